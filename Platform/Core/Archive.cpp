@@ -1,0 +1,329 @@
+#include "Platform/Core/Archive.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace kv::archive;
+
+CArchive::CArchive(CFile* file, UINT mode, int bufferSize)
+    : m_file(file),
+      m_loading((mode & load) != 0),
+      m_flushOnDelete((mode & bNoFlushOnDelete) == 0),
+      m_buffer(std::size_t(std::max(bufferSize, 128))) {}
+
+CArchive::~CArchive() {
+  if (m_closed) return;
+  try {
+    if (m_flushOnDelete) Close();
+  } catch (const CException&) {
+    // A destructor cannot report: a caller that needs the outcome calls Close itself.
+  }
+  Abort();
+}
+
+void CArchive::Fail(CArchiveException::Cause cause) const {
+  AfxThrowArchiveException(cause, m_file ? m_file->GetFilePath() : CString());
+}
+
+void CArchive::Flush() {
+  if (m_loading) {
+    if (m_end != m_current) m_file->Seek(-LONGLONG(m_end - m_current), CFile::current);
+    m_current = m_end = 0;
+  } else {
+    FlushBuffer();
+  }
+}
+
+void CArchive::Close() {
+  if (m_closed) return;
+  Flush();
+  m_closed = true;
+}
+
+void CArchive::Abort() {
+  m_closed = true;
+  m_current = m_end = 0;
+}
+
+void CArchive::FlushBuffer() {
+  if (m_current == 0) return;
+  std::size_t pending = m_current;
+  m_current = 0;
+  m_file->Write(m_buffer.data(), UINT(pending));
+}
+
+void CArchive::FillBuffer(UINT wanted) {
+  std::size_t left = m_end - m_current;
+  if (left) std::memmove(m_buffer.data(), m_buffer.data() + m_current, left);
+  m_current = 0;
+  m_end = left;
+  if (wanted > m_buffer.size()) m_buffer.resize(wanted);
+  m_end += m_file->Read(m_buffer.data() + m_end, UINT(m_buffer.size() - m_end));
+}
+
+UINT CArchive::Read(void* buffer, UINT count) {
+  if (!m_loading) Fail(CArchiveException::writeOnly);
+  auto* out = static_cast<BYTE*>(buffer);
+  UINT done = 0;
+  while (done < count) {
+    if (m_current == m_end) {
+      // Large reads go straight to the file once the buffer is drained.
+      if (count - done >= m_buffer.size()) {
+        UINT got = m_file->Read(out + done, count - done);
+        done += got;
+        break;
+      }
+      FillBuffer(0);
+      if (m_current == m_end) break;
+    }
+    std::size_t n = std::min<std::size_t>(count - done, m_end - m_current);
+    std::memcpy(out + done, m_buffer.data() + m_current, n);
+    m_current += n;
+    done += UINT(n);
+  }
+  return done;
+}
+
+void CArchive::EnsureRead(void* buffer, UINT count) {
+  if (Read(buffer, count) != count) Fail(CArchiveException::endOfFile);
+}
+
+void CArchive::Write(const void* buffer, UINT count) {
+  if (m_loading) Fail(CArchiveException::readOnly);
+  auto* in = static_cast<const BYTE*>(buffer);
+  if (count >= m_buffer.size()) {
+    FlushBuffer();
+    m_file->Write(in, count);
+    return;
+  }
+  if (m_current + count > m_buffer.size()) FlushBuffer();
+  std::memcpy(m_buffer.data() + m_current, in, count);
+  m_current += count;
+}
+
+ULONGLONG CArchive::BytesLeft() const {
+  ULONGLONG length = m_file->GetLength();
+  ULONGLONG position = m_file->GetPosition();
+  return (m_end - m_current) + (length > position ? length - position : 0);
+}
+
+void CArchive::CheckCount(ULONGLONG count, ULONGLONG itemSize) const {
+  if (itemSize != 0 && count > BytesLeft() / itemSize) Fail(CArchiveException::endOfFile);
+}
+
+void CArchive::WriteCount(ULONGLONG count) {
+  if (count < 0xFFFF) {
+    *this << WORD(count);
+    return;
+  }
+  *this << WORD(0xFFFF);
+  if (count < 0xFFFFFFFF) {
+    *this << DWORD(count);
+    return;
+  }
+  *this << DWORD(0xFFFFFFFF) << ULONGLONG(count);
+}
+
+ULONGLONG CArchive::ReadCount() {
+  WORD small = 0;
+  *this >> small;
+  if (small != 0xFFFF) return small;
+  DWORD medium = 0;
+  *this >> medium;
+  if (medium != 0xFFFFFFFF) return medium;
+  ULONGLONG large = 0;
+  *this >> large;
+  return large;
+}
+
+CArchive& CArchive::operator<<(const CString& text) {
+  ULONGLONG length = ULONGLONG(text.GetLength());
+  if (length < 255) {
+    *this << BYTE(length);
+  } else if (length < 0xFFFE) {
+    *this << BYTE(0xFF) << WORD(length);
+  } else {
+    *this << BYTE(0xFF) << WORD(0xFFFF) << DWORD(length);
+  }
+  Write(text.GetString(), UINT(length));
+  return *this;
+}
+
+CArchive& CArchive::operator>>(CString& text) {
+  bool wide = false;
+  ULONGLONG length = 0;
+  for (;;) {
+    BYTE b = 0;
+    *this >> b;
+    if (b < 0xFF) {
+      length = b;
+      break;
+    }
+    WORD w = 0;
+    *this >> w;
+    if (w == 0xFFFE) {  // a UTF-16 string follows, with its own length
+      wide = true;
+      continue;
+    }
+    if (w < 0xFFFF) {
+      length = w;
+      break;
+    }
+    DWORD d = 0;
+    *this >> d;
+    if (d < 0xFFFFFFFF) {
+      length = d;
+      break;
+    }
+    *this >> length;
+    break;
+  }
+  CheckCount(length, wide ? 2 : 1);
+  if (wide) {
+    std::u16string units(std::size_t(length), u'\0');
+    EnsureRead(units.data(), UINT(length * 2));
+    text = CString(kv::Utf16ToCp1252(units));
+  } else {
+    std::string bytes(std::size_t(length), '\0');
+    EnsureRead(bytes.data(), UINT(length));
+    text = CString(std::move(bytes));
+  }
+  return *this;
+}
+
+void CArchive::WriteString(const char* text) { Write(text, UINT(std::strlen(text))); }
+
+bool CArchive::ReadString(CString& line) {
+  std::string out;
+  char c = 0;
+  bool any = false;
+  while (Read(&c, 1) == 1) {
+    any = true;
+    if (c == '\n') break;
+    out += c;
+  }
+  if (!out.empty() && out.back() == '\r') out.pop_back();
+  line = CString(std::move(out));
+  return any;
+}
+
+void CArchive::MapObject(const void* key) {
+  if (m_mapCount >= kMaxMapCount) Fail(CArchiveException::badIndex);
+  m_storeMap[key] = m_mapCount++;
+}
+
+void CArchive::WriteClass(const CRuntimeClass* runtimeClass) {
+  if (m_loading) Fail(CArchiveException::readOnly);
+  if (runtimeClass->m_wSchema == 0xFFFF) Fail(CArchiveException::badClass);
+  auto it = m_storeMap.find(runtimeClass);
+  if (it != m_storeMap.end()) {
+    if (it->second < kBigObjectTag) {
+      *this << WORD(kClassTag | it->second);
+    } else {
+      *this << kBigObjectTag << DWORD(kBigClassTag | it->second);
+    }
+    return;
+  }
+  *this << kNewClassTag;
+  runtimeClass->Store(*this);
+  MapObject(runtimeClass);
+}
+
+void CArchive::WriteObject(const CObject* object) {
+  if (m_loading) Fail(CArchiveException::readOnly);
+  if (!object) {
+    *this << kNullTag;
+    return;
+  }
+  auto it = m_storeMap.find(object);
+  if (it != m_storeMap.end()) {
+    if (it->second < kBigObjectTag) {
+      *this << WORD(it->second);
+    } else {
+      *this << kBigObjectTag << DWORD(it->second);
+    }
+    return;
+  }
+  WriteClass(object->GetRuntimeClass());
+  MapObject(object);
+  // Serialize is logically const for a storing archive.
+  const_cast<CObject*>(object)->Serialize(*this);
+}
+
+const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema, DWORD* objectTag) {
+  if (!m_loading) Fail(CArchiveException::writeOnly);
+  WORD tag = 0;
+  *this >> tag;
+  DWORD fullTag = 0;
+  if (tag == kBigObjectTag) {
+    *this >> fullTag;
+  } else {
+    fullTag = (DWORD(tag & kClassTag) << 16) | (tag & ~kClassTag);
+  }
+  if (!(fullTag & kBigClassTag)) {
+    if (!objectTag) Fail(CArchiveException::badIndex);
+    *objectTag = fullTag;
+    return nullptr;
+  }
+
+  const CRuntimeClass* runtimeClass = nullptr;
+  UINT storedSchema = 0;
+  if (tag == kNewClassTag) {
+    runtimeClass = CRuntimeClass::Load(*this, &storedSchema);
+    if (!runtimeClass) Fail(CArchiveException::badClass);
+    if ((runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA) != storedSchema && !(runtimeClass->m_wSchema & VERSIONABLE_SCHEMA))
+      Fail(CArchiveException::badSchema);
+    if (m_mapCount >= kMaxMapCount) Fail(CArchiveException::badIndex);
+    m_loadArray.push_back({runtimeClass, nullptr});
+    ++m_mapCount;
+  } else {
+    DWORD index = fullTag & ~kBigClassTag;
+    if (index == 0 || index >= m_loadArray.size() || !m_loadArray[index].runtimeClass || m_loadArray[index].object)
+      Fail(CArchiveException::badIndex);
+    runtimeClass = m_loadArray[index].runtimeClass;
+    storedSchema = runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA;
+  }
+  if (requested && !runtimeClass->IsDerivedFrom(requested)) Fail(CArchiveException::badClass);
+  if (schema) *schema = storedSchema;
+  return runtimeClass;
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
+  UINT schema = 0;
+  DWORD objectTag = 0;
+  const CRuntimeClass* runtimeClass = ReadClass(requested, &schema, &objectTag);
+  if (!runtimeClass) {
+    if (objectTag >= m_loadArray.size()) Fail(CArchiveException::badIndex);
+    const LoadEntry& entry = m_loadArray[objectTag];
+    if (entry.runtimeClass && !entry.object) Fail(CArchiveException::badIndex);  // a class, not an object
+    if (entry.object && requested && !entry.object->IsKindOf(requested)) Fail(CArchiveException::badClass);
+    return entry.object;
+  }
+  if (m_depth >= kMaxDepth) Fail(CArchiveException::genericException);
+  std::unique_ptr<CObject> object(runtimeClass->CreateObject());
+  if (!object) Fail(CArchiveException::badClass);
+  if (m_mapCount >= kMaxMapCount) Fail(CArchiveException::badIndex);
+  std::size_t slot = m_loadArray.size();
+  m_loadArray.push_back({runtimeClass, object.get()});
+  ++m_mapCount;
+  UINT previousSchema = m_objectSchema;
+  m_objectSchema = schema;
+  ++m_depth;
+  try {
+    object->Serialize(*this);
+  } catch (...) {
+    --m_depth;
+    m_loadArray[slot].object = nullptr;  // later back-references must not reach the freed object
+    m_loadArray[slot].runtimeClass = nullptr;
+    throw;
+  }
+  --m_depth;
+  m_objectSchema = previousSchema;
+  return object.release();
+}
+
+UINT CArchive::GetObjectSchema() {
+  UINT schema = m_objectSchema;
+  m_objectSchema = UINT(-1);
+  return schema;
+}

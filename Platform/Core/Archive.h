@@ -1,0 +1,139 @@
+#pragma once
+// CArchive in the framework's binary format, which stored files depend on: little-endian integers,
+// raw IEEE doubles, length-prefixed strings, counts, and objects with class tags.
+#include <bit>
+#include <concepts>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Core/Encoding.h"
+#include "Platform/Core/File.h"
+
+static_assert(std::endian::native == std::endian::little, "archives are written in the host's byte order");
+
+class CArchive {
+ public:
+  enum Mode : UINT { store = 0, load = 1, bNoFlushOnDelete = 2, bNoByteSwap = 4 };
+
+  CArchive(CFile* file, UINT mode, int bufferSize = 4096);
+  ~CArchive();
+  CArchive(const CArchive&) = delete;
+  CArchive& operator=(const CArchive&) = delete;
+
+  bool IsLoading() const { return m_loading; }
+  bool IsStoring() const { return !m_loading; }
+  CFile* GetFile() const { return m_file; }
+
+  // Storing: writes what is buffered. Loading: gives back what was read ahead, so the file
+  // position is right after the last byte the archive handed out.
+  void Flush();
+  void Close();
+  void Abort();
+
+  UINT Read(void* buffer, UINT count);
+  void Write(const void* buffer, UINT count);
+  // Reads exactly count bytes or throws the end-of-file archive error.
+  void EnsureRead(void* buffer, UINT count);
+
+  // Bytes still to be read (buffered plus what the file holds after its position).
+  ULONGLONG BytesLeft() const;
+  // Throws end-of-file when count items of at least itemSize bytes each cannot be in the rest.
+  void CheckCount(ULONGLONG count, ULONGLONG itemSize) const;
+
+  void WriteCount(ULONGLONG count);
+  ULONGLONG ReadCount();
+
+  void WriteString(const char* text);       // the bytes, no terminator, no length
+  bool ReadString(CString& line);           // one line without its CR LF; false at the end
+
+  void WriteObject(const CObject* object);
+  // Reads an object written by WriteObject; the caller owns a newly created object.
+  CObject* ReadObject(const CRuntimeClass* requested);
+  void WriteClass(const CRuntimeClass* runtimeClass);
+  const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr, DWORD* objectTag = nullptr);
+
+  // Schema of the object being read (for versionable classes), then -1 once asked.
+  UINT GetObjectSchema();
+  void SetObjectSchema(UINT schema) { m_objectSchema = schema; }
+
+  template <typename T>
+    requires std::is_arithmetic_v<T> && (!std::same_as<T, long>) && (!std::same_as<T, unsigned long>)
+  CArchive& operator<<(T value) {
+    if constexpr (std::same_as<T, bool>) {
+      BYTE b = value ? 1 : 0;
+      Write(&b, 1);
+    } else {
+      Write(&value, sizeof value);
+    }
+    return *this;
+  }
+
+  template <typename T>
+    requires std::is_arithmetic_v<T> && (!std::same_as<T, long>) && (!std::same_as<T, unsigned long>)
+  CArchive& operator>>(T& value) {
+    if constexpr (std::same_as<T, bool>) {
+      BYTE b = 0;
+      EnsureRead(&b, 1);
+      value = b != 0;
+    } else {
+      EnsureRead(&value, sizeof value);
+    }
+    return *this;
+  }
+
+  CArchive& operator<<(const CString& text);
+  CArchive& operator<<(const char* text) { return *this << CString(text); }
+  CArchive& operator>>(CString& text);
+  CArchive& operator<<(const CObject* object) {
+    WriteObject(object);
+    return *this;
+  }
+
+  // The document being serialised, for objects that need their owner while loading.
+  void* m_pDocument = nullptr;
+
+ private:
+  void FillBuffer(UINT wanted);
+  void FlushBuffer();
+  void MapObject(const void* key);
+  [[noreturn]] void Fail(CArchiveException::Cause cause) const;
+
+  CFile* m_file;
+  bool m_loading;
+  bool m_flushOnDelete;
+  bool m_closed = false;
+  std::vector<BYTE> m_buffer;
+  std::size_t m_current = 0;  // next byte to hand out (loading) or to fill (storing)
+  std::size_t m_end = 0;      // bytes held in the buffer while loading
+
+  // Classes and objects share one index space that starts at 1 (0 is the null object).
+  DWORD m_mapCount = 1;
+  std::unordered_map<const void*, DWORD> m_storeMap;
+  struct LoadEntry {
+    const CRuntimeClass* runtimeClass;
+    CObject* object;
+  };
+  std::vector<LoadEntry> m_loadArray{LoadEntry{nullptr, nullptr}};
+  UINT m_objectSchema = UINT(-1);
+  int m_depth = 0;
+};
+
+// Reads an object of T (or a class derived from it); a stored object of another class is refused.
+template <typename T>
+  requires std::derived_from<T, CObject>
+CArchive& operator>>(CArchive& ar, T*& object) {
+  object = static_cast<T*>(ar.ReadObject(T::GetThisClass()));
+  return ar;
+}
+
+// Archive tags of the framework's object format.
+namespace kv::archive {
+inline constexpr WORD kNullTag = 0;
+inline constexpr WORD kNewClassTag = 0xFFFF;
+inline constexpr WORD kClassTag = 0x8000;
+inline constexpr DWORD kBigClassTag = 0x80000000;
+inline constexpr WORD kBigObjectTag = 0x7FFF;
+inline constexpr DWORD kMaxMapCount = 0x3FFFFFFE;
+inline constexpr int kMaxDepth = 2000;
+}  // namespace kv::archive

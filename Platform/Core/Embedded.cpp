@@ -1,0 +1,36 @@
+#include "Platform/Core/Embedded.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+struct ModuleFiles {
+  const KvEmbeddedFile* files;
+  std::size_t count;
+};
+
+std::map<std::string, ModuleFiles, std::less<>>& Registry() {
+  static std::map<std::string, ModuleFiles, std::less<>> registry;
+  return registry;
+}
+
+}  // namespace
+
+KvEmbeddedRegistration::KvEmbeddedRegistration(const char* module, const KvEmbeddedFile* files, std::size_t count) {
+  Registry()[module] = {files, count};
+}
+
+namespace kv {
+
+std::span<const unsigned char> FindEmbedded(std::string_view module, std::string_view path) {
+  auto it = Registry().find(module);
+  if (it == Registry().end()) return {};
+  for (std::size_t i = 0; i < it->second.count; ++i) {
+    const KvEmbeddedFile& file = it->second.files[i];
+    if (path == file.path) return {file.data, file.size};
+  }
+  return {};
+}
+
+}  // namespace kv

@@ -1,0 +1,22 @@
+#pragma once
+// Conversions at the edges: every string inside the system holds Windows-1252 bytes.
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// Each byte maps to one code point; the five bytes Windows-1252 leaves undefined map to the C1
+// code point of the same value, so every byte round-trips.
+std::string Cp1252ToUtf8(std::string_view text);
+
+// Characters without a Windows-1252 byte, and malformed sequences, become '?'.
+std::string Utf8ToCp1252(std::string_view text);
+
+// The code point a Windows-1252 byte stands for, and the byte for a code point ('?' when none).
+char32_t Cp1252ToCodePoint(unsigned char byte);
+char CodePointToCp1252(char32_t codePoint);
+
+// UTF-16 little-endian text (as wide archive strings store it) to Windows-1252.
+std::string Utf16ToCp1252(std::u16string_view text);
+
+}  // namespace kv

@@ -1,0 +1,36 @@
+#include "Platform/Core/Path.h"
+
+#include <algorithm>
+
+namespace kv {
+namespace {
+
+int LastSeparator(const CString& path) { return std::max(path.ReverseFind('\\'), path.ReverseFind('/')); }
+
+}  // namespace
+
+std::string NativePath(const CString& path) {
+  CString slashed(path);
+  slashed.Replace('\\', '/');
+  return slashed.ToUtf8();
+}
+
+CString FromNativePath(const std::string& path) { return CString::FromUtf8(path); }
+
+CString PathFolder(const CString& path) { return path.Left(LastSeparator(path) + 1); }
+
+CString PathFileName(const CString& path) { return path.Mid(LastSeparator(path) + 1); }
+
+CString PathFileTitle(const CString& path) {
+  CString name = PathFileName(path);
+  int dot = name.ReverseFind('.');
+  return dot < 0 ? name : name.Left(dot);
+}
+
+CString PathWithExtension(const CString& path, const CString& extension) {
+  int dot = path.ReverseFind('.');
+  if (dot <= LastSeparator(path)) dot = path.GetLength();
+  return path.Left(dot) + extension;
+}
+
+}  // namespace kv

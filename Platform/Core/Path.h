@@ -1,0 +1,23 @@
+#pragma once
+// File names as the system holds them (Windows-1252, "\" or "/") and as the file system wants them.
+#include <string>
+
+#include "Platform/Core/String.h"
+
+namespace kv {
+
+// UTF-8 with "/" separators, for the file system.
+std::string NativePath(const CString& path);
+
+// Back from the file system to a CString path.
+CString FromNativePath(const std::string& path);
+
+// The parts of a path: folder (with its trailing separator), name with extension, name without.
+CString PathFolder(const CString& path);
+CString PathFileName(const CString& path);
+CString PathFileTitle(const CString& path);
+
+// Replaces (or adds) the extension of the file name only; ".x" includes the dot.
+CString PathWithExtension(const CString& path, const CString& extension);
+
+}  // namespace kv

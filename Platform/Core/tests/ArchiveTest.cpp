@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Core/Archive.h"
+#include "Platform/Core/Array.h"
+#include "Platform/Core/List.h"
+
+namespace {
+
+// A small serialisable class standing for a drawing's layer.
+class CCapa : public CObject {
+  DECLARE_SERIAL(CCapa)
+ public:
+  static int s_live;
+  CCapa() { ++s_live; }
+  ~CCapa() override { --s_live; }
+  void Serialize(CArchive& ar) override {
+    if (ar.IsStoring()) ar << m_id << m_name;
+    else ar >> m_id >> m_name;
+  }
+  DWORD m_id = 0;
+  CString m_name;
+};
+int CCapa::s_live = 0;
+IMPLEMENT_SERIAL(CCapa, CObject, 0)
+
+class CLinea : public CCapa {
+  DECLARE_SERIAL(CLinea)
+};
+IMPLEMENT_SERIAL(CLinea, CCapa, 0)
+
+// Owns what a loaded list holds, as a drawing owns its layers.
+struct OwnedList : CObList {
+  ~OwnedList() override {
+    for (POSITION pos = GetHeadPosition(); pos;) delete GetNext(pos);
+  }
+};
+
+std::vector<BYTE> Store(const std::function<void(CArchive&)>& write) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    write(ar);
+    ar.Close();
+  }
+  return file.Detach();
+}
+
+void Load(const std::vector<BYTE>& bytes, const std::function<void(CArchive&)>& read) {
+  CMemFile file(bytes.data(), UINT(bytes.size()));
+  CArchive ar(&file, CArchive::load);
+  read(ar);
+}
+
+std::vector<BYTE> Bytes(std::initializer_list<int> values) {
+  std::vector<BYTE> out;
+  for (int v : values) out.push_back(BYTE(v));
+  return out;
+}
+
+TEST(Archive, StringLengthPrefixes) {
+  struct Case {
+    int length;
+    std::vector<BYTE> prefix;
+  } cases[] = {
+      {0, Bytes({0x00})},
+      {254, Bytes({0xFE})},
+      {255, Bytes({0xFF, 0xFF, 0x00})},
+      {300, Bytes({0xFF, 0x2C, 0x01})},
+      {0xFFFD, Bytes({0xFF, 0xFD, 0xFF})},
+      {0xFFFE, Bytes({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00})},
+      {70000, Bytes({0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00})},
+  };
+  for (const Case& c : cases) {
+    CString text(std::string(std::size_t(c.length), 'a'));
+    auto bytes = Store([&](CArchive& ar) { ar << text; });
+    ASSERT_EQ(bytes.size(), c.prefix.size() + std::size_t(c.length)) << c.length;
+    EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), bytes.begin())) << c.length;
+    CString back;
+    Load(bytes, [&](CArchive& ar) { ar >> back; });
+    EXPECT_EQ(back, text) << c.length;
+  }
+}
+
+TEST(Archive, WideStringReadsAsWindows1252) {
+  auto bytes = Bytes({0xFF, 0xFE, 0xFF, 0x03, 'a', 0, 0xF1, 0, 0xAC, 0x20});
+  CString text;
+  Load(bytes, [&](CArchive& ar) { ar >> text; });
+  EXPECT_EQ(text, "a\xF1\x80");
+}
+
+TEST(Archive, ScalarsAreLittleEndianAndRaw) {
+  auto bytes = Store([](CArchive& ar) { ar << BYTE(1) << WORD(0x0203) << DWORD(0x04050607) << 1.5 << true; });
+  auto expected = Bytes({1, 0x03, 0x02, 0x07, 0x06, 0x05, 0x04, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F, 1});
+  EXPECT_EQ(bytes, expected);
+}
+
+TEST(Archive, CountsUseSixteenBitsThenThirtyTwo) {
+  EXPECT_EQ(Store([](CArchive& ar) { ar.WriteCount(5); }), Bytes({5, 0}));
+  EXPECT_EQ(Store([](CArchive& ar) { ar.WriteCount(0xFFFF); }), Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
+  ULONGLONG count = 0;
+  Load(Bytes({0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00}), [&](CArchive& ar) { count = ar.ReadCount(); });
+  EXPECT_EQ(count, 0x10000u);
+}
+
+TEST(Archive, ObjectTagsFollowTheFrameworkLayout) {
+  CCapa first, second;
+  first.m_id = 7;
+  first.m_name = "0";
+  auto bytes = Store([&](CArchive& ar) { ar << &first << &second << &first << static_cast<CObject*>(nullptr); });
+  auto head = Bytes({0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'C', 'a', 'p', 'a', 7, 0, 0, 0, 1, '0'});
+  ASSERT_GE(bytes.size(), head.size());
+  EXPECT_TRUE(std::equal(head.begin(), head.end(), bytes.begin()));
+  // Second object of a known class: class index 1 with the class bit; then a back-reference to
+  // object index 2 (the first object), then the null tag.
+  auto tail = Bytes({0x01, 0x80, 0, 0, 0, 0, 0, 0x02, 0x00, 0x00, 0x00});
+  EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.begin() + long(head.size())));
+}
+
+TEST(Archive, ObjectListRoundTripsByClassName) {
+  CObList list;
+  CCapa a;
+  CLinea b;
+  a.m_name = "Muros";
+  b.m_name = "Tubería";
+  list.AddTail(&a);
+  list.AddTail(&b);
+  list.AddTail(&a);
+  auto bytes = Store([&](CArchive& ar) { list.Serialize(ar); });
+  OwnedList loaded;
+  Load(bytes, [&](CArchive& ar) {
+    CObList plain;
+    plain.Serialize(ar);
+    ASSERT_EQ(plain.GetCount(), 3);
+    POSITION pos = plain.GetHeadPosition();
+    CObject* x = plain.GetNext(pos);
+    CObject* y = plain.GetNext(pos);
+    CObject* z = plain.GetNext(pos);
+    EXPECT_TRUE(x->IsKindOf(RUNTIME_CLASS(CCapa)));
+    EXPECT_FALSE(x->IsKindOf(RUNTIME_CLASS(CLinea)));
+    EXPECT_TRUE(y->IsKindOf(RUNTIME_CLASS(CLinea)));
+    EXPECT_EQ(static_cast<CCapa*>(y)->m_name, "Tubería");
+    EXPECT_EQ(x, z);  // a back-reference gives the same object
+    loaded.AddTail(x);
+    loaded.AddTail(y);
+  });
+}
+
+TEST(Archive, BadInputRaisesTheRightErrorAndLeaksNothing) {
+  CCapa layer;
+  layer.m_name = "Capa";
+  auto good = Store([&](CArchive& ar) { ar << &layer; });
+
+  auto truncated = good;
+  truncated.resize(truncated.size() - 2);
+  auto unknown = good;
+  unknown[6] = 'X';  // "XCapa" is no registered class
+  auto schema = good;
+  schema[2] = 1;
+  auto badIndex = Bytes({0x05, 0x80});
+  auto badObjectIndex = Bytes({0x09, 0x00});
+
+  struct Case {
+    const char* name;
+    std::vector<BYTE> bytes;
+    CArchiveException::Cause cause;
+  } cases[] = {
+      {"truncated", truncated, CArchiveException::endOfFile},
+      {"unknown class", unknown, CArchiveException::badClass},
+      {"wrong schema", schema, CArchiveException::badSchema},
+      {"bad class index", badIndex, CArchiveException::badIndex},
+      {"bad object index", badObjectIndex, CArchiveException::badIndex},
+  };
+  int liveBefore = CCapa::s_live;
+  for (const Case& c : cases) {
+    try {
+      Load(c.bytes, [](CArchive& ar) { delete ar.ReadObject(nullptr); });
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const CArchiveException& e) {
+      EXPECT_EQ(e.m_cause, c.cause) << c.name;
+    }
+    EXPECT_EQ(CCapa::s_live, liveBefore) << c.name;
+  }
+}
+
+TEST(Archive, RequestedClassIsEnforced) {
+  CCapa layer;
+  auto bytes = Store([&](CArchive& ar) { ar << &layer; });
+  EXPECT_THROW(Load(bytes, [](CArchive& ar) {
+                 CLinea* line = nullptr;
+                 ar >> line;
+               }),
+               CArchiveException);
+}
+
+TEST(Archive, HugeCountIsRefusedBeforeAllocating) {
+  auto bytes = Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F});
+  try {
+    Load(bytes, [](CArchive& ar) {
+      CDWordArray values;
+      values.Serialize(ar);
+    });
+    ADD_FAILURE();
+  } catch (const CArchiveException& e) {
+    EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+  }
+}
+
+TEST(Archive, ClosingALoadGivesBackTheReadAhead) {
+  std::vector<BYTE> bytes = Store([](CArchive& ar) { ar << DWORD(1) << DWORD(2) << DWORD(3); });
+  CMemFile file(bytes.data(), UINT(bytes.size()));
+  DWORD first = 0;
+  {
+    CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete, 8192);
+    ar >> first;
+    ar.Close();
+  }
+  EXPECT_EQ(first, 1u);
+  EXPECT_EQ(file.GetPosition(), 4u);
+  DWORD second = 0;
+  file.Read(&second, 4);
+  EXPECT_EQ(second, 2u);
+}
+
+TEST(Archive, StoresThroughARealFile) {
+  char path[] = "/tmp/kvarchiveXXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  {
+    CFile file(path, CFile::modeCreate | CFile::modeWrite);
+    CArchive ar(&file, CArchive::store);
+    for (int i = 0; i < 5000; ++i) ar << DWORD(i);
+    ar.Close();
+  }
+  CFile file(path, CFile::modeRead);
+  EXPECT_EQ(file.GetLength(), 20000u);
+  CArchive ar(&file, CArchive::load);
+  DWORD value = 0;
+  for (int i = 0; i < 5000; ++i) ar >> value;
+  EXPECT_EQ(value, 4999u);
+  EXPECT_THROW(ar >> value, CArchiveException);
+  CFile::Remove(path);
+}
+
+}  // namespace

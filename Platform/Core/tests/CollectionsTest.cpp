@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Core/Array.h"
+#include "Platform/Core/List.h"
+#include "Platform/Core/Map.h"
+
+namespace {
+
+template <typename T>
+void RoundTrip(T& out, T& in) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    out.Serialize(ar);
+  }
+  auto bytes = file.Detach();
+  CMemFile view(bytes.data(), UINT(bytes.size()));
+  CArchive ar(&view, CArchive::load);
+  in.Serialize(ar);
+}
+
+TEST(Collections, ArraysRoundTrip) {
+  CStringArray names, namesBack;
+  names.Add("Compresor");
+  names.Add("Válvula");
+  RoundTrip(names, namesBack);
+  ASSERT_EQ(namesBack.GetSize(), 2);
+  EXPECT_EQ(namesBack[1], "Válvula");
+
+  CDWordArray ids, idsBack;
+  for (DWORD i = 0; i < 100; ++i) ids.Add(i * 3);
+  RoundTrip(ids, idsBack);
+  ASSERT_EQ(idsBack.GetSize(), 100);
+  EXPECT_EQ(idsBack[99], 297u);
+}
+
+TEST(Collections, ListPositionsWalkBothWays) {
+  CList<int, int> list;
+  list.AddTail(2);
+  list.AddHead(1);
+  POSITION three = list.AddTail(3);
+  list.InsertBefore(three, 25);
+  list.RemoveAt(list.Find(2));
+  std::vector<int> forward;
+  for (POSITION pos = list.GetHeadPosition(); pos;) forward.push_back(list.GetNext(pos));
+  EXPECT_EQ(forward, (std::vector<int>{1, 25, 3}));
+  std::vector<int> backward;
+  for (POSITION pos = list.GetTailPosition(); pos;) backward.push_back(list.GetPrev(pos));
+  EXPECT_EQ(backward, (std::vector<int>{3, 25, 1}));
+  EXPECT_EQ(list.GetAt(list.FindIndex(1)), 25);
+}
+
+TEST(Collections, MapWalksBucketsInOrderNewestFirst) {
+  CMap<DWORD, DWORD, int, int> map;
+  map.InitHashTable(7);
+  EXPECT_EQ(map.GetHashTableSize(), 7u);
+  // Keys hash to key >> 4: 0x10 and 0x80 share bucket 1 (1 % 7, 8 % 7); 0x20 is bucket 2.
+  map[0x20] = 3;
+  map[0x10] = 1;
+  map[0x80] = 2;
+  std::vector<DWORD> order;
+  for (POSITION pos = map.GetStartPosition(); pos;) {
+    DWORD key;
+    int value;
+    map.GetNextAssoc(pos, key, value);
+    order.push_back(key);
+  }
+  EXPECT_EQ(order, (std::vector<DWORD>{0x80, 0x10, 0x20}));
+  EXPECT_TRUE(map.RemoveKey(0x10));
+  int value = 0;
+  EXPECT_FALSE(map.Lookup(0x10, value));
+  EXPECT_TRUE(map.Lookup(0x80, value));
+  EXPECT_EQ(value, 2);
+
+  CMapStringToString names, back;
+  names["Capa"] = "0";
+  names["Ñu"] = "1";
+  RoundTrip(names, back);
+  CString text;
+  EXPECT_TRUE(back.Lookup("Ñu", text));
+  EXPECT_EQ(text, "1");
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Core/Encoding.h"
+
+namespace {
+
+TEST(Encoding, EveryHighByteRoundTrips) {
+  for (int b = 0x80; b <= 0xFF; ++b) {
+    std::string one(1, char(b));
+    std::string utf8 = kv::Cp1252ToUtf8(one);
+    EXPECT_GE(utf8.size(), 2u) << b;
+    EXPECT_EQ(kv::Utf8ToCp1252(utf8), one) << b;
+  }
+}
+
+TEST(Encoding, KnownCharacters) {
+  struct Case {
+    std::string cp1252;
+    std::string utf8;
+  } cases[] = {
+      {"\xF1", "\xC3\xB1"},          // ñ
+      {"\x80", "\xE2\x82\xAC"},      // €
+      {"\x81", "\xC2\x81"},          // undefined byte keeps its value as a C1 code point
+      {"\x9F", "\xC5\xB8"},          // Ÿ
+      {"abc", "abc"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(kv::Cp1252ToUtf8(c.cp1252), c.utf8);
+    EXPECT_EQ(kv::Utf8ToCp1252(c.utf8), c.cp1252);
+  }
+}
+
+TEST(Encoding, OutsideCharactersAndDamageBecomeQuestionMarks) {
+  EXPECT_EQ(kv::Utf8ToCp1252("a\xE4\xB8\xADz"), "a?z");          // a CJK character
+  EXPECT_EQ(kv::Utf8ToCp1252("a\xF0\x9F\x98\x80z"), "a?z");      // an emoji
+  EXPECT_EQ(kv::Utf8ToCp1252("a\xC3"), "a?");                    // cut sequence
+  EXPECT_EQ(kv::Utf8ToCp1252("a\xC3z"), "a?z");                  // bad continuation
+  EXPECT_EQ(kv::Utf8ToCp1252("\xFF\xFEok"), "??ok");
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Core/Module.h"
+#include "Platform/Core/String.h"
+
+namespace {
+
+TEST(String, CaseFollowsWindows1252Letters) {
+  CString s("año ÉSŠœÿ ß");
+  EXPECT_EQ(CString(s).MakeUpper(), "AÑO ÉSŠŒŸ ß");
+  EXPECT_EQ(CString(s).MakeLower(), "año ésšœÿ ß");
+  EXPECT_EQ(CString("Ñandú").CompareNoCase("ñANDÚ"), 0);
+  EXPECT_LT(CString("a").Compare("b"), 0);
+}
+
+TEST(String, PiecesAndSearches) {
+  CString s("Compresor de tornillo");
+  EXPECT_EQ(s.Left(9), "Compresor");
+  EXPECT_EQ(s.Right(8), "tornillo");
+  EXPECT_EQ(s.Mid(10, 2), "de");
+  EXPECT_EQ(s.Mid(100), "");
+  EXPECT_EQ(s.Left(-3), "");
+  EXPECT_EQ(s.Find('o'), 1);
+  EXPECT_EQ(s.Find("or", 8), 14);
+  EXPECT_EQ(s.ReverseFind('o'), 20);
+  EXPECT_EQ(s.FindOneOf("xyzd"), 10);
+  EXPECT_EQ(s.Find('Z'), -1);
+}
+
+TEST(String, EditsReturnCounts) {
+  CString s("a-b-c");
+  EXPECT_EQ(s.Replace("-", "--"), 2);
+  EXPECT_EQ(s, "a--b--c");
+  EXPECT_EQ(s.Remove('-'), 4);
+  EXPECT_EQ(s, "abc");
+  s.Insert(1, "XY");
+  EXPECT_EQ(s, "aXYbc");
+  s.Delete(1, 2);
+  EXPECT_EQ(s, "abc");
+  CString padded("  \tvalor \r\n");
+  EXPECT_EQ(padded.Trim(), "valor");
+  EXPECT_EQ(CString("xxvalorxx").Trim('x'), "valor");
+}
+
+TEST(String, FormatUsesTheCNumberFormat) {
+  CString s;
+  s.Format("%.3f|%d|%s", 2.5, -7, "ñ");
+  EXPECT_EQ(s, "2.500|-7|ñ");
+  s.AppendFormat("%05X", 0x5000000u);
+  EXPECT_EQ(s, "2.500|-7|ñ5000000");
+}
+
+TEST(String, TokenizeSkipsEmptyTokens) {
+  CString s(";a;;b c;");
+  int pos = 0;
+  std::vector<CString> tokens;
+  for (CString t = s.Tokenize("; ", pos); pos >= 0; t = s.Tokenize("; ", pos)) tokens.push_back(t);
+  EXPECT_EQ(tokens, (std::vector<CString>{"a", "b", "c"}));
+}
+
+TEST(String, Utf8EdgesAndBuffers) {
+  EXPECT_EQ(CString::FromUtf8("V\xC3\xA1lvula"), "Válvula");
+  EXPECT_EQ(CString("Válvula").ToUtf8(), "V\xC3\xA1lvula");
+  CString s;
+  char* buffer = s.GetBuffer(16);
+  std::snprintf(buffer, 16, "%s", "abc");
+  s.ReleaseBuffer();
+  EXPECT_EQ(s.GetLength(), 3);
+}
+
+TEST(String, LoadStringReadsTheCurrentModule) {
+  static const kv::StringEntry strings[] = {{2101, "Kelvora"}};
+  kv::Module module("Test", {strings, {}});
+  CString s;
+  EXPECT_FALSE(s.LoadString(2101));  // no module current
+  kv::ModuleScope scope(module);
+  EXPECT_TRUE(s.LoadString(2101));
+  EXPECT_EQ(s, "Kelvora");
+  EXPECT_FALSE(s.LoadString(9));
+}
+
+}  // namespace

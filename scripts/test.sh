@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test. Tests labelled gui or e2e run under Xvfb.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh"
+"$root/scripts/build.sh"
+cd "$root/build"
+export CTEST_OUTPUT_ON_FAILURE=1
+jobs=$(nproc)
+status=0
+ctest -j "$jobs" -LE 'gui|e2e' || status=$?
+if ctest -N -L 'gui|e2e' | grep -q 'Total Tests: [1-9]'; then
+  xvfb-run -a -s '-screen 0 1600x1200x24' ctest -j "$jobs" -L 'gui|e2e' || status=$?
+fi
+exit $status
