@@ -1,0 +1,126 @@
+#include "Platform/Core/Shell.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "Platform/Core/Path.h"
+
+extern char** environ;
+
+namespace kv {
+
+CString ProgramFolder() {
+  char buffer[PATH_MAX];
+  ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (length <= 0) return CString("./");
+  buffer[length] = '\0';
+  return PathFolder(FromNativePath(buffer));
+}
+
+CString ModuleFileName(const void* address) {
+  Dl_info info{};
+  if (!::dladdr(address, &info) || !info.dli_fname) return CString();
+  std::error_code error;
+  auto full = std::filesystem::canonical(info.dli_fname, error);
+  return FromNativePath(error ? std::string(info.dli_fname) : full.string());
+}
+
+CString ModuleFolder(const void* address) {
+  CString file = ModuleFileName(address);
+  return file.IsEmpty() ? ProgramFolder() : PathFolder(file);
+}
+
+CString CreateTempFile(const CString& folder, const CString& prefix) {
+  std::string base = folder.IsEmpty() ? std::filesystem::temp_directory_path().string() : NativePath(folder);
+  if (!base.empty() && base.back() != '/') base += '/';
+  std::string pattern = base + NativePath(prefix) + "XXXXXX";
+  int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return CString();
+  ::close(fd);
+  return FromNativePath(pattern);
+}
+
+bool WriteFileAtomically(const CString& path, const std::vector<BYTE>& bytes) {
+  std::string target = NativePath(path);
+  std::error_code error;
+  std::filesystem::path parent = std::filesystem::path(target).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, error);
+  std::string temp = target + ".tmpXXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) break;
+    done += std::size_t(put);
+  }
+  bool ok = done == bytes.size() && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::chmod(temp.c_str(), 0644) == 0 && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+std::optional<std::vector<BYTE>> ReadWholeFile(const CString& path) {
+  std::ifstream in(NativePath(path), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool FolderExists(const CString& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(NativePath(path), error);
+}
+
+bool CreateFolders(const CString& path) {
+  std::error_code error;
+  std::filesystem::create_directories(NativePath(path), error);
+  return FolderExists(path);
+}
+
+ProcessResult RunProcess(const std::vector<CString>& argv, bool wait, const CString& outputFile) {
+  ProcessResult result;
+  if (argv.empty()) return result;
+  std::vector<std::string> args;
+  for (const CString& arg : argv) args.push_back(arg.ToUtf8());
+  std::vector<char*> pointers;
+  for (std::string& arg : args) pointers.push_back(arg.data());
+  pointers.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  std::string output = outputFile.IsEmpty() ? std::string() : NativePath(outputFile);
+  if (!output.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  }
+  std::string program = NativePath(argv.front());
+  pid_t pid = 0;
+  int error = program.find('/') == std::string::npos
+                  ? posix_spawnp(&pid, program.c_str(), &actions, nullptr, pointers.data(), environ)
+                  : posix_spawn(&pid, program.c_str(), &actions, nullptr, pointers.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) return result;
+  result.started = true;
+  if (!wait) return result;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  return result;
+}
+
+}  // namespace kv

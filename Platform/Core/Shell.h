@@ -1,0 +1,41 @@
+#pragma once
+// Shell services: folders, temporary and atomically written files, and starting programs.
+#include <optional>
+#include <vector>
+
+#include "Platform/Core/String.h"
+
+namespace kv {
+
+// The folder of the running program, with a trailing "/".
+CString ProgramFolder();
+
+// The folder of the module (executable or shared library) that holds the given address, with a
+// trailing "/"; a library passes the address of one of its own functions.
+CString ModuleFolder(const void* address);
+// The full file name of that module.
+CString ModuleFileName(const void* address);
+
+// A new, empty file in folder (the system's temporary folder when empty) whose name starts with
+// prefix; empty on failure.
+CString CreateTempFile(const CString& folder, const CString& prefix);
+
+// Writes bytes to a temporary file in the same folder and renames it over path, so a reader sees
+// the old file or the new one, never half of it.
+bool WriteFileAtomically(const CString& path, const std::vector<BYTE>& bytes);
+// The whole file, or nothing when it cannot be read.
+std::optional<std::vector<BYTE>> ReadWholeFile(const CString& path);
+
+bool FolderExists(const CString& path);
+bool CreateFolders(const CString& path);
+
+struct ProcessResult {
+  bool started = false;
+  int exitCode = -1;  // valid when the process was waited for and ended normally
+};
+
+// Starts program with the given arguments (argv[0] is the program), never through a shell.
+// With wait, returns when the program ends; with outputFile, its stdout and stderr go there.
+ProcessResult RunProcess(const std::vector<CString>& argv, bool wait, const CString& outputFile = CString());
+
+}  // namespace kv

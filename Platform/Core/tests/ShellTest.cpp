@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Platform/Core/Path.h"
+#include "Platform/Core/Shell.h"
+
+namespace {
+
+TEST(Shell, PathsAcceptBothSeparators) {
+  EXPECT_EQ(kv::NativePath("C:\\obras\\año.kvr"), "C:/obras/a\xC3\xB1o.kvr");
+  EXPECT_EQ(kv::PathFileName("a\\b/c.kvr"), "c.kvr");
+  EXPECT_EQ(kv::PathFileTitle("a\\b/c.d.kvr"), "c.d");
+  EXPECT_EQ(kv::PathFolder("a\\b/c.kvr"), "a\\b/");
+  EXPECT_EQ(kv::PathWithExtension("dir.x/Obra.KVR", ".srl"), "dir.x/Obra.srl");
+  EXPECT_EQ(kv::PathWithExtension("dir.x/Obra", ".srl"), "dir.x/Obra.srl");
+}
+
+TEST(Shell, AtomicWriteReplacesTheWholeFile) {
+  CString folder = kv::FromNativePath(std::filesystem::temp_directory_path().string()) + "/kvshell/";
+  CString file = folder + "datos.bin";
+  ASSERT_TRUE(kv::WriteFileAtomically(file, {1, 2, 3}));
+  ASSERT_TRUE(kv::WriteFileAtomically(file, {4}));
+  auto bytes = kv::ReadWholeFile(file);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(*bytes, std::vector<BYTE>{4});
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kv::NativePath(folder)), {}), 1);  // no temp left
+  std::filesystem::remove_all(kv::NativePath(folder));
+  EXPECT_FALSE(kv::ReadWholeFile(file));
+}
+
+TEST(Shell, ProcessesGetArgumentsVerbatim) {
+  CString out = kv::CreateTempFile("", "kvproc");
+  ASSERT_FALSE(out.IsEmpty());
+  // A shell would expand these; an argument vector passes them as they are.
+  auto result = kv::RunProcess({"printf", "%s|", "$HOME", "a;b", "`x`"}, true, out);
+  EXPECT_TRUE(result.started);
+  EXPECT_EQ(result.exitCode, 0);
+  auto bytes = kv::ReadWholeFile(out);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "$HOME|a;b|`x`|");
+  EXPECT_FALSE(kv::RunProcess({"/nonexistent/program"}, true).started);
+  std::filesystem::remove(kv::NativePath(out));
+}
+
+TEST(Shell, ModuleFolderOfThisProgram) {
+  EXPECT_EQ(kv::ModuleFolder(reinterpret_cast<const void*>(&kv::ProgramFolder)), kv::ProgramFolder());
+  EXPECT_TRUE(kv::FolderExists(kv::ProgramFolder()));
+}
+
+}  // namespace
