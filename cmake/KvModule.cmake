@@ -27,6 +27,9 @@ endfunction()
 
 # One GoogleTest binary per module. LABELS gui or e2e make scripts/test.sh run it under Xvfb.
 # Each test binary gets its own empty settings home, so no test reads the developer's settings.
+# Binaries without a display run twice: once more under a Spanish locale, to prove numbers in
+# files never follow the user's locale. NO_MAIN: the binary brings its own main (it should call
+# kv::InitProcessLocale as Platform/Core/tests/TestMain.cpp does).
 function(kv_add_tests name)
   cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS;LABELS" ${ARGN})
   set(target ${name}Tests)
@@ -34,7 +37,7 @@ function(kv_add_tests name)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(NOT ARG_NO_MAIN)
-    target_link_libraries(${target} PRIVATE GTest::gtest_main)
+    target_link_libraries(${target} PRIVATE PlatformTestMain)
   endif()
   target_compile_definitions(${target} PRIVATE
     KV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
@@ -49,6 +52,13 @@ function(kv_add_tests name)
     LABELS "${labels}"
     ENVIRONMENT "OSTRELA_CONFIG_HOME=${home};LC_ALL=C.UTF-8;CI=1"
     TIMEOUT 900)
+  if(labels STREQUAL "unit")
+    add_test(NAME ${target}.es COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${target}.es PROPERTIES
+      LABELS "unit;locale"
+      ENVIRONMENT "OSTRELA_CONFIG_HOME=${home}.es;LC_ALL=es_ES.UTF-8;CI=1"
+      TIMEOUT 900)
+  endif()
 endfunction()
 
 # Embeds files into a target as byte arrays. Each file is found at run time by its path relative to
