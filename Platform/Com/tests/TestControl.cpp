@@ -1,0 +1,45 @@
+#include "Platform/Com/tests/TestControl.h"
+
+#include <stdexcept>
+
+#include "Platform/Core/Export.h"
+
+namespace {
+
+const kv::DispatchEntry kCounterTable[] = {
+    {kDispAdd, "Add", VT_I4, {VT_I4, VT_I2}, KV_DISP_METHOD(CCounterCtrl::Add)},
+    {kDispLabel, "Label", VT_BSTR, {VT_BSTR}, KV_DISP_METHOD(CCounterCtrl::Label)},
+    {kDispDouble, "Double", VT_EMPTY, {VT_R8 | VT_BYREF, VT_I4 | VT_BYREF}, KV_DISP_METHOD(CCounterCtrl::Double)},
+    {kDispIsPositive, "IsPositive", VT_BOOL, {}, KV_DISP_METHOD(CCounterCtrl::IsPositive)},
+    {kDispFail, "Fail", VT_EMPTY, {}, KV_DISP_METHOD(CCounterCtrl::Fail)},
+};
+
+}  // namespace
+
+std::span<const kv::DispatchEntry> CCounterCtrl::DispatchTable() const { return kCounterTable; }
+
+LONG CCounterCtrl::Add(LONG amount, SHORT times) {
+  m_count += amount * times;
+  const CComVariant args[] = {CComVariant(m_count)};
+  FireEvent(kEventChanged, args);
+  return m_count;
+}
+
+CString CCounterCtrl::Label(const CString& prefix) {
+  CString text;
+  text.Format("%s%d", prefix.GetString(), int(m_count));
+  return text;
+}
+
+void CCounterCtrl::Double(double* value, LONG* calls) {
+  *value *= 2.0;
+  ++*calls;
+}
+
+BOOL CCounterCtrl::IsPositive() { return m_count > 0; }
+
+void CCounterCtrl::Fail() { throw std::runtime_error("the counter failed"); }
+
+KV_EXPORT kv::CDispatchObject* kvCreateControl(const char* classId) {
+  return CString(classId) == kTestControlClassId ? new CCounterCtrl : nullptr;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// A small control for the tests: a counter with methods of every parameter kind and one event.
+#include "Platform/Com/Dispatch.h"
+
+inline constexpr const char* kTestControlClassId = "{00000000-1111-2222-3333-444444444444}";
+inline constexpr DISPID kDispAdd = 1;
+inline constexpr DISPID kDispLabel = 2;
+inline constexpr DISPID kDispDouble = 3;
+inline constexpr DISPID kDispIsPositive = 4;
+inline constexpr DISPID kDispFail = 5;
+inline constexpr DISPID kEventChanged = 1;
+
+class CCounterCtrl : public kv::CDispatchObject {
+ public:
+  std::span<const kv::DispatchEntry> DispatchTable() const override;
+
+  LONG Add(LONG amount, SHORT times);
+  CString Label(const CString& prefix);
+  void Double(double* value, LONG* calls);
+  BOOL IsPositive();
+  void Fail();
+
+ private:
+  LONG m_count = 0;
+};
