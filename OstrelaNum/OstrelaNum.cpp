@@ -1,0 +1,74 @@
+#include "OstrelaNum/OstrelaNum.h"
+
+#include "OstrelaNum/FormatoNumero.h"
+#include "Platform/Core/Module.h"
+
+namespace {
+
+kv::Module& TheModule() {
+  static kv::Module module("OstrelaNum", kv::ResourceSet{});
+  return module;
+}
+
+bool g_intlKeyDec = false;
+
+}  // namespace
+
+CString nuConvertFltToIntlStr(double value, int decimals, LONG format) {
+  kv::ModuleScope scope(TheModule());
+  return nu::FormatoUsuario().Escribir(value, decimals, format);
+}
+
+double nuConvertIntlStrToFlt(const char* text) {
+  kv::ModuleScope scope(TheModule());
+  return nu::FormatoUsuario().Leer(text);
+}
+
+BOOL nuValidateIntlStr(const char* text) {
+  kv::ModuleScope scope(TheModule());
+  return nu::FormatoUsuario().Validar(text);
+}
+
+double nuRoundFlt(double value, int decimals) {
+  kv::ModuleScope scope(TheModule());
+  return nu::Redondear(value, decimals);
+}
+
+CString nuConvertStrToIntlStr(const char* text, LONG format) {
+  kv::ModuleScope scope(TheModule());
+  static const nu::CFormatoNumero neutral;
+  int consumed = 0;
+  CString source(text);
+  CString number = neutral.Neutro(source, consumed);
+  if (number.IsEmpty()) return source;
+  int point = number.Find('.');
+  int decimals = point < 0 ? 0 : number.GetLength() - point - 1;
+  if (number.Find('e') >= 0) decimals = 6;
+  return nu::FormatoUsuario().Escribir(neutral.Leer(number), decimals, format) + source.Mid(consumed);
+}
+
+CString nuGetSDecimal() {
+  kv::ModuleScope scope(TheModule());
+  return nu::FormatoUsuario().Decimal();
+}
+
+CString nuGetSThousand() {
+  kv::ModuleScope scope(TheModule());
+  return nu::FormatoUsuario().Miles();
+}
+
+CString nuGetSNegativeSign() {
+  kv::ModuleScope scope(TheModule());
+  return nu::FormatoUsuario().Negativo();
+}
+
+void nuChangeCharIntl(CString& text, const char* negativeSign, const char* thousands, const char* decimal) {
+  kv::ModuleScope scope(TheModule());
+  text = nu::ANeutro(text, negativeSign, thousands, decimal);
+}
+
+BOOL nuSetIntlKeyDec(BOOL on) {
+  kv::ModuleScope scope(TheModule());
+  g_intlKeyDec = on != 0;
+  return TRUE;
+}

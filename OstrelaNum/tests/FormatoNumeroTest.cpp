@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "OstrelaNum/FormatoNumero.h"
+#include "OstrelaNum/OstrelaNum.h"
+
+namespace {
+
+using nu::CFormatoNumero;
+
+const CFormatoNumero kSpanish(",", ".", "-");
+const CFormatoNumero kEnglish(".", ",", "-");
+
+TEST(FormatoNumero, WritesWithTheUsersSeparators) {
+  struct Case {
+    const CFormatoNumero* format;
+    double value;
+    int decimals;
+    LONG kind;
+    const char* expected;
+  } cases[] = {
+      {&kSpanish, 1234567.891, 2, 3, "1.234.567,89"},
+      {&kSpanish, 1234567.891, 2, 2, "1234567,89"},
+      {&kSpanish, 1234567.891, 2, 0, "1234567.89"},
+      {&kSpanish, 700, 0, 3, "700"},
+      {&kSpanish, 1600, 0, 3, "1.600"},
+      {&kSpanish, -1600.5, 1, 3, "-1.600,5"},
+      {&kSpanish, -0.001, 2, 3, "0,00"},  // no "-0,00"
+      {&kSpanish, 999.996, 2, 3, "1.000,00"},
+      {&kEnglish, 0.1, 3, 3, "0.100"},
+      {&kEnglish, 123456, 0, 3, "123,456"},
+      {&kEnglish, 2.5, -1, 3, "2"},  // negative decimals count as none (rounded to even by printf)
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.format->Escribir(c.value, c.decimals, c.kind), c.expected) << c.value << " " << c.decimals;
+}
+
+TEST(FormatoNumero, ValidatesAndReadsTypedNumbers) {
+  struct Case {
+    const char* text;
+    bool valid;
+    double value;
+  } cases[] = {
+      {"512,7", true, 512.7},   {"1.600", true, 1600},      {"1.600,25", true, 1600.25},
+      {"  -3,5 ", true, -3.5},  {"+4", true, 4},            {",5", true, 0.5},
+      {"1e3", true, 1000},      {"2,5E-1", true, 0.25},     {"12,", true, 12},
+      {"abc", false, 0},        {"12abc", false, 12},       {"", false, 0},
+      {"-", false, 0},          {"2.5", false, 2},          {"1.60", false, 1},
+      {"1234.567", false, 1234}, {"1,2,3", false, 1.2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(kSpanish.Validar(c.text), c.valid) << c.text;
+    EXPECT_DOUBLE_EQ(kSpanish.Leer(c.text), c.value) << c.text;
+  }
+}
+
+TEST(FormatoNumero, WrittenTextReadsBack) {
+  for (double value : {0.0, 1.5, -12345.678, 1e9, 0.000123})
+    for (const CFormatoNumero* format : {&kSpanish, &kEnglish})
+      EXPECT_NEAR(format->Leer(format->Escribir(value, 6, 3)), value, 1e-6) << value;
+}
+
+TEST(FormatoNumero, RoundsHalfAwayFromZero) {
+  EXPECT_DOUBLE_EQ(nu::Redondear(512.7, 0), 513);
+  EXPECT_DOUBLE_EQ(nu::Redondear(-2.5, 0), -3);
+  EXPECT_DOUBLE_EQ(nu::Redondear(1.23456, 3), 1.235);
+  EXPECT_DOUBLE_EQ(nu::Redondear(1234, -2), 1200);
+}
+
+TEST(FormatoNumero, ChangesATextToTheNeutralForm) {
+  EXPECT_EQ(nu::ANeutro("1.234,5 kPa", "-", ".", ","), "1234.5 kPa");
+  EXPECT_EQ(nu::ANeutro("(-3)", "-", ".", ","), "(-3)");  // no number at the start: unchanged
+}
+
+TEST(FormatoNumero, SeparatorsComeFromTheEnvironmentLocale) {
+  // The test runs under C.UTF-8: decimal point and no thousands separator.
+  CFormatoNumero format = CFormatoNumero::DelEntorno();
+  EXPECT_EQ(format.Decimal(), ".");
+  EXPECT_EQ(format.Miles(), "");
+}
+
+TEST(OstrelaNumExports, UseTheUsersFormat) {
+  EXPECT_EQ(nuGetSDecimal(), ".");
+  EXPECT_EQ(nuConvertFltToIntlStr(2.5, 2, 3), "2.50");
+  EXPECT_TRUE(nuValidateIntlStr("2.5"));
+  EXPECT_FALSE(nuValidateIntlStr("2,5x"));
+  EXPECT_DOUBLE_EQ(nuConvertIntlStrToFlt("7.25"), 7.25);
+  EXPECT_EQ(nuConvertStrToIntlStr("12.50 m", 3), "12.50 m");
+  EXPECT_DOUBLE_EQ(nuRoundFlt(2.345, 2), 2.35);
+  CString text = "1.234,5";
+  nuChangeCharIntl(text, "-", ".", ",");
+  EXPECT_EQ(text, "1234.5");
+  EXPECT_TRUE(nuSetIntlKeyDec(1));
+}
+
+}  // namespace
