@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <langinfo.h>
+#include <locale.h>
+
+#include <string>
 
 #include "OstrelaNum/FormatoNumero.h"
 #include "OstrelaNum/OstrelaNum.h"
@@ -71,20 +75,30 @@ TEST(FormatoNumero, ChangesATextToTheNeutralForm) {
   EXPECT_EQ(nu::ANeutro("(-3)", "-", ".", ","), "(-3)");  // no number at the start: unchanged
 }
 
+// The suite runs under C.UTF-8 and again under es_ES.UTF-8 (when that locale is installed).
+bool SpanishLocale() {
+  locale_t locale = ::newlocale(LC_NUMERIC_MASK, "", nullptr);
+  if (!locale) return false;
+  bool comma = std::string(::nl_langinfo_l(RADIXCHAR, locale)) == ",";
+  ::freelocale(locale);
+  return comma;
+}
+
 TEST(FormatoNumero, SeparatorsComeFromTheEnvironmentLocale) {
-  // The test runs under C.UTF-8: decimal point and no thousands separator.
   CFormatoNumero format = CFormatoNumero::DelEntorno();
-  EXPECT_EQ(format.Decimal(), ".");
-  EXPECT_EQ(format.Miles(), "");
+  EXPECT_EQ(format.Decimal(), SpanishLocale() ? "," : ".");
+  EXPECT_EQ(format.Miles(), SpanishLocale() ? "." : "");
 }
 
 TEST(OstrelaNumExports, UseTheUsersFormat) {
-  EXPECT_EQ(nuGetSDecimal(), ".");
-  EXPECT_EQ(nuConvertFltToIntlStr(2.5, 2, 3), "2.50");
-  EXPECT_TRUE(nuValidateIntlStr("2.5"));
-  EXPECT_FALSE(nuValidateIntlStr("2,5x"));
-  EXPECT_DOUBLE_EQ(nuConvertIntlStrToFlt("7.25"), 7.25);
-  EXPECT_EQ(nuConvertStrToIntlStr("12.50 m", 3), "12.50 m");
+  bool spanish = SpanishLocale();
+  EXPECT_EQ(nuGetSDecimal(), spanish ? "," : ".");
+  EXPECT_EQ(nuConvertFltToIntlStr(1234.5, 2, 3), spanish ? "1.234,50" : "1234.50");
+  EXPECT_EQ(nuConvertFltToIntlStr(1234.5, 2, 0), "1234.50");
+  EXPECT_TRUE(nuValidateIntlStr(spanish ? "2,5" : "2.5"));
+  EXPECT_FALSE(nuValidateIntlStr("2x5"));
+  EXPECT_DOUBLE_EQ(nuConvertIntlStrToFlt(spanish ? "7,25" : "7.25"), 7.25);
+  EXPECT_EQ(nuConvertStrToIntlStr("12.50 m", 2), spanish ? "12,50 m" : "12.50 m");
   EXPECT_DOUBLE_EQ(nuRoundFlt(2.345, 2), 2.35);
   CString text = "1.234,5";
   nuChangeCharIntl(text, "-", ".", ",");
