@@ -1,0 +1,103 @@
+#pragma once
+// OstrelaItem: the versioned object header of archives, item bases in archive files and the
+// item class. The byte layouts are in docs/ostrela-item-formats.md; project files carry them.
+#include "Platform/Core/Array.h"
+#include "Platform/Core/Export.h"
+#include "Platform/Core/File.h"
+#include "Platform/Core/Shell.h"
+
+// Storing: writes the header with currentVersion. Loading: reads it into version. False when the
+// header is not one (or holds a version newer than currentVersion): the caller then reads or
+// writes nothing more of its class.
+KV_EXPORT bool ucSerializeVerObject(CArchive& ar, SHORT currentVersion, SHORT& version);
+
+// An entry of an item base: a reference (its key) and a description.
+class KV_EXPORT_CPP CItem : public CObject {
+  DECLARE_SERIAL(CItem)
+
+ public:
+  CItem() = default;
+  CItem(const CString& referencia, const CString& descripcion) : m_strReferencia(referencia), m_strDescripcion(descripcion) {}
+  CItem(const CItem& other) : CObject() { *this = other; }
+  ~CItem() override = default;
+  CItem& operator=(const CItem& other);
+
+  const CString& DameReferencia() const { return m_strReferencia; }
+  const CString& DameDescripcion() const { return m_strDescripcion; }
+  void AsignaReferencia(const CString& referencia) { m_strReferencia = referencia; }
+  void AsignaDescripcion(const CString& descripcion) { m_strDescripcion = descripcion; }
+
+  // Takes a text typed in column `column` of the item's row; non-zero when kept.
+  virtual BOOL UpdateData(const CString& text, int column, CObArray& items);
+  // Takes the item out of the list (it is not deleted); non-zero when it was there.
+  virtual BOOL EliminarEnBase(CObArray& items);
+  // The colour shown in a colour column; black when the item has none.
+  virtual COLORREF GetRGBColor(int column) const;
+
+  void Serialize(CArchive& ar) override;
+
+ protected:
+  CString m_strReferencia;
+  CString m_strDescripcion;
+};
+
+// Frees every item of the list and empties it.
+KV_EXPORT void ucLimpiarBase(CObArray& items);
+
+// Header of a base file: the file tag and the versioned header. Load: false when the file is not
+// a base file or is of a newer version.
+KV_EXPORT_CPP bool ucSerializarCabeceraBase(CArchive& ar);
+
+// ucCargarBase and ucSalvarBase run in the caller's module: the items are created by class name
+// from the classes the caller registered (each module keeps its own class registry).
+namespace uc::detail {
+
+inline bool CargarBase(const char* path, CObArray& items) {
+  auto bytes = kv::ReadWholeFile(path);
+  if (!bytes || bytes->size() > UINT(-1)) return false;
+  CObArray loaded;
+  try {
+    CMemFile file(bytes->data(), UINT(bytes->size()));
+    CArchive ar(&file, CArchive::load);
+    if (!ucSerializarCabeceraBase(ar)) return false;
+    ULONGLONG count = ar.ReadCount();
+    ar.CheckCount(count, 2);
+    for (ULONGLONG i = 0; i < count; ++i) {
+      CItem* item = nullptr;
+      ar >> item;
+      if (!item) AfxThrowArchiveException(CArchiveException::badClass, path);
+      loaded.Add(item);
+    }
+  } catch (const CException&) {
+    ucLimpiarBase(loaded);
+    return false;
+  }
+  for (CObject* item : loaded) items.Add(item);
+  return true;
+}
+
+inline bool SalvarBase(const char* path, const CObArray& items) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    ucSerializarCabeceraBase(ar);
+    ar.WriteCount(ULONGLONG(items.GetSize()));
+    for (const CObject* item : items) ar << item;
+    ar.Close();
+  }
+  std::vector<BYTE> bytes = file.Detach();
+  return kv::WriteFileAtomically(path, bytes);
+}
+
+}  // namespace uc::detail
+
+// Appends the items of the base file to the list; on a missing or damaged file the list is
+// left as it was and the result is 0. The third argument is kept for the callers and unused.
+inline BOOL ucCargarBase(const char* path, CObArray& items, int /*reserved*/) {
+  return uc::detail::CargarBase(path, items);
+}
+
+// Writes the list to the base file (a new file renamed over the old one); 0 when it fails.
+inline BOOL ucSalvarBase(const char* path, const CObArray& items, int /*reserved*/) {
+  return uc::detail::SalvarBase(path, items);
+}
