@@ -1,0 +1,54 @@
+#pragma once
+// CBoundingCube: an axis-aligned box of two corners. A box never set is the single point at the
+// origin; there is no inverted empty state.
+#include "OstrelaBIM/Geometry/Mat4x4.h"
+
+class CBoundingCube : public CObject {
+  DECLARE_SERIAL(CBoundingCube)
+
+ public:
+  constexpr CBoundingCube() = default;
+  constexpr CBoundingCube(const CBoundingCube& other) = default;
+  constexpr CBoundingCube& operator=(const CBoundingCube& other) = default;
+  // Fewer than two points give the empty box.
+  explicit CBoundingCube(const CVectorPtrArray& points);
+  // The caller passes count >= 1; second may be null.
+  CBoundingCube(const CVector* first, const CVector* second, int count);
+
+  void SetFromPoints(const CVector* first, const CVector* second, int count);
+  void SetEmpty();
+  void SetFromCorners(const CBoundingCube& other);
+  void Add(const CBoundingCube& other);
+
+  CVector GetCenter() const;
+  // The eight corners: 0-3 around the bottom from the minimum, 4-7 above them.
+  void GetCorners(CVector corners[8]) const;
+  CBoundingCube Transformed(const CMat4x4& m) const;
+  bool operator==(const CBoundingCube& other) const;
+  bool Intersects(const CBoundingCube& other) const { return IntersectsTol(other, kEpsilon); }
+  bool IntersectsTol(const CBoundingCube& other, double t) const;
+  bool IntersectsXY(const CBoundingCube& other) const;
+  bool TouchesFaces(const CBoundingCube& other, double thickness) const;
+  bool ContainsPoint(const CVector& p) const;
+  // Screen tests use the cached GL projection state.
+  bool HitTestScreen(POINT point, int tolerance) const;
+  bool ExceedsScreenSize(int pixels) const;
+  InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const;
+
+  void Serialize(CArchive& ar) override;
+  virtual int GetDataSize() const { return m_min.GetDataSize() + m_max.GetDataSize(); }
+  virtual void DrawEdges(const unsigned char color[3], float lineWidth, unsigned short stipple) const;
+  virtual void DrawAxesEdges() const;
+  // color 0xFFFFFFFF keeps the current colour; flag 0x08 draws translucent lit faces.
+  virtual void Draw(COLORREF color, int flags, const CMat4x4* m = nullptr) const;
+  virtual void DrawFaces(unsigned char faceFlags, const unsigned char color[3]) const;
+
+  static constexpr int kDrawSolid = 0x08;
+  static constexpr COLORREF kCurrentColor = 0xFFFFFFFF;
+
+  CVector m_min;
+  CVector m_max;
+
+ private:
+  void Grow(const CVector& p);
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The information panel is a tree control owned by the user interface. The kernel only describes
+// what goes into it, through this sink, so it needs no window of its own.
+#include <cstdint>
+
+#include "Platform/Core/String.h"
+
+using InfoTreeItem = std::intptr_t;  // an item of the tree; 0 is the root
+inline constexpr InfoTreeItem kInfoTreeRoot = 0;
+
+class IInfoTreeSink {
+ public:
+  virtual ~IInfoTreeSink() = default;
+  // Appends an item after the last child of parent, with text, image and selected image both
+  // equal to image, state 0 and item data 0; returns the new item.
+  virtual InfoTreeItem InsertItem(const CString& text, int image, InfoTreeItem parent) = 0;
+};
