@@ -1,0 +1,89 @@
+#include "OstrelaFIE/Fiebdc/Campos.h"
+
+#include "Platform/Core/Archive.h"
+
+namespace fie {
+
+bool Corta(std::string_view& rest, char sep, std::string_view& field) {
+  std::size_t at = rest.find(sep);
+  if (at == std::string_view::npos) return false;
+  field = rest.substr(0, at);
+  rest.remove_prefix(at + 1);
+  return true;
+}
+
+std::string_view CortaORestante(std::string_view& rest, char sep) {
+  std::string_view field;
+  if (Corta(rest, sep, field)) return field;
+  field = rest;
+  rest = {};
+  return field;
+}
+
+void QuitaEtiqueta(std::string_view& rest) {
+  std::size_t at = rest.find('|');
+  if (at != std::string_view::npos) rest.remove_prefix(at + 1);
+}
+
+static bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string_view Recorta(std::string_view text) {
+  while (!text.empty() && EsBlanco(text.front())) text.remove_prefix(1);
+  while (!text.empty() && EsBlanco(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+CString ATexto(std::string_view text) { return CString(text); }
+
+void CortaLista(std::string_view field, Lista& list) {
+  while (!field.empty()) list.push_back(ATexto(CortaORestante(field, '\\')));
+}
+
+int DamePosicionMarca(const CString& code) {
+  std::string_view text = Recorta(code.str());
+  if (text.empty() || text.back() != '#') return -1;
+  std::size_t last = text.size() - 1;
+  std::size_t begin = text.data() - code.GetString();
+  if (text.size() > 1 && text[last - 1] == '#') return int(begin + last - 1);
+  return int(begin + last);
+}
+
+int QuitaMarca(CString& code) {
+  int at = DamePosicionMarca(code);
+  if (at < 0) return 0;
+  std::string_view text = Recorta(code.str());
+  std::size_t begin = text.data() - code.GetString();
+  int category = (at + 1 < code.GetLength() && code[at + 1] == '#') ? 2 : 1;
+  code = CString(std::string_view(code.GetString() + begin, std::size_t(at) - begin));
+  return category;
+}
+
+CString ConMarca(const CString& code, int category) {
+  if (category == 2) return code + "##";
+  if (category == 1) return code + "#";
+  return code;
+}
+
+const CString& Entrada(const Lista& list, std::size_t i) {
+  static const CString empty;
+  return i < list.size() ? list[i] : empty;
+}
+
+void SerializaLista(CArchive& ar, Lista& list) {
+  if (ar.IsStoring()) {
+    ar.WriteCount(list.size());
+    for (const CString& entry : list) ar << entry;
+    return;
+  }
+  ULONGLONG count = ar.ReadCount();
+  ar.CheckCount(count, 1);
+  list.clear();
+  list.reserve(std::size_t(count));
+  for (ULONGLONG i = 0; i < count; ++i) {
+    CString entry;
+    ar >> entry;
+    list.push_back(std::move(entry));
+  }
+}
+
+}  // namespace fie

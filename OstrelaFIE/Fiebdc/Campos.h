@@ -1,0 +1,41 @@
+#pragma once
+// Small pieces every record parse shares: cutting fields at "|" and sub-fields at "\",
+// trimming, the code-mark rule, and text lists in the archive.
+#include <string_view>
+#include <vector>
+
+#include "Platform/Core/String.h"
+
+class CArchive;
+
+namespace fie {
+
+using Lista = std::vector<CString>;
+
+// When sep occurs in rest: field = the text before it, rest = the text after it, true.
+// Otherwise nothing changes and the result is false.
+bool Corta(std::string_view& rest, char sep, std::string_view& field);
+// As Corta, but without sep the field is all of rest and rest becomes empty.
+std::string_view CortaORestante(std::string_view& rest, char sep);
+// Drops the text up to and including the first "|" (the record tag); nothing when there is none.
+void QuitaEtiqueta(std::string_view& rest);
+
+std::string_view Recorta(std::string_view text);
+CString ATexto(std::string_view text);
+
+// Cuts a field at each "\" into entries appended to list: a trailing "\" adds no empty entry.
+void CortaLista(std::string_view field, Lista& list);
+
+// Position where the "#" or "##" mark of a code begins, or -1 when it has none.
+int DamePosicionMarca(const CString& code);
+// Removes the mark from code and gives the category it stood for (2 "##", 1 "#", 0 none).
+int QuitaMarca(CString& code);
+// The code as written: with "##" for category 2, "#" for category 1.
+CString ConMarca(const CString& code, int category);
+
+// Entry i (from 0) of a list, or the empty text.
+const CString& Entrada(const Lista& list, std::size_t i);
+
+void SerializaLista(CArchive& ar, Lista& list);
+
+}  // namespace fie

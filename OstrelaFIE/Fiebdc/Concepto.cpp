@@ -1,0 +1,45 @@
+#include "OstrelaFIE/Fiebdc/Concepto.h"
+
+#include "Platform/Core/Archive.h"
+
+IMPLEMENT_SERIAL(CConcepto, CObject, 1)
+
+using namespace fie;
+
+void CConcepto::Lee(std::string_view texto) {
+  QuitaEtiqueta(texto);
+  std::string_view field;
+  if (Corta(texto, '|', field)) codigo = ATexto(Recorta(field.substr(0, field.find('\\'))));
+  if (Corta(texto, '|', field)) unidad = ATexto(field);
+  if (Corta(texto, '|', field)) resumen = ATexto(field);
+  if (Corta(texto, '|', field)) CortaLista(field, precios);
+  if (Corta(texto, '|', field)) CortaLista(field, fechas);
+  while (fechas.size() < precios.size()) fechas.push_back(fechas.empty() ? CString() : fechas.back());
+  if (Corta(texto, '|', field)) tipo = ATexto(field);
+  categoria = QuitaMarca(codigo);
+}
+
+CString CConcepto::Texto() const {
+  CString text = "~C|" + ConMarca(codigo, categoria) + "|" + unidad + "|" + resumen + "|";
+  for (const CString& price : precios) text += price + "\\";
+  text += "|";
+  for (const CString& date : fechas) text += date + "\\";
+  text += "|" + tipo + "|\r\n";
+  return text;
+}
+
+void CConcepto::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << codigo << unidad << resumen << tipo;
+    SerializaLista(ar, precios);
+    SerializaLista(ar, fechas);
+    ar << short(categoria) << codigoPadre;
+  } else {
+    ar >> codigo >> unidad >> resumen >> tipo;
+    SerializaLista(ar, precios);
+    SerializaLista(ar, fechas);
+    short stored = 0;
+    ar >> stored >> codigoPadre;
+    categoria = stored;
+  }
+}

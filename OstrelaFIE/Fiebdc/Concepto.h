@@ -1,0 +1,24 @@
+#pragma once
+// ~C: one concept (chapter, root chapter, work item or resource) with its prices and dates.
+#include <string_view>
+
+#include "OstrelaFIE/Fiebdc/Campos.h"
+#include "Platform/Core/Object.h"
+
+class CConcepto : public CObject {
+  DECLARE_SERIAL(CConcepto)
+
+ public:
+  CString codigo;
+  CString unidad;
+  CString resumen;
+  CString tipo;
+  fie::Lista precios;
+  fie::Lista fechas;
+  int categoria = 0;
+  CString codigoPadre;
+
+  void Lee(std::string_view texto);
+  CString Texto() const;
+  void Serialize(CArchive& ar) override;
+};

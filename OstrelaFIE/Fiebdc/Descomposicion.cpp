@@ -1,0 +1,93 @@
+#include "OstrelaFIE/Fiebdc/Descomposicion.h"
+
+#include "Platform/Core/Archive.h"
+
+IMPLEMENT_SERIAL(CDescomposicion, CObject, 1)
+
+using namespace fie;
+
+static CString TomaSubcampo(std::string_view& field) { return ATexto(CortaORestante(field, '\\')); }
+
+void CDescomposicion::AnadeHijo(const CString& code, DWORD category, const CString& factor, const CString& yield) {
+  hijos.push_back(code);
+  categoriasHijos.push_back(category);
+  factores.push_back(factor);
+  rendimientos.push_back(yield);
+}
+
+void CDescomposicion::QuitaHijo(std::size_t index) {
+  if (index >= hijos.size()) return;
+  hijos.erase(hijos.begin() + std::ptrdiff_t(index));
+  if (index < categoriasHijos.size()) categoriasHijos.erase(categoriasHijos.begin() + std::ptrdiff_t(index));
+  if (index < factores.size()) factores.erase(factores.begin() + std::ptrdiff_t(index));
+  if (index < rendimientos.size()) rendimientos.erase(rendimientos.begin() + std::ptrdiff_t(index));
+  if (index < codigosPorcentaje.size()) codigosPorcentaje.erase(codigosPorcentaje.begin() + std::ptrdiff_t(index));
+}
+
+void CDescomposicion::Lee(std::string_view texto) {
+  codigo.Empty();
+  hijos.clear();
+  categoriasHijos.clear();
+  factores.clear();
+  rendimientos.clear();
+  codigosPorcentaje.clear();
+  QuitaEtiqueta(texto);
+  std::string_view field;
+  if (Corta(texto, '|', field)) codigo = ATexto(Recorta(field));
+  std::string_view first;
+  if (Corta(texto, '|', first)) {
+    while (!first.empty()) {
+      CString child = TomaSubcampo(first);
+      DWORD chapter = QuitaMarca(child) ? 1 : 0;
+      CString factor = TomaSubcampo(first);
+      CString yield = TomaSubcampo(first);
+      AnadeHijo(child, chapter, factor, yield);
+    }
+  }
+  std::string_view second;
+  if (Corta(texto, '|', second) && !second.empty()) {
+    hijos.clear();
+    categoriasHijos.clear();
+    factores.clear();
+    rendimientos.clear();
+    while (!second.empty()) {
+      CString child = TomaSubcampo(second);
+      DWORD chapter = QuitaMarca(child) ? 1 : 0;
+      CString factor = TomaSubcampo(second);
+      CString yield = TomaSubcampo(second);
+      AnadeHijo(child, chapter, factor, yield);
+      codigosPorcentaje.push_back(TomaSubcampo(second));
+    }
+  }
+  categoria = QuitaMarca(codigo);
+}
+
+CString CDescomposicion::Texto(int formatNumber) const {
+  auto group = [this](std::size_t i) {
+    CString text = hijos[i];
+    if (!categoriasHijos.empty()) text = ConMarca(text, i < categoriasHijos.size() ? int(categoriasHijos[i]) : 0);
+    return text + "\\" + Entrada(factores, i) + "\\" + Entrada(rendimientos, i) + "\\";
+  };
+  CString text = "~D|" + ConMarca(codigo, categoria) + "|";
+  // The second list (with percentage codes) belongs to FIEBDC-3/2012 and later; older readers
+  // would find an empty decomposition.
+  if (formatNumber >= 2012 && !codigosPorcentaje.empty()) {
+    text += "|";
+    for (std::size_t i = 0; i < hijos.size(); ++i) text += group(i) + Entrada(codigosPorcentaje, i) + "\\";
+  } else {
+    for (std::size_t i = 0; i < hijos.size(); ++i) text += group(i);
+  }
+  text += "|\r\n";
+  return text;
+}
+
+void CDescomposicion::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << codigo;
+  } else {
+    ar >> codigo;
+  }
+  SerializaLista(ar, hijos);
+  SerializaLista(ar, factores);
+  SerializaLista(ar, rendimientos);
+}

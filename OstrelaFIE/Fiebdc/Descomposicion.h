@@ -1,0 +1,28 @@
+#pragma once
+// ~D and ~Y: the children of a concept with factor, yield and (from 2012) percentage code.
+#include <string_view>
+
+#include "OstrelaFIE/Fiebdc/Campos.h"
+#include "Platform/Core/Object.h"
+
+class CDescomposicion : public CObject {
+  DECLARE_SERIAL(CDescomposicion)
+
+ public:
+  CString codigo;
+  fie::Lista hijos;
+  std::vector<DWORD> categoriasHijos;
+  fie::Lista factores;
+  fie::Lista rendimientos;
+  fie::Lista codigosPorcentaje;
+  int tipoInsertar = 0;
+  int categoria = 0;
+
+  void Lee(std::string_view texto);
+  // formatNumber is the database's ~V format number.
+  CString Texto(int formatNumber) const;
+  void Serialize(CArchive& ar) override;
+
+  void AnadeHijo(const CString& code, DWORD category, const CString& factor, const CString& yield);
+  void QuitaHijo(std::size_t index);
+};

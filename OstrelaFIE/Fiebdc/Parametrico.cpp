@@ -1,0 +1,157 @@
+#include "OstrelaFIE/Fiebdc/Parametrico.h"
+
+#include <cstring>
+
+#include "Platform/Core/Archive.h"
+
+IMPLEMENT_SERIAL(CParametrico, CObject, 1)
+
+using namespace fie;
+
+namespace {
+
+const char* const kCrLf = "\r\n";
+const char* const kBlancos = " \t\r\n\v\f";
+
+void ReemplazaRepetido(std::string& text, const std::string& pattern, const std::string& replacement) {
+  std::size_t at = 0;
+  // Searching again from the start after each replacement gives the same result as resuming a
+  // little before the replaced place, which keeps long descriptions linear.
+  while ((at = text.find(pattern, at)) != std::string::npos) {
+    text.replace(at, pattern.size(), replacement);
+    at = at >= pattern.size() ? at - pattern.size() : 0;
+  }
+}
+
+std::vector<std::string> CortaLineas(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find(kCrLf, start)) != std::string::npos; start = at + 2)
+    lines.push_back(text.substr(start, at - start));
+  lines.push_back(text.substr(start));  // the piece after the last CR LF
+  return lines;
+}
+
+std::string Une(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i) text += kCrLf;
+    text += lines[i];
+  }
+  return text;
+}
+
+void QuitaFinal(std::string& text) { text.erase(text.find_last_not_of(kBlancos) + 1); }
+
+void QuitaComentarios(std::string& text) {
+  for (std::size_t hash; (hash = text.find('#')) != std::string::npos && hash != 0;) {
+    std::string part = text.substr(0, hash);
+    QuitaFinal(part);
+    std::size_t cr = text.find('\r', hash);
+    text = cr == std::string::npos ? part : part + text.substr(cr);
+  }
+}
+
+void RecortaLineas(std::string& text) {
+  std::vector<std::string> lines = CortaLineas(text);
+  std::string result;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    QuitaFinal(lines[i]);
+    if (!lines[i].empty()) result += lines[i] + kCrLf;
+  }
+  std::string& last = lines.back();
+  last.erase(0, last.find_first_not_of(kBlancos) == std::string::npos ? last.size() : last.find_first_not_of(kBlancos));
+  result += last;
+  text = result;
+}
+
+// Joins each line for which continues(line) holds with the line after it.
+template <typename Pred>
+void UneLineas(std::string& text, Pred continues) {
+  std::vector<std::string> lines = CortaLineas(text);
+  for (std::size_t i = 0; i + 1 < lines.size();) {
+    if (continues(lines[i])) {
+      lines[i] += lines[i + 1];
+      lines.erase(lines.begin() + std::ptrdiff_t(i) + 1);
+    } else {
+      ++i;
+    }
+  }
+  text = Une(lines);
+}
+
+std::string QuitaEspacios(const std::string& text) {
+  std::string result;
+  for (char c : text)
+    if (c != ' ') result += c;
+  return result;
+}
+
+std::string LineaDolar(const std::string& line) {
+  std::string result;
+  std::size_t pos = 0;
+  for (std::size_t open; (open = line.find('"', pos)) != std::string::npos;) {
+    result += QuitaEspacios(line.substr(pos, open - pos));
+    std::size_t close = line.find('"', open + 1);
+    if (close == std::string::npos) {
+      result += line.substr(open);
+      return result;
+    }
+    result += line.substr(open, close + 1 - open);
+    pos = close + 1;
+  }
+  return result + line.substr(pos);
+}
+
+}  // namespace
+
+std::string CParametrico::Normaliza(std::string text) {
+  QuitaComentarios(text);
+  ReemplazaRepetido(text, "\t", " ");
+  RecortaLineas(text);
+  ReemplazaRepetido(text, " \\", "\\");
+  ReemplazaRepetido(text, "\\ ", "\\");
+  UneLineas(text, [](const std::string& line) { return !line.empty() && line.front() == '\\' && line.back() != '\\'; });
+  ReemplazaRepetido(text, "= ", "=");
+  UneLineas(text, [](const std::string& line) { return !line.empty() && std::strchr("+-*/^@&<>=!", line.back()); });
+  ReemplazaRepetido(text, "\r\n\r\n", "\r\n");
+  ReemplazaRepetido(text, ",\r\n ", ",\r\n");
+  ReemplazaRepetido(text, ",\r\n", ",");
+  if (text.empty()) return text;
+  std::vector<std::string> lines = CortaLineas(text);
+  if (lines.back().empty()) lines.pop_back();  // a text ending in CR LF has no further line
+  std::string result;
+  for (const std::string& line : lines) {
+    if (!line.empty() && line.front() == '$') result += LineaDolar(line);
+    else if (!line.empty() && line.front() == '\\') result += line;
+    else result += QuitaEspacios(line);
+    result += kCrLf;
+  }
+  return result;
+}
+
+void CParametrico::Lee(std::string_view texto) {
+  codigo.Empty();
+  descripcion.Empty();
+  QuitaEtiqueta(texto);
+  std::string_view field;
+  if (Corta(texto, '|', field)) codigo = ATexto(Recorta(field));
+  categoria = QuitaMarca(codigo);
+  if (Corta(texto, '|', field)) descripcion = ATexto(field);
+  dll = ATexto(CortaORestante(texto, '|'));
+  descripcion = CString(Normaliza(descripcion.str()));
+}
+
+CString CParametrico::Texto() const {
+  CString text = "~P|" + codigo + "|" + descripcion;
+  if (!dll.IsEmpty()) text += "|" + dll;
+  return text + "|\r\n";
+}
+
+void CParametrico::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << codigo << descripcion << dll;
+  } else {
+    ar >> codigo >> descripcion >> dll;
+  }
+}
