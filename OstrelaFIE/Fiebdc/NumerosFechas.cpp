@@ -1,5 +1,6 @@
 #include "OstrelaFIE/Fiebdc/NumerosFechas.h"
 
+#include <charconv>
 #include <chrono>
 #include <clocale>
 #include <cmath>
@@ -9,11 +10,17 @@
 
 namespace fie {
 
+// x written with d decimals, as "%.*f" writes it in the C locale, whatever the current locale.
+static std::string Fijo(double x, int d) {
+  char text[512];
+  auto [end, error] = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, d < 0 ? 0 : d);
+  if (error != std::errc()) return "0";
+  return std::string(text, end);
+}
+
 CString FormateaNumero(double x, int d) {
   double scale = std::pow(10.0, d);
-  char integer[400];
-  std::snprintf(integer, sizeof integer, "%.f", x);
-  int tolerance = 14 - int(std::strlen(integer));
+  int tolerance = 14 - int(Fijo(x, 0).size());
   if (tolerance < 1) tolerance = 1;
   double scaled = x * scale;
   double y = std::fabs(scaled);
@@ -22,11 +29,7 @@ CString FormateaNumero(double x, int d) {
   double r = (0.5 - fraction < std::pow(10.0, -tolerance)) ? std::ceil(y) : std::floor(y);
   r /= scale;
   if (r < -0.000001 || r > 0.000001) r *= sign;
-  CString format;
-  format.Format("%%.%df", d);
-  CString result;
-  result.Format(format.GetString(), r);
-  return result;
+  return CString(Fijo(r, d));
 }
 
 // strtod follows LC_NUMERIC; the process keeps the C locale, but a host may not, so the point

@@ -1,1 +1,67 @@
 #include <gtest/gtest.h>
+
+#include "OstrelaFIE/Fiebdc/Campos.h"
+#include "OstrelaFIE/Fiebdc/Fiebdc.h"
+#include "OstrelaFIE/Fiebdc/PaginaCodigos.h"
+
+using namespace fie;
+
+TEST(MarcaCodigo, ReadsTheMarkOfACode) {
+  struct Case {
+    const char* code;
+    const char* expected;
+    int category;
+  } cases[] = {
+      {"01#", "01", 1}, {"0##", "0", 2}, {"A#B", "A#B", 0}, {"##", "", 2}, {"#", "", 1},
+      {"X###", "X#", 2}, {"P1", "P1", 0}, {"", "", 0}, {"C2# ", "C2", 1},
+  };
+  for (const Case& c : cases) {
+    CString code = c.code;
+    EXPECT_EQ(QuitaMarca(code), c.category) << c.code;
+    EXPECT_EQ(code, c.expected) << c.code;
+  }
+  EXPECT_EQ(ConMarca("01", 1), "01#");
+  EXPECT_EQ(ConMarca("0", 2), "0##");
+  EXPECT_EQ(ConMarca("P1", 0), "P1");
+}
+
+TEST(NormalizaSeparadores, RemovesBlanksTouchingSeparators) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"~C| A |B\r\n|", "~C|A|B|"},
+      {"~C|A \t\r\n \\ B|", "~C|A\\B|"},
+      {"~T|uno dos\r\ntres|", "~T|uno dos\r\ntres|"},
+      {"~T|\r\n\r\n  texto\r\n\r\n|", "~T|texto|"},
+      {"~C|A\r|B\n|", "~C|A\r|B\n|"},  // a lone CR or LF is not a line end here
+      {"~C|A\r\r\n|", "~C|A\r|"},
+      {"sin separadores  ", "sin separadores  "},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.in;
+    CFiebdc::NormalizaSeparadores(text);
+    EXPECT_EQ(text, c.out) << c.in;
+  }
+}
+
+TEST(PaginaCodigos, Oem850MapsEnyeAndRoundTripsEveryByte) {
+  const PaginaOem* page = PaginaDeJuego("850");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->aAnsi[0xA4], 0xF1);  // ñ
+  EXPECT_EQ(page->aOem[0xF1], 0xA4);
+  EXPECT_EQ(page->aAnsi[0xA5], 0xD1);  // Ñ
+  EXPECT_EQ(page->aAnsi[0x82], 0xE9);  // é
+  for (const char* juego : {"850", "437", "", "OEM"}) {
+    const PaginaOem* oem = PaginaDeJuego(juego);
+    ASSERT_NE(oem, nullptr) << juego;
+    bool seen[256] = {};
+    for (int b = 0; b < 256; ++b) {
+      EXPECT_EQ(oem->aOem[oem->aAnsi[b]], b) << juego << " byte " << b;
+      seen[oem->aAnsi[b]] = true;
+    }
+    for (int b = 0; b < 256; ++b) EXPECT_TRUE(seen[b]) << juego << " byte " << b;
+  }
+  EXPECT_EQ(PaginaDeJuego("ANSI"), nullptr);
+  EXPECT_EQ(PaginaDeJuego("437")->aAnsi[0xE1], 0xDF);  // ß
+}

@@ -1,1 +1,269 @@
-#include <gtest/gtest.h>
+// Cutting files into records, code pages, the database's filing rules, and whole fixtures.
+#include <cmath>
+#include <cstdlib>
+
+#include "OstrelaFIE/tests/Ayuda.h"
+#include "Platform/Core/File.h"
+
+using namespace fie;
+using namespace fie::test;
+
+namespace {
+
+std::vector<std::string> Trocea(const std::string& bytes, std::size_t bufferSize) {
+  std::string path = Escribe("trocea.bc3", bytes);
+  CFile file(path.c_str(), CFile::modeRead);
+  CLector lector(file, bufferSize);
+  std::vector<std::string> records;
+  std::string record;
+  bool more = true;
+  while (more) {
+    more = lector.Siguiente(record);
+    records.push_back(record);
+  }
+  return records;
+}
+
+}  // namespace
+
+TEST(Lector, CutsRecordsWhereverTheyStart) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> records;
+  } cases[] = {
+      {"~C|A|~T|A|texto|", {"~C|A|", "~T|A|texto|"}},
+      {"~T|A|uno ~ dos ~x tres|\r\n~C|B|", {"~T|A|uno ~ dos ~x tres|\r\n", "~C|B|"}},
+      {"~T|A|con ~X| dentro|", {"~T|A|con ", "~X| dentro|"}},
+      {"basura~V|x|", {"basura", "~V|x|"}},
+      {"~C|solo", {"~C|solo"}},
+      {"", {""}},
+      {"~C|A|~", {"~C|A|~"}},
+      {"~C|A|~C", {"~C|A|~C"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Trocea(c.bytes, 1 << 16), c.records) << c.bytes;
+}
+
+// A record start split across the end of the buffer is found whatever the split.
+TEST(Lector, FindsStartsAcrossBufferBoundaries) {
+  std::string bytes;
+  for (int i = 0; i < 40; ++i) bytes += "~C|C" + std::to_string(i) + "|u|" + std::string(std::size_t(i % 7), '~') + "ab|\r\n";
+  std::vector<std::string> whole = Trocea(bytes, 1 << 16);
+  ASSERT_EQ(whole.size(), 40u);
+  for (std::size_t size = 1; size <= 40; ++size) EXPECT_EQ(Trocea(bytes, size), whole) << "buffer " << size;
+}
+
+TEST(Lector, LinearOnAOneMegabyteText) {
+  std::string text(1 << 20, 'a');
+  for (std::size_t i = 0; i < text.size(); i += 97) text[i] = '~';
+  std::vector<std::string> records = Trocea("~T|A|" + text + "|~C|A|", 4096);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].size(), text.size() + 6);
+}
+
+TEST(Lectura, CharacterSetOfTheHeaderGovernsTheOtherRecords) {
+  CFiebdc oem;
+  CargaTexto(oem, "~V|A|FIEBDC-3/2020|P||850|\r\n~C|X|u|Ca\xA4" "a|1||0|\r\n");
+  EXPECT_EQ(oem.conceptos.Busca("X")->resumen, "Caña");
+  CFiebdc ansi;
+  CargaTexto(ansi, "~V|A|FIEBDC-3/2020|P||ANSI|\r\n~C|X|u|Ca\xA4" "a|1||0|\r\n");
+  EXPECT_EQ(ansi.conceptos.Busca("X")->resumen, "Ca\xA4" "a");
+  CFiebdc none;
+  CargaTexto(none, "~C|X|u|Ca\xA4" "a|1||0|\r\n");
+  EXPECT_EQ(none.conceptos.Busca("X")->resumen, "Ca\xA4" "a");
+}
+
+TEST(Lectura, RecordsOnOneLineAndBlanksAroundSeparators) {
+  CFiebdc db;
+  CargaTexto(db, "~C| A | m |Resumen con espacios| 1.5 \\ 2 |01012020|0|~T|A|texto|");
+  CConcepto* a = db.conceptos.Busca("A");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->unidad, "m");
+  EXPECT_EQ(a->resumen, "Resumen con espacios");
+  EXPECT_EQ(a->precios, (Lista{"1.5", "2"}));
+  EXPECT_EQ(a->fechas, (Lista{"01012020", "01012020"}));
+  ASSERT_NE(db.textos.Busca("A"), nullptr);
+  EXPECT_EQ(db.textos.Busca("A")->texto, "texto");
+}
+
+TEST(MeteRegistro, FilingRules) {
+  CFiebdc db;
+  std::string log;
+  db.log = std::make_unique<LogGrabado>(log);
+  CargaTexto(db,
+             "~V|A|FIEBDC-3/2020|P||ANSI|\r\n~V|B|FIEBDC-3/98|P||850|\r\n"
+             "~C|R##|u|primero|1||0|\r\n~C|R##|u|segundo|2||0|\r\n~C|S##|u|otra raiz|1||0|\r\n"
+             "~C|T7|u|r|1||7|\r\n~C|TM|u|r|1||-1|\r\n~C|T3|u|r|1||3|\r\n~C|TE|u|r|1|||\r\n"
+             "~M|A\\B|k|1|\r\n~M|A\\C|k|2|\r\n~D|A|X\\1\\1\\|\r\n~Y|A|Y\\1\\1\\|\r\n~Z|nada|\r\n");
+  EXPECT_EQ(db.version.propiedad, "A");
+  EXPECT_EQ(db.conceptos.Busca("R")->resumen, "primero");
+  EXPECT_EQ(db.codigoRaiz, "R");
+  EXPECT_NE(db.conceptos.Busca("S"), nullptr);
+  EXPECT_NE(log.find("Capítulo raíz repetido con el código S, se ignorará. \n\n"), std::string::npos);
+  EXPECT_NE(log.find("El tipo 7 del código T7 es desconocido.\n"), std::string::npos);
+  EXPECT_NE(log.find("El tipo -1 del código TM es desconocido.\n"), std::string::npos);
+  EXPECT_EQ(log.find("T3 es"), std::string::npos);
+  EXPECT_EQ(log.find("TE es"), std::string::npos);
+  EXPECT_EQ(db.hayErrores, 1);
+  EXPECT_NE(db.conceptos.Busca("T7"), nullptr);
+  EXPECT_EQ(db.mediciones.Busca("k")->codigoHijo, "C");
+  EXPECT_EQ(db.descomposiciones.Busca("A")->hijos, (Lista{"X"}));
+  EXPECT_EQ(db.descomposiciones.actual, nullptr);  // the ~Y was discarded
+
+  db.textoRegistro = "~C|R##|u|segundo|2||0|";
+  db.MeteRegistro();
+  EXPECT_EQ(db.conceptos.actual, nullptr);
+  db.Vaciar();
+  EXPECT_EQ(db.conceptos.Cuantos(), 0u);
+  EXPECT_EQ(db.codigoRaiz, "R");
+  EXPECT_EQ(db.version.propiedad, "A");
+}
+
+TEST(Lectura, DroppingKeepsOnlyTheRecordInHand) {
+  CFiebdc db;
+  db.ficheros.push_back(Escribe("tres.bc3", "~V|A|FIEBDC-3/2020|P||ANSI|\r\n~C|A|u|r|1||0|\r\n~C|B|u|r|2||0|\r\n").c_str());
+  ASSERT_EQ(db.AbreSiguienteFichero(false), 1);
+  std::vector<CString> letters;
+  std::vector<std::size_t> held;
+  while (!db.fichero.IsEmpty()) {
+    ASSERT_EQ(db.PasoLectura(false, true), 1);
+    letters.push_back(db.DameLetra());
+    held.push_back(db.conceptos.Cuantos());
+  }
+  EXPECT_EQ(letters, (std::vector<CString>{"V", "C", "C"}));
+  EXPECT_EQ(held, (std::vector<std::size_t>{0, 1, 1}));
+  EXPECT_EQ(db.conceptos.actual->codigo, "B");
+}
+
+TEST(Lectura, MissingAndEmptyFiles) {
+  AvisosGrabados avisos;
+  CFiebdc db;
+  db.ficheros.push_back("/no/existe/obra.bc3");
+  EXPECT_EQ(db.AbreSiguienteFichero(false), 0);
+  ASSERT_EQ(avisos.mensajes.size(), 1u);
+  EXPECT_EQ(avisos.mensajes[0], "No se encuentra el nombre o la ruta de acceso del archivo /no/existe/obra.bc3");
+  std::string log;
+  db.log = std::make_unique<LogGrabado>(log);
+  CargaTexto(db, "", "vacio.bc3");
+  EXPECT_EQ(db.hayErrores, 1);
+  EXPECT_NE(log.find("está vacío"), std::string::npos);
+  EXPECT_EQ(db.CuantosRegistros(), 0u);
+}
+
+// Every decomposed concept's price is the sum of factor x yield x child price.
+static void CompruebaPrecios(const CFiebdc& db) {
+  int checked = 0;
+  for (const auto& [code, decomposition] : db.descomposiciones.Registros()) {
+    const CConcepto* parent = db.conceptos.Busca(code);
+    if (!parent || parent->precios.empty()) continue;
+    double sum = 0;
+    for (std::size_t i = 0; i < decomposition->hijos.size(); ++i) {
+      const CConcepto* child = db.conceptos.Busca(decomposition->hijos[i]);
+      ASSERT_NE(child, nullptr) << decomposition->hijos[i];
+      double factor = decomposition->factores[i].IsEmpty() ? 1 : std::atof(decomposition->factores[i]);
+      sum += factor * std::atof(decomposition->rendimientos[i]) * std::atof(child->precios[0]);
+    }
+    EXPECT_NEAR(std::atof(parent->precios[0]), sum, 0.005) << code;
+    ++checked;
+  }
+  EXPECT_GT(checked, 1);
+}
+
+TEST(Fixtures, Obra2020Ansi) {
+  CFiebdc db;
+  Carga(db, Datos("obra2020_ansi.bc3"));
+  EXPECT_EQ(db.version.propiedad, "CONSTRUCTORA ÑANDÚ S.L.");
+  EXPECT_EQ(db.version.rotulos, (Lista{"Edificio A", "Fase 2"}));
+  EXPECT_EQ(db.version.urlBase, "https://ejemplo.es/base/");
+  EXPECT_EQ(db.codigoRaiz, "OBRA");
+  EXPECT_EQ(db.conceptos.Cuantos(), 10u);
+  EXPECT_EQ(db.coeficiente.DIVISA, (Lista{"EUR"}));
+  EXPECT_EQ(db.ambito.ambitos, (Lista{"Cataluña", "Madrid"}));
+  EXPECT_EQ(db.conceptos.Busca("MO001")->fechas, (Lista{"01012024", "01062024"}));
+  EXPECT_EQ(db.descomposiciones.Busca("01")->codigosPorcentaje.size(), 2u);
+  EXPECT_EQ(db.textos.Busca("01")->texto, "Capítulo de demoliciones ~ trabajos previos.");
+  EXPECT_NE(db.textos.Busca("E01")->texto.Find("mortero\r\nde cemento"), -1);
+  CMedicion* m = db.mediciones.Busca("1\\1\\");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->idsBIM, (Lista{"#3F2aXk", ""}));
+  EXPECT_EQ(m->etiqueta, "Etiqueta A");
+  EXPECT_EQ(db.graficas.Busca("E01")->archivos[1], "detalle ñ.png");
+  EXPECT_EQ(db.parrafos.Busca("P01")->textoRTF, "{\\rtf1 El ladrillo}");
+  EXPECT_EQ(db.parametricos.Busca("MT1")->descripcion, "\\ANCHO\\10\\20\\\r\n$A=\"Ladrillo de %A\"\r\nLONG=1+2\r\n");
+  CompruebaPrecios(db);
+}
+
+TEST(Fixtures, Base98Oem850) {
+  CFiebdc db;
+  Carga(db, Datos("base98_oem850.bc3"));
+  EXPECT_EQ(db.version.cabecera, "BASE DE PRECIOS ESPAÑA");
+  EXPECT_EQ(db.version.rotulos, (Lista{"Albañilería"}));
+  EXPECT_EQ(db.conceptos.Busca("CAP1")->resumen, "Fábrica de ladrillo");
+  EXPECT_EQ(db.conceptos.Busca("CAP1")->categoria, 1);
+  EXPECT_EQ(db.conceptos.Busca("U01")->precios, (Lista{"36.00"}));
+  EXPECT_EQ(db.conceptos.Busca("O01")->precios, (Lista{"12.00"}));
+  EXPECT_EQ(db.conceptos.Busca("M01")->resumen, "Ladrillo macizo 24x11,5x5 (año 1999)");
+  EXPECT_EQ(db.descomposiciones.Busca("U01")->hijos, (Lista{"O01", "M01"}));
+  EXPECT_EQ(db.textos.Busca("U01")->texto, "Fábrica de ladrillo macizo, 1/2 pie de espesor,\r\nrecibida con mortero. Ñ en mayúscula.");
+  EXPECT_EQ(db.coeficiente.DN, (Lista{"2"}));
+  CompruebaPrecios(db);
+}
+
+TEST(Fixtures, Presupuesto2004Oem437) {
+  CFiebdc db;
+  Carga(db, Datos("presupuesto2004_oem437.bc3"));
+  EXPECT_EQ(db.version.propiedad, "ESTUDIO ÉBANO");
+  EXPECT_EQ(db.conceptos.Busca("NAVE")->resumen, "Nave industrial en Écija");
+  EXPECT_EQ(db.descomposiciones.Busca("C1")->tipoInsertar, 1);
+  CMedicion* n = db.mediciones.Busca("1\\1\\");
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->tipoInsertar, 1);
+  EXPECT_EQ(n->comentarios, (Lista{"Zapata tipo ß"}));
+  EXPECT_EQ(db.coeficiente.DN, (Lista{"2"}));
+  EXPECT_EQ(db.coeficiente.DIVISA, (Lista{"EUR"}));
+  CompruebaPrecios(db);
+}
+
+TEST(Agrupa, FilesLooseItemsUnderANewChapter) {
+  CFiebdc db;
+  CargaTexto(db,
+             "~C|R##||Obra|||0|~C|01#||Cap|||0|~C|01.1#||A|||0|~C|P1|m|Partida|||0|~C|01.2#||B|||0|"
+             "~D|R##|01#\\1\\1\\|~D|01#|01.1#\\1\\1\\P1\\2\\3\\01.2#\\1\\1\\|~D|01.2#|X\\1\\1\\|"
+             "~M|01\\P1|01\\2|6|~M|01.2\\X|01.2\\1|1|~T|01.2|texto dos|");
+  ASSERT_EQ(db.AgrupaPartidasSinClasificar(), 1);
+  EXPECT_EQ(db.descomposiciones.Busca("01")->hijos, (Lista{"01.1", "01.2", "01.3"}));
+  CConcepto* group = db.conceptos.Busca("01.3");
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->resumen, "PARTIDAS SIN CLASIFICAR");
+  EXPECT_EQ(group->codigo, "01.3");
+  EXPECT_EQ(db.descomposiciones.Busca("01.3")->hijos, (Lista{"P1"}));
+  EXPECT_EQ(db.descomposiciones.Busca("01.3")->codigo, "01.3");
+  CMedicion* moved = db.mediciones.Busca("01.3\\1");
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->codigoPadre, "01.3");
+  EXPECT_EQ(db.mediciones.Busca("01\\2"), nullptr);
+  EXPECT_NE(db.mediciones.Busca("01.2\\1"), nullptr);
+  EXPECT_EQ(db.textos.Busca("01.2")->texto, "texto dos");
+}
+
+// Renumbering swaps two codes without losing either record.
+TEST(Agrupa, RenumberingNeverOverwritesAHeldCode) {
+  CFiebdc db;
+  CargaTexto(db,
+             "~C|R##||Obra|||0|~C|01#||Cap|||0|~C|01.2#||segundo|||0|~C|01.1#||primero|||0|~C|P1|m|Partida|||0|"
+             "~D|R##|01#\\1\\1\\|~D|01#|01.2#\\1\\1\\01.1#\\1\\1\\P1\\1\\1\\|~D|01.2#|X\\1\\1\\|~D|01.1#|Y\\1\\1\\|"
+             "~T|01.2|texto del segundo|");
+  ASSERT_EQ(db.AgrupaPartidasSinClasificar(), 1);
+  EXPECT_EQ(db.descomposiciones.Busca("01")->hijos, (Lista{"01.1", "01.2", "01.3"}));
+  EXPECT_EQ(db.conceptos.Busca("01.1")->resumen, "segundo");
+  EXPECT_EQ(db.conceptos.Busca("01.2")->resumen, "primero");
+  EXPECT_EQ(db.descomposiciones.Busca("01.1")->hijos, (Lista{"X"}));
+  EXPECT_EQ(db.descomposiciones.Busca("01.2")->hijos, (Lista{"Y"}));
+  EXPECT_EQ(db.textos.Busca("01.1")->texto, "texto del segundo");
+  EXPECT_EQ(db.textos.Busca("01.1")->codigo, "01.1");
+  EXPECT_EQ(db.textos.Busca("01.2"), nullptr);
+}
+
+TEST(Agrupa, WithoutRootDecompositionGivesZero) {
+  CFiebdc db;
+  EXPECT_EQ(db.AgrupaPartidasSinClasificar(), 0);
+}
