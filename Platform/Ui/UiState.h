@@ -1,0 +1,89 @@
+#pragma once
+// The process-wide state of the window layer: the window table, the posted-message queue, the
+// message-box hook and the registered names. Every library links the layer statically, so the
+// state lives behind one shared library (PlatformUiShared) and a handle made by the program is a
+// window in each library too. Internal to Platform/Ui.
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Core/Geometry.h"
+#include "Platform/Core/String.h"
+#include "Platform/Ui/Messages.h"
+#include "Platform/Ui/Peer.h"
+#include "Platform/Ui/Window.h"
+
+namespace kv {
+
+struct MessageBoxRequest;
+
+struct TimerRecord {
+  UINT elapse = 0;
+  void (*proc)(HWND, UINT, UINT_PTR, DWORD) = nullptr;
+  long long nextDueMs = 0;  // on the headless clock
+};
+
+// Per-control state that lives with the handle, so an object attached later sees it.
+struct ControlData {
+  virtual ~ControlData() = default;
+};
+
+struct WindowRecord {
+  HWND handle = nullptr;
+  CWnd* object = nullptr;              // receives the messages
+  std::unique_ptr<CWnd> ownedObject;   // the object made for a window created without one
+  HWND parent = nullptr;
+  HWND owner = nullptr;
+  std::vector<HWND> children;          // in creation (tab) order
+  int id = 0;
+  CString className;
+  CString text;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  CRect rect;                          // in the parent's client coordinates
+  bool destroying = false;
+  bool redraw = true;
+  std::unique_ptr<WindowPeer> peer;
+  CSize sentClientSize{-1, -1};        // the last WM_SIZE, so toolkit and layer send it once
+  std::map<UINT_PTR, TimerRecord> timers;
+  std::unique_ptr<struct ControlData> control;  // what a control keeps (check state, items...)
+};
+
+struct PostedMessage {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+struct UiState {
+  std::recursive_mutex mutex;  // guards the queue; the table is used on the UI thread only
+  std::unordered_map<HWND, std::unique_ptr<WindowRecord>> windows;
+  UINT_PTR nextHandle = 0x10000;
+  std::deque<PostedMessage> posted;
+  void (*wakeup)() = nullptr;
+  bool quit = false;
+  int quitCode = 0;
+  HWND focus = nullptr;
+  HWND capture = nullptr;
+  std::map<std::string, UINT> registeredMessages;
+  std::map<std::string, UINT> registeredClipboardFormats;
+  std::function<int(const MessageBoxRequest&)> messageBoxHook;
+  std::function<int(const MessageBoxRequest&)> messageBoxPresenter;
+  CString messageBoxTitle;
+  // Timers: the toolkit runtime starts real ones; without it a test advances a clock of its own.
+  void (*startTimer)(HWND, UINT_PTR, UINT) = nullptr;
+  void (*stopTimer)(HWND, UINT_PTR) = nullptr;
+  long long timerClockMs = 0;
+  std::unique_ptr<WindowPeer> (*peerFactory)(CWnd&, WindowPeer*) = nullptr;
+};
+
+UiState& State();
+WindowRecord* FindRecord(HWND hwnd);
+
+}  // namespace kv
