@@ -1,0 +1,59 @@
+#include "Platform/Gdi/Fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <mutex>
+
+
+namespace kv::gdi {
+
+// Kept in the binary so a library finds it wherever it is installed.
+std::string FontAliasConfig() {
+  return R"conf(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<!-- Faces the drawings and dialogs name, mapped onto installed faces with the same metrics where
+     one exists (Liberation for the core faces, Carlito for Calibri), so text measures alike. -->
+<fontconfig>
+  <alias binding="same"><family>Arial</family><prefer><family>Liberation Sans</family></prefer></alias>
+  <alias binding="same"><family>Helvetica</family><prefer><family>Liberation Sans</family></prefer></alias>
+  <alias binding="same"><family>Times New Roman</family><prefer><family>Liberation Serif</family></prefer></alias>
+  <alias binding="same"><family>Courier New</family><prefer><family>Liberation Mono</family></prefer></alias>
+  <alias binding="same"><family>Segoe UI</family><prefer><family>Liberation Sans</family></prefer></alias>
+  <alias binding="same"><family>Tahoma</family><prefer><family>Liberation Sans</family></prefer></alias>
+  <alias binding="same"><family>MS Shell Dlg</family><prefer><family>Liberation Sans</family></prefer></alias>
+  <alias binding="same"><family>MS Shell Dlg 2</family><prefer><family>Liberation Sans</family></prefer></alias>
+  <alias binding="same"><family>MS Sans Serif</family><prefer><family>Liberation Sans</family></prefer></alias>
+  <alias binding="same"><family>Verdana</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias binding="same"><family>Calibri</family><prefer><family>Carlito</family></prefer></alias>
+</fontconfig>
+)conf";
+}
+
+void EnsureFontAliases() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    FcInit();
+    const std::string config = FontAliasConfig();
+    // Without the aliases text still draws, in fontconfig's default face; nothing to report.
+    if (!config.empty())
+      FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(config.c_str()), FcTrue);
+  });
+}
+
+std::string ResolveFontFamily(const std::string& faceName) {
+  EnsureFontAliases();
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(""));
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(faceName.c_str()));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  std::string family;
+  FcChar8* name = nullptr;
+  if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) family = reinterpret_cast<char*>(name);
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return family;
+}
+
+}  // namespace kv::gdi

@@ -1,0 +1,17 @@
+#pragma once
+// Fonts: our fontconfig aliases, and the face a name resolves to.
+#include <string>
+
+namespace kv::gdi {
+
+// Adds our aliases to the process's fontconfig set; safe to call often.
+void EnsureFontAliases();
+
+// The family fontconfig picks for a face name (UTF-8), such as "Liberation Sans" for "Arial".
+std::string ResolveFontFamily(const std::string& faceName);
+
+// The alias file (a fontconfig document). Outside programs that take a FONTCONFIG_FILE need a file
+// that also includes the system's configuration: <include>/etc/fonts/fonts.conf</include>.
+std::string FontAliasConfig();
+
+}  // namespace kv::gdi
