@@ -1,0 +1,1 @@
+int kvOtherVersionFixture() { return 1; }

@@ -1,0 +1,147 @@
+#include "Platform/Net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+
+namespace kv::net {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+struct Transfer {
+  CURL* curl = nullptr;
+  const HttpClient::HeadCheck* check = nullptr;
+  const HttpClient::BodySink* sink = nullptr;
+  HttpResponseHead head;  // of the response whose headers are being read
+  bool headChecked = false;
+  bool stopped = false;
+  ULONGLONG received = 0;
+};
+
+// Runs the head check once, on the response whose body is about to arrive.
+bool CheckHead(Transfer& transfer) {
+  if (transfer.headChecked) return true;
+  transfer.headChecked = true;
+  curl_easy_getinfo(transfer.curl, CURLINFO_RESPONSE_CODE, &transfer.head.status);
+  if (transfer.check && *transfer.check && !(*transfer.check)(transfer.head)) {
+    transfer.stopped = true;
+    return false;
+  }
+  return true;
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const std::string line(data, size * count);
+  if (line.rfind("HTTP/", 0) == 0) {
+    transfer.head = HttpResponseHead{};  // a new response (after a redirect or 100 Continue)
+    return size * count;
+  }
+  const auto colon = line.find(':');
+  if (colon == std::string::npos) return size * count;
+  const std::string name = Lower(Trim(line.substr(0, colon)));
+  const std::string value = Trim(line.substr(colon + 1));
+  if (name == "last-modified") {
+    const std::time_t time = curl_getdate(value.c_str(), nullptr);
+    if (time >= 0) transfer.head.lastModified = time;
+  } else if (name == "content-length") {
+    char* end = nullptr;
+    const unsigned long long length = std::strtoull(value.c_str(), &end, 10);
+    if (!value.empty() && end && *end == '\0') transfer.head.contentLength = length;
+  }
+  return size * count;
+}
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  if (!CheckHead(transfer)) return 0;
+  const std::size_t bytes = size * count;
+  if (transfer.sink && *transfer.sink && !(*transfer.sink)(reinterpret_cast<const BYTE*>(data), bytes)) {
+    transfer.stopped = true;
+    return 0;
+  }
+  transfer.received += bytes;
+  return bytes;
+}
+
+}  // namespace
+
+HttpResult HttpClient::Get(const std::string& url, const HeadCheck& check, const BodySink& sink) const {
+  GlobalInit();
+  HttpResult result;
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  if (!curl) {
+    result.error = "curl_easy_init";
+    return result;
+  }
+  Transfer transfer;
+  transfer.curl = curl.get();
+  transfer.check = &check;
+  transfer.sink = &sink;
+  char errorText[CURL_ERROR_SIZE] = "";
+  const std::string agent = m_options.agent.ToUtf8();
+
+  CURL* handle = curl.get();
+  curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);  // safe on worker threads
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+  if (!agent.empty()) curl_easy_setopt(handle, CURLOPT_USERAGENT, agent.c_str());
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, m_options.connectTimeoutSeconds);
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT, m_options.timeoutSeconds);
+  if (m_options.stallTimeoutSeconds > 0) {
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, m_options.stallTimeoutSeconds);
+  }
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+
+  const CURLcode code = curl_easy_perform(handle);
+  long status = 0;
+  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  result.connected = status != 0;
+  if (code == CURLE_OK && result.connected) CheckHead(transfer);  // a response without a body
+  result.head = transfer.head;
+  result.head.status = status;
+  result.bytesReceived = transfer.received;
+  result.stopped = transfer.stopped;
+  if (code != CURLE_OK) {
+    result.error = transfer.stopped ? CString("stopped") : CString(*errorText ? errorText : curl_easy_strerror(code));
+    return result;
+  }
+  if (transfer.stopped) {
+    result.error = "stopped";
+    return result;
+  }
+  const bool lengthMatches = !result.head.contentLength || *result.head.contentLength == result.bytesReceived;
+  result.complete = lengthMatches;
+  if (!lengthMatches) result.error = "short body";
+  return result;
+}
+
+}  // namespace kv::net

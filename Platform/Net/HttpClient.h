@@ -1,0 +1,53 @@
+#pragma once
+// A small HTTP client over libcurl: GET requests with timeouts, the response's status,
+// Last-Modified and Content-Length looked at before the body is taken, and the body handed over
+// in pieces. libcurl calls an answer of 404 a success; here every caller sees the status.
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Platform/Core/String.h"
+
+namespace kv::net {
+
+struct HttpOptions {
+  CString agent;                  // the User-Agent header
+  long connectTimeoutSeconds = 30;
+  long timeoutSeconds = 0;        // the whole request; 0 = no limit
+  long stallTimeoutSeconds = 60;  // gives up when no byte arrives for this long
+};
+
+struct HttpResponseHead {
+  long status = 0;
+  std::optional<std::time_t> lastModified;  // seconds since 1970, UTC
+  std::optional<ULONGLONG> contentLength;
+};
+
+struct HttpResult {
+  bool connected = false;  // a response arrived
+  bool complete = false;   // the body was read to its end (and matched Content-Length when given)
+  bool stopped = false;    // a callback asked to stop
+  HttpResponseHead head;
+  ULONGLONG bytesReceived = 0;
+  CString error;           // why the transfer failed, when it did not complete
+};
+
+class HttpClient {
+ public:
+  // Decides on the response head whether to take the body; false stops the request.
+  using HeadCheck = std::function<bool(const HttpResponseHead&)>;
+  // Takes one piece of the body; false stops the request.
+  using BodySink = std::function<bool(const BYTE* data, std::size_t size)>;
+
+  explicit HttpClient(HttpOptions options) : m_options(std::move(options)) {}
+
+  // GET url ("http://host/path?query"), following redirects. The head check runs once, on the
+  // final response, before any body byte reaches the sink.
+  HttpResult Get(const std::string& url, const HeadCheck& check, const BodySink& sink) const;
+
+ private:
+  HttpOptions m_options;
+};
+
+}  // namespace kv::net
