@@ -65,18 +65,6 @@ int CFiebdc::EscribeTexto(CFile& file) {
   return EscribeBloque(file, textoRegistro.str());
 }
 
-// ~G texts are always OEM, whatever the character set; they are written without the questions.
-static bool EscribeGrafica(CFile& file, const CGrafica& record) {
-  std::string text = record.Texto().str();
-  AnsiAOem(text, PaginaOemPorDefecto());
-  try {
-    file.Write(text.data(), UINT(text.size()));
-    return true;
-  } catch (const CFileException&) {
-    return false;
-  }
-}
-
 int CFiebdc::Exportar() {
   // The new text goes to a file beside the target and replaces it only once complete.
   CString temporary = fichero + ".tmp";
@@ -124,9 +112,9 @@ int CFiebdc::Exportar() {
   for (const auto& [code, record] : pliegos.Registros()) add(record->Texto(), true);
   for (const auto& [code, record] : pliegos2.Registros()) add(record->Texto(), true);
   for (const auto& [code, record] : parrafos.Registros()) add(record->Texto(), true);
-  flush();
-  for (const auto& [code, record] : graficas.Registros())
-    if (ok) ok = EscribeGrafica(file, *record);
+  // ~G file names follow the declared character set like every other record, so an ANSI
+  // file's names read back as they were written.
+  for (const auto& [code, record] : graficas.Registros()) add(record->Texto(), true);
   for (const auto& [code, record] : claves.Registros()) add(record->Texto(), true);
   flush();
   display.reset();
@@ -175,13 +163,7 @@ int CFiebdc::ExportarRegistro(const char* letra) {
     case 'L': if (pliegos.actual) write(pliegos.actual->Texto()); break;
     case 'Q': if (pliegos2.actual) write(pliegos2.actual->Texto()); break;
     case 'J': if (parrafos.actual) write(parrafos.actual->Texto()); break;
-    case 'G':
-      if (graficas.actual) {
-        textoRegistro = graficas.actual->Texto();
-        result = datos.IsOpen() && EscribeGrafica(datos, *graficas.actual) ? 1 : 0;
-        written = true;
-      }
-      break;
+    case 'G': if (graficas.actual) write(graficas.actual->Texto()); break;
     case 'A': if (claves.actual) write(claves.actual->Texto()); break;
   }
   bool cancelled = false;

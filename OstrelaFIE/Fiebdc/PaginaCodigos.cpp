@@ -64,7 +64,6 @@ const PaginaOem* PaginaDeJuego(const CString& juego) {
   return &Tabla850().page;
 }
 
-const PaginaOem& PaginaOemPorDefecto() { return Tabla850().page; }
 
 void OemAAnsi(std::string& text, const PaginaOem& page) { Convierte(text, page.aAnsi); }
 void AnsiAOem(std::string& text, const PaginaOem& page) { Convierte(text, page.aOem); }

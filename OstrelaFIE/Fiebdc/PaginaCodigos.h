@@ -15,8 +15,6 @@ struct PaginaOem {
 
 // The page of a character-set text; null for "ANSI" (nothing to convert).
 const PaginaOem* PaginaDeJuego(const CString& juego);
-// The OEM page used when a text must be OEM whatever the database says (~G records).
-const PaginaOem& PaginaOemPorDefecto();
 
 void OemAAnsi(std::string& text, const PaginaOem& page);
 void AnsiAOem(std::string& text, const PaginaOem& page);
