@@ -1,0 +1,361 @@
+#include "OstrelaDoc/Wkhtmltox.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const char* const kProgram = "wkhtmltopdf";
+
+// The program's build ignores the system's font aliases; this file maps the faces documents ask
+// for onto installed faces with the same metrics.
+const char kFontConfig[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="pattern"><test qual="any" name="family"><string>Arial</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>Liberation Sans</string></edit></match>
+  <match target="pattern"><test qual="any" name="family"><string>Helvetica</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>Liberation Sans</string></edit></match>
+  <match target="pattern"><test qual="any" name="family"><string>Times New Roman</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>Liberation Serif</string></edit></match>
+  <match target="pattern"><test qual="any" name="family"><string>Courier New</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>Liberation Mono</string></edit></match>
+  <match target="pattern"><test qual="any" name="family"><string>Calibri</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>Carlito</string></edit></match>
+</fontconfig>
+)";
+
+const char* const kGlobalNames[] = {"out", "size.pageSize", "dpi", "margin.top", "margin.bottom", "margin.left",
+                                    "margin.right", "orientation", "colorMode", "imageDPI"};
+const char* const kObjectNames[] = {"page", "web.background", "web.defaultEncoding", "web.enableJavascript",
+                                    "web.enableIntelligentShrinking", "load.blockLocalFileAccess", "load.allow"};
+
+template <std::size_t N>
+bool Known(const char* const (&names)[N], std::string_view name) {
+  for (const char* known : names) {
+    if (name == known) return true;
+  }
+  return false;
+}
+
+bool IsTrue(const std::string& value) { return value == "true" || value == "1" || value == "yes"; }
+
+// A path the program cannot mistake for an option.
+std::string AsOperand(const std::string& path) { return !path.empty() && path[0] == '-' ? "./" + path : path; }
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+// A temporary file for the program: removed when this object ends.
+class TempFile {
+ public:
+  TempFile(const std::string& folder, const char* stem) {
+    std::string pattern = folder + "/" + stem + "XXXXXX";
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) return;
+    close(fd);
+    m_path = pattern;
+  }
+  ~TempFile() {
+    if (!m_path.empty()) unlink(m_path.c_str());
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  const std::string& Path() const { return m_path; }
+  // Hands the file over to another name; it is no longer removed.
+  bool RenameTo(const std::string& target) {
+    if (rename(m_path.c_str(), target.c_str()) != 0) return false;
+    m_path.clear();
+    return true;
+  }
+
+ private:
+  std::string m_path;
+};
+
+std::string TempFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  return folder && *folder ? folder : "/tmp";
+}
+
+}  // namespace
+
+struct wkhtmltopdf_global_settings {
+  std::map<std::string, std::string> values;
+  std::map<std::string, std::string> objectDefaults;
+};
+
+struct wkhtmltopdf_object_settings {
+  std::map<std::string, std::string> values;
+  std::vector<std::string> allowed;
+};
+
+struct wkhtmltopdf_converter {
+  wkhtmltopdf_global_settings* global = nullptr;
+  std::vector<wkhtmltopdf_object_settings*> objects;
+  wkhtmltopdf_void_callback phaseChanged = nullptr;
+  wkhtmltopdf_int_callback progressChanged = nullptr;
+  wkhtmltopdf_str_callback error = nullptr;
+  wkhtmltopdf_str_callback warning = nullptr;
+  int phase = 0;
+  int phaseCount = 1;
+  int progress = -1;
+  bool errorReported = false;
+  std::string exitMessage;
+
+  std::vector<std::string> Arguments(const std::string& output) const;
+  void HandleLine(std::string_view line);
+  void ReportError(const std::string& message) {
+    errorReported = true;
+    if (error) error(const_cast<wkhtmltopdf_converter*>(this), message.c_str());
+  }
+};
+
+std::vector<std::string> wkhtmltopdf_converter::Arguments(const std::string& output) const {
+  std::vector<std::string> args = {kProgram};
+  const auto& g = global->values;
+  auto option = [&](const char* name, const char* flag) {
+    const auto found = g.find(name);
+    if (found != g.end() && !found->second.empty()) args.insert(args.end(), {flag, found->second});
+  };
+  option("size.pageSize", "--page-size");
+  option("dpi", "--dpi");
+  option("margin.top", "--margin-top");
+  option("margin.bottom", "--margin-bottom");
+  option("margin.left", "--margin-left");
+  option("margin.right", "--margin-right");
+  option("orientation", "--orientation");
+  const auto colorMode = g.find("colorMode");
+  if (colorMode != g.end() && colorMode->second == "Grayscale") args.push_back("--grayscale");
+
+  for (const wkhtmltopdf_object_settings* object : objects) {
+    std::map<std::string, std::string> values = global->objectDefaults;
+    for (const auto& [name, value] : object->values) values[name] = value;
+    auto value = [&](const char* name, const char* fallback) {
+      const auto found = values.find(name);
+      return found == values.end() ? std::string(fallback) : found->second;
+    };
+    args.insert(args.end(), {"page", AsOperand(value("page", ""))});
+    args.push_back(IsTrue(value("web.background", "true")) ? "--background" : "--no-background");
+    const std::string encoding = value("web.defaultEncoding", "");
+    if (!encoding.empty()) args.insert(args.end(), {"--encoding", encoding});
+    args.push_back(IsTrue(value("web.enableJavascript", "false")) ? "--enable-javascript" : "--disable-javascript");
+    if (IsTrue(value("load.blockLocalFileAccess", "false"))) {
+      args.push_back("--disable-local-file-access");
+      for (const std::string& folder : object->allowed) args.insert(args.end(), {"--allow", folder});
+    } else {
+      args.push_back("--enable-local-file-access");
+    }
+  }
+  args.push_back(AsOperand(output));
+  return args;
+}
+
+// The program prints "Name of phase (n/m)" at each phase, "[===>   ] p%" while it works, and
+// "Error: ...", "Warning: ..." and "Exit with code n ..." lines.
+void wkhtmltopdf_converter::HandleLine(std::string_view line) {
+  while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+  if (line.empty()) return;
+  if (line.starts_with("Error: ")) {
+    ReportError(std::string(line.substr(7)));
+    return;
+  }
+  if (line.starts_with("Warning: ")) {
+    if (warning) warning(this, std::string(line.substr(9)).c_str());
+    return;
+  }
+  if (line.starts_with("Exit with code")) {
+    exitMessage = line;
+    return;
+  }
+  if (line.front() == '[') {
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos) return;
+    const int percent = std::atoi(std::string(line.substr(close + 1)).c_str());
+    if (line.find('%') != std::string_view::npos && percent != progress) {
+      progress = percent;
+      if (progressChanged) progressChanged(this, percent);
+    }
+    return;
+  }
+  int number = 0;
+  int count = 0;
+  const std::size_t open = line.rfind('(');
+  if (line.back() == ')' && open != std::string_view::npos &&
+      std::sscanf(std::string(line.substr(open)).c_str(), "(%d/%d)", &number, &count) == 2 && number >= 1) {
+    phase = number - 1;
+    phaseCount = count;
+    progress = -1;
+    if (phaseChanged) phaseChanged(this);
+  }
+}
+
+extern "C" {
+
+int wkhtmltopdf_init(int) { return 1; }
+int wkhtmltopdf_deinit() { return 1; }
+
+wkhtmltopdf_global_settings* wkhtmltopdf_create_global_settings() { return new wkhtmltopdf_global_settings; }
+void wkhtmltopdf_destroy_global_settings(wkhtmltopdf_global_settings* settings) { delete settings; }
+
+int wkhtmltopdf_set_global_setting(wkhtmltopdf_global_settings* settings, const char* name, const char* value) {
+  if (!settings || !name || !value) return 0;
+  if (Known(kGlobalNames, name)) {
+    settings->values[name] = value;
+    return 1;
+  }
+  if (Known(kObjectNames, name) && std::string_view(name) != "page" && std::string_view(name) != "load.allow") {
+    settings->objectDefaults[name] = value;
+    return 1;
+  }
+  return 0;
+}
+
+wkhtmltopdf_object_settings* wkhtmltopdf_create_object_settings() { return new wkhtmltopdf_object_settings; }
+void wkhtmltopdf_destroy_object_settings(wkhtmltopdf_object_settings* settings) { delete settings; }
+
+int wkhtmltopdf_set_object_setting(wkhtmltopdf_object_settings* settings, const char* name, const char* value) {
+  if (!settings || !name || !value || !Known(kObjectNames, name)) return 0;
+  if (std::string_view(name) == "load.allow") settings->allowed.push_back(value);
+  else settings->values[name] = value;
+  return 1;
+}
+
+wkhtmltopdf_converter* wkhtmltopdf_create_converter(wkhtmltopdf_global_settings* settings) {
+  if (!settings) return nullptr;
+  auto* converter = new wkhtmltopdf_converter;
+  converter->global = settings;
+  return converter;
+}
+
+void wkhtmltopdf_destroy_converter(wkhtmltopdf_converter* converter) { delete converter; }
+
+void wkhtmltopdf_add_object(wkhtmltopdf_converter* converter, wkhtmltopdf_object_settings* settings, const char* data) {
+  if (converter && settings && !data) converter->objects.push_back(settings);
+}
+
+void wkhtmltopdf_set_phase_changed_callback(wkhtmltopdf_converter* converter, wkhtmltopdf_void_callback callback) {
+  converter->phaseChanged = callback;
+}
+void wkhtmltopdf_set_progress_changed_callback(wkhtmltopdf_converter* converter, wkhtmltopdf_int_callback callback) {
+  converter->progressChanged = callback;
+}
+void wkhtmltopdf_set_error_callback(wkhtmltopdf_converter* converter, wkhtmltopdf_str_callback callback) {
+  converter->error = callback;
+}
+void wkhtmltopdf_set_warning_callback(wkhtmltopdf_converter* converter, wkhtmltopdf_str_callback callback) {
+  converter->warning = callback;
+}
+
+int wkhtmltopdf_current_phase(wkhtmltopdf_converter* converter) { return converter ? converter->phase : 0; }
+int wkhtmltopdf_phase_count(wkhtmltopdf_converter* converter) { return converter ? converter->phaseCount : 0; }
+
+int wkhtmltopdf_convert(wkhtmltopdf_converter* converter) {
+  if (!converter) return 0;
+  converter->errorReported = false;
+  converter->exitMessage.clear();
+  converter->phase = 0;
+  converter->progress = -1;
+
+  const auto out = converter->global->values.find("out");
+  if (out == converter->global->values.end() || out->second.empty() || converter->objects.empty()) {
+    converter->ReportError("No output file or no page to convert.");
+    return 0;
+  }
+  const std::string target = out->second;
+  TempFile output(FolderOf(target), ".pdf-");
+  TempFile fonts(TempFolder(), "kvfonts-");
+  FILE* fontFile = fonts.Path().empty() ? nullptr : std::fopen(fonts.Path().c_str(), "w");
+  if (output.Path().empty() || !fontFile) {
+    if (fontFile) std::fclose(fontFile);
+    converter->ReportError("Cannot create a temporary file beside " + target + ".");
+    return 0;
+  }
+  std::fputs(kFontConfig, fontFile);
+  std::fclose(fontFile);
+
+  std::vector<std::string> args = converter->Arguments(output.Path());
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "FONTCONFIG_FILE=" + fonts.Path()};
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view text = *entry;
+    if (!text.starts_with("QT_QPA_PLATFORM=") && !text.starts_with("FONTCONFIG_FILE=")) env.emplace_back(text);
+  }
+  std::vector<char*> envp;
+  for (std::string& entry : env) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+
+  int pipeFds[2];
+  if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+    converter->ReportError("Cannot start the converter program.");
+    return 0;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, kProgram, &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  if (spawned != 0) {
+    close(pipeFds[0]);
+    converter->ReportError(std::string("Cannot start the converter program ") + kProgram + ": " + std::strerror(spawned));
+    return 0;
+  }
+
+  // Lines end in a line feed, and the progress bar redraws itself after a carriage return.
+  std::string pending;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t got = read(pipeFds[0], chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    for (ssize_t i = 0; i < got; ++i) {
+      if (chunk[i] == '\n' || chunk[i] == '\r') {
+        converter->HandleLine(pending);
+        pending.clear();
+      } else {
+        pending += chunk[i];
+      }
+    }
+  }
+  converter->HandleLine(pending);
+  close(pipeFds[0]);
+
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  const bool succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (!succeeded || !output.RenameTo(target)) {
+    if (!converter->errorReported) {
+      converter->ReportError(!converter->exitMessage.empty() ? converter->exitMessage
+                                                              : "The converter program failed on " + target + ".");
+    }
+    return 0;
+  }
+  return 1;
+}
+
+}  // extern "C"

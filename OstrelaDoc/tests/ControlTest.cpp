@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <string>
+
+#include "OstrelaDoc/OstrelaDoc.h"
+#include "OstrelaDoc/tests/DocTestSupport.h"
+#include "OstrelaDoc/tests/OstrelaDocWrapper.h"
+#include "Platform/Com/ControlClass.h"
+
+using doctest::ReadFile;
+using doctest::WriteFile;
+
+namespace {
+
+using RegisterFunction = HRESULT (*)();
+
+// The control as the program has it: the library registered by its own entry point, the control
+// created by class id and called only by dispatch id.
+class ControlTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    s_library = dlopen(KV_OSTRELADOC_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(s_library, nullptr) << dlerror();
+    auto registerServer = reinterpret_cast<RegisterFunction>(dlsym(s_library, "DllRegisterServer"));
+    ASSERT_NE(registerServer, nullptr);
+    ASSERT_EQ(registerServer(), S_OK);
+  }
+  static void TearDownTestSuite() {
+    auto unregisterServer = reinterpret_cast<RegisterFunction>(dlsym(s_library, "DllUnregisterServer"));
+    EXPECT_EQ(unregisterServer(), S_OK);
+    dlclose(s_library);
+  }
+
+  void SetUp() override {
+    CString error;
+    ASSERT_TRUE(control.Create(&error)) << error;
+    control.ShowErrors(FALSE);
+  }
+
+  // Builds a text template with the values set so far.
+  std::string Build(const std::string& templateText) {
+    const std::string source = folder / "plantilla.txt";
+    const std::string output = folder / "salida.txt";
+    WriteFile(source, templateText);
+    EXPECT_TRUE(control.OpenDocuments(source.c_str(), output.c_str(), FALSE));
+    EXPECT_TRUE(control.BuildDocument()) << control.GetErrorString();
+    control.CloseDocuments(FALSE);
+    return ReadFile(output);
+  }
+
+  static void* s_library;
+  doctest::TempFolder folder;
+  COstrelaDoc control;
+};
+
+void* ControlTest::s_library = nullptr;
+
+}  // namespace
+
+TEST_F(ControlTest, RegistrationNamesTheLibrary) {
+  CString path;
+  ASSERT_TRUE(kv::FindControlLibrary(doc::kClassIdDocumentManager, path));
+  EXPECT_EQ(path, KV_OSTRELADOC_PATH);
+  CString classId;
+  ASSERT_TRUE(kv::ClassIdFromProgId("Ostrela.OstrelaDoc.DocumentManager.1", classId));
+  EXPECT_EQ(classId, doc::kClassIdDocumentManager);
+}
+
+TEST_F(ControlTest, SetMethodsAppendItemsToValues) {
+  control.SetControl(3, TRUE);
+  control.SetControl(3, TRUE);
+  control.SetControl(3, FALSE);
+  control.SetStringX(5, "x", 3);
+  control.SetLongX(5, 7, 0);
+  control.SetControlX(6, TRUE, -1);
+  control.SetLong(6, -42);
+  control.SetDoubleFix(7, 2, 3.14159);
+  control.SetDoubleFixX(7, 0, 2.5, 1);
+  control.SetDouble(8, 0.25);
+  control.SetDoubleX(8, 12.0, 1);
+  control.SetString(9, "a");
+  control.SetLongX(10, 1, 2);
+  EXPECT_EQ(Build("~R~3~~R~3~~R~3~|~R~5~~R~5~~R~5~~R~5~|~R~6~~R~6~|~R~7~ ~R~7~|~R~8~ ~R~8~|~R~9~~R~10~~R~10~"),
+            "110|xxxx|-42-42|3.14 2|0.25 12|a11");
+}
+
+TEST_F(ControlTest, TextsArePreparedByTheFormatAndCodeFlags) {
+  const char* text = "a{b}\\c\t\nñ";
+  control.SetString(1, text);  // the default format keeps the text
+  control.SetFormat(0);
+  control.SetString(2, text);
+  control.SetCode(1);
+  control.SetString(3, "ñ");
+  EXPECT_EQ(Build("~R~1~|~R~2~|~R~3~"), "a{b}\\c\t\n\xF1|a\\{b\\}\\\\c\t\\tab\n\\par \xF1|\xC3\xB1");
+}
+
+TEST_F(ControlTest, TooLongTextsAreReplacedByTheMessage) {
+  const std::string longest(0x100000, 'a');
+  control.SetString(1, longest.c_str());
+  control.SetString(2, (longest + "a").c_str());
+  const std::string output = Build("~R~1~|~R~2~");
+  EXPECT_EQ(output, longest + "|Error: No hay memoria suficiente para el buffer de escritura.");
+}
+
+TEST_F(ControlTest, ContentFilesAsTextAndBase64) {
+  WriteFile(folder / "frag.txt", std::string("<b>a</b>\0tail", 13));
+  WriteFile(folder / "bin.dat", "foobar");
+  control.SetContentFile(1, (folder / "frag.txt").c_str(), FALSE);
+  control.SetContentFile(2, (folder / "bin.dat").c_str(), TRUE);
+  control.SetContentFile(3, (folder / "missing.png").c_str(), TRUE);
+  EXPECT_EQ(Build("~R~1~|~R~2~|[~R~3~]"), "<b>a</b>|Zm9vYmFy|[]");
+}
+
+TEST_F(ControlTest, RemoveAllEmptiesTheValueTable) {
+  control.SetString(1, "a");
+  control.RemoveAll();
+  const std::string source = folder / "plantilla.txt";
+  WriteFile(source, "~R~1~");
+  ASSERT_TRUE(control.OpenDocuments(source.c_str(), (folder / "out.txt").c_str(), FALSE));
+  EXPECT_FALSE(control.BuildDocument());
+  EXPECT_NE(control.GetErrorString().Find("Variable inexistente:"), -1);
+  control.CloseDocuments(FALSE);
+}
+
+TEST_F(ControlTest, BadCallsThrow) {
+  EXPECT_THROW(control.InvokeHelper(doc::dispidSetString, {CComVariant(LONG(1))}), COleDispatchException);
+  EXPECT_THROW(control.InvokeHelper(99), COleDispatchException);
+  EXPECT_THROW(control.InvokeHelper(doc::dispidSetLong, {CComVariant("one"), CComVariant(LONG(1))}), COleDispatchException);
+}
