@@ -5,6 +5,7 @@
 #include "OstrelaRec/LocApp.h"
 #include "OstrelaRec/Lookup/LanguageLookup.h"
 #include "OstrelaRec/RecModule.h"
+#include "OstrelaRec/Splash/SplashDownload.h"
 #include "OstrelaRec/res/Resource.h"
 #include "Platform/Core/Shell.h"
 
@@ -45,4 +46,10 @@ void locAboutBox() {
   CString text;
   text.LoadString(rec::IDS_IDENTIFICACION);
   rec::RecMessageBox(text, 0);  // MB_OK
+}
+
+void uiDownLoadSplash(LPCTSTR fileName) {
+  kv::ModuleScope scope(rec::RecModule());
+  // Nothing reports the outcome: the thread ends on its own after one attempt.
+  rec::StartSplashDownload(CString(fileName)).detach();
 }
