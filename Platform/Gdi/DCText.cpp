@@ -148,7 +148,7 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format) {
 
   if (format & DT_CALCRECT) {
     const CRect original(*rect);
-    const int logicalWidth = breakWords ? original.Width() : RoundHalfAway(std::ceil(width) / sx);
+    const int logicalWidth = breakWords ? original.Width() : RoundHalfAway(width / sx);
     rect->right = rect->left + (rect->right >= rect->left ? logicalWidth : -logicalWidth);
     rect->bottom = rect->top + (rect->bottom >= rect->top ? logicalHeight : -logicalHeight);
     return logicalHeight;
