@@ -1,0 +1,245 @@
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+
+#include <cmath>
+#include <limits>
+
+#include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/Screen.h"
+#include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
+#include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
+#include "OstrelaCAD/Tools/Herr.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/Window.h"
+
+IMPLEMENT_SERIAL(CDatosGraficos, CObject, 1)
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr UINT kCaptionStringId = 10506;
+
+}  // namespace
+
+RectanguloMundo PapelPorDefecto(CSize screen) {
+  RectanguloMundo papel{-0.5, 5.5, 7.5, -0.5};
+  const double width = screen.cx, height = screen.cy;
+  const double epsilon = std::numeric_limits<double>::epsilon();
+  if (width < epsilon || height < epsilon) return papel;
+  if (width / height * 6 > 8) {
+    const double d = (6 * width / height - 8) / 2;
+    papel.xmin = -0.5 - d;
+    papel.xmax = 7.5 + d;
+  } else {
+    const double d = (8 * height / width - 6) / 2;
+    papel.ymin = -0.5 - d;
+    papel.ymax = 5.5 + d;
+  }
+  return papel;
+}
+
+CDatosGraficos::CDatosGraficos() {
+  for (int id = 0; id < kNumeroHerramientas; ++id) m_herramientas.push_back(std::make_unique<CHerr>(*this, id));
+  m_colorFondo = COLORREF(cad::ReadSetting(cad::kValueBackgroundColor, int(cad::kDefaultBackgroundColor)));
+  InicializaValores();
+  m_modoRueda = cad::ReadSetting(cad::kValueMouseWheelMode, cad::kDefaultMouseWheelMode);
+  m_cursorSeleccion = cad::ReadSetting(cad::kValueSelectionCursor, cad::kDefaultSelectionCursor);
+  AsignaCursorSeleccion(m_cursorSeleccion);
+}
+
+CDatosGraficos::~CDatosGraficos() {
+  if (m_barraPropiedades) {
+    m_barraPropiedades->DestroyWindow();
+    m_barraPropiedades.reset();
+  }
+  if (m_panelHerramientas) {
+    m_panelHerramientas->DestroyWindow();
+    m_panelHerramientas.reset();
+  }
+}
+
+void CDatosGraficos::InicializaValores() {
+  m_tamanoTotal = cad::TamanoPantalla();
+  m_papel = PapelPorDefecto(m_tamanoTotal);
+  m_posicionScroll = CPoint(0, 0);
+
+  m_impresion = tagLOGPRINT{};
+  m_impresion.ventanaIzquierda = m_papel.xmin;
+  m_impresion.ventanaSuperior = m_papel.ymax;
+  m_impresion.ventanaDerecha = m_papel.xmax;
+  m_impresion.ventanaInferior = m_papel.ymin;
+  m_longitudTrazo = 3.0;
+  m_longitudHueco = 1.0;
+  m_imprimiendo = 0;
+  m_pantallaComoImpresion = 0;
+  m_salidaComposicion = 0;
+  m_pixelesPorMmComposicion = 1.0;
+
+  m_gFlags = cad::kGFlagHostDefault;
+  m_cargaMasiva = 0;
+  m_hWndMedida = nullptr;
+  m_idDuplicadoOrigen = m_idDuplicadoNuevo = 0;
+  m_ultimoPunto[0] = m_ultimoPunto[1] = 0;
+  m_longitudMedida = m_anguloMedido = m_areaMedida = m_perimetroMedido = 0;
+  for (double& v : m_ventanaDefinida) v = 0;
+  m_puntoIdentificado[0] = m_puntoIdentificado[1] = 0;
+  m_ultimoDesplazamiento[0] = m_ultimoDesplazamiento[1] = 0;
+  m_transformando = 0;
+
+  m_refEntActual = 900;
+  LeeReferenciaAutomatica();
+  m_ayudasDibujo = cad::ReadSetting(cad::kValueDrawingAids, cad::kDefaultDrawingAids);
+
+  m_angulosRejilla[0] = 0;
+  m_angulosRejilla[1] = kPi / 2;
+  m_espaciadoRejilla[0] = m_espaciadoRejilla[1] = 1;
+  m_origenRejilla[0] = m_origenRejilla[1] = 0;
+  RecalculaEjesRejilla();
+
+  m_gFlags |= cad::kGFlagVertexPointer;
+  m_herrActual = BuscaHerramienta(kHerrVertices);
+  m_idHerrActual = kHerrVertices;
+  m_idUltimaHerr = 0;
+  m_sistemaModerno = true;
+  m_puntoReferenciaHerr[0] = m_puntoReferenciaHerr[1] = m_puntoReferenciaHerr[2] = 0;
+  m_puntoReferenciaHerr[3] = 1;
+}
+
+void CDatosGraficos::LeeReferenciaAutomatica() {
+  m_tiposRefEntAutomatica = DWORD(cad::ReadSetting(cad::kValueAutoSnapKinds, cad::kDefaultAutoSnapKinds));
+  m_radioRefEntAutomatica = cad::ReadSetting(cad::kValueAutoSnapDistance, cad::kDefaultAutoSnapDistance);
+  m_refEntSoloCapasCalculo = cad::ReadSetting(cad::kValueAutoSnapCalcLayers, cad::kDefaultAutoSnapCalcLayers);
+}
+
+void CDatosGraficos::RecalculaEjesRejilla() {
+  for (int axis = 0; axis < 2; ++axis) {
+    m_ejesRejilla[axis][0] = std::cos(m_angulosRejilla[axis]);
+    m_ejesRejilla[axis][1] = std::sin(m_angulosRejilla[axis]);
+  }
+}
+
+void CDatosGraficos::AsignaCursorSeleccion(int code) {
+  m_cursorSeleccion = code;
+  m_aperturaSeleccion = code == 2 ? 7 : code == 1 ? 5 : 3;
+}
+
+int CDatosGraficos::SetConfigOpt(DWORD bits, int on) {
+  const int before = GetConfigOpt(bits);
+  if (on) m_configOpt |= bits;
+  else m_configOpt &= ~bits;
+  return before;
+}
+
+int CDatosGraficos::ModificaGFlag(DWORD mask, int on) {
+  const int vale = EstadoGFlag(mask) ? 1 : 0;
+  if (on == vale) return on;
+  const bool cleared = on == 0;
+  if (cleared) m_gFlags &= ~mask;
+  else m_gFlags |= mask;
+  if (!IsWindow(m_hWndVista)) return 0;
+  switch (mask) {
+    case cad::kGFlagVertexPointer:
+      SeleccionaHerramienta(kHerrSeleccion, 1, 1);
+      break;
+    case cad::kGFlagConnectionPoints:
+    case cad::kGFlagGrid:
+      InvalidaVista(cleared);
+      break;
+    case cad::kGFlagNodes:
+      // The connection nodes come with the connection trees; with none numbered there is
+      // nothing new to show when the flag is set.
+      if (cleared) InvalidaVista(true);
+      break;
+    default:
+      break;
+  }
+  NotificaDibujoModificado();
+  return 1;
+}
+
+LRESULT CDatosGraficos::EnviaMensajeVista(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!IsWindow(m_hWndVista) || EstadoGFlag(cad::kGFlagSilent)) return 0;
+  return SendMessage(m_hWndVista, message, wParam, lParam);
+}
+
+LRESULT CDatosGraficos::EnviaMensajeHost(UINT message, WPARAM wParam, LPARAM lParam) {
+  const cad::HostMessageInfo* info = cad::FindHostMessage(message);
+  if (!info) return 0;
+  if (info->suppressible && EstadoGFlag(cad::kGFlagSilent)) return 0;
+  HWND target = info->target == cad::HostTarget::View    ? m_hWndVista
+                : info->target == cad::HostTarget::Frame ? m_hWndFrame
+                                                          : m_hWndMedida;
+  if (!IsWindow(target)) return 0;
+  return SendMessage(target, message, wParam, lParam);
+}
+
+void CDatosGraficos::NotificaDibujoModificado() { EnviaMensajeVista(cad::kMsgDrawingModified, 0, 0); }
+
+LRESULT CDatosGraficos::NotificaInicioOperacion(UINT code, LPARAM value) {
+  if (m_herrActual && !m_herrActual->EsPuntero()) m_herrActual->Terminar(1);
+  return EnviaMensajeVista(cad::kMsgOperationStarts, WPARAM(code), value);
+}
+
+void CDatosGraficos::InvalidaVista(bool erase) {
+  if (IsWindow(m_hWndVista)) InvalidateRect(m_hWndVista, nullptr, erase ? TRUE : FALSE);
+}
+
+int CDatosGraficos::MuestraMensaje(UINT textId, UINT style) {
+  CWnd* frame = CWnd::FromHandle(m_hWndFrame);
+  if (!frame) return 0;
+  CString text, caption;
+  text.LoadString(textId);
+  caption.LoadString(kCaptionStringId);
+  return frame->MessageBox(text, caption, style);
+}
+
+int CDatosGraficos::PreguntaSiNo(const char* text) {
+  CWnd* frame = CWnd::FromHandle(m_hWndFrame);
+  if (!frame) return 0;
+  CString caption;
+  caption.LoadString(kCaptionStringId);
+  return frame->MessageBox(text, caption, MB_ICONQUESTION | MB_YESNO) == IDYES ? 1 : 0;
+}
+
+bool CDatosGraficos::EntraDialogo(CWnd* dialog) {
+  if (m_dialogoAbierto && IsWindow(m_dialogoAbierto->GetSafeHwnd())) {
+    m_dialogoAbierto->SetFocus();
+    return false;
+  }
+  m_dialogoAbierto = dialog;
+  return true;
+}
+
+CHerr* CDatosGraficos::BuscaHerramienta(int id) const {
+  for (const auto& herr : m_herramientas)
+    if (herr->id == id) return herr.get();
+  return nullptr;
+}
+
+void CDatosGraficos::SeleccionaHerramienta(int id, int argumento, int terminarActual) {
+  if (id == kHerrSeleccion && EstadoGFlag(cad::kGFlagVertexPointer)) id = kHerrVertices;
+  CHerr* nueva = BuscaHerramienta(id);
+  if (!nueva) return;
+  const WORD anterior = WORD(m_idHerrActual);
+  if (terminarActual && m_herrActual) m_herrActual->Terminar(0);
+  m_idHerrActual = id;
+  m_herrActual = nueva;
+  nueva->Activar(argumento);
+  EnviaMensajeVista(cad::kMsgToolChanged, 0, LPARAM(MAKELONG(anterior, WORD(id))));
+  if (m_panelHerramientas && IsWindow(m_panelHerramientas->GetSafeHwnd())) {
+    m_panelHerramientas->MarcarPagina(CGraphicsToolsSheet::kPropiedades);
+    m_panelHerramientas->RefrescarPropiedades();
+  }
+}
+
+int CDatosGraficos::MarcaPanelHerramientas() {
+  if (m_panelHerramientas && IsWindow(m_panelHerramientas->GetSafeHwnd())) m_panelHerramientas->MarcarPaginas();
+  return 1;
+}
+
+void CDatosGraficos::RefrescaPanelHerramientas() {
+  if (!m_panelHerramientas || !IsWindow(m_panelHerramientas->GetSafeHwnd())) return;
+  m_panelHerramientas->RefrescarHerramientas(*this);
+  m_panelHerramientas->RefrescarPropiedades();
+  m_panelHerramientas->RefrescarCapas();
+}

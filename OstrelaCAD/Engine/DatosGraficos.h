@@ -1,0 +1,142 @@
+#pragma once
+// CDatosGraficos: the drawing engine. One object bound to the host's windows does the work of
+// every sg* export; windowless ones serve as drawing containers and never notify anybody.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "OstrelaCAD/Engine/PrintConfig.h"
+#include "OstrelaCAD/Engine/Settings.h"
+#include "Platform/Core/Geometry.h"
+#include "Platform/Core/Object.h"
+#include "Platform/Core/String.h"
+#include "Platform/Ui/Messages.h"
+
+class CHerr;
+class CWnd;
+class CDrawPropertiesDialog;
+class CGraphicsToolsSheet;
+
+// A world rectangle: xmin, ymax, xmax, ymin.
+struct RectanguloMundo {
+  double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
+};
+
+// The default paper window, 8 wide and 6 high, widened to the screen's aspect ratio.
+RectanguloMundo PapelPorDefecto(CSize screen);
+
+class CDatosGraficos : public CObject {
+  DECLARE_SERIAL(CDatosGraficos)
+ public:
+  CDatosGraficos();
+  ~CDatosGraficos() override;
+  CDatosGraficos(const CDatosGraficos&) = delete;
+  CDatosGraficos& operator=(const CDatosGraficos&) = delete;
+
+  // The view and settings back to their defaults (construction, sgDeleteContents, imports).
+  void InicializaValores();
+
+  // Global flags: sets or clears mask and repaints as the flag needs; see the notes in the source.
+  int ModificaGFlag(DWORD mask, int on);
+  bool EstadoGFlag(DWORD mask) const { return (m_gFlags & mask) == mask; }
+  DWORD GFlags() const { return m_gFlags; }
+  int GetConfigOpt(DWORD bits) const { return (m_configOpt & bits) == bits ? 1 : 0; }
+  int SetConfigOpt(DWORD bits, int on);
+
+  // Host notifications. Each answers the host's result, or 0 when the target is not a window or,
+  // for the messages that can be silenced, global flag 0x20 is set.
+  LRESULT EnviaMensajeVista(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT EnviaMensajeHost(UINT message, WPARAM wParam, LPARAM lParam);
+  void NotificaDibujoModificado();
+  LRESULT NotificaInicioOperacion(UINT code, LPARAM value);
+
+  // Invalidates the whole view, or a device rectangle of it.
+  void InvalidaVista(bool erase);
+
+  // Message boxes over the host frame window, with the library's caption.
+  int MuestraMensaje(UINT textId, UINT style);
+  int PreguntaSiNo(const char* text);
+
+  // One engine dialog at a time: false (and the open one focused) when another is open.
+  bool EntraDialogo(CWnd* dialog);
+  void SaleDialogo() { m_dialogoAbierto = nullptr; }
+
+  // Tools.
+  CHerr* BuscaHerramienta(int id) const;
+  void SeleccionaHerramienta(int id, int argumento, int terminarActual);
+  CHerr* HerramientaActual() const { return m_herrActual; }
+
+  // Tool panel.
+  int MarcaPanelHerramientas();
+  void RefrescaPanelHerramientas();
+
+  // Applies the "SelectionCursor" size code: the hit aperture in pixels.
+  void AsignaCursorSeleccion(int code);
+
+  // Host windows.
+  HWND m_hWndVista = nullptr;
+  HWND m_hWndFrame = nullptr;
+  HWND m_hWndMedida = nullptr;
+
+  std::unique_ptr<CDrawPropertiesDialog> m_barraPropiedades;
+  std::unique_ptr<CGraphicsToolsSheet> m_panelHerramientas;
+  CWnd* m_dialogoAbierto = nullptr;
+
+  // View state.
+  CSize m_tamanoTotal;
+  RectanguloMundo m_papel;
+  CPoint m_posicionScroll;
+
+  // Results of the last tool interaction.
+  double m_ultimoPunto[2] = {};
+  double m_longitudMedida = 0, m_anguloMedido = 0;
+  double m_areaMedida = 0, m_perimetroMedido = 0;
+  double m_ventanaDefinida[4] = {};
+  double m_puntoIdentificado[2] = {};
+  double m_ultimoDesplazamiento[2] = {};
+  int m_transformando = 0;
+  DWORD m_idDuplicadoOrigen = 0, m_idDuplicadoNuevo = 0;
+
+  int m_refEntActual = 900;  // current object-snap kind, 900 none
+
+  // Drawing grid.
+  double m_espaciadoRejilla[2] = {1, 1};
+  double m_origenRejilla[2] = {0, 0};
+  double m_angulosRejilla[2] = {0, 0};
+  double m_ejesRejilla[2][2] = {};
+
+  tagLOGPRINT m_impresion;
+  double m_longitudTrazo = 3.0, m_longitudHueco = 1.0;  // dashed pens, millimetres
+  int m_imprimiendo = 0, m_pantallaComoImpresion = 0;
+  int m_salidaComposicion = 0;
+  double m_pixelesPorMmComposicion = 1.0;
+
+  double m_toleranciaMundo = 0;
+  CSize m_medioAgarre{4, 4};
+  int m_aperturaSeleccion = 3;
+
+  int m_idUltimaHerr = 0;
+  int m_idHerrActual = 1;
+
+  int m_modoRueda = cad::kDefaultMouseWheelMode;
+  COLORREF m_colorFondo = cad::kDefaultBackgroundColor;
+  int m_cursorSeleccion = cad::kDefaultSelectionCursor;
+  int m_ayudasDibujo = cad::kDefaultDrawingAids;
+  DWORD m_tiposRefEntAutomatica = cad::kDefaultAutoSnapKinds;
+  int m_radioRefEntAutomatica = cad::kDefaultAutoSnapDistance;
+  int m_refEntSoloCapasCalculo = cad::kDefaultAutoSnapCalcLayers;
+
+  CString m_rutaFicheroActual;
+  int m_cargaMasiva = 0;
+  bool m_sistemaModerno = true;  // painting picks its path by it
+  double m_puntoReferenciaHerr[4] = {0, 0, 0, 1};
+
+ private:
+  void LeeReferenciaAutomatica();
+  void RecalculaEjesRejilla();
+
+  DWORD m_configOpt = 0;
+  DWORD m_gFlags = cad::kGFlagAfterReset;
+  std::vector<std::unique_ptr<CHerr>> m_herramientas;
+  CHerr* m_herrActual = nullptr;
+};

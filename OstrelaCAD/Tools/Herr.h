@@ -1,0 +1,37 @@
+#pragma once
+// CHerr: the base of the engine's interactive tools, one object per tool number (TipoHerr).
+// The engine makes one current at a time; the host is told when a tool starts and ends.
+#include "Platform/Core/String.h"
+
+class CDatosGraficos;
+
+// Tool numbers the engine itself names.
+inline constexpr int kHerrSeleccion = 0;
+inline constexpr int kHerrVertices = 1;
+inline constexpr int kHerrAreaImpresion = 16;
+inline constexpr int kHerrVentana = 22;
+inline constexpr int kNumeroHerramientas = 44;
+
+class CHerr {
+ public:
+  CHerr(CDatosGraficos& motor, int tipo) : m_motor(motor), id(tipo) {}
+  virtual ~CHerr() = default;
+  CHerr(const CHerr&) = delete;
+  CHerr& operator=(const CHerr&) = delete;
+
+  // Every tool repeats but the selection, vertex, window and print-area tools.
+  virtual bool EsRepetible() const;
+  bool EsPuntero() const { return id == kHerrSeleccion || id == kHerrVertices; }
+  // Starts the tool; interactivo 1 lets a tool ask for what it needs first.
+  virtual void Activar(int interactivo);
+  // Ends the tool's input; with volverAPuntero the pointer tool becomes current.
+  virtual void Terminar(int volverAPuntero);
+
+  CDatosGraficos& m_motor;
+  int id;
+  CString nombre;    // custom display name; empty: string 2700 + id
+  DWORD flags = 0;   // option bits
+  DWORD dato = 0;    // value kept for the host
+  int estado = 0;    // 0 idle, grows while points are collected
+  bool herrContinua = false;
+};

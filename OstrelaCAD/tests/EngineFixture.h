@@ -1,0 +1,51 @@
+#pragma once
+// Each test starts with a freshly loaded library: empty settings, a new bound engine, and a host
+// frame and view window that record what the engine sends them.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/tests/TestHost.h"
+#include "Platform/Core/Registry.h"
+
+namespace cadtest {
+
+inline void BorraPerfil() { kv::Registry::DeleteKey(kv::Hive::CurrentUser, "Software\\Ostrela\\OstrelaCAD"); }
+
+// Unloads and loads the library again, as a new run of the host would.
+inline CDatosGraficos& RecargaLibreria() {
+  CadApp().ExitInstance();
+  CadApp().InitInstance();
+  return *cad::g_motor;
+}
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BorraPerfil();
+    motor = &RecargaLibreria();
+    frame = std::make_unique<CTestHost>();
+    view = std::make_unique<CTestHost>();
+    sgOnCreateMainFrame(frame->GetSafeHwnd());
+    motor->m_hWndVista = view->GetSafeHwnd();
+    frame->Limpia();
+    view->Limpia();
+    CadApp().m_idleRuns = 0;
+  }
+
+  void TearDown() override {
+    CadApp().ExitInstance();  // the engine's windows go before the host's
+    view.reset();
+    frame.reset();
+    CadApp().InitInstance();
+  }
+
+  CDatosGraficos* motor = nullptr;
+  std::unique_ptr<CTestHost> frame;
+  std::unique_ptr<CTestHost> view;
+};
+
+}  // namespace cadtest
