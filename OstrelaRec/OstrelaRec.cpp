@@ -8,6 +8,7 @@
 #include "OstrelaRec/Splash/SplashDownload.h"
 #include "OstrelaRec/res/Resource.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void locAboutBox() {
   kv::ModuleScope scope(rec::RecModule());
   CString text;
   text.LoadString(rec::IDS_IDENTIFICACION);
-  rec::RecMessageBox(text, 0);  // MB_OK
+  AfxMessageBox(text, MB_OK);
 }
 
 void uiDownLoadSplash(LPCTSTR fileName) {

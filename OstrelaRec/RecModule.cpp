@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
-
 #include "OstrelaRec/res/Resources.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Registry.h"
@@ -31,20 +29,3 @@ CString GetFolderFromRegistry(const char* valueName) {
 
 }  // namespace rec
 
-namespace rec {
-namespace {
-
-int MessageOnStandardError(const CString& text, UINT) {
-  std::fprintf(stderr, "%s\n", text.ToUtf8().c_str());
-  return 1;  // IDOK
-}
-
-MessageBoxHandler g_messageBox = MessageOnStandardError;
-
-}  // namespace
-
-int RecMessageBox(const CString& text, UINT type) { return g_messageBox(text, type); }
-
-void SetMessageBoxHandler(MessageBoxHandler handler) { g_messageBox = handler ? handler : MessageOnStandardError; }
-
-}  // namespace rec

@@ -16,9 +16,4 @@ CString ProgramFilePath();
 // separator; empty when missing.
 CString GetFolderFromRegistry(const char* valueName);
 
-// Shows a message box of OstrelaRec (MB_* type bits); tests replace it.
-using MessageBoxHandler = int (*)(const CString& text, UINT type);
-int RecMessageBox(const CString& text, UINT type);
-void SetMessageBoxHandler(MessageBoxHandler handler);
-
 }  // namespace rec

@@ -6,16 +6,15 @@
 #include <filesystem>
 #include <vector>
 
-#include "OstrelaRec/RecModule.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Registry.h"
 #include "Platform/Core/VersionInfo.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace rec {
 namespace {
 
 constexpr const char* kLibraryExtension = ".so";
-constexpr UINT kExclamationOk = 0x30;  // MB_ICONEXCLAMATION | MB_OK
 
 // Copies text into a caller's buffer of size bytes, always terminated, cut when too long.
 void CopyToBuffer(char* buffer, int size, const CString& text) {
@@ -111,7 +110,7 @@ int GetLocDllPath(const CString& modulePath, kv::LANGID id, const LookupOutput& 
     CString warning;
     warning.Format("Language component %s has an unsupported version %s.", library.GetString(),
                    libraryVersion.GetString());
-    RecMessageBox(warning, kExclamationOk);
+    AfxMessageBox(warning, MB_ICONEXCLAMATION | MB_OK);
     CString text;
     text.Format("%s diferente versión", library.GetString());
     CopyToBuffer(out.path, kPathBufferSize, text);

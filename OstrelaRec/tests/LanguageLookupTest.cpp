@@ -16,6 +16,7 @@
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Registry.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -23,12 +24,6 @@ namespace fs = std::filesystem;
 
 const CString kSettingsKey = "Software\\Ostrela\\OstrelaRecTests\\Settings";
 constexpr const char* kUntouched = "untouched";
-
-std::vector<CString> g_messages;
-int RecordMessage(const CString& text, UINT) {
-  g_messages.push_back(text);
-  return 1;
-}
 
 // OstrelaRec's own instance handle: an address inside the shared library.
 HINSTANCE RecInstance() { return static_cast<HINSTANCE>(dlsym(RTLD_DEFAULT, "locAboutBox")); }
@@ -46,14 +41,11 @@ class LanguageLookup : public ::testing::Test {
  protected:
   void SetUp() override {
     kv::Registry::DeleteKey(kv::Hive::CurrentUser, kSettingsKey);
-    g_messages.clear();
-    rec::SetMessageBoxHandler(RecordMessage);
     const char* locale = std::getenv("LC_ALL");
     m_savedLocale = locale ? locale : "";
   }
   void TearDown() override {
     kv::Registry::DeleteKey(kv::Hive::CurrentUser, kSettingsKey);
-    rec::SetMessageBoxHandler(nullptr);
     setenv("LC_ALL", m_savedLocale.c_str(), 1);
   }
   static void SetLanguageCode(DWORD code) {
@@ -72,6 +64,7 @@ class LanguageLookup : public ::testing::Test {
   static CString RecLibrary() { return kv::ModuleFileName(reinterpret_cast<const void*>(RecInstance())); }
 
   std::string m_savedLocale;
+  kv::MessageBoxScript m_boxes;
 };
 
 TEST_F(LanguageLookup, EnglishSettingFindsTheEnglishLibraryOfTheCallingModule) {
@@ -84,7 +77,7 @@ TEST_F(LanguageLookup, EnglishSettingFindsTheEnglishLibraryOfTheCallingModule) {
   EXPECT_EQ(out.language, 9);
   EXPECT_EQ(out.sublanguage, 1);
   EXPECT_STREQ(out.abbreviation, "ENU");
-  EXPECT_TRUE(g_messages.empty());
+  EXPECT_TRUE(m_boxes.Boxes().empty());
 
   char path[rec::kPathBufferSize] = "";
   WORD language = 10, sublanguage = 1;
@@ -187,10 +180,12 @@ TEST_F(LanguageLookup, LibraryOfAnotherVersionIsRefusedWithOneWarning) {
   LibraryFolder folder(RecLibrary().ToUtf8(), KV_OTHER_VERSION_LIBRARY);
   Outputs out;
   rec::LookupOutput buffers{out.path, &out.language, &out.sublanguage, out.abbreviation};
+  m_boxes.Answer(IDOK);
   EXPECT_EQ(rec::GetLocDllPath(folder.Module(), 0x0409, buffers), 0);
   EXPECT_EQ(std::string(out.path), folder.Library() + " diferente versi\xF3n");
-  ASSERT_EQ(g_messages.size(), 1u);
-  EXPECT_EQ(g_messages[0], CString("Language component " + folder.Library() + " has an unsupported version 9.8.7.6."));
+  ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.Boxes()[0].type, MB_ICONEXCLAMATION | MB_OK);
+  EXPECT_EQ(m_boxes.Texts()[0], CString("Language component " + folder.Library() + " has an unsupported version 9.8.7.6."));
 }
 
 TEST_F(LanguageLookup, TwoFilesWithoutVersionRecordsMatch) {
@@ -199,7 +194,7 @@ TEST_F(LanguageLookup, TwoFilesWithoutVersionRecordsMatch) {
   rec::LookupOutput buffers{out.path, &out.language, &out.sublanguage, out.abbreviation};
   EXPECT_EQ(rec::GetLocDllPath(folder.Module(), 0x0409, buffers), 1);
   EXPECT_EQ(std::string(out.path), folder.Library());
-  EXPECT_TRUE(g_messages.empty());
+  EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
 TEST_F(LanguageLookup, EnglishLibraryReplacesTheStrings) {
