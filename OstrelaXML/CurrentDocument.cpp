@@ -1,0 +1,206 @@
+#include "OstrelaXML/CurrentDocument.h"
+
+#include <locale.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "Platform/Core/Encoding.h"
+#include "Platform/Core/Shell.h"
+
+namespace xml {
+namespace {
+
+// Names the DOM gives nodes that have none of their own.
+const char* KindName(pugi::xml_node node) {
+  switch (node.type()) {
+    case pugi::node_pcdata: return "#text";
+    case pugi::node_cdata: return "#cdata-section";
+    case pugi::node_comment: return "#comment";
+    case pugi::node_document: return "#document";
+    default: return nullptr;
+  }
+}
+
+// An XML name: no blanks or markup characters, and not starting with a digit, "-" or ".".
+bool IsValidName(const std::string& name) {
+  if (name.empty()) return false;
+  unsigned char first = static_cast<unsigned char>(name[0]);
+  if ((first >= '0' && first <= '9') || first == '-' || first == '.') return false;
+  return name.find_first_of(" \t\r\n<>&\"'/=?!") == std::string::npos;
+}
+
+locale_t CLocale() {
+  static locale_t locale = ::newlocale(LC_ALL_MASK, "C", nullptr);
+  return locale;
+}
+
+}  // namespace
+
+CCurrentDocument& Current() {
+  static CCurrentDocument document;
+  return document;
+}
+
+void CCurrentDocument::Release() {
+  m_handles.Reset();
+  m_dom.reset();
+}
+
+void CCurrentDocument::Adopt(std::unique_ptr<CDomDocument> dom) {
+  Release();
+  m_dom = std::move(dom);
+}
+
+bool CCurrentDocument::New() {
+  auto dom = std::make_unique<CDomDocument>();
+  pugi::xml_node instruction = dom->document.append_child(pugi::node_pi);
+  instruction.set_name("xml");
+  instruction.set_value("version='1.0' encoding='utf-8'");
+  Adopt(std::move(dom));
+  return true;
+}
+
+bool CCurrentDocument::Save(const CString& path) const {
+  if (!m_dom) return false;
+  std::string bytes = Serialize(*m_dom, pugi::format_raw);
+  return kv::WriteFileAtomically(path, std::vector<BYTE>(bytes.begin(), bytes.end()));
+}
+
+pugi::xml_node CCurrentDocument::NodeOf(DWORD handle) const {
+  if (!m_dom) return pugi::xml_node();
+  return m_handles.NodeOf(handle);
+}
+
+DWORD CCurrentDocument::FirstChild(DWORD handle) {
+  if (!m_dom) return 0;
+  if (handle == 0) return m_handles.HandleOf(m_dom->document.document_element());
+  return m_handles.HandleOf(NodeOf(handle).first_child());
+}
+
+DWORD CCurrentDocument::LastChild(DWORD handle) { return m_handles.HandleOf(NodeOf(handle).last_child()); }
+
+DWORD CCurrentDocument::PreviousSibling(DWORD handle) { return m_handles.HandleOf(NodeOf(handle).previous_sibling()); }
+
+DWORD CCurrentDocument::NextSibling(DWORD handle) { return m_handles.HandleOf(NodeOf(handle).next_sibling()); }
+
+DWORD CCurrentDocument::Parent(DWORD handle) { return m_handles.HandleOf(NodeOf(handle).parent()); }
+
+DWORD CCurrentDocument::AppendChild(DWORD parentHandle, const CString& name) {
+  if (!m_dom) return 0;
+  std::string utf8 = name.ToUtf8();
+  if (!IsValidName(utf8)) return 0;
+  pugi::xml_node parent;
+  if (parentHandle == 0) {
+    parent = m_dom->document;
+    if (pugi::xml_node element = m_dom->document.document_element()) {
+      m_handles.ForgetSubtree(element, true);
+      parent.remove_child(element);
+    }
+  } else {
+    parent = NodeOf(parentHandle);
+  }
+  if (parent.type() != pugi::node_element && parent.type() != pugi::node_document) return 0;
+  return m_handles.HandleOf(parent.append_child(utf8.c_str()));
+}
+
+DWORD CCurrentDocument::AppendChildText(DWORD parent, const CString& name, const CString& text) {
+  DWORD handle = AppendChild(parent, name);
+  if (handle) SetText(handle, text);
+  return handle;
+}
+
+bool CCurrentDocument::SetAttribute(DWORD handle, const CString& name, const CString& value) {
+  pugi::xml_node node = NodeOf(handle);
+  std::string utf8 = name.ToUtf8();
+  if (node.type() != pugi::node_element || !IsValidName(utf8)) return false;
+  pugi::xml_attribute attribute = node.attribute(utf8.c_str());
+  if (!attribute) attribute = node.append_attribute(utf8.c_str());
+  return attribute.set_value(value.ToUtf8().c_str());
+}
+
+bool CCurrentDocument::GetAttribute(DWORD handle, const CString& name, CString& out) const {
+  pugi::xml_node node = NodeOf(handle);
+  if (node.type() != pugi::node_element) return false;
+  pugi::xml_attribute attribute = node.attribute(name.ToUtf8().c_str());
+  if (!attribute) return false;
+  out = CString(kv::Utf8ToCp1252(attribute.value()));
+  return true;
+}
+
+bool CCurrentDocument::Remove(DWORD handle) {
+  pugi::xml_node node = NodeOf(handle);
+  pugi::xml_node parent = node.parent();
+  if (!node || !parent) return false;
+  m_handles.ForgetSubtree(node, true);
+  return parent.remove_child(node);
+}
+
+bool CCurrentDocument::Name(DWORD handle, CString& out) const {
+  pugi::xml_node node = NodeOf(handle);
+  if (!node) return false;
+  const char* kind = KindName(node);
+  out = CString(kv::Utf8ToCp1252(kind ? kind : node.name()));
+  return true;
+}
+
+bool CCurrentDocument::Text(DWORD handle, CString& out) const {
+  pugi::xml_node node = NodeOf(handle);
+  if (!node) return false;
+  std::string text;
+  if (node.type() == pugi::node_element || node.type() == pugi::node_document) text = JoinedText(node);
+  else text = node.value();
+  out = CString(kv::Utf8ToCp1252(text));
+  return true;
+}
+
+bool CCurrentDocument::SetText(DWORD handle, const CString& text) {
+  pugi::xml_node node = NodeOf(handle);
+  if (!node) return false;
+  std::string utf8 = text.ToUtf8();
+  if (node.type() != pugi::node_element) return node.set_value(utf8.c_str());
+  m_handles.ForgetSubtree(node, false);
+  while (pugi::xml_node child = node.first_child()) node.remove_child(child);
+  return utf8.empty() || node.append_child(pugi::node_pcdata).set_value(utf8.c_str());
+}
+
+std::string JoinedText(pugi::xml_node root) {
+  std::string text;
+  pugi::xml_node node = root.first_child();
+  while (node) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
+    if (node.type() == pugi::node_element && node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node != root && !node.next_sibling()) node = node.parent();
+    if (node == root) break;
+    node = node.next_sibling();
+  }
+  return text;
+}
+
+CString FormatDouble(double value) {
+  CString text;
+  text.Format("%.15f", value);
+  return text;
+}
+
+CString FormatInt(int value) {
+  CString text;
+  text.Format("%d", value);
+  return text;
+}
+
+double ReadDouble(const char* text) { return ::strtod_l(text ? text : "", nullptr, CLocale()); }
+
+int ReadInt(const char* text) {
+  long long value = std::strtoll(text ? text : "", nullptr, 10);
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return int(value);
+}
+
+}  // namespace xml

@@ -1,0 +1,63 @@
+#pragma once
+// The one current document of the flat interface and the operations of its exports.
+#include <memory>
+
+#include "OstrelaXML/HandleTable.h"
+#include "OstrelaXML/Loader.h"
+
+namespace xml {
+
+class CCurrentDocument {
+ public:
+  bool HasDocument() const { return m_dom != nullptr; }
+  // Releases the current document; every handle given out stops naming a node.
+  void Release();
+  // Replaces the current document (none when dom is null).
+  void Adopt(std::unique_ptr<CDomDocument> dom);
+  // An empty document holding the processing instruction "xml".
+  bool New();
+  bool Save(const CString& path) const;
+
+  DWORD FirstChild(DWORD handle);  // handle 0: the document element
+  DWORD LastChild(DWORD handle);
+  DWORD PreviousSibling(DWORD handle);
+  DWORD NextSibling(DWORD handle);
+  DWORD Parent(DWORD handle);
+
+  // parent 0: the new element replaces the document element.
+  DWORD AppendChild(DWORD parent, const CString& name);
+  DWORD AppendChildText(DWORD parent, const CString& name, const CString& text);
+
+  bool SetAttribute(DWORD handle, const CString& name, const CString& value);
+  // Windows-1252 text of the attribute; false (out untouched) when the element has none.
+  bool GetAttribute(DWORD handle, const CString& name, CString& out) const;
+
+  bool Remove(DWORD handle);
+  bool Name(DWORD handle, CString& out) const;
+  bool Text(DWORD handle, CString& out) const;
+  bool SetText(DWORD handle, const CString& text);
+
+  const CHandleTable& Handles() const { return m_handles; }
+
+ private:
+  pugi::xml_node NodeOf(DWORD handle) const;
+
+  std::unique_ptr<CDomDocument> m_dom;
+  CHandleTable m_handles;
+};
+
+// The library's current document.
+CCurrentDocument& Current();
+
+// The text of every text and character-data node below node, joined in document order.
+std::string JoinedText(pugi::xml_node node);
+
+// Number texts of attributes and elements: "%.15f" and "%d" in the C format.
+CString FormatDouble(double value);
+CString FormatInt(int value);
+// atof and atoi of the C library in the C format: they stop at the first character that cannot
+// continue the number, and give 0 when there is none.
+double ReadDouble(const char* text);
+int ReadInt(const char* text);
+
+}  // namespace xml

@@ -1,0 +1,17 @@
+#pragma once
+// Update files (.upd): new and replacement records merged into an XML file on disk.
+#include "Platform/Core/String.h"
+
+namespace xml {
+
+// The update file of an XML file: beside it, in the update folder, then in the program folder;
+// empty when none exists. Only absolute places are searched: a relative path or a file name
+// without an extension has no update file.
+CString FindUpdateFile(const CString& xmlPath, const CString& updateFolder, const CString& programFolder);
+
+// Merges the update into the target file. 1 when the target was merged and written back; 0 when
+// nothing was written (a file unreadable, the update not newer, nothing changed, or a failed
+// write, which is reported). The first backup (.bak) is kept: it is written only when none exists.
+int ChangeDocument(const CString& targetPath, const CString& updatePath);
+
+}  // namespace xml

@@ -1,0 +1,7 @@
+#pragma once
+#include "Platform/Core/Module.h"
+
+namespace xml {
+// The built-in Spanish string table.
+kv::ResourceSet BuiltinResources();
+}  // namespace xml

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "OstrelaXML/CurrentDocument.h"
+#include "OstrelaXML/Library.h"
+#include "OstrelaXML/OstrelaXML.h"
+#include "TempFolder.h"
+
+namespace {
+
+CString NameOf(DWORD node) {
+  CString name = "(none)";
+  xmlGetNodeName(node, name);
+  return name;
+}
+
+TEST(FlatInterface, AppendingAtTheRootReplacesTheDocumentElement) {
+  TempFolder folder;
+  ASSERT_EQ(xmlNewDocument(), 1);
+  DWORD a = xmlAppendChildNode(0, "A");
+  ASSERT_NE(a, 0u);
+  ASSERT_NE(xmlAppendChildNode(a, "Hijo"), 0u);
+  DWORD b = xmlAppendChildNode(0, "B");
+  ASSERT_NE(b, 0u);
+  EXPECT_EQ(xmlGetFirstChildNode(0), b);
+  EXPECT_EQ(NameOf(a), "(none)") << "the removed element's handle names nothing";
+  EXPECT_EQ(NameOf(xmlGetPreviousSiblingNode(b)), "xml") << "the processing instruction stays in front";
+  std::string path = folder.Path("b.xml");
+  ASSERT_EQ(xmlSaveDocument(path.c_str()), 1);
+  EXPECT_EQ(TempFolder::Read(path), "<?xml version='1.0' encoding='utf-8'?><B/>");
+}
+
+TEST(FlatInterface, NumbersInAttributesAndElements) {
+  ASSERT_EQ(xmlNewDocument(), 1);
+  DWORD root = xmlAppendChildNode(0, "Datos");
+  ASSERT_EQ(xmlAppendFloatAttribute(root, "f", 2.5), 1);
+  ASSERT_EQ(xmlAppendFloatAttribute(root, "g", 0.1), 1);
+  ASSERT_EQ(xmlAppendIntAttribute(root, "i", -42), 1);
+  ASSERT_EQ(xmlAppendTextAttribute(root, "mixto", "12abc"), 1);
+  ASSERT_EQ(xmlAppendTextAttribute(root, "letras", "abc"), 1);
+  ASSERT_EQ(xmlAppendTextAttribute(root, "coma", "12,5"), 1);
+
+  struct TextCase {
+    const char* name;
+    const char* text;
+  } texts[] = {{"f", "2.500000000000000"}, {"g", "0.100000000000000"}, {"i", "-42"}};
+  for (const auto& c : texts) {
+    CString value;
+    EXPECT_EQ(xmlGetTextAttribute(root, c.name, value), 1);
+    EXPECT_EQ(value, c.text);
+  }
+  struct NumberCase {
+    const char* name;
+    double asDouble;
+    int asInt;
+  } numbers[] = {{"f", 2.5, 2}, {"mixto", 12, 12}, {"letras", 0, 0}, {"coma", 12, 12}, {"i", -42, -42}};
+  for (const auto& c : numbers) {
+    double d = -1;
+    int i = -1;
+    EXPECT_EQ(xmlGetFloatAttribute(root, c.name, d), 1) << c.name;
+    EXPECT_EQ(xmlGetIntAttribute(root, c.name, i), 1) << c.name;
+    EXPECT_DOUBLE_EQ(d, c.asDouble) << c.name;
+    EXPECT_EQ(i, c.asInt) << c.name;
+  }
+  double untouched = 7;
+  int untouchedInt = 7;
+  CString untouchedText = "previo";
+  EXPECT_EQ(xmlGetFloatAttribute(root, "falta", untouched), 0);
+  EXPECT_EQ(xmlGetIntAttribute(root, "falta", untouchedInt), 0);
+  EXPECT_EQ(xmlGetTextAttribute(root, "falta", untouchedText), 0);
+  EXPECT_EQ(untouched, 7);
+  EXPECT_EQ(untouchedInt, 7);
+  EXPECT_EQ(untouchedText, "previo");
+
+  DWORD child = xmlAppendChildNodeFloat(root, "Valor", 1e20);
+  CString text;
+  ASSERT_EQ(xmlGetNodeText(child, text), 1);
+  EXPECT_EQ(text, "100000000000000000000.000000000000000");
+  EXPECT_EQ(xmlGetNodeText(xmlAppendChildNodeInt(root, "Entero", 7), text), 1);
+  EXPECT_EQ(text, "7");
+}
+
+TEST(FlatInterface, AnAttributeSetTwiceHoldsTheSecondValue) {
+  TempFolder folder;
+  xmlNewDocument();
+  DWORD root = xmlAppendChildNode(0, "R");
+  xmlAppendTextAttribute(root, "a", "uno");
+  xmlAppendTextAttribute(root, "a", "dos");
+  std::string path = folder.Path("r.xml");
+  ASSERT_EQ(xmlSaveDocument(path.c_str()), 1);
+  EXPECT_EQ(TempFolder::Read(path), "<?xml version='1.0' encoding='utf-8'?><R a=\"dos\"/>");
+}
+
+TEST(FlatInterface, WalksAFileWithWhiteSpaceCommentsAndWesternLetters) {
+  TempFolder folder;
+  std::string path = folder.Write("c.xml",
+                                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- cat\xC3\xA1logo -->\n"
+                                  "<Base version=\"3\">\n  <R Codigo=\"Compresi\xC3\xB3n \xC3\xB1\">texto</R>\n  <R Codigo=\"2\"/>\n</Base>\n");
+  ASSERT_EQ(xmlOpenDocument(path.c_str(), 1), 1);
+  DWORD root = xmlGetFirstChildNode(0);
+  EXPECT_EQ(NameOf(root), "Base");
+  DWORD space = xmlGetFirstChildNode(root);
+  EXPECT_EQ(NameOf(space), "#text");
+  DWORD first = xmlGetNextSiblingNode(space);
+  EXPECT_EQ(NameOf(first), "R");
+  CString code;
+  ASSERT_EQ(xmlGetTextAttribute(first, "Codigo", code), 1);
+  EXPECT_EQ(code, "Compresi\xF3n \xF1");
+  EXPECT_EQ(NameOf(xmlGetNextSiblingNode(first)), "#text") << "white space after an element is a node";
+  DWORD last = xmlGetLastChildNode(root);
+  EXPECT_EQ(NameOf(last), "#text");
+  EXPECT_EQ(xmlGetNextSiblingNode(last), 0u);
+  EXPECT_EQ(xmlGetFirstChildNode(first), xmlGetFirstChildNode(first)) << "one node, one handle";
+  DWORD document = xmlGetParentNode(root);
+  EXPECT_EQ(NameOf(document), "#document");
+  EXPECT_EQ(xmlGetParentNode(document), 0u);
+  CString text;
+  ASSERT_EQ(xmlGetNodeText(root, text), 1);
+  EXPECT_EQ(text, "\n  texto\n  \n");
+}
+
+TEST(FlatInterface, AWindows1252FileIsReadAndSavedInItsEncoding) {
+  TempFolder folder;
+  std::string source = "<?xml version=\"1.0\" encoding=\"windows-1252\"?><V nombre=\"Presi\xF3n\">\xB0" "C</V>";
+  std::string path = folder.Write("w.xml", source);
+  ASSERT_EQ(xmlOpenDocument(path.c_str(), 0), 1);
+  DWORD root = xmlGetFirstChildNode(0);
+  CString value;
+  ASSERT_EQ(xmlGetTextAttribute(root, "nombre", value), 1);
+  EXPECT_EQ(value, "Presi\xF3n");
+  ASSERT_EQ(xmlGetNodeText(root, value), 1);
+  EXPECT_EQ(value, "\xB0" "C");
+  std::string saved = folder.Path("w2.xml");
+  ASSERT_EQ(xmlSaveDocument(saved.c_str()), 1);
+  EXPECT_EQ(TempFolder::Read(saved), source);
+}
+
+TEST(FlatInterface, TextEditsAndRemovals) {
+  xmlNewDocument();
+  DWORD root = xmlAppendChildNode(0, "R");
+  DWORD child = xmlAppendChildNodeText(root, "Nota", "hola");
+  DWORD inner = xmlGetFirstChildNode(child);
+  EXPECT_EQ(NameOf(inner), "#text");
+  ASSERT_EQ(xmlSetNodeText(child, "adiós"), 1);
+  EXPECT_EQ(NameOf(inner), "(none)") << "the replaced text node is gone";
+  CString text;
+  xmlGetNodeText(root, text);
+  EXPECT_EQ(text, "adiós");
+  EXPECT_EQ(xmlAppendChildNode(xmlGetFirstChildNode(child), "X"), 0u) << "a text node has no children";
+  EXPECT_EQ(xmlAppendChildNode(root, "no valido"), 0u);
+  EXPECT_EQ(xmlAppendTextAttribute(root, "a b", "x"), 0);
+  ASSERT_EQ(xmlRemoveNode(child), 1);
+  EXPECT_EQ(xmlGetFirstChildNode(root), 0u);
+  EXPECT_EQ(xmlRemoveNode(child), 0);
+  EXPECT_EQ(xmlGetTextAttribute(0, "a", text), 0);
+}
+
+TEST(FlatInterface, HandlesOfAReplacedDocumentNameNothing) {
+  xmlNewDocument();
+  DWORD old = xmlAppendChildNode(0, "Viejo");
+  xmlNewDocument();
+  DWORD fresh = xmlAppendChildNode(0, "Nuevo");
+  EXPECT_NE(old, fresh);
+  EXPECT_EQ(NameOf(old), "(none)");
+  EXPECT_EQ(xmlAppendTextAttribute(old, "a", "1"), 0);
+}
+
+TEST(FlatInterface, BadFilesLeaveNoDocument) {
+  TempFolder folder;
+  std::string broken = folder.Write("roto.xml", "<Base><R></Base>");
+  for (const std::string& path : {broken, folder.Path("falta.xml")}) {
+    xmlNewDocument();
+    xmlAppendChildNode(0, "Previo");
+    EXPECT_EQ(xmlOpenDocument(path.c_str(), 1), 0);
+    EXPECT_EQ(xmlGetFirstChildNode(0), 0u);
+    EXPECT_EQ(xmlSaveDocument(folder.Path("x.xml").c_str()), 0);
+  }
+  EXPECT_EQ(TempFolder::Read(broken), "<Base><R></Base>");
+}
+
+TEST(Loader, ShowsMessage3000WithThePathAndTheReason) {
+  TempFolder folder;
+  std::vector<CString> shown;
+  auto previous = xml::SetMessageHandler([&](const CString& text) { shown.push_back(text); });
+  std::string broken = folder.Write("roto.xml", "<Base>\n<R></Base>");
+  EXPECT_FALSE(xml::LoadDOMDocument(broken.c_str()));
+  EXPECT_FALSE(xml::LoadDOMDocument(folder.Path("falta.xml").c_str()));
+  EXPECT_TRUE(xml::LoadDOMDocument(folder.Write("bien.xml", "<a/>").c_str()));
+  xml::SetMessageHandler(previous);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], CString("Se ha producido un error leyendo el archivo ") + broken.c_str() +
+                          ". El documento XML no está bien formado (línea 2, columna 6).");
+  EXPECT_EQ(shown[1], CString("Se ha producido un error leyendo el archivo ") + folder.Path("falta.xml").c_str() +
+                          ". El archivo no existe.");
+}
+
+TEST(Loader, NeverResolvesEntitiesOrDocumentTypes) {
+  TempFolder folder;
+  folder.Write("secreto.txt", "SECRETO");
+  std::string path = folder.Write(
+      "dtd.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE R [<!ENTITY x SYSTEM \"file://" + folder.Path("secreto.txt") +
+                     "\">]>\n<R a=\"&x;\">&x;</R>");
+  auto dom = xml::LoadDOMDocument(path.c_str());
+  ASSERT_TRUE(dom);
+  std::string text = dom->document.document_element().child_value();
+  EXPECT_EQ(text.find("SECRETO"), std::string::npos);
+}
+
+}  // namespace
