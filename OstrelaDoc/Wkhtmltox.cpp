@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -188,8 +189,12 @@ void wkhtmltopdf_converter::HandleLine(std::string_view line) {
   if (line.front() == '[') {
     const std::size_t close = line.find(']');
     if (close == std::string_view::npos) return;
-    const int percent = std::atoi(std::string(line.substr(close + 1)).c_str());
-    if (line.find('%') != std::string_view::npos && percent != progress) {
+    // The percentage follows the bar; the printing phase draws the bar alone.
+    const std::string_view bar = line.substr(1, close - 1);
+    const std::size_t filled = std::size_t(std::count(bar.begin(), bar.end(), '='));
+    int percent = bar.empty() ? 0 : int(filled * 100 / bar.size());
+    if (line.find('%', close) != std::string_view::npos) percent = std::atoi(std::string(line.substr(close + 1)).c_str());
+    if (percent != progress) {
       progress = percent;
       if (progressChanged) progressChanged(this, percent);
     }

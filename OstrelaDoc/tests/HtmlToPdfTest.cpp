@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "OstrelaDoc/HtmlToPdf.h"
+#include "OstrelaDoc/OstrelaDocCtrl.h"
+#include "OstrelaDoc/tests/DocTestSupport.h"
+#include "Platform/Core/Registry.h"
+#include "Platform/Core/Shell.h"
+
+using doctest::ReadFile;
+using doctest::WriteFile;
+
+namespace {
+
+// Output of one of the PDF tools.
+std::string RunTool(const std::vector<CString>& argv, const std::string& outputFile, int* exitCode = nullptr) {
+  const kv::ProcessResult result = kv::RunProcess(argv, true, outputFile.c_str());
+  if (exitCode) *exitCode = result.started ? result.exitCode : -1;
+  return ReadFile(outputFile);
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class HtmlToPdfTest : public testing::Test {
+ protected:
+  doctest::TempFolder folder;
+  doctest::RecordingUi ui;
+  COstrelaDocCtrl control;
+};
+
+}  // namespace
+
+TEST_F(HtmlToPdfTest, TargetTakesTheSourcesNameWithThePdfExtension) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\Docs\\Memoria.htm", "C:\\Docs\\Memoria.pdf"},
+      {"C:\\a.b\\doc", "C:\\a.b\\doc.pdf"},  // only the file's extension changes
+      {"/tmp/x.y/listado.html", "/tmp/x.y/listado.pdf"},
+  };
+  for (const auto& [source, target] : cases) EXPECT_EQ(doc::PdfTargetFor(source, ""), target);
+  EXPECT_EQ(doc::PdfTargetFor("a.htm", "b.pdf"), "b.pdf");
+}
+
+TEST_F(HtmlToPdfTest, SettingsFileHoldsThePageSettingsAndLists) {
+  CPdfSettings settings;
+  const std::vector<CString> defaults = doc::PdfSettingsFileLines(settings, "in.htm", "out.pdf", TRUE);
+  const std::vector<CString> expected = {"-- GLOBAL SETTINGS --", "out.pdf", "A4", "300", "1.5cm", "1.5cm", "1.5cm",
+                                         "1.5cm", "Portrait", "Color", "600", "-- DOCUMENT SETTINGS --", "1",
+                                         "in.htm", "true", "-- OBJECTS SETTINGS --"};
+  EXPECT_EQ(defaults, expected);
+
+  control.HTMLToPDFGlobalSetting("documentTitle", "Memoria");
+  control.HTMLToPDFGlobalSetting("", "x");
+  control.HTMLToPDFGlobalSetting("evil\r\nline", "x");
+  control.HTMLToPDFDocumentSetting("toc", "true");
+  control.HTMLToPDFObjectSetting("", "x", "page");
+  control.HTMLToPDFObjectSetting("header.left", "[page]", "cover");
+  control.HTMLToPDFObjectSetting("footer", "a\nb", "cover");
+  control.HTMLToPDFMargins("1cm", "2cm", "3cm", "4cm");
+  control.HTMLToPDFMargins("9cm", "9cm\n-- OBJECTS SETTINGS --", "9cm", "9cm");
+  control.HTMLToPDFPageSize("A3");
+  control.HTMLToPDFPageWidth("100mm");  // stored, never written
+  control.HTMLToPDFOrientation("Landscape");
+  control.HTMLToPDFOrientation("Portrait\r\n");
+  const std::vector<CString> lines = doc::PdfSettingsFileLines(control.Engine().m_pdf, "in.htm", "out.pdf", FALSE);
+  const std::vector<CString> expectedLines = {"-- GLOBAL SETTINGS --", "out.pdf", "A3", "300", "1cm", "2cm", "3cm",
+                                              "4cm", "Landscape", "Color", "600", "documentTitle@Memoria",
+                                              "-- DOCUMENT SETTINGS --", "0", "in.htm", "true", "toc@true",
+                                              "-- OBJECTS SETTINGS --", "cover@header.left@[page]"};
+  EXPECT_EQ(lines, expectedLines);
+
+  control.HTMLToPDFReset();
+  const std::vector<CString> reset = doc::PdfSettingsFileLines(control.Engine().m_pdf, "in.htm", "out.pdf", FALSE);
+  EXPECT_EQ(reset.size(), expected.size());
+  EXPECT_EQ(reset[2], "A3");  // page settings survive a reset
+}
+
+TEST_F(HtmlToPdfTest, GenerateRunsTheOutsideProgramFromTheCommonFolder) {
+  const std::string common = folder / "Comunes";
+  std::filesystem::create_directory(common);
+  const std::string received = folder / "received.txt";
+  WriteFile(common + "/OstrelaPDF", "#!/bin/sh\ncp \"$1\" \"" + received + "\"\necho \"$1\" > \"" + received + ".name\"\n");
+  std::filesystem::permissions(common + "/OstrelaPDF", std::filesystem::perms::owner_all);
+
+  // Missing in both places: FALSE, and nothing runs.
+  ASSERT_TRUE(kv::Registry::DeleteKey(kv::Hive::LocalMachine, "Software\\Ostrela\\Carpetas") || true);
+  EXPECT_FALSE(control.HTMLToPDFGenerate("in.htm", "", 0, 0));
+
+  ASSERT_TRUE(kv::Registry::WriteString(kv::Hive::LocalMachine, "Software\\Ostrela\\Carpetas", "Componentes Comunes",
+                                        common.c_str()));
+  EXPECT_FALSE(control.HTMLToPDFGenerate("", "", 1, 0));  // a simple document needs a source
+  EXPECT_FALSE(std::filesystem::exists(received));
+
+  control.HTMLToPDFDocumentSetting("copies", "2");
+  ASSERT_TRUE(control.HTMLToPDFGenerate("C:\\Docs\\Memoria.htm", "", 1, 1));
+  EXPECT_EQ(ReadFile(received),
+            "-- GLOBAL SETTINGS --\r\nC:\\Docs\\Memoria.pdf\r\nA4\r\n300\r\n1.5cm\r\n1.5cm\r\n1.5cm\r\n1.5cm\r\n"
+            "Portrait\r\nColor\r\n600\r\n-- DOCUMENT SETTINGS --\r\n1\r\nC:\\Docs\\Memoria.htm\r\ntrue\r\ncopies@2\r\n"
+            "-- OBJECTS SETTINGS --\r\n");
+  EXPECT_EQ(ui.opened, (std::vector<std::string>{"C:\\Docs\\Memoria.pdf"}));
+  // The settings file was a temporary file: it is gone once the program has ended.
+  std::string settingsFile = ReadFile(received + ".name");
+  settingsFile.pop_back();
+  EXPECT_TRUE(settingsFile.find("/PDF") != std::string::npos) << settingsFile;
+  EXPECT_FALSE(std::filesystem::exists(settingsFile));
+
+  kv::Registry::DeleteKey(kv::Hive::LocalMachine, "Software\\Ostrela\\Carpetas");
+}
+
+// A listing built from a template with a style sheet in the templates' folder, converted to PDF.
+TEST_F(HtmlToPdfTest, ConvertsATemplateDocumentToA4Pdf) {
+  const std::string templates = folder / "Plantillas";
+  const std::string work = folder / "Trabajo";
+  std::filesystem::create_directories(templates + "/Estilos");
+  std::filesystem::create_directories(work);
+  std::filesystem::copy_file(KV_TEST_DATA_DIR "/Listado.htm", templates + "/Listado.htm");
+  // An ampersand in the style sheet's path survives the escaping of the value.
+  const std::string styleSheet = templates + "/Estilos/Azul & Gris.css";
+  std::filesystem::copy_file(KV_TEST_DATA_DIR "/Estilo.css", styleSheet);
+
+  const std::string html = work + "/Listado.htm";
+  ASSERT_TRUE(control.OpenDocuments((templates + "/Listado.htm").c_str(), html.c_str(), FALSE));
+  control.SetString(10, "Presupuesto de la instalación");
+  control.SetString(11, "Precios <sin IVA> & portes");
+  control.SetString(20, styleSheet.c_str());
+  control.SetLong(500, 3);
+  const char* rows[][3] = {{"KV-001", "Tubería de aluminio 20 mm", "12.5"},
+                           {"KV-002", "Codo 90° 20 mm", "4"},
+                           {"KV-003", "Válvula de bola 3/4\"", "2"}};
+  for (const auto& row : rows) {
+    control.SetString(501, row[0]);
+    control.SetString(502, row[1]);
+    control.SetString(503, row[2]);
+  }
+  ASSERT_TRUE(control.BuildDocument()) << control.GetErrorString();
+  control.CloseDocuments(FALSE);
+  EXPECT_NE(ReadFile(html).find("Precios &lt;sin IVA&gt; &amp; portes"), std::string::npos);
+
+  ASSERT_TRUE(control.HTMLToPDFConvert(html.c_str(), "", FALSE)) << (ui.messages.empty() ? "" : ui.messages[0]);
+  const std::string pdf = work + "/Listado.pdf";
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(FilesIn(work), (std::vector<std::string>{"Listado.htm", "Listado.pdf"}));  // no temporary files left
+
+  int exitCode = -1;
+  RunTool({"qpdf", "--check", pdf.c_str()}, folder / "qpdf.txt", &exitCode);
+  EXPECT_EQ(exitCode, 0) << ReadFile(folder / "qpdf.txt");
+  const std::string info = RunTool({"pdfinfo", pdf.c_str()}, folder / "pdfinfo.txt");
+  EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;  // portrait: 595 wide, 842 high
+  const std::string fonts = RunTool({"pdffonts", pdf.c_str()}, folder / "pdffonts.txt");
+  for (const char* face : {"LiberationSans", "LiberationSerif", "LiberationMono", "Carlito"}) {
+    EXPECT_NE(fonts.find(face), std::string::npos) << face << "\n" << fonts;
+  }
+  const std::string text = RunTool({"pdftotext", "-layout", pdf.c_str(), "-"}, folder / "pdftotext.txt");
+  for (const char* expected : {"KV-001", "Codo 90", "Precios <sin IVA> & portes"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+
+  // The rendered page, kept beside the test binary's working folder for a person to look at.
+  RunTool({"pdftoppm", "-r", "60", "-png", "-singlefile", pdf.c_str(), "rendered-listado"}, folder / "ppm.txt", &exitCode);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(std::filesystem::exists("rendered-listado.png"));
+
+  // Progress: the dialog opens at phase 1 and 0 %, phases only go forward, each update is held
+  // on screen, and the dialog closes once at the end.
+  ASSERT_FALSE(ui.events.empty());
+  EXPECT_EQ(ui.events.front().what, "status");
+  EXPECT_EQ(ui.events.front().text, "Fase 1/6");
+  EXPECT_EQ(ui.events.back().what, "closed");
+  std::string lastPhase = "Fase 1/6";
+  int lastPercent = 0;
+  int updates = 0;
+  for (std::size_t i = 0; i + 1 < ui.events.size(); ++i) {
+    const doctest::ProgressEvent& event = ui.events[i];
+    if (event.what == "status") {
+      EXPECT_GE(event.text, lastPhase);
+      if (event.text != lastPhase) lastPercent = 0;
+      lastPhase = event.text;
+      ASSERT_LT(i + 2, ui.events.size());
+      EXPECT_EQ(ui.events[i + 1].what, "pos");
+      EXPECT_EQ(ui.events[i + 2].what, "hold");
+      EXPECT_EQ(ui.events[i + 2].value, 150);
+      ++updates;
+    } else if (event.what == "pos") {
+      EXPECT_GE(event.value, lastPercent);
+      lastPercent = event.value;
+    } else {
+      EXPECT_EQ(event.what, "hold");
+    }
+  }
+  EXPECT_GT(updates, 2);
+  EXPECT_EQ(lastPhase, "Fase 2/6");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(HtmlToPdfTest, FailedConversionReportsTheErrorAndReturnsFalse) {
+  const std::string source = folder / "missing.htm";
+  EXPECT_FALSE(control.HTMLToPDFConvert(source.c_str(), "", TRUE));
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages[0].find("missing.htm"), std::string::npos) << ui.messages[0];
+  // The error closed the dialog at once; nothing touched it afterwards.
+  ASSERT_FALSE(ui.events.empty());
+  EXPECT_EQ(ui.events.back().what, "closed");
+  int closed = 0;
+  for (const auto& event : ui.events) closed += event.what == "closed";
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(ui.opened.empty());
+  EXPECT_TRUE(FilesIn(folder.Path()).empty());
+}
