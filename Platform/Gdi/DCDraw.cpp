@@ -70,17 +70,25 @@ bool CDC::ApplyBrush(cairo_t* cr, const BrushData& brush, PaintMode mode) const 
   SurfacePtr tile;
   if (brush.style == BS_HATCHED) {
     // Hatches are 8 x 8 device pixels, anchored at the brush origin; the gaps show the background
-    // colour in OPAQUE mode and the destination in TRANSPARENT mode.
-    tile.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8));
-    cairo_surface_flush(tile.get());
-    auto* data = cairo_image_surface_get_data(tile.get());
-    const int stride = cairo_image_surface_get_stride(tile.get());
-    const std::uint32_t fore = ToPixel(brush.color);
-    const std::uint32_t back = m_state->bkMode == OPAQUE ? ToPixel(m_state->bkColor) : 0;
+    // colour in OPAQUE mode and the destination in TRANSPARENT mode. Vector targets get the cell
+    // as vector squares, which viewers draw crisply where they would blur a tiny image.
+    const auto type = cairo_surface_get_type(cairo_get_target(cr));
+    const bool vector = type == CAIRO_SURFACE_TYPE_PDF || type == CAIRO_SURFACE_TYPE_SVG || type == CAIRO_SURFACE_TYPE_PS;
+    const cairo_rectangle_t cell{0, 0, 8, 8};
+    tile.reset(vector ? cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &cell)
+                      : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8));
+    cairo_t* paint = cairo_create(tile.get());
+    cairo_set_antialias(paint, CAIRO_ANTIALIAS_NONE);
+    if (m_state->bkMode == OPAQUE) {
+      SetColor(paint, m_state->bkColor);
+      cairo_paint(paint);
+    }
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x)
-        reinterpret_cast<std::uint32_t*>(data + y * stride)[x] = HatchBit(brush.hatch, x, y) ? fore : back;
-    cairo_surface_mark_dirty(tile.get());
+        if (HatchBit(brush.hatch, x, y)) cairo_rectangle(paint, x, y, 1, 1);
+    SetColor(paint, brush.color);
+    cairo_fill(paint);
+    cairo_destroy(paint);
   } else if (brush.style == BS_PATTERN && brush.pattern) {
     tile.reset(cairo_surface_reference(brush.pattern->surface.get()));
   } else {

@@ -35,6 +35,9 @@ class CPen : public CGdiObject {
  public:
   CPen() = default;
   CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
+  CPen(int style, int width, const LOGBRUSH* brush, int styleCount = 0, const DWORD* styles = nullptr) {
+    CreatePen(style, width, brush, styleCount, styles);
+  }
   BOOL CreatePen(int style, int width, COLORREF color);
   // Extended pens: geometric widths, end caps, joins and user dash patterns (lengths in logical units).
   BOOL CreatePen(int style, int width, const LOGBRUSH* brush, int styleCount = 0, const DWORD* styles = nullptr);

@@ -36,6 +36,7 @@ BOOL CImageDC::SaveAsPng(const CString& path) const {
 CSvgDC::CSvgDC(const CString& path, int width, int height) {
   cairo_surface_t* surface = cairo_svg_surface_create(path.ToUtf8().c_str(), width, height);
   cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
+  cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
   cairo_t* cr = CreateOn(surface);
   if (Failed(cr)) {
     cairo_destroy(cr);
