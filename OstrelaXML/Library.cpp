@@ -1,20 +1,9 @@
 #include "OstrelaXML/Library.h"
 
-#include <cstdio>
-
 #include "OstrelaXML/res/Strings.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace xml {
-namespace {
-
-MessageHandler& Handler() {
-  static MessageHandler handler = [](const CString& text) {
-    std::fprintf(stderr, "OstrelaXML: %s\n", text.ToUtf8().c_str());
-  };
-  return handler;
-}
-
-}  // namespace
 
 LibraryState& State() {
   static LibraryState state;
@@ -42,14 +31,6 @@ CString LoadText(UINT id, std::initializer_list<CString> arguments) {
   return result;
 }
 
-void ShowMessage(const CString& text) {
-  if (Handler()) Handler()(text);
-}
-
-MessageHandler SetMessageHandler(MessageHandler handler) {
-  MessageHandler previous = std::move(Handler());
-  Handler() = std::move(handler);
-  return previous;
-}
+void ShowMessage(const CString& text) { AfxMessageBox(text, MB_OK); }
 
 }  // namespace xml

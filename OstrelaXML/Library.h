@@ -1,6 +1,5 @@
 #pragma once
 // Library-wide state of OstrelaXML: its module, folders, language and the messages it shows.
-#include <functional>
 #include <initializer_list>
 
 #include "Platform/Core/Module.h"
@@ -24,10 +23,7 @@ inline constexpr int kMaxFolderLength = 259;
 // A string of the library's table with %1, %2... replaced by the arguments.
 CString LoadText(UINT id, std::initializer_list<CString> arguments = {});
 
-// Shows a message to the user (a box with an OK button). Until the dialog layer is linked the
-// text goes to stderr; tests install a handler to see it.
-using MessageHandler = std::function<void(const CString& text)>;
+// Shows a message to the user in a box with an OK button.
 void ShowMessage(const CString& text);
-MessageHandler SetMessageHandler(MessageHandler handler);
 
 }  // namespace xml

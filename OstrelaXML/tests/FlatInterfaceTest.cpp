@@ -3,6 +3,7 @@
 #include "OstrelaXML/CurrentDocument.h"
 #include "OstrelaXML/Library.h"
 #include "OstrelaXML/OstrelaXML.h"
+#include "Platform/Ui/MessageBox.h"
 #include "TempFolder.h"
 
 namespace {
@@ -166,6 +167,8 @@ TEST(FlatInterface, HandlesOfAReplacedDocumentNameNothing) {
 
 TEST(FlatInterface, BadFilesLeaveNoDocument) {
   TempFolder folder;
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK).Answer(IDOK);
   std::string broken = folder.Write("roto.xml", "<Base><R></Base>");
   for (const std::string& path : {broken, folder.Path("falta.xml")}) {
     xmlNewDocument();
@@ -175,18 +178,20 @@ TEST(FlatInterface, BadFilesLeaveNoDocument) {
     EXPECT_EQ(xmlSaveDocument(folder.Path("x.xml").c_str()), 0);
   }
   EXPECT_EQ(TempFolder::Read(broken), "<Base><R></Base>");
+  EXPECT_EQ(boxes.Boxes().size(), 2u);
 }
 
 TEST(Loader, ShowsMessage3000WithThePathAndTheReason) {
   TempFolder folder;
-  std::vector<CString> shown;
-  auto previous = xml::SetMessageHandler([&](const CString& text) { shown.push_back(text); });
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK).Answer(IDOK);
   std::string broken = folder.Write("roto.xml", "<Base>\n<R></Base>");
   EXPECT_FALSE(xml::LoadDOMDocument(broken.c_str()));
   EXPECT_FALSE(xml::LoadDOMDocument(folder.Path("falta.xml").c_str()));
   EXPECT_TRUE(xml::LoadDOMDocument(folder.Write("bien.xml", "<a/>").c_str()));
-  xml::SetMessageHandler(previous);
+  std::vector<CString> shown = boxes.Texts();
   ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(boxes.Boxes()[0].type, MB_OK);
   EXPECT_EQ(shown[0], CString("Se ha producido un error leyendo el archivo ") + broken.c_str() +
                           ". El documento XML no está bien formado (línea 2, columna 6).");
   EXPECT_EQ(shown[1], CString("Se ha producido un error leyendo el archivo ") + folder.Path("falta.xml").c_str() +

@@ -6,6 +6,7 @@
 #include "OstrelaXML/Library.h"
 #include "OstrelaXML/OstrelaXML.h"
 #include "OstrelaXML/UpdateMerge.h"
+#include "Platform/Ui/MessageBox.h"
 #include "TempFolder.h"
 
 namespace {
@@ -21,14 +22,10 @@ std::string Codes(const std::string& xml) {
 
 class UpdateMergeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_previous = xml::SetMessageHandler([this](const CString& text) { m_shown.push_back(text); });
-  }
-  void TearDown() override { xml::SetMessageHandler(m_previous); }
+  std::vector<CString> Shown() const { return m_boxes.Texts(); }
 
   TempFolder m_folder;
-  std::vector<CString> m_shown;
-  xml::MessageHandler m_previous;
+  kv::MessageBoxScript m_boxes;
 };
 
 const char* kTarget =
@@ -56,7 +53,7 @@ TEST_F(UpdateMergeTest, NewerUpdateAddsRecordsInSortOrderAndKeepsABackup) {
 
   EXPECT_EQ(xmlUpdateDocument(target.c_str()), 0) << "the same update again does nothing";
   EXPECT_EQ(TempFolder::Read(target), merged);
-  EXPECT_TRUE(m_shown.empty());
+  EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(UpdateMergeTest, SortOrderAndVersionCases) {
@@ -140,14 +137,16 @@ TEST_F(UpdateMergeTest, KeepVersionUpdateDoesNotRewriteAnUnchangedFile) {
 TEST_F(UpdateMergeTest, MalformedFilesChangeNothing) {
   std::string target = m_folder.Write("M.xml", kTarget);
   std::string update = m_folder.Write("M.upd", "<Lista version=\"9\"><Registro Codigo=\"1\"></Lista>");
+  m_boxes.Answer(IDOK).Answer(IDOK);
   EXPECT_EQ(xmlOpenDocument(target.c_str(), 1), 1) << "the target itself still opens";
   EXPECT_EQ(TempFolder::Read(target), kTarget);
   EXPECT_FALSE(TempFolder::Exists(m_folder.Path("M.bak")));
-  // Through the core, where the message can be seen.
   EXPECT_EQ(xml::ChangeDocument(target.c_str(), update.c_str()), 0);
-  ASSERT_EQ(m_shown.size(), 1u);
-  EXPECT_EQ(m_shown[0].Left(44), "Se ha producido un error leyendo el archivo ");
-  EXPECT_GE(m_shown[0].Find("M.upd"), 0);
+  ASSERT_EQ(Shown().size(), 2u);
+  for (const CString& text : Shown()) {
+    EXPECT_EQ(text.Left(44), "Se ha producido un error leyendo el archivo ");
+    EXPECT_GE(text.Find("M.upd"), 0);
+  }
 
   std::string brokenTarget = m_folder.Write("N.xml", "<Lista version=\"1\">");
   update = m_folder.Write("N.upd", "<Lista version=\"9\"/>");
@@ -159,10 +158,11 @@ TEST_F(UpdateMergeTest, AFailedWriteIsReportedAndLeavesTheTarget) {
   std::string target = m_folder.Write("F.xml", kTarget);
   std::string update = m_folder.Write("F.upd", "<Lista version=\"4\"><Registro Codigo=\"25\"/></Lista>");
   std::filesystem::create_directories(m_folder.Path("F.bak") + "/blocked");  // the backup cannot be written
+  m_boxes.Answer(IDOK);
   EXPECT_EQ(xml::ChangeDocument(target.c_str(), update.c_str()), 0);
   EXPECT_EQ(TempFolder::Read(target), kTarget);
-  ASSERT_EQ(m_shown.size(), 1u);
-  EXPECT_EQ(m_shown[0], CString("No es posible guardar el archivo ") + m_folder.Path("F.bak").c_str());
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0], CString("No es posible guardar el archivo ") + m_folder.Path("F.bak").c_str());
 
   std::filesystem::remove_all(m_folder.Path("F.bak"));
   std::filesystem::create_directories(m_folder.Path("G.xml") + "/x");
