@@ -284,6 +284,16 @@ int wkhtmltopdf_convert(wkhtmltopdf_converter* converter) {
     converter->ReportError("No output file or no page to convert.");
     return 0;
   }
+  // The program takes a name it cannot open as a web address and looks its first folder up as a
+  // host: a missing local page is refused here.
+  for (const wkhtmltopdf_object_settings* object : converter->objects) {
+    const auto page = object->values.find("page");
+    const std::string name = page == object->values.end() ? std::string() : page->second;
+    if (name.find("://") == std::string::npos && access(name.c_str(), R_OK) != 0) {
+      converter->ReportError("The page " + name + " cannot be read: " + std::strerror(errno));
+      return 0;
+    }
+  }
   const std::string target = out->second;
   TempFile output(FolderOf(target), ".pdf-");
   TempFile fonts(TempFolder(), "kvfonts-");

@@ -213,3 +213,17 @@ TEST_F(HtmlToPdfTest, FailedConversionReportsTheErrorAndReturnsFalse) {
   EXPECT_TRUE(ui.opened.empty());
   EXPECT_TRUE(FilesIn(folder.Path()).empty());
 }
+
+TEST_F(HtmlToPdfTest, PagesReadNothingOutsideTheirFolders) {
+  std::filesystem::create_directories(folder / "page");
+  std::filesystem::create_directories(folder / "elsewhere");
+  WriteFile(folder / "elsewhere/secret.css", "h1 { color: red; }");
+  const std::string page = folder / "page/doc.htm";
+  WriteFile(page, "<html><head><link rel=\"stylesheet\" href=\"" + (folder / "elsewhere/secret.css") +
+                      "\"></head><body><h1>x</h1></body></html>");
+  EXPECT_FALSE(control.HTMLToPDFConvert(page.c_str(), "", FALSE));
+  ASSERT_GE(ui.messages.size(), 2u);
+  EXPECT_NE(ui.messages[0].find("Blocked access"), std::string::npos) << ui.messages[0];  // the warning
+  EXPECT_FALSE(std::filesystem::exists(folder / "page/doc.pdf"));
+  EXPECT_EQ(FilesIn(folder / "page"), (std::vector<std::string>{"doc.htm"}));
+}
