@@ -1,0 +1,42 @@
+#include "OstrelaFIE/App/ListaElm.h"
+
+void CListaElm::Inicializa() {
+  m_elementos.clear();
+  m_cursor = m_elementos.end();
+  m_actual = nullptr;
+}
+
+void CListaElm::Nuevo(const char* descripcion, const char* group, WORD unidad, double medicion, DWORD handle) {
+  CString description = descripcion ? descripcion : "";
+  CString whole = group ? group : "";
+  int bar = whole.Find('|');
+  CString groupName = bar < 0 ? whole : whole.Left(bar);
+  CString category = bar < 0 ? CString() : whole.Mid(bar + 1);
+  for (auto& element : m_elementos) {
+    if (element->descripcion == description && element->grupo == groupName && element->unidad == unidad) {
+      element->medicion += medicion;
+      if (handle) element->handles.push_back(handle);
+      return;
+    }
+  }
+  auto element = std::make_unique<CElmMedible>();
+  element->descripcion = description;
+  element->grupo = groupName;
+  element->categoria = category;
+  element->unidad = unidad;
+  element->medicion = medicion;
+  if (handle) element->handles.push_back(handle);
+  m_elementos.push_back(std::move(element));
+}
+
+bool CListaElm::Primero() {
+  m_cursor = m_elementos.begin();
+  return m_cursor != m_elementos.end();
+}
+
+bool CListaElm::Proximo() {
+  if (m_cursor == m_elementos.end()) return false;
+  m_actual = m_cursor->get();
+  ++m_cursor;
+  return m_cursor != m_elementos.end();
+}
