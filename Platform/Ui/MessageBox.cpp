@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Platform/Core/Module.h"
+#include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/UiState.h"
 
 namespace kv {
@@ -82,7 +82,7 @@ int AfxMessageBox(LPCTSTR text, UINT type, UINT helpId) {
 }
 
 int AfxMessageBox(UINT promptId, UINT type, UINT helpId) {
-  const char* text = kv::LoadModuleString(promptId);
+  const char* text = kv::LoadUiString(promptId);
   if (!text) {
     // A missing string must still show something a person can report.
     CString fallback;

@@ -30,6 +30,9 @@ class WindowPeer {
   virtual void SetFocus() = 0;
   virtual bool HasFocus() const = 0;
   virtual void SetStyle(DWORD oldStyle, DWORD newStyle) { (void)oldStyle; (void)newStyle; }
+  virtual void SetFont(const char* face, int pointSize) { (void)face; (void)pointSize; }
+  // Shows the control's state (items, check mark, range) again after the layer changed it.
+  virtual void Refresh() {}
   // Destroys the widget; called once, children first, after the window's destroy messages.
   virtual void Destroy() = 0;
 };

@@ -18,6 +18,8 @@
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/Window.h"
 
+class CDialog;
+
 namespace kv {
 
 struct MessageBoxRequest;
@@ -26,11 +28,6 @@ struct TimerRecord {
   UINT elapse = 0;
   void (*proc)(HWND, UINT, UINT_PTR, DWORD) = nullptr;
   long long nextDueMs = 0;  // on the headless clock
-};
-
-// Per-control state that lives with the handle, so an object attached later sees it.
-struct ControlData {
-  virtual ~ControlData() = default;
 };
 
 struct WindowRecord {
@@ -81,6 +78,12 @@ struct UiState {
   void (*stopTimer)(HWND, UINT_PTR) = nullptr;
   long long timerClockMs = 0;
   std::unique_ptr<WindowPeer> (*peerFactory)(CWnd&, WindowPeer*) = nullptr;
+  // Modal dialogs: the test hook, and the toolkit's nested loop.
+  std::function<void(CDialog&)> modalHook;
+  void (*runModalLoop)(const std::function<bool()>& done) = nullptr;
+  void (*wakeModalLoop)() = nullptr;
+  // Base units measured per font, by the toolkit runtime.
+  void (*measureBaseUnits)(const char* face, int pointSize, int& x, int& y) = nullptr;
 };
 
 UiState& State();

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
@@ -102,8 +104,14 @@ PeerFactory DefaultPeerFactory() { return State().peerFactory; }
 
 int WindowCount() { return int(State().windows.size()); }
 
-// What a window does with a message nobody handled.
 LRESULT DefaultWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const WindowRecord* record = FindRecord(hwnd);
+  if (!record) return 0;
+  if (ClassProc proc = FindClassProc(record->className)) return proc(hwnd, message, wParam, lParam);
+  return GenericWindowProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT GenericWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   WindowRecord* record = FindRecord(hwnd);
   if (!record) return 0;
   switch (message) {
@@ -473,6 +481,7 @@ BOOL CWnd::Attach(HWND hwnd) {
   WindowRecord* record = FindRecord(hwnd);
   if (!record || m_hWnd) return FALSE;
   if (record->object && record->object != record->ownedObject.get()) return FALSE;  // attached elsewhere
+  if (record->ownedObject) record->ownedObject->m_hWnd = nullptr;
   record->object = this;
   m_hWnd = hwnd;
   return TRUE;
@@ -480,8 +489,10 @@ BOOL CWnd::Attach(HWND hwnd) {
 
 HWND CWnd::Detach() {
   const HWND hwnd = m_hWnd;
-  if (WindowRecord* record = FindRecord(hwnd); record && record->object == this)
+  if (WindowRecord* record = FindRecord(hwnd); record && record->object == this) {
     record->object = record->ownedObject.get();
+    if (record->ownedObject) record->ownedObject->m_hWnd = hwnd;
+  }
   m_hWnd = nullptr;
   return hwnd;
 }
@@ -954,6 +965,16 @@ BOOL CWnd::KillTimer(UINT_PTR id) {
   if (!record || !record->timers.erase(id)) return FALSE;
   if (State().stopTimer) State().stopTimer(m_hWnd, id);
   return TRUE;
+}
+
+BOOL CWnd::UpdateData(BOOL saveAndValidate) {
+  CDataExchange dx(this, saveAndValidate);
+  try {
+    DoDataExchange(&dx);
+    return TRUE;
+  } catch (const CUserException&) {
+    return FALSE;  // the exchange already told the user and put the focus back
+  }
 }
 
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) { return ::MessageBox(m_hWnd, text, caption, type); }

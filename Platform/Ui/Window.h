@@ -5,6 +5,7 @@
 // platform. A window created while the toolkit is not running has no peer; it still receives
 // messages, so libraries and their tests run without a display.
 #include <memory>
+#include <vector>
 
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/String.h"
@@ -13,13 +14,19 @@
 #include "Platform/Ui/Styles.h"
 
 class CDC;
+class CDataExchange;
 class CMenu;
 class CScrollBar;
 class wxWindow;
 
 namespace kv {
 class WindowPeer;
-}
+
+// Per-control state that lives with the handle, so an object attached later sees it.
+struct ControlData {
+  virtual ~ControlData() = default;
+};
+}  // namespace kv
 
 struct CREATESTRUCT {
   LPVOID lpCreateParams;
@@ -213,6 +220,10 @@ class CWnd : public CCmdTarget {
 
   int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = 0);
 
+  // Data exchange between the window's controls and its members: false when a value was refused.
+  BOOL UpdateData(BOOL saveAndValidate = TRUE);
+  virtual void DoDataExchange(CDataExchange* dx) { (void)dx; }
+
   // Asks target (this window when null) for the state of each child control standing for a command.
   void UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler);
 
@@ -367,8 +378,10 @@ void ClearQuitRequest();
 // Called (from any thread) when a message is posted, so the UI loop wakes up; set by the runtime.
 void SetPostedMessageWakeup(void (*wakeup)());
 
-// What a window does with a message nobody handled (text, close, climbing context menus).
+// What a window does with a message nobody handled: its class's procedure (controls), else the
+// generic handling (text, close, context menus climbing to the parent).
 LRESULT DefaultWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT GenericWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Timers without the UI loop: ElapseTimers moves the layer's clock on and delivers WM_TIMER for
 // every timer that falls due meanwhile, in order; FireTimer delivers one at once.
