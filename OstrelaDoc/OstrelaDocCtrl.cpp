@@ -1,14 +1,13 @@
 #include "OstrelaDoc/OstrelaDocCtrl.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <new>
 
 #include "OstrelaDoc/DocIds.h"
 #include "OstrelaDoc/HtmlToPdf.h"
 #include "OstrelaDoc/TextCoding.h"
 #include "OstrelaDoc/res/Strings.h"
+#include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Path.h"
 
 using namespace doc;
@@ -54,19 +53,6 @@ const kv::DispatchEntry kDispatchTable[] = {
     {dispidAboutBox, "AboutBox", VT_EMPTY, {}, KV_DISP_METHOD(COstrelaDocCtrl::AboutBox)},
 };
 
-// Number text of the Set methods, in the C format. Mode 3 writes exactly the decimals asked for;
-// mode 1 writes as many as the value needs.
-CString NumberText(double value, LONG decimals, LONG mode) {
-  char buffer[64];
-  if (!std::isfinite(value)) return CString();
-  if (mode == 3) {
-    std::snprintf(buffer, sizeof buffer, "%.*f", int(decimals < 0 ? 0 : decimals > 15 ? 15 : decimals), value);
-  } else {
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-  }
-  return CString(buffer);
-}
-
 CString Formatted(LONG number) {
   CString text;
   text.Format("%d", int(number));
@@ -102,10 +88,10 @@ void COstrelaDocCtrl::SetString(LONG Index, const CString& String) { m_doc.AddVa
 
 void COstrelaDocCtrl::SetLong(LONG Index, LONG Long) { m_doc.AddValue(Index, Formatted(Long)); }
 
-void COstrelaDocCtrl::SetDouble(LONG Index, double Double) { m_doc.AddValue(Index, NumberText(Double, 0, 1)); }
+void COstrelaDocCtrl::SetDouble(LONG Index, double Double) { m_doc.AddValue(Index, nuConvertFltToIntlStr(Double, 0, 1)); }
 
 void COstrelaDocCtrl::SetDoubleFix(LONG Index, LONG Decimals, double Double) {
-  m_doc.AddValue(Index, NumberText(Double, Decimals, 3));
+  m_doc.AddValue(Index, nuConvertFltToIntlStr(Double, Decimals, 3));
 }
 
 void COstrelaDocCtrl::StepIt(LONG Steps) { m_doc.m_nProgressTotal += Steps; }

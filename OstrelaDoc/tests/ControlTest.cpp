@@ -7,6 +7,7 @@
 #include "OstrelaDoc/OstrelaDoc.h"
 #include "OstrelaDoc/tests/DocTestSupport.h"
 #include "OstrelaDoc/tests/OstrelaDocWrapper.h"
+#include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Com/ControlClass.h"
 
 using doctest::ReadFile;
@@ -82,8 +83,12 @@ TEST_F(ControlTest, SetMethodsAppendItemsToValues) {
   control.SetDoubleX(8, 12.0, 1);
   control.SetString(9, "a");
   control.SetLongX(10, 1, 2);
+  // Decimal numbers are written by OstrelaNum in the user's format, with the arguments the host's
+  // methods stand for.
+  const CString numbers = nuConvertFltToIntlStr(3.14159, 2, 3) + " " + nuConvertFltToIntlStr(2.5, 0, 3) + "|" +
+                          nuConvertFltToIntlStr(0.25, 0, 1) + " " + nuConvertFltToIntlStr(12.0, 0, 1);
   EXPECT_EQ(Build("~R~3~~R~3~~R~3~|~R~5~~R~5~~R~5~~R~5~|~R~6~~R~6~|~R~7~ ~R~7~|~R~8~ ~R~8~|~R~9~~R~10~~R~10~"),
-            "110|xxxx|-42-42|3.14 2|0.25 12|a11");
+            "110|xxxx|-42-42|" + numbers.str() + "|a11");
 }
 
 TEST_F(ControlTest, TextsArePreparedByTheFormatAndCodeFlags) {
