@@ -1,0 +1,192 @@
+// Decoding and encoding through wxImage, which needs no display: only its image handlers.
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/palette.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+#include <mutex>
+
+#include "Platform/Core/Shell.h"
+#include "Platform/Imaging/ImageData.h"
+
+namespace {
+
+void EnsureHandlers() {
+  static std::once_flag once;
+  // Without a started toolkit even the BMP handler is missing; a program that started wx may
+  // have added some already, and a handler added twice would answer twice.
+  std::call_once(once, [] {
+    auto add = [](wxBitmapType type, auto make) {
+      if (!wxImage::FindHandler(type)) wxImage::AddHandler(make());
+    };
+    add(wxBITMAP_TYPE_BMP, [] { return new wxBMPHandler; });
+    add(wxBITMAP_TYPE_PNG, [] { return new wxPNGHandler; });
+    add(wxBITMAP_TYPE_JPEG, [] { return new wxJPEGHandler; });
+    add(wxBITMAP_TYPE_TIFF, [] { return new wxTIFFHandler; });
+    add(wxBITMAP_TYPE_GIF, [] { return new wxGIFHandler; });
+  });
+}
+
+wxBitmapType TypeOf(int codec) {
+  switch (codec) {
+    case BTCODEC_BMP: return wxBITMAP_TYPE_BMP;
+    case BTCODEC_PNG: return wxBITMAP_TYPE_PNG;
+    case BTCODEC_JPEG: return wxBITMAP_TYPE_JPEG;
+    case BTCODEC_TIFF: return wxBITMAP_TYPE_TIFF;
+    case BTCODEC_GIF: return wxBITMAP_TYPE_GIF;
+    default: return wxBITMAP_TYPE_INVALID;
+  }
+}
+
+// A decoded picture as pixel data: 32 bits when it carries alpha (or a transparent colour), else 24.
+std::unique_ptr<BTCImageData> FromWxImage(const wxImage& image) {
+  if (!image.IsOk()) return nullptr;
+  const int width = image.GetWidth(), height = image.GetHeight();
+  const bool alpha = image.HasAlpha() || image.HasMask();
+  auto data = std::make_unique<BTCImageData>();
+  if (!data->Create(width, height, alpha ? 32 : 24)) return nullptr;
+  const unsigned char* rgb = image.GetData();
+  const unsigned char* a = image.HasAlpha() ? image.GetAlpha() : nullptr;
+  const int step = alpha ? 4 : 3;
+  for (int y = 0; y < height; ++y) {
+    BYTE* row = data->GetBits() + std::size_t(y) * std::size_t(data->GetBytesPerLine());
+    for (int x = 0; x < width; ++x) {
+      const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
+      BYTE* p = row + x * step;
+      p[0] = rgb[3 * i + 2];
+      p[1] = rgb[3 * i + 1];
+      p[2] = rgb[3 * i];
+      if (!alpha) continue;
+      if (a) p[3] = a[i];
+      else p[3] = image.IsTransparent(x, y) ? 0 : 255;
+    }
+  }
+  return data;
+}
+
+wxImage ToWxImage(const BTCImageData& data, bool keepAlpha) {
+  const int width = data.GetWidth(), height = data.GetHeight();
+  wxImage image(width, height, false);
+  const bool alpha = keepAlpha && data.GetBitsPerPixel() == 32;
+  if (alpha) image.SetAlpha();
+  unsigned char* rgb = image.GetData();
+  unsigned char* a = alpha ? image.GetAlpha() : nullptr;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      COLORREF color;
+      BYTE opacity;
+      data.GetColorFromPixel(x, y, color, &opacity);
+      const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
+      rgb[3 * i] = GetRValue(color);
+      rgb[3 * i + 1] = GetGValue(color);
+      rgb[3 * i + 2] = GetBValue(color);
+      if (a) a[i] = opacity;
+    }
+  return image;
+}
+
+// GIF holds at most 256 colours: the picture's own when it has no more, else a 3-3-2 level cube
+// each pixel is rounded to.
+void ReduceToPalette(wxImage& image) {
+  unsigned char* rgb = image.GetData();
+  const std::size_t count = std::size_t(image.GetWidth()) * std::size_t(image.GetHeight());
+  std::vector<std::uint32_t> colours;
+  for (std::size_t i = 0; i < count && colours.size() <= 256; ++i) {
+    const std::uint32_t c = std::uint32_t(rgb[3 * i]) << 16 | std::uint32_t(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
+    if (std::find(colours.begin(), colours.end(), c) == colours.end()) colours.push_back(c);
+  }
+  if (colours.size() > 256) {
+    colours.clear();
+    for (int r = 0; r < 8; ++r)
+      for (int g = 0; g < 8; ++g)
+        for (int b = 0; b < 4; ++b)
+          colours.push_back(std::uint32_t(r * 255 / 7) << 16 | std::uint32_t(g * 255 / 7) << 8 | std::uint32_t(b * 255 / 3));
+    for (std::size_t i = 0; i < count; ++i) {
+      rgb[3 * i] = BYTE((rgb[3 * i] * 7 + 127) / 255 * 255 / 7);
+      rgb[3 * i + 1] = BYTE((rgb[3 * i + 1] * 7 + 127) / 255 * 255 / 7);
+      rgb[3 * i + 2] = BYTE((rgb[3 * i + 2] * 3 + 127) / 255 * 255 / 3);
+    }
+  }
+  std::vector<unsigned char> red, green, blue;
+  for (std::uint32_t c : colours) {
+    red.push_back(BYTE(c >> 16));
+    green.push_back(BYTE(c >> 8));
+    blue.push_back(BYTE(c));
+  }
+  image.SetPalette(wxPalette(int(colours.size()), red.data(), green.data(), blue.data()));
+}
+
+bool Encode(const BTCImageData& data, wxOutputStream& out, int codec, int quality) {
+  const wxBitmapType type = TypeOf(codec);
+  if (type == wxBITMAP_TYPE_INVALID || !data.IsLoaded()) return false;
+  EnsureHandlers();
+  const wxLogNull quiet;  // failures are answered as false, never shown in a box
+  wxImage image = ToWxImage(data, codec == BTCODEC_PNG || codec == BTCODEC_TIFF);
+  if (codec == BTCODEC_JPEG) image.SetOption(wxIMAGE_OPTION_QUALITY, std::clamp(quality, 1, 100));
+  if (codec == BTCODEC_GIF) ReduceToPalette(image);
+  return image.SaveFile(out, type);
+}
+
+}  // namespace
+
+BTCImageObject::BTCImageObject() = default;
+BTCImageObject::~BTCImageObject() = default;
+
+bool BTCImageObject::Load(const CString& path) {
+  EnsureHandlers();
+  const wxLogNull quiet;
+  wxFileInputStream in(wxString::FromUTF8(path.ToUtf8()));
+  if (!in.IsOk()) return false;
+  wxImage image;
+  if (!image.LoadFile(in, wxBITMAP_TYPE_ANY)) return false;
+  auto data = FromWxImage(image);
+  if (!data) return false;
+  m_data = std::move(data);
+  return true;
+}
+
+bool BTCImageObject::LoadFromMemory(const void* bytes, std::size_t size) {
+  if (!bytes || size == 0) return false;
+  EnsureHandlers();
+  const wxLogNull quiet;
+  wxMemoryInputStream in(bytes, size);
+  wxImage image;
+  if (!image.LoadFile(in, wxBITMAP_TYPE_ANY)) return false;
+  auto data = FromWxImage(image);
+  if (!data) return false;
+  m_data = std::move(data);
+  return true;
+}
+
+bool BTCImageObject::Save(const CString& path, int codec, int quality) const {
+  if (!m_data) return false;
+  std::vector<BYTE> bytes;
+  return SaveToMemory(bytes, codec, quality) && kv::WriteFileAtomically(path, bytes);
+}
+
+bool BTCImageObject::SaveToMemory(std::vector<BYTE>& bytes, int codec, int quality) const {
+  if (!m_data) return false;
+  wxMemoryOutputStream out;
+  if (!Encode(*m_data, out, codec, quality)) return false;
+  bytes.resize(out.GetSize());
+  out.CopyTo(bytes.data(), bytes.size());
+  return true;
+}
+
+int BTCImageObject::GetCodecIdFromExtension(const CString& extension) {
+  CString ext(extension);
+  ext.MakeLower();
+  if (ext == "png") return BTCODEC_PNG;
+  if (ext == "jpg" || ext == "jpeg" || ext == "jpe") return BTCODEC_JPEG;
+  if (ext == "bmp" || ext == "dib") return BTCODEC_BMP;
+  if (ext == "tif" || ext == "tiff") return BTCODEC_TIFF;
+  if (ext == "gif") return BTCODEC_GIF;
+  return BTCODEC_UNKNOWN;
+}
+
+void BTCImageObject::Attach(std::unique_ptr<BTCImageData> data) { m_data = std::move(data); }

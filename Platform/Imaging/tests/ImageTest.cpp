@@ -1,0 +1,191 @@
+// Pictures: codecs round-trip, conversions, resizing, turning and drawing, all without a display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "Platform/Gdi/DC.h"
+#include "Platform/Imaging/ImageData.h"
+
+namespace {
+
+// A 7 x 5 picture with a distinct colour in each corner and a half-transparent middle.
+BTCImageData Sample(int bitsPerPixel) {
+  BTCImageData data;
+  EXPECT_TRUE(data.Create(7, 5, bitsPerPixel));
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) data.SetPixel(x, y, RGB(BYTE(x * 30), BYTE(y * 50), 200));
+  data.SetPixel(0, 0, RGB(255, 0, 0));
+  data.SetPixel(6, 0, RGB(0, 255, 0));
+  data.SetPixel(0, 4, RGB(0, 0, 255));
+  data.SetPixel(6, 4, RGB(255, 255, 0));
+  data.SetPixel(3, 2, RGB(10, 20, 30), 128);
+  return data;
+}
+
+COLORREF ColorAt(const BTCImageData& data, int x, int y, BYTE* alpha = nullptr) {
+  COLORREF c = 0;
+  EXPECT_TRUE(data.GetColorFromPixel(x, y, c, alpha));
+  return c;
+}
+
+TEST(Codecs, EveryCodecRoundTripsThroughFilesAndMemory) {
+  struct Case {
+    int codec;
+    const char* extension;
+    bool lossless;
+    bool keepsAlpha;
+  } cases[] = {{BTCODEC_PNG, "png", true, true},
+               {BTCODEC_BMP, "bmp", true, false},
+               {BTCODEC_TIFF, "tif", true, true},
+               {BTCODEC_GIF, "gif", true, false},
+               {BTCODEC_JPEG, "jpg", false, false}};
+  for (const Case& c : cases) {
+    BTCImageObject image;
+    image.Attach(std::make_unique<BTCImageData>(Sample(32)));
+    const std::string path = ::testing::TempDir() + "sample." + c.extension;
+    ASSERT_TRUE(image.Save(path.c_str(), c.codec)) << c.extension;
+    EXPECT_EQ(BTCImageObject::GetCodecIdFromExtension(c.extension), c.codec);
+
+    BTCImageObject loaded;
+    ASSERT_TRUE(loaded.Load(path.c_str())) << c.extension;
+    const BTCImageData* data = loaded.GetObjectDataPtr();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->GetWidth(), 7);
+    EXPECT_EQ(data->GetHeight(), 5);
+    EXPECT_EQ(data->GetBitsPerPixel() == 32, c.keepsAlpha) << c.extension;
+    if (c.lossless) {
+      for (const auto& [x, y] : {std::pair{0, 0}, {6, 0}, {0, 4}, {6, 4}})
+        EXPECT_EQ(ColorAt(*data, x, y), ColorAt(Sample(32), x, y)) << c.extension << " " << x << "," << y;
+    } else {
+      // A lossy codec smears single pixels: the picture's mean colour stays.
+      const BTCImageData original = Sample(32);
+      double mean[2][3] = {};
+      for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+          for (int i = 0; i < 2; ++i) {
+            const COLORREF p = ColorAt(i ? *data : original, x, y);
+            mean[i][0] += GetRValue(p) / 35.0;
+            mean[i][1] += GetGValue(p) / 35.0;
+            mean[i][2] += GetBValue(p) / 35.0;
+          }
+      for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(mean[1][channel], mean[0][channel], 12) << c.extension;
+    }
+    if (c.keepsAlpha) {
+      BYTE alpha = 0;
+      ColorAt(*data, 3, 2, &alpha);
+      EXPECT_EQ(alpha, 128) << c.extension;
+      EXPECT_TRUE(data->HasTransparency());
+    }
+
+    std::vector<BYTE> bytes;
+    ASSERT_TRUE(image.SaveToMemory(bytes, c.codec));
+    BTCImageObject fromMemory;
+    ASSERT_TRUE(fromMemory.LoadFromMemory(bytes.data(), bytes.size())) << c.extension;
+    EXPECT_EQ(fromMemory.GetObjectDataPtr()->GetWidth(), 7);
+  }
+}
+
+TEST(Codecs, BadInputFailsQuietly) {
+  BTCImageObject image;
+  const char garbage[] = "\x89PNG\r\n\x1a\n not really a picture";
+  EXPECT_FALSE(image.LoadFromMemory(garbage, sizeof garbage));
+  EXPECT_FALSE(image.Load((::testing::TempDir() + "missing.png").c_str()));
+  EXPECT_EQ(image.GetObjectDataPtr(), nullptr);
+  EXPECT_FALSE(image.Save((::testing::TempDir() + "nothing.png").c_str(), BTCODEC_PNG));
+  image.Attach(std::make_unique<BTCImageData>(Sample(24)));
+  EXPECT_FALSE(image.Save((::testing::TempDir() + "x.xyz").c_str(), BTCODEC_UNKNOWN));
+  EXPECT_EQ(BTCImageObject::GetCodecIdFromExtension("JPEG"), BTCODEC_JPEG);
+  EXPECT_EQ(BTCImageObject::GetCodecIdFromExtension("pdf"), BTCODEC_UNKNOWN);
+}
+
+TEST(Pixels, BitDepthConversionsKeepColours) {
+  BTCImageData data = Sample(32);
+  EXPECT_EQ(data.GetBytesPerLine(), 28);
+  ASSERT_TRUE(data.ConvertTo24BPP());
+  EXPECT_EQ(data.GetBitsPerPixel(), 24);
+  EXPECT_EQ(data.GetBytesPerLine(), 24);  // 21 bytes padded to 4
+  EXPECT_EQ(ColorAt(data, 6, 0), RGB(0, 255, 0));
+  EXPECT_FALSE(data.HasTransparency());
+  ASSERT_TRUE(data.ConvertTo32BPP());
+  BYTE alpha = 0;
+  EXPECT_EQ(ColorAt(data, 6, 4, &alpha), RGB(255, 255, 0));
+  EXPECT_EQ(alpha, 255);
+  ASSERT_TRUE(data.ConvertTo(8));
+  EXPECT_EQ(ColorAt(data, 6, 0), RGB(150, 150, 150));  // green's luminance
+  EXPECT_FALSE(data.ConvertTo(16));
+}
+
+TEST(Pixels, QuarterTurnsMoveCorners) {
+  BTCImageData data = Sample(24);
+  ASSERT_TRUE(data.Rotate90(1));  // counter-clockwise: the top right corner goes to the top left
+  EXPECT_EQ(data.GetWidth(), 5);
+  EXPECT_EQ(data.GetHeight(), 7);
+  EXPECT_EQ(ColorAt(data, 0, 0), RGB(0, 255, 0));
+  EXPECT_EQ(ColorAt(data, 0, 6), RGB(255, 0, 0));
+  ASSERT_TRUE(data.Rotate(-90.0, 0));
+  EXPECT_EQ(ColorAt(data, 0, 0), RGB(255, 0, 0));
+  ASSERT_TRUE(data.Rotate90(2));
+  EXPECT_EQ(ColorAt(data, 0, 0), RGB(255, 255, 0));
+}
+
+TEST(Pixels, AnyAngleGrowsThePictureAndFillsCorners) {
+  BTCImageData data;
+  ASSERT_TRUE(data.Create(40, 20, 24));
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) data.SetPixel(x, y, RGB(0, 0, 200));
+  ASSERT_TRUE(data.Rotate(30.0, RGB(255, 255, 255)));
+  EXPECT_EQ(data.GetWidth(), 45);   // ceil(40 cos 30 + 20 sin 30) = ceil(44.64)
+  EXPECT_EQ(data.GetHeight(), 38);  // ceil(40 sin 30 + 20 cos 30) = ceil(37.32)
+  EXPECT_EQ(ColorAt(data, 0, 0), RGB(255, 255, 255));
+  EXPECT_EQ(ColorAt(data, 22, 19), RGB(0, 0, 200));
+}
+
+TEST(Pixels, ResizeStretchesAndBrightnessAndGammaChangeLevels) {
+  BTCImageData data = Sample(24);
+  ASSERT_TRUE(data.Resize(14, 10, false));
+  EXPECT_EQ(ColorAt(data, 1, 1), RGB(255, 0, 0));
+  EXPECT_EQ(ColorAt(data, 13, 9), RGB(255, 255, 0));
+  ASSERT_TRUE(data.Resize(3, 3));
+  EXPECT_EQ(data.GetWidth(), 3);
+  EXPECT_FALSE(data.Resize(0, 3));
+
+  BTCImageData levels;
+  levels.Create(1, 1, 24);
+  levels.SetPixel(0, 0, RGB(100, 250, 5));
+  levels.AdjustBrightness(10);
+  EXPECT_EQ(ColorAt(levels, 0, 0), RGB(110, 255, 15));
+  ASSERT_TRUE(levels.AdjustGamma(2.0));
+  EXPECT_EQ(GetRValue(ColorAt(levels, 0, 0)), 167);  // 255 * (110/255)^0.5
+  EXPECT_FALSE(levels.AdjustGamma(0));
+}
+
+TEST(Pixels, DrawsIntoADeviceContextAndComesBackFromABitmap) {
+  BTCImageData data = Sample(32);
+  data.SetPixel(0, 0, RGB(255, 0, 0), 0);  // a transparent corner
+  CImageDC dc(70, 50);
+  ASSERT_TRUE(data.StretchToDC(dc, RECT{0, 0, 70, 50}, true));
+  EXPECT_EQ(dc.GetPixel(5, 5), RGB(255, 255, 255));  // the transparent corner shows the paper
+  EXPECT_EQ(dc.GetPixel(65, 5), RGB(0, 255, 0));
+  ASSERT_TRUE(data.StretchToDC(dc, RECT{0, 0, 70, 50}, false));
+  EXPECT_EQ(dc.GetPixel(5, 5), RGB(255, 0, 0));
+
+  data.PremultiplyAlpha();
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateBitmap(7, 5, 1, 32, nullptr));
+  std::vector<BYTE> bgra(7 * 5 * 4);
+  for (int y = 0; y < 5; ++y)
+    std::memcpy(&bgra[std::size_t(y) * 28], data.GetBits() + y * data.GetBytesPerLine(), 28);
+  bitmap.SetBitmapBits(DWORD(bgra.size()), bgra.data());
+  const auto back = BTCImageData::FromHandle(bitmap.GetSafeHandle());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->GetBitsPerPixel(), 32);
+  EXPECT_EQ(ColorAt(*back, 6, 4), RGB(255, 255, 0));
+  BYTE alpha = 0;
+  const COLORREF middle = ColorAt(*back, 3, 2, &alpha);
+  EXPECT_EQ(alpha, 128);
+  EXPECT_NEAR(GetBValue(middle), 30, 2);  // un-premultiplied again
+}
+
+}  // namespace
