@@ -1,0 +1,62 @@
+#include "OstrelaUnd/OstrelaUnd.h"
+
+#include "OstrelaUnd/Unidades.h"
+
+namespace {
+
+struct Export {
+  kv::ModuleScope scope{und::TheModule()};
+};
+
+}  // namespace
+
+void cuInicializaUnidades() {
+  Export scope;
+  und::Inicializa(und::DameCarpetaComunes() + "Convert.xml");
+}
+
+void cuInicializaUnidades(const char* conversionPath) {
+  Export scope;
+  und::Inicializa(conversionPath);
+}
+
+void cuArchivoUnidadesXML(const char* fileName) {
+  Export scope;
+  und::Estado().archivoVariables = fileName;
+}
+
+double cuConvertir(double value, const char* from, const char* to, const char* magnitude) {
+  Export scope;
+  return und::Base().Convertir(value, from, to, magnitude);
+}
+
+int cuDecimales(const char* from, const char* to, const char* magnitude, int decimals) {
+  Export scope;
+  return und::Base().Decimales(from, to, magnitude, decimals);
+}
+
+double cuUsuario(double value, const char* variable) {
+  Export scope;
+  return und::Usuario(value, variable);
+}
+
+BOOL cuValorBase(const char* text, const char* variable, double& value, int report) {
+  Export scope;
+  return und::ValorBase(text, variable, value, report) ? 1 : 0;
+}
+
+const char* cuSimbolo(const char* variable) {
+  Export scope;
+  CVariable* found = und::BuscaVariable(variable);
+  return found ? found->m_simbolo.GetString() : nullptr;
+}
+
+CString cuCadena(double value, const char* variable, int withSymbol, int decimals, LONG format) {
+  Export scope;
+  return und::Cadena(value, variable, withSymbol, decimals, format);
+}
+
+CString cuReemplazarEtiqueta(const char* text) {
+  Export scope;
+  return und::ReemplazaEtiquetas(text);
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "OstrelaUnd/BaseUnidades.h"
+#include "OstrelaUnd/OstrelaUnd.h"
+#include "OstrelaUnd/Unidades.h"
+#include "Platform/Core/Shell.h"
+
+namespace {
+
+const CString kConvert = KV_DATA_DIR "/Convert.xml";
+const CString kVariables = KV_DATA_DIR "/Unidades.xml";
+
+// The shipped files through the exports, read once for the whole program.
+void InitShipped() {
+  static bool done = [] {
+    cuArchivoUnidadesXML(kVariables);
+    cuInicializaUnidades(kConvert);
+    return true;
+  }();
+  (void)done;
+}
+
+TEST(ShippedUnits, ConvertThroughTheExports) {
+  InitShipped();
+  EXPECT_NEAR(cuConvertir(7, "bar", "kPa", "Presión"), 700, 1e-9);
+  EXPECT_NEAR(cuConvertir(100, "°C", "°F", "Temperatura"), 212, 1e-9);
+  EXPECT_NEAR(cuConvertir(32, "°F", "°C", "Temperatura"), 0, 1e-9);
+  EXPECT_NEAR(cuConvertir(0, "°C", "K", "Temperatura"), 273.15, 1e-9);
+  EXPECT_NEAR(cuConvertir(1000, "l/min", "m³/h", "Caudal"), 60, 1e-9);
+  EXPECT_EQ(cuDecimales("bar", "kPa", "Presión", 2), 0);
+  EXPECT_EQ(cuDecimales("bar", "x", "Presión", 2), -1);
+  EXPECT_STREQ(cuSimbolo("Pérdidas"), "mbar");
+  EXPECT_EQ(cuSimbolo("Nada"), nullptr);
+  EXPECT_NEAR(cuUsuario(0.0125, "Pérdidas"), 12.5, 1e-9);
+  EXPECT_EQ(cuCadena(0.0125, "Pérdidas", 1, -1, 0), "12.5 mbar");
+  double value = 9;
+  EXPECT_EQ(cuValorBase("no", "Caudal", value, 0), 0);
+  EXPECT_EQ(value, 9);
+  EXPECT_EQ(cuReemplazarEtiqueta("Caudal (~CAUDAL~)"), "Caudal (l/min)");
+}
+
+TEST(ShippedUnits, EveryVariableNamesKnownUnits) {
+  CBaseUnidades base;
+  ASSERT_TRUE(base.CargaConversiones(kConvert));
+  InitShipped();
+  const char* variables[] = {"Caudal",    "Presión",   "Longitud",           "Dimensiones", "Pérdidas",
+                             "Pérdidas Lineales", "Velocidad", "Potencia eléctrica", "Temperatura", "Superficie"};
+  const char* tags[] = {"~CAUDAL~", "~PRES~", "~LONG~", "~DIM~", "~PERD~", "~PLIN~", "~VEL~", "~PELEC~", "~TEMP~", "~SUP~"};
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_NE(cuSimbolo(variables[i]), nullptr) << variables[i];
+    EXPECT_EQ(cuReemplazarEtiqueta(tags[i]), cuSimbolo(variables[i])) << tags[i];
+    EXPECT_FALSE(cuCadena(1, variables[i], 1, -1, 3).IsEmpty()) << variables[i] << ": both units are in its magnitude";
+  }
+}
+
+// GNU units' name of each shipped symbol; temperatures are functions of degrees Celsius.
+const std::map<CString, std::string> kUnitsNames = {
+    {"l/min", "liter/min"}, {"m³/h", "m^3/hour"}, {"m³/min", "m^3/min"}, {"cfm", "ft^3/min"},
+    {"bar", "bar"},         {"kPa", "kPa"},       {"MPa", "MPa"},        {"psi", "psi"},
+    {"mbar", "millibar"},   {"m", "m"},           {"mm", "mm"},          {"ft", "ft"},
+    {"in", "inch"},         {"m/s", "m/s"},       {"ft/s", "ft/s"},      {"°C", "tempC"},
+    {"°F", "tempF"},        {"K", "K"},           {"kW", "kW"},          {"CV", "metrichorsepower"},
+    {"HP", "hp"},           {"m²", "m^2"},        {"ft²", "ft^2"},       {"mbar/m", "millibar/m"},
+    {"Pa/m", "Pa/m"},       {"psi/100 ft", "psi/(100 ft)"},
+};
+
+// value of the reference quantity (x reference units) in target, computed by GNU units.
+double UnitsConvert(const std::string& reference, double x, const std::string& target) {
+  char amount[64];
+  std::snprintf(amount, sizeof amount, "%.17g", x);
+  std::string from = reference == "tempC" ? "tempC(" + std::string(amount) + ")" : std::string(amount) + " " + reference;
+  CString output = kv::CreateTempFile(CString(), "kvunits");
+  kv::ProcessResult result = kv::RunProcess({"units", "-t", "-d", "15", from.c_str(), target.c_str()}, true, output);
+  std::ifstream in(output.GetString());
+  std::string text;
+  std::getline(in, text);
+  std::filesystem::remove(output.GetString());
+  EXPECT_TRUE(result.started && result.exitCode == 0) << from << " -> " << target << ": " << text;
+  return std::strtod(text.c_str(), nullptr);
+}
+
+TEST(ShippedUnits, FactorsAgreeWithGnuUnits) {
+  if (std::system("units --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "GNU units is not installed";
+  CBaseUnidades base;
+  ASSERT_TRUE(base.CargaConversiones(kConvert));
+  ASSERT_FALSE(base.m_magnitudes.empty());
+  for (const auto& magnitud : base.m_magnitudes) {
+    const CUnidad* reference = nullptr;
+    for (const auto& unidad : magnitud->m_unidades)
+      if (unidad->m_ratio == 1 && unidad->m_offset == 0 && !reference) reference = unidad.get();
+    ASSERT_TRUE(reference) << magnitud->m_tipo << " has a reference unit";
+    ASSERT_TRUE(kUnitsNames.count(reference->m_simbolo)) << reference->m_simbolo;
+    const std::string& from = kUnitsNames.at(reference->m_simbolo);
+    for (const auto& unidad : magnitud->m_unidades) {
+      ASSERT_TRUE(kUnitsNames.count(unidad->m_simbolo)) << "no GNU units name for " << unidad->m_simbolo;
+      const std::string& to = kUnitsNames.at(unidad->m_simbolo);
+      double offset = UnitsConvert(from, 0, to);
+      double ratio = UnitsConvert(from, 1, to) - offset;
+      EXPECT_NEAR(unidad->m_ratio, ratio, 1e-9 * std::fabs(ratio)) << magnitud->m_tipo << " " << unidad->m_simbolo;
+      EXPECT_NEAR(unidad->m_offset, offset, 1e-9 * std::max(1.0, std::fabs(offset))) << magnitud->m_tipo << " " << unidad->m_simbolo;
+    }
+  }
+}
+
+}  // namespace
