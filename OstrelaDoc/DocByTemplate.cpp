@@ -61,7 +61,7 @@ BOOL CDocByTemplate::OpenDocuments(const CString& templatePath, const CString& o
   if (!Open(m_strTemplate, modeRead | shareDenyWrite, &error) ||
       !m_fileOut.Open(m_strOutput, modeCreate | modeWrite | shareExclusive, &error)) {
     Abort();
-    DocUi().ShowMessage(error.GetErrorMessage().Left(1024), DocString(IDS_DOCUMENT_GENERATOR));
+    DocUi().ShowMessage(error.GetErrorMessage().Left(1024));
     return FALSE;
   }
   m_bHtml = IsHtmlTemplate(m_strTemplate);
@@ -132,17 +132,17 @@ BOOL CDocByTemplate::BuildDocument() {
     SeekToBegin();
     source.resize(Read(source.data(), UINT(source.size())));
   } catch (const std::bad_alloc&) {
-    DocUi().ShowMessage(DocString(IDS_ERROR_READ_BUFFER), DocString(IDS_DOCUMENT_GENERATOR));
+    DocUi().ShowMessage(DocString(IDS_ERROR_READ_BUFFER));
     return FALSE;
   } catch (const CFileException& e) {
-    DocUi().ShowMessage(e.GetErrorMessage(), DocString(IDS_DOCUMENT_GENERATOR));
+    DocUi().ShowMessage(e.GetErrorMessage());
     return FALSE;
   }
   try {
     m_buffer.clear();
     m_buffer.reserve(kOutputBufferSize);
   } catch (const std::bad_alloc&) {
-    DocUi().ShowMessage(DocString(IDS_ERROR_WRITE_BUFFER), DocString(IDS_DOCUMENT_GENERATOR));
+    DocUi().ShowMessage(DocString(IDS_ERROR_WRITE_BUFFER));
     return FALSE;
   }
 
@@ -182,7 +182,7 @@ BOOL CDocByTemplate::BuildDocument() {
     FlushOutput();
   } catch (const CFileException& e) {
     m_strError = e.GetErrorMessage();
-    DocUi().ShowMessage(m_strError, DocString(IDS_DOCUMENT_GENERATOR));
+    DocUi().ShowMessage(m_strError);
     ok = false;
   }
   m_buffer = std::vector<char>();
@@ -365,7 +365,7 @@ void CDocByTemplate::Report() {
     message = DocString(IDS_ERROR_UNKNOWN);
   }
   m_strError = message;
-  if (m_bShowErrors) DocUi().ShowMessage(message, DocString(IDS_DOCUMENT_GENERATOR));
+  if (m_bShowErrors) DocUi().ShowMessage(message);
 }
 
 void CDocByTemplate::WriteByte(char c) {

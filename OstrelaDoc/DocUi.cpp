@@ -1,44 +1,112 @@
 #include "OstrelaDoc/DocUi.h"
 
-#include <cstdio>
+#include <chrono>
+#include <thread>
 
+#include "OstrelaDoc/ProgressDlg.h"
+#include "OstrelaDoc/res/Dialogs.h"
+#include "OstrelaDoc/res/Strings.h"
+#include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace doc {
 namespace {
 
-class WindowlessProgress : public IProgress {
+// The template's progress dialog.
+class TemplateProgress : public IProgress {
  public:
-  bool HasWindow() const override { return false; }
-  void SetRange(int, int) override {}
-  void SetPos(int) override {}
-  void StepIt() override {}
-  void SetStatus(const CString&) override {}
-  bool CheckCancelButton() override { return false; }
-  void Hold(int) override {}
+  bool Create() { return m_dialog.Create(); }
+  bool HasWindow() const override { return m_dialog.m_hWnd != nullptr; }
+  void SetRange(int lower, int upper) override { m_dialog.SetRange(lower, upper); }
+  void SetPos(int position) override { m_dialog.SetPos(position); }
+  void StepIt() override { m_dialog.StepIt(); }
+  void SetStatus(const CString& text) override { m_dialog.SetStatus(text); }
+  bool CheckCancelButton() override { return m_dialog.CheckCancelButton(); }
+  void Hold(int milliseconds) override { HoldWindow(m_dialog, milliseconds); }
+
+  static void HoldWindow(CWnd& window, int milliseconds) {
+    // Without a toolkit there is nothing on screen to read.
+    if (!window.GetPeer()) return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+      kv::PumpPostedMessages();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
+ private:
+  CProgressDlg m_dialog;
 };
 
-class WindowlessUi : public IDocUi {
+// The conversion's dialog: a phase text and a bar from 0 to 100, no Cancel.
+class PdfProgress : public IProgress {
  public:
-  void ShowMessage(const CString& text, const CString& caption) override {
-    std::fprintf(stderr, "%s: %s\n", caption.ToUtf8().c_str(), text.ToUtf8().c_str());
+  bool Create() {
+    const kv::DialogTemplate* dialogTemplate = DocModule().FindDialog(IDD_HTMLTOPDF);
+    if (!dialogTemplate || !m_dialog.CreateIndirect(*dialogTemplate)) return false;
+    m_dialog.ShowWindow(SW_SHOW);
+    m_dialog.CenterWindow();
+    if (auto* bar = static_cast<CProgressCtrl*>(m_dialog.GetDlgItem(IDC_PROGRESS_BAR))) bar->SetRange32(0, 100);
+    return true;
   }
-  bool AskRetry(const CString& text, const CString& caption) override {
-    ShowMessage(text, caption);
+  bool HasWindow() const override { return m_dialog.m_hWnd != nullptr; }
+  void SetRange(int lower, int upper) override {
+    if (auto* bar = Bar()) bar->SetRange32(lower, upper);
+  }
+  void SetPos(int position) override {
+    if (auto* bar = Bar()) bar->SetPos(position);
+  }
+  void StepIt() override {
+    if (auto* bar = Bar()) bar->StepIt();
+  }
+  void SetStatus(const CString& text) override { m_dialog.SetDlgItemText(IDC_PROGRESS_PERCENT, text); }
+  bool CheckCancelButton() override {
+    kv::PumpPostedMessages();
     return false;
   }
-  bool AskSaveAs(const CString&, const CString&, CString&) override { return false; }
-  std::unique_ptr<IProgress> CreateProgress(ProgressKind) override { return std::make_unique<WindowlessProgress>(); }
-  void OpenDocument(const CString& path) override { kv::RunProcess({"xdg-open", path}, false); }
-  void ShowAbout() override {}
+  void Hold(int milliseconds) override { TemplateProgress::HoldWindow(m_dialog, milliseconds); }
+
+ private:
+  CProgressCtrl* Bar() const { return static_cast<CProgressCtrl*>(m_dialog.GetDlgItem(IDC_PROGRESS_BAR)); }
+  CDialogEx m_dialog;
 };
 
-WindowlessUi g_windowless;
+// Message boxes, dialogs and the system's default application through the window layer.
+class WindowUi : public IDocUi {
+ public:
+  void ShowMessage(const CString& text) override { AfxMessageBox(text, MB_OK); }
+  bool AskRetry(const CString& text, const CString& caption) override {
+    // Cancel is the default, so a box nobody can answer ends the question.
+    return ::MessageBox(nullptr, text, caption, MB_RETRYCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDRETRY;
+  }
+  // The window layer has no file dialog yet: the question ends as cancelled.
+  bool AskSaveAs(const CString&, const CString&, CString&) override { return false; }
+  std::unique_ptr<IProgress> CreateProgress(ProgressKind kind) override {
+    if (kind == ProgressKind::Template) {
+      auto progress = std::make_unique<TemplateProgress>();
+      return progress->Create() ? std::move(progress) : nullptr;
+    }
+    auto progress = std::make_unique<PdfProgress>();
+    return progress->Create() ? std::move(progress) : nullptr;
+  }
+  void OpenDocument(const CString& path) override {
+    kv::RunProcess({"xdg-open", CString::FromUtf8(kv::NativePath(path))}, false);
+  }
+  void ShowAbout() override {
+    CDialog about;
+    about.SetTemplate(DocModule().FindDialog(IDD_ABOUTBOX));
+    about.DoModal();
+  }
+};
+
+WindowUi g_windowUi;
 IDocUi* g_ui = nullptr;
 
 }  // namespace
 
-IDocUi& DocUi() { return g_ui ? *g_ui : g_windowless; }
+IDocUi& DocUi() { return g_ui ? *g_ui : g_windowUi; }
 
 void SetDocUi(IDocUi* ui) { g_ui = ui; }
 

@@ -31,7 +31,8 @@ class IProgress {
 class IDocUi {
  public:
   virtual ~IDocUi() = default;
-  virtual void ShowMessage(const CString& text, const CString& caption) = 0;
+  // A message with an OK button under the application's title.
+  virtual void ShowMessage(const CString& text) = 0;
   // A Retry/Cancel question; true for Retry.
   virtual bool AskRetry(const CString& text, const CString& caption) = 0;
   // Save As with an initial file name; false when the user cancels.
@@ -43,8 +44,8 @@ class IDocUi {
   virtual void ShowAbout() = 0;
 };
 
-// The interface in use: the host's when it installed one, else one without windows that writes
-// messages to the standard error, answers Cancel and Save As "no", and keeps progress unseen.
+// The interface in use: the one a host or a test installed, else the window layer's (which, with
+// nobody to ask, writes a message to the standard error and takes its default button: Cancel).
 IDocUi& DocUi();
 // Installs a host's interface (null goes back to the windowless one); the caller keeps it alive.
 void SetDocUi(IDocUi* ui);

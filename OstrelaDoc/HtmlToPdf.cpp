@@ -26,14 +26,14 @@ void OnProgressChanged(wkhtmltopdf_converter*, const int percent) {
 
 void OnError(wkhtmltopdf_converter*, const char* message) {
   if (!g_pCurrentDialog) return;
-  doc::DocUi().ShowMessage(CString::FromUtf8(message), "OstrelaDoc");
+  doc::DocUi().ShowMessage(CString::FromUtf8(message));
   // The dialog closes at once; the conversion's end finds no dialog to touch.
   delete g_pCurrentDialog;
   g_pCurrentDialog = nullptr;
 }
 
 void OnWarning(wkhtmltopdf_converter*, const char* message) {
-  if (g_pCurrentDialog) doc::DocUi().ShowMessage(CString::FromUtf8(message), "OstrelaDoc");
+  if (g_pCurrentDialog) doc::DocUi().ShowMessage(CString::FromUtf8(message));
 }
 
 // Releases the converter and its settings whatever way the conversion ends.

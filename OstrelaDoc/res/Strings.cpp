@@ -27,8 +27,11 @@ const kv::StringEntry kStrings[] = {
     {IDS_DOCUMENT_GENERATOR, "Generador de documentos"},
 };
 
+extern const kv::DialogEntry kDialogs[];
+extern const std::size_t kDialogCount;
+
 kv::Module& DocModule() {
-  static kv::Module module("OstrelaDoc", kv::ResourceSet{kStrings, {}});
+  static kv::Module module("OstrelaDoc", kv::ResourceSet{kStrings, std::span(kDialogs, kDialogCount)});
   return module;
 }
 

@@ -64,7 +64,7 @@ class RecordingUi : public doc::IDocUi {
   RecordingUi() { doc::SetDocUi(this); }
   ~RecordingUi() override { doc::SetDocUi(nullptr); }
 
-  void ShowMessage(const CString& text, const CString&) override { messages.push_back(text.str()); }
+  void ShowMessage(const CString& text) override { messages.push_back(text.str()); }
   bool AskRetry(const CString& text, const CString&) override {
     messages.push_back(text.str());
     return retries-- > 0;
