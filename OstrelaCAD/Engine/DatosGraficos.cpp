@@ -5,6 +5,7 @@
 
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/Screen.h"
+#include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 #include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
 #include "OstrelaCAD/Tools/Herr.h"
@@ -48,6 +49,10 @@ CDatosGraficos::CDatosGraficos() {
 }
 
 CDatosGraficos::~CDatosGraficos() {
+  VaciaTablasEntidades();
+  m_seleccion.clear();
+  m_bufferEntidades.clear();
+  m_capas.clear();
   if (m_barraPropiedades) {
     m_barraPropiedades->DestroyWindow();
     m_barraPropiedades.reset();
@@ -77,6 +82,9 @@ void CDatosGraficos::InicializaValores() {
 
   m_gFlags = cad::kGFlagHostDefault;
   m_cargaMasiva = 0;
+  m_idTrabajo = 0;
+  m_entidadTrabajo = nullptr;
+  m_capaActual = nullptr;
   m_hWndMedida = nullptr;
   m_idDuplicadoOrigen = m_idDuplicadoNuevo = 0;
   m_ultimoPunto[0] = m_ultimoPunto[1] = 0;
@@ -86,6 +94,7 @@ void CDatosGraficos::InicializaValores() {
   m_ultimoDesplazamiento[0] = m_ultimoDesplazamiento[1] = 0;
   m_transformando = 0;
 
+  m_propiedadesActuales = tagLOGDRAWPROP{};
   m_refEntActual = 900;
   LeeReferenciaAutomatica();
   m_ayudasDibujo = cad::ReadSetting(cad::kValueDrawingAids, cad::kDefaultDrawingAids);
@@ -100,6 +109,8 @@ void CDatosGraficos::InicializaValores() {
   m_herrActual = BuscaHerramienta(kHerrVertices);
   m_idHerrActual = kHerrVertices;
   m_idUltimaHerr = 0;
+  m_siguienteIdEntidad = m_siguienteIdCapa = m_siguienteIdSimbolo = m_siguienteIdNudo = 1;
+  RecalculaMapeo();
   m_sistemaModerno = true;
   m_puntoReferenciaHerr[0] = m_puntoReferenciaHerr[1] = m_puntoReferenciaHerr[2] = 0;
   m_puntoReferenciaHerr[3] = 1;

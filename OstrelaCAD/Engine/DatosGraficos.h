@@ -5,13 +5,16 @@
 #include <memory>
 #include <vector>
 
+#include "OstrelaCAD/Engine/MapaEntidades.h"
 #include "OstrelaCAD/Engine/PrintConfig.h"
+#include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Core/String.h"
 #include "Platform/Ui/Messages.h"
 
+class CCapa;
 class CHerr;
 class CWnd;
 class CDrawPropertiesDialog;
@@ -73,6 +76,39 @@ class CDatosGraficos : public CObject {
   // Applies the "SelectionCursor" size code: the hit aperture in pixels.
   void AsignaCursorSeleccion(int code);
 
+  // The drawing database: ids, id maps, the working entity.
+  CEntidad* BuscaEntidad(DWORD id) const;
+  // The lookup of the exports: the working entity without a search, else a search that makes
+  // the entity found the working one.
+  CEntidad* BuscaEntidadTrabajo(DWORD id);
+  DWORD AnadeEntidad(CEntidad* entidad, CCapa* capa = nullptr);
+  DWORD AnadeEntidadDuplicada(CEntidad* origen, CEntidad* copia);
+  int SustituyeEntidad(CEntidad* antigua, CEntidad* nueva);
+  void EliminaEntidad(CEntidad* entidad, bool quitarDeSeleccion);
+  void AjustaTablasEntidades();
+  void VaciaTablasEntidades();
+  int ObtieneEntidadesDibujo(std::vector<CEntidad*>& lista) const;
+  int DameEntidadesTipo(int tipo, std::vector<CEntidad*>& lista) const;
+  const CMapaEntidades& MapaDeTipo(int tipo) const { return m_mapas[tipo]; }
+  int RecalculaEntidadesDependientes(DWORD id);
+  int EliminaEntidadesDependientes(DWORD id);
+  int ExisteEnlace(DWORD a, DWORD b) const;
+  // Empties the drawing and resets the engine's variables (sgDeleteContents).
+  void BorraContenido();
+  // A new layer with the next layer id, appended to the drawing.
+  CCapa* NuevaCapa(const char* nombre, DWORD flags, const tagLOGDRAWPROP* props = nullptr);
+  CCapa* BuscaCapaPorNombre(const char* nombre) const;
+  // The layer becomes current: C-flag 0x01 on it alone.
+  void AsignaCapaActual(CCapa* capa);
+
+  // View mapping: world to logical (the view's scale and offsets), logical to device as the host
+  // prepares the view's device context (origin at the paper's top-left, moved by the scroll).
+  void RecalculaMapeo();
+  CPoint ConviertePuntoALogico(double x, double y) const;
+  CRect ConvierteRectanguloALogico(const double rect[4]) const;
+  CRect LogicoADispositivo(const CRect& logico) const;
+  // Invalidates the view over a world rectangle; see the notes in the source.
+  int RedibujaRectangulo(const double rect[4], int forzar);
   // Host windows.
   HWND m_hWndVista = nullptr;
   HWND m_hWndFrame = nullptr;
@@ -127,6 +163,17 @@ class CDatosGraficos : public CObject {
   int m_refEntSoloCapasCalculo = cad::kDefaultAutoSnapCalcLayers;
 
   CString m_rutaFicheroActual;
+  tagLOGDRAWPROP m_propiedadesActuales;
+
+  std::vector<std::unique_ptr<CCapa>> m_capas;  // in drawing order
+  CCapa* m_capaActual = nullptr;
+  DWORD m_siguienteIdEntidad = 1, m_siguienteIdCapa = 1, m_siguienteIdSimbolo = 1, m_siguienteIdNudo = 1;
+  DWORD m_idTrabajo = 0;
+  CEntidad* m_entidadTrabajo = nullptr;
+  std::vector<CEntidad*> m_seleccion;       // not owned
+  std::vector<CEntidad*> m_bufferEntidades;  // not owned
+  double m_desplazamiento[2] = {0, 0};
+  double m_escala = 0, m_escalaInversa = 0;
   int m_cargaMasiva = 0;
   bool m_sistemaModerno = true;  // painting picks its path by it
   double m_puntoReferenciaHerr[4] = {0, 0, 0, 1};
@@ -139,4 +186,5 @@ class CDatosGraficos : public CObject {
   DWORD m_gFlags = cad::kGFlagAfterReset;
   std::vector<std::unique_ptr<CHerr>> m_herramientas;
   CHerr* m_herrActual = nullptr;
+  CMapaEntidades m_mapas[kNumeroTipos];
 };

@@ -34,4 +34,5 @@ class CHerr {
   DWORD dato = 0;    // value kept for the host
   int estado = 0;    // 0 idle, grows while points are collected
   bool herrContinua = false;
+  double m_puntos[4][4] = {{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}};  // working points
 };

@@ -1,0 +1,231 @@
+// The drawing database of the engine: ids, id maps, the working entity, adding, duplicating,
+// replacing and deleting entities, and the repaint of a world rectangle.
+#include <algorithm>
+#include <cmath>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Ui/Window.h"
+
+namespace {
+
+constexpr UINT kTamanoMinimoMapa = 1009;
+constexpr int kMargenRepintado = 3;
+
+// Rounds half away from zero, as the view mapping does.
+int Redondea(double value) { return int(value >= 0 ? value + 0.5 : value - 0.5); }
+
+}  // namespace
+
+CEntidad* CDatosGraficos::BuscaEntidad(DWORD id) const {
+  for (const CMapaEntidades& mapa : m_mapas)
+    if (CEntidad* entidad = mapa.Lookup(id)) return entidad;
+  return nullptr;
+}
+
+CEntidad* CDatosGraficos::BuscaEntidadTrabajo(DWORD id) {
+  if (m_entidadTrabajo && id == m_idTrabajo) return m_entidadTrabajo;
+  CEntidad* entidad = BuscaEntidad(id);
+  if (entidad) {
+    m_idTrabajo = id;
+    m_entidadTrabajo = entidad;
+  }
+  return entidad;
+}
+
+DWORD CDatosGraficos::AnadeEntidad(CEntidad* entidad, CCapa* capa) {
+  if (!capa) capa = m_capaActual;
+  if (!entidad || !capa) return 0;
+  const DWORD id = m_siguienteIdEntidad++;
+  entidad->m_id = id;
+  capa->Anadir(this, entidad);  // also the calculation-layer rule
+  const int tipo = entidad->DameTipo();
+  m_mapas[tipo].SetAt(id, entidad);
+  if (!m_cargaMasiva) {
+    m_idTrabajo = id;
+    m_entidadTrabajo = entidad;
+    NotificaDibujoModificado();
+    MarcaPanelHerramientas();
+  }
+  if (!m_cargaMasiva || EstadoGFlag(cad::kGFlagReportImported))
+    EnviaMensajeVista(cad::kMsgEntityAdded, WPARAM(tipo), LPARAM(id));
+  return id;
+}
+
+DWORD CDatosGraficos::AnadeEntidadDuplicada(CEntidad* origen, CEntidad* copia) {
+  if (!origen || !copia || !origen->m_capa) return 0;
+  const DWORD id = m_siguienteIdEntidad++;
+  copia->m_id = id;
+  m_idDuplicadoOrigen = origen->m_id;
+  m_idDuplicadoNuevo = id;
+  origen->m_capa->Anadir(this, copia);
+  const int tipo = copia->DameTipo();
+  m_mapas[tipo].SetAt(id, copia);
+  copia->m_flags &= ~kEFlagConectada;
+  EnviaMensajeVista(cad::kMsgEntityDuplicated, WPARAM(tipo), LPARAM(id));
+  return id;
+}
+
+int CDatosGraficos::SustituyeEntidad(CEntidad* antigua, CEntidad* nueva) {
+  std::replace(m_seleccion.begin(), m_seleccion.end(), antigua, nueva);
+  if (m_entidadTrabajo == antigua) m_entidadTrabajo = nueva;
+  if (antigua->m_capa)
+    if (POSITION pos = antigua->m_capa->m_entidades.Find(antigua)) antigua->m_capa->m_entidades.SetAt(pos, nueva);
+  m_mapas[antigua->DameTipo()].RemoveKey(antigua->m_id);
+  m_mapas[nueva->DameTipo()].SetAt(nueva->m_id, nueva);
+  return 1;
+}
+
+void CDatosGraficos::EliminaEntidad(CEntidad* entidad, bool quitarDeSeleccion) {
+  if (!entidad || !entidad->m_capa) return;
+  const int tipo = entidad->DameTipo();
+  const DWORD id = entidad->m_id;
+  EnviaMensajeVista(cad::kMsgEntityDeleting, WPARAM(tipo), LPARAM(id));
+  if (quitarDeSeleccion) std::erase(m_seleccion, entidad);
+  m_idTrabajo = 0;
+  m_entidadTrabajo = nullptr;
+  m_mapas[tipo].RemoveKey(id);
+  for (CMapaEntidades& mapa : m_mapas)
+    if (mapa.Lookup(id) == entidad) mapa.RemoveKey(id);
+  std::erase(m_bufferEntidades, entidad);
+  entidad->m_capa->QuitarEntidad(this, entidad);
+  MarcaPanelHerramientas();
+}
+
+void CDatosGraficos::AjustaTablasEntidades() {
+  int cuenta[kNumeroTipos] = {};
+  for (const auto& capa : m_capas) {
+    POSITION pos = capa->m_entidades.GetHeadPosition();
+    while (pos) {
+      const int tipo = capa->m_entidades.GetNext(pos)->DameTipo();
+      if (tipo >= 0 && tipo < kNumeroTipos) ++cuenta[tipo];
+    }
+  }
+  for (int tipo = 1; tipo < kNumeroTipos; ++tipo) {
+    CMapaEntidades& mapa = m_mapas[tipo];
+    if (!mapa.IsEmpty()) continue;
+    const UINT size = std::max(kTamanoMinimoMapa, UINT(std::llround(120.0 * cuenta[tipo] / 100.0)));
+    if (size != mapa.GetHashTableSize()) mapa.InitHashTable(size, cuenta[tipo] != 0);
+  }
+}
+
+void CDatosGraficos::VaciaTablasEntidades() {
+  for (CMapaEntidades& mapa : m_mapas) {
+    mapa.RemoveAll();
+    mapa.InitHashTable(CMapaEntidades::kTamanoInicial, false);
+  }
+}
+
+int CDatosGraficos::ObtieneEntidadesDibujo(std::vector<CEntidad*>& lista) const {
+  for (const auto& capa : m_capas) {
+    POSITION pos = capa->m_entidades.GetHeadPosition();
+    while (pos) lista.push_back(capa->m_entidades.GetNext(pos));
+  }
+  return int(lista.size());
+}
+
+int CDatosGraficos::DameEntidadesTipo(int tipo, std::vector<CEntidad*>& lista) const {
+  if (tipo <= 0 || tipo >= kNumeroTipos) return 0;
+  m_mapas[tipo].ForEach([&](DWORD, CEntidad* entidad) { lista.push_back(entidad); });
+  return int(m_mapas[tipo].GetCount());
+}
+
+int CDatosGraficos::RecalculaEntidadesDependientes(DWORD id) {
+  std::vector<CEntidad*> todas;
+  ObtieneEntidadesDibujo(todas);
+  for (CEntidad* entidad : todas) {
+    if (!entidad->ConectaA(id)) continue;
+    double antes[4];
+    std::copy(entidad->m_extension, entidad->m_extension + 4, antes);
+    entidad->ActualizarExtension();
+    RedibujaRectangulo(antes, 0);
+    RedibujaRectangulo(entidad->m_extension, 0);
+  }
+  return 1;
+}
+
+int CDatosGraficos::EliminaEntidadesDependientes(DWORD id) {
+  std::vector<CEntidad*> todas;
+  ObtieneEntidadesDibujo(todas);
+  for (CEntidad* entidad : todas) {
+    if (!entidad->ConectaA(id)) continue;
+    double antes[4];
+    std::copy(entidad->m_extension, entidad->m_extension + 4, antes);
+    EliminaEntidad(entidad, true);
+    RedibujaRectangulo(antes, 0);
+  }
+  return 1;
+}
+
+int CDatosGraficos::ExisteEnlace(DWORD a, DWORD b) const {
+  std::vector<CEntidad*> todas;
+  ObtieneEntidadesDibujo(todas);
+  return std::any_of(todas.begin(), todas.end(), [&](const CEntidad* e) { return e->Une(a, b); }) ? 1 : 0;
+}
+
+void CDatosGraficos::BorraContenido() {
+  VaciaTablasEntidades();
+  m_seleccion.clear();
+  m_bufferEntidades.clear();
+  m_capaActual = nullptr;
+  m_idTrabajo = 0;
+  m_entidadTrabajo = nullptr;
+  m_capas.clear();
+  InicializaValores();
+}
+
+CCapa* CDatosGraficos::NuevaCapa(const char* nombre, DWORD flags, const tagLOGDRAWPROP* props) {
+  if (CCapa* existente = BuscaCapaPorNombre(nombre)) return existente;
+  m_capas.push_back(std::make_unique<CCapa>(CString(nombre), flags, props));
+  CCapa* capa = m_capas.back().get();
+  capa->m_id = m_siguienteIdCapa++;
+  if (flags & kCFlagActual) AsignaCapaActual(capa);
+  EnviaMensajeVista(cad::kMsgLayerCreated, WPARAM(LOWORD(flags)), LPARAM(capa->m_id));
+  return capa;
+}
+
+void CDatosGraficos::AsignaCapaActual(CCapa* capa) {
+  for (const auto& otra : m_capas) otra->m_flags &= ~kCFlagActual;
+  capa->m_flags |= kCFlagActual;
+  m_capaActual = capa;
+}
+
+CCapa* CDatosGraficos::BuscaCapaPorNombre(const char* nombre) const {
+  for (const auto& capa : m_capas)
+    if (capa->m_nombre == nombre) return capa.get();
+  return nullptr;
+}
+
+void CDatosGraficos::RecalculaMapeo() {
+  const double ancho = m_papel.xmax - m_papel.xmin;
+  m_desplazamiento[0] = -m_papel.xmin;
+  m_desplazamiento[1] = -m_papel.ymin;
+  m_escala = ancho != 0 ? m_tamanoTotal.cx / ancho : 0;
+  m_escalaInversa = m_tamanoTotal.cx != 0 ? ancho / m_tamanoTotal.cx : 0;
+}
+
+CPoint CDatosGraficos::ConviertePuntoALogico(double x, double y) const {
+  return CPoint(Redondea((x + m_desplazamiento[0]) * m_escala), Redondea(-(y + m_desplazamiento[1]) * m_escala));
+}
+
+CRect CDatosGraficos::ConvierteRectanguloALogico(const double rect[4]) const {
+  return CRect(ConviertePuntoALogico(rect[0], rect[1]), ConviertePuntoALogico(rect[2], rect[3]));
+}
+
+int CDatosGraficos::RedibujaRectangulo(const double rect[4], int forzar) {
+  if (!forzar && EstadoGFlag(cad::kGFlagNoInvalidate)) return 0;
+  if (!IsWindow(m_hWndVista)) return 0;
+  // A device context of the view; the host sets its mapping exactly as for painting.
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  SendMessage(m_hWndVista, cad::kMsgPrepareDC, WPARAM(dc.GetSafeHdc()), 0);
+  CRect area = ConvierteRectanguloALogico(rect);
+  dc.LPtoDP(&area);
+  area.NormalizeRect();
+  area.InflateRect(kMargenRepintado, kMargenRepintado);
+  InvalidateRect(m_hWndVista, &area, TRUE);
+  return 1;
+}

@@ -1,0 +1,176 @@
+#pragma once
+// CEntidad: the base of every drawing entity. It carries what all kinds share (engine, id, flag
+// word, draw properties, extents, hyperlink, layer, a value for the host) and the operations
+// through which the engine reaches any entity without knowing its class.
+#include "Platform/Core/List.h"
+#include "Platform/Core/Object.h"
+#include "Platform/Core/String.h"
+
+class CDatosGraficos;
+class CCapa;
+
+// Draw properties: colour indexes 1-255 of the colour table, styles 0-4 (pen) and 0-7 (fill);
+// 256 means by layer and 257 by block.
+struct tagLOGDRAWPROP {
+  short colorLinea = 256;
+  short estiloLinea = 256;
+  short colorRelleno = 256;
+  short estiloRelleno = 256;
+  friend bool operator==(const tagLOGDRAWPROP&, const tagLOGDRAWPROP&) = default;
+};
+
+inline constexpr short kPorCapa = 256;
+inline constexpr short kPorBloque = 257;
+
+// E-flags the engine relies on.
+inline constexpr DWORD kEFlagCerrada = 0x1;
+inline constexpr DWORD kEFlagOculta = 0x4;
+inline constexpr DWORD kEFlagNoSeleccionable = 0x8;
+inline constexpr DWORD kEFlagConectada = 0x20;
+inline constexpr DWORD kEFlagNoMover = 0x100;
+inline constexpr DWORD kEFlagNoDuplicar = 0x200;
+inline constexpr DWORD kEFlagNoGirar = 0x400;
+inline constexpr DWORD kEFlagNoEscalar = 0x800;
+inline constexpr DWORD kEFlagNoSimetria = 0x1000;
+inline constexpr DWORD kEFlagMarcaTemporal = 0x80000000;
+
+// Entity type codes 0-15: the index of the engine's id maps and the wParam of entity messages.
+enum TipoEntidad : int {
+  kTipoNinguna = 0, kTipoLinea, kTipoPolilinea, kTipoCirculo, kTipoArco, kTipoSimbolo, kTipoTexto,
+  kTipoEtiqueta, kTipoMapaBits, kTipoTextoMultilinea, kTipoCotaLineal, kTipoPuntero, kTipoGrafica,
+  kTipoSombreado, kTipoEsquema, kTipoVinculo
+};
+inline constexpr int kNumeroTipos = 16;
+
+// The type bit of each type (the connector, type 1, answers 0x4 instead of 0x1).
+DWORD BitDeTipo(int tipo);
+// The image index of a type bit in the information trees: 4 + the bit's position.
+int ImagenDeBitTipo(DWORD bitTipo);
+
+// Class-kind codes answered by EsDeClase.
+enum ClaseEntidad : int {
+  kClaseEntidad = 0, kClaseLinea, kClaseCurva, kClaseBloque, kClaseTexto, kClaseEtiqueta, kClaseEnlace,
+  kClaseImagen, kClaseCotaLineal, kClasePuntero, kClaseGrafica, kClaseSombreado, kClaseVinculo, kClaseMTexto
+};
+
+// A world rectangle as entities keep it: xmin, ymax, xmax, ymin.
+using Extension = double[4];
+
+class CEntidad : public CObject {
+  DECLARE_SERIAL(CEntidad)
+ public:
+  CEntidad() = default;
+  // Flags as given; draw properties from props, or the bound engine's current ones when null.
+  CEntidad(const tagLOGDRAWPROP* props, DWORD flags);
+  ~CEntidad() override;
+
+  void Serialize(CArchive& ar) override;
+
+  // Identity and copying.
+  virtual void AsignarMotor(CDatosGraficos* motor) { m_motor = motor; }
+  CEntidad* Duplicar() const;
+  virtual CEntidad& Copiar(const CEntidad& source);
+  CEntidad* Clonar() const;
+  virtual int CopiarTodo(const CEntidad& source);
+  int DameDatoAuxiliar() const { return m_datoAuxiliar; }
+  void AsignaDatoAuxiliar(int value) { m_datoAuxiliar = value; }
+  void FijarMotor(CDatosGraficos* motor) { m_motor = motor; }
+  virtual void AsignarCapa(CCapa* capa) { m_capa = capa; }
+  virtual int CambiarCapa(CDatosGraficos& motor, CCapa* destino, int comprobarBloqueos);
+
+  // Draw order inside the layer: the head is painted first.
+  int MoverAlInicio();
+  int MoverAlFinal();
+  int MoverArriba();
+  int MoverAbajo();
+  int PuedeMoverAlInicio() const;
+  int PuedeMoverAlFinal() const;
+  int PuedeMoverArriba() const { return PuedeMoverAlInicio(); }
+  int PuedeMoverAbajo() const { return PuedeMoverAlFinal(); }
+
+  // Draw properties.
+  void DamePropiedades(short* colorLinea, short* estiloLinea, short* colorRelleno, short* estiloRelleno) const;
+  void AsignaPropiedades(const short* colorLinea, const short* estiloLinea, const short* colorRelleno,
+                         const short* estiloRelleno);
+  virtual void AsignaPropiedadesDibujo(const tagLOGDRAWPROP& props) { m_props = props; }
+  int TienePropiedades(const short* colorLinea, const short* estiloLinea, const short* colorRelleno,
+                       const short* estiloRelleno) const;
+  short DameColorLinea() const { return m_props.colorLinea; }
+  short DameColorRelleno() const { return m_props.colorRelleno; }
+  short DameEstiloLinea() const;
+  short PropiedadesPorBloque();
+  // The effective properties: by layer and by block resolved to the layer (7, 0, 7, 0 without).
+  void DamePropiedadesDibujo(tagLOGDRAWPROP& out) const;
+  // The effective properties inside a block: by layer and by block resolved to the block's.
+  void DamePropiedadesEnBloque(tagLOGDRAWPROP& out, const tagLOGDRAWPROP& bloque) const;
+  virtual int EsIgual(const CEntidad& other) const;
+
+  // Extents and geometry.
+  virtual const double* DameExtension(int* reservado = nullptr) const;
+  virtual int CalcularExtension(double extension[4]) const;
+  int ActualizarExtension();
+  virtual int MoverPunto(const double* punto, const double* nuevo);
+  virtual void Mover(const double* delta);
+  virtual void Rotar(const double* centro, double angulo);
+  virtual void Escalar(const double* base, const double* factores);
+  virtual void Simetria(const double* a, const double* b);
+  int ExtensionSolapa(const double rect[4]) const;
+
+  // Kind and type.
+  virtual int DameTipo() const { return kTipoNinguna; }
+  virtual int DameImagen() const { return ImagenDeBitTipo(DameBitTipo()); }
+  virtual DWORD DameBitTipo() const { return BitDeTipo(DameTipo()); }
+  virtual bool EsDeClase(int code) const { return code == kClaseEntidad; }
+  virtual bool EsConectable() const { return false; }
+  virtual bool PuedeLimitarSombreado() const { return false; }
+  virtual bool EsEnlace() const { return false; }
+  virtual bool EsValida() const { return true; }
+  virtual bool PuedeMoverse() const { return false; }
+  virtual bool PuedeDuplicarse() const { return false; }
+  virtual bool ConectaA(DWORD /*id*/) const { return false; }
+  virtual bool Une(DWORD /*a*/, DWORD /*b*/) const { return false; }
+
+  // After any change of geometry: tells the host and keeps what depends on the entity in step.
+  void NotificarCambio();
+  // Invalidates the view over the entity's extents.
+  void Redibujar() const;
+
+  CDatosGraficos* m_motor = nullptr;
+  CEntidad* m_padre = nullptr;
+  CList<CEntidad*> m_hijos;
+  CList<void*> m_nudos;
+  DWORD m_id = 0;
+  DWORD m_flags = 0;
+  tagLOGDRAWPROP m_props;
+  double m_extension[4] = {0, 0, 0, 0};
+  CString m_hipervinculo;
+  CCapa* m_capa = nullptr;
+  int m_datoAuxiliar = 0;
+};
+
+namespace cad {
+
+// Version of the drawing file being read or written; entity records follow it.
+inline constexpr DWORD kVersionDibujo = 0x05000000;
+DWORD VersionArchivoDibujo();
+
+// Sets the version of the drawing file for the records read or written within its scope.
+class VersionArchivoScope {
+ public:
+  explicit VersionArchivoScope(DWORD version);
+  ~VersionArchivoScope();
+  VersionArchivoScope(const VersionArchivoScope&) = delete;
+  VersionArchivoScope& operator=(const VersionArchivoScope&) = delete;
+
+ private:
+  DWORD m_previous;
+};
+
+// Draw properties of a stored record put back into range: colours 1-257 (else 7), pen styles 0-4,
+// fill styles 0-7 (else 0), 256 and 257 kept.
+tagLOGDRAWPROP ReparaPropiedades(tagLOGDRAWPROP props);
+// The colour byte of a drawing file of version 0x02030000 or older as a colour index.
+short ColorAntiguo(BYTE value);
+short EstiloAntiguo(BYTE value);
+
+}  // namespace cad

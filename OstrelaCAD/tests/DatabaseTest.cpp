@@ -1,0 +1,276 @@
+// The drawing database: ids, id maps and their sizes, the working entity, the entity messages
+// and the buffers the host reads.
+#include <cmath>
+#include <cstring>
+
+#include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Tools/Herr.h"
+#include "OstrelaCAD/tests/EngineFixture.h"
+#include "OstrelaCAD/tests/EntidadPrueba.h"
+#include "Platform/Gdi/DC.h"
+
+namespace cadtest {
+namespace {
+
+class DatabaseTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    sgDeleteContents();
+    sgOnNewDocument();
+    view->Limpia();
+  }
+  CEntidadPrueba* Nueva(int tipo = kTipoLinea) { return new CEntidadPrueba(tipo, 0, 2, 3, 1); }
+  DWORD Anade(int tipo = kTipoLinea) { return motor->AnadeEntidad(Nueva(tipo)); }
+};
+
+TEST_F(DatabaseTest, IdsStartAtOneAndAreNeverReissued) {
+  EXPECT_EQ(Anade(), 1u);
+  EXPECT_EQ(Anade(kTipoTexto), 2u);  // one counter across all types
+  motor->EliminaEntidad(motor->BuscaEntidad(2), true);
+  EXPECT_EQ(Anade(), 3u);
+  sgDeleteContents();
+  EXPECT_TRUE(motor->m_capas.empty());
+  sgOnNewDocument();
+  EXPECT_EQ(Anade(), 1u);
+}
+
+TEST_F(DatabaseTest, AddingReportsTheEntityAndMakesItTheWorkingOne) {
+  const DWORD id = Anade(kTipoArco);
+  const auto privados = view->Privados();
+  ASSERT_EQ(privados.size(), 2u);
+  EXPECT_EQ(privados[0].message, cad::kMsgDrawingModified);
+  EXPECT_EQ(privados[1].message, cad::kMsgEntityAdded);
+  EXPECT_EQ(privados[1].wParam, WPARAM(kTipoArco));
+  EXPECT_EQ(privados[1].lParam, LPARAM(id));
+  EXPECT_EQ(motor->m_idTrabajo, id);
+  EXPECT_EQ(motor->MapaDeTipo(kTipoArco).Lookup(id), motor->BuscaEntidad(id));
+  EXPECT_EQ(motor->BuscaEntidad(id)->m_capa, motor->BuscaCapaPorNombre("0"));
+}
+
+TEST_F(DatabaseTest, BulkLoadReportsOnlyWithFlag0x10) {
+  const DWORD first = Anade();
+  motor->m_cargaMasiva = 1;
+  view->Limpia();
+  Anade();
+  EXPECT_TRUE(view->Privados().empty());
+  EXPECT_EQ(motor->m_idTrabajo, first);
+  motor->ModificaGFlag(cad::kGFlagReportImported, 1);
+  view->Limpia();
+  const DWORD reported = Anade();
+  ASSERT_EQ(view->Cuenta(cad::kMsgEntityAdded), 1);
+  EXPECT_EQ(view->De(cad::kMsgEntityAdded)[0].lParam, LPARAM(reported));
+  EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 0);
+  EXPECT_EQ(motor->m_idTrabajo, first);
+}
+
+TEST_F(DatabaseTest, DuplicateSends35AndTheBufferGivesSourceAndCopy) {
+  const DWORD source = Anade();
+  CEntidad* original = motor->BuscaEntidad(source);
+  original->m_flags |= kEFlagConectada;
+  view->Limpia();
+  CEntidad* copia = original->Duplicar();
+  const DWORD nuevo = motor->AnadeEntidadDuplicada(original, copia);
+  EXPECT_EQ(view->Cuenta(cad::kMsgEntityDuplicated), 1);
+  EXPECT_EQ(view->Cuenta(cad::kMsgEntityAdded), 0);
+  EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 0);
+  EXPECT_EQ(copia->m_flags & kEFlagConectada, 0u);
+  EXPECT_EQ(motor->m_idTrabajo, source);
+  DWORD ids[2] = {};
+  EXPECT_EQ(sgLeeBuffer(6u, ids), 1);
+  EXPECT_EQ(ids[0], source);
+  EXPECT_EQ(ids[1], nuevo);
+}
+
+TEST_F(DatabaseTest, DeletionIsAnnouncedWhileTheEntityStillExists) {
+  const DWORD id = Anade(kTipoSimbolo);
+  bool foundDuringMessage = false;
+  view->m_manejador = [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (message == cad::kMsgEntityDeleting) {
+      CEntidad* entidad = motor->BuscaEntidad(DWORD(lParam));
+      foundDuringMessage = entidad && entidad->DameTipo() == int(wParam);
+    }
+    return 0;
+  };
+  motor->EliminaEntidad(motor->BuscaEntidadTrabajo(id), true);
+  EXPECT_TRUE(foundDuringMessage);
+  EXPECT_EQ(motor->BuscaEntidad(id), nullptr);
+  EXPECT_EQ(motor->m_idTrabajo, 0u);
+  EXPECT_EQ(motor->BuscaEntidadTrabajo(id), nullptr);  // the old id is searched again and fails
+  EXPECT_TRUE(motor->BuscaCapaPorNombre("0")->m_entidades.IsEmpty());
+}
+
+TEST_F(DatabaseTest, WorkingEntityCache) {
+  const DWORD a = Anade();
+  const DWORD b = Anade();
+  EXPECT_EQ(motor->m_idTrabajo, b);
+  EXPECT_EQ(motor->BuscaEntidadTrabajo(999), nullptr);
+  EXPECT_EQ(motor->m_idTrabajo, b);  // a failed lookup leaves it
+  EXPECT_NE(motor->BuscaEntidadTrabajo(a), nullptr);
+  EXPECT_EQ(motor->m_idTrabajo, a);
+  // A replaced object takes the working entity's place under the same id.
+  CEntidad* antigua = motor->BuscaEntidad(a);
+  CEntidad* nueva = antigua->Clonar();
+  motor->SustituyeEntidad(antigua, nueva);
+  EXPECT_EQ(motor->m_entidadTrabajo, nueva);
+  EXPECT_EQ(motor->BuscaEntidad(a), nueva);
+  EXPECT_EQ(motor->BuscaCapaPorNombre("0")->m_entidades.GetHead(), nueva);
+  delete antigua;
+}
+
+TEST_F(DatabaseTest, SilencedEngineStillAsksTheHostToPrepareItsDeviceContext) {
+  const DWORD id = Anade();
+  view->Limpia();
+  sgModificaGFlag(cad::kGFlagSilent, 1);
+  const DWORD added = Anade();
+  CEntidad* entidad = motor->BuscaEntidad(added);
+  const double delta[2] = {1, 1};
+  entidad->Mover(delta);
+  motor->EliminaEntidad(motor->BuscaEntidad(id), true);
+  sgRedibujaEntidad(added);
+  for (UINT silenced : {cad::kMsgEntityAdded, cad::kMsgEntityChanged, cad::kMsgEntityDeleting, cad::kMsgDrawingModified})
+    EXPECT_EQ(view->Cuenta(silenced), 0) << silenced;
+  ASSERT_EQ(view->Cuenta(cad::kMsgPrepareDC), 1);
+  EXPECT_NE(view->De(cad::kMsgPrepareDC)[0].wParam, 0u);
+
+  sgModificaGFlag(cad::kGFlagSilent, 0);
+  EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 1);
+  entidad->Mover(delta);
+  ASSERT_EQ(view->Cuenta(cad::kMsgEntityChanged), 1);
+  EXPECT_EQ(view->De(cad::kMsgEntityChanged)[0].lParam, LPARAM(added));
+}
+
+TEST_F(DatabaseTest, RepaintRespectsFlag0x8000000UnlessForced) {
+  const double rect[4] = {0, 2, 3, 1};
+  motor->ModificaGFlag(cad::kGFlagNoInvalidate, 1);
+  view->Limpia();
+  EXPECT_EQ(motor->RedibujaRectangulo(rect, 0), 0);
+  sgRedibujaEntidad(Anade());
+  EXPECT_EQ(view->Cuenta(cad::kMsgPrepareDC), 0);
+  EXPECT_EQ(motor->RedibujaRectangulo(rect, 1), 1);
+  EXPECT_EQ(view->Cuenta(cad::kMsgPrepareDC), 1);
+  sgRedibujaEntidad(12345);  // no such entity: nothing at all
+  EXPECT_EQ(view->Cuenta(cad::kMsgPrepareDC), 1);
+}
+
+TEST_F(DatabaseTest, ViewMappingRoundsHalfAwayFromZero) {
+  motor->m_papel = {0, 6, 8, 0};
+  motor->m_tamanoTotal = CSize(800, 600);
+  motor->RecalculaMapeo();
+  EXPECT_EQ(motor->ConviertePuntoALogico(1.125, 0.625), CPoint(113, -63));  // 112.5 -> 113, -62.5 -> -63
+  EXPECT_EQ(motor->ConviertePuntoALogico(-0.005, 6), CPoint(-1, -600));
+  const double rect[4] = {1, 5, 2, 4};
+  EXPECT_EQ(motor->ConvierteRectanguloALogico(rect), CRect(100, -500, 200, -400));
+}
+
+TEST_F(DatabaseTest, MapSizesFollowTheEntityCounts) {
+  struct Case {
+    int count;
+    UINT buckets;
+  };
+  for (const Case& c : {Case{10000, 12000}, Case{100, 1009}, Case{0, 1009}, Case{900, 1080}}) {
+    sgDeleteContents();
+    CCapa* capa = motor->NuevaCapa("0", 0x39);
+    for (int i = 0; i < c.count; ++i) capa->Anadir(motor, new CEntidadPrueba(kTipoPolilinea, 0, 1, 1, 0));
+    motor->AjustaTablasEntidades();
+    EXPECT_EQ(motor->MapaDeTipo(kTipoPolilinea).GetHashTableSize(), c.buckets) << c.count;
+  }
+  EXPECT_EQ(CMapaEntidades().GetHashTableSize(), 17u);
+  // A map that already holds entries keeps its size.
+  sgDeleteContents();
+  motor->NuevaCapa("0", 0x39);
+  motor->AnadeEntidad(new CEntidadPrueba(kTipoCirculo, 0, 1, 1, 0));
+  motor->AjustaTablasEntidades();
+  EXPECT_EQ(motor->MapaDeTipo(kTipoCirculo).GetHashTableSize(), 17u);
+}
+
+TEST(MapaEntidades, ParkMillerBuckets) {
+  // 16807 * id mod (2^31 - 1), then modulo the table size.
+  struct Case {
+    DWORD id;
+    UINT size;
+    UINT bucket;
+  };
+  const Case cases[] = {{1, 17, 16807 % 17},
+                        {2, 1009, 33614 % 1009},
+                        {127773, 1009, UINT((16807ull * 127773) % 2147483647 % 1009)},
+                        {123456789, 12000, UINT((16807ull * 123456789) % 2147483647 % 12000)}};
+  for (const Case& c : cases) EXPECT_EQ(CMapaEntidades::Cubeta(c.id, c.size), c.bucket) << c.id;
+  CMapaEntidades mapa;
+  cadtest::CEntidadPrueba a, b;
+  for (DWORD id = 1; id <= 100; ++id) mapa.SetAt(id, &a);
+  mapa.SetAt(50, &b);
+  EXPECT_EQ(mapa.GetCount(), 100);
+  EXPECT_EQ(mapa.Lookup(50), &b);
+  EXPECT_TRUE(mapa.RemoveKey(50));
+  EXPECT_FALSE(mapa.RemoveKey(50));
+  EXPECT_EQ(mapa.Lookup(50), nullptr);
+  EXPECT_EQ(mapa.GetCount(), 99);
+}
+
+TEST_F(DatabaseTest, LeeBufferIndexes) {
+  double values[4] = {-1, -1, -1, -1};
+  motor->m_areaMedida = 12.5;
+  EXPECT_EQ(sgLeeBuffer(3u, values), 1);
+  EXPECT_EQ(values[0], 12.5);
+  EXPECT_EQ(sgLeeBuffer(7u, values), 0);  // the current tool is idle
+  CHerr* herr = motor->HerramientaActual();
+  herr->estado = 1;
+  herr->m_puntos[0][0] = 3;
+  herr->m_puntos[0][1] = 4;
+  EXPECT_EQ(sgLeeBuffer(7u, values), 1);
+  EXPECT_DOUBLE_EQ(values[0], 5);
+  EXPECT_DOUBLE_EQ(values[1], std::atan2(4.0, 3.0));
+  values[0] = -7;
+  EXPECT_EQ(sgLeeBuffer(6u, values), 0);
+  EXPECT_EQ(values[0], -7);
+
+  DWORD ids[2] = {99, 99};
+  motor->m_transformando = 1;
+  EXPECT_EQ(sgLeeBuffer(9u, ids), 0);  // written, yet answered 0
+  EXPECT_EQ(ids[0], 1u);
+  EXPECT_EQ(sgLeeBuffer(3u, ids), 0);
+}
+
+TEST_F(DatabaseTest, EntityBufferReads) {
+  std::vector<DWORD> ids{77};
+  EXPECT_EQ(sgGetEntsBuffer(ids), 0);
+  const DWORD a = Anade(), b = Anade();
+  motor->m_bufferEntidades = {motor->BuscaEntidad(a), motor->BuscaEntidad(b)};
+  EXPECT_EQ(sgGetEntsBufferSize(), 2);
+  EXPECT_EQ(sgGetEntsBuffer(ids), 1);
+  EXPECT_EQ(ids, (std::vector<DWORD>{77, a, b}));
+  DWORD out[3] = {0, 0, 0};
+  EXPECT_EQ(sgGetEntsBuffer(out, 3), 0);
+  EXPECT_EQ(out[0], 0u);
+  EXPECT_EQ(sgGetEntsBuffer(out, 2), 1);
+  EXPECT_EQ(out[1], b);
+  motor->EliminaEntidad(motor->BuscaEntidad(a), true);  // a deleted entity leaves the buffer
+  EXPECT_EQ(sgGetEntsBufferSize(), 1);
+}
+
+TEST_F(DatabaseTest, StatusTextIsCutOrZeroFilled) {
+  char text[8];
+  std::memset(text, 'x', sizeof text);
+  sgLeeMensajeBarraEstado(3000, text, 8);
+  EXPECT_EQ(std::memcmp(text, "Listo\0\0\0", 8), 0);
+  std::memset(text, 'x', sizeof text);
+  sgLeeMensajeBarraEstado(3000, text, 3);
+  EXPECT_EQ(std::memcmp(text, "Lisxxxxx", 8), 0);
+}
+
+TEST_F(DatabaseTest, ClearingTheDatabaseLeavesLayerZeroCurrent) {
+  motor->NuevaCapa("Tuberías", 0);
+  Anade();
+  sgBorraBaseDatosDibujo();
+  ASSERT_EQ(motor->m_capas.size(), 1u);
+  EXPECT_EQ(motor->m_capas[0]->m_nombre, "0");
+  EXPECT_EQ(motor->m_capaActual, motor->m_capas[0].get());
+  EXPECT_NE(motor->m_capas[0]->m_flags & kCFlagActual, 0u);
+  EXPECT_EQ(motor->BuscaEntidad(1), nullptr);
+  EXPECT_GE(view->Cuenta(cad::kMsgDrawingModified), 1);
+}
+
+}  // namespace
+}  // namespace cadtest
