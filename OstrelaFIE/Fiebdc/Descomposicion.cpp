@@ -1,5 +1,7 @@
 #include "OstrelaFIE/Fiebdc/Descomposicion.h"
 
+#include <algorithm>
+
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CDescomposicion, CObject, 1)
@@ -36,6 +38,11 @@ void CDescomposicion::Lee(std::string_view texto) {
   if (Corta(texto, '|', field)) codigo = ATexto(Recorta(field));
   std::string_view first;
   if (Corta(texto, '|', first)) {
+    std::size_t groups = std::size_t(std::count(first.begin(), first.end(), '\\')) / 3 + 1;
+    hijos.reserve(groups);
+    categoriasHijos.reserve(groups);
+    factores.reserve(groups);
+    rendimientos.reserve(groups);
     while (!first.empty()) {
       CString child = TomaSubcampo(first);
       DWORD chapter = QuitaMarca(child) ? 1 : 0;

@@ -1,5 +1,6 @@
 // Reading a .bc3 file into the database: record by record or whole.
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 #include "OstrelaFIE/Fiebdc/Fiebdc.h"
@@ -8,52 +9,34 @@
 
 using namespace fie;
 
-namespace {
-
-bool EsBlanco(char c) { return c == ' ' || c == '\t'; }
-
-// Removes the spaces, tabs and CR LF pairs right before each sep (one pass does what repeating
-// the replacements until none applies does).
-void QuitaAntes(std::string& text, char sep) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == sep) {
-      for (;;) {
-        if (!out.empty() && EsBlanco(out.back())) out.pop_back();
-        else if (out.size() >= 2 && out[out.size() - 2] == '\r' && out.back() == '\n') out.resize(out.size() - 2);
-        else break;
-      }
-    }
-    out += c;
-  }
-  text.swap(out);
-}
-
-void QuitaDespues(std::string& text, char sep) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    char c = text[i++];
-    out += c;
-    if (c != sep) continue;
+// Removes the spaces, tabs and CR LF pairs that touch a "|" or a "\\", in place and in one pass.
+// Applying the four groups of replacements in turn until none applies removes exactly the runs
+// of those blanks right before and right after a separator, which is what this does.
+void CFiebdc::NormalizaSeparadores(std::string& text) {
+  char* data = text.data();
+  const std::size_t size = text.size();
+  std::size_t read = 0;
+  std::size_t write = 0;
+  while (read < size) {
+    std::size_t sep = read;
+    while (sep < size && data[sep] != '|' && data[sep] != '\\') ++sep;
+    if (write != read) std::memmove(data + write, data + read, sep - read);
+    write += sep - read;
+    if (sep == size) break;
     for (;;) {
-      if (i < text.size() && EsBlanco(text[i])) ++i;
-      else if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') i += 2;
+      if (write > 0 && (data[write - 1] == ' ' || data[write - 1] == '\t')) --write;
+      else if (write > 1 && data[write - 1] == '\n' && data[write - 2] == '\r') write -= 2;
+      else break;
+    }
+    data[write++] = data[sep];
+    read = sep + 1;
+    for (;;) {
+      if (read < size && (data[read] == ' ' || data[read] == '\t')) ++read;
+      else if (read + 1 < size && data[read] == '\r' && data[read + 1] == '\n') read += 2;
       else break;
     }
   }
-  text.swap(out);
-}
-
-}  // namespace
-
-void CFiebdc::NormalizaSeparadores(std::string& text) {
-  if (text.find_first_of("|\\") == std::string::npos) return;
-  QuitaAntes(text, '|');
-  QuitaAntes(text, '\\');
-  QuitaDespues(text, '|');
-  QuitaDespues(text, '\\');
+  text.resize(write);
 }
 
 void CFiebdc::PreparaTexto(std::string& text) const {
@@ -67,11 +50,11 @@ void CFiebdc::PreparaTexto(std::string& text) const {
 
 int CFiebdc::LeerSiguienteTexto() {
   if (!m_lector) m_lector = std::make_unique<CLector>(datos);
-  std::string text;
+  // The record text reuses the buffer of the one before.
+  std::string& text = textoRegistro.str();
   bool more = m_lector->Siguiente(text);
   posicionFichero = m_lector->Posicion();
   PreparaTexto(text);
-  textoRegistro = CString(std::move(text));
   return more ? 1 : 0;
 }
 
