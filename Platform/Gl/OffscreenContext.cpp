@@ -4,6 +4,8 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <dlfcn.h>
+
 #include <cstring>
 #include <vector>
 
@@ -12,6 +14,46 @@
 #include "Platform/Imaging/ImageData.h"
 
 namespace kv::gl {
+namespace {
+
+// GLVND lets a thread hold one current context, GLX or EGL, at a time: making the off-screen
+// context current puts aside the canvas's GLX context (found only when libGL is loaded), and
+// releasing it brings that one back.
+struct GlxBinding {
+  using GetPointer = void* (*)();
+  using MakeContextCurrent = int (*)(void* display, unsigned long draw, unsigned long read, void* context);
+  using GetDrawable = unsigned long (*)();
+
+  void* display = nullptr;
+  unsigned long draw = 0, read = 0;
+  void* context = nullptr;
+
+  static void* Symbol(const char* name) { return dlsym(RTLD_DEFAULT, name); }
+
+  void PutAside() {
+    auto currentContext = reinterpret_cast<GetPointer>(Symbol("glXGetCurrentContext"));
+    auto makeCurrent = reinterpret_cast<MakeContextCurrent>(Symbol("glXMakeContextCurrent"));
+    if (!currentContext || !makeCurrent) return;
+    void* current = currentContext();
+    if (!current) return;
+    context = current;
+    display = reinterpret_cast<GetPointer>(Symbol("glXGetCurrentDisplay"))();
+    draw = reinterpret_cast<GetDrawable>(Symbol("glXGetCurrentDrawable"))();
+    read = reinterpret_cast<GetDrawable>(Symbol("glXGetCurrentReadDrawable"))();
+    makeCurrent(display, 0, 0, nullptr);
+  }
+
+  void Restore() {
+    if (!context) return;
+    auto makeCurrent = reinterpret_cast<MakeContextCurrent>(Symbol("glXMakeContextCurrent"));
+    if (makeCurrent) makeCurrent(display, draw, read, context);
+    context = nullptr;
+  }
+};
+
+thread_local GlxBinding t_glxAside;
+
+}  // namespace
 
 struct COffscreenContext::Egl {
   EGLDisplay display = EGL_NO_DISPLAY;
@@ -134,6 +176,7 @@ bool COffscreenContext::Resize(int width, int height) {
 
 bool COffscreenContext::MakeCurrent() {
   if (m_egl->context == EGL_NO_CONTEXT) return false;
+  if (eglGetCurrentContext() == EGL_NO_CONTEXT) t_glxAside.PutAside();
   if (!eglMakeCurrent(m_egl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, m_egl->context)) {
     m_error = "EGL could not make the context current";
     return false;
@@ -145,6 +188,7 @@ bool COffscreenContext::MakeCurrent() {
 void COffscreenContext::ReleaseCurrent() {
   EGLDisplay display = Display();
   if (display != EGL_NO_DISPLAY) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  t_glxAside.Restore();
 }
 
 bool COffscreenContext::ReadPixels(BTCImageData& out) const {

@@ -19,6 +19,7 @@ class COffscreenContext {
   // format with 8-bit colour, depth and stencil. False, with a reason in LastError(), on failure.
   bool Create(int width, int height, int pixelFormat = 0);
   bool Resize(int width, int height);
+  // Making it current puts aside a GLX context current on the thread; releasing brings it back.
   bool MakeCurrent();
   static void ReleaseCurrent();
   bool IsValid() const;
