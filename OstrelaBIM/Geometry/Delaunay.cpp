@@ -1,5 +1,6 @@
 #include "OstrelaBIM/Geometry/Delaunay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <compare>
 
@@ -7,6 +8,7 @@
 
 namespace {
 constexpr double kTolerance = 1e-8;
+constexpr double kSuperTriangleMargin = 1e4;
 bool Same(double a, double b) { return IsWithin(a, b, kTolerance); }
 }  // namespace
 
@@ -72,8 +74,10 @@ void TriangulatePointSet(const DelaunayPointSet& points, DelaunayTriangleSet& re
     ymax = std::max(ymax, p.y);
   }
   const double width = xmax - xmin, height = ymax - ymin;
-  const double margin = double(0.01f);
-  const double dx = width * margin, dy = height * margin;
+  // A super triangle close to the points makes hull triangles whose circumcircles reach one of its
+  // vertices disappear from the result; a margin of many times the extent keeps them.
+  const double margin = std::max(width, height) * kSuperTriangleMargin;
+  const double dx = margin, dy = margin;
   const double halfWidth = (height + 2 * dy) * std::sqrt(3.0) / 3;
   const DelaunayPoint super[3] = {{xmin - dx - halfWidth, ymin - dy},
                                   {xmax + dx + halfWidth, ymin - dy},
