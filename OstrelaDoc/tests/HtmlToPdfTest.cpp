@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -226,4 +227,35 @@ TEST_F(HtmlToPdfTest, PagesReadNothingOutsideTheirFolders) {
   EXPECT_NE(ui.messages[0].find("Blocked access"), std::string::npos) << ui.messages[0];  // the warning
   EXPECT_FALSE(std::filesystem::exists(folder / "page/doc.pdf"));
   EXPECT_EQ(FilesIn(folder / "page"), (std::vector<std::string>{"doc.htm"}));
+}
+
+TEST_F(HtmlToPdfTest, PageSettingsReachTheConverter) {
+  const std::string page = folder / "page.htm";
+  WriteFile(page, "<html><body style=\"background:#c00\"><p>Apaisado</p></body></html>");
+  control.HTMLToPDFPageSize("A5");
+  control.HTMLToPDFOrientation("Landscape");
+  control.HTMLToPDFMargins("0mm", "0mm", "0mm", "0mm");
+  control.HTMLToPDFBackground("false");
+  control.HTMLToPDFColorMode("Grayscale");
+  const std::string pdf = folder / "apaisado.pdf";
+  ASSERT_TRUE(control.HTMLToPDFConvert(page.c_str(), pdf.c_str(), FALSE));
+
+  const std::string info = RunTool({"pdfinfo", pdf.c_str()}, folder / "pdfinfo.txt");
+  double width = 0, height = 0;
+  const std::size_t size = info.find("Page size:");
+  ASSERT_NE(size, std::string::npos) << info;
+  ASSERT_EQ(std::sscanf(info.c_str() + size, "Page size: %lf x %lf", &width, &height), 2) << info;
+  EXPECT_NEAR(width, 595.3, 1.0);
+  EXPECT_NEAR(height, 419.5, 1.0);
+  // No background printed: the rendered page is white, not red.
+  int exitCode = -1;
+  RunTool({"pdftoppm", "-r", "10", "-singlefile", "-png", pdf.c_str(), (folder / "apaisado").c_str()},
+          folder / "ppm.txt", &exitCode);
+  ASSERT_EQ(exitCode, 0);
+  const std::string colour = RunTool({"convert", (folder / "apaisado.png").c_str(), "-resize", "1x1!", "-format",
+                                      "%[fx:int(255*r)] %[fx:int(255*g)]", "info:"},
+                                     folder / "colour.txt");
+  int red = 0, green = 0;
+  ASSERT_EQ(std::sscanf(colour.c_str(), "%d %d", &red, &green), 2) << colour;
+  EXPECT_GT(green, 200) << colour;
 }
