@@ -60,3 +60,30 @@ CString cuReemplazarEtiqueta(const char* text) {
   Export scope;
   return und::ReemplazaEtiquetas(text);
 }
+
+void cuCompletarEtiquetas(HWND window) {
+  Export scope;
+  und::CompletaEtiquetas(window);
+}
+
+void cuDDX_INTL_Text(CDataExchange* dx, int id, float& value, LONG decimals, LONG format, const char* variable) {
+  Export scope;
+  double wide = value;
+  und::IntercambiaValorUnidad(dx, id, wide, decimals, format, variable);
+  value = float(wide);
+}
+
+void cuDDX_INTL_Text(CDataExchange* dx, int id, double& value, LONG decimals, LONG format, const char* variable) {
+  Export scope;
+  und::IntercambiaValorUnidad(dx, id, value, decimals, format, variable);
+}
+
+void cuDDV_MinMaxFloat(CDataExchange* dx, float& value, float minimum, float maximum, const char* variable) {
+  Export scope;
+  und::ValidaRango(dx, value, minimum, maximum, variable, true);
+}
+
+void cuDDV_MinMaxDouble(CDataExchange* dx, double& value, double minimum, double maximum, const char* variable) {
+  Export scope;
+  und::ValidaRango(dx, value, minimum, maximum, variable, false);
+}

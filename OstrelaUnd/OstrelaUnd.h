@@ -3,6 +3,9 @@
 // a value in a base unit and show it in the user's display unit ("Unidades.xml").
 #include "Platform/Core/Export.h"
 #include "Platform/Core/String.h"
+#include "Platform/Ui/Window.h"
+
+class CDataExchange;
 
 // Reads the conversion file of the common components folder, then the variables file.
 KV_EXPORT_CPP void cuInicializaUnidades();
@@ -28,3 +31,13 @@ KV_EXPORT const char* cuSimbolo(const char* variable);
 KV_EXPORT CString cuCadena(double value, const char* variable, int withSymbol, int decimals, LONG format);
 // The text with every variable's tag replaced by its display unit symbol.
 KV_EXPORT CString cuReemplazarEtiqueta(const char* text);
+
+// Replaces the unit tags in the texts of the window's labels, group boxes and buttons.
+KV_EXPORT void cuCompletarEtiquetas(HWND window);
+
+// Dialog data exchange of a value held in the base unit and shown in the display unit.
+KV_EXPORT_CPP void cuDDX_INTL_Text(CDataExchange* dx, int id, float& value, LONG decimals, LONG format, const char* variable);
+KV_EXPORT_CPP void cuDDX_INTL_Text(CDataExchange* dx, int id, double& value, LONG decimals, LONG format, const char* variable);
+// Range checks in the base unit (tolerance 1e-6); the prompt shows the limits in the display unit.
+KV_EXPORT void cuDDV_MinMaxFloat(CDataExchange* dx, float& value, float minimum, float maximum, const char* variable);
+KV_EXPORT void cuDDV_MinMaxDouble(CDataExchange* dx, double& value, double minimum, double maximum, const char* variable);

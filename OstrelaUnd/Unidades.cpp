@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "OstrelaNum/OstrelaNum.h"
-#include "OstrelaUnd/res/Strings.h"
 #include "OstrelaXML/OstrelaXML.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Registry.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace und {
@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kTolerance = 1e-6;
 constexpr int kMaxControlText = 63;
+constexpr int kMaxWindowText = 255;
 constexpr int kDefaultDigitsFloat = 6;
 constexpr int kDefaultDigitsDouble = 15;
 
@@ -25,19 +26,8 @@ bool IsFile(const CString& path) {
 
 bool IsAbsolute(const CString& path) { return !path.IsEmpty() && kv::NativePath(path)[0] == '/'; }
 
-CString Text(UINT id, std::initializer_list<CString> arguments = {}) {
-  const char* found = TheModule().FindString(id);
-  CString text = found ? found : "";
-  int n = 1;
-  for (const CString& argument : arguments) {
-    CString placeholder;
-    placeholder.Format("%%%d", n++);
-    text.Replace(placeholder, argument);
-  }
-  return text;
-}
-
-void PideNumero() { AfxMessageBox(Text(AFX_IDP_PARSE_REAL), MB_OK | MB_ICONEXCLAMATION, AFX_IDP_PARSE_REAL); }
+// The framework's prompt for a number.
+void PideNumero() { AfxMessageBox(AFX_IDP_PARSE_REAL, MB_OK | MB_ICONEXCLAMATION, AFX_IDP_PARSE_REAL); }
 
 // The variable with both units found in its magnitude, or none.
 struct Unidades {
@@ -62,7 +52,7 @@ struct ListaVariables {
 }  // namespace
 
 kv::Module& TheModule() {
-  static kv::Module module("OstrelaUnd", BuiltinResources());
+  static kv::Module module("OstrelaUnd", kv::ResourceSet{});
   return module;
 }
 
@@ -213,6 +203,37 @@ bool ValorDeControl(const CString& text, const CString& nombre, double& value) {
   return true;
 }
 
+void CompletaEtiquetas(HWND window) {
+  if (!::IsWindow(window)) return;
+  constexpr UINT kLabelsAndButtons = DLGC_STATIC | DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON | DLGC_RADIOBUTTON;
+  for (CWnd* child = CWnd::FromHandle(window)->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+    if (child->SendMessage(WM_GETDLGCODE) & kLabelsAndButtons) {
+      CString text;
+      child->GetWindowText(text);
+      CString replaced = ReemplazaEtiquetas(text.Left(kMaxWindowText));
+      if (replaced != text) child->SetWindowText(replaced);
+    }
+    CompletaEtiquetas(child->m_hWnd);
+  }
+}
+
+void IntercambiaValorUnidad(CDataExchange* dx, int id, double& value, int decimals, LONG format, const CString& nombre) {
+  HWND control = dx->PrepareEditCtrl(id);
+  char buffer[kMaxControlText + 1] = "";
+  if (dx->m_bSaveAndValidate) {
+    ::GetWindowText(control, buffer, sizeof buffer);
+    if (!ValorDeControl(buffer, nombre, value)) dx->Fail();
+    return;
+  }
+  CString text = TextoParaControl(value, nombre, decimals, format);
+  ::GetWindowText(control, buffer, sizeof buffer);
+  if (text != buffer) ::SetWindowText(control, text);
+}
+
+void ValidaRango(CDataExchange* dx, double value, double minimum, double maximum, const CString& nombre, bool simple) {
+  if (dx->m_bSaveAndValidate && !DentroDeRango(value, minimum, maximum, nombre, simple)) dx->Fail();
+}
+
 bool DentroDeRango(double value, double minimum, double maximum, const CString& nombre, bool simple) {
   if (value >= minimum - kTolerance && value <= maximum + kTolerance) return true;
   int decimals = simple ? kDefaultDigitsFloat : kDefaultDigitsDouble;
@@ -225,7 +246,7 @@ bool DentroDeRango(double value, double minimum, double maximum, const CString& 
   // The limits in fixed notation with the display decimals, never "1E+02".
   CString low = nuConvertFltToIntlStr(minimum, decimals, 3);
   CString high = nuConvertFltToIntlStr(maximum, decimals, 3);
-  AfxMessageBox(Text(AFX_IDP_PARSE_REAL_RANGE, {low, high}), MB_OK | MB_ICONEXCLAMATION, AFX_IDP_PARSE_REAL_RANGE);
+  AfxMessageBox(AfxFormatString2(AFX_IDP_PARSE_REAL_RANGE, low, high), MB_OK | MB_ICONEXCLAMATION, AFX_IDP_PARSE_REAL_RANGE);
   return false;
 }
 

@@ -3,6 +3,9 @@
 #include "OstrelaUnd/BaseUnidades.h"
 #include "OstrelaUnd/Variable.h"
 #include "Platform/Core/Module.h"
+#include "Platform/Ui/Window.h"
+
+class CDataExchange;
 
 namespace und {
 
@@ -47,5 +50,12 @@ bool ValorDeControl(const CString& text, const CString& nombre, double& value);
 // Range check in base units with a tolerance of 1e-6; out of range: the prompt naming the limits
 // in the display unit with its decimals, and false.
 bool DentroDeRango(double value, double minimum, double maximum, const CString& nombre, bool simple);
+
+// The two directions of the exchange with an edit control; a refused value fails the exchange.
+void IntercambiaValorUnidad(CDataExchange* dx, int id, double& value, int decimals, LONG format, const CString& nombre);
+// When saving: out of range fails the exchange after the prompt.
+void ValidaRango(CDataExchange* dx, double value, double minimum, double maximum, const CString& nombre, bool simple);
+// Replaces the unit tags in the texts of every label and button below the window.
+void CompletaEtiquetas(HWND window);
 
 }  // namespace und
