@@ -202,6 +202,7 @@ class CDC {
   template <class BuildPath>
   void DrawShape(BuildPath&& build, bool fill, bool stroke);
   void PolyPath(cairo_t* cr, const POINT* points, int count, bool close) const;
+  bool DrawPixelLines(const POINT* points, int count);
   void EllipsePath(cairo_t* cr, int left, int top, int right, int bottom) const;
   void ArcPath(cairo_t* cr, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd,
                int kind) const;

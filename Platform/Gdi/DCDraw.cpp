@@ -118,8 +118,22 @@ void CDC::PaintWithRop2(COLORREF color, Draw&& draw) const {
     draw(m_cr, PaintMode::Normal);
     return;
   }
-  double x1, y1, x2, y2;
-  cairo_clip_extents(m_cr, &x1, &y1, &x2, &y2);
+  // The mask covers what the shape can touch: its extents within the clip.
+  double x1, y1, x2, y2, cx1, cy1, cx2, cy2;
+  cairo_clip_extents(m_cr, &cx1, &cy1, &cx2, &cy2);
+  {
+    SurfacePtr probe(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    cairo_t* cr = cairo_create(probe.get());
+    draw(cr, PaintMode::Mask);
+    cairo_destroy(cr);
+    cairo_recording_surface_ink_extents(probe.get(), &x1, &y1, &x2, &y2);
+    x2 += x1;
+    y2 += y1;
+  }
+  x1 = std::max(x1 - 1, cx1);
+  y1 = std::max(y1 - 1, cy1);
+  x2 = std::min(x2 + 1, cx2);
+  y2 = std::min(y2 + 1, cy2);
   cairo_rectangle_int_t area{int(std::floor(x1)), int(std::floor(y1)), int(std::ceil(x2) - std::floor(x1)),
                              int(std::ceil(y2) - std::floor(y1))};
   if (area.width <= 0 || area.height <= 0) return;
@@ -263,6 +277,64 @@ void CDC::ArcPath(cairo_t* cr, int left, int top, int right, int bottom, int xSt
   cairo_restore(cr);
 }
 
+// Solid one-pixel lines on images and bitmaps go straight to the pixels, stepping from each point
+// to the next and leaving out the last, as GDI does; any raster operation applies per pixel.
+// Other targets, styled pens and complex clips draw through Cairo.
+bool CDC::DrawPixelLines(const POINT* points, int count) {
+  if (!m_cr || m_recorder || (m_target != Target::Image && m_target != Target::Memory)) return false;
+  const PenData& pen = *m_state->penData;
+  if (pen.style != PS_SOLID || !IsCosmeticPen()) return false;
+  cairo_surface_t* surface = cairo_get_target(m_cr);
+  if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+  const cairo_format_t format = cairo_image_surface_get_format(surface);
+  if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32) return false;
+  CRect clip(0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+  if (m_state->clip) {
+    cairo_region_t* region = m_state->clip->region.get();
+    if (cairo_region_num_rectangles(region) > 1) return false;
+    cairo_rectangle_int_t e;
+    cairo_region_get_extents(region, &e);
+    if (!clip.IntersectRect(clip, CRect(e.x, e.y, e.x + e.width, e.y + e.height))) return true;
+  }
+  const int rop = m_state->rop2;
+  if (rop == R2_NOP) return true;
+  cairo_surface_flush(surface);
+  BYTE* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const std::uint32_t colour = ToPixel(pen.color);
+  auto plot = [&](int x, int y, bool inside) {
+    if (!inside && (x < clip.left || x >= clip.right || y < clip.top || y >= clip.bottom)) return;
+    auto* pixel = reinterpret_cast<std::uint32_t*>(data + y * stride) + x;
+    *pixel = rop == R2_COPYPEN ? colour : 0xFF000000u | Rop2Bits(rop, colour & 0xFFFFFF, *pixel & 0xFFFFFF);
+  };
+  for (int i = 0; i + 1 < count; ++i) {
+    const DevicePoint a = ToDevice(points[i].x, points[i].y), b = ToDevice(points[i + 1].x, points[i + 1].y);
+    int x = int(a.x), y = int(a.y);
+    const int x1 = int(b.x), y1 = int(b.y);
+    const int dx = std::abs(x1 - x), dy = -std::abs(y1 - y), sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
+    // Lines entirely outside the clip cost nothing beyond this test.
+    if (std::max(x, x1) < clip.left || std::min(x, x1) >= clip.right || std::max(y, y1) < clip.top ||
+        std::min(y, y1) >= clip.bottom)
+      continue;
+    const bool inside = clip.PtInRect(CPoint(x, y)) && clip.PtInRect(CPoint(x1, y1));
+    int error = dx + dy;
+    while (x != x1 || y != y1) {
+      plot(x, y, inside);
+      const int twice = 2 * error;
+      if (twice >= dy) {
+        error += dy;
+        x += sx;
+      }
+      if (twice <= dx) {
+        error += dx;
+        y += sy;
+      }
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+  return true;
+}
+
 // Lines and shapes -------------------------------------------------------------------------------
 
 CPoint CDC::MoveTo(int x, int y) {
@@ -275,7 +347,8 @@ CPoint CDC::MoveTo(int x, int y) {
 BOOL CDC::LineTo(int x, int y) {
   const POINT points[2] = {m_state->position, POINT{x, y}};
   Record(m_recorder, MetaOp::LineTo, {x, y});
-  DrawShape([&](cairo_t* cr, bool, bool) { PolyPath(cr, points, 2, false); }, false, true);
+  if (!DrawPixelLines(points, 2))
+    DrawShape([&](cairo_t* cr, bool, bool) { PolyPath(cr, points, 2, false); }, false, true);
   m_state->position = POINT{x, y};
   return TRUE;
 }
@@ -296,7 +369,8 @@ std::vector<int> PointValues(const POINT* points, int count) {
 BOOL CDC::Polyline(const POINT* points, int count) {
   if (!points || count < 2) return FALSE;
   if (m_recorder) Record(m_recorder, MetaOp::Polyline, PointValues(points, count));
-  DrawShape([&](cairo_t* cr, bool, bool) { PolyPath(cr, points, count, false); }, false, true);
+  if (!DrawPixelLines(points, count))
+    DrawShape([&](cairo_t* cr, bool, bool) { PolyPath(cr, points, count, false); }, false, true);
   return TRUE;
 }
 
