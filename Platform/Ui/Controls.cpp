@@ -413,6 +413,21 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       // An automatic buddy is the control created just before the spin.
       if (StyleOf(hwnd) & UDS_AUTOBUDDY)
         if (CWnd* previous = CWnd::FromHandle(hwnd)->GetWindow(GW_HWNDPREV)) range.buddy = previous->m_hWnd;
+      // Aligned to its buddy: the spin takes the buddy's right (or left) end, the buddy shrinks.
+      if ((StyleOf(hwnd) & (UDS_ALIGNRIGHT | UDS_ALIGNLEFT)) && IsWindow(range.buddy)) {
+        CWnd* spin = CWnd::FromHandle(hwnd);
+        CWnd* buddy = CWnd::FromHandle(range.buddy);
+        const WindowRecord* spinRecord = FindRecord(hwnd);
+        const WindowRecord* buddyRecord = FindRecord(range.buddy);
+        const CRect buddyRect = buddyRecord->rect;
+        const int width = spinRecord->rect.Width();
+        const bool right = (StyleOf(hwnd) & UDS_ALIGNRIGHT) != 0;
+        const CRect newBuddy(right ? buddyRect.left : buddyRect.left + width, buddyRect.top,
+                             right ? buddyRect.right - width : buddyRect.right, buddyRect.bottom);
+        buddy->MoveWindow(newBuddy.left, newBuddy.top, newBuddy.Width(), newBuddy.Height());
+        spin->MoveWindow(right ? newBuddy.right : buddyRect.left, buddyRect.top, width, buddyRect.Height());
+      }
+      ShowBuddyValue(hwnd);
       return 0;
     default:
       return GenericWindowProc(hwnd, message, wParam, lParam);

@@ -6,6 +6,7 @@
 
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/String.h"
+#include "Platform/Ui/Messages.h"
 
 class wxWindow;
 class CWnd;
@@ -33,8 +34,12 @@ class WindowPeer {
   virtual void SetFont(const char* face, int pointSize) { (void)face; (void)pointSize; }
   // Shows the control's state (items, check mark, range) again after the layer changed it.
   virtual void Refresh() {}
-  // Destroys the widget; called once, children first, after the window's destroy messages.
+  // Destroys the widget; called once, for the root of a destroyed subtree, after the window's
+  // destroy messages (the toolkit destroys the children's widgets with it).
   virtual void Destroy() = 0;
+  // The window is gone: the peer frees itself, at once or when its widget goes (the toolkit may
+  // still deliver a widget's last events after its window was destroyed).
+  virtual void Release() { delete this; }
 };
 
 // Makes the peer of a window whose class has no widget of its own; set by the toolkit runtime.
@@ -42,5 +47,9 @@ class WindowPeer {
 using PeerFactory = std::unique_ptr<WindowPeer> (*)(CWnd& window, WindowPeer* parent);
 void SetDefaultPeerFactory(PeerFactory factory);
 PeerFactory DefaultPeerFactory();
+
+// While a window handles WM_PAINT from the toolkit: the Cairo context (cairo_t*) that paints its
+// client area and the rectangle to repaint; null otherwise. Device contexts draw through it.
+void* CurrentPaintCairo(HWND hwnd, CRect* updateRect = nullptr);
 
 }  // namespace kv

@@ -88,7 +88,7 @@ void DestroyTree(HWND hwnd, bool isRoot) {
   std::unique_ptr<WindowRecord> owned = std::move(node.mapped());
   if (owned->peer) {
     if (isRoot) owned->peer->Destroy();
-    owned->peer.reset();
+    owned->peer.release()->Release();
   }
   CWnd* object = owned->object;
   if (object && object->m_hWnd == hwnd) object->m_hWnd = nullptr;

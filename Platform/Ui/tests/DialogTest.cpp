@@ -29,7 +29,7 @@ TEST(DialogTest, TemplateControlsAreLaidOutInDialogUnits) {
   dialog.GetClientRect(&client);
   EXPECT_EQ(client, CRect(0, 0, 169 * 6 / 4 + 1, 176 * 13 / 8));  // 253.5 rounds up, 286 exact
   for (const kv::DialogItem& item : sample::kPoligonoItems) {
-    if (item.id == IDC_STATIC) continue;
+    if (item.id == IDC_STATIC || item.id == sample::IDC_LADOS || item.id == sample::IDC_SPIN) continue;
     CWnd* control = dialog.GetDlgItem(item.id);
     ASSERT_NE(control, nullptr) << item.id;
     CRect rect;
@@ -37,8 +37,16 @@ TEST(DialogTest, TemplateControlsAreLaidOutInDialogUnits) {
     dialog.ScreenToClient(&rect);
     EXPECT_EQ(rect, kv::MapDialogUnits({6, 13}, CRect(item.x, item.y, item.x + item.cx, item.y + item.cy))) << item.id;
   }
-  // The spin found its buddy (the edit before it) and shows its position there.
+  // The spin found its buddy (the edit before it), took the buddy's right end as the original
+  // control does, and shows its position there.
   EXPECT_EQ(dialog.m_spin.GetBuddy(), dialog.GetDlgItem(sample::IDC_LADOS));
+  CRect buddy, spin;
+  dialog.GetDlgItem(sample::IDC_LADOS)->GetWindowRect(&buddy);
+  dialog.m_spin.GetWindowRect(&spin);
+  dialog.ScreenToClient(&buddy);
+  dialog.ScreenToClient(&spin);
+  EXPECT_EQ(buddy, CRect(105, 41, 173 - 15, 62));  // 70,25 45x13 less the spin's 15 pixels
+  EXPECT_EQ(spin, CRect(158, 41, 173, 62));
   EXPECT_EQ(TextOf(dialog, sample::IDC_LADOS), "6");
   dialog.DestroyWindow();
 }

@@ -1,8 +1,15 @@
 #pragma once
 // A dialog in the shape the programs' dialogs take: template in dialog units, members exchanged
 // with DDX, a range check, a radio group, a drop-down list and a spin with its buddy edit.
+#include <ostream>
+
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Dialog.h"
+
+// Rectangles print as their edges in test failures.
+inline void PrintTo(const CRect& r, std::ostream* os) {
+  *os << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
+}
 
 namespace sample {
 

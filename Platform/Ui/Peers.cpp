@@ -1,0 +1,755 @@
+// The widgets behind windows: a peer per window, chosen by its class and style, that mirrors the
+// window's state onto a wxWidgets widget and turns the widget's events into the window's messages.
+#include <functional>
+
+#include "Platform/Core/Exception.h"
+#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/Peer.h"
+#include "Platform/Ui/UiState.h"
+#include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/WxText.h"
+
+namespace kv {
+namespace {
+
+// Runs an event's handling; an exception must not cross the toolkit's C frames.
+void Guarded(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const CException& e) {
+    std::fprintf(stderr, "Unhandled %s in a window message\n", e.what());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Unhandled exception in a window message: %s\n", e.what());
+  }
+}
+
+struct PaintScope {
+  HWND hwnd;
+  void* cairo;
+  CRect update;
+};
+thread_local std::vector<PaintScope> t_paints;
+
+UINT KeyCodeToVirtualKey(int code) {
+  if (code >= 'A' && code <= 'Z') return UINT(code);
+  if (code >= '0' && code <= '9') return UINT(code);
+  if (code >= WXK_F1 && code <= WXK_F12) return VK_F1 + UINT(code - WXK_F1);
+  if (code >= WXK_NUMPAD0 && code <= WXK_NUMPAD9) return VK_NUMPAD0 + UINT(code - WXK_NUMPAD0);
+  switch (code) {
+    case WXK_BACK: return VK_BACK;
+    case WXK_TAB: return VK_TAB;
+    case WXK_RETURN: case WXK_NUMPAD_ENTER: return VK_RETURN;
+    case WXK_ESCAPE: return VK_ESCAPE;
+    case WXK_SPACE: return VK_SPACE;
+    case WXK_DELETE: case WXK_NUMPAD_DELETE: return VK_DELETE;
+    case WXK_INSERT: case WXK_NUMPAD_INSERT: return VK_INSERT;
+    case WXK_SHIFT: return VK_SHIFT;
+    case WXK_CONTROL: return VK_CONTROL;
+    case WXK_ALT: return VK_MENU;
+    case WXK_LEFT: case WXK_NUMPAD_LEFT: return VK_LEFT;
+    case WXK_RIGHT: case WXK_NUMPAD_RIGHT: return VK_RIGHT;
+    case WXK_UP: case WXK_NUMPAD_UP: return VK_UP;
+    case WXK_DOWN: case WXK_NUMPAD_DOWN: return VK_DOWN;
+    case WXK_PAGEUP: case WXK_NUMPAD_PAGEUP: return VK_PRIOR;
+    case WXK_PAGEDOWN: case WXK_NUMPAD_PAGEDOWN: return VK_NEXT;
+    case WXK_HOME: case WXK_NUMPAD_HOME: return VK_HOME;
+    case WXK_END: case WXK_NUMPAD_END: return VK_END;
+    case WXK_MULTIPLY: case WXK_NUMPAD_MULTIPLY: return VK_MULTIPLY;
+    case WXK_ADD: case WXK_NUMPAD_ADD: return VK_ADD;
+    case WXK_SUBTRACT: case WXK_NUMPAD_SUBTRACT: return VK_SUBTRACT;
+    case WXK_DECIMAL: case WXK_NUMPAD_DECIMAL: return VK_DECIMAL;
+    case WXK_DIVIDE: case WXK_NUMPAD_DIVIDE: return VK_DIVIDE;
+    default: return UINT(code) & 0xFF;
+  }
+}
+
+WPARAM MouseFlags(const wxMouseState& m) {
+  WPARAM flags = 0;
+  if (m.LeftIsDown()) flags |= MK_LBUTTON;
+  if (m.RightIsDown()) flags |= MK_RBUTTON;
+  if (m.MiddleIsDown()) flags |= MK_MBUTTON;
+  if (m.ShiftDown()) flags |= MK_SHIFT;
+  if (m.ControlDown()) flags |= MK_CONTROL;
+  return flags;
+}
+
+LPARAM PointParam(int x, int y) { return MAKELPARAM(WORD(SHORT(x)), WORD(SHORT(y))); }
+
+// ---- the common peer -------------------------------------------------------------------------
+
+class WxPeer : public WindowPeer {
+ public:
+  WxPeer(HWND hwnd, wxWindow* widget, bool topLevel) : m_hwnd(hwnd), m_widget(widget), m_topLevel(topLevel) {
+    m_widget->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+      e.Skip();
+      Guarded([&] { FocusArrived(); });
+    });
+    m_widget->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+      e.Skip();
+      Guarded([&] { FocusLeft(); });
+    });
+    m_widget->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+      e.Skip();
+      Guarded([&] { Resized(); });
+    });
+    m_widget->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
+      e.Skip();
+      if (e.GetEventObject() != m_widget) return;
+      m_widgetGone = true;
+      if (m_released) delete this;
+    });
+  }
+
+  void Release() override {
+    m_hwnd = nullptr;
+    m_released = true;
+    if (m_widgetGone) delete this;
+  }
+
+  wxWindow* Widget() const override { return m_widget; }
+  HWND Handle() const { return m_hwnd; }
+
+  void SetRect(const CRect& r) override {
+    if (m_topLevel) {
+      m_widget->SetPosition(wxPoint(r.left, r.top));
+      m_widget->SetClientSize(wxSize(r.Width(), r.Height()));
+    } else {
+      m_widget->SetSize(r.left, r.top, r.Width(), r.Height());
+    }
+  }
+  CRect GetRect() const override {
+    const wxPoint p = m_widget->GetPosition();
+    const wxSize s = m_topLevel ? m_widget->GetClientSize() : m_widget->GetSize();
+    return CRect(p.x, p.y, p.x + s.x, p.y + s.y);
+  }
+  CRect GetClientRect() const override {
+    const wxSize s = m_widget->GetClientSize();
+    return CRect(0, 0, s.x, s.y);
+  }
+  CPoint ClientOrigin() const override {
+    const wxPoint p = m_widget->ClientToScreen(wxPoint(0, 0));
+    return CPoint(p.x, p.y);
+  }
+  void SetText(const CString& text) override { m_widget->SetLabel(ToWx(text)); }
+  bool GetText(CString&) const override { return false; }
+  void Show(bool show) override { m_widget->Show(show); }
+  void Enable(bool enable) override { m_widget->Enable(enable); }
+  void Invalidate(const CRect* r) override {
+    if (r) {
+      wxRect area(r->left, r->top, r->Width(), r->Height());
+      m_widget->RefreshRect(area);
+    } else {
+      m_widget->Refresh();
+    }
+  }
+  void Update() override { m_widget->Update(); }
+  void SetFocus() override {
+    if (!m_widget->HasFocus()) m_widget->SetFocus();
+  }
+  bool HasFocus() const override { return m_widget->HasFocus(); }
+  void SetFont(const char* face, int pointSize) override {
+    m_widget->SetFont(wxFont(wxFontInfo(pointSize > 0 ? pointSize : 8).FaceName(MapFontFace(face))));
+  }
+  void Destroy() override {
+    m_hwnd = nullptr;
+    if (!m_widgetGone) m_widget->Destroy();
+  }
+
+ protected:
+  virtual void FocusArrived() {
+    if (!IsWindow(m_hwnd) || State().focus == m_hwnd) return;
+    const HWND previous = State().focus;
+    State().focus = m_hwnd;
+    if (previous) ::SendMessage(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(m_hwnd));
+    if (IsWindow(m_hwnd)) ::SendMessage(m_hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous));
+  }
+  virtual void FocusLeft() {}
+  void Resized() {
+    WindowRecord* record = FindRecord(m_hwnd);
+    if (!record) return;
+    record->rect = GetRect();
+    const CRect client = GetClientRect();
+    if (record->sentClientSize == client.Size()) return;
+    record->sentClientSize = client.Size();
+    ::SendMessage(m_hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(client.Width()), WORD(client.Height())));
+  }
+
+  HWND m_hwnd;
+  wxWindow* m_widget;
+  bool m_topLevel;
+  bool m_released = false;
+  bool m_widgetGone = false;
+};
+
+// ---- plain windows: every event becomes a message --------------------------------------------
+
+void ForwardInput(wxWindow* widget, WxPeer* peer) {
+  auto send = [peer](UINT message, WPARAM w, LPARAM l) {
+    Guarded([&] {
+      if (IsWindow(peer->Handle())) ::SendMessage(peer->Handle(), message, w, l);
+    });
+  };
+  auto mouse = [widget, send](UINT message) {
+    return [widget, send, message](wxMouseEvent& e) {
+      if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN) widget->SetFocus();
+      send(message, MouseFlags(e), PointParam(e.GetX(), e.GetY()));
+      e.Skip();
+    };
+  };
+  widget->Bind(wxEVT_MOTION, mouse(WM_MOUSEMOVE));
+  widget->Bind(wxEVT_LEFT_DOWN, mouse(WM_LBUTTONDOWN));
+  widget->Bind(wxEVT_LEFT_UP, mouse(WM_LBUTTONUP));
+  widget->Bind(wxEVT_LEFT_DCLICK, mouse(WM_LBUTTONDBLCLK));
+  widget->Bind(wxEVT_RIGHT_DOWN, mouse(WM_RBUTTONDOWN));
+  widget->Bind(wxEVT_RIGHT_DCLICK, mouse(WM_RBUTTONDBLCLK));
+  widget->Bind(wxEVT_MIDDLE_DOWN, mouse(WM_MBUTTONDOWN));
+  widget->Bind(wxEVT_MIDDLE_UP, mouse(WM_MBUTTONUP));
+  widget->Bind(wxEVT_MIDDLE_DCLICK, mouse(WM_MBUTTONDBLCLK));
+  widget->Bind(wxEVT_RIGHT_UP, [widget, send](wxMouseEvent& e) {
+    send(WM_RBUTTONUP, MouseFlags(e), PointParam(e.GetX(), e.GetY()));
+    const wxPoint screen = widget->ClientToScreen(e.GetPosition());
+    send(WM_CONTEXTMENU, 0, PointParam(screen.x, screen.y));
+  });
+  widget->Bind(wxEVT_MOUSEWHEEL, [widget, send](wxMouseEvent& e) {
+    const wxPoint screen = widget->ClientToScreen(e.GetPosition());
+    const int delta = e.GetWheelRotation() * WHEEL_DELTA / std::max(e.GetWheelDelta(), 1);
+    send(WM_MOUSEWHEEL, MAKEWPARAM(WORD(MouseFlags(e)), WORD(SHORT(delta))), PointParam(screen.x, screen.y));
+  });
+  widget->Bind(wxEVT_KEY_DOWN, [send](wxKeyEvent& e) {
+    send(e.AltDown() ? WM_SYSKEYDOWN : WM_KEYDOWN, KeyCodeToVirtualKey(e.GetKeyCode()), 1);
+    e.Skip();
+  });
+  widget->Bind(wxEVT_KEY_UP, [send](wxKeyEvent& e) {
+    send(e.AltDown() ? WM_SYSKEYUP : WM_KEYUP, KeyCodeToVirtualKey(e.GetKeyCode()), 1 | (3u << 30));
+    e.Skip();
+  });
+  widget->Bind(wxEVT_CHAR, [send](wxKeyEvent& e) {
+    const wxChar c = e.GetUnicodeKey();
+    if (c != WXK_NONE && c < 256) send(WM_CHAR, WPARAM(BYTE(CString::FromUtf8(wxString(c).utf8_string())[0])), 1);
+    e.Skip();
+  });
+}
+
+class CanvasWindow : public wxWindow {
+ public:
+  CanvasWindow(wxWindow* parent, const CRect& r, long style)
+      : wxWindow(parent, wxID_ANY, wxPoint(r.left, r.top), wxSize(r.Width(), r.Height()), style) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+  }
+  HWND hwnd = nullptr;
+
+ private:
+  void OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    Guarded([&] {
+      if (!IsWindow(hwnd)) return;
+      // Erased with the window's background first, as the platform's class brush does.
+      dc.SetBackground(wxBrush(GetBackgroundColour()));
+      dc.Clear();
+      wxGraphicsContext* gc = wxGraphicsContext::Create(dc);
+      const wxRect box = GetUpdateRegion().GetBox();
+      t_paints.push_back(PaintScope{hwnd, gc ? gc->GetNativeContext() : nullptr,
+                                    CRect(box.x, box.y, box.x + box.width, box.y + box.height)});
+      ::SendMessage(hwnd, WM_ERASEBKGND, 0, 0);
+      ::SendMessage(hwnd, WM_PAINT, 0, 0);
+      t_paints.pop_back();
+      delete gc;
+    });
+  }
+  wxDECLARE_EVENT_TABLE();
+};
+
+wxBEGIN_EVENT_TABLE(CanvasWindow, wxWindow)
+  EVT_PAINT(CanvasWindow::OnPaint)
+wxEND_EVENT_TABLE()
+
+class CanvasPeer : public WxPeer {
+ public:
+  CanvasPeer(HWND hwnd, CanvasWindow* canvas) : WxPeer(hwnd, canvas, false) {
+    canvas->hwnd = hwnd;
+    ForwardInput(canvas, this);
+  }
+};
+
+// Top-level windows: frames for plain windows, dialogs for dialogs.
+template <class Base>
+class TopLevel : public Base {
+ public:
+  using Base::Base;
+  HWND hwnd = nullptr;
+};
+
+class TopLevelPeer : public WxPeer {
+ public:
+  TopLevelPeer(HWND hwnd, wxTopLevelWindow* window, bool isDialog) : WxPeer(hwnd, window, true) {
+    window->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+      // Closing asks the window (WM_CLOSE); only DestroyWindow removes the widget.
+      if (e.CanVeto()) e.Veto();
+      Guarded([&] {
+        if (IsWindow(m_hwnd)) ::SendMessage(m_hwnd, WM_CLOSE);
+      });
+    });
+    if (isDialog) {
+      window->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        const int key = e.GetKeyCode();
+        if (key != WXK_ESCAPE && key != WXK_RETURN && key != WXK_NUMPAD_ENTER) {
+          e.Skip();
+          return;
+        }
+        // Enter presses the default button, Escape cancels, unless the focused control wants the key.
+        const HWND focus = State().focus;
+        const LRESULT code = focus ? ::SendMessage(focus, WM_GETDLGCODE) : 0;
+        if ((code & DLGC_WANTALLKEYS) || (key != WXK_ESCAPE && (GetWindowLongStyle(focus) & ES_WANTRETURN))) {
+          e.Skip();
+          return;
+        }
+        Guarded([&] {
+          UINT id = IDCANCEL;
+          if (key != WXK_ESCAPE) {
+            id = IDOK;
+            if (code & DLGC_UNDEFPUSHBUTTON) id = UINT(GetDlgCtrlID(focus));
+            else if (const WindowRecord* r = FindRecord(m_hwnd))
+              for (HWND child : r->children)
+                if ((FindRecord(child)->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON &&
+                    FindRecord(child)->className.CompareNoCase(WC_BUTTON) == 0)
+                  id = UINT(FindRecord(child)->id);
+          }
+          const HWND button = ::GetDlgItem(m_hwnd, int(id));
+          if (button && !IsWindowEnabled(button)) return;
+          ::SendMessage(m_hwnd, WM_COMMAND, MAKEWPARAM(WORD(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        });
+      });
+    }
+  }
+  void SetText(const CString& text) override { static_cast<wxTopLevelWindow*>(m_widget)->SetTitle(ToWx(text)); }
+  void Show(bool show) override {
+    m_widget->Show(show);
+    if (show) m_widget->Raise();
+  }
+
+ private:
+  static DWORD GetWindowLongStyle(HWND hwnd) {
+    const WindowRecord* r = FindRecord(hwnd);
+    return r ? r->style : 0;
+  }
+};
+
+// ---- controls --------------------------------------------------------------------------------
+
+class ButtonPeer : public WxPeer {
+ public:
+  ButtonPeer(HWND hwnd, wxWindow* widget, DWORD kind) : WxPeer(hwnd, widget, false), m_kind(kind) {
+    if (auto* button = dynamic_cast<wxButton*>(widget)) {
+      button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Guarded([&] { ClickButton(m_hwnd); }); });
+    } else if (auto* check = dynamic_cast<wxCheckBox*>(widget)) {
+      check->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        Guarded([&] {
+          if (m_kind == BS_AUTOCHECKBOX || m_kind == BS_AUTO3STATE) ClickButton(m_hwnd);
+          else NotifyParent(m_hwnd, BN_CLICKED);  // a manual box changes only when told to
+          Refresh();
+        });
+      });
+    } else if (auto* radio = dynamic_cast<wxRadioButton*>(widget)) {
+      radio->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
+        Guarded([&] {
+          if (m_kind == BS_AUTORADIOBUTTON) ClickButton(m_hwnd);
+          else NotifyParent(m_hwnd, BN_CLICKED);
+          Refresh();
+        });
+      });
+    }
+    Refresh();
+  }
+  void Refresh() override {
+    if (!IsWindow(m_hwnd)) return;
+    const int check = ControlStateOf<ButtonData>(m_hwnd).check;
+    if (auto* box = dynamic_cast<wxCheckBox*>(m_widget)) {
+      box->Set3StateValue(check == int(BST_CHECKED) ? wxCHK_CHECKED
+                          : check == int(BST_INDETERMINATE) && box->Is3State() ? wxCHK_UNDETERMINED
+                                                                              : wxCHK_UNCHECKED);
+    } else if (auto* radio = dynamic_cast<wxRadioButton*>(m_widget)) {
+      radio->SetValue(check == int(BST_CHECKED));
+    }
+  }
+
+ private:
+  DWORD m_kind;
+};
+
+class EditPeer : public WxPeer {
+ public:
+  EditPeer(HWND hwnd, wxTextCtrl* text) : WxPeer(hwnd, text, false), m_text(text) {
+    text->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+      Guarded([&] {
+        if (m_settingText || !IsWindow(m_hwnd)) return;
+        FindRecord(m_hwnd)->text = FromWx(m_text->GetValue());
+        ControlStateOf<EditData>(m_hwnd).modified = true;
+        NotifyParent(m_hwnd, EN_CHANGE);
+      });
+    });
+    Refresh();
+  }
+  void SetText(const CString& value) override {
+    m_settingText = true;
+    m_text->ChangeValue(ToWx(value));
+    m_settingText = false;
+  }
+  bool GetText(CString& value) const override {
+    value = FromWx(m_text->GetValue());
+    return true;
+  }
+  void Refresh() override {
+    if (!IsWindow(m_hwnd)) return;
+    const EditData& edit = ControlStateOf<EditData>(m_hwnd);
+    m_text->SetSelection(edit.selStart, edit.selEnd);
+    if (edit.limit < 0x7FFFFFFE) m_text->SetMaxLength(edit.limit);
+    m_text->SetEditable(!(FindRecord(m_hwnd)->style & ES_READONLY));
+  }
+
+ protected:
+  void FocusArrived() override {
+    WxPeer::FocusArrived();
+    NotifyParent(m_hwnd, EN_SETFOCUS);
+  }
+  void FocusLeft() override {
+    if (!IsWindow(m_hwnd)) return;
+    long from = 0, to = 0;
+    m_text->GetSelection(&from, &to);
+    ControlStateOf<EditData>(m_hwnd).selStart = int(from);
+    ControlStateOf<EditData>(m_hwnd).selEnd = int(to);
+    NotifyParent(m_hwnd, EN_KILLFOCUS);
+  }
+
+ private:
+  wxTextCtrl* m_text;
+  bool m_settingText = false;
+};
+
+// Combo boxes (list-only ones on wxChoice) and list boxes share the item mirroring.
+class ItemsPeer : public WxPeer {
+ public:
+  ItemsPeer(HWND hwnd, wxWindow* widget, wxItemContainer* items, bool isCombo)
+      : WxPeer(hwnd, widget, false), m_items(items), m_isCombo(isCombo) {
+    auto selected = [this](wxCommandEvent&) {
+      Guarded([&] {
+        if (m_refreshing || !IsWindow(m_hwnd)) return;
+        ListData& list = ControlStateOf<ListData>(m_hwnd);
+        list.current = m_items->GetSelection();
+        if (auto* box = dynamic_cast<wxListBox*>(m_widget); box && box->HasMultipleSelection())
+          for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i].selected = box->IsSelected(int(i));
+        if (m_isCombo && list.current >= 0) FindRecord(m_hwnd)->text = list.items[std::size_t(list.current)].text;
+        NotifyParent(m_hwnd, m_isCombo ? CBN_SELCHANGE : LBN_SELCHANGE);
+      });
+    };
+    widget->Bind(wxEVT_CHOICE, selected);
+    widget->Bind(wxEVT_COMBOBOX, selected);
+    widget->Bind(wxEVT_LISTBOX, selected);
+    widget->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { Guarded([&] { NotifyParent(m_hwnd, LBN_DBLCLK); }); });
+    widget->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+      Guarded([&] {
+        auto* combo = dynamic_cast<wxComboBox*>(m_widget);
+        if (m_refreshing || !combo || !IsWindow(m_hwnd)) return;
+        FindRecord(m_hwnd)->text = FromWx(combo->GetValue());
+        NotifyParent(m_hwnd, CBN_EDITCHANGE);
+      });
+    });
+    Refresh();
+  }
+  void SetText(const CString& text) override {
+    if (auto* combo = dynamic_cast<wxComboBox*>(m_widget)) {
+      m_refreshing = true;
+      combo->ChangeValue(ToWx(text));
+      m_refreshing = false;
+    }
+  }
+  bool GetText(CString& text) const override {
+    if (auto* combo = dynamic_cast<wxComboBox*>(m_widget)) {
+      text = FromWx(combo->GetValue());
+      return true;
+    }
+    return false;
+  }
+  void Refresh() override {
+    if (!IsWindow(m_hwnd)) return;
+    m_refreshing = true;
+    const ListData& list = ControlStateOf<ListData>(m_hwnd);
+    wxArrayString texts;
+    for (const ListItem& item : list.items) texts.Add(ToWx(item.text));
+    if (m_items->GetStrings() != texts) m_items->Set(texts);
+    auto* combo = dynamic_cast<wxComboBox*>(m_widget);
+    const CString editText = FindRecord(m_hwnd)->text;
+    if (auto* box = dynamic_cast<wxListBox*>(m_widget); box && box->HasMultipleSelection()) {
+      for (std::size_t i = 0; i < list.items.size(); ++i)
+        if (box->IsSelected(int(i)) != list.items[i].selected) box->SetSelection(int(i), list.items[i].selected);
+    } else {
+      m_items->SetSelection(list.current >= 0 ? list.current : wxNOT_FOUND);
+    }
+    if (combo && list.current < 0) combo->ChangeValue(ToWx(editText));
+    m_refreshing = false;
+  }
+
+ private:
+  wxItemContainer* m_items;
+  bool m_isCombo;
+  bool m_refreshing = false;
+};
+
+// The platform's up-down control is two small arrow buttons; GTK's spin button carries an entry
+// and will not shrink to the template's width, so the arrows are drawn here.
+class SpinArrows : public wxWindow {
+ public:
+  SpinArrows(wxWindow* parent, const wxPoint& at, const wxSize& size, bool horizontal)
+      : wxWindow(parent, wxID_ANY, at, size, wxBORDER_NONE), m_horizontal(horizontal) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &SpinArrows::OnPaint, this);
+  }
+  // +1 for the up (right) half, -1 for the other.
+  int HalfAt(const wxPoint& p) const {
+    const wxSize s = GetClientSize();
+    return m_horizontal ? (p.x >= s.x / 2 ? 1 : -1) : (p.y < s.y / 2 ? 1 : -1);
+  }
+
+ private:
+  void OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    const wxSize s = GetClientSize();
+    dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+    dc.Clear();
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    const wxRect first = m_horizontal ? wxRect(0, 0, s.x / 2, s.y) : wxRect(0, 0, s.x, s.y / 2);
+    const wxRect second = m_horizontal ? wxRect(s.x / 2, 0, s.x - s.x / 2, s.y) : wxRect(0, s.y / 2, s.x, s.y - s.y / 2);
+    dc.DrawRectangle(first);
+    dc.DrawRectangle(second);
+    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT)));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    auto arrow = [&](const wxRect& r, int direction) {
+      const wxPoint c(r.x + r.width / 2, r.y + r.height / 2);
+      const int a = std::max(2, std::min(r.width, r.height) / 4);
+      wxPoint points[3];
+      if (m_horizontal) {
+        points[0] = wxPoint(c.x + direction * a, c.y);
+        points[1] = wxPoint(c.x - direction * a, c.y - a);
+        points[2] = wxPoint(c.x - direction * a, c.y + a);
+      } else {
+        points[0] = wxPoint(c.x, c.y - direction * a);
+        points[1] = wxPoint(c.x - a, c.y + direction * a);
+        points[2] = wxPoint(c.x + a, c.y + direction * a);
+      }
+      dc.DrawPolygon(3, points);
+    };
+    arrow(first, m_horizontal ? -1 : 1);
+    arrow(second, m_horizontal ? 1 : -1);
+  }
+  bool m_horizontal;
+};
+
+class SpinPeer : public WxPeer {
+ public:
+  SpinPeer(HWND hwnd, SpinArrows* arrows) : WxPeer(hwnd, arrows, false) {
+    arrows->Bind(wxEVT_LEFT_DOWN, [this, arrows](wxMouseEvent& e) { Step(arrows->HalfAt(e.GetPosition())); });
+    arrows->Bind(wxEVT_LEFT_DCLICK, [this, arrows](wxMouseEvent& e) { Step(arrows->HalfAt(e.GetPosition())); });
+  }
+
+  void Step(int direction) {
+    Guarded([&] {
+      if (!IsWindow(m_hwnd)) return;
+      ::SendMessage(m_hwnd, UDM_GETPOS32);  // reads the buddy's text
+      RangeData& range = ControlStateOf<RangeData>(m_hwnd);
+      // The original control steps towards its upper bound on "up", whichever way the range runs.
+      const int delta = range.upper >= range.lower ? direction : -direction;
+      NMUPDOWN change{{}, range.pos, delta};
+      change.hdr.code = UDN_DELTAPOS;
+      if (NotifyParent(m_hwnd, change.hdr)) return;  // the parent refused the change
+      int next = range.pos + change.iDelta;
+      const int low = std::min(range.lower, range.upper), high = std::max(range.lower, range.upper);
+      if (next < low) next = (FindRecord(m_hwnd)->style & UDS_WRAP) ? high : low;
+      if (next > high) next = (FindRecord(m_hwnd)->style & UDS_WRAP) ? low : high;
+      ::SendMessage(m_hwnd, UDM_SETPOS32, 0, next);
+      const WindowRecord* record = FindRecord(m_hwnd);
+      const UINT scroll = (record->style & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL;
+      ::SendMessage(record->parent, scroll, MAKEWPARAM(SB_THUMBPOSITION, WORD(next)), reinterpret_cast<LPARAM>(m_hwnd));
+    });
+  }
+};
+
+class GaugePeer : public WxPeer {
+ public:
+  GaugePeer(HWND hwnd, wxGauge* gauge) : WxPeer(hwnd, gauge, false), m_gauge(gauge) { Refresh(); }
+  void Refresh() override {
+    if (!IsWindow(m_hwnd)) return;
+    const RangeData& range = ControlStateOf<RangeData>(m_hwnd);
+    m_gauge->SetRange(std::max(range.upper - range.lower, 1));
+    m_gauge->SetValue(std::clamp(range.pos - range.lower, 0, std::max(range.upper - range.lower, 1)));
+  }
+
+ private:
+  wxGauge* m_gauge;
+};
+
+class SliderPeer : public WxPeer {
+ public:
+  SliderPeer(HWND hwnd, wxSlider* slider) : WxPeer(hwnd, slider, false), m_slider(slider) {
+    slider->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) {
+      Guarded([&] {
+        if (!IsWindow(m_hwnd)) return;
+        ControlStateOf<RangeData>(m_hwnd).pos = m_slider->GetValue();
+        const WindowRecord* record = FindRecord(m_hwnd);
+        const UINT scroll = (record->style & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
+        ::SendMessage(record->parent, scroll, MAKEWPARAM(SB_THUMBPOSITION, WORD(m_slider->GetValue())),
+                      reinterpret_cast<LPARAM>(m_hwnd));
+      });
+    });
+    Refresh();
+  }
+  void Refresh() override {
+    if (!IsWindow(m_hwnd)) return;
+    const RangeData& range = ControlStateOf<RangeData>(m_hwnd);
+    m_slider->SetRange(range.lower, std::max(range.upper, range.lower + 1));
+    m_slider->SetValue(range.pos);
+  }
+
+ private:
+  wxSlider* m_slider;
+};
+
+long StaticAlignment(DWORD style) {
+  switch (style & SS_TYPEMASK) {
+    case SS_RIGHT: return wxALIGN_RIGHT;
+    case SS_CENTER: return wxALIGN_CENTRE_HORIZONTAL;
+    default: return wxALIGN_LEFT;
+  }
+}
+
+std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wxWindow* parent) {
+  const wxPoint at(r.rect.left, r.rect.top);
+  const wxSize size(r.rect.Width(), r.rect.Height());
+  const wxString label = ToWx(r.text);
+  const CString& cls = r.className;
+  const DWORD style = r.style;
+  if (cls.CompareNoCase(WC_BUTTON) == 0) {
+    const DWORD kind = style & BS_TYPEMASK;
+    wxWindow* widget = nullptr;
+    switch (kind) {
+      case BS_CHECKBOX: case BS_AUTOCHECKBOX:
+        widget = new wxCheckBox(parent, wxID_ANY, label, at, size);
+        break;
+      case BS_3STATE: case BS_AUTO3STATE:
+        widget = new wxCheckBox(parent, wxID_ANY, label, at, size, wxCHK_3STATE);
+        break;
+      case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON:
+        // Groups are kept by the layer (WS_GROUP), so the toolkit must not pair radios itself.
+        widget = new wxRadioButton(parent, wxID_ANY, label, at, size, wxRB_SINGLE);
+        break;
+      case BS_GROUPBOX:
+        widget = new wxStaticBox(parent, wxID_ANY, label, at, size);
+        break;
+      default: {
+        auto* button = new wxButton(parent, wxID_ANY, label, at, size);
+        if (kind == BS_DEFPUSHBUTTON) button->SetDefault();
+        widget = button;
+      }
+    }
+    return std::make_unique<ButtonPeer>(hwnd, widget, kind);
+  }
+  if (cls.CompareNoCase(WC_EDIT) == 0) {
+    long flags = wxBORDER_SUNKEN;
+    if (style & ES_MULTILINE) flags |= wxTE_MULTILINE;
+    if (style & ES_PASSWORD) flags |= wxTE_PASSWORD;
+    if (style & ES_READONLY) flags |= wxTE_READONLY;
+    if ((style & 3) == ES_RIGHT) flags |= wxTE_RIGHT;
+    if ((style & 3) == ES_CENTER) flags |= wxTE_CENTRE;
+    return std::make_unique<EditPeer>(hwnd, new wxTextCtrl(parent, wxID_ANY, label, at, size, flags));
+  }
+  if (cls.CompareNoCase(WC_STATIC) == 0) {
+    const DWORD kind = style & SS_TYPEMASK;
+    if (kind == SS_ETCHEDHORZ || kind == SS_ETCHEDVERT)
+      return std::make_unique<WxPeer>(hwnd, new wxStaticLine(parent, wxID_ANY, at, size,
+                                                              kind == SS_ETCHEDVERT ? wxLI_VERTICAL : wxLI_HORIZONTAL),
+                                      false);
+    if (kind == SS_BLACKFRAME || kind == SS_ETCHEDFRAME || kind == SS_GRAYRECT || kind == SS_BLACKRECT ||
+        kind == SS_WHITERECT || kind == SS_OWNERDRAW || kind == SS_BITMAP || kind == SS_ICON) {
+      auto* canvas = new CanvasWindow(parent, r.rect, kind == SS_BLACKFRAME || kind == SS_ETCHEDFRAME ? wxBORDER_THEME : 0);
+      return std::make_unique<CanvasPeer>(hwnd, canvas);
+    }
+    auto* text = new wxStaticText(parent, wxID_ANY, label, at, size, StaticAlignment(style) | wxST_NO_AUTORESIZE);
+    return std::make_unique<WxPeer>(hwnd, text, false);
+  }
+  if (cls.CompareNoCase(WC_COMBOBOX) == 0) {
+    // A combo's template height includes its drop-down list; the closed box keeps its own height.
+    if ((style & 3) == CBS_DROPDOWNLIST) {
+      auto* choice = new wxChoice(parent, wxID_ANY, at, wxSize(size.x, -1));
+      return std::make_unique<ItemsPeer>(hwnd, choice, choice, true);
+    }
+    auto* combo = new wxComboBox(parent, wxID_ANY, label, at, wxSize(size.x, -1));
+    return std::make_unique<ItemsPeer>(hwnd, combo, combo, true);
+  }
+  if (cls.CompareNoCase(WC_LISTBOX) == 0) {
+    long flags = (style & LBS_MULTIPLESEL) ? wxLB_MULTIPLE : (style & LBS_EXTENDEDSEL) ? wxLB_EXTENDED : wxLB_SINGLE;
+    auto* box = new wxListBox(parent, wxID_ANY, at, size, 0, nullptr, flags);
+    return std::make_unique<ItemsPeer>(hwnd, box, box, false);
+  }
+  if (cls.CompareNoCase(UPDOWN_CLASS) == 0)
+    return std::make_unique<SpinPeer>(hwnd, new SpinArrows(parent, at, size, (style & UDS_HORZ) != 0));
+  if (cls.CompareNoCase(PROGRESS_CLASS) == 0)
+    return std::make_unique<GaugePeer>(hwnd, new wxGauge(parent, wxID_ANY, 100, at, size));
+  if (cls.CompareNoCase(TRACKBAR_CLASS) == 0)
+    return std::make_unique<SliderPeer>(
+        hwnd, new wxSlider(parent, wxID_ANY, 0, 0, 100, at, size, (style & TBS_VERT) ? wxSL_VERTICAL : wxSL_HORIZONTAL));
+  return nullptr;
+}
+
+}  // namespace
+
+void* CurrentPaintCairo(HWND hwnd, CRect* updateRect) {
+  for (auto it = t_paints.rbegin(); it != t_paints.rend(); ++it)
+    if (it->hwnd == hwnd) {
+      if (updateRect) *updateRect = it->update;
+      return it->cairo;
+    }
+  return nullptr;
+}
+
+// The toolkit runtime's peer factory: a widget by the window's class and style.
+std::unique_ptr<WindowPeer> MakeWxPeer(CWnd& window, WindowPeer* parent) {
+  const HWND hwnd = window.m_hWnd;
+  const WindowRecord* record = FindRecord(hwnd);
+  if (!record) return nullptr;
+  wxWindow* parentWidget = parent ? parent->Widget() : nullptr;
+  const bool child = (record->style & WS_CHILD) != 0;
+  if (child && !parentWidget) return nullptr;
+  if (child) {
+    if (auto peer = MakeControlPeer(hwnd, *record, parentWidget)) return peer;
+    if (record->className == "#32770") {
+      // A child dialog (a property page) is a panel that its controls sit on.
+      auto* panel = new wxPanel(parentWidget, wxID_ANY, wxPoint(record->rect.left, record->rect.top),
+                                wxSize(record->rect.Width(), record->rect.Height()));
+      return std::make_unique<WxPeer>(hwnd, panel, false);
+    }
+    long flags = wxTAB_TRAVERSAL;
+    if (record->style & WS_BORDER) flags |= wxBORDER_SIMPLE;
+    if (record->exStyle & WS_EX_CLIENTEDGE) flags |= wxBORDER_SUNKEN;
+    auto* canvas = new CanvasWindow(parentWidget, record->rect, flags);
+    return std::make_unique<CanvasPeer>(hwnd, canvas);
+  }
+  // Top-level: a dialog or a frame, owned by its owner's widget so it stays above it.
+  wxWindow* ownerWidget = nullptr;
+  if (const WindowRecord* owner = FindRecord(record->owner); owner && owner->peer) ownerWidget = owner->peer->Widget();
+  const wxPoint at(record->rect.left, record->rect.top);
+  const bool isDialog = record->className == "#32770";
+  long flags = wxCLIP_CHILDREN;
+  if (record->style & WS_CAPTION) flags |= wxCAPTION;
+  if (record->style & WS_SYSMENU) flags |= wxSYSTEM_MENU | wxCLOSE_BOX;
+  if (record->style & WS_THICKFRAME) flags |= wxRESIZE_BORDER;
+  if (record->style & WS_MAXIMIZEBOX) flags |= wxMAXIMIZE_BOX;
+  if (record->style & WS_MINIMIZEBOX && !isDialog) flags |= wxMINIMIZE_BOX;
+  wxTopLevelWindow* top = nullptr;
+  if (isDialog) top = new wxDialog(ownerWidget, wxID_ANY, ToWx(record->text), at, wxDefaultSize, flags);
+  else top = new wxFrame(ownerWidget, wxID_ANY, ToWx(record->text), at, wxDefaultSize, flags);
+  top->SetClientSize(record->rect.Width(), record->rect.Height());
+  auto peer = std::make_unique<TopLevelPeer>(hwnd, top, isDialog);
+  if (!isDialog) ForwardInput(top, peer.get());
+  return peer;
+}
+
+}  // namespace kv

@@ -1,0 +1,265 @@
+#include "Platform/Ui/Runtime.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+
+#include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/Peer.h"
+#include "Platform/Ui/UiState.h"
+#include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/WxText.h"
+
+namespace kv {
+
+std::unique_ptr<WindowPeer> MakeWxPeer(CWnd& window, WindowPeer* parent);
+
+namespace {
+
+// Assertions of the toolkit go to stderr, never to a modal box.
+class UiApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+  void OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond,
+                       const wxChar* msg) override {
+    std::fprintf(stderr, "Toolkit assertion failed: %s:%d %s: %s %s\n", wxString(file).utf8_str().data(), line,
+                 wxString(func).utf8_str().data(), wxString(cond).utf8_str().data(), wxString(msg).utf8_str().data());
+    if (const char* strict = std::getenv("KV_STRICT_ASSERTS"); strict && *strict == '1') std::abort();
+  }
+};
+
+bool g_started = false;
+bool g_ownApp = false;
+
+struct TimerKey {
+  HWND hwnd;
+  UINT_PTR id;
+  bool operator<(const TimerKey& o) const { return hwnd != o.hwnd ? hwnd < o.hwnd : id < o.id; }
+};
+
+class WindowTimer : public wxTimer {
+ public:
+  WindowTimer(HWND hwnd, UINT_PTR id) : m_hwnd(hwnd), m_id(id) {}
+  void Notify() override { FireTimer(m_hwnd, m_id); }
+
+ private:
+  HWND m_hwnd;
+  UINT_PTR m_id;
+};
+
+std::map<TimerKey, std::unique_ptr<WindowTimer>>& Timers() {
+  static std::map<TimerKey, std::unique_ptr<WindowTimer>> timers;
+  return timers;
+}
+
+void StartTimer(HWND hwnd, UINT_PTR id, UINT elapse) {
+  auto& timer = Timers()[TimerKey{hwnd, id}];
+  if (!timer) timer = std::make_unique<WindowTimer>(hwnd, id);
+  timer->Start(int(elapse));
+}
+
+void StopTimer(HWND hwnd, UINT_PTR id) { Timers().erase(TimerKey{hwnd, id}); }
+
+void WakeUp() {
+  if (wxTheApp) wxTheApp->CallAfter([] { PumpPostedMessages(); });
+}
+
+// Runs the toolkit's loop one round: posted messages, then the toolkit's events.
+void RunOnce(wxGUIEventLoop& loop) {
+  PumpPostedMessages();
+  if (wxTheApp) wxTheApp->ProcessPendingEvents();
+  if (loop.Pending()) {
+    loop.Dispatch();
+    return;
+  }
+  if (wxTheApp) wxTheApp->ProcessIdle();
+  loop.DispatchTimeout(10);
+}
+
+void RunModal(const std::function<bool()>& done) {
+  wxGUIEventLoop loop;
+  wxEventLoopActivator active(&loop);
+  while (!done()) RunOnce(loop);
+}
+
+void WakeModal() { wxWakeUpIdle(); }
+
+int ShowBox(const MessageBoxRequest& box) {
+  long style = wxCENTRE;
+  switch (box.type & MB_TYPEMASK) {
+    case MB_OKCANCEL: style |= wxOK | wxCANCEL; break;
+    case MB_YESNO: style |= wxYES_NO; break;
+    case MB_YESNOCANCEL: style |= wxYES_NO | wxCANCEL; break;
+    case MB_RETRYCANCEL: style |= wxOK | wxCANCEL; break;
+    case MB_ABORTRETRYIGNORE: style |= wxYES_NO | wxCANCEL; break;
+    default: style |= wxOK;
+  }
+  switch (box.type & MB_ICONMASK) {
+    case MB_ICONHAND: style |= wxICON_ERROR; break;
+    case MB_ICONQUESTION: style |= wxICON_QUESTION; break;
+    case MB_ICONEXCLAMATION: style |= wxICON_WARNING; break;
+    case MB_ICONASTERISK: style |= wxICON_INFORMATION; break;
+    default: break;
+  }
+  if ((box.type & MB_DEFMASK) == MB_DEFBUTTON2) style |= wxNO_DEFAULT | wxCANCEL_DEFAULT;
+  CWnd* owner = CWnd::FromHandle(box.owner);
+  wxMessageDialog dialog(owner ? owner->GetWidget() : nullptr, ToWx(box.text), ToWx(box.caption), style);
+  const UINT kind = box.type & MB_TYPEMASK;
+  if (kind == MB_RETRYCANCEL) dialog.SetOKCancelLabels("&Reintentar", "Cancelar");
+  if (kind == MB_ABORTRETRYIGNORE) dialog.SetYesNoCancelLabels("&Anular", "&Reintentar", "&Omitir");
+  if (kind == MB_YESNO || kind == MB_YESNOCANCEL) dialog.SetYesNoCancelLabels("&Sí", "&No", "Cancelar");
+  if (kind == MB_OK || kind == MB_OKCANCEL) dialog.SetOKCancelLabels("Aceptar", "Cancelar");
+  const int answer = dialog.ShowModal();
+  switch (kind) {
+    case MB_RETRYCANCEL: return answer == wxID_OK ? IDRETRY : IDCANCEL;
+    case MB_ABORTRETRYIGNORE: return answer == wxID_YES ? IDABORT : answer == wxID_NO ? IDRETRY : IDIGNORE;
+    default:
+      return answer == wxID_YES ? IDYES : answer == wxID_NO ? IDNO : answer == wxID_CANCEL ? IDCANCEL : IDOK;
+  }
+}
+
+void MeasureBaseUnits(const char* face, int pointSize, int& x, int& y) {
+  static std::map<std::pair<std::string, int>, std::pair<int, int>> cache;
+  auto key = std::make_pair(std::string(face), pointSize);
+  auto found = cache.find(key);
+  if (found == cache.end()) {
+    // The original platform's rule: the average width of the 52 letters, rounded, and the height.
+    wxScreenDC dc;
+    dc.SetFont(wxFont(wxFontInfo(pointSize > 0 ? pointSize : 8).FaceName(MapFontFace(face))));
+    wxCoord width = 0, height = 0;
+    dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", &width, &height);
+    found = cache.emplace(key, std::make_pair(int((width / 26 + 1) / 2), int(height))).first;
+  }
+  x = found->second.first;
+  y = found->second.second;
+}
+
+class StderrLog : public wxLog {
+ protected:
+  void DoLogTextAtLevel(wxLogLevel, const wxString& text) override {
+    std::fprintf(stderr, "%s\n", text.utf8_str().data());
+  }
+};
+
+}  // namespace
+
+bool Unattended() {
+  const char* ci = std::getenv("CI");
+  return (ci && *ci && std::string(ci) != "0") || !ToolkitRunning();
+}
+
+bool StartToolkit(int argc, char** argv) {
+  if (g_started) return true;
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!display || !*display) && (!wayland || !*wayland)) return false;
+  if (!wxTheApp) {
+    wxApp::SetInstance(new UiApp);
+    g_ownApp = true;
+  }
+  static char name[] = "kelvora";
+  static char* defaultArgv[] = {name, nullptr};
+  int count = argv ? argc : 1;
+  if (!wxEntryStart(count, argv ? argv : defaultArgv)) {
+    std::fprintf(stderr, "The toolkit could not start (no display?)\n");
+    return false;
+  }
+  wxTheApp->CallOnInit();
+  delete wxLog::SetActiveTarget(new StderrLog);
+  g_started = true;
+  SetDefaultPeerFactory(&MakeWxPeer);
+  SetPostedMessageWakeup(&WakeUp);
+  SetTimerRuntime(&StartTimer, &StopTimer);
+  SetModalLoopRuntime({&RunModal, &WakeModal});
+  State().measureBaseUnits = &MeasureBaseUnits;
+  const char* ci = std::getenv("CI");
+  if (!(ci && *ci && std::string(ci) != "0")) SetMessageBoxPresenter(&ShowBox);
+  return true;
+}
+
+bool ToolkitRunning() { return g_started; }
+
+void StopToolkit() {
+  if (!g_started) return;
+  // Windows still open go first, so no widget outlives the toolkit.
+  std::vector<HWND> open;
+  for (const auto& [hwnd, record] : State().windows)
+    if (!FindRecord(record->parent)) open.push_back(hwnd);
+  for (HWND hwnd : open) ::DestroyWindow(hwnd);
+  Timers().clear();
+  SetDefaultPeerFactory(nullptr);
+  SetPostedMessageWakeup(nullptr);
+  SetTimerRuntime(nullptr, nullptr);
+  SetModalLoopRuntime({});
+  SetMessageBoxPresenter(nullptr);
+  State().measureBaseUnits = nullptr;
+  if (wxTheApp) wxTheApp->ProcessPendingEvents();
+  wxEntryCleanup();
+  g_started = false;
+}
+
+int RunMessageLoop(bool (*onIdle)(long count)) {
+  if (!g_started) {
+    PumpPostedMessages();
+    int code = 0;
+    QuitRequested(&code);
+    return code;
+  }
+  wxGUIEventLoop loop;
+  wxEventLoopActivator active(&loop);
+  long idleCount = 0;
+  while (!QuitRequested()) {
+    PumpPostedMessages();
+    wxTheApp->ProcessPendingEvents();
+    if (loop.Pending()) {
+      loop.Dispatch();
+      idleCount = 0;
+      continue;
+    }
+    if (onIdle && onIdle(idleCount)) {
+      ++idleCount;
+      continue;
+    }
+    idleCount = 0;
+    wxTheApp->ProcessIdle();
+    loop.DispatchTimeout(20);
+  }
+  int code = 0;
+  QuitRequested(&code);
+  ClearQuitRequest();
+  return code;
+}
+
+void ProcessEvents(int milliseconds) {
+  if (!g_started) {
+    PumpPostedMessages();
+    return;
+  }
+  wxGUIEventLoop loop;
+  wxEventLoopActivator active(&loop);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  do {
+    RunOnce(loop);
+    while (loop.Pending()) loop.Dispatch();
+  } while (std::chrono::steady_clock::now() < until);
+}
+
+bool CaptureWindow(HWND hwnd, const std::string& pngPath) {
+  CWnd* window = CWnd::FromHandle(hwnd);
+  wxWindow* widget = window ? window->GetWidget() : nullptr;
+  if (!widget) return false;
+  widget->Update();
+  ProcessEvents(200);
+  const wxPoint origin = widget->GetScreenPosition();
+  const wxSize size = widget->GetSize();
+  wxBitmap bitmap(size.x, size.y, 24);
+  wxMemoryDC memory(bitmap);
+  wxScreenDC screen;
+  memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
+  memory.SelectObject(wxNullBitmap);
+  wxInitAllImageHandlers();
+  return bitmap.ConvertToImage().SaveFile(wxString::FromUTF8(pngPath), wxBITMAP_TYPE_PNG);
+}
+
+}  // namespace kv

@@ -1,0 +1,117 @@
+// Dialogs with real widgets: the template lays out as the original platform would (dialog units
+// times the font's base units), data goes both ways through the widgets, and screenshots are
+// written for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/WxText.h"
+#include "Platform/Ui/tests/SampleDialogs.h"
+
+namespace {
+
+using sample::CDlgPoligono;
+
+std::string ScreenshotPath(const char* name) {
+  const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  return (folder / name).string();
+}
+
+struct ModalHookScope {
+  explicit ModalHookScope(kv::ModalDialogHook hook) { previous = kv::SetModalDialogHook(std::move(hook)); }
+  ~ModalHookScope() { kv::SetModalDialogHook(std::move(previous)); }
+  kv::ModalDialogHook previous;
+};
+
+TEST(GuiDialogTest, TemplateLaysOutInTheFontsBaseUnits) {
+  CDlgPoligono dialog;
+  ASSERT_TRUE(dialog.CreateIndirect(sample::kPoligonoTemplate));
+  dialog.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(100);
+  const kv::DialogBaseUnits units = dialog.BaseUnits();
+  // Liberation Sans 8 stands in for the dialog face: its base units are near the original's 6 x 13.
+  EXPECT_NEAR(units.x, 6, 1);
+  EXPECT_NEAR(units.y, 13, 2);
+  CRect client;
+  dialog.GetClientRect(&client);
+  EXPECT_NEAR(client.Width(), kv::MapDialogUnits(units, CRect(0, 0, 169, 176)).Width(), 2);
+  EXPECT_NEAR(client.Height(), kv::MapDialogUnits(units, CRect(0, 0, 169, 176)).Height(), 2);
+  for (const int id : {int(sample::IDC_NOMBRE), int(sample::IDC_ALTURA), IDOK, IDCANCEL, int(sample::IDC_RELLENO)}) {
+    const kv::DialogItem* item = nullptr;
+    for (const kv::DialogItem& i : sample::kPoligonoItems)
+      if (i.id == id) item = &i;
+    ASSERT_NE(item, nullptr);
+    const CRect expected = kv::MapDialogUnits(units, CRect(item->x, item->y, item->x + item->cx, item->y + item->cy));
+    CRect actual;
+    dialog.GetDlgItem(id)->GetWindowRect(&actual);
+    dialog.ScreenToClient(&actual);
+    EXPECT_NEAR(actual.left, expected.left, 2) << id;
+    EXPECT_NEAR(actual.top, expected.top, 2) << id;
+    EXPECT_NEAR(actual.Width(), expected.Width(), 2) << id;
+    EXPECT_NEAR(actual.Height(), expected.Height(), 2) << id;
+  }
+  EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, ScreenshotPath("dialog.png")));
+  dialog.DestroyWindow();
+}
+
+TEST(GuiDialogTest, DataGoesThroughTheWidgetsBothWays) {
+  CDlgPoligono dialog;
+  ModalHookScope hook([](CDialog& d) {
+    kv::ProcessEvents(50);
+    auto* nombre = dynamic_cast<wxTextCtrl*>(d.GetDlgItem(sample::IDC_NOMBRE)->GetWidget());
+    ASSERT_NE(nombre, nullptr);
+    EXPECT_EQ(nombre->GetValue(), kv::ToWx("Hexágono"));
+    auto* extremo = dynamic_cast<wxChoice*>(d.GetDlgItem(sample::IDC_EXTREMO)->GetWidget());
+    ASSERT_NE(extremo, nullptr);
+    EXPECT_EQ(extremo->GetSelection(), 1);
+    // A person types and picks in the widgets.
+    nombre->SetValue(kv::ToWx("Triángulo"));
+    extremo->SetSelection(3);
+    wxCommandEvent picked(wxEVT_CHOICE, extremo->GetId());
+    picked.SetInt(3);
+    picked.SetEventObject(extremo);
+    extremo->ProcessWindowEvent(picked);
+    auto* relleno = dynamic_cast<wxCheckBox*>(d.GetDlgItem(sample::IDC_RELLENO)->GetWidget());
+    ASSERT_NE(relleno, nullptr);
+    relleno->SetValue(false);
+    wxCommandEvent toggled(wxEVT_CHECKBOX, relleno->GetId());
+    toggled.SetEventObject(relleno);
+    relleno->ProcessWindowEvent(toggled);
+    d.SendMessage(WM_COMMAND, IDOK);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.m_nombre, "Triángulo");
+  EXPECT_EQ(dialog.m_extremo, 3);
+  EXPECT_EQ(dialog.m_relleno, 0);
+}
+
+TEST(GuiDialogTest, AnOutOfRangeValueIsRefusedWithThePromptAndTheFocusBack) {
+  CDlgPoligono dialog;
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
+  ModalHookScope hook([](CDialog& d) {
+    kv::ProcessEvents(50);
+    auto* lados = dynamic_cast<wxTextCtrl*>(d.GetDlgItem(sample::IDC_LADOS)->GetWidget());
+    ASSERT_NE(lados, nullptr);
+    lados->SetValue("250");
+    d.SendMessage(WM_COMMAND, IDOK);
+    kv::ProcessEvents(50);
+    EXPECT_TRUE(d.IsModal());
+    EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(sample::IDC_LADOS));
+    long from = 0, to = 0;
+    lados->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 3);  // the whole refused text is selected
+    lados->SetValue("12");
+    d.SendMessage(WM_COMMAND, IDOK);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"Escriba un número entero entre 3 y 100."}));
+  EXPECT_EQ(dialog.m_lados, 12);
+}
+
+}  // namespace
