@@ -2,6 +2,10 @@
 // the class that does the work.
 #include "OstrelaRec/OstrelaRec.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "OstrelaRec/About/AboutDlg.h"
 #include "OstrelaRec/LocApp.h"
 #include "OstrelaRec/Lookup/LanguageLookup.h"
 #include "OstrelaRec/RecModule.h"
@@ -25,7 +29,46 @@ int Lookup(HINSTANCE module, LPTSTR path, WORD* language, WORD* sublanguage, LPT
   return rec::LookupLanguageLibrary(rec::ProgramFilePath(), kv::ModuleFileName(module), source, out);
 }
 
+constexpr int kResultTextSize = 260;  // characters, without the terminating zero
+
+void CopyResult(LPTSTR buffer, const CString& text) {
+  if (!buffer) return;
+  const int length = std::min(text.GetLength(), kResultTextSize);
+  std::memcpy(buffer, text.GetString(), std::size_t(length));
+  buffer[length] = '\0';
+}
+
+UINT RunAboutBox(LPCTSTR appName, bool freeEdition, CDispatchDriver* control3D, CDispatchDriver* servicesControl,
+                 int reserved, LPCTSTR extraInfo, LPCTSTR edition, int* autoCheck, LPTSTR result1, LPTSTR result2) {
+  kv::ModuleScope scope(rec::RecModule());
+  CAboutDlg dialog(control3D, servicesControl);
+  (freeEdition ? dialog.m_strFreeName : dialog.m_strAppName) = appName;
+  dialog.m_nReserved = reserved;
+  dialog.m_strExtraInfo = extraInfo;
+  dialog.m_strEdition = edition;
+  if (autoCheck) dialog.m_nAutoCheck = *autoCheck;
+  const UINT result = UINT(dialog.DoModal());
+  if (result == IDOK) {
+    if (autoCheck) *autoCheck = dialog.m_nAutoCheck;
+    CopyResult(result1, dialog.m_strResult1);
+    CopyResult(result2, dialog.m_strResult2);
+  }
+  return result;
+}
+
 }  // namespace
+
+UINT uiAboutDlg(LPCTSTR appName, CDispatchDriver* control3D, CDispatchDriver* servicesControl, int reserved,
+                LPCTSTR extraInfo, LPCTSTR edition, int* autoCheck, LPTSTR result1, LPTSTR result2) {
+  return RunAboutBox(appName, false, control3D, servicesControl, reserved, extraInfo, edition, autoCheck, result1,
+                     result2);
+}
+
+UINT uiAboutDlgFree(LPCTSTR appName, CDispatchDriver* control3D, CDispatchDriver* servicesControl, int reserved,
+                    LPCTSTR extraInfo, LPCTSTR edition, int* autoCheck, LPTSTR result1, LPTSTR result2) {
+  return RunAboutBox(appName, true, control3D, servicesControl, reserved, extraInfo, edition, autoCheck, result1,
+                     result2);
+}
 
 int locGetLocDllResource(HINSTANCE module, LPCTSTR, LPTSTR path, WORD* language, WORD* sublanguage,
                          LPTSTR abbreviation) {

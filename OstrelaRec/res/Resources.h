@@ -6,5 +6,6 @@
 namespace rec {
 
 const kv::ResourceSet& BuiltinResources();
+std::span<const kv::DialogEntry> BuiltinDialogs();
 
 }  // namespace rec

@@ -15,7 +15,7 @@ constexpr kv::StringEntry kStrings[] = {
 }  // namespace
 
 const kv::ResourceSet& BuiltinResources() {
-  static const kv::ResourceSet resources{kStrings, {}};
+  static const kv::ResourceSet resources{kStrings, BuiltinDialogs()};
   return resources;
 }
 

@@ -1,4 +1,5 @@
-// OstrelaRec's English (United States) string table.
+// OstrelaRec's English (United States) language library: its string table and the entry point.
+#include "OstrelaRec/res/ENU/Resources.h"
 #include "OstrelaRec/res/Resource.h"
 #include "Platform/Core/Export.h"
 #include "Platform/Core/Module.h"
@@ -15,8 +16,9 @@ constexpr kv::StringEntry kStrings[] = {
     {IDS_IDENTIFICACION, "OstrelaRec: Ostrela localised resources library."},
 };
 
-const kv::ResourceSet kResources{kStrings, {}};
-
 }  // namespace
 
-KV_EXPORT const kv::ResourceSet* kvLanguageResources() { return &kResources; }
+KV_EXPORT const kv::ResourceSet* kvLanguageResources() {
+  static const kv::ResourceSet resources{kStrings, rec::enu::Dialogs()};
+  return &resources;
+}
