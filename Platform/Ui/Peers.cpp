@@ -368,7 +368,8 @@ class ButtonPeer : public WxPeer {
                           : check == int(BST_INDETERMINATE) && box->Is3State() ? wxCHK_UNDETERMINED
                                                                               : wxCHK_UNCHECKED);
     } else if (auto* radio = dynamic_cast<wxRadioButton*>(m_widget)) {
-      radio->SetValue(check == int(BST_CHECKED));
+      // The toolkit clears the others of the group itself; it cannot clear a radio alone.
+      if (check == int(BST_CHECKED) && !radio->GetValue()) radio->SetValue(true);
     }
   }
 
@@ -613,6 +614,16 @@ class SliderPeer : public WxPeer {
   wxSlider* m_slider;
 };
 
+bool StartsRadioGroup(HWND radio) {
+  const WindowRecord* record = FindRecord(radio);
+  if (record->style & WS_GROUP) return true;
+  CWnd* previous = CWnd::FromHandle(radio)->GetWindow(GW_HWNDPREV);
+  if (!previous) return true;
+  const WindowRecord* before = FindRecord(previous->m_hWnd);
+  const DWORD kind = before->style & BS_TYPEMASK;
+  return before->className.CompareNoCase(WC_BUTTON) != 0 || (kind != BS_RADIOBUTTON && kind != BS_AUTORADIOBUTTON);
+}
+
 long StaticAlignment(DWORD style) {
   switch (style & SS_TYPEMASK) {
     case SS_RIGHT: return wxALIGN_RIGHT;
@@ -620,6 +631,9 @@ long StaticAlignment(DWORD style) {
     default: return wxALIGN_LEFT;
   }
 }
+
+// A closed combo box of the platform's dialog font is 12 dialog units (about 21 pixels) high.
+constexpr int kClosedComboHeight = 22;
 
 std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wxWindow* parent) {
   const wxPoint at(r.rect.left, r.rect.top);
@@ -638,8 +652,9 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
         widget = new wxCheckBox(parent, wxID_ANY, label, at, size, wxCHK_3STATE);
         break;
       case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON:
-        // Groups are kept by the layer (WS_GROUP), so the toolkit must not pair radios itself.
-        widget = new wxRadioButton(parent, wxID_ANY, label, at, size, wxRB_SINGLE);
+        // The toolkit groups radios by creation order as the platform does by WS_GROUP; a radio
+        // after a control of another kind starts a group too.
+        widget = new wxRadioButton(parent, wxID_ANY, label, at, size, StartsRadioGroup(hwnd) ? wxRB_GROUP : 0);
         break;
       case BS_GROUPBOX:
         widget = new wxStaticBox(parent, wxID_ANY, label, at, size);
@@ -678,10 +693,10 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
   if (cls.CompareNoCase(WC_COMBOBOX) == 0) {
     // A combo's template height includes its drop-down list; the closed box keeps its own height.
     if ((style & 3) == CBS_DROPDOWNLIST) {
-      auto* choice = new wxChoice(parent, wxID_ANY, at, wxSize(size.x, -1));
+      auto* choice = new wxChoice(parent, wxID_ANY, at, wxSize(size.x, kClosedComboHeight));
       return std::make_unique<ItemsPeer>(hwnd, choice, choice, true);
     }
-    auto* combo = new wxComboBox(parent, wxID_ANY, label, at, wxSize(size.x, -1));
+    auto* combo = new wxComboBox(parent, wxID_ANY, label, at, wxSize(size.x, kClosedComboHeight));
     return std::make_unique<ItemsPeer>(hwnd, combo, combo, true);
   }
   if (cls.CompareNoCase(WC_LISTBOX) == 0) {

@@ -1,5 +1,7 @@
 #include "Platform/Ui/Runtime.h"
 
+#include <dlfcn.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -135,6 +137,32 @@ void MeasureBaseUnits(const char* face, int pointSize, int& x, int& y) {
   y = found->second.second;
 }
 
+// The original platform's dialogs are dense: controls a template makes 13 dialog units high
+// (about 21 pixels) must show whole. The default GTK theme pads entries, buttons and combo boxes
+// well beyond that, so the theme's padding is reduced for the whole program. GTK is reached
+// through the library the toolkit already loaded.
+void MakeWidgetsCompact() {
+  using NewProvider = void* (*)();
+  using LoadData = int (*)(void*, const char*, long, void**);
+  using DefaultScreen = void* (*)();
+  using AddProvider = void (*)(void*, void*, unsigned);
+  auto newProvider = reinterpret_cast<NewProvider>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
+  auto loadData = reinterpret_cast<LoadData>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
+  auto defaultScreen = reinterpret_cast<DefaultScreen>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
+  auto addProvider = reinterpret_cast<AddProvider>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
+  if (!newProvider || !loadData || !defaultScreen || !addProvider) return;
+  static const char kCss[] =
+      "entry { min-height: 0; padding-top: 0; padding-bottom: 0; }\n"
+      "button { min-height: 0; min-width: 0; padding: 0 4px; }\n"
+      "combobox button, combobox box, combobox entry { min-height: 0; padding-top: 0; padding-bottom: 0; }\n"
+      "checkbutton check, radiobutton radio { min-height: 12px; min-width: 12px; }\n"
+      "checkbutton, radiobutton { min-height: 0; padding-top: 0; padding-bottom: 0; }\n";
+  void* provider = newProvider();
+  if (!loadData(provider, kCss, -1, nullptr)) return;
+  constexpr unsigned kApplicationPriority = 600;  // GTK_STYLE_PROVIDER_PRIORITY_APPLICATION
+  addProvider(defaultScreen(), provider, kApplicationPriority);
+}
+
 class StderrLog : public wxLog {
  protected:
   void DoLogTextAtLevel(wxLogLevel, const wxString& text) override {
@@ -166,6 +194,7 @@ bool StartToolkit(int argc, char** argv) {
     return false;
   }
   wxTheApp->CallOnInit();
+  MakeWidgetsCompact();
   delete wxLog::SetActiveTarget(new StderrLog);
   g_started = true;
   SetDefaultPeerFactory(&MakeWxPeer);
