@@ -2,6 +2,8 @@
 
 #include "OstrelaNum/FormatoNumero.h"
 #include "Platform/Core/Module.h"
+#include "Platform/Ui/DataExchange.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -71,4 +73,21 @@ BOOL nuSetIntlKeyDec(BOOL on) {
   kv::ModuleScope scope(TheModule());
   g_intlKeyDec = on != 0;
   return TRUE;
+}
+
+void DDX_INTL_Text(CDataExchange* dx, int id, double& value, int decimals, LONG format) {
+  kv::ModuleScope scope(TheModule());
+  HWND control = dx->PrepareEditCtrl(id);
+  char buffer[64] = "";
+  ::GetWindowText(control, buffer, sizeof buffer);
+  if (!dx->m_bSaveAndValidate) {
+    CString text = nu::FormatoUsuario().Escribir(value, decimals, format);
+    if (text != buffer) ::SetWindowText(control, text);
+    return;
+  }
+  if (!nu::FormatoUsuario().Validar(buffer)) {
+    AfxMessageBox(AFX_IDP_PARSE_REAL, MB_OK | MB_ICONEXCLAMATION, AFX_IDP_PARSE_REAL);
+    dx->Fail();
+  }
+  value = nu::FormatoUsuario().Leer(buffer);
 }

@@ -5,6 +5,8 @@
 #include "Platform/Core/Export.h"
 #include "Platform/Core/String.h"
 
+class CDataExchange;
+
 KV_EXPORT CString nuConvertFltToIntlStr(double value, int decimals, LONG format);
 KV_EXPORT double nuConvertIntlStrToFlt(const char* text);
 KV_EXPORT BOOL nuValidateIntlStr(const char* text);
@@ -17,3 +19,6 @@ KV_EXPORT CString nuGetSNegativeSign();
 KV_EXPORT void nuChangeCharIntl(CString& text, const char* negativeSign, const char* thousands, const char* decimal);
 // Makes the keypad's decimal key type the user's decimal separator in edit controls.
 KV_EXPORT BOOL nuSetIntlKeyDec(BOOL on);
+// Exchanges a double with an edit control in the user's format; text that is no number shows
+// the framework's prompt and fails the exchange.
+KV_EXPORT void DDX_INTL_Text(CDataExchange* dx, int id, double& value, int decimals, LONG format);

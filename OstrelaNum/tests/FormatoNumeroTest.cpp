@@ -6,6 +6,9 @@
 
 #include "OstrelaNum/FormatoNumero.h"
 #include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/DataExchange.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -104,6 +107,32 @@ TEST(OstrelaNumExports, UseTheUsersFormat) {
   nuChangeCharIntl(text, "-", ".", ",");
   EXPECT_EQ(text, "1234.5");
   EXPECT_TRUE(nuSetIntlKeyDec(1));
+}
+
+TEST(OstrelaNumExports, ExchangesANumberWithAnEditControl) {
+  CWnd frame;
+  CEdit edit;
+  ASSERT_TRUE(frame.CreateEx(0, "Marco", "", WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+  ASSERT_TRUE(edit.Create(WS_VISIBLE, CRect(0, 0, 100, 20), &frame, 10));
+  double value = 1234.5;
+  CDataExchange load(&frame, FALSE);
+  DDX_INTL_Text(&load, 10, value, 2, 3);
+  CString text;
+  edit.GetWindowText(text);
+  EXPECT_EQ(text, nuConvertFltToIntlStr(1234.5, 2, 3));
+
+  edit.SetWindowText(" 7" + nuGetSDecimal() + "5 ");
+  CDataExchange save(&frame, TRUE);
+  DDX_INTL_Text(&save, 10, value, 2, 3);
+  EXPECT_DOUBLE_EQ(value, 7.5);
+
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
+  edit.SetWindowText("7x");
+  EXPECT_THROW(DDX_INTL_Text(&save, 10, value, 2, 3), CUserException);
+  EXPECT_DOUBLE_EQ(value, 7.5);
+  EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"Escriba un número."}));
+  frame.DestroyWindow();
 }
 
 }  // namespace
