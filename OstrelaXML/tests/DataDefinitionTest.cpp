@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaXML/DataDefinition.h"
 #include "OstrelaXML/Library.h"
 #include "TempFolder.h"
@@ -29,13 +30,15 @@ TEST(DataDefinition, CaptionsFromTheFormat) {
   Record(*registro, "Propiedad", {{"Nombre", "Diametro"}, {"Tipo", "float"}});
 
   CXMLNode root;
+  // Numbers show in the user's format: the mean with the property's decimals, else 6.
+  const CString numbers = nuConvertFltToIntlStr(30, 1, 3) + " " + nuConvertFltToIntlStr(25.4, 6, 3) + " S1  [%5]";
   struct Case {
     const char* material;
-    const char* expected;
+    CString expected;
   } cases[] = {
-      {"1", "Acero 30.0 25.400000 S1  [%5]"},
-      {"1.0", "1.0 30.0 25.400000 S1  [%5]"},
-      {"7", "7 30.0 25.400000 S1  [%5]"},
+      {"1", "Acero " + numbers},
+      {"1.0", "1.0 " + numbers},
+      {"7", "7 " + numbers},
   };
   for (const Case& c : cases) {
     CXMLNode* tube = Record(root, "Tubo", {{"Material", c.material}, {"Medidas", "10;20;60"}, {"Diametro", "25.4"}, {"Serie", "S1"}});
