@@ -405,6 +405,15 @@ int CDC::SelectClipRgn(CRgn* region, int mode) {
     return SIMPLEREGION;
   }
   next->region.reset(cairo_region_copy(region->Data()->region.get()));
+  if (m_recorder) {
+    std::vector<int> values{mode};
+    for (int i = 0; i < cairo_region_num_rectangles(next->region.get()); ++i) {
+      cairo_rectangle_int_t r;
+      cairo_region_get_rectangle(next->region.get(), i, &r);
+      values.insert(values.end(), {r.x, r.y, r.x + r.width, r.y + r.height});
+    }
+    Record(m_recorder, MetaOp::SelectClipRegion, std::move(values));
+  }
   if (mode != RGN_COPY) {
     RegionPtr current(m_state->clip ? cairo_region_copy(m_state->clip->region.get()) : DeviceRegion(m_width, m_height).release());
     cairo_region_t* given = next->region.get();

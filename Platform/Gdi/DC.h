@@ -212,6 +212,7 @@ class CDC {
   bool ApplyRop3(cairo_surface_t* source, const RECT& dest, DWORD rop);
   void TextAt(int x, int y, UINT options, LPCRECT rect, const CString& text);
   double DeviceFontHeight() const;
+  void RecordLines(struct _PangoLayout* layout, double x, double y);
 
   cairo_t* m_cr = nullptr;
   bool m_ownsCairo = false;

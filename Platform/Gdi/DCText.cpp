@@ -113,6 +113,26 @@ BOOL CDC::GetTextMetrics(TEXTMETRIC* metrics) const {
   return TRUE;
 }
 
+// Metafiles keep DrawText as one text record per laid-out line, placed by its top left corner.
+void CDC::RecordLines(PangoLayout* layout, double x, double y) {
+  const UINT align = m_state->textAlign;
+  Record(m_recorder, MetaOp::SetTextAlign, {int(TA_LEFT | TA_TOP)});
+  const char* utf8 = pango_layout_get_text(layout);
+  PangoLayoutIter* line = pango_layout_get_iter(layout);
+  do {
+    PangoLayoutLine* current = pango_layout_iter_get_line_readonly(line);
+    PangoRectangle extents;
+    pango_layout_iter_get_line_extents(line, nullptr, &extents);
+    CPoint p(RoundHalfAway(x + extents.x / double(PANGO_SCALE)), RoundHalfAway(y + extents.y / double(PANGO_SCALE)));
+    DPtoLP(&p);
+    MetaRecord record(MetaOp::TextOut, {p.x, p.y, 0});
+    record.text = kv::Utf8ToCp1252(std::string(utf8 + current->start_index, std::size_t(current->length)));
+    if (!record.text.empty()) m_recorder->Record(record);
+  } while (pango_layout_iter_next_line(line));
+  pango_layout_iter_free(line);
+  Record(m_recorder, MetaOp::SetTextAlign, {int(align)});
+}
+
 int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format) {
   if (!text) return 0;
   return DrawText(count < 0 ? CString(text) : CString(text, count), rect, format);
@@ -154,12 +174,6 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format) {
     return logicalHeight;
   }
   if (!m_cr) return 0;
-  if (m_recorder) {
-    // Metafiles keep DrawText as its lines of text placed by their reference point.
-    MetaRecord record{MetaOp::TextOut, {rect->left, rect->top, 0}};
-    record.text = bytes;
-    m_recorder->Record(record);
-  }
   // A layout with a width aligns its lines itself; otherwise the block is placed in the rectangle.
   double x = device.left;
   if (!breakWords && !ellipsis) {
@@ -171,6 +185,7 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format) {
     if (format & DT_VCENTER) y = device.top + (device.Height() - height) / 2;
     else if (format & DT_BOTTOM) y = device.bottom - height;
   }
+  if (m_recorder) RecordLines(pango, x, y);
   cairo_save(m_cr);
   if (!(format & DT_NOCLIP)) {
     cairo_rectangle(m_cr, device.left, device.top, device.Width(), device.Height());

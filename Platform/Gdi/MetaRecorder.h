@@ -10,7 +10,7 @@ namespace kv::gdi {
 
 enum class MetaOp {
   SetMapMode, SetWindowOrg, SetWindowExt, SetViewportOrg, SetViewportExt,
-  SaveDC, RestoreDC, IntersectClipRect, ExcludeClipRect, ResetClip,
+  SaveDC, RestoreDC, IntersectClipRect, ExcludeClipRect, ResetClip, SelectClipRegion,
   SelectPen, SelectBrush, SelectFont,
   SetTextColor, SetBkColor, SetBkMode, SetTextAlign, SetROP2, SetPolyFillMode, SetStretchBltMode,
   MoveTo, LineTo, Polyline, Polygon, PolyPolygon, PolyBezier, Rectangle, RoundRect, Ellipse, Arc, Pie, Chord,
@@ -21,6 +21,7 @@ struct MetaRecord {
   MetaRecord(MetaOp operation, std::vector<int> arguments = {}) : op(operation), values(std::move(arguments)) {}
   MetaOp op;
   std::vector<int> values;         // coordinates, counts, colours and flags in call order
+                                   // (SelectClipRegion: the mode, then the region's device rectangles)
   std::string text;                // TextOut: Windows-1252 bytes
   const PenData* pen = nullptr;    // SelectPen
   const BrushData* brush = nullptr;  // SelectBrush, FillRect

@@ -1,0 +1,128 @@
+// Metafiles: the records are well formed, and independent readers draw the scene from them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "Platform/Core/Encoding.h"
+#include "Platform/Core/Shell.h"
+#include "Platform/Gdi/MetaFileDC.h"
+#include "Platform/Gdi/tests/Scene.h"
+
+namespace {
+
+std::uint32_t U32(const std::vector<BYTE>& b, std::size_t at) {
+  return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24;
+}
+unsigned U16(const std::vector<BYTE>& b, std::size_t at) { return unsigned(b[at]) | unsigned(b[at + 1]) << 8; }
+
+// Record type -> count, walking the records by their sizes; empty when a size runs off the end.
+std::map<std::uint32_t, int> EmfRecords(const std::vector<BYTE>& bytes) {
+  std::map<std::uint32_t, int> types;
+  for (std::size_t at = 0; at + 8 <= bytes.size();) {
+    const std::uint32_t type = U32(bytes, at), size = U32(bytes, at + 4);
+    if (size < 8 || size % 4 || at + size > bytes.size()) return {};
+    ++types[type];
+    at += size;
+    if (type == 14) {
+      if (at != bytes.size()) return {};
+      break;
+    }
+  }
+  return types;
+}
+
+std::map<unsigned, int> WmfRecords(const std::vector<BYTE>& bytes) {
+  std::map<unsigned, int> functions;
+  for (std::size_t at = 18; at + 6 <= bytes.size();) {
+    const std::size_t size = std::size_t(U32(bytes, at)) * 2;
+    if (size < 6 || at + size > bytes.size()) return {};
+    const unsigned function = U16(bytes, at + 4);
+    ++functions[function];
+    at += size;
+    if (function == 0) {
+      if (at != bytes.size()) return {};
+      break;
+    }
+  }
+  return functions;
+}
+
+int RunTool(std::vector<CString> argv) { return kv::RunProcess(argv, true, "metafile-tool.txt").exitCode; }
+
+TEST(MetaFile, EnhancedMetafileOfTheScene) {
+  std::filesystem::create_directories("scene");
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.CreateEnhanced(nullptr, "scene/scene.emf", nullptr, "Ostrela\0Ostrela\0\0"));
+  EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_METAFILE);
+  kv::gdi::test::DrawScene(dc);
+  ASSERT_NE(dc.CloseEnhanced(), nullptr);
+  const std::vector<BYTE>& bytes = dc.GetBytes();
+  ASSERT_GT(bytes.size(), 200u);
+  EXPECT_EQ(U32(bytes, 0), 1u);
+  EXPECT_EQ(U32(bytes, 40), 0x464D4520u);      // " EMF"
+  EXPECT_EQ(U32(bytes, 48), bytes.size());     // file length
+  const auto records = EmfRecords(bytes);
+  ASSERT_FALSE(records.empty());
+  int total = 0;
+  for (const auto& [type, count] : records) total += count;
+  EXPECT_EQ(U32(bytes, 52), std::uint32_t(total));
+  EXPECT_EQ(U32(bytes, 60), 17u);  // "Ostrela\0Ostrela\0" and the final zero
+  EXPECT_EQ(U32(bytes, 64), 108u);
+  // Bounds: the scene's extents in device pixels.
+  EXPECT_EQ(int(U32(bytes, 8)), 0);
+  EXPECT_EQ(int(U32(bytes, 16)), kv::gdi::test::kWidth - 1);
+  for (std::uint32_t type : {3u, 4u, 27u, 54u, 43u, 42u, 47u, 46u, 45u, 44u, 84u, 81u, 82u, 95u, 39u, 38u, 37u, 40u})
+    EXPECT_GT(records.count(type), 0u) << "record type " << type;
+
+  std::ifstream file("scene/scene.emf", std::ios::binary);
+  const std::vector<BYTE> onDisk((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(onDisk, bytes);
+  ASSERT_EQ(RunTool({"emf2svg-conv", "-i", "scene/scene.emf", "-o", "scene/scene-emf.svg"}), 0);
+  EXPECT_EQ(RunTool({"rsvg-convert", "-b", "white", "-o", "scene/scene-emf.png", "scene/scene-emf.svg"}), 0);
+}
+
+TEST(MetaFile, WindowsMetafileOfTheScene) {
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.Create("scene/scene.wmf"));
+  kv::gdi::test::DrawScene(dc);
+  ASSERT_NE(dc.Close(), nullptr);
+  const std::vector<BYTE>& bytes = dc.GetBytes();
+  EXPECT_EQ(U16(bytes, 2), 9u);
+  EXPECT_EQ(U16(bytes, 4), 0x0300u);
+  EXPECT_EQ(std::size_t(U32(bytes, 6)) * 2, bytes.size());
+  const auto records = WmfRecords(bytes);
+  ASSERT_FALSE(records.empty());
+  for (unsigned function : {0x0324u, 0x0325u, 0x0214u, 0x0213u, 0x041Bu, 0x0418u, 0x081Au, 0x0521u, 0x0F43u, 0x02FAu,
+                            0x02FBu, 0x02FCu, 0x012Du, 0x01F0u})
+    EXPECT_GT(records.count(function), 0u) << std::hex << "function " << function;
+  ASSERT_EQ(RunTool({"wmf2svg", "-o", "scene/scene-wmf.svg", "scene/scene.wmf"}), 0);
+  // The converter copies the text's Windows-1252 bytes into its UTF-8 file and writes image links
+  // without declaring their namespace: mend both for the rasteriser.
+  std::ifstream in("scene/scene-wmf.svg");
+  std::string svg = kv::Cp1252ToUtf8(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  const std::size_t at = svg.find("<svg");
+  ASSERT_NE(at, std::string::npos);
+  if (svg.find("xmlns:xlink") == std::string::npos) svg.insert(at + 4, " xmlns:xlink=\"http://www.w3.org/1999/xlink\"");
+  std::ofstream("scene/scene-wmf.svg") << svg;
+  EXPECT_EQ(RunTool({"rsvg-convert", "-b", "white", "-o", "scene/scene-wmf.png", "scene/scene-wmf.svg"}), 0);
+}
+
+TEST(MetaFile, SelectionsInsideSavedStatesKeepTheirObjects) {
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.CreateEnhanced(nullptr, nullptr, nullptr, nullptr));
+  CPen red(PS_SOLID, 1, RGB(255, 0, 0)), blue(PS_SOLID, 1, RGB(0, 0, 255));
+  dc.SelectObject(&red);
+  dc.SaveDC();
+  dc.SelectObject(&blue);  // the red pen must survive: RestoreDC selects it again
+  dc.RestoreDC(-1);
+  dc.MoveTo(0, 0);
+  dc.LineTo(10, 10);
+  ASSERT_NE(dc.CloseEnhanced(), nullptr);
+  const auto records = EmfRecords(dc.GetBytes());
+  EXPECT_EQ(records.at(38), 2);           // two pens created
+  EXPECT_EQ(records.count(40), 0u);       // and the saved one never deleted
+}
+
+}  // namespace
