@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "OstrelaRec/Modules/ModuleList.h"
 #include "OstrelaRec/Modules/ModuleRecord.h"
 #include "OstrelaRec/Modules/Toolhelp.h"
 #include "Platform/Core/Path.h"
@@ -120,6 +123,47 @@ TEST(ModuleList, SortKeysAndComparisons) {
   key = rec::NextSortKey(key, 3);
   EXPECT_EQ(key, 4);
   EXPECT_EQ(rec::NextSortKey(-4, 0), 1);
+}
+
+// Files of the given sizes in a temporary folder, listed as modules.
+class SizedFiles {
+ public:
+  explicit SizedFiles(std::initializer_list<std::pair<const char*, std::size_t>> files) {
+    m_folder = fs::temp_directory_path() / ("kv_rec_sizes_" + std::to_string(::getpid()));
+    fs::create_directories(m_folder);
+    for (const auto& [name, size] : files) {
+      std::ofstream(m_folder / name) << std::string(size, 'x');
+      paths.push_back(kv::FromNativePath((m_folder / name).string()));
+    }
+  }
+  ~SizedFiles() { fs::remove_all(m_folder); }
+  std::vector<CString> paths;
+
+ private:
+  fs::path m_folder;
+};
+
+std::vector<CString> Column(const rec::ModuleList& list, int column) {
+  std::vector<CString> texts;
+  for (const rec::ModuleRow& row : list.Rows()) texts.push_back(row.texts[std::size_t(column)]);
+  return texts;
+}
+
+TEST(ModuleList, SortingBySizeComparesNumbersAndKeepsExtraRowsLast) {
+  SizedFiles files({{"b.so", 1000}, {"a.so", 900}, {"c.so", 95}});
+  rec::ModuleList list;
+  EXPECT_EQ(list.Fill(files.paths, "Extra|x;*InfoV*skip;Otra|y"), 5);
+  list.Sort(1);
+  EXPECT_EQ(Column(list, 0), (std::vector<CString>{"a.so", "b.so", "c.so", "Extra", "Otra"}));
+  list.Sort(4);
+  EXPECT_EQ(Column(list, 3), (std::vector<CString>{"95", "900", "1000", "", ""}));
+  list.Sort(-4);
+  EXPECT_EQ(Column(list, 3), (std::vector<CString>{"1000", "900", "95", "", ""}));
+  EXPECT_EQ(Column(list, 0).back(), "Otra");
+  EXPECT_EQ(list.Rows().back().record, nullptr);
+  // Saved in reading order, whatever the display order.
+  ASSERT_EQ(list.Records().size(), 3u);
+  EXPECT_EQ(list.Records()[0]->name, "b.so");
 }
 
 TEST(ModuleList, ExtraRows) {

@@ -1,0 +1,35 @@
+#pragma once
+// The rows of the loaded-modules list in display order: one per loaded module (with its record),
+// then the caller's extra rows (without one). The dialog shows the rows; sorting reorders them.
+#include <memory>
+#include <vector>
+
+#include "OstrelaRec/Modules/ModuleRecord.h"
+
+namespace rec {
+
+struct ModuleRow {
+  std::array<CString, kModuleColumns> texts;
+  const ModuleRecord* record = nullptr;  // null for an extra row
+};
+
+class ModuleList {
+ public:
+  // Records for the module paths (skipping paths without a file name) and rows for the extra
+  // information; returns the number of rows.
+  int Fill(const std::vector<CString>& modulePaths, const CString& extraInfo);
+
+  const std::vector<ModuleRow>& Rows() const { return m_rows; }
+  // The records in the order they were read (what is saved).
+  std::vector<const ModuleRecord*> Records() const;
+
+  // Orders the rows by the key (column + 1, negative for descending). A row without a record
+  // compares equal to every row, so the extra rows keep their places after the modules.
+  void Sort(int key);
+
+ private:
+  std::vector<std::unique_ptr<ModuleRecord>> m_records;
+  std::vector<ModuleRow> m_rows;
+};
+
+}  // namespace rec
