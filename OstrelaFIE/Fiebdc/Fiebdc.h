@@ -148,6 +148,8 @@ class CFiebdc : public CObject {
   int AbreSiguienteFichero(bool progress);
   int PasoLectura(bool progress, bool dropPrevious);
   int LeeFicheroCompleto();
+  // Every record of an open file into the database, without progress or log.
+  void LeeRegistros(CFile& file);
 
   // Writing.
   int EscribeTexto(CFile& file);

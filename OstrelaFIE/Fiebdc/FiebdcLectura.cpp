@@ -119,6 +119,13 @@ int CFiebdc::PasoLectura(bool progress, bool dropPrevious) {
   return AbreSiguienteFichero(progress);
 }
 
+void CFiebdc::LeeRegistros(CFile& file) {
+  m_lector = std::make_unique<CLector>(file);
+  while (LeerSiguienteTexto()) MeteRegistro();
+  MeteRegistro();
+  m_lector.reset();
+}
+
 int CFiebdc::LeeFicheroCompleto() {
   CFile file;
   if (!file.Open(fichero, CFile::modeRead | CFile::shareDenyWrite)) {

@@ -1,0 +1,50 @@
+#include "OstrelaFIE/Dialogos/ServiciosUi.h"
+
+#include "OstrelaFIE/Dialogos/DlgTipoPrograma.h"
+#include "OstrelaFIE/Dialogos/ProgresoDlg.h"
+#include "Platform/Ui/MessageBox.h"
+
+namespace fie {
+namespace {
+
+class CProgresoVentana : public IProgreso {
+ public:
+  CProgresoVentana(const char* caption, const CString& file) {
+    if (!m_dialog.Create() || !m_dialog.m_hWnd) return;
+    m_dialog.SetWindowText(caption);
+    m_dialog.SetFichero(file);
+  }
+  void Posicion(double percent) override { m_dialog.SetPos(int(percent)); }
+  bool TomaCancelacion() override {
+    m_dialog.PumpMessages();
+    bool cancelled = m_dialog.cancelado != 0;
+    m_dialog.cancelado = 0;
+    return cancelled;
+  }
+
+ private:
+  CProgresoDlg m_dialog;
+};
+
+}  // namespace
+
+void CAvisosUi::Muestra(const CString& text) { MessageBox(nullptr, text, "OstrelaFIE", MB_OK); }
+
+bool CAvisosUi::PreguntaSiNo(const CString& text) {
+  return MessageBox(nullptr, text, "OstrelaFIE", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+std::unique_ptr<IProgreso> CAvisosUi::CreaProgreso(const char* caption, const CString& file) {
+  return std::make_unique<CProgresoVentana>(caption, file);
+}
+
+bool CDialogosUi::TipoPrograma(int& destino, CString& formato) {
+  CDlgTipoPrograma dialog;
+  dialog.formato = formato;
+  if (dialog.DoModal() != IDOK) return false;
+  destino = dialog.destino;
+  formato = dialog.formato;
+  return true;
+}
+
+}  // namespace fie

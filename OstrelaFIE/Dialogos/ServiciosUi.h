@@ -1,0 +1,24 @@
+#pragma once
+// The library's services through the window layer: message boxes, the progress dialog and the
+// export-target dialog. The shared library installs them when it loads.
+#include "OstrelaFIE/App/OstrelaFIEApp.h"
+#include "OstrelaFIE/Fiebdc/Servicios.h"
+
+namespace fie {
+
+class CAvisosUi : public IAvisos {
+ public:
+  void Muestra(const CString& text) override;
+  bool PreguntaSiNo(const CString& text) override;
+  std::unique_ptr<IProgreso> CreaProgreso(const char* caption, const CString& file) override;
+};
+
+class CDialogosUi : public IDialogos {
+ public:
+  // The layer has no file choosers yet: those answer Cancel.
+  bool AbrirFicheros(const char*, const char*, bool, std::vector<CString>&) override { return false; }
+  bool GuardarFichero(const char*, const char*, CString&) override { return false; }
+  bool TipoPrograma(int& destino, CString& formato) override;
+};
+
+}  // namespace fie
