@@ -206,6 +206,7 @@ int ChangeDocument(const CString& targetPath, const CString& updatePath) {
   for (const pugi::xpath_node& marked : SelectUpdateNodes(updateDoc)) {
     pugi::xml_node node = marked.node();
     RemoveUpdateMark(node);
+    if (node == updateRoot) continue;  // replacing the document element would empty the file
     pugi::xml_node replaced = FindMatchingNode(targetDoc, node);
     if (replaced && replaced.parent()) replaced.parent().remove_child(replaced);
   }

@@ -74,6 +74,8 @@ TEST_F(UpdateMergeTest, SortOrderAndVersionCases) {
       {"keep the version", "<Lista version=\"7\"><Registro Codigo=\"1\"/></Lista>",
        "<Lista version=\"99999\"><Registro Codigo=\"2\"/></Lista>", 1, "1,2", "7"},
       {"another root name", kTarget, "<Otra version=\"4\"><Registro Codigo=\"25\"/></Otra>", 1, "10,20,30", "4"},
+      {"marked document element", kTarget, "<Lista version=\"4\" update_node=\"1\"><Registro Codigo=\"25\"/></Lista>", 1,
+       "10,20,25,30", "4"},
       {"hexadecimal version", kTarget, "<Lista version=\"0x10\"><Registro Codigo=\"25\"/></Lista>", 1, "10,20,25,30", "16"},
   };
   for (const Case& c : cases) {
