@@ -1,0 +1,66 @@
+// Entity look-up by id in a drawing of 100,000 entities: through the working-entity cache (the same
+// id again) and through the id maps (a different id every time), before and after the maps are
+// sized for the drawing.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Entities/Capa.h"
+
+namespace {
+
+constexpr int kEntidades = 100000;
+
+class CEntidadBanco : public CEntidad {
+ public:
+  explicit CEntidadBanco(int tipo) : m_tipo(tipo) {}
+  int DameTipo() const override { return m_tipo; }
+  int m_tipo;
+};
+
+struct Dibujo {
+  explicit Dibujo(bool ajustado) {
+    CCapa* capa = motor.NuevaCapa("0", 0x39);
+    if (ajustado) {
+      for (int i = 0; i < kEntidades; ++i) capa->Anadir(&motor, new CEntidadBanco(1 + i % 2));
+      motor.AjustaTablasEntidades();
+      // Entities already in the layer were not filed; file them as a load does.
+      std::vector<CEntidad*> todas;
+      motor.ObtieneEntidadesDibujo(todas);
+      for (CEntidad* entidad : todas) entidad->m_capa->m_entidades.RemoveAt(entidad->m_capa->m_entidades.Find(entidad));
+      for (CEntidad* entidad : todas) motor.AnadeEntidad(entidad, capa);
+    } else {
+      for (int i = 0; i < kEntidades; ++i) motor.AnadeEntidad(new CEntidadBanco(1 + i % 2), capa);
+    }
+    std::mt19937 random(7);
+    std::uniform_int_distribution<DWORD> pick(1, kEntidades);
+    for (int i = 0; i < 4096; ++i) ids.push_back(pick(random));
+  }
+  CDatosGraficos motor;
+  std::vector<DWORD> ids;
+};
+
+void CacheHit(benchmark::State& state) {
+  Dibujo dibujo(true);
+  const DWORD id = dibujo.ids[0];
+  for (auto _ : state) benchmark::DoNotOptimize(dibujo.motor.BuscaEntidadTrabajo(id));
+  state.SetItemsProcessed(state.iterations());
+}
+
+void LookupInMaps(benchmark::State& state) {
+  Dibujo dibujo(state.range(0) != 0);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(dibujo.motor.BuscaEntidadTrabajo(dibujo.ids[next]));
+    next = (next + 1) & 4095;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(CacheHit);
+BENCHMARK(LookupInMaps)->Arg(0)->Arg(1)->ArgNames({"sized"});
+BENCHMARK_MAIN();
