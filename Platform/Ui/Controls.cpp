@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Platform/Ui/Peer.h"
+#include "Platform/Ui/PropertySheet.h"
 #include "Platform/Ui/UiState.h"
 
 namespace kv {
@@ -22,6 +23,7 @@ template ButtonData& ControlStateOf<ButtonData>(HWND);
 template EditData& ControlStateOf<EditData>(HWND);
 template ListData& ControlStateOf<ListData>(HWND);
 template RangeData& ControlStateOf<RangeData>(HWND);
+template TabData& ControlStateOf<TabData>(HWND);
 
 void RefreshPeer(HWND hwnd) {
   if (WindowRecord* record = FindRecord(hwnd); record && record->peer) record->peer->Refresh();
@@ -484,6 +486,50 @@ LRESULT SliderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
+LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  TabData& tabs = ControlStateOf<TabData>(hwnd);
+  const int count = int(tabs.items.size());
+  const int index = int(wParam);
+  switch (message) {
+    case TCM_INSERTITEMA: {
+      const int at = std::clamp(index, 0, count);
+      tabs.items.insert(tabs.items.begin() + at, CString(reinterpret_cast<LPCTSTR>(lParam)));
+      if (tabs.current >= at) ++tabs.current;
+      if (tabs.current < 0) tabs.current = 0;
+      RefreshPeer(hwnd);
+      return at;
+    }
+    case TCM_DELETEITEM:
+      if (index < 0 || index >= count) return FALSE;
+      tabs.items.erase(tabs.items.begin() + index);
+      if (tabs.current == index) tabs.current = -1;
+      else if (tabs.current > index) --tabs.current;
+      RefreshPeer(hwnd);
+      return TRUE;
+    case TCM_DELETEALLITEMS:
+      tabs.items.clear();
+      tabs.current = -1;
+      RefreshPeer(hwnd);
+      return TRUE;
+    case TCM_GETITEMCOUNT:
+      return count;
+    case TCM_GETCURSEL:
+      return tabs.current;
+    case TCM_SETCURSEL: {
+      const int previous = tabs.current;
+      if (index < 0 || index >= count) return -1;
+      tabs.current = index;
+      RefreshPeer(hwnd);
+      return previous;
+    }
+    case TCM_GETITEMTEXT:
+      if (index >= 0 && index < count && lParam) *reinterpret_cast<CString*>(lParam) = tabs.items[std::size_t(index)];
+      return index >= 0 && index < count;
+    default:
+      return GenericWindowProc(hwnd, message, wParam, lParam);
+  }
+}
+
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_GETDLGCODE) return DLGC_STATIC;
   return GenericWindowProc(hwnd, message, wParam, lParam);
@@ -505,6 +551,7 @@ const ControlClass kControlClasses[] = {
     {WC_STATIC, StaticProc, Make<CStatic>},          {WC_COMBOBOX, ComboProc, Make<CComboBox>},
     {WC_LISTBOX, ListBoxProc, Make<CListBox>},       {UPDOWN_CLASS, UpDownProc, Make<CSpinButtonCtrl>},
     {PROGRESS_CLASS, ProgressProc, Make<CProgressCtrl>}, {TRACKBAR_CLASS, SliderProc, Make<CSliderCtrl>},
+    {WC_TABCONTROL, TabProc, Make<CTabCtrl>},
 };
 
 const ControlClass* FindControlClass(const CString& name) {

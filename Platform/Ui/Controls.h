@@ -248,6 +248,11 @@ struct RangeData : ControlData {
   HWND buddy = nullptr;
 };
 
+struct TabData : ControlData {
+  std::vector<CString> items;
+  int current = -1;
+};
+
 // The state of a control, made on first use.
 template <class T>
 T& ControlStateOf(HWND hwnd);

@@ -29,6 +29,29 @@ CRect MapDialogUnits(const DialogBaseUnits& units, const RECT& r) {
   return CRect(mul(r.left, units.x, 4), mul(r.top, units.y, 8), mul(r.right, units.x, 4), mul(r.bottom, units.y, 8));
 }
 
+void RunModalWindow(CWnd& window, CWnd* owner, bool& running, const CString& caption) {
+  const bool ownerWasEnabled = owner && owner->IsWindowEnabled();
+  if (owner) owner->EnableWindow(FALSE);
+  auto& state = State();
+  if (running && state.modalHook) {
+    // The hook may open further modal windows; each sees the hook again.
+    ModalDialogHook hook = state.modalHook;
+    hook(window);
+  }
+  if (running) {
+    if (state.runModalLoop) {
+      state.runModalLoop([&running] { return !running; });
+    } else {
+      PumpPostedMessages();
+      if (running) {
+        std::fprintf(stderr, "Modal window \"%s\" left open with nobody to answer it\n", caption.ToUtf8().c_str());
+        running = false;
+      }
+    }
+  }
+  if (owner && ownerWasEnabled && IsWindow(owner->m_hWnd)) owner->EnableWindow(TRUE);
+}
+
 DialogBaseUnits MeasureDialogBaseUnits(const char* fontFace, int pointSize) {
   DialogBaseUnits units;
   if (auto measure = State().measureBaseUnits) measure(fontFace ? fontFace : "MS Shell Dlg", pointSize, units.x, units.y);
@@ -114,38 +137,17 @@ INT_PTR CDialog::DoModal() {
   const kv::DialogTemplate* t = FindTemplate();
   if (!t) return -1;
   CWnd* owner = m_pParentWnd;
-  const bool ownerWasEnabled = owner && owner->IsWindowEnabled();
   m_nModalResult = -1;
   m_running = true;
   if (!CreateFromTemplate(*t, owner, false)) {
     m_running = false;
     return -1;
   }
-  if (owner) owner->EnableWindow(FALSE);
-  auto& state = kv::State();
-  if (m_running && !(t->style & DS_CONTROL)) {
-    if (!(t->style & WS_CHILD)) CenterWindow();
+  if (m_running) {
+    CenterWindow();
     ShowWindow(SW_SHOW);
   }
-  if (m_running && state.modalHook) {
-    // The hook may open further modal dialogs; each sees the hook again.
-    kv::ModalDialogHook hook = state.modalHook;
-    hook(*this);
-  }
-  if (m_running) {
-    if (state.runModalLoop) {
-      state.runModalLoop([this] { return !m_running; });
-    } else {
-      kv::PumpPostedMessages();
-      if (m_running) {
-        std::fprintf(stderr, "Modal dialog \"%s\" left open with nobody to answer it\n",
-                     CString(t->caption).ToUtf8().c_str());
-        m_nModalResult = -1;
-        m_running = false;
-      }
-    }
-  }
-  if (owner && ownerWasEnabled && IsWindow(owner->m_hWnd)) owner->EnableWindow(TRUE);
+  kv::RunModalWindow(*this, owner, m_running, t->caption);
   if (m_hWnd) {
     ShowWindow(SW_HIDE);
     DestroyWindow();

@@ -76,11 +76,15 @@ class CDialogEx : public CDialog {
 
 namespace kv {
 
-// Called when a modal dialog has been initialised and before the UI loop runs it. Tests use it to
-// drive a dialog (type into controls, press buttons) without a person; when the dialog is still
-// open afterwards, the UI loop runs it (or, without a display, it ends with -1).
-using ModalDialogHook = std::function<void(CDialog& dialog)>;
+// Called when a modal dialog or property sheet has been initialised and before the UI loop runs
+// it. Tests use it to drive a dialog (type into controls, press buttons) without a person; when
+// the dialog is still open afterwards, the UI loop runs it (or, without a display, it ends with -1).
+using ModalDialogHook = std::function<void(CWnd& dialog)>;
 ModalDialogHook SetModalDialogHook(ModalDialogHook hook);
+
+// Runs a shown modal window until running turns false: the hook first, then the UI loop. The
+// owner is disabled meanwhile.
+void RunModalWindow(CWnd& window, CWnd* owner, bool& running, const CString& caption);
 
 // Ends the innermost modal loop (set by the toolkit runtime).
 struct ModalLoopRuntime {

@@ -624,6 +624,47 @@ bool StartsRadioGroup(HWND radio) {
   return before->className.CompareNoCase(WC_BUTTON) != 0 || (kind != BS_RADIOBUTTON && kind != BS_AUTORADIOBUTTON);
 }
 
+// Tabs on the toolkit's notebook: its pages are empty; the windows a tab stands for are siblings
+// laid over it, as on the original platform.
+class TabPeer : public WxPeer {
+ public:
+  TabPeer(HWND hwnd, wxNotebook* book) : WxPeer(hwnd, book, false), m_book(book) {
+    book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& e) {
+      Guarded([&] {
+        if (m_refreshing || !IsWindow(m_hwnd)) return;
+        NMHDR header{nullptr, 0, TCN_SELCHANGING};
+        if (NotifyParent(m_hwnd, header)) e.Veto();
+      });
+    });
+    book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
+      Guarded([&] {
+        if (m_refreshing || !IsWindow(m_hwnd)) return;
+        ControlStateOf<TabData>(m_hwnd).current = e.GetSelection();
+        NMHDR header{nullptr, 0, TCN_SELCHANGE};
+        NotifyParent(m_hwnd, header);
+      });
+    });
+    Refresh();
+  }
+  void Refresh() override {
+    if (!IsWindow(m_hwnd)) return;
+    m_refreshing = true;
+    const TabData& tabs = ControlStateOf<TabData>(m_hwnd);
+    bool same = m_book->GetPageCount() == tabs.items.size();
+    for (std::size_t i = 0; same && i < tabs.items.size(); ++i) same = m_book->GetPageText(i) == ToWx(tabs.items[i]);
+    if (!same) {
+      m_book->DeleteAllPages();
+      for (const CString& text : tabs.items) m_book->AddPage(new wxPanel(m_book), ToWx(text));
+    }
+    if (tabs.current >= 0 && tabs.current < int(m_book->GetPageCount())) m_book->ChangeSelection(std::size_t(tabs.current));
+    m_refreshing = false;
+  }
+
+ private:
+  wxNotebook* m_book;
+  bool m_refreshing = false;
+};
+
 long StaticAlignment(DWORD style) {
   switch (style & SS_TYPEMASK) {
     case SS_RIGHT: return wxALIGN_RIGHT;
@@ -706,6 +747,8 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
   }
   if (cls.CompareNoCase(UPDOWN_CLASS) == 0)
     return std::make_unique<SpinPeer>(hwnd, new SpinArrows(parent, at, size, (style & UDS_HORZ) != 0));
+  if (cls.CompareNoCase(WC_TABCONTROL) == 0)
+    return std::make_unique<TabPeer>(hwnd, new wxNotebook(parent, wxID_ANY, at, size));
   if (cls.CompareNoCase(PROGRESS_CLASS) == 0)
     return std::make_unique<GaugePeer>(hwnd, new wxGauge(parent, wxID_ANY, 100, at, size));
   if (cls.CompareNoCase(TRACKBAR_CLASS) == 0)

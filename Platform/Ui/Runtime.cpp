@@ -165,7 +165,8 @@ void MakeWidgetsCompact() {
 
 class StderrLog : public wxLog {
  protected:
-  void DoLogTextAtLevel(wxLogLevel, const wxString& text) override {
+  void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
+    if (level > wxLOG_Message) return;  // debug and trace chatter stays out of test output
     std::fprintf(stderr, "%s\n", text.utf8_str().data());
   }
 };
@@ -280,15 +281,25 @@ bool CaptureWindow(HWND hwnd, const std::string& pngPath) {
   if (!widget) return false;
   widget->Update();
   ProcessEvents(200);
-  const wxPoint origin = widget->GetScreenPosition();
+  // The toolkit's screen device context copies a stale screen under GTK 3, so the pixels are
+  // read from the window itself through GDK (reached in the library the toolkit loaded).
+  using GetWindow = void* (*)(void*);
+  using FromWindow = void* (*)(void*, int, int, int, int);
+  using Save = int (*)(void*, const char*, const char*, void**, ...);
+  using Unref = void (*)(void*);
+  auto getWindow = reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+  auto fromWindow = reinterpret_cast<FromWindow>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
+  auto save = reinterpret_cast<Save>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_save"));
+  auto unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+  if (!getWindow || !fromWindow || !save || !unref) return false;
+  void* gdkWindow = getWindow(widget->GetHandle());
+  if (!gdkWindow) return false;
   const wxSize size = widget->GetSize();
-  wxBitmap bitmap(size.x, size.y, 24);
-  wxMemoryDC memory(bitmap);
-  wxScreenDC screen;
-  memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
-  memory.SelectObject(wxNullBitmap);
-  wxInitAllImageHandlers();
-  return bitmap.ConvertToImage().SaveFile(wxString::FromUTF8(pngPath), wxBITMAP_TYPE_PNG);
+  void* pixbuf = fromWindow(gdkWindow, 0, 0, size.x, size.y);
+  if (!pixbuf) return false;
+  const bool saved = save(pixbuf, pngPath.c_str(), "png", nullptr, nullptr) != 0;
+  unref(pixbuf);
+  return saved;
 }
 
 }  // namespace kv

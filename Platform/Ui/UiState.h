@@ -79,7 +79,7 @@ struct UiState {
   long long timerClockMs = 0;
   std::unique_ptr<WindowPeer> (*peerFactory)(CWnd&, WindowPeer*) = nullptr;
   // Modal dialogs: the test hook, and the toolkit's nested loop.
-  std::function<void(CDialog&)> modalHook;
+  std::function<void(CWnd&)> modalHook;
   void (*runModalLoop)(const std::function<bool()>& done) = nullptr;
   void (*wakeModalLoop)() = nullptr;
   // Base units measured per font, by the toolkit runtime.

@@ -448,6 +448,10 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
   kv::WindowPeer* parentPeer = parentRecord ? parentRecord->peer.get() : nullptr;
   if (!parentRecord || parentPeer) {
     std::unique_ptr<kv::WindowPeer> peer = CreatePeer(parentPeer);
+    if (peer) {
+      if (cs.style & LONG(WS_DISABLED)) peer->Enable(false);
+      if (child && !(cs.style & LONG(WS_VISIBLE))) peer->Show(false);
+    }
     if (WindowRecord* self = FindRecord(hwnd)) self->peer = std::move(peer);
   }
 

@@ -55,7 +55,7 @@ TEST(DialogTest, DataGoesIntoTheControlsAndBack) {
   CDlgPoligono dialog;
   dialog.m_entidades = 1;
   dialog.m_extremo = 4;
-  ModalHookScope hook([](CDialog& shown) {
+  ModalHookScope hook([](CWnd& shown) {
     CDlgPoligono& d = static_cast<CDlgPoligono&>(shown);
     EXPECT_EQ(TextOf(d, sample::IDC_NOMBRE), "Hexágono");
     EXPECT_EQ(TextOf(d, sample::IDC_ALTURA), "2.5");
@@ -98,7 +98,8 @@ TEST(DialogTest, RefusedValuesPromptAndKeepTheDialogOpen) {
     CDlgPoligono dialog;
     kv::MessageBoxScript boxes;
     boxes.Answer(IDOK);
-    ModalHookScope hook([&](CDialog& d) {
+    ModalHookScope hook([&](CWnd& w) {
+    CDialog& d = static_cast<CDialog&>(w);
       d.SetDlgItemText(c.id, c.text);
       d.SendMessage(WM_COMMAND, IDOK);
       // Still open, the focus on the refused control.

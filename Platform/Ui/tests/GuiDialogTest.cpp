@@ -60,7 +60,8 @@ TEST(GuiDialogTest, TemplateLaysOutInTheFontsBaseUnits) {
 
 TEST(GuiDialogTest, DataGoesThroughTheWidgetsBothWays) {
   CDlgPoligono dialog;
-  ModalHookScope hook([](CDialog& d) {
+  ModalHookScope hook([](CWnd& w) {
+    CDialog& d = static_cast<CDialog&>(w);
     kv::ProcessEvents(50);
     auto* nombre = dynamic_cast<wxTextCtrl*>(d.GetDlgItem(sample::IDC_NOMBRE)->GetWidget());
     ASSERT_NE(nombre, nullptr);
@@ -93,7 +94,8 @@ TEST(GuiDialogTest, AnOutOfRangeValueIsRefusedWithThePromptAndTheFocusBack) {
   CDlgPoligono dialog;
   kv::MessageBoxScript boxes;
   boxes.Answer(IDOK);
-  ModalHookScope hook([](CDialog& d) {
+  ModalHookScope hook([](CWnd& w) {
+    CDialog& d = static_cast<CDialog&>(w);
     kv::ProcessEvents(50);
     auto* lados = dynamic_cast<wxTextCtrl*>(d.GetDlgItem(sample::IDC_LADOS)->GetWidget());
     ASSERT_NE(lados, nullptr);

@@ -1,0 +1,366 @@
+#include "Platform/Ui/PropertySheet.h"
+
+#include <algorithm>
+
+#include "Platform/Core/Module.h"
+#include "Platform/Ui/DataExchange.h"
+#include "Platform/Ui/Peer.h"
+#include "Platform/Ui/UiState.h"
+
+namespace {
+
+constexpr int kListId = 0x3020;     // the page list of the list look
+constexpr int kTabId = 0x3020;      // the tab control of the tab look
+constexpr int kTabHeader = 28;      // pixels above a page taken by the tabs
+constexpr int kTabBorder = 4;
+
+}  // namespace
+
+BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return CWnd::Create(WC_TABCONTROL, "", style, rect, parent, id);
+}
+
+CString CTabCtrl::GetItemText(int index) const {
+  CString text;
+  ::SendMessage(m_hWnd, TCM_GETITEMTEXT, WPARAM(index), reinterpret_cast<LPARAM>(&text));
+  return text;
+}
+
+// ---- pages -----------------------------------------------------------------------------------
+
+IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
+
+CPropertyPage::CPropertyPage(UINT templateId, UINT captionId) : CDialog(templateId), m_captionId(captionId) {}
+
+CString CPropertyPage::GetCaption() const {
+  if (!m_strCaption.IsEmpty()) return m_strCaption;
+  if (m_captionId)
+    if (const char* text = kv::LoadModuleString(m_captionId)) return text;
+  const kv::DialogTemplate* t = FindTemplate();
+  return t && t->caption ? CString(t->caption) : CString();
+}
+
+BOOL CPropertyPage::OnSetActive() {
+  // The first activation follows OnInitDialog, which already loaded the controls.
+  if (m_activatedBefore) UpdateData(FALSE);
+  m_activatedBefore = true;
+  return TRUE;
+}
+
+BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
+
+BOOL CPropertyPage::OnApply() {
+  OnOK();
+  return TRUE;
+}
+
+void CPropertyPage::OnReset() { OnCancel(); }
+BOOL CPropertyPage::OnQueryCancel() { return TRUE; }
+void CPropertyPage::OnOK() {}
+void CPropertyPage::OnCancel() {}
+
+void CPropertyPage::SetModified(BOOL changed) {
+  m_modified = changed != 0;
+  if (m_sheet) m_sheet->PageModified();
+}
+
+void CPropertyPage::CancelToClose() {
+  if (!m_sheet) return;
+  if (CWnd* cancel = m_sheet->GetDlgItem(IDCANCEL)) cancel->EnableWindow(FALSE);
+  if (CWnd* ok = m_sheet->GetDlgItem(IDOK)) ok->SetWindowText("Cerrar");
+}
+
+BOOL CPropertyPage::CreatePage(CWnd* sheet, const CRect& area) {
+  const kv::DialogTemplate* t = FindTemplate();
+  if (!t) return FALSE;
+  m_pParentWnd = sheet;
+  if (!CreateFromTemplate(*t, sheet, true)) return FALSE;
+  MoveWindow(area.left, area.top, area.Width(), area.Height());
+  return TRUE;
+}
+
+CSize CPropertyPage::TemplateSize() const {
+  const kv::DialogTemplate* t = FindTemplate();
+  return t ? CSize(t->cx, t->cy) : CSize(0, 0);
+}
+
+// ---- sheets ----------------------------------------------------------------------------------
+
+IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
+
+BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
+  ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+CPropertySheet::CPropertySheet(LPCTSTR caption, CWnd* parent, UINT startPage)
+    : m_caption(caption ? caption : ""), m_pParentWnd(parent) {
+  m_psh.nStartPage = startPage;
+}
+
+CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent, UINT startPage) : m_pParentWnd(parent) {
+  m_caption = kv::LoadModuleString(captionId) ? kv::LoadModuleString(captionId) : "";
+  m_psh.nStartPage = startPage;
+}
+
+CPropertySheet::~CPropertySheet() {
+  if (m_hWnd) DestroyWindow();
+}
+
+void CPropertySheet::AddPage(CPropertyPage* page) {
+  if (!page) return;
+  page->m_sheet = this;
+  m_pages.push_back(page);
+  if (!m_hWnd || !m_navigation) return;
+  if (UsesListLook()) static_cast<CListBox*>(m_navigation)->AddString(page->GetCaption());
+  else static_cast<CTabCtrl*>(m_navigation)->InsertItem(GetPageCount() - 1, page->GetCaption());
+}
+
+void CPropertySheet::RemovePage(int index) {
+  CPropertyPage* page = GetPage(index);
+  if (!page) return;
+  if (page->m_hWnd) page->DestroyWindow();
+  m_pages.erase(m_pages.begin() + index);
+  if (m_navigation) {
+    if (UsesListLook()) static_cast<CListBox*>(m_navigation)->DeleteString(UINT(index));
+    else static_cast<CTabCtrl*>(m_navigation)->DeleteItem(index);
+  }
+  if (m_active == index) {
+    m_active = -1;
+    if (!m_pages.empty()) ActivatePage(std::min(index, GetPageCount() - 1));
+  } else if (m_active > index) {
+    --m_active;
+  }
+}
+
+CPropertyPage* CPropertySheet::GetPage(int index) const {
+  return index >= 0 && index < GetPageCount() ? m_pages[std::size_t(index)] : nullptr;
+}
+
+int CPropertySheet::GetPageIndex(CPropertyPage* page) const {
+  const auto at = std::find(m_pages.begin(), m_pages.end(), page);
+  return at == m_pages.end() ? -1 : int(at - m_pages.begin());
+}
+
+void CPropertySheet::SetTitle(LPCTSTR title) {
+  m_caption = title ? title : "";
+  if (m_hWnd) SetWindowText(m_caption);
+}
+
+void CPropertySheet::MapDialogRect(LPRECT rect) const {
+  if (rect) *rect = kv::MapDialogUnits(m_baseUnits, *rect);
+}
+
+BOOL CPropertySheet::Build(CWnd* parent, bool modal) {
+  if (m_pages.empty()) return FALSE;
+  m_baseUnits = kv::MeasureDialogBaseUnits("MS Shell Dlg", 8);
+  auto pixels = [&](int x, int y) { return kv::MapDialogUnits(m_baseUnits, CRect(0, 0, x, y)).Size(); };
+  CSize pageUnits;
+  for (CPropertyPage* page : m_pages) {
+    const CSize s = page->TemplateSize();
+    pageUnits.cx = std::max(pageUnits.cx, s.cx);
+    pageUnits.cy = std::max(pageUnits.cy, s.cy);
+  }
+  const CSize page = pixels(pageUnits.cx, pageUnits.cy);
+  const CSize margin = pixels(7, 7);
+  const CSize button = pixels(50, 14);
+  const int gap = pixels(4, 0).cx;
+
+  CRect navigation;
+  if (UsesListLook()) {
+    navigation = CRect(margin.cx, margin.cy, margin.cx + ListWidth(), margin.cy + page.cy);
+    m_pageArea = CRect(CPoint(navigation.right + margin.cx, margin.cy), page);
+  } else {
+    navigation = CRect(margin.cx, margin.cy, margin.cx + page.cx + 2 * kTabBorder,
+                       margin.cy + kTabHeader + page.cy + 2 * kTabBorder);
+    m_pageArea = CRect(CPoint(navigation.left + kTabBorder, navigation.top + kTabHeader + kTabBorder), page);
+  }
+  const int contentRight = std::max(navigation.right, m_pageArea.right);
+  const int contentBottom = std::max(navigation.bottom, m_pageArea.bottom);
+  const CRect client(0, 0, contentRight + margin.cx, contentBottom + margin.cy + button.cy + margin.cy);
+
+  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  m_pParentWnd = parent ? parent : m_pParentWnd;
+  if (!CreateEx(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, "#32770", m_caption, style, client, m_pParentWnd, 0))
+    return FALSE;
+  if (kv::WindowRecord* record = kv::FindRecord(m_hWnd); record && record->peer) record->peer->SetFont("MS Shell Dlg", 8);
+
+  if (UsesListLook()) {
+    auto* list = new CListBox;
+    list->Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER | LBS_NOTIFY, navigation, this, kListId);
+    kv::FindRecord(list->m_hWnd)->ownedObject.reset(list);
+    m_navigation = list;
+    for (CPropertyPage* p : m_pages) list->AddString(p->GetCaption());
+  } else {
+    auto* tabs = new CTabCtrl;
+    tabs->Create(WS_VISIBLE | WS_TABSTOP, navigation, this, kTabId);
+    kv::FindRecord(tabs->m_hWnd)->ownedObject.reset(tabs);
+    m_navigation = tabs;
+    for (int i = 0; i < GetPageCount(); ++i) tabs->InsertItem(i, m_pages[std::size_t(i)]->GetCaption());
+  }
+
+  // Buttons at the bottom right: Aceptar, Cancelar and, unless left out, Aplicar.
+  struct ButtonRow {
+    int id;
+    const char* text;
+    DWORD style;
+  };
+  std::vector<ButtonRow> buttons;
+  if (modal) {
+    buttons.push_back({IDOK, "Aceptar", BS_DEFPUSHBUTTON});
+    buttons.push_back({IDCANCEL, "Cancelar", BS_PUSHBUTTON});
+  }
+  if (!(m_psh.dwFlags & PSH_NOAPPLYNOW)) buttons.push_back({ID_APPLY_NOW, "&Aplicar", BS_PUSHBUTTON | WS_DISABLED});
+  int x = contentRight - int(buttons.size()) * button.cx - (int(buttons.size()) - 1) * gap;
+  const int y = contentBottom + margin.cy;
+  for (const ButtonRow& row : buttons) {
+    auto* b = new CButton;
+    b->Create(row.text, WS_VISIBLE | WS_TABSTOP | row.style, CRect(CPoint(x, y), button), this, UINT(row.id));
+    kv::FindRecord(b->m_hWnd)->ownedObject.reset(b);
+    x += button.cx + gap;
+  }
+  m_active = -1;
+  const int start = std::clamp(int(m_psh.nStartPage), 0, GetPageCount() - 1);
+  if (!ActivatePage(start)) return FALSE;
+  return OnInitDialog();
+}
+
+BOOL CPropertySheet::OnInitDialog() { return TRUE; }
+
+bool CPropertySheet::ActivatePage(int index) {
+  CPropertyPage* page = GetPage(index);
+  if (!page) return false;
+  if (CPropertyPage* old = GetActivePage(); old && old != page && old->m_hWnd) old->ShowWindow(SW_HIDE);
+  if (!page->m_hWnd && !page->CreatePage(this, m_pageArea)) return false;
+  m_active = index;
+  page->ShowWindow(SW_SHOW);
+  page->OnSetActive();
+  if (m_navigation) {
+    if (UsesListLook()) static_cast<CListBox*>(m_navigation)->SetCurSel(index);
+    else static_cast<CTabCtrl*>(m_navigation)->SetCurSel(index);
+  }
+  return true;
+}
+
+BOOL CPropertySheet::SetActivePage(int index) {
+  if (!GetPage(index)) return FALSE;
+  if (!m_hWnd) {
+    m_psh.nStartPage = UINT(index);
+    return TRUE;
+  }
+  if (index == m_active) return TRUE;
+  if (CPropertyPage* current = GetActivePage(); current && current->m_hWnd && !current->OnKillActive()) return FALSE;
+  return ActivatePage(index);
+}
+
+void CPropertySheet::PageModified() {
+  const bool any = std::any_of(m_pages.begin(), m_pages.end(), [](CPropertyPage* p) { return p->m_modified; });
+  if (CWnd* apply = GetDlgItem(ID_APPLY_NOW)) apply->EnableWindow(any);
+}
+
+bool CPropertySheet::Apply() {
+  CPropertyPage* current = GetActivePage();
+  if (current && current->m_hWnd && !current->OnKillActive()) return false;
+  for (int i = 0; i < GetPageCount(); ++i) {
+    CPropertyPage* page = m_pages[std::size_t(i)];
+    if (!page->m_hWnd) continue;  // pages never shown have nothing to apply
+    if (!page->OnApply()) {
+      ActivatePage(i);
+      return false;
+    }
+    page->m_modified = false;
+  }
+  PageModified();
+  return true;
+}
+
+BOOL CPropertySheet::PressButton(int button) {
+  switch (button) {
+    case PSBTN_OK: return OnCmdMsg(IDOK, CN_COMMAND, nullptr, nullptr);
+    case PSBTN_CANCEL: return OnCmdMsg(IDCANCEL, CN_COMMAND, nullptr, nullptr);
+    case PSBTN_APPLYNOW: return OnCmdMsg(ID_APPLY_NOW, CN_COMMAND, nullptr, nullptr);
+    default: return FALSE;
+  }
+}
+
+BOOL CPropertySheet::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) {
+  if (code == CN_COMMAND && !handlerInfo && (id == IDOK || id == IDCANCEL || id == ID_APPLY_NOW)) {
+    if (id == ID_APPLY_NOW) {
+      Apply();
+    } else if (id == IDOK) {
+      if (Apply()) EndDialog(IDOK);
+    } else {
+      for (CPropertyPage* page : m_pages)
+        if (page->m_hWnd && !page->OnQueryCancel()) return TRUE;
+      for (CPropertyPage* page : m_pages)
+        if (page->m_hWnd) page->OnReset();
+      EndDialog(IDCANCEL);
+    }
+    return TRUE;
+  }
+  if (id == UINT(kListId) && code == int(LBN_SELCHANGE) && !handlerInfo) {
+    OnPageListChanged();
+    return TRUE;
+  }
+  return CWnd::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+void CPropertySheet::OnPageListChanged() {
+  auto* list = static_cast<CListBox*>(m_navigation);
+  const int wanted = list->GetCurSel();
+  if (wanted < 0 || wanted == m_active) return;
+  if (!SetActivePage(wanted)) list->SetCurSel(m_active);  // the page refused to be left
+}
+
+BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  auto* header = reinterpret_cast<NMHDR*>(lParam);
+  if (header && m_navigation && header->hwndFrom == m_navigation->m_hWnd) {
+    if (header->code == TCN_SELCHANGING) {
+      CPropertyPage* current = GetActivePage();
+      *result = current && current->m_hWnd && !current->OnKillActive();  // TRUE keeps the page
+      return TRUE;
+    }
+    if (header->code == TCN_SELCHANGE) {
+      ActivatePage(static_cast<CTabCtrl*>(m_navigation)->GetCurSel());
+      return TRUE;
+    }
+  }
+  return CWnd::OnNotify(wParam, lParam, result);
+}
+
+void CPropertySheet::OnClose() { OnCmdMsg(IDCANCEL, CN_COMMAND, nullptr, nullptr); }
+
+void CPropertySheet::EndDialog(int result) {
+  m_result = result;
+  if (m_running) {
+    m_running = false;
+    if (auto wake = kv::State().wakeModalLoop) wake();
+  } else if (m_hWnd) {
+    DestroyWindow();
+  }
+}
+
+INT_PTR CPropertySheet::DoModal() {
+  m_result = -1;
+  m_running = true;
+  if (!Build(m_pParentWnd, true)) {
+    m_running = false;
+    if (m_hWnd) DestroyWindow();
+    return -1;
+  }
+  CenterWindow();
+  ShowWindow(SW_SHOW);
+  kv::RunModalWindow(*this, m_pParentWnd, m_running, m_caption);
+  if (!m_running && m_result == -1) m_result = -1;
+  for (CPropertyPage* page : m_pages)
+    if (page->m_hWnd) page->DestroyWindow();
+  if (m_hWnd) DestroyWindow();
+  m_navigation = nullptr;
+  m_active = -1;
+  return m_result;
+}
+
+BOOL CPropertySheet::Create(CWnd* parent, DWORD, DWORD) {
+  if (!Build(parent, false)) return FALSE;
+  ShowWindow(SW_SHOW);
+  return TRUE;
+}

@@ -1,0 +1,158 @@
+#pragma once
+// Property sheets: pages (child dialogs from templates) behind tabs, or behind a list at the side
+// (the look of the newer framework's sheet), with OK, Cancel and Apply as the platform has them.
+#include <vector>
+
+#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/Dialog.h"
+
+constexpr DWORD PSH_NOAPPLYNOW = 0x0080;
+constexpr DWORD PSH_HASHELP = 0x0200;
+constexpr int PSBTN_BACK = 0;
+constexpr int PSBTN_NEXT = 1;
+constexpr int PSBTN_FINISH = 2;
+constexpr int PSBTN_OK = 3;
+constexpr int PSBTN_APPLYNOW = 4;
+constexpr int PSBTN_CANCEL = 5;
+constexpr int ID_APPLY_NOW = 0x3021;
+
+// Tab control messages.
+constexpr UINT TCM_GETITEMCOUNT = 0x1304;
+constexpr UINT TCM_DELETEITEM = 0x1308;
+constexpr UINT TCM_DELETEALLITEMS = 0x1309;
+constexpr UINT TCM_GETCURSEL = 0x130B;
+constexpr UINT TCM_SETCURSEL = 0x130C;
+constexpr UINT TCM_INSERTITEMA = 0x1307;
+constexpr UINT TCM_GETITEMTEXT = WM_USER + 0x7F0;  // the layer's: lParam a CString* to fill
+
+class CTabCtrl : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  LONG InsertItem(int index, LPCTSTR text) { return LONG(SendMessage(TCM_INSERTITEMA, WPARAM(index), LPARAM(text))); }
+  BOOL DeleteItem(int index) { return BOOL(SendMessage(TCM_DELETEITEM, WPARAM(index))); }
+  BOOL DeleteAllItems() { return BOOL(SendMessage(TCM_DELETEALLITEMS)); }
+  int GetItemCount() const { return int(::SendMessage(m_hWnd, TCM_GETITEMCOUNT)); }
+  int GetCurSel() const { return int(::SendMessage(m_hWnd, TCM_GETCURSEL)); }
+  int SetCurSel(int index) { return int(SendMessage(TCM_SETCURSEL, WPARAM(index))); }
+  CString GetItemText(int index) const;
+};
+
+class CPropertySheet;
+
+class CPropertyPage : public CDialog {
+  DECLARE_DYNAMIC(CPropertyPage)
+ public:
+  CPropertyPage() = default;
+  explicit CPropertyPage(UINT templateId, UINT captionId = 0);
+
+  virtual BOOL OnSetActive();
+  virtual BOOL OnKillActive();
+  virtual BOOL OnApply();
+  virtual void OnReset();
+  virtual BOOL OnQueryCancel();
+  void OnOK() override;
+  void OnCancel() override;
+  void SetModified(BOOL changed = TRUE);
+  void CancelToClose();
+  CString GetCaption() const;
+  CPropertySheet* GetSheet() const { return m_sheet; }
+
+  UINT m_captionId = 0;
+  CString m_strCaption;
+
+ protected:
+  friend class CPropertySheet;
+  CPropertySheet* m_sheet = nullptr;
+  bool m_modified = false;
+  bool m_activatedBefore = false;
+
+ private:
+  BOOL CreatePage(CWnd* sheet, const CRect& area);
+  CSize TemplateSize() const;
+};
+
+class CMFCPropertyPage : public CPropertyPage {
+ public:
+  using CPropertyPage::CPropertyPage;
+};
+
+class CPropertySheet : public CWnd {
+  DECLARE_DYNAMIC(CPropertySheet)
+ public:
+  CPropertySheet() = default;
+  explicit CPropertySheet(LPCTSTR caption, CWnd* parent = nullptr, UINT startPage = 0);
+  explicit CPropertySheet(UINT captionId, CWnd* parent = nullptr, UINT startPage = 0);
+  ~CPropertySheet() override;
+
+  void AddPage(CPropertyPage* page);
+  void RemovePage(int index);
+  int GetPageCount() const { return int(m_pages.size()); }
+  CPropertyPage* GetPage(int index) const;
+  int GetPageIndex(CPropertyPage* page) const;
+  CPropertyPage* GetActivePage() const { return GetPage(m_active); }
+  int GetActiveIndex() const { return m_active; }
+  BOOL SetActivePage(int index);
+  BOOL SetActivePage(CPropertyPage* page) { return SetActivePage(GetPageIndex(page)); }
+  void SetTitle(LPCTSTR title);
+  BOOL PressButton(int button);
+  void EndDialog(int result);
+
+  virtual INT_PTR DoModal();
+  // Modeless: a window with the pages and no OK/Cancel of its own ends.
+  BOOL Create(CWnd* parent = nullptr, DWORD style = DWORD(-1), DWORD exStyle = 0);
+  virtual BOOL OnInitDialog();
+  void MapDialogRect(LPRECT rect) const;
+  CWnd* GetTabControl() const { return m_navigation; }
+  bool IsModal() const { return m_running; }
+
+  struct Header {
+    DWORD dwFlags = 0;
+    UINT nStartPage = 0;
+  } m_psh;
+
+ protected:
+  friend class CPropertyPage;
+  // Tabs across the top, or a list of pages at the side.
+  virtual bool UsesListLook() const { return false; }
+  virtual int ListWidth() const { return 0; }
+  BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  void OnPageListChanged();
+  void OnClose();
+  bool Apply();
+  void PageModified();
+  BOOL Build(CWnd* parent, bool modal);
+  bool ActivatePage(int index);
+  CRect PageRect() const;
+
+  DECLARE_MESSAGE_MAP()
+
+  CString m_caption;
+  CWnd* m_pParentWnd = nullptr;
+  std::vector<CPropertyPage*> m_pages;
+  int m_active = -1;
+  CWnd* m_navigation = nullptr;  // the tab control or the page list
+  kv::DialogBaseUnits m_baseUnits;
+  CRect m_pageArea;
+  bool m_running = false;
+  bool m_modal = false;
+  int m_result = -1;
+};
+
+enum CMFCPropertySheetLook { PropSheetLook_Tabs, PropSheetLook_OutlookBar, PropSheetLook_Tree, PropSheetLook_OneNoteTabs, PropSheetLook_List };
+
+class CMFCPropertySheet : public CPropertySheet {
+ public:
+  using CPropertySheet::CPropertySheet;
+  void SetLook(CMFCPropertySheetLook look, int navigationWidth = 100) {
+    m_look = look;
+    m_listWidth = navigationWidth;
+  }
+  CMFCPropertySheetLook GetLook() const { return m_look; }
+
+ protected:
+  bool UsesListLook() const override { return m_look != PropSheetLook_Tabs && m_look != PropSheetLook_OneNoteTabs; }
+  int ListWidth() const override { return m_listWidth; }
+  CMFCPropertySheetLook m_look = PropSheetLook_Tabs;
+  int m_listWidth = 100;
+};

@@ -1,0 +1,75 @@
+// Property sheets with real widgets: tabs (and the list look) switch pages, and screenshots of
+// both looks are written for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/tests/SamplePages.h"
+
+namespace {
+
+std::string ScreenshotPath(const char* name) {
+  const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  return (folder / name).string();
+}
+
+struct ModalHookScope {
+  explicit ModalHookScope(kv::ModalDialogHook hook) { previous = kv::SetModalDialogHook(std::move(hook)); }
+  ~ModalHookScope() { kv::SetModalDialogHook(std::move(previous)); }
+  kv::ModalDialogHook previous;
+};
+
+TEST(GuiPropertySheetTest, TabsSwitchPagesAndOkApplies) {
+  sample::CTabGeneral general;
+  sample::CTabTexto texto;
+  CPropertySheet sheet("Propiedades del estilo de acotación");
+  sheet.AddPage(&general);
+  sheet.AddPage(&texto);
+  ModalHookScope hook([&](CWnd&) {
+    kv::ProcessEvents(100);
+    auto* book = dynamic_cast<wxNotebook*>(sheet.GetTabControl()->GetWidget());
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->GetPageCount(), 2u);
+    EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_tabs_general.png")));
+    book->SetSelection(1);  // as a click on the tab does: the events go through the sheet
+    kv::ProcessEvents(100);
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    EXPECT_TRUE(texto.IsWindowVisible());
+    EXPECT_FALSE(general.IsWindowVisible());
+    EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_tabs_texto.png")));
+    texto.SetDlgItemText(sample::IDC_ALTURA_TEXTO, "3.5");
+    sheet.PressButton(PSBTN_OK);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_DOUBLE_EQ(texto.m_altura, 3.5);
+  EXPECT_EQ(general.applied, 1);
+}
+
+TEST(GuiPropertySheetTest, TheListLookShowsThePagesAtTheSide) {
+  sample::CTabGeneral general;
+  sample::CTabTexto texto;
+  CMFCPropertySheet sheet("Opciones");
+  sheet.SetLook(PropSheetLook_List, 120);
+  sheet.AddPage(&general);
+  sheet.AddPage(&texto);
+  ModalHookScope hook([&](CWnd&) {
+    kv::ProcessEvents(100);
+    auto* list = dynamic_cast<wxListBox*>(sheet.GetTabControl()->GetWidget());
+    ASSERT_NE(list, nullptr);
+    list->SetSelection(1);
+    wxCommandEvent picked(wxEVT_LISTBOX, list->GetId());
+    picked.SetInt(1);
+    picked.SetEventObject(list);
+    list->ProcessWindowEvent(picked);
+    kv::ProcessEvents(100);
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_list.png")));
+    sheet.PressButton(PSBTN_CANCEL);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// Property sheets without a display: pages made when first shown, a page that refuses to be left,
+// and Apply reaching only the pages that were shown.
+#include <gtest/gtest.h>
+
+#include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/tests/SamplePages.h"
+
+namespace {
+
+using sample::CTabGeneral;
+using sample::CTabTexto;
+
+struct ModalHookScope {
+  explicit ModalHookScope(kv::ModalDialogHook hook) { previous = kv::SetModalDialogHook(std::move(hook)); }
+  ~ModalHookScope() { kv::SetModalDialogHook(std::move(previous)); }
+  kv::ModalDialogHook previous;
+};
+
+TEST(PropertySheetTest, PagesSwitchValidateAndApply) {
+  CTabGeneral general;
+  CTabTexto texto;
+  CTabGeneral never;  // a third page nobody opens
+  never.m_strCaption = "Otra";
+  CMFCPropertySheet sheet("Propiedades del estilo de acotación");
+  sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+  sheet.AddPage(&general);
+  sheet.AddPage(&texto);
+  sheet.AddPage(&never);
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
+  ModalHookScope hook([&](CWnd&) {
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_NE(general.m_hWnd, nullptr);
+    EXPECT_EQ(texto.m_hWnd, nullptr);  // made when first shown
+    EXPECT_EQ(sheet.GetDlgItem(ID_APPLY_NOW), nullptr);
+    general.SetDlgItemText(sample::IDC_NOMBRE_ESTILO, "Cotas 1:50");
+
+    ASSERT_TRUE(sheet.SetActivePage(&texto));
+    EXPECT_EQ(general.m_nombre, "Cotas 1:50");  // leaving a page reads it
+    EXPECT_FALSE(general.IsWindowVisible());
+    EXPECT_TRUE(texto.IsWindowVisible());
+    CString text;
+    texto.GetDlgItemText(sample::IDC_ALTURA_TEXTO, text);
+    EXPECT_EQ(text, "0.25");
+
+    // A value out of range keeps the page: the prompt, and the focus back on the control.
+    texto.SetDlgItemText(sample::IDC_DECIMALES, "16");
+    EXPECT_FALSE(sheet.SetActivePage(0));
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    EXPECT_EQ(CWnd::GetFocus(), texto.GetDlgItem(sample::IDC_DECIMALES));
+    texto.SetDlgItemText(sample::IDC_DECIMALES, "3");
+    texto.CheckDlgButton(sample::IDC_SUPRIMIR, BST_CHECKED);
+    sheet.PressButton(PSBTN_OK);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"Escriba un número entero entre 0 y 15."}));
+  EXPECT_EQ(texto.m_decimales, 3);
+  EXPECT_EQ(texto.m_suprimir, 1);
+  EXPECT_EQ(general.applied, 1);
+  EXPECT_EQ(texto.applied, 1);
+  EXPECT_EQ(never.applied, 0);
+  EXPECT_EQ(texto.m_hWnd, nullptr);
+  EXPECT_EQ(sheet.m_hWnd, nullptr);
+}
+
+TEST(PropertySheetTest, ApplyIsEnabledByAModifiedPageAndCancelAppliesNothing) {
+  CTabGeneral general;
+  CTabTexto texto;
+  CPropertySheet sheet("Hoja");
+  sheet.AddPage(&general);
+  sheet.AddPage(&texto);
+  sheet.m_psh.nStartPage = 1;
+  ModalHookScope hook([&](CWnd&) {
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    CWnd* apply = sheet.GetDlgItem(ID_APPLY_NOW);
+    ASSERT_NE(apply, nullptr);
+    EXPECT_FALSE(apply->IsWindowEnabled());
+    texto.SetModified();
+    EXPECT_TRUE(apply->IsWindowEnabled());
+    sheet.PressButton(PSBTN_APPLYNOW);
+    EXPECT_EQ(texto.applied, 1);
+    EXPECT_EQ(general.applied, 0);  // never shown
+    EXPECT_FALSE(apply->IsWindowEnabled());
+    texto.SetDlgItemText(sample::IDC_ALTURA_TEXTO, "7.5");
+    sheet.PressButton(PSBTN_CANCEL);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+  EXPECT_EQ(texto.applied, 1);
+  EXPECT_DOUBLE_EQ(texto.m_altura, 0.25);
+}
+
+}  // namespace
