@@ -28,7 +28,7 @@ bool CDC::ApplyRop3(cairo_surface_t* source, const RECT& dest, DWORD rop) {
   CRect r(dest);
   r.NormalizeRect();
   double ox = 0, oy = 0;
-  cairo_user_to_device(m_cr, &ox, &oy);
+  UserToPixel(m_cr, ox, oy);
   const cairo_rectangle_int_t area{r.left + int(ox), r.top + int(oy), r.Width(), r.Height()};
   if (area.width <= 0 || area.height <= 0) return true;
   PixelAccess pixels(cairo_get_target(m_cr), area);

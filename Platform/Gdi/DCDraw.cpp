@@ -138,7 +138,7 @@ void CDC::PaintWithRop2(COLORREF color, Draw&& draw) const {
                              int(std::ceil(y2) - std::floor(y1))};
   if (area.width <= 0 || area.height <= 0) return;
   double ox = 0, oy = 0;
-  cairo_user_to_device(m_cr, &ox, &oy);
+  UserToPixel(m_cr, ox, oy);
   cairo_rectangle_int_t surfaceArea{area.x + int(ox), area.y + int(oy), area.width, area.height};
   PixelAccess pixels(cairo_get_target(m_cr), surfaceArea);
   if (!pixels.Ok()) {
@@ -516,7 +516,7 @@ COLORREF CDC::GetPixel(int x, int y) const {
   if (!m_cr || m_recorder) return CLR_INVALID;
   const DevicePoint d = ToDevice(x, y);
   double ox = d.x, oy = d.y;
-  cairo_user_to_device(m_cr, &ox, &oy);
+  UserToPixel(m_cr, ox, oy);
   const cairo_rectangle_int_t area{int(ox), int(oy), 1, 1};
   PixelAccess pixels(cairo_get_target(m_cr), area);
   const std::uint32_t* pixel = pixels.Ok() ? pixels.At(area.x, area.y) : nullptr;

@@ -82,6 +82,16 @@ inline void Record(MetaRecorder* recorder, MetaOp op, std::vector<int> values) {
   if (recorder) recorder->Record(MetaRecord{op, std::move(values)});
 }
 
+// A point of cr's user space as a pixel position of its target: the transformation and the
+// surface's device offset (toolkits give window buffers one) both apply.
+inline void UserToPixel(cairo_t* cr, double& x, double& y) {
+  cairo_user_to_device(cr, &x, &y);
+  double dx = 0, dy = 0;
+  cairo_surface_get_device_offset(cairo_get_target(cr), &dx, &dy);
+  x += dx;
+  y += dy;
+}
+
 // Pixels of a surface that can be read and written in place: image surfaces directly, others
 // (a window's surface) through a mapped image. Vector surfaces give none.
 class PixelAccess {
