@@ -29,7 +29,8 @@ class AboutBox : public ::testing::Test {
   // Runs the box; drive sees it open and ends it.
   UINT Run(bool freeEdition, CDispatchDriver* threeD, CDispatchDriver* online, const char* extra,
            const std::function<void(CDialog&)>& drive) {
-    kv::SetModalDialogHook([&](CDialog& dialog) { drive(dialog); });
+    // The hook gets the modal window; here it is always the about box.
+    kv::SetModalDialogHook([&](CWnd& window) { drive(dynamic_cast<CDialog&>(window)); });
     auto run = freeEdition ? uiAboutDlgFree : uiAboutDlg;
     return run("Kelvora: Aire comprimido", threeD, online, 0, extra, "", &autoCheck, result1, result2);
   }

@@ -29,10 +29,10 @@ TEST(GuiDialogs, AboutBox) {
   ASSERT_TRUE(control3D.CreateDispatch(k3DClassId));
   ASSERT_TRUE(services.CreateDispatch(kServicesClassId));
   bool captured = false;
-  kv::SetModalDialogHook([&](CDialog& dialog) {
+  kv::SetModalDialogHook([&](CWnd& window) {
     kv::ProcessEvents(200);
-    captured = kv::CaptureWindow(dialog.m_hWnd, ScreenshotPath("rec_about.png"));
-    dialog.EndDialog(IDOK);
+    captured = kv::CaptureWindow(window.m_hWnd, ScreenshotPath("rec_about.png"));
+    dynamic_cast<CDialog&>(window).EndDialog(IDOK);
   });
   int autoCheck = 1;
   EXPECT_EQ(uiAboutDlg("Kelvora: Aire comprimido", &control3D, &services, 0, "*InfoV*Nueva versi\xF3n disponible", "",
