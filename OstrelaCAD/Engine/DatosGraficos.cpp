@@ -254,3 +254,33 @@ void CDatosGraficos::RefrescaPanelHerramientas() {
   m_panelHerramientas->RefrescarPropiedades();
   m_panelHerramientas->RefrescarCapas();
 }
+
+namespace {
+
+void AsignaEnMascara(tagLOGDRAWPROP& props, short value, int mask) {
+  if (mask & 1) props.colorLinea = value;
+  if (mask & 2) props.estiloLinea = value;
+  if (mask & 4) props.colorRelleno = value;
+  if (mask & 8) props.estiloRelleno = value;
+}
+
+}  // namespace
+
+void CDatosGraficos::CambiaPropiedadDibujo(short value, int mask) {
+  AsignaEnMascara(m_propiedadesSeleccionOActual, value, mask);
+  if (m_seleccion.empty()) {
+    AsignaEnMascara(m_propiedadesActuales, value, mask);
+    return;
+  }
+  // The highest property in the mask names the operation.
+  const UINT operacion = (mask & 8) ? 10004 : (mask & 4) ? 10003 : (mask & 2) ? 10002 : 10001;
+  NotificaInicioOperacion(operacion, value);
+  bool cambiada = false;
+  for (CEntidad* entidad : m_seleccion) {
+    if (!(mask & 0xF)) continue;
+    AsignaEnMascara(entidad->m_props, value, mask);
+    cambiada = true;
+  }
+  NotificaDibujoModificado();
+  EnviaMensajeVista(cambiada ? cad::kMsgOperationDone : cad::kMsgOperationCancelled, operacion, 0);
+}

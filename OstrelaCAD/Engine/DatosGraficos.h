@@ -73,6 +73,10 @@ class CDatosGraficos : public CObject {
   int MarcaPanelHerramientas();
   void RefrescaPanelHerramientas();
 
+  // Sets the draw values named by mask (1 pen colour, 2 pen style, 4 fill colour, 8 fill style) on
+  // the selection as one operation, or on the current draw properties when nothing is selected.
+  void CambiaPropiedadDibujo(short value, int mask);
+
   // Applies the "SelectionCursor" size code: the hit aperture in pixels.
   void AsignaCursorSeleccion(int code);
 
@@ -164,6 +168,7 @@ class CDatosGraficos : public CObject {
 
   CString m_rutaFicheroActual;
   tagLOGDRAWPROP m_propiedadesActuales;
+  tagLOGDRAWPROP m_propiedadesSeleccionOActual;  // what the selection-or-current queries answer
 
   std::vector<std::unique_ptr<CCapa>> m_capas;  // in drawing order
   CCapa* m_capaActual = nullptr;
