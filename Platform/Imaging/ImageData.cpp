@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kMaxSide = 65535;
+// A picture larger than this (a gigabyte of pixels) is refused rather than allocated.
+constexpr std::size_t kMaxBytes = std::size_t(1) << 30;
 constexpr double kPi = 3.141592653589793;
 
 BYTE Clamp(double v) { return BYTE(std::lround(std::clamp(v, 0.0, 255.0))); }
@@ -21,6 +23,8 @@ BYTE Clamp(double v) { return BYTE(std::lround(std::clamp(v, 0.0, 255.0))); }
 bool BTCImageData::Create(int width, int height, int bitsPerPixel) {
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
   if (bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32) return false;
+  const std::size_t line = (std::size_t(width) * std::size_t(bitsPerPixel) / 8 + 3) & ~std::size_t(3);
+  if (line * std::size_t(height) > kMaxBytes) return false;
   m_width = width;
   m_height = height;
   m_bitsPerPixel = bitsPerPixel;

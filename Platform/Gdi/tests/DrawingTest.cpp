@@ -459,6 +459,22 @@ TEST(DeviceCaps, TargetsReportTheirResolutionAndSize) {
   EXPECT_EQ(image.GetDeviceCaps(LOGPIXELSX), 96);
 }
 
+TEST(Targets, UnusableTargetsDrawNothingAndSaySo) {
+  CImageDC empty(0, 0);
+  empty.MoveTo(0, 0);
+  empty.LineTo(10, 10);
+  empty.Rectangle(0, 0, 5, 5);
+  empty.TextOut(0, 0, "x");
+  EXPECT_EQ(empty.GetPixel(0, 0), CLR_INVALID);
+  EXPECT_FALSE(empty.SaveAsPng((::testing::TempDir() + "empty.png").c_str()));
+  CSvgDC svg("/nonexistent-folder/x.svg", 10, 10);
+  EXPECT_FALSE(svg.IsOpen());
+  EXPECT_FALSE(svg.Close());
+  CPdfDC pdf("/nonexistent-folder/x.pdf", 10, 10);
+  EXPECT_FALSE(pdf.IsOpen());
+  EXPECT_EQ(pdf.StartPage(), -1);
+}
+
 TEST(Objects, SelectingReturnsThePreviousObjectAndDeletedObjectsStayDrawable) {
   CImageDC dc(20, 20);
   auto pen = std::make_unique<CPen>(PS_SOLID, 1, kRed);

@@ -115,6 +115,10 @@ TEST(Pixels, BitDepthConversionsKeepColours) {
   ASSERT_TRUE(data.ConvertTo(8));
   EXPECT_EQ(ColorAt(data, 6, 0), RGB(150, 150, 150));  // green's luminance
   EXPECT_FALSE(data.ConvertTo(16));
+  BTCImageData huge;
+  EXPECT_FALSE(huge.Create(60000, 60000, 32));  // refused, not allocated
+  EXPECT_FALSE(huge.Create(0, 10, 24));
+  EXPECT_FALSE(huge.IsLoaded());
 }
 
 TEST(Pixels, QuarterTurnsMoveCorners) {
