@@ -214,3 +214,37 @@ TEST_F(LanguageLookup, EnglishLibraryReplacesTheStrings) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs in a child process started by the test below: OstrelaRec was loaded with the English
+// setting in place, so its own strings are English.
+TEST(LanguageAtLoad, ChildSeesEnglishStrings) {
+  if (!std::getenv("KV_REC_LANGUAGE_CHILD")) GTEST_SKIP() << "runs only as the child of LibraryLoadsItsEnglishLibrary";
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
+  locAboutBox();
+  ASSERT_EQ(boxes.Texts().size(), 1u);
+  EXPECT_EQ(boxes.Texts()[0], "OstrelaRec: Ostrela localised resources library.");
+}
+
+TEST_F(LanguageLookup, LibraryLoadsItsEnglishLibraryAtStart) {
+  // Spanish in this process, which loaded OstrelaRec before the setting existed.
+  {
+    kv::MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    locAboutBox();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], "OstrelaRec: biblioteca de recursos localizados de Ostrela.");
+  }
+  SetLanguageCode(1033);
+  setenv("KV_REC_LANGUAGE_CHILD", "1", 1);
+  const CString program = rec::ProgramFilePath();
+  const kv::ProcessResult child =
+      kv::RunProcess({program, "--gtest_filter=LanguageAtLoad.ChildSeesEnglishStrings", "--gtest_brief=1"}, true);
+  unsetenv("KV_REC_LANGUAGE_CHILD");
+  ASSERT_TRUE(child.started);
+  EXPECT_EQ(child.exitCode, 0);
+}
+
+}  // namespace
