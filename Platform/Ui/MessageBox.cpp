@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Platform/Ui/App.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/UiState.h"
 
@@ -66,7 +67,10 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type) {
   kv::MessageBoxRequest request;
   request.owner = owner;
   request.text = text ? text : "";
-  request.caption = caption ? CString(caption) : kv::MessageBoxTitle();
+  // The caption defaults to the calling library's application name, as its module state gives it.
+  if (caption) request.caption = caption;
+  else if (AfxGetApp() && *AfxGetAppName()) request.caption = AfxGetAppName();
+  else request.caption = kv::MessageBoxTitle();
   request.type = type;
   auto& state = kv::State();
   if (state.messageBoxHook) return state.messageBoxHook(request);

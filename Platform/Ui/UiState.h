@@ -19,6 +19,8 @@
 #include "Platform/Ui/Window.h"
 
 class CDialog;
+class CFileDialog;
+class CFolderPickerDialog;
 
 namespace kv {
 
@@ -70,6 +72,9 @@ struct UiState {
   HWND capture = nullptr;
   std::map<std::string, UINT> registeredMessages;
   std::map<std::string, UINT> registeredClipboardFormats;
+  void* clipboard = nullptr;
+  std::function<INT_PTR(CFileDialog&)> fileDialogHook;
+  std::function<INT_PTR(CFolderPickerDialog&)> folderDialogHook;  // the clipboard's store (Clipboard.cpp)
   std::function<int(const MessageBoxRequest&)> messageBoxHook;
   std::function<int(const MessageBoxRequest&)> messageBoxPresenter;
   CString messageBoxTitle;

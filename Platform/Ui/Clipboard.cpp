@@ -1,0 +1,219 @@
+#include "Platform/Ui/Clipboard.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/UiState.h"
+#include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/WxText.h"
+
+namespace {
+
+struct GlobalBlock {
+  std::vector<BYTE> bytes;
+  int locks = 0;
+};
+
+struct ClipboardStore {
+  HWND openedBy = nullptr;
+  bool open = false;
+  bool changed = false;
+  std::map<UINT, std::unique_ptr<GlobalBlock>> formats;
+  std::set<GlobalBlock*> liveBlocks;  // so a stale or foreign handle is refused instead of read
+};
+
+ClipboardStore& Store() {
+  // Kept in the process-wide state: a library that copies and the program that pastes share it,
+  // and a block made in one library may be handed to the clipboard by another.
+  void*& slot = kv::State().clipboard;
+  if (!slot) slot = new ClipboardStore;
+  return *static_cast<ClipboardStore*>(slot);
+}
+
+std::set<GlobalBlock*>& LiveBlocks() { return Store().liveBlocks; }
+
+GlobalBlock* BlockOf(HGLOBAL handle) {
+  auto* block = static_cast<GlobalBlock*>(handle);
+  return LiveBlocks().contains(block) ? block : nullptr;
+}
+
+CString FormatName(UINT format) {
+  for (const auto& [name, id] : kv::State().registeredClipboardFormats)
+    if (id == format) return CString(name);
+  return CString();
+}
+
+// The system clipboard's name of a registered format.
+wxDataFormat SystemFormat(UINT format) { return wxDataFormat(kv::ToWx("application/x-ostrela-" + FormatName(format))); }
+
+void PublishToSystem(const ClipboardStore& store) {
+  if (!kv::ToolkitRunning() || !wxTheClipboard->Open()) return;
+  auto* composite = new wxDataObjectComposite;
+  bool any = false;
+  for (const auto& [format, block] : store.formats) {
+    if (format == CF_TEXT) {
+      const char* text = reinterpret_cast<const char*>(block->bytes.data());
+      const std::size_t length = strnlen(text, block->bytes.size());
+      composite->Add(new wxTextDataObject(kv::ToWx(CString(text, int(length)))));
+      any = true;
+    } else if (format >= 0xC000) {
+      auto* custom = new wxCustomDataObject(SystemFormat(format));
+      custom->SetData(block->bytes.size(), block->bytes.data());
+      composite->Add(custom);
+      any = true;
+    }
+  }
+  if (any) wxTheClipboard->SetData(composite);
+  else delete composite;
+  wxTheClipboard->Close();
+}
+
+// Takes a format from the system clipboard when the layer's own has none (another program copied).
+GlobalBlock* ReadFromSystem(UINT format) {
+  if (!kv::ToolkitRunning() || (format != CF_TEXT && format < 0xC000) || !wxTheClipboard->Open()) return nullptr;
+  std::vector<BYTE> bytes;
+  bool found = false;
+  if (format == CF_TEXT) {
+    wxTextDataObject text;
+    if (wxTheClipboard->IsSupported(wxDF_TEXT) && wxTheClipboard->GetData(text)) {
+      const CString value = kv::FromWx(text.GetText());
+      bytes.assign(value.GetString(), value.GetString() + value.GetLength() + 1);
+      found = true;
+    }
+  } else {
+    wxCustomDataObject custom(SystemFormat(format));
+    if (wxTheClipboard->IsSupported(custom.GetFormat()) && wxTheClipboard->GetData(custom)) {
+      const auto* data = static_cast<const BYTE*>(custom.GetData());
+      bytes.assign(data, data + custom.GetSize());
+      found = true;
+    }
+  }
+  wxTheClipboard->Close();
+  if (!found) return nullptr;
+  auto block = std::make_unique<GlobalBlock>();
+  block->bytes = std::move(bytes);
+  GlobalBlock* raw = block.get();
+  LiveBlocks().insert(raw);
+  Store().formats[format] = std::move(block);
+  return raw;
+}
+
+}  // namespace
+
+HGLOBAL GlobalAlloc(UINT flags, std::size_t bytes) {
+  (void)flags;  // blocks are always zeroed and never move
+  auto* block = new GlobalBlock;
+  block->bytes.assign(bytes, 0);
+  LiveBlocks().insert(block);
+  return block;
+}
+
+void* GlobalLock(HGLOBAL handle) {
+  GlobalBlock* block = BlockOf(handle);
+  if (!block) return nullptr;
+  ++block->locks;
+  // A block of no bytes still has an address to give.
+  return block->bytes.empty() ? static_cast<void*>(block) : block->bytes.data();
+}
+
+BOOL GlobalUnlock(HGLOBAL handle) {
+  GlobalBlock* block = BlockOf(handle);
+  if (!block || block->locks == 0) return FALSE;
+  return --block->locks > 0;
+}
+
+std::size_t GlobalSize(HGLOBAL handle) {
+  GlobalBlock* block = BlockOf(handle);
+  return block ? block->bytes.size() : 0;
+}
+
+HGLOBAL GlobalFree(HGLOBAL handle) {
+  GlobalBlock* block = BlockOf(handle);
+  if (!block) return handle;
+  for (const auto& [format, held] : Store().formats)
+    if (held.get() == block) return handle;  // the clipboard owns it
+  LiveBlocks().erase(block);
+  delete block;
+  return nullptr;
+}
+
+UINT RegisterClipboardFormat(LPCTSTR name) {
+  if (!name || !*name) return 0;
+  // Formats and registered messages share one numbering, as on the original platform.
+  const UINT id = RegisterWindowMessage(name);
+  std::string key(name);
+  kv::State().registeredClipboardFormats[key] = id;
+  return id;
+}
+
+int GetClipboardFormatName(UINT format, LPTSTR buffer, int maxCount) {
+  const CString name = FormatName(format);
+  if (name.IsEmpty() || !buffer || maxCount <= 0) return 0;
+  const int count = std::min(name.GetLength(), maxCount - 1);
+  std::memcpy(buffer, name.GetString(), std::size_t(count));
+  buffer[count] = '\0';
+  return count;
+}
+
+BOOL OpenClipboard(HWND owner) {
+  ClipboardStore& store = Store();
+  if (store.open) return FALSE;
+  store.open = true;
+  store.openedBy = owner;
+  store.changed = false;
+  return TRUE;
+}
+
+BOOL CloseClipboard() {
+  ClipboardStore& store = Store();
+  if (!store.open) return FALSE;
+  store.open = false;
+  if (store.changed) PublishToSystem(store);
+  return TRUE;
+}
+
+BOOL EmptyClipboard() {
+  ClipboardStore& store = Store();
+  if (!store.open) return FALSE;
+  for (auto& [format, block] : store.formats) LiveBlocks().erase(block.get());
+  store.formats.clear();
+  store.changed = true;
+  return TRUE;
+}
+
+HGLOBAL SetClipboardData(UINT format, HGLOBAL handle) {
+  ClipboardStore& store = Store();
+  GlobalBlock* block = BlockOf(handle);
+  if (!store.open || !block || format == 0) return nullptr;
+  if (auto old = store.formats.find(format); old != store.formats.end() && old->second.get() != block) {
+    LiveBlocks().erase(old->second.get());
+    store.formats.erase(old);
+  }
+  store.formats[format].reset(block);
+  store.changed = true;
+  return handle;
+}
+
+HGLOBAL GetClipboardData(UINT format) {
+  ClipboardStore& store = Store();
+  if (!store.open) return nullptr;
+  if (auto found = store.formats.find(format); found != store.formats.end()) return found->second.get();
+  return ReadFromSystem(format);
+}
+
+BOOL IsClipboardFormatAvailable(UINT format) {
+  ClipboardStore& store = Store();
+  if (store.formats.contains(format)) return TRUE;
+  if (!kv::ToolkitRunning() || (format != CF_TEXT && format < 0xC000) || !wxTheClipboard->Open()) return FALSE;
+  const bool supported =
+      format == CF_TEXT ? wxTheClipboard->IsSupported(wxDF_TEXT) : wxTheClipboard->IsSupported(SystemFormat(format));
+  wxTheClipboard->Close();
+  return supported;
+}
+
+int CountClipboardFormats() { return int(Store().formats.size()); }

@@ -1,0 +1,40 @@
+#pragma once
+// The clipboard: formats by number (standard ones, and names registered at run time, the same
+// number for the same name in every library), data in movable global blocks held as byte buffers.
+// Within the program the clipboard is the layer's own; with the toolkit running, text and the
+// registered formats also go to and come from the system's clipboard.
+#include <cstddef>
+
+#include "Platform/Ui/Messages.h"
+
+constexpr UINT CF_TEXT = 1;
+constexpr UINT CF_BITMAP = 2;
+constexpr UINT CF_METAFILEPICT = 3;
+constexpr UINT CF_DIB = 8;
+constexpr UINT CF_UNICODETEXT = 13;
+constexpr UINT CF_ENHMETAFILE = 14;
+
+constexpr UINT GMEM_FIXED = 0x0000;
+constexpr UINT GMEM_MOVEABLE = 0x0002;
+constexpr UINT GMEM_ZEROINIT = 0x0040;
+constexpr UINT GMEM_DDESHARE = 0x2000;
+constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
+
+// Global blocks: the bytes stay where they are for the block's life, so a lock is the address.
+HGLOBAL GlobalAlloc(UINT flags, std::size_t bytes);
+void* GlobalLock(HGLOBAL block);
+BOOL GlobalUnlock(HGLOBAL block);
+std::size_t GlobalSize(HGLOBAL block);
+HGLOBAL GlobalFree(HGLOBAL block);
+
+UINT RegisterClipboardFormat(LPCTSTR name);
+int GetClipboardFormatName(UINT format, LPTSTR buffer, int maxCount);
+BOOL OpenClipboard(HWND owner);
+BOOL CloseClipboard();
+BOOL EmptyClipboard();
+// The clipboard takes the block: the caller must not free it afterwards.
+HGLOBAL SetClipboardData(UINT format, HGLOBAL block);
+// The clipboard keeps the block: the caller reads it and must not free it.
+HGLOBAL GetClipboardData(UINT format);
+BOOL IsClipboardFormatAvailable(UINT format);
+int CountClipboardFormats();

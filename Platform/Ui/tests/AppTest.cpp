@@ -1,0 +1,114 @@
+// The application object, the clipboard and the file dialogs without a display.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Platform/Ui/App.h"
+#include "Platform/Ui/Clipboard.h"
+#include "Platform/Ui/FileDialog.h"
+
+namespace {
+
+class CIdleCounter : public CWnd {
+ public:
+  int updates = 0;
+
+ protected:
+  LRESULT OnIdleUpdate(WPARAM, LPARAM) {
+    ++updates;
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CIdleCounter, CWnd)
+  ON_MESSAGE(WM_IDLEUPDATECMDUI, &CIdleCounter::OnIdleUpdate)
+END_MESSAGE_MAP()
+
+TEST(AppTest, ProfileGoesToTheRegistryKeyAndIdleUpdatesTheMainWindow) {
+  CWinApp app("Prueba");
+  EXPECT_EQ(AfxGetApp(), &app);
+  EXPECT_STREQ(AfxGetAppName(), "Prueba");
+  app.SetRegistryKey("Ostrela");
+  EXPECT_TRUE(app.WriteProfileString("Settings", "Carpeta", "C:\\Obras\\Año 2026"));
+  EXPECT_TRUE(app.WriteProfileInt("Settings", "Ventanas", 3));
+  const BYTE bytes[] = {1, 2, 0, 255};
+  EXPECT_TRUE(app.WriteProfileBinary("Settings", "Colocación", bytes, 4));
+  EXPECT_EQ(app.GetProfileString("Settings", "Carpeta"), "C:\\Obras\\Año 2026");
+  EXPECT_EQ(app.GetProfileInt("Settings", "Ventanas", 0), 3u);
+  EXPECT_EQ(app.GetProfileInt("Settings", "Falta", 7), 7u);
+  BYTE* read = nullptr;
+  UINT count = 0;
+  ASSERT_TRUE(app.GetProfileBinary("Settings", "Colocación", &read, &count));
+  ASSERT_EQ(count, 4u);
+  EXPECT_EQ(std::memcmp(read, bytes, 4), 0);
+  delete[] read;
+
+  CIdleCounter frame, child;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 10, 10), nullptr, 0));
+  ASSERT_TRUE(child.CreateEx(0, "Bar", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5), &frame, 1));
+  app.m_pMainWnd = &frame;
+  EXPECT_FALSE(app.OnIdle(0));
+  EXPECT_EQ(frame.updates, 1);
+  EXPECT_EQ(child.updates, 1);
+  app.OnIdle(1);  // only the first idle call refreshes
+  EXPECT_EQ(frame.updates, 1);
+}
+
+TEST(ClipboardTest, RegisteredFormatsRoundTripAndTheClipboardOwnsItsBlocks) {
+  const UINT format = RegisterClipboardFormat("OstrelaCADClipboardDataFormat");
+  EXPECT_EQ(RegisterClipboardFormat("OstrelaCADClipboardDataFormat"), format);
+  char name[64];
+  EXPECT_GT(GetClipboardFormatName(format, name, 64), 0);
+  EXPECT_STREQ(name, "OstrelaCADClipboardDataFormat");
+
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EXPECT_FALSE(OpenClipboard(nullptr));  // already open
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GHND, 5);
+  std::memcpy(GlobalLock(block), "\x01\x02\x03\x04\x05", 5);
+  GlobalUnlock(block);
+  EXPECT_EQ(SetClipboardData(format, block), block);
+  EXPECT_EQ(GlobalFree(block), block);  // refused: the clipboard owns it now
+  ASSERT_TRUE(CloseClipboard());
+
+  EXPECT_TRUE(IsClipboardFormatAvailable(format));
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+  EXPECT_EQ(GetClipboardData(format), nullptr);  // not open
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HGLOBAL read = GetClipboardData(format);
+  ASSERT_NE(read, nullptr);
+  ASSERT_EQ(GlobalSize(read), 5u);
+  EXPECT_EQ(std::memcmp(GlobalLock(read), "\x01\x02\x03\x04\x05", 5), 0);
+  GlobalUnlock(read);
+  EmptyClipboard();
+  CloseClipboard();
+  EXPECT_FALSE(IsClipboardFormatAvailable(format));
+  EXPECT_EQ(GlobalSize(read), 0u);  // the emptied block is gone, and a stale handle reads nothing
+}
+
+TEST(FileDialogTest, FiltersAreReadAndAHookAnswers) {
+  CFileDialog dialog(FALSE, "sbl", "C:\\Obras\\plano.sbl", OFN_OVERWRITEPROMPT,
+                     "Dibujos (*.sbl)|*.sbl|Símbolos (*.sb3;*.sbl)|*.sb3;*.sbl|Todos (*.*)|*.*||");
+  ASSERT_EQ(dialog.Filters().size(), 3u);
+  EXPECT_EQ(dialog.Filters()[1].description, "Símbolos (*.sb3;*.sbl)");
+  EXPECT_EQ(dialog.Filters()[1].patterns, "*.sb3;*.sbl");
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);  // nobody to answer
+
+  auto previous = kv::SetFileDialogHook([](CFileDialog& d) {
+    d.SetChosenPaths({"/tmp/obra/plano nuevo.sbl", "/tmp/obra/b.sb3"});
+    return INT_PTR(IDOK);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.GetPathName(), "/tmp/obra/plano nuevo.sbl");
+  EXPECT_EQ(dialog.GetFileName(), "plano nuevo.sbl");
+  EXPECT_EQ(dialog.GetFileTitle(), "plano nuevo");
+  EXPECT_EQ(dialog.GetFileExt(), "sbl");
+  EXPECT_EQ(dialog.GetFolderPath(), "/tmp/obra");
+  std::vector<CString> all;
+  for (POSITION p = dialog.GetStartPosition(); p;) all.push_back(dialog.GetNextPathName(p));
+  EXPECT_EQ(all, (std::vector<CString>{"/tmp/obra/plano nuevo.sbl", "/tmp/obra/b.sb3"}));
+  kv::SetFileDialogHook(std::move(previous));
+}
+
+}  // namespace
