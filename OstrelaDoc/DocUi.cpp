@@ -1,8 +1,5 @@
 #include "OstrelaDoc/DocUi.h"
 
-#include <chrono>
-#include <thread>
-
 #include "OstrelaDoc/ProgressDlg.h"
 #include "OstrelaDoc/res/Dialogs.h"
 #include "OstrelaDoc/res/Strings.h"
@@ -10,6 +7,7 @@
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/Runtime.h"
 
 namespace doc {
 namespace {
@@ -28,12 +26,7 @@ class TemplateProgress : public IProgress {
 
   static void HoldWindow(CWnd& window, int milliseconds) {
     // Without a toolkit there is nothing on screen to read.
-    if (!window.GetPeer()) return;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
-      kv::PumpPostedMessages();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    if (window.GetPeer() && kv::ToolkitRunning()) kv::ProcessEvents(milliseconds);
   }
 
  private:

@@ -4,6 +4,7 @@
 #include "OstrelaDoc/res/Dialogs.h"
 #include "OstrelaDoc/res/Strings.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/Runtime.h"
 
 using namespace doc;
 
@@ -91,7 +92,18 @@ BOOL CProgressDlg::CheckCancelButton() {
   return cancelled;
 }
 
-void CProgressDlg::PumpMessages() { kv::PumpPostedMessages(); }
+void CProgressDlg::PumpMessages() {
+  if (!kv::ToolkitRunning()) {
+    kv::PumpPostedMessages();
+    return;
+  }
+  // The build checks after every template byte; the toolkit's queue is looked at every few
+  // milliseconds, which keeps the Cancel button answering without slowing the build down.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - m_lastEvents < std::chrono::milliseconds(20)) return;
+  m_lastEvents = now;
+  kv::ProcessEvents(0);
+}
 
 void CProgressDlg::UpdatePercent(int position) {
   const int range = m_nUpper - m_nLower;

@@ -1,6 +1,8 @@
 #pragma once
 // The modeless progress dialog of a template build: a label, a bar, its percentage and a Cancel
 // button that only raises a flag, so the build stops at its next check.
+#include <chrono>
+
 #include "Platform/Ui/Dialog.h"
 
 class CProgressDlg : public CDialog {
@@ -36,4 +38,5 @@ class CProgressDlg : public CDialog {
   int m_nStep = 1;
   CWnd* m_pOwner = nullptr;
   BOOL m_bParentDisabled = FALSE;
+  std::chrono::steady_clock::time_point m_lastEvents;
 };
