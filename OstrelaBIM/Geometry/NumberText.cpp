@@ -1,18 +1,11 @@
 #include "OstrelaBIM/Geometry/NumberText.h"
 
-#include <cstdlib>
+#include "OstrelaNum/OstrelaNum.h"
 
 namespace geo {
 
-// The C number format for now; the mode does not change the text yet.
-CString FormatNumber(double value, int decimals, int /*mode*/) {
-  if (decimals < 0) decimals = 0;
-  if (decimals > 15) decimals = 15;
-  CString text;
-  text.Format("%.*f", decimals, value);
-  return text;
-}
+CString FormatNumber(double value, int decimals, int mode) { return nuConvertFltToIntlStr(value, decimals, mode); }
 
-double ParseNumber(const CString& text) { return std::strtod(text.GetString(), nullptr); }
+double ParseNumber(const CString& text) { return nuConvertIntlStrToFlt(text.GetString()); }
 
 }  // namespace geo

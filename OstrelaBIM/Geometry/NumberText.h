@@ -1,6 +1,6 @@
 #pragma once
-// Number texts shown to users. They belong to the family's number library; every text of this
-// kernel goes through these two functions, so switching library changes one file.
+// Number texts shown to users, in the user's number format (the family's number library). Every
+// number text of the kernel goes through these two functions.
 #include "Platform/Core/String.h"
 
 namespace geo {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Geometry/BoundingCube.h"
+#include "OstrelaNum/OstrelaNum.h"
 #include "TestSupport.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST(BoundingCube, InfoTextTree) {
   EXPECT_EQ(tree.items[0].image, 21);
   EXPECT_EQ(tree.items[1].parent, 1);
   EXPECT_EQ(tree.items[1].text.rfind("Menor coordenada: ( 0", 0), 0u);
-  EXPECT_EQ(tree.items[4].text, "Distancia Y: 2.0000");
+  EXPECT_EQ(CString(tree.items[4].text), "Distancia Y: 2" + nuGetSDecimal() + "0000");
   EXPECT_EQ(tree.items[4].image, 28);
   EXPECT_EQ(tree.items[5].image, 27);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Calculadora.h"
+#include "OstrelaNum/OstrelaNum.h"
 
 namespace {
 std::vector<std::pair<CString, CString>> g_shown;
@@ -182,10 +183,12 @@ TEST_F(CalculadoraTest, ExpressionsAndDecimalTexts) {
   CString out;
   calc.FormatValue(out, "0", 2, 3, 1);
   EXPECT_EQ(out, "");
+  // Shown numbers and expressions take the user's decimal separator.
+  const CString d = nuGetSDecimal();
   calc.FormatValue(out, "1.5", 2, 3, 1);
-  EXPECT_EQ(out, "1.50");
+  EXPECT_EQ(out, "1" + d + "50");
   calc.FormatValue(out, "2*1.5", 2, 3, 0);
-  EXPECT_EQ(out, "2*1.5");
+  EXPECT_EQ(out, "2*1" + d + "5");
   CString text = "1.5+2.5";
   calc.ToLocalDecimal(text, 3);
   calc.FromLocalDecimal(text);

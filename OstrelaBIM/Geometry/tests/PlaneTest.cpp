@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Geometry/Plane.h"
+#include "OstrelaNum/OstrelaNum.h"
 #include "TestSupport.h"
 
 TEST(Plane, FromPointsFollowsVertexOrder) {
@@ -93,5 +94,7 @@ TEST(Plane, ArchiveRecordAndInfoText) {
   p.GetInfoText(tree, 3);
   ASSERT_EQ(tree.items.size(), 1u);
   EXPECT_EQ(tree.items[0].image, 20);
-  EXPECT_EQ(tree.items[0].text, "1.0000\xB7z + -2.0000 = 0");
+  // Shown numbers follow the user's decimal separator.
+  const CString d = nuGetSDecimal();
+  EXPECT_EQ(CString(tree.items[0].text), "1" + d + "0000\xB7z + -2" + d + "0000 = 0");
 }
