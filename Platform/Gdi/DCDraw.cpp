@@ -12,6 +12,25 @@ using namespace kv::gdi;
 
 // Pens and brushes -------------------------------------------------------------------------------
 
+namespace {
+
+// The cosmetic styles' dashes and gaps in device pixels; empty for solid.
+std::vector<int> CosmeticDashes(int style) {
+  switch (style) {
+    case PS_DASH: return {18, 6};
+    case PS_DOT: return {3, 3};
+    case PS_DASHDOT: return {9, 6, 3, 6};
+    case PS_DASHDOTDOT: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+  }
+}
+
+bool IsStyled(const PenData& pen) {
+  return (pen.style >= PS_DASH && pen.style <= PS_DASHDOTDOT) || pen.style == PS_USERSTYLE;
+}
+
+}  // namespace
+
 // One device pixel wide whatever the mapping: drawn aliased with GDI's last-pixel-excluded rule.
 bool CDC::IsCosmeticPen() const {
   const PenData& pen = *m_state->penData;
@@ -25,15 +44,9 @@ bool CDC::ApplyPen(cairo_t* cr) const {
     cairo_set_line_width(cr, 1.0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    // The cosmetic styles' dash lengths in device pixels.
-    static const double dash[] = {18, 6}, dot[] = {3, 3}, dashDot[] = {9, 6, 3, 6}, dashDotDot[] = {9, 3, 3, 3, 3, 3};
-    switch (pen.style) {
-      case PS_DASH: cairo_set_dash(cr, dash, 2, 0); break;
-      case PS_DOT: cairo_set_dash(cr, dot, 2, 0); break;
-      case PS_DASHDOT: cairo_set_dash(cr, dashDot, 4, 0); break;
-      case PS_DASHDOTDOT: cairo_set_dash(cr, dashDotDot, 6, 0); break;
-      default: cairo_set_dash(cr, nullptr, 0, 0); break;
-    }
+    const std::vector<int> pixels = CosmeticDashes(pen.style);
+    const std::vector<double> dashes(pixels.begin(), pixels.end());
+    cairo_set_dash(cr, dashes.empty() ? nullptr : dashes.data(), int(dashes.size()), 0);
     return true;
   }
   const double width = std::max(1.0, DeviceLength(pen.width));
@@ -199,6 +212,20 @@ void CDC::DrawShape(BuildPath&& build, bool fill, bool stroke) {
       cairo_fill(cr);
     });
   }
+  if (hasPen && IsStyled(*m_state->penData) && m_state->bkMode == OPAQUE) {
+    // In OPAQUE mode the gaps of a styled pen show the background colour: the same pattern
+    // shifted by its first dash paints exactly the gaps.
+    PaintWithRop2(m_state->bkColor, [&](cairo_t* cr, PaintMode mode) {
+      cairo_new_path(cr);
+      build(cr, true, true);
+      ApplyPen(cr);
+      std::vector<double> dashes(std::size_t(cairo_get_dash_count(cr)));
+      cairo_get_dash(cr, dashes.data(), nullptr);
+      if (!dashes.empty()) cairo_set_dash(cr, dashes.data(), int(dashes.size()), dashes[0]);
+      if (mode == PaintMode::Normal) SetColor(cr, m_state->bkColor);
+      cairo_stroke(cr);
+    });
+  }
   if (hasPen) {
     PaintWithRop2(m_state->penData->color, [&](cairo_t* cr, PaintMode mode) {
       cairo_new_path(cr);
@@ -277,13 +304,13 @@ void CDC::ArcPath(cairo_t* cr, int left, int top, int right, int bottom, int xSt
   cairo_restore(cr);
 }
 
-// Solid one-pixel lines on images and bitmaps go straight to the pixels, stepping from each point
-// to the next and leaving out the last, as GDI does; any raster operation applies per pixel.
-// Other targets, styled pens and complex clips draw through Cairo.
+// One-pixel lines on images and bitmaps go straight to the pixels, stepping from each point to the
+// next and leaving out the last, as GDI does; styles count pixels along the whole polyline, and
+// any raster operation applies per pixel. Other targets and complex clips draw through Cairo.
 bool CDC::DrawPixelLines(const POINT* points, int count) {
   if (!m_cr || m_recorder || (m_target != Target::Image && m_target != Target::Memory)) return false;
   const PenData& pen = *m_state->penData;
-  if (pen.style != PS_SOLID || !IsCosmeticPen()) return false;
+  if (!IsCosmeticPen() || pen.style == PS_NULL || pen.style == PS_USERSTYLE) return false;
   cairo_surface_t* surface = cairo_get_target(m_cr);
   if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return false;
   const cairo_format_t format = cairo_image_surface_get_format(surface);
@@ -301,9 +328,23 @@ bool CDC::DrawPixelLines(const POINT* points, int count) {
   cairo_surface_flush(surface);
   BYTE* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  const std::uint32_t colour = ToPixel(pen.color);
+  const std::uint32_t penColour = ToPixel(pen.color), gapColour = ToPixel(m_state->bkColor);
+  const bool paintGaps = m_state->bkMode == OPAQUE;
+  const std::vector<int> dashes = CosmeticDashes(pen.style);
+  std::size_t dash = 0;
+  int left = dashes.empty() ? 0 : dashes[0];
   auto plot = [&](int x, int y, bool inside) {
+    bool on = true;
+    if (!dashes.empty()) {
+      on = dash % 2 == 0;
+      if (--left == 0) {
+        dash = (dash + 1) % dashes.size();
+        left = dashes[dash];
+      }
+      if (!on && !paintGaps) return;
+    }
     if (!inside && (x < clip.left || x >= clip.right || y < clip.top || y >= clip.bottom)) return;
+    const std::uint32_t colour = on ? penColour : gapColour;
     auto* pixel = reinterpret_cast<std::uint32_t*>(data + y * stride) + x;
     *pixel = rop == R2_COPYPEN ? colour : 0xFF000000u | Rop2Bits(rop, colour & 0xFFFFFF, *pixel & 0xFFFFFF);
   };
@@ -312,9 +353,9 @@ bool CDC::DrawPixelLines(const POINT* points, int count) {
     int x = int(a.x), y = int(a.y);
     const int x1 = int(b.x), y1 = int(b.y);
     const int dx = std::abs(x1 - x), dy = -std::abs(y1 - y), sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
-    // Lines entirely outside the clip cost nothing beyond this test.
-    if (std::max(x, x1) < clip.left || std::min(x, x1) >= clip.right || std::max(y, y1) < clip.top ||
-        std::min(y, y1) >= clip.bottom)
+    // Solid lines entirely outside the clip cost nothing beyond this test (styled ones keep counting).
+    if (dashes.empty() && (std::max(x, x1) < clip.left || std::min(x, x1) >= clip.right ||
+                           std::max(y, y1) < clip.top || std::min(y, y1) >= clip.bottom))
       continue;
     const bool inside = clip.PtInRect(CPoint(x, y)) && clip.PtInRect(CPoint(x1, y1));
     int error = dx + dy;

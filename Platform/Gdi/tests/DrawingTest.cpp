@@ -43,6 +43,33 @@ TEST(Lines, OnePixelPenCoversFirstPixelAndLeavesOutLast) {
   }
 }
 
+TEST(Lines, StyledPenGapsShowTheBackgroundInOpaqueMode) {
+  // Once straight into the pixels, once through Cairo (a clip of two rectangles takes that way).
+  for (bool complexClip : {false, true}) {
+    for (int mode : {OPAQUE, TRANSPARENT}) {
+      CImageDC dc(40, 10);
+      if (complexClip) {
+        CRgn a, b, both;
+        a.CreateRectRgn(0, 0, 20, 10);
+        b.CreateRectRgn(20, 0, 40, 5);
+        both.CreateRectRgn(0, 0, 0, 0);
+        both.CombineRgn(&a, &b, RGN_OR);
+        dc.SelectClipRgn(&both);
+      }
+      CPen dots(PS_DOT, 1, kBlue);
+      dc.SelectObject(&dots);
+      dc.SetBkMode(mode);
+      dc.SetBkColor(kRed);
+      dc.MoveTo(0, 2);
+      dc.LineTo(30, 2);
+      const COLORREF gap = mode == OPAQUE ? kRed : kWhite;
+      const COLORREF expected[] = {kBlue, kBlue, kBlue, gap, gap, gap, kBlue, kBlue, kBlue, gap};
+      for (int x = 0; x < 10; ++x) EXPECT_EQ(dc.GetPixel(x, 2), expected[x]) << complexClip << " " << mode << " x " << x;
+      EXPECT_EQ(dc.GetPixel(30, 2), kWhite);
+    }
+  }
+}
+
 TEST(Lines, DiagonalTouchesEachColumnOnce) {
   CImageDC dc(32, 32);
   dc.SelectStockObject(BLACK_PEN);

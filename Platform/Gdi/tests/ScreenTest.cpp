@@ -44,6 +44,7 @@ TEST(Screen, DrawsInTheToolkitsCoordinatesAndGivesItsStateBack) {
     EXPECT_EQ(box, CRect(0, 0, 50, 50));  // the update area
     dc.FillSolidRect(0, 0, 100, 100, RGB(0, 0, 255));
     dc.SetROP2(R2_XORPEN);
+    dc.SetBkMode(TRANSPARENT);  // gaps untouched
     CPen pen(PS_DOT, 1, RGB(255, 255, 0));
     dc.SelectObject(&pen);
     dc.MoveTo(2, 20);
