@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr HRESULT E_FAIL = HRESULT(0x80004005u);
-
 // The converter is initialised once while the library is loaded.
 struct ConverterLifetime {
   ConverterLifetime() { wkhtmltopdf_init(0); }

@@ -10,8 +10,8 @@
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Com/ControlClass.h"
 
-using doctest::ReadFile;
-using doctest::WriteFile;
+using docfixture::ReadFile;
+using docfixture::WriteFile;
 
 namespace {
 
@@ -52,7 +52,7 @@ class ControlTest : public testing::Test {
   }
 
   static void* s_library;
-  doctest::TempFolder folder;
+  docfixture::TempFolder folder;
   COstrelaDoc control;
 };
 

@@ -9,7 +9,7 @@
 
 #include "OstrelaDoc/DocUi.h"
 
-namespace doctest {
+namespace docfixture {
 
 class TempFolder {
  public:
@@ -91,4 +91,4 @@ class RecordingUi : public doc::IDocUi {
   int checks = 0;
 };
 
-}  // namespace doctest
+}  // namespace docfixture

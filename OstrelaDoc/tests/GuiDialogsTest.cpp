@@ -80,15 +80,15 @@ TEST(GuiDialogsTest, AboutBox) {
 }
 
 TEST(GuiDialogsTest, BuildWithProgressBarRunsToTheEnd) {
-  doctest::TempFolder folder;
+  docfixture::TempFolder folder;
   const std::string source = folder / "plantilla.txt";
   const std::string output = folder / "salida.txt";
-  doctest::WriteFile(source, "~P~CREATE~~FOR~1~~P~Fila~~P~STEPIT~x~ENDFOR~1~");
+  docfixture::WriteFile(source, "~P~CREATE~~FOR~1~~P~Fila~~P~STEPIT~x~ENDFOR~1~");
   CDocByTemplate doc;
   doc.AddValue(1, "50");
   doc.m_nProgressTotal = 50;
   ASSERT_TRUE(doc.OpenDocuments(source.c_str(), output.c_str(), FALSE));
   EXPECT_TRUE(doc.BuildDocument());
   doc.CloseDocuments(FALSE);
-  EXPECT_EQ(doctest::ReadFile(output), std::string(50, 'x'));
+  EXPECT_EQ(docfixture::ReadFile(output), std::string(50, 'x'));
 }

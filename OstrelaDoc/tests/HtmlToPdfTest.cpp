@@ -11,8 +11,8 @@
 #include "Platform/Core/Registry.h"
 #include "Platform/Core/Shell.h"
 
-using doctest::ReadFile;
-using doctest::WriteFile;
+using docfixture::ReadFile;
+using docfixture::WriteFile;
 
 namespace {
 
@@ -32,8 +32,8 @@ std::vector<std::string> FilesIn(const std::string& folder) {
 
 class HtmlToPdfTest : public testing::Test {
  protected:
-  doctest::TempFolder folder;
-  doctest::RecordingUi ui;
+  docfixture::TempFolder folder;
+  docfixture::RecordingUi ui;
   COstrelaDocCtrl control;
 };
 
@@ -178,7 +178,7 @@ TEST_F(HtmlToPdfTest, ConvertsATemplateDocumentToA4Pdf) {
   int lastPercent = 0;
   int updates = 0;
   for (std::size_t i = 0; i + 1 < ui.events.size(); ++i) {
-    const doctest::ProgressEvent& event = ui.events[i];
+    const docfixture::ProgressEvent& event = ui.events[i];
     if (event.what == "status") {
       EXPECT_GE(event.text, lastPhase);
       if (event.text != lastPhase) lastPercent = 0;

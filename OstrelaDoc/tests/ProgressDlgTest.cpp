@@ -61,10 +61,10 @@ TEST(ProgressDlgTest, CancelRaisesAFlagAndKeepsTheDialog) {
 }
 
 TEST(ProgressDlgTest, TemplateBuildOpensAndClosesItsDialog) {
-  doctest::TempFolder folder;
+  docfixture::TempFolder folder;
   const std::string source = folder / "plantilla.txt";
   const std::string output = folder / "salida.txt";
-  doctest::WriteFile(source, "~P~CREATE~~FOR~1~~P~Fila~~P~STEPIT~x~ENDFOR~1~");
+  docfixture::WriteFile(source, "~P~CREATE~~FOR~1~~P~Fila~~P~STEPIT~x~ENDFOR~1~");
   CDocByTemplate doc;
   doc.AddValue(1, "4");
   doc.m_nProgressTotal = 4;
@@ -72,7 +72,7 @@ TEST(ProgressDlgTest, TemplateBuildOpensAndClosesItsDialog) {
   ASSERT_TRUE(doc.OpenDocuments(source.c_str(), output.c_str(), FALSE));
   EXPECT_TRUE(doc.BuildDocument());
   doc.CloseDocuments(FALSE);
-  EXPECT_EQ(doctest::ReadFile(output), "xxxx");
+  EXPECT_EQ(docfixture::ReadFile(output), "xxxx");
   EXPECT_EQ(kv::WindowCount(), windows);
 }
 

@@ -7,8 +7,8 @@
 #include "OstrelaDoc/DocIds.h"
 #include "OstrelaDoc/tests/DocTestSupport.h"
 
-using doctest::ReadFile;
-using doctest::WriteFile;
+using docfixture::ReadFile;
+using docfixture::WriteFile;
 
 namespace {
 
@@ -30,8 +30,8 @@ class TemplateTest : public testing::Test {
     return ReadFile(output);
   }
 
-  doctest::TempFolder folder;
-  doctest::RecordingUi ui;
+  docfixture::TempFolder folder;
+  docfixture::RecordingUi ui;
   CDocByTemplate doc;
 };
 
