@@ -6,6 +6,7 @@ namespace {
 
 struct Export {
   kv::ModuleScope scope{und::TheModule()};
+  und::EstadoUnidades& started = und::Estado();
 };
 
 }  // namespace

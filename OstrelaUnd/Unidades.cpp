@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "OstrelaNum/OstrelaNum.h"
+#include "OstrelaRec/OstrelaRec.h"
 #include "OstrelaXML/OstrelaXML.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Registry.h"
@@ -57,6 +58,15 @@ kv::Module& TheModule() {
 }
 
 EstadoUnidades::EstadoUnidades() {
+  constexpr WORD kSpanish = 10;
+  char path[260] = "";
+  char abbreviation[4] = "";
+  WORD language = kSpanish;
+  WORD sublanguage = 1;
+  if (locGetLocDllResource(reinterpret_cast<HINSTANCE>(&Estado), "", path, &language, &sublanguage, abbreviation)) {
+    idioma = abbreviation;
+    if (language != kSpanish) TheModule().SetLanguageLibrary(kv::NativePath(path));
+  }
   // A language variant beside the program wins over the plain name.
   CString variant = DameCarpetaPrograma() + "Unidades-" + idioma + ".xml";
   if (IsFile(variant)) archivoVariables = variant;

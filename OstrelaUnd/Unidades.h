@@ -11,6 +11,7 @@ namespace und {
 
 kv::Module& TheModule();
 
+// Made at the first use: the language from OstrelaRec, then the variables file of that language.
 struct EstadoUnidades {
   EstadoUnidades();
   CString idioma = "ESN";

@@ -1,6 +1,8 @@
 #include "OstrelaXML/Library.h"
 
+#include "OstrelaRec/OstrelaRec.h"
 #include "OstrelaXML/res/Strings.h"
+#include "Platform/Core/Path.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace xml {
@@ -13,6 +15,23 @@ LibraryState& State() {
 kv::Module& TheModule() {
   static kv::Module module("OstrelaXML", BuiltinResources());
   return module;
+}
+
+void Start() {
+  static const bool started = [] {
+    constexpr WORD kSpanish = 10;
+    char path[260] = "";
+    char abbreviation[4] = "";
+    WORD language = kSpanish;
+    WORD sublanguage = 1;
+    int found = locGetLocDllResource(reinterpret_cast<HINSTANCE>(&Start), "", path, &language, &sublanguage, abbreviation);
+    if (language != kSpanish) {
+      State().languageCode = abbreviation;
+      if (found) TheModule().SetLanguageLibrary(kv::NativePath(path));
+    }
+    return true;
+  }();
+  (void)started;
 }
 
 CString LoadText(UINT id, std::initializer_list<CString> arguments) {

@@ -17,6 +17,9 @@ struct LibraryState {
 LibraryState& State();
 kv::Module& TheModule();
 
+// The library's start: asks OstrelaRec for its language library, once. Every export calls it.
+void Start();
+
 // Folder texts are at most this long, as callers keep them.
 inline constexpr int kMaxFolderLength = 259;
 

@@ -8,6 +8,7 @@
 namespace {
 
 struct Export {
+  Export() { xml::Start(); }
   kv::ModuleScope scope{xml::TheModule()};
 };
 
