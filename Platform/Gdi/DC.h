@@ -42,7 +42,8 @@ class CDC {
   static CDC* FromHandle(HDC handle) { return reinterpret_cast<CDC*>(handle); }
 
   // The attribute context answers device questions (resolution, sizes) for this one, as a print
-  // preview's screen context does for the printer it imitates.
+  // preview's screen context does for the printer it imitates. Null for a metafile without a
+  // reference device; the context then answers for itself.
   void SetAttribDC(HDC attribute) { m_attribDC = attribute ? FromHandle(attribute) : this; }
   void ReleaseAttribDC() { m_attribDC = this; }
   CDC* GetAttribDC() const { return m_attribDC; }
@@ -181,6 +182,7 @@ class CDC {
   // Starts drawing on cr (owned when `owns`); device pixels map to cr's user space.
   void InitTarget(cairo_t* cr, bool owns, Target target, int width, int height, double dpiX, double dpiY);
   void SetRecorder(kv::gdi::MetaRecorder* recorder) { m_recorder = recorder; }
+  void ClearAttribDC() { m_attribDC = nullptr; }
   void CloseTarget();
 
  private:

@@ -628,6 +628,9 @@ bool CMetaFileDC::Start(bool enhanced, CDC* reference, LPCTSTR fileName, LPCRECT
   cairo_t* cr = cairo_create(recording);
   cairo_surface_destroy(recording);
   InitTarget(cr, true, Target::Metafile, width, height, dpi, dpi);
+  // A Windows metafile has no attribute context; an enhanced one asks its reference device.
+  if (enhanced && reference) SetAttribDC(reference->GetSafeHdc());
+  else ClearAttribDC();
   const SIZE pixels{width, height};
   const SIZE millimetres{LONG(width * 25.4 / dpi + 0.5), LONG(height * 25.4 / dpi + 0.5)};
   if (enhanced) m_writer = std::make_unique<EmfWriter>(*this, description, bounds, pixels, millimetres);

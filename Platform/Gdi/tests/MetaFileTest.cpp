@@ -56,6 +56,7 @@ TEST(MetaFile, EnhancedMetafileOfTheScene) {
   CMetaFileDC dc;
   ASSERT_TRUE(dc.CreateEnhanced(nullptr, "scene/scene.emf", nullptr, "Ostrela\0Ostrela\0\0"));
   EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_METAFILE);
+  EXPECT_EQ(dc.GetAttribDC(), nullptr);  // no reference device given
   kv::gdi::test::DrawScene(dc);
   ASSERT_NE(dc.CloseEnhanced(), nullptr);
   const std::vector<BYTE>& bytes = dc.GetBytes();
@@ -86,6 +87,7 @@ TEST(MetaFile, EnhancedMetafileOfTheScene) {
 TEST(MetaFile, WindowsMetafileOfTheScene) {
   CMetaFileDC dc;
   ASSERT_TRUE(dc.Create("scene/scene.wmf"));
+  EXPECT_EQ(dc.GetAttribDC(), nullptr);
   kv::gdi::test::DrawScene(dc);
   ASSERT_NE(dc.Close(), nullptr);
   const std::vector<BYTE>& bytes = dc.GetBytes();
@@ -107,6 +109,20 @@ TEST(MetaFile, WindowsMetafileOfTheScene) {
   if (svg.find("xmlns:xlink") == std::string::npos) svg.insert(at + 4, " xmlns:xlink=\"http://www.w3.org/1999/xlink\"");
   std::ofstream("scene/scene-wmf.svg") << svg;
   EXPECT_EQ(RunTool({"rsvg-convert", "-b", "white", "-o", "scene/scene-wmf.png", "scene/scene-wmf.svg"}), 0);
+}
+
+TEST(MetaFile, EnhancedMetafileAsksItsReferenceDevice) {
+  CPdfDC printer((::testing::TempDir() + "reference.pdf").c_str(), 210, 297, 300);
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.CreateEnhanced(&printer, nullptr, nullptr, nullptr));
+  EXPECT_EQ(dc.GetAttribDC(), &printer);
+  EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 300);
+  dc.Rectangle(0, 0, 100, 50);
+  ASSERT_NE(dc.CloseEnhanced(), nullptr);
+  const std::vector<BYTE>& bytes = dc.GetBytes();
+  EXPECT_EQ(int(U32(bytes, 72)), 2480);  // the reference's width in pixels
+  EXPECT_EQ(int(U32(bytes, 80)), 210);   // and in millimetres
+  EXPECT_EQ(int(U32(bytes, 16)), 99);    // bounds: the rectangle, right edge inclusive
 }
 
 TEST(MetaFile, SelectionsInsideSavedStatesKeepTheirObjects) {
