@@ -2,6 +2,7 @@
 
 #include "OstrelaXML/Tokenizador.h"
 #include "OstrelaXML/XMLDocument.h"
+#include "Platform/Ui/MessageBox.h"
 #include "TempFolder.h"
 
 namespace {
@@ -38,6 +39,18 @@ TEST(XMLDocument, LoadsRecordsAndTheRootStrings) {
   EXPECT_EQ(again.m_root.m_children[1]->m_text, "hola");
   EXPECT_EQ(again.m_root.m_children[0]->GetAttribute("a"), "1");
   EXPECT_EQ(TempFolder::Read(saved).find("<?xml"), std::string::npos) << "no processing instruction";
+}
+
+TEST(XMLDocument, AFailedSaveSaysSoAndFails) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.Path("ocupado.xml") + "/dentro");
+  CXMLDocument document;
+  document.m_root.m_name = "Base";
+  document.m_root.AddChild("R", "")->SetAttribute("a", "1");
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
+  EXPECT_EQ(document.Save(folder.Path("ocupado.xml").c_str()), CXMLDocument::kFailure);
+  EXPECT_EQ(boxes.Texts(), (std::vector<CString>{CString("No es posible guardar el archivo ") + folder.Path("ocupado.xml").c_str()}));
 }
 
 TEST(XMLDocument, MissingOrBrokenFilesGiveAnEmptyTree) {
