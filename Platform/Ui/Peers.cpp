@@ -292,6 +292,15 @@ class TopLevelPeer : public WxPeer {
     if (isDialog) {
       window->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
         const int key = e.GetKeyCode();
+        // Each window from the focus up to the dialog may take the key first (accelerator tables).
+        bool taken = false;
+        Guarded([&] {
+          MSG msg{State().focus ? State().focus : m_hwnd, e.AltDown() ? WM_SYSKEYDOWN : WM_KEYDOWN,
+                  KeyCodeToVirtualKey(key), 1, 0, {0, 0}};
+          for (HWND h = msg.hwnd; h && !taken; h = (h == m_hwnd) ? nullptr : ::GetParent(h))
+            if (CWnd* w = CWnd::FromHandle(h)) taken = w->PreTranslateMessage(&msg) != 0;
+        });
+        if (taken) return;
         if (key != WXK_ESCAPE && key != WXK_RETURN && key != WXK_NUMPAD_ENTER) {
           e.Skip();
           return;

@@ -72,9 +72,10 @@ struct UiState {
   HWND capture = nullptr;
   std::map<std::string, UINT> registeredMessages;
   std::map<std::string, UINT> registeredClipboardFormats;
-  void* clipboard = nullptr;
+  void* clipboard = nullptr;  // the clipboard's store (Clipboard.cpp)
+  void* menus = nullptr;      // menus and accelerator tables (Menu.cpp)
   std::function<INT_PTR(CFileDialog&)> fileDialogHook;
-  std::function<INT_PTR(CFolderPickerDialog&)> folderDialogHook;  // the clipboard's store (Clipboard.cpp)
+  std::function<INT_PTR(CFolderPickerDialog&)> folderDialogHook;
   std::function<int(const MessageBoxRequest&)> messageBoxHook;
   std::function<int(const MessageBoxRequest&)> messageBoxPresenter;
   CString messageBoxTitle;

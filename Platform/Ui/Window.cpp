@@ -596,8 +596,9 @@ class CommandStateProbe : public CCmdUI {
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(DWORD(wParam));
-  const int code = HIWORD(DWORD(wParam));
-  if (lParam == 0 && code == CN_COMMAND) {
+  int code = HIWORD(DWORD(wParam));
+  if (lParam == 0) {
+    code = CN_COMMAND;  // a menu item or an accelerator (code 1): a plain command
     CommandStateProbe probe;
     probe.m_nID = id;
     OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &probe, nullptr);
