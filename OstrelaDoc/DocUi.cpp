@@ -5,7 +5,9 @@
 #include "OstrelaDoc/res/Strings.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Ui/App.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 
@@ -15,7 +17,7 @@ namespace {
 // The template's progress dialog.
 class TemplateProgress : public IProgress {
  public:
-  bool Create() { return m_dialog.Create(); }
+  bool Create() { return m_dialog.Create(AfxGetMainWnd()); }
   bool HasWindow() const override { return m_dialog.m_hWnd != nullptr; }
   void SetRange(int lower, int upper) override { m_dialog.SetRange(lower, upper); }
   void SetPos(int position) override { m_dialog.SetPos(position); }
@@ -72,10 +74,17 @@ class WindowUi : public IDocUi {
   void ShowMessage(const CString& text) override { AfxMessageBox(text, MB_OK); }
   bool AskRetry(const CString& text, const CString& caption) override {
     // Cancel is the default, so a box nobody can answer ends the question.
-    return ::MessageBox(nullptr, text, caption, MB_RETRYCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDRETRY;
+    CWnd* owner = AfxGetMainWnd();
+    return ::MessageBox(owner ? owner->m_hWnd : nullptr, text, caption,
+                        MB_RETRYCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDRETRY;
   }
-  // The window layer has no file dialog yet: the question ends as cancelled.
-  bool AskSaveAs(const CString&, const CString&, CString&) override { return false; }
+  bool AskSaveAs(const CString& defaultExtension, const CString& filter, CString& path) override {
+    CFileDialog dialog(FALSE, defaultExtension, path, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, filter,
+                       AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK) return false;
+    path = dialog.GetPathName();
+    return true;
+  }
   std::unique_ptr<IProgress> CreateProgress(ProgressKind kind) override {
     if (kind == ProgressKind::Template) {
       auto progress = std::make_unique<TemplateProgress>();

@@ -6,6 +6,7 @@
 #include "OstrelaDoc/res/Dialogs.h"
 #include "OstrelaDoc/tests/DocTestSupport.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/FileDialog.h"
 
 namespace {
 
@@ -84,4 +85,26 @@ TEST(ProgressDlgTest, ConversionDialogShowsThePhase) {
   progress->SetPos(40);
   progress->Hold(150);  // nothing on screen to hold without a display: returns at once
   EXPECT_FALSE(progress->CheckCancelButton());
+}
+
+TEST(ProgressDlgTest, SaveAsGoesThroughTheFileDialog) {
+  docfixture::TempFolder folder;
+  docfixture::WriteFile(folder / "Memoria.ht", "~R~1~");
+  CFileDialog* asked = nullptr;
+  CString chosen = (folder / "informe.htm").c_str();
+  kv::FileDialogHook previous = kv::SetFileDialogHook([&](CFileDialog& dialog) {
+    asked = &dialog;
+    EXPECT_FALSE(dialog.IsOpenDialog());
+    EXPECT_EQ(dialog.Filters().size(), 3u);
+    dialog.SetChosenPaths({chosen});
+    return INT_PTR(IDOK);
+  });
+  CDocByTemplate doc;
+  doc.AddValue(1, "a&b");
+  EXPECT_TRUE(doc.OpenDocuments((folder / "Memoria").c_str(), (folder / "salida.rtf").c_str(), TRUE));
+  EXPECT_NE(asked, nullptr);
+  EXPECT_TRUE(doc.BuildDocument());
+  doc.CloseDocuments(FALSE);
+  EXPECT_EQ(docfixture::ReadFile(folder / "informe.htm"), "a&amp;b");
+  kv::SetFileDialogHook(std::move(previous));
 }
