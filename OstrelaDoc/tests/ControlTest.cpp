@@ -5,6 +5,7 @@
 #include <string>
 
 #include "OstrelaDoc/OstrelaDoc.h"
+#include "OstrelaDoc/OstrelaDocCtrl.h"
 #include "OstrelaDoc/tests/DocTestSupport.h"
 #include "OstrelaDoc/tests/OstrelaDocWrapper.h"
 #include "OstrelaNum/OstrelaNum.h"
@@ -133,4 +134,32 @@ TEST_F(ControlTest, BadCallsThrow) {
   EXPECT_THROW(control.InvokeHelper(doc::dispidSetString, {CComVariant(LONG(1))}), COleDispatchException);
   EXPECT_THROW(control.InvokeHelper(99), COleDispatchException);
   EXPECT_THROW(control.InvokeHelper(doc::dispidSetLong, {CComVariant("one"), CComVariant(LONG(1))}), COleDispatchException);
+}
+
+TEST_F(ControlTest, EveryMethodIsReachableByItsDispatchId) {
+  COstrelaDocCtrl inProcess;
+  for (const kv::DispatchEntry& row : inProcess.DispatchTable()) EXPECT_EQ(row.ParamCount(), row.arity) << row.name;
+  EXPECT_EQ(inProcess.DispatchTable().size(), 36u);
+
+  // Each wrapper method's arguments are taken by the control as the types it declares.
+  control.HTMLToPDFPageSize("A4");
+  control.HTMLToPDFMargins("1cm", "1cm", "1cm", "1cm");
+  control.HTMLToPDFColorMode("Color");
+  control.HTMLToPDFOrientation("Portrait");
+  control.HTMLToPDFBackground("true");
+  control.HTMLToPDFImageDPI("600");
+  control.HTMLToPDFPageWidth("210mm");
+  control.HTMLToPDFPageHeight("297mm");
+  control.HTMLToPDFPageDPI("300");
+  control.HTMLToPDFGlobalSetting("a", "b");
+  control.HTMLToPDFDocumentSetting("a", "b");
+  control.HTMLToPDFObjectSetting("a", "b", "c");
+  control.HTMLToPDFReset();
+  control.StepIt(3);
+  control.SetDouble(1, 1.5);
+  control.SetDoubleX(1, 1.5, 2);
+  control.SetCode(0);
+  control.SetFormat(1);
+  EXPECT_FALSE(control.HTMLToPDFGenerate("", "", 1, 0));
+  EXPECT_EQ(control.GetErrorString(), "");
 }
