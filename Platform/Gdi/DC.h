@@ -15,7 +15,6 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace kv::gdi {
 class MetaRecorder;
 struct DCState;
-class TextLayout;
 }  // namespace kv::gdi
 
 class CDC {
