@@ -3,14 +3,14 @@
 #include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaUnd/OstrelaUnd.h"
 #include "OstrelaXML/DataDefinition.h"
+#include "Shipped.h"
 
 namespace {
 
 // Captions reach OstrelaUnd by name (OstrelaXML does not link it): with the shipped variables,
 // flows show in l/min.
 TEST(Caption, AValueWithUnitsShowsTheDisplayUnit) {
-  cuArchivoUnidadesXML(KV_DATA_DIR "/Unidades.xml");
-  cuInicializaUnidades(KV_DATA_DIR "/Convert.xml");
+  InitShipped();
 
   CXMLDocument definition;
   CXMLNode* registro = definition.m_root.AddChild("Registro", "");

@@ -2,6 +2,7 @@
 
 #include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaUnd/OstrelaUnd.h"
+#include "Shipped.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/MessageBox.h"
@@ -10,15 +11,6 @@ namespace {
 
 constexpr int kEditId = 1001;
 
-// The shipped variables through the exports (Presión in bar, Pérdidas shown in mbar).
-void InitShipped() {
-  static bool done = [] {
-    cuArchivoUnidadesXML(KV_DATA_DIR "/Unidades.xml");
-    cuInicializaUnidades(KV_DATA_DIR "/Convert.xml");
-    return true;
-  }();
-  (void)done;
-}
 
 class DialogExchangeTest : public ::testing::Test {
  protected:

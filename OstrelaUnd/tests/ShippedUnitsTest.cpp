@@ -8,6 +8,7 @@
 
 #include "OstrelaUnd/BaseUnidades.h"
 #include "OstrelaUnd/OstrelaUnd.h"
+#include "Shipped.h"
 #include "OstrelaUnd/Unidades.h"
 #include "Platform/Core/Shell.h"
 
@@ -16,15 +17,6 @@ namespace {
 const CString kConvert = KV_DATA_DIR "/Convert.xml";
 const CString kVariables = KV_DATA_DIR "/Unidades.xml";
 
-// The shipped files through the exports, read once for the whole program.
-void InitShipped() {
-  static bool done = [] {
-    cuArchivoUnidadesXML(kVariables);
-    cuInicializaUnidades(kConvert);
-    return true;
-  }();
-  (void)done;
-}
 
 TEST(ShippedUnits, ConvertThroughTheExports) {
   InitShipped();
