@@ -3,12 +3,14 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <memory>
 #include <cmath>
 
 #include "OstrelaBIM/Geometry/BoundingCube.h"
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "Platform/Gl/OffscreenContext.h"
+#include "Platform/Imaging/ImageData.h"
 
 namespace {
 
@@ -214,4 +216,43 @@ TEST_F(ScreenProjectionTest, BitmapPixelsAndClipPlanes) {
   EXPECT_EQ(equation[3], -2.0);
   plane.ApplyClipPlane(GL_CLIP_PLANE0, false);
   EXPECT_FALSE(glIsEnabled(GL_CLIP_PLANE0));
+}
+
+// A box seen in perspective, lit and translucent, with its axis-coloured edges; the picture is
+// written beside the test binary to be looked at.
+TEST_F(ScreenProjectionTest, BoxPictureInPerspective) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glFrustum(-0.2, 0.2, -0.1, 0.1, 0.5, 20);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTranslated(0, 0, -5);
+  glRotated(-60, 1, 0, 0);
+  glRotated(-30, 0, 0, 1);
+  glClearColor(1, 1, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_LIGHT0);
+  glEnable(GL_COLOR_MATERIAL);
+  const float light[4] = {1, -1, 2, 0};
+  glLightfv(GL_LIGHT0, GL_POSITION, light);
+
+  const CVector corners[2] = {CVector(-0.6, -0.4, 0), CVector(0.6, 0.4, 0.5)};
+  const CBoundingCube box(corners, nullptr, 2);
+  box.Draw(RGB(40, 120, 220), CBoundingCube::kDrawSolid);
+  box.DrawAxesEdges();
+  const unsigned char yellow[3] = {240, 200, 0};
+  box.DrawFaces(0x01, yellow);
+
+  ReadProjectionState();
+  POINT centre{};
+  box.GetCenter().ProjectToScreen(centre);
+  const auto inside = Pixel(centre.x, 100 - 1 - centre.y);
+  EXPECT_LT(inside[0], inside[2]);  // the blue faces, not the white background
+  EXPECT_EQ(Pixel(2, 2)[0], 255);  // a corner of the picture keeps the background
+
+  auto pixels = std::make_unique<BTCImageData>();
+  ASSERT_TRUE(m_context.ReadPixels(*pixels));
+  BTCImageObject picture;
+  picture.Attach(std::move(pixels));
+  EXPECT_TRUE(picture.Save("geometry-box.png", BTCODEC_PNG));
 }
