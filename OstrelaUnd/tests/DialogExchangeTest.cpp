@@ -2,15 +2,14 @@
 
 #include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaUnd/OstrelaUnd.h"
-#include "Shipped.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Shipped.h"
 
 namespace {
 
 constexpr int kEditId = 1001;
-
 
 class DialogExchangeTest : public ::testing::Test {
  protected:

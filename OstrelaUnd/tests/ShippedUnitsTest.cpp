@@ -8,15 +8,14 @@
 
 #include "OstrelaUnd/BaseUnidades.h"
 #include "OstrelaUnd/OstrelaUnd.h"
-#include "Shipped.h"
 #include "OstrelaUnd/Unidades.h"
 #include "Platform/Core/Shell.h"
+#include "Shipped.h"
 
 namespace {
 
 const CString kConvert = KV_DATA_DIR "/Convert.xml";
 const CString kVariables = KV_DATA_DIR "/Unidades.xml";
-
 
 TEST(ShippedUnits, ConvertThroughTheExports) {
   InitShipped();
