@@ -10,6 +10,7 @@
 #include "Platform/Core/Encoding.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Ui/App.h"
 
 namespace xml {
 namespace {
@@ -87,6 +88,7 @@ LoadResult ParseFile(const CString& path, ParseMode mode) {
 }
 
 std::unique_ptr<CDomDocument> LoadDOMDocument(const CString& path) {
+  CWaitCursor wait;
   LoadResult loaded = ParseFile(path, ParseMode::Full);
   if (!loaded.document) ShowMessage(LoadText(IDS_ERROR_LEYENDO, {path, loaded.reason}));
   return std::move(loaded.document);

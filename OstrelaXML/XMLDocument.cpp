@@ -9,6 +9,7 @@
 #include "OstrelaXML/res/Resource.h"
 #include "Platform/Core/Encoding.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Ui/App.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ CString Trimmed(CString text) {
 }  // namespace
 
 int CXMLDocument::Load(const CString& path) {
+  CWaitCursor wait;
   m_root.RemoveAll();
   m_fileName = path;
   xml::LoadResult loaded = xml::ParseFile(path, xml::ParseMode::Full);
@@ -67,6 +69,7 @@ void CXMLDocument::ParseFilter() {
 }
 
 int CXMLDocument::ReadDocument(bool sort) {
+  CWaitCursor wait;
   (void)sort;  // orders the items of a tree control, which this model fills when one is given
   pugi::xml_node element = m_dom ? m_dom->document_element() : pugi::xml_node();
   if (!element) return kFailure;
@@ -170,6 +173,7 @@ bool CXMLDocument::WriteNode(pugi::xml_node element, const CXMLNode& node) {
 }
 
 int CXMLDocument::Save(const CString& path) {
+  CWaitCursor wait;
   if (CXMLAttribute* sort = m_root.FindAttribute("sort")) {
     const CString& rule = sort->m_value;
     int first = rule.Find('/');
