@@ -2,6 +2,7 @@
 
 #include "OstrelaFIE/Dialogos/DlgTipoPrograma.h"
 #include "OstrelaFIE/Dialogos/ProgresoDlg.h"
+#include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace fie {
@@ -36,6 +37,22 @@ bool CAvisosUi::PreguntaSiNo(const CString& text) {
 
 std::unique_ptr<IProgreso> CAvisosUi::CreaProgreso(const char* caption, const CString& file) {
   return std::make_unique<CProgresoVentana>(caption, file);
+}
+
+bool CDialogosUi::AbrirFicheros(const char* initialName, const char* filter, bool several, std::vector<CString>& paths) {
+  DWORD flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | (several ? OFN_ALLOWMULTISELECT : 0);
+  CFileDialog dialog(TRUE, nullptr, initialName, flags, filter);
+  if (dialog.DoModal() != IDOK) return false;
+  paths.clear();
+  for (POSITION position = dialog.GetStartPosition(); position;) paths.push_back(dialog.GetNextPathName(position));
+  return !paths.empty();
+}
+
+bool CDialogosUi::GuardarFichero(const char* initialName, const char* filter, CString& path) {
+  CFileDialog dialog(FALSE, nullptr, initialName, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR, filter);
+  if (dialog.DoModal() != IDOK) return false;
+  path = dialog.GetPathName();
+  return !path.IsEmpty();
 }
 
 bool CDialogosUi::TipoPrograma(int& destino, CString& formato) {

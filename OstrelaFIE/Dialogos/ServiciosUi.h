@@ -15,9 +15,8 @@ class CAvisosUi : public IAvisos {
 
 class CDialogosUi : public IDialogos {
  public:
-  // The layer has no file choosers yet: those answer Cancel.
-  bool AbrirFicheros(const char*, const char*, bool, std::vector<CString>&) override { return false; }
-  bool GuardarFichero(const char*, const char*, CString&) override { return false; }
+  bool AbrirFicheros(const char* initialName, const char* filter, bool several, std::vector<CString>& paths) override;
+  bool GuardarFichero(const char* initialName, const char* filter, CString& path) override;
   bool TipoPrograma(int& destino, CString& formato) override;
 };
 

@@ -4,8 +4,10 @@
 #include "OstrelaFIE/Dialogos/DlgTipoPrograma.h"
 #include "OstrelaFIE/Dialogos/ProgresoDlg.h"
 #include "OstrelaFIE/Dialogos/Recursos.h"
+#include "OstrelaFIE/Dialogos/ServiciosUi.h"
 #include "OstrelaFIE/Fiebdc/Servicios.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
 
 using namespace fie;
@@ -124,4 +126,25 @@ TEST(DlgTipoPrograma, SelectsTheFormatAndTheTarget) {
   Modal cancel([](CWnd& dialog) { dialog.SendMessage(WM_COMMAND, IDCANCEL); });
   CDlgTipoPrograma dialog;
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST(DialogosUi, FileChoosersGiveThePathsChosen) {
+  CDialogosUi dialogos;
+  std::vector<CString> filters;
+  auto previous = kv::SetFileDialogHook([&](CFileDialog& dialog) -> INT_PTR {
+    for (const CFileDialog::Filter& filter : dialog.Filters()) filters.push_back(filter.description);
+    if (dialog.IsOpenDialog()) dialog.SetChosenPaths({"/obras/a.bc3", "/obras/b.bc3"});
+    else dialog.SetChosenPaths({"/obras/salida.bc3"});
+    return IDOK;
+  });
+  std::vector<CString> paths;
+  EXPECT_TRUE(dialogos.AbrirFicheros("*.bc3", "Archivos BC3 (*.bc3) | *.bc3 | Todos (*.*) | *.* ||", true, paths));
+  EXPECT_EQ(paths, (std::vector<CString>{"/obras/a.bc3", "/obras/b.bc3"}));
+  EXPECT_FALSE(filters.empty());
+  CString path;
+  EXPECT_TRUE(dialogos.GuardarFichero("*.bc3", "Archivos BC3 (*.bc3) | *.bc3||", path));
+  EXPECT_EQ(path, "/obras/salida.bc3");
+  kv::SetFileDialogHook([](CFileDialog&) -> INT_PTR { return IDCANCEL; });
+  EXPECT_FALSE(dialogos.GuardarFichero("*.bc3", "Archivos BC3 (*.bc3) | *.bc3||", path));
+  kv::SetFileDialogHook(previous);
 }
