@@ -1,5 +1,7 @@
 #include "OstrelaFIE/Fiebdc/Campos.h"
 
+#include <algorithm>
+
 #include "Platform/Core/Archive.h"
 
 namespace fie {
@@ -36,6 +38,7 @@ std::string_view Recorta(std::string_view text) {
 CString ATexto(std::string_view text) { return CString(text); }
 
 void CortaLista(std::string_view field, Lista& list) {
+  list.reserve(list.size() + std::size_t(std::count(field.begin(), field.end(), '\\')) + 1);
   while (!field.empty()) list.push_back(ATexto(CortaORestante(field, '\\')));
 }
 
