@@ -13,7 +13,9 @@ struct Export {
 
 void cuInicializaUnidades() {
   Export scope;
-  und::Inicializa(und::DameCarpetaComunes() + "Convert.xml");
+  // Without the common components folder the program's folder stands in for the current directory.
+  CString folder = und::DameCarpetaComunes();
+  und::Inicializa((folder.IsEmpty() ? und::DameCarpetaPrograma() : folder) + "Convert.xml");
 }
 
 void cuInicializaUnidades(const char* conversionPath) {

@@ -7,7 +7,8 @@
 
 class CDataExchange;
 
-// Reads the conversion file of the common components folder, then the variables file.
+// Reads the conversion file of the common components folder (the program's folder when that is
+// not set), then the variables file.
 KV_EXPORT_CPP void cuInicializaUnidades();
 // The same with the given conversion file.
 KV_EXPORT_CPP void cuInicializaUnidades(const char* conversionPath);

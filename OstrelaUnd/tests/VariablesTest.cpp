@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaUnd/Unidades.h"
 #include "OstrelaXML/OstrelaXML.h"
+#include "Platform/Core/Registry.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
@@ -114,6 +119,19 @@ TEST_F(VariablesTest, RangeChecksShowTheLimitsInTheDisplayUnit) {
   EXPECT_EQ(boxes.Texts()[0], "Escriba un número entre " + Number(100, 0) + " y " + Number(1600, 0) + ".");
   EXPECT_EQ(boxes.Boxes()[0].type, MB_OK | MB_ICONEXCLAMATION);
   EXPECT_EQ(boxes.Texts()[1], "Escriba un número entre " + Number(1.5, 6) + " y " + Number(16, 6) + ".");
+}
+
+TEST(Folders, TheCommonComponentsFolderComesFromTheMachineKey) {
+  const char* previous = std::getenv("OSTRELA_CONFIG_HOME");
+  std::string saved = previous ? previous : "";
+  std::filesystem::path home = std::filesystem::temp_directory_path() / ("kvund_" + std::to_string(::getpid()));
+  ::setenv("OSTRELA_CONFIG_HOME", home.c_str(), 1);
+  EXPECT_EQ(und::DameCarpetaComunes(), "");
+  ASSERT_TRUE(kv::Registry::WriteString(kv::Hive::LocalMachine, "Software\\Ostrela\\Carpetas", "Componentes Comunes", "/opt/comunes"));
+  EXPECT_EQ(und::DameCarpetaComunes(), "/opt/comunes/");
+  std::filesystem::remove_all(home);
+  if (previous) ::setenv("OSTRELA_CONFIG_HOME", saved.c_str(), 1);
+  else ::unsetenv("OSTRELA_CONFIG_HOME");
 }
 
 }  // namespace
