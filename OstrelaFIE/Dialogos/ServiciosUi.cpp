@@ -2,6 +2,7 @@
 
 #include "OstrelaFIE/Dialogos/DlgTipoPrograma.h"
 #include "OstrelaFIE/Dialogos/ProgresoDlg.h"
+#include "Platform/Core/Shell.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
 
@@ -53,6 +54,16 @@ bool CDialogosUi::GuardarFichero(const char* initialName, const char* filter, CS
   if (dialog.DoModal() != IDOK) return false;
   path = dialog.GetPathName();
   return !path.IsEmpty();
+}
+
+int SeleccionaCarpeta(const CString& /*title*/, const CString& initial, CString& folder) {
+  bool usable = !initial.IsEmpty() && kv::FolderExists(initial);
+  CFolderPickerDialog dialog(usable ? initial.GetString() : nullptr);
+  if (dialog.DoModal() != IDOK) return 0;
+  CString chosen = dialog.GetPathName();
+  if (chosen.IsEmpty()) return 0;
+  folder = chosen;
+  return 1;
 }
 
 bool CDialogosUi::TipoPrograma(int& destino, CString& formato) {

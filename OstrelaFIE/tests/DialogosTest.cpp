@@ -148,3 +148,22 @@ TEST(DialogosUi, FileChoosersGiveThePathsChosen) {
   EXPECT_FALSE(dialogos.GuardarFichero("*.bc3", "Archivos BC3 (*.bc3) | *.bc3||", path));
   kv::SetFileDialogHook(previous);
 }
+
+TEST(DialogosUi, FolderPickerStartsInAnExistingFolder) {
+  CString started;
+  auto previous = kv::SetFolderDialogHook([&](CFolderPickerDialog& dialog) -> INT_PTR {
+    started = dialog.GetPathName();
+    dialog.SetChosenPath("/obras/codigos");
+    return IDOK;
+  });
+  CString folder = "sin cambiar";
+  EXPECT_EQ(SeleccionaCarpeta("Carpeta", "/no/existe", folder), 1);
+  EXPECT_EQ(folder, "/obras/codigos");
+  EXPECT_EQ(started, "");  // a folder that does not exist is not offered
+  EXPECT_EQ(SeleccionaCarpeta("Carpeta", "/tmp", folder), 1);
+  EXPECT_EQ(started, "/tmp");
+  kv::SetFolderDialogHook([](CFolderPickerDialog&) -> INT_PTR { return IDCANCEL; });
+  EXPECT_EQ(SeleccionaCarpeta("Carpeta", "/tmp", folder), 0);
+  EXPECT_EQ(folder, "/obras/codigos");
+  kv::SetFolderDialogHook(previous);
+}
