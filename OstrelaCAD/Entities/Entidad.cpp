@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <vector>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Geometria2D.h"
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CEntidad, CObject, 0)
@@ -309,4 +311,40 @@ void CEntidad::NotificarCambio() {
 
 void CEntidad::Redibujar() const {
   if (m_motor) m_motor->RedibujaRectangulo(m_extension, 0);
+}
+
+int CEntidad::DentroDeArea(const double* punto) const {
+  if (m_flags & kEFlagOculta) return 0;
+  const double t = m_motor ? m_motor->m_aperturaSeleccion * m_motor->m_escalaInversa : 0;
+  const double x = punto[0], y = punto[1];
+  const double* e = m_extension;
+  return std::min(e[0], e[2]) - t < x && x < std::max(e[0], e[2]) + t && std::min(e[3], e[1]) - t < y &&
+         y < std::max(e[3], e[1]) + t;
+}
+
+namespace {
+std::vector<cad::PuntoMundo> Poligono(const double* puntos, int n) {
+  std::vector<cad::PuntoMundo> out(std::size_t(std::max(n, 0)));
+  for (int i = 0; i < n; ++i) out[std::size_t(i)] = {puntos[4 * i], puntos[4 * i + 1], puntos[4 * i + 2], 1};
+  return out;
+}
+}  // namespace
+
+bool CEntidad::DentroDePoligono(const double* puntos, int n) const {
+  const auto poligono = Poligono(puntos, n);
+  const double* e = m_extension;
+  const cad::PuntoMundo esquinas[] = {{e[0], e[1]}, {e[0], e[3]}, {e[2], e[1]}, {e[2], e[3]}};
+  for (const cad::PuntoMundo& esquina : esquinas)
+    if (!cad::PuntoEnPoligono(esquina, poligono.data(), n)) return false;
+  return true;
+}
+
+bool CEntidad::CentroEnPoligono(const double* puntos, int n) const {
+  const auto poligono = Poligono(puntos, n);
+  const cad::PuntoMundo centro{(m_extension[0] + m_extension[2]) / 2, (m_extension[1] + m_extension[3]) / 2};
+  if (!cad::PuntoEnPoligono(centro, poligono.data(), n)) return false;
+  constexpr double kBanda = 0.001;
+  for (int i = 0; i + 1 < n; ++i)
+    if (cad::PuntoEnBandaSegmento(centro, kBanda, poligono[std::size_t(i)], poligono[std::size_t(i + 1)])) return false;
+  return n == 0 || !cad::PuntoEnBandaSegmento(centro, kBanda, poligono[std::size_t(n - 1)], poligono[0]);
 }

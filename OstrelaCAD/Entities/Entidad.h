@@ -116,6 +116,18 @@ class CEntidad : public CObject {
   virtual void Simetria(const double* a, const double* b);
   int ExtensionSolapa(const double rect[4]) const;
 
+  // Hit tests: the stored extents grown by the engine's hit aperture; hidden entities are missed.
+  virtual int DentroDeArea(const double* punto) const;
+  // All four extents corners inside the closed polygon (points of x, y, z, w).
+  virtual bool DentroDePoligono(const double* puntos, int n) const;
+  // The extents centre inside the polygon and clear of its edges by 0.001.
+  virtual bool CentroEnPoligono(const double* puntos, int n) const;
+
+  // Opens the hyperlink: a web or mail address, or an existing file that is not a program, taken
+  // relative to the base folder when it is not found as it stands. Failures are shown; 0 only for
+  // an entity without a hyperlink.
+  int AbrirHipervinculo(const char* carpetaBase);
+
   // Kind and type.
   virtual int DameTipo() const { return kTipoNinguna; }
   virtual int DameImagen() const { return ImagenDeBitTipo(DameBitTipo()); }
@@ -149,6 +161,13 @@ class CEntidad : public CObject {
 };
 
 namespace cad {
+
+// Starts the desktop's opener for a checked target (an argument vector, never a shell). The
+// answer follows the shell's: above 32 started, 2 file not found, 5 refused, 31 no opener.
+using AbridorHipervinculo = int (*)(const CString& destino);
+AbridorHipervinculo AsignaAbridorHipervinculo(AbridorHipervinculo abridor);
+// Checks and resolves a hyperlink; the answer as above, with the target to open on success.
+int ResuelveHipervinculo(const CString& enlace, CString& destino);
 
 // Version of the drawing file being read or written; entity records follow it.
 inline constexpr DWORD kVersionDibujo = 0x05000000;

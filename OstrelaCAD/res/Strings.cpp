@@ -51,6 +51,8 @@ constexpr kv::StringEntry kStrings[] = {
     {2742, "esquema"},
     {2743, "vínculo"},
     {3000, "Listo"},
+    {10202, "No se pudo seguir el hipervínculo \"%s\".\nError %d."},
+    {10203, "La entidad seleccionada no tiene asociado ningún hipervínculo."},
     {10506, "OstrelaCAD"},
 };
 

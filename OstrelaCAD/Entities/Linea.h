@@ -1,0 +1,158 @@
+#pragma once
+// CLinea: a straight line or a polyline, open or closed. Every pipe run of a network is one, and
+// so are rectangles, regular polygons and circles drawn as polygons.
+#include <array>
+#include <vector>
+
+#include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/Entities/Geometria2D.h"
+
+inline constexpr DWORD kEFlagSuavizada = 0x8000;
+
+class CLinea : public CEntidad {
+  DECLARE_SERIAL(CLinea)
+ public:
+  struct Vertice {
+    double x = 0, y = 0, z = 0;
+  };
+  // A rectangle as xmin, ymax, xmax, ymin.
+  struct Rectangulo {
+    double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
+  };
+  // Point arrays of the constructors, by layout: (x, y, z, w), (x, y), (x, y, z).
+  struct PuntosXYZW {
+    const double* puntos;
+    int n;
+  };
+  struct Puntos2D {
+    const double* puntos;
+    int n;
+  };
+  struct PuntosXYZ {
+    const double* puntos;
+    int n;
+  };
+  // n records (x, y, bulge) in the object coordinate system of the extrusion direction.
+  struct LwPolilinea {
+    const double* registros;
+    int n;
+    double extrusion[3] = {0, 0, 1};
+    double elevacion = 0;
+  };
+  // One row of the information tree, with the rows under it.
+  struct FilaInformacion {
+    CString texto;
+    int imagen = 0;
+    std::vector<FilaInformacion> hijos;
+  };
+
+  CLinea() = default;
+  CLinea(double x1, double y1, double x2, double y2, const tagLOGDRAWPROP* props = nullptr, DWORD flags = 0);
+  CLinea(const cad::PuntoMundo& p1, const cad::PuntoMundo& p2, const tagLOGDRAWPROP* props = nullptr, DWORD flags = 0);
+  CLinea(const Rectangulo& rect, const tagLOGDRAWPROP* props = nullptr, DWORD flags = 0);
+  // Rounded rectangle: 36 vertices, corners of radius r; current draw properties.
+  CLinea(const Rectangulo& rect, double radio, DWORD flags = 0);
+  // Quadrilateral (hatch boundaries); current draw properties.
+  CLinea(const std::array<cad::PuntoMundo, 4>& cuadrilatero, DWORD flags = 0);
+  CLinea(PuntosXYZW poligono, const tagLOGDRAWPROP* props = nullptr, DWORD flags = 0);
+  CLinea(Puntos2D puntos, DWORD flags = 0);
+  CLinea(PuntosXYZ puntos, const tagLOGDRAWPROP* props = nullptr, DWORD flags = 0);
+  CLinea(const LwPolilinea& lw, DWORD flags = 0);
+  // A list of CPunto objects (not taken: the caller keeps the list and its objects).
+  CLinea(const CObList& listaPuntos, const tagLOGDRAWPROP* props = nullptr, DWORD flags = 0);
+  ~CLinea() override = default;
+
+  void Serialize(CArchive& ar) override;
+  CEntidad& Copiar(const CEntidad& source) override;
+  int CopiarTodo(const CEntidad& source) override;
+
+  // Vertex setters; each replaces the whole array.
+  void AsignarVertices(CObList& lista, int borrar);
+  void AsignarVerticesDeVectores(const std::vector<cad::PuntoMundo>& puntos);
+  void HacerPoligonoRegular(const cad::PuntoMundo& p1, const cad::PuntoMundo& p2, int n);
+  void HacerCircunferencia(const cad::PuntoMundo& centro, double radio);
+  bool CopiarVertices(const CLinea& otra);
+  bool AsignarExtremo(int primero, const cad::PuntoMundo& punto);
+  bool MoverExtremo(const cad::PuntoMundo& punto, const cad::PuntoMundo& nuevo);
+
+  // Vertex queries. DameVertice wraps on a closed line (-1 the last, count the first).
+  int DameNumeroPuntos() const { return int(m_vertices.size()); }
+  const std::vector<Vertice>& Vertices() const { return m_vertices; }
+  bool DameVertice(int i, cad::PuntoMundo& p) const;
+  int SiguienteIndice(int i) const { return i + 1 == DameNumeroPuntos() ? 0 : i + 1; }
+  int IndiceVertice(const cad::PuntoMundo& punto) const;
+  bool DamePunto(int i, cad::PuntoMundo& p) const;
+  bool AsignaPunto(int i, const cad::PuntoMundo& p);
+  int DameNumeroConexiones() const { return 2; }
+  bool DamePuntoConexion(int i, cad::PuntoMundo& p) const;
+  int DameNumeroSegmentos() const;
+
+  // Kind.
+  int DameTipo() const override { return m_vertices.size() < 3 ? kTipoLinea : kTipoPolilinea; }
+  DWORD DameBitTipo() const override { return DWORD(DameTipo()); }
+  int DameImagen() const override { return m_vertices.size() <= 2 ? 4 : 5; }
+  bool EsDeClase(int code) const override { return code == kClaseLinea; }
+  bool EsConectable() const override { return true; }
+  bool EsValida() const override { return !EsNula(); }
+  bool EsPoligonoCerrado() const { return m_vertices.size() > 2 && (m_flags & kEFlagCerrada); }
+  bool EsNula() const { return m_vertices.size() < 2; }
+  bool LongitudNula() const;
+  bool PuedeSerContornoHatch() const { return true; }
+
+  // Capabilities.
+  bool PuedeMoverse() const override { return true; }
+  bool PuedeDuplicarse() const override { return true; }
+  bool PuedeGirar() const { return true; }
+  bool PuedeEscalar() const { return true; }
+  bool PuedeSimetria() const { return true; }
+  bool PuedeParalela() const { return true; }
+  bool PuedeEsquina() const { return true; }
+  bool PuedeProlongar() const { return true; }
+  bool PuedeConectar() const { return true; }
+  bool PuedePartir() const { return true; }
+  bool PuedeDividir() const { return true; }
+  bool PuedeDescomponer() const { return DameTipo() == kTipoPolilinea; }
+  bool PuedeSimplificar() const { return m_vertices.size() > 2; }
+  bool PuedeConvertirEnEntidadConEspesor() const { return true; }
+  bool PuedeFormarSimbolo() const { return true; }
+  bool PuedeEliminarVertice() const;
+  bool PuedeInsertarVertice() const { return true; }
+
+  // Extents: false (and four zeros) for an empty line.
+  int CalcularExtension(double extension[4]) const override;
+  bool CalcularExtensionTransformada(double extension[4], const cad::PuntoMundo& insercion, double angulo,
+                                     const double escala[3]) const;
+
+  // Transforms. MoverPunto moves the vertex within the grip tolerance of punto.
+  int MoverPunto(const double* punto, const double* nuevo) override;
+  void Mover(const double* delta) override;
+  void Rotar(const double* centro, double angulo) override;
+  void Escalar(const double* base, const double* factores) override;
+  void Simetria(const double* a, const double* b) override;
+  // Row vectors times the 4x4 matrix (translation in the last row); no notification.
+  bool AplicarMatriz(const double matriz[16]);
+  bool AsignaElevacion(double z);
+  bool DameElevacion(double& zmin, double& zmax) const;
+
+  // Measures in plan.
+  double DameLongitud() const;
+  double DameArea() const;
+
+  // Equality: same draw properties, flags and vertices, in the same or the reverse order.
+  int EsIgual(const CEntidad& other) const override;
+
+  // SVG element for the given style attribute (the engine's style of PropiedadesSVG), optionally
+  // through a 4x4 matrix; nothing for fewer than two vertices.
+  void ExportarSVG(CString& salida, const CString& estilo, const double* matriz = nullptr) const;
+  // Effective draw properties for SVG: an open line is never filled.
+  tagLOGDRAWPROP PropiedadesSVG() const;
+  // Length, area, angle and points, as the information tree shows them.
+  std::vector<FilaInformacion> InformacionPropia() const;
+
+ private:
+  void AsignaVerticesYExtension(std::vector<Vertice> vertices, bool limpiarCerrada);
+  void EscribeExtensionRectangulo(const Rectangulo& rect);
+  double ToleranciaAgarre() const;
+
+  std::vector<Vertice> m_vertices;
+};
