@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Platform/Ui/Peer.h"
+#include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/PropertySheet.h"
 #include "Platform/Ui/UiState.h"
 
@@ -24,6 +25,7 @@ template EditData& ControlStateOf<EditData>(HWND);
 template ListData& ControlStateOf<ListData>(HWND);
 template RangeData& ControlStateOf<RangeData>(HWND);
 template TabData& ControlStateOf<TabData>(HWND);
+template ListViewData& ControlStateOf<ListViewData>(HWND);
 
 void RefreshPeer(HWND hwnd) {
   if (WindowRecord* record = FindRecord(hwnd); record && record->peer) record->peer->Refresh();
@@ -551,7 +553,7 @@ const ControlClass kControlClasses[] = {
     {WC_STATIC, StaticProc, Make<CStatic>},          {WC_COMBOBOX, ComboProc, Make<CComboBox>},
     {WC_LISTBOX, ListBoxProc, Make<CListBox>},       {UPDOWN_CLASS, UpDownProc, Make<CSpinButtonCtrl>},
     {PROGRESS_CLASS, ProgressProc, Make<CProgressCtrl>}, {TRACKBAR_CLASS, SliderProc, Make<CSliderCtrl>},
-    {WC_TABCONTROL, TabProc, Make<CTabCtrl>},
+    {WC_TABCONTROL, TabProc, Make<CTabCtrl>},        {WC_LISTVIEW, GenericWindowProc, Make<CListCtrl>},
 };
 
 const ControlClass* FindControlClass(const CString& name) {

@@ -4,6 +4,7 @@
 
 #include "Platform/Core/Exception.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/WxPch.h"
@@ -674,6 +675,138 @@ class TabPeer : public WxPeer {
   bool m_refreshing = false;
 };
 
+wxColour ToColour(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+wxImageList* ToWxImages(const CImageList* images) {
+  if (!images || images->GetImageCount() == 0) return nullptr;
+  const CSize size = images->GetImageSize();
+  auto* list = new wxImageList(size.cx, size.cy, true, images->GetImageCount());
+  for (int i = 0; i < images->GetImageCount(); ++i) {
+    wxImage image(size.cx, size.cy);
+    image.InitAlpha();
+    const std::vector<DWORD>& pixels = images->Image(i);
+    for (int y = 0; y < size.cy; ++y)
+      for (int x = 0; x < size.cx; ++x) {
+        const DWORD p = pixels[std::size_t(y * size.cx + x)];
+        image.SetRGB(x, y, BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
+        image.SetAlpha(x, y, BYTE(p >> 24));
+      }
+    list->Add(wxBitmap(image));
+  }
+  return list;
+}
+
+// The list view on the toolkit's list: the layer keeps items and states, the widget shows them.
+class ListViewPeer : public WxPeer {
+ public:
+  ListViewPeer(HWND hwnd, wxListCtrl* list) : WxPeer(hwnd, list, false), m_list(list) {
+    auto selection = [this](wxListEvent& e, bool selected) {
+      Guarded([&] {
+        if (m_refreshing || !IsWindow(m_hwnd)) return;
+        ChangeListItemState(m_hwnd, int(e.GetIndex()), selected ? LVIS_SELECTED | LVIS_FOCUSED : 0,
+                            selected ? LVIS_SELECTED | LVIS_FOCUSED : LVIS_SELECTED);
+      });
+    };
+    list->Bind(wxEVT_LIST_ITEM_SELECTED, [selection](wxListEvent& e) { selection(e, true); });
+    list->Bind(wxEVT_LIST_ITEM_DESELECTED, [selection](wxListEvent& e) { selection(e, false); });
+    auto checked = [this](wxListEvent& e, bool on) {
+      Guarded([&] {
+        if (m_refreshing || !IsWindow(m_hwnd)) return;
+        ChangeListItemState(m_hwnd, int(e.GetIndex()), (on ? 2u : 1u) << 12, LVIS_STATEIMAGEMASK);
+      });
+    };
+    list->Bind(wxEVT_LIST_ITEM_CHECKED, [checked](wxListEvent& e) { checked(e, true); });
+    list->Bind(wxEVT_LIST_ITEM_UNCHECKED, [checked](wxListEvent& e) { checked(e, false); });
+    auto notify = [this](wxListEvent& e, UINT code) {
+      Guarded([&] {
+        if (!IsWindow(m_hwnd)) return;
+        NMLISTVIEW n{};
+        n.hdr.code = code;
+        n.iItem = int(e.GetIndex());
+        n.iSubItem = code == LVN_COLUMNCLICK ? e.GetColumn() : 0;
+        n.ptAction = POINT{e.GetPoint().x, e.GetPoint().y};
+        NotifyParent(m_hwnd, n.hdr);
+      });
+    };
+    list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [notify](wxListEvent& e) { notify(e, NM_DBLCLK); });
+    list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [notify](wxListEvent& e) { notify(e, NM_RCLICK); });
+    list->Bind(wxEVT_LIST_COL_CLICK, [notify](wxListEvent& e) { notify(e, LVN_COLUMNCLICK); });
+    list->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, [this](wxListEvent& e) {
+      Guarded([&] {
+        NMLVDISPINFO info{};
+        info.hdr.code = LVN_BEGINLABELEDIT;
+        info.item.iItem = int(e.GetIndex());
+        if (IsWindow(m_hwnd) && NotifyParent(m_hwnd, info.hdr)) e.Veto();  // TRUE refuses the edit
+      });
+    });
+    list->Bind(wxEVT_LIST_END_LABEL_EDIT, [this](wxListEvent& e) {
+      // The parent decides; the list keeps its own label until told otherwise.
+      e.Veto();
+      Guarded([&] {
+        if (!IsWindow(m_hwnd)) return;
+        CString text = FromWx(e.GetLabel());
+        NMLVDISPINFO info{};
+        info.hdr.code = LVN_ENDLABELEDIT;
+        info.item.iItem = int(e.GetIndex());
+        info.item.mask = LVIF_TEXT;
+        info.item.pszText = e.IsEditCancelled() ? nullptr : text.GetBuffer();
+        if (NotifyParent(m_hwnd, info.hdr) && info.item.pszText) {
+          static_cast<CListCtrl*>(CWnd::FromHandle(m_hwnd))->SetItemText(info.item.iItem, 0, text);
+        }
+      });
+    });
+    Refresh();
+  }
+  ~ListViewPeer() override {
+    delete m_normal;
+    delete m_small;
+  }
+  void Refresh() override {
+    if (!IsWindow(m_hwnd)) return;
+    m_refreshing = true;
+    const ListViewData& data = ListViewStateOf(m_hwnd);
+    m_list->Freeze();
+    m_list->ClearAll();
+    if (data.extendedStyle & LVS_EX_CHECKBOXES) m_list->EnableCheckBoxes(true);
+    delete m_normal;
+    delete m_small;
+    m_normal = ToWxImages(data.images[LVSIL_NORMAL]);
+    m_small = ToWxImages(data.images[LVSIL_SMALL]);
+    m_list->SetImageList(m_normal, wxIMAGE_LIST_NORMAL);
+    m_list->SetImageList(m_small, wxIMAGE_LIST_SMALL);
+    for (std::size_t c = 0; c < data.columns.size(); ++c) {
+      const ListViewColumn& column = data.columns[c];
+      const wxListColumnFormat format = column.format == LVCFMT_RIGHT    ? wxLIST_FORMAT_RIGHT
+                                        : column.format == LVCFMT_CENTER ? wxLIST_FORMAT_CENTRE
+                                                                         : wxLIST_FORMAT_LEFT;
+      m_list->InsertColumn(long(c), ToWx(column.heading), format, column.width);
+    }
+    if (data.background != CLR_DEFAULT) m_list->SetBackgroundColour(ToColour(data.background));
+    if (data.textColor != CLR_DEFAULT) m_list->SetTextColour(ToColour(data.textColor));
+    for (std::size_t i = 0; i < data.items.size(); ++i) {
+      const ListViewItem& item = data.items[i];
+      m_list->InsertItem(long(i), item.texts.empty() ? wxString() : ToWx(item.texts[0]), item.image);
+      if (m_list->InReportView())
+        for (std::size_t c = 1; c < item.texts.size() && c < data.columns.size(); ++c)
+          m_list->SetItem(long(i), int(c), ToWx(item.texts[c]));
+      if (item.state & LVIS_SELECTED) m_list->SetItemState(long(i), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+      if (item.state & LVIS_FOCUSED) m_list->SetItemState(long(i), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+      if (data.extendedStyle & LVS_EX_CHECKBOXES) m_list->CheckItem(long(i), ((item.state >> 12) & 0xF) == 2);
+      if (item.text != CLR_DEFAULT) m_list->SetItemTextColour(long(i), ToColour(item.text));
+      const COLORREF back = item.background != CLR_DEFAULT ? item.background : data.textBackground;
+      if (back != CLR_DEFAULT && back != CLR_NONE) m_list->SetItemBackgroundColour(long(i), ToColour(back));
+    }
+    m_list->Thaw();
+    m_refreshing = false;
+  }
+
+ private:
+  wxListCtrl* m_list;
+  wxImageList* m_normal = nullptr;
+  wxImageList* m_small = nullptr;
+  bool m_refreshing = false;
+};
+
 long StaticAlignment(DWORD style) {
   switch (style & SS_TYPEMASK) {
     case SS_RIGHT: return wxALIGN_RIGHT;
@@ -756,6 +889,21 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
   }
   if (cls.CompareNoCase(UPDOWN_CLASS) == 0)
     return std::make_unique<SpinPeer>(hwnd, new SpinArrows(parent, at, size, (style & UDS_HORZ) != 0));
+  if (cls.CompareNoCase(WC_LISTVIEW) == 0) {
+    long flags = wxBORDER_SUNKEN;
+    switch (style & LVS_TYPEMASK) {
+      case LVS_REPORT: flags |= wxLC_REPORT; break;
+      case LVS_SMALLICON: flags |= wxLC_SMALL_ICON; break;
+      case LVS_LIST: flags |= wxLC_LIST; break;
+      default: flags |= wxLC_ICON; break;
+    }
+    if (style & LVS_SINGLESEL) flags |= wxLC_SINGLE_SEL;
+    if (style & LVS_EDITLABELS) flags |= wxLC_EDIT_LABELS;
+    if (style & LVS_NOCOLUMNHEADER) flags |= wxLC_NO_HEADER;
+    if ((style & LVS_TYPEMASK) == LVS_REPORT && (ListViewStateOf(hwnd).extendedStyle & LVS_EX_GRIDLINES))
+      flags |= wxLC_HRULES | wxLC_VRULES;
+    return std::make_unique<ListViewPeer>(hwnd, new wxListCtrl(parent, wxID_ANY, at, size, flags));
+  }
   if (cls.CompareNoCase(WC_TABCONTROL) == 0)
     return std::make_unique<TabPeer>(hwnd, new wxNotebook(parent, wxID_ANY, at, size));
   if (cls.CompareNoCase(PROGRESS_CLASS) == 0)

@@ -9,4 +9,6 @@
 #include <wx/notebook.h>
 #include <wx/clipbrd.h>
 #include <wx/graphics.h>
+#include <wx/imaglist.h>
+#include <wx/mstream.h>
 #include <wx/propgrid/propgrid.h>

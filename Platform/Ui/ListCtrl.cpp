@@ -1,0 +1,359 @@
+#include "Platform/Ui/ListCtrl.h"
+
+#include <algorithm>
+
+#include "Platform/Ui/UiState.h"
+#include "Platform/Ui/WxPch.h"
+
+namespace kv {
+
+ListViewData& ListViewStateOf(HWND hwnd) { return ControlStateOf<ListViewData>(hwnd); }
+
+namespace {
+
+constexpr UINT StateImage(int index) { return UINT(index) << 12; }
+
+void NotifyItem(HWND list, UINT code, int item, UINT oldState, UINT newState) {
+  NMLISTVIEW change{};
+  change.hdr.code = code;
+  change.iItem = item;
+  change.uOldState = oldState;
+  change.uNewState = newState;
+  change.uChanged = LVIF_STATE;
+  const ListViewData& data = ListViewStateOf(list);
+  if (item >= 0 && item < int(data.items.size())) change.lParam = LPARAM(data.items[std::size_t(item)].data);
+  NotifyParent(list, change.hdr);
+}
+
+DWORD StyleOf(HWND hwnd) {
+  const WindowRecord* record = FindRecord(hwnd);
+  return record ? record->style : 0;
+}
+
+}  // namespace
+
+void ChangeListItemState(HWND list, int item, UINT state, UINT mask) {
+  ListViewData& data = ListViewStateOf(list);
+  const int count = int(data.items.size());
+  const int first = item < 0 ? 0 : item, last = item < 0 ? count - 1 : item;
+  if (item >= count) return;
+  std::vector<std::pair<int, std::pair<UINT, UINT>>> changes;
+  // One selected item at most in a single-selection view.
+  if ((StyleOf(list) & LVS_SINGLESEL) && (mask & LVIS_SELECTED) && (state & LVIS_SELECTED) && item >= 0)
+    for (int i = 0; i < count; ++i)
+      if (i != item && (data.items[std::size_t(i)].state & LVIS_SELECTED)) {
+        const UINT old = data.items[std::size_t(i)].state;
+        data.items[std::size_t(i)].state &= ~LVIS_SELECTED;
+        changes.push_back({i, {old, data.items[std::size_t(i)].state}});
+      }
+  // One focused item at most.
+  if ((mask & LVIS_FOCUSED) && (state & LVIS_FOCUSED) && item >= 0)
+    for (int i = 0; i < count; ++i)
+      if (i != item) data.items[std::size_t(i)].state &= ~LVIS_FOCUSED;
+  for (int i = first; i <= last; ++i) {
+    const UINT old = data.items[std::size_t(i)].state;
+    const UINT now = (old & ~mask) | (state & mask);
+    if (now == old) continue;
+    data.items[std::size_t(i)].state = now;
+    changes.push_back({i, {old, now}});
+  }
+  for (const auto& [index, states] : changes) NotifyItem(list, LVN_ITEMCHANGED, index, states.first, states.second);
+}
+
+}  // namespace kv
+
+using kv::ListViewStateOf;
+
+BOOL CImageList::Create(int cx, int cy, UINT, int, int) {
+  m_cx = cx;
+  m_cy = cy;
+  m_images.clear();
+  return cx > 0 && cy > 0;
+}
+
+int CImageList::Add(const std::vector<DWORD>& pixels) {
+  if (pixels.size() != std::size_t(m_cx) * std::size_t(m_cy)) return -1;
+  m_images.push_back(pixels);
+  return int(m_images.size()) - 1;
+}
+
+int CImageList::AddStrip(const std::vector<BYTE>& png, COLORREF mask) {
+  static const bool handlers = (wxImage::AddHandler(new wxPNGHandler), true);
+  (void)handlers;
+  wxMemoryInputStream stream(png.data(), png.size());
+  wxImage strip;
+  if (png.empty() || !strip.LoadFile(stream, wxBITMAP_TYPE_PNG) || strip.GetHeight() < m_cy) return -1;
+  const int first = GetImageCount();
+  for (int left = 0; left + m_cx <= strip.GetWidth(); left += m_cx) {
+    std::vector<DWORD> pixels(std::size_t(m_cx) * std::size_t(m_cy));
+    for (int y = 0; y < m_cy; ++y)
+      for (int x = 0; x < m_cx; ++x) {
+        const BYTE r = strip.GetRed(left + x, y), g = strip.GetGreen(left + x, y), b = strip.GetBlue(left + x, y);
+        BYTE a = strip.HasAlpha() ? strip.GetAlpha(left + x, y) : 255;
+        if (mask != CLR_NONE && RGB(r, g, b) == mask) a = 0;
+        pixels[std::size_t(y * m_cx + x)] = (DWORD(a) << 24) | (DWORD(r) << 16) | (DWORD(g) << 8) | b;
+      }
+    m_images.push_back(std::move(pixels));
+  }
+  return first;
+}
+
+BOOL CImageList::Remove(int index) {
+  if (index == -1) {
+    m_images.clear();
+    return TRUE;
+  }
+  if (index < 0 || index >= GetImageCount()) return FALSE;
+  m_images.erase(m_images.begin() + index);
+  return TRUE;
+}
+
+BOOL CListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return CWnd::Create(WC_LISTVIEW, "", style, rect, parent, id);
+}
+
+DWORD CListCtrl::SetExtendedStyle(DWORD style) {
+  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  const DWORD previous = data.extendedStyle;
+  data.extendedStyle = style;
+  if ((style & LVS_EX_CHECKBOXES) && !(previous & LVS_EX_CHECKBOXES))
+    for (kv::ListViewItem& item : data.items)
+      if (!(item.state & LVIS_STATEIMAGEMASK)) item.state |= (1u << 12);
+  kv::RefreshPeer(m_hWnd);
+  return previous;
+}
+
+DWORD CListCtrl::GetExtendedStyle() const { return ListViewStateOf(m_hWnd).extendedStyle; }
+
+int CListCtrl::InsertColumn(int column, LPCTSTR heading, int format, int width, int) {
+  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  column = std::clamp(column, 0, int(data.columns.size()));
+  data.columns.insert(data.columns.begin() + column, kv::ListViewColumn{heading ? heading : "", format, width < 0 ? 60 : width});
+  for (kv::ListViewItem& item : data.items)
+    if (int(item.texts.size()) > column) item.texts.insert(item.texts.begin() + column, CString());
+  kv::RefreshPeer(m_hWnd);
+  return column;
+}
+
+BOOL CListCtrl::DeleteColumn(int column) {
+  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  if (column < 0 || column >= int(data.columns.size())) return FALSE;
+  data.columns.erase(data.columns.begin() + column);
+  for (kv::ListViewItem& item : data.items)
+    if (int(item.texts.size()) > column) item.texts.erase(item.texts.begin() + column);
+  kv::RefreshPeer(m_hWnd);
+  return TRUE;
+}
+
+int CListCtrl::GetColumnWidth(int column) const {
+  const kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  if (column < 0 || column >= int(data.columns.size())) return 0;
+  if (const wxListCtrl* list = dynamic_cast<wxListCtrl*>(GetWidget()); list && list->InReportView())
+    return list->GetColumnWidth(column);
+  return data.columns[std::size_t(column)].width;
+}
+
+BOOL CListCtrl::SetColumnWidth(int column, int width) {
+  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  if (column < 0 || column >= int(data.columns.size())) return FALSE;
+  data.columns[std::size_t(column)].width = width;
+  kv::RefreshPeer(m_hWnd);
+  return TRUE;
+}
+
+int CListCtrl::GetColumnCount() const { return int(ListViewStateOf(m_hWnd).columns.size()); }
+
+int CListCtrl::InsertItem(int index, LPCTSTR text, int image) {
+  if (!IsWindow(m_hWnd)) return -1;
+  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  index = std::clamp(index, 0, int(data.items.size()));
+  kv::ListViewItem item;
+  item.texts.push_back(text ? text : "");
+  item.image = image;
+  if (data.extendedStyle & LVS_EX_CHECKBOXES) item.state |= (1u << 12);
+  data.items.insert(data.items.begin() + index, std::move(item));
+  kv::RefreshPeer(m_hWnd);
+  return index;
+}
+
+BOOL CListCtrl::SetItemText(int item, int subItem, LPCTSTR text) {
+  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  if (item < 0 || item >= int(data.items.size()) || subItem < 0) return FALSE;
+  auto& texts = data.items[std::size_t(item)].texts;
+  if (int(texts.size()) <= subItem) texts.resize(std::size_t(subItem) + 1);
+  texts[std::size_t(subItem)] = text ? text : "";
+  kv::RefreshPeer(m_hWnd);
+  return TRUE;
+}
+
+CString CListCtrl::GetItemText(int item, int subItem) const {
+  const kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  if (item < 0 || item >= int(data.items.size()) || subItem < 0) return CString();
+  const auto& texts = data.items[std::size_t(item)].texts;
+  return subItem < int(texts.size()) ? texts[std::size_t(subItem)] : CString();
+}
+
+BOOL CListCtrl::DeleteItem(int item) {
+  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  if (item < 0 || item >= int(data.items.size())) return FALSE;
+  NMLISTVIEW deleted{};
+  deleted.hdr.code = LVN_DELETEITEM;
+  deleted.iItem = item;
+  deleted.lParam = LPARAM(data.items[std::size_t(item)].data);
+  kv::NotifyParent(m_hWnd, deleted.hdr);
+  kv::ListViewData& after = ListViewStateOf(m_hWnd);
+  if (item < int(after.items.size())) after.items.erase(after.items.begin() + item);
+  kv::RefreshPeer(m_hWnd);
+  return TRUE;
+}
+
+BOOL CListCtrl::DeleteAllItems() {
+  NMLISTVIEW all{};
+  all.hdr.code = LVN_DELETEALLITEMS;
+  all.iItem = -1;
+  kv::NotifyParent(m_hWnd, all.hdr);
+  ListViewStateOf(m_hWnd).items.clear();
+  kv::RefreshPeer(m_hWnd);
+  return TRUE;
+}
+
+int CListCtrl::GetItemCount() const { return int(ListViewStateOf(m_hWnd).items.size()); }
+
+BOOL CListCtrl::SetItemData(int item, DWORD_PTR value) {
+  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  if (item < 0 || item >= int(data.items.size())) return FALSE;
+  data.items[std::size_t(item)].data = value;
+  return TRUE;
+}
+
+DWORD_PTR CListCtrl::GetItemData(int item) const {
+  const kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  return item >= 0 && item < int(data.items.size()) ? data.items[std::size_t(item)].data : 0;
+}
+
+BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
+  if (item >= GetItemCount()) return FALSE;
+  kv::ChangeListItemState(m_hWnd, item, state, mask);
+  kv::RefreshPeer(m_hWnd);
+  return TRUE;
+}
+
+UINT CListCtrl::GetItemState(int item, UINT mask) const {
+  const kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  return item >= 0 && item < int(data.items.size()) ? data.items[std::size_t(item)].state & mask : 0;
+}
+
+BOOL CListCtrl::SetItemImage(int item, int image) {
+  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  if (item < 0 || item >= int(data.items.size())) return FALSE;
+  data.items[std::size_t(item)].image = image;
+  kv::RefreshPeer(m_hWnd);
+  return TRUE;
+}
+
+int CListCtrl::GetItemImage(int item) const {
+  const kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  return item >= 0 && item < int(data.items.size()) ? data.items[std::size_t(item)].image : -1;
+}
+
+BOOL CListCtrl::GetCheck(int item) const { return ((GetItemState(item, LVIS_STATEIMAGEMASK) >> 12) - 1) == 1; }
+
+BOOL CListCtrl::SetCheck(int item, BOOL check) {
+  return SetItemState(item, kv::StateImage(check ? 2 : 1), LVIS_STATEIMAGEMASK);
+}
+
+int CListCtrl::GetNextItem(int start, int flags) const {
+  const kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  for (int i = std::max(start + 1, 0); i < int(data.items.size()); ++i) {
+    const UINT state = data.items[std::size_t(i)].state;
+    if ((flags & LVNI_SELECTED) && !(state & LVIS_SELECTED)) continue;
+    if ((flags & LVNI_FOCUSED) && !(state & LVIS_FOCUSED)) continue;
+    return i;
+  }
+  return -1;
+}
+
+UINT CListCtrl::GetSelectedCount() const {
+  const auto& items = ListViewStateOf(m_hWnd).items;
+  return UINT(std::count_if(items.begin(), items.end(), [](const kv::ListViewItem& i) { return i.state & LVIS_SELECTED; }));
+}
+
+POSITION CListCtrl::GetFirstSelectedItemPosition() const {
+  const int first = GetNextItem(-1, LVNI_SELECTED);
+  return first < 0 ? nullptr : reinterpret_cast<POSITION>(std::uintptr_t(first) + 1);
+}
+
+int CListCtrl::GetNextSelectedItem(POSITION& position) const {
+  const int item = int(reinterpret_cast<std::uintptr_t>(position)) - 1;
+  const int next = GetNextItem(item, LVNI_SELECTED);
+  position = next < 0 ? nullptr : reinterpret_cast<POSITION>(std::uintptr_t(next) + 1);
+  return item;
+}
+
+BOOL CListCtrl::EnsureVisible(int item, BOOL) {
+  if (item < 0 || item >= GetItemCount()) return FALSE;
+  if (auto* list = dynamic_cast<wxListCtrl*>(GetWidget())) list->EnsureVisible(item);
+  return TRUE;
+}
+
+BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR sortData) {
+  if (!compare) return FALSE;
+  auto& items = ListViewStateOf(m_hWnd).items;
+  std::stable_sort(items.begin(), items.end(), [&](const kv::ListViewItem& a, const kv::ListViewItem& b) {
+    return compare(LPARAM(a.data), LPARAM(b.data), LPARAM(sortData)) < 0;
+  });
+  kv::RefreshPeer(m_hWnd);
+  return TRUE;
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* images, int kind) {
+  if (kind < 0 || kind > 2) return nullptr;
+  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  CImageList* previous = data.images[kind];
+  data.images[kind] = images;
+  kv::RefreshPeer(m_hWnd);
+  return previous;
+}
+
+CImageList* CListCtrl::GetImageList(int kind) const {
+  return kind >= 0 && kind <= 2 ? ListViewStateOf(m_hWnd).images[kind] : nullptr;
+}
+
+COLORREF CListCtrl::SetTextColor(COLORREF color) {
+  std::swap(ListViewStateOf(m_hWnd).textColor, color);
+  kv::RefreshPeer(m_hWnd);
+  return color;
+}
+
+COLORREF CListCtrl::SetTextBkColor(COLORREF color) {
+  std::swap(ListViewStateOf(m_hWnd).textBackground, color);
+  kv::RefreshPeer(m_hWnd);
+  return color;
+}
+
+BOOL CListCtrl::SetBkColor(COLORREF color) {
+  ListViewStateOf(m_hWnd).background = color;
+  kv::RefreshPeer(m_hWnd);
+  return TRUE;
+}
+
+void CListCtrl::SetItemColors(int item, COLORREF text, COLORREF background) {
+  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  if (item < 0 || item >= int(data.items.size())) return;
+  data.items[std::size_t(item)].text = text;
+  data.items[std::size_t(item)].background = background;
+  kv::RefreshPeer(m_hWnd);
+}
+
+CEdit* CListCtrl::EditLabel(int item) {
+  if (auto* list = dynamic_cast<wxListCtrl*>(GetWidget()); list && item >= 0 && item < GetItemCount()) {
+    list->EditLabel(item);
+    return nullptr;  // the toolkit's own editor; the result comes back as LVN_ENDLABELEDIT
+  }
+  // Without a toolkit the edit is asked of the parent at once, as if the label were left unchanged.
+  NMLVDISPINFO info{};
+  info.hdr.code = LVN_BEGINLABELEDIT;
+  info.item.iItem = item;
+  if (kv::NotifyParent(m_hWnd, info.hdr)) return nullptr;
+  return nullptr;
+}

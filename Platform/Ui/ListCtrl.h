@@ -1,0 +1,173 @@
+#pragma once
+// The list view (report, icon, small icon and list views) and image lists. Items, columns, item
+// data, check boxes and selection live with the handle; the toolkit's list shows them.
+#include <vector>
+
+#include "Platform/Core/String.h"
+#include "Platform/Ui/Controls.h"
+
+constexpr DWORD LVS_ICON = 0x0000;
+constexpr DWORD LVS_REPORT = 0x0001;
+constexpr DWORD LVS_SMALLICON = 0x0002;
+constexpr DWORD LVS_LIST = 0x0003;
+constexpr DWORD LVS_TYPEMASK = 0x0003;
+constexpr DWORD LVS_SINGLESEL = 0x0004;
+constexpr DWORD LVS_SHOWSELALWAYS = 0x0008;
+constexpr DWORD LVS_SORTASCENDING = 0x0010;
+constexpr DWORD LVS_SORTDESCENDING = 0x0020;
+constexpr DWORD LVS_AUTOARRANGE = 0x0100;
+constexpr DWORD LVS_EDITLABELS = 0x0200;
+constexpr DWORD LVS_OWNERDRAWFIXED = 0x0400;
+constexpr DWORD LVS_NOCOLUMNHEADER = 0x4000;
+constexpr DWORD LVS_EX_GRIDLINES = 0x0001;
+constexpr DWORD LVS_EX_CHECKBOXES = 0x0004;
+constexpr DWORD LVS_EX_HEADERDRAGDROP = 0x0010;
+constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020;
+constexpr DWORD LVS_EX_DOUBLEBUFFER = 0x00010000;
+constexpr DWORD LVS_EX_AUTOSIZECOLUMNS = 0x10000000;
+constexpr UINT LVIS_FOCUSED = 0x0001;
+constexpr UINT LVIS_SELECTED = 0x0002;
+constexpr UINT LVIS_STATEIMAGEMASK = 0xF000;
+constexpr UINT LVIF_TEXT = 0x0001;
+constexpr UINT LVIF_IMAGE = 0x0002;
+constexpr UINT LVIF_PARAM = 0x0004;
+constexpr UINT LVIF_STATE = 0x0008;
+constexpr int LVNI_ALL = 0x0000;
+constexpr int LVNI_FOCUSED = 0x0001;
+constexpr int LVNI_SELECTED = 0x0002;
+constexpr int LVCFMT_LEFT = 0x0000;
+constexpr int LVCFMT_RIGHT = 0x0001;
+constexpr int LVCFMT_CENTER = 0x0002;
+constexpr int LVSIL_NORMAL = 0;
+constexpr int LVSIL_SMALL = 1;
+constexpr int LVSIL_STATE = 2;
+constexpr int ILC_MASK = 0x0001;
+constexpr int ILC_COLOR32 = 0x0020;
+constexpr int ILC_COLOR24 = 0x0018;
+
+using PFNLVCOMPARE = int (*)(LPARAM first, LPARAM second, LPARAM sortData);
+
+struct NMLISTVIEW {
+  NMHDR hdr;
+  int iItem;
+  int iSubItem;
+  UINT uNewState;
+  UINT uOldState;
+  UINT uChanged;
+  POINT ptAction;
+  LPARAM lParam;
+};
+using NMITEMACTIVATE = NMLISTVIEW;
+struct LVITEM {
+  UINT mask;
+  int iItem;
+  int iSubItem;
+  UINT state;
+  UINT stateMask;
+  LPTSTR pszText;
+  int cchTextMax;
+  int iImage;
+  LPARAM lParam;
+};
+struct NMLVDISPINFO {
+  NMHDR hdr;
+  LVITEM item;
+};
+
+// Pictures of one size for lists, trees and tool bars, from bitmap strips with a mask colour.
+class CImageList {
+ public:
+  CImageList() = default;
+  BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
+  // A strip of pictures side by side (PNG bytes); pixels of the mask colour become transparent.
+  int AddStrip(const std::vector<BYTE>& png, COLORREF mask);
+  // One picture as 32-bit pixels (0xAARRGGBB), cx by cy.
+  int Add(const std::vector<DWORD>& pixels);
+  BOOL Remove(int index);
+  int GetImageCount() const { return int(m_images.size()); }
+  CSize GetImageSize() const { return CSize(m_cx, m_cy); }
+  const std::vector<DWORD>& Image(int index) const { return m_images.at(std::size_t(index)); }
+  BOOL DeleteImageList() {
+    m_images.clear();
+    return TRUE;
+  }
+
+ private:
+  int m_cx = 16;
+  int m_cy = 16;
+  std::vector<std::vector<DWORD>> m_images;
+};
+
+class CListCtrl : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  DWORD SetExtendedStyle(DWORD style);
+  DWORD GetExtendedStyle() const;
+  int InsertColumn(int column, LPCTSTR heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
+  BOOL DeleteColumn(int column);
+  int GetColumnWidth(int column) const;
+  BOOL SetColumnWidth(int column, int width);
+  int GetColumnCount() const;
+  int InsertItem(int index, LPCTSTR text, int image = -1);
+  BOOL SetItemText(int item, int subItem, LPCTSTR text);
+  CString GetItemText(int item, int subItem) const;
+  BOOL DeleteItem(int item);
+  BOOL DeleteAllItems();
+  int GetItemCount() const;
+  BOOL SetItemData(int item, DWORD_PTR data);
+  DWORD_PTR GetItemData(int item) const;
+  BOOL SetItemState(int item, UINT state, UINT mask);
+  UINT GetItemState(int item, UINT mask) const;
+  BOOL SetItemImage(int item, int image);
+  int GetItemImage(int item) const;
+  BOOL GetCheck(int item) const;
+  BOOL SetCheck(int item, BOOL check = TRUE);
+  int GetNextItem(int start, int flags) const;
+  UINT GetSelectedCount() const;
+  POSITION GetFirstSelectedItemPosition() const;
+  int GetNextSelectedItem(POSITION& position) const;
+  BOOL EnsureVisible(int item, BOOL partialOk);
+  BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR sortData);
+  CImageList* SetImageList(CImageList* images, int kind);
+  CImageList* GetImageList(int kind) const;
+  COLORREF SetTextColor(COLORREF color);
+  COLORREF SetTextBkColor(COLORREF color);
+  BOOL SetBkColor(COLORREF color);
+  // Per-item colours, as a custom-draw handler gives them (CLR_DEFAULT for the view's own).
+  void SetItemColors(int item, COLORREF text, COLORREF background);
+  // Starts editing an item's label in place (the toolkit's editor); null without one.
+  CEdit* EditLabel(int item);
+};
+
+constexpr COLORREF CLR_DEFAULT = 0xFF000000;
+constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
+
+namespace kv {
+
+struct ListViewColumn {
+  CString heading;
+  int format = LVCFMT_LEFT;
+  int width = 60;
+};
+struct ListViewItem {
+  std::vector<CString> texts;  // one per column; the first is the label
+  DWORD_PTR data = 0;
+  int image = -1;
+  UINT state = 0;              // LVIS_ bits, and the check state in the state-image bits
+  COLORREF text = CLR_DEFAULT;
+  COLORREF background = CLR_DEFAULT;
+};
+struct ListViewData : ControlData {
+  std::vector<ListViewColumn> columns;
+  std::vector<ListViewItem> items;
+  DWORD extendedStyle = 0;
+  CImageList* images[3] = {nullptr, nullptr, nullptr};
+  COLORREF textColor = CLR_DEFAULT;
+  COLORREF textBackground = CLR_DEFAULT;
+  COLORREF background = CLR_DEFAULT;
+};
+ListViewData& ListViewStateOf(HWND hwnd);
+// Changes an item's state as the user does (toolkit events) and tells the parent (LVN_ITEMCHANGED).
+void ChangeListItemState(HWND list, int item, UINT state, UINT mask);
+
+}  // namespace kv

@@ -1,0 +1,82 @@
+// The list view without a display: items, columns, sorting by item data, selection and check
+// notifications to the parent.
+#include <gtest/gtest.h>
+
+#include "Platform/Ui/ListCtrl.h"
+
+namespace {
+
+class CParent : public CWnd {
+ public:
+  std::vector<std::tuple<int, UINT, UINT>> changes;  // item, old state, new state
+
+ protected:
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+    auto* n = reinterpret_cast<NMLISTVIEW*>(lParam);
+    if (n->hdr.code == LVN_ITEMCHANGED) changes.emplace_back(n->iItem, n->uOldState, n->uNewState);
+    return CWnd::OnNotify(wParam, lParam, result);
+  }
+};
+
+int CompareByData(LPARAM a, LPARAM b, LPARAM descending) {
+  const int order = a < b ? -1 : a > b ? 1 : 0;
+  return descending ? -order : order;
+}
+
+TEST(ListCtrlTest, ItemsColumnsSortingAndSelection) {
+  CParent parent;
+  ASSERT_TRUE(parent.CreateEx(0, "Parent", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, CRect(0, 0, 300, 200), &parent, 1221));
+  list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES);
+  list.InsertColumn(0, "Descripción", LVCFMT_LEFT, 150);
+  list.InsertColumn(1, "Patrón", LVCFMT_LEFT, 80);
+  list.InsertColumn(2, "ID", LVCFMT_RIGHT, 40);
+  for (int i = 1; i <= 3; ++i) {
+    CString text;
+    text.Format("Relleno %d", i);
+    const int at = list.InsertItem(0, text, i - 1);  // each goes to the front
+    list.SetItemText(at, 2, CString(std::to_string(i)));
+    list.SetItemData(at, DWORD_PTR(i));
+  }
+  EXPECT_EQ(list.GetItemText(0, 0), "Relleno 3");
+  EXPECT_EQ(list.GetItemText(0, 1), "");
+  EXPECT_EQ(list.GetItemText(5, 0), "");
+  list.SortItems(CompareByData, FALSE);
+  EXPECT_EQ(list.GetItemText(0, 0), "Relleno 1");
+  EXPECT_EQ(list.GetItemText(2, 2), "3");
+  EXPECT_EQ(list.GetItemImage(2), 2);
+
+  list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+  list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);  // single selection: item 0 lets go
+  EXPECT_EQ(list.GetSelectedCount(), 1u);
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2);
+  POSITION position = list.GetFirstSelectedItemPosition();
+  EXPECT_EQ(list.GetNextSelectedItem(position), 2);
+  EXPECT_EQ(position, nullptr);
+  const std::vector<std::tuple<int, UINT, UINT>> expected = {
+      {0, 1u << 12, (1u << 12) | LVIS_SELECTED}, {0, (1u << 12) | LVIS_SELECTED, 1u << 12},
+      {2, 1u << 12, (1u << 12) | LVIS_SELECTED}};
+  EXPECT_EQ(parent.changes, expected);
+
+  EXPECT_FALSE(list.GetCheck(1));
+  list.SetCheck(1);
+  EXPECT_TRUE(list.GetCheck(1));
+  EXPECT_EQ(list.GetItemState(1, LVIS_SELECTED), 0u);
+
+  list.DeleteItem(0);
+  EXPECT_EQ(list.GetItemCount(), 2);
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);  // the selection stays with its item
+  EXPECT_EQ(list.GetItemData(1), 3u);
+}
+
+TEST(ListCtrlTest, ImageListsCutStripsAndMaskTheirColour) {
+  CImageList images;
+  ASSERT_TRUE(images.Create(2, 1, ILC_COLOR32 | ILC_MASK, 0, 4));
+  EXPECT_EQ(images.Add({0xFF112233u, 0x00000000u}), 0);
+  EXPECT_EQ(images.Add({0xFF112233u}), -1);  // the wrong size is refused
+  EXPECT_EQ(images.AddStrip({}, RGB(255, 0, 255)), -1);
+  EXPECT_EQ(images.GetImageCount(), 1);
+}
+
+}  // namespace
