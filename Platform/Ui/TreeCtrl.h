@@ -1,0 +1,110 @@
+#pragma once
+// The tree view: items with text, images, item data and children, expanded or not, one selected.
+// The items live with the handle; the toolkit's tree shows them.
+#include <map>
+#include <vector>
+
+#include "Platform/Ui/ListCtrl.h"
+
+struct TREEITEM__;
+using HTREEITEM = TREEITEM__*;
+inline HTREEITEM const TVI_ROOT = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x10000));
+inline HTREEITEM const TVI_FIRST = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFF));
+inline HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFE));
+inline HTREEITEM const TVI_SORT = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFD));
+
+constexpr DWORD TVS_HASBUTTONS = 0x0001;
+constexpr DWORD TVS_HASLINES = 0x0002;
+constexpr DWORD TVS_LINESATROOT = 0x0004;
+constexpr DWORD TVS_EDITLABELS = 0x0008;
+constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
+constexpr DWORD TVS_CHECKBOXES = 0x0100;
+constexpr UINT TVE_COLLAPSE = 0x0001;
+constexpr UINT TVE_EXPAND = 0x0002;
+constexpr UINT TVE_TOGGLE = 0x0003;
+constexpr UINT TVGN_ROOT = 0x0000;
+constexpr UINT TVGN_NEXT = 0x0001;
+constexpr UINT TVGN_PREVIOUS = 0x0002;
+constexpr UINT TVGN_PARENT = 0x0003;
+constexpr UINT TVGN_CHILD = 0x0004;
+constexpr UINT TVGN_CARET = 0x0009;
+constexpr UINT TVIS_SELECTED = 0x0002;
+constexpr UINT TVIS_EXPANDED = 0x0020;
+constexpr int TVSIL_NORMAL = 0;
+
+struct TVITEM {
+  UINT mask;
+  HTREEITEM hItem;
+  UINT state;
+  UINT stateMask;
+  LPTSTR pszText;
+  int cchTextMax;
+  int iImage;
+  int iSelectedImage;
+  int cChildren;
+  LPARAM lParam;
+};
+struct NMTREEVIEW {
+  NMHDR hdr;
+  UINT action;
+  TVITEM itemOld;
+  TVITEM itemNew;
+  POINT ptDrag;
+};
+
+class CTreeCtrl : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  HTREEITEM InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
+                       HTREEITEM after = TVI_LAST);
+  HTREEITEM InsertItem(LPCTSTR text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST) {
+    return InsertItem(text, -1, -1, parent, after);
+  }
+  BOOL DeleteItem(HTREEITEM item);
+  BOOL DeleteAllItems();
+  UINT GetCount() const;
+  CString GetItemText(HTREEITEM item) const;
+  BOOL SetItemText(HTREEITEM item, LPCTSTR text);
+  DWORD_PTR GetItemData(HTREEITEM item) const;
+  BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
+  BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
+  BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
+  HTREEITEM GetRootItem() const { return GetNextItem(nullptr, TVGN_ROOT); }
+  HTREEITEM GetChildItem(HTREEITEM item) const { return GetNextItem(item, TVGN_CHILD); }
+  HTREEITEM GetNextSiblingItem(HTREEITEM item) const { return GetNextItem(item, TVGN_NEXT); }
+  HTREEITEM GetPrevSiblingItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PREVIOUS); }
+  HTREEITEM GetParentItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PARENT); }
+  HTREEITEM GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
+  HTREEITEM GetNextItem(HTREEITEM item, UINT code) const;
+  BOOL ItemHasChildren(HTREEITEM item) const { return GetChildItem(item) != nullptr; }
+  BOOL SelectItem(HTREEITEM item);
+  BOOL Expand(HTREEITEM item, UINT code);
+  UINT GetItemState(HTREEITEM item, UINT mask) const;
+  BOOL EnsureVisible(HTREEITEM item);
+  CImageList* SetImageList(CImageList* images, int kind);
+  BOOL SortChildren(HTREEITEM item);
+};
+
+namespace kv {
+
+struct TreeItemData {
+  CString text;
+  DWORD_PTR data = 0;
+  int image = -1;
+  int selectedImage = -1;
+  bool expanded = false;
+  HTREEITEM parent = nullptr;
+  std::vector<HTREEITEM> children;
+};
+struct TreeViewData : ControlData {
+  std::map<HTREEITEM, TreeItemData> items;
+  std::vector<HTREEITEM> roots;
+  HTREEITEM selected = nullptr;
+  UINT_PTR nextItem = 0x1000;
+  CImageList* images = nullptr;
+};
+TreeViewData& TreeViewStateOf(HWND hwnd);
+// Selects an item as the user does and tells the parent (TVN_SELCHANGING may refuse, TVN_SELCHANGED).
+bool ChangeTreeSelection(HWND tree, HTREEITEM item, UINT action);
+
+}  // namespace kv
