@@ -1,10 +1,9 @@
 #pragma once
 // The framework's arrays over std::vector, with their archive layouts: a count, then the elements
 // (bitwise for plain values, length-prefixed for strings, tagged for objects).
-#include <type_traits>
 #include <vector>
 
-#include "Platform/Core/Archive.h"
+#include "Platform/Core/ArchiveElements.h"
 
 template <typename TYPE, typename ARG_TYPE = const TYPE&>
 class CArray : public CObject {
@@ -54,32 +53,17 @@ class CArray : public CObject {
   void Serialize(CArchive& ar) override {
     if (ar.IsStoring()) {
       ar.WriteCount(m_data.size());
-      for (const TYPE& element : m_data) StoreElement(ar, element);
+      for (const TYPE& element : m_data) kv::archive::StoreElement(ar, element);
       return;
     }
     ULONGLONG count = ar.ReadCount();
-    ar.CheckCount(count, MinElementSize());
+    ar.CheckCount(count, kv::archive::MinElementSize<TYPE>());
     std::vector<TYPE> loaded(static_cast<std::size_t>(count));
-    for (TYPE& element : loaded) LoadElement(ar, element);
+    for (TYPE& element : loaded) kv::archive::LoadElement(ar, element);
     m_data = std::move(loaded);
   }
 
  private:
-  static constexpr ULONGLONG MinElementSize() {
-    if constexpr (std::is_same_v<TYPE, CString>) return 1;
-    else if constexpr (std::is_pointer_v<TYPE>) return 2;
-    else return sizeof(TYPE);
-  }
-  static void StoreElement(CArchive& ar, const TYPE& element) {
-    if constexpr (std::is_same_v<TYPE, CString>) ar << element;
-    else if constexpr (std::is_pointer_v<TYPE>) ar << static_cast<const CObject*>(element);
-    else ar.Write(&element, sizeof(TYPE));
-  }
-  static void LoadElement(CArchive& ar, TYPE& element) {
-    if constexpr (std::is_same_v<TYPE, CString>) ar >> element;
-    else if constexpr (std::is_pointer_v<TYPE>) element = static_cast<TYPE>(ar.ReadObject(nullptr));
-    else ar.EnsureRead(&element, sizeof(TYPE));
-  }
 
   std::vector<TYPE> m_data;
 };

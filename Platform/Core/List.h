@@ -1,9 +1,8 @@
 #pragma once
 // The framework's doubly linked lists, walked by POSITION, with their archive layout:
 // a count, then the elements.
-#include <type_traits>
 
-#include "Platform/Core/Archive.h"
+#include "Platform/Core/ArchiveElements.h"
 
 template <typename TYPE, typename ARG_TYPE = const TYPE&>
 class CList : public CObject {
@@ -124,34 +123,19 @@ class CList : public CObject {
   void Serialize(CArchive& ar) override {
     if (ar.IsStoring()) {
       ar.WriteCount(ULONGLONG(m_count));
-      for (Node* n = m_head; n; n = n->next) StoreElement(ar, n->data);
+      for (Node* n = m_head; n; n = n->next) kv::archive::StoreElement(ar, n->data);
       return;
     }
     ULONGLONG count = ar.ReadCount();
-    ar.CheckCount(count, MinElementSize());
+    ar.CheckCount(count, kv::archive::MinElementSize<TYPE>());
     for (ULONGLONG i = 0; i < count; ++i) {
       TYPE value{};
-      LoadElement(ar, value);
+      kv::archive::LoadElement(ar, value);
       AddTail(value);
     }
   }
 
  private:
-  static constexpr ULONGLONG MinElementSize() {
-    if constexpr (std::is_same_v<TYPE, CString>) return 1;
-    else if constexpr (std::is_pointer_v<TYPE>) return 2;
-    else return sizeof(TYPE);
-  }
-  static void StoreElement(CArchive& ar, const TYPE& element) {
-    if constexpr (std::is_same_v<TYPE, CString>) ar << element;
-    else if constexpr (std::is_pointer_v<TYPE>) ar << static_cast<const CObject*>(element);
-    else ar.Write(&element, sizeof(TYPE));
-  }
-  static void LoadElement(CArchive& ar, TYPE& element) {
-    if constexpr (std::is_same_v<TYPE, CString>) ar >> element;
-    else if constexpr (std::is_pointer_v<TYPE>) element = static_cast<TYPE>(ar.ReadObject(nullptr));
-    else ar.EnsureRead(&element, sizeof(TYPE));
-  }
 
   Node* m_head = nullptr;
   Node* m_tail = nullptr;

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Platform/Core/Archive.h"
+#include "Platform/Core/ArchiveElements.h"
 
 namespace kv {
 
@@ -20,20 +20,6 @@ UINT HashKey(const KEY& key) {
   } else {
     return UINT(ULONGLONG(key) >> 4);
   }
-}
-
-template <typename T>
-void StoreMapElement(CArchive& ar, const T& value) {
-  if constexpr (std::is_same_v<T, CString>) ar << value;
-  else if constexpr (std::is_pointer_v<T>) ar << static_cast<const CObject*>(value);
-  else ar.Write(&value, sizeof(T));
-}
-
-template <typename T>
-void LoadMapElement(CArchive& ar, T& value) {
-  if constexpr (std::is_same_v<T, CString>) ar >> value;
-  else if constexpr (std::is_pointer_v<T>) value = static_cast<T>(ar.ReadObject(nullptr));
-  else ar.EnsureRead(&value, sizeof(T));
 }
 
 }  // namespace kv
@@ -128,8 +114,8 @@ class CMap : public CObject {
         KEY key;
         VALUE value;
         GetNextAssoc(pos, key, value);
-        kv::StoreMapElement(ar, key);
-        kv::StoreMapElement(ar, value);
+        kv::archive::StoreElement(ar, key);
+        kv::archive::StoreElement(ar, value);
       }
       return;
     }
@@ -138,8 +124,8 @@ class CMap : public CObject {
     for (ULONGLONG i = 0; i < count; ++i) {
       KEY key{};
       VALUE value{};
-      kv::LoadMapElement(ar, key);
-      kv::LoadMapElement(ar, value);
+      kv::archive::LoadElement(ar, key);
+      kv::archive::LoadElement(ar, value);
       (*this)[key] = value;
     }
   }
