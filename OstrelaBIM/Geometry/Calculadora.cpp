@@ -60,6 +60,26 @@ const BinaryFunction kBinaryFunctions[] = {
 };
 }  // namespace
 
+// Every nesting (parentheses, powers, negations, function arguments) passes through the power and
+// factor levels: an expression from a model file nested deeper than any person writes ends in an
+// error instead of exhausting the stack.
+class CCalculadora::NestingGuard {
+ public:
+  explicit NestingGuard(CCalculadora& calculator) : m_calculator(calculator) {
+    if (++m_calculator.m_depth > kMaxNesting && !m_calculator.m_tooDeep) {
+      m_calculator.SetError("Expresión demasiado anidada");
+      m_calculator.m_tooDeep = true;
+    }
+  }
+  ~NestingGuard() { --m_calculator.m_depth; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+  bool TooDeep() const { return m_calculator.m_tooDeep; }
+
+ private:
+  CCalculadora& m_calculator;
+};
+
 CCalculadora& TheCalculadora() {
   static CCalculadora calculator;
   return calculator;
@@ -313,6 +333,8 @@ double CCalculadora::ParseProduct(CString& text) {
 }
 
 double CCalculadora::ParsePower(CString& text) {
+  const NestingGuard guard(*this);
+  if (guard.TooDeep()) return 0.0;
   double value = ParseFactor(text);
   int length = 0;
   while ((m_tokenCode = PeekToken(length)) == kPower) {
@@ -325,6 +347,8 @@ double CCalculadora::ParsePower(CString& text) {
 }
 
 double CCalculadora::ParseFactor(CString& text) {
+  const NestingGuard guard(*this);
+  if (guard.TooDeep()) return 0.0;
   int length = 0;
   m_tokenCode = PeekToken(length);
   bool negative = false;
@@ -478,7 +502,7 @@ bool CCalculadora::ParseArrayPosition(const CalcArrayShape& shape, int available
     const long long value = TruncateToInteger(ParseFactor(indexText)) - 1;
     if (count < 4) index[count++] = value;
     else valid = false;  // an element has at most four indices
-  } while (PeekToken(length) == kSeparator);
+  } while (!m_tooDeep && PeekToken(length) == kSeparator);
   if (PeekToken(length) == kCloseBracket) Advance(length);
   m_isText = 0;
   long long extent = 1;
@@ -575,6 +599,8 @@ void CCalculadora::RunParser(const CString& text, double& value, CString& textRe
   m_tokenCode = 0;
   m_errorText.Empty();
   m_isText = 0;
+  m_depth = 0;
+  m_tooDeep = false;
   CString expression = text;
   bool bracketed = true;
   if (expression.FindOneOf("%$") >= 0) bracketed = BracketArrayIndices(expression);

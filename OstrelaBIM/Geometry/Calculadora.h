@@ -42,6 +42,7 @@ inline constexpr int kTextLiteral = 3090;
 inline constexpr int kLetterCount = 52;
 // Arrays are dimensioned from expressions stored in model files: more elements are refused.
 inline constexpr long long kMaxArrayElements = 1 << 22;
+inline constexpr int kMaxNesting = 400;
 }  // namespace calc
 
 // Dimension words shared by both array kinds: 0 when a dimension is absent.
@@ -146,6 +147,9 @@ class CCalculadora : public CObject {
   std::unique_ptr<CMatrizChar[]> m_textArrays;
   CString m_errorText;
   int m_isText = 0;
+  class NestingGuard;
+  int m_depth = 0;  // nesting of the power and factor levels being parsed
+  bool m_tooDeep = false;
 };
 
 // The one calculator of the module, built when the module loads.

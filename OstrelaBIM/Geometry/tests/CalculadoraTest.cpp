@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Calculadora.h"
@@ -96,6 +97,16 @@ TEST_F(CalculadoraTest, ErrorMessages) {
     EXPECT_FALSE(calc.Evaluate(c.text, value, 0, 0)) << c.text;
     EXPECT_EQ(calc.GetErrorText(), c.message) << c.text;
   }
+  // Nesting from a damaged model file ends in an error, not in a stack overflow.
+  for (const char* unit : {"(", "-(", "!", "2^", "sen ", "%A[", "%A[1;", "max(1;"}) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += unit;
+    deep += "1";
+    double value = 0;
+    EXPECT_FALSE(calc.Evaluate(deep.c_str(), value, 0, 0)) << unit;
+  }
+  std::string fine = std::string(50, '(') + "1" + std::string(50, ')');
+  EXPECT_EQ(Eval(fine.c_str()), 1.0);
   // The next evaluation starts clean.
   EXPECT_EQ(Eval("1+1"), 2.0);
   EXPECT_TRUE(calc.GetErrorText().IsEmpty());
