@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <locale.h>
 #include <ostream>
 
 #include "Platform/Core/Encoding.h"
@@ -196,6 +197,13 @@ CString& CString::MakeReverse() {
 }
 
 void CString::FormatV(const char* format, va_list args) {
+  // Numbers always in the C format, even when a toolkit has set the process's numeric locale.
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+  locale_t previous = uselocale(cLocale);
+  struct Restore {
+    locale_t locale;
+    ~Restore() { uselocale(locale); }
+  } restore{previous};
   va_list copy;
   va_copy(copy, args);
   int length = std::vsnprintf(nullptr, 0, format, copy);

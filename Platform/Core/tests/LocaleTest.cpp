@@ -20,4 +20,13 @@ TEST(Locale, NumbersStayInTheCFormatWhateverTheUsersLocale) {
   EXPECT_DOUBLE_EQ(std::strtod("2.5", nullptr), 2.5);
 }
 
+TEST(Locale, FormatIgnoresASpanishNumericLocaleSetByAToolkit) {
+  // GTK's start-up sets every category from the environment, LC_NUMERIC included.
+  if (!std::setlocale(LC_NUMERIC, "es_ES.UTF-8")) GTEST_SKIP() << "no Spanish locale here";
+  CString text;
+  text.Format("%.2f", 2.675);
+  std::setlocale(LC_NUMERIC, "C");
+  EXPECT_EQ(text, "2.67");
+}
+
 }  // namespace
