@@ -6,6 +6,7 @@
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/PropertySheet.h"
+#include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/TreeCtrl.h"
 #include "Platform/Ui/UiState.h"
 
@@ -28,6 +29,7 @@ template RangeData& ControlStateOf<RangeData>(HWND);
 template TabData& ControlStateOf<TabData>(HWND);
 template ListViewData& ControlStateOf<ListViewData>(HWND);
 template TreeViewData& ControlStateOf<TreeViewData>(HWND);
+template ToolBarData& ControlStateOf<ToolBarData>(HWND);
 
 void RefreshPeer(HWND hwnd) {
   if (WindowRecord* record = FindRecord(hwnd); record && record->peer) record->peer->Refresh();
@@ -556,7 +558,7 @@ const ControlClass kControlClasses[] = {
     {WC_LISTBOX, ListBoxProc, Make<CListBox>},       {UPDOWN_CLASS, UpDownProc, Make<CSpinButtonCtrl>},
     {PROGRESS_CLASS, ProgressProc, Make<CProgressCtrl>}, {TRACKBAR_CLASS, SliderProc, Make<CSliderCtrl>},
     {WC_TABCONTROL, TabProc, Make<CTabCtrl>},        {WC_LISTVIEW, GenericWindowProc, Make<CListCtrl>},
-    {WC_TREEVIEW, GenericWindowProc, Make<CTreeCtrl>},
+    {WC_TREEVIEW, GenericWindowProc, Make<CTreeCtrl>},    {TOOLBAR_CLASS, GenericWindowProc, Make<CToolBar>},
 };
 
 const ControlClass* FindControlClass(const CString& name) {

@@ -113,8 +113,8 @@ CString CFileDialog::GetNextPathName(POSITION& position) const {
   return m_paths[index - 1];
 }
 
-CFolderPickerDialog::CFolderPickerDialog(LPCTSTR folder, DWORD, CWnd* parent)
-    : m_path(folder ? folder : ""), m_parent(parent) {}
+CFolderPickerDialog::CFolderPickerDialog(LPCTSTR folder, DWORD, CWnd* parent, LPCTSTR title)
+    : m_path(folder ? folder : ""), m_parent(parent), m_title(title && *title ? title : "Seleccionar carpeta") {}
 
 INT_PTR CFolderPickerDialog::DoModal() {
   if (auto& hook = kv::State().folderDialogHook) {
@@ -125,7 +125,7 @@ INT_PTR CFolderPickerDialog::DoModal() {
     std::fprintf(stderr, "Folder dialog cancelled: nobody to answer it\n");
     return IDCANCEL;
   }
-  wxDirDialog dialog(m_parent ? m_parent->GetWidget() : nullptr, "Seleccionar carpeta",
+  wxDirDialog dialog(m_parent ? m_parent->GetWidget() : nullptr, wxString::FromUTF8(m_title.ToUtf8()),
                      wxString::FromUTF8(kv::NativePath(m_path)), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return IDCANCEL;
   m_path = kv::FromNativePath(dialog.GetPath().utf8_string());

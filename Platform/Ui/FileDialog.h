@@ -65,16 +65,20 @@ class CFileDialog {
 
 class CFolderPickerDialog {
  public:
-  explicit CFolderPickerDialog(LPCTSTR folder = nullptr, DWORD flags = 0, CWnd* parent = nullptr);
+  // title: the caption of the picker; without one it reads "Seleccionar carpeta".
+  explicit CFolderPickerDialog(LPCTSTR folder = nullptr, DWORD flags = 0, CWnd* parent = nullptr,
+                               LPCTSTR title = nullptr);
   virtual ~CFolderPickerDialog() = default;
   virtual INT_PTR DoModal();
   CString GetPathName() const { return m_path; }
   CString GetFolderPath() const { return m_path; }
   void SetChosenPath(const CString& path) { m_path = path; }
+  const CString& GetTitle() const { return m_title; }
 
  private:
   CString m_path;
   CWnd* m_parent;
+  CString m_title;
 };
 
 namespace kv {

@@ -5,6 +5,7 @@
 #include "Platform/Core/Exception.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/TreeCtrl.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
@@ -884,6 +885,57 @@ class TreeViewPeer : public WxPeer {
   bool m_refreshing = false;
 };
 
+// A tool bar on the toolkit's: a tool per button, its tip from the string table.
+class ToolBarPeer : public WxPeer {
+ public:
+  ToolBarPeer(HWND hwnd, wxToolBar* bar) : WxPeer(hwnd, bar, false), m_bar(bar) {
+    bar->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) {
+      Guarded([&] {
+        if (!IsWindow(m_hwnd)) return;
+        auto* owner = static_cast<CToolBar*>(CWnd::FromHandle(m_hwnd));
+        PressToolButton(m_hwnd, owner->CommandToIndex(UINT(e.GetId())));
+      });
+    });
+    Refresh();
+  }
+  void Refresh() override {
+    if (!IsWindow(m_hwnd)) return;
+    const ToolBarData& data = ToolBarStateOf(m_hwnd);
+    auto* owner = static_cast<CToolBar*>(CWnd::FromHandle(m_hwnd));
+    if (m_bar->GetToolsCount() != data.buttons.size() || m_built != data.images) {
+      m_bar->ClearTools();
+      m_built = data.images;
+      const CSize picture = data.images ? data.images->GetImageSize() : CSize(16, 16);
+      m_bar->SetToolBitmapSize(wxSize(picture.cx, picture.cy));
+      for (std::size_t i = 0; i < data.buttons.size(); ++i) {
+        const ToolButton& button = data.buttons[i];
+        if (button.style & TBBS_SEPARATOR) {
+          m_bar->AddSeparator();
+          continue;
+        }
+        wxBitmap bitmap(picture.cx, picture.cy);
+        if (data.images && button.image >= 0 && button.image < data.images->GetImageCount()) {
+          wxImageList* list = ToWxImages(data.images);
+          bitmap = list->GetBitmap(button.image);
+          delete list;
+        }
+        m_bar->AddTool(int(button.id), wxString(), bitmap, ToWx(owner->GetButtonTip(int(i))),
+                       (button.style & TBBS_CHECKBOX) ? wxITEM_CHECK : wxITEM_NORMAL);
+      }
+      m_bar->Realize();
+    }
+    for (const ToolButton& button : data.buttons) {
+      if (button.style & TBBS_SEPARATOR) continue;
+      m_bar->EnableTool(int(button.id), !(button.style & TBBS_DISABLED));
+      if (button.style & TBBS_CHECKBOX) m_bar->ToggleTool(int(button.id), (button.style & TBBS_CHECKED) != 0);
+    }
+  }
+
+ private:
+  wxToolBar* m_bar;
+  const CImageList* m_built = nullptr;
+};
+
 long StaticAlignment(DWORD style) {
   switch (style & SS_TYPEMASK) {
     case SS_RIGHT: return wxALIGN_RIGHT;
@@ -989,6 +1041,8 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
     if (style & TVS_EDITLABELS) flags |= wxTR_EDIT_LABELS;
     return std::make_unique<TreeViewPeer>(hwnd, new wxTreeCtrl(parent, wxID_ANY, at, size, flags));
   }
+  if (cls.CompareNoCase(TOOLBAR_CLASS) == 0)
+    return std::make_unique<ToolBarPeer>(hwnd, new wxToolBar(parent, wxID_ANY, at, size, wxTB_HORIZONTAL | wxTB_FLAT));
   if (cls.CompareNoCase(WC_TABCONTROL) == 0)
     return std::make_unique<TabPeer>(hwnd, new wxNotebook(parent, wxID_ANY, at, size));
   if (cls.CompareNoCase(PROGRESS_CLASS) == 0)

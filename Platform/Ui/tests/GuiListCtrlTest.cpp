@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "Platform/Core/Module.h"
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WxPch.h"
 
@@ -23,11 +25,22 @@ class CParent : public CWnd {
   }
 };
 
+constexpr UINT kButtons[] = {32931, 32932, 0, 32933};
+constexpr kv::StringEntry kStrings[] = {{32931, "Crea una capa\nNueva capa"}};
+
 TEST(GuiListCtrlTest, TheWidgetShowsTheItemsAndReportsPicks) {
+  kv::Module module("GuiListCtrlTest", {kStrings, {}});
+  kv::ModuleScope scope(module);
   CParent frame;
-  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Capas", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 240), nullptr, 0));
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Capas", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 270), nullptr, 0));
+  CImageList pictures;
+  pictures.Create(16, 16, ILC_COLOR32, 3, 0);
+  for (DWORD colour : {0xFF2E7D32u, 0xFF1565C0u, 0xFFC62828u}) pictures.Add(std::vector<DWORD>(256, colour));
+  CToolBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  bar.LoadToolBar({16, 16, kButtons}, &pictures);
   CListCtrl list;
-  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, CRect(0, 0, 400, 200), &frame, 1135));
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, CRect(0, 30, 400, 230), &frame, 1135));
   list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   list.InsertColumn(0, "Capa", LVCFMT_LEFT, 200);
   list.InsertColumn(1, "Estado", LVCFMT_LEFT, 120);
@@ -39,6 +52,10 @@ TEST(GuiListCtrlTest, TheWidgetShowsTheItemsAndReportsPicks) {
   list.SetItemColors(1, RGB(128, 128, 128), CLR_DEFAULT);
   frame.ShowWindow(SW_SHOW);
   kv::ProcessEvents(100);
+  auto* tools = dynamic_cast<wxToolBar*>(bar.GetWidget());
+  ASSERT_NE(tools, nullptr);
+  EXPECT_EQ(tools->GetToolsCount(), 4u);
+  EXPECT_EQ(tools->GetToolShortHelp(32931), wxString("Nueva capa"));
   auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
   ASSERT_NE(widget, nullptr);
   ASSERT_EQ(widget->GetItemCount(), 3);

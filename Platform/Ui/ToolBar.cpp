@@ -1,0 +1,157 @@
+#include "Platform/Ui/ToolBar.h"
+
+#include "Platform/Core/Module.h"
+#include "Platform/Ui/UiState.h"
+
+namespace kv {
+
+ToolBarData& ToolBarStateOf(HWND hwnd) { return ControlStateOf<ToolBarData>(hwnd); }
+
+void PressToolButton(HWND bar, int index) {
+  ToolBarData& data = ToolBarStateOf(bar);
+  if (index < 0 || index >= int(data.buttons.size())) return;
+  ToolButton& button = data.buttons[std::size_t(index)];
+  if (button.style & (TBBS_SEPARATOR | TBBS_DISABLED)) return;
+  if (button.style & TBBS_CHECKBOX) button.style ^= TBBS_CHECKED;
+  CWnd* window = CWnd::FromHandle(bar);
+  CWnd* owner = window ? window->GetOwner() : nullptr;
+  if (owner) owner->SendMessage(WM_COMMAND, button.id, 0);  // like a menu command: lParam 0
+  RefreshPeer(bar);
+}
+
+}  // namespace kv
+
+using kv::ToolBarStateOf;
+
+BEGIN_MESSAGE_MAP(CToolBar, CWnd)
+  ON_MESSAGE(WM_IDLEUPDATECMDUI, &CToolBar::OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+
+BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id) {
+  if (!parent) return FALSE;
+  CRect rect;
+  parent->GetClientRect(&rect);
+  rect.bottom = rect.top + 28;
+  return CWnd::CreateEx(0, TOOLBAR_CLASS, "", (style | WS_CHILD) & ~DWORD(CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY), rect,
+                        parent, id);
+}
+
+BOOL CToolBar::LoadToolBar(const kv::ToolBarTemplate& toolBar, CImageList* images) {
+  kv::ToolBarData& data = ToolBarStateOf(m_hWnd);
+  data.buttonSize = CSize(toolBar.buttonWidth + 7, toolBar.buttonHeight + 6);  // the platform's padding
+  data.images = images;
+  data.buttons.clear();
+  int image = 0;
+  for (UINT id : toolBar.commands) {
+    kv::ToolButton button;
+    button.id = id;
+    button.style = id == ID_SEPARATOR ? TBBS_SEPARATOR : TBBS_BUTTON;
+    button.image = id == ID_SEPARATOR ? -1 : image++;
+    data.buttons.push_back(button);
+  }
+  kv::RefreshPeer(m_hWnd);
+  return TRUE;
+}
+
+BOOL CToolBar::SetButtons(const UINT* ids, int count) {
+  kv::ToolBarData& data = ToolBarStateOf(m_hWnd);
+  data.buttons.clear();
+  int image = 0;
+  for (int i = 0; ids && i < count; ++i) {
+    kv::ToolButton button;
+    button.id = ids[i];
+    button.style = ids[i] == ID_SEPARATOR ? TBBS_SEPARATOR : TBBS_BUTTON;
+    button.image = ids[i] == ID_SEPARATOR ? -1 : image++;
+    data.buttons.push_back(button);
+  }
+  kv::RefreshPeer(m_hWnd);
+  return TRUE;
+}
+
+void CToolBar::SetSizes(SIZE button, SIZE) {
+  ToolBarStateOf(m_hWnd).buttonSize = button;
+  kv::RefreshPeer(m_hWnd);
+}
+
+int CToolBar::GetCount() const { return int(ToolBarStateOf(m_hWnd).buttons.size()); }
+
+UINT CToolBar::GetItemID(int index) const {
+  const auto& buttons = ToolBarStateOf(m_hWnd).buttons;
+  return index >= 0 && index < int(buttons.size()) ? buttons[std::size_t(index)].id : 0;
+}
+
+int CToolBar::CommandToIndex(UINT id) const {
+  const auto& buttons = ToolBarStateOf(m_hWnd).buttons;
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i].id == id && !(buttons[i].style & TBBS_SEPARATOR)) return int(i);
+  return -1;
+}
+
+UINT CToolBar::GetButtonStyle(int index) const {
+  const auto& buttons = ToolBarStateOf(m_hWnd).buttons;
+  return index >= 0 && index < int(buttons.size()) ? buttons[std::size_t(index)].style : 0;
+}
+
+void CToolBar::SetButtonStyle(int index, UINT style) {
+  auto& buttons = ToolBarStateOf(m_hWnd).buttons;
+  if (index < 0 || index >= int(buttons.size()) || buttons[std::size_t(index)].style == style) return;
+  buttons[std::size_t(index)].style = style;
+  kv::RefreshPeer(m_hWnd);
+}
+
+CString CToolBar::GetButtonTip(int index) const {
+  const UINT id = GetItemID(index);
+  const char* text = id ? kv::LoadModuleString(id) : nullptr;
+  if (!text) return CString();
+  const CString whole(text);
+  const int lineBreak = whole.Find('\n');
+  return lineBreak < 0 ? CString() : whole.Mid(lineBreak + 1);
+}
+
+CSize CToolBar::CalcFixedLayout(BOOL, BOOL) const {
+  const kv::ToolBarData& data = ToolBarStateOf(m_hWnd);
+  int width = 0;
+  for (const kv::ToolButton& button : data.buttons) width += (button.style & TBBS_SEPARATOR) ? 8 : data.buttonSize.cx;
+  return CSize(width, data.buttonSize.cy + 4);
+}
+
+namespace {
+
+class ToolCmdUI : public CCmdUI {
+ public:
+  void Enable(BOOL on) override {
+    UINT style = bar->GetButtonStyle(int(m_nIndex)) & ~TBBS_DISABLED;
+    if (!on) style |= TBBS_DISABLED;
+    bar->SetButtonStyle(int(m_nIndex), style);
+    m_bEnableChanged = TRUE;
+  }
+  void SetCheck(int check) override {
+    UINT style = bar->GetButtonStyle(int(m_nIndex)) & ~(TBBS_CHECKED | TBBS_INDETERMINATE);
+    if (check == 1) style |= TBBS_CHECKED;
+    if (check == 2) style |= TBBS_INDETERMINATE;
+    bar->SetButtonStyle(int(m_nIndex), style | TBBS_CHECKBOX);
+  }
+  void SetText(LPCTSTR) override {}
+  CToolBar* bar = nullptr;
+};
+
+}  // namespace
+
+void CToolBar::OnUpdateCmdUI(CCmdTarget* target, BOOL disableIfNoHandler) {
+  if (!target) return;
+  ToolCmdUI state;
+  state.bar = this;
+  state.m_pOther = this;
+  state.m_nIndexMax = UINT(GetCount());
+  for (int i = 0; i < GetCount(); ++i) {
+    if (GetButtonStyle(i) & TBBS_SEPARATOR) continue;
+    state.m_nIndex = UINT(i);
+    state.m_nID = GetItemID(i);
+    state.DoUpdate(target, disableIfNoHandler);
+  }
+}
+
+LRESULT CToolBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
+  if (IsWindowVisible()) OnUpdateCmdUI(GetOwner(), BOOL(wParam));
+  return 0;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Tool bars in frames and in dialogs: a row of image buttons standing for commands, with tooltips
+// from the string table ("description\ntip"), kept up to date by the owner's update handlers on
+// idle (WM_IDLEUPDATECMDUI), and sending their commands to the owner.
+#include <span>
+#include <vector>
+
+#include "Platform/Ui/ListCtrl.h"
+
+constexpr UINT ID_SEPARATOR = 0;
+constexpr UINT TBBS_BUTTON = 0x0000;
+constexpr UINT TBBS_SEPARATOR = 0x0001;
+constexpr UINT TBBS_CHECKBOX = 0x0002;
+constexpr UINT TBBS_CHECKED = 0x0100;
+constexpr UINT TBBS_INDETERMINATE = 0x0200;
+constexpr UINT TBBS_DISABLED = 0x0400;
+constexpr UINT TBBS_PRESSED = 0x0800;
+constexpr DWORD CBRS_TOP = 0x2000;
+constexpr DWORD CBRS_TOOLTIPS = 0x0010;
+constexpr DWORD CBRS_FLYBY = 0x0800;
+constexpr DWORD TBSTYLE_FLAT = 0x0800;
+constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
+
+namespace kv {
+// A tool bar resource: button size and the command of each button in order (0: a separator).
+struct ToolBarTemplate {
+  int buttonWidth;
+  int buttonHeight;
+  std::span<const UINT> commands;
+};
+struct ToolButton {
+  UINT id = 0;
+  UINT style = TBBS_BUTTON;
+  int image = -1;
+};
+struct ToolBarData : ControlData {
+  std::vector<ToolButton> buttons;
+  CImageList* images = nullptr;
+  CSize buttonSize{24, 22};
+};
+ToolBarData& ToolBarStateOf(HWND hwnd);
+// A click on a button: its command goes to the bar's owner (the tool bar's parent by default).
+void PressToolButton(HWND bar, int index);
+}  // namespace kv
+
+inline constexpr const char* TOOLBAR_CLASS = "ToolbarWindow32";
+
+class CToolBar : public CWnd {
+ public:
+  BOOL CreateEx(CWnd* parent, DWORD controlStyle = TBSTYLE_FLAT, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP,
+                CRect borders = CRect(0, 0, 0, 0), UINT id = AFX_IDW_TOOLBAR);
+  BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT id = AFX_IDW_TOOLBAR) {
+    return CreateEx(parent, 0, style, CRect(0, 0, 0, 0), id);
+  }
+  // The buttons of a template, with pictures from images in button order (separators take none).
+  BOOL LoadToolBar(const kv::ToolBarTemplate& toolBar, CImageList* images = nullptr);
+  BOOL SetButtons(const UINT* ids, int count);
+  void SetSizes(SIZE button, SIZE image);
+  int GetCount() const;
+  UINT GetItemID(int index) const;
+  int CommandToIndex(UINT id) const;
+  UINT GetButtonStyle(int index) const;
+  void SetButtonStyle(int index, UINT style);
+  // The tip of a button: the part of its command's string after the line break.
+  CString GetButtonTip(int index) const;
+  // The whole bar's height for its buttons.
+  CSize CalcFixedLayout(BOOL stretch, BOOL horizontal) const;
+  // Asks target for the state of every button (WM_IDLEUPDATECMDUI does this with the owner).
+  virtual void OnUpdateCmdUI(CCmdTarget* target, BOOL disableIfNoHandler);
+
+ protected:
+  LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+};
+
+// The newer framework's tool bars, in frames and in dialogs.
+class CMFCToolBar : public CToolBar {
+ public:
+  BOOL LoadToolBar(const kv::ToolBarTemplate& toolBar, CImageList* images = nullptr) {
+    return CToolBar::LoadToolBar(toolBar, images);
+  }
+};
+
+class CMFCDialogToolBar : public CMFCToolBar {};
