@@ -295,8 +295,9 @@ void CEntidad::Simetria(const double*, const double*) {
 
 int CEntidad::ExtensionSolapa(const double rect[4]) const {
   constexpr double kTol = 1e-6;
-  return m_extension[0] <= rect[2] + kTol && m_extension[2] >= rect[0] - kTol && m_extension[3] <= rect[1] + kTol &&
-         m_extension[1] >= rect[3] - kTol;
+  const double a = std::max(m_extension[0], rect[0]), c = std::min(m_extension[2], rect[2]);
+  const double e = std::max(m_extension[3], rect[3]), g = std::min(m_extension[1], rect[1]);
+  return (std::fabs(c - a) <= kTol || a < c) && (std::fabs(g - e) <= kTol || e < g);
 }
 
 void CEntidad::NotificarCambio() {
@@ -348,3 +349,183 @@ bool CEntidad::CentroEnPoligono(const double* puntos, int n) const {
     if (cad::PuntoEnBandaSegmento(centro, kBanda, poligono[std::size_t(i)], poligono[std::size_t(i + 1)])) return false;
   return n == 0 || !cad::PuntoEnBandaSegmento(centro, kBanda, poligono[std::size_t(n - 1)], poligono[0]);
 }
+
+namespace {
+
+constexpr double kMedioPi = 1.570796326794897;
+constexpr int kAlineacionIzquierda = 0, kAlineacionDerecha = 2, kAlineacionCentro = 6;
+
+}  // namespace
+
+int CEntidad::PosicionTexto(double& angulo, double punto[4], int& alineacion, double h, int codigo) const {
+  angulo = 0;
+  const double X0 = m_extension[0], X1 = m_extension[2], Y0 = m_extension[3], Y1 = m_extension[1];
+  const double Xm = X0 + (X1 - X0) / 2, Ym = Y0 + (Y1 - Y0) / 2;
+  struct Row {
+    double x, y, angle;
+    int align;  // -1: left as the caller set it
+  };
+  const Row rows[16] = {
+      {Xm, Y0 - 0.2 * h, 0, kAlineacionCentro},          {Xm, Y0 - 0.2 * h, 0, kAlineacionCentro},
+      {X1, Y0 - 0.2 * h, 0, kAlineacionDerecha},         {X0, Y0 - 0.2 * h, 0, -1},
+      {Xm, Y1 + 1.2 * h, 0, kAlineacionCentro},          {X1, Y1 + 1.2 * h, 0, kAlineacionDerecha},
+      {X0, Y1 + 1.2 * h, 0, -1},                         {X1 + 0.3 * h, Y1, 0, kAlineacionIzquierda},
+      {X0 - 0.3 * h, Y1, 0, kAlineacionDerecha},         {X0 - 1.2 * h, Ym, kMedioPi, kAlineacionCentro},
+      {X0 - 1.2 * h, Y1, kMedioPi, kAlineacionDerecha},  {X0 - 1.2 * h, Y0, kMedioPi, -1},
+      {X1 + 0.2 * h, Ym, kMedioPi, kAlineacionCentro},   {X1 + 0.2 * h, Y1, kMedioPi, kAlineacionDerecha},
+      {X1 + 0.2 * h, Y0, kMedioPi, -1},                  {(X0 + X1) / 2, Y0 - 0.2 * h, 0, kAlineacionCentro},
+  };
+  if (codigo < 0 || codigo > 15) return 0;
+  const Row& row = rows[codigo];
+  punto[0] = row.x;
+  punto[1] = row.y;
+  angulo = row.angle;
+  if (row.align >= 0) alineacion = row.align;
+  return 1;
+}
+
+int CEntidad::DamePuntoConexion(double[4], int) const { return 0; }
+
+int CEntidad::PuntoConexionMasCercano(const double* p, double punto[4], int& indice) const {
+  const int n = DameNumeroPuntosConexion();
+  if (n == 0) return 0;
+  double best[4] = {0, 0, 0, 1};
+  DamePuntoConexion(best, 0);
+  double bestDistance = std::hypot(best[0] - p[0], best[1] - p[1]);
+  int bestIndex = 0;
+  for (int i = 1; i < n; ++i) {
+    double candidate[4] = {0, 0, 0, 1};
+    DamePuntoConexion(candidate, i);
+    const double d = std::hypot(candidate[0] - p[0], candidate[1] - p[1]);
+    if (d < bestDistance) {
+      bestDistance = d;
+      bestIndex = i;
+      std::copy(candidate, candidate + 4, best);
+    }
+  }
+  std::copy(best, best + 4, punto);
+  indice = bestIndex;
+  return 1;
+}
+
+namespace {
+
+// The first pair (own i ascending or descending, other's j ascending) of coinciding points.
+template <typename F>
+bool BuscaCoincidencia(const CEntidad& una, const CEntidad& otra, bool descendente, F&& found) {
+  const int n = una.DameNumeroPuntosConexion(), m = otra.DameNumeroPuntosConexion();
+  for (int k = 0; k < n; ++k) {
+    const int i = descendente ? n - 1 - k : k;
+    double own[4] = {0, 0, 0, 1};
+    una.DamePuntoConexion(own, i);
+    for (int j = 0; j < m; ++j) {
+      double other[4] = {0, 0, 0, 1};
+      otra.DamePuntoConexion(other, j);
+      if (cad::PuntosIguales(own, other)) {
+        found(i, j, own);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int CEntidad::PuntoConexionComun(const CEntidad& otra, double punto[4]) const {
+  if (BuscaCoincidencia(*this, otra, false, [&](int, int, const double* own) { std::copy(own, own + 4, punto); }))
+    return 1;
+  return (m_flags & kEFlagConectada) ? otra.PuntoConexionDe(m_id, punto) : 0;
+}
+
+int CEntidad::IndiceConexionComun(const CEntidad& otra, int* indice) const {
+  if (BuscaCoincidencia(*this, otra, false, [&](int i, int, const double*) { *indice = i; })) return 1;
+  return (m_flags & kEFlagConectada) ? otra.IndiceConexionDe(m_id, indice) : 0;
+}
+
+int CEntidad::MarcarConexionComun(CEntidad& otra) const {
+  if (BuscaCoincidencia(*this, otra, true, [&](int, int j, const double*) { otra.MarcarPuntoConexion(j); })) return 1;
+  return (m_flags & kEFlagConectada) ? int(otra.ConectaA(m_id)) : 0;
+}
+
+void CEntidad::DameTooltip(CString& out, const CString& texto) const {
+  CString tipo;
+  tipo.LoadString(UINT(7200 + DameTipo()));
+  if (texto.IsEmpty()) {
+    out = tipo;
+    return;
+  }
+  int n = 25;
+  const int lineFeed = texto.Find('\n');
+  if (lineFeed >= 0 && lineFeed < 25) n = lineFeed;
+  if (texto.GetLength() > n) out.Format("%s: \"%s...\"", tipo.GetString(), texto.Left(n).GetString());
+  else out.Format("%s: \"%s\"", tipo.GetString(), texto.GetString());
+}
+
+namespace cad {
+
+bool PuntosIguales(const double* a, const double* b) {
+  for (int i = 0; i < 3; ++i)
+    if (!(b[i] >= a[i] - 1e-6 && b[i] <= a[i] + 1e-6)) return false;
+  return true;
+}
+
+int PuntoReferenciaSegmento(const double* a, const double* b, int tipo, const double* r, const double* c,
+                            double* salida) {
+  auto pie = [&](const double* desde) {
+    cad::PuntoMundo foot{salida[0], salida[1]};
+    if (cad::ProyectarPuntoSobreRecta({desde[0], desde[1]}, {a[0], a[1]}, {b[0], b[1]}, foot)) {
+      salida[0] = foot.x;
+      salida[1] = foot.y;
+    }
+  };
+  switch (tipo) {
+    case 901: {
+      const double* nearer = std::hypot(a[0] - c[0], a[1] - c[1]) < std::hypot(b[0] - c[0], b[1] - c[1]) ? a : b;
+      std::copy(nearer, nearer + 4, salida);
+      return 1;
+    }
+    case 902:
+      salida[0] = (a[0] + b[0]) / 2;
+      salida[1] = (a[1] + b[1]) / 2;
+      return 1;
+    case 907: pie(c); return 1;
+    case 908: pie(r); return 1;
+    default: return 0;
+  }
+}
+
+int PosicionTextoSobreSegmento(const double* A, const double* B, double& angulo, double punto[4], int& alineacion,
+                               double h, int codigo) {
+  const double L = std::hypot(B[0] - A[0], B[1] - A[1]);
+  const bool swap = A[0] > B[0] || (std::fabs(A[0] - B[0]) <= 1e-6 && A[1] > B[1]);
+  const double* P = swap ? B : A;
+  const double* Q = swap ? A : B;
+  angulo = std::atan2(Q[1] - P[1], Q[0] - P[0]);
+  double x, y;
+  switch (codigo) {
+    case 0: case 1: case 15: x = P[0] + L / 2; y = P[1] - 0.2 * h; alineacion = kAlineacionCentro; break;
+    case 2: x = P[0] + L; y = P[1] - 0.2 * h; alineacion = kAlineacionDerecha; break;
+    case 3: x = P[0]; y = P[1] - 0.2 * h; alineacion = kAlineacionIzquierda; break;
+    case 4: x = P[0] + L / 2; y = P[1] + 1.2 * h; alineacion = kAlineacionCentro; break;
+    case 5: x = P[0] + L; y = P[1] + 1.2 * h; alineacion = kAlineacionDerecha; break;
+    case 6: x = P[0]; y = P[1] + 1.2 * h; alineacion = kAlineacionIzquierda; break;
+    default: return 0;
+  }
+  const double cs = std::cos(angulo), sn = std::sin(angulo);
+  punto[0] = (x - P[0]) * cs - (y - P[1]) * sn + P[0];
+  punto[1] = (x - P[0]) * sn + (y - P[1]) * cs + P[1];
+  punto[2] = 0;
+  punto[3] = 1;
+  return 1;
+}
+
+bool CumpleFiltroSeleccion(const CEntidad& entidad, const short filtro[4]) {
+  const short own[4] = {entidad.m_props.colorLinea, entidad.m_props.estiloLinea, entidad.m_props.colorRelleno,
+                        entidad.m_props.estiloRelleno};
+  for (int i = 0; i < 4; ++i)
+    if (filtro[i] != -1 && filtro[i] != own[i]) return false;
+  return true;
+}
+
+}  // namespace cad

@@ -123,6 +123,25 @@ class CEntidad : public CObject {
   // The extents centre inside the polygon and clear of its edges by 0.001.
   virtual bool CentroEnPoligono(const double* puntos, int n) const;
 
+  // Where a text attached to the entity goes, by placement code 0-15 (0 for any other code).
+  virtual int PosicionTexto(double& angulo, double punto[4], int& alineacion, double altura, int codigo) const;
+
+  // Connection points.
+  virtual int DameNumeroPuntosConexion() const { return 0; }
+  virtual int DamePuntoConexion(double punto[4], int indice) const;
+  virtual void MarcarPuntoConexion(int /*indice*/) {}
+  virtual int PuntoConexionDe(DWORD /*id*/, double* /*punto*/) const { return 0; }
+  virtual int IndiceConexionDe(DWORD /*id*/, int* /*indice*/) const { return 0; }
+  // The connection point nearest to p in the plane (the lowest index on ties).
+  int PuntoConexionMasCercano(const double* p, double punto[4], int& indice) const;
+  // The first own connection point that coincides with one of the other's.
+  virtual int PuntoConexionComun(const CEntidad& otra, double punto[4]) const;
+  int IndiceConexionComun(const CEntidad& otra, int* indice) const;
+  virtual int MarcarConexionComun(CEntidad& otra) const;
+
+  // The type name as a tooltip, followed by the start of the text when there is one.
+  void DameTooltip(CString& out, const CString& texto) const;
+
   // Opens the hyperlink: a web or mail address, or an existing file that is not a program, taken
   // relative to the base folder when it is not found as it stands. Failures are shown; 0 only for
   // an entity without a hyperlink.
@@ -161,6 +180,19 @@ class CEntidad : public CObject {
 };
 
 namespace cad {
+
+// Snap point of kinds 901 (end), 902 (middle), 907 (nearest) and 908 (perpendicular) on the
+// segment a-b, from the cursor c or the tool's previous point r; 0 for other kinds.
+int PuntoReferenciaSegmento(const double* a, const double* b, int tipo, const double* r, const double* c,
+                            double* salida);
+// A text placed along the segment a-b by placement code 0-6 or 15; 0 for other codes.
+int PosicionTextoSobreSegmento(const double* a, const double* b, double& angulo, double punto[4], int& alineacion,
+                               double altura, int codigo);
+// Filter values in draw-property order, -1 for any. The category and symbol checks of blocks
+// come with the block entity.
+bool CumpleFiltroSeleccion(const CEntidad& entidad, const short filtro[4]);
+// x, y and z equal within 1e-6.
+bool PuntosIguales(const double* a, const double* b);
 
 // Starts the desktop's opener for a checked target (an argument vector, never a shell). The
 // answer follows the shell's: above 32 started, 2 file not found, 5 refused, 31 no opener.

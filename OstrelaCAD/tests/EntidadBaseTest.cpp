@@ -1,0 +1,143 @@
+// Base behaviour shared by every entity: text placement, connection points, segment snaps,
+// tooltips, the selection filter and overlapping boxes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/tests/EntidadPrueba.h"
+
+namespace cadtest {
+namespace {
+
+constexpr double kMedioPi = 1.570796326794897;
+
+TEST(EntidadBase, TextPlacementAroundTheExtents) {
+  CEntidadPrueba entidad(kTipoSimbolo, 0, 4, 10, 2);  // X0 0, X1 10, Y0 2, Y1 4
+  struct Case {
+    int code;
+    double x, y, angle;
+    int align;
+  };
+  const double h = 1;
+  const Case cases[] = {{0, 5, 1.8, 0, 6},          {2, 10, 1.8, 0, 2},        {3, 0, 1.8, 0, 99},
+                        {4, 5, 5.2, 0, 6},          {7, 10.3, 4, 0, 0},        {8, -0.3, 4, 0, 2},
+                        {9, -1.2, 3, kMedioPi, 6},  {11, -1.2, 2, kMedioPi, 99}, {12, 10.2, 3, kMedioPi, 6},
+                        {15, 5, 1.8, 0, 6}};
+  for (const Case& c : cases) {
+    double angle = -1, point[4] = {0, 0, 0, 1};
+    int align = 99;
+    ASSERT_EQ(entidad.PosicionTexto(angle, point, align, h, c.code), 1) << c.code;
+    EXPECT_NEAR(point[0], c.x, 1e-12) << c.code;
+    EXPECT_NEAR(point[1], c.y, 1e-12) << c.code;
+    EXPECT_EQ(angle, c.angle) << c.code;
+    EXPECT_EQ(align, c.align) << c.code;
+  }
+  double angle = 5, point[4];
+  int align = 0;
+  EXPECT_EQ(entidad.PosicionTexto(angle, point, align, h, 16), 0);
+  EXPECT_EQ(angle, 0);
+}
+
+TEST(EntidadBase, TextAlongASegmentStartsAtItsLeftEnd) {
+  const double a[] = {10, 0, 0, 1}, b[] = {0, 0, 0, 1};
+  double angle, point[4];
+  int align = 0;
+  ASSERT_EQ(cad::PosicionTextoSobreSegmento(a, b, angle, point, align, 1, 4), 1);
+  EXPECT_EQ(angle, 0);
+  EXPECT_DOUBLE_EQ(point[0], 5);
+  EXPECT_DOUBLE_EQ(point[1], 1.2);
+  EXPECT_EQ(align, 6);
+  const double up[] = {0, 10, 0, 1}, down[] = {0, 0, 0, 1};
+  ASSERT_EQ(cad::PosicionTextoSobreSegmento(up, down, angle, point, align, 1, 3), 1);
+  EXPECT_DOUBLE_EQ(angle, std::atan2(10.0, 0.0));
+  EXPECT_NEAR(point[0], 0.2, 1e-12);  // below the text line is to the right of an upward segment
+  EXPECT_EQ(cad::PosicionTextoSobreSegmento(a, b, angle, point, align, 1, 7), 0);
+}
+
+class CConPuntos : public CEntidadPrueba {
+ public:
+  std::vector<std::vector<double>> puntos;
+  std::vector<int> marcados;
+  int DameNumeroPuntosConexion() const override { return int(puntos.size()); }
+  int DamePuntoConexion(double p[4], int i) const override {
+    if (i < 0 || i >= int(puntos.size())) return 0;
+    for (int k = 0; k < 3; ++k) p[k] = puntos[std::size_t(i)][std::size_t(k)];
+    p[3] = 1;
+    return 1;
+  }
+  void MarcarPuntoConexion(int i) override { marcados.push_back(i); }
+};
+
+TEST(EntidadBase, ConnectionPointQueries) {
+  CConPuntos a, b;
+  a.puntos = {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}};
+  b.puntos = {{10, 0, 0}, {5, 0, 0}};
+  double p[4];
+  int index = -1;
+  const double cursor[] = {6, 1};
+  ASSERT_EQ(a.PuntoConexionMasCercano(cursor, p, index), 1);
+  EXPECT_EQ(index, 1);
+  const double tie[] = {2.5, 0};
+  a.PuntoConexionMasCercano(tie, p, index);
+  EXPECT_EQ(index, 0);  // the lowest index wins a tie
+
+  ASSERT_EQ(a.IndiceConexionComun(b, &index), 1);
+  EXPECT_EQ(index, 1);  // own points ascending: (5, 0) meets first
+  ASSERT_EQ(a.MarcarConexionComun(b), 1);
+  EXPECT_EQ(b.marcados, std::vector<int>{0});  // own points descending: (10, 0) is b's point 0
+
+  CConPuntos lejos;
+  lejos.puntos = {{1, 1, 1e-5}};
+  EXPECT_EQ(a.PuntoConexionComun(lejos, p), 0);
+  CEntidadPrueba sinPuntos;
+  EXPECT_EQ(sinPuntos.PuntoConexionMasCercano(cursor, p, index), 0);
+}
+
+TEST(EntidadBase, SegmentSnaps) {
+  const double a[] = {0, 0, 1, 1}, b[] = {10, 0, 2, 1}, r[] = {3, 7, 0, 1}, c[] = {8, 2, 0, 1};
+  double out[4] = {-1, -1, -1, -1};
+  EXPECT_EQ(cad::PuntoReferenciaSegmento(a, b, 901, r, c, out), 1);
+  EXPECT_EQ(out[0], 10);
+  EXPECT_EQ(out[2], 2);
+  cad::PuntoReferenciaSegmento(a, b, 902, r, c, out);
+  EXPECT_EQ(out[0], 5);
+  cad::PuntoReferenciaSegmento(a, b, 907, r, c, out);
+  EXPECT_EQ(out[0], 8);
+  cad::PuntoReferenciaSegmento(a, b, 908, r, c, out);
+  EXPECT_EQ(out[0], 3);
+  EXPECT_EQ(out[1], 0);
+  EXPECT_EQ(cad::PuntoReferenciaSegmento(a, b, 903, r, c, out), 0);
+  double kept[4] = {4, 4, 0, 1};
+  EXPECT_EQ(cad::PuntoReferenciaSegmento(a, a, 907, r, c, kept), 1);  // degenerate: the point stays
+  EXPECT_EQ(kept[0], 4);
+}
+
+TEST(EntidadBase, TooltipsFilterAndOverlap) {
+  CEntidadPrueba texto(kTipoTexto, 0, 1, 1, 0);
+  CString tip;
+  cad::ExportacionSinResultado([&] {
+    texto.DameTooltip(tip, "");
+    EXPECT_EQ(tip, "Texto");
+    texto.DameTooltip(tip, "Compresor principal de la nave");
+    EXPECT_EQ(tip, "Texto: \"Compresor principal de la...\"");
+    texto.DameTooltip(tip, "Línea 1\nLínea 2");
+    EXPECT_EQ(tip, "Texto: \"Línea 1...\"");
+    texto.DameTooltip(tip, "Corto");
+    EXPECT_EQ(tip, "Texto: \"Corto\"");
+  });
+
+  texto.m_props = {3, 0, 256, 1};
+  const short any[4] = {-1, -1, -1, -1}, colour[4] = {3, -1, -1, -1}, other[4] = {3, -1, 7, -1};
+  EXPECT_TRUE(cad::CumpleFiltroSeleccion(texto, any));
+  EXPECT_TRUE(cad::CumpleFiltroSeleccion(texto, colour));
+  EXPECT_FALSE(cad::CumpleFiltroSeleccion(texto, other));
+
+  const double touching[] = {1, 1, 2, 0.5}, apart[] = {1.1, 1, 2, 0.5};
+  EXPECT_TRUE(texto.ExtensionSolapa(touching));
+  EXPECT_FALSE(texto.ExtensionSolapa(apart));
+}
+
+}  // namespace
+}  // namespace cadtest
