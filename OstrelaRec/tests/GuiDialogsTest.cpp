@@ -3,7 +3,9 @@
 
 #include <filesystem>
 
+#include "OstrelaRec/Modules/DlgMdlCharged.h"
 #include "OstrelaRec/OstrelaRec.h"
+#include "OstrelaRec/RecModule.h"
 #include "OstrelaRec/res/Resource.h"
 #include "Platform/Com/ControlClass.h"
 #include "Platform/Com/DispatchDriver.h"
@@ -38,6 +40,33 @@ TEST(GuiDialogs, AboutBox) {
   EXPECT_EQ(uiAboutDlg("Kelvora: Aire comprimido", &control3D, &services, 0, "*InfoV*Nueva versi\xF3n disponible", "",
                        &autoCheck, nullptr, nullptr),
             UINT(IDOK));
+  kv::SetModalDialogHook(nullptr);
+  EXPECT_TRUE(captured);
+}
+
+TEST(GuiDialogs, LoadedModulesSortedBySize) {
+  ASSERT_TRUE(kv::ToolkitRunning());
+  kv::ModuleScope scope(rec::RecModule());
+  CDlgMdlCharged dialog;
+  rec::LookUpToolhelp(dialog.m_pfnCreateToolhelp32Snapshot, dialog.m_pfnModule32First, dialog.m_pfnModule32Next);
+  dialog.m_strInfoExtra = "Servicio en l\xEDnea|remoto|2.0.1";
+  bool captured = false;
+  kv::SetModalDialogHook([&](CWnd& window) {
+    auto* list = static_cast<CListCtrl*>(window.GetDlgItem(rec::IDC_LISTA_MODULOS));
+    auto clickColumn = [&](int column) {
+      NMLISTVIEW click{};
+      click.hdr.code = LVN_COLUMNCLICK;
+      click.iSubItem = column;
+      kv::NotifyParent(list->m_hWnd, click.hdr);
+      kv::ProcessEvents(300);
+    };
+    clickColumn(3);  // by size
+    captured = kv::CaptureWindow(window.m_hWnd, ScreenshotPath("rec_modules.png"));
+    clickColumn(2);  // by file version: ours (green) first
+    captured = captured && kv::CaptureWindow(window.m_hWnd, ScreenshotPath("rec_modules_versions.png"));
+    dynamic_cast<CDialog&>(window).EndDialog(IDOK);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
   kv::SetModalDialogHook(nullptr);
   EXPECT_TRUE(captured);
 }
