@@ -61,7 +61,7 @@ struct PostedMessage {
 };
 
 struct UiState {
-  std::recursive_mutex mutex;  // guards the queue; the table is used on the UI thread only
+  std::recursive_mutex mutex;  // guards the queue, and changes to the table (workers post messages)
   std::unordered_map<HWND, std::unique_ptr<WindowRecord>> windows;
   UINT_PTR nextHandle = 0x10000;
   std::deque<PostedMessage> posted;

@@ -84,8 +84,11 @@ void DestroyTree(HWND hwnd, bool isRoot) {
   KillAllTimers(*record);
   if (WindowRecord* parent = FindRecord(record->parent)) std::erase(parent->children, hwnd);
 
-  auto node = state.windows.extract(hwnd);
-  std::unique_ptr<WindowRecord> owned = std::move(node.mapped());
+  std::unique_ptr<WindowRecord> owned;
+  {
+    std::lock_guard lock(state.mutex);  // workers posting messages read the table
+    owned = std::move(state.windows.extract(hwnd).mapped());
+  }
   if (owned->peer) {
     if (isRoot) owned->peer->Destroy();
     owned->peer.release()->Release();
@@ -439,7 +442,10 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
   record->exStyle = cs.dwExStyle;
   record->rect = CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy);
   WindowRecord* parentRecord = FindRecord(record->parent);
-  state.windows.emplace(hwnd, std::move(record));
+  {
+    std::lock_guard lock(state.mutex);  // workers posting messages read the table
+    state.windows.emplace(hwnd, std::move(record));
+  }
   if (parentRecord) parentRecord->children.push_back(hwnd);
   m_hWnd = hwnd;
 

@@ -321,3 +321,53 @@ TEST_F(WindowTest, RegisteredMessagesAreSharedByName) {
 }
 
 }  // namespace
+
+#include <thread>
+
+namespace {
+
+class CCounter : public CWnd {
+ public:
+  std::vector<int> last = std::vector<int>(4, -1);
+  bool ordered = true;
+  int received = 0;
+
+ protected:
+  LRESULT OnWork(WPARAM worker, LPARAM sequence) {
+    ordered = ordered && int(sequence) == last[worker] + 1;
+    last[worker] = int(sequence);
+    ++received;
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCounter, CWnd)
+  ON_MESSAGE(WM_USER + 1, &CCounter::OnWork)
+END_MESSAGE_MAP()
+
+// Workers post to a window while the UI thread creates and destroys others; every message posted
+// to the living window arrives, in each worker's order.
+TEST(WindowThreadsTest, WorkersPostWhileTheTableChanges) {
+  CCounter counter;
+  ASSERT_TRUE(counter.CreateEx(0, "Counter", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+  const HWND target = counter.m_hWnd;
+  constexpr int kPerWorker = 2000;
+  std::vector<std::thread> workers;
+  for (int w = 0; w < 4; ++w)
+    workers.emplace_back([target, w] {
+      for (int i = 0; i < kPerWorker; ++i) ::PostMessage(target, WM_USER + 1, WPARAM(w), LPARAM(i));
+    });
+  for (int round = 0; round < 500; ++round) {
+    CWnd churn;
+    churn.CreateEx(0, "Churn", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+    churn.DestroyWindow();
+    kv::PumpPostedMessages();
+  }
+  for (std::thread& worker : workers) worker.join();
+  kv::PumpPostedMessages();
+  EXPECT_EQ(counter.received, 4 * kPerWorker);
+  EXPECT_TRUE(counter.ordered);
+}
+
+}  // namespace
