@@ -1,0 +1,246 @@
+// The drawing archive: the drawing stored inside the host's own file, at the file's position.
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "OstrelaCAD/Engine/Colores.h"
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Ui/MessageBox.h"
+
+namespace {
+
+constexpr UINT kStrVersionPosterior = 10206;
+constexpr int kTamanoBufferArchivo = 8192;
+constexpr DWORD kUltimaVersionTablaPlumas = 0x02030000;
+constexpr DWORD kPrimeraVersionEstilosAcotacion = 0x03000500;
+constexpr DWORD kUltimaVersionEnlacesAntiguos = 0x0300FFFF;
+constexpr DWORD kFlagsCapaCero = 0x30;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kToleranciaAngulo = 1e-6;
+// The dimension-style table record: version 1, next id, current id, then the styles.
+constexpr int kVersionTablaEstilos = 1;
+constexpr int kPrimerIdEstilo = 100;
+
+// Every part of the drawing that a load fills, read into a fresh holder before the engine takes it.
+struct DibujoLeido {
+  DWORD flags = 0;
+  DWORD version = 0;
+  RectanguloMundo papel;
+  double angulos[2] = {0, kPi / 2};
+  CSize tamanoTotal;
+  CPoint scroll;
+  double origenRejilla[2] = {0, 0};
+  double espaciadoRejilla[2] = {1, 1};
+  DWORD ids[3] = {1, 1, 1};
+  CColorTable tabla;
+  bool tablaAntigua = false;
+  tagLOGPRINT impresion;
+  std::vector<std::unique_ptr<CCapa>> capas;
+};
+
+void CorrigeAngulosRejilla(double angulos[2]) {
+  if (std::fabs(angulos[1] - angulos[0]) <= kToleranciaAngulo) angulos[1] = angulos[0] + kPi / 2;
+  const double limite = kPi / 2 + kToleranciaAngulo;
+  if (std::fabs(angulos[0]) > limite || std::fabs(angulos[1]) > limite) {
+    angulos[0] = 0;
+    angulos[1] = kPi / 2;
+  }
+}
+
+template <typename T>
+void LeeCrudo(CArchive& ar, T& valor) {
+  ar.EnsureRead(&valor, sizeof valor);  // a short read is the end-of-file error
+}
+
+// No symbol class is registered yet: a drawing with symbols fails to load as an unknown class.
+void LeeListaObjetosVacia(CArchive& ar) {
+  const ULONGLONG cuenta = ar.ReadCount();
+  ar.CheckCount(cuenta, 2);
+  for (ULONGLONG i = 0; i < cuenta; ++i) delete ar.ReadObject(nullptr);
+}
+
+void LeeTablaEstilos(CArchive& ar) {
+  int version = 0, siguienteId = 0, actual = 0;
+  ar >> version >> siguienteId >> actual;
+  LeeListaObjetosVacia(ar);
+}
+
+// An object record may refer back to an object read before: a layer or an entity met a second
+// time is damage and is dropped, so that each has one owner.
+void QuitaEntidadesRepetidas(CCapa& capa, std::set<const CEntidad*>& vistas) {
+  POSITION pos = capa.m_entidades.GetHeadPosition();
+  while (pos) {
+    const POSITION actual = pos;
+    if (!vistas.insert(capa.m_entidades.GetNext(pos)).second) capa.m_entidades.RemoveAt(actual);
+  }
+}
+
+void LeeCapas(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& capas) {
+  const ULONGLONG cuenta = ar.ReadCount();
+  ar.CheckCount(cuenta, 2);
+  std::set<const CEntidad*> entidades;
+  for (ULONGLONG i = 0; i < cuenta; ++i) {
+    auto* capa = static_cast<CCapa*>(ar.ReadObject(RUNTIME_CLASS(CCapa)));
+    if (!capa) continue;  // empty entries are dropped
+    if (std::any_of(capas.begin(), capas.end(), [&](const auto& c) { return c.get() == capa; })) continue;
+    QuitaEntidadesRepetidas(*capa, entidades);
+    capas.emplace_back(capa);
+  }
+}
+
+void LeeDibujo(CArchive& ar, DibujoLeido& d) {
+  DWORD reservado = 0;
+  ar >> reservado >> d.flags >> d.version;
+  if (d.version > cad::kVersionDibujo) {
+    CString texto;
+    texto.LoadString(kStrVersionPosterior);
+    CString mensaje;
+    mensaje.Format(texto.GetString(), unsigned(d.version), unsigned(cad::kVersionDibujo));
+    AfxMessageBox(mensaje, MB_ICONERROR | MB_OK);
+    AfxThrowArchiveException(CArchiveException::badSchema);
+  }
+  cad::VersionArchivoScope versionArchivo(d.version);
+  double ignorado = 0;
+  ar >> d.papel.xmin >> d.papel.ymax >> d.papel.xmax >> d.papel.ymin;
+  ar >> ignorado >> ignorado;
+  ar >> d.angulos[0] >> d.angulos[1];
+  CorrigeAngulosRejilla(d.angulos);
+  LeeCrudo(ar, d.tamanoTotal);
+  LeeCrudo(ar, d.scroll);
+  ar >> d.origenRejilla[0] >> d.origenRejilla[1] >> d.espaciadoRejilla[0] >> d.espaciadoRejilla[1];
+  ar >> d.ids[0] >> d.ids[1] >> d.ids[2];
+  if (d.version <= kUltimaVersionTablaPlumas) {
+    BYTE registro[cad::kTamanoTablaPlumasAntigua];
+    ar.EnsureRead(registro, sizeof registro);
+    cad::CargaTablaPlumasAntigua(registro, d.tabla);
+    d.tablaAntigua = true;
+  } else {
+    d.tabla.Serialize(ar);
+  }
+  WORD tipoArea = 0, flagsEscala = 0;
+  ar >> tipoArea >> flagsEscala;
+  d.impresion.tipoArea = tipoArea;
+  d.impresion.flagsEscala = flagsEscala;
+  ar >> d.impresion.origenX >> d.impresion.origenY >> d.impresion.escalaUnidades >> d.impresion.escalaMilimetros;
+  ar >> d.impresion.ventanaIzquierda >> d.impresion.ventanaSuperior >> d.impresion.ventanaDerecha >> d.impresion.ventanaInferior;
+  LeeListaObjetosVacia(ar);  // symbols
+  if (d.version >= kPrimeraVersionEstilosAcotacion) LeeTablaEstilos(ar);
+  LeeCapas(ar, d.capas);
+}
+
+// A layer whose name an earlier one has is kept under a new name at the end, or dropped when it
+// is empty and not current.
+void RenombraCapasRepetidas(std::vector<std::unique_ptr<CCapa>>& capas, DWORD siguienteIdCapa) {
+  std::set<CString> nombres;
+  std::vector<std::unique_ptr<CCapa>> conservadas, repetidas;
+  for (auto& capa : capas) {
+    if (nombres.insert(capa->m_nombre).second) conservadas.push_back(std::move(capa));
+    else repetidas.push_back(std::move(capa));
+  }
+  DWORD numero = siguienteIdCapa + 1000;
+  for (auto& capa : repetidas) {
+    if (capa->m_entidades.IsEmpty() && !(capa->m_flags & kCFlagActual)) continue;
+    CString sufijo;
+    sufijo.Format("_NomRep_%09u_", unsigned(numero++));
+    capa->m_nombre += sufijo;
+    conservadas.push_back(std::move(capa));
+  }
+  capas = std::move(conservadas);
+}
+
+}  // namespace
+
+void CDatosGraficos::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    cad::VersionArchivoScope versionArchivo(cad::kVersionDibujo);
+    ar << DWORD(0) << m_gFlags << cad::kVersionDibujo;
+    ar << m_papel.xmin << m_papel.ymax << m_papel.xmax << m_papel.ymin;
+    ar << 0.0 << 0.0;
+    ar << m_angulosRejilla[0] << m_angulosRejilla[1];
+    ar.Write(&m_tamanoTotal, sizeof m_tamanoTotal);
+    ar.Write(&m_posicionScroll, sizeof m_posicionScroll);
+    ar << m_origenRejilla[0] << m_origenRejilla[1] << m_espaciadoRejilla[0] << m_espaciadoRejilla[1];
+    ar << m_siguienteIdEntidad << m_siguienteIdCapa << m_siguienteIdSimbolo;
+    m_tablaColores.Serialize(ar);
+    ar << WORD(m_impresion.tipoArea) << WORD(m_impresion.flagsEscala);
+    ar << m_impresion.origenX << m_impresion.origenY << m_impresion.escalaUnidades << m_impresion.escalaMilimetros;
+    ar << m_impresion.ventanaIzquierda << m_impresion.ventanaSuperior << m_impresion.ventanaDerecha
+       << m_impresion.ventanaInferior;
+    ar.WriteCount(0);  // symbols: none exist yet
+    ar << kVersionTablaEstilos << kPrimerIdEstilo << 0;
+    ar.WriteCount(0);  // dimension styles: none exist yet
+    ar.WriteCount(m_capas.size());
+    for (const auto& capa : m_capas) ar << static_cast<const CObject*>(capa.get());
+    return;
+  }
+
+  // Everything goes into a fresh holder first: a refused or broken file leaves the engine as it was.
+  DibujoLeido d;
+  LeeDibujo(ar, d);
+  cad::VersionArchivoScope versionArchivo(d.version);  // the rebuilding below still reads it
+
+  m_gFlags = d.flags;
+  m_papel = d.papel;
+  m_angulosRejilla[0] = d.angulos[0];
+  m_angulosRejilla[1] = d.angulos[1];
+  m_tamanoTotal = d.tamanoTotal;
+  m_posicionScroll = d.scroll;
+  m_origenRejilla[0] = d.origenRejilla[0];
+  m_origenRejilla[1] = d.origenRejilla[1];
+  m_espaciadoRejilla[0] = d.espaciadoRejilla[0];
+  m_espaciadoRejilla[1] = d.espaciadoRejilla[1];
+  RecalculaEjesRejilla();
+  m_siguienteIdEntidad = d.ids[0];
+  m_siguienteIdCapa = d.ids[1];
+  m_siguienteIdSimbolo = d.ids[2];
+  m_tablaColores = d.tabla;
+  if (d.tablaAntigua) AsignaColorFondo(m_colorFondo);
+  const int frameCapa = m_impresion.capaMarco;
+  const double marcoUnidades = m_impresion.escalaMarcoUnidades, marcoMm = m_impresion.escalaMarcoMilimetros;
+  m_impresion = d.impresion;
+  m_impresion.capaMarco = frameCapa;
+  m_impresion.escalaMarcoUnidades = marcoUnidades;
+  m_impresion.escalaMarcoMilimetros = marcoMm;
+
+  VaciaTablasEntidades();
+  m_seleccion.clear();
+  m_bufferEntidades.clear();
+  m_idTrabajo = 0;
+  m_entidadTrabajo = nullptr;
+  m_capaActual = nullptr;
+  m_capas = std::move(d.capas);
+
+  if (!BuscaCapaPorNombre("0")) NuevaCapa("0", kFlagsCapaCero);
+  RecuperaCapaActual();
+  if (!m_capaActual) m_capaActual = BuscaCapaPorNombre("0");
+  ModificaGFlag(cad::kGFlagSilent, 0);
+  RenombraCapasRepetidas(m_capas, m_siguienteIdCapa);
+  if (m_capaActual && std::none_of(m_capas.begin(), m_capas.end(), [&](const auto& c) { return c.get() == m_capaActual; }))
+    m_capaActual = BuscaCapaPorNombre("0");
+
+  AjustaTablasEntidades();
+  for (const auto& capa : m_capas) capa->AsignarMotor(this);
+  AsignaColorFondo(m_colorFondo);
+  if (d.version <= kUltimaVersionEnlacesAntiguos) {
+    for (const auto& capa : m_capas) {
+      POSITION pos = capa->m_entidades.GetHeadPosition();
+      while (pos) capa->m_entidades.GetNext(pos)->ActualizarExtension();
+    }
+  }
+  MarcaPanelHerramientas();
+}
+
+void sgSerialize(int hFile, int cargar) {
+  cad::ExportacionContadaSinResultado([&] {
+    CFile archivo(hFile);  // the host's file; not closed here
+    CArchive ar(&archivo, (cargar ? CArchive::load : CArchive::store) | CArchive::bNoFlushOnDelete,
+                kTamanoBufferArchivo);
+    cad::g_motor->Serialize(ar);
+    ar.Close();
+  });
+}

@@ -1,0 +1,195 @@
+#include "OstrelaCAD/Engine/Colores.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Gdi/GdiObject.h"
+#include "Platform/Ui/Window.h"
+
+namespace cad {
+namespace {
+
+constexpr UINT kStrPorCapa = 5020;
+constexpr UINT kStrPorBloque = 5021;
+constexpr UINT kStrPrimerColor = 8001;      // 8001-8009: colours 1 to 9
+constexpr UINT kStrPrimerEstiloPluma = 7001;  // 7001-7005: pen styles 0 to 4
+constexpr UINT kStrPrimerEstiloDibujo = 7011;  // 7011-7018: fill styles 0 to 7, name before ';'
+
+struct EstiloRelleno {
+  UINT estilo;
+  LONG_PTR trama;
+};
+constexpr EstiloRelleno kRellenos[8] = {{BS_NULL, 0},           {BS_SOLID, 0},           {BS_HATCHED, HS_BDIAGONAL},
+                                        {BS_HATCHED, HS_CROSS}, {BS_HATCHED, HS_DIAGCROSS}, {BS_HATCHED, HS_FDIAGONAL},
+                                        {BS_HATCHED, HS_HORIZONTAL}, {BS_HATCHED, HS_VERTICAL}};
+
+bool NombrePorCapaOBloque(short valor, CString& nombre) {
+  if (valor == kPorCapa) return nombre.LoadString(kStrPorCapa), true;
+  if (valor == kPorBloque) return nombre.LoadString(kStrPorBloque), true;
+  return false;
+}
+
+bool EnSalidaImpresa(const CDatosGraficos& motor) {
+  return motor.m_imprimiendo || motor.m_pantallaComoImpresion || motor.m_salidaComposicion;
+}
+
+}  // namespace
+
+bool EsColorClaro(COLORREF rgb) { return GetRValue(rgb) >= 0x80 || GetGValue(rgb) >= 0x80 || GetBValue(rgb) >= 0x80; }
+
+void DameNombreColor(short valor, CString& nombre) {
+  if (NombrePorCapaOBloque(valor, nombre)) return;
+  if (valor >= 1 && valor <= 9) nombre.LoadString(kStrPrimerColor + UINT(valor - 1));
+  else nombre.Format("%d", int(valor));
+}
+
+void DameNombreEstiloPluma(short valor, CString& nombre) {
+  if (NombrePorCapaOBloque(valor, nombre)) return;
+  if (valor >= 0 && valor <= 4) nombre.LoadString(kStrPrimerEstiloPluma + UINT(valor));
+}
+
+void DameNombreEstiloDibujo(short valor, CString& nombre) {
+  if (NombrePorCapaOBloque(valor, nombre)) return;
+  if (valor < 0 || valor > 7) return;
+  CString texto;
+  texto.LoadString(kStrPrimerEstiloDibujo + UINT(valor));
+  const int separador = texto.Find(';');
+  nombre = separador < 0 ? texto : texto.Left(separador);
+}
+
+CString NombreColorExportado(short valor) {
+  CString nombre;
+  if (valor >= 1 && valor <= kPorBloque) DameNombreColor(valor, nombre);
+  return nombre;
+}
+
+void ConvierteEstiloDibujo(const BYTE* empaquetado, tagLOGDRAWPROP* props) {
+  if (!empaquetado || !props) return;
+  props->colorLinea = ColorAntiguo(empaquetado[0]);
+  props->colorRelleno = ColorAntiguo(empaquetado[1]);
+  props->estiloLinea = EstiloAntiguo(empaquetado[2]);
+  props->estiloRelleno = EstiloAntiguo(empaquetado[3]);
+}
+
+BYTE CodigoDeColor(short indice) {
+  struct Fila {
+    short indice;
+    BYTE codigo;
+  };
+  constexpr Fila kFilas[] = {{7, 0},    {16, 10},  {54, 11},  {84, 13},  {134, 12},
+                             {174, 7},  {204, 14}, {255, 15}, {256, 16}, {257, 17}};
+  for (const Fila& fila : kFilas)
+    if (fila.indice == indice) return fila.codigo;
+  return BYTE(indice & 0xFF);
+}
+
+void EmpaquetaEstiloDibujo(const tagLOGDRAWPROP& props, BYTE empaquetado[4]) {
+  auto estilo = [](short s) { return BYTE(s == kPorCapa ? 16 : s == kPorBloque ? 17 : s & 0xFF); };
+  empaquetado[0] = CodigoDeColor(props.colorLinea);
+  empaquetado[1] = CodigoDeColor(props.colorRelleno);
+  empaquetado[2] = estilo(props.estiloLinea);
+  empaquetado[3] = estilo(props.estiloRelleno);
+}
+
+void CargaTablaPlumasAntigua(const BYTE (&registro)[kTamanoTablaPlumasAntigua], CColorTable& tabla) {
+  for (int i = 0; i < 16; ++i) {
+    const short indice = ColorAntiguo(BYTE(i));
+    if (indice < 0 || indice > 255) continue;  // codes 16 and 17 are not entries
+    COLORREF rgb;
+    double ancho;
+    std::memcpy(&rgb, registro + 4 * i, sizeof rgb);
+    std::memcpy(&ancho, registro + 80 + 8 * i, sizeof ancho);
+    tabla.SetColor(indice, rgb);
+    tabla.SetPenWidth(indice, ancho);
+    tabla.SetPenNumber(indice, ColorAntiguo(registro[240 + 4 * i]));
+  }
+}
+
+COLORREF ColorDePluma(const CDatosGraficos& motor, short color) {
+  return motor.m_tablaColores.GetRGB(color, EnSalidaImpresa(motor));
+}
+
+int AnchoDePluma(const CDatosGraficos& motor, short color) {
+  double ancho = 1.0;
+  const double impreso = motor.m_tablaColores.GetPenWidth(color);
+  if (motor.m_salidaComposicion) ancho = impreso * motor.m_pixelesPorMmComposicion;
+  else if (motor.m_imprimiendo || motor.m_pantallaComoImpresion) ancho = impreso * motor.m_escalaImpresion;
+  const int redondeado = int(std::floor(ancho + 0.5));
+  return redondeado < 1 ? 1 : redondeado;
+}
+
+void ConstruyeLogBrush(const CDatosGraficos& motor, const tagLOGDRAWPROP& props, LOGBRUSH& brocha) {
+  if (props.estiloRelleno >= 0 && props.estiloRelleno <= 7) {
+    brocha.lbStyle = kRellenos[props.estiloRelleno].estilo;
+    brocha.lbHatch = kRellenos[props.estiloRelleno].trama;
+  }
+  brocha.lbColor = ColorDePluma(motor, props.colorRelleno);
+}
+
+BOOL CreaPlumaGeometrica(const CDatosGraficos& motor, const tagLOGDRAWPROP& props, CPen& pluma) {
+  const COLORREF color = ColorDePluma(motor, props.colorLinea);
+  const int ancho = AnchoDePluma(motor, props.colorLinea);
+  const short estilo = props.estiloLinea;
+  if ((motor.m_imprimiendo || motor.m_pantallaComoImpresion) && motor.m_plumasGeometricas) {
+    LOGBRUSH brocha{BS_SOLID, color, 0};
+    if (estilo < 1 || estilo > 4) return pluma.CreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, ancho, &brocha);
+    const double escala = motor.m_escalaImpresion;
+    const DWORD d = DWORD(std::lround(motor.m_longitudTrazo * escala));
+    const DWORD g = DWORD(std::lround(motor.m_longitudHueco * escala));
+    const DWORD s = DWORD(std::lround(escala));
+    const DWORD w = DWORD(ancho);
+    const DWORD patrones[4][6] = {{d, g}, {s, s}, {2 * d, g, w, g}, {2 * d, g, w, g, w, g}};
+    const int longitudes[4] = {2, 2, 4, 6};
+    return pluma.CreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, ancho, &brocha, longitudes[estilo - 1],
+                           patrones[estilo - 1]);
+  }
+  return pluma.CreatePen(estilo >= 0 && estilo <= 4 ? estilo : PS_SOLID, ancho, color);
+}
+
+}  // namespace cad
+
+void CDatosGraficos::ReiniciaColores() {
+  m_tablaColores.Reset();
+  AsignaColorFondo(m_colorFondo);
+}
+
+void CDatosGraficos::AsignaColorFondo(COLORREF rgb) {
+  m_tablaColores.SetBackground(rgb);
+  const bool claro = cad::EsColorClaro(rgb);
+  m_tablaColores.SetColor(7, claro ? 0x000000 : 0xFFFFFF);
+  m_colorRejilla = claro ? 0x000000 : 0xFFFFFF;
+  m_colorAgarre = claro ? cad::kColorAgarreClaro : cad::kColorAgarreOscuro;
+  m_colorSeguimiento = claro ? cad::kColorSeguimientoClaro : cad::kColorSeguimientoOscuro;
+  m_colorContornoSeleccion = cad::kColorContornoSeleccion;
+  if (rgb == m_colorFondo) return;
+  m_colorFondo = rgb;
+  AsignaCursorSeleccion(m_cursorSeleccion);
+  if (!m_imprimiendo) InvalidaVista(true);
+}
+
+COLORREF CDatosGraficos::ColorPlumaActual() const {
+  short color = m_propiedadesActuales.colorLinea;
+  if ((color == kPorCapa || color == kPorBloque) && m_capaActual) color = m_capaActual->m_props.colorLinea;
+  if (color >= 1 && color <= 255) return m_tablaColores.GetRGB(color);
+  return m_colorFondo ^ 0xFFFFFF;
+}
+
+int CDatosGraficos::AnchoPlumaActual() const {
+  if (!m_pantallaComoImpresion) return 1;
+  short color = m_propiedadesActuales.colorLinea;
+  if ((color == kPorCapa || color == kPorBloque) && m_capaActual) color = m_capaActual->m_props.colorLinea;
+  return cad::AnchoDePluma(*this, color);
+}
+
+int CDatosGraficos::BorraFondoImpresion(HDC dc) const {
+  CDC* cdc = CDC::FromHandle(dc);
+  if (!m_imprimiendo || !cdc) return 1;
+  CRect caja;
+  cdc->GetClipBox(&caja);
+  CBrush brocha(m_colorFondo);
+  cdc->FillRect(&caja, &brocha);
+  return 1;
+}

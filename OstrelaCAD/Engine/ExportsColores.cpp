@@ -1,0 +1,227 @@
+// Exports of the colour table, the background and palettes, and the current drawing defaults.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "OstrelaCAD/Engine/Colores.h"
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "Platform/Gdi/GdiObject.h"
+#include "Platform/Ui/Window.h"
+
+using cad::Exportacion;
+using cad::ExportacionSinResultado;
+using cad::g_motor;
+
+namespace {
+
+// Text into a caller's buffer: at most len characters, zero-filled when shorter.
+void CopiaTexto(const CString& texto, char* buf, int len) {
+  if (!buf || len <= 0) return;
+  const int n = std::min(len, texto.GetLength());
+  std::memcpy(buf, texto.GetString(), size_t(n));
+  std::memset(buf + n, 0, size_t(len - n));
+}
+
+HPALETTE NuevaPaleta(const std::vector<PALETTEENTRY>& entradas) {
+  std::vector<BYTE> memoria(sizeof(LOGPALETTE) + entradas.size() * sizeof(PALETTEENTRY));
+  auto* logica = reinterpret_cast<LOGPALETTE*>(memoria.data());
+  logica->palVersion = 0x300;
+  logica->palNumEntries = WORD(entradas.size());
+  std::copy(entradas.begin(), entradas.end(), logica->palPalEntry);
+  auto paleta = std::make_unique<CPalette>();
+  if (!paleta->CreatePalette(logica)) return nullptr;
+  return paleta.release()->GetSafeHandle();
+}
+
+PALETTEENTRY Entrada(BYTE r, BYTE g, BYTE b) { return PALETTEENTRY{r, g, b, 0}; }
+
+BYTE Byte(double channel) {
+  const long v = std::lround(channel);
+  return BYTE(std::clamp<long>(v, 0, 255));
+}
+
+bool TomaColorUsado(std::map<short, unsigned long>& colores, short color, const CCapa* capa) {
+  if ((color == kPorCapa || color == kPorBloque) && capa) color = capa->m_props.colorLinea;
+  if (color < 0 || color > 255 || colores.count(color)) return false;
+  colores[color] = g_motor->m_tablaColores.GetRGB(color);
+  return true;
+}
+
+int EjecutaSelectorColor(HWND owner, short* index, int opcion, int conservarTabla) {
+  CDatosGraficos& motor = *g_motor;
+  motor.m_tablaColores.SetModified(false);
+  CColorTable copia(motor.m_tablaColores);
+  ColorChoice eleccion;
+  eleccion.mode = *index == kPorCapa ? ColorChoice::kByLayer : *index == kPorBloque ? ColorChoice::kByBlock : ColorChoice::kEntry;
+  eleccion.index = *index;
+  eleccion.allowLayerAndBlock = opcion != 0;
+  eleccion.allowEditing = true;
+  if (!RunColorChooser(CWnd::FromHandle(owner), copia, eleccion)) return 0;
+  if (conservarTabla && copia.IsModified()) motor.m_tablaColores = copia;
+  *index = eleccion.mode == ColorChoice::kByLayer   ? kPorCapa
+           : eleccion.mode == ColorChoice::kByBlock ? kPorBloque
+                                                    : eleccion.index;
+  if (motor.m_tablaColores.IsModified()) {
+    motor.NotificaDibujoModificado();
+    motor.InvalidaVista(true);
+  }
+  return 1;
+}
+
+}  // namespace
+
+unsigned long sgGetRGBColorByIndex(unsigned char index) {
+  return Exportacion<unsigned long>(0, [&](unsigned long& r) {
+    if (index == 0) return;
+    const CDatosGraficos& motor = *g_motor;
+    const bool impreso = motor.m_imprimiendo || motor.m_salidaComposicion || motor.m_pantallaComoImpresion;
+    r = motor.m_tablaColores.GetRGB(index, impreso);
+  });
+}
+
+void sgSetRGBColorByIndex(unsigned char index, unsigned long rgb) {
+  ExportacionSinResultado([&] {
+    if (index != 0) g_motor->m_tablaColores.SetColor(index, COLORREF(rgb));
+  });
+}
+
+unsigned char sgGetIndexByRGBColor(unsigned long rgb) {
+  return Exportacion<unsigned char>(0, [&](unsigned char& r) {
+    r = static_cast<unsigned char>(g_motor->m_tablaColores.FindIndex(COLORREF(rgb)) & 0xFF);
+  });
+}
+
+int sgGetColorName(const short& index, char* buf, const int& len) {
+  return Exportacion<int>(0, [&](int&) { CopiaTexto(cad::NombreColorExportado(index), buf, len); });
+}
+
+int sgGetUsedColors(std::map<short, unsigned long>& colors, int withCurrent) {
+  return Exportacion<int>(0, [&](int& r) {
+    for (const auto& capa : g_motor->m_capas) {
+      POSITION pos = capa->m_entidades.GetHeadPosition();
+      while (pos) {
+        const CEntidad* entidad = capa->m_entidades.GetNext(pos);
+        TomaColorUsado(colors, entidad->m_props.colorLinea, capa.get());
+        TomaColorUsado(colors, entidad->m_props.colorRelleno, capa.get());
+      }
+    }
+    if (withCurrent) {
+      TomaColorUsado(colors, g_motor->m_propiedadesActuales.colorLinea, g_motor->m_capaActual);
+      TomaColorUsado(colors, g_motor->m_propiedadesActuales.colorRelleno, g_motor->m_capaActual);
+    }
+    r = 1;
+  });
+}
+
+int sgChooseColorDialog(short* index, int opcion, int conservarTabla) {
+  return Exportacion<int>(0, [&](int& r) {
+    if (index) r = EjecutaSelectorColor(g_motor->m_hWndFrame, index, opcion, conservarTabla);
+  });
+}
+
+int sgChooseColorDialog(HWND owner, short* index, int opcion, int conservarTabla) {
+  return Exportacion<int>(0, [&](int& r) {
+    if (index) r = EjecutaSelectorColor(owner, index, opcion, conservarTabla);
+  });
+}
+
+unsigned long sgGetBackGroundColor() {
+  return Exportacion<unsigned long>(0, [](unsigned long& r) { r = g_motor->m_colorFondo; });
+}
+
+void sgSetBackGroundColor(unsigned long colour) {
+  ExportacionSinResultado([&] {
+    COLORREF color = COLORREF(colour);
+    if (color == kWindowColor)
+      color = COLORREF(cad::ReadSetting(cad::kValueBackgroundColor, int(kWindowColor)));
+    g_motor->AsignaColorFondo(color);
+  });
+}
+
+void sgSetAndSaveBackGroundColor(const unsigned long& colour) {
+  ExportacionSinResultado([&] {
+    g_motor->AsignaColorFondo(COLORREF(colour));
+    cad::WriteSetting(cad::kValueBackgroundColor, int(colour));
+  });
+}
+
+HPALETTE sgCreateColorTablePalette() {
+  return Exportacion<HPALETTE>(nullptr, [](HPALETTE& r) {
+    std::vector<PALETTEENTRY> entradas;
+    for (short i = 0; i < CColorTable::kCount; ++i) {
+      const COLORREF c = g_motor->m_tablaColores.GetRGB(i);
+      entradas.push_back(Entrada(GetRValue(c), GetGValue(c), GetBValue(c)));
+    }
+    r = NuevaPaleta(entradas);
+  });
+}
+
+HPALETTE sgCreatePastelPalette(const int& hues, const int& levels, const int& white) {
+  return Exportacion<HPALETTE>(nullptr, [&](HPALETTE& r) {
+    const int total = std::min(255, std::max(0, hues * levels) + (white ? 1 : 0));
+    std::vector<PALETTEENTRY> entradas;
+    for (int j = 0; j < levels && int(entradas.size()) < total; ++j) {
+      for (int k = 0; k < hues && int(entradas.size()) < total; ++k) {
+        const double hue = k * (300 / hues);
+        const double saturation = (12 + j * (25 / levels)) / 100.0;
+        const double value = (99 + j * (-13 / levels)) / 100.0;
+        double c[3];
+        HsvToChannels(hue, saturation, value, c);
+        entradas.push_back(Entrada(Byte(c[0]), Byte(c[1]), Byte(c[2])));
+      }
+    }
+    if (white && int(entradas.size()) < total) entradas.push_back(Entrada(255, 255, 255));
+    r = NuevaPaleta(entradas);
+  });
+}
+
+void sgSetCurrentDrawProperties(short penColor, short penStyle, short fillColor, short fillStyle) {
+  ExportacionSinResultado([&] {
+    tagLOGDRAWPROP& p = g_motor->m_propiedadesActuales;
+    if (penColor >= 0) p.colorLinea = penColor;
+    if (penStyle >= 0) p.estiloLinea = penStyle;
+    if (fillColor >= 0) p.colorRelleno = fillColor;
+    if (fillStyle >= 0) p.estiloRelleno = fillStyle;
+  });
+}
+
+void sgGetCurrentDrawProperties(short* penColor, short* penStyle, short* fillColor, short* fillStyle) {
+  ExportacionSinResultado([&] {
+    const tagLOGDRAWPROP& p = g_motor->m_propiedadesActuales;
+    if (penColor) *penColor = p.colorLinea;
+    if (penStyle) *penStyle = p.estiloLinea;
+    if (fillColor) *fillColor = p.colorRelleno;
+    if (fillStyle) *fillStyle = p.estiloRelleno;
+  });
+}
+
+int sgNuevaCategoria(const char* name) {
+  return Exportacion<int>(0, [&](int& r) {
+    g_motor->m_categorias.emplace_back(name ? name : "");
+    r = 1;
+  });
+}
+
+int sgBorrarListaCategorias() {
+  return Exportacion<int>(0, [](int& r) {
+    g_motor->m_categorias.clear();
+    r = 1;
+  });
+}
+
+unsigned short sgAsignarCategoriaPorDefecto(unsigned short index, unsigned long option) {
+  return Exportacion<unsigned short>(0, [&](unsigned short& r) {
+    CDatosGraficos& motor = *g_motor;
+    r = motor.m_categoriaPorDefecto;
+    if (index < motor.m_categorias.size()) motor.m_categoriaPorDefecto = index;
+    motor.m_opcionCategorias = DWORD(option);
+  });
+}

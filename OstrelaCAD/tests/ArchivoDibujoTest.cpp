@@ -1,0 +1,264 @@
+// The drawing archive: its place inside the host's file, every version test and the load steps.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "OstrelaCAD/Engine/Colores.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/tests/EngineFixture.h"
+#include "OstrelaCAD/tests/EntidadPrueba.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Ui/MessageBox.h"
+
+namespace cadtest {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Dibujo {
+  DWORD version = cad::kVersionDibujo;
+  DWORD flags = 0x102;
+  double angulos[2] = {0, kPi / 2};
+  // Writes the layer list; layers written go into the list given, alive until the archive closes.
+  std::function<void(CArchive&, std::vector<std::unique_ptr<CCapa>>&)> capas = [](CArchive& ar, auto&) { ar.WriteCount(0); };
+};
+
+// The layout written field by field, as older versions of the library wrote it.
+std::vector<BYTE> Escribe(const Dibujo& d) {
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  cad::VersionArchivoScope scope(d.version);
+  ar << DWORD(0) << d.flags << d.version;
+  ar << -1.0 << 5.0 << 7.0 << -0.5 << 0.0 << 0.0 << d.angulos[0] << d.angulos[1];
+  ar << 800 << 600 << 0 << 0;
+  ar << 0.0 << 0.0 << 1.0 << 1.0;
+  ar << DWORD(5) << DWORD(3) << DWORD(1);
+  if (d.version <= 0x02030000) {
+    BYTE viejo[320] = {};
+    for (int i = 0; i < 16; ++i) {
+      const COLORREF rgb = RGB(BYTE(10 * i), BYTE(i), BYTE(200 - i));
+      const double ancho = 0.05 * (i + 1);
+      std::memcpy(viejo + 4 * i, &rgb, 4);
+      std::memcpy(viejo + 80 + 8 * i, &ancho, 8);
+      viejo[240 + 4 * i] = BYTE(i);
+    }
+    ar.Write(viejo, sizeof viejo);
+  } else {
+    CColorTable tabla;
+    tabla.SetColor(33, RGB(1, 2, 3));
+    tabla.Serialize(ar);
+  }
+  ar << WORD(2) << WORD(0x0101);
+  for (int i = 0; i < 8; ++i) ar << double(i);
+  ar.WriteCount(0);  // symbols
+  if (d.version >= 0x03000500) {
+    ar << 1 << 100 << 0;
+    ar.WriteCount(0);
+  }
+  std::vector<std::unique_ptr<CCapa>> vivas;
+  d.capas(ar, vivas);
+  ar.Close();
+  return file.Detach();
+}
+
+void CargaBytes(CDatosGraficos& motor, const std::vector<BYTE>& bytes) {
+  CMemFile file(bytes.data(), UINT(bytes.size()));
+  CArchive ar(&file, CArchive::load);
+  motor.Serialize(ar);
+}
+
+std::vector<BYTE> Guarda(CDatosGraficos& motor) {
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  motor.Serialize(ar);
+  ar.Close();
+  return file.Detach();
+}
+
+void EscribeCapa(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& vivas, const char* nombre, DWORD flags,
+                 int entidades) {
+  auto capa = std::make_unique<CCapa>(nombre, flags);
+  for (int i = 0; i < entidades; ++i) capa->m_entidades.AddTail(new CEntidadPrueba(kTipoLinea, 0, 1, 1, 0));
+  ar << static_cast<const CObject*>(capa.get());
+  vivas.push_back(std::move(capa));
+}
+
+std::vector<CString> Nombres(const CDatosGraficos& motor) {
+  std::vector<CString> nombres;
+  for (const auto& capa : motor.m_capas) nombres.push_back(capa->m_nombre);
+  return nombres;
+}
+
+class ArchivoDibujoTest : public EngineTest {
+ protected:
+  void LlenaDibujo() {
+    sgSetCurrentDrawProperties(3, 0, 7, 1);
+    CCapa* a = motor->NuevaCapa("Tuberías", 0x8);
+    CCapa* b = motor->NuevaCapa("0", 0x31);
+    for (int i = 0; i < 20; ++i)
+      motor->AnadeEntidad(new CEntidadPrueba(kTipoLinea, i, i + 1.5, i + 2, i - 1), i % 2 ? a : b);
+    motor->m_tablaColores.SetColor(40, RGB(9, 8, 7));
+    motor->m_tablaColores.SetPenWidth(40, 0.7);
+    motor->m_papel = RectanguloMundo{-3, 9, 12, -2};
+    motor->m_angulosRejilla[0] = 0.25;
+    motor->m_angulosRejilla[1] = 1.5;
+    motor->m_impresion.tipoArea = 3;
+  }
+};
+
+TEST_F(ArchivoDibujoTest, HostFilePositionEndsRightAfterTheDrawingAndStoringAgainIsIdentical) {
+  LlenaDibujo();
+  const auto ruta = std::filesystem::temp_directory_path() / "kv-archivo-dibujo.bin";
+  int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "HOST", 4), 4);
+  sgSerialize(fd, 0);
+  const off_t fin = ::lseek(fd, 0, SEEK_CUR);
+  ASSERT_EQ(::write(fd, "TAIL-OF-HOST-DATA", 17), 17);
+  const std::vector<BYTE> primero = Guarda(*motor);
+  EXPECT_EQ(fin, off_t(4 + primero.size()));
+
+  sgDeleteContents();
+  ASSERT_EQ(::lseek(fd, 4, SEEK_SET), 4);
+  sgSerialize(fd, 1);
+  EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), fin);  // the read-ahead was given back
+  char cola[17];
+  ASSERT_EQ(::read(fd, cola, 17), 17);
+  EXPECT_EQ(std::string(cola, 17), "TAIL-OF-HOST-DATA");
+  ::close(fd);
+  std::filesystem::remove(ruta);
+
+  EXPECT_EQ(Guarda(*motor), primero);
+  EXPECT_EQ(motor->m_tablaColores.GetRGB(40), RGB(9, 8, 7));
+  EXPECT_EQ(motor->m_capas.size(), 2u);
+  EXPECT_EQ(motor->m_capaActual->m_nombre, "0");
+  EXPECT_EQ(motor->m_impresion.tipoArea, 3);
+  ASSERT_NE(motor->BuscaEntidad(7), nullptr);
+  EXPECT_EQ(motor->BuscaEntidad(7)->m_motor, motor);
+}
+
+TEST_F(ArchivoDibujoTest, NewerVersionIsRefusedWithItsMessageAndChangesNothing) {
+  kv::ModuleScope modulo(cad::CadModule());
+  LlenaDibujo();
+  const std::vector<BYTE> antes = Guarda(*motor);
+  const DWORD flagsAntes = motor->GFlags();
+  Dibujo d;
+  d.version = 0x05000001;
+  d.flags = 0x20;
+  kv::MessageBoxScript script;
+  script.Answer(IDOK);
+  EXPECT_THROW(CargaBytes(*motor, Escribe(d)), CArchiveException);
+  ASSERT_EQ(script.Boxes().size(), 1u);
+  EXPECT_NE(script.Boxes()[0].text.Find("0x5000001"), -1);
+  EXPECT_NE(script.Boxes()[0].text.Find("0x5000000"), -1);
+  EXPECT_EQ(motor->GFlags(), flagsAntes);
+  EXPECT_EQ(Guarda(*motor), antes);
+  EXPECT_EQ(cad::VersionArchivoDibujo(), cad::kVersionDibujo);
+}
+
+TEST_F(ArchivoDibujoTest, ATruncatedDrawingLeavesTheEngineAsItWas) {
+  LlenaDibujo();
+  const std::vector<BYTE> antes = Guarda(*motor);
+  for (size_t corte : {size_t(10), size_t(100), size_t(3700), antes.size() - 3}) {
+    std::vector<BYTE> parte(antes.begin(), antes.begin() + long(corte));
+    sgSetBackGroundColor(RGB(255, 255, 255));
+    EXPECT_THROW(CargaBytes(*motor, parte), CArchiveException) << corte;
+    EXPECT_EQ(Guarda(*motor), antes) << corte;
+    EXPECT_EQ(cad::VersionArchivoDibujo(), cad::kVersionDibujo);
+  }
+}
+
+TEST_F(ArchivoDibujoTest, GridAnglesAreCorrected) {
+  const struct {
+    double x, y, xEsperado, yEsperado;
+  } casos[] = {{0, 0, 0, kPi / 2}, {2, 0.5, 0, kPi / 2}, {0.3, 1.2, 0.3, 1.2}, {-0.5, -0.5, -0.5, kPi / 2 - 0.5}};
+  for (const auto& c : casos) {
+    Dibujo d;
+    d.angulos[0] = c.x;
+    d.angulos[1] = c.y;
+    CargaBytes(*motor, Escribe(d));
+    EXPECT_NEAR(motor->m_angulosRejilla[0], c.xEsperado, 1e-12) << c.x << " " << c.y;
+    EXPECT_NEAR(motor->m_angulosRejilla[1], c.yEsperado, 1e-12) << c.x << " " << c.y;
+  }
+}
+
+TEST_F(ArchivoDibujoTest, OldPenTableUpToVersion02030000) {
+  Dibujo d;
+  d.version = 0x02030000;
+  CargaBytes(*motor, Escribe(d));
+  const CColorTable& t = motor->m_tablaColores;
+  EXPECT_EQ(t.GetRGB(174), RGB(70, 7, 193));  // old 7 -> 174
+  EXPECT_DOUBLE_EQ(t.GetPenWidth(174), 0.4);
+  EXPECT_EQ(t.GetPenNumber(174), 174);
+  EXPECT_DOUBLE_EQ(t.GetPenWidth(7), 0.05);  // old 0 -> 7
+  EXPECT_EQ(t.GetPenNumber(7), 7);
+  EXPECT_EQ(t.GetRGB(7), 0u);  // entry 7 follows the white background again
+  EXPECT_EQ(t.GetRGB(54), RGB(110, 11, 189));  // old 11 -> 54
+  EXPECT_EQ(t.GetRGB(3), RGB(30, 3, 197));     // unmapped codes stay
+
+  d.version = 0x02030001;
+  CargaBytes(*motor, Escribe(d));
+  EXPECT_EQ(motor->m_tablaColores.GetRGB(33), RGB(1, 2, 3));
+}
+
+TEST_F(ArchivoDibujoTest, DimensionStylesFromVersion03000500) {
+  for (DWORD version : {DWORD(0x030004FF), DWORD(0x03000500), DWORD(0x0300FFFF), DWORD(0x03010000)}) {
+    Dibujo d;
+    d.version = version;
+    d.capas = [](CArchive& ar, auto& vivas) {
+      ar.WriteCount(1);
+      EscribeCapa(ar, vivas, "A", 0, 0);  // entity records of these versions differ; the list is what matters
+    };
+    EXPECT_NO_THROW(CargaBytes(*motor, Escribe(d))) << std::hex << version;
+    EXPECT_EQ(Nombres(*motor), (std::vector<CString>{"A", "0"})) << std::hex << version;
+  }
+}
+
+TEST_F(ArchivoDibujoTest, LayerZeroAndTheCurrentLayerAreMadeWhenMissing) {
+  Dibujo d;
+  d.capas = [](CArchive& ar, auto& vivas) {
+    ar.WriteCount(1);
+    EscribeCapa(ar, vivas, "A", 0, 0);
+  };
+  CargaBytes(*motor, Escribe(d));
+  CCapa* cero = motor->BuscaCapaPorNombre("0");
+  ASSERT_NE(cero, nullptr);
+  EXPECT_EQ(cero->m_flags, 0x30u);
+  EXPECT_EQ(motor->m_capaActual, cero);
+  EXPECT_EQ(cero->m_id, 3u);  // the stored next layer id
+
+  d.capas = [](CArchive& ar, auto& vivas) {
+    ar.WriteCount(2);
+    EscribeCapa(ar, vivas, "0", 0, 0);
+    EscribeCapa(ar, vivas, "B", kCFlagActual, 0);
+  };
+  CargaBytes(*motor, Escribe(d));
+  EXPECT_EQ(motor->m_capaActual->m_nombre, "B");
+}
+
+TEST_F(ArchivoDibujoTest, DuplicateLayerNamesAreRenamedAtTheEndOrDropped) {
+  Dibujo d;
+  d.flags = 0x20 | 0x2;
+  d.capas = [](CArchive& ar, auto& vivas) {
+    ar.WriteCount(5);
+    EscribeCapa(ar, vivas, "A", 0, 1);
+    EscribeCapa(ar, vivas, "A", 0, 2);  // entities: renamed
+    EscribeCapa(ar, vivas, "B", 0, 0);
+    EscribeCapa(ar, vivas, "A", 0, 0);  // empty and not current: dropped
+    EscribeCapa(ar, vivas, "B", kCFlagActual, 0);  // current: renamed
+  };
+  CargaBytes(*motor, Escribe(d));
+  EXPECT_EQ(Nombres(*motor), (std::vector<CString>{"A", "B", "0", "A_NomRep_000001004_", "B_NomRep_000001005_"}));
+  EXPECT_FALSE(motor->EstadoGFlag(cad::kGFlagSilent));
+  EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 1);
+}
+
+}  // namespace
+}  // namespace cadtest
