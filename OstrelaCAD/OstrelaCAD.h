@@ -38,3 +38,61 @@ KV_EXPORT void sgLeeMensajeBarraEstado(WORD id, char* texto, int longitud);
 KV_EXPORT int sgGetEntsBufferSize();
 KV_EXPORT_CPP int sgGetEntsBuffer(DWORD* ids, int cuenta);
 KV_EXPORT_CPP int sgGetEntsBuffer(std::vector<DWORD>& ids);
+
+// Layers. Ids name layers; 0 answers "no such layer".
+KV_EXPORT int sgNuevaCapa(const char* nombre, DWORD flags, const BYTE* estiloEmpaquetado);
+KV_EXPORT int sgNuevaCapaEx(const char* nombre, DWORD flags, short colorLinea, short estiloLinea, short colorRelleno,
+                            short estiloRelleno);
+KV_EXPORT int sgBorraCapa(DWORD id, int borrarCapa);
+KV_EXPORT int sgLimpiarCapa(DWORD id, int reservado);
+KV_EXPORT int sgModificaCFlag(DWORD id, DWORD bits, int activar);
+KV_EXPORT int sgEstadoCFlag(DWORD id, DWORD bits);
+KV_EXPORT DWORD sgDameCFlag(DWORD id);
+KV_EXPORT int sgAsignaCFlag(DWORD id, DWORD flags);
+KV_EXPORT DWORD sgAsignaCapaActual(DWORD id);
+KV_EXPORT DWORD sgDameCapaActual();
+KV_EXPORT DWORD sgDamePrimeraCapa();
+KV_EXPORT DWORD sgDameSiguienteCapa(DWORD id);
+KV_EXPORT int sgDameNombreCapa(DWORD id, char* texto, int longitud);
+KV_EXPORT DWORD sgDameIdenCapa(const char* nombre);
+KV_EXPORT_CPP int sgExisteCapa(const char* nombre);
+KV_EXPORT_CPP int sgExisteCapa(DWORD id);
+KV_EXPORT int sgSetLayerDrawProperties(DWORD id, short colorLinea, short estiloLinea, short colorRelleno,
+                                       short estiloRelleno);
+KV_EXPORT int sgGetLayerDrawProperties(DWORD id, short* colorLinea, short* estiloLinea, short* colorRelleno,
+                                       short* estiloRelleno);
+KV_EXPORT int sgCambiaNombreCapa(DWORD id, const char* nombre);
+KV_EXPORT int sgMoverCapaAlInicio(DWORD id);
+KV_EXPORT int sgMoverCapaAlFinal(DWORD id);
+KV_EXPORT int sgMoverCapaArriba(DWORD id);
+KV_EXPORT int sgMoverCapaAbajo(DWORD id);
+KV_EXPORT int sgPuedeMoverCapaAlInicio(DWORD id);
+KV_EXPORT int sgPuedeMoverCapaArriba(DWORD id);
+KV_EXPORT int sgPuedeMoverCapaAlFinal(DWORD id);
+KV_EXPORT int sgPuedeMoverCapaAbajo(DWORD id);
+KV_EXPORT DWORD sgGetLayerOfSelectionOrCurrent();
+KV_EXPORT short sgGetPenColorOfSelectionOrCurrent();
+KV_EXPORT short sgGetPenStyleOfSelectionOrCurrent();
+KV_EXPORT short sgGetFillColorOfSelectionOrCurrent();
+KV_EXPORT short sgGetFillStyleOfSelectionOrCurrent();
+KV_EXPORT int sgChangeLayerOfSelectionOrCurrent(const DWORD& id);
+KV_EXPORT int sgChangePenColorOfSelectionOrCurrent(const short& valor);
+KV_EXPORT int sgChangePenStyleOfSelectionOrCurrent(const short& valor);
+KV_EXPORT int sgChangeFillColorOfSelectionOrCurrent(const short& valor);
+KV_EXPORT int sgChangeFillStyleOfSelectionOrCurrent(const short& valor);
+KV_EXPORT_CPP int sgObtenerCapas(std::vector<DWORD>& ids);
+KV_EXPORT_CPP int sgCalcularExtensionCapas(const std::vector<DWORD>& ids, double& xmin, double& ymax, double& xmax,
+                                           double& ymin);
+KV_EXPORT int sgDameNumeroEntidadesCapa(DWORD id);
+KV_EXPORT DWORD sgDamePrimeraEntidadCapa(DWORD id);
+KV_EXPORT DWORD sgDameSiguienteEntidadCapa(DWORD id, DWORD idEntidad);
+KV_EXPORT int sgDameExtensionMinimaCapa(DWORD id, double* xmin, double* ymax, double* xmax, double* ymin);
+
+// Undo and redo of the host's actions.
+KV_EXPORT int sgCreateAction(DWORD id);
+KV_EXPORT int sgEndAction(DWORD id);
+KV_EXPORT int sgUndoAction(DWORD id);
+KV_EXPORT int sgRedoAction(DWORD id);
+KV_EXPORT int sgRemoveAction(DWORD id);
+KV_EXPORT int sgDeshacer();
+KV_EXPORT int sgRehacer();

@@ -44,6 +44,7 @@ DWORD CDatosGraficos::AnadeEntidad(CEntidad* entidad, CCapa* capa) {
   capa->Anadir(this, entidad);  // also the calculation-layer rule
   const int tipo = entidad->DameTipo();
   m_mapas[tipo].SetAt(id, entidad);
+  ArchivaEnAccion(entidad, CAction::kCreada);
   if (!m_cargaMasiva) {
     m_idTrabajo = id;
     m_entidadTrabajo = entidad;
@@ -65,6 +66,7 @@ DWORD CDatosGraficos::AnadeEntidadDuplicada(CEntidad* origen, CEntidad* copia) {
   const int tipo = copia->DameTipo();
   m_mapas[tipo].SetAt(id, copia);
   copia->m_flags &= ~kEFlagConectada;
+  ArchivaEnAccion(copia, CAction::kCreada);
   EnviaMensajeVista(cad::kMsgEntityDuplicated, WPARAM(tipo), LPARAM(id));
   return id;
 }
@@ -84,6 +86,7 @@ void CDatosGraficos::EliminaEntidad(CEntidad* entidad, bool quitarDeSeleccion) {
   const int tipo = entidad->DameTipo();
   const DWORD id = entidad->m_id;
   EnviaMensajeVista(cad::kMsgEntityDeleting, WPARAM(tipo), LPARAM(id));
+  ArchivaEnAccion(entidad, CAction::kBorrada);
   if (quitarDeSeleccion) std::erase(m_seleccion, entidad);
   m_idTrabajo = 0;
   m_entidadTrabajo = nullptr;
@@ -167,6 +170,8 @@ int CDatosGraficos::ExisteEnlace(DWORD a, DWORD b) const {
 }
 
 void CDatosGraficos::BorraContenido() {
+  // Ids start again after this, so older actions could name other entities: they go too.
+  m_acciones.BorraAcciones();
   VaciaTablasEntidades();
   m_seleccion.clear();
   m_bufferEntidades.clear();

@@ -278,6 +278,7 @@ void CDatosGraficos::CambiaPropiedadDibujo(short value, int mask) {
   bool cambiada = false;
   for (CEntidad* entidad : m_seleccion) {
     if (!(mask & 0xF)) continue;
+    ArchivaEnAccion(entidad, CAction::kModificada);
     AsignaEnMascara(entidad->m_props, value, mask);
     cambiada = true;
   }

@@ -2,9 +2,11 @@
 // CDatosGraficos: the drawing engine. One object bound to the host's windows does the work of
 // every sg* export; windowless ones serve as drawing containers and never notify anybody.
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "OstrelaCAD/Engine/Action.h"
 #include "OstrelaCAD/Engine/MapaEntidades.h"
 #include "OstrelaCAD/Engine/PrintConfig.h"
 #include "OstrelaCAD/Entities/Entidad.h"
@@ -104,6 +106,43 @@ class CDatosGraficos : public CObject {
   CCapa* BuscaCapaPorNombre(const char* nombre) const;
   // The layer becomes current: C-flag 0x01 on it alone.
   void AsignaCapaActual(CCapa* capa);
+  // Layers (the rest of the layer operations; see Capas.cpp).
+  CCapa* BuscarCapa(DWORD id) const;
+  CCapa* BuscarCapaPorNombre(const char* nombre) const { return BuscaCapaPorNombre(nombre); }
+  int AsignaCapaActualPorNombre(const char* nombre);
+  int RecuperaCapaActual();
+  int BorrarEntidadesCapa(CCapa* capa);
+  int BorraCapa(DWORD id, int borrarCapa);
+  int LimpiarCapa(DWORD id);
+  int ModificaCFlag(DWORD id, DWORD bits, int activar);
+  int MueveCapaArriba(DWORD id);
+  int MueveCapaAbajo(DWORD id);
+  int CambiaCapaSeleccion(CCapa* capa);
+  DWORD DameCapaSeleccion() const;
+  int CapasDeSeleccion(std::map<DWORD, CCapa*>& capas) const;
+  int CalculaExtensionCapas(const std::vector<DWORD>& ids, double extension[4]) const;
+  int CopiaCapas(std::vector<std::unique_ptr<CCapa>>& copias);
+  int AplicaCambiosCapas(std::vector<std::unique_ptr<CCapa>>& copias);
+  // Layer commands 33401 to 33407.
+  int OcultaCapasSeleccion();
+  int MuestraTodasCapas();
+  int AislaCapasSeleccion();
+  int RestauraCapasAisladas();
+  int BloqueaCapasSeleccion();
+  int DesbloqueaTodasCapas();
+  int CapaDeSeleccionActual();
+  // Drops from the selection the entities of hidden or locked layers.
+  void DeseleccionaEntidadesBloqueadas();
+  // Id maps: an entity filed under its id in the map of its type, or taken out of every map.
+  void IndexaEntidad(CEntidad* entidad);
+  void QuitaIdEntidad(CEntidad* entidad);
+
+  // Undo: the filing rule every editing operation follows, and the host's undo and redo.
+  int ArchivaEnAccion(CEntidad* entidad, int tipo) { return m_acciones.Archiva(entidad, tipo); }
+  int DeshaceAccion(DWORD id);
+  int RehaceAccion(DWORD id);
+  CListaAcciones m_acciones;
+  std::map<DWORD, DWORD> m_estadoCapas;  // layer id -> C-flags saved by the last isolation
 
   // View mapping: world to logical (the view's scale and offsets), logical to device as the host
   // prepares the view's device context (origin at the paper's top-left, moved by the scroll).

@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Ui/ListCtrl.h"
+
+IMPLEMENT_SERIAL(CCapa, CObject, 0)
 
 CCapa::CCapa(CString nombre, DWORD flags, const tagLOGDRAWPROP* props) : m_flags(flags), m_nombre(std::move(nombre)) {
   if (props) m_props = *props;
@@ -56,4 +60,206 @@ void UnionExtensiones(double a[4], const double b[4]) {
   a[1] = std::max(a[1], b[1]);
   a[2] = std::max(a[2], b[2]);
   a[3] = std::min(a[3], b[3]);
+}
+
+namespace {
+
+// The last drawing-file version whose layers keep their draw properties packed in four bytes.
+constexpr DWORD kUltimaVersionPropiedadesEmpaquetadas = 0x02030000;
+
+tagLOGDRAWPROP ValidaPropiedadesCapa(tagLOGDRAWPROP p) {
+  auto color = [](short c) -> short { return c >= 1 && c <= 255 ? c : 7; };
+  auto estilo = [](short s, short maximo) -> short { return s >= 0 && s <= maximo ? s : 0; };
+  return {color(p.colorLinea), estilo(p.estiloLinea, 4), color(p.colorRelleno), estilo(p.estiloRelleno, 7)};
+}
+
+}  // namespace
+
+void CCapa::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << m_id << m_flags << m_nombre;
+    ar << m_props.colorLinea << m_props.estiloLinea << m_props.colorRelleno << m_props.estiloRelleno;
+    if (m_flags & kCFlagEntidadesTransitorias) {
+      ar.WriteCount(0);
+      return;
+    }
+    ar.WriteCount(ULONGLONG(m_entidades.GetCount()));
+    POSITION pos = m_entidades.GetHeadPosition();
+    while (pos) ar << static_cast<const CObject*>(m_entidades.GetNext(pos));
+    return;
+  }
+  ar >> m_id >> m_flags >> m_nombre;
+  tagLOGDRAWPROP props;
+  if (cad::VersionArchivoDibujo() > kUltimaVersionPropiedadesEmpaquetadas) {
+    ar >> props.colorLinea >> props.estiloLinea >> props.colorRelleno >> props.estiloRelleno;
+  } else {
+    BYTE colorLinea = 0, colorRelleno = 0, estiloLinea = 0, estiloRelleno = 0;
+    ar >> colorLinea >> colorRelleno >> estiloLinea >> estiloRelleno;
+    props = {cad::ColorAntiguo(colorLinea), cad::EstiloAntiguo(estiloLinea), cad::ColorAntiguo(colorRelleno),
+             cad::EstiloAntiguo(estiloRelleno)};
+  }
+  m_props = ValidaPropiedadesCapa(props);
+  // Only entities may come in; null entries are dropped.
+  const ULONGLONG cuenta = ar.ReadCount();
+  ar.CheckCount(cuenta, 2);
+  for (ULONGLONG i = 0; i < cuenta; ++i)
+    if (auto* entidad = static_cast<CEntidad*>(ar.ReadObject(RUNTIME_CLASS(CEntidad)))) m_entidades.AddTail(entidad);
+}
+
+CCapa* CCapa::Duplicar(const int& conEntidades) const {
+  auto* copia = static_cast<CCapa*>(GetRuntimeClass()->CreateObject());
+  if (!copia) return nullptr;
+  if (conEntidades) copia->CopiarDuplicandoEntidades(*this);
+  else copia->CopiarAtributos(*this);
+  return copia;
+}
+
+CCapa& CCapa::CopiarDuplicandoEntidades(const CCapa& otra) {
+  if (&otra == this) return *this;
+  POSITION pos = otra.m_entidades.GetHeadPosition();
+  while (pos)
+    if (const CEntidad* entidad = otra.m_entidades.GetNext(pos))
+      if (CEntidad* copia = entidad->Duplicar()) m_entidades.AddTail(copia);
+  return CopiarAtributos(otra);
+}
+
+CCapa& CCapa::CopiarAtributos(const CCapa& otra) {
+  if (&otra == this) return *this;
+  m_id = otra.m_id;
+  m_orden = otra.m_orden;
+  m_flags = otra.m_flags;
+  m_nombre = otra.m_nombre;
+  m_props = otra.m_props;
+  return *this;
+}
+
+CCapa* CCapa::Clonar() const {
+  auto* copia = static_cast<CCapa*>(GetRuntimeClass()->CreateObject());
+  if (copia) copia->CopiarClonandoEntidades(*this);
+  return copia;
+}
+
+CCapa& CCapa::CopiarClonandoEntidades(const CCapa& otra) {
+  if (&otra == this) return *this;
+  POSITION pos = otra.m_entidades.GetHeadPosition();
+  while (pos)
+    if (const CEntidad* entidad = otra.m_entidades.GetNext(pos))
+      if (CEntidad* copia = entidad->Clonar()) m_entidades.AddTail(copia);
+  return CopiarAtributos(otra);
+}
+
+void CCapa::AsignarMotor(CDatosGraficos* motor) {
+  m_motor = motor;
+  POSITION pos = m_entidades.GetHeadPosition();
+  while (pos) {
+    CEntidad* entidad = m_entidades.GetNext(pos);
+    if (!entidad) continue;
+    entidad->AsignarCapa(this);
+    entidad->AsignarMotor(motor);
+    if (motor) motor->IndexaEntidad(entidad);
+  }
+}
+
+int CCapa::DameIdsEntidades(std::vector<DWORD>& ids) const {
+  POSITION pos = m_entidades.GetHeadPosition();
+  while (pos)
+    if (const CEntidad* entidad = m_entidades.GetNext(pos)) ids.push_back(entidad->m_id);
+  return int(m_entidades.GetCount());
+}
+
+bool CCapa::CalcularExtension(double rect[4]) const {
+  bool alguna = false;
+  POSITION pos = m_entidades.GetHeadPosition();
+  while (pos) {
+    const CEntidad* entidad = m_entidades.GetNext(pos);
+    double caja[4];
+    if (!entidad || !entidad->CalcularExtension(caja)) continue;
+    if (!alguna) std::copy(caja, caja + 4, rect);
+    else UnionExtensiones(rect, caja);
+    alguna = true;
+  }
+  return alguna;
+}
+
+CEntidad* CCapa::EntidadEnArea(const double* punto) const {
+  for (POSITION pos = m_entidades.GetTailPosition(); pos;) {
+    CEntidad* entidad = const_cast<CList<CEntidad*>&>(m_entidades).GetPrev(pos);
+    if (entidad && entidad->DentroDeArea(punto)) return entidad;
+  }
+  return nullptr;
+}
+
+bool CCapa::EntidadesEnVentana(const double v[4], std::vector<CEntidad*>& lista, int cruce) const {
+  const std::size_t antes = lista.size();
+  POSITION pos = m_entidades.GetHeadPosition();
+  while (pos) {
+    CEntidad* e = m_entidades.GetNext(pos);
+    if (!e || (e->m_flags & kEFlagOculta)) continue;
+    const double* x = e->m_extension;
+    const bool dentro = x[0] > v[0] && v[2] > x[2] && v[1] > x[1] && x[3] > v[3];
+    if (dentro || (cruce && e->ExtensionSolapa(v))) lista.push_back(e);
+  }
+  return lista.size() > antes;
+}
+
+bool CCapa::EntidadesEnPoligono(const double* puntos, int n, const double caja[4], std::vector<CEntidad*>& lista) const {
+  const std::size_t antes = lista.size();
+  POSITION pos = m_entidades.GetHeadPosition();
+  while (pos) {
+    CEntidad* e = m_entidades.GetNext(pos);
+    if (e && !(e->m_flags & kEFlagOculta) && e->ExtensionSolapa(caja) && e->DentroDePoligono(puntos, n)) lista.push_back(e);
+  }
+  return lista.size() > antes;
+}
+
+int CCapa::DameEntidadesSeleccionables(std::vector<CEntidad*>& lista) const {
+  POSITION pos = m_entidades.GetHeadPosition();
+  while (pos) {
+    CEntidad* e = m_entidades.GetNext(pos);
+    if (e && !(e->m_flags & (kEFlagOculta | kEFlagNoSeleccionable))) lista.push_back(e);
+  }
+  return 1;
+}
+
+int CCapa::DameBloques(std::vector<CEntidad*>& lista) const {
+  std::vector<CEntidad*> seleccionables;
+  DameEntidadesSeleccionables(seleccionables);
+  for (CEntidad* e : seleccionables)
+    if (e->EsDeClase(kClaseBloque)) lista.push_back(e);
+  return 1;
+}
+
+int CCapa::SeleccionarPorTipo(std::vector<CEntidad*>& lista, DWORD mascara,
+                              const std::function<bool(const CEntidad&)>& filtro) const {
+  std::vector<CEntidad*> seleccionables;
+  DameEntidadesSeleccionables(seleccionables);
+  for (CEntidad* e : seleccionables) {
+    const DWORD bit = e->DameBitTipo();
+    if ((bit & mascara) == bit && (!filtro || filtro(*e))) lista.push_back(e);
+  }
+  return 1;
+}
+
+int CCapa::DameImagen(int base) const {
+  return base + (m_entidades.IsEmpty() ? 0 : 1) + ((m_flags & kCFlagProtegida) ? 2 : 0);
+}
+
+int CCapa::MostrarEnLista(CListCtrl& lista, int fila) const {
+  if (fila == -1) {
+    for (int i = 0; i < lista.GetItemCount(); ++i)
+      if (lista.GetItemData(i) == m_id) fila = i;
+    if (fila == -1) return -1;
+  }
+  auto bit = [this](DWORD b) { return (m_flags & b) ? "1" : "0"; };
+  CString pluma, relleno;
+  pluma.Format("%d-%03d", m_props.estiloLinea, m_props.colorLinea);
+  relleno.Format("%d-%03d", m_props.estiloRelleno, m_props.colorRelleno);
+  lista.SetItemText(fila, 0, m_nombre);
+  lista.SetItemText(fila, 1, bit(kCFlagActual));
+  lista.SetItemText(fila, 2, (m_flags & kCFlagOculta) ? "0" : "1");
+  lista.SetItemText(fila, 3, bit(kCFlagBloqueada));
+  lista.SetItemText(fila, 4, bit(kCFlagCalculo));
+  lista.SetItemText(fila, 5, pluma);
+  lista.SetItemText(fila, 6, relleno);
+  return fila;
 }

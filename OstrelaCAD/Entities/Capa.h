@@ -1,14 +1,29 @@
 #pragma once
 // CCapa: a layer of the drawing. It owns its entities, in draw order (the head is painted first).
+#include <functional>
+#include <vector>
+
 #include "OstrelaCAD/Entities/Entidad.h"
+
+class CListCtrl;
 
 // Layer flags (C-flags) the entity model relies on.
 inline constexpr DWORD kCFlagActual = 0x01;
 inline constexpr DWORD kCFlagCalculo = 0x08;
 inline constexpr DWORD kCFlagEntidadesFijas = 0x400;
+inline constexpr DWORD kCFlagOculta = 0x02;
+inline constexpr DWORD kCFlagBloqueada = 0x04;
+inline constexpr DWORD kCFlagProtegida = 0x10;
+inline constexpr DWORD kCFlagVisibilidadFija = 0x40;
+inline constexpr DWORD kCFlagBloqueoFijo = 0x80;
+inline constexpr DWORD kCFlagNuncaActual = 0x800;
+inline constexpr DWORD kCFlagEntidadesTransitorias = 0x4000;
 
 class CCapa : public CObject {
+  DECLARE_SERIAL(CCapa)
  public:
+  // Archive loading: id 0, flags 0, no name, no entities; Serialize fills the rest.
+  CCapa() = default;
   CCapa(CString nombre, DWORD flags, const tagLOGDRAWPROP* props = nullptr);
   ~CCapa() override;
   CCapa(const CCapa&) = delete;
@@ -21,6 +36,39 @@ class CCapa : public CObject {
   void QuitarEntidad(CDatosGraficos* motor, CEntidad* entidad);
   // The union of the extents of its entities; false (rect untouched) for an empty layer.
   bool DameExtension(double rect[4]) const;
+  // Asks every entity for its extents; false when none answers.
+  bool CalcularExtension(double rect[4]) const;
+
+  // Stored record: id, flags, name, draw properties, entities (none for transient layers).
+  void Serialize(CArchive& ar) override;
+
+  virtual short DameColorPluma() const { return m_props.colorLinea; }
+  virtual short DameColorRelleno() const { return m_props.colorRelleno; }
+  // Copies: the caller owns the new layer. Duplicates carry no entity ids, clones keep them.
+  virtual CCapa* Duplicar(const int& conEntidades) const;
+  virtual CCapa& CopiarDuplicandoEntidades(const CCapa& otra);
+  virtual CCapa& CopiarAtributos(const CCapa& otra);
+  virtual CCapa* Clonar() const;
+  virtual CCapa& CopiarClonandoEntidades(const CCapa& otra);
+
+  // After loading or copying: the layer and its entities join the engine and its id maps.
+  void AsignarMotor(CDatosGraficos* motor);
+  int DameIdsEntidades(std::vector<DWORD>& ids) const;
+
+  // Hit tests and selection; picks walk from the tail, so the entity drawn last wins.
+  CEntidad* EntidadEnArea(const double* punto) const;
+  bool EntidadesEnVentana(const double ventana[4], std::vector<CEntidad*>& lista, int cruce) const;
+  bool EntidadesEnPoligono(const double* puntos, int n, const double caja[4], std::vector<CEntidad*>& lista) const;
+  int DameEntidadesSeleccionables(std::vector<CEntidad*>& lista) const;
+  int DameBloques(std::vector<CEntidad*>& lista) const;
+  int SeleccionarPorTipo(std::vector<CEntidad*>& lista, DWORD mascara,
+                         const std::function<bool(const CEntidad&)>& filtro = {}) const;
+
+  // Layer lists: the image (base + 1 with entities + 2 when protected) and the manager's row.
+  int DameImagen(int base) const;
+  int MostrarEnLista(CListCtrl& lista, int fila) const;
+
+  CDatosGraficos* m_motor = nullptr;
 
   DWORD m_id = 0;
   DWORD m_flags = 0;

@@ -69,6 +69,11 @@ constexpr kv::StringEntry kStrings[] = {
     {7215, "Vínculo"},
     {10202, "No se pudo seguir el hipervínculo \"%s\".\nError %d."},
     {10203, "La entidad seleccionada no tiene asociado ningún hipervínculo."},
+    {10001, "Ángulo: %s°"},
+    {10004, "Área: %s"},
+    {10020, "Longitud: %s"},
+    {10027, "%s: (X=%s; Y=%s; Z=%s)"},
+    {10031, "Puntos (%d)"},
     {10506, "OstrelaCAD"},
 };
 

@@ -1,0 +1,198 @@
+#include "OstrelaCAD/Engine/Action.h"
+
+#include <algorithm>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Entities/Capa.h"
+
+IMPLEMENT_SERIAL(CAction, CObject, 0)
+
+namespace {
+
+constexpr const char* kNombreCapaCero = "0";
+
+CEntidad* Clona(const CEntidad& entidad) { return entidad.Clonar(); }
+
+}  // namespace
+
+CAction::~CAction() = default;
+
+int CAction::AnadeEntidad(CEntidad* entidad, const int& tipo) {
+  if (!entidad || tipo < kBorrada || tipo > kModificada) return 0;
+  if (tipo == kModificada && m_idsModificadas.contains(entidad->m_id)) return 0;
+  std::unique_ptr<CEntidad> copia(Clona(*entidad));
+  if (!copia) return 0;
+  const DWORD idCapa = entidad->m_capa ? entidad->m_capa->m_id : 0;
+  std::vector<Copia>& destino = tipo == kBorrada ? m_borradas : tipo == kCreada ? m_creadas : m_modificadas;
+  destino.push_back({std::move(copia), idCapa});
+  if (tipo == kModificada) m_idsModificadas.insert(entidad->m_id);
+  return 1;
+}
+
+int CAction::NumeroCopias(int tipo) const {
+  return int(tipo == kBorrada ? m_borradas.size() : tipo == kCreada ? m_creadas.size() : m_modificadas.size());
+}
+
+void CAction::UnionCopias(const std::vector<Copia>& copias, double rect[4]) {
+  if (copias.empty()) return;
+  const double* primera = copias.front().entidad->DameExtension();
+  std::copy(primera, primera + 4, rect);
+  for (std::size_t i = 1; i < copias.size(); ++i) UnionExtensiones(rect, copias[i].entidad->DameExtension());
+}
+
+// The layer a copy belongs to: its own by id, else layer "0"; none when neither exists.
+CCapa* CAction::CapaDeCopia(CDatosGraficos& motor, const Copia& copia) {
+  if (CCapa* capa = motor.BuscarCapa(copia.idCapa)) return capa;
+  return motor.BuscaCapaPorNombre(kNombreCapaCero);
+}
+
+void CAction::ReinsertaCopias(CDatosGraficos& motor, std::vector<Copia>& copias) {
+  for (Copia& copia : copias) {
+    // An id that is alive already stays with its entity: two live entities never share an id.
+    if (motor.BuscaEntidad(copia.entidad->m_id)) continue;
+    CCapa* capa = CapaDeCopia(motor, copia);
+    if (!capa) continue;
+    CEntidad* clon = Clona(*copia.entidad);
+    if (!clon) continue;
+    clon->AsignarCapa(capa);
+    capa->m_entidades.AddTail(clon);
+    motor.IndexaEntidad(clon);
+  }
+}
+
+void CAction::IntercambiaEstados(CDatosGraficos& motor, std::vector<Copia>& copias) {
+  for (Copia& c : copias) {
+    CEntidad* live = motor.BuscaEntidad(c.entidad->m_id);
+    if (!live) continue;
+    CCapa* capaGuardada = CapaDeCopia(motor, c);
+    if (!capaGuardada) continue;
+    std::unique_ptr<CEntidad> old(Clona(*c.entidad));
+    if (!old) continue;
+    CCapa* capaViva = live->m_capa;
+
+    // The copy takes the drawing's state.
+    if (live->GetRuntimeClass() == c.entidad->GetRuntimeClass()) {
+      c.entidad->CopiarTodo(*live);
+    } else if (CEntidad* nueva = Clona(*live)) {
+      c.entidad.reset(nueva);
+    } else {
+      continue;
+    }
+    c.idCapa = capaViva ? capaViva->m_id : 0;
+
+    // The drawing takes the stored state.
+    if (live->GetRuntimeClass() == old->GetRuntimeClass()) {
+      live->CopiarTodo(*old);
+    } else {
+      CEntidad* nueva = old.release();
+      motor.SustituyeEntidad(live, nueva);
+      std::replace(motor.m_bufferEntidades.begin(), motor.m_bufferEntidades.end(), live, nueva);
+      delete live;
+      live = nueva;
+    }
+    live->AsignarCapa(capaGuardada);
+
+    // A layer move comes back: the entity leaves the list it was in for its own layer's.
+    if (capaViva && capaViva != capaGuardada) {
+      if (POSITION pos = capaViva->m_entidades.Find(live)) {
+        capaViva->m_entidades.RemoveAt(pos);
+        capaGuardada->m_entidades.AddTail(live);
+      }
+    }
+  }
+}
+
+void CAction::RetiraEntidades(CDatosGraficos& motor, std::vector<Copia>& copias) {
+  for (Copia& copia : copias) {
+    CEntidad* live = motor.BuscaEntidad(copia.entidad->m_id);
+    if (!live) continue;
+    std::erase(motor.m_seleccion, live);
+    std::erase(motor.m_bufferEntidades, live);
+    if (motor.m_entidadTrabajo == live) {
+      motor.m_entidadTrabajo = nullptr;
+      motor.m_idTrabajo = 0;
+    }
+    CCapa* capa = live->m_capa;
+    if (!capa) continue;
+    motor.QuitaIdEntidad(live);
+    if (POSITION pos = capa->m_entidades.Find(live)) {
+      capa->m_entidades.RemoveAt(pos);
+      delete live;
+    }
+  }
+}
+
+void CAction::AplicaModificadas(CDatosGraficos& motor) {
+  if (m_modificadas.empty()) return;
+  UnionCopias(m_modificadas, m_extensionAntes);
+  IntercambiaEstados(motor, m_modificadas);
+  UnionCopias(m_modificadas, m_extensionDespues);
+  motor.RedibujaRectangulo(m_extensionAntes, 1);
+  motor.RedibujaRectangulo(m_extensionDespues, 1);
+}
+
+int CAction::Deshacer(CDatosGraficos& motor) {
+  if (m_deshecha) return 1;
+  if (!m_borradas.empty()) {
+    ReinsertaCopias(motor, m_borradas);
+    UnionCopias(m_borradas, m_extensionAntes);
+    motor.RedibujaRectangulo(m_extensionAntes, 1);
+  }
+  AplicaModificadas(motor);
+  if (!m_creadas.empty()) {
+    RetiraEntidades(motor, m_creadas);
+    UnionCopias(m_creadas, m_extensionAntes);
+    motor.RedibujaRectangulo(m_extensionAntes, 1);
+  }
+  m_deshecha = true;
+  return 1;
+}
+
+int CAction::Rehacer(CDatosGraficos& motor) {
+  if (!m_deshecha) return 1;
+  if (!m_creadas.empty()) {
+    ReinsertaCopias(motor, m_creadas);
+    UnionCopias(m_creadas, m_extensionAntes);
+    motor.RedibujaRectangulo(m_extensionAntes, 1);
+  }
+  AplicaModificadas(motor);
+  if (!m_borradas.empty()) {
+    RetiraEntidades(motor, m_borradas);
+    UnionCopias(m_borradas, m_extensionAntes);
+    motor.RedibujaRectangulo(m_extensionAntes, 1);
+  }
+  m_deshecha = false;
+  return 1;
+}
+
+int CListaAcciones::CreaAccion(const DWORD& id) {
+  m_grabando = 1;
+  m_acciones.push_back(std::make_unique<CAction>(id));
+  m_abierta = m_acciones.back().get();
+  while (m_acciones.size() > kMaximoAcciones) m_acciones.pop_front();
+  return 1;
+}
+
+CAction* CListaAcciones::BuscaAccion(const DWORD& id) const {
+  for (const auto& accion : m_acciones)
+    if (accion->m_id == id) return accion.get();
+  return nullptr;
+}
+
+bool CListaAcciones::BorraAccion(DWORD id) {
+  auto it = std::find_if(m_acciones.begin(), m_acciones.end(), [id](const auto& a) { return a->m_id == id; });
+  if (it == m_acciones.end()) return false;
+  if (it->get() == m_abierta) m_abierta = nullptr;
+  m_acciones.erase(it);
+  return true;
+}
+
+void CListaAcciones::BorraAcciones() {
+  m_acciones.clear();
+  m_abierta = nullptr;
+}
+
+int CListaAcciones::Archiva(CEntidad* entidad, int tipo) {
+  if (m_grabando != 1 || !m_abierta) return 0;
+  return m_abierta->AnadeEntidad(entidad, tipo);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Undo and redo. The host opens an action under an id of its own, the engine files a full copy of
+// every entity created, changed or deleted while it records, and undo and redo exchange the
+// drawing's entities with those copies. Copies name their layer by id, never by address, so an
+// action applied after its layer was deleted cannot reach freed memory.
+#include <deque>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "Platform/Core/Object.h"
+#include "Platform/Core/Types.h"
+
+class CDatosGraficos;
+class CEntidad;
+class CCapa;
+
+class CAction : public CObject {
+  DECLARE_SERIAL(CAction)
+ public:
+  // Kinds of filing.
+  static constexpr int kBorrada = 0;
+  static constexpr int kCreada = 1;
+  static constexpr int kModificada = 2;
+
+  CAction() = default;
+  explicit CAction(DWORD id) : m_id(id) {}
+  ~CAction() override;
+
+  // Files a copy of the entity; a modified entity only once per action. 1 when a copy was filed.
+  int AnadeEntidad(CEntidad* entidad, const int& tipo);
+  // Apply the action backwards or forwards. An action is undone only when it stands done and
+  // redone only when it stands undone, so a repeated or out-of-order call changes nothing.
+  int Deshacer(CDatosGraficos& motor);
+  int Rehacer(CDatosGraficos& motor);
+  bool EstaDeshecha() const { return m_deshecha; }
+  int NumeroCopias(int tipo) const;
+
+  DWORD m_id = 0;
+  double m_extensionAntes[4] = {0, 0, 0, 0};
+  double m_extensionDespues[4] = {0, 0, 0, 0};
+
+ private:
+  struct Copia {
+    std::unique_ptr<CEntidad> entidad;
+    DWORD idCapa = 0;
+  };
+  static void UnionCopias(const std::vector<Copia>& copias, double rect[4]);
+  static CCapa* CapaDeCopia(CDatosGraficos& motor, const Copia& copia);
+  static void ReinsertaCopias(CDatosGraficos& motor, std::vector<Copia>& copias);
+  static void IntercambiaEstados(CDatosGraficos& motor, std::vector<Copia>& copias);
+  static void RetiraEntidades(CDatosGraficos& motor, std::vector<Copia>& copias);
+  void AplicaModificadas(CDatosGraficos& motor);
+
+  std::vector<Copia> m_borradas;
+  std::vector<Copia> m_modificadas;
+  std::vector<Copia> m_creadas;
+  std::unordered_set<DWORD> m_idsModificadas;
+  bool m_deshecha = false;
+};
+
+class CListaAcciones {
+ public:
+  // The oldest actions go beyond this many.
+  static constexpr std::size_t kMaximoAcciones = 200;
+
+  int CreaAccion(const DWORD& id);
+  CAction* BuscaAccion(const DWORD& id) const;
+  // Removes and deletes the first action with the id; false when there is none.
+  bool BorraAccion(DWORD id);
+  void BorraAcciones();
+  // The filing rule: into the open action while recording.
+  int Archiva(CEntidad* entidad, int tipo);
+  std::size_t NumeroAcciones() const { return m_acciones.size(); }
+
+  int m_grabando = 0;
+  CAction* m_abierta = nullptr;
+
+ private:
+  std::deque<std::unique_ptr<CAction>> m_acciones;
+};

@@ -1,0 +1,193 @@
+// Undo and redo of the host's actions through the exports, with the edge cases of the filing rule.
+#include <gtest/gtest.h>
+
+#include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/tests/EngineFixture.h"
+#include "OstrelaCAD/tests/EntidadPrueba.h"
+
+namespace cadtest {
+
+class Undo : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    sgOnNewDocument();
+  }
+  DWORD Crea(double x, CCapa* capa = nullptr) { return motor->AnadeEntidad(new CLinea(x, 0, x + 1, 1), capa); }
+  CLinea* Linea(DWORD id) { return dynamic_cast<CLinea*>(motor->BuscaEntidad(id)); }
+  // An edit as every editing operation makes it: filed before the change.
+  void Mueve(DWORD id, double dx) {
+    CEntidad* e = motor->BuscaEntidad(id);
+    motor->ArchivaEnAccion(e, CAction::kModificada);
+    const double d[3] = {dx, 0, 0};
+    e->Mover(d);
+  }
+};
+
+TEST_F(Undo, CreatedThenChangedIsRemovedByUndoAndComesBackInItsFinalState) {
+  sgCreateAction(1);
+  const DWORD id = Crea(0);
+  Mueve(id, 5);
+  Mueve(id, 5);  // filed once: undo goes back to the state before the first change
+  sgEndAction(1);
+  view->Limpia();
+  EXPECT_EQ(sgUndoAction(1), 1);
+  EXPECT_EQ(motor->BuscaEntidad(id), nullptr);
+  EXPECT_EQ(sgDameNumeroEntidadesCapa(sgDameIdenCapa("0")), 0);
+  EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 1);
+  EXPECT_TRUE(motor->EstadoGFlag(cad::kGFlagCalculationChanged));
+  EXPECT_EQ(sgRedoAction(1), 1);
+  ASSERT_NE(Linea(id), nullptr);
+  EXPECT_EQ(Linea(id)->Vertices()[0].x, 10);
+  EXPECT_EQ(sgDameNumeroEntidadesCapa(sgDameIdenCapa("0")), 1);
+}
+
+TEST_F(Undo, ChangeUndoneTwiceOrRedoneFirstChangesNothing) {
+  const DWORD id = Crea(0);
+  sgCreateAction(2);
+  Mueve(id, 1);
+  sgEndAction(2);
+  EXPECT_EQ(sgRedoAction(2), 1);  // not undone yet: nothing to redo
+  EXPECT_EQ(Linea(id)->Vertices()[0].x, 1);
+  sgUndoAction(2);
+  sgUndoAction(2);
+  EXPECT_EQ(Linea(id)->Vertices()[0].x, 0);
+  sgRedoAction(2);
+  sgRedoAction(2);
+  EXPECT_EQ(Linea(id)->Vertices()[0].x, 1);
+}
+
+TEST_F(Undo, CreatedAndDeletedInOneActionStaysGone) {
+  sgCreateAction(3);
+  const DWORD id = Crea(0);
+  motor->EliminaEntidad(motor->BuscaEntidad(id), true);
+  sgEndAction(3);
+  sgUndoAction(3);
+  EXPECT_EQ(motor->BuscaEntidad(id), nullptr);
+  sgRedoAction(3);
+  EXPECT_EQ(motor->BuscaEntidad(id), nullptr);
+}
+
+TEST_F(Undo, DeletionUndoneNeverLeavesTwoEntitiesWithOneId) {
+  const DWORD id = Crea(0);
+  sgCreateAction(4);
+  motor->EliminaEntidad(motor->BuscaEntidad(id), true);
+  sgEndAction(4);
+  sgUndoAction(4);
+  ASSERT_NE(Linea(id), nullptr);
+  // A second action that deleted the same entity, applied out of the host's order.
+  sgCreateAction(5);
+  CEntidad* copia = Linea(id)->Clonar();
+  sgEndAction(5);
+  motor->m_acciones.m_grabando = 1;
+  motor->ArchivaEnAccion(copia, CAction::kBorrada);
+  motor->m_acciones.m_grabando = 0;
+  delete copia;
+  sgUndoAction(5);
+  std::vector<CEntidad*> todas;
+  motor->ObtieneEntidadesDibujo(todas);
+  EXPECT_EQ(todas.size(), 1u);
+}
+
+TEST_F(Undo, AClassReplacedUnderTheSameIdComesBackAsTheOldClass) {
+  const DWORD id = Crea(0);
+  CEntidad* vieja = motor->BuscaEntidad(id);
+  motor->m_seleccion = {vieja};
+  sgCreateAction(6);
+  motor->ArchivaEnAccion(vieja, CAction::kModificada);
+  auto* nueva = new CEntidadPrueba(kTipoTexto, 0, 1, 1, 0);
+  nueva->m_id = id;
+  nueva->AsignarCapa(vieja->m_capa);
+  motor->SustituyeEntidad(vieja, nueva);
+  delete vieja;
+  sgEndAction(6);
+  sgUndoAction(6);
+  CEntidad* vuelta = motor->BuscaEntidad(id);
+  ASSERT_NE(dynamic_cast<CLinea*>(vuelta), nullptr);
+  EXPECT_EQ(motor->m_seleccion, std::vector<CEntidad*>{vuelta});
+  EXPECT_EQ(vuelta->m_capa->m_entidades.GetCount(), 1);
+  sgRedoAction(6);
+  EXPECT_NE(dynamic_cast<CEntidadPrueba*>(motor->BuscaEntidad(id)), nullptr);
+}
+
+TEST_F(Undo, ALayerMoveGoesBackToTheEndOfTheOldLayer) {
+  CCapa* cero = motor->BuscaCapaPorNombre("0");
+  CCapa* otra = motor->NuevaCapa("B", 0);
+  const DWORD id = Crea(0);
+  Crea(1);
+  motor->m_seleccion = {motor->BuscaEntidad(id)};
+  sgCreateAction(7);
+  motor->CambiaCapaSeleccion(otra);
+  sgEndAction(7);
+  EXPECT_EQ(otra->m_entidades.GetCount(), 1);
+  sgUndoAction(7);
+  EXPECT_EQ(otra->m_entidades.GetCount(), 0);
+  EXPECT_EQ(cero->m_entidades.GetTail()->m_id, id);
+  EXPECT_EQ(motor->BuscaEntidad(id)->m_capa, cero);
+}
+
+TEST_F(Undo, ALayerDeletedAfterTheActionIsNotTouchedAndItsEntitiesComeBackOnLayerZero) {
+  CCapa* otra = motor->NuevaCapa("B", 0);
+  const DWORD idCapa = otra->m_id;
+  const DWORD id = Crea(0, otra);
+  sgCreateAction(8);
+  Mueve(id, 2);
+  motor->EliminaEntidad(motor->BuscaEntidad(id), true);
+  sgEndAction(8);
+  sgBorraCapa(idCapa, 1);
+  ASSERT_EQ(motor->BuscarCapa(idCapa), nullptr);
+  sgUndoAction(8);
+  ASSERT_NE(Linea(id), nullptr);
+  EXPECT_EQ(Linea(id)->m_capa, motor->BuscaCapaPorNombre("0"));
+  EXPECT_EQ(Linea(id)->Vertices()[0].x, 0);
+  sgRedoAction(8);
+  EXPECT_EQ(motor->BuscaEntidad(id), nullptr);
+}
+
+TEST_F(Undo, RecordingOpenActionsAndRemoval) {
+  EXPECT_EQ(sgEndAction(99), 1);  // nothing open
+  sgCreateAction(10);
+  const DWORD a = Crea(0);
+  sgCreateAction(10);  // same id, second action open
+  const DWORD b = Crea(1);
+  sgEndAction(0);
+  Crea(2);  // not filed
+  sgUndoAction(10);  // the older one
+  EXPECT_EQ(motor->BuscaEntidad(a), nullptr);
+  EXPECT_NE(motor->BuscaEntidad(b), nullptr);
+  EXPECT_EQ(sgRemoveAction(10), 1);
+  sgUndoAction(10);  // now the newer one
+  EXPECT_EQ(motor->BuscaEntidad(b), nullptr);
+  EXPECT_EQ(sgRemoveAction(10), 1);
+  EXPECT_EQ(sgRemoveAction(10), 0);
+  std::vector<CEntidad*> todas;
+  motor->ObtieneEntidadesDibujo(todas);
+  EXPECT_EQ(todas.size(), 1u);
+
+  view->Limpia();
+  EXPECT_EQ(sgUndoAction(12345), 0);  // unknown: the refresh runs anyway
+  EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 1);
+  EXPECT_EQ(sgDeshacer(), 0);
+  EXPECT_EQ(sgRehacer(), 0);
+}
+
+TEST_F(Undo, KeepsTheNewest200Actions) {
+  for (DWORD id = 1; id <= 201; ++id) sgCreateAction(id);
+  EXPECT_EQ(motor->m_acciones.NumeroAcciones(), 200u);
+  EXPECT_EQ(motor->m_acciones.BuscaAccion(1), nullptr);
+  EXPECT_NE(motor->m_acciones.BuscaAccion(2), nullptr);
+  EXPECT_EQ(motor->m_acciones.m_abierta, motor->m_acciones.BuscaAccion(201));
+}
+
+TEST_F(Undo, DeleteContentsEmptiesTheActions) {
+  sgCreateAction(20);
+  Crea(0);
+  sgEndAction(20);
+  sgDeleteContents();
+  EXPECT_EQ(motor->m_acciones.NumeroAcciones(), 0u);
+  EXPECT_EQ(sgUndoAction(20), 0);
+}
+
+}  // namespace cadtest
