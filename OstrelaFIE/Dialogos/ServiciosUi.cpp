@@ -56,9 +56,9 @@ bool CDialogosUi::GuardarFichero(const char* initialName, const char* filter, CS
   return !path.IsEmpty();
 }
 
-int SeleccionaCarpeta(const CString& /*title*/, const CString& initial, CString& folder) {
+int SeleccionaCarpeta(const CString& title, const CString& initial, CString& folder) {
   bool usable = !initial.IsEmpty() && kv::FolderExists(initial);
-  CFolderPickerDialog dialog(usable ? initial.GetString() : nullptr);
+  CFolderPickerDialog dialog(usable ? initial.GetString() : nullptr, 0, nullptr, title);
   if (dialog.DoModal() != IDOK) return 0;
   CString chosen = dialog.GetPathName();
   if (chosen.IsEmpty()) return 0;

@@ -20,8 +20,8 @@ class CDialogosUi : public IDialogos {
   bool TipoPrograma(int& destino, CString& formato) override;
 };
 
-// Lets the user pick a folder, starting in initial when it exists: 1 with the folder in folder,
-// 0 (folder unchanged) when cancelled. The layer's picker takes no title.
+// Lets the user pick a folder under the given title, starting in initial when it exists: 1 with
+// the folder in folder, 0 (folder unchanged) when cancelled.
 int SeleccionaCarpeta(const CString& title, const CString& initial, CString& folder);
 
 }  // namespace fie

@@ -151,8 +151,10 @@ TEST(DialogosUi, FileChoosersGiveThePathsChosen) {
 
 TEST(DialogosUi, FolderPickerStartsInAnExistingFolder) {
   CString started;
+  CString title;
   auto previous = kv::SetFolderDialogHook([&](CFolderPickerDialog& dialog) -> INT_PTR {
     started = dialog.GetPathName();
+    title = dialog.GetTitle();
     dialog.SetChosenPath("/obras/codigos");
     return IDOK;
   });
@@ -160,8 +162,11 @@ TEST(DialogosUi, FolderPickerStartsInAnExistingFolder) {
   EXPECT_EQ(SeleccionaCarpeta("Carpeta", "/no/existe", folder), 1);
   EXPECT_EQ(folder, "/obras/codigos");
   EXPECT_EQ(started, "");  // a folder that does not exist is not offered
+  EXPECT_EQ(title, "Carpeta");
   EXPECT_EQ(SeleccionaCarpeta("Carpeta", "/tmp", folder), 1);
   EXPECT_EQ(started, "/tmp");
+  EXPECT_EQ(SeleccionaCarpeta("", "/tmp", folder), 1);
+  EXPECT_EQ(title, "Seleccionar carpeta");  // no title: the picker's own caption
   kv::SetFolderDialogHook([](CFolderPickerDialog&) -> INT_PTR { return IDCANCEL; });
   EXPECT_EQ(SeleccionaCarpeta("Carpeta", "/tmp", folder), 0);
   EXPECT_EQ(folder, "/obras/codigos");
