@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "Platform/Core/Locale.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Peer.h"
@@ -194,6 +195,8 @@ bool StartToolkit(int argc, char** argv) {
     std::fprintf(stderr, "The toolkit could not start (no display?)\n");
     return false;
   }
+  // GTK takes every locale category from the environment on start; numbers stay in the C format.
+  kv::InitProcessLocale();
   wxTheApp->CallOnInit();
   MakeWidgetsCompact();
   delete wxLog::SetActiveTarget(new StderrLog);
