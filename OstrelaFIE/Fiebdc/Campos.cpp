@@ -37,9 +37,14 @@ std::string_view Recorta(std::string_view text) {
 
 CString ATexto(std::string_view text) { return CString(text); }
 
+std::size_t CuentaEntradas(std::string_view field, char sep) {
+  if (field.empty()) return 0;
+  return std::size_t(std::count(field.begin(), field.end(), sep)) + (field.back() == sep ? 0 : 1);
+}
+
 void CortaLista(std::string_view field, Lista& list) {
-  list.reserve(list.size() + std::size_t(std::count(field.begin(), field.end(), '\\')) + 1);
-  while (!field.empty()) list.push_back(ATexto(CortaORestante(field, '\\')));
+  list.reserve(list.size() + CuentaEntradas(field, '\\'));
+  while (!field.empty()) list.emplace_back(CortaORestante(field, '\\'));
 }
 
 int DamePosicionMarca(const CString& code) {

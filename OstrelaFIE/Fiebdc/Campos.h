@@ -23,6 +23,8 @@ void QuitaEtiqueta(std::string_view& rest);
 std::string_view Recorta(std::string_view text);
 CString ATexto(std::string_view text);
 
+// How many entries cutting field at each sep gives: a trailing sep adds none.
+std::size_t CuentaEntradas(std::string_view field, char sep);
 // Cuts a field at each "\" into entries appended to list: a trailing "\" adds no empty entry.
 void CortaLista(std::string_view field, Lista& list);
 

@@ -1,5 +1,7 @@
 #include "OstrelaFIE/Fiebdc/Concepto.h"
 
+#include <algorithm>
+
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CConcepto, CObject, 1)
@@ -13,7 +15,10 @@ void CConcepto::Lee(std::string_view texto) {
   if (Corta(texto, '|', field)) unidad = ATexto(field);
   if (Corta(texto, '|', field)) resumen = ATexto(field);
   if (Corta(texto, '|', field)) CortaLista(field, precios);
-  if (Corta(texto, '|', field)) CortaLista(field, fechas);
+  if (Corta(texto, '|', field)) {
+    fechas.reserve(std::max(precios.size(), CuentaEntradas(field, '\\')));
+    CortaLista(field, fechas);
+  }
   while (fechas.size() < precios.size()) fechas.push_back(fechas.empty() ? CString() : fechas.back());
   if (Corta(texto, '|', field)) tipo = ATexto(field);
   categoria = QuitaMarca(codigo);

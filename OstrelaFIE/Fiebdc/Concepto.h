@@ -3,9 +3,10 @@
 #include <string_view>
 
 #include "OstrelaFIE/Fiebdc/Campos.h"
+#include "OstrelaFIE/Fiebdc/Reserva.h"
 #include "Platform/Core/Object.h"
 
-class CConcepto : public CObject {
+class CConcepto : public CObject, public fie::EnReserva {
   DECLARE_SERIAL(CConcepto)
 
  public:

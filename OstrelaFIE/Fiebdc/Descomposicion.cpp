@@ -26,6 +26,20 @@ void CDescomposicion::QuitaHijo(std::size_t index) {
   if (index < codigosPorcentaje.size()) codigosPorcentaje.erase(codigosPorcentaje.begin() + std::ptrdiff_t(index));
 }
 
+void CDescomposicion::Reserva(std::size_t groups) {
+  hijos.reserve(groups);
+  categoriasHijos.reserve(groups);
+  factores.reserve(groups);
+  rendimientos.reserve(groups);
+}
+
+void CDescomposicion::TomaGrupo(std::string_view& field) {
+  hijos.push_back(TomaSubcampo(field));
+  categoriasHijos.push_back(QuitaMarca(hijos.back()) ? 1 : 0);
+  factores.push_back(TomaSubcampo(field));
+  rendimientos.push_back(TomaSubcampo(field));
+}
+
 void CDescomposicion::Lee(std::string_view texto) {
   codigo.Empty();
   hijos.clear();
@@ -38,18 +52,8 @@ void CDescomposicion::Lee(std::string_view texto) {
   if (Corta(texto, '|', field)) codigo = ATexto(Recorta(field));
   std::string_view first;
   if (Corta(texto, '|', first)) {
-    std::size_t groups = std::size_t(std::count(first.begin(), first.end(), '\\')) / 3 + 1;
-    hijos.reserve(groups);
-    categoriasHijos.reserve(groups);
-    factores.reserve(groups);
-    rendimientos.reserve(groups);
-    while (!first.empty()) {
-      CString child = TomaSubcampo(first);
-      DWORD chapter = QuitaMarca(child) ? 1 : 0;
-      CString factor = TomaSubcampo(first);
-      CString yield = TomaSubcampo(first);
-      AnadeHijo(child, chapter, factor, yield);
-    }
+    Reserva((CuentaEntradas(first, '\\') + 2) / 3);
+    while (!first.empty()) TomaGrupo(first);
   }
   std::string_view second;
   if (Corta(texto, '|', second) && !second.empty()) {
@@ -57,12 +61,11 @@ void CDescomposicion::Lee(std::string_view texto) {
     categoriasHijos.clear();
     factores.clear();
     rendimientos.clear();
+    std::size_t groups = (CuentaEntradas(second, '\\') + 3) / 4;
+    Reserva(groups);
+    codigosPorcentaje.reserve(groups);
     while (!second.empty()) {
-      CString child = TomaSubcampo(second);
-      DWORD chapter = QuitaMarca(child) ? 1 : 0;
-      CString factor = TomaSubcampo(second);
-      CString yield = TomaSubcampo(second);
-      AnadeHijo(child, chapter, factor, yield);
+      TomaGrupo(second);
       codigosPorcentaje.push_back(TomaSubcampo(second));
     }
   }

@@ -3,9 +3,10 @@
 #include <string_view>
 
 #include "OstrelaFIE/Fiebdc/Campos.h"
+#include "OstrelaFIE/Fiebdc/Reserva.h"
 #include "Platform/Core/Object.h"
 
-class CDescomposicion : public CObject {
+class CDescomposicion : public CObject, public fie::EnReserva {
   DECLARE_SERIAL(CDescomposicion)
 
  public:
@@ -25,4 +26,9 @@ class CDescomposicion : public CObject {
 
   void AnadeHijo(const CString& code, DWORD category, const CString& factor, const CString& yield);
   void QuitaHijo(std::size_t index);
+
+ private:
+  void Reserva(std::size_t groups);
+  // Takes child, factor and yield from the front of a list field.
+  void TomaGrupo(std::string_view& field);
 };

@@ -48,7 +48,7 @@ template <typename T>
 T* MeteConCodigo(Coleccion<T>& collection, std::string_view text) {
   auto record = std::make_unique<T>();
   record->Lee(text);
-  CString key = record->codigo;
+  const CString& key = record->codigo;  // the record lives on in the collection (or until Anade ends)
   return collection.Anade(key, std::move(record));
 }
 
@@ -104,7 +104,7 @@ void CFiebdc::MeteRegistro() {
       auto record = std::make_unique<CMedicion>();
       record->Lee(text);
       record->tipoInsertar = text[1] == 'N';
-      CString key = record->clave;
+      const CString& key = record->clave;
       mediciones.Reemplaza(key, std::move(record));
       return;
     }

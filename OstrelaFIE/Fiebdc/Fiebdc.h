@@ -16,6 +16,7 @@
 #include "OstrelaFIE/Fiebdc/PaginaCodigos.h"
 #include "OstrelaFIE/Fiebdc/Parametrico.h"
 #include "OstrelaFIE/Fiebdc/Pliego.h"
+#include "OstrelaFIE/Fiebdc/Reserva.h"
 #include "OstrelaFIE/Fiebdc/Servicios.h"
 #include "OstrelaFIE/Fiebdc/Texto.h"
 #include "OstrelaFIE/Fiebdc/Version.h"
@@ -27,7 +28,7 @@ namespace fie {
 template <typename T>
 class Coleccion {
  public:
-  using Mapa = std::map<CString, std::unique_ptr<T>>;
+  using Mapa = std::map<CString, std::unique_ptr<T>, std::less<CString>, Asignador<std::pair<const CString, std::unique_ptr<T>>>>;
 
   T* Busca(const CString& key) const {
     auto found = m_records.find(key);

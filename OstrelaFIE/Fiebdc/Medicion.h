@@ -3,9 +3,10 @@
 #include <string_view>
 
 #include "OstrelaFIE/Fiebdc/Campos.h"
+#include "OstrelaFIE/Fiebdc/Reserva.h"
 #include "Platform/Core/Object.h"
 
-class CMedicion : public CObject {
+class CMedicion : public CObject, public fie::EnReserva {
   DECLARE_SERIAL(CMedicion)
 
  public:

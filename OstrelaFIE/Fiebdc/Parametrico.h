@@ -4,9 +4,10 @@
 #include <string_view>
 
 #include "OstrelaFIE/Fiebdc/Campos.h"
+#include "OstrelaFIE/Fiebdc/Reserva.h"
 #include "Platform/Core/Object.h"
 
-class CParametrico : public CObject {
+class CParametrico : public CObject, public fie::EnReserva {
   DECLARE_SERIAL(CParametrico)
 
  public:

@@ -3,9 +3,10 @@
 #include <string_view>
 
 #include "OstrelaFIE/Fiebdc/Campos.h"
+#include "OstrelaFIE/Fiebdc/Reserva.h"
 #include "Platform/Core/Object.h"
 
-class CPliego : public CObject {
+class CPliego : public CObject, public fie::EnReserva {
   DECLARE_SERIAL(CPliego)
 
  public:
@@ -19,7 +20,7 @@ class CPliego : public CObject {
   void Serialize(CArchive& ar) override;
 };
 
-class CPliego2 : public CObject {
+class CPliego2 : public CObject, public fie::EnReserva {
   DECLARE_SERIAL(CPliego2)
 
  public:
@@ -34,7 +35,7 @@ class CPliego2 : public CObject {
   void Serialize(CArchive& ar) override;
 };
 
-class CParrafo : public CObject {
+class CParrafo : public CObject, public fie::EnReserva {
   DECLARE_SERIAL(CParrafo)
 
  public:

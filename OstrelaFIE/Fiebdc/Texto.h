@@ -3,9 +3,10 @@
 #include <string_view>
 
 #include "OstrelaFIE/Fiebdc/Campos.h"
+#include "OstrelaFIE/Fiebdc/Reserva.h"
 #include "Platform/Core/Object.h"
 
-class CTexto : public CObject {
+class CTexto : public CObject, public fie::EnReserva {
   DECLARE_SERIAL(CTexto)
 
  public:
@@ -19,7 +20,7 @@ class CTexto : public CObject {
 };
 
 // ~G and ~A share one shape: a code and a list.
-class CListaCodigo : public CObject {
+class CListaCodigo : public CObject, public fie::EnReserva {
  public:
   CString codigo;
   fie::Lista lista;

@@ -234,3 +234,32 @@ TEST(Pliegos, ReadAndWrite) {
   EXPECT_EQ(w.ambitos, (Lista{"Cataluña", "Madrid", ""}));
   EXPECT_EQ(w.Texto(), "~W|CAT\\Cataluña\\MAD\\Madrid\\X\\\\|\r\n");
 }
+
+// Records and tree nodes come from shared 2 MB blocks: objects across several blocks must not
+// overlap, survive their neighbours being freed, and the blocks must be reusable afterwards.
+TEST(Reserva, ObjectsAcrossBlocksStayApartAndBlocksAreReused) {
+  for (int round = 0; round < 2; ++round) {
+    std::vector<std::unique_ptr<CConcepto>> records;
+    for (int i = 0; i < 30000; ++i) {  // some 7 MB of records: several blocks
+      auto record = std::make_unique<CConcepto>();
+      record->codigo.Format("C%d", i);
+      record->categoria = i;
+      records.push_back(std::move(record));
+    }
+    for (std::size_t i = 0; i < records.size(); i += 2) records[i].reset();
+    auto large = std::make_unique<CParametrico>();  // larger than a block slot takes: from the heap
+    Coleccion<CTexto> texts;
+    for (int i = 0; i < 1000; ++i) {
+      auto text = std::make_unique<CTexto>();
+      text->codigo.Format("T%d", i);
+      const CString& key = text->codigo;
+      texts.Anade(key, std::move(text));
+    }
+    for (std::size_t i = 1; i < records.size(); i += 2) {
+      ASSERT_EQ(records[i]->categoria, int(i));
+      ASSERT_EQ(records[i]->codigo, CString("C") + std::to_string(i).c_str());
+    }
+    ASSERT_EQ(texts.Cuantos(), 1000u);
+    EXPECT_EQ(texts.Busca("T999")->codigo, "T999");
+  }
+}

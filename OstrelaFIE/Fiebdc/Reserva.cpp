@@ -1,0 +1,86 @@
+#include "OstrelaFIE/Fiebdc/Reserva.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <mutex>
+
+namespace fie {
+namespace {
+
+constexpr std::size_t kBloque = std::size_t(2) << 20;  // a huge page where the system gives them
+constexpr std::size_t kMayor = 1024;                   // larger objects go to the heap
+constexpr std::size_t kAlineacion = 16;
+
+// At the start of each block, which is aligned to its size so an object finds its block.
+struct Bloque {
+  std::size_t vivos;  // objects handed out and not yet given back
+  std::size_t usado;  // bytes handed out from the start, header included
+};
+constexpr std::size_t kCabecera = (sizeof(Bloque) + kAlineacion - 1) / kAlineacion * kAlineacion;
+
+std::mutex g_cerrojo;
+Bloque* g_actual = nullptr;  // the block objects are cut from
+
+Bloque* NuevoBloque() {
+  // Twice the size, then the unaligned ends are given back.
+  void* raw = ::mmap(nullptr, 2 * kBloque, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) throw std::bad_alloc();
+  auto start = reinterpret_cast<std::uintptr_t>(raw);
+  std::uintptr_t aligned = (start + kBloque - 1) & ~std::uintptr_t(kBloque - 1);
+  if (aligned > start) ::munmap(raw, aligned - start);
+  std::uintptr_t end = start + 2 * kBloque;
+  if (end > aligned + kBloque) ::munmap(reinterpret_cast<void*>(aligned + kBloque), end - (aligned + kBloque));
+  ::madvise(reinterpret_cast<void*>(aligned), kBloque, MADV_HUGEPAGE);
+  auto* block = reinterpret_cast<Bloque*>(aligned);
+  block->vivos = 0;
+  block->usado = kCabecera;
+  return block;
+}
+
+std::size_t Redondea(std::size_t size) { return (size + kAlineacion - 1) / kAlineacion * kAlineacion; }
+
+// Under the address sanitizer every object stays a heap object of its own, so it keeps watching them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kConBloques = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kConBloques = false;
+#else
+constexpr bool kConBloques = true;
+#endif
+#else
+constexpr bool kConBloques = true;
+#endif
+
+}  // namespace
+
+void* TomaMemoria(std::size_t size) {
+  size = Redondea(size ? size : 1);
+  if (size > kMayor || !kConBloques) return ::operator new(size);
+  std::lock_guard<std::mutex> lock(g_cerrojo);
+  if (!g_actual || g_actual->usado + size > kBloque) {
+    if (g_actual && g_actual->vivos == 0) g_actual->usado = kCabecera;
+    else g_actual = NuevoBloque();  // a full block with live objects is freed by its last one
+  }
+  void* memory = reinterpret_cast<char*>(g_actual) + g_actual->usado;
+  g_actual->usado += size;
+  ++g_actual->vivos;
+  return memory;
+}
+
+void DevuelveMemoria(void* memory, std::size_t size) noexcept {
+  if (!memory) return;
+  size = Redondea(size ? size : 1);
+  if (size > kMayor || !kConBloques) {
+    ::operator delete(memory);
+    return;
+  }
+  std::lock_guard<std::mutex> lock(g_cerrojo);
+  auto* block = reinterpret_cast<Bloque*>(reinterpret_cast<std::uintptr_t>(memory) & ~std::uintptr_t(kBloque - 1));
+  if (--block->vivos > 0) return;
+  if (block == g_actual) block->usado = kCabecera;  // empty again: cut from its start
+  else ::munmap(block, kBloque);
+}
+
+}  // namespace fie
