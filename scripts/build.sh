@@ -3,5 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# A clone in another folder still hits the compiler cache: paths are hashed relative to the root.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
