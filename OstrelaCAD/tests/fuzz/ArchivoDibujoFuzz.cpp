@@ -1,0 +1,21 @@
+// libFuzzer target of the drawing reader: any bytes either load or end in an archive or file
+// error; never a crash, a leak or an engine left half-changed.
+#include <cstdint>
+#include <memory>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Ui/MessageBox.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const auto hook = kv::SetMessageBoxHook([](const kv::MessageBoxRequest&) { return IDOK; });
+  (void)hook;
+  auto motor = std::make_unique<CDatosGraficos>();
+  CMemFile file(data, UINT(size));
+  try {
+    CArchive ar(&file, CArchive::load, 8192);
+    motor->Serialize(ar);
+  } catch (const CException&) {  // a refused file is the expected answer to most inputs
+  }
+  return 0;
+}
