@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Entities/Punto.h"
 #include "Platform/Core/Archive.h"
@@ -271,4 +272,22 @@ TEST(Linea, SvgElements) {
   CLinea().ExportarSVG(salida, "style=\"s\"");
   EXPECT_TRUE(salida.IsEmpty());
   EXPECT_EQ(CLinea(0, 0, 1, 1, &kProps).PropiedadesSVG().estiloRelleno, 0);
+}
+
+TEST(Linea, InformationRows) {
+  kv::ModuleScope scope(cad::CadModule());
+  const auto dos = CLinea(0, 0, 3, 4, &kProps).InformacionPropia();
+  ASSERT_EQ(dos.size(), 3u);  // length, angle, points
+  EXPECT_EQ(dos[0].imagen, 55);
+  EXPECT_EQ(dos[1].imagen, 50);
+  EXPECT_EQ(CString(dos[0].texto.Left(10)), "Longitud: ");
+  EXPECT_EQ(dos[2].texto, "Puntos (2)");
+  ASSERT_EQ(dos[2].hijos.size(), 2u);
+  EXPECT_EQ(dos[2].hijos[1].imagen, 45);
+  EXPECT_EQ(CString(dos[2].hijos[1].texto.Left(8)), "01: (X=3");
+
+  const auto rect = CLinea(CLinea::Rectangulo{0, 1, 1, 0}, &kProps).InformacionPropia();
+  ASSERT_EQ(rect.size(), 3u);  // length, area, points
+  EXPECT_EQ(rect[1].imagen, 56);
+  EXPECT_EQ(CLinea().InformacionPropia().size(), 1u);
 }
