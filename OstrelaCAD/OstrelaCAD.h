@@ -2,10 +2,12 @@
 // OstrelaCAD: the 2D drawing engine's flat interface. The host owns the drawing window and
 // drives the one engine through these functions; the engine answers by private messages
 // (WM_USER + 10 ... WM_USER + 61) sent to the host's windows.
+#include <map>
 #include <vector>
 
 #include "Platform/Core/Export.h"
 #include "Platform/Core/Types.h"
+#include "Platform/Gdi/GdiTypes.h"
 #include "Platform/Ui/Messages.h"
 
 // Frame and host binding.
@@ -38,6 +40,32 @@ KV_EXPORT void sgLeeMensajeBarraEstado(WORD id, char* texto, int longitud);
 KV_EXPORT int sgGetEntsBufferSize();
 KV_EXPORT_CPP int sgGetEntsBuffer(DWORD* ids, int cuenta);
 KV_EXPORT_CPP int sgGetEntsBuffer(std::vector<DWORD>& ids);
+
+// Colour table, background and palettes (a palette belongs to the caller: delete
+// CPalette::FromHandle(palette) when done with it).
+KV_EXPORT unsigned long sgGetRGBColorByIndex(unsigned char index);
+KV_EXPORT void sgSetRGBColorByIndex(unsigned char index, unsigned long rgb);
+KV_EXPORT unsigned char sgGetIndexByRGBColor(unsigned long rgb);
+KV_EXPORT int sgGetColorName(const short& index, char* buf, const int& len);
+KV_EXPORT int sgGetUsedColors(std::map<short, unsigned long>& colors, int withCurrent);
+// Two forms share the name, so these keep C++ linkage.
+KV_EXPORT_CPP int sgChooseColorDialog(short* index, int opcion, int conservarTabla);
+KV_EXPORT_CPP int sgChooseColorDialog(HWND owner, short* index, int opcion, int conservarTabla);
+KV_EXPORT unsigned long sgGetBackGroundColor();
+KV_EXPORT void sgSetBackGroundColor(unsigned long colour);
+KV_EXPORT void sgSetAndSaveBackGroundColor(const unsigned long& colour);
+KV_EXPORT HPALETTE sgCreateColorTablePalette();
+KV_EXPORT HPALETTE sgCreatePastelPalette(const int& hues, const int& levels, const int& white);
+
+// Current drawing defaults and symbol categories.
+KV_EXPORT void sgSetCurrentDrawProperties(short penColor, short penStyle, short fillColor, short fillStyle);
+KV_EXPORT void sgGetCurrentDrawProperties(short* penColor, short* penStyle, short* fillColor, short* fillStyle);
+KV_EXPORT int sgNuevaCategoria(const char* name);
+KV_EXPORT int sgBorrarListaCategorias();
+KV_EXPORT unsigned short sgAsignarCategoriaPorDefecto(unsigned short index, unsigned long option);
+
+// The drawing inside the host's file, at the file's position (cargar 1 loads, 0 stores).
+KV_EXPORT void sgSerialize(int hFile, int cargar);
 
 // Layers. Ids name layers; 0 answers "no such layer".
 KV_EXPORT int sgNuevaCapa(const char* nombre, DWORD flags, const BYTE* estiloEmpaquetado);

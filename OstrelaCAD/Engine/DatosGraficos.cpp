@@ -95,6 +95,7 @@ void CDatosGraficos::InicializaValores() {
   m_transformando = 0;
 
   m_propiedadesActuales = tagLOGDRAWPROP{};
+  ReiniciaColores();
   m_refEntActual = 900;
   LeeReferenciaAutomatica();
   m_ayudasDibujo = cad::ReadSetting(cad::kValueDrawingAids, cad::kDefaultDrawingAids);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OstrelaCAD/Engine/Action.h"
+#include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/MapaEntidades.h"
 #include "OstrelaCAD/Engine/PrintConfig.h"
 #include "OstrelaCAD/Entities/Entidad.h"
@@ -106,6 +107,7 @@ class CDatosGraficos : public CObject {
   CCapa* BuscaCapaPorNombre(const char* nombre) const;
   // The layer becomes current: C-flag 0x01 on it alone.
   void AsignaCapaActual(CCapa* capa);
+
   // Layers (the rest of the layer operations; see Capas.cpp).
   CCapa* BuscarCapa(DWORD id) const;
   CCapa* BuscarCapaPorNombre(const char* nombre) const { return BuscaCapaPorNombre(nombre); }
@@ -199,6 +201,28 @@ class CDatosGraficos : public CObject {
 
   int m_modoRueda = cad::kDefaultMouseWheelMode;
   COLORREF m_colorFondo = cad::kDefaultBackgroundColor;
+
+  // Colours (Colores.cpp): the colour table and the view colours derived from the background.
+  void ReiniciaColores();
+  void AsignaColorFondo(COLORREF rgb);
+  COLORREF ColorPlumaActual() const;
+  int AnchoPlumaActual() const;
+  int BorraFondoImpresion(HDC dc) const;
+  CColorTable m_tablaColores;
+  COLORREF m_colorRejilla = 0;
+  COLORREF m_colorAgarre = cad::kColorAgarreClaro;
+  COLORREF m_colorContornoSeleccion = cad::kColorContornoSeleccion;
+  COLORREF m_colorSeguimiento = cad::kColorSeguimientoClaro;
+  double m_escalaImpresion = 1.0;  // device pixels per print-width unit while printing
+  bool m_plumasGeometricas = true;
+
+  // Symbol categories.
+  std::vector<CString> m_categorias;
+  WORD m_categoriaPorDefecto = 0;
+  DWORD m_opcionCategorias = 1;
+
+  // The drawing archive (ArchivoDibujo.cpp).
+  void Serialize(CArchive& ar) override;
   int m_cursorSeleccion = cad::kDefaultSelectionCursor;
   int m_ayudasDibujo = cad::kDefaultDrawingAids;
   DWORD m_tiposRefEntAutomatica = cad::kDefaultAutoSnapKinds;
