@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "OstrelaRec/About/AboutTexts.h"
+#include "OstrelaRec/Modules/DlgMdlCharged.h"
 #include "OstrelaRec/RecModule.h"
 #include "OstrelaRec/res/Resource.h"
 #include "Platform/Com/DispatchDriver.h"
@@ -116,7 +117,12 @@ void CAboutDlg::OnOpenGl() {
 
 void CAboutDlg::OnInfAvanzada() {
   if (!m_pfnCreateToolhelp32Snapshot || !m_pfnModule32First || !m_pfnModule32Next) return;
-  // The loaded-modules list opens here once the list view control is available.
+  CDlgMdlCharged dialog(this);
+  dialog.m_pfnCreateToolhelp32Snapshot = m_pfnCreateToolhelp32Snapshot;
+  dialog.m_pfnModule32First = m_pfnModule32First;
+  dialog.m_pfnModule32Next = m_pfnModule32Next;
+  dialog.m_strInfoExtra = m_strExtraInfo;
+  dialog.DoModal();
 }
 
 void CAboutDlg::OnSolicitar() {

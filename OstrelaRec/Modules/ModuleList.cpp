@@ -1,8 +1,14 @@
 #include "OstrelaRec/Modules/ModuleList.h"
 
-#include <algorithm>
-
 namespace rec {
+
+int CompareModuleRows(const ModuleRecord* first, const ModuleRecord* second, int key) {
+  if (first && second) {
+    const int order = CompararModulos(first, second, key);
+    return (order > 0) - (order < 0);
+  }
+  return first ? -1 : second ? 1 : 0;
+}
 
 int ModuleList::Fill(const std::vector<CString>& modulePaths, const CString& extraInfo) {
   m_records.clear();
@@ -23,13 +29,5 @@ std::vector<const ModuleRecord*> ModuleList::Records() const {
   return records;
 }
 
-void ModuleList::Sort(int key) {
-  // Only rows with records take part, which keeps the comparison a strict ordering.
-  const auto modulesEnd = std::stable_partition(m_rows.begin(), m_rows.end(),
-                                                [](const ModuleRow& row) { return row.record != nullptr; });
-  std::stable_sort(m_rows.begin(), modulesEnd, [key](const ModuleRow& first, const ModuleRow& second) {
-    return CompararModulos(first.record, second.record, key) < 0;
-  });
-}
 
 }  // namespace rec

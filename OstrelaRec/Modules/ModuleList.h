@@ -1,6 +1,6 @@
 #pragma once
 // The rows of the loaded-modules list in display order: one per loaded module (with its record),
-// then the caller's extra rows (without one). The dialog shows the rows; sorting reorders them.
+// then the caller's extra rows (without one).
 #include <memory>
 #include <vector>
 
@@ -13,6 +13,10 @@ struct ModuleRow {
   const ModuleRecord* record = nullptr;  // null for an extra row
 };
 
+// The order of two rows for the key: rows with records by CompararModulos, before the rows
+// without one, which keep their order. -1, 0 or 1, as a list control's item comparison.
+int CompareModuleRows(const ModuleRecord* first, const ModuleRecord* second, int key);
+
 class ModuleList {
  public:
   // Records for the module paths (skipping paths without a file name) and rows for the extra
@@ -22,10 +26,6 @@ class ModuleList {
   const std::vector<ModuleRow>& Rows() const { return m_rows; }
   // The records in the order they were read (what is saved).
   std::vector<const ModuleRecord*> Records() const;
-
-  // Orders the rows by the key (column + 1, negative for descending). A row without a record
-  // compares equal to every row, so the extra rows keep their places after the modules.
-  void Sort(int key);
 
  private:
   std::vector<std::unique_ptr<ModuleRecord>> m_records;

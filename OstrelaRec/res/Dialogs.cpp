@@ -38,11 +38,23 @@ constexpr DialogItem kAboutItems[] = {
           IDC_STATIC, 10, 210, 310, 16),
 };
 
+constexpr DialogItem kModulesItems[] = {
+    LText("Lista de componentes del sistema cargados por la aplicación :", IDC_STATIC, 7, 7, 493, 8),
+    Control("", IDC_LISTA_MODULOS, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 18, 493,
+            252),
+    PushButton("&Guardar...", IDC_GUARDAR, 389, 277, 55, 14),
+    DefPushButton("&Cerrar", IDOK, 449, 277, 51, 14),
+};
+
 constexpr DialogTemplate kAboutDialog = {"Acerca de", 0, 0, 330, 232, kModalDialogStyle, 0, "MS Shell Dlg", 8,
                                          kAboutItems};
 
+constexpr DialogTemplate kModulesDialog = {"Componentes cargados", 0, 0, 507, 298, kModalDialogStyle, 0,
+                                           "MS Shell Dlg", 8, kModulesItems};
+
 constexpr DialogEntry kDialogs[] = {
     {IDD_ABOUTBOX, &kAboutDialog},
+    {IDD_MDL_CHARGED, &kModulesDialog},
 };
 
 }  // namespace

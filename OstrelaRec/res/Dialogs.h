@@ -2,6 +2,7 @@
 // Shapes shared by the dialog templates of every language: the window styles and the class name
 // of the animation control.
 #include "Platform/Ui/DialogTemplate.h"
+#include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Messages.h"
 
 namespace rec {

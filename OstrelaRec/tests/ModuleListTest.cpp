@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -143,9 +144,14 @@ class SizedFiles {
   fs::path m_folder;
 };
 
-std::vector<CString> Column(const rec::ModuleList& list, int column) {
+// The rows of a list in the order the key gives them, as the dialog sorts them.
+std::vector<CString> SortedColumn(const rec::ModuleList& list, int key, int column) {
+  std::vector<rec::ModuleRow> rows = list.Rows();
+  std::stable_sort(rows.begin(), rows.end(), [key](const rec::ModuleRow& a, const rec::ModuleRow& b) {
+    return rec::CompareModuleRows(a.record, b.record, key) < 0;
+  });
   std::vector<CString> texts;
-  for (const rec::ModuleRow& row : list.Rows()) texts.push_back(row.texts[std::size_t(column)]);
+  for (const rec::ModuleRow& row : rows) texts.push_back(row.texts[std::size_t(column)]);
   return texts;
 }
 
@@ -153,13 +159,10 @@ TEST(ModuleList, SortingBySizeComparesNumbersAndKeepsExtraRowsLast) {
   SizedFiles files({{"b.so", 1000}, {"a.so", 900}, {"c.so", 95}});
   rec::ModuleList list;
   EXPECT_EQ(list.Fill(files.paths, "Extra|x;*InfoV*skip;Otra|y"), 5);
-  list.Sort(1);
-  EXPECT_EQ(Column(list, 0), (std::vector<CString>{"a.so", "b.so", "c.so", "Extra", "Otra"}));
-  list.Sort(4);
-  EXPECT_EQ(Column(list, 3), (std::vector<CString>{"95", "900", "1000", "", ""}));
-  list.Sort(-4);
-  EXPECT_EQ(Column(list, 3), (std::vector<CString>{"1000", "900", "95", "", ""}));
-  EXPECT_EQ(Column(list, 0).back(), "Otra");
+  EXPECT_EQ(SortedColumn(list, 1, 0), (std::vector<CString>{"a.so", "b.so", "c.so", "Extra", "Otra"}));
+  EXPECT_EQ(SortedColumn(list, 4, 3), (std::vector<CString>{"95", "900", "1000", "", ""}));
+  EXPECT_EQ(SortedColumn(list, -4, 3), (std::vector<CString>{"1000", "900", "95", "", ""}));
+  EXPECT_EQ(SortedColumn(list, -4, 0).back(), "Otra");
   EXPECT_EQ(list.Rows().back().record, nullptr);
   // Saved in reading order, whatever the display order.
   ASSERT_EQ(list.Records().size(), 3u);

@@ -36,11 +36,23 @@ constexpr DialogItem kAboutItems[] = {
           IDC_STATIC, 10, 210, 310, 16),
 };
 
+constexpr DialogItem kModulesItems[] = {
+    LText("List of the system components loaded by the application:", IDC_STATIC, 7, 7, 493, 8),
+    Control("", IDC_LISTA_MODULOS, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 18, 493,
+            252),
+    PushButton("&Save...", IDC_GUARDAR, 389, 277, 55, 14),
+    DefPushButton("&Close", IDOK, 449, 277, 51, 14),
+};
+
 constexpr DialogTemplate kAboutDialog = {"About", 0, 0, 330, 232, kModalDialogStyle, 0, "MS Shell Dlg", 8,
                                          kAboutItems};
 
+constexpr DialogTemplate kModulesDialog = {"Loaded components", 0, 0, 507, 298, kModalDialogStyle, 0, "MS Shell Dlg",
+                                           8, kModulesItems};
+
 constexpr DialogEntry kDialogs[] = {
     {IDD_ABOUTBOX, &kAboutDialog},
+    {IDD_MDL_CHARGED, &kModulesDialog},
 };
 
 }  // namespace
