@@ -1,6 +1,7 @@
 #include "OstrelaItem/OstrelaItem.h"
 
 #include "Platform/Core/Module.h"
+#include "Platform/Ui/ListCtrl.h"
 
 namespace {
 
@@ -83,4 +84,50 @@ void CItem::Serialize(CArchive& ar) {
   if (!ucSerializeVerObject(ar, kItemVersion, version)) AfxThrowArchiveException(CArchiveException::badSchema);
   if (ar.IsStoring()) ar << m_strReferencia << m_strDescripcion;
   else ar >> m_strReferencia >> m_strDescripcion;
+}
+
+namespace {
+
+int FilaDe(CListCtrl& list, const CItem* item) {
+  for (int row = 0; row < list.GetItemCount(); ++row)
+    if (list.GetItemData(row) == reinterpret_cast<DWORD_PTR>(item)) return row;
+  return -1;
+}
+
+}  // namespace
+
+int CItem::InsertarEnLista(CListCtrl& list, int row) {
+  row = list.InsertItem(row, m_strReferencia);
+  if (row < 0) return row;
+  if (list.GetColumnCount() > 1) list.SetItemText(row, 1, m_strDescripcion);
+  list.SetItemData(row, reinterpret_cast<DWORD_PTR>(this));
+  return row;
+}
+
+int CItem::ActualizarEnLista(CListCtrl& list) {
+  const int row = FilaDe(list, this);
+  if (row < 0) return row;
+  list.SetItemText(row, 0, m_strReferencia);
+  if (list.GetColumnCount() > 1) list.SetItemText(row, 1, m_strDescripcion);
+  return row;
+}
+
+BOOL CItem::EliminarEnLista(CListCtrl& list, int row) {
+  if (row < 0 || row >= list.GetItemCount() || list.GetItemData(row) != reinterpret_cast<DWORD_PTR>(this)) return FALSE;
+  return list.DeleteItem(row);
+}
+
+void CItem::SeleccionarEnLista(CListCtrl& list) {
+  const int row = FilaDe(list, this);
+  for (int other = list.GetNextItem(-1, LVNI_SELECTED); other >= 0; other = list.GetNextItem(other, LVNI_SELECTED))
+    if (other != row) list.SetItemState(other, 0, LVIS_SELECTED);
+  if (row < 0) return;
+  list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  list.EnsureVisible(row, FALSE);
+}
+
+void CItem::ActualizarBase(CListCtrl& list, CObArray& items) {
+  items.RemoveAll();
+  for (int row = 0; row < list.GetItemCount(); ++row)
+    if (auto* item = reinterpret_cast<CObject*>(list.GetItemData(row))) items.Add(item);
 }

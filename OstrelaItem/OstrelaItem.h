@@ -6,6 +6,8 @@
 #include "Platform/Core/File.h"
 #include "Platform/Core/Shell.h"
 
+class CListCtrl;
+
 // Storing: writes the header with currentVersion. Loading: reads it into version. False when the
 // header is not one (or holds a version newer than currentVersion): the caller then reads or
 // writes nothing more of its class.
@@ -26,6 +28,18 @@ class KV_EXPORT_CPP CItem : public CObject {
   const CString& DameDescripcion() const { return m_strDescripcion; }
   void AsignaReferencia(const CString& referencia) { m_strReferencia = referencia; }
   void AsignaDescripcion(const CString& descripcion) { m_strDescripcion = descripcion; }
+
+  // The item's row in a list: column 0 the reference, column 1 the description, the item as
+  // the row's data. InsertarEnLista gives the new row's number; ActualizarEnLista rewrites the
+  // item's row and gives its number (-1 when the item has none).
+  virtual int InsertarEnLista(CListCtrl& list, int row);
+  virtual int ActualizarEnLista(CListCtrl& list);
+  // Removes the row when it is this item's; non-zero when removed.
+  virtual BOOL EliminarEnLista(CListCtrl& list, int row);
+  // Selects and shows the item's row, and only it.
+  virtual void SeleccionarEnLista(CListCtrl& list);
+  // Refills items with the items of the list's rows, in the rows' order.
+  virtual void ActualizarBase(CListCtrl& list, CObArray& items);
 
   // Takes a text typed in column `column` of the item's row; non-zero when kept.
   virtual BOOL UpdateData(const CString& text, int column, CObArray& items);
