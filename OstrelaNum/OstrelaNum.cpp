@@ -1,5 +1,6 @@
 #include "OstrelaNum/OstrelaNum.h"
 
+#include "OstrelaNum/Controles.h"
 #include "OstrelaNum/FormatoNumero.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/DataExchange.h"
@@ -11,8 +12,6 @@ kv::Module& TheModule() {
   static kv::Module module("OstrelaNum", kv::ResourceSet{});
   return module;
 }
-
-bool g_intlKeyDec = false;
 
 }  // namespace
 
@@ -69,12 +68,6 @@ void nuChangeCharIntl(CString& text, const char* negativeSign, const char* thous
   text = nu::ANeutro(text, negativeSign, thousands, decimal);
 }
 
-BOOL nuSetIntlKeyDec(BOOL on) {
-  kv::ModuleScope scope(TheModule());
-  g_intlKeyDec = on != 0;
-  return TRUE;
-}
-
 void DDX_INTL_Text(CDataExchange* dx, int id, double& value, int decimals, LONG format) {
   kv::ModuleScope scope(TheModule());
   HWND control = dx->PrepareEditCtrl(id);
@@ -90,4 +83,14 @@ void DDX_INTL_Text(CDataExchange* dx, int id, double& value, int decimals, LONG 
     dx->Fail();
   }
   value = nu::FormatoUsuario().Leer(buffer);
+}
+
+BOOL nuSetIntlKeyDec(BOOL on) {
+  kv::ModuleScope scope(TheModule());
+  return nu::TeclaDecimalUsuario(on != 0);
+}
+
+void nuAjustarEtiquetas(CWnd* window) {
+  kv::ModuleScope scope(TheModule());
+  nu::AjustarEtiquetas(window);
 }

@@ -6,6 +6,7 @@
 #include "Platform/Core/String.h"
 
 class CDataExchange;
+class CWnd;
 
 KV_EXPORT CString nuConvertFltToIntlStr(double value, int decimals, LONG format);
 KV_EXPORT double nuConvertIntlStrToFlt(const char* text);
@@ -17,8 +18,12 @@ KV_EXPORT CString nuGetSDecimal();
 KV_EXPORT CString nuGetSThousand();
 KV_EXPORT CString nuGetSNegativeSign();
 KV_EXPORT void nuChangeCharIntl(CString& text, const char* negativeSign, const char* thousands, const char* decimal);
-// Makes the keypad's decimal key type the user's decimal separator in edit controls.
+// Makes the keypad's decimal key type the user's decimal separator in edit controls (on), or
+// its own character again (off). Non-zero when done.
 KV_EXPORT BOOL nuSetIntlKeyDec(BOOL on);
+// Widens the one-line static labels of a window whose text does not fit them, measured with the
+// label's font; each keeps its alignment edge and stays inside the window.
+KV_EXPORT void nuAjustarEtiquetas(CWnd* window);
 // Exchanges a double with an edit control in the user's format; text that is no number shows
 // the framework's prompt and fails the exchange.
 KV_EXPORT void DDX_INTL_Text(CDataExchange* dx, int id, double& value, int decimals, LONG format);
