@@ -1,6 +1,8 @@
 // The document control's dialogs with real widgets; screenshots are written for a person to look at.
 #include <gtest/gtest.h>
 
+#include "Platform/Ui/tests/UiTestSupport.h"
+
 #include <filesystem>
 
 #include "OstrelaDoc/DocByTemplate.h"
@@ -13,17 +15,8 @@
 
 namespace {
 
-std::string ScreenshotPath(const char* name) {
-  const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  return (folder / name).string();
-}
-
-struct ModalHookScope {
-  explicit ModalHookScope(kv::ModalDialogHook hook) { previous = kv::SetModalDialogHook(std::move(hook)); }
-  ~ModalHookScope() { kv::SetModalDialogHook(std::move(previous)); }
-  kv::ModalDialogHook previous;
-};
+using kv::test::ModalHookScope;
+using kv::test::ScreenshotPath;
 
 }  // namespace
 

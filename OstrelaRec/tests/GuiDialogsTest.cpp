@@ -1,6 +1,8 @@
 // OstrelaRec's dialogs with real widgets, written as screenshots for a person to look at.
 #include <gtest/gtest.h>
 
+#include "Platform/Ui/tests/UiTestSupport.h"
+
 #include <filesystem>
 
 #include "OstrelaRec/Modules/DlgMdlCharged.h"
@@ -14,14 +16,10 @@
 
 namespace {
 
+using kv::test::ScreenshotPath;
+
 constexpr const char* k3DClassId = "{0E5B7A1C-0000-4000-8000-000000000043}";
 constexpr const char* kServicesClassId = "{0E5B7A1C-0000-4000-8000-000000000015}";
-
-std::string ScreenshotPath(const char* name) {
-  const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  return (folder / name).string();
-}
 
 TEST(GuiDialogs, AboutBox) {
   ASSERT_TRUE(kv::ToolkitRunning());

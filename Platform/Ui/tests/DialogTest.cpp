@@ -2,18 +2,16 @@
 // refused value keeps the dialog open with the framework's prompt and the focus on the control.
 #include <gtest/gtest.h>
 
+#include "Platform/Ui/tests/UiTestSupport.h"
+
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/tests/SampleDialogs.h"
 
 namespace {
 
-using sample::CDlgPoligono;
+using kv::test::ModalHookScope;
 
-struct ModalHookScope {
-  explicit ModalHookScope(kv::ModalDialogHook hook) { previous = kv::SetModalDialogHook(std::move(hook)); }
-  ~ModalHookScope() { kv::SetModalDialogHook(std::move(previous)); }
-  kv::ModalDialogHook previous;
-};
+using sample::CDlgPoligono;
 
 CString TextOf(CWnd& dialog, int id) {
   CString text;

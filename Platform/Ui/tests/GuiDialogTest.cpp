@@ -3,6 +3,8 @@
 // written for a person to look at.
 #include <gtest/gtest.h>
 
+#include "Platform/Ui/tests/UiTestSupport.h"
+
 #include <filesystem>
 
 #include "Platform/Ui/MessageBox.h"
@@ -13,19 +15,10 @@
 
 namespace {
 
+using kv::test::ModalHookScope;
+using kv::test::ScreenshotPath;
+
 using sample::CDlgPoligono;
-
-std::string ScreenshotPath(const char* name) {
-  const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  return (folder / name).string();
-}
-
-struct ModalHookScope {
-  explicit ModalHookScope(kv::ModalDialogHook hook) { previous = kv::SetModalDialogHook(std::move(hook)); }
-  ~ModalHookScope() { kv::SetModalDialogHook(std::move(previous)); }
-  kv::ModalDialogHook previous;
-};
 
 TEST(GuiDialogTest, TemplateLaysOutInTheFontsBaseUnits) {
   CDlgPoligono dialog;

@@ -2,6 +2,8 @@
 // both looks are written for a person to look at.
 #include <gtest/gtest.h>
 
+#include "Platform/Ui/tests/UiTestSupport.h"
+
 #include <filesystem>
 
 #include "Platform/Ui/Runtime.h"
@@ -10,17 +12,8 @@
 
 namespace {
 
-std::string ScreenshotPath(const char* name) {
-  const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  return (folder / name).string();
-}
-
-struct ModalHookScope {
-  explicit ModalHookScope(kv::ModalDialogHook hook) { previous = kv::SetModalDialogHook(std::move(hook)); }
-  ~ModalHookScope() { kv::SetModalDialogHook(std::move(previous)); }
-  kv::ModalDialogHook previous;
-};
+using kv::test::ModalHookScope;
+using kv::test::ScreenshotPath;
 
 TEST(GuiPropertySheetTest, TabsSwitchPagesAndOkApplies) {
   sample::CTabGeneral general;

@@ -2,19 +2,17 @@
 // and Apply reaching only the pages that were shown.
 #include <gtest/gtest.h>
 
+#include "Platform/Ui/tests/UiTestSupport.h"
+
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/tests/SamplePages.h"
 
 namespace {
 
+using kv::test::ModalHookScope;
+
 using sample::CTabGeneral;
 using sample::CTabTexto;
-
-struct ModalHookScope {
-  explicit ModalHookScope(kv::ModalDialogHook hook) { previous = kv::SetModalDialogHook(std::move(hook)); }
-  ~ModalHookScope() { kv::SetModalDialogHook(std::move(previous)); }
-  kv::ModalDialogHook previous;
-};
 
 TEST(PropertySheetTest, PagesSwitchValidateAndApply) {
   CTabGeneral general;
