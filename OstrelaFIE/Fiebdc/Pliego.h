@@ -1,5 +1,5 @@
 #pragma once
-// Specification texts: ~L (sections of a concept), ~Q (sections by scope), ~J (paragraphs).
+// Conditions texts (pliegos): ~L (sections of a concept), ~Q (sections by scope), ~J (paragraphs).
 #include <string_view>
 
 #include "OstrelaFIE/Fiebdc/Campos.h"
