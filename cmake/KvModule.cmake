@@ -146,7 +146,9 @@ function(kv_add_tests name)
     ENVIRONMENT "OSTRELA_CONFIG_HOME=${home};LC_ALL=C.UTF-8;CI=1"
     TIMEOUT 900)
   if(labels STREQUAL "unit")
-    add_test(NAME ${target}.es COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    # Its own working folder: both runs go at once and some tests write files where they run.
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/es)
+    add_test(NAME ${target}.es COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/es)
     set_tests_properties(${target}.es PROPERTIES
       LABELS "unit;locale"
       ENVIRONMENT "OSTRELA_CONFIG_HOME=${home}.es;LC_ALL=es_ES.UTF-8;CI=1"

@@ -10,6 +10,7 @@ jobs=$(nproc)
 status=0
 ctest -j "$jobs" -LE 'gui|e2e' || status=$?
 if ctest -N -L 'gui|e2e' | grep -q 'Total Tests: [1-9]'; then
-  xvfb-run -a -s '-screen 0 1600x1200x24' ctest -j "$jobs" -L 'gui|e2e' || status=$?
+  # One after another: windows on one display take each other's focus.
+  xvfb-run -a -s '-screen 0 1600x1200x24' ctest -j 1 -L 'gui|e2e' || status=$?
 fi
 exit $status
