@@ -135,7 +135,9 @@ function(kv_add_tests name)
   target_compile_definitions(${target} PRIVATE
     KV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     KV_BINARY_DIR="${KV_OUTPUT_DIR}")
+  # Settings and temporary files of each run stay apart, since the runs go at the same time.
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
+  file(MAKE_DIRECTORY ${home}/tmp ${home}.es/tmp)
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set(labels unit)
   if(ARG_LABELS)
@@ -143,7 +145,7 @@ function(kv_add_tests name)
   endif()
   set_tests_properties(${target} PROPERTIES
     LABELS "${labels}"
-    ENVIRONMENT "OSTRELA_CONFIG_HOME=${home};LC_ALL=C.UTF-8;CI=1"
+    ENVIRONMENT "OSTRELA_CONFIG_HOME=${home};TMPDIR=${home}/tmp;LC_ALL=C.UTF-8;CI=1"
     TIMEOUT 900)
   if(labels STREQUAL "unit")
     # Its own working folder: both runs go at once and some tests write files where they run.
@@ -151,7 +153,7 @@ function(kv_add_tests name)
     add_test(NAME ${target}.es COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/es)
     set_tests_properties(${target}.es PROPERTIES
       LABELS "unit;locale"
-      ENVIRONMENT "OSTRELA_CONFIG_HOME=${home}.es;LC_ALL=es_ES.UTF-8;CI=1"
+      ENVIRONMENT "OSTRELA_CONFIG_HOME=${home}.es;TMPDIR=${home}.es/tmp;LC_ALL=es_ES.UTF-8;CI=1"
       TIMEOUT 900)
   endif()
 endfunction()

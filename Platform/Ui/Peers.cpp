@@ -155,7 +155,15 @@ class WxPeer : public WindowPeer {
   }
   void Destroy() override {
     m_hwnd = nullptr;
-    if (!m_widgetGone) m_widget->Destroy();
+    if (m_widgetGone) return;
+    // A control may be destroyed from inside one of its own events (an editor closed when it
+    // loses the focus): the toolkit deletes it once that event is over.
+    if (!m_widget->IsTopLevel() && wxTheApp) {
+      m_widget->Hide();
+      wxTheApp->ScheduleForDestruction(m_widget);
+      return;
+    }
+    m_widget->Destroy();
   }
 
  protected:
