@@ -155,58 +155,42 @@ int CEntidad::CambiarCapa(CDatosGraficos& motor, CCapa* destino, int comprobarBl
   return 1;
 }
 
-int CEntidad::MoverAlInicio() {
-  if (!m_capa) return 0;
-  POSITION pos = m_capa->m_entidades.Find(this);
+// The entity's place in its layer's draw order, or null when it has no layer.
+POSITION CEntidad::PosicionEnCapa() const { return m_capa ? m_capa->m_entidades.Find(const_cast<CEntidad*>(this)) : nullptr; }
+
+int CEntidad::MoverAExtremo(bool alInicio) {
+  POSITION pos = PosicionEnCapa();
   if (!pos) return 0;
   m_capa->m_entidades.RemoveAt(pos);
-  m_capa->m_entidades.AddHead(this);
+  if (alInicio) m_capa->m_entidades.AddHead(this);
+  else m_capa->m_entidades.AddTail(this);
   return 1;
 }
 
-int CEntidad::MoverAlFinal() {
-  if (!m_capa) return 0;
-  POSITION pos = m_capa->m_entidades.Find(this);
+int CEntidad::IntercambiarConVecina(bool anterior) {
+  POSITION pos = PosicionEnCapa();
   if (!pos) return 0;
-  m_capa->m_entidades.RemoveAt(pos);
-  m_capa->m_entidades.AddTail(this);
-  return 1;
-}
-
-int CEntidad::MoverArriba() {
-  if (!m_capa) return 0;
   CList<CEntidad*>& lista = m_capa->m_entidades;
-  POSITION pos = lista.Find(this);
-  if (!pos) return 0;
-  POSITION anterior = pos;
-  lista.GetPrev(anterior);
-  if (!anterior) return 0;
-  lista.SetAt(pos, lista.GetAt(anterior));
-  lista.SetAt(anterior, this);
+  POSITION vecina = pos;
+  if (anterior) lista.GetPrev(vecina);
+  else lista.GetNext(vecina);
+  if (!vecina) return 0;
+  lista.SetAt(pos, lista.GetAt(vecina));
+  lista.SetAt(vecina, this);
   return 1;
 }
 
-int CEntidad::MoverAbajo() {
-  if (!m_capa) return 0;
-  CList<CEntidad*>& lista = m_capa->m_entidades;
-  POSITION pos = lista.Find(this);
-  if (!pos) return 0;
-  POSITION siguiente = pos;
-  lista.GetNext(siguiente);
-  if (!siguiente) return 0;
-  lista.SetAt(pos, lista.GetAt(siguiente));
-  lista.SetAt(siguiente, this);
-  return 1;
-}
+int CEntidad::MoverAlInicio() { return MoverAExtremo(true); }
+int CEntidad::MoverAlFinal() { return MoverAExtremo(false); }
+int CEntidad::MoverArriba() { return IntercambiarConVecina(true); }
+int CEntidad::MoverAbajo() { return IntercambiarConVecina(false); }
 
 int CEntidad::PuedeMoverAlInicio() const {
-  return m_capa && !m_capa->m_entidades.IsEmpty() && m_capa->m_entidades.Find(const_cast<CEntidad*>(this)) &&
-         m_capa->m_entidades.GetHead() != this;
+  return PosicionEnCapa() && m_capa->m_entidades.GetHead() != this;
 }
 
 int CEntidad::PuedeMoverAlFinal() const {
-  return m_capa && !m_capa->m_entidades.IsEmpty() && m_capa->m_entidades.Find(const_cast<CEntidad*>(this)) &&
-         m_capa->m_entidades.GetTail() != this;
+  return PosicionEnCapa() && m_capa->m_entidades.GetTail() != this;
 }
 
 void CEntidad::DamePropiedades(short* colorLinea, short* estiloLinea, short* colorRelleno, short* estiloRelleno) const {

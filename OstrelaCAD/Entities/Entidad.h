@@ -87,6 +87,9 @@ class CEntidad : public CObject {
   int PuedeMoverAlFinal() const;
   int PuedeMoverArriba() const { return PuedeMoverAlInicio(); }
   int PuedeMoverAbajo() const { return PuedeMoverAlFinal(); }
+  POSITION PosicionEnCapa() const;
+  int MoverAExtremo(bool alInicio);
+  int IntercambiarConVecina(bool anterior);
 
   // Draw properties.
   void DamePropiedades(short* colorLinea, short* estiloLinea, short* colorRelleno, short* estiloRelleno) const;
