@@ -9,6 +9,7 @@
 #include "OstrelaDoc/res/Strings.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Path.h"
+#include "Platform/Gdi/DC.h"
 
 using namespace doc;
 
@@ -229,3 +230,8 @@ void COstrelaDocCtrl::SetDoubleFixX(LONG Index, LONG Decimals, double Double, LO
 }
 
 void COstrelaDocCtrl::AboutBox() { DocUi().ShowAbout(); }
+
+void COstrelaDocCtrl::OnDraw(CDC* dc, const CRect& bounds) const {
+  dc->FillRect(&bounds, static_cast<CBrush*>(GetStockObject(WHITE_BRUSH)));
+  dc->Ellipse(&bounds);
+}

@@ -4,6 +4,9 @@
 #include "OstrelaDoc/DocByTemplate.h"
 #include "Platform/Com/Dispatch.h"
 
+class CDC;
+class CRect;
+
 class COstrelaDocCtrl : public kv::CDispatchObject {
  public:
   // The longest text a Set method stores; longer texts are replaced by a message.
@@ -48,6 +51,9 @@ class COstrelaDocCtrl : public kv::CDispatchObject {
   void SetDoubleX(LONG Index, double Double, LONG nRep);
   void SetDoubleFixX(LONG Index, LONG Decimals, double Double, LONG nRep);
   void AboutBox();
+
+  // The control's face: its rectangle filled with the white stock brush and an ellipse inside.
+  void OnDraw(CDC* dc, const CRect& bounds) const;
 
   // The engine, for the module's own tests.
   const CDocByTemplate& Engine() const { return m_doc; }

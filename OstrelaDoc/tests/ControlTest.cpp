@@ -6,6 +6,10 @@
 
 #include "OstrelaDoc/OstrelaDoc.h"
 #include "OstrelaDoc/OstrelaDocCtrl.h"
+#include "OstrelaDoc/OstrelaDocPropPage.h"
+#include "OstrelaDoc/res/Dialogs.h"
+#include "OstrelaDoc/res/Strings.h"
+#include "Platform/Gdi/DC.h"
 #include "OstrelaDoc/tests/DocTestSupport.h"
 #include "OstrelaDoc/tests/OstrelaDocWrapper.h"
 #include "OstrelaNum/OstrelaNum.h"
@@ -162,4 +166,23 @@ TEST_F(ControlTest, EveryMethodIsReachableByItsDispatchId) {
   control.SetFormat(1);
   EXPECT_FALSE(control.HTMLToPDFGenerate("", "", 1, 0));
   EXPECT_EQ(control.GetErrorString(), "");
+}
+
+TEST(ControlFaceTest, WhiteRectangleWithAnEllipseInside) {
+  COstrelaDocCtrl control;
+  CImageDC dc(80, 40);
+  dc.FillRect(CRect(0, 0, 80, 40), static_cast<CBrush*>(GetStockObject(BLACK_BRUSH)));
+  control.OnDraw(&dc, CRect(0, 0, 80, 40));
+  EXPECT_EQ(dc.GetPixel(1, 1), RGB(255, 255, 255));    // corner: the white rectangle
+  EXPECT_EQ(dc.GetPixel(40, 20), RGB(255, 255, 255));  // centre: inside the ellipse
+  EXPECT_EQ(dc.GetPixel(0, 20), RGB(0, 0, 0));         // the ellipse's outline at its left end
+}
+
+TEST(ControlFaceTest, PropertyPageIsCaptionedGeneralAndEmpty) {
+  kv::ModuleScope scope(doc::DocModule());
+  COstrelaDocPropPage page;
+  EXPECT_EQ(page.GetCaption(), "General");
+  const kv::DialogTemplate* page200 = doc::DocModule().FindDialog(doc::IDD_PROPPAGE);
+  ASSERT_NE(page200, nullptr);
+  EXPECT_TRUE(page200->items.empty());
 }
