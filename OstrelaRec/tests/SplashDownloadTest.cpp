@@ -1,5 +1,6 @@
 // The splash download against a server of the test's own on 127.0.0.1.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -134,10 +135,12 @@ TEST_F(SplashDownload, WorkerThreadUsesTheConfiguredServerAndTheProgramFolder) {
   ASSERT_TRUE(kv::Registry::WriteString(kv::Hive::LocalMachine, "SOFTWARE\\Ostrela\\OstrelaRec", "ServidorSplash",
                                         CString(server.HostAndPort().c_str())));
   EXPECT_EQ(rec::SplashServer(), CString(server.HostAndPort().c_str()));
-  const fs::path target = fs::path(KV_BINARY_DIR) / "RecSplashTest.png";
+  // The program folder is shared by runs going at the same time: one name per process.
+  const std::string name = "RecSplashTest" + std::to_string(::getpid()) + ".png";
+  const fs::path target = fs::path(KV_BINARY_DIR) / name;
   fs::remove(target);
   server.Respond(::Picture("from the thread"));
-  rec::StartSplashDownload("RecSplashTest.png").join();
+  rec::StartSplashDownload(name.c_str()).join();
   EXPECT_EQ(ReadText(target), "from the thread");
   fs::remove(target);
   kv::Registry::DeleteValue(kv::Hive::LocalMachine, "SOFTWARE\\Ostrela\\OstrelaRec", "ServidorSplash");
