@@ -16,6 +16,7 @@
 #include "OstrelaCAD/tests/EntidadPrueba.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
 
 namespace cadtest {
 namespace {
@@ -75,11 +76,7 @@ void CargaBytes(CDatosGraficos& motor, const std::vector<BYTE>& bytes) {
 }
 
 std::vector<BYTE> Guarda(CDatosGraficos& motor) {
-  CMemFile file;
-  CArchive ar(&file, CArchive::store);
-  motor.Serialize(ar);
-  ar.Close();
-  return file.Detach();
+  return kv::test::StoreBytes([&](CArchive& ar) { motor.Serialize(ar); });
 }
 
 void EscribeCapa(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& vivas, const char* nombre, DWORD flags,

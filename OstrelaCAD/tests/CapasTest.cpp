@@ -12,20 +12,11 @@
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
 
 namespace {
 
-std::vector<BYTE> Escribe(const std::function<void(CArchive&)>& escribe) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    escribe(ar);
-  }
-  file.SeekToBegin();
-  std::vector<BYTE> bytes(std::size_t(file.GetLength()));
-  file.Read(bytes.data(), UINT(bytes.size()));
-  return bytes;
-}
+std::vector<BYTE> Escribe(const std::function<void(CArchive&)>& escribe) { return kv::test::StoreBytes(escribe); }
 
 void Lee(const std::vector<BYTE>& bytes, CCapa& capa, DWORD version) {
   CMemFile file(bytes.data(), UINT(bytes.size()));

@@ -6,6 +6,7 @@
 #include "OstrelaCAD/tests/EntidadPrueba.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
 
 #include <cstring>
 
@@ -159,15 +160,7 @@ TEST_F(EntidadMotorTest, ChangeNotificationNeedsAnIdAndTheBoundEngine) {
 
 // The base record, stored and read back through an archive at a given file version.
 std::vector<BYTE> Guarda(CEntidad& entidad) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    entidad.Serialize(ar);
-  }
-  file.SeekToBegin();
-  std::vector<BYTE> bytes(std::size_t(file.GetLength()));
-  file.Read(bytes.data(), UINT(bytes.size()));
-  return bytes;
+  return kv::test::StoreBytes([&](CArchive& ar) { entidad.Serialize(ar); });
 }
 
 void Lee(const std::vector<BYTE>& bytes, CEntidad& entidad, DWORD version) {

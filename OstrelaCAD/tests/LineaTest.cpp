@@ -13,22 +13,13 @@
 #include "OstrelaCAD/Entities/Punto.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::vector<BYTE> Escribe(const std::function<void(CArchive&)>& escribe) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    escribe(ar);
-  }
-  file.SeekToBegin();
-  std::vector<BYTE> bytes(std::size_t(file.GetLength()));
-  file.Read(bytes.data(), UINT(bytes.size()));
-  return bytes;
-}
+std::vector<BYTE> Escribe(const std::function<void(CArchive&)>& escribe) { return kv::test::StoreBytes(escribe); }
 
 CObject* LeeObjeto(const std::vector<BYTE>& bytes, const CRuntimeClass* clase) {
   CMemFile file(bytes.data(), UINT(bytes.size()));

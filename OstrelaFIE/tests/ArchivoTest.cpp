@@ -5,6 +5,7 @@
 #include "OstrelaFIE/tests/Ayuda.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
 
 using namespace fie;
 using namespace fie::test;
@@ -12,19 +13,11 @@ using namespace fie::test;
 namespace {
 
 std::vector<BYTE> Guarda(CFiebdc& db) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    db.Serialize(ar);
-    ar.Close();
-  }
-  return file.Detach();
+  return kv::test::StoreBytes([&](CArchive& ar) { db.Serialize(ar); });
 }
 
 void Recupera(CFiebdc& db, const std::vector<BYTE>& bytes) {
-  CMemFile file(bytes.data(), UINT(bytes.size()));
-  CArchive ar(&file, CArchive::load);
-  db.Serialize(ar);
+  kv::test::LoadBytes(bytes, [&](CArchive& ar) { db.Serialize(ar); });
 }
 
 // Reads the image by the layout table alone.

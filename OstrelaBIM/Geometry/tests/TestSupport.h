@@ -7,22 +7,16 @@
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
 
+#include "Platform/Core/tests/ArchiveBytes.h"
+
 template <typename T>
 std::vector<BYTE> StoreToBytes(T& object) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    object.Serialize(ar);
-    ar.Close();
-  }
-  return file.Detach();
+  return kv::test::StoreBytes([&](CArchive& ar) { object.Serialize(ar); });
 }
 
 template <typename T>
 void LoadFromBytes(T& object, const std::vector<BYTE>& bytes) {
-  CMemFile file(bytes.data(), UINT(bytes.size()));
-  CArchive ar(&file, CArchive::load);
-  object.Serialize(ar);
+  kv::test::LoadBytes(bytes, [&](CArchive& ar) { object.Serialize(ar); });
 }
 
 template <typename V>

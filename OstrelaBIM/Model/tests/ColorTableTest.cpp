@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Core/tests/ArchiveBytes.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -19,13 +21,7 @@ struct Rgb {
 COLORREF ToRef(Rgb c) { return RGB(BYTE(c.r), BYTE(c.g), BYTE(c.b)); }
 
 std::vector<BYTE> Store(CColorTable& table) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    table.Serialize(ar);
-    ar.Close();
-  }
-  return file.Detach();
+  return kv::test::StoreBytes([&](CArchive& ar) { table.Serialize(ar); });
 }
 
 std::filesystem::path TempPath(const char* name) { return std::filesystem::temp_directory_path() / name; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Platform/Core/tests/ArchiveBytes.h"
+
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/Array.h"
 #include "Platform/Core/List.h"
@@ -35,21 +37,8 @@ struct OwnedList : CObList {
   }
 };
 
-std::vector<BYTE> Store(const std::function<void(CArchive&)>& write) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    write(ar);
-    ar.Close();
-  }
-  return file.Detach();
-}
-
-void Load(const std::vector<BYTE>& bytes, const std::function<void(CArchive&)>& read) {
-  CMemFile file(bytes.data(), UINT(bytes.size()));
-  CArchive ar(&file, CArchive::load);
-  read(ar);
-}
+using kv::test::LoadBytes;
+using kv::test::StoreBytes;
 
 std::vector<BYTE> Bytes(std::initializer_list<int> values) {
   std::vector<BYTE> out;
@@ -72,11 +61,11 @@ TEST(Archive, StringLengthPrefixes) {
   };
   for (const Case& c : cases) {
     CString text(std::string(std::size_t(c.length), 'a'));
-    auto bytes = Store([&](CArchive& ar) { ar << text; });
+    auto bytes = StoreBytes([&](CArchive& ar) { ar << text; });
     ASSERT_EQ(bytes.size(), c.prefix.size() + std::size_t(c.length)) << c.length;
     EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), bytes.begin())) << c.length;
     CString back;
-    Load(bytes, [&](CArchive& ar) { ar >> back; });
+    LoadBytes(bytes, [&](CArchive& ar) { ar >> back; });
     EXPECT_EQ(back, text) << c.length;
   }
 }
@@ -84,21 +73,21 @@ TEST(Archive, StringLengthPrefixes) {
 TEST(Archive, WideStringReadsAsWindows1252) {
   auto bytes = Bytes({0xFF, 0xFE, 0xFF, 0x03, 'a', 0, 0xF1, 0, 0xAC, 0x20});
   CString text;
-  Load(bytes, [&](CArchive& ar) { ar >> text; });
+  LoadBytes(bytes, [&](CArchive& ar) { ar >> text; });
   EXPECT_EQ(text, "a\xF1\x80");
 }
 
 TEST(Archive, ScalarsAreLittleEndianAndRaw) {
-  auto bytes = Store([](CArchive& ar) { ar << BYTE(1) << WORD(0x0203) << DWORD(0x04050607) << 1.5 << true; });
+  auto bytes = StoreBytes([](CArchive& ar) { ar << BYTE(1) << WORD(0x0203) << DWORD(0x04050607) << 1.5 << true; });
   auto expected = Bytes({1, 0x03, 0x02, 0x07, 0x06, 0x05, 0x04, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F, 1});
   EXPECT_EQ(bytes, expected);
 }
 
 TEST(Archive, CountsUseSixteenBitsThenThirtyTwo) {
-  EXPECT_EQ(Store([](CArchive& ar) { ar.WriteCount(5); }), Bytes({5, 0}));
-  EXPECT_EQ(Store([](CArchive& ar) { ar.WriteCount(0xFFFF); }), Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
+  EXPECT_EQ(StoreBytes([](CArchive& ar) { ar.WriteCount(5); }), Bytes({5, 0}));
+  EXPECT_EQ(StoreBytes([](CArchive& ar) { ar.WriteCount(0xFFFF); }), Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
   ULONGLONG count = 0;
-  Load(Bytes({0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00}), [&](CArchive& ar) { count = ar.ReadCount(); });
+  LoadBytes(Bytes({0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00}), [&](CArchive& ar) { count = ar.ReadCount(); });
   EXPECT_EQ(count, 0x10000u);
 }
 
@@ -106,7 +95,7 @@ TEST(Archive, ObjectTagsFollowTheFrameworkLayout) {
   CCapa first, second;
   first.m_id = 7;
   first.m_name = "0";
-  auto bytes = Store([&](CArchive& ar) { ar << &first << &second << &first << static_cast<CObject*>(nullptr); });
+  auto bytes = StoreBytes([&](CArchive& ar) { ar << &first << &second << &first << static_cast<CObject*>(nullptr); });
   auto head = Bytes({0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'C', 'a', 'p', 'a', 7, 0, 0, 0, 1, '0'});
   ASSERT_GE(bytes.size(), head.size());
   EXPECT_TRUE(std::equal(head.begin(), head.end(), bytes.begin()));
@@ -125,9 +114,9 @@ TEST(Archive, ObjectListRoundTripsByClassName) {
   list.AddTail(&a);
   list.AddTail(&b);
   list.AddTail(&a);
-  auto bytes = Store([&](CArchive& ar) { list.Serialize(ar); });
+  auto bytes = StoreBytes([&](CArchive& ar) { list.Serialize(ar); });
   OwnedList loaded;
-  Load(bytes, [&](CArchive& ar) {
+  LoadBytes(bytes, [&](CArchive& ar) {
     CObList plain;
     plain.Serialize(ar);
     ASSERT_EQ(plain.GetCount(), 3);
@@ -148,7 +137,7 @@ TEST(Archive, ObjectListRoundTripsByClassName) {
 TEST(Archive, BadInputRaisesTheRightErrorAndLeaksNothing) {
   CCapa layer;
   layer.m_name = "Capa";
-  auto good = Store([&](CArchive& ar) { ar << &layer; });
+  auto good = StoreBytes([&](CArchive& ar) { ar << &layer; });
 
   auto truncated = good;
   truncated.resize(truncated.size() - 2);
@@ -173,7 +162,7 @@ TEST(Archive, BadInputRaisesTheRightErrorAndLeaksNothing) {
   int liveBefore = CCapa::s_live;
   for (const Case& c : cases) {
     try {
-      Load(c.bytes, [](CArchive& ar) { delete ar.ReadObject(nullptr); });
+      LoadBytes(c.bytes, [](CArchive& ar) { delete ar.ReadObject(nullptr); });
       ADD_FAILURE() << c.name << ": no error";
     } catch (const CArchiveException& e) {
       EXPECT_EQ(e.m_cause, c.cause) << c.name;
@@ -184,8 +173,8 @@ TEST(Archive, BadInputRaisesTheRightErrorAndLeaksNothing) {
 
 TEST(Archive, RequestedClassIsEnforced) {
   CCapa layer;
-  auto bytes = Store([&](CArchive& ar) { ar << &layer; });
-  EXPECT_THROW(Load(bytes, [](CArchive& ar) {
+  auto bytes = StoreBytes([&](CArchive& ar) { ar << &layer; });
+  EXPECT_THROW(LoadBytes(bytes, [](CArchive& ar) {
                  CLinea* line = nullptr;
                  ar >> line;
                }),
@@ -195,7 +184,7 @@ TEST(Archive, RequestedClassIsEnforced) {
 TEST(Archive, HugeCountIsRefusedBeforeAllocating) {
   auto bytes = Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F});
   try {
-    Load(bytes, [](CArchive& ar) {
+    LoadBytes(bytes, [](CArchive& ar) {
       CDWordArray values;
       values.Serialize(ar);
     });
@@ -206,7 +195,7 @@ TEST(Archive, HugeCountIsRefusedBeforeAllocating) {
 }
 
 TEST(Archive, ClosingALoadGivesBackTheReadAhead) {
-  std::vector<BYTE> bytes = Store([](CArchive& ar) { ar << DWORD(1) << DWORD(2) << DWORD(3); });
+  std::vector<BYTE> bytes = StoreBytes([](CArchive& ar) { ar << DWORD(1) << DWORD(2) << DWORD(3); });
   CMemFile file(bytes.data(), UINT(bytes.size()));
   DWORD first = 0;
   {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Platform/Core/tests/ArchiveBytes.h"
+
 #include "Platform/Core/Array.h"
 #include "Platform/Core/List.h"
 #include "Platform/Core/Map.h"
@@ -8,15 +10,7 @@ namespace {
 
 template <typename T>
 void RoundTrip(T& out, T& in) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    out.Serialize(ar);
-  }
-  auto bytes = file.Detach();
-  CMemFile view(bytes.data(), UINT(bytes.size()));
-  CArchive ar(&view, CArchive::load);
-  in.Serialize(ar);
+  kv::test::LoadBytes(kv::test::StoreBytes([&](CArchive& ar) { out.Serialize(ar); }), [&](CArchive& ar) { in.Serialize(ar); });
 }
 
 TEST(Collections, ArraysRoundTrip) {
