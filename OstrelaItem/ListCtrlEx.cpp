@@ -1,16 +1,8 @@
 #include "OstrelaItem/ListCtrlEx.h"
 
-#include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/WidgetQueries.h"
 
 void (*CListCtrlEx::m_lpfnCreateCombo)(CWnd*, int, int) = nullptr;
-
-namespace {
-
-// Report rows without a toolkit: header and row heights of the platform's default list.
-constexpr int kHeaderHeight = 20;
-constexpr int kRowHeight = 17;
-
-}  // namespace
 
 CListCtrlEx::CListCtrlEx() = default;
 
@@ -53,27 +45,16 @@ const CStringList* CListCtrlEx::GetStringList(int column) const {
 }
 
 BOOL CListCtrlEx::GetCellRect(int row, int column, CRect& rect) const {
-  if (row < 0 || row >= GetItemCount() || column < 0 || column >= GetColumnCount()) return FALSE;
-  if (auto* list = dynamic_cast<wxListCtrl*>(GetWidget())) {
-    wxRect r;
-    if (!list->GetSubItemRect(row, column, r)) return FALSE;
-    rect = CRect(r.x, r.y, r.x + r.width, r.y + r.height);
-    return TRUE;
-  }
-  int left = 0;
-  for (int c = 0; c < column; ++c) left += GetColumnWidth(c);
-  rect = CRect(left, kHeaderHeight + row * kRowHeight, left + GetColumnWidth(column), kHeaderHeight + (row + 1) * kRowHeight);
-  return TRUE;
+  return GetSubItemRect(row, column, LVIR_BOUNDS, rect);
 }
 
 BOOL CListCtrlEx::CellUnderMouse(int& row, int& column) const {
-  auto* list = dynamic_cast<wxListCtrl*>(GetWidget());
-  if (!list) return FALSE;
-  const wxPoint at = list->ScreenToClient(wxGetMousePosition());
+  CPoint at;
+  if (!kv::MousePositionIn(m_hWnd, at)) return FALSE;
   for (int r = 0; r < GetItemCount(); ++r)
     for (int c = 0; c < GetColumnCount(); ++c) {
       CRect cell;
-      if (GetCellRect(r, c, cell) && cell.PtInRect(CPoint(at.x, at.y))) {
+      if (GetCellRect(r, c, cell) && cell.PtInRect(at)) {
         row = r;
         column = c;
         return TRUE;

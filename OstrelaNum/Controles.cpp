@@ -8,44 +8,18 @@
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/Window.h"
-#include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/WidgetQueries.h"
 
 namespace nu {
 
-namespace {
-
-// Takes the keypad's decimal key before the text entry does; the entry then never sees it.
-class CFiltroTeclaDecimal : public wxEventFilter {
- public:
-  int FilterEvent(wxEvent& event) override {
-    const wxEventType type = event.GetEventType();
-    if (type != wxEVT_KEY_DOWN && type != wxEVT_CHAR) return Event_Skip;
-    auto& key = static_cast<wxKeyEvent&>(event);
-    if (key.GetKeyCode() != WXK_NUMPAD_DECIMAL || key.HasAnyModifiers()) return Event_Skip;
-    auto* entry = dynamic_cast<wxTextEntry*>(event.GetEventObject());
-    if (!entry || !entry->IsEditable()) return Event_Skip;
-    if (type == wxEVT_KEY_DOWN) entry->WriteText(wxString::FromUTF8(FormatoUsuario().Decimal().ToUtf8()));
-    return Event_Processed;
-  }
-};
-
-CFiltroTeclaDecimal* g_filtro = nullptr;
-
-}  // namespace
-
 bool TeclaDecimalUsuario(bool on) {
-  if (on && !g_filtro) {
-    g_filtro = new CFiltroTeclaDecimal;
-    wxEvtHandler::AddFilter(g_filtro);
-  } else if (!on && g_filtro) {
-    wxEvtHandler::RemoveFilter(g_filtro);
-    delete g_filtro;
-    g_filtro = nullptr;
-  }
+  // The separator is read at each key press, so a change of the user's format applies at once.
+  if (on && !kv::KeypadDecimalTextSet()) kv::SetKeypadDecimalText([] { return FormatoUsuario().Decimal(); });
+  else if (!on) kv::SetKeypadDecimalText(nullptr);
   return true;
 }
 
-bool TeclaDecimalActiva() { return g_filtro != nullptr; }
+bool TeclaDecimalActiva() { return kv::KeypadDecimalTextSet(); }
 
 CString TextoVisible(const CString& text, bool noPrefix) {
   if (noPrefix) return text;
@@ -74,19 +48,6 @@ namespace {
 
 constexpr DWORD kSinPrefijo = 0x80;  // SS_NOPREFIX
 
-// The font a window's text is drawn with: the widget's, or the dialog templates' default.
-void FuenteDe(CWnd& window, CString& face, int& points) {
-  face = "MS Shell Dlg";
-  points = 8;
-  if (wxWindow* widget = window.GetWidget()) {
-    const wxFont font = widget->GetFont();
-    if (font.IsOk()) {
-      face = CString::FromUtf8(font.GetFaceName().utf8_string());
-      points = font.GetPointSize();
-    }
-  }
-}
-
 }  // namespace
 
 void AjustarEtiquetas(CWnd* window) {
@@ -106,7 +67,7 @@ void AjustarEtiquetas(CWnd* window) {
     if (text.IsEmpty() || text.Find('\n') >= 0) continue;
     CString face;
     int points = 8;
-    FuenteDe(*child, face, points);
+    kv::WindowFont(child->GetSafeHwnd(), face, points);
     CFont font;
     if (!font.CreatePointFont(points * 10, face, &dc)) continue;
     CFont* old = dc.SelectObject(&font);

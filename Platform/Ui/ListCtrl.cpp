@@ -357,3 +357,20 @@ CEdit* CListCtrl::EditLabel(int item) {
   if (kv::NotifyParent(m_hWnd, info.hdr)) return nullptr;
   return nullptr;
 }
+
+BOOL CListCtrl::GetSubItemRect(int item, int subItem, int, CRect& rect) const {
+  if (item < 0 || item >= GetItemCount() || subItem < 0 || subItem >= GetColumnCount()) return FALSE;
+  if (auto* list = dynamic_cast<wxListCtrl*>(GetWidget())) {
+    wxRect r;
+    if (!list->GetSubItemRect(item, subItem, r)) return FALSE;
+    rect = CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+    return TRUE;
+  }
+  // Without a widget: the report layout of the original control's default metrics.
+  constexpr int kHeaderHeight = 20;
+  constexpr int kRowHeight = 17;
+  int left = 0;
+  for (int c = 0; c < subItem; ++c) left += GetColumnWidth(c);
+  rect = CRect(left, kHeaderHeight + item * kRowHeight, left + GetColumnWidth(subItem), kHeaderHeight + (item + 1) * kRowHeight);
+  return TRUE;
+}

@@ -98,6 +98,8 @@ class CImageList {
   std::vector<std::vector<DWORD>> m_images;
 };
 
+constexpr int LVIR_BOUNDS = 0;
+
 class CListCtrl : public CWnd {
  public:
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
@@ -106,6 +108,8 @@ class CListCtrl : public CWnd {
   int InsertColumn(int column, LPCTSTR heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
   BOOL DeleteColumn(int column);
   int GetColumnWidth(int column) const;
+  // The rectangle of a cell in client coordinates (the whole cell: LVIR_BOUNDS).
+  BOOL GetSubItemRect(int item, int subItem, int area, CRect& rect) const;
   BOOL SetColumnWidth(int column, int width);
   int GetColumnCount() const;
   int InsertItem(int index, LPCTSTR text, int image = -1);
