@@ -76,7 +76,7 @@ class CDispatchObject {
 
 // The entry's C++ side: turns converted values into the method's arguments and its return value
 // into a value. Parameters may be integers, SHORT, double, texts (const CString&) and pointers
-// to LONG, SHORT or double for by-reference parameters.
+// to LONG, SHORT, VARIANT_BOOL, double or CString for by-reference parameters.
 namespace detail {
 
 template <typename T>

@@ -26,6 +26,13 @@ CComVariant CComVariant::Bool(bool value) {
   return v;
 }
 
+CComVariant CComVariant::BoolRef(VARIANT_BOOL* ref) {
+  CComVariant v;
+  v.vt = VT_BOOL | VT_BYREF;
+  v.m_ref = ref;
+  return v;
+}
+
 bool CComVariant::ChangeType(VARTYPE target) {
   if (vt == target) return true;
   if ((vt & VT_BYREF) || (target & VT_BYREF)) return false;

@@ -31,9 +31,12 @@ class CComVariant {
   CComVariant(SHORT* ref) : vt(VT_I2 | VT_BYREF), m_ref(ref) {}
   CComVariant(LONG* ref) : vt(VT_I4 | VT_BYREF), m_ref(ref) {}
   CComVariant(double* ref) : vt(VT_R8 | VT_BYREF), m_ref(ref) {}
+  CComVariant(CString* ref) : vt(VT_BSTR | VT_BYREF), m_ref(ref) {}
 
   // The automation boolean: VARIANT_TRUE (-1) or VARIANT_FALSE.
   static CComVariant Bool(bool value);
+  // A reference to the caller's automation boolean (VARIANT_BOOL is a SHORT, so it needs its own name).
+  static CComVariant BoolRef(VARIANT_BOOL* ref);
 
   // Converts to another kind in place, as the dispatcher does with each argument; false when the
   // value cannot be read as that kind (a text that is no number, a reference to a value).

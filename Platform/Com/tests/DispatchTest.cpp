@@ -45,6 +45,33 @@ TEST(Dispatch, ByReferenceParametersReachTheCallersVariables) {
   EXPECT_EQ(Call(control, kDispDouble, {CComVariant(1.0), CComVariant(&calls)}), DISP_E_TYPEMISMATCH);
 }
 
+TEST(Dispatch, TextsAndBooleansByReferenceComeBackToTheCaller) {
+  CCounterCtrl control;
+  CString first = "in", second = "untouched";
+  VARIANT_BOOL known = VARIANT_FALSE;
+  CComVariant result;
+  ASSERT_EQ(Call(control, kDispDescribe,
+                 {CComVariant("q"), CComVariant(&first), CComVariant(&second), CComVariant::BoolRef(&known)}, &result),
+            S_OK);
+  EXPECT_EQ(result.vt, VT_BOOL);
+  EXPECT_EQ(result.Long(), VARIANT_TRUE);
+  EXPECT_EQ(first, "q:in");
+  EXPECT_EQ(second, "0");
+  EXPECT_EQ(known, VARIANT_TRUE);
+  // A text, or a reference of another kind, where a text reference is declared is refused.
+  LONG number = 0;
+  EXPECT_EQ(Call(control, kDispDescribe,
+                 {CComVariant("q"), CComVariant("in"), CComVariant(&second), CComVariant::BoolRef(&known)}),
+            DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(Call(control, kDispDescribe,
+                 {CComVariant("q"), CComVariant(&number), CComVariant(&second), CComVariant::BoolRef(&known)}),
+            DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(Call(control, kDispDescribe,
+                 {CComVariant("q"), CComVariant(&first), CComVariant(&second), CComVariant(&number)}),
+            DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(second, "0");
+}
+
 TEST(Dispatch, FailuresAreReportedWithoutCallingTheMethod) {
   CCounterCtrl control;
   CString error;

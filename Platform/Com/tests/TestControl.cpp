@@ -12,6 +12,8 @@ const kv::DispatchEntry kCounterTable[] = {
     {kDispDouble, "Double", VT_EMPTY, {VT_R8 | VT_BYREF, VT_I4 | VT_BYREF}, KV_DISP_METHOD(CCounterCtrl::Double)},
     {kDispIsPositive, "IsPositive", VT_BOOL, {}, KV_DISP_METHOD(CCounterCtrl::IsPositive)},
     {kDispFail, "Fail", VT_EMPTY, {}, KV_DISP_METHOD(CCounterCtrl::Fail)},
+    {kDispDescribe, "Describe", VT_BOOL, {VT_BSTR, VT_BSTR | VT_BYREF, VT_BSTR | VT_BYREF, VT_BOOL | VT_BYREF},
+     KV_DISP_METHOD(CCounterCtrl::Describe)},
 };
 
 }  // namespace
@@ -39,6 +41,14 @@ void CCounterCtrl::Double(double* value, LONG* calls) {
 BOOL CCounterCtrl::IsPositive() { return m_count > 0; }
 
 void CCounterCtrl::Fail() { throw std::runtime_error("the counter failed"); }
+
+// Answers two texts and a flag through the caller's variables; the first text comes back changed.
+BOOL CCounterCtrl::Describe(const CString& query, CString* first, CString* second, VARIANT_BOOL* known) {
+  *first = query + ":" + *first;
+  second->Format("%d", int(m_count));
+  *known = *known ? VARIANT_FALSE : VARIANT_TRUE;
+  return !query.IsEmpty();
+}
 
 KV_EXPORT kv::CDispatchObject* kvCreateControl(const char* classId) {
   return CString(classId) == kTestControlClassId ? new CCounterCtrl : nullptr;

@@ -8,6 +8,7 @@ inline constexpr DISPID kDispLabel = 2;
 inline constexpr DISPID kDispDouble = 3;
 inline constexpr DISPID kDispIsPositive = 4;
 inline constexpr DISPID kDispFail = 5;
+inline constexpr DISPID kDispDescribe = 6;
 inline constexpr DISPID kEventChanged = 1;
 
 class CCounterCtrl : public kv::CDispatchObject {
@@ -19,6 +20,7 @@ class CCounterCtrl : public kv::CDispatchObject {
   void Double(double* value, LONG* calls);
   BOOL IsPositive();
   void Fail();
+  BOOL Describe(const CString& query, CString* first, CString* second, VARIANT_BOOL* known);
 
  private:
   LONG m_count = 0;
