@@ -162,6 +162,10 @@ class CDC {
   CSize GetTextExtent(LPCTSTR text, int count) const { return GetTextExtent(CString(text, count)); }
   CSize GetOutputTextExtent(const CString& text) const { return GetTextExtent(text); }
   BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
+  // Only GGO_METRICS: the black box of a character and its origin (the top-left of the box from
+  // the baseline's start, y up); GDI_ERROR when the character has no ink.
+  DWORD GetGlyphOutline(UINT character, UINT format, GLYPHMETRICS* metrics, DWORD bufferSize, void* buffer,
+                        const MAT2* matrix) const;
 
   // Blits (logical units; source in its own logical units).
   BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop);

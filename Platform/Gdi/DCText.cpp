@@ -113,6 +113,24 @@ BOOL CDC::GetTextMetrics(TEXTMETRIC* metrics) const {
   return TRUE;
 }
 
+DWORD CDC::GetGlyphOutline(UINT character, UINT format, GLYPHMETRICS* metrics, DWORD, void*, const MAT2*) const {
+  if (format != GGO_METRICS || !metrics) return GDI_ERROR;
+  const std::string utf8 = kv::Cp1252ToUtf8(std::string(1, char(character & 0xFF)));
+  const TextLayout layout(FontOf(*m_state), DeviceFontHeight(), utf8);
+  PangoRectangle ink, logical;
+  pango_layout_get_extents(layout.Get(), &ink, &logical);
+  if (ink.width <= 0 || ink.height <= 0) return GDI_ERROR;
+  const double sx = std::fabs(ScaleX()), sy = std::fabs(ScaleY());
+  const double scale = PANGO_SCALE;
+  *metrics = GLYPHMETRICS{};
+  metrics->gmBlackBoxX = UINT(RoundHalfAway(ink.width / scale / sx));
+  metrics->gmBlackBoxY = UINT(RoundHalfAway(ink.height / scale / sy));
+  metrics->gmptGlyphOrigin.x = RoundHalfAway(ink.x / scale / sx);
+  metrics->gmptGlyphOrigin.y = RoundHalfAway((layout.Baseline() - ink.y / scale) / sy);
+  metrics->gmCellIncX = short(RoundHalfAway(logical.width / scale / sx));
+  return 0;
+}
+
 // Metafiles keep DrawText as one text record per laid-out line, placed by its top left corner.
 void CDC::RecordLines(PangoLayout* layout, double x, double y) {
   const UINT align = m_state->textAlign;

@@ -114,6 +114,23 @@ struct LOGFONT {
   char lfFaceName[LF_FACESIZE];
 };
 
+struct GLYPHMETRICS {
+  UINT gmBlackBoxX;
+  UINT gmBlackBoxY;
+  POINT gmptGlyphOrigin;
+  short gmCellIncX;
+  short gmCellIncY;
+};
+struct FIXED {
+  WORD fract;
+  short value;
+};
+struct MAT2 {
+  FIXED eM11, eM12, eM21, eM22;
+};
+constexpr UINT GGO_METRICS = 0;
+constexpr DWORD GDI_ERROR = 0xFFFFFFFF;
+
 struct TEXTMETRIC {
   LONG tmHeight;
   LONG tmAscent;
