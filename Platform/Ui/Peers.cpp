@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Platform/Core/Exception.h"
+#include "Platform/Ui/ControlPeers.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/ToolBar.h"
@@ -11,20 +12,10 @@
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxText.h"
+#include "Platform/Ui/WxPeer.h"
 
 namespace kv {
 namespace {
-
-// Runs an event's handling; an exception must not cross the toolkit's C frames.
-void Guarded(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const CException& e) {
-    std::fprintf(stderr, "Unhandled %s in a window message\n", e.what());
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "Unhandled exception in a window message: %s\n", e.what());
-  }
-}
 
 struct PaintScope {
   HWND hwnd;
@@ -32,214 +23,6 @@ struct PaintScope {
   CRect update;
 };
 thread_local std::vector<PaintScope> t_paints;
-
-UINT KeyCodeToVirtualKey(int code) {
-  if (code >= 'A' && code <= 'Z') return UINT(code);
-  if (code >= '0' && code <= '9') return UINT(code);
-  if (code >= WXK_F1 && code <= WXK_F12) return VK_F1 + UINT(code - WXK_F1);
-  if (code >= WXK_NUMPAD0 && code <= WXK_NUMPAD9) return VK_NUMPAD0 + UINT(code - WXK_NUMPAD0);
-  switch (code) {
-    case WXK_BACK: return VK_BACK;
-    case WXK_TAB: return VK_TAB;
-    case WXK_RETURN: case WXK_NUMPAD_ENTER: return VK_RETURN;
-    case WXK_ESCAPE: return VK_ESCAPE;
-    case WXK_SPACE: return VK_SPACE;
-    case WXK_DELETE: case WXK_NUMPAD_DELETE: return VK_DELETE;
-    case WXK_INSERT: case WXK_NUMPAD_INSERT: return VK_INSERT;
-    case WXK_SHIFT: return VK_SHIFT;
-    case WXK_CONTROL: return VK_CONTROL;
-    case WXK_ALT: return VK_MENU;
-    case WXK_LEFT: case WXK_NUMPAD_LEFT: return VK_LEFT;
-    case WXK_RIGHT: case WXK_NUMPAD_RIGHT: return VK_RIGHT;
-    case WXK_UP: case WXK_NUMPAD_UP: return VK_UP;
-    case WXK_DOWN: case WXK_NUMPAD_DOWN: return VK_DOWN;
-    case WXK_PAGEUP: case WXK_NUMPAD_PAGEUP: return VK_PRIOR;
-    case WXK_PAGEDOWN: case WXK_NUMPAD_PAGEDOWN: return VK_NEXT;
-    case WXK_HOME: case WXK_NUMPAD_HOME: return VK_HOME;
-    case WXK_END: case WXK_NUMPAD_END: return VK_END;
-    case WXK_MULTIPLY: case WXK_NUMPAD_MULTIPLY: return VK_MULTIPLY;
-    case WXK_ADD: case WXK_NUMPAD_ADD: return VK_ADD;
-    case WXK_SUBTRACT: case WXK_NUMPAD_SUBTRACT: return VK_SUBTRACT;
-    case WXK_DECIMAL: case WXK_NUMPAD_DECIMAL: return VK_DECIMAL;
-    case WXK_DIVIDE: case WXK_NUMPAD_DIVIDE: return VK_DIVIDE;
-    default: return UINT(code) & 0xFF;
-  }
-}
-
-WPARAM MouseFlags(const wxMouseState& m) {
-  WPARAM flags = 0;
-  if (m.LeftIsDown()) flags |= MK_LBUTTON;
-  if (m.RightIsDown()) flags |= MK_RBUTTON;
-  if (m.MiddleIsDown()) flags |= MK_MBUTTON;
-  if (m.ShiftDown()) flags |= MK_SHIFT;
-  if (m.ControlDown()) flags |= MK_CONTROL;
-  return flags;
-}
-
-LPARAM PointParam(int x, int y) { return MAKELPARAM(WORD(SHORT(x)), WORD(SHORT(y))); }
-
-// ---- the common peer -------------------------------------------------------------------------
-
-class WxPeer : public WindowPeer {
- public:
-  WxPeer(HWND hwnd, wxWindow* widget, bool topLevel) : m_hwnd(hwnd), m_widget(widget), m_topLevel(topLevel) {
-    m_widget->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
-      e.Skip();
-      Guarded([&] { FocusArrived(); });
-    });
-    m_widget->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
-      e.Skip();
-      Guarded([&] { FocusLeft(); });
-    });
-    m_widget->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
-      e.Skip();
-      Guarded([&] { Resized(); });
-    });
-    m_widget->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
-      e.Skip();
-      if (e.GetEventObject() != m_widget) return;
-      m_widgetGone = true;
-      if (m_released) delete this;
-    });
-  }
-
-  void Release() override {
-    m_hwnd = nullptr;
-    m_released = true;
-    if (m_widgetGone) delete this;
-  }
-
-  wxWindow* Widget() const override { return m_widget; }
-  HWND Handle() const { return m_hwnd; }
-
-  void SetRect(const CRect& r) override {
-    if (m_topLevel) {
-      m_widget->SetPosition(wxPoint(r.left, r.top));
-      m_widget->SetClientSize(wxSize(r.Width(), r.Height()));
-    } else {
-      m_widget->SetSize(r.left, r.top, r.Width(), r.Height());
-    }
-  }
-  CRect GetRect() const override {
-    const wxPoint p = m_widget->GetPosition();
-    const wxSize s = m_topLevel ? m_widget->GetClientSize() : m_widget->GetSize();
-    return CRect(p.x, p.y, p.x + s.x, p.y + s.y);
-  }
-  CRect GetClientRect() const override {
-    const wxSize s = m_widget->GetClientSize();
-    return CRect(0, 0, s.x, s.y);
-  }
-  CPoint ClientOrigin() const override {
-    const wxPoint p = m_widget->ClientToScreen(wxPoint(0, 0));
-    return CPoint(p.x, p.y);
-  }
-  void SetText(const CString& text) override { m_widget->SetLabel(ToWx(text)); }
-  bool GetText(CString&) const override { return false; }
-  void Show(bool show) override { m_widget->Show(show); }
-  void Enable(bool enable) override { m_widget->Enable(enable); }
-  void Invalidate(const CRect* r) override {
-    if (r) {
-      wxRect area(r->left, r->top, r->Width(), r->Height());
-      m_widget->RefreshRect(area);
-    } else {
-      m_widget->Refresh();
-    }
-  }
-  void Update() override { m_widget->Update(); }
-  void SetFocus() override {
-    if (!m_widget->HasFocus()) m_widget->SetFocus();
-  }
-  bool HasFocus() const override { return m_widget->HasFocus(); }
-  void SetFont(const char* face, int pointSize) override {
-    m_widget->SetFont(wxFont(wxFontInfo(pointSize > 0 ? pointSize : 8).FaceName(MapFontFace(face))));
-  }
-  void Destroy() override {
-    m_hwnd = nullptr;
-    if (m_widgetGone) return;
-    // A control may be destroyed from inside one of its own events (an editor closed when it
-    // loses the focus): the toolkit deletes it once that event is over.
-    if (!m_widget->IsTopLevel() && wxTheApp) {
-      m_widget->Hide();
-      wxTheApp->ScheduleForDestruction(m_widget);
-      return;
-    }
-    m_widget->Destroy();
-  }
-
- protected:
-  virtual void FocusArrived() {
-    if (!IsWindow(m_hwnd) || State().focus == m_hwnd) return;
-    const HWND previous = State().focus;
-    State().focus = m_hwnd;
-    if (previous) ::SendMessage(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(m_hwnd));
-    if (IsWindow(m_hwnd)) ::SendMessage(m_hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous));
-  }
-  virtual void FocusLeft() {}
-  void Resized() {
-    WindowRecord* record = FindRecord(m_hwnd);
-    if (!record) return;
-    record->rect = GetRect();
-    const CRect client = GetClientRect();
-    if (record->sentClientSize == client.Size()) return;
-    record->sentClientSize = client.Size();
-    ::SendMessage(m_hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(client.Width()), WORD(client.Height())));
-  }
-
-  HWND m_hwnd;
-  wxWindow* m_widget;
-  bool m_topLevel;
-  bool m_released = false;
-  bool m_widgetGone = false;
-};
-
-// ---- plain windows: every event becomes a message --------------------------------------------
-
-void ForwardInput(wxWindow* widget, WxPeer* peer) {
-  auto send = [peer](UINT message, WPARAM w, LPARAM l) {
-    Guarded([&] {
-      if (IsWindow(peer->Handle())) ::SendMessage(peer->Handle(), message, w, l);
-    });
-  };
-  auto mouse = [widget, send](UINT message) {
-    return [widget, send, message](wxMouseEvent& e) {
-      if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN) widget->SetFocus();
-      send(message, MouseFlags(e), PointParam(e.GetX(), e.GetY()));
-      e.Skip();
-    };
-  };
-  widget->Bind(wxEVT_MOTION, mouse(WM_MOUSEMOVE));
-  widget->Bind(wxEVT_LEFT_DOWN, mouse(WM_LBUTTONDOWN));
-  widget->Bind(wxEVT_LEFT_UP, mouse(WM_LBUTTONUP));
-  widget->Bind(wxEVT_LEFT_DCLICK, mouse(WM_LBUTTONDBLCLK));
-  widget->Bind(wxEVT_RIGHT_DOWN, mouse(WM_RBUTTONDOWN));
-  widget->Bind(wxEVT_RIGHT_DCLICK, mouse(WM_RBUTTONDBLCLK));
-  widget->Bind(wxEVT_MIDDLE_DOWN, mouse(WM_MBUTTONDOWN));
-  widget->Bind(wxEVT_MIDDLE_UP, mouse(WM_MBUTTONUP));
-  widget->Bind(wxEVT_MIDDLE_DCLICK, mouse(WM_MBUTTONDBLCLK));
-  widget->Bind(wxEVT_RIGHT_UP, [widget, send](wxMouseEvent& e) {
-    send(WM_RBUTTONUP, MouseFlags(e), PointParam(e.GetX(), e.GetY()));
-    const wxPoint screen = widget->ClientToScreen(e.GetPosition());
-    send(WM_CONTEXTMENU, 0, PointParam(screen.x, screen.y));
-  });
-  widget->Bind(wxEVT_MOUSEWHEEL, [widget, send](wxMouseEvent& e) {
-    const wxPoint screen = widget->ClientToScreen(e.GetPosition());
-    const int delta = e.GetWheelRotation() * WHEEL_DELTA / std::max(e.GetWheelDelta(), 1);
-    send(WM_MOUSEWHEEL, MAKEWPARAM(WORD(MouseFlags(e)), WORD(SHORT(delta))), PointParam(screen.x, screen.y));
-  });
-  widget->Bind(wxEVT_KEY_DOWN, [send](wxKeyEvent& e) {
-    send(e.AltDown() ? WM_SYSKEYDOWN : WM_KEYDOWN, KeyCodeToVirtualKey(e.GetKeyCode()), 1);
-    e.Skip();
-  });
-  widget->Bind(wxEVT_KEY_UP, [send](wxKeyEvent& e) {
-    send(e.AltDown() ? WM_SYSKEYUP : WM_KEYUP, KeyCodeToVirtualKey(e.GetKeyCode()), 1 | (3u << 30));
-    e.Skip();
-  });
-  widget->Bind(wxEVT_CHAR, [send](wxKeyEvent& e) {
-    const wxChar c = e.GetUnicodeKey();
-    if (c != WXK_NONE && c < 256) send(WM_CHAR, WPARAM(BYTE(CString::FromUtf8(wxString(c).utf8_string())[0])), 1);
-    e.Skip();
-  });
-}
 
 class CanvasWindow : public wxWindow {
  public:
@@ -685,138 +468,6 @@ class TabPeer : public WxPeer {
   bool m_refreshing = false;
 };
 
-wxColour ToColour(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
-wxImageList* ToWxImages(const CImageList* images) {
-  if (!images || images->GetImageCount() == 0) return nullptr;
-  const CSize size = images->GetImageSize();
-  auto* list = new wxImageList(size.cx, size.cy, true, images->GetImageCount());
-  for (int i = 0; i < images->GetImageCount(); ++i) {
-    wxImage image(size.cx, size.cy);
-    image.InitAlpha();
-    const std::vector<DWORD>& pixels = images->Image(i);
-    for (int y = 0; y < size.cy; ++y)
-      for (int x = 0; x < size.cx; ++x) {
-        const DWORD p = pixels[std::size_t(y * size.cx + x)];
-        image.SetRGB(x, y, BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
-        image.SetAlpha(x, y, BYTE(p >> 24));
-      }
-    list->Add(wxBitmap(image));
-  }
-  return list;
-}
-
-// The list view on the toolkit's list: the layer keeps items and states, the widget shows them.
-class ListViewPeer : public WxPeer {
- public:
-  ListViewPeer(HWND hwnd, wxListCtrl* list) : WxPeer(hwnd, list, false), m_list(list) {
-    auto selection = [this](wxListEvent& e, bool selected) {
-      Guarded([&] {
-        if (m_refreshing || !IsWindow(m_hwnd)) return;
-        ChangeListItemState(m_hwnd, int(e.GetIndex()), selected ? LVIS_SELECTED | LVIS_FOCUSED : 0,
-                            selected ? LVIS_SELECTED | LVIS_FOCUSED : LVIS_SELECTED);
-      });
-    };
-    list->Bind(wxEVT_LIST_ITEM_SELECTED, [selection](wxListEvent& e) { selection(e, true); });
-    list->Bind(wxEVT_LIST_ITEM_DESELECTED, [selection](wxListEvent& e) { selection(e, false); });
-    auto checked = [this](wxListEvent& e, bool on) {
-      Guarded([&] {
-        if (m_refreshing || !IsWindow(m_hwnd)) return;
-        ChangeListItemState(m_hwnd, int(e.GetIndex()), (on ? 2u : 1u) << 12, LVIS_STATEIMAGEMASK);
-      });
-    };
-    list->Bind(wxEVT_LIST_ITEM_CHECKED, [checked](wxListEvent& e) { checked(e, true); });
-    list->Bind(wxEVT_LIST_ITEM_UNCHECKED, [checked](wxListEvent& e) { checked(e, false); });
-    auto notify = [this](wxListEvent& e, UINT code) {
-      Guarded([&] {
-        if (!IsWindow(m_hwnd)) return;
-        NMLISTVIEW n{};
-        n.hdr.code = code;
-        n.iItem = int(e.GetIndex());
-        n.iSubItem = code == LVN_COLUMNCLICK ? e.GetColumn() : 0;
-        n.ptAction = POINT{e.GetPoint().x, e.GetPoint().y};
-        NotifyParent(m_hwnd, n.hdr);
-      });
-    };
-    list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [notify](wxListEvent& e) { notify(e, NM_DBLCLK); });
-    list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [notify](wxListEvent& e) { notify(e, NM_RCLICK); });
-    list->Bind(wxEVT_LIST_COL_CLICK, [notify](wxListEvent& e) { notify(e, LVN_COLUMNCLICK); });
-    list->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, [this](wxListEvent& e) {
-      Guarded([&] {
-        NMLVDISPINFO info{};
-        info.hdr.code = LVN_BEGINLABELEDIT;
-        info.item.iItem = int(e.GetIndex());
-        if (IsWindow(m_hwnd) && NotifyParent(m_hwnd, info.hdr)) e.Veto();  // TRUE refuses the edit
-      });
-    });
-    list->Bind(wxEVT_LIST_END_LABEL_EDIT, [this](wxListEvent& e) {
-      // The parent decides; the list keeps its own label until told otherwise.
-      e.Veto();
-      Guarded([&] {
-        if (!IsWindow(m_hwnd)) return;
-        CString text = FromWx(e.GetLabel());
-        NMLVDISPINFO info{};
-        info.hdr.code = LVN_ENDLABELEDIT;
-        info.item.iItem = int(e.GetIndex());
-        info.item.mask = LVIF_TEXT;
-        info.item.pszText = e.IsEditCancelled() ? nullptr : text.GetBuffer();
-        if (NotifyParent(m_hwnd, info.hdr) && info.item.pszText) {
-          static_cast<CListCtrl*>(CWnd::FromHandle(m_hwnd))->SetItemText(info.item.iItem, 0, text);
-        }
-      });
-    });
-    Refresh();
-  }
-  ~ListViewPeer() override {
-    delete m_normal;
-    delete m_small;
-  }
-  void Refresh() override {
-    if (!IsWindow(m_hwnd)) return;
-    m_refreshing = true;
-    const ListViewData& data = ListViewStateOf(m_hwnd);
-    m_list->Freeze();
-    m_list->ClearAll();
-    if (data.extendedStyle & LVS_EX_CHECKBOXES) m_list->EnableCheckBoxes(true);
-    delete m_normal;
-    delete m_small;
-    m_normal = ToWxImages(data.images[LVSIL_NORMAL]);
-    m_small = ToWxImages(data.images[LVSIL_SMALL]);
-    m_list->SetImageList(m_normal, wxIMAGE_LIST_NORMAL);
-    m_list->SetImageList(m_small, wxIMAGE_LIST_SMALL);
-    for (std::size_t c = 0; c < data.columns.size(); ++c) {
-      const ListViewColumn& column = data.columns[c];
-      const wxListColumnFormat format = column.format == LVCFMT_RIGHT    ? wxLIST_FORMAT_RIGHT
-                                        : column.format == LVCFMT_CENTER ? wxLIST_FORMAT_CENTRE
-                                                                         : wxLIST_FORMAT_LEFT;
-      m_list->InsertColumn(long(c), ToWx(column.heading), format, column.width);
-    }
-    if (data.background != CLR_DEFAULT) m_list->SetBackgroundColour(ToColour(data.background));
-    if (data.textColor != CLR_DEFAULT) m_list->SetTextColour(ToColour(data.textColor));
-    for (std::size_t i = 0; i < data.items.size(); ++i) {
-      const ListViewItem& item = data.items[i];
-      m_list->InsertItem(long(i), item.texts.empty() ? wxString() : ToWx(item.texts[0]), item.image);
-      if (m_list->InReportView())
-        for (std::size_t c = 1; c < item.texts.size() && c < data.columns.size(); ++c)
-          m_list->SetItem(long(i), int(c), ToWx(item.texts[c]));
-      if (item.state & LVIS_SELECTED) m_list->SetItemState(long(i), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-      if (item.state & LVIS_FOCUSED) m_list->SetItemState(long(i), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
-      if (data.extendedStyle & LVS_EX_CHECKBOXES) m_list->CheckItem(long(i), ((item.state >> 12) & 0xF) == 2);
-      if (item.text != CLR_DEFAULT) m_list->SetItemTextColour(long(i), ToColour(item.text));
-      const COLORREF back = item.background != CLR_DEFAULT ? item.background : data.textBackground;
-      if (back != CLR_DEFAULT && back != CLR_NONE) m_list->SetItemBackgroundColour(long(i), ToColour(back));
-    }
-    m_list->Thaw();
-    m_refreshing = false;
-  }
-
- private:
-  wxListCtrl* m_list;
-  wxImageList* m_normal = nullptr;
-  wxImageList* m_small = nullptr;
-  bool m_refreshing = false;
-};
-
 // The tree view on the toolkit's tree (its root hidden, so the layer's roots show as roots).
 class TreeViewPeer : public WxPeer {
  public:
@@ -1026,21 +677,7 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
   }
   if (cls.CompareNoCase(UPDOWN_CLASS) == 0)
     return std::make_unique<SpinPeer>(hwnd, new SpinArrows(parent, at, size, (style & UDS_HORZ) != 0));
-  if (cls.CompareNoCase(WC_LISTVIEW) == 0) {
-    long flags = wxBORDER_SUNKEN;
-    switch (style & LVS_TYPEMASK) {
-      case LVS_REPORT: flags |= wxLC_REPORT; break;
-      case LVS_SMALLICON: flags |= wxLC_SMALL_ICON; break;
-      case LVS_LIST: flags |= wxLC_LIST; break;
-      default: flags |= wxLC_ICON; break;
-    }
-    if (style & LVS_SINGLESEL) flags |= wxLC_SINGLE_SEL;
-    if (style & LVS_EDITLABELS) flags |= wxLC_EDIT_LABELS;
-    if (style & LVS_NOCOLUMNHEADER) flags |= wxLC_NO_HEADER;
-    if ((style & LVS_TYPEMASK) == LVS_REPORT && (ListViewStateOf(hwnd).extendedStyle & LVS_EX_GRIDLINES))
-      flags |= wxLC_HRULES | wxLC_VRULES;
-    return std::make_unique<ListViewPeer>(hwnd, new wxListCtrl(parent, wxID_ANY, at, size, flags));
-  }
+  if (cls.CompareNoCase(WC_LISTVIEW) == 0) return MakeListViewPeer(hwnd, r, parent);
   if (cls.CompareNoCase(WC_TREEVIEW) == 0) {
     long flags = wxBORDER_SUNKEN | wxTR_HIDE_ROOT | wxTR_SINGLE;
     flags |= (style & TVS_HASBUTTONS) ? wxTR_HAS_BUTTONS : wxTR_NO_BUTTONS;

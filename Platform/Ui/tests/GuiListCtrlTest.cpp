@@ -9,6 +9,7 @@
 #include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/WxText.h"
 
 namespace {
 
@@ -67,6 +68,65 @@ TEST(GuiListCtrlTest, TheWidgetShowsTheItemsAndReportsPicks) {
   const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
   std::filesystem::create_directories(folder);
   EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, (folder / "list_report.png").string()));
+  frame.DestroyWindow();
+}
+
+// The widget shows exactly what the layer holds, row by row and column by column.
+void ExpectWidgetShows(const CListCtrl& list) {
+  auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
+  ASSERT_NE(widget, nullptr);
+  ASSERT_EQ(widget->GetItemCount(), list.GetItemCount());
+  for (int row = 0; row < list.GetItemCount(); ++row)
+    for (int column = 0; column < list.GetColumnCount(); ++column)
+      ASSERT_EQ(kv::FromWx(widget->GetItemText(row, column)), list.GetItemText(row, column)) << row << "," << column;
+}
+
+CString Text(const char* format, int a, int b = 0) {
+  CString text;
+  text.Format(format, a, b);
+  return text;
+}
+
+int CompareDescending(LPARAM first, LPARAM second, LPARAM) { return int(second) - int(first); }
+
+TEST(GuiListCtrlTest, ChangesToALongListReachOnlyTheRowsTheyTouch) {
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Elementos", WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 440), nullptr, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 600, 400), &frame, 1135));
+  for (int c = 0; c < 5; ++c) list.InsertColumn(c, Text("Columna %d", c), LVCFMT_LEFT, 110);
+  for (int row = 0; row < 150; ++row) {
+    list.InsertItem(row, Text("Elemento %03d", row));
+    list.SetItemData(row, DWORD_PTR(row));
+    for (int c = 1; c < 5; ++c) list.SetItemText(row, c, Text("%d.%d", row, c));
+  }
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(50);
+  ExpectWidgetShows(list);
+  auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
+  // A mark only the widget knows: it survives as long as the rows are not built again.
+  widget->SetItemData(0, 4242);
+
+  list.InsertItem(75, "Nuevo");
+  list.SetItemText(75, 2, "insertado");
+  ExpectWidgetShows(list);
+  list.DeleteItem(10);
+  ExpectWidgetShows(list);
+  list.SetItemText(100, 3, "cambiado");
+  list.SetItemColors(100, RGB(255, 0, 0), CLR_DEFAULT);
+  list.SetItemState(120, LVIS_SELECTED, LVIS_SELECTED);
+  ExpectWidgetShows(list);
+  EXPECT_EQ(widget->GetItemData(0), 4242u);
+  EXPECT_EQ(widget->GetItemTextColour(100), wxColour(255, 0, 0));
+  EXPECT_EQ(widget->GetItemState(120, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+  list.SetItemColors(100, CLR_DEFAULT, CLR_DEFAULT);
+  EXPECT_EQ(widget->GetItemTextColour(100), widget->GetTextColour());
+
+  list.SortItems(CompareDescending, 0);
+  ExpectWidgetShows(list);
+  EXPECT_EQ(list.GetItemText(0, 0), "Elemento 149");
+  list.DeleteAllItems();
+  ExpectWidgetShows(list);
   frame.DestroyWindow();
 }
 

@@ -1,0 +1,226 @@
+// The list view on the toolkit's list: the layer keeps items and states, the widget shows them.
+#include <algorithm>
+
+#include "Platform/Ui/ControlPeers.h"
+#include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/WxPeer.h"
+
+namespace kv {
+namespace {
+
+class ListViewPeer : public WxPeer {
+ public:
+  ListViewPeer(HWND hwnd, wxListCtrl* list) : WxPeer(hwnd, list, false), m_list(list) {
+    auto selection = [this](wxListEvent& e, bool selected) {
+      Guarded([&] {
+        if (m_refreshing || !IsWindow(m_hwnd)) return;
+        ChangeListItemState(m_hwnd, int(e.GetIndex()), selected ? LVIS_SELECTED | LVIS_FOCUSED : 0,
+                            selected ? LVIS_SELECTED | LVIS_FOCUSED : LVIS_SELECTED);
+      });
+    };
+    list->Bind(wxEVT_LIST_ITEM_SELECTED, [selection](wxListEvent& e) { selection(e, true); });
+    list->Bind(wxEVT_LIST_ITEM_DESELECTED, [selection](wxListEvent& e) { selection(e, false); });
+    auto checked = [this](wxListEvent& e, bool on) {
+      Guarded([&] {
+        if (m_refreshing || !IsWindow(m_hwnd)) return;
+        ChangeListItemState(m_hwnd, int(e.GetIndex()), (on ? 2u : 1u) << 12, LVIS_STATEIMAGEMASK);
+      });
+    };
+    list->Bind(wxEVT_LIST_ITEM_CHECKED, [checked](wxListEvent& e) { checked(e, true); });
+    list->Bind(wxEVT_LIST_ITEM_UNCHECKED, [checked](wxListEvent& e) { checked(e, false); });
+    auto notify = [this](wxListEvent& e, UINT code) {
+      Guarded([&] {
+        if (!IsWindow(m_hwnd)) return;
+        NMLISTVIEW n{};
+        n.hdr.code = code;
+        n.iItem = int(e.GetIndex());
+        n.iSubItem = code == LVN_COLUMNCLICK ? e.GetColumn() : 0;
+        n.ptAction = POINT{e.GetPoint().x, e.GetPoint().y};
+        NotifyParent(m_hwnd, n.hdr);
+      });
+    };
+    list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [notify](wxListEvent& e) { notify(e, NM_DBLCLK); });
+    list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [notify](wxListEvent& e) { notify(e, NM_RCLICK); });
+    list->Bind(wxEVT_LIST_COL_CLICK, [notify](wxListEvent& e) { notify(e, LVN_COLUMNCLICK); });
+    list->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, [this](wxListEvent& e) {
+      Guarded([&] {
+        NMLVDISPINFO info{};
+        info.hdr.code = LVN_BEGINLABELEDIT;
+        info.item.iItem = int(e.GetIndex());
+        if (IsWindow(m_hwnd) && NotifyParent(m_hwnd, info.hdr)) e.Veto();  // TRUE refuses the edit
+      });
+    });
+    list->Bind(wxEVT_LIST_END_LABEL_EDIT, [this](wxListEvent& e) {
+      // The parent decides; the list keeps its own label until told otherwise.
+      e.Veto();
+      Guarded([&] {
+        if (!IsWindow(m_hwnd)) return;
+        CString text = FromWx(e.GetLabel());
+        NMLVDISPINFO info{};
+        info.hdr.code = LVN_ENDLABELEDIT;
+        info.item.iItem = int(e.GetIndex());
+        info.item.mask = LVIF_TEXT;
+        info.item.pszText = e.IsEditCancelled() ? nullptr : text.GetBuffer();
+        if (NotifyParent(m_hwnd, info.hdr) && info.item.pszText) {
+          static_cast<CListCtrl*>(CWnd::FromHandle(m_hwnd))->SetItemText(info.item.iItem, 0, text);
+        }
+      });
+    });
+    Refresh();
+  }
+  ~ListViewPeer() override {
+    delete m_normal;
+    delete m_small;
+  }
+
+  // Changes only what differs from what the widget shows: rebuilding a list of a few hundred rows
+  // on every item change is slow on the toolkit.
+  void Refresh() override {
+    if (!IsWindow(m_hwnd)) return;
+    m_refreshing = true;
+    const ListViewData& data = ListViewStateOf(m_hwnd);
+    if (!m_built || NeedsRebuild(data)) Rebuild(data);
+    else ShowChanges(data);
+    m_refreshing = false;
+  }
+
+ private:
+  struct ShownLook {
+    DWORD extendedStyle = 0;
+    const CImageList* images[2] = {nullptr, nullptr};
+    int imageCounts[2] = {0, 0};
+    COLORREF background = CLR_DEFAULT;
+    COLORREF textColor = CLR_DEFAULT;
+    COLORREF textBackground = CLR_DEFAULT;
+    bool operator==(const ShownLook&) const = default;
+  };
+
+  static ShownLook LookOf(const ListViewData& data) {
+    ShownLook look;
+    look.extendedStyle = data.extendedStyle;
+    for (int kind : {LVSIL_NORMAL, LVSIL_SMALL}) {
+      look.images[kind] = data.images[kind];
+      look.imageCounts[kind] = data.images[kind] ? data.images[kind]->GetImageCount() : 0;
+    }
+    look.background = data.background;
+    look.textColor = data.textColor;
+    look.textBackground = data.textBackground;
+    return look;
+  }
+
+  static bool SameItem(const ListViewItem& a, const ListViewItem& b) {
+    return a.texts == b.texts && a.image == b.image && a.state == b.state && a.text == b.text &&
+           a.background == b.background;
+  }
+
+  bool NeedsRebuild(const ListViewData& data) const {
+    if (!(LookOf(data) == m_look) || data.columns.size() != m_columns.size()) return true;
+    for (std::size_t c = 0; c < data.columns.size(); ++c)
+      if (data.columns[c].heading != m_columns[c].heading || data.columns[c].format != m_columns[c].format) return true;
+    return false;
+  }
+
+  void Rebuild(const ListViewData& data) {
+    m_list->Freeze();
+    m_list->ClearAll();
+    if (data.extendedStyle & LVS_EX_CHECKBOXES) m_list->EnableCheckBoxes(true);
+    delete m_normal;
+    delete m_small;
+    m_normal = ToWxImages(data.images[LVSIL_NORMAL]);
+    m_small = ToWxImages(data.images[LVSIL_SMALL]);
+    m_list->SetImageList(m_normal, wxIMAGE_LIST_NORMAL);
+    m_list->SetImageList(m_small, wxIMAGE_LIST_SMALL);
+    for (std::size_t c = 0; c < data.columns.size(); ++c) {
+      const ListViewColumn& column = data.columns[c];
+      const wxListColumnFormat format = column.format == LVCFMT_RIGHT    ? wxLIST_FORMAT_RIGHT
+                                        : column.format == LVCFMT_CENTER ? wxLIST_FORMAT_CENTRE
+                                                                         : wxLIST_FORMAT_LEFT;
+      m_list->InsertColumn(long(c), ToWx(column.heading), format, column.width);
+    }
+    if (data.background != CLR_DEFAULT) m_list->SetBackgroundColour(ToColour(data.background));
+    if (data.textColor != CLR_DEFAULT) m_list->SetTextColour(ToColour(data.textColor));
+    for (std::size_t i = 0; i < data.items.size(); ++i) ShowItem(long(i), data, data.items[i], nullptr);
+    m_list->Thaw();
+    m_look = LookOf(data);
+    m_columns = data.columns;
+    m_items = data.items;
+    m_built = true;
+  }
+
+  // The items that differ lie between an unchanged head and an unchanged tail: one inserted, deleted
+  // or edited item touches one row of the widget.
+  void ShowChanges(const ListViewData& data) {
+    for (std::size_t c = 0; c < data.columns.size(); ++c)
+      if (data.columns[c].width != m_columns[c].width) m_list->SetColumnWidth(int(c), data.columns[c].width);
+    m_columns = data.columns;
+    const std::vector<ListViewItem>& now = data.items;
+    const std::size_t shared = std::min(now.size(), m_items.size());
+    std::size_t head = 0;
+    while (head < shared && SameItem(now[head], m_items[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < shared - head && SameItem(now[now.size() - 1 - tail], m_items[m_items.size() - 1 - tail])) ++tail;
+    const std::size_t oldEnd = m_items.size() - tail, newEnd = now.size() - tail;
+    const std::size_t common = std::min(oldEnd, newEnd);
+    for (std::size_t i = head; i < common; ++i) ShowItem(long(i), data, now[i], &m_items[i]);
+    for (std::size_t i = common; i < newEnd; ++i) ShowItem(long(i), data, now[i], nullptr);
+    for (std::size_t i = oldEnd; i > common; --i) m_list->DeleteItem(long(common));
+    m_items = now;
+  }
+
+  // Shows one item at a row; before is what the row showed (null for a new row).
+  void ShowItem(long row, const ListViewData& data, const ListViewItem& item, const ListViewItem* before) {
+    auto textOf = [](const ListViewItem& i, std::size_t c) { return c < i.texts.size() ? i.texts[c] : CString(); };
+    if (!before) {
+      m_list->InsertItem(row, ToWx(textOf(item, 0)), item.image);
+    } else {
+      if (textOf(item, 0) != textOf(*before, 0)) m_list->SetItemText(row, ToWx(textOf(item, 0)));
+      if (item.image != before->image) m_list->SetItemImage(row, item.image);
+    }
+    if (m_list->InReportView())
+      for (std::size_t c = 1; c < data.columns.size(); ++c)
+        if (!before ? !textOf(item, c).IsEmpty() : textOf(item, c) != textOf(*before, c))
+          m_list->SetItem(row, int(c), ToWx(textOf(item, c)));
+    if (!before || item.state != before->state) {
+      m_list->SetItemState(row, (item.state & LVIS_SELECTED) ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+      m_list->SetItemState(row, (item.state & LVIS_FOCUSED) ? wxLIST_STATE_FOCUSED : 0, wxLIST_STATE_FOCUSED);
+      if (data.extendedStyle & LVS_EX_CHECKBOXES) m_list->CheckItem(row, ((item.state >> 12) & 0xF) == 2);
+    }
+    if (!before ? item.text != CLR_DEFAULT : item.text != before->text)
+      m_list->SetItemTextColour(row, item.text != CLR_DEFAULT ? ToColour(item.text) : m_list->GetTextColour());
+    const COLORREF back = item.background != CLR_DEFAULT ? item.background : data.textBackground;
+    const bool hasBack = back != CLR_DEFAULT && back != CLR_NONE;
+    if (!before ? hasBack : item.background != before->background)
+      m_list->SetItemBackgroundColour(row, hasBack ? ToColour(back) : m_list->GetBackgroundColour());
+  }
+
+  wxListCtrl* m_list;
+  wxImageList* m_normal = nullptr;
+  wxImageList* m_small = nullptr;
+  bool m_refreshing = false;
+  bool m_built = false;
+  ShownLook m_look;
+  std::vector<ListViewColumn> m_columns;
+  std::vector<ListViewItem> m_items;  // what the widget shows
+};
+
+}  // namespace
+
+std::unique_ptr<WindowPeer> MakeListViewPeer(HWND hwnd, const WindowRecord& r, wxWindow* parent) {
+  const DWORD style = r.style;
+  long flags = wxBORDER_SUNKEN;
+  switch (style & LVS_TYPEMASK) {
+    case LVS_REPORT: flags |= wxLC_REPORT; break;
+    case LVS_SMALLICON: flags |= wxLC_SMALL_ICON; break;
+    case LVS_LIST: flags |= wxLC_LIST; break;
+    default: flags |= wxLC_ICON; break;
+  }
+  if (style & LVS_SINGLESEL) flags |= wxLC_SINGLE_SEL;
+  if (style & LVS_EDITLABELS) flags |= wxLC_EDIT_LABELS;
+  if (style & LVS_NOCOLUMNHEADER) flags |= wxLC_NO_HEADER;
+  if ((style & LVS_TYPEMASK) == LVS_REPORT && (ListViewStateOf(hwnd).extendedStyle & LVS_EX_GRIDLINES))
+    flags |= wxLC_HRULES | wxLC_VRULES;
+  auto* list = new wxListCtrl(parent, wxID_ANY, wxPoint(r.rect.left, r.rect.top), wxSize(r.rect.Width(), r.rect.Height()), flags);
+  return std::make_unique<ListViewPeer>(hwnd, list);
+}
+
+}  // namespace kv

@@ -1,0 +1,137 @@
+#include "Platform/Ui/WxPeer.h"
+
+#include <algorithm>
+
+#include "Platform/Core/Exception.h"
+#include "Platform/Ui/ListCtrl.h"
+
+namespace kv {
+
+UINT KeyCodeToVirtualKey(int code) {
+  if (code >= 'A' && code <= 'Z') return UINT(code);
+  if (code >= '0' && code <= '9') return UINT(code);
+  if (code >= WXK_F1 && code <= WXK_F12) return VK_F1 + UINT(code - WXK_F1);
+  if (code >= WXK_NUMPAD0 && code <= WXK_NUMPAD9) return VK_NUMPAD0 + UINT(code - WXK_NUMPAD0);
+  switch (code) {
+    case WXK_BACK: return VK_BACK;
+    case WXK_TAB: return VK_TAB;
+    case WXK_RETURN: case WXK_NUMPAD_ENTER: return VK_RETURN;
+    case WXK_ESCAPE: return VK_ESCAPE;
+    case WXK_SPACE: return VK_SPACE;
+    case WXK_DELETE: case WXK_NUMPAD_DELETE: return VK_DELETE;
+    case WXK_INSERT: case WXK_NUMPAD_INSERT: return VK_INSERT;
+    case WXK_SHIFT: return VK_SHIFT;
+    case WXK_CONTROL: return VK_CONTROL;
+    case WXK_ALT: return VK_MENU;
+    case WXK_LEFT: case WXK_NUMPAD_LEFT: return VK_LEFT;
+    case WXK_RIGHT: case WXK_NUMPAD_RIGHT: return VK_RIGHT;
+    case WXK_UP: case WXK_NUMPAD_UP: return VK_UP;
+    case WXK_DOWN: case WXK_NUMPAD_DOWN: return VK_DOWN;
+    case WXK_PAGEUP: case WXK_NUMPAD_PAGEUP: return VK_PRIOR;
+    case WXK_PAGEDOWN: case WXK_NUMPAD_PAGEDOWN: return VK_NEXT;
+    case WXK_HOME: case WXK_NUMPAD_HOME: return VK_HOME;
+    case WXK_END: case WXK_NUMPAD_END: return VK_END;
+    case WXK_MULTIPLY: case WXK_NUMPAD_MULTIPLY: return VK_MULTIPLY;
+    case WXK_ADD: case WXK_NUMPAD_ADD: return VK_ADD;
+    case WXK_SUBTRACT: case WXK_NUMPAD_SUBTRACT: return VK_SUBTRACT;
+    case WXK_DECIMAL: case WXK_NUMPAD_DECIMAL: return VK_DECIMAL;
+    case WXK_DIVIDE: case WXK_NUMPAD_DIVIDE: return VK_DIVIDE;
+    default: return UINT(code) & 0xFF;
+  }
+}
+
+namespace {
+
+WPARAM MouseFlags(const wxMouseState& m) {
+  WPARAM flags = 0;
+  if (m.LeftIsDown()) flags |= MK_LBUTTON;
+  if (m.RightIsDown()) flags |= MK_RBUTTON;
+  if (m.MiddleIsDown()) flags |= MK_MBUTTON;
+  if (m.ShiftDown()) flags |= MK_SHIFT;
+  if (m.ControlDown()) flags |= MK_CONTROL;
+  return flags;
+}
+
+LPARAM PointParam(int x, int y) { return MAKELPARAM(WORD(SHORT(x)), WORD(SHORT(y))); }
+
+}  // namespace
+
+void Guarded(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const CException& e) {
+    std::fprintf(stderr, "Unhandled %s in a window message\n", e.what());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Unhandled exception in a window message: %s\n", e.what());
+  }
+}
+
+wxColour ToColour(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+wxImageList* ToWxImages(const CImageList* images) {
+  if (!images || images->GetImageCount() == 0) return nullptr;
+  const CSize size = images->GetImageSize();
+  auto* list = new wxImageList(size.cx, size.cy, true, images->GetImageCount());
+  for (int i = 0; i < images->GetImageCount(); ++i) {
+    wxImage image(size.cx, size.cy);
+    image.InitAlpha();
+    const std::vector<DWORD>& pixels = images->Image(i);
+    for (int y = 0; y < size.cy; ++y)
+      for (int x = 0; x < size.cx; ++x) {
+        const DWORD p = pixels[std::size_t(y * size.cx + x)];
+        image.SetRGB(x, y, BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
+        image.SetAlpha(x, y, BYTE(p >> 24));
+      }
+    list->Add(wxBitmap(image));
+  }
+  return list;
+}
+
+void ForwardInput(wxWindow* widget, WxPeer* peer) {
+  auto send = [peer](UINT message, WPARAM w, LPARAM l) {
+    Guarded([&] {
+      if (IsWindow(peer->Handle())) ::SendMessage(peer->Handle(), message, w, l);
+    });
+  };
+  auto mouse = [widget, send](UINT message) {
+    return [widget, send, message](wxMouseEvent& e) {
+      if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN) widget->SetFocus();
+      send(message, MouseFlags(e), PointParam(e.GetX(), e.GetY()));
+      e.Skip();
+    };
+  };
+  widget->Bind(wxEVT_MOTION, mouse(WM_MOUSEMOVE));
+  widget->Bind(wxEVT_LEFT_DOWN, mouse(WM_LBUTTONDOWN));
+  widget->Bind(wxEVT_LEFT_UP, mouse(WM_LBUTTONUP));
+  widget->Bind(wxEVT_LEFT_DCLICK, mouse(WM_LBUTTONDBLCLK));
+  widget->Bind(wxEVT_RIGHT_DOWN, mouse(WM_RBUTTONDOWN));
+  widget->Bind(wxEVT_RIGHT_DCLICK, mouse(WM_RBUTTONDBLCLK));
+  widget->Bind(wxEVT_MIDDLE_DOWN, mouse(WM_MBUTTONDOWN));
+  widget->Bind(wxEVT_MIDDLE_UP, mouse(WM_MBUTTONUP));
+  widget->Bind(wxEVT_MIDDLE_DCLICK, mouse(WM_MBUTTONDBLCLK));
+  widget->Bind(wxEVT_RIGHT_UP, [widget, send](wxMouseEvent& e) {
+    send(WM_RBUTTONUP, MouseFlags(e), PointParam(e.GetX(), e.GetY()));
+    const wxPoint screen = widget->ClientToScreen(e.GetPosition());
+    send(WM_CONTEXTMENU, 0, PointParam(screen.x, screen.y));
+  });
+  widget->Bind(wxEVT_MOUSEWHEEL, [widget, send](wxMouseEvent& e) {
+    const wxPoint screen = widget->ClientToScreen(e.GetPosition());
+    const int delta = e.GetWheelRotation() * WHEEL_DELTA / std::max(e.GetWheelDelta(), 1);
+    send(WM_MOUSEWHEEL, MAKEWPARAM(WORD(MouseFlags(e)), WORD(SHORT(delta))), PointParam(screen.x, screen.y));
+  });
+  widget->Bind(wxEVT_KEY_DOWN, [send](wxKeyEvent& e) {
+    send(e.AltDown() ? WM_SYSKEYDOWN : WM_KEYDOWN, KeyCodeToVirtualKey(e.GetKeyCode()), 1);
+    e.Skip();
+  });
+  widget->Bind(wxEVT_KEY_UP, [send](wxKeyEvent& e) {
+    send(e.AltDown() ? WM_SYSKEYUP : WM_KEYUP, KeyCodeToVirtualKey(e.GetKeyCode()), 1 | (3u << 30));
+    e.Skip();
+  });
+  widget->Bind(wxEVT_CHAR, [send](wxKeyEvent& e) {
+    const wxChar c = e.GetUnicodeKey();
+    if (c != WXK_NONE && c < 256) send(WM_CHAR, WPARAM(BYTE(CString::FromUtf8(wxString(c).utf8_string())[0])), 1);
+    e.Skip();
+  });
+}
+
+}  // namespace kv
