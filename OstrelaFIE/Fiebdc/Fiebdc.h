@@ -37,13 +37,14 @@ class Coleccion {
   // Adds the record under key and makes it current; a key already held discards it and leaves
   // no current record.
   T* Anade(const CString& key, std::unique_ptr<T> record) {
-    auto [where, added] = m_records.try_emplace(key, std::move(record));
+    auto [where, added] = Sitio(key);
+    if (added) where->second = std::move(record);
     actual = added ? where->second.get() : nullptr;
     return actual;
   }
   // Puts the record under key in place of any held one, and makes it current.
   T* Reemplaza(const CString& key, std::unique_ptr<T> record) {
-    auto& slot = m_records[key];
+    auto& slot = Sitio(key).first->second;
     if (slot.get() == actual) actual = nullptr;
     slot = std::move(record);
     actual = slot.get();
@@ -89,6 +90,15 @@ class Coleccion {
 
  private:
   enum class Paseo { ninguno, antes, en };
+
+  // The entry of key, made empty when there was none (then true). Files mostly list codes in
+  // order, so a key after the last one goes to the end without a search.
+  std::pair<typename Mapa::iterator, bool> Sitio(const CString& key) {
+    if (m_records.empty() || m_records.rbegin()->first < key)
+      return {m_records.emplace_hint(m_records.end(), key, nullptr), true};
+    return m_records.try_emplace(key);
+  }
+
   Mapa m_records;
   Paseo m_walk = Paseo::ninguno;
   CString m_last;

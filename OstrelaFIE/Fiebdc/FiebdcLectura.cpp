@@ -9,6 +9,12 @@
 
 using namespace fie;
 
+// Position of c in data from "from" to "to", or "to" when it is not there.
+static std::size_t Busca(const char* data, std::size_t from, std::size_t to, char c) {
+  const void* found = std::memchr(data + from, c, to - from);
+  return found ? std::size_t(static_cast<const char*>(found) - data) : to;
+}
+
 // Removes the spaces, tabs and CR LF pairs that touch a "|" or a "\\", in place and in one pass.
 // Applying the four groups of replacements in turn until none applies removes exactly the runs
 // of those blanks right before and right after a separator, which is what this does.
@@ -17,9 +23,11 @@ void CFiebdc::NormalizaSeparadores(std::string& text) {
   const std::size_t size = text.size();
   std::size_t read = 0;
   std::size_t write = 0;
+  // The next "|" is kept until it is passed, so a field of many "\\" is searched once.
+  std::size_t bar = Busca(data, 0, size, '|');
   while (read < size) {
-    std::size_t sep = read;
-    while (sep < size && data[sep] != '|' && data[sep] != '\\') ++sep;
+    if (bar < read) bar = Busca(data, read, size, '|');
+    std::size_t sep = Busca(data, read, bar, '\\');
     if (write != read) std::memmove(data + write, data + read, sep - read);
     write += sep - read;
     if (sep == size) break;

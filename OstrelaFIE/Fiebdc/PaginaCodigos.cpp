@@ -53,6 +53,10 @@ const Tablas& Tabla437() {
 }
 
 void Convierte(std::string& text, const unsigned char* table) {
+  // Bytes below 0x80 are the same in every page, so a text without others is left as it is.
+  unsigned char bits = 0;
+  for (char c : text) bits |= (unsigned char)c;
+  if (bits < 0x80) return;
   for (char& c : text) c = char(table[(unsigned char)c]);
 }
 
@@ -63,7 +67,6 @@ const PaginaOem* PaginaDeJuego(const CString& juego) {
   if (juego == "437") return &Tabla437().page;
   return &Tabla850().page;
 }
-
 
 void OemAAnsi(std::string& text, const PaginaOem& page) { Convierte(text, page.aAnsi); }
 void AnsiAOem(std::string& text, const PaginaOem& page) { Convierte(text, page.aOem); }

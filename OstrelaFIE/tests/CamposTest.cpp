@@ -37,6 +37,7 @@ TEST(NormalizaSeparadores, RemovesBlanksTouchingSeparators) {
       {"~C|A\r|B\n|", "~C|A\r|B\n|"},  // a lone CR or LF is not a line end here
       {"~C|A\r\r\n|", "~C|A\r|"},
       {"sin separadores  ", "sin separadores  "},
+      {"~D|A \\ 1\\ 2 | B \\C\\|\\ D|", "~D|A\\1\\2|B\\C\\|\\D|"},
   };
   for (const Case& c : cases) {
     std::string text = c.in;
