@@ -173,3 +173,16 @@ function(kv_embed_files target)
     COMMENT "Embedding resources of ${target}")
   target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# Gives a binary its icon, as a Windows program carries one: a PNG picture in an ELF note (owner
+# "Ostrela", type 2) that kv::ReadElfNote and ExtractIconEx (Platform/Ui/Icon.h) read from the file.
+#   kv_add_icon(Kelvora res/Kelvora.png)
+function(kv_add_icon target file)
+  set(in ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_icon.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DFILE=${in} -P ${PROJECT_SOURCE_DIR}/cmake/KvIconNote.cmake
+    DEPENDS ${in} ${PROJECT_SOURCE_DIR}/cmake/KvIconNote.cmake
+    COMMENT "Icon note of ${target}")
+  target_sources(${target} PRIVATE ${out})
+endfunction()

@@ -11,13 +11,13 @@
 namespace kv {
 namespace {
 
-// Notes larger than this are no version record; it also bounds what a hostile file makes us read.
-constexpr std::uint64_t kMaxNoteSegment = 1 << 20;
+// Note segments larger than this are none of ours; it also bounds what a hostile file makes us read.
+constexpr std::uint64_t kMaxNoteSegment = 4 << 20;
 
 std::uint64_t AlignUp(std::uint64_t value, std::uint64_t alignment) { return (value + alignment - 1) / alignment * alignment; }
 
 // Finds our note in one PT_NOTE segment's bytes.
-std::optional<std::vector<BYTE>> FindNote(const std::vector<BYTE>& segment, std::uint64_t alignment) {
+std::optional<std::vector<BYTE>> FindNote(const std::vector<BYTE>& segment, std::uint64_t alignment, UINT type) {
   const std::size_t ownerSize = std::strlen(kVersionNoteOwner) + 1;
   std::uint64_t pos = 0;
   while (pos + 12 <= segment.size()) {
@@ -27,7 +27,7 @@ std::optional<std::vector<BYTE>> FindNote(const std::vector<BYTE>& segment, std:
     const std::uint64_t descStart = nameStart + AlignUp(header[0], alignment);
     const std::uint64_t next = descStart + AlignUp(header[1], alignment);
     if (descStart > segment.size() || descStart + header[1] > segment.size()) return std::nullopt;
-    if (header[2] == kVersionNoteType && header[0] == ownerSize &&
+    if (header[2] == type && header[0] == ownerSize &&
         std::memcmp(segment.data() + nameStart, kVersionNoteOwner, ownerSize) == 0)
       return std::vector<BYTE>(segment.begin() + long(descStart), segment.begin() + long(descStart + header[1]));
     pos = next;
@@ -36,7 +36,7 @@ std::optional<std::vector<BYTE>> FindNote(const std::vector<BYTE>& segment, std:
 }
 
 template <typename Ehdr, typename Phdr>
-std::optional<std::vector<BYTE>> ReadNote(std::ifstream& in, std::uint64_t fileSize) {
+std::optional<std::vector<BYTE>> ReadNote(std::ifstream& in, std::uint64_t fileSize, UINT type) {
   Ehdr header{};
   if (!in.seekg(0).read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
   if (header.e_phentsize != sizeof(Phdr) || header.e_phoff >= fileSize ||
@@ -53,14 +53,14 @@ std::optional<std::vector<BYTE>> ReadNote(std::ifstream& in, std::uint64_t fileS
     std::vector<BYTE> segment(program.p_filesz);
     in.seekg(std::streamoff(program.p_offset));
     if (!in.read(reinterpret_cast<char*>(segment.data()), std::streamsize(segment.size()))) continue;
-    if (auto note = FindNote(segment, program.p_align == 8 ? 8 : 4)) return note;
+    if (auto note = FindNote(segment, program.p_align == 8 ? 8 : 4, type)) return note;
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<VersionInfo> VersionInfo::ReadFile(const CString& path) {
+std::optional<std::vector<BYTE>> ReadElfNote(const CString& path, UINT type) {
   std::ifstream in(NativePath(path), std::ios::binary);
   if (!in) return std::nullopt;
   in.seekg(0, std::ios::end);
@@ -70,11 +70,13 @@ std::optional<VersionInfo> VersionInfo::ReadFile(const CString& path) {
   unsigned char ident[EI_NIDENT] = {};
   if (!in.seekg(0).read(reinterpret_cast<char*>(ident), EI_NIDENT)) return std::nullopt;
   if (std::memcmp(ident, ELFMAG, SELFMAG) != 0 || ident[EI_DATA] != ELFDATA2LSB) return std::nullopt;
-  std::optional<std::vector<BYTE>> note;
-  if (ident[EI_CLASS] == ELFCLASS64)
-    note = ReadNote<Elf64_Ehdr, Elf64_Phdr>(in, fileSize);
-  else if (ident[EI_CLASS] == ELFCLASS32)
-    note = ReadNote<Elf32_Ehdr, Elf32_Phdr>(in, fileSize);
+  if (ident[EI_CLASS] == ELFCLASS64) return ReadNote<Elf64_Ehdr, Elf64_Phdr>(in, fileSize, type);
+  if (ident[EI_CLASS] == ELFCLASS32) return ReadNote<Elf32_Ehdr, Elf32_Phdr>(in, fileSize, type);
+  return std::nullopt;
+}
+
+std::optional<VersionInfo> VersionInfo::ReadFile(const CString& path) {
+  const std::optional<std::vector<BYTE>> note = ReadElfNote(path, kVersionNoteType);
   if (!note) return std::nullopt;
   return Parse(*note);
 }

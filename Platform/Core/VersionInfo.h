@@ -14,6 +14,12 @@ namespace kv {
 
 inline constexpr const char* kVersionNoteOwner = "Ostrela";
 inline constexpr UINT kVersionNoteType = 1;
+// A program's icon travels the same way: a note of type 2 holding a PNG picture (kv_add_icon).
+inline constexpr UINT kIconNoteType = 2;
+
+// The description of our note of a type in a binary file, read through its program headers;
+// nullopt when the file cannot be read, is no ELF file or has no such note.
+std::optional<std::vector<BYTE>> ReadElfNote(const CString& path, UINT type);
 
 class VersionInfo {
  public:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Platform/Ui/AnimateCtrl.h"
+#include "Platform/Ui/ControlPictures.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/PropertySheet.h"
@@ -30,6 +32,7 @@ template TabData& ControlStateOf<TabData>(HWND);
 template ListViewData& ControlStateOf<ListViewData>(HWND);
 template TreeViewData& ControlStateOf<TreeViewData>(HWND);
 template ToolBarData& ControlStateOf<ToolBarData>(HWND);
+template AnimateData& ControlStateOf<AnimateData>(HWND);
 
 void RefreshPeer(HWND hwnd) {
   if (WindowRecord* record = FindRecord(hwnd); record && record->peer) record->peer->Refresh();
@@ -104,6 +107,12 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case BM_CLICK:
       ClickButton(hwnd);
       return 0;
+    case BM_SETIMAGE:
+    case BM_GETIMAGE: {
+      LRESULT result = 0;
+      PictureMessage(hwnd, message, wParam, lParam, result);
+      return result;
+    }
     case WM_GETDLGCODE: {
       UINT code = DLGC_BUTTON;
       if (kind == BS_DEFPUSHBUTTON) code |= DLGC_DEFPUSHBUTTON;
@@ -538,6 +547,7 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_GETDLGCODE) return DLGC_STATIC;
+  if (LRESULT result = 0; PictureMessage(hwnd, message, wParam, lParam, result)) return result;
   return GenericWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -559,6 +569,7 @@ const ControlClass kControlClasses[] = {
     {PROGRESS_CLASS, ProgressProc, Make<CProgressCtrl>}, {TRACKBAR_CLASS, SliderProc, Make<CSliderCtrl>},
     {WC_TABCONTROL, TabProc, Make<CTabCtrl>},        {WC_LISTVIEW, GenericWindowProc, Make<CListCtrl>},
     {WC_TREEVIEW, GenericWindowProc, Make<CTreeCtrl>},    {TOOLBAR_CLASS, GenericWindowProc, Make<CToolBar>},
+    {ANIMATE_CLASS, AnimateProc, Make<CAnimateCtrl>},
 };
 
 const ControlClass* FindControlClass(const CString& name) {

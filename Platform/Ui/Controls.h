@@ -97,6 +97,11 @@ constexpr DWORD TBS_VERT = 0x0002;
 class CStatic : public CWnd {
  public:
   BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = UINT(IDC_STATIC));
+  // Pictures of SS_ICON and SS_BITMAP statics (ControlPictures.h); each setter answers the old one.
+  HICON SetIcon(HICON icon);
+  HICON GetIcon() const;
+  HBITMAP SetBitmap(HBITMAP bitmap);
+  HBITMAP GetBitmap() const;
 };
 
 class CButton : public CWnd {
@@ -107,6 +112,9 @@ class CButton : public CWnd {
   UINT GetButtonStyle() const { return UINT(GetStyle() & 0xFFFF); }
   void SetButtonStyle(UINT style, BOOL redraw = TRUE);
   void Click() { SendMessage(BM_CLICK); }
+  // The picture shown beside the text (ControlPictures.h); answers the old one.
+  HICON SetIcon(HICON icon);
+  HICON GetIcon() const;
 };
 
 class CEdit : public CWnd {

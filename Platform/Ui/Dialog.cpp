@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Platform/Core/Module.h"
+#include "Platform/Ui/ControlColors.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
@@ -116,6 +117,7 @@ BOOL CDialog::CreateFromTemplate(const kv::DialogTemplate& t, CWnd* parent, bool
   const HWND hwnd = m_hWnd;
   const LRESULT focus = SendMessage(WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTab ? firstTab->m_hWnd : nullptr));
   if (!IsWindow(hwnd)) return FALSE;
+  kv::ApplyControlColors(hwnd);
   if (focus && firstTab && IsWindow(firstTab->m_hWnd)) firstTab->SetFocus();
   return TRUE;
 }

@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "Platform/Core/Exception.h"
+#include "Platform/Ui/AnimateCtrl.h"
 #include "Platform/Ui/ControlPeers.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/HtmlHelp.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/TreeCtrl.h"
@@ -95,6 +97,10 @@ class TopLevelPeer : public WxPeer {
             if (CWnd* w = CWnd::FromHandle(h)) taken = w->PreTranslateMessage(&msg) != 0;
         });
         if (taken) return;
+        if (key == WXK_F1) {
+          Guarded([&] { RequestHelp(State().focus ? State().focus : m_hwnd); });
+          return;
+        }
         if (key != WXK_ESCAPE && key != WXK_RETURN && key != WXK_NUMPAD_ENTER) {
           e.Skip();
           return;
@@ -653,8 +659,9 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
       return std::make_unique<WxPeer>(hwnd, new wxStaticLine(parent, wxID_ANY, at, size,
                                                               kind == SS_ETCHEDVERT ? wxLI_VERTICAL : wxLI_HORIZONTAL),
                                       false);
+    if (kind == SS_BITMAP || kind == SS_ICON) return MakePicturePeer(hwnd, r, parent);
     if (kind == SS_BLACKFRAME || kind == SS_ETCHEDFRAME || kind == SS_GRAYRECT || kind == SS_BLACKRECT ||
-        kind == SS_WHITERECT || kind == SS_OWNERDRAW || kind == SS_BITMAP || kind == SS_ICON) {
+        kind == SS_WHITERECT || kind == SS_OWNERDRAW) {
       auto* canvas = new CanvasWindow(parent, r.rect, kind == SS_BLACKFRAME || kind == SS_ETCHEDFRAME ? wxBORDER_THEME : 0);
       return std::make_unique<CanvasPeer>(hwnd, canvas);
     }
@@ -678,6 +685,7 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
   if (cls.CompareNoCase(UPDOWN_CLASS) == 0)
     return std::make_unique<SpinPeer>(hwnd, new SpinArrows(parent, at, size, (style & UDS_HORZ) != 0));
   if (cls.CompareNoCase(WC_LISTVIEW) == 0) return MakeListViewPeer(hwnd, r, parent);
+  if (cls.CompareNoCase(ANIMATE_CLASS) == 0) return MakePicturePeer(hwnd, r, parent);
   if (cls.CompareNoCase(WC_TREEVIEW) == 0) {
     long flags = wxBORDER_SUNKEN | wxTR_HIDE_ROOT | wxTR_SINGLE;
     flags |= (style & TVS_HASBUTTONS) ? wxTR_HAS_BUTTONS : wxTR_NO_BUTTONS;

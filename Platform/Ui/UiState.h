@@ -14,6 +14,7 @@
 
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/String.h"
+#include "Platform/Ui/ControlLook.h"
 #include "Platform/Ui/Messages.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/Window.h"
@@ -51,6 +52,7 @@ struct WindowRecord {
   CSize sentClientSize{-1, -1};        // the last WM_SIZE, so toolkit and layer send it once
   std::map<UINT_PTR, TimerRecord> timers;
   std::unique_ptr<struct ControlData> control;  // what a control keeps (check state, items...)
+  ControlLook look;                             // font and picture
 };
 
 struct PostedMessage {

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "Platform/Ui/ControlFonts.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/DataExchange.h"
+#include "Platform/Ui/HtmlHelp.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
@@ -140,8 +142,12 @@ LRESULT GenericWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
       ::DestroyWindow(hwnd);
       return 0;
+    case WM_SETFONT:
+    case WM_GETFONT:
+      return kv::FontMessage(hwnd, message, wParam, lParam);
     case WM_CONTEXTMENU:
     case WM_MOUSEWHEEL:
+    case WM_HELP:
       // Unhandled, these climb to the parent, as the original platform does.
       if ((record->style & WS_CHILD) && record->parent) return ::SendMessage(record->parent, message, wParam, lParam);
       return 0;

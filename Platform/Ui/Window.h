@@ -9,12 +9,14 @@
 
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/String.h"
+#include "Platform/Gdi/GdiTypes.h"
 #include "Platform/Ui/CmdTarget.h"
 #include "Platform/Ui/Messages.h"
 #include "Platform/Ui/Styles.h"
 
 class CDC;
 class CDataExchange;
+class CFont;
 class CMenu;
 class CScrollBar;
 class wxWindow;
@@ -43,6 +45,8 @@ struct CREATESTRUCT {
   DWORD dwExStyle;
 };
 using LPCREATESTRUCT = CREATESTRUCT*;
+
+struct HELPINFO;
 
 struct MINMAXINFO {
   POINT ptReserved;
@@ -220,6 +224,10 @@ class CWnd : public CCmdTarget {
 
   int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = 0);
 
+  // The window's font (ControlFonts.h): the caller keeps the font alive while the window uses it.
+  void SetFont(CFont* font, BOOL redraw = TRUE);
+  CFont* GetFont() const;
+
   // Data exchange between the window's controls and its members: false when a value was refused.
   BOOL UpdateData(BOOL saveAndValidate = TRUE);
   virtual void DoDataExchange(CDataExchange* dx) { (void)dx; }
@@ -273,6 +281,8 @@ class CWnd : public CCmdTarget {
   BOOL OnQueryNewPalette();
   void OnPaletteChanged(CWnd* focusWindow);
   void OnEnable(BOOL enable);
+  HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor);  // ControlColors.h
+  BOOL OnHelpInfo(HELPINFO* info);                          // HtmlHelp.h
 
   DECLARE_MESSAGE_MAP()
 

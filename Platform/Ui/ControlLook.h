@@ -1,0 +1,17 @@
+#pragma once
+// What a window shows beyond its text and state: the font given with WM_SETFONT and the picture of
+// a static or a button. It lives with the handle in the window table, so the copy of the layer that
+// sets it and the one that draws the widget see the same. Internal to Platform/Ui.
+#include "Platform/Gdi/GdiTypes.h"
+#include "Platform/Ui/Messages.h"
+
+namespace kv {
+
+struct ControlLook {
+  HFONT font = nullptr;  // the caller keeps the font alive, as on the original platform
+  LOGFONT logFont{};     // its description, taken when it was given
+  HICON icon = nullptr;  // the caller keeps pictures alive too
+  HBITMAP bitmap = nullptr;
+};
+
+}  // namespace kv

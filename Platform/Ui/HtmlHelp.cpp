@@ -1,0 +1,42 @@
+#include "Platform/Ui/HtmlHelp.h"
+
+#include "Platform/Core/File.h"
+#include "Platform/Core/Path.h"
+#include "Platform/Core/Shell.h"
+
+namespace {
+
+std::function<void(const kv::HelpRequest&)>& Hook() {
+  static std::function<void(const kv::HelpRequest&)> hook;
+  return hook;
+}
+
+}  // namespace
+
+HWND HtmlHelp(HWND caller, LPCTSTR file, UINT command, DWORD_PTR data) {
+  if (!file || !*file) return nullptr;
+  if (Hook()) {
+    Hook()({file, command, data});
+    return caller;
+  }
+  // The viewer cannot be pointed at a context id: it opens the file at its first page.
+  if (!CFile::Exists(file)) return nullptr;
+  return kv::RunProcess({"xdg-open", CString::FromUtf8(kv::NativePath(file))}, false).started ? caller : nullptr;
+}
+
+BOOL CWnd::OnHelpInfo(HELPINFO* info) {
+  (void)info;
+  return BOOL(Default());
+}
+
+namespace kv {
+
+bool RequestHelp(HWND window) {
+  if (!IsWindow(window)) return false;
+  HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, GetDlgCtrlID(window), window, 0, {0, 0}};
+  return ::SendMessage(window, WM_HELP, 0, reinterpret_cast<LPARAM>(&info)) != 0;
+}
+
+void SetHtmlHelpHook(std::function<void(const HelpRequest&)> hook) { Hook() = std::move(hook); }
+
+}  // namespace kv
