@@ -42,6 +42,10 @@ std::size_t CuentaEntradas(std::string_view field, char sep) {
   return std::size_t(std::count(field.begin(), field.end(), sep)) + (field.back() == sep ? 0 : 1);
 }
 
+std::size_t CuentaGrupos(std::string_view field, std::size_t size) {
+  return (CuentaEntradas(field, '\\') + size - 1) / size;
+}
+
 void CortaLista(std::string_view field, Lista& list) {
   list.reserve(list.size() + CuentaEntradas(field, '\\'));
   while (!field.empty()) list.emplace_back(CortaORestante(field, '\\'));

@@ -4,13 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "OstrelaFIE/Fiebdc/Reserva.h"
 #include "Platform/Core/String.h"
 
 class CArchive;
 
 namespace fie {
 
-using Lista = std::vector<CString>;
+using Lista = std::vector<CString, Asignador<CString>>;
 
 // When sep occurs in rest: field = the text before it, rest = the text after it, true.
 // Otherwise nothing changes and the result is false.
@@ -25,6 +26,8 @@ CString ATexto(std::string_view text);
 
 // How many entries cutting field at each sep gives: a trailing sep adds none.
 std::size_t CuentaEntradas(std::string_view field, char sep);
+// How many groups of size "\\"-separated entries the field holds, a short last one included.
+std::size_t CuentaGrupos(std::string_view field, std::size_t size);
 // Cuts a field at each "\" into entries appended to list: a trailing "\" adds no empty entry.
 void CortaLista(std::string_view field, Lista& list);
 

@@ -52,7 +52,7 @@ void CDescomposicion::Lee(std::string_view texto) {
   if (Corta(texto, '|', field)) codigo = ATexto(Recorta(field));
   std::string_view first;
   if (Corta(texto, '|', first)) {
-    Reserva((CuentaEntradas(first, '\\') + 2) / 3);
+    Reserva(CuentaGrupos(first, 3));
     while (!first.empty()) TomaGrupo(first);
   }
   std::string_view second;
@@ -61,7 +61,7 @@ void CDescomposicion::Lee(std::string_view texto) {
     categoriasHijos.clear();
     factores.clear();
     rendimientos.clear();
-    std::size_t groups = (CuentaEntradas(second, '\\') + 3) / 4;
+    std::size_t groups = CuentaGrupos(second, 4);
     Reserva(groups);
     codigosPorcentaje.reserve(groups);
     while (!second.empty()) {

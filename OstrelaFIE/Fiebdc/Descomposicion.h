@@ -10,9 +10,11 @@ class CDescomposicion : public CObject, public fie::EnReserva {
   DECLARE_SERIAL(CDescomposicion)
 
  public:
+  using Categorias = std::vector<DWORD, fie::Asignador<DWORD>>;
+
   CString codigo;
   fie::Lista hijos;
-  std::vector<DWORD> categoriasHijos;
+  Categorias categoriasHijos;
   fie::Lista factores;
   fie::Lista rendimientos;
   fie::Lista codigosPorcentaje;

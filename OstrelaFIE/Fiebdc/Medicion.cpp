@@ -23,6 +23,8 @@ void CMedicion::Lee(std::string_view texto) {
   if (Corta(texto, '|', field)) total = ATexto(field);
   std::string_view lines = CortaORestante(texto, '|');
   if (lines.find('\\') != std::string_view::npos) {
+    std::size_t count = CuentaGrupos(lines, 6);
+    for (Lista* list : {&tipos, &comentarios, &idsBIM, &unidades, &longitudes, &latitudes, &alturas}) list->reserve(count);
     while (!lines.empty()) {
       tipos.push_back(ATexto(CortaORestante(lines, '\\')));
       std::string_view comment = CortaORestante(lines, '\\');

@@ -17,6 +17,8 @@ void CPliego::Lee(std::string_view texto) {
   std::string_view field;
   if (Corta(texto, '|', field)) codigo = ATexto(Recorta(field));
   std::string_view list = CortaORestante(texto, '|');
+  std::size_t count = CuentaGrupos(list, 2);
+  for (Lista* entries : {&secciones, &textos}) entries->reserve(count);
   while (!list.empty()) {
     secciones.push_back(Subcampo(list));
     textos.push_back(Subcampo(list));
@@ -49,6 +51,8 @@ void CPliego2::Lee(std::string_view texto) {
   std::string_view field;
   if (Corta(texto, '|', field)) codigo = ATexto(Recorta(field.substr(0, field.find('\\'))));
   std::string_view list = CortaORestante(texto, '|');
+  std::size_t count = CuentaGrupos(list, 3);
+  for (Lista* entries : {&secciones, &parrafos, &abreviaturas}) entries->reserve(count);
   while (!list.empty()) {
     secciones.push_back(Subcampo(list));
     parrafos.push_back(Subcampo(list));

@@ -1,8 +1,9 @@
 #pragma once
-// Memory for the many small objects of a database: the records and the nodes that file them.
-// A 50 MB file holds some hundreds of thousands of them; taking each from malloc costs more than
-// reading the file (and a page fault per few objects), so they are cut from 2 MB blocks instead.
-// A block goes back to the system when the last object in it is freed.
+// Memory for the many small objects of a database: the records, the nodes that file them and the
+// records' lists. A 50 MB file holds about a million of them; taking each from malloc costs more
+// than reading the file (and a page fault per few objects), so they are cut from 2 MB blocks
+// instead. A block goes back to the system when the last object in it is freed, so memory given
+// back in a block that still holds others waits for them: lists are sized before they are filled.
 #include <cstddef>
 #include <new>
 
@@ -17,21 +18,15 @@ struct EnReserva {
   static void operator delete(void* memory, std::size_t size) noexcept { DevuelveMemoria(memory, size); }
 };
 
-// Allocator of the collections' tree nodes: single nodes from the blocks.
+// Allocator of the collections' tree nodes and of the records' lists.
 template <typename T>
 struct Asignador {
   using value_type = T;
   Asignador() = default;
   template <typename U>
   Asignador(const Asignador<U>&) noexcept {}
-  T* allocate(std::size_t n) {
-    if (n == 1) return static_cast<T*>(TomaMemoria(sizeof(T)));
-    return static_cast<T*>(::operator new(n * sizeof(T)));
-  }
-  void deallocate(T* memory, std::size_t n) noexcept {
-    if (n == 1) DevuelveMemoria(memory, sizeof(T));
-    else ::operator delete(memory);
-  }
+  T* allocate(std::size_t n) { return static_cast<T*>(TomaMemoria(n * sizeof(T))); }
+  void deallocate(T* memory, std::size_t n) noexcept { DevuelveMemoria(memory, n * sizeof(T)); }
   template <typename U>
   bool operator==(const Asignador<U>&) const noexcept { return true; }
 };

@@ -114,13 +114,13 @@ TEST(Descomposicion, ReadsBothListsAndWritesPerEdition) {
   EXPECT_EQ(d.codigo, "01");
   EXPECT_EQ(d.categoria, 1);
   EXPECT_EQ(d.hijos, (Lista{"01.1", "P1", "Q"}));
-  EXPECT_EQ(d.categoriasHijos, (std::vector<DWORD>{1, 0, 0}));
+  EXPECT_EQ(d.categoriasHijos, (CDescomposicion::Categorias{1, 0, 0}));
   EXPECT_EQ(d.rendimientos, (Lista{"1", "3.5", ""}));
   CDescomposicion second;
   second.Lee("~D|R|A\\1\\1\\|B\\2\\3\\PC\\0##\\1\\1\\\\|");
   EXPECT_EQ(second.hijos, (Lista{"B", "0"}));
   EXPECT_EQ(second.codigosPorcentaje, (Lista{"PC", ""}));
-  EXPECT_EQ(second.categoriasHijos, (std::vector<DWORD>{0, 1}));
+  EXPECT_EQ(second.categoriasHijos, (CDescomposicion::Categorias{0, 1}));
   EXPECT_EQ(second.Texto(2020), "~D|R||B\\2\\3\\PC\\0#\\1\\1\\\\|\r\n");
   EXPECT_EQ(second.Texto(2007), "~D|R|B\\2\\3\\0#\\1\\1\\|\r\n");
   // Editions written as two digits (98, 95) are older than 2012 and keep the first list.
@@ -261,5 +261,22 @@ TEST(Reserva, ObjectsAcrossBlocksStayApartAndBlocksAreReused) {
     }
     ASSERT_EQ(texts.Cuantos(), 1000u);
     EXPECT_EQ(texts.Busca("T999")->codigo, "T999");
+  }
+}
+
+// Lists take their storage from the same blocks while small and from the heap once large; growing
+// one among other records keeps every entry and every neighbour.
+TEST(Reserva, ListsGrowAmongRecords) {
+  Lista list;
+  std::vector<std::unique_ptr<CTexto>> texts;
+  for (int i = 0; i < 2000; ++i) {
+    list.push_back(CString("entrada ") + std::to_string(i).c_str());
+    texts.push_back(std::make_unique<CTexto>());
+    texts.back()->codigo = list.back();
+  }
+  ASSERT_EQ(list.size(), 2000u);
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_EQ(list[std::size_t(i)], CString("entrada ") + std::to_string(i).c_str());
+    ASSERT_EQ(texts[std::size_t(i)]->codigo, list[std::size_t(i)]);
   }
 }
