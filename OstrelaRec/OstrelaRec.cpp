@@ -46,6 +46,7 @@ UINT RunAboutBox(LPCTSTR appName, bool freeEdition, CDispatchDriver* control3D, 
   dialog.m_nReserved = reserved;
   dialog.m_strExtraInfo = extraInfo;
   dialog.m_strEdition = edition;
+  dialog.m_strHelpFile = theApp.HelpFilePath();
   if (autoCheck) dialog.m_nAutoCheck = *autoCheck;
   const UINT result = UINT(dialog.DoModal());
   if (result == IDOK) {

@@ -1,4 +1,6 @@
-# Writes OUT: a C++ source that registers FILES (paths under BASE) as embedded resources of MODULE.
+# Writes OUT: a C++ source that registers FILES (paths under BASE, joined by "|") as embedded
+# resources of MODULE.
+string(REPLACE "|" ";" FILES "${FILES}")
 set(body "#include \"Platform/Core/Embedded.h\"\nnamespace {\n")
 set(rows "")
 set(index 0)

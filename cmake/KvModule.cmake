@@ -166,11 +166,13 @@ function(kv_embed_files target)
   foreach(file IN LISTS ARGN)
     list(APPEND inputs ${CMAKE_CURRENT_SOURCE_DIR}/${file})
   endforeach()
+  # A list would become several arguments: the script gets the files joined by "|".
+  string(REPLACE ";" "|" joined "${inputs}")
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DMODULE=${target} -DBASE=${CMAKE_CURRENT_SOURCE_DIR}
-            "-DFILES=${inputs}" -P ${PROJECT_SOURCE_DIR}/cmake/KvEmbed.cmake
+            "-DFILES=${joined}" -P ${PROJECT_SOURCE_DIR}/cmake/KvEmbed.cmake
     DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/cmake/KvEmbed.cmake
-    COMMENT "Embedding resources of ${target}")
+    COMMENT "Embedding resources of ${target}" VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 

@@ -1,6 +1,7 @@
 #pragma once
-// Shapes shared by the dialog templates of every language: the window styles and the class name
-// of the animation control.
+// Shapes shared by the dialog templates of every language: the window styles and the animation
+// control's style.
+#include "Platform/Ui/AnimateCtrl.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Messages.h"
@@ -8,7 +9,7 @@
 namespace rec {
 
 inline constexpr DWORD kModalDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-inline constexpr const char* kAnimateClass = "SysAnimate32";
+inline constexpr DWORD kAnimationStyle = ACS_CENTER | ACS_TRANSPARENT;
 
 // A control made hidden (templates' items are visible unless they say otherwise).
 constexpr kv::DialogItem Hidden(kv::DialogItem item) {

@@ -11,7 +11,9 @@
 #include "OstrelaRec/res/Resource.h"
 #include "Platform/Com/ControlClass.h"
 #include "Platform/Com/DispatchDriver.h"
+#include "Platform/Ui/AnimateCtrl.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/Runtime.h"
 
 namespace {
@@ -28,9 +30,18 @@ TEST(GuiDialogs, AboutBox) {
   CDispatchDriver control3D, services;
   ASSERT_TRUE(control3D.CreateDispatch(k3DClassId));
   ASSERT_TRUE(services.CreateDispatch(kServicesClassId));
+  services.InvokeHelper(1001, {CComVariant("9.1#ABC"), CComVariant("")});
   bool captured = false;
   kv::SetModalDialogHook([&](CWnd& window) {
-    kv::ProcessEvents(200);
+    kv::ProcessEvents(300);
+    // Bold, coloured texts and the pictures, as the toolkit shows them.
+    const wxWindow* installed = window.GetDlgItem(rec::IDC_VERSION_INSTALADA)->GetWidget();
+    EXPECT_EQ(installed->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(installed->GetForegroundColour(), wxColour(0, 0, 125));
+    EXPECT_EQ(window.GetDlgItem(rec::IDC_VERSION_DISPONIBLE)->GetWidget()->GetForegroundColour(), wxColour(125, 0, 0));
+    EXPECT_EQ(window.GetDlgItem(rec::IDC_EDICION)->GetWidget()->GetForegroundColour(), wxColour(0, 125, 0));
+    EXPECT_NE(static_cast<CStatic*>(window.GetDlgItem(rec::IDC_ICONO))->GetIcon(), nullptr);
+    EXPECT_TRUE(static_cast<CAnimateCtrl*>(window.GetDlgItem(rec::IDC_ANIMACION))->IsPlaying());
     captured = kv::CaptureWindow(window.m_hWnd, ScreenshotPath("rec_about.png"));
     dynamic_cast<CDialog&>(window).EndDialog(IDOK);
   });

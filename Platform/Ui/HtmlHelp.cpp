@@ -3,20 +3,12 @@
 #include "Platform/Core/File.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
-
-namespace {
-
-std::function<void(const kv::HelpRequest&)>& Hook() {
-  static std::function<void(const kv::HelpRequest&)> hook;
-  return hook;
-}
-
-}  // namespace
+#include "Platform/Ui/UiState.h"
 
 HWND HtmlHelp(HWND caller, LPCTSTR file, UINT command, DWORD_PTR data) {
   if (!file || !*file) return nullptr;
-  if (Hook()) {
-    Hook()({file, command, data});
+  if (const auto& hook = kv::State().htmlHelpHook) {
+    hook(file, command, data);
     return caller;
   }
   // The viewer cannot be pointed at a context id: it opens the file at its first page.
@@ -37,6 +29,14 @@ bool RequestHelp(HWND window) {
   return ::SendMessage(window, WM_HELP, 0, reinterpret_cast<LPARAM>(&info)) != 0;
 }
 
-void SetHtmlHelpHook(std::function<void(const HelpRequest&)> hook) { Hook() = std::move(hook); }
+void SetHtmlHelpHook(std::function<void(const HelpRequest&)> hook) {
+  if (!hook) {
+    State().htmlHelpHook = nullptr;
+    return;
+  }
+  State().htmlHelpHook = [hook = std::move(hook)](const CString& file, UINT command, DWORD_PTR data) {
+    hook({file, command, data});
+  };
+}
 
 }  // namespace kv

@@ -90,6 +90,8 @@ struct UiState {
   std::function<void(CWnd&)> modalHook;
   void (*runModalLoop)(const std::function<bool()>& done) = nullptr;
   void (*wakeModalLoop)() = nullptr;
+  // Stands in for the help viewer (tests): file, command, data.
+  std::function<void(const CString&, UINT, DWORD_PTR)> htmlHelpHook;
   // Base units measured per font, by the toolkit runtime.
   void (*measureBaseUnits)(const char* face, int pointSize, int& x, int& y) = nullptr;
 };

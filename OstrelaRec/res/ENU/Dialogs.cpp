@@ -16,7 +16,7 @@ constexpr DialogItem kAboutItems[] = {
     LText("", IDC_EDICION, 40, 36, 200, 8),
     LText("Copyright ©", IDC_STATIC, 40, 48, 44, 8),
     LText("", IDC_COPYRIGHT, 86, 48, 154, 8),
-    Control("", IDC_ANIMACION, kAnimateClass, 0, 250, 8, 70, 50),
+    Control("", IDC_ANIMACION, ANIMATE_CLASS, kAnimationStyle, 250, 8, 70, 50),
     Hidden(LText("", IDC_INFO_EXTRA, 10, 62, 310, 8)),
     Control("", IDC_SEPARADOR, WC_STATIC, SS_ETCHEDHORZ, 10, 66, 310, 1),
     GroupBox("Updates:  ", IDC_STATIC, 10, 76, 310, 108),
