@@ -8,6 +8,7 @@
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/PropertySheet.h"
+#include "Platform/Ui/RichEditCtrl.h"
 #include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/TreeCtrl.h"
 #include "Platform/Ui/UiState.h"
@@ -33,6 +34,7 @@ template ListViewData& ControlStateOf<ListViewData>(HWND);
 template TreeViewData& ControlStateOf<TreeViewData>(HWND);
 template ToolBarData& ControlStateOf<ToolBarData>(HWND);
 template AnimateData& ControlStateOf<AnimateData>(HWND);
+template RichEditData& ControlStateOf<RichEditData>(HWND);
 
 void RefreshPeer(HWND hwnd) {
   if (WindowRecord* record = FindRecord(hwnd); record && record->peer) record->peer->Refresh();
@@ -570,6 +572,7 @@ const ControlClass kControlClasses[] = {
     {WC_TABCONTROL, TabProc, Make<CTabCtrl>},        {WC_LISTVIEW, GenericWindowProc, Make<CListCtrl>},
     {WC_TREEVIEW, GenericWindowProc, Make<CTreeCtrl>},    {TOOLBAR_CLASS, GenericWindowProc, Make<CToolBar>},
     {ANIMATE_CLASS, AnimateProc, Make<CAnimateCtrl>},
+    {RICHEDIT_CLASS, RichEditProc, Make<CRichEditCtrl>},
 };
 
 const ControlClass* FindControlClass(const CString& name) {

@@ -1,0 +1,70 @@
+// The rich edit on the toolkit's rich text control: coloured, indented paragraphs are shown as the
+// layer holds them, and a growing log rewrites only its last paragraph.
+#include <gtest/gtest.h>
+
+#include <wx/richtext/richtextctrl.h>
+
+#include "Platform/Ui/RichEditCtrl.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WxText.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+void Append(CRichEditCtrl& log, const char* text, double indentMm, WORD alignment, COLORREF colour, DWORD effects) {
+  long start = 0, end = 0;
+  log.SetSel(0, -1);
+  log.GetSel(start, end);
+  log.SetSel(end, end);
+  log.ReplaceSel(text);
+  log.SetSel(end, -1);
+  PARAFORMAT2 para{};
+  para.cbSize = sizeof para;
+  para.dwMask = PFM_STARTINDENT | PFM_ALIGNMENT;
+  para.dxStartIndent = LONG(indentMm * 1440 / 25.4);
+  para.wAlignment = alignment;
+  log.SetParaFormat(para);
+  CHARFORMAT chars{};
+  chars.cbSize = sizeof chars;
+  chars.dwMask = CFM_COLOR | CFM_BOLD | CFM_UNDERLINE | CFM_SIZE;
+  chars.dwEffects = effects;
+  chars.crTextColor = colour;
+  chars.yHeight = 200;
+  log.SetSelectionCharFormat(chars);
+  log.HideSelection(TRUE, FALSE);
+  log.LineScroll(1);
+}
+
+TEST(GuiRichEditTest, ColouredParagraphsAreShownAndTheLogGrowsAtItsEnd) {
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Resultados del cálculo", WS_OVERLAPPEDWINDOW, CRect(40, 40, 560, 340), nullptr, 0));
+  CRichEditCtrl log;
+  ASSERT_TRUE(log.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | WS_VSCROLL, CRect(8, 8, 512, 292), &frame, 1573));
+  Append(log, "Resultados del cálculo\r\n", 5, PFA_CENTER, RGB(21, 78, 110), CFE_BOLD | CFE_UNDERLINE);
+  Append(log, "Error: el tramo 3 no tiene caudal\r\n", 10, PFA_LEFT, RGB(255, 0, 0), 0);
+  Append(log, "Aviso: velocidad excesiva en el tramo 7\r\n", 10, PFA_LEFT, RGB(127, 0, 0), 0);
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(100);
+  auto* widget = dynamic_cast<wxRichTextCtrl*>(log.GetWidget());
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->GetValue(), kv::ToWx("Resultados del cálculo\nError: el tramo 3 no tiene caudal\n"
+                                          "Aviso: velocidad excesiva en el tramo 7\n"));
+  wxRichTextAttr attr;
+  ASSERT_TRUE(widget->GetStyleForRange(wxRichTextRange(24, 30), attr));
+  EXPECT_EQ(attr.GetTextColour(), wxColour(255, 0, 0));
+  ASSERT_TRUE(widget->GetStyleForRange(wxRichTextRange(2, 5), attr));
+  EXPECT_EQ(attr.GetFontWeight(), wxFONTWEIGHT_BOLD);
+  const wxRichTextAttr& title = widget->GetBuffer().GetParagraphAtPosition(2)->GetAttributes();
+  EXPECT_EQ(title.GetAlignment(), wxTEXT_ALIGNMENT_CENTRE);
+  EXPECT_EQ(widget->GetBuffer().GetParagraphAtPosition(24)->GetAttributes().GetLeftIndent(), 100);  // 10 mm
+  EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, kv::test::ScreenshotPath("rich_edit_report.png")));
+
+  wxRichTextParagraph* first = widget->GetBuffer().GetParagraphAtLine(0);
+  Append(log, "Cálculo terminado\r\n", 5, PFA_LEFT, RGB(0, 127, 0), 0);
+  kv::ProcessEvents(50);
+  EXPECT_EQ(widget->GetBuffer().GetParagraphAtLine(0), first);  // untouched: only the end was written
+  EXPECT_TRUE(widget->GetValue().EndsWith("Cálculo terminado\n"));
+  frame.DestroyWindow();
+}
+
+}  // namespace
