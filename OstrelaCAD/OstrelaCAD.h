@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Core/Export.h"
+#include "Platform/Core/Geometry.h"
 #include "Platform/Core/Types.h"
 #include "Platform/Gdi/GdiTypes.h"
 #include "Platform/Ui/Messages.h"
@@ -124,3 +125,31 @@ KV_EXPORT int sgRedoAction(DWORD id);
 KV_EXPORT int sgRemoveAction(DWORD id);
 KV_EXPORT int sgDeshacer();
 KV_EXPORT int sgRehacer();
+
+// View: scroll view events, zooms and the saved view state. CPrintInfo is the host's and is not used.
+class CPrintInfo;
+KV_EXPORT void sgOnPrepareDC(HDC dc, HDC atributos, CPrintInfo* info);
+KV_EXPORT void sgOnSize(unsigned type, int ancho, int alto);
+KV_EXPORT void sgOnScroll(CPoint posicion);
+KV_EXPORT void sgOnHScroll(unsigned codigo, unsigned posicion, const CPoint& scroll);
+KV_EXPORT void sgOnVScroll(unsigned codigo, unsigned posicion, const CPoint& scroll);
+KV_EXPORT void sgDameParametrosScroll(CSize* total, CPoint* scroll);
+KV_EXPORT void sgZoom(unsigned codigo);
+KV_EXPORT int sgZoomVentana(double x1, double y1, double x2, double y2);
+KV_EXPORT int sgGetCurrentZoomRect(double* x1, double* y1, double* x2, double* y2);
+KV_EXPORT int sgBackupCurrentZoom(const long& clave);
+KV_EXPORT int sgRestoreZoom(const long& clave);
+KV_EXPORT int sgSalvaEstadoVista();
+KV_EXPORT int sgRestauraEstadoVista();
+KV_EXPORT int sgDameExtDib(double* x1, double* y1, double* x2, double* y2);
+KV_EXPORT int sgRecalcExtDib();
+KV_EXPORT int sgAjustaPapelADibujo();
+KV_EXPORT int sgAjustaPapelASeleccion();
+KV_EXPORT int sgOnMouseWheel(UINT flags, short delta, const CPoint& punto);
+
+// Painting, erasing, print preview and the grid.
+KV_EXPORT void sgOnDraw(HDC dc, HDC atributos);
+KV_EXPORT int sgOnEraseBkgnd(HDC dc);
+KV_EXPORT void sgOnSetPreviewMode(int activo);
+KV_EXPORT int sgSetScreenAsPrinting(int activo);
+KV_EXPORT int sgAjustaEntramado(double origenX, double origenY, double espaciadoX, double espaciadoY);

@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
+#include "OstrelaCAD/Engine/Redondeo.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Window.h"
 
@@ -15,8 +16,7 @@ namespace {
 constexpr UINT kTamanoMinimoMapa = 1009;
 constexpr int kMargenRepintado = 3;
 
-// Rounds half away from zero, as the view mapping does.
-int Redondea(double value) { return int(value >= 0 ? value + 0.5 : value - 0.5); }
+using cad::Redondea;
 
 }  // namespace
 

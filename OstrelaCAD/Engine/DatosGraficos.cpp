@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "OstrelaCAD/Engine/Composicion.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/Screen.h"
+#include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 #include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
@@ -125,8 +127,8 @@ void CDatosGraficos::LeeReferenciaAutomatica() {
 
 void CDatosGraficos::RecalculaEjesRejilla() {
   for (int axis = 0; axis < 2; ++axis) {
-    m_ejesRejilla[axis][0] = std::cos(m_angulosRejilla[axis]);
-    m_ejesRejilla[axis][1] = std::sin(m_angulosRejilla[axis]);
+    m_ejesRejilla[axis][0] = std::cos(m_angulosRejilla[axis]) * m_espaciadoRejilla[axis];
+    m_ejesRejilla[axis][1] = std::sin(m_angulosRejilla[axis]) * m_espaciadoRejilla[axis];
   }
 }
 

@@ -9,7 +9,9 @@
 #include "OstrelaCAD/Engine/Action.h"
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/MapaEntidades.h"
+#include "OstrelaCAD/Engine/CacheGdi.h"
 #include "OstrelaCAD/Engine/PrintConfig.h"
+#include "OstrelaCAD/Engine/RectanguloMundo.h"
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "Platform/Core/Geometry.h"
@@ -18,15 +20,13 @@
 #include "Platform/Ui/Messages.h"
 
 class CCapa;
+class CComposicion;
+class CDC;
 class CHerr;
+class CZoom;
 class CWnd;
 class CDrawPropertiesDialog;
 class CGraphicsToolsSheet;
-
-// A world rectangle: xmin, ymax, xmax, ymin.
-struct RectanguloMundo {
-  double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
-};
 
 // The default paper window, 8 wide and 6 high, widened to the screen's aspect ratio.
 RectanguloMundo PapelPorDefecto(CSize screen);
@@ -167,6 +167,73 @@ class CDatosGraficos : public CObject {
   CSize m_tamanoTotal;
   RectanguloMundo m_papel;
   CPoint m_posicionScroll;
+
+  // View: mapping, zoom history and store, scrolling (Vista.cpp).
+  void ConviertePuntosALogico(const double* puntos, int n, POINT* salida) const;  // points of x, y, z, w
+  void ConvierteRectanguloAMundo(const CRect& logico, double rect[4]) const;
+  void ConviertePuntoAMundo(CPoint logico, double& x, double& y) const;
+  CZoom* ZoomActual() const { return m_historialZoom.empty() ? nullptr : m_historialZoom.back().get(); }
+  void ApilaZoom(std::unique_ptr<CZoom> zoom);
+  void CalculaVentanaVisible(CZoom& zoom);
+  void RefrescaVista();
+  int Zoom(unsigned codigo);
+  int ZoomVentana(const RectanguloMundo& r);
+  void ZoomExtension();
+  int ZoomPrevio();
+  void ZoomSeleccion();
+  // Steps of 10% (factor 0.1) out or in; the anchor keeps its relative place (default: the centre).
+  void ZoomCentrado(double factor, const double* ancla = nullptr);
+  void ZoomAnclado(double factor, const double* ancla = nullptr);
+  void ZoomSeleccionOExtension();
+  int AsignaExtensionDibujo(const RectanguloMundo& r, double factor);
+  int DameExtensionDibujo(double rect[4], bool saltarOcultas) const;
+  int CalculaExtensionGrupo(const std::vector<CEntidad*>& lista, double rect[4]) const;
+  int CentraVistaEnEntidad(CEntidad* entidad, int seleccionar);
+  int VeAlOtroExtremo(CEntidad* entidad);
+  int GuardaZoom(LONG clave);
+  int RecuperaZoom(LONG clave);
+  void SalvaEstadoVista();
+  void RestauraEstadoVista();
+  void OnSize(int ancho, int alto);
+  void OnScroll(CPoint posicion);
+  void OnScrollBarra(bool vertical, UINT codigo, CPoint scroll);
+  // The wheel of the tool base: a step about the cursor (screen point), direction by the setting.
+  int RuedaRaton(UINT flags, short delta, CPoint pantalla);
+
+  std::vector<std::unique_ptr<CZoom>> m_historialZoom;  // newest last: the current zoom
+  std::map<LONG, std::shared_ptr<CZoom>> m_almacenZoom;
+  RectanguloMundo m_visibleGuardado, m_papelGuardado;
+
+  // Painting (Pintura.cpp).
+  void OnDraw(CDC* dc);
+  void PintaConBufferFondo(CDC* dc, const CRect& pintar, const double mundo[4]);
+  void DibujaEntidades(CDC* dc, const double mundo[4]);
+  void DibujaMarcasSeleccion(CDC* dc, const double mundo[4]);
+  void ModoPresentacion(int activo);
+  void CalculaPixelesPorMilimetro(CDC* dc);
+  CPen* SeleccionaPlumaDibujo(CDC* dc, const tagLOGDRAWPROP& props);
+  CPen* SeleccionaPlumaSimple(CDC* dc, int estilo, COLORREF color);
+  CBrush* SeleccionaBrochaDibujo(CDC* dc, const tagLOGDRAWPROP& props);
+  CFont* SeleccionaFuenteDibujo(CDC* dc, const LOGFONT& fuente);
+  COLORREF DameColor(short indice) const;
+  cad::CacheGdi m_cacheGdi;
+  std::unique_ptr<CBitmap> m_bufferFondo;
+  double m_pixelesPorMmY = 96 / 25.4;
+  double m_agarreMundo = 0;  // grip width in world units, at the last paint
+  bool m_barraVisibleAntesPresentacion = false;
+
+  // Drawing grid (Rejilla.cpp).
+  int AsignaEntramado(double origenX, double origenY, double espaciadoX, double espaciadoY);
+  int AjustaPuntoEntramado(double punto[2]) const;
+  void DibujaEntramado(CDC* dc, const double mundo[4]);
+
+  // Printing (Impresion.cpp).
+  void OnPrint(CDC* dc);
+  void DameAreaImpresion(double rect[4]) const;
+  void ImprimeCapaFormato(CDC* dc, CCapa* capa);
+
+  // Compositions (Composicion.cpp).
+  std::unique_ptr<CComposicion> m_composicion;
 
   // Results of the last tool interaction.
   double m_ultimoPunto[2] = {};

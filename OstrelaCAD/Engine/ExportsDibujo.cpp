@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Tools/Herr.h"
@@ -34,9 +35,7 @@ KV_EXPORT void sgOnInitialUpdate(HWND view) {
   cad::ExportacionContadaSinResultado([&] {
     if (!g_motor) return;
     g_motor->m_hWndVista = view;
-    g_motor->RecalculaMapeo();
-    g_motor->InvalidaVista(true);
-    g_motor->EnviaMensajeHost(cad::kMsgScrollSizes, 0, 0);
+    g_motor->Zoom(0);
     g_motor->SeleccionaHerramienta(kHerrSeleccion, 1, 1);
   });
 }
@@ -58,9 +57,11 @@ KV_EXPORT void sgDeleteContents() {
 }
 
 KV_EXPORT void sgInicializaVista() {
-  // The view keeps no zoom history yet, so there is no record beyond the first to delete.
-  cad::ExportacionContadaSinResultado([] {});
+  cad::ExportacionContadaSinResultado([] {
+    if (g_motor && g_motor->m_historialZoom.size() > 1) g_motor->m_historialZoom.resize(1);
+  });
 }
+
 
 KV_EXPORT void sgBorraBaseDatosDibujo() {
   cad::ExportacionSinResultado([] {

@@ -8,6 +8,7 @@
 
 class CDatosGraficos;
 class CCapa;
+class CDC;
 
 // Draw properties: colour indexes 1-255 of the colour table, styles 0-4 (pen) and 0-7 (fill);
 // 256 means by layer and 257 by block.
@@ -118,6 +119,14 @@ class CEntidad : public CObject {
   virtual void Escalar(const double* base, const double* factores);
   virtual void Simetria(const double* a, const double* b);
   int ExtensionSolapa(const double rect[4]) const;
+
+  // Drawing through the engine's pens and brushes (the engine culls by extents beforehand): on a
+  // device context, as selected (dotted outline), its grips, and its outline with the context's
+  // current pen and brush (highlights and picture surroundings). Kinds that draw nothing answer 0.
+  virtual int Dibujar(CDC* /*dc*/, const double* /*clip*/) { return 0; }
+  virtual int DibujarSeleccion(CDC* /*dc*/) { return 0; }
+  virtual int DibujarPuntosControl(CDC* /*dc*/) { return 0; }
+  virtual int DibujarContorno(CDC* /*dc*/) { return 0; }
 
   // Hit tests: the stored extents grown by the engine's hit aperture; hidden entities are missed.
   virtual int DentroDeArea(const double* punto) const;

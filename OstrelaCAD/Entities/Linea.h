@@ -141,6 +141,27 @@ class CLinea : public CEntidad {
   // Equality: same draw properties, flags and vertices, in the same or the reverse order.
   int EsIgual(const CEntidad& other) const override;
 
+  // Drawing (LineaDibujo.cpp). Device points come from the engine's mapping; two vertices on one
+  // device pixel set that pixel in the pen colour.
+  int Dibujar(CDC* dc, const double* clip) override;
+  int DibujarSeleccion(CDC* dc) override;
+  int DibujarPuntosControl(CDC* dc) override;
+  int DibujarContorno(CDC* dc) override;
+  // Inside a symbol insertion: by-block values take the insertion's properties.
+  int DibujarEnSimbolo(CDC* dc, const double* clip, const cad::PuntoMundo& insercion, double angulo,
+                       const double escala[3], const tagLOGDRAWPROP& propsInsercion);
+  // Placed by insertion T, angle and scale, with the context's current pen.
+  int DibujarTransformado(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3],
+                          const tagLOGDRAWPROP& props);
+  // Previews of the move, rotate and scale tools: moved by the displacement, then scaled and
+  // turned about the base.
+  int DibujarEnBloque(CDC* dc, const cad::PuntoMundo& base, const cad::PuntoMundo& desplazamiento, double angulo,
+                      const double escala[3]);
+  // Rubber lines from the neighbours of the vertex at punto to the cursor.
+  int DibujarArrastreVertice(CDC* dc, const cad::PuntoMundo& punto, const cad::PuntoMundo& cursor);
+  // Mirrored about the line p1-p2.
+  int DibujarSimetria(CDC* dc, const cad::PuntoMundo& p1, const cad::PuntoMundo& p2);
+
   // SVG element for the given style attribute (the engine's style of PropiedadesSVG), optionally
   // through a 4x4 matrix; nothing for fewer than two vertices.
   void ExportarSVG(CString& salida, const CString& estilo, const double* matriz = nullptr) const;

@@ -1,6 +1,7 @@
 #pragma once
 // CHerr: the base of the engine's interactive tools, one object per tool number (TipoHerr).
 // The engine makes one current at a time; the host is told when a tool starts and ends.
+#include "Platform/Core/Geometry.h"
 #include "Platform/Core/String.h"
 
 class CDatosGraficos;
@@ -34,5 +35,6 @@ class CHerr {
   DWORD dato = 0;    // value kept for the host
   int estado = 0;    // 0 idle, grows while points are collected
   bool herrContinua = false;
+  CPoint m_raton, m_ratonAnterior;  // the last two cursor positions, client pixels
   double m_puntos[4][4] = {{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}};  // working points
 };

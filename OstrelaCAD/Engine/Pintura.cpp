@@ -1,0 +1,228 @@
+// Painting the view: the drawing rendered into a back buffer kept between paints, with the
+// selection marks and the grid, and copied to the screen; the same entity pass prints. The
+// engine's cached pen, brush and font are selected here for every entity.
+#include <algorithm>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Ui/Window.h"
+
+namespace {
+
+// Handles of the selection frame, in pixels: the paint area grows by one more so they repaint.
+constexpr int kTamanoAsa = 8;
+constexpr double kMmPorPulgada = 25.4;
+
+// The selection frame drawn as the tracker does: a dotted outline and a handle at each corner and
+// side centre.
+void DibujaMarco(CDC* dc, const CRect& marco, COLORREF color) {
+  CPen punteada(PS_DOT, 1, color);
+  CPen* plumaAnterior = dc->SelectObject(&punteada);
+  CGdiObject* brochaAnterior = dc->SelectStockObject(NULL_BRUSH);
+  dc->Rectangle(&marco);
+  const CPoint centro = marco.CenterPoint();
+  const int xs[3] = {marco.left, centro.x, marco.right - 1};
+  const int ys[3] = {marco.top, centro.y, marco.bottom - 1};
+  for (int ix = 0; ix < 3; ++ix)
+    for (int iy = 0; iy < 3; ++iy)
+      if (ix != 1 || iy != 1)
+        dc->FillSolidRect(xs[ix] - kTamanoAsa / 2, ys[iy] - kTamanoAsa / 2, kTamanoAsa, kTamanoAsa, color);
+  dc->SelectObject(plumaAnterior);
+  dc->SelectObject(static_cast<CBrush*>(brochaAnterior));
+}
+
+CRect ClienteLogico(HWND vista, const CDC& dc) {
+  CRect cliente;
+  if (IsWindow(vista)) GetClientRect(vista, &cliente);
+  dc.DPtoLP(&cliente);
+  return cliente;
+}
+
+// The DC's background mode, text background, pen and brush, put back when the scope ends.
+class EstadoMarcas {
+ public:
+  explicit EstadoMarcas(CDC* dc)
+      : m_dc(dc), m_modo(dc->GetBkMode()), m_fondo(dc->GetBkColor()), m_pluma(dc->GetCurrentPen()),
+        m_brocha(dc->GetCurrentBrush()) {}
+  ~EstadoMarcas() {
+    m_dc->SetBkMode(m_modo);
+    m_dc->SetBkColor(m_fondo);
+    if (m_pluma) m_dc->SelectObject(m_pluma);
+    if (m_brocha) m_dc->SelectObject(m_brocha);
+  }
+  EstadoMarcas(const EstadoMarcas&) = delete;
+  EstadoMarcas& operator=(const EstadoMarcas&) = delete;
+
+ private:
+  CDC* m_dc;
+  int m_modo;
+  COLORREF m_fondo;
+  CPen* m_pluma;
+  CBrush* m_brocha;
+};
+
+}  // namespace
+
+void CDatosGraficos::OnDraw(CDC* dc) {
+  if (m_pantallaComoImpresion && !m_imprimiendo) CalculaPixelesPorMilimetro(dc);
+  CRect pintar;
+  dc->GetClipBox(&pintar);
+  pintar.InflateRect(kTamanoAsa + 1, kTamanoAsa + 1);
+  double mundo[4];
+  ConvierteRectanguloAMundo(pintar, mundo);
+  if (m_imprimiendo) {
+    if (m_impresion.tipoArea == 4) {
+      for (CEntidad* entidad : m_seleccion)
+        if (!(entidad->m_flags & kEFlagOculta) && entidad->ExtensionSolapa(mundo)) entidad->Dibujar(dc, mundo);
+    } else {
+      DibujaEntidades(dc, mundo);
+    }
+  } else {
+    const CRect cliente = ClienteLogico(m_hWndVista, *dc);
+    const bool estrechoYAlto = pintar.Width() < cliente.Width() && pintar.Height() > cliente.Height();
+    const bool anchoYBajo = pintar.Width() > cliente.Width() && pintar.Height() < cliente.Height();
+    if (estrechoYAlto || anchoYBajo) {
+      pintar = cliente;
+      ConvierteRectanguloAMundo(pintar, mundo);
+    }
+    PintaConBufferFondo(dc, pintar, mundo);
+  }
+  RefrescaPanelHerramientas();
+}
+
+void CDatosGraficos::PintaConBufferFondo(CDC* dc, const CRect& pintar, const double mundo[4]) {
+  CRect cliente;
+  if (IsWindow(m_hWndVista)) GetClientRect(m_hWndVista, &cliente);
+  if (cliente.IsRectEmpty()) return;
+  if (!m_bufferFondo || m_bufferFondo->GetBitmapDimension() != cliente.Size()) {
+    m_bufferFondo = std::make_unique<CBitmap>();
+    m_bufferFondo->CreateCompatibleBitmap(dc, cliente.Width(), cliente.Height());
+    m_bufferFondo->SetBitmapDimension(cliente.Width(), cliente.Height());
+  }
+  CDC memoria;
+  memoria.CreateCompatibleDC(dc);
+  // The output's mapping first, in case the host leaves the context as it is.
+  memoria.SetMapMode(dc->GetMapMode());
+  memoria.SetWindowOrg(dc->GetWindowOrg());
+  memoria.SetViewportOrg(dc->GetViewportOrg());
+  EnviaMensajeHost(cad::kMsgPrepareDC, WPARAM(memoria.GetSafeHdc()), 0);
+  CBitmap* anterior = memoria.SelectObject(m_bufferFondo.get());
+  memoria.IntersectClipRect(&pintar);
+  memoria.FillSolidRect(&pintar, m_colorFondo);
+  DibujaEntidades(&memoria, mundo);
+  DibujaMarcasSeleccion(&memoria, mundo);
+  DibujaEntramado(&memoria, mundo);
+  dc->BitBlt(pintar.left, pintar.top, pintar.Width(), pintar.Height(), &memoria, pintar.left, pintar.top, SRCCOPY);
+  memoria.SelectObject(anterior);
+}
+
+void CDatosGraficos::DibujaEntidades(CDC* dc, const double mundo[4]) {
+  const int modo = dc->SetBkMode(TRANSPARENT);
+  for (const auto& capa : m_capas) {
+    if (capa->m_flags & kCFlagOculta) continue;
+    for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
+      CEntidad* entidad = capa->m_entidades.GetNext(pos);
+      if (!(entidad->m_flags & kEFlagOculta) && entidad->ExtensionSolapa(mundo)) entidad->Dibujar(dc, mundo);
+    }
+  }
+  dc->SetBkMode(modo);
+}
+
+void CDatosGraficos::DibujaMarcasSeleccion(CDC* dc, const double mundo[4]) {
+  if (m_seleccion.empty()) return;
+  // Declared before the saved state, so they outlive their selection into the context.
+  CPen contorno(PS_SOLID, 2, m_colorContornoSeleccion);
+  CBrush fondo(m_colorFondo);
+  EstadoMarcas estado(dc);
+  if (!EstadoGFlag(cad::kGFlagVertexPointer)) {
+    double extension[4];
+    if (!CalculaExtensionGrupo(m_seleccion, extension)) return;
+    CRect marco = ConvierteRectanguloALogico(extension);
+    marco.NormalizeRect();
+    DibujaMarco(dc, marco, m_colorSeguimiento);
+    return;
+  }
+  dc->SetBkMode(OPAQUE);
+  dc->SetBkColor(m_colorFondo);
+  dc->SelectStockObject(NULL_BRUSH);
+  std::vector<CEntidad*> visibles;
+  for (CEntidad* entidad : m_seleccion)
+    if (entidad->ExtensionSolapa(mundo)) visibles.push_back(entidad);
+  if (GetConfigOpt(cad::kConfigSecondGripStyle)) {
+    dc->SelectObject(&contorno);
+    for (CEntidad* entidad : visibles) entidad->DibujarContorno(dc);
+    return;
+  }
+  for (CEntidad* entidad : visibles) entidad->DibujarSeleccion(dc);
+  CSize agarre(m_medioAgarre.cx * 2, m_medioAgarre.cy * 2);
+  dc->DPtoLP(&agarre);
+  m_agarreMundo = agarre.cx * m_escalaInversa;
+  SeleccionaPlumaSimple(dc, PS_SOLID, m_colorAgarre);
+  dc->SelectObject(&fondo);
+  for (CEntidad* entidad : visibles) entidad->DibujarPuntosControl(dc);
+}
+
+void CDatosGraficos::ModoPresentacion(int activo) {
+  m_imprimiendo = activo;
+  if (!m_barraPropiedades || !IsWindow(m_barraPropiedades->GetSafeHwnd())) return;
+  if (activo) {
+    m_barraVisibleAntesPresentacion = m_barraPropiedades->IsWindowVisible();
+    if (m_barraVisibleAntesPresentacion) m_barraPropiedades->ShowWindow(SW_HIDE);
+  } else if (m_barraVisibleAntesPresentacion) {
+    m_barraPropiedades->ShowWindow(SW_SHOW);
+  }
+}
+
+void CDatosGraficos::CalculaPixelesPorMilimetro(CDC* dc) {
+  const CDC* atributos = dc->GetAttribDC() ? dc->GetAttribDC() : dc;
+  m_escalaImpresion = atributos->GetDeviceCaps(LOGPIXELSX) / kMmPorPulgada;
+  m_pixelesPorMmY = atributos->GetDeviceCaps(LOGPIXELSY) / kMmPorPulgada;
+}
+
+COLORREF CDatosGraficos::DameColor(short indice) const { return cad::ColorDePluma(*this, indice); }
+
+CPen* CDatosGraficos::SeleccionaPlumaDibujo(CDC* dc, const tagLOGDRAWPROP& props) {
+  const cad::ClavePluma clave{props.estiloLinea, cad::AnchoDePluma(*this, props.colorLinea), 0,
+                              cad::ColorDePluma(*this, props.colorLinea)};
+  if (!(clave == m_cacheGdi.clavePluma) || !m_cacheGdi.pluma.GetSafeHandle()) {
+    m_cacheGdi.pluma.DeleteObject();
+    m_cacheGdi.clavePluma = clave;
+    cad::CreaPlumaGeometrica(*this, props, m_cacheGdi.pluma);
+  }
+  return dc->SelectObject(&m_cacheGdi.pluma);
+}
+
+CPen* CDatosGraficos::SeleccionaPlumaSimple(CDC* dc, int estilo, COLORREF color) {
+  const cad::ClavePluma clave{estilo, 1, 0, color};
+  if (!(clave == m_cacheGdi.clavePluma) || !m_cacheGdi.pluma.GetSafeHandle()) {
+    m_cacheGdi.pluma.DeleteObject();
+    m_cacheGdi.clavePluma = clave;
+    const LOGPEN pluma{UINT(estilo), POINT{1, 0}, color};
+    m_cacheGdi.pluma.CreatePenIndirect(&pluma);
+  }
+  return dc->SelectObject(&m_cacheGdi.pluma);
+}
+
+CBrush* CDatosGraficos::SeleccionaBrochaDibujo(CDC* dc, const tagLOGDRAWPROP& props) {
+  if (props.estiloRelleno == 0) return static_cast<CBrush*>(dc->SelectStockObject(NULL_BRUSH));
+  LOGBRUSH brocha{BS_SOLID, 0, 0};
+  cad::ConstruyeLogBrush(*this, props, brocha);
+  if (!m_cacheGdi.MismaBrocha(brocha)) {
+    m_cacheGdi.brocha.DeleteObject();
+    m_cacheGdi.claveBrocha = brocha;
+    m_cacheGdi.brocha.CreateBrushIndirect(&brocha);
+  }
+  return dc->SelectObject(&m_cacheGdi.brocha);
+}
+
+CFont* CDatosGraficos::SeleccionaFuenteDibujo(CDC* dc, const LOGFONT& fuente) {
+  if (!m_cacheGdi.MismaFuente(fuente)) {
+    m_cacheGdi.fuente.DeleteObject();
+    m_cacheGdi.claveFuente = fuente;
+    m_cacheGdi.fuente.CreateFontIndirect(&fuente);
+  }
+  return dc->SelectObject(&m_cacheGdi.fuente);
+}

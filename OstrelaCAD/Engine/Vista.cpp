@@ -1,0 +1,387 @@
+// The view of the engine: the mapping between the drawing and the host's scroll view, the zoom
+// history and store, scrolling and size events, and every zoom operation.
+#include <algorithm>
+#include <cmath>
+
+#include "OstrelaCAD/Engine/DCEx.h"
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/Redondeo.h"
+#include "OstrelaCAD/Engine/Zoom.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Tools/Herr.h"
+
+using cad::Redondea;
+
+namespace {
+
+// Scroll views take no more than this many pixels (a little under the 16-bit limit).
+constexpr int kTamanoTotalMaximo = 32757;
+constexpr double kLadoMinimo = 2.2e-16;
+constexpr double kMargenExtension = 0.025;
+constexpr int kHerrMarco = 31;
+constexpr double kPasoZoom = 0.1;
+
+bool PapelConLados(const RectanguloMundo& papel) { return papel.Ancho() >= kLadoMinimo && papel.Alto() >= kLadoMinimo; }
+
+// The total size takes the paper's aspect, keeping the side that is already long enough.
+void AjustaTotalAPapel(CSize& total, const RectanguloMundo& papel) {
+  if (!PapelConLados(papel)) return;
+  const double razon = papel.Ancho() / papel.Alto();
+  if (total.cx > razon * total.cy) total.cy = int(total.cx / razon);
+  else total.cx = int(razon * total.cy);
+}
+
+RectanguloMundo Ensancha(RectanguloMundo r, double fraccion) {
+  const double dx = r.Ancho() * fraccion, dy = r.Alto() * fraccion;
+  return {r.xmin - dx, r.ymax + dy, r.xmax + dx, r.ymin - dy};
+}
+
+bool EstrictamenteDentro(const RectanguloMundo& r, const RectanguloMundo& papel) {
+  return r.xmin > papel.xmin && r.xmax < papel.xmax && r.ymax < papel.ymax && r.ymin > papel.ymin;
+}
+
+RectanguloMundo CentradoEn(const RectanguloMundo& r, double cx, double cy) {
+  const double w = r.Ancho() / 2, h = r.Alto() / 2;
+  return {cx - w, cy + h, cx + w, cy - h};
+}
+
+}  // namespace
+
+void CDatosGraficos::ConviertePuntosALogico(const double* puntos, int n, POINT* salida) const {
+  for (int i = 0; i < n; ++i) salida[i] = ConviertePuntoALogico(puntos[4 * i], puntos[4 * i + 1]);
+}
+
+void CDatosGraficos::ConvierteRectanguloAMundo(const CRect& logico, double rect[4]) const {
+  ConviertePuntoAMundo(logico.TopLeft(), rect[0], rect[1]);
+  ConviertePuntoAMundo(logico.BottomRight(), rect[2], rect[3]);
+}
+
+void CDatosGraficos::ConviertePuntoAMundo(CPoint logico, double& x, double& y) const {
+  x = logico.x * m_escalaInversa - m_desplazamiento[0];
+  y = -m_desplazamiento[1] - logico.y * m_escalaInversa;
+}
+
+void CDatosGraficos::RefrescaVista() {
+  if (!IsWindow(m_hWndVista)) return;
+  InvalidateRect(m_hWndVista, nullptr, TRUE);
+  EnviaMensajeHost(cad::kMsgScrollSizes, 0, 0);
+}
+
+void CDatosGraficos::ApilaZoom(std::unique_ptr<CZoom> zoom) {
+  CZoom& nuevo = *zoom;
+  m_historialZoom.push_back(std::move(zoom));
+  m_papel = nuevo.m_papel;
+  m_tamanoTotal = nuevo.m_total;
+  m_posicionScroll = nuevo.m_scroll;
+  RecalculaMapeo();
+  MarcaPanelHerramientas();
+  RefrescaVista();
+  CalculaVentanaVisible(nuevo);
+}
+
+void CDatosGraficos::CalculaVentanaVisible(CZoom& zoom) {
+  CDCEx dc(m_hWndVista);
+  double visible[4];
+  ConvierteRectanguloAMundo(dc.ClienteLogico(), visible);
+  zoom.m_visible = RectanguloMundo::De(visible);
+}
+
+int CDatosGraficos::Zoom(unsigned codigo) {
+  int resultado = 0;
+  switch (codigo) {
+    case 0:
+      m_historialZoom.clear();
+      ApilaZoom(std::make_unique<CZoom>(m_tamanoTotal, m_posicionScroll, m_papel));
+      resultado = 1;
+      break;
+    case 1:
+    case 6: ZoomExtension(); break;
+    case 2: resultado = ZoomPrevio(); break;
+    case 3: ZoomSeleccion(); break;
+    case 4: ZoomCentrado(kPasoZoom); break;
+    case 5: ZoomAnclado(kPasoZoom); break;
+    default: break;
+  }
+  return resultado;
+}
+
+int CDatosGraficos::ZoomVentana(const RectanguloMundo& r) {
+  if (r.EsDegenerado()) return 0;
+  CDCEx dc(m_hWndVista);
+  const CRect cliente = dc.ClienteLogico();
+  // Without a client area there is nothing to fit the window into.
+  if (cliente.Width() <= 0 || cliente.Height() <= 0) return 0;
+  const double fx = cliente.Width() * m_escalaInversa / r.Ancho();
+  const double fy = cliente.Height() * m_escalaInversa / r.Alto();
+  const double f = std::min(fx, fy);
+  const double cx = r.CentroX(), cy = r.CentroY();
+  const int ancho = int(m_tamanoTotal.cx * f), alto = int(m_tamanoTotal.cy * f);
+  m_tamanoTotal = CSize(ancho, alto);
+  if (ancho > kTamanoTotalMaximo || alto > kTamanoTotalMaximo) {
+    const double w = m_papel.Ancho(), h = m_papel.Alto();
+    if (std::fabs(w) <= 1e-6 || std::fabs(h) <= 1e-6) return 0;
+    CSize limitado = w > h ? CSize(kTamanoTotalMaximo, int(h * kTamanoTotalMaximo / w))
+                           : CSize(int(w * kTamanoTotalMaximo / h), kTamanoTotalMaximo);
+    const double u = w / ancho;
+    const double a = (cx - m_papel.xmin) / w, b = (cy - m_papel.ymin) / h;
+    m_papel = {cx - a * limitado.cx * u, cy + (1 - b) * limitado.cy * u, cx + (1 - a) * limitado.cx * u,
+               cy - b * limitado.cy * u};
+    m_tamanoTotal = limitado;
+  }
+  if (!EstrictamenteDentro(r, m_papel)) m_papel = CentradoEn(m_papel, cx, cy);
+  RecalculaMapeo();
+  const double extremos[4] = {r.xmin, r.ymax, r.xmax, r.ymin};
+  const CRect logico = ConvierteRectanguloALogico(extremos);
+  const CPoint scroll(logico.left - Redondea((cliente.Width() - logico.Width()) / 2.0),
+                      m_tamanoTotal.cy + logico.top - Redondea((cliente.Height() - logico.Height()) / 2.0));
+  ApilaZoom(std::make_unique<CZoom>(m_tamanoTotal, scroll, m_papel));
+  return 1;
+}
+
+void CDatosGraficos::ZoomExtension() {
+  double extension[4];
+  if (!DameExtensionDibujo(extension, true)) return;
+  RectanguloMundo papel = Ensancha(RectanguloMundo::De(extension), kMargenExtension);
+  CDCEx dc(m_hWndVista);
+  const CSize cliente = dc.ClienteLogico().Size();
+  if (cliente.cx > 0 && cliente.cy > 0) {
+    m_tamanoTotal = cliente;
+    papel.AjustaAspecto(cliente.cx, cliente.cy);
+  }
+  m_papel = papel;
+  RecalculaMapeo();
+  ApilaZoom(std::make_unique<CZoom>(m_tamanoTotal, CPoint(0, 0), m_papel));
+}
+
+int CDatosGraficos::ZoomPrevio() {
+  if (m_historialZoom.size() < 2) return 0;
+  m_historialZoom.pop_back();
+  CZoom& zoom = *m_historialZoom.back();
+  MarcaPanelHerramientas();
+  m_papel = zoom.m_papel;
+  m_tamanoTotal = zoom.m_total;
+  m_posicionScroll = zoom.m_scroll;
+  AjustaTotalAPapel(m_tamanoTotal, m_papel);
+  RecalculaMapeo();
+  RefrescaVista();
+  CalculaVentanaVisible(zoom);
+  return 1;
+}
+
+void CDatosGraficos::ZoomSeleccion() {
+  double extension[4];
+  if (!CalculaExtensionGrupo(m_seleccion, extension)) return;
+  ZoomVentana(Ensancha(RectanguloMundo::De(extension), kMargenExtension));
+}
+
+namespace {
+
+// The new window of a zoom step: N moved so that the anchor keeps its relative place.
+RectanguloMundo PasoAnclado(const RectanguloMundo& v, const RectanguloMundo& n, const double* ancla) {
+  const double px = ancla ? ancla[0] : v.CentroX(), py = ancla ? ancla[1] : v.CentroY();
+  const double rx = v.Ancho() != 0 ? (px - v.CentroX()) / v.Ancho() : 0;
+  const double ry = v.Alto() != 0 ? (py - v.CentroY()) / v.Alto() : 0;
+  return CentradoEn(n, px - rx * n.Ancho(), py - ry * n.Alto());
+}
+
+}  // namespace
+
+void CDatosGraficos::ZoomCentrado(double factor, const double* ancla) {
+  const CZoom* zoom = ZoomActual();
+  if (!zoom) return;
+  const RectanguloMundo v = zoom->m_visible;
+  const double dx = factor * v.Ancho(), dy = factor * v.Alto();
+  const RectanguloMundo n{v.xmin - dx, v.ymax + dy, v.xmax + dx, v.ymin - dy};
+  if (!EstrictamenteDentro(n, m_papel)) {
+    m_papel = {std::min(m_papel.xmin, n.xmin), std::max(m_papel.ymax, n.ymax), std::max(m_papel.xmax, n.xmax),
+               std::min(m_papel.ymin, n.ymin)};
+    AjustaTotalAPapel(m_tamanoTotal, m_papel);
+    RecalculaMapeo();
+  }
+  ZoomVentana(PasoAnclado(v, n, ancla));
+}
+
+void CDatosGraficos::ZoomAnclado(double factor, const double* ancla) {
+  const CZoom* zoom = ZoomActual();
+  if (!zoom) return;
+  const RectanguloMundo v = zoom->m_visible;
+  const double dx = factor * v.Ancho(), dy = factor * v.Alto();
+  const RectanguloMundo n{v.xmin + dx, v.ymax - dy, v.xmax - dx, v.ymin + dy};
+  ZoomVentana(PasoAnclado(v, n, ancla));
+}
+
+void CDatosGraficos::ZoomSeleccionOExtension() {
+  if (!m_seleccion.empty()) ZoomSeleccion();
+  else ZoomExtension();
+}
+
+int CDatosGraficos::AsignaExtensionDibujo(const RectanguloMundo& r, double factor) {
+  if (r.Ancho() <= kLadoMinimo && r.Alto() <= kLadoMinimo) return 0;
+  RectanguloMundo papel = r;
+  if (factor > 1e-6) {
+    const double crece = factor * (r.Ancho() + r.Alto());
+    papel = {r.xmin - crece, r.ymax + crece, r.xmax + crece, r.ymin - crece};
+  }
+  m_papel = papel;
+  AjustaTotalAPapel(m_tamanoTotal, m_papel);
+  RecalculaMapeo();
+  RefrescaVista();
+  if (CZoom* zoom = ZoomActual()) CalculaVentanaVisible(*zoom);
+  return 1;
+}
+
+int CDatosGraficos::DameExtensionDibujo(double rect[4], bool saltarOcultas) const {
+  bool alguna = false;
+  for (const auto& capa : m_capas) {
+    if (saltarOcultas && (capa->m_flags & kCFlagOculta)) continue;
+    double extension[4];
+    if (!capa->DameExtension(extension)) continue;
+    if (alguna) UnionExtensiones(rect, extension);
+    else std::copy(extension, extension + 4, rect);
+    alguna = true;
+  }
+  return alguna && std::fabs(rect[2] - rect[0]) > 1e-6 && std::fabs(rect[1] - rect[3]) > 1e-6;
+}
+
+int CDatosGraficos::CalculaExtensionGrupo(const std::vector<CEntidad*>& lista, double rect[4]) const {
+  if (lista.empty() || !lista.front()) return 0;
+  const double* primera = lista.front()->DameExtension();
+  std::copy(primera, primera + 4, rect);
+  for (const CEntidad* entidad : lista)
+    if (entidad) UnionExtensiones(rect, entidad->DameExtension());
+  return 1;
+}
+
+int CDatosGraficos::CentraVistaEnEntidad(CEntidad* entidad, int seleccionar) {
+  CZoom* zoom = ZoomActual();
+  if (!zoom || !entidad) return 0;
+  CalculaVentanaVisible(*zoom);
+  const RectanguloMundo extension = RectanguloMundo::De(entidad->DameExtension());
+  ZoomVentana(CentradoEn(zoom->m_visible, extension.CentroX(), extension.CentroY()));
+  if (seleccionar) {
+    const auto antes = WPARAM(m_seleccion.size());
+    m_seleccion.assign(1, entidad);
+    EnviaMensajeVista(cad::kMsgSelectionCount, antes, 1);
+  }
+  return 1;
+}
+
+int CDatosGraficos::VeAlOtroExtremo(CEntidad* entidad) {
+  auto* linea = dynamic_cast<CLinea*>(entidad);
+  CZoom* zoom = ZoomActual();
+  if (!linea || linea->EsNula() || !zoom) return 0;
+  CalculaVentanaVisible(*zoom);
+  const RectanguloMundo v = zoom->m_visible;
+  const CLinea::Vertice& a = linea->Vertices().front();
+  const CLinea::Vertice& b = linea->Vertices().back();
+  const double da = std::hypot(a.x - v.CentroX(), a.y - v.CentroY());
+  const double db = std::hypot(b.x - v.CentroX(), b.y - v.CentroY());
+  const CLinea::Vertice& destino = da > db ? a : b;
+  ZoomVentana(CentradoEn(v, destino.x, destino.y));
+  return 1;
+}
+
+int CDatosGraficos::GuardaZoom(LONG clave) {
+  const CZoom* zoom = ZoomActual();
+  if (!zoom) return 0;
+  auto& guardado = m_almacenZoom[clave];
+  if (guardado) *guardado = *zoom;
+  else guardado = std::make_shared<CZoom>(*zoom);
+  return 1;
+}
+
+int CDatosGraficos::RecuperaZoom(LONG clave) {
+  const auto it = m_almacenZoom.find(clave);
+  CZoom* zoom = ZoomActual();
+  if (it == m_almacenZoom.end() || !zoom) return 0;
+  *zoom = *it->second;
+  m_papel = zoom->m_papel;
+  m_tamanoTotal = zoom->m_total;
+  m_posicionScroll = zoom->m_scroll;
+  AjustaTotalAPapel(m_tamanoTotal, m_papel);
+  RecalculaMapeo();
+  RefrescaVista();
+  CalculaVentanaVisible(*zoom);
+  return 1;
+}
+
+void CDatosGraficos::SalvaEstadoVista() {
+  m_papelGuardado = m_papel;
+  if (const CZoom* zoom = ZoomActual()) m_visibleGuardado = zoom->m_visible;
+}
+
+void CDatosGraficos::RestauraEstadoVista() {
+  AsignaExtensionDibujo(m_papelGuardado, 0.005);
+  ZoomVentana(m_visibleGuardado);
+}
+
+void CDatosGraficos::OnSize(int ancho, int alto) {
+  if (m_imprimiendo) return;
+  if (ancho > m_tamanoTotal.cx || alto > m_tamanoTotal.cy) {
+    m_tamanoTotal = CSize(std::max(ancho, int(m_tamanoTotal.cx)), std::max(alto, int(m_tamanoTotal.cy)));
+    if (ancho > 0 && alto > 0) m_papel.AjustaAspecto(m_tamanoTotal.cx, m_tamanoTotal.cy);
+    RecalculaMapeo();
+    RefrescaVista();
+  }
+  if (CZoom* zoom = ZoomActual()) CalculaVentanaVisible(*zoom);
+}
+
+void CDatosGraficos::OnScroll(CPoint posicion) {
+  if (posicion == m_posicionScroll) return;
+  const CPoint antes = m_posicionScroll;
+  m_posicionScroll = posicion;
+  CZoom* zoom = ZoomActual();
+  if (!zoom) return;
+  zoom->m_scroll = posicion;
+  const double dx = (posicion.x - antes.x) * m_escalaInversa, dy = (antes.y - posicion.y) * m_escalaInversa;
+  zoom->m_visible.xmin += dx;
+  zoom->m_visible.xmax += dx;
+  zoom->m_visible.ymin += dy;
+  zoom->m_visible.ymax += dy;
+}
+
+void CDatosGraficos::OnScrollBarra(bool vertical, UINT codigo, CPoint scroll) {
+  CRect cliente;
+  if (IsWindow(m_hWndVista)) GetClientRect(m_hWndVista, &cliente);
+  const int posicion = vertical ? scroll.y : scroll.x;
+  const int final = vertical ? m_tamanoTotal.cy - cliente.Height() : m_tamanoTotal.cx - cliente.Width();
+  const CWnd* vista = CWnd::FromHandle(m_hWndVista);
+  const bool conBarra = vista && (vista->GetStyle() & (vertical ? WS_VSCROLL : WS_HSCROLL));
+  if (posicion != 0 && posicion != final && conBarra) {
+    OnScroll(scroll);
+    return;
+  }
+  // At either end of the range the frame tool's drag keeps panning over the drawing.
+  CZoom* zoom = ZoomActual();
+  const CHerr* marco = BuscaHerramienta(kHerrMarco);
+  if (codigo != SB_THUMBTRACK || !zoom || !marco) return;
+  const int paso = vertical ? marco->m_raton.y - marco->m_ratonAnterior.y : marco->m_raton.x - marco->m_ratonAnterior.x;
+  if (vertical) {
+    m_papel.ymin += paso * m_escalaInversa;
+    m_papel.ymax += paso * m_escalaInversa;
+  } else {
+    m_papel.xmin -= paso * m_escalaInversa;
+    m_papel.xmax -= paso * m_escalaInversa;
+  }
+  InvalidaVista(false);
+  zoom->m_papel = m_papel;
+  RecalculaMapeo();
+  CalculaVentanaVisible(*zoom);
+}
+
+int CDatosGraficos::RuedaRaton(UINT flags, short delta, CPoint pantalla) {
+  if (flags & MK_MBUTTON) return 0;
+  CWnd* vista = CWnd::FromHandle(m_hWndVista);
+  if (!vista) return 0;
+  vista->ScreenToClient(&pantalla);
+  CDCEx dc(m_hWndVista);
+  dc.DPtoLP(&pantalla);
+  double ancla[2];
+  ConviertePuntoAMundo(pantalla, ancla[0], ancla[1]);
+  const bool acerca = m_modoRueda == 0 ? delta <= 0 : delta > 0;
+  if (acerca) ZoomAnclado(kPasoZoom, ancla);
+  else ZoomCentrado(kPasoZoom, ancla);
+  return 1;
+}

@@ -1,0 +1,181 @@
+// Painting: the grid's threshold and axis colours, lines and polylines with their grips, hidden
+// layers and entities, screen-as-printing pens, and the erase of print preview.
+#include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/tests/VistaFixture.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace cadtest {
+namespace {
+
+constexpr COLORREF kBlanco = 0xFFFFFF, kNegro = 0, kRojo = RGB(255, 0, 0), kVerde = RGB(0, 192, 0),
+                   kAzul = RGB(0, 0, 255);
+
+class PinturaTest : public VistaTest {
+ protected:
+  // A view of `escala` pixels per unit with the world origin 45 pixels from the left and the bottom.
+  void VistaConEscala(double escala) {
+    VistaInicial({-45 / escala, (600 - 45) / escala, (800 - 45) / escala, -45 / escala});
+  }
+  int CuentaPixeles(const CImageDC& imagen, COLORREF color) {
+    int n = 0;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) n += imagen.GetPixel(x, y) == color;
+    return n;
+  }
+  CCapa* Capa() {
+    if (!m_capa) m_capa = motor->NuevaCapa("0", kCFlagActual);
+    return m_capa;
+  }
+  CLinea* Linea(std::initializer_list<double> xy, DWORD flags = 0) {
+    std::vector<double> puntos(xy);
+    auto* linea = new CLinea(CLinea::Puntos2D{puntos.data(), int(puntos.size() / 2)}, flags);
+    const tagLOGDRAWPROP props{7, 0, 7, 0};
+    linea->AsignaPropiedadesDibujo(props);
+    motor->AnadeEntidad(linea, Capa());
+    return linea;
+  }
+  CCapa* m_capa = nullptr;
+};
+
+TEST_F(PinturaTest, GridShowsAtFourAndAHalfPixelsPerUnitWithItsAxisColours) {
+  VistaConEscala(4.5);
+  sgModificaGFlag(cad::kGFlagGrid, 1);
+  CImageDC imagen(800, 600);
+  Pinta(imagen);
+  // World (3, 5) is pixel (58.5, -67.5) rounded away from zero: (59, 532) on the device.
+  EXPECT_EQ(imagen.GetPixel(59, 532 - 600 + 600), kNegro);
+  const CPoint ejeX(59, 555), ejeY(45, 532);  // (3, 0) and (0, 5)
+  for (const CPoint d : {CPoint(0, 0), CPoint(-1, 0), CPoint(1, 0), CPoint(0, -1), CPoint(0, 1)}) {
+    EXPECT_EQ(imagen.GetPixel(ejeX.x + d.x, ejeX.y + d.y), kRojo);
+    EXPECT_EQ(imagen.GetPixel(ejeY.x + d.x, ejeY.y + d.y), kVerde);
+  }
+  EXPECT_EQ(imagen.GetPixel(60, 533), kBlanco);
+  imagen.SaveAsPng(kv::test::ScreenshotPath("cad_grid_4_5.png").c_str());
+}
+
+TEST_F(PinturaTest, GridIsNotShownAtFourPointFourPixelsPerUnit) {
+  VistaConEscala(4.4);
+  sgModificaGFlag(cad::kGFlagGrid, 1);
+  CImageDC imagen(800, 600);
+  Pinta(imagen);
+  EXPECT_EQ(CuentaPixeles(imagen, kBlanco), 800 * 600);
+}
+
+TEST_F(PinturaTest, GridSpacingOfZeroOrLessIsRefused) {
+  EXPECT_EQ(sgAjustaEntramado(0, 0, 0, 1), 0);
+  EXPECT_EQ(sgAjustaEntramado(0, 0, 1, -2), 0);
+  EXPECT_EQ(sgAjustaEntramado(1, 2, 0.5, 0.25), 1);
+  EXPECT_DOUBLE_EQ(motor->m_espaciadoRejilla[0], 0.5);
+  EXPECT_DOUBLE_EQ(motor->m_ejesRejilla[1][1], 0.25);
+}
+
+TEST_F(PinturaTest, SnapToTheGridRoundsAHalfStepUp) {
+  double p[2] = {1.49, -0.5};
+  motor->AjustaPuntoEntramado(p);
+  EXPECT_DOUBLE_EQ(p[0], 1);
+  EXPECT_DOUBLE_EQ(p[1], 0);
+}
+
+TEST_F(PinturaTest, RotatedGridKeepsItsAxisCrosses) {
+  VistaConEscala(20);
+  motor->m_angulosRejilla[0] = 0.5;
+  motor->m_angulosRejilla[1] = 0.5 + 3.141592653589793 / 2;
+  sgAjustaEntramado(0, 0, 1, 1);
+  sgModificaGFlag(cad::kGFlagGrid, 1);
+  CImageDC imagen(800, 600);
+  Pinta(imagen);
+  const CPoint x3 = motor->ConviertePuntoALogico(3 * std::cos(0.5), 3 * std::sin(0.5));
+  EXPECT_EQ(imagen.GetPixel(x3.x, x3.y + 600), kRojo);
+  const CPoint y3 = motor->ConviertePuntoALogico(-3 * std::sin(0.5), 3 * std::cos(0.5));
+  EXPECT_EQ(imagen.GetPixel(y3.x, y3.y + 600), kVerde);
+  EXPECT_GT(CuentaPixeles(imagen, kNegro), 500);
+}
+
+TEST_F(PinturaTest, TwoVerticesOnOnePixelDrawThatPixel) {
+  VistaConEscala(10);
+  Linea({1, 1, 1.01, 1.01});
+  CImageDC imagen(800, 600);
+  Pinta(imagen);
+  EXPECT_EQ(CuentaPixeles(imagen, kNegro), 1);
+  EXPECT_EQ(imagen.GetPixel(55, 545), kNegro);
+}
+
+TEST_F(PinturaTest, HiddenLayersAndEntitiesAreNotPainted) {
+  VistaConEscala(10);
+  Linea({1, 1, 10, 1})->m_flags |= kEFlagOculta;
+  CCapa* oculta = motor->NuevaCapa("oculta", kCFlagOculta);
+  motor->AnadeEntidad(new CLinea(1, 5, 10, 5), oculta);
+  CImageDC imagen(800, 600);
+  Pinta(imagen);
+  EXPECT_EQ(CuentaPixeles(imagen, kBlanco), 800 * 600);
+}
+
+TEST_F(PinturaTest, GripsMarkTheFirstVertexRedAndTheLastBlue) {
+  VistaConEscala(10);
+  CLinea* polilinea = Linea({5, 5, 20, 5, 20, 15});
+  CLinea* punto = Linea({30, 30});
+  motor->m_seleccion = {polilinea, punto};
+  CImageDC imagen(800, 600);
+  Pinta(imagen);
+  EXPECT_EQ(imagen.GetPixel(95, 505), kRojo);     // (5, 5)
+  EXPECT_EQ(imagen.GetPixel(245, 405), kAzul);    // (20, 15)
+  EXPECT_EQ(imagen.GetPixel(245, 505), kBlanco);  // the middle grip is only outlined
+  EXPECT_EQ(imagen.GetPixel(345, 255), kRojo);    // a one-vertex line has its red grip only
+  imagen.SaveAsPng(kv::test::ScreenshotPath("cad_grips.png").c_str());
+}
+
+TEST_F(PinturaTest, DraggingAVertexDrawsRubberLinesFromItsNeighbours) {
+  VistaConEscala(10);
+  CLinea* abierta = Linea({5, 5, 20, 5, 20, 15});
+  motor->m_toleranciaMundo = 0.1;
+  CImageDC imagen(800, 600);
+  PreparaComoVistaScroll(imagen.GetSafeHdc());
+  abierta->DibujarArrastreVertice(&imagen, {5, 5, 0, 1}, {5, 30, 0, 1});
+  QuitaMapeo(imagen);
+  const int una = CuentaPixeles(imagen, kNegro);
+  EXPECT_GT(una, 0);
+  abierta->m_flags |= kEFlagCerrada;
+  CImageDC cerrada(800, 600);
+  PreparaComoVistaScroll(cerrada.GetSafeHdc());
+  abierta->DibujarArrastreVertice(&cerrada, {5, 5, 0, 1}, {5, 30, 0, 1});
+  QuitaMapeo(cerrada);
+  EXPECT_GT(CuentaPixeles(cerrada, kNegro), una + 100);
+}
+
+TEST_F(PinturaTest, ScreenAsPrintingFollowsThePenWidths) {
+  EXPECT_EQ(sgSetScreenAsPrinting(1), 0);
+  EXPECT_EQ(sgSetScreenAsPrinting(1), 1);
+  motor->m_escalaImpresion = 96 / 25.4;
+  motor->m_tablaColores.SetPenWidth(3, 0.35);
+  motor->m_tablaColores.SetPenWidth(4, 0.5);
+  EXPECT_EQ(cad::AnchoDePluma(*motor, 3), 1);
+  EXPECT_EQ(cad::AnchoDePluma(*motor, 4), 2);
+}
+
+TEST_F(PinturaTest, PreviewErasesTheBackgroundAndTheScreenDoesNot) {
+  CImageDC imagen(50, 50);
+  imagen.FillSolidRect(0, 0, 50, 50, kNegro);
+  EXPECT_EQ(sgOnEraseBkgnd(imagen.GetSafeHdc()), 1);
+  EXPECT_EQ(imagen.GetPixel(10, 10), kNegro);
+  sgOnSetPreviewMode(1);
+  EXPECT_EQ(sgOnEraseBkgnd(imagen.GetSafeHdc()), 1);
+  EXPECT_EQ(imagen.GetPixel(10, 10), kBlanco);
+  sgOnSetPreviewMode(0);
+}
+
+TEST_F(PinturaTest, EqualPropertiesShareTheCachedPen) {
+  CImageDC imagen(10, 10);
+  const tagLOGDRAWPROP props{3, 1, 3, 0};
+  motor->SeleccionaPlumaDibujo(&imagen, props);
+  const CPen* primera = imagen.GetCurrentPen();
+  const auto datos = primera->Data();
+  motor->SeleccionaPlumaDibujo(&imagen, props);
+  EXPECT_EQ(imagen.GetCurrentPen()->Data(), datos);
+  motor->SeleccionaPlumaDibujo(&imagen, tagLOGDRAWPROP{4, 1, 3, 0});
+  EXPECT_NE(imagen.GetCurrentPen()->Data(), datos);
+}
+
+}  // namespace
+}  // namespace cadtest

@@ -1,0 +1,165 @@
+// The view: mapping, zoom to a window and its clamp, zoom steps, history, store and size events.
+#include "OstrelaCAD/Engine/Zoom.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/tests/VistaFixture.h"
+
+namespace cadtest {
+namespace {
+
+const RectanguloMundo kPapel{0, 6, 8, 0};
+
+void EsperaRectangulo(const RectanguloMundo& real, const RectanguloMundo& esperado, double tolerancia) {
+  EXPECT_NEAR(real.xmin, esperado.xmin, tolerancia);
+  EXPECT_NEAR(real.ymax, esperado.ymax, tolerancia);
+  EXPECT_NEAR(real.xmax, esperado.xmax, tolerancia);
+  EXPECT_NEAR(real.ymin, esperado.ymin, tolerancia);
+}
+
+TEST_F(VistaTest, MappingRoundsHalvesAwayFromZeroBothWays) {
+  VistaInicial(kPapel);
+  EXPECT_EQ(motor->ConviertePuntoALogico(0.005, 0.005), CPoint(1, -1));    // 0.5 -> 1, -0.5 -> -1
+  EXPECT_EQ(motor->ConviertePuntoALogico(-0.005, -0.005), CPoint(-1, 1));
+  double rect[4];
+  motor->ConvierteRectanguloAMundo(CRect(100, -500, 200, -400), rect);
+  EXPECT_DOUBLE_EQ(rect[0], 1);
+  EXPECT_DOUBLE_EQ(rect[1], 5);
+  EXPECT_DOUBLE_EQ(rect[2], 2);
+  EXPECT_DOUBLE_EQ(rect[3], 4);
+}
+
+TEST_F(VistaTest, ZoomWindowInsidePaperKeepsPaperAndCentresTheWindow) {
+  VistaInicial(kPapel);
+  ASSERT_EQ(sgZoomVentana(2, 4, 4, 2), 1);
+  EXPECT_EQ(motor->m_papel, kPapel);
+  EXPECT_EQ(motor->m_tamanoTotal, CSize(2400, 1800));
+  EXPECT_EQ(motor->m_posicionScroll, CPoint(500, 600));
+  EsperaRectangulo(Visible(), {2 - 1.0 / 3, 4, 4 + 1.0 / 3, 2}, 1e-9);
+  EXPECT_EQ(motor->m_historialZoom.size(), 2u);
+}
+
+TEST_F(VistaTest, ZoomWindowReachingOutsideRecentresThePaper) {
+  VistaInicial(kPapel);
+  ASSERT_EQ(sgZoomVentana(7, 4, 9, 2), 1);
+  EXPECT_EQ(motor->m_papel, (RectanguloMundo{4, 6, 12, 0}));
+  EsperaRectangulo(Visible(), {8 - 4.0 / 3, 4, 8 + 4.0 / 3, 2}, 1e-9);
+}
+
+TEST_F(VistaTest, DegenerateWindowIsRefused) {
+  VistaInicial(kPapel);
+  EXPECT_EQ(sgZoomVentana(2, 2, 2, 2), 0);
+  EXPECT_EQ(motor->m_historialZoom.size(), 1u);
+}
+
+TEST_F(VistaTest, DeepZoomClampsTheLargerSideTo32757AboutTheCentre) {
+  VistaInicial(kPapel);
+  ASSERT_EQ(sgZoomVentana(3.995, 3.005, 4.005, 2.995), 1);
+  EXPECT_EQ(motor->m_tamanoTotal, CSize(32757, 24567));
+  const double u = 8.0 / 480000;  // paper width over the unclamped total width
+  EXPECT_NEAR(motor->m_papel.Ancho(), 32757 * u, 1e-12);
+  EXPECT_NEAR(motor->m_papel.Alto(), 24567 * u, 1e-12);
+  EXPECT_NEAR(motor->m_papel.CentroX(), 4, 1e-12);
+  EXPECT_NEAR(motor->m_papel.CentroY(), 3, 1e-12);
+  EXPECT_NEAR(motor->m_escala, 60000, 1e-6);
+  EsperaRectangulo(Visible(), {4 - 800 / 120000.0, 3.005, 4 + 800 / 120000.0, 2.995}, 1 / 60000.0);
+}
+
+TEST_F(VistaTest, ZoomCodesFourAndFiveWidenAndNarrowByTenPercent) {
+  VistaInicial(kPapel);
+  const double pixel = 1 / motor->m_escala;
+  sgZoom(5);
+  const RectanguloMundo estrecha{0.8, 5.4, 7.2, 0.6};
+  EsperaRectangulo(Visible(), estrecha, pixel);
+  sgZoom(4);
+  // Total sizes are whole pixels, so the step lands within two pixels.
+  EsperaRectangulo(Visible(), {0.8 - 0.64, 5.4 + 0.48, 7.2 + 0.64, 0.6 - 0.48}, 2 / motor->m_escala);
+}
+
+TEST_F(VistaTest, ZoomStepAboutAnAnchorKeepsItsRelativePlace) {
+  VistaInicial(kPapel);
+  const double ancla[2] = {2, 1.5};  // a quarter from the left, a quarter from the bottom
+  motor->ZoomAnclado(0.1, ancla);
+  const RectanguloMundo v = Visible();
+  EXPECT_NEAR((ancla[0] - v.xmin) / v.Ancho(), 0.25, 1e-3);
+  EXPECT_NEAR((ancla[1] - v.ymin) / v.Alto(), 0.25, 1e-3);
+  EXPECT_NEAR(v.Ancho(), 6.4, 1e-2);
+}
+
+TEST_F(VistaTest, ZoomPreviousNeedsTwoRecords) {
+  VistaInicial(kPapel);
+  EXPECT_EQ(motor->Zoom(2), 0);
+  sgZoomVentana(2, 4, 4, 2);
+  EXPECT_EQ(motor->Zoom(2), 1);
+  EXPECT_EQ(motor->m_tamanoTotal, CSize(800, 600));
+  EXPECT_EQ(motor->m_posicionScroll, CPoint(0, 0));
+  EXPECT_EQ(motor->Zoom(2), 0);
+}
+
+TEST_F(VistaTest, ZoomStoreKeepsOneRecordPerKey) {
+  VistaInicial(kPapel);
+  EXPECT_EQ(sgRestoreZoom(7L), 0);
+  EXPECT_EQ(sgBackupCurrentZoom(7L), 1);
+  sgZoomVentana(2, 4, 4, 2);
+  EXPECT_EQ(sgBackupCurrentZoom(7L), 1);
+  EXPECT_EQ(motor->m_almacenZoom.size(), 1u);
+  sgZoomVentana(7, 4, 9, 2);
+  ASSERT_EQ(sgRestoreZoom(7L), 1);
+  EXPECT_EQ(motor->m_papel, kPapel);
+  EXPECT_EQ(motor->m_tamanoTotal, CSize(2400, 1800));
+  EXPECT_EQ(motor->m_posicionScroll, CPoint(500, 600));
+}
+
+TEST_F(VistaTest, SizeEventsNeverShrinkTheTotalSize) {
+  VistaInicial(kPapel);
+  sgOnSize(0, 400, 300);
+  EXPECT_EQ(motor->m_tamanoTotal, CSize(800, 600));
+  EXPECT_EQ(motor->m_papel, kPapel);
+  sgOnSize(0, 1000, 600);
+  EXPECT_EQ(motor->m_tamanoTotal, CSize(1000, 600));
+  EXPECT_EQ(motor->m_papel, (RectanguloMundo{-1, 6, 9, 0}));  // widened to the new aspect
+}
+
+TEST_F(VistaTest, ScrollMovesTheVisibleWindow) {
+  VistaInicial(kPapel);
+  sgZoomVentana(2, 4, 4, 2);
+  const RectanguloMundo antes = motor->ZoomActual()->m_visible;
+  sgOnScroll(CPoint(530, 570));
+  const RectanguloMundo& v = motor->ZoomActual()->m_visible;
+  EXPECT_NEAR(v.xmin - antes.xmin, 0.1, 1e-12);
+  EXPECT_NEAR(v.ymax - antes.ymax, 0.1, 1e-12);
+  EsperaRectangulo(Visible(), v, 1e-9);
+}
+
+TEST_F(VistaTest, ExtentsOfAHorizontalLineAloneAreInvalid) {
+  VistaInicial(kPapel);
+  CCapa* capa = motor->NuevaCapa("0", kCFlagActual);
+  motor->AnadeEntidad(new CLinea(1, 1, 5, 1), capa);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  EXPECT_EQ(sgDameExtDib(&x1, &y1, &x2, &y2), 0);
+  sgZoom(1);
+  EXPECT_EQ(motor->m_papel, kPapel);
+  EXPECT_EQ(motor->m_historialZoom.size(), 1u);
+}
+
+TEST_F(VistaTest, ZoomExtentsFitsTheDrawingWithMargins) {
+  VistaInicial(kPapel);
+  CCapa* capa = motor->NuevaCapa("0", kCFlagActual);
+  motor->AnadeEntidad(new CLinea(0, 0, 40, 10), capa);
+  sgZoom(1);
+  // 40 x 10 plus 2.5% a side is 42 x 10.5, widened to 4 : 3 in height.
+  EsperaRectangulo(motor->m_papel, {-1, 5 + 15.75, 41, 5 - 15.75}, 1e-9);
+  EXPECT_EQ(motor->m_tamanoTotal, CSize(800, 600));
+}
+
+TEST_F(VistaTest, SavedViewStateComesBack) {
+  VistaInicial(kPapel);
+  sgZoomVentana(2, 4, 4, 2);
+  const RectanguloMundo visible = Visible();
+  sgSalvaEstadoVista();
+  sgZoomVentana(7, 4, 9, 2);
+  sgRestauraEstadoVista();
+  EsperaRectangulo(Visible(), visible, 2 / motor->m_escala);
+}
+
+}  // namespace
+}  // namespace cadtest
