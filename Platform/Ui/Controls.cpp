@@ -5,6 +5,7 @@
 
 #include "Platform/Ui/AnimateCtrl.h"
 #include "Platform/Ui/ControlPictures.h"
+#include "Platform/Ui/DateTimeCtrl.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/PropertySheet.h"
@@ -35,6 +36,7 @@ template TreeViewData& ControlStateOf<TreeViewData>(HWND);
 template ToolBarData& ControlStateOf<ToolBarData>(HWND);
 template AnimateData& ControlStateOf<AnimateData>(HWND);
 template RichEditData& ControlStateOf<RichEditData>(HWND);
+template DateTimeData& ControlStateOf<DateTimeData>(HWND);
 
 void RefreshPeer(HWND hwnd) {
   if (WindowRecord* record = FindRecord(hwnd); record && record->peer) record->peer->Refresh();
@@ -573,6 +575,7 @@ const ControlClass kControlClasses[] = {
     {WC_TREEVIEW, GenericWindowProc, Make<CTreeCtrl>},    {TOOLBAR_CLASS, GenericWindowProc, Make<CToolBar>},
     {ANIMATE_CLASS, AnimateProc, Make<CAnimateCtrl>},
     {RICHEDIT_CLASS, RichEditProc, Make<CRichEditCtrl>},
+    {DATETIMEPICK_CLASS, DateTimeProc, Make<CDateTimeCtrl>},
 };
 
 const ControlClass* FindControlClass(const CString& name) {

@@ -687,6 +687,7 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
   if (cls.CompareNoCase(WC_LISTVIEW) == 0) return MakeListViewPeer(hwnd, r, parent);
   if (cls.CompareNoCase(ANIMATE_CLASS) == 0) return MakePicturePeer(hwnd, r, parent);
   if (cls.CompareNoCase(RICHEDIT_CLASS) == 0) return MakeRichEditPeer(hwnd, r, parent);
+  if (cls.CompareNoCase(DATETIMEPICK_CLASS) == 0) return MakeDateTimePeer(hwnd, r, parent);
   if (cls.CompareNoCase(WC_TREEVIEW) == 0) {
     long flags = wxBORDER_SUNKEN | wxTR_HIDE_ROOT | wxTR_SINGLE;
     flags |= (style & TVS_HASBUTTONS) ? wxTR_HAS_BUTTONS : wxTR_NO_BUTTONS;
