@@ -97,6 +97,8 @@ class WindowUi : public IDocUi {
     kv::RunProcess({"xdg-open", CString::FromUtf8(kv::NativePath(path))}, false);
   }
   void ShowAbout() override {
+    // The dialog's icon is one of the module's pictures.
+    kv::ModuleScope scope(DocModule());
     CDialog about;
     about.SetTemplate(DocModule().FindDialog(IDD_ABOUTBOX));
     about.DoModal();

@@ -159,17 +159,24 @@ function(kv_add_tests name)
 endfunction()
 
 # Embeds files into a target as byte arrays. Each file is found at run time by its path relative to
-# the calling folder through kvFindEmbedded(module, path) (Platform/Core/Embedded.h).
+# the calling folder through kv::FindEmbedded(module, path) (Platform/Core/Embedded.h). The module
+# is the target's name unless MODULE names it (a library whose classes are built as another target).
+#   kv_embed_files(OstrelaDocCore MODULE OstrelaDoc res/icons/1.png)
 function(kv_embed_files target)
+  cmake_parse_arguments(ARG "" "MODULE" "" ${ARGN})
+  set(module ${target})
+  if(ARG_MODULE)
+    set(module ${ARG_MODULE})
+  endif()
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_embedded.cpp)
   set(inputs "")
-  foreach(file IN LISTS ARGN)
+  foreach(file IN LISTS ARG_UNPARSED_ARGUMENTS)
     list(APPEND inputs ${CMAKE_CURRENT_SOURCE_DIR}/${file})
   endforeach()
   # A list would become several arguments: the script gets the files joined by "|".
   string(REPLACE ";" "|" joined "${inputs}")
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DMODULE=${target} -DBASE=${CMAKE_CURRENT_SOURCE_DIR}
+    COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DMODULE=${module} -DBASE=${CMAKE_CURRENT_SOURCE_DIR}
             "-DFILES=${joined}" -P ${PROJECT_SOURCE_DIR}/cmake/KvEmbed.cmake
     DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/cmake/KvEmbed.cmake
     COMMENT "Embedding resources of ${target}" VERBATIM)

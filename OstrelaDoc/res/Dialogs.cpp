@@ -8,9 +8,13 @@
 namespace doc {
 namespace {
 
+// The control's icon, embedded as res/icons/1.png.
+constexpr const char* kControlIcon = "#1";
+
 constexpr DWORD kPopup = DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION;
 
 constexpr kv::DialogItem kAboutItems[] = {
+    kv::Icon(kControlIcon, IDC_STATIC, 10, 10),
     kv::LText("OstrelaDoc Control, versión 1.0", IDC_STATIC, 40, 10, 150, 8),
     kv::DefPushButton("Aceptar", IDOK, 141, 30, 50, 14, WS_GROUP),
 };

@@ -14,6 +14,9 @@
 #include "OstrelaDoc/tests/OstrelaDocWrapper.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Com/ControlClass.h"
+#include "Platform/Ui/ControlPictures.h"
+#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
 
 using docfixture::ReadFile;
 using docfixture::WriteFile;
@@ -166,6 +169,28 @@ TEST_F(ControlTest, EveryMethodIsReachableByItsDispatchId) {
   control.SetFormat(1);
   EXPECT_FALSE(control.HTMLToPDFGenerate("", "", 1, 0));
   EXPECT_EQ(control.GetErrorString(), "");
+}
+
+TEST_F(ControlTest, AboutDialogShowsTheControlsIconAndVersion) {
+  CString title, text;
+  HICON icon = nullptr;
+  int iconWidth = 0;
+  {
+    kv::test::ModalHookScope hook([&](CWnd& dialog) {
+      dialog.GetWindowText(title);
+      CWnd* picture = dialog.GetWindow(GW_CHILD);
+      ASSERT_NE(picture, nullptr);
+      icon = static_cast<CStatic*>(picture)->GetIcon();
+      if (icon) iconWidth = icon->width;
+      picture->GetWindow(GW_HWNDNEXT)->GetWindowText(text);
+      static_cast<CDialog&>(dialog).EndDialog(IDOK);
+    });
+    control.AboutBox();
+  }
+  EXPECT_EQ(title, "Acerca de OstrelaDoc Control");
+  EXPECT_EQ(text, "OstrelaDoc Control, versi\xF3n 1.0");
+  EXPECT_NE(icon, nullptr);
+  EXPECT_EQ(iconWidth, 32);
 }
 
 TEST(ControlFaceTest, WhiteRectangleWithAnEllipseInside) {

@@ -10,6 +10,7 @@
 #include "OstrelaDoc/res/Dialogs.h"
 #include "OstrelaDoc/res/Strings.h"
 #include "OstrelaDoc/tests/DocTestSupport.h"
+#include "Platform/Ui/ControlPictures.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Runtime.h"
 
@@ -66,6 +67,7 @@ TEST(GuiDialogsTest, ConversionProgressDialog) {
 TEST(GuiDialogsTest, AboutBox) {
   ModalHookScope hook([](CWnd& dialog) {
     kv::ProcessEvents(100);
+    EXPECT_NE(static_cast<CStatic*>(dialog.GetWindow(GW_CHILD))->GetIcon(), nullptr);
     EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, ScreenshotPath("ostreladoc-about.png")));
     static_cast<CDialog&>(dialog).EndDialog(IDOK);
   });

@@ -1,5 +1,7 @@
 #include "Platform/Ui/ControlPictures.h"
 
+#include <cstdlib>
+
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/AnimateCtrl.h"
 #include "Platform/Ui/ControlPeers.h"
@@ -9,6 +11,8 @@
 namespace {
 
 using kv::ControlLook;
+
+constexpr int kTemplateIconSize = 32;
 
 wxImage ImageOfIcon(const HICON__& icon) {
   wxImage image(icon.width, icon.height);
@@ -119,6 +123,15 @@ bool PictureMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESU
   UINT kind = IMAGE_ICON;
   void* picture = nullptr;
   switch (message) {
+    case WM_CREATE:
+      if (!isStatic || (record->style & SS_TYPEMASK) != SS_ICON || record->text.GetLength() < 2 ||
+          record->text[0] != '#')
+        return false;
+      look.templateIcon.reset(LoadModuleIcon(UINT(std::atoi(record->text.Mid(1).GetString())), kTemplateIconSize));
+      look.icon = look.templateIcon.get();
+      RefreshPeer(hwnd);
+      result = 0;
+      return true;
     case STM_GETICON:
       if (!isStatic) return false;
       result = reinterpret_cast<LRESULT>(look.icon);

@@ -79,6 +79,10 @@ constexpr DialogItem AutoRadioButton(const char* text, int id, short x, short y,
 constexpr DialogItem GroupBox(const char* text, int id, short x, short y, short cx, short cy, DWORD style = 0) {
   return Control(text, id, WC_BUTTON, BS_GROUPBOX | style, x, y, cx, cy);
 }
+// An icon of the module, named in the text ("#1" for icon 1), which the static loads when created.
+constexpr DialogItem Icon(const char* icon, int id, short x, short y, short cx = 21, short cy = 20) {
+  return Control(icon, id, WC_STATIC, SS_ICON, x, y, cx, cy);
+}
 constexpr DialogItem ComboBox(int id, short x, short y, short cx, short cy, DWORD style) {
   return Control("", id, WC_COMBOBOX, WS_TABSTOP | style, x, y, cx, cy);
 }
