@@ -153,3 +153,25 @@ KV_EXPORT int sgOnEraseBkgnd(HDC dc);
 KV_EXPORT void sgOnSetPreviewMode(int activo);
 KV_EXPORT int sgSetScreenAsPrinting(int activo);
 KV_EXPORT int sgAjustaEntramado(double origenX, double origenY, double espaciadoX, double espaciadoY);
+
+// Connection trees of the calculation layers, walked through the working entity, and nodes.
+KV_EXPORT DWORD sgConstruyeArbol(WORD categoria);
+KV_EXPORT DWORD sgConstruyeArbolEx(DWORD id);
+// Two forms share each of these names, so they keep C++ linkage.
+KV_EXPORT_CPP int sgDameNumeroHijos(DWORD id);
+KV_EXPORT_CPP int sgDameListaHijos(DWORD id, DWORD* ids);
+KV_EXPORT_CPP int sgDameNumeroHijos();
+KV_EXPORT_CPP int sgDameListaHijos(DWORD* ids);
+KV_EXPORT int sgDameIndiceHijo(DWORD padre, DWORD hijo);
+KV_EXPORT int sgDameNumeroPuntosConexion(DWORD id);
+KV_EXPORT int sgDamePuntoConexion3D(DWORD id, int indice, double* punto);
+KV_EXPORT int sgTrabajarConEntidad(DWORD id);
+KV_EXPORT int sgTrabajarConEntidadEx(DWORD id, DWORD capa);
+KV_EXPORT int sgDameTipo(unsigned* tipo);
+KV_EXPORT int sgDameCategoria(WORD* categoria);
+KV_EXPORT int sgDameLongitud(double* longitud);
+KV_EXPORT int sgDamePunto(int indice, double* x, double* y);
+KV_EXPORT int sgBuscaNudosDeConexion();
+KV_EXPORT int sgDameTotalNudos();
+KV_EXPORT int sgDameNumeroNudos();
+KV_EXPORT int sgDameListaNudos(LONG* numeros);

@@ -4,6 +4,7 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Extensiones.h"
 
 IMPLEMENT_SERIAL(CAction, CObject, 0)
 
@@ -37,7 +38,7 @@ void CAction::UnionCopias(const std::vector<Copia>& copias, double rect[4]) {
   if (copias.empty()) return;
   const double* primera = copias.front().entidad->DameExtension();
   std::copy(primera, primera + 4, rect);
-  for (std::size_t i = 1; i < copias.size(); ++i) UnionExtensiones(rect, copias[i].entidad->DameExtension());
+  for (std::size_t i = 1; i < copias.size(); ++i) cad::UnionExtensiones(rect, copias[i].entidad->DameExtension());
 }
 
 // The layer a copy belongs to: its own by id, else layer "0"; none when neither exists.

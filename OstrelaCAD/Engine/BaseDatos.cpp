@@ -86,8 +86,17 @@ void CDatosGraficos::EliminaEntidad(CEntidad* entidad, bool quitarDeSeleccion) {
   const int tipo = entidad->DameTipo();
   const DWORD id = entidad->m_id;
   EnviaMensajeVista(cad::kMsgEntityDeleting, WPARAM(tipo), LPARAM(id));
-  ArchivaEnAccion(entidad, CAction::kBorrada);
   if (quitarDeSeleccion) std::erase(m_seleccion, entidad);
+  if (entidad->PuedeLimitarSombreado() && !m_mapas[kTipoSombreado].IsEmpty()) {
+    // The hatches bound to it keep their own copies of their boundaries from now on.
+    std::vector<CEntidad*> sombreados;
+    DameSombreadosAsociados(*entidad, sombreados);
+    for (CEntidad* sombreado : sombreados) {
+      ArchivaEnAccion(sombreado, CAction::kModificada);
+      sombreado->EliminarRelaciones();
+    }
+  }
+  ArchivaEnAccion(entidad, CAction::kBorrada);
   m_idTrabajo = 0;
   m_entidadTrabajo = nullptr;
   m_mapas[tipo].RemoveKey(id);
@@ -169,10 +178,18 @@ int CDatosGraficos::ExisteEnlace(DWORD a, DWORD b) const {
   return std::any_of(todas.begin(), todas.end(), [&](const CEntidad* e) { return e->Une(a, b); }) ? 1 : 0;
 }
 
+int CDatosGraficos::EsUnicoEnlace(const CEntidad* enlace, DWORD id) const {
+  std::vector<CEntidad*> todas;
+  ObtieneEntidadesDibujo(todas);
+  return std::none_of(todas.begin(), todas.end(), [&](const CEntidad* e) { return e != enlace && e->ConectaA(id); });
+}
+
 void CDatosGraficos::BorraContenido() {
   // Ids start again after this, so older actions could name other entities: they go too.
   m_acciones.BorraAcciones();
   VaciaTablasEntidades();
+  m_nudos.clear();
+  m_indiceNudos.clear();
   m_seleccion.clear();
   m_bufferEntidades.clear();
   m_capaActual = nullptr;
@@ -233,4 +250,16 @@ int CDatosGraficos::RedibujaRectangulo(const double rect[4], int forzar) {
   area.InflateRect(kMargenRepintado, kMargenRepintado);
   InvalidateRect(m_hWndVista, &area, TRUE);
   return 1;
+}
+
+void CDatosGraficos::RedibujarAreas(const double a[4], const double b[4]) {
+  RedibujaRectangulo(a, 0);
+  RedibujaRectangulo(b, 0);
+}
+
+int CDatosGraficos::DameSombreadosAsociados(const CEntidad& entidad, std::vector<CEntidad*>& sombreados) const {
+  m_mapas[kTipoSombreado].ForEach([&](DWORD, CEntidad* sombreado) {
+    if (sombreado->EstaAsociadoA(entidad.m_id)) sombreados.push_back(sombreado);
+  });
+  return int(sombreados.size());
 }

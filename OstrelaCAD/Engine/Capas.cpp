@@ -5,6 +5,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Extensiones.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ int CDatosGraficos::CalculaExtensionCapas(const std::vector<DWORD>& ids, double 
     double deCapa[4];
     if (!capa->DameExtension(deCapa)) continue;
     if (!alguna) std::copy(deCapa, deCapa + 4, caja);
-    else UnionExtensiones(caja, deCapa);
+    else cad::UnionExtensiones(caja, deCapa);
     alguna = true;
   }
   if (alguna) std::copy(caja, caja + 4, extension);

@@ -13,6 +13,7 @@
 #include "OstrelaCAD/Engine/PrintConfig.h"
 #include "OstrelaCAD/Engine/RectanguloMundo.h"
 #include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/Entities/Nudo.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/Object.h"
@@ -112,6 +113,8 @@ class CDatosGraficos : public CObject {
   CCapa* BuscarCapa(DWORD id) const;
   CCapa* BuscarCapaPorNombre(const char* nombre) const { return BuscaCapaPorNombre(nombre); }
   int AsignaCapaActualPorNombre(const char* nombre);
+  // 0 when an entity other than the given link hangs on the id, else 1.
+  int EsUnicoEnlace(const CEntidad* enlace, DWORD id) const;
   int RecuperaCapaActual();
   int BorrarEntidadesCapa(CCapa* capa);
   int BorraCapa(DWORD id, int borrarCapa);
@@ -150,6 +153,21 @@ class CDatosGraficos : public CObject {
   // prepares the view's device context (origin at the paper's top-left, moved by the scroll).
   void RecalculaMapeo();
   CPoint ConviertePuntoALogico(double x, double y) const;
+  // Invalidates the view over two world rectangles (an entity that moved from one to the other).
+  void RedibujarAreas(const double a[4], const double b[4]);
+  // The hatches bound to the entity's id (from the hatch id map); their count.
+  int DameSombreadosAsociados(const CEntidad& entidad, std::vector<CEntidad*>& sombreados) const;
+
+  // Connection trees and nodes of the calculation layers (ArbolConexiones.cpp).
+  CEntidad* PreparaArbol(WORD categoria);
+  void ConstruyeArbol(CEntidad& raiz);
+  int BuscaNudos();
+  CNudo* BuscaOCreaNudo(const double* punto);
+  void RenumeraNudos();
+  // Entities of the calculation layers in layer and list order.
+  std::vector<CEntidad*> EntidadesDeCalculo() const;
+  std::vector<std::unique_ptr<CNudo>> m_nudos;  // in creation order; entities refer to them
+  std::map<std::array<long long, 3>, std::vector<std::size_t>> m_indiceNudos;  // grid cell -> nodes
   CRect ConvierteRectanguloALogico(const double rect[4]) const;
   CRect LogicoADispositivo(const CRect& logico) const;
   // Invalidates the view over a world rectangle; see the notes in the source.

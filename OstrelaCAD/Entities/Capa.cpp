@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OstrelaCAD/Engine/Action.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Entities/Extensiones.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/ListCtrl.h"
 
@@ -29,10 +31,41 @@ void CCapa::Anadir(CDatosGraficos* motor, CEntidad* entidad) {
 void CCapa::QuitarEntidad(CDatosGraficos* motor, CEntidad* entidad) {
   POSITION pos = m_entidades.Find(entidad);
   if (!pos) return;
+  if (motor && entidad->EsDeClase(kClaseEnlace)) SueltaExtremosEnlace(*motor, *entidad);
+  if (motor && (entidad->m_flags & kEFlagConectada)) motor->EliminaEntidadesDependientes(entidad->m_id);
   if (motor && (m_flags & kCFlagCalculo) && entidad->EsConectable())
     motor->ModificaGFlag(cad::kGFlagCalculationChanged, 1);
-  m_entidades.RemoveAt(pos);
+  // Deleting the links above may have changed the list.
+  if ((pos = m_entidades.Find(entidad))) m_entidades.RemoveAt(pos);
   delete entidad;
+}
+
+void CCapa::SueltaExtremosEnlace(CDatosGraficos& motor, const CEntidad& enlace) {
+  std::vector<CEntidad*> todas;
+  motor.ObtieneEntidadesDibujo(todas);
+  for (CEntidad* extremo : todas) {
+    if (extremo == &enlace || !enlace.ConectaA(extremo->m_id) || motor.BuscaEntidad(extremo->m_id) != extremo) continue;
+    if (!motor.EsUnicoEnlace(&enlace, extremo->m_id)) continue;  // another link still ends on it
+    motor.ArchivaEnAccion(extremo, CAction::kModificada);
+    extremo->m_flags &= ~kEFlagConectada;
+  }
+}
+
+int CCapa::ExportarEntidades(CConversorDibujo& conversor) const {
+  POSITION pos = m_entidades.GetHeadPosition();
+  while (pos)
+    if (const CEntidad* entidad = m_entidades.GetNext(pos); entidad && !entidad->EsNula())
+      entidad->ExportarConversor(conversor);
+  return 1;
+}
+
+CEntidad* CCapa::EntidadConVerticeCercano(const double* punto) const {
+  for (POSITION pos = m_entidades.GetTailPosition(); pos;) {
+    CEntidad* entidad = const_cast<CList<CEntidad*>&>(m_entidades).GetPrev(pos);
+    double p[4] = {punto[0], punto[1], punto[2], 1};
+    if (entidad && entidad->VerticeCercano(p)) return entidad;
+  }
+  return nullptr;
 }
 
 bool CCapa::DameExtension(double rect[4]) const {
@@ -40,26 +73,8 @@ bool CCapa::DameExtension(double rect[4]) const {
   if (!pos) return false;
   const double* first = m_entidades.GetNext(pos)->DameExtension();
   std::copy(first, first + 4, rect);
-  while (pos) UnionExtensiones(rect, m_entidades.GetNext(pos)->DameExtension());
+  while (pos) cad::UnionExtensiones(rect, m_entidades.GetNext(pos)->DameExtension());
   return true;
-}
-
-namespace {
-bool ExtensionVacia(const double box[4]) {
-  return std::all_of(box, box + 4, [](double v) { return std::fabs(v) <= 1e-6; });
-}
-}  // namespace
-
-void UnionExtensiones(double a[4], const double b[4]) {
-  if (ExtensionVacia(b)) return;
-  if (ExtensionVacia(a)) {
-    std::copy(b, b + 4, a);
-    return;
-  }
-  a[0] = std::min(a[0], b[0]);
-  a[1] = std::max(a[1], b[1]);
-  a[2] = std::max(a[2], b[2]);
-  a[3] = std::min(a[3], b[3]);
 }
 
 namespace {
@@ -175,7 +190,7 @@ bool CCapa::CalcularExtension(double rect[4]) const {
     double caja[4];
     if (!entidad || !entidad->CalcularExtension(caja)) continue;
     if (!alguna) std::copy(caja, caja + 4, rect);
-    else UnionExtensiones(rect, caja);
+    else cad::UnionExtensiones(rect, caja);
     alguna = true;
   }
   return alguna;
@@ -191,13 +206,15 @@ CEntidad* CCapa::EntidadEnArea(const double* punto) const {
 
 bool CCapa::EntidadesEnVentana(const double v[4], std::vector<CEntidad*>& lista, int cruce) const {
   const std::size_t antes = lista.size();
+  // The window as a polygon: (xmin, ymin), (xmax, ymin), (xmax, ymax), (xmin, ymax).
+  const double esquinas[16] = {v[0], v[3], 0, 1, v[2], v[3], 0, 1, v[2], v[1], 0, 1, v[0], v[1], 0, 1};
   POSITION pos = m_entidades.GetHeadPosition();
   while (pos) {
     CEntidad* e = m_entidades.GetNext(pos);
     if (!e || (e->m_flags & kEFlagOculta)) continue;
     const double* x = e->m_extension;
     const bool dentro = x[0] > v[0] && v[2] > x[2] && v[1] > x[1] && x[3] > v[3];
-    if (dentro || (cruce && e->ExtensionSolapa(v))) lista.push_back(e);
+    if (dentro || (cruce && e->ExtensionSolapa(v) && e->CortaPoligono(esquinas, 4))) lista.push_back(e);
   }
   return lista.size() > antes;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/Entities/Extensiones.h"
 
 class CListCtrl;
 
@@ -32,8 +33,12 @@ class CCapa : public CObject {
   // Takes the entity: its layer and engine are set and it goes to the tail of the list. An entity
   // that counts for calculation joining a calculation layer marks the calculation data changed.
   void Anadir(CDatosGraficos* motor, CEntidad* entidad);
-  // Removes the entity from the list and deletes it; nothing when it is not in this layer.
+  // Removes the entity from the list and deletes it; nothing when it is not in this layer. A link
+  // leaves its ends unconnected (unless another link ends there); an entity links end on takes
+  // those links with it.
   void QuitarEntidad(CDatosGraficos* motor, CEntidad* entidad);
+  // Hands every entity with something to draw to the drawing-file converter.
+  int ExportarEntidades(CConversorDibujo& conversor) const;
   // The union of the extents of its entities; false (rect untouched) for an empty layer.
   bool DameExtension(double rect[4]) const;
   // Asks every entity for its extents; false when none answers.
@@ -57,6 +62,8 @@ class CCapa : public CObject {
 
   // Hit tests and selection; picks walk from the tail, so the entity drawn last wins.
   CEntidad* EntidadEnArea(const double* punto) const;
+  // From the tail, the first entity with a grip within the tolerance of the point.
+  CEntidad* EntidadConVerticeCercano(const double* punto) const;
   bool EntidadesEnVentana(const double ventana[4], std::vector<CEntidad*>& lista, int cruce) const;
   bool EntidadesEnPoligono(const double* puntos, int n, const double caja[4], std::vector<CEntidad*>& lista) const;
   int DameEntidadesSeleccionables(std::vector<CEntidad*>& lista) const;
@@ -76,7 +83,10 @@ class CCapa : public CObject {
   tagLOGDRAWPROP m_props{7, 0, 7, 0};
   CList<CEntidad*> m_entidades;
   int m_orden = 0;
+
+ private:
+  void SueltaExtremosEnlace(CDatosGraficos& motor, const CEntidad& enlace);
 };
 
-// A joins B (xmin, ymax, xmax, ymin); a box whose four values are all within 1e-6 of 0 is empty.
-void UnionExtensiones(double a[4], const double b[4]);
+// Layers and views join extents with the drawing's rule.
+using cad::UnionExtensiones;

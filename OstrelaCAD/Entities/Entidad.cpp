@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -277,21 +278,32 @@ void CEntidad::Simetria(const double*, const double*) {
   NotificarCambio();
 }
 
-int CEntidad::ExtensionSolapa(const double rect[4]) const {
-  constexpr double kTol = 1e-6;
-  const double a = std::max(m_extension[0], rect[0]), c = std::min(m_extension[2], rect[2]);
-  const double e = std::max(m_extension[3], rect[3]), g = std::min(m_extension[1], rect[1]);
-  return (std::fabs(c - a) <= kTol || a < c) && (std::fabs(g - e) <= kTol || e < g);
-}
+int CEntidad::ExtensionSolapa(const double rect[4]) const { return cad::ExtensionesSolapadas(m_extension, rect); }
 
 void CEntidad::NotificarCambio() {
   if (m_id == 0) return;
   const bool motorVinculado = m_motor && m_motor == cad::g_motor;
   if (motorVinculado) m_motor->EnviaMensajeVista(cad::kMsgEntityChanged, WPARAM(DameTipo()), LPARAM(m_id));
   if ((m_flags & kEFlagConectada) && m_motor) m_motor->RecalculaEntidadesDependientes(m_id);
+  if (PuedeLimitarSombreado() && m_motor) ActualizaSombreadosAsociados(motorVinculado);
   if (!motorVinculado) return;
   if (m_capa && (m_capa->m_flags & kCFlagCalculo) && EsConectable())
     m_motor->ModificaGFlag(cad::kGFlagCalculationChanged, 1);
+}
+
+void CEntidad::ActualizaSombreadosAsociados(bool motorVinculado) {
+  std::vector<CEntidad*> sombreados;
+  m_motor->DameSombreadosAsociados(*this, sombreados);
+  for (CEntidad* sombreado : sombreados) {
+    if (!sombreado->EsSombreado()) continue;
+    if (motorVinculado) m_motor->ArchivaEnAccion(sombreado, CAction::kModificada);
+    double antes[4];
+    std::copy(sombreado->m_extension, sombreado->m_extension + 4, antes);
+    sombreado->ActualizarContorno();
+    m_motor->RedibujarAreas(antes, sombreado->m_extension);
+    if (motorVinculado)
+      m_motor->EnviaMensajeVista(cad::kMsgEntityChanged, WPARAM(sombreado->DameTipo()), LPARAM(sombreado->m_id));
+  }
 }
 
 void CEntidad::Redibujar() const {
@@ -513,3 +525,111 @@ bool CumpleFiltroSeleccion(const CEntidad& entidad, const short filtro[4]) {
 }
 
 }  // namespace cad
+
+namespace cad {
+
+bool ExtensionesSolapadas(const double r1[4], const double r2[4]) {
+  constexpr double kTol = 1e-6;
+  const double a = std::max(r1[0], r2[0]), c = std::min(r1[2], r2[2]);
+  const double e = std::max(r1[3], r2[3]), g = std::min(r1[1], r2[1]);
+  return (std::fabs(c - a) <= kTol || a < c) && (std::fabs(g - e) <= kTol || e < g);
+}
+
+bool DentroDeTolerancia(const CDatosGraficos* motor, const double* a, const double* b) {
+  const double t = motor ? motor->m_toleranciaMundo : 0;
+  return std::fabs(b[0] - a[0]) < t && std::fabs(b[1] - a[1]) < t;
+}
+
+}  // namespace cad
+
+namespace {
+
+// The extents corners under a block transform: insertion T, scale, angle in radians.
+void EsquinasInsertadas(const double ext[4], const double* insercion, const double* escala, double angulo,
+                        cad::PuntoMundo esquinas[4]) {
+  const double xs[4] = {ext[0], ext[2], ext[2], ext[0]}, ys[4] = {ext[1], ext[1], ext[3], ext[3]};
+  const cad::PuntoMundo T{insercion[0], insercion[1], insercion[2], 1};
+  for (int i = 0; i < 4; ++i) {
+    esquinas[i] = {xs[i], ys[i], 0, 1};
+    cad::TransformarPunto(esquinas[i], T, escala, angulo);
+  }
+}
+
+}  // namespace
+
+int CEntidad::Recortar(const double* puntos, int n, int modo, const double caja[4], ListaEntidades& piezas) const {
+  if (!PuedeDescomponerse()) return 0;
+  ListaEntidades partes;
+  if (!Descomponer(partes) || partes.empty()) return 0;
+  for (auto& parte : partes) {
+    ListaEntidades trozos;
+    if (cad::ExtensionesSolapadas(parte->DameExtension(), caja) && parte->CortaPoligono(puntos, n) &&
+        parte->Recortar(puntos, n, modo, caja, trozos)) {
+      for (auto& trozo : trozos) piezas.push_back(std::move(trozo));
+    } else {
+      piezas.push_back(std::move(parte));
+    }
+  }
+  return 1;
+}
+
+int CEntidad::DentroDeAreaInsertada(const double* punto, const double* insercion, const double* angulo,
+                                    const double* escala, const tagLOGDRAWPROP&) const {
+  const double t = m_motor ? m_motor->m_aperturaSeleccion * m_motor->m_escalaInversa : 0;
+  const double* e = m_extension;
+  const double crecida[4] = {e[0] - t, e[1] + t, e[2] + t, e[3] - t};
+  cad::PuntoMundo esquinas[4];
+  EsquinasInsertadas(crecida, insercion, escala, angulo ? *angulo : 0, esquinas);
+  double xmin = esquinas[0].x, xmax = xmin, ymin = esquinas[0].y, ymax = ymin;
+  for (const cad::PuntoMundo& p : esquinas) {
+    xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
+    ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+  }
+  return xmin < punto[0] && punto[0] < xmax && ymin < punto[1] && punto[1] < ymax;
+}
+
+int CEntidad::DentroDePoligonoInsertada(const double* insercion, const double* escala, double angulo,
+                                        const double* poligono, int n) const {
+  std::vector<cad::PuntoMundo> vertices(std::size_t(std::max(n, 0)));
+  for (int i = 0; i < n; ++i) vertices[std::size_t(i)] = {poligono[2 * i], poligono[2 * i + 1], 0, 1};
+  cad::PuntoMundo esquinas[4];
+  EsquinasInsertadas(m_extension, insercion, escala, angulo, esquinas);
+  for (const cad::PuntoMundo& esquina : esquinas)
+    if (!cad::PuntoEnPoligono(esquina, vertices.data(), n)) return 0;
+  return 1;
+}
+
+int CEntidad::CalcularIndicadorRotulacion(const double* tamano, const double* anguloGrados, double salida[4]) const {
+  double p[4] = {0, 0, 0, 1};
+  if (!DamePunto(0, p)) return 0;
+  constexpr double kPi = 3.141592653589793;
+  const double a = *anguloGrados * kPi / 180;
+  salida[0] = p[0];
+  salida[1] = p[1];
+  salida[2] = p[0] + 4 * *tamano * std::cos(a);
+  salida[3] = p[1] + 4 * *tamano * std::sin(a);
+  return 1;
+}
+
+double CEntidad::DistanciaMinima(const CEntidad& otra) const {
+  double minima = DBL_MAX;
+  double p[4] = {0, 0, 0, 1};
+  for (int i = 0; DamePunto(i, p); ++i) {
+    double q[4] = {0, 0, 0, 1};
+    for (int j = 0; otra.DamePunto(j, q); ++j) minima = std::min(minima, std::hypot(q[0] - p[0], q[1] - p[1]));
+  }
+  return minima;
+}
+
+bool CEntidad::InsertarPorArea(std::vector<CEntidad*>& porArea) {
+  const double area = DameArea();
+  for (auto it = porArea.begin(); it != porArea.end(); ++it) {
+    const double otra = (*it)->DameArea();
+    if (std::fabs(otra - area) <= 1e-6 || otra > area) {
+      porArea.insert(it, this);
+      return true;
+    }
+  }
+  porArea.push_back(this);
+  return false;
+}

@@ -2,12 +2,30 @@
 // CEntidad: the base of every drawing entity. It carries what all kinds share (engine, id, flag
 // word, draw properties, extents, hyperlink, layer, a value for the host) and the operations
 // through which the engine reaches any entity without knowing its class.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "OstrelaCAD/Entities/Nudo.h"
 #include "Platform/Core/List.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Core/String.h"
+#include "Platform/Ui/TreeCtrl.h"
 
 class CDatosGraficos;
 class CCapa;
+class CEntidad;
+
+// Entities made by an operation (explode, clip) for the caller to file or drop.
+using ListaEntidades = std::vector<std::unique_ptr<CEntidad>>;
+// Colour index -> colour, in index order: the colours a set of entities paints with.
+using MapaColores = std::map<short, unsigned long>;
+
+// The drawing-file converter an export hands its entities to.
+class CConversorDibujo {
+ public:
+  virtual ~CConversorDibujo() = default;
+};
 class CDC;
 
 // Draw properties: colour indexes 1-255 of the colour table, styles 0-4 (pen) and 0-7 (fill);
@@ -166,6 +184,11 @@ class CEntidad : public CObject {
   virtual bool EsDeClase(int code) const { return code == kClaseEntidad; }
   virtual bool EsConectable() const { return false; }
   virtual bool PuedeLimitarSombreado() const { return false; }
+  // Hatches: bound to boundary entities by id, rebuilt when one changes, cut loose when one goes.
+  virtual bool EsSombreado() const { return false; }
+  virtual bool EstaAsociadoA(DWORD /*id*/) const { return false; }
+  virtual int ActualizarContorno() { return 0; }
+  virtual int EliminarRelaciones() { return 1; }
   virtual bool EsEnlace() const { return false; }
   virtual bool EsValida() const { return true; }
   virtual bool PuedeMoverse() const { return false; }
@@ -175,13 +198,57 @@ class CEntidad : public CObject {
 
   // After any change of geometry: tells the host and keeps what depends on the entity in step.
   void NotificarCambio();
+  // The hatches bound to this entity follow its new shape (filed in the open action when bound
+  // to the host's engine).
+  void ActualizaSombreadosAsociados(bool motorVinculado);
   // Invalidates the view over the entity's extents.
   void Redibujar() const;
+
+  // Characteristic points, explode and clip, elevations and areas (base answers: none).
+  virtual int DamePunto(int /*indice*/, double /*punto*/[4]) const { return 0; }
+  virtual int DameNumeroPuntos() const { return 0; }
+  virtual double DameArea() const { return 0; }
+  virtual double DameLongitud() const { return 0; }
+  virtual WORD DameCategoria() const { return 0; }
+  virtual bool EsNula() const { return false; }
+  virtual bool PuedeDescomponerse() const { return false; }
+  // Appends simple entities that together draw the same; 1 when parts were made.
+  virtual int Descomponer(ListaEntidades& /*partes*/) const { return 0; }
+  // Clips against a closed polygon: the base explodes and clips the parts that cross it.
+  virtual int Recortar(const double* puntos, int n, int modo, const double caja[4], ListaEntidades& piezas) const;
+  // Some part crosses an edge of the closed polygon (points of x, y, z, w).
+  virtual bool CortaPoligono(const double* /*puntos*/, int /*n*/) const { return false; }
+  // A grip within the hit tolerance of the point; the point becomes that grip.
+  virtual int VerticeCercano(double /*punto*/[4]) const { return 0; }
+  virtual int ExportarConversor(CConversorDibujo& /*conversor*/) const { return 1; }
+
+  // Hit tests under a block transform (insertion T, scale, angle in radians): the base transforms
+  // its extents (grown by the hit aperture for the point test).
+  virtual int DentroDeAreaInsertada(const double* punto, const double* insercion, const double* angulo,
+                                    const double* escala, const tagLOGDRAWPROP& propiedadesBloque) const;
+  // Polygon of (x, y) pairs.
+  virtual int DentroDePoligonoInsertada(const double* insercion, const double* escala, double angulo,
+                                        const double* poligono, int n) const;
+  // The labelling marker from characteristic point 0: size s, direction in degrees; 4s long.
+  virtual int CalcularIndicadorRotulacion(const double* tamano, const double* anguloGrados, double salida[4]) const;
+  // Smallest plan distance between the characteristic points of both; DBL_MAX without points.
+  virtual double DistanciaMinima(const CEntidad& otra) const;
+  // Inserts this entity into a vector kept in ascending area; false when it went to the end.
+  bool InsertarPorArea(std::vector<CEntidad*>& porArea);
+
+  // Information trees: the type name, the rows every entity has, and the class's own rows.
+  virtual void DameDescripcion(CString& out) const;
+  HTREEITEM InformacionEnArbol(CTreeCtrl& arbol, HTREEITEM padre, int detalles) const;
+  virtual int InformacionEnArbolClase(CTreeCtrl& /*arbol*/, HTREEITEM /*padre*/) const { return 1; }
+  // Adds the pen and fill colours (by layer resolved) that are not in the map yet.
+  virtual int AnadirColoresUsados(MapaColores& colores) const;
+  // A connection node touching the entity, added once; 0 for null or a node already there.
+  int AnadirNudoUnico(CNudo* nudo);
 
   CDatosGraficos* m_motor = nullptr;
   CEntidad* m_padre = nullptr;
   CList<CEntidad*> m_hijos;
-  CList<void*> m_nudos;
+  CList<CNudo*> m_nudos;
   DWORD m_id = 0;
   DWORD m_flags = 0;
   tagLOGDRAWPROP m_props;
@@ -205,6 +272,15 @@ int PosicionTextoSobreSegmento(const double* a, const double* b, double& angulo,
 bool CumpleFiltroSeleccion(const CEntidad& entidad, const short filtro[4]);
 // x, y and z equal within 1e-6.
 bool PuntosIguales(const double* a, const double* b);
+// A grip hit: x and y each strictly nearer than the engine's hit tolerance.
+bool DentroDeTolerancia(const CDatosGraficos* motor, const double* a, const double* b);
+// Two rectangles (xmin, ymax, xmax, ymin) overlap or touch, within 1e-6.
+bool ExtensionesSolapadas(const double a[4], const double b[4]);
+// One colour of AnadirColoresUsados: the entity's value, or the layer's for by layer and by block.
+int AnadirColorUsado(short valorCapa, short valorEntidad, MapaColores& colores, const CDatosGraficos* motor);
+// The summary rows of a set of entities: the total, then a row per kind present (nulls apart).
+HTREEITEM InsertarResumenEntidadesEnArbol(const std::vector<const CEntidad*>& lista, CTreeCtrl& arbol,
+                                          HTREEITEM padre);
 
 // Starts the desktop's opener for a checked target (an argument vector, never a shell). The
 // answer follows the shell's: above 32 started, 2 file not found, 5 refused, 31 no opener.

@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "OstrelaCAD/Engine/NumberText.h"
+
 namespace cad {
 namespace {
 
@@ -184,6 +186,16 @@ void InterpolarZ(PuntoMundo& p, const PuntoMundo& a, const PuntoMundo& b) {
   const double span = Distancia2P(low, high);
   if (std::fabs(span) <= kTolerancia) return;
   p.z = low.z + Distancia2P(p, low) * (high.z - low.z) / span;
+}
+
+HTREEITEM InsertarPuntoEnArbol(const PuntoMundo& p, const char* etiqueta, int imagen, CTreeCtrl& arbol,
+                               HTREEITEM padre) {
+  constexpr UINT kIdsPunto = 10027;
+  CString formato, texto;
+  formato.LoadString(kIdsPunto);
+  texto.Format(formato, etiqueta, TextoNumero(p.x, 6, 3).GetString(), TextoNumero(p.y, 6, 3).GetString(),
+               TextoNumero(p.z, 6, 3).GetString());
+  return arbol.InsertItem(texto, imagen, imagen, padre);
 }
 
 }  // namespace cad

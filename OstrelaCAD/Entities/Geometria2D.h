@@ -3,6 +3,8 @@
 // and point-in-polygon tests, nearest candidates, perpendicular feet, crossings, tangents, the
 // placement of a block insertion and z along a segment. Pure functions of their arguments.
 
+#include "Platform/Ui/TreeCtrl.h"
+
 namespace cad {
 
 // A point of the drawing: x, y, z and w (1 for positions).
@@ -37,5 +39,8 @@ bool InterseccionSegmentos(const PuntoMundo& a1, const PuntoMundo& a2, const Pun
                            PuntoMundo& q);
 bool PuntosTangencia(const PuntoMundo& p, const PuntoMundo& c, double r, PuntoMundo& t1, PuntoMundo& t2);
 void InterpolarZ(PuntoMundo& p, const PuntoMundo& a, const PuntoMundo& b);
+// A tree row "label: (X=..; Y=..; Z=..)" as the last child of the parent, in the user's numbers.
+HTREEITEM InsertarPuntoEnArbol(const PuntoMundo& p, const char* etiqueta, int imagen, CTreeCtrl& arbol,
+                               HTREEITEM padre);
 
 }  // namespace cad

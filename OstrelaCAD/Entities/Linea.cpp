@@ -9,6 +9,7 @@
 #include "OstrelaCAD/Engine/NumberText.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Entities/Curvas.h"
+#include "OstrelaCAD/Entities/Geometria2D.h"
 #include "OstrelaCAD/Entities/Punto.h"
 #include "Platform/Core/Archive.h"
 
@@ -21,7 +22,7 @@ constexpr int kPasosCircunferencia = 50;
 constexpr double kRadioExtremo = 0.001;  // plan distance at which a point picks a line's end
 
 // String ids of the information rows.
-constexpr UINT kIdsLongitud = 10020, kIdsArea = 10004, kIdsAngulo = 10001, kIdsPuntos = 10031, kIdsPunto = 10027;
+constexpr UINT kIdsLongitud = 10020, kIdsArea = 10004, kIdsAngulo = 10001, kIdsPuntos = 10031;
 
 CLinea::Vertice DeMundo(const cad::PuntoMundo& p) { return {p.x, p.y, p.z}; }
 cad::PuntoMundo AMundo(const CLinea::Vertice& v) { return {v.x, v.y, v.z, 1}; }
@@ -539,13 +540,12 @@ void CLinea::ExportarSVG(CString& salida, const CString& estilo, const double* m
   salida.AppendFormat(" %s/>\r\n", style.GetString());
 }
 
-std::vector<CLinea::FilaInformacion> CLinea::InformacionPropia() const {
-  std::vector<FilaInformacion> filas;
+int CLinea::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
   auto fila = [&](UINT id, const CString& valor, int imagen) {
     CString formato, texto;
     formato.LoadString(id);
     texto.Format(formato, valor.GetString());
-    filas.push_back({texto, imagen, {}});
+    return arbol.InsertItem(texto, imagen, imagen, padre);
   };
   fila(kIdsLongitud, TextoNumero(DameLongitud(), 6, 2), 55);
   if (EsPoligonoCerrado()) fila(kIdsArea, TextoNumero(DameArea(), 6, 2), 56);
@@ -553,21 +553,77 @@ std::vector<CLinea::FilaInformacion> CLinea::InformacionPropia() const {
     const double grados = std::atan2(m_vertices[1].y - m_vertices[0].y, m_vertices[1].x - m_vertices[0].x) * 180 / kPi;
     fila(kIdsAngulo, TextoNumero(grados, 2, 2), 50);
   }
-  if (m_vertices.empty()) return filas;
+  if (m_vertices.empty()) return 1;
   CString formato, texto;
   formato.LoadString(kIdsPuntos);
   texto.Format(formato, int(m_vertices.size()));
-  FilaInformacion puntos{texto, 2, {}};
-  CString formatoPunto;
-  formatoPunto.LoadString(kIdsPunto);
+  const HTREEITEM puntos = arbol.InsertItem(texto, 2, 2, padre);
   for (std::size_t i = 0; i < m_vertices.size(); ++i) {
-    CString etiqueta, linea;
+    CString etiqueta;
     etiqueta.Format("%02d", int(i));
-    const Vertice& v = m_vertices[i];
-    linea.Format(formatoPunto, etiqueta.GetString(), TextoNumero(v.x, 3, 2).GetString(), TextoNumero(v.y, 3, 2).GetString(),
-                 TextoNumero(v.z, 3, 2).GetString());
-    puntos.hijos.push_back({linea, 45, {}});
+    cad::InsertarPuntoEnArbol(AMundo(m_vertices[i]), etiqueta, 45, arbol, puntos);
   }
-  filas.push_back(std::move(puntos));
-  return filas;
+  return 1;
+}
+
+// ---- connections, explode and window tests --------------------------------------------------------
+
+int CLinea::DamePuntoConexion(double punto[4], int indice) const {
+  cad::PuntoMundo p;
+  if (!DamePuntoConexion(indice, p)) return 0;
+  punto[0] = p.x, punto[1] = p.y, punto[2] = p.z, punto[3] = 1;
+  return 1;
+}
+
+void CLinea::MarcarPuntoConexion(int indice) {
+  if (indice != 0) std::reverse(m_vertices.begin(), m_vertices.end());
+}
+
+int CLinea::DamePunto(int indice, double punto[4]) const {
+  cad::PuntoMundo p;
+  if (!DamePunto(indice, p)) return 0;
+  punto[0] = p.x, punto[1] = p.y, punto[2] = p.z, punto[3] = 1;
+  return 1;
+}
+
+int CLinea::Descomponer(ListaEntidades& partes) const {
+  const int segmentos = DameNumeroSegmentos();
+  for (int i = 0; i < segmentos; ++i) {
+    const Vertice& a = m_vertices[std::size_t(i)];
+    const Vertice& b = m_vertices[std::size_t(SiguienteIndice(i))];
+    partes.push_back(std::make_unique<CLinea>(cad::PuntoMundo{a.x, a.y, a.z, 1}, cad::PuntoMundo{b.x, b.y, b.z, 1},
+                                              &m_props, 0));
+  }
+  return segmentos > 0 ? 1 : 0;
+}
+
+bool CLinea::CortaPoligono(const double* puntos, int n) const {
+  const int segmentos = DameNumeroSegmentos();
+  for (int i = 0; i < segmentos; ++i) {
+    const Vertice& a = m_vertices[std::size_t(i)];
+    const Vertice& b = m_vertices[std::size_t(SiguienteIndice(i))];
+    for (int j = 0; j < n; ++j) {
+      const double* p = puntos + 4 * j;
+      const double* q = puntos + 4 * ((j + 1) % n);
+      cad::PuntoMundo cruce;
+      if (cad::InterseccionSegmentos({a.x, a.y}, {b.x, b.y}, {p[0], p[1]}, {q[0], q[1]}, cruce)) return true;
+    }
+  }
+  return false;
+}
+
+bool CLinea::DentroDePoligono(const double* puntos, int n) const {
+  std::vector<cad::PuntoMundo> poligono(std::size_t(std::max(n, 0)));
+  for (int i = 0; i < n; ++i) poligono[std::size_t(i)] = {puntos[4 * i], puntos[4 * i + 1], 0, 1};
+  for (const Vertice& v : m_vertices)
+    if (!cad::PuntoEnPoligono(AMundo(v), poligono.data(), n)) return false;
+  return !CortaPoligono(puntos, n);
+}
+
+int CLinea::VerticeCercano(double punto[4]) const {
+  const int i = IndiceVertice({punto[0], punto[1], 0, 1});
+  if (i < 0) return 0;
+  const Vertice& v = m_vertices[std::size_t(i)];
+  punto[0] = v.x, punto[1] = v.y, punto[2] = v.z, punto[3] = 1;
+  return 1;
 }

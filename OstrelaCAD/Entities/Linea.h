@@ -39,13 +39,6 @@ class CLinea : public CEntidad {
     double extrusion[3] = {0, 0, 1};
     double elevacion = 0;
   };
-  // One row of the information tree, with the rows under it.
-  struct FilaInformacion {
-    CString texto;
-    int imagen = 0;
-    std::vector<FilaInformacion> hijos;
-  };
-
   CLinea() = default;
   CLinea(double x1, double y1, double x2, double y2, const tagLOGDRAWPROP* props = nullptr, DWORD flags = 0);
   CLinea(const cad::PuntoMundo& p1, const cad::PuntoMundo& p2, const tagLOGDRAWPROP* props = nullptr, DWORD flags = 0);
@@ -76,7 +69,7 @@ class CLinea : public CEntidad {
   bool MoverExtremo(const cad::PuntoMundo& punto, const cad::PuntoMundo& nuevo);
 
   // Vertex queries. DameVertice wraps on a closed line (-1 the last, count the first).
-  int DameNumeroPuntos() const { return int(m_vertices.size()); }
+  int DameNumeroPuntos() const override { return int(m_vertices.size()); }
   const std::vector<Vertice>& Vertices() const { return m_vertices; }
   bool DameVertice(int i, cad::PuntoMundo& p) const;
   int SiguienteIndice(int i) const { return i + 1 == DameNumeroPuntos() ? 0 : i + 1; }
@@ -95,7 +88,7 @@ class CLinea : public CEntidad {
   bool EsConectable() const override { return true; }
   bool EsValida() const override { return !EsNula(); }
   bool EsPoligonoCerrado() const { return m_vertices.size() > 2 && (m_flags & kEFlagCerrada); }
-  bool EsNula() const { return m_vertices.size() < 2; }
+  bool EsNula() const override { return m_vertices.size() < 2; }
   bool LongitudNula() const;
   bool PuedeSerContornoHatch() const { return true; }
 
@@ -135,8 +128,8 @@ class CLinea : public CEntidad {
   bool DameElevacion(double& zmin, double& zmax) const;
 
   // Measures in plan.
-  double DameLongitud() const;
-  double DameArea() const;
+  double DameLongitud() const override;
+  double DameArea() const override;
 
   // Equality: same draw properties, flags and vertices, in the same or the reverse order.
   int EsIgual(const CEntidad& other) const override;
@@ -168,7 +161,24 @@ class CLinea : public CEntidad {
   // Effective draw properties for SVG: an open line is never filled.
   tagLOGDRAWPROP PropiedadesSVG() const;
   // Length, area, angle and points, as the information tree shows them.
-  std::vector<FilaInformacion> InformacionPropia() const;
+  int InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const override;
+
+  // Connections: the first and the last vertex. Index 1 marked as shared reverses the vertices,
+  // so that the line starts where it meets its parent.
+  int DameNumeroPuntosConexion() const override { return 2; }
+  int DamePuntoConexion(double punto[4], int indice) const override;
+  void MarcarPuntoConexion(int indice) override;
+  int DamePunto(int indice, double punto[4]) const override;
+  bool PuedeLimitarSombreado() const override { return true; }
+  bool PuedeDescomponerse() const override { return PuedeDescomponer(); }
+  // One two-vertex line per segment, with this line's raw draw properties and flags 0.
+  int Descomponer(ListaEntidades& partes) const override;
+  // Some segment crosses an edge of the closed polygon (no tolerance).
+  bool CortaPoligono(const double* puntos, int n) const override;
+  // Every vertex inside the polygon and no segment crossing it.
+  bool DentroDePoligono(const double* puntos, int n) const override;
+  // The first vertex strictly within the grip tolerance; the point becomes it.
+  int VerticeCercano(double punto[4]) const override;
 
  private:
   void AsignaVerticesYExtension(std::vector<Vertice> vertices, bool limpiarCerrada);

@@ -11,6 +11,7 @@
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Entities/Punto.h"
+#include "OstrelaCAD/tests/ArbolPrueba.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
@@ -267,18 +268,26 @@ TEST(Linea, SvgElements) {
 
 TEST(Linea, InformationRows) {
   kv::ModuleScope scope(cad::CadModule());
-  const auto dos = CLinea(0, 0, 3, 4, &kProps).InformacionPropia();
-  ASSERT_EQ(dos.size(), 3u);  // length, angle, points
-  EXPECT_EQ(dos[0].imagen, 55);
-  EXPECT_EQ(dos[1].imagen, 50);
-  EXPECT_EQ(CString(dos[0].texto.Left(10)), "Longitud: ");
-  EXPECT_EQ(dos[2].texto, "Puntos (2)");
-  ASSERT_EQ(dos[2].hijos.size(), 2u);
-  EXPECT_EQ(dos[2].hijos[1].imagen, 45);
-  EXPECT_EQ(CString(dos[2].hijos[1].texto.Left(8)), "01: (X=3");
+  cadtest::ArbolPrueba t;
+  const HTREEITEM dos = t.arbol.InsertItem("dos");
+  CLinea(0, 0, 3, 4, &kProps).InformacionEnArbolClase(t.arbol, dos);
+  const auto filas = t.Filas(dos);
+  ASSERT_EQ(filas.size(), 3u);  // length, angle, points
+  EXPECT_EQ(t.Imagen(filas[0]), 55);
+  EXPECT_EQ(t.Imagen(filas[1]), 50);
+  EXPECT_EQ(CString(t.Texto(filas[0]).Left(10)), "Longitud: ");
+  EXPECT_EQ(t.Texto(filas[2]), "Puntos (2)");
+  const auto puntos = t.Filas(filas[2]);
+  ASSERT_EQ(puntos.size(), 2u);
+  EXPECT_EQ(t.Imagen(puntos[1]), 45);
+  EXPECT_EQ(CString(t.Texto(puntos[1]).Left(8)), "01: (X=3");
 
-  const auto rect = CLinea(CLinea::Rectangulo{0, 1, 1, 0}, &kProps).InformacionPropia();
-  ASSERT_EQ(rect.size(), 3u);  // length, area, points
-  EXPECT_EQ(rect[1].imagen, 56);
-  EXPECT_EQ(CLinea().InformacionPropia().size(), 1u);
+  const HTREEITEM rect = t.arbol.InsertItem("rect");
+  CLinea(CLinea::Rectangulo{0, 1, 1, 0}, &kProps).InformacionEnArbolClase(t.arbol, rect);
+  const auto filasRect = t.Filas(rect);
+  ASSERT_EQ(filasRect.size(), 3u);  // length, area, points
+  EXPECT_EQ(t.Imagen(filasRect[1]), 56);
+  const HTREEITEM vacia = t.arbol.InsertItem("vacia");
+  CLinea().InformacionEnArbolClase(t.arbol, vacia);
+  EXPECT_EQ(t.Filas(vacia).size(), 1u);
 }

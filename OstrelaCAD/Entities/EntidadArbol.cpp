@@ -1,0 +1,165 @@
+// What an entity tells about itself: its description, its rows in the information trees, the
+// summary of a set of entities and the colours it paints with.
+#include <bit>
+
+#include "OstrelaCAD/Engine/Colores.h"
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/NumberText.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/Entities/Geometria2D.h"
+#include "OstrelaCAD/Entities/Nudo.h"
+
+namespace {
+
+constexpr UINT kIdsNombreTipo = 7200;
+constexpr UINT kIdsExtensionMinima = 10015;
+constexpr UINT kIdsEntidades = 10023;
+constexpr UINT kIdsPropiedadesDibujo = 10026;
+constexpr UINT kIdsPuntosConexion = 10032;
+constexpr UINT kIdsColorLinea = 10064;
+constexpr UINT kIdsColorRelleno = 10065;
+constexpr UINT kIdsEstiloLinea = 10066;
+constexpr UINT kIdsEstiloRelleno = 10067;
+
+// Images of the information trees.
+constexpr int kImagenId = 39;
+constexpr int kImagenCapa = 34;
+constexpr int kImagenPuntosConexion = 2;
+constexpr int kImagenPrimerPunto = 46;
+constexpr int kImagenPunto = 45;
+constexpr int kImagenHipervinculo = 43;
+constexpr int kImagenExtension = 25;
+constexpr int kImagenPropiedades = 20;
+constexpr int kImagenTotal = 32;
+
+HTREEITEM Inserta(CTreeCtrl& arbol, const CString& texto, int imagen, HTREEITEM padre) {
+  return arbol.InsertItem(texto, imagen, imagen, padre);
+}
+
+// A string whose "%1" takes the name.
+CString ConNombre(UINT id, const CString& nombre) {
+  CString texto;
+  texto.LoadString(id);
+  texto.Replace("%1", nombre);
+  return texto;
+}
+
+}  // namespace
+
+void CEntidad::DameDescripcion(CString& out) const { out.LoadString(UINT(kIdsNombreTipo + DameTipo())); }
+
+HTREEITEM CEntidad::InformacionEnArbol(CTreeCtrl& arbol, HTREEITEM padre, int detalles) const {
+  CString texto;
+  DameDescripcion(texto);
+  const HTREEITEM raiz = Inserta(arbol, texto, DameImagen(), padre);
+  texto.Format("%d", int(m_id));
+  Inserta(arbol, texto, kImagenId, raiz);
+  if (m_capa) {
+    texto.Format("Capa «%s»", m_capa->m_nombre.GetString());
+    Inserta(arbol, texto, m_capa->DameImagen(kImagenCapa), raiz);
+  }
+  if (detalles) InformacionEnArbolClase(arbol, raiz);
+
+  const int conexiones = DameNumeroPuntosConexion();
+  if (conexiones > 0 && !(m_flags & kEFlagCerrada)) {
+    CString formato;
+    formato.LoadString(kIdsPuntosConexion);
+    texto.Format(formato, conexiones);
+    const HTREEITEM puntos = Inserta(arbol, texto, kImagenPuntosConexion, raiz);
+    for (int i = 0; i < conexiones; ++i) {
+      double p[4] = {0, 0, 0, 1};
+      if (!DamePuntoConexion(p, i)) continue;
+      CString etiqueta;
+      etiqueta.Format("%02d", i);
+      cad::InsertarPuntoEnArbol({p[0], p[1], p[2], 1}, etiqueta, i == 0 ? kImagenPrimerPunto : kImagenPunto, arbol,
+                                puntos);
+    }
+  }
+  if (!m_hipervinculo.IsEmpty()) {
+    texto.Format("Hipervínculo «%s»", m_hipervinculo.GetString());
+    Inserta(arbol, texto, kImagenHipervinculo, raiz);
+  }
+
+  texto.LoadString(kIdsExtensionMinima);
+  const HTREEITEM extension = Inserta(arbol, texto, kImagenExtension, raiz);
+  const double* e = m_extension;
+  const double valores[6] = {e[0], e[1], e[2], e[3], e[2] - e[0], e[1] - e[3]};
+  for (int i = 0; i < 6; ++i) Inserta(arbol, cad::TextoNumero(valores[i], 4, 2), kImagenExtension + 1 + i, extension);
+
+  texto.LoadString(kIdsPropiedadesDibujo);
+  const HTREEITEM propiedades = Inserta(arbol, texto, kImagenPropiedades, raiz);
+  CString colorLinea, colorRelleno, estiloLinea, estiloRelleno;
+  cad::DameNombreColor(m_props.colorLinea, colorLinea);
+  cad::DameNombreColor(m_props.colorRelleno, colorRelleno);
+  cad::DameNombreEstiloPluma(m_props.estiloLinea, estiloLinea);
+  cad::DameNombreEstiloDibujo(m_props.estiloRelleno, estiloRelleno);
+  Inserta(arbol, ConNombre(kIdsColorLinea, colorLinea), kImagenPropiedades + 1, propiedades);
+  Inserta(arbol, ConNombre(kIdsColorRelleno, colorRelleno), kImagenPropiedades + 3, propiedades);
+  Inserta(arbol, ConNombre(kIdsEstiloLinea, estiloLinea), kImagenPropiedades + 2, propiedades);
+  Inserta(arbol, ConNombre(kIdsEstiloRelleno, estiloRelleno), kImagenPropiedades + 4, propiedades);
+  return raiz;
+}
+
+int CEntidad::AnadirColoresUsados(MapaColores& colores) const {
+  if (!m_capa) return 1;
+  cad::AnadirColorUsado(m_capa->m_props.colorLinea, m_props.colorLinea, colores, m_motor);
+  cad::AnadirColorUsado(m_capa->m_props.colorRelleno, m_props.colorRelleno, colores, m_motor);
+  return 1;
+}
+
+int CEntidad::AnadirNudoUnico(CNudo* nudo) {
+  if (!nudo || m_nudos.Find(nudo)) return 0;
+  m_nudos.AddTail(nudo);
+  return 1;
+}
+
+namespace cad {
+
+int AnadirColorUsado(short valorCapa, short valorEntidad, MapaColores& colores, const CDatosGraficos* motor) {
+  const short indice = valorEntidad == kPorCapa || valorEntidad == kPorBloque ? valorCapa : valorEntidad;
+  if (!colores.contains(indice)) colores[indice] = motor ? ColorDePluma(*motor, indice) : 0;
+  return 1;
+}
+
+HTREEITEM InsertarResumenEntidadesEnArbol(const std::vector<const CEntidad*>& lista, CTreeCtrl& arbol,
+                                          HTREEITEM padre) {
+  struct Fila {
+    DWORD bit;  // 0: unidentified kinds
+    UINT texto;
+    int imagen;
+  };
+  // In the order the summary lists them; the null entries come last.
+  constexpr Fila kFilas[] = {{0x1, 10051, 4},     {0x2, 10053, 5},     {0x4, 10044, 6},     {0x8, 10042, 7},
+                             {0x10, 10041, 8},    {0x20, 10055, 9},    {0x40, 10056, 10},   {0x8000, 10057, 19},
+                             {0x80, 10047, 11},   {0x200, 10043, 13},  {0x400, 10054, 14},  {0x100, 10050, 12},
+                             {0x800, 10048, 15},  {0x1000, 10049, 16}, {0x2000, 10046, 17}, {0x4000, 10058, 18},
+                             {0, 10052, 40}};
+  constexpr UINT kIdsNulas = 10045;
+  constexpr int kImagenNulas = 38;
+  unsigned porBit[32] = {}, desconocidas = 0, nulas = 0;
+  for (const CEntidad* entidad : lista) {
+    if (!entidad) {
+      ++nulas;
+      continue;
+    }
+    const DWORD bit = entidad->DameBitTipo();
+    if (std::has_single_bit(bit) && bit <= 0x8000) ++porBit[std::countr_zero(bit)];
+    else ++desconocidas;
+  }
+  CString formato, texto;
+  formato.LoadString(kIdsEntidades);
+  texto.Format(formato, long(lista.size()));
+  const HTREEITEM total = Inserta(arbol, texto, kImagenTotal, padre);
+  auto fila = [&](UINT id, unsigned cuenta, int imagen) {
+    if (cuenta == 0) return;
+    formato.LoadString(id);
+    texto.Format(formato, cuenta);
+    Inserta(arbol, texto, imagen, total);
+  };
+  for (const Fila& f : kFilas) fila(f.texto, f.bit ? porBit[std::countr_zero(f.bit)] : desconocidas, f.imagen);
+  fila(kIdsNulas, nulas, kImagenNulas);
+  return total;
+}
+
+}  // namespace cad

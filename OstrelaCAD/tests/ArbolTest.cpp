@@ -1,0 +1,154 @@
+// Connection trees and nodes of the calculation layers: children claimed level by level, lines
+// turned to start at their parent, rings broken, nodes numbered along the tree, and a chain long
+// enough to overflow any recursion.
+#include <gtest/gtest.h>
+
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/tests/EngineFixture.h"
+
+namespace cadtest {
+namespace {
+
+class Arbol : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    sgOnNewDocument();
+    red = motor->NuevaCapa("red", kCFlagCalculo);
+  }
+
+  DWORD Linea(std::initializer_list<double> xy, CCapa* capa = nullptr) {
+    std::vector<double> xyz;
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
+      xyz.push_back(xy.begin()[i]);
+      xyz.push_back(xy.begin()[i + 1]);
+      xyz.push_back(0);
+    }
+    return motor->AnadeEntidad(new CLinea(CLinea::PuntosXYZ{xyz.data(), int(xyz.size() / 3)}, nullptr, 0),
+                               capa ? capa : red);
+  }
+
+  std::vector<DWORD> Hijos(DWORD id) {
+    std::vector<DWORD> ids(std::size_t(sgDameNumeroHijos(id)));
+    if (!ids.empty()) {
+      EXPECT_EQ(sgDameListaHijos(id, ids.data()), 1);
+    }
+    return ids;
+  }
+
+  CLinea& LineaDe(DWORD id) { return *static_cast<CLinea*>(motor->BuscaEntidad(id)); }
+
+  CCapa* red = nullptr;
+};
+
+TEST_F(Arbol, PipesDrawnTowardsTheRootAreTurned) {
+  const DWORD raiz = Linea({0, 0, 10, 0});
+  const DWORD hacia = Linea({20, 5, 15, 5, 10, 0});  // ends at the root's last vertex
+  const DWORD siguiente = Linea({20, 5, 30, 5});
+  EXPECT_EQ(sgConstruyeArbolEx(raiz), raiz);
+  EXPECT_EQ(Hijos(raiz), std::vector<DWORD>{hacia});
+  EXPECT_EQ(Hijos(hacia), std::vector<DWORD>{siguiente});
+  EXPECT_EQ(LineaDe(hacia).Vertices().front().x, 10.0);  // now starts at its parent
+  EXPECT_EQ(sgDameIndiceHijo(raiz, hacia), 2);           // at the root's last point
+  EXPECT_EQ(sgDameIndiceHijo(raiz, siguiente), 0);       // not a child
+  EXPECT_EQ(sgDameIndiceHijo(hacia, siguiente), 2);
+
+  // The walk through the working entity.
+  ASSERT_EQ(sgTrabajarConEntidad(hacia), 1);
+  EXPECT_EQ(sgDameNumeroHijos(), 1);
+  unsigned tipo = 0;
+  EXPECT_EQ(sgDameTipo(&tipo), 1);
+  EXPECT_EQ(tipo, unsigned(kTipoPolilinea));
+  double longitud = 0, x = 0, y = 0;
+  EXPECT_EQ(sgDameLongitud(&longitud), 1);
+  EXPECT_NEAR(longitud, std::hypot(5, 5) + 5, 1e-12);
+  EXPECT_EQ(sgDamePunto(2, &x, &y), 1);
+  EXPECT_EQ(x, 20.0);
+  EXPECT_EQ(sgDamePunto(3, &x, &y), 0);
+  EXPECT_EQ(x, 0.0);
+}
+
+TEST_F(Arbol, RootOutsideTheCalculationLayersGivesNothingButClearsTheTree) {
+  const DWORD raiz = Linea({0, 0, 10, 0});
+  Linea({10, 0, 20, 0});
+  ASSERT_EQ(sgConstruyeArbolEx(raiz), raiz);
+  CCapa* otra = motor->NuevaCapa("otra", 0);
+  const DWORD fuera = Linea({-10, 0, 0, 0}, otra);
+  EXPECT_EQ(sgConstruyeArbolEx(fuera), 0u);
+  EXPECT_EQ(sgDameNumeroHijos(raiz), 0);
+  EXPECT_EQ(sgConstruyeArbolEx(999), 0u);
+}
+
+TEST_F(Arbol, ARingIsBrokenWhereTheWalkFirstReachesIt) {
+  const DWORD raiz = Linea({0, 0, 10, 0});
+  const DWORD a = Linea({10, 0, 10, 10});
+  const DWORD b = Linea({10, 10, 0, 10});
+  const DWORD c = Linea({0, 10, 0, 0});  // back to the root's first point
+  ASSERT_EQ(sgConstruyeArbolEx(raiz), raiz);
+  // The root claims both pipes at its ends; b hangs under a, which the walk visits first.
+  EXPECT_EQ(Hijos(raiz), (std::vector<DWORD>{a, c}));
+  EXPECT_EQ(Hijos(a), std::vector<DWORD>{b});
+  EXPECT_TRUE(Hijos(b).empty());
+  EXPECT_TRUE(Hijos(c).empty());
+}
+
+TEST_F(Arbol, NodesFollowCreationOrderWithoutATreeAndTheTreeAfterwards) {
+  const DWORD raiz = Linea({0, 0, 10, 0});
+  const DWORD segunda = Linea({20, 0, 10, 0.0000005});  // 5e-7 away: the same node
+  Linea({20, 0, 20, 10});
+  Linea({30, 0, 20, 0});  // third pipe at (20, 0)
+  EXPECT_EQ(sgBuscaNudosDeConexion(), 1);
+  EXPECT_EQ(sgDameTotalNudos(), 2);
+  ASSERT_EQ(sgTrabajarConEntidad(segunda), 1);
+  EXPECT_EQ(sgDameNumeroNudos(), 2);
+  LONG numeros[2] = {};
+  ASSERT_EQ(sgDameListaNudos(numeros), 1);
+  EXPECT_EQ(numeros[0], 2);  // its first point (20, 0) met the nodes second
+  EXPECT_EQ(numeros[1], 1);
+
+  ASSERT_EQ(sgConstruyeArbolEx(raiz), raiz);
+  EXPECT_EQ(sgBuscaNudosDeConexion(), 1);
+  ASSERT_EQ(sgTrabajarConEntidad(segunda), 1);
+  ASSERT_EQ(sgDameListaNudos(numeros), 1);
+  EXPECT_EQ(numeros[0], 1);  // turned: its first point is the node between it and the root
+  EXPECT_EQ(numeros[1], 2);
+
+  const DWORD fuera = Linea({0, 0, 0, -10}, motor->NuevaCapa("otra", 0));
+  ASSERT_EQ(sgTrabajarConEntidad(fuera), 1);
+  EXPECT_EQ(sgDameListaNudos(numeros), 0);
+}
+
+TEST_F(Arbol, NodesApartByMoreThanTheWindowAreTwo) {
+  Linea({0, 0, 10, 0});
+  Linea({10.000002, 0, 20, 0});
+  Linea({10, 0, 10, 10});
+  Linea({10.000002, 0, 10, -10});
+  sgBuscaNudosDeConexion();
+  EXPECT_EQ(sgDameTotalNudos(), 2);
+}
+
+TEST_F(Arbol, AChainOfAHundredThousandPipes) {
+  constexpr int kTramos = 100000;
+  motor->m_cargaMasiva = 1;
+  std::vector<DWORD> ids;
+  ids.reserve(kTramos);
+  for (int i = 0; i < kTramos; ++i) {
+    const double x = double(i);
+    // Every other pipe is drawn backwards; the tree turns them all.
+    ids.push_back(i % 2 ? Linea({x + 1, 0, x, 0}) : Linea({x, 0, x + 1, 0}));
+  }
+  motor->m_cargaMasiva = 0;
+  ASSERT_EQ(sgConstruyeArbolEx(ids.front()), ids.front());
+  for (int i = 0; i + 1 < kTramos; i += 9973) EXPECT_EQ(Hijos(ids[std::size_t(i)]), std::vector<DWORD>{ids[std::size_t(i) + 1]});
+  EXPECT_EQ(LineaDe(ids.back()).Vertices().front().x, double(kTramos - 1));
+  EXPECT_EQ(sgBuscaNudosDeConexion(), 1);
+  EXPECT_EQ(sgDameTotalNudos(), kTramos - 1);
+  ASSERT_EQ(sgTrabajarConEntidad(ids.back()), 1);
+  LONG numero = 0;
+  ASSERT_EQ(sgDameListaNudos(&numero), 1);
+  EXPECT_EQ(numero, kTramos - 1);  // numbered along the chain
+}
+
+}  // namespace
+}  // namespace cadtest
