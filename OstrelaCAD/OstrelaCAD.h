@@ -175,3 +175,11 @@ KV_EXPORT int sgBuscaNudosDeConexion();
 KV_EXPORT int sgDameTotalNudos();
 KV_EXPORT int sgDameNumeroNudos();
 KV_EXPORT int sgDameListaNudos(LONG* numeros);
+
+// Printing: the print configuration, one printed sheet and the print pens (indexes 1 to 255).
+struct tagLOGPRINT;
+KV_EXPORT void sgSetPrintConfiguration(tagLOGPRINT* configuracion);
+KV_EXPORT void sgGetPrintConfiguration(tagLOGPRINT* configuracion);
+KV_EXPORT void sgOnPrint(HDC dc, HDC atributos, CPrintInfo* info);
+KV_EXPORT int sgSetPlumilla(short indice, double ancho, short color);
+KV_EXPORT int sgGetPlumilla(short indice, double* ancho, short* color);

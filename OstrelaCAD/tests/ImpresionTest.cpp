@@ -1,0 +1,180 @@
+// Printing a sheet into the PDF target: to scale and centred, fitted, the frame layer, the print
+// area fallbacks, the pens, and the view put back on every path.
+#include <cairo.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "OstrelaCAD/Engine/PrintConfig.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/tests/VistaFixture.h"
+#include "Platform/Core/Exception.h"
+
+namespace cadtest {
+namespace {
+
+constexpr double kA4Ancho = 297, kA4Alto = 210;
+
+// A line that fails while it draws, as a drawing that runs out of memory would.
+class CLineaQueFalla : public CLinea {
+ public:
+  using CLinea::CLinea;
+  int Dibujar(CDC*, const double*) override { AfxThrowMemoryException(); }
+};
+
+class ImpresionTest : public VistaTest {
+ protected:
+  void SetUp() override {
+    VistaTest::SetUp();
+    VistaInicial({0, 6, 8, 0});
+    m_capa = motor->NuevaCapa("0", kCFlagActual);
+  }
+  CLinea* Rectangulo(CCapa* capa, double x0, double y0, double x1, double y1) {
+    const double xy[] = {x0, y0, x1, y0, x1, y1, x0, y1};
+    auto* linea = new CLinea(CLinea::Puntos2D{xy, 4}, kEFlagCerrada);
+    linea->AsignaPropiedadesDibujo(tagLOGDRAWPROP{7, 0, 7, 0});
+    motor->AnadeEntidad(linea, capa);
+    return linea;
+  }
+  // Prints one A4 landscape sheet and renders it at 100 pixels per inch; null when it failed.
+  cairo_surface_t* ImprimeYRenderiza(const char* nombre) {
+    const std::filesystem::path carpeta = std::filesystem::temp_directory_path();
+    const std::string pdf = (carpeta / (std::string(nombre) + ".pdf")).string();
+    const std::string png = (carpeta / nombre).string();
+    {
+      CPdfDC dc(pdf.c_str(), kA4Ancho, kA4Alto, 300);
+      dc.StartPage();
+      sgOnPrint(dc.GetSafeHdc(), dc.GetSafeHdc(), nullptr);
+      dc.EndPage();
+      dc.Close();
+    }
+    const std::string orden = "pdftoppm -r 100 -png -singlefile '" + pdf + "' '" + png + "'";
+    if (std::system(orden.c_str()) != 0) return nullptr;
+    return cairo_image_surface_create_from_png((png + ".png").c_str());
+  }
+  static int Gris(cairo_surface_t* imagen, int x, int y) {
+    const unsigned char* fila = cairo_image_surface_get_data(imagen) + y * cairo_image_surface_get_stride(imagen);
+    const unsigned char* p = fila + 4 * x;
+    return (p[0] + p[1] + p[2]) / 3;
+  }
+  // The first dark column from `desde` along a row, or -1.
+  static int PrimeraOscuraEnFila(cairo_surface_t* imagen, int y, int desde, int hasta) {
+    for (int x = desde; x < hasta; ++x)
+      if (Gris(imagen, x, y) < 128) return x;
+    return -1;
+  }
+  static int PrimeraOscuraEnColumna(cairo_surface_t* imagen, int x, int desde, int hasta) {
+    for (int y = desde; y < hasta; ++y)
+      if (Gris(imagen, x, y) < 128) return y;
+    return -1;
+  }
+  CCapa* m_capa = nullptr;
+};
+
+TEST_F(ImpresionTest, ToScaleOnA4LandscapeCentresTheDrawing) {
+  Rectangulo(m_capa, 0, 0, 20, 10);
+  ASSERT_EQ(sgSetPlumilla(7, 0.5, 7), 1);
+  tagLOGPRINT config;
+  sgGetPrintConfiguration(&config);
+  config.tipoArea = 0;
+  config.flagsEscala = 1;
+  config.escalaUnidades = 1;
+  config.escalaMilimetros = 10;
+  sgSetPrintConfiguration(&config);
+  cairo_surface_t* imagen = ImprimeYRenderiza("cad_a4_escala");
+  ASSERT_NE(imagen, nullptr);
+  ASSERT_NEAR(cairo_image_surface_get_width(imagen), 1169, 1);
+  // 48.5 mm from the left, 55 mm from the bottom (and so 55 mm from the top for 100 mm high).
+  const double pxPorMm = 100 / 25.4;
+  EXPECT_NEAR(PrimeraOscuraEnFila(imagen, 400, 0, 1169), 48.5 * pxPorMm, 2);
+  EXPECT_NEAR(PrimeraOscuraEnColumna(imagen, 600, 0, 827), 55 * pxPorMm, 2);
+  EXPECT_NEAR(PrimeraOscuraEnColumna(imagen, 600, 300, 827), (210 - 55) * pxPorMm, 2);
+  cairo_surface_destroy(imagen);
+}
+
+TEST_F(ImpresionTest, FitToPaperFillsTheSheet) {
+  Rectangulo(m_capa, 0, 0, 20, 10);
+  tagLOGPRINT config;
+  sgGetPrintConfiguration(&config);
+  config.tipoArea = 0;
+  config.flagsEscala = 0;
+  sgSetPrintConfiguration(&config);
+  cairo_surface_t* imagen = ImprimeYRenderiza("cad_a4_ajuste");
+  ASSERT_NE(imagen, nullptr);
+  // 20 wide fills 297 mm less 0.1% a side; the height is centred.
+  EXPECT_LE(PrimeraOscuraEnFila(imagen, 413, 0, 1169), 3);
+  const double alto = 10 * 297 / 20.04 * 100 / 25.4;
+  EXPECT_NEAR(PrimeraOscuraEnColumna(imagen, 600, 0, 827), (827 - alto) / 2, 3);
+  cairo_surface_destroy(imagen);
+}
+
+TEST_F(ImpresionTest, FrameLayerPrintsOnceAtItsOwnScale) {
+  Rectangulo(m_capa, 0, 0, 20, 10);
+  CCapa* marco = motor->NuevaCapa("marco", 0);
+  Rectangulo(marco, 0, 0, 277, 190);  // 10 mm inside the sheet at 1:1 in millimetres
+  tagLOGPRINT config;
+  sgGetPrintConfiguration(&config);
+  config.tipoArea = 3;
+  config.ventanaIzquierda = 0;
+  config.ventanaSuperior = 10;
+  config.ventanaDerecha = 20;
+  config.ventanaInferior = 0;
+  config.flagsEscala = 1;
+  config.escalaMilimetros = 10;
+  config.capaMarco = int(marco->m_id);
+  sgSetPrintConfiguration(&config);
+  cairo_surface_t* imagen = ImprimeYRenderiza("cad_a4_marco");
+  ASSERT_NE(imagen, nullptr);
+  const double pxPorMm = 100 / 25.4;
+  EXPECT_NEAR(PrimeraOscuraEnFila(imagen, 400, 0, 1169), 10 * pxPorMm, 2);
+  EXPECT_NEAR(PrimeraOscuraEnFila(imagen, 400, 50, 1169), 48.5 * pxPorMm, 2);
+  EXPECT_EQ(marco->m_flags & kCFlagOculta, 0u);
+  cairo_surface_destroy(imagen);
+}
+
+TEST_F(ImpresionTest, PrintAreaFallsBackToExtentsThenPaper) {
+  double area[4];
+  motor->m_impresion.tipoArea = 3;
+  motor->m_impresion.ventanaIzquierda = motor->m_impresion.ventanaDerecha = 0;
+  motor->m_impresion.ventanaSuperior = motor->m_impresion.ventanaInferior = 0;
+  motor->DameAreaImpresion(area);
+  EXPECT_EQ(RectanguloMundo::De(area), motor->m_papel);
+  Rectangulo(m_capa, 1, 1, 3, 2);
+  motor->DameAreaImpresion(area);
+  EXPECT_EQ(RectanguloMundo::De(area), (RectanguloMundo{1, 2, 3, 1}));
+}
+
+TEST_F(ImpresionTest, PensOutsideOneTo255AreRefused) {
+  EXPECT_EQ(sgSetPlumilla(0, 0.5, 1), 0);
+  EXPECT_EQ(sgSetPlumilla(256, 0.5, 1), 0);
+  ASSERT_EQ(sgSetPlumilla(5, 0.18, 5), 1);
+  double ancho = 0;
+  short color = 0;
+  ASSERT_EQ(sgGetPlumilla(5, &ancho, &color), 1);
+  EXPECT_DOUBLE_EQ(ancho, 0.18);
+  EXPECT_EQ(color, 5);
+  EXPECT_EQ(sgGetPlumilla(0, &ancho, &color), 0);
+}
+
+TEST_F(ImpresionTest, ViewAndBackgroundComeBackEvenWhenDrawingFails) {
+  sgSetBackGroundColor(RGB(64, 64, 64));
+  const RectanguloMundo papel = motor->m_papel;
+  const CSize total = motor->m_tamanoTotal;
+  Rectangulo(m_capa, 0, 0, 20, 10);
+  motor->AnadeEntidad(new CLineaQueFalla(1, 1, 5, 5), m_capa);
+  CPdfDC dc((std::filesystem::temp_directory_path() / "cad_falla.pdf").string().c_str(), kA4Ancho, kA4Alto, 300);
+  dc.StartPage();
+  const CPoint origen = dc.GetWindowOrg();
+  sgOnPrint(dc.GetSafeHdc(), dc.GetSafeHdc(), nullptr);
+  EXPECT_EQ(motor->m_papel, papel);
+  EXPECT_EQ(motor->m_tamanoTotal, total);
+  EXPECT_EQ(motor->m_colorFondo, RGB(64, 64, 64));
+  EXPECT_EQ(motor->m_tablaColores.GetRGB(7), 0xFFFFFFu);
+  EXPECT_EQ(motor->m_imprimiendo, 0);
+  EXPECT_EQ(dc.GetWindowOrg(), origen);
+  dc.EndPage();
+}
+
+}  // namespace
+}  // namespace cadtest

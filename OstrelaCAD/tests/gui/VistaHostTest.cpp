@@ -1,0 +1,133 @@
+// The engine painting a real window: a host view that forwards paint, size, scroll and wheel to
+// the sg* exports and prepares device contexts as a scroll view does, shown under a display and
+// captured for a person to look at.
+#include <gtest/gtest.h>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Ui/Peer.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/Window.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+// The host's drawing view: a scroll view whose scroll position the engine decides.
+class CVistaHost : public CWnd {
+ public:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_PAINT: Pinta(); return 0;
+      case WM_ERASEBKGND: return 1;
+      case WM_SIZE: sgOnSize(UINT(wParam), LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam))); return 0;
+      case WM_MOUSEWHEEL:
+        ++m_ruedas;
+        return sgOnMouseWheel(LOWORD(DWORD(wParam)), GET_WHEEL_DELTA_WPARAM(wParam),
+                              CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      case WM_HSCROLL: sgOnHScroll(LOWORD(DWORD(wParam)), 0, m_scroll); return 0;
+      case WM_VSCROLL: sgOnVScroll(LOWORD(DWORD(wParam)), 0, m_scroll); return 0;
+      case cad::kMsgPrepareDC: Prepara(CDC::FromHandle(HDC(wParam))); return 0;
+      case cad::kMsgScrollSizes: {
+        CSize total;
+        sgDameParametrosScroll(&total, &m_scroll);
+        sgOnScroll(m_scroll);
+        return 0;
+      }
+      default: return CWnd::WindowProc(message, wParam, lParam);
+    }
+  }
+
+  void Prepara(CDC* dc) {
+    sgOnPrepareDC(dc->GetSafeHdc(), dc->GetSafeHdc(), nullptr);
+    dc->SetViewportOrg(-m_scroll.x, -m_scroll.y);
+  }
+
+  void Pinta() {
+    CRect actualizar;
+    auto* cairo = static_cast<cairo_t*>(kv::CurrentPaintCairo(m_hWnd, &actualizar));
+    if (!cairo) return;
+    CRect cliente;
+    GetClientRect(&cliente);
+    CDC dc(cairo, cliente.Width(), cliente.Height());
+    Prepara(&dc);
+    sgOnDraw(dc.GetSafeHdc(), dc.GetSafeHdc());
+    dc.Detach();
+    ++m_pinturas;
+  }
+
+  CPoint m_scroll;
+  int m_pinturas = 0, m_ruedas = 0;
+};
+
+class VistaHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!cad::g_motor) CadApp().InitInstance();
+    ASSERT_NE(cad::g_motor, nullptr);
+    sgDeleteContents();
+    sgOnNewDocument();
+    ASSERT_TRUE(m_marco.CreateEx(0, "Frame", "Kelvora - vista", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 820, 640,
+                                 nullptr, nullptr));
+    ASSERT_TRUE(m_vista.CreateEx(0, "View", "", WS_CHILD | WS_VISIBLE, 0, 0, 800, 600, m_marco.m_hWnd, nullptr));
+    kv::ProcessEvents(100);
+  }
+  void TearDown() override {
+    m_vista.DestroyWindow();
+    m_marco.DestroyWindow();
+    kv::ProcessEvents(50);
+  }
+
+  // A small network: pipes as lines and polylines, a closed room filled with a hatch.
+  void Dibujo() {
+    CDatosGraficos& motor = *cad::g_motor;
+    CCapa* capa = motor.BuscaCapaPorNombre("0");
+    auto anade = [&](std::vector<double> xy, tagLOGDRAWPROP props, DWORD flags = 0) {
+      auto* linea = new CLinea(CLinea::Puntos2D{xy.data(), int(xy.size() / 2)}, flags);
+      linea->AsignaPropiedadesDibujo(props);
+      motor.AnadeEntidad(linea, capa);
+      return linea;
+    };
+    anade({0, 0, 20, 0, 20, 12, 0, 12}, {7, 0, 4, 5}, kEFlagCerrada);
+    anade({2, 2, 18, 2}, {1, 0, 7, 0});
+    anade({2, 2, 2, 10, 9, 10}, {5, 1, 7, 0});
+    CLinea* seleccionada = anade({10, 4, 14, 8, 18, 5, 16, 10}, {3, 0, 7, 0});
+    anade({-3, -3, 23, 15}, {6, 2, 7, 0});
+    motor.m_seleccion = {seleccionada};
+  }
+
+  CWnd m_marco;
+  CVistaHost m_vista;
+};
+
+TEST_F(VistaHostTest, DrawingWithGridAndGripsShowsInAWindow) {
+  sgOnInitialUpdate(m_vista.m_hWnd);
+  Dibujo();
+  sgAjustaEntramado(0, 0, 1, 1);
+  sgModificaGFlag(cad::kGFlagGrid, 1);
+  sgZoom(1);
+  m_vista.Invalidate(TRUE);
+  kv::ProcessEvents(300);
+  EXPECT_GT(m_vista.m_pinturas, 0);
+  EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath("cad_vista.png")));
+
+  // A wheel turn forward over the room's corner zooms in about it.
+  const double antes = cad::g_motor->m_escala;
+  CPoint esquina = cad::g_motor->ConviertePuntoALogico(20, 12);
+  CPoint pantalla(esquina.x - m_vista.m_scroll.x, esquina.y + cad::g_motor->m_tamanoTotal.cy - m_vista.m_scroll.y);
+  m_vista.ClientToScreen(&pantalla);
+  for (int i = 0; i < 3; ++i)
+    ::SendMessage(m_vista.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(SHORT(WHEEL_DELTA))),
+                  MAKELPARAM(WORD(pantalla.x), WORD(pantalla.y)));
+  EXPECT_EQ(m_vista.m_ruedas, 3);
+  EXPECT_GT(cad::g_motor->m_escala, antes * 1.5);
+  kv::ProcessEvents(300);
+  EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath("cad_vista_rueda.png")));
+}
+
+}  // namespace
