@@ -65,6 +65,16 @@ KV_EXPORT int sgNuevaCategoria(const char* name);
 KV_EXPORT int sgBorrarListaCategorias();
 KV_EXPORT unsigned short sgAsignarCategoriaPorDefecto(unsigned short index, unsigned long option);
 
+// Current text properties (the model texts of the text tools) and the preferred faces; face
+// buffers hold 32 characters.
+KV_EXPORT int sgSetCurrentTextProperties(char* face, unsigned long flags, int bold, int italic, int underline,
+                                         int strikeout);
+KV_EXPORT int sgGetCurrentTextProperties(char* face, unsigned long* flags, int* bold, int* italic, int* underline,
+                                         int* strikeout);
+KV_EXPORT int sgSetCurrentTextHeight(const double& h);
+KV_EXPORT int sgGetPreferredFont(char* face);
+KV_EXPORT int sgGetPreferredLightFont(char* face);
+
 // The drawing inside the host's file, at the file's position (cargar 1 loads, 0 stores).
 KV_EXPORT void sgSerialize(int hFile, int cargar);
 
@@ -183,3 +193,38 @@ KV_EXPORT void sgGetPrintConfiguration(tagLOGPRINT* configuracion);
 KV_EXPORT void sgOnPrint(HDC dc, HDC atributos, CPrintInfo* info);
 KV_EXPORT int sgSetPlumilla(short indice, double ancho, short color);
 KV_EXPORT int sgGetPlumilla(short indice, double* ancho, short* color);
+
+// Pictures of the drawing into the caller's device context; rectangles start at the DC's origin.
+KV_EXPORT void sgDrawInRect(HDC dc, int left, int top, int right, int bottom);
+KV_EXPORT void sgDrawEntity(HDC dc, unsigned long id, int left, int top, int right, int bottom, double zoom,
+                            int todasCapas, int grisPorCapa);
+KV_EXPORT void sgDrawEntsGroupIntoDialogControl(HDC dc, unsigned long* ids, int cuenta, int left, int top, int right,
+                                                int bottom, double zoom, unsigned long flags);
+KV_EXPORT void sgDibujarSimbolo(HDC dc, const char* nombre, RECT* rect, const int& margen, const unsigned long& color,
+                                const unsigned long& flags);
+
+// The print composition: a sheet (millimetres), items of layers at scales 1 : N (drawing units in
+// metres), drawing, printing and exporting it. Several forms share names, so these keep C++ linkage.
+KV_EXPORT int sgInitCmp(double ancho, double alto, int borde, double izquierdo, double superior, double derecho,
+                        double inferior, double grosor);
+KV_EXPORT_CPP int sgNewItemCmp(unsigned long* ids, int cuenta, int x, int y, double escala);
+KV_EXPORT_CPP int sgNewItemCmp(unsigned long* ids, int cuenta, double x, double y, double escala, const char* titulo,
+                               double valor, unsigned long leyenda);
+KV_EXPORT_CPP int sgNewItemCmp(const std::vector<unsigned long>& ids, const double& x, const double& y,
+                               const double& escala, const char* titulo, const double& valor,
+                               const unsigned long& leyenda);
+KV_EXPORT_CPP int sgGetItemCmpExt(unsigned long* ids, int cuenta, double* x1, double* y1, double* x2, double* y2);
+KV_EXPORT_CPP int sgGetItemCmpExt(const std::vector<unsigned long>& ids, double* x1, double* y1, double* x2,
+                                  double* y2);
+KV_EXPORT_CPP int sgDrawItemCmp(unsigned long* ids, int cuenta, HDC dc, int x, int y, double pixelesPorMm,
+                                double escala);
+KV_EXPORT_CPP int sgDrawItemCmp(unsigned long* ids, int cuenta, HDC dc, double x, double y, double pixelesPorMm,
+                                double escala, const char* titulo, double valor, unsigned long leyenda);
+KV_EXPORT void sgOnPrintCmp(HDC dc, HDC atributos, CPrintInfo* info);
+KV_EXPORT_CPP int sgExportaFicheroCmp(double factor);
+KV_EXPORT_CPP int sgExportaFicheroCmp(const char* ruta, const double& factor);
+KV_EXPORT int sgExportaFicheroCmpBitmap(const char* ruta);
+KV_EXPORT int sgExportaFicheroCmpWMF(const char* ruta);
+KV_EXPORT int sgExportaFicheroCmpSVG(const char* ruta);
+KV_EXPORT int sgExportaFicheroCmpPDF(const char* ruta);
+KV_EXPORT int sgExportaFicheroCmpDWG(const char* ruta, const int& version, const double& escala);

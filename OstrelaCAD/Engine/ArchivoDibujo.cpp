@@ -232,6 +232,7 @@ void CDatosGraficos::Serialize(CArchive& ar) {
       while (pos) capa->m_entidades.GetNext(pos)->ActualizarExtension();
     }
   }
+  ActualizaBarraTrasCarga();
   MarcaPanelHerramientas();
 }
 

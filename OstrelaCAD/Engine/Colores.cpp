@@ -1,5 +1,6 @@
 #include "OstrelaCAD/Engine/Colores.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -26,6 +27,21 @@ constexpr EstiloRelleno kRellenos[8] = {{BS_NULL, 0},           {BS_SOLID, 0},  
                                         {BS_HATCHED, HS_CROSS}, {BS_HATCHED, HS_DIAGCROSS}, {BS_HATCHED, HS_FDIAGONAL},
                                         {BS_HATCHED, HS_HORIZONTAL}, {BS_HATCHED, HS_VERTICAL}};
 
+// GDI+ hatch of fill styles 2 to 7.
+constexpr Gdiplus::HatchStyle kTramasGdiPlus[6] = {
+    Gdiplus::HatchStyleBackwardDiagonal, Gdiplus::HatchStyleCross,      Gdiplus::HatchStyleDiagonalCross,
+    Gdiplus::HatchStyleForwardDiagonal,  Gdiplus::HatchStyleHorizontal, Gdiplus::HatchStyleVertical};
+
+// Dash patterns of pen styles 1 to 4, in pen widths.
+struct PatronGdiPlus {
+  Gdiplus::REAL longitudes[6];
+  int cuenta;
+};
+constexpr PatronGdiPlus kPatronesGdiPlus[4] = {
+    {{30, 10}, 2}, {{10, 10}, 2}, {{60, 10, 10, 10}, 4}, {{60, 10, 10, 10, 10, 10}, 6}};
+
+constexpr Gdiplus::REAL kUnidadesDocumentoPorPulgada = 300;
+
 bool NombrePorCapaOBloque(short valor, CString& nombre) {
   if (valor == kPorCapa) return nombre.LoadString(kStrPorCapa), true;
   if (valor == kPorBloque) return nombre.LoadString(kStrPorBloque), true;
@@ -37,6 +53,25 @@ bool EnSalidaImpresa(const CDatosGraficos& motor) {
 }
 
 }  // namespace
+
+std::vector<COLORREF> CrearPaletaPastel(int hues, int levels, int white) {
+  const int total = std::min(255, std::max(0, hues * levels) + (white ? 1 : 0));
+  auto byte = [](double channel) { return BYTE(std::clamp<long>(std::lround(channel), 0, 255)); };
+  std::vector<COLORREF> colores;
+  for (int j = 0; j < levels && int(colores.size()) < total; ++j) {
+    for (int k = 0; k < hues && int(colores.size()) < total; ++k) {
+      // The divisions inside each step are integer ones, as the palette was always built.
+      const double hue = k * (300 / hues);
+      const double saturation = (12 + j * (25 / levels)) / 100.0;
+      const double value = (99 + j * (-13 / levels)) / 100.0;
+      double c[3];
+      HsvToChannels(hue, saturation, value, c);
+      colores.push_back(RGB(byte(c[0]), byte(c[1]), byte(c[2])));
+    }
+  }
+  if (white && int(colores.size()) < total) colores.push_back(RGB(255, 255, 255));
+  return colores;
+}
 
 bool EsColorClaro(COLORREF rgb) { return GetRValue(rgb) >= 0x80 || GetGValue(rgb) >= 0x80 || GetBValue(rgb) >= 0x80; }
 
@@ -149,6 +184,57 @@ BOOL CreaPlumaGeometrica(const CDatosGraficos& motor, const tagLOGDRAWPROP& prop
   return pluma.CreatePen(estilo >= 0 && estilo <= 4 ? estilo : PS_SOLID, ancho, color);
 }
 
+Gdiplus::HatchStyle TramaGdiPlus(short estiloRelleno) {
+  if (estiloRelleno < 2 || estiloRelleno > 7) return Gdiplus::HatchStyleBackwardDiagonal;
+  return kTramasGdiPlus[estiloRelleno - 2];
+}
+
+std::unique_ptr<Gdiplus::Pen> CreaPlumaGdiPlus(const CDatosGraficos& motor, const tagLOGDRAWPROP& props) {
+  const COLORREF color = ColorDePluma(motor, props.colorLinea);
+  auto pluma = std::make_unique<Gdiplus::Pen>(Gdiplus::Color::FromCOLORREF(color),
+                                              Gdiplus::REAL(AnchoDePluma(motor, props.colorLinea)));
+  pluma->SetLineJoin(Gdiplus::LineJoinRound);
+  if (props.estiloLinea >= 1 && props.estiloLinea <= 4) {
+    const PatronGdiPlus& patron = kPatronesGdiPlus[props.estiloLinea - 1];
+    pluma->SetDashPattern(patron.longitudes, patron.cuenta);
+  }
+  return pluma;
+}
+
+std::unique_ptr<Gdiplus::Brush> CreaBrochaGdiPlus(const CDatosGraficos& motor, const tagLOGDRAWPROP& props) {
+  if (props.estiloRelleno == 0) return nullptr;
+  const Gdiplus::Color color = Gdiplus::Color::FromCOLORREF(ColorDePluma(motor, props.colorRelleno));
+  if (props.estiloRelleno == 1) return std::make_unique<Gdiplus::SolidBrush>(color);
+  return std::make_unique<Gdiplus::HatchBrush>(TramaGdiPlus(props.estiloRelleno), color, Gdiplus::Color(0, 255, 255, 255));
+}
+
+void ConfiguraGraficosGdiPlus(const CDatosGraficos& motor, CDC& dc, Gdiplus::Graphics& graficos) {
+  graficos.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  graficos.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+  if (!motor.m_imprimiendo || !dc.GetAttribDC()) return;
+  const int ppp = dc.GetAttribDC()->GetDeviceCaps(LOGPIXELSX);
+  if (ppp <= 0) return;
+  graficos.SetPageUnit(Gdiplus::UnitDocument);
+  graficos.SetPageScale(kUnidadesDocumentoPorPulgada / Gdiplus::REAL(ppp));
+}
+
+void PolilineaRecortada(CDC& dc, const POINT* puntos, const int& n) {
+  if (!puntos || n < 2) return;
+  CRect caja;
+  if (!dc.GetAttribDC() || dc.GetClipBox(&caja) == NULLREGION) {
+    dc.Polyline(puntos, n);
+    return;
+  }
+  int primero = 0;
+  while (primero < n && puntos[primero].x <= caja.left) ++primero;
+  int ultimo = n - 1;
+  while (ultimo >= 0 && puntos[ultimo].x >= caja.right) --ultimo;
+  if (primero == n || ultimo < 0) return;
+  primero = std::max(0, primero - 1);
+  ultimo = std::min(n - 1, ultimo + 1);
+  if (ultimo > primero) dc.Polyline(puntos + primero, ultimo - primero + 1);
+}
+
 }  // namespace cad
 
 void CDatosGraficos::ReiniciaColores() {
@@ -192,4 +278,20 @@ int CDatosGraficos::BorraFondoImpresion(HDC dc) const {
   CBrush brocha(m_colorFondo);
   cdc->FillRect(&caja, &brocha);
   return 1;
+}
+
+void CDatosGraficos::DameColoresUsados(std::map<short, unsigned long>& colores, int conActuales) const {
+  for (const auto& capa : m_capas) {
+    POSITION pos = capa->m_entidades.GetHeadPosition();
+    while (pos) capa->m_entidades.GetNext(pos)->AnadirColoresUsados(colores);
+  }
+  if (!conActuales) return;
+  const short actuales[2] = {m_propiedadesActuales.colorLinea, m_propiedadesActuales.colorRelleno};
+  const short deCapa[2] = {m_capaActual ? m_capaActual->m_props.colorLinea : short(0),
+                           m_capaActual ? m_capaActual->m_props.colorRelleno : short(0)};
+  for (int i = 0; i < 2; ++i) {
+    const bool porCapa = actuales[i] == kPorCapa || actuales[i] == kPorBloque;
+    if (porCapa && !m_capaActual) continue;  // nothing to resolve it by
+    cad::AnadirColorUsado(deCapa[i], actuales[i], colores, this);
+  }
 }

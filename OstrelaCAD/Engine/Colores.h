@@ -4,9 +4,14 @@
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "Platform/Core/String.h"
+#include <memory>
+#include <vector>
+
 #include "Platform/Gdi/GdiTypes.h"
+#include "Platform/Gdi/Graphics.h"
 
 class CDatosGraficos;
+class CDC;
 class CPen;
 
 namespace cad {
@@ -15,6 +20,10 @@ namespace cad {
 inline constexpr COLORREF kColorAgarreClaro = 0x800080, kColorAgarreOscuro = 0x7FFF7F;
 inline constexpr COLORREF kColorSeguimientoClaro = 0xC0C0C0, kColorSeguimientoOscuro = 0x7F7F7F;
 inline constexpr COLORREF kColorContornoSeleccion = 0xFF00FF;
+
+// Pastel shades level by level, hue by hue (hue k·(300/hues)°, saturation and value stepping with
+// the level), then white when asked; at most 255 colours.
+std::vector<COLORREF> CrearPaletaPastel(int hues, int levels, int white);
 
 // Light when any of red, green and blue is 0x80 or more.
 bool EsColorClaro(COLORREF rgb);
@@ -42,5 +51,17 @@ COLORREF ColorDePluma(const CDatosGraficos& motor, short color);
 int AnchoDePluma(const CDatosGraficos& motor, short color);
 void ConstruyeLogBrush(const CDatosGraficos& motor, const tagLOGDRAWPROP& props, LOGBRUSH& brocha);
 BOOL CreaPlumaGeometrica(const CDatosGraficos& motor, const tagLOGDRAWPROP& props, CPen& pluma);
+
+// The GDI+ forms: an opaque pen with round joins and dashes in pen widths; no brush for fill
+// style 0, a solid one for 1, a hatch on transparent white for the others.
+std::unique_ptr<Gdiplus::Pen> CreaPlumaGdiPlus(const CDatosGraficos& motor, const tagLOGDRAWPROP& props);
+std::unique_ptr<Gdiplus::Brush> CreaBrochaGdiPlus(const CDatosGraficos& motor, const tagLOGDRAWPROP& props);
+// Antialiased shapes and text; while printing, document units scaled to the printer's resolution.
+void ConfiguraGraficosGdiPlus(const CDatosGraficos& motor, CDC& dc, Gdiplus::Graphics& graficos);
+// The hatch of a fill style in the GDI+ numbering (3 for styles without one).
+Gdiplus::HatchStyle TramaGdiPlus(short estiloRelleno);
+
+// A polyline of points ordered by x, drawn only over the run that reaches into the clip box.
+void PolilineaRecortada(CDC& dc, const POINT* puntos, const int& n);
 
 }  // namespace cad

@@ -12,6 +12,8 @@
 #include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "Platform/Core/Archive.h"
+#include "Platform/Gdi/GdiplusStartup.h"
+#include "Platform/Ui/Controls.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Window.h"
 
@@ -42,12 +44,15 @@ RectanguloMundo PapelPorDefecto(CSize screen) {
 }
 
 CDatosGraficos::CDatosGraficos() {
-  for (int id = 0; id < kNumeroHerramientas; ++id) m_herramientas.push_back(std::make_unique<CHerr>(*this, id));
+  for (int id = 0; id < kNumeroHerramientas; ++id) m_herramientas.push_back(CHerr::Crear(*this, id));
   m_colorFondo = COLORREF(cad::ReadSetting(cad::kValueBackgroundColor, int(cad::kDefaultBackgroundColor)));
   InicializaValores();
   m_modoRueda = cad::ReadSetting(cad::kValueMouseWheelMode, cad::kDefaultMouseWheelMode);
   m_cursorSeleccion = cad::ReadSetting(cad::kValueSelectionCursor, cad::kDefaultSelectionCursor);
   AsignaCursorSeleccion(m_cursorSeleccion);
+  // Not tested: drawing that needs the role fails in its own place.
+  const Gdiplus::GdiplusStartupInput entrada;
+  Gdiplus::GdiplusStartup(&m_tokenGdiPlus, &entrada, nullptr);
 }
 
 CDatosGraficos::~CDatosGraficos() {
@@ -63,6 +68,7 @@ CDatosGraficos::~CDatosGraficos() {
     m_panelHerramientas->DestroyWindow();
     m_panelHerramientas.reset();
   }
+  Gdiplus::GdiplusShutdown(m_tokenGdiPlus);
 }
 
 void CDatosGraficos::InicializaValores() {
@@ -222,6 +228,16 @@ bool CDatosGraficos::EntraDialogo(CWnd* dialog) {
   }
   m_dialogoAbierto = dialog;
   return true;
+}
+
+void CDatosGraficos::LlenaComboPropiedades(CComboBox& combo) const {
+  combo.ResetContent();
+  CString texto;
+  const int seleccionadas = int(m_seleccion.size());
+  if (seleccionadas > 0) texto.Format("Propiedades de %d entidad%s", seleccionadas, seleccionadas == 1 ? "" : "es");
+  else texto = "Propiedades por defecto";
+  combo.InsertString(0, texto);
+  combo.SetCurSel(0);
 }
 
 CHerr* CDatosGraficos::BuscaHerramienta(int id) const {

@@ -21,6 +21,7 @@
 #include "Platform/Ui/Messages.h"
 
 class CCapa;
+class CComboBoxEx;
 class CComposicion;
 class CDC;
 class CHerr;
@@ -68,6 +69,25 @@ class CDatosGraficos : public CObject {
   bool EntraDialogo(CWnd* dialog);
   void SaleDialogo() { m_dialogoAbierto = nullptr; }
 
+  // Fonts (Fuentes.cpp): the ratio of a line's height to the height of the capital M of a face,
+  // measured once per face name; the face of the current text properties.
+  double DameFactorAlturaFuente(const LOGFONT& fuente);
+  CString DameNombreFuenteActual() const;
+  // The one item of the properties combo: "Propiedades de %d entidad%s" or "Propiedades por defecto".
+  void LlenaComboPropiedades(CComboBox& combo) const;
+  std::map<CString, double> m_factoresAlturaFuente;  // face name -> text-height factor
+
+  // The property bar (BarraPropiedades.cpp): the hyperlink texts of the visible layers, sorted and
+  // without repeats; the bar's hyperlink list refilled (1, or 0 without a bar); the bar's layers,
+  // controls and hyperlinks shown again after a load.
+  int DameHipervinculos(std::vector<CString>& textos) const;
+  int ActualizaHipervinculosBarra();
+  void ActualizaBarraTrasCarga();
+
+  // Engine dialogs (DialogosMotor.cpp): the options sheet and the print pens; see the notes there.
+  int DialogoOpciones();
+  int DialogoPlumillas(CWnd* owner);
+
   // Tools.
   CHerr* BuscaHerramienta(int id) const;
   void SeleccionaHerramienta(int id, int argumento, int terminarActual);
@@ -101,6 +121,8 @@ class CDatosGraficos : public CObject {
   int RecalculaEntidadesDependientes(DWORD id);
   int EliminaEntidadesDependientes(DWORD id);
   int ExisteEnlace(DWORD a, DWORD b) const;
+  // 0 when an entity other than the given link hangs on the id, else 1.
+  int EsUnicoEnlace(const CEntidad* enlace, DWORD id) const;
   // Empties the drawing and resets the engine's variables (sgDeleteContents).
   void BorraContenido();
   // A new layer with the next layer id, appended to the drawing.
@@ -113,8 +135,6 @@ class CDatosGraficos : public CObject {
   CCapa* BuscarCapa(DWORD id) const;
   CCapa* BuscarCapaPorNombre(const char* nombre) const { return BuscaCapaPorNombre(nombre); }
   int AsignaCapaActualPorNombre(const char* nombre);
-  // 0 when an entity other than the given link hangs on the id, else 1.
-  int EsUnicoEnlace(const CEntidad* enlace, DWORD id) const;
   int RecuperaCapaActual();
   int BorrarEntidadesCapa(CCapa* capa);
   int BorraCapa(DWORD id, int borrarCapa);
@@ -141,18 +161,10 @@ class CDatosGraficos : public CObject {
   // Id maps: an entity filed under its id in the map of its type, or taken out of every map.
   void IndexaEntidad(CEntidad* entidad);
   void QuitaIdEntidad(CEntidad* entidad);
-
-  // Undo: the filing rule every editing operation follows, and the host's undo and redo.
-  int ArchivaEnAccion(CEntidad* entidad, int tipo) { return m_acciones.Archiva(entidad, tipo); }
-  int DeshaceAccion(DWORD id);
-  int RehaceAccion(DWORD id);
-  CListaAcciones m_acciones;
-  std::map<DWORD, DWORD> m_estadoCapas;  // layer id -> C-flags saved by the last isolation
-
-  // View mapping: world to logical (the view's scale and offsets), logical to device as the host
-  // prepares the view's device context (origin at the paper's top-left, moved by the scroll).
-  void RecalculaMapeo();
-  CPoint ConviertePuntoALogico(double x, double y) const;
+  // The layer manager over copies of the layers; 1 when the user confirmed (GestionCapas.cpp).
+  int GestionarCapas();
+  // Every layer by name (ascending, one item per name), the current one selected.
+  int LlenaComboCapas(CComboBoxEx& combo) const;
   // Invalidates the view over two world rectangles (an entity that moved from one to the other).
   void RedibujarAreas(const double a[4], const double b[4]);
   // The hatches bound to the entity's id (from the hatch id map); their count.
@@ -168,6 +180,18 @@ class CDatosGraficos : public CObject {
   std::vector<CEntidad*> EntidadesDeCalculo() const;
   std::vector<std::unique_ptr<CNudo>> m_nudos;  // in creation order; entities refer to them
   std::map<std::array<long long, 3>, std::vector<std::size_t>> m_indiceNudos;  // grid cell -> nodes
+
+  // Undo: the filing rule every editing operation follows, and the host's undo and redo.
+  int ArchivaEnAccion(CEntidad* entidad, int tipo) { return m_acciones.Archiva(entidad, tipo); }
+  int DeshaceAccion(DWORD id);
+  int RehaceAccion(DWORD id);
+  CListaAcciones m_acciones;
+  std::map<DWORD, DWORD> m_estadoCapas;  // layer id -> C-flags saved by the last isolation
+
+  // View mapping: world to logical (the view's scale and offsets), logical to device as the host
+  // prepares the view's device context (origin at the paper's top-left, moved by the scroll).
+  void RecalculaMapeo();
+  CPoint ConviertePuntoALogico(double x, double y) const;
   CRect ConvierteRectanguloALogico(const double rect[4]) const;
   CRect LogicoADispositivo(const CRect& logico) const;
   // Invalidates the view over a world rectangle; see the notes in the source.
@@ -176,6 +200,7 @@ class CDatosGraficos : public CObject {
   HWND m_hWndVista = nullptr;
   HWND m_hWndFrame = nullptr;
   HWND m_hWndMedida = nullptr;
+  UINT_PTR m_tokenGdiPlus = 0;
 
   std::unique_ptr<CDrawPropertiesDialog> m_barraPropiedades;
   std::unique_ptr<CGraphicsToolsSheet> m_panelHerramientas;
@@ -250,8 +275,19 @@ class CDatosGraficos : public CObject {
   void DameAreaImpresion(double rect[4]) const;
   void ImprimeCapaFormato(CDC* dc, CCapa* capa);
 
-  // Compositions (Composicion.cpp).
+  // Compositions (Composicion.cpp): layers drawn at a scale with their top-left at (x, y) pixels.
+  void DibujaCapasAEscala(CDC* dc, const std::vector<CCapa*>& capas, double x, double y, double pixelesPorMm,
+                          double escala);
+  void ImprimeComposicion(CDC* dc);
+  CComposicion& Composicion();
   std::unique_ptr<CComposicion> m_composicion;
+
+  // Pictures of the drawing into outside device contexts (Miniaturas.cpp).
+  void DibujaEnRectangulo(CDC* dc, const CRect& rect);
+  void DibujaEntidadEnRectangulo(CDC* dc, CEntidad* entidad, const CRect& rect, double zoom, int todasCapas,
+                                 int grisPorCapa);
+  void DibujaGrupoEnRectangulo(CDC* dc, const std::vector<CEntidad*>& grupo, const CRect& rect, double zoom,
+                               DWORD flags);
 
   // Results of the last tool interaction.
   double m_ultimoPunto[2] = {};
@@ -293,6 +329,9 @@ class CDatosGraficos : public CObject {
   COLORREF ColorPlumaActual() const;
   int AnchoPlumaActual() const;
   int BorraFondoImpresion(HDC dc) const;
+  // Adds the colour indexes the entities use (by layer and by block through their layer), with
+  // their RGB; with the current pen and fill colours too. Indexes already in the map stay.
+  void DameColoresUsados(std::map<short, unsigned long>& colores, int conActuales) const;
   CColorTable m_tablaColores;
   COLORREF m_colorRejilla = 0;
   COLORREF m_colorAgarre = cad::kColorAgarreClaro;

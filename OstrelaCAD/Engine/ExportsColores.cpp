@@ -43,18 +43,6 @@ HPALETTE NuevaPaleta(const std::vector<PALETTEENTRY>& entradas) {
 
 PALETTEENTRY Entrada(BYTE r, BYTE g, BYTE b) { return PALETTEENTRY{r, g, b, 0}; }
 
-BYTE Byte(double channel) {
-  const long v = std::lround(channel);
-  return BYTE(std::clamp<long>(v, 0, 255));
-}
-
-bool TomaColorUsado(std::map<short, unsigned long>& colores, short color, const CCapa* capa) {
-  if ((color == kPorCapa || color == kPorBloque) && capa) color = capa->m_props.colorLinea;
-  if (color < 0 || color > 255 || colores.count(color)) return false;
-  colores[color] = g_motor->m_tablaColores.GetRGB(color);
-  return true;
-}
-
 int EjecutaSelectorColor(HWND owner, short* index, int opcion, int conservarTabla) {
   CDatosGraficos& motor = *g_motor;
   motor.m_tablaColores.SetModified(false);
@@ -105,18 +93,7 @@ int sgGetColorName(const short& index, char* buf, const int& len) {
 
 int sgGetUsedColors(std::map<short, unsigned long>& colors, int withCurrent) {
   return Exportacion<int>(0, [&](int& r) {
-    for (const auto& capa : g_motor->m_capas) {
-      POSITION pos = capa->m_entidades.GetHeadPosition();
-      while (pos) {
-        const CEntidad* entidad = capa->m_entidades.GetNext(pos);
-        TomaColorUsado(colors, entidad->m_props.colorLinea, capa.get());
-        TomaColorUsado(colors, entidad->m_props.colorRelleno, capa.get());
-      }
-    }
-    if (withCurrent) {
-      TomaColorUsado(colors, g_motor->m_propiedadesActuales.colorLinea, g_motor->m_capaActual);
-      TomaColorUsado(colors, g_motor->m_propiedadesActuales.colorRelleno, g_motor->m_capaActual);
-    }
+    g_motor->DameColoresUsados(colors, withCurrent);
     r = 1;
   });
 }
@@ -166,19 +143,9 @@ HPALETTE sgCreateColorTablePalette() {
 
 HPALETTE sgCreatePastelPalette(const int& hues, const int& levels, const int& white) {
   return Exportacion<HPALETTE>(nullptr, [&](HPALETTE& r) {
-    const int total = std::min(255, std::max(0, hues * levels) + (white ? 1 : 0));
     std::vector<PALETTEENTRY> entradas;
-    for (int j = 0; j < levels && int(entradas.size()) < total; ++j) {
-      for (int k = 0; k < hues && int(entradas.size()) < total; ++k) {
-        const double hue = k * (300 / hues);
-        const double saturation = (12 + j * (25 / levels)) / 100.0;
-        const double value = (99 + j * (-13 / levels)) / 100.0;
-        double c[3];
-        HsvToChannels(hue, saturation, value, c);
-        entradas.push_back(Entrada(Byte(c[0]), Byte(c[1]), Byte(c[2])));
-      }
-    }
-    if (white && int(entradas.size()) < total) entradas.push_back(Entrada(255, 255, 255));
+    for (COLORREF c : cad::CrearPaletaPastel(hues, levels, white))
+      entradas.push_back(Entrada(GetRValue(c), GetGValue(c), GetBValue(c)));
     r = NuevaPaleta(entradas);
   });
 }

@@ -48,6 +48,9 @@ inline constexpr const char* kValueAutoSnapDistance = "AutRefEntSnapDist";
 inline constexpr const char* kValueAutoSnapCalcLayers = "AutRefEntOnlyInCalcLayers";
 inline constexpr const char* kValueBarPlacement = "DPBarPos";
 
+// Drawing-aid bits ("AyuDibType"): alignment guides to earlier vertices while drawing polylines.
+inline constexpr int kDrawingAidGuides = 0x1;
+
 inline constexpr int kDefaultMouseWheelMode = 1;
 inline constexpr int kDefaultSelectionCursor = 0;
 inline constexpr int kDefaultDrawingAids = 0;

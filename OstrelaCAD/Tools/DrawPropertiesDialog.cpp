@@ -2,14 +2,54 @@
 
 #include <algorithm>
 
+#include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Entities/Capa.h"
 
 namespace {
 constexpr UINT kBarResourceId = 206;
-}
+const CRect kRectComboCapas(6, 6, 216, 200);
+const CRect kRectComboHipervinculos(6, 34, 216, 200);
+}  // namespace
 
 bool CDrawPropertiesDialog::Crear(HWND frame) {
-  return CreateEx(0, "CDrawPropertiesDialog", "", WS_CHILD, 0, 0, 0, 0, frame, HMENU(UINT_PTR(kBarResourceId))) != 0;
+  if (!CreateEx(0, "CDrawPropertiesDialog", "", WS_CHILD, 0, 0, 0, 0, frame, HMENU(UINT_PTR(kBarResourceId))))
+    return false;
+  m_comboCapas.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, kRectComboCapas, this, IDC_COMBO_CAPAS);
+  m_comboHipervinculos.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_SORT, kRectComboHipervinculos,
+                              this, IDC_COMBO_HIPERVINCULOS);
+  return true;
+}
+
+void CDrawPropertiesDialog::EligeCapa(DWORD id) {
+  for (int i = 0; i < m_comboCapas.GetCount(); ++i)
+    if (DWORD(m_comboCapas.GetItemData(i)) == id) {
+      m_comboCapas.SetCurSel(i);
+      return;
+    }
+  m_comboCapas.SetCurSel(-1);
+}
+
+void CDrawPropertiesDialog::ActualizarComboCapas(const CDatosGraficos& motor) {
+  const int elegida = m_comboCapas.GetCurSel();
+  const DWORD anterior = elegida >= 0 ? DWORD(m_comboCapas.GetItemData(elegida)) : 0;
+  m_comboCapas.ResetContent();
+  for (const auto& capa : motor.m_capas) {
+    const int item = m_comboCapas.AddString(capa->m_nombre);
+    m_comboCapas.SetItemData(item, capa->m_id);
+  }
+  EligeCapa(anterior);
+}
+
+void CDrawPropertiesDialog::ActualizarControles(const CDatosGraficos& motor) {
+  DWORD capa = motor.m_seleccion.empty() ? (motor.m_capaActual ? motor.m_capaActual->m_id : 0) : motor.DameCapaSeleccion();
+  EligeCapa(capa);
+}
+
+void CDrawPropertiesDialog::LlenarHipervinculos(const std::vector<CString>& textos, const CString& actual) {
+  m_comboHipervinculos.ResetContent();
+  for (const CString& texto : textos) m_comboHipervinculos.AddString(texto);
+  m_comboHipervinculos.SetCurSel(actual.IsEmpty() ? -1 : m_comboHipervinculos.FindStringExact(-1, actual));
 }
 
 void CDrawPropertiesDialog::AjustarVentanaEnPantalla(int showCommand) {

@@ -2,6 +2,12 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Tools/HerrTexto.h"
+
+std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
+  if (tipo == kHerrTexto || tipo == kHerrMTexto) return std::make_unique<CHerrTexto>(motor, tipo);
+  return std::make_unique<CHerr>(motor, tipo);
+}
 
 bool CHerr::EsRepetible() const {
   return id != kHerrSeleccion && id != kHerrVertices && id != kHerrVentana && id != kHerrAreaImpresion;

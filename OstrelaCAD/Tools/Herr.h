@@ -1,16 +1,21 @@
 #pragma once
 // CHerr: the base of the engine's interactive tools, one object per tool number (TipoHerr).
 // The engine makes one current at a time; the host is told when a tool starts and ends.
+#include <memory>
+
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/String.h"
 
 class CDatosGraficos;
+struct PlantillaTexto;
 
 // Tool numbers the engine itself names.
 inline constexpr int kHerrSeleccion = 0;
 inline constexpr int kHerrVertices = 1;
+inline constexpr int kHerrTexto = 8;
 inline constexpr int kHerrAreaImpresion = 16;
 inline constexpr int kHerrVentana = 22;
+inline constexpr int kHerrMTexto = 33;
 inline constexpr int kNumeroHerramientas = 44;
 
 class CHerr {
@@ -23,6 +28,10 @@ class CHerr {
   // Every tool repeats but the selection, vertex, window and print-area tools.
   virtual bool EsRepetible() const;
   bool EsPuntero() const { return id == kHerrSeleccion || id == kHerrVertices; }
+  // The model text of the text tools; null for the others.
+  virtual PlantillaTexto* DamePlantillaTexto() { return nullptr; }
+  // The tool of a number: the text tools keep a model text, every other tool is the base.
+  static std::unique_ptr<CHerr> Crear(CDatosGraficos& motor, int tipo);
   // Starts the tool; interactivo 1 lets a tool ask for what it needs first.
   virtual void Activar(int interactivo);
   // Ends the tool's input; with volverAPuntero the pointer tool becomes current.

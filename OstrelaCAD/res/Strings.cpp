@@ -1,5 +1,6 @@
 #include <iterator>
 
+#include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/res/Resources.h"
 
 namespace cad {
@@ -94,6 +95,7 @@ constexpr kv::StringEntry kStrings[] = {
     {8008, "Gris oscuro"},
     {8009, "Gris claro"},
     {10206, "No puede abrir el fichero porque está generado con una versión más reciente de la interfaz gráfica OstrelaCAD.dll.\nVersión del fichero: 0x%X.\nVersión de OstrelaCAD.dll: 0x%X.\nActualice Componentes Comunes."},
+    {10231, "Formato no válido, o no implementado."},
     {10001, "Ángulo: %s°"},
     {10004, "Área: %s"},
     {10020, "Longitud: %s"},
@@ -125,11 +127,17 @@ constexpr kv::StringEntry kStrings[] = {
     {10065, "Color de relleno %1"},
     {10066, "Estilo de línea %1"},
     {10067, "Estilo de relleno %1"},
+    {10401, "Nombre"},
+    {10414, "Plumilla"},
+    {10415, "Espesor (mm)"},
+    {10416, "Color de impresión"},
+    {10502, "Exportar composición"},
     {10506, "OstrelaCAD"},
+    {10507, "Configuración de la Interfaz Gráfica 2D"},
 };
 
 }  // namespace
 
-kv::ResourceSet BuiltinResources() { return kv::ResourceSet{kStrings, {}}; }
+kv::ResourceSet BuiltinResources() { return kv::ResourceSet{kStrings, {kDialogs, kDialogCount}}; }
 
 }  // namespace cad

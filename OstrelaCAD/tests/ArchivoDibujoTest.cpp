@@ -12,6 +12,7 @@
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/EntidadPrueba.h"
 #include "Platform/Core/Archive.h"
@@ -255,6 +256,41 @@ TEST_F(ArchivoDibujoTest, DuplicateLayerNamesAreRenamedAtTheEndOrDropped) {
   EXPECT_EQ(Nombres(*motor), (std::vector<CString>{"A", "B", "0", "A_NomRep_000001004_", "B_NomRep_000001005_"}));
   EXPECT_FALSE(motor->EstadoGFlag(cad::kGFlagSilent));
   EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 1);
+}
+
+TEST_F(ArchivoDibujoTest, LoadingShowsTheLayersAndHyperlinksOnThePropertyBar) {
+  ASSERT_EQ(sgCreaBarraPropiedades(frame->GetSafeHwnd(), SW_SHOW), 1);
+  sgOnNewDocument();
+  LlenaDibujo();
+  CCapa* oculta = motor->NuevaCapa("Oculta", kCFlagOculta);
+  const char* kEnlaces[] = {"http://b", "http://a", "http://b", ""};
+  std::vector<CEntidad*> entidades;
+  motor->ObtieneEntidadesDibujo(entidades);
+  for (std::size_t i = 0; i < std::size(kEnlaces); ++i) entidades[i]->m_hipervinculo = kEnlaces[i];
+  auto* escondida = new CEntidadPrueba(kTipoLinea, 0, 1, 1, 0);
+  escondida->m_hipervinculo = "http://oculto";
+  motor->AnadeEntidad(escondida, oculta);
+  const std::vector<BYTE> bytes = Guarda(*motor);
+
+  sgDeleteContents();
+  CDrawPropertiesDialog& barra = *motor->m_barraPropiedades;
+  EXPECT_EQ(barra.m_comboHipervinculos.GetCount(), 0);
+  CargaBytes(*motor, bytes);
+  ASSERT_EQ(barra.m_comboCapas.GetCount(), int(motor->m_capas.size()));
+  for (int i = 0; i < barra.m_comboCapas.GetCount(); ++i) {
+    CString nombre;
+    barra.m_comboCapas.GetLBText(i, nombre);
+    EXPECT_EQ(nombre, motor->m_capas[std::size_t(i)]->m_nombre);
+    EXPECT_EQ(DWORD(barra.m_comboCapas.GetItemData(i)), motor->m_capas[std::size_t(i)]->m_id);
+  }
+  ASSERT_GE(barra.m_comboCapas.GetCurSel(), 0);
+  EXPECT_EQ(DWORD(barra.m_comboCapas.GetItemData(barra.m_comboCapas.GetCurSel())), motor->m_capaActual->m_id);
+  // Sorted, once each, and none from a hidden layer; none chosen.
+  ASSERT_EQ(barra.m_comboHipervinculos.GetCount(), 2);
+  CString primero;
+  barra.m_comboHipervinculos.GetLBText(0, primero);
+  EXPECT_EQ(primero, "http://a");
+  EXPECT_EQ(barra.m_comboHipervinculos.GetCurSel(), -1);
 }
 
 }  // namespace

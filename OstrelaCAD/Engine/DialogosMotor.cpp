@@ -1,0 +1,102 @@
+// The engine's options sheet and print pens dialog: the values go in from the engine and the
+// profile, and come back only when the user confirms.
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Tools/OptionsPropSheet.h"
+#include "OstrelaCAD/Tools/PlumillasDialog.h"
+#include "Platform/Ui/Window.h"
+
+namespace {
+
+constexpr int kReferenciaNinguna = 900;
+
+// The dialog is the one open engine dialog while it runs, on every path out. A dialog that yields
+// does not open while another engine dialog is open (that one gets the focus instead).
+class DialogoMotorAbierto {
+ public:
+  DialogoMotorAbierto(CDatosGraficos& motor, CWnd& dialogo, bool cede) : m_motor(motor), m_anterior(motor.m_dialogoAbierto) {
+    if (cede && !motor.EntraDialogo(&dialogo)) return;
+    motor.m_dialogoAbierto = &dialogo;
+    m_abierto = true;
+  }
+  ~DialogoMotorAbierto() {
+    if (m_abierto) m_motor.m_dialogoAbierto = m_anterior;
+  }
+  DialogoMotorAbierto(const DialogoMotorAbierto&) = delete;
+  DialogoMotorAbierto& operator=(const DialogoMotorAbierto&) = delete;
+  bool Abierto() const { return m_abierto; }
+
+ private:
+  CDatosGraficos& m_motor;
+  CWnd* m_anterior;
+  bool m_abierto = false;
+};
+
+}  // namespace
+
+int CDatosGraficos::DialogoOpciones() {
+  COptionsPropSheet hoja(CWnd::FromHandle(m_hWndFrame));
+  DialogoMotorAbierto abierto(*this, hoja, true);
+  if (!abierto.Abierto()) return 0;
+
+  hoja.m_navegacion.m_modoRueda = cad::ReadSetting(cad::kValueMouseWheelMode, m_modoRueda) ? 1 : 0;
+  hoja.m_referencias.m_referenciaFija = m_refEntActual - kReferenciaNinguna;
+  hoja.m_referencias.m_distancia = m_radioRefEntAutomatica;
+  hoja.m_referencias.m_soloCapasCalculo = m_refEntSoloCapasCalculo;
+  hoja.m_referencias.AsignaTiposAutomaticos(m_tiposRefEntAutomatica);
+  hoja.m_referencias.m_relacionesGeometricas = m_ayudasDibujo & cad::kDrawingAidGuides;
+  hoja.m_seleccion.m_cursor = cad::ReadSetting(cad::kValueSelectionCursor, m_cursorSeleccion);
+  hoja.m_colores.m_color = COLORREF(cad::ReadSetting(cad::kValueBackgroundColor, int(m_colorFondo)));
+  if (hoja.DoModal() != IDOK) return 1;
+
+  m_modoRueda = hoja.m_navegacion.m_modoRueda;
+  cad::WriteSetting(cad::kValueMouseWheelMode, m_modoRueda);
+  m_refEntActual = kReferenciaNinguna + hoja.m_referencias.m_referenciaFija;
+  m_radioRefEntAutomatica = hoja.m_referencias.m_distancia;
+  m_refEntSoloCapasCalculo = hoja.m_referencias.m_soloCapasCalculo ? 1 : 0;
+  m_tiposRefEntAutomatica = hoja.m_referencias.TiposAutomaticos();
+  if (hoja.m_referencias.m_relacionesGeometricas) m_ayudasDibujo |= cad::kDrawingAidGuides;
+  else m_ayudasDibujo &= ~cad::kDrawingAidGuides;
+  cad::WriteSetting(cad::kValueDrawingAids, m_ayudasDibujo);
+  cad::WriteSetting(cad::kValueAutoSnapKinds, int(m_tiposRefEntAutomatica));
+  cad::WriteSetting(cad::kValueAutoSnapDistance, m_radioRefEntAutomatica);
+  cad::WriteSetting(cad::kValueAutoSnapCalcLayers, m_refEntSoloCapasCalculo);
+  cad::WriteSetting(cad::kValueSelectionCursor, hoja.m_seleccion.m_cursor);
+  AsignaCursorSeleccion(hoja.m_seleccion.m_cursor);
+  // Black means "no choice" here; on a background forced to black the colour waits for the next start.
+  const COLORREF fondo = hoja.m_colores.m_color;
+  if (fondo != 0) {
+    cad::WriteSetting(cad::kValueBackgroundColor, int(fondo));
+    if (m_colorFondo != 0) AsignaColorFondo(fondo);
+  }
+  return 1;
+}
+
+int CDatosGraficos::DialogoPlumillas(CWnd* owner) {
+  CWnd* padre = owner ? owner : CWnd::FromHandle(m_hWndVista);
+  CPlumillasDialog dialogo(padre);
+  // Only a request without an owner yields to a dialog already open.
+  DialogoMotorAbierto abierto(*this, dialogo, owner == nullptr);
+  if (!abierto.Abierto()) return 0;
+
+  CColorTable copia(m_tablaColores);
+  const COLORREF color7 = copia.GetRGB(7);
+  copia.SetColor(7, 0x000000);  // pens are shown as on paper
+  copia.SetModified(true);
+  dialogo.m_tabla = &copia;
+  dialogo.m_vistaImpresion = m_pantallaComoImpresion;
+  dialogo.m_opcionTrazo = m_plumasGeometricas ? 1 : 0;
+  dialogo.m_longitudTrazo = m_longitudTrazo;
+  std::map<short, unsigned long> usados;
+  DameColoresUsados(usados, 0);
+  for (const auto& [indice, rgb] : usados) dialogo.m_colores[indice] = COLORREF(rgb);
+  if (dialogo.DoModal() != IDOK) return 0;
+
+  copia.SetColor(7, color7);
+  const bool vistaImpresa = m_pantallaComoImpresion || dialogo.m_vistaImpresion;
+  m_pantallaComoImpresion = dialogo.m_vistaImpresion;
+  m_longitudTrazo = dialogo.m_longitudTrazo;
+  m_tablaColores = copia;
+  NotificaDibujoModificado();
+  if (vistaImpresa) InvalidaVista(true);
+  return 1;
+}

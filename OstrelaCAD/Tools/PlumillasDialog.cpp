@@ -1,0 +1,249 @@
+#include "OstrelaCAD/Tools/PlumillasDialog.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Ui/Controls.h"
+
+using namespace cad;
+
+namespace {
+
+constexpr int kAnchoBarraDesplazamiento = 16;  // the system width of a vertical scroll bar
+constexpr double kProporcionColumnas[3] = {0.12, 0.2, 0.68};
+constexpr UINT kTextosColumnas[3] = {IDS_PLUMILLA, IDS_ESPESOR_MM, IDS_COLOR_IMPRESION};
+constexpr double kLongitudTrazoMaxima = 1000;
+constexpr LONG kFormatoNumeroUsuario = 2;
+constexpr const char* kVarios = "Varios";
+constexpr int kLadoMuestra = 16;
+constexpr int kAnchoMinimoPlumilla = 64;  // pixels: a swatch and three digits
+
+CString TextoEspesor(double mm) { return nuConvertFltToIntlStr(mm, 3, 2); }
+
+// A swatch of a colour, with a grey edge, as a picture of the rows' image list.
+std::vector<DWORD> Muestra(COLORREF color) {
+  std::vector<DWORD> pixeles(kLadoMuestra * kLadoMuestra);
+  const DWORD relleno = 0xFF000000u | DWORD(GetRValue(color)) << 16 | DWORD(GetGValue(color)) << 8 | GetBValue(color);
+  for (int y = 0; y < kLadoMuestra; ++y)
+    for (int x = 0; x < kLadoMuestra; ++x) {
+      const bool borde = x == 1 || y == 1 || x == kLadoMuestra - 2 || y == kLadoMuestra - 2;
+      const bool fuera = x == 0 || y == 0 || x == kLadoMuestra - 1 || y == kLadoMuestra - 1;
+      pixeles[std::size_t(y * kLadoMuestra + x)] = fuera ? 0 : borde ? 0xFF808080u : relleno;
+    }
+  return pixeles;
+}
+
+struct Orden {
+  const CColorTable* tabla;
+  int columna;
+  bool descendente;
+};
+
+int CompararFilas(LPARAM a, LPARAM b, LPARAM datos) {
+  const Orden& orden = *reinterpret_cast<const Orden*>(datos);
+  const short ia = short(a), ib = short(b);
+  double va = ia, vb = ib;
+  if (orden.columna == 1) {
+    va = orden.tabla->GetPenWidth(ia);
+    vb = orden.tabla->GetPenWidth(ib);
+  } else if (orden.columna == 2) {
+    va = orden.tabla->GetPenNumber(ia);
+    vb = orden.tabla->GetPenNumber(ib);
+  }
+  const int resultado = va < vb ? -1 : va > vb ? 1 : 0;
+  return orden.descendente ? -resultado : resultado;
+}
+
+}  // namespace
+
+// ---- the width and colour of the selected pens -----------------------------------------------
+
+BEGIN_MESSAGE_MAP(CPlumillaWidthDialog, CDialog)
+  ON_WM_VSCROLL()
+  ON_EN_CHANGE(IDC_ESPESOR, &CPlumillaWidthDialog::OnCambioEspesor)
+  ON_BN_CLICKED(IDC_COLOR_IMPRESION, &CPlumillaWidthDialog::OnColor)
+END_MESSAGE_MAP()
+
+CPlumillaWidthDialog::CPlumillaWidthDialog(CColorTable& tabla, CWnd* parent)
+    : CDialog(IDD_PLUMILLA_ESPESOR, parent), m_tabla(tabla) {}
+
+BOOL CPlumillaWidthDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  if (auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_ESPESOR))) {
+    spin->SetRange32(0, int(kMaximo / kPaso));
+    spin->SetPos32(m_espesor > 0 ? int(m_espesor / kPaso) : 0);
+  }
+  return TRUE;
+}
+
+void CPlumillaWidthDialog::DoDataExchange(CDataExchange* dx) {
+  if (!dx->m_bSaveAndValidate) MuestraColor();
+  CString texto;
+  if (dx->m_bSaveAndValidate) {
+    GetDlgItemText(IDC_ESPESOR, texto);
+    if (texto == kVarios) {
+      m_espesor = -1;
+      return;
+    }
+  } else if (m_espesor < DBL_EPSILON) {
+    m_reaccionEdicion = 0;
+    SetDlgItemText(IDC_ESPESOR, kVarios);
+    m_reaccionEdicion = 1;
+    return;
+  }
+  DDX_INTL_Text(dx, IDC_ESPESOR, m_espesor, 3, 2);
+  DDV_MinMaxDouble(dx, m_espesor, kMinimo, kMaximo);
+}
+
+// The button shows the chosen print colour; "Varios" while the pens differ.
+void CPlumillaWidthDialog::MuestraColor() {
+  CString texto = kVarios;
+  if (m_color >= 0) texto.Format("%d", m_color);
+  SetDlgItemText(IDC_COLOR_IMPRESION, texto);
+}
+
+void CPlumillaWidthDialog::OnColor() {
+  ColorChoice eleccion;
+  eleccion.index = short(m_color >= 0 ? m_color : 7);
+  eleccion.allowLayerAndBlock = false;
+  if (!RunColorChooser(this, m_tabla, eleccion) || eleccion.mode != ColorChoice::kEntry) return;
+  m_color = eleccion.index;
+  MuestraColor();
+}
+
+void CPlumillaWidthDialog::OnVScroll(UINT code, UINT position, CScrollBar*) {
+  if (code != SB_THUMBPOSITION) return;
+  m_reaccionEdicion = 0;
+  SetDlgItemText(IDC_ESPESOR, TextoEspesor(int(position) * kPaso));
+  m_reaccionEdicion = 1;
+  if (auto* edit = static_cast<CEdit*>(GetDlgItem(IDC_ESPESOR))) edit->SetSel(0, -1);
+}
+
+void CPlumillaWidthDialog::OnCambioEspesor() {
+  if (!m_reaccionEdicion) return;
+  CString texto;
+  GetDlgItemText(IDC_ESPESOR, texto);
+  const double valor = nuConvertIntlStrToFlt(texto);
+  if (valor <= 0 || valor >= kMaximo + kPaso) return;
+  if (auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_ESPESOR))) spin->SetPos32(int(valor / kPaso));
+}
+
+// ---- the pens ---------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CPlumillasDialog, CDialog)
+  ON_NOTIFY(LVN_COLUMNCLICK, IDC_LISTA_PLUMILLAS, &CPlumillasDialog::OnColumnClick)
+  ON_NOTIFY(NM_DBLCLK, IDC_LISTA_PLUMILLAS, &CPlumillasDialog::OnDblClk)
+  ON_COMMAND(ID_ESPESOR_Y_COLOR, &CPlumillasDialog::AsignarEspesorYColor)
+END_MESSAGE_MAP()
+
+CPlumillasDialog::CPlumillasDialog(CWnd* parent) : CDialog(IDD_PLUMILLAS, parent) {}
+
+void CPlumillasDialog::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_LISTA_PLUMILLAS, m_lista);
+  // The user's decimal separator, as the number library reads it back (its neutral form does not).
+  DDX_INTL_Text(dx, IDC_LONGITUD_TRAZO, m_longitudTrazo, 2, kFormatoNumeroUsuario);
+  DDV_MinMaxDouble(dx, m_longitudTrazo, 0, kLongitudTrazoMaxima);
+  DDX_Check(dx, IDC_VISTA_IMPRESION, m_vistaImpresion);
+}
+
+BOOL CPlumillasDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_lista.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES);
+  CRect cliente;
+  m_lista.GetClientRect(&cliente);
+  const int ancho = cliente.Width() - kAnchoBarraDesplazamiento;
+  // The pen column also holds the swatch picture, so it never gets narrower than the two.
+  int anchos[3];
+  for (int c = 0; c < 3; ++c) anchos[c] = int(ancho * kProporcionColumnas[c]);
+  const int extra = std::max(0, kAnchoMinimoPlumilla - anchos[0]);
+  anchos[0] += extra;
+  anchos[2] -= extra;
+  for (int c = 0; c < 3; ++c) {
+    CString titulo;
+    titulo.LoadString(kTextosColumnas[c]);
+    m_lista.InsertColumn(c, titulo, LVCFMT_CENTER, anchos[c]);
+  }
+  m_muestras.Create(kLadoMuestra, kLadoMuestra, ILC_COLOR32 | ILC_MASK, int(m_colores.size()), 0);
+  int fila = 0;
+  for (const auto& [indice, rgb] : m_colores) {
+    CString texto;
+    texto.Format("%d", int(indice));
+    m_lista.InsertItem(fila, texto, m_muestras.Add(Muestra(m_tabla ? m_tabla->GetRGB(indice) : rgb)));
+    m_lista.SetItemData(fila, DWORD_PTR(indice));
+    ActualizaFila(fila++);
+  }
+  m_lista.SetImageList(&m_muestras, LVSIL_SMALL);
+  if (!m_opcionTrazo)
+    for (int id : {IDC_LONGITUD_TRAZO, IDC_ETIQUETA_TRAZO})
+      if (CWnd* control = GetDlgItem(id)) control->EnableWindow(FALSE);
+  return TRUE;
+}
+
+void CPlumillasDialog::ActualizaFila(int fila) {
+  if (!m_tabla) return;
+  const short indice = short(m_lista.GetItemData(fila));
+  if (m_columnasRepintar & 2) m_lista.SetItemText(fila, 1, TextoEspesor(m_tabla->GetPenWidth(indice)));
+  if (m_columnasRepintar & 4) {
+    CString texto;
+    texto.Format("%d", int(m_tabla->GetPenNumber(indice)));
+    m_lista.SetItemText(fila, 2, texto);
+  }
+}
+
+void CPlumillasDialog::OrdenaPorColumna(int columna) {
+  if (!m_tabla || columna < 0 || columna > 2) return;
+  const int bit = 1 << columna;
+  // The width sorts from the widest on the first click; the others from the lowest index.
+  const bool primeraDescendente = columna == 1;
+  Orden orden{m_tabla, columna, bool(m_sentidoOrden & bit) != primeraDescendente};
+  m_lista.SortItems(CompararFilas, reinterpret_cast<DWORD_PTR>(&orden));
+  if (columna != 0) m_sentidoOrden &= bit;
+  m_sentidoOrden ^= bit;
+}
+
+void CPlumillasDialog::OnColumnClick(NMHDR* header, LRESULT* result) {
+  OrdenaPorColumna(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
+  *result = 0;
+}
+
+void CPlumillasDialog::OnDblClk(NMHDR* header, LRESULT* result) {
+  const int fila = reinterpret_cast<NMITEMACTIVATE*>(header)->iItem;
+  if (fila >= 0 && (m_lista.GetItemState(fila, LVIS_SELECTED) & LVIS_SELECTED)) AsignarEspesorYColor();
+  *result = 0;
+}
+
+void CPlumillasDialog::AsignarEspesorYColor() {
+  if (!m_tabla || m_lista.GetSelectedCount() == 0) return;
+  std::vector<int> filas;
+  POSITION pos = m_lista.GetFirstSelectedItemPosition();
+  while (pos) filas.push_back(m_lista.GetNextSelectedItem(pos));
+  std::sort(filas.begin(), filas.end());
+
+  double espesor = m_tabla->GetPenWidth(short(m_lista.GetItemData(filas.front())));
+  int color = m_tabla->GetPenNumber(short(m_lista.GetItemData(filas.front())));
+  for (int fila : filas) {
+    const short indice = short(m_lista.GetItemData(fila));
+    if (std::fabs(m_tabla->GetPenWidth(indice) - espesor) > DBL_EPSILON) espesor = -1;
+    if (m_tabla->GetPenNumber(indice) != color) color = -1;
+  }
+  CColorTable copia(*m_tabla);
+  CPlumillaWidthDialog dialogo(copia, this);
+  dialogo.m_espesor = espesor;
+  dialogo.m_color = color;
+  if (dialogo.DoModal() != IDOK) return;
+
+  // The copy carries colours defined in the colour chooser meanwhile.
+  *m_tabla = copia;
+  for (int fila : filas) {
+    const short indice = short(m_lista.GetItemData(fila));
+    if (dialogo.m_espesor > DBL_EPSILON) m_tabla->SetPenWidth(indice, dialogo.m_espesor);
+    if (dialogo.m_color != -1) m_tabla->SetPenNumber(indice, short(dialogo.m_color));
+  }
+  m_columnasRepintar = 6;
+  for (int fila = filas.front(); fila <= filas.back(); ++fila) ActualizaFila(fila);
+  m_columnasRepintar = -1;
+}

@@ -1,0 +1,111 @@
+// The library's dialog templates, in dialog units.
+#include "OstrelaCAD/res/Dialogs.h"
+
+#include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/DialogTemplate.h"
+#include "Platform/Ui/Messages.h"
+
+namespace cad {
+namespace {
+
+constexpr DWORD kPagina = DS_SETFONT | WS_CHILD | WS_CAPTION;
+constexpr DWORD kModal = DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_CENTER;
+constexpr DWORD kSpin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS;
+
+constexpr kv::DialogItem kNavegacion[] = {
+    kv::GroupBox("Funcionamiento de la rueda del ratón:", IDC_STATIC, 7, 7, 246, 110),
+    kv::Control("", IDC_RUEDA_DIBUJO, WC_STATIC, SS_ETCHEDFRAME, 105, 24, 50, 80),
+    kv::AutoRadioButton("", IDC_RUEDA_IZQUIERDA, 90, 60, 10, 10, WS_GROUP | WS_TABSTOP),
+    kv::AutoRadioButton("", IDC_RUEDA_DERECHA, 160, 60, 10, 10),
+    kv::RText("Zoom alejar (-)", IDC_RUEDA_ALEJAR_ARRIBA, 15, 30, 85, 8),
+    kv::LText("(+) Zoom acercar", IDC_RUEDA_ACERCAR_ARRIBA, 160, 30, 85, 8),
+    kv::RText("Zoom acercar (+)", IDC_RUEDA_ACERCAR_ABAJO, 15, 90, 85, 8),
+    kv::LText("(-) Zoom alejar", IDC_RUEDA_ALEJAR_ABAJO, 160, 90, 85, 8),
+};
+
+constexpr kv::DialogItem kReferencias[] = {
+    kv::GroupBox("Referencias fijas (busca al pulsar el botón del ratón):", IDC_STATIC, 7, 7, 246, 84),
+    kv::AutoRadioButton("&Ninguna", 1056, 15, 19, 100, 10, WS_GROUP | WS_TABSTOP),
+    kv::AutoRadioButton("Punto &Final", 903, 15, 30, 100, 10),
+    kv::AutoRadioButton("Punto &Medio", 904, 15, 41, 100, 10),
+    kv::AutoRadioButton("C&entro", 1061, 15, 52, 100, 10),
+    kv::AutoRadioButton("&Inserción", 1063, 15, 63, 100, 10),
+    kv::AutoRadioButton("C&onexión", 1373, 130, 19, 100, 10),
+    kv::AutoRadioButton("In&tersección", 907, 130, 30, 100, 10),
+    kv::AutoRadioButton("Ce&rcano", 1065, 130, 41, 100, 10),
+    kv::AutoRadioButton("&Perpendicular", 910, 130, 52, 100, 10),
+    kv::AutoRadioButton("Tan&gente", 911, 130, 63, 100, 10),
+    kv::LText("NOTA: Pulse la tecla SHIFT para anular temporalmente la referencia fija.", IDC_STATIC, 15, 77, 234, 8),
+    kv::GroupBox("Referencias automáticas (busca mientras se desplaza el ratón):", IDC_STATIC, 7, 96, 246, 92),
+    kv::CheckBox("Punto &Final", 901, 15, 108, 75, 10, WS_GROUP),
+    kv::CheckBox("Punto &Medio", 902, 95, 108, 75, 10),
+    kv::CheckBox("C&entro", 1058, 175, 108, 75, 10),
+    kv::CheckBox("&Inserción", 1059, 15, 119, 75, 10),
+    kv::CheckBox("C&onexión", 1371, 95, 119, 75, 10),
+    kv::CheckBox("In&tersección", 906, 175, 119, 75, 10),
+    kv::CheckBox("Ce&rcano", 1060, 15, 130, 75, 10),
+    kv::CheckBox("&Perpendicular", 908, 95, 130, 75, 10),
+    kv::CheckBox("Tan&gente", 909, 175, 130, 75, 10),
+    kv::PushButton("Marcar todo", IDC_MARCAR_TODO, 15, 143, 60, 13),
+    kv::PushButton("Desmarcar todo", IDC_DESMARCAR_TODO, 80, 143, 60, 13),
+    kv::CheckBox("&Comprobar sólo en capas de cálculo", IDC_SOLO_CAPAS_CALCULO, 15, 160, 200, 10),
+    kv::LText("&Distancia de enganche (píxeles):", IDC_STATIC, 15, 174, 112, 8),
+    kv::EditText(IDC_DISTANCIA_ENGANCHE, 130, 172, 32, 12, ES_NUMBER),
+    kv::Control("", IDC_SPIN_DISTANCIA, UPDOWN_CLASS, kSpin, 162, 172, 10, 12),
+    kv::GroupBox("Otras ayudas al dibujo:", IDC_STATIC, 7, 193, 246, 26),
+    kv::CheckBox("Buscar relaciones geométricas en el dibujo de polilíneas.", IDC_RELACIONES_GEOMETRICAS, 15, 205, 230, 10),
+};
+
+constexpr kv::DialogItem kSeleccion[] = {
+    kv::GroupBox("Tamaño del cursor de selección:", IDC_STATIC, 7, 7, 246, 56),
+    kv::AutoRadioButton("&Normal", IDC_CURSOR_NORMAL, 15, 20, 100, 10, WS_GROUP | WS_TABSTOP),
+    kv::AutoRadioButton("&Medio", IDC_CURSOR_MEDIO, 15, 33, 100, 10),
+    kv::AutoRadioButton("&Grande", IDC_CURSOR_GRANDE, 15, 46, 100, 10),
+};
+
+constexpr kv::DialogItem kColores[] = {
+    kv::GroupBox("Color de fondo (cuando no está forzado a negro):", IDC_STATIC, 7, 7, 246, 140),
+    kv::Control("", IDC_MARCO_COLORES, WC_STATIC, SS_ETCHEDFRAME, 15, 20, 230, 120),
+};
+
+constexpr kv::DialogItem kPlumillas[] = {
+    kv::Control("", IDC_LISTA_PLUMILLAS, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 7,
+                286, 150),
+    kv::GroupBox("Opciones:", IDC_STATIC, 7, 162, 286, 46),
+    kv::CheckBox("Visualiza el dibujo con los colores y espesores asignados para la impresión.", IDC_VISTA_IMPRESION,
+                 15, 174, 274, 10),
+    kv::LText("Longitud de trazo en líneas discontinuas (mm):", IDC_ETIQUETA_TRAZO, 15, 190, 160, 8),
+    kv::EditText(IDC_LONGITUD_TRAZO, 180, 188, 40, 12, ES_AUTOHSCROLL),
+    kv::DefPushButton("Aceptar", IDOK, 189, 214, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 243, 214, 50, 14),
+};
+
+constexpr kv::DialogItem kPlumillaEspesor[] = {
+    kv::LText("Espesor (mm):", IDC_ETIQUETA_ESPESOR, 7, 9, 50, 8),
+    kv::EditText(IDC_ESPESOR, 60, 7, 40, 12, ES_AUTOHSCROLL),
+    kv::Control("", IDC_SPIN_ESPESOR, UPDOWN_CLASS, UDS_ALIGNRIGHT | UDS_ARROWKEYS, 100, 7, 10, 12),
+    kv::LText("Color:", IDC_STATIC, 7, 27, 50, 8),
+    kv::PushButton("", IDC_COLOR_IMPRESION, 60, 25, 50, 14),
+    kv::DefPushButton("Aceptar", IDOK, 7, 48, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 63, 48, 50, 14),
+};
+
+constexpr kv::DialogTemplate kTplNavegacion = {"Navegación", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kNavegacion};
+constexpr kv::DialogTemplate kTplReferencias = {"Referencias a entidades", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
+                                                kReferencias};
+constexpr kv::DialogTemplate kTplSeleccion = {"Selección", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kSeleccion};
+constexpr kv::DialogTemplate kTplColores = {"Colores", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kColores};
+constexpr kv::DialogTemplate kTplPlumillas = {"Asignar plumillas", 0, 0, 300, 235, kModal, 0, "MS Shell Dlg", 8, kPlumillas};
+constexpr kv::DialogTemplate kTplPlumillaEspesor = {"Espesor y color de impresión", 0, 0, 120, 69, kModal, 0,
+                                                    "MS Shell Dlg", 8, kPlumillaEspesor};
+
+}  // namespace
+
+extern const kv::DialogEntry kDialogs[] = {
+    {IDD_OPCIONES_COLORES, &kTplColores},        {IDD_OPCIONES_NAVEGACION, &kTplNavegacion},
+    {IDD_OPCIONES_REFERENCIAS, &kTplReferencias}, {IDD_OPCIONES_SELECCION, &kTplSeleccion},
+    {IDD_PLUMILLA_ESPESOR, &kTplPlumillaEspesor}, {IDD_PLUMILLAS, &kTplPlumillas},
+};
+extern const std::size_t kDialogCount = sizeof(kDialogs) / sizeof(kDialogs[0]);
+
+}  // namespace cad

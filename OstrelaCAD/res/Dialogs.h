@@ -1,0 +1,46 @@
+#pragma once
+// Dialog templates of the library and the ids of their controls.
+#include "Platform/Core/Module.h"
+
+namespace cad {
+
+extern const kv::DialogEntry kDialogs[];
+extern const std::size_t kDialogCount;
+
+// Options sheet.
+inline constexpr UINT IDS_OPCIONES_TITULO = 10507;
+inline constexpr UINT IDD_OPCIONES_COLORES = 223;
+inline constexpr UINT IDD_OPCIONES_NAVEGACION = 224;
+inline constexpr UINT IDD_OPCIONES_REFERENCIAS = 225;
+inline constexpr UINT IDD_OPCIONES_SELECCION = 226;
+
+inline constexpr int IDC_RUEDA_IZQUIERDA = 1350, IDC_RUEDA_DERECHA = 1351;
+inline constexpr int IDC_RUEDA_ALEJAR_ARRIBA = 1360, IDC_RUEDA_ACERCAR_ABAJO = 1361;
+inline constexpr int IDC_RUEDA_ACERCAR_ARRIBA = 1362, IDC_RUEDA_ALEJAR_ABAJO = 1363;
+inline constexpr int IDC_RUEDA_DIBUJO = 1364;
+
+// Fixed snap radios in the order of the kinds 900 (none) to 909 (tangent).
+inline constexpr int kRadiosReferenciaFija[10] = {1056, 903, 904, 1061, 1063, 1373, 907, 1065, 910, 911};
+// Automatic snap check boxes for the bits 0x1 to 0x100.
+inline constexpr int kChecksReferenciaAutomatica[9] = {901, 902, 1058, 1059, 1371, 906, 1060, 908, 909};
+inline constexpr int IDC_MARCAR_TODO = 1335, IDC_DESMARCAR_TODO = 1336;
+inline constexpr int IDC_SOLO_CAPAS_CALCULO = 1207;
+inline constexpr int IDC_DISTANCIA_ENGANCHE = 1206, IDC_SPIN_DISTANCIA = 1220;
+inline constexpr int IDC_RELACIONES_GEOMETRICAS = 1236;
+
+inline constexpr int IDC_CURSOR_NORMAL = 1371, IDC_CURSOR_MEDIO = 1372, IDC_CURSOR_GRANDE = 1373;
+
+inline constexpr int IDC_MARCO_COLORES = 1345;
+
+// Print pens.
+inline constexpr UINT IDD_PLUMILLA_ESPESOR = 227;
+inline constexpr UINT IDD_PLUMILLAS = 228;
+inline constexpr int IDC_LISTA_PLUMILLAS = 492;
+inline constexpr int IDC_VISTA_IMPRESION = 1236;
+inline constexpr int IDC_LONGITUD_TRAZO = 1197, IDC_ETIQUETA_TRAZO = 1198;
+inline constexpr int IDC_ESPESOR = 1211, IDC_ETIQUETA_ESPESOR = 1212, IDC_SPIN_ESPESOR = 1213;
+inline constexpr int IDC_COLOR_IMPRESION = 1215;
+inline constexpr UINT IDS_PLUMILLA = 10414, IDS_ESPESOR_MM = 10415, IDS_COLOR_IMPRESION = 10416;
+inline constexpr UINT ID_ESPESOR_Y_COLOR = 40057;
+
+}  // namespace cad

@@ -1,0 +1,82 @@
+// The options sheet and the print pens dialog with real widgets; screenshots are written for a
+// person to look at.
+#include <gtest/gtest.h>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/Tools/OptionsPropSheet.h"
+#include "OstrelaCAD/Tools/PlumillasDialog.h"
+#include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/tests/EntidadPrueba.h"
+#include "Platform/Core/Registry.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+using kv::test::ModalHookScope;
+using kv::test::ScreenshotPath;
+
+class GuiDialogosTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kv::Registry::DeleteKey(kv::Hive::CurrentUser, "Software\\Ostrela\\OstrelaCAD");
+    CadApp().ExitInstance();
+    CadApp().InitInstance();
+    motor = cad::g_motor;
+    COptionsPropSheet::s_paginaActiva = 0;
+  }
+  CDatosGraficos* motor = nullptr;
+  kv::ModuleScope m_modulo{cad::CadModule()};  // as inside an export
+};
+
+TEST_F(GuiDialogosTest, OptionsSheetPages) {
+  const char* kNombres[] = {"cad-opciones-navegacion.png", "cad-opciones-referencias.png",
+                            "cad-opciones-seleccion.png", "cad-opciones-colores.png"};
+  ModalHookScope hook([&](CWnd& dialogo) {
+    auto& hoja = static_cast<COptionsPropSheet&>(dialogo);
+    for (int pagina = 0; pagina < COptionsPropSheet::kNumeroPaginas; ++pagina) {
+      ASSERT_TRUE(hoja.SetActivePage(pagina));
+      if (pagina == COptionsPropSheet::kReferencias)
+        static_cast<CButton*>(hoja.m_referencias.GetDlgItem(cad::IDC_MARCAR_TODO))->Click();
+      kv::ProcessEvents(150);
+      EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, ScreenshotPath(kNombres[pagina])));
+    }
+    hoja.PressButton(PSBTN_OK);
+  });
+  EXPECT_EQ(motor->DialogoOpciones(), 1);
+  EXPECT_EQ(motor->m_tiposRefEntAutomatica, 511u);
+}
+
+TEST_F(GuiDialogosTest, PrintPensDialog) {
+  sgOnNewDocument();
+  for (short color : {short(1), short(3), short(5), short(30), short(141)}) {
+    auto* e = new cadtest::CEntidadPrueba(kTipoLinea, 0, 1, 1, 0);
+    e->m_props = tagLOGDRAWPROP{color, 0, 0, 0};
+    motor->AnadeEntidad(e);
+  }
+  motor->m_tablaColores.SetPenWidth(3, 0.5);
+  motor->m_tablaColores.SetPenNumber(30, 5);
+  int ventanas = 0;
+  ModalHookScope hook([&](CWnd& dialogo) {
+    kv::ProcessEvents(150);
+    if (++ventanas == 2) {
+      EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, ScreenshotPath("cad-plumilla-espesor.png")));
+      static_cast<CDialog&>(dialogo).OnCancel();
+      return;
+    }
+    auto& d = static_cast<CPlumillasDialog&>(dialogo);
+    d.m_lista.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    kv::ProcessEvents(50);
+    EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-plumillas.png")));
+    d.AsignarEspesorYColor();
+    d.OnOK();
+  });
+  EXPECT_EQ(motor->DialogoPlumillas(nullptr), 1);
+  EXPECT_EQ(ventanas, 2);
+}
+
+}  // namespace
