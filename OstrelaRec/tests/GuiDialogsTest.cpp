@@ -13,7 +13,10 @@
 #include "Platform/Com/DispatchDriver.h"
 #include "Platform/Ui/AnimateCtrl.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/HtmlHelp.h"
 #include "Platform/Ui/WxPch.h"
+
+#include <wx/uiaction.h>
 #include "Platform/Ui/Runtime.h"
 
 namespace {
@@ -51,6 +54,30 @@ TEST(GuiDialogs, AboutBox) {
             UINT(IDOK));
   kv::SetModalDialogHook(nullptr);
   EXPECT_TRUE(captured);
+}
+
+TEST(GuiDialogs, F1InTheAboutBoxAsksForItsHelpTopic) {
+  ASSERT_TRUE(kv::ToolkitRunning());
+  ASSERT_TRUE(kv::RegisterControlClass(kv::Hive::CurrentUser, {kServicesClassId, "", "Test control"},
+                                       KV_TEST_CONTROLS_PATH));
+  CDispatchDriver services;
+  ASSERT_TRUE(services.CreateDispatch(kServicesClassId));
+  std::vector<kv::HelpRequest> help;
+  kv::SetHtmlHelpHook([&](const kv::HelpRequest& request) { help.push_back(request); });
+  kv::SetModalDialogHook([&](CWnd& window) {
+    window.GetDlgItem(rec::IDC_AUTO_COMPROBAR)->SetFocus();
+    kv::ProcessEvents(100);
+    wxUIActionSimulator keys;
+    keys.Char(WXK_F1);
+    kv::ProcessEvents(200);
+    dynamic_cast<CDialog&>(window).EndDialog(IDCANCEL);
+  });
+  int autoCheck = 0;
+  uiAboutDlg("Kelvora: Aire comprimido", nullptr, &services, 0, "", "", &autoCheck, nullptr, nullptr);
+  kv::SetModalDialogHook(nullptr);
+  kv::SetHtmlHelpHook(nullptr);
+  ASSERT_EQ(help.size(), 1u);
+  EXPECT_EQ(help[0].data, DWORD_PTR(0x201F4));
 }
 
 TEST(GuiDialogs, LoadedModulesSortedBySize) {
