@@ -8,6 +8,7 @@
 #include "Platform/Ui/DateTimeCtrl.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/PropertyGridCtrl.h"
 #include "Platform/Ui/PropertySheet.h"
 #include "Platform/Ui/RichEditCtrl.h"
 #include "Platform/Ui/ToolBar.h"
@@ -576,6 +577,7 @@ const ControlClass kControlClasses[] = {
     {ANIMATE_CLASS, AnimateProc, Make<CAnimateCtrl>},
     {RICHEDIT_CLASS, RichEditProc, Make<CRichEditCtrl>},
     {DATETIMEPICK_CLASS, DateTimeProc, Make<CDateTimeCtrl>},
+    {PROPERTYGRID_CLASS, GenericWindowProc, Make<CMFCPropertyGridCtrl>},
 };
 
 const ControlClass* FindControlClass(const CString& name) {

@@ -8,6 +8,7 @@
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/HtmlHelp.h"
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/PropertyGridCtrl.h"
 #include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/TreeCtrl.h"
 #include "Platform/Ui/Peer.h"
@@ -688,6 +689,7 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
   if (cls.CompareNoCase(ANIMATE_CLASS) == 0) return MakePicturePeer(hwnd, r, parent);
   if (cls.CompareNoCase(RICHEDIT_CLASS) == 0) return MakeRichEditPeer(hwnd, r, parent);
   if (cls.CompareNoCase(DATETIMEPICK_CLASS) == 0) return MakeDateTimePeer(hwnd, r, parent);
+  if (cls.CompareNoCase(PROPERTYGRID_CLASS) == 0) return MakePropertyGridPeer(hwnd, r, parent);
   if (cls.CompareNoCase(WC_TREEVIEW) == 0) {
     long flags = wxBORDER_SUNKEN | wxTR_HIDE_ROOT | wxTR_SINGLE;
     flags |= (style & TVS_HASBUTTONS) ? wxTR_HAS_BUTTONS : wxTR_NO_BUTTONS;

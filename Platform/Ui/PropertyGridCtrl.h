@@ -1,0 +1,182 @@
+#pragma once
+// The property grid: lines of named values under group lines, with a description area, option
+// lists, modified values in bold and the owner told of every change (AFX_WM_PROPERTY_CHANGED).
+// The lines are objects of the program's own classes (they may format, parse and check their
+// values), owned by the grid; the toolkit's property grid shows them.
+#include <memory>
+#include <vector>
+
+#include "Platform/Com/Variant.h"
+#include "Platform/Core/String.h"
+#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/ListCtrl.h"
+
+inline constexpr const char* PROPERTYGRID_CLASS = "MFCPropertyGrid";
+
+// What a line's value editor offers besides its text.
+constexpr DWORD AFX_PROP_HAS_LIST = 0x0001;
+constexpr DWORD AFX_PROP_HAS_BUTTON = 0x0002;
+constexpr DWORD AFX_PROP_HAS_SPIN = 0x0004;
+
+// Sent to the grid's owner after a line's value changed: wParam the grid's id, lParam the line.
+UINT AfxPropertyChangedMessage();
+#define AFX_WM_PROPERTY_CHANGED AfxPropertyChangedMessage()
+
+class CMFCPropertyGridCtrl;
+class CMFCPropertyGridProperty;
+
+namespace kv {
+// What the value editor does when it closes on a text: the grid checks it (ValidateItemData, the
+// text in GetEditText), the line reads it (TextToVar, OnEndEdit) and, when the value changed, the
+// owner is told. False (the old value kept) when the grid or the line refuses it.
+bool CommitPropertyText(CMFCPropertyGridCtrl& grid, CMFCPropertyGridProperty& prop, const CString& text);
+}  // namespace kv
+
+class CMFCPropertyGridProperty {
+ public:
+  // A group line: a name over the lines added to it.
+  explicit CMFCPropertyGridProperty(const CString& groupName, DWORD_PTR data = 0, BOOL isValueList = FALSE);
+  // A value line.
+  CMFCPropertyGridProperty(const CString& name, const CComVariant& value, LPCTSTR description = nullptr,
+                           DWORD_PTR data = 0, LPCTSTR editMask = nullptr, LPCTSTR editTemplate = nullptr,
+                           LPCTSTR validChars = nullptr);
+  virtual ~CMFCPropertyGridProperty();
+  CMFCPropertyGridProperty(const CMFCPropertyGridProperty&) = delete;
+  CMFCPropertyGridProperty& operator=(const CMFCPropertyGridProperty&) = delete;
+
+  BOOL AddSubItem(CMFCPropertyGridProperty* item);
+  int GetSubItemsCount() const { return int(m_subItems.size()); }
+  CMFCPropertyGridProperty* GetSubItem(int index) const;
+  CMFCPropertyGridProperty* GetParent() const { return m_pParent; }
+  BOOL IsGroup() const { return m_bGroup; }
+
+  LPCTSTR GetName() const { return m_strName; }
+  void SetName(LPCTSTR name, BOOL redraw = TRUE);
+  const CComVariant& GetValue() const { return m_varValue; }
+  virtual void SetValue(const CComVariant& value);
+  const CComVariant& GetOriginalValue() const { return m_varValueOrig; }
+  void SetOriginalValue(const CComVariant& value) { m_varValueOrig = value; }
+  virtual void ResetOriginalValue();
+  BOOL IsModified() const;
+  LPCTSTR GetDescription() const { return m_strDescr; }
+  void SetDescription(const CString& description) { m_strDescr = description; }
+
+  BOOL AddOption(LPCTSTR option, BOOL insertUnique = TRUE);
+  void RemoveAllOptions() { m_options.clear(); }
+  int GetOptionCount() const { return int(m_options.size()); }
+  LPCTSTR GetOption(int index) const;
+  void AllowEdit(BOOL allow = TRUE) { m_bAllowEdit = allow; }
+  BOOL IsAllowEdit() const { return m_bAllowEdit; }
+  BOOL Enable(BOOL enable = TRUE);
+  BOOL IsEnabled() const { return m_bEnabled; }
+  BOOL Show(BOOL show = TRUE, BOOL adjustLayout = TRUE);
+  BOOL IsVisible() const { return m_bVisible; }
+  void Expand(BOOL expand = TRUE);
+  BOOL IsExpanded() const { return m_bExpanded; }
+  void SetData(DWORD_PTR data) { m_dwData = data; }
+  DWORD_PTR GetData() const { return m_dwData; }
+  DWORD GetFlags() const { return m_dwFlags; }
+  BOOL IsSelected() const;
+  CMFCPropertyGridCtrl* GetGrid() const { return m_pWndList; }
+  void Redraw();
+
+  // The value as the grid shows it.
+  virtual CString FormatProperty();
+  // Reads a typed text into the value, in the value's own kind; false when it is no such value.
+  virtual BOOL TextToVar(const CString& text);
+  // The editor closed with a text: true when the line takes it.
+  virtual BOOL OnEndEdit() { return TRUE; }
+  // The button of a line with AFX_PROP_HAS_BUTTON was pressed.
+  virtual void OnClickButton(CPoint point) { (void)point; }
+
+ protected:
+  friend class CMFCPropertyGridCtrl;
+  void Attach(CMFCPropertyGridCtrl* grid);
+
+  CString m_strName;
+  CString m_strDescr;
+  CComVariant m_varValue;
+  CComVariant m_varValueOrig;
+  DWORD m_dwFlags = 0;
+  DWORD_PTR m_dwData = 0;
+  BOOL m_bGroup = FALSE;
+  BOOL m_bAllowEdit = TRUE;
+  BOOL m_bEnabled = TRUE;
+  BOOL m_bVisible = TRUE;
+  BOOL m_bExpanded = TRUE;
+  std::vector<CString> m_options;
+  std::vector<std::unique_ptr<CMFCPropertyGridProperty>> m_subItems;
+  CMFCPropertyGridProperty* m_pParent = nullptr;
+  CMFCPropertyGridCtrl* m_pWndList = nullptr;
+};
+
+class CMFCPropertyGridCtrl : public CWnd {
+ public:
+  CMFCPropertyGridCtrl();
+  ~CMFCPropertyGridCtrl() override;
+
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  int AddProperty(CMFCPropertyGridProperty* prop, BOOL redraw = TRUE, BOOL adjustLayout = TRUE);
+  BOOL DeleteProperty(CMFCPropertyGridProperty*& prop, BOOL redraw = TRUE, BOOL adjustLayout = TRUE);
+  void RemoveAll();
+  int GetPropertyCount() const { return int(m_properties.size()); }
+  CMFCPropertyGridProperty* GetProperty(int index) const;
+  CMFCPropertyGridProperty* FindItemByData(DWORD_PTR data, BOOL searchSubItems = TRUE) const;
+
+  CMFCPropertyGridProperty* GetCurSel() const { return m_pSel; }
+  void SetCurSel(CMFCPropertyGridProperty* prop, BOOL redraw = TRUE);
+  // Starts editing a line's value in place; false for a line that cannot be edited.
+  BOOL EditItem(CMFCPropertyGridProperty* prop, LPPOINT click = nullptr);
+  BOOL EndEditItem(BOOL updateData = TRUE);
+  void EnsureVisible(CMFCPropertyGridProperty* prop, BOOL expandParents = FALSE);
+  void ExpandAll(BOOL expand = TRUE);
+
+  void SetAlphabeticMode(BOOL set = TRUE);
+  BOOL IsAlphabeticMode() const { return m_bAlphabeticMode; }
+  void EnableHeaderCtrl(BOOL enable = TRUE, LPCTSTR left = "Property", LPCTSTR right = "Value");
+  BOOL IsHeaderCtrl() const { return m_bHeaderCtrl; }
+  void EnableDescriptionArea(BOOL enable = TRUE);
+  BOOL IsDescriptionArea() const { return m_bDescriptionArea; }
+  void SetVSDotNetLook(BOOL set = TRUE) { m_bVSDotNetLook = set; }
+  void MarkModifiedProperties(BOOL mark = TRUE, BOOL redraw = TRUE);
+  BOOL IsMarkModifiedProperties() const { return m_bMarkModifiedProperties; }
+  void SetBoolLabels(LPCTSTR trueText, LPCTSTR falseText);
+  LPCTSTR GetBoolLabel(bool value) const { return value ? m_strTrue : m_strFalse; }
+  // CLR_DEFAULT keeps a colour of the toolkit's.
+  void SetCustomColors(COLORREF background, COLORREF text, COLORREF groupBackground, COLORREF groupText,
+                       COLORREF descriptionBackground, COLORREF descriptionText, COLORREF line);
+  int GetLeftColumnWidth() const { return m_nLeftColumnWidth; }
+  // The text in the value editor while editing ends (what ValidateItemData checks).
+  const CString& GetEditText() const { return m_strEditText; }
+
+  // Lays the grid out again (on size changes and when lines come and go).
+  virtual void AdjustLayout();
+  // A line's value changed; tells the owner.
+  virtual void OnPropertyChanged(CMFCPropertyGridProperty* prop) const;
+  // Asked when editing ends: false keeps the old value.
+  virtual BOOL ValidateItemData(CMFCPropertyGridProperty* prop) { (void)prop; return TRUE; }
+
+  struct Colors {
+    COLORREF background, text, groupBackground, groupText, descriptionBackground, descriptionText, line;
+  };
+  const Colors& GetCustomColors() const { return m_colors; }
+
+ protected:
+  void OnSize(UINT type, int cx, int cy);
+  DECLARE_MESSAGE_MAP()
+  friend bool kv::CommitPropertyText(CMFCPropertyGridCtrl&, CMFCPropertyGridProperty&, const CString&);
+
+  int m_nLeftColumnWidth = 0;
+  CString m_strTrue = "True";
+  CString m_strFalse = "False";
+  BOOL m_bAlphabeticMode = FALSE;
+  BOOL m_bHeaderCtrl = TRUE;
+  BOOL m_bDescriptionArea = FALSE;
+  BOOL m_bVSDotNetLook = FALSE;
+  BOOL m_bMarkModifiedProperties = FALSE;
+  CMFCPropertyGridProperty* m_pSel = nullptr;
+  CString m_strEditText;
+  std::vector<std::unique_ptr<CMFCPropertyGridProperty>> m_properties;
+  Colors m_colors;
+};
+

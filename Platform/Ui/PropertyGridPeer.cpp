@@ -1,0 +1,191 @@
+// The property grid on the toolkit's property grid (with its description box). The grid's lines
+// are built again from the layer's whenever they change: grids hold tens of lines, not hundreds.
+#include <wx/propgrid/advprops.h>
+#include <wx/propgrid/manager.h>
+
+#include "Platform/Ui/ControlPeers.h"
+#include "Platform/Ui/PropertyGridCtrl.h"
+#include "Platform/Ui/WxPeer.h"
+
+namespace kv {
+namespace {
+
+// A value line: its text, and the button of lines that have one.
+class LineProperty : public wxStringProperty {
+ public:
+  LineProperty(CMFCPropertyGridProperty& line, const wxString& label, const wxString& name)
+      : wxStringProperty(label, name, ToWx(line.FormatProperty())), m_line(line) {}
+  const wxPGEditor* DoGetEditorClass() const override {
+    return (m_line.GetFlags() & AFX_PROP_HAS_BUTTON) ? wxPGEditor_TextCtrlAndButton : wxPGEditor_TextCtrl;
+  }
+  bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override {
+    if (event.GetEventType() == wxEVT_BUTTON) {
+      Guarded([&] { m_line.OnClickButton(CPoint(0, 0)); });
+      return true;
+    }
+    return wxStringProperty::OnEvent(grid, primary, event);
+  }
+
+ private:
+  CMFCPropertyGridProperty& m_line;
+};
+
+class PropertyGridPeer : public WxPeer {
+ public:
+  PropertyGridPeer(HWND hwnd, wxPropertyGridManager* manager) : WxPeer(hwnd, manager, false), m_manager(manager) {
+    // The widget took the edit; the layer decides, and the widget is built again from the layer
+    // (the old value back when the edit was refused) once its own event is over.
+    manager->Bind(wxEVT_PG_CHANGED, [this](wxPropertyGridEvent& e) {
+      Guarded([&] {
+        CMFCPropertyGridCtrl* grid = Grid();
+        CMFCPropertyGridProperty* line = LineOf(e.GetProperty());
+        if (m_refreshing || !grid || !line) return;
+        CommitPropertyText(*grid, *line, FromWx(e.GetProperty()->GetValueAsString()));
+        m_manager->CallAfter([this] { Refresh(); });
+      });
+    });
+    manager->Bind(wxEVT_PG_SELECTED, [this](wxPropertyGridEvent& e) {
+      Guarded([&] {
+        CMFCPropertyGridCtrl* grid = Grid();
+        if (!grid || m_refreshing) return;
+        m_refreshing = true;  // the widget already shows the pick
+        grid->SetCurSel(LineOf(e.GetProperty()));
+        m_refreshing = false;
+      });
+    });
+    auto expanded = [this](wxPropertyGridEvent& e, bool open) {
+      Guarded([&] {
+        if (CMFCPropertyGridProperty* line = LineOf(e.GetProperty()); line && !m_refreshing) {
+          m_refreshing = true;
+          line->Expand(open);
+          m_refreshing = false;
+        }
+      });
+    };
+    manager->Bind(wxEVT_PG_ITEM_EXPANDED, [expanded](wxPropertyGridEvent& e) { expanded(e, true); });
+    manager->Bind(wxEVT_PG_ITEM_COLLAPSED, [expanded](wxPropertyGridEvent& e) { expanded(e, false); });
+    Refresh();
+  }
+
+  void Refresh() override {
+    CMFCPropertyGridCtrl* grid = Grid();
+    if (m_refreshing || !grid) return;
+    m_refreshing = true;
+    wxPropertyGrid* pg = m_manager->GetGrid();
+    pg->Freeze();
+    pg->Clear();
+    m_lines.clear();
+    if (grid->IsAlphabeticMode()) {
+      std::vector<CMFCPropertyGridProperty*> leaves;
+      for (int i = 0; i < grid->GetPropertyCount(); ++i) CollectLeaves(grid->GetProperty(i), leaves);
+      std::stable_sort(leaves.begin(), leaves.end(), [](auto* a, auto* b) { return CString(a->GetName()) < CString(b->GetName()); });
+      for (CMFCPropertyGridProperty* line : leaves) pg->Append(Make(*grid, *line));
+    } else {
+      for (int i = 0; i < grid->GetPropertyCount(); ++i) AddLine(*grid, *grid->GetProperty(i), nullptr);
+    }
+    ShowLook(*grid);
+    if (wxPGProperty* selected = Find(grid->GetCurSel())) {
+      pg->SelectProperty(selected);
+      m_manager->SetDescription(selected->GetLabel(), selected->GetHelpString());  // set only by a user's pick
+    }
+    pg->Thaw();
+    m_refreshing = false;
+  }
+
+ private:
+  CMFCPropertyGridCtrl* Grid() const {
+    return IsWindow(m_hwnd) ? dynamic_cast<CMFCPropertyGridCtrl*>(CWnd::FromHandle(m_hwnd)) : nullptr;
+  }
+  CMFCPropertyGridProperty* LineOf(wxPGProperty* shown) const {
+    return shown ? static_cast<CMFCPropertyGridProperty*>(shown->GetClientData()) : nullptr;
+  }
+  wxPGProperty* Find(const CMFCPropertyGridProperty* line) const {
+    for (wxPGProperty* shown : m_lines)
+      if (LineOf(shown) == line) return shown;
+    return nullptr;
+  }
+
+  static void CollectLeaves(CMFCPropertyGridProperty* line, std::vector<CMFCPropertyGridProperty*>& leaves) {
+    if (!line->IsVisible()) return;
+    if (!line->IsGroup()) leaves.push_back(line);
+    for (int i = 0; i < line->GetSubItemsCount(); ++i) CollectLeaves(line->GetSubItem(i), leaves);
+  }
+
+  void AddLine(CMFCPropertyGridCtrl& grid, CMFCPropertyGridProperty& line, wxPGProperty* parent) {
+    if (!line.IsVisible()) return;
+    wxPGProperty* shown = Make(grid, line);
+    if (parent) m_manager->GetGrid()->AppendIn(parent, shown);
+    else m_manager->GetGrid()->Append(shown);
+    for (int i = 0; i < line.GetSubItemsCount(); ++i) AddLine(grid, *line.GetSubItem(i), shown);
+    if (line.IsGroup() && !line.IsExpanded()) m_manager->GetGrid()->Collapse(shown);
+  }
+
+  wxPGProperty* Make(CMFCPropertyGridCtrl& grid, CMFCPropertyGridProperty& line) {
+    const wxString label = ToWx(line.GetName());
+    const wxString name = wxString::Format("line%zu", m_lines.size());
+    wxPGProperty* shown = nullptr;
+    if (line.IsGroup()) {
+      shown = new wxPropertyCategory(label, name);
+    } else if (line.GetFlags() & AFX_PROP_HAS_LIST) {
+      wxPGChoices choices;
+      if (line.GetValue().vt == VT_BOOL) {
+        choices.Add(ToWx(grid.GetBoolLabel(true)));
+        choices.Add(ToWx(grid.GetBoolLabel(false)));
+      }
+      for (int i = 0; i < line.GetOptionCount(); ++i) choices.Add(ToWx(line.GetOption(i)));
+      const wxString value = ToWx(line.FormatProperty());
+      if (line.IsAllowEdit() && line.GetValue().vt != VT_BOOL) {
+        shown = new wxEditEnumProperty(label, name, choices, value);
+      } else {
+        const int index = choices.Index(value);
+        shown = new wxEnumProperty(label, name, choices, index >= 0 ? choices.GetValue(unsigned(index)) : 0);
+      }
+    } else {
+      shown = new LineProperty(line, label, name);
+      if (!line.IsAllowEdit()) shown->ChangeFlag(wxPG_PROP_READONLY, true);
+    }
+    shown->SetClientData(&line);
+    shown->SetHelpString(ToWx(line.GetDescription()));
+    if (!line.IsEnabled()) shown->Enable(false);
+    if (grid.IsMarkModifiedProperties()) shown->SetModifiedStatus(line.IsModified() != 0);
+    m_lines.push_back(shown);
+    return shown;
+  }
+
+  void ShowLook(CMFCPropertyGridCtrl& grid) {
+    wxPropertyGrid* pg = m_manager->GetGrid();
+    const CMFCPropertyGridCtrl::Colors& c = grid.GetCustomColors();
+    auto colour = [](COLORREF value, const wxColour& otherwise) { return value == CLR_DEFAULT ? otherwise : ToColour(value); };
+    pg->SetCellBackgroundColour(colour(c.background, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+    pg->SetCellTextColour(colour(c.text, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)));
+    if (c.groupBackground != CLR_DEFAULT) pg->SetCaptionBackgroundColour(ToColour(c.groupBackground));
+    if (c.groupText != CLR_DEFAULT) pg->SetCaptionTextColour(ToColour(c.groupText));
+    if (c.line != CLR_DEFAULT) pg->SetLineColour(ToColour(c.line));
+    if (grid.IsMarkModifiedProperties()) pg->SetWindowStyleFlag(pg->GetWindowStyleFlag() | wxPG_BOLD_MODIFIED);
+    if (m_headerShown != (grid.IsHeaderCtrl() != 0)) {
+      m_headerShown = grid.IsHeaderCtrl() != 0;
+      m_manager->ShowHeader(m_headerShown);
+    }
+    m_manager->SetDescBoxHeight(grid.IsDescriptionArea() ? 60 : 0);
+    const int width = m_manager->GetClientSize().x;
+    const int left = grid.GetLeftColumnWidth() > 0 ? grid.GetLeftColumnWidth() : width / 2;
+    if (left > 0) pg->SetSplitterPosition(left);
+  }
+
+  wxPropertyGridManager* m_manager;
+  std::vector<wxPGProperty*> m_lines;
+  bool m_headerShown = false;
+  bool m_refreshing = false;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowPeer> MakePropertyGridPeer(HWND hwnd, const WindowRecord& r, wxWindow* parent) {
+  auto* manager = new wxPropertyGridManager(parent, wxID_ANY, wxPoint(r.rect.left, r.rect.top),
+                                            wxSize(r.rect.Width(), r.rect.Height()),
+                                            wxPG_DESCRIPTION | wxBORDER_SUNKEN);
+  manager->AddPage();
+  return std::make_unique<PropertyGridPeer>(hwnd, manager);
+}
+
+}  // namespace kv

@@ -1,0 +1,88 @@
+// The property grid on the toolkit's: lines under their group with the description area, and an
+// edit in the widget reaches the owner, or is undone when the grid refuses it.
+#include <gtest/gtest.h>
+
+#include <wx/propgrid/manager.h>
+
+#include "Platform/Ui/PropertyGridCtrl.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WxText.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+class COwner : public CWnd {
+ public:
+  int changes = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == AFX_WM_PROPERTY_CHANGED) ++changes;
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+class CRecordGrid : public CMFCPropertyGridCtrl {
+ public:
+  BOOL ValidateItemData(CMFCPropertyGridProperty*) override { return GetEditText().Find('#') < 0; }
+};
+
+wxPGProperty* Shown(wxPropertyGrid* pg, const char* label) {
+  for (wxPropertyGridIterator it = pg->GetIterator(); !it.AtEnd(); ++it)
+    if ((*it)->GetLabel() == kv::ToWx(label)) return *it;
+  return nullptr;
+}
+
+TEST(GuiPropertyGridTest, LinesShowUnderTheirGroupAndEditsReachTheOwner) {
+  COwner frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Propiedades", WS_OVERLAPPEDWINDOW, CRect(40, 40, 400, 380), nullptr, 0));
+  CRecordGrid grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 360, 340), &frame, 145));
+  grid.SetBoolLabels("Si", "No");
+  grid.EnableHeaderCtrl(FALSE);
+  grid.EnableDescriptionArea();
+  grid.SetVSDotNetLook();
+  grid.MarkModifiedProperties();
+  grid.SetCustomColors(CLR_DEFAULT, CLR_DEFAULT, RGB(225, 241, 214), CLR_DEFAULT, CLR_DEFAULT, CLR_DEFAULT, CLR_DEFAULT);
+  auto* group = new CMFCPropertyGridProperty("Tubería");
+  group->AddSubItem(new CMFCPropertyGridProperty("Referencia", CComVariant("T-1"), "Nombre del tramo"));
+  group->AddSubItem(new CMFCPropertyGridProperty("Longitud (m)", CComVariant(12.5), "Longitud del tramo en metros"));
+  group->AddSubItem(new CMFCPropertyGridProperty("Aislada", CComVariant::Bool(true), "Con aislamiento térmico"));
+  auto* material = new CMFCPropertyGridProperty("Material", CComVariant("Acero"), "Material del tubo");
+  material->AddOption("Acero");
+  material->AddOption("Cobre");
+  material->AllowEdit(FALSE);
+  group->AddSubItem(material);
+  auto* fixed = new CMFCPropertyGridProperty("Presión nominal", CComVariant(LONG(16)), "Sólo lectura");
+  fixed->Enable(FALSE);
+  group->AddSubItem(fixed);
+  grid.AddProperty(group);
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(100);
+
+  auto* manager = dynamic_cast<wxPropertyGridManager*>(grid.GetWidget());
+  ASSERT_NE(manager, nullptr);
+  wxPropertyGrid* pg = manager->GetGrid();
+  wxPGProperty* length = Shown(pg, "Longitud (m)");
+  ASSERT_NE(length, nullptr);
+  EXPECT_EQ(length->GetValueAsString(), wxString("12.5"));
+  EXPECT_EQ(Shown(pg, "Aislada")->GetValueAsString(), wxString("Si"));
+  EXPECT_EQ(length->GetParent()->GetLabel(), kv::ToWx("Tubería"));
+  EXPECT_FALSE(Shown(pg, "Presión nominal")->IsEnabled());
+
+  pg->ChangePropertyValue(length, wxString("8.75"));  // as the user's edit does
+  kv::ProcessEvents(50);
+  EXPECT_EQ(frame.changes, 1);
+  EXPECT_DOUBLE_EQ(grid.GetProperty(0)->GetSubItem(1)->GetValue().Double(), 8.75);
+  pg->ChangePropertyValue(Shown(pg, "Referencia"), wxString("T#1"));  // refused by the grid
+  kv::ProcessEvents(50);
+  EXPECT_EQ(frame.changes, 1);
+  EXPECT_EQ(Shown(pg, "Referencia")->GetValueAsString(), wxString("T-1"));
+  grid.SetCurSel(grid.GetProperty(0)->GetSubItem(1));
+  kv::ProcessEvents(50);
+  EXPECT_EQ(pg->GetSelection(), Shown(pg, "Longitud (m)"));
+  EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, kv::test::ScreenshotPath("property_grid.png")));
+  frame.DestroyWindow();
+}
+
+}  // namespace
