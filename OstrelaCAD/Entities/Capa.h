@@ -6,6 +6,8 @@
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Entities/Extensiones.h"
 
+class CComboBoxEx;
+class CImageList;
 class CListCtrl;
 
 // Layer flags (C-flags) the entity model relies on.
@@ -74,6 +76,10 @@ class CCapa : public CObject {
   // Layer lists: the image (base + 1 with entities + 2 when protected) and the manager's row.
   int DameImagen(int base) const;
   int MostrarEnLista(CListCtrl& lista, int fila) const;
+  // An item of an extended combo box (name, layer image, id), selected when the layer is current.
+  int InsertarEnLista(CComboBoxEx& combo, int posicion, int imagenBase) const;
+  // Selects the layer's item with a fresh image; 0 when the combo box has none.
+  int SeleccionarEnCombo(CComboBoxEx& combo) const;
 
   CDatosGraficos* m_motor = nullptr;
 
@@ -90,3 +96,9 @@ class CCapa : public CObject {
 
 // Layers and views join extents with the drawing's rule.
 using cad::UnionExtensiones;
+
+namespace cad {
+// The layer manager's list: grid lines, seven columns (name, current, visible, locked,
+// calculation, pen, fill) and the layer pictures for its rows and its header.
+int PrepararListaCapas(CListCtrl& lista, CImageList& imagenesFilas, CImageList& imagenesCabecera);
+}  // namespace cad
