@@ -19,7 +19,6 @@ namespace {
 
 constexpr UINT_PTR kVersionTimer = 110;
 constexpr UINT kVersionTimerDelay = 10;
-constexpr int kProgramIconSize = 32;
 // The update buttons' icons fit beside their two lines of text.
 constexpr int kButtonIconSize = 24;
 constexpr UINT kPlayEndlessly = UINT(-1);
