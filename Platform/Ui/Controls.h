@@ -104,6 +104,8 @@ class CStatic : public CWnd {
   HBITMAP GetBitmap() const;
 };
 
+struct DRAWITEMSTRUCT;
+
 class CButton : public CWnd {
  public:
   BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
@@ -115,6 +117,8 @@ class CButton : public CWnd {
   // The picture shown beside the text (ControlPictures.h); answers the old one.
   HICON SetIcon(HICON icon);
   HICON GetIcon() const;
+  // Draws an owner-drawn button (BS_OWNERDRAW) when its parent leaves the drawing to it.
+  virtual void DrawItem(DRAWITEMSTRUCT* drawItem) { (void)drawItem; }
 };
 
 class CEdit : public CWnd {

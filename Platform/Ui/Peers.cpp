@@ -621,6 +621,7 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
   const DWORD style = r.style;
   if (cls.CompareNoCase(WC_BUTTON) == 0) {
     const DWORD kind = style & BS_TYPEMASK;
+    if (kind == BS_OWNERDRAW) return MakeOwnerDrawButtonPeer(hwnd, r, parent);
     wxWindow* widget = nullptr;
     switch (kind) {
       case BS_CHECKBOX: case BS_AUTOCHECKBOX:

@@ -1,0 +1,131 @@
+// Owner-drawn buttons: a plain widget that asks the program to draw it (WM_DRAWITEM) with a device
+// context on the toolkit's Cairo context, and acts as a push button: pressed while the left button
+// is held over it, clicked when it is released there or when Space or Enter is pressed.
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "Platform/Gdi/DC.h"
+#include "Platform/Ui/ControlPeers.h"
+#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/OwnerDraw.h"
+#include "Platform/Ui/WxPeer.h"
+
+namespace kv {
+namespace {
+
+class OwnerDrawnButton : public wxWindow {
+ public:
+  OwnerDrawnButton(wxWindow* parent, const CRect& r)
+      : wxWindow(parent, wxID_ANY, wxPoint(r.left, r.top), wxSize(r.Width(), r.Height()), wxBORDER_NONE | wxWANTS_CHARS) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &OwnerDrawnButton::OnPaint, this);
+    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+      e.Skip();
+      m_held = m_pressed = true;
+      SetFocus();
+      CaptureMouse();
+      Refresh(false);
+    });
+    Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
+      e.Skip();
+      if (!m_held) return;
+      const bool inside = GetClientRect().Contains(e.GetPosition());
+      if (inside != m_pressed) {
+        m_pressed = inside;
+        Refresh(false);
+      }
+    });
+    Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+      e.Skip();
+      if (!m_held) return;
+      m_held = false;
+      if (HasCapture()) ReleaseMouse();
+      const bool click = m_pressed;
+      m_pressed = false;
+      Refresh(false);
+      if (click) Guarded([&] { ClickButton(hwnd); });
+    });
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_held = m_pressed = false; });
+    Bind(wxEVT_KEY_UP, [this](wxKeyEvent& e) {
+      e.Skip();
+      const int key = e.GetKeyCode();
+      if (key == WXK_SPACE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER) Guarded([&] { ClickButton(hwnd); });
+    });
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+      e.Skip();
+      Refresh(false);
+    });
+    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+      e.Skip();
+      Refresh(false);
+    });
+  }
+  HWND hwnd = nullptr;
+
+ private:
+  // Drawn off screen and then shown: the program draws in the button's own coordinates.
+  void OnPaint(wxPaintEvent&) {
+    wxPaintDC paint(this);
+    Guarded([&] {
+      const WindowRecord* record = FindRecord(hwnd);
+      const wxSize size = GetClientSize();
+      if (!record || size.x <= 0 || size.y <= 0) return;
+      cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);
+      cairo_t* cr = cairo_create(surface);
+      const wxColour face = GetParent()->GetBackgroundColour();
+      cairo_set_source_rgb(cr, face.Red() / 255.0, face.Green() / 255.0, face.Blue() / 255.0);
+      cairo_paint(cr);
+      Draw(*record, cr, size);
+      cairo_destroy(cr);
+      cairo_surface_flush(surface);
+      wxImage image(size.x, size.y);
+      const unsigned char* data = cairo_image_surface_get_data(surface);
+      const int stride = cairo_image_surface_get_stride(surface);
+      for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+          const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+          image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+        }
+      cairo_surface_destroy(surface);
+      paint.DrawBitmap(wxBitmap(image), 0, 0);
+    });
+  }
+
+  void Draw(const WindowRecord& record, cairo_t* cr, const wxSize& size) {
+    CDC dc(cr, size.x, size.y);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = UINT(record.id);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = (m_pressed ? ODS_SELECTED : 0) | (HasFocus() ? ODS_FOCUS : 0) |
+                     ((record.style & WS_DISABLED) ? ODS_DISABLED : 0);
+    item.hwndItem = hwnd;
+    item.hDC = dc.GetSafeHdc();
+    item.rcItem = RECT{0, 0, size.x, size.y};
+    // The parent draws it, or leaves it to the button (the framework's reflection).
+    if (!::SendMessage(record.parent, WM_DRAWITEM, WPARAM(record.id), reinterpret_cast<LPARAM>(&item)))
+      if (auto* button = dynamic_cast<CButton*>(CWnd::FromHandle(hwnd))) button->DrawItem(&item);
+  }
+
+  bool m_held = false;
+  bool m_pressed = false;
+};
+
+class OwnerDrawButtonPeer : public WxPeer {
+ public:
+  OwnerDrawButtonPeer(HWND hwnd, OwnerDrawnButton* button) : WxPeer(hwnd, button, false) {
+    button->hwnd = hwnd;
+    ForwardInput(button, this);  // the program's button may want the wheel or the mouse
+  }
+  void Refresh() override { m_widget->Refresh(false); }
+  void SetText(const CString&) override { m_widget->Refresh(false); }
+};
+
+}  // namespace
+
+std::unique_ptr<WindowPeer> MakeOwnerDrawButtonPeer(HWND hwnd, const WindowRecord& record, wxWindow* parent) {
+  return std::make_unique<OwnerDrawButtonPeer>(hwnd, new OwnerDrawnButton(parent, record.rect));
+}
+
+}  // namespace kv
