@@ -14,17 +14,7 @@ using kv::ControlLook;
 
 constexpr int kTemplateIconSize = 32;
 
-wxImage ImageOfIcon(const HICON__& icon) {
-  wxImage image(icon.width, icon.height);
-  image.InitAlpha();
-  for (int y = 0; y < icon.height; ++y)
-    for (int x = 0; x < icon.width; ++x) {
-      const DWORD p = icon.pixels[std::size_t(y * icon.width + x)];
-      image.SetRGB(x, y, BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
-      image.SetAlpha(x, y, BYTE(p >> 24));
-    }
-  return image;
-}
+wxImage ImageOfIcon(const HICON__& icon) { return kv::ToWxImage(icon.pixels, icon.width, icon.height); }
 
 wxImage ImageOfBitmap(HBITMAP handle) {
   const CBitmap* bitmap = CBitmap::FromHandle(handle);

@@ -68,22 +68,23 @@ void Guarded(const std::function<void()>& body) {
 
 wxColour ToColour(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
+wxImage ToWxImage(const std::vector<DWORD>& pixels, int width, int height) {
+  wxImage image(width, height);
+  image.InitAlpha();
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const DWORD p = pixels[std::size_t(y * width + x)];
+      image.SetRGB(x, y, BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
+      image.SetAlpha(x, y, BYTE(p >> 24));
+    }
+  return image;
+}
+
 wxImageList* ToWxImages(const CImageList* images) {
   if (!images || images->GetImageCount() == 0) return nullptr;
   const CSize size = images->GetImageSize();
   auto* list = new wxImageList(size.cx, size.cy, true, images->GetImageCount());
-  for (int i = 0; i < images->GetImageCount(); ++i) {
-    wxImage image(size.cx, size.cy);
-    image.InitAlpha();
-    const std::vector<DWORD>& pixels = images->Image(i);
-    for (int y = 0; y < size.cy; ++y)
-      for (int x = 0; x < size.cx; ++x) {
-        const DWORD p = pixels[std::size_t(y * size.cx + x)];
-        image.SetRGB(x, y, BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
-        image.SetAlpha(x, y, BYTE(p >> 24));
-      }
-    list->Add(wxBitmap(image));
-  }
+  for (int i = 0; i < images->GetImageCount(); ++i) list->Add(wxBitmap(ToWxImage(images->Image(i), size.cx, size.cy)));
   return list;
 }
 

@@ -3,6 +3,7 @@
 // text, visibility, focus) and reports size and focus changes as the window's messages. The peers
 // of the controls derive from it. Internal to Platform/Ui.
 #include <functional>
+#include <vector>
 
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
@@ -19,6 +20,8 @@ void Guarded(const std::function<void()>& body);
 // The platform's virtual-key code of a toolkit key code.
 UINT KeyCodeToVirtualKey(int code);
 wxColour ToColour(COLORREF c);
+// Pixels of the layer (0xAARRGGBB, rows top-down) as a toolkit image with alpha.
+wxImage ToWxImage(const std::vector<DWORD>& pixels, int width, int height);
 // The layer's pictures as a toolkit image list (owned by the caller); null when there are none.
 wxImageList* ToWxImages(const CImageList* images);
 
