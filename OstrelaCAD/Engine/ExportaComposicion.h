@@ -1,0 +1,18 @@
+#pragma once
+// The composition written to files: the exporters by format and the export file dialog.
+class CDatosGraficos;
+
+namespace cad {
+
+enum class FormatoComposicion { Dwg, Wmf, Emf, Svg, Pdf, MapaBits };
+
+inline constexpr unsigned kTextoExportarComposicion = 10502;
+inline constexpr unsigned kTextoFormatoNoValido = 10231;
+
+// Writes the composition as one sheet; 1 when the file was written. DWG and DXF have no writer
+// in this system and answer 0.
+int ExportaComposicion(CDatosGraficos& motor, FormatoComposicion formato, const char* ruta, double factor);
+// Asks for a file and its kind, starting with `ruta`, and exports to it; 0 when cancelled.
+int ExportaComposicionConDialogo(CDatosGraficos& motor, const char* ruta, double factor);
+
+}  // namespace cad

@@ -1,0 +1,106 @@
+// The print composition: items of layers at their scales, measuring layers, drawing at a scale,
+// and the composition written to files.
+#include <filesystem>
+#include <fstream>
+
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Engine/Composicion.h"
+#include "OstrelaCAD/tests/VistaFixture.h"
+#include "Platform/Ui/FileDialog.h"
+#include "Platform/Ui/MessageBox.h"
+
+namespace cadtest {
+namespace {
+
+constexpr COLORREF kBlanco = 0xFFFFFF, kNegro = 0;
+
+class ComposicionTest : public VistaTest {
+ protected:
+  void SetUp() override {
+    VistaTest::SetUp();
+    VistaInicial({0, 6, 8, 0});
+    m_capa = motor->NuevaCapa("red", kCFlagActual);
+    m_vacia = motor->NuevaCapa("vacia", 0);
+    auto* linea = new CLinea(0, 0, 1, 0);
+    linea->AsignaPropiedadesDibujo(tagLOGDRAWPROP{7, 0, 7, 0});
+    motor->AnadeEntidad(linea, m_capa);
+  }
+  static std::string Lee(const std::filesystem::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  CCapa* m_capa = nullptr;
+  CCapa* m_vacia = nullptr;
+};
+
+TEST_F(ComposicionTest, OneMetreAtOneToFiftyIs75Point6Pixels) {
+  unsigned long ids[] = {m_capa->m_id, 777};
+  CImageDC imagen(200, 60);
+  ASSERT_EQ(sgDrawItemCmp(ids, 2, imagen.GetSafeHdc(), 10, 20, 3.78, 50.0), 1);
+  EXPECT_EQ(imagen.GetPixel(10, 20), kNegro);
+  EXPECT_EQ(imagen.GetPixel(84, 20), kNegro);
+  EXPECT_EQ(imagen.GetPixel(87, 20), kBlanco);
+  EXPECT_EQ(imagen.GetWindowOrg(), CPoint(0, 0));
+  EXPECT_EQ(motor->m_salidaComposicion, 0);
+  EXPECT_DOUBLE_EQ(motor->m_escala, 100);
+}
+
+TEST_F(ComposicionTest, InitialisingAgainDropsTheItems) {
+  unsigned long ids[] = {m_capa->m_id};
+  sgInitCmp(297, 210, 1, 10, 10, 10, 10, 0.5);
+  EXPECT_EQ(sgNewItemCmp(ids, 1, 20, 30, 100.0), 1);
+  EXPECT_EQ(motor->Composicion().m_items.size(), 1u);
+  sgInitCmp(420, 297, 0, 5, 5, 5, 5, 0.25);
+  EXPECT_TRUE(motor->Composicion().m_items.empty());
+  EXPECT_EQ(motor->Composicion().m_ancho, 420);
+}
+
+TEST_F(ComposicionTest, ExtentsOfEmptyLayersAnswerNothing) {
+  unsigned long vacias[] = {m_vacia->m_id, 555};
+  double x1 = -9, y1 = -9, x2 = -9, y2 = -9;
+  EXPECT_EQ(sgGetItemCmpExt(vacias, 2, &x1, &y1, &x2, &y2), 0);
+  EXPECT_EQ(x1, -9);
+  const std::vector<unsigned long> ids = {m_vacia->m_id, m_capa->m_id};
+  ASSERT_EQ(sgGetItemCmpExt(ids, &x1, &y1, &x2, &y2), 1);
+  EXPECT_EQ(x1, 0);
+  EXPECT_EQ(x2, 1);
+}
+
+TEST_F(ComposicionTest, CompositionWritesPdfAndSvg) {
+  unsigned long ids[] = {m_capa->m_id};
+  sgInitCmp(297, 210, 1, 10, 10, 10, 10, 0.5);
+  sgNewItemCmp(ids, 1, 20.0, 30.0, 10.0, "Planta", 0, 0);
+  const auto carpeta = std::filesystem::temp_directory_path();
+  ASSERT_EQ(sgExportaFicheroCmpPDF((carpeta / "cad_cmp.pdf").string().c_str()), 1);
+  EXPECT_EQ(Lee(carpeta / "cad_cmp.pdf").substr(0, 5), "%PDF-");
+  ASSERT_EQ(sgExportaFicheroCmpSVG((carpeta / "cad_cmp.svg").string().c_str()), 1);
+  EXPECT_NE(Lee(carpeta / "cad_cmp.svg").find("<svg"), std::string::npos);
+  EXPECT_EQ(sgExportaFicheroCmpDWG((carpeta / "cad_cmp.dwg").string().c_str(), 0, 1.0), 0);
+  EXPECT_EQ(motor->m_salidaComposicion, 0);
+  EXPECT_EQ(motor->m_imprimiendo, 0);
+}
+
+TEST_F(ComposicionTest, ExportDialogRefusesAKindItDoesNotOffer) {
+  const auto carpeta = std::filesystem::temp_directory_path();
+  DWORD indice = 0;
+  auto anterior = kv::SetFileDialogHook([&](CFileDialog& d) {
+    EXPECT_EQ(d.Filters().size(), 22u);
+    d.SetChosenPaths({(carpeta / "cad_dialogo.svg").string().c_str()});
+    d.m_ofn.nFilterIndex = indice;
+    return INT_PTR(IDOK);
+  });
+  indice = 21;
+  EXPECT_EQ(sgExportaFicheroCmp(1.0), 1);
+  EXPECT_TRUE(std::filesystem::exists(carpeta / "cad_dialogo.svg"));
+  indice = 23;
+  kv::MessageBoxScript cajas;
+  cajas.Answer(IDOK);
+  EXPECT_EQ(sgExportaFicheroCmp("plano.pdf", 1.0), 0);
+  ASSERT_EQ(cajas.Boxes().size(), 1u);
+  EXPECT_EQ(cajas.Boxes()[0].text, "Formato no válido, o no implementado.");
+  kv::SetFileDialogHook(anterior);
+}
+
+}  // namespace
+}  // namespace cadtest

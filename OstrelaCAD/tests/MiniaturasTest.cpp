@@ -1,0 +1,106 @@
+// Pictures into the caller's device context: the whole drawing, one entity with its
+// surroundings, a group; the view is the same afterwards.
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/tests/VistaFixture.h"
+
+namespace cadtest {
+namespace {
+
+constexpr COLORREF kBlanco = 0xFFFFFF, kNegro = 0;
+
+class MiniaturasTest : public VistaTest {
+ protected:
+  void SetUp() override {
+    VistaTest::SetUp();
+    VistaInicial({0, 6, 8, 0});
+    m_capa = motor->NuevaCapa("0", kCFlagActual | kCFlagCalculo);
+  }
+  CLinea* Linea(double x0, double y0, double x1, double y1) {
+    auto* linea = new CLinea(x0, y0, x1, y1);
+    linea->AsignaPropiedadesDibujo(tagLOGDRAWPROP{7, 0, 7, 0});
+    motor->AnadeEntidad(linea, m_capa);
+    return linea;
+  }
+  void EsperaVistaIntacta() {
+    EXPECT_EQ(motor->m_papel, (RectanguloMundo{0, 6, 8, 0}));
+    EXPECT_EQ(motor->m_tamanoTotal, CSize(800, 600));
+    EXPECT_DOUBLE_EQ(motor->m_escala, 100);
+  }
+  static int Cuenta(const CImageDC& imagen, int ancho, int alto, COLORREF color) {
+    int n = 0;
+    for (int y = 0; y < alto; ++y)
+      for (int x = 0; x < ancho; ++x) n += imagen.GetPixel(x, y) == color;
+    return n;
+  }
+  CCapa* m_capa = nullptr;
+};
+
+TEST_F(MiniaturasTest, WholeDrawingOfAnEmptyDrawingIsTheBackground) {
+  sgSetBackGroundColor(RGB(64, 64, 64));
+  CImageDC imagen(120, 80);
+  sgDrawInRect(imagen.GetSafeHdc(), 0, 0, 100, 50);
+  EXPECT_EQ(Cuenta(imagen, 100, 50, RGB(64, 64, 64)), 100 * 50);
+  EXPECT_EQ(imagen.GetPixel(110, 60), kBlanco);
+  EsperaVistaIntacta();
+}
+
+TEST_F(MiniaturasTest, WholeDrawingFitsInsideAOnePixelMargin) {
+  Linea(0, 0, 10, 10);
+  CImageDC imagen(102, 102);
+  sgDrawInRect(imagen.GetSafeHdc(), 0, 0, 102, 102);
+  // The window origin (-1, top - bottom + 1) leaves the first column and row free.
+  EXPECT_EQ(imagen.GetPixel(1, 101), kNegro);  // (0, 0)
+  EXPECT_EQ(imagen.GetPixel(51, 51), kNegro);  // (5, 5)
+  EXPECT_EQ(imagen.GetPixel(0, 101), kBlanco);
+  EXPECT_EQ(imagen.GetPixel(100, 0), kBlanco);
+  EXPECT_EQ(imagen.GetWindowOrg(), CPoint(0, 0));
+  EsperaVistaIntacta();
+}
+
+TEST_F(MiniaturasTest, EntityThatDoesNotExistLeavesTheContextUntouched) {
+  sgSetBackGroundColor(RGB(64, 64, 64));
+  CImageDC imagen(50, 50);
+  sgDrawEntity(imagen.GetSafeHdc(), 999, 0, 0, 50, 50, 1, 1, 0);
+  EXPECT_EQ(Cuenta(imagen, 50, 50, kBlanco), 50 * 50);
+}
+
+TEST_F(MiniaturasTest, PointLikeEntityOnlyFillsTheRectangle) {
+  const double punto[] = {3, 3};
+  auto* linea = new CLinea(CLinea::Puntos2D{punto, 1});
+  motor->AnadeEntidad(linea, m_capa);
+  CImageDC imagen(50, 50);
+  imagen.FillSolidRect(0, 0, 50, 50, kNegro);
+  sgDrawEntity(imagen.GetSafeHdc(), linea->m_id, 0, 0, 50, 50, 1, 1, 0);
+  EXPECT_EQ(Cuenta(imagen, 50, 50, kBlanco), 50 * 50);
+}
+
+TEST_F(MiniaturasTest, EntityWithZoomOneKeepsASquareMarginOfFourTenths) {
+  CLinea* horizontal = Linea(0, 5, 10, 5);
+  Linea(0, -3, 10, -3);  // a neighbour outside the frame
+  CImageDC imagen(112, 112);
+  sgDrawEntity(imagen.GetSafeHdc(), horizontal->m_id, 0, 0, 112, 112, 1, 1, 0);
+  // 18 units over 100 pixels: the line runs from 6 + 22.2 to 6 + 77.8 across the middle row.
+  EXPECT_EQ(imagen.GetPixel(29, 56), kNegro);
+  EXPECT_EQ(imagen.GetPixel(83, 56), kNegro);
+  EXPECT_EQ(imagen.GetPixel(25, 56), kBlanco);
+  EXPECT_EQ(imagen.GetPixel(87, 56), kBlanco);
+  EXPECT_EQ(imagen.GetWindowOrg(), CPoint(0, 0));
+  EsperaVistaIntacta();
+}
+
+TEST_F(MiniaturasTest, GroupZoomBelowTheSmallestActsAsTheSmallest) {
+  CLinea* a = Linea(0, 0, 10, 10);
+  CLinea* b = Linea(2, 8, 9, 1);
+  unsigned long ids[] = {a->m_id, 4242, b->m_id};
+  CImageDC pequeno(80, 80), minimo(80, 80);
+  sgDrawEntsGroupIntoDialogControl(pequeno.GetSafeHdc(), ids, 3, 0, 0, 80, 80, 0.3, 1);
+  sgDrawEntsGroupIntoDialogControl(minimo.GetSafeHdc(), ids, 3, 0, 0, 80, 80, 0.55, 1);
+  EXPECT_GT(Cuenta(pequeno, 80, 80, kNegro), 50);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 80; ++x) ASSERT_EQ(pequeno.GetPixel(x, y), minimo.GetPixel(x, y)) << x << "," << y;
+  EsperaVistaIntacta();
+}
+
+}  // namespace
+}  // namespace cadtest
