@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "Platform/Core/Embedded.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/DataExchange.h"
+#include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
 
@@ -110,9 +112,29 @@ void CPropertySheet::AddPage(CPropertyPage* page) {
   if (!page) return;
   page->m_sheet = this;
   m_pages.push_back(page);
-  if (!m_hWnd || !m_navigation) return;
-  if (UsesListLook()) static_cast<CListBox*>(m_navigation)->AddString(page->GetCaption());
-  else static_cast<CTabCtrl*>(m_navigation)->InsertItem(GetPageCount() - 1, page->GetCaption());
+  if (m_hWnd && m_navigation) AddNavigationItem(GetPageCount() - 1);
+}
+
+void CPropertySheet::AddNavigationItem(int index) {
+  const CString caption = m_pages[std::size_t(index)]->GetCaption();
+  switch (NavigationKind()) {
+    case Navigation::List: static_cast<CListBox*>(m_navigation)->AddString(caption); break;
+    case Navigation::Icons: static_cast<CListCtrl*>(m_navigation)->InsertItem(index, caption, index); break;
+    case Navigation::Tabs: static_cast<CTabCtrl*>(m_navigation)->InsertItem(index, caption); break;
+  }
+}
+
+void CPropertySheet::SelectNavigationItem(int index) {
+  switch (NavigationKind()) {
+    case Navigation::List: static_cast<CListBox*>(m_navigation)->SetCurSel(index); break;
+    case Navigation::Icons: {
+      m_selectingIcon = true;  // the selection follows the page; it asks for nothing
+      static_cast<CListCtrl*>(m_navigation)->SetItemState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+      m_selectingIcon = false;
+      break;
+    }
+    case Navigation::Tabs: static_cast<CTabCtrl*>(m_navigation)->SetCurSel(index); break;
+  }
 }
 
 void CPropertySheet::RemovePage(int index) {
@@ -121,8 +143,11 @@ void CPropertySheet::RemovePage(int index) {
   if (page->m_hWnd) page->DestroyWindow();
   m_pages.erase(m_pages.begin() + index);
   if (m_navigation) {
-    if (UsesListLook()) static_cast<CListBox*>(m_navigation)->DeleteString(UINT(index));
-    else static_cast<CTabCtrl*>(m_navigation)->DeleteItem(index);
+    switch (NavigationKind()) {
+      case Navigation::List: static_cast<CListBox*>(m_navigation)->DeleteString(UINT(index)); break;
+      case Navigation::Icons: static_cast<CListCtrl*>(m_navigation)->DeleteItem(index); break;
+      case Navigation::Tabs: static_cast<CTabCtrl*>(m_navigation)->DeleteItem(index); break;
+    }
   }
   if (m_active == index) {
     m_active = -1;
@@ -166,7 +191,7 @@ BOOL CPropertySheet::Build(CWnd* parent, bool modal) {
   const int gap = pixels(4, 0).cx;
 
   CRect navigation;
-  if (UsesListLook()) {
+  if (NavigationKind() != Navigation::Tabs) {
     navigation = CRect(margin.cx, margin.cy, margin.cx + ListWidth(), margin.cy + page.cy);
     m_pageArea = CRect(CPoint(navigation.right + margin.cx, margin.cy), page);
   } else {
@@ -184,19 +209,30 @@ BOOL CPropertySheet::Build(CWnd* parent, bool modal) {
     return FALSE;
   if (kv::WindowRecord* record = kv::FindRecord(m_hWnd); record && record->peer) record->peer->SetFont("MS Shell Dlg", 8);
 
-  if (UsesListLook()) {
-    auto* list = new CListBox;
-    list->Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER | LBS_NOTIFY, navigation, this, kListId);
-    kv::FindRecord(list->m_hWnd)->ownedObject.reset(list);
-    m_navigation = list;
-    for (CPropertyPage* p : m_pages) list->AddString(p->GetCaption());
-  } else {
-    auto* tabs = new CTabCtrl;
-    tabs->Create(WS_VISIBLE | WS_TABSTOP, navigation, this, kTabId);
-    kv::FindRecord(tabs->m_hWnd)->ownedObject.reset(tabs);
-    m_navigation = tabs;
-    for (int i = 0; i < GetPageCount(); ++i) tabs->InsertItem(i, m_pages[std::size_t(i)]->GetCaption());
+  switch (NavigationKind()) {
+    case Navigation::List: {
+      auto* list = new CListBox;
+      list->Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER | LBS_NOTIFY, navigation, this, kListId);
+      m_navigation = list;
+      break;
+    }
+    case Navigation::Icons: {
+      auto* bar = new CListCtrl;
+      bar->Create(WS_VISIBLE | WS_TABSTOP | LVS_ICON | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_AUTOARRANGE,
+                  navigation, this, kListId);
+      bar->SetImageList(NavigationIcons(), LVSIL_NORMAL);
+      m_navigation = bar;
+      break;
+    }
+    case Navigation::Tabs: {
+      auto* tabs = new CTabCtrl;
+      tabs->Create(WS_VISIBLE | WS_TABSTOP, navigation, this, kTabId);
+      m_navigation = tabs;
+      break;
+    }
   }
+  kv::FindRecord(m_navigation->m_hWnd)->ownedObject.reset(m_navigation);
+  for (int i = 0; i < GetPageCount(); ++i) AddNavigationItem(i);
 
   // Buttons at the bottom right: Aceptar, Cancelar and, unless left out, Aplicar.
   struct ButtonRow {
@@ -234,10 +270,7 @@ bool CPropertySheet::ActivatePage(int index) {
   m_active = index;
   page->ShowWindow(SW_SHOW);
   page->OnSetActive();
-  if (m_navigation) {
-    if (UsesListLook()) static_cast<CListBox*>(m_navigation)->SetCurSel(index);
-    else static_cast<CTabCtrl*>(m_navigation)->SetCurSel(index);
-  }
+  if (m_navigation) SelectNavigationItem(index);
   return true;
 }
 
@@ -297,7 +330,7 @@ BOOL CPropertySheet::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo)
     }
     return TRUE;
   }
-  if (id == UINT(kListId) && code == int(LBN_SELCHANGE) && !handlerInfo) {
+  if (id == UINT(kListId) && code == int(LBN_SELCHANGE) && !handlerInfo && NavigationKind() == Navigation::List) {
     OnPageListChanged();
     return TRUE;
   }
@@ -313,6 +346,13 @@ void CPropertySheet::OnPageListChanged() {
 
 BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   auto* header = reinterpret_cast<NMHDR*>(lParam);
+  if (header && m_navigation && header->hwndFrom == m_navigation->m_hWnd && NavigationKind() == Navigation::Icons) {
+    const auto* change = reinterpret_cast<NMLISTVIEW*>(lParam);
+    if (header->code == LVN_ITEMCHANGED && !m_selectingIcon && (change->uNewState & LVIS_SELECTED) &&
+        !(change->uOldState & LVIS_SELECTED) && change->iItem != m_active && !SetActivePage(change->iItem))
+      SelectNavigationItem(m_active);  // the page refused to be left
+    return TRUE;
+  }
   if (header && m_navigation && header->hwndFrom == m_navigation->m_hWnd) {
     if (header->code == TCN_SELCHANGING) {
       CPropertyPage* current = GetActivePage();
@@ -364,3 +404,31 @@ BOOL CPropertySheet::Create(CWnd* parent, DWORD, DWORD) {
   ShowWindow(SW_SHOW);
   return TRUE;
 }
+
+// ---- the newer framework's sheet -------------------------------------------------------------
+
+CPropertySheet::Navigation CMFCPropertySheet::NavigationKind() const {
+  switch (m_look) {
+    case PropSheetLook_OutlookBar: return Navigation::Icons;
+    case PropSheetLook_Tabs:
+    case PropSheetLook_OneNoteTabs: return Navigation::Tabs;
+    default: return Navigation::List;
+  }
+}
+
+BOOL CMFCPropertySheet::SetIconsList(UINT bitmapId, int cx, COLORREF transparent) {
+  const kv::Module* module = kv::CurrentModule();
+  if (!module || cx <= 0) return FALSE;
+  CString path;
+  path.Format("res/images/%u.png", bitmapId);
+  const auto png = kv::FindEmbedded(module->Name(), path.GetString());
+  if (png.empty()) return FALSE;
+  m_ownIcons.Create(cx, cx, ILC_COLOR32 | ILC_MASK, 8, 0);
+  if (m_ownIcons.AddStrip(std::vector<BYTE>(png.begin(), png.end()), transparent) < 0) return FALSE;
+  m_icons = &m_ownIcons;
+  return TRUE;
+}
+
+void CMFCPropertySheet::SetIconsList(HIMAGELIST icons) { m_icons = kv::ImageListFromHandle(icons); }
+
+CImageList* CMFCPropertySheet::NavigationIcons() { return m_icons; }

@@ -5,6 +5,7 @@
 
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/ImageListHandle.h"
 
 constexpr DWORD PSH_NOAPPLYNOW = 0x0080;
 constexpr DWORD PSH_HASHELP = 0x0200;
@@ -112,12 +113,17 @@ class CPropertySheet : public CWnd {
 
  protected:
   friend class CPropertyPage;
-  // Tabs across the top, or a list of pages at the side.
-  virtual bool UsesListLook() const { return false; }
+  // Tabs across the top, a list of page names at the side, or a column of page icons with their
+  // names under them (the outlook bar).
+  enum class Navigation { Tabs, List, Icons };
+  virtual Navigation NavigationKind() const { return Navigation::Tabs; }
   virtual int ListWidth() const { return 0; }
+  virtual CImageList* NavigationIcons() { return nullptr; }
   BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void OnPageListChanged();
+  void AddNavigationItem(int index);
+  void SelectNavigationItem(int index);
   void OnClose();
   bool Apply();
   void PageModified();
@@ -136,6 +142,7 @@ class CPropertySheet : public CWnd {
   CRect m_pageArea;
   bool m_running = false;
   bool m_modal = false;
+  bool m_selectingIcon = false;
   int m_result = -1;
 };
 
@@ -149,10 +156,17 @@ class CMFCPropertySheet : public CPropertySheet {
     m_listWidth = navigationWidth;
   }
   CMFCPropertySheetLook GetLook() const { return m_look; }
+  // The page icons of the outlook bar (the page index is the icon index): a bitmap of the current
+  // module cut into images cx wide, the transparent colour left out; or a list of the caller's.
+  BOOL SetIconsList(UINT bitmapId, int cx, COLORREF transparent = RGB(255, 0, 255));
+  void SetIconsList(HIMAGELIST icons);
 
  protected:
-  bool UsesListLook() const override { return m_look != PropSheetLook_Tabs && m_look != PropSheetLook_OneNoteTabs; }
+  Navigation NavigationKind() const override;
   int ListWidth() const override { return m_listWidth; }
+  CImageList* NavigationIcons() override;
   CMFCPropertySheetLook m_look = PropSheetLook_Tabs;
   int m_listWidth = 100;
+  CImageList m_ownIcons;
+  CImageList* m_icons = nullptr;
 };

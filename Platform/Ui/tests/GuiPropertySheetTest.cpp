@@ -8,6 +8,7 @@
 
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/SamplePages.h"
 
 namespace {
@@ -60,6 +61,36 @@ TEST(GuiPropertySheetTest, TheListLookShowsThePagesAtTheSide) {
     kv::ProcessEvents(100);
     EXPECT_EQ(sheet.GetActiveIndex(), 1);
     EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_list.png")));
+    sheet.PressButton(PSBTN_CANCEL);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+TEST(GuiPropertySheetTest, TheOutlookLookShowsPageIconsAtTheSide) {
+  sample::CTabGeneral general;
+  sample::CTabTexto texto;
+  CImageList icons;
+  icons.Create(32, 32, ILC_COLOR32 | ILC_MASK, 2, 0);
+  for (DWORD colour : {0xFF1565C0u, 0xFF2E7D32u}) icons.Add(std::vector<DWORD>(32 * 32, colour));
+  CMFCPropertySheet sheet("Configuración de la Interfaz Gráfica 2D");
+  sheet.SetLook(PropSheetLook_OutlookBar, 100);
+  sheet.SetIconsList(kv::ImageListHandle(&icons));
+  sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+  sheet.AddPage(&general);
+  sheet.AddPage(&texto);
+  ModalHookScope hook([&](CWnd&) {
+    kv::ProcessEvents(100);
+    auto* bar = dynamic_cast<wxListCtrl*>(sheet.GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetItemCount(), 2);
+    EXPECT_EQ(bar->GetItemText(1), kv::ToWx(texto.GetCaption()));
+    EXPECT_EQ(bar->GetItemState(0, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+    bar->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);  // as a click on the icon does
+    kv::ProcessEvents(100);
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    EXPECT_TRUE(texto.IsWindowVisible());
+    EXPECT_FALSE(general.IsWindowVisible());
+    EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_outlook.png")));
     sheet.PressButton(PSBTN_CANCEL);
   });
   EXPECT_EQ(sheet.DoModal(), IDCANCEL);

@@ -4,6 +4,7 @@
 
 #include "Platform/Ui/tests/UiTestSupport.h"
 
+#include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/tests/SamplePages.h"
 
@@ -85,6 +86,30 @@ TEST(PropertySheetTest, ApplyIsEnabledByAModifiedPageAndCancelAppliesNothing) {
   EXPECT_EQ(sheet.DoModal(), IDCANCEL);
   EXPECT_EQ(texto.applied, 1);
   EXPECT_DOUBLE_EQ(texto.m_altura, 0.25);
+}
+
+TEST(PropertySheetTest, ThePickedIconOfTheOutlookBarShowsItsPage) {
+  CTabGeneral general;
+  CTabTexto texto;
+  CMFCPropertySheet sheet("Opciones");
+  sheet.SetLook(PropSheetLook_OutlookBar, 100);
+  sheet.AddPage(&general);
+  sheet.AddPage(&texto);
+  kv::MessageBoxScript boxes;
+  ModalHookScope hook([&](CWnd&) {
+    auto* bar = dynamic_cast<CListCtrl*>(sheet.GetTabControl());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetItemCount(), 2);
+    EXPECT_EQ(bar->GetItemText(1, 0), texto.GetCaption());
+    EXPECT_EQ(bar->GetNextItem(-1, LVNI_SELECTED), 0);
+    kv::ChangeListItemState(bar->m_hWnd, 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);  // a pick
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    EXPECT_TRUE(texto.IsWindowVisible());
+    sheet.SetActivePage(0);
+    EXPECT_EQ(bar->GetNextItem(-1, LVNI_SELECTED), 0);  // the bar follows the page
+    sheet.PressButton(PSBTN_CANCEL);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
 }  // namespace
