@@ -17,8 +17,11 @@ inline constexpr DWORD kCFlagEntidadesFijas = 0x400;
 inline constexpr DWORD kCFlagOculta = 0x02;
 inline constexpr DWORD kCFlagBloqueada = 0x04;
 inline constexpr DWORD kCFlagProtegida = 0x10;
+inline constexpr DWORD kCFlagNombreFijo = 0x20;
 inline constexpr DWORD kCFlagVisibilidadFija = 0x40;
 inline constexpr DWORD kCFlagBloqueoFijo = 0x80;
+inline constexpr DWORD kCFlagCalculoFijo = 0x100;
+inline constexpr DWORD kCFlagPropiedadesFijas = 0x200;
 inline constexpr DWORD kCFlagNuncaActual = 0x800;
 inline constexpr DWORD kCFlagEntidadesTransitorias = 0x4000;
 

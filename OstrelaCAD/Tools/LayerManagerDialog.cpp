@@ -1,0 +1,486 @@
+#include "OstrelaCAD/Tools/LayerManagerDialog.h"
+
+#include <algorithm>
+
+#include "OstrelaCAD/Engine/Colores.h"
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "Platform/Core/Embedded.h"
+#include "Platform/Ui/DialogTemplate.h"
+#include "Platform/Ui/MessageBox.h"
+
+namespace {
+
+constexpr int IDC_LISTA_CAPAS = 492;
+constexpr UINT IDS_NUEVA_CAPA = 2200;         // "Nueva %1"
+constexpr UINT IDS_NOMBRE_REPETIDO = 10220;
+constexpr UINT IDS_CAPAS_ELIMINADAS = 10207;
+constexpr int kMargen = 8;
+constexpr int kAnchoMinimo = 760, kAltoMinimo = 400;
+
+constexpr UINT kBotones[] = {ID_CAPA_NUEVA,    ID_CAPA_ELIMINAR,    ID_CAPA_NOMBRE,  0, ID_CAPA_SELECCIONAR_TODO, 0,
+                             ID_CAPA_ACTUAL,   0,                   ID_CAPA_VISIBLE, ID_CAPA_OCULTAR,           0,
+                             ID_CAPA_BLOQUEAR, ID_CAPA_DESBLOQUEAR, 0,               ID_CAPA_CALCULO,           ID_CAPA_SIN_CALCULO,
+                             0,                ID_CAPA_PROPIEDADES};
+
+constexpr kv::DialogItem kControlesGestor[] = {
+    kv::Control("", IDC_LISTA_CAPAS, WC_LISTVIEW,
+                LVS_REPORT | LVS_EDITLABELS | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 30, 326, 250),
+    kv::DefPushButton("Aceptar", IDOK, 229, 291, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 283, 291, 50, 14),
+};
+constexpr kv::DialogTemplate kGestor{"Gestión de capas", 0, 0, 340, 312,
+                                      DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_CENTER,
+                                      0, "MS Shell Dlg", 8, kControlesGestor};
+
+constexpr int IDC_COLOR_PLUMA = 1215, IDC_COLOR_RELLENO = 1216, IDC_ESTILO_PLUMA = 1217, IDC_ESTILO_RELLENO = 1218;
+constexpr kv::DialogItem kControlesPropiedades[] = {
+    kv::LText("Color de trazo:", IDC_STATIC, 7, 9, 70, 8),
+    kv::PushButton("", IDC_COLOR_PLUMA, 80, 7, 90, 14),
+    kv::LText("Estilo de trazo:", IDC_STATIC, 7, 27, 70, 8),
+    kv::ComboBox(IDC_ESTILO_PLUMA, 80, 25, 90, 100, CBS_DROPDOWNLIST | WS_VSCROLL),
+    kv::LText("Color de relleno:", IDC_STATIC, 7, 45, 70, 8),
+    kv::PushButton("", IDC_COLOR_RELLENO, 80, 43, 90, 14),
+    kv::LText("Estilo de relleno:", IDC_STATIC, 7, 63, 70, 8),
+    kv::ComboBox(IDC_ESTILO_RELLENO, 80, 61, 90, 100, CBS_DROPDOWNLIST | WS_VSCROLL),
+    kv::DefPushButton("Aceptar", IDOK, 66, 84, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 120, 84, 50, 14),
+};
+constexpr kv::DialogTemplate kPropiedades{"Propiedades de dibujo", 0, 0, 177, 105,
+                                           DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_CENTER,
+                                           0, "MS Shell Dlg", 8, kControlesPropiedades};
+
+constexpr const char* kVarios = "Varios";
+constexpr COLORREF kTextoGris = RGB(128, 128, 128);  // hidden layers
+constexpr int kEstilosPluma = 5, kEstilosRelleno = 8;
+
+// The manager's window place, kept from one opening to the next within the run.
+CRect g_lugar;
+
+// The style combo: "Varios" first (-1), then the styles by name.
+void LlenaEstilos(CComboBox& combo, int estilos, void (*nombre)(short, CString&)) {
+  combo.ResetContent();
+  combo.AddString(kVarios);
+  for (short s = 0; s < estilos; ++s) {
+    CString texto;
+    nombre(s, texto);
+    combo.AddString(texto);
+  }
+}
+
+int CompararNombres(LPARAM a, LPARAM b, LPARAM datos) {
+  const auto& dialogo = *reinterpret_cast<const CLayerManagerDialog*>(datos);
+  const CCapa* capaA = dialogo.CapaDeId(DWORD(a));
+  const CCapa* capaB = dialogo.CapaDeId(DWORD(b));
+  return capaA && capaB ? capaA->m_nombre.Compare(capaB->m_nombre) : 0;
+}
+
+}  // namespace
+
+// ---- draw properties of the selected layers ----------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CLayerDrawPropertiesDialog, CDialog)
+  ON_BN_CLICKED(kIdColorPluma, &CLayerDrawPropertiesDialog::OnColorPluma)
+  ON_BN_CLICKED(kIdColorRelleno, &CLayerDrawPropertiesDialog::OnColorRelleno)
+END_MESSAGE_MAP()
+
+CLayerDrawPropertiesDialog::CLayerDrawPropertiesDialog(CWnd* parent) : CDialog(219, parent) { SetTemplate(&kPropiedades); }
+
+BOOL CLayerDrawPropertiesDialog::OnInitDialog() {
+  LlenaEstilos(*static_cast<CComboBox*>(GetDlgItem(kIdEstiloPluma)), kEstilosPluma, cad::DameNombreEstiloPluma);
+  LlenaEstilos(*static_cast<CComboBox*>(GetDlgItem(kIdEstiloRelleno)), kEstilosRelleno, cad::DameNombreEstiloDibujo);
+  return CDialog::OnInitDialog();
+}
+
+void CLayerDrawPropertiesDialog::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  int pluma = m_valores.estiloLinea + 1, relleno = m_valores.estiloRelleno + 1;
+  DDX_CBIndex(dx, kIdEstiloPluma, pluma);
+  DDX_CBIndex(dx, kIdEstiloRelleno, relleno);
+  if (dx->m_bSaveAndValidate) {
+    m_valores.estiloLinea = short(pluma - 1);
+    m_valores.estiloRelleno = short(relleno - 1);
+    return;
+  }
+  MuestraColor(m_valores.colorLinea, kIdColorPluma);
+  MuestraColor(m_valores.colorRelleno, kIdColorRelleno);
+}
+
+void CLayerDrawPropertiesDialog::MuestraColor(short valor, int boton) {
+  CString nombre = kVarios;
+  if (valor >= 0) cad::DameNombreColor(valor, nombre);
+  SetDlgItemText(boton, nombre);
+}
+
+void CLayerDrawPropertiesDialog::EligeColor(short& valor, int boton) {
+  short elegido = valor < 0 ? 7 : valor;
+  if (!sgChooseColorDialog(m_hWnd, &elegido, 0, 1)) return;
+  valor = elegido;
+  MuestraColor(valor, boton);
+}
+
+// ---- the layer manager -------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CLayerManagerDialog, CDialog)
+  ON_WM_SIZE()
+  ON_WM_GETMINMAXINFO()
+  ON_WM_DESTROY()
+  ON_COMMAND(ID_CAPA_NUEVA, &CLayerManagerDialog::NuevaCapa)
+  ON_COMMAND(ID_CAPA_ELIMINAR, &CLayerManagerDialog::EliminarCapas)
+  ON_COMMAND(ID_CAPA_NOMBRE, &CLayerManagerDialog::CambiarNombre)
+  ON_COMMAND(ID_CAPA_SELECCIONAR_TODO, &CLayerManagerDialog::SeleccionarTodo)
+  ON_COMMAND(ID_CAPA_ACTUAL, &CLayerManagerDialog::HacerActual)
+  ON_COMMAND(ID_CAPA_VISIBLE, &CLayerManagerDialog::OnVisible)
+  ON_COMMAND(ID_CAPA_OCULTAR, &CLayerManagerDialog::OnOcultar)
+  ON_COMMAND(ID_CAPA_BLOQUEAR, &CLayerManagerDialog::OnBloquear)
+  ON_COMMAND(ID_CAPA_DESBLOQUEAR, &CLayerManagerDialog::OnDesbloquear)
+  ON_COMMAND(ID_CAPA_CALCULO, &CLayerManagerDialog::OnCalculo)
+  ON_COMMAND(ID_CAPA_SIN_CALCULO, &CLayerManagerDialog::OnSinCalculo)
+  ON_COMMAND(ID_CAPA_PROPIEDADES, &CLayerManagerDialog::PropiedadesDibujo)
+  ON_UPDATE_COMMAND_UI(ID_CAPA_ELIMINAR, &CLayerManagerDialog::OnUpdateEliminar)
+  ON_UPDATE_COMMAND_UI(ID_CAPA_NOMBRE, &CLayerManagerDialog::OnUpdateNombre)
+  ON_UPDATE_COMMAND_UI(ID_CAPA_ACTUAL, &CLayerManagerDialog::OnUpdateActual)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_CAPA_VISIBLE, ID_CAPA_SIN_CALCULO, &CLayerManagerDialog::OnUpdateBit)
+  ON_UPDATE_COMMAND_UI(ID_CAPA_PROPIEDADES, &CLayerManagerDialog::OnUpdatePropiedades)
+  ON_NOTIFY(LVN_BEGINLABELEDIT, IDC_LISTA_CAPAS, &CLayerManagerDialog::OnBeginLabelEdit)
+  ON_NOTIFY(LVN_ENDLABELEDIT, IDC_LISTA_CAPAS, &CLayerManagerDialog::OnEndLabelEdit)
+  ON_NOTIFY(NM_DBLCLK, IDC_LISTA_CAPAS, &CLayerManagerDialog::OnDblClk)
+END_MESSAGE_MAP()
+
+CLayerManagerDialog::CLayerManagerDialog(std::vector<std::unique_ptr<CCapa>>& capas, const CDatosGraficos& motor,
+                                         CWnd* parent)
+    : CDialog(221, parent), m_capas(capas), m_motor(motor) {
+  SetTemplate(&kGestor);
+}
+
+BOOL CLayerManagerDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  if (!g_lugar.IsRectEmpty()) MoveWindow(g_lugar);
+  CRect lugar;
+  GetWindowRect(&lugar);
+  if (lugar.Width() < kAnchoMinimo || lugar.Height() < kAltoMinimo)  // as the minimum tracking size asks
+    SetWindowPos(nullptr, 0, 0, std::max(lugar.Width(), kAnchoMinimo), std::max(lugar.Height(), kAltoMinimo),
+                 SWP_NOMOVE | SWP_NOZORDER);
+  m_lista.SubclassDlgItem(IDC_LISTA_CAPAS, this);
+  m_imagenesBarra.Create(32, 32, ILC_COLOR32 | ILC_MASK, 12, 0);
+  const auto png = kv::FindEmbedded(cad::CadModule().Name(), "res/images/35.png");
+  m_imagenesBarra.AddStrip(std::vector<BYTE>(png.begin(), png.end()), RGB(0, 0, 0));
+  m_barra.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY);
+  m_barra.LoadToolBar({32, 32, kBotones}, &m_imagenesBarra);
+  Redistribuir();
+  cad::PrepararListaCapas(m_lista, m_imagenesFilas, m_imagenesCabecera);
+  for (const auto& capa : m_capas) {
+    const int fila = m_lista.InsertItem(m_lista.GetItemCount(), capa->m_nombre);
+    m_lista.SetItemData(fila, capa->m_id);
+    EscribeFila(fila);
+    m_siguienteId = std::max(m_siguienteId, capa->m_id + 1);
+  }
+  for (const auto& capa : m_motor.m_capas) m_siguienteId = std::max(m_siguienteId, capa->m_id + 1);
+  m_lista.SortItems(CompararNombres, DWORD_PTR(this));
+  m_siguienteOrden = m_cuentaInicial = int(m_capas.size());
+  if (m_lista.GetItemCount() > 0) m_lista.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  m_iniciado = true;
+  return TRUE;
+}
+
+void CLayerManagerDialog::Redistribuir() {
+  CRect cliente;
+  GetClientRect(&cliente);
+  const int alturaBarra = IsWindow(m_barra.m_hWnd) ? m_barra.CalcFixedLayout(FALSE, TRUE).cy : 0;
+  if (IsWindow(m_barra.m_hWnd)) m_barra.MoveWindow(0, 0, cliente.Width(), alturaBarra);
+  CWnd* cancelar = GetDlgItem(IDCANCEL);
+  CWnd* aceptar = GetDlgItem(IDOK);
+  if (!cancelar || !aceptar) return;
+  CRect boton;
+  cancelar->GetWindowRect(&boton);
+  const int x = cliente.right - kMargen - boton.Width(), y = cliente.bottom - kMargen - boton.Height();
+  cancelar->MoveWindow(x, y, boton.Width(), boton.Height());
+  aceptar->MoveWindow(x - kMargen - boton.Width(), y, boton.Width(), boton.Height());
+  if (IsWindow(m_lista.m_hWnd)) m_lista.MoveWindow(0, alturaBarra, cliente.Width(), y - kMargen - alturaBarra);
+}
+
+void CLayerManagerDialog::OnSize(UINT, int, int) {
+  if (m_iniciado) Redistribuir();
+}
+
+void CLayerManagerDialog::OnGetMinMaxInfo(MINMAXINFO* info) {
+  info->ptMinTrackSize.x = kAnchoMinimo;
+  info->ptMinTrackSize.y = kAltoMinimo;
+}
+
+void CLayerManagerDialog::OnDestroy() {
+  GetWindowRect(&g_lugar);
+  CDialog::OnDestroy();
+}
+
+CCapa* CLayerManagerDialog::CapaDeId(DWORD id) const {
+  for (const auto& capa : m_capas)
+    if (capa->m_id == id) return capa.get();
+  return nullptr;
+}
+
+CCapa* CLayerManagerDialog::CapaDeFila(int fila) const { return CapaDeId(DWORD(m_lista.GetItemData(fila))); }
+
+std::vector<int> CLayerManagerDialog::FilasSeleccionadas() const {
+  std::vector<int> filas;
+  for (int fila = m_lista.GetNextItem(-1, LVNI_SELECTED); fila >= 0; fila = m_lista.GetNextItem(fila, LVNI_SELECTED))
+    filas.push_back(fila);
+  return filas;
+}
+
+CCapa* CLayerManagerDialog::UnicaSeleccionada() const {
+  const std::vector<int> filas = FilasSeleccionadas();
+  return filas.size() == 1 ? CapaDeFila(filas.front()) : nullptr;
+}
+
+bool CLayerManagerDialog::AlgunaSeleccionadaSin(DWORD bit) const {
+  const std::vector<int> filas = FilasSeleccionadas();
+  return std::any_of(filas.begin(), filas.end(), [&](int fila) {
+    const CCapa* capa = CapaDeFila(fila);
+    return capa && !(capa->m_flags & bit);
+  });
+}
+
+void CLayerManagerDialog::EscribeFila(int fila) {
+  CCapa* capa = CapaDeFila(fila);
+  if (!capa) return;
+  capa->MostrarEnLista(m_lista, fila);
+  // The picture counts the entities of the drawing's layer of the same id.
+  int imagen = (capa->m_flags & kCFlagProtegida) ? 2 : 0;
+  for (const auto& original : m_motor.m_capas)
+    if (original->m_id == capa->m_id && !original->m_entidades.IsEmpty()) ++imagen;
+  m_lista.SetItemImage(fila, imagen);
+  m_lista.SetItemColors(fila, (capa->m_flags & kCFlagOculta) ? kTextoGris : CLR_DEFAULT, CLR_DEFAULT);
+}
+
+void CLayerManagerDialog::NuevaCapa() {
+  CString plantilla, nombre;
+  plantilla.LoadString(IDS_NUEVA_CAPA);
+  for (int i = 0;; ++i) {
+    CString numero;
+    numero.Format("%d", i);
+    nombre = plantilla;
+    nombre.Replace("%1", numero);
+    if (std::none_of(m_capas.begin(), m_capas.end(), [&](const auto& c) { return c->m_nombre == nombre; })) break;
+  }
+  auto capa = std::make_unique<CCapa>(nombre, 0);
+  capa->m_orden = m_siguienteOrden++;
+  capa->m_id = m_siguienteId++;  // identifies the row only; the engine gives the real id
+  const DWORD id = capa->m_id;
+  m_capas.push_back(std::move(capa));
+  const std::vector<int> seleccion = FilasSeleccionadas();
+  const int fila = m_lista.InsertItem(seleccion.empty() ? m_lista.GetItemCount() : seleccion.front(), nombre);
+  m_lista.SetItemData(fila, id);
+  EscribeFila(fila);
+  for (int otra = 0; otra < m_lista.GetItemCount(); ++otra) m_lista.SetItemState(otra, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  m_lista.SetItemState(fila, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  m_lista.EnsureVisible(fila, FALSE);
+  CambiarNombre();
+}
+
+void CLayerManagerDialog::EliminarCapas() {
+  bool actualBorrada = false;
+  std::vector<DWORD> borradas;
+  for (int fila : FilasSeleccionadas()) {
+    CCapa* capa = CapaDeFila(fila);
+    if (!capa || (capa->m_flags & kCFlagProtegida)) continue;
+    if (capa->m_flags & kCFlagActual) actualBorrada = true;
+    if (capa->m_orden < m_cuentaInicial) m_existenteBorrada = true;
+    borradas.push_back(capa->m_id);
+  }
+  for (DWORD id : borradas) {
+    for (int fila = 0; fila < m_lista.GetItemCount(); ++fila)
+      if (m_lista.GetItemData(fila) == id) m_lista.DeleteItem(fila);
+    std::erase_if(m_capas, [id](const auto& c) { return c->m_id == id; });
+  }
+  if (!actualBorrada) return;
+  for (int fila = 0; fila < m_lista.GetItemCount(); ++fila) {
+    CCapa* capa = CapaDeFila(fila);
+    if (!capa || capa->m_nombre != "0") continue;
+    capa->m_flags |= kCFlagActual;
+    EscribeFila(fila);
+    break;
+  }
+}
+
+void CLayerManagerDialog::CambiarNombre() {
+  const std::vector<int> filas = FilasSeleccionadas();
+  if (filas.size() != 1) return;
+  const CCapa* capa = CapaDeFila(filas.front());
+  if (!capa || (capa->m_flags & kCFlagNombreFijo)) return;
+  m_lista.EditLabel(filas.front());
+}
+
+void CLayerManagerDialog::OnBeginLabelEdit(NMHDR* cabecera, LRESULT* resultado) {
+  const auto* info = reinterpret_cast<NMLVDISPINFO*>(cabecera);
+  const CCapa* capa = CapaDeFila(info->item.iItem);
+  *resultado = !capa || (capa->m_flags & kCFlagNombreFijo);  // TRUE refuses the edit
+}
+
+void CLayerManagerDialog::OnEndLabelEdit(NMHDR* cabecera, LRESULT* resultado) {
+  const auto* info = reinterpret_cast<NMLVDISPINFO*>(cabecera);
+  if (info->item.pszText && FilasSeleccionadas().size() == 1) AplicarNombre(info->item.iItem, info->item.pszText);
+  *resultado = FALSE;  // the row's text is written by AplicarNombre, never by the list itself
+}
+
+bool CLayerManagerDialog::AplicarNombre(int fila, const CString& texto) {
+  CCapa* capa = CapaDeFila(fila);
+  if (texto.IsEmpty() || !capa || (capa->m_flags & kCFlagNombreFijo)) return false;
+  for (const auto& otra : m_capas) {
+    if (otra.get() == capa || otra->m_nombre != texto) continue;
+    CString formato, mensaje;
+    formato.LoadString(IDS_NOMBRE_REPETIDO);
+    mensaje = formato;
+    mensaje.Replace("%1", texto);
+    AfxMessageBox(mensaje, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  capa->m_nombre = texto;
+  EscribeFila(fila);
+  return true;
+}
+
+void CLayerManagerDialog::SeleccionarTodo() {
+  for (int fila = 0; fila < m_lista.GetItemCount(); ++fila) m_lista.SetItemState(fila, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+void CLayerManagerDialog::HacerActual() {
+  CCapa* elegida = UnicaSeleccionada();
+  if (!elegida || (elegida->m_flags & kCFlagNuncaActual)) return;
+  for (const auto& capa : m_capas) capa->m_flags &= ~kCFlagActual;
+  elegida->m_flags |= kCFlagActual;
+  for (int fila = 0; fila < m_lista.GetItemCount(); ++fila) EscribeFila(fila);
+}
+
+int CLayerManagerDialog::EstadoBit(DWORD bit) const {
+  const std::vector<int> filas = FilasSeleccionadas();
+  if (filas.empty()) return -1;
+  int con = 0;
+  for (int fila : filas)
+    if (const CCapa* capa = CapaDeFila(fila); capa && (capa->m_flags & bit)) ++con;
+  return con == int(filas.size()) ? 1 : con == 0 ? 0 : 2;
+}
+
+void CLayerManagerDialog::CambiarBit(DWORD bit, DWORD fijo, int activar) {
+  const std::vector<int> filas = FilasSeleccionadas();
+  if (filas.empty()) return;
+  for (int fila : filas) {
+    CCapa* capa = CapaDeFila(fila);
+    if (!capa || (capa->m_flags & fijo)) continue;
+    if (activar) capa->m_flags |= bit;
+    else capa->m_flags &= ~bit;
+    EscribeFila(fila);
+  }
+}
+
+void CLayerManagerDialog::DobleClicEnColumna(int columna) {
+  struct Columna {
+    DWORD bit, fijo;
+    bool estadoEsBit;  // the column shows the bit set (visibility shows it clear)
+  };
+  constexpr Columna kColumnas[3] = {{kCFlagOculta, kCFlagVisibilidadFija, false},
+                                    {kCFlagBloqueada, kCFlagBloqueoFijo, true},
+                                    {kCFlagCalculo, kCFlagCalculoFijo, true}};
+  if (columna == 1) return HacerActual();
+  if (columna == 5 || columna == 6) return PropiedadesDibujo();
+  if (columna < 2 || columna > 4) return;
+  const Columna& c = kColumnas[columna - 2];
+  // When all selected layers already show the column's state it goes; otherwise all take it.
+  const int estado = EstadoBit(c.bit);
+  const bool todasEnEstado = c.estadoEsBit ? estado == 1 : estado == 0;
+  CambiarBit(c.bit, c.fijo, todasEnEstado == c.estadoEsBit ? 0 : 1);
+}
+
+void CLayerManagerDialog::OnDblClk(NMHDR* cabecera, LRESULT* resultado) {
+  const auto* n = reinterpret_cast<NMLISTVIEW*>(cabecera);
+  *resultado = 0;
+  if (n->iItem < 0 || !(m_lista.GetItemState(n->iItem, LVIS_SELECTED) & LVIS_SELECTED)) return;
+  for (int columna = 0; columna < m_lista.GetColumnCount(); ++columna) {
+    CRect celda;
+    if (m_lista.GetSubItemRect(n->iItem, columna, LVIR_BOUNDS, celda) && n->ptAction.x >= celda.left &&
+        n->ptAction.x < celda.right)
+      return DobleClicEnColumna(columna);
+  }
+}
+
+tagLOGDRAWPROP CLayerManagerDialog::PropiedadesComunes() const {
+  tagLOGDRAWPROP comunes{-1, -1, -1, -1};
+  bool primera = true;
+  for (int fila : FilasSeleccionadas()) {
+    const CCapa* capa = CapaDeFila(fila);
+    if (!capa) continue;
+    if (primera) {
+      comunes = capa->m_props;
+      primera = false;
+      continue;
+    }
+    for (auto campo : {&tagLOGDRAWPROP::colorLinea, &tagLOGDRAWPROP::estiloLinea, &tagLOGDRAWPROP::colorRelleno,
+                       &tagLOGDRAWPROP::estiloRelleno})
+      if (comunes.*campo != capa->m_props.*campo) comunes.*campo = -1;
+  }
+  return comunes;
+}
+
+void CLayerManagerDialog::AplicarPropiedades(const tagLOGDRAWPROP& valores) {
+  for (int fila : FilasSeleccionadas()) {
+    CCapa* capa = CapaDeFila(fila);
+    if (!capa || (capa->m_flags & kCFlagPropiedadesFijas)) continue;
+    for (auto campo : {&tagLOGDRAWPROP::colorLinea, &tagLOGDRAWPROP::estiloLinea, &tagLOGDRAWPROP::colorRelleno,
+                       &tagLOGDRAWPROP::estiloRelleno})
+      if (valores.*campo >= 0) capa->m_props.*campo = valores.*campo;
+    EscribeFila(fila);
+  }
+}
+
+void CLayerManagerDialog::PropiedadesDibujo() {
+  if (!AlgunaSeleccionadaSin(kCFlagPropiedadesFijas)) return;
+  CLayerDrawPropertiesDialog dialogo(this);
+  dialogo.m_valores = PropiedadesComunes();
+  if (dialogo.DoModal() == IDOK) AplicarPropiedades(dialogo.m_valores);
+}
+
+void CLayerManagerDialog::OnOK() {
+  if (m_existenteBorrada) {
+    CString pregunta;
+    pregunta.LoadString(IDS_CAPAS_ELIMINADAS);
+    if (AfxMessageBox(pregunta, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  }
+  CDialog::OnOK();
+}
+
+void CLayerManagerDialog::OnUpdateEliminar(CCmdUI* ui) { ui->Enable(AlgunaSeleccionadaSin(kCFlagProtegida)); }
+
+void CLayerManagerDialog::OnUpdateNombre(CCmdUI* ui) {
+  const CCapa* capa = UnicaSeleccionada();
+  ui->Enable(capa && !(capa->m_flags & kCFlagNombreFijo));
+}
+
+void CLayerManagerDialog::OnUpdateActual(CCmdUI* ui) {
+  const CCapa* capa = UnicaSeleccionada();
+  ui->Enable(capa && !(capa->m_flags & kCFlagNuncaActual));
+  ui->SetRadio(capa && (capa->m_flags & kCFlagActual));
+}
+
+void CLayerManagerDialog::OnUpdateBit(CCmdUI* ui) {
+  struct Fila {
+    UINT id;
+    DWORD bit, fijo;
+    int marcadoCon;  // the state of EstadoBit that checks the button
+  };
+  constexpr Fila kFilas[] = {{ID_CAPA_VISIBLE, kCFlagOculta, kCFlagVisibilidadFija, 0},
+                             {ID_CAPA_OCULTAR, kCFlagOculta, kCFlagVisibilidadFija, 1},
+                             {ID_CAPA_BLOQUEAR, kCFlagBloqueada, kCFlagBloqueoFijo, 1},
+                             {ID_CAPA_DESBLOQUEAR, kCFlagBloqueada, kCFlagBloqueoFijo, 0},
+                             {ID_CAPA_CALCULO, kCFlagCalculo, kCFlagCalculoFijo, 1},
+                             {ID_CAPA_SIN_CALCULO, kCFlagCalculo, kCFlagCalculoFijo, 0}};
+  for (const Fila& f : kFilas) {
+    if (f.id != ui->m_nID) continue;
+    ui->Enable(AlgunaSeleccionadaSin(f.fijo));
+    ui->SetCheck(EstadoBit(f.bit) == f.marcadoCon);
+    return;
+  }
+  ui->Enable(FALSE);
+}
+
+void CLayerManagerDialog::OnUpdatePropiedades(CCmdUI* ui) { ui->Enable(AlgunaSeleccionadaSin(kCFlagPropiedadesFijas)); }
