@@ -13,6 +13,7 @@
 #include "Platform/Ui/TreeCtrl.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
+#include "Platform/Ui/VisualManager.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxText.h"
 #include "Platform/Ui/WxPeer.h"
@@ -566,6 +567,7 @@ class ToolBarPeer : public WxPeer {
   }
   void Refresh() override {
     if (!IsWindow(m_hwnd)) return;
+    if (CMFCVisualManager::GetInstance()) m_bar->SetBackgroundColour(ToColour(GetGlobalData()->clrBarFace));
     const ToolBarData& data = ToolBarStateOf(m_hwnd);
     auto* owner = static_cast<CToolBar*>(CWnd::FromHandle(m_hwnd));
     if (m_bar->GetToolsCount() != data.buttons.size() || m_built != data.images) {

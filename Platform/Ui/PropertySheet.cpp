@@ -8,6 +8,7 @@
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
+#include "Platform/Ui/VisualManager.h"
 
 namespace {
 
@@ -221,6 +222,13 @@ BOOL CPropertySheet::Build(CWnd* parent, bool modal) {
       bar->Create(WS_VISIBLE | WS_TABSTOP | LVS_ICON | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_AUTOARRANGE,
                   navigation, this, kListId);
       bar->SetImageList(NavigationIcons(), LVSIL_NORMAL);
+      if (CMFCVisualManager::GetInstance()) {  // the bar in the theme's colour, its names readable on it
+        const COLORREF face = GetGlobalData()->clrBarFace;
+        const bool dark = GetRValue(face) * 299 + GetGValue(face) * 587 + GetBValue(face) * 114 < 128000;
+        bar->SetBkColor(face);
+        bar->SetTextBkColor(face);
+        bar->SetTextColor(dark ? RGB(255, 255, 255) : GetGlobalData()->clrBarText);
+      }
       m_navigation = bar;
       break;
     }
