@@ -9,6 +9,7 @@
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/Types.h"
 #include "Platform/Gdi/GdiTypes.h"
+#include "Platform/Ui/ImageListHandle.h"
 #include "Platform/Ui/Messages.h"
 
 // Frame and host binding.
@@ -64,6 +65,10 @@ KV_EXPORT void sgGetCurrentDrawProperties(short* penColor, short* penStyle, shor
 KV_EXPORT int sgNuevaCategoria(const char* name);
 KV_EXPORT int sgBorrarListaCategorias();
 KV_EXPORT unsigned short sgAsignarCategoriaPorDefecto(unsigned short index, unsigned long option);
+
+// The view's tooltip: a title, a line break, the text; the picture of an image list beside them.
+KV_EXPORT int sgSetToolTipInfo(const char* text, HIMAGELIST images, const int& image, const int& width,
+                               const int& height);
 
 // Current text properties (the model texts of the text tools) and the preferred faces; face
 // buffers hold 32 characters.

@@ -11,6 +11,7 @@
 #include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 #include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
 #include "OstrelaCAD/Tools/Herr.h"
+#include "OstrelaCAD/Tools/ImgToolTipCtrl.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Gdi/GdiplusStartup.h"
 #include "Platform/Ui/Controls.h"
@@ -166,9 +167,12 @@ int CDatosGraficos::ModificaGFlag(DWORD mask, int on) {
       InvalidaVista(cleared);
       break;
     case cad::kGFlagNodes:
-      // The connection nodes come with the connection trees; with none numbered there is
-      // nothing new to show when the flag is set.
-      if (cleared) InvalidaVista(true);
+      if (cleared) {
+        InvalidaVista(true);
+      } else {
+        if (m_nudos.empty()) BuscaNudos();
+        if (!m_nudos.empty()) InvalidaVista(false);
+      }
       break;
     default:
       break;

@@ -21,7 +21,10 @@
 #include "Platform/Ui/Messages.h"
 
 class CCapa;
+class CComboBox;
 class CComboBoxEx;
+class CImageList;
+class CImgToolTipCtrl;
 class CComposicion;
 class CDC;
 class CHerr;
@@ -83,6 +86,13 @@ class CDatosGraficos : public CObject {
   int DameHipervinculos(std::vector<CString>& textos) const;
   int ActualizaHipervinculosBarra();
   void ActualizaBarraTrasCarga();
+
+  // The view's tooltip and the object-snap markers handed to every tool, made once the view is
+  // known; a tip shown over the view (TooltipVista.cpp).
+  void PreparaTooltipEImagenes();
+  void MuestraTooltip(const char* texto, CImageList* imagenes, int imagen, int ancho, int alto);
+  std::unique_ptr<CImgToolTipCtrl> m_tooltip;
+  std::unique_ptr<CImageList> m_imagenesMarcadores;
 
   // Engine dialogs (DialogosMotor.cpp): the options sheet and the print pens; see the notes there.
   int DialogoOpciones();

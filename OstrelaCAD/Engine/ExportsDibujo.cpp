@@ -36,6 +36,7 @@ KV_EXPORT void sgOnInitialUpdate(HWND view) {
     if (!g_motor) return;
     g_motor->m_hWndVista = view;
     g_motor->Zoom(0);
+    g_motor->PreparaTooltipEImagenes();
     g_motor->SeleccionaHerramienta(kHerrSeleccion, 1, 1);
   });
 }
@@ -61,7 +62,6 @@ KV_EXPORT void sgInicializaVista() {
     if (g_motor && g_motor->m_historialZoom.size() > 1) g_motor->m_historialZoom.resize(1);
   });
 }
-
 
 KV_EXPORT void sgBorraBaseDatosDibujo() {
   cad::ExportacionSinResultado([] {

@@ -6,7 +6,9 @@
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/String.h"
 
+class CDC;
 class CDatosGraficos;
+class CImageList;
 struct PlantillaTexto;
 
 // Tool numbers the engine itself names.
@@ -45,5 +47,6 @@ class CHerr {
   int estado = 0;    // 0 idle, grows while points are collected
   bool herrContinua = false;
   CPoint m_raton, m_ratonAnterior;  // the last two cursor positions, client pixels
+  CImageList* m_imagenes = nullptr;  // the engine's object-snap markers
   double m_puntos[4][4] = {{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}};  // working points
 };

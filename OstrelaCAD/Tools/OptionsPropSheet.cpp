@@ -1,7 +1,11 @@
 #include "OstrelaCAD/Tools/OptionsPropSheet.h"
 
 #include "OstrelaCAD/Engine/Colores.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/res/Resources.h"
+#include "Platform/Core/Embedded.h"
+#include "Platform/Ui/ControlPictures.h"
 #include "Platform/Ui/Controls.h"
 
 using namespace cad;
@@ -10,6 +14,10 @@ namespace {
 
 constexpr int kDistanciaMaxima = 100;
 constexpr int kColumnasPaleta = 12, kNivelesPaleta = 6;
+constexpr int kAnchoNavegacion = 100;
+constexpr UINT kBitmapIconosPaginas = 164;  // one 32 x 32 icon a page, in page order
+constexpr int kLadoIconoPagina = 32;
+constexpr COLORREF kTransparenteIconos = RGB(255, 0, 255);
 
 }  // namespace
 
@@ -24,6 +32,8 @@ COptionsPageNavigation::COptionsPageNavigation() : CMFCPropertyPage(IDD_OPCIONES
 
 BOOL COptionsPageNavigation::OnInitDialog() {
   CMFCPropertyPage::OnInitDialog();
+  m_raton.reset(kv::CreateIconFromPng(kv::FindEmbedded(CadModule().Name(), kBitmapRaton)));
+  SendDlgItemMessage(IDC_RUEDA_DIBUJO, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(m_raton.get()));
   MuestraEtiquetas(m_modoRueda);
   return TRUE;
 }
@@ -69,6 +79,10 @@ void COptionsPageRefents::AsignaTiposAutomaticos(DWORD bits) {
 BOOL COptionsPageRefents::OnInitDialog() {
   CMFCPropertyPage::OnInitDialog();
   if (auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_DISTANCIA))) spin->SetRange32(0, kDistanciaMaxima);
+  m_iconosMarcar = kv::LoadModulePictureStrip(kBitmapMarcarTodo);
+  const int kBotones[] = {IDC_MARCAR_TODO, IDC_DESMARCAR_TODO};
+  for (std::size_t i = 0; i < m_iconosMarcar.size() && i < std::size(kBotones); ++i)
+    SendDlgItemMessage(kBotones[i], BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(&m_iconosMarcar[i]));
   return TRUE;
 }
 
@@ -126,7 +140,8 @@ BEGIN_MESSAGE_MAP(COptionsPropSheet, CMFCPropertySheet)
 END_MESSAGE_MAP()
 
 COptionsPropSheet::COptionsPropSheet(CWnd* parent) : CMFCPropertySheet(IDS_OPCIONES_TITULO, parent) {
-  SetLook(PropSheetLook_OutlookBar, 100);
+  SetLook(PropSheetLook_OutlookBar, kAnchoNavegacion);
+  SetIconsList(kBitmapIconosPaginas, kLadoIconoPagina, kTransparenteIconos);
   m_psh.dwFlags |= PSH_NOAPPLYNOW;
   m_psh.dwFlags &= ~PSH_HASHELP;
   AddPage(&m_navegacion);

@@ -4,7 +4,10 @@
 // back after OK.
 #include <memory>
 
+#include <vector>
+
 #include "OstrelaCAD/Tools/BarraColores.h"
+#include "Platform/Ui/Icon.h"
 #include "Platform/Ui/PropertySheet.h"
 
 class COptionsPageNavigation : public CMFCPropertyPage {
@@ -20,6 +23,7 @@ class COptionsPageNavigation : public CMFCPropertyPage {
 
  private:
   void MuestraEtiquetas(int modo);
+  kv::IconPtr m_raton;
 };
 
 class COptionsPageRefents : public CMFCPropertyPage {
@@ -44,6 +48,7 @@ class COptionsPageRefents : public CMFCPropertyPage {
 
  private:
   void MarcaTodas(BOOL marcar);
+  std::vector<HICON__> m_iconosMarcar;  // mark all, clear all
 };
 
 class COptionsPageSelection : public CMFCPropertyPage {

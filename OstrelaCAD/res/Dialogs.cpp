@@ -13,14 +13,14 @@ constexpr DWORD kModal = DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS
 constexpr DWORD kSpin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS;
 
 constexpr kv::DialogItem kNavegacion[] = {
-    kv::GroupBox("Funcionamiento de la rueda del ratón:", IDC_STATIC, 7, 7, 246, 110),
-    kv::Control("", IDC_RUEDA_DIBUJO, WC_STATIC, SS_ETCHEDFRAME, 105, 24, 50, 80),
-    kv::AutoRadioButton("", IDC_RUEDA_IZQUIERDA, 90, 60, 10, 10, WS_GROUP | WS_TABSTOP),
-    kv::AutoRadioButton("", IDC_RUEDA_DERECHA, 160, 60, 10, 10),
-    kv::RText("Zoom alejar (-)", IDC_RUEDA_ALEJAR_ARRIBA, 15, 30, 85, 8),
-    kv::LText("(+) Zoom acercar", IDC_RUEDA_ACERCAR_ARRIBA, 160, 30, 85, 8),
-    kv::RText("Zoom acercar (+)", IDC_RUEDA_ACERCAR_ABAJO, 15, 90, 85, 8),
-    kv::LText("(-) Zoom alejar", IDC_RUEDA_ALEJAR_ABAJO, 160, 90, 85, 8),
+    kv::GroupBox("Funcionamiento de la rueda del ratón:", IDC_STATIC, 7, 7, 246, 100),
+    kv::Control("", IDC_RUEDA_DIBUJO, WC_STATIC, SS_BITMAP, 113, 32, 34, 50),
+    kv::AutoRadioButton("", IDC_RUEDA_IZQUIERDA, 98, 52, 10, 10, WS_GROUP | WS_TABSTOP),
+    kv::AutoRadioButton("", IDC_RUEDA_DERECHA, 153, 52, 10, 10),
+    kv::RText("Zoom alejar (-)", IDC_RUEDA_ALEJAR_ARRIBA, 15, 30, 90, 8),
+    kv::LText("(+) Zoom acercar", IDC_RUEDA_ACERCAR_ARRIBA, 155, 30, 90, 8),
+    kv::RText("Zoom acercar (+)", IDC_RUEDA_ACERCAR_ABAJO, 15, 78, 90, 8),
+    kv::LText("(-) Zoom alejar", IDC_RUEDA_ALEJAR_ABAJO, 155, 78, 90, 8),
 };
 
 constexpr kv::DialogItem kReferencias[] = {

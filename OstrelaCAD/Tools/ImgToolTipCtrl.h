@@ -1,0 +1,57 @@
+#pragma once
+// CImgToolTipCtrl: the tooltip of the drawing view. It shows a title and a text, with a picture
+// from an image list beside them, near the mouse; one tool (id 500) covers the view.
+#include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/Window.h"
+
+// Tooltip styles.
+constexpr DWORD TTS_ALWAYSTIP = 0x01;
+constexpr DWORD TTS_NOPREFIX = 0x02;
+constexpr DWORD TTS_NOANIMATE = 0x10;
+constexpr DWORD TTS_NOFADE = 0x20;
+
+class CImgToolTipCtrl : public CWnd {
+ public:
+  static constexpr UINT kMsgMostrar = WM_USER + 100;
+  static constexpr UINT kIdHerramienta = 500;
+
+  // A hidden popup over the view, with the view's styles, width and delays.
+  BOOL Crear(CWnd* vista, DWORD estilos, int anchoMaximo);
+  void AsignaRetrasos(int autoOcultar, int inicial, int repeticion);
+  // Hides the tip shown.
+  void Pop();
+  // What the next tip shows; it is shown when the control gets its show message.
+  void AsignaInfo(const CString& titulo, const CString& texto, CImageList* imagenes, int imagen, int ancho, int alto,
+                  CWnd* propietario);
+
+  const CString& Titulo() const { return m_titulo; }
+  const CString& Texto() const { return m_texto; }
+  CImageList* Imagenes() const { return m_imagenes; }
+  int Imagen() const { return m_imagen; }
+  DWORD Estilos() const { return m_estilos; }
+  int AnchoMaximo() const { return m_anchoMaximo; }
+  int RetrasoAutoOcultar() const { return m_retrasoAutoOcultar; }
+  int RetrasoInicial() const { return m_retrasoInicial; }
+  int RetrasoRepeticion() const { return m_retrasoRepeticion; }
+  // The client area of the view that the one tool covers.
+  CRect RectanguloHerramienta() const;
+
+ protected:
+  LRESULT OnMostrar(WPARAM, LPARAM);
+  void OnPaint();
+  void OnTimer(UINT_PTR id);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CSize TamanoContenido() const;
+
+  CWnd* m_vista = nullptr;
+  CWnd* m_propietario = nullptr;
+  DWORD m_estilos = 0;
+  int m_anchoMaximo = 0;
+  int m_retrasoAutoOcultar = 0, m_retrasoInicial = 0, m_retrasoRepeticion = 0;
+  CString m_titulo, m_texto;
+  CImageList* m_imagenes = nullptr;
+  int m_imagen = -1;
+  CSize m_tamanoImagen;
+};
