@@ -228,6 +228,12 @@ class CDatosGraficos : public CObject {
   CZoom* ZoomActual() const { return m_historialZoom.empty() ? nullptr : m_historialZoom.back().get(); }
   void ApilaZoom(std::unique_ptr<CZoom> zoom);
   void CalculaVentanaVisible(CZoom& zoom);
+  // Points (x, y, z, w) placed by translation, angle and scale factors before the mapping; the
+  // turned form first moves them, then scales and turns them about the base point.
+  void ConviertePuntosTransformadosALogico(const double* puntos, int n, POINT* salida, double tx, double ty,
+                                           double angulo, double sx, double sy) const;
+  void ConviertePuntosGiradosALogico(const double* puntos, int n, POINT* salida, double bx, double by, double tx,
+                                     double ty, double angulo, double sx, double sy) const;
   void RefrescaVista();
   int Zoom(unsigned codigo);
   int ZoomVentana(const RectanguloMundo& r);
@@ -262,6 +268,8 @@ class CDatosGraficos : public CObject {
   void PintaConBufferFondo(CDC* dc, const CRect& pintar, const double mundo[4]);
   void DibujaEntidades(CDC* dc, const double mundo[4]);
   void DibujaMarcasSeleccion(CDC* dc, const double mundo[4]);
+  // The tool's feedback composed over the back buffer, which stays as it is.
+  void PintaVistaConHerramienta(CDC* dc, CHerr* herr);
   void ModoPresentacion(int activo);
   void CalculaPixelesPorMilimetro(CDC* dc);
   CPen* SeleccionaPlumaDibujo(CDC* dc, const tagLOGDRAWPROP& props);

@@ -2,10 +2,14 @@
 // selection marks and the grid, and copied to the screen; the same entity pass prints. The
 // engine's cached pen, brush and font are selected here for every entity.
 #include <algorithm>
+#include <cstring>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/Fuentes.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Nudo.h"
+#include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Window.h"
@@ -41,17 +45,20 @@ CRect ClienteLogico(HWND vista, const CDC& dc) {
   return cliente;
 }
 
-// The DC's background mode, text background, pen and brush, put back when the scope ends.
+// The DC's background mode, text and background colours, pen, brush and font, put back when the
+// scope ends.
 class EstadoMarcas {
  public:
   explicit EstadoMarcas(CDC* dc)
-      : m_dc(dc), m_modo(dc->GetBkMode()), m_fondo(dc->GetBkColor()), m_pluma(dc->GetCurrentPen()),
-        m_brocha(dc->GetCurrentBrush()) {}
+      : m_dc(dc), m_modo(dc->GetBkMode()), m_fondo(dc->GetBkColor()), m_texto(dc->GetTextColor()),
+        m_pluma(dc->GetCurrentPen()), m_brocha(dc->GetCurrentBrush()), m_fuente(dc->GetCurrentFont()) {}
   ~EstadoMarcas() {
     m_dc->SetBkMode(m_modo);
     m_dc->SetBkColor(m_fondo);
+    m_dc->SetTextColor(m_texto);
     if (m_pluma) m_dc->SelectObject(m_pluma);
     if (m_brocha) m_dc->SelectObject(m_brocha);
+    if (m_fuente) m_dc->SelectObject(m_fuente);
   }
   EstadoMarcas(const EstadoMarcas&) = delete;
   EstadoMarcas& operator=(const EstadoMarcas&) = delete;
@@ -59,10 +66,35 @@ class EstadoMarcas {
  private:
   CDC* m_dc;
   int m_modo;
-  COLORREF m_fondo;
+  COLORREF m_fondo, m_texto;
   CPen* m_pluma;
   CBrush* m_brocha;
+  CFont* m_fuente;
 };
+
+constexpr COLORREF kColorNudo = 0x00FFFF;  // yellow
+constexpr LONG kAlturaNumeroNudo = -10;
+
+// The numbered connection nodes whose point lies strictly inside the world rectangle.
+void DibujaNudos(const CDatosGraficos& motor, CDC* dc, const double mundo[4]) {
+  if (!motor.EstadoGFlag(cad::kGFlagNodes) || motor.m_nudos.empty()) return;
+  CPen negra(PS_SOLID, 1, COLORREF(0));
+  CBrush amarilla(kColorNudo);
+  LOGFONT logFuente{};
+  logFuente.lfHeight = kAlturaNumeroNudo;
+  std::strncpy(logFuente.lfFaceName, cad::DameFuentePreferida(), LF_FACESIZE - 1);
+  CFont fuente;
+  fuente.CreateFontIndirect(&logFuente);
+  EstadoMarcas estado(dc);
+  dc->SelectObject(&negra);
+  dc->SelectObject(&amarilla);
+  dc->SelectObject(&fuente);
+  dc->SetTextColor(motor.m_tablaColores.GetRGB(7));
+  dc->SetBkMode(TRANSPARENT);
+  for (const auto& nudo : motor.m_nudos)
+    if (nudo->m_x > mundo[0] && nudo->m_x < mundo[2] && nudo->m_y > mundo[3] && nudo->m_y < mundo[1])
+      nudo->Dibujar(*dc, motor);
+}
 
 }  // namespace
 
@@ -89,6 +121,7 @@ void CDatosGraficos::OnDraw(CDC* dc) {
       ConvierteRectanguloAMundo(pintar, mundo);
     }
     PintaConBufferFondo(dc, pintar, mundo);
+    if (m_herrActual) m_herrActual->DibujarRastro(*dc);
   }
   RefrescaPanelHerramientas();
 }
@@ -114,9 +147,42 @@ void CDatosGraficos::PintaConBufferFondo(CDC* dc, const CRect& pintar, const dou
   memoria.FillSolidRect(&pintar, m_colorFondo);
   DibujaEntidades(&memoria, mundo);
   DibujaMarcasSeleccion(&memoria, mundo);
+  DibujaNudos(*this, &memoria, mundo);
   DibujaEntramado(&memoria, mundo);
   dc->BitBlt(pintar.left, pintar.top, pintar.Width(), pintar.Height(), &memoria, pintar.left, pintar.top, SRCCOPY);
   memoria.SelectObject(anterior);
+}
+
+void CDatosGraficos::PintaVistaConHerramienta(CDC* dc, CHerr* herr) {
+  if (!m_bufferFondo) {
+    CRect caja;
+    dc->GetClipBox(&caja);
+    dc->FillSolidRect(&caja, m_colorFondo);
+    OnDraw(dc);
+    return;
+  }
+  const CRect cliente = ClienteLogico(m_hWndVista, *dc);
+  auto preparada = [&](CDC& memoria) {
+    memoria.CreateCompatibleDC(dc);
+    memoria.SetMapMode(dc->GetMapMode());
+    memoria.SetWindowOrg(dc->GetWindowOrg());
+    memoria.SetViewportOrg(dc->GetViewportOrg());
+    EnviaMensajeHost(cad::kMsgPrepareDC, WPARAM(memoria.GetSafeHdc()), 0);
+  };
+  CDC fondo, composicion;
+  preparada(fondo);
+  preparada(composicion);
+  CBitmap imagen;
+  imagen.CreateCompatibleBitmap(dc, cliente.Width(), cliente.Height());
+  CBitmap* fondoAnterior = fondo.SelectObject(m_bufferFondo.get());
+  CBitmap* anterior = composicion.SelectObject(&imagen);
+  composicion.BitBlt(cliente.left, cliente.top, cliente.Width(), cliente.Height(), &fondo, cliente.left, cliente.top,
+                     SRCCOPY);
+  if (herr) herr->DibujarRastro(composicion);
+  dc->BitBlt(cliente.left, cliente.top, cliente.Width(), cliente.Height(), &composicion, cliente.left, cliente.top,
+             SRCCOPY);
+  composicion.SelectObject(anterior);
+  fondo.SelectObject(fondoAnterior);
 }
 
 void CDatosGraficos::DibujaEntidades(CDC* dc, const double mundo[4]) {

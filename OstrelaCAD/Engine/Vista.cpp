@@ -53,6 +53,51 @@ void CDatosGraficos::ConviertePuntosALogico(const double* puntos, int n, POINT* 
   for (int i = 0; i < n; ++i) salida[i] = ConviertePuntoALogico(puntos[4 * i], puntos[4 * i + 1]);
 }
 
+namespace {
+
+// cos and sin of an angle with the exact values of the quarter turns the drawing uses most.
+void CosenoSeno(double angulo, double& c, double& s) {
+  constexpr double kPi = 3.14159265358979323846;
+  if (std::fabs(angulo) <= 1e-6) {
+    c = 1;
+    s = 0;
+  } else if (std::fabs(angulo - kPi / 2) <= 1e-6) {
+    c = 0;
+    s = 1;
+  } else if (std::fabs(angulo - kPi) <= 1e-6) {
+    c = -1;
+    s = 0;
+  } else {
+    c = std::cos(angulo);
+    s = std::sin(angulo);
+    if (std::fabs(c) < 1e-8) c = 0;
+    if (std::fabs(s) < 1e-8) s = 0;
+  }
+}
+
+}  // namespace
+
+void CDatosGraficos::ConviertePuntosTransformadosALogico(const double* puntos, int n, POINT* salida, double tx,
+                                                         double ty, double angulo, double sx, double sy) const {
+  double c, s;
+  CosenoSeno(angulo, c, s);
+  for (int i = 0; i < n; ++i) {
+    const double px = puntos[4 * i], py = puntos[4 * i + 1];
+    salida[i] = ConviertePuntoALogico(sx * c * px - s * sy * py + tx, sx * s * px + sy * c * py + ty);
+  }
+}
+
+void CDatosGraficos::ConviertePuntosGiradosALogico(const double* puntos, int n, POINT* salida, double bx, double by,
+                                                   double tx, double ty, double angulo, double sx,
+                                                   double sy) const {
+  double c, s;
+  CosenoSeno(angulo, c, s);
+  for (int i = 0; i < n; ++i) {
+    const double dx = puntos[4 * i] + tx - bx, dy = puntos[4 * i + 1] + ty - by;
+    salida[i] = ConviertePuntoALogico(sx * c * dx - s * sy * dy + bx, sx * s * dx + sy * c * dy + by);
+  }
+}
+
 void CDatosGraficos::ConvierteRectanguloAMundo(const CRect& logico, double rect[4]) const {
   ConviertePuntoAMundo(logico.TopLeft(), rect[0], rect[1]);
   ConviertePuntoAMundo(logico.BottomRight(), rect[2], rect[3]);
@@ -104,6 +149,7 @@ int CDatosGraficos::Zoom(unsigned codigo) {
     case 5: ZoomAnclado(kPasoZoom); break;
     default: break;
   }
+  if (m_herrActual) m_herrActual->ActualizaPuntosPantalla();
   return resultado;
 }
 
@@ -215,6 +261,7 @@ void CDatosGraficos::ZoomAnclado(double factor, const double* ancla) {
 void CDatosGraficos::ZoomSeleccionOExtension() {
   if (!m_seleccion.empty()) ZoomSeleccion();
   else ZoomExtension();
+  if (m_herrActual) m_herrActual->ActualizaPuntosPantalla();
 }
 
 int CDatosGraficos::AsignaExtensionDibujo(const RectanguloMundo& r, double factor) {

@@ -2,10 +2,12 @@
 // CLinea: a straight line or a polyline, open or closed. Every pipe run of a network is one, and
 // so are rectangles, regular polygons and circles drawn as polygons.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Entities/Geometria2D.h"
+#include "OstrelaCAD/Entities/GraficosGdiPlus.h"
 
 inline constexpr DWORD kEFlagSuavizada = 0x8000;
 
@@ -140,6 +142,10 @@ class CLinea : public CEntidad {
   int DibujarSeleccion(CDC* dc) override;
   int DibujarPuntosControl(CDC* dc) override;
   int DibujarContorno(CDC* dc) override;
+  // On GDI+: the shared pen and brush when given, else ones built from the draw properties; a smooth
+  // line is a cardinal curve (never filled), a closed plain one is outlined, then filled.
+  int DibujarGdiPlus(cad::GraficosGdiPlus& g, std::shared_ptr<Gdiplus::Pen> pluma = nullptr,
+                     std::shared_ptr<Gdiplus::Brush> brocha = nullptr);
   // Inside a symbol insertion: by-block values take the insertion's properties.
   int DibujarEnSimbolo(CDC* dc, const double* clip, const cad::PuntoMundo& insercion, double angulo,
                        const double escala[3], const tagLOGDRAWPROP& propsInsercion);

@@ -2,6 +2,7 @@
 // printers, inside symbols, as the previews of the editing tools, as selected and with its grips.
 #include <vector>
 
+#include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Entities/Linea.h"
@@ -167,5 +168,33 @@ int CLinea::DibujarSimetria(CDC* dc, const cad::PuntoMundo& p1, const cad::Punto
   if (!motor || !dc || m_vertices.empty()) return 1;
   const auto puntos = PuntosDispositivo(*motor, m_vertices, [&](cad::PuntoMundo& p) { p = Reflejo(p, p1, p2); });
   Traza(dc, puntos, EsPoligonoCerrado());
+  return 1;
+}
+
+int CLinea::DibujarGdiPlus(cad::GraficosGdiPlus& g, std::shared_ptr<Gdiplus::Pen> pluma,
+                           std::shared_ptr<Gdiplus::Brush> brocha) {
+  CDatosGraficos* motor = MotorDe(*this);
+  if (!motor || m_vertices.empty()) return 1;
+  tagLOGDRAWPROP props;
+  DamePropiedadesDibujo(props);
+  if (!pluma) pluma = cad::CreaPlumaGdiPlus(*motor, props);
+  std::vector<Gdiplus::PointF> puntos;
+  puntos.reserve(m_vertices.size());
+  for (const POINT& p : PuntosDispositivo(*motor, m_vertices)) puntos.push_back({Gdiplus::REAL(p.x), Gdiplus::REAL(p.y)});
+  const int n = int(puntos.size());
+  const bool cerrada = (m_flags & kEFlagCerrada) != 0, suave = (m_flags & kEFlagSuavizada) != 0;
+  if (suave) {
+    g.Anota(cerrada ? g.graficos.DrawClosedCurve(pluma.get(), puntos.data(), n)
+                    : g.graficos.DrawCurve(pluma.get(), puntos.data(), n));
+    return 1;
+  }
+  if (!cerrada) {
+    g.Anota(g.graficos.DrawLines(pluma.get(), puntos.data(), n));
+    return 1;
+  }
+  g.Anota(g.graficos.DrawPolygon(pluma.get(), puntos.data(), n));
+  if (props.estiloRelleno == 0) return 1;
+  if (!brocha) brocha = cad::CreaBrochaGdiPlus(*motor, props);
+  g.Anota(g.graficos.FillPolygon(brocha.get(), puntos.data(), n, Gdiplus::FillModeAlternate));
   return 1;
 }

@@ -34,6 +34,10 @@ class CHerr {
   virtual PlantillaTexto* DamePlantillaTexto() { return nullptr; }
   // The tool of a number: the text tools keep a model text, every other tool is the base.
   static std::unique_ptr<CHerr> Crear(CDatosGraficos& motor, int tipo);
+  // Draws the tool's feedback over the painted view (nothing for the base).
+  virtual void DibujarRastro(CDC& /*dc*/) {}
+  // The view moved: the tool recomputes the device positions of its working points.
+  virtual void ActualizaPuntosPantalla() {}
   // Starts the tool; interactivo 1 lets a tool ask for what it needs first.
   virtual void Activar(int interactivo);
   // Ends the tool's input; with volverAPuntero the pointer tool becomes current.

@@ -3,6 +3,8 @@
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Entities/Nudo.h"
+#include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/tests/VistaFixture.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -175,6 +177,83 @@ TEST_F(PinturaTest, EqualPropertiesShareTheCachedPen) {
   EXPECT_EQ(imagen.GetCurrentPen()->Data(), datos);
   motor->SeleccionaPlumaDibujo(&imagen, tagLOGDRAWPROP{4, 1, 3, 0});
   EXPECT_NE(imagen.GetCurrentPen()->Data(), datos);
+}
+
+// A tool whose feedback is a red line across the view.
+class CHerrRastro : public CHerr {
+ public:
+  using CHerr::CHerr;
+  void DibujarRastro(CDC& dc) override {
+    CPen roja(PS_SOLID, 1, RGB(255, 0, 0));
+    CPen* anterior = dc.SelectObject(&roja);
+    const CPoint a = m_motor.ConviertePuntoALogico(0, 20), b = m_motor.ConviertePuntoALogico(50, 20);
+    dc.MoveTo(a);
+    dc.LineTo(b);
+    dc.SelectObject(anterior);
+  }
+};
+
+TEST_F(PinturaTest, ToolFeedbackComposesOverTheBackBufferWithoutChangingIt) {
+  VistaConEscala(10);
+  Linea({1, 1, 10, 1});
+  CImageDC primera(800, 600);
+  Pinta(primera);
+  CHerrRastro herr(*motor, 2);
+  CImageDC rastro(800, 600);
+  PreparaComoVistaScroll(rastro.GetSafeHdc());
+  motor->PintaVistaConHerramienta(&rastro, &herr);
+  QuitaMapeo(rastro);
+  EXPECT_EQ(rastro.GetPixel(60, 545), kNegro);   // the drawing, from the back buffer
+  EXPECT_EQ(rastro.GetPixel(100, 355), kRojo);   // the feedback over it
+  CImageDC segunda(800, 600);
+  Pinta(segunda);
+  EXPECT_EQ(segunda.GetPixel(100, 355), kBlanco);
+}
+
+TEST_F(PinturaTest, ConnectionNodesShowWhenTheirFlagIsSet) {
+  VistaConEscala(10);
+  motor->m_nudos.push_back(std::make_unique<CNudo>(7, 20, 20, 0));
+  CImageDC sin(800, 600);
+  Pinta(sin);
+  EXPECT_EQ(CuentaPixeles(sin, RGB(255, 255, 0)), 0);
+  sgModificaGFlag(cad::kGFlagNodes, 1);
+  CImageDC con(800, 600);
+  Pinta(con);
+  EXPECT_EQ(con.GetPixel(245, 355), RGB(255, 255, 0));
+  EXPECT_EQ(con.GetPixel(245, 352), kNegro);
+  EXPECT_LT(CuentaPixeles(con, kBlanco), 800 * 600 - 40);  // the outline and the number
+  con.SaveAsPng(kv::test::ScreenshotPath("cad_nudo.png").c_str());
+}
+
+TEST_F(PinturaTest, GdiPlusFillsClosedPlainPolylinesAndNeverSmoothOnes) {
+  VistaConEscala(10);
+  CLinea* plana = Linea({5, 5, 25, 5, 25, 25, 5, 25}, kEFlagCerrada);
+  plana->AsignaPropiedadesDibujo(tagLOGDRAWPROP{7, 0, 1, 1});
+  CLinea* suave = Linea({35, 5, 55, 5, 55, 25, 35, 25}, kEFlagCerrada | kEFlagSuavizada);
+  suave->AsignaPropiedadesDibujo(tagLOGDRAWPROP{7, 0, 1, 1});
+  CImageDC imagen(800, 600);
+  PreparaComoVistaScroll(imagen.GetSafeHdc());
+  {
+    Gdiplus::Graphics graficos(&imagen);
+    cad::GraficosGdiPlus g{graficos};
+    plana->DibujarGdiPlus(g);
+    suave->DibujarGdiPlus(g);
+    EXPECT_EQ(g.estado, Gdiplus::Ok);
+  }
+  QuitaMapeo(imagen);
+  EXPECT_EQ(imagen.GetPixel(195, 405), kRojo);    // (15, 15) inside the filled square
+  EXPECT_EQ(imagen.GetPixel(495, 405), kBlanco);  // (45, 15) inside the smooth outline
+  EXPECT_LT(CuentaPixeles(imagen, kBlanco), 800 * 600 - 100);
+}
+
+TEST_F(PinturaTest, TransformedPointsUseExactQuarterTurns) {
+  VistaConEscala(10);
+  const double punto[4] = {1, 0, 0, 1};
+  POINT girado, transformado;
+  motor->ConviertePuntosTransformadosALogico(punto, 1, &transformado, 2, 3, 3.14159265358979323846 / 2, 2, 1);
+  EXPECT_EQ(CPoint(transformado), motor->ConviertePuntoALogico(2, 5));
+  motor->ConviertePuntosGiradosALogico(punto, 1, &girado, 1, 1, 0, 1, 3.14159265358979323846, 1, 1);
+  EXPECT_EQ(CPoint(girado), motor->ConviertePuntoALogico(1, 1));  // (1, 1) turned half about itself
 }
 
 }  // namespace
