@@ -34,6 +34,8 @@ class WindowPeer {
   virtual void SetFont(const char* face, int pointSize) { (void)face; (void)pointSize; }
   // Shows the control's state (items, check mark, range) again after the layer changed it.
   virtual void Refresh() {}
+  // Shows a scroll bar of the window's own (SB_HORZ or SB_VERT) as the layer holds it.
+  virtual void ShowScrollBar(int bar) { (void)bar; }
   // Destroys the widget; called once, for the root of a destroyed subtree, after the window's
   // destroy messages (the toolkit destroys the children's widgets with it).
   virtual void Destroy() = 0;

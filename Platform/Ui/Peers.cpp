@@ -66,6 +66,43 @@ class CanvasPeer : public WxPeer {
   CanvasPeer(HWND hwnd, CanvasWindow* canvas) : WxPeer(hwnd, canvas, false) {
     canvas->hwnd = hwnd;
     ForwardInput(canvas, this);
+    // The window's own scroll bars report as the platform's scroll messages, to the window itself.
+    struct ScrollEvent {
+      wxEventTypeTag<wxScrollWinEvent> type;
+      UINT code;
+    };
+    static const ScrollEvent kScrollEvents[] = {
+        {wxEVT_SCROLLWIN_LINEUP, SB_LINEUP},         {wxEVT_SCROLLWIN_LINEDOWN, SB_LINEDOWN},
+        {wxEVT_SCROLLWIN_PAGEUP, SB_PAGEUP},         {wxEVT_SCROLLWIN_PAGEDOWN, SB_PAGEDOWN},
+        {wxEVT_SCROLLWIN_THUMBTRACK, SB_THUMBTRACK}, {wxEVT_SCROLLWIN_THUMBRELEASE, SB_THUMBPOSITION},
+        {wxEVT_SCROLLWIN_TOP, SB_TOP},               {wxEVT_SCROLLWIN_BOTTOM, SB_BOTTOM},
+    };
+    for (const ScrollEvent& event : kScrollEvents)
+      canvas->Bind(event.type, [this, code = event.code](wxScrollWinEvent& e) { Scrolled(e, code); });
+  }
+
+  void ShowScrollBar(int bar) override {
+    const WindowRecord* record = FindRecord(m_hwnd);
+    if (!record) return;
+    const ScrollBarState& state = record->scrollBars[bar];
+    const int orient = bar == SB_HORZ ? wxHORIZONTAL : wxVERTICAL;
+    if (!m_widget->CanScroll(orient)) return;
+    m_widget->SetScrollbar(orient, state.pos - state.min, std::max(int(state.page), 1), state.max - state.min + 1);
+  }
+
+ private:
+  void Scrolled(wxScrollWinEvent& e, UINT code) {
+    Guarded([&] {
+      WindowRecord* record = FindRecord(m_hwnd);
+      if (!record) return;
+      const int bar = e.GetOrientation() == wxHORIZONTAL ? SB_HORZ : SB_VERT;
+      ScrollBarState& state = record->scrollBars[bar];
+      const int pos = state.min + e.GetPosition();
+      if (code == SB_THUMBTRACK || code == SB_THUMBPOSITION) state.trackPos = pos;
+      ::SendMessage(m_hwnd, bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(WORD(code), WORD(pos)), 0);
+      // The bar shows where the window put it (it may not have moved at all).
+      if (IsWindow(m_hwnd)) ShowScrollBar(bar);
+    });
   }
 };
 
@@ -741,6 +778,8 @@ std::unique_ptr<WindowPeer> MakeWxPeer(CWnd& window, WindowPeer* parent) {
       return std::make_unique<WxPeer>(hwnd, panel, false);
     }
     long flags = wxTAB_TRAVERSAL;
+    if (record->style & WS_HSCROLL) flags |= wxHSCROLL;
+    if (record->style & WS_VSCROLL) flags |= wxVSCROLL;
     if (record->style & WS_BORDER) flags |= wxBORDER_SIMPLE;
     if (record->exStyle & WS_EX_CLIENTEDGE) flags |= wxBORDER_SUNKEN;
     auto* canvas = new CanvasWindow(parentWidget, record->rect, flags);

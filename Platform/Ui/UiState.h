@@ -33,6 +33,15 @@ struct TimerRecord {
   long long nextDueMs = 0;  // on the headless clock
 };
 
+// A window's own scroll bar (WS_HSCROLL, WS_VSCROLL): range, page and position.
+struct ScrollBarState {
+  int min = 0;
+  int max = 100;
+  UINT page = 0;
+  int pos = 0;
+  int trackPos = 0;
+};
+
 struct WindowRecord {
   HWND handle = nullptr;
   CWnd* object = nullptr;              // receives the messages
@@ -51,6 +60,7 @@ struct WindowRecord {
   std::unique_ptr<WindowPeer> peer;
   CSize sentClientSize{-1, -1};        // the last WM_SIZE, so toolkit and layer send it once
   std::map<UINT_PTR, TimerRecord> timers;
+  ScrollBarState scrollBars[2];        // SB_HORZ, SB_VERT
   std::unique_ptr<struct ControlData> control;  // what a control keeps (check state, items...)
   ControlLook look;                             // font and picture
 };

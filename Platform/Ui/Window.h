@@ -104,6 +104,44 @@ constexpr UINT RDW_ALLCHILDREN = 0x0080;
 constexpr UINT RDW_UPDATENOW = 0x0100;
 constexpr UINT RDW_FRAME = 0x0400;
 
+// Scroll bar information.
+constexpr UINT SIF_RANGE = 0x0001;
+constexpr UINT SIF_PAGE = 0x0002;
+constexpr UINT SIF_POS = 0x0004;
+constexpr UINT SIF_DISABLENOSCROLL = 0x0008;
+constexpr UINT SIF_TRACKPOS = 0x0010;
+constexpr UINT SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
+struct SCROLLINFO {
+  UINT cbSize;
+  UINT fMask;
+  int nMin;
+  int nMax;
+  UINT nPage;
+  int nPos;
+  int nTrackPos;
+};
+using LPSCROLLINFO = SCROLLINFO*;
+using LPINT = int*;
+// The parts of a scroll bar GetScrollBarInfo reports on, and their states.
+constexpr LONG OBJID_HSCROLL = LONG(0xFFFFFFFA);
+constexpr LONG OBJID_VSCROLL = LONG(0xFFFFFFFB);
+constexpr DWORD STATE_SYSTEM_UNAVAILABLE = 0x00000001;
+constexpr DWORD STATE_SYSTEM_INVISIBLE = 0x00008000;
+constexpr DWORD STATE_SYSTEM_OFFSCREEN = 0x00010000;
+constexpr int CCHILDREN_SCROLLBAR = 5;
+// rgstate: the bar, the up (left) arrow, the page-up region, the thumb, the page-down region, the
+// down (right) arrow.
+struct SCROLLBARINFO {
+  DWORD cbSize;
+  RECT rcScrollBar;
+  int dxyLineButton;
+  int xyThumbTop;
+  int xyThumbBottom;
+  int reserved;
+  DWORD rgstate[CCHILDREN_SCROLLBAR + 1];
+};
+using PSCROLLBARINFO = SCROLLBARINFO*;
+
 class CWnd : public CCmdTarget {
   DECLARE_DYNCREATE(CWnd)
  public:
@@ -231,6 +269,16 @@ class CWnd : public CCmdTarget {
   // Data exchange between the window's controls and its members: false when a value was refused.
   BOOL UpdateData(BOOL saveAndValidate = TRUE);
   virtual void DoDataExchange(CDataExchange* dx) { (void)dx; }
+
+  // The window's own scroll bars (SB_HORZ, SB_VERT): range, page and position, kept with the handle.
+  BOOL SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw = TRUE);
+  BOOL GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask = SIF_ALL) const;
+  int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
+  int GetScrollPos(int bar) const;
+  void SetScrollRange(int bar, int min, int max, BOOL redraw = TRUE);
+  void GetScrollRange(int bar, LPINT min, LPINT max) const;
+  int GetScrollLimit(int bar) const;
+  BOOL GetScrollBarInfo(LONG object, PSCROLLBARINFO info) const;
 
   // Asks target (this window when null) for the state of each child control standing for a command.
   void UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler);
