@@ -1,9 +1,10 @@
 #pragma once
 // CBarraColores: the colour bar of the options sheet's colour page: a grid of swatches of a
-// palette, one of them chosen. A click chooses a swatch and tells the parent by WM_COMMAND with
-// the bar's id.
+// palette, one of them chosen, and an "Otro..." button that opens the full colour dialog. A choice
+// tells the parent by WM_COMMAND with the bar's id.
 #include <vector>
 
+#include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Window.h"
 
 class CBarraColores : public CWnd {
@@ -15,13 +16,18 @@ class CBarraColores : public CWnd {
   // The swatch under a client point, or -1.
   int CeldaEn(CPoint punto) const;
   CRect RectanguloCelda(int indice) const;
+  static constexpr int kIdOtro = 100;  // the "Otro..." button
 
  protected:
   void OnPaint();
   void OnLButtonDown(UINT flags, CPoint point);
+  void OnOtro();
   DECLARE_MESSAGE_MAP()
 
  private:
+  void Elige(COLORREF color);
+  int LadoCelda() const;
+  CButton m_otro;
   std::vector<COLORREF> m_paleta;
   int m_columnas = 12;
   COLORREF m_color = 0;

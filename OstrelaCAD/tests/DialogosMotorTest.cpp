@@ -9,6 +9,7 @@
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/EntidadPrueba.h"
 #include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Ui/ColorDialog.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -157,6 +158,33 @@ TEST_F(DialogosMotorTest, BlackLeavesTheBackgroundAndTheSheetReopensOnItsLastPag
   EXPECT_EQ(cad::ReadSetting(cad::kValueBackgroundColor, -1), -1);
   EXPECT_EQ(COptionsPropSheet::s_paginaActiva, COptionsPropSheet::kColores);
   motor->DialogoOpciones();  // the hook checks it opens on the colours
+}
+
+TEST_F(DialogosMotorTest, OtherOpensTheFullColourDialog) {
+  int abiertos = 0;
+  struct ColorHook {
+    explicit ColorHook(kv::ColorDialogHook hook) : previo(kv::SetColorDialogHook(std::move(hook))) {}
+    ~ColorHook() { kv::SetColorDialogHook(std::move(previo)); }
+    kv::ColorDialogHook previo;
+  } color([&](CColorDialog& dialogo) {
+    EXPECT_EQ(dialogo.GetColor(), abiertos == 0 ? kWindowColor : RGB(10, 20, 30));  // the bar's colour
+    EXPECT_NE(dialogo.m_cc.lpCustColors, nullptr);
+    dialogo.SetCurrentColor(RGB(10, 20, 30));
+    return INT_PTR(++abiertos == 1 ? IDOK : IDCANCEL);
+  });
+  ModalHookScope hook([&](CWnd& dialogo) {
+    COptionsPropSheet& hoja = Hoja(dialogo);
+    hoja.SetActivePage(COptionsPropSheet::kColores);
+    CBarraColores& barra = hoja.m_colores.Barra();
+    Pulsa(barra, CBarraColores::kIdOtro);
+    EXPECT_EQ(hoja.m_colores.m_color, RGB(10, 20, 30));
+    Pulsa(barra, CBarraColores::kIdOtro);  // cancelled: the colour stays
+    EXPECT_EQ(hoja.m_colores.m_color, RGB(10, 20, 30));
+    hoja.PressButton(PSBTN_OK);
+  });
+  motor->DialogoOpciones();
+  EXPECT_EQ(abiertos, 2);
+  EXPECT_EQ(motor->m_colorFondo, RGB(10, 20, 30));
 }
 
 TEST_F(DialogosMotorTest, AnOpenEngineDialogRefusesTheSheet) {
