@@ -71,6 +71,7 @@ int CDatosGraficos::BorraCapa(DWORD id, int borrarCapa) {
     }
   }
   NotificaDibujoModificado();
+  ActualizaBarraTrasCarga();
   MarcaPanelHerramientas();
   return 1;
 }
@@ -97,8 +98,10 @@ int CDatosGraficos::ModificaCFlag(DWORD id, DWORD bits, int activar) {
     AsignaCapaActual(capa);
     return 1;
   }
+  const DWORD antes = capa->m_flags;
   if (activar) capa->m_flags |= bits;
   else capa->m_flags &= ~bits;
+  if ((antes ^ capa->m_flags) & kCFlagOculta) ActualizaHipervinculosBarra();  // links of visible layers only
   return 1;
 }
 

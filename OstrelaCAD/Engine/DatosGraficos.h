@@ -131,6 +131,17 @@ class CDatosGraficos : public CObject {
   int RecalculaEntidadesDependientes(DWORD id);
   int EliminaEntidadesDependientes(DWORD id);
   int ExisteEnlace(DWORD a, DWORD b) const;
+  // Replaces this drawing's layers by clones of another engine's (entities with their ids).
+  int CopiaDibujo(const CDatosGraficos& otro);
+  // Deletes every selected entity that still exists (sgBorraEntidadesSeleccionadas, cut).
+  int BorraSeleccion();
+  // The selected entities the duplicate tool copies: a connector with the entities at its ends.
+  int DameEntidadesACopiar(std::vector<CEntidad*>& entidades) const;
+  // Whether some selected entity can take, or lose, a vertex at the point.
+  int SeleccionPermiteInsertarVertice(const double* punto) const;
+  int SeleccionPermiteBorrarVertice(const double* punto) const;
+  // Command 40023 inserts and 40022 removes a vertex at the point on the selected entities hit.
+  int InsertaBorraVertice(const double* punto, const double* segundo, UINT comando);
   // 0 when an entity other than the given link hangs on the id, else 1.
   int EsUnicoEnlace(const CEntidad* enlace, DWORD id) const;
   // Empties the drawing and resets the engine's variables (sgDeleteContents).

@@ -218,6 +218,11 @@ class CEntidad : public CObject {
   virtual int Recortar(const double* puntos, int n, int modo, const double caja[4], ListaEntidades& piezas) const;
   // Some part crosses an edge of the closed polygon (points of x, y, z, w).
   virtual bool CortaPoligono(const double* /*puntos*/, int /*n*/) const { return false; }
+  // Vertex insertion and removal at a point (the vertex tool and commands 40022/40023).
+  virtual int PuedeBorrarVertice(const double* /*punto*/) const { return 0; }
+  virtual int PuedeInsertarVertice(const double* /*punto*/) const { return 0; }
+  virtual int InsertarVertice(const double* /*punto*/, const double* /*segundo*/) { return 0; }
+  virtual int BorrarVertice(const double* /*punto*/) { return 0; }
   // A grip within the hit tolerance of the point; the point becomes that grip.
   virtual int VerticeCercano(double /*punto*/[4]) const { return 0; }
   virtual int ExportarConversor(CConversorDibujo& /*conversor*/) const { return 1; }

@@ -112,6 +112,8 @@ class CLinea : public CEntidad {
   bool PuedeFormarSimbolo() const { return true; }
   bool PuedeEliminarVertice() const;
   bool PuedeInsertarVertice() const { return true; }
+  int PuedeBorrarVertice(const double*) const override { return PuedeEliminarVertice(); }
+  int PuedeInsertarVertice(const double*) const override { return 1; }
 
   // Extents: false (and four zeros) for an empty line.
   int CalcularExtension(double extension[4]) const override;

@@ -1,0 +1,111 @@
+// Drawing-database services on the selection: deleting it, what the duplicate tool copies,
+// vertex insertion and removal, and copying another engine's drawing.
+#include <algorithm>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Entities/Capa.h"
+
+namespace {
+
+constexpr UINT kComandoInsertarVertice = 40023;
+constexpr UINT kComandoBorrarVertice = 40022;
+
+}  // namespace
+
+int CDatosGraficos::BorraSeleccion() {
+  std::vector<DWORD> ids;
+  for (const CEntidad* e : m_seleccion) ids.push_back(e->m_id);
+  const int antes = int(m_seleccion.size());
+  for (DWORD id : ids) {
+    CEntidad* entidad = BuscaEntidad(id);
+    if (!entidad) continue;  // gone with an earlier one
+    std::erase(m_seleccion, entidad);
+    EliminaEntidad(entidad, false);
+  }
+  if (antes > 0) {
+    m_seleccion.clear();
+    EnviaMensajeVista(cad::kMsgSelectionCount, WPARAM(antes), 0);
+    MarcaPanelHerramientas();
+  }
+  NotificaDibujoModificado();
+  RefrescaPanelHerramientas();
+  return 1;
+}
+
+int CDatosGraficos::DameEntidadesACopiar(std::vector<CEntidad*>& entidades) const {
+  std::vector<CEntidad*> todas;
+  ObtieneEntidadesDibujo(todas);
+  auto anade = [&](CEntidad* e) {
+    if (e && e->PuedeDuplicarse() && std::find(entidades.begin(), entidades.end(), e) == entidades.end())
+      entidades.push_back(e);
+  };
+  for (CEntidad* e : m_seleccion) {
+    if (!e->EsEnlace()) {
+      anade(e);
+      continue;
+    }
+    // The entities at the connector's ends, first end first.
+    CEntidad* extremos[2] = {nullptr, nullptr};
+    for (CEntidad* otra : todas) {
+      int indice = 0;
+      if (otra != e && e->ConectaA(otra->m_id) && e->IndiceConexionDe(otra->m_id, &indice) && indice >= 0 && indice < 2)
+        extremos[indice] = otra;
+    }
+    anade(e);
+    anade(extremos[0]);
+    anade(extremos[1]);
+  }
+  return int(entidades.size());
+}
+
+int CDatosGraficos::SeleccionPermiteInsertarVertice(const double* punto) const {
+  return std::any_of(m_seleccion.begin(), m_seleccion.end(), [&](const CEntidad* e) { return e->PuedeInsertarVertice(punto); });
+}
+
+int CDatosGraficos::SeleccionPermiteBorrarVertice(const double* punto) const {
+  return std::any_of(m_seleccion.begin(), m_seleccion.end(), [&](const CEntidad* e) { return e->PuedeBorrarVertice(punto); });
+}
+
+int CDatosGraficos::InsertaBorraVertice(const double* punto, const double* segundo, UINT comando) {
+  DWORD primera = 0;
+  bool cambiada = false;
+  const std::vector<CEntidad*> seleccion = m_seleccion;
+  for (CEntidad* e : seleccion) {
+    if (!e->DentroDeArea(punto)) continue;
+    if (primera == 0) {
+      primera = e->m_id;
+      NotificaInicioOperacion(cad::kOpEntityEdit, LPARAM(primera));
+    }
+    ArchivaEnAccion(e, CAction::kModificada);
+    double antes[4];
+    std::copy(e->m_extension, e->m_extension + 4, antes);
+    const int hecho = comando == kComandoInsertarVertice ? e->InsertarVertice(punto, segundo)
+                      : comando == kComandoBorrarVertice ? e->BorrarVertice(punto)
+                                                          : 0;
+    if (!hecho) continue;
+    cambiada = true;
+    RedibujarAreas(antes, e->m_extension);
+  }
+  if (cambiada) NotificaDibujoModificado();
+  EnviaMensajeVista(cambiada ? cad::kMsgOperationDone : cad::kMsgOperationCancelled, cad::kOpEntityEdit,
+                    LPARAM(primera));
+  return 1;
+}
+
+int CDatosGraficos::CopiaDibujo(const CDatosGraficos& otro) {
+  VaciaTablasEntidades();
+  m_seleccion.clear();
+  m_bufferEntidades.clear();
+  m_idTrabajo = 0;
+  m_entidadTrabajo = nullptr;
+  m_capaActual = nullptr;
+  m_capas.clear();
+  m_papel = otro.m_papel;
+  for (const auto& capa : otro.m_capas)
+    if (CCapa* clon = capa->Clonar()) m_capas.emplace_back(clon);
+  AjustaTablasEntidades();
+  for (const auto& capa : m_capas) capa->AsignarMotor(this);
+  RecuperaCapaActual();
+  return 1;
+}
