@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Platform/Ui/UiState.h"
+#include "Platform/Ui/WxPch.h"
 
 namespace kv {
 
@@ -31,19 +32,42 @@ std::string ToParagraphs(const char* text) {
   std::string out;
   for (const char* c = text ? text : ""; *c; ++c) {
     if (*c == '\r' && c[1] == '\n') ++c;
-    out += *c == '\n' ? '\r' : *c;
+    if (*c != kPictureChar) out += *c == '\n' ? '\r' : *c;  // only InsertPicture makes pictures
   }
   return out;
 }
 
+// The text as the original answers it: paragraph ends as CR LF, a picture as a blank.
 std::string ToLines(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
     if (c == '\r') out += "\r\n";
-    else out += c;
+    else out += c == kPictureChar ? ' ' : c;
   }
   return out;
+}
+
+bool PictureOf(const CBitmap& bitmap, RichPicture& picture) {
+  BITMAP info{};
+  if (!bitmap.GetBitmap(&info) || info.bmWidth <= 0 || info.bmHeight <= 0) return false;
+  std::vector<BYTE> pixels(std::size_t(info.bmWidth) * std::size_t(info.bmHeight) * 4);
+  if (bitmap.GetBitmapBits(DWORD(pixels.size()), pixels.data()) != pixels.size()) return false;
+  wxImage image(info.bmWidth, info.bmHeight);
+  for (int y = 0; y < info.bmHeight; ++y)
+    for (int x = 0; x < info.bmWidth; ++x) {
+      const BYTE* p = &pixels[(std::size_t(y) * std::size_t(info.bmWidth) + std::size_t(x)) * 4];
+      image.SetRGB(x, y, p[2], p[1], p[0]);  // B, G, R, A in memory
+    }
+  static const bool handlers = (wxImage::FindHandler(wxBITMAP_TYPE_PNG) || (wxImage::AddHandler(new wxPNGHandler), true));
+  (void)handlers;
+  wxMemoryOutputStream stream;
+  if (!image.SaveFile(stream, wxBITMAP_TYPE_PNG)) return false;
+  picture.width = info.bmWidth;
+  picture.height = info.bmHeight;
+  picture.png.resize(stream.GetLength());
+  stream.CopyTo(picture.png.data(), picture.png.size());
+  return true;
 }
 
 int StyleIndex(RichEditData& data, const RichCharStyle& style) {
@@ -60,7 +84,14 @@ int InsertionStyle(const RichEditData& data, long at) {
   return data.charStyles.empty() ? 0 : data.charStyles.front();
 }
 
-void Replace(RichEditData& data, long start, long end, const std::string& inserted, int style) {
+void Replace(RichEditData& data, long start, long end, const std::string& inserted, int style,
+             std::vector<RichPicture> newPictures = {}) {
+  // Pictures go with their characters.
+  const auto picturesBefore = std::count(data.text.begin(), data.text.begin() + start, kPictureChar);
+  const auto picturesRemoved = std::count(data.text.begin() + start, data.text.begin() + end, kPictureChar);
+  data.pictures.erase(data.pictures.begin() + picturesBefore, data.pictures.begin() + picturesBefore + picturesRemoved);
+  data.pictures.insert(data.pictures.begin() + picturesBefore, std::make_move_iterator(newPictures.begin()),
+                       std::make_move_iterator(newPictures.end()));
   const std::size_t first = data.ParagraphAt(start);
   const auto removedEnds = std::count(data.text.begin() + start, data.text.begin() + end, '\r');
   // A paragraph's format goes with its end: removing ends joins paragraphs under the last one's.
@@ -354,6 +385,20 @@ void CRichEditCtrl::GetSel(long& start, long& end) const {
 
 void CRichEditCtrl::ReplaceSel(LPCTSTR text, BOOL canUndo) {
   SendMessage(EM_REPLACESEL, WPARAM(canUndo), reinterpret_cast<LPARAM>(text ? text : ""));
+}
+
+BOOL CRichEditCtrl::InsertPicture(const CBitmap& bitmap) {
+  kv::RichPicture picture;
+  if (!IsWindow(m_hWnd) || !kv::PictureOf(bitmap, picture)) return FALSE;
+  kv::RichEditData& data = kv::RichEditStateOf(m_hWnd);
+  const long start = data.selStart;
+  std::vector<kv::RichPicture> added;
+  added.push_back(std::move(picture));
+  kv::Replace(data, start, data.selEnd, std::string(1, kv::kPictureChar), kv::InsertionStyle(data, start), std::move(added));
+  data.selStart = data.selEnd = start + 1;
+  data.insertionStyle = -1;
+  kv::RefreshPeer(m_hWnd);
+  return TRUE;
 }
 
 BOOL CRichEditCtrl::SetCharFormat(WPARAM which, CHARFORMAT& format) {

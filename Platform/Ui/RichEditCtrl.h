@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Core/String.h"
+#include "Platform/Gdi/GdiObject.h"
 #include "Platform/Gdi/GdiTypes.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/ListCtrl.h"
@@ -140,6 +141,9 @@ class CRichEditCtrl : public CWnd {
   BOOL SetReadOnly(BOOL readOnly = TRUE) { return BOOL(SendMessage(EM_SETREADONLY, WPARAM(readOnly))); }
   COLORREF SetBackgroundColor(BOOL systemColor, COLORREF color);
   DWORD SetEventMask(DWORD mask) { return DWORD(SendMessage(EM_SETEVENTMASK, 0, LPARAM(mask))); }
+  // Puts a picture in place of the selection, as one character (the role of a static picture
+  // object inserted through the control's OLE interface); false for a bitmap without pixels.
+  BOOL InsertPicture(const CBitmap& bitmap);
   // Writes the document through the callback, as RTF (SF_RTF) or plain text (SF_TEXT).
   long StreamOut(int format, EDITSTREAM& stream) { return long(SendMessage(EM_STREAMOUT, WPARAM(format), reinterpret_cast<LPARAM>(&stream))); }
 
@@ -164,6 +168,15 @@ struct RichCharStyle {
   bool operator==(const RichCharStyle&) const = default;
 };
 
+// A picture in the text, as PNG bytes.
+struct RichPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<BYTE> png;
+};
+// The character that stands for a picture in the document's text.
+constexpr char kPictureChar = '\x01';
+
 struct RichParaStyle {
   LONG startIndent = 0;  // twips
   LONG rightIndent = 0;
@@ -183,6 +196,7 @@ struct RichEditData : ControlData {
   std::vector<std::uint16_t> charStyles;  // one per character
   std::vector<RichCharStyle> styles;      // the table the indices point into; 0 is the default
   std::vector<RichParaStyle> paragraphs;  // one more than the paragraph ends in text
+  std::vector<RichPicture> pictures;      // one per picture character, in order
   long selStart = 0;
   long selEnd = 0;
   int insertionStyle = -1;  // the style typed text takes, set on an empty selection; -1 follows the text

@@ -102,10 +102,20 @@ class RichEditPeer : public WxPeer {
     m_text->Freeze();
     const long start = data.ParagraphStart(paragraph);
     if (start < m_text->GetLastPosition()) m_text->Remove(start, m_text->GetLastPosition());
-    std::string written = data.text.substr(std::size_t(start));
-    std::replace(written.begin(), written.end(), '\r', '\n');
     m_text->SetInsertionPointEnd();
-    m_text->WriteText(ToWx(CString(written)));
+    std::size_t picture = std::size_t(std::count(data.text.begin(), data.text.begin() + start, kPictureChar));
+    for (std::size_t at = std::size_t(start); at < data.text.size();) {
+      if (data.text[at] == kPictureChar) {
+        if (picture < data.pictures.size()) WritePicture(data.pictures[picture++]);
+        ++at;
+        continue;
+      }
+      const std::size_t end = std::min(data.text.find(kPictureChar, at), data.text.size());
+      std::string piece = data.text.substr(at, end - at);
+      std::replace(piece.begin(), piece.end(), '\r', '\n');
+      m_text->WriteText(ToWx(CString(piece)));
+      at = end;
+    }
     for (std::size_t p = paragraph; p < data.paragraphs.size(); ++p) {
       const long at = data.ParagraphStart(p);
       if (wxRichTextParagraph* shown = m_text->GetBuffer().GetParagraphAtPosition(at)) shown->SetAttributes(ParaAttr(data.paragraphs[p]));
@@ -120,6 +130,13 @@ class RichEditPeer : public WxPeer {
     m_text->LayoutContent();
     m_text->Thaw();
     Remember(data);
+  }
+
+  void WritePicture(const RichPicture& picture) {
+    wxMemoryInputStream stream(picture.png.data(), picture.png.size());
+    wxImage image;
+    if (image.LoadFile(stream, wxBITMAP_TYPE_PNG)) m_text->WriteImage(image);
+    else m_text->WriteText(" ");  // keeps the positions the layer counts
   }
 
   void Remember(const RichEditData& data) {

@@ -1,5 +1,5 @@
 // A rich edit's document as RTF: a font table and a colour table of the styles in use, then each
-// paragraph with its format and each run of characters with its own.
+// paragraph with its format, each run of characters with its own, and the pictures as PNG data.
 #include <algorithm>
 
 #include "Platform/Ui/RichEditCtrl.h"
@@ -39,6 +39,23 @@ void Escaped(std::string& out, char c) {
   } else {
     out += c;
   }
+}
+
+// A picture as PNG data, its size in pixels and, for the reader's layout, in twips at 96 dpi.
+void Picture(std::string& out, const RichPicture& picture) {
+  static const char kHex[] = "0123456789abcdef";
+  out += "{\\pict\\pngblip";
+  Number(out, "\\picw", picture.width);
+  Number(out, "\\pich", picture.height);
+  Number(out, "\\picwgoal", picture.width * 15);
+  Number(out, "\\pichgoal", picture.height * 15);
+  out += "\r\n";
+  for (std::size_t i = 0; i < picture.png.size(); ++i) {
+    out += kHex[picture.png[i] >> 4];
+    out += kHex[picture.png[i] & 0xF];
+    if (i % 64 == 63) out += "\r\n";
+  }
+  out += '}';
 }
 
 void ParagraphFormat(std::string& out, const RichParaStyle& para) {
@@ -86,6 +103,7 @@ std::string WriteRtf(const RichEditData& document) {
   }
   out += "}\\viewkind4\\uc1\r\n";
   std::size_t paragraph = 0;
+  std::size_t picture = 0;
   int current = -1;
   ParagraphFormat(out, document.paragraphs.front());
   for (std::size_t i = 0; i < document.text.size(); ++i) {
@@ -102,6 +120,10 @@ std::string WriteRtf(const RichEditData& document) {
       if (style.strikeOut) out += "\\strike";
       out += ' ';
       current = s;
+    }
+    if (document.text[i] == kPictureChar) {
+      if (picture < document.pictures.size()) Picture(out, document.pictures[picture++]);
+      continue;
     }
     if (document.text[i] != '\r') {
       Escaped(out, document.text[i]);

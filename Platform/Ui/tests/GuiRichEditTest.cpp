@@ -43,12 +43,21 @@ TEST(GuiRichEditTest, ColouredParagraphsAreShownAndTheLogGrowsAtItsEnd) {
   Append(log, "Resultados del cálculo\r\n", 5, PFA_CENTER, RGB(21, 78, 110), CFE_BOLD | CFE_UNDERLINE);
   Append(log, "Error: el tramo 3 no tiene caudal\r\n", 10, PFA_LEFT, RGB(255, 0, 0), 0);
   Append(log, "Aviso: velocidad excesiva en el tramo 7\r\n", 10, PFA_LEFT, RGB(127, 0, 0), 0);
+  std::vector<DWORD> pixels(48 * 24, 0x00D6F1E1);  // a light green picture with a blue band
+  for (int x = 0; x < 48; ++x)
+    for (int y = 8; y < 16; ++y) pixels[std::size_t(y * 48 + x)] = 0x00104A8C;
+  CBitmap picture;
+  ASSERT_TRUE(picture.CreateBitmap(48, 24, 1, 32, pixels.data()));
+  log.SetSel(-1, -1);  // the selection cleared, the caret at its end: the end of the text
+  ASSERT_TRUE(log.InsertPicture(picture));
+  log.ReplaceSel("\r\n");
   frame.ShowWindow(SW_SHOW);
   kv::ProcessEvents(100);
   auto* widget = dynamic_cast<wxRichTextCtrl*>(log.GetWidget());
   ASSERT_NE(widget, nullptr);
-  EXPECT_EQ(widget->GetValue(), kv::ToWx("Resultados del cálculo\nError: el tramo 3 no tiene caudal\n"
-                                          "Aviso: velocidad excesiva en el tramo 7\n"));
+  EXPECT_TRUE(widget->GetValue().StartsWith(kv::ToWx("Resultados del cálculo\nError: el tramo 3 no tiene caudal\n"
+                                                     "Aviso: velocidad excesiva en el tramo 7\n")));
+  EXPECT_EQ(widget->GetLastPosition(), log.GetTextLength() - log.GetLineCount() + 1);  // CR LF count once there
   wxRichTextAttr attr;
   ASSERT_TRUE(widget->GetStyleForRange(wxRichTextRange(24, 30), attr));
   EXPECT_EQ(attr.GetTextColour(), wxColour(255, 0, 0));

@@ -166,4 +166,37 @@ TEST_F(RichEditTest, StreamsOutAsRtfWithTabsColoursAndEscapes) {
   EXPECT_EQ(plain, "Caudal {total}\t12,5\r\nVálvula \\ 2\r\n");
 }
 
+TEST_F(RichEditTest, APictureIsOneCharacterAndStreamsOutAsPngData) {
+  const DWORD red = 0x00FF0000;  // B, G, R, A in memory: a red pixel
+  const DWORD pixels[] = {red, red, red, red};
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateBitmap(2, 2, 1, 32, pixels));
+  log.SetWindowText("Esquema:\r\n");
+  log.SetSel(-1, -1);
+  long start = 0, end = 0;
+  log.SetSel(0, -1);
+  log.GetSel(start, end);
+  log.SetSel(end, end);
+  ASSERT_TRUE(log.InsertPicture(bitmap));
+  log.ReplaceSel("\r\nFin");
+  CString text;
+  log.GetWindowText(text);
+  EXPECT_EQ(text, "Esquema:\r\n \r\nFin");
+  log.GetSel(start, end);
+  EXPECT_EQ(start, 14);  // the picture counts as one position
+
+  std::string rtf;
+  EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&rtf), 0, CollectBlocks};
+  log.StreamOut(SF_RTF, stream);
+  EXPECT_NE(rtf.find("{\\pict\\pngblip\\picw2\\pich2\\picwgoal30\\pichgoal30\r\n89504e47"), std::string::npos);
+
+  log.SetSel(9, 10);  // the picture goes with its character
+  log.ReplaceSel("");
+  rtf.clear();
+  EDITSTREAM again{reinterpret_cast<DWORD_PTR>(&rtf), 0, CollectBlocks};
+  log.StreamOut(SF_RTF, again);
+  EXPECT_EQ(rtf.find("\\pict"), std::string::npos);
+  EXPECT_FALSE(log.InsertPicture(CBitmap()));
+}
+
 }  // namespace
