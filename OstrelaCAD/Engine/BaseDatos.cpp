@@ -205,6 +205,7 @@ CCapa* CDatosGraficos::NuevaCapa(const char* nombre, DWORD flags, const tagLOGDR
   CCapa* capa = m_capas.back().get();
   capa->m_id = m_siguienteIdCapa++;
   if (flags & kCFlagActual) AsignaCapaActual(capa);
+  if (!m_cargaMasiva) ActualizaBarraTrasCarga();
   EnviaMensajeVista(cad::kMsgLayerCreated, WPARAM(LOWORD(flags)), LPARAM(capa->m_id));
   return capa;
 }

@@ -193,6 +193,39 @@ class CEntidad : public CObject {
   virtual bool EsValida() const { return true; }
   virtual bool PuedeMoverse() const { return false; }
   virtual bool PuedeDuplicarse() const { return false; }
+  // Capabilities of the commands (rotate, scale, mirror, connect, divide, parallel, split, corner,
+  // extend, thickness, block definition, simplify) and of the selection functions 170 and 190.
+  virtual bool PuedeGirarse() const { return false; }
+  virtual bool PuedeEscalarse() const { return false; }
+  virtual bool PuedeHacerseSimetria() const { return false; }
+  virtual bool PuedeConectarse() const { return false; }
+  virtual bool PuedeDividirse() const { return false; }
+  virtual bool PuedeHacerseParalela() const { return false; }
+  virtual bool PuedePartirse() const { return false; }
+  virtual bool PuedeFormarEsquina() const { return false; }
+  virtual bool PuedeProlongarse() const { return false; }
+  virtual bool PuedeTenerEspesor() const { return false; }
+  virtual bool PuedeFormarBloque() const { return false; }
+  virtual bool PuedeSimplificarse() const { return false; }
+  virtual bool AdmiteFuncionTexto() const { return false; }
+  virtual bool AdmiteFuncionAcotacion() const { return false; }
+  // Kind tests.
+  virtual bool EsBloque() const { return false; }
+  virtual bool EsBloqueAnonimo() const { return false; }
+  virtual bool EsTexto() const { return false; }
+  virtual bool EsTextoMultilinea() const { return false; }
+  virtual bool UsaEstiloAcotacion() const { return false; }
+  virtual bool EsCota() const { return false; }
+  virtual bool EsPuntero() const { return false; }
+  virtual bool EsGrafica() const { return false; }
+  virtual bool EsSombreadoModoUno() const { return false; }
+  virtual bool EsPolilineaCerrada() const { return false; }
+  virtual bool EsCirculo() const { return false; }
+  virtual bool EsImagen() const { return false; }
+  virtual bool EsEsquema() const { return false; }
+  virtual bool EsVinculo() const { return false; }
+  virtual bool EsReservado() const { return false; }
+  virtual bool EsLongitudNula() const { return false; }
   virtual bool ConectaA(DWORD /*id*/) const { return false; }
   virtual bool Une(DWORD /*a*/, DWORD /*b*/) const { return false; }
 

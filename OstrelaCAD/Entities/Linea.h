@@ -112,6 +112,20 @@ class CLinea : public CEntidad {
   bool PuedeFormarSimbolo() const { return true; }
   bool PuedeEliminarVertice() const;
   bool PuedeInsertarVertice() const { return true; }
+  bool PuedeGirarse() const override { return true; }
+  bool PuedeEscalarse() const override { return true; }
+  bool PuedeHacerseSimetria() const override { return true; }
+  bool PuedeConectarse() const override { return true; }
+  bool PuedeDividirse() const override { return true; }
+  bool PuedeHacerseParalela() const override { return true; }
+  bool PuedePartirse() const override { return true; }
+  bool PuedeFormarEsquina() const override { return true; }
+  bool PuedeProlongarse() const override { return true; }
+  bool PuedeTenerEspesor() const override { return true; }
+  bool PuedeFormarBloque() const override { return true; }
+  bool PuedeSimplificarse() const override { return PuedeSimplificar(); }
+  bool EsPolilineaCerrada() const override { return EsPoligonoCerrado(); }
+  bool EsLongitudNula() const override { return LongitudNula(); }
   int PuedeBorrarVertice(const double*) const override { return PuedeEliminarVertice(); }
   int PuedeInsertarVertice(const double*) const override { return 1; }
 

@@ -185,5 +185,27 @@ TEST_F(EntidadInformacion, BoundHatchesFollowTheirBoundary) {
   sgEndAction(7);
 }
 
+TEST_F(EntidadInformacion, CapabilitiesAndKindsThroughTheBase) {
+  const CEntidadPrueba base(kTipoLinea, 0, 1, 1, 0);
+  const double cuatro[12] = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0};
+  const CLinea poligono(CLinea::PuntosXYZ{cuatro, 4}, nullptr, kEFlagCerrada);
+  const CLinea nula(1, 1, 1, 1);
+  using Prueba = bool (CEntidad::*)() const;
+  const Prueba todas[] = {&CEntidad::PuedeGirarse,      &CEntidad::PuedeEscalarse,   &CEntidad::PuedeHacerseSimetria,
+                          &CEntidad::PuedeConectarse,   &CEntidad::PuedeDividirse,   &CEntidad::PuedeHacerseParalela,
+                          &CEntidad::PuedePartirse,     &CEntidad::PuedeFormarEsquina, &CEntidad::PuedeProlongarse,
+                          &CEntidad::PuedeTenerEspesor, &CEntidad::PuedeFormarBloque};
+  for (Prueba prueba : todas) {
+    EXPECT_FALSE((base.*prueba)());
+    EXPECT_TRUE((static_cast<const CEntidad&>(poligono).*prueba)());
+  }
+  const CEntidad& p = poligono;
+  EXPECT_TRUE(p.EsPolilineaCerrada());
+  EXPECT_TRUE(p.PuedeSimplificarse());
+  EXPECT_FALSE(static_cast<const CEntidad&>(nula).PuedeSimplificarse());
+  EXPECT_TRUE(static_cast<const CEntidad&>(nula).EsLongitudNula());
+  EXPECT_FALSE(p.EsBloque() || p.EsTexto() || p.EsCota() || p.EsCirculo() || p.EsReservado());
+}
+
 }  // namespace
 }  // namespace cadtest
