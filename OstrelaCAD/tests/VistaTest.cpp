@@ -2,6 +2,7 @@
 #include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/tests/VistaFixture.h"
 
 namespace cadtest {
@@ -159,6 +160,58 @@ TEST_F(VistaTest, SavedViewStateComesBack) {
   sgZoomVentana(7, 4, 9, 2);
   sgRestauraEstadoVista();
   EsperaRectangulo(Visible(), visible, 2 / motor->m_escala);
+}
+
+TEST_F(VistaTest, ScrollBarInsideItsRangeOnlyRecordsThePosition) {
+  VistaInicial(kPapel);
+  sgZoomVentana(2, 4, 4, 2);
+  view->ModifyStyle(0, WS_VSCROLL | WS_HSCROLL);
+  sgOnVScroll(SB_THUMBTRACK, 0, CPoint(500, 650));
+  EXPECT_EQ(motor->m_posicionScroll, CPoint(500, 650));
+  EXPECT_EQ(motor->m_papel, kPapel);
+}
+
+TEST_F(VistaTest, DraggingPastTheEndOfTheRangeKeepsPanning) {
+  VistaInicial(kPapel);
+  CHerr* marco = motor->BuscaHerramienta(31);
+  ASSERT_NE(marco, nullptr);
+  marco->m_ratonAnterior = CPoint(100, 100);
+  marco->m_raton = CPoint(130, 120);
+  sgOnVScroll(SB_THUMBTRACK, 0, CPoint(0, 0));  // at the top of the range
+  EXPECT_NEAR(motor->m_papel.ymin, 0.2, 1e-12);
+  EXPECT_NEAR(motor->m_papel.ymax, 6.2, 1e-12);
+  sgOnHScroll(SB_THUMBTRACK, 0, CPoint(0, 0));
+  EXPECT_NEAR(motor->m_papel.xmin, -0.3, 1e-12);
+  EXPECT_EQ(motor->ZoomActual()->m_papel, motor->m_papel);
+  sgOnHScroll(SB_LINEDOWN, 0, CPoint(0, 0));  // only a drag pans
+  EXPECT_NEAR(motor->m_papel.xmin, -0.3, 1e-12);
+}
+
+TEST_F(VistaTest, CentringOnAnEntityKeepsTheWindowSizeAndSelectsIt) {
+  VistaInicial(kPapel);
+  sgZoomVentana(2, 4, 4, 2);
+  CCapa* capa = motor->NuevaCapa("0", kCFlagActual);
+  CLinea* linea = new CLinea(6, 1, 7, 2);
+  motor->AnadeEntidad(linea, capa);
+  const RectanguloMundo antes = Visible();
+  ASSERT_EQ(motor->CentraVistaEnEntidad(linea, 1), 1);
+  const RectanguloMundo v = Visible();
+  EXPECT_NEAR(v.CentroX(), 6.5, 2 / motor->m_escala);
+  EXPECT_NEAR(v.CentroY(), 1.5, 2 / motor->m_escala);
+  EXPECT_NEAR(v.Ancho(), antes.Ancho(), 2 / motor->m_escala);
+  EXPECT_EQ(motor->m_seleccion, std::vector<CEntidad*>{linea});
+}
+
+TEST_F(VistaTest, OtherEndOfALineIsTheOneFartherFromTheCentre) {
+  VistaInicial(kPapel);
+  sgZoomVentana(0.5, 3.5, 1.5, 2.5);
+  CCapa* capa = motor->NuevaCapa("0", kCFlagActual);
+  const double xy[] = {1, 3, 4, 1, 7, 5};
+  CLinea* linea = new CLinea(CLinea::Puntos2D{xy, 3});
+  motor->AnadeEntidad(linea, capa);
+  ASSERT_EQ(motor->VeAlOtroExtremo(linea), 1);
+  EXPECT_NEAR(Visible().CentroX(), 7, 2 / motor->m_escala);
+  EXPECT_NEAR(Visible().CentroY(), 5, 2 / motor->m_escala);
 }
 
 }  // namespace
