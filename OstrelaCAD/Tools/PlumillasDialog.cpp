@@ -6,6 +6,7 @@
 
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/res/Menus.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Controls.h"
 
@@ -138,6 +139,8 @@ BEGIN_MESSAGE_MAP(CPlumillasDialog, CDialog)
   ON_NOTIFY(LVN_COLUMNCLICK, IDC_LISTA_PLUMILLAS, &CPlumillasDialog::OnColumnClick)
   ON_NOTIFY(NM_DBLCLK, IDC_LISTA_PLUMILLAS, &CPlumillasDialog::OnDblClk)
   ON_COMMAND(ID_ESPESOR_Y_COLOR, &CPlumillasDialog::AsignarEspesorYColor)
+  ON_UPDATE_COMMAND_UI(ID_ESPESOR_Y_COLOR, &CPlumillasDialog::OnUpdateEspesorYColor)
+  ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 CPlumillasDialog::CPlumillasDialog(CWnd* parent) : CDialog(IDD_PLUMILLAS, parent) {}
@@ -215,6 +218,17 @@ void CPlumillasDialog::OnDblClk(NMHDR* header, LRESULT* result) {
   if (fila >= 0 && (m_lista.GetItemState(fila, LVIS_SELECTED) & LVIS_SELECTED)) AsignarEspesorYColor();
   *result = 0;
 }
+
+void CPlumillasDialog::OnContextMenu(CWnd* window, CPoint point) {
+  if (!window || window->GetSafeHwnd() != m_lista.GetSafeHwnd()) return;
+  CMenu barra;
+  if (!barra.LoadMenuIndirect(MenuPlumillas())) return;
+  CMenu* menu = barra.GetSubMenu(0);
+  UpdateMenuCommandStates(*menu, *this, FALSE);
+  menu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+void CPlumillasDialog::OnUpdateEspesorYColor(CCmdUI* cmdUI) { cmdUI->Enable(m_lista.GetSelectedCount() > 0); }
 
 void CPlumillasDialog::AsignarEspesorYColor() {
   if (!m_tabla || m_lista.GetSelectedCount() == 0) return;

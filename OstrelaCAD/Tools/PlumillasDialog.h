@@ -56,6 +56,8 @@ class CPlumillasDialog : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   void OnColumnClick(NMHDR* header, LRESULT* result);
   void OnDblClk(NMHDR* header, LRESULT* result);
+  void OnContextMenu(CWnd* window, CPoint point);
+  void OnUpdateEspesorYColor(CCmdUI* cmdUI);
   DECLARE_MESSAGE_MAP()
 
  private:

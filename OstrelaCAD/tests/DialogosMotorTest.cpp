@@ -11,6 +11,7 @@
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/ColorDialog.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -280,6 +281,36 @@ TEST_F(PlumillasTest, SortingFlipsPerColumnAndWidthStartsFromTheWidest) {
     d.OnCancel();
   });
   motor->DialogoPlumillas(nullptr);
+}
+
+TEST_F(PlumillasTest, TheListsPopupOffersWidthAndColourOnlyWithASelection) {
+  std::vector<UINT> estados;
+  struct MenuHook {
+    explicit MenuHook(kv::PopupMenuHook hook) : previo(kv::SetPopupMenuHook(std::move(hook))) {}
+    ~MenuHook() { kv::SetPopupMenuHook(std::move(previo)); }
+    kv::PopupMenuHook previo;
+  } menu([&](CMenu& popup, CPoint) {
+    estados.push_back(popup.GetMenuState(cad::ID_ESPESOR_Y_COLOR, MF_BYCOMMAND) & MF_GRAYED);
+    return estados.back() ? 0u : cad::ID_ESPESOR_Y_COLOR;  // a greyed item cannot be chosen
+  });
+  int anchos = 0;
+  ModalHookScope hook([&](CWnd& dialogo) {
+    if (dynamic_cast<CPlumillaWidthDialog*>(&dialogo)) {
+      ++anchos;
+      static_cast<CDialog&>(dialogo).OnCancel();
+      return;
+    }
+    CPlumillasDialog& d = Plumillas(dialogo);
+    d.SendMessage(WM_CONTEXTMENU, WPARAM(d.m_lista.GetSafeHwnd()), MAKELPARAM(10, 10));
+    d.m_lista.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    d.SendMessage(WM_CONTEXTMENU, WPARAM(d.m_lista.GetSafeHwnd()), MAKELPARAM(10, 10));
+    d.SendMessage(WM_CONTEXTMENU, WPARAM(d.GetSafeHwnd()), MAKELPARAM(10, 10));  // not over the list
+    kv::PumpPostedMessages();  // the chosen command arrives as a posted message
+    d.OnCancel();
+  });
+  motor->DialogoPlumillas(nullptr);
+  EXPECT_EQ(estados, (std::vector<UINT>{MF_GRAYED, 0}));
+  EXPECT_EQ(anchos, 1);
 }
 
 }  // namespace
