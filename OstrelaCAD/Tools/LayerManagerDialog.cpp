@@ -8,6 +8,7 @@
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Ui/DialogTemplate.h"
+#include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
@@ -50,6 +51,22 @@ constexpr kv::DialogItem kControlesPropiedades[] = {
 constexpr kv::DialogTemplate kPropiedades{"Propiedades de dibujo", 0, 0, 177, 105,
                                            DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_CENTER,
                                            0, "MS Shell Dlg", 8, kControlesPropiedades};
+
+// The list's context menu: the tool bar's commands (0: a separator).
+struct ElementoMenu {
+  UINT id;
+  const char* texto;
+};
+constexpr ElementoMenu kMenuContextual[] = {
+    {ID_CAPA_NUEVA, "&Nueva\tIns"},       {ID_CAPA_ELIMINAR, "&Eliminar\tSupr"},
+    {ID_CAPA_NOMBRE, "Ca&mbiar nombre\tF2"}, {0, nullptr},
+    {ID_CAPA_SELECCIONAR_TODO, "&Seleccionar todo"}, {0, nullptr},
+    {ID_CAPA_ACTUAL, "Hacer &actual"},     {0, nullptr},
+    {ID_CAPA_VISIBLE, "Hacer &visible"},   {ID_CAPA_OCULTAR, "&Ocultar"},
+    {0, nullptr},                          {ID_CAPA_BLOQUEAR, "&Bloquear"},
+    {ID_CAPA_DESBLOQUEAR, "&Desbloquear"}, {0, nullptr},
+    {ID_CAPA_CALCULO, "Activar &cálculo"}, {ID_CAPA_SIN_CALCULO, "Desactivar cá&lculo"},
+    {0, nullptr},                          {ID_CAPA_PROPIEDADES, "&Propiedades de dibujo..."}};
 
 constexpr const char* kVarios = "Varios";
 constexpr COLORREF kTextoGris = RGB(128, 128, 128);  // hidden layers
@@ -126,6 +143,7 @@ BEGIN_MESSAGE_MAP(CLayerManagerDialog, CDialog)
   ON_WM_SIZE()
   ON_WM_GETMINMAXINFO()
   ON_WM_DESTROY()
+  ON_WM_CONTEXTMENU()
   ON_COMMAND(ID_CAPA_NUEVA, &CLayerManagerDialog::NuevaCapa)
   ON_COMMAND(ID_CAPA_ELIMINAR, &CLayerManagerDialog::EliminarCapas)
   ON_COMMAND(ID_CAPA_NOMBRE, &CLayerManagerDialog::CambiarNombre)
@@ -402,6 +420,16 @@ void CLayerManagerDialog::OnDblClk(NMHDR* cabecera, LRESULT* resultado) {
         n->ptAction.x < celda.right)
       return DobleClicEnColumna(columna);
   }
+}
+
+void CLayerManagerDialog::OnContextMenu(CWnd* ventana, CPoint punto) {
+  if (ventana != &m_lista) return;
+  CMenu menu;
+  menu.CreatePopupMenu();
+  for (const ElementoMenu& e : kMenuContextual) menu.AppendMenu(e.id ? MF_STRING : MF_SEPARATOR, e.id, e.texto);
+  UpdateMenuCommandStates(menu, *this, FALSE);
+  constexpr UINT kModo = TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD;
+  if (const UINT comando = UINT(menu.TrackPopupMenu(kModo, punto.x, punto.y, this))) SendMessage(WM_COMMAND, comando);
 }
 
 tagLOGDRAWPROP CLayerManagerDialog::PropiedadesComunes() const {

@@ -81,6 +81,7 @@ class CLayerManagerDialog : public CDialog {
   void OnEndLabelEdit(NMHDR* cabecera, LRESULT* resultado);
   void OnBeginLabelEdit(NMHDR* cabecera, LRESULT* resultado);
   void OnDblClk(NMHDR* cabecera, LRESULT* resultado);
+  void OnContextMenu(CWnd* ventana, CPoint punto);
   void OnVisible() { CambiarBit(kCFlagOculta, kCFlagVisibilidadFija, 0); }
   void OnOcultar() { CambiarBit(kCFlagOculta, kCFlagVisibilidadFija, 1); }
   void OnBloquear() { CambiarBit(kCFlagBloqueada, kCFlagBloqueoFijo, 1); }

@@ -9,6 +9,7 @@
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/LayerManagerDialog.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
+#include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -164,6 +165,24 @@ TEST_F(GestionCapas, CurrentLayerFlagsAndDrawPropertiesApplyOnOk) {
   EXPECT_EQ(protegida->m_props, (tagLOGDRAWPROP{2, 3, 7, 0}));
   EXPECT_TRUE(protegida->m_flags & kCFlagCalculo);
   EXPECT_EQ(view->Cuenta(cad::kMsgLayerChanged), 3);
+}
+
+TEST_F(GestionCapas, ContextMenuOffersTheCommandsInTheirState) {
+  UINT eliminar = 0;
+  auto anterior = kv::SetPopupMenuHook([&](CMenu& menu, CPoint) -> UINT {
+    EXPECT_EQ(menu.GetMenuItemCount(), 18);
+    eliminar = menu.GetMenuState(ID_CAPA_ELIMINAR, MF_BYCOMMAND);
+    return ID_CAPA_OCULTAR;
+  });
+  Gestiona([&](CLayerManagerDialog& d) {
+    Selecciona(d, {"Fija"});
+    d.SendMessage(WM_CONTEXTMENU, WPARAM(d.m_lista.m_hWnd), MAKELPARAM(10, 10));
+    EXPECT_EQ(d.EstadoBit(kCFlagOculta), 1);  // the command chosen ran
+    d.OnOK();
+  });
+  kv::SetPopupMenuHook(anterior);
+  EXPECT_TRUE(eliminar & MF_GRAYED);  // a protected layer only
+  EXPECT_TRUE(protegida->m_flags & kCFlagOculta);
 }
 
 TEST_F(GestionCapas, CancelLeavesTheDrawingAsItWas) {
