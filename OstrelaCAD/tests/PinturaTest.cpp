@@ -256,5 +256,28 @@ TEST_F(PinturaTest, TransformedPointsUseExactQuarterTurns) {
   EXPECT_EQ(CPoint(girado), motor->ConviertePuntoALogico(1, 1));  // (1, 1) turned half about itself
 }
 
+TEST_F(PinturaTest, SmallUpdateAreasRepaintOnlyTheirInflatedClipBox) {
+  VistaConEscala(10);
+  // What the back buffer holds, seen through the tool feedback pass.
+  auto buffer = [&](int x, int y) {
+    CImageDC compuesta(800, 600);
+    PreparaComoVistaScroll(compuesta.GetSafeHdc());
+    motor->PintaVistaConHerramienta(&compuesta, nullptr);
+    QuitaMapeo(compuesta);
+    return compuesta.GetPixel(x, y);
+  };
+  CImageDC pequena(800, 600);
+  pequena.IntersectClipRect(100, 100, 200, 200);
+  Pinta(pequena);
+  EXPECT_EQ(buffer(150, 150), kBlanco);
+  EXPECT_EQ(buffer(50, 50), kNegro);  // a new buffer starts black and this part was not painted
+  // Wider but lower than the client area: the whole client area is painted.
+  CImageDC ancha(1000, 600);
+  ancha.IntersectClipRect(0, 100, 1000, 200);
+  Pinta(ancha);
+  EXPECT_EQ(buffer(50, 50), kBlanco);
+  EXPECT_EQ(buffer(700, 500), kBlanco);
+}
+
 }  // namespace
 }  // namespace cadtest
