@@ -161,6 +161,7 @@ int CDatosGraficos::ModificaGFlag(DWORD mask, int on) {
   switch (mask) {
     case cad::kGFlagVertexPointer:
       SeleccionaHerramienta(kHerrSeleccion, 1, 1);
+      if (!m_seleccion.empty()) InvalidaVista(true);  // the grips come or go
       break;
     case cad::kGFlagConnectionPoints:
     case cad::kGFlagGrid:
