@@ -11,13 +11,13 @@
 #include "OstrelaCAD/Entities/Curvas.h"
 #include "OstrelaCAD/Entities/Geometria2D.h"
 #include "OstrelaCAD/Entities/Punto.h"
+#include "OstrelaCAD/Entities/Vectores.h"
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CLinea, CEntidad, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kPasosCircunferencia = 50;
 constexpr double kRadioExtremo = 0.001;  // plan distance at which a point picks a line's end
 
@@ -26,29 +26,6 @@ constexpr UINT kIdsLongitud = 10020, kIdsArea = 10004, kIdsAngulo = 10001, kIdsP
 
 CLinea::Vertice DeMundo(const cad::PuntoMundo& p) { return {p.x, p.y, p.z}; }
 cad::PuntoMundo AMundo(const CLinea::Vertice& v) { return {v.x, v.y, v.z, 1}; }
-
-// The arbitrary-axis rule: the object system's x and y axes for a normal.
-void EjesObjeto(const double n[3], double ax[3], double ay[3]) {
-  double nz[3] = {n[0], n[1], n[2]};
-  const double len = std::sqrt(nz[0] * nz[0] + nz[1] * nz[1] + nz[2] * nz[2]);
-  if (len < cad::kCasiCero) {
-    nz[0] = nz[1] = 0;
-    nz[2] = 1;
-  } else {
-    for (double& c : nz) c /= len;
-  }
-  auto cruz = [](const double a[3], const double b[3], double out[3]) {
-    out[0] = a[1] * b[2] - a[2] * b[1];
-    out[1] = a[2] * b[0] - a[0] * b[2];
-    out[2] = a[0] * b[1] - a[1] * b[0];
-  };
-  constexpr double kUmbral = 1.0 / 64;
-  const double ejeY[3] = {0, 1, 0}, ejeZ[3] = {0, 0, 1};
-  cruz(std::fabs(nz[0]) < kUmbral && std::fabs(nz[1]) < kUmbral ? ejeY : ejeZ, nz, ax);
-  const double lx = std::sqrt(ax[0] * ax[0] + ax[1] * ax[1] + ax[2] * ax[2]);
-  for (int i = 0; i < 3; ++i) ax[i] /= lx;
-  cruz(nz, ax, ay);
-}
 
 CString TextoNumero(double value, int decimals, int mode) { return cad::TextoNumero(value, decimals, mode); }
 
@@ -144,13 +121,13 @@ CLinea::CLinea(const LwPolilinea& lw, DWORD flags) : CEntidad(nullptr, flags) {
     }
     puntos.push_back({b[0], b[1], 0, 1});
   }
-  double ax[3], ay[3];
-  EjesObjeto(lw.extrusion, ax, ay);
-  double n[3] = {ay[1] * ax[2] - ay[2] * ax[1], ay[2] * ax[0] - ay[0] * ax[2], ay[0] * ax[1] - ay[1] * ax[0]};
-  n[0] = -n[0], n[1] = -n[1], n[2] = -n[2];  // ax x ay
+  // From the object coordinate system of the extrusion direction to the world.
+  CMat4x4 aMundo;
+  cad::AsignarMundoASistemaObjeto(aMundo, CVector(0, 0, 0), CVector(lw.extrusion[0], lw.extrusion[1], lw.extrusion[2]));
+  cad::Invertir(aMundo);
   for (cad::PuntoMundo& p : puntos) {
-    const double x = p.x, y = p.y, z = lw.elevacion;
-    p = {x * ax[0] + y * ay[0] + z * n[0], x * ax[1] + y * ay[1] + z * n[1], x * ax[2] + y * ay[2] + z * n[2], 1};
+    const CVector mundo = CVector(p.x, p.y, lw.elevacion) * aMundo;
+    p = {mundo.x, mundo.y, mundo.z, 1};
   }
   AsignarVerticesDeVectores(puntos);
 }
