@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
 
@@ -85,6 +86,13 @@ LPCTSTR CMFCPropertyGridProperty::GetOption(int index) const {
   return index >= 0 && index < GetOptionCount() ? m_options[std::size_t(index)].GetString() : nullptr;
 }
 
+void CMFCPropertyGridProperty::EnableSpinControl(BOOL enable, int min, int max) {
+  m_dwFlags = enable ? (m_dwFlags | AFX_PROP_HAS_SPIN) : (m_dwFlags & ~AFX_PROP_HAS_SPIN);
+  m_nMinValue = min;
+  m_nMaxValue = max;
+  Changed(m_pWndList);
+}
+
 BOOL CMFCPropertyGridProperty::Enable(BOOL enable) {
   const BOOL was = m_bEnabled;
   m_bEnabled = enable;
@@ -135,6 +143,26 @@ BOOL CMFCPropertyGridProperty::TextToVar(const CString& text) {
       return TRUE;
     }
   }
+}
+
+// ---- file lines ------------------------------------------------------------------------------
+
+CMFCPropertyGridFileProperty::CMFCPropertyGridFileProperty(const CString& name, BOOL openFileDialog,
+                                                           const CString& fileName, LPCTSTR defaultExtension,
+                                                           DWORD flags, LPCTSTR filter, LPCTSTR description,
+                                                           DWORD_PTR data)
+    : CMFCPropertyGridProperty(name, CComVariant(fileName), description, data),
+      m_bOpenFileDialog(openFileDialog),
+      m_strDefExt(defaultExtension ? defaultExtension : ""),
+      m_strFilter(filter ? filter : ""),
+      m_dwFileOpenFlags(flags) {
+  m_dwFlags |= AFX_PROP_HAS_BUTTON;
+}
+
+void CMFCPropertyGridFileProperty::OnClickButton(CPoint) {
+  CFileDialog dialog(m_bOpenFileDialog, m_strDefExt.IsEmpty() ? nullptr : m_strDefExt.GetString(), FormatProperty(),
+                     m_dwFileOpenFlags, m_strFilter.IsEmpty() ? nullptr : m_strFilter.GetString(), m_pWndList);
+  if (dialog.DoModal() == IDOK && m_pWndList) kv::CommitPropertyText(*m_pWndList, *this, dialog.GetPathName());
 }
 
 // ---- the grid --------------------------------------------------------------------------------

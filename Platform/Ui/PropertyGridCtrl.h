@@ -66,6 +66,10 @@ class CMFCPropertyGridProperty {
   int GetOptionCount() const { return int(m_options.size()); }
   LPCTSTR GetOption(int index) const;
   void AllowEdit(BOOL allow = TRUE) { m_bAllowEdit = allow; }
+  // A spin control beside the value, stepping whole numbers from min to max.
+  void EnableSpinControl(BOOL enable = TRUE, int min = 0, int max = 0);
+  int GetSpinMin() const { return m_nMinValue; }
+  int GetSpinMax() const { return m_nMaxValue; }
   BOOL IsAllowEdit() const { return m_bAllowEdit; }
   BOOL Enable(BOOL enable = TRUE);
   BOOL IsEnabled() const { return m_bEnabled; }
@@ -104,10 +108,27 @@ class CMFCPropertyGridProperty {
   BOOL m_bEnabled = TRUE;
   BOOL m_bVisible = TRUE;
   BOOL m_bExpanded = TRUE;
+  int m_nMinValue = 0;
+  int m_nMaxValue = 0;
   std::vector<CString> m_options;
   std::vector<std::unique_ptr<CMFCPropertyGridProperty>> m_subItems;
   CMFCPropertyGridProperty* m_pParent = nullptr;
   CMFCPropertyGridCtrl* m_pWndList = nullptr;
+};
+
+// A line holding a file's path, with a button that opens the file dialog on it.
+class CMFCPropertyGridFileProperty : public CMFCPropertyGridProperty {
+ public:
+  CMFCPropertyGridFileProperty(const CString& name, BOOL openFileDialog, const CString& fileName,
+                               LPCTSTR defaultExtension = nullptr, DWORD flags = 0, LPCTSTR filter = nullptr,
+                               LPCTSTR description = nullptr, DWORD_PTR data = 0);
+  void OnClickButton(CPoint point) override;
+
+ protected:
+  BOOL m_bOpenFileDialog;
+  CString m_strDefExt;
+  CString m_strFilter;
+  DWORD m_dwFileOpenFlags;
 };
 
 class CMFCPropertyGridCtrl : public CWnd {

@@ -140,6 +140,12 @@ class PropertyGridPeer : public WxPeer {
         const int index = choices.Index(value);
         shown = new wxEnumProperty(label, name, choices, index >= 0 ? choices.GetValue(unsigned(index)) : 0);
       }
+    } else if (line.GetFlags() & AFX_PROP_HAS_SPIN) {
+      CComVariant number = line.GetValue();
+      shown = new wxIntProperty(label, name, number.ChangeType(VT_I4) ? number.Long() : 0);
+      shown->SetEditor(wxPGEditor_SpinCtrl);
+      shown->SetAttribute(wxPG_ATTR_MIN, line.GetSpinMin());
+      shown->SetAttribute(wxPG_ATTR_MAX, line.GetSpinMax());
     } else {
       shown = new LineProperty(line, label, name);
       if (!line.IsAllowEdit()) shown->ChangeFlag(wxPG_PROP_READONLY, true);
@@ -184,6 +190,8 @@ std::unique_ptr<WindowPeer> MakePropertyGridPeer(HWND hwnd, const WindowRecord& 
   auto* manager = new wxPropertyGridManager(parent, wxID_ANY, wxPoint(r.rect.left, r.rect.top),
                                             wxSize(r.rect.Width(), r.rect.Height()),
                                             wxPG_DESCRIPTION | wxBORDER_SUNKEN);
+  static const bool editors = (wxPropertyGrid::RegisterAdditionalEditors(), true);  // the spin control
+  (void)editors;
   manager->AddPage();
   return std::make_unique<PropertyGridPeer>(hwnd, manager);
 }

@@ -2,6 +2,7 @@
 // edit in the widget reaches the owner, or is undone when the grid refuses it.
 #include <gtest/gtest.h>
 
+#include <wx/propgrid/advprops.h>
 #include <wx/propgrid/manager.h>
 
 #include "Platform/Ui/PropertyGridCtrl.h"
@@ -56,6 +57,11 @@ TEST(GuiPropertyGridTest, LinesShowUnderTheirGroupAndEditsReachTheOwner) {
   auto* fixed = new CMFCPropertyGridProperty("Presión nominal", CComVariant(LONG(16)), "Sólo lectura");
   fixed->Enable(FALSE);
   group->AddSubItem(fixed);
+  auto* elbows = new CMFCPropertyGridProperty("Codos", CComVariant(SHORT(3)), "Número de codos");
+  elbows->EnableSpinControl(TRUE, 0, 20);
+  group->AddSubItem(elbows);
+  group->AddSubItem(new CMFCPropertyGridFileProperty("Plano", TRUE, "/datos/plano.sbl", nullptr, 0, nullptr,
+                                                     "Plano del tramo"));
   grid.AddProperty(group);
   frame.ShowWindow(SW_SHOW);
   kv::ProcessEvents(100);
@@ -69,6 +75,8 @@ TEST(GuiPropertyGridTest, LinesShowUnderTheirGroupAndEditsReachTheOwner) {
   EXPECT_EQ(Shown(pg, "Aislada")->GetValueAsString(), wxString("Si"));
   EXPECT_EQ(length->GetParent()->GetLabel(), kv::ToWx("Tubería"));
   EXPECT_FALSE(Shown(pg, "Presión nominal")->IsEnabled());
+  EXPECT_EQ(Shown(pg, "Codos")->GetEditorClass(), wxPGEditor_SpinCtrl);
+  EXPECT_EQ(Shown(pg, "Plano")->GetEditorClass(), wxPGEditor_TextCtrlAndButton);
 
   pg->ChangePropertyValue(length, wxString("8.75"));  // as the user's edit does
   kv::ProcessEvents(50);

@@ -2,6 +2,7 @@
 // grid may refuse a text, and the owner hears of every change.
 #include <gtest/gtest.h>
 
+#include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/PropertyGridCtrl.h"
 
 namespace {
@@ -93,6 +94,32 @@ TEST_F(PropertyGridTest, LinesAreFoundByDataAndGoBackToTheirFirstValue) {
   EXPECT_FALSE(grid.EditItem(grid.GetProperty(0)));  // a group line has no value to edit
   grid.RemoveAll();
   EXPECT_EQ(grid.GetCurSel(), nullptr);
+}
+
+TEST_F(PropertyGridTest, AFileLineTakesThePathChosenInTheFileDialog) {
+  auto* file = new CMFCPropertyGridFileProperty("Plantilla", TRUE, "/datos/memoria.rtf", nullptr, OFN_HIDEREADONLY,
+                                                nullptr, "Plantilla del documento", 9);
+  grid.GetProperty(0)->AddSubItem(file);
+  EXPECT_TRUE(file->GetFlags() & AFX_PROP_HAS_BUTTON);
+  std::vector<CString> offered;
+  auto previous = kv::SetFileDialogHook([&](CFileDialog& dialog) -> INT_PTR {
+    offered.push_back(dialog.IsOpenDialog() ? "open" : "save");
+    if (offered.size() == 2) return IDCANCEL;
+    dialog.SetChosenPaths({"/datos/informe.rtf"});
+    return IDOK;
+  });
+  file->OnClickButton(CPoint(0, 0));
+  EXPECT_EQ(file->FormatProperty(), "/datos/informe.rtf");
+  EXPECT_EQ(owner.changed, std::vector<CString>{"Plantilla"});
+  file->OnClickButton(CPoint(0, 0));  // cancelled: nothing changes
+  EXPECT_EQ(file->FormatProperty(), "/datos/informe.rtf");
+  EXPECT_EQ(owner.changed.size(), 1u);
+  EXPECT_EQ(offered, (std::vector<CString>{"open", "open"}));
+  kv::SetFileDialogHook(previous);
+
+  count->EnableSpinControl(TRUE, 0, 20);
+  EXPECT_TRUE(count->GetFlags() & AFX_PROP_HAS_SPIN);
+  EXPECT_EQ(count->GetSpinMax(), 20);
 }
 
 }  // namespace
