@@ -6,6 +6,8 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Gdi/GdiObject.h"
 
 namespace cadtest {
 namespace {
@@ -148,6 +150,27 @@ TEST_F(Arbol, AChainOfAHundredThousandPipes) {
   LONG numero = 0;
   ASSERT_EQ(sgDameListaNudos(&numero), 1);
   EXPECT_EQ(numero, kTramos - 1);  // numbered along the chain
+}
+
+TEST_F(Arbol, NodeMarkerIsACircleWithItsNumberToTheRight) {
+  motor->m_papel = RectanguloMundo{0, 60, 80, 0};
+  motor->m_tamanoTotal = CSize(80, 60);
+  motor->RecalculaMapeo();  // one pixel per unit
+  CImageDC dc(80, 60);
+  dc.SetViewportOrg(0, 60);  // as the host prepares the view: logical y runs up from the paper's bottom
+  CBrush amarillo(RGB(255, 255, 0));
+  CPen negro(PS_SOLID, 1, RGB(0, 0, 0));
+  dc.SelectObject(&amarillo);
+  dc.SelectObject(&negro);
+  const CNudo nudo(7, 20, 30, 0);
+  nudo.Dibujar(dc, *motor);
+  const CPoint centro = motor->ConviertePuntoALogico(20, 30);
+  EXPECT_EQ(dc.GetPixel(centro.x, centro.y), RGB(255, 255, 0));
+  EXPECT_EQ(dc.GetPixel(centro.x - 5, centro.y), RGB(255, 255, 255));  // outside the 3-pixel circle
+  bool texto = false;  // the number's ink starts 4 pixels to the right
+  for (int x = centro.x + 4; x < centro.x + 14; ++x)
+    for (int y = centro.y - 2; y < centro.y + 14; ++y) texto |= dc.GetPixel(x, y) != RGB(255, 255, 255);
+  EXPECT_TRUE(texto);
 }
 
 }  // namespace
