@@ -140,8 +140,18 @@ void CDatosGraficos::RecalculaEjesRejilla() {
 }
 
 void CDatosGraficos::AsignaCursorSeleccion(int code) {
+  struct Fila {
+    int codigo, apertura, cursorClaro, cursorOscuro;
+  };
+  // The last row serves any other code.
+  constexpr Fila kFilas[] = {{2, 7, 599, 699}, {1, 5, 600, 700}, {0, 3, 601, 701}};
+  const Fila* fila = &kFilas[std::size(kFilas) - 1];
+  for (const Fila& f : kFilas)
+    if (f.codigo == code) fila = &f;
   m_cursorSeleccion = code;
-  m_aperturaSeleccion = code == 2 ? 7 : code == 1 ? 5 : 3;
+  m_aperturaSeleccion = fila->apertura;
+  if (CHerr* vertices = BuscaHerramienta(kHerrVertices))
+    vertices->m_cursor = cad::EsColorClaro(m_colorFondo) ? fila->cursorClaro : fila->cursorOscuro;
 }
 
 int CDatosGraficos::SetConfigOpt(DWORD bits, int on) {

@@ -19,6 +19,7 @@ inline constexpr int kHerrAreaImpresion = 16;
 inline constexpr int kHerrVentana = 22;
 inline constexpr int kHerrMTexto = 33;
 inline constexpr int kNumeroHerramientas = 44;
+inline constexpr int kPrimerCursorHerramienta = 600;
 
 class CHerr {
  public:
@@ -38,6 +39,8 @@ class CHerr {
   virtual void DibujarRastro(CDC& /*dc*/) {}
   // The view moved: the tool recomputes the device positions of its working points.
   virtual void ActualizaPuntosPantalla() {}
+  // The group-cursor resource the tool shows: the one the engine gave it, else 600 + its number.
+  virtual int DameCursor() const { return m_cursor ? m_cursor : kPrimerCursorHerramienta + id; }
   // Starts the tool; interactivo 1 lets a tool ask for what it needs first.
   virtual void Activar(int interactivo);
   // Ends the tool's input; with volverAPuntero the pointer tool becomes current.
@@ -52,5 +55,6 @@ class CHerr {
   bool herrContinua = false;
   CPoint m_raton, m_ratonAnterior;  // the last two cursor positions, client pixels
   CImageList* m_imagenes = nullptr;  // the engine's object-snap markers
+  int m_cursor = 0;                  // given by the engine (the vertex tool's selection cursor)
   double m_puntos[4][4] = {{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}};  // working points
 };

@@ -121,13 +121,22 @@ TEST_F(SettingsTest, SettingsWrittenByOneEngineAreReadByTheNext) {
   EXPECT_EQ(next.m_refEntSoloCapasCalculo, 1);
 }
 
-TEST(SelectionCursor, SizeCodeGivesTheAperture) {
-  const std::pair<int, int> cases[] = {{0, 3}, {1, 5}, {2, 7}, {3, 3}, {-1, 3}};
+TEST(SelectionCursor, SizeCodeGivesTheApertureAndTheVertexToolsCursor) {
+  const struct {
+    int code, aperture, light, dark;
+  } cases[] = {{0, 3, 601, 701}, {1, 5, 600, 700}, {2, 7, 599, 699}, {3, 3, 601, 701}, {-1, 3, 601, 701}};
   CDatosGraficos container;
-  for (auto [code, aperture] : cases) {
-    container.AsignaCursorSeleccion(code);
-    EXPECT_EQ(container.m_aperturaSeleccion, aperture) << code;
+  const CHerr& vertices = *container.BuscaHerramienta(kHerrVertices);
+  for (const auto& c : cases) {
+    container.AsignaColorFondo(0xFFFFFF);
+    container.AsignaCursorSeleccion(c.code);
+    EXPECT_EQ(container.m_aperturaSeleccion, c.aperture) << c.code;
+    EXPECT_EQ(vertices.DameCursor(), c.light) << c.code;
+    // A new background chooses the cursor again.
+    container.AsignaColorFondo(0x000000);
+    EXPECT_EQ(vertices.DameCursor(), c.dark) << c.code;
   }
+  EXPECT_EQ(container.BuscaHerramienta(kHerrSeleccion)->DameCursor(), 600);
 }
 
 TEST(BarPlacement, TextNeedsAllTenNumbers) {
