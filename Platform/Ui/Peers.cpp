@@ -117,6 +117,10 @@ class TopLevel : public Base {
 class TopLevelPeer : public WxPeer {
  public:
   TopLevelPeer(HWND hwnd, wxTopLevelWindow* window, bool isDialog) : WxPeer(hwnd, window, true) {
+    window->Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& e) {
+      e.Skip();
+      Guarded([&] { SystemColoursChanged(); });
+    });
     window->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
       // Closing asks the window (WM_CLOSE); only DestroyWindow removes the widget.
       if (e.CanVeto()) e.Veto();
@@ -170,6 +174,23 @@ class TopLevelPeer : public WxPeer {
     }
   }
   void SetText(const CString& text) override { static_cast<wxTopLevelWindow*>(m_widget)->SetTitle(ToWx(text)); }
+
+  // The visual manager takes the new colours, then the window and its bars show them.
+  void SystemColoursChanged() {
+    if (!IsWindow(m_hwnd)) return;
+    if (CMFCVisualManager* manager = CMFCVisualManager::GetInstance()) manager->OnUpdateSystemColors();
+    ::SendMessage(m_hwnd, WM_SYSCOLORCHANGE, 0, 0);
+    RefreshTree(m_hwnd);
+  }
+  static void RefreshTree(HWND hwnd) {
+    const WindowRecord* record = FindRecord(hwnd);
+    if (!record) return;
+    const std::vector<HWND> children = record->children;
+    for (HWND child : children) {
+      RefreshPeer(child);
+      RefreshTree(child);
+    }
+  }
   void Show(bool show) override {
     m_widget->Show(show);
     if (show) m_widget->Raise();

@@ -10,13 +10,17 @@
 
 namespace {
 
+// Dark blue bars at start; green ones after the system's colours change.
 class CDarkBarsManager : public CMFCVisualManagerOffice2007 {
   DECLARE_DYNCREATE(CDarkBarsManager)
  public:
   void OnUpdateSystemColors() override {
     CMFCVisualManagerOffice2007::OnUpdateSystemColors();
-    GetGlobalData()->clrBarFace = RGB(8, 67, 126);
+    GetGlobalData()->clrBarFace = m_refreshes++ == 0 ? RGB(8, 67, 126) : RGB(225, 241, 214);
   }
+
+ private:
+  int m_refreshes = 0;
 };
 IMPLEMENT_DYNCREATE(CDarkBarsManager, CMFCVisualManagerOffice2007)
 
@@ -38,6 +42,9 @@ TEST(GuiVisualManagerTest, BarsTakeTheManagersColour) {
   kv::ProcessEvents(100);
   ASSERT_NE(bar.GetWidget(), nullptr);
   EXPECT_EQ(bar.GetWidget()->GetBackgroundColour(), wxColour(8, 67, 126));
+  wxSysColourChangedEvent changed;
+  frame.GetWidget()->ProcessWindowEvent(changed);
+  EXPECT_EQ(bar.GetWidget()->GetBackgroundColour(), wxColour(225, 241, 214));
   frame.DestroyWindow();
 
   // The outlook bar of a sheet is drawn by the layer's list: it shows the colour.
@@ -50,7 +57,7 @@ TEST(GuiVisualManagerTest, BarsTakeTheManagersColour) {
   sheet.AddPage(&texto);
   kv::test::ModalHookScope hook([&](CWnd&) {
     kv::ProcessEvents(100);
-    EXPECT_EQ(sheet.GetTabControl()->GetWidget()->GetBackgroundColour(), wxColour(8, 67, 126));
+    EXPECT_EQ(sheet.GetTabControl()->GetWidget()->GetBackgroundColour(), wxColour(225, 241, 214));
     EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, kv::test::ScreenshotPath("visual_manager_outlook_bar.png")));
     sheet.PressButton(PSBTN_CANCEL);
   });
