@@ -68,6 +68,15 @@ TEST(GuiRichEditTest, ColouredParagraphsAreShownAndTheLogGrowsAtItsEnd) {
   EXPECT_EQ(widget->GetBuffer().GetParagraphAtPosition(24)->GetAttributes().GetLeftIndent(), 100);  // 10 mm
   EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, kv::test::ScreenshotPath("rich_edit_report.png")));
 
+  std::string rtf;
+  EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&rtf), 0, [](DWORD_PTR cookie, BYTE* buffer, LONG bytes, LONG* written) -> DWORD {
+    reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer), std::size_t(bytes));
+    *written = bytes;
+    return 0;
+  }};
+  log.StreamOut(SF_RTF, stream);
+  EXPECT_NE(rtf.find("\\pict"), std::string::npos);  // the widget's own events left the document alone
+
   wxRichTextParagraph* first = widget->GetBuffer().GetParagraphAtLine(0);
   Append(log, "Cálculo terminado\r\n", 5, PFA_LEFT, RGB(0, 127, 0), 0);
   kv::ProcessEvents(50);
