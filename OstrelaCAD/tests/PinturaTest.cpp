@@ -279,5 +279,34 @@ TEST_F(PinturaTest, SmallUpdateAreasRepaintOnlyTheirInflatedClipBox) {
   EXPECT_EQ(buffer(700, 500), kBlanco);
 }
 
+TEST_F(PinturaTest, PreviewsMoveTurnAndMirrorTheLine) {
+  VistaConEscala(10);
+  CLinea* linea = Linea({0, 0, 10, 0});
+  const double escala[3] = {1, 1, 1};
+  auto pinta = [&](auto&& dibuja, double x = 5, double y = 20) {
+    CImageDC imagen(800, 600);
+    PreparaComoVistaScroll(imagen.GetSafeHdc());
+    CPen negra(PS_SOLID, 1, kNegro);
+    imagen.SelectObject(&negra);
+    dibuja(imagen);
+    QuitaMapeo(imagen);
+    return imagen.GetPixel(45 + int(10 * x), 555 - int(10 * y)) == kNegro;  // is (x, y) drawn?
+  };
+  // Moved by (0, 20) about the origin without turning.
+  EXPECT_TRUE(pinta([&](CDC& dc) { linea->DibujarEnBloque(&dc, {0, 0, 0, 1}, {0, 20, 0, 1}, 0, escala); }));
+  // Turned a quarter about (15, 15): (0, 0) goes to (30, 0) and (10, 0) to (30, 10).
+  auto girada = [&](CDC& dc) {
+    linea->DibujarEnBloque(&dc, {15, 15, 0, 1}, {0, 0, 0, 1}, 3.14159265358979323846 / 2, escala);
+  };
+  EXPECT_TRUE(pinta(girada, 30, 5));
+  EXPECT_FALSE(pinta(girada, 5, 0));
+  // Mirrored about y = 10.
+  EXPECT_TRUE(pinta([&](CDC& dc) { linea->DibujarSimetria(&dc, {0, 10, 0, 1}, {1, 10, 0, 1}); }));
+  // Inside a symbol placed at (0, 20).
+  EXPECT_TRUE(pinta([&](CDC& dc) {
+    linea->DibujarEnSimbolo(&dc, nullptr, {0, 20, 0, 1}, 0, escala, tagLOGDRAWPROP{7, 0, 7, 0});
+  }));
+}
+
 }  // namespace
 }  // namespace cadtest
