@@ -21,29 +21,19 @@ bool CDrawPropertiesDialog::Crear(HWND frame) {
   return true;
 }
 
-void CDrawPropertiesDialog::EligeCapa(DWORD id) {
-  for (int i = 0; i < m_comboCapas.GetCount(); ++i)
-    if (DWORD(m_comboCapas.GetItemData(i)) == id) {
-      m_comboCapas.SetCurSel(i);
-      return;
-    }
-  m_comboCapas.SetCurSel(-1);
-}
-
 void CDrawPropertiesDialog::ActualizarComboCapas(const CDatosGraficos& motor) {
   const int elegida = m_comboCapas.GetCurSel();
   const DWORD anterior = elegida >= 0 ? DWORD(m_comboCapas.GetItemData(elegida)) : 0;
-  m_comboCapas.ResetContent();
-  for (const auto& capa : motor.m_capas) {
-    const int item = m_comboCapas.AddString(capa->m_nombre);
-    m_comboCapas.SetItemData(item, capa->m_id);
-  }
-  EligeCapa(anterior);
+  motor.LlenaComboCapas(m_comboCapas);
+  int eleccion = -1;
+  for (int i = 0; i < m_comboCapas.GetCount(); ++i)
+    if (DWORD(m_comboCapas.GetItemData(i)) == anterior) eleccion = i;
+  m_comboCapas.SetCurSel(eleccion);
 }
 
 void CDrawPropertiesDialog::ActualizarControles(const CDatosGraficos& motor) {
-  DWORD capa = motor.m_seleccion.empty() ? (motor.m_capaActual ? motor.m_capaActual->m_id : 0) : motor.DameCapaSeleccion();
-  EligeCapa(capa);
+  const CCapa* capa = motor.m_seleccion.empty() ? motor.m_capaActual : motor.BuscarCapa(motor.DameCapaSeleccion());
+  if (!capa || !capa->SeleccionarEnCombo(m_comboCapas)) m_comboCapas.SetCurSel(-1);
 }
 
 void CDrawPropertiesDialog::LlenarHipervinculos(const std::vector<CString>& textos, const CString& actual) {

@@ -3,6 +3,7 @@
 // kept in the profile ("DPBarPos") from one run to the next.
 #include <vector>
 
+#include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Window.h"
 
@@ -20,16 +21,16 @@ class CDrawPropertiesDialog : public CWnd {
   // Stores the placement, then destroys the window.
   BOOL DestroyWindow() override;
 
-  // The layer list again (item data: layer id), the previously chosen layer chosen again.
+  // The layer list again (sorted by name, item data: layer id); the layer chosen before is chosen
+  // again, or none.
   void ActualizarComboCapas(const CDatosGraficos& motor);
-  // The controls from the engine: the layer of the selection, or the current layer.
+  // The controls from the engine: the layer of the selection (none when it spans several), or the
+  // current layer.
   void ActualizarControles(const CDatosGraficos& motor);
   // The hyperlink list with the given texts (kept sorted), the current one chosen when given.
   void LlenarHipervinculos(const std::vector<CString>& textos, const CString& actual);
 
-  CComboBox m_comboCapas;
+  CComboBoxEx m_comboCapas;
   CComboBox m_comboHipervinculos;
 
- private:
-  void EligeCapa(DWORD id);
 };

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -276,12 +277,16 @@ TEST_F(ArchivoDibujoTest, LoadingShowsTheLayersAndHyperlinksOnThePropertyBar) {
   CDrawPropertiesDialog& barra = *motor->m_barraPropiedades;
   EXPECT_EQ(barra.m_comboHipervinculos.GetCount(), 0);
   CargaBytes(*motor, bytes);
-  ASSERT_EQ(barra.m_comboCapas.GetCount(), int(motor->m_capas.size()));
+  // Sorted by name, each with its id.
+  std::vector<const CCapa*> porNombre;
+  for (const auto& capa : motor->m_capas) porNombre.push_back(capa.get());
+  std::sort(porNombre.begin(), porNombre.end(), [](const CCapa* a, const CCapa* b) { return a->m_nombre.Compare(b->m_nombre) < 0; });
+  ASSERT_EQ(barra.m_comboCapas.GetCount(), int(porNombre.size()));
   for (int i = 0; i < barra.m_comboCapas.GetCount(); ++i) {
     CString nombre;
     barra.m_comboCapas.GetLBText(i, nombre);
-    EXPECT_EQ(nombre, motor->m_capas[std::size_t(i)]->m_nombre);
-    EXPECT_EQ(DWORD(barra.m_comboCapas.GetItemData(i)), motor->m_capas[std::size_t(i)]->m_id);
+    EXPECT_EQ(nombre, porNombre[std::size_t(i)]->m_nombre);
+    EXPECT_EQ(DWORD(barra.m_comboCapas.GetItemData(i)), porNombre[std::size_t(i)]->m_id);
   }
   ASSERT_GE(barra.m_comboCapas.GetCurSel(), 0);
   EXPECT_EQ(DWORD(barra.m_comboCapas.GetItemData(barra.m_comboCapas.GetCurSel())), motor->m_capaActual->m_id);
@@ -291,6 +296,13 @@ TEST_F(ArchivoDibujoTest, LoadingShowsTheLayersAndHyperlinksOnThePropertyBar) {
   barra.m_comboHipervinculos.GetLBText(0, primero);
   EXPECT_EQ(primero, "http://a");
   EXPECT_EQ(barra.m_comboHipervinculos.GetCurSel(), -1);
+
+  // A refill keeps the layer the user chose in the combo.
+  const int otra = barra.m_comboCapas.GetCurSel() == 0 ? 1 : 0;
+  barra.m_comboCapas.SetCurSel(otra);
+  const DWORD elegida = DWORD(barra.m_comboCapas.GetItemData(otra));
+  barra.ActualizarComboCapas(*motor);
+  EXPECT_EQ(DWORD(barra.m_comboCapas.GetItemData(barra.m_comboCapas.GetCurSel())), elegida);
 }
 
 }  // namespace
