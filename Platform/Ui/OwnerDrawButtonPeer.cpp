@@ -1,10 +1,6 @@
 // Owner-drawn buttons: a plain widget that asks the program to draw it (WM_DRAWITEM) with a device
 // context on the toolkit's Cairo context, and acts as a push button: pressed while the left button
 // is held over it, clicked when it is released there or when Space or Enter is pressed.
-#include <cairo.h>
-
-#include <cstdint>
-
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/ControlPeers.h"
 #include "Platform/Ui/Controls.h"
@@ -71,29 +67,11 @@ class OwnerDrawnButton : public wxWindow {
       const WindowRecord* record = FindRecord(hwnd);
       const wxSize size = GetClientSize();
       if (!record || size.x <= 0 || size.y <= 0) return;
-      cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);
-      cairo_t* cr = cairo_create(surface);
-      const wxColour face = GetParent()->GetBackgroundColour();
-      cairo_set_source_rgb(cr, face.Red() / 255.0, face.Green() / 255.0, face.Blue() / 255.0);
-      cairo_paint(cr);
-      Draw(*record, cr, size);
-      cairo_destroy(cr);
-      cairo_surface_flush(surface);
-      wxImage image(size.x, size.y);
-      const unsigned char* data = cairo_image_surface_get_data(surface);
-      const int stride = cairo_image_surface_get_stride(surface);
-      for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) {
-          const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
-          image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-        }
-      cairo_surface_destroy(surface);
-      paint.DrawBitmap(wxBitmap(image), 0, 0);
+      paint.DrawBitmap(PaintOffScreen(size, GetParent()->GetBackgroundColour(), [&](CDC& dc) { Draw(*record, dc, size); }), 0, 0);
     });
   }
 
-  void Draw(const WindowRecord& record, cairo_t* cr, const wxSize& size) {
-    CDC dc(cr, size.x, size.y);
+  void Draw(const WindowRecord& record, CDC& dc, const wxSize& size) {
     DRAWITEMSTRUCT item{};
     item.CtlType = ODT_BUTTON;
     item.CtlID = UINT(record.id);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "Platform/Gdi/DC.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/Peer.h"
+#include "Platform/Ui/SysColors.h"
 #include "Platform/Ui/UiState.h"
 
 UINT AfxPropertyChangedMessage() {
@@ -121,6 +123,13 @@ CString CMFCPropertyGridProperty::FormatProperty() {
   if (m_varValue.vt == VT_BOOL) return m_pWndList ? m_pWndList->GetBoolLabel(m_varValue.Boolean()) : (m_varValue.Boolean() ? "True" : "False");
   CComVariant text = m_varValue;
   return text.ChangeType(VT_BSTR) ? text.Text() : CString();
+}
+
+void CMFCPropertyGridProperty::OnDrawValue(CDC* dc, CRect rect) {
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(GetSysColor(m_bEnabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+  rect.left += 5;  // the grid's margin before a value
+  dc->DrawText(FormatProperty(), &rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 BOOL CMFCPropertyGridProperty::TextToVar(const CString& text) {

@@ -22,6 +22,7 @@ constexpr DWORD AFX_PROP_HAS_SPIN = 0x0004;
 UINT AfxPropertyChangedMessage();
 #define AFX_WM_PROPERTY_CHANGED AfxPropertyChangedMessage()
 
+class CDC;
 class CMFCPropertyGridCtrl;
 class CMFCPropertyGridProperty;
 
@@ -86,6 +87,9 @@ class CMFCPropertyGridProperty {
 
   // The value as the grid shows it.
   virtual CString FormatProperty();
+  // Draws the value in its area of the grid (the text of FormatProperty, in the grid's font, which
+  // the context holds); a line of the program's own class may draw it its own way.
+  virtual void OnDrawValue(CDC* dc, CRect rect);
   // Reads a typed text into the value, in the value's own kind; false when it is no such value.
   virtual BOOL TextToVar(const CString& text);
   // The editor closed with a text: true when the line takes it.

@@ -3,12 +3,39 @@
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/manager.h>
 
+#include <typeinfo>
+
+#include "Platform/Gdi/DC.h"
 #include "Platform/Ui/ControlPeers.h"
 #include "Platform/Ui/PropertyGridCtrl.h"
 #include "Platform/Ui/WxPeer.h"
 
 namespace kv {
 namespace {
+
+// The value of a line of the program's own class is drawn by the line (OnDrawValue).
+class LineRenderer : public wxPGDefaultRenderer {
+ public:
+  bool Render(wxDC& dc, const wxRect& rect, const wxPropertyGrid* grid, wxPGProperty* property, int column, int item,
+              int flags) const override {
+    auto* line = static_cast<CMFCPropertyGridProperty*>(property->GetClientData());
+    if (column != 1 || !line || typeid(*line) == typeid(CMFCPropertyGridProperty) || rect.width <= 0 || rect.height <= 0)
+      return wxPGDefaultRenderer::Render(dc, rect, grid, property, column, item, flags);
+    Guarded([&] {
+      const wxSize size(rect.width, rect.height);
+      dc.DrawBitmap(PaintOffScreen(size, grid->GetCellBackgroundColour(),
+                                   [&](CDC& cdc) {
+                                     const wxFont shown = grid->GetFont();
+                                     CFont font;
+                                     font.CreatePointFont(shown.GetPointSize() * 10, FromWx(shown.GetFaceName()), &cdc);
+                                     cdc.SelectObject(&font);
+                                     line->OnDrawValue(&cdc, CRect(0, 0, size.x, size.y));
+                                   }),
+                    rect.x, rect.y);
+    });
+    return true;
+  }
+};
 
 // A value line: its text, and the button of lines that have one.
 class LineProperty : public wxStringProperty {
@@ -17,6 +44,10 @@ class LineProperty : public wxStringProperty {
       : wxStringProperty(label, name, ToWx(line.FormatProperty())), m_line(line) {}
   const wxPGEditor* DoGetEditorClass() const override {
     return (m_line.GetFlags() & AFX_PROP_HAS_BUTTON) ? wxPGEditor_TextCtrlAndButton : wxPGEditor_TextCtrl;
+  }
+  wxPGCellRenderer* GetCellRenderer(int column) const override {
+    static LineRenderer renderer;
+    return column == 1 ? &renderer : wxStringProperty::GetCellRenderer(column);
   }
   bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override {
     if (event.GetEventType() == wxEVT_BUTTON) {

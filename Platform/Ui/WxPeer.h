@@ -10,6 +10,7 @@
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxText.h"
 
+class CDC;
 class CImageList;
 
 namespace kv {
@@ -136,6 +137,10 @@ class WxPeer : public WindowPeer {
   bool m_released = false;
   bool m_widgetGone = false;
 };
+
+// A picture the program draws through a device context, on the given background, for a widget to
+// show: the program draws in the picture's own coordinates, whatever the widget's context is.
+wxBitmap PaintOffScreen(const wxSize& size, const wxColour& background, const std::function<void(CDC&)>& draw);
 
 // Sends the widget's mouse and key events to the peer's window as its messages.
 void ForwardInput(wxWindow* widget, WxPeer* peer);

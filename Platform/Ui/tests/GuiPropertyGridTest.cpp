@@ -5,6 +5,7 @@
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/manager.h>
 
+#include "Platform/Gdi/DC.h"
 #include "Platform/Ui/PropertyGridCtrl.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WxText.h"
@@ -26,6 +27,21 @@ class COwner : public CWnd {
 class CRecordGrid : public CMFCPropertyGridCtrl {
  public:
   BOOL ValidateItemData(CMFCPropertyGridProperty*) override { return GetEditText().Find('#') < 0; }
+};
+
+// A colour line as the program makes one: a swatch before the text, both drawn by the line.
+class CSwatchLine : public CMFCPropertyGridProperty {
+ public:
+  CSwatchLine() : CMFCPropertyGridProperty("Color", CComVariant(SHORT(1)), "Color de la entidad") {
+    m_dwFlags |= AFX_PROP_HAS_BUTTON;
+  }
+  CString FormatProperty() override { return "Rojo"; }
+  void OnDrawValue(CDC* dc, CRect rect) override {
+    const CRect swatch(rect.left + 2, rect.top + 2, rect.left + rect.Height() - 1, rect.bottom - 1);
+    dc->FillSolidRect(&swatch, RGB(255, 0, 0));
+    rect.left = swatch.right;
+    CMFCPropertyGridProperty::OnDrawValue(dc, rect);
+  }
 };
 
 wxPGProperty* Shown(wxPropertyGrid* pg, const char* label) {
@@ -62,6 +78,7 @@ TEST(GuiPropertyGridTest, LinesShowUnderTheirGroupAndEditsReachTheOwner) {
   group->AddSubItem(elbows);
   group->AddSubItem(new CMFCPropertyGridFileProperty("Plano", TRUE, "/datos/plano.sbl", nullptr, 0, nullptr,
                                                      "Plano del tramo"));
+  group->AddSubItem(new CSwatchLine);
   grid.AddProperty(group);
   frame.ShowWindow(SW_SHOW);
   kv::ProcessEvents(100);
@@ -89,7 +106,16 @@ TEST(GuiPropertyGridTest, LinesShowUnderTheirGroupAndEditsReachTheOwner) {
   grid.SetCurSel(grid.GetProperty(0)->GetSubItem(1));
   kv::ProcessEvents(50);
   EXPECT_EQ(pg->GetSelection(), Shown(pg, "Longitud (m)"));
-  EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, kv::test::ScreenshotPath("property_grid.png")));
+  const std::string shot = kv::test::ScreenshotPath("property_grid.png");
+  EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, shot));
+  // The swatch sits at the left of the colour line's value.
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  wxImage image(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
+  const wxRect value = pg->GetPropertyRect(Shown(pg, "Color"), Shown(pg, "Color"));
+  const wxPoint swatch(pg->GetSplitterPosition() + 8, value.y + value.height / 2);
+  const wxPoint at = pg->GetPosition() + swatch;
+  ASSERT_TRUE(image.IsOk());
+  EXPECT_EQ(wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y)), wxColour(255, 0, 0));
   frame.DestroyWindow();
 }
 
