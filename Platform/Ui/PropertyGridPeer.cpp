@@ -72,7 +72,7 @@ class PropertyGridPeer : public WxPeer {
         CMFCPropertyGridProperty* line = LineOf(e.GetProperty());
         if (m_refreshing || !grid || !line) return;
         CommitPropertyText(*grid, *line, FromWx(e.GetProperty()->GetValueAsString()));
-        m_manager->CallAfter([this] { Refresh(); });
+        m_manager->CallAfter([hwnd = m_hwnd] { RefreshPeer(hwnd); });
       });
     });
     manager->Bind(wxEVT_PG_SELECTED, [this](wxPropertyGridEvent& e) {
@@ -96,6 +96,13 @@ class PropertyGridPeer : public WxPeer {
     manager->Bind(wxEVT_PG_ITEM_EXPANDED, [expanded](wxPropertyGridEvent& e) { expanded(e, true); });
     manager->Bind(wxEVT_PG_ITEM_COLLAPSED, [expanded](wxPropertyGridEvent& e) { expanded(e, false); });
     Refresh();
+  }
+
+  // The lines go with the window: the widget, which may paint a little longer, lets go of them.
+  void Release() override {
+    if (!m_widgetGone) m_manager->GetGrid()->Clear();
+    m_lines.clear();
+    WxPeer::Release();
   }
 
   void Refresh() override {
