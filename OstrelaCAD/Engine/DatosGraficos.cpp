@@ -14,7 +14,7 @@
 #include "OstrelaCAD/Tools/ImgToolTipCtrl.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Gdi/GdiplusStartup.h"
-#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Window.h"
 
@@ -245,13 +245,17 @@ bool CDatosGraficos::EntraDialogo(CWnd* dialog) {
   return true;
 }
 
-void CDatosGraficos::LlenaComboPropiedades(CComboBox& combo) const {
+void CDatosGraficos::LlenaComboPropiedades(CComboBoxEx& combo) const {
   combo.ResetContent();
   CString texto;
   const int seleccionadas = int(m_seleccion.size());
   if (seleccionadas > 0) texto.Format("Propiedades de %d entidad%s", seleccionadas, seleccionadas == 1 ? "" : "es");
   else texto = "Propiedades por defecto";
-  combo.InsertString(0, texto);
+  COMBOBOXEXITEM item;  // text only: no image, no indent
+  item.mask = CBEIF_TEXT;
+  item.iItem = 0;
+  item.pszText = texto;
+  combo.InsertItem(&item);
   combo.SetCurSel(0);
 }
 

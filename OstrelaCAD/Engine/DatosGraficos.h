@@ -21,7 +21,6 @@
 #include "Platform/Ui/Messages.h"
 
 class CCapa;
-class CComboBox;
 class CComboBoxEx;
 class CImageList;
 class CImgToolTipCtrl;
@@ -77,7 +76,7 @@ class CDatosGraficos : public CObject {
   double DameFactorAlturaFuente(const LOGFONT& fuente);
   CString DameNombreFuenteActual() const;
   // The one item of the properties combo: "Propiedades de %d entidad%s" or "Propiedades por defecto".
-  void LlenaComboPropiedades(CComboBox& combo) const;
+  void LlenaComboPropiedades(CComboBoxEx& combo) const;
   std::map<CString, double> m_factoresAlturaFuente;  // face name -> text-height factor
 
   // The property bar (BarraPropiedades.cpp): the hyperlink texts of the visible layers, sorted and

@@ -9,7 +9,7 @@
 #include "OstrelaCAD/Tools/PlantillaTexto.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/EntidadPrueba.h"
-#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/ComboBoxEx.h"
 
 namespace cadtest {
 namespace {
@@ -109,7 +109,7 @@ TEST_F(FuentesTest, TextPropertiesGoToBothModelTextsAndBoldMeansWeight700) {
 }
 
 TEST_F(FuentesTest, PropertiesComboCountsTheSelection) {
-  CComboBox combo;
+  CComboBoxEx combo;
   ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST, CRect(0, 0, 100, 100), frame.get(), 1));
   const struct {
     int seleccionadas;
