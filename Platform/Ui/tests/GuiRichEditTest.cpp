@@ -85,4 +85,40 @@ TEST(GuiRichEditTest, ColouredParagraphsAreShownAndTheLogGrowsAtItsEnd) {
   frame.DestroyWindow();
 }
 
+TEST(GuiRichEditTest, WhatTheUserTypesReachesTheDocumentInTheDefaultFormat) {
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Etiqueta", WS_OVERLAPPEDWINDOW, CRect(40, 40, 340, 160), nullptr, 0));
+  CRichEditCtrl title;
+  ASSERT_TRUE(title.Create(WS_CHILD | WS_VISIBLE, CRect(8, 8, 290, 40), &frame, 732));
+  CRichEditCtrl content;  // a frame's only child would fill it
+  ASSERT_TRUE(content.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(8, 48, 290, 110), &frame, 733));
+  CHARFORMAT format{};
+  format.cbSize = sizeof format;
+  format.dwMask = CFM_COLOR | CFM_SIZE | CFM_BOLD;
+  format.dwEffects = CFE_BOLD;
+  format.crTextColor = RGB(0, 0, 127);
+  format.yHeight = 240;
+  title.SetDefaultCharFormat(format);
+  title.SetWindowText("Compresor");
+  title.SetEventMask(ENM_CHANGE);
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(100);
+  auto* widget = dynamic_cast<wxRichTextCtrl*>(title.GetWidget());
+  ASSERT_NE(widget, nullptr);
+  widget->SetInsertionPointEnd();
+  widget->WriteText(" principal");  // as typing does
+  kv::ProcessEvents(50);
+  CString text;
+  title.GetWindowText(text);
+  EXPECT_EQ(text, "Compresor principal");
+  title.SetSel(12, 13);
+  CHARFORMAT typed{};
+  typed.cbSize = sizeof typed;
+  title.GetSelectionCharFormat(typed);
+  EXPECT_EQ(typed.crTextColor, RGB(0, 0, 127));
+  EXPECT_TRUE(typed.dwEffects & CFE_BOLD);
+  EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, kv::test::ScreenshotPath("rich_edit_typed.png")));
+  frame.DestroyWindow();
+}
+
 }  // namespace
