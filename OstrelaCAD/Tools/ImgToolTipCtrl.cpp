@@ -27,6 +27,19 @@ LOGFONT FuenteTip(bool negrita) {
   return font;
 }
 
+// The width of the widest line of a text, on one line each.
+LONG AnchoLineas(CDC& dc, const CString& texto) {
+  LONG ancho = 0;
+  int inicio = 0;
+  while (inicio <= texto.GetLength()) {
+    int fin = texto.Find('\n', inicio);
+    if (fin < 0) fin = texto.GetLength();
+    ancho = std::max(ancho, LONG(dc.GetTextExtent(texto.Mid(inicio, fin - inicio)).cx));
+    inicio = fin + 1;
+  }
+  return ancho + 1;
+}
+
 // Draws the two texts (the title bold) in rect; with calcular only measures them.
 CSize DibujaTextos(CDC& dc, const CString& titulo, const CString& texto, CRect rect, bool calcular) {
   const UINT formato = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | (calcular ? DT_CALCRECT : 0);
@@ -42,11 +55,12 @@ CSize DibujaTextos(CDC& dc, const CString& titulo, const CString& texto, CRect r
     font.CreateFontIndirect(&logFont);
     CFont* anterior = dc.SelectObject(&font);
     CRect caja = rect;
-    dc.DrawText(linea.texto, &caja, formato);
+    if (calcular) caja.right = caja.left + std::min(LONG(caja.Width()), AnchoLineas(dc, linea.texto));
+    const int alto = dc.DrawText(linea.texto, &caja, formato);
     dc.SelectObject(anterior);
     total.cx = std::max(total.cx, LONG(caja.Width()));
-    total.cy += caja.Height();
-    rect.top += caja.Height();
+    total.cy += alto;
+    rect.top += alto;
   }
   return total;
 }
@@ -55,15 +69,19 @@ CSize DibujaTextos(CDC& dc, const CString& titulo, const CString& texto, CRect r
 
 BEGIN_MESSAGE_MAP(CImgToolTipCtrl, CWnd)
   ON_MESSAGE(CImgToolTipCtrl::kMsgMostrar, &CImgToolTipCtrl::OnMostrar)
-  ON_WM_PAINT()
   ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CImgToolTipCtrl::CCara, CWnd)
+  ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 BOOL CImgToolTipCtrl::Crear(CWnd* vista, DWORD estilos, int anchoMaximo) {
   m_vista = vista;
   m_estilos = estilos;
   m_anchoMaximo = anchoMaximo;
-  return CreateEx(0, "CImgToolTipCtrl", "", WS_POPUP | WS_BORDER, CRect(0, 0, 1, 1), vista, 0);
+  if (!CreateEx(0, "CImgToolTipCtrl", "", WS_POPUP | WS_BORDER, CRect(0, 0, 1, 1), vista, 0)) return FALSE;
+  return m_cara.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), this, 0);
 }
 
 void CImgToolTipCtrl::AsignaRetrasos(int autoOcultar, int inicial, int repeticion) {
@@ -113,7 +131,8 @@ LRESULT CImgToolTipCtrl::OnMostrar(WPARAM, LPARAM) {
   const CSize tamano = TamanoContenido();
   SetWindowPos(nullptr, raton.x + kDesplazamientoCursor, raton.y + kDesplazamientoCursor, tamano.cx, tamano.cy,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  Invalidate(TRUE);
+  m_cara.MoveWindow(0, 0, tamano.cx, tamano.cy);
+  m_cara.Invalidate(TRUE);
   SetTimer(kTemporizadorOcultar, UINT(m_retrasoAutoOcultar));
   return 1;
 }
@@ -122,12 +141,17 @@ void CImgToolTipCtrl::OnTimer(UINT_PTR id) {
   if (id == kTemporizadorOcultar) Pop();
 }
 
-void CImgToolTipCtrl::OnPaint() {
+void CImgToolTipCtrl::CCara::OnPaint() {
   auto* cr = static_cast<cairo_t*>(kv::CurrentPaintCairo(m_hWnd));
   if (!cr) return;
   CRect cliente;
   GetClientRect(&cliente);
   CDC dc(cr, cliente.Width(), cliente.Height());
+  m_tip.Pinta(dc, cliente);
+  dc.Detach();
+}
+
+void CImgToolTipCtrl::Pinta(CDC& dc, const CRect& cliente) const {
   dc.FillSolidRect(&cliente, kFondo);
   CBrush borde(kBorde);
   dc.FrameRect(&cliente, &borde);
@@ -142,5 +166,4 @@ void CImgToolTipCtrl::OnPaint() {
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(kTexto);
   DibujaTextos(dc, m_titulo, m_texto, CRect(x, kMargen, cliente.right - kMargen, cliente.bottom - kMargen), false);
-  dc.Detach();
 }

@@ -2,6 +2,7 @@
 // CImgToolTipCtrl: the tooltip of the drawing view. It shows a title and a text, with a picture
 // from an image list beside them, near the mouse; one tool (id 500) covers the view.
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Window.h"
 
 // Tooltip styles.
@@ -11,6 +12,19 @@ constexpr DWORD TTS_NOANIMATE = 0x10;
 constexpr DWORD TTS_NOFADE = 0x20;
 
 class CImgToolTipCtrl : public CWnd {
+  // The tip's face: a child over the whole popup that draws what the tip shows.
+  class CCara : public CWnd {
+   public:
+    explicit CCara(CImgToolTipCtrl& tip) : m_tip(tip) {}
+
+   protected:
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
+   private:
+    CImgToolTipCtrl& m_tip;
+  };
+
  public:
   static constexpr UINT kMsgMostrar = WM_USER + 100;
   static constexpr UINT kIdHerramienta = 500;
@@ -38,12 +52,12 @@ class CImgToolTipCtrl : public CWnd {
 
  protected:
   LRESULT OnMostrar(WPARAM, LPARAM);
-  void OnPaint();
   void OnTimer(UINT_PTR id);
   DECLARE_MESSAGE_MAP()
 
  private:
   CSize TamanoContenido() const;
+  void Pinta(CDC& dc, const CRect& cliente) const;
 
   CWnd* m_vista = nullptr;
   CWnd* m_propietario = nullptr;
@@ -54,4 +68,5 @@ class CImgToolTipCtrl : public CWnd {
   CImageList* m_imagenes = nullptr;
   int m_imagen = -1;
   CSize m_tamanoImagen;
+  CCara m_cara{*this};
 };

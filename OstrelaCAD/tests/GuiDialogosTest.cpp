@@ -12,6 +12,8 @@
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/tests/EntidadPrueba.h"
 #include "Platform/Core/Registry.h"
+#include "OstrelaCAD/Tools/ImgToolTipCtrl.h"
+#include "Platform/Ui/ImageListHandle.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -77,6 +79,24 @@ TEST_F(GuiDialogosTest, PrintPensDialog) {
   });
   EXPECT_EQ(motor->DialogoPlumillas(nullptr), 1);
   EXPECT_EQ(ventanas, 2);
+}
+
+TEST_F(GuiDialogosTest, ViewTooltip) {
+  CWnd vista;
+  ASSERT_TRUE(vista.CreateEx(0, "Vista", "Dibujo", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 700, 500), nullptr, 0));
+  kv::ProcessEvents(100);
+  sgOnInitialUpdate(vista.GetSafeHwnd());
+  ASSERT_NE(motor->m_tooltip, nullptr);
+  ASSERT_NE(motor->m_imagenesMarcadores, nullptr);
+  EXPECT_EQ(sgSetToolTipInfo("Punto Final\nLínea de 2 vértices en la capa \"Tuberías\"",
+                             kv::ImageListHandle(motor->m_imagenesMarcadores.get()), 0, 15, 15),
+            1);
+  kv::ProcessEvents(200);
+  EXPECT_TRUE(motor->m_tooltip->IsWindowVisible());
+  EXPECT_TRUE(kv::CaptureWindow(motor->m_tooltip->GetSafeHwnd(), ScreenshotPath("cad-tooltip.png")));
+  CadApp().ExitInstance();  // the tooltip goes with the engine, before its view
+  CadApp().InitInstance();
+  vista.DestroyWindow();
 }
 
 }  // namespace
