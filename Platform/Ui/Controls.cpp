@@ -514,6 +514,7 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case TCM_INSERTITEMA: {
       const int at = std::clamp(index, 0, count);
       tabs.items.insert(tabs.items.begin() + at, CString(reinterpret_cast<LPCTSTR>(lParam)));
+      tabs.images.insert(tabs.images.begin() + at, -1);
       if (tabs.current >= at) ++tabs.current;
       if (tabs.current < 0) tabs.current = 0;
       RefreshPeer(hwnd);
@@ -522,12 +523,14 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case TCM_DELETEITEM:
       if (index < 0 || index >= count) return FALSE;
       tabs.items.erase(tabs.items.begin() + index);
+      tabs.images.erase(tabs.images.begin() + index);
       if (tabs.current == index) tabs.current = -1;
       else if (tabs.current > index) --tabs.current;
       RefreshPeer(hwnd);
       return TRUE;
     case TCM_DELETEALLITEMS:
       tabs.items.clear();
+      tabs.images.clear();
       tabs.current = -1;
       RefreshPeer(hwnd);
       return TRUE;
@@ -541,6 +544,20 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       tabs.current = index;
       RefreshPeer(hwnd);
       return previous;
+    }
+    case TCM_SETITEMA: {
+      const auto* item = reinterpret_cast<const TCITEM*>(lParam);
+      if (index < 0 || index >= count || !item) return FALSE;
+      if ((item->mask & TCIF_TEXT) && item->pszText) tabs.items[std::size_t(index)] = item->pszText;
+      if (item->mask & TCIF_IMAGE) tabs.images[std::size_t(index)] = item->iImage;
+      RefreshPeer(hwnd);
+      return TRUE;
+    }
+    case TCM_SETIMAGELIST: {
+      CImageList* previous = tabs.imageList;
+      tabs.imageList = reinterpret_cast<CImageList*>(lParam);
+      RefreshPeer(hwnd);
+      return reinterpret_cast<LRESULT>(previous);
     }
     case TCM_GETITEMTEXT:
       if (index >= 0 && index < count && lParam) *reinterpret_cast<CString*>(lParam) = tabs.items[std::size_t(index)];

@@ -104,6 +104,7 @@ class CStatic : public CWnd {
   HBITMAP GetBitmap() const;
 };
 
+class CImageList;
 struct DRAWITEMSTRUCT;
 
 class CButton : public CWnd {
@@ -262,6 +263,8 @@ struct RangeData : ControlData {
 
 struct TabData : ControlData {
   std::vector<CString> items;
+  std::vector<int> images;  // one per item; -1 for none
+  CImageList* imageList = nullptr;
   int current = -1;
 };
 

@@ -87,6 +87,11 @@ class CanvasPeer : public WxPeer {
     const ScrollBarState& state = record->scrollBars[bar];
     const int orient = bar == SB_HORZ ? wxHORIZONTAL : wxVERTICAL;
     if (!m_widget->CanScroll(orient)) return;
+    // A bar whose style was taken away has no range, which hides it.
+    if (!(record->style & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL))) {
+      m_widget->SetScrollbar(orient, 0, 0, 0);
+      return;
+    }
     m_widget->SetScrollbar(orient, state.pos - state.min, std::max(int(state.page), 1), state.max - state.min + 1);
   }
 
@@ -519,18 +524,25 @@ class TabPeer : public WxPeer {
     if (!IsWindow(m_hwnd)) return;
     m_refreshing = true;
     const TabData& tabs = ControlStateOf<TabData>(m_hwnd);
+    if (tabs.imageList != m_shownImages) {
+      m_shownImages = tabs.imageList;
+      m_book->AssignImageList(ToWxImages(tabs.imageList));
+    }
     bool same = m_book->GetPageCount() == tabs.items.size();
     for (std::size_t i = 0; same && i < tabs.items.size(); ++i) same = m_book->GetPageText(i) == ToWx(tabs.items[i]);
     if (!same) {
       m_book->DeleteAllPages();
       for (const CString& text : tabs.items) m_book->AddPage(new wxPanel(m_book), ToWx(text));
     }
+    for (std::size_t i = 0; i < tabs.images.size(); ++i)
+      if (m_book->GetPageImage(i) != tabs.images[i]) m_book->SetPageImage(i, tabs.images[i]);
     if (tabs.current >= 0 && tabs.current < int(m_book->GetPageCount())) m_book->ChangeSelection(std::size_t(tabs.current));
     m_refreshing = false;
   }
 
  private:
   wxNotebook* m_book;
+  const CImageList* m_shownImages = nullptr;
   bool m_refreshing = false;
 };
 

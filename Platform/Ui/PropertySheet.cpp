@@ -23,6 +23,13 @@ BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   return CWnd::Create(WC_TABCONTROL, "", style, rect, parent, id);
 }
 
+LONG CTabCtrl::InsertItem(int index, LPCTSTR text, int image) {
+  const LONG at = InsertItem(index, text);
+  TCITEM item{TCIF_IMAGE, 0, 0, nullptr, 0, image, 0};
+  if (at >= 0) SetItem(at, &item);
+  return at;
+}
+
 CString CTabCtrl::GetItemText(int index) const {
   CString text;
   ::SendMessage(m_hWnd, TCM_GETITEMTEXT, WPARAM(index), reinterpret_cast<LPARAM>(&text));
@@ -121,7 +128,7 @@ void CPropertySheet::AddNavigationItem(int index) {
   switch (NavigationKind()) {
     case Navigation::List: static_cast<CListBox*>(m_navigation)->AddString(caption); break;
     case Navigation::Icons: static_cast<CListCtrl*>(m_navigation)->InsertItem(index, caption, index); break;
-    case Navigation::Tabs: static_cast<CTabCtrl*>(m_navigation)->InsertItem(index, caption); break;
+    case Navigation::Tabs: static_cast<CTabCtrl*>(m_navigation)->InsertItem(index, caption, NavigationIcons() ? index : -1); break;
   }
 }
 
@@ -235,6 +242,7 @@ BOOL CPropertySheet::Build(CWnd* parent, bool modal) {
     case Navigation::Tabs: {
       auto* tabs = new CTabCtrl;
       tabs->Create(WS_VISIBLE | WS_TABSTOP, navigation, this, kTabId);
+      tabs->SetImageList(NavigationIcons());
       m_navigation = tabs;
       break;
     }
@@ -419,7 +427,7 @@ CPropertySheet::Navigation CMFCPropertySheet::NavigationKind() const {
   switch (m_look) {
     case PropSheetLook_OutlookBar: return Navigation::Icons;
     case PropSheetLook_Tabs:
-    case PropSheetLook_OneNoteTabs: return Navigation::Tabs;
+    case PropSheetLook_OneNoteTabs: return Navigation::Tabs;  // with the page icons beside the names
     default: return Navigation::List;
   }
 }

@@ -25,11 +25,29 @@ constexpr UINT TCM_GETCURSEL = 0x130B;
 constexpr UINT TCM_SETCURSEL = 0x130C;
 constexpr UINT TCM_INSERTITEMA = 0x1307;
 constexpr UINT TCM_GETITEMTEXT = WM_USER + 0x7F0;  // the layer's: lParam a CString* to fill
+constexpr UINT TCM_SETIMAGELIST = 0x1303;           // lParam the CImageList
+constexpr UINT TCM_SETITEMA = 0x1306;
+constexpr UINT TCIF_TEXT = 0x0001;
+constexpr UINT TCIF_IMAGE = 0x0002;
+struct TCITEM {
+  UINT mask;
+  DWORD dwState;
+  DWORD dwStateMask;
+  LPTSTR pszText;
+  int cchTextMax;
+  int iImage;
+  LPARAM lParam;
+};
 
 class CTabCtrl : public CWnd {
  public:
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   LONG InsertItem(int index, LPCTSTR text) { return LONG(SendMessage(TCM_INSERTITEMA, WPARAM(index), LPARAM(text))); }
+  LONG InsertItem(int index, LPCTSTR text, int image);
+  BOOL SetItem(int index, TCITEM* item) { return BOOL(SendMessage(TCM_SETITEMA, WPARAM(index), reinterpret_cast<LPARAM>(item))); }
+  CImageList* SetImageList(CImageList* images) {
+    return reinterpret_cast<CImageList*>(SendMessage(TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images)));
+  }
   BOOL DeleteItem(int index) { return BOOL(SendMessage(TCM_DELETEITEM, WPARAM(index))); }
   BOOL DeleteAllItems() { return BOOL(SendMessage(TCM_DELETEALLITEMS)); }
   int GetItemCount() const { return int(::SendMessage(m_hWnd, TCM_GETITEMCOUNT)); }

@@ -96,4 +96,29 @@ TEST(GuiPropertySheetTest, TheOutlookLookShowsPageIconsAtTheSide) {
   EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
+TEST(GuiPropertySheetTest, TabsShowThePageIconsBesideTheirNames) {
+  sample::CTabGeneral general;
+  sample::CTabTexto texto;
+  CImageList icons;
+  icons.Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 0);
+  for (DWORD colour : {0xFF1565C0u, 0xFF2E7D32u}) icons.Add(std::vector<DWORD>(16 * 16, colour));
+  CMFCPropertySheet sheet("Herramientas");
+  sheet.SetLook(PropSheetLook_OneNoteTabs, 100);
+  sheet.SetIconsList(kv::ImageListHandle(&icons));
+  sheet.AddPage(&general);
+  sheet.AddPage(&texto);
+  ModalHookScope hook([&](CWnd&) {
+    kv::ProcessEvents(100);
+    auto* book = dynamic_cast<wxNotebook*>(sheet.GetTabControl()->GetWidget());
+    ASSERT_NE(book, nullptr);
+    ASSERT_NE(book->GetImageList(), nullptr);
+    EXPECT_EQ(book->GetImageList()->GetImageCount(), 2);
+    EXPECT_EQ(book->GetPageImage(0), 0);
+    EXPECT_EQ(book->GetPageImage(1), 1);
+    EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_tab_icons.png")));
+    sheet.PressButton(PSBTN_CANCEL);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
 }  // namespace

@@ -112,4 +112,23 @@ TEST(PropertySheetTest, ThePickedIconOfTheOutlookBarShowsItsPage) {
   EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
+TEST(PropertySheetTest, TabsKeepTheirPictureThroughInsertsAndDeletes) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, "Parent", "", WS_POPUP, CRect(0, 0, 300, 300), nullptr, 0));
+  CTabCtrl tabs;
+  ASSERT_TRUE(tabs.Create(WS_CHILD, CRect(0, 0, 300, 200), &parent, 1028));
+  CImageList pictures;
+  pictures.Create(16, 16, ILC_COLOR32, 2, 0);
+  EXPECT_EQ(tabs.SetImageList(&pictures), nullptr);
+  tabs.InsertItem(0, "Opciones de configuración", 0);
+  tabs.InsertItem(1, "Opciones de cálculo", 1);
+  tabs.InsertItem(0, "Sin imagen");
+  EXPECT_EQ(tabs.GetItemCount(), 3);
+  EXPECT_EQ(kv::ControlStateOf<kv::TabData>(tabs.m_hWnd).images, (std::vector<int>{-1, 0, 1}));
+  tabs.DeleteItem(1);
+  EXPECT_EQ(kv::ControlStateOf<kv::TabData>(tabs.m_hWnd).images, (std::vector<int>{-1, 1}));
+  EXPECT_EQ(tabs.GetItemText(1), "Opciones de cálculo");
+  EXPECT_EQ(tabs.SetImageList(nullptr), &pictures);
+}
+
 }  // namespace
