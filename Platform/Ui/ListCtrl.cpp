@@ -374,3 +374,9 @@ BOOL CListCtrl::GetSubItemRect(int item, int subItem, int, CRect& rect) const {
   rect = CRect(left, kHeaderHeight + item * kRowHeight, left + GetColumnWidth(subItem), kHeaderHeight + (item + 1) * kRowHeight);
   return TRUE;
 }
+
+CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
+  if ((kv::StyleOf(m_hWnd) & LVS_TYPEMASK) != LVS_REPORT) return nullptr;
+  m_header = CHeaderCtrl(m_hWnd);
+  return &m_header;
+}

@@ -5,6 +5,7 @@
 
 #include "Platform/Core/String.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/HeaderCtrl.h"
 
 constexpr DWORD LVS_ICON = 0x0000;
 constexpr DWORD LVS_REPORT = 0x0001;
@@ -38,6 +39,7 @@ constexpr int LVNI_SELECTED = 0x0002;
 constexpr int LVCFMT_LEFT = 0x0000;
 constexpr int LVCFMT_RIGHT = 0x0001;
 constexpr int LVCFMT_CENTER = 0x0002;
+constexpr int LVCFMT_JUSTIFYMASK = 0x0003;
 constexpr int LVSIL_NORMAL = 0;
 constexpr int LVSIL_SMALL = 1;
 constexpr int LVSIL_STATE = 2;
@@ -72,6 +74,12 @@ struct LVITEM {
 struct NMLVDISPINFO {
   NMHDR hdr;
   LVITEM item;
+};
+// A key pressed in the list (LVN_KEYDOWN): its virtual-key code.
+struct NMLVKEYDOWN {
+  NMHDR hdr;
+  WORD wVKey;
+  UINT flags;
 };
 
 // Pictures of one size for lists, trees and tool bars, from bitmap strips with a mask colour.
@@ -141,6 +149,10 @@ class CListCtrl : public CWnd {
   void SetItemColors(int item, COLORREF text, COLORREF background);
   // Starts editing an item's label in place (the toolkit's editor); null without one.
   CEdit* EditLabel(int item);
+  CHeaderCtrl* GetHeaderCtrl() const;
+
+ private:
+  mutable CHeaderCtrl m_header;
 };
 
 constexpr COLORREF CLR_DEFAULT = 0xFF000000;
@@ -150,8 +162,9 @@ namespace kv {
 
 struct ListViewColumn {
   CString heading;
-  int format = LVCFMT_LEFT;
+  int format = LVCFMT_LEFT;  // with HDF_IMAGE the header shows the column's picture
   int width = 60;
+  int headerImage = -1;      // in the header's image list
 };
 struct ListViewItem {
   std::vector<CString> texts;  // one per column; the first is the label
@@ -166,6 +179,7 @@ struct ListViewData : ControlData {
   std::vector<ListViewItem> items;
   DWORD extendedStyle = 0;
   CImageList* images[3] = {nullptr, nullptr, nullptr};
+  CImageList* headerImages = nullptr;
   COLORREF textColor = CLR_DEFAULT;
   COLORREF textBackground = CLR_DEFAULT;
   COLORREF background = CLR_DEFAULT;

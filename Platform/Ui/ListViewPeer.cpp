@@ -1,12 +1,34 @@
 // The list view on the toolkit's list: the layer keeps items and states, the widget shows them.
+// An owner-drawn report list (LVS_OWNERDRAWFIXED) keeps the widget's selection, keys, header and
+// label editor, but its rows are drawn by the program (WM_DRAWITEM to the parent).
 #include <algorithm>
 
+#include "Platform/Gdi/DC.h"
 #include "Platform/Ui/ControlPeers.h"
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/OwnerDraw.h"
+#include "Platform/Ui/SysColors.h"
 #include "Platform/Ui/WxPeer.h"
 
 namespace kv {
 namespace {
+
+// The widget has one list of small pictures, shared by the rows and the header: the header's
+// pictures follow the rows' (at the rows' size).
+wxImageList* SmallImagesWithHeader(const CImageList* rows, const CImageList* header) {
+  const int rowCount = rows ? rows->GetImageCount() : 0, headerCount = header ? header->GetImageCount() : 0;
+  if (rowCount + headerCount == 0) return nullptr;
+  const CSize size = rowCount ? rows->GetImageSize() : header->GetImageSize();
+  auto* list = new wxImageList(size.cx, size.cy, true, rowCount + headerCount);
+  for (int i = 0; i < rowCount; ++i) list->Add(wxBitmap(ToWxImage(rows->Image(i), size.cx, size.cy)));
+  for (int i = 0; i < headerCount; ++i) {
+    const CSize own = header->GetImageSize();
+    wxImage picture = ToWxImage(header->Image(i), own.cx, own.cy);
+    if (own != size) picture.Rescale(size.cx, size.cy);
+    list->Add(wxBitmap(picture));
+  }
+  return list;
+}
 
 class ListViewPeer : public WxPeer {
  public:
@@ -42,6 +64,17 @@ class ListViewPeer : public WxPeer {
     list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [notify](wxListEvent& e) { notify(e, NM_DBLCLK); });
     list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [notify](wxListEvent& e) { notify(e, NM_RCLICK); });
     list->Bind(wxEVT_LIST_COL_CLICK, [notify](wxListEvent& e) { notify(e, LVN_COLUMNCLICK); });
+    list->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& e) {
+      // The Windows list leaves F2 to its parent; the widget would start its label editor.
+      if (e.GetKeyCode() != WXK_F2) e.Skip();
+      Guarded([&] {
+        if (!IsWindow(m_hwnd)) return;
+        NMLVKEYDOWN key{};
+        key.hdr.code = LVN_KEYDOWN;
+        key.wVKey = WORD(KeyCodeToVirtualKey(e.GetKeyCode()));
+        NotifyParent(m_hwnd, key.hdr);
+      });
+    });
     list->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, [this](wxListEvent& e) {
       Guarded([&] {
         NMLVDISPINFO info{};
@@ -66,6 +99,11 @@ class ListViewPeer : public WxPeer {
         }
       });
     });
+    if (OwnerDrawn()) {
+      wxWindow* rows = list->GetTargetWindow();  // the generic list's rows, below its header
+      rows->SetBackgroundStyle(wxBG_STYLE_PAINT);
+      rows->Bind(wxEVT_PAINT, [this, rows](wxPaintEvent&) { PaintRows(rows); });
+    }
     Refresh();
   }
   ~ListViewPeer() override {
@@ -81,6 +119,8 @@ class ListViewPeer : public WxPeer {
     const ListViewData& data = ListViewStateOf(m_hwnd);
     if (!m_built || NeedsRebuild(data)) Rebuild(data);
     else ShowChanges(data);
+    // What an owner draws need not change the items: every change repaints the rows.
+    if (OwnerDrawn()) m_list->GetTargetWindow()->Refresh(false);
     m_refreshing = false;
   }
 
@@ -89,6 +129,8 @@ class ListViewPeer : public WxPeer {
     DWORD extendedStyle = 0;
     const CImageList* images[2] = {nullptr, nullptr};
     int imageCounts[2] = {0, 0};
+    const CImageList* headerImages = nullptr;
+    int headerImageCount = 0;
     COLORREF background = CLR_DEFAULT;
     COLORREF textColor = CLR_DEFAULT;
     COLORREF textBackground = CLR_DEFAULT;
@@ -102,6 +144,8 @@ class ListViewPeer : public WxPeer {
       look.images[kind] = data.images[kind];
       look.imageCounts[kind] = data.images[kind] ? data.images[kind]->GetImageCount() : 0;
     }
+    look.headerImages = data.headerImages;
+    look.headerImageCount = data.headerImages ? data.headerImages->GetImageCount() : 0;
     look.background = data.background;
     look.textColor = data.textColor;
     look.textBackground = data.textBackground;
@@ -116,7 +160,9 @@ class ListViewPeer : public WxPeer {
   bool NeedsRebuild(const ListViewData& data) const {
     if (!(LookOf(data) == m_look) || data.columns.size() != m_columns.size()) return true;
     for (std::size_t c = 0; c < data.columns.size(); ++c)
-      if (data.columns[c].heading != m_columns[c].heading || data.columns[c].format != m_columns[c].format) return true;
+      if (data.columns[c].heading != m_columns[c].heading || data.columns[c].format != m_columns[c].format ||
+          data.columns[c].headerImage != m_columns[c].headerImage)
+        return true;
     return false;
   }
 
@@ -127,15 +173,21 @@ class ListViewPeer : public WxPeer {
     delete m_normal;
     delete m_small;
     m_normal = ToWxImages(data.images[LVSIL_NORMAL]);
-    m_small = ToWxImages(data.images[LVSIL_SMALL]);
+    m_small = SmallImagesWithHeader(data.images[LVSIL_SMALL], data.headerImages);
     m_list->SetImageList(m_normal, wxIMAGE_LIST_NORMAL);
     m_list->SetImageList(m_small, wxIMAGE_LIST_SMALL);
+    const int firstHeaderImage = data.images[LVSIL_SMALL] ? data.images[LVSIL_SMALL]->GetImageCount() : 0;
+    const int headerImageCount = data.headerImages ? data.headerImages->GetImageCount() : 0;
     for (std::size_t c = 0; c < data.columns.size(); ++c) {
       const ListViewColumn& column = data.columns[c];
-      const wxListColumnFormat format = column.format == LVCFMT_RIGHT    ? wxLIST_FORMAT_RIGHT
-                                        : column.format == LVCFMT_CENTER ? wxLIST_FORMAT_CENTRE
-                                                                         : wxLIST_FORMAT_LEFT;
-      m_list->InsertColumn(long(c), ToWx(column.heading), format, column.width);
+      const int align = column.format & LVCFMT_JUSTIFYMASK;
+      wxListItem heading;
+      heading.SetText(ToWx(column.heading));
+      heading.SetAlign(align == LVCFMT_RIGHT ? wxLIST_FORMAT_RIGHT : align == LVCFMT_CENTER ? wxLIST_FORMAT_CENTRE : wxLIST_FORMAT_LEFT);
+      heading.SetWidth(column.width);
+      if ((column.format & HDF_IMAGE) && column.headerImage >= 0 && column.headerImage < headerImageCount)
+        heading.SetImage(firstHeaderImage + column.headerImage);
+      m_list->InsertColumn(long(c), heading);
     }
     if (data.background != CLR_DEFAULT) m_list->SetBackgroundColour(ToColour(data.background));
     if (data.textColor != CLR_DEFAULT) m_list->SetTextColour(ToColour(data.textColor));
@@ -191,6 +243,68 @@ class ListViewPeer : public WxPeer {
     const bool hasBack = back != CLR_DEFAULT && back != CLR_NONE;
     if (!before ? hasBack : item.background != before->background)
       m_list->SetItemBackgroundColour(row, hasBack ? ToColour(back) : m_list->GetBackgroundColour());
+  }
+
+  bool OwnerDrawn() const {
+    const WindowRecord* record = FindRecord(m_hwnd);
+    return record && (record->style & LVS_OWNERDRAWFIXED) && m_list->InReportView();
+  }
+
+  // Drawn off screen and then shown, as owner-drawn buttons are.
+  void PaintRows(wxWindow* rows) {
+    wxPaintDC paint(rows);
+    Guarded([&] {
+      const WindowRecord* record = FindRecord(m_hwnd);
+      const wxSize size = rows->GetClientSize();
+      if (!record || size.x <= 0 || size.y <= 0) return;
+      const wxColour back = ToColour(::GetSysColor(COLOR_WINDOW));
+      // Rows are given in the list's client coordinates, as its cells are: the header lies above.
+      const wxPoint below = rows->GetPosition();
+      paint.DrawBitmap(PaintOffScreen(size, back, [&](CDC& dc) {
+        dc.SetViewportOrg(-below.x, -below.y);
+        DrawRows(*record, dc, wxRect(below, size));
+      }), 0, 0);
+    });
+  }
+
+  // Each visible row is drawn whole by the parent, in the rows' window coordinates.
+  void DrawRows(const WindowRecord& record, CDC& dc, const wxRect& area) {
+    const long count = std::min(long(ListViewStateOf(m_hwnd).items.size()), long(m_list->GetItemCount()));
+    std::vector<int> lines;  // the bottom of each row drawn, for the grid lines
+    for (long row = std::max(m_list->GetTopItem(), 0L); row < count; ++row) {
+      wxRect r;
+      if (!m_list->GetItemRect(row, r) || r.y >= area.GetBottom()) break;
+      const ListViewItem& shown = ListViewStateOf(m_hwnd).items[std::size_t(row)];
+      DRAWITEMSTRUCT item{};
+      item.CtlType = ODT_LISTVIEW;
+      item.CtlID = UINT(record.id);
+      item.itemID = UINT(row);
+      item.itemAction = ODA_DRAWENTIRE;
+      item.itemState = ((shown.state & LVIS_SELECTED) ? ODS_SELECTED : 0) |
+                       ((shown.state & LVIS_FOCUSED) && m_list->HasFocus() ? ODS_FOCUS : 0);
+      item.hwndItem = m_hwnd;
+      item.hDC = dc.GetSafeHdc();
+      item.rcItem = RECT{r.x, r.y, r.x + r.width, r.y + r.height};
+      item.itemData = shown.data;
+      ::SendMessage(record.parent, WM_DRAWITEM, WPARAM(record.id), reinterpret_cast<LPARAM>(&item));
+      lines.push_back(r.y + r.height - 1);
+      if (!IsWindow(m_hwnd)) return;
+    }
+    if (!(ListViewStateOf(m_hwnd).extendedStyle & LVS_EX_GRIDLINES)) return;
+    CPen grid(PS_SOLID, 1, ::GetSysColor(COLOR_BTNFACE));
+    CPen* previous = dc.SelectObject(&grid);
+    int x = 0;
+    m_list->CalcScrolledPosition(0, 0, &x, nullptr);
+    for (int c = 0; c < m_list->GetColumnCount(); ++c) {
+      x += m_list->GetColumnWidth(c);
+      dc.MoveTo(x - 1, area.y);
+      dc.LineTo(x - 1, area.GetBottom() + 1);
+    }
+    for (int y : lines) {
+      dc.MoveTo(area.x, y);
+      dc.LineTo(area.GetRight() + 1, y);
+    }
+    dc.SelectObject(previous);
   }
 
   wxListCtrl* m_list;

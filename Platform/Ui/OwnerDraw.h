@@ -10,6 +10,7 @@ constexpr UINT ODT_LISTBOX = 2;
 constexpr UINT ODT_COMBOBOX = 3;
 constexpr UINT ODT_BUTTON = 4;
 constexpr UINT ODT_STATIC = 5;
+constexpr UINT ODT_LISTVIEW = 102;
 constexpr UINT ODA_DRAWENTIRE = 0x0001;
 constexpr UINT ODA_SELECT = 0x0002;
 constexpr UINT ODA_FOCUS = 0x0004;
@@ -32,3 +33,8 @@ struct DRAWITEMSTRUCT {
   DWORD_PTR itemData;
 };
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+
+// A parent's handler of the drawing of its owner-drawn controls: OnDrawItem(control id, item).
+#define ON_WM_DRAWITEM()                                                                            \
+  KV_ON_WM(WM_DRAWITEM, (self->OnDrawItem(int(call.wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(call.lParam)), \
+                         call.result = TRUE))

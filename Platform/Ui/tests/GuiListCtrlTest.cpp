@@ -5,11 +5,14 @@
 #include <filesystem>
 
 #include "Platform/Core/Module.h"
+#include "Platform/Gdi/DC.h"
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxText.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
 
@@ -127,6 +130,112 @@ TEST(GuiListCtrlTest, ChangesToALongListReachOnlyTheRowsTheyTouch) {
   EXPECT_EQ(list.GetItemText(0, 0), "Elemento 149");
   list.DeleteAllItems();
   ExpectWidgetShows(list);
+  frame.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// The owner of an owner-drawn list: paints each row with its own colour and a mark in column 1,
+// and records the keys the list reports.
+class COwner : public CWnd {
+ public:
+  std::vector<UINT> drawnRows;
+  std::vector<WORD> keys;
+  CListCtrl* list = nullptr;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != WM_DRAWITEM) return CWnd::WindowProc(message, wParam, lParam);
+    const auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+    if (item->CtlType != ODT_LISTVIEW) return FALSE;
+    drawnRows.push_back(item->itemID);
+    CDC* dc = CDC::FromHandle(item->hDC);
+    CRect row(item->rcItem);
+    dc->FillSolidRect(&row, (item->itemState & ODS_SELECTED) ? RGB(40, 40, 160) : RGB(250, 240, 200));
+    CRect cell;
+    list->GetSubItemRect(int(item->itemID), 1, LVIR_BOUNDS, cell);
+    const CPoint centre = cell.CenterPoint();
+    dc->FillSolidRect(CRect(centre.x - 5, centre.y - 5, centre.x + 5, centre.y + 5), RGB(200, 0, 0));
+    return TRUE;
+  }
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+    const auto* key = reinterpret_cast<NMLVKEYDOWN*>(lParam);
+    if (key->hdr.code == LVN_KEYDOWN) keys.push_back(key->wVKey);
+    return CWnd::OnNotify(wParam, lParam, result);
+  }
+};
+
+wxColour PixelAt(const wxImage& image, int x, int y) {
+  return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+void PressKey(wxWindow* target, int code) {
+  wxKeyEvent down(wxEVT_KEY_DOWN);
+  down.m_keyCode = code;
+  target->ProcessWindowEvent(down);
+}
+
+TEST(GuiListCtrlTest, OwnerDrawnRowsHeaderPicturesAndKeys) {
+  COwner frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Capas", WS_OVERLAPPEDWINDOW, CRect(40, 40, 360, 240), nullptr, 0));
+  CListCtrl list;
+  frame.list = &list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_EDITLABELS | LVS_SHOWSELALWAYS,
+                          CRect(0, 0, 300, 180), &frame, 492));
+  list.SetExtendedStyle(LVS_EX_GRIDLINES);
+  CImageList rows, header;
+  rows.Create(16, 16, ILC_COLOR32, 1, 0);
+  rows.Add(std::vector<DWORD>(256, 0xFF808080u));
+  header.Create(16, 16, ILC_COLOR32, 2, 0);
+  for (DWORD colour : {0xFF2E7D32u, 0xFF1565C0u}) header.Add(std::vector<DWORD>(256, colour));
+  list.SetImageList(&rows, LVSIL_SMALL);
+  list.InsertColumn(0, "Nombre", LVCFMT_LEFT, 160);
+  list.InsertColumn(1, "", LVCFMT_CENTER, 60);
+  list.InsertColumn(2, "", LVCFMT_CENTER, 60);
+  list.GetHeaderCtrl()->SetImageList(&header);
+  for (int column = 1; column <= 2; ++column) {
+    HDITEM item{HDI_FORMAT | HDI_IMAGE, HDF_IMAGE | HDF_CENTER, column == 1 ? 1 : 0};
+    list.GetHeaderCtrl()->SetItem(column, &item);
+  }
+  for (const char* name : {"0", "Red", "Cotas"}) list.InsertItem(list.GetItemCount(), name);
+  list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(150);
+
+  auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
+  ASSERT_NE(widget, nullptr);
+  wxListItem heading;
+  heading.SetMask(wxLIST_MASK_IMAGE);
+  ASSERT_TRUE(widget->GetColumn(1, heading));
+  EXPECT_EQ(heading.GetImage(), 1 + 1);  // after the row's one picture
+  for (UINT row : {0u, 1u, 2u}) EXPECT_NE(std::find(frame.drawnRows.begin(), frame.drawnRows.end(), row), frame.drawnRows.end());
+
+  const std::string shot = kv::test::ScreenshotPath("list_owner_drawn.png");
+  ASSERT_TRUE(kv::CaptureWindow(frame.m_hWnd, shot));
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  const wxImage image(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(image.IsOk());
+  const wxPoint origin = widget->GetScreenPosition() - frame.GetWidget()->GetClientAreaOrigin() -
+                         frame.GetWidget()->GetScreenPosition();
+  CRect cell;
+  ASSERT_TRUE(list.GetSubItemRect(1, 1, LVIR_BOUNDS, cell));
+  const wxPoint rows0 = origin;  // cells are in the list's client coordinates, header included
+  EXPECT_EQ(PixelAt(image, rows0.x + cell.CenterPoint().x, rows0.y + cell.CenterPoint().y), wxColour(200, 0, 0));
+  EXPECT_EQ(PixelAt(image, rows0.x + cell.left + 4, rows0.y + cell.top + 3), wxColour(40, 40, 160));  // selected
+  ASSERT_TRUE(list.GetSubItemRect(2, 0, LVIR_BOUNDS, cell));
+  EXPECT_EQ(PixelAt(image, rows0.x + cell.right - 10, rows0.y + cell.top + 3), wxColour(250, 240, 200));
+  // The header shows the second picture centred over column 1 (blue) and the first over column 2.
+  const int headerMiddle = origin.y + widget->GetTargetWindow()->GetPosition().y / 2;
+  EXPECT_EQ(PixelAt(image, origin.x + 160 + 30, headerMiddle), wxColour(0x15, 0x65, 0xC0));
+  EXPECT_EQ(PixelAt(image, origin.x + 220 + 30, headerMiddle), wxColour(0x2E, 0x7D, 0x32));
+
+  wxWindow* rowsWindow = widget->GetTargetWindow();
+  for (int code : {WXK_F2, WXK_DELETE, WXK_INSERT}) PressKey(rowsWindow, code);
+  kv::ProcessEvents(50);
+  EXPECT_EQ(frame.keys, (std::vector<WORD>{WORD(VK_F2), WORD(VK_DELETE), WORD(VK_INSERT)}));
+  EXPECT_EQ(widget->GetEditControl(), nullptr);  // F2 is the parent's to act on
   frame.DestroyWindow();
 }
 

@@ -80,3 +80,41 @@ TEST(ListCtrlTest, ImageListsCutStripsAndMaskTheirColour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListCtrlTest, TheHeaderKeepsItsPicturesAndEachColumnsFormat) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, "Parent", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), &parent, 1222));
+  list.InsertColumn(0, "Nombre", LVCFMT_LEFT, 150);
+  list.InsertColumn(1, "", LVCFMT_CENTER, 40);
+  CHeaderCtrl* header = list.GetHeaderCtrl();
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->GetItemCount(), 2);
+  CImageList pictures;
+  pictures.Create(16, 16, ILC_COLOR32, 2, 0);
+  EXPECT_EQ(header->SetImageList(&pictures), nullptr);
+  EXPECT_EQ(header->GetImageList(), &pictures);
+  EXPECT_EQ(list.GetImageList(LVSIL_SMALL), nullptr);  // the rows keep their own list
+  HDITEM item{HDI_FORMAT | HDI_IMAGE, HDF_IMAGE | HDF_CENTER, 1};
+  EXPECT_TRUE(header->SetItem(1, &item));
+  HDITEM read{HDI_FORMAT | HDI_IMAGE, 0, -1};
+  EXPECT_TRUE(header->GetItem(1, &read));
+  EXPECT_EQ(read.fmt, HDF_IMAGE | HDF_CENTER);
+  EXPECT_EQ(read.iImage, 1);
+  HDITEM onlyImage{HDI_IMAGE, 0, 0};
+  EXPECT_TRUE(header->SetItem(0, &onlyImage));
+  HDITEM first{HDI_FORMAT | HDI_IMAGE, -1, -1};
+  header->GetItem(0, &first);
+  EXPECT_EQ(first.fmt, LVCFMT_LEFT);  // the format outside the mask is left alone
+  EXPECT_EQ(first.iImage, 0);
+  EXPECT_FALSE(header->SetItem(2, &item));
+  CListCtrl icons;
+  ASSERT_TRUE(icons.Create(WS_VISIBLE | LVS_ICON, CRect(0, 0, 300, 200), &parent, 1223));
+  EXPECT_EQ(icons.GetHeaderCtrl(), nullptr);  // only report views have a header
+  parent.DestroyWindow();
+}
+
+}  // namespace
