@@ -254,6 +254,32 @@ TEST_F(PlumillasTest, RowsAreTheUsedColoursAndDifferentWidthsShowVarios) {
   EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 1);
 }
 
+TEST_F(PlumillasTest, TypedWidthsMoveTheSpinByWholeSteps) {
+  ModalHookScope hook([&](CWnd& dialogo) {
+    if (auto* ancho = dynamic_cast<CPlumillaWidthDialog*>(&dialogo)) {
+      auto* spin = static_cast<CSpinButtonCtrl*>(ancho->GetDlgItem(cad::IDC_SPIN_ESPESOR));
+      EXPECT_EQ(spin->GetPos32(), 5);  // 0.25 mm
+      const std::pair<double, int> kCasos[] = {{0.5, 10}, {0.35, 6}, {10.0, 200}};  // 0.35 / 0.05 is just below 7
+      for (auto [mm, posicion] : kCasos) {
+        ancho->SetDlgItemText(cad::IDC_ESPESOR, nuConvertFltToIntlStr(mm, 2, 2));
+        EXPECT_EQ(spin->GetPos32(), posicion) << mm;
+      }
+      ancho->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 3), LPARAM(spin->GetSafeHwnd()));
+      CString texto;
+      ancho->GetDlgItemText(cad::IDC_ESPESOR, texto);
+      EXPECT_EQ(texto, nuConvertFltToIntlStr(0.15, 3, 2));
+      ancho->OnOK();
+      return;
+    }
+    CPlumillasDialog& d = Plumillas(dialogo);
+    d.m_lista.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    d.AsignarEspesorYColor();
+    d.OnOK();
+  });
+  EXPECT_EQ(motor->DialogoPlumillas(nullptr), 1);
+  EXPECT_DOUBLE_EQ(motor->m_tablaColores.GetPenWidth(1), 0.15);
+}
+
 TEST_F(PlumillasTest, PrintLookAndDashLengthComeBackOnlyOnOk) {
   for (int respuesta : {IDCANCEL, IDOK}) {
     ModalHookScope hook([&](CWnd& dialogo) {
