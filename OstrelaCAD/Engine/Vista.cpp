@@ -389,14 +389,27 @@ void CDatosGraficos::OnScroll(CPoint posicion) {
   zoom->m_visible.ymax += dy;
 }
 
+namespace {
+
+// The view's bar is there with both its page regions: the position lies inside the range.
+bool BarraCompleta(const CWnd& vista, bool vertical) {
+  SCROLLBARINFO barra{};
+  barra.cbSize = sizeof barra;
+  if (!vista.GetScrollBarInfo(vertical ? OBJID_VSCROLL : OBJID_HSCROLL, &barra)) return false;
+  for (const int parte : {0, 2, 4})
+    if (barra.rgstate[parte] & STATE_SYSTEM_INVISIBLE) return false;
+  return true;
+}
+
+}  // namespace
+
 void CDatosGraficos::OnScrollBarra(bool vertical, UINT codigo, CPoint scroll) {
   CRect cliente;
   if (IsWindow(m_hWndVista)) GetClientRect(m_hWndVista, &cliente);
   const int posicion = vertical ? scroll.y : scroll.x;
   const int final = vertical ? m_tamanoTotal.cy - cliente.Height() : m_tamanoTotal.cx - cliente.Width();
-  const CWnd* vista = CWnd::FromHandle(m_hWndVista);
-  const bool conBarra = vista && (vista->GetStyle() & (vertical ? WS_VSCROLL : WS_HSCROLL));
-  if (posicion != 0 && posicion != final && conBarra) {
+  CWnd* vista = CWnd::FromHandle(m_hWndVista);
+  if (posicion != 0 && posicion != final && vista && BarraCompleta(*vista, vertical)) {
     OnScroll(scroll);
     return;
   }
@@ -412,7 +425,7 @@ void CDatosGraficos::OnScrollBarra(bool vertical, UINT codigo, CPoint scroll) {
     m_papel.xmin -= paso * m_escalaInversa;
     m_papel.xmax -= paso * m_escalaInversa;
   }
-  InvalidaVista(false);
+  if (vista) vista->ScrollWindow(vertical ? 0 : paso, vertical ? paso : 0);
   zoom->m_papel = m_papel;
   RecalculaMapeo();
   CalculaVentanaVisible(*zoom);

@@ -162,13 +162,44 @@ TEST_F(VistaTest, SavedViewStateComesBack) {
   EsperaRectangulo(Visible(), visible, 2 / motor->m_escala);
 }
 
+// The bars as a scroll view sets them: the total size as range, the client size as page.
+void BarrasDeVista(CWnd& vista, CSize total, CPoint scroll) {
+  CRect cliente;
+  vista.GetClientRect(&cliente);
+  SCROLLINFO horizontal{sizeof(SCROLLINFO), SIF_ALL, 0, total.cx - 1, UINT(cliente.Width()), scroll.x, 0};
+  SCROLLINFO vertical{sizeof(SCROLLINFO), SIF_ALL, 0, total.cy - 1, UINT(cliente.Height()), scroll.y, 0};
+  vista.SetScrollInfo(SB_HORZ, &horizontal);
+  vista.SetScrollInfo(SB_VERT, &vertical);
+}
+
 TEST_F(VistaTest, ScrollBarInsideItsRangeOnlyRecordsThePosition) {
   VistaInicial(kPapel);
   sgZoomVentana(2, 4, 4, 2);
   view->ModifyStyle(0, WS_VSCROLL | WS_HSCROLL);
+  BarrasDeVista(*view, motor->m_tamanoTotal, CPoint(500, 650));
   sgOnVScroll(SB_THUMBTRACK, 0, CPoint(500, 650));
   EXPECT_EQ(motor->m_posicionScroll, CPoint(500, 650));
   EXPECT_EQ(motor->m_papel, kPapel);
+}
+
+TEST_F(VistaTest, ScrollBarAtAnEndOfItsRangeOrHiddenPansInstead) {
+  VistaInicial(kPapel);
+  sgZoomVentana(2, 4, 4, 2);
+  CHerr* marco = motor->BuscaHerramienta(31);
+  ASSERT_NE(marco, nullptr);
+  marco->m_ratonAnterior = CPoint(100, 100);
+  marco->m_raton = CPoint(100, 130);
+  view->ModifyStyle(0, WS_VSCROLL | WS_HSCROLL);
+  // The bar's page-down region is gone although the host reports a position inside the range.
+  BarrasDeVista(*view, motor->m_tamanoTotal, CPoint(500, motor->m_tamanoTotal.cy));
+  sgOnVScroll(SB_THUMBTRACK, 0, CPoint(500, 650));
+  EXPECT_NEAR(motor->m_papel.ymin, 30 / motor->m_escala, 1e-9);
+  // Without the bar's style the bar is not there at all: the drag pans too.
+  view->ShowScrollBar(SB_VERT, FALSE);
+  BarrasDeVista(*view, motor->m_tamanoTotal, CPoint(500, 650));
+  sgOnVScroll(SB_THUMBTRACK, 0, CPoint(500, 650));
+  EXPECT_NEAR(motor->m_papel.ymin, 60 / motor->m_escala, 1e-9);
+  EXPECT_EQ(motor->m_posicionScroll, CPoint(500, 600));
 }
 
 TEST_F(VistaTest, DraggingPastTheEndOfTheRangeKeepsPanning) {

@@ -279,6 +279,12 @@ class CWnd : public CCmdTarget {
   void GetScrollRange(int bar, LPINT min, LPINT max) const;
   int GetScrollLimit(int bar) const;
   BOOL GetScrollBarInfo(LONG object, PSCROLLBARINFO info) const;
+  // Shows or hides the window's own bars (SB_HORZ, SB_VERT, SB_BOTH) by their window style.
+  void ShowScrollBar(UINT bar, BOOL show = TRUE);
+  // Moves the client area's contents by the amounts: the toolkit repaints rather than copies
+  // pixels, so the scrolled part (the whole client area, or the rectangle within the clip) is
+  // invalidated and painted again at its new place.
+  void ScrollWindow(int dx, int dy, LPCRECT rect = nullptr, LPCRECT clip = nullptr);
 
   // Asks target (this window when null) for the state of each child control standing for a command.
   void UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler);

@@ -94,3 +94,22 @@ BOOL CWnd::GetScrollBarInfo(LONG object, PSCROLLBARINFO info) const {
   if (!shown || state->pos >= Limit(*state)) info->rgstate[4] = STATE_SYSTEM_INVISIBLE;
   return TRUE;
 }
+
+void CWnd::ShowScrollBar(UINT bar, BOOL show) {
+  for (const int one : {SB_HORZ, SB_VERT}) {
+    if (int(bar) != one && bar != SB_BOTH) continue;
+    const DWORD style = one == SB_HORZ ? WS_HSCROLL : WS_VSCROLL;
+    ModifyStyle(show ? 0 : style, show ? style : 0);
+    Show(m_hWnd, one);
+  }
+}
+
+void CWnd::ScrollWindow(int, int, LPCRECT rect, LPCRECT clip) {
+  if (!rect) {
+    Invalidate(FALSE);
+    return;
+  }
+  CRect area(rect);
+  if (clip) area.IntersectRect(area, CRect(clip));
+  if (!area.IsRectEmpty()) InvalidateRect(area, FALSE);
+}

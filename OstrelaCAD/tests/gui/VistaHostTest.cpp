@@ -30,17 +30,55 @@ class CVistaHost : public CWnd {
         ++m_ruedas;
         return sgOnMouseWheel(LOWORD(DWORD(wParam)), GET_WHEEL_DELTA_WPARAM(wParam),
                               CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
-      case WM_HSCROLL: sgOnHScroll(LOWORD(DWORD(wParam)), 0, m_scroll); return 0;
-      case WM_VSCROLL: sgOnVScroll(LOWORD(DWORD(wParam)), 0, m_scroll); return 0;
+      case WM_HSCROLL:
+        sgOnHScroll(LOWORD(DWORD(wParam)), 0, m_scroll);
+        Desplaza(SB_HORZ, LOWORD(DWORD(wParam)));
+        return 0;
+      case WM_VSCROLL:
+        sgOnVScroll(LOWORD(DWORD(wParam)), 0, m_scroll);
+        Desplaza(SB_VERT, LOWORD(DWORD(wParam)));
+        return 0;
       case cad::kMsgPrepareDC: Prepara(CDC::FromHandle(HDC(wParam))); return 0;
       case cad::kMsgScrollSizes: {
         CSize total;
         sgDameParametrosScroll(&total, &m_scroll);
+        Barras(total);
         sgOnScroll(m_scroll);
         return 0;
       }
       default: return CWnd::WindowProc(message, wParam, lParam);
     }
+  }
+
+  // The bars cover the engine's total size, a page being the client area.
+  void Barras(CSize total) {
+    CRect cliente;
+    GetClientRect(&cliente);
+    SCROLLINFO horizontal{sizeof(SCROLLINFO), SIF_ALL, 0, total.cx - 1, UINT(cliente.Width()), m_scroll.x, 0};
+    SCROLLINFO vertical{sizeof(SCROLLINFO), SIF_ALL, 0, total.cy - 1, UINT(cliente.Height()), m_scroll.y, 0};
+    SetScrollInfo(SB_HORZ, &horizontal);
+    SetScrollInfo(SB_VERT, &vertical);
+    m_scroll = CPoint(GetScrollPos(SB_HORZ), GetScrollPos(SB_VERT));
+  }
+
+  // A move of a bar, as a scroll view follows it: lines of 10 pixels, pages of the client area.
+  void Desplaza(int barra, UINT codigo) {
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(barra, &info);
+    int posicion = info.nPos;
+    switch (codigo) {
+      case SB_LINEUP: posicion -= 10; break;
+      case SB_LINEDOWN: posicion += 10; break;
+      case SB_PAGEUP: posicion -= int(info.nPage); break;
+      case SB_PAGEDOWN: posicion += int(info.nPage); break;
+      case SB_THUMBTRACK:
+      case SB_THUMBPOSITION: posicion = info.nTrackPos; break;
+      default: return;
+    }
+    SetScrollPos(barra, posicion);
+    (barra == SB_HORZ ? m_scroll.x : m_scroll.y) = GetScrollPos(barra);
+    sgOnScroll(m_scroll);
+    Invalidate(FALSE);
   }
 
   void Prepara(CDC* dc) {
@@ -74,7 +112,7 @@ class VistaHostTest : public ::testing::Test {
     sgOnNewDocument();
     ASSERT_TRUE(m_marco.CreateEx(0, "Frame", "Kelvora - vista", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 820, 640,
                                  nullptr, nullptr));
-    ASSERT_TRUE(m_vista.CreateEx(0, "View", "", WS_CHILD | WS_VISIBLE, 0, 0, 800, 600, m_marco.m_hWnd, nullptr));
+    ASSERT_TRUE(m_vista.CreateEx(0, "View", "", WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 800, 600, m_marco.m_hWnd, nullptr));
     kv::ProcessEvents(100);
   }
   void TearDown() override {
@@ -128,6 +166,23 @@ TEST_F(VistaHostTest, DrawingWithGridAndGripsShowsInAWindow) {
   EXPECT_GT(cad::g_motor->m_escala, antes * 1.5);
   kv::ProcessEvents(300);
   EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath("cad_vista_rueda.png")));
+
+  // The bars follow the zoom; a page down moves the visible window down by the client height.
+  SCROLLINFO vertical{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(m_vista.GetScrollInfo(SB_VERT, &vertical));
+  EXPECT_EQ(vertical.nMax, cad::g_motor->m_tamanoTotal.cy - 1);
+  EXPECT_EQ(vertical.nPos, m_vista.m_scroll.y);
+  double x1, y1, x2, y2;
+  ASSERT_EQ(sgGetCurrentZoomRect(&x1, &y1, &x2, &y2), 1);
+  const int antesScroll = m_vista.m_scroll.y;
+  ::SendMessage(m_vista.m_hWnd, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+  const int bajado = m_vista.m_scroll.y - antesScroll;
+  EXPECT_GT(bajado, 0);
+  double bx1, by1, bx2, by2;
+  ASSERT_EQ(sgGetCurrentZoomRect(&bx1, &by1, &bx2, &by2), 1);
+  EXPECT_NEAR(y1 - by1, bajado / cad::g_motor->m_escala, 1e-6);
+  kv::ProcessEvents(300);
+  EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath("cad_vista_barras.png")));
 }
 
 }  // namespace

@@ -52,4 +52,20 @@ TEST(WindowScrollTest, TheBarsInformationShowsWhichPageRegionsAreLeft) {
   }
 }
 
+TEST(WindowScrollTest, ShowingAndHidingBarsChangesTheWindowStyleAndKeepsTheirValues) {
+  CWnd view;
+  ASSERT_TRUE(view.CreateEx(0, "View", "", WS_POPUP, CRect(0, 0, 300, 300), nullptr, 0));
+  view.ShowScrollBar(SB_BOTH);
+  EXPECT_EQ(view.GetStyle() & (WS_HSCROLL | WS_VSCROLL), DWORD(WS_HSCROLL | WS_VSCROLL));
+  view.SetScrollRange(SB_HORZ, 0, 499);
+  view.SetScrollPos(SB_HORZ, 120);
+  view.ShowScrollBar(SB_HORZ, FALSE);
+  EXPECT_EQ(view.GetStyle() & (WS_HSCROLL | WS_VSCROLL), DWORD(WS_VSCROLL));
+  EXPECT_EQ(view.GetScrollPos(SB_HORZ), 120);
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  ASSERT_TRUE(view.GetScrollBarInfo(OBJID_HSCROLL, &bar));
+  EXPECT_EQ(bar.rgstate[0], DWORD(STATE_SYSTEM_INVISIBLE));
+}
+
 }  // namespace
