@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Gdi/DC.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/WxPch.h"
 
@@ -96,6 +97,19 @@ int CImageList::AddStrip(const std::vector<BYTE>& png, COLORREF mask) {
     m_images.push_back(std::move(pixels));
   }
   return first;
+}
+
+BOOL CImageList::Draw(CDC* dc, int index, POINT point, UINT) const {
+  if (!dc || index < 0 || index >= GetImageCount()) return FALSE;
+  // The drawing surface wants colours premultiplied by their alpha.
+  std::vector<DWORD> premultiplied = Image(index);
+  for (DWORD& pixel : premultiplied) {
+    const DWORD a = pixel >> 24;
+    auto scale = [a](DWORD channel) { return channel * a / 255; };
+    pixel = (a << 24) | (scale((pixel >> 16) & 0xFF) << 16) | (scale((pixel >> 8) & 0xFF) << 8) | scale(pixel & 0xFF);
+  }
+  return dc->StretchPixels(point.x, point.y, m_cx, m_cy, reinterpret_cast<const BYTE*>(premultiplied.data()), m_cx, m_cy,
+                           true);
 }
 
 BOOL CImageList::Remove(int index) {
@@ -358,20 +372,27 @@ CEdit* CListCtrl::EditLabel(int item) {
   return nullptr;
 }
 
-BOOL CListCtrl::GetSubItemRect(int item, int subItem, int, CRect& rect) const {
+BOOL CListCtrl::GetSubItemRect(int item, int subItem, int area, CRect& rect) const {
   if (item < 0 || item >= GetItemCount() || subItem < 0 || subItem >= GetColumnCount()) return FALSE;
   if (auto* list = dynamic_cast<wxListCtrl*>(GetWidget())) {
     wxRect r;
     if (!list->GetSubItemRect(item, subItem, r)) return FALSE;
     rect = CRect(r.x, r.y, r.x + r.width, r.y + r.height);
-    return TRUE;
+  } else {
+    // Without a widget: the report layout of the original control's default metrics.
+    constexpr int kHeaderHeight = 20;
+    constexpr int kRowHeight = 17;
+    int left = 0;
+    for (int c = 0; c < subItem; ++c) left += GetColumnWidth(c);
+    rect = CRect(left, kHeaderHeight + item * kRowHeight, left + GetColumnWidth(subItem), kHeaderHeight + (item + 1) * kRowHeight);
   }
-  // Without a widget: the report layout of the original control's default metrics.
-  constexpr int kHeaderHeight = 20;
-  constexpr int kRowHeight = 17;
-  int left = 0;
-  for (int c = 0; c < subItem; ++c) left += GetColumnWidth(c);
-  rect = CRect(left, kHeaderHeight + item * kRowHeight, left + GetColumnWidth(subItem), kHeaderHeight + (item + 1) * kRowHeight);
+  // The first column holds the item's small picture before its label.
+  if (subItem != 0 || area == LVIR_BOUNDS) return TRUE;
+  constexpr int kIconMargin = 2;
+  const CImageList* small = GetImageList(LVSIL_SMALL);
+  const int iconRight = std::min(rect.right, rect.left + kIconMargin + (small ? small->GetImageSize().cx : 0));
+  if (area == LVIR_ICON) rect = CRect(std::min(rect.left + kIconMargin, iconRight), rect.top, iconRight, rect.bottom);
+  else rect.left = iconRight;
   return TRUE;
 }
 

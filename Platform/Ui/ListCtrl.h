@@ -46,7 +46,9 @@ constexpr int LVSIL_STATE = 2;
 constexpr int ILC_MASK = 0x0001;
 constexpr int ILC_COLOR32 = 0x0020;
 constexpr int ILC_COLOR24 = 0x0018;
+constexpr UINT ILD_TRANSPARENT = 0x0001;
 
+class CDC;
 using PFNLVCOMPARE = int (*)(LPARAM first, LPARAM second, LPARAM sortData);
 
 struct NMLISTVIEW {
@@ -95,6 +97,8 @@ class CImageList {
   int GetImageCount() const { return int(m_images.size()); }
   CSize GetImageSize() const { return CSize(m_cx, m_cy); }
   const std::vector<DWORD>& Image(int index) const { return m_images.at(std::size_t(index)); }
+  // Draws a picture with its top-left corner at the point, its transparent pixels left alone.
+  BOOL Draw(CDC* dc, int index, POINT point, UINT style) const;
   BOOL DeleteImageList() {
     m_images.clear();
     return TRUE;
@@ -107,6 +111,8 @@ class CImageList {
 };
 
 constexpr int LVIR_BOUNDS = 0;
+constexpr int LVIR_ICON = 1;
+constexpr int LVIR_LABEL = 2;
 
 class CListCtrl : public CWnd {
  public:
@@ -116,7 +122,8 @@ class CListCtrl : public CWnd {
   int InsertColumn(int column, LPCTSTR heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
   BOOL DeleteColumn(int column);
   int GetColumnWidth(int column) const;
-  // The rectangle of a cell in client coordinates (the whole cell: LVIR_BOUNDS).
+  // The rectangle of a cell in client coordinates: the whole cell (LVIR_BOUNDS), or in the first
+  // column the item's picture (LVIR_ICON) or its label (LVIR_LABEL).
   BOOL GetSubItemRect(int item, int subItem, int area, CRect& rect) const;
   BOOL SetColumnWidth(int column, int width);
   int GetColumnCount() const;

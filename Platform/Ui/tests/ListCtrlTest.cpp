@@ -2,6 +2,7 @@
 // notifications to the parent.
 #include <gtest/gtest.h>
 
+#include "Platform/Gdi/DC.h"
 #include "Platform/Ui/ListCtrl.h"
 
 namespace {
@@ -115,6 +116,59 @@ TEST(ListCtrlTest, TheHeaderKeepsItsPicturesAndEachColumnsFormat) {
   ASSERT_TRUE(icons.Create(WS_VISIBLE | LVS_ICON, CRect(0, 0, 300, 200), &parent, 1223));
   EXPECT_EQ(icons.GetHeaderCtrl(), nullptr);  // only report views have a header
   parent.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ListCtrlTest, TheFirstCellSplitsIntoPictureAndLabel) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, "Parent", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), &parent, 1224));
+  list.InsertColumn(0, "Nombre", LVCFMT_LEFT, 150);
+  list.InsertColumn(1, "", LVCFMT_CENTER, 40);
+  list.InsertItem(0, "0");
+  CRect cell, icon, label;
+  ASSERT_TRUE(list.GetSubItemRect(0, 0, LVIR_BOUNDS, cell));
+  ASSERT_TRUE(list.GetSubItemRect(0, 0, LVIR_ICON, icon));
+  EXPECT_EQ(icon.Width(), 0);  // no pictures yet
+  CImageList pictures;
+  pictures.Create(16, 16, ILC_COLOR32, 1, 0);
+  list.SetImageList(&pictures, LVSIL_SMALL);
+  ASSERT_TRUE(list.GetSubItemRect(0, 0, LVIR_ICON, icon));
+  ASSERT_TRUE(list.GetSubItemRect(0, 0, LVIR_LABEL, label));
+  EXPECT_EQ(icon.Width(), 16);
+  EXPECT_GT(icon.left, cell.left);
+  EXPECT_EQ(label.left, icon.right);
+  EXPECT_EQ(label.right, cell.right);
+  EXPECT_EQ(icon.top, cell.top);
+  CRect second;
+  ASSERT_TRUE(list.GetSubItemRect(0, 1, LVIR_ICON, second));
+  EXPECT_EQ(second.left, cell.right);  // other columns are whole cells
+  parent.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ListCtrlTest, ImageListsDrawOverWhatIsThere) {
+  CImageList pictures;
+  pictures.Create(4, 4, ILC_COLOR32 | ILC_MASK, 1, 0);
+  std::vector<DWORD> half(16, 0x00000000u);  // transparent, but the left half blue
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 2; ++x) half[std::size_t(y * 4 + x)] = 0xFF0000FFu;
+  pictures.Add(half);
+  CImageDC dc(10, 10);
+  dc.FillSolidRect(CRect(0, 0, 10, 10), RGB(255, 255, 255));
+  EXPECT_TRUE(pictures.Draw(&dc, 0, CPoint(3, 3), ILD_TRANSPARENT));
+  EXPECT_EQ(dc.GetPixel(3, 3), RGB(0, 0, 255));
+  EXPECT_EQ(dc.GetPixel(4, 6), RGB(0, 0, 255));
+  EXPECT_EQ(dc.GetPixel(5, 3), RGB(255, 255, 255));  // the transparent half leaves the white
+  EXPECT_EQ(dc.GetPixel(2, 3), RGB(255, 255, 255));
+  EXPECT_FALSE(pictures.Draw(&dc, 1, CPoint(0, 0), ILD_TRANSPARENT));
 }
 
 }  // namespace
