@@ -45,6 +45,15 @@ int PrepararListaCapas(CListCtrl& lista, CImageList& imagenesFilas, CImageList& 
   nombre.LoadString(kIdsNombre);
   for (int i = 0; i < 7; ++i)
     lista.InsertColumn(i, i == 0 ? nombre.GetString() : "", kColumnas[i].formato, int(ancho * kColumnas[i].proporcion), i);
+  // Columns 1 to 6 are headed by the pictures 4 (current) to 9 (fill).
+  CHeaderCtrl* cabecera = lista.GetHeaderCtrl();
+  if (!cabecera) return 1;
+  cabecera->SetImageList(&imagenesCabecera);
+  constexpr int kPrimeraImagenCabecera = 4;
+  for (int i = 1; i < 7; ++i) {
+    HDITEM item{HDI_IMAGE | HDI_FORMAT, HDF_IMAGE | HDF_CENTER, kPrimeraImagenCabecera + i - 1};
+    cabecera->SetItem(i, &item);
+  }
   return 1;
 }
 

@@ -7,13 +7,15 @@
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Core/Embedded.h"
-#include "Platform/Ui/DialogTemplate.h"
+#include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/SysColors.h"
 
 namespace {
 
-constexpr int IDC_LISTA_CAPAS = 492;
+using namespace cad;
+
 constexpr UINT IDS_NUEVA_CAPA = 2200;         // "Nueva %1"
 constexpr UINT IDS_NOMBRE_REPETIDO = 10220;
 constexpr UINT IDS_CAPAS_ELIMINADAS = 10207;
@@ -24,33 +26,6 @@ constexpr UINT kBotones[] = {ID_CAPA_NUEVA,    ID_CAPA_ELIMINAR,    ID_CAPA_NOMB
                              ID_CAPA_ACTUAL,   0,                   ID_CAPA_VISIBLE, ID_CAPA_OCULTAR,           0,
                              ID_CAPA_BLOQUEAR, ID_CAPA_DESBLOQUEAR, 0,               ID_CAPA_CALCULO,           ID_CAPA_SIN_CALCULO,
                              0,                ID_CAPA_PROPIEDADES};
-
-constexpr kv::DialogItem kControlesGestor[] = {
-    kv::Control("", IDC_LISTA_CAPAS, WC_LISTVIEW,
-                LVS_REPORT | LVS_EDITLABELS | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 30, 326, 250),
-    kv::DefPushButton("Aceptar", IDOK, 229, 291, 50, 14),
-    kv::PushButton("Cancelar", IDCANCEL, 283, 291, 50, 14),
-};
-constexpr kv::DialogTemplate kGestor{"Gestión de capas", 0, 0, 340, 312,
-                                      DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_CENTER,
-                                      0, "MS Shell Dlg", 8, kControlesGestor};
-
-constexpr int IDC_COLOR_PLUMA = 1215, IDC_COLOR_RELLENO = 1216, IDC_ESTILO_PLUMA = 1217, IDC_ESTILO_RELLENO = 1218;
-constexpr kv::DialogItem kControlesPropiedades[] = {
-    kv::LText("Color de trazo:", IDC_STATIC, 7, 9, 70, 8),
-    kv::PushButton("", IDC_COLOR_PLUMA, 80, 7, 90, 14),
-    kv::LText("Estilo de trazo:", IDC_STATIC, 7, 27, 70, 8),
-    kv::ComboBox(IDC_ESTILO_PLUMA, 80, 25, 90, 100, CBS_DROPDOWNLIST | WS_VSCROLL),
-    kv::LText("Color de relleno:", IDC_STATIC, 7, 45, 70, 8),
-    kv::PushButton("", IDC_COLOR_RELLENO, 80, 43, 90, 14),
-    kv::LText("Estilo de relleno:", IDC_STATIC, 7, 63, 70, 8),
-    kv::ComboBox(IDC_ESTILO_RELLENO, 80, 61, 90, 100, CBS_DROPDOWNLIST | WS_VSCROLL),
-    kv::DefPushButton("Aceptar", IDOK, 66, 84, 50, 14),
-    kv::PushButton("Cancelar", IDCANCEL, 120, 84, 50, 14),
-};
-constexpr kv::DialogTemplate kPropiedades{"Propiedades de dibujo", 0, 0, 177, 105,
-                                           DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_CENTER,
-                                           0, "MS Shell Dlg", 8, kControlesPropiedades};
 
 // The list's context menu: the tool bar's commands (0: a separator).
 struct ElementoMenu {
@@ -69,7 +44,6 @@ constexpr ElementoMenu kMenuContextual[] = {
     {0, nullptr},                          {ID_CAPA_PROPIEDADES, "&Propiedades de dibujo..."}};
 
 constexpr const char* kVarios = "Varios";
-constexpr COLORREF kTextoGris = RGB(128, 128, 128);  // hidden layers
 constexpr int kEstilosPluma = 5, kEstilosRelleno = 8;
 
 // The manager's window place, kept from one opening to the next within the run.
@@ -98,30 +72,30 @@ int CompararNombres(LPARAM a, LPARAM b, LPARAM datos) {
 // ---- draw properties of the selected layers ----------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CLayerDrawPropertiesDialog, CDialog)
-  ON_BN_CLICKED(kIdColorPluma, &CLayerDrawPropertiesDialog::OnColorPluma)
-  ON_BN_CLICKED(kIdColorRelleno, &CLayerDrawPropertiesDialog::OnColorRelleno)
+  ON_BN_CLICKED(IDC_COLOR_PLUMA, &CLayerDrawPropertiesDialog::OnColorPluma)
+  ON_BN_CLICKED(IDC_COLOR_RELLENO, &CLayerDrawPropertiesDialog::OnColorRelleno)
 END_MESSAGE_MAP()
 
-CLayerDrawPropertiesDialog::CLayerDrawPropertiesDialog(CWnd* parent) : CDialog(219, parent) { SetTemplate(&kPropiedades); }
+CLayerDrawPropertiesDialog::CLayerDrawPropertiesDialog(CWnd* parent) : CDialog(IDD_PROPIEDADES_CAPAS, parent) {}
 
 BOOL CLayerDrawPropertiesDialog::OnInitDialog() {
-  LlenaEstilos(*static_cast<CComboBox*>(GetDlgItem(kIdEstiloPluma)), kEstilosPluma, cad::DameNombreEstiloPluma);
-  LlenaEstilos(*static_cast<CComboBox*>(GetDlgItem(kIdEstiloRelleno)), kEstilosRelleno, cad::DameNombreEstiloDibujo);
+  LlenaEstilos(*static_cast<CComboBox*>(GetDlgItem(IDC_ESTILO_PLUMA)), kEstilosPluma, cad::DameNombreEstiloPluma);
+  LlenaEstilos(*static_cast<CComboBox*>(GetDlgItem(IDC_ESTILO_RELLENO)), kEstilosRelleno, cad::DameNombreEstiloDibujo);
   return CDialog::OnInitDialog();
 }
 
 void CLayerDrawPropertiesDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   int pluma = m_valores.estiloLinea + 1, relleno = m_valores.estiloRelleno + 1;
-  DDX_CBIndex(dx, kIdEstiloPluma, pluma);
-  DDX_CBIndex(dx, kIdEstiloRelleno, relleno);
+  DDX_CBIndex(dx, IDC_ESTILO_PLUMA, pluma);
+  DDX_CBIndex(dx, IDC_ESTILO_RELLENO, relleno);
   if (dx->m_bSaveAndValidate) {
     m_valores.estiloLinea = short(pluma - 1);
     m_valores.estiloRelleno = short(relleno - 1);
     return;
   }
-  MuestraColor(m_valores.colorLinea, kIdColorPluma);
-  MuestraColor(m_valores.colorRelleno, kIdColorRelleno);
+  MuestraColor(m_valores.colorLinea, IDC_COLOR_PLUMA);
+  MuestraColor(m_valores.colorRelleno, IDC_COLOR_RELLENO);
 }
 
 void CLayerDrawPropertiesDialog::MuestraColor(short valor, int boton) {
@@ -144,6 +118,7 @@ BEGIN_MESSAGE_MAP(CLayerManagerDialog, CDialog)
   ON_WM_GETMINMAXINFO()
   ON_WM_DESTROY()
   ON_WM_CONTEXTMENU()
+  ON_WM_DRAWITEM()
   ON_COMMAND(ID_CAPA_NUEVA, &CLayerManagerDialog::NuevaCapa)
   ON_COMMAND(ID_CAPA_ELIMINAR, &CLayerManagerDialog::EliminarCapas)
   ON_COMMAND(ID_CAPA_NOMBRE, &CLayerManagerDialog::CambiarNombre)
@@ -164,13 +139,12 @@ BEGIN_MESSAGE_MAP(CLayerManagerDialog, CDialog)
   ON_NOTIFY(LVN_BEGINLABELEDIT, IDC_LISTA_CAPAS, &CLayerManagerDialog::OnBeginLabelEdit)
   ON_NOTIFY(LVN_ENDLABELEDIT, IDC_LISTA_CAPAS, &CLayerManagerDialog::OnEndLabelEdit)
   ON_NOTIFY(NM_DBLCLK, IDC_LISTA_CAPAS, &CLayerManagerDialog::OnDblClk)
+  ON_NOTIFY(LVN_KEYDOWN, IDC_LISTA_CAPAS, &CLayerManagerDialog::OnKeyDown)
 END_MESSAGE_MAP()
 
 CLayerManagerDialog::CLayerManagerDialog(std::vector<std::unique_ptr<CCapa>>& capas, const CDatosGraficos& motor,
                                          CWnd* parent)
-    : CDialog(221, parent), m_capas(capas), m_motor(motor) {
-  SetTemplate(&kGestor);
-}
+    : CDialog(IDD_GESTION_CAPAS, parent), m_capas(capas), m_motor(motor) {}
 
 BOOL CLayerManagerDialog::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -260,16 +234,102 @@ bool CLayerManagerDialog::AlgunaSeleccionadaSin(DWORD bit) const {
   });
 }
 
+int CLayerManagerDialog::ImagenCapa(const CCapa& capa) const {
+  // The copies hold no entities: the picture counts those of the drawing's layer of the same id.
+  int imagen = (capa.m_flags & kCFlagProtegida) ? 2 : 0;
+  for (const auto& original : m_motor.m_capas)
+    if (original->m_id == capa.m_id && !original->m_entidades.IsEmpty()) ++imagen;
+  return imagen;
+}
+
 void CLayerManagerDialog::EscribeFila(int fila) {
   CCapa* capa = CapaDeFila(fila);
   if (!capa) return;
   capa->MostrarEnLista(m_lista, fila);
-  // The picture counts the entities of the drawing's layer of the same id.
-  int imagen = (capa->m_flags & kCFlagProtegida) ? 2 : 0;
-  for (const auto& original : m_motor.m_capas)
-    if (original->m_id == capa->m_id && !original->m_entidades.IsEmpty()) ++imagen;
-  m_lista.SetItemImage(fila, imagen);
-  m_lista.SetItemColors(fila, (capa->m_flags & kCFlagOculta) ? kTextoGris : CLR_DEFAULT, CLR_DEFAULT);
+  m_lista.SetItemImage(fila, ImagenCapa(*capa));
+}
+
+void CLayerManagerDialog::OnDrawItem(int control, LPDRAWITEMSTRUCT item) {
+  if (control != IDC_LISTA_CAPAS || item->CtlType != ODT_LISTVIEW) return;
+  const int fila = int(item->itemID);
+  const CCapa* capa = CapaDeFila(fila);
+  CDC* dc = CDC::FromHandle(item->hDC);
+  if (!capa || !dc) return;
+  DibujaNombre(*dc, fila, *capa, item->itemState & ODS_SELECTED);
+  struct ColumnaEstado {
+    DWORD bit;
+    bool conBit;  // the picture shows when the bit is set (visibility shows when it is clear)
+    int imagen;
+  };
+  constexpr ColumnaEstado kEstados[4] = {{kCFlagActual, true, 4}, {kCFlagOculta, false, 5},
+                                         {kCFlagBloqueada, true, 6}, {kCFlagCalculo, true, 7}};
+  const COLORREF fondo = ::GetSysColor(COLOR_WINDOW);
+  CRect celda;
+  for (int columna = 1; columna <= 4; ++columna) {
+    if (!m_lista.GetSubItemRect(fila, columna, LVIR_BOUNDS, celda)) continue;
+    dc->FillSolidRect(&celda, fondo);
+    const ColumnaEstado& estado = kEstados[columna - 1];
+    if (((capa->m_flags & estado.bit) != 0) != estado.conBit) continue;
+    const CSize lado = m_imagenesFilas.GetImageSize();
+    const CPoint centro = celda.CenterPoint();
+    m_imagenesFilas.Draw(dc, estado.imagen, CPoint(centro.x - lado.cx / 2, centro.y - lado.cy / 2), ILD_TRANSPARENT);
+  }
+  if (m_lista.GetSubItemRect(fila, 5, LVIR_BOUNDS, celda)) DibujaPluma(*dc, celda, *capa);
+  if (m_lista.GetSubItemRect(fila, 6, LVIR_BOUNDS, celda)) DibujaRelleno(*dc, celda, *capa);
+}
+
+void CLayerManagerDialog::DibujaNombre(CDC& dc, int fila, const CCapa& capa, bool seleccionada) {
+  CRect celda, icono, etiqueta;
+  if (!m_lista.GetSubItemRect(fila, 0, LVIR_BOUNDS, celda)) return;
+  m_lista.GetSubItemRect(fila, 0, LVIR_ICON, icono);
+  m_lista.GetSubItemRect(fila, 0, LVIR_LABEL, etiqueta);
+  dc.FillSolidRect(&celda, ::GetSysColor(COLOR_WINDOW));
+  if (seleccionada) dc.FillSolidRect(&etiqueta, ::GetSysColor(COLOR_HIGHLIGHT));
+  const CSize lado = m_imagenesFilas.GetImageSize();
+  m_imagenesFilas.Draw(&dc, ImagenCapa(capa), CPoint(icono.left, icono.top + (icono.Height() - lado.cy) / 2),
+                       ILD_TRANSPARENT);
+  if (fila == m_filaEditada) return;
+  const COLORREF anterior = seleccionada               ? dc.SetTextColor(::GetSysColor(COLOR_HIGHLIGHTTEXT))
+                            : capa.m_flags & kCFlagOculta ? dc.SetTextColor(::GetSysColor(COLOR_GRAYTEXT))
+                                                        : dc.GetTextColor();
+  const int modo = dc.SetBkMode(TRANSPARENT);
+  CFont* fuente = dc.SelectObject(m_lista.GetFont());
+  constexpr int kSangria = 4;
+  etiqueta.left += kSangria;
+  dc.DrawText(capa.m_nombre, -1, &etiqueta, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  dc.SelectObject(fuente);
+  dc.SetBkMode(modo);
+  dc.SetTextColor(anterior);
+}
+
+void CLayerManagerDialog::DibujaPluma(CDC& dc, const CRect& celda, const CCapa& capa) const {
+  dc.FillSolidRect(&celda, ::GetSysColor(COLOR_WINDOW));
+  constexpr int kMargen = 3, kAnchoMinimo = 7;
+  if (celda.Width() < kAnchoMinimo) return;
+  CPen pluma(capa.m_props.estiloLinea, 1, m_motor.DameColor(capa.m_props.colorLinea));
+  CPen* anterior = dc.SelectObject(&pluma);
+  const int centro = celda.CenterPoint().y;
+  for (int y = centro - 1; y <= centro + 1; ++y) {
+    dc.MoveTo(celda.left + kMargen, y);
+    dc.LineTo(celda.right - kMargen, y);
+  }
+  dc.SelectObject(anterior);
+}
+
+void CLayerManagerDialog::DibujaRelleno(CDC& dc, const CRect& celda, const CCapa& capa) const {
+  dc.FillSolidRect(&celda, ::GetSysColor(COLOR_WINDOW));
+  if (capa.m_props.estiloRelleno == 0) return;
+  LOGBRUSH logica{BS_SOLID, 0, 0};
+  cad::ConstruyeLogBrush(m_motor, capa.m_props, logica);
+  CBrush brocha;
+  brocha.CreateBrushIndirect(&logica);
+  CBrush* brochaAnterior = dc.SelectObject(&brocha);
+  CPen* plumaAnterior = static_cast<CPen*>(dc.SelectStockObject(NULL_PEN));
+  const int modo = dc.SetBkMode(TRANSPARENT);
+  dc.Rectangle(&celda);
+  dc.SetBkMode(modo);
+  dc.SelectObject(plumaAnterior);
+  dc.SelectObject(brochaAnterior);
 }
 
 void CLayerManagerDialog::NuevaCapa() {
@@ -334,12 +394,27 @@ void CLayerManagerDialog::OnBeginLabelEdit(NMHDR* cabecera, LRESULT* resultado) 
   const auto* info = reinterpret_cast<NMLVDISPINFO*>(cabecera);
   const CCapa* capa = CapaDeFila(info->item.iItem);
   *resultado = !capa || (capa->m_flags & kCFlagNombreFijo);  // TRUE refuses the edit
+  if (*resultado) return;
+  m_filaEditada = info->item.iItem;
+  m_lista.Invalidate();
 }
 
 void CLayerManagerDialog::OnEndLabelEdit(NMHDR* cabecera, LRESULT* resultado) {
   const auto* info = reinterpret_cast<NMLVDISPINFO*>(cabecera);
+  m_filaEditada = -1;
   if (info->item.pszText && FilasSeleccionadas().size() == 1) AplicarNombre(info->item.iItem, info->item.pszText);
+  m_lista.Invalidate();
   *resultado = FALSE;  // the row's text is written by AplicarNombre, never by the list itself
+}
+
+void CLayerManagerDialog::OnKeyDown(NMHDR* cabecera, LRESULT* resultado) {
+  *resultado = 0;
+  switch (reinterpret_cast<NMLVKEYDOWN*>(cabecera)->wVKey) {
+    case VK_F2: return CambiarNombre();
+    case VK_DELETE: return EliminarCapas();
+    case VK_INSERT: return NuevaCapa();
+    default: return;
+  }
 }
 
 bool CLayerManagerDialog::AplicarNombre(int fila, const CString& texto) {

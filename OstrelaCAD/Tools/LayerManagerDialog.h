@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/res/Dialogs.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/ToolBar.h"
 
 class CDatosGraficos;
@@ -29,12 +31,11 @@ class CLayerDrawPropertiesDialog : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  void OnColorPluma() { EligeColor(m_valores.colorLinea, kIdColorPluma); }
-  void OnColorRelleno() { EligeColor(m_valores.colorRelleno, kIdColorRelleno); }
+  void OnColorPluma() { EligeColor(m_valores.colorLinea, cad::IDC_COLOR_PLUMA); }
+  void OnColorRelleno() { EligeColor(m_valores.colorRelleno, cad::IDC_COLOR_RELLENO); }
   DECLARE_MESSAGE_MAP()
 
  private:
-  static constexpr int kIdColorPluma = 1215, kIdColorRelleno = 1216, kIdEstiloPluma = 1217, kIdEstiloRelleno = 1218;
   void EligeColor(short& valor, int boton);
   void MuestraColor(short valor, int boton);
 };
@@ -81,6 +82,10 @@ class CLayerManagerDialog : public CDialog {
   void OnEndLabelEdit(NMHDR* cabecera, LRESULT* resultado);
   void OnBeginLabelEdit(NMHDR* cabecera, LRESULT* resultado);
   void OnDblClk(NMHDR* cabecera, LRESULT* resultado);
+  // F2 renames, Delete deletes, Insert creates a layer.
+  void OnKeyDown(NMHDR* cabecera, LRESULT* resultado);
+  // The list's rows are drawn here: the name with the layer's picture, the state pictures, the pen and the fill.
+  void OnDrawItem(int control, LPDRAWITEMSTRUCT item);
   void OnContextMenu(CWnd* ventana, CPoint punto);
   void OnVisible() { CambiarBit(kCFlagOculta, kCFlagVisibilidadFija, 0); }
   void OnOcultar() { CambiarBit(kCFlagOculta, kCFlagVisibilidadFija, 1); }
@@ -98,6 +103,10 @@ class CLayerManagerDialog : public CDialog {
  private:
   void Redistribuir();
   void EscribeFila(int fila);
+  int ImagenCapa(const CCapa& capa) const;
+  void DibujaNombre(CDC& dc, int fila, const CCapa& capa, bool seleccionada);
+  void DibujaPluma(CDC& dc, const CRect& celda, const CCapa& capa) const;
+  void DibujaRelleno(CDC& dc, const CRect& celda, const CCapa& capa) const;
   CCapa* UnicaSeleccionada() const;
   bool AlgunaSeleccionadaSin(DWORD bit) const;
 
@@ -105,6 +114,7 @@ class CLayerManagerDialog : public CDialog {
   const CDatosGraficos& m_motor;
   CImageList m_imagenesFilas, m_imagenesCabecera, m_imagenesBarra;
   bool m_iniciado = false;
+  int m_filaEditada = -1;  // its name is not drawn while its label is edited
   int m_siguienteOrden = 0;
   int m_cuentaInicial = 0;
   DWORD m_siguienteId = 1;

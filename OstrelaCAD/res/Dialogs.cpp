@@ -90,6 +90,27 @@ constexpr kv::DialogItem kPlumillaEspesor[] = {
     kv::PushButton("Cancelar", IDCANCEL, 63, 48, 50, 14),
 };
 
+constexpr kv::DialogItem kGestionCapas[] = {
+    kv::Control("", IDC_LISTA_CAPAS, WC_LISTVIEW,
+                LVS_REPORT | LVS_EDITLABELS | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 30,
+                326, 250),
+    kv::DefPushButton("Aceptar", IDOK, 229, 291, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 283, 291, 50, 14),
+};
+
+constexpr kv::DialogItem kPropiedadesCapas[] = {
+    kv::LText("Color de trazo:", IDC_STATIC, 7, 9, 70, 8),
+    kv::PushButton("", IDC_COLOR_PLUMA, 80, 7, 90, 14),
+    kv::LText("Estilo de trazo:", IDC_STATIC, 7, 27, 70, 8),
+    kv::ComboBox(IDC_ESTILO_PLUMA, 80, 25, 90, 100, CBS_DROPDOWNLIST | WS_VSCROLL),
+    kv::LText("Color de relleno:", IDC_STATIC, 7, 45, 70, 8),
+    kv::PushButton("", IDC_COLOR_RELLENO, 80, 43, 90, 14),
+    kv::LText("Estilo de relleno:", IDC_STATIC, 7, 63, 70, 8),
+    kv::ComboBox(IDC_ESTILO_RELLENO, 80, 61, 90, 100, CBS_DROPDOWNLIST | WS_VSCROLL),
+    kv::DefPushButton("Aceptar", IDOK, 66, 84, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 120, 84, 50, 14),
+};
+
 constexpr kv::DialogTemplate kTplNavegacion = {"Navegación", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kNavegacion};
 constexpr kv::DialogTemplate kTplReferencias = {"Referencias a entidades", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
                                                 kReferencias};
@@ -98,6 +119,11 @@ constexpr kv::DialogTemplate kTplColores = {"Colores", 0, 0, 260, 224, kPagina, 
 constexpr kv::DialogTemplate kTplPlumillas = {"Asignar plumillas", 0, 0, 300, 235, kModal, 0, "MS Shell Dlg", 8, kPlumillas};
 constexpr kv::DialogTemplate kTplPlumillaEspesor = {"Espesor y color de impresión", 0, 0, 120, 69, kModal, 0,
                                                     "MS Shell Dlg", 8, kPlumillaEspesor};
+constexpr kv::DialogTemplate kTplGestionCapas = {"Gestión de capas", 0, 0, 340, 312,
+                                                  DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_CENTER,
+                                                  0, "MS Shell Dlg", 8, kGestionCapas};
+constexpr kv::DialogTemplate kTplPropiedadesCapas = {"Propiedades de dibujo", 0, 0, 177, 105, kModal, 0, "MS Shell Dlg", 8,
+                                                     kPropiedadesCapas};
 
 }  // namespace
 
@@ -105,6 +131,7 @@ extern const kv::DialogEntry kDialogs[] = {
     {IDD_OPCIONES_COLORES, &kTplColores},        {IDD_OPCIONES_NAVEGACION, &kTplNavegacion},
     {IDD_OPCIONES_REFERENCIAS, &kTplReferencias}, {IDD_OPCIONES_SELECCION, &kTplSeleccion},
     {IDD_PLUMILLA_ESPESOR, &kTplPlumillaEspesor}, {IDD_PLUMILLAS, &kTplPlumillas},
+    {IDD_PROPIEDADES_CAPAS, &kTplPropiedadesCapas}, {IDD_GESTION_CAPAS, &kTplGestionCapas},
 };
 extern const std::size_t kDialogCount = sizeof(kDialogs) / sizeof(kDialogs[0]);
 

@@ -43,4 +43,11 @@ inline constexpr int IDC_COLOR_IMPRESION = 1215;
 inline constexpr UINT IDS_PLUMILLA = 10414, IDS_ESPESOR_MM = 10415, IDS_COLOR_IMPRESION = 10416;
 inline constexpr UINT ID_ESPESOR_Y_COLOR = 40057;
 
+// Layer manager and the draw properties of its layers.
+inline constexpr UINT IDD_PROPIEDADES_CAPAS = 219;
+inline constexpr UINT IDD_GESTION_CAPAS = 221;
+inline constexpr int IDC_LISTA_CAPAS = 492;
+inline constexpr int IDC_COLOR_PLUMA = 1215, IDC_COLOR_RELLENO = 1216;
+inline constexpr int IDC_ESTILO_PLUMA = 1217, IDC_ESTILO_RELLENO = 1218;
+
 }  // namespace cad

@@ -11,12 +11,36 @@
 #include "OstrelaCAD/Tools/LayerManagerDialog.h"
 #include "Platform/Core/Registry.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
 
 using kv::test::ModalHookScope;
 using kv::test::ScreenshotPath;
+
+// Pixels of a cell of the list that are not the window's white: a picture drawn in it.
+int PixelsDrawnIn(const std::string& captura, const CLayerManagerDialog& dialogo, int fila, int columna) {
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  const wxImage imagen(wxString::FromUTF8(captura), wxBITMAP_TYPE_PNG);
+  CRect celda;
+  if (!imagen.IsOk() || !dialogo.m_lista.GetSubItemRect(fila, columna, LVIR_BOUNDS, celda)) return -1;
+  const wxWindow* ventana = dialogo.GetWidget();
+  const wxPoint origen = dialogo.m_lista.GetWidget()->GetScreenPosition() - ventana->GetClientAreaOrigin() -
+                         ventana->GetScreenPosition();
+  int dibujados = 0;
+  for (int y = celda.top + 2; y < celda.bottom - 2; ++y)
+    for (int x = celda.left + 2; x < celda.right - 2; ++x)
+      if (imagen.GetRed(origen.x + x, origen.y + y) < 200) ++dibujados;
+  return dibujados;
+}
+
+void PulsaTecla(CListCtrl& lista, int codigo) {
+  wxKeyEvent tecla(wxEVT_KEY_DOWN);
+  tecla.m_keyCode = codigo;
+  dynamic_cast<wxListCtrl*>(lista.GetWidget())->GetTargetWindow()->ProcessWindowEvent(tecla);
+  kv::ProcessEvents(50);
+}
 
 TEST(GuiCapasTest, LayerManager) {
   kv::Registry::DeleteKey(kv::Hive::CurrentUser, "Software\\Ostrela\\OstrelaCAD");
@@ -37,13 +61,48 @@ TEST(GuiCapasTest, LayerManager) {
     kv::ProcessEvents(150);
     EXPECT_EQ(d.m_barra.GetCount(), 18);
     EXPECT_EQ(d.m_barra.GetButtonTip(0), "Nueva");
-    EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-gestion-capas.png")));
+    const std::string captura = ScreenshotPath("cad-gestion-capas.png");
+    EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, captura));
+    // Rows sorted by name: "0", "Cotas" (hidden), "Red de aire", "Resultados" (locked, filled).
+    EXPECT_GT(PixelsDrawnIn(captura, d, 0, 1), 20);   // current
+    EXPECT_GT(PixelsDrawnIn(captura, d, 0, 2), 20);   // visible
+    EXPECT_EQ(PixelsDrawnIn(captura, d, 1, 2), 0);    // hidden: no glasses
+    EXPECT_GT(PixelsDrawnIn(captura, d, 3, 3), 20);   // locked
+    EXPECT_EQ(PixelsDrawnIn(captura, d, 2, 3), 0);
+    EXPECT_GT(PixelsDrawnIn(captura, d, 2, 4), 20);   // calculation
+    EXPECT_GT(PixelsDrawnIn(captura, d, 2, 5), 20);   // the pen
+    EXPECT_EQ(PixelsDrawnIn(captura, d, 2, 6), 0);    // no fill
+    EXPECT_GT(PixelsDrawnIn(captura, d, 3, 6), 200);  // a solid fill
     d.m_lista.SetItemState(0, 0, LVIS_SELECTED);
     d.m_lista.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);  // "Cotas"
     d.CambiarBit(kCFlagOculta, kCFlagVisibilidadFija, 0);
     d.CambiarBit(kCFlagBloqueada, kCFlagBloqueoFijo, 1);
     kv::ProcessEvents(150);
-    EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-gestion-capas-editada.png")));
+    const std::string editada = ScreenshotPath("cad-gestion-capas-editada.png");
+    EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, editada));
+    EXPECT_GT(PixelsDrawnIn(editada, d, 1, 2), 20);  // "Cotas" shown again
+    EXPECT_GT(PixelsDrawnIn(editada, d, 1, 3), 20);  // and locked
+
+    // Keys: Insert creates a layer and edits its name, Delete removes it, F2 renames.
+    auto* lista = dynamic_cast<wxListCtrl*>(d.m_lista.GetWidget());
+    PulsaTecla(d.m_lista, WXK_INSERT);
+    ASSERT_EQ(d.m_lista.GetItemCount(), 5);
+    EXPECT_NE(lista->GetEditControl(), nullptr);
+    lista->EndEditLabel(true);
+    kv::ProcessEvents(50);
+    const int nueva = d.m_lista.GetNextItem(-1, LVNI_SELECTED);
+    ASSERT_GE(nueva, 0);
+    EXPECT_EQ(d.CapaDeFila(nueva)->m_nombre, "Nueva 0");
+    PulsaTecla(d.m_lista, WXK_DELETE);
+    EXPECT_EQ(d.m_lista.GetItemCount(), 4);
+    EXPECT_FALSE(d.m_existenteBorrada);
+    d.m_lista.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);  // "Red de aire"
+    PulsaTecla(d.m_lista, WXK_F2);
+    EXPECT_NE(lista->GetEditControl(), nullptr);
+    kv::ProcessEvents(50);
+    EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-gestion-capas-nombre.png")));
+    lista->EndEditLabel(true);
+    kv::ProcessEvents(50);
     d.OnOK();
   });
   EXPECT_EQ(motor.GestionarCapas(), 1);
