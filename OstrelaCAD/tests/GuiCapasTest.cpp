@@ -35,6 +35,21 @@ int PixelsDrawnIn(const std::string& captura, const CLayerManagerDialog& dialogo
   return dibujados;
 }
 
+// A double click in the middle of a cell, as the mouse gives it to the list's rows.
+void DobleClic(CListCtrl& lista, int fila, int columna) {
+  CRect celda;
+  ASSERT_TRUE(lista.GetSubItemRect(fila, columna, LVIR_BOUNDS, celda));
+  wxWindow* filas = dynamic_cast<wxListCtrl*>(lista.GetWidget())->GetTargetWindow();
+  const wxPoint punto = wxPoint(celda.CenterPoint().x, celda.CenterPoint().y) - filas->GetPosition();
+  for (wxEventType tipo : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK}) {
+    wxMouseEvent evento(tipo);
+    evento.SetPosition(punto);
+    evento.SetEventObject(filas);
+    filas->ProcessWindowEvent(evento);
+  }
+  kv::ProcessEvents(50);
+}
+
 void PulsaTecla(CListCtrl& lista, int codigo) {
   wxKeyEvent tecla(wxEVT_KEY_DOWN);
   tecla.m_keyCode = codigo;
@@ -82,6 +97,12 @@ TEST(GuiCapasTest, LayerManager) {
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, editada));
     EXPECT_GT(PixelsDrawnIn(editada, d, 1, 2), 20);  // "Cotas" shown again
     EXPECT_GT(PixelsDrawnIn(editada, d, 1, 3), 20);  // and locked
+
+    // A double click in the lock column of the selected row takes the lock away again.
+    DobleClic(d.m_lista, 1, 3);
+    EXPECT_EQ(d.CapaDeFila(1)->m_flags & kCFlagBloqueada, 0u);
+    DobleClic(d.m_lista, 1, 3);
+    EXPECT_EQ(d.CapaDeFila(1)->m_flags & kCFlagBloqueada, kCFlagBloqueada);
 
     // Keys: Insert creates a layer and edits its name, Delete removes it, F2 renames.
     auto* lista = dynamic_cast<wxListCtrl*>(d.m_lista.GetWidget());

@@ -58,6 +58,8 @@ class ListViewPeer : public WxPeer {
         n.iItem = int(e.GetIndex());
         n.iSubItem = code == LVN_COLUMNCLICK ? e.GetColumn() : 0;
         n.ptAction = POINT{e.GetPoint().x, e.GetPoint().y};
+        if (code == NM_DBLCLK && m_doubleClick != wxDefaultPosition) n.ptAction = POINT{m_doubleClick.x, m_doubleClick.y};
+        m_doubleClick = wxDefaultPosition;
         NotifyParent(m_hwnd, n.hdr);
       });
     };
@@ -99,8 +101,14 @@ class ListViewPeer : public WxPeer {
         }
       });
     });
+    // The widget's activation carries no point: the double click's, in the list's client
+    // coordinates (its cells' own), tells the parent which column was hit.
+    wxWindow* rows = list->GetTargetWindow();  // the generic list's rows, below its header
+    rows->Bind(wxEVT_LEFT_DCLICK, [this, rows](wxMouseEvent& e) {
+      e.Skip();
+      m_doubleClick = rows->GetPosition() + e.GetPosition();
+    });
     if (OwnerDrawn()) {
-      wxWindow* rows = list->GetTargetWindow();  // the generic list's rows, below its header
       rows->SetBackgroundStyle(wxBG_STYLE_PAINT);
       rows->Bind(wxEVT_PAINT, [this, rows](wxPaintEvent&) { PaintRows(rows); });
     }
@@ -312,6 +320,7 @@ class ListViewPeer : public WxPeer {
   wxImageList* m_small = nullptr;
   bool m_refreshing = false;
   bool m_built = false;
+  wxPoint m_doubleClick = wxDefaultPosition;
   ShownLook m_look;
   std::vector<ListViewColumn> m_columns;
   std::vector<ListViewItem> m_items;  // what the widget shows

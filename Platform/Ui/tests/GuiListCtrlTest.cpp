@@ -138,11 +138,12 @@ TEST(GuiListCtrlTest, ChangesToALongListReachOnlyTheRowsTheyTouch) {
 namespace {
 
 // The owner of an owner-drawn list: paints each row with its own colour and a mark in column 1,
-// and records the keys the list reports.
+// and records the keys and double clicks the list reports.
 class COwner : public CWnd {
  public:
   std::vector<UINT> drawnRows;
   std::vector<WORD> keys;
+  std::vector<std::pair<int, CPoint>> doubleClicks;  // item, point
   CListCtrl* list = nullptr;
 
  protected:
@@ -163,6 +164,8 @@ class COwner : public CWnd {
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
     const auto* key = reinterpret_cast<NMLVKEYDOWN*>(lParam);
     if (key->hdr.code == LVN_KEYDOWN) keys.push_back(key->wVKey);
+    if (const auto* click = reinterpret_cast<NMITEMACTIVATE*>(lParam); click->hdr.code == NM_DBLCLK)
+      doubleClicks.emplace_back(click->iItem, CPoint(click->ptAction));
     return CWnd::OnNotify(wParam, lParam, result);
   }
 };
@@ -171,13 +174,20 @@ wxColour PixelAt(const wxImage& image, int x, int y) {
   return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 
+void Click(wxWindow* target, wxEventType type, const wxPoint& at) {
+  wxMouseEvent click(type);
+  click.SetPosition(at);
+  click.SetEventObject(target);
+  target->ProcessWindowEvent(click);
+}
+
 void PressKey(wxWindow* target, int code) {
   wxKeyEvent down(wxEVT_KEY_DOWN);
   down.m_keyCode = code;
   target->ProcessWindowEvent(down);
 }
 
-TEST(GuiListCtrlTest, OwnerDrawnRowsHeaderPicturesAndKeys) {
+TEST(GuiListCtrlTest, OwnerDrawnRowsHeaderPicturesKeysAndDoubleClicks) {
   COwner frame;
   ASSERT_TRUE(frame.CreateEx(0, "Frame", "Capas", WS_OVERLAPPEDWINDOW, CRect(40, 40, 360, 240), nullptr, 0));
   CListCtrl list;
@@ -236,6 +246,15 @@ TEST(GuiListCtrlTest, OwnerDrawnRowsHeaderPicturesAndKeys) {
   kv::ProcessEvents(50);
   EXPECT_EQ(frame.keys, (std::vector<WORD>{WORD(VK_F2), WORD(VK_DELETE), WORD(VK_INSERT)}));
   EXPECT_EQ(widget->GetEditControl(), nullptr);  // F2 is the parent's to act on
+
+  // A double click tells where it hit, in the coordinates of the cells.
+  ASSERT_TRUE(list.GetSubItemRect(2, 1, LVIR_BOUNDS, cell));
+  const wxPoint inRows = wxPoint(cell.CenterPoint().x, cell.CenterPoint().y) - rowsWindow->GetPosition();
+  for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK}) Click(rowsWindow, type, inRows);
+  kv::ProcessEvents(50);
+  ASSERT_EQ(frame.doubleClicks.size(), 1u);
+  EXPECT_EQ(frame.doubleClicks[0].first, 2);
+  EXPECT_TRUE(cell.PtInRect(frame.doubleClicks[0].second));
   frame.DestroyWindow();
 }
 
