@@ -83,6 +83,13 @@ KV_EXPORT int sgGetPreferredLightFont(char* face);
 // The drawing inside the host's file, at the file's position (cargar 1 loads, 0 stores).
 KV_EXPORT void sgSerialize(int hFile, int cargar);
 
+// Circles and arcs on the current layer (angles in radians, counter-clockwise); the new id or 0.
+KV_EXPORT DWORD sgCirculo(double x, double y, double radio);
+// Two forms share the name, so these keep C++ linkage: by radius and angles, or by the start
+// point (radius and start direction) and the direction of the end point.
+KV_EXPORT_CPP DWORD sgArco(double x, double y, double radio, double anguloInicial, double anguloFinal);
+KV_EXPORT_CPP DWORD sgArco(double x, double y, double xInicio, double yInicio, double xFin, double yFin);
+
 // Layers. Ids name layers; 0 answers "no such layer".
 KV_EXPORT int sgNuevaCapa(const char* nombre, DWORD flags, const BYTE* estiloEmpaquetado);
 KV_EXPORT int sgNuevaCapaEx(const char* nombre, DWORD flags, short colorLinea, short estiloLinea, short colorRelleno,
