@@ -8,7 +8,10 @@
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/res/Menus.h"
 #include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/SysColors.h"
 
 using namespace cad;
 
@@ -20,23 +23,9 @@ constexpr UINT kTextosColumnas[3] = {IDS_PLUMILLA, IDS_ESPESOR_MM, IDS_COLOR_IMP
 constexpr double kLongitudTrazoMaxima = 1000;
 constexpr LONG kFormatoNumeroUsuario = 2;
 constexpr const char* kVarios = "Varios";
-constexpr int kLadoMuestra = 16;
-constexpr int kAnchoMinimoPlumilla = 64;  // pixels: a swatch and three digits
+constexpr double kMmPorPulgada = 25.4;
 
 CString TextoEspesor(double mm) { return nuConvertFltToIntlStr(mm, 3, 2); }
-
-// A swatch of a colour, with a grey edge, as a picture of the rows' image list.
-std::vector<DWORD> Muestra(COLORREF color) {
-  std::vector<DWORD> pixeles(kLadoMuestra * kLadoMuestra);
-  const DWORD relleno = 0xFF000000u | DWORD(GetRValue(color)) << 16 | DWORD(GetGValue(color)) << 8 | GetBValue(color);
-  for (int y = 0; y < kLadoMuestra; ++y)
-    for (int x = 0; x < kLadoMuestra; ++x) {
-      const bool borde = x == 1 || y == 1 || x == kLadoMuestra - 2 || y == kLadoMuestra - 2;
-      const bool fuera = x == 0 || y == 0 || x == kLadoMuestra - 1 || y == kLadoMuestra - 1;
-      pixeles[std::size_t(y * kLadoMuestra + x)] = fuera ? 0 : borde ? 0xFF808080u : relleno;
-    }
-  return pixeles;
-}
 
 struct Orden {
   const CColorTable* tabla;
@@ -141,6 +130,7 @@ BEGIN_MESSAGE_MAP(CPlumillasDialog, CDialog)
   ON_COMMAND(ID_ESPESOR_Y_COLOR, &CPlumillasDialog::AsignarEspesorYColor)
   ON_UPDATE_COMMAND_UI(ID_ESPESOR_Y_COLOR, &CPlumillasDialog::OnUpdateEspesorYColor)
   ON_WM_CONTEXTMENU()
+  ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 CPlumillasDialog::CPlumillasDialog(CWnd* parent) : CDialog(IDD_PLUMILLAS, parent) {}
@@ -159,27 +149,19 @@ BOOL CPlumillasDialog::OnInitDialog() {
   CRect cliente;
   m_lista.GetClientRect(&cliente);
   const int ancho = cliente.Width() - kAnchoBarraDesplazamiento;
-  // The pen column also holds the swatch picture, so it never gets narrower than the two.
-  int anchos[3];
-  for (int c = 0; c < 3; ++c) anchos[c] = int(ancho * kProporcionColumnas[c]);
-  const int extra = std::max(0, kAnchoMinimoPlumilla - anchos[0]);
-  anchos[0] += extra;
-  anchos[2] -= extra;
   for (int c = 0; c < 3; ++c) {
     CString titulo;
     titulo.LoadString(kTextosColumnas[c]);
-    m_lista.InsertColumn(c, titulo, LVCFMT_CENTER, anchos[c]);
+    m_lista.InsertColumn(c, titulo, LVCFMT_CENTER, int(ancho * kProporcionColumnas[c]));
   }
-  m_muestras.Create(kLadoMuestra, kLadoMuestra, ILC_COLOR32 | ILC_MASK, int(m_colores.size()), 0);
   int fila = 0;
-  for (const auto& [indice, rgb] : m_colores) {
+  for (const auto& entrada : m_colores) {
     CString texto;
-    texto.Format("%d", int(indice));
-    m_lista.InsertItem(fila, texto, m_muestras.Add(Muestra(m_tabla ? m_tabla->GetRGB(indice) : rgb)));
-    m_lista.SetItemData(fila, DWORD_PTR(indice));
+    texto.Format("%d", int(entrada.first));
+    m_lista.InsertItem(fila, texto);
+    m_lista.SetItemData(fila, DWORD_PTR(entrada.first));
     ActualizaFila(fila++);
   }
-  m_lista.SetImageList(&m_muestras, LVSIL_SMALL);
   if (!m_opcionTrazo)
     for (int id : {IDC_LONGITUD_TRAZO, IDC_ETIQUETA_TRAZO})
       if (CWnd* control = GetDlgItem(id)) control->EnableWindow(FALSE);
@@ -260,4 +242,65 @@ void CPlumillasDialog::AsignarEspesorYColor() {
   m_columnasRepintar = 6;
   for (int fila = filas.front(); fila <= filas.back(); ++fila) ActualizaFila(fila);
   m_columnasRepintar = -1;
+  m_lista.Invalidate(FALSE);
+}
+
+void CPlumillasDialog::OnDrawItem(int id, LPDRAWITEMSTRUCT dibujo) {
+  if (id != IDC_LISTA_PLUMILLAS || !dibujo || !m_tabla || !(dibujo->itemAction & ODA_DRAWENTIRE)) return;
+  CDC* dc = CDC::FromHandle(dibujo->hDC);
+  CFont* fuente = m_lista.GetFont();
+  CFont* anterior = fuente ? dc->SelectObject(fuente) : nullptr;
+  const short indice = short(dibujo->itemData);
+  const bool seleccionada = (dibujo->itemState & ODS_SELECTED) != 0;
+  int x = dibujo->rcItem.left;
+  for (int columna = 0; columna < 3; ++columna) {
+    const int ancho = m_lista.GetColumnWidth(columna);
+    const CRect celda(x, dibujo->rcItem.top, x + ancho, dibujo->rcItem.bottom);
+    x += ancho;
+    if (m_columnasRepintar & (1 << columna)) DibujaCelda(*dc, columna, celda, indice, seleccionada);
+  }
+  if (anterior) dc->SelectObject(anterior);
+}
+
+void CPlumillasDialog::DibujaCelda(CDC& dc, int columna, const CRect& celda, short indice, bool seleccionada) const {
+  const COLORREF ventana = ::GetSysColor(COLOR_WINDOW);
+  const int alto = celda.Height();
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+  switch (columna) {
+    case 0: {
+      dc.FillSolidRect(&celda, seleccionada ? ::GetSysColor(COLOR_HIGHLIGHT) : ventana);
+      if (seleccionada) dc.SetTextColor(::GetSysColor(COLOR_HIGHLIGHTTEXT));
+      if (alto >= 3) {
+        const CRect muestra(celda.left + 2, celda.top, celda.left + alto, celda.bottom);
+        dc.FillSolidRect(&muestra, m_tabla->GetRGB(indice));
+      }
+      CString texto;
+      texto.Format("%d ", int(indice));
+      CRect caja(celda.left + alto + 2, celda.top, celda.right, celda.bottom);
+      dc.DrawText(texto, &caja, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+      break;
+    }
+    case 1: {
+      dc.FillSolidRect(&celda, ventana);
+      CRect caja = celda;
+      dc.DrawText(TextoEspesor(m_tabla->GetPenWidth(indice)), &caja, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      break;
+    }
+    default: {
+      dc.FillSolidRect(&celda, ventana);
+      if (celda.Width() < 7) break;
+      // The stroke as it will print: the print width at the device's resolution.
+      const double pixeles = dc.GetDeviceCaps(LOGPIXELSY) / kMmPorPulgada * m_tabla->GetPenWidth(indice) + 0.5;
+      const int grosor = std::max(1, std::min(alto, int(pixeles)));
+      const LOGBRUSH brocha{BS_SOLID, m_tabla->GetRGB(indice, true), 0};
+      CPen pluma(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, grosor, &brocha);
+      CPen* anterior = dc.SelectObject(&pluma);
+      const int y = celda.top + alto / 2;
+      dc.MoveTo(celda.left + 3, y);
+      dc.LineTo(celda.right - 3, y);
+      dc.SelectObject(anterior);
+      break;
+    }
+  }
 }

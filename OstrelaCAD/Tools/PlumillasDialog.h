@@ -6,6 +6,7 @@
 
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/OwnerDraw.h"
 
 class CColorTable;
 
@@ -57,9 +58,11 @@ class CPlumillasDialog : public CDialog {
   void OnColumnClick(NMHDR* header, LRESULT* result);
   void OnDblClk(NMHDR* header, LRESULT* result);
   void OnContextMenu(CWnd* window, CPoint point);
+  // The rows: the pen's swatch and number, its width, and a stroke as it will print.
+  void OnDrawItem(int id, LPDRAWITEMSTRUCT dibujo);
   void OnUpdateEspesorYColor(CCmdUI* cmdUI);
   DECLARE_MESSAGE_MAP()
 
  private:
-  CImageList m_muestras;
+  void DibujaCelda(CDC& dc, int columna, const CRect& celda, short indice, bool seleccionada) const;
 };

@@ -68,8 +68,29 @@ constexpr kv::DialogItem kColores[] = {
     kv::Control("", IDC_MARCO_COLORES, WC_STATIC, SS_ETCHEDFRAME, 15, 20, 230, 120),
 };
 
+constexpr kv::DialogItem kEntramado[] = {
+    kv::GroupBox("Origen:", IDC_STATIC, 7, 7, 90, 46),
+    kv::LText("O&x:", IDC_STATIC, 15, 21, 18, 8),
+    kv::EditText(IDC_ORIGEN_X_ENTRAMADO, 35, 19, 55, 12, ES_AUTOHSCROLL),
+    kv::LText("O&y:", IDC_STATIC, 15, 36, 18, 8),
+    kv::EditText(IDC_ORIGEN_Y_ENTRAMADO, 35, 34, 55, 12, ES_AUTOHSCROLL),
+    kv::GroupBox("Paso:", IDC_STATIC, 103, 7, 90, 46),
+    kv::LText("M&u:", IDC_STATIC, 111, 21, 18, 8),
+    kv::EditText(IDC_PASO_U_ENTRAMADO, 131, 19, 55, 12, ES_AUTOHSCROLL),
+    kv::LText("M&v:", IDC_STATIC, 111, 36, 18, 8),
+    kv::EditText(IDC_PASO_V_ENTRAMADO, 131, 34, 55, 12, ES_AUTOHSCROLL),
+    kv::GroupBox("Ángulo:", IDC_STATIC, 7, 57, 186, 30),
+    kv::LText("a:", IDC_ETIQUETA_ANGULO_ENTRAMADO, 15, 71, 18, 8),
+    kv::EditText(IDC_ANGULO_ENTRAMADO, 35, 69, 55, 12, ES_AUTOHSCROLL),
+    kv::LText("(-180° a 180°)", IDC_STATIC, 96, 71, 90, 8),
+    kv::CheckBox("Visualizar", IDC_VISUALIZAR_ENTRAMADO, 15, 94, 80, 10, WS_GROUP),
+    kv::CheckBox("Imantar", IDC_IMANTAR_ENTRAMADO, 111, 94, 80, 10),
+    kv::DefPushButton("Aceptar", IDOK, 89, 112, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 143, 112, 50, 14),
+};
+
 constexpr kv::DialogItem kPlumillas[] = {
-    kv::Control("", IDC_LISTA_PLUMILLAS, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 7,
+    kv::Control("", IDC_LISTA_PLUMILLAS, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | WS_BORDER | WS_TABSTOP, 7, 7,
                 286, 150),
     kv::GroupBox("Opciones:", IDC_STATIC, 7, 162, 286, 46),
     kv::CheckBox("Visualiza el dibujo con los colores y espesores asignados para la impresión.", IDC_VISTA_IMPRESION,
@@ -116,6 +137,8 @@ constexpr kv::DialogTemplate kTplReferencias = {"Referencias a entidades", 0, 0,
                                                 kReferencias};
 constexpr kv::DialogTemplate kTplSeleccion = {"Selección", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kSeleccion};
 constexpr kv::DialogTemplate kTplColores = {"Colores", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kColores};
+constexpr kv::DialogTemplate kTplEntramado = {"Definir entramado", 0, 0, 200, 133, kModal, 0, "MS Shell Dlg", 8,
+                                               kEntramado};
 constexpr kv::DialogTemplate kTplPlumillas = {"Asignar plumillas", 0, 0, 300, 235, kModal, 0, "MS Shell Dlg", 8, kPlumillas};
 constexpr kv::DialogTemplate kTplPlumillaEspesor = {"Espesor y color de impresión", 0, 0, 120, 69, kModal, 0,
                                                     "MS Shell Dlg", 8, kPlumillaEspesor};
@@ -128,6 +151,7 @@ constexpr kv::DialogTemplate kTplPropiedadesCapas = {"Propiedades de dibujo", 0,
 }  // namespace
 
 extern const kv::DialogEntry kDialogs[] = {
+    {IDD_ENTRAMADO, &kTplEntramado},
     {IDD_OPCIONES_COLORES, &kTplColores},        {IDD_OPCIONES_NAVEGACION, &kTplNavegacion},
     {IDD_OPCIONES_REFERENCIAS, &kTplReferencias}, {IDD_OPCIONES_SELECCION, &kTplSeleccion},
     {IDD_PLUMILLA_ESPESOR, &kTplPlumillaEspesor}, {IDD_PLUMILLAS, &kTplPlumillas},
