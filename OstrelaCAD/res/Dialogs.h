@@ -32,6 +32,13 @@ inline constexpr int IDC_CURSOR_NORMAL = 1371, IDC_CURSOR_MEDIO = 1372, IDC_CURS
 
 inline constexpr int IDC_MARCO_COLORES = 1345;
 
+// Drawing grid.
+inline constexpr UINT IDD_ENTRAMADO = 207;
+inline constexpr int IDC_ORIGEN_X_ENTRAMADO = 1078, IDC_ORIGEN_Y_ENTRAMADO = 1079;
+inline constexpr int IDC_PASO_U_ENTRAMADO = 1016, IDC_PASO_V_ENTRAMADO = 1017;
+inline constexpr int IDC_ANGULO_ENTRAMADO = 1082, IDC_ETIQUETA_ANGULO_ENTRAMADO = 1273;
+inline constexpr int IDC_VISUALIZAR_ENTRAMADO = 1080, IDC_IMANTAR_ENTRAMADO = 1081;
+
 // Print pens.
 inline constexpr UINT IDD_PLUMILLA_ESPESOR = 227;
 inline constexpr UINT IDD_PLUMILLAS = 228;
