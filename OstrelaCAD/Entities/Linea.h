@@ -202,10 +202,92 @@ class CLinea : public CEntidad {
   // The first vertex strictly within the grip tolerance; the point becomes it.
   int VerticeCercano(double punto[4]) const override;
 
+  // Picking, snapping and measuring (LineaConsultas.cpp). Tolerances come from the engine: t is
+  // the pick size in world units, g the grip tolerance.
+  // Within t of a segment (its ends included), or inside when closed and filled; never when not
+  // selectable.
+  int DentroDeArea(const double* punto) const override;
+  int DentroDeAreaInsertada(const double* punto, const double* insercion, const double* angulo, const double* escala,
+                            const tagLOGDRAWPROP& propiedadesBloque) const override;
+  // Every vertex inside the closed polygon or within 0.001 of its edges; crossings not examined.
+  bool DentroDePoligonoOBorde(const double* puntos, int n) const;
+  int DentroDePoligonoInsertada(const double* insercion, const double* escala, double angulo, const double* poligono,
+                                int n) const override;
+  // The nearest perpendicular foot inside a segment (p itself when it lies on one); never an end.
+  bool PuntoMasCercano(const cad::PuntoMundo& p, cad::PuntoMundo& out) const;
+  bool PuntoMasCercanoSegmento(const cad::PuntoMundo& p, cad::PuntoMundo& out, cad::PuntoMundo& inicio,
+                               cad::PuntoMundo& fin) const;
+  // Snap kinds 901, 902, 905, 907 and 908; the candidate nearest the cursor.
+  bool PuntoReferencia(int tipo, const cad::PuntoMundo& referencia, const cad::PuntoMundo& cursor,
+                       cad::PuntoMundo& out) const;
+  bool PuntoReferenciaTransformado(int tipo, const cad::PuntoMundo& referencia, const cad::PuntoMundo& cursor,
+                                   cad::PuntoMundo& out, const cad::PuntoMundo& insercion, double angulo,
+                                   const double escala[3]) const;
+  // Crossing with another line (circles and arcs: InterseccionConCurva) near the cursor.
+  bool InterseccionCon(const CEntidad& otra, const cad::PuntoMundo& cursor, cad::PuntoMundo& out) const;
+  bool InterseccionConLinea(const CLinea& otra, const cad::PuntoMundo& cursor, cad::PuntoMundo& out) const;
+  // The segment under the cursor crossed, as an infinite line, with the circle; arcs count whole.
+  bool InterseccionConCurva(const cad::PuntoMundo& centro, double radio, const cad::PuntoMundo& cursor,
+                            cad::PuntoMundo& out) const;
+  // Vertex-to-vertex and other's-vertex-to-own-segment distances only.
+  double DistanciaMinima(const CEntidad& otra) const override;
+  int PosicionTexto(double& angulo, double punto[4], int& alineacion, double altura, int codigo) const override;
+  // The labelling marker from the middle of the longest segment.
+  int CalcularIndicadorRotulacion(const double* tamano, const double* anguloGrados, double salida[4]) const override;
+  bool DameSegmentoMasLargo(cad::PuntoMundo& inicio, cad::PuntoMundo& fin, double& longitud) const;
+  bool SegmentoEnPunto(const cad::PuntoMundo& p, cad::PuntoMundo& inicio, cad::PuntoMundo& fin) const;
+  bool BuscarSegmento(const cad::PuntoMundo& p, int& indice, cad::PuntoMundo& pie) const;
+
+  // Editing (LineaEdicion.cpp): vertices, splitting, cutting, dividing and simplifying.
+  // Beside the vertex at the grip: the foot of the second point on the nearer adjacent segment.
+  int InsertarVertice(const double* punto, const double* segundo) override;
+  int BorrarVertice(const double* punto) override;
+  // Where a point lies for splitting: a vertex (i == j) or inside the segment i-j.
+  bool BuscarPuntoDeCorte(const cad::PuntoMundo& p, cad::PuntoMundo& out, int& i, int& j, int perpendicular) const;
+  bool Partir(ListaEntidades& partes, const cad::PuntoMundo& p, int perpendicular) const;
+  // The pieces between the crossings with an outline of points (x, y, z, w).
+  bool Recortar(const double* puntos, int n, int cerrado, ListaEntidades& piezas) const;
+  int Recortar(const double* puntos, int n, int modo, const double caja[4], ListaEntidades& piezas) const override;
+  bool Dividir(int porDistancia, int partes, int maximo, double distancia, int desdeFinal);
+  bool Simplificar(double tolerancia);
+  bool AjustarCircunferencia(cad::PuntoMundo& centro, double& radio) const;
+  bool EliminarVerticesAlineados();
+  bool DameSegmentosExtremos(cad::PuntoMundo extremos[4]) const;
+
+  // Corners, extensions, parallels and bands (LineaEsquinas.cpp).
+  bool CalcularEsquina(const CEntidad& otra, const cad::PuntoMundo& p, cad::PuntoMundo& extremoEste,
+                       cad::PuntoMundo& extremoOtra, cad::PuntoMundo& esquina, int& primeroEste, int& primeroOtra) const;
+  bool Esquina(const cad::PuntoMundo& p, CEntidad& otra);
+  bool CalcularProlongacion(const CEntidad& otra, const cad::PuntoMundo& p, cad::PuntoMundo& extremo,
+                            cad::PuntoMundo& destino, int& primero) const;
+  bool Prolongar(const cad::PuntoMundo& p, const CEntidad& otra);
+  // A new line at distance d on the side of the point, or none.
+  std::unique_ptr<CLinea> Paralela(double distancia, const cad::PuntoMundo& lado) const;
+  static bool EsquinaParalela(const CLinea& a, const CLinea& b, cad::PuntoMundo& out);
+  bool ConvertirEnEntidadConEspesor(double ancho);
+
+  // Marks along the longest segment (LineaMarcas.cpp).
+  bool MarcaCircuitoElectrico(int conductores, int neutro, int proteccion, int combinado, double tamano,
+                              ListaEntidades& marcas) const;
+  // n ticks as pairs of points (2n points).
+  bool CalcularMarcaConLineas(cad::PuntoMundo* extremos, int n, double espaciado) const;
+  bool MarcaConLineas(short n, double espaciado, ListaEntidades& marcas) const;
+
  private:
   void AsignaVerticesYExtension(std::vector<Vertice> vertices, bool limpiarCerrada);
   void EscribeExtensionRectangulo(const Rectangulo& rect);
   double ToleranciaAgarre() const;
+  double ToleranciaSeleccion() const;
+  // Segment i of the S segments (the closing one last).
+  void Segmento(int i, cad::PuntoMundo& a, cad::PuntoMundo& b) const;
+  // The foot of p on the line a-b when it falls within the segment (false for a null segment or
+  // perpendicular).
+  static bool PieEnSegmento(const cad::PuntoMundo& p, const cad::PuntoMundo& a, const cad::PuntoMundo& b,
+                            cad::PuntoMundo& pie);
+  // x, y and z within 1e-6.
+  static bool Coinciden(const cad::PuntoMundo& a, const cad::PuntoMundo& b);
+  // A new line of these raw draw properties (closed bit cleared for two or fewer vertices).
+  std::unique_ptr<CLinea> NuevaLinea(std::vector<cad::PuntoMundo> puntos, DWORD flags) const;
 
   std::vector<Vertice> m_vertices;
 };

@@ -106,8 +106,9 @@ TEST(Capa, CopiesExtentsAndPicks) {
   EXPECT_EQ(rect[0], 9);
   EXPECT_FALSE(capa.CalcularExtension(rect));
 
-  auto* abajo = new CLinea(CLinea::Rectangulo{0, 2, 2, 0});
-  auto* arriba = new CLinea(CLinea::Rectangulo{1, 3, 3, 1});
+  const tagLOGDRAWPROP relleno{1, 0, 1, 1};  // solid: picked anywhere inside
+  auto* abajo = new CLinea(CLinea::Rectangulo{0, 2, 2, 0}, &relleno);
+  auto* arriba = new CLinea(CLinea::Rectangulo{1, 3, 3, 1}, &relleno);
   abajo->m_id = 1;
   arriba->m_id = 2;
   capa.Anadir(nullptr, abajo);

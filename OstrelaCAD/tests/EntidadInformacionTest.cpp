@@ -120,8 +120,10 @@ TEST_F(EntidadInformacion, ClippingExplodesAndKeepsThePartsOutside) {
   const double caja[4] = {8, 11, 12, -1};
   ListaEntidades piezas;
   ASSERT_EQ(polilinea.CEntidad::Recortar(ventana, 4, 0, caja, piezas), 1);
-  ASSERT_EQ(piezas.size(), 3u);  // the segments, none of them cut further by the base
-  EXPECT_EQ(static_cast<CLinea&>(*piezas[1]).Vertices().front().y, 0.0);
+  // The segments; those that cross the window are cut by their own clipping at its edges.
+  ASSERT_EQ(piezas.size(), 5u);
+  EXPECT_EQ(static_cast<CLinea&>(*piezas[1]).Vertices().front().x, 8.0);
+  EXPECT_EQ(static_cast<CLinea&>(*piezas[2]).Vertices().front().y, 0.0);
   EXPECT_EQ(piezas[0]->m_props, polilinea.m_props);
   const CLinea linea(0, 0, 1, 1);
   ListaEntidades nada;
@@ -148,8 +150,8 @@ TEST_F(EntidadInformacion, MarkerDistanceAndAreaOrder) {
   const double tamano = 0.5, grados = 90;
   double marcador[4] = {};
   ASSERT_EQ(linea.CalcularIndicadorRotulacion(&tamano, &grados, marcador), 1);
-  EXPECT_EQ(marcador[0], 1.0);
-  EXPECT_NEAR(marcador[2], 1.0, 1e-12);
+  EXPECT_EQ(marcador[0], 3.0);  // from the middle of the longest segment
+  EXPECT_NEAR(marcador[2], 3.0, 1e-12);
   EXPECT_NEAR(marcador[3], 4.0, 1e-12);
   const CEntidadPrueba sinPuntos(kTipoLinea, 0, 0, 0, 0);
   EXPECT_EQ(sinPuntos.CalcularIndicadorRotulacion(&tamano, &grados, marcador), 0);
