@@ -56,6 +56,7 @@ BEGIN_MESSAGE_MAP(CPlumillaWidthDialog, CDialog)
   ON_WM_VSCROLL()
   ON_EN_CHANGE(IDC_ESPESOR, &CPlumillaWidthDialog::OnCambioEspesor)
   ON_BN_CLICKED(IDC_COLOR_IMPRESION, &CPlumillaWidthDialog::OnColor)
+  ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 CPlumillaWidthDialog::CPlumillaWidthDialog(CColorTable& tabla, CWnd* parent)
@@ -89,11 +90,34 @@ void CPlumillaWidthDialog::DoDataExchange(CDataExchange* dx) {
   DDV_MinMaxDouble(dx, m_espesor, kMinimo, kMaximo);
 }
 
-// The button shows the chosen print colour; "Varios" while the pens differ.
+// The button's text names the chosen print colour ("Varios" while the pens differ); it draws it.
 void CPlumillaWidthDialog::MuestraColor() {
   CString texto = kVarios;
   if (m_color >= 0) texto.Format("%d", m_color);
   SetDlgItemText(IDC_COLOR_IMPRESION, texto);
+  if (CWnd* boton = GetDlgItem(IDC_COLOR_IMPRESION)) boton->Invalidate(FALSE);
+}
+
+void CPlumillaWidthDialog::OnDrawItem(int id, LPDRAWITEMSTRUCT dibujo) {
+  if (id != IDC_COLOR_IMPRESION || !dibujo) return;
+  CDC* dc = CDC::FromHandle(dibujo->hDC);
+  const CRect rect(dibujo->rcItem);
+  dc->FillSolidRect(&rect, ::GetSysColor(COLOR_BTNFACE));
+  dc->Draw3dRect(&rect, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+  CRect muestra = rect;
+  muestra.InflateRect(-4, -4);
+  if (m_color < 0) {
+    CFont* fuente = GetFont();
+    CFont* anterior = fuente ? dc->SelectObject(fuente) : nullptr;
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+    dc->DrawText(kVarios, &muestra, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (anterior) dc->SelectObject(anterior);
+    return;
+  }
+  dc->FillSolidRect(&muestra, m_tabla.GetRGB(short(m_color)));
+  CBrush borde(::GetSysColor(COLOR_BTNTEXT));
+  dc->FrameRect(&muestra, &borde);
 }
 
 void CPlumillaWidthDialog::OnColor() {

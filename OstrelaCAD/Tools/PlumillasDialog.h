@@ -24,6 +24,8 @@ class CPlumillaWidthDialog : public CDialog {
   void OnVScroll(UINT code, UINT position, CScrollBar* control);
   void OnCambioEspesor();
   void OnColor();
+  // The colour button shows the print colour as a swatch, or "Varios".
+  void OnDrawItem(int id, LPDRAWITEMSTRUCT dibujo);
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -106,7 +106,7 @@ constexpr kv::DialogItem kPlumillaEspesor[] = {
     kv::EditText(IDC_ESPESOR, 60, 7, 40, 12, ES_AUTOHSCROLL),
     kv::Control("", IDC_SPIN_ESPESOR, UPDOWN_CLASS, UDS_ALIGNRIGHT | UDS_ARROWKEYS, 100, 7, 10, 12),
     kv::LText("Color:", IDC_STATIC, 7, 27, 50, 8),
-    kv::PushButton("", IDC_COLOR_IMPRESION, 60, 25, 50, 14),
+    kv::PushButton("", IDC_COLOR_IMPRESION, 60, 25, 50, 14, BS_OWNERDRAW),
     kv::DefPushButton("Aceptar", IDOK, 7, 48, 50, 14),
     kv::PushButton("Cancelar", IDCANCEL, 63, 48, 50, 14),
 };
