@@ -96,6 +96,8 @@ class CDatosGraficos : public CObject {
   // Engine dialogs (DialogosMotor.cpp): the options sheet and the print pens; see the notes there.
   int DialogoOpciones();
   int DialogoPlumillas(CWnd* owner);
+  // The grid dialog on the grid's values; applies them when confirmed (1), else 0.
+  int DialogoEntramado();
 
   // Tools.
   CHerr* BuscaHerramienta(int id) const;

@@ -1,6 +1,7 @@
-// The engine's options sheet and print pens dialog: the values go in from the engine and the
-// profile, and come back only when the user confirms.
+// The engine's options sheet, print pens dialog and grid dialog: the values go in from the engine
+// and the profile, and come back only when the user confirms.
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Tools/DlgEntramado.h"
 #include "OstrelaCAD/Tools/OptionsPropSheet.h"
 #include "OstrelaCAD/Tools/PlumillasDialog.h"
 #include "Platform/Ui/Window.h"
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr int kReferenciaNinguna = 900;
+constexpr double kPi = 3.141592653589793;
+constexpr double kGradosPorMediaVuelta = 180;
 
 // The dialog is the one open engine dialog while it runs, on every path out. A dialog that yields
 // does not open while another engine dialog is open (that one gets the focus instead).
@@ -98,5 +101,30 @@ int CDatosGraficos::DialogoPlumillas(CWnd* owner) {
   m_tablaColores = copia;
   NotificaDibujoModificado();
   if (vistaImpresa) InvalidaVista(true);
+  return 1;
+}
+
+int CDatosGraficos::DialogoEntramado() {
+  CDlgEntramado dialogo(CWnd::FromHandle(m_hWndFrame));
+  DialogoMotorAbierto abierto(*this, dialogo, true);
+  if (!abierto.Abierto()) return 0;
+
+  dialogo.m_origenX = m_origenRejilla[0];
+  dialogo.m_origenY = m_origenRejilla[1];
+  dialogo.m_pasoU = m_espaciadoRejilla[0];
+  dialogo.m_pasoV = m_espaciadoRejilla[1];
+  dialogo.m_visualizar = EstadoGFlag(cad::kGFlagGrid) ? 1 : 0;
+  dialogo.m_imantar = EstadoGFlag(cad::kGFlagGridSnap) ? 1 : 0;
+  dialogo.m_angulo = m_angulosRejilla[0] * kGradosPorMediaVuelta / kPi;
+  if (dialogo.DoModal() != IDOK) return 0;
+
+  // The second axis stays square to the first.
+  m_angulosRejilla[0] = dialogo.m_angulo * kPi / kGradosPorMediaVuelta;
+  m_angulosRejilla[1] = m_angulosRejilla[0] + kPi / 2;
+  ModificaGFlag(cad::kGFlagGrid, dialogo.m_visualizar);
+  ModificaGFlag(cad::kGFlagGridSnap, dialogo.m_imantar);
+  AsignaEntramado(dialogo.m_origenX, dialogo.m_origenY, dialogo.m_pasoU, dialogo.m_pasoV);
+  NotificaDibujoModificado();
+  InvalidaVista(true);
   return 1;
 }

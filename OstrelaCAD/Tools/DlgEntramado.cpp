@@ -1,0 +1,45 @@
+#include "OstrelaCAD/Tools/DlgEntramado.h"
+
+#include <cstring>
+
+#include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Ui/DataExchange.h"
+
+using namespace cad;
+
+namespace {
+
+constexpr int kDecimales = 3;
+constexpr LONG kFormatoNumeroUsuario = 2;
+
+}  // namespace
+
+CDlgEntramado::CDlgEntramado(CWnd* parent) : CDialog(IDD_ENTRAMADO, parent) {}
+
+BOOL CDlgEntramado::OnInitDialog() {
+  CDialog::OnInitDialog();
+  // The label reads as the Greek alpha in the symbol face.
+  CWnd* etiqueta = GetDlgItem(IDC_ETIQUETA_ANGULO_ENTRAMADO);
+  CFont* fuente = GetFont();
+  LOGFONT lf{};
+  if (etiqueta && fuente && fuente->GetLogFont(&lf)) {
+    std::strncpy(lf.lfFaceName, "Symbol", sizeof lf.lfFaceName - 1);
+    if (m_fuenteAlfa.CreateFontIndirect(&lf)) etiqueta->SetFont(&m_fuenteAlfa);
+  }
+  return TRUE;
+}
+
+void CDlgEntramado::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_INTL_Text(dx, IDC_ORIGEN_X_ENTRAMADO, m_origenX, kDecimales, kFormatoNumeroUsuario);
+  DDX_INTL_Text(dx, IDC_ORIGEN_Y_ENTRAMADO, m_origenY, kDecimales, kFormatoNumeroUsuario);
+  DDX_INTL_Text(dx, IDC_PASO_U_ENTRAMADO, m_pasoU, kDecimales, kFormatoNumeroUsuario);
+  DDV_MinMaxDouble(dx, m_pasoU, kPasoMinimo, kPasoMaximo);
+  DDX_INTL_Text(dx, IDC_PASO_V_ENTRAMADO, m_pasoV, kDecimales, kFormatoNumeroUsuario);
+  DDV_MinMaxDouble(dx, m_pasoV, kPasoMinimo, kPasoMaximo);
+  DDX_INTL_Text(dx, IDC_ANGULO_ENTRAMADO, m_angulo, kDecimales, kFormatoNumeroUsuario);
+  DDV_MinMaxDouble(dx, m_angulo, -kAnguloMaximo, kAnguloMaximo);
+  DDX_Check(dx, IDC_IMANTAR_ENTRAMADO, m_imantar);
+  DDX_Check(dx, IDC_VISUALIZAR_ENTRAMADO, m_visualizar);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// CDlgEntramado ("Definir entramado"): the drawing grid's origin, steps along its two axes, the
+// angle of its first axis in degrees, and whether it shows and whether points snap to it.
+#include "Platform/Gdi/GdiObject.h"
+#include "Platform/Ui/Dialog.h"
+
+class CDlgEntramado : public CDialog {
+ public:
+  explicit CDlgEntramado(CWnd* parent);
+
+  double m_origenX = 0, m_origenY = 0;
+  double m_pasoU = 0, m_pasoV = 0;
+  double m_angulo = 0;  // degrees
+  int m_imantar = 0;
+  int m_visualizar = 0;
+
+  static constexpr double kPasoMinimo = 2.220446049250313e-16;
+  static constexpr double kPasoMaximo = 1.7976931348623157e308;
+  static constexpr double kAnguloMaximo = 180;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+
+ private:
+  CFont m_fuenteAlfa;  // the angle's label in the symbol face
+};

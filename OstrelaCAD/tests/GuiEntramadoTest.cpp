@@ -1,0 +1,45 @@
+// The grid dialog with real widgets over a frame; the screenshot is written for a person to look at.
+#include <gtest/gtest.h>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/Tools/DlgEntramado.h"
+#include "OstrelaCAD/res/Dialogs.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+using kv::test::ModalHookScope;
+using kv::test::ScreenshotPath;
+
+TEST(GuiEntramadoTest, GridDialogShowsTheGridAndAppliesIt) {
+  if (!cad::g_motor) CadApp().InitInstance();
+  CDatosGraficos& motor = *cad::g_motor;
+  kv::ModuleScope modulo(cad::CadModule());
+  CWnd marco;
+  ASSERT_TRUE(marco.CreateEx(0, "Frame", "Kelvora", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 600, 400, nullptr,
+                             nullptr));
+  const HWND marcoAnterior = motor.m_hWndFrame;
+  motor.m_hWndFrame = marco.m_hWnd;
+  motor.AsignaEntramado(0.5, 0, 1.25, 1.25);
+  sgModificaGFlag(cad::kGFlagGrid, 1);
+  ModalHookScope hook([&](CWnd& ventana) {
+    kv::ProcessEvents(150);
+    auto& d = static_cast<CDlgEntramado&>(ventana);
+    EXPECT_TRUE(d.IsDlgButtonChecked(cad::IDC_VISUALIZAR_ENTRAMADO));
+    EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-entramado.png")));
+    d.CheckDlgButton(cad::IDC_IMANTAR_ENTRAMADO, 1);
+    d.OnOK();
+  });
+  EXPECT_EQ(motor.DialogoEntramado(), 1);
+  EXPECT_TRUE(motor.EstadoGFlag(cad::kGFlagGridSnap));
+  EXPECT_DOUBLE_EQ(motor.m_espaciadoRejilla[0], 1.25);
+  motor.m_hWndFrame = marcoAnterior;
+  marco.DestroyWindow();
+}
+
+}  // namespace
