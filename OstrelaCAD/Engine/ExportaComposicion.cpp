@@ -64,12 +64,14 @@ class SalidaComposicion {
 
 }  // namespace
 
-int ExportaComposicion(CDatosGraficos& motor, FormatoComposicion formato, const char* ruta, double /*factor*/) {
+int ExportaComposicion(CDatosGraficos& motor, FormatoComposicion formato, const char* ruta, double factor) {
   const CComposicion& hoja = motor.Composicion();
   SalidaComposicion salida(motor);
   switch (formato) {
     case FormatoComposicion::Pdf: {
-      CPdfDC dc(ruta, hoja.m_ancho, hoja.m_alto, kPuntosPdf);
+      // The factor multiplies the sheet's resolution, so pen widths round closer to their
+      // millimetres; a factor that is no positive number leaves the resolution as it is.
+      CPdfDC dc(ruta, hoja.m_ancho, hoja.m_alto, kPuntosPdf * (factor > 0 ? factor : 1));
       if (!dc.IsOpen()) return 0;
       dc.StartPage();
       motor.ImprimeComposicion(&dc);

@@ -9,8 +9,8 @@ enum class FormatoComposicion { Dwg, Wmf, Emf, Svg, Pdf, MapaBits };
 inline constexpr unsigned kTextoExportarComposicion = 10502;
 inline constexpr unsigned kTextoFormatoNoValido = 10231;
 
-// Writes the composition as one sheet; 1 when the file was written. DWG and DXF have no writer
-// in this system and answer 0.
+// Writes the composition as one sheet; 1 when the file was written. A PDF sheet has `factor`
+// times the resolution of one of factor 1. DWG and DXF have no writer in this system and answer 0.
 int ExportaComposicion(CDatosGraficos& motor, FormatoComposicion formato, const char* ruta, double factor);
 // Asks for a file and its kind, starting with `ruta`, and exports to it; 0 when cancelled.
 int ExportaComposicionConDialogo(CDatosGraficos& motor, const char* ruta, double factor);

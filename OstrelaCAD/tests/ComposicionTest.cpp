@@ -1,5 +1,8 @@
 // The print composition: items of layers at their scales, measuring layers, drawing at a scale,
 // and the composition written to files.
+#include <cairo.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -100,6 +103,44 @@ TEST_F(ComposicionTest, ExportDialogRefusesAKindItDoesNotOffer) {
   ASSERT_EQ(cajas.Boxes().size(), 1u);
   EXPECT_EQ(cajas.Boxes()[0].text, "Formato no válido, o no implementado.");
   kv::SetFileDialogHook(anterior);
+}
+
+// The rows of a column of a PDF page rendered at 1200 pixels per inch that are dark; -1 when the
+// page could not be rendered.
+int FilasOscuras(const std::filesystem::path& pdf, int columna) {
+  const std::string png = (pdf.parent_path() / pdf.stem()).string();
+  const std::string orden = "pdftoppm -r 1200 -png -singlefile '" + pdf.string() + "' '" + png + "'";
+  if (std::system(orden.c_str()) != 0) return -1;
+  cairo_surface_t* imagen = cairo_image_surface_create_from_png((png + ".png").c_str());
+  if (cairo_surface_status(imagen) != CAIRO_STATUS_SUCCESS) return -1;
+  int oscuras = 0;
+  for (int y = 0; y < cairo_image_surface_get_height(imagen); ++y) {
+    const unsigned char* p =
+        cairo_image_surface_get_data(imagen) + y * cairo_image_surface_get_stride(imagen) + 4 * columna;
+    if ((p[0] + p[1] + p[2]) / 3 < 128) ++oscuras;
+  }
+  cairo_surface_destroy(imagen);
+  return oscuras;
+}
+
+TEST_F(ComposicionTest, TheExportFactorRaisesThePdfResolutionSoPensRoundCloser) {
+  unsigned long ids[] = {m_capa->m_id};
+  sgInitCmp(40, 20, 0, 0, 0, 0, 0, 0);
+  sgNewItemCmp(ids, 1, 5.0, 10.0, 100.0, "", 0, 0);  // 1 m is 10 mm
+  motor->m_tablaColores.SetPenWidth(7, 0.3);
+  const auto carpeta = std::filesystem::temp_directory_path();
+  ASSERT_EQ(sgExportaFicheroCmpPDF((carpeta / "cad_factor1.pdf").string().c_str()), 1);
+  auto anterior = kv::SetFileDialogHook([&](CFileDialog& d) {
+    d.SetChosenPaths({(carpeta / "cad_factor4.pdf").string().c_str()});
+    d.m_ofn.nFilterIndex = 22;  // PDF
+    return INT_PTR(IDOK);
+  });
+  EXPECT_EQ(sgExportaFicheroCmp(4.0), 1);
+  kv::SetFileDialogHook(anterior);
+  // 0.3 mm: 4 pixels at 300 per inch (16 at 1200), 14 at 1200 per inch.
+  const int columna = 472;  // 10 mm from the left
+  EXPECT_NEAR(FilasOscuras(carpeta / "cad_factor1.pdf", columna), 16, 1);
+  EXPECT_NEAR(FilasOscuras(carpeta / "cad_factor4.pdf", columna), 14, 1);
 }
 
 }  // namespace
