@@ -3,6 +3,8 @@
 // captured for a person to look at.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
@@ -12,6 +14,7 @@
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Peer.h"
+#include "Platform/Ui/PrintDialog.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/Window.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -79,6 +82,18 @@ class CVistaHost : public CWnd {
     (barra == SB_HORZ ? m_scroll.x : m_scroll.y) = GetScrollPos(barra);
     sgOnScroll(m_scroll);
     Invalidate(FALSE);
+  }
+
+  // The host's print command: one sheet on what the print dialog chose; false when nothing printed.
+  bool Imprime() {
+    CPrintDialog dialogo(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_NOSELECTION, this);
+    if (dialogo.DoModal() != IDOK) return false;
+    std::unique_ptr<CPrinterDC> dc = dialogo.CreatePrinterDC();
+    if (!dc) return false;
+    dc->StartPage();
+    sgOnPrint(dc->GetSafeHdc(), dc->GetSafeHdc(), nullptr);
+    dc->EndPage();
+    return dc->EndDoc() > 0;
   }
 
   void Prepara(CDC* dc) {
@@ -183,6 +198,31 @@ TEST_F(VistaHostTest, DrawingWithGridAndGripsShowsInAWindow) {
   EXPECT_NEAR(y1 - by1, bajado / cad::g_motor->m_escala, 1e-6);
   kv::ProcessEvents(300);
   EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath("cad_vista_barras.png")));
+}
+
+TEST_F(VistaHostTest, PrintingGoesToWhatThePrintDialogChose) {
+  sgOnInitialUpdate(m_vista.m_hWnd);
+  Dibujo();
+  sgZoom(1);
+  const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "cad_host_impreso.pdf";
+  std::filesystem::remove(pdf);
+  CPoint scrollAntes = m_vista.m_scroll;
+  const double escalaAntes = cad::g_motor->m_escala;
+  const auto anterior = kv::SetPrintDialogHook([&](CPrintDialog& d) {
+    d.m_pd.Flags |= PD_PRINTTOFILE;
+    d.SetFileName(pdf.string().c_str());
+    d.SetPaper(297, 210);
+    d.SetResolution(300);
+    return INT_PTR(IDOK);
+  });
+  EXPECT_TRUE(m_vista.Imprime());
+  kv::SetPrintDialogHook([](CPrintDialog&) { return INT_PTR(IDCANCEL); });
+  EXPECT_FALSE(m_vista.Imprime());
+  kv::SetPrintDialogHook(anterior);
+  EXPECT_GT(std::filesystem::file_size(pdf), 500u);
+  // The view is as it was.
+  EXPECT_EQ(m_vista.m_scroll, scrollAntes);
+  EXPECT_DOUBLE_EQ(cad::g_motor->m_escala, escalaAntes);
 }
 
 }  // namespace
