@@ -11,6 +11,8 @@
 
 inline constexpr DWORD kEFlagSuavizada = 0x8000;
 
+class CCurva;
+
 class CLinea : public CEntidad {
   DECLARE_SERIAL(CLinea)
  public:
@@ -223,12 +225,11 @@ class CLinea : public CEntidad {
   bool PuntoReferenciaTransformado(int tipo, const cad::PuntoMundo& referencia, const cad::PuntoMundo& cursor,
                                    cad::PuntoMundo& out, const cad::PuntoMundo& insercion, double angulo,
                                    const double escala[3]) const;
-  // Crossing with another line (circles and arcs: InterseccionConCurva) near the cursor.
+  // Crossing with another line, circle or arc near the cursor.
   bool InterseccionCon(const CEntidad& otra, const cad::PuntoMundo& cursor, cad::PuntoMundo& out) const;
   bool InterseccionConLinea(const CLinea& otra, const cad::PuntoMundo& cursor, cad::PuntoMundo& out) const;
   // The segment under the cursor crossed, as an infinite line, with the circle; arcs count whole.
-  bool InterseccionConCurva(const cad::PuntoMundo& centro, double radio, const cad::PuntoMundo& cursor,
-                            cad::PuntoMundo& out) const;
+  bool InterseccionConCurva(const CCurva& curva, const cad::PuntoMundo& cursor, cad::PuntoMundo& out) const;
   // Vertex-to-vertex and other's-vertex-to-own-segment distances only.
   double DistanciaMinima(const CEntidad& otra) const override;
   int PosicionTexto(double& angulo, double punto[4], int& alineacion, double altura, int codigo) const override;

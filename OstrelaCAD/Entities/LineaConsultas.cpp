@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Geometry/Planar2D.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Entities/Vectores.h"
 
@@ -253,7 +254,9 @@ bool CLinea::PuntoReferenciaTransformado(int tipo, const PuntoMundo& referencia,
 bool CLinea::InterseccionCon(const CEntidad& otra, const PuntoMundo& cursor, PuntoMundo& out) const {
   if (const auto* linea = dynamic_cast<const CLinea*>(&otra); linea && otra.EsDeClase(kClaseLinea))
     return InterseccionConLinea(*linea, cursor, out);
-  return false;  // curves answer through InterseccionConCurva once the curve entity gives its circle
+  if (const auto* curva = dynamic_cast<const CCurva*>(&otra); curva && otra.EsDeClase(kClaseCurva))
+    return InterseccionConCurva(*curva, cursor, out);
+  return false;
 }
 
 bool CLinea::InterseccionConLinea(const CLinea& otra, const PuntoMundo& cursor, PuntoMundo& out) const {
@@ -278,21 +281,12 @@ bool CLinea::InterseccionConLinea(const CLinea& otra, const PuntoMundo& cursor, 
   return encontrado != 0;
 }
 
-bool CLinea::InterseccionConCurva(const PuntoMundo& centro, double radio, const PuntoMundo& cursor,
-                                  PuntoMundo& out) const {
-  PuntoMundo a, b;
-  if (!SegmentoEnPunto(cursor, a, b)) return false;
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  if (std::fabs(dx) <= cad::kTolerancia && std::fabs(dy) <= cad::kTolerancia) return false;
-  // a + s (b - a) on the circle: a quadratic in s.
-  const double fx = a.x - centro.x, fy = a.y - centro.y;
-  const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - radio * radio;
-  const double discriminante = B * B - 4 * A * C;
-  if (discriminante < 0) return false;
-  const double raiz = std::sqrt(discriminante);
-  const double s1 = (-B - raiz) / (2 * A), s2 = (-B + raiz) / (2 * A);
-  const PuntoMundo q1 = Plano(a.x + s1 * dx, a.y + s1 * dy), q2 = Plano(a.x + s2 * dx, a.y + s2 * dy);
-  out = cad::Distancia2P(cursor, q1) < cad::Distancia2P(cursor, q2) ? q1 : q2;
+bool CLinea::InterseccionConCurva(const CCurva& curva, const PuntoMundo& cursor, PuntoMundo& out) const {
+  PuntoMundo a, b, p, q;
+  if (!SegmentoEnPunto(cursor, a, b) || !cad::InterseccionRectaCirculo(a, b, curva.m_centro, p, q, curva.m_radio))
+    return false;
+  const PuntoMundo& cerca = cad::Distancia2P(cursor, p) < cad::Distancia2P(cursor, q) ? p : q;
+  out = Plano(cerca.x, cerca.y);
   return true;
 }
 

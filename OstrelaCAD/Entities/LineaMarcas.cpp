@@ -1,9 +1,11 @@
 // Marks drawn across the longest segment of a line: the single-line notation of an electrical
-// circuit (oblique strokes for the conductors, a bar for the protective one) and slanted ticks.
+// circuit (oblique strokes for the conductors, a circle for the neutral, a bar for the protective
+// one) and slanted ticks.
 #include <cmath>
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Linea.h"
 
 namespace {
@@ -25,16 +27,22 @@ bool CLinea::MarcaCircuitoElectrico(int conductores, int neutro, int proteccion,
     nuevas.push_back(std::make_unique<CLinea>(x1, y1, x2, y2));  // the current draw properties
   };
   auto trazo = [&](double x) { linea(x - dx, -dy, x + dx, dy); };
+  tagLOGDRAWPROP relleno = m_props;
+  relleno.estiloRelleno = 1;
+  auto circulo = [&](double x, double y) {
+    nuevas.push_back(std::make_unique<CCurva>(PuntoMundo{x, y, 0, 1}, r, 0, 0, &relleno));
+  };
   for (int k = 0; k < conductores; ++k) trazo(k * tamano / 4);
   double x = conductores * tamano / 4;
-  // The neutral's circle needs the circle entity; its stroke is made here.
   if (combinado) {
     trazo(x);
+    circulo(x + dx, dy);
     const double xb = x + kAlturaBarraCombinada * dx;
     linea(xb - r, kAlturaBarraCombinada * dy, xb + r, kAlturaBarraCombinada * dy);
   } else {
     if (neutro) {
       trazo(x);
+      circulo(x + dx, dy);
       x += h;
     }
     if (proteccion) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 
@@ -167,10 +168,17 @@ TEST_F(LineaConsultas, CrossingsWithLinesAndCircles) {
   EXPECT_FALSE(a.InterseccionConLinea(b, {6, 6, 0, 1}, out));  // farther than t from the cursor
   const CLinea paralela = Polilinea({2, 2, 12, 12});
   EXPECT_FALSE(a.InterseccionConLinea(paralela, {5, 5, 0, 1}, out));
-  const CLinea diametro = Polilinea({-10, 0, 10, 0});
-  ASSERT_TRUE(diametro.InterseccionConCurva({0, 0, 0, 1}, 5, {4, 0.1, 0, 1}, out));
+  // Circles and arcs: the segment under the cursor as an infinite line; an arc counts whole.
+  const CLinea corta = Polilinea({-1, 0, 1, 0});
+  const CCurva circulo({0, 0, 0, 1}, 5, 0, 0, &kSinRelleno);
+  const CCurva arco({0, 0, 0, 1}, 5, 2, 3, &kSinRelleno);
+  ASSERT_TRUE(corta.InterseccionCon(circulo, {0.9, 0.1, 0, 1}, out));
   EsperaPunto(out, 5, 0, "circle crossing nearer the cursor");
-  EXPECT_FALSE(diametro.InterseccionConCurva({0, 20, 0, 1}, 5, {4, 0.1, 0, 1}, out));
+  ASSERT_TRUE(corta.InterseccionCon(arco, {-0.9, 0.1, 0, 1}, out));
+  EsperaPunto(out, -5, 0, "arc taken as its circle");
+  EXPECT_FALSE(corta.InterseccionCon(circulo, {0.9, 2, 0, 1}, out));  // no segment under the cursor
+  const CCurva lejos({0, 20, 0, 1}, 5, 0, 0, &kSinRelleno);
+  EXPECT_FALSE(corta.InterseccionConCurva(lejos, {0.9, 0.1, 0, 1}, out));
 }
 
 TEST_F(LineaConsultas, DistanceMeasuresVerticesAgainstSegmentsOnly) {

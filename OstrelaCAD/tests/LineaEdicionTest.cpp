@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 
@@ -272,9 +273,34 @@ TEST_F(LineaEdicion, ElectricalMarksAreStrokesFromTheMiddleOfTheLongestSegment) 
     EXPECT_NEAR(v[1].x - v[0].x, -2 * h, 1e-9);
     EXPECT_NEAR(v[1].y - v[0].y, 2 * h, 1e-9);
   }
+  // The neutral: a stroke with a filled circle of 0.15 the size at its upper end.
+  struct Caso {
+    const char* nombre;
+    int neutro, proteccion, combinado;
+    std::vector<int> tipos;
+  };
+  const Caso casos[] = {
+      {"protective: stroke and bar", 0, 1, 0, {kTipoLinea, kTipoLinea, kTipoLinea}},
+      {"neutral: stroke and circle", 1, 0, 0, {kTipoLinea, kTipoLinea, kTipoCirculo}},
+      {"both", 1, 1, 0, {kTipoLinea, kTipoLinea, kTipoCirculo, kTipoLinea, kTipoLinea}},
+      {"combined: stroke, circle and bar", 1, 1, 1, {kTipoLinea, kTipoLinea, kTipoCirculo, kTipoLinea}},
+  };
+  for (const Caso& c : casos) {
+    marcas.clear();
+    ASSERT_TRUE(linea.MarcaCircuitoElectrico(1, c.neutro, c.proteccion, c.combinado, 4, marcas)) << c.nombre;
+    std::vector<int> tipos;
+    for (const auto& marca : marcas) tipos.push_back(marca->DameTipo());
+    EXPECT_EQ(tipos, c.tipos) << c.nombre;
+  }
   marcas.clear();
-  ASSERT_TRUE(linea.MarcaCircuitoElectrico(1, 0, 1, 0, 4, marcas));
-  EXPECT_EQ(marcas.size(), 3u);  // conductor, protective stroke and its bar
+  linea.MarcaCircuitoElectrico(1, 1, 0, 0, 4, marcas);
+  const auto& circulo = static_cast<const CCurva&>(*marcas[2]);
+  EXPECT_DOUBLE_EQ(circulo.m_radio, 0.6);
+  EXPECT_EQ(circulo.m_props.estiloRelleno, 1);
+  EXPECT_EQ(circulo.m_props.colorLinea, kProps.colorLinea);
+  // Its centre: the stroke at 1 beyond the conductor, upper end, turned up the segment.
+  EXPECT_NEAR(circulo.m_centro.x, 2 - h, 1e-9);
+  EXPECT_NEAR(circulo.m_centro.y, 10 + 1 + h, 1e-9);
   marcas.clear();
   const CLinea vacia;
   EXPECT_FALSE(vacia.MarcaCircuitoElectrico(1, 0, 0, 0, 4, marcas));
