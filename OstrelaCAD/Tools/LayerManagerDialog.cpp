@@ -119,6 +119,7 @@ BEGIN_MESSAGE_MAP(CLayerManagerDialog, CDialog)
   ON_WM_DESTROY()
   ON_WM_CONTEXTMENU()
   ON_WM_DRAWITEM()
+  ON_MESSAGE(WM_KICKIDLE, &CLayerManagerDialog::OnKickIdle)
   ON_COMMAND(ID_CAPA_NUEVA, &CLayerManagerDialog::NuevaCapa)
   ON_COMMAND(ID_CAPA_ELIMINAR, &CLayerManagerDialog::EliminarCapas)
   ON_COMMAND(ID_CAPA_NOMBRE, &CLayerManagerDialog::CambiarNombre)
@@ -505,6 +506,11 @@ void CLayerManagerDialog::OnContextMenu(CWnd* ventana, CPoint punto) {
   UpdateMenuCommandStates(menu, *this, FALSE);
   constexpr UINT kModo = TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD;
   if (const UINT comando = UINT(menu.TrackPopupMenu(kModo, punto.x, punto.y, this))) SendMessage(WM_COMMAND, comando);
+}
+
+LRESULT CLayerManagerDialog::OnKickIdle(WPARAM, LPARAM) {
+  if (IsWindowVisible() && IsWindow(m_barra.m_hWnd)) m_barra.OnUpdateCmdUI(this, FALSE);
+  return 0;
 }
 
 tagLOGDRAWPROP CLayerManagerDialog::PropiedadesComunes() const {

@@ -87,6 +87,8 @@ class CLayerManagerDialog : public CDialog {
   // The list's rows are drawn here: the name with the layer's picture, the state pictures, the pen and the fill.
   void OnDrawItem(int control, LPDRAWITEMSTRUCT item);
   void OnContextMenu(CWnd* ventana, CPoint punto);
+  // The tool bar's buttons follow the selection while the dialog is shown.
+  LRESULT OnKickIdle(WPARAM, LPARAM);
   void OnVisible() { CambiarBit(kCFlagOculta, kCFlagVisibilidadFija, 0); }
   void OnOcultar() { CambiarBit(kCFlagOculta, kCFlagVisibilidadFija, 1); }
   void OnBloquear() { CambiarBit(kCFlagBloqueada, kCFlagBloqueoFijo, 1); }

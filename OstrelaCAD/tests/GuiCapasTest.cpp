@@ -88,10 +88,22 @@ TEST(GuiCapasTest, LayerManager) {
     EXPECT_GT(PixelsDrawnIn(captura, d, 2, 5), 20);   // the pen
     EXPECT_EQ(PixelsDrawnIn(captura, d, 2, 6), 0);    // no fill
     EXPECT_GT(PixelsDrawnIn(captura, d, 3, 6), 200);  // a solid fill
+    // Only the protected layer "0" selected: the idle kick greys "Eliminar" out.
+    auto* botones = dynamic_cast<wxToolBar*>(d.m_barra.GetWidget());
+    ASSERT_NE(botones, nullptr);
+    d.SendMessage(WM_KICKIDLE, 0, 0);
+    EXPECT_FALSE(botones->GetToolEnabled(ID_CAPA_ELIMINAR));
+    EXPECT_TRUE(botones->GetToolEnabled(ID_CAPA_NUEVA));
+    EXPECT_TRUE(botones->GetToolState(ID_CAPA_ACTUAL));  // the current layer: radio mark
     d.m_lista.SetItemState(0, 0, LVIS_SELECTED);
     d.m_lista.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);  // "Cotas"
     d.CambiarBit(kCFlagOculta, kCFlagVisibilidadFija, 0);
     d.CambiarBit(kCFlagBloqueada, kCFlagBloqueoFijo, 1);
+    d.SendMessage(WM_KICKIDLE, 0, 0);
+    EXPECT_TRUE(botones->GetToolEnabled(ID_CAPA_ELIMINAR));
+    EXPECT_TRUE(botones->GetToolState(ID_CAPA_BLOQUEAR));
+    EXPECT_FALSE(botones->GetToolState(ID_CAPA_DESBLOQUEAR));
+    EXPECT_FALSE(botones->GetToolState(ID_CAPA_ACTUAL));
     kv::ProcessEvents(150);
     const std::string editada = ScreenshotPath("cad-gestion-capas-editada.png");
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, editada));

@@ -41,7 +41,12 @@ void RunModalWindow(CWnd& window, CWnd* owner, bool& running, const CString& cap
   }
   if (running) {
     if (state.runModalLoop) {
-      state.runModalLoop([&running] { return !running; });
+      // Each round of the loop kicks the window's idle work (WM_KICKIDLE), such as updating the
+      // buttons of a tool bar inside a dialog.
+      state.runModalLoop([&running, &window] {
+        if (running && IsWindow(window.m_hWnd)) window.SendMessage(WM_KICKIDLE, 0, 0);
+        return !running;
+      });
     } else {
       PumpPostedMessages();
       if (running) {

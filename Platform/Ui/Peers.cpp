@@ -1,5 +1,6 @@
 // The widgets behind windows: a peer per window, chosen by its class and style, that mirrors the
 // window's state onto a wxWidgets widget and turns the widget's events into the window's messages.
+#include <algorithm>
 #include <functional>
 
 #include "Platform/Core/Exception.h"
@@ -640,7 +641,12 @@ class ToolBarPeer : public WxPeer {
     if (CMFCVisualManager::GetInstance()) m_bar->SetBackgroundColour(ToColour(GetGlobalData()->clrBarFace));
     const ToolBarData& data = ToolBarStateOf(m_hwnd);
     auto* owner = static_cast<CToolBar*>(CWnd::FromHandle(m_hwnd));
-    if (m_bar->GetToolsCount() != data.buttons.size() || m_built != data.images) {
+    // A button that became a check box (its first check mark) needs a tool of that kind.
+    const bool kindsChanged = std::any_of(data.buttons.begin(), data.buttons.end(), [this](const ToolButton& b) {
+      const wxToolBarToolBase* tool = (b.style & TBBS_SEPARATOR) ? nullptr : m_bar->FindById(int(b.id));
+      return tool && tool->CanBeToggled() != ((b.style & TBBS_CHECKBOX) != 0);
+    });
+    if (m_bar->GetToolsCount() != data.buttons.size() || m_built != data.images || kindsChanged) {
       m_bar->ClearTools();
       m_built = data.images;
       const CSize picture = data.images ? data.images->GetImageSize() : CSize(16, 16);

@@ -110,3 +110,25 @@ TEST(GuiDialogTest, AnOutOfRangeValueIsRefusedWithThePromptAndTheFocusBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog that closes itself at its third idle kick.
+class CKickedDialog : public CDlgPoligono {
+ public:
+  int kicks = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_KICKIDLE && ++kicks == 3) EndDialog(IDOK);
+    return CDlgPoligono::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST(GuiDialogTest, TheModalLoopKicksTheDialogsIdleWork) {
+  CKickedDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.kicks, 3);
+}
+
+}  // namespace
