@@ -119,7 +119,8 @@ class CCurva : public CEntidad {
   int PuntoReferencia(int tipo, const cad::PuntoMundo& r, const cad::PuntoMundo& c, cad::PuntoMundo& salida) const;
   int PuntoReferenciaInsertado(int tipo, const cad::PuntoMundo& r, const cad::PuntoMundo& c, cad::PuntoMundo& salida,
                                const cad::PuntoMundo& insercion, double angulo, const double escala[3]) const;
-  // The crossing with another circle or arc (full circles) nearest to the cursor.
+  // The crossing with another circle or arc (full circles) nearest to the cursor; lines answer
+  // through their own crossing with this curve.
   int Intersecciones(const CEntidad& otra, const cad::PuntoMundo& cursor, cad::PuntoMundo& salida) const;
   int PuntoMasCercano(const cad::PuntoMundo& p, cad::PuntoMundo& salida) const;
 

@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Curvas.h"
+#include "OstrelaCAD/Entities/Linea.h"
 
 namespace {
 
@@ -220,6 +221,8 @@ int CCurva::PuntoReferenciaInsertado(int tipo, const cad::PuntoMundo& r, const c
 
 int CCurva::Intersecciones(const CEntidad& otra, const cad::PuntoMundo& cursor, cad::PuntoMundo& salida) const {
   if (&otra == this) return 0;
+  if (const auto* linea = dynamic_cast<const CLinea*>(&otra); linea && otra.EsDeClase(kClaseLinea))
+    return linea->InterseccionCon(*this, cursor, salida) ? 1 : 0;
   const auto* curva = dynamic_cast<const CCurva*>(&otra);
   if (!curva) return 0;
   cad::PuntoMundo p, q;

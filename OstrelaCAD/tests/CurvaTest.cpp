@@ -477,7 +477,9 @@ TEST(Curva, IntersectionsWithAnotherCurveAndTheNearestPoint) {
   EXPECT_EQ(a.Intersecciones(a, {}, salida), 0);
   ASSERT_EQ(a.Intersecciones(b, {0.5, -3, 0, 1}, salida), 1);
   EXPECT_NEAR(salida.y, -std::sqrt(0.75), 1e-12);
-  EXPECT_EQ(a.Intersecciones(CLinea(0, 0, 1, 1, &kProps), {}, salida), 0);
+  // A line answers through its own crossing with the curve.
+  ASSERT_EQ(a.Intersecciones(CLinea(-5, 0, 5, 0, &kProps), {0.9, 0, 0, 1}, salida), 1);
+  EXPECT_NEAR(salida.x, 1, 1e-12);
   ASSERT_EQ(a.PuntoMasCercano({3, 0, 5, 1}, salida), 1);
   EXPECT_NEAR(salida.x, 1, 1e-12);
   EXPECT_EQ(salida.z, 0);
