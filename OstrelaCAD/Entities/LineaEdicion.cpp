@@ -2,6 +2,7 @@
 // outline, division, simplification and the recognition of polygons that stand for circles.
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -297,12 +298,12 @@ bool CLinea::AjustarCircunferencia(PuntoMundo& centro, double& radio) const {
 
 bool CLinea::Simplificar(double tolerancia) {
   const int n = DameNumeroPuntos();
-  if (n <= 2) return false;
+  if (n <= 2 || !(tolerancia > 0)) return false;  // no tolerance, nothing to simplify by
   PuntoMundo c;
   double r = 0;
   if (AjustarCircunferencia(c, r)) {
     const double lados = 2 * kPi * r / tolerancia;
-    const int m = int(lados < 0 ? lados - 0.5 : lados + 0.5);
+    const int m = lados < double(INT_MAX) ? int(lados + 0.5) : 0;
     if (m >= 4) {
       std::vector<Vertice> vertices;
       for (int k = 0; k < m; ++k) {

@@ -188,6 +188,10 @@ TEST_F(LineaEdicion, SimplifyTurnsANearCircleIntoARegularPolygonAndThinsTheRest)
   EXPECT_EQ(irregular.Vertices().back().x, 13);  // the last vertex stays
   CLinea dos = Polilinea({0, 0, 0, 1, 0, 0});
   EXPECT_FALSE(dos.Simplificar(1));
+  CLinea otro;
+  otro.HacerCircunferencia({0, 0, 0, 1}, 10);
+  EXPECT_FALSE(otro.Simplificar(0));  // a null tolerance would ask for endless sides
+  EXPECT_EQ(otro.DameNumeroPuntos(), 50);
 }
 
 TEST_F(LineaEdicion, StraightVerticesGoAndTheEndsOfAnOpenLineStay) {
