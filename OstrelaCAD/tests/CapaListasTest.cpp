@@ -50,6 +50,16 @@ TEST_F(CapaListas, ManagerListColumnsAndPictures) {
   EXPECT_EQ(lista.GetColumnWidth(0), int(200 * 0.47));
   EXPECT_EQ(lista.GetColumnWidth(1), int(200 * 0.07));
   EXPECT_EQ(lista.GetColumnWidth(6), int(200 * 0.125));
+  // The header has its own list: columns 1 to 6 show its pictures 4 to 9, centred.
+  CHeaderCtrl* encabezado = lista.GetHeaderCtrl();
+  ASSERT_NE(encabezado, nullptr);
+  EXPECT_EQ(encabezado->GetImageList(), &cabecera);
+  for (int columna = 0; columna < 7; ++columna) {
+    HDITEM item{HDI_FORMAT | HDI_IMAGE, 0, -1};
+    ASSERT_TRUE(encabezado->GetItem(columna, &item));
+    EXPECT_EQ(item.iImage, columna == 0 ? -1 : columna + 3) << columna;
+    EXPECT_EQ(item.fmt, columna == 0 ? LVCFMT_LEFT : HDF_IMAGE | HDF_CENTER) << columna;
+  }
 }
 
 TEST_F(CapaListas, ComboItemsCarryTheLayerPicture) {

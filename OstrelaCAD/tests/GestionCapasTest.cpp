@@ -9,6 +9,7 @@
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/LayerManagerDialog.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
+#include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -183,6 +184,81 @@ TEST_F(GestionCapas, ContextMenuOffersTheCommandsInTheirState) {
   kv::SetPopupMenuHook(anterior);
   EXPECT_TRUE(eliminar & MF_GRAYED);  // a protected layer only
   EXPECT_TRUE(protegida->m_flags & kCFlagOculta);
+}
+
+TEST_F(GestionCapas, InsertAndDeleteKeysActOnTheList) {
+  EXPECT_EQ(Gestiona([&](CLayerManagerDialog& d) {
+              auto pulsa = [&](UINT tecla) {
+                NMLVKEYDOWN aviso{};
+                aviso.hdr.code = LVN_KEYDOWN;
+                aviso.wVKey = WORD(tecla);
+                kv::NotifyParent(d.m_lista.m_hWnd, aviso.hdr);
+              };
+              pulsa(VK_INSERT);
+              ASSERT_EQ(d.m_lista.GetItemCount(), 4);
+              EXPECT_EQ(d.CapaDeFila(d.FilasSeleccionadas().at(0))->m_nombre, "Nueva 0");
+              pulsa(VK_DELETE);
+              EXPECT_EQ(d.m_lista.GetItemCount(), 3);
+              pulsa('A');  // other keys do nothing
+              EXPECT_EQ(d.m_lista.GetItemCount(), 3);
+              d.OnOK();
+            }),
+            1);
+  EXPECT_TRUE(preguntas.empty());  // the layer deleted was new
+  EXPECT_EQ(motor->m_capas.size(), 3u);
+}
+
+// Counts the pixels of a cell that are not white.
+int PixelesEnCelda(CImageDC& dc, CListCtrl& lista, int fila, int columna) {
+  CRect celda;
+  if (!lista.GetSubItemRect(fila, columna, LVIR_BOUNDS, celda)) return -1;
+  int pintados = 0;
+  for (int y = celda.top + 1; y < celda.bottom - 1; ++y)
+    for (int x = celda.left + 1; x < celda.right - 1; ++x)
+      if (dc.GetPixel(x, y) != RGB(255, 255, 255)) ++pintados;
+  return pintados;
+}
+
+TEST_F(GestionCapas, RowsAreDrawnWithTheLayersPicturesPenAndFill) {
+  const tagLOGDRAWPROP rayado{1, 0, 3, 1};
+  motor->NuevaCapa("Zonas", kCFlagOculta | kCFlagBloqueada, &rayado);
+  Gestiona([&](CLayerManagerDialog& d) {
+    CRect cliente;
+    d.m_lista.GetClientRect(&cliente);
+    CImageDC dc(cliente.Width(), cliente.Height());
+    dc.FillSolidRect(&cliente, RGB(255, 255, 255));
+    for (int fila = 0; fila < d.m_lista.GetItemCount(); ++fila) {
+      DRAWITEMSTRUCT item{};
+      item.CtlType = ODT_LISTVIEW;
+      item.CtlID = cad::IDC_LISTA_CAPAS;
+      item.itemID = UINT(fila);
+      item.itemAction = ODA_DRAWENTIRE;
+      item.hwndItem = d.m_lista.m_hWnd;
+      item.hDC = dc.GetSafeHdc();
+      CRect filaEntera, ultima;
+      d.m_lista.GetSubItemRect(fila, 0, LVIR_BOUNDS, filaEntera);
+      d.m_lista.GetSubItemRect(fila, 6, LVIR_BOUNDS, ultima);
+      item.rcItem = RECT{filaEntera.left, filaEntera.top, ultima.right, ultima.bottom};
+      d.SendMessage(WM_DRAWITEM, cad::IDC_LISTA_CAPAS, reinterpret_cast<LPARAM>(&item));
+    }
+    // Rows: "0" (current, calculation), "Fija", "Tuberías" (calculation, with a line), "Zonas".
+    ASSERT_EQ(d.m_lista.GetItemCount(), 4);
+    EXPECT_GT(PixelesEnCelda(dc, d.m_lista, 0, 1), 0);  // current
+    EXPECT_EQ(PixelesEnCelda(dc, d.m_lista, 1, 1), 0);
+    EXPECT_GT(PixelesEnCelda(dc, d.m_lista, 2, 2), 0);  // visible
+    EXPECT_EQ(PixelesEnCelda(dc, d.m_lista, 3, 2), 0);  // hidden
+    EXPECT_GT(PixelesEnCelda(dc, d.m_lista, 3, 3), 0);  // locked
+    EXPECT_EQ(PixelesEnCelda(dc, d.m_lista, 2, 3), 0);
+    EXPECT_GT(PixelesEnCelda(dc, d.m_lista, 2, 4), 0);  // calculation
+    EXPECT_EQ(PixelesEnCelda(dc, d.m_lista, 3, 4), 0);
+    EXPECT_GT(PixelesEnCelda(dc, d.m_lista, 2, 5), 0);  // every layer has a pen
+    EXPECT_EQ(PixelesEnCelda(dc, d.m_lista, 2, 6), 0);  // no fill
+    CRect relleno;
+    d.m_lista.GetSubItemRect(3, 6, LVIR_BOUNDS, relleno);
+    EXPECT_EQ(dc.GetPixel(relleno.CenterPoint().x, relleno.CenterPoint().y), motor->DameColor(3));
+    EXPECT_GT(PixelesEnCelda(dc, d.m_lista, 3, 0), 0);  // its picture and name
+    d.OnCancel();
+  });
 }
 
 TEST_F(GestionCapas, CancelLeavesTheDrawingAsItWas) {
