@@ -144,6 +144,15 @@ TEST(Curva, MeasuresPointsAndKind) {
   EXPECT_FALSE(arco.EsDeClase(kClaseLinea));
   EXPECT_TRUE(arco.PuedeHacerseParalela() && arco.PuedeDescomponerse() && arco.PuedeLimitarSombreado());
   EXPECT_TRUE(Curva(0, 0, 5e-9, 0, 0).EsNula());
+  CCurva elevada = Curva(0, 0, 1, 0, 1);
+  const double z = 2.5;
+  EXPECT_EQ(elevada.AsignaCota(&z), 1);
+  double baja = 0, alta = 0;
+  EXPECT_EQ(elevada.DameCota(&baja, &alta), 1);
+  EXPECT_EQ(baja, 2.5);
+  EXPECT_EQ(alta, 2.5);
+  ASSERT_EQ(elevada.DamePunto(1, p), 1);
+  EXPECT_EQ(p[2], 2.5);
 }
 
 TEST(Curva, ArcExtentsAreExactAtTheEndsAndSampledBetween) {
@@ -338,6 +347,29 @@ TEST_F(CurvaMotorTest, FilledCirclesAreHitInsideAndOthersOnlyAtTheirRim) {
   oculto.m_flags |= kEFlagOculta;
   const double centro[2] = {0, 0};
   EXPECT_EQ(oculto.DentroDeArea(centro), 0);
+}
+
+TEST_F(CurvaMotorTest, HitsInsideABlockFollowItsTransformAndItsProperties) {
+  // The upper half of a circle of radius 1 at (1, 0), in a block at (10, 0) scaled by (-2, 2).
+  CCurva arco = Curva(1, 0, 1, 0, kPi, tagLOGDRAWPROP{kPorBloque, 0, kPorBloque, kPorBloque});
+  arco.m_motor = motor;
+  const double T[3] = {10, 0, 0}, escala[3] = {-2, 2, 1}, angulo = 0;
+  const tagLOGDRAWPROP vacio{7, 0, 7, 0}, lleno{7, 0, 7, 1};
+  auto toca = [&](double x, double y, const tagLOGDRAWPROP& bloque) {
+    const double p[2] = {x, y};
+    return arco.DentroDeAreaInsertada(p, T, &angulo, escala, bloque) != 0;
+  };
+  // Centre (8, 0), radius 2; the mirrored arc still covers the upper half.
+  EXPECT_TRUE(toca(8, 2.05, vacio));
+  EXPECT_TRUE(toca(6.02, 0.05, vacio));
+  EXPECT_FALSE(toca(8, -2, vacio));
+  EXPECT_FALSE(toca(8, 1, vacio));
+  // A circle filled by block is hit inside.
+  CCurva circulo = Curva(1, 0, 1, 0, 0, tagLOGDRAWPROP{kPorBloque, 0, kPorBloque, kPorBloque});
+  circulo.m_motor = motor;
+  const double p[2] = {8, 1};
+  EXPECT_EQ(circulo.DentroDeAreaInsertada(p, T, &angulo, escala, lleno), 1);
+  EXPECT_EQ(circulo.DentroDeAreaInsertada(p, T, &angulo, escala, vacio), 0);
 }
 
 TEST_F(CurvaMotorTest, AnArcWithAStartBeyondAHalfTurnTestsItsSweepLikeAnyOther) {
