@@ -257,7 +257,8 @@ class CLinea : public CEntidad {
 
   // Corners, extensions, parallels and bands (LineaEsquinas.cpp).
   bool CalcularEsquina(const CEntidad& otra, const cad::PuntoMundo& p, cad::PuntoMundo& extremoEste,
-                       cad::PuntoMundo& extremoOtra, cad::PuntoMundo& esquina, int& primeroEste, int& primeroOtra) const;
+                       cad::PuntoMundo& extremoOtra, cad::PuntoMundo& esquina, int& primeroEste,
+                       int& primeroOtra) const;
   bool Esquina(const cad::PuntoMundo& p, CEntidad& otra);
   bool CalcularProlongacion(const CEntidad& otra, const cad::PuntoMundo& p, cad::PuntoMundo& extremo,
                             cad::PuntoMundo& destino, int& primero) const;
