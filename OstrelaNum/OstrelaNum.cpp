@@ -17,7 +17,7 @@ kv::Module& TheModule() {
 
 CString nuConvertFltToIntlStr(double value, int decimals, LONG format) {
   kv::ModuleScope scope(TheModule());
-  return nu::FormatoUsuario().Escribir(value, decimals, format);
+  return nu::FormatoUsuario().Escribir(value, decimals, format | nu::kFormatoDecimalUsuario);
 }
 
 double nuConvertIntlStrToFlt(const char* text) {
@@ -74,7 +74,9 @@ void DDX_INTL_Text(CDataExchange* dx, int id, double& value, int decimals, LONG 
   char buffer[64] = "";
   ::GetWindowText(control, buffer, sizeof buffer);
   if (!dx->m_bSaveAndValidate) {
-    CString text = nu::FormatoUsuario().Escribir(value, decimals, format);
+    // The field is read back in the user's format, so it always shows the user's decimal
+    // separator; the format only decides the grouping.
+    CString text = nu::FormatoUsuario().Escribir(value, decimals, format | nu::kFormatoDecimalUsuario);
     if (text != buffer) ::SetWindowText(control, text);
     return;
   }

@@ -126,6 +126,16 @@ TEST(OstrelaNumExports, ExchangesANumberWithAnEditControl) {
   DDX_INTL_Text(&save, 10, value, 2, 3);
   EXPECT_DOUBLE_EQ(value, 7.5);
 
+  // Every format shows a text that reads back, whatever the user's decimal separator.
+  for (LONG format : {0, 2, 3}) {
+    double shown = 2.25;
+    CDataExchange loadShown(&frame, FALSE);
+    DDX_INTL_Text(&loadShown, 10, shown, 2, format);
+    shown = 0;
+    DDX_INTL_Text(&save, 10, shown, 2, format);
+    EXPECT_DOUBLE_EQ(shown, 2.25) << "format " << format;
+  }
+
   kv::MessageBoxScript boxes;
   boxes.Answer(IDOK);
   edit.SetWindowText("7x");
