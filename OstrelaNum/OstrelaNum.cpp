@@ -17,7 +17,7 @@ kv::Module& TheModule() {
 
 CString nuConvertFltToIntlStr(double value, int decimals, LONG format) {
   kv::ModuleScope scope(TheModule());
-  return nu::FormatoUsuario().Escribir(value, decimals, format | nu::kFormatoDecimalUsuario);
+  return nu::FormatoUsuario().Escribir(value, decimals, format);
 }
 
 double nuConvertIntlStrToFlt(const char* text) {
