@@ -239,27 +239,34 @@ void CColorTable::SetAll(COLORREF background, COLORREF color, const CColorTable*
   m_modified = 1;
 }
 
+ColorChoice ColorChoice::ForIndex(short index, short byLayer, short byBlock) {
+  ColorChoice choice;
+  choice.mode = index == byLayer ? kByLayer : index == byBlock ? kByBlock : kEntry;
+  choice.index = choice.mode == kEntry ? index : 1;
+  return choice;
+}
+
+short ColorChoice::Answer(short byLayer, short byBlock) const {
+  switch (mode) {
+    case kByLayer:
+      return byLayer;
+    case kByBlock:
+      return byBlock;
+    case kEntry:
+      break;
+  }
+  return index;
+}
+
 bool CColorTable::ChooseColor(CWnd* parent, short& index, bool allowLayerAndBlock, bool allowEditing) {
   m_modified = 0;
   CColorTable working(*this);
-  ColorChoice choice;
-  choice.mode = index == kByLayer ? ColorChoice::kByLayer : index == kByBlock ? ColorChoice::kByBlock : ColorChoice::kEntry;
-  choice.index = index;
+  ColorChoice choice = ColorChoice::ForIndex(index, kByLayer, kByBlock);
   choice.allowLayerAndBlock = allowLayerAndBlock;
   choice.allowEditing = allowEditing;
   if (!RunColorChooser(parent, working, choice)) return false;
   if (allowEditing && working.IsModified()) *this = working;
-  switch (choice.mode) {
-    case ColorChoice::kByLayer:
-      index = kByLayer;
-      return true;
-    case ColorChoice::kByBlock:
-      index = kByBlock;
-      return true;
-    case ColorChoice::kEntry:
-      break;
-  }
-  index = choice.index;
+  index = choice.Answer(kByLayer, kByBlock);
   return index >= 0;
 }
 

@@ -47,6 +47,12 @@ struct ColorChoice {
   short index = 7;
   bool allowLayerAndBlock = true;
   bool allowEditing = true;
+
+  // The start for a caller's index, byLayer and byBlock being its two values that are not entries
+  // (256 and 0 in the 3D model, 256 and 257 in the 2D engine): those open in their mode on entry 1.
+  static ColorChoice ForIndex(short index, short byLayer, short byBlock);
+  // The index the choice answers in the same values.
+  short Answer(short byLayer, short byBlock) const;
 };
 
 // The colour chooser dialog belongs to the user interface; it registers itself here. It edits the

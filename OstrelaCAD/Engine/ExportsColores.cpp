@@ -47,16 +47,12 @@ int EjecutaSelectorColor(HWND owner, short* index, int opcion, int conservarTabl
   CDatosGraficos& motor = *g_motor;
   motor.m_tablaColores.SetModified(false);
   CColorTable copia(motor.m_tablaColores);
-  ColorChoice eleccion;
-  eleccion.mode = *index == kPorCapa ? ColorChoice::kByLayer : *index == kPorBloque ? ColorChoice::kByBlock : ColorChoice::kEntry;
-  eleccion.index = *index;
+  ColorChoice eleccion = ColorChoice::ForIndex(*index, kPorCapa, kPorBloque);
   eleccion.allowLayerAndBlock = opcion != 0;
   eleccion.allowEditing = true;
   if (!RunColorChooser(CWnd::FromHandle(owner), copia, eleccion)) return 0;
   if (conservarTabla && copia.IsModified()) motor.m_tablaColores = copia;
-  *index = eleccion.mode == ColorChoice::kByLayer   ? kPorCapa
-           : eleccion.mode == ColorChoice::kByBlock ? kPorBloque
-                                                    : eleccion.index;
+  *index = eleccion.Answer(kPorCapa, kPorBloque);
   if (motor.m_tablaColores.IsModified()) {
     motor.NotificaDibujoModificado();
     motor.InvalidaVista(true);

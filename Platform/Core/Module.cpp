@@ -29,14 +29,26 @@ Module::~Module() {
   if (m_languageHandle) dlclose(m_languageHandle);
 }
 
+void Module::Link(ResourceSet linked) {
+  for (const ResourceSet& known : m_linked)
+    if (known.strings.data() == linked.strings.data() && known.dialogs.data() == linked.dialogs.data()) return;
+  m_linked.push_back(linked);
+}
+
 const char* Module::FindString(UINT id) const {
   if (const char* text = FindIn(m_language, id)) return text;
-  return FindIn(&m_builtin, id);
+  if (const char* text = FindIn(&m_builtin, id)) return text;
+  for (const ResourceSet& linked : m_linked)
+    if (const char* text = FindIn(&linked, id)) return text;
+  return nullptr;
 }
 
 const DialogTemplate* Module::FindDialog(UINT id) const {
   if (const DialogTemplate* dialog = FindDialogIn(m_language, id)) return dialog;
-  return FindDialogIn(&m_builtin, id);
+  if (const DialogTemplate* dialog = FindDialogIn(&m_builtin, id)) return dialog;
+  for (const ResourceSet& linked : m_linked)
+    if (const DialogTemplate* dialog = FindDialogIn(&linked, id)) return dialog;
+  return nullptr;
 }
 
 bool Module::SetLanguageLibrary(const std::string& path) {

@@ -3,6 +3,7 @@
 // makes it current at each exported entry, so it reads its own resources and language library.
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Platform/Core/Types.h"
 
@@ -39,7 +40,13 @@ class Module {
 
   const char* Name() const { return m_name; }
 
-  // A string or dialog from the language library first, then the built-in tables; null when none.
+  // Resources of a static library linked into this module (its dialogs and strings): found after
+  // the module's own, and translated by the module's language library like its own. Linking the same
+  // set again changes nothing.
+  void Link(ResourceSet linked);
+
+  // A string or dialog from the language library first, then the built-in tables, then the linked
+  // ones; null when none.
   const char* FindString(UINT id) const;
   const DialogTemplate* FindDialog(UINT id) const;
 
@@ -51,6 +58,7 @@ class Module {
  private:
   const char* m_name;
   ResourceSet m_builtin;
+  std::vector<ResourceSet> m_linked;
   const ResourceSet* m_language = nullptr;
   void* m_languageHandle = nullptr;
   std::string m_languagePath;

@@ -223,6 +223,64 @@ TEST(ColorTable, ChooseColorCopiesEditsBackOnlyWhenAllowed) {
   SetColorChooser(previous);
 }
 
+// What the chooser is opened with and what it answers, and what ChooseColor makes of it.
+TEST(ColorTable, ChooseColorMapsIndicesToModesAndBack) {
+  struct Row {
+    short index;
+    bool allowEditing;
+    ColorChoice::Mode openMode;
+    short openIndex;
+    bool confirmed;
+    ColorChoice::Mode answerMode;
+    short answerIndex;
+    bool editsTable;
+    bool expectedResult;
+    short expectedIndex;
+    bool expectedEdited;
+  };
+  const Row rows[] = {
+      {256, true, ColorChoice::kByLayer, 1, true, ColorChoice::kEntry, 40, false, true, 40, false},
+      {0, true, ColorChoice::kByBlock, 1, true, ColorChoice::kByLayer, 1, false, true, 256, false},
+      {12, true, ColorChoice::kEntry, 12, true, ColorChoice::kByBlock, 12, false, true, 0, false},
+      {12, true, ColorChoice::kEntry, 12, true, ColorChoice::kEntry, -1, false, false, -1, false},
+      {12, true, ColorChoice::kEntry, 12, false, ColorChoice::kEntry, 30, true, false, 12, false},
+      {12, true, ColorChoice::kEntry, 12, true, ColorChoice::kEntry, 30, true, true, 30, true},
+      {12, false, ColorChoice::kEntry, 12, true, ColorChoice::kEntry, 30, true, true, 30, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(::testing::Message() << "index " << row.index << " answer " << row.answerIndex);
+    ColorChooser previous = SetColorChooser([&](CWnd*, CColorTable& working, ColorChoice& choice) {
+      EXPECT_EQ(choice.mode, row.openMode);
+      EXPECT_EQ(choice.index, row.openIndex);
+      EXPECT_EQ(choice.allowEditing, row.allowEditing);
+      if (row.editsTable) working.SetColor(30, RGB(9, 8, 7));
+      choice.mode = row.answerMode;
+      choice.index = row.answerIndex;
+      return row.confirmed;
+    });
+    CColorTable table;
+    short index = row.index;
+    EXPECT_EQ(table.ChooseColor(nullptr, index, true, row.allowEditing), row.expectedResult);
+    EXPECT_EQ(index, row.expectedIndex);
+    EXPECT_EQ(table.GetRGB(30) == RGB(9, 8, 7), row.expectedEdited);
+    SetColorChooser(previous);
+  }
+}
+
+// A chooser that set colours and then cleared the flag did not change the table: nothing to copy.
+TEST(ColorTable, ChooseColorCopiesBackOnlyAModifiedCopy) {
+  ColorChooser previous = SetColorChooser([](CWnd*, CColorTable& working, ColorChoice&) {
+    working.SetColor(30, RGB(9, 8, 7));
+    working.SetModified(false);
+    return true;
+  });
+  CColorTable table;
+  short index = 5;
+  EXPECT_TRUE(table.ChooseColor(nullptr, index, true, true));
+  EXPECT_NE(table.GetRGB(30), RGB(9, 8, 7));
+  SetColorChooser(previous);
+}
+
 TEST(ColorRoutines, ParseColorTextReadsArgbPairs) {
   COLORREF rgb = 1234;
   EXPECT_TRUE(ParseColorText("#80FF0000", rgb));

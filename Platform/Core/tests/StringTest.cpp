@@ -79,4 +79,17 @@ TEST(String, LoadStringReadsTheCurrentModule) {
   EXPECT_FALSE(s.LoadString(9));
 }
 
+TEST(String, LinkedResourcesComeAfterTheModulesOwn) {
+  static const kv::StringEntry own[] = {{2101, "Kelvora"}};
+  static const kv::StringEntry linked[] = {{2101, "Otro"}, {17501, "Rojo"}};
+  kv::Module module("Test", {own, {}});
+  module.Link({linked, {}});
+  kv::ModuleScope scope(module);
+  CString s;
+  EXPECT_TRUE(s.LoadString(2101));
+  EXPECT_EQ(s, "Kelvora");
+  EXPECT_TRUE(s.LoadString(17501));
+  EXPECT_EQ(s, "Rojo");
+}
+
 }  // namespace
