@@ -1,0 +1,81 @@
+// The colour chooser with real widgets: a cell picked with the mouse, an RGB channel typed, OK.
+// The screenshot is written for a person to look at.
+#include <gtest/gtest.h>
+
+#include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaBIM/Ui/ChooseColorDialog.h"
+#include "OstrelaBIM/Ui/res/ChooserResources.h"
+#include "Platform/Core/Module.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+using namespace bimui;
+using kv::test::ModalHookScope;
+using kv::test::ScreenshotPath;
+
+void Click(CWnd& control, CPoint at, wxEventType type) {
+  wxMouseEvent event(type);
+  event.SetPosition(wxPoint(at.x, at.y));
+  control.GetWidget()->ProcessWindowEvent(event);
+}
+
+CPoint CellCentre(CColorTableButton& palette, int index) {
+  CRect area, cell;
+  palette.GetClientRect(&area);
+  area.DeflateRect(3, 3);
+  CColorTableButton::GetCellRect(index, area, cell);
+  return cell.CenterPoint();
+}
+
+TEST(GuiChooseColorDialogTest, PickACellEditItsRedAndConfirm) {
+  kv::Module module("Host", {});
+  kv::ModuleScope scope(module);
+  InstallColorChooser(module);
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Kelvora", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 700, 500, nullptr, nullptr));
+  CColorTable table;
+  short index = 7;
+  ModalHookScope hook([&](CWnd& window) {
+    auto& d = static_cast<CChooseColorDialog&>(window);
+    kv::ProcessEvents(150);
+    const CPoint at = CellCentre(d.m_Palette, 42);
+    Click(d.m_Palette, at, wxEVT_LEFT_DOWN);
+    Click(d.m_Palette, at, wxEVT_LEFT_UP);
+    kv::ProcessEvents(50);
+    EXPECT_EQ(d.m_Palette.m_nSelected, 42);
+    CString text;
+    d.GetDlgItemText(IDC_INDEX, text);
+    EXPECT_EQ(text, "42");
+    d.SetDlgItemText(IDC_RED, "250");
+    kv::ProcessEvents(150);
+    EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("colour-chooser.png")));
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(d.GetDlgItem(IDOK)->m_hWnd));
+  });
+  EXPECT_TRUE(table.ChooseColor(&frame, index, true, true));
+  EXPECT_EQ(index, 42);
+  EXPECT_EQ(GetRValue(table.GetRGB(42)), 250);
+  SetColorChooser(nullptr);
+  frame.DestroyWindow();
+}
+
+// A double click on a cell picks it and closes the dialog.
+TEST(GuiChooseColorDialogTest, DoubleClickPicksAndCloses) {
+  kv::Module module("Host", {});
+  kv::ModuleScope scope(module);
+  CColorTable table;
+  CChooseColorDialog dialog;
+  dialog.m_pColorTable = &table;
+  ModalHookScope hook([&](CWnd& window) {
+    auto& d = static_cast<CChooseColorDialog&>(window);
+    kv::ProcessEvents(100);
+    Click(d.m_Palette, CellCentre(d.m_Palette, 251), wxEVT_LEFT_DCLICK);
+  });
+  module.Link(ColorChooserResources());
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.m_nIndex, 251);
+}
+
+}  // namespace
