@@ -98,6 +98,8 @@ class CDatosGraficos : public CObject {
   int DialogoPlumillas(CWnd* owner);
   // The grid dialog on the grid's values; applies them when confirmed (1), else 0.
   int DialogoEntramado();
+  // The print area dialog on a copy of the print configuration; 1 when confirmed (the copy is kept).
+  int DialogoOpcionesImpresion();
 
   // Tools.
   CHerr* BuscaHerramienta(int id) const;

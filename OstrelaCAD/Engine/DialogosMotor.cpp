@@ -1,7 +1,8 @@
-// The engine's options sheet, print pens dialog and grid dialog: the values go in from the engine
+// The engine's options sheet, print pens, print area and grid dialogs: the values go in from the engine
 // and the profile, and come back only when the user confirms.
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Tools/DlgEntramado.h"
+#include "OstrelaCAD/Tools/DlgOpcImp.h"
 #include "OstrelaCAD/Tools/OptionsPropSheet.h"
 #include "OstrelaCAD/Tools/PlumillasDialog.h"
 #include "Platform/Ui/Window.h"
@@ -127,4 +128,20 @@ int CDatosGraficos::DialogoEntramado() {
   NotificaDibujoModificado();
   InvalidaVista(true);
   return 1;
+}
+
+int CDatosGraficos::DialogoOpcionesImpresion() {
+  CDlgOpcImp dialogo(*this, CWnd::FromHandle(m_hWndFrame));
+  DialogoMotorAbierto abierto(*this, dialogo, true);
+  if (!abierto.Abierto()) return 0;
+
+  dialogo.Asigna(m_impresion);
+  const bool confirmado = dialogo.DoModal() == IDOK;
+  if (confirmado) {
+    dialogo.Lee(m_impresion);
+    NotificaDibujoModificado();
+  }
+  // The preview asked for comes whether the values were kept or not.
+  if (dialogo.m_vistaPrevia && IsWindow(m_hWndFrame)) ::PostMessage(m_hWndFrame, WM_COMMAND, kComandoVistaPreliminar, 0);
+  return confirmado ? 1 : 0;
 }

@@ -89,6 +89,59 @@ constexpr kv::DialogItem kEntramado[] = {
     kv::PushButton("Cancelar", IDCANCEL, 143, 112, 50, 14),
 };
 
+constexpr DWORD kEdicion = ES_AUTOHSCROLL;
+
+constexpr kv::DialogItem kOpcionesImpresion[] = {
+    kv::GroupBox("Área de impresión:", IDC_STATIC, 7, 7, 160, 92),
+    kv::AutoRadioButton("&Extensión", IDC_AREA_EXTENSION, 15, 20, 70, 10, WS_GROUP | WS_TABSTOP),
+    kv::AutoRadioButton("&Vista actual", IDC_AREA_VISTA, 15, 34, 70, 10),
+    kv::AutoRadioButton("&Todo", IDC_AREA_TODO, 15, 48, 70, 10),
+    kv::AutoRadioButton("Ve&ntana", IDC_AREA_VENTANA, 15, 62, 70, 10),
+    kv::AutoRadioButton("Sele&cción", IDC_AREA_SELECCION, 15, 76, 70, 10),
+    kv::LText("Izq.", IDC_ETIQUETA_IZQUIERDA, 88, 21, 18, 8),
+    kv::EditText(IDC_AREA_IZQUIERDA, 108, 19, 52, 12, kEdicion | WS_GROUP),
+    kv::LText("Sup.", IDC_ETIQUETA_SUPERIOR, 88, 35, 18, 8),
+    kv::EditText(IDC_AREA_SUPERIOR, 108, 33, 52, 12, kEdicion),
+    kv::LText("Der.", IDC_ETIQUETA_DERECHA, 88, 49, 18, 8),
+    kv::EditText(IDC_AREA_DERECHA, 108, 47, 52, 12, kEdicion),
+    kv::LText("Inf.", IDC_ETIQUETA_INFERIOR, 88, 63, 18, 8),
+    kv::EditText(IDC_AREA_INFERIOR, 108, 61, 52, 12, kEdicion),
+    kv::GroupBox("Escala:", IDC_STATIC, 173, 7, 180, 92),
+    kv::AutoRadioButton("&Ajustar al papel", IDC_AJUSTAR_PAPEL, 181, 20, 80, 10, WS_GROUP | WS_TABSTOP),
+    kv::AutoRadioButton("E&scalar:", IDC_ESCALAR, 181, 34, 45, 10),
+    kv::EditText(IDC_ESCALA_PAPEL, 228, 32, 40, 12, kEdicion | WS_GROUP),
+    kv::CText(":", IDC_ETIQUETA_ESCALA, 268, 34, 8, 8),
+    kv::EditText(IDC_ESCALA_REAL, 276, 32, 50, 12, kEdicion),
+    kv::EditText(IDC_UNIDADES_REALES, 181, 50, 40, 12, kEdicion),
+    kv::LText("uds =", IDC_ETIQUETA_UNIDADES_REALES, 224, 52, 22, 8),
+    kv::EditText(IDC_METROS_REALES, 248, 50, 40, 12, kEdicion),
+    kv::LText("m reales", IDC_ETIQUETA_METROS_REALES, 291, 52, 50, 8),
+    kv::EditText(IDC_UNIDADES_PAPEL, 181, 65, 40, 12, kEdicion),
+    kv::LText("uds =", IDC_ETIQUETA_UNIDADES_PAPEL, 224, 67, 22, 8),
+    kv::EditText(IDC_MILIMETROS_PAPEL, 248, 65, 40, 12, kEdicion),
+    kv::LText("mm papel", IDC_ETIQUETA_MILIMETROS_PAPEL, 291, 67, 50, 8),
+    kv::AutoRadioButton("Cent&rar", IDC_CENTRAR, 181, 83, 42, 10, WS_GROUP | WS_TABSTOP),
+    kv::AutoRadioButton("&Origen:", IDC_ORIGEN, 225, 83, 38, 10),
+    kv::LText("X=", IDC_ETIQUETA_ORIGEN_X, 265, 84, 10, 8),
+    kv::EditText(IDC_ORIGEN_X, 276, 82, 30, 12, kEdicion | WS_GROUP),
+    kv::LText("Y=", IDC_ETIQUETA_ORIGEN_Y, 309, 84, 10, 8),
+    kv::EditText(IDC_ORIGEN_Y, 320, 82, 30, 12, kEdicion),
+    kv::LText("(Necesario 297 x 210 mm)", IDC_TEXTO_PAPEL, 7, 104, 346, 8),
+    kv::GroupBox("Formato y cajetín:", IDC_STATIC, 7, 116, 346, 32),
+    kv::LText("Ca&pa:", IDC_STATIC, 15, 131, 22, 8),
+    kv::ComboBox(IDC_CAPA_MARCO, 40, 129, 120, 100, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
+    kv::LText("Escala:", IDC_STATIC, 170, 131, 28, 8),
+    kv::EditText(IDC_MARCO_UNIDADES, 200, 129, 40, 12, kEdicion),
+    kv::LText("uds =", 1047, 243, 131, 22, 8),
+    kv::EditText(IDC_MARCO_MILIMETROS, 267, 129, 40, 12, kEdicion),
+    kv::LText("mm papel", 1051, 310, 131, 40, 8),
+    kv::PushButton("Pl&umillas...", IDC_PLUMILLAS, 7, 156, 55, 14),
+    kv::PushButton("I&mpresora...", IDC_IMPRESORA, 66, 156, 55, 14),
+    kv::PushButton("V&ista previa", IDC_VISTA_PREVIA, 125, 156, 55, 14),
+    kv::DefPushButton("Aceptar", IDOK, 249, 156, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 303, 156, 50, 14),
+};
+
 constexpr kv::DialogItem kPlumillas[] = {
     kv::Control("", IDC_LISTA_PLUMILLAS, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | WS_BORDER | WS_TABSTOP, 7, 7,
                 286, 150),
@@ -137,6 +190,8 @@ constexpr kv::DialogTemplate kTplReferencias = {"Referencias a entidades", 0, 0,
                                                 kReferencias};
 constexpr kv::DialogTemplate kTplSeleccion = {"Selección", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kSeleccion};
 constexpr kv::DialogTemplate kTplColores = {"Colores", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kColores};
+constexpr kv::DialogTemplate kTplOpcionesImpresion = {"Area de impresión", 0, 0, 360, 177, kModal, 0, "MS Shell Dlg", 8,
+                                                       kOpcionesImpresion};
 constexpr kv::DialogTemplate kTplEntramado = {"Definir entramado", 0, 0, 200, 133, kModal, 0, "MS Shell Dlg", 8,
                                                kEntramado};
 constexpr kv::DialogTemplate kTplPlumillas = {"Asignar plumillas", 0, 0, 300, 235, kModal, 0, "MS Shell Dlg", 8, kPlumillas};
@@ -151,6 +206,7 @@ constexpr kv::DialogTemplate kTplPropiedadesCapas = {"Propiedades de dibujo", 0,
 }  // namespace
 
 extern const kv::DialogEntry kDialogs[] = {
+    {IDD_OPCIONES_IMPRESION, &kTplOpcionesImpresion},
     {IDD_ENTRAMADO, &kTplEntramado},
     {IDD_OPCIONES_COLORES, &kTplColores},        {IDD_OPCIONES_NAVEGACION, &kTplNavegacion},
     {IDD_OPCIONES_REFERENCIAS, &kTplReferencias}, {IDD_OPCIONES_SELECCION, &kTplSeleccion},
