@@ -222,7 +222,7 @@ void CDatosGraficos::DibujaMarcasSeleccion(CDC* dc, const double mundo[4]) {
     for (CEntidad* entidad : visibles) entidad->DibujarContorno(dc);
     return;
   }
-  for (CEntidad* entidad : visibles) entidad->DibujarSeleccion(dc);
+  for (CEntidad* entidad : visibles) entidad->DibujarSeleccionado(dc);
   CSize agarre(m_medioAgarre.cx * 2, m_medioAgarre.cy * 2);
   dc->DPtoLP(&agarre);
   m_agarreMundo = agarre.cx * m_escalaInversa;

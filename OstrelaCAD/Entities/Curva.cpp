@@ -140,18 +140,18 @@ int CCurva::DameCentro(double punto[4]) const {
   return 1;
 }
 
-int CCurva::DameRadio(double& radio) const {
-  radio = m_radio;
+int CCurva::DameRadio(double* radio) const {
+  *radio = m_radio;
   return 1;
 }
 
-int CCurva::DameAnguloInicial(double& angulo) const {
-  angulo = m_anguloInicial;
+int CCurva::DameAnguloInicial(double* angulo) const {
+  *angulo = m_anguloInicial;
   return 1;
 }
 
-int CCurva::DameAnguloFinal(double& angulo) const {
-  angulo = m_anguloFinal;
+int CCurva::DameAnguloFinal(double* angulo) const {
+  *angulo = m_anguloFinal;
   return 1;
 }
 
@@ -301,7 +301,7 @@ void CCurva::Simetria(const double* a, const double* b) {
   CEntidad::Simetria(a, b);
 }
 
-bool CCurva::AplicarMatriz(const double m[16]) {
+int CCurva::AplicarMatriz(const double m[16]) {
   const cad::PuntoMundo s = PorMatriz(PuntoInicial(), m), e = PorMatriz(PuntoFinal(), m);
   m_centro = PorMatriz(m_centro, m);
   // The image of the vector (0, 0, 1): pointing down, the matrix mirrors and the arc turns round.
@@ -314,7 +314,7 @@ bool CCurva::AplicarMatriz(const double m[16]) {
 
 // ---- derived entities ---------------------------------------------------------------------------
 
-std::unique_ptr<CCurva> CCurva::Paralela(double distancia, const cad::PuntoMundo& lado) const {
+std::unique_ptr<CEntidad> CCurva::Paralela(double distancia, const cad::PuntoMundo& lado) const {
   const double radio = m_radio > cad::Distancia2P(lado, m_centro) ? m_radio - distancia : m_radio + distancia;
   return std::make_unique<CCurva>(m_centro, radio, m_anguloInicial, m_anguloFinal, &m_props, m_flags);
 }
@@ -341,7 +341,7 @@ int CCurva::Descomponer(ListaEntidades& partes) const {
 
 // ---- output -------------------------------------------------------------------------------------
 
-void CCurva::ExportarSVG(CString& salida, const CString& estilo, const double* m) const {
+int CCurva::ExportarSVG(CString& salida, const CString& estilo, const double* m) const {
   cad::PuntoMundo c = m_centro, s = PuntoInicial(), e = PuntoFinal();
   double radio = std::fabs(m_radio);
   if (m) {
@@ -350,12 +350,13 @@ void CCurva::ExportarSVG(CString& salida, const CString& estilo, const double* m
   }
   if (EsCirculo()) {
     salida.AppendFormat("\t<circle %s cx=\"%.2f\" cy=\"%.2f\" r=\"%.2f\"/>\r\n", estilo.GetString(), c.x, c.y, radio);
-    return;
+    return 1;
   }
   const double grados = Grados(m_barrido);
   const int arcoMayor = std::fabs(grados - 180) <= cad::kTolerancia ? 0 : grados > 180 ? 1 : 0;
   salida.AppendFormat("\t<path %s d = \"M%.2f, %.2f  A%.2f, %.2f 0 %d, 0 %.2f, %.2f\" />\r\n", estilo.GetString(), s.x,
                       s.y, radio, radio, arcoMayor, e.x, e.y);
+  return 1;
 }
 
 int CCurva::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {

@@ -42,15 +42,15 @@ class CCurva : public CEntidad {
   cad::PuntoMundo PuntoInicial() const { return PuntoEnAngulo(m_anguloInicial); }
   cad::PuntoMundo PuntoFinal() const { return PuntoEnAngulo(m_anguloFinal); }
   int DamePunto(int indice, double punto[4]) const override;
-  int DameCentro(double punto[4]) const;
-  int DameRadio(double& radio) const;
-  int DameAnguloInicial(double& angulo) const;
-  int DameAnguloFinal(double& angulo) const;
+  int DameCentro(double punto[4]) const override;
+  int DameRadio(double* radio) const override;
+  int DameAnguloInicial(double* angulo) const override;
+  int DameAnguloFinal(double* angulo) const override;
   double DameBarrido() const { return m_barrido; }
   // The radius as both size factors (x and y).
-  int DameEscala(double escala[4]) const;
-  int DameCota(double* zBaja, double* zAlta) const;
-  int AsignaCota(const double* z);
+  int DameEscala(double escala[4]) const override;
+  int DameCota(double* zBaja, double* zAlta) const override;
+  int AsignaCota(const double* z) override;
   double DameArea() const override;
   double DameLongitud() const override;
   int EsIgual(const CEntidad& other) const override;
@@ -72,7 +72,7 @@ class CCurva : public CEntidad {
   // Extents: a circle's exact box; an arc's box of its ends widened by 19 samples between them.
   int CalcularExtension(double extension[4]) const override;
   int CalcularExtensionInsertada(double extension[4], const cad::PuntoMundo& insercion, double angulo,
-                                 const double escala[3]) const;
+                                 const double escala[3]) const override;
 
   // Transforms (extents recomputed and the change notified, but for AplicarMatriz).
   int MoverPunto(const double* punto, const double* nuevo) override;
@@ -81,25 +81,25 @@ class CCurva : public CEntidad {
   void Escalar(const double* base, const double* factores) override;
   void Simetria(const double* a, const double* b) override;
   // Row vectors times the 4x4 matrix (translation in the last row); radius and sweep kept.
-  bool AplicarMatriz(const double matriz[16]);
+  int AplicarMatriz(const double matriz[16]) override;
 
   // Drawing (CurvaDibujo.cpp) through the engine's pens and brushes.
   int Dibujar(CDC* dc, const double* clip) override;
-  int DibujarSeleccion(CDC* dc) override;
+  int DibujarSeleccionado(CDC* dc) override;
   int DibujarPuntosControl(CDC* dc) override;
   int DibujarContorno(CDC* dc) override;
   // Every point P drawn at R(angulo)·S(escala)·(P + B - A) + A, with the context's pen and brush.
   int DibujarTransformado(CDC* dc, const cad::PuntoMundo& a, const cad::PuntoMundo& b, double angulo,
-                          const double escala[3]);
+                          const double escala[3]) override;
   // Inside a block insertion T: by-block values take the block's properties; culled by the clip.
   int DibujarInsertado(CDC* dc, const double* clip, const cad::PuntoMundo& insercion, double angulo,
-                       const double escala[3], const tagLOGDRAWPROP& propiedadesBloque);
+                       const double escala[3], const tagLOGDRAWPROP& propiedadesBloque) override;
   int TrazarInsertado(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3],
                       const tagLOGDRAWPROP& props);
   // Mirrored about the line a-b.
-  int DibujarSimetrico(CDC* dc, const cad::PuntoMundo& a, const cad::PuntoMundo& b);
+  int DibujarSimetrico(CDC* dc, const cad::PuntoMundo& a, const cad::PuntoMundo& b) override;
   // As it would be after MoverPunto(grip, nuevo), leaving the entity as it is.
-  int DibujarArrastrePunto(CDC* dc, const cad::PuntoMundo& agarre, const cad::PuntoMundo& nuevo);
+  int DibujarArrastrePunto(CDC* dc, const cad::PuntoMundo& agarre, const cad::PuntoMundo& nuevo) override;
   // The arc painter: from S to E about c with this curve's sweep, in device arcs, a 20-point
   // polyline beyond 16380 pixels of radius, or a segment when too small or flat.
   int Trazar(CDC* dc, const cad::PuntoMundo& c, const cad::PuntoMundo& s, const cad::PuntoMundo& e) const;
@@ -116,20 +116,21 @@ class CCurva : public CEntidad {
 
   // Snap points of kinds 901 (end), 903 (centre), 907 (nearest), 908 (perpendicular) and 909
   // (tangent) from the tool's previous point r and the cursor c; 0 for other kinds.
-  int PuntoReferencia(int tipo, const cad::PuntoMundo& r, const cad::PuntoMundo& c, cad::PuntoMundo& salida) const;
+  int PuntoReferencia(int tipo, const cad::PuntoMundo& r, const cad::PuntoMundo& c,
+                      cad::PuntoMundo& salida) const override;
   int PuntoReferenciaInsertado(int tipo, const cad::PuntoMundo& r, const cad::PuntoMundo& c, cad::PuntoMundo& salida,
-                               const cad::PuntoMundo& insercion, double angulo, const double escala[3]) const;
+                               const cad::PuntoMundo& insercion, double angulo, const double escala[3]) const override;
   // The crossing with another circle or arc (full circles) nearest to the cursor; lines answer
   // through their own crossing with this curve.
-  int Intersecciones(const CEntidad& otra, const cad::PuntoMundo& cursor, cad::PuntoMundo& salida) const;
-  int PuntoMasCercano(const cad::PuntoMundo& p, cad::PuntoMundo& salida) const;
+  int Intersecciones(const CEntidad& otra, const cad::PuntoMundo& cursor, cad::PuntoMundo& salida) const override;
+  int PuntoMasCercano(const cad::PuntoMundo& p, cad::PuntoMundo& salida) const override;
 
   // A new curve d further out, or in when the side point is inside the circle (not filed anywhere).
-  std::unique_ptr<CCurva> Paralela(double distancia, const cad::PuntoMundo& lado) const;
+  std::unique_ptr<CEntidad> Paralela(double distancia, const cad::PuntoMundo& lado) const override;
   // A circle: a closed 50-vertex polyline; an arc: an open 26-vertex one.
   int Descomponer(ListaEntidades& partes) const override;
   // SVG element for the given style attribute, optionally through a 4x4 matrix.
-  void ExportarSVG(CString& salida, const CString& estilo, const double* matriz = nullptr) const;
+  int ExportarSVG(CString& salida, const CString& estilo, const double* matriz = nullptr) const override;
   int InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const override;
 
   // The bound engine, or the host's when unbound; the hit aperture t_a in world units.

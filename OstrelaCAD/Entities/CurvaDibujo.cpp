@@ -80,7 +80,7 @@ int CCurva::DibujarContorno(CDC* dc) {
   return DibujarTransformado(dc, {0, 0, 0, 1}, {0, 0, 0, 1}, 0, kEscalaNeutra);
 }
 
-int CCurva::DibujarSeleccion(CDC* dc) {
+int CCurva::DibujarSeleccionado(CDC* dc) {
   CDatosGraficos* motor = Motor();
   if (!motor || !dc) return 1;
   tagLOGDRAWPROP props;

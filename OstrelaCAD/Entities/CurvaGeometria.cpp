@@ -221,12 +221,11 @@ int CCurva::PuntoReferenciaInsertado(int tipo, const cad::PuntoMundo& r, const c
 
 int CCurva::Intersecciones(const CEntidad& otra, const cad::PuntoMundo& cursor, cad::PuntoMundo& salida) const {
   if (&otra == this) return 0;
-  if (const auto* linea = dynamic_cast<const CLinea*>(&otra); linea && otra.EsDeClase(kClaseLinea))
-    return linea->InterseccionCon(*this, cursor, salida) ? 1 : 0;
-  const auto* curva = dynamic_cast<const CCurva*>(&otra);
-  if (!curva) return 0;
+  if (otra.EsDeClase(kClaseLinea)) return otra.Intersecciones(*this, cursor, salida);
   cad::PuntoMundo p, q;
-  if (!cad::InterseccionCirculos(p, q, m_centro, curva->m_centro, m_radio, curva->m_radio)) return 0;
+  double centro[4], radio = 0;
+  if (!otra.EsDeClase(kClaseCurva) || !otra.DameCentro(centro) || !otra.DameRadio(&radio)) return 0;
+  if (!cad::InterseccionCirculos(p, q, m_centro, {centro[0], centro[1], centro[2], 1}, m_radio, radio)) return 0;
   salida = MasCercano(cursor, p, q);
   return 1;
 }

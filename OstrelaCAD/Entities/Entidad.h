@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "OstrelaCAD/Entities/Geometria2D.h"
 #include "OstrelaCAD/Entities/Nudo.h"
 #include "Platform/Core/List.h"
 #include "Platform/Core/Object.h"
@@ -15,6 +16,14 @@
 class CDatosGraficos;
 class CCapa;
 class CEntidad;
+class CSimbolo;
+namespace Gdiplus {
+class Brush;
+class Pen;
+}  // namespace Gdiplus
+namespace cad {
+struct GraficosGdiPlus;
+}  // namespace cad
 
 // Entities made by an operation (explode, clip) for the caller to file or drop.
 using ListaEntidades = std::vector<std::unique_ptr<CEntidad>>;
@@ -87,40 +96,40 @@ class CEntidad : public CObject {
 
   // Identity and copying.
   virtual void AsignarMotor(CDatosGraficos* motor) { m_motor = motor; }
-  CEntidad* Duplicar() const;
+  virtual CEntidad* Duplicar() const;
   virtual CEntidad& Copiar(const CEntidad& source);
-  CEntidad* Clonar() const;
+  virtual CEntidad* Clonar() const;
   virtual int CopiarTodo(const CEntidad& source);
-  int DameDatoAuxiliar() const { return m_datoAuxiliar; }
-  void AsignaDatoAuxiliar(int value) { m_datoAuxiliar = value; }
-  void FijarMotor(CDatosGraficos* motor) { m_motor = motor; }
+  virtual int DameDatoAuxiliar() const { return m_datoAuxiliar; }
+  virtual void AsignaDatoAuxiliar(int value) { m_datoAuxiliar = value; }
+  virtual void FijarMotor(CDatosGraficos* motor) { m_motor = motor; }
   virtual void AsignarCapa(CCapa* capa) { m_capa = capa; }
   virtual int CambiarCapa(CDatosGraficos& motor, CCapa* destino, int comprobarBloqueos);
 
   // Draw order inside the layer: the head is painted first.
-  int MoverAlInicio();
-  int MoverAlFinal();
-  int MoverArriba();
-  int MoverAbajo();
-  int PuedeMoverAlInicio() const;
-  int PuedeMoverAlFinal() const;
-  int PuedeMoverArriba() const { return PuedeMoverAlInicio(); }
-  int PuedeMoverAbajo() const { return PuedeMoverAlFinal(); }
+  virtual int MoverAlInicio();
+  virtual int MoverAlFinal();
+  virtual int MoverArriba();
+  virtual int MoverAbajo();
+  virtual int PuedeMoverAlInicio() const;
+  virtual int PuedeMoverAlFinal() const;
+  virtual int PuedeMoverArriba() const { return PuedeMoverAlInicio(); }
+  virtual int PuedeMoverAbajo() const { return PuedeMoverAlFinal(); }
   POSITION PosicionEnCapa() const;
   int MoverAExtremo(bool alInicio);
   int IntercambiarConVecina(bool anterior);
 
   // Draw properties.
-  void DamePropiedades(short* colorLinea, short* estiloLinea, short* colorRelleno, short* estiloRelleno) const;
-  void AsignaPropiedades(const short* colorLinea, const short* estiloLinea, const short* colorRelleno,
+  virtual void DamePropiedades(short* colorLinea, short* estiloLinea, short* colorRelleno, short* estiloRelleno) const;
+  virtual void AsignaPropiedades(const short* colorLinea, const short* estiloLinea, const short* colorRelleno,
                          const short* estiloRelleno);
   virtual void AsignaPropiedadesDibujo(const tagLOGDRAWPROP& props) { m_props = props; }
-  int TienePropiedades(const short* colorLinea, const short* estiloLinea, const short* colorRelleno,
+  virtual int TienePropiedades(const short* colorLinea, const short* estiloLinea, const short* colorRelleno,
                        const short* estiloRelleno) const;
-  short DameColorLinea() const { return m_props.colorLinea; }
-  short DameColorRelleno() const { return m_props.colorRelleno; }
-  short DameEstiloLinea() const;
-  short PropiedadesPorBloque();
+  virtual short DameColorLinea() const { return m_props.colorLinea; }
+  virtual short DameColorRelleno() const { return m_props.colorRelleno; }
+  virtual short DameEstiloLinea() const;
+  virtual short PropiedadesPorBloque();
   // The effective properties: by layer and by block resolved to the layer (7, 0, 7, 0 without).
   void DamePropiedadesDibujo(tagLOGDRAWPROP& out) const;
   // The effective properties inside a block: by layer and by block resolved to the block's.
@@ -130,21 +139,47 @@ class CEntidad : public CObject {
   // Extents and geometry.
   virtual const double* DameExtension(int* reservado = nullptr) const;
   virtual int CalcularExtension(double extension[4]) const;
-  int ActualizarExtension();
+  virtual int ActualizarExtension();
   virtual int MoverPunto(const double* punto, const double* nuevo);
   virtual void Mover(const double* delta);
   virtual void Rotar(const double* centro, double angulo);
   virtual void Escalar(const double* base, const double* factores);
   virtual void Simetria(const double* a, const double* b);
-  int ExtensionSolapa(const double rect[4]) const;
+  virtual int ExtensionSolapa(const double rect[4]) const;
 
   // Drawing through the engine's pens and brushes (the engine culls by extents beforehand): on a
   // device context, as selected (dotted outline), its grips, and its outline with the context's
   // current pen and brush (highlights and picture surroundings). Kinds that draw nothing answer 0.
   virtual int Dibujar(CDC* /*dc*/, const double* /*clip*/) { return 0; }
-  virtual int DibujarSeleccion(CDC* /*dc*/) { return 0; }
+  virtual int DibujarSeleccionado(CDC* /*dc*/) { return 0; }
+  // The simplified highlight of the fast-selection option.
+  virtual int DibujarSeleccionRapida(CDC* /*dc*/) { return 0; }
   virtual int DibujarPuntosControl(CDC* /*dc*/) { return 0; }
   virtual int DibujarContorno(CDC* /*dc*/) { return 0; }
+  // On GDI+ with the shared pen and brush when given.
+  virtual int DibujarGdiPlus(cad::GraficosGdiPlus& /*g*/, std::shared_ptr<Gdiplus::Pen> /*pluma*/ = nullptr,
+                             std::shared_ptr<Gdiplus::Brush> /*brocha*/ = nullptr) {
+    return 1;
+  }
+  // As part of a block inserted at T with an angle and a scale: by-block values take the block's
+  // properties; nothing when a clip is given and the placed extents miss it.
+  virtual int DibujarInsertado(CDC* /*dc*/, const double* /*clip*/, const cad::PuntoMundo& /*insercion*/,
+                               double /*angulo*/, const double /*escala*/[3], const tagLOGDRAWPROP& /*propiedadesBloque*/) {
+    return 0;
+  }
+  // Every point P drawn at R(angulo)·S(escala)·(P + B - A) + A: block contents and tool previews.
+  virtual int DibujarTransformado(CDC* /*dc*/, const cad::PuntoMundo& /*a*/, const cad::PuntoMundo& /*b*/,
+                                  double /*angulo*/, const double /*escala*/[3]) {
+    return 0;
+  }
+  // As it would be after MoverPunto(agarre, nuevo), leaving the entity as it is.
+  virtual int DibujarArrastrePunto(CDC* /*dc*/, const cad::PuntoMundo& /*agarre*/, const cad::PuntoMundo& /*nuevo*/) {
+    return 0;
+  }
+  // Mirrored about the line a-b (the mirror tool's preview).
+  virtual int DibujarSimetrico(CDC* /*dc*/, const cad::PuntoMundo& /*a*/, const cad::PuntoMundo& /*b*/) { return 0; }
+  // Texts: drawn with another text in place of their own.
+  virtual int DibujarConTexto(CDC* /*dc*/, const CString& /*texto*/) { return 0; }
 
   // Hit tests: the stored extents grown by the engine's hit aperture; hidden entities are missed.
   virtual int DentroDeArea(const double* punto) const;
@@ -163,14 +198,14 @@ class CEntidad : public CObject {
   virtual int PuntoConexionDe(DWORD /*id*/, double* /*punto*/) const { return 0; }
   virtual int IndiceConexionDe(DWORD /*id*/, int* /*indice*/) const { return 0; }
   // The connection point nearest to p in the plane (the lowest index on ties).
-  int PuntoConexionMasCercano(const double* p, double punto[4], int& indice) const;
+  virtual int PuntoConexionMasCercano(const double* p, double punto[4], int& indice) const;
   // The first own connection point that coincides with one of the other's.
   virtual int PuntoConexionComun(const CEntidad& otra, double punto[4]) const;
-  int IndiceConexionComun(const CEntidad& otra, int* indice) const;
+  virtual int IndiceConexionComun(const CEntidad& otra, int* indice) const;
   virtual int MarcarConexionComun(CEntidad& otra) const;
 
   // The type name as a tooltip, followed by the start of the text when there is one.
-  void DameTooltip(CString& out, const CString& texto) const;
+  virtual void DameTooltip(CString& out, const CString& texto) const;
 
   // Opens the hyperlink: a web or mail address, or an existing file that is not a program, taken
   // relative to the base folder when it is not found as it stands. Failures are shown; 0 only for
@@ -235,7 +270,7 @@ class CEntidad : public CObject {
   // to the host's engine).
   void ActualizaSombreadosAsociados(bool motorVinculado);
   // Invalidates the view over the entity's extents.
-  void Redibujar() const;
+  virtual void Redibujar() const;
 
   // Characteristic points, explode and clip, elevations and areas (base answers: none).
   virtual int DamePunto(int /*indice*/, double /*punto*/[4]) const { return 0; }
@@ -259,6 +294,117 @@ class CEntidad : public CObject {
   // A grip within the hit tolerance of the point; the point becomes that grip.
   virtual int VerticeCercano(double /*punto*/[4]) const { return 0; }
   virtual int ExportarConversor(CConversorDibujo& /*conversor*/) const { return 1; }
+  virtual int ExportarConTexto(CConversorDibujo& /*conversor*/, const CString& /*texto*/) const { return 0; }
+  // The SVG element for the given style attribute, optionally through a 4x4 matrix; 0 when
+  // nothing was written.
+  virtual int ExportarSVG(CString& /*salida*/, const CString& /*estilo*/, const double* /*matriz*/ = nullptr) const {
+    return 0;
+  }
+
+  // Elevation: the z range of the points, and every point set to one z.
+  virtual int DameCota(double* /*zBaja*/, double* /*zAlta*/) const { return 0; }
+  virtual int AsignaCota(const double* /*z*/) { return 0; }
+  // Row vectors times the 4x4 matrix (translation in the last row); no notification.
+  virtual int AplicarMatriz(const double /*matriz*/[16]) { return 0; }
+  // Extents under a block insertion T with an angle and a scale.
+  virtual int CalcularExtensionInsertada(double /*extension*/[4], const cad::PuntoMundo& /*insercion*/,
+                                         double /*angulo*/, const double /*escala*/[3]) const {
+    return 0;
+  }
+
+  // Object snap of a kind (901-909) near the cursor, from the tool's previous point; the same
+  // under a block insertion.
+  virtual int PuntoReferencia(int /*tipo*/, const cad::PuntoMundo& /*referencia*/, const cad::PuntoMundo& /*cursor*/,
+                              cad::PuntoMundo& /*salida*/) const {
+    return 0;
+  }
+  virtual int PuntoReferenciaInsertado(int /*tipo*/, const cad::PuntoMundo& /*referencia*/,
+                                       const cad::PuntoMundo& /*cursor*/, cad::PuntoMundo& /*salida*/,
+                                       const cad::PuntoMundo& /*insercion*/, double /*angulo*/,
+                                       const double /*escala*/[3]) const {
+    return 0;
+  }
+  // The crossing with another entity nearest to the cursor.
+  virtual int Intersecciones(const CEntidad& /*otra*/, const cad::PuntoMundo& /*cursor*/,
+                             cad::PuntoMundo& /*salida*/) const {
+    return 0;
+  }
+  virtual int PuntoMasCercano(const cad::PuntoMundo& /*p*/, cad::PuntoMundo& /*salida*/) const { return 0; }
+
+  // Editing commands: corner, extend (and their previews), split pieces, divide, simplify,
+  // parallel, thickness, marks.
+  virtual int Esquina(const cad::PuntoMundo& /*lado*/, CEntidad& /*otra*/) { return 0; }
+  virtual int Prolongar(const cad::PuntoMundo& /*lado*/, const CEntidad& /*otra*/) { return 0; }
+  virtual int CalcularEsquina(const CEntidad& /*otra*/, const cad::PuntoMundo& /*lado*/, cad::PuntoMundo& /*extremoEste*/,
+                              cad::PuntoMundo& /*extremoOtra*/, cad::PuntoMundo& /*esquina*/, int& /*primeroEste*/,
+                              int& /*primeroOtra*/) const {
+    return 0;
+  }
+  virtual int CalcularProlongacion(const CEntidad& /*otra*/, const cad::PuntoMundo& /*lado*/,
+                                   cad::PuntoMundo& /*extremo*/, cad::PuntoMundo& /*destino*/, int& /*primero*/) const {
+    return 0;
+  }
+  // The pieces between the crossings with an outline of points (x, y, z, w).
+  virtual int RecortarPolilinea(const double* /*puntos*/, int /*n*/, int /*cerrado*/, ListaEntidades& /*piezas*/) const {
+    return 0;
+  }
+  virtual int Dividir(int /*porDistancia*/, int /*partes*/, int /*maximo*/, double /*distancia*/, int /*desdeFinal*/) {
+    return 0;
+  }
+  virtual int Simplificar(const double* /*tolerancia*/) { return 0; }
+  // A new entity at a distance on the side of the point (not filed anywhere), or none.
+  virtual std::unique_ptr<CEntidad> Paralela(double /*distancia*/, const cad::PuntoMundo& /*lado*/) const {
+    return nullptr;
+  }
+  virtual int ConvertirEnEntidadConEspesor(double /*ancho*/) { return 0; }
+  virtual int MarcarCircuitoElectrico(int /*conductores*/, int /*neutro*/, int /*proteccion*/, int /*combinado*/,
+                                      double /*tamano*/, ListaEntidades& /*marcas*/) const {
+    return 0;
+  }
+  virtual int MarcarConLineas(short /*n*/, double /*espaciado*/, ListaEntidades& /*marcas*/) const { return 0; }
+  virtual int MarcarTramoConLineas(int /*segmento*/, const short* /*n*/, const double* /*tamano*/) { return 0; }
+
+  // Placement and measures of the kinds that have them.
+  virtual int AsignaPunto(int /*indice*/, const cad::PuntoMundo& /*p*/) { return 0; }
+  virtual int AsignarAngulo(const double* /*angulo*/) { return 0; }
+  virtual int DameAngulo(double* /*angulo*/) const { return 0; }
+  // Size factors x and y (and z, w for blocks).
+  virtual int DameEscala(double /*escala*/[4]) const { return 0; }
+  virtual int DamePuntoInsercion(double /*punto*/[4]) const { return 0; }
+  virtual int DameCentro(double /*punto*/[4]) const { return 0; }
+  virtual int DameRadio(double* /*radio*/) const { return 0; }
+  virtual int DameAnguloInicial(double* /*angulo*/) const { return 0; }
+  virtual int DameAnguloFinal(double* /*angulo*/) const { return 0; }
+
+  // Texts, fonts, formats and dimension styles.
+  virtual int DameNombre(char* /*buffer*/, int /*tamano*/) const { return 0; }
+  virtual int DameTexto(CString& /*texto*/) const { return 0; }
+  virtual int AnadirTexto(CString& /*texto*/) const { return 0; }
+  virtual int AsignarTexto(const CString& /*texto*/) { return 0; }
+  virtual int CambiarTexto(const CString& /*texto*/) { return 0; }
+  virtual bool TextoIgual(const CString& /*texto*/) const { return false; }
+  virtual bool FuenteIgual(const CString& /*fuente*/) const { return false; }
+  virtual int AsignarFuente(const CString& /*fuente*/) { return 0; }
+  virtual int AjustarTexto(const double* /*ancho*/) { return 0; }
+  virtual bool EsLegible() const { return false; }
+  virtual int HacerLegible() { return 0; }
+  virtual bool AdmiteFormato(const CEntidad* /*otra*/) const { return false; }
+  virtual int CopiarFormato(const CEntidad* /*otra*/, int /*opciones*/) { return 0; }
+  virtual DWORD DameIdEstilo() const { return 0; }
+  virtual void AsignarEstilo(DWORD /*id*/) {}
+
+  // Symbols, hatches and linked drawings.
+  virtual DWORD DameSimboloAsociado() const { return 0; }
+  virtual int DameDatosAdjuntos(CString& /*datos*/) const { return 0; }
+  virtual bool UsaSimbolo(const CSimbolo* /*simbolo*/) const { return false; }
+  virtual int ActualizarSimbolo(CSimbolo* /*simbolo*/, const CString* /*anterior*/, const CString* /*nuevo*/) {
+    return 0;
+  }
+  // 1 to stay in the drawing when the symbol goes, 0 to go with it.
+  virtual int QuitarSimbolo(CSimbolo* /*simbolo*/) { return 0; }
+  virtual int DameAsociacionSombreado() const { return 0; }
+  virtual bool ContornoEnLista(const std::vector<CEntidad*>& /*lista*/) const { return false; }
+  virtual int DameDatoVinculo() const { return 0; }
 
   // Hit tests under a block transform (insertion T, scale, angle in radians): the base transforms
   // its extents (grown by the hit aperture for the point test).
@@ -272,11 +418,11 @@ class CEntidad : public CObject {
   // Smallest plan distance between the characteristic points of both; DBL_MAX without points.
   virtual double DistanciaMinima(const CEntidad& otra) const;
   // Inserts this entity into a vector kept in ascending area; false when it went to the end.
-  bool InsertarPorArea(std::vector<CEntidad*>& porArea);
+  virtual bool InsertarPorArea(std::vector<CEntidad*>& porArea);
 
   // Information trees: the type name, the rows every entity has, and the class's own rows.
   virtual void DameDescripcion(CString& out) const;
-  HTREEITEM InformacionEnArbol(CTreeCtrl& arbol, HTREEITEM padre, int detalles) const;
+  virtual HTREEITEM InformacionEnArbol(CTreeCtrl& arbol, HTREEITEM padre, int detalles) const;
   virtual int InformacionEnArbolClase(CTreeCtrl& /*arbol*/, HTREEITEM /*padre*/) const { return 1; }
   // Adds the pen and fill colours (by layer resolved) that are not in the map yet.
   virtual int AnadirColoresUsados(MapaColores& colores) const;

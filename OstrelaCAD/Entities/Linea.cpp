@@ -310,7 +310,7 @@ bool CLinea::DamePunto(int i, cad::PuntoMundo& p) const {
   return true;
 }
 
-bool CLinea::AsignaPunto(int i, const cad::PuntoMundo& p) {
+int CLinea::AsignaPunto(int i, const cad::PuntoMundo& p) {
   if (i < 0 || i >= DameNumeroPuntos()) return false;
   m_vertices[std::size_t(i)] = DeMundo(p);
   ActualizarExtension();
@@ -329,9 +329,9 @@ int CLinea::DameNumeroSegmentos() const {
   return (m_flags & kEFlagCerrada) && n > 2 ? n : n - 1;
 }
 
-bool CLinea::LongitudNula() const { return std::fabs(DameLongitud()) < cad::kCasiCero; }
+bool CLinea::EsLongitudNula() const { return std::fabs(DameLongitud()) < cad::kCasiCero; }
 
-bool CLinea::PuedeEliminarVertice() const {
+int CLinea::PuedeBorrarVertice(const double* /*punto*/) const {
   return DameNumeroPuntos() >= ((m_flags & kEFlagCerrada) ? 4 : 3);
 }
 
@@ -353,8 +353,8 @@ int CLinea::CalcularExtension(double e[4]) const {
   return 1;
 }
 
-bool CLinea::CalcularExtensionTransformada(double e[4], const cad::PuntoMundo& insercion, double angulo,
-                                           const double escala[3]) const {
+int CLinea::CalcularExtensionInsertada(double e[4], const cad::PuntoMundo& insercion, double angulo,
+                                       const double escala[3]) const {
   std::fill(e, e + 4, 0.0);
   if (m_vertices.empty()) return false;
   for (std::size_t i = 0; i < m_vertices.size(); ++i) {
@@ -423,7 +423,7 @@ void CLinea::Simetria(const double* a, const double* b) {
   CEntidad::Simetria(a, b);
 }
 
-bool CLinea::AplicarMatriz(const double m[16]) {
+int CLinea::AplicarMatriz(const double m[16]) {
   for (Vertice& v : m_vertices) {
     const double x = v.x, y = v.y, z = v.z;
     v.x = x * m[0] + y * m[4] + z * m[8] + m[12];
@@ -434,18 +434,19 @@ bool CLinea::AplicarMatriz(const double m[16]) {
   return true;
 }
 
-bool CLinea::AsignaElevacion(double z) {
-  for (Vertice& v : m_vertices) v.z = z;
-  return true;
+int CLinea::AsignaCota(const double* z) {
+  if (!z) return 0;
+  for (Vertice& v : m_vertices) v.z = *z;
+  return 1;
 }
 
-bool CLinea::DameElevacion(double& zmin, double& zmax) const {
-  if (m_vertices.empty()) return false;
+int CLinea::DameCota(double* zBaja, double* zAlta) const {
+  if (m_vertices.empty()) return 0;
   const auto [lo, hi] = std::minmax_element(m_vertices.begin(), m_vertices.end(),
                                             [](const Vertice& a, const Vertice& b) { return a.z < b.z; });
-  zmin = lo->z;
-  zmax = hi->z;
-  return true;
+  if (zBaja) *zBaja = lo->z;
+  if (zAlta) *zAlta = hi->z;
+  return 1;
 }
 
 // ---- measures, equality, output -----------------------------------------------------------------
@@ -463,7 +464,7 @@ double CLinea::DameLongitud() const {
 }
 
 double CLinea::DameArea() const {
-  if (!EsPoligonoCerrado()) return 0;
+  if (!EsPolilineaCerrada()) return 0;
   const std::size_t n = m_vertices.size();
   double suma = 0;
   for (std::size_t i = 0; i < n; ++i) {
@@ -493,8 +494,8 @@ tagLOGDRAWPROP CLinea::PropiedadesSVG() const {
   return props;
 }
 
-void CLinea::ExportarSVG(CString& salida, const CString& estilo, const double* m) const {
-  if (m_vertices.size() < 2) return;
+int CLinea::ExportarSVG(CString& salida, const CString& estilo, const double* m) const {
+  if (m_vertices.size() < 2) return 0;
   CString style = estilo;
   if (!style.IsEmpty() && style[style.GetLength() - 1] == '"') style = style.Left(style.GetLength() - 1);
   style += " stroke-linejoin: round;\"";
@@ -506,7 +507,7 @@ void CLinea::ExportarSVG(CString& salida, const CString& estilo, const double* m
     const auto [x1, y1] = plano(m_vertices[0]);
     const auto [x2, y2] = plano(m_vertices[1]);
     salida.AppendFormat("\t<line %s x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\"/>\r\n", style.GetString(), x1, y1, x2, y2);
-    return;
+    return 1;
   }
   salida += "\t<path d=\"";
   for (std::size_t i = 0; i < m_vertices.size(); ++i) {
@@ -515,6 +516,7 @@ void CLinea::ExportarSVG(CString& salida, const CString& estilo, const double* m
   }
   salida += (m_flags & kEFlagCerrada) ? "Z\"" : "\"";
   salida.AppendFormat(" %s/>\r\n", style.GetString());
+  return 1;
 }
 
 int CLinea::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
@@ -525,7 +527,7 @@ int CLinea::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
     return arbol.InsertItem(texto, imagen, imagen, padre);
   };
   fila(kIdsLongitud, TextoNumero(DameLongitud(), 6, 2), 55);
-  if (EsPoligonoCerrado()) fila(kIdsArea, TextoNumero(DameArea(), 6, 2), 56);
+  if (EsPolilineaCerrada()) fila(kIdsArea, TextoNumero(DameArea(), 6, 2), 56);
   if (m_vertices.size() == 2) {
     const double grados = std::atan2(m_vertices[1].y - m_vertices[0].y, m_vertices[1].x - m_vertices[0].x) * 180 / kPi;
     fila(kIdsAngulo, TextoNumero(grados, 2, 2), 50);

@@ -11,8 +11,6 @@
 
 inline constexpr DWORD kEFlagSuavizada = 0x8000;
 
-class CCurva;
-
 class CLinea : public CEntidad {
   DECLARE_SERIAL(CLinea)
  public:
@@ -79,7 +77,7 @@ class CLinea : public CEntidad {
   int SiguienteIndice(int i) const { return i + 1 == DameNumeroPuntos() ? 0 : i + 1; }
   int IndiceVertice(const cad::PuntoMundo& punto) const;
   bool DamePunto(int i, cad::PuntoMundo& p) const;
-  bool AsignaPunto(int i, const cad::PuntoMundo& p);
+  int AsignaPunto(int i, const cad::PuntoMundo& p) override;
   int DameNumeroConexiones() const { return 2; }
   bool DamePuntoConexion(int i, cad::PuntoMundo& p) const;
   int DameNumeroSegmentos() const;
@@ -91,29 +89,11 @@ class CLinea : public CEntidad {
   bool EsDeClase(int code) const override { return code == kClaseLinea; }
   bool EsConectable() const override { return true; }
   bool EsValida() const override { return !EsNula(); }
-  bool EsPoligonoCerrado() const { return m_vertices.size() > 2 && (m_flags & kEFlagCerrada); }
   bool EsNula() const override { return m_vertices.size() < 2; }
-  bool LongitudNula() const;
-  bool PuedeSerContornoHatch() const { return true; }
 
   // Capabilities.
   bool PuedeMoverse() const override { return true; }
   bool PuedeDuplicarse() const override { return true; }
-  bool PuedeGirar() const { return true; }
-  bool PuedeEscalar() const { return true; }
-  bool PuedeSimetria() const { return true; }
-  bool PuedeParalela() const { return true; }
-  bool PuedeEsquina() const { return true; }
-  bool PuedeProlongar() const { return true; }
-  bool PuedeConectar() const { return true; }
-  bool PuedePartir() const { return true; }
-  bool PuedeDividir() const { return true; }
-  bool PuedeDescomponer() const { return DameTipo() == kTipoPolilinea; }
-  bool PuedeSimplificar() const { return m_vertices.size() > 2; }
-  bool PuedeConvertirEnEntidadConEspesor() const { return true; }
-  bool PuedeFormarSimbolo() const { return true; }
-  bool PuedeEliminarVertice() const;
-  bool PuedeInsertarVertice() const { return true; }
   bool PuedeGirarse() const override { return true; }
   bool PuedeEscalarse() const override { return true; }
   bool PuedeHacerseSimetria() const override { return true; }
@@ -125,16 +105,17 @@ class CLinea : public CEntidad {
   bool PuedeProlongarse() const override { return true; }
   bool PuedeTenerEspesor() const override { return true; }
   bool PuedeFormarBloque() const override { return true; }
-  bool PuedeSimplificarse() const override { return PuedeSimplificar(); }
-  bool EsPolilineaCerrada() const override { return EsPoligonoCerrado(); }
-  bool EsLongitudNula() const override { return LongitudNula(); }
-  int PuedeBorrarVertice(const double*) const override { return PuedeEliminarVertice(); }
+  bool PuedeSimplificarse() const override { return m_vertices.size() > 2; }
+  bool EsPolilineaCerrada() const override { return m_vertices.size() > 2 && (m_flags & kEFlagCerrada); }
+  bool EsLongitudNula() const override;
+  // At least 3 vertices, 4 when closed.
+  int PuedeBorrarVertice(const double* punto) const override;
   int PuedeInsertarVertice(const double*) const override { return 1; }
 
   // Extents: false (and four zeros) for an empty line.
   int CalcularExtension(double extension[4]) const override;
-  bool CalcularExtensionTransformada(double extension[4], const cad::PuntoMundo& insercion, double angulo,
-                                     const double escala[3]) const;
+  int CalcularExtensionInsertada(double extension[4], const cad::PuntoMundo& insercion, double angulo,
+                                 const double escala[3]) const override;
 
   // Transforms. MoverPunto moves the vertex within the grip tolerance of punto.
   int MoverPunto(const double* punto, const double* nuevo) override;
@@ -143,9 +124,9 @@ class CLinea : public CEntidad {
   void Escalar(const double* base, const double* factores) override;
   void Simetria(const double* a, const double* b) override;
   // Row vectors times the 4x4 matrix (translation in the last row); no notification.
-  bool AplicarMatriz(const double matriz[16]);
-  bool AsignaElevacion(double z);
-  bool DameElevacion(double& zmin, double& zmax) const;
+  int AplicarMatriz(const double matriz[16]) override;
+  int AsignaCota(const double* z) override;
+  int DameCota(double* zBaja, double* zAlta) const override;
 
   // Measures in plan.
   double DameLongitud() const override;
@@ -157,31 +138,31 @@ class CLinea : public CEntidad {
   // Drawing (LineaDibujo.cpp). Device points come from the engine's mapping; two vertices on one
   // device pixel set that pixel in the pen colour.
   int Dibujar(CDC* dc, const double* clip) override;
-  int DibujarSeleccion(CDC* dc) override;
+  int DibujarSeleccionado(CDC* dc) override;
   int DibujarPuntosControl(CDC* dc) override;
   int DibujarContorno(CDC* dc) override;
   // On GDI+: the shared pen and brush when given, else ones built from the draw properties; a smooth
   // line is a cardinal curve (never filled), a closed plain one is outlined, then filled.
   int DibujarGdiPlus(cad::GraficosGdiPlus& g, std::shared_ptr<Gdiplus::Pen> pluma = nullptr,
-                     std::shared_ptr<Gdiplus::Brush> brocha = nullptr);
+                     std::shared_ptr<Gdiplus::Brush> brocha = nullptr) override;
   // Inside a symbol insertion: by-block values take the insertion's properties.
-  int DibujarEnSimbolo(CDC* dc, const double* clip, const cad::PuntoMundo& insercion, double angulo,
-                       const double escala[3], const tagLOGDRAWPROP& propsInsercion);
+  int DibujarInsertado(CDC* dc, const double* clip, const cad::PuntoMundo& insercion, double angulo,
+                       const double escala[3], const tagLOGDRAWPROP& propsInsercion) override;
   // Placed by insertion T, angle and scale, with the context's current pen.
-  int DibujarTransformado(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3],
-                          const tagLOGDRAWPROP& props);
+  int TrazarInsertado(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3],
+                      const tagLOGDRAWPROP& props);
   // Previews of the move, rotate and scale tools: moved by the displacement, then scaled and
   // turned about the base.
-  int DibujarEnBloque(CDC* dc, const cad::PuntoMundo& base, const cad::PuntoMundo& desplazamiento, double angulo,
-                      const double escala[3]);
+  int DibujarTransformado(CDC* dc, const cad::PuntoMundo& base, const cad::PuntoMundo& desplazamiento, double angulo,
+                          const double escala[3]) override;
   // Rubber lines from the neighbours of the vertex at punto to the cursor.
-  int DibujarArrastreVertice(CDC* dc, const cad::PuntoMundo& punto, const cad::PuntoMundo& cursor);
+  int DibujarArrastrePunto(CDC* dc, const cad::PuntoMundo& punto, const cad::PuntoMundo& cursor) override;
   // Mirrored about the line p1-p2.
-  int DibujarSimetria(CDC* dc, const cad::PuntoMundo& p1, const cad::PuntoMundo& p2);
+  int DibujarSimetrico(CDC* dc, const cad::PuntoMundo& p1, const cad::PuntoMundo& p2) override;
 
   // SVG element for the given style attribute (the engine's style of PropiedadesSVG), optionally
   // through a 4x4 matrix; nothing for fewer than two vertices.
-  void ExportarSVG(CString& salida, const CString& estilo, const double* matriz = nullptr) const;
+  int ExportarSVG(CString& salida, const CString& estilo, const double* matriz = nullptr) const override;
   // Effective draw properties for SVG: an open line is never filled.
   tagLOGDRAWPROP PropiedadesSVG() const;
   // Length, area, angle and points, as the information tree shows them.
@@ -194,7 +175,7 @@ class CLinea : public CEntidad {
   void MarcarPuntoConexion(int indice) override;
   int DamePunto(int indice, double punto[4]) const override;
   bool PuedeLimitarSombreado() const override { return true; }
-  bool PuedeDescomponerse() const override { return PuedeDescomponer(); }
+  bool PuedeDescomponerse() const override { return DameTipo() == kTipoPolilinea; }
   // One two-vertex line per segment, with this line's raw draw properties and flags 0.
   int Descomponer(ListaEntidades& partes) const override;
   // Some segment crosses an edge of the closed polygon (no tolerance).
@@ -216,20 +197,20 @@ class CLinea : public CEntidad {
   int DentroDePoligonoInsertada(const double* insercion, const double* escala, double angulo, const double* poligono,
                                 int n) const override;
   // The nearest perpendicular foot inside a segment (p itself when it lies on one); never an end.
-  bool PuntoMasCercano(const cad::PuntoMundo& p, cad::PuntoMundo& out) const;
+  int PuntoMasCercano(const cad::PuntoMundo& p, cad::PuntoMundo& out) const override;
   bool PuntoMasCercanoSegmento(const cad::PuntoMundo& p, cad::PuntoMundo& out, cad::PuntoMundo& inicio,
                                cad::PuntoMundo& fin) const;
   // Snap kinds 901, 902, 905, 907 and 908; the candidate nearest the cursor.
-  bool PuntoReferencia(int tipo, const cad::PuntoMundo& referencia, const cad::PuntoMundo& cursor,
-                       cad::PuntoMundo& out) const;
-  bool PuntoReferenciaTransformado(int tipo, const cad::PuntoMundo& referencia, const cad::PuntoMundo& cursor,
-                                   cad::PuntoMundo& out, const cad::PuntoMundo& insercion, double angulo,
-                                   const double escala[3]) const;
+  int PuntoReferencia(int tipo, const cad::PuntoMundo& referencia, const cad::PuntoMundo& cursor,
+                      cad::PuntoMundo& out) const override;
+  int PuntoReferenciaInsertado(int tipo, const cad::PuntoMundo& referencia, const cad::PuntoMundo& cursor,
+                               cad::PuntoMundo& out, const cad::PuntoMundo& insercion, double angulo,
+                               const double escala[3]) const override;
   // Crossing with another line, circle or arc near the cursor.
-  bool InterseccionCon(const CEntidad& otra, const cad::PuntoMundo& cursor, cad::PuntoMundo& out) const;
+  int Intersecciones(const CEntidad& otra, const cad::PuntoMundo& cursor, cad::PuntoMundo& out) const override;
   bool InterseccionConLinea(const CLinea& otra, const cad::PuntoMundo& cursor, cad::PuntoMundo& out) const;
   // The segment under the cursor crossed, as an infinite line, with the circle; arcs count whole.
-  bool InterseccionConCurva(const CCurva& curva, const cad::PuntoMundo& cursor, cad::PuntoMundo& out) const;
+  bool InterseccionConCurva(const CEntidad& curva, const cad::PuntoMundo& cursor, cad::PuntoMundo& out) const;
   // Vertex-to-vertex and other's-vertex-to-own-segment distances only.
   double DistanciaMinima(const CEntidad& otra) const override;
   int PosicionTexto(double& angulo, double punto[4], int& alineacion, double altura, int codigo) const override;
@@ -247,33 +228,33 @@ class CLinea : public CEntidad {
   bool BuscarPuntoDeCorte(const cad::PuntoMundo& p, cad::PuntoMundo& out, int& i, int& j, int perpendicular) const;
   bool Partir(ListaEntidades& partes, const cad::PuntoMundo& p, int perpendicular) const;
   // The pieces between the crossings with an outline of points (x, y, z, w).
-  bool Recortar(const double* puntos, int n, int cerrado, ListaEntidades& piezas) const;
+  int RecortarPolilinea(const double* puntos, int n, int cerrado, ListaEntidades& piezas) const override;
   int Recortar(const double* puntos, int n, int modo, const double caja[4], ListaEntidades& piezas) const override;
-  bool Dividir(int porDistancia, int partes, int maximo, double distancia, int desdeFinal);
-  bool Simplificar(double tolerancia);
+  int Dividir(int porDistancia, int partes, int maximo, double distancia, int desdeFinal) override;
+  int Simplificar(const double* tolerancia) override;
   bool AjustarCircunferencia(cad::PuntoMundo& centro, double& radio) const;
   bool EliminarVerticesAlineados();
   bool DameSegmentosExtremos(cad::PuntoMundo extremos[4]) const;
 
   // Corners, extensions, parallels and bands (LineaEsquinas.cpp).
-  bool CalcularEsquina(const CEntidad& otra, const cad::PuntoMundo& p, cad::PuntoMundo& extremoEste,
-                       cad::PuntoMundo& extremoOtra, cad::PuntoMundo& esquina, int& primeroEste,
-                       int& primeroOtra) const;
-  bool Esquina(const cad::PuntoMundo& p, CEntidad& otra);
-  bool CalcularProlongacion(const CEntidad& otra, const cad::PuntoMundo& p, cad::PuntoMundo& extremo,
-                            cad::PuntoMundo& destino, int& primero) const;
-  bool Prolongar(const cad::PuntoMundo& p, const CEntidad& otra);
+  int CalcularEsquina(const CEntidad& otra, const cad::PuntoMundo& p, cad::PuntoMundo& extremoEste,
+                      cad::PuntoMundo& extremoOtra, cad::PuntoMundo& esquina, int& primeroEste,
+                      int& primeroOtra) const override;
+  int Esquina(const cad::PuntoMundo& p, CEntidad& otra) override;
+  int CalcularProlongacion(const CEntidad& otra, const cad::PuntoMundo& p, cad::PuntoMundo& extremo,
+                           cad::PuntoMundo& destino, int& primero) const override;
+  int Prolongar(const cad::PuntoMundo& p, const CEntidad& otra) override;
   // A new line at distance d on the side of the point, or none.
-  std::unique_ptr<CLinea> Paralela(double distancia, const cad::PuntoMundo& lado) const;
+  std::unique_ptr<CEntidad> Paralela(double distancia, const cad::PuntoMundo& lado) const override;
   static bool EsquinaParalela(const CLinea& a, const CLinea& b, cad::PuntoMundo& out);
-  bool ConvertirEnEntidadConEspesor(double ancho);
+  int ConvertirEnEntidadConEspesor(double ancho) override;
 
   // Marks along the longest segment (LineaMarcas.cpp).
-  bool MarcaCircuitoElectrico(int conductores, int neutro, int proteccion, int combinado, double tamano,
-                              ListaEntidades& marcas) const;
+  int MarcarCircuitoElectrico(int conductores, int neutro, int proteccion, int combinado, double tamano,
+                              ListaEntidades& marcas) const override;
   // n ticks as pairs of points (2n points).
   bool CalcularMarcaConLineas(cad::PuntoMundo* extremos, int n, double espaciado) const;
-  bool MarcaConLineas(short n, double espaciado, ListaEntidades& marcas) const;
+  int MarcarConLineas(short n, double espaciado, ListaEntidades& marcas) const override;
 
  private:
   void AsignaVerticesYExtension(std::vector<Vertice> vertices, bool limpiarCerrada);

@@ -180,7 +180,7 @@ bool CLinea::PuntoMasCercanoSegmento(const PuntoMundo& p, PuntoMundo& out, Punto
   return encontrado;
 }
 
-bool CLinea::PuntoMasCercano(const PuntoMundo& p, PuntoMundo& out) const {
+int CLinea::PuntoMasCercano(const PuntoMundo& p, PuntoMundo& out) const {
   PuntoMundo inicio, fin;
   return PuntoMasCercanoSegmento(p, out, inicio, fin);
 }
@@ -228,13 +228,13 @@ bool CLinea::BuscarSegmento(const PuntoMundo& p, int& indice, PuntoMundo& pie) c
 
 // ---- snaps and crossings ------------------------------------------------------------------------
 
-bool CLinea::PuntoReferencia(int tipo, const PuntoMundo& referencia, const PuntoMundo& cursor, PuntoMundo& out) const {
+int CLinea::PuntoReferencia(int tipo, const PuntoMundo& referencia, const PuntoMundo& cursor, PuntoMundo& out) const {
   auto punto = [this](int i) { return Plano(m_vertices[std::size_t(i)].x, m_vertices[std::size_t(i)].y); };
   return Referencia(tipo, DameNumeroPuntos(), DameNumeroSegmentos(), (m_flags & kEFlagCerrada) != 0, punto,
                     referencia, cursor, out);
 }
 
-bool CLinea::PuntoReferenciaTransformado(int tipo, const PuntoMundo& referencia, const PuntoMundo& cursor,
+int CLinea::PuntoReferenciaInsertado(int tipo, const PuntoMundo& referencia, const PuntoMundo& cursor,
                                          PuntoMundo& out, const PuntoMundo& insercion, double angulo,
                                          const double escala[3]) const {
   if (tipo == kRefConexion) return false;  // connections of an insertion are the symbol's own
@@ -251,11 +251,10 @@ bool CLinea::PuntoReferenciaTransformado(int tipo, const PuntoMundo& referencia,
   return true;
 }
 
-bool CLinea::InterseccionCon(const CEntidad& otra, const PuntoMundo& cursor, PuntoMundo& out) const {
+int CLinea::Intersecciones(const CEntidad& otra, const PuntoMundo& cursor, PuntoMundo& out) const {
   if (const auto* linea = dynamic_cast<const CLinea*>(&otra); linea && otra.EsDeClase(kClaseLinea))
     return InterseccionConLinea(*linea, cursor, out);
-  if (const auto* curva = dynamic_cast<const CCurva*>(&otra); curva && otra.EsDeClase(kClaseCurva))
-    return InterseccionConCurva(*curva, cursor, out);
+  if (otra.EsDeClase(kClaseCurva)) return InterseccionConCurva(otra, cursor, out);
   return false;
 }
 
@@ -281,9 +280,11 @@ bool CLinea::InterseccionConLinea(const CLinea& otra, const PuntoMundo& cursor, 
   return encontrado != 0;
 }
 
-bool CLinea::InterseccionConCurva(const CCurva& curva, const PuntoMundo& cursor, PuntoMundo& out) const {
+bool CLinea::InterseccionConCurva(const CEntidad& curva, const PuntoMundo& cursor, PuntoMundo& out) const {
   PuntoMundo a, b, p, q;
-  if (!SegmentoEnPunto(cursor, a, b) || !cad::InterseccionRectaCirculo(a, b, curva.m_centro, p, q, curva.m_radio))
+  double centro[4], radio = 0;
+  if (!curva.DameCentro(centro) || !curva.DameRadio(&radio) || !SegmentoEnPunto(cursor, a, b) ||
+      !cad::InterseccionRectaCirculo(a, b, {centro[0], centro[1], centro[2], 1}, p, q, radio))
     return false;
   const PuntoMundo& cerca = cad::Distancia2P(cursor, p) < cad::Distancia2P(cursor, q) ? p : q;
   out = Plano(cerca.x, cerca.y);

@@ -75,34 +75,34 @@ int CLinea::Dibujar(CDC* dc, const double* /*clip*/) {
   tagLOGDRAWPROP props;
   DamePropiedadesDibujo(props);
   CPen* anterior = motor->SeleccionaPlumaDibujo(dc, props);
-  TrazaConPixel(dc, *motor, PuntosDispositivo(*motor, m_vertices), EsPoligonoCerrado(), props, true);
+  TrazaConPixel(dc, *motor, PuntosDispositivo(*motor, m_vertices), EsPolilineaCerrada(), props, true);
   dc->SelectObject(anterior);
   return 1;
 }
 
-int CLinea::DibujarEnSimbolo(CDC* dc, const double* /*clip*/, const cad::PuntoMundo& insercion, double angulo,
+int CLinea::DibujarInsertado(CDC* dc, const double* /*clip*/, const cad::PuntoMundo& insercion, double angulo,
                              const double escala[3], const tagLOGDRAWPROP& propsInsercion) {
   CDatosGraficos* motor = MotorDe(*this);
   if (!motor || !dc) return 1;
   tagLOGDRAWPROP props;
   DamePropiedadesEnBloque(props, propsInsercion);
   CPen* anterior = motor->SeleccionaPlumaDibujo(dc, props);
-  DibujarTransformado(dc, insercion, angulo, escala, props);
+  TrazarInsertado(dc, insercion, angulo, escala, props);
   dc->SelectObject(anterior);
   return 1;
 }
 
-int CLinea::DibujarTransformado(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3],
+int CLinea::TrazarInsertado(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3],
                                 const tagLOGDRAWPROP& props) {
   CDatosGraficos* motor = MotorDe(*this);
   if (!motor || !dc || m_vertices.empty()) return 1;
   const auto puntos = PuntosDispositivo(*motor, m_vertices,
                                         [&](cad::PuntoMundo& p) { cad::TransformarPunto(p, insercion, escala, angulo); });
-  TrazaConPixel(dc, *motor, puntos, EsPoligonoCerrado(), props, true);
+  TrazaConPixel(dc, *motor, puntos, EsPolilineaCerrada(), props, true);
   return 1;
 }
 
-int CLinea::DibujarEnBloque(CDC* dc, const cad::PuntoMundo& base, const cad::PuntoMundo& desplazamiento,
+int CLinea::DibujarTransformado(CDC* dc, const cad::PuntoMundo& base, const cad::PuntoMundo& desplazamiento,
                             double angulo, const double escala[3]) {
   CDatosGraficos* motor = MotorDe(*this);
   if (!motor || !dc || m_vertices.size() < 2) return 1;
@@ -111,17 +111,17 @@ int CLinea::DibujarEnBloque(CDC* dc, const cad::PuntoMundo& base, const cad::Pun
     p.y += desplazamiento.y - base.y;
     cad::TransformarPunto(p, base, escala, angulo);
   });
-  Traza(dc, puntos, EsPoligonoCerrado());
+  Traza(dc, puntos, EsPolilineaCerrada());
   return 1;
 }
 
-int CLinea::DibujarSeleccion(CDC* dc) {
+int CLinea::DibujarSeleccionado(CDC* dc) {
   CDatosGraficos* motor = MotorDe(*this);
   if (!motor || !dc || m_vertices.empty()) return 1;
   tagLOGDRAWPROP props;
   DamePropiedadesDibujo(props);
   CPen* anterior = motor->SeleccionaPlumaSimple(dc, PS_DOT, motor->DameColor(props.colorLinea));
-  Traza(dc, PuntosDispositivo(*motor, m_vertices), EsPoligonoCerrado());
+  Traza(dc, PuntosDispositivo(*motor, m_vertices), EsPolilineaCerrada());
   dc->SelectObject(anterior);
   return 1;
 }
@@ -129,7 +129,7 @@ int CLinea::DibujarSeleccion(CDC* dc) {
 int CLinea::DibujarContorno(CDC* dc) {
   CDatosGraficos* motor = MotorDe(*this);
   if (!motor || !dc || m_vertices.empty()) return 1;
-  Traza(dc, PuntosDispositivo(*motor, m_vertices), EsPoligonoCerrado());
+  Traza(dc, PuntosDispositivo(*motor, m_vertices), EsPolilineaCerrada());
   return 1;
 }
 
@@ -147,7 +147,7 @@ int CLinea::DibujarPuntosControl(CDC* dc) {
   return 1;
 }
 
-int CLinea::DibujarArrastreVertice(CDC* dc, const cad::PuntoMundo& punto, const cad::PuntoMundo& cursor) {
+int CLinea::DibujarArrastrePunto(CDC* dc, const cad::PuntoMundo& punto, const cad::PuntoMundo& cursor) {
   CDatosGraficos* motor = MotorDe(*this);
   const int a = IndiceVertice(punto);
   if (!motor || !dc || a < 0) return 1;
@@ -163,11 +163,11 @@ int CLinea::DibujarArrastreVertice(CDC* dc, const cad::PuntoMundo& punto, const 
   return 1;
 }
 
-int CLinea::DibujarSimetria(CDC* dc, const cad::PuntoMundo& p1, const cad::PuntoMundo& p2) {
+int CLinea::DibujarSimetrico(CDC* dc, const cad::PuntoMundo& p1, const cad::PuntoMundo& p2) {
   CDatosGraficos* motor = MotorDe(*this);
   if (!motor || !dc || m_vertices.empty()) return 1;
   const auto puntos = PuntosDispositivo(*motor, m_vertices, [&](cad::PuntoMundo& p) { p = Reflejo(p, p1, p2); });
-  Traza(dc, puntos, EsPoligonoCerrado());
+  Traza(dc, puntos, EsPolilineaCerrada());
   return 1;
 }
 

@@ -82,7 +82,7 @@ int CLinea::InsertarVertice(const double* punto, const double* segundo) {
 }
 
 int CLinea::BorrarVertice(const double* punto) {
-  if (!PuedeEliminarVertice()) return 0;
+  if (!PuedeBorrarVertice(nullptr)) return 0;
   const int i = IndiceVertice({punto[0], punto[1], 0, 1});
   if (i < 0) return 0;
   m_vertices.erase(m_vertices.begin() + i);
@@ -180,7 +180,7 @@ bool CLinea::Partir(ListaEntidades& partes, const PuntoMundo& p, int perpendicul
   return true;
 }
 
-bool CLinea::Recortar(const double* P, int m, int cerrado, ListaEntidades& piezas) const {
+int CLinea::RecortarPolilinea(const double* P, int m, int cerrado, ListaEntidades& piezas) const {
   std::vector<PuntoMundo> cortes;
   const int aristas = cerrado ? m : m - 1;
   PuntoMundo a, b, cruce;
@@ -220,12 +220,12 @@ bool CLinea::Recortar(const double* P, int m, int cerrado, ListaEntidades& pieza
 }
 
 int CLinea::Recortar(const double* puntos, int n, int /*modo*/, const double* /*caja*/, ListaEntidades& piezas) const {
-  return Recortar(puntos, n, 1, piezas) ? 1 : 0;  // the engine's cutters are closed polygons
+  return RecortarPolilinea(puntos, n, 1, piezas);  // the engine's cutters are closed polygons
 }
 
 // ---- division and simplification ----------------------------------------------------------------
 
-bool CLinea::Dividir(int porDistancia, int partes, int maximo, double distancia, int desdeFinal) {
+int CLinea::Dividir(int porDistancia, int partes, int maximo, double distancia, int desdeFinal) {
   double paso = distancia;
   int cuantos = maximo;
   if (porDistancia) {
@@ -296,8 +296,9 @@ bool CLinea::AjustarCircunferencia(PuntoMundo& centro, double& radio) const {
   return radio > cad::kTolerancia;
 }
 
-bool CLinea::Simplificar(double tolerancia) {
+int CLinea::Simplificar(const double* valorTolerancia) {
   const int n = DameNumeroPuntos();
+  const double tolerancia = valorTolerancia ? *valorTolerancia : 0;
   if (n <= 2 || !(tolerancia > 0)) return false;  // no tolerance, nothing to simplify by
   PuntoMundo c;
   double r = 0;

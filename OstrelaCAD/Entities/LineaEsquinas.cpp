@@ -66,7 +66,7 @@ int EsquinaEntreTramos(const PuntoMundo& a0, const PuntoMundo& a1, const PuntoMu
 
 // ---- corner and extend --------------------------------------------------------------------------
 
-bool CLinea::CalcularEsquina(const CEntidad& otraEntidad, const PuntoMundo& p, PuntoMundo& extremoEste,
+int CLinea::CalcularEsquina(const CEntidad& otraEntidad, const PuntoMundo& p, PuntoMundo& extremoEste,
                              PuntoMundo& extremoOtra, PuntoMundo& esquina, int& primeroEste, int& primeroOtra) const {
   const CLinea* otra = LineaAbierta(otraEntidad);
   if (!otra || !LineaAbierta(*this)) return false;
@@ -98,7 +98,7 @@ bool CLinea::CalcularEsquina(const CEntidad& otraEntidad, const PuntoMundo& p, P
   return true;
 }
 
-bool CLinea::Esquina(const PuntoMundo& p, CEntidad& otraEntidad) {
+int CLinea::Esquina(const PuntoMundo& p, CEntidad& otraEntidad) {
   PuntoMundo extremoEste, extremoOtra, esquina;
   int primeroEste = 0, primeroOtra = 0;
   if (!CalcularEsquina(otraEntidad, p, extremoEste, extremoOtra, esquina, primeroEste, primeroOtra)) return false;
@@ -108,7 +108,7 @@ bool CLinea::Esquina(const PuntoMundo& p, CEntidad& otraEntidad) {
          otra.AsignarExtremo(primeroOtra, {esquina.x, esquina.y, extremoOtra.z, 1});
 }
 
-bool CLinea::CalcularProlongacion(const CEntidad& otraEntidad, const PuntoMundo& p, PuntoMundo& extremo,
+int CLinea::CalcularProlongacion(const CEntidad& otraEntidad, const PuntoMundo& p, PuntoMundo& extremo,
                                   PuntoMundo& destino, int& primero) const {
   const auto* otra = dynamic_cast<const CLinea*>(&otraEntidad);
   if (!otra || !otraEntidad.EsDeClase(kClaseLinea) || !LineaAbierta(*this)) return false;
@@ -137,7 +137,7 @@ bool CLinea::CalcularProlongacion(const CEntidad& otraEntidad, const PuntoMundo&
   return true;
 }
 
-bool CLinea::Prolongar(const PuntoMundo& p, const CEntidad& otra) {
+int CLinea::Prolongar(const PuntoMundo& p, const CEntidad& otra) {
   PuntoMundo extremo, destino;
   int primero = 0;
   if (!CalcularProlongacion(otra, p, extremo, destino, primero)) return false;
@@ -152,7 +152,7 @@ bool CLinea::EsquinaParalela(const CLinea& a, const CLinea& b, PuntoMundo& out) 
   return EsquinaEntreTramos(a0, a1, b0, b1, out) != 0;
 }
 
-std::unique_ptr<CLinea> CLinea::Paralela(double d, const PuntoMundo& lado) const {
+std::unique_ptr<CEntidad> CLinea::Paralela(double d, const PuntoMundo& lado) const {
   PuntoMundo cercano, S, E;
   if (!PuntoMasCercanoSegmento(lado, cercano, S, E)) return nullptr;
   double h = std::atan2(S.y - lado.y, S.x - lado.x) - std::atan2(E.y - S.y, E.x - S.x);
@@ -191,7 +191,7 @@ std::unique_ptr<CLinea> CLinea::Paralela(double d, const PuntoMundo& lado) const
   return NuevaLinea(std::move(puntos), m_flags);
 }
 
-bool CLinea::ConvertirEnEntidadConEspesor(double ancho) {
+int CLinea::ConvertirEnEntidadConEspesor(double ancho) {
   const int n = DameNumeroPuntos();
   if ((m_flags & kEFlagCerrada) || n < 2) return false;
   std::vector<double> plano;

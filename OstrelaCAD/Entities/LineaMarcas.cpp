@@ -18,7 +18,7 @@ constexpr double kAlturaBarraCombinada = 0.375;  // of the stroke's half size
 
 }  // namespace
 
-bool CLinea::MarcaCircuitoElectrico(int conductores, int neutro, int proteccion, int combinado, double tamano,
+int CLinea::MarcarCircuitoElectrico(int conductores, int neutro, int proteccion, int combinado, double tamano,
                                     ListaEntidades& marcas) const {
   if (DameNumeroPuntos() < 2) return false;
   const double h = tamano / 2, dx = h * std::cos(kPi / 4), dy = h * std::sin(kPi / 4), r = kRadioNeutro * tamano;
@@ -81,7 +81,7 @@ bool CLinea::CalcularMarcaConLineas(PuntoMundo* extremos, int n, double espaciad
   return true;
 }
 
-bool CLinea::MarcaConLineas(short n, double espaciado, ListaEntidades& marcas) const {
+int CLinea::MarcarConLineas(short n, double espaciado, ListaEntidades& marcas) const {
   if (n < 1) return false;
   std::vector<PuntoMundo> extremos(std::size_t(2 * n));
   CalcularMarcaConLineas(extremos.data(), n, espaciado);

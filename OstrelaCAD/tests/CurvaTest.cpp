@@ -260,10 +260,15 @@ TEST(Curva, ExplodeGivesAClosedFiftyVertexPolylineOrAnOpenTwentySixVertexOne) {
 
 TEST(Curva, ParallelGoesInFromInsideAndOutFromOutside) {
   const CCurva curva = Curva(0, 0, 5, 0, 1);
-  EXPECT_DOUBLE_EQ(curva.Paralela(1, {1, 1, 0, 1})->m_radio, 4);
+  double radio = 0, final = 0;
+  ASSERT_EQ(curva.Paralela(1, {1, 1, 0, 1})->DameRadio(&radio), 1);
+  EXPECT_DOUBLE_EQ(radio, 4);
   auto fuera = curva.Paralela(1, {9, 0, 0, 1});
-  EXPECT_DOUBLE_EQ(fuera->m_radio, 6);
-  EXPECT_EQ(fuera->m_anguloFinal, 1);
+  ASSERT_TRUE(fuera->EsDeClase(kClaseCurva));
+  fuera->DameRadio(&radio);
+  fuera->DameAnguloFinal(&final);
+  EXPECT_DOUBLE_EQ(radio, 6);
+  EXPECT_EQ(final, 1);
   EXPECT_EQ(fuera->m_props, kProps);
 }
 

@@ -140,13 +140,13 @@ TEST_F(LineaConsultas, SnapInsideAnInsertionCarriesTheInsertionElevation) {
   const CLinea linea = Polilinea({0, 0, 2, 0});
   const double escala[3] = {1, 1, 1};
   PuntoMundo out;
-  ASSERT_TRUE(linea.PuntoReferenciaTransformado(901, {}, {5, 4, 0, 1}, out, {4, 4, 7, 1}, 0, escala));
+  ASSERT_TRUE(linea.PuntoReferenciaInsertado(901, {}, {5, 4, 0, 1}, out, {4, 4, 7, 1}, 0, escala));
   EXPECT_EQ(out.x, 4);
   EXPECT_EQ(out.z, 7);
-  ASSERT_TRUE(linea.PuntoReferenciaTransformado(907, {}, {5, 5, 0, 1}, out, {4, 4, 7, 1}, 0, escala));
+  ASSERT_TRUE(linea.PuntoReferenciaInsertado(907, {}, {5, 5, 0, 1}, out, {4, 4, 7, 1}, 0, escala));
   EsperaPunto(out, 5, 4, "nearest");
   EXPECT_EQ(out.z, 0);
-  EXPECT_FALSE(linea.PuntoReferenciaTransformado(905, {}, {4, 4, 0, 1}, out, {4, 4, 7, 1}, 0, escala));
+  EXPECT_FALSE(linea.PuntoReferenciaInsertado(905, {}, {4, 4, 0, 1}, out, {4, 4, 7, 1}, 0, escala));
 }
 
 TEST_F(LineaConsultas, NearestPointAnswersThePointItselfOnTheLineAndTheFootElsewhere) {
@@ -163,7 +163,7 @@ TEST_F(LineaConsultas, CrossingsWithLinesAndCircles) {
   const CLinea a = Polilinea({0, 0, 10, 10});
   const CLinea b = Polilinea({0, 10, 10, 0});
   PuntoMundo out;
-  ASSERT_TRUE(a.InterseccionCon(b, {5.1, 5, 0, 1}, out));
+  ASSERT_TRUE(a.Intersecciones(b, {5.1, 5, 0, 1}, out));
   EsperaPunto(out, 5, 5, "near the cursor");
   EXPECT_FALSE(a.InterseccionConLinea(b, {6, 6, 0, 1}, out));  // farther than t from the cursor
   const CLinea paralela = Polilinea({2, 2, 12, 12});
@@ -172,11 +172,11 @@ TEST_F(LineaConsultas, CrossingsWithLinesAndCircles) {
   const CLinea corta = Polilinea({-1, 0, 1, 0});
   const CCurva circulo({0, 0, 0, 1}, 5, 0, 0, &kSinRelleno);
   const CCurva arco({0, 0, 0, 1}, 5, 2, 3, &kSinRelleno);
-  ASSERT_TRUE(corta.InterseccionCon(circulo, {0.9, 0.1, 0, 1}, out));
+  ASSERT_TRUE(corta.Intersecciones(circulo, {0.9, 0.1, 0, 1}, out));
   EsperaPunto(out, 5, 0, "circle crossing nearer the cursor");
-  ASSERT_TRUE(corta.InterseccionCon(arco, {-0.9, 0.1, 0, 1}, out));
+  ASSERT_TRUE(corta.Intersecciones(arco, {-0.9, 0.1, 0, 1}, out));
   EsperaPunto(out, -5, 0, "arc taken as its circle");
-  EXPECT_FALSE(corta.InterseccionCon(circulo, {0.9, 2, 0, 1}, out));  // no segment under the cursor
+  EXPECT_FALSE(corta.Intersecciones(circulo, {0.9, 2, 0, 1}, out));  // no segment under the cursor
   const CCurva lejos({0, 20, 0, 1}, 5, 0, 0, &kSinRelleno);
   EXPECT_FALSE(corta.InterseccionConCurva(lejos, {0.9, 0.1, 0, 1}, out));
 }

@@ -33,11 +33,12 @@ class LineaEdicion : public EngineTest {
   }
 };
 
-std::vector<double> Plano(const CLinea& linea) {
+std::vector<double> Plano(const CEntidad& linea) {
   std::vector<double> xy;
-  for (const CLinea::Vertice& v : linea.Vertices()) {
-    xy.push_back(std::round(v.x * 1e9) / 1e9 + 0.0);
-    xy.push_back(std::round(v.y * 1e9) / 1e9 + 0.0);
+  double v[4];
+  for (int i = 0; linea.DamePunto(i, v); ++i) {
+    xy.push_back(std::round(v[0] * 1e9) / 1e9 + 0.0);
+    xy.push_back(std::round(v[1] * 1e9) / 1e9 + 0.0);
   }
   return xy;
 }
@@ -124,14 +125,14 @@ TEST_F(LineaEdicion, CutByAnOutlineGivesThePiecesBetweenTheCrossings) {
   const CLinea linea = Polilinea({0, 5, 0, 20, 5, 0});
   const double cuadro[] = {5, 0, 0, 1, 15, 0, 0, 1, 15, 10, 0, 1, 5, 10, 0, 1};
   ListaEntidades piezas;
-  ASSERT_TRUE(linea.Recortar(cuadro, 4, 1, piezas));
+  ASSERT_TRUE(linea.RecortarPolilinea(cuadro, 4, 1, piezas));
   ASSERT_EQ(piezas.size(), 3u);
   std::vector<std::vector<double>> planos;
   for (const auto& pieza : piezas) planos.push_back(Plano(static_cast<const CLinea&>(*pieza)));
   EXPECT_EQ(planos, (std::vector<std::vector<double>>{{0, 5, 5, 5}, {5, 5, 15, 5}, {15, 5, 20, 5}}));
   const CLinea fuera = Polilinea({0, 50, 0, 20, 50, 0});
   ListaEntidades ninguna;
-  EXPECT_FALSE(fuera.Recortar(cuadro, 4, 1, ninguna));
+  EXPECT_FALSE(fuera.RecortarPolilinea(cuadro, 4, 1, ninguna));
   EXPECT_TRUE(ninguna.empty());
   // The engine's clipping hook cuts with the closed polygon.
   EXPECT_EQ(linea.Recortar(cuadro, 4, 0, nullptr, ninguna), 1);
@@ -170,27 +171,28 @@ TEST_F(LineaEdicion, DivisionInsertsPointsAndKeepsEveryVertex) {
 }
 
 TEST_F(LineaEdicion, SimplifyTurnsANearCircleIntoARegularPolygonAndThinsTheRest) {
+  const double uno = 1, seis = 6, cero = 0;
   CLinea circulo;
   circulo.HacerCircunferencia({0, 0, 0, 1}, 10);
   PuntoMundo centro;
   double radio = 0;
   ASSERT_TRUE(circulo.AjustarCircunferencia(centro, radio));
   EXPECT_NEAR(radio, 10, 0.1);
-  ASSERT_TRUE(circulo.Simplificar(1));
+  ASSERT_TRUE(circulo.Simplificar(&uno));
   EXPECT_EQ(circulo.DameNumeroPuntos(), 63);
   // Fourteen closed vertices that are no circle are thinned by distance.
   std::vector<double> xyz;
   for (int i = 0; i < 14; ++i) xyz.insert(xyz.end(), {double(i), i % 2 ? 3.0 : 0.0, 0});
   CLinea irregular = Polilinea(xyz, kEFlagCerrada);
   EXPECT_FALSE(irregular.AjustarCircunferencia(centro, radio));
-  ASSERT_TRUE(irregular.Simplificar(6));
+  ASSERT_TRUE(irregular.Simplificar(&seis));
   EXPECT_LT(irregular.DameNumeroPuntos(), 14);
   EXPECT_EQ(irregular.Vertices().back().x, 13);  // the last vertex stays
   CLinea dos = Polilinea({0, 0, 0, 1, 0, 0});
-  EXPECT_FALSE(dos.Simplificar(1));
+  EXPECT_FALSE(dos.Simplificar(&uno));
   CLinea otro;
   otro.HacerCircunferencia({0, 0, 0, 1}, 10);
-  EXPECT_FALSE(otro.Simplificar(0));  // a null tolerance would ask for endless sides
+  EXPECT_FALSE(otro.Simplificar(&cero));  // a null tolerance would ask for endless sides
   EXPECT_EQ(otro.DameNumeroPuntos(), 50);
 }
 
@@ -266,7 +268,7 @@ TEST_F(LineaEdicion, BandOutlineClosesTheLineAroundIt) {
 TEST_F(LineaEdicion, ElectricalMarksAreStrokesFromTheMiddleOfTheLongestSegment) {
   const CLinea linea = Polilinea({0, 0, 0, 2, 0, 0, 2, 20, 0});  // longest runs up from (2, 0)
   ListaEntidades marcas;
-  ASSERT_TRUE(linea.MarcaCircuitoElectrico(3, 0, 0, 0, 4, marcas));
+  ASSERT_TRUE(linea.MarcarCircuitoElectrico(3, 0, 0, 0, 4, marcas));
   ASSERT_EQ(marcas.size(), 3u);
   const double h = 2 * std::sqrt(0.5);
   for (std::size_t k = 0; k < 3; ++k) {
@@ -291,13 +293,13 @@ TEST_F(LineaEdicion, ElectricalMarksAreStrokesFromTheMiddleOfTheLongestSegment) 
   };
   for (const Caso& c : casos) {
     marcas.clear();
-    ASSERT_TRUE(linea.MarcaCircuitoElectrico(1, c.neutro, c.proteccion, c.combinado, 4, marcas)) << c.nombre;
+    ASSERT_TRUE(linea.MarcarCircuitoElectrico(1, c.neutro, c.proteccion, c.combinado, 4, marcas)) << c.nombre;
     std::vector<int> tipos;
     for (const auto& marca : marcas) tipos.push_back(marca->DameTipo());
     EXPECT_EQ(tipos, c.tipos) << c.nombre;
   }
   marcas.clear();
-  linea.MarcaCircuitoElectrico(1, 1, 0, 0, 4, marcas);
+  linea.MarcarCircuitoElectrico(1, 1, 0, 0, 4, marcas);
   const auto& circulo = static_cast<const CCurva&>(*marcas[2]);
   EXPECT_DOUBLE_EQ(circulo.m_radio, 0.6);
   EXPECT_EQ(circulo.m_props.estiloRelleno, 1);
@@ -307,14 +309,14 @@ TEST_F(LineaEdicion, ElectricalMarksAreStrokesFromTheMiddleOfTheLongestSegment) 
   EXPECT_NEAR(circulo.m_centro.y, 10 + 1 + h, 1e-9);
   marcas.clear();
   const CLinea vacia;
-  EXPECT_FALSE(vacia.MarcaCircuitoElectrico(1, 0, 0, 0, 4, marcas));
+  EXPECT_FALSE(vacia.MarcarCircuitoElectrico(1, 0, 0, 0, 4, marcas));
 }
 
 TEST_F(LineaEdicion, TicksAreCentredOnTheLongestSegmentAndSlanted) {
   const CLinea linea = Polilinea({0, 0, 0, 10, 0, 0});
   ListaEntidades marcas;
-  EXPECT_FALSE(linea.MarcaConLineas(0, 2, marcas));
-  ASSERT_TRUE(linea.MarcaConLineas(3, 2, marcas));
+  EXPECT_FALSE(linea.MarcarConLineas(0, 2, marcas));
+  ASSERT_TRUE(linea.MarcarConLineas(3, 2, marcas));
   ASSERT_EQ(marcas.size(), 3u);
   const double centros[3] = {4, 5, 6};
   for (std::size_t k = 0; k < 3; ++k) {

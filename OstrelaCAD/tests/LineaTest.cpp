@@ -188,7 +188,7 @@ TEST(Linea, RegularPolygonAndCircle) {
   ASSERT_EQ(circulo.DameNumeroPuntos(), 50);
   EXPECT_EQ(circulo.Vertices()[0].x, 4);
   EXPECT_EQ(circulo.Vertices()[0].y, 3);
-  EXPECT_TRUE(circulo.EsPoligonoCerrado());
+  EXPECT_TRUE(circulo.EsPolilineaCerrada());
 }
 
 TEST(Linea, MeasuresAndSegments) {
@@ -214,8 +214,8 @@ TEST(Linea, MeasuresAndSegments) {
   EXPECT_EQ(rect.DameArea(), 6);
   EXPECT_EQ(rect.DameTipo(), kTipoPolilinea);
   EXPECT_EQ(CLinea(0, 0, 1, 1).DameTipo(), kTipoLinea);
-  EXPECT_FALSE(CLinea(0, 0, 1, 1).PuedeDescomponer());
-  EXPECT_TRUE(rect.PuedeEliminarVertice());
+  EXPECT_FALSE(CLinea(0, 0, 1, 1).PuedeDescomponerse());
+  EXPECT_TRUE(rect.PuedeBorrarVertice(nullptr));
 }
 
 TEST(Linea, EndMovesAndTransforms) {

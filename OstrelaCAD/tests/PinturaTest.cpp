@@ -134,14 +134,14 @@ TEST_F(PinturaTest, DraggingAVertexDrawsRubberLinesFromItsNeighbours) {
   motor->m_toleranciaMundo = 0.1;
   CImageDC imagen(800, 600);
   PreparaComoVistaScroll(imagen.GetSafeHdc());
-  abierta->DibujarArrastreVertice(&imagen, {5, 5, 0, 1}, {5, 30, 0, 1});
+  abierta->DibujarArrastrePunto(&imagen, {5, 5, 0, 1}, {5, 30, 0, 1});
   QuitaMapeo(imagen);
   const int una = CuentaPixeles(imagen, kNegro);
   EXPECT_GT(una, 0);
   abierta->m_flags |= kEFlagCerrada;
   CImageDC cerrada(800, 600);
   PreparaComoVistaScroll(cerrada.GetSafeHdc());
-  abierta->DibujarArrastreVertice(&cerrada, {5, 5, 0, 1}, {5, 30, 0, 1});
+  abierta->DibujarArrastrePunto(&cerrada, {5, 5, 0, 1}, {5, 30, 0, 1});
   QuitaMapeo(cerrada);
   EXPECT_GT(CuentaPixeles(cerrada, kNegro), una + 100);
 }
@@ -293,18 +293,18 @@ TEST_F(PinturaTest, PreviewsMoveTurnAndMirrorTheLine) {
     return imagen.GetPixel(45 + int(10 * x), 555 - int(10 * y)) == kNegro;  // is (x, y) drawn?
   };
   // Moved by (0, 20) about the origin without turning.
-  EXPECT_TRUE(pinta([&](CDC& dc) { linea->DibujarEnBloque(&dc, {0, 0, 0, 1}, {0, 20, 0, 1}, 0, escala); }));
+  EXPECT_TRUE(pinta([&](CDC& dc) { linea->DibujarTransformado(&dc, {0, 0, 0, 1}, {0, 20, 0, 1}, 0, escala); }));
   // Turned a quarter about (15, 15): (0, 0) goes to (30, 0) and (10, 0) to (30, 10).
   auto girada = [&](CDC& dc) {
-    linea->DibujarEnBloque(&dc, {15, 15, 0, 1}, {0, 0, 0, 1}, 3.14159265358979323846 / 2, escala);
+    linea->DibujarTransformado(&dc, {15, 15, 0, 1}, {0, 0, 0, 1}, 3.14159265358979323846 / 2, escala);
   };
   EXPECT_TRUE(pinta(girada, 30, 5));
   EXPECT_FALSE(pinta(girada, 5, 0));
   // Mirrored about y = 10.
-  EXPECT_TRUE(pinta([&](CDC& dc) { linea->DibujarSimetria(&dc, {0, 10, 0, 1}, {1, 10, 0, 1}); }));
+  EXPECT_TRUE(pinta([&](CDC& dc) { linea->DibujarSimetrico(&dc, {0, 10, 0, 1}, {1, 10, 0, 1}); }));
   // Inside a symbol placed at (0, 20).
   EXPECT_TRUE(pinta([&](CDC& dc) {
-    linea->DibujarEnSimbolo(&dc, nullptr, {0, 20, 0, 1}, 0, escala, tagLOGDRAWPROP{7, 0, 7, 0});
+    linea->DibujarInsertado(&dc, nullptr, {0, 20, 0, 1}, 0, escala, tagLOGDRAWPROP{7, 0, 7, 0});
   }));
 }
 
