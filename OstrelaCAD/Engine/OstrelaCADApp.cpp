@@ -1,5 +1,6 @@
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 
+#include "OstrelaBIM/Ui/ChooseColorDialog.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/LanguageLibrary.h"
@@ -29,6 +30,7 @@ BOOL COstrelaCAD::InitInstance() {
   kv::ModuleScope scope(cad::CadModule());
   delete cad::g_motor;
   cad::g_motor = new CDatosGraficos;
+  InstallColorChooser(cad::CadModule());
 
   CString folder;
   if (kv::Registry::ReadString(kv::Hive::LocalMachine, kFoldersKey, kCommonComponents, folder)) {

@@ -120,12 +120,11 @@ void CPlumillaWidthDialog::OnDrawItem(int id, LPDRAWITEMSTRUCT dibujo) {
   dc->FrameRect(&muestra, &borde);
 }
 
+// Without by layer or by block; the chooser may define colours, kept in the copy when confirmed.
 void CPlumillaWidthDialog::OnColor() {
-  ColorChoice eleccion;
-  eleccion.index = short(m_color >= 0 ? m_color : 7);
-  eleccion.allowLayerAndBlock = false;
-  if (!RunColorChooser(this, m_tabla, eleccion) || eleccion.mode != ColorChoice::kEntry) return;
-  m_color = eleccion.index;
+  short indice = short(m_color);
+  if (!m_tabla.ChooseColor(this, indice, false, true)) return;
+  m_color = indice;
   MuestraColor();
 }
 

@@ -2,6 +2,8 @@
 // properties and the current drawing defaults.
 #include <map>
 
+#include "OstrelaBIM/Ui/ChooseColorDialog.h"
+#include "OstrelaBIM/Ui/res/ChooserResources.h"
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
@@ -10,6 +12,7 @@
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/EntidadPrueba.h"
 #include "Platform/Gdi/GdiObject.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace cadtest {
 namespace {
@@ -205,6 +208,46 @@ TEST_F(ColoresTest, ChooserKeepsByBlockAndCopiesEditsBack) {
   EXPECT_EQ(sgChooseColorDialog(&indice, 1, 1), 0);
   EXPECT_EQ(indice, 12);
   SetColorChooser(anterior);
+}
+
+// The picker itself: opened by block for 257, answering the index typed into it.
+TEST_F(ColoresTest, PickerAnswersTheChosenIndexAndKeepsItsEdits) {
+  kv::test::ModalHookScope hook([](CWnd& ventana) {
+    auto& selector = static_cast<CChooseColorDialog&>(ventana);
+    EXPECT_TRUE(selector.IsDlgButtonChecked(bimui::IDC_MODE_BY_BLOCK));
+    selector.CheckDlgButton(bimui::IDC_MODE_BY_BLOCK, 0);
+    selector.CheckDlgButton(bimui::IDC_MODE_SELECTED, 1);
+    selector.SetDlgItemText(bimui::IDC_INDEX, "42");
+    selector.SetDlgItemText(bimui::IDC_RED, "12");
+    selector.OnOK();
+  });
+  short indice = kPorBloque;
+  EXPECT_EQ(sgChooseColorDialog(&indice, 1, 1), 1);
+  EXPECT_EQ(indice, 42);
+  EXPECT_EQ(GetRValue(motor->m_tablaColores.GetRGB(42)), 12);
+  EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 1);
+}
+
+TEST_F(ColoresTest, PickerCancelledOrNotKeepingTheTableChangesNothing) {
+  struct Caso {
+    int respuesta;
+    int conservarTabla;
+    int resultado;
+    short indice;
+  };
+  const Caso casos[] = {{IDCANCEL, 1, 0, 12}, {IDOK, 0, 1, 12}};
+  for (const Caso& caso : casos) {
+    kv::test::ModalHookScope hook([&](CWnd& ventana) {
+      auto& selector = static_cast<CChooseColorDialog&>(ventana);
+      selector.SetDlgItemText(bimui::IDC_RED, "12");
+      selector.EndDialog(caso.respuesta);
+    });
+    short indice = 12;
+    EXPECT_EQ(sgChooseColorDialog(frame->GetSafeHwnd(), &indice, 1, caso.conservarTabla), caso.resultado);
+    EXPECT_EQ(indice, caso.indice);
+    EXPECT_NE(GetRValue(motor->m_tablaColores.GetRGB(12)), 12);
+  }
+  EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 0);
 }
 
 TEST_F(ColoresTest, UsedColoursResolveByLayerThroughTheLayer) {

@@ -1,4 +1,6 @@
 // The options sheet and the print pens dialog, driven as a user would through their controls.
+#include "OstrelaBIM/Ui/ChooseColorDialog.h"
+#include "OstrelaBIM/Ui/res/ChooserResources.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/Settings.h"
@@ -252,6 +254,35 @@ TEST_F(PlumillasTest, RowsAreTheUsedColoursAndDifferentWidthsShowVarios) {
   EXPECT_EQ(motor->m_tablaColores.GetPenNumber(3), 9);
   EXPECT_EQ(motor->m_tablaColores.GetRGB(7), 0x000000u);  // entry 7 as it was
   EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 1);
+}
+
+// The colour button runs the chooser without by layer or by block; a colour it defines is kept.
+TEST_F(PlumillasTest, TheColourButtonChoosesAPrintColourInTheChooser) {
+  ModalHookScope hook([&](CWnd& dialogo) {
+    if (auto* selector = dynamic_cast<CChooseColorDialog*>(&dialogo)) {
+      EXPECT_FALSE(selector->GetDlgItem(bimui::IDC_MODE_BY_LAYER)->IsWindowEnabled());
+      selector->SetDlgItemText(bimui::IDC_INDEX, "30");
+      selector->SetDlgItemText(bimui::IDC_GREEN, "99");
+      selector->OnOK();
+      return;
+    }
+    if (auto* ancho = dynamic_cast<CPlumillaWidthDialog*>(&dialogo)) {
+      ancho->SendMessage(WM_COMMAND, MAKEWPARAM(cad::IDC_COLOR_IMPRESION, BN_CLICKED), 0);
+      EXPECT_EQ(ancho->m_color, 30);
+      CString texto;
+      ancho->GetDlgItemText(cad::IDC_COLOR_IMPRESION, texto);
+      EXPECT_EQ(texto, "30");
+      ancho->OnOK();
+      return;
+    }
+    CPlumillasDialog& d = Plumillas(dialogo);
+    d.m_lista.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    d.AsignarEspesorYColor();
+    d.OnOK();
+  });
+  EXPECT_EQ(motor->DialogoPlumillas(nullptr), 1);
+  EXPECT_EQ(motor->m_tablaColores.GetPenNumber(1), 30);
+  EXPECT_EQ(GetGValue(motor->m_tablaColores.GetRGB(30)), 99);
 }
 
 TEST_F(PlumillasTest, TypedWidthsMoveTheSpinByWholeSteps) {

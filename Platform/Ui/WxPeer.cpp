@@ -110,10 +110,11 @@ void ForwardInput(wxWindow* widget, WxPeer* peer) {
   widget->Bind(wxEVT_MIDDLE_DOWN, mouse(WM_MBUTTONDOWN));
   widget->Bind(wxEVT_MIDDLE_UP, mouse(WM_MBUTTONUP));
   widget->Bind(wxEVT_MIDDLE_DCLICK, mouse(WM_MBUTTONDBLCLK));
-  widget->Bind(wxEVT_RIGHT_UP, [widget, send](wxMouseEvent& e) {
+  widget->Bind(wxEVT_RIGHT_UP, [widget, peer, send](wxMouseEvent& e) {
     send(WM_RBUTTONUP, MouseFlags(e), PointParam(e.GetX(), e.GetY()));
     const wxPoint screen = widget->ClientToScreen(e.GetPosition());
-    send(WM_CONTEXTMENU, 0, PointParam(screen.x, screen.y));
+    // The window clicked goes along, so a parent that receives the message knows whose menu it is.
+    send(WM_CONTEXTMENU, WPARAM(peer->Handle()), PointParam(screen.x, screen.y));
   });
   widget->Bind(wxEVT_MOUSEWHEEL, [widget, send](wxMouseEvent& e) {
     const wxPoint screen = widget->ClientToScreen(e.GetPosition());

@@ -6,6 +6,8 @@
 #include "OstrelaBIM/Ui/res/ChooserResources.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/ColorDialog.h"
+#include "Platform/Ui/Menu.h"
+#include "Platform/Ui/Window.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -138,6 +140,47 @@ TEST_F(ChooseColorDialogTest, TheSwatchOpensTheSystemColourDialog) {
   });
   EXPECT_EQ(table.GetRGB(40), RGB(10, 20, 30));
   kv::SetColorDialogHook(previous);
+}
+
+// The palette's popup, without its first item: a cell's colour from the system dialog, a grey table.
+TEST_F(ChooseColorDialogTest, ThePalettePopupChangesACellOrTheWholeTable) {
+  std::vector<CString> items;
+  UINT command = ID_CHANGE_PEN_COLOR;
+  kv::PopupMenuHook previousMenu = kv::SetPopupMenuHook([&](CMenu& menu, CPoint) {
+    items.clear();
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+      CString text;
+      menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
+      items.push_back(text);
+    }
+    return command;
+  });
+  kv::ColorDialogHook previousColour = kv::SetColorDialogHook([](CColorDialog& colour) {
+    colour.SetCurrentColor(RGB(1, 2, 3));
+    return INT_PTR(IDOK);
+  });
+  CChooseColorDialog dialog;
+  dialog.m_pColorTable = &table;
+  Run(dialog, [&](CChooseColorDialog& d) {
+    d.m_Palette.MoveWindow(0, 0, 246, 176);  // a 240 x 170 cell area
+    CPoint at(8, 90);                         // entry 10
+    d.m_Palette.ClientToScreen(&at);
+    d.m_Palette.SendMessage(WM_CONTEXTMENU, WPARAM(d.m_Palette.m_hWnd), MAKELPARAM(at.x, at.y));
+    kv::PumpPostedMessages();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.front(), "&Cambiar color a plumilla...");
+    EXPECT_EQ(items.back(), "Exportar tabla de colores...");
+    EXPECT_EQ(table.GetRGB(10), RGB(1, 2, 3));
+    command = ID_LOAD_GREY_COLORS;
+    d.m_Palette.SendMessage(WM_CONTEXTMENU, WPARAM(d.m_Palette.m_hWnd), MAKELPARAM(at.x, at.y));
+    kv::PumpPostedMessages();
+    d.EndDialog(IDCANCEL);
+  });
+  CColorTable greys;
+  greys.LoadGreys();
+  EXPECT_EQ(table.GetRGB(100), greys.GetRGB(100));
+  kv::SetColorDialogHook(previousColour);
+  kv::SetPopupMenuHook(previousMenu);
 }
 
 TEST_F(ChooseColorDialogTest, ChooseColorRunsTheDialogOnACopy) {

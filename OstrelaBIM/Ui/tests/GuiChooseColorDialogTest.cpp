@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Ui/ChooseColorDialog.h"
 #include "OstrelaBIM/Ui/res/ChooserResources.h"
 #include "Platform/Core/Module.h"
+#include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -76,6 +77,34 @@ TEST(GuiChooseColorDialogTest, DoubleClickPicksAndCloses) {
   module.Link(ColorChooserResources());
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.m_nIndex, 251);
+}
+
+// A right click on the palette opens its popup at the click.
+TEST(GuiChooseColorDialogTest, RightClickOpensThePalettePopup) {
+  kv::Module module("Host", {});
+  kv::ModuleScope scope(module);
+  module.Link(ColorChooserResources());
+  CColorTable table;
+  CChooseColorDialog dialog;
+  dialog.m_pColorTable = &table;
+  int popups = 0;
+  kv::PopupMenuHook previous = kv::SetPopupMenuHook([&](CMenu&, CPoint) {
+    ++popups;
+    return ID_LOAD_PASTEL_COLORS;
+  });
+  ModalHookScope hook([&](CWnd& window) {
+    auto& d = static_cast<CChooseColorDialog&>(window);
+    kv::ProcessEvents(100);
+    Click(d.m_Palette, CellCentre(d.m_Palette, 100), wxEVT_RIGHT_UP);
+    kv::ProcessEvents(50);
+    d.EndDialog(IDCANCEL);
+  });
+  dialog.DoModal();
+  kv::SetPopupMenuHook(previous);
+  EXPECT_EQ(popups, 1);
+  CColorTable pastel;
+  pastel.LoadPastelColors();
+  EXPECT_EQ(table.GetRGB(100), pastel.GetRGB(100));
 }
 
 }  // namespace
