@@ -62,6 +62,25 @@ TEST(GuiChooseColorDialogTest, PickACellEditItsRedAndConfirm) {
   frame.DestroyWindow();
 }
 
+// By layer, with the table read-only: the index, the swatch and the RGB controls are greyed.
+TEST(GuiChooseColorDialogTest, ByLayerWithoutEditingShowsGreyedControls) {
+  kv::Module module("Host", {});
+  kv::ModuleScope scope(module);
+  module.Link(ColorChooserResources());
+  CColorTable table;
+  CChooseColorDialog dialog;
+  dialog.m_pColorTable = &table;
+  dialog.m_nIndex = CColorTable::kByLayer;
+  dialog.m_bEditTable = 0;
+  ModalHookScope hook([&](CWnd& window) {
+    auto& d = static_cast<CChooseColorDialog&>(window);
+    kv::ProcessEvents(150);
+    EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("colour-chooser-by-layer.png")));
+    d.EndDialog(IDCANCEL);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 // A double click on a cell picks it and closes the dialog.
 TEST(GuiChooseColorDialogTest, DoubleClickPicksAndCloses) {
   kv::Module module("Host", {});
