@@ -42,6 +42,10 @@ TEST(GuiChooseColorDialogTest, PickACellEditItsRedAndConfirm) {
   ModalHookScope hook([&](CWnd& window) {
     auto& d = static_cast<CChooseColorDialog&>(window);
     kv::ProcessEvents(150);
+    Click(d.m_Palette, CPoint(1, 1), wxEVT_LEFT_DOWN);  // the margin: no cell
+    Click(d.m_Palette, CPoint(1, 1), wxEVT_LEFT_UP);
+    EXPECT_EQ(d.m_nIndex, 7);
+    EXPECT_EQ(d.m_Palette.m_nSelected, 7);
     const CPoint at = CellCentre(d.m_Palette, 42);
     Click(d.m_Palette, at, wxEVT_LEFT_DOWN);
     Click(d.m_Palette, at, wxEVT_LEFT_UP);
