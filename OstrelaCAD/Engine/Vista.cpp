@@ -9,7 +9,6 @@
 #include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/Entities/Capa.h"
-#include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/Herr.h"
 
 using cad::Redondea;
@@ -316,17 +315,18 @@ int CDatosGraficos::CentraVistaEnEntidad(CEntidad* entidad, int seleccionar) {
 }
 
 int CDatosGraficos::VeAlOtroExtremo(CEntidad* entidad) {
-  auto* linea = dynamic_cast<CLinea*>(entidad);
+  if (!entidad || !(entidad->EsDeClase(kClaseLinea) || entidad->EsDeClase(kClaseEnlace))) return 0;
+  // A line ends at its last vertex, a connector at its second.
+  const int ultimo = entidad->EsDeClase(kClaseLinea) ? entidad->DameNumeroPuntos() - 1 : 1;
+  double a[4], b[4];
   CZoom* zoom = ZoomActual();
-  if (!linea || linea->EsNula() || !zoom) return 0;
+  if (ultimo < 1 || !entidad->DamePunto(0, a) || !entidad->DamePunto(ultimo, b) || !zoom) return 0;
   CalculaVentanaVisible(*zoom);
   const RectanguloMundo v = zoom->m_visible;
-  const CLinea::Vertice& a = linea->Vertices().front();
-  const CLinea::Vertice& b = linea->Vertices().back();
-  const double da = std::hypot(a.x - v.CentroX(), a.y - v.CentroY());
-  const double db = std::hypot(b.x - v.CentroX(), b.y - v.CentroY());
-  const CLinea::Vertice& destino = da > db ? a : b;
-  ZoomVentana(CentradoEn(v, destino.x, destino.y));
+  const double da = std::hypot(a[0] - v.CentroX(), a[1] - v.CentroY());
+  const double db = std::hypot(b[0] - v.CentroX(), b[1] - v.CentroY());
+  const double* destino = da > db ? a : b;
+  ZoomVentana(CentradoEn(v, destino[0], destino[1]));
   return 1;
 }
 

@@ -6,28 +6,13 @@
 
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Curva.h"
-#include "OstrelaCAD/tests/VistaFixture.h"
-#include "Platform/Gdi/MetaRecorder.h"
-#include "Platform/Ui/tests/UiTestSupport.h"
+#include "OstrelaCAD/tests/GrabadoraPrueba.h"
 
 namespace cadtest {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr COLORREF kBlanco = 0xFFFFFF, kNegro = 0, kRojo = RGB(255, 0, 0);
-
-// The drawing calls a context makes, by kind.
-struct Grabadora : kv::gdi::MetaRecorder {
-  void Record(const kv::gdi::MetaRecord& r) override { ops.push_back(r.op); }
-  int Cuenta(kv::gdi::MetaOp op) const { return int(std::count(ops.begin(), ops.end(), op)); }
-  std::vector<kv::gdi::MetaOp> ops;
-};
-
-// An image context that reports its calls to a recorder.
-struct CImagenGrabada : CImageDC {
-  CImagenGrabada() : CImageDC(800, 600) {}
-  using CDC::SetRecorder;
-};
 
 class CurvaDibujoTest : public VistaTest {
  protected:
@@ -50,17 +35,6 @@ class CurvaDibujoTest : public VistaTest {
       for (int dy = -1; dy <= 1; ++dy)
         if (imagen.GetPixel(p.x + dx, p.y + dy) == kNegro) return true;
     return false;
-  }
-  // Runs a drawing call on a prepared context, recording what it draws.
-  template <class Dibuja>
-  Grabadora Graba(Dibuja&& dibuja) {
-    CImagenGrabada imagen;
-    PreparaComoVistaScroll(imagen.GetSafeHdc());
-    Grabadora grabadora;
-    imagen.SetRecorder(&grabadora);
-    dibuja(imagen);
-    imagen.SetRecorder(nullptr);
-    return grabadora;
   }
   CCapa* m_capa = nullptr;
 };
