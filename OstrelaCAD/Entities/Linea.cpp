@@ -317,12 +317,6 @@ int CLinea::AsignaPunto(int i, const cad::PuntoMundo& p) {
   return true;
 }
 
-bool CLinea::DamePuntoConexion(int i, cad::PuntoMundo& p) const {
-  if (i < 0 || i >= DameNumeroPuntos()) return false;
-  p = AMundo(i == 0 ? m_vertices.front() : m_vertices.back());
-  return true;
-}
-
 int CLinea::DameNumeroSegmentos() const {
   const int n = DameNumeroPuntos();
   if (n < 2) return 0;
@@ -548,9 +542,9 @@ int CLinea::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
 // ---- connections, explode and window tests --------------------------------------------------------
 
 int CLinea::DamePuntoConexion(double punto[4], int indice) const {
-  cad::PuntoMundo p;
-  if (!DamePuntoConexion(indice, p)) return 0;
-  punto[0] = p.x, punto[1] = p.y, punto[2] = p.z, punto[3] = 1;
+  if (indice < 0 || indice >= DameNumeroPuntos()) return 0;
+  const Vertice& v = indice == 0 ? m_vertices.front() : m_vertices.back();
+  punto[0] = v.x, punto[1] = v.y, punto[2] = v.z, punto[3] = 1;
   return 1;
 }
 

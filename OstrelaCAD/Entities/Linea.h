@@ -78,8 +78,6 @@ class CLinea : public CEntidad {
   int IndiceVertice(const cad::PuntoMundo& punto) const;
   bool DamePunto(int i, cad::PuntoMundo& p) const;
   int AsignaPunto(int i, const cad::PuntoMundo& p) override;
-  int DameNumeroConexiones() const { return 2; }
-  bool DamePuntoConexion(int i, cad::PuntoMundo& p) const;
   int DameNumeroSegmentos() const;
 
   // Kind.
