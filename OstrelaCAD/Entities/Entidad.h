@@ -122,10 +122,10 @@ class CEntidad : public CObject {
   // Draw properties.
   virtual void DamePropiedades(short* colorLinea, short* estiloLinea, short* colorRelleno, short* estiloRelleno) const;
   virtual void AsignaPropiedades(const short* colorLinea, const short* estiloLinea, const short* colorRelleno,
-                         const short* estiloRelleno);
+                                 const short* estiloRelleno);
   virtual void AsignaPropiedadesDibujo(const tagLOGDRAWPROP& props) { m_props = props; }
   virtual int TienePropiedades(const short* colorLinea, const short* estiloLinea, const short* colorRelleno,
-                       const short* estiloRelleno) const;
+                               const short* estiloRelleno) const;
   virtual short DameColorLinea() const { return m_props.colorLinea; }
   virtual short DameColorRelleno() const { return m_props.colorRelleno; }
   virtual short DameEstiloLinea() const;
@@ -164,7 +164,8 @@ class CEntidad : public CObject {
   // As part of a block inserted at T with an angle and a scale: by-block values take the block's
   // properties; nothing when a clip is given and the placed extents miss it.
   virtual int DibujarInsertado(CDC* /*dc*/, const double* /*clip*/, const cad::PuntoMundo& /*insercion*/,
-                               double /*angulo*/, const double /*escala*/[3], const tagLOGDRAWPROP& /*propiedadesBloque*/) {
+                               double /*angulo*/, const double /*escala*/[3],
+                               const tagLOGDRAWPROP& /*propiedadesBloque*/) {
     return 0;
   }
   // Every point P drawn at R(angulo)·S(escala)·(P + B - A) + A: block contents and tool previews.
@@ -335,9 +336,9 @@ class CEntidad : public CObject {
   // parallel, thickness, marks.
   virtual int Esquina(const cad::PuntoMundo& /*lado*/, CEntidad& /*otra*/) { return 0; }
   virtual int Prolongar(const cad::PuntoMundo& /*lado*/, const CEntidad& /*otra*/) { return 0; }
-  virtual int CalcularEsquina(const CEntidad& /*otra*/, const cad::PuntoMundo& /*lado*/, cad::PuntoMundo& /*extremoEste*/,
-                              cad::PuntoMundo& /*extremoOtra*/, cad::PuntoMundo& /*esquina*/, int& /*primeroEste*/,
-                              int& /*primeroOtra*/) const {
+  virtual int CalcularEsquina(const CEntidad& /*otra*/, const cad::PuntoMundo& /*lado*/,
+                              cad::PuntoMundo& /*extremoEste*/, cad::PuntoMundo& /*extremoOtra*/,
+                              cad::PuntoMundo& /*esquina*/, int& /*primeroEste*/, int& /*primeroOtra*/) const {
     return 0;
   }
   virtual int CalcularProlongacion(const CEntidad& /*otra*/, const cad::PuntoMundo& /*lado*/,
@@ -345,7 +346,8 @@ class CEntidad : public CObject {
     return 0;
   }
   // The pieces between the crossings with an outline of points (x, y, z, w).
-  virtual int RecortarPolilinea(const double* /*puntos*/, int /*n*/, int /*cerrado*/, ListaEntidades& /*piezas*/) const {
+  virtual int RecortarPolilinea(const double* /*puntos*/, int /*n*/, int /*cerrado*/,
+                                ListaEntidades& /*piezas*/) const {
     return 0;
   }
   virtual int Dividir(int /*porDistancia*/, int /*partes*/, int /*maximo*/, double /*distancia*/, int /*desdeFinal*/) {

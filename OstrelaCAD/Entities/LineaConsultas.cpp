@@ -235,8 +235,8 @@ int CLinea::PuntoReferencia(int tipo, const PuntoMundo& referencia, const PuntoM
 }
 
 int CLinea::PuntoReferenciaInsertado(int tipo, const PuntoMundo& referencia, const PuntoMundo& cursor,
-                                         PuntoMundo& out, const PuntoMundo& insercion, double angulo,
-                                         const double escala[3]) const {
+                                     PuntoMundo& out, const PuntoMundo& insercion, double angulo,
+                                     const double escala[3]) const {
   if (tipo == kRefConexion) return false;  // connections of an insertion are the symbol's own
   auto punto = [&](int i) {
     const Vertice& v = m_vertices[std::size_t(i)];

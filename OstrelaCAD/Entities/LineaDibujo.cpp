@@ -93,7 +93,7 @@ int CLinea::DibujarInsertado(CDC* dc, const double* /*clip*/, const cad::PuntoMu
 }
 
 int CLinea::TrazarInsertado(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3],
-                                const tagLOGDRAWPROP& props) {
+                            const tagLOGDRAWPROP& props) {
   CDatosGraficos* motor = MotorDe(*this);
   if (!motor || !dc || m_vertices.empty()) return 1;
   const auto puntos = PuntosDispositivo(*motor, m_vertices,
@@ -103,7 +103,7 @@ int CLinea::TrazarInsertado(CDC* dc, const cad::PuntoMundo& insercion, double an
 }
 
 int CLinea::DibujarTransformado(CDC* dc, const cad::PuntoMundo& base, const cad::PuntoMundo& desplazamiento,
-                            double angulo, const double escala[3]) {
+                                double angulo, const double escala[3]) {
   CDatosGraficos* motor = MotorDe(*this);
   if (!motor || !dc || m_vertices.size() < 2) return 1;
   const auto puntos = PuntosDispositivo(*motor, m_vertices, [&](cad::PuntoMundo& p) {

@@ -67,7 +67,7 @@ int EsquinaEntreTramos(const PuntoMundo& a0, const PuntoMundo& a1, const PuntoMu
 // ---- corner and extend --------------------------------------------------------------------------
 
 int CLinea::CalcularEsquina(const CEntidad& otraEntidad, const PuntoMundo& p, PuntoMundo& extremoEste,
-                             PuntoMundo& extremoOtra, PuntoMundo& esquina, int& primeroEste, int& primeroOtra) const {
+                            PuntoMundo& extremoOtra, PuntoMundo& esquina, int& primeroEste, int& primeroOtra) const {
   const CLinea* otra = LineaAbierta(otraEntidad);
   if (!otra || !LineaAbierta(*this)) return false;
   PuntoMundo propios[4], ajenos[4];
@@ -109,7 +109,7 @@ int CLinea::Esquina(const PuntoMundo& p, CEntidad& otraEntidad) {
 }
 
 int CLinea::CalcularProlongacion(const CEntidad& otraEntidad, const PuntoMundo& p, PuntoMundo& extremo,
-                                  PuntoMundo& destino, int& primero) const {
+                                 PuntoMundo& destino, int& primero) const {
   const auto* otra = dynamic_cast<const CLinea*>(&otraEntidad);
   if (!otra || !otraEntidad.EsDeClase(kClaseLinea) || !LineaAbierta(*this)) return false;
   PuntoMundo propios[4];
