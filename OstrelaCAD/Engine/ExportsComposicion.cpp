@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "OstrelaCAD/Engine/Composicion.h"
+#include "OstrelaCAD/Engine/ContextoAtributos.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
@@ -129,14 +130,8 @@ KV_EXPORT_CPP int sgDrawItemCmp(unsigned long* ids, int cuenta, HDC hdc, double 
 
 KV_EXPORT void sgOnPrintCmp(HDC hdc, HDC atributos, CPrintInfo* /*info*/) {
   cad::ExportacionContadaSinResultado([&] {
-    CDC* dc = CDC::FromHandle(hdc);
-    if (!g_motor || !dc) return;
-    struct Devuelve {
-      CDC* dc;
-      ~Devuelve() { dc->ReleaseAttribDC(); }
-    } devuelve{dc};
-    dc->SetAttribDC(atributos ? atributos : hdc);
-    g_motor->ImprimeComposicion(dc);
+    if (!g_motor) return;
+    cad::ConAtributos(hdc, atributos, [](CDC* dc) { g_motor->ImprimeComposicion(dc); });
   });
 }
 

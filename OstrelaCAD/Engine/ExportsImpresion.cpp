@@ -1,4 +1,5 @@
 // The exports of printing: the print configuration, a printed sheet and the print pens.
+#include "OstrelaCAD/Engine/ContextoAtributos.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
@@ -27,14 +28,8 @@ KV_EXPORT void sgGetPrintConfiguration(tagLOGPRINT* configuracion) {
 
 KV_EXPORT void sgOnPrint(HDC hdc, HDC atributos, CPrintInfo* /*info*/) {
   cad::ExportacionContadaSinResultado([&] {
-    CDC* dc = CDC::FromHandle(hdc);
-    if (!g_motor || !dc) return;
-    struct Devuelve {
-      CDC* dc;
-      ~Devuelve() { dc->ReleaseAttribDC(); }
-    } devuelve{dc};
-    dc->SetAttribDC(atributos ? atributos : hdc);
-    g_motor->OnPrint(dc);
+    if (!g_motor) return;
+    cad::ConAtributos(hdc, atributos, [](CDC* dc) { g_motor->OnPrint(dc); });
   });
 }
 

@@ -1,5 +1,6 @@
 // The exports of the view: preparing the host's device context, size and scroll events, zooms,
 // the saved view state, painting, erasing, print preview and the grid.
+#include "OstrelaCAD/Engine/ContextoAtributos.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
@@ -8,25 +9,8 @@
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Gdi/DC.h"
 
+using cad::ConAtributos;
 using cad::g_motor;
-
-namespace {
-
-// Runs body on the DC made to answer device questions through the attribute DC, then lets the
-// DC answer for itself again.
-template <class Body>
-void ConAtributos(HDC hdc, HDC atributos, Body&& body) {
-  CDC* dc = CDC::FromHandle(hdc);
-  if (!dc) return;
-  struct Devuelve {
-    CDC* dc;
-    ~Devuelve() { dc->ReleaseAttribDC(); }
-  } devuelve{dc};
-  dc->SetAttribDC(atributos ? atributos : hdc);
-  body(dc);
-}
-
-}  // namespace
 
 KV_EXPORT void sgOnPrepareDC(HDC hdc, HDC atributos, CPrintInfo* /*info*/) {
   cad::ExportacionSinResultado([&] {
