@@ -207,12 +207,7 @@ void CDatosGraficos::Serialize(CArchive& ar) {
   m_impresion.escalaMarcoUnidades = marcoUnidades;
   m_impresion.escalaMarcoMilimetros = marcoMm;
 
-  VaciaTablasEntidades();
-  m_seleccion.clear();
-  m_bufferEntidades.clear();
-  m_idTrabajo = 0;
-  m_entidadTrabajo = nullptr;
-  m_capaActual = nullptr;
+  VaciaDibujo();
   m_capas = std::move(d.capas);
 
   if (!BuscaCapaPorNombre("0")) NuevaCapa("0", kFlagsCapaCero);

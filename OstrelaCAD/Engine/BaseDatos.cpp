@@ -131,6 +131,18 @@ void CDatosGraficos::VaciaTablasEntidades() {
   }
 }
 
+void CDatosGraficos::VaciaDibujo() {
+  VaciaTablasEntidades();
+  m_nudos.clear();
+  m_indiceNudos.clear();
+  m_seleccion.clear();
+  m_bufferEntidades.clear();
+  m_idTrabajo = 0;
+  m_entidadTrabajo = nullptr;
+  m_capaActual = nullptr;
+  m_capas.clear();
+}
+
 int CDatosGraficos::ObtieneEntidadesDibujo(std::vector<CEntidad*>& lista) const {
   for (const auto& capa : m_capas) {
     POSITION pos = capa->m_entidades.GetHeadPosition();
@@ -187,15 +199,7 @@ int CDatosGraficos::EsUnicoEnlace(const CEntidad* enlace, DWORD id) const {
 void CDatosGraficos::BorraContenido() {
   // Ids start again after this, so older actions could name other entities: they go too.
   m_acciones.BorraAcciones();
-  VaciaTablasEntidades();
-  m_nudos.clear();
-  m_indiceNudos.clear();
-  m_seleccion.clear();
-  m_bufferEntidades.clear();
-  m_capaActual = nullptr;
-  m_idTrabajo = 0;
-  m_entidadTrabajo = nullptr;
-  m_capas.clear();
+  VaciaDibujo();
   InicializaValores();
 }
 

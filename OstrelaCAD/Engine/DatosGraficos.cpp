@@ -57,10 +57,7 @@ CDatosGraficos::CDatosGraficos() {
 }
 
 CDatosGraficos::~CDatosGraficos() {
-  VaciaTablasEntidades();
-  m_seleccion.clear();
-  m_bufferEntidades.clear();
-  m_capas.clear();
+  VaciaDibujo();
   if (m_barraPropiedades) {
     m_barraPropiedades->DestroyWindow();
     m_barraPropiedades.reset();

@@ -128,6 +128,8 @@ class CDatosGraficos : public CObject {
   void EliminaEntidad(CEntidad* entidad, bool quitarDeSeleccion);
   void AjustaTablasEntidades();
   void VaciaTablasEntidades();
+  // Entities, layers, nodes, selection, buffer and working entity go; settings stay.
+  void VaciaDibujo();
   int ObtieneEntidadesDibujo(std::vector<CEntidad*>& lista) const;
   int DameEntidadesTipo(int tipo, std::vector<CEntidad*>& lista) const;
   const CMapaEntidades& MapaDeTipo(int tipo) const { return m_mapas[tipo]; }

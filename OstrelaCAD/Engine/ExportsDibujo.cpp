@@ -72,12 +72,7 @@ KV_EXPORT void sgBorraBaseDatosDibujo() {
       g_motor->m_seleccion.clear();
       g_motor->EnviaMensajeVista(cad::kMsgSelectionCount, antes, 0);
     }
-    g_motor->VaciaTablasEntidades();
-    g_motor->m_bufferEntidades.clear();
-    g_motor->m_idTrabajo = 0;
-    g_motor->m_entidadTrabajo = nullptr;
-    g_motor->m_capaActual = nullptr;
-    g_motor->m_capas.clear();
+    g_motor->VaciaDibujo();
     g_motor->m_idUltimaHerr = 0;
     g_motor->AsignaCapaActual(g_motor->NuevaCapa(kCapaCero, kFlagsCapaCero));
     g_motor->MarcaPanelHerramientas();

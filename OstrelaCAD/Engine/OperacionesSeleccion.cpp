@@ -94,13 +94,7 @@ int CDatosGraficos::InsertaBorraVertice(const double* punto, const double* segun
 }
 
 int CDatosGraficos::CopiaDibujo(const CDatosGraficos& otro) {
-  VaciaTablasEntidades();
-  m_seleccion.clear();
-  m_bufferEntidades.clear();
-  m_idTrabajo = 0;
-  m_entidadTrabajo = nullptr;
-  m_capaActual = nullptr;
-  m_capas.clear();
+  VaciaDibujo();
   m_papel = otro.m_papel;
   for (const auto& capa : otro.m_capas)
     if (CCapa* clon = capa->Clonar()) m_capas.emplace_back(clon);
