@@ -96,8 +96,6 @@ int CCurva::CopiarTodo(const CEntidad& source) {
   return 1;
 }
 
-CDatosGraficos* CCurva::Motor() const { return m_motor ? m_motor : cad::g_motor; }
-
 double CCurva::Apertura() const {
   const CDatosGraficos* motor = Motor();
   return motor ? motor->m_aperturaSeleccion * motor->m_escalaInversa : 0;

@@ -133,8 +133,7 @@ class CCurva : public CEntidad {
   int ExportarSVG(CString& salida, const CString& estilo, const double* matriz = nullptr) const override;
   int InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const override;
 
-  // The bound engine, or the host's when unbound; the hit aperture t_a in world units.
-  CDatosGraficos* Motor() const;
+  // The hit aperture t_a in world units.
   double Apertura() const;
   // The grip under the hit tolerance moved to nuevo: the centre, else the start or the end angle.
   bool AplicaAgarre(const cad::PuntoMundo& agarre, const cad::PuntoMundo& nuevo);

@@ -78,6 +78,8 @@ CEntidad::CEntidad(const tagLOGDRAWPROP* props, DWORD flags) : m_flags(flags) {
 
 CEntidad::~CEntidad() = default;  // the lists do not own their elements
 
+CDatosGraficos* CEntidad::Motor() const { return m_motor ? m_motor : cad::g_motor; }
+
 void CEntidad::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_props.colorLinea << m_props.estiloLinea << m_props.colorRelleno << m_props.estiloRelleno;

@@ -103,6 +103,8 @@ class CEntidad : public CObject {
   virtual int DameDatoAuxiliar() const { return m_datoAuxiliar; }
   virtual void AsignaDatoAuxiliar(int value) { m_datoAuxiliar = value; }
   virtual void FijarMotor(CDatosGraficos* motor) { m_motor = motor; }
+  // The bound engine, or the host's when unbound.
+  CDatosGraficos* Motor() const;
   virtual void AsignarCapa(CCapa* capa) { m_capa = capa; }
   virtual int CambiarCapa(CDatosGraficos& motor, CCapa* destino, int comprobarBloqueos);
 

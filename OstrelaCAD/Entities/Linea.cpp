@@ -293,7 +293,7 @@ bool CLinea::DameVertice(int i, cad::PuntoMundo& p) const {
 }
 
 double CLinea::ToleranciaAgarre() const {
-  const CDatosGraficos* motor = m_motor ? m_motor : cad::g_motor;
+  const CDatosGraficos* motor = Motor();
   return motor ? motor->m_toleranciaMundo : 0;
 }
 

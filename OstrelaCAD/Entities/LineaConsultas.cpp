@@ -63,7 +63,7 @@ bool Referencia(int tipo, int n, int segmentos, bool cerrada, Punto&& punto, con
 }  // namespace
 
 double CLinea::ToleranciaSeleccion() const {
-  const CDatosGraficos* motor = m_motor ? m_motor : cad::g_motor;
+  const CDatosGraficos* motor = Motor();
   return motor ? motor->m_aperturaSeleccion * motor->m_escalaInversa : 0;
 }
 

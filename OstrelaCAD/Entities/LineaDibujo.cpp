@@ -13,8 +13,6 @@ namespace {
 constexpr COLORREF kColorPrimerAgarre = RGB(255, 0, 0);
 constexpr COLORREF kColorUltimoAgarre = RGB(0, 0, 255);
 
-CDatosGraficos* MotorDe(const CEntidad& entidad) { return entidad.m_motor ? entidad.m_motor : cad::g_motor; }
-
 // Device points of world points through a transform of each point.
 template <class Transforma>
 std::vector<POINT> PuntosDispositivo(const CDatosGraficos& motor, const std::vector<CLinea::Vertice>& vertices,
@@ -70,7 +68,7 @@ cad::PuntoMundo Reflejo(const cad::PuntoMundo& p, const cad::PuntoMundo& a, cons
 }  // namespace
 
 int CLinea::Dibujar(CDC* dc, const double* /*clip*/) {
-  CDatosGraficos* motor = MotorDe(*this);
+  CDatosGraficos* motor = Motor();
   if (!motor || !dc || m_vertices.empty()) return 1;
   tagLOGDRAWPROP props;
   DamePropiedadesDibujo(props);
@@ -82,7 +80,7 @@ int CLinea::Dibujar(CDC* dc, const double* /*clip*/) {
 
 int CLinea::DibujarInsertado(CDC* dc, const double* /*clip*/, const cad::PuntoMundo& insercion, double angulo,
                              const double escala[3], const tagLOGDRAWPROP& propsInsercion) {
-  CDatosGraficos* motor = MotorDe(*this);
+  CDatosGraficos* motor = Motor();
   if (!motor || !dc) return 1;
   tagLOGDRAWPROP props;
   DamePropiedadesEnBloque(props, propsInsercion);
@@ -94,7 +92,7 @@ int CLinea::DibujarInsertado(CDC* dc, const double* /*clip*/, const cad::PuntoMu
 
 int CLinea::TrazarInsertado(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3],
                             const tagLOGDRAWPROP& props) {
-  CDatosGraficos* motor = MotorDe(*this);
+  CDatosGraficos* motor = Motor();
   if (!motor || !dc || m_vertices.empty()) return 1;
   const auto puntos = PuntosDispositivo(*motor, m_vertices,
                                         [&](cad::PuntoMundo& p) { cad::TransformarPunto(p, insercion, escala, angulo); });
@@ -104,7 +102,7 @@ int CLinea::TrazarInsertado(CDC* dc, const cad::PuntoMundo& insercion, double an
 
 int CLinea::DibujarTransformado(CDC* dc, const cad::PuntoMundo& base, const cad::PuntoMundo& desplazamiento,
                                 double angulo, const double escala[3]) {
-  CDatosGraficos* motor = MotorDe(*this);
+  CDatosGraficos* motor = Motor();
   if (!motor || !dc || m_vertices.size() < 2) return 1;
   const auto puntos = PuntosDispositivo(*motor, m_vertices, [&](cad::PuntoMundo& p) {
     p.x += desplazamiento.x - base.x;
@@ -116,7 +114,7 @@ int CLinea::DibujarTransformado(CDC* dc, const cad::PuntoMundo& base, const cad:
 }
 
 int CLinea::DibujarSeleccionado(CDC* dc) {
-  CDatosGraficos* motor = MotorDe(*this);
+  CDatosGraficos* motor = Motor();
   if (!motor || !dc || m_vertices.empty()) return 1;
   tagLOGDRAWPROP props;
   DamePropiedadesDibujo(props);
@@ -127,14 +125,14 @@ int CLinea::DibujarSeleccionado(CDC* dc) {
 }
 
 int CLinea::DibujarContorno(CDC* dc) {
-  CDatosGraficos* motor = MotorDe(*this);
+  CDatosGraficos* motor = Motor();
   if (!motor || !dc || m_vertices.empty()) return 1;
   Traza(dc, PuntosDispositivo(*motor, m_vertices), EsPolilineaCerrada());
   return 1;
 }
 
 int CLinea::DibujarPuntosControl(CDC* dc) {
-  CDatosGraficos* motor = MotorDe(*this);
+  CDatosGraficos* motor = Motor();
   if (!motor || !dc || m_vertices.empty()) return 1;
   const int gx = motor->m_medioAgarre.cx, gy = motor->m_medioAgarre.cy;
   const auto puntos = PuntosDispositivo(*motor, m_vertices);
@@ -148,7 +146,7 @@ int CLinea::DibujarPuntosControl(CDC* dc) {
 }
 
 int CLinea::DibujarArrastrePunto(CDC* dc, const cad::PuntoMundo& punto, const cad::PuntoMundo& cursor) {
-  CDatosGraficos* motor = MotorDe(*this);
+  CDatosGraficos* motor = Motor();
   const int a = IndiceVertice(punto);
   if (!motor || !dc || a < 0) return 1;
   const int n = DameNumeroPuntos();
@@ -164,7 +162,7 @@ int CLinea::DibujarArrastrePunto(CDC* dc, const cad::PuntoMundo& punto, const ca
 }
 
 int CLinea::DibujarSimetrico(CDC* dc, const cad::PuntoMundo& p1, const cad::PuntoMundo& p2) {
-  CDatosGraficos* motor = MotorDe(*this);
+  CDatosGraficos* motor = Motor();
   if (!motor || !dc || m_vertices.empty()) return 1;
   const auto puntos = PuntosDispositivo(*motor, m_vertices, [&](cad::PuntoMundo& p) { p = Reflejo(p, p1, p2); });
   Traza(dc, puntos, EsPolilineaCerrada());
@@ -173,7 +171,7 @@ int CLinea::DibujarSimetrico(CDC* dc, const cad::PuntoMundo& p1, const cad::Punt
 
 int CLinea::DibujarGdiPlus(cad::GraficosGdiPlus& g, std::shared_ptr<Gdiplus::Pen> pluma,
                            std::shared_ptr<Gdiplus::Brush> brocha) {
-  CDatosGraficos* motor = MotorDe(*this);
+  CDatosGraficos* motor = Motor();
   if (!motor || m_vertices.empty()) return 1;
   tagLOGDRAWPROP props;
   DamePropiedadesDibujo(props);
