@@ -48,4 +48,15 @@ class EngineTest : public ::testing::Test {
   std::unique_ptr<CTestHost> view;
 };
 
+// An engine whose pick tolerance is 0.3 drawing units and whose grip tolerance is 0.1.
+class ToleranceEngineTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    motor->m_aperturaSeleccion = 3;
+    motor->m_escalaInversa = 0.1;
+    motor->m_toleranciaMundo = 0.1;
+  }
+};
+
 }  // namespace cadtest

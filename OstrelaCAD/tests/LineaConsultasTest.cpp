@@ -18,16 +18,8 @@ using cad::PuntoMundo;
 
 const tagLOGDRAWPROP kSinRelleno{1, 0, 1, 0}, kConRelleno{1, 0, 1, 1};
 
-// The engine's pick tolerance t is 0.3 and its grip tolerance 0.1.
-class LineaConsultas : public EngineTest {
+class LineaConsultas : public ToleranceEngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    motor->m_aperturaSeleccion = 3;
-    motor->m_escalaInversa = 0.1;
-    motor->m_toleranciaMundo = 0.1;
-  }
-
   // The line reaches the tolerances through the bound engine.
   static CLinea Polilinea(std::vector<double> xy, DWORD flags = 0, const tagLOGDRAWPROP& props = kSinRelleno) {
     std::vector<double> xyz;

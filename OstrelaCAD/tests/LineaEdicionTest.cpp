@@ -17,16 +17,8 @@ using cad::PuntoMundo;
 
 const tagLOGDRAWPROP kProps{3, 1, 5, 0};
 
-// The engine's pick tolerance is 0.3 and its grip tolerance 0.1.
-class LineaEdicion : public EngineTest {
+class LineaEdicion : public ToleranceEngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    motor->m_aperturaSeleccion = 3;
-    motor->m_escalaInversa = 0.1;
-    motor->m_toleranciaMundo = 0.1;
-  }
-
   // The line reaches the tolerances through the bound engine.
   static CLinea Polilinea(std::vector<double> xyz, DWORD flags = 0) {
     return CLinea(CLinea::PuntosXYZ{xyz.data(), int(xyz.size() / 3)}, &kProps, flags);
