@@ -83,7 +83,9 @@ TEST_F(DialogosMotorTest, MarkAllThenOkStoresEveryAutomaticKind) {
       hoja.PressButton(respuesta);
     });
     EXPECT_EQ(motor->DialogoOpciones(), 1);
-    if (respuesta == PSBTN_CANCEL) EXPECT_EQ(motor->m_tiposRefEntAutomatica, DWORD(cad::kDefaultAutoSnapKinds));
+    if (respuesta == PSBTN_CANCEL) {
+      EXPECT_EQ(motor->m_tiposRefEntAutomatica, DWORD(cad::kDefaultAutoSnapKinds));
+    }
   }
   EXPECT_EQ(motor->m_tiposRefEntAutomatica, 511u);
   EXPECT_EQ(cad::ReadSetting(cad::kValueAutoSnapKinds, 0), 511);

@@ -7,7 +7,7 @@ IMPLEMENT_SERIAL(CAmbito, CObject, 1)
 using namespace fie;
 
 void CAmbito::Lee(std::string_view texto) {
-  letra = "W";
+  letra = 'W';
   QuitaEtiqueta(texto);
   std::string_view list = CortaORestante(texto, '|');
   while (!list.empty()) {

@@ -26,7 +26,7 @@ static bool LeeGrupos(std::string_view field, std::initializer_list<Lista*> list
 }
 
 void CCoeficiente::Lee(int n, std::string_view texto) {
-  letra = "K";
+  letra = 'K';
   QuitaEtiqueta(texto);
   std::string_view first = CortaORestante(texto, '|');
   if (LeeGrupos(first, {&DN, &DD, &DS, &DR, &DI, &DP, &DC, &DM, &DIVISA})) decimalesCampo1 = 1;

@@ -197,7 +197,9 @@ TEST_F(AboutBox, ShowsItsPicturesBoldColouredTextsAndHelp) {
     for (const auto& c : colours) {
       const kv::ControlColors answer = kv::QueryControlColors(dialog.GetDlgItem(c.id)->m_hWnd);
       EXPECT_EQ(answer.textSet, c.set) << c.id;
-      if (c.set) EXPECT_EQ(answer.text, c.colour) << c.id;
+      if (c.set) {
+        EXPECT_EQ(answer.text, c.colour) << c.id;
+      }
     }
 
     // F1 on any control opens the module's help at the box's topic.

@@ -227,7 +227,7 @@ class PropertyGridPeer : public WxPeer {
 std::unique_ptr<WindowPeer> MakePropertyGridPeer(HWND hwnd, const WindowRecord& r, wxWindow* parent) {
   auto* manager = new wxPropertyGridManager(parent, wxID_ANY, wxPoint(r.rect.left, r.rect.top),
                                             wxSize(r.rect.Width(), r.rect.Height()),
-                                            wxPG_DESCRIPTION | wxBORDER_SUNKEN);
+                                            long(wxPG_DESCRIPTION) | wxBORDER_SUNKEN);
   static const bool editors = (wxPropertyGrid::RegisterAdditionalEditors(), true);  // the spin control
   (void)editors;
   manager->AddPage();

@@ -74,7 +74,9 @@ TEST_F(PropertyGridTest, TypedTextsBecomeValuesOfTheLinesKind) {
     EXPECT_EQ(line->IsModified(), c.taken) << c.typed;
     if (c.taken) ++told;
     ASSERT_EQ(owner.changed.size(), told) << c.typed;
-    if (c.taken) EXPECT_EQ(owner.changed.back(), line->GetName());
+    if (c.taken) {
+      EXPECT_EQ(owner.changed.back(), line->GetName());
+    }
   }
 }
 
