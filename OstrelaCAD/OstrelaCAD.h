@@ -240,3 +240,8 @@ KV_EXPORT int sgExportaFicheroCmpWMF(const char* ruta);
 KV_EXPORT int sgExportaFicheroCmpSVG(const char* ruta);
 KV_EXPORT int sgExportaFicheroCmpPDF(const char* ruta);
 KV_EXPORT int sgExportaFicheroCmpDWG(const char* ruta, const int& version, const double& escala);
+
+// The engine's dialogs by number (cad::kDialogo* in Engine/DialogosMotor.h), one engine dialog at a
+// time: a number while another engine dialog is open focuses that one and answers 0.
+KV_EXPORT void sgDialogo(unsigned int numero);
+KV_EXPORT int sgDialogoEx(unsigned int numero);

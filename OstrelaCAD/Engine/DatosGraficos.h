@@ -94,7 +94,12 @@ class CDatosGraficos : public CObject {
   std::unique_ptr<CImageList> m_imagenesMarcadores;
 
   // Engine dialogs (DialogosMotor.cpp): the options sheet and the print pens; see the notes there.
-  int DialogoOpciones();
+  // The sheet opens on the given page, or on the page it was last closed on (-1).
+  int DialogoOpciones(int pagina = -1);
+  // The options sheet on its object-snap page.
+  int AbreOpcionesReferencia();
+  // The dialog of a host's dialog number (sgDialogoEx): its result, 0 for a number without one.
+  int AbreDialogo(unsigned numero);
   int DialogoPlumillas(CWnd* owner);
   // The grid dialog on the grid's values; applies them when confirmed (1), else 0.
   int DialogoEntramado();

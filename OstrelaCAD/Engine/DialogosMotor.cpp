@@ -1,11 +1,13 @@
 // The engine's options sheet, print pens, print area and grid dialogs: the values go in from the engine
-// and the profile, and come back only when the user confirms.
-#include "OstrelaCAD/Engine/DatosGraficos.h"
+// and the profile, and come back only when the user confirms. The dialogs a host opens by number.
+#include "OstrelaCAD/Engine/DialogosMotor.h"
 #include "OstrelaCAD/Tools/DlgEntramado.h"
 #include "OstrelaCAD/Tools/DlgOpcImp.h"
 #include "OstrelaCAD/Tools/OptionsPropSheet.h"
 #include "OstrelaCAD/Tools/PlumillasDialog.h"
 #include "Platform/Ui/Window.h"
+
+using cad::DialogoMotorAbierto;
 
 namespace {
 
@@ -13,34 +15,35 @@ constexpr int kReferenciaNinguna = 900;
 constexpr double kPi = 3.141592653589793;
 constexpr double kGradosPorMediaVuelta = 180;
 
-// The dialog is the one open engine dialog while it runs, on every path out. A dialog that yields
-// does not open while another engine dialog is open (that one gets the focus instead).
-class DialogoMotorAbierto {
- public:
-  DialogoMotorAbierto(CDatosGraficos& motor, CWnd& dialogo, bool cede) : m_motor(motor), m_anterior(motor.m_dialogoAbierto) {
-    if (cede && !motor.EntraDialogo(&dialogo)) return;
-    motor.m_dialogoAbierto = &dialogo;
-    m_abierto = true;
-  }
-  ~DialogoMotorAbierto() {
-    if (m_abierto) m_motor.m_dialogoAbierto = m_anterior;
-  }
-  DialogoMotorAbierto(const DialogoMotorAbierto&) = delete;
-  DialogoMotorAbierto& operator=(const DialogoMotorAbierto&) = delete;
-  bool Abierto() const { return m_abierto; }
+// The dialogs a host opens by number; a number not in the table opens nothing and answers 0.
+struct DialogoNumerado {
+  unsigned numero;
+  int (*abre)(CDatosGraficos& motor);
+};
 
- private:
-  CDatosGraficos& m_motor;
-  CWnd* m_anterior;
-  bool m_abierto = false;
+constexpr DialogoNumerado kDialogosNumerados[] = {
+    {cad::kDialogoPlumillas, [](CDatosGraficos& motor) { return motor.DialogoPlumillas(nullptr); }},
+    {cad::kDialogoOpcionesImpresion, [](CDatosGraficos& motor) { return motor.DialogoOpcionesImpresion(); }},
+    {cad::kDialogoCapas, [](CDatosGraficos& motor) { return motor.GestionarCapas(); }},
+    {cad::kDialogoEntramado, [](CDatosGraficos& motor) { return motor.DialogoEntramado(); }},
+    {cad::kDialogoOpcionesReferencia, [](CDatosGraficos& motor) { return motor.AbreOpcionesReferencia(); }},
 };
 
 }  // namespace
 
-int CDatosGraficos::DialogoOpciones() {
+int CDatosGraficos::AbreDialogo(unsigned numero) {
+  for (const DialogoNumerado& dialogo : kDialogosNumerados)
+    if (dialogo.numero == numero) return dialogo.abre(*this);
+  return 0;
+}
+
+int CDatosGraficos::AbreOpcionesReferencia() { return DialogoOpciones(COptionsPropSheet::kReferencias); }
+
+int CDatosGraficos::DialogoOpciones(int pagina) {
   COptionsPropSheet hoja(CWnd::FromHandle(m_hWndFrame));
   DialogoMotorAbierto abierto(*this, hoja, true);
   if (!abierto.Abierto()) return 0;
+  if (pagina >= 0) hoja.m_psh.nStartPage = UINT(pagina);
 
   hoja.m_navegacion.m_modoRueda = cad::ReadSetting(cad::kValueMouseWheelMode, m_modoRueda) ? 1 : 0;
   hoja.m_referencias.m_referenciaFija = m_refEntActual - kReferenciaNinguna;

@@ -1,6 +1,6 @@
 // The engine's side of the layer manager: copies of the layers go to the dialog, and the edited
 // copies come back into the drawing only when the user confirms.
-#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/DialogosMotor.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Tools/LayerManagerDialog.h"
@@ -9,11 +9,14 @@ int CDatosGraficos::GestionarCapas() {
   CWnd* padre = CWnd::FromHandle(m_hWndFrame);
   std::vector<std::unique_ptr<CCapa>> copias;
   CLayerManagerDialog dialogo(copias, *this, padre);
-  if (!EntraDialogo(&dialogo)) return 0;
-  NotificaInicioOperacion(cad::kOpLayerManager, 0);
-  CopiaCapas(copias);
-  const bool confirmado = dialogo.DoModal() == IDOK;
-  SaleDialogo();
+  bool confirmado = false;
+  {
+    cad::DialogoMotorAbierto abierto(*this, dialogo, true);
+    if (!abierto.Abierto()) return 0;
+    NotificaInicioOperacion(cad::kOpLayerManager, 0);
+    CopiaCapas(copias);
+    confirmado = dialogo.DoModal() == IDOK;
+  }
   if (confirmado) {
     m_estadoCapas.clear();
     const int repintar = AplicaCambiosCapas(copias);
