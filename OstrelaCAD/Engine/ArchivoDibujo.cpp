@@ -40,6 +40,7 @@ struct DibujoLeido {
   CColorTable tabla;
   bool tablaAntigua = false;
   tagLOGPRINT impresion;
+  std::vector<std::unique_ptr<CSimbolo>> simbolos;
   std::vector<std::unique_ptr<CCapa>> capas;
 };
 
@@ -57,7 +58,7 @@ void LeeCrudo(CArchive& ar, T& valor) {
   ar.EnsureRead(&valor, sizeof valor);  // a short read is the end-of-file error
 }
 
-// No symbol class is registered yet: a drawing with symbols fails to load as an unknown class.
+// Dimension styles are not built yet: a drawing with styles fails to load as an unknown class.
 void LeeListaObjetosVacia(CArchive& ar) {
   const ULONGLONG cuenta = ar.ReadCount();
   ar.CheckCount(cuenta, 2);
@@ -80,10 +81,14 @@ void QuitaEntidadesRepetidas(CCapa& capa, std::set<const CEntidad*>& vistas) {
   }
 }
 
-void LeeCapas(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& capas) {
+// The symbols' entities count as seen: a layer may not take them.
+void LeeCapas(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& capas,
+              const std::vector<std::unique_ptr<CSimbolo>>& simbolos) {
   const ULONGLONG cuenta = ar.ReadCount();
   ar.CheckCount(cuenta, 2);
   std::set<const CEntidad*> entidades;
+  for (const auto& simbolo : simbolos)
+    for (const auto& entidad : simbolo->m_entidades) entidades.insert(entidad.get());
   for (ULONGLONG i = 0; i < cuenta; ++i) {
     auto* capa = static_cast<CCapa*>(ar.ReadObject(RUNTIME_CLASS(CCapa)));
     if (!capa) continue;  // empty entries are dropped
@@ -128,9 +133,9 @@ void LeeDibujo(CArchive& ar, DibujoLeido& d) {
   d.impresion.flagsEscala = flagsEscala;
   ar >> d.impresion.origenX >> d.impresion.origenY >> d.impresion.escalaUnidades >> d.impresion.escalaMilimetros;
   ar >> d.impresion.ventanaIzquierda >> d.impresion.ventanaSuperior >> d.impresion.ventanaDerecha >> d.impresion.ventanaInferior;
-  LeeListaObjetosVacia(ar);  // symbols
+  CDatosGraficos::LeeSimbolos(ar, d.simbolos);
   if (d.version >= kPrimeraVersionEstilosAcotacion) LeeTablaEstilos(ar);
-  LeeCapas(ar, d.capas);
+  LeeCapas(ar, d.capas, d.simbolos);
 }
 
 // A layer whose name an earlier one has is kept under a new name at the end, or dropped when it
@@ -171,7 +176,7 @@ void CDatosGraficos::Serialize(CArchive& ar) {
     ar << m_impresion.origenX << m_impresion.origenY << m_impresion.escalaUnidades << m_impresion.escalaMilimetros;
     ar << m_impresion.ventanaIzquierda << m_impresion.ventanaSuperior << m_impresion.ventanaDerecha
        << m_impresion.ventanaInferior;
-    ar.WriteCount(0);  // symbols: none exist yet
+    GuardaSimbolos(ar, EstadoGFlag(cad::kGFlagAllSymbols));
     ar << kVersionTablaEstilos << kPrimerIdEstilo << 0;
     ar.WriteCount(0);  // dimension styles: none exist yet
     ar.WriteCount(m_capas.size());
@@ -208,6 +213,7 @@ void CDatosGraficos::Serialize(CArchive& ar) {
   m_impresion.escalaMarcoMilimetros = marcoMm;
 
   VaciaDibujo();
+  m_simbolos = std::move(d.simbolos);
   m_capas = std::move(d.capas);
 
   if (!BuscaCapaPorNombre("0")) NuevaCapa("0", kFlagsCapaCero);
@@ -219,6 +225,7 @@ void CDatosGraficos::Serialize(CArchive& ar) {
     m_capaActual = BuscaCapaPorNombre("0");
 
   AjustaTablasEntidades();
+  for (const auto& simbolo : m_simbolos) simbolo->AsignarMotor(this);
   for (const auto& capa : m_capas) capa->AsignarMotor(this);
   AsignaColorFondo(m_colorFondo);
   if (d.version <= kUltimaVersionEnlacesAntiguos) {

@@ -141,6 +141,7 @@ void CDatosGraficos::VaciaDibujo() {
   m_entidadTrabajo = nullptr;
   m_capaActual = nullptr;
   m_capas.clear();
+  m_simbolos.clear();
 }
 
 int CDatosGraficos::ObtieneEntidadesDibujo(std::vector<CEntidad*>& lista) const {

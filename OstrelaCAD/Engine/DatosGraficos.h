@@ -14,6 +14,7 @@
 #include "OstrelaCAD/Engine/RectanguloMundo.h"
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Entities/Nudo.h"
+#include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/Object.h"
@@ -378,6 +379,18 @@ class CDatosGraficos : public CObject {
   COLORREF m_colorSeguimiento = cad::kColorSeguimientoClaro;
   double m_escalaImpresion = 1.0;  // device pixels per print-width unit while printing
   bool m_plumasGeometricas = true;
+
+  // Symbols (Simbolos.cpp): the drawing's collection in order, found by exact name or by id. The
+  // archive keeps every symbol or only those in use; a list read back is refused when a symbol
+  // places itself, directly or through others.
+  CSimbolo* BuscarSimbolo(const char* nombre) const;
+  CSimbolo* BuscarSimboloPorId(DWORD id) const;
+  bool SimboloEnUso(const CSimbolo& simbolo) const;
+  void GuardaSimbolos(CArchive& ar, bool todos) const;
+  static void LeeSimbolos(CArchive& ar, std::vector<std::unique_ptr<CSimbolo>>& simbolos);
+  // Takes a symbol over with the next symbol id and binds its entities to this engine.
+  CSimbolo* AnadeSimbolo(std::unique_ptr<CSimbolo> simbolo);
+  std::vector<std::unique_ptr<CSimbolo>> m_simbolos;
 
   // Symbol categories.
   std::vector<CString> m_categorias;

@@ -526,6 +526,15 @@ bool CumpleFiltroSeleccion(const CEntidad& entidad, const short filtro[4]) {
   return true;
 }
 
+bool CumpleFiltroSeleccion(const CEntidad& entidad, DWORD categorias, const short filtro[4],
+                           const std::set<DWORD>& simbolosAdmitidos) {
+  if (!CumpleFiltroSeleccion(entidad, filtro)) return false;
+  if (!entidad.EsDeClase(kClaseBloque)) return true;
+  if (!(categorias & (DWORD(1) << (entidad.DameCategoria() % 32)))) return false;
+  const DWORD simbolo = entidad.DameSimboloAsociado();
+  return simbolo != 0 && simbolosAdmitidos.count(simbolo) > 0;
+}
+
 }  // namespace cad
 
 namespace cad {

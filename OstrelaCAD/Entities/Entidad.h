@@ -4,6 +4,7 @@
 // through which the engine reaches any entity without knowing its class.
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "OstrelaCAD/Entities/Geometria2D.h"
@@ -455,9 +456,12 @@ int PuntoReferenciaSegmento(const double* a, const double* b, int tipo, const do
 // A text placed along the segment a-b by placement code 0-6 or 15; 0 for other codes.
 int PosicionTextoSobreSegmento(const double* a, const double* b, double& angulo, double punto[4], int& alineacion,
                                double altura, int codigo);
-// Filter values in draw-property order, -1 for any. The category and symbol checks of blocks
-// come with the block entity.
+// Filter values in draw-property order, -1 for any.
 bool CumpleFiltroSeleccion(const CEntidad& entidad, const short filtro[4]);
+// The same, and a block must also have its category's bit (modulo 32) in the mask and a symbol
+// whose id is among the admitted ones.
+bool CumpleFiltroSeleccion(const CEntidad& entidad, DWORD categorias, const short filtro[4],
+                           const std::set<DWORD>& simbolosAdmitidos);
 // x, y and z equal within 1e-6.
 bool PuntosIguales(const double* a, const double* b);
 // A grip hit: x and y each strictly nearer than the engine's hit tolerance.

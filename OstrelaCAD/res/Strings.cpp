@@ -97,6 +97,8 @@ constexpr kv::StringEntry kStrings[] = {
     {10206, "No puede abrir el fichero porque está generado con una versión más reciente de la interfaz gráfica OstrelaCAD.dll.\nVersión del fichero: 0x%X.\nVersión de OstrelaCAD.dll: 0x%X.\nActualice Componentes Comunes."},
     {10231, "Formato no válido, o no implementado."},
     {10001, "Ángulo: %s°"},
+    {10036, "Escala: (Sx=%s; Sy=%s)"},
+    {10038, "Símbolo «%s»"},
     {10004, "Área: %s"},
     {10020, "Longitud: %s"},
     {10002, "Ángulo final: %s°"},

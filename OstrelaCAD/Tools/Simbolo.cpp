@@ -1,0 +1,218 @@
+#include "OstrelaCAD/Tools/Simbolo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Entities/Bloque.h"
+#include "OstrelaCAD/Entities/Extensiones.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Gdi/DC.h"
+
+IMPLEMENT_SERIAL(CSimbolo, CObject, 0)
+
+namespace {
+
+// Drawing-file versions the entity and point lists of older symbol records are read under.
+constexpr DWORD kVersionListasRegistro01 = 0x02030000;
+constexpr DWORD kVersionListasRegistro2 = 0x03000500;
+constexpr int kRadioPuntoConexion = 2;  // pixels
+constexpr COLORREF kColorPrimerPunto = 0x0000FF, kColorOtrosPuntos = 0xFF0000;
+
+// A list of objects of one class, each read once: a back-reference to an object already read is
+// damage (two owners), as is a count the rest of the archive cannot hold.
+template <typename T>
+void LeeLista(CArchive& ar, std::vector<std::unique_ptr<T>>& lista, std::set<const CObject*>& vistos) {
+  const ULONGLONG cuenta = ar.ReadCount();
+  ar.CheckCount(cuenta, 2);
+  for (ULONGLONG i = 0; i < cuenta; ++i) {
+    auto* objeto = static_cast<T*>(ar.ReadObject(T::GetThisClass()));
+    if (!objeto) continue;
+    if (!vistos.insert(objeto).second) AfxThrowArchiveException(CArchiveException::badIndex);
+    lista.emplace_back(objeto);
+  }
+}
+
+template <typename T>
+void EscribeLista(CArchive& ar, const std::vector<std::unique_ptr<T>>& lista) {
+  ar.WriteCount(lista.size());
+  for (const auto& objeto : lista) ar << static_cast<const CObject*>(objeto.get());
+}
+
+}  // namespace
+
+CSimbolo::CSimbolo(const CString& nombre, const cad::PuntoMundo& base, WORD categoria,
+                   const std::vector<const CEntidad*>& entidades, const std::vector<cad::PuntoMundo>& puntos)
+    : m_categoria(categoria), m_nombre(nombre) {
+  const double desplazamiento[3] = {-base.x, -base.y, 0};
+  for (const CEntidad* origen : entidades) {
+    if (!origen || !origen->PuedeFormarBloque()) continue;
+    CEntidad* copia = origen->Duplicar();
+    if (!copia) continue;
+    copia->m_id = 0;
+    copia->m_capa = nullptr;
+    copia->Mover(desplazamiento);
+    copia->PropiedadesPorBloque();
+    AnadirEntidad(copia);
+  }
+  m_puntos.push_back(std::make_unique<CPunto>(0, 0, 0));
+  for (const cad::PuntoMundo& p : puntos) m_puntos.push_back(std::make_unique<CPunto>(p.x, p.y, p.z));
+  ComprobarPuntosDentro();
+}
+
+CSimbolo::~CSimbolo() = default;
+
+void CSimbolo::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << cad::kVersionRegistroSimbolo << m_categoria << m_id << m_base.x << m_base.y << m_base.z;
+    ar << m_nombre << m_datosAdjuntos;
+    ar << m_extension[0] << m_extension[1] << m_extension[2] << m_extension[3];
+    EscribeLista(ar, m_entidades);
+    EscribeLista(ar, m_puntos);
+    return;
+  }
+  WORD version = 0;
+  ar >> version >> m_categoria >> m_id >> m_base.x >> m_base.y >> m_base.z;
+  m_base.w = 1;
+  ar >> m_nombre >> m_datosAdjuntos;
+  ar >> m_extension[0] >> m_extension[1] >> m_extension[2] >> m_extension[3];
+  const DWORD versionListas = version <= 1   ? kVersionListasRegistro01
+                              : version == 2 ? kVersionListasRegistro2
+                                             : cad::VersionArchivoDibujo();
+  {
+    cad::VersionArchivoScope scope(versionListas);
+    std::set<const CObject*> vistos;
+    LeeLista(ar, m_entidades, vistos);
+    LeeLista(ar, m_puntos, vistos);
+  }
+  DWORD id = 1;
+  for (const auto& entidad : m_entidades) {
+    entidad->m_id = id++;
+    if (entidad->EsSombreado()) entidad->ActualizarContorno();
+  }
+  ComprobarPuntosDentro();
+}
+
+void CSimbolo::AnadirEntidad(CEntidad* entidad) {
+  entidad->m_id = DWORD(m_siguienteIdEntidad++);
+  const double* e = entidad->DameExtension();
+  if (m_entidades.empty()) std::copy(e, e + 4, m_extension);
+  else cad::UnionExtensiones(m_extension, e);
+  m_entidades.emplace_back(entidad);
+}
+
+void CSimbolo::ComprobarPuntosDentro() {
+  const double* e = m_extension;
+  m_puntosDentro = std::all_of(m_puntos.begin(), m_puntos.end(), [&](const auto& p) {
+    return e[0] < p->m_x && p->m_x < e[2] && e[3] < p->m_y && p->m_y < e[1];
+  });
+}
+
+int CSimbolo::AsignarMotor(CDatosGraficos* motor) {
+  m_motor = motor;
+  for (const auto& entidad : m_entidades) entidad->AsignarMotor(motor);
+  return 1;
+}
+
+bool CSimbolo::UsaSimbolo(const CSimbolo* otro) const {
+  return std::any_of(m_entidades.begin(), m_entidades.end(), [&](const auto& e) { return e->UsaSimbolo(otro); });
+}
+
+bool CSimbolo::DamePuntoConexion(cad::PuntoMundo& salida, int indice, const cad::PuntoMundo& insercion,
+                                 const double escala[3], double angulo) const {
+  if (indice < 0 || indice >= int(m_puntos.size())) return false;
+  const CPunto& p = *m_puntos[std::size_t(indice)];
+  salida = {p.m_x, p.m_y, p.m_z, 1};
+  cad::TransformarPunto(salida, insercion, escala, angulo);
+  salida.w = 1;
+  return true;
+}
+
+bool CSimbolo::BuscarPuntoConexion(cad::PuntoMundo& salida, const cad::PuntoMundo& referencia,
+                                   const cad::PuntoMundo& insercion, double angulo, const double escala[3]) const {
+  double mejor = 0;
+  for (int i = 0; i < int(m_puntos.size()); ++i) {
+    cad::PuntoMundo p;
+    DamePuntoConexion(p, i, insercion, escala, angulo);
+    const double d = cad::Distancia2P(referencia, p);
+    if (i == 0 || d < mejor - cad::kTolerancia) {
+      mejor = d;
+      salida = p;
+    }
+  }
+  return !m_puntos.empty();
+}
+
+int CSimbolo::Dibujar(CDC* dc, const double* clip, const cad::PuntoMundo& insercion, double angulo,
+                      const double escala[3], const tagLOGDRAWPROP* propiedades) {
+  const double traslacion[2] = {insercion.x, insercion.y};
+  if (cad::TransformarExtension(m_extension, traslacion, angulo, escala, clip)) clip = nullptr;
+  const tagLOGDRAWPROP ninguna;
+  for (const auto& entidad : m_entidades)
+    entidad->DibujarInsertado(dc, clip, insercion, angulo, escala, propiedades ? *propiedades : ninguna);
+  return 1;
+}
+
+int CSimbolo::DibujarEnBloque(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3]) {
+  for (const auto& entidad : m_entidades) entidad->DibujarTransformado(dc, insercion, insercion, angulo, escala);
+  return 1;
+}
+
+void CSimbolo::DibujarPuntosConexion(CDC* dc, const cad::PuntoMundo& insercion, const double escala[3],
+                                     double angulo) {
+  CDatosGraficos* motor = m_motor ? m_motor : cad::g_motor;
+  if (!motor || !dc) return;
+  for (std::size_t i = 0; i < m_puntos.size(); ++i) {
+    cad::PuntoMundo p;
+    DamePuntoConexion(p, int(i), insercion, escala, angulo);
+    const CPoint q = motor->ConviertePuntoALogico(p.x, p.y);
+    CPen pluma(PS_SOLID, 1, i == 0 ? kColorPrimerPunto : kColorOtrosPuntos);
+    CPen* anterior = dc->SelectObject(&pluma);
+    dc->Ellipse(q.x - kRadioPuntoConexion, q.y - kRadioPuntoConexion, q.x + kRadioPuntoConexion,
+                q.y + kRadioPuntoConexion);
+    dc->SelectObject(anterior);
+    m_puntos[i]->m_reservado[0] = q.x;
+    m_puntos[i]->m_reservado[1] = q.y;
+  }
+}
+
+namespace cad {
+
+bool HayCicloSimbolos(const std::vector<CSimbolo*>& simbolos) {
+  // Symbol name -> the names its blocks place; a depth-first walk looks for a way back.
+  std::map<CString, std::vector<CString>> usa;
+  for (const CSimbolo* simbolo : simbolos) {
+    auto& nombres = usa[simbolo->m_nombre];
+    for (const auto& entidad : simbolo->m_entidades)
+      if (const auto* bloque = dynamic_cast<const CBloque*>(entidad.get())) nombres.push_back(bloque->m_nombre);
+  }
+  enum Estado { kSinVisitar, kEnCamino, kHecho };
+  std::map<CString, Estado> estado;
+  // An explicit stack: a long chain of nested symbols must not exhaust the call stack.
+  for (const auto& [inicio, _] : usa) {
+    if (estado[inicio] != kSinVisitar) continue;
+    std::vector<std::pair<CString, std::size_t>> pila{{inicio, 0}};
+    estado[inicio] = kEnCamino;
+    while (!pila.empty()) {
+      auto& [nombre, siguiente] = pila.back();
+      const auto it = usa.find(nombre);
+      if (it == usa.end() || siguiente >= it->second.size()) {
+        estado[nombre] = kHecho;
+        pila.pop_back();
+        continue;
+      }
+      const CString hijo = it->second[siguiente++];
+      if (estado[hijo] == kEnCamino) return true;
+      if (estado[hijo] == kSinVisitar) {
+        estado[hijo] = kEnCamino;
+        pila.emplace_back(hijo, 0);
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace cad

@@ -1,0 +1,74 @@
+#pragma once
+// CSimbolo: a symbol definition of the drawing: named entities in the symbol's own frame, its
+// connection points (point 0 is the base point), a category and an attached-data text. Block
+// entities place it by name.
+#include <memory>
+#include <vector>
+
+#include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/Entities/Geometria2D.h"
+#include "OstrelaCAD/Entities/Punto.h"
+#include "Platform/Core/Object.h"
+#include "Platform/Core/String.h"
+
+class CDatosGraficos;
+class CDC;
+
+class CSimbolo : public CObject {
+  DECLARE_SERIAL(CSimbolo)
+ public:
+  CSimbolo() = default;
+  // A symbol of the given entities (copied, moved by -base, by-layer values turned by-block); the
+  // base point becomes connection point 0, the further points follow.
+  CSimbolo(const CString& nombre, const cad::PuntoMundo& base, WORD categoria, const std::vector<const CEntidad*>& entidades,
+           const std::vector<cad::PuntoMundo>& puntos = {});
+  ~CSimbolo() override;
+  CSimbolo(const CSimbolo&) = delete;
+  CSimbolo& operator=(const CSimbolo&) = delete;
+
+  void Serialize(CArchive& ar) override;
+
+  // Takes the entity over, gives it the next symbol-local id and joins its extents.
+  void AnadirEntidad(CEntidad* entidad);
+  void ComprobarPuntosDentro();
+  int AsignarMotor(CDatosGraficos* motor);
+  // Whether some entity of this symbol uses the other one (blocks: directly or nested).
+  bool UsaSimbolo(const CSimbolo* otro) const;
+  // Connection point i placed by an insertion; false when there is no such point.
+  bool DamePuntoConexion(cad::PuntoMundo& salida, int indice, const cad::PuntoMundo& insercion, const double escala[3],
+                         double angulo) const;
+  // The placed connection point nearest to the reference in the plane; false without points.
+  bool BuscarPuntoConexion(cad::PuntoMundo& salida, const cad::PuntoMundo& referencia,
+                           const cad::PuntoMundo& insercion, double angulo, const double escala[3]) const;
+  int NumeroPuntosConexion() const { return int(m_puntos.size()); }
+
+  // Painting placed by an insertion: each entity inside the block, without the clip when the
+  // placed extents lie inside it; transformed with the context's pen; the connection points.
+  int Dibujar(CDC* dc, const double* clip, const cad::PuntoMundo& insercion, double angulo, const double escala[3],
+              const tagLOGDRAWPROP* propiedades);
+  int DibujarEnBloque(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3]);
+  void DibujarPuntosConexion(CDC* dc, const cad::PuntoMundo& insercion, const double escala[3], double angulo);
+
+  DWORD m_id = 0;
+  WORD m_categoria = 0;
+  cad::PuntoMundo m_base;
+  CString m_nombre;
+  std::vector<std::unique_ptr<CEntidad>> m_entidades;
+  std::vector<std::unique_ptr<CPunto>> m_puntos;
+  CString m_datosAdjuntos;
+  double m_extension[4] = {0, 0, 0, 0};
+  int m_puntosDentro = 1;  // every connection point strictly inside the extents
+  int m_siguienteIdEntidad = 1;
+  CString m_clave;  // the host's run-time tag; never stored
+  CDatosGraficos* m_motor = nullptr;
+};
+
+namespace cad {
+
+// The record version a symbol writes, and the drawing-file versions its lists are read under.
+inline constexpr WORD kVersionRegistroSimbolo = 3;
+
+// A symbol list whose blocks name one another in a ring (a symbol drawn inside itself).
+bool HayCicloSimbolos(const std::vector<CSimbolo*>& simbolos);
+
+}  // namespace cad
