@@ -234,8 +234,10 @@ int CDatosGraficos::PreguntaSiNo(const char* text) {
 }
 
 bool CDatosGraficos::EntraDialogo(CWnd* dialog) {
-  if (m_dialogoAbierto && IsWindow(m_dialogoAbierto->GetSafeHwnd())) {
-    m_dialogoAbierto->SetFocus();
+  // A dialog holds the slot from the moment it is filed, also while the host answers the messages
+  // sent before its window exists.
+  if (m_dialogoAbierto) {
+    if (IsWindow(m_dialogoAbierto->GetSafeHwnd())) m_dialogoAbierto->SetFocus();
     return false;
   }
   m_dialogoAbierto = dialog;

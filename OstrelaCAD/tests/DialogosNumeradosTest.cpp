@@ -1,9 +1,12 @@
 // The engine dialogs a host opens by number: which dialog each number opens over which window,
 // what confirming and cancelling answer, and one engine dialog at a time.
+#include <iterator>
 #include <typeinfo>
+#include <vector>
 
 #include "OstrelaCAD/Engine/DialogosMotor.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Tools/DlgEntramado.h"
 #include "OstrelaCAD/Tools/DlgOpcImp.h"
 #include "OstrelaCAD/Tools/LayerManagerDialog.h"
@@ -119,6 +122,26 @@ TEST_F(DialogosNumeradosTest, ASecondDialogWhileOneIsOpenFocusesTheOpenOne) {
     sgDialogoEx(abierto.numero);
     EXPECT_EQ(motor->m_dialogoAbierto, nullptr);
   }
+}
+
+TEST_F(DialogosNumeradosTest, TheHostAnsweringTheLayerManagersStartCannotOpenAnotherDialog) {
+  std::vector<int> respuestas;
+  view->m_manejador = [&](UINT message, WPARAM, LPARAM) -> LRESULT {
+    if (message == cad::kMsgOperationStarts) {
+      for (const CasoDialogo& caso : kCasos) respuestas.push_back(sgDialogoEx(caso.numero));
+    }
+    return 0;
+  };
+  int abiertos = 0;
+  ModalHookScope hook([&](CWnd& dialogo) {
+    ++abiertos;
+    EXPECT_EQ(typeid(dialogo), typeid(CLayerManagerDialog));
+    dialogo.SendMessage(WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(sgDialogoEx(cad::kDialogoCapas), 0);
+  EXPECT_EQ(abiertos, 1);
+  EXPECT_EQ(respuestas, std::vector<int>(std::size(kCasos), 0));
+  EXPECT_EQ(motor->m_dialogoAbierto, nullptr);
 }
 
 TEST_F(DialogosNumeradosTest, AFrameworkErrorInsideADialogEmptiesTheSlot) {
