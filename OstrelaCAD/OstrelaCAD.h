@@ -90,6 +90,26 @@ KV_EXPORT DWORD sgCirculo(double x, double y, double radio);
 KV_EXPORT_CPP DWORD sgArco(double x, double y, double radio, double anguloInicial, double anguloFinal);
 KV_EXPORT_CPP DWORD sgArco(double x, double y, double xInicio, double yInicio, double xFin, double yFin);
 
+struct tagLOGDRAWPROP;
+// Single-line texts on the current layer with the current draw properties; the new id or 0. The
+// justification is 0 left, 2 right or 6 centred; the angle in radians. Without a face and effects
+// they take the current text properties; every text takes the flags of the current text template.
+KV_EXPORT_CPP DWORD sgTexto(double x, double y, const char* texto, double altura, double angulo);
+KV_EXPORT_CPP DWORD sgTexto(const double& x, const double& y, const int& justificacion, const char* texto,
+                            const double& altura, const double& angulo);
+KV_EXPORT_CPP DWORD sgTextoEx(double x, double y, const char* texto, double altura, double angulo, const char* fuente,
+                              int negrita, int cursiva, int subrayado, int tachado);
+KV_EXPORT_CPP DWORD sgTextoEx(const double& x, const double& y, const int& justificacion, const char* texto,
+                              const double& altura, const double& angulo, const char* fuente, const int& negrita,
+                              const int& cursiva, const int& subrayado, const int& tachado);
+KV_EXPORT DWORD sgTextoCentrado(double x, double y, const char* texto, double altura, double angulo);
+// A text placed at an entity by its position code (the entity's own rule); effect bits 1 bold,
+// 2 italic, 4 underline, 8 strike-out; no draw properties means the current ones.
+KV_EXPORT_CPP DWORD sgTexto(DWORD id, const char* texto, double altura, int codigo);
+KV_EXPORT_CPP DWORD sgTexto(const DWORD& id, const char* texto, const double& altura, const int& codigo,
+                            const char* fuente, const int& efectos, const tagLOGDRAWPROP* propiedades,
+                            const DWORD& flags);
+
 // Layers. Ids name layers; 0 answers "no such layer".
 KV_EXPORT int sgNuevaCapa(const char* nombre, DWORD flags, const BYTE* estiloEmpaquetado);
 KV_EXPORT int sgNuevaCapaEx(const char* nombre, DWORD flags, short colorLinea, short estiloLinea, short colorRelleno,

@@ -48,7 +48,7 @@ CTexto::CTexto(const tagLOGDRAWPROP* props, DWORD flags) : CEntidad(props, flags
 }
 
 CTexto::CTexto(const CString& texto, const cad::PuntoMundo& insercion, int justificacion, double altura,
-               double angulo, const char* fuente, bool negrita, bool cursiva, bool subrayado, bool tachado,
+               double angulo, const char* fuente, bool negrita, BYTE cursiva, BYTE subrayado, BYTE tachado,
                const tagLOGDRAWPROP* props, DWORD flags)
     : CEntidad(props, flags),
       m_texto(texto),

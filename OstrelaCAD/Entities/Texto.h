@@ -36,9 +36,10 @@ class CTexto : public CEntidad {
   CTexto();
   // Draw properties from props (the bound engine's current ones when null), the preferred face.
   CTexto(const tagLOGDRAWPROP* props, DWORD flags);
-  // A face of null takes the preferred font; the box and extents are computed at once.
+  // A face of null takes the preferred font; italic, underline and strike-out are font bytes; the
+  // box and extents are computed at once.
   CTexto(const CString& texto, const cad::PuntoMundo& insercion, int justificacion, double altura, double angulo,
-         const char* fuente, bool negrita, bool cursiva, bool subrayado, bool tachado,
+         const char* fuente, bool negrita, BYTE cursiva, BYTE subrayado, BYTE tachado,
          const tagLOGDRAWPROP* props = nullptr, DWORD flags = 0);
   ~CTexto() override = default;
 

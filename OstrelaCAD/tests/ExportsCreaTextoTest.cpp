@@ -1,0 +1,124 @@
+// The text creation exports: at a point with the current text properties or a given font, centred,
+// placed at another entity by its position code; and texts kept by the drawing archive.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "OstrelaCAD/Engine/Fuentes.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Texto.h"
+#include "OstrelaCAD/tests/EngineFixture.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Core/File.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
+
+namespace cadtest {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class ExportsCreaTextoTest : public EngineTest {
+ protected:
+  CTexto* Texto(DWORD id) { return dynamic_cast<CTexto*>(motor->BuscaEntidad(id)); }
+};
+
+TEST_F(ExportsCreaTextoTest, TextsAtAPointTakeTheCurrentTextPropertiesOrTheGivenFont) {
+  EXPECT_EQ(sgTexto(1, 2, "sin capa", 0.5, 0), 0u);
+  motor->AsignaCapaActual(motor->NuevaCapa("0", kCFlagActual));
+  char cara[] = "Courier New";
+  ASSERT_EQ(sgSetCurrentTextProperties(cara, cad::kEFlagAlturaMayusculas, 1, 0, 1, 0), 1);
+
+  CTexto* actual = Texto(sgTexto(1, 2, "Caudal", 0.5, kPi / 2));
+  ASSERT_NE(actual, nullptr);
+  EXPECT_STREQ(actual->m_fuente.lfFaceName, "Courier New");
+  EXPECT_EQ(actual->DameEfectos(), cad::kEfectoNegrita | cad::kEfectoSubrayado);
+  EXPECT_EQ(actual->m_flags, cad::kEFlagAlturaMayusculas);
+  EXPECT_EQ(actual->m_fuente.lfEscapement, 900);
+  EXPECT_EQ(actual->DameJustificacion(), cad::kJustificacionIzquierda);
+  EXPECT_EQ(actual->m_props, motor->m_propiedadesActuales);
+  EXPECT_EQ(motor->MapaDeTipo(kTipoTexto).GetCount(), 1);
+
+  const double x = 3, y = 4, altura = 1, angulo = 0;
+  const int derecha = cad::kJustificacionDerecha;
+  EXPECT_EQ(Texto(sgTexto(x, y, derecha, "d", altura, angulo))->DameJustificacion(), derecha);
+  EXPECT_EQ(Texto(sgTextoCentrado(x, y, "c", altura, angulo))->DameJustificacion(), cad::kJustificacionCentro);
+
+  // A given font; an absent face is the preferred one; the flags stay the template's.
+  CTexto* dado = Texto(sgTextoEx(0, 0, "e", 1, 0, "Arial", 5, 1, 0, 1));
+  ASSERT_NE(dado, nullptr);
+  EXPECT_STREQ(dado->m_fuente.lfFaceName, "Arial");
+  EXPECT_EQ(dado->m_fuente.lfWeight, 700);
+  EXPECT_EQ(dado->DameEfectos(), cad::kEfectoNegrita | cad::kEfectoCursiva | cad::kEfectoTachado);
+  EXPECT_EQ(dado->m_flags, cad::kEFlagAlturaMayusculas);
+  const int no = 0, centro = cad::kJustificacionCentro;
+  CTexto* preferido = Texto(sgTextoEx(x, y, centro, "p", altura, angulo, nullptr, no, no, no, no));
+  ASSERT_NE(preferido, nullptr);
+  EXPECT_STREQ(preferido->m_fuente.lfFaceName, cad::DameFuentePreferida().GetString());
+  EXPECT_EQ(preferido->DameJustificacion(), centro);
+  EXPECT_EQ(sgTexto(1, 2, nullptr, 0.5, 0), 0u);
+}
+
+TEST_F(ExportsCreaTextoTest, TextsAtAnEntityArePlacedByItsPositionCode) {
+  motor->AsignaCapaActual(motor->NuevaCapa("0", kCFlagActual));
+  const DWORD base = sgTextoEx(0, 0, "Base", 1, 0, "Arial", 0, 0, 0, 0);
+  const CTexto* b = Texto(base);
+  ASSERT_NE(b, nullptr);
+  const double W = b->m_puntos[cad::kSupDer].x, bajo = b->m_puntos[cad::kInfIzq].y;
+
+  CTexto* debajo = Texto(sgTexto(base, "Debajo", 1, 0));
+  ASSERT_NE(debajo, nullptr);
+  EXPECT_EQ(debajo->DameJustificacion(), cad::kJustificacionCentro);
+  EXPECT_NEAR(debajo->m_insercion.x, W / 2, 1e-9);
+  EXPECT_NEAR(debajo->m_insercion.y, bajo - 0.2, 1e-9);
+
+  const tagLOGDRAWPROP props{4, 0, 4, 0};
+  const DWORD id = base, flags = 0x8;
+  const double altura = 2;
+  const int codigo = 5, efectos = cad::kEfectoCursiva;
+  CTexto* encima = Texto(sgTexto(id, "Encima", altura, codigo, "Arial", efectos, &props, flags));
+  ASSERT_NE(encima, nullptr);
+  EXPECT_EQ(encima->DameJustificacion(), cad::kJustificacionDerecha);
+  EXPECT_NEAR(encima->m_insercion.x, W, 1e-9);
+  EXPECT_NEAR(encima->m_insercion.y, 2.4, 1e-9);
+  EXPECT_EQ(encima->m_props, props);
+  EXPECT_EQ(encima->m_flags, flags);
+  EXPECT_EQ(encima->DameEfectos(), efectos);
+
+  // Along a turned text, and nothing for an unknown code or entity; the silent flag comes back.
+  const DWORD girado = sgTextoEx(10, 10, "Girado", 1, 0, "Arial", 0, 0, 0, 0);
+  Texto(girado)->Rotar(&Texto(girado)->m_insercion.x, kPi / 2);
+  CTexto* lado = Texto(sgTexto(girado, "Lado", 1, 6));
+  ASSERT_NE(lado, nullptr);
+  EXPECT_NEAR(lado->m_angulo, kPi / 2, 1e-12);
+  EXPECT_NEAR(lado->m_insercion.x, 10 - 1.2, 1e-9);
+  EXPECT_NEAR(lado->m_insercion.y, 10, 1e-9);
+  const int antes = motor->MapaDeTipo(kTipoTexto).GetCount();
+  EXPECT_EQ(sgTexto(base, "x", 1, 16), 0u);
+  EXPECT_EQ(sgTexto(DWORD(9999), "x", 1, 0), 0u);
+  EXPECT_EQ(motor->MapaDeTipo(kTipoTexto).GetCount(), antes);
+  EXPECT_FALSE(motor->EstadoGFlag(cad::kGFlagSilent));
+}
+
+TEST_F(ExportsCreaTextoTest, TheDrawingArchiveKeepsTexts) {
+  motor->AsignaCapaActual(motor->NuevaCapa("0", kCFlagActual));
+  const DWORD id = sgTextoEx(1, 2, "Depósito 500 l", 0.75, 0.3, "Arial", 1, 0, 0, 0);
+  const CTexto* original = Texto(id);
+  ASSERT_NE(original, nullptr);
+  CTexto copia;
+  copia.CopiarTodo(*original);
+  const auto bytes = kv::test::StoreBytes([&](CArchive& ar) { motor->Serialize(ar); });
+  sgDeleteContents();
+  ASSERT_EQ(motor->BuscaEntidad(id), nullptr);
+  {
+    CMemFile file(bytes.data(), UINT(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    motor->Serialize(ar);
+  }
+  const CTexto* leido = Texto(id);
+  ASSERT_NE(leido, nullptr);
+  EXPECT_TRUE(leido->EsIgual(copia));
+  EXPECT_EQ(kv::test::StoreBytes([&](CArchive& ar) { motor->Serialize(ar); }), bytes);
+}
+
+}  // namespace
+}  // namespace cadtest
