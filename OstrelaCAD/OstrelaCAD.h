@@ -109,6 +109,9 @@ KV_EXPORT_CPP DWORD sgTexto(DWORD id, const char* texto, double altura, int codi
 KV_EXPORT_CPP DWORD sgTexto(const DWORD& id, const char* texto, const double& altura, const int& codigo,
                             const char* fuente, const int& efectos, const tagLOGDRAWPROP* propiedades,
                             const DWORD& flags);
+// The engine's connection nodes as filled circles with their numbers on the layer (0 when there is
+// no such layer); the current layer stays as it was.
+KV_EXPORT int sgConvierteNudosEnEntidades(DWORD capa, double tamano);
 
 // Layers. Ids name layers; 0 answers "no such layer".
 KV_EXPORT int sgNuevaCapa(const char* nombre, DWORD flags, const BYTE* estiloEmpaquetado);

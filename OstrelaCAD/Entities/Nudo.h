@@ -14,6 +14,9 @@ class CNudo : public CObject {
 
   // The marker: a circle of radius 3 pixels with the current pen and brush, the number to its right.
   void Dibujar(CDC& dc, const CDatosGraficos& motor) const;
+  // A filled circle of radius size/4 at the node and its number as a text of height size, a quarter
+  // of the size to the right and below (NudoEntidades.cpp).
+  static int CrearEntidades(const CNudo& nodo, double tamano);
   // x, y and z each within 1e-6 of the point's.
   bool Coincide(const double* punto) const;
 

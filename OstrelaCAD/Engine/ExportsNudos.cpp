@@ -1,0 +1,25 @@
+// The export that turns the engine's connection nodes into circles and numbers on a layer.
+#include <algorithm>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Nudo.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+
+using cad::g_motor;
+
+KV_EXPORT int sgConvierteNudosEnEntidades(DWORD capa, double tamano) {
+  return cad::Exportacion(0, [&](int& resultado) {
+    if (!g_motor) return;
+    const auto& capas = g_motor->m_capas;
+    const auto destino = std::find_if(capas.begin(), capas.end(), [&](const auto& c) { return c->m_id == capa; });
+    if (destino == capas.end()) return;
+    CCapa* anterior = g_motor->m_capaActual;
+    g_motor->AsignaCapaActual(destino->get());
+    for (const auto& nudo : g_motor->m_nudos) CNudo::CrearEntidades(*nudo, tamano);
+    g_motor->AsignaCapaActual(anterior);
+    resultado = 1;
+  });
+}
