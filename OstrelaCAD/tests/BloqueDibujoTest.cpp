@@ -118,6 +118,30 @@ TEST_F(BloqueDibujoTest, ConnectionPointsAndGripsAreMarkedRedThenBlue) {
   EXPECT_EQ(agarres.GetPixel(tercero.x - 4, tercero.y), kNegro);  // the square's side
 }
 
+TEST_F(BloqueDibujoTest, SelectionAndToolPreviewsDrawThePlacedSymbolAsItWouldBe) {
+  CBloque* bloque = Bloque(m_simbolo, 10, 10, 0, 1, 1, {1, 0, 1, 0});
+  motor->m_toleranciaMundo = 0.1;  // the grip's half side
+  CImageDC imagen(800, 600);
+  PreparaComoVistaScroll(imagen.GetSafeHdc());
+  // Selected: a dotted outline in the block's colour, where the entities follow the block.
+  bloque->DibujarSeleccionado(&imagen);
+  // Previews with the context's pen: mirrored about x = 30, and dragged by its second point.
+  CPen azul(PS_SOLID, 1, RGB(0, 0, 255));
+  CPen* anterior = imagen.SelectObject(&azul);
+  bloque->DibujarSimetrico(&imagen, {30, 0, 0, 1}, {30, 10, 0, 1});
+  double segundo[4];
+  bloque->DamePuntoConexion(segundo, 1);
+  bloque->DibujarArrastrePunto(&imagen, {segundo[0], segundo[1], 0, 1}, {segundo[0] + 10, segundo[1] + 20, 0, 1});
+  imagen.SelectObject(anterior);
+  QuitaMapeo(imagen);
+  imagen.SaveAsPng(kv::test::ScreenshotPath("cad_bloque_previas.png").c_str());
+  EXPECT_TRUE(De(imagen, 12, 10, RGB(255, 0, 0)));
+  EXPECT_TRUE(De(imagen, 47, 12, RGB(0, 0, 255)));  // the mirror's far corner: 60 - 14 ... 50
+  EXPECT_TRUE(De(imagen, 24, 32, RGB(0, 0, 255)));  // the dragged box, 10 and 20 further
+  EXPECT_FALSE(De(imagen, 12, 10, RGB(0, 0, 255)));
+  EXPECT_EQ(bloque->m_insercion.x, 10);  // previews change nothing
+}
+
 TEST_F(BloqueDibujoTest, SelfPlacingSymbolPaintsWithinTheNestingBound) {
   // Built by hand (a file would be refused): the symbol places itself.
   auto propio = std::make_unique<CSimbolo>();

@@ -87,6 +87,92 @@ TEST_F(BloqueTest, RecordIsTheBaseThenSevenDoublesAndTheNameAndReadsBackByteForB
   EXPECT_EQ(kv::test::StoreBytes([&](CArchive& ar) { ar << static_cast<const CObject*>(otro); }), bytes);
 }
 
+TEST_F(BloqueTest, RecordsOfEveryFileVersionReadThroughTheBaseOfTheirVersion) {
+  Simbolo("Viejo");
+  struct Caso {
+    DWORD version;
+    bool propiedadesCortas, hipervinculo;
+  };
+  const Caso casos[] = {{0x02030000, true, false}, {0x03000800, false, false}, {0x03000900, false, true},
+                        {0x05000000, false, true}};
+  for (const Caso& c : casos) {
+    const auto bytes = kv::test::StoreBytes([&](CArchive& ar) {
+      ar << WORD(kv::archive::kNewClassTag) << WORD(0) << WORD(7);
+      ar.Write("CBloque", 7);
+      if (c.propiedadesCortas) ar << BYTE(7) << BYTE(16) << BYTE(0) << BYTE(17);
+      else ar << short(174) << short(0) << short(256) << short(257);
+      ar << DWORD(0) << DWORD(12) << 0.0 << 2.0 << 1.0 << 0.0;
+      if (c.hipervinculo) ar << CString("http://x");
+      ar << 1.0 << 2.0 << 3.0 << 4.0 << 5.0 << 6.0 << 0.5 << CString("Viejo");
+    });
+    cad::VersionArchivoScope version(c.version);
+    std::unique_ptr<CObject> leido;
+    kv::test::LoadBytes(bytes, [&](CArchive& ar) { leido.reset(ar.ReadObject(RUNTIME_CLASS(CBloque))); });
+    auto* bloque = dynamic_cast<CBloque*>(leido.get());
+    ASSERT_NE(bloque, nullptr) << std::hex << c.version;
+    EXPECT_EQ(bloque->m_props, (tagLOGDRAWPROP{174, 0, kPorCapa, kPorBloque})) << std::hex << c.version;
+    EXPECT_EQ(bloque->m_id, 12u);
+    EXPECT_STREQ(bloque->m_hipervinculo.GetString(), c.hipervinculo ? "http://x" : "");
+    EXPECT_DOUBLE_EQ(bloque->m_insercion.z, 3);
+    EXPECT_DOUBLE_EQ(bloque->m_escala.z, 6);
+    EXPECT_DOUBLE_EQ(bloque->m_angulo, 0.5);
+    EXPECT_NE(bloque->DameSimbolo(), nullptr);
+  }
+}
+
+TEST_F(BloqueTest, OlderSymbolRecordsReadTheirEntitiesUnderTheirOwnVersion) {
+  // A record of version 1 holds a circle whose base record keeps four-byte properties and no
+  // hyperlink, and one connection point.
+  const auto bytes = kv::test::StoreBytes([&](CArchive& ar) {
+    ar << WORD(kv::archive::kNewClassTag) << WORD(0) << WORD(8);
+    ar.Write("CSimbolo", 8);
+    ar << WORD(1) << WORD(2) << DWORD(9) << 0.0 << 0.0 << 0.0 << CString("Antiguo") << CString("");
+    ar << -1.0 << 1.0 << 1.0 << -1.0;
+    ar.WriteCount(1);
+    ar << WORD(kv::archive::kNewClassTag) << WORD(0) << WORD(6);
+    ar.Write("CCurva", 6);
+    ar << BYTE(16) << BYTE(0) << BYTE(17) << BYTE(0) << DWORD(0) << DWORD(40);
+    ar << -1.0 << 1.0 << 1.0 << -1.0;
+    ar << 0.0 << 0.0 << 0.0 << 1.0 << 0.0 << 0.0;
+    ar.WriteCount(1);
+    ar << WORD(kv::archive::kNewClassTag) << WORD(0) << WORD(6);
+    ar.Write("CPunto", 6);
+    ar << 0.0 << 0.0 << 0.0;
+  });
+  std::unique_ptr<CObject> leido;
+  kv::test::LoadBytes(bytes, [&](CArchive& ar) { leido.reset(ar.ReadObject(RUNTIME_CLASS(CSimbolo))); });
+  auto* simbolo = dynamic_cast<CSimbolo*>(leido.get());
+  ASSERT_NE(simbolo, nullptr);
+  EXPECT_EQ(simbolo->m_categoria, 2);
+  ASSERT_EQ(simbolo->m_entidades.size(), 1u);
+  EXPECT_EQ(simbolo->m_entidades[0]->m_props, (tagLOGDRAWPROP{kPorCapa, kPorBloque, 7, 0}));
+  EXPECT_EQ(simbolo->m_entidades[0]->m_id, 1u);  // renumbered in the symbol
+  EXPECT_EQ(simbolo->NumeroPuntosConexion(), 1);
+  EXPECT_EQ(simbolo->m_puntosDentro, 1);
+  EXPECT_EQ(cad::VersionArchivoDibujo(), cad::kVersionDibujo);  // put back after the lists
+}
+
+TEST_F(BloqueTest, BlockOfASymbolMissingFromTheFileLoadsEmptyAndKeepsItsName) {
+  CSimbolo* simbolo = Simbolo("Perdido");
+  CBloque* bloque = Bloque(simbolo, 1, 1);
+  motor->ModificaGFlag(cad::kGFlagAllSymbols, 0);
+  simbolo->m_nombre = "Otro";  // the block's name now names no symbol: none is in use
+  bloque->AsignarMotor(motor);
+  const auto bytes = Guarda();
+  motor->BorraContenido();
+  Carga(bytes);
+  EXPECT_TRUE(motor->m_simbolos.empty());
+  std::vector<CEntidad*> bloques;
+  motor->DameEntidadesTipo(kTipoSimbolo, bloques);
+  ASSERT_EQ(bloques.size(), 1u);
+  EXPECT_EQ(bloques[0]->DameSimboloAsociado(), 0u);
+  EXPECT_EQ(bloques[0]->DameNumeroPuntosConexion(), 0);
+  char nombre[16] = {};
+  bloques[0]->DameNombre(nombre, 16);
+  EXPECT_STREQ(nombre, "Perdido");
+  EXPECT_EQ(Guarda(), bytes);
+}
+
 TEST_F(BloqueTest, DrawingWithBlocksAndSymbolsRoundTripsAndBindsEveryBlock) {
   CSimbolo* interior = Simbolo("Interior");
   // A symbol that places the first one: a nested block.
@@ -472,6 +558,17 @@ TEST_F(BloqueTest, SelectionFilterAsksBlocksForTheirCategoryAndSymbol) {
   EXPECT_TRUE(cad::CumpleFiltroSeleccion(linea, 0, cualquiera, {}));
   bloque->m_simbolo = nullptr;
   EXPECT_FALSE(cad::CumpleFiltroSeleccion(*bloque, 0xFFFFFFFF, cualquiera, admitidos));
+}
+
+TEST_F(BloqueTest, ColoursUsedAddTheSymbolsEntitiesWithByLayerAndByBlockFromTheLayer) {
+  m_capa->m_props = {9, 0, 11, 0};
+  CSimbolo* simbolo = Simbolo("Colores");
+  simbolo->m_entidades[0]->m_props = {kPorBloque, 0, 20, 0};
+  MapaColores colores;
+  EXPECT_EQ(Bloque(simbolo, 0, 0)->AnadirColoresUsados(colores), 1);
+  std::vector<short> indices;
+  for (const auto& [indice, color] : colores) indices.push_back(indice);
+  EXPECT_EQ(indices, (std::vector<short>{3, 5, 9, 20}));
 }
 
 TEST_F(BloqueTest, SvgPlacesEveryEntityOfTheSymbol) {
