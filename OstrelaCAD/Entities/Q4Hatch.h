@@ -11,6 +11,7 @@
 
 inline constexpr int kPatronSolido = 1;
 inline constexpr int kNumeroPatrones = 52;  // index 0 ("Nulo") to 51
+inline constexpr int kPatronMixto = -1;     // hatches of different patterns on the hatch page
 
 // Field 0 (display name), 1 (pattern name) or 2 (angle in degrees) of a pattern table entry;
 // empty for an index or field out of range.
@@ -93,6 +94,21 @@ class CQ4Hatch : public CEntidad {
   int AplicarMatriz(const double matriz[16]) override;
   int Descomponer(ListaEntidades& partes) const override;
   int InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const override;
+
+  // The hatch page of the entity sheet (Q4HatchPagina.cpp): scale, angle and pattern of the first
+  // hatch; a scale or angle that differs by more than 1e-6 in another shows 0 and is not valid, a
+  // pattern that differs shows as mixed.
+  struct ValoresPagina {
+    double escala = 0;
+    double angulo = 0;
+    int patron = kPatronMixto;
+    bool escalaValida = false;
+    bool anguloValido = false;
+  };
+  static ValoresPagina ValoresComunes(const std::vector<CQ4Hatch*>& hatches);
+  // Sets each valid value that differs (by more than 1e-6) and a pattern other than mixed, and
+  // rebuilds the hatches that changed; 0 for an empty list.
+  static int AplicarValores(const std::vector<CQ4Hatch*>& hatches, const ValoresPagina& valores);
 
   // The boundary entities: those named by the ids (missing ones skipped) or the copies.
   std::vector<const CEntidad*> Contorno() const;

@@ -362,6 +362,47 @@ TEST_F(Q4HatchMotorTest, TheDrawingArchiveRebuildsHatchesAfterLoading) {
   EXPECT_EQ(kv::test::StoreBytes([&](CArchive& ar) { motor->Serialize(ar); }), bytes);
 }
 
+TEST_F(Q4HatchMotorTest, ThePageShowsCommonValuesAndAppliesTheValidOnes) {
+  CQ4Hatch* a = AnadeSombreado({AnadeRectangulo(0, 0, 4, 2)->m_id}, 2);
+  CQ4Hatch* b = AnadeSombreado({AnadeRectangulo(5, 0, 9, 2)->m_id}, 2);
+  struct Caso {
+    double escalaB, anguloB;
+    int patronB;
+    double escala, angulo;
+    int patron;
+    bool escalaValida, anguloValido;
+  };
+  // a has scale 1.5, angle 20 and pattern 2.
+  const Caso casos[] = {{1.5, 20, 2, 1.5, 20, 2, true, true},
+                        {1.5 + 1e-7, 20 - 1e-7, 2, 1.5, 20, 2, true, true},
+                        {3, 20, 2, 0, 20, 2, false, true},
+                        {1.5, 45, 2, 1.5, 0, 2, true, false},
+                        {1.5, 20, 7, 1.5, 20, kPatronMixto, true, true}};
+  for (const Caso& c : casos) {
+    b->m_escala = c.escalaB, b->m_anguloPatron = c.anguloB, b->m_patron = short(c.patronB);
+    const CQ4Hatch::ValoresPagina v = CQ4Hatch::ValoresComunes({a, b});
+    EXPECT_EQ(v.escala, c.escala);
+    EXPECT_EQ(v.angulo, c.angulo);
+    EXPECT_EQ(v.patron, c.patron);
+    EXPECT_EQ(v.escalaValida, c.escalaValida);
+    EXPECT_EQ(v.anguloValido, c.anguloValido);
+  }
+  // Applying: the invalid angle and the mixed pattern leave each hatch's own.
+  CQ4Hatch::ValoresPagina v;
+  v.escala = 4, v.escalaValida = true, v.angulo = 90, v.anguloValido = false, v.patron = kPatronMixto;
+  EXPECT_EQ(CQ4Hatch::AplicarValores({a, b}, v), 1);
+  EXPECT_EQ(a->m_escala, 4);
+  EXPECT_EQ(b->m_escala, 4);
+  EXPECT_EQ(a->m_anguloPatron, 20);
+  EXPECT_EQ(a->m_patron, 2);
+  EXPECT_EQ(b->m_patron, 7);
+  v.patron = 1;
+  EXPECT_EQ(CQ4Hatch::AplicarValores({a, b}, v), 1);
+  EXPECT_EQ(b->m_patron, 1);
+  EXPECT_EQ(b->m_regiones.size(), 1u);  // rebuilt
+  EXPECT_EQ(CQ4Hatch::AplicarValores({}, v), 0);
+}
+
 // ---- painting -----------------------------------------------------------------------------------
 
 class Q4HatchDibujoTest : public VistaTest {
