@@ -96,9 +96,11 @@ int CDatosGraficos::InsertaBorraVertice(const double* punto, const double* segun
 int CDatosGraficos::CopiaDibujo(const CDatosGraficos& otro) {
   VaciaDibujo();
   m_papel = otro.m_papel;
+  for (const auto& simbolo : otro.m_simbolos) m_simbolos.push_back(simbolo->Clonar());
   for (const auto& capa : otro.m_capas)
     if (CCapa* clon = capa->Clonar()) m_capas.emplace_back(clon);
   AjustaTablasEntidades();
+  for (const auto& simbolo : m_simbolos) simbolo->AsignarMotor(this);
   for (const auto& capa : m_capas) capa->AsignarMotor(this);
   RecuperaCapaActual();
   return 1;

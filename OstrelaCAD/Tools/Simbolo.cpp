@@ -96,6 +96,23 @@ void CSimbolo::Serialize(CArchive& ar) {
   ComprobarPuntosDentro();
 }
 
+std::unique_ptr<CSimbolo> CSimbolo::Clonar() const {
+  auto copia = std::make_unique<CSimbolo>();
+  for (const auto& entidad : m_entidades)
+    if (CEntidad* clon = entidad->Clonar()) copia->m_entidades.emplace_back(clon);
+  for (const auto& punto : m_puntos) copia->m_puntos.push_back(std::make_unique<CPunto>(punto->m_x, punto->m_y, punto->m_z));
+  copia->m_id = m_id;
+  copia->m_categoria = m_categoria;
+  copia->m_base = m_base;
+  copia->m_nombre = m_nombre;
+  copia->m_datosAdjuntos = m_datosAdjuntos;
+  std::copy(m_extension, m_extension + 4, copia->m_extension);
+  copia->m_puntosDentro = m_puntosDentro;
+  copia->m_siguienteIdEntidad = m_siguienteIdEntidad;
+  copia->m_clave = m_clave;
+  return copia;
+}
+
 void CSimbolo::AnadirEntidad(CEntidad* entidad) {
   entidad->m_id = DWORD(m_siguienteIdEntidad++);
   const double* e = entidad->DameExtension();

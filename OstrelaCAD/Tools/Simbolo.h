@@ -28,6 +28,9 @@ class CSimbolo : public CObject {
 
   void Serialize(CArchive& ar) override;
 
+  // A full copy: the entities cloned with their ids, the points, the data and the key.
+  std::unique_ptr<CSimbolo> Clonar() const;
+
   // Takes the entity over, gives it the next symbol-local id and joins its extents.
   void AnadirEntidad(CEntidad* entidad);
   void ComprobarPuntosDentro();

@@ -196,6 +196,22 @@ TEST_F(BloqueTest, DrawingWithBlocksAndSymbolsRoundTripsAndBindsEveryBlock) {
   EXPECT_EQ(Guarda(), bytes);
 }
 
+TEST_F(BloqueTest, CopiedDrawingCarriesItsSymbolsAndItsBlocksFindTheCopies) {
+  CSimbolo* simbolo = Simbolo("Copiado");
+  Bloque(simbolo, 2, 3);
+  CDatosGraficos copia;
+  EXPECT_EQ(copia.CopiaDibujo(*motor), 1);
+  ASSERT_EQ(copia.m_simbolos.size(), 1u);
+  CSimbolo* propio = copia.BuscarSimbolo("Copiado");
+  ASSERT_NE(propio, simbolo);
+  EXPECT_EQ(propio->m_id, simbolo->m_id);
+  EXPECT_EQ(propio->NumeroPuntosConexion(), 3);
+  std::vector<CEntidad*> bloques;
+  copia.DameEntidadesTipo(kTipoSimbolo, bloques);
+  ASSERT_EQ(bloques.size(), 1u);
+  EXPECT_EQ(dynamic_cast<CBloque*>(bloques[0])->DameSimbolo(), propio);
+}
+
 TEST_F(BloqueTest, OnlySymbolsInUseAreStoredUnlessAllAreAsked) {
   Bloque(Simbolo("Usado"), 0, 0);
   Simbolo("Libre");
