@@ -24,7 +24,6 @@ namespace {
 // A new text's font: all zero but the character set and the precisions.
 constexpr BYTE kJuegoCaracteres = 1, kPrecisionSalida = 7, kPrecisionRecorte = 16, kCalidad = 1;
 constexpr LONG kPesoNegrita = 700;
-constexpr int kDoublesCaja = 12;
 
 // String ids and images of the information rows.
 constexpr UINT kIdsAlturaTexto = 10000, kIdsAngulo = 10001, kIdsPuntoInsercion = 10030, kIdsFuente = 10076;
@@ -110,7 +109,6 @@ void CTexto::Serialize(CArchive& ar) {
     m_puntos[i] = {};
     ar >> m_puntos[i].x >> m_puntos[i].y;
   }
-  static_assert(kDoublesCaja == 4 + 2 * 4);
   ActualizarPuntosMedios();
 }
 

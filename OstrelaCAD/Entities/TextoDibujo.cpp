@@ -212,7 +212,9 @@ int CTexto::ExportarSVG(CString& salida, const CString& /*estilo*/, const double
     p = transforma(m_insercion.x, m_insercion.y);
   }
   const double x = p.x + L * std::sin(m_angulo), y = p.y + L * std::cos(m_angulo);
-  const COLORREF color = motor ? motor->DameColor(m_props.colorLinea) : 0;
+  tagLOGDRAWPROP props;
+  DamePropiedadesDibujo(props);
+  const COLORREF color = motor ? motor->DameColor(props.colorLinea) : 0;
   const char* anclaje = m_justificacion == cad::kJustificacionDerecha  ? "end"
                         : m_justificacion == cad::kJustificacionCentro ? "middle"
                                                                        : "start";
