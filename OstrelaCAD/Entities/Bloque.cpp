@@ -94,12 +94,17 @@ CBloque::Colocacion CBloque::Propia() const {
 }
 
 CBloque::Colocacion CBloque::Anidada(const cad::PuntoMundo& T0, double a0, const double S0[3]) const {
+  return Compone(m_insercion, m_escala, m_angulo, T0, a0, S0);
+}
+
+CBloque::Colocacion CBloque::Compone(const cad::PuntoMundo& T, const cad::PuntoMundo& S, double angulo,
+                                     const cad::PuntoMundo& T0, double a0, const double S0[3]) {
   Colocacion c;
-  c.insercion = m_insercion;
+  c.insercion = T;
   cad::TransformarPunto(c.insercion, T0, S0, a0);
   c.insercion.w = 1;
-  c.escala[0] = m_escala.x * S0[0], c.escala[1] = m_escala.y * S0[1], c.escala[2] = 0;
-  c.angulo = S0[0] * S0[1] < 0 ? a0 - m_angulo : a0 + m_angulo;
+  c.escala[0] = S.x * S0[0], c.escala[1] = S.y * S0[1], c.escala[2] = 0;
+  c.angulo = S0[0] * S0[1] < 0 ? a0 - angulo : a0 + angulo;
   return c;
 }
 

@@ -29,6 +29,9 @@ class CBloque : public CEntidad {
   };
   Colocacion Propia() const;
   Colocacion Anidada(const cad::PuntoMundo& insercion, double angulo, const double escala[3]) const;
+  // A placement (T, S, angle) inside the outer one (T0, a0, S0).
+  static Colocacion Compone(const cad::PuntoMundo& T, const cad::PuntoMundo& S, double angulo,
+                            const cad::PuntoMundo& T0, double a0, const double S0[3]);
 
   // Kind and capabilities.
   int DameTipo() const override { return kTipoSimbolo; }

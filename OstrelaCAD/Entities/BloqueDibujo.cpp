@@ -50,12 +50,9 @@ int CBloque::DibujarTransformado(CDC* dc, const cad::PuntoMundo& a, const cad::P
   if (!m_simbolo) return 0;
   cad::NivelBloque nivel;
   if (!nivel.Dentro()) return 1;
+  // R(angle)·S·(T + B - A) + A.
   const cad::PuntoMundo desplazado{m_insercion.x + b.x - a.x, m_insercion.y + b.y - a.y, m_insercion.z + b.z - a.z, 1};
-  CBloque movido;
-  movido.m_insercion = desplazado;
-  movido.m_escala = m_escala;
-  movido.m_angulo = m_angulo;
-  const Colocacion c = movido.Anidada(a, angulo, escala);
+  const Colocacion c = Compone(desplazado, m_escala, m_angulo, a, angulo, escala);
   return m_simbolo->DibujarEnBloque(dc, c.insercion, c.angulo, c.escala);
 }
 

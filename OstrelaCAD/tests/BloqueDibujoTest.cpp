@@ -142,6 +142,21 @@ TEST_F(BloqueDibujoTest, SelectionAndToolPreviewsDrawThePlacedSymbolAsItWouldBe)
   EXPECT_EQ(bloque->m_insercion.x, 10);  // previews change nothing
 }
 
+TEST_F(BloqueDibujoTest, SelectedNestedBlocksDrawTheirSymbolsTransformed) {
+  CBloque dentro(m_simbolo, nullptr, {10, 6, 0, 1}, kPi, std::vector<double>{1, 1}.data());
+  CSimbolo* externo = motor->AnadeSimbolo(std::make_unique<CSimbolo>(
+      "Externo", cad::PuntoMundo{0, 0, 0, 1}, 0, std::vector<const CEntidad*>{&dentro}));
+  CBloque* bloque = Bloque(externo, 20, 20, 0, 2, 1, {1, 0, 1, 0});
+  CImageDC imagen(800, 600);
+  PreparaComoVistaScroll(imagen.GetSafeHdc());
+  bloque->DibujarSeleccionado(&imagen);
+  QuitaMapeo(imagen);
+  // The inner box from (10, 6) turned half a turn, x doubled: x 32..40, y 24..26.
+  EXPECT_TRUE(De(imagen, 40, 26, RGB(255, 0, 0)));
+  EXPECT_TRUE(De(imagen, 32, 24, RGB(255, 0, 0)));
+  EXPECT_FALSE(De(imagen, 24, 22, RGB(255, 0, 0)));
+}
+
 TEST_F(BloqueDibujoTest, SelfPlacingSymbolPaintsWithinTheNestingBound) {
   // Built by hand (a file would be refused): the symbol places itself.
   auto propio = std::make_unique<CSimbolo>();
