@@ -105,11 +105,7 @@ int CCurva::DibujarInsertado(CDC* dc, const double* clip, const cad::PuntoMundo&
                              const double escala[3], const tagLOGDRAWPROP& propiedadesBloque) {
   CDatosGraficos* motor = Motor();
   if (!motor || !dc) return 1;
-  if (clip) {
-    double extension[4];
-    CalcularExtensionInsertada(extension, insercion, angulo, escala);
-    if (!cad::ExtensionesSolapadas(extension, clip)) return 1;
-  }
+  if (FueraDeRecorteInsertada(clip, insercion, angulo, escala)) return 1;
   tagLOGDRAWPROP props;
   DamePropiedadesEnBloque(props, propiedadesBloque);
   CPen* pluma = motor->SeleccionaPlumaDibujo(dc, props);

@@ -80,6 +80,14 @@ CEntidad::~CEntidad() = default;  // the lists do not own their elements
 
 CDatosGraficos* CEntidad::Motor() const { return m_motor ? m_motor : cad::g_motor; }
 
+bool CEntidad::FueraDeRecorteInsertada(const double* clip, const cad::PuntoMundo& insercion, double angulo,
+                                       const double escala[3]) const {
+  if (!clip) return false;
+  double extension[4];
+  CalcularExtensionInsertada(extension, insercion, angulo, escala);
+  return !cad::ExtensionesSolapadas(extension, clip);
+}
+
 void CEntidad::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_props.colorLinea << m_props.estiloLinea << m_props.colorRelleno << m_props.estiloRelleno;

@@ -315,6 +315,9 @@ class CEntidad : public CObject {
                                          double /*angulo*/, const double /*escala*/[3]) const {
     return 0;
   }
+  // True when a clip box is given and the extents under the insertion miss it: nothing to draw.
+  bool FueraDeRecorteInsertada(const double* clip, const cad::PuntoMundo& insercion, double angulo,
+                               const double escala[3]) const;
 
   // Object snap of a kind (901-909) near the cursor, from the tool's previous point; the same
   // under a block insertion.

@@ -138,11 +138,7 @@ int CTexto::DibujarInsertado(CDC* dc, const double* clip, const cad::PuntoMundo&
   CDatosGraficos* motor = Motor();
   if (m_texto.IsEmpty()) return 0;
   if (!motor || !dc) return 1;
-  if (clip) {
-    double extension[4];
-    CalcularExtensionInsertada(extension, insercion, angulo, escala);
-    if (!cad::ExtensionesSolapadas(extension, clip)) return 1;
-  }
+  if (FueraDeRecorteInsertada(clip, insercion, angulo, escala)) return 1;
   tagLOGDRAWPROP props;
   DamePropiedadesEnBloque(props, propiedadesBloque);
   const double sx = std::fabs(escala[0]);
