@@ -7,12 +7,21 @@
 #include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Engine/VistaGuardada.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Gdi/DC.h"
 
 namespace {
 
 constexpr COLORREF kPapelBlanco = 0xFFFFFF;
 constexpr double kMilimetrosPorMetro = 1000;
+constexpr double kToleranciaEscala = 1e-6;
+constexpr double kFraccionConDecimal = 0.1;  // a scale whose fraction passes it shows one decimal
+constexpr LONG kFormatoUsuario = 2;
+
+CString TextoNumeroEscala(double n) {
+  const double fraccion = n - std::floor(n);
+  return nuConvertFltToIntlStr(n, fraccion - kFraccionConDecimal > kToleranciaEscala ? 1 : 0, kFormatoUsuario);
+}
 
 }  // namespace
 
@@ -39,7 +48,7 @@ void CComposicion::Imprime(CDatosGraficos& motor, CDC* dc, double pixelesPorMm) 
   }
   for (const auto& item : m_items)
     motor.DibujaCapasAEscala(dc, item->m_capas, item->m_x * pixelesPorMm, item->m_y * pixelesPorMm, pixelesPorMm,
-                             item->m_escala);
+                             item->m_escala, item->m_titulo, item->m_idLeyenda);
   dc->SetBkMode(modo);
 }
 
@@ -49,7 +58,8 @@ CComposicion& CDatosGraficos::Composicion() {
 }
 
 void CDatosGraficos::DibujaCapasAEscala(CDC* dc, const std::vector<CCapa*>& capas, double x, double y,
-                                        double pixelesPorMm, double escala) {
+                                        double pixelesPorMm, double escala, const CString& titulo,
+                                        DWORD idLeyenda) {
   cad::VistaGuardada vista(*this);
   m_salidaComposicion = 1;
   m_pixelesPorMmComposicion = pixelesPorMm;
@@ -71,12 +81,27 @@ void CDatosGraficos::DibujaCapasAEscala(CDC* dc, const std::vector<CCapa*>& capa
   m_escala = pixelesPorMm * kMilimetrosPorMetro / escala;
   m_escalaInversa = 1 / m_escala;
   dc->SetBkMode(TRANSPARENT);
+  const CString leyenda = idLeyenda ? cad::TextoLeyendaEscala(titulo, escala) : CString();
   for (const CCapa* capa : capas)
     for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
       CEntidad* entidad = capa->m_entidades.GetNext(pos);
-      if (!(entidad->m_flags & kEFlagOculta)) entidad->Dibujar(dc, nullptr);
+      if (entidad->m_flags & kEFlagOculta) continue;
+      if (idLeyenda && entidad->m_id == idLeyenda) entidad->DibujarConTexto(dc, leyenda);
+      else entidad->Dibujar(dc, nullptr);
     }
 }
+
+namespace cad {
+
+CString TextoLeyendaEscala(const CString& titulo, double escala) {
+  CString proporcion;
+  if (std::fabs(escala - 1) <= kToleranciaEscala) proporcion = "1:1";
+  else if (escala > 1) proporcion = "1:" + TextoNumeroEscala(escala);
+  else proporcion = TextoNumeroEscala(1 / escala) + ":1";
+  return titulo + " " + proporcion;
+}
+
+}  // namespace cad
 
 void CDatosGraficos::ImprimeComposicion(CDC* dc) {
   cad::VistaGuardada vista(*this);

@@ -36,3 +36,10 @@ class CComposicion : public CObject {
   double m_grosorBorde = 0;
   std::vector<std::unique_ptr<CItemCmp>> m_items;
 };
+
+namespace cad {
+
+// An item's caption: the title, a space and its scale, "1:N" (or "1/N:1" below 1, "1:1" at 1).
+CString TextoLeyendaEscala(const CString& titulo, double escala);
+
+}  // namespace cad

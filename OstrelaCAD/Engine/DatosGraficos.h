@@ -315,9 +315,10 @@ class CDatosGraficos : public CObject {
   void DameAreaImpresion(double rect[4]) const;
   void ImprimeCapaFormato(CDC* dc, CCapa* capa);
 
-  // Compositions (Composicion.cpp): layers drawn at a scale with their top-left at (x, y) pixels.
+  // Compositions (Composicion.cpp): layers drawn at a scale with their top-left at (x, y) pixels;
+  // the entity `idLeyenda` (0: none) shows the title and the scale instead of its own text.
   void DibujaCapasAEscala(CDC* dc, const std::vector<CCapa*>& capas, double x, double y, double pixelesPorMm,
-                          double escala);
+                          double escala, const CString& titulo = {}, DWORD idLeyenda = 0);
   void ImprimeComposicion(CDC* dc);
   CComposicion& Composicion();
   std::unique_ptr<CComposicion> m_composicion;

@@ -119,11 +119,12 @@ KV_EXPORT_CPP int sgDrawItemCmp(unsigned long* ids, int cuenta, HDC hdc, int x, 
 }
 
 KV_EXPORT_CPP int sgDrawItemCmp(unsigned long* ids, int cuenta, HDC hdc, double x, double y, double pixelesPorMm,
-                                double escala, const char* /*titulo*/, double /*valor*/, unsigned long /*leyenda*/) {
+                                double escala, const char* titulo, double /*valor*/, unsigned long leyenda) {
   return cad::ExportacionContada(0, [&](int& result) {
     CDC* dc = CDC::FromHandle(hdc);
     if (!g_motor || !dc || cuenta < 0) return;
-    g_motor->DibujaCapasAEscala(dc, CapasDeIds(ids, std::size_t(cuenta)), x, y, pixelesPorMm, escala);
+    g_motor->DibujaCapasAEscala(dc, CapasDeIds(ids, std::size_t(cuenta)), x, y, pixelesPorMm, escala,
+                                titulo ? titulo : "", DWORD(leyenda));
     result = 1;
   });
 }

@@ -8,10 +8,13 @@
 
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/Engine/Composicion.h"
 #include "OstrelaCAD/tests/VistaFixture.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+#include "OstrelaNum/OstrelaNum.h"
 
 namespace cadtest {
 namespace {
@@ -47,6 +50,41 @@ TEST_F(ComposicionTest, OneMetreAtOneToFiftyIs75Point6Pixels) {
   EXPECT_EQ(imagen.GetWindowOrg(), CPoint(0, 0));
   EXPECT_EQ(motor->m_salidaComposicion, 0);
   EXPECT_DOUBLE_EQ(motor->m_escala, 100);
+}
+
+TEST_F(ComposicionTest, CaptionEntityShowsTheTitleAndTheScale) {
+  // A short text under the line; as the caption it grows to "Planta 1:50" to its right.
+  auto* texto = new CTexto("A", {0, -0.5, 0, 1}, 0, 0.2, 0, "Arial", false, false, false, false);
+  texto->AsignaPropiedadesDibujo(tagLOGDRAWPROP{7, 0, 7, 0});
+  motor->AnadeEntidad(texto, m_capa);
+  unsigned long ids[] = {m_capa->m_id};
+  const auto tintaALaDerecha = [](const CImageDC& imagen) {
+    int n = 0;
+    for (int x = 40; x < 300; ++x)
+      for (int y = 30; y < 70; ++y) n += imagen.GetPixel(x, y) != kBlanco;
+    return n;
+  };
+  CImageDC propio(300, 80), leyenda(300, 80);
+  ASSERT_EQ(sgDrawItemCmp(ids, 1, propio.GetSafeHdc(), 10, 20, 3.78, 50.0), 1);
+  ASSERT_EQ(sgDrawItemCmp(ids, 1, leyenda.GetSafeHdc(), 10.0, 20.0, 3.78, 50.0, "Planta", 0, texto->m_id), 1);
+  leyenda.SaveAsPng(kv::test::ScreenshotPath("cad_cmp_leyenda.png").c_str());
+  EXPECT_EQ(tintaALaDerecha(propio), 0);
+  EXPECT_GT(tintaALaDerecha(leyenda), 100);
+  EXPECT_EQ(texto->m_texto, "A");
+  EXPECT_EQ(leyenda.GetPixel(50, 20), kNegro);  // the line still draws
+}
+
+TEST(TextoLeyendaEscala, ScaleTextByTheDenominator) {
+  const auto conUnDecimal = [](double n) { return nuConvertFltToIntlStr(n, 1, 2); };
+  const struct {
+    double escala;
+    CString esperado;
+  } casos[] = {
+      {1.0, "Planta 1:1"},           {1.0000005, "Planta 1:1"},  {50, "Planta 1:50"},
+      {50.05, "Planta 1:50"},        {0.5, "Planta 2:1"},        {2.5, "Planta 1:" + conUnDecimal(2.5)},
+      {0.4, "Planta " + conUnDecimal(2.5) + ":1"},
+  };
+  for (const auto& caso : casos) EXPECT_EQ(cad::TextoLeyendaEscala("Planta", caso.escala), caso.esperado) << caso.escala;
 }
 
 TEST_F(ComposicionTest, InitialisingAgainDropsTheItems) {
