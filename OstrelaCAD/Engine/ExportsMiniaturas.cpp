@@ -3,6 +3,7 @@
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/Tools/Simbolo.h"
 #include "Platform/Gdi/DC.h"
 
 using cad::g_motor;
@@ -35,9 +36,12 @@ KV_EXPORT void sgDrawEntsGroupIntoDialogControl(HDC hdc, unsigned long* ids, int
   });
 }
 
-KV_EXPORT void sgDibujarSimbolo(HDC /*hdc*/, const char* /*nombre*/, RECT* /*rect*/, const int& /*margen*/,
-                                const unsigned long& /*color*/, const unsigned long& /*flags*/) {
-  // The symbol library comes with the symbol tools; until then no symbol bears any name, and a
-  // name that no symbol bears draws nothing.
-  cad::ExportacionSinResultado([] {});
+KV_EXPORT void sgDibujarSimbolo(HDC hdc, const char* nombre, RECT* rect, const int& margen, const unsigned long& color,
+                                const unsigned long& flags) {
+  cad::ExportacionSinResultado([&] {
+    CDC* dc = CDC::FromHandle(hdc);
+    if (!g_motor || !dc || !nombre || !rect) return;
+    if (CSimbolo* simbolo = g_motor->BuscarSimbolo(nombre))
+      simbolo->DibujarEnRectangulo(dc, CRect(*rect), margen, COLORREF(color), DWORD(flags));
+  });
 }

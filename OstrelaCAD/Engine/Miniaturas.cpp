@@ -10,19 +10,10 @@
 
 namespace {
 
-constexpr double kLadoMinimo = 2.2e-16;
 constexpr int kMargen = 6;
 constexpr COLORREF kGrisContexto = 0xC0C0C0, kGrisClaro = 0xF0F0F0, kGrisOscuro = 0x5C5C5C;
 constexpr double kZoomMinimoGrupo = 0.55;
 
-bool Degenerado(const RectanguloMundo& r) { return r.Ancho() < kLadoMinimo && r.Alto() < kLadoMinimo; }
-
-// The rectangle made square about its centre and widened on every side by `margen` sides.
-RectanguloMundo Cuadrado(const RectanguloMundo& r, double margen) {
-  const double lado = std::max(r.Ancho(), r.Alto());
-  const double mitad = lado / 2 + margen * lado;
-  return {r.CentroX() - mitad, r.CentroY() + mitad, r.CentroX() + mitad, r.CentroY() - mitad};
-}
 
 // The context's pen and brush, put back when the scope ends.
 class PlumaYBrochaGuardadas {
@@ -45,6 +36,14 @@ class PlumaYBrochaGuardadas {
 
 namespace cad {
 
+bool Degenerado(const RectanguloMundo& r) { return r.Ancho() < kLadoMinimo && r.Alto() < kLadoMinimo; }
+
+RectanguloMundo Cuadrado(const RectanguloMundo& r, double margen) {
+  const double lado = std::max(r.Ancho(), r.Alto());
+  const double mitad = lado / 2 + margen * lado;
+  return {r.CentroX() - mitad, r.CentroY() + mitad, r.CentroX() + mitad, r.CentroY() - mitad};
+}
+
 // The view fitted to a target size in pixels showing `papel`; upside down, logical y grows
 // downwards from 0 at the top.
 void AjustaVista(CDatosGraficos& motor, CSize destino, RectanguloMundo papel, bool invertida) {
@@ -62,7 +61,7 @@ void CDatosGraficos::DibujaEnRectangulo(CDC* dc, const CRect& rect) {
   double extension[4] = {0, 0, 0, 0};
   DameExtensionDibujo(extension, true);
   const RectanguloMundo e = RectanguloMundo::De(extension);
-  if (Degenerado(e)) return;
+  if (cad::Degenerado(e)) return;
   cad::OrigenGuardado origen(dc);
   const CSize extensionVentana = dc->GetWindowExt();
   struct Extension {
@@ -92,10 +91,10 @@ void CDatosGraficos::DibujaEntidadEnRectangulo(CDC* dc, CEntidad* entidad, const
   cad::OrigenGuardado origen(dc);
   dc->SetWindowOrg(-kMargen, -kMargen);
   const RectanguloMundo e = RectanguloMundo::De(entidad->DameExtension());
-  if (Degenerado(e)) return;
+  if (cad::Degenerado(e)) return;
   const double extremos[4] = {e.xmin, e.ymax, e.xmax, e.ymin};
   cad::VistaGuardada vista(*this);
-  cad::AjustaVista(*this, interior.Size(), Cuadrado(e, 0.4 * zoom), true);
+  cad::AjustaVista(*this, interior.Size(), cad::Cuadrado(e, 0.4 * zoom), true);
   {
     CPen gris(PS_SOLID, 1, kGrisContexto), claro(PS_SOLID, 1, kGrisClaro);
     PlumaYBrochaGuardadas guardadas(dc);
@@ -125,9 +124,9 @@ void CDatosGraficos::DibujaGrupoEnRectangulo(CDC* dc, const std::vector<CEntidad
   double extremos[4] = {0, 0, 0, 0};
   if (!CalculaExtensionGrupo((flags & 0x1) ? grupo : m_seleccion, extremos)) return;
   const RectanguloMundo e = RectanguloMundo::De(extremos);
-  if (Degenerado(e)) return;
+  if (cad::Degenerado(e)) return;
   cad::VistaGuardada vista(*this);
-  cad::AjustaVista(*this, interior.Size(), Cuadrado(e, std::max(zoom, kZoomMinimoGrupo) - 1), true);
+  cad::AjustaVista(*this, interior.Size(), cad::Cuadrado(e, std::max(zoom, kZoomMinimoGrupo) - 1), true);
   {
     PlumaYBrochaGuardadas guardadas(dc);
     dc->SelectStockObject(NULL_BRUSH);

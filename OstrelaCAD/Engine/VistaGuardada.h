@@ -6,6 +6,15 @@
 
 namespace cad {
 
+// Pictures: extents too small to fit a view to.
+inline constexpr double kLadoMinimo = 2.2e-16;
+bool Degenerado(const RectanguloMundo& r);
+// The rectangle made square about its centre and widened on every side by `margen` sides.
+RectanguloMundo Cuadrado(const RectanguloMundo& r, double margen);
+// The view fitted to a target size in pixels showing `papel`; upside down, logical y grows
+// downwards from 0 at the top.
+void AjustaVista(CDatosGraficos& motor, CSize destino, RectanguloMundo papel, bool invertida);
+
 // The view's total size, paper window and mapping, the background colour, the printing and
 // composition flags and the measured pixels per millimetre.
 class VistaGuardada {

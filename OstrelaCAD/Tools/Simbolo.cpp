@@ -5,12 +5,15 @@
 #include <map>
 #include <set>
 
+#include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Engine/VistaGuardada.h"
 #include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Extensiones.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Gdi/DC.h"
+#include "Platform/Ui/SysColors.h"
 
 IMPLEMENT_SERIAL(CSimbolo, CObject, 0)
 
@@ -21,6 +24,11 @@ constexpr DWORD kVersionListasRegistro01 = 0x02030000;
 constexpr DWORD kVersionListasRegistro2 = 0x03000500;
 constexpr int kRadioPuntoConexion = 2;  // pixels
 constexpr COLORREF kColorPrimerPunto = 0x0000FF, kColorOtrosPuntos = 0xFF0000;
+constexpr int kDivisorEsquina = 6;  // a rounded fill's corner ellipse: a sixth of each side
+constexpr int kAnilloBorde = 2;     // pixels of a sunken edge
+constexpr short kColorContraste = 7;  // black or white against the background
+// A picture places the symbol as a block of colour 7, solid, unfilled.
+constexpr tagLOGDRAWPROP kPropiedadesMiniatura{kColorContraste, 0, kColorContraste, 0};
 
 // A list of objects of one class, each read once: a back-reference to an object already read is
 // damage (two owners), as is a count the rest of the archive cannot hold.
@@ -194,6 +202,44 @@ void CSimbolo::DibujarPuntosConexion(CDC* dc, const cad::PuntoMundo& insercion, 
     m_puntos[i]->m_reservado[0] = q.x;
     m_puntos[i]->m_reservado[1] = q.y;
   }
+}
+
+int CSimbolo::DibujarEnRectangulo(CDC* dc, const CRect& rect, int margen, COLORREF color, DWORD flags) {
+  CDatosGraficos* motor = m_motor ? m_motor : cad::g_motor;
+  if (!motor || !dc) return 0;
+  if (flags & cad::kSimboloRelleno) {
+    if (flags & cad::kSimboloRellenoRedondeado) {
+      CBrush brocha(color);
+      CBrush* brochaAnterior = dc->SelectObject(&brocha);
+      CGdiObject* plumaAnterior = dc->SelectStockObject(NULL_PEN);
+      dc->RoundRect(rect.left, rect.top, rect.right, rect.bottom, rect.Width() / kDivisorEsquina,
+                    rect.Height() / kDivisorEsquina);
+      dc->SelectObject(static_cast<CPen*>(plumaAnterior));
+      dc->SelectObject(brochaAnterior);
+    } else {
+      dc->FillSolidRect(&rect, color);
+    }
+  }
+  if (flags & cad::kSimboloBordeHundido) {
+    CRect anillo = rect;
+    for (int i = 0; i < kAnilloBorde; ++i) {
+      dc->Draw3dRect(&anillo, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+      anillo.DeflateRect(1, 1);
+    }
+  }
+  const RectanguloMundo e = RectanguloMundo::De(m_extension);
+  if (cad::Degenerado(e)) return 0;
+  CRect interior = rect;
+  if (margen > 0) interior.DeflateRect(margen, margen);
+  if (interior.Width() <= 0 || interior.Height() <= 0) return 0;  // a margin that leaves no room
+  cad::OrigenGuardado origen(dc);
+  dc->SetWindowOrg(-interior.left, -interior.top);
+  cad::VistaGuardada vista(*motor);
+  cad::AjustaVista(*motor, interior.Size(), cad::Cuadrado(e, 0), true);
+  if (flags & cad::kSimboloRelleno)  // the saved view puts the background's colour 7 back
+    motor->m_tablaColores.SetColor(kColorContraste, cad::EsColorClaro(color) ? 0x000000 : 0xFFFFFF);
+  const double escala[3] = {1, 1, 1};
+  return Dibujar(dc, nullptr, cad::PuntoMundo{}, 0, escala, &kPropiedadesMiniatura);
 }
 
 namespace cad {

@@ -51,6 +51,9 @@ class CSimbolo : public CObject {
               const tagLOGDRAWPROP* propiedades);
   int DibujarEnBloque(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3]);
   void DibujarPuntosConexion(CDC* dc, const cad::PuntoMundo& insercion, const double escala[3], double angulo);
+  // A picture in a device rectangle (flags kSimbolo*): filled with the colour, a sunken edge, inset
+  // by a positive margin, the extents made square and fitted; 0 when the extents are degenerate.
+  int DibujarEnRectangulo(CDC* dc, const CRect& rect, int margen, COLORREF color, DWORD flags);
 
   DWORD m_id = 0;
   WORD m_categoria = 0;
@@ -70,6 +73,9 @@ namespace cad {
 
 // The record version a symbol writes, and the drawing-file versions its lists are read under.
 inline constexpr WORD kVersionRegistroSimbolo = 3;
+
+// Picture flags of a symbol drawn into a rectangle.
+inline constexpr DWORD kSimboloRelleno = 0x1, kSimboloRellenoRedondeado = 0x2, kSimboloBordeHundido = 0x4;
 
 // A symbol list whose blocks name one another in a ring (a symbol drawn inside itself).
 bool HayCicloSimbolos(const std::vector<CSimbolo*>& simbolos);

@@ -1,8 +1,15 @@
 // Pictures into the caller's device context: the whole drawing, one entity with its
-// surroundings, a group; the view is the same afterwards.
+// surroundings, a group, a library symbol; the view is the same afterwards.
+#include <memory>
+#include <vector>
+
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaCAD/tests/VistaFixture.h"
+#include "Platform/Ui/SysColors.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace cadtest {
 namespace {
@@ -99,6 +106,84 @@ TEST_F(MiniaturasTest, GroupZoomBelowTheSmallestActsAsTheSmallest) {
   EXPECT_GT(Cuenta(pequeno, 80, 80, kNegro), 50);
   for (int y = 0; y < 80; ++y)
     for (int x = 0; x < 80; ++x) ASSERT_EQ(pequeno.GetPixel(x, y), minimo.GetPixel(x, y)) << x << "," << y;
+  EsperaVistaIntacta();
+}
+
+class SimboloEnRectanguloTest : public MiniaturasTest {
+ protected:
+  // A circle of radius 1 about (1, 1) crossed by its horizontal diameter, all by block.
+  void SetUp() override {
+    MiniaturasTest::SetUp();
+    const tagLOGDRAWPROP porBloque{kPorBloque, kPorBloque, kPorBloque, kPorBloque};
+    CLinea diametro(0, 1, 2, 1, &porBloque);
+    CCurva circulo({1, 1, 0, 1}, 1, 0, 0, &porBloque, 0);
+    motor->AnadeSimbolo(std::make_unique<CSimbolo>("Valvula", cad::PuntoMundo{0, 0, 0, 1}, 0,
+                                                   std::vector<const CEntidad*>{&diametro, &circulo}));
+  }
+  // Some pixel within one of (x, y) has the colour.
+  static bool Cerca(const CImageDC& imagen, int x, int y, COLORREF color) {
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (imagen.GetPixel(x + dx, y + dy) == color) return true;
+    return false;
+  }
+};
+
+constexpr COLORREF kVerde = 0xC0FFC0;
+
+TEST_F(SimboloEnRectanguloTest, FilledSymbolFitsInsideTheMargin) {
+  CImageDC imagen(120, 120);
+  RECT rect{0, 0, 100, 100};
+  sgDibujarSimbolo(imagen.GetSafeHdc(), "Valvula", &rect, 10, kVerde, cad::kSimboloRelleno);
+  imagen.SaveAsPng(kv::test::ScreenshotPath("cad_simbolo_rectangulo.png").c_str());
+  // 80 pixels for the 2 units: the circle touches the inset square, the diameter crosses it.
+  for (const CPoint p : {CPoint(10, 50), CPoint(90, 50), CPoint(50, 10), CPoint(50, 90), CPoint(30, 50)})
+    EXPECT_TRUE(Cerca(imagen, p.x, p.y, kNegro)) << p.x << "," << p.y;
+  for (const CPoint p : {CPoint(3, 3), CPoint(50, 30), CPoint(50, 70), CPoint(96, 96)})
+    EXPECT_EQ(imagen.GetPixel(p.x, p.y), kVerde) << p.x << "," << p.y;
+  EXPECT_EQ(imagen.GetPixel(110, 110), kBlanco);
+  EXPECT_EQ(imagen.GetWindowOrg(), CPoint(0, 0));
+  EsperaVistaIntacta();
+}
+
+TEST_F(SimboloEnRectanguloTest, RoundedFillLeavesTheCornersAndTheEdgeIsSunken) {
+  CImageDC imagen(180, 90);
+  RECT rect{0, 0, 180, 90};
+  sgDibujarSimbolo(imagen.GetSafeHdc(), "Valvula", &rect, 0, kVerde,
+                   cad::kSimboloRelleno | cad::kSimboloRellenoRedondeado | cad::kSimboloBordeHundido);
+  imagen.SaveAsPng(kv::test::ScreenshotPath("cad_simbolo_redondeado.png").c_str());
+  // Without margin the 90-pixel square is centred: the circle spans x 45 to 135.
+  EXPECT_TRUE(Cerca(imagen, 46, 45, kNegro));
+  EXPECT_TRUE(Cerca(imagen, 134, 45, kNegro));
+  EXPECT_EQ(imagen.GetPixel(15, 45), kVerde);
+  // The corner ellipse is 30 x 15: just inside the edge at the corner lies outside the fill.
+  EXPECT_NE(imagen.GetPixel(2, 2), kVerde);
+  EXPECT_EQ(imagen.GetPixel(0, 45), ::GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(imagen.GetPixel(179, 45), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+  EsperaVistaIntacta();
+}
+
+TEST_F(SimboloEnRectanguloTest, OnADarkFillColourSevenDrawsWhite) {
+  CImageDC imagen(100, 100);
+  RECT rect{0, 0, 100, 100};
+  sgDibujarSimbolo(imagen.GetSafeHdc(), "Valvula", &rect, 10, RGB(0, 0, 96), cad::kSimboloRelleno);
+  EXPECT_TRUE(Cerca(imagen, 30, 50, kBlanco));
+  EXPECT_EQ(motor->m_tablaColores.GetRGB(7), kNegro);
+}
+
+TEST_F(SimboloEnRectanguloTest, UnknownNameDrawsNothing) {
+  CImageDC imagen(50, 50);
+  RECT rect{0, 0, 50, 50};
+  sgDibujarSimbolo(imagen.GetSafeHdc(), "Ninguno", &rect, 0, kVerde, cad::kSimboloRelleno);
+  sgDibujarSimbolo(imagen.GetSafeHdc(), nullptr, &rect, 0, kVerde, cad::kSimboloRelleno);
+  EXPECT_EQ(Cuenta(imagen, 50, 50, kBlanco), 50 * 50);
+}
+
+TEST_F(SimboloEnRectanguloTest, AMarginThatLeavesNoRoomOnlyFills) {
+  CImageDC imagen(50, 50);
+  RECT rect{0, 0, 50, 50};
+  sgDibujarSimbolo(imagen.GetSafeHdc(), "Valvula", &rect, 30, kVerde, cad::kSimboloRelleno);
+  EXPECT_EQ(Cuenta(imagen, 50, 50, kVerde), 50 * 50);
   EsperaVistaIntacta();
 }
 
