@@ -95,7 +95,7 @@ class CCurva : public CEntidad {
   int DibujarInsertado(CDC* dc, const double* clip, const cad::PuntoMundo& insercion, double angulo,
                        const double escala[3], const tagLOGDRAWPROP& propiedadesBloque) override;
   int TrazarInsertado(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3],
-                      const tagLOGDRAWPROP& props);
+                      const tagLOGDRAWPROP& props) override;
   // Mirrored about the line a-b.
   int DibujarSimetrico(CDC* dc, const cad::PuntoMundo& a, const cad::PuntoMundo& b) override;
   // As it would be after MoverPunto(grip, nuevo), leaving the entity as it is.

@@ -103,15 +103,8 @@ int CCurva::DibujarTransformado(CDC* dc, const cad::PuntoMundo& a, const cad::Pu
 
 int CCurva::DibujarInsertado(CDC* dc, const double* clip, const cad::PuntoMundo& insercion, double angulo,
                              const double escala[3], const tagLOGDRAWPROP& propiedadesBloque) {
-  CDatosGraficos* motor = Motor();
-  if (!motor || !dc) return 1;
   if (FueraDeRecorteInsertada(clip, insercion, angulo, escala)) return 1;
-  tagLOGDRAWPROP props;
-  DamePropiedadesEnBloque(props, propiedadesBloque);
-  CPen* pluma = motor->SeleccionaPlumaDibujo(dc, props);
-  TrazarInsertado(dc, insercion, angulo, escala, props);
-  dc->SelectObject(pluma);
-  return 1;
+  return DibujarInsertadoConPluma(dc, insercion, angulo, escala, propiedadesBloque);
 }
 
 int CCurva::TrazarInsertado(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3],

@@ -80,6 +80,18 @@ CEntidad::~CEntidad() = default;  // the lists do not own their elements
 
 CDatosGraficos* CEntidad::Motor() const { return m_motor ? m_motor : cad::g_motor; }
 
+int CEntidad::DibujarInsertadoConPluma(CDC* dc, const cad::PuntoMundo& insercion, double angulo,
+                                       const double escala[3], const tagLOGDRAWPROP& propiedadesBloque) {
+  CDatosGraficos* motor = Motor();
+  if (!motor || !dc) return 1;
+  tagLOGDRAWPROP props;
+  DamePropiedadesEnBloque(props, propiedadesBloque);
+  CPen* anterior = motor->SeleccionaPlumaDibujo(dc, props);
+  TrazarInsertado(dc, insercion, angulo, escala, props);
+  dc->SelectObject(anterior);
+  return 1;
+}
+
 bool CEntidad::FueraDeRecorteInsertada(const double* clip, const cad::PuntoMundo& insercion, double angulo,
                                        const double escala[3]) const {
   if (!clip) return false;

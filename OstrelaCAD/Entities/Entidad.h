@@ -171,6 +171,15 @@ class CEntidad : public CObject {
                                const tagLOGDRAWPROP& /*propiedadesBloque*/) {
     return 0;
   }
+  // The stroke under a block insertion, with the pen already in the context.
+  virtual int TrazarInsertado(CDC* /*dc*/, const cad::PuntoMundo& /*insercion*/, double /*angulo*/,
+                              const double /*escala*/[3], const tagLOGDRAWPROP& /*props*/) {
+    return 1;
+  }
+  // DibujarInsertado of the kinds drawn with one pen: the engine's pen for the properties inside the
+  // block, the stroke, and the caller's pen back.
+  int DibujarInsertadoConPluma(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3],
+                               const tagLOGDRAWPROP& propiedadesBloque);
   // Every point P drawn at R(angulo)·S(escala)·(P + B - A) + A: block contents and tool previews.
   virtual int DibujarTransformado(CDC* /*dc*/, const cad::PuntoMundo& /*a*/, const cad::PuntoMundo& /*b*/,
                                   double /*angulo*/, const double /*escala*/[3]) {

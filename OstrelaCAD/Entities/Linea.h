@@ -148,7 +148,7 @@ class CLinea : public CEntidad {
                        const double escala[3], const tagLOGDRAWPROP& propsInsercion) override;
   // Placed by insertion T, angle and scale, with the context's current pen.
   int TrazarInsertado(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3],
-                      const tagLOGDRAWPROP& props);
+                      const tagLOGDRAWPROP& props) override;
   // Previews of the move, rotate and scale tools: moved by the displacement, then scaled and
   // turned about the base.
   int DibujarTransformado(CDC* dc, const cad::PuntoMundo& base, const cad::PuntoMundo& desplazamiento, double angulo,

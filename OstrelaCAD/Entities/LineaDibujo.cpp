@@ -80,14 +80,7 @@ int CLinea::Dibujar(CDC* dc, const double* /*clip*/) {
 
 int CLinea::DibujarInsertado(CDC* dc, const double* /*clip*/, const cad::PuntoMundo& insercion, double angulo,
                              const double escala[3], const tagLOGDRAWPROP& propsInsercion) {
-  CDatosGraficos* motor = Motor();
-  if (!motor || !dc) return 1;
-  tagLOGDRAWPROP props;
-  DamePropiedadesEnBloque(props, propsInsercion);
-  CPen* anterior = motor->SeleccionaPlumaDibujo(dc, props);
-  TrazarInsertado(dc, insercion, angulo, escala, props);
-  dc->SelectObject(anterior);
-  return 1;
+  return DibujarInsertadoConPluma(dc, insercion, angulo, escala, propsInsercion);
 }
 
 int CLinea::TrazarInsertado(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3],
