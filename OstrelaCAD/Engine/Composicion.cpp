@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Engine/VistaGuardada.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Extensiones.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Gdi/DC.h"
 
@@ -72,7 +73,7 @@ void CDatosGraficos::DibujaCapasAEscala(CDC* dc, const std::vector<CCapa*>& capa
   for (const CCapa* capa : capas) {
     double extension[4];
     if (!capa->DameExtension(extension)) continue;
-    if (alguna) UnionExtensiones(e, extension);
+    if (alguna) cad::UnionExtensiones(e, extension);
     else std::copy(extension, extension + 4, e);
     alguna = true;
   }

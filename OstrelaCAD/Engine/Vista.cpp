@@ -9,6 +9,7 @@
 #include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Extensiones.h"
 #include "OstrelaCAD/Tools/Herr.h"
 
 using cad::Redondea;
@@ -284,7 +285,7 @@ int CDatosGraficos::DameExtensionDibujo(double rect[4], bool saltarOcultas) cons
     if (saltarOcultas && (capa->m_flags & kCFlagOculta)) continue;
     double extension[4];
     if (!capa->DameExtension(extension)) continue;
-    if (alguna) UnionExtensiones(rect, extension);
+    if (alguna) cad::UnionExtensiones(rect, extension);
     else std::copy(extension, extension + 4, rect);
     alguna = true;
   }
@@ -296,7 +297,7 @@ int CDatosGraficos::CalculaExtensionGrupo(const std::vector<CEntidad*>& lista, d
   const double* primera = lista.front()->DameExtension();
   std::copy(primera, primera + 4, rect);
   for (const CEntidad* entidad : lista)
-    if (entidad) UnionExtensiones(rect, entidad->DameExtension());
+    if (entidad) cad::UnionExtensiones(rect, entidad->DameExtension());
   return 1;
 }
 

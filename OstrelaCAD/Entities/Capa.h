@@ -97,9 +97,6 @@ class CCapa : public CObject {
   void SueltaExtremosEnlace(CDatosGraficos& motor, const CEntidad& enlace);
 };
 
-// Layers and views join extents with the drawing's rule.
-using cad::UnionExtensiones;
-
 namespace cad {
 // The layer manager's list: grid lines, seven columns (name, current, visible, locked,
 // calculation, pen, fill) and the layer pictures for its rows and its header.
