@@ -268,3 +268,98 @@ KV_EXPORT int sgExportaFicheroCmpDWG(const char* ruta, const int& version, const
 // time: a number while another engine dialog is open focuses that one and answers 0.
 KV_EXPORT void sgDialogo(unsigned int numero);
 KV_EXPORT int sgDialogoEx(unsigned int numero);
+
+// Input events of the host's drawing view and the tools they go to (TipoHerr numbers).
+KV_EXPORT void sgOnLButtonDown(UINT flags, const CPoint& punto);
+KV_EXPORT void sgOnLButtonUp(UINT flags, const CPoint& punto);
+KV_EXPORT void sgOnLButtonDblClk(UINT flags, const CPoint& punto);
+KV_EXPORT void sgOnRButtonDown(UINT flags, const CPoint& punto);
+KV_EXPORT void sgOnRButtonUp(UINT flags, CPoint punto);
+KV_EXPORT void sgOnRButtonDblClk(UINT flags, CPoint punto);
+KV_EXPORT void sgOnMButtonDown(UINT flags, CPoint punto);
+KV_EXPORT void sgOnMButtonUp(UINT flags, CPoint punto);
+KV_EXPORT void sgOnMButtonDblClk(UINT flags, CPoint punto);
+KV_EXPORT void sgOnMouseMove(UINT flags, const CPoint& punto);
+KV_EXPORT void sgOnChar(UINT caracter, UINT repeticiones, UINT flags);
+KV_EXPORT void sgOnKeyDown(UINT tecla, UINT repeticiones, UINT flags);
+KV_EXPORT void sgOnKeyUp(UINT tecla, UINT repeticiones, UINT flags);
+// Sets the view's cursor for the client area (hit test 1); 1 when it did.
+KV_EXPORT int sgOnSetCursor(HWND ventana, UINT zona, UINT mensaje);
+
+// A 3D-mouse event as the device's driver reports it: its kind, then its values (a motion event's
+// three translations first; a button event's key code first).
+struct Evento3DRaton {
+  int tipo;
+  LONG valores[7];
+};
+inline constexpr int k3DRatonMovimiento = 2;
+inline constexpr int k3DRatonBotonPulsado = 12;
+inline constexpr LONG k3DRatonTeclaAjuste = 2, k3DRatonTeclaAjusteAlternativa = 31;  // zoom to fit
+inline constexpr LONG k3DRatonDivisorEncuadre = 20, k3DRatonDivisorZoom = 150;
+KV_EXPORT void sgOn3DMouseEvent(void* evento, const unsigned long& clase);
+
+KV_EXPORT_CPP void sgSeleccionaHerramienta(int tipo);
+KV_EXPORT_CPP void sgSeleccionaHerramienta(int tipo, const char* texto);
+KV_EXPORT int sgEsHerramientaActual(int tipo);
+KV_EXPORT int sgEsHerramientaDibujo(int tipo);
+KV_EXPORT int sgEsHerramientaEdicion(int tipo);
+KV_EXPORT int sgEjecutaComandoHerramienta(int tipo, const unsigned& codigo, const unsigned long& valor);
+KV_EXPORT int sgModificaFlagHerramienta(int tipo, const unsigned long& bits, const int& activar);
+KV_EXPORT int sgEstadoFlagHerramienta(int tipo, const unsigned long& bits);
+KV_EXPORT void sgCambiaNombreHerramienta(int tipo, const char* nombre);
+KV_EXPORT void sgDameNombreHerramienta(int tipo, char* texto, const int& longitud);
+KV_EXPORT unsigned long sgGetToolData(int tipo);
+KV_EXPORT int sgSetToolData(int tipo, unsigned long valor);
+KV_EXPORT int sgSetEntityToolData(unsigned long id, unsigned long valor);
+KV_EXPORT unsigned long sgGetEntityToolData(unsigned long id);
+// The measuring tools, their results sent to the given window.
+KV_EXPORT void sgMedir(HWND ventana);
+KV_EXPORT void sgMedirArea(HWND ventana);
+KV_EXPORT void sgIdentificarPunto(HWND ventana);
+KV_EXPORT void sgDefinirVentana(HWND ventana);
+KV_EXPORT int sgBarraPropiedadesOnOff();
+KV_EXPORT int sgEstadoBarraPropiedades();
+// Charts: placed on the current layer, filled with series and categories, and their properties;
+// "eje" is 0 for the X axis and any other value for Y.
+KV_EXPORT DWORD sgGrafica(double x1, double y1, double x2, double y2, int tipo);
+KV_EXPORT void sgSetLeyendaGrafica(DWORD id, int mostrar, int posicion);
+KV_EXPORT void sgSetDibujarPuntos(DWORD id, int dibujar);
+KV_EXPORT void sgSetTamanoPuntos(DWORD id, double tamano);
+KV_EXPORT void sgSetTituloGrafica(DWORD id, int mostrar, const char* texto);
+KV_EXPORT void sgSetTituloEjeX(DWORD id, int mostrar, const char* texto);
+KV_EXPORT void sgSetTituloEjeY(DWORD id, int mostrar, const char* texto);
+KV_EXPORT void sgSetTiposValores(DWORD id, int tipos);
+KV_EXPORT void sgSetEjeCategorias(DWORD id, int eje);
+KV_EXPORT void sgAddCategoria(DWORD id, const char* texto);
+KV_EXPORT_CPP void sgAddSerie(DWORD id, const char* nombre, const char* titulo, const double* valores, int n,
+                              short estiloPunto, short colorLinea, short estiloLinea, short colorRelleno,
+                              short estiloRelleno);
+KV_EXPORT_CPP void sgAddSerie(DWORD id, const char* nombre, const char* titulo, const float* valores, int n,
+                              short estiloPunto, short colorLinea, short estiloLinea, short colorRelleno,
+                              short estiloRelleno);
+KV_EXPORT_CPP void sgAddSerieEx(DWORD id, const char* nombre, const char* titulo, const double* valores, int n,
+                                short estiloPunto, short colorLinea, short estiloLinea, short colorRelleno,
+                                short estiloRelleno, unsigned long opciones);
+KV_EXPORT_CPP void sgAddSerieEx(DWORD id, const char* nombre, const char* titulo, const float* valores, int n,
+                                short estiloPunto, short colorLinea, short estiloLinea, short colorRelleno,
+                                short estiloRelleno, unsigned long opciones);
+KV_EXPORT void sgSetDivisionesEje(DWORD id, short eje, int prolongar);
+KV_EXPORT void sgSetValoresEje(DWORD id, short eje, int mostrar);
+KV_EXPORT void sgSetDecimalesValoresEje(DWORD id, short eje, short decimales);
+KV_EXPORT void sgSetMaximoValorEje(DWORD id, short eje, double valor);
+KV_EXPORT void sgSetMinimoValorEje(DWORD id, short eje, double valor);
+KV_EXPORT void sgSetTipoDivisiones(DWORD id, int tipo);
+// The X axis's division lines, and the Y axis's too when ambosEjes is not 0.
+KV_EXPORT void sgSetDrawPropertiesDivisiones(DWORD id, short ambosEjes, short color, short estilo);
+KV_EXPORT void sgSetPaso(DWORD id, short eje, double paso);
+KV_EXPORT void sgSetTipoEje(DWORD id, short eje, short tipo, double parametro);
+KV_EXPORT void sgSetNMaximoDivisiones(DWORD id, short eje, double numero);
+KV_EXPORT void sgSetTextPropertiesEtiquetas(DWORD id, double altura, const char* fuente, unsigned long flags,
+                                            int negrita, int cursiva, int subrayado, int tachado, short color);
+KV_EXPORT void sgSetTextPropertiesLeyenda(DWORD id, double altura, const char* fuente, unsigned long flags,
+                                          int negrita, int cursiva, int subrayado, int tachado, short color);
+KV_EXPORT void sgSetTextPropertiesTituloGrafica(DWORD id, double altura, const char* fuente, unsigned long flags,
+                                                int negrita, int cursiva, int subrayado, int tachado, short color);
+KV_EXPORT void sgSetTextPropertiesTituloEje(DWORD id, short eje, double altura, const char* fuente,
+                                            unsigned long flags, int negrita, int cursiva, int subrayado, int tachado,
+                                            short color);

@@ -6,6 +6,7 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Tools/Herr.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/Window.h"
@@ -249,6 +250,7 @@ void CDatosGraficos::AsignaColorFondo(COLORREF rgb) {
   m_colorRejilla = claro ? 0x000000 : 0xFFFFFF;
   m_colorAgarre = claro ? cad::kColorAgarreClaro : cad::kColorAgarreOscuro;
   m_colorSeguimiento = claro ? cad::kColorSeguimientoClaro : cad::kColorSeguimientoOscuro;
+  CHerr::AsignaColoresRastro(rgb);
   m_colorContornoSeleccion = cad::kColorContornoSeleccion;
   if (rgb == m_colorFondo) return;
   m_colorFondo = rgb;

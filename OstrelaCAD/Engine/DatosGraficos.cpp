@@ -45,7 +45,7 @@ RectanguloMundo PapelPorDefecto(CSize screen) {
 }
 
 CDatosGraficos::CDatosGraficos() {
-  for (int id = 0; id < kNumeroHerramientas; ++id) m_herramientas.push_back(CHerr::Crear(*this, id));
+  CreaHerramientas();
   m_colorFondo = COLORREF(cad::ReadSetting(cad::kValueBackgroundColor, int(cad::kDefaultBackgroundColor)));
   InicializaValores();
   m_modoRueda = cad::ReadSetting(cad::kValueMouseWheelMode, cad::kDefaultMouseWheelMode);
@@ -256,28 +256,6 @@ void CDatosGraficos::LlenaComboPropiedades(CComboBoxEx& combo) const {
   item.pszText = texto;
   combo.InsertItem(&item);
   combo.SetCurSel(0);
-}
-
-CHerr* CDatosGraficos::BuscaHerramienta(int id) const {
-  for (const auto& herr : m_herramientas)
-    if (herr->id == id) return herr.get();
-  return nullptr;
-}
-
-void CDatosGraficos::SeleccionaHerramienta(int id, int argumento, int terminarActual) {
-  if (id == kHerrSeleccion && EstadoGFlag(cad::kGFlagVertexPointer)) id = kHerrVertices;
-  CHerr* nueva = BuscaHerramienta(id);
-  if (!nueva) return;
-  const WORD anterior = WORD(m_idHerrActual);
-  if (terminarActual && m_herrActual) m_herrActual->Terminar(0);
-  m_idHerrActual = id;
-  m_herrActual = nueva;
-  nueva->Activar(argumento);
-  EnviaMensajeVista(cad::kMsgToolChanged, 0, LPARAM(MAKELONG(anterior, WORD(id))));
-  if (m_panelHerramientas && IsWindow(m_panelHerramientas->GetSafeHwnd())) {
-    m_panelHerramientas->MarcarPagina(CGraphicsToolsSheet::kPropiedades);
-    m_panelHerramientas->RefrescarPropiedades();
-  }
 }
 
 int CDatosGraficos::MarcaPanelHerramientas() {

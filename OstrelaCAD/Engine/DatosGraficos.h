@@ -28,6 +28,7 @@ class CImgToolTipCtrl;
 class CComposicion;
 class CDC;
 class CHerr;
+struct Evento3DRaton;
 class CZoom;
 class CWnd;
 class CDrawPropertiesDialog;
@@ -107,10 +108,38 @@ class CDatosGraficos : public CObject {
   // The print area dialog on a copy of the print configuration; 1 when confirmed (the copy is kept).
   int DialogoOpcionesImpresion();
 
-  // Tools.
+  // Tools (Herramientas.cpp): the list of the 44 in construction order, the current one, and the
+  // view's input handed to it; Ctrl and middle-button events go to the pan tool.
+  void CreaHerramientas();
   CHerr* BuscaHerramienta(int id) const;
   void SeleccionaHerramienta(int id, int argumento, int terminarActual);
+  // The pointer tool current again without ending or starting anything (a completed tool).
+  void SeleccionaHerramientaPuntero(int idLlamante);
+  // A measuring tool current, its results to the window.
+  void SeleccionaHerramientaMedida(int id, HWND ventana);
   CHerr* HerramientaActual() const { return m_herrActual; }
+  int IdHerramientaActual() const { return m_idHerrActual; }
+  // Every tool's view points again after the view moved.
+  void ActualizaPuntosHerramientas();
+  // The tool a button event goes to: the pan tool with Ctrl held, else the current tool.
+  CHerr* HerramientaDeBoton(UINT flags) const;
+  void MueveRaton(UINT flags, CPoint punto);
+  int GiraRueda(UINT flags, short delta, CPoint pantalla);
+  // Shift or Ctrl changed: the view asks for its cursor again.
+  void RefrescaCursorTecla(UINT tecla);
+  // The cursor resource for the view's client area (0: the standard arrow), and setting it.
+  int CursorVista(bool ctrl, bool mayusculas) const;
+  int OnSetCursor(UINT zona);
+  // A 3D-mouse event: a pan-tool press and drag, then the current tool follows the view.
+  void Raton3D(const Evento3DRaton* evento);
+  // Repaints the view now over the cached drawing, with a tool's feedback or none.
+  void RepintaVistaConHerramienta(CHerr* herr);
+  // The paint of such a repaint: true when it was one and is done.
+  bool PintaRastroPendiente(CDC* dc);
+  // The selection's frame in view units, handles included; false without a selection.
+  bool RectanguloMarcoSeleccion(CRect& marco) const;
+  // Asks the host to edit the selection (WM_USER+23); 0 when nothing is selected.
+  int SolicitaEdicionSeleccion();
 
   // Tool panel.
   int MarcaPanelHerramientas();
@@ -429,7 +458,12 @@ class CDatosGraficos : public CObject {
 
   DWORD m_configOpt = 0;
   DWORD m_gFlags = cad::kGFlagAfterReset;
+  void RefrescaPanelTrasCambioHerramienta();
   std::vector<std::unique_ptr<CHerr>> m_herramientas;
   CHerr* m_herrActual = nullptr;
+  struct RastroPendiente {
+    bool pendiente = false;
+    CHerr* herr = nullptr;
+  } m_rastro;  // the paint under way is a feedback repaint
   CMapaEntidades m_mapas[kNumeroTipos];
 };

@@ -98,8 +98,8 @@ KV_EXPORT_CPP int sgLeeBuffer(unsigned indice, double* valores) {
       case 5: escribe({m.m_ventanaDefinida[0], m.m_ventanaDefinida[1], m.m_ventanaDefinida[2], m.m_ventanaDefinida[3]}); break;
       case 7:
         if (const CHerr* herr = m.HerramientaActual(); herr && herr->estado != 0) {
-          const double dx = herr->m_puntos[0][0] - herr->m_puntos[1][0];
-          const double dy = herr->m_puntos[0][1] - herr->m_puntos[1][1];
+          const double dx = herr->m_puntos[0].x - herr->m_puntos[1].x;
+          const double dy = herr->m_puntos[0].y - herr->m_puntos[1].y;
           escribe({std::hypot(dx, dy), std::atan2(dy, dx)});
         }
         break;

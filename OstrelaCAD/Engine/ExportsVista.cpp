@@ -137,7 +137,7 @@ KV_EXPORT int sgAjustaPapelASeleccion() {
 
 KV_EXPORT int sgOnMouseWheel(UINT flags, short delta, const CPoint& punto) {
   return cad::Exportacion(0, [&](int&) {
-    if (g_motor) g_motor->RuedaRaton(flags, delta, punto);
+    if (g_motor) g_motor->GiraRueda(flags, delta, punto);
   });
 }
 

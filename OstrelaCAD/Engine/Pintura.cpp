@@ -99,6 +99,7 @@ void DibujaNudos(const CDatosGraficos& motor, CDC* dc, const double mundo[4]) {
 }  // namespace
 
 void CDatosGraficos::OnDraw(CDC* dc) {
+  if (PintaRastroPendiente(dc)) return;
   if (m_pantallaComoImpresion && !m_imprimiendo) CalculaPixelesPorMilimetro(dc);
   CRect pintar;
   dc->GetClipBox(&pintar);
@@ -178,7 +179,10 @@ void CDatosGraficos::PintaVistaConHerramienta(CDC* dc, CHerr* herr) {
   CBitmap* anterior = composicion.SelectObject(&imagen);
   composicion.BitBlt(cliente.left, cliente.top, cliente.Width(), cliente.Height(), &fondo, cliente.left, cliente.top,
                      SRCCOPY);
-  if (herr) herr->DibujarRastro(composicion);
+  if (herr) {
+    herr->DibujarRastro(composicion);
+    herr->DibujarMarcaReferencia(composicion, herr->m_puntosVista[0]);
+  }
   dc->BitBlt(cliente.left, cliente.top, cliente.Width(), cliente.Height(), &composicion, cliente.left, cliente.top,
              SRCCOPY);
   composicion.SelectObject(anterior);

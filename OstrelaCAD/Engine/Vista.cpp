@@ -20,7 +20,6 @@ namespace {
 constexpr int kTamanoTotalMaximo = 32757;
 constexpr double kLadoMinimo = 2.2e-16;
 constexpr double kMargenExtension = 0.025;
-constexpr int kHerrMarco = 31;
 constexpr double kPasoZoom = 0.1;
 
 bool PapelConLados(const RectanguloMundo& papel) { return papel.Ancho() >= kLadoMinimo && papel.Alto() >= kLadoMinimo; }
@@ -149,7 +148,7 @@ int CDatosGraficos::Zoom(unsigned codigo) {
     case 5: ZoomAnclado(kPasoZoom); break;
     default: break;
   }
-  if (m_herrActual) m_herrActual->ActualizaPuntosPantalla();
+  ActualizaPuntosHerramientas();
   return resultado;
 }
 
@@ -261,7 +260,7 @@ void CDatosGraficos::ZoomAnclado(double factor, const double* ancla) {
 void CDatosGraficos::ZoomSeleccionOExtension() {
   if (!m_seleccion.empty()) ZoomSeleccion();
   else ZoomExtension();
-  if (m_herrActual) m_herrActual->ActualizaPuntosPantalla();
+  ActualizaPuntosHerramientas();
 }
 
 int CDatosGraficos::AsignaExtensionDibujo(const RectanguloMundo& r, double factor) {
@@ -416,9 +415,11 @@ void CDatosGraficos::OnScrollBarra(bool vertical, UINT codigo, CPoint scroll) {
   }
   // At either end of the range the frame tool's drag keeps panning over the drawing.
   CZoom* zoom = ZoomActual();
-  const CHerr* marco = BuscaHerramienta(kHerrMarco);
+  const CHerr* marco = BuscaHerramienta(kHerrEncuadre);
   if (codigo != SB_THUMBTRACK || !zoom || !marco) return;
-  const int paso = vertical ? marco->m_raton.y - marco->m_ratonAnterior.y : marco->m_raton.x - marco->m_ratonAnterior.x;
+  // The pan tool's cursor point and its point of the move before.
+  const CPoint raton = marco->m_puntosVista[0], anterior = marco->m_puntosVista[2];
+  const int paso = vertical ? raton.y - anterior.y : raton.x - anterior.x;
   if (vertical) {
     m_papel.ymin += paso * m_escalaInversa;
     m_papel.ymax += paso * m_escalaInversa;

@@ -1,31 +1,117 @@
+// The tool base's life: start, completion, restart, end, commands, names and prompts.
 #include "OstrelaCAD/Tools/Herr.h"
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
-#include "OstrelaCAD/Tools/HerrTexto.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "Platform/Ui/App.h"
 
-std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
-  if (tipo == kHerrTexto || tipo == kHerrMTexto) return std::make_unique<CHerrTexto>(motor, tipo);
-  return std::make_unique<CHerr>(motor, tipo);
+namespace {
+
+// Prompt bases: 3001 + 10 x id, 3000 + 10 x id, or 3000 for tools without prompts of their own.
+constexpr int kHerrPromptUnMas[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
+                                    17, 18, 19, 20, 21, 22, 23, 25, 27, 28, 30};
+constexpr int kHerrPromptCero[] = {31, 32, 34, 35, 37, 39};
+constexpr UINT kPromptUnionParametrica = 3292;
+
+bool EnLista(std::span<const int> lista, int id) {
+  for (int x : lista)
+    if (x == id) return true;
+  return false;
+}
+
+}  // namespace
+
+CHerr::CHerr(CDatosGraficos& motor, int tipo, UINT comando) : m_motor(motor), id(tipo), m_comando(comando) {}
+
+CHerr::EstadoComun& CHerr::Comun() {
+  static EstadoComun comun;
+  return comun;
+}
+
+void CHerr::AsignaColoresRastro(COLORREF fondo) {
+  const bool oscuro = GetRValue(fondo) < 0x80 && GetGValue(fondo) < 0x80 && GetBValue(fondo) < 0x80;
+  const COLORREF color = oscuro ? RGB(127, 127, 127) : RGB(192, 192, 192);
+  Comun().colorPunteado = Comun().colorSolido = color;
 }
 
 bool CHerr::EsRepetible() const {
   return id != kHerrSeleccion && id != kHerrVertices && id != kHerrVentana && id != kHerrAreaImpresion;
 }
 
-void CHerr::Activar(int /*interactivo*/) {
-  if (EsRepetible() && id != m_motor.m_idUltimaHerr) m_motor.m_idUltimaHerr = id;
-  if (m_motor.EnviaMensajeVista(cad::kMsgOperationStarts, WPARAM(id), LPARAM(id)) == -1) {
+bool CHerr::AdmiteReferencia(DWORD bit) const {
+  if (estado != 0) return true;
+  return bit != BitReferencia(kRefPerpendicular) && bit != BitReferencia(kRefTangente);
+}
+
+CString CHerr::DameNombre() const {
+  if (!nombre.IsEmpty()) return nombre;
+  CString texto;
+  texto.LoadString(kPrimerNombreHerramienta + UINT(id));
+  return texto;
+}
+
+UINT CHerr::DameIdMensaje(int paso) const {
+  UINT base = kMensajeListo;
+  if (EnLista(kHerrPromptUnMas, id)) base = kMensajeListo + 1 + 10 * UINT(id);
+  else if (EnLista(kHerrPromptCero, id)) base = kMensajeListo + 10 * UINT(id);
+  else if (id == kHerrUnionParametrica) base = kPromptUnionParametrica - (estado == 0 ? 1 : 0);
+  return base + UINT(paso);
+}
+
+void CHerr::MostrarMensaje(UINT idTexto) {
+  m_motor.EnviaMensajeHost(cad::kMsgStatusPrompt, WPARAM(LOWORD(idTexto)), 0);
+}
+
+void CHerr::LimpiaPuntos() {
+  for (cad::PuntoMundo& p : m_puntos) p = cad::PuntoMundo{};
+  for (CPoint& v : m_puntosVista) v = CPoint(0, 0);
+  m_entidadCreada = nullptr;
+  estado = 0;
+}
+
+int CHerr::Activar(int /*interactivo*/) {
+  if (RecordarComoUltima() && m_motor.m_idUltimaHerr != id) m_motor.m_idUltimaHerr = id;
+  const LRESULT respuesta = m_motor.EnviaMensajeVista(cad::kMsgOperationStarts, WPARAM(id), LPARAM(id));
+  if (respuesta == -1) {
     // A refused pointer tool stays current: going back to it would ask the host again, endlessly.
     Terminar(EsPuntero() ? 0 : 1);
-    return;
+    return -1;
   }
-  estado = 0;
+  MostrarMensaje(DameIdMensaje(0));
+  LimpiaPuntos();
+  return int(respuesta);
+}
+
+void CHerr::Ejecutar() {
+  MostrarMensaje(kMensajeListo);
+  m_motor.EnviaMensajeVista(cad::kMsgOperationDone, WPARAM(id), LPARAM(id));
+}
+
+void CHerr::Reiniciar() {
+  if (Comun().continua) Activar(0);
+  else m_motor.SeleccionaHerramientaPuntero(id);
 }
 
 void CHerr::Terminar(int volverAPuntero) {
   m_motor.EnviaMensajeVista(cad::kMsgOperationCancelled, WPARAM(id), LPARAM(id));
   if (volverAPuntero) m_motor.SeleccionaHerramienta(kHerrSeleccion, 1, 0);
+  if (CWinApp* app = AfxGetApp()) ::SetCursor(app->LoadStandardCursor(IDC_ARROW));
+  EstadoComun& comun = Comun();
+  comun.refEncontrada = comun.refAnterior = kRefNinguna;
+  m_entidadCreada = nullptr;
   estado = 0;
-  herrContinua = false;
+  comun.continua = false;
+}
+
+int CHerr::EjecutarComando(const unsigned* codigo) {
+  if (!codigo) return 0;
+  switch (*codigo) {
+    case kComandoHerrTerminar: Terminar(1); break;
+    case kComandoHerrSalir: Salir(); break;
+    case kComandoHerrEjecutar: Ejecutar(); break;
+    case kComandoHerrCerrar: Cerrar(); break;
+    default: break;
+  }
+  return 0;
 }

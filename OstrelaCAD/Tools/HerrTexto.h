@@ -6,7 +6,9 @@
 
 class CHerrTexto : public CHerr {
  public:
-  CHerrTexto(CDatosGraficos& motor, int tipo) : CHerr(motor, tipo) { m_plantilla.CargarFuentePorDefecto(); }
+  CHerrTexto(CDatosGraficos& motor, int tipo, UINT comando) : CHerr(motor, tipo, comando) {
+    m_plantilla.CargarFuentePorDefecto();
+  }
   PlantillaTexto* DamePlantillaTexto() override { return &m_plantilla; }
 
  private:

@@ -217,8 +217,8 @@ TEST_F(DatabaseTest, LeeBufferIndexes) {
   EXPECT_EQ(sgLeeBuffer(7u, values), 0);  // the current tool is idle
   CHerr* herr = motor->HerramientaActual();
   herr->estado = 1;
-  herr->m_puntos[0][0] = 3;
-  herr->m_puntos[0][1] = 4;
+  herr->m_puntos[0].x = 3;
+  herr->m_puntos[0].y = 4;
   EXPECT_EQ(sgLeeBuffer(7u, values), 1);
   EXPECT_DOUBLE_EQ(values[0], 5);
   EXPECT_DOUBLE_EQ(values[1], std::atan2(4.0, 3.0));

@@ -187,8 +187,8 @@ TEST_F(VistaTest, ScrollBarAtAnEndOfItsRangeOrHiddenPansInstead) {
   sgZoomVentana(2, 4, 4, 2);
   CHerr* marco = motor->BuscaHerramienta(31);
   ASSERT_NE(marco, nullptr);
-  marco->m_ratonAnterior = CPoint(100, 100);
-  marco->m_raton = CPoint(100, 130);
+  marco->m_puntosVista[2] = CPoint(100, 100);
+  marco->m_puntosVista[0] = CPoint(100, 130);
   view->ModifyStyle(0, WS_VSCROLL | WS_HSCROLL);
   // The bar's page-down region is gone although the host reports a position inside the range.
   BarrasDeVista(*view, motor->m_tamanoTotal, CPoint(500, motor->m_tamanoTotal.cy));
@@ -206,8 +206,8 @@ TEST_F(VistaTest, DraggingPastTheEndOfTheRangeKeepsPanning) {
   VistaInicial(kPapel);
   CHerr* marco = motor->BuscaHerramienta(31);
   ASSERT_NE(marco, nullptr);
-  marco->m_ratonAnterior = CPoint(100, 100);
-  marco->m_raton = CPoint(130, 120);
+  marco->m_puntosVista[2] = CPoint(100, 100);
+  marco->m_puntosVista[0] = CPoint(130, 120);
   sgOnVScroll(SB_THUMBTRACK, 0, CPoint(0, 0));  // at the top of the range
   EXPECT_NEAR(motor->m_papel.ymin, 0.2, 1e-12);
   EXPECT_NEAR(motor->m_papel.ymax, 6.2, 1e-12);

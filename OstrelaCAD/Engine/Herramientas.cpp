@@ -1,0 +1,239 @@
+// The engine's tools: the list of the 44, making one current, handing the view's input to it (the
+// pan tool takes Ctrl and middle-button events), the cursor and the feedback repaint.
+#include <cstdlib>
+#include <iterator>
+
+#include "OstrelaCAD/Engine/DCEx.h"
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
+#include "OstrelaCAD/Tools/Herr.h"
+#include "OstrelaCAD/Tools/HerrEncuadre.h"
+#include "OstrelaCAD/Tools/HerrTexto.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "Platform/Ui/App.h"
+#include "Platform/Ui/Menu.h"
+
+namespace {
+
+// The tools in the order the engine builds them, with their menu commands.
+struct FilaHerramienta {
+  int id;
+  UINT comando;
+};
+constexpr FilaHerramienta kHerramientas[] = {
+    {kHerrSeleccion, 2650},         {kHerrVertices, 2650},       {kHerrLinea, 33302},
+    {kHerrPolilinea, 33303},        {kHerrRectangulo, 33304},    {kHerrPoligono, 33305},
+    {kHerrCirculo, 33306},          {kHerrArco, 33307},          {kHerrTexto, 33308},
+    {kHerrImagen, 33313},           {kHerrZoom, 33202},          {kHerrDistancia, 2650},
+    {kHerrSimbolo, 33312},          {kHerrDefSimbolo, 2650},     {kHerrEtiqueta, 33309},
+    {kHerrArea, 2650},              {kHerrAreaImpresion, 33304}, {kHerrMover, 33101},
+    {kHerrCopiar, 33104},           {kHerrGirar, 33102},         {kHerrEscalar, 33103},
+    {kHerrSimetria, 33105},         {kHerrVentana, 33304},       {kHerrPartir, 33110},
+    {kHerrEnlace, 2650},            {kHerrParalela, 33106},      {kHerrDescomponer, 33112},
+    {kHerrProlongar, 33108},        {kHerrEsquina, 33107},       {kHerrUnionParametrica, 2650},
+    {kHerrIdentificarPunto, 2650},  {kHerrEncuadre, 33207},      {kHerrBoceto, 33318},
+    {kHerrMTexto, 33319},           {kHerrCotaLineal, 33310},    {kHerrPuntero, 33311},
+    {kHerrCopiarPropiedades, 2650}, {kHerrConectar, 33109},      {kHerrDividir, 33111},
+    {kHerrDefinirEntramado, 33302}, {kHerrGrafica, 33315},       {kHerrSombreado, 33317},
+    {kHerrEsquema, 33316},          {kHerrVinculo, 33314},
+};
+static_assert(std::size(kHerramientas) == kNumeroHerramientas);
+
+// Cursor resources the platform has no picture for take the nearest standard cursor.
+struct FilaCursor {
+  int recurso;
+  LPCTSTR estandar;
+};
+const FilaCursor kCursores[] = {
+    {CHerrEncuadre::kCursorMano, IDC_HAND},
+    {CHerrEncuadre::kCursorZoom, IDC_SIZENS},
+    {CHerrEncuadre::kCursorReposo, IDC_HAND},
+};
+
+HCURSOR CargaCursor(int recurso) {
+  CWinApp* app = AfxGetApp();
+  if (!app) return nullptr;
+  if (recurso == 0) return app->LoadStandardCursor(IDC_ARROW);
+  for (const FilaCursor& fila : kCursores)
+    if (fila.recurso == recurso) return app->LoadStandardCursor(fila.estandar);
+  return app->LoadStandardCursor(IDC_CROSS);
+}
+
+constexpr int kMargenMarcoSeleccion = 8;  // the selection frame's handle size, pixels
+
+}  // namespace
+
+std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
+  UINT comando = kComandoRepetir;
+  for (const FilaHerramienta& fila : kHerramientas)
+    if (fila.id == tipo) comando = fila.comando;
+  switch (tipo) {
+    case kHerrTexto:
+    case kHerrMTexto: return std::make_unique<CHerrTexto>(motor, tipo, comando);
+    case kHerrEncuadre: return std::make_unique<CHerrEncuadre>(motor);
+    default: return std::make_unique<CHerr>(motor, tipo, comando);
+  }
+}
+
+void CDatosGraficos::CreaHerramientas() {
+  CHerr::ReiniciaComun();
+  for (const FilaHerramienta& fila : kHerramientas) m_herramientas.push_back(CHerr::Crear(*this, fila.id));
+}
+
+CHerr* CDatosGraficos::BuscaHerramienta(int id) const {
+  for (const auto& herr : m_herramientas)
+    if (herr->id == id) return herr.get();
+  return nullptr;
+}
+
+void CDatosGraficos::RefrescaPanelTrasCambioHerramienta() {
+  if (!m_panelHerramientas || !IsWindow(m_panelHerramientas->GetSafeHwnd())) return;
+  m_panelHerramientas->MarcarPagina(CGraphicsToolsSheet::kPropiedades);
+  m_panelHerramientas->RefrescarPropiedades();
+}
+
+void CDatosGraficos::SeleccionaHerramienta(int id, int argumento, int terminarActual) {
+  if (id == kHerrSeleccion && EstadoGFlag(cad::kGFlagVertexPointer)) id = kHerrVertices;
+  CHerr* nueva = BuscaHerramienta(id);
+  if (!nueva) return;
+  const WORD anterior = WORD(m_idHerrActual);
+  if (terminarActual && m_herrActual) m_herrActual->Terminar(0);
+  m_idHerrActual = id;
+  m_herrActual = nueva;
+  nueva->Activar(argumento);
+  EnviaMensajeVista(cad::kMsgToolChanged, 0, LPARAM(MAKELONG(anterior, WORD(id))));
+  RefrescaPanelTrasCambioHerramienta();
+}
+
+void CDatosGraficos::SeleccionaHerramientaPuntero(int idLlamante) {
+  const int puntero = EstadoGFlag(cad::kGFlagVertexPointer) ? kHerrVertices : kHerrSeleccion;
+  CHerr* herr = BuscaHerramienta(puntero);
+  if (!herr) return;
+  m_idHerrActual = puntero;
+  m_herrActual = herr;
+  EnviaMensajeVista(cad::kMsgToolChanged, 0, LPARAM(MAKELONG(WORD(idLlamante), WORD(puntero))));
+  RefrescaPanelTrasCambioHerramienta();
+}
+
+void CDatosGraficos::ActualizaPuntosHerramientas() {
+  for (const auto& herr : m_herramientas) herr->ActualizarPuntosDispositivo();
+}
+
+CHerr* CDatosGraficos::HerramientaDeBoton(UINT flags) const {
+  return (flags & MK_CONTROL) ? BuscaHerramienta(kHerrEncuadre) : m_herrActual;
+}
+
+void CDatosGraficos::MueveRaton(UINT flags, CPoint punto) {
+  CHerr::Comun().teclasRaton = flags;
+  CHerr::Comun().ultimoRaton = punto;
+  if (!m_herrActual) return;
+  CHerr* encuadre = BuscaHerramienta(kHerrEncuadre);
+  if (m_herrActual == encuadre || !(flags & (MK_CONTROL | MK_MBUTTON))) {
+    m_herrActual->OnMouseMove(flags, punto);
+    return;
+  }
+  if (encuadre) encuadre->OnMouseMove(flags, punto);
+  m_herrActual->ActualizarPuntosDispositivo();
+  CHerr::EstadoComun& comun = CHerr::Comun();
+  comun.referencias = false;
+  m_herrActual->OnMouseMove(flags, punto);
+  comun.referencias = true;
+}
+
+int CDatosGraficos::GiraRueda(UINT flags, short delta, CPoint pantalla) {
+  CHerr::Comun().teclasRaton = flags;
+  if (!(flags & MK_CONTROL)) {
+    if (m_herrActual) m_herrActual->OnMouseWheel(flags, delta, pantalla);
+    return 0;
+  }
+  if (CHerr* encuadre = BuscaHerramienta(kHerrEncuadre)) encuadre->OnMouseWheel(flags, delta, pantalla);
+  if (m_herrActual) m_herrActual->ActualizarPuntosDispositivo();
+  return 0;
+}
+
+void CDatosGraficos::RefrescaCursorTecla(UINT tecla) {
+  if (tecla != VK_SHIFT && tecla != VK_CONTROL) return;
+  // The cursor of a window shows only while the mouse is over it, so the view may always ask again.
+  if (IsWindow(m_hWndVista)) SendMessage(m_hWndVista, WM_SETCURSOR, WPARAM(m_hWndVista), MAKELPARAM(kHitCliente, 0));
+}
+
+int CDatosGraficos::CursorVista(bool ctrl, bool mayusculas) const {
+  const UINT botones = CHerr::Comun().teclasRaton;
+  if (ctrl || (botones & MK_MBUTTON)) {
+    const CHerr* encuadre = BuscaHerramienta(kHerrEncuadre);
+    return encuadre ? encuadre->DameCursor() : 0;
+  }
+  if (!m_herrActual || m_idHerrActual == kHerrSeleccion) return 0;
+  if (m_refEntActual != kRefNinguna && m_herrActual->UsaReferencias() && !mayusculas) return m_refEntActual;
+  return m_herrActual->DameCursor();
+}
+
+int CDatosGraficos::OnSetCursor(UINT zona) {
+  if (zona != kHitCliente) return 0;
+  const int recurso = CursorVista(GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0);
+  ::SetCursor(CargaCursor(recurso));
+  return 1;
+}
+
+void CDatosGraficos::RepintaVistaConHerramienta(CHerr* herr) {
+  if (!IsWindow(m_hWndVista)) return;
+  // Whatever waits to be painted is painted from the drawing first, so the cached view is current.
+  UpdateWindow(m_hWndVista);
+  m_rastro = {true, herr};
+  InvalidateRect(m_hWndVista, nullptr, FALSE);
+  UpdateWindow(m_hWndVista);
+  m_rastro = {};
+}
+
+bool CDatosGraficos::PintaRastroPendiente(CDC* dc) {
+  if (!m_rastro.pendiente) return false;
+  CHerr* herr = m_rastro.herr;
+  m_rastro = {};
+  PintaVistaConHerramienta(dc, herr);
+  return true;
+}
+
+bool CDatosGraficos::RectanguloMarcoSeleccion(CRect& marco) const {
+  double extension[4];
+  if (!CalculaExtensionGrupo(m_seleccion, extension)) return false;
+  marco = ConvierteRectanguloALogico(extension);
+  marco.NormalizeRect();
+  marco.InflateRect(kMargenMarcoSeleccion, kMargenMarcoSeleccion);
+  return true;
+}
+
+int CDatosGraficos::SolicitaEdicionSeleccion() {
+  if (m_seleccion.empty() || !m_seleccion.front()) return 0;
+  EnviaMensajeVista(cad::kMsgEditSelection, WPARAM(m_seleccion.size()), LPARAM(m_seleccion.front()->m_id));
+  return 1;
+}
+
+void CDatosGraficos::SeleccionaHerramientaMedida(int id, HWND ventana) {
+  SeleccionaHerramienta(id, 1, 1);
+  m_hWndMedida = ventana;
+}
+
+void CDatosGraficos::Raton3D(const Evento3DRaton* evento) {
+  if (!evento) return;
+  if (evento->tipo == k3DRatonBotonPulsado) {
+    if (evento->valores[0] == k3DRatonTeclaAjuste || evento->valores[0] == k3DRatonTeclaAjusteAlternativa)
+      ZoomSeleccionOExtension();
+    return;
+  }
+  CHerr* marco = BuscaHerramienta(kHerrEncuadre);
+  if (evento->tipo != k3DRatonMovimiento || !marco) return;
+  const LONG tx = evento->valores[0], ty = evento->valores[1], tz = evento->valores[2];
+  const CPoint actual = marco->m_puntosVista[0];
+  if (std::abs(tx) > std::abs(ty) || std::abs(tz) > std::abs(ty)) {
+    const int dx = int(tx / k3DRatonDivisorEncuadre), dy = int(-tz / k3DRatonDivisorEncuadre);
+    if (dx != 0 || dy != 0) {
+      marco->OnLButtonDown(0, actual);
+      marco->OnMouseMove(MK_MBUTTON, CPoint(actual.x + dx, actual.y + dy));
+    }
+  } else if (const int dz = int(-ty / k3DRatonDivisorZoom); dz != 0) {
+    marco->OnMouseMove(MK_RBUTTON, CPoint(actual.x, actual.y + dz));
+  }
+  if (m_herrActual) m_herrActual->Evento3DMouse(0, CHerr::Comun().ultimoRaton);
+}

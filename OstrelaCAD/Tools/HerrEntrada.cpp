@@ -1,0 +1,137 @@
+// The tool base's mouse input: the cursor pipeline (object snap, alignment, grid, ortho), the
+// standard feedback move, the click protocol, the wheel, the double click and the 3D mouse.
+#include <cmath>
+
+#include "OstrelaCAD/Engine/DCEx.h"
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Tools/Herr.h"
+#include "OstrelaCAD/Tools/ImgToolTipCtrl.h"
+
+namespace {
+
+constexpr double kDireccionMinima = 0x1p-52;  // a grid axis shorter than this has no direction
+
+bool MismoPunto(const cad::PuntoMundo& a, const cad::PuntoMundo& b) {
+  return std::fabs(a.x - b.x) <= cad::kTolerancia && std::fabs(a.y - b.y) <= cad::kTolerancia &&
+         std::fabs(a.z - b.z) <= cad::kTolerancia;
+}
+
+}  // namespace
+
+cad::PuntoMundo CHerr::VistaAMundo(CPoint vista) const {
+  cad::PuntoMundo p;
+  m_motor.ConviertePuntoAMundo(vista, p.x, p.y);
+  return p;
+}
+
+CPoint CHerr::MundoAVista(const cad::PuntoMundo& mundo) const { return m_motor.ConviertePuntoALogico(mundo.x, mundo.y); }
+
+void CHerr::ActualizarPuntosDispositivo() {
+  for (int i = 0; i < 4; ++i) m_puntosVista[i] = MundoAVista(m_puntos[i]);
+}
+
+cad::PuntoMundo CHerr::PuntoOrto(const cad::PuntoMundo& cursor, const cad::PuntoMundo& base) const {
+  cad::PuntoMundo mejor;
+  double mejorDistancia = 0;
+  for (int eje = 0; eje < 2; ++eje) {
+    const double dx = m_motor.m_ejesRejilla[eje][0], dy = m_motor.m_ejesRejilla[eje][1];
+    const double longitud2 = dx * dx + dy * dy;
+    cad::PuntoMundo pie;  // (0, 0) for an axis without direction
+    if (std::sqrt(longitud2) >= kDireccionMinima) {
+      const double t = ((cursor.x - base.x) * dx + (cursor.y - base.y) * dy) / longitud2;
+      pie.x = base.x + t * dx;
+      pie.y = base.y + t * dy;
+    }
+    const double distancia = std::hypot(pie.x - cursor.x, pie.y - cursor.y);
+    // On a tie the second axis wins.
+    if (eje == 0 || distancia <= mejorDistancia) {
+      mejor = pie;
+      mejorDistancia = distancia;
+    }
+  }
+  return mejor;
+}
+
+void CHerr::OnMouseMove(UINT flags, CPoint punto) {
+  if (flags == kFlagsPuntoCalculado) return;
+  CDCEx dc(m_motor.m_hWndVista);
+  dc.DPtoLP(&punto);
+  m_puntosVista[0] = punto;
+  const cad::PuntoMundo mundo = VistaAMundo(punto);
+  m_puntos[0].x = mundo.x;
+  m_puntos[0].y = mundo.y;
+  if (Comun().referencias) AplicaAyudas(flags);
+  if (PuntoBaseSigueCursor()) m_puntos[1] = m_puntos[0];
+  std::copy(&m_puntos[0].x, &m_puntos[0].x + 4, m_motor.m_puntoReferenciaHerr);
+}
+
+void CHerr::AplicaAyudas(UINT flags) {
+  EstadoComun& comun = Comun();
+  comun.puntoRefAnterior = comun.puntoRef;
+  comun.refAnterior = comun.refEncontrada;
+  comun.refEncontrada = kRefNinguna;
+  if (UsaReferencias()) comun.refEncontrada = BuscaReferenciaAutomatica();
+  comun.puntoRef = m_puntosVista[0];
+  const bool mayusculas = (flags & MK_SHIFT) != 0;
+  const bool forzada = m_motor.m_refEntActual != kRefNinguna;
+  if (comun.refEncontrada == kRefNinguna && (!forzada || mayusculas)) {
+    if (!mayusculas) AjustarAlineacion();
+    if (m_motor.EstadoGFlag(cad::kGFlagGridSnap) && UsaRejilla()) {
+      m_motor.AjustaPuntoEntramado(&m_puntos[0].x);
+      m_puntosVista[0] = MundoAVista(m_puntos[0]);
+    } else if (m_motor.EstadoGFlag(cad::kGFlagOrtho) && UsaOrto()) {
+      m_puntos[0] = PuntoOrto(m_puntos[0], m_puntos[1]);
+      m_puntosVista[0] = MundoAVista(m_puntos[0]);
+    }
+  }
+  // The tooltip of the entity under the cursor belongs to the tools that show it.
+  if (!MuestraInfoEntidad() && m_motor.m_tooltip) m_motor.m_tooltip->Pop();
+}
+
+void CHerr::MoverConRastro(UINT flags, CPoint punto) {
+  CHerr::OnMouseMove(flags, punto);
+  const EstadoComun& comun = Comun();
+  const bool otraReferencia = comun.refEncontrada != comun.refAnterior;
+  const bool referenciaMovida = comun.refEncontrada > kRefNinguna && comun.puntoRef != comun.puntoRefAnterior;
+  const bool cursorMovido = estado > 0 && m_puntosVista[0] != m_puntosVista[2];
+  if (!otraReferencia && !referenciaMovida && !cursorMovido) return;
+  RepintarVista(this);
+  m_puntos[2] = m_puntos[0];
+  m_puntosVista[2] = m_puntosVista[0];
+}
+
+bool CHerr::PuntoDeClic(UINT flags, CPoint punto, const cad::PuntoMundo* ultimoFijado) {
+  OnMouseMove(flags, punto);
+  const int forzada = BuscaReferenciaForzada();
+  if (forzada == 2) return false;
+  if (forzada == 1) OnMouseMove(kFlagsPuntoCalculado, punto);
+  return !ultimoFijado || !MismoPunto(m_puntos[0], *ultimoFijado);
+}
+
+int CHerr::OnMouseWheel(UINT flags, short delta, CPoint pantalla) {
+  if (flags & MK_MBUTTON) return 0;
+  m_motor.RuedaRaton(flags, delta, pantalla);
+  ActualizarPuntosDispositivo();
+  return 1;
+}
+
+void CHerr::OnLButtonDblClk(UINT flags, CPoint punto) {
+  OnMouseMove(flags, punto);
+  const bool puntero = id == kHerrSeleccion || (id == kHerrVertices && estado == 0);
+  if (!puntero || m_motor.HerramientaActual() != this) return;
+  CRect marco;
+  if (!m_motor.RectanguloMarcoSeleccion(marco)) return;
+  CDCEx dc(m_motor.m_hWndVista);
+  dc.DPtoLP(&punto);
+  if (marco.PtInRect(punto)) m_motor.SolicitaEdicionSeleccion();
+}
+
+void CHerr::Evento3DMouse(UINT flags, CPoint punto) {
+  ActualizarPuntosDispositivo();
+  EstadoComun& comun = Comun();
+  const bool antes = comun.referencias;
+  comun.referencias = false;
+  OnMouseMove(flags, punto);
+  comun.referencias = antes;
+}

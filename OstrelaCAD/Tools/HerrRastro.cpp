@@ -1,0 +1,101 @@
+// The tool base's feedback: the repaint over the cached view, the snap marker and the one-pixel
+// pens the tools draw their rubber bands with.
+#include <cmath>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/Tools/Herr.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Ui/ListCtrl.h"
+
+namespace {
+
+constexpr int kLadoMarca = 15;       // snap marker cells, pixels
+constexpr int kDesplazamientoMarca = 5;  // the marker's corner up and left of the point
+constexpr int kRadioMarcaPunto = 2;
+
+// A one-pixel pen and a null brush for the scope of a feedback drawing, transparent background.
+class PlumaRastro {
+ public:
+  PlumaRastro(CDC& dc, int estilo, COLORREF color) : m_dc(dc), m_pluma(estilo, 1, color) {
+    m_plumaAnterior = dc.SelectObject(&m_pluma);
+    m_brochaAnterior = dc.SelectStockObject(NULL_BRUSH);
+    m_modoAnterior = dc.SetBkMode(TRANSPARENT);
+  }
+  ~PlumaRastro() {
+    m_dc.SetBkMode(m_modoAnterior);
+    m_dc.SelectObject(static_cast<CBrush*>(m_brochaAnterior));
+    m_dc.SelectObject(m_plumaAnterior);
+  }
+  PlumaRastro(const PlumaRastro&) = delete;
+  PlumaRastro& operator=(const PlumaRastro&) = delete;
+
+ private:
+  CDC& m_dc;
+  CPen m_pluma;
+  CPen* m_plumaAnterior = nullptr;
+  CGdiObject* m_brochaAnterior = nullptr;
+  int m_modoAnterior = OPAQUE;
+};
+
+PlumaRastro PlumaSolida(CDC& dc) { return {dc, CHerr::Comun().estiloPluma, CHerr::Comun().colorSolido}; }
+
+}  // namespace
+
+void CHerr::RepintarVista(CHerr* herr) { m_motor.RepintaVistaConHerramienta(herr); }
+
+void CHerr::DibujarMarcaReferencia(CDC& dc, CPoint punto) const {
+  const int tipo = Comun().refEncontrada;
+  if (!m_imagenes || tipo <= kRefNinguna) return;
+  // The images are drawn on the memory copy of the view, so no erase pass needs an inverting blend.
+  m_imagenes->Draw(&dc, tipo - kRefFinal, CPoint(punto.x - kDesplazamientoMarca, punto.y - kDesplazamientoMarca),
+                   ILD_TRANSPARENT);
+}
+
+void CHerr::DibujarSegmentoPunteado(CDC& dc, CPoint desde, CPoint hasta) {
+  PlumaRastro pluma(dc, PS_DOT, Comun().colorPunteado);
+  dc.MoveTo(desde);
+  dc.LineTo(hasta);
+}
+
+void CHerr::DibujarSegmento(CDC& dc, CPoint desde, CPoint hasta) {
+  PlumaRastro pluma = PlumaSolida(dc);
+  dc.MoveTo(desde);
+  dc.LineTo(hasta);
+}
+
+void CHerr::DibujarRectangulo(CDC& dc, CPoint esquina, CPoint opuesta) {
+  PlumaRastro pluma = PlumaSolida(dc);
+  const POINT contorno[5] = {esquina, {opuesta.x, esquina.y}, opuesta, {esquina.x, opuesta.y}, esquina};
+  dc.Polyline(contorno, 5);
+}
+
+void CHerr::DibujarArco(CDC& dc, CPoint centro, CPoint puntoRadio, CPoint puntoFinal) {
+  PlumaRastro pluma = PlumaSolida(dc);
+  const int radio = int(std::lround(std::hypot(puntoRadio.x - centro.x, puntoRadio.y - centro.y)));
+  const CRect caja(centro.x - radio, centro.y - radio, centro.x + radio, centro.y + radio);
+  if (puntoRadio == puntoFinal) dc.Ellipse(&caja);
+  else dc.Arc(caja.left, caja.top, caja.right, caja.bottom, puntoRadio.x, puntoRadio.y, puntoFinal.x, puntoFinal.y);
+}
+
+void CHerr::DibujarMarcaPunto(CDC& dc, COLORREF color, CPoint punto) {
+  PlumaRastro pluma(dc, PS_SOLID, color);
+  dc.Ellipse(punto.x - kRadioMarcaPunto, punto.y - kRadioMarcaPunto, punto.x + kRadioMarcaPunto,
+             punto.y + kRadioMarcaPunto);
+}
+
+void CHerr::DibujarSeleccionTransformada(CDC& dc, const cad::PuntoMundo& base, const cad::PuntoMundo& destino,
+                                         double angulo, const double escala[3]) const {
+  PlumaRastro pluma = PlumaSolida(dc);
+  for (CEntidad* entidad : m_motor.m_seleccion) entidad->DibujarTransformado(&dc, base, destino, angulo, escala);
+}
+
+void CHerr::DibujarSeleccionConVertice(CDC& dc, const cad::PuntoMundo& vertice, const cad::PuntoMundo& nuevo) const {
+  PlumaRastro pluma = PlumaSolida(dc);
+  for (CEntidad* entidad : m_motor.m_seleccion) entidad->DibujarArrastrePunto(&dc, vertice, nuevo);
+}
+
+void CHerr::DibujarSeleccionSimetrica(CDC& dc, const cad::PuntoMundo& a, const cad::PuntoMundo& b) const {
+  PlumaRastro pluma = PlumaSolida(dc);
+  for (CEntidad* entidad : m_motor.m_seleccion) entidad->DibujarSimetrico(&dc, a, b);
+}
