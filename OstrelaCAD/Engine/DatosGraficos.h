@@ -422,7 +422,12 @@ class CDatosGraficos : public CObject {
   CSimbolo* AnadeSimbolo(std::unique_ptr<CSimbolo> simbolo);
   std::vector<std::unique_ptr<CSimbolo>> m_simbolos;
 
-  // Symbol categories.
+  // Symbol categories; a new document starts with none.
+  void ReiniciaCategorias() {
+    m_categorias.clear();
+    m_categoriaPorDefecto = 0;
+    m_opcionCategorias = 1;
+  }
   std::vector<CString> m_categorias;
   WORD m_categoriaPorDefecto = 0;
   DWORD m_opcionCategorias = 1;

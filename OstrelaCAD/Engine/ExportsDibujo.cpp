@@ -45,6 +45,7 @@ KV_EXPORT void sgOnNewDocument() {
   cad::ExportacionContadaSinResultado([] {
     if (!g_motor) return;
     if (!g_motor->BuscaCapaPorNombre(kCapaCero)) g_motor->NuevaCapa(kCapaCero, kFlagsCapaCero);
+    g_motor->ReiniciaCategorias();
     g_motor->m_rutaFicheroActual.Empty();
     g_motor->MarcaPanelHerramientas();
     g_motor->AjustaTablasEntidades();

@@ -160,6 +160,12 @@ TEST_F(ColoresTest, CurrentDrawPropertiesAndCategories) {
   EXPECT_EQ(motor->m_opcionCategorias, 9u);
   EXPECT_EQ(sgBorrarListaCategorias(), 1);
   EXPECT_TRUE(motor->m_categorias.empty());
+
+  sgNuevaCategoria("Equipos");
+  sgOnNewDocument();
+  EXPECT_TRUE(motor->m_categorias.empty());
+  EXPECT_EQ(motor->m_categoriaPorDefecto, 0);
+  EXPECT_EQ(motor->m_opcionCategorias, 1u);
 }
 
 TEST_F(ColoresTest, SketchPenAndPrintWidths) {
