@@ -228,6 +228,7 @@ void CDatosGraficos::Serialize(CArchive& ar) {
   for (const auto& simbolo : m_simbolos) simbolo->AsignarMotor(this);
   for (const auto& capa : m_capas) capa->AsignarMotor(this);
   AsignaColorFondo(m_colorFondo);
+  ActualizaGraficas();
   // Hatches do not store their regions: each is rebuilt from its boundary.
   MapaDeTipo(kTipoSombreado).ForEach([](DWORD, CEntidad* sombreado) { sombreado->ActualizarContorno(); });
   if (d.version <= kUltimaVersionEnlacesAntiguos) {

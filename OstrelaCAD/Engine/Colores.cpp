@@ -255,6 +255,7 @@ void CDatosGraficos::AsignaColorFondo(COLORREF rgb) {
   if (rgb == m_colorFondo) return;
   m_colorFondo = rgb;
   AsignaCursorSeleccion(m_cursorSeleccion);
+  ActualizaGraficas();  // their pictures hold colours resolved against the old background
   if (!m_imprimiendo) InvalidaVista(true);
 }
 

@@ -173,6 +173,8 @@ class CDatosGraficos : public CObject {
   int ExisteEnlace(DWORD a, DWORD b) const;
   // Replaces this drawing's layers by clones of another engine's (entities with their ids).
   int CopiaDibujo(const CDatosGraficos& otro);
+  // Every chart of every layer rebuilds its picture (after loads and copies, for a new background).
+  void ActualizaGraficas();
   // Deletes every selected entity that still exists (sgBorraEntidadesSeleccionadas, cut).
   int BorraSeleccion();
   // The selected entities the duplicate tool copies: a connector with the entities at its ends.
@@ -455,6 +457,8 @@ class CDatosGraficos : public CObject {
   double m_escala = 0, m_escalaInversa = 0;
   int m_cargaMasiva = 0;
   bool m_sistemaModerno = true;  // painting picks its path by it
+  // Charts paint through GDI+; the WMF export and the clipboard picture turn it off while they draw.
+  bool m_dibujoGdiPlus = true;
   double m_puntoReferenciaHerr[4] = {0, 0, 0, 1};
 
  private:

@@ -102,6 +102,7 @@ int CDatosGraficos::CopiaDibujo(const CDatosGraficos& otro) {
   AjustaTablasEntidades();
   for (const auto& simbolo : m_simbolos) simbolo->AsignarMotor(this);
   for (const auto& capa : m_capas) capa->AsignarMotor(this);
+  ActualizaGraficas();
   RecuperaCapaActual();
   return 1;
 }

@@ -512,6 +512,10 @@ class VersionArchivoScope {
 // Draw properties of a stored record put back into range: colours 1-257 (else 7), pen styles 0-4,
 // fill styles 0-7 (else 0), 256 and 257 kept.
 tagLOGDRAWPROP ReparaPropiedades(tagLOGDRAWPROP props);
+// The 16-bit class version at the start of a versioned record: written as the current one, or
+// read into version; a version newer than the current one throws the archive exception (cause 5)
+// with the archive's file name. 1.
+int SerializaVersion(CArchive& ar, short actual, short& version);
 // The colour byte of a drawing file of version 0x02030000 or older as a colour index.
 short ColorAntiguo(BYTE value);
 short EstiloAntiguo(BYTE value);

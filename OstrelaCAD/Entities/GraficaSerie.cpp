@@ -1,0 +1,184 @@
+#include "OstrelaCAD/Entities/GraficaSerie.h"
+
+#include <algorithm>
+
+#include "OstrelaBIM/Geometry/Vector.h"
+#include "OstrelaCAD/Entities/Texto.h"
+#include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Ui/MessageBox.h"
+
+IMPLEMENT_DYNAMIC(CGraficaSeriePunto, CObject)
+IMPLEMENT_SERIAL(CGraficaSerie, CObject, 0)
+
+namespace {
+
+constexpr double kTolerancia = 1e-6;
+constexpr UINT kIdsConfirmarBorrado = 10214;
+constexpr ULONGLONG kBytesPunto = 8;            // two float32
+constexpr ULONGLONG kBytesMinimosObjeto = 2;    // a null object tag
+constexpr int kBytesDescartados = 8;            // versions 1 and 2, before the draw properties
+
+// Versions 1 and 2 carry a text record and 8 bytes nobody reads any more.
+void DescartaRegistrosAntiguos(CArchive& ar, tagLOGDRAWPROP& propiedades) {
+  BYTE descartados[kBytesDescartados];
+  ar.EnsureRead(descartados, sizeof descartados);
+  ar.EnsureRead(&propiedades, sizeof propiedades);
+  CTexto texto;
+  texto.Serialize(ar);
+}
+
+// Version 1 points: an object array of vectors whose x and y are taken.
+void LeePuntosVersion1(CArchive& ar, PuntosSerie& puntos) {
+  const ULONGLONG cuenta = ar.ReadCount();
+  ar.CheckCount(cuenta, kBytesMinimosObjeto);
+  BorrarPuntos(puntos);
+  for (ULONGLONG i = 0; i < cuenta; ++i) {
+    std::unique_ptr<CVector> v(static_cast<CVector*>(ar.ReadObject(CVector::GetThisClass())));
+    if (v) puntos.push_back(std::make_unique<CGraficaSeriePunto>(float(v->x), float(v->y)));
+  }
+}
+
+}  // namespace
+
+// ---- point arrays -------------------------------------------------------------------------------
+
+void BorrarPuntos(PuntosSerie& puntos) { puntos.clear(); }
+
+void CopiarPuntos(PuntosSerie& destino, const PuntosSerie& origen) {
+  BorrarPuntos(destino);
+  for (const auto& p : origen) destino.push_back(std::make_unique<CGraficaSeriePunto>(p->x, p->y));
+}
+
+void PuntosDesdePares(PuntosSerie& destino, const float* pares, int n) {
+  BorrarPuntos(destino);
+  for (int i = 0; i < n; ++i) destino.push_back(std::make_unique<CGraficaSeriePunto>(pares[2 * i], pares[2 * i + 1]));
+}
+
+void PuntosAPares(float* pares, const PuntosSerie& origen) {
+  for (std::size_t i = 0; i < origen.size(); ++i) {
+    pares[2 * i] = origen[i]->x;
+    pares[2 * i + 1] = origen[i]->y;
+  }
+}
+
+int CopiarSeries(const std::vector<const CObject*>& origen, std::vector<std::unique_ptr<CGraficaSerie>>& destino) {
+  for (const CObject* objeto : origen) {
+    const auto* serie = dynamic_cast<const CGraficaSerie*>(objeto);
+    if (!serie) continue;
+    auto copia = std::make_unique<CGraficaSerie>();
+    *copia = *serie;
+    destino.push_back(std::move(copia));
+  }
+  return 1;
+}
+
+// ---- construction -------------------------------------------------------------------------------
+
+CGraficaSerie::CGraficaSerie() = default;
+
+CGraficaSerie::CGraficaSerie(int n, bool categoriasEnY) {
+  for (int i = 0; i < n; ++i)
+    puntos.push_back(categoriasEnY ? std::make_unique<CGraficaSeriePunto>(0.0f, float(i))
+                                   : std::make_unique<CGraficaSeriePunto>(float(i), 0.0f));
+}
+
+CGraficaSerie& CGraficaSerie::operator=(const CGraficaSerie& otra) {
+  if (&otra == this) return *this;
+  CopiarPuntos(puntos, otra.puntos);
+  nombre = otra.nombre;
+  titulo = otra.titulo;
+  minX = otra.minX, minY = otra.minY, maxX = otra.maxX, maxY = otra.maxY;
+  opciones = otra.opciones;
+  estiloPunto = otra.estiloPunto;
+  propiedades = otra.propiedades;
+  return *this;
+}
+
+// ---- storage ------------------------------------------------------------------------------------
+
+void CGraficaSerie::Serialize(CArchive& ar) {
+  short version = kVersionSerie;
+  cad::SerializaVersion(ar, kVersionSerie, version);
+  if (ar.IsStoring()) {
+    ar << nombre << titulo << estiloPunto << opciones;
+    ar.Write(&propiedades, sizeof propiedades);
+    ar << int(puntos.size());
+    for (const auto& p : puntos) ar << p->x << p->y;
+    return;
+  }
+  ar >> nombre >> titulo >> estiloPunto >> opciones;
+  if (version <= 2) DescartaRegistrosAntiguos(ar, propiedades);
+  else ar.EnsureRead(&propiedades, sizeof propiedades);
+  if (version <= 1) {
+    LeePuntosVersion1(ar, puntos);
+    return;
+  }
+  int n = 0;
+  ar >> n;
+  if (n < 0) AfxThrowArchiveException(CArchiveException::badIndex);
+  ar.CheckCount(ULONGLONG(n), kBytesPunto);
+  BorrarPuntos(puntos);
+  for (int i = 0; i < n; ++i) {
+    auto p = std::make_unique<CGraficaSeriePunto>();
+    ar >> p->x >> p->y;
+    puntos.push_back(std::move(p));
+  }
+}
+
+// ---- ranges -------------------------------------------------------------------------------------
+
+void CGraficaSerie::OrdenarYCalcularRango() {
+  if (puntos.empty()) return;
+  PuntosSerie ordenados;
+  ordenados.reserve(puntos.size());
+  minX = maxX = puntos.front()->x;
+  minY = maxY = puntos.front()->y;
+  for (auto& p : puntos) {
+    if (p->x - maxX > kTolerancia) maxX = p->x;
+    if (minX - p->x > kTolerancia) minX = p->x;
+    if (p->y - maxY > kTolerancia) maxY = p->y;
+    if (minY - p->y > kTolerancia) minY = p->y;
+    const float x = p->x;
+    const auto sitio = std::find_if(ordenados.begin(), ordenados.end(),
+                                    [x](const auto& q) { return q->x - x > kTolerancia; });
+    ordenados.insert(sitio, std::move(p));
+  }
+  puntos = std::move(ordenados);
+}
+
+void CGraficaSerie::CalcularRangoCategorias(int ejeCategorias) {
+  minX = minY = maxX = maxY = 0;
+  if (puntos.empty()) return;
+  const bool valoresEnX = ejeCategorias != 0;
+  auto valor = [valoresEnX](const auto& p) { return valoresEnX ? p->x : p->y; };
+  const auto [menor, mayor] = std::minmax_element(puntos.begin(), puntos.end(),
+                                                  [&](const auto& a, const auto& b) { return valor(a) < valor(b); });
+  (valoresEnX ? minX : minY) = valor(*menor);
+  (valoresEnX ? maxX : maxY) = valor(*mayor);
+}
+
+void CGraficaSerie::CalcularRango(int tiposValores, int ejeCategorias) {
+  if (tiposValores != 0) CalcularRangoCategorias(ejeCategorias);
+  else OrdenarYCalcularRango();
+}
+
+// ---- editing ------------------------------------------------------------------------------------
+
+bool CGraficaSerie::ConfirmarBorrado() const {
+  CString formato, pregunta;
+  formato.LoadString(kIdsConfirmarBorrado);
+  pregunta.Format(formato, nombre.GetString());
+  return AfxMessageBox(pregunta, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void CGraficaSerie::PuntosDesdeFilas(const std::vector<std::array<CString, 2>>& filas, int tiposValores,
+                                     int ejeCategorias) {
+  BorrarPuntos(puntos);
+  for (std::size_t i = 0; i < filas.size(); ++i) {
+    const float columna0 = float(nuConvertIntlStrToFlt(filas[i][0])), indice = float(i);
+    if (tiposValores == 0) puntos.push_back(std::make_unique<CGraficaSeriePunto>(columna0, float(nuConvertIntlStrToFlt(filas[i][1]))));
+    else if (ejeCategorias != 0) puntos.push_back(std::make_unique<CGraficaSeriePunto>(columna0, indice));
+    else puntos.push_back(std::make_unique<CGraficaSeriePunto>(indice, float(nuConvertIntlStrToFlt(filas[i][1]))));
+  }
+}
