@@ -299,6 +299,37 @@ inline constexpr LONG k3DRatonDivisorEncuadre = 20, k3DRatonDivisorZoom = 150;
 KV_EXPORT void sgOn3DMouseEvent(void* evento, const unsigned long& clase);
 
 KV_EXPORT_CPP void sgSeleccionaHerramienta(int tipo);
+// Dimension styles by id, walked in table order. Names are compared exactly; texts copied into the
+// caller's buffers get no terminator when they fill them. Values are stored as given, unchecked.
+KV_EXPORT DWORD sgBuscarEstiloAcotacion(const char* nombre);
+KV_EXPORT DWORD sgGetPrimerEstiloAcotacion();
+KV_EXPORT DWORD sgGetSiguienteEstiloAcotacion(DWORD id);
+KV_EXPORT DWORD sgGetEstiloAcotacionActual();
+KV_EXPORT DWORD sgSetEstiloAcotacionActual(DWORD id);
+KV_EXPORT DWORD sgNuevoEstiloAcotacion(DWORD modelo);
+KV_EXPORT int sgBorraEstiloAcotacion(DWORD id);
+KV_EXPORT int sgSetNameEstiloAcotacion(DWORD id, const char* nombre);
+KV_EXPORT int sgGetNameEstiloAcotacion(DWORD id, char* texto, int longitud);
+KV_EXPORT int sgSetECEstiloAcotacion(DWORD id, DWORD extremo1, DWORD extremo2, double tamano, double angulo,
+                                     const tagLOGDRAWPROP* propiedades);
+KV_EXPORT int sgGetECEstiloAcotacion(DWORD id, DWORD* extremo1, DWORD* extremo2, double* tamano, double* angulo,
+                                     tagLOGDRAWPROP* propiedades);
+KV_EXPORT int sgSetLCEstiloAcotacion(DWORD id, int suprimir1, int suprimir2, short color, short estilo);
+KV_EXPORT int sgGetLCEstiloAcotacion(DWORD id, int* suprimir1, int* suprimir2, short* color, short* estilo);
+KV_EXPORT int sgSetLREstiloAcotacion(DWORD id, int suprimir1, int suprimir2, double extension, double desfase,
+                                     short color, short estilo);
+KV_EXPORT int sgGetLREstiloAcotacion(DWORD id, int* suprimir1, int* suprimir2, double* extension, double* desfase,
+                                     short* color, short* estilo);
+KV_EXPORT int sgSetTCEstiloAcotacion(DWORD id, const char* fuente, double altura, int decimales, double multiplicador,
+                                     short color, int suprimir, DWORD posicion, const char* sufijo, int negrita,
+                                     int cursiva, int subrayado, int tachado);
+KV_EXPORT int sgGetTCEstiloAcotacion(DWORD id, char* fuente, int longitudFuente, double* altura, int* decimales,
+                                     double* multiplicador, short* color, int* suprimir, DWORD* posicion, char* sufijo,
+                                     int longitudSufijo, int* negrita, int* cursiva, int* subrayado, int* tachado);
+KV_EXPORT int sgGetAlturaTextoEstiloAcotacion(DWORD id, double* altura);
+KV_EXPORT int sgModificaEAFlag(DWORD id, DWORD bits, int activar);
+KV_EXPORT int sgEstadoEAFlag(DWORD id, DWORD bits);
+
 KV_EXPORT_CPP void sgSeleccionaHerramienta(int tipo, const char* texto);
 KV_EXPORT int sgEsHerramientaActual(int tipo);
 KV_EXPORT int sgEsHerramientaDibujo(int tipo);

@@ -22,9 +22,6 @@ constexpr DWORD kUltimaVersionEnlacesAntiguos = 0x0300FFFF;
 constexpr DWORD kFlagsCapaCero = 0x30;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kToleranciaAngulo = 1e-6;
-// The dimension-style table record: version 1, next id, current id, then the styles.
-constexpr int kVersionTablaEstilos = 1;
-constexpr int kPrimerIdEstilo = 100;
 
 // Every part of the drawing that a load fills, read into a fresh holder before the engine takes it.
 struct DibujoLeido {
@@ -42,6 +39,7 @@ struct DibujoLeido {
   tagLOGPRINT impresion;
   std::vector<std::unique_ptr<CSimbolo>> simbolos;
   std::vector<std::unique_ptr<CCapa>> capas;
+  CTablaEstilosAcotacion estilos;
 };
 
 void CorrigeAngulosRejilla(double angulos[2]) {
@@ -56,19 +54,6 @@ void CorrigeAngulosRejilla(double angulos[2]) {
 template <typename T>
 void LeeCrudo(CArchive& ar, T& valor) {
   ar.EnsureRead(&valor, sizeof valor);  // a short read is the end-of-file error
-}
-
-// Dimension styles are not built yet: a drawing with styles fails to load as an unknown class.
-void LeeListaObjetosVacia(CArchive& ar) {
-  const ULONGLONG cuenta = ar.ReadCount();
-  ar.CheckCount(cuenta, 2);
-  for (ULONGLONG i = 0; i < cuenta; ++i) delete ar.ReadObject(nullptr);
-}
-
-void LeeTablaEstilos(CArchive& ar) {
-  int version = 0, siguienteId = 0, actual = 0;
-  ar >> version >> siguienteId >> actual;
-  LeeListaObjetosVacia(ar);
 }
 
 // An object record may refer back to an object read before: a layer or an entity met a second
@@ -134,7 +119,9 @@ void LeeDibujo(CArchive& ar, DibujoLeido& d) {
   ar >> d.impresion.origenX >> d.impresion.origenY >> d.impresion.escalaUnidades >> d.impresion.escalaMilimetros;
   ar >> d.impresion.ventanaIzquierda >> d.impresion.ventanaSuperior >> d.impresion.ventanaDerecha >> d.impresion.ventanaInferior;
   CDatosGraficos::LeeSimbolos(ar, d.simbolos);
-  if (d.version >= kPrimeraVersionEstilosAcotacion) LeeTablaEstilos(ar);
+  // Older drawings have no styles: they get the standard one.
+  if (d.version >= kPrimeraVersionEstilosAcotacion) d.estilos.Serialize(ar);
+  else d.estilos.pEstiloActual = d.estilos.NuevoEstiloEstandar();
   LeeCapas(ar, d.capas, d.simbolos);
 }
 
@@ -177,8 +164,7 @@ void CDatosGraficos::Serialize(CArchive& ar) {
     ar << m_impresion.ventanaIzquierda << m_impresion.ventanaSuperior << m_impresion.ventanaDerecha
        << m_impresion.ventanaInferior;
     GuardaSimbolos(ar, EstadoGFlag(cad::kGFlagAllSymbols));
-    ar << kVersionTablaEstilos << kPrimerIdEstilo << 0;
-    ar.WriteCount(0);  // dimension styles: none exist yet
+    m_estilosAcotacion.Serialize(ar);
     ar.WriteCount(m_capas.size());
     for (const auto& capa : m_capas) ar << static_cast<const CObject*>(capa.get());
     return;
@@ -215,6 +201,8 @@ void CDatosGraficos::Serialize(CArchive& ar) {
   VaciaDibujo();
   m_simbolos = std::move(d.simbolos);
   m_capas = std::move(d.capas);
+  m_estilosAcotacion.Copiar(d.estilos);
+  m_estilosAcotacion.nVersionTabla = d.estilos.nVersionTabla;
 
   if (!BuscaCapaPorNombre("0")) NuevaCapa("0", kFlagsCapaCero);
   RecuperaCapaActual();

@@ -236,6 +236,10 @@ void CDatosGraficos::RecalculaMapeo() {
 }
 
 CPoint CDatosGraficos::ConviertePuntoALogico(double x, double y) const {
+  // Dimension styles go with the drawing; a new one gets its standard style again.
+  m_estilosAcotacion.Vaciar();
+  m_estilosAcotacion.nSiguienteId = cad::kPrimerIdEstiloAcotacion;
+  m_estilosAcotacion.pEstiloActual = nullptr;
   return CPoint(Redondea((x + m_desplazamiento[0]) * m_escala), Redondea(-(y + m_desplazamiento[1]) * m_escala));
 }
 

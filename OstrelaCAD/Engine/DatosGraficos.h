@@ -14,6 +14,7 @@
 #include "OstrelaCAD/Engine/RectanguloMundo.h"
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Entities/Nudo.h"
+#include "OstrelaCAD/Entities/TablaEstilosAcotacion.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "Platform/Core/Geometry.h"
@@ -476,3 +477,10 @@ class CDatosGraficos : public CObject {
   } m_rastro;  // the paint under way is a feedback repaint
   CMapaEntidades m_mapas[kNumeroTipos];
 };
+  // Dimension styles (ExportsAcotacion.cpp): every dimension and leader bound again to the style
+  // whose id it keeps, or to the current style when that one is gone, and its extents updated;
+  // whether some entity keeps the style's id.
+  void ReasignaEstilosAcotacion();
+  bool EstiloAcotacionEnUso(DWORD id) const;
+  CTablaEstilosAcotacion m_estilosAcotacion;
+

@@ -45,6 +45,9 @@ KV_EXPORT void sgOnNewDocument() {
   cad::ExportacionContadaSinResultado([] {
     if (!g_motor) return;
     if (!g_motor->BuscaCapaPorNombre(kCapaCero)) g_motor->NuevaCapa(kCapaCero, kFlagsCapaCero);
+    CTablaEstilosAcotacion& estilos = g_motor->m_estilosAcotacion;
+    CEstiloAcotacion* estandar = estilos.BuscarEstiloPorNombre(cad::kNombreEstiloEstandar);
+    estilos.pEstiloActual = estandar ? estandar : estilos.NuevoEstiloEstandar();
     g_motor->ReiniciaCategorias();
     g_motor->m_rutaFicheroActual.Empty();
     g_motor->MarcaPanelHerramientas();

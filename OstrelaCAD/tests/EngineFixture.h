@@ -27,6 +27,8 @@ class EngineTest : public ::testing::Test {
   void SetUp() override {
     BorraPerfil();
     motor = &RecargaLibreria();
+    // Every drawing a host makes or loads has its standard dimension style.
+    motor->m_estilosAcotacion.pEstiloActual = motor->m_estilosAcotacion.NuevoEstiloEstandar();
     frame = std::make_unique<CTestHost>();
     view = std::make_unique<CTestHost>();
     sgOnCreateMainFrame(frame->GetSafeHwnd());

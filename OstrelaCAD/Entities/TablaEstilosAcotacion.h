@@ -1,0 +1,71 @@
+#pragma once
+// CTablaEstilosAcotacion: the drawing's dimension styles in creation order, the id counter and the
+// current style. Stored in the drawing file and, alone, in dimension-style files (.eac).
+#include <memory>
+#include <vector>
+
+#include "OstrelaCAD/Entities/EstiloAcotacion.h"
+#include "Platform/Core/Object.h"
+#include "Platform/Core/String.h"
+
+namespace cad {
+
+// The style every drawing holds; it cannot be deleted.
+inline constexpr const char* kNombreEstiloEstandar = "Estándar";
+inline constexpr int kVersionTablaEstilos = 1;
+inline constexpr int kPrimerIdEstiloAcotacion = 100;
+// Names of new styles and of copies.
+inline constexpr const char* kFormatoNombreEstiloNuevo = "Nuevo %d";
+inline constexpr const char* kPrefijoCopiaEstilo = "Copia de ";
+// The archive buffer of style files.
+inline constexpr int kTamanoBufferEAC = 4096;
+
+}  // namespace cad
+
+class CTablaEstilosAcotacion : public CObject {
+  DECLARE_SERIAL(CTablaEstilosAcotacion)
+ public:
+  CTablaEstilosAcotacion() = default;
+  ~CTablaEstilosAcotacion() override;
+  CTablaEstilosAcotacion(const CTablaEstilosAcotacion&) = delete;
+  CTablaEstilosAcotacion& operator=(const CTablaEstilosAcotacion&) = delete;
+
+  // Deletes every style; the next id and the current style are the caller's to set afterwards.
+  void Vaciar();
+  // A deep copy of another table: ids, next id and the current style by id.
+  virtual void Copiar(const CTablaEstilosAcotacion& otra);
+  void Serialize(CArchive& ar) override;
+
+  CEstiloAcotacion* BuscarEstilo(DWORD id) const;
+  CEstiloAcotacion* BuscarEstiloPorNombre(const CString& nombre) const;
+  // A default style named "Estándar" with the next id, appended; not made current.
+  CEstiloAcotacion* NuevoEstiloEstandar();
+  // A style "Nuevo %d" with the next id, or a copy "Copia de ..." of the style idOrigen when it
+  // exists; appended. Its id.
+  DWORD NuevoEstilo(DWORD idOrigen);
+  // Refused (false) for a missing style, the standard style and the current style.
+  bool BorrarEstilo(DWORD id);
+  // The id of the style after the given one; 0 after the last or for a missing one.
+  DWORD DameSiguienteEstilo(DWORD id) const;
+  DWORD DamePrimerEstilo() const { return aEstilos.empty() ? 0 : aEstilos.front()->nId; }
+  DWORD DameIdActual() const { return pEstiloActual ? pEstiloActual->nId : 0; }
+  // Sizes times the factor, the multiplier divided by it: dimensions keep their look and values.
+  void Escalar(double factor);
+
+  // Style files: the table's record and nothing else. Both answer 1; file and archive errors
+  // reach the caller. An import overwrites the styles of the same name (keeping their ids),
+  // appends the others with new ids, and leaves the current style alone.
+  int ImportarEAC(const char* ruta);
+  int ExportarEAC(const char* ruta);
+
+  int nVersionTabla = cad::kVersionTablaEstilos;
+  int nSiguienteId = cad::kPrimerIdEstiloAcotacion;
+  using Estilos = std::vector<std::unique_ptr<CEstiloAcotacion>>;
+  Estilos aEstilos;
+  CEstiloAcotacion* pEstiloActual = nullptr;
+
+ private:
+  Estilos::const_iterator Posicion(DWORD id) const;
+  // The style's id is the next one; the counter moves on.
+  CEstiloAcotacion* Anade(std::unique_ptr<CEstiloAcotacion> estilo);
+};
