@@ -28,6 +28,15 @@ KV_EXPORT int sgEstadoGFlag(DWORD bits);
 KV_EXPORT void sgModificaGFlag(DWORD bits, int activar);
 KV_EXPORT void sgInvierteGFlag(DWORD bits);
 
+// Object snap: the manual kind (900 none, any value kept) and the automatic kinds (bit 1 << (kind - 901)),
+// radius in pixels and calculation layers only; changes to the automatic settings are stored.
+KV_EXPORT unsigned sgModificaRefEnt(unsigned tipo);
+KV_EXPORT unsigned sgEstadoRefEnt();
+KV_EXPORT void sgAlternateAutRefEntBit(unsigned bits);
+KV_EXPORT int sgIsAutRefEntBitEnabled(unsigned bits);
+KV_EXPORT void sgObtienePropiedadesAutRefEnt(unsigned* tipos, double* distancia, int* soloCalculo);
+KV_EXPORT void sgAsignaPropiedadesAutRefEnt(unsigned tipos, double distancia, int soloCalculo);
+
 // Drawing lifecycle and the buffers of the last interaction.
 KV_EXPORT void sgOnInitialUpdate(HWND view);
 KV_EXPORT void sgOnNewDocument();

@@ -28,6 +28,8 @@ class CImageList;
 class CImgToolTipCtrl;
 class CComposicion;
 class CDC;
+class CDlgEntramado;
+class CDlgOpcImp;
 class CHerr;
 struct Evento3DRaton;
 class CZoom;
@@ -106,6 +108,9 @@ class CDatosGraficos : public CObject {
   int DialogoPlumillas(CWnd* owner);
   // The grid dialog on the grid's values; applies them when confirmed (1), else 0.
   int DialogoEntramado();
+  // The grid and print area dialogs on values already in them (their tools bring them back).
+  int EjecutaDialogoEntramado(CDlgEntramado& dialogo);
+  int EjecutaDialogoOpcionesImpresion(CDlgOpcImp& dialogo);
   // The print area dialog on a copy of the print configuration; 1 when confirmed (the copy is kept).
   int DialogoOpcionesImpresion();
 
@@ -152,6 +157,12 @@ class CDatosGraficos : public CObject {
 
   // Applies the "SelectionCursor" size code: the hit aperture in pixels.
   void AsignaCursorSeleccion(int code);
+
+  // The selection list (SeleccionLista.cpp): emptied (the host told when its count changed), entities
+  // toggled in and out, one entity alone.
+  void VaciaSeleccion();
+  void AlternaSeleccionEntidades(const std::vector<CEntidad*>& entidades);
+  void SeleccionaSoloEntidad(CEntidad* entidad);
 
   // The drawing database: ids, id maps, the working entity.
   CEntidad* BuscaEntidad(DWORD id) const;
@@ -373,6 +384,32 @@ class CDatosGraficos : public CObject {
   DWORD m_idDuplicadoOrigen = 0, m_idDuplicadoNuevo = 0;
 
   int m_refEntActual = 900;  // current object-snap kind, 900 none
+
+  // Object snap (Referencias.cpp), from the tool's previous point, with Shift as the mouse event
+  // had it. The manual kind at a click: 0 not searched (no kind, or Shift held), 1 snapped, 2
+  // nothing of the kind. The automatic kinds on a move: the kind found, or 900. Both move the
+  // world point and its view point onto what they found.
+  int BuscaPuntoRefEnt(CPoint& vista, const cad::PuntoMundo& anterior, cad::PuntoMundo& mundo, bool mayusculas);
+  int BuscaPuntoRefEntAutomatico(CPoint& vista, const cad::PuntoMundo& anterior, cad::PuntoMundo& mundo,
+                                 bool mayusculas);
+  // Hover: reports a new entity under the cursor to the host; whether one is there.
+  bool BuscaEntidadBajoCursor(const cad::PuntoMundo& mundo);
+  void OlvidaEntidadBajoCursor() { m_idEntidadBajoCursor = 0; }
+  // Snap candidates, later layers and later entities first: those whose pick test takes the
+  // point, or whose extents meet the rectangle (xmin, ymax, xmax, ymin). The list's count.
+  int EntidadesEnPuntoSnap(const double punto[2], std::vector<CEntidad*>& lista) const;
+  int EntidadesEnRectanguloSnap(const double rect[4], bool soloCalculo, std::vector<CEntidad*>& lista) const;
+  // The manual kind (any value); the previous one.
+  unsigned ModificaRefEnt(unsigned tipo);
+  // Clears the bits when all are on, else sets them; stored.
+  void AlternaBitsRefEntAutomatica(DWORD bits);
+  void CambiaBitsAutRefEnt(const int& bits, const int& activar, const int& guardar);
+  void AsignaPropiedadesAutRefEnt(DWORD tipos, double distancia, int soloCalculo);
+  // The property bar's snap commands: false for a command that is not one of them; the check
+  // mark of one (1 checked).
+  bool EjecutaComandoReferencia(UINT comando);
+  int MarcaComandoReferencia(UINT comando) const;
+  DWORD m_idEntidadBajoCursor = 0;  // the hover entity last reported
 
   // Drawing grid.
   double m_espaciadoRejilla[2] = {1, 1};

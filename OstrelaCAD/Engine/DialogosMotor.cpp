@@ -109,10 +109,7 @@ int CDatosGraficos::DialogoPlumillas(CWnd* owner) {
 }
 
 int CDatosGraficos::DialogoEntramado() {
-  CDlgEntramado dialogo(CWnd::FromHandle(m_hWndFrame));
-  DialogoMotorAbierto abierto(*this, dialogo, true);
-  if (!abierto.Abierto()) return 0;
-
+  CDlgEntramado dialogo(CWnd::FromHandle(m_hWndFrame), this);
   dialogo.m_origenX = m_origenRejilla[0];
   dialogo.m_origenY = m_origenRejilla[1];
   dialogo.m_pasoU = m_espaciadoRejilla[0];
@@ -120,6 +117,12 @@ int CDatosGraficos::DialogoEntramado() {
   dialogo.m_visualizar = EstadoGFlag(cad::kGFlagGrid) ? 1 : 0;
   dialogo.m_imantar = EstadoGFlag(cad::kGFlagGridSnap) ? 1 : 0;
   dialogo.m_angulo = m_angulosRejilla[0] * kGradosPorMediaVuelta / kPi;
+  return EjecutaDialogoEntramado(dialogo);
+}
+
+int CDatosGraficos::EjecutaDialogoEntramado(CDlgEntramado& dialogo) {
+  DialogoMotorAbierto abierto(*this, dialogo, true);
+  if (!abierto.Abierto()) return 0;
   if (dialogo.DoModal() != IDOK) return 0;
 
   // The second axis stays square to the first.
@@ -135,10 +138,13 @@ int CDatosGraficos::DialogoEntramado() {
 
 int CDatosGraficos::DialogoOpcionesImpresion() {
   CDlgOpcImp dialogo(*this, CWnd::FromHandle(m_hWndFrame));
+  dialogo.Asigna(m_impresion);
+  return EjecutaDialogoOpcionesImpresion(dialogo);
+}
+
+int CDatosGraficos::EjecutaDialogoOpcionesImpresion(CDlgOpcImp& dialogo) {
   DialogoMotorAbierto abierto(*this, dialogo, true);
   if (!abierto.Abierto()) return 0;
-
-  dialogo.Asigna(m_impresion);
   const bool confirmado = dialogo.DoModal() == IDOK;
   if (confirmado) {
     dialogo.Lee(m_impresion);

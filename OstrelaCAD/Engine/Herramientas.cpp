@@ -10,6 +10,11 @@
 #include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/HerrEncuadre.h"
+#include "OstrelaCAD/Tools/HerrAreaImpresion.h"
+#include "OstrelaCAD/Tools/HerrDefinirEntramado.h"
+#include "OstrelaCAD/Tools/HerrPolilinea.h"
+#include "OstrelaCAD/Tools/HerrVentana.h"
+#include "OstrelaCAD/Tools/HerrZoom.h"
 #include "OstrelaCAD/Tools/HerrTexto.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Ui/App.h"
@@ -73,6 +78,13 @@ std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
     case kHerrTexto:
     case kHerrMTexto: return std::make_unique<CHerrTexto>(motor, tipo, comando);
     case kHerrEncuadre: return std::make_unique<CHerrEncuadre>(motor);
+    case kHerrLinea: return std::make_unique<CHerrLinea>(motor, tipo, comando);
+    case kHerrPolilinea: return std::make_unique<CHerrPolilinea>(motor, tipo, comando);
+    case kHerrRectangulo: return std::make_unique<CHerrRect>(motor, tipo, comando);
+    case kHerrZoom: return std::make_unique<CHerrZoom>(motor, comando);
+    case kHerrVentana: return std::make_unique<CHerrVentana>(motor, comando);
+    case kHerrAreaImpresion: return std::make_unique<CHerrAreaImpresion>(motor, comando);
+    case kHerrDefinirEntramado: return std::make_unique<CHerrDefinirEntramado>(motor, comando);
     default: return std::make_unique<CHerr>(motor, tipo, comando);
   }
 }

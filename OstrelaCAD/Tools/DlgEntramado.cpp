@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Tools/HerrDefinirEntramado.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/DataExchange.h"
@@ -15,7 +17,11 @@ constexpr LONG kFormatoNumeroUsuario = 2;
 
 }  // namespace
 
-CDlgEntramado::CDlgEntramado(CWnd* parent) : CDialog(IDD_ENTRAMADO, parent) {}
+BEGIN_MESSAGE_MAP(CDlgEntramado, CDialog)
+  ON_BN_CLICKED(IDC_DESIGNAR, &CDlgEntramado::OnDesignar)
+END_MESSAGE_MAP()
+
+CDlgEntramado::CDlgEntramado(CWnd* parent, CDatosGraficos* motor) : CDialog(IDD_ENTRAMADO, parent), m_motor(motor) {}
 
 BOOL CDlgEntramado::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -27,6 +33,7 @@ BOOL CDlgEntramado::OnInitDialog() {
     std::strncpy(lf.lfFaceName, "Symbol", sizeof lf.lfFaceName - 1);
     if (m_fuenteAlfa.CreateFontIndirect(&lf)) etiqueta->SetFont(&m_fuenteAlfa);
   }
+  GetDlgItem(IDC_DESIGNAR)->EnableWindow(m_motor != nullptr);
   return TRUE;
 }
 
@@ -42,4 +49,13 @@ void CDlgEntramado::DoDataExchange(CDataExchange* dx) {
   DDV_MinMaxDouble(dx, m_angulo, -kAnguloMaximo, kAnguloMaximo);
   DDX_Check(dx, IDC_IMANTAR_ENTRAMADO, m_imantar);
   DDX_Check(dx, IDC_VISUALIZAR_ENTRAMADO, m_visualizar);
+}
+
+void CDlgEntramado::OnDesignar() {
+  if (!m_motor || !UpdateData(TRUE)) return;
+  auto* herr = dynamic_cast<CHerrDefinirEntramado*>(m_motor->BuscaHerramienta(kHerrDefinirEntramado));
+  if (!herr) return;
+  EndDialog(IDCANCEL);
+  herr->TomaDeDialogo(*this);
+  m_motor->SeleccionaHerramienta(kHerrDefinirEntramado, 1, 1);
 }

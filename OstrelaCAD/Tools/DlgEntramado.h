@@ -4,9 +4,12 @@
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/Dialog.h"
 
+class CDatosGraficos;
+
 class CDlgEntramado : public CDialog {
  public:
-  explicit CDlgEntramado(CWnd* parent);
+  // With an engine, "&Designar >>" hands the values to the grid definition tool on the drawing.
+  explicit CDlgEntramado(CWnd* parent, CDatosGraficos* motor = nullptr);
 
   double m_origenX = 0, m_origenY = 0;
   double m_pasoU = 0, m_pasoV = 0;
@@ -21,7 +24,10 @@ class CDlgEntramado : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
+  void OnDesignar();
+  DECLARE_MESSAGE_MAP()
 
  private:
+  CDatosGraficos* m_motor;
   CFont m_fuenteAlfa;  // the angle's label in the symbol face
 };

@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Tools/HerrAreaImpresion.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Controls.h"
@@ -20,7 +21,7 @@ constexpr int kRadiosArea[5] = {IDC_AREA_EXTENSION, IDC_AREA_VISTA, IDC_AREA_TOD
 constexpr int kModoVentana = 3, kModoSeleccion = 4;
 constexpr int kControlesVentana[] = {IDC_AREA_IZQUIERDA,     IDC_AREA_SUPERIOR,     IDC_AREA_DERECHA,
                                      IDC_AREA_INFERIOR,      IDC_ETIQUETA_IZQUIERDA, IDC_ETIQUETA_SUPERIOR,
-                                     IDC_ETIQUETA_DERECHA,   IDC_ETIQUETA_INFERIOR};
+                                     IDC_ETIQUETA_DERECHA,   IDC_ETIQUETA_INFERIOR,  IDC_DESIGNAR};
 constexpr int kControlesEscala[] = {IDC_ESCALA_PAPEL,           IDC_ESCALA_REAL,
                                     IDC_UNIDADES_REALES,        IDC_METROS_REALES,
                                     IDC_UNIDADES_PAPEL,         IDC_MILIMETROS_PAPEL,
@@ -77,6 +78,7 @@ BEGIN_MESSAGE_MAP(CDlgOpcImp, CDialog)
   ON_BN_CLICKED(IDC_PLUMILLAS, &CDlgOpcImp::OnPlumillas)
   ON_BN_CLICKED(IDC_IMPRESORA, &CDlgOpcImp::OnImpresora)
   ON_BN_CLICKED(IDC_VISTA_PREVIA, &CDlgOpcImp::OnVistaPrevia)
+  ON_BN_CLICKED(IDC_DESIGNAR, &CDlgOpcImp::OnDesignar)
   ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
@@ -300,6 +302,15 @@ void CDlgOpcImp::OnVistaPrevia() {
   if (!UpdateData(TRUE)) return;
   m_vistaPrevia = true;
   EndDialog(IDOK);
+}
+
+void CDlgOpcImp::OnDesignar() {
+  if (!UpdateData(TRUE)) return;
+  auto* herr = dynamic_cast<CHerrAreaImpresion*>(m_motor.BuscaHerramienta(kHerrAreaImpresion));
+  if (!herr) return;
+  EndDialog(IDCANCEL);
+  Lee(herr->m_configuracion);
+  m_motor.SeleccionaHerramienta(kHerrAreaImpresion, 1, 1);
 }
 
 HBRUSH CDlgOpcImp::OnCtlColor(CDC* dc, CWnd* ventana, UINT tipo) {

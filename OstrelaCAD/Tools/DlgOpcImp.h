@@ -48,6 +48,8 @@ class CDlgOpcImp : public CDialog {
   void OnPlumillas();
   void OnImpresora();
   void OnVistaPrevia();
+  // The dialog gives way to the print area tool, which brings it back with the area dragged.
+  void OnDesignar();
   HBRUSH OnCtlColor(CDC* dc, CWnd* ventana, UINT tipo);
   DECLARE_MESSAGE_MAP()
 

@@ -85,6 +85,7 @@ constexpr kv::DialogItem kEntramado[] = {
     kv::LText("(-180° a 180°)", IDC_STATIC, 96, 71, 90, 8),
     kv::CheckBox("Visualizar", IDC_VISUALIZAR_ENTRAMADO, 15, 94, 80, 10, WS_GROUP),
     kv::CheckBox("Imantar", IDC_IMANTAR_ENTRAMADO, 111, 94, 80, 10),
+    kv::PushButton("&Designar >>", IDC_DESIGNAR, 7, 112, 60, 14),
     kv::DefPushButton("Aceptar", IDOK, 89, 112, 50, 14),
     kv::PushButton("Cancelar", IDCANCEL, 143, 112, 50, 14),
 };
@@ -106,6 +107,7 @@ constexpr kv::DialogItem kOpcionesImpresion[] = {
     kv::EditText(IDC_AREA_DERECHA, 108, 47, 52, 12, kEdicion),
     kv::LText("Inf.", IDC_ETIQUETA_INFERIOR, 88, 63, 18, 8),
     kv::EditText(IDC_AREA_INFERIOR, 108, 61, 52, 12, kEdicion),
+    kv::PushButton("&Designar >>", IDC_DESIGNAR, 108, 79, 52, 14),
     kv::GroupBox("Escala:", IDC_STATIC, 173, 7, 180, 92),
     kv::AutoRadioButton("&Ajustar al papel", IDC_AJUSTAR_PAPEL, 181, 20, 80, 10, WS_GROUP | WS_TABSTOP),
     kv::AutoRadioButton("E&scalar:", IDC_ESCALAR, 181, 34, 45, 10),

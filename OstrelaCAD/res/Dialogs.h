@@ -58,6 +58,8 @@ inline constexpr int IDC_ORIGEN_X = 1078, IDC_ORIGEN_Y = 1079, IDC_ETIQUETA_ORIG
 inline constexpr int IDC_CAPA_MARCO = 1109;
 inline constexpr int IDC_MARCO_UNIDADES = 1036, IDC_MARCO_MILIMETROS = 1049;
 inline constexpr int IDC_TEXTO_PAPEL = 1102;
+// "&Designar >>" of the print area and grid dialogs: the dialog gives way to a tool on the drawing.
+inline constexpr int IDC_DESIGNAR = 1025;
 inline constexpr int IDC_VISTA_PREVIA = 1106, IDC_PLUMILLAS = 1110, IDC_IMPRESORA = 1111;
 inline constexpr UINT IDS_NINGUNA = 10421;
 inline constexpr UINT IDS_PAPEL_NECESARIO = 3163, IDS_PAPEL_MINIMO = 3164, IDS_PAPEL_MAYOR_A0 = 3165;

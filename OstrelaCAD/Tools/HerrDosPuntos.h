@@ -1,0 +1,24 @@
+#pragma once
+// CHerrDosPuntos: what the tools that fix a base point and then a second one share (line, polyline,
+// rectangle and their heirs): the clicks, the feedback move, and the completion with an entity.
+#include "OstrelaCAD/Tools/Herr.h"
+
+class CEntidad;
+
+class CHerrDosPuntos : public CHerr {
+ public:
+  using CHerr::CHerr;
+
+  // First click: the base point; a second click elsewhere completes (the base point again is ignored).
+  void OnLButtonDown(UINT flags, CPoint punto) override;
+  void OnMouseMove(UINT flags, CPoint punto) override { MoverConRastro(flags, punto); }
+
+ protected:
+  // P1 and P2 take the cursor point (and their view points), the second prompt shows, step 1.
+  void FijaPuntoBase();
+  // The entity takes the tool's value, joins the current layer (recorded for undo) and becomes the
+  // only selected entity; then "Listo", the end message and the restart.
+  void CompletaConEntidad(CEntidad* entidad);
+  // The window of P1 and P0 as (min x, max y, max x, min y).
+  void VentanaDePuntos(double ventana[4]) const;
+};

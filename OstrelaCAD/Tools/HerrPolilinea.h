@@ -1,0 +1,38 @@
+#pragma once
+// CHerrPolilinea: a polyline of any number of clicked vertices, open or closed. Moves near the
+// parallel to an earlier segment through an earlier vertex snap onto it (alignment guides). The
+// base of the area-measuring and sketch tools.
+#include <vector>
+
+#include "OstrelaCAD/Tools/HerrLinea.h"
+
+class CHerrPolilinea : public CHerrLinea {
+ public:
+  CHerrPolilinea(CDatosGraficos& motor, int tipo, UINT comando) : CHerrLinea(motor, tipo, comando) {}
+
+  // Every distinct click adds a vertex; the area tool closes on a click at its first vertex.
+  void OnLButtonDown(UINT flags, CPoint punto) override;
+  // A guide shows only for the move that found it.
+  void OnMouseMove(UINT flags, CPoint punto) override;
+  // Enter completes, Esc takes back the last vertex (or ends), "C" closes.
+  void OnChar(UINT caracter, UINT repeticiones, UINT flags) override;
+  void DibujarRastro(CDC& dc) override;
+  void Cerrar() override;
+  int DeshacerUltimoPunto() override;
+  bool AjustarAlineacion() override;
+  void Ejecutar() override;
+  void Terminar(int volverAPuntero) override;
+
+  int NumeroVertices() const { return int(m_vertices.size()); }
+  bool AlineacionActiva() const { return m_alineacionActiva; }
+  const cad::PuntoMundo& ReferenciaAlineacion() const { return m_referenciaAlineacion; }
+
+ private:
+  void BorrarPuntos();
+
+  bool m_alineacionActiva = false;
+  bool m_alineacionDibujada = false;
+  cad::PuntoMundo m_referenciaAlineacion, m_puntoAlineacion;
+  std::vector<cad::PuntoMundo> m_vertices;  // in click order
+  bool m_cerrada = false;
+};
