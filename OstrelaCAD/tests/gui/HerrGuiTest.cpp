@@ -5,6 +5,7 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
@@ -17,6 +18,28 @@
 namespace {
 
 using cadtest::CVistaHost;
+
+// A two-point tool as the drawing tools are built: the click protocol fixes the base point, the
+// standard feedback move repaints a rubber band from it to the cursor.
+class CHerrBanda : public CHerr {
+ public:
+  explicit CHerrBanda(CDatosGraficos& motor) : CHerr(motor, kHerrRectangulo) {}
+  void OnLButtonDown(UINT flags, CPoint punto) override {
+    if (!PuntoDeClic(flags, punto, estado ? &m_puntos[1] : nullptr)) return;
+    m_puntos[1] = m_puntos[0];
+    m_puntosVista[1] = m_puntosVista[0];
+    estado = 1;
+  }
+  void OnMouseMove(UINT flags, CPoint punto) override { MoverConRastro(flags, punto); }
+  void DibujarRastro(CDC& dc) override {
+    if (estado == 0) return;
+    ++m_rastros;
+    DibujarRectangulo(dc, m_puntosVista[1], m_puntosVista[0]);
+    DibujarSegmentoPunteado(dc, m_puntosVista[1], m_puntosVista[0]);
+    DibujarMarcaPunto(dc, RGB(255, 0, 0), m_puntosVista[0]);
+  }
+  int m_rastros = 0;
+};
 
 class HerrGuiTest : public ::testing::Test {
  protected:
@@ -93,6 +116,37 @@ TEST_F(HerrGuiTest, CtrlDragPansTheViewAndTheCurrentToolStays) {
   ASSERT_EQ(sgGetCurrentZoomRect(&bx1, &by1, &bx2, &by2), 1);
   EXPECT_NEAR(bx1, x1, 1e-6);
   EXPECT_NEAR(by1, y1, 1e-6);
+}
+
+TEST_F(HerrGuiTest, ARubberBandFollowsTheSnappedCursorOverTheCachedView) {
+  sgAjustaEntramado(0, 0, 1, 1);
+  sgModificaGFlag(cad::kGFlagGrid, 1);
+  sgModificaGFlag(cad::kGFlagGridSnap, 1);
+  sgZoom(1);
+  Captura("cad_herr_banda_antes.png");
+  const int pinturas = m_vista.m_pinturas;
+
+  CHerrBanda banda(*cad::g_motor);
+  auto dispositivo = [&](double x, double y) {
+    CPoint p = cad::g_motor->ConviertePuntoALogico(x, y);
+    return CPoint(p.x - m_vista.m_scroll.x, p.y + cad::g_motor->m_tamanoTotal.cy - m_vista.m_scroll.y);
+  };
+  banda.OnMouseMove(0, dispositivo(2.2, 1.9));
+  EXPECT_EQ(banda.m_rastros, 0);  // nothing fixed, nothing snapped: no repaint
+  banda.OnLButtonDown(MK_LBUTTON, dispositivo(2.2, 1.9));
+  EXPECT_NEAR(banda.m_puntos[1].x, 2, 1e-9);
+  EXPECT_NEAR(banda.m_puntos[1].y, 2, 1e-9);
+  banda.OnMouseMove(0, dispositivo(14.3, 8.8));
+  EXPECT_NEAR(banda.m_puntos[0].x, 14, 1e-9);
+  EXPECT_NEAR(banda.m_puntos[0].y, 9, 1e-9);
+  EXPECT_GT(banda.m_rastros, 0);
+  EXPECT_GT(m_vista.m_pinturas, pinturas);
+  // A move to the same grid node changes nothing visible and costs no repaint.
+  const int rastros = banda.m_rastros;
+  banda.OnMouseMove(0, dispositivo(14.1, 9.2));
+  EXPECT_EQ(banda.m_rastros, rastros);
+  kv::ProcessEvents(100);
+  EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath("cad_herr_banda.png")));
 }
 
 }  // namespace
