@@ -113,6 +113,11 @@ class CDatosGraficos : public CObject {
   int EjecutaDialogoOpcionesImpresion(CDlgOpcImp& dialogo);
   // The print area dialog on a copy of the print configuration; 1 when confirmed (the copy is kept).
   int DialogoOpcionesImpresion();
+  // The entity property sheet for the entities (EntityDialogMotor.cpp): 1 when confirmed and
+  // applied. Without an owner it is the one engine dialog, over the host frame.
+  int DialogoEntidad(const std::vector<CEntidad*>& entidades, CWnd* propietario);
+  // The sheet for the selection as operation 10108; 0 with nothing selected.
+  int DialogoPropiedades();
 
   // Tools (Herramientas.cpp): the list of the 44 in construction order, the current one, and the
   // view's input handed to it; Ctrl and middle-button events go to the pan tool.

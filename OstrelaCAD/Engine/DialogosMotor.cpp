@@ -26,7 +26,9 @@ constexpr DialogoNumerado kDialogosNumerados[] = {
     {cad::kDialogoOpcionesImpresion, [](CDatosGraficos& motor) { return motor.DialogoOpcionesImpresion(); }},
     {cad::kDialogoCapas, [](CDatosGraficos& motor) { return motor.GestionarCapas(); }},
     {cad::kDialogoEntramado, [](CDatosGraficos& motor) { return motor.DialogoEntramado(); }},
+    {cad::kDialogoPropiedades, [](CDatosGraficos& motor) { return motor.DialogoPropiedades(); }},
     {cad::kDialogoOpcionesReferencia, [](CDatosGraficos& motor) { return motor.AbreOpcionesReferencia(); }},
+    {cad::kDialogoPropiedadesEntidades, [](CDatosGraficos& motor) { return motor.DialogoPropiedades(); }},
 };
 
 }  // namespace

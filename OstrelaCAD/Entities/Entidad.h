@@ -15,6 +15,7 @@
 #include "Platform/Ui/TreeCtrl.h"
 
 class CDatosGraficos;
+class CWnd;
 class CCapa;
 class CEntidad;
 class CSimbolo;
@@ -284,6 +285,9 @@ class CEntidad : public CObject {
   void ActualizaSombreadosAsociados(bool motorVinculado);
   // Invalidates the view over the entity's extents.
   virtual void Redibujar() const;
+  // The entity property sheet for this entity alone, opened on the given page unless -1; 1 when
+  // confirmed.
+  int MostrarDialogo(const int* pagina, CWnd* padre);
 
   // Characteristic points, explode and clip, elevations and areas (base answers: none).
   virtual int DamePunto(int /*indice*/, double /*punto*/[4]) const { return 0; }

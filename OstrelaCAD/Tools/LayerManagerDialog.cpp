@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "OstrelaCAD/Engine/Colores.h"
+#include "OstrelaCAD/Tools/ControlesPropiedadesDibujo.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -43,22 +44,8 @@ constexpr ElementoMenu kMenuContextual[] = {
     {ID_CAPA_CALCULO, "Activar &cálculo"}, {ID_CAPA_SIN_CALCULO, "Desactivar cá&lculo"},
     {0, nullptr},                          {ID_CAPA_PROPIEDADES, "&Propiedades de dibujo..."}};
 
-constexpr const char* kVarios = "Varios";
-constexpr int kEstilosPluma = 5, kEstilosRelleno = 8;
-
 // The manager's window place, kept from one opening to the next within the run.
 CRect g_lugar;
-
-// The style combo: "Varios" first (-1), then the styles by name.
-void LlenaEstilos(CComboBox& combo, int estilos, void (*nombre)(short, CString&)) {
-  combo.ResetContent();
-  combo.AddString(kVarios);
-  for (short s = 0; s < estilos; ++s) {
-    CString texto;
-    nombre(s, texto);
-    combo.AddString(texto);
-  }
-}
 
 int CompararNombres(LPARAM a, LPARAM b, LPARAM datos) {
   const auto& dialogo = *reinterpret_cast<const CLayerManagerDialog*>(datos);
@@ -79,36 +66,13 @@ END_MESSAGE_MAP()
 CLayerDrawPropertiesDialog::CLayerDrawPropertiesDialog(CWnd* parent) : CDialog(IDD_PROPIEDADES_CAPAS, parent) {}
 
 BOOL CLayerDrawPropertiesDialog::OnInitDialog() {
-  LlenaEstilos(*static_cast<CComboBox*>(GetDlgItem(IDC_ESTILO_PLUMA)), kEstilosPluma, cad::DameNombreEstiloPluma);
-  LlenaEstilos(*static_cast<CComboBox*>(GetDlgItem(IDC_ESTILO_RELLENO)), kEstilosRelleno, cad::DameNombreEstiloDibujo);
+  cad::PreparaControlesDibujo(*this);
   return CDialog::OnInitDialog();
 }
 
 void CLayerDrawPropertiesDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  int pluma = m_valores.estiloLinea + 1, relleno = m_valores.estiloRelleno + 1;
-  DDX_CBIndex(dx, IDC_ESTILO_PLUMA, pluma);
-  DDX_CBIndex(dx, IDC_ESTILO_RELLENO, relleno);
-  if (dx->m_bSaveAndValidate) {
-    m_valores.estiloLinea = short(pluma - 1);
-    m_valores.estiloRelleno = short(relleno - 1);
-    return;
-  }
-  MuestraColor(m_valores.colorLinea, IDC_COLOR_PLUMA);
-  MuestraColor(m_valores.colorRelleno, IDC_COLOR_RELLENO);
-}
-
-void CLayerDrawPropertiesDialog::MuestraColor(short valor, int boton) {
-  CString nombre = kVarios;
-  if (valor >= 0) cad::DameNombreColor(valor, nombre);
-  SetDlgItemText(boton, nombre);
-}
-
-void CLayerDrawPropertiesDialog::EligeColor(short& valor, int boton) {
-  short elegido = valor < 0 ? 7 : valor;
-  if (!sgChooseColorDialog(m_hWnd, &elegido, 0, 1)) return;
-  valor = elegido;
-  MuestraColor(valor, boton);
+  cad::IntercambiaPropiedadesDibujo(dx, *this, m_valores);
 }
 
 // ---- the layer manager -------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Tools/ControlesPropiedadesDibujo.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Dialog.h"
@@ -31,13 +32,9 @@ class CLayerDrawPropertiesDialog : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  void OnColorPluma() { EligeColor(m_valores.colorLinea, cad::IDC_COLOR_PLUMA); }
-  void OnColorRelleno() { EligeColor(m_valores.colorRelleno, cad::IDC_COLOR_RELLENO); }
+  void OnColorPluma() { cad::EligeColorDibujo(*this, m_valores.colorLinea, cad::IDC_COLOR_PLUMA); }
+  void OnColorRelleno() { cad::EligeColorDibujo(*this, m_valores.colorRelleno, cad::IDC_COLOR_RELLENO); }
   DECLARE_MESSAGE_MAP()
-
- private:
-  void EligeColor(short& valor, int boton);
-  void MuestraColor(short valor, int boton);
 };
 
 class CLayerManagerDialog : public CDialog {

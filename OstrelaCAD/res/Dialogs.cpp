@@ -2,6 +2,7 @@
 #include "OstrelaCAD/res/Dialogs.h"
 
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/TreeCtrl.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/Messages.h"
 
@@ -187,6 +188,69 @@ constexpr kv::DialogItem kPropiedadesCapas[] = {
     kv::PushButton("Cancelar", IDCANCEL, 120, 84, 50, 14),
 };
 
+constexpr DWORD kListaDesplegable = CBS_DROPDOWNLIST | WS_VSCROLL;
+
+constexpr kv::DialogItem kEntidadGeneral[] = {
+    kv::LText("Capa:", IDC_STATIC, 7, 9, 60, 8),
+    kv::ComboBox(IDC_CAPA_ENTIDADES, 70, 7, 183, 150, kListaDesplegable),
+    kv::GroupBox("Propiedades de dibujo:", IDC_STATIC, 7, 25, 246, 62),
+    kv::LText("Color de trazo:", IDC_STATIC, 15, 39, 60, 8),
+    kv::PushButton("", IDC_COLOR_PLUMA, 78, 37, 50, 14),
+    kv::LText("Color de relleno:", IDC_STATIC, 15, 57, 60, 8),
+    kv::PushButton("", IDC_COLOR_RELLENO, 78, 55, 50, 14),
+    kv::LText("Estilo de trazo:", IDC_STATIC, 136, 39, 56, 8),
+    kv::ComboBox(IDC_ESTILO_PLUMA, 193, 37, 55, 100, kListaDesplegable),
+    kv::LText("Estilo de relleno:", IDC_STATIC, 136, 57, 56, 8),
+    kv::ComboBox(IDC_ESTILO_RELLENO, 193, 55, 55, 100, kListaDesplegable),
+    kv::LText("Entidades seleccionadas:", 672, 7, 96, 150, 8),
+    kv::PushButton("", IDC_EXPORTAR_ENTIDADES, 235, 91, 18, 16),
+    kv::Control("", IDC_ARBOL_ENTIDADES, WC_TREEVIEW,
+                TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 109,
+                246, 108),
+};
+
+constexpr kv::DialogItem kEntidadHipervinculo[] = {
+    kv::CheckBox("Asignar hipervínculo:", IDC_ASIGNAR_HIPERVINCULO, 7, 9, 200, 10),
+    kv::ComboBox(IDC_HIPERVINCULO, 7, 22, 246, 120, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL),
+    kv::GroupBox("Puede insertar:", IDC_STATIC, 7, 44, 246, 52),
+    kv::LText("Una dirección web: https://www.ejemplo.com", IDC_STATIC, 15, 57, 230, 8),
+    kv::LText("Un documento local: C:\\Documentos\\catalogo.pdf", IDC_STATIC, 15, 69, 230, 8),
+    kv::LText("Una marca de seguimiento: #123", IDC_STATIC, 15, 81, 230, 8),
+};
+
+constexpr DWORD kTresEstados = BS_3STATE | WS_TABSTOP;
+
+constexpr kv::DialogItem kTabTexto[] = {
+    kv::CheckBox("&Texto:", IDC_TEXTO_DADO, 7, 9, 60, 10),
+    kv::EditText(IDC_TEXTO, 70, 7, 183, 14, ES_AUTOHSCROLL),
+    kv::CheckBox("&Fuente:", IDC_FUENTE_DADA, 7, 29, 60, 10),
+    kv::ComboBox(IDC_FUENTE, 70, 27, 183, 120, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL),
+    kv::CheckBox("&Altura:", IDC_ALTURA_DADA, 7, 49, 60, 10),
+    kv::EditText(IDC_ALTURA, 70, 47, 60, 14, ES_AUTOHSCROLL),
+    kv::AutoRadioButton("", IDC_ALTURA_TOTAL, 140, 50, 10, 10, WS_GROUP | WS_TABSTOP),
+    kv::Control("", IDC_DIBUJO_ALTURA_TOTAL, WC_STATIC, SS_ICON, 152, 44, 24, 20),
+    kv::AutoRadioButton("", IDC_ALTURA_MAYUSCULAS, 190, 50, 10, 10),
+    kv::Control("", IDC_DIBUJO_ALTURA_MAYUSCULAS, WC_STATIC, SS_ICON, 202, 44, 24, 20),
+    kv::LText("&Justificación:", IDC_STATIC, 7, 71, 60, 8),
+    kv::ComboBox(IDC_JUSTIFICACION, 70, 69, 90, 80, kListaDesplegable | WS_GROUP),
+    kv::GroupBox("Estilo:", IDC_STATIC, 7, 89, 246, 40),
+    kv::Control("&Negrita", IDC_NEGRITA, WC_BUTTON, kTresEstados, 15, 101, 60, 10),
+    kv::Control("&Cursiva", IDC_CURSIVA, WC_BUTTON, kTresEstados, 80, 101, 60, 10),
+    kv::Control("&Subrayado", IDC_SUBRAYADO, WC_BUTTON, kTresEstados, 15, 114, 60, 10),
+    kv::Control("Tac&hado", IDC_TACHADO, WC_BUTTON, kTresEstados, 80, 114, 60, 10),
+    kv::CheckBox("&Establecer como datos por defecto", IDC_POR_DEFECTO, 7, 137, 200, 10),
+};
+
+constexpr kv::DialogItem kTabSombreado[] = {
+    kv::LText("&Estilo:", 1329, 7, 7, 60, 8),
+    kv::Control("", IDC_LISTA_PATRONES, WC_LISTVIEW, LVS_ICON | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP,
+                7, 18, 246, 160),
+    kv::CheckBox("&Ángulo (°):", IDC_ANGULO_DADO, 7, 187, 70, 10),
+    kv::EditText(IDC_ANGULO_PATRON, 80, 185, 50, 14, ES_AUTOHSCROLL),
+    kv::CheckBox("&Factor de escala:", IDC_ESCALA_DADA, 7, 205, 70, 10),
+    kv::EditText(IDC_ESCALA_PATRON, 80, 203, 50, 14, ES_AUTOHSCROLL),
+};
+
 constexpr kv::DialogTemplate kTplNavegacion = {"Navegación", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kNavegacion};
 constexpr kv::DialogTemplate kTplReferencias = {"Referencias a entidades", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
                                                 kReferencias};
@@ -205,9 +269,19 @@ constexpr kv::DialogTemplate kTplGestionCapas = {"Gestión de capas", 0, 0, 340,
 constexpr kv::DialogTemplate kTplPropiedadesCapas = {"Propiedades de dibujo", 0, 0, 177, 105, kModal, 0, "MS Shell Dlg", 8,
                                                      kPropiedadesCapas};
 
+constexpr kv::DialogTemplate kTplEntidadGeneral = {"General", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
+                                                  kEntidadGeneral};
+constexpr kv::DialogTemplate kTplEntidadHipervinculo = {"Hipervínculo", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
+                                                       kEntidadHipervinculo};
+constexpr kv::DialogTemplate kTplTabTexto = {"Texto", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabTexto};
+constexpr kv::DialogTemplate kTplTabSombreado = {"Sombreado", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
+                                                 kTabSombreado};
+
 }  // namespace
 
 extern const kv::DialogEntry kDialogs[] = {
+    {IDD_TAB_ENTIDAD_GENERAL, &kTplEntidadGeneral}, {IDD_TAB_ENTIDAD_HIPERVINCULO, &kTplEntidadHipervinculo},
+    {IDD_TAB_TEXTO, &kTplTabTexto}, {IDD_TAB_SOMBREADO, &kTplTabSombreado},
     {IDD_OPCIONES_IMPRESION, &kTplOpcionesImpresion},
     {IDD_ENTRAMADO, &kTplEntramado},
     {IDD_OPCIONES_COLORES, &kTplColores},        {IDD_OPCIONES_NAVEGACION, &kTplNavegacion},

@@ -82,4 +82,27 @@ inline constexpr int IDC_LISTA_CAPAS = 492;
 inline constexpr int IDC_COLOR_PLUMA = 1215, IDC_COLOR_RELLENO = 1216;
 inline constexpr int IDC_ESTILO_PLUMA = 1217, IDC_ESTILO_RELLENO = 1218;
 
+// Entity property sheet and its pages.
+inline constexpr UINT IDS_PROPIEDADES_ENTIDADES = 10508;
+inline constexpr UINT IDD_TAB_ENTIDAD_GENERAL = 238;
+inline constexpr UINT IDD_TAB_ENTIDAD_HIPERVINCULO = 239;
+inline constexpr UINT IDD_TAB_SOMBREADO = 246;
+inline constexpr UINT IDD_TAB_TEXTO = 250;
+inline constexpr int IDC_CAPA_ENTIDADES = 1072;
+inline constexpr int IDC_ARBOL_ENTIDADES = 635, IDC_EXPORTAR_ENTIDADES = 1335;
+inline constexpr int IDC_ASIGNAR_HIPERVINCULO = 1236, IDC_HIPERVINCULO = 1260;
+inline constexpr int IDC_TEXTO_DADO = 1338, IDC_TEXTO = 608, IDC_FUENTE_DADA = 1340, IDC_FUENTE = 1000;
+inline constexpr int IDC_ALTURA_DADA = 1339, IDC_ALTURA = 1110;
+inline constexpr int IDC_ALTURA_TOTAL = 1371, IDC_ALTURA_MAYUSCULAS = 1372;
+inline constexpr int IDC_DIBUJO_ALTURA_TOTAL = 1373, IDC_DIBUJO_ALTURA_MAYUSCULAS = 1374;
+inline constexpr int IDC_JUSTIFICACION = 1242;
+inline constexpr int IDC_NEGRITA = 1064, IDC_CURSIVA = 1066, IDC_SUBRAYADO = 1068, IDC_TACHADO = 1111;
+inline constexpr int IDC_POR_DEFECTO = 1417;
+inline constexpr int IDC_LISTA_PATRONES = 1221;
+inline constexpr int IDC_ANGULO_DADO = 1336, IDC_ANGULO_PATRON = 1014;
+inline constexpr int IDC_ESCALA_DADA = 1337, IDC_ESCALA_PATRON = 1013;
+inline constexpr UINT IDS_TEXTO_PRUEBA = 10422;
+inline constexpr UINT IDS_COLUMNA_DESCRIPCION = 10402, IDS_COLUMNA_PATRON = 10407, IDS_COLUMNA_ID = 10400;
+inline constexpr UINT IDS_VARIOS = 5025;
+
 }  // namespace cad

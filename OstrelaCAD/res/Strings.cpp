@@ -234,6 +234,12 @@ constexpr kv::StringEntry kStrings[] = {
     {10502, "Exportar composición"},
     {10506, "OstrelaCAD"},
     {10507, "Configuración de la Interfaz Gráfica 2D"},
+    {10508, "Propiedades de las entidades"},
+    {10400, "ID"},
+    {10402, "Descripción"},
+    {10407, "Patrón"},
+    {10422, "Texto de prueba"},
+    {5025, "Varios"},
 };
 
 }  // namespace

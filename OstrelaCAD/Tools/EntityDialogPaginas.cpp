@@ -1,0 +1,62 @@
+#include "OstrelaCAD/Tools/EntityDialogPaginas.h"
+
+#include "OstrelaCAD/Tools/DlgTabHatch.h"
+#include "OstrelaCAD/Tools/DlgTabTexto.h"
+
+namespace cad {
+namespace {
+
+// The kind tests in the order an entity is tried.
+struct PruebaTipo {
+  bool (CEntidad::*es)() const;
+  ListaTipo lista;
+};
+constexpr PruebaTipo kPruebasTipo[] = {
+    {&CEntidad::EsEsquema, kListaEsquemas},   {&CEntidad::EsTextoMultilinea, kListaMTextos},
+    {&CEntidad::EsTexto, kListaTextos},       {&CEntidad::EsCota, kListaCotas},
+    {&CEntidad::EsPuntero, kListaPunteros},   {&CEntidad::EsGrafica, kListaGraficas},
+    {&CEntidad::EsSombreado, kListaSombreados}, {&CEntidad::EsImagen, kListaImagenes},
+    {&CEntidad::EsVinculo, kListaVinculos},
+};
+
+// The page operation of each kind, in build order; a kind without a page of its own opens none.
+struct PaginaDeTipo {
+  ListaTipo lista;
+  PaginaPropiedades operacion;
+};
+constexpr PaginaDeTipo kPaginasDeTipo[] = {
+    {kListaTextos, &CDlgTabTexto::PaginaPropiedades},
+    {kListaMTextos, nullptr},
+    {kListaEsquemas, nullptr},
+    {kListaSombreados, &CDlgTabHatch::PaginaPropiedades},
+    {kListaCotas, nullptr},
+    {kListaPunteros, nullptr},
+    {kListaGraficas, nullptr},
+    {kListaImagenes, nullptr},
+    {kListaVinculos, nullptr},
+};
+
+}  // namespace
+
+ListasPorTipo OrdenaPorTipo(const std::vector<CEntidad*>& entidades) {
+  ListasPorTipo listas;
+  for (CEntidad* e : entidades)
+    for (const PruebaTipo& prueba : kPruebasTipo)
+      if ((e->*prueba.es)()) {
+        listas[prueba.lista].push_back(e);
+        break;
+      }
+  return listas;
+}
+
+void PaginasHoja::Anade(UINT clave, std::unique_ptr<CPropertyPage> pagina) {
+  mapa[clave] = pagina.get();
+  paginas.push_back(std::move(pagina));
+}
+
+void PaginasPropiedades(const ListasPorTipo& listas, PaginasHoja& paginas, int aplicar, CDatosGraficos& motor) {
+  for (const PaginaDeTipo& tipo : kPaginasDeTipo)
+    if (tipo.operacion && !listas[tipo.lista].empty()) tipo.operacion(listas[tipo.lista], paginas, aplicar, motor);
+}
+
+}  // namespace cad
