@@ -93,6 +93,16 @@ KV_EXPORT int sgGetPreferredLightFont(char* face);
 KV_EXPORT void sgSerialize(int hFile, int cargar);
 
 // Circles and arcs on the current layer (angles in radians, counter-clockwise); the new id or 0.
+// Pictures and linked files: a picture placed by its upper-left corner; a linked picture or
+// drawing placed at a point (absent: the origin) with a rotation and a scale (absent: 1, 1);
+// the selected links read again; a picture's brightness changed by -100 to 100.
+KV_EXPORT DWORD sgImagen(const char* ruta, double x, double y);
+KV_EXPORT_CPP DWORD sgVinculo(const char* ruta, const double* punto, const double& rotacion, const double* escala,
+                              int reservado);
+KV_EXPORT int sgActualizarVinculosSeleccionados();
+KV_EXPORT_CPP int sgImgAjustarBrillo(DWORD id, const int& brillo);
+// A 32-bit bitmap's colours multiplied by its alpha; other depths unchanged. Always 1.
+KV_EXPORT int sgPremultiplyBitmapAlpha(HDC dc, HBITMAP bitmap);
 KV_EXPORT DWORD sgCirculo(double x, double y, double radio);
 // Two forms share the name, so these keep C++ linkage: by radius and angles, or by the start
 // point (radius and start direction) and the direction of the end point.
@@ -100,6 +110,17 @@ KV_EXPORT_CPP DWORD sgArco(double x, double y, double radio, double anguloInicia
 KV_EXPORT_CPP DWORD sgArco(double x, double y, double xInicio, double yInicio, double xFin, double yFin);
 
 struct tagLOGDRAWPROP;
+// Connectors between two entities: the closest pair of their connection points (a symbol offers
+// only its first with primerPunto set), shapes 0 arrows, 1 plug and socket, 2 arc. The fourth
+// argument of sgEnlace is not read; the last is the new connector's tool data.
+KV_EXPORT DWORD sgEnlace(const DWORD& origen, const DWORD& destino, const int& primerPunto, const int& reservado,
+                         const DWORD& datoHerramienta);
+KV_EXPORT int sgSetConexionEnlace(DWORD enlace, DWORD entidad, int indice);
+KV_EXPORT int sgGetConexionEnlace(DWORD enlace, DWORD entidad, int* indice);
+KV_EXPORT int sgSetFormaEnlace(DWORD enlace, const int& forma);
+KV_EXPORT int sgGetFormaEnlace(DWORD enlace);
+KV_EXPORT int sgEsEnlace(DWORD id);
+
 // Single-line texts on the current layer with the current draw properties; the new id or 0. The
 // justification is 0 left, 2 right or 6 centred; the angle in radians. Without a face and effects
 // they take the current text properties; every text takes the flags of the current text template.
@@ -278,36 +299,6 @@ KV_EXPORT int sgExportaFicheroCmpDWG(const char* ruta, const int& version, const
 KV_EXPORT void sgDialogo(unsigned int numero);
 KV_EXPORT int sgDialogoEx(unsigned int numero);
 
-// Input events of the host's drawing view and the tools they go to (TipoHerr numbers).
-KV_EXPORT void sgOnLButtonDown(UINT flags, const CPoint& punto);
-KV_EXPORT void sgOnLButtonUp(UINT flags, const CPoint& punto);
-KV_EXPORT void sgOnLButtonDblClk(UINT flags, const CPoint& punto);
-KV_EXPORT void sgOnRButtonDown(UINT flags, const CPoint& punto);
-KV_EXPORT void sgOnRButtonUp(UINT flags, CPoint punto);
-KV_EXPORT void sgOnRButtonDblClk(UINT flags, CPoint punto);
-KV_EXPORT void sgOnMButtonDown(UINT flags, CPoint punto);
-KV_EXPORT void sgOnMButtonUp(UINT flags, CPoint punto);
-KV_EXPORT void sgOnMButtonDblClk(UINT flags, CPoint punto);
-KV_EXPORT void sgOnMouseMove(UINT flags, const CPoint& punto);
-KV_EXPORT void sgOnChar(UINT caracter, UINT repeticiones, UINT flags);
-KV_EXPORT void sgOnKeyDown(UINT tecla, UINT repeticiones, UINT flags);
-KV_EXPORT void sgOnKeyUp(UINT tecla, UINT repeticiones, UINT flags);
-// Sets the view's cursor for the client area (hit test 1); 1 when it did.
-KV_EXPORT int sgOnSetCursor(HWND ventana, UINT zona, UINT mensaje);
-
-// A 3D-mouse event as the device's driver reports it: its kind, then its values (a motion event's
-// three translations first; a button event's key code first).
-struct Evento3DRaton {
-  int tipo;
-  LONG valores[7];
-};
-inline constexpr int k3DRatonMovimiento = 2;
-inline constexpr int k3DRatonBotonPulsado = 12;
-inline constexpr LONG k3DRatonTeclaAjuste = 2, k3DRatonTeclaAjusteAlternativa = 31;  // zoom to fit
-inline constexpr LONG k3DRatonDivisorEncuadre = 20, k3DRatonDivisorZoom = 150;
-KV_EXPORT void sgOn3DMouseEvent(void* evento, const unsigned long& clase);
-
-KV_EXPORT_CPP void sgSeleccionaHerramienta(int tipo);
 // Dimension styles by id, walked in table order. Names are compared exactly; texts copied into the
 // caller's buffers get no terminator when they fill them. Values are stored as given, unchecked.
 KV_EXPORT DWORD sgBuscarEstiloAcotacion(const char* nombre);
@@ -339,6 +330,36 @@ KV_EXPORT int sgGetAlturaTextoEstiloAcotacion(DWORD id, double* altura);
 KV_EXPORT int sgModificaEAFlag(DWORD id, DWORD bits, int activar);
 KV_EXPORT int sgEstadoEAFlag(DWORD id, DWORD bits);
 
+// Input events of the host's drawing view and the tools they go to (TipoHerr numbers).
+KV_EXPORT void sgOnLButtonDown(UINT flags, const CPoint& punto);
+KV_EXPORT void sgOnLButtonUp(UINT flags, const CPoint& punto);
+KV_EXPORT void sgOnLButtonDblClk(UINT flags, const CPoint& punto);
+KV_EXPORT void sgOnRButtonDown(UINT flags, const CPoint& punto);
+KV_EXPORT void sgOnRButtonUp(UINT flags, CPoint punto);
+KV_EXPORT void sgOnRButtonDblClk(UINT flags, CPoint punto);
+KV_EXPORT void sgOnMButtonDown(UINT flags, CPoint punto);
+KV_EXPORT void sgOnMButtonUp(UINT flags, CPoint punto);
+KV_EXPORT void sgOnMButtonDblClk(UINT flags, CPoint punto);
+KV_EXPORT void sgOnMouseMove(UINT flags, const CPoint& punto);
+KV_EXPORT void sgOnChar(UINT caracter, UINT repeticiones, UINT flags);
+KV_EXPORT void sgOnKeyDown(UINT tecla, UINT repeticiones, UINT flags);
+KV_EXPORT void sgOnKeyUp(UINT tecla, UINT repeticiones, UINT flags);
+// Sets the view's cursor for the client area (hit test 1); 1 when it did.
+KV_EXPORT int sgOnSetCursor(HWND ventana, UINT zona, UINT mensaje);
+
+// A 3D-mouse event as the device's driver reports it: its kind, then its values (a motion event's
+// three translations first; a button event's key code first).
+struct Evento3DRaton {
+  int tipo;
+  LONG valores[7];
+};
+inline constexpr int k3DRatonMovimiento = 2;
+inline constexpr int k3DRatonBotonPulsado = 12;
+inline constexpr LONG k3DRatonTeclaAjuste = 2, k3DRatonTeclaAjusteAlternativa = 31;  // zoom to fit
+inline constexpr LONG k3DRatonDivisorEncuadre = 20, k3DRatonDivisorZoom = 150;
+KV_EXPORT void sgOn3DMouseEvent(void* evento, const unsigned long& clase);
+
+KV_EXPORT_CPP void sgSeleccionaHerramienta(int tipo);
 KV_EXPORT_CPP void sgSeleccionaHerramienta(int tipo, const char* texto);
 KV_EXPORT int sgEsHerramientaActual(int tipo);
 KV_EXPORT int sgEsHerramientaDibujo(int tipo);

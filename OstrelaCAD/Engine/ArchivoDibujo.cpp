@@ -8,6 +8,7 @@
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/MessageBox.h"
@@ -38,8 +39,8 @@ struct DibujoLeido {
   bool tablaAntigua = false;
   tagLOGPRINT impresion;
   std::vector<std::unique_ptr<CSimbolo>> simbolos;
-  std::vector<std::unique_ptr<CCapa>> capas;
   CTablaEstilosAcotacion estilos;
+  std::vector<std::unique_ptr<CCapa>> capas;
 };
 
 void CorrigeAngulosRejilla(double angulos[2]) {
@@ -200,9 +201,9 @@ void CDatosGraficos::Serialize(CArchive& ar) {
 
   VaciaDibujo();
   m_simbolos = std::move(d.simbolos);
-  m_capas = std::move(d.capas);
   m_estilosAcotacion.Copiar(d.estilos);
   m_estilosAcotacion.nVersionTabla = d.estilos.nVersionTabla;
+  m_capas = std::move(d.capas);
 
   if (!BuscaCapaPorNombre("0")) NuevaCapa("0", kFlagsCapaCero);
   RecuperaCapaActual();
@@ -219,13 +220,10 @@ void CDatosGraficos::Serialize(CArchive& ar) {
   ActualizaGraficas();
   // Hatches do not store their regions: each is rebuilt from its boundary.
   MapaDeTipo(kTipoSombreado).ForEach([](DWORD, CEntidad* sombreado) { sombreado->ActualizarContorno(); });
-  if (d.version <= kUltimaVersionEnlacesAntiguos) {
-    for (const auto& capa : m_capas) {
-      POSITION pos = capa->m_entidades.GetHeadPosition();
-      while (pos) capa->m_entidades.GetNext(pos)->ActualizarExtension();
-    }
-  }
+  if (d.version <= kUltimaVersionEnlacesAntiguos) ConvierteEnlacesAntiguos();
   ActualizaBarraTrasCarga();
+  // Links read their files as their records load; the bound engine's drawing tells the user.
+  if (cad::g_motor && cad::HayVinculosNoCargados(*cad::g_motor)) cad::AvisaVinculosNoCargados(*cad::g_motor, m_hWndFrame);
   MarcaPanelHerramientas();
 }
 

@@ -6,6 +6,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Enlace.h"
 #include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
 #include "OstrelaCAD/Engine/Redondeo.h"
 #include "Platform/Gdi/DC.h"
@@ -163,6 +164,7 @@ int CDatosGraficos::RecalculaEntidadesDependientes(DWORD id) {
   ObtieneEntidadesDibujo(todas);
   for (CEntidad* entidad : todas) {
     if (!entidad->ConectaA(id)) continue;
+    ArchivaEnAccion(entidad, CAction::kModificada);
     double antes[4];
     std::copy(entidad->m_extension, entidad->m_extension + 4, antes);
     entidad->ActualizarExtension();
@@ -197,10 +199,47 @@ int CDatosGraficos::EsUnicoEnlace(const CEntidad* enlace, DWORD id) const {
   return std::none_of(todas.begin(), todas.end(), [&](const CEntidad* e) { return e != enlace && e->ConectaA(id); });
 }
 
+int CDatosGraficos::CambiaTrazadoEnlaces() {
+  int cambiados = 0;
+  for (CEntidad* entidad : std::vector<CEntidad*>(m_seleccion)) {
+    auto* enlace = dynamic_cast<CEnlace*>(entidad);
+    if (!enlace) continue;
+    ArchivaEnAccion(enlace, CAction::kModificada);
+    double antes[4];
+    std::copy(enlace->m_extension, enlace->m_extension + 4, antes);
+    const int forma = enlace->DameForma();
+    enlace->AsignarForma(forma >= 0 && forma < kNumeroFormasEnlace - 1 ? forma + 1 : kFormaFlechas);
+    RedibujaRectangulo(antes, 0);
+    RedibujaRectangulo(enlace->m_extension, 0);
+    cambiados = 1;
+  }
+  return cambiados;
+}
+
+void CDatosGraficos::ConvierteEnlacesAntiguos() {
+  std::vector<CEntidad*> todas;
+  ObtieneEntidadesDibujo(todas);
+  for (CEntidad* entidad : todas)
+    if (auto* enlace = dynamic_cast<CEnlace*>(entidad)) enlace->SincronizarIndices();
+  for (CEntidad* entidad : todas) entidad->ActualizarExtension();
+}
+
+void CDatosGraficos::InvierteExtremosEnlaces(DWORD idLinea) {
+  std::vector<CEntidad*> todas;
+  ObtieneEntidadesDibujo(todas);
+  for (CEntidad* entidad : todas)
+    if (auto* enlace = dynamic_cast<CEnlace*>(entidad); enlace && enlace->ConectaA(idLinea))
+      enlace->InvertirExtremo(idLinea);
+}
+
 void CDatosGraficos::BorraContenido() {
   // Ids start again after this, so older actions could name other entities: they go too.
   m_acciones.BorraAcciones();
   VaciaDibujo();
+  // Dimension styles go with the drawing; a new one gets its standard style again.
+  m_estilosAcotacion.Vaciar();
+  m_estilosAcotacion.nSiguienteId = cad::kPrimerIdEstiloAcotacion;
+  m_estilosAcotacion.pEstiloActual = nullptr;
   InicializaValores();
 }
 
@@ -236,10 +275,6 @@ void CDatosGraficos::RecalculaMapeo() {
 }
 
 CPoint CDatosGraficos::ConviertePuntoALogico(double x, double y) const {
-  // Dimension styles go with the drawing; a new one gets its standard style again.
-  m_estilosAcotacion.Vaciar();
-  m_estilosAcotacion.nSiguienteId = cad::kPrimerIdEstiloAcotacion;
-  m_estilosAcotacion.pEstiloActual = nullptr;
   return CPoint(Redondea((x + m_desplazamiento[0]) * m_escala), Redondea(-(y + m_desplazamiento[1]) * m_escala));
 }
 

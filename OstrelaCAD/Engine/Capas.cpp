@@ -83,7 +83,7 @@ int CDatosGraficos::LimpiarCapa(DWORD id) {
   POSITION pos = capa->m_entidades.GetHeadPosition();
   while (pos) {
     const CEntidad* entidad = capa->m_entidades.GetNext(pos);
-    if (entidad && !entidad->EsValida()) ids.push_back(entidad->m_id);
+    if (entidad && (entidad->EsNula() || entidad->EstaRoto())) ids.push_back(entidad->m_id);
   }
   for (DWORD idEntidad : ids)
     if (CEntidad* entidad = BuscaEntidad(idEntidad)) EliminaEntidad(entidad, true);

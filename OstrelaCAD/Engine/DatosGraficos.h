@@ -203,6 +203,13 @@ class CDatosGraficos : public CObject {
   int InsertaBorraVertice(const double* punto, const double* segundo, UINT comando);
   // 0 when an entity other than the given link hangs on the id, else 1.
   int EsUnicoEnlace(const CEntidad* enlace, DWORD id) const;
+  // Every selected connector takes the next shape (0, 1, 2, then 0); 1 when one changed.
+  int CambiaTrazadoEnlaces();
+  // Connectors of files of version 0x0300FFFF or older: indices from their stored points, then
+  // every entity's extents again.
+  void ConvierteEnlacesAntiguos();
+  // A line with connectors was reversed: each connector on it keeps its end where it was.
+  void InvierteExtremosEnlaces(DWORD idLinea);
   // Empties the drawing and resets the engine's variables (sgDeleteContents).
   void BorraContenido();
   // A new layer with the next layer id, appended to the drawing.
@@ -477,6 +484,13 @@ class CDatosGraficos : public CObject {
   WORD m_categoriaPorDefecto = 0;
   DWORD m_opcionCategorias = 1;
 
+  // Dimension styles (ExportsAcotacion.cpp): every dimension and leader bound again to the style
+  // whose id it keeps, or to the current style when that one is gone, and its extents updated;
+  // whether some entity keeps the style's id.
+  void ReasignaEstilosAcotacion();
+  bool EstiloAcotacionEnUso(DWORD id) const;
+  CTablaEstilosAcotacion m_estilosAcotacion;
+
   // The drawing archive (ArchivoDibujo.cpp).
   void Serialize(CArchive& ar) override;
   int m_cursorSeleccion = cad::kDefaultSelectionCursor;
@@ -486,6 +500,7 @@ class CDatosGraficos : public CObject {
   int m_refEntSoloCapasCalculo = cad::kDefaultAutoSnapCalcLayers;
 
   CString m_rutaFicheroActual;
+  double m_resolucionImagen = 0;  // pixels per drawing unit; set by the first picture placed
   tagLOGDRAWPROP m_propiedadesActuales;
   tagLOGDRAWPROP m_propiedadesSeleccionOActual;  // what the selection-or-current queries answer
 
@@ -519,10 +534,3 @@ class CDatosGraficos : public CObject {
   } m_rastro;  // the paint under way is a feedback repaint
   CMapaEntidades m_mapas[kNumeroTipos];
 };
-  // Dimension styles (ExportsAcotacion.cpp): every dimension and leader bound again to the style
-  // whose id it keeps, or to the current style when that one is gone, and its extents updated;
-  // whether some entity keeps the style's id.
-  void ReasignaEstilosAcotacion();
-  bool EstiloAcotacionEnUso(DWORD id) const;
-  CTablaEstilosAcotacion m_estilosAcotacion;
-

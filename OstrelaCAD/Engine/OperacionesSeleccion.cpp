@@ -45,12 +45,13 @@ int CDatosGraficos::DameEntidadesACopiar(std::vector<CEntidad*>& entidades) cons
       anade(e);
       continue;
     }
-    // The entities at the connector's ends, first end first.
+    // The entities at the connector's ends (1 the origin, 2 the destination), first end first.
     CEntidad* extremos[2] = {nullptr, nullptr};
     for (CEntidad* otra : todas) {
-      int indice = 0;
-      if (otra != e && e->ConectaA(otra->m_id) && e->IndiceConexionDe(otra->m_id, &indice) && indice >= 0 && indice < 2)
-        extremos[indice] = otra;
+      int extremo = 0;
+      if (otra != e && e->ConectaA(otra->m_id) && e->IndiceConexionDe(otra->m_id, &extremo) && extremo >= 1 &&
+          extremo <= 2)
+        extremos[extremo - 1] = otra;
     }
     anade(e);
     anade(extremos[0]);

@@ -122,7 +122,12 @@ void CDatosGraficos::OnDraw(CDC* dc) {
       ConvierteRectanguloAMundo(pintar, mundo);
     }
     PintaConBufferFondo(dc, pintar, mundo);
-    if (m_herrActual) m_herrActual->DibujarRastro(*dc);
+    // The feedback and its snap marker: where the toolkit paints later than asked, a tool's
+    // repaint arrives as this one.
+    if (m_herrActual) {
+      m_herrActual->DibujarRastro(*dc);
+      m_herrActual->DibujarMarcaReferencia(*dc, m_herrActual->m_puntosVista[0]);
+    }
   }
   RefrescaPanelHerramientas();
 }

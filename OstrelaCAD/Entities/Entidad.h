@@ -240,6 +240,8 @@ class CEntidad : public CObject {
   virtual int EliminarRelaciones() { return 1; }
   virtual bool EsEnlace() const { return false; }
   virtual bool EsValida() const { return true; }
+  // Follows other entities of its drawing (connectors): a linked drawing leaves it out.
+  virtual bool DependeDeOtras() const { return false; }
   virtual bool PuedeMoverse() const { return false; }
   virtual bool PuedeDuplicarse() const { return false; }
   // Capabilities of the commands (rotate, scale, mirror, connect, divide, parallel, split, corner,
@@ -273,6 +275,8 @@ class CEntidad : public CObject {
   virtual bool EsImagen() const { return false; }
   virtual bool EsEsquema() const { return false; }
   virtual bool EsVinculo() const { return false; }
+  // A linked file that could not be read at its last load.
+  virtual bool EstaRoto() const { return false; }
   virtual bool EsReservado() const { return false; }
   virtual bool EsLongitudNula() const { return false; }
   virtual bool ConectaA(DWORD /*id*/) const { return false; }

@@ -10,6 +10,8 @@
 #include "Platform/Core/String.h"
 #include "Platform/Gdi/GdiTypes.h"
 
+class CListCtrl;
+
 namespace cad {
 
 // EA flags: the text background filled with the view's colour; the height is the capital height.
@@ -31,6 +33,8 @@ inline constexpr double kFactorRadioCirculo = 0.25, kFactorHuecoTexto = 0.35;
 // Font weight of bold dimension texts.
 inline constexpr LONG kPesoNegritaCota = 700;
 inline constexpr int kPuntosTrabajoCota = 24;
+// Pictures of the style rows of a list: a style, the current style.
+inline constexpr int kImagenEstilo = 0, kImagenEstiloActual = 1;
 
 }  // namespace cad
 
@@ -60,6 +64,10 @@ class CEstiloAcotacion : public CObject {
   // The forced text as it is, else the value times the multiplier in the user's number format
   // followed by the suffix.
   CString DameTextoCota(double valor, const CString& textoForzado) const;
+
+  // The row of this style in a list whose rows carry styles as item data (searched when fila is
+  // -1): image 1 when it is the current style, else 0, and its name. The row, or -1 without one.
+  int ActualizarEnLista(int fila, bool esActual, CListCtrl& lista) const;
 
   // Stored fields, in record order of declaration.
   int nVersionEstilo = cad::kVersionEstiloAcotacion;

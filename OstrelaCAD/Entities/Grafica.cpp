@@ -340,7 +340,7 @@ void CGrafica::AsignarTextoPropiedades(CTexto& texto, double altura, const char*
 void CGrafica::AsignarTitulo(int cual, int mostrar, const CString& texto) {
   m_mostrarTitulo[cual] = mostrar;
   m_titulos[cual] = texto;
-  TextoTitulo(cual).m_texto = texto;
+  TextoTitulo(cual).AsignarTexto(texto);
   m_recalcular = 1;
 }
 

@@ -59,7 +59,6 @@ class CGrafica : public CEntidad {
   bool PuedeDescomponerse() const override { return true; }
   void DameTooltip(CString& out, const CString& texto) const override;
   void DameDescripcion(CString& out) const override;
-  int InformacionEnArbolClase(CTreeCtrl& /*arbol*/, HTREEITEM /*padre*/) const override { return 1; }
 
   // Drawing and output (GraficaDibujo.cpp).
   int Dibujar(CDC* dc, const double* clip) override;

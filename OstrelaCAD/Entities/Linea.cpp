@@ -549,7 +549,9 @@ int CLinea::DamePuntoConexion(double punto[4], int indice) const {
 }
 
 void CLinea::MarcarPuntoConexion(int indice) {
-  if (indice != 0) std::reverse(m_vertices.begin(), m_vertices.end());
+  if (indice == 0) return;
+  std::reverse(m_vertices.begin(), m_vertices.end());
+  if ((m_flags & kEFlagConectada) && m_motor) m_motor->InvierteExtremosEnlaces(m_id);
 }
 
 int CLinea::DamePunto(int indice, double punto[4]) const {

@@ -8,6 +8,9 @@
 #include "Platform/Core/Object.h"
 #include "Platform/Core/String.h"
 
+class CComboBox;
+class CListCtrl;
+
 namespace cad {
 
 // The style every drawing holds; it cannot be deleted.
@@ -58,6 +61,17 @@ class CTablaEstilosAcotacion : public CObject {
   int ImportarEAC(const char* ruta);
   int ExportarEAC(const char* ruta);
 
+  // A list control of the styles (rows carry the styles as item data), as the style-table dialog
+  // shows it: one row per style in table order. The current style becomes the one selected row's
+  // (false unless exactly one row is selected). Deleting the one selected style refuses the
+  // standard and the current style with their messages and asks first; true when deleted.
+  void LlenarLista(CListCtrl& lista) const;
+  bool HacerActualSeleccionado(CListCtrl& lista);
+  bool BorrarSeleccionado(CListCtrl& lista);
+  // The style names with their ids as item data; with idSeleccion -1 "Varios" (data -1) first.
+  // Selects the item of that id, else the first item.
+  void LlenarCombo(CComboBox& combo, int idSeleccion) const;
+
   int nVersionTabla = cad::kVersionTablaEstilos;
   int nSiguienteId = cad::kPrimerIdEstiloAcotacion;
   using Estilos = std::vector<std::unique_ptr<CEstiloAcotacion>>;
@@ -66,6 +80,8 @@ class CTablaEstilosAcotacion : public CObject {
 
  private:
   Estilos::const_iterator Posicion(DWORD id) const;
+  // The style of the one selected row; null when none or several rows are selected.
+  static CEstiloAcotacion* EstiloSeleccionado(const CListCtrl& lista, int& fila);
   // The style's id is the next one; the counter moves on.
   CEstiloAcotacion* Anade(std::unique_ptr<CEstiloAcotacion> estilo);
 };

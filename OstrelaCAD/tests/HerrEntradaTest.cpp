@@ -188,7 +188,33 @@ TEST_F(HerrEntradaTest, A3DMouseFitKeyZoomsToTheExtents) {
   EXPECT_NE(motor->ZoomActual()->m_visible, cerca);
 }
 
+TEST_F(HerrEntradaTest, ADoubleClickOnTheSelectionFrameOfThePointerToolAsksTheHostToEditIt) {
+  motor->AsignaCapaActual(motor->NuevaCapa("0", kCFlagActual));
+  const DWORD id = sgCirculo(4, 3, 1);
+  motor->m_seleccion = {motor->BuscaEntidad(id)};
+  CDCEx dc(view->GetSafeHwnd());
+  CPoint borde = motor->ConviertePuntoALogico(5, 3);
+  dc.LPtoDP(&borde, 1);
+  borde.x += 6;  // outside the circle's extents, on the frame's handles
+  CPoint fuera = motor->ConviertePuntoALogico(7, 3);
+  dc.LPtoDP(&fuera, 1);
+  sgOnLButtonDblClk(0, borde);  // the line tool is current
+  EXPECT_EQ(view->Cuenta(cad::kMsgEditSelection), 0);
+  sgSeleccionaHerramienta(kHerrSeleccion);
+  sgOnLButtonDblClk(0, fuera);
+  EXPECT_EQ(view->Cuenta(cad::kMsgEditSelection), 0);
+  sgOnLButtonDblClk(0, borde);
+  const auto edicion = view->De(cad::kMsgEditSelection);
+  ASSERT_EQ(edicion.size(), 1u);
+  EXPECT_EQ(edicion[0].wParam, WPARAM(1));
+  EXPECT_EQ(edicion[0].lParam, LPARAM(id));
+}
+
 TEST_F(HerrEntradaTest, EntityToolDataIsTheEntitysAuxiliaryValue) {
+  motor->AsignaCapaActual(motor->NuevaCapa("0", kCFlagActual));
+  const DWORD id = sgCirculo(4, 3, 1);
+  EXPECT_EQ(sgSetEntityToolData(id, 0xFFFFFFF0UL), 1);
+  EXPECT_EQ(sgGetEntityToolData(id), 0xFFFFFFF0UL);
   EXPECT_EQ(sgSetEntityToolData(12345, 9), 0);
   EXPECT_EQ(sgGetEntityToolData(12345), 0u);
 }

@@ -19,7 +19,7 @@ class CEnlaceCopia : public CEntidadPrueba {
   bool PuedeDuplicarse() const override { return true; }
   bool ConectaA(DWORD id) const override { return id == m_extremos[0] || id == m_extremos[1]; }
   int IndiceConexionDe(DWORD id, int* indice) const override {
-    *indice = id == m_extremos[0] ? 0 : 1;
+    *indice = id == m_extremos[0] ? 1 : 2;
     return ConectaA(id);
   }
   DWORD m_extremos[2];

@@ -1,0 +1,120 @@
+// The links of a drawing as a tree (each with the links of the drawing it shows), the test for
+// broken links at any depth, the warning a load gives when some file could not be read, and a
+// link's own rows in the information tree.
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/NumberText.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/EntidadVinculo.h"
+#include "Platform/Ui/MessageBox.h"
+
+namespace {
+
+constexpr UINT kIdsAvisoVinculos = 4145;
+constexpr const char* kTextoVinculosExternos = "Vínculos externos (%d)";
+constexpr const char* kTextoVinculoRoto = "ERROR: Vínculo roto, fichero no disponible.";
+constexpr const char* kTextoVinculo = "Vínculo: \"%s\"";
+constexpr const char* kTextoModificacion = "Última modificación del fichero: %s";
+constexpr const char* kTextoActualizacion = "Última actualización del vínculo: %s";
+constexpr const char* kTextoDibujo = "Dibujo";
+constexpr const char* kTextoCapas = "Tabla de capas (%d)";
+constexpr const char* kTextoSimbolos = "Tabla de símbolos (%d)";
+constexpr UINT kIdsPuntoInsercion = 10030, kIdsAngulo = 10001, kIdsEscala = 10036;
+constexpr int kImagenCarpeta = 2, kImagenDibujo = 0, kImagenVinculo = 42, kImagenError = 38, kImagenFecha = 57,
+              kImagenInsercion = 46, kImagenAngulo = 50, kImagenEscala = 53;
+constexpr double kGradosPorRadian = 180.0 / 3.141592653589793;
+
+std::vector<const CEntidadVinculo*> VinculosDe(const CDatosGraficos& motor) {
+  std::vector<CEntidad*> entidades;
+  motor.ObtieneEntidadesDibujo(entidades);
+  std::vector<const CEntidadVinculo*> vinculos;
+  for (const CEntidad* entidad : entidades)
+    if (entidad->EsVinculo()) vinculos.push_back(static_cast<const CEntidadVinculo*>(entidad));
+  return vinculos;
+}
+
+// One line per link, indented by depth, the broken ones marked.
+void ListaVinculos(const CDatosGraficos& motor, int nivel, CString& texto) {
+  for (const CEntidadVinculo* vinculo : VinculosDe(motor)) {
+    texto += CString(' ', 4 * nivel) + vinculo->DameCamino();
+    if (vinculo->EstaRoto()) texto += CString("  ") + kTextoVinculoRoto;
+    texto += "\n";
+    ListaVinculos(vinculo->Dibujo(), nivel + 1, texto);
+  }
+}
+
+CString TextoFecha(const FechaVinculo& f) {
+  CString texto;
+  texto.Format("%d-%02d-%02d %02d:%02d:%02d", f.anio, f.mes, f.dia, f.hora, f.minuto, f.segundo);
+  return texto;
+}
+
+HTREEITEM Fila(CTreeCtrl& arbol, HTREEITEM padre, const char* formato, const CString& valor, int imagen) {
+  CString texto;
+  texto.Format(formato, valor.GetString());
+  return arbol.InsertItem(texto, imagen, imagen, padre);
+}
+
+}  // namespace
+
+int CEntidadVinculo::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
+  Fila(arbol, padre, kTextoVinculo, m_camino, kImagenVinculo);
+  if (m_roto) {
+    arbol.InsertItem(kTextoVinculoRoto, kImagenError, kImagenError, padre);
+  } else {
+    Fila(arbol, padre, kTextoModificacion, TextoFecha(m_fechaFichero), kImagenFecha);
+    Fila(arbol, padre, kTextoActualizacion, TextoFecha(m_fechaCarga), kImagenFecha);
+  }
+  cad::InsertarVinculosEnArbol(arbol, padre, *m_dibujo);
+  CString etiqueta, formato, texto;
+  etiqueta.LoadString(kIdsPuntoInsercion);
+  cad::InsertarPuntoEnArbol(m_insercion, etiqueta, kImagenInsercion, arbol, padre);
+  formato.LoadString(kIdsAngulo);
+  texto.Format(formato, cad::TextoNumero(m_rotacion * kGradosPorRadian, 2, 3).GetString());
+  arbol.InsertItem(texto, kImagenAngulo, kImagenAngulo, padre);
+  formato.LoadString(kIdsEscala);
+  texto.Format(formato, cad::TextoNumero(m_escala[0], 6, 3).GetString(), cad::TextoNumero(m_escala[1], 6, 3).GetString());
+  arbol.InsertItem(texto, kImagenEscala, kImagenEscala, padre);
+
+  std::vector<CEntidad*> entidades;
+  if (!m_dibujo->ObtieneEntidadesDibujo(entidades)) return 1;
+  const HTREEITEM dibujo = arbol.InsertItem(kTextoDibujo, kImagenDibujo, kImagenDibujo, padre);
+  cad::InsertarResumenEntidadesEnArbol(std::vector<const CEntidad*>(entidades.begin(), entidades.end()), arbol, dibujo);
+  texto.Format(kTextoCapas, int(m_dibujo->m_capas.size()));
+  const HTREEITEM capas = arbol.InsertItem(texto, kImagenCarpeta, kImagenCarpeta, dibujo);
+  for (const auto& capa : m_dibujo->m_capas) arbol.InsertItem(capa->m_nombre, capas);
+  texto.Format(kTextoSimbolos, int(m_dibujo->m_simbolos.size()));
+  const HTREEITEM simbolos = arbol.InsertItem(texto, kImagenCarpeta, kImagenCarpeta, dibujo);
+  for (const auto& simbolo : m_dibujo->m_simbolos) arbol.InsertItem(simbolo->m_nombre, simbolos);
+  return 1;
+}
+
+namespace cad {
+
+bool HayVinculosNoCargados(const CDatosGraficos& motor) {
+  for (const CEntidadVinculo* vinculo : VinculosDe(motor))
+    if (vinculo->EstaRoto() || HayVinculosNoCargados(vinculo->Dibujo())) return true;
+  return false;
+}
+
+void InsertarVinculosEnArbol(CTreeCtrl& arbol, HTREEITEM padre, const CDatosGraficos& motor) {
+  const std::vector<const CEntidadVinculo*> vinculos = VinculosDe(motor);
+  if (vinculos.empty()) return;
+  CString titulo;
+  titulo.Format(kTextoVinculosExternos, int(vinculos.size()));
+  const HTREEITEM raiz = arbol.InsertItem(titulo, kImagenCarpeta, kImagenCarpeta, padre);
+  for (const CEntidadVinculo* vinculo : vinculos) {
+    const int imagen = CEntidadVinculo::kImagenArbol;
+    const HTREEITEM item = arbol.InsertItem(vinculo->DameCamino(), imagen, imagen, raiz);
+    InsertarVinculosEnArbol(arbol, item, vinculo->Dibujo());
+  }
+}
+
+void AvisaVinculosNoCargados(const CDatosGraficos& motor, HWND propietario) {
+  CString texto;
+  texto.LoadString(kIdsAvisoVinculos);
+  texto += "\n\n";
+  ListaVinculos(motor, 0, texto);
+  ::MessageBox(propietario, texto, nullptr, MB_ICONWARNING | MB_OK);
+}
+
+}  // namespace cad

@@ -1,0 +1,205 @@
+#include "OstrelaCAD/Entities/Q4Img.h"
+
+#include <cmath>
+#include <vector>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/NumberText.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Ui/MessageBox.h"
+
+// Stored under the class name the drawing files have always used for pictures.
+CObject* CQ4Img::CreateObject() { return new CQ4Img; }
+const CRuntimeClass CQ4Img::classCQ4Img = {"CImage", int(sizeof(CQ4Img)), 0, CQ4Img::CreateObject,
+                                           RUNTIME_CLASS(CEntidad)};
+const CRuntimeClass* CQ4Img::GetRuntimeClass() const { return RUNTIME_CLASS(CQ4Img); }
+static const CClassRegistration kv_register_CQ4Img(RUNTIME_CLASS(CQ4Img));
+
+namespace {
+
+constexpr UINT kIdsNoPuedeLeerImagen = 10226;
+constexpr UINT kIdsPixeles = 10068, kIdsUnidades = 10069, kIdsResolucion = 10070;
+constexpr int kImagenInformacion = 25;
+constexpr int kSinImagen = -1;  // stored picture length of an image without pixels
+
+int PixelesDe(const BTCImageObject& imagen, bool ancho) {
+  const BTCImageData* datos = imagen.GetObjectDataPtr();
+  if (!datos || !datos->IsLoaded()) return 0;
+  return ancho ? datos->GetWidth() : std::abs(datos->GetHeight());
+}
+
+void AvisaImagenIlegible() {
+  CString texto;
+  texto.LoadString(kIdsNoPuedeLeerImagen);
+  AfxMessageBox(texto, MB_ICONEXCLAMATION | MB_OK);
+}
+
+// The encoded picture: PNG when it has alpha to keep, JPEG otherwise; empty when it cannot.
+std::vector<BYTE> Codifica(const BTCImageObject& imagen) {
+  std::vector<BYTE> bytes;
+  const BTCImageData* datos = imagen.GetObjectDataPtr();
+  if (!datos || !datos->IsLoaded()) return bytes;
+  const int codec = BTCImageObject::GetCodecIdFromExtension(datos->GetBitsPerPixel() == 32 ? "png" : "jpg");
+  if (!imagen.SaveToMemory(bytes, codec)) bytes.clear();
+  return bytes;
+}
+
+}  // namespace
+
+CQ4Img::CQ4Img() { m_imagen.Attach(std::make_unique<BTCImageData>()); }
+
+CQ4Img::CQ4Img(const CString& ruta, const cad::PuntoMundo& esquina, bool& cargada) : CQ4Img() {
+  m_esquina = esquina;
+  cargada = m_imagen.Load(ruta) && m_imagen.GetObjectDataPtr()->IsLoaded();
+  if (!cargada) {
+    AvisaImagenIlegible();
+    return;
+  }
+  AjustarTamano();
+  CalcularExtension(m_extension);
+  m_flags = (m_flags & ~kEFlagImagenAlfa) | kEFlagImagenSuavizada;
+  if (m_imagen.GetObjectDataPtr()->HasTransparency()) m_flags = (m_flags | kEFlagImagenAlfa) & ~kEFlagImagenSuavizada;
+}
+
+CQ4Img::CQ4Img(const void* bytes, std::size_t cuenta, const cad::PuntoMundo& esquina, bool& cargada) : CQ4Img() {
+  m_esquina = esquina;
+  cargada = m_imagen.LoadFromMemory(bytes, cuenta) && m_imagen.GetObjectDataPtr()->IsLoaded();
+  if (!cargada) {
+    AvisaImagenIlegible();
+    return;
+  }
+  AjustarTamano();
+  CalcularExtension(m_extension);
+  m_flags = (m_flags & ~kEFlagImagenAlfa) | kEFlagImagenSuavizada;
+}
+
+void CQ4Img::Serialize(CArchive& ar) {
+  CEntidad::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar << m_esquina.x << m_esquina.y << m_esquina.z << m_ancho << m_alto;
+    const std::vector<BYTE> bytes = Codifica(m_imagen);
+    if (bytes.empty() || bytes.size() > std::size_t(INT32_MAX)) {
+      ar << int(kSinImagen);
+      return;
+    }
+    ar << int(bytes.size());
+    ar.Write(bytes.data(), UINT(bytes.size()));
+    return;
+  }
+  ar >> m_esquina.x >> m_esquina.y >> m_esquina.z >> m_ancho >> m_alto;
+  m_esquina.w = 1;
+  int longitud = 0;
+  ar >> longitud;
+  m_imagen.Attach(std::make_unique<BTCImageData>());
+  if (longitud == kSinImagen || longitud == 0) return;
+  if (longitud < 0) AfxThrowArchiveException(CArchiveException::badIndex);
+  ar.CheckCount(ULONGLONG(longitud), 1);
+  std::vector<BYTE> bytes(static_cast<std::size_t>(longitud));
+  ar.EnsureRead(bytes.data(), UINT(bytes.size()));
+  // A picture that does not decode keeps its place and size, without pixels.
+  if (!m_imagen.LoadFromMemory(bytes.data(), bytes.size())) m_imagen.Attach(std::make_unique<BTCImageData>());
+}
+
+CEntidad& CQ4Img::Copiar(const CEntidad& source) {
+  CEntidad::Copiar(source);
+  CopiarImagen(source);
+  return *this;
+}
+
+int CQ4Img::CopiarTodo(const CEntidad& source) {
+  if (!CEntidad::CopiarTodo(source)) return 0;
+  CopiarImagen(source);
+  return 1;
+}
+
+void CQ4Img::CopiarImagen(const CEntidad& source) {
+  if (&source == this || !source.EsDeClase(kClaseImagen)) return;
+  const auto& otra = static_cast<const CQ4Img&>(source);
+  m_esquina = otra.m_esquina;
+  m_ancho = otra.m_ancho;
+  m_alto = otra.m_alto;
+  if (const BTCImageData* datos = otra.Datos()) m_imagen.Attach(std::make_unique<BTCImageData>(*datos));
+}
+
+int CQ4Img::AjustarGamma(double rojo, double verde, double azul) {
+  // The kit applies one curve to the three channels: their mean stands for them.
+  if (BTCImageData* datos = m_imagen.GetObjectDataPtr(); datos && datos->IsLoaded())
+    datos->AdjustGamma((rojo + verde + azul) / 3);
+  return 0;
+}
+
+bool CQ4Img::AjustarBrillo(int cantidad) {
+  BTCImageData* datos = m_imagen.GetObjectDataPtr();
+  if (!datos || !datos->IsLoaded()) return false;
+  datos->AdjustBrightness(cantidad);
+  return true;
+}
+
+void CQ4Img::AjustarTamano() {
+  const int ancho = DameAnchoPixeles(), alto = DameAltoPixeles();
+  if (ancho == 0 || alto == 0) return;
+  CDatosGraficos* motor = Motor();
+  const double resolucion = motor ? motor->m_resolucionImagen : 0;
+  if (resolucion > cad::kTolerancia) {
+    m_ancho = ancho / resolucion;
+    m_alto = alto / resolucion;
+    return;
+  }
+  const double unidadesPorPixel = motor && motor->m_escalaInversa > 0 ? motor->m_escalaInversa : 1.0;
+  m_ancho = ancho * unidadesPorPixel;
+  m_alto = alto * unidadesPorPixel;
+  if (motor) motor->m_resolucionImagen = DameResolucionX();
+}
+
+double CQ4Img::DameResolucionX() const {
+  return m_ancho > cad::kTolerancia && DameAnchoPixeles() ? DameAnchoPixeles() / m_ancho : 0;
+}
+
+double CQ4Img::DameResolucionY() const {
+  return m_alto > cad::kTolerancia && DameAltoPixeles() ? DameAltoPixeles() / m_alto : 0;
+}
+
+int CQ4Img::DameAnchoPixeles() const { return PixelesDe(m_imagen, true); }
+int CQ4Img::DameAltoPixeles() const { return PixelesDe(m_imagen, false); }
+
+cad::PuntoMundo CQ4Img::Esquina(int i) const {
+  const double x = m_esquina.x, y = m_esquina.y;
+  switch (i) {
+    case 1: return {x + m_ancho, y, 0, 1};
+    case 2: return {x + m_ancho, y - m_alto, 0, 1};
+    case 3: return {x, y - m_alto, 0, 1};
+    default: return m_esquina;
+  }
+}
+
+int CQ4Img::DamePunto(int indice, double punto[4]) const {
+  if (indice < 0 || indice > 3) return 0;
+  const cad::PuntoMundo p = Esquina(indice);
+  punto[0] = p.x, punto[1] = p.y, punto[2] = p.z, punto[3] = p.w;
+  return 1;
+}
+
+int CQ4Img::DamePuntoInsercion(double punto[4]) const { return DamePunto(0, punto); }
+
+int CQ4Img::EsIgual(const CEntidad& other) const {
+  if (!CEntidad::EsIgual(other) || !other.EsImagen()) return 0;
+  const auto& otra = static_cast<const CQ4Img&>(other);
+  const double a[3] = {m_esquina.x, m_esquina.y, m_esquina.z}, b[3] = {otra.m_esquina.x, otra.m_esquina.y, otra.m_esquina.z};
+  return cad::PuntosIguales(a, b) && m_ancho == otra.m_ancho && m_alto == otra.m_alto;
+}
+
+int CQ4Img::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
+  auto fila = [&](UINT id, const CString& a, const CString& b) {
+    CString formato, texto;
+    formato.LoadString(id);
+    texto.Format(formato, a.GetString(), b.GetString());
+    arbol.InsertItem(texto, kImagenInformacion, kImagenInformacion, padre);
+  };
+  CString formato, pixeles;
+  formato.LoadString(kIdsPixeles);
+  pixeles.Format(formato, DameAnchoPixeles(), DameAltoPixeles());
+  arbol.InsertItem(pixeles, kImagenInformacion, kImagenInformacion, padre);
+  fila(kIdsUnidades, cad::TextoNumero(m_ancho, 4, 2), cad::TextoNumero(m_alto, 4, 2));
+  fila(kIdsResolucion, cad::TextoNumero(DameResolucionX(), 4, 2), cad::TextoNumero(DameResolucionY(), 4, 2));
+  return 1;
+}

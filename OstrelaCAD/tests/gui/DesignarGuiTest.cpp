@@ -1,0 +1,155 @@
+// The print area and grid dialogs giving way to their tools on a real view: dialog, "Designar >>",
+// the rectangle or line dragged with the object-snap marker on the cursor, and the dialog again
+// with what was picked. Screenshots are written for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Engine/Referencias.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/tests/gui/VistaHost.h"
+#include "Platform/Ui/ListCtrl.h"
+#include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+using cadtest::CVistaHost;
+using kv::test::ModalHookScope;
+using kv::test::ScreenshotPath;
+
+class DesignarGuiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!cad::g_motor) CadApp().InitInstance();
+    ASSERT_NE(cad::g_motor, nullptr);
+    sgDeleteContents();
+    sgOnNewDocument();
+    ASSERT_TRUE(m_marco.CreateEx(0, "Frame", "Kelvora - designar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 820, 640,
+                                 nullptr, nullptr));
+    ASSERT_TRUE(m_vista.CreateEx(0, "View", "", WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 800, 600,
+                                 m_marco.m_hWnd, nullptr));
+    kv::ProcessEvents(100);
+    sgOnInitialUpdate(m_vista.m_hWnd);
+    m_marcoAnterior = cad::g_motor->m_hWndFrame;
+    cad::g_motor->m_hWndFrame = m_marco.m_hWnd;
+    // A room with two pipes, the view on all of it; automatic snap to end points.
+    CCapa* capa = cad::g_motor->BuscaCapaPorNombre("0");
+    for (const std::vector<double>& xy :
+         {std::vector<double>{0, 0, 20, 0, 20, 12, 0, 12, 0, 0}, {2, 2, 18, 2}, {2, 2, 2, 10, 9, 10}}) {
+      auto* linea = new CLinea(CLinea::Puntos2D{xy.data(), int(xy.size() / 2)}, 0);
+      linea->AsignaPropiedadesDibujo({3, 0, 7, 0});
+      cad::g_motor->AnadeEntidad(linea, capa);
+    }
+    sgZoomVentana(-1, 13, 21, -1);
+    cad::g_motor->m_tiposRefEntAutomatica = BitReferencia(kRefFinal);
+    cad::g_motor->m_refEntActual = kRefNinguna;
+    kv::ProcessEvents(100);
+  }
+  void TearDown() override {
+    cad::g_motor->m_hWndFrame = m_marcoAnterior;
+    m_vista.DestroyWindow();
+    m_marco.DestroyWindow();
+    kv::ProcessEvents(50);
+  }
+
+  CPoint Dispositivo(double x, double y) {
+    CPoint p = cad::g_motor->ConviertePuntoALogico(x, y);
+    return CPoint(p.x - m_vista.m_scroll.x, p.y + cad::g_motor->m_tamanoTotal.cy - m_vista.m_scroll.y);
+  }
+  void Envia(UINT mensaje, CPoint punto) {
+    ::SendMessage(m_vista.m_hWnd, mensaje, WPARAM(mensaje == WM_LBUTTONDOWN ? MK_LBUTTON : 0),
+                  MAKELPARAM(WORD(punto.x), WORD(punto.y)));
+  }
+  void Captura(HWND ventana, const char* nombre, int esperaMs = 300) {
+    kv::ProcessEvents(esperaMs);
+    EXPECT_TRUE(kv::CaptureWindow(ventana, ScreenshotPath(nombre)));
+  }
+  static double Numero(CWnd& ventana, int id) {
+    CString texto;
+    ventana.GetDlgItemText(id, texto);
+    return nuConvertIntlStrToFlt(texto);
+  }
+  static void Pulsa(CWnd& ventana, int id) {
+    ventana.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(ventana.GetDlgItem(id)->GetSafeHwnd()));
+  }
+
+  kv::ModuleScope m_modulo{cad::CadModule()};
+  CWnd m_marco;
+  CVistaHost m_vista;
+  HWND m_marcoAnterior = nullptr;
+};
+
+TEST_F(DesignarGuiTest, ThePrintAreaDialogGivesWayToTheDraggedRectangleAndComesBackWithIt) {
+  CDatosGraficos& motor = *cad::g_motor;
+  motor.m_impresion.tipoArea = 3;
+  int vez = 0;
+  ModalHookScope hook([&](CWnd& dialogo) {
+    if (++vez == 1) {
+      Captura(dialogo.m_hWnd, "cad_designar_area_dialogo.png");
+      Pulsa(dialogo, cad::IDC_DESIGNAR);
+      return;
+    }
+    Captura(dialogo.m_hWnd, "cad_designar_area_vuelta.png");
+    EXPECT_DOUBLE_EQ(Numero(dialogo, cad::IDC_AREA_IZQUIERDA), 6);
+    EXPECT_DOUBLE_EQ(Numero(dialogo, cad::IDC_AREA_SUPERIOR), 6);
+    EXPECT_DOUBLE_EQ(Numero(dialogo, cad::IDC_AREA_DERECHA), 18);
+    EXPECT_DOUBLE_EQ(Numero(dialogo, cad::IDC_AREA_INFERIOR), 2);
+    static_cast<CDialog&>(dialogo).OnOK();
+  });
+  motor.DialogoOpcionesImpresion();
+  ASSERT_EQ(sgEsHerramientaActual(kHerrAreaImpresion), 1);
+  // The first corner where nothing is near, the second snapped onto a pipe's end, its marker shown.
+  Envia(WM_MOUSEMOVE, Dispositivo(6, 6));
+  Envia(WM_LBUTTONDOWN, Dispositivo(6, 6));
+  Envia(WM_MOUSEMOVE, Dispositivo(18.1, 2.1));
+  EXPECT_EQ(CHerr::Comun().refEncontrada, kRefFinal);
+  ASSERT_NE(motor.HerramientaActual()->m_imagenes, nullptr);
+  EXPECT_EQ(motor.HerramientaActual()->m_imagenes->GetImageCount(), 9);
+  Captura(m_marco.m_hWnd, "cad_designar_area_arrastre.png", 0);
+  Envia(WM_LBUTTONDOWN, Dispositivo(18.1, 2.1));
+  EXPECT_EQ(vez, 2);
+  EXPECT_DOUBLE_EQ(motor.m_impresion.ventanaIzquierda, 6);
+  EXPECT_DOUBLE_EQ(motor.m_impresion.ventanaSuperior, 6);
+  EXPECT_DOUBLE_EQ(motor.m_impresion.ventanaDerecha, 18);
+  EXPECT_DOUBLE_EQ(motor.m_impresion.ventanaInferior, 2);
+  EXPECT_EQ(sgEsHerramientaActual(kHerrAreaImpresion), 0);
+}
+
+TEST_F(DesignarGuiTest, TheGridDialogGivesWayToTheDraggedLineAndComesBackWithOriginStepAndAngle) {
+  CDatosGraficos& motor = *cad::g_motor;
+  int vez = 0;
+  ModalHookScope hook([&](CWnd& dialogo) {
+    if (++vez == 1) {
+      Captura(dialogo.m_hWnd, "cad_designar_entramado_dialogo.png");
+      Pulsa(dialogo, cad::IDC_DESIGNAR);
+      return;
+    }
+    dialogo.CheckDlgButton(cad::IDC_VISUALIZAR_ENTRAMADO, 1);
+    Captura(dialogo.m_hWnd, "cad_designar_entramado_vuelta.png");
+    EXPECT_NEAR(Numero(dialogo, cad::IDC_ORIGEN_X_ENTRAMADO), 6, 1e-3);
+    EXPECT_NEAR(Numero(dialogo, cad::IDC_PASO_U_ENTRAMADO), std::hypot(12, 4), 1e-3);
+    EXPECT_NEAR(Numero(dialogo, cad::IDC_ANGULO_ENTRAMADO), std::atan2(-4, 12) * 180 / 3.141592653589793, 1e-2);
+    static_cast<CDialog&>(dialogo).OnOK();
+  });
+  motor.DialogoEntramado();
+  ASSERT_EQ(sgEsHerramientaActual(kHerrDefinirEntramado), 1);
+  Envia(WM_MOUSEMOVE, Dispositivo(6, 6));
+  Envia(WM_LBUTTONDOWN, Dispositivo(6, 6));
+  Envia(WM_MOUSEMOVE, Dispositivo(18.1, 2.1));
+  Captura(m_marco.m_hWnd, "cad_designar_entramado_arrastre.png");
+  Envia(WM_LBUTTONDOWN, Dispositivo(18.1, 2.1));
+  EXPECT_EQ(vez, 2);
+  EXPECT_NEAR(motor.m_espaciadoRejilla[0], std::hypot(12, 4), 1e-3);
+  EXPECT_TRUE(motor.EstadoGFlag(cad::kGFlagGrid));
+  Captura(m_marco.m_hWnd, "cad_designar_entramado_rejilla.png");
+}
+
+}  // namespace
