@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Platform/Core/Archive.h"
+#include "Platform/Ui/SysColors.h"
 
 IMPLEMENT_SERIAL(CColor, CObject, 0)
 IMPLEMENT_SERIAL(CColorTable, CObject, 0)
@@ -143,7 +144,7 @@ void CColorTable::SetContrastColor(short index) { SetColor(index, IsLight(m_back
 
 void CColorTable::Reset() {
   for (int i = 0; i < kCount; ++i) m_colors[i].SetPenNumber(short(i));
-  m_background = kWindowColor;
+  m_background = ::GetSysColor(COLOR_WINDOW);
   LoadDefaultColors();
   m_modified = 0;
 }

@@ -10,7 +10,7 @@
 
 class CWnd;
 
-// The colour of window backgrounds, the table's background after a reset.
+// The system's window colour while the toolkit does not run: a reset table's background then.
 inline constexpr COLORREF kWindowColor = 0xFFFFFF;
 
 class CColor : public CObject {
