@@ -122,11 +122,73 @@ TEST_F(ComposicionTest, CompositionWritesPdfAndSvg) {
   EXPECT_EQ(motor->m_imprimiendo, 0);
 }
 
+TEST_F(ComposicionTest, FileExportsWriteTheirFormats) {
+  unsigned long ids[] = {m_capa->m_id};
+  sgInitCmp(100, 50, 1, 5, 5, 5, 5, 0.5);
+  sgNewItemCmp(ids, 1, 20, 10, 100.0);
+  const auto carpeta = std::filesystem::temp_directory_path();
+  const struct {
+    int (*exporta)(const char*);
+    const char* fichero;
+    const char* firma;
+  } casos[] = {
+      {sgExportaFicheroCmpBitmap, "cad_cmp_mapa.png", "\x89PNG"},
+      {sgExportaFicheroCmpWMF, "cad_cmp.wmf", ""},
+      {sgExportaFicheroCmpSVG, "cad_cmp_b.svg", "<?xml"},
+      {sgExportaFicheroCmpPDF, "cad_cmp_b.pdf", "%PDF-"},
+  };
+  for (const auto& caso : casos) {
+    std::filesystem::remove(carpeta / caso.fichero);
+    EXPECT_EQ(caso.exporta((carpeta / caso.fichero).string().c_str()), 1) << caso.fichero;
+    const std::string escrito = Lee(carpeta / caso.fichero);
+    EXPECT_GT(escrito.size(), 100u) << caso.fichero;
+    EXPECT_EQ(escrito.rfind(caso.firma, 0), 0u) << caso.fichero;
+    EXPECT_EQ(motor->m_salidaComposicion, 0);
+  }
+  EXPECT_EQ(sgExportaFicheroCmpSVG((carpeta / "no_existe" / "cad_cmp.svg").string().c_str()), 0);
+}
+
+TEST_F(ComposicionTest, PrintingTheCompositionPlacesBorderAndItemsOnTheSheet) {
+  sgSetBackGroundColor(RGB(0, 0, 96));  // colour 7 is white on screen, black on paper
+  unsigned long ids[] = {m_capa->m_id};
+  sgInitCmp(297, 210, 1, 10, 10, 10, 10, 0.5);
+  sgNewItemCmp(ids, 1, 50.0, 40.0, 100.0, "", 0, 0);  // the 1 m line is 10 mm long
+  const auto pdf = std::filesystem::temp_directory_path() / "cad_cmp_impresa.pdf";
+  {
+    CPdfDC dc(pdf.string().c_str(), 297, 210, 300);
+    dc.StartPage();
+    sgOnPrintCmp(dc.GetSafeHdc(), dc.GetSafeHdc(), nullptr);
+    dc.EndPage();
+    dc.Close();
+  }
+  EXPECT_EQ(motor->m_imprimiendo, 0);
+  EXPECT_EQ(motor->m_colorFondo, RGB(0, 0, 96));
+  EXPECT_EQ(motor->m_tablaColores.GetRGB(7), kBlanco);
+  const std::string png = (pdf.parent_path() / pdf.stem()).string();
+  ASSERT_EQ(std::system(("pdftoppm -r 100 -png -singlefile '" + pdf.string() + "' '" + png + "'").c_str()), 0);
+  cairo_surface_t* imagen = cairo_image_surface_create_from_png((png + ".png").c_str());
+  ASSERT_EQ(cairo_surface_status(imagen), CAIRO_STATUS_SUCCESS);
+  const auto oscuro = [&](double xMm, double yMm) {
+    const int x = int(xMm * 100 / 25.4), y = int(yMm * 100 / 25.4);
+    const unsigned char* p = cairo_image_surface_get_data(imagen) + y * cairo_image_surface_get_stride(imagen) + 4 * x;
+    return (p[0] + p[1] + p[2]) / 3 < 128;
+  };
+  EXPECT_TRUE(oscuro(10, 100));   // the border's left side
+  EXPECT_TRUE(oscuro(150, 200));  // its bottom
+  EXPECT_FALSE(oscuro(30, 100));
+  EXPECT_TRUE(oscuro(51, 40));  // the line from (50, 40) to (60, 40) mm
+  EXPECT_TRUE(oscuro(59, 40));
+  EXPECT_FALSE(oscuro(62, 40));
+  EXPECT_FALSE(oscuro(55, 43));
+  cairo_surface_destroy(imagen);
+}
+
 TEST_F(ComposicionTest, ExportDialogRefusesAKindItDoesNotOffer) {
   const auto carpeta = std::filesystem::temp_directory_path();
   DWORD indice = 0;
   auto anterior = kv::SetFileDialogHook([&](CFileDialog& d) {
     EXPECT_EQ(d.Filters().size(), 22u);
+    EXPECT_STREQ(d.m_ofn.lpstrTitle, "Exportar composición");
     d.SetChosenPaths({(carpeta / "cad_dialogo.svg").string().c_str()});
     d.m_ofn.nFilterIndex = indice;
     return INT_PTR(IDOK);
@@ -141,6 +203,37 @@ TEST_F(ComposicionTest, ExportDialogRefusesAKindItDoesNotOffer) {
   ASSERT_EQ(cajas.Boxes().size(), 1u);
   EXPECT_EQ(cajas.Boxes()[0].text, "Formato no válido, o no implementado.");
   kv::SetFileDialogHook(anterior);
+}
+
+TEST_F(ComposicionTest, ExportDialogDispatchesByTheChosenKind) {
+  unsigned long ids[] = {m_capa->m_id};
+  sgInitCmp(100, 50, 0, 5, 5, 5, 5, 0.5);
+  sgNewItemCmp(ids, 1, 20, 10, 100.0);
+  const auto carpeta = std::filesystem::temp_directory_path();
+  const struct {
+    DWORD indice;
+    const char* fichero;
+    int resultado;
+    const char* firma;
+  } casos[] = {
+      {1, "cad_dlg.dwg", 0, nullptr},       {18, "cad_dlg.dxf", 0, nullptr}, {19, "cad_dlg.wmf", 1, ""},
+      {20, "cad_dlg.emf", 1, "\x01"}, {22, "cad_dlg.pdf", 1, "%PDF-"},
+  };
+  for (const auto& caso : casos) {
+    std::filesystem::remove(carpeta / caso.fichero);
+    auto anterior = kv::SetFileDialogHook([&](CFileDialog& d) {
+      d.SetChosenPaths({(carpeta / caso.fichero).string().c_str()});
+      d.m_ofn.nFilterIndex = caso.indice;
+      return INT_PTR(IDOK);
+    });
+    kv::MessageBoxScript cajas;
+    EXPECT_EQ(sgExportaFicheroCmp(1.0), caso.resultado) << caso.indice;
+    kv::SetFileDialogHook(anterior);
+    EXPECT_TRUE(cajas.Boxes().empty());
+    EXPECT_EQ(std::filesystem::exists(carpeta / caso.fichero), caso.firma != nullptr) << caso.indice;
+    if (caso.firma) EXPECT_EQ(Lee(carpeta / caso.fichero).rfind(caso.firma, 0), 0u) << caso.indice;
+  }
+  EXPECT_EQ(motor->m_salidaComposicion, 0);
 }
 
 // The rows of a column of a PDF page rendered at 1200 pixels per inch that are dark; -1 when the

@@ -112,7 +112,9 @@ TEST_F(ImpresionTest, FitToPaperFillsTheSheet) {
 TEST_F(ImpresionTest, FrameLayerPrintsOnceAtItsOwnScale) {
   Rectangulo(m_capa, 0, 0, 20, 10);
   CCapa* marco = motor->NuevaCapa("marco", 0);
-  Rectangulo(marco, 0, 0, 277, 190);  // 10 mm inside the sheet at 1:1 in millimetres
+  // 10 mm inside the sheet at 1:1 in millimetres; printed again at 1:10 its left edge would fall
+  // 50 mm right of the drawing's.
+  Rectangulo(marco, 5, 5, 282, 195);
   tagLOGPRINT config;
   sgGetPrintConfiguration(&config);
   config.tipoArea = 3;
@@ -129,6 +131,7 @@ TEST_F(ImpresionTest, FrameLayerPrintsOnceAtItsOwnScale) {
   const double pxPorMm = 100 / 25.4;
   EXPECT_NEAR(PrimeraOscuraEnFila(imagen, 400, 0, 1169), 10 * pxPorMm, 2);
   EXPECT_NEAR(PrimeraOscuraEnFila(imagen, 400, 50, 1169), 48.5 * pxPorMm, 2);
+  EXPECT_EQ(PrimeraOscuraEnFila(imagen, 400, int(52 * pxPorMm), int(245 * pxPorMm)), -1);
   EXPECT_EQ(marco->m_flags & kCFlagOculta, 0u);
   cairo_surface_destroy(imagen);
 }
@@ -143,6 +146,101 @@ TEST_F(ImpresionTest, PrintAreaFallsBackToExtentsThenPaper) {
   Rectangulo(m_capa, 1, 1, 3, 2);
   motor->DameAreaImpresion(area);
   EXPECT_EQ(RectanguloMundo::De(area), (RectanguloMundo{1, 2, 3, 1}));
+}
+
+TEST_F(ImpresionTest, PrintAreaByKind) {
+  CLinea* elegido = Rectangulo(m_capa, 1, 1, 3, 2);
+  Rectangulo(m_capa, 4, 3, 5, 5);
+  const RectanguloMundo ventana{10, 20, 30, 10}, visible = Visible();
+  motor->m_impresion.ventanaIzquierda = ventana.xmin;
+  motor->m_impresion.ventanaSuperior = ventana.ymax;
+  motor->m_impresion.ventanaDerecha = ventana.xmax;
+  motor->m_impresion.ventanaInferior = ventana.ymin;
+  const struct {
+    int tipo;
+    bool seleccion;
+    RectanguloMundo esperado;
+  } casos[] = {
+      {0, false, {1, 5, 5, 1}}, {1, false, visible},      {2, false, motor->m_papel}, {3, false, ventana},
+      {4, true, {1, 2, 3, 1}},  {4, false, ventana},      {9, false, ventana},
+  };
+  for (const auto& caso : casos) {
+    motor->m_seleccion.clear();
+    if (caso.seleccion) motor->m_seleccion.push_back(elegido);
+    motor->m_impresion.tipoArea = caso.tipo;
+    double area[4];
+    motor->DameAreaImpresion(area);
+    EXPECT_EQ(RectanguloMundo::De(area), caso.esperado) << caso.tipo << (caso.seleccion ? " selected" : "");
+  }
+  motor->m_seleccion.clear();
+}
+
+TEST_F(ImpresionTest, SelectionKindPrintsOnlyTheSelectedEntities) {
+  CLinea* elegido = Rectangulo(m_capa, 0, 0, 20, 10);
+  Rectangulo(m_capa, 22, 0, 25, 10);  // on the sheet, 220 mm right of the chosen one
+  tagLOGPRINT config;
+  sgGetPrintConfiguration(&config);
+  config.tipoArea = 4;
+  config.flagsEscala = 1;
+  config.escalaUnidades = 1;
+  config.escalaMilimetros = 10;
+  config.ventanaIzquierda = 0;
+  config.ventanaSuperior = 10;
+  config.ventanaDerecha = 20;
+  config.ventanaInferior = 0;
+  sgSetPrintConfiguration(&config);
+  const double pxPorMm = 100 / 25.4;
+  for (const bool seleccionado : {false, true}) {
+    motor->m_seleccion.clear();
+    if (seleccionado) motor->m_seleccion.push_back(elegido);
+    cairo_surface_t* imagen = ImprimeYRenderiza(seleccionado ? "cad_a4_seleccion" : "cad_a4_sin_seleccion");
+    ASSERT_NE(imagen, nullptr);
+    const int primera = PrimeraOscuraEnFila(imagen, 400, 0, 1169);
+    if (seleccionado) EXPECT_NEAR(primera, 48.5 * pxPorMm, 2);
+    else EXPECT_EQ(primera, -1);
+    EXPECT_EQ(PrimeraOscuraEnFila(imagen, 400, int(252 * pxPorMm), 1169), -1) << seleccionado;
+    cairo_surface_destroy(imagen);
+  }
+  motor->m_seleccion.clear();
+}
+
+TEST_F(ImpresionTest, FittingOnADeviceWithoutResolutionPrintsNothing) {
+  Rectangulo(m_capa, 0, 0, 20, 10);
+  const RectanguloMundo papel = motor->m_papel;
+  CImageDC hoja(120, 80), sinResolucion(0, 0);
+  sgOnPrint(hoja.GetSafeHdc(), sinResolucion.GetSafeHdc(), nullptr);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 120; ++x) ASSERT_EQ(hoja.GetPixel(x, y), 0xFFFFFFu) << x << "," << y;
+  EXPECT_EQ(motor->m_papel, papel);
+  EXPECT_EQ(motor->m_imprimiendo, 0);
+  EXPECT_EQ(hoja.GetWindowOrg(), CPoint(0, 0));
+}
+
+TEST_F(ImpresionTest, ConfigurationAfterAResetAndBack) {
+  sgDeleteContents();
+  tagLOGPRINT config;
+  sgGetPrintConfiguration(&config);
+  EXPECT_EQ(config.tipoArea, 1);
+  EXPECT_EQ(config.flagsEscala, 0);
+  EXPECT_EQ(config.capaMarco, 0);
+  EXPECT_DOUBLE_EQ(config.escalaUnidades, 1.0);
+  EXPECT_DOUBLE_EQ(config.escalaMilimetros, 10.0);
+  EXPECT_EQ((RectanguloMundo{config.ventanaIzquierda, config.ventanaSuperior, config.ventanaDerecha,
+                             config.ventanaInferior}),
+            motor->m_papel);
+  config.tipoArea = 3;
+  config.flagsEscala = 0x101;
+  config.origenX = 12.5;
+  config.capaMarco = 7;
+  config.escalaMarcoMilimetros = 2;
+  sgSetPrintConfiguration(&config);
+  tagLOGPRINT leida;
+  sgGetPrintConfiguration(&leida);
+  EXPECT_EQ(leida.tipoArea, 3);
+  EXPECT_EQ(leida.flagsEscala, 0x101);
+  EXPECT_DOUBLE_EQ(leida.origenX, 12.5);
+  EXPECT_EQ(leida.capaMarco, 7);
+  EXPECT_DOUBLE_EQ(leida.escalaMarcoMilimetros, 2);
 }
 
 TEST_F(ImpresionTest, PensOutsideOneTo255AreRefused) {

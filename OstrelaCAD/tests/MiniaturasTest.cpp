@@ -1,6 +1,7 @@
 // Pictures into the caller's device context: the whole drawing, one entity with its
 // surroundings, a group, a library symbol; the view is the same afterwards.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "OstrelaCAD/Entities/Capa.h"
@@ -109,6 +110,63 @@ TEST_F(MiniaturasTest, GroupZoomBelowTheSmallestActsAsTheSmallest) {
   EsperaVistaIntacta();
 }
 
+// Some pixel within `radio` of (x, y) has the colour.
+bool Cerca(const CImageDC& imagen, int x, int y, COLORREF color, int radio = 1) {
+  for (int dx = -radio; dx <= radio; ++dx)
+    for (int dy = -radio; dy <= radio; ++dy)
+      if (imagen.GetPixel(x + dx, y + dy) == color) return true;
+  return false;
+}
+
+constexpr COLORREF kGris = 0xC0C0C0, kGrisClaro = 0xF0F0F0, kGrisOscuro = 0x5C5C5C;
+
+TEST_F(MiniaturasTest, EntitySurroundingsAreOutlinedByLayer) {
+  CLinea* horizontal = Linea(0, 5, 10, 5);
+  Linea(2, 3, 2, 7);  // same layer, which takes part in calculations
+  CCapa* otra = motor->NuevaCapa("otra", 0);
+  auto* ajena = new CLinea(8, 3, 8, 7);
+  ajena->AsignaPropiedadesDibujo(tagLOGDRAWPROP{7, 0, 7, 0});
+  motor->AnadeEntidad(ajena, otra);
+  // 18 units over 100 pixels about (5, 5): x 2 at column 39, x 8 at 72, y 4 at row 62.
+  const struct {
+    int todasCapas, grisPorCapa;
+    COLORREF calculo, ajena;
+  } casos[] = {
+      {1, 0, kGris, kGris}, {0, 0, kGris, kBlanco}, {1, 1, kGris, kGrisClaro}, {0, 1, kGris, kBlanco}};
+  for (const auto& caso : casos) {
+    CImageDC imagen(112, 112);
+    sgDrawEntity(imagen.GetSafeHdc(), horizontal->m_id, 0, 0, 112, 112, 1, caso.todasCapas, caso.grisPorCapa);
+    const std::string nombre = std::to_string(caso.todasCapas) + std::to_string(caso.grisPorCapa);
+    imagen.SaveAsPng(kv::test::ScreenshotPath(("cad_entidad_contexto_" + nombre + ".png").c_str()).c_str());
+    EXPECT_TRUE(Cerca(imagen, 39, 62, caso.calculo)) << nombre;
+    if (caso.ajena == kBlanco) EXPECT_FALSE(Cerca(imagen, 72, 62, kGris, 2) || Cerca(imagen, 72, 62, kGrisClaro, 2)) << nombre;
+    else EXPECT_TRUE(Cerca(imagen, 72, 62, caso.ajena)) << nombre;
+    EXPECT_TRUE(Cerca(imagen, 56, 56, kNegro)) << nombre;  // the entity itself, over its surroundings
+  }
+  EsperaVistaIntacta();
+}
+
+TEST_F(MiniaturasTest, GroupWithoutItsFlagFramesTheSelectionAndOutlinesItByBackground) {
+  CLinea* seleccionada = Linea(0, 0, 10, 10);
+  CLinea* delGrupo = Linea(2, 8, 9, 1);
+  motor->m_seleccion.push_back(seleccionada);
+  unsigned long ids[] = {delGrupo->m_id};
+  // The selection's 10 units over 68 pixels: world (2, 2) falls at (20, 60).
+  const struct {
+    COLORREF fondo, contexto;
+  } casos[] = {{kBlanco, kGrisClaro}, {RGB(0, 0, 96), kGrisOscuro}};
+  for (const auto& caso : casos) {
+    sgSetBackGroundColor(caso.fondo);
+    CImageDC imagen(80, 80);
+    sgDrawEntsGroupIntoDialogControl(imagen.GetSafeHdc(), ids, 1, 0, 0, 80, 80, 1, 0);
+    EXPECT_EQ(imagen.GetPixel(2, 2), caso.fondo);
+    EXPECT_TRUE(Cerca(imagen, 20, 60, caso.contexto)) << std::hex << caso.fondo;
+    EXPECT_TRUE(Cerca(imagen, 20, 20, motor->m_tablaColores.GetRGB(7))) << std::hex << caso.fondo;  // (2, 8)
+  }
+  motor->m_seleccion.clear();
+  EsperaVistaIntacta();
+}
+
 class SimboloEnRectanguloTest : public MiniaturasTest {
  protected:
   // A circle of radius 1 about (1, 1) crossed by its horizontal diameter, all by block.
@@ -119,13 +177,6 @@ class SimboloEnRectanguloTest : public MiniaturasTest {
     CCurva circulo({1, 1, 0, 1}, 1, 0, 0, &porBloque, 0);
     motor->AnadeSimbolo(std::make_unique<CSimbolo>("Valvula", cad::PuntoMundo{0, 0, 0, 1}, 0,
                                                    std::vector<const CEntidad*>{&diametro, &circulo}));
-  }
-  // Some pixel within one of (x, y) has the colour.
-  static bool Cerca(const CImageDC& imagen, int x, int y, COLORREF color) {
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (imagen.GetPixel(x + dx, y + dy) == color) return true;
-    return false;
   }
 };
 
