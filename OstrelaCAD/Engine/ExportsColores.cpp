@@ -14,6 +14,7 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Gdi/GdiObject.h"
+#include "Platform/Ui/SysColors.h"
 #include "Platform/Ui/Window.h"
 
 using cad::Exportacion;
@@ -49,7 +50,7 @@ int EjecutaSelectorColor(HWND owner, short* index, int opcion, int conservarTabl
   CColorTable copia(motor.m_tablaColores);
   ColorChoice eleccion = ColorChoice::ForIndex(*index, kPorCapa, kPorBloque);
   eleccion.allowLayerAndBlock = opcion != 0;
-  eleccion.allowEditing = true;
+  eleccion.allowEditing = conservarTabla != 0;  // edits that would be dropped are not offered
   if (!RunColorChooser(CWnd::FromHandle(owner), copia, eleccion)) return 0;
   if (conservarTabla && copia.IsModified()) motor.m_tablaColores = copia;
   *index = eleccion.Answer(kPorCapa, kPorBloque);
@@ -113,8 +114,8 @@ unsigned long sgGetBackGroundColor() {
 void sgSetBackGroundColor(unsigned long colour) {
   ExportacionSinResultado([&] {
     COLORREF color = COLORREF(colour);
-    if (color == kWindowColor)
-      color = COLORREF(cad::ReadSetting(cad::kValueBackgroundColor, int(kWindowColor)));
+    const COLORREF ventana = ::GetSysColor(COLOR_WINDOW);
+    if (color == ventana) color = COLORREF(cad::ReadSetting(cad::kValueBackgroundColor, int(ventana)));
     g_motor->AsignaColorFondo(color);
   });
 }

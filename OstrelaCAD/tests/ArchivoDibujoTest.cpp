@@ -97,11 +97,11 @@ std::vector<CString> Nombres(const CDatosGraficos& motor) {
 
 class ArchivoDibujoTest : public EngineTest {
  protected:
-  void LlenaDibujo() {
+  void LlenaDibujo(int entidades = 20) {
     sgSetCurrentDrawProperties(3, 0, 7, 1);
     CCapa* a = motor->NuevaCapa("Tuberías", 0x8);
     CCapa* b = motor->NuevaCapa("0", 0x31);
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < entidades; ++i)
       motor->AnadeEntidad(new CEntidadPrueba(kTipoLinea, i, i + 1.5, i + 2, i - 1), i % 2 ? a : b);
     motor->m_tablaColores.SetColor(40, RGB(9, 8, 7));
     motor->m_tablaColores.SetPenWidth(40, 0.7);
@@ -110,29 +110,36 @@ class ArchivoDibujoTest : public EngineTest {
     motor->m_angulosRejilla[1] = 1.5;
     motor->m_impresion.tipoArea = 3;
   }
+
+  // Stores the drawing between host bytes, empties the engine and loads it back from there: the
+  // host's file position must end right after the drawing each time. Answers the stored bytes.
+  std::vector<BYTE> PasaPorArchivoAnfitrion() {
+    const auto ruta = std::filesystem::temp_directory_path() / "kv-archivo-dibujo.bin";
+    int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(::write(fd, "HOST", 4), 4);
+    sgSerialize(fd, 0);
+    const off_t fin = ::lseek(fd, 0, SEEK_CUR);
+    EXPECT_EQ(::write(fd, "TAIL-OF-HOST-DATA", 17), 17);
+    std::vector<BYTE> guardado = Guarda(*motor);
+    EXPECT_EQ(fin, off_t(4 + guardado.size()));
+
+    sgDeleteContents();
+    EXPECT_EQ(::lseek(fd, 4, SEEK_SET), 4);
+    sgSerialize(fd, 1);
+    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), fin);  // the read-ahead was given back
+    char cola[17] = {};
+    EXPECT_EQ(::read(fd, cola, 17), 17);
+    EXPECT_EQ(std::string(cola, 17), "TAIL-OF-HOST-DATA");
+    ::close(fd);
+    std::filesystem::remove(ruta);
+    return guardado;
+  }
 };
 
 TEST_F(ArchivoDibujoTest, HostFilePositionEndsRightAfterTheDrawingAndStoringAgainIsIdentical) {
   LlenaDibujo();
-  const auto ruta = std::filesystem::temp_directory_path() / "kv-archivo-dibujo.bin";
-  int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::write(fd, "HOST", 4), 4);
-  sgSerialize(fd, 0);
-  const off_t fin = ::lseek(fd, 0, SEEK_CUR);
-  ASSERT_EQ(::write(fd, "TAIL-OF-HOST-DATA", 17), 17);
-  const std::vector<BYTE> primero = Guarda(*motor);
-  EXPECT_EQ(fin, off_t(4 + primero.size()));
-
-  sgDeleteContents();
-  ASSERT_EQ(::lseek(fd, 4, SEEK_SET), 4);
-  sgSerialize(fd, 1);
-  EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), fin);  // the read-ahead was given back
-  char cola[17];
-  ASSERT_EQ(::read(fd, cola, 17), 17);
-  EXPECT_EQ(std::string(cola, 17), "TAIL-OF-HOST-DATA");
-  ::close(fd);
-  std::filesystem::remove(ruta);
+  const std::vector<BYTE> primero = PasaPorArchivoAnfitrion();
 
   EXPECT_EQ(Guarda(*motor), primero);
   EXPECT_EQ(motor->m_tablaColores.GetRGB(40), RGB(9, 8, 7));
@@ -141,6 +148,66 @@ TEST_F(ArchivoDibujoTest, HostFilePositionEndsRightAfterTheDrawingAndStoringAgai
   EXPECT_EQ(motor->m_impresion.tipoArea, 3);
   ASSERT_NE(motor->BuscaEntidad(7), nullptr);
   EXPECT_EQ(motor->BuscaEntidad(7)->m_motor, motor);
+}
+
+// A drawing that fills the archive's buffer several times gives back only the last read-ahead.
+TEST_F(ArchivoDibujoTest, ADrawingLongerThanTheBufferEndsAtItsLastByteToo) {
+  LlenaDibujo(3000);
+  const std::vector<BYTE> primero = PasaPorArchivoAnfitrion();
+  ASSERT_GT(primero.size(), 3u * 8192u);
+  EXPECT_EQ(Guarda(*motor), primero);
+}
+
+template <typename T>
+T Lee(const std::vector<BYTE>& bytes, size_t en) {
+  T valor{};
+  std::memcpy(&valor, bytes.data() + en, sizeof valor);
+  return valor;
+}
+
+// Every header field at its offset and width, up to the symbol list's count.
+TEST_F(ArchivoDibujoTest, StoredHeaderFollowsTheLayoutByteForByte) {
+  motor->m_papel = RectanguloMundo{-3, 9, 12, -2};
+  motor->m_angulosRejilla[0] = 0.25;
+  motor->m_angulosRejilla[1] = 1.5;
+  motor->m_tamanoTotal = CSize(800, 600);
+  motor->m_posicionScroll = CPoint(10, 20);
+  motor->m_origenRejilla[0] = 1.5;
+  motor->m_origenRejilla[1] = -2.5;
+  motor->m_espaciadoRejilla[0] = 0.5;
+  motor->m_espaciadoRejilla[1] = 2;
+  motor->m_siguienteIdEntidad = 77;
+  motor->m_siguienteIdCapa = 5;
+  motor->m_siguienteIdSimbolo = 9;
+  motor->m_tablaColores.SetColor(1, 0x332211);
+  motor->m_impresion.tipoArea = 0x10003;  // only the low 16 bits are stored
+  motor->m_impresion.flagsEscala = 0x101;
+  tagLOGPRINT& p = motor->m_impresion;
+  double* impresion[8] = {&p.origenX, &p.origenY, &p.escalaUnidades, &p.escalaMilimetros,
+                          &p.ventanaIzquierda, &p.ventanaSuperior, &p.ventanaDerecha, &p.ventanaInferior};
+  for (int i = 0; i < 8; ++i) *impresion[i] = i + 1;
+  const std::vector<BYTE> b = Guarda(*motor);
+
+  EXPECT_EQ(Lee<DWORD>(b, 0), 0u);
+  EXPECT_EQ(Lee<DWORD>(b, 4), motor->GFlags());
+  EXPECT_EQ(Lee<DWORD>(b, 8), 0x05000000u);
+  const struct {
+    size_t en;
+    double valor;
+  } dobles[] = {{12, -3}, {20, 9}, {28, 12}, {36, -2}, {44, 0}, {52, 0}, {60, 0.25}, {68, 1.5},
+                {92, 1.5}, {100, -2.5}, {108, 0.5}, {116, 2}};
+  for (const auto& d : dobles) EXPECT_EQ(Lee<double>(b, d.en), d.valor) << d.en;
+  const struct {
+    size_t en;
+    int32_t valor;
+  } enteros[] = {{76, 800}, {80, 600}, {84, 10}, {88, 20}, {124, 77}, {128, 5}, {132, 9}};
+  for (const auto& e : enteros) EXPECT_EQ(Lee<int32_t>(b, e.en), e.valor) << e.en;
+  constexpr size_t kTabla = 136, kImpresion = kTabla + 256 * 14;
+  EXPECT_EQ(Lee<COLORREF>(b, kTabla + 14), 0x332211u);  // entry 1
+  EXPECT_EQ(Lee<WORD>(b, kImpresion), 3);
+  EXPECT_EQ(Lee<WORD>(b, kImpresion + 2), 0x101);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Lee<double>(b, kImpresion + 4 + 8 * size_t(i)), i + 1) << i;
+  EXPECT_EQ(Lee<WORD>(b, kImpresion + 68), 0);  // no symbols
 }
 
 TEST_F(ArchivoDibujoTest, NewerVersionIsRefusedWithItsMessageAndChangesNothing) {

@@ -11,7 +11,9 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/EntidadPrueba.h"
+#include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
+#include "Platform/Gdi/MetaRecorder.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace cadtest {
@@ -216,6 +218,25 @@ TEST_F(ColoresTest, ChooserKeepsByBlockAndCopiesEditsBack) {
   SetColorChooser(anterior);
 }
 
+// The two options reach the chooser: by layer and by block, and editing only when edits are kept.
+TEST_F(ColoresTest, ChooserGetsBothOptions) {
+  const struct {
+    int opcion, conservarTabla;
+  } casos[] = {{1, 1}, {1, 0}, {0, 1}, {0, 0}};
+  for (const auto& caso : casos) {
+    ColorChoice recibida;
+    ColorChooser anterior = SetColorChooser([&](CWnd*, CColorTable&, ColorChoice& eleccion) {
+      recibida = eleccion;
+      return true;
+    });
+    short indice = 12;
+    EXPECT_EQ(sgChooseColorDialog(&indice, caso.opcion, caso.conservarTabla), 1);
+    EXPECT_EQ(recibida.allowLayerAndBlock, caso.opcion != 0) << caso.opcion << caso.conservarTabla;
+    EXPECT_EQ(recibida.allowEditing, caso.conservarTabla != 0) << caso.opcion << caso.conservarTabla;
+    SetColorChooser(anterior);
+  }
+}
+
 // The picker itself: opened by block for 257, answering the index typed into it.
 TEST_F(ColoresTest, PickerAnswersTheChosenIndexAndKeepsItsEdits) {
   kv::test::ModalHookScope hook([](CWnd& ventana) {
@@ -254,6 +275,51 @@ TEST_F(ColoresTest, PickerCancelledOrNotKeepingTheTableChangesNothing) {
     EXPECT_NE(GetRValue(motor->m_tablaColores.GetRGB(12)), 12);
   }
   EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 0);
+}
+
+// The x values of every polyline an image context draws.
+struct Polilineas : kv::gdi::MetaRecorder {
+  void Record(const kv::gdi::MetaRecord& r) override {
+    if (r.op != kv::gdi::MetaOp::Polyline) return;
+    std::vector<int> xs;
+    for (size_t i = 1; i < r.values.size(); i += 2) xs.push_back(r.values[i]);
+    trazadas.push_back(xs);
+  }
+  std::vector<std::vector<int>> trazadas;
+};
+
+struct CImagenRecortada : CImageDC {
+  CImagenRecortada() : CImageDC(200, 100) {}
+  using CDC::SetRecorder;
+};
+
+// Eleven points 20 apart: only the run reaching into the clip box, with one point beyond each side.
+TEST(PolilineaRecortada, DrawsTheRunThatReachesIntoTheClipBox) {
+  const struct {
+    int x0, izquierda, derecha;
+    std::vector<int> esperadas;
+  } casos[] = {
+      {0, 50, 150, {40, 60, 80, 100, 120, 140, 160}},
+      {0, 0, 200, {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200}},
+      {-300, 50, 150, {}},  // all left of the box
+      {190, 0, 100, {}},    // all right of it
+  };
+  for (const auto& caso : casos) {
+    POINT puntos[11];
+    for (int i = 0; i < 11; ++i) puntos[i] = POINT{caso.x0 + 20 * i, 10};
+    CImagenRecortada imagen;
+    imagen.IntersectClipRect(caso.izquierda, 0, caso.derecha, 100);
+    Polilineas grabadas;
+    imagen.SetRecorder(&grabadas);
+    cad::PolilineaRecortada(imagen, puntos, 11);
+    imagen.SetRecorder(nullptr);
+    if (caso.esperadas.empty()) {
+      EXPECT_TRUE(grabadas.trazadas.empty()) << caso.x0;
+    } else {
+      ASSERT_EQ(grabadas.trazadas.size(), 1u) << caso.x0;
+      EXPECT_EQ(grabadas.trazadas[0], caso.esperadas) << caso.izquierda;
+    }
+  }
 }
 
 TEST_F(ColoresTest, UsedColoursResolveByLayerThroughTheLayer) {
