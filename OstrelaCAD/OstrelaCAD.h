@@ -43,6 +43,8 @@ KV_EXPORT void sgOnNewDocument();
 KV_EXPORT void sgDeleteContents();
 KV_EXPORT void sgInicializaVista();
 KV_EXPORT void sgBorraBaseDatosDibujo();
+// Fits the view to the rectangle of two corners with a margin.
+KV_EXPORT void sgAsignaExtensionDibujo(double x1, double y1, double x2, double y2);
 KV_EXPORT void sgRedibujaEntidad(DWORD id);
 // Two forms share the name, so these keep C++ linkage.
 KV_EXPORT_CPP int sgLeeBuffer(unsigned indice, double* valores);

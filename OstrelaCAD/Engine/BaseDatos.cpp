@@ -5,6 +5,7 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Enlace.h"
 #include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
@@ -232,6 +233,10 @@ void CDatosGraficos::InvierteExtremosEnlaces(DWORD idLinea) {
       enlace->InvertirExtremo(idLinea);
 }
 
+void CDatosGraficos::InicializaHistorialZoom() {
+  if (m_historialZoom.size() > 1) m_historialZoom.resize(1);
+}
+
 void CDatosGraficos::BorraContenido() {
   // Ids start again after this, so older actions could name other entities: they go too.
   m_acciones.BorraAcciones();
@@ -240,6 +245,9 @@ void CDatosGraficos::BorraContenido() {
   m_estilosAcotacion.Vaciar();
   m_estilosAcotacion.nSiguienteId = cad::kPrimerIdEstiloAcotacion;
   m_estilosAcotacion.pEstiloActual = nullptr;
+  InicializaHistorialZoom();
+  m_almacenZoom.clear();
+  m_estadoCapas.clear();
   InicializaValores();
 }
 

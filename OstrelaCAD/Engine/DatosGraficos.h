@@ -316,6 +316,8 @@ class CDatosGraficos : public CObject {
   int ZoomVentana(const RectanguloMundo& r);
   void ZoomExtension();
   int ZoomPrevio();
+  // Every zoom record but the first of the history goes (sgInicializaVista, sgDeleteContents).
+  void InicializaHistorialZoom();
   void ZoomSeleccion();
   // Steps of 10% (factor 0.1) out or in; the anchor keeps its relative place (default: the centre).
   void ZoomCentrado(double factor, const double* ancla = nullptr);

@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kCapaCero = "0";
 constexpr DWORD kFlagsCapaCero = 0x39;
+constexpr double kMargenExtensionDibujo = 0.005;
 
 }  // namespace
 
@@ -63,7 +64,7 @@ KV_EXPORT void sgDeleteContents() {
 
 KV_EXPORT void sgInicializaVista() {
   cad::ExportacionContadaSinResultado([] {
-    if (g_motor && g_motor->m_historialZoom.size() > 1) g_motor->m_historialZoom.resize(1);
+    if (g_motor) g_motor->InicializaHistorialZoom();
   });
 }
 
@@ -71,17 +72,21 @@ KV_EXPORT void sgBorraBaseDatosDibujo() {
   cad::ExportacionSinResultado([] {
     if (!g_motor) return;
     g_motor->SeleccionaHerramienta(kHerrSeleccion, 1, 1);
-    if (!g_motor->m_seleccion.empty()) {
-      const auto antes = WPARAM(g_motor->m_seleccion.size());
-      g_motor->m_seleccion.clear();
-      g_motor->EnviaMensajeVista(cad::kMsgSelectionCount, antes, 0);
-    }
+    g_motor->VaciaSeleccion();
     g_motor->VaciaDibujo();
     g_motor->m_idUltimaHerr = 0;
     g_motor->AsignaCapaActual(g_motor->NuevaCapa(kCapaCero, kFlagsCapaCero));
     g_motor->MarcaPanelHerramientas();
     g_motor->NotificaDibujoModificado();
     g_motor->InvalidaVista(true);
+  });
+}
+
+KV_EXPORT void sgAsignaExtensionDibujo(double x1, double y1, double x2, double y2) {
+  cad::ExportacionSinResultado([&] {
+    if (!g_motor) return;
+    const RectanguloMundo r{std::min(x1, x2), std::max(y1, y2), std::max(x1, x2), std::min(y1, y2)};
+    g_motor->AsignaExtensionDibujo(r, kMargenExtensionDibujo);
   });
 }
 

@@ -332,6 +332,14 @@ void CEntidad::Redibujar() const {
   if (m_motor) m_motor->RedibujaRectangulo(m_extension, 0);
 }
 
+int CEntidad::DibujarCuadroPunto(CDC* dc, const cad::PuntoMundo& punto) const {
+  const CDatosGraficos* motor = Motor();
+  if (!motor || !dc) return 0;
+  const CPoint q = motor->ConviertePuntoALogico(punto.x, punto.y);
+  const CSize g = motor->m_medioAgarre;
+  return dc->Rectangle(q.x - g.cx, q.y + g.cy, q.x + g.cx, q.y - g.cy);
+}
+
 int CEntidad::DentroDeArea(const double* punto) const {
   if (m_flags & kEFlagOculta) return 0;
   const double t = m_motor ? m_motor->m_aperturaSeleccion * m_motor->m_escalaInversa : 0;

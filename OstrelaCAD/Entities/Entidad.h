@@ -221,9 +221,9 @@ class CEntidad : public CObject {
   // The type name as a tooltip, followed by the start of the text when there is one.
   virtual void DameTooltip(CString& out, const CString& texto) const;
 
-  // Opens the hyperlink: a web or mail address, or an existing file that is not a program, taken
-  // relative to the base folder when it is not found as it stands. Failures are shown; 0 only for
-  // an entity without a hyperlink.
+  // Opens the hyperlink: a web or mail address, or an existing file that is not a program; a
+  // relative link is taken under the base folder. Failures are shown; 0 only for an entity
+  // without a hyperlink.
   int AbrirHipervinculo(const char* carpetaBase);
 
   // Kind and type.
@@ -289,6 +289,9 @@ class CEntidad : public CObject {
   void ActualizaSombreadosAsociados(bool motorVinculado);
   // Invalidates the view over the entity's extents.
   virtual void Redibujar() const;
+  // A grip square around a world point, the engine's grip half-size to each side, with the
+  // context's pen and brush; the answer of the rectangle call.
+  int DibujarCuadroPunto(CDC* dc, const cad::PuntoMundo& punto) const;
   // The entity property sheet for this entity alone, opened on the given page unless -1; 1 when
   // confirmed.
   int MostrarDialogo(const int* pagina, CWnd* padre);

@@ -86,10 +86,7 @@ int CEntidadVinculo::DibujarPuntosControl(CDC* dc) {
   const int gx = motor->m_medioAgarre.cx, gy = motor->m_medioAgarre.cy;
   cad::PuntoMundo marco[5];
   CalcularMarco(marco);
-  for (const cad::PuntoMundo& p : marco) {
-    const CPoint q = motor->ConviertePuntoALogico(p.x, p.y);
-    dc->Rectangle(q.x - gx, q.y + gy, q.x + gx, q.y - gy);
-  }
+  for (const cad::PuntoMundo& p : marco) DibujarCuadroPunto(dc, p);
   const CPoint q = motor->ConviertePuntoALogico(marco[4].x, marco[4].y);
   dc->FillSolidRect(q.x - gx + kMargenMarcaInsercion, q.y - gy + kMargenMarcaInsercion,
                     2 * (gx - kMargenMarcaInsercion), 2 * (gy - kMargenMarcaInsercion), kColorMarcaInsercion);

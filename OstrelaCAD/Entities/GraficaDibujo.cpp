@@ -45,13 +45,7 @@ int CGrafica::DibujarSeleccionado(CDC* dc) {
 }
 
 int CGrafica::DibujarPuntosControl(CDC* dc) {
-  const CDatosGraficos* motor = Motor();
-  if (!motor || !dc) return 1;
-  const CSize g = motor->m_medioAgarre;
-  for (const cad::PuntoMundo& esquina : m_esquinas) {
-    const CPoint c = motor->ConviertePuntoALogico(esquina.x, esquina.y);
-    dc->Rectangle(c.x - g.cx, c.y + g.cy, c.x + g.cx, c.y - g.cy);
-  }
+  for (const cad::PuntoMundo& esquina : m_esquinas) DibujarCuadroPunto(dc, esquina);
   return 1;
 }
 

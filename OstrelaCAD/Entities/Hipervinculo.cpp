@@ -1,5 +1,6 @@
 // Following an entity's hyperlink. Only web and mail addresses and existing files that are not
-// programs are opened, through the desktop's opener started with an argument vector.
+// programs are opened, through the desktop's opener started with an argument vector; relative
+// links stay under the base folder.
 #include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
@@ -76,12 +77,12 @@ int CEntidad::AbrirHipervinculo(const char* carpetaBase) {
     MessageBox(owner, text, caption, MB_OK);
     return 0;
   }
+  // A relative link names a file under the base folder, never one beside the program's working
+  // folder; without a base folder it stands as it is.
+  const bool relativo = m_hipervinculo[0] != '/' && m_hipervinculo[0] != '\\' && m_hipervinculo.Find(':') < 0;
+  const bool bajoCarpeta = relativo && carpetaBase && *carpetaBase;
   CString destino;
-  int answer = cad::ResuelveHipervinculo(m_hipervinculo, destino);
-  const bool relativo = !m_hipervinculo.IsEmpty() && m_hipervinculo[0] != '/' && m_hipervinculo[0] != '\\' &&
-                        m_hipervinculo.Find(':') < 0;
-  if ((answer == cad::kFicheroNoEncontrado || answer == cad::kRutaNoEncontrada) && relativo && carpetaBase)
-    answer = cad::ResuelveHipervinculo(CString(carpetaBase) + m_hipervinculo, destino);
+  int answer = cad::ResuelveHipervinculo(bajoCarpeta ? CString(carpetaBase) + m_hipervinculo : m_hipervinculo, destino);
   if (answer > 32) answer = cad::g_abridor(destino);
   if (answer <= 32) {
     CString format, text;

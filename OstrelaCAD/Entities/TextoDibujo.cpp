@@ -123,11 +123,8 @@ int CTexto::DibujarSeleccionado(CDC* dc) {
 int CTexto::DibujarPuntosControl(CDC* dc) {
   CDatosGraficos* motor = Motor();
   if (!motor || !dc) return 1;
+  for (const cad::PuntoMundo& p : m_puntos) DibujarCuadroPunto(dc, p);
   const CSize g = motor->m_medioAgarre;
-  for (const cad::PuntoMundo& p : m_puntos) {
-    const CPoint c = Dispositivo(*motor, p);
-    dc->Rectangle(c.x - g.cx, c.y + g.cy, c.x + g.cx, c.y - g.cy);
-  }
   const CPoint c = Dispositivo(*motor, m_puntos[DameIndicePuntoInsercion()]);
   dc->FillSolidRect(c.x - g.cx + 2, c.y - g.cy + 2, 2 * g.cx - 4, 2 * g.cy - 4, kColorAgarreInsercion);
   return 1;

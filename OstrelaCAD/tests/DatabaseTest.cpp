@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
@@ -34,6 +35,38 @@ TEST_F(DatabaseTest, IdsStartAtOneAndAreNeverReissued) {
   EXPECT_TRUE(motor->m_capas.empty());
   sgOnNewDocument();
   EXPECT_EQ(Anade(), 1u);
+}
+
+TEST_F(DatabaseTest, ClearingTheContentsKeepsOnlyTheFirstZoomAndForgetsStoredViews) {
+  struct Case {
+    std::size_t zooms, quedan;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{3, 1}}) {
+    for (bool borrarContenido : {false, true}) {
+      motor->m_historialZoom.clear();
+      for (std::size_t i = 0; i < c.zooms; ++i) motor->m_historialZoom.push_back(std::make_unique<CZoom>());
+      CZoom* primero = c.zooms ? motor->m_historialZoom[0].get() : nullptr;
+      motor->m_almacenZoom[7] = std::make_shared<CZoom>();
+      motor->m_estadoCapas[1] = 0x39;
+      if (borrarContenido) sgDeleteContents();
+      else sgInicializaVista();
+      ASSERT_EQ(motor->m_historialZoom.size(), c.quedan) << c.zooms;
+      if (c.quedan) EXPECT_EQ(motor->m_historialZoom[0].get(), primero);
+      // Only the whole clearing drops the stored views and the saved layer states.
+      EXPECT_EQ(motor->m_almacenZoom.empty(), borrarContenido);
+      EXPECT_EQ(motor->m_estadoCapas.empty(), borrarContenido);
+    }
+  }
+}
+
+TEST_F(DatabaseTest, DrawingExtentFromTwoCornersWithItsMargin) {
+  sgAsignaExtensionDibujo(100, 0, 0, 50);  // corners in any order; margin 0.005 * (100 + 50)
+  EXPECT_DOUBLE_EQ(motor->m_papel.xmin, -0.75);
+  EXPECT_DOUBLE_EQ(motor->m_papel.ymax, 50.75);
+  EXPECT_DOUBLE_EQ(motor->m_papel.xmax, 100.75);
+  EXPECT_DOUBLE_EQ(motor->m_papel.ymin, -0.75);
+  sgAsignaExtensionDibujo(5, 5, 5, 5);  // a point is refused
+  EXPECT_DOUBLE_EQ(motor->m_papel.xmax, 100.75);
 }
 
 TEST_F(DatabaseTest, AddingReportsTheEntityAndMakesItTheWorkingOne) {
@@ -99,6 +132,12 @@ TEST_F(DatabaseTest, DeletionIsAnnouncedWhileTheEntityStillExists) {
   EXPECT_EQ(motor->m_idTrabajo, 0u);
   EXPECT_EQ(motor->BuscaEntidadTrabajo(id), nullptr);  // the old id is searched again and fails
   EXPECT_TRUE(motor->BuscaCapaPorNombre("0")->m_entidades.IsEmpty());
+  // An entity in no layer is not the drawing's: nothing happens, nothing is announced.
+  CEntidadPrueba suelta(kTipoLinea, 0, 1, 1, 0);
+  suelta.m_id = 77;
+  view->Limpia();
+  motor->EliminaEntidad(&suelta, true);
+  EXPECT_EQ(view->Cuenta(cad::kMsgEntityDeleting), 0);
 }
 
 TEST_F(DatabaseTest, WorkingEntityCache) {

@@ -1,12 +1,15 @@
 // Base behaviour shared by every entity: text placement, connection points, segment snaps,
-// tooltips, the selection filter and overlapping boxes.
+// tooltips, the selection filter, overlapping boxes and grip squares.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/EntidadPrueba.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Gdi/MetaRecorder.h"
 
 namespace cadtest {
 namespace {
@@ -137,6 +140,38 @@ TEST(EntidadBase, TooltipsFilterAndOverlap) {
   const double touching[] = {1, 1, 2, 0.5}, apart[] = {1.1, 1, 2, 0.5};
   EXPECT_TRUE(texto.ExtensionSolapa(touching));
   EXPECT_FALSE(texto.ExtensionSolapa(apart));
+}
+
+// The rectangles a context is asked to draw, in its call's coordinates.
+struct Rectangulos : kv::gdi::MetaRecorder {
+  void Record(const kv::gdi::MetaRecord& r) override {
+    if (r.op == kv::gdi::MetaOp::Rectangle) vistos.push_back(r.values);
+  }
+  std::vector<std::vector<int>> vistos;
+};
+
+struct CImagenConRegistro : CImageDC {
+  CImagenConRegistro() : CImageDC(64, 64) {}
+  using CDC::SetRecorder;
+};
+
+using CuadroPunto = EngineTest;
+
+TEST_F(CuadroPunto, GripSquareAroundTheMappedPoint) {
+  motor->m_papel = {0, 6, 8, 0};
+  motor->m_tamanoTotal = CSize(800, 600);
+  motor->RecalculaMapeo();
+  motor->m_medioAgarre = CSize(4, 3);
+  CEntidadPrueba entidad(kTipoLinea, 0, 1, 1, 0);
+  entidad.m_motor = motor;
+  CImagenConRegistro imagen;
+  Rectangulos registro;
+  imagen.SetRecorder(&registro);
+  EXPECT_NE(entidad.DibujarCuadroPunto(&imagen, {1.125, 0.625, 0, 1}), 0);  // logical (113, -63)
+  EXPECT_EQ(entidad.DibujarCuadroPunto(nullptr, {0, 0, 0, 1}), 0);
+  imagen.SetRecorder(nullptr);
+  ASSERT_EQ(registro.vistos.size(), 1u);
+  EXPECT_EQ(registro.vistos[0], (std::vector<int>{109, -60, 117, -66}));
 }
 
 }  // namespace

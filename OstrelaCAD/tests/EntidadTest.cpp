@@ -163,13 +163,15 @@ std::vector<BYTE> Guarda(CEntidad& entidad) {
   return kv::test::StoreBytes([&](CArchive& ar) { entidad.Serialize(ar); });
 }
 
-void Lee(const std::vector<BYTE>& bytes, CEntidad& entidad, DWORD version) {
+// Answers how many bytes follow the record.
+ULONGLONG Lee(const std::vector<BYTE>& bytes, CEntidad& entidad, DWORD version) {
   CMemFile file;
   file.Write(bytes.data(), UINT(bytes.size()));
   file.SeekToBegin();
   cad::VersionArchivoScope scope(version);
   CArchive ar(&file, CArchive::load);
   entidad.Serialize(ar);
+  return ar.BytesLeft();
 }
 
 TEST(EntidadRecord, RoundTripsByteForByte) {
@@ -241,6 +243,26 @@ TEST(EntidadRecord, OldVersionsReadShortPropertiesAndNoHyperlink) {
   const std::pair<BYTE, short> colours[] = {{0, 7},    {7, 174},  {10, 16},  {11, 54}, {12, 134}, {13, 84},
                                             {14, 204}, {15, 255}, {16, 256}, {17, 257}, {3, 3},   {200, 200}};
   for (auto [old, index] : colours) EXPECT_EQ(cad::ColorAntiguo(old), index) << int(old);
+}
+
+TEST(EntidadRecord, VersionBoundariesOfThePropertiesAndTheHyperlink) {
+  // Eight-byte properties from 0x02030001 on; the hyperlink (here empty, one byte) from 0x03000900.
+  CEntidadPrueba entidad;
+  entidad.m_props = {3, 1, 4, 2};
+  const std::vector<BYTE> conEnlace = Guarda(entidad);
+  const std::vector<BYTE> sinEnlace(conEnlace.begin(), conEnlace.end() - 1);
+  struct Case {
+    DWORD version;
+    bool enlace;
+  };
+  const Case cases[] = {{0x02030001, false}, {0x030008FF, false}, {0x03000900, true}};
+  for (const Case& c : cases) {
+    std::vector<BYTE> bytes = c.enlace ? conEnlace : sinEnlace;
+    bytes.push_back(0xAB);  // the class's own data starts right after the base record
+    CEntidadPrueba leida;
+    EXPECT_EQ(Lee(bytes, leida, c.version), 1u) << std::hex << c.version;
+    EXPECT_EQ(leida.m_props, entidad.m_props) << std::hex << c.version;
+  }
 }
 
 TEST(EntidadRecord, DamagedRecordRaisesTheArchiveError) {

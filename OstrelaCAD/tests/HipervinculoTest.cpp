@@ -1,6 +1,7 @@
 // Hit tests of the entity base and the following of hyperlinks, which opens only addresses and
 // existing files that are not programs.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -97,6 +98,30 @@ TEST_F(HipervinculoTest, AddressesAndFilesOpenProgramsAndEscapesDoNot) {
   const std::vector<CString> missing = Sigue("NoExiste.pdf");
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(missing[0], "No se pudo seguir el hipervínculo \"NoExiste.pdf\".\nError 2.");
+}
+
+TEST_F(HipervinculoTest, RelativeLinksStayUnderTheBaseFolder) {
+  // A file beside the working folder is not reached by a relative link; an absolute one is.
+  const CString otra = kv::FromNativePath(::testing::TempDir()) + "hiperv-cwd/";
+  kv::CreateFolders(otra);
+  std::ofstream(kv::NativePath(otra + "Suelto.pdf")) << "%PDF";
+  char anterior[4096];
+  ASSERT_NE(getcwd(anterior, sizeof anterior), nullptr);
+  ASSERT_EQ(chdir(kv::NativePath(otra).c_str()), 0);
+  const std::vector<CString> boxes = Sigue("Suelto.pdf");
+  ASSERT_EQ(chdir(anterior), 0);
+  EXPECT_TRUE(s_abiertos.empty());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "No se pudo seguir el hipervínculo \"Suelto.pdf\".\nError 2.");
+  EXPECT_TRUE(Sigue(otra + "Suelto.pdf").empty());
+  ASSERT_EQ(s_abiertos.size(), 1u);
+}
+
+TEST_F(HipervinculoTest, AnOpenerWithoutAssociationIsReported) {
+  cad::AsignaAbridorHipervinculo([](const CString&) { return 31; });
+  const std::vector<CString> boxes = Sigue("Plano.pdf");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "No se pudo seguir el hipervínculo \"Plano.pdf\".\nError 31.");
 }
 
 TEST_F(HipervinculoTest, EmptyLinkSaysSoAndAnswersZero) {
