@@ -145,6 +145,19 @@ KV_EXPORT_CPP DWORD sgTexto(const DWORD& id, const char* texto, const double& al
 // no such layer); the current layer stays as it was.
 KV_EXPORT int sgConvierteNudosEnEntidades(DWORD capa, double tamano);
 
+// Curve routines. The segment moved by the distance along its right-hand normal (a negative one
+// moves it left); 1.
+KV_EXPORT_CPP int sgParalela(double distancia, double x1, double y1, double x2, double y2, double* ox1, double* oy1,
+                             double* ox2, double* oy2);
+// y at x in a table of n pairs with ascending xs; beyond the ends held or, with extrapolar, extended.
+KV_EXPORT double sgSimpleInterpolacionLineal(const double* xs, const double* ys, double x, int n, int extrapolar);
+// The value at (x, y) in a grid of nx by ny values, row by row (column i of row j at i + nx * j).
+KV_EXPORT double sgDobleInterpolacionLineal(const double* xs, const double* ys, const double* tabla, double x, double y,
+                                            int nx, int ny, int extrapolar);
+// nSalida samples (x, y, z rows) of the clamped uniform B-spline of the order over control points
+// 0..n; 0 when the order is n + 2 or more.
+KV_EXPORT int sgConvertToSpline(int n, int orden, const double* control, double* salida, int nSalida);
+
 // Layers. Ids name layers; 0 answers "no such layer".
 KV_EXPORT int sgNuevaCapa(const char* nombre, DWORD flags, const BYTE* estiloEmpaquetado);
 KV_EXPORT int sgNuevaCapaEx(const char* nombre, DWORD flags, short colorLinea, short estiloLinea, short colorRelleno,

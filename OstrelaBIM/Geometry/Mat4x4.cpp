@@ -25,9 +25,9 @@ bool IsExactlyNull(const CVector& v) { return v.x == 0.0 && v.y == 0.0 && v.z ==
 // Rx and Ry of the rotation that turns the unit direction (a, b, c) onto +Z.
 struct AlignToZ {
   double l, cx, sx;
-  explicit AlignToZ(const CVector& d) {
+  explicit AlignToZ(const CVector& d, double tolerance = kEpsilon) {
     l = std::sqrt(d.y * d.y + d.z * d.z);
-    if (IsNearZero(l)) {
+    if (IsWithin(l, 0.0, tolerance)) {
       cx = 1.0;
       sx = 0.0;
     } else {
@@ -86,15 +86,15 @@ void CMat4x4::GetArbitraryAxis(double nx, double ny, double nz, double& ax, doub
   az = r.z;
 }
 
-void CMat4x4::BuildFromUnitAxes(const CVector& origin, const CVector& z, const CVector& y) {
+void CMat4x4::BuildFromUnitAxes(const CVector& origin, const CVector& z, const CVector& y, double tolerance) {
   const double a = z.x;
-  const AlignToZ align(z);
+  const AlignToZ align(z, tolerance);
   const double l = align.l, cx = align.cx, sx = align.sx;
   const double ry = y.y * cx - y.z * sx;
   const double rx = l * y.x - a * (y.y * sx + y.z * cx);
   const double k = std::sqrt(rx * rx + ry * ry);
   double cz = 1.0, sz = 0.0;
-  if (!IsNearZero(k)) {
+  if (!IsWithin(k, 0.0, tolerance)) {
     cz = ry / k;
     sz = rx / k;
   }

@@ -30,6 +30,9 @@ class CMat4x4 : public CObject {
   void SetOCSRotation(const CVector& normal);
   void SetOCSRotationAligned(const CVector& direction, const CQuaternion& q);
   void SetFromAxes(const CVector& origin, const CVector& axisZ, const CVector& hintY);
+  // Steps shared by SetFromAxes and SetWorldToOCS once the axes are unit vectors: two plane
+  // rotations, each skipped when its radius lies within the tolerance of 0, then the translation.
+  void BuildFromUnitAxes(const CVector& origin, const CVector& z, const CVector& y, double tolerance = kEpsilon);
   void SetPlaneSystem(const CVector& origin, const CVector& point, double a, double u, double v,
                       const CMat4x4* extra = nullptr);
   void SetScaleAlongAxis(const CVector& origin, const CVector& axisA, const CVector& axisB, double s, double t);
@@ -61,8 +64,6 @@ class CMat4x4 : public CObject {
   double m[4][4];
 
  private:
-  // Steps shared by SetFromAxes and SetWorldToOCS once the axes are unit vectors.
-  void BuildFromUnitAxes(const CVector& origin, const CVector& z, const CVector& y);
   // The rotation of an object coordinate system; false (and the identity) for null and +Z.
   bool BuildOCSRotation(CVector normal, bool alwaysNormalize);
 };

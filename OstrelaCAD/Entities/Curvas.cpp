@@ -128,9 +128,9 @@ int ContornoPolilineaGruesa(const double* P, int n, double ancho, double* S, int
   }
   lado(forward);
   lado(backward);
-  const int total = int(salida.size() / 3);
-  std::copy_n(salida.begin(), 3 * std::min(total, std::max(capacidad, 0)), S);
-  return total;
+  const int escritos = std::min(int(salida.size() / 3), std::max(capacidad, 0));
+  std::copy_n(salida.begin(), 3 * escritos, S);
+  return escritos;
 }
 
 double InterpolacionSimple(int n, bool extrapolar, double x, const double* xs, const double* ys) {

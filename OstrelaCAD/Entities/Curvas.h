@@ -14,7 +14,7 @@ bool SegmentoParalelo(double d, double x1, double y1, double x2, double y2, doub
 
 // The closed outline of a polyline of n plane points (x, y pairs) drawn with the width, as 2n
 // spatial points (x, y, z triples) in salida; at most capacidad points are written. Returns how
-// many were computed (0 for fewer than two points).
+// many were written (0 for fewer than two points).
 int ContornoPolilineaGruesa(const double* puntos, int n, double ancho, double* salida, int capacidad);
 
 // y at x in a table of n (xs, ys) pairs with ascending xs.

@@ -5,12 +5,10 @@
 #include <cmath>
 
 #include "OstrelaCAD/Engine/NumberText.h"
+#include "OstrelaCAD/Entities/Curvas.h"
 
 namespace cad {
 namespace {
-
-constexpr double kMedioPi = 1.570796326794897;
-constexpr double kPi = 3.141592653589793;
 
 bool Cerca(double a, double b) { return std::fabs(a - b) <= kTolerancia; }
 
@@ -43,19 +41,7 @@ void TransformarPunto(PuntoMundo& p, const PuntoMundo& T, const double S[3], dou
     p.x = S[0] * x + T.x;
     p.y = S[1] * y + T.y;
   } else {
-    double c, s;
-    if (Cerca(a, kMedioPi)) {
-      c = 0;
-      s = 1;
-    } else if (Cerca(a, kPi)) {
-      c = -1;
-      s = 0;
-    } else {
-      c = std::cos(a);
-      s = std::sin(a);
-      if (std::fabs(c) < kCasiCero) c = 0;
-      if (std::fabs(s) < kCasiCero) s = 0;
-    }
+    const double c = CosenoExacto(a), s = SenoExacto(a);
     p.x = S[0] * c * x - S[1] * s * y + T.x;
     p.y = S[0] * s * x + S[1] * c * y + T.y;
   }

@@ -87,7 +87,7 @@ void AsignarMundoASistemaObjeto(CMat4x4& m, const CVector& origen, const CVector
   NormalizaSalvoUnitario(n);
   CVector eje;
   EjeArbitrario(n.x, n.y, n.z, eje.x, eje.y, eje.z);
-  m.SetFromAxes(origen, n, eje);
+  m.BuildFromUnitAxes(origen, n, eje, kE);
 }
 
 bool EsIdentidad(const CMat4x4& m) {

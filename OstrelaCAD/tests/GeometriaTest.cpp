@@ -1,13 +1,18 @@
 // Plan geometry and curve routines against the cases their users rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <functional>
 #include <vector>
 
+#include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Entities/Curvas.h"
 #include "OstrelaCAD/Entities/Geometria2D.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/tests/ArbolPrueba.h"
+#include "OstrelaNum/OstrelaNum.h"
 
 namespace cadtest {
 namespace {
@@ -84,6 +89,64 @@ TEST(Geometria2D, NearestCandidateNeedsToBeNearerByMoreThanTheTolerance) {
   EXPECT_TRUE(cad::CompararDistanciaMinima({0, 0}, {4, 0}, d, best, out, found));
   cad::ExtremoMasCercano({0, 0}, {2, 0}, {-1, 0}, out);
   EXPECT_EQ(out.x, -1);
+}
+
+TEST(Geometria2D, SmallRoutines) {
+  EXPECT_DOUBLE_EQ(cad::Angulo2P({1, 1}, {1, 3}), kPi / 2);
+  EXPECT_DOUBLE_EQ(cad::Distancia2P({1, 1, 0}, {4, 5, 9}), 5);  // in plan
+  PuntoMundo v{3, 0, 4, 1};
+  cad::NormalizarVector(v);
+  EXPECT_DOUBLE_EQ(v.x, 0.6);
+  EXPECT_DOUBLE_EQ(v.z, 0.8);
+  PuntoMundo corto{5e-7, 0, 0, 1};
+  cad::NormalizarVector(corto);  // length within 1e-6 of 0: unchanged
+  EXPECT_EQ(corto.x, 5e-7);
+  const int dispositivo[2] = {10, 20};
+  EXPECT_FALSE(cad::PuntoDispositivoCambiado(dispositivo, 10, 20));
+  EXPECT_TRUE(cad::PuntoDispositivoCambiado(dispositivo, 10, 21));
+  EXPECT_TRUE(cad::PuntoDispositivoCambiado(dispositivo, 11, 20));
+  PuntoMundo out;
+  cad::ExtremoMasCercano({0, 0}, {1, 0}, {0, -1}, out);  // a tie gives the second end
+  EXPECT_EQ(out.y, -1);
+}
+
+TEST(Geometria2D, PerpendicularFeetOnTwoDirections) {
+  struct Case {
+    PuntoMundo p, base, d1, d2;
+    double x, y;
+  };
+  const Case cases[] = {
+      {{3, 1, 7, 1}, {0, 0}, {1, 0}, {0, 1}, 3, 0},        // nearer to the first line
+      {{1, 3, 7, 1}, {0, 0}, {1, 0}, {0, 1}, 0, 3},        // nearer to the second
+      {{2, 2, 7, 1}, {0, 0}, {1, 0}, {0, 1}, 0, 2},        // a tie: the second foot
+      {{1, 1, 7, 1}, {10, 10}, {0, 0}, {1, 0}, 0, 0},      // a null direction's foot is (0, 0)
+      {{3, 2, 7, 1}, {1, 1}, {1, 1}, {1, -1}, 2.5, 2.5},  // lines through the base point
+  };
+  for (const Case& c : cases) {
+    PuntoMundo p = c.p;
+    cad::PiesPerpendiculares(p, c.base, c.d1, c.d2);
+    EXPECT_DOUBLE_EQ(p.x, c.x) << c.p.x << "," << c.p.y;
+    EXPECT_DOUBLE_EQ(p.y, c.y) << c.p.x << "," << c.p.y;
+    EXPECT_EQ(p.z, 0);
+    EXPECT_EQ(p.w, 1);
+  }
+}
+
+TEST(Geometria2D, PointRowInATree) {
+  kv::ModuleScope modulo(cad::CadModule());  // the library's string table
+  ArbolPrueba t;
+  const HTREEITEM primera = t.arbol.InsertItem("primera", 0, 0, TVI_ROOT);
+  const HTREEITEM fila = cad::InsertarPuntoEnArbol({1.5, -2, 3.25, 1}, "Inicio", 4, t.arbol, primera);
+  const HTREEITEM fin = cad::InsertarPuntoEnArbol({0, 0, 0, 1}, "Fin", 5, t.arbol, primera);
+  EXPECT_EQ(t.Filas(primera), (std::vector<HTREEITEM>{fila, fin}));  // each appended as the last child
+  CString esperado;
+  esperado.Format("Inicio: (X=%s; Y=%s; Z=%s)", nuConvertFltToIntlStr(1.5, 6, 3).GetString(),
+                  nuConvertFltToIntlStr(-2, 6, 3).GetString(), nuConvertFltToIntlStr(3.25, 6, 3).GetString());
+  EXPECT_STREQ(t.Texto(fila).GetString(), esperado.GetString());
+  int imagen = 0, seleccionada = 0;
+  t.arbol.GetItemImage(fila, imagen, seleccionada);
+  EXPECT_EQ(imagen, 4);
+  EXPECT_EQ(seleccionada, 4);
 }
 
 TEST(Geometria2D, InsertionPlacementIsExactAtRightAngles) {
@@ -174,6 +237,11 @@ TEST(Curvas, WidePolylineOutline) {
   EXPECT_DOUBLE_EQ(outline[12], 11);  // outer mitre on the way back
   EXPECT_DOUBLE_EQ(outline[13], -1);
   EXPECT_EQ(cad::ContornoPolilineaGruesa(corner, 1, 2, outline, 6), 0);
+  std::fill(std::begin(outline), std::end(outline), 7.0);
+  EXPECT_EQ(cad::ContornoPolilineaGruesa(corner, 3, 2, outline, 4), 4);  // no more than the capacity
+  EXPECT_DOUBLE_EQ(outline[9], 11);  // the fourth point starts the way back, at the last vertex
+  EXPECT_DOUBLE_EQ(outline[10], 10);
+  EXPECT_EQ(outline[12], 7.0);      // past the capacity: untouched
 }
 
 TEST(Curvas, TableInterpolation) {
@@ -231,6 +299,33 @@ TEST(Curvas, BSplinesAgreeWithAReferenceEvaluation) {
   EXPECT_DOUBLE_EQ(cubic[3 * 2 + 1], 1.5);
   EXPECT_EQ(cubic[3 * 4], 4);
   EXPECT_FALSE(cad::ConvertirASpline(3, 5, four, cubic, 5));
+}
+
+TEST(Curvas, TheHostReachesTheRoutinesThroughTheExports) {
+  double x1, y1, x2, y2;
+  EXPECT_EQ(sgParalela(1, 0, 0, 10, 0, &x1, &y1, &x2, &y2), 1);
+  EXPECT_EQ(std::vector<double>({x1, y1, x2, y2}), (std::vector<double>{0, -1, 10, -1}));
+
+  const double xs[] = {0, 10}, ys[] = {0, 100};
+  struct Case {
+    double x;
+    int extrapolate;
+    double y;
+  };
+  const Case cases[] = {{5, 0, 50}, {15, 0, 100}, {15, 1, 150}, {-5, 0, 0}, {-5, 1, -50}};
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(sgSimpleInterpolacionLineal(xs, ys, c.x, 2, c.extrapolate), c.y) << c.x;
+
+  const double gy[] = {0, 2}, grid[] = {0, 10, 100, 110};  // value(i, j) at i + 2 * j
+  EXPECT_DOUBLE_EQ(sgDobleInterpolacionLineal(xs, gy, grid, 5, 1, 2, 2, 0), 55);
+  EXPECT_DOUBLE_EQ(sgDobleInterpolacionLineal(xs, gy, grid, -5, -1, 2, 2, 0), 0);  // held below both
+  EXPECT_DOUBLE_EQ(sgDobleInterpolacionLineal(xs, gy, grid, 0, 4, 2, 2, 1), 200);  // extended along y
+
+  const double four[] = {0, 0, 0, 1, 2, 0, 3, 2, 0, 4, 0, 1};
+  double curve[3 * 10];
+  ASSERT_EQ(sgConvertToSpline(3, 4, four, curve, 10), 1);
+  EXPECT_EQ(std::vector<double>(curve, curve + 3), (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(std::vector<double>(curve + 27, curve + 30), (std::vector<double>{4, 0, 1}));
+  EXPECT_EQ(sgConvertToSpline(3, 5, four, curve, 10), 0);
 }
 
 }  // namespace

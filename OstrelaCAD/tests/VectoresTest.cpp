@@ -2,6 +2,10 @@
 // 1e-6), the extents operations, and the point object of polyline vertices.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "OstrelaCAD/Entities/Nudo.h"
 #include "OstrelaCAD/Entities/Punto.h"
 #include "OstrelaCAD/Entities/Vectores.h"
 #include "OstrelaCAD/tests/ArbolPrueba.h"
@@ -57,6 +61,13 @@ TEST(Vectores, ArbitraryAxisAndObjectSystemFollowTheKernel) {
     for (int i = 0; i < 4; ++i)
       for (int j = 0; j < 4; ++j) EXPECT_NEAR(propia.m[i][j], kernel.m[i][j], 1e-9);
   }
+  // Nearly along X: the radius of the turn about X (4.2e-7) counts as 0 here, not in the kernel.
+  const CVector casiX(1, 3e-7, 3e-7);
+  CMat4x4 propia, kernel;
+  cad::AsignarMundoASistemaObjeto(propia, CVector(0, 0, 0), casiX);
+  kernel.SetWorldToOCS(CVector(0, 0, 0), casiX);
+  EXPECT_EQ(propia.m[1][2], 0.0);
+  EXPECT_NE(kernel.m[1][2], 0.0);
   CMat4x4 traslacion;
   cad::AsignarMundoASistemaObjeto(traslacion, CVector(1, 2, 3), CVector(0, 0, 1.0000005));
   EXPECT_EQ(traslacion.m[3][0], -1.0);
@@ -135,15 +146,29 @@ TEST(Punto, StoresThreeCoordinates) {
   const CPunto original(1.5, -2, 3.25);
   const auto bytes = kv::test::StoreBytes([&](CArchive& ar) { const_cast<CPunto&>(original).Serialize(ar); });
   EXPECT_EQ(bytes.size(), 24u);
-  CPunto leido;
-  kv::test::LoadBytes(bytes, [&](CArchive& ar) { leido.Serialize(ar); });
-  EXPECT_EQ(leido.m_x, 1.5);
-  EXPECT_EQ(leido.m_y, -2.0);
-  EXPECT_EQ(leido.m_z, 3.25);
-  const CPunto nuevo;
-  EXPECT_EQ(nuevo.m_w, 1.0);
-  EXPECT_EQ(nuevo.m_reservado[0], 0);
-  EXPECT_EQ(nuevo.m_reservado[1], 0);
+  std::unique_ptr<CObject> creado(RUNTIME_CLASS(CPunto)->CreateObject());  // as a loaded list makes it
+  auto* leido = dynamic_cast<CPunto*>(creado.get());
+  ASSERT_NE(leido, nullptr);
+  kv::test::LoadBytes(bytes, [&](CArchive& ar) { leido->Serialize(ar); });
+  EXPECT_EQ(leido->m_x, 1.5);
+  EXPECT_EQ(leido->m_y, -2.0);
+  EXPECT_EQ(leido->m_z, 3.25);
+  EXPECT_EQ(leido->m_w, 1.0);
+  EXPECT_EQ(leido->m_reservado[0], 0);
+  EXPECT_EQ(leido->m_reservado[1], 0);
+  const double punto[4] = {4, 5, 6, 9};
+  const CPunto copia(punto);
+  EXPECT_EQ(std::vector<double>({copia.m_x, copia.m_y, copia.m_z, copia.m_w}), (std::vector<double>{4, 5, 6, 1}));
+}
+
+TEST(Nudo, DynamicCreationLeavesTheNumberToItsCreator) {
+  std::unique_ptr<CObject> creado(RUNTIME_CLASS(CNudo)->CreateObject());
+  auto* nudo = dynamic_cast<CNudo*>(creado.get());
+  ASSERT_NE(nudo, nullptr);
+  EXPECT_EQ(std::vector<double>({nudo->m_x, nudo->m_y, nudo->m_z, nudo->m_w}), (std::vector<double>{0, 0, 0, 1}));
+  const double cerca[3] = {5e-7, -5e-7, 9e-7}, lejos[3] = {2e-6, 0, 0};
+  EXPECT_TRUE(nudo->Coincide(cerca));
+  EXPECT_FALSE(nudo->Coincide(lejos));
 }
 
 TEST(Punto, AppliesRowVectorMatrix) {

@@ -1,0 +1,27 @@
+// The curve routines the host calls directly: a segment's parallel at a distance, one- and two-way
+// table interpolation and B-spline sampling. They read their arguments and write only through the
+// pointers they are given.
+#include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Entities/Curvas.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+
+KV_EXPORT_CPP int sgParalela(double distancia, double x1, double y1, double x2, double y2, double* ox1, double* oy1,
+                             double* ox2, double* oy2) {
+  return cad::Exportacion(0, [&](int& resultado) {
+    resultado = cad::SegmentoParalelo(distancia, x1, y1, x2, y2, *ox1, *oy1, *ox2, *oy2) ? 1 : 0;
+  });
+}
+
+KV_EXPORT double sgSimpleInterpolacionLineal(const double* xs, const double* ys, double x, int n, int extrapolar) {
+  return cad::ExportacionSinGuarda([&] { return cad::InterpolacionSimple(n, extrapolar != 0, x, xs, ys); });
+}
+
+KV_EXPORT double sgDobleInterpolacionLineal(const double* xs, const double* ys, const double* tabla, double x, double y,
+                                            int nx, int ny, int extrapolar) {
+  return cad::ExportacionSinGuarda(
+      [&] { return cad::InterpolacionDoble(tabla, nx, ny, extrapolar != 0, x, y, xs, ys); });
+}
+
+KV_EXPORT int sgConvertToSpline(int n, int orden, const double* control, double* salida, int nSalida) {
+  return cad::ExportacionSinGuarda([&] { return cad::ConvertirASpline(n, orden, control, salida, nSalida) ? 1 : 0; });
+}
