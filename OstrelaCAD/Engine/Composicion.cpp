@@ -36,7 +36,8 @@ void CComposicion::Inicia(double ancho, double alto, int borde, const double mar
 }
 
 void CComposicion::Imprime(CDatosGraficos& motor, CDC* dc, double pixelesPorMm) const {
-  const int modo = dc->SetBkMode(TRANSPARENT);
+  cad::OrigenGuardado guardado(dc);  // the background mode too, on every way out
+  dc->SetBkMode(TRANSPARENT);
   if (m_borde) {
     CPen pluma(PS_SOLID, std::max(1, cad::Redondea(m_grosorBorde * pixelesPorMm)), COLORREF(0));
     CPen* plumaAnterior = dc->SelectObject(&pluma);
@@ -50,7 +51,6 @@ void CComposicion::Imprime(CDatosGraficos& motor, CDC* dc, double pixelesPorMm) 
   for (const auto& item : m_items)
     motor.DibujaCapasAEscala(dc, item->m_capas, item->m_x * pixelesPorMm, item->m_y * pixelesPorMm, pixelesPorMm,
                              item->m_escala, item->m_titulo, item->m_idLeyenda);
-  dc->SetBkMode(modo);
 }
 
 CComposicion& CDatosGraficos::Composicion() {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "OstrelaCAD/Engine/PrintConfig.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -272,6 +273,44 @@ TEST_F(ImpresionTest, ViewAndBackgroundComeBackEvenWhenDrawingFails) {
   EXPECT_EQ(motor->m_imprimiendo, 0);
   EXPECT_EQ(dc.GetWindowOrg(), origen);
   dc.EndPage();
+}
+
+TEST_F(ImpresionTest, EveryPictureGivesTheViewBackWhenDrawingFails) {
+  sgSetBackGroundColor(RGB(64, 64, 64));
+  CLinea* falla = new CLineaQueFalla(1, 1, 5, 5);
+  motor->AnadeEntidad(falla, m_capa);
+  unsigned long ids[] = {falla->m_id}, capas[] = {m_capa->m_id};
+  sgInitCmp(100, 50, 0, 0, 0, 0, 0, 0);
+  sgNewItemCmp(capas, 1, 10, 10, 100.0);
+  const RectanguloMundo papel = motor->m_papel;
+  const CSize total = motor->m_tamanoTotal;
+  const double escala = motor->m_escala;
+  const struct {
+    const char* nombre;
+    std::function<void(HDC)> dibuja;
+  } casos[] = {
+      {"sgDrawInRect", [](HDC dc) { sgDrawInRect(dc, 0, 0, 60, 60); }},
+      {"sgDrawEntity", [&](HDC dc) { sgDrawEntity(dc, ids[0], 0, 0, 60, 60, 1, 1, 0); }},
+      {"sgDrawEntsGroupIntoDialogControl", [&](HDC dc) { sgDrawEntsGroupIntoDialogControl(dc, ids, 1, 0, 0, 60, 60, 1, 1); }},
+      {"sgDrawItemCmp", [&](HDC dc) { sgDrawItemCmp(capas, 1, dc, 5.0, 5.0, 3.78, 50.0, "", 0, 0); }},
+      {"sgOnPrintCmp", [](HDC dc) { sgOnPrintCmp(dc, dc, nullptr); }},
+      {"sgOnPrint", [](HDC dc) { sgOnPrint(dc, dc, nullptr); }},
+  };
+  for (const auto& caso : casos) {
+    CImageDC imagen(60, 60);
+    imagen.SetWindowOrg(3, 4);
+    imagen.SetBkMode(OPAQUE);
+    caso.dibuja(imagen.GetSafeHdc());
+    EXPECT_EQ(motor->m_papel, papel) << caso.nombre;
+    EXPECT_EQ(motor->m_tamanoTotal, total) << caso.nombre;
+    EXPECT_DOUBLE_EQ(motor->m_escala, escala) << caso.nombre;
+    EXPECT_EQ(motor->m_colorFondo, RGB(64, 64, 64)) << caso.nombre;
+    EXPECT_EQ(motor->m_tablaColores.GetRGB(7), 0xFFFFFFu) << caso.nombre;
+    EXPECT_EQ(motor->m_imprimiendo, 0) << caso.nombre;
+    EXPECT_EQ(motor->m_salidaComposicion, 0) << caso.nombre;
+    EXPECT_EQ(imagen.GetWindowOrg(), CPoint(3, 4)) << caso.nombre;
+    EXPECT_EQ(imagen.GetBkMode(), OPAQUE) << caso.nombre;
+  }
 }
 
 }  // namespace
