@@ -157,6 +157,10 @@ TEST(Geometria2D, InsertionPlacementIsExactAtRightAngles) {
   EXPECT_EQ(p.y, -3 + 20.0);
   EXPECT_EQ(p.z, 34);
   p = {1, 1, 0, 1};
+  cad::TransformarPunto(p, {10, 20, 0}, scale, kPi + 5e-7);  // within the window of pi
+  EXPECT_EQ(p.x, 8);
+  EXPECT_EQ(p.y, 17);
+  p = {1, 1, 0, 1};
   cad::TransformarPunto(p, {0, 0, 0}, scale, kPi / 2);
   EXPECT_EQ(p.x, -3);
   EXPECT_EQ(p.y, 2);

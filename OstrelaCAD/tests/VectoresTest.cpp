@@ -126,6 +126,8 @@ TEST(Vectores, TransformedExtents) {
   EXPECT_FALSE(cad::ExtensionFuera(ext, area, t, 0, s));
   EXPECT_FALSE(cad::ExtensionFuera(ext, derecha, t, 0, s));
   EXPECT_TRUE(cad::ExtensionFuera(ext, derecha, t, 3.141592653589793, s));  // turned: x from 8 to 10
+  const double tocando[4] = {12, 3, 13, -1};
+  EXPECT_FALSE(cad::ExtensionFuera(ext, tocando, t, 0, s));  // touching at x = 12 still meets
   EXPECT_TRUE(cad::TransformarExtension(ext, t, 0, s, area));
   EXPECT_TRUE(cad::TransformarExtension(ext, t, 0, s, nullptr));
   EXPECT_FALSE(cad::TransformarExtension(ext, t, 0, dos, area));  // 4 wide: past xmax 13
