@@ -223,7 +223,7 @@ void CDatosGraficos::Serialize(CArchive& ar) {
   if (d.version <= kUltimaVersionEnlacesAntiguos) ConvierteEnlacesAntiguos();
   ActualizaBarraTrasCarga();
   // Links read their files as their records load; the bound engine's drawing tells the user.
-  if (cad::g_motor && cad::HayVinculosNoCargados(*cad::g_motor)) cad::AvisaVinculosNoCargados(*cad::g_motor, m_hWndFrame);
+  cad::AvisaVinculosNoCargados(*this);
   MarcaPanelHerramientas();
 }
 

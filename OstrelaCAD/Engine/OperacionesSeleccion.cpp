@@ -5,11 +5,24 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/EntidadVinculo.h"
 
 namespace {
 
 constexpr UINT kComandoInsertarVertice = 40023;
 constexpr UINT kComandoBorrarVertice = 40022;
+
+// Pictures and links of a copied drawing take their extents again from what they hold, a link
+// first gathering again what its own copied drawing shows. Links are not read again from their
+// files: the copy shows what its source showed.
+void ActualizaImagenesYVinculos(const CDatosGraficos& motor) {
+  std::vector<CEntidad*> entidades;
+  motor.ObtieneEntidadesDibujo(entidades);
+  for (CEntidad* entidad : entidades) {
+    if (entidad->EsVinculo()) static_cast<CEntidadVinculo*>(entidad)->RecogerEntidades();
+    if (entidad->EsVinculo() || entidad->EsImagen()) entidad->ActualizarExtension();
+  }
+}
 
 }  // namespace
 
@@ -104,6 +117,8 @@ int CDatosGraficos::CopiaDibujo(const CDatosGraficos& otro) {
   for (const auto& simbolo : m_simbolos) simbolo->AsignarMotor(this);
   for (const auto& capa : m_capas) capa->AsignarMotor(this);
   ActualizaGraficas();
+  ActualizaImagenesYVinculos(*this);
+  ConvierteEnlacesAntiguos();
   RecuperaCapaActual();
   return 1;
 }

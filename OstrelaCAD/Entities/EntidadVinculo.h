@@ -141,7 +141,14 @@ bool HayVinculosNoCargados(const CDatosGraficos& motor);
 // "Vínculos externos (n)" under the parent with one item per link (its path) and, under each,
 // the same for its drawing.
 void InsertarVinculosEnArbol(CTreeCtrl& arbol, HTREEITEM padre, const CDatosGraficos& motor);
-// After a load: the warning about broken links, with the list of the drawing's links, owned by
-// the window given (none for a drawing container).
-void AvisaVinculosNoCargados(const CDatosGraficos& motor, HWND propietario);
+// The warning a load gives about broken links: it covers the bound engine's drawing (also while a
+// drawing container is read) and is owned by the frame of the engine read, none for a container.
+// No drawing when every link was read.
+struct AvisoVinculos {
+  const CDatosGraficos* dibujo = nullptr;
+  HWND propietario = nullptr;
+};
+AvisoVinculos AvisoTrasCarga(const CDatosGraficos& leido);
+// At the end of a load: that warning, as the modal tree message box, when there is one to give.
+void AvisaVinculosNoCargados(const CDatosGraficos& leido);
 }  // namespace cad

@@ -3,13 +3,13 @@
 // link's own rows in the information tree.
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/NumberText.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
-#include "Platform/Ui/MessageBox.h"
+#include "OstrelaCAD/Tools/TreeMessageBox.h"
 
 namespace {
 
-constexpr UINT kIdsAvisoVinculos = 4145;
 constexpr const char* kTextoVinculosExternos = "Vínculos externos (%d)";
 constexpr const char* kTextoVinculoRoto = "ERROR: Vínculo roto, fichero no disponible.";
 constexpr const char* kTextoVinculo = "Vínculo: \"%s\"";
@@ -30,16 +30,6 @@ std::vector<const CEntidadVinculo*> VinculosDe(const CDatosGraficos& motor) {
   for (const CEntidad* entidad : entidades)
     if (entidad->EsVinculo()) vinculos.push_back(static_cast<const CEntidadVinculo*>(entidad));
   return vinculos;
-}
-
-// One line per link, indented by depth, the broken ones marked.
-void ListaVinculos(const CDatosGraficos& motor, int nivel, CString& texto) {
-  for (const CEntidadVinculo* vinculo : VinculosDe(motor)) {
-    texto += CString(' ', 4 * nivel) + vinculo->DameCamino();
-    if (vinculo->EstaRoto()) texto += CString("  ") + kTextoVinculoRoto;
-    texto += "\n";
-    ListaVinculos(vinculo->Dibujo(), nivel + 1, texto);
-  }
 }
 
 CString TextoFecha(const FechaVinculo& f) {
@@ -109,12 +99,20 @@ void InsertarVinculosEnArbol(CTreeCtrl& arbol, HTREEITEM padre, const CDatosGraf
   }
 }
 
-void AvisaVinculosNoCargados(const CDatosGraficos& motor, HWND propietario) {
-  CString texto;
-  texto.LoadString(kIdsAvisoVinculos);
-  texto += "\n\n";
-  ListaVinculos(motor, 0, texto);
-  ::MessageBox(propietario, texto, nullptr, MB_ICONWARNING | MB_OK);
+AvisoVinculos AvisoTrasCarga(const CDatosGraficos& leido) {
+  AvisoVinculos aviso;
+  if (!g_motor || !HayVinculosNoCargados(*g_motor)) return aviso;
+  aviso.dibujo = g_motor;
+  // A drawing container has no windows of its own; a frame that is gone owns nothing either.
+  if (IsWindow(leido.m_hWndFrame)) aviso.propietario = leido.m_hWndFrame;
+  return aviso;
+}
+
+void AvisaVinculosNoCargados(const CDatosGraficos& leido) {
+  const AvisoVinculos aviso = AvisoTrasCarga(leido);
+  if (!aviso.dibujo) return;
+  CTreeMessageBox dialogo(*aviso.dibujo, CWnd::FromHandle(aviso.propietario));
+  dialogo.DoModal();
 }
 
 }  // namespace cad

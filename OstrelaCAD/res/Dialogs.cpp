@@ -251,6 +251,14 @@ constexpr kv::DialogItem kTabSombreado[] = {
     kv::EditText(IDC_ESCALA_PATRON, 80, 203, 50, 14, ES_AUTOHSCROLL),
 };
 
+constexpr kv::DialogItem kAvisoVinculos[] = {
+    kv::Control("", IDC_ICONO_AVISO, WC_STATIC, SS_ICON, 7, 7, 21, 20),
+    kv::LText("", IDC_TEXTO_AVISO, 36, 9, 257, 24),
+    kv::Control("", IDC_ARBOL_VINCULOS, WC_TREEVIEW,
+                TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | WS_BORDER | WS_TABSTOP, 7, 38, 286, 130),
+    kv::DefPushButton("Aceptar", IDCANCEL, 243, 174, 50, 14),
+};
+
 constexpr kv::DialogTemplate kTplNavegacion = {"Navegación", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kNavegacion};
 constexpr kv::DialogTemplate kTplReferencias = {"Referencias a entidades", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
                                                 kReferencias};
@@ -268,6 +276,9 @@ constexpr kv::DialogTemplate kTplGestionCapas = {"Gestión de capas", 0, 0, 340,
                                                   0, "MS Shell Dlg", 8, kGestionCapas};
 constexpr kv::DialogTemplate kTplPropiedadesCapas = {"Propiedades de dibujo", 0, 0, 177, 105, kModal, 0, "MS Shell Dlg", 8,
                                                      kPropiedadesCapas};
+
+constexpr kv::DialogTemplate kTplAvisoVinculos = {"Advertencia", 0, 0, 300, 195, kModal, 0, "MS Shell Dlg", 8,
+                                                  kAvisoVinculos};
 
 constexpr kv::DialogTemplate kTplEntidadGeneral = {"General", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
                                                   kEntidadGeneral};
@@ -288,6 +299,7 @@ extern const kv::DialogEntry kDialogs[] = {
     {IDD_OPCIONES_REFERENCIAS, &kTplReferencias}, {IDD_OPCIONES_SELECCION, &kTplSeleccion},
     {IDD_PLUMILLA_ESPESOR, &kTplPlumillaEspesor}, {IDD_PLUMILLAS, &kTplPlumillas},
     {IDD_PROPIEDADES_CAPAS, &kTplPropiedadesCapas}, {IDD_GESTION_CAPAS, &kTplGestionCapas},
+    {IDD_AVISO_VINCULOS, &kTplAvisoVinculos},
 };
 extern const std::size_t kDialogCount = sizeof(kDialogs) / sizeof(kDialogs[0]);
 

@@ -12,7 +12,10 @@
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Entities/Q4Img.h"
+#include "OstrelaCAD/Tools/DlgTabEntidadGeneral.h"
+#include "OstrelaCAD/Tools/TreeMessageBox.h"
 #include "OstrelaCAD/tests/ArbolPrueba.h"
+#include "OstrelaCAD/tests/DibujoPrueba.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
 #include "OstrelaCAD/tests/VistaFixture.h"
 #include "Platform/Core/Archive.h"
@@ -36,23 +39,6 @@ std::unique_ptr<CEntidadVinculo> Lee(const std::vector<BYTE>& bytes) {
   CArchive ar(&file, CArchive::load);
   return std::unique_ptr<CEntidadVinculo>(
       static_cast<CEntidadVinculo*>(ar.ReadObject(RUNTIME_CLASS(CEntidadVinculo))));
-}
-
-// The drawing archive of an engine written to a file, as a drawing of the engine's own format.
-void GuardaDibujo(CDatosGraficos& motor, const CString& ruta) {
-  CFile fichero;
-  ASSERT_TRUE(fichero.Open(ruta, CFile::modeCreate | CFile::modeWrite));
-  CArchive ar(&fichero, CArchive::store);
-  motor.Serialize(ar);
-  ar.Close();
-}
-
-void CargaDibujo(CDatosGraficos& motor, const CString& ruta) {
-  CFile fichero;
-  ASSERT_TRUE(fichero.Open(ruta, CFile::modeRead));
-  CArchive ar(&fichero, CArchive::load);
-  motor.Serialize(ar);
-  ar.Close();
 }
 
 class EntidadVinculoTest : public VistaTest {
@@ -317,16 +303,20 @@ TEST_F(EntidadVinculoTest, LoadWarnsOfBrokenLinksAndCleaningDeletesThem) {
   const CString dibujo = RutaDe(carpeta / "principal.dib");
   GuardaDibujo(*motor, dibujo);
 
-  MensajesRegistrados mensajes;
+  std::vector<CString> avisos;  // the tree of each warning
+  kv::test::ModalHookScope hook([&](CWnd& ventana) {
+    auto& aviso = dynamic_cast<CTreeMessageBox&>(ventana);
+    avisos.push_back(cad::TextoDeArbol(aviso.Arbol()));
+    aviso.EndDialog(IDCANCEL);
+  });
   CargaDibujo(*motor, dibujo);
-  EXPECT_TRUE(mensajes.textos.empty());  // every link read
+  EXPECT_TRUE(avisos.empty());  // every link read
 
   std::filesystem::remove(kv::NativePath(plano));
   sgDeleteContents();
   CargaDibujo(*motor, dibujo);
-  ASSERT_EQ(mensajes.textos.size(), 1u);
-  EXPECT_EQ(mensajes.textos[0].Find("No se han podido resolver algunos vínculos externos."), 0);
-  EXPECT_GT(mensajes.textos[0].Find("plano.od  ERROR: Vínculo roto, fichero no disponible."), 0);
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_EQ(avisos[0], "Vínculos externos (1)\r\n\t" + plano + "\r\n");
   auto* v = motor->BuscaEntidad(id);
   ASSERT_TRUE(v && v->EstaRoto());
   EXPECT_TRUE(cad::HayVinculosNoCargados(*motor));

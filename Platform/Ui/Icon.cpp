@@ -1,5 +1,6 @@
 #include "Platform/Ui/Icon.h"
 
+#include <wx/artprov.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -7,6 +8,8 @@
 #include "Platform/Core/Embedded.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Core/VersionInfo.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/SystemIcon.h"
 
 namespace {
 
@@ -79,6 +82,16 @@ std::vector<HICON__> LoadModulePictureStrip(const char* path) {
   const int side = strip.GetHeight();
   for (int left = 0; left + side <= strip.GetWidth(); left += side) frames.push_back(IconFromImage(strip, left, side));
   return frames;
+}
+
+HICON LoadSystemIcon(SystemIcon kind, int size) {
+  if (!ToolkitRunning()) return nullptr;
+  static const wxArtID kArt[] = {wxART_ERROR, wxART_QUESTION, wxART_WARNING, wxART_INFORMATION};
+  const wxBitmap bitmap = wxArtProvider::GetBitmap(kArt[int(kind)], wxART_MESSAGE_BOX, wxSize(size, size));
+  if (!bitmap.IsOk()) return nullptr;
+  wxImage image = bitmap.ConvertToImage();
+  if (image.GetWidth() != size || image.GetHeight() != size) image.Rescale(size, size, wxIMAGE_QUALITY_HIGH);
+  return new HICON__(IconFromImage(image, 0, size));
 }
 
 }  // namespace kv
