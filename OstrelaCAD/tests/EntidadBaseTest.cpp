@@ -98,6 +98,39 @@ TEST(EntidadBase, ConnectionPointQueries) {
   EXPECT_EQ(sinPuntos.PuntoConexionMasCercano(cursor, p, index), 0);
 }
 
+// A connector that joins entity 7 by its end 1 at (3, 4).
+class CEnlaceFalso : public CEntidadPrueba {
+ public:
+  int PuntoConexionDe(DWORD id, double* p) const override {
+    if (id != 7) return 0;
+    p[0] = 3, p[1] = 4, p[2] = 0, p[3] = 1;
+    return 1;
+  }
+  int IndiceConexionDe(DWORD id, int* indice) const override { return id == 7 ? (*indice = 1) : 0; }
+  bool ConectaA(DWORD id) const override { return id == 7; }
+};
+
+TEST(EntidadBase, ConnectedEntitiesAskTheConnectorWhenNoPointsMeet) {
+  CConPuntos extremo;
+  extremo.m_id = 7;
+  extremo.puntos = {{0, 0, 0}};
+  CEnlaceFalso enlace;
+  double p[4] = {};
+  int indice = -1;
+  EXPECT_EQ(extremo.PuntoConexionComun(enlace, p), 0);  // not connected: no fallback
+  EXPECT_EQ(extremo.MarcarConexionComun(enlace), 0);
+  extremo.m_flags |= kEFlagConectada;
+  ASSERT_EQ(extremo.PuntoConexionComun(enlace, p), 1);
+  EXPECT_EQ(p[0], 3);
+  EXPECT_EQ(p[1], 4);
+  ASSERT_EQ(extremo.IndiceConexionComun(enlace, &indice), 1);
+  EXPECT_EQ(indice, 1);
+  EXPECT_EQ(extremo.MarcarConexionComun(enlace), 1);
+  extremo.m_id = 8;  // a connector that does not end on it
+  EXPECT_EQ(extremo.PuntoConexionComun(enlace, p), 0);
+  EXPECT_EQ(extremo.MarcarConexionComun(enlace), 0);
+}
+
 TEST(EntidadBase, SegmentSnaps) {
   const double a[] = {0, 0, 1, 1}, b[] = {10, 0, 2, 1}, r[] = {3, 7, 0, 1}, c[] = {8, 2, 0, 1};
   double out[4] = {-1, -1, -1, -1};
