@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kDireccionMinima = 0x1p-52;  // a grid axis shorter than this has no direction
-
 bool MismoPunto(const cad::PuntoMundo& a, const cad::PuntoMundo& b) {
   return std::fabs(a.x - b.x) <= cad::kTolerancia && std::fabs(a.y - b.y) <= cad::kTolerancia &&
          std::fabs(a.z - b.z) <= cad::kTolerancia;
@@ -32,25 +30,10 @@ void CHerr::ActualizarPuntosDispositivo() {
 }
 
 cad::PuntoMundo CHerr::PuntoOrto(const cad::PuntoMundo& cursor, const cad::PuntoMundo& base) const {
-  cad::PuntoMundo mejor;
-  double mejorDistancia = 0;
-  for (int eje = 0; eje < 2; ++eje) {
-    const double dx = m_motor.m_ejesRejilla[eje][0], dy = m_motor.m_ejesRejilla[eje][1];
-    const double longitud2 = dx * dx + dy * dy;
-    cad::PuntoMundo pie;  // (0, 0) for an axis without direction
-    if (std::sqrt(longitud2) >= kDireccionMinima) {
-      const double t = ((cursor.x - base.x) * dx + (cursor.y - base.y) * dy) / longitud2;
-      pie.x = base.x + t * dx;
-      pie.y = base.y + t * dy;
-    }
-    const double distancia = std::hypot(pie.x - cursor.x, pie.y - cursor.y);
-    // On a tie the second axis wins.
-    if (eje == 0 || distancia <= mejorDistancia) {
-      mejor = pie;
-      mejorDistancia = distancia;
-    }
-  }
-  return mejor;
+  const auto& ejes = m_motor.m_ejesRejilla;
+  cad::PuntoMundo p = cursor;
+  cad::PiesPerpendiculares(p, base, {ejes[0][0], ejes[0][1], 0, 1}, {ejes[1][0], ejes[1][1], 0, 1});
+  return p;
 }
 
 void CHerr::OnMouseMove(UINT flags, CPoint punto) {
