@@ -170,9 +170,15 @@ TEST(EntidadBase, TooltipsFilterAndOverlap) {
   EXPECT_TRUE(cad::CumpleFiltroSeleccion(texto, colour));
   EXPECT_FALSE(cad::CumpleFiltroSeleccion(texto, other));
 
-  const double touching[] = {1, 1, 2, 0.5}, apart[] = {1.1, 1, 2, 0.5};
-  EXPECT_TRUE(texto.ExtensionSolapa(touching));
-  EXPECT_FALSE(texto.ExtensionSolapa(apart));
+  // Boxes meet when they overlap or touch within 1e-6: the box (0, 1, 1, 0) against boxes right of it.
+  struct Case {
+    double xmin;
+    bool meet;
+  };
+  for (const Case& c : {Case{0.5, true}, Case{1, true}, Case{1 + 5e-7, true}, Case{1 + 2e-6, false}, Case{1.1, false}}) {
+    const double otra[4] = {c.xmin, 1, 2, 0.5};
+    EXPECT_EQ(texto.ExtensionSolapa(otra) != 0, c.meet) << c.xmin;
+  }
 }
 
 // The rectangles a context is asked to draw, in its call's coordinates.
