@@ -326,6 +326,11 @@ class CDatosGraficos : public CObject {
   int AsignaExtensionDibujo(const RectanguloMundo& r, double factor);
   int DameExtensionDibujo(double rect[4], bool saltarOcultas) const;
   int CalculaExtensionGrupo(const std::vector<CEntidad*>& lista, double rect[4]) const;
+  // The visible layers that are not excluded (flag 0x1000, unless current or named "0"); 0 when
+  // none contributed.
+  int DameExtensionCapas(double rect[4]) const;
+  // Every entity of every layer, hidden or not; rect untouched for an empty drawing.
+  int CalculaExtensionEntidadesDibujo(double rect[4]) const;
   int CentraVistaEnEntidad(CEntidad* entidad, int seleccionar);
   int VeAlOtroExtremo(CEntidad* entidad);
   int GuardaZoom(LONG clave);

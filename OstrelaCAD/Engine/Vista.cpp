@@ -278,17 +278,44 @@ int CDatosGraficos::AsignaExtensionDibujo(const RectanguloMundo& r, double facto
   return 1;
 }
 
-int CDatosGraficos::DameExtensionDibujo(double rect[4], bool saltarOcultas) const {
+namespace {
+
+// The union of the extents of the layers that `cuenta` accepts and that hold entities, in layer
+// order; false (rect untouched) when none contributed.
+template <class Capas, class Filtro>
+bool UneExtensionesCapas(const Capas& capas, Filtro&& cuenta, double rect[4]) {
   bool alguna = false;
-  for (const auto& capa : m_capas) {
-    if (saltarOcultas && (capa->m_flags & kCFlagOculta)) continue;
+  for (const auto& capa : capas) {
     double extension[4];
-    if (!capa->DameExtension(extension)) continue;
+    if (!cuenta(*capa) || !capa->DameExtension(extension)) continue;
     if (alguna) cad::UnionExtensiones(rect, extension);
     else std::copy(extension, extension + 4, rect);
     alguna = true;
   }
+  return alguna;
+}
+
+}  // namespace
+
+int CDatosGraficos::DameExtensionDibujo(double rect[4], bool saltarOcultas) const {
+  auto cuenta = [&](const CCapa& capa) { return !saltarOcultas || !(capa.m_flags & kCFlagOculta); };
+  const bool alguna = UneExtensionesCapas(m_capas, cuenta, rect);
   return alguna && std::fabs(rect[2] - rect[0]) > 1e-6 && std::fabs(rect[1] - rect[3]) > 1e-6;
+}
+
+int CDatosGraficos::DameExtensionCapas(double rect[4]) const {
+  return UneExtensionesCapas(
+      m_capas,
+      [](const CCapa& capa) {
+        const bool excluida = (capa.m_flags & kCFlagExcluida) && !(capa.m_flags & kCFlagActual) && capa.m_nombre != "0";
+        return !(capa.m_flags & kCFlagOculta) && !excluida;
+      },
+      rect);
+}
+
+int CDatosGraficos::CalculaExtensionEntidadesDibujo(double rect[4]) const {
+  UneExtensionesCapas(m_capas, [](const CCapa&) { return true; }, rect);
+  return 1;
 }
 
 int CDatosGraficos::CalculaExtensionGrupo(const std::vector<CEntidad*>& lista, double rect[4]) const {

@@ -24,6 +24,8 @@ inline constexpr DWORD kCFlagCalculoFijo = 0x100;
 inline constexpr DWORD kCFlagPropiedadesFijas = 0x200;
 inline constexpr DWORD kCFlagNuncaActual = 0x800;
 inline constexpr DWORD kCFlagEntidadesTransitorias = 0x4000;
+// Left out of the layers' extents and the picture exports, unless current or named "0".
+inline constexpr DWORD kCFlagExcluida = 0x1000;
 
 class CCapa : public CObject {
   DECLARE_SERIAL(CCapa)

@@ -245,5 +245,33 @@ TEST_F(VistaTest, OtherEndOfALineIsTheOneFartherFromTheCentre) {
   EXPECT_NEAR(Visible().CentroY(), 5, 2 / motor->m_escala);
 }
 
+TEST_F(VistaTest, LayerExtentsLeaveOutHiddenAndExcludedLayers) {
+  double rect[4] = {9, 9, 9, 9};
+  EXPECT_EQ(motor->CalculaExtensionEntidadesDibujo(rect), 1);  // empty: untouched
+  EXPECT_EQ(RectanguloMundo::De(rect), (RectanguloMundo{9, 9, 9, 9}));
+  EXPECT_EQ(motor->DameExtensionCapas(rect), 0);
+  struct Capa {
+    const char* nombre;
+    DWORD flags;
+    RectanguloMundo linea;
+  };
+  const Capa capas[] = {
+      {"0", kCFlagExcluida, {0, 1, 1, 0}},                     // named "0": counts
+      {"oculta", kCFlagOculta, {10, 20, 20, 10}},              // hidden
+      {"excluida", kCFlagExcluida, {-5, -4, -4, -5}},          // excluded
+      {"actual", kCFlagExcluida | kCFlagActual, {3, 5, 4, 3}},  // excluded but current: counts
+      {"vacia", 0, {}},
+  };
+  for (const Capa& c : capas) {
+    CCapa* capa = motor->NuevaCapa(c.nombre, c.flags);
+    const RectanguloMundo& l = c.linea;
+    if (l.Ancho() > 0) motor->AnadeEntidad(new CLinea(l.xmin, l.ymin, l.xmax, l.ymax), capa);
+  }
+  ASSERT_EQ(motor->DameExtensionCapas(rect), 1);
+  EXPECT_EQ(RectanguloMundo::De(rect), (RectanguloMundo{0, 5, 4, 0}));
+  ASSERT_EQ(motor->CalculaExtensionEntidadesDibujo(rect), 1);  // every entity, hidden or not
+  EXPECT_EQ(RectanguloMundo::De(rect), (RectanguloMundo{-5, 20, 20, -5}));
+}
+
 }  // namespace
 }  // namespace cadtest
