@@ -172,12 +172,13 @@ BOOL CreaPlumaGeometrica(const CDatosGraficos& motor, const tagLOGDRAWPROP& prop
   if ((motor.m_imprimiendo || motor.m_pantallaComoImpresion) && motor.m_plumasGeometricas) {
     LOGBRUSH brocha{BS_SOLID, color, 0};
     if (estilo < 1 || estilo > 4) return pluma.CreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, ancho, &brocha);
+    // Device units, each length truncated on its own.
     const double escala = motor.m_escalaImpresion;
-    const DWORD d = DWORD(std::lround(motor.m_longitudTrazo * escala));
-    const DWORD g = DWORD(std::lround(motor.m_longitudHueco * escala));
-    const DWORD s = DWORD(std::lround(escala));
+    const DWORD d = DWORD(motor.m_longitudTrazo * escala), d2 = DWORD(2 * motor.m_longitudTrazo * escala);
+    const DWORD g = DWORD(motor.m_longitudHueco * escala);
+    const DWORD s = DWORD(escala);
     const DWORD w = DWORD(ancho);
-    const DWORD patrones[4][6] = {{d, g}, {s, s}, {2 * d, g, w, g}, {2 * d, g, w, g, w, g}};
+    const DWORD patrones[4][6] = {{d, g}, {s, s}, {d2, g, w, g}, {d2, g, w, g, w, g}};
     const int longitudes[4] = {2, 2, 4, 6};
     return pluma.CreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, ancho, &brocha, longitudes[estilo - 1],
                            patrones[estilo - 1]);

@@ -232,7 +232,7 @@ void CDatosGraficos::DibujaMarcasSeleccion(CDC* dc, const double mundo[4]) {
     return;
   }
   for (CEntidad* entidad : visibles) entidad->DibujarSeleccionado(dc);
-  CSize agarre(m_medioAgarre.cx * 2, m_medioAgarre.cy * 2);
+  CSize agarre = m_medioAgarre;
   dc->DPtoLP(&agarre);
   m_agarreMundo = agarre.cx * m_escalaInversa;
   SeleccionaPlumaSimple(dc, PS_SOLID, m_colorAgarre);

@@ -1,10 +1,15 @@
 // Painting: the grid's threshold and axis colours, lines and polylines with their grips, hidden
 // layers and entities, screen-as-printing pens, and the erase of print preview.
+#include <functional>
+#include <vector>
+
+#include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Entities/Nudo.h"
 #include "OstrelaCAD/Tools/Herr.h"
+#include "OstrelaCAD/tests/GrabadoraPrueba.h"
 #include "OstrelaCAD/tests/VistaFixture.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -210,6 +215,30 @@ TEST_F(PinturaTest, ToolFeedbackComposesOverTheBackBufferWithoutChangingIt) {
   EXPECT_EQ(segunda.GetPixel(100, 355), kBlanco);
 }
 
+TEST_F(PinturaTest, SnapMarkerComposesCentredOnTheToolPointWhileASnapIsFound) {
+  VistaConEscala(10);
+  CImageDC primera(800, 600);
+  Pinta(primera);
+  motor->PreparaTooltipEImagenes();
+  CHerr herr(*motor, 2);
+  herr.m_imagenes = motor->m_imagenesMarcadores.get();
+  herr.m_puntosVista[0] = motor->ConviertePuntoALogico(30, 30);  // pixel (345, 255)
+  auto marcados = [&](int referencia) {
+    CHerr::Comun().refEncontrada = referencia;
+    CImageDC compuesta(800, 600);
+    PreparaComoVistaScroll(compuesta.GetSafeHdc());
+    motor->PintaVistaConHerramienta(&compuesta, &herr);
+    QuitaMapeo(compuesta);
+    int n = 0;
+    for (int y = 235; y < 275; ++y)
+      for (int x = 325; x < 365; ++x) n += compuesta.GetPixel(x, y) != kBlanco;
+    return n;
+  };
+  EXPECT_EQ(marcados(kRefNinguna), 0);
+  EXPECT_GT(marcados(kRefFinal), 10);
+  CHerr::Comun().refEncontrada = kRefNinguna;
+}
+
 TEST_F(PinturaTest, ConnectionNodesShowWhenTheirFlagIsSet) {
   VistaConEscala(10);
   motor->m_nudos.push_back(std::make_unique<CNudo>(7, 20, 20, 0));
@@ -306,6 +335,95 @@ TEST_F(PinturaTest, PreviewsMoveTurnAndMirrorTheLine) {
   EXPECT_TRUE(pinta([&](CDC& dc) {
     linea->DibujarInsertado(&dc, nullptr, {0, 20, 0, 1}, 0, escala, tagLOGDRAWPROP{7, 0, 7, 0});
   }));
+}
+
+TEST_F(PinturaTest, SelectionMarksFollowThePointerFlagAndTheGripStyle) {
+  VistaConEscala(10);
+  // Selected entities of a hidden layer still get their marks.
+  CCapa* oculta = motor->NuevaCapa("oculta", kCFlagOculta);
+  auto* linea = new CLinea(CLinea::Puntos2D{std::vector<double>{5, 5, 20, 5, 20, 15}.data(), 3}, 0);
+  motor->AnadeEntidad(linea, oculta);
+  struct Caso {
+    int punteroVertices, segundoEstilo;
+    CPoint pixel;
+    COLORREF color;
+  };
+  const Caso casos[] = {
+      {0, 0, {96, 406}, motor->m_colorSeguimiento},        // the frame's top-left handle
+      {1, 1, {170, 505}, motor->m_colorContornoSeleccion},  // the thick outline
+      {1, 0, {95, 505}, kRojo},                             // the first grip
+  };
+  for (const Caso& caso : casos) {
+    motor->m_seleccion = {linea};
+    sgModificaGFlag(cad::kGFlagVertexPointer, caso.punteroVertices);
+    motor->SetConfigOpt(cad::kConfigSecondGripStyle, caso.segundoEstilo);
+    CImageDC imagen(800, 600);
+    Pinta(imagen);
+    EXPECT_EQ(imagen.GetPixel(caso.pixel.x, caso.pixel.y), caso.color) << caso.punteroVertices << caso.segundoEstilo;
+    EXPECT_EQ(imagen.GetPixel(130, 450), kBlanco);
+  }
+}
+
+TEST_F(PinturaTest, ClosedLineOfTwoVerticesIsOneSegmentWithoutFill) {
+  VistaConEscala(10);
+  CLinea* linea = Linea({5, 5, 20, 5}, kEFlagCerrada);
+  linea->AsignaPropiedadesDibujo(tagLOGDRAWPROP{7, 0, 1, 1});
+  const Grabadora g = Graba([&](CDC& dc) { linea->Dibujar(&dc, nullptr); });
+  EXPECT_EQ(g.Cuenta(kv::gdi::MetaOp::LineTo), 1);
+  EXPECT_EQ(g.Cuenta(kv::gdi::MetaOp::Polygon), 0);
+  EXPECT_EQ(g.Cuenta(kv::gdi::MetaOp::SelectBrush), 0);
+}
+
+TEST_F(PinturaTest, EmptyLineDrawsNothingInAnyOperation) {
+  VistaConEscala(10);
+  CLinea* vacia = Linea({});
+  const double escala[3] = {1, 1, 1};
+  const std::function<void(CDC&)> operaciones[] = {
+      [&](CDC& dc) { vacia->Dibujar(&dc, nullptr); },
+      [&](CDC& dc) { vacia->DibujarInsertado(&dc, nullptr, {0, 0, 0, 1}, 0, escala, tagLOGDRAWPROP{7, 0, 7, 0}); },
+      [&](CDC& dc) { vacia->DibujarTransformado(&dc, {0, 0, 0, 1}, {1, 1, 0, 1}, 0, escala); },
+      [&](CDC& dc) { vacia->DibujarSeleccionado(&dc); },
+      [&](CDC& dc) { vacia->DibujarPuntosControl(&dc); },
+      [&](CDC& dc) { vacia->DibujarArrastrePunto(&dc, {0, 0, 0, 1}, {1, 1, 0, 1}); },
+      [&](CDC& dc) { vacia->DibujarSimetrico(&dc, {0, 0, 0, 1}, {1, 1, 0, 1}); },
+  };
+  // Selecting and restoring a pen is no drawing; MoveTo and the kinds after it are.
+  for (std::size_t i = 0; i < std::size(operaciones); ++i)
+    for (const kv::gdi::MetaOp op : Graba(operaciones[i]).ops) EXPECT_LT(int(op), int(kv::gdi::MetaOp::MoveTo)) << i;
+}
+
+TEST_F(PinturaTest, PrintedDashPatternsAreTruncatedDeviceLengths) {
+  sgSetScreenAsPrinting(1);
+  motor->m_plumasGeometricas = true;
+  motor->m_escalaImpresion = 96 / 25.4;  // 3.78 pixels a millimetre
+  motor->m_longitudTrazo = 3.1;           // 11.7 and, doubled, 23.4 pixels
+  motor->m_longitudHueco = 1;             // 3.78 pixels
+  motor->m_tablaColores.SetPenWidth(7, 0.5);  // 2 pixels
+  const std::vector<DWORD> patrones[] = {{11, 3}, {3, 3}, {23, 3, 2, 3}, {23, 3, 2, 3, 2, 3}};
+  for (short estilo = 1; estilo <= 4; ++estilo) {
+    CPen pluma;
+    ASSERT_TRUE(cad::CreaPlumaGeometrica(*motor, tagLOGDRAWPROP{7, estilo, 7, 0}, pluma));
+    EXPECT_TRUE(pluma.Data()->geometric);
+    EXPECT_EQ(pluma.Data()->endCap, PS_ENDCAP_FLAT);
+    EXPECT_EQ(pluma.Data()->userStyle, patrones[estilo - 1]) << estilo;
+  }
+}
+
+TEST_F(PinturaTest, PrintingTheSelectionDrawsOnlyTheSelectedEntitiesShown) {
+  VistaConEscala(10);
+  CLinea* elegida = Linea({1, 1, 10, 1});
+  Linea({1, 3, 10, 3});
+  CLinea* oculta = Linea({1, 5, 10, 5});
+  oculta->m_flags |= kEFlagOculta;
+  motor->m_seleccion = {elegida, oculta};
+  motor->m_imprimiendo = 1;
+  motor->m_impresion.tipoArea = 4;
+  const Grabadora seleccion = Graba([&](CDC& dc) { motor->OnDraw(&dc); });
+  EXPECT_EQ(seleccion.Cuenta(kv::gdi::MetaOp::LineTo), 1);
+  motor->m_impresion.tipoArea = 0;
+  const Grabadora todo = Graba([&](CDC& dc) { motor->OnDraw(&dc); });
+  EXPECT_EQ(todo.Cuenta(kv::gdi::MetaOp::LineTo), 2);
+  motor->m_imprimiendo = 0;
 }
 
 }  // namespace
