@@ -72,6 +72,7 @@ CEntidad& CBloque::Copiar(const CEntidad& source) {
     m_nombre = otro->m_nombre;
     m_simbolo = otro->m_simbolo;
     m_angulo = otro->m_angulo;
+    m_filtroEspacial = otro->m_filtroEspacial ? std::make_unique<CSpatialFilter>(*otro->m_filtroEspacial) : nullptr;
   }
   return *this;
 }

@@ -2,8 +2,11 @@
 // CBloque: an inserted symbol. The symbol owns the geometry, the connection points and the
 // category; the block keeps the symbol's name (its only link in the file) and its placement: each
 // symbol point P lands at R(angle)·S·P + T.
+#include <memory>
+
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Entities/Geometria2D.h"
+#include "OstrelaCAD/Entities/SpatialFilter.h"
 
 class CSimbolo;
 
@@ -135,6 +138,8 @@ class CBloque : public CEntidad {
   CSimbolo* m_simbolo = nullptr;
   double m_angulo = 0;
   mutable double m_extensionConPuntos[4] = {0, 0, 0, 0};
+  // The boundary the contents show inside (or, inverted, outside); copied, never stored.
+  std::unique_ptr<CSpatialFilter> m_filtroEspacial;
 };
 
 namespace cad {

@@ -24,7 +24,12 @@ int CBloque::Dibujar(CDC* dc, const double* clip) {
   tagLOGDRAWPROP props;
   DamePropiedadesDibujo(props);
   const Colocacion c = Propia();
+  // The filter's clip region holds for the members only; the context's own clip comes back.
+  const int guardado = m_filtroEspacial ? dc->SaveDC() : 0;
+  CRgn region;
+  if (m_filtroEspacial) m_filtroEspacial->AplicarRecorte(dc, region, *motor);
   m_simbolo->Dibujar(dc, clip, c.insercion, c.angulo, c.escala, &props);
+  if (guardado) dc->RestoreDC(guardado);
   if (motor->EstadoGFlag(cad::kGFlagConnectionPoints)) m_simbolo->DibujarPuntosConexion(dc, c.insercion, c.escala, c.angulo);
   return 1;
 }
