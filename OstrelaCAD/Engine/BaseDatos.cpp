@@ -127,10 +127,8 @@ void CDatosGraficos::AjustaTablasEntidades() {
 }
 
 void CDatosGraficos::VaciaTablasEntidades() {
-  for (CMapaEntidades& mapa : m_mapas) {
-    mapa.RemoveAll();
-    mapa.InitHashTable(CMapaEntidades::kTamanoInicial, false);
-  }
+  // The maps keep their sizes: a drawing cleared and drawn again does not start from 17 buckets.
+  for (CMapaEntidades& mapa : m_mapas) mapa.RemoveAll();
 }
 
 void CDatosGraficos::VaciaDibujo() {

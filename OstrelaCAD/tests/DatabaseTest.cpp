@@ -217,11 +217,14 @@ TEST_F(DatabaseTest, MapSizesFollowTheEntityCounts) {
   }
   EXPECT_EQ(CMapaEntidades().GetHashTableSize(), 17u);
   // A map that already holds entries keeps its size.
-  sgDeleteContents();
-  motor->NuevaCapa("0", 0x39);
-  motor->AnadeEntidad(new CEntidadPrueba(kTipoCirculo, 0, 1, 1, 0));
-  motor->AjustaTablasEntidades();
-  EXPECT_EQ(motor->MapaDeTipo(kTipoCirculo).GetHashTableSize(), 17u);
+  CDatosGraficos contenedor;
+  contenedor.AnadeEntidad(new CEntidadPrueba(kTipoCirculo, 0, 1, 1, 0), contenedor.NuevaCapa("0", 0x39));
+  contenedor.AjustaTablasEntidades();
+  EXPECT_EQ(contenedor.MapaDeTipo(kTipoCirculo).GetHashTableSize(), 17u);
+  // Emptied maps keep their sizes, so a cleared drawing is drawn again into sized maps.
+  sgBorraBaseDatosDibujo();
+  EXPECT_EQ(motor->MapaDeTipo(kTipoPolilinea).GetHashTableSize(), 1080u);
+  EXPECT_EQ(motor->MapaDeTipo(kTipoPolilinea).GetCount(), 0);
 }
 
 TEST(MapaEntidades, ParkMillerBuckets) {
