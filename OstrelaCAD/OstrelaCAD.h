@@ -149,6 +149,10 @@ KV_EXPORT int sgConvierteNudosEnEntidades(DWORD capa, double tamano);
 // moves it left); 1.
 KV_EXPORT_CPP int sgParalela(double distancia, double x1, double y1, double x2, double y2, double* ox1, double* oy1,
                              double* ox2, double* oy2);
+// The segment moved along its normal so that its line passes through (px, py); 0 for a segment
+// shorter than the machine epsilon.
+KV_EXPORT_CPP int sgParalela(double px, double py, double x1, double y1, double x2, double y2, double* ox1, double* oy1,
+                             double* ox2, double* oy2);
 // y at x in a table of n pairs with ascending xs; beyond the ends held or, with extrapolar, extended.
 KV_EXPORT double sgSimpleInterpolacionLineal(const double* xs, const double* ys, double x, int n, int extrapolar);
 // The value at (x, y) in a grid of nx by ny values, row by row (column i of row j at i + nx * j).

@@ -309,6 +309,10 @@ TEST(Curvas, TheHostReachesTheRoutinesThroughTheExports) {
   double x1, y1, x2, y2;
   EXPECT_EQ(sgParalela(1, 0, 0, 10, 0, &x1, &y1, &x2, &y2), 1);
   EXPECT_EQ(std::vector<double>({x1, y1, x2, y2}), (std::vector<double>{0, -1, 10, -1}));
+  EXPECT_EQ(sgParalela(3.0, 5.0, 0.0, 0.0, 10.0, 0.0, &x1, &y1, &x2, &y2), 1);  // through (3, 5)
+  EXPECT_EQ(std::vector<double>({x1, y1, x2, y2}), (std::vector<double>{0, 5, 10, 5}));
+  EXPECT_EQ(sgParalela(3.0, 5.0, 2.0, 2.0, 2.0, 2.0, &x1, &y1, &x2, &y2), 0);  // no direction: untouched
+  EXPECT_EQ(x1, 0);
 
   const double xs[] = {0, 10}, ys[] = {0, 100};
   struct Case {
