@@ -333,11 +333,7 @@ int CDatosGraficos::CentraVistaEnEntidad(CEntidad* entidad, int seleccionar) {
   CalculaVentanaVisible(*zoom);
   const RectanguloMundo extension = RectanguloMundo::De(entidad->DameExtension());
   ZoomVentana(CentradoEn(zoom->m_visible, extension.CentroX(), extension.CentroY()));
-  if (seleccionar) {
-    const auto antes = WPARAM(m_seleccion.size());
-    m_seleccion.assign(1, entidad);
-    EnviaMensajeVista(cad::kMsgSelectionCount, antes, 1);
-  }
+  if (seleccionar) SeleccionaSoloEntidad(entidad);
   return 1;
 }
 
