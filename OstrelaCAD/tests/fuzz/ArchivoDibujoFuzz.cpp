@@ -7,6 +7,9 @@
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/MessageBox.h"
 
+// fontconfig keeps its configuration for the life of the process once a text measures a face.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const auto hook = kv::SetMessageBoxHook([](const kv::MessageBoxRequest&) { return IDOK; });
   (void)hook;
