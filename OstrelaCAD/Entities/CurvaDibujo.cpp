@@ -80,16 +80,7 @@ int CCurva::DibujarContorno(CDC* dc) {
   return DibujarTransformado(dc, {0, 0, 0, 1}, {0, 0, 0, 1}, 0, kEscalaNeutra);
 }
 
-int CCurva::DibujarSeleccionado(CDC* dc) {
-  CDatosGraficos* motor = Motor();
-  if (!motor || !dc) return 1;
-  tagLOGDRAWPROP props;
-  DamePropiedadesDibujo(props);
-  CPen* pluma = motor->SeleccionaPlumaSimple(dc, PS_DOT, motor->DameColor(props.colorLinea));
-  DibujarContorno(dc);
-  dc->SelectObject(pluma);
-  return 1;
-}
+int CCurva::DibujarSeleccionado(CDC* dc) { return DibujarContornoPunteado(dc); }
 
 int CCurva::DibujarTransformado(CDC* dc, const cad::PuntoMundo& a, const cad::PuntoMundo& b, double angulo,
                                 const double escala[3]) {

@@ -52,16 +52,7 @@ int CEnlace::Dibujar(CDC* dc, const double* /*clip*/) {
   return 1;
 }
 
-int CEnlace::DibujarSeleccionado(CDC* dc) {
-  CDatosGraficos* motor = Motor();
-  if (!motor || !dc) return 1;
-  tagLOGDRAWPROP props;
-  DamePropiedadesDibujo(props);
-  CPen* pluma = motor->SeleccionaPlumaSimple(dc, PS_DOT, motor->DameColor(props.colorLinea));
-  Trazar(dc, m_puntos);
-  dc->SelectObject(pluma);
-  return 1;
-}
+int CEnlace::DibujarSeleccionado(CDC* dc) { return DibujarContornoPunteado(dc); }
 
 int CEnlace::DibujarContorno(CDC* dc) { return Trazar(dc, m_puntos); }
 

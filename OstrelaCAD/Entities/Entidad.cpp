@@ -92,6 +92,17 @@ int CEntidad::DibujarInsertadoConPluma(CDC* dc, const cad::PuntoMundo& insercion
   return 1;
 }
 
+int CEntidad::DibujarContornoPunteado(CDC* dc) {
+  CDatosGraficos* motor = Motor();
+  if (!motor || !dc) return 1;
+  tagLOGDRAWPROP props;
+  DamePropiedadesDibujo(props);
+  CPen* anterior = motor->SeleccionaPlumaSimple(dc, PS_DOT, motor->DameColor(props.colorLinea));
+  DibujarContorno(dc);
+  dc->SelectObject(anterior);
+  return 1;
+}
+
 bool CEntidad::FueraDeRecorteInsertada(const double* clip, const cad::PuntoMundo& insercion, double angulo,
                                        const double escala[3]) const {
   if (!clip) return false;

@@ -181,6 +181,9 @@ class CEntidad : public CObject {
   // block, the stroke, and the caller's pen back.
   int DibujarInsertadoConPluma(CDC* dc, const cad::PuntoMundo& insercion, double angulo, const double escala[3],
                                const tagLOGDRAWPROP& propiedadesBloque);
+  // DibujarSeleccionado of the kinds whose selected look is their outline: DibujarContorno with a
+  // dotted pen of the line colour, and the caller's pen back.
+  int DibujarContornoPunteado(CDC* dc);
   // Every point P drawn at R(angulo)·S(escala)·(P + B - A) + A: block contents and tool previews.
   virtual int DibujarTransformado(CDC* /*dc*/, const cad::PuntoMundo& /*a*/, const cad::PuntoMundo& /*b*/,
                                   double /*angulo*/, const double /*escala*/[3]) {

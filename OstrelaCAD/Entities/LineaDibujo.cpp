@@ -106,16 +106,7 @@ int CLinea::DibujarTransformado(CDC* dc, const cad::PuntoMundo& base, const cad:
   return 1;
 }
 
-int CLinea::DibujarSeleccionado(CDC* dc) {
-  CDatosGraficos* motor = Motor();
-  if (!motor || !dc || m_vertices.empty()) return 1;
-  tagLOGDRAWPROP props;
-  DamePropiedadesDibujo(props);
-  CPen* anterior = motor->SeleccionaPlumaSimple(dc, PS_DOT, motor->DameColor(props.colorLinea));
-  Traza(dc, PuntosDispositivo(*motor, m_vertices), EsPolilineaCerrada());
-  dc->SelectObject(anterior);
-  return 1;
-}
+int CLinea::DibujarSeleccionado(CDC* dc) { return DibujarContornoPunteado(dc); }
 
 int CLinea::DibujarContorno(CDC* dc) {
   CDatosGraficos* motor = Motor();

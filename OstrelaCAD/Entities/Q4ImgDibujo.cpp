@@ -109,16 +109,7 @@ int CQ4Img::DibujarArrastrePunto(CDC* dc, const cad::PuntoMundo& agarre, const c
 
 int CQ4Img::DibujarContorno(CDC* dc) { return DibujarTransformado(dc, {0, 0, 0, 1}, {0, 0, 0, 1}, 0, kEscalaNeutra); }
 
-int CQ4Img::DibujarSeleccionado(CDC* dc) {
-  CDatosGraficos* motor = Motor();
-  if (!motor || !dc) return 1;
-  tagLOGDRAWPROP props;
-  DamePropiedadesDibujo(props);
-  CPen* pluma = motor->SeleccionaPlumaSimple(dc, PS_DOT, motor->DameColor(props.colorLinea));
-  DibujarContorno(dc);
-  dc->SelectObject(pluma);
-  return 1;
-}
+int CQ4Img::DibujarSeleccionado(CDC* dc) { return DibujarContornoPunteado(dc); }
 
 int CQ4Img::DibujarPuntosControl(CDC* dc) {
   const CDatosGraficos* motor = Motor();

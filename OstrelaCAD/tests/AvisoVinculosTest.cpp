@@ -41,8 +41,9 @@ class AvisoVinculosTest : public EngineTest {
   // Every item with children is open (or, with abierto false, closed).
   static void EsperaRamas(CTreeCtrl& arbol, HTREEITEM item, bool abierto) {
     for (; item; item = arbol.GetNextSiblingItem(item)) {
-      if (arbol.ItemHasChildren(item))
+      if (arbol.ItemHasChildren(item)) {
         EXPECT_EQ((arbol.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0, abierto) << arbol.GetItemText(item);
+      }
       EsperaRamas(arbol, arbol.GetChildItem(item), abierto);
     }
   }

@@ -231,7 +231,9 @@ TEST_F(ComposicionTest, ExportDialogDispatchesByTheChosenKind) {
     kv::SetFileDialogHook(anterior);
     EXPECT_TRUE(cajas.Boxes().empty());
     EXPECT_EQ(std::filesystem::exists(carpeta / caso.fichero), caso.firma != nullptr) << caso.indice;
-    if (caso.firma) EXPECT_EQ(Lee(carpeta / caso.fichero).rfind(caso.firma, 0), 0u) << caso.indice;
+    if (caso.firma) {
+      EXPECT_EQ(Lee(carpeta / caso.fichero).rfind(caso.firma, 0), 0u) << caso.indice;
+    }
   }
   EXPECT_EQ(motor->m_salidaComposicion, 0);
 }

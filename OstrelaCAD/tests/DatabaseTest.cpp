@@ -51,7 +51,9 @@ TEST_F(DatabaseTest, ClearingTheContentsKeepsOnlyTheFirstZoomAndForgetsStoredVie
       if (borrarContenido) sgDeleteContents();
       else sgInicializaVista();
       ASSERT_EQ(motor->m_historialZoom.size(), c.quedan) << c.zooms;
-      if (c.quedan) EXPECT_EQ(motor->m_historialZoom[0].get(), primero);
+      if (c.quedan) {
+        EXPECT_EQ(motor->m_historialZoom[0].get(), primero);
+      }
       // Only the whole clearing drops the stored views and the saved layer states.
       EXPECT_EQ(motor->m_almacenZoom.empty(), borrarContenido);
       EXPECT_EQ(motor->m_estadoCapas.empty(), borrarContenido);

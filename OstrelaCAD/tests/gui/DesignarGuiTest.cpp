@@ -9,11 +9,9 @@
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Engine/Referencias.h"
-#include "OstrelaCAD/Entities/Capa.h"
-#include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/res/Dialogs.h"
-#include "OstrelaCAD/tests/gui/VistaHost.h"
+#include "OstrelaCAD/tests/gui/VistaHostFixture.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Runtime.h"
@@ -21,33 +19,20 @@
 
 namespace {
 
-using cadtest::CVistaHost;
 using kv::test::ModalHookScope;
 using kv::test::ScreenshotPath;
 
-class DesignarGuiTest : public ::testing::Test {
+class DesignarGuiTest : public cadtest::VistaHostFixture {
  protected:
+  DesignarGuiTest() : VistaHostFixture("Kelvora - designar") {}
   void SetUp() override {
-    if (!cad::g_motor) CadApp().InitInstance();
-    ASSERT_NE(cad::g_motor, nullptr);
-    sgDeleteContents();
-    sgOnNewDocument();
-    ASSERT_TRUE(m_marco.CreateEx(0, "Frame", "Kelvora - designar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 820, 640,
-                                 nullptr, nullptr));
-    ASSERT_TRUE(m_vista.CreateEx(0, "View", "", WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 800, 600,
-                                 m_marco.m_hWnd, nullptr));
-    kv::ProcessEvents(100);
+    VistaHostFixture::SetUp();
+    if (HasFatalFailure()) return;
     sgOnInitialUpdate(m_vista.m_hWnd);
     m_marcoAnterior = cad::g_motor->m_hWndFrame;
     cad::g_motor->m_hWndFrame = m_marco.m_hWnd;
-    // A room with two pipes, the view on all of it; automatic snap to end points.
-    CCapa* capa = cad::g_motor->BuscaCapaPorNombre("0");
-    for (const std::vector<double>& xy :
-         {std::vector<double>{0, 0, 20, 0, 20, 12, 0, 12, 0, 0}, {2, 2, 18, 2}, {2, 2, 2, 10, 9, 10}}) {
-      auto* linea = new CLinea(CLinea::Puntos2D{xy.data(), int(xy.size() / 2)}, 0);
-      linea->AsignaPropiedadesDibujo({3, 0, 7, 0});
-      cad::g_motor->AnadeEntidad(linea, capa);
-    }
+    // The view on all of the room; automatic snap to end points.
+    SalaConDosTuberias();
     sgZoomVentana(-1, 13, 21, -1);
     cad::g_motor->m_tiposRefEntAutomatica = BitReferencia(kRefFinal);
     cad::g_motor->m_refEntActual = kRefNinguna;
@@ -55,15 +40,9 @@ class DesignarGuiTest : public ::testing::Test {
   }
   void TearDown() override {
     cad::g_motor->m_hWndFrame = m_marcoAnterior;
-    m_vista.DestroyWindow();
-    m_marco.DestroyWindow();
-    kv::ProcessEvents(50);
+    VistaHostFixture::TearDown();
   }
 
-  CPoint Dispositivo(double x, double y) {
-    CPoint p = cad::g_motor->ConviertePuntoALogico(x, y);
-    return CPoint(p.x - m_vista.m_scroll.x, p.y + cad::g_motor->m_tamanoTotal.cy - m_vista.m_scroll.y);
-  }
   void Envia(UINT mensaje, CPoint punto) {
     ::SendMessage(m_vista.m_hWnd, mensaje, WPARAM(mensaje == WM_LBUTTONDOWN ? MK_LBUTTON : 0),
                   MAKELPARAM(WORD(punto.x), WORD(punto.y)));
@@ -82,8 +61,6 @@ class DesignarGuiTest : public ::testing::Test {
   }
 
   kv::ModuleScope m_modulo{cad::CadModule()};
-  CWnd m_marco;
-  CVistaHost m_vista;
   HWND m_marcoAnterior = nullptr;
 };
 

@@ -7,17 +7,13 @@
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Engine/Zoom.h"
-#include "OstrelaCAD/Entities/Capa.h"
-#include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Tools/Herr.h"
-#include "OstrelaCAD/tests/gui/VistaHost.h"
+#include "OstrelaCAD/tests/gui/VistaHostFixture.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
-
-using cadtest::CVistaHost;
 
 // A two-point tool as the drawing tools are built: the click protocol fixes the base point, the
 // standard feedback move repaints a rubber band from it to the cursor.
@@ -41,37 +37,14 @@ class CHerrBanda : public CHerr {
   int m_rastros = 0;
 };
 
-class HerrGuiTest : public ::testing::Test {
+class HerrGuiTest : public cadtest::VistaHostFixture {
  protected:
+  HerrGuiTest() : VistaHostFixture("Kelvora - herramientas") {}
   void SetUp() override {
-    if (!cad::g_motor) CadApp().InitInstance();
-    ASSERT_NE(cad::g_motor, nullptr);
-    sgDeleteContents();
-    sgOnNewDocument();
-    ASSERT_TRUE(m_marco.CreateEx(0, "Frame", "Kelvora - herramientas", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 820,
-                                 640, nullptr, nullptr));
-    ASSERT_TRUE(m_vista.CreateEx(0, "View", "", WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 800, 600,
-                                 m_marco.m_hWnd, nullptr));
-    kv::ProcessEvents(100);
+    VistaHostFixture::SetUp();
+    if (HasFatalFailure()) return;
     sgOnInitialUpdate(m_vista.m_hWnd);
-    Dibujo();
-  }
-  void TearDown() override {
-    m_vista.DestroyWindow();
-    m_marco.DestroyWindow();
-    kv::ProcessEvents(50);
-  }
-
-  // A room with two pipes.
-  void Dibujo() {
-    CDatosGraficos& motor = *cad::g_motor;
-    CCapa* capa = motor.BuscaCapaPorNombre("0");
-    for (const std::vector<double>& xy :
-         {std::vector<double>{0, 0, 20, 0, 20, 12, 0, 12, 0, 0}, {2, 2, 18, 2}, {2, 2, 2, 10, 9, 10}}) {
-      auto* linea = new CLinea(CLinea::Puntos2D{xy.data(), int(xy.size() / 2)}, 0);
-      linea->AsignaPropiedadesDibujo({3, 0, 7, 0});
-      motor.AnadeEntidad(linea, capa);
-    }
+    SalaConDosTuberias();
   }
 
   void Envia(UINT mensaje, UINT flags, CPoint punto) {
@@ -83,9 +56,6 @@ class HerrGuiTest : public ::testing::Test {
     kv::ProcessEvents(300);
     EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath(nombre)));
   }
-
-  CWnd m_marco;
-  CVistaHost m_vista;
 };
 
 TEST_F(HerrGuiTest, CtrlDragPansTheViewAndTheCurrentToolStays) {
@@ -127,23 +97,19 @@ TEST_F(HerrGuiTest, ARubberBandFollowsTheSnappedCursorOverTheCachedView) {
   const int pinturas = m_vista.m_pinturas;
 
   CHerrBanda banda(*cad::g_motor);
-  auto dispositivo = [&](double x, double y) {
-    CPoint p = cad::g_motor->ConviertePuntoALogico(x, y);
-    return CPoint(p.x - m_vista.m_scroll.x, p.y + cad::g_motor->m_tamanoTotal.cy - m_vista.m_scroll.y);
-  };
-  banda.OnMouseMove(0, dispositivo(2.2, 1.9));
+  banda.OnMouseMove(0, Dispositivo(2.2, 1.9));
   EXPECT_EQ(banda.m_rastros, 0);  // nothing fixed, nothing snapped: no repaint
-  banda.OnLButtonDown(MK_LBUTTON, dispositivo(2.2, 1.9));
+  banda.OnLButtonDown(MK_LBUTTON, Dispositivo(2.2, 1.9));
   EXPECT_NEAR(banda.m_puntos[1].x, 2, 1e-9);
   EXPECT_NEAR(banda.m_puntos[1].y, 2, 1e-9);
-  banda.OnMouseMove(0, dispositivo(14.3, 8.8));
+  banda.OnMouseMove(0, Dispositivo(14.3, 8.8));
   EXPECT_NEAR(banda.m_puntos[0].x, 14, 1e-9);
   EXPECT_NEAR(banda.m_puntos[0].y, 9, 1e-9);
   EXPECT_GT(banda.m_rastros, 0);
   EXPECT_GT(m_vista.m_pinturas, pinturas);
   // A move to the same grid node changes nothing visible and costs no repaint.
   const int rastros = banda.m_rastros;
-  banda.OnMouseMove(0, dispositivo(14.1, 9.2));
+  banda.OnMouseMove(0, Dispositivo(14.1, 9.2));
   EXPECT_EQ(banda.m_rastros, rastros);
   kv::ProcessEvents(100);
   EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath("cad_herr_banda.png")));

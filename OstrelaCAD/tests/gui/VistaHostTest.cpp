@@ -18,29 +18,13 @@
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/Window.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
-#include "OstrelaCAD/tests/gui/VistaHost.h"
+#include "OstrelaCAD/tests/gui/VistaHostFixture.h"
 
 namespace {
 
-using cadtest::CVistaHost;
-
-class VistaHostTest : public ::testing::Test {
+class VistaHostTest : public cadtest::VistaHostFixture {
  protected:
-  void SetUp() override {
-    if (!cad::g_motor) CadApp().InitInstance();
-    ASSERT_NE(cad::g_motor, nullptr);
-    sgDeleteContents();
-    sgOnNewDocument();
-    ASSERT_TRUE(m_marco.CreateEx(0, "Frame", "Kelvora - vista", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 820, 640,
-                                 nullptr, nullptr));
-    ASSERT_TRUE(m_vista.CreateEx(0, "View", "", WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 800, 600, m_marco.m_hWnd, nullptr));
-    kv::ProcessEvents(100);
-  }
-  void TearDown() override {
-    m_vista.DestroyWindow();
-    m_marco.DestroyWindow();
-    kv::ProcessEvents(50);
-  }
+  VistaHostTest() : VistaHostFixture("Kelvora - vista") {}
 
   // A small network: pipes as lines and polylines, a closed room filled with a hatch.
   void Dibujo() {
@@ -59,9 +43,6 @@ class VistaHostTest : public ::testing::Test {
     anade({-3, -3, 23, 15}, {6, 2, 7, 0});
     motor.m_seleccion = {seleccionada};
   }
-
-  CWnd m_marco;
-  CVistaHost m_vista;
 };
 
 TEST_F(VistaHostTest, DrawingWithGridAndGripsShowsInAWindow) {
@@ -77,8 +58,7 @@ TEST_F(VistaHostTest, DrawingWithGridAndGripsShowsInAWindow) {
 
   // A wheel turn forward over the room's corner zooms in about it.
   const double antes = cad::g_motor->m_escala;
-  CPoint esquina = cad::g_motor->ConviertePuntoALogico(20, 12);
-  CPoint pantalla(esquina.x - m_vista.m_scroll.x, esquina.y + cad::g_motor->m_tamanoTotal.cy - m_vista.m_scroll.y);
+  CPoint pantalla = Dispositivo(20, 12);
   m_vista.ClientToScreen(&pantalla);
   for (int i = 0; i < 3; ++i)
     ::SendMessage(m_vista.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(SHORT(WHEEL_DELTA))),
