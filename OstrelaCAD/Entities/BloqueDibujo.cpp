@@ -128,17 +128,15 @@ int CBloque::DibujarSeleccionRapida(CDC* dc) {
 int CBloque::DibujarPuntosControl(CDC* dc) {
   const CDatosGraficos* motor = Motor();
   if (!motor || !dc || motor->GetConfigOpt(cad::kConfigNoConnectionPoints)) return 1;
-  const int gx = motor->m_medioAgarre.cx, gy = motor->m_medioAgarre.cy;
   const int n = motor->GetConfigOpt(cad::kConfigFirstConnectionPointOnly) ? std::min(1, DameNumeroPuntosConexion())
                                                                           : DameNumeroPuntosConexion();
   const bool marcar = !motor->GetConfigOpt(cad::kConfigFirstConnectionPointOnly);
   for (int i = 0; i < n; ++i) {
     double p[4];
     DamePuntoConexion(p, i);
-    const CPoint q = motor->ConviertePuntoALogico(p[0], p[1]);
-    dc->Rectangle(q.x - gx, q.y + gy, q.x + gx, q.y - gy);
-    if (marcar && i < 2)
-      dc->FillSolidRect(q.x - gx + 2, q.y - gy + 2, 2 * gx - 4, 2 * gy - 4, i == 0 ? kColorPrimerAgarre : kColorSegundoAgarre);
+    const cad::PuntoMundo q{p[0], p[1], p[2], 1};
+    DibujarCuadroPunto(dc, q);
+    if (marcar && i < 2) RellenaCuadroPunto(dc, q, i == 0 ? kColorPrimerAgarre : kColorSegundoAgarre);
   }
   return 1;
 }

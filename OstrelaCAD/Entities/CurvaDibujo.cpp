@@ -136,17 +136,11 @@ int CCurva::DibujarArrastrePunto(CDC* dc, const cad::PuntoMundo& agarre, const c
 int CCurva::DibujarPuntosControl(CDC* dc) {
   const CDatosGraficos* motor = Motor();
   if (!motor || !dc) return 1;
-  const int gx = motor->m_medioAgarre.cx, gy = motor->m_medioAgarre.cy;
-  auto agarre = [&](const cad::PuntoMundo& p) {
-    const CPoint q = motor->ConviertePuntoALogico(p.x, p.y);
-    dc->Rectangle(q.x - gx, q.y + gy, q.x + gx, q.y - gy);
-    return q;
-  };
   if (EsCirculo()) {
-    const CPoint q = agarre(m_centro);
-    dc->FillSolidRect(q.x - gx + 2, q.y - gy + 2, 2 * gx - 4, 2 * gy - 4, kColorAgarreCentro);
+    DibujarCuadroPunto(dc, m_centro);
+    RellenaCuadroPunto(dc, m_centro, kColorAgarreCentro);
   }
-  agarre(PuntoInicial());
-  agarre(PuntoFinal());
+  DibujarCuadroPunto(dc, PuntoInicial());
+  DibujarCuadroPunto(dc, PuntoFinal());
   return 1;
 }

@@ -86,11 +86,7 @@ int CEnlace::DibujarArrastrePunto(CDC* dc, const cad::PuntoMundo& agarre, const 
 int CEnlace::DibujarPuntosControl(CDC* dc) {
   const CDatosGraficos* motor = Motor();
   if (!motor || !dc) return 1;
-  const int gx = motor->m_medioAgarre.cx, gy = motor->m_medioAgarre.cy;
-  auto agarre = [&](const cad::PuntoMundo& p) {
-    const CPoint q = motor->ConviertePuntoALogico(p.x, p.y);
-    dc->Rectangle(q.x - gx, q.y + gy, q.x + gx, q.y - gy);
-  };
+  auto agarre = [&](const cad::PuntoMundo& p) { DibujarCuadroPunto(dc, p); };
   switch (m_forma) {
     case kFormaFlechas:
       for (const int i : {0, 4, 1, 5}) agarre(m_puntos[i]);

@@ -351,6 +351,14 @@ int CEntidad::DibujarCuadroPunto(CDC* dc, const cad::PuntoMundo& punto) const {
   return dc->Rectangle(q.x - g.cx, q.y + g.cy, q.x + g.cx, q.y - g.cy);
 }
 
+void CEntidad::RellenaCuadroPunto(CDC* dc, const cad::PuntoMundo& punto, COLORREF color, int margen) const {
+  const CDatosGraficos* motor = Motor();
+  if (!motor || !dc) return;
+  const CPoint q = motor->ConviertePuntoALogico(punto.x, punto.y);
+  const CSize g = motor->m_medioAgarre;
+  dc->FillSolidRect(q.x - g.cx + margen, q.y - g.cy + margen, 2 * (g.cx - margen), 2 * (g.cy - margen), color);
+}
+
 int CEntidad::DentroDeArea(const double* punto) const {
   if (m_flags & kEFlagOculta) return 0;
   const double t = m_motor ? m_motor->m_aperturaSeleccion * m_motor->m_escalaInversa : 0;

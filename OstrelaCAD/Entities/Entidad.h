@@ -295,6 +295,9 @@ class CEntidad : public CObject {
   // A grip square around a world point, the engine's grip half-size to each side, with the
   // context's pen and brush; the answer of the rectangle call.
   int DibujarCuadroPunto(CDC* dc, const cad::PuntoMundo& punto) const;
+  // The inside of that square, margen pixels in from its edge, filled with a colour: the mark of a
+  // grip that stands for something (first point, centre, insertion point).
+  void RellenaCuadroPunto(CDC* dc, const cad::PuntoMundo& punto, COLORREF color, int margen = 2) const;
   // The entity property sheet for this entity alone, opened on the given page unless -1; 1 when
   // confirmed.
   int MostrarDialogo(const int* pagina, CWnd* padre);

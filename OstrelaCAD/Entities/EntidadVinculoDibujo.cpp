@@ -83,13 +83,10 @@ int CEntidadVinculo::DibujarContorno(CDC* dc) {
 int CEntidadVinculo::DibujarPuntosControl(CDC* dc) {
   const CDatosGraficos* motor = Motor();
   if (!motor || !dc) return 1;
-  const int gx = motor->m_medioAgarre.cx, gy = motor->m_medioAgarre.cy;
   cad::PuntoMundo marco[5];
   CalcularMarco(marco);
   for (const cad::PuntoMundo& p : marco) DibujarCuadroPunto(dc, p);
-  const CPoint q = motor->ConviertePuntoALogico(marco[4].x, marco[4].y);
-  dc->FillSolidRect(q.x - gx + kMargenMarcaInsercion, q.y - gy + kMargenMarcaInsercion,
-                    2 * (gx - kMargenMarcaInsercion), 2 * (gy - kMargenMarcaInsercion), kColorMarcaInsercion);
+  RellenaCuadroPunto(dc, marco[4], kColorMarcaInsercion, kMargenMarcaInsercion);
   return 1;
 }
 

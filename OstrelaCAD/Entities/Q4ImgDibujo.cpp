@@ -114,15 +114,8 @@ int CQ4Img::DibujarSeleccionado(CDC* dc) { return DibujarContornoPunteado(dc); }
 int CQ4Img::DibujarPuntosControl(CDC* dc) {
   const CDatosGraficos* motor = Motor();
   if (!motor || !dc) return 1;
-  const int gx = motor->m_medioAgarre.cx, gy = motor->m_medioAgarre.cy;
-  for (int i = 0; i < 4; ++i) {
-    const cad::PuntoMundo p = Esquina(i);
-    const CPoint q = motor->ConviertePuntoALogico(p.x, p.y);
-    dc->Rectangle(q.x - gx, q.y + gy, q.x + gx, q.y - gy);
-  }
-  const CPoint q = motor->ConviertePuntoALogico(m_esquina.x, m_esquina.y);
-  dc->FillSolidRect(q.x - gx + kMargenMarcaEsquina, q.y - gy + kMargenMarcaEsquina, 2 * (gx - kMargenMarcaEsquina),
-                    2 * (gy - kMargenMarcaEsquina), kColorMarcaEsquina);
+  for (int i = 0; i < 4; ++i) DibujarCuadroPunto(dc, Esquina(i));
+  RellenaCuadroPunto(dc, m_esquina, kColorMarcaEsquina, kMargenMarcaEsquina);
   return 1;
 }
 

@@ -124,9 +124,7 @@ int CTexto::DibujarPuntosControl(CDC* dc) {
   CDatosGraficos* motor = Motor();
   if (!motor || !dc) return 1;
   for (const cad::PuntoMundo& p : m_puntos) DibujarCuadroPunto(dc, p);
-  const CSize g = motor->m_medioAgarre;
-  const CPoint c = Dispositivo(*motor, m_puntos[DameIndicePuntoInsercion()]);
-  dc->FillSolidRect(c.x - g.cx + 2, c.y - g.cy + 2, 2 * g.cx - 4, 2 * g.cy - 4, kColorAgarreInsercion);
+  RellenaCuadroPunto(dc, m_puntos[DameIndicePuntoInsercion()], kColorAgarreInsercion);
   return 1;
 }
 
