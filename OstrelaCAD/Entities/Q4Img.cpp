@@ -49,28 +49,25 @@ std::vector<BYTE> Codifica(const BTCImageObject& imagen) {
 CQ4Img::CQ4Img() { m_imagen.Attach(std::make_unique<BTCImageData>()); }
 
 CQ4Img::CQ4Img(const CString& ruta, const cad::PuntoMundo& esquina, bool& cargada) : CQ4Img() {
-  m_esquina = esquina;
-  cargada = m_imagen.Load(ruta) && m_imagen.GetObjectDataPtr()->IsLoaded();
-  if (!cargada) {
-    AvisaImagenIlegible();
-    return;
-  }
-  AjustarTamano();
-  CalcularExtension(m_extension);
-  m_flags = (m_flags & ~kEFlagImagenAlfa) | kEFlagImagenSuavizada;
-  if (m_imagen.GetObjectDataPtr()->HasTransparency()) m_flags = (m_flags | kEFlagImagenAlfa) & ~kEFlagImagenSuavizada;
+  cargada = Colocar(esquina, m_imagen.Load(ruta));
+  if (cargada && m_imagen.GetObjectDataPtr()->HasTransparency())
+    m_flags = (m_flags | kEFlagImagenAlfa) & ~kEFlagImagenSuavizada;
 }
 
 CQ4Img::CQ4Img(const void* bytes, std::size_t cuenta, const cad::PuntoMundo& esquina, bool& cargada) : CQ4Img() {
+  cargada = Colocar(esquina, m_imagen.LoadFromMemory(bytes, cuenta));
+}
+
+bool CQ4Img::Colocar(const cad::PuntoMundo& esquina, bool leida) {
   m_esquina = esquina;
-  cargada = m_imagen.LoadFromMemory(bytes, cuenta) && m_imagen.GetObjectDataPtr()->IsLoaded();
-  if (!cargada) {
+  if (!leida || !m_imagen.GetObjectDataPtr()->IsLoaded()) {
     AvisaImagenIlegible();
-    return;
+    return false;
   }
   AjustarTamano();
   CalcularExtension(m_extension);
   m_flags = (m_flags & ~kEFlagImagenAlfa) | kEFlagImagenSuavizada;
+  return true;
 }
 
 void CQ4Img::Serialize(CArchive& ar) {

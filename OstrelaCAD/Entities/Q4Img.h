@@ -100,6 +100,9 @@ class CQ4Img : public CEntidad {
   double m_alto = 0;
 
  private:
+  // At its corner with the picture just read, sized and smoothed; the unreadable warning and false
+  // when it was not read.
+  bool Colocar(const cad::PuntoMundo& esquina, bool leida);
   // Corner, size and a copy of the pixels of another image.
   void CopiarImagen(const CEntidad& source);
 };
