@@ -11,6 +11,7 @@
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Core/Archive.h"
+#include "Platform/Core/ArchiveOwnership.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
@@ -57,34 +58,19 @@ void LeeCrudo(CArchive& ar, T& valor) {
   ar.EnsureRead(&valor, sizeof valor);  // a short read is the end-of-file error
 }
 
-// An object record may refer back to an object read before: a layer or an entity met a second
-// time is damage and is dropped, so that each has one owner.
-void QuitaEntidadesRepetidas(CCapa& capa, std::set<const CEntidad*>& vistas) {
-  POSITION pos = capa.m_entidades.GetHeadPosition();
-  while (pos) {
-    const POSITION actual = pos;
-    if (!vistas.insert(capa.m_entidades.GetNext(pos)).second) capa.m_entidades.RemoveAt(actual);
-  }
-}
-
-// The symbols' entities count as seen: a layer may not take them.
-void LeeCapas(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& capas,
-              const std::vector<std::unique_ptr<CSimbolo>>& simbolos) {
+void LeeCapas(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& capas) {
   const ULONGLONG cuenta = ar.ReadCount();
   ar.CheckCount(cuenta, 2);
-  std::set<const CEntidad*> entidades;
-  for (const auto& simbolo : simbolos)
-    for (const auto& entidad : simbolo->m_entidades) entidades.insert(entidad.get());
   for (ULONGLONG i = 0; i < cuenta; ++i) {
     auto* capa = static_cast<CCapa*>(ar.ReadObject(RUNTIME_CLASS(CCapa)));
-    if (!capa) continue;  // empty entries are dropped
-    if (std::any_of(capas.begin(), capas.end(), [&](const auto& c) { return c.get() == capa; })) continue;
-    QuitaEntidadesRepetidas(*capa, entidades);
-    capas.emplace_back(capa);
+    if (capa) capas.emplace_back(capa);  // empty entries are dropped
   }
 }
 
 void LeeDibujo(CArchive& ar, DibujoLeido& d) {
+  // Every object of a drawing has one owner: a record naming an object read before is damage, and
+  // taking it would give the object two owners (freed twice when the load fails or ends).
+  kv::RefuseObjectReferences(ar);
   DWORD reservado = 0;
   ar >> reservado >> d.flags >> d.version;
   if (d.version > cad::kVersionDibujo) {
@@ -123,7 +109,7 @@ void LeeDibujo(CArchive& ar, DibujoLeido& d) {
   // Older drawings have no styles: they get the standard one.
   if (d.version >= kPrimeraVersionEstilosAcotacion) d.estilos.Serialize(ar);
   else d.estilos.pEstiloActual = d.estilos.NuevoEstiloEstandar();
-  LeeCapas(ar, d.capas, d.simbolos);
+  LeeCapas(ar, d.capas);
 }
 
 // A layer whose name an earlier one has is kept under a new name at the end, or dropped when it

@@ -241,6 +241,23 @@ TEST_F(ArchivoDibujoTest, ATruncatedDrawingLeavesTheEngineAsItWas) {
   }
 }
 
+// A record that names an entity read before would give it two owners: the file is refused.
+TEST_F(ArchivoDibujoTest, AnObjectNamedTwiceIsRefusedAndChangesNothing) {
+  LlenaDibujo();
+  const std::vector<BYTE> antes = Guarda(*motor);
+  Dibujo d;
+  d.capas = [](CArchive& ar, auto& vivas) {
+    ar.WriteCount(2);
+    EscribeCapa(ar, vivas, "A", 0, 1);
+    CCapa otra("B", 0);
+    otra.m_entidades.AddTail(vivas[0]->m_entidades.GetHead());  // stored as a reference
+    ar << static_cast<const CObject*>(&otra);
+    otra.m_entidades.RemoveAll();  // A owns it
+  };
+  EXPECT_THROW(CargaBytes(*motor, Escribe(d)), CArchiveException);
+  EXPECT_EQ(Guarda(*motor), antes);
+}
+
 TEST_F(ArchivoDibujoTest, GridAnglesAreCorrected) {
   const struct {
     double x, y, xEsperado, yEsperado;
