@@ -41,15 +41,12 @@ std::unique_ptr<CEntidadVinculo> Lee(const std::vector<BYTE>& bytes) {
       static_cast<CEntidadVinculo*>(ar.ReadObject(RUNTIME_CLASS(CEntidadVinculo))));
 }
 
-class EntidadVinculoTest : public VistaTest {
+class EntidadVinculoTest : public CarpetaVistaTest {
  protected:
+  EntidadVinculoTest() : CarpetaVistaTest("EntidadVinculoTest") {}
   void SetUp() override {
-    VistaTest::SetUp();
-    modulo = std::make_unique<kv::ModuleScope>(cad::CadModule());  // as inside an export
-    carpeta = CarpetaPrueba("EntidadVinculoTest");
-    VistaInicial({0, 60, 80, 0});  // 10 pixels per unit
+    CarpetaVistaTest::SetUp();
     motor->m_resolucionImagen = 1;  // one picture pixel per drawing unit
-    capa = motor->NuevaCapa("0", kCFlagActual);
   }
   // A drawing holding one line from (10, 5) to (30, 25), written as an own-format file.
   CString DibujoConLinea(const char* nombre) {
@@ -72,13 +69,6 @@ class EntidadVinculoTest : public VistaTest {
   static const CLinea& PrimeraLinea(const CEntidadVinculo& v) {
     return static_cast<const CLinea&>(*v.Contenido().at(0));
   }
-  void TearDown() override {
-    modulo.reset();
-    VistaTest::TearDown();
-  }
-  std::unique_ptr<kv::ModuleScope> modulo;
-  std::filesystem::path carpeta;
-  CCapa* capa = nullptr;
 };
 
 TEST_F(EntidadVinculoTest, KindsFollowTheLowerCasedExtension) {

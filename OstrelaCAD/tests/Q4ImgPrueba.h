@@ -1,6 +1,6 @@
 #pragma once
-// Pictures written for the image and link tests into a folder of their own, and the message boxes
-// they raise recorded instead of shown.
+// Pictures written for the image and link tests into a folder of their own, the view fixture they
+// run in, and the message boxes they raise recorded instead of shown.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,9 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/tests/VistaFixture.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/Runtime.h"
 
 namespace cadtest {
 
@@ -43,6 +47,28 @@ inline CString GuardaImagen(const BTCImageObject& imagen, const std::filesystem:
   EXPECT_TRUE(imagen.Save(destino, BTCImageObject::GetCodecIdFromExtension(extension)));
   return destino;
 }
+
+// A view of 10 pixels per drawing unit inside the library's module (as an export runs), with a
+// folder of the test's own and layer "0" current.
+class CarpetaVistaTest : public VistaTest {
+ protected:
+  explicit CarpetaVistaTest(const char* nombre) : m_nombre(nombre) {}
+  void SetUp() override {
+    VistaTest::SetUp();
+    modulo = std::make_unique<kv::ModuleScope>(cad::CadModule());
+    carpeta = CarpetaPrueba(m_nombre);
+    VistaInicial({0, 60, 80, 0});
+    capa = motor->NuevaCapa("0", kCFlagActual);
+  }
+  void TearDown() override {
+    modulo.reset();
+    VistaTest::TearDown();
+  }
+  const char* m_nombre;
+  std::unique_ptr<kv::ModuleScope> modulo;
+  std::filesystem::path carpeta;
+  CCapa* capa = nullptr;
+};
 
 // Records the texts of the message boxes shown while it lives and answers them with OK.
 class MensajesRegistrados {

@@ -38,16 +38,9 @@ std::unique_ptr<CQ4Img> Lee(const std::vector<BYTE>& bytes) {
   return std::unique_ptr<CQ4Img>(static_cast<CQ4Img*>(ar.ReadObject(RUNTIME_CLASS(CQ4Img))));
 }
 
-class Q4ImgTest : public VistaTest {
+class Q4ImgTest : public CarpetaVistaTest {
  protected:
-  void SetUp() override {
-    VistaTest::SetUp();
-    modulo = std::make_unique<kv::ModuleScope>(cad::CadModule());  // as inside an export
-    carpeta = CarpetaPrueba("Q4ImgTest");
-    // 10 pixels per drawing unit, the world origin at the view's bottom-left.
-    VistaInicial({0, 60, 80, 0});
-    capa = motor->NuevaCapa("0", kCFlagActual);
-  }
+  Q4ImgTest() : CarpetaVistaTest("Q4ImgTest") {}
   CString Fichero(const char* nombre, int bits, bool conAlfa) {
     return GuardaImagen(*Imagen(10, 4, bits, Mitades, conAlfa ? AlfaMitades : nullptr), carpeta / nombre);
   }
@@ -58,13 +51,6 @@ class Q4ImgTest : public VistaTest {
     imagen->m_motor = motor;
     return imagen;
   }
-  void TearDown() override {
-    modulo.reset();
-    VistaTest::TearDown();
-  }
-  std::unique_ptr<kv::ModuleScope> modulo;
-  std::filesystem::path carpeta;
-  CCapa* capa = nullptr;
 };
 
 TEST_F(Q4ImgTest, KindAndCapabilities) {
