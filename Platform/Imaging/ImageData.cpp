@@ -8,6 +8,7 @@
 
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiData.h"
+#include "Platform/Gdi/Premultiply.h"
 
 namespace {
 
@@ -208,11 +209,7 @@ bool BTCImageData::AdjustGamma(double gamma) {
 
 void BTCImageData::PremultiplyAlpha() {
   if (m_bitsPerPixel != 32) return;
-  for (int y = 0; y < m_height; ++y)
-    for (int x = 0; x < m_width; ++x) {
-      BYTE* p = const_cast<BYTE*>(PixelAddress(x, y));
-      for (int c = 0; c < 3; ++c) p[c] = BYTE(p[c] * p[3] / 255);
-    }
+  for (int y = 0; y < m_height; ++y) kv::gdi::PremultiplyAlpha(const_cast<BYTE*>(PixelAddress(0, y)), std::size_t(m_width));
 }
 
 std::unique_ptr<BTCImageData> BTCImageData::FromHandle(HBITMAP handle) {
@@ -240,10 +237,7 @@ bool BTCImageData::StretchToDC(CDC& dc, const RECT& rect, bool alpha) const {
   if (!IsLoaded()) return false;
   std::vector<BYTE> bgra = ToBgra();
   const bool blend = alpha && m_bitsPerPixel == 32;
-  if (blend) {
-    for (std::size_t i = 0; i < bgra.size(); i += 4)
-      for (int c = 0; c < 3; ++c) bgra[i + std::size_t(c)] = BYTE(bgra[i + std::size_t(c)] * bgra[i + 3] / 255);
-  }
+  if (blend) kv::gdi::PremultiplyAlpha(bgra.data(), bgra.size() / 4);
   return dc.StretchPixels(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, bgra.data(), m_width,
                           m_height, blend);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Gdi/DC.h"
+#include "Platform/Gdi/Premultiply.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/WxPch.h"
 
@@ -101,15 +102,10 @@ int CImageList::AddStrip(const std::vector<BYTE>& png, COLORREF mask) {
 
 BOOL CImageList::Draw(CDC* dc, int index, POINT point, UINT) const {
   if (!dc || index < 0 || index >= GetImageCount()) return FALSE;
-  // The drawing surface wants colours premultiplied by their alpha.
   std::vector<DWORD> premultiplied = Image(index);
-  for (DWORD& pixel : premultiplied) {
-    const DWORD a = pixel >> 24;
-    auto scale = [a](DWORD channel) { return channel * a / 255; };
-    pixel = (a << 24) | (scale((pixel >> 16) & 0xFF) << 16) | (scale((pixel >> 8) & 0xFF) << 8) | scale(pixel & 0xFF);
-  }
-  return dc->StretchPixels(point.x, point.y, m_cx, m_cy, reinterpret_cast<const BYTE*>(premultiplied.data()), m_cx, m_cy,
-                           true);
+  BYTE* bgra = reinterpret_cast<BYTE*>(premultiplied.data());
+  kv::gdi::PremultiplyAlpha(bgra, premultiplied.size());
+  return dc->StretchPixels(point.x, point.y, m_cx, m_cy, bgra, m_cx, m_cy, true);
 }
 
 BOOL CImageList::Remove(int index) {
