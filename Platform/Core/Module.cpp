@@ -7,17 +7,22 @@ namespace {
 
 thread_local Module* t_current = nullptr;
 
-const char* FindIn(const ResourceSet* set, UINT id) {
+template <typename Entry>
+const Entry* FindIn(const ResourceSet* set, std::span<const Entry> ResourceSet::*table, UINT id) {
   if (!set) return nullptr;
-  for (const StringEntry& entry : set->strings)
-    if (entry.id == id) return entry.text;
+  for (const Entry& entry : set->*table)
+    if (entry.id == id) return &entry;
   return nullptr;
 }
 
-const DialogTemplate* FindDialogIn(const ResourceSet* set, UINT id) {
-  if (!set) return nullptr;
-  for (const DialogEntry& entry : set->dialogs)
-    if (entry.id == id) return entry.dialog;
+// The language library first, then the built-in tables, then the linked ones.
+template <typename Entry>
+const Entry* FindFirst(const ResourceSet* language, const ResourceSet& builtin, const std::vector<ResourceSet>& linked,
+                       std::span<const Entry> ResourceSet::*table, UINT id) {
+  if (const Entry* entry = FindIn(language, table, id)) return entry;
+  if (const Entry* entry = FindIn(&builtin, table, id)) return entry;
+  for (const ResourceSet& set : linked)
+    if (const Entry* entry = FindIn(&set, table, id)) return entry;
   return nullptr;
 }
 
@@ -36,19 +41,13 @@ void Module::Link(ResourceSet linked) {
 }
 
 const char* Module::FindString(UINT id) const {
-  if (const char* text = FindIn(m_language, id)) return text;
-  if (const char* text = FindIn(&m_builtin, id)) return text;
-  for (const ResourceSet& linked : m_linked)
-    if (const char* text = FindIn(&linked, id)) return text;
-  return nullptr;
+  const StringEntry* entry = FindFirst(m_language, m_builtin, m_linked, &ResourceSet::strings, id);
+  return entry ? entry->text : nullptr;
 }
 
 const DialogTemplate* Module::FindDialog(UINT id) const {
-  if (const DialogTemplate* dialog = FindDialogIn(m_language, id)) return dialog;
-  if (const DialogTemplate* dialog = FindDialogIn(&m_builtin, id)) return dialog;
-  for (const ResourceSet& linked : m_linked)
-    if (const DialogTemplate* dialog = FindDialogIn(&linked, id)) return dialog;
-  return nullptr;
+  const DialogEntry* entry = FindFirst(m_language, m_builtin, m_linked, &ResourceSet::dialogs, id);
+  return entry ? entry->dialog : nullptr;
 }
 
 bool Module::SetLanguageLibrary(const std::string& path) {
