@@ -1,7 +1,5 @@
 #include "Platform/Ui/PrintDialog.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "Platform/Core/Path.h"
+#include "Platform/Core/Shell.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxText.h"
@@ -20,8 +19,6 @@
 #include <wx/cmndata.h>
 #include <wx/paper.h>
 #include <wx/printdlg.h>
-
-extern char** environ;
 
 namespace {
 
@@ -32,16 +29,10 @@ kv::PrintDialogHook& Hook() {
   return hook;
 }
 
-// Hands a PDF to the system's spooler; the arguments go as they are, never through a shell.
+// Hands a PDF (a spool file of ours, already in the file system's form) to the system's spooler.
 bool Spool(const CString& printer, int copies, const CString& path) {
-  const std::string destination = printer.ToUtf8(), count = std::to_string(copies), file = kv::NativePath(path);
-  std::vector<char*> args = {const_cast<char*>("lp"), const_cast<char*>("-d"), const_cast<char*>(destination.c_str()),
-                             const_cast<char*>("-n"), const_cast<char*>(count.c_str()), const_cast<char*>("--"),
-                             const_cast<char*>(file.c_str()), nullptr};
-  pid_t child = 0;
-  if (posix_spawnp(&child, "lp", nullptr, nullptr, args.data(), environ) != 0) return false;
-  int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  const std::vector<CString> argv = {"lp", "-d", printer, "-n", CString::FromUtf8(std::to_string(copies)), "--", path};
+  return kv::RunProcess(argv, true).exitCode == 0;
 }
 
 }  // namespace
