@@ -20,12 +20,13 @@ wxImageList* SmallImagesWithHeader(const CImageList* rows, const CImageList* hea
   if (rowCount + headerCount == 0) return nullptr;
   const CSize size = rowCount ? rows->GetImageSize() : header->GetImageSize();
   auto* list = new wxImageList(size.cx, size.cy, true, rowCount + headerCount);
-  for (int i = 0; i < rowCount; ++i) list->Add(wxBitmap(ToWxImage(rows->Image(i), size.cx, size.cy)));
-  for (int i = 0; i < headerCount; ++i) {
-    const CSize own = header->GetImageSize();
-    wxImage picture = ToWxImage(header->Image(i), own.cx, own.cy);
-    if (own != size) picture.Rescale(size.cx, size.cy);
-    list->Add(wxBitmap(picture));
+  for (const CImageList* images : {rows, header}) {
+    const CSize own = images ? images->GetImageSize() : size;
+    for (int i = 0; images && i < images->GetImageCount(); ++i) {
+      wxImage picture = ToWxImage(images->Image(i), own.cx, own.cy);
+      if (own != size) picture.Rescale(size.cx, size.cy);
+      list->Add(wxBitmap(picture));
+    }
   }
   return list;
 }
