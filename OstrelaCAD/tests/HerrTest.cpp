@@ -2,50 +2,15 @@
 // the tool exports, and the cursor pipeline's world points, grid snap and ortho.
 #include <gtest/gtest.h>
 
-#include "OstrelaCAD/Engine/DCEx.h"
 #include "OstrelaCAD/Engine/Settings.h"
-#include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/HerrEncuadre.h"
-#include "OstrelaCAD/tests/VistaFixture.h"
+#include "OstrelaCAD/tests/HerrVistaFixture.h"
 
 namespace {
 
 using cadtest::Recibido;
 
-constexpr RectanguloMundo kPapel{0, 6, 8, 0};  // 100 pixels a unit on an 800 x 600 view
-
-class HerrTest : public cadtest::VistaTest {
- protected:
-  void SetUp() override {
-    VistaTest::SetUp();
-    VistaInicial(kPapel);
-    view->Limpia();
-    frame->Limpia();
-  }
-
-  // The device point of a world point on the prepared view.
-  CPoint Dispositivo(double x, double y) {
-    CPoint p = motor->ConviertePuntoALogico(x, y);
-    CDCEx dc(view->GetSafeHwnd());
-    dc.LPtoDP(&p, 1);
-    return p;
-  }
-
-  CHerr& Herramienta(int id) {
-    CHerr* herr = motor->BuscaHerramienta(id);
-    EXPECT_NE(herr, nullptr);
-    return *herr;
-  }
-
-  // Makes a tool current as the host does.
-  CHerr& Actual(int id) {
-    sgSeleccionaHerramienta(id);
-    EXPECT_EQ(motor->IdHerramientaActual(), id);
-    view->Limpia();
-    frame->Limpia();
-    return Herramienta(id);
-  }
-};
+using HerrTest = cadtest::VistaHerramientasTest;
 
 TEST_F(HerrTest, TheEngineBuildsTheFortyFourToolsWithTheirCommands) {
   struct Caso {
@@ -177,17 +142,17 @@ TEST_F(HerrTest, MeasuringExportsMakeTheirToolCurrentAndKeepTheWindow) {
 
 TEST_F(HerrTest, AMoveGivesTheWorldPointAndTheBaseFollowsUntilAPointIsFixed) {
   CHerr& linea = Actual(kHerrLinea);
-  sgOnMouseMove(0, Dispositivo(2.5, 3.25));
+  sgOnMouseMove(0, Pixel(2.5, 3.25));
   EXPECT_NEAR(linea.m_puntos[0].x, 2.5, 1e-9);
   EXPECT_NEAR(linea.m_puntos[0].y, 3.25, 1e-9);
   EXPECT_EQ(linea.m_puntosVista[0], motor->ConviertePuntoALogico(2.5, 3.25));
   EXPECT_NEAR(linea.m_puntos[1].x, 2.5, 1e-9);
   EXPECT_NEAR(motor->m_puntoReferenciaHerr[1], 3.25, 1e-9);
   linea.estado = 1;
-  sgOnMouseMove(0, Dispositivo(4, 1));
+  sgOnMouseMove(0, Pixel(4, 1));
   EXPECT_NEAR(linea.m_puntos[1].x, 2.5, 1e-9);
   // A framework call with its point already computed changes nothing.
-  linea.OnMouseMove(kFlagsPuntoCalculado, Dispositivo(7, 5));
+  linea.OnMouseMove(kFlagsPuntoCalculado, Pixel(7, 5));
   EXPECT_NEAR(linea.m_puntos[0].x, 4, 1e-9);
 }
 
@@ -197,7 +162,7 @@ TEST_F(HerrTest, GridSnapRoundsToTheNearestNodeAndWinsOverOrtho) {
   sgModificaGFlag(cad::kGFlagOrtho, 1);
   linea.estado = 1;
   linea.m_puntos[1] = {0.5, 0.5, 0, 1};
-  sgOnMouseMove(0, Dispositivo(2.31, 2.72));
+  sgOnMouseMove(0, Pixel(2.31, 2.72));
   EXPECT_NEAR(linea.m_puntos[0].x, 2, 1e-9);
   EXPECT_NEAR(linea.m_puntos[0].y, 3, 1e-9);
   EXPECT_EQ(linea.m_puntosVista[0], motor->ConviertePuntoALogico(2, 3));
@@ -206,14 +171,14 @@ TEST_F(HerrTest, GridSnapRoundsToTheNearestNodeAndWinsOverOrtho) {
 TEST_F(HerrTest, OrthoPullsOntoTheNearerAxisThroughTheBaseOnceAPointIsFixed) {
   CHerr& linea = Actual(kHerrLinea);
   sgModificaGFlag(cad::kGFlagOrtho, 1);
-  sgOnMouseMove(0, Dispositivo(3, 2));  // nothing fixed yet: no effect
+  sgOnMouseMove(0, Pixel(3, 2));  // nothing fixed yet: no effect
   EXPECT_NEAR(linea.m_puntos[0].y, 2, 1e-9);
   linea.estado = 1;
   linea.m_puntos[1] = {1, 1, 0, 1};
-  sgOnMouseMove(0, Dispositivo(4, 1.5));
+  sgOnMouseMove(0, Pixel(4, 1.5));
   EXPECT_NEAR(linea.m_puntos[0].x, 4, 1e-9);
   EXPECT_NEAR(linea.m_puntos[0].y, 1, 1e-9);
-  sgOnMouseMove(0, Dispositivo(1.25, 5));
+  sgOnMouseMove(0, Pixel(1.25, 5));
   EXPECT_NEAR(linea.m_puntos[0].x, 1, 1e-9);
   EXPECT_NEAR(linea.m_puntos[0].y, 5, 1e-9);
 }
@@ -238,7 +203,7 @@ TEST_F(HerrTest, SnapSwitchOffSkipsGridAndOrtho) {
   CHerr& linea = Actual(kHerrLinea);
   sgModificaGFlag(cad::kGFlagGridSnap, 1);
   CHerr::Comun().referencias = false;
-  sgOnMouseMove(0, Dispositivo(2.31, 2.72));
+  sgOnMouseMove(0, Pixel(2.31, 2.72));
   CHerr::Comun().referencias = true;
   EXPECT_NEAR(linea.m_puntos[0].x, 2.31, 1e-9);
 }

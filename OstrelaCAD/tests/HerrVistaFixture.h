@@ -1,6 +1,6 @@
 #pragma once
-// A tool made current on an 800 x 600 view of the paper (0, 6)-(8, 0), 100 pixels a unit, driven
-// by the view's events as a host sends them; no automatic snap unless a test asks for one.
+// Tools on an 800 x 600 view of the paper (0, 6)-(8, 0), 100 pixels a unit, driven by the view's
+// events as a host sends them.
 #include <vector>
 
 #include "OstrelaCAD/Engine/DCEx.h"
@@ -11,14 +11,16 @@
 
 namespace cadtest {
 
-class HerrVistaTest : public VistaTest {
+// The prepared view with the engine's own layers and snap settings.
+class VistaHerramientasTest : public VistaTest {
  protected:
   void SetUp() override {
     VistaTest::SetUp();
     VistaInicial(RectanguloMundo{0, 6, 8, 0});
-    m_capa = motor->NuevaCapa("0", kCFlagActual);
-    motor->AsignaCapaActual(m_capa);
-    motor->m_tiposRefEntAutomatica = 0;
+    OlvidaMensajes();
+  }
+
+  void OlvidaMensajes() {
     view->Limpia();
     frame->Limpia();
   }
@@ -33,12 +35,18 @@ class HerrVistaTest : public VistaTest {
   void Clic(double x, double y) { sgOnLButtonDown(MK_LBUTTON, Pixel(x, y)); }
   void Mueve(double x, double y) { sgOnMouseMove(0, Pixel(x, y)); }
 
+  CHerr& Herramienta(int id) {
+    CHerr* herr = motor->BuscaHerramienta(id);
+    EXPECT_NE(herr, nullptr);
+    return *herr;
+  }
+
+  // Makes a tool current as the host does.
   CHerr& Actual(int id) {
     sgSeleccionaHerramienta(id);
     EXPECT_EQ(motor->IdHerramientaActual(), id);
-    view->Limpia();
-    frame->Limpia();
-    return *motor->BuscaHerramienta(id);
+    OlvidaMensajes();
+    return Herramienta(id);
   }
 
   // The vertices of a polyline as x, y pairs.
@@ -48,6 +56,19 @@ class HerrVistaTest : public VistaTest {
     for (int i = 0; entidad && i < entidad->DameNumeroPuntos() && entidad->DamePunto(i, p); ++i)
       xy.insert(xy.end(), {p[0], p[1]});
     return xy;
+  }
+};
+
+// A tool made current on the prepared view over a current layer of its own; no automatic snap
+// unless a test asks for one.
+class HerrVistaTest : public VistaHerramientasTest {
+ protected:
+  void SetUp() override {
+    VistaHerramientasTest::SetUp();
+    m_capa = motor->NuevaCapa("0", kCFlagActual);
+    motor->AsignaCapaActual(m_capa);
+    motor->m_tiposRefEntAutomatica = 0;
+    OlvidaMensajes();
   }
 
   CCapa* m_capa = nullptr;
