@@ -14,8 +14,6 @@
 namespace cadtest {
 namespace {
 
-constexpr COLORREF kBlanco = 0xFFFFFF;
-
 class GraficaDibujoTest : public VistaTest {
  protected:
   // 10 pixels per unit, the world origin 5 pixels in from the left and the bottom.
@@ -26,11 +24,7 @@ class GraficaDibujoTest : public VistaTest {
   }
   static CPoint Pixel(double x, double y) { return CPoint(5 + int(std::lround(10 * x)), 595 - int(std::lround(10 * y))); }
   static int Tinta(const CImageDC& imagen, double x0, double y0, double x1, double y1) {
-    const CPoint a = Pixel(x0, y1), b = Pixel(x1, y0);
-    int n = 0;
-    for (int x = a.x; x <= b.x; ++x)
-      for (int y = a.y; y <= b.y; ++y) n += imagen.GetPixel(x, y) != kBlanco;
-    return n;
+    return cadtest::Tinta(imagen, Pixel(x0, y1), Pixel(x1, y0));
   }
   // Four charts, one per quadrant of the view.
   void Graficas() {

@@ -9,14 +9,13 @@
 #include "OstrelaCAD/Entities/GraficaObjetosDibujo.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Entities/Texto.h"
-#include "OstrelaCAD/tests/EngineFixture.h"
+#include "OstrelaCAD/tests/VistaFixture.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace cadtest {
 namespace {
 
-constexpr COLORREF kBlanco = 0xFFFFFF;
 // 10 device units per drawing unit, the origin 20 units in from the left and 180 down.
 const cad::TransformacionVista kVista{2, -18, 10};
 
@@ -25,13 +24,6 @@ ListaEntidades Convierte(const CDrawingObjectList& lista) {
   ListaEntidades entidades;
   lista.ConvertToEntities(entidades, tabla);
   return entidades;
-}
-
-int Tinta(const CImageDC& imagen, int x0, int y0, int x1, int y1) {
-  int n = 0;
-  for (int x = x0; x <= x1; ++x)
-    for (int y = y0; y <= y1; ++y) n += imagen.GetPixel(x, y) != kBlanco;
-  return n;
 }
 
 TEST(GraficaObjetos, TheViewTransformRoundsHalfAwayFromZero) {
@@ -116,7 +108,7 @@ TEST_F(EngineTest, ChartTextsAnchorAtMidHeightAndConvertEvenWhenTooSmallToPaint)
   pequeno.DrawGdi(imagen, {0, 0, 4});
   Gdiplus::Graphics graficos(&imagen);
   pequeno.DrawGdiplus(graficos, {0, 0, 4});
-  EXPECT_EQ(Tinta(imagen, 0, 0, 99, 99), 0);
+  EXPECT_EQ(Tinta(imagen, CPoint(0, 0), CPoint(99, 99)), 0);
   EXPECT_EQ(Convierte(pequeno).size(), 1u);
 }
 
@@ -151,11 +143,11 @@ TEST_F(EngineTest, TheSameListPaintsThroughGdiPlusAndGdi) {
   lista.DrawGdi(imagen, {34, -18, 10});
   imagen.SaveAsPng(kv::test::ScreenshotPath("cad_grafica_objetos.png").c_str());
   // Both halves paint the frame, the area, the symbols and the texts.
-  EXPECT_GT(Tinta(imagen, 25, 25, 300, 175), 2000);
-  EXPECT_GT(Tinta(imagen, 345, 25, 620, 175), 2000);
+  EXPECT_GT(Tinta(imagen, CPoint(25, 25), CPoint(300, 175)), 2000);
+  EXPECT_GT(Tinta(imagen, CPoint(345, 25), CPoint(620, 175)), 2000);
   // The hatched symbols and the centred text stay near their places in both.
-  EXPECT_GT(Tinta(imagen, 45, 35, 75, 55), 20);
-  EXPECT_GT(Tinta(imagen, 365, 35, 395, 55), 20);
+  EXPECT_GT(Tinta(imagen, CPoint(45, 35), CPoint(75, 55)), 20);
+  EXPECT_GT(Tinta(imagen, CPoint(365, 35), CPoint(395, 55)), 20);
 }
 
 }  // namespace

@@ -31,11 +31,7 @@ class TextoDibujoTest : public VistaTest {
   static CPoint Pixel(double x, double y) { return CPoint(45 + int(std::lround(10 * x)), 555 - int(std::lround(10 * y))); }
   // Pixels not white inside the world rectangle.
   static int Tinta(const CImageDC& imagen, double x0, double y0, double x1, double y1) {
-    const CPoint a = Pixel(x0, y1), b = Pixel(x1, y0);
-    int n = 0;
-    for (int x = a.x; x <= b.x; ++x)
-      for (int y = a.y; y <= b.y; ++y) n += imagen.GetPixel(x, y) != kBlanco;
-    return n;
+    return cadtest::Tinta(imagen, Pixel(x0, y1), Pixel(x1, y0));
   }
   CCapa* m_capa = nullptr;
 };

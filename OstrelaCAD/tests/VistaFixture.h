@@ -13,6 +13,14 @@ inline void QuitaMapeo(CDC& dc) {
   dc.SetViewportOrg(0, 0);
 }
 
+// Pixels not white in the device rectangle from a (top left) to b (bottom right), both included.
+inline int Tinta(const CImageDC& imagen, CPoint a, CPoint b) {
+  int n = 0;
+  for (int x = a.x; x <= b.x; ++x)
+    for (int y = a.y; y <= b.y; ++y) n += imagen.GetPixel(x, y) != RGB(255, 255, 255);
+  return n;
+}
+
 inline void PreparaComoVistaScroll(HDC hdc) {
   sgOnPrepareDC(hdc, hdc, nullptr);
   CSize total;
