@@ -1,4 +1,5 @@
 // The chart's record in the drawing archive (version 4; versions 1 to 3 are read with defaults).
+#include "OstrelaCAD/Entities/ArchivoObjetos.h"
 #include "OstrelaCAD/Entities/Grafica.h"
 #include "Platform/Core/Archive.h"
 
@@ -8,7 +9,6 @@ constexpr short kVersionDecimales = 2;  // point size, decimals and division pro
 constexpr short kVersionExtremos = 3;
 constexpr short kVersionEscalas = 4;
 constexpr short kDecimalesAntiguos = 2;
-constexpr ULONGLONG kBytesMinimosObjeto = 2;  // a null object tag
 constexpr ULONGLONG kBytesMinimosCadena = 1;  // an empty string
 
 template <class T>
@@ -81,19 +81,12 @@ void CGrafica::Serialize(CArchive& ar) {
   m_textoTituloEjeY.Serialize(ar);
 
   if (ar.IsStoring()) {
-    ar.WriteCount(m_series.size());
-    for (const auto& serie : m_series) ar.WriteObject(serie.get());
+    cad::EscribeObjetos(ar, m_series);
     ar.WriteCount(m_categorias.size());
     for (const CString& categoria : m_categorias) ar << categoria;
     return;
   }
-  const ULONGLONG series = ar.ReadCount();
-  ar.CheckCount(series, kBytesMinimosObjeto);
-  m_series.clear();
-  for (ULONGLONG i = 0; i < series; ++i) {
-    std::unique_ptr<CGraficaSerie> serie(static_cast<CGraficaSerie*>(ar.ReadObject(CGraficaSerie::GetThisClass())));
-    if (serie) m_series.push_back(std::move(serie));
-  }
+  m_series = cad::LeeObjetos<CGraficaSerie>(ar);
   const ULONGLONG categorias = ar.ReadCount();
   ar.CheckCount(categorias, kBytesMinimosCadena);
   m_categorias.assign(std::size_t(categorias), CString());

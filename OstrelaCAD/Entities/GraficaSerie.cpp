@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "OstrelaBIM/Geometry/Vector.h"
+#include "OstrelaCAD/Entities/ArchivoObjetos.h"
 #include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Archive.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr double kTolerancia = 1e-6;
 constexpr UINT kIdsConfirmarBorrado = 10214;
 constexpr ULONGLONG kBytesPunto = 8;            // two float32
-constexpr ULONGLONG kBytesMinimosObjeto = 2;    // a null object tag
 constexpr int kBytesDescartados = 8;            // versions 1 and 2, before the draw properties
 
 // Versions 1 and 2 carry a text record and 8 bytes nobody reads any more.
@@ -30,13 +30,10 @@ void DescartaRegistrosAntiguos(CArchive& ar, tagLOGDRAWPROP& propiedades) {
 
 // Version 1 points: an object array of vectors whose x and y are taken.
 void LeePuntosVersion1(CArchive& ar, PuntosSerie& puntos) {
-  const ULONGLONG cuenta = ar.ReadCount();
-  ar.CheckCount(cuenta, kBytesMinimosObjeto);
+  const auto vectores = cad::LeeObjetos<CVector>(ar);
   BorrarPuntos(puntos);
-  for (ULONGLONG i = 0; i < cuenta; ++i) {
-    std::unique_ptr<CVector> v(static_cast<CVector*>(ar.ReadObject(CVector::GetThisClass())));
-    if (v) puntos.push_back(std::make_unique<CGraficaSeriePunto>(float(v->x), float(v->y)));
-  }
+  for (const auto& v : vectores)
+    puntos.push_back(std::make_unique<CGraficaSeriePunto>(float(v->x), float(v->y)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/NumberText.h"
+#include "OstrelaCAD/Entities/ArchivoObjetos.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/App.h"
@@ -15,31 +16,11 @@ namespace {
 
 constexpr UINT kIdsPrimerPatron = 7011;  // 7011 + index: "display name;pattern name;angle"
 constexpr int kMarcaRegistro = 1;        // written before the hatch's own fields, skipped on reading
-constexpr ULONGLONG kBytesMinimosObjeto = 2;  // a null object tag
 
 // String ids and images of the information rows.
 constexpr UINT kIdsEstilo = 10040, kIdsAsociativo = 10007, kIdsSi = 10060, kIdsNo = 10061, kIdsAngulo = 10001,
                kIdsEscala = 10035;
 constexpr int kImagenEstilo = 44, kImagenAsociativo = 47, kImagenAngulo = 50, kImagenEscala = 53;
-
-template <class T>
-void EscribeObjetos(CArchive& ar, const std::vector<std::unique_ptr<T>>& objetos) {
-  ar.WriteCount(objetos.size());
-  for (const auto& objeto : objetos) ar.WriteObject(objeto.get());
-}
-
-// An object array as the framework stores it; null entries are dropped.
-template <class T>
-std::vector<std::unique_ptr<T>> LeeObjetos(CArchive& ar) {
-  const ULONGLONG cuenta = ar.ReadCount();
-  ar.CheckCount(cuenta, kBytesMinimosObjeto);
-  std::vector<std::unique_ptr<T>> objetos;
-  for (ULONGLONG i = 0; i < cuenta; ++i) {
-    std::unique_ptr<T> objeto(static_cast<T*>(ar.ReadObject(T::GetThisClass())));
-    if (objeto) objetos.push_back(std::move(objeto));
-  }
-  return objetos;
-}
 
 template <class T>
 std::vector<std::unique_ptr<T>> Duplicados(const std::vector<std::unique_ptr<T>>& origen) {
@@ -88,19 +69,19 @@ void CQ4Hatch::Serialize(CArchive& ar) {
   CEntidad::Serialize(ar);
   if (ar.IsStoring()) {
     ar << kMarcaRegistro << m_asociativo << m_escala << m_anguloPatron << m_patron << m_nombrePatron << m_modo;
-    EscribeObjetos(ar, m_puntos);
+    cad::EscribeObjetos(ar, m_puntos);
     if (m_asociativo) {
       CDWordArray ids;
       for (DWORD id : m_contornos) ids.Add(id);
       ids.Serialize(ar);
     } else {
-      EscribeObjetos(ar, m_copiasContorno);
+      cad::EscribeObjetos(ar, m_copiasContorno);
     }
     return;
   }
   int marca = 0;
   ar >> marca >> m_asociativo >> m_escala >> m_anguloPatron >> m_patron >> m_nombrePatron >> m_modo;
-  m_puntos = LeeObjetos<CVector>(ar);
+  m_puntos = cad::LeeObjetos<CVector>(ar);
   m_contornos.clear();
   m_copiasContorno.clear();
   if (m_asociativo) {
@@ -108,7 +89,7 @@ void CQ4Hatch::Serialize(CArchive& ar) {
     ids.Serialize(ar);
     m_contornos.assign(ids.begin(), ids.end());
   } else {
-    m_copiasContorno = LeeObjetos<CEntidad>(ar);
+    m_copiasContorno = cad::LeeObjetos<CEntidad>(ar);
   }
   m_regiones.clear();  // rebuilt once the drawing is bound to its engine
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "OstrelaCAD/Entities/ArchivoObjetos.h"
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CTablaEstilosAcotacion, CObject, 0)
@@ -26,8 +27,7 @@ void CTablaEstilosAcotacion::Copiar(const CTablaEstilosAcotacion& otra) {
 void CTablaEstilosAcotacion::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << nVersionTabla << nSiguienteId << int(DameIdActual());
-    ar.WriteCount(aEstilos.size());
-    for (const auto& estilo : aEstilos) ar << static_cast<const CObject*>(estilo.get());
+    cad::EscribeObjetos(ar, aEstilos);
     return;
   }
   int version = 0, siguienteId = 0, idActual = 0;
