@@ -146,7 +146,6 @@ class CDrawingObjectPolygon : public CDrawingObject {
   void DrawGdiplus(PasadaGdiPlus& pasada) const override;
   void DrawGdi(PasadaGdi& pasada) const override;
   void ConvertToEntities(ListaEntidades& entidades, const tagLOGDRAWPROP& props) const override;
-  std::vector<Gdiplus::PointF> PuntosDispositivo(const cad::TransformacionVista& vista) const;
   // The points stroked with the pass's pen: a spline when smooth, else joined lines.
   void TrazaGdiplus(PasadaGdiPlus& pasada) const;
   std::vector<Punto> m_puntos;

@@ -21,6 +21,14 @@ std::wstring Ancho(const CString& texto) {
 
 Gdiplus::PointF PuntoPlus(const POINT& p) { return {Gdiplus::REAL(p.x), Gdiplus::REAL(p.y)}; }
 
+std::vector<Gdiplus::PointF> PuntosPlus(const std::vector<CDrawingObjectPolygon::Punto>& puntos,
+                                        const cad::TransformacionVista& vista) {
+  std::vector<Gdiplus::PointF> salida;
+  salida.reserve(puntos.size());
+  for (const auto& p : puntos) salida.push_back(PuntoPlus(vista.Punto(p.x, p.y)));
+  return salida;
+}
+
 }  // namespace
 
 void CDrawingObjectPen::CreateGdiplusPen(PasadaGdiPlus& pasada) const {
@@ -74,16 +82,9 @@ void CDrawingObjectLine::DrawGdiplus(PasadaGdiPlus& pasada) const {
                            Gdiplus::REAL(b.y));
 }
 
-std::vector<Gdiplus::PointF> CDrawingObjectPolygon::PuntosDispositivo(const cad::TransformacionVista& vista) const {
-  std::vector<Gdiplus::PointF> puntos;
-  puntos.reserve(m_puntos.size());
-  for (const auto& p : m_puntos) puntos.push_back(PuntoPlus(vista.Punto(p.x, p.y)));
-  return puntos;
-}
-
 void CDrawingObjectPolygon::TrazaGdiplus(PasadaGdiPlus& pasada) const {
   if (!pasada.pluma || m_puntos.size() < 2) return;
-  const std::vector<Gdiplus::PointF> puntos = PuntosDispositivo(pasada.vista);
+  const std::vector<Gdiplus::PointF> puntos = PuntosPlus(m_puntos, pasada.vista);
   if (m_suave) pasada.graficos.DrawCurve(pasada.pluma.get(), puntos.data(), int(puntos.size()));
   else pasada.graficos.DrawLines(pasada.pluma.get(), puntos.data(), int(puntos.size()));
 }
@@ -93,7 +94,7 @@ void CDrawingObjectPolygon::DrawGdiplus(PasadaGdiPlus& pasada) const { TrazaGdip
 void CDrawingObjectChart::DrawGdiplus(PasadaGdiPlus& pasada) const {
   if (m_puntos.empty()) return;
   if (pasada.brocha) {
-    const std::vector<Gdiplus::PointF> puntos = PuntosDispositivo(pasada.vista);
+    const std::vector<Gdiplus::PointF> puntos = PuntosPlus(m_puntos, pasada.vista);
     const Gdiplus::PointF inicio = PuntoPlus(pasada.vista.Punto(m_inicioBase.x, m_inicioBase.y));
     const Gdiplus::PointF fin = PuntoPlus(pasada.vista.Punto(m_finBase.x, m_finBase.y));
     Gdiplus::GraphicsPath area;
@@ -137,8 +138,7 @@ void CDrawingObjectBar::DrawGdiplus(PasadaGdiPlus& pasada) const {
 }
 
 void CDrawingObjectVertices::DrawGdiplus(PasadaGdiPlus& pasada) const {
-  std::vector<Gdiplus::PointF> puntos;
-  for (const auto& v : m_vertices) puntos.push_back(PuntoPlus(pasada.vista.Punto(v.x, v.y)));
+  const std::vector<Gdiplus::PointF> puntos = PuntosPlus(m_vertices, pasada.vista);
   if (pasada.brocha)
     pasada.graficos.FillPolygon(pasada.brocha.get(), puntos.data(), int(puntos.size()), Gdiplus::FillModeAlternate);
   if (pasada.pluma) pasada.graficos.DrawPolygon(pasada.pluma.get(), puntos.data(), int(puntos.size()));
