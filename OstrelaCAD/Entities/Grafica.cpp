@@ -65,32 +65,6 @@ CTexto& CGrafica::TextoTitulo(int cual) {
 const CTexto& CGrafica::TextoTitulo(int cual) const { return const_cast<CGrafica*>(this)->TextoTitulo(cual); }
 
 void CGrafica::ValoresPorDefecto() {
-  for (auto& esquina : m_esquinas) esquina = {0, 0, 0, 1};
-  std::fill(std::begin(m_rectangulo), std::end(m_rectangulo), 0.0);
-  m_tipoGrafica = kGraficaLineas;
-  m_dibujarPuntos = 0;
-  m_tamanoPuntos = 1.0;
-  m_tiposValores = kValoresXY;
-  m_series.clear();
-  m_categorias.clear();
-  m_ejeCategorias = kEjeX;
-  m_tipoDivisiones = kDivisionesPorPaso;
-  for (int eje = 0; eje < 2; ++eje) {
-    m_nMaximoDivisiones[eje] = 10;
-    m_paso[eje] = 1.0;
-    m_tipoEje[eje] = kEscalaLineal;
-    m_parametroEje[eje] = 1.0;
-    m_prolongarDivisiones[eje] = 0;
-    m_propiedadesDivisiones[eje] = {254, 0, 254, 0};
-    m_mostrarEtiquetas[eje] = 1;
-    m_decimales[eje] = 1;
-    m_minimo[eje] = m_maximo[eje] = 0;
-    m_minimoFijo[eje] = m_maximoFijo[eje] = 0;
-  }
-  m_mostrarLeyenda = 0;
-  m_posicionLeyenda = kLeyendaDerecha;
-  const int mostrar[3] = {1, 0, 0};
-  std::copy(std::begin(mostrar), std::end(mostrar), m_mostrarTitulo);
   const std::vector<CTexto*> textos = Textos();
   for (std::size_t i = 0; i < textos.size(); ++i) {
     CTexto& texto = *textos[i];
@@ -103,8 +77,6 @@ void CGrafica::ValoresPorDefecto() {
     m_titulos[i].LoadString(kIdsPrimerTitulo + UINT(i));
     TextoTitulo(i).m_texto = m_titulos[i];
   }
-  m_listaDibujo.Clear();
-  m_recalcular = 1;
 }
 
 void CGrafica::AjustarAlRectangulo(const cad::PuntoMundo& a, const cad::PuntoMundo& b) {

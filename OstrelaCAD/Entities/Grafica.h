@@ -93,6 +93,7 @@ class CGrafica : public CEntidad {
   virtual int CopiarDatos(const CGrafica& otra);
   // By layer and by block values take the chart's own, then (unless soloGrafica) its layer's.
   virtual void ResolverPropiedades(const tagLOGDRAWPROP& entrada, tagLOGDRAWPROP& salida, int soloGrafica) const;
+  // The text members' defaults and the titles' default texts; the other fields start at theirs.
   void ValoresPorDefecto();
   // A new empty series for the chart's value kind, or none for another kind.
   std::unique_ptr<CGraficaSerie> CrearSerie(const CString& nombre, const CString& titulo, short estiloPunto,
