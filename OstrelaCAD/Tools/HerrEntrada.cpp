@@ -1,21 +1,13 @@
 // The tool base's mouse input: the cursor pipeline (object snap, alignment, grid, ortho), the
 // standard feedback move, the click protocol, the wheel, the double click and the 3D mouse.
-#include <cmath>
+#include <algorithm>
 
 #include "OstrelaCAD/Engine/DCEx.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/ImgToolTipCtrl.h"
-
-namespace {
-
-bool MismoPunto(const cad::PuntoMundo& a, const cad::PuntoMundo& b) {
-  return std::fabs(a.x - b.x) <= cad::kTolerancia && std::fabs(a.y - b.y) <= cad::kTolerancia &&
-         std::fabs(a.z - b.z) <= cad::kTolerancia;
-}
-
-}  // namespace
 
 cad::PuntoMundo CHerr::VistaAMundo(CPoint vista) const {
   cad::PuntoMundo p;
@@ -89,7 +81,7 @@ bool CHerr::PuntoDeClic(UINT flags, CPoint punto, const cad::PuntoMundo* ultimoF
   const int forzada = BuscaReferenciaForzada();
   if (forzada == 2) return false;
   if (forzada == 1) OnMouseMove(kFlagsPuntoCalculado, punto);
-  return !ultimoFijado || !MismoPunto(m_puntos[0], *ultimoFijado);
+  return !ultimoFijado || !cad::PuntosIguales(&m_puntos[0].x, &ultimoFijado->x);
 }
 
 int CHerr::OnMouseWheel(UINT flags, short delta, CPoint pantalla) {
