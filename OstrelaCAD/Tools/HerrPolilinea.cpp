@@ -63,7 +63,6 @@ void CHerrPolilinea::DibujarRastro(CDC& dc) {
   }
   if (!m_alineacionActiva) return;
   DibujarSegmentoPunteado(dc, MundoAVista(m_referenciaAlineacion), MundoAVista(m_puntoAlineacion));
-  m_alineacionDibujada = true;
 }
 
 void CHerrPolilinea::Cerrar() {
@@ -130,17 +129,17 @@ void CHerrPolilinea::Ejecutar() {
   auto* linea = new CLinea(CLinea::PuntosXYZ{nullptr, 0}, nullptr, m_cerrada ? kEFlagCerrada : 0);
   linea->AsignarVerticesDeVectores(m_vertices);
   BorrarPuntos();
-  m_cerrada = false;
-  m_alineacionActiva = false;
   CompletaConEntidad(linea);
 }
 
 void CHerrPolilinea::Terminar(int volverAPuntero) {
   BorrarPuntos();
-  m_cerrada = false;
-  m_alineacionActiva = false;
   CHerrLinea::Terminar(volverAPuntero);
   RepintarVista(nullptr);
 }
 
-void CHerrPolilinea::BorrarPuntos() { m_vertices.clear(); }
+void CHerrPolilinea::BorrarPuntos() {
+  m_vertices.clear();
+  m_cerrada = false;
+  m_alineacionActiva = false;
+}

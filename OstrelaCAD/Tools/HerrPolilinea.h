@@ -28,10 +28,10 @@ class CHerrPolilinea : public CHerrLinea {
   const cad::PuntoMundo& ReferenciaAlineacion() const { return m_referenciaAlineacion; }
 
  private:
+  // Clears the vertices, the closing and the guide for the next run.
   void BorrarPuntos();
 
   bool m_alineacionActiva = false;
-  bool m_alineacionDibujada = false;
   cad::PuntoMundo m_referenciaAlineacion, m_puntoAlineacion;
   std::vector<cad::PuntoMundo> m_vertices;  // in click order
   bool m_cerrada = false;
