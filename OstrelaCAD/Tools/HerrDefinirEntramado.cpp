@@ -1,13 +1,12 @@
 #include "OstrelaCAD/Tools/HerrDefinirEntramado.h"
 
-#include <cmath>
+#include <numbers>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Tools/DlgEntramado.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kGradosPorMediaVuelta = 180;
 
 }  // namespace
@@ -18,8 +17,8 @@ void CHerrDefinirEntramado::Ejecutar() {
   const cad::PuntoMundo& segundo = m_puntos[0];
   m_origen[0] = origen.x;
   m_origen[1] = origen.y;
-  m_pasos[0] = m_pasos[1] = std::hypot(segundo.x - origen.x, segundo.y - origen.y);
-  m_angulo[0] = std::atan2(segundo.y - origen.y, segundo.x - origen.x);
+  m_pasos[0] = m_pasos[1] = cad::Distancia2P(origen, segundo);
+  m_angulo[0] = cad::Angulo2P(origen, segundo);
   CHerr::Ejecutar();
   Reiniciar();
   DialogoEntramado();
@@ -42,7 +41,7 @@ void CHerrDefinirEntramado::TomaDeDialogo(const CDlgEntramado& dialogo) {
   m_origen[1] = dialogo.m_origenY;
   m_pasos[0] = dialogo.m_pasoU;
   m_pasos[1] = dialogo.m_pasoV;
-  m_angulo[0] = dialogo.m_angulo * kPi / kGradosPorMediaVuelta;
+  m_angulo[0] = dialogo.m_angulo * std::numbers::pi / kGradosPorMediaVuelta;
   m_visualizar = dialogo.m_visualizar;
   m_imantar = dialogo.m_imantar;
 }
@@ -52,7 +51,7 @@ void CHerrDefinirEntramado::PasaADialogo(CDlgEntramado& dialogo) const {
   dialogo.m_origenY = m_origen[1];
   dialogo.m_pasoU = m_pasos[0];
   dialogo.m_pasoV = m_pasos[1];
-  dialogo.m_angulo = m_angulo[0] * kGradosPorMediaVuelta / kPi;
+  dialogo.m_angulo = m_angulo[0] * kGradosPorMediaVuelta / std::numbers::pi;
   dialogo.m_visualizar = m_visualizar;
   dialogo.m_imantar = m_imantar;
 }
