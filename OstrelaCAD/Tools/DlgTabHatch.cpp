@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <numbers>
 
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/res/Dialogs.h"
@@ -23,7 +24,6 @@ constexpr int kDecimalesAngulo = 1, kDecimalesEscala = 3;
 constexpr LONG kFormatoNumeroUsuario = 2;
 constexpr double kAnguloMaximo = 360, kEscalaMinima = 0.001, kEscalaMaxima = 1000;
 constexpr int kLadoIconoGrande = 64, kLadoIconoPequeno = 16;
-constexpr double kPi = 3.141592653589793;
 constexpr COLORREF kFilaImpar = RGB(240, 240, 240);
 constexpr int kAnchoBarraVertical = 16;
 // Shares of the width left beside a vertical scroll bar, in percent.
@@ -52,7 +52,7 @@ DWORD Pixel(COLORREF c) { return 0xFF000000u | (DWORD(GetRValue(c)) << 16) | (DW
 std::vector<DWORD> MuestraPatron(int patron, int lado) {
   const DWORD fondo = Pixel(GetSysColor(COLOR_WINDOW)), tinta = Pixel(RGB(0, 0, 0)), marco = Pixel(RGB(128, 128, 128));
   std::vector<DWORD> pixeles(std::size_t(lado * lado), fondo);
-  const double radianes = std::atof(PatronSombreado(patron, 2)) * kPi / 180 + kPi / 4;
+  const double radianes = std::atof(PatronSombreado(patron, 2)) * std::numbers::pi / 180 + std::numbers::pi / 4;
   const double paso = lado * (3 + patron % 5) / 24.0;
   const double nx = -std::sin(radianes), ny = std::cos(radianes);
   for (int y = 0; y < lado; ++y)
