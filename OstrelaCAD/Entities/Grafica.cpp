@@ -14,7 +14,6 @@ IMPLEMENT_SERIAL(CGrafica, CEntidad, 0)
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kTolerancia = 1e-6;
 constexpr UINT kIdsPrimerTitulo = 10628;  // chart, X axis, Y axis
 constexpr short kColorSerieFueraDeRango = 8;
 // The text members draw by layer, unfilled.
@@ -293,8 +292,8 @@ void CGrafica::ActualizarRangos() {
         if (!m_maximoFijo[eje]) m_maximo[eje] = maximos[eje];
         continue;
       }
-      if (!m_maximoFijo[eje] && maximos[eje] - m_maximo[eje] > kTolerancia) m_maximo[eje] = maximos[eje];
-      if (!m_minimoFijo[eje] && minimos[eje] - m_minimo[eje] <= kTolerancia) m_minimo[eje] = minimos[eje];
+      if (!m_maximoFijo[eje] && maximos[eje] - m_maximo[eje] > cad::kTolerancia) m_maximo[eje] = maximos[eje];
+      if (!m_minimoFijo[eje] && minimos[eje] - m_minimo[eje] <= cad::kTolerancia) m_minimo[eje] = minimos[eje];
     }
   }
 }

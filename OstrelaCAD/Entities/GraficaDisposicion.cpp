@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double kTolerancia = 1e-6;
 constexpr double kPi = 3.141592653589793;
 constexpr double kFactorMargen = 0.05;     // of the frame's smaller side
 constexpr double kFactorSimbolo = 0.004;   // of the frame's height, times the point size
@@ -30,11 +29,11 @@ double PasoDivisiones(double valor, int maximoDivisiones) {
 }
 
 double ValorAPosicion(double origen, double fin, double valor, double extremo, int tipoEscala, double parametro) {
-  if (std::fabs(extremo) <= kTolerancia && std::fabs(valor - extremo) <= kTolerancia) return origen;
+  if (std::fabs(extremo) <= cad::kTolerancia && std::fabs(valor - extremo) <= cad::kTolerancia) return origen;
   auto f = [&](double x) {
     switch (tipoEscala) {
       case kEscalaExponencial: return std::pow(x, parametro);
-      case kEscalaLogaritmica: return x <= kTolerancia ? 0.0 : std::log(x) / std::log(parametro);
+      case kEscalaLogaritmica: return x <= cad::kTolerancia ? 0.0 : std::log(x) / std::log(parametro);
       default: return x;
     }
   };
@@ -115,11 +114,11 @@ void CGrafica::ElegirDisposicion(bool hayPuntos) {
   m_disposicion = 0;
   if (!hayPuntos) return;
   const double a = m_minimo[0], b = m_minimo[1], c = m_maximo[0], d = m_maximo[1];
-  auto noNegativo = [](double v) { return v >= -kTolerancia; };
-  auto noPositivo = [](double v) { return v <= kTolerancia; };
-  auto negativo = [](double v) { return v < -kTolerancia; };
-  auto positivo = [](double v) { return v > kTolerancia; };
-  auto cero = [](double v) { return std::fabs(v) <= kTolerancia; };
+  auto noNegativo = [](double v) { return v >= -cad::kTolerancia; };
+  auto noPositivo = [](double v) { return v <= cad::kTolerancia; };
+  auto negativo = [](double v) { return v < -cad::kTolerancia; };
+  auto positivo = [](double v) { return v > cad::kTolerancia; };
+  auto cero = [](double v) { return std::fabs(v) <= cad::kTolerancia; };
   const bool xNula = cero(a) && cero(c);
   if (noNegativo(a) && noNegativo(b)) m_disposicion = 0;
   else if (noPositivo(c) && noNegativo(b)) m_disposicion = 1;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double kTolerancia = 1e-6;
 constexpr double kPasoMinimo = 1e-9;
 // A step far too small for its range stops each side after this many divisions.
 constexpr int kMaximoDivisionesLado = 10000;
@@ -90,8 +89,8 @@ void CGrafica::AnadirEje(bool ejeX) {
         const double valor = sentido * i * paso;
         const double posicion =
             ValorAPosicion(origen, finEscala, valor, extremo, m_tipoEje[eje], m_parametroEje[eje]);
-        if (sentido > 0 ? posicion > fin + kTolerancia : posicion < fin - kTolerancia) break;
-        const bool conTexto = i == 0 || std::fabs(posicion - ultimoTexto) > separacion + kTolerancia;
+        if (sentido > 0 ? posicion > fin + cad::kTolerancia : posicion < fin - cad::kTolerancia) break;
+        const bool conTexto = i == 0 || std::fabs(posicion - ultimoTexto) > separacion + cad::kTolerancia;
         if (conTexto) ultimoTexto = posicion;
         entradas.push_back({posicion, valor, conTexto});
       }
@@ -99,7 +98,7 @@ void CGrafica::AnadirEje(bool ejeX) {
     const int sinLimite = kMaximoDivisionesLado;
     const bool ambosSignos = !positivo && !negativo;
     if (!ambosSignos) {
-      if (std::fabs(extremo) > kTolerancia) recorre(negativo ? -1 : 1, sinLimite, true);
+      if (std::fabs(extremo) > cad::kTolerancia) recorre(negativo ? -1 : 1, sinLimite, true);
     } else {
       const int limitePositivo =
           paso < kPasoMinimo ? 0 : std::min(sinLimite, int(2 * std::fabs(m_maximo[eje] / paso)));

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double kTolerancia = 1e-6;
 constexpr double kPi = 3.141592653589793;
 constexpr double kFilaPorAltura = 1.25;     // legend row height, in text heights
 constexpr double kMarcadorPorAltura = 0.2;  // legend marker size, in text heights
@@ -41,7 +40,7 @@ double CGrafica::AltoLeyendaHorizontal() {
   int cuenta = 0;
   m_anchoTituloLeyenda = TituloMasAncho(m_textoLeyenda, m_series, 0, cuenta);
   const double entrada = 2 * r + m_anchoTituloLeyenda, disponible = R() - L();
-  m_entradasPorFila = disponible - entrada > kTolerancia ? std::max(1, int(std::floor(disponible / entrada))) : 1;
+  m_entradasPorFila = disponible - entrada > cad::kTolerancia ? std::max(1, int(std::floor(disponible / entrada))) : 1;
   m_filasLeyenda = (cuenta + m_entradasPorFila - 1) / m_entradasPorFila;
   return (m_filasLeyenda + 1) * r;
 }

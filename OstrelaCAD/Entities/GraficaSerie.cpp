@@ -14,7 +14,6 @@ IMPLEMENT_SERIAL(CGraficaSerie, CObject, 0)
 
 namespace {
 
-constexpr double kTolerancia = 1e-6;
 constexpr UINT kIdsConfirmarBorrado = 10214;
 constexpr ULONGLONG kBytesPunto = 8;            // two float32
 constexpr int kBytesDescartados = 8;            // versions 1 and 2, before the draw properties
@@ -132,13 +131,13 @@ void CGraficaSerie::OrdenarYCalcularRango() {
   minX = maxX = puntos.front()->x;
   minY = maxY = puntos.front()->y;
   for (auto& p : puntos) {
-    if (p->x - maxX > kTolerancia) maxX = p->x;
-    if (minX - p->x > kTolerancia) minX = p->x;
-    if (p->y - maxY > kTolerancia) maxY = p->y;
-    if (minY - p->y > kTolerancia) minY = p->y;
+    if (p->x - maxX > cad::kTolerancia) maxX = p->x;
+    if (minX - p->x > cad::kTolerancia) minX = p->x;
+    if (p->y - maxY > cad::kTolerancia) maxY = p->y;
+    if (minY - p->y > cad::kTolerancia) minY = p->y;
     const float x = p->x;
     const auto sitio = std::find_if(ordenados.begin(), ordenados.end(),
-                                    [x](const auto& q) { return q->x - x > kTolerancia; });
+                                    [x](const auto& q) { return q->x - x > cad::kTolerancia; });
     ordenados.insert(sitio, std::move(p));
   }
   puntos = std::move(ordenados);
