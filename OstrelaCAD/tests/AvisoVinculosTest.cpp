@@ -2,25 +2,21 @@
 // which window owns it, and the tree message box it runs, with its text and every branch open.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Entities/Capa.h"
-#include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/Tools/DlgTabEntidadGeneral.h"
 #include "OstrelaCAD/Tools/TreeMessageBox.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/tests/DibujoPrueba.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
+#include "OstrelaCAD/tests/VinculoPrueba.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace cadtest {
 namespace {
 
 using kv::test::ModalHookScope;
-
-const double kEscalaUno[4] = {1, 1, 1, 1};
 
 class AvisoVinculosTest : public EngineTest {
  protected:
@@ -29,15 +25,7 @@ class AvisoVinculosTest : public EngineTest {
     carpeta = CarpetaPrueba("AvisoVinculosTest");
   }
   // A link in the drawing to a file that is not there.
-  void AnadeVinculoRoto(CDatosGraficos& dibujo) {
-    CCapa* capa = dibujo.BuscaCapaPorNombre("0");
-    if (!capa) capa = dibujo.NuevaCapa("0", kCFlagActual);
-    auto vinculo = std::make_unique<CEntidadVinculo>(cad::PuntoMundo{}, 0.0, kEscalaUno);
-    vinculo->m_motor = &dibujo;
-    vinculo->m_camino = RutaDe(carpeta / "falta.od");
-    EXPECT_FALSE(vinculo->CargarVinculo(vinculo->m_camino));
-    dibujo.AnadeEntidad(vinculo.release(), capa);
-  }
+  void AnadeVinculoRoto(CDatosGraficos& dibujo) { cadtest::AnadeVinculoRoto(dibujo, RutaDe(carpeta / "falta.od")); }
   // Every item with children is open (or, with abierto false, closed).
   static void EsperaRamas(CTreeCtrl& arbol, HTREEITEM item, bool abierto) {
     for (; item; item = arbol.GetNextSiblingItem(item)) {

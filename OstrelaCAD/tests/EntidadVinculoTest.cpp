@@ -17,6 +17,7 @@
 #include "OstrelaCAD/tests/ArbolPrueba.h"
 #include "OstrelaCAD/tests/DibujoPrueba.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
+#include "OstrelaCAD/tests/VinculoPrueba.h"
 #include "OstrelaCAD/tests/VistaFixture.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
@@ -317,12 +318,7 @@ TEST_F(EntidadVinculoTest, LoadWarnsOfBrokenLinksAndCleaningDeletesThem) {
 
 TEST_F(EntidadVinculoTest, NestedBrokenLinkMarksTheOuterDrawing) {
   CDatosGraficos intermedio;
-  CCapa* c = intermedio.NuevaCapa("0", kCFlagActual);
-  auto interior = std::make_unique<CEntidadVinculo>(cad::PuntoMundo{}, 0.0, kEscalaUno);
-  interior->m_motor = &intermedio;
-  interior->m_camino = RutaDe(carpeta / "falta.od");
-  EXPECT_FALSE(interior->CargarVinculo(interior->m_camino));
-  intermedio.AnadeEntidad(interior.release(), c);
+  AnadeVinculoRoto(intermedio, RutaDe(carpeta / "falta.od"));
   const CString ruta = RutaDe(carpeta / "intermedio.od");
   GuardaDibujo(intermedio, ruta);
 

@@ -8,13 +8,13 @@
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Entities/Capa.h"
-#include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Tools/DlgTabEntidadGeneral.h"
 #include "OstrelaCAD/Tools/TreeMessageBox.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/tests/DibujoPrueba.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
+#include "OstrelaCAD/tests/VinculoPrueba.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -23,8 +23,6 @@ namespace {
 
 using kv::test::ModalHookScope;
 using kv::test::ScreenshotPath;
-
-const double kEscalaUno[4] = {1, 1, 1, 1};
 
 class GuiAvisoVinculosTest : public ::testing::Test {
  protected:
@@ -55,12 +53,7 @@ class GuiAvisoVinculosTest : public ::testing::Test {
 TEST_F(GuiAvisoVinculosTest, ADrawingWithMissingLinkedFilesShowsTheWarningWithTheOpenTreeOfLinks) {
   // A linked drawing that links a file that is not there, and a picture removed after linking.
   CDatosGraficos intermedio;
-  CCapa* capaIntermedio = intermedio.NuevaCapa("0", kCFlagActual);
-  auto roto = std::make_unique<CEntidadVinculo>(cad::PuntoMundo{}, 0.0, kEscalaUno);
-  roto->m_motor = &intermedio;
-  roto->m_camino = RutaDe(carpeta / "compresores.od");
-  EXPECT_FALSE(roto->CargarVinculo(roto->m_camino));
-  intermedio.AnadeEntidad(roto.release(), capaIntermedio);
+  AnadeVinculoRoto(intermedio, RutaDe(carpeta / "compresores.od"));
   const CString planta = RutaDe(carpeta / "planta.od");
   GuardaDibujo(intermedio, planta);
   const CString foto = GuardaImagen(*Imagen(8, 8, 24, [](int, int) { return RGB(0, 128, 255); }), carpeta / "foto.png");
