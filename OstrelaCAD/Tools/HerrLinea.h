@@ -5,7 +5,7 @@
 
 class CHerrLinea : public CHerrDosPuntos {
  public:
-  CHerrLinea(CDatosGraficos& motor, int tipo, UINT comando) : CHerrDosPuntos(motor, tipo, comando) {}
+  using CHerrDosPuntos::CHerrDosPuntos;
 
   // The rubber line from the first point to the cursor.
   void DibujarRastro(CDC& dc) override;

@@ -8,7 +8,7 @@
 
 class CHerrPolilinea : public CHerrLinea {
  public:
-  CHerrPolilinea(CDatosGraficos& motor, int tipo, UINT comando) : CHerrLinea(motor, tipo, comando) {}
+  using CHerrLinea::CHerrLinea;
 
   // Every distinct click adds a vertex; the area tool closes on a click at its first vertex.
   void OnLButtonDown(UINT flags, CPoint punto) override;

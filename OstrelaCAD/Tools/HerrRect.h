@@ -5,7 +5,7 @@
 
 class CHerrRect : public CHerrDosPuntos {
  public:
-  CHerrRect(CDatosGraficos& motor, int tipo, UINT comando) : CHerrDosPuntos(motor, tipo, comando) {}
+  using CHerrDosPuntos::CHerrDosPuntos;
 
   bool UsaOrto() const override { return false; }
   // The outline from the first corner to the cursor.
