@@ -38,6 +38,12 @@ class ImpresionTest : public VistaTest {
     motor->AnadeEntidad(linea, capa);
     return linea;
   }
+  static void AsignaVentana(tagLOGPRINT& config, const RectanguloMundo& ventana) {
+    config.ventanaIzquierda = ventana.xmin;
+    config.ventanaSuperior = ventana.ymax;
+    config.ventanaDerecha = ventana.xmax;
+    config.ventanaInferior = ventana.ymin;
+  }
   // Prints one A4 landscape sheet and renders it at 100 pixels per inch; null when it failed.
   cairo_surface_t* ImprimeYRenderiza(const char* nombre) {
     const std::filesystem::path carpeta = std::filesystem::temp_directory_path();
@@ -119,10 +125,7 @@ TEST_F(ImpresionTest, FrameLayerPrintsOnceAtItsOwnScale) {
   tagLOGPRINT config;
   sgGetPrintConfiguration(&config);
   config.tipoArea = 3;
-  config.ventanaIzquierda = 0;
-  config.ventanaSuperior = 10;
-  config.ventanaDerecha = 20;
-  config.ventanaInferior = 0;
+  AsignaVentana(config, {0, 10, 20, 0});
   config.flagsEscala = 1;
   config.escalaMilimetros = 10;
   config.capaMarco = int(marco->m_id);
@@ -140,8 +143,7 @@ TEST_F(ImpresionTest, FrameLayerPrintsOnceAtItsOwnScale) {
 TEST_F(ImpresionTest, PrintAreaFallsBackToExtentsThenPaper) {
   double area[4];
   motor->m_impresion.tipoArea = 3;
-  motor->m_impresion.ventanaIzquierda = motor->m_impresion.ventanaDerecha = 0;
-  motor->m_impresion.ventanaSuperior = motor->m_impresion.ventanaInferior = 0;
+  AsignaVentana(motor->m_impresion, {0, 0, 0, 0});
   motor->DameAreaImpresion(area);
   EXPECT_EQ(RectanguloMundo::De(area), motor->m_papel);
   Rectangulo(m_capa, 1, 1, 3, 2);
@@ -153,10 +155,7 @@ TEST_F(ImpresionTest, PrintAreaByKind) {
   CLinea* elegido = Rectangulo(m_capa, 1, 1, 3, 2);
   Rectangulo(m_capa, 4, 3, 5, 5);
   const RectanguloMundo ventana{10, 20, 30, 10}, visible = Visible();
-  motor->m_impresion.ventanaIzquierda = ventana.xmin;
-  motor->m_impresion.ventanaSuperior = ventana.ymax;
-  motor->m_impresion.ventanaDerecha = ventana.xmax;
-  motor->m_impresion.ventanaInferior = ventana.ymin;
+  AsignaVentana(motor->m_impresion, ventana);
   const struct {
     int tipo;
     bool seleccion;
@@ -185,10 +184,7 @@ TEST_F(ImpresionTest, SelectionKindPrintsOnlyTheSelectedEntities) {
   config.flagsEscala = 1;
   config.escalaUnidades = 1;
   config.escalaMilimetros = 10;
-  config.ventanaIzquierda = 0;
-  config.ventanaSuperior = 10;
-  config.ventanaDerecha = 20;
-  config.ventanaInferior = 0;
+  AsignaVentana(config, {0, 10, 20, 0});
   sgSetPrintConfiguration(&config);
   const double pxPorMm = 100 / 25.4;
   for (const bool seleccionado : {false, true}) {
