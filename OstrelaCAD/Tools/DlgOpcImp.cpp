@@ -66,8 +66,8 @@ bool Contiene(const int (&ids)[N], int id) {
 BEGIN_MESSAGE_MAP(CDlgOpcImp, CDialog)
   ON_CONTROL_RANGE(BN_CLICKED, IDC_AREA_EXTENSION, IDC_AREA_VENTANA, &CDlgOpcImp::OnModoArea)
   ON_CONTROL_RANGE(BN_CLICKED, IDC_AREA_SELECCION, IDC_AREA_SELECCION, &CDlgOpcImp::OnModoArea)
-  ON_CONTROL_RANGE(BN_CLICKED, IDC_AJUSTAR_PAPEL, IDC_ESCALAR, &CDlgOpcImp::OnAjuste)
-  ON_CONTROL_RANGE(BN_CLICKED, IDC_ORIGEN, IDC_CENTRAR, &CDlgOpcImp::OnCentrado)
+  ON_CONTROL_RANGE(BN_CLICKED, IDC_AJUSTAR_PAPEL, IDC_ESCALAR, &CDlgOpcImp::OnOpcionEscala)
+  ON_CONTROL_RANGE(BN_CLICKED, IDC_ORIGEN, IDC_CENTRAR, &CDlgOpcImp::OnOpcionEscala)
   ON_EN_CHANGE(IDC_UNIDADES_PAPEL, &CDlgOpcImp::OnCambioUnidades)
   ON_EN_CHANGE(IDC_MILIMETROS_PAPEL, &CDlgOpcImp::OnCambioUnidades)
   ON_EN_CHANGE(IDC_ESCALA_PAPEL, &CDlgOpcImp::OnCambioEscala)
@@ -237,8 +237,7 @@ void CDlgOpcImp::HabilitaEscala() {
   for (int id : kControlesOrigen) GetDlgItem(id)->EnableWindow(enOrigen);
 }
 
-void CDlgOpcImp::OnAjuste(UINT) { HabilitaEscala(); }
-void CDlgOpcImp::OnCentrado(UINT) { HabilitaEscala(); }
+void CDlgOpcImp::OnOpcionEscala(UINT) { HabilitaEscala(); }
 
 void CDlgOpcImp::OnCambioUnidades() {
   if (m_actualizando) return;

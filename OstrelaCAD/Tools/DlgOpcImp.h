@@ -40,8 +40,8 @@ class CDlgOpcImp : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnModoArea(UINT id);
-  void OnAjuste(UINT id);
-  void OnCentrado(UINT id);
+  // The fit/scale and centre/origin radios: the scale and origin fields follow them.
+  void OnOpcionEscala(UINT id);
   void OnCambioUnidades();
   void OnCambioEscala();
   void OnCapa();
