@@ -470,8 +470,8 @@ class CDatosGraficos : public CObject {
   bool m_plumasGeometricas = true;
 
   // Symbols (Simbolos.cpp): the drawing's collection in order, found by exact name or by id. The
-  // archive keeps every symbol or only those in use; a list read back is refused when a symbol
-  // places itself, directly or through others.
+  // archive keeps every symbol or only those in use; a list read back (from an archive refusing
+  // references to objects read before) is refused when a symbol places itself, directly or through others.
   CSimbolo* BuscarSimbolo(const char* nombre) const;
   CSimbolo* BuscarSimboloPorId(DWORD id) const;
   bool SimboloEnUso(const CSimbolo& simbolo) const;

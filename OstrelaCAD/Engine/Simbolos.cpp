@@ -1,6 +1,5 @@
 // The drawing's symbol collection: lookups, symbols in use, and its list in the drawing archive.
 #include <algorithm>
-#include <set>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -43,31 +42,12 @@ void CDatosGraficos::GuardaSimbolos(CArchive& ar, bool todos) const {
 }
 
 void CDatosGraficos::LeeSimbolos(CArchive& ar, std::vector<std::unique_ptr<CSimbolo>>& simbolos) {
+  // The drawing archive refuses references to objects read before, so every symbol, entity and
+  // point read here has one owner.
   const ULONGLONG cuenta = ar.ReadCount();
   ar.CheckCount(cuenta, 2);
-  std::set<const CSimbolo*> leidos;
-  for (ULONGLONG i = 0; i < cuenta; ++i) {
-    auto* simbolo = static_cast<CSimbolo*>(ar.ReadObject(RUNTIME_CLASS(CSimbolo)));
-    if (!simbolo) continue;
-    // A second reference to a symbol read before would give it two owners.
-    if (!leidos.insert(simbolo).second) AfxThrowArchiveException(CArchiveException::badIndex);
-    simbolos.emplace_back(simbolo);
-  }
-  // An entity or point met in two symbols stays with the first, and the list is refused.
-  std::set<const CObject*> propios;
-  bool compartidos = false;
-  auto separa = [&](auto& lista) {
-    for (auto& objeto : lista)
-      if (!propios.insert(objeto.get()).second) {
-        objeto.release();
-        compartidos = true;
-      }
-  };
-  for (const auto& simbolo : simbolos) {
-    separa(simbolo->m_entidades);
-    separa(simbolo->m_puntos);
-  }
-  if (compartidos) AfxThrowArchiveException(CArchiveException::badIndex);
+  for (ULONGLONG i = 0; i < cuenta; ++i)
+    if (auto* simbolo = static_cast<CSimbolo*>(ar.ReadObject(RUNTIME_CLASS(CSimbolo)))) simbolos.emplace_back(simbolo);
   std::vector<CSimbolo*> lista;
   for (const auto& simbolo : simbolos) lista.push_back(simbolo.get());
   if (cad::HayCicloSimbolos(lista)) AfxThrowArchiveException(CArchiveException::badIndex);
