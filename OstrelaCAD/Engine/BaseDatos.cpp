@@ -167,8 +167,7 @@ int CDatosGraficos::RecalculaEntidadesDependientes(DWORD id) {
     double antes[4];
     std::copy(entidad->m_extension, entidad->m_extension + 4, antes);
     entidad->ActualizarExtension();
-    RedibujaRectangulo(antes, 0);
-    RedibujaRectangulo(entidad->m_extension, 0);
+    RedibujarAreas(antes, entidad->m_extension);
   }
   return 1;
 }
@@ -208,8 +207,7 @@ int CDatosGraficos::CambiaTrazadoEnlaces() {
     std::copy(enlace->m_extension, enlace->m_extension + 4, antes);
     const int forma = enlace->DameForma();
     enlace->AsignarForma(forma >= 0 && forma < kNumeroFormasEnlace - 1 ? forma + 1 : kFormaFlechas);
-    RedibujaRectangulo(antes, 0);
-    RedibujaRectangulo(enlace->m_extension, 0);
+    RedibujarAreas(antes, enlace->m_extension);
     cambiados = 1;
   }
   return cambiados;
