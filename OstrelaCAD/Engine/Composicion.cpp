@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExtensionCapas.h"
 #include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Engine/VistaGuardada.h"
 #include "OstrelaCAD/Entities/Capa.h"
-#include "OstrelaCAD/Entities/Extensiones.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Gdi/DC.h"
 
@@ -69,14 +69,7 @@ void CDatosGraficos::DibujaCapasAEscala(CDC* dc, const std::vector<CCapa*>& capa
   AsignaColorFondo(kPapelBlanco);
   CalculaPixelesPorMilimetro(dc);
   double e[4] = {0, 0, 0, 0};
-  bool alguna = false;
-  for (const CCapa* capa : capas) {
-    double extension[4];
-    if (!capa->DameExtension(extension)) continue;
-    if (alguna) cad::UnionExtensiones(e, extension);
-    else std::copy(extension, extension + 4, e);
-    alguna = true;
-  }
+  cad::UneExtensionesCapas(capas, [](const CCapa&) { return true; }, e);
   m_desplazamiento[0] = -e[0];
   m_desplazamiento[1] = -e[1];
   m_escala = pixelesPorMm * kMilimetrosPorMetro / escala;

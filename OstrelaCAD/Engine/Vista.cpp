@@ -5,6 +5,7 @@
 
 #include "OstrelaCAD/Engine/DCEx.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExtensionCapas.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Engine/Zoom.h"
@@ -13,6 +14,7 @@
 #include "OstrelaCAD/Tools/Herr.h"
 
 using cad::Redondea;
+using cad::UneExtensionesCapas;
 
 namespace {
 
@@ -277,25 +279,6 @@ int CDatosGraficos::AsignaExtensionDibujo(const RectanguloMundo& r, double facto
   if (CZoom* zoom = ZoomActual()) CalculaVentanaVisible(*zoom);
   return 1;
 }
-
-namespace {
-
-// The union of the extents of the layers that `cuenta` accepts and that hold entities, in layer
-// order; false (rect untouched) when none contributed.
-template <class Capas, class Filtro>
-bool UneExtensionesCapas(const Capas& capas, Filtro&& cuenta, double rect[4]) {
-  bool alguna = false;
-  for (const auto& capa : capas) {
-    double extension[4];
-    if (!cuenta(*capa) || !capa->DameExtension(extension)) continue;
-    if (alguna) cad::UnionExtensiones(rect, extension);
-    else std::copy(extension, extension + 4, rect);
-    alguna = true;
-  }
-  return alguna;
-}
-
-}  // namespace
 
 int CDatosGraficos::DameExtensionDibujo(double rect[4], bool saltarOcultas) const {
   auto cuenta = [&](const CCapa& capa) { return !saltarOcultas || !(capa.m_flags & kCFlagOculta); };
