@@ -9,6 +9,7 @@
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Extensiones.h"
+#include "OstrelaCAD/Entities/Geometria2DPuntos.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
 
 namespace {
@@ -30,17 +31,6 @@ bool ExtensionEntidades(const CSimbolo& simbolo, double e[4], const CBloque::Col
     alguna = true;
   }
   return alguna;
-}
-
-cad::PuntoMundo Gira(const cad::PuntoMundo& p, const cad::PuntoMundo& centro, double a) {
-  const double cs = std::cos(a), sn = std::sin(a), x = p.x - centro.x, y = p.y - centro.y;
-  return {x * cs - y * sn + centro.x, x * sn + y * cs + centro.y, p.z, 1};
-}
-
-// Row vector (x, y, z, 1) times a 4x4 matrix with the translation in the last row.
-cad::PuntoMundo PorMatriz(const cad::PuntoMundo& p, const double* m) {
-  return {p.x * m[0] + p.y * m[4] + p.z * m[8] + m[12], p.x * m[1] + p.y * m[5] + p.z * m[9] + m[13],
-          p.x * m[2] + p.y * m[6] + p.z * m[10] + m[14], 1};
 }
 
 void Multiplica(const double a[16], const double b[16], double r[16]) {
@@ -117,15 +107,13 @@ void CBloque::Mover(const double* d) {
 }
 
 void CBloque::Rotar(const double* centro, double a) {
-  m_insercion = Gira(m_insercion, {centro[0], centro[1], 0, 1}, a);
+  m_insercion = cad::GiraPunto(m_insercion, {centro[0], centro[1], 0, 1}, a);
   m_angulo += a;
   CEntidad::Rotar(centro, a);
 }
 
 void CBloque::Escalar(const double* b, const double* f) {
-  m_insercion.x = (m_insercion.x - b[0]) * f[0] + b[0];
-  m_insercion.y = (m_insercion.y - b[1]) * f[1] + b[1];
-  m_insercion.z = (m_insercion.z - b[2]) * f[2] + b[2];
+  m_insercion = cad::EscalaPunto(m_insercion, b, f);
   m_escala.x *= f[0], m_escala.y *= f[1], m_escala.z *= f[2];
   CEntidad::Escalar(b, f);
 }
@@ -139,9 +127,9 @@ void CBloque::Simetria(const double* a, const double* b) {
 }
 
 int CBloque::AplicarMatriz(const double m[16]) {
-  const cad::PuntoMundo T = PorMatriz(m_insercion, m);
-  const cad::PuntoMundo U = PorMatriz({m_insercion.x + 1, m_insercion.y, 0, 1}, m);
-  const cad::PuntoMundo V = PorMatriz({m_insercion.x, m_insercion.y + 1, 0, 1}, m);
+  const cad::PuntoMundo T = cad::PorMatriz(m_insercion, m);
+  const cad::PuntoMundo U = cad::PorMatriz({m_insercion.x + 1, m_insercion.y, 0, 1}, m);
+  const cad::PuntoMundo V = cad::PorMatriz({m_insercion.x, m_insercion.y + 1, 0, 1}, m);
   m_insercion = T;
   m_angulo += std::atan2(U.y - T.y, U.x - T.x);
   m_escala.x *= cad::Distancia2P(T, U);

@@ -10,6 +10,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/NumberText.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Entities/Geometria2DPuntos.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "Platform/Core/Archive.h"
 
@@ -37,12 +38,6 @@ void AmpliaExtension(double e[4], const cad::PuntoMundo& p) {
   e[1] = std::max(e[1], p.y);
   e[2] = std::max(e[2], p.x);
   e[3] = std::min(e[3], p.y);
-}
-
-// Row vector times a 4x4 matrix with the translation in the last row.
-cad::PuntoMundo PorMatriz(const cad::PuntoMundo& p, const double* m) {
-  return {p.x * m[0] + p.y * m[4] + p.z * m[8] + m[12], p.x * m[1] + p.y * m[5] + p.z * m[9] + m[13],
-          p.x * m[2] + p.y * m[6] + p.z * m[10] + m[14], 1};
 }
 
 }  // namespace
@@ -248,16 +243,10 @@ void CCurva::Mover(const double* d) {
 }
 
 void CCurva::Rotar(const double* c, double a) {
-  const double cs = std::cos(a), sn = std::sin(a);
-  auto gira = [&](cad::PuntoMundo& p) {
-    const double x = p.x - c[0], y = p.y - c[1];
-    p.x = x * cs - y * sn + c[0];
-    p.y = x * sn + y * cs + c[1];
-  };
-  cad::PuntoMundo s = PuntoInicial(), e = PuntoFinal();
-  gira(m_centro);
+  const cad::PuntoMundo centro{c[0], c[1], 0, 1};
+  const cad::PuntoMundo s = cad::GiraPunto(PuntoInicial(), centro, a), e = cad::GiraPunto(PuntoFinal(), centro, a);
+  m_centro = cad::GiraPunto(m_centro, centro, a);
   if (!EsCirculo()) {
-    gira(s), gira(e);
     m_anguloInicial = AnguloDesde(m_centro, s);
     m_anguloFinal = AnguloDesde(m_centro, e);
   }
@@ -267,9 +256,7 @@ void CCurva::Rotar(const double* c, double a) {
 void CCurva::Escalar(const double* b, const double* f) {
   const bool circulo = EsCirculo();
   cad::PuntoMundo s = PuntoInicial(), e = PuntoFinal();
-  m_centro.x = (m_centro.x - b[0]) * f[0] + b[0];
-  m_centro.y = (m_centro.y - b[1]) * f[1] + b[1];
-  m_centro.z = (m_centro.z - b[2]) * f[2] + b[2];
+  m_centro = cad::EscalaPunto(m_centro, b, f);
   if (circulo) {
     m_radio = std::fabs(m_radio * f[0]);  // only the x factor counts
   } else {
@@ -300,8 +287,8 @@ void CCurva::Simetria(const double* a, const double* b) {
 }
 
 int CCurva::AplicarMatriz(const double m[16]) {
-  const cad::PuntoMundo s = PorMatriz(PuntoInicial(), m), e = PorMatriz(PuntoFinal(), m);
-  m_centro = PorMatriz(m_centro, m);
+  const cad::PuntoMundo s = cad::PorMatriz(PuntoInicial(), m), e = cad::PorMatriz(PuntoFinal(), m);
+  m_centro = cad::PorMatriz(m_centro, m);
   // The image of the vector (0, 0, 1): pointing down, the matrix mirrors and the arc turns round.
   const bool refleja = m[10] < -cad::kTolerancia;
   m_anguloInicial = AnguloDesde(m_centro, refleja ? e : s);
@@ -343,8 +330,8 @@ int CCurva::ExportarSVG(CString& salida, const CString& estilo, const double* m)
   cad::PuntoMundo c = m_centro, s = PuntoInicial(), e = PuntoFinal();
   double radio = std::fabs(m_radio);
   if (m) {
-    c = PorMatriz(c, m), s = PorMatriz(s, m), e = PorMatriz(e, m);
-    radio = cad::Distancia2P(PorMatriz({m_radio, 0, 0, 1}, m), PorMatriz({0, 0, 0, 1}, m));
+    c = cad::PorMatriz(c, m), s = cad::PorMatriz(s, m), e = cad::PorMatriz(e, m);
+    radio = cad::Distancia2P(cad::PorMatriz({m_radio, 0, 0, 1}, m), cad::PorMatriz({0, 0, 0, 1}, m));
   }
   if (EsCirculo()) {
     salida.AppendFormat("\t<circle %s cx=\"%.2f\" cy=\"%.2f\" r=\"%.2f\"/>\r\n", estilo.GetString(), c.x, c.y, radio);

@@ -8,6 +8,7 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
+#include "OstrelaCAD/Entities/Geometria2DPuntos.h"
 
 namespace {
 
@@ -106,19 +107,14 @@ void CEntidadVinculo::Mover(const double* delta) {
 }
 
 void CEntidadVinculo::Rotar(const double* centro, double angulo) {
-  const double cs = std::cos(angulo), sn = std::sin(angulo);
-  const double x = m_insercion.x - centro[0], y = m_insercion.y - centro[1];
-  m_insercion.x = x * cs - y * sn + centro[0];
-  m_insercion.y = x * sn + y * cs + centro[1];
+  m_insercion = cad::GiraPunto(m_insercion, {centro[0], centro[1], 0, 1}, angulo);
   m_rotacion += angulo;
   ParaCadaContenido([&](CEntidad& e) { e.Rotar(centro, angulo); });
   TrasTransformar();
 }
 
 void CEntidadVinculo::Escalar(const double* base, const double* factores) {
-  m_insercion.x = (m_insercion.x - base[0]) * factores[0] + base[0];
-  m_insercion.y = (m_insercion.y - base[1]) * factores[1] + base[1];
-  m_insercion.z = (m_insercion.z - base[2]) * factores[2] + base[2];
+  m_insercion = cad::EscalaPunto(m_insercion, base, factores);
   for (int i = 0; i < 3; ++i) m_escala[i] *= factores[i];
   ParaCadaContenido([&](CEntidad& e) { e.Escalar(base, factores); });
   TrasTransformar();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Entities/Geometria2DPuntos.h"
 #include "OstrelaCAD/Entities/Q4Img.h"
 
 namespace {
@@ -81,13 +82,10 @@ void CQ4Img::Mover(const double* delta) {
 }
 
 void CQ4Img::Rotar(const double* centro, double angulo) {
-  const double cs = std::cos(angulo), sn = std::sin(angulo);
   double xmin = DBL_MAX, xmax = -DBL_MAX, ymin = DBL_MAX, ymax = -DBL_MAX;
   for (int i = 0; i < 4; ++i) {
-    const cad::PuntoMundo p = Esquina(i);
-    const double x = p.x - centro[0], y = p.y - centro[1];
-    const double rx = x * cs - y * sn + centro[0], ry = x * sn + y * cs + centro[1];
-    xmin = std::min(xmin, rx), xmax = std::max(xmax, rx), ymin = std::min(ymin, ry), ymax = std::max(ymax, ry);
+    const cad::PuntoMundo g = cad::GiraPunto(Esquina(i), {centro[0], centro[1], 0, 1}, angulo);
+    xmin = std::min(xmin, g.x), xmax = std::max(xmax, g.x), ymin = std::min(ymin, g.y), ymax = std::max(ymax, g.y);
   }
   m_esquina = {xmin, ymax, 0, 1};
   m_ancho = xmax - xmin;
@@ -101,9 +99,7 @@ void CQ4Img::Rotar(const double* centro, double angulo) {
 }
 
 void CQ4Img::Escalar(const double* base, const double* factores) {
-  m_esquina.x = (m_esquina.x - base[0]) * factores[0] + base[0];
-  m_esquina.y = (m_esquina.y - base[1]) * factores[1] + base[1];
-  m_esquina.z = (m_esquina.z - base[2]) * factores[2] + base[2];
+  m_esquina = cad::EscalaPunto(m_esquina, base, factores);
   m_ancho *= factores[0];
   m_alto *= factores[1];
   CEntidad::Escalar(base, factores);

@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Curva.h"
+#include "OstrelaCAD/Entities/Geometria2DPuntos.h"
 #include "OstrelaCAD/Entities/Texto.h"
 
 namespace {
@@ -22,12 +23,6 @@ cad::PuntoMundo Girado(double x, double y, double angulo) {
 
 cad::PuntoMundo Escalado(const cad::PuntoMundo& p, const double* c, const double* f) {
   return {(p.x - c[0]) * f[0] + c[0], (p.y - c[1]) * f[1] + c[1], p.z, 1};
-}
-
-// Row vector times a 4x4 matrix with the translation in the last row.
-cad::PuntoMundo PorMatriz(const cad::PuntoMundo& p, const double* m) {
-  return {p.x * m[0] + p.y * m[4] + p.z * m[8] + m[12], p.x * m[1] + p.y * m[5] + p.z * m[9] + m[13],
-          p.x * m[2] + p.y * m[6] + p.z * m[10] + m[14], 1};
 }
 
 // The segments p1-p2 and q1-q2 cross, both parameters within [0, 1]; parallel ones do not.
@@ -83,9 +78,7 @@ int CTexto::MoverPunto(const double* punto, const double* nuevo) {
 }
 
 void CTexto::Rotar(const double* c, double a) {
-  const cad::PuntoMundo p = Girado(m_insercion.x - c[0], m_insercion.y - c[1], a);
-  m_insercion.x = p.x + c[0];
-  m_insercion.y = p.y + c[1];
+  m_insercion = cad::GiraPunto(m_insercion, {c[0], c[1], 0, 1}, a);
   m_angulo += a;
   const LONG decimas = LONG(a * 1800 / kPi);
   m_fuente.lfEscapement += decimas;
@@ -122,11 +115,11 @@ void CTexto::Simetria(const double* a, const double* b) {
 
 int CTexto::AplicarMatriz(const double m[16]) {
   using namespace cad;
-  for (int i = kSupIzq; i <= kInfIzq; ++i) m_puntos[i] = PorMatriz(m_puntos[i], m);
+  for (int i = kSupIzq; i <= kInfIzq; ++i) m_puntos[i] = cad::PorMatriz(m_puntos[i], m);
   ActualizarPuntosMedios();
-  m_insercion = PorMatriz(m_insercion, m);
-  const PuntoMundo origen = PorMatriz({0, 0, 0, 1}, m), alto = PorMatriz({0, m_altura, 0, 1}, m);
-  const PuntoMundo direccion = PorMatriz({std::cos(m_angulo), std::sin(m_angulo), 0, 1}, m);
+  m_insercion = cad::PorMatriz(m_insercion, m);
+  const PuntoMundo origen = cad::PorMatriz({0, 0, 0, 1}, m), alto = cad::PorMatriz({0, m_altura, 0, 1}, m);
+  const PuntoMundo direccion = cad::PorMatriz({std::cos(m_angulo), std::sin(m_angulo), 0, 1}, m);
   m_altura = Distancia2P(origen, alto);
   const double angulo = std::atan2(direccion.y - origen.y, direccion.x - origen.x);
   AsignarAngulo(&angulo);
