@@ -78,11 +78,10 @@ int CQ4Img::DibujarInsertado(CDC* dc, const double* clip, const cad::PuntoMundo&
   CQ4Img copia;
   if (!copia.CopiarTodo(*this)) return 1;
   copia.m_id = 0;  // a private copy: no change notifications
-  const double delta[3] = {insercion.x, insercion.y, insercion.z};
-  const double centro[3] = {insercion.x, insercion.y, insercion.z};
-  copia.Mover(delta);
-  copia.Escalar(centro, escala);
-  copia.Rotar(centro, angulo);
+  const double t[3] = {insercion.x, insercion.y, insercion.z};  // the shift, then the centre
+  copia.Mover(t);
+  copia.Escalar(t, escala);
+  copia.Rotar(t, angulo);
   copia.Dibujar(dc, nullptr);
   return 1;
 }
