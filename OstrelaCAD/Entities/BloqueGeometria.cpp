@@ -100,9 +100,7 @@ int CBloque::MoverPunto(const double* punto, const double* nuevo) {
 }
 
 void CBloque::Mover(const double* d) {
-  m_insercion.x += d[0];
-  m_insercion.y += d[1];
-  m_insercion.z += d[2];
+  cad::DesplazaPunto(m_insercion, d);
   CEntidad::Mover(d);  // shifts the stored extents and notifies
 }
 

@@ -236,9 +236,7 @@ int CCurva::MoverPunto(const double* punto, const double* nuevo) {
 }
 
 void CCurva::Mover(const double* d) {
-  m_centro.x += d[0];
-  m_centro.y += d[1];
-  m_centro.z += d[2];
+  cad::DesplazaPunto(m_centro, d);
   CEntidad::Mover(d);  // shifts the stored extents and notifies
 }
 

@@ -99,9 +99,7 @@ int CEntidadVinculo::ActualizarPosicion() {
 }
 
 void CEntidadVinculo::Mover(const double* delta) {
-  m_insercion.x += delta[0];
-  m_insercion.y += delta[1];
-  m_insercion.z += delta[2];
+  cad::DesplazaPunto(m_insercion, delta);
   ParaCadaContenido([&](CEntidad& e) { e.Mover(delta); });
   TrasTransformar();
 }

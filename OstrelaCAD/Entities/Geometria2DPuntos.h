@@ -1,11 +1,18 @@
 #pragma once
-// Single points carried by the entities' transforms: a turn in plan about a centre, a scale from a
-// base point, and a row vector through a 4x4 matrix.
+// Single points carried by the entities' transforms: a shift, a turn in plan about a centre, a
+// scale from a base point, and a row vector through a 4x4 matrix.
 #include <cmath>
 
 #include "OstrelaCAD/Entities/Geometria2D.h"
 
 namespace cad {
+
+// p shifted by the x, y and z of d.
+inline void DesplazaPunto(PuntoMundo& p, const double* d) {
+  p.x += d[0];
+  p.y += d[1];
+  p.z += d[2];
+}
 
 // p turned by the angle about the centre in plan; z kept.
 inline PuntoMundo GiraPunto(const PuntoMundo& p, const PuntoMundo& centro, double angulo) {

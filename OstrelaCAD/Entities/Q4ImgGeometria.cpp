@@ -75,9 +75,7 @@ int CQ4Img::MoverPunto(const double* punto, const double* nuevo) {
 }
 
 void CQ4Img::Mover(const double* delta) {
-  m_esquina.x += delta[0];
-  m_esquina.y += delta[1];
-  m_esquina.z += delta[2];
+  cad::DesplazaPunto(m_esquina, delta);
   CEntidad::Mover(delta);  // extents shifted, change notified
 }
 

@@ -59,13 +59,8 @@ int CTexto::AgarreEn(const double* p) const {
 // ---- transforms ---------------------------------------------------------------------------------
 
 void CTexto::Mover(const double* d) {
-  auto mueve = [d](cad::PuntoMundo& p) {
-    p.x += d[0];
-    p.y += d[1];
-    p.z += d[2];
-  };
-  mueve(m_insercion);
-  for (cad::PuntoMundo& p : m_puntos) mueve(p);
+  cad::DesplazaPunto(m_insercion, d);
+  for (cad::PuntoMundo& p : m_puntos) cad::DesplazaPunto(p, d);
   CEntidad::Mover(d);  // shifts the stored extents and notifies
 }
 
