@@ -39,11 +39,7 @@ int CBloque::DibujarInsertado(CDC* dc, const double* clip, const cad::PuntoMundo
   if (!m_simbolo) return 0;
   cad::NivelBloque nivel;
   if (!nivel.Dentro()) return 1;
-  if (clip) {
-    double extension[4];
-    if (CalcularExtensionInsertada(extension, insercion, angulo, escala) && !cad::ExtensionesSolapadas(extension, clip))
-      return 1;
-  }
+  if (FueraDeRecorteInsertada(clip, insercion, angulo, escala)) return 1;
   tagLOGDRAWPROP props;
   DamePropiedadesEnBloque(props, propiedadesBloque);
   const Colocacion c = Anidada(insercion, angulo, escala);

@@ -107,8 +107,9 @@ bool CEntidad::FueraDeRecorteInsertada(const double* clip, const cad::PuntoMundo
                                        const double escala[3]) const {
   if (!clip) return false;
   double extension[4];
-  CalcularExtensionInsertada(extension, insercion, angulo, escala);
-  return !cad::ExtensionesSolapadas(extension, clip);
+  // Unknown extents never count as outside.
+  return CalcularExtensionInsertada(extension, insercion, angulo, escala) &&
+         !cad::ExtensionesSolapadas(extension, clip);
 }
 
 void CEntidad::Serialize(CArchive& ar) {

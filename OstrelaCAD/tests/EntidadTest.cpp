@@ -2,6 +2,7 @@
 // the base record of the drawing file at every version.
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/EntidadPrueba.h"
 #include "Platform/Core/Archive.h"
@@ -32,6 +33,25 @@ TEST(Entidad, TypeBitsImagesAndKinds) {
   EXPECT_TRUE(base.EsDeClase(kClaseEntidad));
   EXPECT_FALSE(base.EsDeClase(kClaseLinea));
   EXPECT_EQ(base.DameTipo(), 0);
+}
+
+TEST(Entidad, OnlyKnownInsertedExtentsAwayFromTheClipSkipTheDrawing) {
+  const double clip[4] = {0, 10, 10, 0}, escala[3] = {1, 1, 1};
+  CEntidad sinExtension;  // no extents under an insertion
+  CLinea linea(1, 1, 2, 2);
+  struct Row {
+    const CEntidad* entidad;
+    const double* clip;
+    cad::PuntoMundo insercion;
+    bool fuera;
+  };
+  const Row rows[] = {{&sinExtension, clip, {100, 100, 0, 1}, false},
+                      {&linea, clip, {100, 100, 0, 1}, true},
+                      {&linea, clip, {0, 0, 0, 1}, false},
+                      {&linea, nullptr, {100, 100, 0, 1}, false}};
+  for (const Row& row : rows)
+    EXPECT_EQ(row.entidad->FueraDeRecorteInsertada(row.clip, row.insercion, 0, escala), row.fuera)
+        << row.insercion.x << (row.clip ? " clip" : " no clip");
 }
 
 TEST(Entidad, DrawPropertiesResolveToLayerOrBlock) {
