@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Q4Img.h"
 #include "Platform/Gdi/DC.h"
+#include "Platform/Gdi/Premultiply.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ void CQ4Img::PremultiplicarAlfa(HBITMAP bitmap) {
   if (!mapa || !mapa->GetBitmap(&info) || info.bmBitsPixel != 32) return;
   std::vector<BYTE> pixeles(std::size_t(info.bmWidth) * std::size_t(info.bmHeight) * 4);
   if (mapa->GetBitmapBits(DWORD(pixeles.size()), pixeles.data()) != pixeles.size()) return;
-  for (std::size_t i = 0; i < pixeles.size(); i += 4)
-    for (std::size_t c = 0; c < 3; ++c) pixeles[i + c] = BYTE(pixeles[i + c] * pixeles[i + 3] / 255);
+  kv::gdi::PremultiplyAlpha(pixeles.data(), pixeles.size() / 4);
   mapa->SetBitmapBits(DWORD(pixeles.size()), pixeles.data());
 }
 
