@@ -17,12 +17,7 @@ int CQ4Hatch::Dibujar(CDC* dc, const double* clip) {
 
 int CQ4Hatch::DibujarInsertado(CDC* dc, const double* clip, const cad::PuntoMundo& insercion, double angulo,
                                const double escala[3], const tagLOGDRAWPROP& propiedadesBloque) {
-  if (clip) {
-    double extension[4];
-    if (CalcularExtensionInsertada(extension, insercion, angulo, escala) &&
-        !cad::ExtensionesSolapadas(extension, clip))
-      return 1;
-  }
+  if (FueraDeRecorteInsertada(clip, insercion, angulo, escala)) return 1;
   // By-layer and by-block values resolve as the hatch's own would, against the insertion's.
   tagLOGDRAWPROP props;
   DamePropiedadesEnBloque(props, propiedadesBloque);
