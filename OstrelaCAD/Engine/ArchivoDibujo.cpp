@@ -11,7 +11,6 @@
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Core/Archive.h"
-#include "Platform/Core/ArchiveOwnership.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
@@ -70,7 +69,7 @@ void LeeCapas(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& capas) {
 void LeeDibujo(CArchive& ar, DibujoLeido& d) {
   // Every object of a drawing has one owner: a record naming an object read before is damage, and
   // taking it would give the object two owners (freed twice when the load fails or ends).
-  kv::RefuseObjectReferences(ar);
+  ar.RefuseObjectReferences();
   DWORD reservado = 0;
   ar >> reservado >> d.flags >> d.version;
   if (d.version > cad::kVersionDibujo) {

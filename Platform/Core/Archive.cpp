@@ -2,30 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
-#include <set>
-
-#include "Platform/Core/ArchiveOwnership.h"
 
 using namespace kv::archive;
-
-namespace {
-
-// The archives that refuse object references; kept outside the class so that its layout stays.
-std::mutex g_soloPropiosMutex;
-std::set<const CArchive*> g_soloPropios;
-
-bool RefusesObjectReferences(const CArchive* ar) {
-  std::lock_guard<std::mutex> lock(g_soloPropiosMutex);
-  return g_soloPropios.count(ar) != 0;
-}
-
-}  // namespace
-
-void kv::RefuseObjectReferences(CArchive& ar) {
-  std::lock_guard<std::mutex> lock(g_soloPropiosMutex);
-  g_soloPropios.insert(&ar);
-}
 
 CArchive::CArchive(CFile* file, UINT mode, int bufferSize)
     : m_file(file),
@@ -34,10 +12,6 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize)
       m_buffer(std::size_t(std::max(bufferSize, 128))) {}
 
 CArchive::~CArchive() {
-  {
-    std::lock_guard<std::mutex> lock(g_soloPropiosMutex);
-    g_soloPropios.erase(this);
-  }
   if (m_closed) return;
   try {
     if (m_flushOnDelete) Close();
@@ -323,7 +297,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
     const LoadEntry& entry = m_loadArray[objectTag];
     if (entry.runtimeClass && !entry.object) Fail(CArchiveException::badIndex);  // a class, not an object
     if (entry.object && requested && !entry.object->IsKindOf(requested)) Fail(CArchiveException::badClass);
-    if (entry.object && RefusesObjectReferences(this)) Fail(CArchiveException::badIndex);
+    if (entry.object && m_refuseObjectReferences) Fail(CArchiveException::badIndex);
     return entry.object;
   }
   if (m_depth >= kMaxDepth) Fail(CArchiveException::genericException);

@@ -50,6 +50,9 @@ class CArchive {
   void WriteObject(const CObject* object);
   // Reads an object written by WriteObject; the caller owns a newly created object.
   CObject* ReadObject(const CRuntimeClass* requested);
+  // For loads whose records give every object exactly one owner (drawings): from now on a tag
+  // naming an object read before is refused (bad index) instead of handing it a second owner.
+  void RefuseObjectReferences() { m_refuseObjectReferences = true; }
   void WriteClass(const CRuntimeClass* runtimeClass);
   const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr, DWORD* objectTag = nullptr);
 
@@ -117,6 +120,7 @@ class CArchive {
   std::vector<LoadEntry> m_loadArray{LoadEntry{nullptr, nullptr}};
   UINT m_objectSchema = UINT(-1);
   int m_depth = 0;
+  bool m_refuseObjectReferences = false;
 };
 
 // Reads an object of T (or a class derived from it); a stored object of another class is refused.
