@@ -81,6 +81,7 @@ int CBloque::CopiarTodo(const CEntidad& source) {
   if (&source == this) return 1;
   if (!CEntidad::CopiarTodo(source)) return 0;
   Copiar(source);
+  m_flags = source.m_flags;  // the whole copy keeps the connection flag that Copiar drops
   return 1;
 }
 

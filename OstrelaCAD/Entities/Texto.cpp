@@ -130,9 +130,8 @@ CEntidad& CTexto::Copiar(const CEntidad& source) {
 int CTexto::CopiarTodo(const CEntidad& source) {
   if (&source == this) return 1;
   if (!CEntidad::CopiarTodo(source)) return 0;
-  const DWORD flags = m_flags;  // the whole copy keeps the connection flag
   Copiar(source);
-  m_flags = flags;
+  m_flags = source.m_flags;  // the whole copy keeps the connection flag that Copiar drops
   return 1;
 }
 

@@ -1,8 +1,12 @@
 // The entity base: draw properties and their resolution, copying, layer moves, draw order and
 // the base record of the drawing file at every version.
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Entities/Q4Hatch.h"
+#include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/EntidadPrueba.h"
 #include "Platform/Core/Archive.h"
@@ -10,6 +14,9 @@
 #include "Platform/Core/tests/ArchiveBytes.h"
 
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace cadtest {
 namespace {
@@ -109,6 +116,20 @@ TEST(Entidad, CopyKeepsOrDropsIdentity) {
   clon->m_props.colorLinea = 1;
   EXPECT_FALSE(clon->EsIgual(source));
   source.m_hijos.RemoveAll();
+}
+
+// Undo keeps whole copies: a connected entity must stay connected in them, whatever its kind.
+TEST(Entidad, WholeCopiesOfEveryKindKeepTheConnectionFlag) {
+  const std::vector<std::function<std::unique_ptr<CEntidad>()>> tipos = {
+      [] { return std::make_unique<CCurva>(); }, [] { return std::make_unique<CBloque>(); },
+      [] { return std::make_unique<CQ4Hatch>(); }, [] { return std::make_unique<CTexto>(); },
+      [] { return std::make_unique<CLinea>(); }};
+  for (const auto& crea : tipos) {
+    const std::unique_ptr<CEntidad> fuente = crea(), copia = crea();
+    fuente->m_flags = kEFlagConectada | kEFlagCerrada;
+    ASSERT_EQ(copia->CopiarTodo(*fuente), 1);
+    EXPECT_EQ(copia->m_flags, kEFlagConectada | kEFlagCerrada) << fuente->GetRuntimeClass()->m_lpszClassName;
+  }
 }
 
 TEST(Entidad, DrawOrderMovesAndTests) {
