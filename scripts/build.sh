@@ -2,6 +2,8 @@
 # Configures and builds the tree in build/ (Ninja, all cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/common.sh"
+kv_require_own_build "$root/build"
 cd "$root"
 # A clone in another folder still hits the compiler cache: paths are hashed relative to the root.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1

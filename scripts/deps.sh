@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the program and the tests need (the lists in
-# scripts/packages/*.list). Idempotent, quiet, and quick when everything is there.
+# scripts/packages/*.list). Idempotent, and quick when everything is there; on a fresh machine
+# about 1 GB of packages, with apt's own lines as progress.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/common.sh"
 
 mapfile -t packages < <(cat "$here"/packages/*.list | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  echo "== Packages: ${#missing[@]} of ${#packages[@]} missing: ${missing[*]}"
+  kv_as_root apt-get update -q
+  echo "== Packages: installing (about 1 GB on a fresh machine, a few minutes)"
+  kv_as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
+  echo "== Packages: done"
 fi
 
 # The suite runs once under a Spanish locale (see cmake/KvModule.cmake).
 if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
-  $sudo localedef -i es_ES -f UTF-8 es_ES.UTF-8
+  echo "== Generating the es_ES.UTF-8 locale"
+  kv_as_root localedef -i es_ES -f UTF-8 es_ES.UTF-8
 fi

@@ -2,12 +2,15 @@
 # Installs what is missing, builds and starts Kelvora. Without a display it starts under Xvfb.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/common.sh"
+kv_require_own_build "$root/build"
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh"
 program="$root/build/bin/Kelvora"
 if [ ! -x "$program" ]; then
-  echo "Kelvora is not built yet: the libraries are, the program comes with its own issues."
-  exit 0
+  echo "There is no Kelvora program to start yet: only its libraries exist so far." >&2
+  echo "They build and pass their tests (scripts/test.sh); benchmarks: scripts/bench.sh. See \"Status\" in README.md." >&2
+  exit 1
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: starting Kelvora under Xvfb."

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. Tests labelled gui or e2e run under Xvfb.
+# How to run one test: docs/testing.md.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/common.sh"
+kv_require_own_build "$root/build"
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh"
 cd "$root/build"
