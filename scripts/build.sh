@@ -7,5 +7,7 @@ kv_require_own_build "$root/build"
 cd "$root"
 # A clone in another folder still hits the compiler cache: paths are hashed relative to the root.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+# Sources built with the toolkit's precompiled header are cached only with this sloppiness.
+export CCACHE_SLOPPINESS=pch_defines,time_macros
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
