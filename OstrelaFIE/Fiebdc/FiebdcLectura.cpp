@@ -15,7 +15,11 @@ static std::size_t Busca(const char* data, std::size_t from, std::size_t to, cha
   return found ? std::size_t(static_cast<const char*>(found) - data) : to;
 }
 
-// Removes the spaces, tabs and CR LF pairs that touch a "|" or a "\\", in place and in one pass.
+// Line ends carry no meaning in the format and files come with CR LF, LF or CR alone: a line end
+// is a blank like a space here.
+static bool EsBlancoDeSeparador(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Removes the spaces, tabs and line ends that touch a "|" or a "\\", in place and in one pass.
 // Applying the four groups of replacements in turn until none applies removes exactly the runs
 // of those blanks right before and right after a separator, which is what this does.
 void CFiebdc::NormalizaSeparadores(std::string& text) {
@@ -31,18 +35,10 @@ void CFiebdc::NormalizaSeparadores(std::string& text) {
     if (write != read) std::memmove(data + write, data + read, sep - read);
     write += sep - read;
     if (sep == size) break;
-    for (;;) {
-      if (write > 0 && (data[write - 1] == ' ' || data[write - 1] == '\t')) --write;
-      else if (write > 1 && data[write - 1] == '\n' && data[write - 2] == '\r') write -= 2;
-      else break;
-    }
+    while (write > 0 && EsBlancoDeSeparador(data[write - 1])) --write;
     data[write++] = data[sep];
     read = sep + 1;
-    for (;;) {
-      if (read < size && (data[read] == ' ' || data[read] == '\t')) ++read;
-      else if (read + 1 < size && data[read] == '\r' && data[read + 1] == '\n') read += 2;
-      else break;
-    }
+    while (read < size && EsBlancoDeSeparador(data[read])) ++read;
   }
   text.resize(write);
 }

@@ -23,6 +23,22 @@ void ReemplazaRepetido(std::string& text, const std::string& pattern, const std:
   }
 }
 
+// Files come with CR LF, LF or CR alone; the normal form works on CR LF lines.
+void UnificaFinesDeLinea(std::string& text) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c != '\r' && c != '\n') {
+      result += c;
+      continue;
+    }
+    result += kCrLf;
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  text = std::move(result);
+}
+
 std::vector<std::string> CortaLineas(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -106,6 +122,7 @@ std::string LineaDolar(const std::string& line) {
 }  // namespace
 
 std::string CParametrico::Normaliza(std::string text) {
+  UnificaFinesDeLinea(text);
   QuitaComentarios(text);
   ReemplazaRepetido(text, "\t", " ");
   RecortaLineas(text);
@@ -138,7 +155,8 @@ void CParametrico::Lee(std::string_view texto) {
   if (Corta(texto, '|', field)) codigo = ATexto(Recorta(field));
   categoria = QuitaMarca(codigo);
   if (Corta(texto, '|', field)) descripcion = ATexto(field);
-  dll = ATexto(CortaORestante(texto, '|'));
+  // The record's own line end follows its last bar; it is no part of the library name.
+  dll = ATexto(Recorta(CortaORestante(texto, '|')));
   descripcion = CString(Normaliza(descripcion.str()));
 }
 

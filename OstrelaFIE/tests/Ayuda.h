@@ -45,6 +45,26 @@ inline void CargaTexto(CFiebdc& database, const std::string& bytes, const std::s
   Carga(database, Escribe(name, bytes));
 }
 
+// Every record's text, letter by letter, for comparing two databases.
+inline std::string Huella(CFiebdc& db) {
+  int n = db.NumeroFormato();
+  std::string all = db.version.Texto().str() + db.coeficiente.Texto(n).str() + db.ambito.Texto().str();
+  auto add = [&all](const auto& collection, auto text) {
+    for (const auto& [key, record] : collection.Registros()) all += key.str() + "=" + text(*record).str();
+  };
+  add(db.conceptos, [](const CConcepto& r) { return r.Texto(); });
+  add(db.textos, [](const CTexto& r) { return r.Texto(); });
+  add(db.descomposiciones, [n](const CDescomposicion& r) { return r.Texto(n); });
+  add(db.mediciones, [n](const CMedicion& r) { return r.Texto(n); });
+  add(db.parametricos, [](const CParametrico& r) { return r.Texto(); });
+  add(db.graficas, [](const CGrafica& r) { return r.Texto(); });
+  add(db.claves, [](const CClave& r) { return r.Texto(); });
+  add(db.pliegos, [](const CPliego& r) { return r.Texto(); });
+  add(db.pliegos2, [](const CPliego2& r) { return r.Texto(); });
+  add(db.parrafos, [](const CParrafo& r) { return r.Texto(); });
+  return all;
+}
+
 class AvisosGrabados : public IAvisos {
  public:
   AvisosGrabados() { AsignaAvisos(this); }

@@ -34,8 +34,11 @@ TEST(NormalizaSeparadores, RemovesBlanksTouchingSeparators) {
       {"~C|A \t\r\n \\ B|", "~C|A\\B|"},
       {"~T|uno dos\r\ntres|", "~T|uno dos\r\ntres|"},
       {"~T|\r\n\r\n  texto\r\n\r\n|", "~T|texto|"},
-      {"~C|A\r|B\n|", "~C|A\r|B\n|"},  // a lone CR or LF is not a line end here
-      {"~C|A\r\r\n|", "~C|A\r|"},
+      {"~C|A\r|B\n|", "~C|A|B|"},  // files from other programs end lines with LF or CR alone
+      {"~C|A\r\r\n|", "~C|A|"},
+      {"~K|a\\b\\|c|\n", "~K|a\\b\\|c|"},
+      {"~M|P\\H||2|\n\\uno\\1\\\n\\dos\\2\\\n|\n", "~M|P\\H||2|\\uno\\1\\\\dos\\2\\|"},
+      {"~T|A|uno\ndos \n|\n", "~T|A|uno\ndos|"},
       {"sin separadores  ", "sin separadores  "},
       {"~D|A \\ 1\\ 2 | B \\C\\|\\ D|", "~D|A\\1\\2|B\\C\\|\\D|"},
   };

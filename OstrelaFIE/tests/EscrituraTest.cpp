@@ -15,26 +15,6 @@ std::string Exporta(CFiebdc& db, const std::string& name) {
   return Lee(path);
 }
 
-// Every record's text, letter by letter, for comparing two databases.
-std::string Huella(CFiebdc& db) {
-  int n = db.NumeroFormato();
-  std::string all = db.version.Texto().str() + db.coeficiente.Texto(n).str() + db.ambito.Texto().str();
-  auto add = [&all](const auto& collection, auto text) {
-    for (const auto& [key, record] : collection.Registros()) all += key.str() + "=" + text(*record).str();
-  };
-  add(db.conceptos, [](const CConcepto& r) { return r.Texto(); });
-  add(db.textos, [](const CTexto& r) { return r.Texto(); });
-  add(db.descomposiciones, [n](const CDescomposicion& r) { return r.Texto(n); });
-  add(db.mediciones, [n](const CMedicion& r) { return r.Texto(n); });
-  add(db.parametricos, [](const CParametrico& r) { return r.Texto(); });
-  add(db.graficas, [](const CGrafica& r) { return r.Texto(); });
-  add(db.claves, [](const CClave& r) { return r.Texto(); });
-  add(db.pliegos, [](const CPliego& r) { return r.Texto(); });
-  add(db.pliegos2, [](const CPliego2& r) { return r.Texto(); });
-  add(db.parrafos, [](const CParrafo& r) { return r.Texto(); });
-  return all;
-}
-
 }  // namespace
 
 TEST(Exportar, WritesTheLettersInTheirFixedOrder) {

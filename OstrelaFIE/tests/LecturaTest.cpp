@@ -223,6 +223,37 @@ TEST(Fixtures, Presupuesto2004Oem437) {
   CompruebaPrecios(db);
 }
 
+// A budget written by another program with LF line ends, each measurement line on a line of its
+// own: it reads as its CR LF twin does.
+TEST(Fixtures, Vivienda2016LfOem850) {
+  CFiebdc lf;
+  Carga(lf, Datos("vivienda2016_lf_oem850.bc3"));
+  EXPECT_EQ(lf.version.propiedad, "SOFT GESTIÓN S.A.");
+  EXPECT_EQ(lf.version.juego, "850");
+  EXPECT_EQ(lf.coeficiente.DN, (Lista{"2"}));
+  EXPECT_EQ(lf.coeficiente.DIVISA, (Lista{"EUR"}));
+  EXPECT_EQ(lf.coeficiente.IVA, "21");
+  EXPECT_EQ(lf.conceptos.Busca("MO1")->resumen, "Oficial 1ª construcción");
+  EXPECT_EQ(lf.conceptos.Busca("HA25")->tipo, "0");
+  EXPECT_EQ(lf.textos.Busca("HA25")->texto, "Hormigón HA-25/B/20/IIa fabricado en central, vertido con bomba.");
+  for (const auto& [key, measurement] : lf.mediciones.Registros()) {
+    EXPECT_EQ(measurement->tipos, Lista(measurement->Lineas(), CString())) << key;
+    EXPECT_EQ(measurement->etiqueta, "") << key;
+  }
+  const CParametrico* parametric = lf.parametricos.Busca("MT1");
+  ASSERT_NE(parametric, nullptr);
+  EXPECT_EQ(parametric->descripcion, "\\TIPO\\A\\B\\\r\n$A=\"Hormigón %A\"\r\nPRECIO=120+10\r\n");
+  EXPECT_EQ(parametric->dll, "");
+  CompruebaPrecios(lf);
+
+  std::string bytes = Lee(Datos("vivienda2016_lf_oem850.bc3"));
+  std::string crlf;
+  for (char c : bytes) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  CFiebdc twin;
+  CargaTexto(twin, crlf, "vivienda2016_crlf.bc3");
+  EXPECT_EQ(Huella(lf), Huella(twin));
+}
+
 TEST(Agrupa, FilesLooseItemsUnderANewChapter) {
   CFiebdc db;
   CargaTexto(db,
