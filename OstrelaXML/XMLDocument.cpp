@@ -3,13 +3,16 @@
 #include <cmath>
 
 #include "OstrelaXML/CurrentDocument.h"
+#include "OstrelaXML/DataDefinition.h"
 #include "OstrelaXML/Library.h"
 #include "OstrelaXML/Loader.h"
 #include "OstrelaXML/Tokenizador.h"
+#include "OstrelaXML/TreeItems.h"
 #include "OstrelaXML/res/Resource.h"
 #include "Platform/Core/Encoding.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/App.h"
+#include "Platform/Ui/TreeCtrl.h"
 
 namespace {
 
@@ -31,7 +34,7 @@ int CXMLDocument::Load(const CString& path) {
   xml::LoadResult loaded = xml::ParseFile(path, xml::ParseMode::Full);
   if (!loaded.document) return kFailure;
   m_dom = &loaded.document->document;
-  int status = ReadDocument(true);
+  int status = ReadDocument(nullptr, nullptr, true);
   m_dom = nullptr;
   return status;
 }
@@ -68,21 +71,27 @@ void CXMLDocument::ParseFilter() {
   }
 }
 
-int CXMLDocument::ReadDocument(bool sort) {
+int CXMLDocument::ReadDocument(CTreeCtrl* tree, CXMLDocument* definition, bool sort) {
   CWaitCursor wait;
-  (void)sort;  // orders the items of a tree control, which this model fills when one is given
   pugi::xml_node element = m_dom ? m_dom->document_element() : pugi::xml_node();
   if (!element) return kFailure;
   ParseFilter();
   m_root.RemoveAll();
-  if (!ReadNode(element, m_root, false, 0)) {
+  TreeFill fill{tree, definition, sort, 0};
+  HTREEITEM first = TVI_ROOT;
+  if (tree) {
+    fill.imageCount = xml::ImageCount(*tree);
+    if (HTREEITEM top = tree->GetRootItem()) first = top;
+  }
+  if (!ReadNode(element, m_root, false, 0, tree ? &fill : nullptr, first)) {
     m_root.RemoveAll();
     return kFailure;
   }
   return kSuccess;
 }
 
-bool CXMLDocument::ReadNode(pugi::xml_node element, CXMLNode& target, bool excluded, int depth) {
+bool CXMLDocument::ReadNode(pugi::xml_node element, CXMLNode& target, bool excluded, int depth, const TreeFill* fill,
+                            HTREEITEM parentItem) {
   if (depth > kMaxDepth) return false;
   target.m_name = FromDom(element.name());
   bool singleChild = element.first_child() && !element.first_child().next_sibling();
@@ -96,10 +105,21 @@ bool CXMLDocument::ReadNode(pugi::xml_node element, CXMLNode& target, bool exclu
     m_update = target.GetAttribute("upd");
   }
   if (!m_filter.IsEmpty() && !excluded && !target.m_attributes.empty()) excluded = MatchFilter(&target) != 0;
+  HTREEITEM item = nullptr;
+  if (fill && depth > 0 && !excluded) {
+    item = fill->tree->InsertItem(FormatXMLValue(&target, fill->definition), parentItem, TVI_LAST);
+    fill->tree->SetItemData(item, reinterpret_cast<DWORD_PTR>(&target));
+    parentItem = item;
+  }
   for (pugi::xml_node child : element.children()) {
     if (child.type() != pugi::node_element || (!child.first_child() && !child.first_attribute())) continue;
     CXMLNode* node = target.AddChild(CString(), CString());
-    if (!ReadNode(child, *node, excluded, depth + 1)) return false;
+    if (!ReadNode(child, *node, excluded, depth + 1, fill, parentItem)) return false;
+  }
+  if (item) {
+    int image = xml::ItemImage(*fill->tree, item, fill->imageCount);
+    fill->tree->SetItemImage(item, image, image);
+    if (fill->sort) fill->tree->SortChildren(item);
   }
   return true;
 }

@@ -7,6 +7,9 @@
 
 #include "OstrelaXML/XMLNode.h"
 
+class CTreeCtrl;
+struct TREEITEM__;
+
 class CXMLDocument {
  public:
   static constexpr int kSuccess = 0;
@@ -19,8 +22,10 @@ class CXMLDocument {
 
   // Loads the file into the root; on failure the tree is empty and nothing is shown.
   int Load(const CString& path);
-  // Parses the filter and copies the held DOM's document element into the root.
-  int ReadDocument(bool sort = true);
+  // Parses the filter and copies the held DOM's document element into the root. With a tree
+  // control, every record kept by the filter gets an item (its caption from the definition) below
+  // the control's first top-level item, the item's data naming the node.
+  int ReadDocument(CTreeCtrl* tree = nullptr, CXMLDocument* definition = nullptr, bool sort = true);
   // Orders the tree by the root's "sort" rule and writes it; message 3320 when it cannot.
   int Save(const CString& path);
   // Uses a document owned by someone else (the flat interface's current one) for ReadDocument.
@@ -48,7 +53,14 @@ class CXMLDocument {
   void ParseFilter();
   // Records nest a few levels; a file nested deeper than this is refused, not followed.
   static constexpr int kMaxDepth = 1000;
-  bool ReadNode(pugi::xml_node element, CXMLNode& target, bool excluded, int depth);
+  struct TreeFill {
+    CTreeCtrl* tree;
+    CXMLDocument* definition;
+    bool sort;
+    int imageCount;
+  };
+  bool ReadNode(pugi::xml_node element, CXMLNode& target, bool excluded, int depth, const TreeFill* fill,
+                TREEITEM__* parentItem);
   static bool WriteNode(pugi::xml_node element, const CXMLNode& node);
 
   const pugi::xml_document* m_dom = nullptr;

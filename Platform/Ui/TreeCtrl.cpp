@@ -217,6 +217,8 @@ CImageList* CTreeCtrl::SetImageList(CImageList* images, int) {
   return previous;
 }
 
+CImageList* CTreeCtrl::GetImageList(int) const { return TreeViewStateOf(m_hWnd).images; }
+
 BOOL CTreeCtrl::SortChildren(HTREEITEM item) {
   kv::TreeViewData& data = TreeViewStateOf(m_hWnd);
   std::vector<HTREEITEM>* children = SiblingsOf(data, item);

@@ -82,6 +82,7 @@ class CTreeCtrl : public CWnd {
   UINT GetItemState(HTREEITEM item, UINT mask) const;
   BOOL EnsureVisible(HTREEITEM item);
   CImageList* SetImageList(CImageList* images, int kind);
+  CImageList* GetImageList(int kind) const;
   BOOL SortChildren(HTREEITEM item);
 };
 

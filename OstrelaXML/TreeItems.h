@@ -1,0 +1,31 @@
+#pragma once
+// The items of a record tree: one per record, carrying its node, its caption as text and its
+// depth as image.
+#include "Platform/Ui/TreeCtrl.h"
+
+class CXMLDocument;
+class CXMLNode;
+
+namespace xml {
+
+// The number of ancestor items of an item (0 for a top-level item).
+int ItemDepth(const CTreeCtrl& tree, HTREEITEM item);
+// The deepest depth of any item of the tree.
+int DeepestDepth(const CTreeCtrl& tree);
+// The image of an item: its depth minus one, the depth capped at the number of images.
+int ItemImage(const CTreeCtrl& tree, HTREEITEM item, int imageCount);
+int ImageCount(const CTreeCtrl& tree);
+inline CXMLNode* NodeOf(const CTreeCtrl& tree, HTREEITEM item) {
+  return item ? reinterpret_cast<CXMLNode*>(tree.GetItemData(item)) : nullptr;
+}
+// An item for a record, with its caption and the image of its depth; after TVI_LAST, TVI_FIRST
+// or an item.
+HTREEITEM InsertRecordItem(CTreeCtrl& tree, CXMLNode* node, CXMLDocument* definition, HTREEITEM parent,
+                           HTREEITEM after = TVI_LAST);
+// The chain of the item's ancestors below the top-level item, down to the item, joined with "#":
+// each link the first attribute of the node, or the item's text for a node without attributes.
+CString SelectionPath(const CTreeCtrl& tree, HTREEITEM item);
+// The items in pre-order.
+HTREEITEM NextInPreorder(const CTreeCtrl& tree, HTREEITEM item);
+
+}  // namespace xml
