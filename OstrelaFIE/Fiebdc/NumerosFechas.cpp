@@ -67,6 +67,9 @@ bool DiasDeFecha(int year, int month, int day, double& dias) {
   return true;
 }
 
+// The format's rule for two-digit years: below 80 they are of the 2000s, from 80 of the 1900s.
+constexpr int kPrimerAnoDelSigloPasado = 80;
+
 static int Entero(const std::string& digits) { return std::atoi(digits.c_str()); }
 
 Fecha LeeFecha(const char* text) {
@@ -76,7 +79,7 @@ Fecha LeeFecha(const char* text) {
   std::size_t length = rest.size();
   std::size_t yearDigits = length > 4 ? length - 4 : 0;
   int year = Entero(rest.substr(length - yearDigits));
-  if (length == 6) year += 1900;  // two-digit years are of the 1900s, as stored files assume
+  if (length == 6) year += year < kPrimerAnoDelSigloPasado ? 2000 : 1900;
   rest.resize(length - yearDigits);
   int month = Entero(rest.size() >= 2 ? rest.substr(rest.size() - 2) : rest);
   rest.resize(rest.size() >= 2 ? rest.size() - 2 : 0);

@@ -21,7 +21,8 @@ struct Fecha {
   bool EsValida() const { return estado == valida; }
 };
 
-// A date text read from its end: the year (four digits, or two meaning 19YY), month and day.
+// A date text read from its end: the year (four digits, or two: 20YY below 80, else 19YY), month
+// and day.
 Fecha LeeFecha(const char* text);
 
 // The days value of a calendar date, or false when the date does not exist.

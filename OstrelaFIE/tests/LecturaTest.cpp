@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "OstrelaFIE/Fiebdc/NumerosFechas.h"
 #include "OstrelaFIE/tests/Ayuda.h"
 #include "Platform/Core/File.h"
 
@@ -235,6 +236,9 @@ TEST(Fixtures, Vivienda2016LfOem850) {
   EXPECT_EQ(lf.coeficiente.IVA, "21");
   EXPECT_EQ(lf.conceptos.Busca("MO1")->resumen, "Oficial 1ª construcción");
   EXPECT_EQ(lf.conceptos.Busca("HA25")->tipo, "0");
+  double dias = 0;
+  ASSERT_TRUE(DiasDeFecha(2013, 7, 26, dias));
+  EXPECT_EQ(LeeFecha(lf.conceptos.Busca("HA25")->fechas[0]).dias, dias);
   EXPECT_EQ(lf.textos.Busca("HA25")->texto, "Hormigón HA-25/B/20/IIa fabricado en central, vertido con bomba.");
   for (const auto& [key, measurement] : lf.mediciones.Registros()) {
     EXPECT_EQ(measurement->tipos, Lista(measurement->Lineas(), CString())) << key;

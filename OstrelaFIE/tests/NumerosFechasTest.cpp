@@ -40,8 +40,17 @@ TEST(LeeFecha, ReadsDayMonthYearFromTheEnd) {
   Fecha empty = LeeFecha("");
   EXPECT_EQ(empty.estado, Fecha::nula);
   EXPECT_EQ(empty.dias, 0);
-  ASSERT_TRUE(DiasDeFecha(1920, 1, 1, expected));
-  EXPECT_DOUBLE_EQ(LeeFecha("010120").dias, expected);  // two-digit years are of the 1900s
+  struct TwoDigitYear {
+    const char* text;
+    int year, month, day;
+  } twoDigitYears[] = {
+      {"010120", 2020, 1, 1}, {"260713", 2013, 7, 26}, {"311279", 2079, 12, 31},
+      {"010180", 1980, 1, 1}, {"150799", 1999, 7, 15},
+  };
+  for (const TwoDigitYear& c : twoDigitYears) {
+    ASSERT_TRUE(DiasDeFecha(c.year, c.month, c.day, expected));
+    EXPECT_DOUBLE_EQ(LeeFecha(c.text).dias, expected) << c.text;
+  }
   ASSERT_TRUE(DiasDeFecha(1899, 12, 31, expected));
   EXPECT_DOUBLE_EQ(expected, 1.0);
 }
