@@ -1,0 +1,9 @@
+#include "Kelvora/Catalogues/ContextoAplicacion.h"
+
+namespace {
+CContextoAplicacion* g_aplicacion = nullptr;
+}
+
+CContextoAplicacion* DameAplicacion() { return g_aplicacion; }
+void AsignaAplicacion(CContextoAplicacion* aplicacion) { g_aplicacion = aplicacion; }
+CString DameIdiomaPrograma() { return g_aplicacion ? g_aplicacion->m_strIdioma : CString("ESN"); }

@@ -1,0 +1,26 @@
+#pragma once
+// The members of the application object that the catalogues and their dialogs read: the shell
+// owns the one object and makes it current; tests fill their own.
+#include "Kelvora/Catalogues/catalogues/BaseAccesorio.h"
+#include "Kelvora/Catalogues/catalogues/BaseTuberia.h"
+#include "Kelvora/Catalogues/catalogues/BaseValvula.h"
+#include "Platform/Ui/ListCtrl.h"
+
+class CImagenesElemento;
+
+class CContextoAplicacion {
+ public:
+  CString m_strIdioma = "ESN";  // three-letter language of the program
+  CImageList m_ilImagenes;      // pictures of the element kinds, by the indexes the elements give
+  CBaseTuberia m_baseTuberia;
+  CBaseAccesorio m_baseAccesorios;
+  CBaseValvula m_baseValvulas;
+  // The network's answers about element pictures; null until the network is there.
+  CImagenesElemento* m_pImagenesElemento = nullptr;
+};
+
+// The current application context; null before the shell (or a test) sets one.
+CContextoAplicacion* DameAplicacion();
+void AsignaAplicacion(CContextoAplicacion* aplicacion);
+// The program language, "ESN" without a context.
+CString DameIdiomaPrograma();

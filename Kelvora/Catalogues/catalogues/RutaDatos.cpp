@@ -1,0 +1,34 @@
+#include "Kelvora/Catalogues/catalogues/RutaDatos.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Platform/Core/Path.h"
+#include "Platform/Core/Shell.h"
+
+namespace {
+
+CString ConBarra(CString carpeta) {
+  if (!carpeta.IsEmpty() && carpeta[carpeta.GetLength() - 1] != '/') carpeta += '/';
+  return carpeta;
+}
+
+}  // namespace
+
+CString DameCarpetaDatosUsuario() {
+  if (const char* propia = std::getenv("OSTRELA_DATA_HOME"); propia && *propia)
+    return ConBarra(kv::FromNativePath(propia));
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return ConBarra(kv::FromNativePath(xdg)) + "Ostrela/Kelvora/";
+  const char* home = std::getenv("HOME");
+  return ConBarra(kv::FromNativePath(home && *home ? home : "/tmp")) + ".local/share/Ostrela/Kelvora/";
+}
+
+CString DameRutaDatos(const CString& relativo) {
+  CString nombre = relativo;
+  nombre.Replace('\\', '/');
+  const CString usuario = DameCarpetaDatosUsuario() + nombre;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(kv::NativePath(usuario), error)) return usuario;
+  return kv::ProgramFolder() + nombre;
+}

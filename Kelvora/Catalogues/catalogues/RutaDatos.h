@@ -1,0 +1,10 @@
+#pragma once
+// Where the program's data files are: shipped beside the program (read-only), and the user's
+// copies of them under the user's data folder, in the same sub-folders and names.
+#include "Platform/Core/String.h"
+
+// $OSTRELA_DATA_HOME, else $XDG_DATA_HOME/Ostrela/Kelvora, else ~/.local/share/Ostrela/Kelvora; with
+// a trailing "/".
+CString DameCarpetaDatosUsuario();
+// The user's copy of a data file ("BDatos\Kelvora02.xml") when it exists, else the shipped file.
+CString DameRutaDatos(const CString& relativo);

@@ -1,0 +1,57 @@
+#pragma once
+// What every catalogue test needs: the program's resources current, the shipped units read, an
+// application context and a parent window for the controls the catalogues fill.
+#include <gtest/gtest.h>
+
+#include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/res/Cadenas.h"
+#include "OstrelaNum/OstrelaNum.h"
+#include "OstrelaUnd/OstrelaUnd.h"
+#include "Platform/Core/Shell.h"
+#include "Platform/Ui/TreeCtrl.h"
+
+inline CString Fixture(const char* name) { return CString(KV_TEST_DATA_DIR "/") + name; }
+
+class CatalogoTest : public ::testing::Test {
+ protected:
+  CatalogoTest() : scope(Modulo()) {
+    static const bool unidades = [] {
+      cuArchivoUnidadesXML(KV_DATA_DIR "/Unidades.xml");
+      cuInicializaUnidades(KV_DATA_DIR "/Convert.xml");
+      return true;
+    }();
+    (void)unidades;
+    AsignaAplicacion(&aplicacion);
+  }
+  ~CatalogoTest() override { AsignaAplicacion(nullptr); }
+
+  void SetUp() override { ASSERT_TRUE(padre.CreateEx(0, "Parent", "", WS_POPUP, CRect(0, 0, 400, 300), nullptr, 0)); }
+
+  static kv::Module& Modulo() {
+    static kv::Module module("Kelvora", RecursosCatalogos());
+    return module;
+  }
+
+  template <typename Control>
+  void Crea(Control& control, DWORD estilo = 0) {
+    ASSERT_TRUE(control.Create(WS_CHILD | estilo, CRect(0, 0, 200, 100), &padre, 100));
+  }
+
+  // The text of every row's column.
+  static std::vector<CString> Columna(const CListCtrl& lista, int columna) {
+    std::vector<CString> textos;
+    for (int i = 0; i < lista.GetItemCount(); ++i) textos.push_back(lista.GetItemText(i, columna));
+    return textos;
+  }
+  static std::vector<CString> Elementos(const CComboBox& combo) {
+    std::vector<CString> textos(std::size_t(combo.GetCount()));
+    for (int i = 0; i < combo.GetCount(); ++i) combo.GetLBText(i, textos[std::size_t(i)]);
+    return textos;
+  }
+
+  kv::ModuleScope scope;
+  CContextoAplicacion aplicacion;
+  CWnd padre;
+};
+
+using Textos = std::vector<CString>;
