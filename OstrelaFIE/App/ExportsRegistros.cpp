@@ -629,7 +629,7 @@ int FIEBDC_Dame_D_Categoria_Hijo(const char* codigo, int i) {
 }
 double FIEBDC_Dame_D_Factor(const char* codigo, int i) {
   FIE_ENTRADA;
-  FIE_CAMPO(descomposiciones, codigo, NumeroDe(Item(record->factores, i)), 0.0)
+  FIE_CAMPO(descomposiciones, codigo, Item(record->factores, i) ? record->Factor(std::size_t(i) - 1) : 0.0, 0.0)
 }
 double FIEBDC_Dame_D_Rendimiento(const char* codigo, int i) {
   FIE_ENTRADA;

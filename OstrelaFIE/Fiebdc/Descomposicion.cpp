@@ -1,12 +1,15 @@
 #include "OstrelaFIE/Fiebdc/Descomposicion.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CDescomposicion, CObject, 1)
 
 using namespace fie;
+
+static constexpr double kFactorPorDefecto = 1.0;
 
 static CString TomaSubcampo(std::string_view& field) { return ATexto(CortaORestante(field, '\\')); }
 
@@ -15,6 +18,11 @@ void CDescomposicion::AnadeHijo(const CString& code, DWORD category, const CStri
   categoriasHijos.push_back(category);
   factores.push_back(factor);
   rendimientos.push_back(yield);
+}
+
+double CDescomposicion::Factor(std::size_t i) const {
+  const CString& factor = Entrada(factores, i);
+  return Recorta(factor.str()).empty() ? kFactorPorDefecto : std::atof(factor.GetString());
 }
 
 void CDescomposicion::QuitaHijo(std::size_t index) {

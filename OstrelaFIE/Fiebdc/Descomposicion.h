@@ -26,6 +26,9 @@ class CDescomposicion : public CObject, public fie::EnReserva {
   CString Texto(int formatNumber) const;
   void Serialize(CArchive& ar) override;
 
+  // The factor of child i (from 0) as a number; an empty factor is the format's default, 1.
+  double Factor(std::size_t i) const;
+
   void AnadeHijo(const CString& code, DWORD category, const CString& factor, const CString& yield);
   void QuitaHijo(std::size_t index);
 

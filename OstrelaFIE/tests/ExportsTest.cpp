@@ -182,6 +182,21 @@ TEST(Setters, PricesCoefficientsAndHeader) {
   EXPECT_EQ(FIEBDC_Dame_V_Fecha_Certificacion().GetDay(), 5);
 }
 
+// Budgets leave the factor empty: factor x yield x price must not be 0 for them.
+TEST(Queries, AnEmptyFactorIsOne) {
+  Cierre cierre;
+  FIEBDC_Iniciar();
+  ASSERT_EQ(FIEBDC_D("P", 0, "A", 0, 0, 2, 3, 0, 3, 1, nullptr), 1);
+  ASSERT_EQ(FIEBDC_D("P", 0, "B", 0, 0, 2, 3, 1, 3, 1, nullptr), 1);
+  ASSERT_EQ(FIEBDC_D("P", 0, "C", 0, 2.5, 2, 3, 1, 3, 1, nullptr), 1);
+  struct Case {
+    int child;
+    double factor;
+  } cases[] = {{1, 1.0}, {2, 0.0}, {3, 2.5}, {0, 0.0}, {4, 0.0}};
+  for (const Case& c : cases) EXPECT_EQ(FIEBDC_Dame_D_Factor("P", c.child), c.factor) << c.child;
+  EXPECT_EQ(FIEBDC_Dame_D_Rendimiento("P", 1), 2.0);
+}
+
 TEST(Setters, CommentAloneStopsTheHeaderDefaults) {
   Cierre cierre;
   FIEBDC_Iniciar();

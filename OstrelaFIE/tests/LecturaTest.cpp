@@ -160,8 +160,7 @@ static void CompruebaPrecios(const CFiebdc& db) {
     for (std::size_t i = 0; i < decomposition->hijos.size(); ++i) {
       const CConcepto* child = db.conceptos.Busca(decomposition->hijos[i]);
       ASSERT_NE(child, nullptr) << decomposition->hijos[i];
-      double factor = decomposition->factores[i].IsEmpty() ? 1 : std::atof(decomposition->factores[i]);
-      sum += factor * std::atof(decomposition->rendimientos[i]) * std::atof(child->precios[0]);
+      sum += decomposition->Factor(i) * std::atof(decomposition->rendimientos[i]) * std::atof(child->precios[0]);
     }
     EXPECT_NEAR(std::atof(parent->precios[0]), sum, 0.005) << code;
     ++checked;
