@@ -31,7 +31,7 @@ class DialogExchangeTest : public ::testing::Test {
 };
 
 TEST_F(DialogExchangeTest, ValuesGoToTheControlInTheDisplayUnitAndBack) {
-  double losses = 0.0125;  // bar, shown in mbar with 1 decimal
+  double losses = 12.5;  // mbar, shown with 1 decimal
   CDataExchange load(&m_frame, FALSE);
   cuDDX_INTL_Text(&load, kEditId, losses, -1, 3, "Pérdidas");
   EXPECT_EQ(EditText(), nuConvertFltToIntlStr(12.5, 1, 3));
@@ -39,7 +39,7 @@ TEST_F(DialogExchangeTest, ValuesGoToTheControlInTheDisplayUnitAndBack) {
   m_edit.SetWindowText("7" + nuGetSDecimal() + "26");
   CDataExchange save(&m_frame, TRUE);
   cuDDX_INTL_Text(&save, kEditId, losses, -1, 3, "Pérdidas");
-  EXPECT_DOUBLE_EQ(losses, 0.0073) << "rounded to the display decimals, then held in bar";
+  EXPECT_DOUBLE_EQ(losses, 7.3) << "rounded to the display decimals";
 
   float pressure = 0;
   m_edit.SetWindowText("6" + nuGetSDecimal() + "5");
@@ -66,8 +66,8 @@ TEST_F(DialogExchangeTest, ARefusedValueFailsTheExchange) {
 
   ASSERT_EQ(boxes.Texts().size(), 2u);
   EXPECT_EQ(boxes.Texts()[0], "Escriba un número.");
-  EXPECT_EQ(boxes.Texts()[1], "Escriba un número entre " + nuConvertFltToIntlStr(1000, 1, 3) + " y " +
-                                  nuConvertFltToIntlStr(16000, 1, 3) + ".")
+  EXPECT_EQ(boxes.Texts()[1], "Escriba un número entre " + nuConvertFltToIntlStr(1, 1, 3) + " y " +
+                                  nuConvertFltToIntlStr(16, 1, 3) + ".")
       << "fixed notation with the display decimals";
 }
 
