@@ -1,0 +1,66 @@
+#pragma once
+// What the dialog tests share: the shipped catalogues, an image list of plain pictures and a
+// network that answers the pictures of a fitting type.
+#include <functional>
+
+#include "Ayuda.h"
+#include "Kelvora/Catalogues/ImagenesElemento.h"
+#include "Kelvora/Catalogues/dialogs/DlgAccesorioFijacion.h"
+#include "Kelvora/Catalogues/dialogs/DlgConsulta.h"
+#include "Kelvora/Catalogues/res/Dialogos.h"
+#include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+// Pictures 2 and 3 of a fitting of any type, as the network gives them; records what was asked.
+class CImagenesRegistradas : public CImagenesElemento {
+ public:
+  BOOL DameTiposAccesorio(int tipo, int& primero, int& segundo) override {
+    preguntados.push_back(tipo);
+    primero = 2;
+    segundo = 3;
+    return TRUE;
+  }
+  std::vector<int> preguntados;
+};
+
+class DialogoTest : public CatalogoTest {
+ protected:
+  void SetUp() override {
+    CatalogoTest::SetUp();
+    const CString carpeta = KV_DATA_DIR "/BDatos/";
+    ASSERT_TRUE(aplicacion.m_baseTuberia.Cargar(carpeta + "Kelvora02.xml"));
+    ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(carpeta + "Kelvora03.xml"));
+    ASSERT_TRUE(aplicacion.m_baseValvulas.Cargar(carpeta + "Kelvora04.xml"));
+    // Pictures of one colour each, distinct enough to tell apart on a screenshot.
+    aplicacion.m_ilImagenes.Create(64, 64, ILC_COLOR32, 8, 0);
+    for (DWORD i = 0; i < 8; ++i) {
+      std::vector<DWORD> pixels(64 * 64, 0xFF000000 | (0x30 * i) << 16 | 0x4080C0);
+      for (int y = 16; y < 48; ++y)
+        for (int x = 16; x < 48; ++x) pixels[std::size_t(y * 64 + x)] = 0xFFFFFFFF;
+      aplicacion.m_ilImagenes.Add(pixels);
+    }
+    aplicacion.m_pImagenesElemento = &imagenes;
+  }
+
+  // Runs the dialog modally, driving it from inside; answers what DoModal gave.
+  INT_PTR Ejecutar(CDialog& dialogo, const std::function<void(CDialog&)>& conduce) {
+    kv::test::ModalHookScope gancho([&](CWnd& abierto) {
+      auto* actual = dynamic_cast<CDialog*>(&abierto);
+      if (!actual) return;
+      if (actual == &dialogo) conduce(dialogo);
+      else if (otro) otro(*actual);
+      if (actual->IsModal()) actual->EndDialog(IDABORT);  // a failed step never leaves it waiting
+    });
+    return dialogo.DoModal();
+  }
+
+  static CListCtrl& Lista(CDialog& dialogo) { return *static_cast<CListCtrl*>(dialogo.GetDlgItem(IDC_LISTA)); }
+  static void Elegir(CDialog& dialogo, int fila) {
+    Lista(dialogo).SetItemState(fila, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  }
+  static int Elegida(CDialog& dialogo) { return Lista(dialogo).GetNextItem(-1, LVNI_SELECTED); }
+  static void Pulsar(CDialog& dialogo, UINT id) { dialogo.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED)); }
+
+  CImagenesRegistradas imagenes;
+  std::function<void(CDialog&)> otro;  // drives a dialog the one under test opens
+};
