@@ -197,6 +197,18 @@ KV_EXPORT const char* FIEBDC_Dame_M_Longitud(const char* clave, int i);
 KV_EXPORT const char* FIEBDC_Dame_M_Latitud(const char* clave, int i);
 KV_EXPORT const char* FIEBDC_Dame_M_Altura(const char* clave, int i);
 
+// Budget building: the project, its chapters, their work items with components and measurement
+// lines. Work items and components get their price codes from the price-code database.
+KV_EXPORT int FIEBDC_MeteExpediente(const char* codigo, const char* resumen, double ignored);
+// capitulo is "name[|long text]"; buffer (11 bytes) receives the chapter's code.
+KV_EXPORT int FIEBDC_Capitulo(const char* capitulo, const char* padre, char* buffer, double ignored);
+KV_EXPORT int FIEBDC_Partida(const char* texto, unsigned int unidad, double cantidad, const char* capitulo,
+                             int* posicion);
+KV_EXPORT int FIEBDC_Descomposicion(const char* capitulo, int posicion, const char* texto, unsigned int unidad,
+                                    unsigned int tipo, double cantidad);
+KV_EXPORT int FIEBDC_Medicion(const char* capitulo, int posicion, const char* tipo, const char* comentario,
+                              double unidades, double longitud, double latitud, double altura);
+
 // Measured-element list.
 KV_EXPORT int FIEBDC_InicializaLista();
 KV_EXPORT int FIEBDC_NuevoElemento(const char* descripcion, const char* grupo, unsigned short unidad, double medicion);

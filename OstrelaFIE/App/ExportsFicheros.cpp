@@ -353,6 +353,5 @@ void FIEBDC_DameListaHandle(CDWordArray& handles) {
 
 void FIEBDC_UdLiteral(unsigned int unidad, char* buffer, int size) {
   FIE_ENTRADA;
-  constexpr unsigned kUnidades = 19;
-  CopiaEnBuffer(unidad < kUnidades ? DameCadena(kPrimeraUnidad + unidad) : CString(), buffer, size);
+  CopiaEnBuffer(DameUnidad(unidad), buffer, size);
 }

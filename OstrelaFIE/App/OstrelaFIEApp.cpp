@@ -186,10 +186,15 @@ CString COstrelaFIEApp::DameCarpetaComponentesComunes() {
 }
 
 CString COstrelaFIEApp::DameCarpetaCodigosPrecios() {
+  // The user's own choice (made in the price-code dialog) before the installation's.
   CString folder;
-  if (kv::Registry::ReadString(kv::Hive::LocalMachine, kClaveOstrelaFIE, "CodigosPrecios", folder) && !folder.IsEmpty())
-    return folder;
+  for (kv::Hive hive : {kv::Hive::CurrentUser, kv::Hive::LocalMachine})
+    if (kv::Registry::ReadString(hive, kClaveOstrelaFIE, kValorCodigosPrecios, folder) && !folder.IsEmpty()) return folder;
   return DameCarpetaComponentesComunes();
+}
+
+bool COstrelaFIEApp::AsignaCarpetaCodigosPrecios(const CString& folder) {
+  return kv::Registry::WriteString(kv::Hive::CurrentUser, kClaveOstrelaFIE, kValorCodigosPrecios, folder);
 }
 
 CString COstrelaFIEApp::DameFicheroCodigosPrecios() {
@@ -217,21 +222,31 @@ static void Siembra(CFiebdc& database) {
 }
 
 int COstrelaFIEApp::CargaBaseCodigosPrecios() {
-  codigosPrecios = std::make_unique<CFiebdc>();
+  auto loaded = std::make_unique<CFiebdc>();
   CString path = DameFicheroCodigosPrecios();
   if (::access(kv::NativePath(path).c_str(), R_OK) != 0) {
-    Siembra(*codigosPrecios);
-    return 1;
+    Siembra(*loaded);
+  } else {
+    try {
+      CargaImagen(*loaded, path);
+    } catch (const CException&) {
+      loaded.reset();
+    }
   }
-  auto loaded = std::make_unique<CFiebdc>();
-  try {
-    CargaImagen(*loaded, path);
-  } catch (const CException&) {
-    codigosPrecios.reset();
-    return 0;
-  }
-  codigosPrecios = std::move(loaded);
-  return 1;
+  ReemplazaCodigosPrecios(std::move(loaded));
+  return codigosPrecios ? 1 : 0;
+}
+
+void COstrelaFIEApp::ReemplazaCodigosPrecios(std::unique_ptr<CFiebdc> database) {
+  m_resolutor.reset();
+  codigosPrecios = std::move(database);
+}
+
+fie::CResolutorPrecios* COstrelaFIEApp::Resolutor() {
+  if (!codigosPrecios) return nullptr;
+  if (!m_resolutor || &m_resolutor->Codigos() != codigosPrecios.get())
+    m_resolutor = std::make_unique<CResolutorPrecios>(*codigosPrecios);
+  return m_resolutor.get();
 }
 
 int COstrelaFIEApp::GuardaBaseCodigosPrecios() {

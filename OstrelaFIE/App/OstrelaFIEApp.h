@@ -6,6 +6,7 @@
 
 #include "OstrelaFIE/App/ListaElm.h"
 #include "OstrelaFIE/Fiebdc/Fiebdc.h"
+#include "OstrelaFIE/Fiebdc/ResolutorPrecios.h"
 
 namespace fie {
 
@@ -48,9 +49,16 @@ class COstrelaFIEApp {
   // The price-code database image.
   static CString DameCarpetaComponentesComunes();
   static CString DameCarpetaCodigosPrecios();
+  // Makes folder the user's own place of the price-code database.
+  static bool AsignaCarpetaCodigosPrecios(const CString& folder);
   static CString DameFicheroCodigosPrecios();
   int CargaBaseCodigosPrecios();
   int GuardaBaseCodigosPrecios();
+  // The price-code resolution over the price-code database; null without one. Its indexes are
+  // built anew whenever that database has been replaced.
+  fie::CResolutorPrecios* Resolutor();
+  // Puts database in place of the price-code database (an import loaded whole).
+  void ReemplazaCodigosPrecios(std::unique_ptr<CFiebdc> database);
 
   fie::IDialogos& Dialogos();
   void AsignaDialogos(fie::IDialogos* dialogos) { m_dialogos = dialogos; }
@@ -58,6 +66,7 @@ class COstrelaFIEApp {
  private:
   COstrelaFIEApp();
   fie::IDialogos* m_dialogos = nullptr;
+  std::unique_ptr<fie::CResolutorPrecios> m_resolutor;
 };
 
 namespace fie {
@@ -70,6 +79,8 @@ inline constexpr const char* kClaveCarpetas = "Software\\Ostrela\\Carpetas";
 inline constexpr const char* kClaveCarpetasOrvandel = "Software\\Orvandel\\Carpetas";
 // The log viewer program (a setting of the user hive under kClaveOstrelaFIE), "xdg-open" when unset.
 inline constexpr const char* kValorVisorLog = "VisorLog";
+// The folder of the price-code database: a user setting, else a machine one, under kClaveOstrelaFIE.
+inline constexpr const char* kValorCodigosPrecios = "CodigosPrecios";
 
 // Writes an image of database to path (atomically) or loads one into database.
 void GuardaImagen(CFiebdc& database, const CString& path);

@@ -15,6 +15,11 @@ enum Cadena : UINT {
   kSinPermisoLectura = 141,
   kNoSePuedeAbrir = 142,
   kPrimeraUnidad = 110,  // unit texts 110 to 128
+  kExpedienteEsCapitulo = 131,
+  kTituloCarpetaCodigos = 105,
+  kColumnaDescripcion = 137,
+  kColumnaCodigoPrecio = 138,
+  kColumnaUnidad = 139,
   kImportandoDatos = 103,
 };
 
@@ -23,5 +28,7 @@ kv::Module& Modulo();
 CString DameCadena(UINT id);
 // DameCadena with "%1" replaced by the argument.
 CString DameCadena(UINT id, const CString& argument);
+// The text of a unit index of the measured elements, empty past the table.
+CString DameUnidad(unsigned unidad);
 
 }  // namespace fie

@@ -1,0 +1,58 @@
+#pragma once
+// Price codes for the work items and components of a budget. The price-code database remembers
+// the code each description got, so one description keeps one code across exports. Concepts are
+// found by long text and by summary through two indexes that every change made here keeps in step.
+#include <set>
+#include <utility>
+
+#include "Platform/Core/String.h"
+
+class CFiebdc;
+
+namespace fie {
+
+// 1 when every character is a digit (an empty text too).
+bool SoloDigitos(const CString& text);
+// 1 when code equals base, or is base followed by "_" and digits only; 0 for an empty base.
+bool EsVarianteDeCodigo(const CString& code, const CString& base);
+
+struct PrecioResuelto {
+  CString codigo;
+  CString texto;    // the description, the concept's long text
+  CString resumen;  // empty when the caller gave none
+  CString unidad;   // the text of the unit index
+};
+
+class CResolutorPrecios {
+ public:
+  explicit CResolutorPrecios(CFiebdc& codigos);
+  CFiebdc& Codigos() const { return m_codigos; }
+
+  // text is "description[|code|summary]" (code and summary in either order); unit is an index of
+  // the unit table. 0, with a message and nothing changed, when the text is rejected.
+  int ResuelveCodigoPrecio(const char* text, unsigned unidad, int tipo, PrecioResuelto& result);
+  // Ten digits, free in the price-code database.
+  CString NuevoCodigoNumerico() const;
+  // code itself when free, else the first free code_01, code_02... code_100...
+  CString CodigoUnico(const CString& code) const;
+  // Files the concept held under code anew under wished (made unique when another concept holds
+  // it), with its text and decomposition, and renames it in the root decomposition. Gives the
+  // concept's code afterwards; code itself when wished is empty or code is unknown.
+  CString CambiaCodigo(const CString& code, CString wished);
+
+ private:
+  using Indice = std::set<std::pair<CString, CString>>;  // (text, code), in code order per text
+
+  // The code of the first concept with that long text, else with that summary; empty when none.
+  CString BuscaConcepto(const CString& description) const;
+  // Takes the index entries of the concept and text under code out, or puts them back in.
+  void Desindexa(const CString& code);
+  void Indexa(const CString& code);
+  void FijaTexto(const CString& code, int categoria, const CString& text);
+
+  CFiebdc& m_codigos;
+  Indice m_porTexto;
+  Indice m_porResumen;
+};
+
+}  // namespace fie
