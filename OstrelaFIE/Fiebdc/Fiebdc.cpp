@@ -104,7 +104,7 @@ void CFiebdc::MeteRegistro() {
       auto record = std::make_unique<CMedicion>();
       record->Lee(text);
       record->tipoInsertar = text[1] == 'N';
-      const CString& key = record->clave;
+      CString key = record->ClaveDeLectura();
       mediciones.Reemplaza(key, std::move(record));
       return;
     }
@@ -130,7 +130,14 @@ void CFiebdc::QuitaRegistroActual() {
     case 'D':
     case 'Y': drop(descomposiciones, code); break;
     case 'M':
-    case 'N': drop(mediciones, [](const CMedicion& record) { return record.clave; }); break;
+    case 'N':
+      // Read measurements are filed under codes and position, set ones under the key given.
+      if (CMedicion* measurement = mediciones.actual) {
+        CString read = measurement->ClaveDeLectura();
+        CString given = measurement->clave;
+        if (!mediciones.QuitaActual(read)) mediciones.QuitaActual(given);
+      }
+      break;
     case 'T': drop(textos, code); break;
     case 'P': drop(parametricos, code); break;
     case 'G': drop(graficas, code); break;
@@ -154,6 +161,14 @@ CString Clave(const CString& code, std::size_t position) {
   CString key;
   key.Format("%s\\%i", code.GetString(), int(position));
   return key;
+}
+
+// The measurement of child at position in parent: filed by the setters under the position, or
+// by the reader under codes and position.
+std::unique_ptr<CMedicion> ExtraeMedicion(Coleccion<CMedicion>& measurements, const CString& parent,
+                                          const CString& child, const CString& position) {
+  if (auto measurement = measurements.Extrae(position)) return measurement;
+  return measurements.Extrae(CMedicion::ClaveDeLectura(parent, child, position));
 }
 
 // A record taken out of its collection to be filed again under a new key.
@@ -204,7 +219,7 @@ int CFiebdc::AgrupaPartidasSinClasificar() {
       group->AnadeHijo(decomposition->hijos[j], 0, Entrada(decomposition->factores, j),
                        Entrada(decomposition->rendimientos, j));
       CString oldKey = Clave(chapter, j + 1);
-      if (auto measurement = mediciones.Extrae(oldKey))
+      if (auto measurement = ExtraeMedicion(mediciones, chapter, decomposition->hijos[j], oldKey))
         moved.push_back({std::move(measurement), oldKey, Clave(newCode, group->hijos.size())});
     }
     for (auto& entry : moved) {
@@ -239,9 +254,11 @@ int CFiebdc::AgrupaPartidasSinClasificar() {
       Renombre rename{i, oldCode, code, conceptos.Extrae(oldCode), descomposiciones.Extrae(oldCode),
                       textos.Extrae(oldCode), {}};
       if (rename.children)
-        for (std::size_t l = 1; l <= rename.children->hijos.size(); ++l)
-          if (auto measurement = mediciones.Extrae(Clave(oldCode, l)))
-            rename.measurements.push_back({std::move(measurement), Clave(oldCode, l), CString()});
+        for (std::size_t l = 1; l <= rename.children->hijos.size(); ++l) {
+          CString position = Clave(oldCode, l);
+          if (auto measurement = ExtraeMedicion(mediciones, oldCode, rename.children->hijos[l - 1], position))
+            rename.measurements.push_back({std::move(measurement), position, CString()});
+        }
       renames.push_back(std::move(rename));
     }
     for (Renombre& rename : renames) {

@@ -60,6 +60,14 @@ class Coleccion {
     return record;
   }
   bool Quita(const CString& key) { return Extrae(key) != nullptr; }
+  // Removes the current record when it is the one filed under key.
+  bool QuitaActual(const CString& key) {
+    auto found = m_records.find(key);
+    if (!actual || found == m_records.end() || found->second.get() != actual) return false;
+    m_records.erase(found);
+    actual = nullptr;
+    return true;
+  }
   void Vacia() {
     m_records.clear();
     actual = nullptr;

@@ -6,6 +6,10 @@ IMPLEMENT_SERIAL(CMedicion, CObject, 1)
 
 using namespace fie;
 
+CString CMedicion::ClaveDeLectura(const CString& parent, const CString& child, const CString& position) {
+  return parent + "\\" + child + "\\" + position;
+}
+
 void CMedicion::Lee(std::string_view texto) {
   *this = CMedicion();
   QuitaEtiqueta(texto);

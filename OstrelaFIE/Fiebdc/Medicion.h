@@ -25,6 +25,11 @@ class CMedicion : public CObject, public fie::EnReserva {
   int tipoInsertar = 0;
   int categoria = 0;
 
+  // The key a measurement read from a file is filed under: parent and child codes and the
+  // position, as real files repeat a position (the empty one above all) under other parents.
+  static CString ClaveDeLectura(const CString& parent, const CString& child, const CString& position);
+  CString ClaveDeLectura() const { return ClaveDeLectura(codigoPadre, codigoHijo, clave); }
+
   void Lee(std::string_view texto);
   CString Texto(int formatNumber) const;
   void Serialize(CArchive& ar) override;

@@ -195,9 +195,9 @@ TEST(Imagen, ReloadsToEqualRecords) {
   EXPECT_EQ(back.textos.Busca("01")->categoria, 0);
   EXPECT_EQ(back.textos.Busca("01")->Texto(), "~T|01|Capítulo de demoliciones ~ trabajos previos.|\r\n");
   EXPECT_EQ(back.descomposiciones.Busca("E01")->hijos, db.descomposiciones.Busca("E01")->hijos);
-  CMedicion* m = back.mediciones.Busca("1\\1\\");
+  CMedicion* m = back.mediciones.Busca("01\\E01\\1\\1\\");
   ASSERT_NE(m, nullptr);
-  EXPECT_EQ(m->longitudes, db.mediciones.Busca("1\\1\\")->longitudes);
+  EXPECT_EQ(m->longitudes, db.mediciones.Busca("01\\E01\\1\\1\\")->longitudes);
   EXPECT_EQ(m->idsBIM, (Lista{"", ""}));
   EXPECT_EQ(back.parrafos.Busca("P01")->textoRTF, "{\\rtf1 El ladrillo}");
   EXPECT_EQ(back.CuantosRegistros(), db.CuantosRegistros());

@@ -241,9 +241,12 @@ TEST(RecordByRecord, WritesWhatTheSettersSet) {
   EXPECT_EQ(FIEBDC_ExportarSiguienteRegistro("C"), 1);
   FIEBDC_D("R", 2, "A", 0, 1, 2.5, 0, 0, 3, 1, nullptr);
   EXPECT_EQ(FIEBDC_ExportarSiguienteRegistro("D"), 1);
+  FIEBDC_M("R", 2, "A", "R\\1", 2.5, nullptr, nullptr, nullptr, 0, 0, 0, 0, 1, 1, 1, 1, 2, 6, 2);
+  EXPECT_EQ(FIEBDC_ExportarSiguienteRegistro("M"), 1);
+  EXPECT_EQ(FIEBDC_Dame_M_Existe("R\\1"), 0);  // written, then dropped
   FIEBDC_Cerrar();
   EXPECT_EQ(Lee(path), "~V|YO|FIEBDC-3/2020\\01012024|PROG|CAB\\|850||2||||\r\n~C|R##||Ra\xA1z|10.00\\|01012024\\|0|\r\n"
-                       "~D|R##|A\\\\2.500\\|\r\n");
+                       "~D|R##|A\\\\2.500\\|\r\n~M|R\\A|R\\1|2.50|||\r\n");
 }
 
 TEST(Asigna, FileAndExtension) {

@@ -94,7 +94,7 @@ TEST(MeteRegistro, FilingRules) {
              "~V|A|FIEBDC-3/2020|P||ANSI|\r\n~V|B|FIEBDC-3/98|P||850|\r\n"
              "~C|R##|u|primero|1||0|\r\n~C|R##|u|segundo|2||0|\r\n~C|S##|u|otra raiz|1||0|\r\n"
              "~C|T7|u|r|1||7|\r\n~C|TM|u|r|1||-1|\r\n~C|T3|u|r|1||3|\r\n~C|TE|u|r|1|||\r\n"
-             "~M|A\\B|k|1|\r\n~M|A\\C|k|2|\r\n~D|A|X\\1\\1\\|\r\n~Y|A|Y\\1\\1\\|\r\n~Z|nada|\r\n");
+             "~M|A\\B|k|1|\r\n~M|A\\B|k|2|\r\n~M|A\\C|k|3|\r\n~M|01#\\P||4|\r\n~M|02\\P||5|\r\n~D|A|X\\1\\1\\|\r\n~Y|A|Y\\1\\1\\|\r\n~Z|nada|\r\n");
   EXPECT_EQ(db.version.propiedad, "A");
   EXPECT_EQ(db.conceptos.Busca("R")->resumen, "primero");
   EXPECT_EQ(db.codigoRaiz, "R");
@@ -106,7 +106,17 @@ TEST(MeteRegistro, FilingRules) {
   EXPECT_EQ(log.find("TE es"), std::string::npos);
   EXPECT_EQ(db.hayErrores, 1);
   EXPECT_NE(db.conceptos.Busca("T7"), nullptr);
-  EXPECT_EQ(db.mediciones.Busca("k")->codigoHijo, "C");
+  // A measurement is known by its codes and position: the later of two equal ones is held, and
+  // one position (the empty one too) serves under several parents and children.
+  auto total = [&db](const char* key) {
+    const CMedicion* measurement = db.mediciones.Busca(key);
+    return measurement ? measurement->total : CString("ninguna");
+  };
+  EXPECT_EQ(db.mediciones.Cuantos(), 4u);
+  EXPECT_EQ(total("A\\B\\k"), "2");
+  EXPECT_EQ(total("A\\C\\k"), "3");
+  EXPECT_EQ(total("01\\P\\"), "4");
+  EXPECT_EQ(total("02\\P\\"), "5");
   EXPECT_EQ(db.descomposiciones.Busca("A")->hijos, (Lista{"X"}));
   EXPECT_EQ(db.descomposiciones.actual, nullptr);  // the ~Y was discarded
 
@@ -121,18 +131,20 @@ TEST(MeteRegistro, FilingRules) {
 
 TEST(Lectura, DroppingKeepsOnlyTheRecordInHand) {
   CFiebdc db;
-  db.ficheros.push_back(Escribe("tres.bc3", "~V|A|FIEBDC-3/2020|P||ANSI|\r\n~C|A|u|r|1||0|\r\n~C|B|u|r|2||0|\r\n").c_str());
+  db.ficheros.push_back(Escribe("tres.bc3", "~V|A|FIEBDC-3/2020|P||ANSI|\r\n~C|A|u|r|1||0|\r\n~C|B|u|r|2||0|\r\n"
+                                            "~M|A\\B||1|\r\n~M|C\\B||2|\r\n").c_str());
   ASSERT_EQ(db.AbreSiguienteFichero(false), 1);
   std::vector<CString> letters;
   std::vector<std::size_t> held;
   while (!db.fichero.IsEmpty()) {
     ASSERT_EQ(db.PasoLectura(false, true), 1);
     letters.push_back(db.DameLetra());
-    held.push_back(db.conceptos.Cuantos());
+    held.push_back(db.conceptos.Cuantos() + db.mediciones.Cuantos());
   }
-  EXPECT_EQ(letters, (std::vector<CString>{"V", "C", "C"}));
-  EXPECT_EQ(held, (std::vector<std::size_t>{0, 1, 1}));
-  EXPECT_EQ(db.conceptos.actual->codigo, "B");
+  EXPECT_EQ(letters, (std::vector<CString>{"V", "C", "C", "M", "M"}));
+  EXPECT_EQ(held, (std::vector<std::size_t>{0, 1, 1, 1, 1}));
+  ASSERT_NE(db.mediciones.actual, nullptr);
+  EXPECT_EQ(db.mediciones.actual->codigoPadre, "C");
 }
 
 TEST(Lectura, MissingAndEmptyFiles) {
@@ -182,7 +194,7 @@ TEST(Fixtures, Obra2020Ansi) {
   EXPECT_EQ(db.descomposiciones.Busca("01")->codigosPorcentaje.size(), 2u);
   EXPECT_EQ(db.textos.Busca("01")->texto, "Capítulo de demoliciones ~ trabajos previos.");
   EXPECT_NE(db.textos.Busca("E01")->texto.Find("mortero\r\nde cemento"), -1);
-  CMedicion* m = db.mediciones.Busca("1\\1\\");
+  CMedicion* m = db.mediciones.Busca("01\\E01\\1\\1\\");
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->idsBIM, (Lista{"#3F2aXk", ""}));
   EXPECT_EQ(m->etiqueta, "Etiqueta A");
@@ -214,7 +226,7 @@ TEST(Fixtures, Presupuesto2004Oem437) {
   EXPECT_EQ(db.version.propiedad, "ESTUDIO ÉBANO");
   EXPECT_EQ(db.conceptos.Busca("NAVE")->resumen, "Nave industrial en Écija");
   EXPECT_EQ(db.descomposiciones.Busca("C1")->tipoInsertar, 1);
-  CMedicion* n = db.mediciones.Busca("1\\1\\");
+  CMedicion* n = db.mediciones.Busca("C1\\Z01\\1\\1\\");
   ASSERT_NE(n, nullptr);
   EXPECT_EQ(n->tipoInsertar, 1);
   EXPECT_EQ(n->comentarios, (Lista{"Zapata tipo ß"}));
@@ -239,9 +251,19 @@ TEST(Fixtures, Vivienda2016LfOem850) {
   ASSERT_TRUE(DiasDeFecha(2013, 7, 26, dias));
   EXPECT_EQ(LeeFecha(lf.conceptos.Busca("HA25")->fechas[0]).dias, dias);
   EXPECT_EQ(lf.textos.Busca("HA25")->texto, "Hormigón HA-25/B/20/IIa fabricado en central, vertido con bomba.");
-  for (const auto& [key, measurement] : lf.mediciones.Registros()) {
-    EXPECT_EQ(measurement->tipos, Lista(measurement->Lineas(), CString())) << key;
-    EXPECT_EQ(measurement->etiqueta, "") << key;
+  // Two measurements without position, of one child under two chapters.
+  ASSERT_EQ(lf.mediciones.Cuantos(), 2u);
+  const CMedicion* footings = lf.mediciones.Busca("01\\HA25\\");
+  const CMedicion* frame = lf.mediciones.Busca("02\\HA25\\");
+  ASSERT_NE(footings, nullptr);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(footings->total, "10.5");
+  EXPECT_EQ(footings->comentarios, (Lista{"Zapata Z1", "Zapata Z2"}));
+  EXPECT_EQ(frame->alturas, (Lista{"3", "0.3"}));
+  for (const CMedicion* measurement : {footings, frame}) {
+    EXPECT_EQ(measurement->clave, "");
+    EXPECT_EQ(measurement->tipos, (Lista{"", ""}));
+    EXPECT_EQ(measurement->etiqueta, "");
   }
   const CParametrico* parametric = lf.parametricos.Busca("MT1");
   ASSERT_NE(parametric, nullptr);
@@ -275,7 +297,7 @@ TEST(Agrupa, FilesLooseItemsUnderANewChapter) {
   ASSERT_NE(moved, nullptr);
   EXPECT_EQ(moved->codigoPadre, "01.3");
   EXPECT_EQ(db.mediciones.Busca("01\\2"), nullptr);
-  EXPECT_NE(db.mediciones.Busca("01.2\\1"), nullptr);
+  EXPECT_NE(db.mediciones.Busca("01.2\\X\\01.2\\1"), nullptr);
   EXPECT_EQ(db.textos.Busca("01.2")->texto, "texto dos");
 }
 
@@ -285,7 +307,7 @@ TEST(Agrupa, RenumberingNeverOverwritesAHeldCode) {
   CargaTexto(db,
              "~C|R##||Obra|||0|~C|01#||Cap|||0|~C|01.2#||segundo|||0|~C|01.1#||primero|||0|~C|P1|m|Partida|||0|"
              "~D|R##|01#\\1\\1\\|~D|01#|01.2#\\1\\1\\01.1#\\1\\1\\P1\\1\\1\\|~D|01.2#|X\\1\\1\\|~D|01.1#|Y\\1\\1\\|"
-             "~T|01.2|texto del segundo|");
+             "~T|01.2|texto del segundo|~M|01.2\\X|01.2\\1|7|");
   ASSERT_EQ(db.AgrupaPartidasSinClasificar(), 1);
   EXPECT_EQ(db.descomposiciones.Busca("01")->hijos, (Lista{"01.1", "01.2", "01.3"}));
   EXPECT_EQ(db.conceptos.Busca("01.1")->resumen, "segundo");
@@ -295,6 +317,10 @@ TEST(Agrupa, RenumberingNeverOverwritesAHeldCode) {
   EXPECT_EQ(db.textos.Busca("01.1")->texto, "texto del segundo");
   EXPECT_EQ(db.textos.Busca("01.1")->codigo, "01.1");
   EXPECT_EQ(db.textos.Busca("01.2"), nullptr);
+  const CMedicion* measurement = db.mediciones.Busca("01.1\\1");  // read under codes and position
+  ASSERT_NE(measurement, nullptr);
+  EXPECT_EQ(measurement->codigoPadre, "01.1");
+  EXPECT_EQ(measurement->total, "7");
 }
 
 TEST(Agrupa, WithoutRootDecompositionGivesZero) {
