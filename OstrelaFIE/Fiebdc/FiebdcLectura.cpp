@@ -67,6 +67,18 @@ CString CFiebdc::DameLetra() const {
   return CString(textoRegistro[1]);
 }
 
+// Whether the file's first record is a ~V header, as every FIEBDC-3 file begins; bytes before
+// it are skipped like any text of no record. The file is left at its start.
+static bool EmpiezaPorCabecera(CFile& file) {
+  CLector lector(file);
+  std::string text;
+  bool more = lector.Siguiente(text);
+  bool record = text.size() >= 3 && text[0] == '~' && text[2] == '|';
+  if (!record && more) lector.Siguiente(text);
+  file.SeekToBegin();
+  return text.compare(0, 3, "~V|") == 0;
+}
+
 static void AvisaFicheroVacio(CFiebdc& database, const CString& path) {
   CString message;
   message.Format("El fichero %s está vacío. \n\n", path.GetString());
@@ -98,6 +110,11 @@ int CFiebdc::AbreSiguienteFichero(bool progress) {
     return 0;
   }
   ULONGLONG length = datos.GetLength();
+  if (length > 0 && !EmpiezaPorCabecera(datos)) {
+    datos.Abort();
+    Avisos().Muestra(DameCadena(kNoSePuedeAbrir, fichero));
+    return 0;
+  }
   factorProgreso = length ? 100.0 / double(length) : 0;
   if (progress) progreso = Avisos().CreaProgreso("Importando datos...", fichero);
   CString line;
@@ -132,13 +149,14 @@ void CFiebdc::LeeRegistros(CFile& file) {
 
 int CFiebdc::LeeFicheroCompleto() {
   CFile file;
-  if (!file.Open(fichero, CFile::modeRead | CFile::shareDenyWrite)) {
+  bool opened = file.Open(fichero, CFile::modeRead | CFile::shareDenyWrite);
+  ULONGLONG length = opened ? file.GetLength() : 0;
+  if (!opened || (length > 0 && !EmpiezaPorCabecera(file))) {
     CString message;
     message.Format("El fichero %s no se puede abrir,\nprobablemente esté en uso por otra aplicación.", fichero.GetString());
     Avisos().Muestra(message);
     return 0;
   }
-  ULONGLONG length = file.GetLength();
   double factor = length ? 100.0 / double(length) : 0;
   std::unique_ptr<IProgreso> display = Avisos().CreaProgreso("Importando datos...", fichero);
   CString line;

@@ -228,7 +228,7 @@ TEST(Imagen, DamagedImagesFailCleanly) {
 
 TEST(Imagen, RefusesForeignClassesAndRepeatedRecords) {
   CFiebdc db;
-  CargaTexto(db, "~C|A|u|r|1||0|~C|B|u|r|1||0|");
+  CargaTexto(db, kCabeceraAnsi + "~C|A|u|r|1||0|~C|B|u|r|1||0|");
   std::vector<BYTE> bytes = Guarda(db);
   std::string text(bytes.begin(), bytes.end());
   std::size_t at = text.find("CConcepto");

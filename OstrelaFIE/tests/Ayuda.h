@@ -32,6 +32,9 @@ inline std::string Lee(const std::string& path) {
   return out.str();
 }
 
+// The ~V record every file begins with, for files written by the tests.
+inline const std::string kCabeceraAnsi = "~V|A|FIEBDC-3/2020|P||ANSI|\r\n";
+
 inline std::string Datos(const std::string& name) { return std::string(KV_TEST_DATA_DIR) + "/" + name; }
 
 // Reads every record of the file into database, keeping them all.

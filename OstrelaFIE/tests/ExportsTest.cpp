@@ -425,7 +425,7 @@ TEST(Importar, MissingRootIsLogged) {
   EXPECT_NE(log.find("No existe capítulo raíz."), std::string::npos);
   ASSERT_FALSE(avisos.mensajes.empty());
   EXPECT_EQ(avisos.mensajes.back(), "Se han detectado algunos errores en la lectura.\nPulse aceptar para consultarlos.");
-  dialogos.abrir = {Escribe("conraiz.bc3", "~C|R##|u|r|1||0|").c_str()};
+  dialogos.abrir = {Escribe("conraiz.bc3", kCabeceraAnsi + "~C|R##|u|r|1||0|").c_str()};
   EXPECT_EQ(FIEBDC_Importar(), 1);
   log = Lee(COstrelaFIEApp::Get().RutaLog().GetString());
   EXPECT_EQ(log.find("No existe"), std::string::npos);  // the second import empties the log

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "OstrelaFIE/Fiebdc/NumerosFechas.h"
+#include "OstrelaFIE/res/Cadenas.h"
 #include "OstrelaFIE/tests/Ayuda.h"
 #include "Platform/Core/File.h"
 
@@ -68,14 +69,40 @@ TEST(Lectura, CharacterSetOfTheHeaderGovernsTheOtherRecords) {
   CFiebdc ansi;
   CargaTexto(ansi, "~V|A|FIEBDC-3/2020|P||ANSI|\r\n~C|X|u|Ca\xA4" "a|1||0|\r\n");
   EXPECT_EQ(ansi.conceptos.Busca("X")->resumen, "Ca\xA4" "a");
-  CFiebdc none;
-  CargaTexto(none, "~C|X|u|Ca\xA4" "a|1||0|\r\n");
-  EXPECT_EQ(none.conceptos.Busca("X")->resumen, "Ca\xA4" "a");
+}
+
+// A file that does not begin with a ~V record is no FIEBDC-3 file: it is refused, not read as
+// an empty database. Bytes before the header, and an empty file, are let through.
+TEST(Lectura, FilesThatDoNotBeginWithAHeaderAreRefused) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int opened;
+  } cases[] = {
+      {"random.bc3", std::string("\x8f\x03\xe1~\x7fz\x00\x91|q\xfe", 11), 0},
+      {"sinregistros.bc3", "texto sin registros\r\n", 0},
+      {"sincabecera.bc3", "~C|X|u|r|1||0|\r\n~V|A|FIEBDC-3/2020|P||ANSI|\r\n", 0},
+      {"cabeceratras.bc3", "\xef\xbb\xbf\r\n" + kCabeceraAnsi + "~C|X|u|r|1||0|\r\n", 1},
+      {"vacio.bc3", "", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AvisosGrabados avisos;
+    std::string path = Escribe(c.name, c.bytes);
+    CFiebdc db;
+    db.ficheros.push_back(path.c_str());
+    EXPECT_EQ(db.AbreSiguienteFichero(false), c.opened);
+    if (c.opened) continue;
+    EXPECT_EQ(avisos.mensajes, (std::vector<CString>{DameCadena(kNoSePuedeAbrir, path.c_str())}));
+    db.fichero = path.c_str();
+    EXPECT_EQ(db.LeeFicheroCompleto(), 0);
+    EXPECT_EQ(db.CuantosRegistros(), 0u);
+  }
 }
 
 TEST(Lectura, RecordsOnOneLineAndBlanksAroundSeparators) {
   CFiebdc db;
-  CargaTexto(db, "~C| A | m |Resumen con espacios| 1.5 \\ 2 |01012020|0|~T|A|texto|");
+  CargaTexto(db, kCabeceraAnsi + "~C| A | m |Resumen con espacios| 1.5 \\ 2 |01012020|0|~T|A|texto|");
   CConcepto* a = db.conceptos.Busca("A");
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->unidad, "m");
@@ -281,7 +308,7 @@ TEST(Fixtures, Vivienda2016LfOem850) {
 
 TEST(Agrupa, FilesLooseItemsUnderANewChapter) {
   CFiebdc db;
-  CargaTexto(db,
+  CargaTexto(db, kCabeceraAnsi +
              "~C|R##||Obra|||0|~C|01#||Cap|||0|~C|01.1#||A|||0|~C|P1|m|Partida|||0|~C|01.2#||B|||0|"
              "~D|R##|01#\\1\\1\\|~D|01#|01.1#\\1\\1\\P1\\2\\3\\01.2#\\1\\1\\|~D|01.2#|X\\1\\1\\|"
              "~M|01\\P1|01\\2|6|~M|01.2\\X|01.2\\1|1|~T|01.2|texto dos|");
@@ -304,7 +331,7 @@ TEST(Agrupa, FilesLooseItemsUnderANewChapter) {
 // Renumbering swaps two codes without losing either record.
 TEST(Agrupa, RenumberingNeverOverwritesAHeldCode) {
   CFiebdc db;
-  CargaTexto(db,
+  CargaTexto(db, kCabeceraAnsi +
              "~C|R##||Obra|||0|~C|01#||Cap|||0|~C|01.2#||segundo|||0|~C|01.1#||primero|||0|~C|P1|m|Partida|||0|"
              "~D|R##|01#\\1\\1\\|~D|01#|01.2#\\1\\1\\01.1#\\1\\1\\P1\\1\\1\\|~D|01.2#|X\\1\\1\\|~D|01.1#|Y\\1\\1\\|"
              "~T|01.2|texto del segundo|~M|01.2\\X|01.2\\1|7|");
