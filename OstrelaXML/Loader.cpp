@@ -32,14 +32,45 @@ bool DeclaresWindows1252(const std::vector<BYTE>& bytes) {
          name == "iso-8859-15" || name == "iso_8859-1";
 }
 
+// Files in UTF-16 or UTF-32 start with a byte order mark or with a zero byte beside the "<".
+bool IsWideText(const std::vector<BYTE>& bytes) {
+  if (bytes.size() < 2) return false;
+  BYTE first = bytes[0];
+  BYTE second = bytes[1];
+  return first == 0 || second == 0 || (first == 0xFE && second == 0xFF) || (first == 0xFF && second == 0xFE);
+}
+
+// Offset of the first byte that does not begin a well-formed UTF-8 sequence (overlong forms,
+// surrogates and values above U+10FFFF included), or npos when the whole text is UTF-8.
+std::size_t FirstInvalidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    unsigned char lead = text[i];
+    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0 || i + std::size_t(extra) >= text.size()) return i;
+    char32_t cp = lead & (0x7F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      unsigned char next = text[i + std::size_t(k)];
+      if ((next & 0xC0) != 0x80) return i;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return i;
+    i += std::size_t(extra) + 1;
+  }
+  return std::string_view::npos;
+}
+
+// Line and column (in characters) of a byte offset of UTF-8 text.
 CString Position(const std::string& text, std::ptrdiff_t offset) {
   int line = 1;
   int column = 1;
   for (std::ptrdiff_t i = 0; i < offset && i < std::ptrdiff_t(text.size()); ++i) {
-    if (text[std::size_t(i)] == '\n') {
+    unsigned char byte = text[std::size_t(i)];
+    if (byte == '\n') {
       ++line;
       column = 1;
-    } else {
+    } else if ((byte & 0xC0) != 0x80) {
       ++column;
     }
   }
@@ -72,6 +103,13 @@ LoadResult ParseFile(const CString& path, ParseMode mode) {
     dom->windows1252 = true;
   } else {
     text.assign(bytes->begin(), bytes->end());
+    // Without a declaration naming another encoding the file is UTF-8; Windows-1252 bytes in it
+    // are an error, not characters to guess.
+    std::size_t invalid = IsWideText(*bytes) ? std::string::npos : FirstInvalidUtf8(text);
+    if (invalid != std::string::npos) {
+      result.reason = LoadText(IDS_MOTIVO_MAL_FORMADO, {Position(text, std::ptrdiff_t(invalid))});
+      return result;
+    }
   }
   unsigned int options = mode == ParseMode::Full ? (pugi::parse_full | pugi::parse_ws_pcdata) : pugi::parse_default;
   pugi::xml_parse_result parsed = dom->document.load_buffer(text.data(), text.size(), options, encoding);

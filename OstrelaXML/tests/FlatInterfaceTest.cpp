@@ -2,6 +2,7 @@
 
 #include "OstrelaXML/CurrentDocument.h"
 #include "OstrelaXML/Library.h"
+#include "OstrelaXML/Loader.h"
 #include "OstrelaXML/OstrelaXML.h"
 #include "Platform/Ui/MessageBox.h"
 #include "TempFolder.h"
@@ -196,6 +197,33 @@ TEST(Loader, ShowsMessage3000WithThePathAndTheReason) {
                           ". El documento XML no está bien formado (línea 2, columna 6).");
   EXPECT_EQ(shown[1], CString("Se ha producido un error leyendo el archivo ") + folder.Path("falta.xml").c_str() +
                           ". El archivo no existe.");
+}
+
+// A file that declares no single-byte encoding is UTF-8: Windows-1252 bytes in it are reported
+// where they stand (columns counted in characters), never read as "?".
+TEST(Loader, BytesThatAreNotUtf8AreMalformedUnlessWindows1252IsDeclared) {
+  TempFolder folder;
+  struct Case {
+    std::string bytes;
+    const char* reason;  // empty: the file loads
+  } cases[] = {
+      {"<Base>\n<R nombre=\"Presi\xF3n\"/></Base>", "El documento XML no está bien formado (línea 2, columna 17)."},
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xB0" "C</a>",
+       "El documento XML no está bien formado (línea 1, columna 42)."},
+      {"<a b=\"\xC3\xB1\xF3\"/>", "El documento XML no está bien formado (línea 1, columna 8)."},
+      {"<a>\xC0\x80</a>", "El documento XML no está bien formado (línea 1, columna 4)."},  // overlong NUL
+      {"<a>\xED\xA0\x80</a>", "El documento XML no está bien formado (línea 1, columna 4)."},  // surrogate
+      {"<a>\xE2\x82</a>", "El documento XML no está bien formado (línea 1, columna 4)."},  // cut short
+      {"<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\xB0" "C</a>", ""},
+      {"\xEF\xBB\xBF<a b=\"\xC3\xB1\xF0\x9F\x98\x80\"/>", ""},
+      {std::string("\xFF\xFE<\0a\0/\0>\0", 10), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    xml::LoadResult loaded = xml::ParseFile(folder.Write("c.xml", c.bytes).c_str(), xml::ParseMode::Full);
+    EXPECT_EQ(loaded.reason, c.reason);
+    EXPECT_EQ(loaded.document != nullptr, *c.reason == 0);
+  }
 }
 
 TEST(Loader, NeverResolvesEntitiesOrDocumentTypes) {
