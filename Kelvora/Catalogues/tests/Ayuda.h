@@ -32,6 +32,18 @@ class CatalogoTest : public ::testing::Test {
     return module;
   }
 
+  // The reference of a size a lookup answered, or "(ninguno)".
+  template <typename Diametro>
+  static CString Referencia(const Diametro* diametro) {
+    return diametro ? diametro->DameReferencia() : CString("(ninguno)");
+  }
+
+  // A report list with the size query's five columns.
+  void CreaLista(CListCtrl& lista) {
+    Crea(lista, LVS_REPORT);
+    for (int i = 0; i < 5; ++i) lista.InsertColumn(i, "");
+  }
+
   template <typename Control>
   void Crea(Control& control, DWORD estilo = 0) {
     ASSERT_TRUE(control.Create(WS_CHILD | estilo, CRect(0, 0, 200, 100), &padre, 100));
@@ -55,3 +67,25 @@ class CatalogoTest : public ::testing::Test {
 };
 
 using Textos = std::vector<CString>;
+
+// A catalogue read from a fixture before each test.
+template <typename Base>
+class ConCatalogo : public CatalogoTest {
+ protected:
+  explicit ConCatalogo(const char* archivo) : m_archivo(archivo) {}
+  void SetUp() override {
+    CatalogoTest::SetUp();
+    ASSERT_TRUE(base.Cargar(Fixture(m_archivo)));
+  }
+  Base base;
+
+ private:
+  const char* m_archivo;
+};
+
+// A size asked for by model and dimension, and the reference expected.
+struct CasoDimension {
+  const char* modelo;
+  double x;
+  const char* esperado;
+};

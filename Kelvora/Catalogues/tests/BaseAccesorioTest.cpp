@@ -4,33 +4,17 @@
 
 namespace {
 
-class BaseAccesorio : public CatalogoTest {
+class BaseAccesorio : public ConCatalogo<CBaseAccesorio> {
  protected:
-  void SetUp() override {
-    CatalogoTest::SetUp();
-    ASSERT_TRUE(base.Cargar(Fixture("accesorios.xml")));
-  }
-  static CString Referencia(const CDiametroFigura* diametro) {
-    return diametro ? diametro->DameReferencia() : CString("(ninguno)");
-  }
-  void CreaLista(CListCtrl& lista) {
-    Crea(lista, LVS_REPORT);
-    for (int i = 0; i < 5; ++i) lista.InsertColumn(i, "");
-  }
-  CBaseAccesorio base;
+  BaseAccesorio() : ConCatalogo("accesorios.xml") {}
 };
 
 TEST_F(BaseAccesorio, FirstAvailableSizeReachingTheDimension) {
-  struct Caso {
-    const char* modelo;
-    double x;
-    const char* esperado;
-  };
-  const Caso casos[] = {
+  const CasoDimension casos[] = {
       {"MAN", 11, "12.7"},        {"MAN", 12.7000005, "12.7"}, {"MAN", 12.7 + 2e-6, "16"}, {"MAN", 17, "(ninguno)"},
       {"MANF", 11, "16"},         {"MANF", 12.7, "16"},        {"MANI", 11, "16"},         {"NADA", 1, "(ninguno)"},
   };
-  for (const Caso& caso : casos)
+  for (const CasoDimension& caso : casos)
     for (BOOL primero : {TRUE, FALSE})
       EXPECT_EQ(Referencia(base.DameDiametroPorDimension(caso.modelo, caso.x, primero)), caso.esperado)
           << caso.modelo << " " << caso.x;

@@ -3,45 +3,28 @@
 
 namespace {
 
-class BaseTuberia : public CatalogoTest {
+class BaseTuberia : public ConCatalogo<CBaseTuberia> {
  protected:
-  void SetUp() override {
-    CatalogoTest::SetUp();
-    ASSERT_TRUE(base.Cargar(Fixture("tuberias.xml")));
-  }
-  static CString Referencia(const CBaseTuberiaDiametro* diametro) {
-    return diametro ? diametro->DameReferencia() : CString("(ninguno)");
-  }
-  CBaseTuberia base;
+  BaseTuberia() : ConCatalogo("tuberias.xml") {}
 };
 
 TEST_F(BaseTuberia, SmallestSizeReachingTheInnerDiameter) {
-  struct Caso {
-    const char* modelo;
-    double x;
-    const char* esperado;
-  };
-  const Caso casos[] = {
+  const CasoDimension casos[] = {
       {"KA", 18, "20"},       {"KA", 18 + 5e-7, "20"}, {"KA", 18 + 2e-6, "25"}, {"KA", 0, "20"},
       {"KA", 29, "32"},       {"KA", 30, "(ninguno)"}, {"KB", 19, "A"},         {"KC", 20, "40"},
       {"KC", 10, "20"},       {"NADA", 1, "(ninguno)"},
   };
-  for (const Caso& caso : casos)
+  for (const CasoDimension& caso : casos)
     EXPECT_EQ(Referencia(base.DameDiametroMinimo(caso.modelo, caso.x)), caso.esperado) << caso.modelo << " " << caso.x;
 }
 
 TEST_F(BaseTuberia, LargestSizeNotAboveTheInnerDiameter) {
-  struct Caso {
-    const char* modelo;
-    double x;
-    const char* esperado;
-  };
-  const Caso casos[] = {
+  const CasoDimension casos[] = {
       {"KA", 25, "25"}, {"KA", 22 - 5e-7, "25"}, {"KA", 10, "20"}, {"KA", 100, "32"},
       {"KC", 20, "40"},  // the first size stays when it is above x, whatever comes after
       {"NADA", 1, "(ninguno)"},
   };
-  for (const Caso& caso : casos)
+  for (const CasoDimension& caso : casos)
     EXPECT_EQ(Referencia(base.DameDiametroMaximo(caso.modelo, caso.x)), caso.esperado) << caso.modelo << " " << caso.x;
 }
 
@@ -108,8 +91,7 @@ TEST_F(BaseTuberia, CombosSelectTheLastMatchElseTheFirstAndWriteBack) {
 
 TEST_F(BaseTuberia, SizeListShowsDiameterAndPressureInTheDisplayUnits) {
   CListCtrl lista;
-  Crea(lista, LVS_REPORT);
-  for (int i = 0; i < 5; ++i) lista.InsertColumn(i, "");
+  CreaLista(lista);
   EXPECT_EQ(base.LlenarListaDiametros(lista, "KA"), 0);
   ASSERT_EQ(lista.GetItemCount(), 3);
   EXPECT_EQ(Columna(lista, 0), (Textos{"", "", ""}));

@@ -3,13 +3,9 @@
 
 namespace {
 
-class BaseValvula : public CatalogoTest {
+class BaseValvula : public ConCatalogo<CBaseValvula> {
  protected:
-  void SetUp() override {
-    CatalogoTest::SetUp();
-    ASSERT_TRUE(base.Cargar(Fixture("valvulas.xml")));
-  }
-  CBaseValvula base;
+  BaseValvula() : ConCatalogo("valvulas.xml") {}
 };
 
 TEST_F(BaseValvula, DefaultModels) {
