@@ -6,7 +6,6 @@ namespace {
 
 constexpr kv::StringEntry kCadenas[] = {
     {IDS_CERRAR, "Cerrar"},
-    {IDS_EDITAR, "Editar"},
     {IDS_COLUMNA_DISPONIBLE, "Disponible"},
     {IDS_COLUMNA_CODIGO, "Código"},
     {IDS_COLUMNA_REFERENCIA, "Referencia"},
