@@ -68,12 +68,14 @@ void CDlgConsulta::InicializarLista() {
 void CDlgConsulta::MostrarImagen(UINT boton, int indice, kv::IconPtr& icono) {
   auto* control = static_cast<CButton*>(GetDlgItem(boton));
   const CContextoAplicacion* aplicacion = DameAplicacion();
-  icono.reset();
+  kv::IconPtr nuevo;
   if (aplicacion && indice > 0 && indice < aplicacion->m_ilImagenes.GetImageCount()) {
     const CSize lado = aplicacion->m_ilImagenes.GetImageSize();
-    icono.reset(new HICON__{lado.cx, lado.cy, aplicacion->m_ilImagenes.Image(indice)});
+    nuevo.reset(new HICON__{lado.cx, lado.cy, aplicacion->m_ilImagenes.Image(indice)});
   }
-  control->SetIcon(icono.get());
+  // The button shows the new picture before the old one is freed.
+  control->SetIcon(nuevo.get());
+  icono = std::move(nuevo);
   control->ShowWindow(indice != 0 ? SW_SHOW : SW_HIDE);
 }
 
