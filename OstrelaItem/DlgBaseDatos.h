@@ -35,7 +35,7 @@ class KV_EXPORT_CPP CDlgBaseDatos : public CDialog {
   void SetStringList(int column, const CStringList* options);
   // The rows: the caller's items (kept in the rows' order on OK) and the class of new ones.
   void SetItems(CObArray* items) { m_pItems = items; }
-  void SetClaseItems(CRuntimeClass* itemClass) { m_pClaseItems = itemClass; }
+  void SetClaseItems(const CRuntimeClass* itemClass) { m_pClaseItems = itemClass; }
   // Without the edit flag the rows cannot be added, changed or deleted.
   void SetEdicion(BOOL edit) { m_bEdicion = edit; }
   BOOL GetEdicion() const { return m_bEdicion; }
@@ -75,6 +75,6 @@ class KV_EXPORT_CPP CDlgBaseDatos : public CDialog {
   CListCtrlEx m_lista;
   CStringArray m_cabeceras;
   CObArray* m_pItems = nullptr;
-  CRuntimeClass* m_pClaseItems = nullptr;
+  const CRuntimeClass* m_pClaseItems = nullptr;
   BOOL m_bEdicion = FALSE;
 };

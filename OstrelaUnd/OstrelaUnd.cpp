@@ -90,3 +90,8 @@ void cuDDV_MinMaxDouble(CDataExchange* dx, double& value, double minimum, double
   Export scope;
   und::ValidaRango(dx, value, minimum, maximum, variable, false);
 }
+
+void cuMostrarListaVariables() {
+  Export scope;
+  und::MostrarListaVariables();
+}

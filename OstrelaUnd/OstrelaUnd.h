@@ -33,6 +33,10 @@ KV_EXPORT CString cuCadena(double value, const char* variable, int withSymbol, i
 // The text with every variable's tag replaced by its display unit symbol.
 KV_EXPORT CString cuReemplazarEtiqueta(const char* text);
 
+// The variables list: the user picks each variable's display unit; OK writes the variables file,
+// Cancel reads it again. No dialog when the file cannot be read.
+KV_EXPORT void cuMostrarListaVariables();
+
 // Replaces the unit tags in the texts of the window's labels, group boxes and buttons.
 KV_EXPORT void cuCompletarEtiquetas(HWND window);
 

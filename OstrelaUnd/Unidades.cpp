@@ -4,6 +4,7 @@
 
 #include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaRec/OstrelaRec.h"
+#include "OstrelaUnd/res/Resources.h"
 #include "OstrelaXML/OstrelaXML.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Registry.h"
@@ -53,7 +54,7 @@ struct ListaVariables {
 }  // namespace
 
 kv::Module& TheModule() {
-  static kv::Module module("OstrelaUnd", kv::ResourceSet{});
+  static kv::Module module("OstrelaUnd", BuiltinResources());
   return module;
 }
 
@@ -139,6 +140,23 @@ bool CargaVariables() {
     }
   }
   return true;
+}
+
+bool GuardaVariables() {
+  if (!xmlNewDocument()) return false;
+  const DWORD lista = xmlAppendChildNode(0, "ListaVariables");
+  for (CObject* item : Variables()) {
+    const auto* variable = static_cast<const CVariable*>(item);
+    const DWORD node = xmlAppendChildNode(lista, "Variable");
+    xmlAppendTextAttribute(node, "nombre", variable->DameNombre());
+    xmlAppendTextAttribute(node, "descripcion", variable->DameDescripcion());
+    xmlAppendTextAttribute(node, "tipo", variable->m_tipo);
+    xmlAppendTextAttribute(node, "base", variable->m_base);
+    xmlAppendTextAttribute(node, "simbolo", variable->m_simbolo);
+    xmlAppendIntAttribute(node, "precision", int(variable->m_precision));
+    xmlAppendTextAttribute(node, "etiqueta", variable->m_etiqueta);
+  }
+  return xmlSaveDocument(ArchivoVariables()) != 0;
 }
 
 CVariable* BuscaVariable(const CString& nombre) {

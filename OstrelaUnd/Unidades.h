@@ -35,6 +35,11 @@ CString ArchivoVariables();
 // Replaces the variables by those of the variables file; false when it could not be read.
 bool CargaVariables();
 
+// Writes the variables file anew, every variable with its seven attributes; false when not written.
+bool GuardaVariables();
+// The variables list dialog: OK writes the variables file, Cancel reads it again.
+void MostrarListaVariables();
+
 CVariable* BuscaVariable(const CString& nombre);
 
 double Usuario(double value, const CString& nombre);

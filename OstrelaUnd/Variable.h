@@ -11,6 +11,9 @@ class CVariable : public CItem {
   // The reference is the name, the description the text shown in the variables list.
   const CString& DameNombre() const { return m_strReferencia; }
 
+  // The row of the variables list: the description, then the display unit.
+  int InsertarEnLista(CListCtrl& list, int row) override;
+  int ActualizarEnLista(CListCtrl& list) override;
   // Column 1 of the variables list is the display unit.
   BOOL UpdateData(const CString& text, int column, CObArray& items) override;
   void Serialize(CArchive& ar) override;

@@ -10,6 +10,7 @@ namespace xml {
 class CCurrentDocument {
  public:
   bool HasDocument() const { return m_dom != nullptr; }
+  const pugi::xml_document* Dom() const { return m_dom ? &m_dom->document : nullptr; }
   // Releases the current document; every handle given out stops naming a node.
   void Release();
   // Replaces the current document (none when dom is null).

@@ -1,9 +1,13 @@
 #include "OstrelaXML/OstrelaXML.h"
 
 #include "OstrelaXML/CurrentDocument.h"
+#include "OstrelaXML/DataDefinition.h"
+#include "OstrelaXML/DlgPropertiesList.h"
+#include "OstrelaXML/DlgXMLDocument.h"
 #include "OstrelaXML/Library.h"
 #include "OstrelaXML/UpdateMerge.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Ui/App.h"
 
 namespace {
 
@@ -13,6 +17,8 @@ struct Export {
 };
 
 xml::CCurrentDocument& Doc() { return xml::Current(); }
+
+CString Text(const char* text) { return text ? CString(text) : CString(); }
 
 CString Folder(const char* folder) {
   CString text(folder);
@@ -162,3 +168,66 @@ void xmlSetUPDPathName(const char* folder) {
 }
 
 void xmlGetEditNode() {}
+
+int xmlViewDocument2(const char* path, const char* rootText, const char* caption, CString& selection, const char* filter,
+                     int edit, int sort, HIMAGELIST images, XMLPropertyChangedHook changedHook,
+                     XMLPropertyButtonHook buttonHook, int duplicate, XMLModifyHook modifyHook,
+                     XMLNewRecordHook newRecordHook, XMLActionHook actionHook, const char* actionTip) {
+  Export scope;
+  Doc().Release();
+  Doc().Adopt(xml::LoadDOMDocument(Text(path)));
+  if (!Doc().HasDocument()) return 0;
+  xml::State().actionTip = Text(actionTip);
+  CDlgXMLDocument dialog(AfxGetMainWnd());
+  dialog.m_path = Text(path);
+  dialog.m_rootText = Text(rootText);
+  dialog.m_caption = Text(caption);
+  dialog.m_selection = selection;
+  dialog.m_filter = Text(filter);
+  dialog.m_edit = edit;
+  dialog.m_sort = sort;
+  dialog.m_images = kv::ImageListFromHandle(images);
+  dialog.m_changedHook = changedHook;
+  dialog.m_buttonHook = buttonHook;
+  dialog.m_duplicate = duplicate;
+  dialog.m_modifyHook = modifyHook;
+  dialog.m_newHook = newRecordHook;
+  dialog.m_actionHook = actionHook;
+  dialog.m_document.AttachDocument(Doc().Dom());
+  if (dialog.DoModal() != IDOK) return 2;
+  selection = dialog.m_selection;
+  if (dialog.m_edit) dialog.m_document.Save(dialog.m_path);
+  return 1;
+}
+
+int xmlViewDocument(const char* path, const char* rootText, const char* caption, CString& selection, const char* filter,
+                    int edit, int sort, HIMAGELIST images, XMLPropertyChangedHook changedHook,
+                    XMLPropertyButtonHook buttonHook, int duplicate) {
+  return xmlViewDocument2(path, rootText, caption, selection, filter, edit, sort, images, changedHook, buttonHook,
+                          duplicate, nullptr, nullptr, nullptr, nullptr);
+}
+
+int xmlShowDocument(const char* path, const char* rootText, const char* caption, int edit, int sort) {
+  CString selection;
+  return xmlViewDocument2(path, rootText, caption, selection, "", edit, sort, nullptr, nullptr, nullptr, 0, nullptr,
+                          nullptr, nullptr, nullptr);
+}
+
+int xmlViewNode(const char* path, const char* recordPath) {
+  Export scope;
+  CXMLDocument database;
+  if (database.Load(Text(path)) != CXMLDocument::kSuccess) return 0;
+  const CString record = Text(recordPath);
+  CXMLNode* node = database.FindNode(record);
+  if (!node) return 0;
+  CXMLDocument definition;
+  const CString definitionPath = xml::DefinitionPath(Text(path));
+  const bool typed = definition.Load(definitionPath) == CXMLDocument::kSuccess;
+  CDlgPropertiesList dialog(AfxGetMainWnd());
+  dialog.m_edit = FALSE;
+  dialog.m_record = node;
+  dialog.m_title = record.Mid(record.ReverseFind('#') + 1);
+  dialog.m_definition = typed ? xml::FindRecordDefinition(definition, node->m_name) : nullptr;
+  dialog.DoModal();
+  return 1;
+}

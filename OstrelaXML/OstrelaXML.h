@@ -2,8 +2,10 @@
 // OstrelaXML: one current XML document behind node handles, and the merge of update files.
 // Node handles are 32-bit values that name nodes of the current document; 0 is no node. Texts
 // in and out are Windows-1252.
+#include "OstrelaXML/EditorHooks.h"
 #include "Platform/Core/Export.h"
 #include "Platform/Core/String.h"
+#include "Platform/Ui/ImageListHandle.h"
 
 KV_EXPORT int xmlNewDocument();
 // merge non-zero: the file's update file is merged into it on disk first.
@@ -41,3 +43,20 @@ KV_EXPORT int xmlSetNodeText(DWORD node, CString text);
 KV_EXPORT void xmlSetXDDPathName(const char* folder);
 KV_EXPORT void xmlSetUPDPathName(const char* folder);
 KV_EXPORT void xmlGetEditNode();
+
+// The record database at path in the tree editor. selection names the record selected on opening
+// and receives the selected one on OK; the filter applies in view mode only; with edit the
+// database is saved on OK. Null texts, images and hooks are absent. 1 OK, 2 cancelled, 0 the file
+// cannot be loaded (no editor). The file stays the current document.
+KV_EXPORT_CPP int xmlViewDocument2(const char* path, const char* rootText, const char* caption, CString& selection,
+                                   const char* filter, int edit, int sort, HIMAGELIST images,
+                                   XMLPropertyChangedHook changedHook, XMLPropertyButtonHook buttonHook, int duplicate,
+                                   XMLModifyHook modifyHook, XMLNewRecordHook newRecordHook, XMLActionHook actionHook,
+                                   const char* actionTip);
+KV_EXPORT_CPP int xmlViewDocument(const char* path, const char* rootText, const char* caption, CString& selection,
+                                  const char* filter, int edit, int sort, HIMAGELIST images,
+                                  XMLPropertyChangedHook changedHook, XMLPropertyButtonHook buttonHook, int duplicate);
+KV_EXPORT int xmlShowDocument(const char* path, const char* rootText, const char* caption, int edit, int sort);
+// One record, named by the first-attribute values of its ancestors and itself joined with "#",
+// shown read-only; 0 when the file cannot be read or the record is not there.
+KV_EXPORT int xmlViewNode(const char* path, const char* recordPath);

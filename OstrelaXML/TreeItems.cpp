@@ -48,6 +48,16 @@ CString SelectionPath(const CTreeCtrl& tree, HTREEITEM item) {
   return path;
 }
 
+HTREEITEM CopyItem(CTreeCtrl& tree, HTREEITEM item, HTREEITEM parent, HTREEITEM after) {
+  int image = -1, selectedImage = -1;
+  tree.GetItemImage(item, image, selectedImage);
+  HTREEITEM copy = tree.InsertItem(tree.GetItemText(item), image, selectedImage, parent, after);
+  tree.SetItemData(copy, tree.GetItemData(item));
+  for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child))
+    CopyItem(tree, child, copy, TVI_LAST);
+  return copy;
+}
+
 HTREEITEM NextInPreorder(const CTreeCtrl& tree, HTREEITEM item) {
   if (HTREEITEM child = tree.GetChildItem(item)) return child;
   for (; item; item = tree.GetParentItem(item))

@@ -25,6 +25,9 @@ HTREEITEM InsertRecordItem(CTreeCtrl& tree, CXMLNode* node, CXMLDocument* defini
 // The chain of the item's ancestors below the top-level item, down to the item, joined with "#":
 // each link the first attribute of the node, or the item's text for a node without attributes.
 CString SelectionPath(const CTreeCtrl& tree, HTREEITEM item);
+// A copy of the item (text, images, data) with its whole subtree, inserted under parent after
+// `after`; the item itself stays.
+HTREEITEM CopyItem(CTreeCtrl& tree, HTREEITEM item, HTREEITEM parent, HTREEITEM after);
 // The items in pre-order.
 HTREEITEM NextInPreorder(const CTreeCtrl& tree, HTREEITEM item);
 

@@ -222,4 +222,11 @@ int ChangeDocument(const CString& targetPath, const CString& updatePath) {
   return WriteOrReport(targetPath, merged) ? 1 : 0;
 }
 
+bool MergeRecords(pugi::xml_document& target, pugi::xml_document& source) {
+  const std::vector<BYTE> before = MergeBytes(target);
+  update_walker walker(target, ReadSortRule(target.document_element()));
+  source.traverse(walker);
+  return MergeBytes(target) != before;
+}
+
 }  // namespace xml

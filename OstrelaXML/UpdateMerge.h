@@ -1,5 +1,7 @@
 #pragma once
 // Update files (.upd): new and replacement records merged into an XML file on disk.
+#include <pugixml.hpp>
+
 #include "Platform/Core/String.h"
 
 namespace xml {
@@ -13,5 +15,9 @@ CString FindUpdateFile(const CString& xmlPath, const CString& updateFolder, cons
 // nothing was written (a file unreadable, the update not newer, nothing changed, or a failed
 // write, which is reported). The first backup (.bak) is kept: it is written only when none exists.
 int ChangeDocument(const CString& targetPath, const CString& updatePath);
+
+// Adds to target the records of source it lacks, each where the target's "sort" rule places it,
+// as an update's additions are merged; true when the target changed.
+bool MergeRecords(pugi::xml_document& target, pugi::xml_document& source);
 
 }  // namespace xml

@@ -171,6 +171,10 @@ class CMFCPropertyGridCtrl : public CWnd {
   void SetCustomColors(COLORREF background, COLORREF text, COLORREF groupBackground, COLORREF groupText,
                        COLORREF descriptionBackground, COLORREF descriptionText, COLORREF line);
   int GetLeftColumnWidth() const { return m_nLeftColumnWidth; }
+  void SetLeftColumnWidth(int width) {
+    m_nLeftColumnWidth = width;
+    AdjustLayout();
+  }
   // The text in the value editor while editing ends (what ValidateItemData checks).
   const CString& GetEditText() const { return m_strEditText; }
 

@@ -99,6 +99,14 @@ void CToolBar::SetButtonStyle(int index, UINT style) {
   kv::RefreshPeer(m_hWnd);
 }
 
+BOOL CToolBar::RemoveButton(int index) {
+  auto& buttons = ToolBarStateOf(m_hWnd).buttons;
+  if (index < 0 || index >= int(buttons.size())) return FALSE;
+  buttons.erase(buttons.begin() + index);
+  kv::RefreshPeer(m_hWnd);
+  return TRUE;
+}
+
 CString CToolBar::GetButtonTip(int index) const {
   const UINT id = GetItemID(index);
   const char* text = id ? kv::LoadModuleString(id) : nullptr;

@@ -62,7 +62,9 @@ class CToolBar : public CWnd {
   UINT GetButtonStyle(int index) const;
   void SetButtonStyle(int index, UINT style);
   // The tip of a button: the part of its command's string after the line break.
-  CString GetButtonTip(int index) const;
+  virtual CString GetButtonTip(int index) const;
+  // Takes the button at a position away.
+  BOOL RemoveButton(int index);
   // The whole bar's height for its buttons.
   CSize CalcFixedLayout(BOOL stretch, BOOL horizontal) const;
   // Asks target for the state of every button (WM_IDLEUPDATECMDUI does this with the owner).
