@@ -34,11 +34,6 @@ CString HeaderOf(const CXMLNode& propiedad) {
   return header;
 }
 
-void FreeNode(CXMLNode* node) {
-  if (node->m_parent) node->m_parent->RemoveChild(node, 0);
-  delete node;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgMultiEdicion, CDlgBaseDatos)
@@ -314,7 +309,7 @@ void CDlgMultiEdicion::WriteBack() {
   };
   for (CXMLNode* node : m_deleted) {
     if (HTREEITEM item = itemOf(node)) tree.DeleteItem(item);
-    FreeNode(node);
+    xml::FreeNode(node);
   }
   m_deleted.clear();
   CXMLDocument* definition = m_editor.m_definition.m_root.m_name.IsEmpty() ? nullptr : &m_editor.m_definition;

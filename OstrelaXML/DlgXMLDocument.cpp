@@ -41,23 +41,6 @@ CRect g_placement;
 
 bool IsTextChild(const CXMLNode* node) { return node && node->m_attributes.empty(); }
 
-void FreeNode(CXMLNode* node) {
-  if (node->m_parent) node->m_parent->RemoveChild(node, 0);
-  delete node;
-}
-
-// Removes, children first, every item without children above the deepest level.
-void PruneEmptiedGroups(CTreeCtrl& tree, HTREEITEM item, int depth, int deepest) {
-  for (HTREEITEM child = tree.GetChildItem(item); child;) {
-    HTREEITEM next = tree.GetNextSiblingItem(child);
-    PruneEmptiedGroups(tree, child, depth + 1, deepest);
-    child = next;
-  }
-  if (depth == 0 || depth >= deepest || tree.ItemHasChildren(item)) return;
-  if (CXMLNode* node = xml::NodeOf(tree, item)) FreeNode(node);
-  tree.DeleteItem(item);
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgXMLDocument, CDialog)
@@ -163,13 +146,9 @@ void CDlgXMLDocument::PlaceWindow() {
 }
 
 void CDlgXMLDocument::FillTree() {
-  m_tree.DeleteAllItems();
-  m_root = m_tree.InsertItem(m_rootText, 0, 0);
   m_document.m_filter = m_edit ? CString() : m_filter;
-  m_document.ReadDocument(&m_tree, m_definition.m_root.m_name.IsEmpty() ? nullptr : &m_definition, m_sort);
-  if (!m_document.m_filter.IsEmpty()) PruneEmptiedGroups(m_tree, m_root, 0, xml::DeepestDepth(m_tree));
-  m_tree.Expand(m_root, TVE_EXPAND);
-  if (m_sort) m_tree.SortChildren(m_root);
+  m_root = xml::FillRecordTree(m_tree, m_document, m_definition.m_root.m_name.IsEmpty() ? nullptr : &m_definition,
+                               m_rootText, m_sort);
 }
 
 void CDlgXMLDocument::Layout() {
@@ -246,7 +225,7 @@ bool CDlgXMLDocument::EditRecord(CXMLNode* node, const CString& title, bool newR
   return dialog.DoModal() == IDOK;
 }
 
-void CDlgXMLDocument::RemoveNode(CXMLNode* node) { FreeNode(node); }
+void CDlgXMLDocument::RemoveNode(CXMLNode* node) { xml::FreeNode(node); }
 
 void CDlgXMLDocument::OnModificar() {
   HTREEITEM item = m_tree.GetSelectedItem();

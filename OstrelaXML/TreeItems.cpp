@@ -5,6 +5,37 @@
 #include "OstrelaXML/DataDefinition.h"
 
 namespace xml {
+namespace {
+
+// Removes, children first, every item without children above the deepest level.
+void PruneEmptiedGroups(CTreeCtrl& tree, HTREEITEM item, int depth, int deepest) {
+  for (HTREEITEM child = tree.GetChildItem(item); child;) {
+    HTREEITEM next = tree.GetNextSiblingItem(child);
+    PruneEmptiedGroups(tree, child, depth + 1, deepest);
+    child = next;
+  }
+  if (depth == 0 || depth >= deepest || tree.ItemHasChildren(item)) return;
+  if (CXMLNode* node = NodeOf(tree, item)) FreeNode(node);
+  tree.DeleteItem(item);
+}
+
+}  // namespace
+
+void FreeNode(CXMLNode* node) {
+  if (node->m_parent) node->m_parent->RemoveChild(node, 0);
+  delete node;
+}
+
+HTREEITEM FillRecordTree(CTreeCtrl& tree, CXMLDocument& database, CXMLDocument* definition, const CString& rootText,
+                         bool sort) {
+  tree.DeleteAllItems();
+  HTREEITEM root = tree.InsertItem(rootText, 0, 0);
+  database.ReadDocument(&tree, definition, sort);
+  if (!database.m_filter.IsEmpty()) PruneEmptiedGroups(tree, root, 0, DeepestDepth(tree));
+  tree.Expand(root, TVE_EXPAND);
+  if (sort) tree.SortChildren(root);
+  return root;
+}
 
 int ItemDepth(const CTreeCtrl& tree, HTREEITEM item) {
   int depth = 0;

@@ -28,6 +28,13 @@ CString SelectionPath(const CTreeCtrl& tree, HTREEITEM item);
 // A copy of the item (text, images, data) with its whole subtree, inserted under parent after
 // `after`; the item itself stays.
 HTREEITEM CopyItem(CTreeCtrl& tree, HTREEITEM item, HTREEITEM parent, HTREEITEM after);
+// Takes a node out of its parent and frees it with its subtree.
+void FreeNode(CXMLNode* node);
+// Fills the tree with one top-level item holding the database's records (its filter applied, its
+// items captioned from the definition): items of groups the filter emptied leave the tree, and
+// their nodes the database. With sort, children are in the tree's text order. The top-level item.
+HTREEITEM FillRecordTree(CTreeCtrl& tree, CXMLDocument& database, CXMLDocument* definition, const CString& rootText,
+                         bool sort);
 // The items in pre-order.
 HTREEITEM NextInPreorder(const CTreeCtrl& tree, HTREEITEM item);
 

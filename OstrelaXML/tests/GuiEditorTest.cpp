@@ -2,6 +2,7 @@
 // keys and tool bar buttons as a person does, with screenshots for a person to look at.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
@@ -34,6 +35,9 @@ class GuiEditor : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(kv::ToolkitRunning());
+    // The user's number format is Spanish: read once, at the first number shown.
+    static const bool spanish = (::setenv("LC_ALL", "es_ES.UTF-8", 1), true);
+    (void)spanish;
     static const bool units = (cuInicializaUnidades(KV_DATA_DIR "/Convert.xml"), true);
     (void)units;
     for (const char* file : {"Catalogo.xml", "Catalogo.xdd", "Otra.xml", "Compatible.xml"})
@@ -96,7 +100,8 @@ TEST_F(GuiEditor, EditsRecordsThroughTheRecordDialogAndSavesOnOK) {
       ASSERT_TRUE(power && material && flows);
       EXPECT_EQ(CString(material->FormatProperty()), "Cobre");
       EXPECT_EQ(CString(flows->FormatProperty()), nuConvertFltToIntlStr(1.5, 2, 3) + ";" + nuConvertFltToIntlStr(2, 2, 3));
-      EXPECT_TRUE(kv::CommitPropertyText(record->Grid(), *power, nuConvertFltToIntlStr(7.5, 1, 3)));
+      ASSERT_EQ(nuGetSDecimal(), ",");
+      EXPECT_TRUE(kv::CommitPropertyText(record->Grid(), *power, "7,5"));
       EXPECT_TRUE(kv::CommitPropertyText(record->Grid(), *material, "Acero"));
       EXPECT_TRUE(power->IsModified());
       kv::ProcessEvents(100);
@@ -330,6 +335,40 @@ TEST_F(GuiEditor, TheActionButtonTakesTheCallersTip) {
   EXPECT_EQ(xmlViewDocument2(m_path.c_str(), "", "", selection, "", 1, 0, nullptr, nullptr, nullptr, 0, nullptr,
                              nullptr, action, "Calcular precios"),
             2);
+}
+
+TEST_F(GuiEditor, TheColourLineUsesTheCadLibrarysPaletteAndChooser) {
+  void* cad = dlopen((std::string(KV_BINARY_DIR) + "/libOstrelaCADL.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!cad) GTEST_SKIP() << "libOstrelaCADL.so is not built";
+  ASSERT_NE(dlsym(cad, xml::CCadColours::kChooseSymbol), nullptr) << "the chooser's exported name";
+  auto rgb = reinterpret_cast<unsigned long (*)(unsigned char)>(dlsym(cad, "sgGetRGBColorByIndex"));
+  ASSERT_NE(rgb, nullptr);
+  bool chooserShown = false;
+  kv::SetModalDialogHook([&](CWnd& window) {
+    if (auto* record = dynamic_cast<CDlgPropertiesList*>(&window)) {
+      kv::ProcessEvents(200);
+      auto* colour = dynamic_cast<CPropertyColor*>(Line(*record, "Color"));
+      ASSERT_NE(colour, nullptr);
+      ASSERT_TRUE(colour->Colours().Loaded());
+      EXPECT_EQ(colour->Colours().Colour(3), COLORREF(rgb(3)));
+      EXPECT_NE(colour->Colours().Colour(3), RGB(0, 0, 0));
+      colour->OnClickButton(CPoint(0, 0));
+      EXPECT_TRUE(chooserShown);
+      EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, ScreenshotPath("xml_record_colour.png")));
+      window.SendMessage(WM_COMMAND, IDCANCEL);
+      return;
+    }
+    if (CDlgXMLDocument* editor = Editor(window)) {
+      Press(*editor, xml::ID_MODIFICAR);
+      window.SendMessage(WM_COMMAND, IDCANCEL);
+      return;
+    }
+    chooserShown = true;  // the CAD library's colour dialog
+    window.SendMessage(WM_COMMAND, IDCANCEL);
+  });
+  CString selection = "Compresores#K-100";
+  EXPECT_EQ(View(1, selection), 2);
+  dlclose(cad);
 }
 
 }  // namespace
