@@ -43,11 +43,18 @@ int ItemDepth(const CTreeCtrl& tree, HTREEITEM item) {
   return depth;
 }
 
-int DeepestDepth(const CTreeCtrl& tree) {
-  int deepest = 0;
-  for (HTREEITEM item = tree.GetRootItem(); item; item = NextInPreorder(tree, item))
-    deepest = std::max(deepest, ItemDepth(tree, item));
+namespace {
+int DeepestBelow(const CTreeCtrl& tree, HTREEITEM first, int depth) {
+  int deepest = depth;
+  for (HTREEITEM item = first; item; item = tree.GetNextSiblingItem(item))
+    if (HTREEITEM child = tree.GetChildItem(item)) deepest = std::max(deepest, DeepestBelow(tree, child, depth + 1));
   return deepest;
+}
+}  // namespace
+
+int DeepestDepth(const CTreeCtrl& tree) {
+  HTREEITEM root = tree.GetRootItem();
+  return root ? DeepestBelow(tree, root, 0) : 0;
 }
 
 int ImageCount(const CTreeCtrl& tree) {

@@ -1,5 +1,6 @@
 #include "OstrelaXML/XMLDocument.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "OstrelaXML/CurrentDocument.h"
@@ -107,7 +108,9 @@ bool CXMLDocument::ReadNode(pugi::xml_node element, CXMLNode& target, bool exclu
   if (!m_filter.IsEmpty() && !excluded && !target.m_attributes.empty()) excluded = MatchFilter(&target) != 0;
   HTREEITEM item = nullptr;
   if (fill && depth > 0 && !excluded) {
-    item = fill->tree->InsertItem(FormatXMLValue(&target, fill->definition), parentItem, TVI_LAST);
+    // Items stand at the depth of their elements: an excluded element's subtree has no items.
+    const int image = std::min(depth, fill->imageCount) - 1;
+    item = fill->tree->InsertItem(FormatXMLValue(&target, fill->definition), image, image, parentItem, TVI_LAST);
     fill->tree->SetItemData(item, reinterpret_cast<DWORD_PTR>(&target));
     parentItem = item;
   }
@@ -116,11 +119,7 @@ bool CXMLDocument::ReadNode(pugi::xml_node element, CXMLNode& target, bool exclu
     CXMLNode* node = target.AddChild(CString(), CString());
     if (!ReadNode(child, *node, excluded, depth + 1, fill, parentItem)) return false;
   }
-  if (item) {
-    int image = xml::ItemImage(*fill->tree, item, fill->imageCount);
-    fill->tree->SetItemImage(item, image, image);
-    if (fill->sort) fill->tree->SortChildren(item);
-  }
+  if (item && fill->sort) fill->tree->SortChildren(item);
   return true;
 }
 

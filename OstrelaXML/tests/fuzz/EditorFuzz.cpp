@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "OstrelaXML/DataDefinition.h"
 #include "OstrelaXML/Loader.h"
 #include "OstrelaXML/PropertyLine.h"
 #include "OstrelaXML/RecordImport.h"
