@@ -53,6 +53,12 @@ CString CarpetaDatosLocales() {
   return CString();
 }
 
+CString CarpetaDocumentos() {
+  if (const char* documents = std::getenv("XDG_DOCUMENTS_DIR"); documents && *documents) return kv::FromNativePath(documents);
+  if (const char* home = std::getenv("HOME"); home && *home) return kv::FromNativePath(home);
+  return CString();
+}
+
 void GuardaImagen(CFiebdc& database, const CString& path) {
   CMemFile memory;
   {

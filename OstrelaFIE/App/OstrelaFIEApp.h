@@ -73,6 +73,8 @@ namespace fie {
 
 // The user's local data folder (XDG data home), which stands in for the local application data.
 CString CarpetaDatosLocales();
+// The user's documents folder (XDG documents folder, else the home folder).
+CString CarpetaDocumentos();
 // The settings the library reads: where its outside programs are.
 inline constexpr const char* kClaveOstrelaFIE = "SOFTWARE\\Ostrela\\Apps\\OSTRELAFIE";
 inline constexpr const char* kClaveCarpetas = "Software\\Ostrela\\Carpetas";

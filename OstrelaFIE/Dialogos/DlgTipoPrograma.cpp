@@ -1,5 +1,6 @@
 #include "OstrelaFIE/Dialogos/DlgTipoPrograma.h"
 
+#include "OstrelaFIE/Dialogos/BaseDatos.h"
 #include "OstrelaFIE/Dialogos/Recursos.h"
 #include "Platform/Ui/Controls.h"
 
@@ -8,6 +9,7 @@ using namespace fie;
 BEGIN_MESSAGE_MAP(CDlgTipoPrograma, CDialog)
   ON_BN_CLICKED(IDC_TARVIX, &CDlgTipoPrograma::OnTarvix)
   ON_BN_CLICKED(IDC_FICHERO_BC3, &CDlgTipoPrograma::OnFicheroBc3)
+  ON_BN_CLICKED(IDC_CODIGOS_PRECIOS, &CDlgTipoPrograma::OnCodigosPrecios)
 END_MESSAGE_MAP()
 
 CDlgTipoPrograma::CDlgTipoPrograma(CWnd* parent) : CDialog(IDD_TIPO_PROGRAMA, parent) {
@@ -35,4 +37,15 @@ void CDlgTipoPrograma::OnTarvix() {
 void CDlgTipoPrograma::OnFicheroBc3() {
   destino = 0;
   OnOK();
+}
+
+void CDlgTipoPrograma::OnCodigosPrecios() {
+  UpdateData(TRUE);
+  if (auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_FORMATO)); combo && formato.IsEmpty()) {
+    combo->SetCurSel(0);
+    UpdateData(TRUE);
+  }
+  CBaseDatos dialog;
+  dialog.formato = formato;
+  dialog.DoModal();
 }

@@ -16,6 +16,7 @@ class CDlgTipoPrograma : public CDialog {
  protected:
   void OnTarvix();
   void OnFicheroBc3();
+  void OnCodigosPrecios();
 
   DECLARE_MESSAGE_MAP()
 };

@@ -17,9 +17,21 @@ inline constexpr int IDC_TARVIX = 1006;
 inline constexpr int IDC_FICHERO_BC3 = 1007;
 inline constexpr int IDC_FORMATO = 4001;
 inline constexpr int IDC_CODIGOS_PRECIOS = 4003;
+// The price-code dialog, and the menu of its folder button.
+inline constexpr UINT IDD_BASE_DATOS = 4001;
+inline constexpr int IDC_LISTA_PARTIDAS = 4002;
+inline constexpr int IDC_CARPETA_CODIGOS = 4004;
+inline constexpr int IDC_LOCALIZACION = 4005;
+inline constexpr int IDC_IMPORTAR = 1007;
+inline constexpr int IDC_EXPORTAR_BC3 = 4006;
+inline constexpr UINT IDM_LOCALIZACION = 4004;
+inline constexpr UINT ID_LOCALIZACION_DEFECTO = 32772;
+inline constexpr UINT ID_LOCALIZACION_UNICA = 32774;
 
 // The built-in template of a dialog (a language library may bring its own).
 const kv::DialogTemplate* PlantillaDialogo(UINT id);
+// Makes the library's menus known to the platform (once).
+void RegistraMenus();
 
 // The format versions offered for an export, newest first.
 inline constexpr const char* kFormatos[] = {"FIEBDC-3/2020", "FIEBDC-3/2016", "FIEBDC-3/2012", "FIEBDC-3/2007",

@@ -5,6 +5,7 @@
 
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/ControlPeers.h"
+#include "Platform/Ui/ListCells.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/SysColors.h"
@@ -108,6 +109,39 @@ class ListViewPeer : public WxPeer {
     rows->Bind(wxEVT_LEFT_DCLICK, [this, rows](wxMouseEvent& e) {
       e.Skip();
       m_doubleClick = rows->GetPosition() + e.GetPosition();
+    });
+    // A click reaches the list as WM_LBUTTONDOWN once the widget has selected the row, so what the
+    // list does with it (an editor over the cell) keeps the focus.
+    rows->Bind(wxEVT_LEFT_DOWN, [this, rows](wxMouseEvent& e) {
+      e.Skip();
+      const wxPoint at = rows->GetPosition() + e.GetPosition();
+      const HWND hwnd = m_hwnd;
+      const WPARAM flags = MouseFlags(e);
+      m_list->CallAfter([hwnd, at, flags] {
+        Guarded([&] {
+          if (IsWindow(hwnd)) ::SendMessage(hwnd, WM_LBUTTONDOWN, flags, PointParam(at.x, at.y));
+        });
+      });
+    });
+    ForwardScrolls(rows, [this](wxScrollWinEvent& e, UINT code) {
+      e.Skip();
+      Guarded([&] {
+        if (!IsWindow(m_hwnd)) return;
+        const UINT message = e.GetOrientation() == wxHORIZONTAL ? WM_HSCROLL : WM_VSCROLL;
+        ::SendMessage(m_hwnd, message, MAKEWPARAM(WORD(code), WORD(e.GetPosition())), 0);
+      });
+    });
+    // The header is the list's own child: a column being resized is told to the list.
+    list->Bind(wxEVT_LIST_COL_BEGIN_DRAG, [this](wxListEvent& e) {
+      e.Skip();
+      Guarded([&] {
+        if (!IsWindow(m_hwnd)) return;
+        NMHEADER header{};
+        header.hdr.hwndFrom = m_hwnd;
+        header.hdr.code = HDN_BEGINTRACKA;
+        header.iItem = e.GetColumn();
+        if (::SendMessage(m_hwnd, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header))) e.Veto();
+      });
     });
     if (OwnerDrawn()) {
       rows->SetBackgroundStyle(wxBG_STYLE_PAINT);

@@ -68,18 +68,7 @@ class CanvasPeer : public WxPeer {
     canvas->hwnd = hwnd;
     ForwardInput(canvas, this);
     // The window's own scroll bars report as the platform's scroll messages, to the window itself.
-    struct ScrollEvent {
-      wxEventTypeTag<wxScrollWinEvent> type;
-      UINT code;
-    };
-    static const ScrollEvent kScrollEvents[] = {
-        {wxEVT_SCROLLWIN_LINEUP, SB_LINEUP},         {wxEVT_SCROLLWIN_LINEDOWN, SB_LINEDOWN},
-        {wxEVT_SCROLLWIN_PAGEUP, SB_PAGEUP},         {wxEVT_SCROLLWIN_PAGEDOWN, SB_PAGEDOWN},
-        {wxEVT_SCROLLWIN_THUMBTRACK, SB_THUMBTRACK}, {wxEVT_SCROLLWIN_THUMBRELEASE, SB_THUMBPOSITION},
-        {wxEVT_SCROLLWIN_TOP, SB_TOP},               {wxEVT_SCROLLWIN_BOTTOM, SB_BOTTOM},
-    };
-    for (const ScrollEvent& event : kScrollEvents)
-      canvas->Bind(event.type, [this, code = event.code](wxScrollWinEvent& e) { Scrolled(e, code); });
+    ForwardScrolls(canvas, [this](wxScrollWinEvent& e, UINT code) { Scrolled(e, code); });
   }
 
   void ShowScrollBar(int bar) override {
@@ -255,6 +244,7 @@ class ButtonPeer : public WxPeer {
 class EditPeer : public WxPeer {
  public:
   EditPeer(HWND hwnd, wxTextCtrl* text) : WxPeer(hwnd, text, false), m_text(text) {
+    ForwardKeys(text, this);
     text->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
       Guarded([&] {
         if (m_settingText || !IsWindow(m_hwnd)) return;

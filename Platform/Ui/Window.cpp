@@ -10,6 +10,7 @@
 #include "Platform/Ui/HtmlHelp.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Peer.h"
+#include "Platform/Ui/Reflect.h"
 #include "Platform/Ui/UiState.h"
 
 using kv::FindRecord;
@@ -609,6 +610,9 @@ class CommandStateProbe : public CCmdUI {
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(DWORD(wParam));
   int code = HIWORD(DWORD(wParam));
+  if (const HWND control = reinterpret_cast<HWND>(lParam); control && control != m_hWnd &&
+      ::SendMessage(control, WM_REFLECT_BASE + WM_COMMAND, wParam, lParam))
+    return TRUE;
   if (lParam == 0) {
     code = CN_COMMAND;  // a menu item or an accelerator (code 1): a plain command
     CommandStateProbe probe;
@@ -623,6 +627,11 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   (void)wParam;
   auto* header = reinterpret_cast<NMHDR*>(lParam);
   if (!header) return FALSE;
+  if (header->hwndFrom && header->hwndFrom != m_hWnd && IsWindow(header->hwndFrom) &&
+      ::SendMessage(header->hwndFrom, WM_REFLECT_BASE + WM_NOTIFY, wParam, lParam)) {
+    if (result) *result = 0;
+    return TRUE;
+  }
   kv::NotifyCall notify{header, result};
   return OnCmdMsg(UINT(header->idFrom), int(MAKELONG(WORD(header->code), WM_NOTIFY)), &notify, nullptr);
 }

@@ -40,8 +40,6 @@ UINT KeyCodeToVirtualKey(int code) {
   }
 }
 
-namespace {
-
 WPARAM MouseFlags(const wxMouseState& m) {
   WPARAM flags = 0;
   if (m.LeftIsDown()) flags |= MK_LBUTTON;
@@ -53,8 +51,6 @@ WPARAM MouseFlags(const wxMouseState& m) {
 }
 
 LPARAM PointParam(int x, int y) { return MAKELPARAM(WORD(SHORT(x)), WORD(SHORT(y))); }
-
-}  // namespace
 
 void Guarded(const std::function<void()>& body) {
   try {
@@ -121,6 +117,15 @@ void ForwardInput(wxWindow* widget, WxPeer* peer) {
     const int delta = e.GetWheelRotation() * WHEEL_DELTA / std::max(e.GetWheelDelta(), 1);
     send(WM_MOUSEWHEEL, MAKEWPARAM(WORD(MouseFlags(e)), WORD(SHORT(delta))), PointParam(screen.x, screen.y));
   });
+  ForwardKeys(widget, peer);
+}
+
+void ForwardKeys(wxWindow* widget, WxPeer* peer) {
+  auto send = [peer](UINT message, WPARAM w, LPARAM l) {
+    Guarded([&] {
+      if (IsWindow(peer->Handle())) ::SendMessage(peer->Handle(), message, w, l);
+    });
+  };
   widget->Bind(wxEVT_KEY_DOWN, [send](wxKeyEvent& e) {
     send(e.AltDown() ? WM_SYSKEYDOWN : WM_KEYDOWN, KeyCodeToVirtualKey(e.GetKeyCode()), 1);
     e.Skip();
@@ -134,6 +139,21 @@ void ForwardInput(wxWindow* widget, WxPeer* peer) {
     if (c != WXK_NONE && c < 256) send(WM_CHAR, WPARAM(BYTE(CString::FromUtf8(wxString(c).utf8_string())[0])), 1);
     e.Skip();
   });
+}
+
+void ForwardScrolls(wxWindow* widget, const std::function<void(wxScrollWinEvent&, UINT)>& scrolled) {
+  struct ScrollEvent {
+    wxEventTypeTag<wxScrollWinEvent> type;
+    UINT code;
+  };
+  static const ScrollEvent kScrollEvents[] = {
+      {wxEVT_SCROLLWIN_LINEUP, SB_LINEUP},         {wxEVT_SCROLLWIN_LINEDOWN, SB_LINEDOWN},
+      {wxEVT_SCROLLWIN_PAGEUP, SB_PAGEUP},         {wxEVT_SCROLLWIN_PAGEDOWN, SB_PAGEDOWN},
+      {wxEVT_SCROLLWIN_THUMBTRACK, SB_THUMBTRACK}, {wxEVT_SCROLLWIN_THUMBRELEASE, SB_THUMBPOSITION},
+      {wxEVT_SCROLLWIN_TOP, SB_TOP},               {wxEVT_SCROLLWIN_BOTTOM, SB_BOTTOM},
+  };
+  for (const ScrollEvent& event : kScrollEvents)
+    widget->Bind(event.type, [scrolled, code = event.code](wxScrollWinEvent& e) { scrolled(e, code); });
 }
 
 }  // namespace kv

@@ -142,7 +142,15 @@ class WxPeer : public WindowPeer {
 // show: the program draws in the picture's own coordinates, whatever the widget's context is.
 wxBitmap PaintOffScreen(const wxSize& size, const wxColour& background, const std::function<void(CDC&)>& draw);
 
+// The platform's mouse-message flags (MK_) of a mouse state, and a client point as lParam.
+WPARAM MouseFlags(const wxMouseState& m);
+LPARAM PointParam(int x, int y);
+
 // Sends the widget's mouse and key events to the peer's window as its messages.
 void ForwardInput(wxWindow* widget, WxPeer* peer);
+// Only the keys: WM_KEYDOWN, WM_KEYUP and WM_CHAR (text boxes, whose clicks the toolkit keeps).
+void ForwardKeys(wxWindow* widget, WxPeer* peer);
+// Scroll-bar events of the widget with the platform's scroll code of each.
+void ForwardScrolls(wxWindow* widget, const std::function<void(wxScrollWinEvent&, UINT)>& scrolled);
 
 }  // namespace kv
