@@ -337,6 +337,49 @@ TEST_F(GuiEditor, TheActionButtonTakesTheCallersTip) {
             2);
 }
 
+TEST_F(GuiEditor, NuevoAddsARecordBesideTheDeepestOneAndTheContextMenuRunsCommands) {
+  UINT menuItems = 0;
+  kv::SetPopupMenuHook([&](CMenu& menu, CPoint) -> UINT {
+    menuItems = UINT(menu.GetMenuItemCount());
+    return xml::ID_DUPLICAR;
+  });
+  kv::SetModalDialogHook([&](CWnd& window) {
+    if (auto* record = dynamic_cast<CDlgPropertiesList*>(&window)) {
+      kv::ProcessEvents(200);
+      CMFCPropertyGridProperty* code = Line(*record, "Código:");
+      ASSERT_NE(code, nullptr);
+      EXPECT_EQ(CString(code->FormatProperty()), "K-") << "a new record shows the definition's Valor";
+      EXPECT_TRUE(kv::CommitPropertyText(record->Grid(), *code, "K-300"));
+      record->Grid().SetCurSel(code);
+      Key(record->Grid(), WXK_DOWN);
+      ASSERT_NE(record->Grid().GetCurSel(), nullptr);
+      EXPECT_EQ(CString(record->Grid().GetCurSel()->GetName()), "Potencia (kW)") << "Down goes to the next line";
+      window.SendMessage(WM_COMMAND, IDOK);
+      return;
+    }
+    CDlgXMLDocument* editor = Editor(window);
+    ASSERT_NE(editor, nullptr);
+    kv::ProcessEvents(200);
+    CTreeCtrl& tree = editor->Tree();
+    Key(tree, WXK_INSERT);
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "K-300");
+    EXPECT_EQ(tree.GetItemText(tree.GetParentItem(tree.GetSelectedItem())), "Compresores");
+    NMHDR click{};
+    click.code = NM_RCLICK;
+    kv::NotifyParent(tree.m_hWnd, click);
+    kv::ProcessEvents(100);
+    EXPECT_EQ(menuItems, 4u);
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Copia de K-300");
+    window.SendMessage(WM_COMMAND, IDOK);
+  });
+  CString selection = "Compresores#K-100";
+  EXPECT_EQ(View(1, selection), 1);
+  kv::SetPopupMenuHook(nullptr);
+  CXMLDocument saved;
+  ASSERT_EQ(saved.Load(m_path.c_str()), CXMLDocument::kSuccess);
+  EXPECT_NE(saved.FindNode("Compresores#K-300"), nullptr);
+}
+
 TEST_F(GuiEditor, TheColourLineUsesTheCadLibrarysPaletteAndChooser) {
   void* cad = dlopen((std::string(KV_BINARY_DIR) + "/libOstrelaCADL.so").c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!cad) GTEST_SKIP() << "libOstrelaCADL.so is not built";
