@@ -105,9 +105,9 @@ void LeeDibujo(CArchive& ar, DibujoLeido& d) {
   ar >> d.impresion.origenX >> d.impresion.origenY >> d.impresion.escalaUnidades >> d.impresion.escalaMilimetros;
   ar >> d.impresion.ventanaIzquierda >> d.impresion.ventanaSuperior >> d.impresion.ventanaDerecha >> d.impresion.ventanaInferior;
   CDatosGraficos::LeeSimbolos(ar, d.simbolos);
-  // Older drawings have no styles: they get the standard one.
+  // Older drawings have no styles: they get the standard one, as a table that lacks it does.
   if (d.version >= kPrimeraVersionEstilosAcotacion) d.estilos.Serialize(ar);
-  else d.estilos.pEstiloActual = d.estilos.NuevoEstiloEstandar();
+  d.estilos.AseguraEstiloEstandar();
   LeeCapas(ar, d.capas);
 }
 
@@ -203,6 +203,8 @@ void CDatosGraficos::Serialize(CArchive& ar) {
   for (const auto& capa : m_capas) capa->AsignarMotor(this);
   AsignaColorFondo(m_colorFondo);
   ActualizaGraficas();
+  // Dimensions and leaders whose style is not in the table take the current one.
+  ReasignaEstilosAcotacion();
   // Hatches do not store their regions: each is rebuilt from its boundary.
   MapaDeTipo(kTipoSombreado).ForEach([](DWORD, CEntidad* sombreado) { sombreado->ActualizarContorno(); });
   if (d.version <= kUltimaVersionEnlacesAntiguos) ConvierteEnlacesAntiguos();

@@ -17,8 +17,7 @@ void CDatosGraficos::ReasignaEstilosAcotacion() {
   ObtieneEntidadesDibujo(entidades);
   for (CEntidad* entidad : entidades) {
     if (!entidad->UsaEstiloAcotacion()) continue;
-    const CEstiloAcotacion* estilo = m_estilosAcotacion.BuscarEstilo(entidad->DameIdEstilo());
-    if (!estilo) estilo = m_estilosAcotacion.pEstiloActual;
+    const CEstiloAcotacion* estilo = m_estilosAcotacion.EstiloDeEntidad(entidad->DameIdEstilo());
     if (!estilo) continue;
     entidad->AsignarEstilo(estilo->nId);
     entidad->ActualizarExtension();

@@ -599,6 +599,10 @@ bool DentroDeTolerancia(const CDatosGraficos* motor, const double* a, const doub
   return std::fabs(b[0] - a[0]) < t && std::fabs(b[1] - a[1]) < t;
 }
 
+double ToleranciaSeleccion(const CDatosGraficos* motor) {
+  return motor ? motor->m_aperturaSeleccion * motor->m_escalaInversa : 0;
+}
+
 }  // namespace cad
 
 namespace {

@@ -495,6 +495,8 @@ bool CumpleFiltroSeleccion(const CEntidad& entidad, DWORD categorias, const shor
 bool PuntosIguales(const double* a, const double* b);
 // A grip hit: x and y each strictly nearer than the engine's hit tolerance.
 bool DentroDeTolerancia(const CDatosGraficos* motor, const double* a, const double* b);
+// The pick tolerance in drawing units: the pick aperture in pixels times the size of a pixel.
+double ToleranciaSeleccion(const CDatosGraficos* motor);
 // Two rectangles (xmin, ymax, xmax, ymin) overlap or touch, within 1e-6.
 bool ExtensionesSolapadas(const double a[4], const double b[4]);
 // One colour of AnadirColoresUsados: the entity's value, or the layer's for by layer and by block.

@@ -16,8 +16,6 @@ namespace {
 
 // The default font: all zero but the character set and the precisions.
 constexpr BYTE kJuegoCaracteres = 1, kPrecisionSalida = 7, kPrecisionRecorte = 0x10, kCalidad = 1;
-// Number format of the dimension text: the user's locale.
-constexpr LONG kFormatoUsuario = 2;
 
 }  // namespace
 
@@ -169,5 +167,14 @@ void CEstiloAcotacion::AsignaPropiedadesTexto(const char* cara, double altura, i
 
 CString CEstiloAcotacion::DameTextoCota(double valor, const CString& textoForzado) const {
   if (!textoForzado.IsEmpty()) return textoForzado;
-  return nuConvertFltToIntlStr(valor * dMultiplicador, nDecimales, kFormatoUsuario) + strSufijo;
+  return TextoValor(valor * dMultiplicador) + strSufijo;
+}
+
+void CEstiloAcotacion::InsertarEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const {
+  constexpr UINT kIdsEstilo = 10040;
+  constexpr int kImagenEstilo = 44;
+  CString formato, fila;
+  formato.LoadString(kIdsEstilo);
+  fila.Format(formato, strNombre.GetString());
+  arbol.InsertItem(fila, kImagenEstilo, kImagenEstilo, padre);
 }

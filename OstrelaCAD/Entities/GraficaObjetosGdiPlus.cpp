@@ -13,10 +13,7 @@ Gdiplus::Color ColorConAlfa(DWORD color, BYTE alfa) {
 }
 
 std::wstring Ancho(const CString& texto) {
-  std::wstring salida;
-  for (const char c : std::string_view(texto.GetString(), std::size_t(texto.GetLength())))
-    salida += wchar_t(kv::Cp1252ToCodePoint(static_cast<unsigned char>(c)));
-  return salida;
+  return kv::Cp1252ToWide(std::string_view(texto.GetString(), std::size_t(texto.GetLength())));
 }
 
 Gdiplus::PointF PuntoPlus(const POINT& p) { return {Gdiplus::REAL(p.x), Gdiplus::REAL(p.y)}; }

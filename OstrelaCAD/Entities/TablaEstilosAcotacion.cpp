@@ -1,6 +1,7 @@
 #include "OstrelaCAD/Entities/TablaEstilosAcotacion.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "OstrelaCAD/Entities/ArchivoObjetos.h"
@@ -46,6 +47,10 @@ void CTablaEstilosAcotacion::Serialize(CArchive& ar) {
   Vaciar();
   aEstilos = std::move(leidos);
   pEstiloActual = BuscarEstilo(DWORD(idActual));
+  // Ids handed out later must not repeat a stored one, whatever the stored counter says.
+  for (const auto& estilo : aEstilos)
+    if (estilo->nId >= DWORD(nSiguienteId) && estilo->nId < DWORD(std::numeric_limits<int>::max()))
+      nSiguienteId = int(estilo->nId) + 1;
   if (aEstilos.empty()) {
     nSiguienteId = cad::kPrimerIdEstiloAcotacion;
     pEstiloActual = NuevoEstiloEstandar();
@@ -62,6 +67,17 @@ CTablaEstilosAcotacion::Estilos::const_iterator CTablaEstilosAcotacion::Posicion
 CEstiloAcotacion* CTablaEstilosAcotacion::BuscarEstilo(DWORD id) const {
   const auto it = Posicion(id);
   return it == aEstilos.end() ? nullptr : it->get();
+}
+
+void CTablaEstilosAcotacion::AseguraEstiloEstandar() {
+  CEstiloAcotacion* estandar = BuscarEstiloPorNombre(cad::kNombreEstiloEstandar);
+  if (!estandar) estandar = NuevoEstiloEstandar();
+  if (!pEstiloActual) pEstiloActual = estandar;
+}
+
+CEstiloAcotacion* CTablaEstilosAcotacion::EstiloDeEntidad(DWORD id) const {
+  CEstiloAcotacion* estilo = BuscarEstilo(id);
+  return estilo ? estilo : pEstiloActual;
 }
 
 CEstiloAcotacion* CTablaEstilosAcotacion::BuscarEstiloPorNombre(const CString& nombre) const {

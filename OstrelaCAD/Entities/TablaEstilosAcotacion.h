@@ -40,9 +40,15 @@ class CTablaEstilosAcotacion : public CObject {
   void Serialize(CArchive& ar) override;
 
   CEstiloAcotacion* BuscarEstilo(DWORD id) const;
+  // The style a dimension or leader of that style id is drawn with: its own, else the current one
+  // (none when the table has neither).
+  CEstiloAcotacion* EstiloDeEntidad(DWORD id) const;
   CEstiloAcotacion* BuscarEstiloPorNombre(const CString& nombre) const;
   // A default style named "Estándar" with the next id, appended; not made current.
   CEstiloAcotacion* NuevoEstiloEstandar();
+  // A drawing's table holds "Estándar" (created when missing) and a current style (the standard
+  // one when none resolves).
+  void AseguraEstiloEstandar();
   // A style "Nuevo %d" with the next id, or a copy "Copia de ..." of the style idOrigen when it
   // exists; appended. Its id.
   DWORD NuevoEstilo(DWORD idOrigen);

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "OstrelaBIM/Geometry/Tolerance.h"
-#include "OstrelaCAD/Engine/DCEx.h"
+#include "OstrelaCAD/Engine/ContextoMedida.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Fuentes.h"
 #include "OstrelaCAD/Engine/NumberText.h"
@@ -238,23 +238,11 @@ double CTexto::FactorAltura() const {
 }
 
 int CTexto::MedirTexto(Tamano& tamano) const {
-  CDatosGraficos* motor = Motor();
-  // The host prepares the context as its view; without a view it measures as the screen does.
-  CDCEx dc(motor ? motor->m_hWndVista : nullptr);
   const bool mayusculas = m_flags & cad::kEFlagAlturaMayusculas;
   LOGFONT medida = m_fuente;
   medida.lfHeight = mayusculas ? cad::kAlturaMedida : -cad::kAlturaMedida;
   medida.lfEscapement = medida.lfOrientation = 0;
-  CFont propia;
-  CFont* anterior = nullptr;
-  if (motor) {
-    anterior = motor->SeleccionaFuenteDibujo(&dc, medida);
-  } else {
-    propia.CreateFontIndirect(&medida);
-    anterior = dc.SelectObject(&propia);
-  }
-  const CSize s = dc.GetTextExtent(m_texto);
-  dc.SelectObject(anterior);
+  const CSize s = CContextoMedida(Motor(), medida).dc().GetTextExtent(m_texto);
   const double factor = mayusculas ? FactorAltura() : 1;
   tamano.cx = s.cx * m_altura / cad::kAlturaMedida * factor;
   tamano.cy = s.cy * m_altura / cad::kAlturaMedida * factor;

@@ -4,6 +4,7 @@
 
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/EscrituraSVG.h"
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Texto.h"
 #include "Platform/Gdi/DC.h"
@@ -34,19 +35,6 @@ void TrazaContorno(CDC* dc, const CDatosGraficos& motor, const cad::PuntoMundo e
   POINT puntos[4];
   for (int i = 0; i < 4; ++i) puntos[i] = Dispositivo(motor, esquinas[i]);
   dc->Polygon(puntos, 4);
-}
-
-CString EscapaXml(const CString& texto) {
-  CString salida;
-  for (const char* c = texto.GetString(); *c; ++c) {
-    switch (*c) {
-      case '&': salida += "&amp;"; break;
-      case '<': salida += "&lt;"; break;
-      case '>': salida += "&gt;"; break;
-      default: salida += *c;
-    }
-  }
-  return salida;
 }
 
 }  // namespace
@@ -206,15 +194,12 @@ int CTexto::ExportarSVG(CString& salida, const CString& /*estilo*/, const double
   tagLOGDRAWPROP props;
   DamePropiedadesDibujo(props);
   const COLORREF color = motor ? motor->DameColor(props.colorLinea) : 0;
-  const char* anclaje = m_justificacion == cad::kJustificacionDerecha  ? "end"
-                        : m_justificacion == cad::kJustificacionCentro ? "middle"
-                                                                       : "start";
   CString estilo, colorTexto, giro;
   colorTexto.Format("#%.2x%.2x%.2x", GetRValue(color), GetGValue(color), GetBValue(color));
   estilo.Format("style = \"font-family: %s; font-size: %.2f; stroke: %s; fill: %s; text-anchor: %s;\"",
-                m_fuente.lfFaceName, tamano, "none", colorTexto.GetString(), anclaje);
+                m_fuente.lfFaceName, tamano, "none", colorTexto.GetString(), cad::AnclajeTextoSVG(m_justificacion));
   if (std::fabs(m_angulo) > cad::kTolerancia) giro.Format("transform=\"rotate(%.2f %.2f,%.2f)\"", -m_angulo * 180 / kPi, x, y);
   salida.AppendFormat("\t<text %s x=\"%.2f\" y=\"%.2f\" %s>%s</text>\r\n", estilo.GetString(), x, y, giro.GetString(),
-                      EscapaXml(m_texto).GetString());
+                      cad::EscaparTextoSVG(m_texto).GetString());
   return 1;
 }

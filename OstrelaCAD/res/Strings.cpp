@@ -233,6 +233,7 @@ constexpr kv::StringEntry kStrings[] = {
     {3163, "(necesario %.0f×%.0f mm%s)"},
     {10030, "Punto de inserción"},
     {10076, "Fuente: %s"},
+    {10077, "Ancho: %s"},
     {3164, ", mínimo A%d %c"},
     {3165, ", mayor A0"},
     {10421, "Ninguna"},

@@ -36,6 +36,13 @@ char32_t Cp1252ToCodePoint(unsigned char byte) {
   return byte;
 }
 
+std::wstring Cp1252ToWide(std::string_view text) {
+  std::wstring out;
+  out.reserve(text.size());
+  for (unsigned char c : text) out += wchar_t(Cp1252ToCodePoint(c));
+  return out;
+}
+
 char CodePointToCp1252(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return char(cp);
   for (std::size_t i = 0; i < kHighControls.size(); ++i)

@@ -16,6 +16,9 @@ std::string Utf8ToCp1252(std::string_view text);
 char32_t Cp1252ToCodePoint(unsigned char byte);
 char CodePointToCp1252(char32_t codePoint);
 
+// Windows-1252 text as wide characters, one per byte (the GDI+ text calls).
+std::wstring Cp1252ToWide(std::string_view text);
+
 // UTF-16 little-endian text (as wide archive strings store it) to Windows-1252.
 std::string Utf16ToCp1252(std::u16string_view text);
 

@@ -595,6 +595,10 @@ Status Graphics::DrawString(const wchar_t* text, int length, const Font* font, c
   if (format && box.Height > 0) {
     if (format->GetLineAlignment() == StringAlignmentCenter) y += (box.Height - height) / 2;
     else if (format->GetLineAlignment() == StringAlignmentFar) y += box.Height - height;
+  } else if (format) {
+    // No height: the line alignment places the block below, around or above the point.
+    if (format->GetLineAlignment() == StringAlignmentCenter) y -= height / 2;
+    else if (format->GetLineAlignment() == StringAlignmentFar) y -= height;
   }
   cairo_t* cr = m_dc->GetCairo();
   Begin();

@@ -1,0 +1,24 @@
+#pragma once
+// The context texts are measured with: the view's (prepared by the host as for painting) with a
+// font selected through the engine's cache, or the screen's stand-in with a font of its own when
+// there is no engine, so windowless engines and tests measure too. The previous font comes back
+// at the end.
+#include "OstrelaCAD/Engine/DCEx.h"
+#include "Platform/Gdi/GdiObject.h"
+
+class CDatosGraficos;
+
+class CContextoMedida {
+ public:
+  CContextoMedida(CDatosGraficos* motor, const LOGFONT& fuente);
+  ~CContextoMedida();
+  CContextoMedida(const CContextoMedida&) = delete;
+  CContextoMedida& operator=(const CContextoMedida&) = delete;
+
+  CDC& dc() { return m_dc; }
+
+ private:
+  CDCEx m_dc;
+  CFont m_propia;
+  CFont* m_anterior = nullptr;
+};
