@@ -221,7 +221,8 @@ class ListViewPeer : public WxPeer {
     m_list->SetImageList(m_small, wxIMAGE_LIST_SMALL);
     const int firstHeaderImage = data.images[LVSIL_SMALL] ? data.images[LVSIL_SMALL]->GetImageCount() : 0;
     const int headerImageCount = data.headerImages ? data.headerImages->GetImageCount() : 0;
-    for (std::size_t c = 0; c < data.columns.size(); ++c) {
+    // Other views keep their columns for a later switch to the report view; the widget has none.
+    for (std::size_t c = 0; m_list->InReportView() && c < data.columns.size(); ++c) {
       const ListViewColumn& column = data.columns[c];
       const int align = column.format & LVCFMT_JUSTIFYMASK;
       wxListItem heading;
@@ -245,7 +246,7 @@ class ListViewPeer : public WxPeer {
   // The items that differ lie between an unchanged head and an unchanged tail: one inserted, deleted
   // or edited item touches one row of the widget.
   void ShowChanges(const ListViewData& data) {
-    for (std::size_t c = 0; c < data.columns.size(); ++c)
+    for (std::size_t c = 0; m_list->InReportView() && c < data.columns.size(); ++c)
       if (data.columns[c].width != m_columns[c].width) m_list->SetColumnWidth(int(c), data.columns[c].width);
     m_columns = data.columns;
     const std::vector<ListViewItem>& now = data.items;

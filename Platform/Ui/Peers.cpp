@@ -1,5 +1,7 @@
 // The widgets behind windows: a peer per window, chosen by its class and style, that mirrors the
 // window's state onto a wxWidgets widget and turns the widget's events into the window's messages.
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -479,6 +481,19 @@ class SliderPeer : public WxPeer {
   wxSlider* m_slider;
 };
 
+// The platform clips the text of a check box or radio button at the control's edge; GTK will not
+// make one narrower than its whole text, and complains when laid out so. An ellipsized label may
+// be narrower. GTK is reached through the library the toolkit already loaded.
+void LetLabelShrink(wxWindow* button) {
+  using BinChild = void* (*)(void*);
+  using SetEllipsize = void (*)(void*, int);
+  static const auto binChild = reinterpret_cast<BinChild>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+  static const auto setEllipsize = reinterpret_cast<SetEllipsize>(dlsym(RTLD_DEFAULT, "gtk_label_set_ellipsize"));
+  constexpr int kEllipsizeEnd = 3;  // PANGO_ELLIPSIZE_END
+  if (!binChild || !setEllipsize) return;
+  if (void* label = binChild(button->GetHandle())) setEllipsize(label, kEllipsizeEnd);
+}
+
 bool StartsRadioGroup(HWND radio) {
   const WindowRecord* record = FindRecord(radio);
   if (record->style & WS_GROUP) return true;
@@ -712,6 +727,7 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
         widget = button;
       }
     }
+    if (dynamic_cast<wxCheckBox*>(widget) || dynamic_cast<wxRadioButton*>(widget)) LetLabelShrink(widget);
     return std::make_unique<ButtonPeer>(hwnd, widget, kind);
   }
   if (cls.CompareNoCase(WC_EDIT) == 0) {

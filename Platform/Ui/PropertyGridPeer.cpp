@@ -61,6 +61,20 @@ class LineProperty : public wxStringProperty {
   CMFCPropertyGridProperty& m_line;
 };
 
+// The toolkit's manager makes its header and description box on its first size event, and lays
+// them out at a width it does not know yet when anything remakes them before that (showing the
+// header does): this one knows its size and has its parts from the start.
+class LaidOutGridManager : public wxPropertyGridManager {
+ public:
+  LaidOutGridManager(wxWindow* parent, const wxPoint& position, const wxSize& size, long style)
+      : wxPropertyGridManager(parent, wxID_ANY, position, size, style) {
+    const wxSize client = GetClientSize();
+    RecalculatePositions(client.x, client.y);
+    RecreateControls();
+    RecalculatePositions(client.x, client.y);
+  }
+};
+
 class PropertyGridPeer : public WxPeer {
  public:
   PropertyGridPeer(HWND hwnd, wxPropertyGridManager* manager) : WxPeer(hwnd, manager, false), m_manager(manager) {
@@ -225,9 +239,8 @@ class PropertyGridPeer : public WxPeer {
 }  // namespace
 
 std::unique_ptr<WindowPeer> MakePropertyGridPeer(HWND hwnd, const WindowRecord& r, wxWindow* parent) {
-  auto* manager = new wxPropertyGridManager(parent, wxID_ANY, wxPoint(r.rect.left, r.rect.top),
-                                            wxSize(r.rect.Width(), r.rect.Height()),
-                                            long(wxPG_DESCRIPTION) | wxBORDER_SUNKEN);
+  auto* manager = new LaidOutGridManager(parent, wxPoint(r.rect.left, r.rect.top), wxSize(r.rect.Width(), r.rect.Height()),
+                                         long(wxPG_DESCRIPTION) | wxBORDER_SUNKEN);
   static const bool editors = (wxPropertyGrid::RegisterAdditionalEditors(), true);  // the spin control
   (void)editors;
   manager->AddPage();

@@ -162,6 +162,10 @@ std::unique_ptr<WindowPeer> MakeRichEditPeer(HWND hwnd, const WindowRecord& r, w
   if (r.style & ES_READONLY) flags |= wxRE_READONLY;
   auto* text = new wxRichTextCtrl(parent, wxID_ANY, wxEmptyString, wxPoint(r.rect.left, r.rect.top),
                                   wxSize(r.rect.Width(), r.rect.Height()), flags);
+  // The widget always has a vertical bar; the original control shows one only with WS_VSCROLL
+  // (a one-line field is too low for one anyway).
+  text->ShowScrollbars(r.style & WS_HSCROLL ? wxSHOW_SB_DEFAULT : wxSHOW_SB_NEVER,
+                       r.style & WS_VSCROLL ? wxSHOW_SB_DEFAULT : wxSHOW_SB_NEVER);
   return std::make_unique<RichEditPeer>(hwnd, text);
 }
 

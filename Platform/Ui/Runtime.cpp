@@ -139,9 +139,10 @@ void MeasureBaseUnits(const char* face, int pointSize, int& x, int& y) {
 }
 
 // The original platform's dialogs are dense: controls a template makes 13 dialog units high
-// (about 21 pixels) must show whole. The default GTK theme pads entries, buttons and combo boxes
-// well beyond that, so the theme's padding is reduced for the whole program. GTK is reached
-// through the library the toolkit already loaded.
+// (about 21 pixels) must show whole, and a check box is 13 pixels with its border, its text right
+// after it (a box without text fits 10 dialog units, 15 pixels). The default GTK theme pads
+// entries, buttons, combo boxes and check boxes well beyond that, so the theme's padding is
+// reduced for the whole program. GTK is reached through the library the toolkit already loaded.
 void MakeWidgetsCompact() {
   using NewProvider = void* (*)();
   using LoadData = int (*)(void*, const char*, long, void**);
@@ -156,7 +157,8 @@ void MakeWidgetsCompact() {
       "entry { min-height: 0; padding-top: 0; padding-bottom: 0; }\n"
       "button { min-height: 0; min-width: 0; padding: 0 4px; }\n"
       "combobox button, combobox box, combobox entry { min-height: 0; padding-top: 0; padding-bottom: 0; }\n"
-      "checkbutton check, radiobutton radio { min-height: 12px; min-width: 12px; }\n"
+      "checkbutton check, radiobutton radio { min-height: 11px; min-width: 11px; margin: 0 2px 0 0; }\n"
+      "checkbutton label, radiobutton label { margin: 0; }\n"
       "checkbutton, radiobutton { min-height: 0; padding-top: 0; padding-bottom: 0; }\n";
   void* provider = newProvider();
   if (!loadData(provider, kCss, -1, nullptr)) return;
