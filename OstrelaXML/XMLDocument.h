@@ -10,7 +10,7 @@
 class CTreeCtrl;
 struct TREEITEM__;
 
-class CXMLDocument {
+class KV_EXPORT_CPP CXMLDocument {
  public:
   static constexpr int kSuccess = 0;
   static constexpr int kFailure = -1;

@@ -3,9 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "Platform/Core/Export.h"
 #include "Platform/Core/String.h"
 
-class CXMLAttribute {
+class KV_EXPORT_CPP CXMLAttribute {
  public:
   CXMLAttribute() = default;
   CXMLAttribute(CString name, CString value) : m_name(std::move(name)), m_value(std::move(value)) {}
@@ -24,7 +25,7 @@ class CXMLAttribute {
 
 // A node owns the children whose parent it is. CopyFrom shares child pointers without taking
 // them, so a copy kept as an edit backup can be freed without freeing the live record's children.
-class CXMLNode {
+class KV_EXPORT_CPP CXMLNode {
  public:
   CXMLNode() = default;
   CXMLNode(const CXMLNode&) = delete;
