@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the shipped pipe, fitting and valve catalogues (data/BDatos) and their data definitions.
+"""Writes the shipped catalogues (data/BDatos) and their data definitions.
 
 The makers are invented; the sizes follow the standards each model names (EN 10255, EN 1057,
-EN 12201-2, ASME B36.10, ASTM B88, ISO 228 and ASME B1.20.1 threads). Run it from the repository
+EN 12201-2, ASME B36.10, ASTM B88, ISO 228 and ASME B1.20.1 threads); compressors give free air
+delivery to ISO 1217, dryers their flow to ISO 7183 (7 bar, 35 °C inlet, 25 °C ambient, +3 °C dew
+point) and tanks the sizes of a dished-end shell of their capacity. Run it from the repository
 root after changing a table here; the files it writes are checked in.
 """
 import math
@@ -330,6 +332,126 @@ def valves_file(standard, codes):
     return "\n".join(lines) + "\n"
 
 
+# Compressors: family, models (type, pressure in bar, built-in receiver in litres, motor powers in kW)
+# and the specific power in kW per m³/min of free air, by type; small machines are less efficient.
+COMPRESSORS = [
+    ("Aurelian", [(6, 8, 0, [5.5, 7.5, 11, 15, 22, 30, 37, 45, 55, 75, 90, 110]),
+                  (6, 10, 0, [5.5, 7.5, 11, 15, 22, 30, 37, 45, 55, 75]),
+                  (6, 13, 0, [7.5, 11, 15, 22, 30])]),
+    ("Bravik", [(0, 10, 100, [1.5, 2.2, 3, 4]), (1, 15, 270, [4, 5.5, 7.5, 11]), (4, 30, 0, [4, 7.5, 11])]),
+    ("Corvane", [(3, 8, 24, [0.55, 0.75]), (2, 8, 50, [1.1, 1.5, 2.2])]),
+    ("Dalmor", [(5, 8, 0, [2.2, 3, 4, 5.5, 7.5]), (7, 10, 0, [1.5, 2.2, 3.7, 5.5])]),
+]
+SPECIFIC_POWER = {0: 9.5, 1: 8.8, 2: 10.0, 3: 11.0, 4: 14.0, 5: 7.6, 6: 5.6, 7: 10.5}
+# Screw machines lose about 5 % of delivery per bar above 7.
+SCREW_PRESSURE_PENALTY = 0.05
+COMPRESSOR_COLOUR = 5
+
+
+def specific_power(kind, bar, kw):
+    base = SPECIFIC_POWER[kind] * (1 + (SCREW_PRESSURE_PENALTY * (bar - 7) if kind == 6 else 0))
+    return base * (1 + 0.15 * math.exp(-kw / 15))
+
+
+def compressor_connection(flow_m3min):
+    for limit, thread in ((1.5, "G 1/2"), (3.5, "G 3/4"), (7, "G 1"), (12, "G 1 1/2")):
+        if flow_m3min <= limit:
+            return thread
+    return "G 2"
+
+
+def compressors_file(codes):
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', '<TablaFamilias>']
+    for family, series in COMPRESSORS:
+        lines.append('  <Familia %s>' % attrs([("nombre", family)]))
+        for kind, bar, receiver, powers in series:
+            for kw in powers:
+                flow = kw / specific_power(kind, bar, kw)  # m³/min
+                length = 500 + 260 * kw ** 0.55 + receiver * 2
+                width = 350 + 90 * kw ** 0.5
+                height = 550 + 120 * kw ** 0.45
+                weight = 40 + 20 * kw ** 0.85 + receiver * 0.3
+                lines.append('    <Modelo %s/>' % attrs([
+                    ("ref", "%s-%s%s-%d" % (family[:3].upper(), "PDXSAVTO"[kind], num(kw), bar)), ("tipo", kind),
+                    ("presion", num(bar)), ("deposito", num(receiver)), ("caudal", "%.1f" % (flow * 1000)),
+                    ("potencia", num(kw)), ("largo", "%.0f" % length), ("ancho", "%.0f" % width),
+                    ("alto", "%.0f" % height), ("peso", "%.0f" % weight), ("conex", compressor_connection(flow)),
+                    ("color", COMPRESSOR_COLOUR), ("codpre", codes.next())]))
+        lines.append('  </Familia>')
+    lines.append('</TablaFamilias>')
+    return "\n".join(lines) + "\n"
+
+
+# Dryers: refrigerated (m³/min at ISO 7183 conditions) and desiccant; single phase up to this flow.
+REFRIGERATED_FLOWS = [0.35, 0.6, 0.85, 1.2, 1.8, 2.4, 3.0, 3.9, 5.0, 6.2, 7.5, 9.5, 12, 15, 19, 24, 30]
+DESICCANT_FLOWS = [0.5, 1, 2, 3.5, 5.5, 8, 10]
+SINGLE_PHASE_LIMIT = 6.2
+DRYER_COLOUR = 4
+
+
+def refrigerant(flow):
+    return "R134a" if flow <= 2.4 else "R513A" if flow <= 9.5 else "R410A"
+
+
+def dryers_file(codes):
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', '<TablaFamilias>']
+    for family, flows, drop in (("Frigon", REFRIGERATED_FLOWS, lambda i, n: 0.25 - 0.15 * i / (n - 1)),
+                                ("Secalis", DESICCANT_FLOWS, lambda i, n: 0.2)):
+        lines.append('  <Familia %s>' % attrs([("nombre", family)]))
+        for i, flow in enumerate(flows):
+            single = flow <= SINGLE_PHASE_LIMIT
+            lines.append('    <Modelo %s/>' % attrs([
+                ("ref", "%s-%s" % (family[:3].upper(), num(round(flow * 1000)))),
+                ("refrig", refrigerant(flow) if family == "Frigon" else ""), ("caudal", num(round(flow * 1000))),
+                ("caidaP", "%.2f" % drop(i, len(flows))), ("fases", 1 if single else 3),
+                ("voltaje", 230 if single else 400), ("frecuencia", "50"),
+                ("largo", "%.0f" % (400 + 180 * flow ** 0.5)), ("ancho", "%.0f" % (350 + 110 * flow ** 0.5)),
+                ("alto", "%.0f" % (500 + 260 * flow ** 0.45)), ("peso", "%.0f" % (20 + 38 * flow ** 0.85)),
+                ("color", DRYER_COLOUR), ("codpre", codes.next())]))
+        lines.append('  </Familia>')
+    lines.append('</TablaFamilias>')
+    return "\n".join(lines) + "\n"
+
+
+# Tanks: family, orientation (0 vertical, 1 horizontal), maximum pressure in bar, capacities in litres.
+TANKS = [
+    ("Ferrania", 0, 11, [90, 150, 200, 270, 300, 500, 720, 900, 1000, 1500, 2000, 3000, 5000]),
+    ("Ferrania AP", 0, 16, [270, 500, 1000, 2000, 3000]),
+    ("Ludor", 1, 11, [24, 50, 100, 200, 270, 500]),
+    ("Ludor AP", 1, 16, [100, 270, 500]),
+]
+# A 10 % torispherical end holds about 0.0847 D³ and stands 0.2 D beyond the shell.
+DISHED_END_VOLUME = 0.0847
+DISHED_END_HEIGHT = 0.2
+SHELL_LENGTH_TO_DIAMETER = {0: 2.2, 1: 2.0}
+STEEL_STRESS = 140.0 * 0.85  # allowed stress (MPa) times joint efficiency
+STEEL_DENSITY = 7.85e-6  # kg/mm³
+TANK_COLOUR = 8
+
+
+def tanks_file(codes):
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', '<TablaFamilias>']
+    for family, orientation, bar, capacities in TANKS:
+        lines.append('  <Familia %s>' % attrs([("nombre", family)]))
+        for litres in capacities:
+            volume = litres * 1e6
+            ratio = SHELL_LENGTH_TO_DIAMETER[orientation]
+            diameter = round((volume / (math.pi / 4 * ratio + 2 * DISHED_END_VOLUME)) ** (1 / 3))
+            shell = (volume - 2 * DISHED_END_VOLUME * diameter ** 3) / (math.pi / 4 * diameter ** 2)
+            overall = shell + 2 * DISHED_END_HEIGHT * diameter
+            wall = bar / 10 * diameter / (2 * STEEL_STRESS) + 1.5
+            area = math.pi * diameter * shell + 2 * 1.09 * diameter ** 2
+            length, height = (overall, diameter) if orientation else (diameter, overall)
+            lines.append('    <Modelo %s/>' % attrs([
+                ("ref", "%s-%s%d-%d" % (family[:3].upper(), "VH"[orientation], litres, bar)), ("capacidad", litres),
+                ("Pmax", bar), ("orienta", orientation), ("largo", "%.0f" % length), ("ancho", diameter),
+                ("alto", "%.0f" % height), ("peso", "%.0f" % (area * wall * STEEL_DENSITY * 1.15)),
+                ("color", TANK_COLOUR), ("codpre", codes.next())]))
+        lines.append('  </Familia>')
+    lines.append('</TablaFamilias>')
+    return "\n".join(lines) + "\n"
+
+
 def definition(records):
     """A data definition: record name, caption format, placeholders, and (attribute, type, unit, label)."""
     lines = ['<?xml version="1.0" encoding="utf-8"?>', '<Definicion>', '  <Idioma Codigo="ESN">']
@@ -379,6 +501,35 @@ DEFINITIONS = {
                     ("le", "double", "Longitud", "Longitud equivalente (~LONG~)"),
                     ("pmax", "double", "Presión", "Presión máxima (~PRES~)"), ("figura", "string", None, "Figura"),
                     ("nbox", "double", None, "Unidades por caja"), ("codpre", "string", None, "Código de precio")])],
+}
+# The compressor, dryer and tank definitions: a new "Modelo" gets every attribute the program writes.
+EQUIPMENT_DEFINITIONS = {
+    "Kelvora01": [FAMILY,
+                  ("Modelo", "%1", [("V1", "ref")],
+                   [("ref", "unique", None, "Referencia"), ("tipo", "int", None, "Tipo"),
+                    ("presion", "double", "Presión", "Presión (~PRES~)"), ("deposito", "double", None, "Vol. depósito (l)"),
+                    ("caudal", "double", "Caudal", "Caudal (~CAUDAL~)"),
+                    ("potencia", "double", "Potencia eléctrica", "Potencia (~PELEC~)"),
+                    ("largo", "double", "Dimensiones", "Largo (~DIM~)"), ("ancho", "double", "Dimensiones", "Ancho (~DIM~)"),
+                    ("alto", "double", "Dimensiones", "Alto (~DIM~)"), ("peso", "double", None, "Peso (Kg)"),
+                    ("conex", "string", None, "Conexión"), ("color", "int", None, "Color"),
+                    ("codpre", "string", None, "Código precios")])],
+    "Kelvora05": [FAMILY,
+                  ("Modelo", "%1", [("V1", "ref")],
+                   [("ref", "unique", None, "Referencia"), ("refrig", "string", None, "Refrigerante"),
+                    ("caudal", "double", "Caudal", "Caudal (~CAUDAL~)"),
+                    ("caidaP", "double", "Presión", "Caída pres. (~PRES~)"), ("fases", "int", None, "Nº de fases"),
+                    ("voltaje", "double", None, "Tensión (V)"), ("frecuencia", "string", None, "Frecuencia (Hz)"),
+                    ("largo", "double", "Dimensiones", "Largo (~DIM~)"), ("ancho", "double", "Dimensiones", "Ancho (~DIM~)"),
+                    ("alto", "double", "Dimensiones", "Alto (~DIM~)"), ("peso", "double", None, "Peso (Kg)"),
+                    ("color", "int", None, "Color"), ("codpre", "string", None, "Código precios")])],
+    "Kelvora06": [FAMILY,
+                  ("Modelo", "%1", [("V1", "ref")],
+                   [("ref", "unique", None, "Referencia"), ("capacidad", "double", None, "Capacidad (l)"),
+                    ("Pmax", "double", "Presión", "Presión máx. (~PRES~)"), ("orienta", "int", None, "Orientación"),
+                    ("largo", "double", "Dimensiones", "Largo (~DIM~)"), ("ancho", "double", "Dimensiones", "Ancho (~DIM~)"),
+                    ("alto", "double", "Dimensiones", "Alto (~DIM~)"), ("peso", "double", None, "Peso (Kg)"),
+                    ("color", "int", None, "Color"), ("codpre", "string", None, "Código precios")])],
 }
 
 
@@ -434,6 +585,11 @@ def main():
         write("Kelvora04%s.xml" % suffix, valves_file(standard, Codes(letter + "V")))
         for base, records in DEFINITIONS.items():
             write("%s%s.xdd" % (base, suffix), definition(records))
+    write("Kelvora01.xml", compressors_file(Codes("KC")))
+    write("Kelvora05.xml", dryers_file(Codes("KS")))
+    write("Kelvora06.xml", tanks_file(Codes("KD")))
+    for base, records in EQUIPMENT_DEFINITIONS.items():
+        write("%s.xdd" % base, definition(records))
     header = os.path.join(ROOT, "Kelvora", "Catalogues", "catalogues", "ModelosFijos.h")
     with open(header, "w", encoding="utf-8", newline="\n") as out:
         out.write(fixed_header())
