@@ -2,6 +2,9 @@
 // The members of the application object that the catalogues and their dialogs read: the shell
 // owns the one object and makes it current; tests fill their own.
 #include "Kelvora/Catalogues/catalogues/BaseAccesorio.h"
+#include "Kelvora/Catalogues/catalogues/BaseCompresores.h"
+#include "Kelvora/Catalogues/catalogues/BaseDepositos.h"
+#include "Kelvora/Catalogues/catalogues/BaseSecadores.h"
 #include "Kelvora/Catalogues/catalogues/BaseTuberia.h"
 #include "Kelvora/Catalogues/catalogues/BaseValvula.h"
 #include "Platform/Ui/ListCtrl.h"
@@ -12,6 +15,9 @@ class CContextoAplicacion {
  public:
   CString m_strIdioma = "ESN";  // three-letter language of the program
   CImageList m_ilImagenes;      // pictures of the element kinds, by the indexes the elements give
+  CBaseCompresores m_baseCompresores;
+  CBaseSecadores m_baseSecadores;
+  CBaseDepositos m_baseDepositos;
   CBaseTuberia m_baseTuberia;
   CBaseAccesorio m_baseAccesorios;
   CBaseValvula m_baseValvulas;

@@ -11,6 +11,10 @@ IMPLEMENT_DYNAMIC(CFamiliaCatalogo, CObject)
 IMPLEMENT_SERIAL(CBaseTuberiaFamilia, CFamiliaCatalogo, 0)
 IMPLEMENT_SERIAL(CBaseAccesorioFamilia, CFamiliaCatalogo, 0)
 IMPLEMENT_SERIAL(CBaseValvulaFamilia, CFamiliaCatalogo, 0)
+IMPLEMENT_DYNAMIC(CFamiliaEquipo, CFamiliaCatalogo)
+IMPLEMENT_SERIAL(CBaseCompresorFamilia, CFamiliaEquipo, 0)
+IMPLEMENT_SERIAL(CBaseSecadorFamilia, CFamiliaEquipo, 0)
+IMPLEMENT_SERIAL(CBaseDepositoFamilia, CFamiliaEquipo, 0)
 
 CFamiliaCatalogo::~CFamiliaCatalogo() = default;
 

@@ -45,3 +45,22 @@ class CBaseAccesorioFamilia : public CFamiliaCatalogo {
 class CBaseValvulaFamilia : public CFamiliaCatalogo {
   DECLARE_SERIAL(CBaseValvulaFamilia)
 };
+
+// A family of the compressor, dryer or tank catalogue: every family has its tree item.
+class CFamiliaEquipo : public CFamiliaCatalogo {
+  DECLARE_DYNAMIC(CFamiliaEquipo)
+ protected:
+  bool InsertaSinModelos() const override { return true; }
+};
+
+class CBaseCompresorFamilia : public CFamiliaEquipo {
+  DECLARE_SERIAL(CBaseCompresorFamilia)
+};
+
+class CBaseSecadorFamilia : public CFamiliaEquipo {
+  DECLARE_SERIAL(CBaseSecadorFamilia)
+};
+
+class CBaseDepositoFamilia : public CFamiliaEquipo {
+  DECLARE_SERIAL(CBaseDepositoFamilia)
+};

@@ -25,6 +25,23 @@ class CLectorCatalogo {
   CString m_strReferencia;
 };
 
+class CModeloEquipo;
+
+// The compressor, dryer and tank readers: models without sizes, and the dimensions, weight,
+// colour and price code every piece of equipment has.
+class CLectorEquipo : public CLectorCatalogo {
+ public:
+  void LeeDiametro(DWORD, CModeloCatalogo&) override {}
+
+ protected:
+  void LeeModeloEquipo(DWORD nodo, CModeloEquipo& modelo);
+
+ private:
+  double m_dLargo = 0, m_dAncho = 0, m_dAlto = 0, m_dPeso = 0;
+  int m_nColor = 0;
+  CString m_strCodigoPrecio;
+};
+
 // The fitting and valve readers share the model's names, standard, type and colour, and the size's
 // diameters, figure, pressure, box count and price code.
 class CLectorFiguras : public CLectorCatalogo {

@@ -12,6 +12,7 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_COLUMNA_TAMANO, "Tamaño"},
     {IDS_COLUMNA_PRESION, "Pres. Nominal"},
     {IDS_COLUMNA_FIGURA, "Figura"},
+    {IDS_ANADIR_A_BASE, "¿Desea añadir el elemento %s/%s a la base de datos?"},
     {2802, "Manguito %s %s"},
     {2803, "Manguito deslizante %s %s"},
     {2804, "Conexión rosca hembra %s %s"},

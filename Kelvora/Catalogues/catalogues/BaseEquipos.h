@@ -1,0 +1,32 @@
+#pragma once
+// What the compressor, dryer and tank catalogues share: families of models without sizes, a
+// model's family, its dimensions and the model chosen last in the catalogue editor.
+#include "Kelvora/Catalogues/catalogues/BaseXML.h"
+#include "Kelvora/Catalogues/catalogues/ModeloEquipo.h"
+
+class CBaseEquipos : public CBaseXML {
+  DECLARE_DYNAMIC(CBaseEquipos)
+ public:
+  // Every family at the root, expanded, with its models below it.
+  void LlenarArbol(CTreeCtrl& arbol, int tipo = -1) override;
+
+  // The first model of that name (families in file order) and its family's name; null and the
+  // name untouched when there is none.
+  CModeloEquipo* BuscarModeloYFamilia(const CString& modelo, CString& familia) const;
+  CString DameFamiliaDeModelo(const CString& modelo) const;
+  // Dimensions, weight and colour of the model; FALSE and nothing set when there is none.
+  BOOL DameDimensionesModelo(const CString& modelo, double& largo, double& ancho, double& alto, double& peso,
+                             int& color) const;
+
+  // The model chosen last through the editor's choosing mode.
+  CString m_strModeloSeleccionado;
+
+ protected:
+  template <typename Modelo>
+  Modelo* BuscarModeloDe(const CString& referencia) const {
+    return static_cast<Modelo*>(BuscarModeloCatalogo(referencia));
+  }
+};
+
+// The part of the text after its first "#"; empty when it has none.
+CString DameTextoTrasAlmohadilla(const CString& texto);

@@ -1,0 +1,76 @@
+#include "Kelvora/Catalogues/catalogues/ItemBDEquipo.h"
+
+#include <filesystem>
+
+#include "Kelvora/Catalogues/catalogues/RutaDatos.h"
+#include "Kelvora/Catalogues/res/Cadenas.h"
+#include "OstrelaItem/OstrelaItem.h"
+#include "OstrelaXML/XMLDocument.h"
+#include "Platform/Core/Path.h"
+#include "Platform/Ui/MessageBox.h"
+
+IMPLEMENT_DYNAMIC(CItemBDEquipo, CObject)
+
+namespace {
+
+CXMLNode* BuscaFamilia(CXMLNode& raiz, const CString& nombre) {
+  CXMLNode* nodo = raiz.FindByFirstAttributeValue(nombre);
+  return nodo && nodo->m_name == "Familia" ? nodo : nullptr;
+}
+
+}  // namespace
+
+BOOL CItemBDEquipo::AnadirACatalogo() const {
+  if (m_strModelo.IsEmpty()) return FALSE;
+  CXMLDocument documento;
+  if (documento.Load(DameRutaDatos(DameArchivoCatalogo())) != CXMLDocument::kSuccess) return FALSE;
+  // A family is met before its own models: a model named like a family is not there.
+  if (const CXMLNode* encontrado = documento.m_root.FindByFirstAttributeValue(m_strModelo))
+    return encontrado->m_name == "Modelo";
+
+  CString formato, pregunta;
+  formato.LoadString(IDS_ANADIR_A_BASE);
+  pregunta.Format(formato, m_strFamilia.GetString(), m_strModelo.GetString());
+  if (AfxMessageBox(pregunta, MB_YESNO | MB_ICONQUESTION) != IDYES) return FALSE;
+
+  // Only a family takes the model: a model named like the family must not get children.
+  CXMLNode* familia = BuscaFamilia(documento.m_root, m_strFamilia);
+  if (!familia) {
+    familia = documento.m_root.AddChild("Familia", "");
+    familia->SetAttribute("nombre", m_strFamilia);
+  }
+  CXMLNode* modelo = familia->AddChild("Modelo", "");
+  modelo->SetAttribute("ref", m_strModelo);
+  EscribeAtributos(*modelo);
+
+  // The program folder is read-only: the model goes into the user's copy of the file.
+  CString relativo = DameArchivoCatalogo();
+  relativo.Replace('\\', '/');
+  const CString destino = DameCarpetaDatosUsuario() + relativo;
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(kv::NativePath(destino)).parent_path(), error);
+  return documento.Save(destino) == CXMLDocument::kSuccess;
+}
+
+void CItemBDEquipo::SerializaCabecera(CArchive& ar, SHORT versionActual, SHORT& version) {
+  SHORT objeto = 0;
+  // Reading on after a header that is not ours would take its bytes for the next objects'.
+  if (!ucSerializeVerObject(ar, versionActual, objeto)) AfxThrowArchiveException(CArchiveException::badSchema);
+  version = versionActual;
+  if (ar.IsStoring()) ar << version;
+  else ar >> version;
+}
+
+void CItemBDEquipo::Escribe(CXMLNode& nodo, const char* atributo, int valor) {
+  nodo.SetAttribute(atributo, "");
+  nodo.FindAttribute(atributo)->SetValue(LONG(valor));
+}
+
+void CItemBDEquipo::Escribe(CXMLNode& nodo, const char* atributo, double valor) {
+  nodo.SetAttribute(atributo, "");
+  nodo.FindAttribute(atributo)->SetValue(valor);
+}
+
+void CItemBDEquipo::Escribe(CXMLNode& nodo, const char* atributo, const CString& valor) {
+  nodo.SetAttribute(atributo, valor);
+}

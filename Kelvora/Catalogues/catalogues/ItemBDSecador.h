@@ -1,0 +1,25 @@
+#pragma once
+// A dryer model carried in a project file.
+#include "Kelvora/Catalogues/catalogues/ItemBDEquipo.h"
+
+class CItemBDSecador : public CItemBDEquipo {
+  DECLARE_SERIAL(CItemBDSecador)
+ public:
+  CItemBDSecador() = default;
+  CItemBDSecador(const CItemBDSecador& otro) : CItemBDEquipo() { *this = otro; }
+  CItemBDSecador& operator=(const CItemBDSecador& otro) = default;
+  void Serialize(CArchive& ar) override;
+
+  CString m_strRefrigerante;
+  double m_dCaudal = 0, m_dCaidaPresion = 0;
+  int m_nFases = 0;
+  double m_dTension = 0;
+  CString m_strFrecuencia;
+  double m_dLargo = 0, m_dAncho = 0, m_dAlto = 0, m_dPeso = 0;
+  int m_nColor = 0;
+  CString m_strCodigoPrecio;
+
+ protected:
+  const char* DameArchivoCatalogo() const override { return "BDatos\\Kelvora05.xml"; }
+  void EscribeAtributos(CXMLNode& modelo) const override;
+};
