@@ -1,5 +1,5 @@
-// libFuzzer target: any bytes as a pipe, fitting and valve catalogue file, read and then walked
-// through every lookup and filler. Outside the test run; see Kelvora/Catalogues/CMakeLists.txt
+// libFuzzer target: any bytes as a catalogue file of each kind, read and then walked through every
+// lookup and filler. Outside the test run; see Kelvora/Catalogues/CMakeLists.txt
 // (KV_BUILD_FUZZ).
 #include <cstddef>
 #include <cstdint>
@@ -66,5 +66,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CBaseValvula valvulas;
   Recorre(valvulas, entorno);
   valvulas.LlenarListaBajantes(entorno.lista);
+  CBaseCompresores compresores;
+  Recorre(compresores, entorno);
+  CBaseSecadores secadores;
+  Recorre(secadores, entorno);
+  CBaseDepositos depositos;
+  if (depositos.Cargar(entorno.archivo)) {
+    double largo, ancho, alto, peso;
+    int orientacion, color;
+    for (const auto& familia : depositos.Familias())
+      for (const auto& leido : familia->Modelos()) {
+        CString nombre;
+        depositos.BuscarModeloYFamilia(leido->DameReferencia(), nombre);
+        depositos.DameDimensionesModelo(leido->DameReferencia(), largo, ancho, alto, orientacion, peso, color);
+      }
+    Recorre(depositos, entorno);
+  }
   return 0;
 }
