@@ -112,7 +112,7 @@ void CResolutorPrecios::FijaTexto(const CString& code, int categoria, const CStr
   record->texto = text;
 }
 
-CString CResolutorPrecios::CambiaCodigo(const CString& code, CString wished) {
+CString CResolutorPrecios::CambiaCodigo(CString code, CString wished) {
   if (wished.IsEmpty() || wished == code || !m_codigos.conceptos.Busca(code)) return code;
   wished = CodigoUnico(wished);
   Desindexa(code);

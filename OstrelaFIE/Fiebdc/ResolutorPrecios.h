@@ -37,8 +37,9 @@ class CResolutorPrecios {
   CString CodigoUnico(const CString& code) const;
   // Files the concept held under code anew under wished (made unique when another concept holds
   // it), with its text and decomposition, and renames it in the root decomposition. Gives the
-  // concept's code afterwards; code itself when wished is empty or code is unknown.
-  CString CambiaCodigo(const CString& code, CString wished);
+  // concept's code afterwards; code itself when wished is empty or code is unknown. code is a
+  // copy: it may be the key of the entry this moves.
+  CString CambiaCodigo(CString code, CString wished);
 
  private:
   using Indice = std::set<std::pair<CString, CString>>;  // (text, code), in code order per text

@@ -393,6 +393,10 @@ TEST(ResuelveCodigoPrecio, CodeHelpers) {
     AnadeConcepto(*codes, variant, "x");
   }
   EXPECT_EQ(resolutor.CodigoUnico("M01"), "M01_100");
+  // The code given may be the key of the very entry that moves.
+  EXPECT_EQ(resolutor.CambiaCodigo(codes->conceptos.Registros().begin()->first, "Z9"), "Z9");
+  EXPECT_EQ(codes->conceptos.Busca("Z9")->codigo, "Z9");
+  EXPECT_FALSE(codes->conceptos.Busca("0000000002"));
 
   struct Variante {
     const char* code;
