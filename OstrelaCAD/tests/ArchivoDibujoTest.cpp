@@ -7,12 +7,15 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/EntidadPrueba.h"
@@ -270,6 +273,26 @@ TEST_F(ArchivoDibujoTest, GridAnglesAreCorrected) {
     EXPECT_NEAR(motor->m_angulosRejilla[0], c.xEsperado, 1e-12) << c.x << " " << c.y;
     EXPECT_NEAR(motor->m_angulosRejilla[1], c.yEsperado, 1e-12) << c.x << " " << c.y;
   }
+}
+
+TEST_F(ArchivoDibujoTest, AnOldDrawingWithTwoSchemaZeroPolylinesLoadsWhole) {
+  // Version 2.3 drawing: layer "0" with two polylines in the old record (a CPunto list), the
+  // second naming its class by index, then a layer "Tuberias".
+  std::ifstream in(KV_TEST_DATA_DIR "/DosPolilineasAntiguas.bin", std::ios::binary);
+  const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  ASSERT_NO_THROW(CargaBytes(*motor, bytes));
+  CCapa* cero = motor->BuscaCapaPorNombre("0");
+  ASSERT_NE(cero, nullptr);
+  ASSERT_EQ(cero->m_entidades.GetCount(), 2);
+  const auto* primera = dynamic_cast<const CLinea*>(cero->m_entidades.GetHead());
+  const auto* segunda = dynamic_cast<const CLinea*>(cero->m_entidades.GetTail());
+  ASSERT_TRUE(primera && segunda);
+  EXPECT_EQ(primera->DameNumeroPuntos(), 3);
+  ASSERT_EQ(segunda->DameNumeroPuntos(), 4);
+  EXPECT_EQ(segunda->Vertices()[3].x, 6);
+  EXPECT_EQ(segunda->Vertices()[3].y, 7);
+  EXPECT_NE(motor->BuscaCapaPorNombre("Tuberias"), nullptr);
 }
 
 TEST_F(ArchivoDibujoTest, OldPenTableUpToVersion02030000) {

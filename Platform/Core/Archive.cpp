@@ -274,14 +274,14 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* s
     if ((runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA) != storedSchema && !(runtimeClass->m_wSchema & VERSIONABLE_SCHEMA))
       Fail(CArchiveException::badSchema);
     if (m_mapCount >= kMaxMapCount) Fail(CArchiveException::badIndex);
-    m_loadArray.push_back({runtimeClass, nullptr});
+    m_loadArray.push_back({runtimeClass, nullptr, storedSchema});
     ++m_mapCount;
   } else {
     DWORD index = fullTag & ~kBigClassTag;
     if (index == 0 || index >= m_loadArray.size() || !m_loadArray[index].runtimeClass || m_loadArray[index].object)
       Fail(CArchiveException::badIndex);
     runtimeClass = m_loadArray[index].runtimeClass;
-    storedSchema = runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA;
+    storedSchema = m_loadArray[index].storedSchema;
   }
   if (requested && !runtimeClass->IsDerivedFrom(requested)) Fail(CArchiveException::badClass);
   if (schema) *schema = storedSchema;
@@ -305,7 +305,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
   if (!object) Fail(CArchiveException::badClass);
   if (m_mapCount >= kMaxMapCount) Fail(CArchiveException::badIndex);
   std::size_t slot = m_loadArray.size();
-  m_loadArray.push_back({runtimeClass, object.get()});
+  m_loadArray.push_back({runtimeClass, object.get(), schema});
   ++m_mapCount;
   UINT previousSchema = m_objectSchema;
   m_objectSchema = schema;

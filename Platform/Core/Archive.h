@@ -116,8 +116,9 @@ class CArchive {
   struct LoadEntry {
     const CRuntimeClass* runtimeClass;
     CObject* object;
+    UINT storedSchema;  // of a class entry: the schema the file gave it, which its later objects share
   };
-  std::vector<LoadEntry> m_loadArray{LoadEntry{nullptr, nullptr}};
+  std::vector<LoadEntry> m_loadArray{LoadEntry{nullptr, nullptr, 0}};
   UINT m_objectSchema = UINT(-1);
   int m_depth = 0;
   bool m_refuseObjectReferences = false;

@@ -105,6 +105,39 @@ TEST(Archive, ObjectTagsFollowTheFrameworkLayout) {
   EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.begin() + long(head.size())));
 }
 
+// A class whose stored layout grew a field at schema 2; it records the schema each object was read with.
+class CPolilinea : public CObject {
+  DECLARE_SERIAL(CPolilinea)
+ public:
+  void Serialize(CArchive& ar) override {
+    if (ar.IsStoring()) return;
+    m_schema = ar.GetObjectSchema();
+    ar >> m_points;
+    if (m_schema >= 2) ar >> m_width;
+  }
+  UINT m_schema = 0;
+  WORD m_points = 0;
+  WORD m_width = 0;
+};
+IMPLEMENT_SERIAL(CPolilinea, CObject, VERSIONABLE_SCHEMA | 2)
+
+TEST(Archive, LaterObjectsOfAClassReadTheSchemaStoredWithIt) {
+  // Two objects written when the class was at schema 1: the second names the class by index.
+  auto bytes = Bytes({0xFF, 0xFF, 0x01, 0x00, 0x0A, 0x00, 'C', 'P', 'o', 'l', 'i', 'l', 'i', 'n', 'e', 'a', 3, 0,
+                      0x01, 0x80, 4, 0});
+  std::unique_ptr<CObject> first, second;
+  LoadBytes(bytes, [&](CArchive& ar) {
+    first.reset(ar.ReadObject(nullptr));
+    second.reset(ar.ReadObject(nullptr));
+  });
+  auto* a = static_cast<CPolilinea*>(first.get());
+  auto* b = static_cast<CPolilinea*>(second.get());
+  EXPECT_EQ(a->m_schema, 1u);
+  EXPECT_EQ(a->m_points, 3);
+  EXPECT_EQ(b->m_schema, 1u);
+  EXPECT_EQ(b->m_points, 4);
+}
+
 TEST(Archive, ObjectListRoundTripsByClassName) {
   CObList list;
   CCapa a;
