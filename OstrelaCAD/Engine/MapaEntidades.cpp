@@ -1,17 +1,12 @@
 #include "OstrelaCAD/Engine/MapaEntidades.h"
 
+#include "Platform/Core/Map.h"
+
 namespace {
 constexpr int kNodosPorBloque = 10;
 }
 
-UINT CMapaEntidades::Cubeta(DWORD id, UINT size) {
-  const LONG seed = LONG(id);
-  const LONG quotient = seed / 127773;
-  const LONG remainder = seed % 127773;
-  LONG step = 16807 * remainder - 2836 * quotient;
-  if (step < 0) step += 2147483647;
-  return UINT(step) % size;
-}
+UINT CMapaEntidades::Cubeta(DWORD id, UINT size) { return kv::ParkMillerHash(LONG(id)) % size; }
 
 void CMapaEntidades::InitHashTable(UINT size, bool allocate) {
   if (size == 0) return;

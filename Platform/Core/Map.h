@@ -9,6 +9,16 @@
 
 namespace kv {
 
+// The minimal-standard generator step, 16807 * k mod (2^31 - 1) by Schrage's method, which the
+// framework's maps use for integer and pointer keys.
+inline UINT ParkMillerHash(LONG key) {
+  const long long quotient = key / 127773;
+  const long long remainder = key % 127773;
+  long long step = 16807 * remainder - 2836 * quotient;
+  if (step < 0) step += 2147483647;
+  return UINT(step);
+}
+
 template <typename KEY>
 UINT HashKey(const KEY& key) {
   if constexpr (std::is_same_v<KEY, CString>) {
@@ -16,9 +26,10 @@ UINT HashKey(const KEY& key) {
     for (const char* p = key.GetString(); *p; ++p) hash = (hash << 5) + hash + static_cast<unsigned char>(*p);
     return hash;
   } else if constexpr (std::is_pointer_v<KEY>) {
-    return UINT(reinterpret_cast<UINT_PTR>(key) >> 4);
+    // The key as the framework's 32-bit long: the low half of the address.
+    return ParkMillerHash(LONG(reinterpret_cast<UINT_PTR>(key)));
   } else {
-    return UINT(ULONGLONG(key) >> 4);
+    return ParkMillerHash(LONG(key));
   }
 }
 
@@ -75,8 +86,9 @@ class CMap : public CObject {
   bool RemoveKey(ARG_KEY keyArg) {
     if (m_buckets.empty()) return false;
     KEY key(keyArg);
-    for (Assoc** link = &m_buckets[kv::HashKey(key) % m_tableSize]; *link; link = &(*link)->next) {
-      if ((*link)->key == key) {
+    const UINT hash = kv::HashKey(key);
+    for (Assoc** link = &m_buckets[hash % m_tableSize]; *link; link = &(*link)->next) {
+      if ((*link)->hash == hash && (*link)->key == key) {
         Assoc* gone = *link;
         *link = gone->next;
         delete gone;
@@ -133,8 +145,9 @@ class CMap : public CObject {
  private:
   Assoc* Find(const KEY& key) const {
     if (m_buckets.empty()) return nullptr;
-    for (Assoc* a = m_buckets[kv::HashKey(key) % m_tableSize]; a; a = a->next)
-      if (a->key == key) return a;
+    const UINT hash = kv::HashKey(key);
+    for (Assoc* a = m_buckets[hash % m_tableSize]; a; a = a->next)
+      if (a->hash == hash && a->key == key) return a;
     return nullptr;
   }
   const Assoc* FirstFrom(UINT bucket) const {

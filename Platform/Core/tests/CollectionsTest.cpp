@@ -46,12 +46,14 @@ TEST(Collections, ListPositionsWalkBothWays) {
 
 TEST(Collections, MapWalksBucketsInOrderNewestFirst) {
   CMap<DWORD, DWORD, int, int> map;
-  map.InitHashTable(7);
-  EXPECT_EQ(map.GetHashTableSize(), 7u);
-  // Keys hash to key >> 4: 0x10 and 0x80 share bucket 1 (1 % 7, 8 % 7); 0x20 is bucket 2.
-  map[0x20] = 3;
-  map[0x10] = 1;
+  EXPECT_EQ(map.GetHashTableSize(), 17u);
+  // Keys hash by the Park-Miller step, 16807 * k mod (2^31 - 1), of the key as a signed 32-bit
+  // value: 1 -> 16807 (bucket 11), 3 -> 50421 (bucket 16), 0x80 -> 2151296 (bucket 14) and
+  // 0xFFFFFFFF, which is -1, -> 2147466840 (bucket 14).
+  map[0xFFFFFFFF] = 4;
+  map[1] = 1;
   map[0x80] = 2;
+  map[3] = 3;
   std::vector<DWORD> order;
   for (POSITION pos = map.GetStartPosition(); pos;) {
     DWORD key;
@@ -59,12 +61,15 @@ TEST(Collections, MapWalksBucketsInOrderNewestFirst) {
     map.GetNextAssoc(pos, key, value);
     order.push_back(key);
   }
-  EXPECT_EQ(order, (std::vector<DWORD>{0x80, 0x10, 0x20}));
-  EXPECT_TRUE(map.RemoveKey(0x10));
+  EXPECT_EQ(order, (std::vector<DWORD>{1, 0x80, 0xFFFFFFFF, 3}));
+  EXPECT_TRUE(map.RemoveKey(0x80));
   int value = 0;
-  EXPECT_FALSE(map.Lookup(0x10, value));
-  EXPECT_TRUE(map.Lookup(0x80, value));
-  EXPECT_EQ(value, 2);
+  EXPECT_FALSE(map.Lookup(0x80, value));
+  EXPECT_TRUE(map.Lookup(0xFFFFFFFF, value));
+  EXPECT_EQ(value, 4);
+  CMap<DWORD, DWORD, int, int> small;
+  small.InitHashTable(7);
+  EXPECT_EQ(small.GetHashTableSize(), 7u);
 
   CMapStringToString names, back;
   names["Capa"] = "0";
