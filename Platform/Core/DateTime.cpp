@@ -1,7 +1,10 @@
 #include "Platform/Core/DateTime.h"
 
-#include <cmath>
 #include <sys/time.h>
+
+#include <cmath>
+
+#include "Platform/Core/Archive.h"
 
 namespace {
 
@@ -155,4 +158,17 @@ CString CTime::FormatGmt(const char* format) const {
   std::tm parts{};
   gmtime_r(&m_time, &parts);
   return FormatTm(format, parts);
+}
+
+CArchive& operator<<(CArchive& ar, const COleDateTime& date) { return ar << LONG(date.m_status) << date.m_dt; }
+
+CArchive& operator>>(CArchive& ar, COleDateTime& date) {
+  LONG status = 0;
+  DATE value = 0;
+  ar >> status >> value;
+  // A status the framework never writes is damage: the date reads as invalid.
+  date.m_status = status >= COleDateTime::valid && status <= COleDateTime::null ? COleDateTime::DateTimeStatus(status)
+                                                                                 : COleDateTime::invalid;
+  date.m_dt = value;
+  return ar;
 }

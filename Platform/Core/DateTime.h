@@ -7,6 +7,8 @@
 
 using DATE = double;
 
+class CArchive;
+
 class COleDateTimeSpan {
  public:
   COleDateTimeSpan() = default;
@@ -65,6 +67,10 @@ class COleDateTime {
  private:
   bool ToTm(std::tm& parts) const;
 };
+
+// The framework's archive form: the status as a 32-bit integer, then the date as a double.
+CArchive& operator<<(CArchive& ar, const COleDateTime& date);
+CArchive& operator>>(CArchive& ar, COleDateTime& date);
 
 class CTime {
  public:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Core/DateTime.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
 
 namespace {
 
@@ -24,6 +25,27 @@ TEST(DateTime, AutomationDatesMatchTheirDays) {
     EXPECT_EQ(date.GetDay(), c.d);
     EXPECT_EQ(date.GetHour(), c.h);
   }
+}
+
+TEST(DateTime, ArchiveFormIsStatusThenDate) {
+  COleDateTime date(2000, 1, 1, 12, 0, 0);
+  COleDateTime empty;
+  empty.SetStatus(COleDateTime::null);
+  auto bytes = kv::test::StoreBytes([&](CArchive& ar) { ar << date << empty; });
+  std::vector<BYTE> expected = {0, 0, 0, 0};
+  const double days = 36526.5;
+  expected.insert(expected.end(), reinterpret_cast<const BYTE*>(&days), reinterpret_cast<const BYTE*>(&days) + 8);
+  expected.insert(expected.end(), {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(bytes, expected);
+
+  COleDateTime back, backEmpty;
+  kv::test::LoadBytes(bytes, [&](CArchive& ar) { ar >> back >> backEmpty; });
+  EXPECT_EQ(back, date);
+  EXPECT_EQ(backEmpty.GetStatus(), COleDateTime::null);
+
+  bytes[0] = 7;  // no status the framework writes
+  kv::test::LoadBytes(bytes, [&](CArchive& ar) { ar >> back; });
+  EXPECT_EQ(back.GetStatus(), COleDateTime::invalid);
 }
 
 TEST(DateTime, ImpossibleDatesAreInvalid) {
