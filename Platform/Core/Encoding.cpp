@@ -11,6 +11,9 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The smallest code point each count of continuation bytes may carry.
+constexpr std::array<char32_t, 4> kShortestOfLength = {0, 0x80, 0x800, 0x10000};
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += char(cp);
@@ -71,6 +74,8 @@ std::string Utf8ToCp1252(std::string_view text) {
       valid = (next & 0xC0) == 0x80;
       cp = (cp << 6) | (next & 0x3F);
     }
+    // An overlong form (C0 80 for NUL) or a value past U+10FFFF is malformed too.
+    valid = valid && cp >= kShortestOfLength[extra] && cp <= 0x10FFFF;
     if (!valid) {
       out += '?';
       ++i;
@@ -87,7 +92,8 @@ std::string Utf16ToCp1252(std::u16string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t unit = text[i];
-    if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size()) {
+    const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000;
+    if (pair) {
       ++i;  // a surrogate pair is never in Windows-1252
       out += '?';
       continue;

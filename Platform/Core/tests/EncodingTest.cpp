@@ -38,4 +38,26 @@ TEST(Encoding, OutsideCharactersAndDamageBecomeQuestionMarks) {
   EXPECT_EQ(kv::Utf8ToCp1252("\xFF\xFEok"), "??ok");
 }
 
+TEST(Encoding, OverlongAndOutOfRangeSequencesAreMalformed) {
+  struct Case {
+    std::string utf8;
+    std::string cp1252;
+  } cases[] = {
+      {std::string("a\xC0\x80z", 4), "a??z"},      // an overlong NUL must not end a string
+      {"\xC1\xBF", "??"},                         // overlong DEL
+      {"\xE0\x81\xB1", "???"},                    // overlong 'q' in three bytes
+      {"\xF0\x80\x83\xB1", "????"},               // overlong ñ in four bytes
+      {"\xF4\x90\x80\x80", "????"},               // beyond U+10FFFF
+      {"\xC2\x81", "\x81"},                        // the shortest two-byte form still reads
+  };
+  for (const Case& c : cases) EXPECT_EQ(kv::Utf8ToCp1252(c.utf8), c.cp1252) << c.cp1252;
+}
+
+TEST(Encoding, LoneSurrogatesInWideTextKeepTheirNeighbours) {
+  EXPECT_EQ(kv::Utf16ToCp1252(u"a\xD83D" u"bc"), "a?bc");   // high surrogate without its pair
+  EXPECT_EQ(kv::Utf16ToCp1252(u"a\xDE00" u"b"), "a?b");     // low surrogate alone
+  EXPECT_EQ(kv::Utf16ToCp1252(u"a\xD83D\xDE00" u"b"), "a?b");  // a pair is one character
+  EXPECT_EQ(kv::Utf16ToCp1252(u"\xD83D"), "?");
+}
+
 }  // namespace
