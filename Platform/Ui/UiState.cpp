@@ -1,14 +1,10 @@
 #include "Platform/Ui/UiState.h"
 
-extern "C" void* kvUiSharedState(void* (*create)());
+#include "Platform/Core/SharedState.h"
 
 namespace kv {
 
-UiState& State() {
-  // Cached per library; the first library to ask creates the state, and it lives for the process.
-  static UiState* state = static_cast<UiState*>(kvUiSharedState([]() -> void* { return new UiState; }));
-  return *state;
-}
+UiState& State() { return SharedState<UiState>("ui"); }
 
 WindowRecord* FindRecord(HWND hwnd) {
   if (!hwnd) return nullptr;

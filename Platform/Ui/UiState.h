@@ -1,8 +1,8 @@
 #pragma once
 // The process-wide state of the window layer: the window table, the posted-message queue, the
 // message-box hook and the registered names. Every library links the layer statically, so the
-// state lives behind one shared library (PlatformUiShared) and a handle made by the program is a
-// window in each library too. Internal to Platform/Ui.
+// state is the platform's shared state (Platform/Core/SharedState.h) and a handle made by the
+// program is a window in each library too. Internal to Platform/Ui.
 #include <deque>
 #include <functional>
 #include <map>
