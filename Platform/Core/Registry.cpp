@@ -1,20 +1,28 @@
 #include "Platform/Core/Registry.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
 
 #include "Platform/Core/Path.h"
+#include "Platform/Core/SharedState.h"
 #include "Platform/Core/Shell.h"
 
 namespace kv {
 namespace {
 
-enum class ValueType { String, Dword, Binary };
+// Unreadable: a line of the key that does not parse; no read answers it, but it is written back
+// as it stood, so a damaged line costs only itself.
+enum class ValueType { String, Dword, Binary, Unreadable };
 
 struct Value {
   CString name;
@@ -22,6 +30,7 @@ struct Value {
   CString text;
   DWORD number = 0;
   std::vector<BYTE> bytes;
+  std::string line;  // the line of an unreadable value
 };
 
 struct Key {
@@ -40,6 +49,7 @@ std::string Fold(const CString& text) {
 struct HiveData {
   std::map<std::string, Key> keys;
   std::vector<std::string> creationOrder;
+  std::vector<std::string> linesBeforeKeys;  // damage, kept as it stood
 };
 
 std::string Escape(const CString& text) {
@@ -58,7 +68,8 @@ std::string Escape(const CString& text) {
 }
 
 // Reads a quoted, escaped text starting at line[pos] == '"'; pos ends after the closing quote.
-CString Unescape(const std::string& line, std::size_t& pos) {
+// False when the quote is never closed.
+bool Unescape(const std::string& line, std::size_t& pos, CString& text) {
   std::string out;
   for (++pos; pos < line.size() && line[pos] != '"'; ++pos) {
     if (line[pos] == '\\' && pos + 1 < line.size()) {
@@ -68,56 +79,107 @@ CString Unescape(const std::string& line, std::size_t& pos) {
       out += line[pos];
     }
   }
+  if (pos >= line.size()) return false;
   ++pos;
-  return CString::FromUtf8(out);
+  text = CString::FromUtf8(out);
+  return true;
 }
 
-HiveData Parse(std::istream& in) {
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// One to `digits` hex digits and nothing else.
+bool ParseHex(std::string_view text, std::size_t digits, DWORD& out) {
+  if (text.empty() || text.size() > digits) return false;
+  out = 0;
+  for (char c : text) {
+    if (!IsHexDigit(c)) return false;
+    out = (out << 4) | DWORD(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+  }
+  return true;
+}
+
+// The value after "name"=; false when it does not parse.
+bool ParseData(const std::string& rest, Value& value) {
+  if (rest.rfind("dword:", 0) == 0) {
+    value.type = ValueType::Dword;
+    return ParseHex(std::string_view(rest).substr(6), 8, value.number);
+  }
+  if (rest.rfind("hex:", 0) == 0) {
+    value.type = ValueType::Binary;
+    std::string_view list = std::string_view(rest).substr(4);
+    while (!list.empty()) {
+      std::size_t comma = list.find(',');
+      DWORD byte = 0;
+      if (!ParseHex(list.substr(0, comma), 2, byte)) return false;
+      value.bytes.push_back(BYTE(byte));
+      list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return true;
+  }
+  std::size_t pos = 0;
+  value.type = ValueType::String;
+  return !rest.empty() && rest[0] == '"' && Unescape(rest, pos, value.text) && pos == rest.size();
+}
+
+// A line that does not parse is kept (written back as it stood) and never read as a value.
+void ReportDamage(const std::string& path, int lineNumber) {
+  std::fprintf(stderr, "Settings file %s: line %d is damaged and was skipped\n", path.c_str(), lineNumber);
+}
+
+HiveData Parse(std::istream& in, const std::string& path) {
   HiveData hive;
   Key* current = nullptr;
   std::string line;
+  int lineNumber = 0;
   while (std::getline(in, line)) {
+    ++lineNumber;
+    // Line ends written on another system read the same.
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
     if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
       std::size_t pos = 1;
-      CString path = line[1] == '"' ? Unescape(line, pos) : CString::FromUtf8(line.substr(1, line.size() - 2));
-      std::string folded = Fold(path);
-      auto [it, added] = hive.keys.try_emplace(folded, Key{path, {}});
-      if (added) hive.creationOrder.push_back(folded);
-      current = &it->second;
-      continue;
+      CString path = CString::FromUtf8(line.substr(1, line.size() - 2));
+      if (line[1] != '"' || (Unescape(line, pos, path) && pos == line.size() - 1)) {
+        std::string folded = Fold(path);
+        auto [it, added] = hive.keys.try_emplace(folded, Key{path, {}});
+        if (added) hive.creationOrder.push_back(folded);
+        current = &it->second;
+        continue;
+      }
     }
-    if (!current || line.empty() || line[0] != '"') continue;
-    std::size_t pos = 0;
     Value value;
-    value.name = Unescape(line, pos);
-    if (pos >= line.size() || line[pos] != '=') continue;
-    std::string rest = line.substr(pos + 1);
-    if (rest.rfind("dword:", 0) == 0) {
-      value.type = ValueType::Dword;
-      value.number = DWORD(std::strtoul(rest.c_str() + 6, nullptr, 16));
-    } else if (rest.rfind("hex:", 0) == 0) {
-      value.type = ValueType::Binary;
-      std::istringstream bytes(rest.substr(4));
-      std::string byte;
-      while (std::getline(bytes, byte, ','))
-        if (!byte.empty()) value.bytes.push_back(BYTE(std::strtoul(byte.c_str(), nullptr, 16)));
-    } else if (!rest.empty() && rest[0] == '"') {
-      std::size_t textPos = 0;
-      value.text = Unescape(rest, textPos);
-    } else {
+    std::size_t pos = 0;
+    const bool parsed = current && line[0] == '"' && Unescape(line, pos, value.name) && pos < line.size() &&
+                        line[pos] == '=' && ParseData(line.substr(pos + 1), value);
+    if (parsed) {
+      current->values.push_back(std::move(value));
       continue;
     }
-    current->values.push_back(std::move(value));
+    ReportDamage(path, lineNumber);
+    if (!current) {
+      hive.linesBeforeKeys.push_back(line);
+      continue;
+    }
+    Value damaged;
+    damaged.type = ValueType::Unreadable;
+    damaged.name = value.name;  // a later write of that name replaces the damaged line
+    damaged.line = line;
+    current->values.push_back(std::move(damaged));
   }
   return hive;
 }
 
 std::string Serialise(const HiveData& hive) {
   std::ostringstream out;
+  for (const std::string& line : hive.linesBeforeKeys) out << line << '\n';
   for (const std::string& folded : hive.creationOrder) {
     const Key& key = hive.keys.at(folded);
     out << "[\"" << Escape(key.path) << "\"]\n";
     for (const Value& value : key.values) {
+      if (value.type == ValueType::Unreadable) {
+        out << value.line << '\n';
+        continue;
+      }
       out << '"' << Escape(value.name) << "\"=";
       switch (value.type) {
         case ValueType::String: out << '"' << Escape(value.text) << "\"\n"; break;
@@ -137,6 +199,7 @@ std::string Serialise(const HiveData& hive) {
           out << '\n';
           break;
         }
+        case ValueType::Unreadable: break;
       }
     }
     out << '\n';
@@ -152,7 +215,7 @@ std::string ConfigFolder(Hive hive) {
   return std::string(home ? home : "/tmp") + "/.config/Ostrela";
 }
 
-// Each hive is read again only when its file changed (another library of the process may write it).
+// Each hive is read again only when its file changed (another process may write it).
 struct CachedHive {
   HiveData data;
   struct timespec modified {};
@@ -161,14 +224,19 @@ struct CachedHive {
   bool loaded = false;
 };
 
-std::mutex& Lock() {
-  static std::mutex lock;
-  return lock;
-}
+// One store for the process, whichever library asks.
+struct Store {
+  std::mutex lock;
+  CachedHive hives[2];
+};
 
-CachedHive& Cache(Hive hive) {
-  static CachedHive hives[2];
-  return hives[hive == Hive::CurrentUser ? 0 : 1];
+Store& TheStore() { return SharedState<Store>("registry"); }
+
+CachedHive& Cache(Hive hive) { return TheStore().hives[hive == Hive::CurrentUser ? 0 : 1]; }
+
+HiveData ReadHive(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Parse(in, path);
 }
 
 HiveData& Load(Hive hive) {
@@ -183,8 +251,7 @@ HiveData& Load(Hive hive) {
   if (cache.loaded && cache.size == info.st_size && cache.inode == info.st_ino &&
       cache.modified.tv_sec == info.st_mtim.tv_sec && cache.modified.tv_nsec == info.st_mtim.tv_nsec)
     return cache.data;
-  std::ifstream in(path, std::ios::binary);
-  cache.data = Parse(in);
+  cache.data = ReadHive(path);
   cache.modified = info.st_mtim;
   cache.size = info.st_size;
   cache.inode = info.st_ino;
@@ -192,14 +259,58 @@ HiveData& Load(Hive hive) {
   return cache.data;
 }
 
-bool Save(Hive hive) {
-  std::string text = Serialise(Cache(hive).data);
-  std::string path = Registry::HivePath(hive);
-  if (!WriteFileAtomically(FromNativePath(path), std::vector<BYTE>(text.begin(), text.end()))) {
-    Cache(hive).loaded = false;  // drop the unsaved change: the file is the truth
-    return false;
+// Holds the hive's lock file (beside the hive) locked for writing, across processes.
+class HiveWriteLock {
+ public:
+  explicit HiveWriteLock(const std::string& hivePath) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(hivePath).parent_path(), error);
+    m_fd = ::open((hivePath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        ::close(m_fd);
+        m_fd = -1;
+      }
+    }
   }
-  Cache(hive).loaded = false;
+  ~HiveWriteLock() {
+    if (m_fd >= 0) ::close(m_fd);  // closing releases the lock
+  }
+  HiveWriteLock(const HiveWriteLock&) = delete;
+  HiveWriteLock& operator=(const HiveWriteLock&) = delete;
+  bool Held() const { return m_fd >= 0; }
+
+ private:
+  int m_fd = -1;
+};
+
+// Temporary files of a writer killed before its rename. Called under the lock, when no other
+// writer can have one open.
+void RemoveLeftoverTempFiles(const std::string& hivePath) {
+  const std::filesystem::path hive(hivePath);
+  const std::string prefix = hive.filename().string() + ".tmp";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(hive.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.rfind(prefix, 0) == 0) std::filesystem::remove(entry.path(), error);
+  }
+}
+
+// Read-modify-write of a hive: under the lock the hive is read again from its file, so a value
+// another process wrote since this one last read is kept. False when the hive cannot be written
+// (or change answers false: nothing to write).
+template <typename Change>
+bool Modify(Hive hive, Change&& change) {
+  std::lock_guard guard(TheStore().lock);
+  const std::string path = Registry::HivePath(hive);
+  HiveWriteLock fileLock(path);
+  if (!fileLock.Held()) return false;
+  HiveData data = ReadHive(path);
+  if (!change(data)) return false;
+  std::string text = Serialise(data);
+  Cache(hive).loaded = false;  // the file is the truth
+  if (!WriteFileAtomically(FromNativePath(path), std::vector<BYTE>(text.begin(), text.end()))) return false;
+  RemoveLeftoverTempFiles(path);
   return true;
 }
 
@@ -212,28 +323,38 @@ const Value* FindValue(const HiveData& data, const CString& keyPath, const CStri
 }
 
 bool WriteValue(Hive hive, const CString& keyPath, Value value) {
-  std::lock_guard guard(Lock());
-  HiveData& data = Load(hive);
-  // Every ancestor exists too, so subkeys can be enumerated from their parent.
-  CString path(keyPath);
-  path.Replace('/', '\\');
-  path.TrimRight('\\');
-  for (int at = 0; at >= 0;) {
-    at = path.Find('\\', at);
-    CString prefix = at < 0 ? path : path.Left(at);
-    auto [it, added] = data.keys.try_emplace(Fold(prefix), Key{prefix, {}});
-    if (added) data.creationOrder.push_back(Fold(prefix));
-    if (at >= 0) ++at;
-  }
-  Key& key = data.keys[Fold(path)];
-  for (Value& existing : key.values) {
-    if (existing.name.CompareNoCase(value.name) == 0) {
-      existing = std::move(value);
-      return Save(hive);
+  return Modify(hive, [&](HiveData& data) {
+    // Every ancestor exists too, so subkeys can be enumerated from their parent.
+    CString path(keyPath);
+    path.Replace('/', '\\');
+    path.TrimRight('\\');
+    for (int at = 0; at >= 0;) {
+      at = path.Find('\\', at);
+      CString prefix = at < 0 ? path : path.Left(at);
+      auto [it, added] = data.keys.try_emplace(Fold(prefix), Key{prefix, {}});
+      if (added) data.creationOrder.push_back(Fold(prefix));
+      if (at >= 0) ++at;
     }
-  }
-  key.values.push_back(std::move(value));
-  return Save(hive);
+    Key& key = data.keys[Fold(path)];
+    for (Value& existing : key.values) {
+      if (existing.type == ValueType::Unreadable && existing.name.IsEmpty()) continue;  // a line without a name
+      if (existing.name.CompareNoCase(value.name) == 0) {
+        existing = std::move(value);
+        return true;
+      }
+    }
+    key.values.push_back(std::move(value));
+    return true;
+  });
+}
+
+template <typename Read>
+bool ReadValue(Hive hive, const CString& keyPath, const CString& name, ValueType type, Read&& read) {
+  std::lock_guard guard(TheStore().lock);
+  const Value* value = FindValue(Load(hive), keyPath, name);
+  if (!value || value->type != type) return false;
+  read(*value);
+  return true;
 }
 
 }  // namespace
@@ -243,27 +364,15 @@ std::string Registry::HivePath(Hive hive) {
 }
 
 bool Registry::ReadString(Hive hive, const CString& keyPath, const CString& name, CString& out) {
-  std::lock_guard guard(Lock());
-  const Value* value = FindValue(Load(hive), keyPath, name);
-  if (!value || value->type != ValueType::String) return false;
-  out = value->text;
-  return true;
+  return ReadValue(hive, keyPath, name, ValueType::String, [&](const Value& value) { out = value.text; });
 }
 
 bool Registry::ReadDword(Hive hive, const CString& keyPath, const CString& name, DWORD& out) {
-  std::lock_guard guard(Lock());
-  const Value* value = FindValue(Load(hive), keyPath, name);
-  if (!value || value->type != ValueType::Dword) return false;
-  out = value->number;
-  return true;
+  return ReadValue(hive, keyPath, name, ValueType::Dword, [&](const Value& value) { out = value.number; });
 }
 
 bool Registry::ReadBinary(Hive hive, const CString& keyPath, const CString& name, std::vector<BYTE>& out) {
-  std::lock_guard guard(Lock());
-  const Value* value = FindValue(Load(hive), keyPath, name);
-  if (!value || value->type != ValueType::Binary) return false;
-  out = value->bytes;
-  return true;
+  return ReadValue(hive, keyPath, name, ValueType::Binary, [&](const Value& value) { out = value.bytes; });
 }
 
 bool Registry::WriteString(Hive hive, const CString& keyPath, const CString& name, const CString& text) {
@@ -290,38 +399,31 @@ bool Registry::WriteBinary(Hive hive, const CString& keyPath, const CString& nam
 }
 
 bool Registry::DeleteValue(Hive hive, const CString& keyPath, const CString& name) {
-  std::lock_guard guard(Lock());
-  HiveData& data = Load(hive);
-  auto it = data.keys.find(Fold(keyPath));
-  if (it == data.keys.end()) return false;
-  auto& values = it->second.values;
-  for (auto v = values.begin(); v != values.end(); ++v) {
-    if (v->name.CompareNoCase(name) == 0) {
-      values.erase(v);
-      return Save(hive);
-    }
-  }
-  return false;
+  return Modify(hive, [&](HiveData& data) {
+    auto it = data.keys.find(Fold(keyPath));
+    if (it == data.keys.end()) return false;
+    return std::erase_if(it->second.values, [&](const Value& v) { return v.name.CompareNoCase(name) == 0; }) > 0;
+  });
 }
 
 bool Registry::DeleteKey(Hive hive, const CString& keyPath) {
-  std::lock_guard guard(Lock());
-  HiveData& data = Load(hive);
-  std::string folded = Fold(keyPath);
-  if (!data.keys.count(folded)) return false;
-  std::string childPrefix = folded + "\\";
-  std::erase_if(data.creationOrder, [&](const std::string& k) { return k == folded || k.rfind(childPrefix, 0) == 0; });
-  std::erase_if(data.keys, [&](const auto& entry) { return entry.first == folded || entry.first.rfind(childPrefix, 0) == 0; });
-  return Save(hive);
+  return Modify(hive, [&](HiveData& data) {
+    std::string folded = Fold(keyPath);
+    if (!data.keys.count(folded)) return false;
+    std::string childPrefix = folded + "\\";
+    std::erase_if(data.creationOrder, [&](const std::string& k) { return k == folded || k.rfind(childPrefix, 0) == 0; });
+    std::erase_if(data.keys, [&](const auto& entry) { return entry.first == folded || entry.first.rfind(childPrefix, 0) == 0; });
+    return true;
+  });
 }
 
 bool Registry::KeyExists(Hive hive, const CString& keyPath) {
-  std::lock_guard guard(Lock());
+  std::lock_guard guard(TheStore().lock);
   return Load(hive).keys.count(Fold(keyPath)) != 0;
 }
 
 std::vector<CString> Registry::EnumSubKeys(Hive hive, const CString& keyPath) {
-  std::lock_guard guard(Lock());
+  std::lock_guard guard(TheStore().lock);
   HiveData& data = Load(hive);
   std::string prefix = Fold(keyPath) + "\\";
   std::vector<CString> names;
@@ -334,12 +436,13 @@ std::vector<CString> Registry::EnumSubKeys(Hive hive, const CString& keyPath) {
 }
 
 std::vector<CString> Registry::EnumValues(Hive hive, const CString& keyPath) {
-  std::lock_guard guard(Lock());
+  std::lock_guard guard(TheStore().lock);
   HiveData& data = Load(hive);
   std::vector<CString> names;
   auto it = data.keys.find(Fold(keyPath));
   if (it != data.keys.end())
-    for (const Value& value : it->second.values) names.push_back(value.name);
+    for (const Value& value : it->second.values)
+      if (value.type != ValueType::Unreadable) names.push_back(value.name);
   return names;
 }
 

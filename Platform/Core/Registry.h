@@ -1,5 +1,7 @@
 #pragma once
-// The registry store: a user hive and a machine hive, each a text file written atomically.
+// The registry store: a user hive and a machine hive, each a text file. A write re-reads the hive
+// under a lock file beside it and replaces it atomically, so processes writing one hive keep each
+// other's values; a damaged line is skipped (and written back as it stood).
 // The user hive lives under $XDG_CONFIG_HOME/Ostrela/, the machine hive beside the program;
 // $OSTRELA_CONFIG_HOME puts both in one folder (tests use a temporary one).
 // Key and value names compare without case, as the original store does.
