@@ -52,7 +52,8 @@ CString CFormatoNumero::Escribir(double value, int decimals, LONG format) const 
   if (decimals < 0) decimals = 0;
   if (decimals > 20) decimals = 20;
   CString digits;
-  digits.Format("%.*f", decimals, std::fabs(value));
+  // printf alone would round an exact half to even.
+  digits.Format("%.*f", decimals, std::fabs(Redondear(value, decimals)));
   if (!std::isfinite(value)) return digits;
 
   int point = digits.Find('.');
@@ -69,7 +70,8 @@ CString CFormatoNumero::Escribir(double value, int decimals, LONG format) const 
   } else {
     text = whole;
   }
-  if (!fraction.IsEmpty()) text += ((format & kFormatoDecimalUsuario) ? m_decimal : CString(".")) + fraction;
+  const bool decimalUsuario = (format & (kFormatoDecimalUsuario | kFormatoAgrupar)) != 0;
+  if (!fraction.IsEmpty()) text += (decimalUsuario ? m_decimal : CString(".")) + fraction;
 
   bool zero = digits.FindOneOf("123456789") < 0;
   if (value < 0 && !zero) text = m_negativo + text;

@@ -6,7 +6,9 @@
 namespace nu {
 
 // Bits of the format value the callers pass.
-inline constexpr LONG kFormatoAgrupar = 0x1;        // group thousands with the user's separator
+// Grouping with the user's thousands separator implies the user's decimal separator: a "." group
+// beside a "." decimal could not be read back.
+inline constexpr LONG kFormatoAgrupar = 0x1;
 inline constexpr LONG kFormatoDecimalUsuario = 0x2;  // the user's decimal separator instead of "."
 
 class CFormatoNumero {
@@ -22,7 +24,8 @@ class CFormatoNumero {
   const CString& Miles() const { return m_miles; }
   const CString& Negativo() const { return m_negativo; }
 
-  // value with exactly `decimals` decimals (0 to 15) in this format; never "-0".
+  // value rounded half away from zero (as Redondear) to exactly `decimals` decimals (0 to 20) in
+  // this format; never "-0".
   CString Escribir(double value, int decimals, LONG format) const;
 
   // A whole text that is a number in this format (sign, digits grouped by three or not,

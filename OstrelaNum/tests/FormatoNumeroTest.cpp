@@ -35,7 +35,14 @@ TEST(FormatoNumero, WritesWithTheUsersSeparators) {
       {&kSpanish, 999.996, 2, 3, "1.000,00"},
       {&kEnglish, 0.1, 3, 3, "0.100"},
       {&kEnglish, 123456, 0, 3, "123,456"},
-      {&kEnglish, 2.5, -1, 3, "2"},  // negative decimals count as none (rounded to even by printf)
+      {&kEnglish, 2.5, -1, 3, "3"},  // negative decimals count as none
+      // Halves round away from zero, as nuRoundFlt does (12.5 and 0.125 are exact in binary).
+      {&kSpanish, 12.5, 0, 3, "13"},
+      {&kSpanish, -12.5, 0, 3, "-13"},
+      {&kEnglish, 0.125, 2, 3, "0.13"},
+      {&kEnglish, 0.5, 0, 0, "1"},
+      // Grouping alone still writes the user's decimal separator, else "1.234.50" reads as 123450.
+      {&kSpanish, 1234.5, 2, 1, "1.234,50"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.format->Escribir(c.value, c.decimals, c.kind), c.expected) << c.value << " " << c.decimals;
@@ -98,6 +105,8 @@ TEST(OstrelaNumExports, UseTheUsersFormat) {
   EXPECT_EQ(nuGetSDecimal(), spanish ? "," : ".");
   EXPECT_EQ(nuConvertFltToIntlStr(1234.5, 2, 3), spanish ? "1.234,50" : "1234.50");
   EXPECT_EQ(nuConvertFltToIntlStr(1234.5, 2, 0), "1234.50");
+  EXPECT_EQ(nuConvertFltToIntlStr(1234.5, 2, 1), spanish ? "1.234,50" : "1234.50");
+  EXPECT_EQ(nuConvertFltToIntlStr(12.5, 0, 2), "13");
   EXPECT_TRUE(nuValidateIntlStr(spanish ? "2,5" : "2.5"));
   EXPECT_FALSE(nuValidateIntlStr("2x5"));
   EXPECT_DOUBLE_EQ(nuConvertIntlStrToFlt(spanish ? "7,25" : "7.25"), 7.25);
