@@ -28,6 +28,10 @@ double NodeNumber(DWORD node) {
 
 bool Usable(const CUnidad* unidad) { return unidad && unidad->m_ratio != 0; }
 
+// A ratio that is not a positive number cannot scale a value (its logarithm gives no decimals):
+// such a unit keeps ratio 0, which leaves it unusable.
+double RatioLeido(double ratio) { return std::isfinite(ratio) && ratio > 0 ? ratio : 0; }
+
 }  // namespace
 
 CUnidad* CMagnitud::BuscaUnidad(const CString& simbolo) const {
@@ -87,7 +91,7 @@ bool CBaseUnidades::CargaConversiones(const CString& path) {
         for (DWORD field = xmlGetFirstChildNode(unit); field; field = xmlGetNextSiblingNode(field)) {
           CString name = NodeName(field);
           if (name == "offset") unidad->m_offset = NodeNumber(field);
-          else if (name == "ratio") unidad->m_ratio = NodeNumber(field);
+          else if (name == "ratio") unidad->m_ratio = RatioLeido(NodeNumber(field));
           else if (name == "symbol") xmlGetNodeText(field, unidad->m_simbolo);
         }
       }

@@ -73,6 +73,19 @@ TEST_F(ConversionTest, ASecondFileAppendsAndTheFirstWins) {
   EXPECT_DOUBLE_EQ(m_base.Convertir(1, "bar", "kPa", "Presión"), 100);
 }
 
+TEST(Conversion, RatiosThatAreNotPositiveNumbersMakeTheirUnitsUnusable) {
+  CBaseUnidades base;
+  ASSERT_TRUE(base.CargaConversiones(KV_TEST_DATA_DIR "/RatiosNoValidos.xml"));
+  for (const char* symbol : {"neg", "cero", "nan", "inf"}) {
+    EXPECT_EQ(base.Decimales("l/s", symbol, "Caudal", 2), -1) << symbol;
+    EXPECT_EQ(base.Decimales(symbol, "l/s", "Caudal", 2), -1) << symbol;
+    EXPECT_EQ(base.Convertir(3, "l/s", symbol, "Caudal"), 0) << symbol;
+  }
+  // The rest of the magnitude still converts.
+  EXPECT_DOUBLE_EQ(base.Convertir(2, "l/s", "l/min", "Caudal"), 120);
+  EXPECT_EQ(base.Decimales("l/min", "l/s", "Caudal", 0), 2);
+}
+
 TEST(Conversion, AMissingFileAddsNothingAndSaysWhy) {
   kv::MessageBoxScript boxes;
   boxes.Answer(IDOK);
