@@ -16,11 +16,24 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Core/Path.h"
+#include "Platform/Core/Registry.h"
+
 extern char** environ;
 
 namespace {
 
-const char* const kProgram = "wkhtmltopdf";
+// The converter program is started by the absolute path this machine setting gives (the
+// package's path by default), never looked up in PATH, where another program may sit first.
+const char* const kProgramKey = "Software\\Ostrela\\OstrelaDoc";
+const char* const kProgramValue = "wkhtmltopdf";
+const char* const kDefaultProgram = "/usr/bin/wkhtmltopdf";
+
+std::string ConverterProgram() {
+  CString path;
+  if (!kv::Registry::ReadString(kv::Hive::LocalMachine, kProgramKey, kProgramValue, path)) return kDefaultProgram;
+  return kv::NativePath(path);
+}
 
 // The program's build ignores the system's font aliases; this file maps the faces documents ask
 // for onto installed faces with the same metrics.
@@ -121,7 +134,7 @@ struct wkhtmltopdf_converter {
   bool errorReported = false;
   std::string exitMessage;
 
-  std::vector<std::string> Arguments(const std::string& output) const;
+  std::vector<std::string> Arguments(const std::string& program, const std::string& output) const;
   void HandleLine(std::string_view line);
   void ReportError(const std::string& message) {
     errorReported = true;
@@ -129,8 +142,8 @@ struct wkhtmltopdf_converter {
   }
 };
 
-std::vector<std::string> wkhtmltopdf_converter::Arguments(const std::string& output) const {
-  std::vector<std::string> args = {kProgram};
+std::vector<std::string> wkhtmltopdf_converter::Arguments(const std::string& program, const std::string& output) const {
+  std::vector<std::string> args = {program};
   const auto& g = global->values;
   auto option = [&](const char* name, const char* flag) {
     const auto found = g.find(name);
@@ -294,6 +307,11 @@ int wkhtmltopdf_convert(wkhtmltopdf_converter* converter) {
       return 0;
     }
   }
+  const std::string program = ConverterProgram();
+  if (program.empty() || program[0] != '/') {
+    converter->ReportError("The converter program setting \"" + program + "\" is not an absolute path.");
+    return 0;
+  }
   const std::string target = out->second;
   TempFile output(FolderOf(target), ".pdf-");
   TempFile fonts(TempFolder(), "kvfonts-");
@@ -306,7 +324,7 @@ int wkhtmltopdf_convert(wkhtmltopdf_converter* converter) {
   std::fputs(kFontConfig, fontFile);
   std::fclose(fontFile);
 
-  std::vector<std::string> args = converter->Arguments(output.Path());
+  std::vector<std::string> args = converter->Arguments(program, output.Path());
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -331,12 +349,12 @@ int wkhtmltopdf_convert(wkhtmltopdf_converter* converter) {
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
   pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, kProgram, &actions, nullptr, argv.data(), envp.data());
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(pipeFds[1]);
   if (spawned != 0) {
     close(pipeFds[0]);
-    converter->ReportError(std::string("Cannot start the converter program ") + kProgram + ": " + std::strerror(spawned));
+    converter->ReportError("Cannot start the converter program " + program + ": " + std::strerror(spawned));
     return 0;
   }
 

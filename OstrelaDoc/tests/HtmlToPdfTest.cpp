@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -258,4 +259,40 @@ TEST_F(HtmlToPdfTest, PageSettingsReachTheConverter) {
   int red = 0, green = 0;
   ASSERT_EQ(std::sscanf(colour.c_str(), "%d %d", &red, &green), 2) << colour;
   EXPECT_GT(green, 200) << colour;
+}
+
+TEST_F(HtmlToPdfTest, TheConverterStartsByTheSettingsAbsolutePathNeverThroughPath) {
+  const char* const kKey = "Software\\Ostrela\\OstrelaDoc";
+  const std::string page = folder / "page.htm";
+  WriteFile(page, "<html><body><p>Ruta</p></body></html>");
+  // A program of the converter's name first in PATH, and another one named by the setting.
+  std::filesystem::create_directories(folder / "bin");
+  const auto fake = [&](const std::string& path, const std::string& marker) {
+    WriteFile(path, "#!/bin/sh\ntouch \"" + marker + "\"\nexit 1\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  };
+  fake(folder / "bin/wkhtmltopdf", folder / "ran-from-path");
+  fake(folder / "conversor", folder / "ran-from-setting");
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (folder / "bin:" + path).c_str(), 1);
+  kv::Registry::DeleteKey(kv::Hive::LocalMachine, kKey);
+
+  // The default is the package's program.
+  EXPECT_TRUE(control.HTMLToPDFConvert(page.c_str(), (folder / "a.pdf").c_str(), FALSE));
+  EXPECT_TRUE(std::filesystem::exists(folder / "a.pdf"));
+
+  ASSERT_TRUE(kv::Registry::WriteString(kv::Hive::LocalMachine, kKey, "wkhtmltopdf", (folder / "conversor").c_str()));
+  EXPECT_FALSE(control.HTMLToPDFConvert(page.c_str(), (folder / "b.pdf").c_str(), FALSE));
+  EXPECT_TRUE(std::filesystem::exists(folder / "ran-from-setting"));
+
+  // A bare name would be looked up in PATH: it is refused and nothing runs.
+  ui.messages.clear();
+  ASSERT_TRUE(kv::Registry::WriteString(kv::Hive::LocalMachine, kKey, "wkhtmltopdf", "wkhtmltopdf"));
+  EXPECT_FALSE(control.HTMLToPDFConvert(page.c_str(), (folder / "c.pdf").c_str(), FALSE));
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages[0].find("absolute path"), std::string::npos) << ui.messages[0];
+
+  EXPECT_FALSE(std::filesystem::exists(folder / "ran-from-path"));
+  ::setenv("PATH", path.c_str(), 1);
+  kv::Registry::DeleteKey(kv::Hive::LocalMachine, kKey);
 }
