@@ -39,4 +39,28 @@ int PlaceDialogToolBar(CMFCDialogToolBar& bar, CDialog& dialog, int extraWidth) 
   return height;
 }
 
+void UpdateDialogToolBar(CMFCDialogToolBar& bar, CDialog& dialog) {
+  if (dialog.IsWindowVisible() && ::IsWindow(bar.m_hWnd)) bar.OnUpdateCmdUI(&dialog, TRUE);
+}
+
+CRect PlaceOkCancel(CDialog& dialog) {
+  CRect client, button;
+  dialog.GetClientRect(&client);
+  CWnd* cancel = dialog.GetDlgItem(IDCANCEL);
+  cancel->GetWindowRect(&button);
+  const int y = client.bottom - kDialogMargin - button.Height();
+  cancel->MoveWindow(client.right - kDialogMargin - button.Width(), y, button.Width(), button.Height());
+  const CRect ok(client.right - 2 * kDialogMargin - 2 * button.Width(), y, client.right - 2 * kDialogMargin - button.Width(),
+                 y + button.Height());
+  dialog.GetDlgItem(IDOK)->MoveWindow(&ok);
+  return ok;
+}
+
+void SetMinimumTrackSize(MINMAXINFO* info) {
+  constexpr int kMinimumWidth = 500;
+  constexpr int kMinimumHeight = 450;
+  info->ptMinTrackSize.x = kMinimumWidth;
+  info->ptMinTrackSize.y = kMinimumHeight;
+}
+
 }  // namespace xml

@@ -21,4 +21,15 @@ void CreateDialogToolBar(CMFCDialogToolBar& bar, CImageList& images, CDialog& di
 // Lays the bar over the dialog's client width plus extraWidth; its height.
 int PlaceDialogToolBar(CMFCDialogToolBar& bar, CDialog& dialog, int extraWidth);
 
+// On the dialog's idle message: the bar's buttons from the dialog's update handlers, those without
+// one disabled.
+void UpdateDialogToolBar(CMFCDialogToolBar& bar, CDialog& dialog);
+
+// The layout shared by the editor and the table edit: OK and Cancel keep their sizes 10 pixels above
+// the bottom, Cancel 10 pixels from the right and OK 10 pixels left of it; OK's new rectangle.
+CRect PlaceOkCancel(CDialog& dialog);
+inline constexpr int kDialogMargin = 10;
+// Their smallest size when the user resizes them.
+void SetMinimumTrackSize(MINMAXINFO* info);
+
 }  // namespace xml

@@ -16,11 +16,8 @@
 
 namespace {
 
-constexpr int kMargin = 10;
 constexpr int kToolBarExtra = 30;
 constexpr int kColumnPadding = 15;
-constexpr int kMinimumWidth = 500;
-constexpr int kMinimumHeight = 450;
 constexpr COLORREF kEvenRow = RGB(240, 250, 230);
 constexpr COLORREF kOddRow = RGB(255, 255, 255);
 // Modificar, Ver, Importar, Tabla, Acción and their separators, by position in tool bar 186.
@@ -116,6 +113,7 @@ BOOL CDlgMultiEdicion::OnInitDialog() {
   m_accelerators = CreateAcceleratorTable(keys.data(), int(keys.size()));
   m_initialised = true;
   Layout();
+  m_toolBar.OnUpdateCmdUI(this, TRUE);  // right from the first paint, before the first idle message
   return TRUE;
 }
 
@@ -124,25 +122,16 @@ void CDlgMultiEdicion::Layout() {
   CRect client;
   GetClientRect(&client);
   const int barHeight = xml::PlaceDialogToolBar(m_toolBar, *this, -1);
-  CWnd* ok = GetDlgItem(IDOK);
-  CWnd* cancel = GetDlgItem(IDCANCEL);
-  CRect button;
-  cancel->GetWindowRect(&button);
-  const int y = client.bottom - kMargin - button.Height();
-  cancel->MoveWindow(client.right - kMargin - button.Width(), y, button.Width(), button.Height());
-  const int okLeft = client.right - 2 * kMargin - 2 * button.Width();
-  ok->MoveWindow(okLeft, y, button.Width(), button.Height());
-  GetLista().MoveWindow(1, barHeight, client.Width() - 2, y - kMargin - barHeight);
+  const CRect ok = xml::PlaceOkCancel(*this);
+  GetLista().MoveWindow(1, barHeight, client.Width() - 2, ok.top - xml::kDialogMargin - barHeight);
   if (CWnd* description = GetDlgItem(IDC_BD_DESCRIPCION))
-    description->MoveWindow(kMargin, y, std::max(okLeft - 2 * kMargin, 0), button.Height());
+    description->MoveWindow(xml::kDialogMargin, ok.top, std::max(ok.left - 2 * xml::kDialogMargin, 0), ok.Height());
 }
 
 void CDlgMultiEdicion::OnSize(UINT, int, int) { Layout(); }
 
 void CDlgMultiEdicion::OnGetMinMaxInfo(MINMAXINFO* info) {
-  if (!m_initialised) return;
-  info->ptMinTrackSize.x = kMinimumWidth;
-  info->ptMinTrackSize.y = kMinimumHeight;
+  if (m_initialised) xml::SetMinimumTrackSize(info);
 }
 
 void CDlgMultiEdicion::OnDestroy() {
@@ -151,7 +140,7 @@ void CDlgMultiEdicion::OnDestroy() {
 }
 
 LRESULT CDlgMultiEdicion::OnKickIdle(WPARAM, LPARAM) {
-  if (IsWindowVisible() && ::IsWindow(m_toolBar.m_hWnd)) m_toolBar.OnUpdateCmdUI(this, TRUE);
+  xml::UpdateDialogToolBar(m_toolBar, *this);
   return 0;
 }
 

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kMargin = 10;
 constexpr int kNameMargin = 30;
 constexpr COLORREF kGroupBackground = RGB(225, 241, 214);
 
@@ -68,7 +67,8 @@ BOOL CDlgPropertiesList::OnInitDialog() {
   GetDlgItem(IDOK)->GetWindowRect(&ok);
   const int top = m_toolBar.CalcFixedLayout(FALSE, TRUE).cy;
   m_grid.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER,
-                CRect(0, top, client.Width(), client.Height() - ok.Height() - kMargin), this, xml::IDC_PROPERTY_GRID);
+                CRect(0, top, client.Width(), client.Height() - ok.Height() - xml::kDialogMargin), this,
+                xml::IDC_PROPERTY_GRID);
   m_grid.SetFont(GetFont());
   m_grid.SetBoolLabels(xml::LoadText(xml::IDS_SI), xml::LoadText(xml::IDS_NO));
   m_grid.EnableHeaderCtrl(FALSE);
@@ -203,7 +203,7 @@ LRESULT CDlgPropertiesList::OnPropertyChanged(WPARAM, LPARAM lParam) {
 }
 
 LRESULT CDlgPropertiesList::OnKickIdle(WPARAM, LPARAM) {
-  if (IsWindowVisible() && ::IsWindow(m_toolBar.m_hWnd)) m_toolBar.OnUpdateCmdUI(this, TRUE);
+  xml::UpdateDialogToolBar(m_toolBar, *this);
   return 0;
 }
 

@@ -23,10 +23,7 @@
 
 namespace {
 
-constexpr int kMargin = 10;
 constexpr int kToolBarExtra = 30;
-constexpr int kMinimumWidth = 500;
-constexpr int kMinimumHeight = 450;
 constexpr int kMainWindowWidth = 600;
 constexpr int kMainWindowHeight = 650;
 constexpr int kTreeImageSize = 16;
@@ -126,6 +123,7 @@ BOOL CDlgXMLDocument::OnInitDialog() {
   if (CWnd* link = GetDlgItem(xml::IDC_LINK)) link->ShowWindow(program.Find(kLinkProgram) >= 0 ? SW_SHOW : SW_HIDE);
   m_initialised = true;
   Layout();
+  m_toolBar.OnUpdateCmdUI(this, TRUE);  // right from the first paint, before the first idle message
   return TRUE;
 }
 
@@ -156,27 +154,19 @@ void CDlgXMLDocument::Layout() {
   CRect client;
   GetClientRect(&client);
   const int barHeight = xml::PlaceDialogToolBar(m_toolBar, *this, -1);
-  CWnd* ok = GetDlgItem(IDOK);
-  CWnd* cancel = GetDlgItem(IDCANCEL);
-  CRect button;
-  cancel->GetWindowRect(&button);
-  const int y = client.bottom - kMargin - button.Height();
-  cancel->MoveWindow(client.right - kMargin - button.Width(), y, button.Width(), button.Height());
-  ok->MoveWindow(client.right - 2 * kMargin - 2 * button.Width(), y, button.Width(), button.Height());
+  const CRect ok = xml::PlaceOkCancel(*this);
   if (CWnd* link = GetDlgItem(xml::IDC_LINK)) {
     CRect text;
     link->GetWindowRect(&text);
-    link->MoveWindow(kMargin, client.bottom - kMargin - text.Height(), text.Width(), text.Height());
+    link->MoveWindow(xml::kDialogMargin, client.bottom - xml::kDialogMargin - text.Height(), text.Width(), text.Height());
   }
-  m_tree.MoveWindow(1, barHeight, client.Width() - 2, y - kMargin - barHeight);
+  m_tree.MoveWindow(1, barHeight, client.Width() - 2, ok.top - xml::kDialogMargin - barHeight);
 }
 
 void CDlgXMLDocument::OnSize(UINT, int, int) { Layout(); }
 
 void CDlgXMLDocument::OnGetMinMaxInfo(MINMAXINFO* info) {
-  if (!m_initialised) return;
-  info->ptMinTrackSize.x = kMinimumWidth;
-  info->ptMinTrackSize.y = kMinimumHeight;
+  if (m_initialised) xml::SetMinimumTrackSize(info);
 }
 
 void CDlgXMLDocument::OnDestroy() {
@@ -185,7 +175,7 @@ void CDlgXMLDocument::OnDestroy() {
 }
 
 LRESULT CDlgXMLDocument::OnKickIdle(WPARAM, LPARAM) {
-  if (IsWindowVisible() && ::IsWindow(m_toolBar.m_hWnd)) m_toolBar.OnUpdateCmdUI(this, TRUE);
+  xml::UpdateDialogToolBar(m_toolBar, *this);
   return 0;
 }
 
