@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Entities/AnotacionCota.h"
 #include "OstrelaCAD/Entities/EstiloAcotacion.h"
 #include "OstrelaCAD/Entities/Geometria2DPuntos.h"
 #include "OstrelaCAD/Entities/TablaEstilosAcotacion.h"
@@ -30,8 +30,6 @@ bool Interseccion(const PuntoMundo& a, const PuntoMundo& u, const PuntoMundo& b,
 
 bool Iguales(const PuntoMundo& a, const PuntoMundo& b) { return cad::PuntosIguales(&a.x, &b.x); }
 
-bool Finito(const PuntoMundo& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
 // The higher (or further right) of two values for a positive offset, the lower for a negative
 // one, the second for none; values within 1e-6 count as level, the second as the higher.
 double BaseDesfase(double primero, double segundo, double desfase) {
@@ -39,15 +37,6 @@ double BaseDesfase(double primero, double segundo, double desfase) {
   if (desfase > cad::kTolerancia) return nivelados ? segundo : std::max(primero, segundo);
   if (desfase < -cad::kTolerancia) return nivelados ? primero : std::min(primero, segundo);
   return segundo;
-}
-
-void TransfierePunto(CArchive& ar, PuntoMundo& p) {
-  if (ar.IsStoring()) {
-    ar << p.x << p.y << p.z;
-    return;
-  }
-  p = {};
-  ar >> p.x >> p.y >> p.z;
 }
 
 }  // namespace
@@ -111,7 +100,7 @@ void CCotaLineal::Serialize(CArchive& ar) {
     int version = 0;
     ar >> version >> m_idEstilo;
   }
-  for (PuntoMundo* p : {&m_punto1, &m_punto2, &m_pie1, &m_pie2}) TransfierePunto(ar, *p);
+  for (PuntoMundo* p : {&m_punto1, &m_punto2, &m_pie1, &m_pie2}) cad::TransfierePuntoCota(ar, *p);
   if (ar.IsStoring()) {
     ar << reservados[0] << reservados[1] << reservados[2] << m_angulo << m_texto;
     return;
@@ -141,16 +130,13 @@ int CCotaLineal::CopiarTodo(const CEntidad& source) {
 
 // ---- style and queries --------------------------------------------------------------------------
 
-CEstiloAcotacion* CCotaLineal::Estilo() const {
-  const CDatosGraficos* motor = Motor();
-  CEstiloAcotacion* estilo = motor ? motor->m_estilosAcotacion.EstiloDeEntidad(m_idEstilo) : nullptr;
-  return estilo && estilo->EsDibujable() ? estilo : nullptr;
-}
+CEstiloAcotacion* CCotaLineal::Estilo() const { return cad::EstiloDibujable(Motor(), m_idEstilo); }
 
 CEstiloAcotacion* CCotaLineal::EstiloCalculado(const Puntos& p) const {
   CEstiloAcotacion* estilo = Estilo();
-  if (!estilo || !Finito(p.p1) || !Finito(p.p2) || !Finito(p.f1) || !Finito(p.f2) || !std::isfinite(m_angulo))
-    return nullptr;
+  const bool finitos = cad::PuntoFinito(p.p1) && cad::PuntoFinito(p.p2) && cad::PuntoFinito(p.f1) &&
+                       cad::PuntoFinito(p.f2) && std::isfinite(m_angulo);
+  if (!estilo || !finitos) return nullptr;
   estilo->Dibujar(p.p1, p.p2, p.f1, p.f2, m_texto, Motor());
   return estilo;
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Entities/AnotacionCota.h"
 #include "OstrelaCAD/Entities/CotaLineal.h"
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/EstiloAcotacion.h"
@@ -14,22 +14,7 @@
 
 IMPLEMENT_SERIAL(CPuntero, CEntidad, 0)
 
-namespace {
-
 using cad::PuntoMundo;
-
-bool Finito(const PuntoMundo& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
-void TransfierePunto(CArchive& ar, PuntoMundo& p) {
-  if (ar.IsStoring()) {
-    ar << p.x << p.y << p.z;
-    return;
-  }
-  p = {};
-  ar >> p.x >> p.y >> p.z;
-}
-
-}  // namespace
 
 CPuntero::CPuntero(const PuntoMundo& A, const PuntoMundo& B, const CString& texto, DWORD idEstilo,
                    const tagLOGDRAWPROP* props)
@@ -46,8 +31,8 @@ void CPuntero::Serialize(CArchive& ar) {
     int version = 0;
     ar >> version >> m_idEstilo;
   }
-  TransfierePunto(ar, m_flecha);
-  TransfierePunto(ar, m_puntoTexto);
+  cad::TransfierePuntoCota(ar, m_flecha);
+  cad::TransfierePuntoCota(ar, m_puntoTexto);
   if (ar.IsStoring()) {
     ar << reservados[0] << reservados[1] << reservados[2] << m_reservado << m_texto;
     return;
@@ -78,15 +63,11 @@ int CPuntero::CopiarTodo(const CEntidad& source) {
 
 // ---- style and queries --------------------------------------------------------------------------
 
-CEstiloAcotacion* CPuntero::Estilo() const {
-  const CDatosGraficos* motor = Motor();
-  CEstiloAcotacion* estilo = motor ? motor->m_estilosAcotacion.EstiloDeEntidad(m_idEstilo) : nullptr;
-  return estilo && estilo->EsDibujable() ? estilo : nullptr;
-}
+CEstiloAcotacion* CPuntero::Estilo() const { return cad::EstiloDibujable(Motor(), m_idEstilo); }
 
 CEstiloAcotacion* CPuntero::EstiloCalculado(const PuntoMundo& A, const PuntoMundo& B) const {
   CEstiloAcotacion* estilo = Estilo();
-  if (!estilo || !Finito(A) || !Finito(B)) return nullptr;
+  if (!estilo || !cad::PuntoFinito(A) || !cad::PuntoFinito(B)) return nullptr;
   estilo->CalcularPuntero(A, B, m_texto, Motor());
   return estilo;
 }
