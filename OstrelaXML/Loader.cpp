@@ -80,6 +80,26 @@ CString Position(const std::string& text, std::ptrdiff_t offset) {
   return LoadText(IDS_MOTIVO_POSICION, {lineText, columnText});
 }
 
+// The first element nested deeper than kMaxDepth below the document element, or none.
+pugi::xml_node FirstTooDeep(const pugi::xml_document& document) {
+  int depth = 0;
+  for (pugi::xml_node node = document.first_child(); node;) {
+    if (depth > kMaxDepth && node.type() == pugi::node_element) return node;
+    if (pugi::xml_node child = node.first_child()) {
+      node = child;
+      ++depth;
+      continue;
+    }
+    while (!node.next_sibling()) {
+      node = node.parent();
+      if (node == document) return pugi::xml_node();
+      --depth;
+    }
+    node = node.next_sibling();
+  }
+  return pugi::xml_node();
+}
+
 }  // namespace
 
 LoadResult ParseFile(const CString& path, ParseMode mode) {
@@ -119,6 +139,13 @@ LoadResult ParseFile(const CString& path, ParseMode mode) {
   }
   if (!dom->document.document_element()) {
     result.reason = LoadText(IDS_MOTIVO_SIN_ELEMENTO);
+    return result;
+  }
+  if (pugi::xml_node deep = FirstTooDeep(dom->document)) {
+    CString limit;
+    limit.Format("%d", kMaxDepth);
+    // The offset is that of the element's name, just after its "<".
+    result.reason = LoadText(IDS_MOTIVO_PROFUNDO, {limit, Position(text, deep.offset_debug() - 1)});
     return result;
   }
   result.document = std::move(dom);

@@ -14,6 +14,10 @@ struct CDomDocument {
   bool windows1252 = false;
 };
 
+// Records nest a few levels; a file nested deeper than this many levels below its document
+// element is refused, never followed.
+inline constexpr int kMaxDepth = 1000;
+
 enum class ParseMode {
   Full,     // white space, comments, processing instructions, declaration and doctype kept
   Default,  // elements, text and character data only (the merge)
@@ -26,7 +30,7 @@ struct LoadResult {
 
 // Reads and parses a file. Files that declare Windows-1252 or Latin-1 are converted to UTF-8
 // first. Document type declarations are kept as text and never resolved, nor are external
-// entities.
+// entities. Elements nested deeper than kMaxDepth fail the parse.
 LoadResult ParseFile(const CString& path, ParseMode mode);
 
 // The loader of the flat interface: on failure shows message 3000 naming the path and the reason.

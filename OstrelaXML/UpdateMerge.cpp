@@ -1,13 +1,15 @@
 #include "OstrelaXML/UpdateMerge.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <unordered_map>
+#include <vector>
 
-#include "OstrelaXML/CurrentDocument.h"
 #include "OstrelaXML/Library.h"
 #include "OstrelaXML/Loader.h"
+#include "OstrelaXML/PlaceIndex.h"
+#include "OstrelaXML/SortOrder.h"
 #include "OstrelaXML/res/Resource.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
@@ -18,12 +20,6 @@ namespace {
 constexpr int kVersionKeep = 99999;  // apply the update without raising the target's version
 constexpr const char* kUpdateMark = "update_node";
 
-struct SortRule {
-  std::string element;
-  std::string attribute;
-  std::string kind;
-};
-
 bool IsFile(const CString& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(kv::NativePath(path), error);
@@ -31,42 +27,7 @@ bool IsFile(const CString& path) {
 
 bool IsAbsolute(const CString& path) { return !path.IsEmpty() && kv::NativePath(path)[0] == '/'; }
 
-// Depth below the document: the document element is 0.
-int NodeDepth(pugi::xml_node node) {
-  int depth = -1;
-  for (pugi::xml_node up = node.parent(); up; up = up.parent()) ++depth;
-  return depth;
-}
-
-bool SameAttribute(pugi::xml_attribute a, pugi::xml_attribute b) {
-  if (!a || !b) return !a && !b;
-  return std::strcmp(a.name(), b.name()) == 0 && std::strcmp(a.value(), b.value()) == 0;
-}
-
-bool SameNameAndKey(pugi::xml_node a, pugi::xml_node b, int depth) {
-  if (std::strcmp(a.name(), b.name()) != 0) return false;
-  return depth < 1 || SameAttribute(a.first_attribute(), b.first_attribute());
-}
-
-// Whether a target node stands at the place of an update node (same depth; same name and
-// record key at every level of depth 1 or more; same name when the nodes are at depth 0).
-bool MatchesUpdateNode(pugi::xml_node target, pugi::xml_node update) {
-  int depth = NodeDepth(update);
-  if (NodeDepth(target) != depth) return false;
-  for (;;) {
-    if (!SameNameAndKey(target, update, depth)) return false;
-    if (depth <= 1) return true;
-    target = target.parent();
-    update = update.parent();
-    --depth;
-  }
-}
-
-// The first target node in preorder that stands at the update node's place.
-pugi::xml_node FindMatchingNode(const pugi::xml_document& target, pugi::xml_node update) {
-  if (!update || update.type() == pugi::node_document) return pugi::xml_node();
-  return target.find_node([&](pugi::xml_node node) { return MatchesUpdateNode(node, update); });
-}
+using Place = CPlaceIndex::Place;
 
 void RemoveUpdateMark(pugi::xml_node node) { node.remove_attribute(kUpdateMark); }
 
@@ -74,69 +35,108 @@ pugi::xpath_node_set SelectUpdateNodes(const pugi::xml_document& update) {
   return update.select_nodes("//*[@update_node]");
 }
 
-int CompareSortValues(const char* a, const char* b, const std::string& kind) {
-  if (kind == "N") {
-    double x = ReadDouble(a);
-    double y = ReadDouble(b);
-    return x < y ? -1 : (x > y ? 1 : 0);
-  }
-  int order = std::strcmp(a, b);
-  return order < 0 ? -1 : (order > 0 ? 1 : 0);
-}
-
-// The first child of parent whose sort attribute compares greater than the new node's.
-pugi::xml_node FindInsertionPoint(pugi::xml_node parent, pugi::xml_node added, const SortRule& rule) {
-  pugi::xml_attribute key = added.attribute(rule.attribute.c_str());
-  if (!key) return pugi::xml_node();
-  for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
-    pugi::xml_attribute value = child.attribute(rule.attribute.c_str());
-    if (value && CompareSortValues(value.value(), key.value(), rule.kind) > 0) return child;
-  }
-  return pugi::xml_node();
-}
-
-// Adds each update node that has no counterpart under the counterpart of its parent.
-class update_walker : public pugi::xml_tree_walker {
+// Where nodes of the update stand in the target. A node's place is found from its parent's, which
+// is found once for all its children.
+class UpdatePlaces {
  public:
-  update_walker(pugi::xml_document& target, const SortRule& rule) : m_target(target), m_rule(rule) {}
+  struct Location {
+    Place scope = CPlaceIndex::kNoPlace;  // where the node is looked up: its parent's place
+    Place place = CPlaceIndex::kNoPlace;
+  };
 
-  bool for_each(pugi::xml_node& node) override {
-    if (depth() == 0) return true;
-    if (node.type() == pugi::node_element && !node.first_child() && !node.first_attribute()) return true;
-    if (FindMatchingNode(m_target, node)) return true;
-    pugi::xml_node parent = FindMatchingNode(m_target, node.parent());
-    if (!parent) return true;
-    pugi::xml_node before;
-    if (!m_rule.element.empty() && m_rule.element == node.name()) before = FindInsertionPoint(parent, node, m_rule);
-    if (before) parent.insert_copy_before(node, before);
-    else parent.append_copy(node);
-    return true;
+  explicit UpdatePlaces(const CPlaceIndex& index) : m_index(index) {}
+
+  Location Of(pugi::xml_node node) {
+    std::vector<pugi::xml_node> unknown;
+    for (pugi::xml_node up = node; up.type() != pugi::node_document && !m_known.count(up.internal_object());
+         up = up.parent())
+      unknown.push_back(up);
+    for (auto it = unknown.rbegin(); it != unknown.rend(); ++it) {
+      pugi::xml_node parent = it->parent();
+      Place scope = CPlaceIndex::kDocument;
+      if (parent.type() != pugi::node_document) scope = CPlaceIndex::ChildScope(parent, m_known[parent.internal_object()].place);
+      m_known[it->internal_object()] = {scope, m_index.Find(scope, *it)};
+    }
+    return m_known[node.internal_object()];
   }
 
  private:
-  pugi::xml_document& m_target;
-  const SortRule& m_rule;
+  const CPlaceIndex& m_index;
+  std::unordered_map<pugi::xml_node_struct*, Location> m_known;
 };
 
-SortRule ReadSortRule(pugi::xml_node root) {
-  SortRule rule;
-  pugi::xml_attribute sort = root.attribute("sort");
-  if (!sort) return rule;
-  std::string fields[3];
-  std::istringstream in(sort.value());
-  for (std::string& field : fields) std::getline(in, field, '/');
-  rule.element = fields[0];
-  rule.attribute = fields[1];
-  rule.kind = fields[2];
-  return rule;
+// Replacements: every element of the update marked "update_node" loses its mark, so the mark
+// neither takes part in matching nor is copied, and the first target node at its place is
+// removed with its subtree. The document element is never removed: that would empty the file.
+void RemoveReplacedNodes(pugi::xml_document& update, CPlaceIndex& places) {
+  pugi::xpath_node_set marked = SelectUpdateNodes(update);
+  // A node's place depends on its ancestors, whose marks come off before its own in document
+  // order; taking every mark off first finds the same places.
+  for (const pugi::xpath_node& node : marked) RemoveUpdateMark(node.node());
+  UpdatePlaces placesOf(places);
+  for (const pugi::xpath_node& node : marked) {
+    if (node.node() == update.document_element()) continue;
+    UpdatePlaces::Location at = placesOf.Of(node.node());
+    pugi::xml_node replaced = places.First(at.place);
+    if (!replaced) continue;
+    places.Remove(replaced, at.scope);
+    replaced.parent().remove_child(replaced);
+  }
 }
+
+// Additions: walks the update in document order and adds a copy of each node that has no target
+// node at its place below the target node at its parent's place. Existing nodes are never
+// changed, and a copied subtree is not walked: its nodes all find their place taken by the copy.
+class update_walker {
+ public:
+  update_walker(CPlaceIndex& places, CSortOrder& order) : m_places(places), m_order(order) {}
+
+  void Walk(pugi::xml_node updateRoot) {
+    Place rootPlace = m_places.Find(CPlaceIndex::kDocument, updateRoot);
+    std::vector<Pending> pending;
+    PushChildren(pending, updateRoot, CPlaceIndex::kBelowRoot, rootPlace);
+    while (!pending.empty()) {
+      Pending next = pending.back();
+      pending.pop_back();
+      pugi::xml_node node = next.node;
+      // An element without text, children or attributes adds nothing.
+      if (node.type() == pugi::node_element && !node.first_child() && !node.first_attribute()) continue;
+      Place place = m_places.Find(next.scope, node);
+      if (m_places.First(place)) {
+        PushChildren(pending, node, CPlaceIndex::ChildScope(node, place), place);
+        continue;
+      }
+      // Without a counterpart of its parent the subtree cannot be placed, nor can anything below.
+      pugi::xml_node parent = m_places.First(next.parentPlace);
+      if (!parent) continue;
+      if (pugi::xml_node copy = m_order.InsertCopy(parent, node)) m_places.Add(copy, next.scope);
+    }
+  }
+
+ private:
+  struct Pending {
+    pugi::xml_node node;
+    Place scope;
+    Place parentPlace;
+  };
+
+  static void PushChildren(std::vector<Pending>& pending, pugi::xml_node node, Place scope, Place place) {
+    for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
+      pending.push_back({child, scope, place});
+  }
+
+  CPlaceIndex& m_places;
+  CSortOrder& m_order;
+};
 
 // The merge's file format: two-space indentation, no declaration, UTF-8, CR LF line ends.
 std::vector<BYTE> MergeBytes(const pugi::xml_document& document) {
   std::ostringstream out;
   document.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+  const std::string text = out.str();
   std::vector<BYTE> bytes;
-  for (char c : out.str()) {
+  bytes.reserve(text.size() + std::size_t(std::count(text.begin(), text.end(), '\n')));
+  for (char c : text) {
     if (c == '\n') bytes.push_back('\r');
     bytes.push_back(BYTE(c));
   }
@@ -174,6 +174,19 @@ CString FindUpdateFile(const CString& xmlPath, const CString& updateFolder, cons
   return CString();
 }
 
+void MergeUpdate(pugi::xml_document& target, pugi::xml_document& update) {
+  pugi::xml_node targetRoot = target.document_element();
+  pugi::xml_attribute version = targetRoot.attribute("version");
+  if (!version) version = targetRoot.append_attribute("version");
+  int updateVersion = update.document_element().attribute("version").as_int();
+  if (updateVersion != kVersionKeep) version.set_value(updateVersion);
+
+  CSortOrder order(targetRoot);
+  CPlaceIndex places(target);
+  RemoveReplacedNodes(update, places);
+  update_walker(places, order).Walk(update.document_element());
+}
+
 int ChangeDocument(const CString& targetPath, const CString& updatePath) {
   if (!HasExtension(targetPath)) return 0;
   LoadResult target = ParseFile(targetPath, ParseMode::Default);
@@ -187,35 +200,19 @@ int ChangeDocument(const CString& targetPath, const CString& updatePath) {
   pugi::xml_document& updateDoc = update.document->document;
   pugi::xml_node targetRoot = targetDoc.document_element();
   pugi::xml_node updateRoot = updateDoc.document_element();
-  std::vector<BYTE> original = MergeBytes(targetDoc);
 
-  if (!targetRoot.attribute("id")) targetRoot.append_attribute("id").set_value(updateRoot.attribute("id").value());
+  bool identityAdded = !targetRoot.attribute("id");
+  if (identityAdded) targetRoot.append_attribute("id").set_value(updateRoot.attribute("id").value());
 
   int targetVersion = targetRoot.attribute("version").as_int();
   int updateVersion = updateRoot.attribute("version").as_int();
   if (targetVersion >= updateVersion) return 0;
 
   std::vector<BYTE> backup = MergeBytes(targetDoc);
-
-  pugi::xml_attribute version = targetRoot.attribute("version");
-  if (!version) version = targetRoot.append_attribute("version");
-  if (updateVersion != kVersionKeep) version.set_value(updateVersion);
-
-  SortRule rule = ReadSortRule(targetRoot);
-
-  for (const pugi::xpath_node& marked : SelectUpdateNodes(updateDoc)) {
-    pugi::xml_node node = marked.node();
-    RemoveUpdateMark(node);
-    if (node == updateRoot) continue;  // replacing the document element would empty the file
-    pugi::xml_node replaced = FindMatchingNode(targetDoc, node);
-    if (replaced && replaced.parent()) replaced.parent().remove_child(replaced);
-  }
-
-  update_walker walker(targetDoc, rule);
-  updateDoc.traverse(walker);
-
+  MergeUpdate(targetDoc, updateDoc);
   std::vector<BYTE> merged = MergeBytes(targetDoc);
-  if (merged == original) return 0;
+  // A merge that changed nothing leaves the file alone: it would be rewritten at every opening.
+  if (!identityAdded && merged == backup) return 0;
 
   CString backupPath = WithExtension(targetPath, "bak");
   if (!IsFile(backupPath) && !WriteOrReport(backupPath, backup)) return 0;
@@ -224,8 +221,9 @@ int ChangeDocument(const CString& targetPath, const CString& updatePath) {
 
 bool MergeRecords(pugi::xml_document& target, pugi::xml_document& source) {
   const std::vector<BYTE> before = MergeBytes(target);
-  update_walker walker(target, ReadSortRule(target.document_element()));
-  source.traverse(walker);
+  CSortOrder order(target.document_element());
+  CPlaceIndex places(target);
+  update_walker(places, order).Walk(source.document_element());
   return MergeBytes(target) != before;
 }
 

@@ -11,6 +11,10 @@ namespace xml {
 // without an extension has no update file.
 CString FindUpdateFile(const CString& xmlPath, const CString& updateFolder, const CString& programFolder);
 
+// The merge of two parsed documents: raises the target's version and applies the update's
+// replacements and additions. The update loses its "update_node" marks.
+void MergeUpdate(pugi::xml_document& target, pugi::xml_document& update);
+
 // Merges the update into the target file. 1 when the target was merged and written back; 0 when
 // nothing was written (a file unreadable, the update not newer, nothing changed, or a failed
 // write, which is reported). The first backup (.bak) is kept: it is written only when none exists.

@@ -93,7 +93,7 @@ int CXMLDocument::ReadDocument(CTreeCtrl* tree, CXMLDocument* definition, bool s
 
 bool CXMLDocument::ReadNode(pugi::xml_node element, CXMLNode& target, bool excluded, int depth, const TreeFill* fill,
                             HTREEITEM parentItem) {
-  if (depth > kMaxDepth) return false;
+  if (depth > xml::kMaxDepth) return false;
   target.m_name = FromDom(element.name());
   bool singleChild = element.first_child() && !element.first_child().next_sibling();
   if (singleChild && !element.first_attribute()) target.m_text = FromDom(xml::JoinedText(element).c_str());

@@ -51,8 +51,6 @@ class KV_EXPORT_CPP CXMLDocument {
 
  private:
   void ParseFilter();
-  // Records nest a few levels; a file nested deeper than this is refused, not followed.
-  static constexpr int kMaxDepth = 1000;
   struct TreeFill {
     CTreeCtrl* tree;
     CXMLDocument* definition;

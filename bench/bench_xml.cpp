@@ -1,14 +1,17 @@
 // OstrelaXML through its handle interface: opening a catalogue-like file of 5,000 records and
-// reading every attribute, and the cost of one handle look-up as the document grows.
+// reading every attribute, the cost of one handle look-up as the document grows, and update
+// merges against plain loads of the same files.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "OstrelaXML/OstrelaXML.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -74,6 +77,86 @@ void BM_HandleLookup(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_HandleLookup)->Arg(500)->Arg(5000)->Arg(50000);
+
+// Update merges against a plain load of the same two files, as xmlOpenDocument(..., 1) merges
+// before it loads. Flat: 100,000 records into a sorted catalogue of 100,000, one in ten of them
+// replacing a record. Nested to the limit: an update 1,000 levels deep over a target holding its
+// upper half, both indented as merged files are. Nested 10,000 deep, written on one line as a
+// hostile file would be: refused, as its plain load is.
+struct MergeFiles {
+  const char* name;
+  std::string target;
+  std::string update;
+};
+
+std::string Nested(int levels, int version, bool indented) {
+  auto line = [indented](int level, const std::string& tag) {
+    return indented ? std::string(std::size_t(2 * level), ' ') + tag + "\r\n" : tag;
+  };
+  std::string xml = line(0, "<Arbol version=\"" + std::to_string(version) + "\">");
+  for (int i = 0; i < levels; ++i) xml += line(i + 1, "<Nivel Codigo=\"" + std::to_string(i) + "\" Valor=\"x\">");
+  for (int i = levels; i-- > 0;) xml += line(i + 1, "</Nivel>");
+  return xml + line(0, "</Arbol>");
+}
+
+std::string Flat(int records, int first, int step, int version, bool markEvery10th) {
+  std::string xml = "<Compresores version=\"" + std::to_string(version) + "\" sort=\"Compresor/Codigo/N\">\n";
+  for (int i = 0; i < records; ++i) {
+    int code = first + i * step;
+    bool marked = markEvery10th && i % 10 == 0;
+    xml += "  <Compresor Codigo=\"" + std::to_string(marked ? code - 1 : code) + "\" Marca=\"Norte\" Caudal=\"" +
+           std::to_string(1000 + i) + ".5\" Precio=\"" + std::to_string(4200 + i) + ".00\"" +
+           (marked ? " update_node=\"1\"" : "") + "/>\n";
+  }
+  return xml + "</Compresores>\n";
+}
+
+const MergeFiles& Scenario(int which) {
+  static const MergeFiles scenarios[] = {
+      {"flat 100,000 into 100,000", Flat(100000, 0, 2, 1, false), Flat(100000, 1, 2, 2, true)},
+      {"nested 1,000 deep", Nested(500, 1, true), Nested(1000, 2, true)},
+      {"nested 10,000 deep", Nested(500, 1, true), Nested(10000, 2, false)},
+  };
+  return scenarios[which];
+}
+
+std::string WriteFile(const std::string& name, const std::string& bytes) {
+  std::string path = (std::filesystem::temp_directory_path() / ("kvbench_merge_" + std::to_string(::getpid()) + name)).string();
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  if (std::find(g_written.paths.begin(), g_written.paths.end(), path) == g_written.paths.end()) g_written.paths.push_back(path);
+  return path;
+}
+
+void BM_PlainLoad(benchmark::State& state) {
+  const MergeFiles& files = Scenario(int(state.range(0)));
+  std::string target = WriteFile(".xml", files.target);
+  std::string update = WriteFile(".upd", files.update);
+  kv::MessageBoxScript boxes;
+  boxes.onUnexpected = [](const kv::MessageBoxRequest&) {};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(xmlOpenDocument(target.c_str(), 0));
+    benchmark::DoNotOptimize(xmlOpenDocument(update.c_str(), 0));
+  }
+  state.SetLabel(files.name);
+}
+BENCHMARK(BM_PlainLoad)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateMerge(benchmark::State& state) {
+  const MergeFiles& files = Scenario(int(state.range(0)));
+  std::string update = WriteFile(".upd", files.update);
+  std::string backup = WriteFile(".bak", "");
+  kv::MessageBoxScript boxes;
+  boxes.onUnexpected = [](const kv::MessageBoxRequest&) {};
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string target = WriteFile(".xml", files.target);
+    std::filesystem::remove(backup);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(xmlChangeDocument(target.c_str(), update.c_str()));
+  }
+  state.SetLabel(files.name);
+}
+BENCHMARK(BM_UpdateMerge)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

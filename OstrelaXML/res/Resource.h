@@ -23,6 +23,7 @@ inline constexpr UINT IDS_MOTIVO_NO_LEGIBLE = 3041;
 inline constexpr UINT IDS_MOTIVO_MAL_FORMADO = 3042;
 inline constexpr UINT IDS_MOTIVO_SIN_ELEMENTO = 3043;
 inline constexpr UINT IDS_MOTIVO_POSICION = 3044;     // "(línea %1, columna %2)"
+inline constexpr UINT IDS_MOTIVO_PROFUNDO = 3045;
 
 // Commands of the tree editor and the table edit (tool bar 186, menu and accelerators).
 inline constexpr UINT ID_NUEVO = 32771;

@@ -27,6 +27,7 @@ const kv::StringEntry kStrings[] = {
     {IDS_MOTIVO_MAL_FORMADO, "El documento XML no está bien formado %1."},
     {IDS_MOTIVO_SIN_ELEMENTO, "El documento no tiene elemento raíz."},
     {IDS_MOTIVO_POSICION, "(línea %1, columna %2)"},
+    {IDS_MOTIVO_PROFUNDO, "El documento XML anida sus elementos en más de %1 niveles %2."},
     {ID_NUEVO, "Añade un nuevo elemento a la base de datos.\nNuevo"},
     {ID_MODIFICAR, "Modifica el elemento seleccionado.\nModificar"},
     {ID_VER, "Muestra las propiedades del elemento seleccionado.\nVer"},

@@ -226,6 +226,23 @@ TEST(Loader, BytesThatAreNotUtf8AreMalformedUnlessWindows1252IsDeclared) {
   }
 }
 
+// Elements nested below the document element to the limit load; one level more is refused.
+TEST(Loader, RefusesNestingDeeperThanTheLimit) {
+  TempFolder folder;
+  auto nested = [](int levels) {
+    std::string xml;
+    for (int i = 0; i < levels; ++i) xml += "<e>";
+    xml += "x";
+    for (int i = 0; i < levels; ++i) xml += "</e>";
+    return xml;
+  };
+  std::string limit = folder.Write("limite.xml", nested(xml::kMaxDepth + 1));
+  EXPECT_TRUE(xml::ParseFile(limit.c_str(), xml::ParseMode::Full).document);
+  xml::LoadResult deeper = xml::ParseFile(folder.Write("hondo.xml", nested(xml::kMaxDepth + 2)).c_str(), xml::ParseMode::Default);
+  EXPECT_FALSE(deeper.document);
+  EXPECT_EQ(deeper.reason, "El documento XML anida sus elementos en más de 1000 niveles (línea 1, columna 3004).");
+}
+
 TEST(Loader, NeverResolvesEntitiesOrDocumentTypes) {
   TempFolder folder;
   folder.Write("secreto.txt", "SECRETO");

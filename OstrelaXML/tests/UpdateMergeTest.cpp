@@ -68,6 +68,9 @@ TEST_F(UpdateMergeTest, SortOrderAndVersionCases) {
       {"same version", kTarget, "<Lista version=\"3\"><Registro Codigo=\"25\"/></Lista>", 0, "10,20,30", "3"},
       {"older update", kTarget, "<Lista version=\"2\"><Registro Codigo=\"25\"/></Lista>", 0, "10,20,30", "3"},
       {"lands last", kTarget, "<Lista version=\"4\"><Registro Codigo=\"40\"/></Lista>", 1, "10,20,30,40", "4"},
+      {"other elements count where they stand", kTarget,
+       "<Lista version=\"4\"><Registro Codigo=\"15\"/><Otro Codigo=\"18\"/><Registro Codigo=\"17\"/></Lista>", 1,
+       "10,15,17,20,30", "4"},
       {"text order", "<Lista version=\"1\" sort=\"Registro/Codigo/A\"><Registro Codigo=\"20\"/><Registro Codigo=\"30\"/></Lista>",
        "<Lista version=\"2\"><Registro Codigo=\"100\"/></Lista>", 1, "100,20,30", "2"},
       {"no sort attribute on the new node", kTarget, "<Lista version=\"4\"><Registro Nombre=\"x\"/></Lista>", 1, "10,20,30", "4"},
@@ -154,6 +157,27 @@ TEST_F(UpdateMergeTest, MalformedFilesChangeNothing) {
   update = m_folder.Write("N.upd", "<Lista version=\"9\"/>");
   EXPECT_EQ(xml::ChangeDocument(brokenTarget.c_str(), update.c_str()), 0);
   EXPECT_EQ(TempFolder::Read(brokenTarget), "<Lista version=\"1\">");
+}
+
+// An update nested far deeper than any file of the system is refused at once: its merge would
+// otherwise cost minutes and write a target of many megabytes.
+TEST_F(UpdateMergeTest, UpdatesNestedBeyondTheLimitAreRefused) {
+  std::string deep;
+  for (int i = 0; i < 3000; ++i) deep += "<R Codigo=\"" + std::to_string(i) + "\">";
+  for (int i = 0; i < 3000; ++i) deep += "</R>";
+  std::string target = m_folder.Write("P.xml", kTarget);
+  std::string update = m_folder.Write("P.upd", "<Lista version=\"4\">" + deep + "</Lista>");
+  m_boxes.Answer(IDOK);
+  EXPECT_EQ(xml::ChangeDocument(target.c_str(), update.c_str()), 0);
+  EXPECT_EQ(TempFolder::Read(target), kTarget);
+  EXPECT_FALSE(TempFolder::Exists(m_folder.Path("P.bak")));
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_GE(Shown()[0].Find("P.upd. El documento XML anida sus elementos en más de 1000 niveles"), 0);
+
+  std::string deepTarget = m_folder.Write("Q.xml", "<Lista version=\"1\">" + deep + "</Lista>");
+  update = m_folder.Write("Q.upd", "<Lista version=\"4\"><R Codigo=\"x\"/></Lista>");
+  EXPECT_EQ(xml::ChangeDocument(deepTarget.c_str(), update.c_str()), 0) << "the load that follows reports it";
+  EXPECT_EQ(Shown().size(), 1u);
 }
 
 TEST_F(UpdateMergeTest, AFailedWriteIsReportedAndLeavesTheTarget) {
