@@ -74,7 +74,7 @@ void CQ4Img::Serialize(CArchive& ar) {
   CEntidad::Serialize(ar);
   if (ar.IsStoring()) {
     ar << m_esquina.x << m_esquina.y << m_esquina.z << m_ancho << m_alto;
-    const std::vector<BYTE> bytes = Codifica(m_imagen);
+    const std::vector<BYTE> bytes = m_codificada.empty() ? Codifica(m_imagen) : m_codificada;
     if (bytes.empty() || bytes.size() > std::size_t(INT32_MAX)) {
       ar << int(kSinImagen);
       return;
@@ -88,13 +88,15 @@ void CQ4Img::Serialize(CArchive& ar) {
   int longitud = 0;
   ar >> longitud;
   m_imagen.Attach(std::make_unique<BTCImageData>());
+  m_codificada.clear();
   if (longitud == kSinImagen || longitud == 0) return;
   if (longitud < 0) AfxThrowArchiveException(CArchiveException::badIndex);
   ar.CheckCount(ULONGLONG(longitud), 1);
   std::vector<BYTE> bytes(static_cast<std::size_t>(longitud));
   ar.EnsureRead(bytes.data(), UINT(bytes.size()));
   // A picture that does not decode keeps its place and size, without pixels.
-  if (!m_imagen.LoadFromMemory(bytes.data(), bytes.size())) m_imagen.Attach(std::make_unique<BTCImageData>());
+  if (m_imagen.LoadFromMemory(bytes.data(), bytes.size())) m_codificada = std::move(bytes);
+  else m_imagen.Attach(std::make_unique<BTCImageData>());
 }
 
 CEntidad& CQ4Img::Copiar(const CEntidad& source) {
@@ -116,17 +118,22 @@ void CQ4Img::CopiarImagen(const CEntidad& source) {
   m_ancho = otra.m_ancho;
   m_alto = otra.m_alto;
   if (const BTCImageData* datos = otra.Datos()) m_imagen.Attach(std::make_unique<BTCImageData>(*datos));
+  m_codificada = otra.m_codificada;
+}
+
+BTCImageData* CQ4Img::PixelesAModificar() {
+  m_codificada.clear();
+  return m_imagen.GetObjectDataPtr();
 }
 
 int CQ4Img::AjustarGamma(double rojo, double verde, double azul) {
   // The kit applies one curve to the three channels: their mean stands for them.
-  if (BTCImageData* datos = m_imagen.GetObjectDataPtr(); datos && datos->IsLoaded())
-    datos->AdjustGamma((rojo + verde + azul) / 3);
+  if (BTCImageData* datos = PixelesAModificar(); datos && datos->IsLoaded()) datos->AdjustGamma((rojo + verde + azul) / 3);
   return 0;
 }
 
 bool CQ4Img::AjustarBrillo(int cantidad) {
-  BTCImageData* datos = m_imagen.GetObjectDataPtr();
+  BTCImageData* datos = PixelesAModificar();
   if (!datos || !datos->IsLoaded()) return false;
   datos->AdjustBrightness(cantidad);
   return true;

@@ -1,7 +1,10 @@
 #pragma once
 // CQ4Img: a raster picture placed in the drawing by its upper-left corner and sized in drawing
-// units. It owns its pixels; the archive keeps them encoded (PNG with alpha, else JPEG).
+// units. It owns its pixels; the archive keeps them encoded (PNG with alpha, else JPEG). A picture
+// read from an archive keeps the bytes it was read with until its pixels change, so storing it
+// again neither grows nor loses quality through another lossy encoding.
 #include <cstddef>
+#include <vector>
 
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "Platform/Imaging/ImageData.h"
@@ -94,15 +97,19 @@ class CQ4Img : public CEntidad {
   static constexpr int kImagenArbol = 12;
   static constexpr DWORD kBitTipo = 0x100;
 
-  BTCImageObject m_imagen;
   cad::PuntoMundo m_esquina;
   double m_ancho = 0;
   double m_alto = 0;
 
  private:
+  // The pixels about to change: the bytes they were read from no longer hold them.
+  BTCImageData* PixelesAModificar();
   // At its corner with the picture just read, sized and smoothed; the unreadable warning and false
   // when it was not read.
   bool Colocar(const cad::PuntoMundo& esquina, bool leida);
   // Corner, size and a copy of the pixels of another image.
   void CopiarImagen(const CEntidad& source);
+
+  BTCImageObject m_imagen;
+  std::vector<BYTE> m_codificada;  // the archive bytes of the pixels; empty once they change
 };

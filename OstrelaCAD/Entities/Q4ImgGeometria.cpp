@@ -88,10 +88,9 @@ void CQ4Img::Rotar(const double* centro, double angulo) {
   m_esquina = {xmin, ymax, 0, 1};
   m_ancho = xmax - xmin;
   m_alto = ymax - ymin;
-  BTCImageData* datos = m_imagen.GetObjectDataPtr();
-  if (std::fabs(angulo) > cad::kTolerancia && datos && datos->IsLoaded()) {
+  if (const BTCImageData* datos = Datos(); std::fabs(angulo) > cad::kTolerancia && datos && datos->IsLoaded()) {
     const CDatosGraficos* motor = Motor();
-    datos->Rotate(angulo * kGradosPorRadian, motor ? motor->m_colorFondo : cad::kDefaultBackgroundColor);
+    PixelesAModificar()->Rotate(angulo * kGradosPorRadian, motor ? motor->m_colorFondo : cad::kDefaultBackgroundColor);
   }
   CEntidad::Rotar(centro, angulo);
 }

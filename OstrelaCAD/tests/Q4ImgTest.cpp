@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -144,6 +145,38 @@ TEST_F(Q4ImgTest, RecordRoundTripKeepsPlaceSizeAndPixels) {
   ASSERT_TRUE(jpeg->Datos()->GetColorFromPixel(1, 1, color));
   EXPECT_GT(GetRValue(color), 200);
   EXPECT_LT(GetBValue(color), 60);
+}
+
+// JPEG is lossy: encoding what was decoded again loses quality and changes the bytes at every save.
+TEST_F(Q4ImgTest, AStoredPictureKeepsItsBytesUntilItsPixelsChange) {
+  auto original = Crea(GuardaImagen(*Imagen(12, 8, 24, [](int x, int y) { return RGB(x * 20, y * 30, 200 - x * y); }),
+                                    carpeta / "color.png"));
+  const std::vector<BYTE> primero = Guarda(*original);
+  auto leida = Lee(primero);
+  ASSERT_TRUE(leida && leida->Datos()->IsLoaded());
+  EXPECT_TRUE(Guarda(*leida) == primero);
+  CQ4Img copia;
+  copia.CopiarTodo(*leida);
+  EXPECT_TRUE(Guarda(copia) == primero);
+
+  struct Cambio {
+    const char* que;
+    std::function<void(CQ4Img&)> aplica;
+  };
+  const double centro[2] = {0, 0};
+  const Cambio cambios[] = {{"brillo", [](CQ4Img& i) { i.AjustarBrillo(40); }},
+                            {"gamma", [](CQ4Img& i) { i.AjustarGamma(2, 2, 2); }},
+                            {"giro", [&](CQ4Img& i) { i.Rotar(centro, 0.5); }}};
+  for (const Cambio& c : cambios) {
+    auto cambiada = Lee(primero);
+    c.aplica(*cambiada);
+    const auto releida = Lee(Guarda(*cambiada));
+    COLORREF antes = 0, ahora = 0;
+    ASSERT_TRUE(cambiada->Datos()->GetColorFromPixel(3, 3, antes)) << c.que;
+    ASSERT_TRUE(releida->Datos()->GetColorFromPixel(3, 3, ahora)) << c.que;
+    EXPECT_NEAR(GetRValue(ahora), GetRValue(antes), 24) << c.que;  // the changed pixels are what is stored
+    EXPECT_EQ(releida->DameAnchoPixeles(), cambiada->DameAnchoPixeles()) << c.que;
+  }
 }
 
 TEST_F(Q4ImgTest, PictureLessImageStoresMinusOneAndLoadsEmpty) {
