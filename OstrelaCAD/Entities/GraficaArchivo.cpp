@@ -30,6 +30,9 @@ void TransfiereCrudo(CArchive& ar, tagLOGDRAWPROP& props) {
 }  // namespace
 
 void CGrafica::Serialize(CArchive& ar) {
+  // The text members' extents and corners come from the layout: a chart changed since it was last
+  // laid out stores what the load will rebuild, not what an old layout left.
+  if (ar.IsStoring() && m_recalcular) Recalcular();
   CEntidad::Serialize(ar);
   short version = kVersionGrafica;
   cad::SerializaVersion(ar, kVersionGrafica, version);
