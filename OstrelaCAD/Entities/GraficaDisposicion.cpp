@@ -22,6 +22,7 @@ constexpr int kFormatoEtiqueta = 2;        // the user's decimal separator
 
 double PasoDivisiones(double valor, int maximoDivisiones) {
   const double d = std::fabs(valor) / std::max(1, maximoDivisiones);
+  if (!std::isfinite(d)) return 0;  // no power of ten reaches it
   int k = 1;
   while (d >= std::pow(10.0, k)) ++k;
   const double g = std::pow(10.0, k - 1);

@@ -9,8 +9,16 @@
 namespace {
 
 constexpr double kPasoMinimo = 1e-9;
-// A step far too small for its range stops each side after this many divisions.
-constexpr int kMaximoDivisionesLado = 10000;
+// More divisions than this on a side are no scale anyone reads (a damaged step or extreme): the
+// axis then has none. It also stops a walk whose scale never reaches the axis end.
+constexpr int kMaximoDivisionesLado = 4000;
+
+// The divisions a side needs to pass the extreme at the step, or -1 when they are beyond the bound
+// or not finite.
+int DivisionesHasta(double extremo, double paso) {
+  const double divisiones = 2 * std::fabs(extremo / paso);
+  return std::isfinite(divisiones) && divisiones <= kMaximoDivisionesLado ? int(divisiones) : -1;
+}
 
 constexpr unsigned Disposiciones(std::initializer_list<int> lista) {
   unsigned mascara = 0;
@@ -97,11 +105,14 @@ void CGrafica::AnadirEje(bool ejeX) {
     };
     const int sinLimite = kMaximoDivisionesLado;
     const bool ambosSignos = !positivo && !negativo;
-    if (!ambosSignos) {
+    const bool escalaLegible = paso < kPasoMinimo || (DivisionesHasta(m_maximo[eje], paso) >= 0 &&
+                                                      DivisionesHasta(m_minimo[eje], paso) >= 0);
+    if (!escalaLegible) {
+      // no divisions
+    } else if (!ambosSignos) {
       if (std::fabs(extremo) > cad::kTolerancia) recorre(negativo ? -1 : 1, sinLimite, true);
     } else {
-      const int limitePositivo =
-          paso < kPasoMinimo ? 0 : std::min(sinLimite, int(2 * std::fabs(m_maximo[eje] / paso)));
+      const int limitePositivo = paso < kPasoMinimo ? 0 : DivisionesHasta(m_maximo[eje], paso);
       if (escalaNegativa) {
         recorre(-1, ejeX ? limitePositivo : sinLimite, true);
         recorre(1, limitePositivo, false);

@@ -40,7 +40,9 @@ double CGrafica::AltoLeyendaHorizontal() {
   int cuenta = 0;
   m_anchoTituloLeyenda = TituloMasAncho(m_textoLeyenda, m_series, 0, cuenta);
   const double entrada = 2 * r + m_anchoTituloLeyenda, disponible = R() - L();
-  m_entradasPorFila = disponible - entrada > cad::kTolerancia ? std::max(1, int(std::floor(disponible / entrada))) : 1;
+  // A row never holds more entries than there are; a tiny or empty entry would give no count at all.
+  const double caben = disponible - entrada > cad::kTolerancia ? std::floor(disponible / entrada) : 1;
+  m_entradasPorFila = caben > 1 ? int(std::min(caben, double(std::max(1, cuenta)))) : 1;
   m_filasLeyenda = (cuenta + m_entradasPorFila - 1) / m_entradasPorFila;
   return (m_filasLeyenda + 1) * r;
 }

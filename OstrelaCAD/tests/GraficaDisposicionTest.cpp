@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "OstrelaCAD/Entities/Capa.h"
@@ -122,6 +123,49 @@ TEST_F(GraficaDisposicionTest, LabelsCloserThanOneLineLeaveEveryOtherDivisionWit
   EXPECT_GT(numeros, 3);
   EXPECT_LT(numeros, 21);  // 21 divisions on Y, not all numbered
   EXPECT_GT(divisiones, 21);
+}
+
+// A damaged drawing can hold any step and extremes: an axis that would need more than a few
+// thousand divisions, or an uncountable number, gets none, and the layout ends at once.
+TEST_F(GraficaDisposicionTest, AxesOfAbsurdStepsOrExtremesHaveNoDivisions) {
+  struct Caso {
+    const char* que;
+    std::vector<double> pares;
+    int tipoDivisiones;
+    double paso;
+    double maximoY;
+  };
+  const double infinito = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const Caso casos[] = {
+      {"paso diminuto", {0, 0, 10, 20}, kDivisionesPorPaso, 1e-7, 0},
+      {"extremo enorme", {0, 0, 10, 6.8e38}, kDivisionesPorPaso, 1, 0},
+      {"maximo infinito", {0, 0, 10, 20}, kDivisionesPorNumero, 1, infinito},
+      {"maximo no numerico", {0, 0, 10, 20}, kDivisionesPorNumero, 1, nan},
+  };
+  for (const Caso& c : casos) {
+    CGrafica& g = Nueva();
+    Serie(c.pares);
+    sgSetTipoDivisiones(m_id, c.tipoDivisiones);
+    sgSetPaso(m_id, 1, c.paso);
+    if (c.maximoY != 0) sgSetMaximoValorEje(m_id, 1, c.maximoY);
+    sgSetDivisionesEje(m_id, 1, 1);  // division lines across the plot, one per division
+    g.Recalcular();
+    EXPECT_LT(DeTipo<CDrawingObjectLine>(g).size(), 40u) << c.que;
+  }
+}
+
+// The entries a legend row holds come from a division of its width by an entry's: a legend of
+// texts next to nothing tall puts every entry in one row rather than an undefined count.
+TEST_F(GraficaDisposicionTest, ALegendOfTinyTextsHoldsEveryEntryInOneRow) {
+  CGrafica& g = Nueva();
+  sgSetLeyendaGrafica(m_id, 1, kLeyendaAbajo);
+  sgSetTextPropertiesLeyenda(m_id, 1e-300, "Arial", 0, 0, 0, 0, 0, 7);
+  Serie({0, 1, 1, 2}, "Uno");
+  Serie({0, 2, 1, 3}, "Dos");
+  Serie({0, 3, 1, 4}, "Tres");
+  g.Recalcular();
+  EXPECT_EQ(g.m_entradasPorFila, 3);
+  EXPECT_EQ(g.m_filasLeyenda, 1);
 }
 
 TEST_F(GraficaDisposicionTest, ALegendOnTheRightListsShownTitledSeriesOnePerRowTopDown) {
