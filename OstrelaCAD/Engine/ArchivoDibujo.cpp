@@ -157,8 +157,16 @@ void CDatosGraficos::Serialize(CArchive& ar) {
   }
 
   // Everything goes into a fresh holder first: a refused or broken file leaves the engine as it was.
+  // A damaged record may fail beyond the archive's own checks (an allocation it asks for): that is
+  // the archive's error too, never an exception the host does not expect.
   DibujoLeido d;
-  LeeDibujo(ar, d);
+  try {
+    LeeDibujo(ar, d);
+  } catch (const CException&) {
+    throw;
+  } catch (const std::exception&) {
+    AfxThrowArchiveException(CArchiveException::genericException);
+  }
   cad::VersionArchivoScope versionArchivo(d.version);  // the rebuilding below still reads it
 
   m_gFlags = d.flags;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <new>
 
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
@@ -242,6 +243,47 @@ TEST_F(ArchivoDibujoTest, ATruncatedDrawingLeavesTheEngineAsItWas) {
     EXPECT_EQ(Guarda(*motor), antes) << corte;
     EXPECT_EQ(cad::VersionArchivoDibujo(), cad::kVersionDibujo);
   }
+}
+
+// A record whose reading asks for more memory than there is, as a damaged count may.
+class CEntidadAgotadora : public CEntidadPrueba {
+  DECLARE_SERIAL(CEntidadAgotadora)
+ public:
+  void Serialize(CArchive& ar) override {
+    CEntidadPrueba::Serialize(ar);
+    if (ar.IsLoading()) throw std::bad_alloc();
+  }
+};
+IMPLEMENT_SERIAL(CEntidadAgotadora, CEntidadPrueba, 0)
+
+TEST_F(ArchivoDibujoTest, AnyFailureWhileReadingIsTheArchiveErrorAndChangesNothing) {
+  LlenaDibujo();
+  const std::vector<BYTE> antes = Guarda(*motor);
+  Dibujo d;
+  d.capas = [](CArchive& ar, auto& vivas) {
+    ar.WriteCount(1);
+    auto capa = std::make_unique<CCapa>("A", 0);
+    capa->m_entidades.AddTail(new CEntidadAgotadora);
+    ar << static_cast<const CObject*>(capa.get());
+    vivas.push_back(std::move(capa));
+  };
+  const std::vector<BYTE> bytes = Escribe(d);
+  EXPECT_THROW(CargaBytes(*motor, bytes), CArchiveException);
+  EXPECT_EQ(Guarda(*motor), antes);
+  EXPECT_EQ(cad::VersionArchivoDibujo(), cad::kVersionDibujo);
+
+  // Through the host's export the load ends quietly, as any refused file does.
+  const auto ruta = std::filesystem::temp_directory_path() / "kv-archivo-agotador.bin";
+  std::FILE* f = std::fopen(ruta.c_str(), "wb");
+  ASSERT_TRUE(f);
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  const int fd = ::open(ruta.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  EXPECT_NO_THROW(sgSerialize(fd, 1));
+  ::close(fd);
+  std::filesystem::remove(ruta);
+  EXPECT_EQ(Guarda(*motor), antes);
 }
 
 // A record that names an entity read before would give it two owners: the file is refused.
