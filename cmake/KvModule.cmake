@@ -7,6 +7,10 @@
 # Sources are given relative to the calling folder. Every target sees the repository root as its
 # include root, so headers are included as "Platform/Core/String.h" or "OstrelaCAD/OstrelaCAD.h".
 
+# Libraries must resolve every symbol at their link, except in fuzz builds, whose sanitizer
+# runtimes live in the fuzz target alone.
+set(KV_NO_UNDEFINED $<$<NOT:$<BOOL:${KV_BUILD_FUZZ}>>:-Wl,--no-undefined>)
+
 function(kv_add_module name kind)
   cmake_parse_arguments(ARG "" "OUTPUT_NAME;DESCRIPTION;FILE_VERSION;LANGUAGE_ID" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
   if(kind STREQUAL "EXECUTABLE")
@@ -21,7 +25,7 @@ function(kv_add_module name kind)
   endif()
   if(kind STREQUAL "SHARED")
     # A deliverable library resolves its own symbols first, like a Windows module does.
-    target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+    target_link_options(${name} PRIVATE -Wl,-Bsymbolic ${KV_NO_UNDEFINED})
   endif()
   if(kind MATCHES "^(SHARED|MODULE|EXECUTABLE)$")
     kv_add_version_record(${name} DESCRIPTION "${ARG_DESCRIPTION}" FILE_VERSION "${ARG_FILE_VERSION}"
@@ -111,7 +115,7 @@ function(kv_add_language_library module lang)
   add_library(${target} SHARED ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${base}-${lang})
-  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  target_link_options(${target} PRIVATE ${KV_NO_UNDEFINED})
   kv_add_version_record(${target} FILE_VERSION "${version}" LANGUAGE_ID "${ARG_LANGUAGE_ID}"
                         DESCRIPTION "${base} (${lang})")
   add_dependencies(${module} ${target})
@@ -194,4 +198,17 @@ function(kv_add_icon target file)
     DEPENDS ${in} ${PROJECT_SOURCE_DIR}/cmake/KvIconNote.cmake
     COMMENT "Icon note of ${target}")
   target_sources(${target} PRIVATE ${out})
+endfunction()
+
+# A libFuzzer target, built only with KV_BUILD_FUZZ and never part of the test run (docs/fuzzing.md).
+#   kv_add_fuzzer(OstrelaFIEFuzz SOURCES tests/fuzz/LectorFuzz.cpp LIBS PlatformCore)
+function(kv_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT KV_BUILD_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
