@@ -56,7 +56,9 @@ double ConvierteUnidad(double value, const CUnidad& f, const CUnidad& t) {
 }
 
 int DecimalesUnidad(const CUnidad& f, const CUnidad& t, int decimals) {
-  int d = decimals + int(std::ceil(std::log10(f.m_ratio / t.m_ratio) - 1e-9));
+  const double orden = std::ceil(std::log10(f.m_ratio / t.m_ratio) - 1e-9);
+  // Ratios whose quotient leaves a double's range, or has no sign, tell no order of magnitude.
+  const int d = decimals + (std::isfinite(orden) ? int(orden) : 0);
   return d < 1 ? 0 : d;
 }
 

@@ -52,6 +52,19 @@ TEST_F(ConversionTest, DecimalsFollowTheRatio) {
   for (const Case& c : cases) EXPECT_EQ(m_base.Decimales(c.from, c.to, c.type, c.decimals), c.expected) << c.from << "->" << c.to;
 }
 
+// A damaged file can give any ratios: the decimals stay a number of decimals.
+TEST(DecimalesUnidad, RatiosOfNoOrderOfMagnitudeKeepTheDecimals) {
+  struct Case {
+    double from, to;
+  } cases[] = {{1e300, 1e-300}, {1e-300, 1e300}, {-2, 1}, {1, 0}};
+  for (const Case& c : cases) {
+    CUnidad from("a"), to("b");
+    from.m_ratio = c.from;
+    to.m_ratio = c.to;
+    EXPECT_EQ(DecimalesUnidad(from, to, 2), 2) << c.from << "/" << c.to;
+  }
+}
+
 TEST_F(ConversionTest, ReadsTheFileAsItStands) {
   ASSERT_EQ(m_base.m_magnitudes.size(), 3u) << "elements of other names are skipped";
   CMagnitud* pressure = m_base.BuscaMagnitud("Presión");
