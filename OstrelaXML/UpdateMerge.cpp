@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "OstrelaXML/Library.h"
@@ -28,6 +29,7 @@ bool IsFile(const CString& path) {
 bool IsAbsolute(const CString& path) { return !path.IsEmpty() && kv::NativePath(path)[0] == '/'; }
 
 using Place = CPlaceIndex::Place;
+using NodeSet = std::unordered_set<pugi::xml_node_struct*>;
 
 void RemoveUpdateMark(pugi::xml_node node) { node.remove_attribute(kUpdateMark); }
 
@@ -68,20 +70,24 @@ class UpdatePlaces {
 // Replacements: every element of the update marked "update_node" loses its mark, so the mark
 // neither takes part in matching nor is copied, and the first target node at its place is
 // removed with its subtree. The document element is never removed: that would empty the file.
-void RemoveReplacedNodes(pugi::xml_document& update, CPlaceIndex& places) {
+// Answers the marked nodes, which the additions copy even where another node keeps their place.
+NodeSet RemoveReplacedNodes(pugi::xml_document& update, CPlaceIndex& places) {
   pugi::xpath_node_set marked = SelectUpdateNodes(update);
+  NodeSet replacements;
   // A node's place depends on its ancestors, whose marks come off before its own in document
   // order; taking every mark off first finds the same places.
   for (const pugi::xpath_node& node : marked) RemoveUpdateMark(node.node());
   UpdatePlaces placesOf(places);
   for (const pugi::xpath_node& node : marked) {
     if (node.node() == update.document_element()) continue;
+    replacements.insert(node.node().internal_object());
     UpdatePlaces::Location at = placesOf.Of(node.node());
     pugi::xml_node replaced = places.First(at.place);
     if (!replaced) continue;
     places.Remove(replaced, at.scope);
     replaced.parent().remove_child(replaced);
   }
+  return replacements;
 }
 
 // Additions: walks the update in document order and adds a copy of each node that has no target
@@ -89,7 +95,8 @@ void RemoveReplacedNodes(pugi::xml_document& update, CPlaceIndex& places) {
 // changed, and a copied subtree is not walked: its nodes all find their place taken by the copy.
 class update_walker {
  public:
-  update_walker(CPlaceIndex& places, CSortOrder& order) : m_places(places), m_order(order) {}
+  update_walker(CPlaceIndex& places, CSortOrder& order, const NodeSet& replacements)
+      : m_places(places), m_order(order), m_replacements(replacements) {}
 
   void Walk(pugi::xml_node updateRoot) {
     Place rootPlace = m_places.Find(CPlaceIndex::kDocument, updateRoot);
@@ -102,7 +109,8 @@ class update_walker {
       // An element without text, children or attributes adds nothing.
       if (node.type() == pugi::node_element && !node.first_child() && !node.first_attribute()) continue;
       Place place = m_places.Find(next.scope, node);
-      if (m_places.First(place)) {
+      // A replacement whose key another target node also held is still added.
+      if (!m_replacements.count(node.internal_object()) && m_places.First(place)) {
         PushChildren(pending, node, CPlaceIndex::ChildScope(node, place), place);
         continue;
       }
@@ -127,6 +135,7 @@ class update_walker {
 
   CPlaceIndex& m_places;
   CSortOrder& m_order;
+  const NodeSet& m_replacements;
 };
 
 // The merge's file format: two-space indentation, no declaration, UTF-8, CR LF line ends.
@@ -183,8 +192,8 @@ void MergeUpdate(pugi::xml_document& target, pugi::xml_document& update) {
 
   CSortOrder order(targetRoot);
   CPlaceIndex places(target);
-  RemoveReplacedNodes(update, places);
-  update_walker(places, order).Walk(update.document_element());
+  NodeSet replacements = RemoveReplacedNodes(update, places);
+  update_walker(places, order, replacements).Walk(update.document_element());
 }
 
 int ChangeDocument(const CString& targetPath, const CString& updatePath) {
@@ -223,7 +232,7 @@ bool MergeRecords(pugi::xml_document& target, pugi::xml_document& source) {
   const std::vector<BYTE> before = MergeBytes(target);
   CSortOrder order(target.document_element());
   CPlaceIndex places(target);
-  update_walker(places, order).Walk(source.document_element());
+  update_walker(places, order, NodeSet()).Walk(source.document_element());
   return MergeBytes(target) != before;
 }
 

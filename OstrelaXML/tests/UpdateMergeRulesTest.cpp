@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -54,16 +55,25 @@ void MergeByTheRules(pugi::xml_document& target, pugi::xml_document& update) {
   std::getline(sort, attribute, '/');
   std::getline(sort, kind, '/');
 
+  std::set<pugi::xml_node_struct*> replacements;
   for (const pugi::xpath_node& marked : update.select_nodes("//*[@update_node]")) {
     pugi::xml_node node = marked.node();
     node.remove_attribute("update_node");
     if (node == update.document_element()) continue;
+    replacements.insert(node.internal_object());
     pugi::xml_node replaced = Counterpart(target, node);
     if (replaced) replaced.parent().remove_child(replaced);
   }
 
   struct Walker : pugi::xml_tree_walker {
     pugi::xml_document* target;
+    const std::set<pugi::xml_node_struct*>* replacements;
+    std::set<pugi::xml_node_struct*> copied;
+    bool InsideCopy(pugi::xml_node node) const {
+      for (pugi::xml_node up = node.parent(); up; up = up.parent())
+        if (copied.count(up.internal_object())) return true;
+      return false;
+    }
     std::string element, attribute, kind;
     bool Greater(const char* a, const char* b) const {
       if (kind == "N") return std::strtod(a, nullptr) > std::strtod(b, nullptr);
@@ -72,7 +82,8 @@ void MergeByTheRules(pugi::xml_document& target, pugi::xml_document& update) {
     bool for_each(pugi::xml_node& node) override {
       if (depth() == 0) return true;
       if (node.type() == pugi::node_element && !node.first_child() && !node.first_attribute()) return true;
-      if (Counterpart(*target, node)) return true;
+      if (InsideCopy(node)) return true;
+      if (!replacements->count(node.internal_object()) && Counterpart(*target, node)) return true;
       pugi::xml_node parent = Counterpart(*target, node.parent());
       if (!parent) return true;
       pugi::xml_node before;
@@ -85,10 +96,12 @@ void MergeByTheRules(pugi::xml_document& target, pugi::xml_document& update) {
       }
       if (before) parent.insert_copy_before(node, before);
       else parent.append_copy(node);
+      copied.insert(node.internal_object());
       return true;
     }
   } walker;
   walker.target = &target;
+  walker.replacements = &replacements;
   walker.element = element;
   walker.attribute = attribute;
   walker.kind = kind;

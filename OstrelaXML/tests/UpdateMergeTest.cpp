@@ -110,7 +110,7 @@ TEST_F(UpdateMergeTest, MarkedRecordsReplaceTheirCounterpart) {
   EXPECT_EQ(merged.find("update_node"), std::string::npos);
 }
 
-TEST_F(UpdateMergeTest, OfTwoRecordsWithOneKeyOnlyTheFirstIsReplaced) {
+TEST_F(UpdateMergeTest, OfTwoRecordsWithOneKeyOnlyTheFirstIsReplacedAndTheMarkedOneIsAdded) {
   std::string target = m_folder.Write(
       "D.xml", "<Base version=\"1\"><R Codigo=\"K\" P=\"1\"/><R Codigo=\"K\" P=\"2\"/></Base>");
   std::string update = m_folder.Write("D.upd", "<Base version=\"2\"><R Codigo=\"K\" P=\"9\" update_node=\"\"/></Base>");
@@ -118,6 +118,7 @@ TEST_F(UpdateMergeTest, OfTwoRecordsWithOneKeyOnlyTheFirstIsReplaced) {
   std::string merged = TempFolder::Read(target);
   EXPECT_EQ(merged.find("P=\"1\""), std::string::npos);
   EXPECT_NE(merged.find("P=\"2\""), std::string::npos);
+  EXPECT_NE(merged.find("P=\"9\""), std::string::npos);
 }
 
 TEST_F(UpdateMergeTest, KeepVersionUpdateDoesNotRewriteAnUnchangedFile) {
