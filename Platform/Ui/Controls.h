@@ -153,7 +153,7 @@ class CComboBox : public CWnd {
     return Ask(CB_FINDSTRINGEXACT, WPARAM(startAfter), LPARAM(text));
   }
   int SelectString(int startAfter, LPCTSTR text) { return int(SendMessage(CB_SELECTSTRING, WPARAM(startAfter), LPARAM(text))); }
-  DWORD_PTR GetItemData(int index) const { return DWORD_PTR(Ask(CB_GETITEMDATA, WPARAM(index))); }
+  DWORD_PTR GetItemData(int index) const { return DWORD_PTR(::SendMessage(m_hWnd, CB_GETITEMDATA, WPARAM(index), 0)); }
   int SetItemData(int index, DWORD_PTR data) { return int(SendMessage(CB_SETITEMDATA, WPARAM(index), LPARAM(data))); }
   void* GetItemDataPtr(int index) const { return reinterpret_cast<void*>(GetItemData(index)); }
   int SetItemDataPtr(int index, void* data) { return SetItemData(index, reinterpret_cast<DWORD_PTR>(data)); }
@@ -186,7 +186,7 @@ class CListBox : public CWnd {
     return Ask(LB_FINDSTRINGEXACT, WPARAM(startAfter), LPARAM(text));
   }
   int SelectString(int startAfter, LPCTSTR text) { return int(SendMessage(LB_SELECTSTRING, WPARAM(startAfter), LPARAM(text))); }
-  DWORD_PTR GetItemData(int index) const { return DWORD_PTR(Ask(LB_GETITEMDATA, WPARAM(index))); }
+  DWORD_PTR GetItemData(int index) const { return DWORD_PTR(::SendMessage(m_hWnd, LB_GETITEMDATA, WPARAM(index), 0)); }
   int SetItemData(int index, DWORD_PTR data) { return int(SendMessage(LB_SETITEMDATA, WPARAM(index), LPARAM(data))); }
 
  private:

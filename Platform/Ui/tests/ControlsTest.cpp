@@ -49,6 +49,21 @@ TEST_F(ControlsTest, ComboBoxItemsSelectionAndSearch) {
   EXPECT_EQ(combo.InsertString(9, "x"), CB_ERR);
 }
 
+TEST_F(ControlsTest, ItemDataKeepsWholePointers) {
+  int item = 0;
+  CComboBox combo;
+  ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST, CRect(0, 0, 100, 80), &parent, 10));
+  combo.AddString("a");
+  combo.SetItemDataPtr(0, &item);
+  EXPECT_EQ(combo.GetItemDataPtr(0), &item);
+  CListBox list;
+  ASSERT_TRUE(list.Create(0, CRect(0, 100, 100, 180), &parent, 11));
+  list.AddString("a");
+  const DWORD_PTR wide = DWORD_PTR(0x123456789abcULL);
+  list.SetItemData(0, wide);
+  EXPECT_EQ(list.GetItemData(0), wide);
+}
+
 TEST_F(ControlsTest, RadioGroupsAndThreeStateBoxes) {
   CButton first, second, third, other, tri;
   ASSERT_TRUE(first.Create("1", BS_AUTORADIOBUTTON | WS_GROUP | WS_VISIBLE, CRect(), &parent, 1));
