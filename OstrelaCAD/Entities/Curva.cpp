@@ -93,8 +93,7 @@ int CCurva::CopiarTodo(const CEntidad& source) {
 }
 
 double CCurva::Apertura() const {
-  const CDatosGraficos* motor = Motor();
-  return motor ? motor->m_aperturaSeleccion * motor->m_escalaInversa : 0;
+  return cad::ToleranciaSeleccion(Motor());
 }
 
 bool CCurva::AplicaAgarre(const cad::PuntoMundo& agarre, const cad::PuntoMundo& nuevo) {

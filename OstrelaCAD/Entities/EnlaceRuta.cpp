@@ -153,8 +153,7 @@ int CEnlace::ActualizarExtension() {
 }
 
 double CEnlace::Apertura() const {
-  const CDatosGraficos* motor = Motor();
-  return motor ? motor->m_aperturaSeleccion * motor->m_escalaInversa : 0;
+  return cad::ToleranciaSeleccion(Motor());
 }
 
 int CEnlace::DentroDeArea(const double* punto) const {

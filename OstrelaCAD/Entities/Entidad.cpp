@@ -362,7 +362,7 @@ void CEntidad::RellenaCuadroPunto(CDC* dc, const cad::PuntoMundo& punto, COLORRE
 
 int CEntidad::DentroDeArea(const double* punto) const {
   if (m_flags & kEFlagOculta) return 0;
-  const double t = m_motor ? m_motor->m_aperturaSeleccion * m_motor->m_escalaInversa : 0;
+  const double t = cad::ToleranciaSeleccion(m_motor);
   const double x = punto[0], y = punto[1];
   const double* e = m_extension;
   return std::min(e[0], e[2]) - t < x && x < std::max(e[0], e[2]) + t && std::min(e[3], e[1]) - t < y &&
@@ -638,7 +638,7 @@ int CEntidad::Recortar(const double* puntos, int n, int modo, const double caja[
 
 int CEntidad::DentroDeAreaInsertada(const double* punto, const double* insercion, const double* angulo,
                                     const double* escala, const tagLOGDRAWPROP&) const {
-  const double t = m_motor ? m_motor->m_aperturaSeleccion * m_motor->m_escalaInversa : 0;
+  const double t = cad::ToleranciaSeleccion(m_motor);
   const double* e = m_extension;
   const double crecida[4] = {e[0] - t, e[1] + t, e[2] + t, e[3] - t};
   cad::PuntoMundo esquinas[4];

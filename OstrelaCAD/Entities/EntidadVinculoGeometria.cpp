@@ -16,10 +16,6 @@ constexpr int kRefInsercion = 904, kRefInterseccion = 906;
 constexpr int kRefExtremo = 901, kRefMedio = 902, kRefCercano = 907, kRefPerpendicular = 908;
 constexpr double kPi = 3.141592653589793;
 
-double ToleranciaSeleccion(const CDatosGraficos* motor) {
-  return motor ? motor->m_aperturaSeleccion * motor->m_escalaInversa : 0;
-}
-
 // The four sides of the frame and its two diagonals.
 struct Trazo {
   int a, b;
@@ -156,7 +152,7 @@ int CEntidadVinculo::VerticeCercano(double punto[4]) const {
 
 int CEntidadVinculo::DentroDeArea(const double* punto) const {
   if (m_flags & kEFlagOculta) return 0;
-  const double t = ToleranciaSeleccion(Motor());
+  const double t = cad::ToleranciaSeleccion(Motor());
   const double* e = m_extension;
   const double x = punto[0], y = punto[1];
   if (!(e[0] - t <= x && x <= e[2] + t && e[3] - t <= y && y <= e[1] + t)) return 0;
@@ -199,7 +195,7 @@ bool CEntidadVinculo::LadoEnPunto(const double* punto, cad::PuntoMundo& inicio, 
   cad::PuntoMundo marco[5];
   CalcularMarco(marco);
   const cad::PuntoMundo p{punto[0], punto[1], 0, 1};
-  const double t = ToleranciaSeleccion(Motor());
+  const double t = cad::ToleranciaSeleccion(Motor());
   for (const Trazo& lado : kLados) {
     if (!cad::PuntoEnBandaSegmento(p, t, marco[lado.a], marco[lado.b])) continue;
     inicio = marco[lado.a];

@@ -137,8 +137,7 @@ int CGrafica::VerticeCercano(double punto[4]) const {
 }
 
 bool CGrafica::LadoCercano(const cad::PuntoMundo& punto, cad::PuntoMundo& inicio, cad::PuntoMundo& fin) const {
-  const CDatosGraficos* motor = Motor();
-  const double w = motor ? motor->m_aperturaSeleccion * motor->m_escalaInversa : 0;
+  const double w = cad::ToleranciaSeleccion(Motor());
   for (int i = 0; i < 4; ++i) {
     const cad::PuntoMundo& a = m_esquinas[i];
     const cad::PuntoMundo& b = m_esquinas[(i + 1) % 4];

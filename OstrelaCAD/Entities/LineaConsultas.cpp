@@ -63,8 +63,7 @@ bool Referencia(int tipo, int n, int segmentos, bool cerrada, Punto&& punto, con
 }  // namespace
 
 double CLinea::ToleranciaSeleccion() const {
-  const CDatosGraficos* motor = Motor();
-  return motor ? motor->m_aperturaSeleccion * motor->m_escalaInversa : 0;
+  return cad::ToleranciaSeleccion(Motor());
 }
 
 bool CLinea::Coinciden(const PuntoMundo& a, const PuntoMundo& b) {

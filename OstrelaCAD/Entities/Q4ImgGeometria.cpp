@@ -13,10 +13,6 @@ namespace {
 constexpr double kGradosPorRadian = 180.0 / 3.141592653589793;
 constexpr int kRefExtremo = 901, kRefMedio = 902, kRefCercano = 907, kRefPerpendicular = 908;
 
-double ToleranciaSeleccion(const CDatosGraficos* motor) {
-  return motor ? motor->m_aperturaSeleccion * motor->m_escalaInversa : 0;
-}
-
 void CopiaPunto(const cad::PuntoMundo& p, double* salida) {
   salida[0] = p.x, salida[1] = p.y, salida[2] = p.z, salida[3] = p.w;
 }
@@ -104,7 +100,7 @@ void CQ4Img::Escalar(const double* base, const double* factores) {
 
 int CQ4Img::DentroDeArea(const double* punto) const {
   if (m_flags & kEFlagOculta) return 0;
-  const double t = ToleranciaSeleccion(Motor());
+  const double t = cad::ToleranciaSeleccion(Motor());
   const double x = punto[0], y = punto[1];
   const double* e = m_extension;
   if (!(std::min(e[0], e[2]) - t < x && x < std::max(e[0], e[2]) + t && std::min(e[1], e[3]) - t < y &&
@@ -136,7 +132,7 @@ bool CQ4Img::CortaPoligono(const double* puntos, int n) const {
 
 bool CQ4Img::SegmentoEnPunto(const double* punto, double a[4], double b[4]) const {
   const cad::PuntoMundo p{punto[0], punto[1], 0, 1};
-  const double t = ToleranciaSeleccion(Motor());
+  const double t = cad::ToleranciaSeleccion(Motor());
   for (int i = 0; i < 4; ++i) {
     const cad::PuntoMundo inicio = Esquina(i), fin = Esquina((i + 1) % 4);
     if (!cad::PuntoEnBandaSegmento(p, t, inicio, fin)) continue;

@@ -45,8 +45,7 @@ std::vector<cad::PuntoMundo> Poligono(const double* puntos, int n) {
 }  // namespace
 
 double CTexto::Apertura() const {
-  const CDatosGraficos* motor = Motor();
-  return motor ? motor->m_aperturaSeleccion * motor->m_escalaInversa : 0;
+  return cad::ToleranciaSeleccion(Motor());
 }
 
 int CTexto::AgarreEn(const double* p) const {
