@@ -54,10 +54,7 @@ BOOL CBaseCompresores::DameDatosModelo(const CString& modelo, int& tipo, double&
   deposito = encontrado->DameDeposito();
   caudal = encontrado->DameCaudal();
   potencia = encontrado->DamePotencia();
-  largo = encontrado->DameLargo();
-  ancho = encontrado->DameAncho();
-  alto = encontrado->DameAlto();
-  peso = encontrado->DamePeso();
+  encontrado->DameDimensiones(largo, ancho, alto, peso);
   conexion = encontrado->DameConexion();
   familia = nombreFamilia;
   codigoPrecio = encontrado->DameCodigoPrecio();

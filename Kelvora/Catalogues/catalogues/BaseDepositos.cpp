@@ -43,10 +43,7 @@ BOOL CBaseDepositos::DameDatosModelo(const CString& modelo, double& capacidad, d
   capacidad = encontrado->DameCapacidad();
   presionMaxima = encontrado->DamePresionMaxima();
   orientacion = encontrado->DameOrientacion();
-  largo = encontrado->DameLargo();
-  ancho = encontrado->DameAncho();
-  alto = encontrado->DameAlto();
-  peso = encontrado->DamePeso();
+  encontrado->DameDimensiones(largo, ancho, alto, peso);
   familia = nombreFamilia;
   codigoPrecio = encontrado->DameCodigoPrecio();
   return TRUE;

@@ -25,10 +25,7 @@ BOOL CBaseEquipos::DameDimensionesModelo(const CString& modelo, double& largo, d
                                          double& peso, int& color) const {
   const CModeloEquipo* encontrado = BuscarModeloDe<CModeloEquipo>(modelo);
   if (!encontrado) return FALSE;
-  largo = encontrado->DameLargo();
-  ancho = encontrado->DameAncho();
-  alto = encontrado->DameAlto();
-  peso = encontrado->DamePeso();
+  encontrado->DameDimensiones(largo, ancho, alto, peso);
   color = encontrado->DameColor();
   return TRUE;
 }

@@ -54,10 +54,7 @@ BOOL CBaseSecadores::DameDatosModelo(const CString& modelo, CString& refrigerant
   fases = encontrado->DameFases();
   tension = encontrado->DameTension();
   frecuencia = encontrado->DameFrecuencia();
-  largo = encontrado->DameLargo();
-  ancho = encontrado->DameAncho();
-  alto = encontrado->DameAlto();
-  peso = encontrado->DamePeso();
+  encontrado->DameDimensiones(largo, ancho, alto, peso);
   familia = nombreFamilia;
   codigoPrecio = encontrado->DameCodigoPrecio();
   return TRUE;

@@ -14,6 +14,12 @@ class CModeloEquipo : public CModeloCatalogo {
   double DameAncho() const { return m_dAncho; }
   double DameAlto() const { return m_dAlto; }
   double DamePeso() const { return m_dPeso; }
+  void DameDimensiones(double& largo, double& ancho, double& alto, double& peso) const {
+    largo = m_dLargo;
+    ancho = m_dAncho;
+    alto = m_dAlto;
+    peso = m_dPeso;
+  }
   int DameColor() const { return m_nColor; }
   const CString& DameCodigoPrecio() const { return m_strCodigoPrecio; }
 
