@@ -112,6 +112,52 @@ KV_EXPORT_CPP DWORD sgArco(double x, double y, double radio, double anguloInicia
 KV_EXPORT_CPP DWORD sgArco(double x, double y, double xInicio, double yInicio, double xFin, double yFin);
 
 struct tagLOGDRAWPROP;
+// Creation on the current layer with the current draw properties; the new id or 0. Points are
+// (x, y, z) rows, lightweight rows (x, y, bulge); the last argument of the long line, the hatches
+// and the connector becomes the entity's tool data. Angles in radians, except a symbol's rotation
+// and a hatch's angle (degrees).
+KV_EXPORT_CPP DWORD sgLinea(double x1, double y1, double x2, double y2);
+KV_EXPORT_CPP DWORD sgLinea(double x1, double y1, double z1, double x2, double y2, double z2,
+                            unsigned long datoHerramienta);
+KV_EXPORT DWORD sgPolilinea(const double* puntos, int n, DWORD flags);
+KV_EXPORT DWORD sgLwPolilinea(const double* registros, int n, const double* extrusion, double elevacion, DWORD flags);
+KV_EXPORT DWORD sgRectangulo(double x1, double y1, double x2, double y2);
+KV_EXPORT DWORD sgRectanguloRedondeado(const double& x1, const double& y1, const double& x2, const double& y2,
+                                       const double& radio);
+// Centred at (x, y) with the apex up or down; -1 draw values are by layer.
+KV_EXPORT DWORD sgTrianguloEquilatero(const double& x, const double& y, const double& altura, int verticeArriba,
+                                      short colorLinea, short estiloLinea, short colorRelleno, short estiloRelleno);
+KV_EXPORT_CPP DWORD sgEtiqueta(double x, double y, const char* texto, double altura, double angulo);
+KV_EXPORT DWORD sgEtiquetaEx(double x, double y, const char* texto, double altura, double angulo, const char* fuente,
+                             int negrita, int cursiva, int subrayado, int tachado);
+KV_EXPORT_CPP DWORD sgSimbolo(const char* nombre, double x, double y, double rotacion, double escala);
+KV_EXPORT_CPP DWORD sgSimbolo(const char* nombre, double x, double y, double rotacion, double sx, double sy);
+// A dimension style id that names no style takes the current one.
+KV_EXPORT_CPP DWORD sgCotaLineal(double x1, double y1, double x2, double y2, double xLinea, double yLinea,
+                                 double angulo, const char* texto, DWORD estilo);
+KV_EXPORT_CPP DWORD sgCotaLineal(const double* p1, const double* p2, double desfase, int tipo, const char* texto,
+                                 DWORD estilo);
+KV_EXPORT DWORD sgPuntero(double x1, double y1, double x2, double y2, const char* texto, DWORD estilo);
+KV_EXPORT_CPP DWORD sgSombreado(DWORD contorno, WORD patron, double escala, double angulo,
+                                unsigned long datoHerramienta);
+KV_EXPORT_CPP DWORD sgSombreado(const DWORD* contornos, int n, WORD patron, double escala, double angulo,
+                                unsigned long datoHerramienta);
+// Marks built by a line or polyline on the current layer; 1, or 0 when the entity builds none.
+KV_EXPORT int sgMarcaConLineas(DWORD id, int lineas, double tamano);
+KV_EXPORT int sgMarcaCircuitoElectrico(DWORD id, const int& conductores, const int& neutro, const int& proteccion,
+                                       const int& combinado, const double& tamano, const int& reservado);
+KV_EXPORT DWORD sgDameEstiloAcotacionActual();
+// Tools armed and made current: the symbol tool with a symbol and its scale, the label tool with
+// its text and height; the parametric join's curve y = f(x0, y0, x1, y1, x), intervals (below 1
+// refused) and start point.
+KV_EXPORT_CPP void sgSimbolo(const char* nombre, double escala);
+KV_EXPORT void sgActivarHerramientaInsertarSimbolo(const char* nombre, double sx, double sy);
+KV_EXPORT_CPP void sgEtiqueta(const char* texto, double altura);
+using FuncionUnionParametrica = double (*)(double, double, double, double, double);
+KV_EXPORT void sgAsignaFuncionUnionParametrica(FuncionUnionParametrica funcion);
+KV_EXPORT void sgAsignaPtoInicialUnionParametrica(double x, double y);
+KV_EXPORT void sgAsignaIntervalosUnionParametrica(int intervalos);
+
 // Connectors between two entities: the closest pair of their connection points (a symbol offers
 // only its first with primerPunto set), shapes 0 arrows, 1 plug and socket, 2 arc. The fourth
 // argument of sgEnlace is not read; the last is the new connector's tool data.
@@ -141,6 +187,12 @@ KV_EXPORT_CPP DWORD sgTexto(DWORD id, const char* texto, double altura, int codi
 KV_EXPORT_CPP DWORD sgTexto(const DWORD& id, const char* texto, const double& altura, const int& codigo,
                             const char* fuente, const int& efectos, const tagLOGDRAWPROP* propiedades,
                             const DWORD& flags);
+// A multiline text at (x, y, z) wrapping in the width (0: 1.25 times its own width), with a
+// horizontal (0, 2, 6) and a vertical (0 top, 6 middle, 8 bottom) justification.
+KV_EXPORT DWORD sgMTexto(const double* punto, const double& ancho, const int& justificacion,
+                         const int& justificacionVertical, const char* texto, const double& altura,
+                         const double& angulo, const char* fuente, const int& efectos,
+                         const tagLOGDRAWPROP* propiedades, const DWORD& flags);
 // The engine's connection nodes as filled circles with their numbers on the layer (0 when there is
 // no such layer); the current layer stays as it was.
 KV_EXPORT int sgConvierteNudosEnEntidades(DWORD capa, double tamano);
@@ -153,6 +205,26 @@ KV_EXPORT_CPP int sgParalela(double distancia, double x1, double y1, double x2, 
 // shorter than the machine epsilon.
 KV_EXPORT_CPP int sgParalela(double px, double py, double x1, double y1, double x2, double y2, double* ox1, double* oy1,
                              double* ox2, double* oy2);
+// The polygon's offset at the distance, written back over its points; the count written, or 0.
+KV_EXPORT_CPP int sgParalela(double* puntos, const int& n, const int& cerrado, const double& distancia);
+
+// Plane geometry: 1 and the point, 0 when degenerate (outputs then untouched).
+KV_EXPORT int sgInterseccionRectaRecta(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                       double y4, double* x, double* y);
+KV_EXPORT int sgInterseccionLineaLinea(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                       double y4, double* x, double* y);
+KV_EXPORT int sgPerpendicular(double px, double py, double x1, double y1, double x2, double y2, double* x, double* y);
+// The turn at the middle point, -pi to pi, negative to the left.
+KV_EXPORT double sgAngulo(double x1, double y1, double x2, double y2, double x3, double y3);
+// Of n (x, y) points: negative for counter-clockwise order.
+KV_EXPORT double sgSignedArea(const double* puntos, int n);
+KV_EXPORT double sgArea(const double* puntos, int n);
+KV_EXPORT double sgPerimetro(const double* puntos, int n, int cerrado);
+KV_EXPORT int sgPuntoEnRecta(double x1, double y1, double x2, double y2, double distancia, double* x, double* y);
+// Rows of (x, y, z) turned in place about (cx, cy) by degrees, counter-clockwise.
+KV_EXPORT void sgGiraPuntos2D(double* filas, int n, double cx, double cy, double angulo);
+// A user's expression (in the user's number format); 1 when it evaluated, the value written anyway.
+KV_EXPORT int sgEvaluateExpression(const char* texto, double* valor);
 // y at x in a table of n pairs with ascending xs; beyond the ends held or, with extrapolar, extended.
 KV_EXPORT double sgSimpleInterpolacionLineal(const double* xs, const double* ys, double x, int n, int extrapolar);
 // The value at (x, y) in a grid of nx by ny values, row by row (column i of row j at i + nx * j).

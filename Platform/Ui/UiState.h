@@ -58,6 +58,7 @@ struct WindowRecord {
   bool destroying = false;
   bool redraw = true;
   std::unique_ptr<WindowPeer> peer;
+  CRect invalid;                       // without a peer: the bounds of what was invalidated, unpainted
   CSize sentClientSize{-1, -1};        // the last WM_SIZE, so toolkit and layer send it once
   std::map<UINT_PTR, TimerRecord> timers;
   ScrollBarState scrollBars[2];        // SB_HORZ, SB_VERT

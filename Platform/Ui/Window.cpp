@@ -316,7 +316,26 @@ BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase) {
   (void)erase;
   WindowRecord* record = FindRecord(hwnd);
   if (!record) return FALSE;
-  if (record->peer && record->redraw) record->peer->Invalidate(rect ? reinterpret_cast<const CRect*>(rect) : nullptr);
+  if (record->peer) {
+    if (record->redraw) record->peer->Invalidate(rect ? reinterpret_cast<const CRect*>(rect) : nullptr);
+    return TRUE;
+  }
+  const CRect area = rect ? CRect(*rect) : ClientRectOf(*record);
+  record->invalid.UnionRect(record->invalid, area);
+  return TRUE;
+}
+
+BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL /*erase*/) {
+  const WindowRecord* record = FindRecord(hwnd);
+  if (!record) return FALSE;
+  if (rect) *rect = record->invalid;
+  return record->invalid.IsRectEmpty() ? FALSE : TRUE;
+}
+
+BOOL ValidateRect(HWND hwnd, LPCRECT /*rect*/) {
+  WindowRecord* record = FindRecord(hwnd);
+  if (!record) return FALSE;
+  record->invalid.SetRectEmpty();
   return TRUE;
 }
 

@@ -422,6 +422,10 @@ BOOL SetWindowText(HWND hwnd, LPCTSTR text);
 int GetWindowText(HWND hwnd, LPTSTR buffer, int maxCount);
 BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase);
 BOOL UpdateWindow(HWND hwnd);
+// A window without a toolkit peer never paints: the bounds of its invalid area stay until the
+// whole window is validated (a given rectangle validates the whole window too).
+BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
+BOOL ValidateRect(HWND hwnd, LPCRECT rect);
 BOOL GetClientRect(HWND hwnd, LPRECT rect);
 BOOL GetWindowRect(HWND hwnd, LPRECT rect);
 HWND SetFocus(HWND hwnd);

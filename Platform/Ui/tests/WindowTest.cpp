@@ -223,6 +223,25 @@ TEST_F(WindowTest, FamilyAndHandles) {
   EXPECT_STREQ(buffer, "Vál");
 }
 
+TEST_F(WindowTest, AWindowWithoutPeerKeepsTheBoundsOfWhatWasInvalidatedUntilValidated) {
+  CRecorder frame;
+  Make(frame, "frame");
+  CRect update;
+  EXPECT_FALSE(::GetUpdateRect(frame.m_hWnd, &update, FALSE));
+  const CRect a(10, 10, 20, 20), b(30, 5, 40, 15);
+  ::InvalidateRect(frame.m_hWnd, &a, TRUE);
+  EXPECT_TRUE(::GetUpdateRect(frame.m_hWnd, &update, FALSE));
+  EXPECT_EQ(update, a);
+  ::InvalidateRect(frame.m_hWnd, &b, TRUE);
+  ::GetUpdateRect(frame.m_hWnd, &update, FALSE);
+  EXPECT_EQ(update, CRect(10, 5, 40, 20));
+  ::ValidateRect(frame.m_hWnd, nullptr);
+  EXPECT_FALSE(::GetUpdateRect(frame.m_hWnd, &update, FALSE));
+  ::InvalidateRect(frame.m_hWnd, nullptr, TRUE);  // the whole client area
+  ::GetUpdateRect(frame.m_hWnd, &update, FALSE);
+  EXPECT_EQ(update, CRect(0, 0, 100, 50));
+}
+
 TEST_F(WindowTest, DestroyingNotifiesParentFirstAndRetiresEveryHandle) {
   CRecorder frame, child, grandchild;
   Make(frame, "frame");
