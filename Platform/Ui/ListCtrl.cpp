@@ -70,6 +70,7 @@ BOOL CImageList::Create(int cx, int cy, UINT, int, int) {
   m_cx = cx;
   m_cy = cy;
   m_images.clear();
+  m_overlays.clear();
   return cx > 0 && cy > 0;
 }
 
@@ -108,9 +109,22 @@ BOOL CImageList::Draw(CDC* dc, int index, POINT point, UINT) const {
   return dc->StretchPixels(point.x, point.y, m_cx, m_cy, bgra, m_cx, m_cy, true);
 }
 
+BOOL CImageList::SetOverlayImage(int image, int overlay) {
+  constexpr int kMaxOverlay = 15;  // the four bits of an item state's overlay mask
+  if (image < 0 || image >= GetImageCount() || overlay < 1 || overlay > kMaxOverlay) return FALSE;
+  if (int(m_overlays.size()) < overlay) m_overlays.resize(std::size_t(overlay), -1);
+  m_overlays[std::size_t(overlay - 1)] = image;
+  return TRUE;
+}
+
+int CImageList::GetOverlayImage(int overlay) const {
+  return overlay >= 1 && overlay <= int(m_overlays.size()) ? m_overlays[std::size_t(overlay - 1)] : -1;
+}
+
 BOOL CImageList::Remove(int index) {
   if (index == -1) {
     m_images.clear();
+    m_overlays.clear();
     return TRUE;
   }
   if (index < 0 || index >= GetImageCount()) return FALSE;

@@ -94,6 +94,10 @@ class CImageList {
   // One picture as 32-bit pixels (0xAARRGGBB), cx by cy.
   int Add(const std::vector<DWORD>& pixels);
   BOOL Remove(int index);
+  // Makes a picture overlay 1 to 15, which item states name to draw it over their own picture.
+  BOOL SetOverlayImage(int image, int overlay);
+  // The picture of an overlay; -1 for none.
+  int GetOverlayImage(int overlay) const;
   int GetImageCount() const { return int(m_images.size()); }
   CSize GetImageSize() const { return CSize(m_cx, m_cy); }
   const std::vector<DWORD>& Image(int index) const { return m_images.at(std::size_t(index)); }
@@ -108,6 +112,7 @@ class CImageList {
   int m_cx = 16;
   int m_cy = 16;
   std::vector<std::vector<DWORD>> m_images;
+  std::vector<int> m_overlays;  // overlay n's picture at n - 1
 };
 
 constexpr int LVIR_BOUNDS = 0;

@@ -80,6 +80,25 @@ TEST(ListCtrlTest, ImageListsCutStripsAndMaskTheirColour) {
   EXPECT_EQ(images.GetImageCount(), 1);
 }
 
+TEST(ListCtrlTest, OverlaysNameExistingPicturesOneToFifteen) {
+  CImageList images;
+  ASSERT_TRUE(images.Create(1, 1, ILC_COLOR32, 0, 0));
+  images.Add({0xFF000000u});
+  images.Add({0xFFFFFFFFu});
+  struct Caso {
+    int image, overlay;
+    BOOL accepted;
+  };
+  const Caso casos[] = {{1, 1, TRUE}, {0, 15, TRUE}, {0, 0, FALSE}, {0, 16, FALSE}, {2, 3, FALSE}, {-1, 3, FALSE}};
+  for (const Caso& c : casos) EXPECT_EQ(images.SetOverlayImage(c.image, c.overlay), c.accepted) << c.image << c.overlay;
+  EXPECT_EQ(images.GetOverlayImage(1), 1);
+  EXPECT_EQ(images.GetOverlayImage(15), 0);
+  EXPECT_EQ(images.GetOverlayImage(3), -1);
+  EXPECT_EQ(images.GetOverlayImage(16), -1);
+  images.Remove(-1);
+  EXPECT_EQ(images.GetOverlayImage(1), -1);  // no pictures, no overlays
+}
+
 }  // namespace
 
 namespace {
