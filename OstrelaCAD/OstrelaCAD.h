@@ -333,14 +333,70 @@ KV_EXPORT int sgDameNumeroPuntosConexion(DWORD id);
 KV_EXPORT int sgDamePuntoConexion3D(DWORD id, int indice, double* punto);
 KV_EXPORT int sgTrabajarConEntidad(DWORD id);
 KV_EXPORT int sgTrabajarConEntidadEx(DWORD id, DWORD capa);
-KV_EXPORT int sgDameTipo(unsigned* tipo);
-KV_EXPORT int sgDameCategoria(WORD* categoria);
-KV_EXPORT int sgDameLongitud(double* longitud);
-KV_EXPORT int sgDamePunto(int indice, double* x, double* y);
+// These four have forms by id among the entity queries below, so they keep C++ linkage.
+KV_EXPORT_CPP int sgDameTipo(unsigned* tipo);
+KV_EXPORT_CPP int sgDameCategoria(WORD* categoria);
+KV_EXPORT_CPP int sgDameLongitud(double* longitud);
+KV_EXPORT_CPP int sgDamePunto(int indice, double* x, double* y);
 KV_EXPORT int sgBuscaNudosDeConexion();
 KV_EXPORT int sgDameTotalNudos();
 KV_EXPORT int sgDameNumeroNudos();
 KV_EXPORT int sgDameListaNudos(LONG* numeros);
+
+// Entity queries by id. A found entity becomes the working entity unless a comment says otherwise;
+// an id that names no entity answers 0 and leaves the outputs as they were, but points are then
+// written as zeros. Texts copied into a buffer of n characters get no terminator when they fill it;
+// a null buffer or n <= 0 gets nothing and answers 0.
+KV_EXPORT int sgExisteEntidad(DWORD id);
+KV_EXPORT DWORD sgDameNumeroEntidades();
+// The E-flags are read and changed without the working entity; a change of bits within 0x1 and
+// 0x4 only (or of none) repaints the entity.
+KV_EXPORT void sgModificaEFlag(DWORD id, DWORD bits, int activar);
+KV_EXPORT void sgInvierteEFlag(DWORD id, DWORD bits);
+KV_EXPORT int sgEstadoEFlag(DWORD id, DWORD bits);
+KV_EXPORT_CPP int sgDameTipo(DWORD id, unsigned* tipo);
+KV_EXPORT int sgDameNombreTipo(unsigned tipo, char* texto, int longitud);
+KV_EXPORT int sgDameNombre(DWORD id, char* texto, int longitud);
+KV_EXPORT int sgDameDatosAdjuntos(DWORD id, char* texto, int longitud);
+KV_EXPORT_CPP int sgDameCategoria(DWORD id, WORD* categoria);
+KV_EXPORT DWORD sgDameSimboloAsociado(DWORD id);
+KV_EXPORT int sgDameCapa(DWORD id, DWORD* capa);
+// Without the working entity, which becomes this one only when the answer is 1.
+KV_EXPORT int sgPerteneceACapaDeCalculo(DWORD id);
+KV_EXPORT unsigned sgDameNumeroPuntos(DWORD id);
+KV_EXPORT_CPP int sgDamePunto(DWORD id, int indice, double* x, double* y);
+KV_EXPORT int sgDamePunto3D(DWORD id, int indice, double* xyz);
+// The z shared by every point: 1 and z untouched without points, 0 when two differ by over 1e-6.
+KV_EXPORT int sgDameCota(DWORD id, double* z);
+KV_EXPORT int sgDameRotacion(DWORD id, double* angulo);
+KV_EXPORT int sgDameEscala(DWORD id, double* sx, double* sy);
+KV_EXPORT int sgDameRadio(DWORD id, double* radio);
+KV_EXPORT int sgDameAnguloInicial(DWORD id, double* angulo);
+KV_EXPORT int sgDameAnguloFinal(DWORD id, double* angulo);
+KV_EXPORT_CPP int sgDameLongitud(DWORD id, double* longitud);
+KV_EXPORT int sgDameArea(DWORD id, double* area);
+// The working entity ends on b.
+KV_EXPORT int sgDameDistanciaMinima(DWORD a, DWORD b, double* distancia);
+KV_EXPORT int sgDameExtension(DWORD id, double* xmin, double* ymax, double* xmax, double* ymin);
+KV_EXPORT int sgDameExtensionTexto(DWORD id, double* xmin, double* ymax, double* xmax, double* ymin);
+// Whether b duplicates a (0 for the same id).
+KV_EXPORT int sgSonEntidadesSolapadas(const DWORD& a, const DWORD& b);
+// The labelling marker: the anchor on the entity, then the end 4 x size away at the angle in degrees.
+KV_EXPORT int sgCalculaCoordenadasIndicadorRotulacion(const DWORD& id, const double& tamano, const double& angulo,
+                                                      double (*puntos)[2]);
+
+// Enumerations with a host callback, which answers 0 to stop the walk. The index counts the calls
+// made. Each walk takes its ids first and finds each again before its call, so a callback may
+// delete any entity or layer (those gone are skipped). The entity walks make each entity the
+// working entity before its call.
+using FuncionEnumeracion = int (*)(int indice, DWORD id);
+using FuncionEnumeracionNombre = int (*)(int indice, DWORD id, const char* nombre);
+KV_EXPORT int sgEnumSelectedEntities(FuncionEnumeracion funcion);
+KV_EXPORT int sgEnumLayers(FuncionEnumeracion funcion);
+KV_EXPORT int sgEnumLayerEntities(DWORD capa, FuncionEnumeracion funcion);
+KV_EXPORT int sgEnumSymbols(const WORD& categoria, FuncionEnumeracionNombre funcion);
+// Every linked drawing with its file name; the callbacks' answers are not read. 1 when one was called.
+KV_EXPORT int sgEnumXRefs(FuncionEnumeracionNombre funcion);
 
 // Printing: the print configuration, one printed sheet and the print pens (indexes 1 to 255).
 struct tagLOGPRINT;

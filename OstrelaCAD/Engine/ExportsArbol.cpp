@@ -115,28 +115,28 @@ KV_EXPORT_CPP int sgDameListaHijos(DWORD* ids) {
   return ConEntidadTrabajo([&](CEntidad& e) { return EscribeHijos(e, ids); });
 }
 
-KV_EXPORT int sgDameTipo(unsigned* tipo) {
+KV_EXPORT_CPP int sgDameTipo(unsigned* tipo) {
   return ConEntidadTrabajo([&](CEntidad& e) {
     *tipo = unsigned(e.DameTipo());
     return 1;
   });
 }
 
-KV_EXPORT int sgDameCategoria(WORD* categoria) {
+KV_EXPORT_CPP int sgDameCategoria(WORD* categoria) {
   return ConEntidadTrabajo([&](CEntidad& e) {
     *categoria = e.DameCategoria();
     return 1;
   });
 }
 
-KV_EXPORT int sgDameLongitud(double* longitud) {
+KV_EXPORT_CPP int sgDameLongitud(double* longitud) {
   return ConEntidadTrabajo([&](CEntidad& e) {
     *longitud = e.DameLongitud();
     return 1;
   });
 }
 
-KV_EXPORT int sgDamePunto(int indice, double* x, double* y) {
+KV_EXPORT_CPP int sgDamePunto(int indice, double* x, double* y) {
   *x = *y = 0;
   return ConEntidadTrabajo([&](CEntidad& e) {
     double p[4] = {0, 0, 0, 1};
