@@ -10,7 +10,9 @@
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Peer.h"
+#include "Platform/Ui/TaskDialog.h"
 #include "Platform/Ui/UiState.h"
+#include "Platform/Ui/WxPeer.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxText.h"
 
@@ -209,7 +211,10 @@ bool StartToolkit(int argc, char** argv) {
   SetModalLoopRuntime({&RunModal, &WakeModal});
   State().measureBaseUnits = &MeasureBaseUnits;
   const char* ci = std::getenv("CI");
-  if (!(ci && *ci && std::string(ci) != "0")) SetMessageBoxPresenter(&ShowBox);
+  if (!(ci && *ci && std::string(ci) != "0")) {
+    SetMessageBoxPresenter(&ShowBox);
+    SetTaskDialogPresenter(&PresentTaskDialog);
+  }
   return true;
 }
 
@@ -228,6 +233,7 @@ void StopToolkit() {
   SetTimerRuntime(nullptr, nullptr);
   SetModalLoopRuntime({});
   SetMessageBoxPresenter(nullptr);
+  SetTaskDialogPresenter(nullptr);
   State().measureBaseUnits = nullptr;
   if (wxTheApp) wxTheApp->ProcessPendingEvents();
   wxEntryCleanup();
@@ -282,7 +288,10 @@ void ProcessEvents(int milliseconds) {
 
 bool CaptureWindow(HWND hwnd, const std::string& pngPath) {
   CWnd* window = CWnd::FromHandle(hwnd);
-  wxWindow* widget = window ? window->GetWidget() : nullptr;
+  return window && CaptureWidget(window->GetWidget(), pngPath);
+}
+
+bool CaptureWidget(wxWindow* widget, const std::string& pngPath) {
   if (!widget) return false;
   widget->Update();
   ProcessEvents(200);

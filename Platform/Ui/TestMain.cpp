@@ -1,10 +1,11 @@
-// The main of test programs that use windows (the GUI variant starts the toolkit first): any message box that no test script
-// answers fails the running test with its text, so no test waits on a box. In the GUI variant a toolkit assertion or a
+// The main of test programs that use windows (the GUI variant starts the toolkit first): any message box or task dialog that
+// no test answers fails the running test with its text, so no test waits on a box. In the GUI variant a toolkit assertion or a
 // GTK critical warning fails the running test too: both mean a widget was driven wrongly.
 #include <gtest/gtest.h>
 
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/TaskDialog.h"
 
 #ifdef KV_GUI_TEST_MAIN
 #include <glib.h>
@@ -22,8 +23,15 @@ class UnexpectedMessageBoxes : public ::testing::EmptyTestEventListener {
       ADD_FAILURE() << "Unexpected message box: \"" << box.text.ToUtf8() << "\" (" << box.caption.ToUtf8() << ")";
       return kv::DefaultMessageBoxAnswer(box.type);
     });
+    kv::SetTaskDialogHook([](const kv::TaskDialogRequest& dialog) {
+      ADD_FAILURE() << "Unexpected task dialog: \"" << dialog.mainInstruction.ToUtf8() << "\" (" << dialog.title.ToUtf8() << ")";
+      return IDCANCEL;
+    });
   }
-  void OnTestEnd(const ::testing::TestInfo&) override { kv::SetMessageBoxHook(nullptr); }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    kv::SetMessageBoxHook(nullptr);
+    kv::SetTaskDialogHook(nullptr);
+  }
 };
 
 #ifdef KV_GUI_TEST_MAIN

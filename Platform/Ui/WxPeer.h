@@ -3,6 +3,7 @@
 // text, visibility, focus) and reports size and focus changes as the window's messages. The peers
 // of the controls derive from it. Internal to Platform/Ui.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "Platform/Ui/Peer.h"
@@ -25,6 +26,10 @@ wxColour ToColour(COLORREF c);
 wxImage ToWxImage(const std::vector<DWORD>& pixels, int width, int height);
 // The layer's pictures as a toolkit image list (owned by the caller); null when there are none.
 wxImageList* ToWxImages(const CImageList* images);
+// What a widget shows on the screen, written to a PNG file.
+bool CaptureWidget(wxWindow* widget, const std::string& pngPath);
+// The toolkit's modal task dialog (TaskDialog.h).
+int PresentTaskDialog(const struct TaskDialogRequest& request);
 
 class WxPeer : public WindowPeer {
  public:
