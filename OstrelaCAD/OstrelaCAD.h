@@ -415,6 +415,56 @@ KV_EXPORT void sgDrawEntsGroupIntoDialogControl(HDC dc, unsigned long* ids, int 
 KV_EXPORT void sgDibujarSimbolo(HDC dc, const char* nombre, RECT* rect, const int& margen, const unsigned long& color,
                                 const unsigned long& flags);
 
+// The symbol library: walking it, a symbol's properties and connection points, the entities
+// inside a symbol, its picture, the selection dialog, block-definition editing and table, and
+// .sbl library files. Text outputs copy at most size characters, without terminator when cut.
+KV_EXPORT int sgDameNumeroSimbolos();
+KV_EXPORT DWORD sgDamePrimerSimbolo();
+KV_EXPORT DWORD sgDameSiguienteSimbolo(DWORD id);
+KV_EXPORT int sgBuscaPrimerSimbolo(unsigned short categoria, char* nombre, int tamano);
+KV_EXPORT DWORD sgGetIdSimbolo(const char* nombre);
+KV_EXPORT int sgDameExtensionSimbolo(const char* nombre, double* ancho, double* alto);
+KV_EXPORT int sgDameNombreSimbolo(DWORD id, char* nombre, int tamano);
+KV_EXPORT int sgDameDatosAdjuntosSimbolo(DWORD id, char* datos, int tamano);
+KV_EXPORT int sgGetClaveSimbolo(DWORD id, char* clave, int tamano);
+KV_EXPORT int sgSetClaveSimbolo(DWORD id, const char* clave);
+KV_EXPORT int sgDamePuntoBaseSimbolo(DWORD id, double* x, double* y);
+KV_EXPORT int sgDameCategoriaSimbolo(DWORD id, unsigned short* categoria);
+KV_EXPORT int sgCambiaCategoriaSimbolo(DWORD id, unsigned short categoria);
+KV_EXPORT int sgBorraSimbolosCategoria(unsigned short categoria);
+KV_EXPORT int sgDameNumeroPuntosConexionSimbolo(DWORD id);
+KV_EXPORT int sgDamePuntoConexion3DSimbolo(DWORD id, int indice, double* xyz);
+KV_EXPORT int sgIsSimboloEnPoligono(DWORD id, double x, double y, double escalaX, double escalaY, double rotacion,
+                                    const double* poligono, int vertices);
+KV_EXPORT HBITMAP sgCreaBitmapSimbolo(const DWORD& id, const int& ancho, const int& alto, const int& margen,
+                                      const unsigned long& color, const unsigned long& flags);
+KV_EXPORT int sgSeleccionarSimbolo(HWND owner, char* nombre, int tamano, double* escala, const unsigned short* categorias,
+                                   int numeroCategorias, unsigned short categoria, unsigned long opciones);
+KV_EXPORT int sgDameNumeroEntidadesSimbolo(DWORD id);
+KV_EXPORT DWORD sgDamePrimeraEntidadSimbolo(DWORD id);
+KV_EXPORT DWORD sgDameSiguienteEntidadSimbolo(DWORD id, DWORD entidad);
+KV_EXPORT void sgModificaESFlag(DWORD id, DWORD entidad, DWORD bits, int activar);
+KV_EXPORT void sgInvierteESFlag(DWORD id, DWORD entidad, DWORD bits);
+KV_EXPORT int sgEstadoESFlag(DWORD id, DWORD entidad, DWORD bits);
+KV_EXPORT int sgDameTipoEntSimb(DWORD id, DWORD entidad, unsigned int* tipo);
+KV_EXPORT int sgDameNombreEntSimb(DWORD id, DWORD entidad, char* nombre, int tamano);
+KV_EXPORT int sgDameNumeroPuntosEntSimb(DWORD id, DWORD entidad);
+KV_EXPORT int sgDamePuntoEntSimb(DWORD id, DWORD entidad, int indice, double* x, double* y);
+KV_EXPORT int sgDameRotacionEntSimb(DWORD id, DWORD entidad, double* rotacion);
+KV_EXPORT int sgDameEscalaEntSimb(DWORD id, DWORD entidad, double* escalaX, double* escalaY);
+KV_EXPORT int sgDameRadioEntSimb(DWORD id, DWORD entidad, double* radio);
+KV_EXPORT int sgDameAnguloInicialEntSimb(DWORD id, DWORD entidad, double* angulo);
+KV_EXPORT int sgDameAnguloFinalEntSimb(DWORD id, DWORD entidad, double* angulo);
+KV_EXPORT int sgSetSymbolEntityDrawProperties(DWORD id, DWORD entidad, short colorLinea, short estiloLinea,
+                                              short colorRelleno, short estiloRelleno);
+KV_EXPORT int sgGetSymbolEntityDrawProperties(DWORD id, DWORD entidad, short* colorLinea, short* estiloLinea,
+                                              short* colorRelleno, short* estiloRelleno);
+KV_EXPORT int sgIsBlockDefEditMode();
+KV_EXPORT int sgSetBlockDefEditMode(const int& activar);
+KV_EXPORT int sgDrawBlockDefsTable();
+KV_EXPORT int sgImportaSBL(const char* path);
+KV_EXPORT int sgExportaSBL(const char* path);
+
 // The print composition: a sheet (millimetres), items of layers at scales 1 : N (drawing units in
 // metres), drawing, printing and exporting it. Several forms share names, so these keep C++ linkage.
 KV_EXPORT int sgInitCmp(double ancho, double alto, int borde, double izquierdo, double superior, double derecho,
