@@ -15,6 +15,7 @@ std::unique_ptr<WindowPeer> MakeRichEditPeer(HWND hwnd, const WindowRecord& reco
 std::unique_ptr<WindowPeer> MakeDateTimePeer(HWND hwnd, const WindowRecord& record, wxWindow* parent);
 std::unique_ptr<WindowPeer> MakePropertyGridPeer(HWND hwnd, const WindowRecord& record, wxWindow* parent);
 std::unique_ptr<WindowPeer> MakeOwnerDrawButtonPeer(HWND hwnd, const WindowRecord& record, wxWindow* parent);
+std::unique_ptr<WindowPeer> MakeTreeViewPeer(HWND hwnd, const WindowRecord& record, wxWindow* parent);
 std::unique_ptr<WindowPeer> MakeScrollBarPeer(HWND hwnd, const WindowRecord& record, wxWindow* parent);
 // Statics of style SS_ICON or SS_BITMAP, and animation controls.
 std::unique_ptr<WindowPeer> MakePicturePeer(HWND hwnd, const WindowRecord& record, wxWindow* parent);

@@ -13,7 +13,6 @@
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/PropertyGridCtrl.h"
 #include "Platform/Ui/ToolBar.h"
-#include "Platform/Ui/TreeCtrl.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/VisualManager.h"
@@ -552,82 +551,6 @@ class TabPeer : public WxPeer {
   bool m_refreshing = false;
 };
 
-// The tree view on the toolkit's tree (its root hidden, so the layer's roots show as roots).
-class TreeViewPeer : public WxPeer {
- public:
-  struct Link : wxTreeItemData {
-    explicit Link(HTREEITEM i) : item(i) {}
-    HTREEITEM item;
-  };
-
-  TreeViewPeer(HWND hwnd, wxTreeCtrl* tree) : WxPeer(hwnd, tree, false), m_tree(tree) {
-    tree->Bind(wxEVT_TREE_SEL_CHANGING, [this](wxTreeEvent& e) {
-      Guarded([&] {
-        if (m_refreshing || !IsWindow(m_hwnd)) return;
-        if (!ChangeTreeSelection(m_hwnd, ItemOf(e.GetItem()), 1)) e.Veto();
-      });
-    });
-    tree->Bind(wxEVT_TREE_ITEM_EXPANDED, [this](wxTreeEvent& e) { Expanded(e, true); });
-    tree->Bind(wxEVT_TREE_ITEM_COLLAPSED, [this](wxTreeEvent& e) { Expanded(e, false); });
-    auto notify = [this](UINT code) {
-      Guarded([&] {
-        NMHDR header{nullptr, 0, code};
-        if (IsWindow(m_hwnd)) NotifyParent(m_hwnd, header);
-      });
-    };
-    tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [notify](wxTreeEvent&) { notify(NM_DBLCLK); });
-    tree->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, [notify](wxTreeEvent&) { notify(NM_RCLICK); });
-    Refresh();
-  }
-  ~TreeViewPeer() override { delete m_images; }
-
-  void Refresh() override {
-    if (!IsWindow(m_hwnd)) return;
-    m_refreshing = true;
-    const TreeViewData& data = TreeViewStateOf(m_hwnd);
-    m_tree->Freeze();
-    m_tree->DeleteAllItems();
-    delete m_images;
-    m_images = ToWxImages(data.images);
-    m_tree->SetImageList(m_images);
-    const wxTreeItemId root = m_tree->AddRoot("");
-    for (HTREEITEM item : data.roots) Add(data, root, item);
-    m_tree->Thaw();
-    m_refreshing = false;
-  }
-
- private:
-  HTREEITEM ItemOf(const wxTreeItemId& id) const {
-    auto* link = id.IsOk() ? static_cast<Link*>(m_tree->GetItemData(id)) : nullptr;
-    return link ? link->item : nullptr;
-  }
-  void Add(const TreeViewData& data, const wxTreeItemId& parent, HTREEITEM item) {
-    const TreeItemData& entry = data.items.at(item);
-    const wxTreeItemId id = m_tree->AppendItem(parent, ToWx(entry.text), entry.image, entry.selectedImage, new Link(item));
-    for (HTREEITEM child : entry.children) Add(data, id, child);
-    if (entry.expanded && !entry.children.empty()) m_tree->Expand(id);
-    if (data.selected == item) m_tree->SelectItem(id);
-  }
-  void Expanded(wxTreeEvent& e, bool expanded) {
-    Guarded([&] {
-      if (m_refreshing || !IsWindow(m_hwnd)) return;
-      const HTREEITEM item = ItemOf(e.GetItem());
-      if (!item) return;
-      TreeViewStateOf(m_hwnd).items[item].expanded = expanded;
-      NMTREEVIEW change{};
-      change.hdr.code = TVN_ITEMEXPANDED;
-      change.action = expanded ? TVE_EXPAND : TVE_COLLAPSE;
-      change.itemNew.hItem = item;
-      change.itemNew.state = expanded ? TVIS_EXPANDED : 0;
-      NotifyParent(m_hwnd, change.hdr);
-    });
-  }
-
-  wxTreeCtrl* m_tree;
-  wxImageList* m_images = nullptr;
-  bool m_refreshing = false;
-};
-
 // A tool bar on the toolkit's: a tool per button, its tip from the string table.
 class ToolBarPeer : public WxPeer {
  public:
@@ -668,7 +591,7 @@ class ToolBarPeer : public WxPeer {
           bitmap = list->GetBitmap(button.image);
           delete list;
         }
-        m_bar->AddTool(int(button.id), wxString(), bitmap, ToWx(owner->GetButtonTip(int(i))),
+        m_bar->AddTool(int(button.id), wxString(), bitmap, ToWx(Tip(*owner, int(i))),
                        (button.style & TBBS_CHECKBOX) ? wxITEM_CHECK : wxITEM_NORMAL);
       }
       m_bar->Realize();
@@ -681,6 +604,13 @@ class ToolBarPeer : public WxPeer {
   }
 
  private:
+  // The label, and under it the description where the bar shows one; no label, no tip.
+  static CString Tip(const CToolBar& bar, int index) {
+    const CString label = bar.GetButtonTip(index);
+    const CString description = bar.GetButtonDescription(index);
+    return label.IsEmpty() || description.IsEmpty() ? label : label + "\n" + description;
+  }
+
   wxToolBar* m_bar;
   const CImageList* m_built = nullptr;
 };
@@ -775,14 +705,7 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
   if (cls.CompareNoCase(RICHEDIT_CLASS) == 0) return MakeRichEditPeer(hwnd, r, parent);
   if (cls.CompareNoCase(DATETIMEPICK_CLASS) == 0) return MakeDateTimePeer(hwnd, r, parent);
   if (cls.CompareNoCase(PROPERTYGRID_CLASS) == 0) return MakePropertyGridPeer(hwnd, r, parent);
-  if (cls.CompareNoCase(WC_TREEVIEW) == 0) {
-    long flags = wxBORDER_SUNKEN | wxTR_HIDE_ROOT | wxTR_SINGLE;
-    flags |= (style & TVS_HASBUTTONS) ? wxTR_HAS_BUTTONS : wxTR_NO_BUTTONS;
-    if (!(style & TVS_HASLINES)) flags |= wxTR_NO_LINES;
-    if (style & TVS_LINESATROOT) flags |= wxTR_LINES_AT_ROOT;
-    if (style & TVS_EDITLABELS) flags |= wxTR_EDIT_LABELS;
-    return std::make_unique<TreeViewPeer>(hwnd, new wxTreeCtrl(parent, wxID_ANY, at, size, flags));
-  }
+  if (cls.CompareNoCase(WC_TREEVIEW) == 0) return MakeTreeViewPeer(hwnd, r, parent);
   if (cls.CompareNoCase(TOOLBAR_CLASS) == 0)
     return std::make_unique<ToolBarPeer>(hwnd, new wxToolBar(parent, wxID_ANY, at, size, wxTB_HORIZONTAL | wxTB_FLAT));
   if (cls.CompareNoCase(WC_TABCONTROL) == 0)

@@ -107,14 +107,25 @@ BOOL CToolBar::RemoveButton(int index) {
   return TRUE;
 }
 
-CString CToolBar::GetButtonTip(int index) const {
-  const UINT id = GetItemID(index);
+namespace {
+
+// A command's string is its description, a line break and its label.
+CString CommandStringPart(UINT id, bool label) {
   const char* text = id ? kv::LoadModuleString(id) : nullptr;
   if (!text) return CString();
   const CString whole(text);
   const int lineBreak = whole.Find('\n');
-  return lineBreak < 0 ? CString() : whole.Mid(lineBreak + 1);
+  if (lineBreak < 0) return CString();
+  return label ? whole.Mid(lineBreak + 1) : whole.Left(lineBreak);
 }
+
+}  // namespace
+
+CString CToolBar::GetButtonTip(int index) const { return CommandStringPart(GetItemID(index), true); }
+
+CString CToolBar::GetButtonDescription(int) const { return CString(); }
+
+CString CMFCToolBar::GetButtonDescription(int index) const { return CommandStringPart(GetItemID(index), false); }
 
 CSize CToolBar::CalcFixedLayout(BOOL, BOOL) const {
   const kv::ToolBarData& data = ToolBarStateOf(m_hWnd);

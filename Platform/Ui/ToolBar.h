@@ -63,6 +63,8 @@ class CToolBar : public CWnd {
   void SetButtonStyle(int index, UINT style);
   // The tip of a button: the part of its command's string after the line break.
   virtual CString GetButtonTip(int index) const;
+  // The tip's second line; plain bars show none.
+  virtual CString GetButtonDescription(int index) const;
   // Takes the button at a position away.
   BOOL RemoveButton(int index);
   // The whole bar's height for its buttons.
@@ -81,6 +83,8 @@ class CMFCToolBar : public CToolBar {
   BOOL LoadToolBar(const kv::ToolBarTemplate& toolBar, CImageList* images = nullptr) {
     return CToolBar::LoadToolBar(toolBar, images);
   }
+  // Under the label these bars show the part of the command's string before the line break.
+  CString GetButtonDescription(int index) const override;
 };
 
 class CMFCDialogToolBar : public CMFCToolBar {};

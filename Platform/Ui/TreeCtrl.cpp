@@ -228,3 +228,17 @@ BOOL CTreeCtrl::SortChildren(HTREEITEM item) {
   kv::RefreshPeer(m_hWnd);
   return TRUE;
 }
+
+HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
+  UINT where = 0;
+  const HTREEITEM item = kv::TreeItemAt(m_hWnd, point, where);
+  if (flags) *flags = where;
+  return item;
+}
+
+BOOL CTreeCtrl::GetItemRect(HTREEITEM item, LPRECT rect, BOOL textOnly) const {
+  CRect shown;
+  if (!rect || !kv::TreeItemRect(m_hWnd, item, textOnly, shown)) return FALSE;
+  *rect = shown;
+  return TRUE;
+}

@@ -31,6 +31,18 @@ constexpr UINT TVGN_CARET = 0x0009;
 constexpr UINT TVIS_SELECTED = 0x0002;
 constexpr UINT TVIS_EXPANDED = 0x0020;
 constexpr int TVSIL_NORMAL = 0;
+constexpr UINT TVHT_NOWHERE = 0x0001;
+constexpr UINT TVHT_ONITEMICON = 0x0002;
+constexpr UINT TVHT_ONITEMLABEL = 0x0004;
+constexpr UINT TVHT_ONITEMINDENT = 0x0008;
+constexpr UINT TVHT_ONITEMBUTTON = 0x0010;
+constexpr UINT TVHT_ONITEMRIGHT = 0x0020;
+constexpr UINT TVHT_ONITEMSTATEICON = 0x0040;
+constexpr UINT TVHT_ONITEM = TVHT_ONITEMICON | TVHT_ONITEMLABEL | TVHT_ONITEMSTATEICON;
+constexpr UINT TVHT_ABOVE = 0x0100;
+constexpr UINT TVHT_BELOW = 0x0200;
+constexpr UINT TVHT_TORIGHT = 0x0400;
+constexpr UINT TVHT_TOLEFT = 0x0800;
 
 struct TVITEM {
   UINT mask;
@@ -84,6 +96,10 @@ class CTreeCtrl : public CWnd {
   CImageList* SetImageList(CImageList* images, int kind);
   CImageList* GetImageList(int kind) const;
   BOOL SortChildren(HTREEITEM item);
+  // The item under a client point and where on it (TVHT_ flags); none without a widget.
+  HTREEITEM HitTest(CPoint point, UINT* flags = nullptr) const;
+  // Where an item is shown in client coordinates (its label alone with textOnly); FALSE when hidden.
+  BOOL GetItemRect(HTREEITEM item, LPRECT rect, BOOL textOnly) const;
 };
 
 namespace kv {
@@ -107,5 +123,8 @@ struct TreeViewData : ControlData {
 TreeViewData& TreeViewStateOf(HWND hwnd);
 // Selects an item as the user does and tells the parent (TVN_SELCHANGING may refuse, TVN_SELCHANGED).
 bool ChangeTreeSelection(HWND tree, HTREEITEM item, UINT action);
+// What only the widget knows: where its items are.
+HTREEITEM TreeItemAt(HWND tree, CPoint point, UINT& flags);
+bool TreeItemRect(HWND tree, HTREEITEM item, bool textOnly, CRect& rect);
 
 }  // namespace kv

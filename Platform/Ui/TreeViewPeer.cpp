@@ -1,0 +1,157 @@
+// The tree view on the toolkit's tree: the layer keeps the items, the widget shows them and answers
+// where they are.
+#include "Platform/Ui/ControlPeers.h"
+#include "Platform/Ui/TreeCtrl.h"
+#include "Platform/Ui/WxPeer.h"
+#include "Platform/Ui/WxText.h"
+
+namespace kv {
+namespace {
+
+// A widget item's link to the layer's item.
+struct Link : wxTreeItemData {
+  explicit Link(HTREEITEM i) : item(i) {}
+  HTREEITEM item;
+};
+
+HTREEITEM ItemOf(const wxTreeCtrl& tree, const wxTreeItemId& id) {
+  auto* link = id.IsOk() ? static_cast<Link*>(tree.GetItemData(id)) : nullptr;
+  return link ? link->item : nullptr;
+}
+
+// The tree view on the toolkit's tree (its root hidden, so the layer's roots show as roots).
+class TreeViewPeer : public WxPeer {
+ public:
+  TreeViewPeer(HWND hwnd, wxTreeCtrl* tree) : WxPeer(hwnd, tree, false), m_tree(tree) {
+    tree->Bind(wxEVT_TREE_SEL_CHANGING, [this](wxTreeEvent& e) {
+      Guarded([&] {
+        if (m_refreshing || !IsWindow(m_hwnd)) return;
+        if (!ChangeTreeSelection(m_hwnd, ItemOf(*m_tree, e.GetItem()), 1)) e.Veto();
+      });
+    });
+    tree->Bind(wxEVT_TREE_ITEM_EXPANDED, [this](wxTreeEvent& e) { Expanded(e, true); });
+    tree->Bind(wxEVT_TREE_ITEM_COLLAPSED, [this](wxTreeEvent& e) { Expanded(e, false); });
+    auto notify = [this](UINT code) {
+      Guarded([&] {
+        NMHDR header{nullptr, 0, code};
+        if (IsWindow(m_hwnd)) NotifyParent(m_hwnd, header);
+      });
+    };
+    tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [notify](wxTreeEvent&) { notify(NM_DBLCLK); });
+    tree->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, [notify](wxTreeEvent&) { notify(NM_RCLICK); });
+    Refresh();
+  }
+  ~TreeViewPeer() override { delete m_images; }
+
+  void Refresh() override {
+    if (!IsWindow(m_hwnd)) return;
+    m_refreshing = true;
+    const TreeViewData& data = TreeViewStateOf(m_hwnd);
+    m_tree->Freeze();
+    m_tree->DeleteAllItems();
+    delete m_images;
+    m_images = ToWxImages(data.images);
+    m_tree->SetImageList(m_images);
+    const wxTreeItemId root = m_tree->AddRoot("");
+    for (HTREEITEM item : data.roots) Add(data, root, item);
+    m_tree->Thaw();
+    m_refreshing = false;
+  }
+
+ private:
+  void Add(const TreeViewData& data, const wxTreeItemId& parent, HTREEITEM item) {
+    const TreeItemData& entry = data.items.at(item);
+    const wxTreeItemId id = m_tree->AppendItem(parent, ToWx(entry.text), entry.image, entry.selectedImage, new Link(item));
+    for (HTREEITEM child : entry.children) Add(data, id, child);
+    if (entry.expanded && !entry.children.empty()) m_tree->Expand(id);
+    if (data.selected == item) m_tree->SelectItem(id);
+  }
+  void Expanded(wxTreeEvent& e, bool expanded) {
+    Guarded([&] {
+      if (m_refreshing || !IsWindow(m_hwnd)) return;
+      const HTREEITEM item = ItemOf(*m_tree, e.GetItem());
+      if (!item) return;
+      TreeViewStateOf(m_hwnd).items[item].expanded = expanded;
+      NMTREEVIEW change{};
+      change.hdr.code = TVN_ITEMEXPANDED;
+      change.action = expanded ? TVE_EXPAND : TVE_COLLAPSE;
+      change.itemNew.hItem = item;
+      change.itemNew.state = expanded ? TVIS_EXPANDED : 0;
+      NotifyParent(m_hwnd, change.hdr);
+    });
+  }
+
+  wxTreeCtrl* m_tree;
+  wxImageList* m_images = nullptr;
+  bool m_refreshing = false;
+};
+
+wxTreeItemId IdOf(const wxTreeCtrl& tree, const wxTreeItemId& from, HTREEITEM item) {
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = tree.GetFirstChild(from, cookie); child.IsOk(); child = tree.GetNextChild(from, cookie)) {
+    if (ItemOf(tree, child) == item) return child;
+    if (const wxTreeItemId found = IdOf(tree, child, item); found.IsOk()) return found;
+  }
+  return wxTreeItemId();
+}
+
+wxTreeCtrl* TreeWidget(HWND tree) {
+  CWnd* window = CWnd::FromHandle(tree);
+  return window ? dynamic_cast<wxTreeCtrl*>(window->GetWidget()) : nullptr;
+}
+
+}  // namespace
+
+HTREEITEM TreeItemAt(HWND tree, CPoint point, UINT& flags) {
+  static constexpr struct {
+    int toolkit;
+    UINT flag;
+  } kPlaces[] = {
+      {wxTREE_HITTEST_NOWHERE, TVHT_NOWHERE},
+      {wxTREE_HITTEST_ONITEMICON, TVHT_ONITEMICON},
+      {wxTREE_HITTEST_ONITEMLABEL, TVHT_ONITEMLABEL},
+      {wxTREE_HITTEST_ONITEMINDENT, TVHT_ONITEMINDENT},
+      {wxTREE_HITTEST_ONITEMBUTTON, TVHT_ONITEMBUTTON},
+      {wxTREE_HITTEST_ONITEMRIGHT, TVHT_ONITEMRIGHT},
+      {wxTREE_HITTEST_ONITEMSTATEICON, TVHT_ONITEMSTATEICON},
+      {wxTREE_HITTEST_ABOVE, TVHT_ABOVE},
+      {wxTREE_HITTEST_BELOW, TVHT_BELOW},
+      {wxTREE_HITTEST_TORIGHT, TVHT_TORIGHT},
+      {wxTREE_HITTEST_TOLEFT, TVHT_TOLEFT},
+  };
+  flags = TVHT_NOWHERE;
+  const wxTreeCtrl* widget = TreeWidget(tree);
+  if (!widget) return nullptr;
+  int where = 0;
+  const HTREEITEM item = ItemOf(*widget, widget->HitTest(wxPoint(point.x, point.y), where));
+  flags = 0;
+  for (const auto& place : kPlaces)
+    if (where & place.toolkit) flags |= place.flag;
+  return item;
+}
+
+bool TreeItemRect(HWND tree, HTREEITEM item, bool textOnly, CRect& rect) {
+  const wxTreeCtrl* widget = TreeWidget(tree);
+  if (!widget) return false;
+  const wxTreeItemId id = IdOf(*widget, widget->GetRootItem(), item);
+  if (!id.IsOk()) return false;
+  for (wxTreeItemId parent = widget->GetItemParent(id); parent != widget->GetRootItem(); parent = widget->GetItemParent(parent))
+    if (!widget->IsExpanded(parent)) return false;  // the widget would give the place it is not shown at
+  wxRect shown;
+  if (!widget->GetBoundingRect(id, shown, textOnly)) return false;
+  rect = CRect(shown.x, shown.y, shown.GetRight() + 1, shown.GetBottom() + 1);
+  return true;
+}
+
+std::unique_ptr<WindowPeer> MakeTreeViewPeer(HWND hwnd, const WindowRecord& r, wxWindow* parent) {
+  const DWORD style = r.style;
+  long flags = wxBORDER_SUNKEN | wxTR_HIDE_ROOT | wxTR_SINGLE;
+  flags |= (style & TVS_HASBUTTONS) ? wxTR_HAS_BUTTONS : wxTR_NO_BUTTONS;
+  if (!(style & TVS_HASLINES)) flags |= wxTR_NO_LINES;
+  if (style & TVS_LINESATROOT) flags |= wxTR_LINES_AT_ROOT;
+  if (style & TVS_EDITLABELS) flags |= wxTR_EDIT_LABELS;
+  auto* tree = new wxTreeCtrl(parent, wxID_ANY, wxPoint(r.rect.left, r.rect.top), wxSize(r.rect.Width(), r.rect.Height()), flags);
+  return std::make_unique<TreeViewPeer>(hwnd, tree);
+}
+
+}  // namespace kv

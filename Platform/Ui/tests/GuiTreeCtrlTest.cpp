@@ -1,0 +1,51 @@
+// The tree view on the toolkit's tree: what lies under a point and where an item is shown, as a
+// right click needs them.
+#include <gtest/gtest.h>
+
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/TreeCtrl.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+TEST(GuiTreeCtrlTest, HitTestAndItemRectangleFollowTheShownItems) {
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Obra", WS_OVERLAPPEDWINDOW, CRect(40, 40, 340, 340), nullptr, 0));
+  CTreeCtrl tree;
+  ASSERT_TRUE(tree.Create(WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(0, 0, 300, 300), &frame, 7));
+  const HTREEITEM obra = tree.InsertItem("Obra");
+  const HTREEITEM muros = tree.InsertItem("Muros", obra);
+  const HTREEITEM hidden = tree.InsertItem("Cotas");
+  tree.InsertItem("Oculta", hidden);
+  tree.Expand(obra, TVE_EXPAND);
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(100);
+
+  CRect label, whole;
+  ASSERT_TRUE(tree.GetItemRect(muros, &label, TRUE));
+  ASSERT_TRUE(tree.GetItemRect(muros, &whole, FALSE));
+  EXPECT_GT(label.Width(), 0);
+  EXPECT_LE(whole.left, label.left);
+  EXPECT_GE(whole.right, label.right);
+  EXPECT_FALSE(tree.GetItemRect(tree.GetChildItem(hidden), &label, TRUE)) << "a collapsed parent hides its child";
+
+  struct Case {
+    CPoint point;
+    HTREEITEM item;
+    UINT flag;
+  };
+  ASSERT_TRUE(tree.GetItemRect(muros, &label, TRUE));
+  const Case cases[] = {
+      {label.CenterPoint(), muros, TVHT_ONITEMLABEL},
+      {CPoint(label.right + 40, label.CenterPoint().y), muros, TVHT_ONITEMRIGHT},
+      {CPoint(label.left, 290), nullptr, TVHT_NOWHERE},
+  };
+  for (const Case& c : cases) {
+    UINT flags = 0;
+    EXPECT_EQ(tree.HitTest(c.point, &flags), c.item) << c.point.x << "," << c.point.y;
+    EXPECT_NE(flags & c.flag, 0u) << std::hex << flags;
+  }
+  frame.DestroyWindow();
+}
+
+}  // namespace
