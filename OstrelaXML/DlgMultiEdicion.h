@@ -20,6 +20,7 @@ class CDlgMultiEdicion : public CDlgBaseDatos {
 
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* msg) override;
+  CToolBar& ToolBar() { return m_toolBar; }
 
   // The rows in their final order and the nodes of the deleted existing rows, written back.
   void WriteBack();

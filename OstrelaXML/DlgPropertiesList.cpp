@@ -13,6 +13,7 @@
 #include "OstrelaXML/res/Strings.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/SystemParameters.h"
 
 namespace {
 
@@ -69,7 +70,18 @@ BOOL CDlgPropertiesList::OnInitDialog() {
   m_grid.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER,
                 CRect(0, top, client.Width(), client.Height() - ok.Height() - xml::kDialogMargin), this,
                 xml::IDC_PROPERTY_GRID);
-  m_grid.SetFont(GetFont());
+  // The grid's text: the dialog's face at the height, weight and slant of the system's menus.
+  LOGFONT font{};
+  GetFont()->GetLogFont(&font);
+  NONCLIENTMETRICS metrics{};
+  metrics.cbSize = sizeof(metrics);
+  if (SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
+    font.lfHeight = metrics.lfMenuFont.lfHeight;
+    font.lfWeight = metrics.lfMenuFont.lfWeight;
+    font.lfItalic = metrics.lfMenuFont.lfItalic;
+  }
+  m_gridFont.CreateFontIndirect(&font);
+  m_grid.SetFont(&m_gridFont);
   m_grid.SetBoolLabels(xml::LoadText(xml::IDS_SI), xml::LoadText(xml::IDS_NO));
   m_grid.EnableHeaderCtrl(FALSE);
   m_grid.EnableDescriptionArea();

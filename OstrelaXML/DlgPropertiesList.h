@@ -6,6 +6,7 @@
 #include "OstrelaXML/DialogToolBar.h"
 #include "OstrelaXML/EditorHooks.h"
 #include "OstrelaXML/PropertyGridCtrl.h"
+#include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/Dialog.h"
 
 class CXMLAttribute;
@@ -48,6 +49,7 @@ class CDlgPropertiesList : public CDialog {
   xml::CMFCDialogToolBar m_toolBar;
   CImageList m_toolImages;
   CPropertyGridCtrl m_grid;
+  CFont m_gridFont;
   CMFCPropertyGridProperty* m_group = nullptr;
   BOOL m_textNode = FALSE;
   std::map<CString, CXMLAttribute*> m_attributes;  // a line's name to the attribute it edits

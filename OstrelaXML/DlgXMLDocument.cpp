@@ -376,13 +376,18 @@ void CDlgXMLDocument::OnDblClk(NMHDR*, LRESULT* result) {
 
 void CDlgXMLDocument::OnRClick(NMHDR*, LRESULT* result) {
   *result = 0;
-  if (!m_edit || !m_tree.GetSelectedItem()) return;
+  // Only a click on an item's label or icons counts: it selects the item, then offers the menu.
+  CPoint at;
+  kv::MousePositionIn(m_tree.m_hWnd, at);
+  UINT where = 0;
+  const HTREEITEM item = m_tree.HitTest(at, &where);
+  if (!item || !(where & TVHT_ONITEM)) return;
+  m_tree.SelectItem(item);
+  if (!m_edit) return;
   CMenu menu;
   if (!menu.LoadMenuIndirect(xml::MenuTreeDocument())) return;
   CMenu* popup = menu.GetSubMenu(0);
   UpdateMenuCommandStates(*popup, *this, TRUE);
-  CPoint at;
-  kv::MousePositionIn(m_tree.m_hWnd, at);
   m_tree.ClientToScreen(&at);
   popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
 }

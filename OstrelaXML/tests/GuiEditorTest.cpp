@@ -23,7 +23,9 @@
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/SystemParameters.h"
 #include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 #include "TempFolder.h"
 
@@ -60,6 +62,18 @@ class GuiEditor : public ::testing::Test {
     wxUIActionSimulator keys;
     keys.Char(key, modifiers);
     kv::ProcessEvents(100);
+  }
+  // The right button clicked at a point of a window's client area.
+  static void RightClick(CWnd& window, CPoint at) {
+    window.ClientToScreen(&at);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(at.x, at.y);
+    kv::ProcessEvents(50);
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    kv::ProcessEvents(100);
+  }
+  static bool Enabled(CToolBar& bar, UINT command) {
+    return !(bar.GetButtonStyle(bar.CommandToIndex(command)) & TBBS_DISABLED);
   }
   static HTREEITEM Find(CTreeCtrl& tree, const char* text) {
     for (HTREEITEM item = tree.GetRootItem(); item; item = xml::NextInPreorder(tree, item))
@@ -105,6 +119,16 @@ TEST_F(GuiEditor, EditsRecordsThroughTheRecordDialogAndSavesOnOK) {
       EXPECT_TRUE(kv::CommitPropertyText(record->Grid(), *material, "Acero"));
       EXPECT_TRUE(power->IsModified());
       kv::ProcessEvents(100);
+      // The grid writes in the dialog's face at the size of the system's menus.
+      LOGFONT dialogFont{}, gridFont{};
+      window.GetFont()->GetLogFont(&dialogFont);
+      record->Grid().GetFont()->GetLogFont(&gridFont);
+      NONCLIENTMETRICS metrics{};
+      metrics.cbSize = sizeof(metrics);
+      ASSERT_TRUE(SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0));
+      EXPECT_STREQ(gridFont.lfFaceName, dialogFont.lfFaceName);
+      EXPECT_EQ(gridFont.lfHeight, metrics.lfMenuFont.lfHeight);
+      EXPECT_EQ(gridFont.lfWeight, metrics.lfMenuFont.lfWeight);
       EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, ScreenshotPath("xml_record_dialog.png")));
       window.SendMessage(WM_COMMAND, IDOK);
       return;
@@ -287,6 +311,111 @@ TEST_F(GuiEditor, TheTableEditNumbersNewRowsAndKeepsTheRowsOrder) {
   EXPECT_EQ(table->m_children[1]->GetAttribute("Material"), "") << "an empty list cell stores nothing";
 }
 
+TEST_F(GuiEditor, TheTableEditRunsFromItsToolBarAndKeysAndCancelKeepsEverything) {
+  kv::SetModalDialogHook([&](CWnd& window) {
+    if (auto* table = dynamic_cast<CDlgMultiEdicion*>(&window)) {
+      kv::ProcessEvents(200);
+      CListCtrlEx& list = table->GetLista();
+      CToolBar& bar = table->ToolBar();
+      EXPECT_EQ(bar.GetCount(), 6) << "Nuevo, Duplicar, Eliminar, a separator, Subir and Bajar";
+      const auto description = [&] {
+        CString text;
+        table->GetDlgItemText(IDC_BD_DESCRIPCION, text);
+        return text;
+      };
+      const auto keys = [&] {
+        std::vector<CString> texts;
+        for (int row = 0; row < list.GetItemCount(); ++row) texts.push_back(list.GetItemText(row, 0));
+        return texts;
+      };
+      list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+      bar.OnUpdateCmdUI(table, TRUE);
+      EXPECT_FALSE(Enabled(bar, xml::ID_SUBIR)) << "the first row goes no higher";
+      EXPECT_TRUE(Enabled(bar, xml::ID_BAJAR));
+      kv::PressToolButton(bar.m_hWnd, bar.CommandToIndex(xml::ID_BAJAR));
+      EXPECT_EQ(keys(), (std::vector<CString>{"Nuevo(3)", "Nuevo(1)"}));
+      bar.OnUpdateCmdUI(table, TRUE);
+      EXPECT_FALSE(Enabled(bar, xml::ID_BAJAR)) << "the moved row is the last";
+
+      // Insert adds a row before the selected one and edits its key: the column's description shows.
+      Key(list, WXK_INSERT);
+      EXPECT_EQ(keys(), (std::vector<CString>{"Nuevo(3)", "Nuevo(2)", "Nuevo(1)"}));
+      EXPECT_TRUE(list.IsEditing());
+      EXPECT_EQ(description(), "Referencia del modelo");
+      list.CancelInPlaceEdit(TRUE);
+      EXPECT_EQ(description(), "");
+      kv::PressToolButton(bar.m_hWnd, bar.CommandToIndex(xml::ID_DUPLICAR));
+      EXPECT_EQ(list.GetItemText(1, 0), "Copia de Nuevo(2)");
+      list.CancelInPlaceEdit(TRUE);
+      ASSERT_NE(list.EditSubLabel(0, 1), nullptr);
+      EXPECT_EQ(description(), "Con ruedas");
+      list.CancelInPlaceEdit(FALSE);
+      EXPECT_EQ(description(), "");
+      // Delete takes the selected row away.
+      list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+      Key(list, WXK_DELETE);
+      EXPECT_EQ(keys(), (std::vector<CString>{"Nuevo(3)", "Nuevo(2)", "Nuevo(1)"}));
+
+      // Even rows on pale green, odd rows on white.
+      auto* rows = dynamic_cast<wxListCtrl*>(list.GetWidget());
+      ASSERT_NE(rows, nullptr);
+      for (int row = 0; row < list.GetItemCount(); ++row)
+        EXPECT_EQ(rows->GetItemBackgroundColour(row), row % 2 ? wxColour(255, 255, 255) : wxColour(240, 250, 230)) << row;
+      kv::ProcessEvents(100);
+      EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, ScreenshotPath("xml_table_edit_rows.png")));
+      window.SendMessage(WM_COMMAND, IDCANCEL);
+      return;
+    }
+    CDlgXMLDocument* editor = Editor(window);
+    ASSERT_NE(editor, nullptr);
+    kv::ProcessEvents(200);
+    CTreeCtrl& tree = editor->Tree();
+    tree.SelectItem(Find(tree, "Tabla"));
+    Press(*editor, xml::ID_TABLA);
+    EXPECT_EQ(Children(tree, Find(tree, "Tabla")), (std::vector<CString>{"Nuevo(1)", "Nuevo(3)"}));
+    window.SendMessage(WM_COMMAND, IDOK);
+  });
+  CString selection;
+  EXPECT_EQ(View(1, selection), 1);
+  CXMLDocument saved;
+  ASSERT_EQ(saved.Load(m_path.c_str()), CXMLDocument::kSuccess);
+  std::vector<CString> keys;
+  for (CXMLNode* child : saved.FindNode("Tabla")->m_children) keys.push_back(child->GetAttribute("Codigo"));
+  EXPECT_EQ(keys, (std::vector<CString>{"Nuevo(1)", "Nuevo(3)"}));
+}
+
+TEST_F(GuiEditor, InViewModeTheTableEditOffersNoRowCommandsAndWritesNothing) {
+  const std::string original = TempFolder::Read(m_path);
+  bool tableShown = false;
+  kv::SetModalDialogHook([&](CWnd& window) {
+    if (auto* table = dynamic_cast<CDlgMultiEdicion*>(&window)) {
+      tableShown = true;
+      kv::ProcessEvents(200);
+      CListCtrlEx& list = table->GetLista();
+      list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+      CToolBar& bar = table->ToolBar();
+      bar.OnUpdateCmdUI(table, TRUE);
+      for (UINT command : {xml::ID_NUEVO, xml::ID_DUPLICAR, xml::ID_ELIMINAR, xml::ID_SUBIR, xml::ID_BAJAR})
+        EXPECT_FALSE(Enabled(bar, command)) << command;
+      Key(list, WXK_INSERT);
+      EXPECT_EQ(list.GetItemCount(), 2);
+      window.SendMessage(WM_COMMAND, IDOK);
+      return;
+    }
+    CDlgXMLDocument* editor = Editor(window);
+    ASSERT_NE(editor, nullptr);
+    kv::ProcessEvents(200);
+    CTreeCtrl& tree = editor->Tree();
+    tree.SelectItem(Find(tree, "Tabla"));
+    Press(*editor, xml::ID_TABLA);
+    window.SendMessage(WM_COMMAND, IDOK);
+  });
+  CString selection;
+  EXPECT_EQ(View(0, selection), 1);
+  EXPECT_TRUE(tableShown);
+  EXPECT_EQ(TempFolder::Read(m_path), original);
+}
+
 TEST_F(GuiEditor, ImportMergesOnlyACompatibleDatabaseAndLeavesNoTemporaryFile) {
   const auto temporaries = [] {
     int count = 0;
@@ -328,6 +457,13 @@ TEST_F(GuiEditor, TheActionButtonTakesTheCallersTip) {
     CToolBar& bar = editor->ToolBar();
     EXPECT_EQ(bar.GetButtonTip(bar.CommandToIndex(xml::ID_ACCION)), "Calcular precios");
     EXPECT_EQ(bar.CommandToIndex(xml::ID_VER), -1) << "edit mode offers Modificar";
+    // The tips show the label, then the command's description.
+    auto* tools = dynamic_cast<wxToolBar*>(bar.GetWidget());
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(kv::FromWx(tools->GetToolShortHelp(int(xml::ID_ACCION))),
+              "Calcular precios\nEjecuta una acción personalizada.");
+    EXPECT_EQ(kv::FromWx(tools->GetToolShortHelp(int(xml::ID_NUEVO))),
+              "Nuevo\nAñade un nuevo elemento a la base de datos.");
     window.SendMessage(WM_COMMAND, IDCANCEL);
   });
   CString selection;
@@ -364,12 +500,17 @@ TEST_F(GuiEditor, NuevoAddsARecordBesideTheDeepestOneAndTheContextMenuRunsComman
     Key(tree, WXK_INSERT);
     EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "K-300");
     EXPECT_EQ(tree.GetItemText(tree.GetParentItem(tree.GetSelectedItem())), "Compresores");
-    NMHDR click{};
-    click.code = NM_RCLICK;
-    kv::NotifyParent(tree.m_hWnd, click);
-    kv::ProcessEvents(100);
+    // A right click on another record's label selects it, then its menu duplicates it.
+    CRect label;
+    ASSERT_TRUE(tree.GetItemRect(Find(tree, "K-100"), &label, TRUE));
+    RightClick(tree, label.CenterPoint());
     EXPECT_EQ(menuItems, 4u);
-    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Copia de K-300");
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Copia de K-100");
+    // Beside a label the click offers nothing.
+    menuItems = 0;
+    ASSERT_TRUE(tree.GetItemRect(Find(tree, "K-200"), &label, TRUE));
+    RightClick(tree, CPoint(label.right + 60, label.CenterPoint().y));
+    EXPECT_EQ(menuItems, 0u);
     window.SendMessage(WM_COMMAND, IDOK);
   });
   CString selection = "Compresores#K-100";
