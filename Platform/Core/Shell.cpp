@@ -8,10 +8,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "Platform/Core/Path.h"
 
@@ -91,7 +94,33 @@ bool CreateFolders(const CString& path) {
   return FolderExists(path);
 }
 
-ProcessResult RunProcess(const std::vector<CString>& argv, bool wait, const CString& outputFile) {
+namespace {
+
+// Waits for the child; past the deadline (when there is one) it is killed and reaped.
+int WaitForChild(pid_t pid, int timeLimitMs, bool& timedOut) {
+  int status = 0;
+  if (timeLimitMs <= 0) {
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeLimitMs);
+  for (;;) {
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid || (done < 0 && errno != EINTR)) return status;
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  timedOut = true;
+  ::kill(pid, SIGKILL);
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+}  // namespace
+
+ProcessResult RunProcess(const std::vector<CString>& argv, bool wait, const CString& outputFile, int timeLimitMs) {
   ProcessResult result;
   if (argv.empty()) return result;
   std::vector<std::string> args;
@@ -116,10 +145,8 @@ ProcessResult RunProcess(const std::vector<CString>& argv, bool wait, const CStr
   if (error != 0) return result;
   result.started = true;
   if (!wait) return result;
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  const int status = WaitForChild(pid, timeLimitMs, result.timedOut);
+  if (!result.timedOut && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   return result;
 }
 

@@ -32,10 +32,13 @@ bool CreateFolders(const CString& path);
 struct ProcessResult {
   bool started = false;
   int exitCode = -1;  // valid when the process was waited for and ended normally
+  bool timedOut = false;  // it ran past the time limit and was killed
 };
 
 // Starts program with the given arguments (argv[0] is the program), never through a shell.
 // With wait, returns when the program ends; with outputFile, its stdout and stderr go there.
-ProcessResult RunProcess(const std::vector<CString>& argv, bool wait, const CString& outputFile = CString());
+// With wait and a time limit in milliseconds (0: none), a program still running then is killed.
+ProcessResult RunProcess(const std::vector<CString>& argv, bool wait, const CString& outputFile = CString(),
+                         int timeLimitMs = 0);
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "Platform/Core/Path.h"
@@ -41,6 +42,18 @@ TEST(Shell, ProcessesGetArgumentsVerbatim) {
   EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "$HOME|a;b|`x`|");
   EXPECT_FALSE(kv::RunProcess({"/nonexistent/program"}, true).started);
   std::filesystem::remove(kv::NativePath(out));
+}
+
+TEST(Shell, AProcessPastItsTimeLimitIsKilled) {
+  const auto start = std::chrono::steady_clock::now();
+  const kv::ProcessResult hung = kv::RunProcess({"sleep", "30"}, true, CString(), 200);
+  EXPECT_TRUE(hung.started);
+  EXPECT_TRUE(hung.timedOut);
+  EXPECT_EQ(hung.exitCode, -1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  const kv::ProcessResult quick = kv::RunProcess({"true"}, true, CString(), 10000);
+  EXPECT_FALSE(quick.timedOut);
+  EXPECT_EQ(quick.exitCode, 0);
 }
 
 TEST(Shell, ModuleFolderOfThisProgram) {
