@@ -127,8 +127,7 @@ BTCImageData* CQ4Img::PixelesAModificar() {
 }
 
 int CQ4Img::AjustarGamma(double rojo, double verde, double azul) {
-  // The kit applies one curve to the three channels: their mean stands for them.
-  if (BTCImageData* datos = PixelesAModificar(); datos && datos->IsLoaded()) datos->AdjustGamma((rojo + verde + azul) / 3);
+  if (BTCImageData* datos = PixelesAModificar(); datos && datos->IsLoaded()) datos->AdjustGamma(rojo, verde, azul);
   return 0;
 }
 

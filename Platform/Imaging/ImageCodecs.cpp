@@ -29,6 +29,9 @@ void EnsureHandlers() {
     add(wxBITMAP_TYPE_JPEG, [] { return new wxJPEGHandler; });
     add(wxBITMAP_TYPE_TIFF, [] { return new wxTIFFHandler; });
     add(wxBITMAP_TYPE_GIF, [] { return new wxGIFHandler; });
+    add(wxBITMAP_TYPE_ICO, [] { return new wxICOHandler; });
+    add(wxBITMAP_TYPE_PCX, [] { return new wxPCXHandler; });
+    add(wxBITMAP_TYPE_TGA, [] { return new wxTGAHandler; });
   });
 }
 
@@ -186,6 +189,17 @@ int BTCImageObject::GetCodecIdFromExtension(const CString& extension) {
   if (ext == "bmp" || ext == "dib") return BTCODEC_BMP;
   if (ext == "tif" || ext == "tiff") return BTCODEC_TIFF;
   if (ext == "gif") return BTCODEC_GIF;
+  return BTCODEC_UNKNOWN;
+}
+
+int BTCImageObject::GetCodecIdFromContents(const void* bytes, std::size_t size) {
+  if (!bytes || size == 0) return BTCODEC_UNKNOWN;
+  EnsureHandlers();
+  const wxLogNull quiet;
+  for (int codec : {BTCODEC_PNG, BTCODEC_JPEG, BTCODEC_BMP, BTCODEC_TIFF, BTCODEC_GIF}) {
+    wxMemoryInputStream in(bytes, size);
+    if (wxImage::FindHandler(TypeOf(codec))->CanRead(in)) return codec;
+  }
   return BTCODEC_UNKNOWN;
 }
 

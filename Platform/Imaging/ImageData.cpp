@@ -194,15 +194,19 @@ void BTCImageData::AdjustBrightness(int delta) {
     }
 }
 
-bool BTCImageData::AdjustGamma(double gamma) {
-  if (!(gamma > 0)) return false;
-  BYTE table[256];
-  for (int i = 0; i < 256; ++i) table[i] = Clamp(255.0 * std::pow(i / 255.0, 1.0 / gamma));
+bool BTCImageData::AdjustGamma(double red, double green, double blue) {
+  if (!(red > 0 && green > 0 && blue > 0)) return false;
+  // Curves in the order the channels are stored; a grey level follows the green curve, the
+  // channel the eye weighs most.
+  const double gammas[3] = {m_bitsPerPixel == 8 ? green : blue, green, red};
+  BYTE tables[3][256];
+  for (int c = 0; c < 3; ++c)
+    for (int i = 0; i < 256; ++i) tables[c][i] = Clamp(255.0 * std::pow(i / 255.0, 1.0 / gammas[c]));
   const int channels = m_bitsPerPixel == 8 ? 1 : 3;
   for (int y = 0; y < m_height; ++y)
     for (int x = 0; x < m_width; ++x) {
       BYTE* p = const_cast<BYTE*>(PixelAddress(x, y));
-      for (int c = 0; c < channels; ++c) p[c] = table[p[c]];
+      for (int c = 0; c < channels; ++c) p[c] = tables[c][p[c]];
     }
   return true;
 }

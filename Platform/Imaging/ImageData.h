@@ -1,6 +1,7 @@
 #pragma once
 // The imaging kit: pictures as pixel data (BTCImageData) held by an image object (BTCImageObject)
-// that loads and saves them with the codecs PNG, JPEG, BMP, TIFF and GIF.
+// that loads and saves them with the codecs PNG, JPEG, BMP, TIFF and GIF, and loads icons (ICO),
+// PC Paintbrush (PCX) and Targa (TGA) pictures as well.
 //
 // Pixels are rows top-down, each row padded to a multiple of 4 bytes. 32 bits per pixel are blue,
 // green, red, alpha (alpha not premultiplied); 24 bits blue, green, red; 8 bits one grey level.
@@ -47,9 +48,11 @@ class BTCImageData {
   // Turns counter-clockwise by any angle; the picture grows to hold the turned one and the
   // uncovered corners take the fill colour (opaque).
   bool Rotate(double degrees, COLORREF fill);
-  // Adds delta (-255..255) to every colour channel; multiplies by the gamma curve value^(1/gamma).
+  // Adds delta (-255..255) to every colour channel.
   void AdjustBrightness(int delta);
-  bool AdjustGamma(double gamma);
+  // Each colour channel through its own curve value^(1/gamma); false, unchanged, unless all three
+  // gammas are positive.
+  bool AdjustGamma(double red, double green, double blue);
   // Colour channels times alpha / 255, as alpha blending expects them (32 bits only).
   void PremultiplyAlpha();
 
@@ -90,6 +93,8 @@ class BTCImageObject {
   bool SaveToMemory(std::vector<BYTE>& bytes, int codec, int quality = 90) const;
   // The codec for an extension without its dot ("png", "jpg", "jpeg", "bmp", "tif", "tiff", "gif").
   static int GetCodecIdFromExtension(const CString& extension);
+  // The codec whose files start as these bytes do; BTCODEC_UNKNOWN for any other contents.
+  static int GetCodecIdFromContents(const void* bytes, std::size_t size);
 
   BTCImageData* GetObjectDataPtr() { return m_data.get(); }
   const BTCImageData* GetObjectDataPtr() const { return m_data.get(); }

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Platform/Gdi/DC.h"
@@ -81,10 +83,38 @@ TEST(Codecs, EveryCodecRoundTripsThroughFilesAndMemory) {
 
     std::vector<BYTE> bytes;
     ASSERT_TRUE(image.SaveToMemory(bytes, c.codec));
+    EXPECT_EQ(BTCImageObject::GetCodecIdFromContents(bytes.data(), bytes.size()), c.codec) << c.extension;
     BTCImageObject fromMemory;
     ASSERT_TRUE(fromMemory.LoadFromMemory(bytes.data(), bytes.size())) << c.extension;
     EXPECT_EQ(fromMemory.GetObjectDataPtr()->GetWidth(), 7);
   }
+}
+
+// Icons, PC Paintbrush and Targa pictures are read only: a 4 x 2 picture in each, top row red,
+// green, blue, white; bottom row black, grey, yellow, cyan (the icon's last pixel transparent).
+TEST(Codecs, IconsPaintbrushAndTargaPicturesLoad) {
+  const COLORREF expected[2][4] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)},
+                                   {RGB(0, 0, 0), RGB(128, 128, 128), RGB(255, 255, 0), RGB(0, 255, 255)}};
+  for (const char* name : {"Sample.ico", "Sample.pcx", "Sample.tga"}) {
+    const std::string path = std::string(KV_TEST_DATA_DIR) + "/" + name;
+    BTCImageObject fromFile, fromMemory;
+    ASSERT_TRUE(fromFile.Load(path.c_str())) << name;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(fromMemory.LoadFromMemory(bytes.data(), bytes.size())) << name;
+    for (const BTCImageObject* image : {&fromFile, &fromMemory}) {
+      const BTCImageData& data = *image->GetObjectDataPtr();
+      ASSERT_EQ(data.GetWidth(), 4) << name;
+      ASSERT_EQ(data.GetHeight(), 2) << name;
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(ColorAt(data, x, y), expected[y][x]) << name << " " << x << "," << y;
+    }
+  }
+  BTCImageObject icon;
+  ASSERT_TRUE(icon.Load(KV_TEST_DATA_DIR "/Sample.ico"));
+  BYTE alpha = 255;
+  ColorAt(*icon.GetObjectDataPtr(), 3, 1, &alpha);
+  EXPECT_EQ(alpha, 0);
 }
 
 TEST(Codecs, BadInputFailsQuietly) {
@@ -98,6 +128,8 @@ TEST(Codecs, BadInputFailsQuietly) {
   EXPECT_FALSE(image.Save((::testing::TempDir() + "x.xyz").c_str(), BTCODEC_UNKNOWN));
   EXPECT_EQ(BTCImageObject::GetCodecIdFromExtension("JPEG"), BTCODEC_JPEG);
   EXPECT_EQ(BTCImageObject::GetCodecIdFromExtension("pdf"), BTCODEC_UNKNOWN);
+  EXPECT_EQ(BTCImageObject::GetCodecIdFromContents("%PDF-1.4", 8), BTCODEC_UNKNOWN);
+  EXPECT_EQ(BTCImageObject::GetCodecIdFromContents(nullptr, 0), BTCODEC_UNKNOWN);
 }
 
 TEST(Pixels, BitDepthConversionsKeepColours) {
@@ -160,9 +192,11 @@ TEST(Pixels, ResizeStretchesAndBrightnessAndGammaChangeLevels) {
   levels.SetPixel(0, 0, RGB(100, 250, 5));
   levels.AdjustBrightness(10);
   EXPECT_EQ(ColorAt(levels, 0, 0), RGB(110, 255, 15));
-  ASSERT_TRUE(levels.AdjustGamma(2.0));
-  EXPECT_EQ(GetRValue(ColorAt(levels, 0, 0)), 167);  // 255 * (110/255)^0.5
-  EXPECT_FALSE(levels.AdjustGamma(0));
+  // Each channel through its own curve: red squared root, green unchanged, blue squared.
+  ASSERT_TRUE(levels.AdjustGamma(2.0, 1.0, 0.5));
+  EXPECT_EQ(ColorAt(levels, 0, 0), RGB(167, 255, 1));  // 255 * (110/255)^0.5, 255, 255 * (15/255)^2
+  EXPECT_FALSE(levels.AdjustGamma(1.0, 0, 1.0));
+  EXPECT_EQ(ColorAt(levels, 0, 0), RGB(167, 255, 1));
 }
 
 TEST(Pixels, DrawsIntoADeviceContextAndComesBackFromABitmap) {
