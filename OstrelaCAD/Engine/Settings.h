@@ -47,6 +47,9 @@ inline constexpr const char* kValueAutoSnapKinds = "AutRefEntType";
 inline constexpr const char* kValueAutoSnapDistance = "AutRefEntSnapDist";
 inline constexpr const char* kValueAutoSnapCalcLayers = "AutRefEntOnlyInCalcLayers";
 inline constexpr const char* kValueBarPlacement = "DPBarPos";
+// The Ghostscript program that turns PDF pages into pictures (a fixed path, never searched for).
+inline constexpr const char* kValueGhostscript = "Ghostscript";
+inline constexpr const char* kDefaultGhostscript = "/usr/bin/gs";
 
 // Drawing-aid bits ("AyuDibType"): alignment guides to earlier vertices while drawing polylines.
 inline constexpr int kDrawingAidGuides = 0x1;

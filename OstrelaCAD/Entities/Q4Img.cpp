@@ -5,6 +5,7 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/NumberText.h"
+#include "OstrelaCAD/Tools/CargarImagenFichero.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/MessageBox.h"
 
@@ -34,13 +35,11 @@ void AvisaImagenIlegible() {
   AfxMessageBox(texto, MB_ICONEXCLAMATION | MB_OK);
 }
 
-// The encoded picture: PNG when it has alpha to keep, JPEG otherwise; empty when it cannot.
+// Pixels that came from no PNG or JPEG file, or changed since, are stored as PNG: encoding them
+// as JPEG again would lose quality at every save. Empty when they cannot be encoded.
 std::vector<BYTE> Codifica(const BTCImageObject& imagen) {
   std::vector<BYTE> bytes;
-  const BTCImageData* datos = imagen.GetObjectDataPtr();
-  if (!datos || !datos->IsLoaded()) return bytes;
-  const int codec = BTCImageObject::GetCodecIdFromExtension(datos->GetBitsPerPixel() == 32 ? "png" : "jpg");
-  if (!imagen.SaveToMemory(bytes, codec)) bytes.clear();
+  if (!imagen.SaveToMemory(bytes, BTCODEC_PNG)) bytes.clear();
   return bytes;
 }
 
@@ -49,13 +48,19 @@ std::vector<BYTE> Codifica(const BTCImageObject& imagen) {
 CQ4Img::CQ4Img() { m_imagen.Attach(std::make_unique<BTCImageData>()); }
 
 CQ4Img::CQ4Img(const CString& ruta, const cad::PuntoMundo& esquina, bool& cargada) : CQ4Img() {
-  cargada = Colocar(esquina, m_imagen.Load(ruta));
+  cargada = Colocar(esquina, cad::CargarImagenFichero(m_imagen, ruta, &m_codificada));
   if (cargada && m_imagen.GetObjectDataPtr()->HasTransparency())
     m_flags = (m_flags | kEFlagImagenAlfa) & ~kEFlagImagenSuavizada;
 }
 
 CQ4Img::CQ4Img(const void* bytes, std::size_t cuenta, const cad::PuntoMundo& esquina, bool& cargada) : CQ4Img() {
   cargada = Colocar(esquina, m_imagen.LoadFromMemory(bytes, cuenta));
+  if (cargada) GuardaCodificacion(std::vector<BYTE>(static_cast<const BYTE*>(bytes), static_cast<const BYTE*>(bytes) + cuenta));
+}
+
+void CQ4Img::GuardaCodificacion(std::vector<BYTE> bytes) {
+  if (cad::EsCodificacionGuardable(bytes)) m_codificada = std::move(bytes);
+  else m_codificada.clear();
 }
 
 bool CQ4Img::Colocar(const cad::PuntoMundo& esquina, bool leida) {
@@ -74,7 +79,10 @@ void CQ4Img::Serialize(CArchive& ar) {
   CEntidad::Serialize(ar);
   if (ar.IsStoring()) {
     ar << m_esquina.x << m_esquina.y << m_esquina.z << m_ancho << m_alto;
-    const std::vector<BYTE> bytes = m_codificada.empty() ? Codifica(m_imagen) : m_codificada;
+    // PNG loses nothing: its bytes stand for the pixels until they change, and the next save
+    // need not encode them again.
+    if (m_codificada.empty()) m_codificada = Codifica(m_imagen);
+    const std::vector<BYTE>& bytes = m_codificada;
     if (bytes.empty() || bytes.size() > std::size_t(INT32_MAX)) {
       ar << int(kSinImagen);
       return;
@@ -95,7 +103,7 @@ void CQ4Img::Serialize(CArchive& ar) {
   std::vector<BYTE> bytes(static_cast<std::size_t>(longitud));
   ar.EnsureRead(bytes.data(), UINT(bytes.size()));
   // A picture that does not decode keeps its place and size, without pixels.
-  if (m_imagen.LoadFromMemory(bytes.data(), bytes.size())) m_codificada = std::move(bytes);
+  if (m_imagen.LoadFromMemory(bytes.data(), bytes.size())) GuardaCodificacion(std::move(bytes));
   else m_imagen.Attach(std::make_unique<BTCImageData>());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // CQ4Img: a raster picture placed in the drawing by its upper-left corner and sized in drawing
-// units. It owns its pixels; the archive keeps them encoded (PNG with alpha, else JPEG). A picture
-// read from an archive keeps the bytes it was read with until its pixels change, so storing it
-// again neither grows nor loses quality through another lossy encoding.
+// units. It owns its pixels; the archive keeps them encoded. A picture read from PNG or JPEG bytes
+// (a file, pasted data, an archive) keeps those bytes until its pixels change, so storing it again
+// neither grows nor loses quality; any other picture is stored as PNG, never as JPEG again.
 #include <cstddef>
 #include <vector>
 
@@ -107,6 +107,8 @@ class CQ4Img : public CEntidad {
   // At its corner with the picture just read, sized and smoothed; the unreadable warning and false
   // when it was not read.
   bool Colocar(const cad::PuntoMundo& esquina, bool leida);
+  // Keeps the bytes the pixels were just decoded from when they are a PNG or JPEG file.
+  void GuardaCodificacion(std::vector<BYTE> bytes);
   // Corner, size and a copy of the pixels of another image.
   void CopiarImagen(const CEntidad& source);
 

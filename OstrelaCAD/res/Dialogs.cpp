@@ -259,6 +259,15 @@ constexpr kv::DialogItem kAvisoVinculos[] = {
     kv::DefPushButton("Aceptar", IDCANCEL, 243, 174, 50, 14),
 };
 
+constexpr kv::DialogItem kNecesitaGhostscript[] = {
+    kv::Control("", IDC_ICONO_AVISO, WC_STATIC, SS_ICON, 7, 7, 21, 20),
+    kv::LText("No se ha encontrado Ghostscript instalado en el equipo. Para importar archivos PDF necesita instalar una "
+              "versión de 32 bits de Ghostscript para Windows. Puede descargar una versión gratuita para uso personal en",
+              IDC_TEXTO_GHOSTSCRIPT, 36, 7, 217, 42),
+    kv::PushButton("", IDC_DIRECCION_GHOSTSCRIPT, 36, 52, 217, 14),
+    kv::DefPushButton("Salir", IDCANCEL, 203, 74, 50, 14),
+};
+
 constexpr kv::DialogTemplate kTplNavegacion = {"Navegación", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kNavegacion};
 constexpr kv::DialogTemplate kTplReferencias = {"Referencias a entidades", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
                                                 kReferencias};
@@ -280,6 +289,9 @@ constexpr kv::DialogTemplate kTplPropiedadesCapas = {"Propiedades de dibujo", 0,
 constexpr kv::DialogTemplate kTplAvisoVinculos = {"Advertencia", 0, 0, 300, 195, kModal, 0, "MS Shell Dlg", 8,
                                                   kAvisoVinculos};
 
+constexpr kv::DialogTemplate kTplNecesitaGhostscript = {"Complemento necesario", 0, 0, 260, 95, kModal, 0,
+                                                       "MS Shell Dlg", 8, kNecesitaGhostscript};
+
 constexpr kv::DialogTemplate kTplEntidadGeneral = {"General", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
                                                   kEntidadGeneral};
 constexpr kv::DialogTemplate kTplEntidadHipervinculo = {"Hipervínculo", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
@@ -300,6 +312,7 @@ extern const kv::DialogEntry kDialogs[] = {
     {IDD_PLUMILLA_ESPESOR, &kTplPlumillaEspesor}, {IDD_PLUMILLAS, &kTplPlumillas},
     {IDD_PROPIEDADES_CAPAS, &kTplPropiedadesCapas}, {IDD_GESTION_CAPAS, &kTplGestionCapas},
     {IDD_AVISO_VINCULOS, &kTplAvisoVinculos},
+    {IDD_NECESITA_GHOSTSCRIPT, &kTplNecesitaGhostscript},
 };
 extern const std::size_t kDialogCount = sizeof(kDialogs) / sizeof(kDialogs[0]);
 

@@ -105,6 +105,10 @@ inline constexpr UINT IDS_TEXTO_PRUEBA = 10422;
 inline constexpr UINT IDS_COLUMNA_DESCRIPCION = 10402, IDS_COLUMNA_PATRON = 10407, IDS_COLUMNA_ID = 10400;
 inline constexpr UINT IDS_VARIOS = 5025;
 
+// A PDF picture without Ghostscript to read it: the text, and the address of its download page.
+inline constexpr UINT IDD_NECESITA_GHOSTSCRIPT = 210;
+inline constexpr int IDC_TEXTO_GHOSTSCRIPT = 780, IDC_DIRECCION_GHOSTSCRIPT = 781;
+
 // The warning after a load that some linked files could not be found.
 inline constexpr UINT IDD_AVISO_VINCULOS = 255;
 inline constexpr int IDC_ARBOL_VINCULOS = 1082, IDC_ICONO_AVISO = 644, IDC_TEXTO_AVISO = 1348;

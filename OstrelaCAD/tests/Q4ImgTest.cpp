@@ -13,10 +13,12 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Q4Img.h"
 #include "OstrelaCAD/tests/ArbolPrueba.h"
+#include "OstrelaCAD/tests/DibujoPrueba.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
 #include "OstrelaCAD/tests/VistaFixture.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
+#include "Platform/Core/Shell.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -31,6 +33,12 @@ BYTE AlfaMitades(int x, int /*y*/) { return x < 5 ? 255 : 0; }
 
 std::vector<BYTE> Guarda(const CObject& objeto) {
   return kv::test::StoreBytes([&](CArchive& ar) { ar << &objeto; });
+}
+
+const std::vector<BYTE> kFirmaPng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool Contiene(const std::vector<BYTE>& bytes, const std::vector<BYTE>& parte) {
+  return std::search(bytes.begin(), bytes.end(), parte.begin(), parte.end()) != bytes.end();
 }
 
 std::unique_ptr<CQ4Img> Lee(const std::vector<BYTE>& bytes) {
@@ -84,6 +92,10 @@ TEST_F(Q4ImgTest, FlagsFollowTheAlphaOfTheFile) {
     auto imagen = Crea(Fichero(c.nombre, c.bits, c.alfa));
     EXPECT_EQ(imagen->m_flags & (kEFlagImagenAlfa | kEFlagImagenSuavizada), c.flags) << c.nombre;
   }
+  // One pixel short of opaque is enough to blend.
+  const CString casiOpaca = GuardaImagen(
+      *Imagen(10, 4, 32, Mitades, [](int x, int y) { return BYTE(x == 9 && y == 3 ? 254 : 255); }), carpeta / "254.png");
+  EXPECT_EQ(Crea(casiOpaca)->m_flags & (kEFlagImagenAlfa | kEFlagImagenSuavizada), kEFlagImagenAlfa);
   // From bytes the alpha is never looked at.
   std::vector<BYTE> png;
   ASSERT_TRUE(Imagen(10, 4, 32, Mitades, AlfaMitades)->SaveToMemory(png, BTCODEC_PNG));
@@ -174,9 +186,83 @@ TEST_F(Q4ImgTest, AStoredPictureKeepsItsBytesUntilItsPixelsChange) {
     COLORREF antes = 0, ahora = 0;
     ASSERT_TRUE(cambiada->Datos()->GetColorFromPixel(3, 3, antes)) << c.que;
     ASSERT_TRUE(releida->Datos()->GetColorFromPixel(3, 3, ahora)) << c.que;
-    EXPECT_NEAR(GetRValue(ahora), GetRValue(antes), 24) << c.que;  // the changed pixels are what is stored
+    EXPECT_EQ(ahora, antes) << c.que;  // the changed pixels are what is stored, without loss
+    EXPECT_TRUE(Contiene(Guarda(*cambiada), kFirmaPng)) << c.que;
     EXPECT_EQ(releida->DameAnchoPixeles(), cambiada->DameAnchoPixeles()) << c.que;
   }
+}
+
+// Pictures decoded from other files, and changed pixels, are stored as lossless PNG whatever
+// their depth; the bytes of a PNG or JPEG file are stored as they are.
+TEST_F(Q4ImgTest, OnlyPngAndJpegBytesAreKeptEverythingElseIsStoredAsPng) {
+  const auto colores = [](int x, int y) { return RGB(x * 20, y * 30, 200 - x * y); };
+  struct Caso {
+    const char* nombre;
+    bool guardaFichero;
+  };
+  for (const Caso& c : {Caso{"foto.jpg", true}, Caso{"plano.png", true}, Caso{"plano.bmp", false},
+                        Caso{"plano.tif", false}, Caso{"plano.gif", false}}) {
+    const CString ruta = GuardaImagen(*Imagen(12, 8, 24, colores), carpeta / c.nombre);
+    const std::vector<BYTE> fichero = *kv::ReadWholeFile(ruta);
+    const std::vector<BYTE> registro = Guarda(*Crea(ruta));
+    EXPECT_EQ(Contiene(registro, fichero), c.guardaFichero) << c.nombre;
+    if (!c.guardaFichero) {
+      EXPECT_TRUE(Contiene(registro, kFirmaPng)) << c.nombre;
+    }
+    // Pasted bytes follow the same rule.
+    bool cargada = false;
+    CQ4Img pegada(fichero.data(), fichero.size(), {0, 0, 0, 1}, cargada);
+    ASSERT_TRUE(cargada) << c.nombre;
+    EXPECT_EQ(Contiene(Guarda(pegada), fichero), c.guardaFichero) << c.nombre;
+  }
+}
+
+TEST_F(Q4ImgTest, AJpegPhotoIsStoredAsItsFileAtEverySaveUntilTurned) {
+  const CString jpeg = GuardaImagen(*Imagen(40, 30, 24, [](int x, int y) { return RGB(x * 6, y * 8, 90); }),
+                                    carpeta / "foto.jpg");
+  const std::vector<BYTE> original = *kv::ReadWholeFile(jpeg);
+  const DWORD id = sgImagen(jpeg, 3, 9);
+  ASSERT_NE(id, 0u);
+  static_cast<CQ4Img*>(motor->BuscaEntidad(id))->AsignarTamano(8, 6);
+  const CString ruta = RutaDe(carpeta / "dibujo.od");
+  GuardaDibujo(*motor, ruta);
+  for (int vez = 0; vez < 10; ++vez) {
+    EXPECT_TRUE(Contiene(*kv::ReadWholeFile(ruta), original)) << vez;
+    CDatosGraficos leido;
+    CargaDibujo(leido, ruta);
+    auto* foto = dynamic_cast<CQ4Img*>(leido.BuscaEntidad(id));
+    ASSERT_TRUE(foto) << vez;
+    EXPECT_DOUBLE_EQ(foto->m_esquina.x, 3);
+    EXPECT_DOUBLE_EQ(foto->m_esquina.y, 9);
+    EXPECT_DOUBLE_EQ(foto->m_ancho, 8);
+    EXPECT_DOUBLE_EQ(foto->m_alto, 6);
+    if (vez == 9) {
+      const double centro[2] = {3, 9};
+      foto->Rotar(centro, 3.141592653589793 / 2);
+    }
+    GuardaDibujo(leido, ruta);
+  }
+  const std::vector<BYTE> girado = *kv::ReadWholeFile(ruta);
+  EXPECT_FALSE(Contiene(girado, original));
+  EXPECT_TRUE(Contiene(girado, kFirmaPng));
+  CDatosGraficos leido;
+  CargaDibujo(leido, ruta);
+  auto* foto = dynamic_cast<CQ4Img*>(leido.BuscaEntidad(id));
+  ASSERT_TRUE(foto);
+  EXPECT_NEAR(foto->m_ancho, 6, 1e-9);
+  EXPECT_NEAR(foto->m_alto, 8, 1e-9);
+  EXPECT_EQ(foto->DameAnchoPixeles(), 30);
+}
+
+TEST_F(Q4ImgTest, GammaTakesEachChannelsOwnValue) {
+  auto imagen = Crea(GuardaImagen(*Imagen(2, 2, 24, [](int, int) { return RGB(64, 64, 64); }), carpeta / "gris.png"));
+  imagen->AjustarGamma(2, 1, 0.5);
+  COLORREF color = 0;
+  ASSERT_TRUE(imagen->Datos()->GetColorFromPixel(1, 1, color));
+  EXPECT_EQ(GetRValue(color), 128);  // 255 * (64/255)^(1/2)
+  EXPECT_EQ(GetGValue(color), 64);
+  EXPECT_EQ(GetBValue(color), 16);  // 255 * (64/255)^2
+  EXPECT_TRUE(Contiene(Guarda(*imagen), kFirmaPng));
 }
 
 TEST_F(Q4ImgTest, PictureLessImageStoresMinusOneAndLoadsEmpty) {
@@ -208,6 +294,36 @@ TEST_F(Q4ImgTest, BrokenPictureBytesAreRefusedOrKeptWithoutPixels) {
   const auto leida = Lee(bytes);
   ASSERT_TRUE(leida);
   EXPECT_DOUBLE_EQ(leida->m_ancho, imagen->m_ancho);
+}
+
+// The drawing fuzzer's seeds with picture records: one picture of each kind of stored bytes, in
+// the complete drawing. Each loads with the picture's place and size (a JPEG cut short decodes to
+// nothing), and stores again the same.
+TEST_F(Q4ImgTest, DrawingsWithEachKindOfPictureRecordLoadAndStoreTheSame) {
+  struct Caso {
+    const char* fichero;
+    int anchoPixeles;
+  };
+  const Caso casos[] = {{"DibujoCompleto.od", 12}, {"ImagenPng.od", 6}, {"ImagenTruncada.od", 0},
+                        {"ImagenSinPixelesMenosUno.od", 0}, {"ImagenSinPixelesCero.od", 0}};
+  for (const Caso& c : casos) {
+    CDatosGraficos leido;
+    CargaDibujo(leido, RutaDe(std::filesystem::path(KV_TEST_DATA_DIR) / c.fichero));
+    const CQ4Img* foto = nullptr;
+    for (const auto& capa : leido.m_capas)
+      for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos && !foto;)
+        if (CEntidad* e = capa->m_entidades.GetNext(pos); e->EsImagen()) foto = static_cast<const CQ4Img*>(e);
+    ASSERT_TRUE(foto) << c.fichero;
+    EXPECT_EQ(foto->DameAnchoPixeles(), c.anchoPixeles) << c.fichero;
+    EXPECT_DOUBLE_EQ(foto->m_ancho, 6) << c.fichero;
+    const CString ruta = RutaDe(carpeta / "otra.od");
+    GuardaDibujo(leido, ruta);
+    const std::vector<BYTE> primero = *kv::ReadWholeFile(ruta);
+    CDatosGraficos otra;
+    CargaDibujo(otra, ruta);
+    GuardaDibujo(otra, ruta);
+    EXPECT_TRUE(*kv::ReadWholeFile(ruta) == primero) << c.fichero;
+  }
 }
 
 TEST_F(Q4ImgTest, TurnSwapsSizeAndResamplesScaleMayGoNegative) {
