@@ -118,6 +118,12 @@ class CDatosGraficos : public CObject {
   int DialogoEntidad(const std::vector<CEntidad*>& entidades, CWnd* propietario);
   // The sheet for the selection as operation 10108; 0 with nothing selected.
   int DialogoPropiedades();
+  // The dimension-style management dialog (Tools/EstilosAcotacionMotor.cpp): after "Aceptar" the
+  // dimensions take the edited styles; 1 then, else 0.
+  int DialogoEstilosAcotacion();
+  // The lowest and highest elevation of the entities of the list that have one (both 0 when none
+  // has); 1 when one has.
+  int DameRangoCotas(const std::vector<CEntidad*>& entidades, double* baja, double* alta) const;
 
   // Tools (Herramientas.cpp): the list of the 44 in construction order, the current one, and the
   // view's input handed to it; Ctrl and middle-button events go to the pan tool.

@@ -29,6 +29,7 @@ constexpr DialogoNumerado kDialogosNumerados[] = {
     {cad::kDialogoPropiedades, [](CDatosGraficos& motor) { return motor.DialogoPropiedades(); }},
     {cad::kDialogoOpcionesReferencia, [](CDatosGraficos& motor) { return motor.AbreOpcionesReferencia(); }},
     {cad::kDialogoPropiedadesEntidades, [](CDatosGraficos& motor) { return motor.DialogoPropiedades(); }},
+    {cad::kDialogoEstilosAcotacion, [](CDatosGraficos& motor) { return motor.DialogoEstilosAcotacion(); }},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@ inline constexpr unsigned kDialogoEntramado = 3;            // drawing grid
 inline constexpr unsigned kDialogoPropiedades = 4;          // entity properties of the selection
 inline constexpr unsigned kDialogoOpcionesReferencia = 7;   // options sheet on its object-snap page
 inline constexpr unsigned kDialogoPropiedadesEntidades = 8; // as 4
+inline constexpr unsigned kDialogoEstilosAcotacion = 9;     // dimension-style management
 
 // The dialog is the one open engine dialog while it runs, on every path out (a framework exception
 // from the dialog included). A dialog that yields does not open while another engine dialog is

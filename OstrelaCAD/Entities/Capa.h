@@ -103,4 +103,6 @@ namespace cad {
 // The layer manager's list: grid lines, seven columns (name, current, visible, locked,
 // calculation, pen, fill) and the layer pictures for its rows and its header.
 int PrepararListaCapas(CListCtrl& lista, CImageList& imagenesFilas, CImageList& imagenesCabecera);
+// The layer pictures (bitmap 139) that layer lists and combo boxes show.
+bool CargaImagenesCapas(CImageList& imagenes);
 }  // namespace cad

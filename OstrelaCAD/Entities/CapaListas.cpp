@@ -15,16 +15,16 @@ constexpr const char* kImagenesCapas = "res/images/139.png";  // ten 16 x 16 pic
 constexpr int kLadoImagen = 16;
 constexpr int kAnchoBarraDesplazamiento = 16;  // the width of a vertical scroll bar
 
+}  // namespace
+
+namespace cad {
+
 bool CargaImagenesCapas(CImageList& imagenes) {
   imagenes.DeleteImageList();
   imagenes.Create(kLadoImagen, kLadoImagen, ILC_COLOR32 | ILC_MASK, 32, 0);
   const auto png = kv::FindEmbedded(cad::CadModule().Name(), kImagenesCapas);
   return imagenes.AddStrip(std::vector<BYTE>(png.begin(), png.end()), RGB(0, 0, 0)) >= 0;
 }
-
-}  // namespace
-
-namespace cad {
 
 int PrepararListaCapas(CListCtrl& lista, CImageList& imagenesFilas, CImageList& imagenesCabecera) {
   lista.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP);

@@ -15,6 +15,8 @@
 class CDatosGraficos;
 class CDC;
 class CListCtrl;
+class CTablaEstilosAcotacion;
+class CWnd;
 
 namespace cad {
 
@@ -89,6 +91,10 @@ class CEstiloAcotacion : public CObject {
   // The forced text as it is, else the value times the multiplier in the user's number format
   // followed by the suffix.
   CString DameTextoCota(double valor, const CString& textoForzado) const;
+  // The style's sheet over padre (Tools/DlgEstiloAcotacion.cpp): true and the settings taken after
+  // "Aceptar", false and the style untouched after "Cancelar". Another style of the table being
+  // edited may not have the name.
+  bool Editar(const CTablaEstilosAcotacion& tabla, CWnd* padre = nullptr);
   // Whether the sizes can be drawn: finite, and text height and terminator size above 0. A style
   // that cannot is never drawn (the stored values stay as they are).
   bool EsDibujable() const;

@@ -9,6 +9,7 @@
 #include "Platform/Core/String.h"
 
 class CComboBox;
+class CDatosGraficos;
 class CListCtrl;
 
 namespace cad {
@@ -74,6 +75,19 @@ class CTablaEstilosAcotacion : public CObject {
   void LlenarLista(CListCtrl& lista) const;
   bool HacerActualSeleccionado(CListCtrl& lista);
   bool BorrarSeleccionado(CListCtrl& lista);
+  // The style of the one selected row and its row; null when none or several rows are selected.
+  static CEstiloAcotacion* EstiloSeleccionado(const CListCtrl& lista, int& fila);
+  // A style "Nuevo %d" with the next id, or with copiarSeleccionado and one selected row a copy
+  // "Copia de ..." of its style, edited in its sheet; after "Aceptar" it is appended, its row added
+  // at the end and made the one selected, and the id counter moves on. False after "Cancelar".
+  bool NuevoEstiloEnLista(CListCtrl& lista, bool copiarSeleccionado);
+  // The sheet on the style of the one selected row, whose row follows; false when none or several
+  // are selected or the sheet was cancelled.
+  bool EditarSeleccionado(CListCtrl& lista);
+  // The management dialog over the engine's frame on a copy of the table, which replaces the
+  // table's styles after "Aceptar" (1); 0 after "Cancelar", or when another engine dialog is open
+  // (which then gets the focus).
+  int EditarEstilos(CDatosGraficos& motor);
   // The style names with their ids as item data; with idSeleccion -1 "Varios" (data -1) first.
   // Selects the item of that id, else the first item.
   void LlenarCombo(CComboBox& combo, int idSeleccion) const;
@@ -86,8 +100,6 @@ class CTablaEstilosAcotacion : public CObject {
 
  private:
   Estilos::const_iterator Posicion(DWORD id) const;
-  // The style of the one selected row; null when none or several rows are selected.
-  static CEstiloAcotacion* EstiloSeleccionado(const CListCtrl& lista, int& fila);
   // The style's id is the next one; the counter moves on.
   CEstiloAcotacion* Anade(std::unique_ptr<CEstiloAcotacion> estilo);
 };

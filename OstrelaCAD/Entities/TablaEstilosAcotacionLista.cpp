@@ -72,6 +72,35 @@ bool CTablaEstilosAcotacion::BorrarSeleccionado(CListCtrl& lista) {
   return BorrarEstilo(estilo->nId);
 }
 
+bool CTablaEstilosAcotacion::NuevoEstiloEnLista(CListCtrl& lista, bool copiarSeleccionado) {
+  CString nombre;
+  nombre.Format(cad::kFormatoNombreEstiloNuevo, nSiguienteId);
+  auto estilo = std::make_unique<CEstiloAcotacion>(nombre, DWORD(nSiguienteId));
+  int fila = -1;
+  if (const CEstiloAcotacion* modelo = copiarSeleccionado ? EstiloSeleccionado(lista, fila) : nullptr) {
+    *estilo = *modelo;
+    estilo->nId = DWORD(nSiguienteId);
+    estilo->strNombre = cad::kPrefijoCopiaEstilo + modelo->strNombre;
+  }
+  if (!estilo->Editar(*this, lista.GetParent())) return false;
+  CEstiloAcotacion* nuevo = Anade(std::move(estilo));
+  fila = lista.InsertItem(lista.GetItemCount(), nuevo->strNombre);
+  lista.SetItemData(fila, reinterpret_cast<DWORD_PTR>(nuevo));
+  nuevo->ActualizarEnLista(fila, false, lista);
+  for (int i = 0; i < lista.GetItemCount(); ++i) lista.SetItemState(i, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  lista.SetItemState(fila, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  lista.EnsureVisible(fila, FALSE);
+  return true;
+}
+
+bool CTablaEstilosAcotacion::EditarSeleccionado(CListCtrl& lista) {
+  int fila = -1;
+  CEstiloAcotacion* estilo = EstiloSeleccionado(lista, fila);
+  if (!estilo || !estilo->Editar(*this, lista.GetParent())) return false;
+  estilo->ActualizarEnLista(fila, estilo == pEstiloActual, lista);
+  return true;
+}
+
 void CTablaEstilosAcotacion::LlenarCombo(CComboBox& combo, int idSeleccion) const {
   int seleccion = -1;
   if (idSeleccion == -1) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Entities/MTexto.h"
 #include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/PlantillaTexto.h"
@@ -18,6 +19,14 @@ int IndiceDeJustificacion(int justificacion) {
   switch (justificacion) {
     case kJustificacionCentro: return 1;
     case kJustificacionDerecha: return 2;
+    default: return 0;
+  }
+}
+
+int IndiceDeJustificacionVertical(int justificacion) {
+  switch (justificacion) {
+    case kAlineacionMedia: return 1;
+    case kAlineacionInferior: return 2;
     default: return 0;
   }
 }
@@ -51,6 +60,7 @@ bool LlenaPaginaTexto(const std::vector<CTexto*>& textos, ValoresPaginaTexto& v)
   v.texto = primero.m_texto;
   v.fuente = primero.m_fuente.lfFaceName;
   v.justificacion = IndiceDeJustificacion(primero.DameJustificacion());
+  v.justificacionVertical = IndiceDeJustificacionVertical(primero.DameJustificacionVertical());
   v.altura = primero.m_altura;
   const Efectos e = EfectosDe(primero.m_fuente);
   v.negrita = e.negrita, v.cursiva = e.cursiva, v.subrayado = e.subrayado, v.tachado = e.tachado;
@@ -63,6 +73,7 @@ bool LlenaPaginaTexto(const std::vector<CTexto*>& textos, ValoresPaginaTexto& v)
       v.fuente = kFuentesVarias;
     }
     MarcaSiDistinto(v.justificacion, IndiceDeJustificacion(t.DameJustificacion()), kMixto);
+    MarcaSiDistinto(v.justificacionVertical, IndiceDeJustificacionVertical(t.DameJustificacionVertical()), kMixto);
     if (std::fabs(t.m_altura - v.altura) > kTolerancia) v.alturaComun = false;
     const Efectos o = EfectosDe(t.m_fuente);
     MarcaSiDistinto(v.negrita, o.negrita, kEfectoMixto);
@@ -91,6 +102,11 @@ bool AplicaATexto(CTexto& t, const ValoresPaginaTexto& v) {
     t.m_justificacion = kJustificacionDeIndice[v.justificacion];
     cambiado = true;
   }
+  if (v.justificacionVertical >= 0 && v.justificacionVertical <= 2 && t.EsTextoMultilinea() &&
+      t.DameJustificacionVertical() != JustificacionVerticalDeIndice(v.justificacionVertical)) {
+    t.AsignaJustificacionVertical(JustificacionVerticalDeIndice(v.justificacionVertical));
+    cambiado = true;
+  }
   if (v.alturaComun && std::fabs(t.m_altura - v.altura) > kTolerancia) {
     t.m_altura = v.altura;
     cambiado = true;
@@ -114,6 +130,8 @@ bool AplicaATexto(CTexto& t, const ValoresPaginaTexto& v) {
 void AplicaAPlantilla(PlantillaTexto& p, const ValoresPaginaTexto& v) {
   if (v.fuenteComun && v.fuente != kFuentesVarias) p.AsignaNombreFuente(v.fuente);
   if (v.justificacion >= 0 && v.justificacion <= 2) p.justificacion = kJustificacionDeIndice[v.justificacion];
+  if (v.justificacionVertical >= 0 && v.justificacionVertical <= 2)
+    p.justificacionVertical = JustificacionVerticalDeIndice(v.justificacionVertical);
   if (v.alturaComun && std::fabs(v.altura) > kTolerancia) p.altura = v.altura;
   if (v.negrita != kEfectoMixto) p.peso = v.negrita ? kPesoNegrita : 0;
   if (v.cursiva != kEfectoMixto) p.cursiva = BYTE(v.cursiva);
@@ -123,8 +141,12 @@ void AplicaAPlantilla(PlantillaTexto& p, const ValoresPaginaTexto& v) {
     p.flags = v.mayusculas ? p.flags | kEFlagAlturaMayusculas : p.flags & ~kEFlagAlturaMayusculas;
 }
 
-void GuardaComoPorDefecto(const PlantillaTexto& p) {
-  CTexto modelo;
+// The model is a multiline text for the multiline tool, so that its vertical justification is kept too.
+void GuardaComoPorDefecto(const PlantillaTexto& p, bool multilinea) {
+  CMTexto modeloMultilinea;
+  CTexto modeloTexto;
+  CTexto& modelo = multilinea ? modeloMultilinea : modeloTexto;
+  modelo.AsignaJustificacionVertical(p.justificacionVertical);
   modelo.AsignaNombreFuente(p.nombreFuente);
   modelo.m_altura = p.altura;
   modelo.m_flags = p.flags;
@@ -138,14 +160,15 @@ void GuardaComoPorDefecto(const PlantillaTexto& p) {
 
 }  // namespace
 
-int AplicaPaginaTexto(const std::vector<CTexto*>& textos, const ValoresPaginaTexto& v, CDatosGraficos* motor) {
+int AplicaPaginaTexto(const std::vector<CTexto*>& textos, const ValoresPaginaTexto& v, CDatosGraficos* motor,
+                      bool multilinea) {
   if (textos.empty()) return 0;
   for (CTexto* t : textos)
     if (AplicaATexto(*t, v)) t->ActualizarExtension();
-  CHerr* herr = motor ? motor->BuscaHerramienta(kHerrTexto) : nullptr;
+  CHerr* herr = motor ? motor->BuscaHerramienta(multilinea ? kHerrMTexto : kHerrTexto) : nullptr;
   if (PlantillaTexto* plantilla = herr ? herr->DamePlantillaTexto() : nullptr) {
     AplicaAPlantilla(*plantilla, v);
-    if (v.porDefecto) GuardaComoPorDefecto(*plantilla);
+    if (v.porDefecto) GuardaComoPorDefecto(*plantilla, multilinea);
   }
   return 1;
 }

@@ -20,7 +20,8 @@ struct ValoresPaginaTexto {
   bool textoComun = true;
   CString fuente;
   bool fuenteComun = true;
-  int justificacion = 0;  // index: 0 left, 1 centre, 2 right
+  int justificacion = 0;          // index: 0 left, 1 centre, 2 right
+  int justificacionVertical = 0;  // multiline texts' index: 0 top, 1 middle, 2 bottom
   double altura = 0;
   bool alturaComun = true;
   int negrita = 0, cursiva = 0, subrayado = 0, tachado = 0;
@@ -31,8 +32,10 @@ struct ValoresPaginaTexto {
 // The page's values from the first text, each marked mixed where a further text differs; false
 // for no texts.
 bool LlenaPaginaTexto(const std::vector<CTexto*>& textos, ValoresPaginaTexto& valores);
-// Sets on every text the values given (mixed ones left alone), then on the text tool's model text,
-// stored as the default font when asked; 0 for no texts.
-int AplicaPaginaTexto(const std::vector<CTexto*>& textos, const ValoresPaginaTexto& valores, CDatosGraficos* motor);
+// Sets on every text the values given (mixed ones left alone), then on the model text of the text
+// tool (of the multiline text tool for multiline texts, which also take the vertical
+// justification), stored as the default font when asked; 0 for no texts.
+int AplicaPaginaTexto(const std::vector<CTexto*>& textos, const ValoresPaginaTexto& valores, CDatosGraficos* motor,
+                      bool multilinea = false);
 
 }  // namespace cad

@@ -1,29 +1,47 @@
 #include "OstrelaCAD/Tools/ControlesPropiedadesDibujo.h"
 
 #include "OstrelaCAD/Engine/Colores.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "Platform/Core/Embedded.h"
+#include "Platform/Ui/ControlPictures.h"
+#include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Window.h"
 
 namespace cad {
 namespace {
 
 constexpr const char* kVarios = "Varios";
-constexpr int kEstilosPluma = 5, kEstilosRelleno = 8;
+constexpr short kEstilosPluma = 5, kEstilosRelleno = 8;
 constexpr short kColorInicialChooser = 7;
+// The faces offered besides the edited one: those our font aliases stand for.
+constexpr const char* kFuentesOfrecidas[] = {"Arial", "Calibri", "Courier New", "Segoe UI", "Tahoma",
+                                             "Times New Roman", "Verdana"};
 
-// The style list: "Varios" first (-1), then the styles by name.
-void LlenaEstilos(CWnd& dialogo, int id, int estilos, void (*nombre)(short, CString&)) {
+void Anade(CComboBox& combo, const CString& texto, short valor) {
+  combo.SetItemData(combo.AddString(texto), DWORD_PTR(valor));
+}
+
+void LlenaEstilos(CWnd& dialogo, int id, bool conVarios, short estilos, void (*nombre)(short, CString&)) {
   auto* combo = static_cast<CComboBox*>(dialogo.GetDlgItem(id));
   if (!combo) return;
   combo->ResetContent();
-  combo->AddString(kVarios);
+  if (conVarios) Anade(*combo, kVarios, -1);
   for (short s = 0; s < estilos; ++s) {
     CString texto;
     nombre(s, texto);
-    combo->AddString(texto);
+    Anade(*combo, texto, s);
+  }
+  for (short heredado : {kPorCapa, kPorBloque}) {
+    CString texto;
+    nombre(heredado, texto);
+    Anade(*combo, texto, heredado);
   }
 }
+
+constexpr const char* kDibujosAltura[] = {"res/images/157.png", "res/images/158.png"};
+constexpr int kControlesDibujoAltura[] = {IDC_DIBUJO_ALTURA_TOTAL, IDC_DIBUJO_ALTURA_MAYUSCULAS};
 
 void MuestraColor(CWnd& dialogo, short valor, int boton) {
   CString nombre = kVarios;
@@ -31,26 +49,43 @@ void MuestraColor(CWnd& dialogo, short valor, int boton) {
   dialogo.SetDlgItemText(boton, nombre);
 }
 
-// The list's index counts "Varios" as 0.
-void IntercambiaEstilo(CDataExchange* dx, int id, short& valor) {
-  int indice = valor + 1;
-  DDX_CBIndex(dx, id, indice);
-  if (dx->m_bSaveAndValidate) valor = short(indice - 1);
-}
-
 }  // namespace
 
+void LlenaEstilosPluma(CWnd& dialogo, int lista, bool conVarios) {
+  LlenaEstilos(dialogo, lista, conVarios, kEstilosPluma, DameNombreEstiloPluma);
+}
+
+void LlenaEstilosRelleno(CWnd& dialogo, int lista, bool conVarios) {
+  LlenaEstilos(dialogo, lista, conVarios, kEstilosRelleno, DameNombreEstiloDibujo);
+}
+
+// By the items' values: a value the list does not offer selects nothing and reads back unchanged.
+void IntercambiaEstilo(CDataExchange* dx, int lista, short& valor) {
+  auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(dx->PrepareCtrl(lista)));
+  if (!combo) return;
+  if (!dx->m_bSaveAndValidate) {
+    combo->SetCurSel(-1);
+    for (int i = 0; i < combo->GetCount(); ++i)
+      if (short(combo->GetItemData(i)) == valor) combo->SetCurSel(i);
+    return;
+  }
+  if (const int elegido = combo->GetCurSel(); elegido >= 0) valor = short(combo->GetItemData(elegido));
+}
+
+void IntercambiaColor(CDataExchange* dx, CWnd& dialogo, int boton, short valor) {
+  if (!dx->m_bSaveAndValidate) MuestraColor(dialogo, valor, boton);
+}
+
 void PreparaControlesDibujo(CWnd& dialogo) {
-  LlenaEstilos(dialogo, IDC_ESTILO_PLUMA, kEstilosPluma, DameNombreEstiloPluma);
-  LlenaEstilos(dialogo, IDC_ESTILO_RELLENO, kEstilosRelleno, DameNombreEstiloDibujo);
+  LlenaEstilosPluma(dialogo, IDC_ESTILO_PLUMA, true);
+  LlenaEstilosRelleno(dialogo, IDC_ESTILO_RELLENO, true);
 }
 
 void IntercambiaPropiedadesDibujo(CDataExchange* dx, CWnd& dialogo, tagLOGDRAWPROP& valores) {
   IntercambiaEstilo(dx, IDC_ESTILO_PLUMA, valores.estiloLinea);
   IntercambiaEstilo(dx, IDC_ESTILO_RELLENO, valores.estiloRelleno);
-  if (dx->m_bSaveAndValidate) return;
-  MuestraColor(dialogo, valores.colorLinea, IDC_COLOR_PLUMA);
-  MuestraColor(dialogo, valores.colorRelleno, IDC_COLOR_RELLENO);
+  IntercambiaColor(dx, dialogo, IDC_COLOR_PLUMA, valores.colorLinea);
+  IntercambiaColor(dx, dialogo, IDC_COLOR_RELLENO, valores.colorRelleno);
 }
 
 void EligeColorDibujo(CWnd& dialogo, short& valor, int boton) {
@@ -58,6 +93,24 @@ void EligeColorDibujo(CWnd& dialogo, short& valor, int boton) {
   if (!sgChooseColorDialog(dialogo.m_hWnd, &elegido, 0, 1)) return;
   valor = elegido;
   MuestraColor(dialogo, valor, boton);
+}
+
+void LlenaFuentes(CComboBox& combo, const CString& primera) {
+  if (!primera.IsEmpty()) combo.AddString(primera);
+  for (const char* fuente : kFuentesOfrecidas)
+    if (combo.FindStringExact(-1, fuente) < 0) combo.AddString(fuente);
+}
+
+void MuestraDibujosAltura(CWnd& dialogo, kv::IconPtr (&dibujos)[2]) {
+  for (std::size_t i = 0; i < std::size(kDibujosAltura); ++i) {
+    dibujos[i].reset(kv::CreateIconFromPng(kv::FindEmbedded(CadModule().Name(), kDibujosAltura[i])));
+    dialogo.SendDlgItemMessage(kControlesDibujoAltura[i], STM_SETIMAGE, IMAGE_ICON,
+                               reinterpret_cast<LPARAM>(dibujos[i].get()));
+  }
+}
+
+void AlternaCasillaTresEstados(CWnd& dialogo, int casilla) {
+  dialogo.CheckDlgButton(casilla, dialogo.IsDlgButtonChecked(casilla) == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED);
 }
 
 }  // namespace cad

@@ -1,11 +1,9 @@
 #include "OstrelaCAD/Tools/DlgTabTexto.h"
 
-#include "OstrelaCAD/Engine/ExportFrame.h"
-#include "OstrelaCAD/Entities/Texto.h"
+#include "OstrelaCAD/Entities/MTexto.h"
+#include "OstrelaCAD/Tools/ControlesPropiedadesDibujo.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaNum/OstrelaNum.h"
-#include "Platform/Core/Embedded.h"
-#include "Platform/Ui/ControlPictures.h"
 #include "Platform/Ui/DataExchange.h"
 
 using namespace cad;
@@ -15,12 +13,7 @@ namespace {
 constexpr int kDecimalesAltura = 3;
 constexpr LONG kFormatoNumeroUsuario = 2;
 constexpr const char* kJustificaciones[] = {"Izquierda", "Centrado", "Derecha"};
-// The faces offered besides the texts' own: those our font aliases stand for.
-constexpr const char* kFuentesOfrecidas[] = {"Arial", "Calibri", "Courier New", "Segoe UI", "Tahoma",
-                                             "Times New Roman", "Verdana"};
-// The two readings of the height, pictured beside their radios: whole line, capital letters.
-constexpr const char* kDibujosAltura[] = {"res/images/157.png", "res/images/158.png"};
-constexpr int kControlesDibujoAltura[] = {IDC_DIBUJO_ALTURA_TOTAL, IDC_DIBUJO_ALTURA_MAYUSCULAS};
+constexpr const char* kJustificacionesVerticales[] = {"Superior", "Centrado", "Inferior"};
 
 // Each "given" box and the control it enables.
 struct MarcaDada {
@@ -44,43 +37,43 @@ BEGIN_MESSAGE_MAP(CDlgTabTexto, CMFCPropertyPage)
   ON_CONTROL_RANGE(BN_CLICKED, IDC_TACHADO, IDC_TACHADO, &CDlgTabTexto::OnEfecto)
 END_MESSAGE_MAP()
 
-CDlgTabTexto::CDlgTabTexto() : CMFCPropertyPage(IDD_TAB_TEXTO) {}
+namespace {
 
-int CDlgTabTexto::PaginaPropiedades(const std::vector<CEntidad*>& lista, PaginasHoja& paginas, int aplicar,
-                                    CDatosGraficos& motor) {
-  const std::vector<CTexto*> textos = ListaDe<CTexto>(lista);
+// Builds the page of texts of class T (apply flag 0) or writes its values back (1).
+template <class T, class Pagina>
+int PaginaDeTextos(const std::vector<CEntidad*>& lista, PaginasHoja& paginas, int aplicar, CDatosGraficos& motor,
+                   UINT clave, bool multilinea) {
+  const std::vector<T*> encontrados = ListaDe<T>(lista);
+  const std::vector<CTexto*> textos(encontrados.begin(), encontrados.end());
   if (textos.empty()) return 0;
   if (!aplicar) {
-    auto pagina = std::make_unique<CDlgTabTexto>();
+    auto pagina = std::make_unique<Pagina>();
     LlenaPaginaTexto(textos, pagina->m_valores);
-    paginas.Anade(IDD_TAB_TEXTO, std::move(pagina));
+    paginas.Anade(clave, std::move(pagina));
     return 1;
   }
-  if (const CDlgTabTexto* pagina = paginas.Busca<CDlgTabTexto>(IDD_TAB_TEXTO))
-    AplicaPaginaTexto(textos, pagina->m_valores, &motor);
+  if (const Pagina* pagina = paginas.template Busca<Pagina>(clave))
+    AplicaPaginaTexto(textos, pagina->m_valores, &motor, multilinea);
   return 1;
 }
 
+}  // namespace
+
+CDlgTabTexto::CDlgTabTexto(UINT plantilla) : CMFCPropertyPage(plantilla) {}
+
+int CDlgTabTexto::PaginaPropiedades(const std::vector<CEntidad*>& lista, PaginasHoja& paginas, int aplicar,
+                                    CDatosGraficos& motor) {
+  return PaginaDeTextos<CTexto, CDlgTabTexto>(lista, paginas, aplicar, motor, IDD_TAB_TEXTO, false);
+}
+
 BOOL CDlgTabTexto::OnInitDialog() {
-  LlenaFuentes();
+  if (auto* fuentes = static_cast<CComboBox*>(GetDlgItem(IDC_FUENTE))) LlenaFuentes(*fuentes, m_valores.fuente);
   if (auto* justificacion = static_cast<CComboBox*>(GetDlgItem(IDC_JUSTIFICACION)))
     for (const char* texto : kJustificaciones) justificacion->AddString(texto);
-  for (std::size_t i = 0; i < std::size(kDibujosAltura); ++i) {
-    m_dibujos[i].reset(kv::CreateIconFromPng(kv::FindEmbedded(CadModule().Name(), kDibujosAltura[i])));
-    SendDlgItemMessage(kControlesDibujoAltura[i], STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(m_dibujos[i].get()));
-  }
+  MuestraDibujosAltura(*this, m_dibujos);
   CMFCPropertyPage::OnInitDialog();
   HabilitaSegunMarcas();
   return TRUE;
-}
-
-// The texts' face (or "Varios") first, then the faces on offer.
-void CDlgTabTexto::LlenaFuentes() {
-  auto* fuentes = static_cast<CComboBox*>(GetDlgItem(IDC_FUENTE));
-  if (!fuentes) return;
-  if (!m_valores.fuente.IsEmpty()) fuentes->AddString(m_valores.fuente);
-  for (const char* fuente : kFuentesOfrecidas)
-    if (fuentes->FindStringExact(-1, fuente) < 0) fuentes->AddString(fuente);
 }
 
 void CDlgTabTexto::DoDataExchange(CDataExchange* dx) {
@@ -108,7 +101,24 @@ void CDlgTabTexto::HabilitaSegunMarcas() {
     if (CWnd* control = GetDlgItem(marca.control)) control->EnableWindow(IsDlgButtonChecked(marca.caja) ? TRUE : FALSE);
 }
 
-// Indeterminate comes only from texts that disagree: a click never brings it back.
-void CDlgTabTexto::OnEfecto(UINT id) {
-  CheckDlgButton(int(id), IsDlgButtonChecked(int(id)) == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED);
+void CDlgTabTexto::OnEfecto(UINT id) { AlternaCasillaTresEstados(*this, int(id)); }
+
+// ---- multiline texts -----------------------------------------------------------------------------
+
+CDlgTabMTexto::CDlgTabMTexto() : CDlgTabTexto(IDD_TAB_MTEXTO) {}
+
+int CDlgTabMTexto::PaginaPropiedades(const std::vector<CEntidad*>& lista, PaginasHoja& paginas, int aplicar,
+                                     CDatosGraficos& motor) {
+  return PaginaDeTextos<CMTexto, CDlgTabMTexto>(lista, paginas, aplicar, motor, IDD_TAB_MTEXTO, true);
+}
+
+BOOL CDlgTabMTexto::OnInitDialog() {
+  if (auto* vertical = static_cast<CComboBox*>(GetDlgItem(IDC_JUSTIFICACION_VERTICAL)))
+    for (const char* texto : kJustificacionesVerticales) vertical->AddString(texto);
+  return CDlgTabTexto::OnInitDialog();
+}
+
+void CDlgTabMTexto::DoDataExchange(CDataExchange* dx) {
+  CDlgTabTexto::DoDataExchange(dx);
+  DDX_CBIndex(dx, IDC_JUSTIFICACION_VERTICAL, m_valores.justificacionVertical);
 }

@@ -1,6 +1,8 @@
 #include "OstrelaCAD/Tools/EntityDialogPaginas.h"
 
+#include "OstrelaCAD/Tools/DlgTabCota.h"
 #include "OstrelaCAD/Tools/DlgTabHatch.h"
+#include "OstrelaCAD/Tools/DlgTabImagen.h"
 #include "OstrelaCAD/Tools/DlgTabTexto.h"
 
 namespace cad {
@@ -26,13 +28,13 @@ struct PaginaDeTipo {
 };
 constexpr PaginaDeTipo kPaginasDeTipo[] = {
     {kListaTextos, &CDlgTabTexto::PaginaPropiedades},
-    {kListaMTextos, nullptr},
+    {kListaMTextos, &CDlgTabMTexto::PaginaPropiedades},
     {kListaEsquemas, nullptr},
     {kListaSombreados, &CDlgTabHatch::PaginaPropiedades},
-    {kListaCotas, nullptr},
-    {kListaPunteros, nullptr},
+    {kListaCotas, &CDlgTabCota::PaginaPropiedadesCotas},
+    {kListaPunteros, &CDlgTabCota::PaginaPropiedadesPunteros},
     {kListaGraficas, nullptr},
-    {kListaImagenes, nullptr},
+    {kListaImagenes, &CDlgTabImagen::PaginaPropiedades},
     {kListaVinculos, nullptr},
 };
 

@@ -4,6 +4,7 @@
 
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Tools/ControlesPropiedadesDibujo.h"
+#include "OstrelaCAD/Tools/DialogoLista.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -20,7 +21,6 @@ using namespace cad;
 constexpr UINT IDS_NUEVA_CAPA = 2200;         // "Nueva %1"
 constexpr UINT IDS_NOMBRE_REPETIDO = 10220;
 constexpr UINT IDS_CAPAS_ELIMINADAS = 10207;
-constexpr int kMargen = 8;
 constexpr int kAnchoMinimo = 760, kAltoMinimo = 400;
 
 constexpr UINT kBotones[] = {ID_CAPA_NUEVA,    ID_CAPA_ELIMINAR,    ID_CAPA_NOMBRE,  0, ID_CAPA_SELECCIONAR_TODO, 0,
@@ -113,12 +113,7 @@ CLayerManagerDialog::CLayerManagerDialog(std::vector<std::unique_ptr<CCapa>>& ca
 
 BOOL CLayerManagerDialog::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (!g_lugar.IsRectEmpty()) MoveWindow(g_lugar);
-  CRect lugar;
-  GetWindowRect(&lugar);
-  if (lugar.Width() < kAnchoMinimo || lugar.Height() < kAltoMinimo)  // as the minimum tracking size asks
-    SetWindowPos(nullptr, 0, 0, std::max(lugar.Width(), kAnchoMinimo), std::max(lugar.Height(), kAltoMinimo),
-                 SWP_NOMOVE | SWP_NOZORDER);
+  cad::ColocaDialogo(*this, g_lugar, CSize(kAnchoMinimo, kAltoMinimo));
   m_lista.SubclassDlgItem(IDC_LISTA_CAPAS, this);
   m_imagenesBarra.Create(32, 32, ILC_COLOR32 | ILC_MASK, 12, 0);
   const auto png = kv::FindEmbedded(cad::CadModule().Name(), "res/images/35.png");
@@ -141,21 +136,7 @@ BOOL CLayerManagerDialog::OnInitDialog() {
   return TRUE;
 }
 
-void CLayerManagerDialog::Redistribuir() {
-  CRect cliente;
-  GetClientRect(&cliente);
-  const int alturaBarra = IsWindow(m_barra.m_hWnd) ? m_barra.CalcFixedLayout(FALSE, TRUE).cy : 0;
-  if (IsWindow(m_barra.m_hWnd)) m_barra.MoveWindow(0, 0, cliente.Width(), alturaBarra);
-  CWnd* cancelar = GetDlgItem(IDCANCEL);
-  CWnd* aceptar = GetDlgItem(IDOK);
-  if (!cancelar || !aceptar) return;
-  CRect boton;
-  cancelar->GetWindowRect(&boton);
-  const int x = cliente.right - kMargen - boton.Width(), y = cliente.bottom - kMargen - boton.Height();
-  cancelar->MoveWindow(x, y, boton.Width(), boton.Height());
-  aceptar->MoveWindow(x - kMargen - boton.Width(), y, boton.Width(), boton.Height());
-  if (IsWindow(m_lista.m_hWnd)) m_lista.MoveWindow(0, alturaBarra, cliente.Width(), y - kMargen - alturaBarra);
-}
+void CLayerManagerDialog::Redistribuir() { cad::DisponeDialogoLista(*this, m_barra, m_lista); }
 
 void CLayerManagerDialog::OnSize(UINT, int, int) {
   if (m_iniciado) Redistribuir();

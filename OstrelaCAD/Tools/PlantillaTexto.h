@@ -11,6 +11,7 @@ struct PlantillaTexto {
   BYTE cursiva = 0, subrayado = 0, tachado = 0;
   double altura = 0.25;
   int justificacion = 0;
+  int justificacionVertical = 0;  // multiline texts only
   short colorLinea = 256;
 
   // The face, height, flags, effects, colour and justification of "Settings\DefaultFont".

@@ -228,8 +228,8 @@ constexpr kv::DialogItem kTabTexto[] = {
     kv::CheckBox("&Altura:", IDC_ALTURA_DADA, 7, 49, 60, 10),
     kv::EditText(IDC_ALTURA, 70, 47, 60, 14, ES_AUTOHSCROLL),
     kv::AutoRadioButton("", IDC_ALTURA_TOTAL, 140, 50, 10, 10, WS_GROUP | WS_TABSTOP),
-    kv::Control("", IDC_DIBUJO_ALTURA_TOTAL, WC_STATIC, SS_ICON, 152, 44, 24, 20),
     kv::AutoRadioButton("", IDC_ALTURA_MAYUSCULAS, 190, 50, 10, 10),
+    kv::Control("", IDC_DIBUJO_ALTURA_TOTAL, WC_STATIC, SS_ICON, 152, 44, 24, 20),
     kv::Control("", IDC_DIBUJO_ALTURA_MAYUSCULAS, WC_STATIC, SS_ICON, 202, 44, 24, 20),
     kv::LText("&Justificación:", IDC_STATIC, 7, 71, 60, 8),
     kv::ComboBox(IDC_JUSTIFICACION, 70, 69, 90, 80, kListaDesplegable | WS_GROUP),
@@ -249,6 +249,161 @@ constexpr kv::DialogItem kTabSombreado[] = {
     kv::EditText(IDC_ANGULO_PATRON, 80, 185, 50, 14, ES_AUTOHSCROLL),
     kv::CheckBox("&Factor de escala:", IDC_ESCALA_DADA, 7, 205, 70, 10),
     kv::EditText(IDC_ESCALA_PATRON, 80, 203, 50, 14, ES_AUTOHSCROLL),
+};
+
+// ---- dimension styles, the elevation dialog and the dimension, image and multiline text pages ----
+
+constexpr kv::DialogItem kTablaEstilos[] = {
+    kv::Control("", IDC_LISTA_ESTILOS, WC_LISTVIEW, LVS_ICON | LVS_EDITLABELS | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
+                7, 30, 496, 190),
+    kv::DefPushButton("Aceptar", IDOK, 399, 229, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 453, 229, 50, 14),
+};
+
+constexpr kv::DialogItem kEstiloGeneral[] = {
+    kv::LText("&Nombre:", IDC_STATIC, 7, 9, 50, 8),
+    kv::EditText(IDC_NOMBRE_ESTILO, 60, 7, 193, 14, ES_AUTOHSCROLL),
+};
+
+constexpr kv::DialogItem kExtremosCota[] = {
+    kv::LText("1er extremo:", IDC_STATIC, 7, 9, 60, 8),
+    kv::ComboBox(IDC_EXTREMO1, 80, 7, 100, 100, kListaDesplegable),
+    kv::LText("2do extremo:", IDC_STATIC, 7, 27, 60, 8),
+    kv::ComboBox(IDC_EXTREMO2, 80, 25, 100, 100, kListaDesplegable),
+    kv::LText("&Tamaño:", IDC_STATIC, 7, 47, 60, 8),
+    kv::EditText(IDC_TAMANO_EXTREMO, 80, 45, 60, 14, ES_AUTOHSCROLL),
+    kv::LText("Ángulo (°):", IDC_STATIC, 7, 65, 60, 8),
+    kv::EditText(IDC_ANGULO_EXTREMO, 80, 63, 60, 14, ES_AUTOHSCROLL),
+    kv::GroupBox("Propiedades de dibujo:", IDC_STATIC, 7, 86, 246, 88),
+    kv::LText("&Color trazo:", IDC_STATIC, 15, 101, 60, 8),
+    kv::PushButton("", IDC_COLOR_PLUMA, 80, 99, 100, 14),
+    kv::LText("&Estilo trazo:", IDC_STATIC, 15, 119, 60, 8),
+    kv::ComboBox(IDC_ESTILO_PLUMA, 80, 117, 100, 100, kListaDesplegable),
+    kv::LText("C&olor relleno:", IDC_STATIC, 15, 137, 60, 8),
+    kv::PushButton("", IDC_COLOR_RELLENO, 80, 135, 100, 14),
+    kv::LText("E&stilo relleno:", IDC_STATIC, 15, 155, 60, 8),
+    kv::ComboBox(IDC_ESTILO_RELLENO, 80, 153, 100, 100, kListaDesplegable),
+};
+
+constexpr kv::DialogItem kTextoCota[] = {
+    kv::CheckBox("&Suprimir el texto de cota", IDC_SUPRIMIR_TEXTO, 7, 7, 120, 10),
+    kv::CheckBox("&Fondo relleno", IDC_FONDO_RELLENO, 140, 7, 110, 10),
+    kv::LText("&Altura de texto:", IDC_STATIC, 7, 25, 60, 8),
+    kv::EditText(IDC_ALTURA_TEXTO_COTA, 70, 23, 50, 14, ES_AUTOHSCROLL),
+    kv::LText("C&olor:", IDC_STATIC, 140, 25, 30, 8),
+    kv::PushButton("", IDC_COLOR_TEXTO_COTA, 175, 23, 78, 14),
+    kv::LText("Nº de &decimales:", IDC_STATIC, 7, 43, 60, 8),
+    kv::EditText(IDC_DECIMALES, 70, 41, 40, 14, ES_AUTOHSCROLL | ES_NUMBER),
+    kv::Control("", IDC_SPIN_DECIMALES, UPDOWN_CLASS, kSpin, 110, 41, 10, 14),
+    kv::LText("&Multiplicador:", IDC_STATIC, 140, 43, 50, 8),
+    kv::EditText(IDC_MULTIPLICADOR, 195, 41, 58, 14, ES_AUTOHSCROLL),
+    kv::LText("&Añadir al texto:", IDC_STATIC, 7, 61, 60, 8),
+    kv::ComboBox(IDC_SUFIJO, 70, 59, 50, 100, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL),
+    kv::LText("&Posición:", IDC_STATIC, 140, 61, 50, 8),
+    kv::ComboBox(IDC_POSICION_TEXTO, 195, 59, 58, 100, kListaDesplegable),
+    kv::LText("&Fuente:", IDC_STATIC, 7, 79, 60, 8),
+    kv::ComboBox(IDC_FUENTE, 70, 77, 120, 120, kListaDesplegable),
+    kv::LText("", IDC_MUESTRA_FUENTE, 195, 75, 58, 16, SS_CENTER | WS_BORDER),
+    kv::CheckBox("&Negrita", IDC_NEGRITA, 7, 97, 55, 10),
+    kv::CheckBox("&Cursiva", IDC_CURSIVA, 70, 97, 55, 10),
+    kv::CheckBox("&Subrayado", IDC_SUBRAYADO, 130, 97, 55, 10),
+    kv::CheckBox("Tac&hado", IDC_TACHADO, 195, 97, 55, 10),
+    kv::GroupBox("Considerar la altura como:", IDC_STATIC, 7, 113, 246, 40),
+    kv::AutoRadioButton("", IDC_ALTURA_TOTAL, 20, 131, 10, 10, WS_GROUP | WS_TABSTOP),
+    kv::AutoRadioButton("", IDC_ALTURA_MAYUSCULAS, 130, 131, 10, 10),
+    kv::Control("", IDC_DIBUJO_ALTURA_TOTAL, WC_STATIC, SS_ICON, 32, 125, 24, 20),
+    kv::Control("", IDC_DIBUJO_ALTURA_MAYUSCULAS, WC_STATIC, SS_ICON, 142, 125, 24, 20),
+};
+
+constexpr kv::DialogItem kLineaCota[] = {
+    kv::GroupBox("Suprimir:", IDC_STATIC, 7, 7, 246, 26),
+    kv::CheckBox("&Primera", IDC_SUPRIMIR_PRIMERA, 15, 18, 80, 10),
+    kv::CheckBox("&Segunda", IDC_SUPRIMIR_SEGUNDA, 110, 18, 80, 10),
+    kv::LText("&Color trazo:", IDC_STATIC, 7, 43, 60, 8),
+    kv::PushButton("", IDC_COLOR_LINEA_COTA, 80, 41, 100, 14),
+    kv::LText("&Estilo trazo:", IDC_STATIC, 7, 61, 60, 8),
+    kv::ComboBox(IDC_ESTILO_PLUMA, 80, 59, 100, 100, kListaDesplegable),
+};
+
+constexpr kv::DialogItem kLineaReferencia[] = {
+    kv::GroupBox("Suprimir:", IDC_STATIC, 7, 7, 246, 26),
+    kv::CheckBox("&Primera", IDC_SUPRIMIR_PRIMERA, 15, 18, 80, 10),
+    kv::CheckBox("&Segunda", IDC_SUPRIMIR_SEGUNDA, 110, 18, 80, 10),
+    kv::LText("&Extensión:", IDC_STATIC, 7, 43, 60, 8),
+    kv::EditText(IDC_EXTENSION, 80, 41, 60, 14, ES_AUTOHSCROLL),
+    kv::LText("&Desfasar origen:", IDC_STATIC, 7, 61, 60, 8),
+    kv::EditText(IDC_DESFASE_ORIGEN, 80, 59, 60, 14, ES_AUTOHSCROLL),
+    kv::LText("&Color trazo:", IDC_STATIC, 7, 81, 60, 8),
+    kv::PushButton("", IDC_COLOR_REFERENCIA, 80, 79, 100, 14),
+    kv::LText("&Estilo trazo:", IDC_STATIC, 7, 99, 60, 8),
+    kv::ComboBox(IDC_ESTILO_PLUMA, 80, 97, 100, 100, kListaDesplegable),
+};
+
+constexpr kv::DialogItem kForzarCota[] = {
+    kv::AutoRadioButton("Todas las entidades.", IDC_TODAS_ENTIDADES, 7, 9, 100, 10, WS_GROUP | WS_TABSTOP),
+    kv::AutoRadioButton("Entidades de una capa:", IDC_ENTIDADES_CAPA, 7, 23, 100, 10),
+    kv::AutoRadioButton("Entidades seleccionadas.", IDC_ENTIDADES_SELECCIONADAS, 7, 53, 100, 10),
+    kv::ComboBox(IDC_CAPA_COTA, 19, 35, 104, 150, kListaDesplegable | WS_GROUP),
+    kv::LText("Cota mayor:", IDC_STATIC, 7, 75, 50, 8),
+    kv::EditText(IDC_COTA_MAYOR, 60, 73, 60, 14, ES_AUTOHSCROLL | ES_READONLY),
+    kv::LText("Cota menor:", IDC_STATIC, 7, 93, 50, 8),
+    kv::EditText(IDC_COTA_MENOR, 60, 91, 60, 14, ES_AUTOHSCROLL | ES_READONLY),
+    kv::LText("Nueva cota:", IDC_STATIC, 7, 115, 50, 8),
+    kv::EditText(IDC_NUEVA_COTA, 60, 113, 60, 14, ES_AUTOHSCROLL),
+    kv::DefPushButton("Aceptar", IDOK, 129, 7, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 129, 24, 50, 14),
+};
+
+constexpr kv::DialogItem kTabCota[] = {
+    kv::CheckBox("&Texto:", IDC_TEXTO_COTA_DADO, 7, 9, 60, 10),
+    kv::EditText(IDC_TEXTO, 70, 7, 183, 50, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL),
+    kv::LText("&Estilo:", IDC_STATIC, 7, 69, 60, 8),
+    kv::ComboBox(IDC_ESTILO_COTA, 70, 67, 183, 120, kListaDesplegable),
+};
+
+constexpr kv::DialogItem kTabImagen[] = {
+    kv::GroupBox("Posición:", IDC_STATIC, 7, 7, 246, 46),
+    kv::CheckBox("X:", IDC_X_DADA, 15, 20, 40, 10),
+    kv::EditText(IDC_X, 100, 18, 70, 14, ES_AUTOHSCROLL),
+    kv::CheckBox("Y:", IDC_Y_DADA, 15, 36, 40, 10),
+    kv::EditText(IDC_Y, 100, 34, 70, 14, ES_AUTOHSCROLL),
+    kv::GroupBox("Dimensiones:", IDC_STATIC, 7, 58, 246, 104),
+    kv::CheckBox("Ancho:", IDC_ANCHO_DADO, 15, 70, 60, 10),
+    kv::AutoRadioButton("Unidades:", IDC_ANCHO_UNIDADES, 25, 84, 70, 10, WS_GROUP | WS_TABSTOP),
+    kv::AutoRadioButton("Resolución (ppu):", IDC_ANCHO_RESOLUCION, 25, 100, 70, 10),
+    kv::EditText(IDC_ANCHO, 100, 82, 70, 14, ES_AUTOHSCROLL),
+    kv::EditText(IDC_RESOLUCION_X, 100, 98, 70, 14, ES_AUTOHSCROLL),
+    kv::CheckBox("Alto:", IDC_ALTO_DADO, 15, 116, 60, 10, WS_GROUP),
+    kv::AutoRadioButton("Unidades:", IDC_ALTO_UNIDADES, 25, 130, 70, 10, WS_GROUP | WS_TABSTOP),
+    kv::AutoRadioButton("Resolución (ppu):", IDC_ALTO_RESOLUCION, 25, 146, 70, 10),
+    kv::EditText(IDC_ALTO, 100, 128, 70, 14, ES_AUTOHSCROLL),
+    kv::EditText(IDC_RESOLUCION_Y, 100, 144, 70, 14, ES_AUTOHSCROLL),
+    kv::GroupBox("Opciones:", IDC_STATIC, 7, 167, 246, 40),
+    kv::Control("Dibujar transparente.", IDC_DIBUJAR_TRANSPARENTE, WC_BUTTON, kTresEstados | WS_GROUP, 15, 179, 150, 10),
+    kv::Control("&Suavizar.", IDC_SUAVIZAR, WC_BUTTON, kTresEstados, 15, 192, 150, 10),
+};
+
+constexpr kv::DialogItem kTabMTexto[] = {
+    kv::CheckBox("&Texto:", IDC_TEXTO_DADO, 7, 9, 60, 10),
+    kv::EditText(IDC_TEXTO, 70, 7, 183, 44, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL),
+    kv::CheckBox("&Fuente:", IDC_FUENTE_DADA, 7, 59, 60, 10),
+    kv::ComboBox(IDC_FUENTE, 70, 57, 183, 120, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL),
+    kv::CheckBox("&Altura:", IDC_ALTURA_DADA, 7, 79, 60, 10),
+    kv::EditText(IDC_ALTURA, 70, 77, 60, 14, ES_AUTOHSCROLL),
+    kv::AutoRadioButton("", IDC_ALTURA_TOTAL, 140, 80, 10, 10, WS_GROUP | WS_TABSTOP),
+    kv::AutoRadioButton("", IDC_ALTURA_MAYUSCULAS, 190, 80, 10, 10),
+    kv::Control("", IDC_DIBUJO_ALTURA_TOTAL, WC_STATIC, SS_ICON, 152, 74, 24, 20),
+    kv::Control("", IDC_DIBUJO_ALTURA_MAYUSCULAS, WC_STATIC, SS_ICON, 202, 74, 24, 20),
+    kv::LText("&Justificación Horizontal:", IDC_STATIC, 7, 101, 90, 8),
+    kv::ComboBox(IDC_JUSTIFICACION, 100, 99, 90, 80, kListaDesplegable | WS_GROUP),
+    kv::LText("&Justificación Vertical:", IDC_STATIC, 7, 119, 90, 8),
+    kv::ComboBox(IDC_JUSTIFICACION_VERTICAL, 100, 117, 90, 80, kListaDesplegable),
+    kv::GroupBox("Estilo:", IDC_STATIC, 7, 137, 246, 40),
+    kv::Control("&Negrita", IDC_NEGRITA, WC_BUTTON, kTresEstados, 15, 149, 60, 10),
+    kv::Control("&Cursiva", IDC_CURSIVA, WC_BUTTON, kTresEstados, 80, 149, 60, 10),
+    kv::Control("&Subrayado", IDC_SUBRAYADO, WC_BUTTON, kTresEstados, 15, 162, 60, 10),
+    kv::Control("Tac&hado", IDC_TACHADO, WC_BUTTON, kTresEstados, 80, 162, 60, 10),
+    kv::CheckBox("&Establecer como datos por defecto", IDC_POR_DEFECTO, 7, 185, 200, 10),
 };
 
 constexpr kv::DialogItem kAvisoVinculos[] = {
@@ -300,11 +455,31 @@ constexpr kv::DialogTemplate kTplTabTexto = {"Texto", 0, 0, 260, 224, kPagina, 0
 constexpr kv::DialogTemplate kTplTabSombreado = {"Sombreado", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
                                                  kTabSombreado};
 
+constexpr DWORD kRedimensionable = DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_CENTER;
+constexpr kv::DialogTemplate kTplTablaEstilos = {"Gestión de estilos de acotación", 0, 0, 510, 250, kRedimensionable, 0,
+                                                 "MS Shell Dlg", 8, kTablaEstilos};
+constexpr kv::DialogTemplate kTplEstiloGeneral = {"General", 0, 0, 260, 190, kPagina, 0, "MS Shell Dlg", 8, kEstiloGeneral};
+constexpr kv::DialogTemplate kTplExtremosCota = {"Extremos de cota", 0, 0, 260, 190, kPagina, 0, "MS Shell Dlg", 8,
+                                                 kExtremosCota};
+constexpr kv::DialogTemplate kTplTextoCota = {"Texto de cota", 0, 0, 260, 190, kPagina, 0, "MS Shell Dlg", 8, kTextoCota};
+constexpr kv::DialogTemplate kTplLineaCota = {"Líneas de cota", 0, 0, 260, 190, kPagina, 0, "MS Shell Dlg", 8, kLineaCota};
+constexpr kv::DialogTemplate kTplLineaReferencia = {"Líneas de referencia", 0, 0, 260, 190, kPagina, 0, "MS Shell Dlg", 8,
+                                                    kLineaReferencia};
+constexpr kv::DialogTemplate kTplForzarCota = {"Forzar Cota", 0, 0, 186, 134, kModal, 0, "MS Shell Dlg", 8, kForzarCota};
+constexpr kv::DialogTemplate kTplTabCota = {"Cota lineal", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabCota};
+constexpr kv::DialogTemplate kTplTabImagen = {"Imagen", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabImagen};
+constexpr kv::DialogTemplate kTplTabMTexto = {"Texto multilínea", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabMTexto};
+
 }  // namespace
 
 extern const kv::DialogEntry kDialogs[] = {
     {IDD_TAB_ENTIDAD_GENERAL, &kTplEntidadGeneral}, {IDD_TAB_ENTIDAD_HIPERVINCULO, &kTplEntidadHipervinculo},
     {IDD_TAB_TEXTO, &kTplTabTexto}, {IDD_TAB_SOMBREADO, &kTplTabSombreado},
+    {IDD_TAB_COTA, &kTplTabCota}, {IDD_TAB_IMAGEN, &kTplTabImagen}, {IDD_TAB_MTEXTO, &kTplTabMTexto},
+    {IDD_TABLA_ESTILOS_ACOTACION, &kTplTablaEstilos}, {IDD_TAB_ESTILO_GENERAL, &kTplEstiloGeneral},
+    {IDD_TAB_EXTREMOS_COTA, &kTplExtremosCota}, {IDD_TAB_TEXTO_COTA, &kTplTextoCota},
+    {IDD_TAB_LINEA_COTA, &kTplLineaCota}, {IDD_TAB_LINEA_REFERENCIA, &kTplLineaReferencia},
+    {IDD_FORZAR_COTA, &kTplForzarCota},
     {IDD_OPCIONES_IMPRESION, &kTplOpcionesImpresion},
     {IDD_ENTRAMADO, &kTplEntramado},
     {IDD_OPCIONES_COLORES, &kTplColores},        {IDD_OPCIONES_NAVEGACION, &kTplNavegacion},

@@ -109,6 +109,42 @@ inline constexpr UINT IDS_VARIOS = 5025;
 inline constexpr UINT IDD_NECESITA_GHOSTSCRIPT = 210;
 inline constexpr int IDC_TEXTO_GHOSTSCRIPT = 780, IDC_DIRECCION_GHOSTSCRIPT = 781;
 
+// Dimension styles: the management dialog, the five pages of a style's sheet, and the elevation
+// dialog.
+inline constexpr UINT IDD_TABLA_ESTILOS_ACOTACION = 209;
+inline constexpr int IDC_LISTA_ESTILOS = 492;
+// Its commands: tool bar and accelerators 32, popup 10 of menu 37; tips are their strings.
+inline constexpr UINT ID_ESTILO_NUEVO = 32931, ID_ESTILO_DUPLICAR = 32932, ID_ESTILO_ELIMINAR = 32933;
+inline constexpr UINT ID_ESTILO_NOMBRE = 32934, ID_ESTILO_MODIFICAR = 32935, ID_ESTILO_ACTUAL = 32936;
+inline constexpr UINT IDS_PROPIEDADES_ESTILO_ACOTACION = 10509;
+inline constexpr UINT IDD_TAB_ESTILO_GENERAL = 242, IDD_TAB_EXTREMOS_COTA = 243, IDD_TAB_TEXTO_COTA = 252;
+inline constexpr UINT IDD_TAB_LINEA_COTA = 248, IDD_TAB_LINEA_REFERENCIA = 249;
+inline constexpr int IDC_NOMBRE_ESTILO = 1239;
+inline constexpr int IDC_EXTREMO1 = 1242, IDC_EXTREMO2 = 1243, IDC_TAMANO_EXTREMO = 1239, IDC_ANGULO_EXTREMO = 1014;
+inline constexpr int IDC_SUPRIMIR_TEXTO = 1236, IDC_FONDO_RELLENO = 1237, IDC_ALTURA_TEXTO_COTA = 1110;
+inline constexpr int IDC_COLOR_TEXTO_COTA = 1215, IDC_DECIMALES = 1239, IDC_SPIN_DECIMALES = 1248;
+inline constexpr int IDC_MULTIPLICADOR = 1240, IDC_SUFIJO = 1243, IDC_POSICION_TEXTO = 1242;
+inline constexpr int IDC_MUESTRA_FUENTE = 1001;
+inline constexpr int IDC_SUPRIMIR_PRIMERA = 1236, IDC_SUPRIMIR_SEGUNDA = 1237;
+inline constexpr int IDC_COLOR_LINEA_COTA = 1238, IDC_COLOR_REFERENCIA = 1241;
+inline constexpr int IDC_EXTENSION = 1239, IDC_DESFASE_ORIGEN = 1240;
+inline constexpr UINT IDD_FORZAR_COTA = 256;
+inline constexpr int IDC_TODAS_ENTIDADES = 1371, IDC_ENTIDADES_CAPA = 1372, IDC_ENTIDADES_SELECCIONADAS = 1373;
+inline constexpr int IDC_CAPA_COTA = 1242, IDC_COTA_MAYOR = 1239, IDC_COTA_MENOR = 1014, IDC_NUEVA_COTA = 1240;
+
+// The dimension and leader page, the image page and the multiline text page of the entity sheet.
+inline constexpr UINT IDD_TAB_COTA = 237, IDS_PAGINA_COTA = 2809, IDS_PAGINA_PUNTERO = 2810;
+inline constexpr int IDC_TEXTO_COTA_DADO = 1236, IDC_ESTILO_COTA = 1245;
+inline constexpr UINT IDD_TAB_IMAGEN = 247;
+inline constexpr int IDC_X_DADA = 1236, IDC_X = 1015, IDC_Y_DADA = 1237, IDC_Y = 1202;
+inline constexpr int IDC_ANCHO_DADO = 1238, IDC_ANCHO_UNIDADES = 1371, IDC_ANCHO = 1014;
+inline constexpr int IDC_ANCHO_RESOLUCION = 1372, IDC_RESOLUCION_X = 1016;
+inline constexpr int IDC_ALTO_DADO = 1239, IDC_ALTO_UNIDADES = 1373, IDC_ALTO = 1201;
+inline constexpr int IDC_ALTO_RESOLUCION = 1374, IDC_RESOLUCION_Y = 1203;
+inline constexpr int IDC_DIBUJAR_TRANSPARENTE = 1240, IDC_SUAVIZAR = 1241;
+inline constexpr UINT IDD_TAB_MTEXTO = 251;
+inline constexpr int IDC_JUSTIFICACION_VERTICAL = 1243;
+
 // The warning after a load that some linked files could not be found.
 inline constexpr UINT IDD_AVISO_VINCULOS = 255;
 inline constexpr int IDC_ARBOL_VINCULOS = 1082, IDC_ICONO_AVISO = 644, IDC_TEXTO_AVISO = 1348;

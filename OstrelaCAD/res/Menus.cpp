@@ -10,8 +10,22 @@ constexpr kv::MenuItemTemplate kPlumillas[] = {
 };
 constexpr kv::MenuItemTemplate kBarraPlumillas[] = {{"Plumillas", 0, 0, kPlumillas}};
 
+constexpr kv::MenuItemTemplate kEstilosAcotacion[] = {
+    {"&Nuevo...\tIns", ID_ESTILO_NUEVO, 0, {}},
+    {"&Duplicar...\tCtrl+C", ID_ESTILO_DUPLICAR, 0, {}},
+    {nullptr, 0, 0, {}},
+    {"&Eliminar\tSupr", ID_ESTILO_ELIMINAR, 0, {}},
+    {nullptr, 0, 0, {}},
+    {"Cam&biar nombre\tF2", ID_ESTILO_NOMBRE, 0, {}},
+    {"&Modificar...\tAlt+Intro", ID_ESTILO_MODIFICAR, 0, {}},
+    {nullptr, 0, 0, {}},
+    {"Establecer como &actual\tCtrl+A", ID_ESTILO_ACTUAL, 0, {}},
+};
+constexpr kv::MenuItemTemplate kBarraEstilosAcotacion[] = {{"Estilos", 0, 0, kEstilosAcotacion}};
+
 }  // namespace
 
 std::span<const kv::MenuItemTemplate> MenuPlumillas() { return kBarraPlumillas; }
+std::span<const kv::MenuItemTemplate> MenuEstilosAcotacion() { return kBarraEstilosAcotacion; }
 
 }  // namespace cad

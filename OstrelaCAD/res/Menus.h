@@ -7,4 +7,6 @@
 namespace cad {
 // The print pens list's popup: "&Espesor y color de impresión..." (40057).
 std::span<const kv::MenuItemTemplate> MenuPlumillas();
+// The dimension-style list's popup (popup 10 of menu 37): the management dialog's commands.
+std::span<const kv::MenuItemTemplate> MenuEstilosAcotacion();
 }  // namespace cad

@@ -249,6 +249,17 @@ constexpr kv::StringEntry kStrings[] = {
     {10407, "Patrón"},
     {10422, "Texto de prueba"},
     {5025, "Varios"},
+    {2809, "Cota lineal"},
+    {2810, "Puntero"},
+    {10509, "Propiedades del estilo de acotación"},
+    {10221, "Ya existe un estilo de acotación con nombre '%1'. Debe elegir un nombre diferente."},
+    {10222, "Introduzca un nombre o identificador válido para el estilo."},
+    {32931, "Crea un estilo de acotación nuevo\nNuevo"},
+    {32932, "Crea una copia del estilo seleccionado\nDuplicar"},
+    {32933, "Elimina el estilo seleccionado\nEliminar"},
+    {32934, "Cambia el nombre del estilo seleccionado\nCambiar nombre"},
+    {32935, "Modifica las propiedades del estilo seleccionado\nModificar"},
+    {32936, "Establece el estilo seleccionado como estilo actual\nEstablecer como actual"},
 };
 
 }  // namespace

@@ -1,0 +1,210 @@
+#include "OstrelaCAD/Tools/TabsEstiloCota.h"
+
+#include <cstring>
+#include <span>
+
+#include "OstrelaCAD/Entities/TablaEstilosAcotacion.h"
+#include "OstrelaCAD/Tools/ControlesPropiedadesDibujo.h"
+#include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/MessageBox.h"
+
+using namespace cad;
+
+namespace {
+
+constexpr UINT kStrNombreRepetido = 10221, kStrNombreVacio = 10222;
+constexpr LONG kFormatoNumeroUsuario = 2;
+constexpr int kDecimalesLongitud = 3, kDecimalesAngulo = 1;
+constexpr double kAnguloMinimo = 5, kAnguloMaximo = 150;
+constexpr double kValorMinimo = 0.000001, kValorMaximo = 1000000;
+constexpr const char* kExtremos[] = {"Ninguna", "Flecha", "Flecha abierta", "Trazo oblíquo", "Círculo"};
+constexpr const char* kSufijos[] = {"", " m", " cm", " mm", " Ø", " °"};
+constexpr const char* kPosiciones[] = {"Alineada"};
+constexpr double kMuestraFuente = 0.123;
+constexpr LONG kAlturaMuestra = -16;
+
+void LlenaLista(CWnd& pagina, int id, std::span<const char* const> textos) {
+  if (auto* combo = static_cast<CComboBox*>(pagina.GetDlgItem(id)))
+    for (const char* texto : textos) combo->AddString(texto);
+}
+
+}  // namespace
+
+// ---- General ---------------------------------------------------------------------------------------
+
+CTabEstiloCota::CTabEstiloCota() : CMFCPropertyPage(IDD_TAB_ESTILO_GENERAL) {}
+
+BOOL CTabEstiloCota::OnInitDialog() {
+  CMFCPropertyPage::OnInitDialog();
+  // The standard style keeps its name.
+  if (CWnd* nombre = GetDlgItem(IDC_NOMBRE_ESTILO)) nombre->EnableWindow(m_nombre != kNombreEstiloEstandar);
+  return TRUE;
+}
+
+void CTabEstiloCota::DoDataExchange(CDataExchange* dx) {
+  CMFCPropertyPage::DoDataExchange(dx);
+  DDX_Text(dx, IDC_NOMBRE_ESTILO, m_nombre);
+}
+
+bool CTabEstiloCota::NombreAceptado() {
+  CString nombre;
+  GetDlgItemText(IDC_NOMBRE_ESTILO, nombre);
+  const CEstiloAcotacion* otro = m_tabla ? m_tabla->BuscarEstiloPorNombre(nombre) : nullptr;
+  if (!nombre.IsEmpty() && (!otro || otro == m_estilo)) return true;
+  if (nombre.IsEmpty()) {
+    CString mensaje;
+    mensaje.LoadString(kStrNombreVacio);
+    AfxMessageBox(mensaje);
+  } else {
+    AfxMessageBox(AfxFormatString1(kStrNombreRepetido, nombre));
+  }
+  if (CPropertySheet* hoja = GetSheet()) hoja->SetActivePage(0);
+  if (CWnd* edit = GetDlgItem(IDC_NOMBRE_ESTILO)) {
+    edit->SetFocus();
+    edit->SendMessage(EM_SETSEL, 0, -1);
+  }
+  return false;
+}
+
+BOOL CTabEstiloCota::OnKillActive() { return NombreAceptado() && CMFCPropertyPage::OnKillActive(); }
+
+BOOL CTabEstiloCota::OnApply() { return NombreAceptado() && CMFCPropertyPage::OnApply(); }
+
+// ---- Extremos de cota --------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CTabExtremosCota, CMFCPropertyPage)
+  ON_BN_CLICKED(IDC_COLOR_PLUMA, &CTabExtremosCota::OnColorPluma)
+  ON_BN_CLICKED(IDC_COLOR_RELLENO, &CTabExtremosCota::OnColorRelleno)
+END_MESSAGE_MAP()
+
+CTabExtremosCota::CTabExtremosCota() : CMFCPropertyPage(IDD_TAB_EXTREMOS_COTA) {}
+
+BOOL CTabExtremosCota::OnInitDialog() {
+  LlenaLista(*this, IDC_EXTREMO1, kExtremos);
+  LlenaLista(*this, IDC_EXTREMO2, kExtremos);
+  LlenaEstilosPluma(*this, IDC_ESTILO_PLUMA, false);
+  LlenaEstilosRelleno(*this, IDC_ESTILO_RELLENO, false);
+  return CMFCPropertyPage::OnInitDialog();
+}
+
+void CTabExtremosCota::DoDataExchange(CDataExchange* dx) {
+  CMFCPropertyPage::DoDataExchange(dx);
+  DDX_CBIndex(dx, IDC_EXTREMO1, m_extremo1);
+  DDX_CBIndex(dx, IDC_EXTREMO2, m_extremo2);
+  DDX_INTL_Text(dx, IDC_TAMANO_EXTREMO, m_tamano, kDecimalesLongitud, kFormatoNumeroUsuario);
+  DDX_INTL_Text(dx, IDC_ANGULO_EXTREMO, m_angulo, kDecimalesAngulo, kFormatoNumeroUsuario);
+  DDV_MinMaxDouble(dx, m_angulo, kAnguloMinimo, kAnguloMaximo);
+  IntercambiaPropiedadesDibujo(dx, *this, m_props);
+}
+
+void CTabExtremosCota::OnColorPluma() { EligeColorDibujo(*this, m_props.colorLinea, IDC_COLOR_PLUMA); }
+void CTabExtremosCota::OnColorRelleno() { EligeColorDibujo(*this, m_props.colorRelleno, IDC_COLOR_RELLENO); }
+
+// ---- Texto de cota -----------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CTabTextoCota, CMFCPropertyPage)
+  ON_BN_CLICKED(IDC_COLOR_TEXTO_COTA, &CTabTextoCota::OnColor)
+  ON_CBN_SELCHANGE(IDC_FUENTE, &CTabTextoCota::OnFuente)
+END_MESSAGE_MAP()
+
+CTabTextoCota::CTabTextoCota() : CMFCPropertyPage(IDD_TAB_TEXTO_COTA) {}
+
+BOOL CTabTextoCota::OnInitDialog() {
+  LlenaLista(*this, IDC_SUFIJO, kSufijos);
+  LlenaLista(*this, IDC_POSICION_TEXTO, kPosiciones);
+  if (auto* fuentes = static_cast<CComboBox*>(GetDlgItem(IDC_FUENTE))) LlenaFuentes(*fuentes, m_fuente);
+  if (auto* flechas = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_DECIMALES)))
+    flechas->SetRange(0, short(kDecimalesCotaMaximos));
+  MuestraDibujosAltura(*this, m_dibujos);
+  SetDlgItemText(IDC_MUESTRA_FUENTE, nuConvertFltToIntlStr(kMuestraFuente, kDecimalesLongitud, kFormatoNumeroUsuario));
+  CMFCPropertyPage::OnInitDialog();
+  OnFuente();
+  return TRUE;
+}
+
+void CTabTextoCota::DoDataExchange(CDataExchange* dx) {
+  CMFCPropertyPage::DoDataExchange(dx);
+  DDX_Check(dx, IDC_SUPRIMIR_TEXTO, m_suprimir);
+  DDX_Check(dx, IDC_FONDO_RELLENO, m_fondo);
+  DDX_INTL_Text(dx, IDC_ALTURA_TEXTO_COTA, m_altura, kDecimalesLongitud, kFormatoNumeroUsuario);
+  DDV_MinMaxDouble(dx, m_altura, kValorMinimo, kValorMaximo);
+  IntercambiaColor(dx, *this, IDC_COLOR_TEXTO_COTA, m_color);
+  DDX_Text(dx, IDC_DECIMALES, m_decimales);
+  DDV_MinMaxInt(dx, m_decimales, 0, kDecimalesCotaMaximos);
+  DDX_INTL_Text(dx, IDC_MULTIPLICADOR, m_multiplicador, kDecimalesLongitud, kFormatoNumeroUsuario);
+  DDV_MinMaxDouble(dx, m_multiplicador, kValorMinimo, kValorMaximo);
+  DDX_CBString(dx, IDC_SUFIJO, m_sufijo);
+  DDX_CBIndex(dx, IDC_POSICION_TEXTO, m_posicion);
+  DDX_CBString(dx, IDC_FUENTE, m_fuente);
+  DDX_Check(dx, IDC_NEGRITA, m_negrita);
+  DDX_Check(dx, IDC_CURSIVA, m_cursiva);
+  DDX_Check(dx, IDC_SUBRAYADO, m_subrayado);
+  DDX_Check(dx, IDC_TACHADO, m_tachado);
+  DDX_Radio(dx, IDC_ALTURA_TOTAL, m_alturaCelda);
+}
+
+void CTabTextoCota::OnColor() { EligeColorDibujo(*this, m_color, IDC_COLOR_TEXTO_COTA); }
+
+// The sample number in the face chosen.
+void CTabTextoCota::OnFuente() {
+  CString cara;
+  if (auto* fuentes = static_cast<CComboBox*>(GetDlgItem(IDC_FUENTE)); fuentes && fuentes->GetCurSel() >= 0)
+    fuentes->GetLBText(fuentes->GetCurSel(), cara);
+  CWnd* muestra = GetDlgItem(IDC_MUESTRA_FUENTE);
+  if (!muestra || cara.IsEmpty()) return;
+  LOGFONT logica{};
+  logica.lfHeight = kAlturaMuestra;
+  std::strncpy(logica.lfFaceName, cara, sizeof(logica.lfFaceName) - 1);
+  m_fuenteMuestra.DeleteObject();
+  if (m_fuenteMuestra.CreateFontIndirect(&logica)) muestra->SetFont(&m_fuenteMuestra);
+}
+
+// ---- Líneas de cota ----------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CTabLineaCota, CMFCPropertyPage)
+  ON_BN_CLICKED(IDC_COLOR_LINEA_COTA, &CTabLineaCota::OnColor)
+END_MESSAGE_MAP()
+
+CTabLineaCota::CTabLineaCota() : CMFCPropertyPage(IDD_TAB_LINEA_COTA) {}
+
+BOOL CTabLineaCota::OnInitDialog() {
+  LlenaEstilosPluma(*this, IDC_ESTILO_PLUMA, false);
+  return CMFCPropertyPage::OnInitDialog();
+}
+
+void CTabLineaCota::DoDataExchange(CDataExchange* dx) {
+  CMFCPropertyPage::DoDataExchange(dx);
+  DDX_Check(dx, IDC_SUPRIMIR_PRIMERA, m_suprimir1);
+  DDX_Check(dx, IDC_SUPRIMIR_SEGUNDA, m_suprimir2);
+  IntercambiaColor(dx, *this, IDC_COLOR_LINEA_COTA, m_color);
+  IntercambiaEstilo(dx, IDC_ESTILO_PLUMA, m_estilo);
+}
+
+void CTabLineaCota::OnColor() { EligeColorDibujo(*this, m_color, IDC_COLOR_LINEA_COTA); }
+
+// ---- Líneas de referencia ----------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CTabLineaReferencia, CMFCPropertyPage)
+  ON_BN_CLICKED(IDC_COLOR_REFERENCIA, &CTabLineaReferencia::OnColor)
+END_MESSAGE_MAP()
+
+CTabLineaReferencia::CTabLineaReferencia() : CMFCPropertyPage(IDD_TAB_LINEA_REFERENCIA) {}
+
+BOOL CTabLineaReferencia::OnInitDialog() {
+  LlenaEstilosPluma(*this, IDC_ESTILO_PLUMA, false);
+  return CMFCPropertyPage::OnInitDialog();
+}
+
+void CTabLineaReferencia::DoDataExchange(CDataExchange* dx) {
+  CMFCPropertyPage::DoDataExchange(dx);
+  DDX_Check(dx, IDC_SUPRIMIR_PRIMERA, m_suprimir1);
+  DDX_Check(dx, IDC_SUPRIMIR_SEGUNDA, m_suprimir2);
+  DDX_INTL_Text(dx, IDC_EXTENSION, m_extension, kDecimalesLongitud, kFormatoNumeroUsuario);
+  DDX_INTL_Text(dx, IDC_DESFASE_ORIGEN, m_desfase, kDecimalesLongitud, kFormatoNumeroUsuario);
+  IntercambiaColor(dx, *this, IDC_COLOR_REFERENCIA, m_color);
+  IntercambiaEstilo(dx, IDC_ESTILO_PLUMA, m_estilo);
+}
+
+void CTabLineaReferencia::OnColor() { EligeColorDibujo(*this, m_color, IDC_COLOR_REFERENCIA); }
