@@ -4,6 +4,7 @@
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Ui/ControlPictures.h"
 #include "Platform/Ui/Controls.h"
@@ -93,6 +94,16 @@ void EligeColorDibujo(CWnd& dialogo, short& valor, int boton) {
   if (!sgChooseColorDialog(dialogo.m_hWnd, &elegido, 0, 1)) return;
   valor = elegido;
   MuestraColor(dialogo, valor, boton);
+}
+
+double ValorConservado(double original, double leido, int decimales, LONG formato) {
+  return nuConvertIntlStrToFlt(nuConvertFltToIntlStr(original, decimales, formato)) == leido ? original : leido;
+}
+
+void IntercambiaMarca(CDataExchange* dx, int casilla, bool& marca) {
+  int valor = marca ? 1 : 0;
+  DDX_Check(dx, casilla, valor);
+  marca = valor != 0;
 }
 
 void LlenaFuentes(CComboBox& combo, const CString& primera) {

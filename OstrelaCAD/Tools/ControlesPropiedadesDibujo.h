@@ -26,6 +26,11 @@ void IntercambiaEstilo(CDataExchange* dx, int lista, short& valor);
 // The colour's name on its button (only when loading the controls).
 void IntercambiaColor(CDataExchange* dx, CWnd& dialogo, int boton, short valor);
 
+// A number shown in the user's format with fewer decimals than it has: the value read back is the
+// original while its text was not changed, so that confirming a dialog does not round it.
+double ValorConservado(double original, double leido, int decimales, LONG formato);
+// A "given" box and its mark.
+void IntercambiaMarca(CDataExchange* dx, int casilla, bool& marca);
 // The faces on offer: the given one first (unless empty), then those our font aliases stand for.
 void LlenaFuentes(CComboBox& combo, const CString& primera);
 // The pictures of the two readings of a text height (whole line, capital letters) beside their

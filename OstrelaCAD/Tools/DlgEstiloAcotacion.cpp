@@ -3,6 +3,7 @@
 #include "OstrelaCAD/Tools/DlgEstiloAcotacion.h"
 
 #include "OstrelaCAD/Entities/EstiloAcotacion.h"
+#include "OstrelaCAD/Tools/ControlesPropiedadesDibujo.h"
 #include "OstrelaCAD/res/Dialogs.h"
 
 namespace {
@@ -10,6 +11,13 @@ namespace {
 // The angle is shown in degrees with this value of pi, so that degrees read back exactly as typed.
 constexpr double kPi = 3.141592653589793;
 constexpr double kGradosMediaVuelta = 180;
+
+constexpr LONG kFormatoNumeroUsuario = 2;
+constexpr int kDecimalesLongitud = 3, kDecimalesAngulo = 1;
+
+double Conserva(double original, double leido, int decimales) {
+  return cad::ValorConservado(original, leido, decimales, kFormatoNumeroUsuario);
+}
 
 int Casilla(bool valor) { return valor ? 1 : 0; }
 void AsignaBit(DWORD& flags, DWORD bit, int valor) { flags = valor ? flags | bit : flags & ~bit; }
@@ -73,10 +81,19 @@ bool CEstiloAcotacion::Editar(const CTablaEstilosAcotacion& tabla, CWnd* padre) 
 
   if (hoja.DoModal() != IDOK) return false;
 
+  // Values shown rounded and not retyped keep all their digits.
+  const double grados = dAnguloExtremo * kGradosMediaVuelta / kPi;
+  if (Conserva(grados, extremos.m_angulo, kDecimalesAngulo) != grados)
+    dAnguloExtremo = extremos.m_angulo * kPi / kGradosMediaVuelta;
+  extremos.m_tamano = Conserva(dTamanoExtremo, extremos.m_tamano, kDecimalesLongitud);
+  texto.m_altura = Conserva(dAlturaTexto, texto.m_altura, kDecimalesLongitud);
+  texto.m_multiplicador = Conserva(dMultiplicador, texto.m_multiplicador, kDecimalesLongitud);
+  referencia.m_extension = Conserva(dExtension, referencia.m_extension, kDecimalesLongitud);
+  referencia.m_desfase = Conserva(dDesfaseOrigen, referencia.m_desfase, kDecimalesLongitud);
+
   strNombre = general.m_nombre;
   nExtremo1 = extremos.m_extremo1, nExtremo2 = extremos.m_extremo2;
   dTamanoExtremo = extremos.m_tamano;
-  dAnguloExtremo = extremos.m_angulo * kPi / kGradosMediaVuelta;
   propExtremos = extremos.m_props;
   AsignaPropiedadesTexto(texto.m_fuente, texto.m_altura, texto.m_decimales, texto.m_multiplicador, texto.m_color,
                          texto.m_suprimir, DWORD(texto.m_posicion), texto.m_sufijo, texto.m_negrita != 0,

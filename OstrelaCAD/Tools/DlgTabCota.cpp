@@ -2,6 +2,7 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/TablaEstilosAcotacion.h"
+#include "OstrelaCAD/Tools/ControlesPropiedadesDibujo.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/DataExchange.h"
@@ -55,9 +56,7 @@ BOOL CDlgTabCota::OnInitDialog() {
 
 void CDlgTabCota::DoDataExchange(CDataExchange* dx) {
   CMFCPropertyPage::DoDataExchange(dx);
-  int dado = m_valores.textoDado ? 1 : 0;
-  DDX_Check(dx, IDC_TEXTO_COTA_DADO, dado);
-  m_valores.textoDado = dado != 0;
+  IntercambiaMarca(dx, IDC_TEXTO_COTA_DADO, m_valores.textoDado);
   DDX_Text(dx, IDC_TEXTO, m_valores.texto);
   if (!dx->m_bSaveAndValidate) return;
   auto* estilos = static_cast<CComboBox*>(GetDlgItem(IDC_ESTILO_COTA));

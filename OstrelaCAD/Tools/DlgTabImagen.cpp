@@ -38,17 +38,16 @@ constexpr EditDimension kEditsDimension[] = {
     {IDC_RESOLUCION_Y, IDC_ALTO_RESOLUCION, kEditResolucionY},
 };
 
+constexpr double ValoresPaginaImagen::* kNumeros[] = {&ValoresPaginaImagen::x, &ValoresPaginaImagen::y,
+                                                     &ValoresPaginaImagen::ancho, &ValoresPaginaImagen::alto,
+                                                     &ValoresPaginaImagen::resolucionX, &ValoresPaginaImagen::resolucionY};
+
 const EditDimension* EditDe(UINT id) {
   for (const EditDimension& e : kEditsDimension)
     if (UINT(e.edit) == id) return &e;
   return nullptr;
 }
 
-void IntercambiaMarca(CDataExchange* dx, int id, bool& marca) {
-  int valor = marca ? 1 : 0;
-  DDX_Check(dx, id, valor);
-  marca = valor != 0;
-}
 
 }  // namespace
 
@@ -83,6 +82,7 @@ int CDlgTabImagen::PaginaPropiedades(const std::vector<CEntidad*>& lista, Pagina
 }
 
 BOOL CDlgTabImagen::OnInitDialog() {
+  m_mostrados = m_valores;
   m_escribiendo = true;
   CMFCPropertyPage::OnInitDialog();
   m_escribiendo = false;
@@ -107,6 +107,8 @@ void CDlgTabImagen::DoDataExchange(CDataExchange* dx) {
   DDX_INTL_Text(dx, IDC_RESOLUCION_Y, v.resolucionY, kDecimales, kFormatoNumeroUsuario);
   DDX_Check(dx, IDC_DIBUJAR_TRANSPARENTE, v.alfa);
   DDX_Check(dx, IDC_SUAVIZAR, v.suavizado);
+  if (dx->m_bSaveAndValidate)
+    for (auto numero : kNumeros) v.*numero = ValorConservado(m_mostrados.*numero, v.*numero, kDecimales, kFormatoNumeroUsuario);
 }
 
 void CDlgTabImagen::OnDado(UINT) { HabilitaSegunMarcas(); }

@@ -26,5 +26,6 @@ class CDlgTabImagen : public CMFCPropertyPage {
 
  private:
   void HabilitaSegunMarcas();
+  cad::ValoresPaginaImagen m_mostrados;  // as filled: numbers shown rounded come back whole unless retyped
   bool m_escribiendo = false;  // the page writes its own edits: their changes are not typing
 };

@@ -23,11 +23,6 @@ struct MarcaDada {
 constexpr MarcaDada kMarcasDadas[] = {
     {IDC_TEXTO_DADO, IDC_TEXTO}, {IDC_ALTURA_DADA, IDC_ALTURA}, {IDC_FUENTE_DADA, IDC_FUENTE}};
 
-void IntercambiaMarca(CDataExchange* dx, int id, bool& marca) {
-  int valor = marca ? 1 : 0;
-  DDX_Check(dx, id, valor);
-  marca = valor != 0;
-}
 
 }  // namespace
 

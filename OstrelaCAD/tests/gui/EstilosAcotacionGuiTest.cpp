@@ -16,7 +16,9 @@
 #include "OstrelaCAD/Tools/DlgForzarCota.h"
 #include "OstrelaCAD/Tools/DlgTablaEstilosAcotacion.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
 #include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -26,27 +28,17 @@ namespace {
 using kv::test::ModalHookScope;
 using kv::test::ScreenshotPath;
 
-class GuiEstilosAcotacionTest : public ::testing::Test {
+class GuiEstilosAcotacionTest : public cadtest::MarcoMotorTest {
  protected:
+  GuiEstilosAcotacionTest() : MarcoMotorTest(CPoint(300, 200)) {}
   void SetUp() override {
-    if (!cad::g_motor) CadApp().InitInstance();
-    motor = cad::g_motor;
-    ASSERT_TRUE(marco.CreateEx(0, "Frame", "Kelvora", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, 600, 400, nullptr,
-                               nullptr));
-    marcoAnterior = motor->m_hWndFrame;
-    motor->m_hWndFrame = marco.m_hWnd;
-    sgOnNewDocument();
+    MarcoMotorTest::SetUp();
     capa = motor->NuevaCapa("Cotas", 0);
     // The styles of earlier tests go: the table holds "Estándar" alone, current.
     motor->m_estilosAcotacion.Vaciar();
     motor->m_estilosAcotacion.pEstiloActual = nullptr;
     motor->m_estilosAcotacion.AseguraEstiloEstandar();
     CDlgEstiloAcotacion::s_ultimaPagina = 0;
-  }
-  void TearDown() override {
-    motor->m_seleccion.clear();
-    motor->m_hWndFrame = marcoAnterior;
-    marco.DestroyWindow();
   }
   static void Foto(HWND ventana, const char* nombre) {
     kv::ProcessEvents(150);
@@ -66,11 +58,7 @@ class GuiEstilosAcotacionTest : public ::testing::Test {
     return estilo.Editar(motor->m_estilosAcotacion, &marco);
   }
 
-  CDatosGraficos* motor = nullptr;
-  CWnd marco;
-  HWND marcoAnterior = nullptr;
   CCapa* capa = nullptr;
-  kv::ModuleScope m_modulo{cad::CadModule()};
 };
 
 TEST_F(GuiEstilosAcotacionTest, TheSheetShowsEveryPageAndTakesTheAngleInDegrees) {
@@ -143,6 +131,8 @@ TEST_F(GuiEstilosAcotacionTest, ANameAnotherStyleHasIsRefusedOnLeavingGeneral) {
   });
   EXPECT_TRUE(aceptado);
   EXPECT_STREQ(otro->strNombre.GetString(), "Planta");
+  // Shown as 0.063 and not retyped: kept whole.
+  EXPECT_EQ(otro->dDesfaseOrigen, 0.0625);
 }
 
 TEST_F(GuiEstilosAcotacionTest, TheTableDialogDuplicatesRenamesAndRebindsTheDimensionsAfterOk) {
@@ -216,6 +206,30 @@ TEST_F(GuiEstilosAcotacionTest, TheTableDialogDuplicatesRenamesAndRebindsTheDime
     // The current style cannot be deleted.
     EXPECT_TRUE(dialogo.m_barra.GetButtonStyle(dialogo.m_barra.CommandToIndex(cad::ID_ESTILO_ELIMINAR)) & TBBS_DISABLED);
     Foto(dialogo.m_hWnd, "cad-estilos-tabla-actual.png");
+
+    // Insert reaches "Nuevo" through the accelerators; the list's popup has the same commands and states.
+    int nuevos = 0;
+    enHoja = [&](CDlgEstiloAcotacion& hoja) {
+      ++nuevos;
+      hoja.PressButton(PSBTN_CANCEL);
+    };
+    MSG insertar{lista.m_hWnd, WM_KEYDOWN, VK_INSERT, 1, 0, {0, 0}};
+    EXPECT_TRUE(static_cast<CWnd&>(dialogo).PreTranslateMessage(&insertar));
+    EXPECT_EQ(nuevos, 1);
+    UINT estadoEliminar = 0, estadoActual = 0;
+    const auto anterior = kv::SetPopupMenuHook([&](CMenu& menu, CPoint) -> UINT {
+      estadoEliminar = menu.GetMenuState(cad::ID_ESTILO_ELIMINAR, MF_BYCOMMAND);
+      estadoActual = menu.GetMenuState(cad::ID_ESTILO_ACTUAL, MF_BYCOMMAND);
+      return cad::ID_ESTILO_MODIFICAR;
+    });
+    dialogo.SendMessage(WM_CONTEXTMENU, WPARAM(lista.m_hWnd), MAKELPARAM(100, 100));
+    kv::SetPopupMenuHook(anterior);
+    EXPECT_TRUE(estadoEliminar & MF_GRAYED);
+    EXPECT_TRUE(estadoActual & MF_CHECKED);
+    EXPECT_EQ(nuevos, 2);  // "Modificar" opened the sheet on the selected style
+
+    // While it is open a second management dialog does not open.
+    EXPECT_EQ(motor->DialogoEstilosAcotacion(), 0);
     dialogo.SendMessage(WM_COMMAND, IDOK);
   });
   EXPECT_EQ(sgDialogoEx(cad::kDialogoEstilosAcotacion), 1);

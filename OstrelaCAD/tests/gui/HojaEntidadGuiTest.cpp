@@ -14,6 +14,7 @@
 #include "OstrelaCAD/Tools/DlgTabHatch.h"
 #include "OstrelaCAD/Tools/EntityDialog.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -22,24 +23,13 @@ namespace {
 using kv::test::ModalHookScope;
 using kv::test::ScreenshotPath;
 
-class GuiHojaEntidadTest : public ::testing::Test {
+class GuiHojaEntidadTest : public cadtest::MarcoMotorTest {
  protected:
   void SetUp() override {
-    if (!cad::g_motor) CadApp().InitInstance();
-    motor = cad::g_motor;
-    ASSERT_TRUE(marco.CreateEx(0, "Frame", "Kelvora", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 600, 400, nullptr,
-                               nullptr));
-    marcoAnterior = motor->m_hWndFrame;
-    motor->m_hWndFrame = marco.m_hWnd;
-    sgOnNewDocument();
+    MarcoMotorTest::SetUp();
     tuberias = motor->NuevaCapa("Tuberías", 0);
     textos = motor->NuevaCapa("Textos", 0);
     CEntityDialog::s_ultimaPagina = CEntityDialog::kPrimeraDeTipo;
-  }
-  void TearDown() override {
-    motor->m_seleccion.clear();
-    motor->m_hWndFrame = marcoAnterior;
-    marco.DestroyWindow();
   }
   CLinea* Linea(CCapa* capa, short color) {
     const double puntos[6] = {0, 0, 0, 10, 5, 0};
@@ -73,12 +63,8 @@ class GuiHojaEntidadTest : public ::testing::Test {
     }
   }
 
-  CDatosGraficos* motor = nullptr;
-  CWnd marco;
-  HWND marcoAnterior = nullptr;
   CCapa* tuberias = nullptr;
   CCapa* textos = nullptr;
-  kv::ModuleScope m_modulo{cad::CadModule()};
 };
 
 TEST_F(GuiHojaEntidadTest, ALineShowsItsDetailAndTakesTheChosenLayerAndStyle) {

@@ -16,6 +16,7 @@
 #include "OstrelaCAD/Tools/DlgTabTexto.h"
 #include "OstrelaCAD/Tools/EntityDialog.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Runtime.h"
@@ -26,27 +27,16 @@ namespace {
 using kv::test::ModalHookScope;
 using kv::test::ScreenshotPath;
 
-class GuiPaginasAnotacionesTest : public ::testing::Test {
+class GuiPaginasAnotacionesTest : public cadtest::MarcoMotorTest {
  protected:
   void SetUp() override {
-    if (!cad::g_motor) CadApp().InitInstance();
-    motor = cad::g_motor;
-    ASSERT_TRUE(marco.CreateEx(0, "Frame", "Kelvora", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 600, 400, nullptr,
-                               nullptr));
-    marcoAnterior = motor->m_hWndFrame;
-    motor->m_hWndFrame = marco.m_hWnd;
-    sgOnNewDocument();
+    MarcoMotorTest::SetUp();
     // The styles of earlier tests go: the table holds "Estándar" alone, current.
     motor->m_estilosAcotacion.Vaciar();
     motor->m_estilosAcotacion.pEstiloActual = nullptr;
     motor->m_estilosAcotacion.AseguraEstiloEstandar();
     capa = motor->NuevaCapa("Anotaciones", 0);
     CEntityDialog::s_ultimaPagina = CEntityDialog::kPrimeraDeTipo;
-  }
-  void TearDown() override {
-    motor->m_seleccion.clear();
-    motor->m_hWndFrame = marcoAnterior;
-    marco.DestroyWindow();
   }
   CCotaLineal* Cota(const char* texto, double y) {
     auto* cota = new CCotaLineal({0, y, 0, 1}, {10, y, 0, 1}, 1, cad::kCotaHorizontal, texto,
@@ -76,11 +66,7 @@ class GuiPaginasAnotacionesTest : public ::testing::Test {
     return t;
   }
 
-  CDatosGraficos* motor = nullptr;
-  CWnd marco;
-  HWND marcoAnterior = nullptr;
   CCapa* capa = nullptr;
-  kv::ModuleScope m_modulo{cad::CadModule()};
 };
 
 TEST_F(GuiPaginasAnotacionesTest, DimensionsAndLeadersGetTheirOwnPagesAndDifferentTextsStayAsTheyWere) {

@@ -1,0 +1,42 @@
+#pragma once
+// The fixture of the engine dialogs' GUI tests: the library's engine bound to a frame window of the
+// test on a new drawing, in the library's module, with the selection emptied afterwards.
+#include <gtest/gtest.h>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "Platform/Ui/Window.h"
+
+namespace cadtest {
+
+class MarcoMotorTest : public ::testing::Test {
+ protected:
+  // Dialogs centre on the frame: one placed away from the screen's corner shows them whole.
+  explicit MarcoMotorTest(CPoint esquina = CPoint(40, 40)) : m_esquina(esquina) {}
+  void SetUp() override {
+    if (!cad::g_motor) CadApp().InitInstance();
+    motor = cad::g_motor;
+    ASSERT_TRUE(marco.CreateEx(0, "Frame", "Kelvora", WS_OVERLAPPEDWINDOW | WS_VISIBLE, m_esquina.x, m_esquina.y, 600,
+                               400, nullptr, nullptr));
+    marcoAnterior = motor->m_hWndFrame;
+    motor->m_hWndFrame = marco.m_hWnd;
+    sgOnNewDocument();
+  }
+  void TearDown() override {
+    motor->m_seleccion.clear();
+    motor->m_hWndFrame = marcoAnterior;
+    marco.DestroyWindow();
+  }
+
+  CDatosGraficos* motor = nullptr;
+  CWnd marco;
+  HWND marcoAnterior = nullptr;
+  kv::ModuleScope m_modulo{cad::CadModule()};
+
+ private:
+  CPoint m_esquina;
+};
+
+}  // namespace cadtest
