@@ -1,32 +1,16 @@
 // The connection-tree exports: building the tree, walking it through the working entity, and the
 // connection nodes at each entity.
-#include "OstrelaCAD/Engine/DatosGraficos.h"
-#include "OstrelaCAD/Engine/ExportFrame.h"
-#include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Engine/ConsultasEntidad.h"
+#include "OstrelaCAD/Engine/ExportsEntidad.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Ui/App.h"
 
+using cad::ConEntidad;
+using cad::ConEntidadTrabajo;
 using cad::g_motor;
 
 namespace {
-
-// An answer about the entity of an id (through the working-entity cache), 0 when it is missing.
-template <typename R, typename Body>
-R ConEntidad(DWORD id, Body&& body) {
-  return cad::Exportacion(R(0), [&](R& result) {
-    if (!g_motor) return;
-    if (CEntidad* entidad = g_motor->BuscaEntidadTrabajo(id)) result = body(*entidad);
-  });
-}
-
-// An answer about the working entity, 0 without one.
-template <typename Body>
-int ConEntidadTrabajo(Body&& body) {
-  return cad::Exportacion(0, [&](int& result) {
-    if (g_motor && g_motor->m_entidadTrabajo) result = body(*g_motor->m_entidadTrabajo);
-  });
-}
 
 int EscribeHijos(const CEntidad& entidad, DWORD* ids) {
   POSITION pos = entidad.m_hijos.GetHeadPosition();
@@ -116,10 +100,7 @@ KV_EXPORT_CPP int sgDameListaHijos(DWORD* ids) {
 }
 
 KV_EXPORT_CPP int sgDameTipo(unsigned* tipo) {
-  return ConEntidadTrabajo([&](CEntidad& e) {
-    *tipo = unsigned(e.DameTipo());
-    return 1;
-  });
+  return ConEntidadTrabajo([&](CEntidad& e) { return cad::ConsultaTipo(&e, tipo); });
 }
 
 KV_EXPORT_CPP int sgDameCategoria(WORD* categoria) {
@@ -138,12 +119,7 @@ KV_EXPORT_CPP int sgDameLongitud(double* longitud) {
 
 KV_EXPORT_CPP int sgDamePunto(int indice, double* x, double* y) {
   *x = *y = 0;
-  return ConEntidadTrabajo([&](CEntidad& e) {
-    double p[4] = {0, 0, 0, 1};
-    if (!e.DamePunto(indice, p)) return 0;
-    *x = p[0], *y = p[1];
-    return 1;
-  });
+  return ConEntidadTrabajo([&](CEntidad& e) { return cad::ConsultaPunto(&e, indice, x, y); });
 }
 
 KV_EXPORT int sgBuscaNudosDeConexion() {

@@ -5,14 +5,11 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Engine/TextoBuffer.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
 using cad::g_motor;
-
-namespace cad {
-void CopiaTextoBuffer(char* buffer, int size, const char* text);
-}
 
 namespace {
 

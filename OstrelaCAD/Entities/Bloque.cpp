@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/NumberText.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Engine/TextoBuffer.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "Platform/Core/Archive.h"
@@ -162,11 +163,8 @@ int CBloque::DamePuntoInsercion(double punto[4]) const {
 }
 
 int CBloque::DameNombre(char* buffer, int tamano) const {
-  if (!buffer || tamano <= 0) return 1;
-  // At most tamano bytes; a name that fills the buffer is not terminated.
-  const std::size_t n = std::size_t(tamano);
-  std::memset(buffer, 0, n);
-  std::memcpy(buffer, m_nombre.GetString(), std::min(n, std::size_t(m_nombre.GetLength())));
+  if (!buffer || tamano <= 0) return 0;
+  cad::CopiaTextoBuffer(buffer, tamano, m_nombre);
   return 1;
 }
 

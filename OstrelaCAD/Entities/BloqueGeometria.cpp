@@ -290,7 +290,10 @@ int CBloque::CalcularIndicadorRotulacion(const double* tamano, const double* ang
   const int n = DameNumeroPuntosConexion();
   if (n == 0) return 0;
   double d = *anguloGrados;
-  while (d < 0) d += 360;
+  // A negative angle comes into [0, 360) at once (a loop of turns never ends for a huge one);
+  // angles of a turn or more keep their value.
+  if (d < 0) d = std::fmod(d, 360.0);
+  if (d < 0) d += 360;
   auto cerca = [](double a, double b) { return std::fabs(a - b) <= cad::kTolerancia; };
   auto enRango = [&](double bajo, double alto, bool bajoIncluido) {
     return (bajoIncluido ? d >= bajo - cad::kTolerancia : d > bajo + cad::kTolerancia) && d <= alto + cad::kTolerancia;

@@ -62,6 +62,8 @@ class CCotaLineal : public CEntidad {
   int DameAngulo(double* angulo) const override;
   int DameTexto(CString& texto) const override;
   double DameLongitud() const override;
+  // A dimension is never taken for a duplicate of another.
+  int EsIgual(const CEntidad& /*other*/) const override { return 0; }
   int AsignarTexto(const CString& texto) override;
   int CambiarTexto(const CString& texto) override;
   bool TextoIgual(const CString& texto) const override { return m_texto == texto; }

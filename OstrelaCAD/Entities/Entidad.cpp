@@ -496,7 +496,7 @@ int CEntidad::MarcarConexionComun(CEntidad& otra) const {
 
 void CEntidad::DameTooltip(CString& out, const CString& texto) const {
   CString tipo;
-  tipo.LoadString(UINT(7200 + DameTipo()));
+  tipo.LoadString(UINT(kIdsNombreTipo + DameTipo()));
   if (texto.IsEmpty()) {
     out = tipo;
     return;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr UINT kIdsNombreTipo = 7200;
 constexpr UINT kIdsExtensionMinima = 10015;
 constexpr UINT kIdsEntidades = 10023;
 constexpr UINT kIdsPropiedadesDibujo = 10026;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/Entities/EstilosFuente.h"
 #include "Platform/Gdi/GdiTypes.h"
 #include "Platform/Gdi/Graphics.h"
 
@@ -18,8 +19,6 @@ namespace cad {
 
 // Placement flags of a chart font.
 inline constexpr int kColocacionCentrada = 1, kColocacionDerecha = 2, kColocacionMitadAltura = 4;
-// Style bits of a chart font.
-inline constexpr int kEstiloNegrita = 1, kEstiloCursiva = 2, kEstiloSubrayado = 4, kEstiloTachado = 8;
 
 // The view transform of a paint: a drawing point goes to R((x + dx) * escala), R(-(y + dy) * escala).
 struct TransformacionVista {

@@ -4,6 +4,7 @@
 // text's members and record and adds the width and the vertical alignment.
 #include <string>
 
+#include "OstrelaCAD/Entities/EstilosFuente.h"
 #include "OstrelaCAD/Entities/Texto.h"
 
 namespace Gdiplus {
@@ -24,8 +25,6 @@ inline constexpr int kTabulacionesMTexto = 10;
 inline constexpr double kTabulacionMTexto = 288;
 // The em ratio of a face whose capital has no height.
 inline constexpr double kRelacionEmPorDefecto = 1.4;
-// Font style bits of GDI+.
-inline constexpr int kEstiloNegrita = 1, kEstiloCursiva = 2, kEstiloSubrayado = 4, kEstiloTachado = 8;
 
 // Vertical alignment of an index of the multiline page (0 top, 1 middle, 2 bottom; else top).
 int JustificacionVerticalDeIndice(int indice);

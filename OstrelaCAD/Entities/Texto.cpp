@@ -10,6 +10,7 @@
 #include "OstrelaCAD/Engine/Fuentes.h"
 #include "OstrelaCAD/Engine/NumberText.h"
 #include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Engine/TextoBuffer.h"
 #include "OstrelaCAD/Tools/PlantillaTexto.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Gdi/DC.h"
@@ -190,9 +191,7 @@ int CTexto::AsignaCota(const double* z) {
 
 int CTexto::DameNombre(char* buffer, int tamano) const {
   if (!buffer || tamano <= 0) return 0;
-  const int n = std::min(m_texto.GetLength(), tamano - 1);
-  std::memcpy(buffer, m_texto.GetString(), std::size_t(n));
-  buffer[n] = 0;
+  cad::CopiaTextoBuffer(buffer, tamano, m_texto);
   return 1;
 }
 

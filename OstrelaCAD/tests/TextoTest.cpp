@@ -189,7 +189,7 @@ TEST_F(TextoTest, EqualityAndDegenerateTexts) {
 
   char nombre[3];
   EXPECT_EQ(a.DameNombre(nombre, 3), 1);
-  EXPECT_STREQ(nombre, "ab");
+  EXPECT_EQ(std::string(nombre, 3), "abc");  // fills the buffer, no terminator
   CString s = "x";
   a.AnadirTexto(s);
   EXPECT_STREQ(s.GetString(), "xabc");

@@ -1,0 +1,35 @@
+#pragma once
+// Answers about one entity shared by the drawing's query exports and those on an entity inside a
+// symbol. A null entity is a missing one: it answers 0 and leaves the outputs alone, except a
+// point, which is then written as zeros.
+#include "Platform/Core/Types.h"
+
+class CDatosGraficos;
+class CEntidad;
+
+namespace cad {
+
+// The first symbol of the id in library order, then the first of its entities with the id: the
+// symbol's own list, never the working entity or the drawing's id maps. Null when either is missing.
+CEntidad* BuscaEntidadSimbolo(const CDatosGraficos& motor, DWORD idSimbolo, DWORD idEntidad);
+
+// The flag word: bits set or cleared; all of them cleared when all are set, else all set; 1 when
+// every bit is set (so for no bits too).
+void ModificaFlag(CEntidad& entidad, DWORD bits, int activar);
+void InvierteFlag(CEntidad& entidad, DWORD bits);
+int EstadoFlag(const CEntidad* entidad, DWORD bits);
+
+int ConsultaTipo(const CEntidad* entidad, unsigned* tipo);
+int ConsultaNombre(const CEntidad* entidad, char* texto, int longitud);
+int ConsultaPunto(const CEntidad* entidad, int indice, double* x, double* y);
+int ConsultaRotacion(const CEntidad* entidad, double* angulo);
+int ConsultaEscala(const CEntidad* entidad, double* sx, double* sy);
+int ConsultaRadio(const CEntidad* entidad, double* radio);
+int ConsultaAnguloInicial(const CEntidad* entidad, double* angulo);
+int ConsultaAnguloFinal(const CEntidad* entidad, double* angulo);
+
+// The number of points of an entity inside a symbol: written with 1; a missing entity of a found
+// symbol writes 0 and answers 0; a missing symbol writes nothing.
+int ConsultaNumeroPuntosEntidadSimbolo(const CDatosGraficos& motor, DWORD idSimbolo, DWORD idEntidad, int* numero);
+
+}  // namespace cad
