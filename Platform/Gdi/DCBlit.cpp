@@ -211,14 +211,25 @@ BOOL CDC::AlphaBlend(int x, int y, int width, int height, CDC* source, int xSrc,
 BOOL CDC::StretchPixels(int x, int y, int width, int height, const BYTE* pixels, int pixelWidth, int pixelHeight,
                         bool alpha, DWORD rop) {
   if (!m_cr || !pixels || pixelWidth <= 0 || pixelHeight <= 0) return FALSE;
-  SurfacePtr surface(cairo_image_surface_create(alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, pixelWidth, pixelHeight));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return FALSE;
-  cairo_surface_flush(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
-  for (int row = 0; row < pixelHeight; ++row)
-    std::memcpy(cairo_image_surface_get_data(surface.get()) + row * stride, pixels + std::size_t(row) * pixelWidth * 4,
-                std::size_t(pixelWidth) * 4);
-  cairo_surface_mark_dirty(surface.get());
+  const cairo_format_t format = alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
+  const std::size_t rowBytes = std::size_t(pixelWidth) * 4;
+  SurfacePtr surface;
+  if (IsVector(m_cr)) {
+    // A vector target may keep its sources until the page ends: it gets pixels of its own.
+    surface.reset(cairo_image_surface_create(format, pixelWidth, pixelHeight));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return FALSE;
+    cairo_surface_flush(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int row = 0; row < pixelHeight; ++row)
+      std::memcpy(cairo_image_surface_get_data(surface.get()) + row * stride, pixels + std::size_t(row) * rowBytes, rowBytes);
+    cairo_surface_mark_dirty(surface.get());
+  } else {
+    // The rows are laid out as a surface of four-byte pixels already: Cairo reads them in place
+    // rather than from a copy, which for a photo costs more than the scaling.
+    surface.reset(cairo_image_surface_create_for_data(const_cast<BYTE*>(pixels), format, pixelWidth, pixelHeight,
+                                                      int(rowBytes)));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return FALSE;
+  }
   if (m_recorder) {
     MetaRecord record{MetaOp::StretchPixels, {x, y, width, height, pixelWidth, pixelHeight, alpha ? 1 : 0, int(rop)}};
     record.pixels = pixels;

@@ -19,6 +19,29 @@ constexpr double kPi = 3.141592653589793;
 
 BYTE Clamp(double v) { return BYTE(std::lround(std::clamp(v, 0.0, 255.0))); }
 
+// Every pixel as blue, green, red, alpha into out (4 bytes a pixel, rows without padding).
+void CopyBgra(const BTCImageData& data, BYTE* out) {
+  const int width = data.GetWidth(), bits = data.GetBitsPerPixel();
+  for (int y = 0; y < data.GetHeight(); ++y) {
+    const BYTE* p = data.GetBits() + std::size_t(y) * std::size_t(data.GetBytesPerLine());
+    if (bits == 32) {
+      std::memcpy(out, p, std::size_t(width) * 4);
+      out += std::size_t(width) * 4;
+      continue;
+    }
+    for (int x = 0; x < width; ++x, out += 4) {
+      if (bits == 8) {
+        out[0] = out[1] = out[2] = p[x];
+      } else {
+        out[0] = p[3 * x];
+        out[1] = p[3 * x + 1];
+        out[2] = p[3 * x + 2];
+      }
+      out[3] = 255;
+    }
+  }
+}
+
 }  // namespace
 
 bool BTCImageData::Create(int width, int height, int bitsPerPixel) {
@@ -71,18 +94,7 @@ bool BTCImageData::HasTransparency() const {
 
 std::vector<BYTE> BTCImageData::ToBgra() const {
   std::vector<BYTE> out(std::size_t(m_width) * std::size_t(m_height) * 4);
-  BYTE* o = out.data();
-  for (int y = 0; y < m_height; ++y)
-    for (int x = 0; x < m_width; ++x, o += 4) {
-      const BYTE* p = PixelAddress(x, y);
-      if (m_bitsPerPixel == 8) {
-        o[0] = o[1] = o[2] = p[0];
-        o[3] = 255;
-      } else {
-        std::memcpy(o, p, 3);
-        o[3] = m_bitsPerPixel == 32 ? p[3] : 255;
-      }
-    }
+  CopyBgra(*this, out.data());
   return out;
 }
 
@@ -239,7 +251,11 @@ std::unique_ptr<BTCImageData> BTCImageData::FromHandle(HBITMAP handle) {
 
 bool BTCImageData::StretchToDC(CDC& dc, const RECT& rect, bool alpha) const {
   if (!IsLoaded()) return false;
-  std::vector<BYTE> bgra = ToBgra();
+  // One buffer for every paint on this thread: allocating and clearing a photo's worth of memory
+  // each time would cost more than drawing it.
+  static thread_local std::vector<BYTE> bgra;
+  bgra.resize(std::size_t(m_width) * std::size_t(m_height) * 4);
+  CopyBgra(*this, bgra.data());
   const bool blend = alpha && m_bitsPerPixel == 32;
   if (blend) kv::gdi::PremultiplyAlpha(bgra.data(), bgra.size() / 4);
   return dc.StretchPixels(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, bgra.data(), m_width,
