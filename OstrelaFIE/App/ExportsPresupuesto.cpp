@@ -1,5 +1,6 @@
 // The flat interface: building a budget in the current database for export.
 #include <cstring>
+#include <string>
 
 #include "OstrelaFIE/App/Entrada.h"
 #include "OstrelaFIE/Fiebdc/NumerosFechas.h"
@@ -19,17 +20,14 @@ const char* const kSinExpediente = "Para exportar mediciones es necesario defini
 
 CString Cad(const char* text) { return text ? CString(text) : CString(); }
 
+// Six decimals, as "%f" writes them in the C locale.
 CString Seis(double value) {
-  CString text;
-  text.Format("%f", value);
-  return text;
+  constexpr int kDecimalesF = 6;
+  return Fijo(value, kDecimalesF);
 }
 
-CString ClaveMedicion(const CString& chapter, int position) {
-  CString key;
-  key.Format("%s\\%i", chapter.GetString(), position);
-  return key;
-}
+// The key of a work item's measurement: the chapter, a backslash and the position.
+CString ClaveMedicion(const CString& chapter, int position) { return chapter + '\\' + CString(std::to_string(position)); }
 
 // At most 20 characters, each outside the letters, digits and "-.$#%&_" becoming "_".
 CString LimpiaCodigo(const CString& code) {
@@ -42,19 +40,27 @@ CString LimpiaCodigo(const CString& code) {
   return clean;
 }
 
+// The record filed under code; one created there (then true) becomes current.
+template <typename T>
+std::pair<T*, bool> Archiva(Coleccion<T>& collection, const CString& code) {
+  auto filed = collection.Obtiene(code);
+  if (filed.second) {
+    filed.first->codigo = code;
+    collection.actual = filed.first;
+  }
+  return filed;
+}
+
 // A new record filed under code; null when one is there already, which stays as it is.
 template <typename T>
 T* Nuevo(Coleccion<T>& collection, const CString& code) {
-  if (collection.Busca(code)) return nullptr;
-  auto record = std::make_unique<T>();
-  record->codigo = code;
-  return collection.Anade(code, std::move(record));
+  auto [record, added] = Archiva(collection, code);
+  return added ? record : nullptr;
 }
 
 template <typename T>
 T& Crea(Coleccion<T>& collection, const CString& code) {
-  T* record = Nuevo(collection, code);
-  return record ? *record : *collection.Busca(code);
+  return *Archiva(collection, code).first;
 }
 
 // The code of child position (from 1) of the chapter's decomposition; empty when there is none.
@@ -192,13 +198,12 @@ int FIEBDC_Partida(const char* texto, unsigned int unidad, double cantidad, cons
     if (CTexto* text = Nuevo(base->textos, price.codigo))
       text->texto = price.texto.IsEmpty() ? price.resumen : price.texto;
     CString key = ClaveMedicion(chapter, position);
-    if (!base->mediciones.Busca(key)) {
-      auto measurement = std::make_unique<CMedicion>();
+    if (auto [measurement, added] = base->mediciones.Obtiene(key); added) {
+      base->mediciones.actual = measurement;
       measurement->codigoPadre = chapter;
       measurement->codigoHijo = price.codigo;
       measurement->clave = key;
       measurement->total = yield;
-      base->mediciones.Anade(key, std::move(measurement));
     }
   }
   if (posicion) *posicion = position;
@@ -229,12 +234,15 @@ int FIEBDC_Descomposicion(const char* capitulo, int posicion, const char* texto,
   }
   if (!matched) components.AnadeHijo(price.codigo, kCategoriaPartida, CString(), Seis(cantidad));
 
-  const CConcepto* component = codes.conceptos.Busca(price.codigo);
+  const CConcepto* component = price.concepto;
   if (!component) return 1;
   FIEBDC_C(kCategoriaPartida, price.codigo, component->unidad, component->resumen, 0, nullptr, component->tipo, 0, 0);
+  // The copy keeps the one price entry its first use gave it: a resource of many work items would
+  // otherwise be written with as many empty prices, and a price the host set would gain empty ones.
+  if (Lista& prices = base->conceptos.actual->precios; prices.size() > 1) prices.pop_back();
   FIEBDC_T(price.codigo, kCategoriaPartida, price.texto);
-  CDescomposicion* itemChildren = base->descomposiciones.Busca(item);
-  if (matched && itemChildren) {
+  CDescomposicion* itemChildren = matched ? base->descomposiciones.Busca(item) : nullptr;
+  if (itemChildren) {
     for (std::size_t i = 0; i < itemChildren->hijos.size(); ++i) {
       if (itemChildren->hijos[i] != price.codigo) continue;
       if (itemChildren->rendimientos.size() <= i) itemChildren->rendimientos.resize(i + 1);

@@ -17,9 +17,7 @@ CString Cad(const char* text) { return text ? CString(text) : CString(); }
 template <typename T>
 T& Fija(Coleccion<T>& collection, const char* code) {
   collection.actual = nullptr;
-  CString key = Cad(code);
-  T* record = collection.Busca(key);
-  if (!record) record = collection.Anade(key, std::make_unique<T>());
+  T* record = collection.Obtiene(Cad(code)).first;
   collection.actual = record;
   return *record;
 }
@@ -331,9 +329,7 @@ int FIEBDC_M(const char* padre, int categoria, const char* hijo, const char* cla
   FIE_ENTRADA;
   CFiebdc* base = Base();
   if (!base) return 0;
-  CString key = Cad(clave);
-  CMedicion* m = base->mediciones.Busca(key);
-  if (!m) m = base->mediciones.Anade(key, std::make_unique<CMedicion>());
+  CMedicion* m = base->mediciones.Obtiene(Cad(clave)).first;
   base->mediciones.actual = m;
   m->categoria = categoria;
   FijaSi(m->clave, clave);

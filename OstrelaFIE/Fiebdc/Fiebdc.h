@@ -42,6 +42,20 @@ class Coleccion {
     actual = added ? where->second.get() : nullptr;
     return actual;
   }
+  // The record under key, an empty one added when there is none (then true). The current record
+  // stays as it was.
+  std::pair<T*, bool> Obtiene(const CString& key) {
+    auto [where, added] = Sitio(key);
+    if (added) {
+      try {
+        where->second = std::make_unique<T>();
+      } catch (...) {
+        m_records.erase(where);
+        throw;
+      }
+    }
+    return {where->second.get(), added};
+  }
   // Puts the record under key in place of any held one, and makes it current.
   T* Reemplaza(const CString& key, std::unique_ptr<T> record) {
     auto& slot = Sitio(key).first->second;

@@ -10,17 +10,16 @@
 
 namespace fie {
 
-// x written with d decimals, as "%.*f" writes it in the C locale, whatever the current locale.
-static std::string Fijo(double x, int d) {
+CString Fijo(double x, int d) {
   char text[512];
   auto [end, error] = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, d < 0 ? 0 : d);
   if (error != std::errc()) return "0";
-  return std::string(text, end);
+  return CString(std::string_view(text, std::size_t(end - text)));
 }
 
 CString FormateaNumero(double x, int d) {
   double scale = std::pow(10.0, d);
-  int tolerance = 14 - int(Fijo(x, 0).size());
+  int tolerance = 14 - Fijo(x, 0).GetLength();
   if (tolerance < 1) tolerance = 1;
   double scaled = x * scale;
   double y = std::fabs(scaled);
@@ -29,7 +28,7 @@ CString FormateaNumero(double x, int d) {
   double r = (0.5 - fraction < std::pow(10.0, -tolerance)) ? std::ceil(y) : std::floor(y);
   r /= scale;
   if (r < -0.000001 || r > 0.000001) r *= sign;
-  return CString(Fijo(r, d));
+  return Fijo(r, d);
 }
 
 // strtod follows LC_NUMERIC; the process keeps the C locale, but a host may not, so the point

@@ -5,6 +5,9 @@
 
 namespace fie {
 
+// x with d decimals, as "%.*f" writes it in the C locale, whatever the current locale.
+CString Fijo(double x, int d);
+
 // x with d decimals, rounding half away from zero; a fraction short of one half by less than a
 // tolerance tied to the size of x counts as one half (so 2.675 gives 2.68). Never "-0.00".
 CString FormateaNumero(double x, int d);

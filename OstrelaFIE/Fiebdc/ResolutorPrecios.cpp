@@ -60,8 +60,10 @@ bool EsVarianteDeCodigo(const CString& code, const CString& base) {
 }
 
 CResolutorPrecios::CResolutorPrecios(CFiebdc& codigos) : m_codigos(codigos) {
-  for (const auto& [code, concepto] : m_codigos.conceptos.Registros()) m_porResumen.emplace(concepto->resumen, code);
-  for (const auto& [code, text] : m_codigos.textos.Registros()) m_porTexto.emplace(text->texto, code);
+  m_porResumen.Reserva(m_codigos.conceptos.Cuantos());
+  m_porTexto.Reserva(m_codigos.textos.Cuantos());
+  for (const auto& [code, concepto] : m_codigos.conceptos.Registros()) m_porResumen.Anade(concepto->resumen, code);
+  for (const auto& [code, text] : m_codigos.textos.Registros()) m_porTexto.Anade(text->texto, code);
 }
 
 CString CResolutorPrecios::NuevoCodigoNumerico() const {
@@ -81,35 +83,68 @@ CString CResolutorPrecios::CodigoUnico(const CString& code) const {
   }
 }
 
-CString CResolutorPrecios::BuscaConcepto(const CString& description) const {
-  for (auto it = m_porTexto.lower_bound({description, CString()}); it != m_porTexto.end() && it->first == description;
-       ++it) {
-    const CTexto* text = m_codigos.textos.Busca(it->second);
-    if (text && m_codigos.conceptos.Busca(text->codigo)) return text->codigo;
-  }
-  auto it = m_porResumen.lower_bound({description, CString()});
-  return it != m_porResumen.end() && it->first == description ? it->second : CString();
+CConcepto* CResolutorPrecios::BuscaConcepto(const CString& description, CString& code) const {
+  // Each candidate that holds is the smallest so far, so the last one kept is the one found.
+  CConcepto* found = nullptr;
+  auto byText = [&](const CString& key) {
+    const CTexto* text = m_codigos.textos.Busca(key);
+    CConcepto* concepto = text && text->texto == description ? m_codigos.conceptos.Busca(text->codigo) : nullptr;
+    const bool holds = concepto != nullptr;
+    if (holds) {
+      found = concepto;
+      code = text->codigo;
+    }
+    return holds;
+  };
+  auto bySummary = [&](const CString& key) {
+    CConcepto* concepto = m_codigos.conceptos.Busca(key);
+    const bool holds = concepto && concepto->resumen == description;
+    if (holds) {
+      found = concepto;
+      code = key;
+    }
+    return holds;
+  };
+  if (m_porTexto.Primero(description, byText) || m_porResumen.Primero(description, bySummary)) return found;
+  return nullptr;
 }
 
 void CResolutorPrecios::Desindexa(const CString& code) {
-  if (const CConcepto* concepto = m_codigos.conceptos.Busca(code)) m_porResumen.erase({concepto->resumen, code});
-  if (const CTexto* text = m_codigos.textos.Busca(code)) m_porTexto.erase({text->texto, code});
+  if (const CConcepto* concepto = m_codigos.conceptos.Busca(code)) m_porResumen.Quita(concepto->resumen, code);
+  if (const CTexto* text = m_codigos.textos.Busca(code)) m_porTexto.Quita(text->texto, code);
 }
 
 void CResolutorPrecios::Indexa(const CString& code) {
-  if (const CConcepto* concepto = m_codigos.conceptos.Busca(code)) m_porResumen.emplace(concepto->resumen, code);
-  if (const CTexto* text = m_codigos.textos.Busca(code)) m_porTexto.emplace(text->texto, code);
+  if (const CConcepto* concepto = m_codigos.conceptos.Busca(code)) m_porResumen.Anade(concepto->resumen, code);
+  if (const CTexto* text = m_codigos.textos.Busca(code)) m_porTexto.Anade(text->texto, code);
 }
 
 void CResolutorPrecios::FijaTexto(const CString& code, int categoria, const CString& text) {
-  CTexto* record = m_codigos.textos.Busca(code);
-  if (!record) {
-    auto created = std::make_unique<CTexto>();
-    created->codigo = code;
-    created->categoria = categoria;
-    record = m_codigos.textos.Anade(code, std::move(created));
+  auto [record, added] = m_codigos.textos.Obtiene(code);
+  if (added) {
+    record->codigo = code;
+    record->categoria = categoria;
+  } else if (record->texto == text) {
+    return;
+  } else {
+    m_porTexto.Quita(record->texto, code);
   }
   record->texto = text;
+  m_porTexto.Anade(text, code);
+}
+
+void CResolutorPrecios::QuitaTexto(const CString& code) {
+  if (const CTexto* record = m_codigos.textos.Busca(code)) {
+    m_porTexto.Quita(record->texto, code);
+    m_codigos.textos.Quita(code);
+  }
+}
+
+void CResolutorPrecios::FijaResumen(CConcepto& concepto, const CString& code, const CString& resumen) {
+  if (concepto.resumen == resumen) return;
+  m_porResumen.Quita(concepto.resumen, code);
+  concepto.resumen = resumen;
+  m_porResumen.Anade(resumen, code);
 }
 
 CString CResolutorPrecios::CambiaCodigo(CString code, CString wished) {
@@ -140,44 +175,38 @@ int CResolutorPrecios::ResuelveCodigoPrecio(const char* text, unsigned unidad, i
   CString wished = second == Parte::palabra ? parts[1] : third == Parte::palabra ? parts[2] : CString();
   CString summary = second == Parte::frase ? parts[1] : third == Parte::frase ? parts[2] : CString();
   CString unit = DameUnidad(unidad).Left(kTamanoUnidad - 1);
-  CString type = Entero(tipo);
 
-  CString code = BuscaConcepto(description);
-  if (code.IsEmpty()) {
+  const CString& resumen = summary.IsEmpty() ? description : summary;
+  CString code;
+  CConcepto* concepto = BuscaConcepto(description, code);
+  if (!concepto) {
     code = wished.IsEmpty() ? NuevoCodigoNumerico() : CodigoUnico(wished);
-    auto concepto = std::make_unique<CConcepto>();
-    concepto->codigo = code;
-    concepto->resumen = summary.IsEmpty() ? description : summary;
-    concepto->unidad = unit;
-    concepto->tipo = type;
-    m_codigos.conceptos.Anade(code, std::move(concepto));
+    auto created = std::make_unique<CConcepto>();
+    created->codigo = code;
+    created->resumen = resumen;
+    created->unidad = unit;
+    created->tipo = Entero(tipo);
+    concepto = m_codigos.conceptos.Anade(code, std::move(created));
+    m_porResumen.Anade(resumen, code);
     if (!summary.IsEmpty()) FijaTexto(code, 0, description);
-    Indexa(code);
     if (CDescomposicion* root = m_codigos.descomposiciones.Busca(m_codigos.codigoRaiz))
       root->AnadeHijo(code, 0, CString(), CString());
   } else {
     if (wished.IsEmpty() && !SoloDigitos(code)) wished = NuevoCodigoNumerico();
     if (EsVarianteDeCodigo(code, wished)) wished = code;
-    const CConcepto* known = m_codigos.conceptos.Busca(code);
-    bool unchanged = (wished.IsEmpty() || wished == code) && known->unidad == unit && std::atoi(known->tipo) == tipo;
+    bool unchanged = (wished.IsEmpty() || wished == code) && concepto->unidad == unit && std::atoi(concepto->tipo) == tipo;
     if (!unchanged) {
       code = CambiaCodigo(code, wished);
-      CConcepto* concepto = m_codigos.conceptos.Busca(code);
+      concepto = m_codigos.conceptos.Busca(code);
       concepto->unidad = unit;
-      concepto->tipo = type;
+      concepto->tipo = Entero(tipo);
     }
-    Desindexa(code);
-    CConcepto* concepto = m_codigos.conceptos.Busca(code);
-    if (summary.IsEmpty()) {
-      m_codigos.textos.Quita(code);
-      concepto->resumen = description;
-    } else {
-      FijaTexto(code, concepto->categoria, description);
-      concepto->resumen = summary;
-    }
-    Indexa(code);
+    if (summary.IsEmpty()) QuitaTexto(code);
+    else FijaTexto(code, concepto->categoria, description);
+    FijaResumen(*concepto, code, resumen);
   }
   result.codigo = code;
+  result.concepto = concepto;
   result.texto = description;
   result.resumen = summary;
   result.unidad = unit;

@@ -2,11 +2,10 @@
 // Price codes for the work items and components of a budget. The price-code database remembers
 // the code each description got, so one description keeps one code across exports. Concepts are
 // found by long text and by summary through two indexes that every change made here keeps in step.
-#include <set>
-#include <utility>
-
+#include "OstrelaFIE/Fiebdc/IndiceTextos.h"
 #include "Platform/Core/String.h"
 
+class CConcepto;
 class CFiebdc;
 
 namespace fie {
@@ -21,6 +20,7 @@ struct PrecioResuelto {
   CString texto;    // the description, the concept's long text
   CString resumen;  // empty when the caller gave none
   CString unidad;   // the text of the unit index
+  CConcepto* concepto = nullptr;  // filed under codigo in the price-code database
 };
 
 class CResolutorPrecios {
@@ -42,18 +42,20 @@ class CResolutorPrecios {
   CString CambiaCodigo(CString code, CString wished);
 
  private:
-  using Indice = std::set<std::pair<CString, CString>>;  // (text, code), in code order per text
-
-  // The code of the first concept with that long text, else with that summary; empty when none.
-  CString BuscaConcepto(const CString& description) const;
+  // The concept whose long text is the description, else whose summary is; null when none. When
+  // several are, the one of the smallest code. code receives its code.
+  CConcepto* BuscaConcepto(const CString& description, CString& code) const;
   // Takes the index entries of the concept and text under code out, or puts them back in.
   void Desindexa(const CString& code);
   void Indexa(const CString& code);
+  // The text under code (created when absent) and the concept's summary, their indexes in step.
   void FijaTexto(const CString& code, int categoria, const CString& text);
+  void QuitaTexto(const CString& code);
+  void FijaResumen(CConcepto& concepto, const CString& code, const CString& resumen);
 
   CFiebdc& m_codigos;
-  Indice m_porTexto;
-  Indice m_porResumen;
+  IndiceTextos m_porTexto;
+  IndiceTextos m_porResumen;
 };
 
 }  // namespace fie

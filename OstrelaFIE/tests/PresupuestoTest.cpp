@@ -203,6 +203,30 @@ TEST(Presupuesto, BuildsChaptersItemsComponentsAndLines) {
   EXPECT_TRUE(presupuesto.avisos.mensajes.empty());
 }
 
+// Each use of a component copies its concept into the budget: the copy keeps the one price entry
+// of its first use, not one more per work item (a stored ~C would carry as many empty prices), and
+// a price the host gave it stays alone.
+TEST(Presupuesto, AComponentOfManyWorkItemsKeepsOnePrice) {
+  Presupuesto presupuesto;
+  CFiebdc& base = presupuesto.base();
+  ASSERT_EQ(FIEBDC_MeteExpediente("OBRA", "Obra", 0), 1);
+  const std::string walls = Capitulo("Fábricas", "OBRA");
+  int wall = 0, partition = 0;
+  ASSERT_EQ(FIEBDC_Partida("Muro de ladrillo", kM2, 10, walls.c_str(), &wall), 1);
+  ASSERT_EQ(FIEBDC_Partida("Tabique de ladrillo", kM2, 5, walls.c_str(), &partition), 1);
+  for (int item : {wall, wall, partition})
+    ASSERT_EQ(FIEBDC_Descomposicion(walls.c_str(), item, "Ladrillo perforado", kUd, 3, 20), 1);
+  const CString item = base.descomposiciones.Busca(walls.c_str())->hijos[0];
+  const CString brick = base.descomposiciones.Busca(item)->hijos[0];
+  const CConcepto& copy = *base.conceptos.Busca(brick);
+  EXPECT_EQ(copy.precios, Lista{""});
+  EXPECT_EQ(copy.Texto(), "~C|" + brick + "|ud|Ladrillo perforado|\\||3|\r\n");
+
+  ASSERT_EQ(FIEBDC_C_Precio(brick, 0.35, 2, 1), 1);
+  ASSERT_EQ(FIEBDC_Descomposicion(walls.c_str(), partition, "Ladrillo perforado", kUd, 3, 4), 1);
+  EXPECT_EQ(copy.precios, Lista{"0.35"});
+}
+
 TEST(Presupuesto, ChapterCodesThatCannotBeGiven) {
   {
     Presupuesto presupuesto;
