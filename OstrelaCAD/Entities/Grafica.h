@@ -203,6 +203,8 @@ class CGrafica : public CEntidad {
   void AnadirLeyenda();
   void AnadirSeries();
   void AnadirTitulos();
+  // A title's text member with its text, centred, turned as the layout turns it, at the point.
+  void ColocarTitulo(int cual, double x, double y);
   // The chart font's style bits of a text member's font.
   static int EstiloFuente(const LOGFONT& fuente);
   // The width and height of a text member's current extents.

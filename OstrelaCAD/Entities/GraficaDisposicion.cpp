@@ -178,12 +178,10 @@ void CGrafica::CalcularMargenes() {
   }
 
   const bool tituloAbajo = DisposicionEn(d, {2, 3, 6});
-  for (int cual = kTituloGrafica; cual <= kTituloEjeY; ++cual) {
-    if (!m_mostrarTitulo[cual]) continue;
-    CTexto& titulo = TextoTitulo(cual);
-    titulo.m_texto = m_titulos[cual];
-    titulo.ActualizarExtension();
-  }
+  // Measured as they will stand but at the drawing origin: a size taken where the last layout put
+  // them differs in its last bits, and a reloaded chart would not lay out as it was stored.
+  for (int cual = kTituloGrafica; cual <= kTituloEjeY; ++cual)
+    if (m_mostrarTitulo[cual]) ColocarTitulo(cual, 0, 0);
   if (m_mostrarTitulo[kTituloGrafica])
     (tituloAbajo ? m_espacios.tituloAbajo : m_espacios.tituloArriba) += AltoTexto(m_textoTitulo);
   if (m_mostrarTitulo[kTituloEjeX]) {

@@ -101,10 +101,21 @@ void CGrafica::AnadirLeyenda() {
   for (const Entrada& e : entradas) m_listaDibujo.AddText(e.titulo, e.x, e.y);
 }
 
+void CGrafica::ColocarTitulo(int cual, double x, double y) {
+  CTexto& titulo = TextoTitulo(cual);
+  titulo.AsignarCapa(m_capa);
+  titulo.m_texto = m_titulos[cual];
+  titulo.m_justificacion = cad::kJustificacionCentro;
+  if (cual == kTituloEjeY) {
+    const double angulo = DisposicionEn(m_disposicion, {1, 2, 5}) ? -kPi / 2 : kPi / 2;
+    titulo.AsignarAngulo(&angulo);
+  }
+  titulo.m_insercion = {x, y, 0, 1};
+  titulo.ActualizarExtension();
+}
+
 void CGrafica::AnadirTitulos() {
   const int d = m_disposicion;
-  const double anguloY = DisposicionEn(d, {1, 2, 5}) ? -kPi / 2 : kPi / 2;
-  m_textoTituloEjeY.AsignarAngulo(&anguloY);
   const double xmin = m_rectangulo[0], ymax = m_rectangulo[1], xmax = m_rectangulo[2], ymin = m_rectangulo[3];
   const double cx = (xmin + xmax) / 2;
   const double yb = ymin + m_espacios.tituloAbajo + m_espacios.leyendaAbajo, yt = ymax - m_espacios.leyendaArriba;
@@ -128,14 +139,7 @@ void CGrafica::AnadirTitulos() {
       {{cx, ymax}, {ox, yb}, {xl + m_espacios.tituloEjeYIzq, oy}},
   };
   const double* posiciones[3] = {anclas[d].grafica, anclas[d].ejeX, anclas[d].ejeY};
-  for (int cual = kTituloGrafica; cual <= kTituloEjeY; ++cual) {
-    CTexto& titulo = TextoTitulo(cual);
-    titulo.AsignarCapa(m_capa);
-    titulo.m_texto = m_titulos[cual];
-    titulo.m_justificacion = cad::kJustificacionCentro;
-    titulo.m_insercion = {posiciones[cual][0], posiciones[cual][1], 0, 1};
-    titulo.ActualizarExtension();
-  }
+  for (int cual = kTituloGrafica; cual <= kTituloEjeY; ++cual) ColocarTitulo(cual, posiciones[cual][0], posiciones[cual][1]);
   for (int cual = kTituloGrafica; cual <= kTituloEjeY; ++cual) {
     if (!m_mostrarTitulo[cual]) continue;
     const CTexto& titulo = TextoTitulo(cual);

@@ -337,6 +337,20 @@ TEST_F(ArchivoDibujoTest, AnOldDrawingWithTwoSchemaZeroPolylinesLoadsWhole) {
   EXPECT_NE(motor->BuscaCapaPorNombre("Tuberias"), nullptr);
 }
 
+// Found by the drawing fuzzer: a damaged drawing whose chart held its titles far off, turned and
+// otherwise justified. It loads; what it stores loads into another engine and stores the same.
+TEST_F(ArchivoDibujoTest, ADamagedChartStoresLoadsAndStoresAgainTheSame) {
+  std::ifstream in(KV_TEST_DATA_DIR "/GraficaDanada.bin", std::ios::binary);
+  const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  CDatosGraficos leido;
+  ASSERT_NO_THROW(CargaBytes(leido, bytes));
+  const std::vector<BYTE> primero = Guarda(leido);
+  CDatosGraficos otro;
+  ASSERT_NO_THROW(CargaBytes(otro, primero));
+  EXPECT_TRUE(Guarda(otro) == primero);
+}
+
 TEST_F(ArchivoDibujoTest, OldPenTableUpToVersion02030000) {
   Dibujo d;
   d.version = 0x02030000;

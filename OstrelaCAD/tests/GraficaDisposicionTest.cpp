@@ -204,5 +204,31 @@ TEST_F(GraficaDisposicionTest, TheChartTitleTakesRoomAtTheTopAndTheXTitleBelow) 
   EXPECT_LT(g.m_margenes[1], arribaSolo);
 }
 
+// A damaged drawing can hold its titles anywhere, otherwise justified and the Y title turned
+// otherwise: the layout measures them afresh, so it places everything as it did, to the last bit,
+// and a reloaded chart stores what it was stored with.
+TEST_F(GraficaDisposicionTest, ALayoutDoesNotDependOnWhereTheTitlesStood) {
+  CGrafica& g = Nueva();
+  Serie({1, 1, 4, 3});
+  sgSetTituloEjeX(m_id, 1, "Caudal");
+  sgSetTituloEjeY(m_id, 1, "Presión");
+  g.Recalcular();
+  CTexto* titulos[] = {&g.m_textoTitulo, &g.m_textoTituloEjeX, &g.m_textoTituloEjeY};
+  std::vector<double> antes(std::begin(g.m_margenes), std::end(g.m_margenes));
+  for (const CTexto* t : titulos) antes.insert(antes.end(), {t->m_insercion.x, t->m_insercion.y, t->m_angulo});
+
+  const double giro = 0.3;
+  g.m_textoTituloEjeY.AsignarAngulo(&giro);
+  for (CTexto* t : titulos) {
+    t->m_insercion = {123456.789, -98765.4321, 0, 1};
+    t->m_justificacion = cad::kJustificacionDerecha;
+    t->ActualizarExtension();
+  }
+  g.Recalcular();
+  std::vector<double> despues(std::begin(g.m_margenes), std::end(g.m_margenes));
+  for (const CTexto* t : titulos) despues.insert(despues.end(), {t->m_insercion.x, t->m_insercion.y, t->m_angulo});
+  EXPECT_EQ(despues, antes);
+}
+
 }  // namespace
 }  // namespace cadtest
