@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "OstrelaCAD/Engine/Action.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
@@ -114,11 +115,16 @@ void CCapa::Serialize(CArchive& ar) {
              cad::EstiloAntiguo(estiloRelleno)};
   }
   m_props = ValidaPropiedadesCapa(props);
-  // Only entities may come in; null entries are dropped.
+  // Only entities may come in; null entries are dropped. A layer of transient contents is stored
+  // without entities, so any in the file come from a damaged one: they are read past and dropped,
+  // as the next store would drop them (the symbols only they use would be stored once more).
+  const bool transitoria = (m_flags & kCFlagEntidadesTransitorias) != 0;
   const ULONGLONG cuenta = ar.ReadCount();
   ar.CheckCount(cuenta, 2);
-  for (ULONGLONG i = 0; i < cuenta; ++i)
-    if (auto* entidad = static_cast<CEntidad*>(ar.ReadObject(RUNTIME_CLASS(CEntidad)))) m_entidades.AddTail(entidad);
+  for (ULONGLONG i = 0; i < cuenta; ++i) {
+    std::unique_ptr<CEntidad> entidad(static_cast<CEntidad*>(ar.ReadObject(RUNTIME_CLASS(CEntidad))));
+    if (entidad && !transitoria) m_entidades.AddTail(entidad.release());
+  }
 }
 
 CCapa* CCapa::Duplicar(const int& conEntidades) const {

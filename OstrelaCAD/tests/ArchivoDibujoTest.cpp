@@ -351,6 +351,19 @@ TEST_F(ArchivoDibujoTest, ADamagedChartStoresLoadsAndStoresAgainTheSame) {
   EXPECT_TRUE(Guarda(otro) == primero);
 }
 
+// Found by the drawing fuzzer: a later layer names an entity that a transient layer read and
+// dropped. The reference is refused, as any second owner is, without the dropped entity being
+// looked at, and the engine stays as it was.
+TEST_F(ArchivoDibujoTest, ANameOfAnEntityATransientLayerDroppedIsRefused) {
+  std::ifstream in(KV_TEST_DATA_DIR "/EntidadDescartadaNombrada.bin", std::ios::binary);
+  const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  LlenaDibujo();
+  const std::vector<BYTE> antes = Guarda(*motor);
+  EXPECT_THROW(CargaBytes(*motor, bytes), CArchiveException);
+  EXPECT_EQ(Guarda(*motor), antes);
+}
+
 TEST_F(ArchivoDibujoTest, OldPenTableUpToVersion02030000) {
   Dibujo d;
   d.version = 0x02030000;

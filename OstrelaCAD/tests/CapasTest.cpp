@@ -86,6 +86,28 @@ TEST(CapaRecord, TransientLayerStoresAnEmptyListAndOthersRoundTrip) {
   EXPECT_EQ(Escribe([&](CArchive& ar) { otra.Serialize(ar); }), completa);
 }
 
+// Only a damaged file holds entities in a transient layer (its store writes none): they are read
+// past and dropped, so what loads is what the next store keeps.
+TEST(CapaRecord, EntitiesAFileHoldsInATransientLayerAreReadPastAndDropped) {
+  auto cabecera = [](CArchive& ar) {
+    ar << DWORD(1) << kCFlagEntidadesTransitorias << CString("Resultados");
+    ar << short(7) << short(0) << short(7) << short(0);
+  };
+  CLinea a(0, 0, 1, 1), b(1, 1, 2, 2);
+  const auto bytes = Escribe([&](CArchive& ar) {
+    cabecera(ar);
+    ar.WriteCount(2);
+    ar << static_cast<const CObject*>(&a) << static_cast<const CObject*>(&b);
+  });
+  CCapa leida;
+  Lee(bytes, leida, cad::kVersionDibujo);
+  EXPECT_TRUE(leida.m_entidades.IsEmpty());
+  EXPECT_EQ(Escribe([&](CArchive& ar) { leida.Serialize(ar); }), Escribe([&](CArchive& ar) {
+              cabecera(ar);
+              ar.WriteCount(0);
+            }));
+}
+
 TEST(CapaRecord, ANonEntityInTheListIsRefused) {
   const auto bytes = Escribe([](CArchive& ar) {
     ar << DWORD(1) << DWORD(0) << CString("A");

@@ -296,8 +296,9 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
     if (objectTag >= m_loadArray.size()) Fail(CArchiveException::badIndex);
     const LoadEntry& entry = m_loadArray[objectTag];
     if (entry.runtimeClass && !entry.object) Fail(CArchiveException::badIndex);  // a class, not an object
-    if (entry.object && requested && !entry.object->IsKindOf(requested)) Fail(CArchiveException::badClass);
+    // Refused before the object is looked at: a reader that refuses references may have dropped it.
     if (entry.object && m_refuseObjectReferences) Fail(CArchiveException::badIndex);
+    if (entry.object && requested && !entry.object->IsKindOf(requested)) Fail(CArchiveException::badClass);
     return entry.object;
   }
   if (m_depth >= kMaxDepth) Fail(CArchiveException::genericException);
