@@ -3,6 +3,9 @@
 // extents and hit tests of what it computed.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "OstrelaCAD/Engine/ContextoMedida.h"
@@ -26,6 +29,50 @@ constexpr LONG kAlturaMedidaPantalla = 10;
 constexpr double kEnsanchePuntero = 1.05;
 // The leader text's baseline sits this part of the gap above B; its box grows by 10 % each side.
 constexpr double kElevacionTextoPuntero = 0.2, kMargenCajaPuntero = 0.1;
+
+// Answers asked again on every painting of every dimension and leader, kept by a key of all they
+// depend on; the store is emptied when it grows past its bound.
+template <class T>
+class Memoria {
+ public:
+  template <class Calculo>
+  T Dame(const std::string& llave, Calculo calculo) {
+    if (const auto guardada = m_valores.find(llave); guardada != m_valores.end()) return guardada->second;
+    if (m_valores.size() >= kGuardados) m_valores.clear();
+    return m_valores.emplace(llave, calculo()).first->second;
+  }
+
+ private:
+  static constexpr std::size_t kGuardados = 4096;
+  std::unordered_map<std::string, T> m_valores;
+};
+
+template <class V>
+void AnadeALlave(std::string& llave, const V& valor) {
+  llave.append(reinterpret_cast<const char*>(&valor), sizeof(valor));
+}
+
+void AnadeALlave(std::string& llave, const CString& texto) {
+  llave.append(texto.GetString(), std::size_t(texto.GetLength())).push_back('\0');
+}
+
+// A text's extents at a font, in a context whose units do not follow the zoom.
+CSize MedidaTexto(CDatosGraficos* motor, const LOGFONT& fuente, const CString& texto, bool recuadro) {
+  static Memoria<CSize> medidas;
+  std::string llave;
+  for (const int valor : {int(motor != nullptr), int(recuadro), int(fuente.lfHeight), int(fuente.lfWeight),
+                          int(fuente.lfItalic), int(fuente.lfUnderline), int(fuente.lfStrikeOut), int(fuente.lfCharSet)})
+    AnadeALlave(llave, valor);
+  AnadeALlave(llave, CString(fuente.lfFaceName, int(strnlen(fuente.lfFaceName, LF_FACESIZE))));
+  AnadeALlave(llave, texto);
+  return medidas.Dame(llave, [&] {
+    CContextoMedida contexto(motor, fuente);
+    if (!recuadro) return contexto.dc().GetTextExtent(texto);
+    CRect r(0, 0, 0, 0);
+    contexto.dc().DrawText(texto, &r, DT_CALCRECT | DT_BOTTOM);
+    return r.Size();
+  });
+}
 
 bool Igual(double a, double b) { return std::fabs(a - b) <= cad::kTolerancia; }
 bool Mayor(double a, double b) { return a > b && !Igual(a, b); }
@@ -188,7 +235,7 @@ void CEstiloAcotacion::MedirTextoCota(const CString& texto, double caja[2], CDat
   const bool mayusculas = nFlagsEA & cad::kEAFlagAlturaMayusculas;
   lfFuente.lfEscapement = lfFuente.lfOrientation = 0;
   lfFuente.lfHeight = mayusculas ? cad::kAlturaMedida : -cad::kAlturaMedida;
-  const CSize s = CContextoMedida(motor, lfFuente).dc().GetTextExtent(texto);
+  const CSize s = MedidaTexto(motor, lfFuente, texto, false);
   const double factor = mayusculas ? FactorAltura(motor) : 1;
   caja[0] = s.cx * dAlturaTexto / cad::kAlturaMedida * factor;
   caja[1] = s.cy * dAlturaTexto / cad::kAlturaMedida;
@@ -258,20 +305,26 @@ void CEstiloAcotacion::MedirTextoPuntero(const CString& texto, double caja[2], C
   lfFuente.lfHeight = AlturaPixeles(motor, factor);
   const bool pequena = std::labs(lfFuente.lfHeight) < kAlturaMedidaPantalla;
   if (pequena) lfFuente.lfHeight = mayusculas ? LONG(factor * cad::kAlturaMedida) : -cad::kAlturaMedida;
-  CRect r(0, 0, 0, 0);
-  CContextoMedida(motor, lfFuente).dc().DrawText(texto + " ", &r, DT_CALCRECT | DT_BOTTOM);
+  const CSize r = MedidaTexto(motor, lfFuente, texto + " ", true);
   if (pequena) {
-    caja[0] = r.Width() * dAlturaTexto / cad::kAlturaMedida * factor * kEnsanchePuntero;
-    caja[1] = r.Height() * dAlturaTexto / cad::kAlturaMedida;
+    caja[0] = r.cx * dAlturaTexto / cad::kAlturaMedida * factor * kEnsanchePuntero;
+    caja[1] = r.cy * dAlturaTexto / cad::kAlturaMedida;
     return;
   }
   const double pixel = motor ? motor->m_escalaInversa : 0;
-  caja[0] = r.Width() * pixel;
-  caja[1] = r.Height() * pixel;
+  caja[0] = r.cx * pixel;
+  caja[1] = r.cy * pixel;
 }
 
 CString CEstiloAcotacion::TextoValor(double valor) const {
-  return nuConvertFltToIntlStr(valor, std::clamp(nDecimales, 0, cad::kDecimalesCotaMaximos), cad::kFormatoTextoCota);
+  // The user's separators are part of the answer.
+  static Memoria<CString> textos;
+  const int decimales = std::clamp(nDecimales, 0, cad::kDecimalesCotaMaximos);
+  std::string llave;
+  AnadeALlave(llave, valor);
+  AnadeALlave(llave, decimales);
+  for (const CString& separador : {nuGetSDecimal(), nuGetSThousand(), nuGetSNegativeSign()}) AnadeALlave(llave, separador);
+  return textos.Dame(llave, [&] { return nuConvertFltToIntlStr(valor, decimales, cad::kFormatoTextoCota); });
 }
 
 // ---- extents ------------------------------------------------------------------------------------

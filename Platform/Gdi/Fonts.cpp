@@ -3,7 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <mutex>
-
+#include <unordered_map>
 
 namespace kv::gdi {
 
@@ -41,6 +41,12 @@ void EnsureFontAliases() {
 }
 
 std::string ResolveFontFamily(const std::string& faceName) {
+  // A match walks every installed face, and texts ask for the same few names over and over; the
+  // answer for a name does not change while the program runs.
+  static std::mutex guard;
+  static std::unordered_map<std::string, std::string> resolved;
+  std::lock_guard lock(guard);
+  if (const auto found = resolved.find(faceName); found != resolved.end()) return found->second;
   EnsureFontAliases();
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(""));
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(faceName.c_str()));
@@ -53,6 +59,7 @@ std::string ResolveFontFamily(const std::string& faceName) {
   if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) family = reinterpret_cast<char*>(name);
   if (match) FcPatternDestroy(match);
   FcPatternDestroy(pattern);
+  resolved.emplace(faceName, family);
   return family;
 }
 
