@@ -163,20 +163,25 @@ TEST_F(DibujoCompletoTest, EveryEntityKindStoresLoadsAndStoresAgainByteForByte) 
   EXPECT_TRUE(mensajes.textos.empty());
 }
 
-// The same drawing as a file (it is the drawing fuzzer's seed too), its link's file gone.
-TEST_F(DibujoCompletoTest, TheStoredFileLoadsAndStoresAgainByteForByte) {
-  MensajesRegistrados mensajes;
-  const std::vector<BYTE> fichero = LeeFichero(std::filesystem::path(KV_TEST_DATA_DIR) / "DibujoCompleto.od");
-  ASSERT_FALSE(fichero.empty());
-  Carga(*motor, fichero);
-  ASSERT_NE(Vinculo(), nullptr);
-  EXPECT_TRUE(Vinculo()->EstaRoto());
-  // The chart's text members hold its last layout, whose labels follow the user's decimal
-  // separator: the file is compared with itself stored again in this locale.
-  const std::vector<BYTE> primero = Guarda(*motor);
-  MotorNuevo();
-  Carga(*motor, primero);
-  EXPECT_TRUE(Guarda(*motor) == primero);
+// The same drawing as a file, and with annotations added (both are the drawing fuzzer's seeds too),
+// its link's file gone.
+TEST_F(DibujoCompletoTest, TheStoredFilesLoadAndStoreAgainByteForByte) {
+  for (const char* nombre : {"DibujoCompleto.od", "DibujoAnotaciones.od"}) {
+    SCOPED_TRACE(nombre);
+    MensajesRegistrados mensajes;
+    const std::vector<BYTE> fichero = LeeFichero(std::filesystem::path(KV_TEST_DATA_DIR) / nombre);
+    ASSERT_FALSE(fichero.empty());
+    MotorNuevo();
+    Carga(*motor, fichero);
+    ASSERT_NE(Vinculo(), nullptr);
+    EXPECT_TRUE(Vinculo()->EstaRoto());
+    // The chart's text members hold its last layout, whose labels follow the user's decimal
+    // separator: the file is compared with itself stored again in this locale.
+    const std::vector<BYTE> primero = Guarda(*motor);
+    MotorNuevo();
+    Carga(*motor, primero);
+    EXPECT_TRUE(Guarda(*motor) == primero);
+  }
 }
 
 }  // namespace
