@@ -31,6 +31,7 @@ class CDC;
 class CDlgEntramado;
 class CDlgOpcImp;
 class CHerr;
+class CQ4Hatch;
 struct Evento3DRaton;
 class CZoom;
 class CWnd;
@@ -262,6 +263,9 @@ class CDatosGraficos : public CObject {
   void RedibujarAreas(const double a[4], const double b[4]);
   // The hatches bound to the entity's id (from the hatch id map); their count.
   int DameSombreadosAsociados(const CEntidad& entidad, std::vector<CEntidad*>& sombreados) const;
+  // A new associative hatch (not yet added) over the boundaries that can bound one, with the
+  // template's pattern, scale and angle; none when no boundary is left (Sombreados.cpp).
+  std::unique_ptr<CQ4Hatch> CreaSombreado(const CQ4Hatch& plantilla, const std::vector<CEntidad*>& contornos);
 
   // Connection trees and nodes of the calculation layers (ArbolConexiones.cpp).
   CEntidad* PreparaArbol(WORD categoria);

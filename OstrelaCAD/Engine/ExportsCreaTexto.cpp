@@ -1,12 +1,14 @@
-// The exports that write single-line texts: at a point with the current text properties or an
-// explicit font, centred, and placed at another entity by its position code.
+// The exports that write texts: single-line ones at a point with the current text properties or an
+// explicit font, centred, and placed at another entity by its position code; multiline ones.
 #include <memory>
 
+#include "OstrelaCAD/Engine/Creacion.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/Fuentes.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Entities/MTexto.h"
 #include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Tools/Herr.h"
@@ -37,15 +39,20 @@ PropiedadesTexto PropiedadesActuales() {
   return p;
 }
 
-// The creation path: the text goes to the current layer, its area is redrawn, and the result
-// holds the new id as soon as the engine has filed it.
-DWORD Anade(std::unique_ptr<CTexto> texto) {
-  const DWORD id = g_motor->AnadeEntidad(texto.get());
-  if (!id) return 0;  // no current layer: nothing is created
-  const CTexto* anadido = texto.release();  // the layer owns it now
-  g_motor->RedibujaRectangulo(anadido->m_extension, 0);
-  return id;
-}
+// Global flag 0x20 set for a scope, and put back as it was however the scope ends.
+class SilencioHost {
+ public:
+  explicit SilencioHost(CDatosGraficos& motor) : m_motor(motor), m_antes(motor.EstadoGFlag(cad::kGFlagSilent)) {
+    m_motor.ModificaGFlag(cad::kGFlagSilent, 1);
+  }
+  ~SilencioHost() { m_motor.ModificaGFlag(cad::kGFlagSilent, m_antes ? 1 : 0); }
+  SilencioHost(const SilencioHost&) = delete;
+  SilencioHost& operator=(const SilencioHost&) = delete;
+
+ private:
+  CDatosGraficos& m_motor;
+  bool m_antes;
+};
 
 // A text at a point: an absent face keeps the preferred one; the flags are the template's.
 DWORD CreaTexto(double x, double y, int justificacion, const char* texto, const char* fuente, bool negrita,
@@ -53,8 +60,11 @@ DWORD CreaTexto(double x, double y, int justificacion, const char* texto, const 
   return cad::Exportacion<DWORD>(0, [&](DWORD& resultado) {
     if (!g_motor || !texto) return;
     const DWORD flags = PropiedadesActuales().flags;
-    resultado = Anade(std::make_unique<CTexto>(texto, cad::PuntoMundo{x, y, 0, 1}, justificacion, altura, angulo,
-                                               fuente, negrita, cursiva, subrayado, tachado, nullptr, flags));
+    cad::AnadeEntidadCreada(*g_motor,
+                            std::make_unique<CTexto>(texto, cad::PuntoMundo{x, y, 0, 1}, justificacion, altura,
+                                                     angulo, fuente, negrita, cursiva, subrayado, tachado, nullptr,
+                                                     flags),
+                            resultado);
   });
 }
 
@@ -75,19 +85,17 @@ DWORD CreaTextoEnEntidad(DWORD id, const char* texto, double altura, int codigo,
     auto nuevo = std::make_unique<CTexto>(texto, cad::PuntoMundo{0, 0, 0, 1}, cad::kJustificacionIzquierda, altura, 0,
                                           fuente, false, false, false, false, propiedades, flags);
     nuevo->AsignaEfectos(efectos);
-    const bool silencio = g_motor->EstadoGFlag(cad::kGFlagSilent);
-    g_motor->ModificaGFlag(cad::kGFlagSilent, 1);
-    double angulo = 0, punto[4] = {0, 0, 0, 1};
-    int alineacion = cad::kJustificacionIzquierda;
-    const bool colocado = entidad->PosicionTexto(angulo, punto, alineacion, altura, codigo);
-    if (colocado) {
+    {
+      const SilencioHost silencio(*g_motor);
+      double angulo = 0, punto[4] = {0, 0, 0, 1};
+      int alineacion = cad::kJustificacionIzquierda;
+      if (!entidad->PosicionTexto(angulo, punto, alineacion, altura, codigo)) return;
       nuevo->m_justificacion = alineacion;
       const double origen[3] = {0, 0, 0};
       nuevo->Rotar(origen, angulo);
       nuevo->Mover(punto);
     }
-    g_motor->ModificaGFlag(cad::kGFlagSilent, silencio ? 1 : 0);
-    if (colocado) resultado = Anade(std::move(nuevo));
+    cad::AnadeEntidadCreada(*g_motor, std::move(nuevo), resultado);
   });
 }
 
@@ -135,4 +143,16 @@ KV_EXPORT_CPP DWORD sgTexto(const DWORD& id, const char* texto, const double& al
                             const char* fuente, const int& efectos, const tagLOGDRAWPROP* propiedades,
                             const DWORD& flags) {
   return CreaTextoEnEntidad(id, texto, altura, codigo, fuente, efectos, propiedades, flags);
+}
+
+KV_EXPORT DWORD sgMTexto(const double* punto, const double& ancho, const int& justificacion,
+                         const int& justificacionVertical, const char* texto, const double& altura,
+                         const double& angulo, const char* fuente, const int& efectos,
+                         const tagLOGDRAWPROP* propiedades, const DWORD& flags) {
+  return cad::CreaEntidad([&]() -> std::unique_ptr<CEntidad> {
+    if (!punto || !texto) return nullptr;
+    return std::make_unique<CMTexto>(cad::PuntoMundo{punto[0], punto[1], punto[2], 1}, ancho, justificacion,
+                                     justificacionVertical, CString(texto), altura, angulo, fuente, efectos,
+                                     propiedades, flags);
+  });
 }

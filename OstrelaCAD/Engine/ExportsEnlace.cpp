@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "OstrelaCAD/Engine/Action.h"
+#include "OstrelaCAD/Engine/Creacion.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
@@ -48,11 +49,7 @@ KV_EXPORT DWORD sgEnlace(const DWORD& origen, const DWORD& destino, const int& p
     if (!a || !b) return;
     auto enlace = std::make_unique<CEnlace>(*a, *b, primerPunto);
     enlace->AsignaDatoAuxiliar(int(datoHerramienta));
-    const DWORD id = g_motor->AnadeEntidad(enlace.get());
-    if (!id) return;  // no current layer: nothing is created
-    CEnlace* anadido = enlace.release();  // the layer owns it now
-    resultado = id;
-    g_motor->RedibujaRectangulo(anadido->m_extension, 0);
+    cad::AnadeEntidadCreada(*g_motor, std::move(enlace), resultado);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "OstrelaCAD/Engine/Creacion.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
@@ -10,6 +11,7 @@
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/Entities/Q4Img.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/Tools/ElegirFicheroVinculado.h"
 
 using cad::g_motor;
 
@@ -25,29 +27,26 @@ KV_EXPORT DWORD sgImagen(const char* ruta, double x, double y) {
     bool cargada = false;
     auto imagen = std::make_unique<CQ4Img>(CString(ruta), cad::PuntoMundo{x, y, 0, 1}, cargada);
     if (!cargada) return;
-    const DWORD id = g_motor->AnadeEntidad(imagen.get());
-    if (!id) return;
-    CQ4Img* anadida = imagen.release();  // the layer owns it now
-    resultado = id;
-    g_motor->RedibujaRectangulo(anadida->m_extension, 0);
+    cad::AnadeEntidadCreada(*g_motor, std::move(imagen), resultado);
   });
 }
 
 KV_EXPORT_CPP DWORD sgVinculo(const char* ruta, const double* punto, const double& rotacion, const double* escala,
                               int /*reservado*/) {
   return cad::Exportacion<DWORD>(0, [&](DWORD& resultado) {
-    // Choosing the file in a dialog belongs to the link tool; an empty path links nothing.
-    if (!g_motor || !ruta || !*ruta) return;
+    if (!g_motor) return;
+    CString elegida(ruta);
+    if (elegida.IsEmpty() && !ElegirFicheroVinculado(elegida)) return;
     const cad::PuntoMundo insercion = punto ? cad::PuntoMundo{punto[0], punto[1], punto[2], 1} : cad::PuntoMundo{};
     const double factores[4] = {escala ? escala[0] : 1, escala ? escala[1] : 1, 1, 1};
     auto vinculo = std::make_unique<CEntidadVinculo>(insercion, rotacion, factores);
     vinculo->m_motor = g_motor;
-    vinculo->m_camino = ruta;
+    vinculo->m_camino = elegida;
     if (!g_motor->m_rutaFicheroActual.IsEmpty() && vinculo->DameCaminoRelativo() != vinculo->DameCaminoAbsoluto())
       vinculo->m_flags |= kEFlagVinculoRelativo;
     else
       vinculo->m_flags &= ~kEFlagVinculoRelativo;
-    if (!vinculo->CargarVinculo(CString(ruta))) return;
+    if (!vinculo->CargarVinculo(elegida)) return;
     const cad::PuntoMundo origen = vinculo->DameOrigen();
     if (std::fabs(origen.x) > cad::kTolerancia || std::fabs(origen.y) > cad::kTolerancia ||
         std::fabs(origen.z) > cad::kTolerancia) {
@@ -55,10 +54,8 @@ KV_EXPORT_CPP DWORD sgVinculo(const char* ruta, const double* punto, const doubl
       vinculo->ActualizarExtension();
     }
     vinculo->ActualizarPosicion();
-    const DWORD id = g_motor->AnadeEntidad(vinculo.get());
-    if (!id) return;
-    vinculo.release();  // the layer owns it now
-    resultado = id;
+    // Unlike the other creations, the host learns of a link from the add messages alone.
+    cad::AnadeEntidadCreada(*g_motor, std::move(vinculo), resultado, false);
   });
 }
 

@@ -12,7 +12,10 @@
 #include "OstrelaCAD/Tools/HerrEncuadre.h"
 #include "OstrelaCAD/Tools/HerrAreaImpresion.h"
 #include "OstrelaCAD/Tools/HerrDefinirEntramado.h"
+#include "OstrelaCAD/Tools/HerrEtiqueta.h"
 #include "OstrelaCAD/Tools/HerrPolilinea.h"
+#include "OstrelaCAD/Tools/HerrSimb.h"
+#include "OstrelaCAD/Tools/HerrUnionParametrica.h"
 #include "OstrelaCAD/Tools/HerrVentana.h"
 #include "OstrelaCAD/Tools/HerrZoom.h"
 #include "OstrelaCAD/Tools/HerrTexto.h"
@@ -85,6 +88,9 @@ std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
     case kHerrVentana: return std::make_unique<CHerrVentana>(motor, comando);
     case kHerrAreaImpresion: return std::make_unique<CHerrAreaImpresion>(motor, comando);
     case kHerrDefinirEntramado: return std::make_unique<CHerrDefinirEntramado>(motor, comando);
+    case kHerrSimbolo: return std::make_unique<CHerrSimb>(motor, comando);
+    case kHerrEtiqueta: return std::make_unique<CHerrEtiqueta>(motor, comando);
+    case kHerrUnionParametrica: return std::make_unique<CHerrUnionParametrica>(motor, comando);
     default: return std::make_unique<CHerr>(motor, tipo, comando);
   }
 }

@@ -38,8 +38,9 @@ void Indices(int n, double x, const double* xs, int& c, int& b) {
   while (b < n - 1 && xs[b] < x) ++b;
 }
 
+// Equal abscissas (a table with a repeated x) give the first value instead of a division by zero.
 double Recta(double x, double x0, double y0, double x1, double y1) {
-  if (std::fabs(y0 - y1) <= kE) return y0;
+  if (std::fabs(y0 - y1) <= kE || std::fabs(x1 - x0) <= kE) return y0;
   return y0 + (x - x0) * (y1 - y0) / (x1 - x0);
 }
 
@@ -134,6 +135,7 @@ int ContornoPolilineaGruesa(const double* P, int n, double ancho, double* S, int
 }
 
 double InterpolacionSimple(int n, bool extrapolar, double x, const double* xs, const double* ys) {
+  if (n < 1 || !xs || !ys) return 0;
   int c, b;
   Indices(n, x, xs, c, b);
   if (!extrapolar && x > xs[n - 1]) return ys[n - 1];
@@ -144,6 +146,7 @@ double InterpolacionSimple(int n, bool extrapolar, double x, const double* xs, c
 
 double InterpolacionDoble(const double* T, int nx, int ny, bool extrapolar, double x, double y, const double* xs,
                           const double* ys) {
+  if (nx < 1 || ny < 1 || !T || !xs || !ys) return 0;
   int cx, bx, cy, by;
   Indices(nx, x, xs, cx, bx);
   Indices(ny, y, ys, cy, by);
@@ -158,7 +161,7 @@ double InterpolacionDoble(const double* T, int nx, int ny, bool extrapolar, doub
 }
 
 bool ConvertirASpline(int n, int k, const double* P, double* S, int m) {
-  if (k >= n + 2 || k < 1 || m < 1) return false;
+  if (k >= n + 2 || k < 1 || n < 0 || m < 1 || !P || !S) return false;
   std::vector<double> t(std::size_t(n + k + 1));
   for (int i = 0; i <= n + k; ++i) t[std::size_t(i)] = i < k ? 0 : i <= n ? i - k + 1 : n - k + 2;
   std::vector<double> N(std::size_t(n + k + 1));

@@ -119,6 +119,12 @@ TipoFicheroVinculo TipoFicheroPorExtension(const CString& ruta) {
   return kFicheroNoValido;
 }
 
+CString PatronesFicheroVinculo() {
+  CString patrones;
+  for (const ExtensionTipo& fila : kExtensiones) patrones += (patrones.IsEmpty() ? "*" : ";*") + CString(fila.extension);
+  return patrones;
+}
+
 CEntidadVinculo::CEntidadVinculo() : m_dibujo(std::make_unique<CDatosGraficos>()) {}
 
 CEntidadVinculo::CEntidadVinculo(const cad::PuntoMundo& insercion, double rotacion, const double escala[4])

@@ -16,6 +16,8 @@ inline constexpr DWORD kEFlagVinculoRelativo = 0x40000;  // the path is stored r
 // Kinds of linked file, by the extension.
 enum TipoFicheroVinculo : int { kFicheroNoValido = 0, kFicheroIntercambio, kFicheroImagen, kFicheroDibujoPropio };
 TipoFicheroVinculo TipoFicheroPorExtension(const CString& ruta);
+// Every extension a link knows as file-dialog patterns: "*.dxf;*.dwg;...".
+CString PatronesFicheroVinculo();
 
 // Moment of a file or of a load, field by field as the archive keeps it (16 bytes).
 struct FechaVinculo {

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "OstrelaCAD/Engine/Fuentes.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/MTexto.h"
 #include "OstrelaCAD/Entities/Texto.h"
+#include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Tools/Herr.h"
+#include "OstrelaCAD/Tools/PlantillaTexto.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
@@ -97,6 +102,78 @@ TEST_F(ExportsCreaTextoTest, TextsAtAnEntityArePlacedByItsPositionCode) {
   EXPECT_EQ(sgTexto(DWORD(9999), "x", 1, 0), 0u);
   EXPECT_EQ(motor->MapaDeTipo(kTipoTexto).GetCount(), antes);
   EXPECT_FALSE(motor->EstadoGFlag(cad::kGFlagSilent));
+}
+
+TEST_F(ExportsCreaTextoTest, EscapementIsTheAngleInTenthsOfADegreeTruncated) {
+  motor->AsignaCapaActual(motor->NuevaCapa("0", kCFlagActual));
+  struct Caso {
+    double angulo;
+    LONG escapamiento;
+  } casos[] = {{kPi / 2, 900}, {1.0, 572}, {-kPi / 2, -900}, {1e-5, 0}};
+  for (const Caso& c : casos) {
+    CTexto* texto = Texto(sgTexto(0, 0, "a", 1, c.angulo));
+    ASSERT_NE(texto, nullptr);
+    EXPECT_EQ(texto->m_fuente.lfEscapement, c.escapamiento) << c.angulo;
+  }
+}
+
+TEST_F(ExportsCreaTextoTest, FontBytesBoldnessAndFaceLength) {
+  motor->AsignaCapaActual(motor->NuevaCapa("0", kCFlagActual));
+  CTexto* cursiva = Texto(sgTextoEx(0, 0, "i", 1, 0, "Arial", 0, 256, 0, 0));
+  ASSERT_NE(cursiva, nullptr);
+  EXPECT_EQ(cursiva->m_fuente.lfItalic, 0);  // the low eight bits of 256
+  // Only 700 in the current text template counts as bold.
+  motor->BuscaHerramienta(kHerrTexto)->DamePlantillaTexto()->peso = 600;
+  EXPECT_EQ(Texto(sgTexto(0, 0, "s", 1, 0))->m_fuente.lfWeight, 0);
+  // A face of 32 characters or more keeps 31 and its terminator.
+  const std::string largo(40, 'G');
+  CTexto* cortado = Texto(sgTextoEx(0, 0, "f", 1, 0, largo.c_str(), 0, 0, 0, 0));
+  ASSERT_NE(cortado, nullptr);
+  EXPECT_EQ(std::string(cortado->m_fuente.lfFaceName), std::string(31, 'G'));
+}
+
+TEST_F(ExportsCreaTextoTest, AnUnplacedTextLeavesTheHostHearingAgain) {
+  motor->AsignaCapaActual(motor->NuevaCapa("0", kCFlagActual));
+  const DWORD base = sgTextoEx(0, 0, "Base", 1, 0, "Arial", 0, 0, 0, 0);
+  view->Limpia();
+  EXPECT_EQ(sgTexto(base, "x", 1, 999), 0u);
+  EXPECT_EQ(view->Cuenta(cad::kMsgEntityAdded), 0);
+  EXPECT_NE(sgTexto(1, 1, "y", 1, 0), 0u);
+  EXPECT_EQ(view->Cuenta(cad::kMsgEntityAdded), 1);
+
+  sgModificaGFlag(cad::kGFlagSilent, 1);  // set before: it stays set
+  EXPECT_NE(sgTexto(base, "Debajo", 1, 0), 0u);
+  EXPECT_TRUE(motor->EstadoGFlag(cad::kGFlagSilent));
+}
+
+TEST_F(ExportsCreaTextoTest, AMultilineTextOfNoWidthTakesOneAndAQuarterOfItsOwn) {
+  motor->AsignaCapaActual(motor->NuevaCapa("0", kCFlagActual));
+  const double punto[3] = {1, 2, 3}, sinAncho = 0, altura = 0.5, angulo = 0;
+  const int izquierda = 0, media = cad::kAlineacionMedia, efectos = cad::kEfectoNegrita;
+  const DWORD flags = 0;
+  auto* mtexto = dynamic_cast<CMTexto*>(motor->BuscaEntidad(sgMTexto(punto, sinAncho, izquierda, media,
+                                                                     "Dos\nlineas", altura, angulo, "Arial",
+                                                                     efectos, nullptr, flags)));
+  ASSERT_NE(mtexto, nullptr);
+  CTexto::Tamano medida;
+  mtexto->MedirTexto(medida);
+  EXPECT_GT(medida.cx, 0);
+  EXPECT_NEAR(mtexto->DameAncho(), 1.25 * medida.cx, 1e-9);
+  EXPECT_EQ(mtexto->DameJustificacionVertical(), media);
+  EXPECT_EQ(mtexto->m_insercion.z, 3);
+  EXPECT_EQ(mtexto->m_props, motor->m_propiedadesActuales);
+  EXPECT_EQ(mtexto->m_fuente.lfWeight, 700);
+
+  const double ancho = 7;
+  const std::string largo(35, 'H');
+  const tagLOGDRAWPROP props{3, 0, 4, 0};
+  auto* dado = dynamic_cast<CMTexto*>(motor->BuscaEntidad(
+      sgMTexto(punto, ancho, izquierda, media, "t", altura, angulo, largo.c_str(), efectos, &props, flags)));
+  ASSERT_NE(dado, nullptr);
+  EXPECT_EQ(dado->DameAncho(), 7);
+  EXPECT_EQ(dado->m_props, props);
+  EXPECT_EQ(std::string(dado->m_fuente.lfFaceName), std::string(31, 'H'));
+  EXPECT_EQ(sgMTexto(nullptr, ancho, izquierda, media, "t", altura, angulo, nullptr, efectos, nullptr, flags), 0u);
 }
 
 TEST_F(ExportsCreaTextoTest, TheDrawingArchiveKeepsTexts) {

@@ -1,0 +1,18 @@
+// Hatches built from boundary entities.
+#include <memory>
+#include <vector>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Entities/Q4Hatch.h"
+
+std::unique_ptr<CQ4Hatch> CDatosGraficos::CreaSombreado(const CQ4Hatch& plantilla,
+                                                        const std::vector<CEntidad*>& contornos) {
+  std::vector<DWORD> ids;
+  for (const CEntidad* contorno : contornos)
+    if (contorno && contorno->PuedeLimitarSombreado()) ids.push_back(contorno->m_id);
+  if (ids.empty()) return nullptr;
+  auto sombreado = std::make_unique<CQ4Hatch>(this, ids, plantilla);
+  if (sombreado->m_contornos.empty()) return nullptr;
+  sombreado->AsignaPropiedadesDibujo(m_propiedadesActuales);
+  return sombreado;
+}
