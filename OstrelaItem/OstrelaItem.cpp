@@ -54,6 +54,12 @@ void ucLimpiarBase(CObArray& items) {
   items.RemoveAll();
 }
 
+void ucLimpiarBase(CObList& items) {
+  kv::ModuleScope scope(TheModule());
+  for (POSITION pos = items.GetHeadPosition(); pos;) delete items.GetNext(pos);
+  items.RemoveAll();
+}
+
 CItem& CItem::operator=(const CItem& other) {
   m_strReferencia = other.m_strReferencia;
   m_strDescripcion = other.m_strDescripcion;

@@ -4,6 +4,7 @@
 #include "Platform/Core/Array.h"
 #include "Platform/Core/Export.h"
 #include "Platform/Core/File.h"
+#include "Platform/Core/List.h"
 #include "Platform/Core/Shell.h"
 
 class CListCtrl;
@@ -57,6 +58,7 @@ class KV_EXPORT_CPP CItem : public CObject {
 
 // Frees every item of the list and empties it.
 KV_EXPORT void ucLimpiarBase(CObArray& items);
+KV_EXPORT_CPP void ucLimpiarBase(CObList& items);
 
 // Header of a base file: the file tag and the versioned header. Load: false when the file is not
 // a base file or is of a newer version.
@@ -66,7 +68,10 @@ KV_EXPORT_CPP bool ucSerializarCabeceraBase(CArchive& ar);
 // from the classes the caller registered (each module keeps its own class registry).
 namespace uc::detail {
 
-inline bool CargarBase(const char* path, CObArray& items) {
+// Reads the whole base file, every object of class `expected` (or derived from it), and hands
+// them to add only when all were read; on any fault the objects read are freed and it is false.
+template <typename Add>
+bool CargarBase(const char* path, const CRuntimeClass* expected, Add add) {
   auto bytes = kv::ReadWholeFile(path);
   if (!bytes || bytes->size() > UINT(-1)) return false;
   CObArray loaded;
@@ -77,8 +82,7 @@ inline bool CargarBase(const char* path, CObArray& items) {
     ULONGLONG count = ar.ReadCount();
     ar.CheckCount(count, 2);
     for (ULONGLONG i = 0; i < count; ++i) {
-      CItem* item = nullptr;
-      ar >> item;
+      CObject* item = ar.ReadObject(expected);
       if (!item) AfxThrowArchiveException(CArchiveException::badClass, path);
       loaded.Add(item);
     }
@@ -86,17 +90,19 @@ inline bool CargarBase(const char* path, CObArray& items) {
     ucLimpiarBase(loaded);
     return false;
   }
-  for (CObject* item : loaded) items.Add(item);
+  for (CObject* item : loaded) add(item);
   return true;
 }
 
-inline bool SalvarBase(const char* path, const CObArray& items) {
+// Writes count objects, which each(store) hands to store in their order.
+template <typename Each>
+bool SalvarBase(const char* path, INT_PTR count, Each each) {
   CMemFile file;
   {
     CArchive ar(&file, CArchive::store);
     ucSerializarCabeceraBase(ar);
-    ar.WriteCount(ULONGLONG(items.GetSize()));
-    for (const CObject* item : items) ar << item;
+    ar.WriteCount(ULONGLONG(count));
+    each([&](const CObject* item) { ar << item; });
     ar.Close();
   }
   std::vector<BYTE> bytes = file.Detach();
@@ -108,10 +114,23 @@ inline bool SalvarBase(const char* path, const CObArray& items) {
 // Appends the items of the base file to the list; on a missing or damaged file the list is
 // left as it was and the result is 0. The third argument is kept for the callers and unused.
 inline BOOL ucCargarBase(const char* path, CObArray& items, int /*reserved*/) {
-  return uc::detail::CargarBase(path, items);
+  return uc::detail::CargarBase(path, CItem::GetThisClass(), [&](CObject* item) { items.Add(item); });
+}
+
+// The same for a base of records of one class that are not items: an object of any other class
+// refuses the whole file.
+inline BOOL ucCargarBase(const char* path, CObList& items, const CRuntimeClass* expected) {
+  return uc::detail::CargarBase(path, expected, [&](CObject* item) { items.AddTail(item); });
 }
 
 // Writes the list to the base file (a new file renamed over the old one); 0 when it fails.
 inline BOOL ucSalvarBase(const char* path, const CObArray& items, int /*reserved*/) {
-  return uc::detail::SalvarBase(path, items);
+  return uc::detail::SalvarBase(path, items.GetSize(), [&](auto store) {
+    for (const CObject* item : items) store(item);
+  });
+}
+inline BOOL ucSalvarBase(const char* path, const CObList& items, int /*reserved*/) {
+  return uc::detail::SalvarBase(path, items.GetCount(), [&](auto store) {
+    for (POSITION pos = items.GetHeadPosition(); pos;) store(items.GetNext(pos));
+  });
 }

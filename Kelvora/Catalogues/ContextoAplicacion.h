@@ -7,12 +7,17 @@
 #include "Kelvora/Catalogues/catalogues/BaseSecadores.h"
 #include "Kelvora/Catalogues/catalogues/BaseTuberia.h"
 #include "Kelvora/Catalogues/catalogues/BaseValvula.h"
+#include "Platform/Core/List.h"
 #include "Platform/Ui/ListCtrl.h"
 
 class CImagenesElemento;
 
 class CContextoAplicacion {
  public:
+  CContextoAplicacion() = default;
+  CContextoAplicacion(const CContextoAplicacion&) = delete;
+  ~CContextoAplicacion();
+
   CString m_strIdioma = "ESN";  // three-letter language of the program
   CImageList m_ilImagenes;      // pictures of the element kinds, by the indexes the elements give
   CBaseCompresores m_baseCompresores;
@@ -21,6 +26,9 @@ class CContextoAplicacion {
   CBaseTuberia m_baseTuberia;
   CBaseAccesorio m_baseAccesorios;
   CBaseValvula m_baseValvulas;
+  CObList m_lstConfBajantes;       // riser configurations (CItemConfBajante), owned
+  CObList m_lstBasesPreciosUser;   // user price bases (CItemBasePreciosUser), owned
+  CString m_strConfBajanteProyecto;  // the project's riser configuration
   // The network's answers about element pictures; null until the network is there.
   CImagenesElemento* m_pImagenesElemento = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Kelvora/Catalogues/catalogues/ItemBDCompresor.h"
 
+#include "Kelvora/Catalogues/CabeceraRegistro.h"
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CItemBDCompresor, CItemBDEquipo, 0)
@@ -11,7 +12,7 @@ constexpr SHORT kVersionConConexion = 2;
 
 void CItemBDCompresor::Serialize(CArchive& ar) {
   SHORT version = 0;
-  SerializaCabecera(ar, kVersion, version);
+  SerializaCabeceraRegistro(ar, kVersion, version);
   if (ar.IsStoring()) {
     ar << m_strFamilia << m_strModelo << m_nColor << m_nTipo << m_dPresion << m_dDeposito << m_dCaudal << m_dPotencia
        << m_dLargo << m_dAncho << m_dAlto << m_dPeso << m_strCodigoPrecio << m_strConexion;

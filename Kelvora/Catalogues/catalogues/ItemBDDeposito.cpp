@@ -1,12 +1,13 @@
 #include "Kelvora/Catalogues/catalogues/ItemBDDeposito.h"
 
+#include "Kelvora/Catalogues/CabeceraRegistro.h"
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CItemBDDeposito, CItemBDEquipo, 0)
 
 void CItemBDDeposito::Serialize(CArchive& ar) {
   SHORT version = 0;
-  SerializaCabecera(ar, 1, version);
+  SerializaCabeceraRegistro(ar, 1, version);
   if (ar.IsStoring())
     ar << m_strFamilia << m_strModelo << m_dCapacidad << m_nOrientacion << m_dPresionMaxima << m_dLargo << m_dAncho
        << m_dAlto << m_dPeso << m_nColor << m_strCodigoPrecio;

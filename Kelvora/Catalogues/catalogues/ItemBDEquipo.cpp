@@ -1,12 +1,8 @@
 #include "Kelvora/Catalogues/catalogues/ItemBDEquipo.h"
 
-#include <filesystem>
-
 #include "Kelvora/Catalogues/catalogues/RutaDatos.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
-#include "OstrelaItem/OstrelaItem.h"
 #include "OstrelaXML/XMLDocument.h"
-#include "Platform/Core/Path.h"
 #include "Platform/Ui/MessageBox.h"
 
 IMPLEMENT_DYNAMIC(CItemBDEquipo, CObject)
@@ -44,21 +40,7 @@ BOOL CItemBDEquipo::AnadirACatalogo() const {
   EscribeAtributos(*modelo);
 
   // The program folder is read-only: the model goes into the user's copy of the file.
-  CString relativo = DameArchivoCatalogo();
-  relativo.Replace('\\', '/');
-  const CString destino = DameCarpetaDatosUsuario() + relativo;
-  std::error_code error;
-  std::filesystem::create_directories(std::filesystem::path(kv::NativePath(destino)).parent_path(), error);
-  return documento.Save(destino) == CXMLDocument::kSuccess;
-}
-
-void CItemBDEquipo::SerializaCabecera(CArchive& ar, SHORT versionActual, SHORT& version) {
-  SHORT objeto = 0;
-  // Reading on after a header that is not ours would take its bytes for the next objects'.
-  if (!ucSerializeVerObject(ar, versionActual, objeto)) AfxThrowArchiveException(CArchiveException::badSchema);
-  version = versionActual;
-  if (ar.IsStoring()) ar << version;
-  else ar >> version;
+  return documento.Save(DameRutaDatosUsuario(DameArchivoCatalogo())) == CXMLDocument::kSuccess;
 }
 
 void CItemBDEquipo::Escribe(CXMLNode& nodo, const char* atributo, int valor) {

@@ -23,9 +23,6 @@ class CItemBDEquipo : public CObject {
   virtual const char* DameArchivoCatalogo() const = 0;
   // The attributes of a new "Modelo" after its "ref", in the file's order.
   virtual void EscribeAtributos(CXMLNode& modelo) const = 0;
-  // The versioned header and the record's version (the one read, when loading); a header that is
-  // not one throws, so the archive is never read on out of step.
-  static void SerializaCabecera(CArchive& ar, SHORT versionActual, SHORT& version);
 
   static void Escribe(CXMLNode& nodo, const char* atributo, int valor);
   static void Escribe(CXMLNode& nodo, const char* atributo, double valor);

@@ -1,12 +1,13 @@
 #include "Kelvora/Catalogues/catalogues/ItemBDSecador.h"
 
+#include "Kelvora/Catalogues/CabeceraRegistro.h"
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CItemBDSecador, CItemBDEquipo, 0)
 
 void CItemBDSecador::Serialize(CArchive& ar) {
   SHORT version = 0;
-  SerializaCabecera(ar, 1, version);
+  SerializaCabeceraRegistro(ar, 1, version);
   if (ar.IsStoring())
     ar << m_strFamilia << m_strModelo << m_strRefrigerante << m_dCaudal << m_dCaidaPresion << m_nFases << m_dTension
        << m_strFrecuencia << m_dLargo << m_dAncho << m_dAlto << m_dPeso << m_nColor << m_strCodigoPrecio;

@@ -13,6 +13,12 @@ CString ConBarra(CString carpeta) {
   return carpeta;
 }
 
+// The data files are named with the program's "\\" separators.
+CString ConBarrasNormales(CString relativo) {
+  relativo.Replace('\\', '/');
+  return relativo;
+}
+
 }  // namespace
 
 CString DameCarpetaDatosUsuario() {
@@ -25,10 +31,16 @@ CString DameCarpetaDatosUsuario() {
 }
 
 CString DameRutaDatos(const CString& relativo) {
-  CString nombre = relativo;
-  nombre.Replace('\\', '/');
+  const CString nombre = ConBarrasNormales(relativo);
   const CString usuario = DameCarpetaDatosUsuario() + nombre;
   std::error_code error;
   if (std::filesystem::is_regular_file(kv::NativePath(usuario), error)) return usuario;
   return kv::ProgramFolder() + nombre;
+}
+
+CString DameRutaDatosUsuario(const CString& relativo) {
+  const CString usuario = DameCarpetaDatosUsuario() + ConBarrasNormales(relativo);
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(kv::NativePath(usuario)).parent_path(), error);
+  return usuario;
 }

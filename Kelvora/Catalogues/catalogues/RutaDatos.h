@@ -8,3 +8,6 @@
 CString DameCarpetaDatosUsuario();
 // The user's copy of a data file ("BDatos\Kelvora02.xml") when it exists, else the shipped file.
 CString DameRutaDatos(const CString& relativo);
+// Where the user's copy of a data file is written, its folder created: the program folder is
+// read-only.
+CString DameRutaDatosUsuario(const CString& relativo);

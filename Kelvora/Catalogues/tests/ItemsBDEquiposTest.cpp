@@ -1,11 +1,11 @@
 // The compressor, dryer and tank models a project carries: their archive records byte for byte,
 // and adding a carried model to the user's copy of its catalogue.
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "Ayuda.h"
+#include "AyudaArchivo.h"
 #include "Kelvora/Catalogues/catalogues/ItemBDCompresor.h"
 #include "Kelvora/Catalogues/catalogues/ItemBDDeposito.h"
 #include "Kelvora/Catalogues/catalogues/ItemBDSecador.h"
@@ -13,42 +13,6 @@
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
-
-// Little-endian bytes as an archive writes them.
-struct Bytes {
-  std::vector<BYTE> datos;
-  template <typename T>
-  Bytes& operator<<(T valor) {
-    const auto* p = reinterpret_cast<const BYTE*>(&valor);
-    datos.insert(datos.end(), p, p + sizeof valor);
-    return *this;
-  }
-  Bytes& Texto(const char* texto) {  // short texts: one length byte
-    datos.push_back(BYTE(std::strlen(texto)));
-    datos.insert(datos.end(), texto, texto + std::strlen(texto));
-    return *this;
-  }
-  Bytes& Cabecera(SHORT version) { return *this << WORD(0x4F56) << version << version; }
-};
-
-std::vector<BYTE> Guarda(CObject& item) {
-  CMemFile archivo;
-  {
-    CArchive ar(&archivo, CArchive::store);
-    item.Serialize(ar);
-    ar.Close();
-  }
-  return archivo.Detach();
-}
-
-template <typename Item>
-Item Lee(const std::vector<BYTE>& bytes) {
-  CMemFile archivo(bytes.data(), UINT(bytes.size()));
-  CArchive ar(&archivo, CArchive::load);
-  Item item;
-  item.Serialize(ar);
-  return item;
-}
 
 CItemBDCompresor Compresor() {
   CItemBDCompresor item;
