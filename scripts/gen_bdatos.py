@@ -231,9 +231,11 @@ def dravenics_sizes(kind, threads, ods):
     if kind == 22:  # one reducer from each thread to the next smaller one, smallest first
         return [("%sx%s" % (threads[i][0], threads[i - 1][0]), threads[i][1], threads[i - 1][1])
                 for i in range(1, len(threads))]
-    if kind in (12, 13):  # outlet on a main line of each diameter, threaded 1/2"
+    if kind == 12:  # clamps on a main line of each diameter, by outlet thread
+        return [("%sx%s" % (num(od), threads[i][0]), od, threads[i][1]) for od in ods for i in clamp_outlets(od)]
+    if kind == 13:  # drop fittings threaded 1/2"
         half = threads[2]
-        return [("%sx%s" % (num(od), half[0]), od, half[1]) for od in ods if kind == 12 or od <= 63]
+        return [("%sx%s" % (num(od), half[0]), od, half[1]) for od in ods if od <= 63]
     if kind in (17, 18, 19, 25, 27, 28, 29, 30, 47):
         return [(num(od), od, od) for od in ods]
     if kind in (23, 24):
@@ -247,6 +249,59 @@ def dravenics_sizes(kind, threads, ods):
     if kind in (31, 32, 33, 34, 35, 48, 49, 50):
         return [(name, 0, 0) for name in ("M8", "M10", "M12", "M16")]
     return by_thread(0, 4)  # quick couplings, adapters and the other threaded parts
+
+
+# Level changes that take off with a saddle clamp: for each main line, the riser outer diameters with
+# a fixed part chain, without (kind 7) and with (kind 9) a shut-off valve on the clamp's outlet.
+CLAMP_RISERS = {
+    7: {25: [20, 25], 32: [20, 25], 40: [20, 25], 50: [20, 25, 32], 63: [20, 25, 32],
+        75: [20, 25, 32, 40, 50, 63], 90: [20, 25, 32, 40, 50, 63],
+        110: [20, 25, 32, 40, 50, 63, 75, 90], 140: [20, 25, 32, 40, 50, 63, 75, 90],
+        160: [20, 25, 32, 40, 50, 63, 75, 90]},
+    9: {25: [20], 32: [20], 40: [20, 25], 50: [25, 32], 63: [25, 32],
+        75: [20, 25, 32, 40, 50, 63], 90: [20, 25, 32, 40, 50, 63],
+        110: [25, 32, 40, 50, 63, 75, 90], 140: [20, 25, 32, 40, 50, 63, 75, 90],
+        160: [20, 25, 32, 40, 50, 63, 75, 90]},
+}
+# Clamp outlets are made in these threads (indices into THREADS): 1/2", 1", 2", 3".
+CLAMP_OUTLET_THREADS = [2, 4, 7, 9]
+CLAMP_CONNECTOR = "KVR-03"   # the riser's male threaded connector (aluminium system)
+CLAMP_REDUCER = "DRV-22"
+CLAMP_VALVE = "DRV-V00"
+
+
+def clamp_outlet(riser_od, threads):
+    """Index of the smallest clamp outlet thread at least as large as the riser connector's thread."""
+    connector = threads.index(thread_for(riser_od, threads))
+    return next(i for i in CLAMP_OUTLET_THREADS if i >= connector), connector
+
+
+def clamp_outlets(main_od):
+    """Outlet threads (indices) of the clamps made for a main line: 1/2" and every one a fixed row needs."""
+    needed = {2}
+    for standard in THREADS.values():
+        for risers in CLAMP_RISERS.values():
+            for riser in risers.get(main_od, []):
+                needed.add(clamp_outlet(riser, standard)[0])
+    return sorted(needed)
+
+
+def clamp_row(main_od, riser_od):
+    """The clamp designation, the part chain (reducers down to the connector's thread, then the
+    connector) and the valve designation, each as a pair (BSP, NPT). Where one standard needs fewer
+    reducers, its designation of the extra ones is empty: a part not found is not added."""
+    clamps, reducers, connectors, valves = [], [], [], []
+    for standard in ("BSP", "NPT"):
+        threads = THREADS[standard]
+        outlet, connector = clamp_outlet(riser_od, threads)
+        clamps.append("%sx%s" % (num(main_od), threads[outlet][0]))
+        reducers.append(["%sx%s" % (threads[i][0], threads[i - 1][0]) for i in range(outlet, connector, -1)])
+        connectors.append("%sx%s" % (num(riser_od), threads[connector][0]))
+        valves.append(threads[outlet][0])
+    steps = max(len(chain) for chain in reducers)
+    reducers = [[""] * (steps - len(chain)) + chain for chain in reducers]
+    chain = [(CLAMP_REDUCER, pair) for pair in zip(*reducers)] + [(CLAMP_CONNECTOR, tuple(connectors))]
+    return tuple(clamps), chain, tuple(valves)
 
 
 def fitting_model(ref, kind, names, norm, sizes, codes, marked, pmax):
@@ -559,7 +614,50 @@ struct ValvulaFija {
 inline constexpr std::array<ValvulaFija, 2> kValvulasFijas = {{
 %(fixed_valves)s
 }};
+
+// A level change taking off with a saddle clamp: for a main line and riser outer diameter (mm), the
+// clamp's size, the parts from its outlet down to the riser (reducers, then the male connector)
+// and, for the kind with a valve, the valve on the outlet. A designation left empty names no part
+// in that thread standard.
+struct PiezaCollarinFija {
+  const char* modelo;  // null past the last part (the array's value-initialised tail)
+  const char* referencia[2];
+};
+struct CollarinFijo {
+  double principal;
+  double montante;
+  const char* collarin[2];
+  std::array<PiezaCollarinFija, 4> piezas;
+  const char* valvula;  // null without a valve
+  const char* referenciaValvula[2];
+};
+inline constexpr std::array<CollarinFijo, %(clamp_count)d> kCollarinesCambioNivel = {{
+%(clamps)s
+}};
+inline constexpr std::array<CollarinFijo, %(clamp_valve_count)d> kCollarinesValvulaCambioNivel = {{
+%(clamps_valve)s
+}};
 """
+
+
+def c_string(text):
+    return '"%s"' % text.replace('"', '\\"')
+
+
+def c_pair(pair):
+    return "{%s, %s}" % tuple(c_string(text) for text in pair)
+
+
+def clamp_rows(kind):
+    rows = []
+    for main_od, risers in CLAMP_RISERS[kind].items():
+        for riser_od in risers:
+            clamp, chain, valve = clamp_row(main_od, riser_od)
+            parts = ["{%s, %s}" % (c_string(model), c_pair(pair)) for model, pair in chain]
+            valve_fields = ("%s, %s" % (c_string(CLAMP_VALVE), c_pair(valve)) if kind == 9
+                            else "nullptr, {nullptr, nullptr}")
+            rows.append("    {%s, %s, %s, {{%s}}, %s}," % (main_od, riser_od, c_pair(clamp), ", ".join(parts), valve_fields))
+    return rows
 
 
 def fixed_header():
@@ -569,7 +667,9 @@ def fixed_header():
             hoses.append('    {%s, %s, "%s-09-%s"},' % (series, suffix, SYSTEM_PREFIX[family], suffix))
     valves = ['    {75, "DRV-V16", {"2 1/2\\"", "2 1/2\\""}},', '    {90, "DRV-V16", {"3\\"", "3\\""}},']
     return FIXED_HEADER % {"hoses": "\n".join(hoses), "hp_valve": "KVRHP-V00", "hp_regulator": "KVRHP-V11",
-                           "fixed_valves": "\n".join(valves)}
+                           "fixed_valves": "\n".join(valves), "clamps": "\n".join(clamp_rows(7)),
+                           "clamp_count": len(clamp_rows(7)), "clamps_valve": "\n".join(clamp_rows(9)),
+                           "clamp_valve_count": len(clamp_rows(9))}
 
 
 def write(name, text):

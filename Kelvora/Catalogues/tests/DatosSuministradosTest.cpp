@@ -1,7 +1,9 @@
 // The shipped catalogues, in both thread standards: every pipe size finds its fittings, adapters,
 // valve and outlet parts, and the price codes can be found by substring without ambiguity.
 #include <cmath>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "Ayuda.h"
 #include "Kelvora/Catalogues/catalogues/ModelosFijos.h"
@@ -181,6 +183,67 @@ TEST_P(DatosSuministrados, TheEntriesTheNetworkNamesAreThere) {
     ASSERT_NE(tamano, nullptr) << fija.modelo << " " << fija.referencia[npt];
     EXPECT_GE(tamano->DameDint2(), fija.diametro);
   }
+}
+
+// Every clamp row names catalogue sizes that fit one another: the clamp sits on the main line, the
+// valve and the first part on the clamp's outlet, each part on the one before, the last on the riser.
+TEST_P(DatosSuministrados, TheClampRowsChainFromTheMainLineToTheRiser) {
+  const int npt = CString(GetParam().valvulas).Find("_NPT") >= 0;
+  const CString collarin = aplicacion.m_baseAccesorios.DameModeloPorTipo("Dravenics", 12);
+  std::vector<CollarinFijo> filas(kCollarinesCambioNivel.begin(), kCollarinesCambioNivel.end());
+  filas.insert(filas.end(), kCollarinesValvulaCambioNivel.begin(), kCollarinesValvulaCambioNivel.end());
+  for (const CollarinFijo& fila : filas) {
+    SCOPED_TRACE(testing::Message() << fila.principal << " x " << fila.montante);
+    const CDiametroFigura* salida = aplicacion.m_baseAccesorios.BuscarDiametro(collarin, fila.collarin[npt]);
+    ASSERT_NE(salida, nullptr) << fila.collarin[npt];
+    EXPECT_NEAR(salida->DameDint1(), fila.principal, kTolerancia);
+    double rosca = salida->DameDint2();
+    if (fila.valvula) {
+      const CDiametroFigura* valvula = aplicacion.m_baseValvulas.BuscarDiametro(fila.valvula, fila.referenciaValvula[npt]);
+      ASSERT_NE(valvula, nullptr) << fila.valvula << " " << fila.referenciaValvula[npt];
+      EXPECT_NEAR(valvula->DameDint1(), rosca, kTolerancia);
+    }
+    const PiezaCollarinFija* ultima = nullptr;
+    for (const PiezaCollarinFija& pieza : fila.piezas) {
+      if (!pieza.modelo) break;
+      ultima = &pieza;
+      if (!*pieza.referencia[npt]) continue;  // a reducer only the other standard needs
+      const CDiametroFigura* tamano = aplicacion.m_baseAccesorios.BuscarDiametro(pieza.modelo, pieza.referencia[npt]);
+      ASSERT_NE(tamano, nullptr) << pieza.modelo << " " << pieza.referencia[npt];
+      if (CString(pieza.modelo) == "KVR-03") {  // the connector: riser on one side, thread in hand on the other
+        EXPECT_NEAR(tamano->DameDint1(), fila.montante, kTolerancia);
+        EXPECT_NEAR(tamano->DameDint2(), rosca, kTolerancia);
+      } else {  // a reducer from the thread in hand to a smaller one
+        EXPECT_NEAR(tamano->DameDint1(), rosca, kTolerancia);
+        EXPECT_LT(tamano->DameDint2(), rosca);
+        rosca = tamano->DameDint2();
+      }
+    }
+    ASSERT_NE(ultima, nullptr);
+    EXPECT_STREQ(ultima->modelo, "KVR-03");
+  }
+}
+
+// The pairs of main line and riser that have a row, for the clamp alone and with a valve.
+TEST(CollarinesFijos, RowsCoverTheGivenDiameterPairs) {
+  const std::map<int, std::vector<int>> sinValvula = {
+      {25, {20, 25}}, {32, {20, 25}}, {40, {20, 25}}, {50, {20, 25, 32}}, {63, {20, 25, 32}},
+      {75, {20, 25, 32, 40, 50, 63}}, {90, {20, 25, 32, 40, 50, 63}}, {110, {20, 25, 32, 40, 50, 63, 75, 90}},
+      {140, {20, 25, 32, 40, 50, 63, 75, 90}}, {160, {20, 25, 32, 40, 50, 63, 75, 90}}};
+  const std::map<int, std::vector<int>> conValvula = {
+      {25, {20}}, {32, {20}}, {40, {20, 25}}, {50, {25, 32}}, {63, {25, 32}},
+      {75, {20, 25, 32, 40, 50, 63}}, {90, {20, 25, 32, 40, 50, 63}}, {110, {25, 32, 40, 50, 63, 75, 90}},
+      {140, {20, 25, 32, 40, 50, 63, 75, 90}}, {160, {20, 25, 32, 40, 50, 63, 75, 90}}};
+  auto pares = [](const auto& filas, bool valvula) {
+    std::map<int, std::vector<int>> resultado;
+    for (const CollarinFijo& fila : filas) {
+      resultado[int(fila.principal)].push_back(int(fila.montante));
+      EXPECT_EQ(fila.valvula != nullptr, valvula);
+    }
+    return resultado;
+  };
+  EXPECT_EQ(pares(kCollarinesCambioNivel, false), sinValvula);
+  EXPECT_EQ(pares(kCollarinesValvulaCambioNivel, true), conValvula);
 }
 
 INSTANTIATE_TEST_SUITE_P(BspYNpt, DatosSuministrados, ::testing::ValuesIn(kVariantes));
