@@ -5,7 +5,8 @@ The makers are invented; the sizes follow the standards each model names (EN 102
 EN 12201-2, ASME B36.10, ASTM B88, ISO 228 and ASME B1.20.1 threads); compressors give free air
 delivery to ISO 1217, dryers their flow to ISO 7183 (7 bar, 35 °C inlet, 25 °C ambient, +3 °C dew
 point) and tanks the sizes of a dished-end shell of their capacity. Run it from the repository
-root after changing a table here; the files it writes are checked in.
+root after changing a table here, then scripts/gen_bases.py (its riser configurations carry the
+fittings' price codes); the files both write are checked in.
 """
 import math
 import os
