@@ -11,6 +11,7 @@
 #include "Platform/Ui/ListCtrl.h"
 
 class CImagenesElemento;
+class CReglasProyecto;
 
 class CContextoAplicacion {
  public:
@@ -31,6 +32,8 @@ class CContextoAplicacion {
   CString m_strConfBajanteProyecto;  // the project's riser configuration
   // The network's answers about element pictures; null until the network is there.
   CImagenesElemento* m_pImagenesElemento = nullptr;
+  // The project's fitting rules; null until there is a project.
+  CReglasProyecto* m_pReglasProyecto = nullptr;
 };
 
 // The current application context; null before the shell (or a test) sets one.

@@ -27,12 +27,56 @@ constexpr kv::DialogItem kAccesorioFijacionItems[] = {
     kv::PushButton("Cancelar", IDCANCEL, 180, 50, 50, 14),
 };
 
+constexpr DWORD kListaInforme = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kDescripcion = ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL;
+
+constexpr kv::DialogItem kBaseConfiguraBajanteItems[] = {
+    kv::Control("", IDC_LISTA, WC_LISTVIEW, kListaInforme, 7, 7, 290, 90),
+    kv::Control("", IDC_ANADIR, WC_BUTTON, kBotonImagen, 303, 7, 24, 20),
+    kv::Control("", IDC_EDITAR, WC_BUTTON, kBotonImagen, 303, 30, 24, 20),
+    kv::Control("", IDC_ELIMINAR, WC_BUTTON, kBotonImagen, 303, 53, 24, 20),
+    kv::LText("Descripción:", IDC_STATIC, 7, 102, 100, 8),
+    kv::EditText(IDC_REFERENCIA, 7, 112, 290, 28, kDescripcion | ES_READONLY),
+    kv::Control("", IDC_LISTA2, WC_LISTVIEW, kListaInforme, 7, 146, 290, 84),
+    kv::DefPushButton("Aceptar", IDOK, 193, 238, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 247, 238, 50, 14),
+};
+
+constexpr kv::DialogItem kConfiguraBajanteItems[] = {
+    kv::LText("Referencia:", IDC_STATIC, 7, 10, 50, 8),
+    kv::EditText(IDC_REFERENCIA, 60, 7, 150, 14, ES_AUTOHSCROLL),
+    kv::LText("Descripción:", IDC_STATIC, 7, 28, 50, 8),
+    kv::EditText(IDC_DESCRIPCION, 60, 25, 335, 30, kDescripcion),
+    kv::LText("Accesorios disponibles en la base de datos", IDC_STATIC, 7, 62, 165, 8),
+    kv::Control("", IDC_LISTA2, WC_LISTVIEW, kListaInforme, 7, 72, 165, 90),
+    kv::Control("", IDC_ANADIR, WC_BUTTON, kBotonImagen, 177, 72, 24, 20),
+    kv::Control("", IDC_CONSULTAR_ACCESORIO, WC_BUTTON, kBotonImagen, 177, 95, 24, 20),
+    kv::LText("Válvulas disponibles en la base de datos", IDC_STATIC, 7, 168, 165, 8),
+    kv::Control("", IDC_LISTA3, WC_LISTVIEW, kListaInforme, 7, 178, 165, 90),
+    kv::Control("", IDC_ANADIR_VALVULA, WC_BUTTON, kBotonImagen, 177, 178, 24, 20),
+    kv::Control("", IDC_CONSULTAR_VALVULA, WC_BUTTON, kBotonImagen, 177, 201, 24, 20),
+    kv::LText("Accesorios de la bajante", IDC_STATIC, 207, 62, 160, 8),
+    kv::Control("", IDC_LISTA, WC_LISTVIEW, kListaInforme, 207, 72, 160, 196),
+    kv::Control("", IDC_EDITAR_TAMANO, WC_BUTTON, kBotonImagen, 371, 72, 24, 20),
+    kv::Control("", IDC_ELIMINAR, WC_BUTTON, kBotonImagen, 371, 95, 24, 20),
+    kv::Control("", IDC_SUBIR, WC_BUTTON, kBotonImagen, 371, 118, 24, 20),
+    kv::Control("", IDC_BAJAR, WC_BUTTON, kBotonImagen, 371, 141, 24, 20),
+    kv::DefPushButton("Aceptar", IDOK, 291, 276, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 345, 276, 50, 14),
+};
+
+constexpr kv::DialogTemplate kBaseConfiguraBajante = {
+    "Configuración de bajantes", 0, 0, 334, 259, kVentana, 0, "MS Shell Dlg", 8, kBaseConfiguraBajanteItems};
+constexpr kv::DialogTemplate kConfiguraBajante = {
+    "Configuración de accesorios en bajante", 0, 0, 402, 297, kVentana, 0, "MS Shell Dlg", 8, kConfiguraBajanteItems};
 constexpr kv::DialogTemplate kConsulta = {"Consulta: ", 0, 0, 340, 195, kVentana, 0, "MS Shell Dlg", 8, kConsultaItems};
 constexpr kv::DialogTemplate kAccesorioFijacion = {
     "Accesorio de fijación", 0, 0, 237, 71, kVentana, 0, "MS Shell Dlg", 8, kAccesorioFijacionItems};
 
 constexpr kv::DialogEntry kDialogos[] = {
     {IDD_CONSULTA, &kConsulta},
+    {IDD_CONFIGURA_BAJANTE, &kConfiguraBajante},
+    {IDD_BASE_CONFIGURA_BAJANTE, &kBaseConfiguraBajante},
     {IDD_ACCESORIO_FIJACION, &kAccesorioFijacion},
 };
 

@@ -1,6 +1,11 @@
 // The size query and the fixing accessory dialog with real widgets (run under xvfb-run): what
 // they show is captured in bin/screenshots for a person to look at.
+#include "Kelvora/Catalogues/bases/BaseUsuario.h"
+#include "Kelvora/Catalogues/bases/ItemConfBajante.h"
+#include "Kelvora/Catalogues/dialogs/DlgBaseConfiguraBajante.h"
+#include "Kelvora/Catalogues/dialogs/DlgConfiguraBajante.h"
 #include "Kelvora/Catalogues/tests/AyudaDialogos.h"
+#include "OstrelaItem/OstrelaItem.h"
 #include "Platform/Ui/Runtime.h"
 
 namespace {
@@ -104,6 +109,57 @@ TEST_F(DialogosGui, FixingAccessoryDialog) {
   EXPECT_EQ(cajas.Texts()[0], "Se ha marcado como sistema de fijacción <Soporte de pared> y no se ha dado una cantidad.");
   EXPECT_EQ(cajas.Texts()[1], "Se ha marcado como sistema de fijacción <Soporte de pared> y no se ha seleccionado un modelo.");
   EXPECT_EQ(cajas.Texts()[2], cajas.Texts()[0]);
+}
+
+// The riser editors on the shipped base: the base with a configuration's components, then that
+// configuration with a component moved (its size goes with it) and OK's refusals.
+TEST_F(DialogosGui, RiserConfigurationEditorsOnTheShippedBase) {
+  aplicacion.m_strConfBajanteProyecto = "BAJ-06";
+  kv::MessageBoxScript cajas;
+  cajas.Answer(IDOK).Answer(IDOK).Answer(IDOK).Answer(IDOK);
+  CDlgBaseConfiguraBajante base;
+  otro = [&](CDialog& configuracion) {
+    CListCtrl& lista = Lista(configuracion);
+    Elegir(configuracion, 5);
+    const CString dim = lista.GetItemText(5, 2);
+    Pulsar(configuracion, IDC_SUBIR);
+    EXPECT_EQ(lista.GetItemText(4, 2), dim);
+    Captura(configuracion, "kelvora_bajante_configuracion.png");
+    EXPECT_FALSE(configuracion.GetDlgItem(IDOK)->IsWindowEnabled());  // a system configuration
+    Pulsar(configuracion, IDCANCEL);
+  };
+  Ejecutar(base, [&](CDialog& dialogo) {
+    Captura(dialogo, "kelvora_bajante_base.png");
+    EXPECT_EQ(Elegida(dialogo), 5);
+    Pulsar(dialogo, IDC_EDITAR);
+    Pulsar(dialogo, IDC_ELIMINAR);  // 4222
+    Pulsar(dialogo, IDCANCEL);
+  });
+
+  CObList configuraciones;
+  ASSERT_TRUE(CargarBaseConfBajantes(configuraciones));
+  CItemConfBajante nueva;
+  nueva.m_arrComponentes.Add("1~#~A~#~DRV-14~#~~#~~#~");
+  CDlgConfiguraBajante dialogo;
+  dialogo.m_pConfiguracion = &nueva;
+  dialogo.m_pConfiguraciones = &configuraciones;
+  Ejecutar(dialogo, [&](CDialog& d) {
+    Captura(d, "kelvora_bajante_nueva.png");
+    Pulsar(d, IDOK);  // 4220
+    d.SetDlgItemText(IDC_REFERENCIA, "BAJ-01");
+    Pulsar(d, IDOK);  // 4221
+    d.SetDlgItemText(IDC_REFERENCIA, "Nueva");
+    Pulsar(d, IDOK);  // 4225
+    EXPECT_TRUE(d.IsModal());
+    Pulsar(d, IDCANCEL);
+  });
+  EXPECT_EQ(cajas.Texts(),
+            (std::vector<CString>{
+                "La configuración de bajante no puede ser eliminada. Es una configuración básica del sistema.",
+                "La referencia dada a la configuración de bajante no puede estar vacía.",
+                "La referencia dada a la configuración de bajante ya existe.",
+                "Es necesario seleccionar un tamaño o dimensión para el componente: <Repartidor>."}));
+  ucLimpiarBase(configuraciones);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The picture buttons of the dialogs: each shows one of the program's button pictures.
+#include "Platform/Ui/Icon.h"
+
+class CWnd;
+
+// Shows picture `imagen` (the program's "res/icons/<imagen>.png") on the button; icono keeps it
+// for as long as the button shows it.
+void ConfigurarBotonImagen(CWnd* boton, UINT imagen, kv::IconPtr& icono);
+
+// The button pictures.
+enum : UINT {
+  IDB_EDITAR = 318,
+  IDB_ELIMINAR = 319,
+  IDB_ANADIR = 320,
+  IDB_CONSULTAR = 321,
+  IDB_SUBIR = 322,
+  IDB_BAJAR = 323,
+  IDB_ANADIR_A_LISTA = 324,
+};

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Draws the catalogue dialogs' picture-button icons (Kelvora/Catalogues/res/icons/<id>.png) from
+16 x 16 character maps, so they can be changed by editing text."""
+import os
+import struct
+import zlib
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'Kelvora', 'Catalogues', 'res', 'icons')
+COLOURS = {'.': None, '#': (40, 40, 40), 'r': (200, 30, 30), 'g': (30, 150, 50), 'b': (30, 90, 200),
+           'y': (230, 180, 40), 'w': (255, 255, 255)}
+
+ICONS = {
+    318: [  # edit: a pencil
+        '................', '...........rr...', '..........r##r..', '.........yr##r..', '........yyy##...',
+        '.......yyyyy....', '......yyyyy.....', '.....yyyyy......', '....yyyyy.......', '...yyyyy........',
+        '..#yyyy.........', '..##yy..........', '..###...........', '................', '................',
+        '................'],
+    319: [  # delete: a red cross
+        '................', '..rr........rr..', '..rrr......rrr..', '...rrr....rrr...', '....rrr..rrr....',
+        '.....rrrrrr.....', '......rrrr......', '......rrrr......', '.....rrrrrr.....', '....rrr..rrr....',
+        '...rrr....rrr...', '..rrr......rrr..', '..rr........rr..', '................', '................',
+        '................'],
+    320: [  # add: a green plus
+        '................', '......gggg......', '......gggg......', '......gggg......', '......gggg......',
+        '.gggggggggggggg.', '.gggggggggggggg.', '.gggggggggggggg.', '.gggggggggggggg.', '......gggg......',
+        '......gggg......', '......gggg......', '......gggg......', '................', '................',
+        '................'],
+    321: [  # consult: a magnifier
+        '................', '....#####.......', '...#wwwww#......', '..#wwwwwww#.....', '..#wwwwwww#.....',
+        '..#wwwwwww#.....', '..#wwwwwww#.....', '...#wwwww#......', '....######......', '.........###....',
+        '..........###...', '...........###..', '............##..', '................', '................',
+        '................'],
+    322: [  # up: a blue arrow
+        '................', '.......bb.......', '......bbbb......', '.....bbbbbb.....', '....bbbbbbbb....',
+        '...bbbbbbbbbb...', '..bbbbbbbbbbbb..', '......bbbb......', '......bbbb......', '......bbbb......',
+        '......bbbb......', '......bbbb......', '......bbbb......', '................', '................',
+        '................'],
+    323: [  # down: a blue arrow
+        '................', '......bbbb......', '......bbbb......', '......bbbb......', '......bbbb......',
+        '......bbbb......', '......bbbb......', '..bbbbbbbbbbbb..', '...bbbbbbbbbb...', '....bbbbbbbb....',
+        '.....bbbbbb.....', '......bbbb......', '.......bb.......', '................', '................',
+        '................'],
+    324: [  # add to the list: an arrow into a plus
+        '................', '..........gg....', '..........gg....', '........gggggg..', '........gggggg..',
+        '..........gg....', '..........gg....', '..b.............', '..bbb...........', 'bbbbbb..........',
+        'bbbbbbb.........', 'bbbbbb..........', '..bbb...........', '..b.............', '................',
+        '................'],
+}
+
+
+def png(rows):
+    raw = b''
+    for row in rows:
+        raw += b'\0'
+        for c in row:
+            colour = COLOURS[c]
+            raw += bytes(colour + (255,)) if colour else b'\0\0\0\0'
+
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+
+    header = struct.pack('>IIBBBBB', 16, 16, 8, 6, 0, 0, 0)
+    return b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b'')
+
+
+def main():
+    for ident, rows in ICONS.items():
+        assert len(rows) == 16 and all(len(r) == 16 for r in rows), ident
+        with open(os.path.join(OUT, '%d.png' % ident), 'wb') as f:
+            f.write(png(rows))
+
+
+if __name__ == '__main__':
+    main()
