@@ -122,7 +122,9 @@ BOOL CListCtrlEx::CancelInPlaceEdit(BOOL keep) {
   BOOL accepted = TRUE;
   if (keep) {
     CString text = EditorText();
-    if (text != GetItemText(m_editRow, m_editColumn)) {
+    if (m_validate && !m_validate(text)) {
+      accepted = FALSE;
+    } else if (text != GetItemText(m_editRow, m_editColumn)) {
       NMLVDISPINFO info{};
       info.hdr.hwndFrom = m_hWnd;
       info.hdr.idFrom = UINT_PTR(GetDlgCtrlID());

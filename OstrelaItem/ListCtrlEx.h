@@ -22,11 +22,17 @@ class KV_EXPORT_CPP CListCtrlEx : public CListCtrl {
   // Per-column settings; columns not set are editable text columns.
   void SetColumnEditable(int column, BOOL editable);
   BOOL IsColumnEditable(int column) const;
+  void SetReadOnlyColumn(int column) { SetColumnEditable(column, FALSE); }
   void SetColumnNumeric(int column, BOOL numeric);
   BOOL IsColumnNumeric(int column) const;
   // The choices of a list column; the list is the caller's and is read each time a cell opens.
   void SetStringList(int column, const CStringList* options);
   const CStringList* GetStringList(int column) const;
+
+  // Checks a typed text before the parent is offered it: it may rewrite the text, and FALSE refuses
+  // it (the edit stays open). Null checks nothing.
+  using ValidateCallback = BOOL (*)(CString& text);
+  void SetValidationCallback(ValidateCallback validate) { m_validate = validate; }
 
   // Starts editing a cell; the editor window, or null when the cell cannot be edited.
   CWnd* EditSubLabel(int row, int column);
@@ -61,6 +67,7 @@ class KV_EXPORT_CPP CListCtrlEx : public CListCtrl {
 
   std::vector<Column> m_columns;
   std::unique_ptr<CWnd> m_editor;
+  ValidateCallback m_validate = nullptr;
   bool m_combo = false;
   bool m_ending = false;
   int m_editRow = -1;

@@ -62,6 +62,9 @@ TEST_F(CListaFixture, ReadOnlyColumnsAndRowsOutsideAreNotEdited) {
   EXPECT_EQ(list.EditSubLabel(0, 0), nullptr);
   EXPECT_EQ(list.EditSubLabel(3, 1), nullptr);
   EXPECT_EQ(list.GetColumnCount(), 2);
+  list.SetReadOnlyColumn(1);
+  EXPECT_FALSE(list.IsColumnEditable(1));
+  EXPECT_EQ(list.EditSubLabel(0, 1), nullptr);
 }
 
 }  // namespace

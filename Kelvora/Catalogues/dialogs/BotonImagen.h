@@ -8,6 +8,10 @@ class CWnd;
 // for as long as the button shows it.
 void ConfigurarBotonImagen(CWnd* boton, UINT imagen, kv::IconPtr& icono);
 
+// Shows picture `indice` of the application's element image list on the button (none for 0 or an
+// index outside the list); icono keeps it for as long as the button shows it.
+void MostrarImagenElemento(CWnd* boton, int indice, kv::IconPtr& icono);
+
 // The button pictures.
 enum : UINT {
   IDB_EDITAR = 318,

@@ -1,6 +1,7 @@
 #include "Kelvora/Catalogues/dialogs/DlgConsulta.h"
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/dialogs/BotonImagen.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Catalogues/res/Dialogos.h"
 #include "OstrelaNum/OstrelaNum.h"
@@ -66,16 +67,8 @@ void CDlgConsulta::InicializarLista() {
 }
 
 void CDlgConsulta::MostrarImagen(UINT boton, int indice, kv::IconPtr& icono) {
-  auto* control = static_cast<CButton*>(GetDlgItem(boton));
-  const CContextoAplicacion* aplicacion = DameAplicacion();
-  kv::IconPtr nuevo;
-  if (aplicacion && indice > 0 && indice < aplicacion->m_ilImagenes.GetImageCount()) {
-    const CSize lado = aplicacion->m_ilImagenes.GetImageSize();
-    nuevo.reset(new HICON__{lado.cx, lado.cy, aplicacion->m_ilImagenes.Image(indice)});
-  }
-  // The button shows the new picture before the old one is freed.
-  control->SetIcon(nuevo.get());
-  icono = std::move(nuevo);
+  CWnd* control = GetDlgItem(boton);
+  MostrarImagenElemento(control, indice, icono);
   control->ShowWindow(indice != 0 ? SW_SHOW : SW_HIDE);
 }
 

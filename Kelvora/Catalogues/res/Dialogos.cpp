@@ -65,6 +65,31 @@ constexpr kv::DialogItem kConfiguraBajanteItems[] = {
     kv::PushButton("Cancelar", IDCANCEL, 345, 276, 50, 14),
 };
 
+constexpr kv::DialogItem kBasePreciosUserItems[] = {
+    kv::Control("", IDC_LISTA, WC_LISTVIEW, kListaInforme, 7, 7, 250, 150),
+    kv::Control("", IDC_ANADIR, WC_BUTTON, kBotonImagen, 263, 7, 24, 20),
+    kv::Control("", IDC_EDITAR, WC_BUTTON, kBotonImagen, 263, 30, 24, 20),
+    kv::Control("", IDC_ELIMINAR, WC_BUTTON, kBotonImagen, 263, 53, 24, 20),
+    kv::DefPushButton("Aceptar", IDOK, 153, 164, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 207, 164, 50, 14),
+};
+
+constexpr kv::DialogItem kItemBasePreciosUserItems[] = {
+    kv::LText("Referencia:", IDC_STATIC, 7, 10, 50, 8),
+    kv::EditText(IDC_REFERENCIA, 60, 7, 150, 14, ES_AUTOHSCROLL),
+    kv::LText("Descripción:", IDC_STATIC, 7, 28, 50, 8),
+    kv::EditText(IDC_DESCRIPCION, 60, 25, 300, 28, kDescripcion),
+    kv::Control("", IDC_IMAGEN1, WC_BUTTON, BS_PUSHBUTTON | BS_ICON | BS_FLAT, 366, 7, 46, 46),
+    kv::Control("", IDC_LISTA, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 60, 405, 200),
+    kv::PushButton("Regenerar datos", IDC_REGENERAR, 7, 266, 70, 14),
+    kv::DefPushButton("Aceptar", IDOK, 308, 266, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 362, 266, 50, 14),
+};
+
+constexpr kv::DialogTemplate kBasePreciosUser = {
+    "Bases de precios del usuario", 0, 0, 294, 185, kVentana, 0, "MS Shell Dlg", 8, kBasePreciosUserItems};
+constexpr kv::DialogTemplate kItemBasePreciosUser = {
+    "Base de precios del usuario", 0, 0, 419, 287, kVentana, 0, "MS Shell Dlg", 8, kItemBasePreciosUserItems};
 constexpr kv::DialogTemplate kBaseConfiguraBajante = {
     "Configuración de bajantes", 0, 0, 334, 259, kVentana, 0, "MS Shell Dlg", 8, kBaseConfiguraBajanteItems};
 constexpr kv::DialogTemplate kConfiguraBajante = {
@@ -77,6 +102,8 @@ constexpr kv::DialogEntry kDialogos[] = {
     {IDD_CONSULTA, &kConsulta},
     {IDD_CONFIGURA_BAJANTE, &kConfiguraBajante},
     {IDD_BASE_CONFIGURA_BAJANTE, &kBaseConfiguraBajante},
+    {IDD_ITEM_BASE_PRECIOS_USER, &kItemBasePreciosUser},
+    {IDD_BASE_PRECIOS_USER, &kBasePreciosUser},
     {IDD_ACCESORIO_FIJACION, &kAccesorioFijacion},
 };
 

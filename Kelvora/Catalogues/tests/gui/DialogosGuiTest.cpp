@@ -3,9 +3,18 @@
 #include "Kelvora/Catalogues/bases/BaseUsuario.h"
 #include "Kelvora/Catalogues/bases/ItemConfBajante.h"
 #include "Kelvora/Catalogues/dialogs/DlgBaseConfiguraBajante.h"
+#include "Kelvora/Catalogues/dialogs/DlgBasePreciosUser.h"
 #include "Kelvora/Catalogues/dialogs/DlgConfiguraBajante.h"
+#include "Kelvora/Catalogues/dialogs/DlgItemBasePreciosUser.h"
+#include "Kelvora/Catalogues/bases/ItemBasePreciosUser.h"
+#include "OstrelaItem/ListCtrlEx.h"
 #include "Kelvora/Catalogues/tests/AyudaDialogos.h"
 #include "OstrelaItem/OstrelaItem.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include "Platform/Ui/Runtime.h"
 
 namespace {
@@ -160,6 +169,50 @@ TEST_F(DialogosGui, RiserConfigurationEditorsOnTheShippedBase) {
                 "La referencia dada a la configuración de bajante ya existe.",
                 "Es necesario seleccionar un tamaño o dimensión para el componente: <Repartidor>."}));
   ucLimpiarBase(configuraciones);
+}
+
+// The price base dialogs over the shipped catalogues and a small price base: a price typed in place
+// is checked and written in the user's format, a word is refused.
+TEST_F(DialogosGui, UserPriceBaseDialogs) {
+  const auto carpeta = std::filesystem::temp_directory_path() / ("kv_gui_precios_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(carpeta / "BDatos");
+  std::filesystem::copy_file(KV_TEST_DATA_DIR "/precios.bc3", carpeta / "BDatos" / "Kelvora.bc3",
+                             std::filesystem::copy_options::overwrite_existing);
+  ::setenv("OSTRELA_DATA_HOME", carpeta.c_str(), 1);
+  ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(KV_TEST_DATA_DIR "/precios_accesorios.xml"));
+  ASSERT_TRUE(aplicacion.m_baseTuberia.Cargar(KV_TEST_DATA_DIR "/precios_tuberias.xml"));
+
+  CDlgBasePreciosUser bases;
+  ASSERT_TRUE(CargarBasesPreciosUsuario(bases.m_lstBases));
+  kv::MessageBoxScript cajas;
+  cajas.Answer(IDOK);
+  const CString decimal = nuConvertFltToIntlStr(0.5, 1, 1).Mid(1, 1);
+  otro = [&](CDialog& editor) {
+    auto& lista = static_cast<CListCtrlEx&>(Lista(editor));
+    int fila = 0;
+    while (fila < lista.GetItemCount() && lista.GetItemText(fila, 1) != "PA") ++fila;
+    ASSERT_LT(fila, lista.GetItemCount());
+    Elegir(editor, fila);
+    CWnd* celda = lista.EditSubLabel(fila, 3);
+    ASSERT_NE(celda, nullptr);
+    celda->SetWindowText("doce");
+    EXPECT_FALSE(lista.CancelInPlaceEdit(TRUE));  // refused, the edit stays open
+    celda->SetWindowText("12" + decimal + "5");
+    EXPECT_TRUE(lista.CancelInPlaceEdit(TRUE));
+    EXPECT_EQ(lista.GetItemText(fila, 3), "12" + decimal + "50");
+    EXPECT_EQ(lista.EditSubLabel(fila, 1), nullptr);  // codes are not edited
+    Captura(editor, "kelvora_precios_editor.png");
+    Pulsar(editor, IDOK);
+  };
+  Ejecutar(bases, [&](CDialog& dialogo) {
+    Captura(dialogo, "kelvora_precios_bases.png");
+    Elegir(dialogo, 0);
+    Pulsar(dialogo, IDC_EDITAR);
+    Pulsar(dialogo, IDOK);
+  });
+  EXPECT_EQ(cajas.Texts(), (std::vector<CString>{"Escriba un número."}));
+  ::unsetenv("OSTRELA_DATA_HOME");
+  std::filesystem::remove_all(carpeta);
 }
 
 }  // namespace
