@@ -162,6 +162,48 @@ TEST_F(BaseDatosGui, EscapeOrAClickElsewhereChangesNothing) {
   EXPECT_TRUE(dialog.editadas.empty());
 }
 
+TEST_F(BaseDatosGui, TheEditorWidensToItsTextOnlyWithinTheList) {
+  Pulsa(1, 2);
+  CInPlaceEdit* editor = Editor();
+  ASSERT_NE(editor, nullptr);
+  auto box = [&] {
+    CRect onScreen;
+    editor->GetWindowRect(&onScreen);
+    dialog.lista.ScreenToClient(&onScreen);
+    return onScreen;
+  };
+  CRect client;
+  dialog.lista.GetClientRect(&client);
+  const CRect opened = box();
+  auto type = [&](const char* text) {
+    wxUIActionSimulator person;
+    person.Text(text);
+    kv::ProcessEvents(200);
+  };
+
+  Tecla(WXK_END);
+  type("-A");  // still fits its cell
+  EXPECT_EQ(box(), opened);
+
+  type(" HORMIGON ARMADO");
+  const CRect widened = box();
+  EXPECT_GT(widened.Width(), opened.Width());
+  EXPECT_EQ(widened.left, opened.left);
+  EXPECT_EQ(widened.top, opened.top);
+  EXPECT_EQ(widened.bottom, opened.bottom);
+  EXPECT_LE(widened.right, client.right);
+  EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, Captura("ostrelafie_base_datos_editor_ancho.png")));
+
+  type(" HA-25 EN ZAPATAS CORRIDAS DE CIMENTACION, VERTIDO CON BOMBA, VIBRADO Y CURADO");
+  EXPECT_EQ(box().left, opened.left);
+  EXPECT_EQ(box().right, client.right);
+  EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, Captura("ostrelafie_base_datos_editor_tope.png")));
+
+  Tecla(WXK_RETURN);
+  EXPECT_EQ(dialog.lista.GetItemText(1, 2),
+            "M01-A HORMIGON ARMADO HA-25 EN ZAPATAS CORRIDAS DE CIMENTACION, VERTIDO CON BOMBA, VIBRADO Y CURADO");
+}
+
 TEST_F(BaseDatosGui, ImportTakesOnlyThePriceCodeFile) {
   // A price-code file of its own, with one more concept than the one in use.
   std::string folder = test::Carpeta() + "importada/";
