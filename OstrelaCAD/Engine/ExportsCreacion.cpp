@@ -56,9 +56,11 @@ DWORD EstiloAcotacion(DWORD id) {
   return tabla.BuscarEstilo(id) ? id : tabla.DameIdActual();
 }
 
-// A hatch over the boundaries with the pattern, scale and angle (degrees, stored as given).
+// A hatch over the boundaries with the pattern, scale and angle (degrees, stored as given); a scale
+// not above 0 makes none.
 DWORD CreaSombreado(const std::vector<DWORD>& ids, WORD patron, double escala, double angulo, unsigned long dato) {
   return cad::CreaEntidad([&]() -> std::unique_ptr<CEntidad> {
+    if (!(escala > 0) || !std::isfinite(escala)) return nullptr;
     std::vector<CEntidad*> contornos;
     for (DWORD id : ids) contornos.push_back(g_motor->BuscaEntidadTrabajo(id));
     CQ4Hatch plantilla;

@@ -1,12 +1,15 @@
 #include "OstrelaCAD/Entities/Q4Hatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/NumberText.h"
 #include "OstrelaCAD/Entities/ArchivoObjetos.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Entities/PatronesSombreado.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/App.h"
 
@@ -33,6 +36,7 @@ std::vector<std::unique_ptr<T>> Duplicados(const std::vector<std::unique_ptr<T>>
 }  // namespace
 
 CString PatronSombreado(int patron, int campo) {
+  kv::ModuleScope modulo(cad::CadModule());  // the engine's own table, whoever asks
   CString entrada, parte;
   if (patron < 0 || patron >= kNumeroPatrones || !entrada.LoadString(kIdsPrimerPatron + patron)) return parte;
   int inicio = 0;
@@ -54,6 +58,10 @@ CQ4Hatch::CQ4Hatch(CDatosGraficos* motor, const std::vector<DWORD>& contornos, c
       m_patron(prototipo.m_patron) {
   m_motor = motor;
   Regenerar();
+}
+
+void CQ4Hatch::AsignaEscala(double escala) {
+  if (escala > 0 && std::isfinite(escala)) m_escala = escala;
 }
 
 void CQ4Hatch::Inicializar() {
@@ -171,23 +179,42 @@ int CQ4Hatch::Desasociar() {
   return 1;
 }
 
-// Every closed outline of the boundary becomes a filled polygon region; circles and closed
-// polylines bound, open figures do not. The pattern itself is the region's fill.
-int CQ4Hatch::Regenerar() {
-  CWaitCursor espera;
-  std::vector<std::unique_ptr<CEntidad>> regiones;
+// The closed outlines of the boundary: closed polylines and circles bound, open figures do not.
+std::vector<std::unique_ptr<CEntidad>> CQ4Hatch::Contornos() const {
+  std::vector<std::unique_ptr<CEntidad>> contornos;
   for (const CEntidad* e : Contorno()) {
     if (e->EsPolilineaCerrada()) {
-      if (CEntidad* copia = e->Duplicar()) regiones.emplace_back(copia);
+      if (CEntidad* copia = e->Duplicar()) contornos.emplace_back(copia);
     } else if (e->EsCirculo()) {
       ListaEntidades partes;
       e->Descomponer(partes);
-      for (auto& parte : partes) regiones.push_back(std::move(parte));
+      for (auto& parte : partes) contornos.push_back(std::move(parte));
     }
+  }
+  return contornos;
+}
+
+// The solid pattern fills each outline; any other draws its line families inside the outlines,
+// an outline within another making a hole.
+int CQ4Hatch::Regenerar() {
+  CWaitCursor espera;
+  std::vector<std::unique_ptr<CEntidad>> regiones = Contornos();
+  if (m_patron != kPatronSolido) {
+    std::vector<cad::Contorno2D> contornos;
+    for (const auto& contorno : regiones) {
+      cad::Contorno2D puntos;
+      for (const CLinea::Vertice& v : static_cast<const CLinea&>(*contorno).Vertices()) puntos.emplace_back(v.x, v.y);
+      contornos.push_back(std::move(puntos));
+    }
+    const CString nombre = PatronSombreado(m_patron, 1);
+    const double angulo = m_anguloPatron + std::atof(PatronSombreado(m_patron, 2));
+    regiones.clear();
+    for (const cad::Segmento2D& s : cad::SegmentosPatron(cad::FamiliasPatron(nombre), contornos, std::fabs(m_escala), angulo))
+      regiones.push_back(std::make_unique<CLinea>(s.x0, s.y0, s.x1, s.y1));
   }
   for (auto& region : regiones) {
     region->m_id = 0;  // owned by the hatch, never filed in the engine
-    region->m_flags &= ~kEFlagConectada;
+    region->m_flags &= ~(kEFlagConectada | kEFlagCerrada * (m_patron != kPatronSolido));
     region->m_motor = m_motor;
     region->m_capa = m_capa;
     region->m_props = PropiedadesRegion(m_props);

@@ -40,7 +40,8 @@ class CQ4Hatch : public CEntidad {
   virtual void BorrarContornos() { m_copiasContorno.clear(); }
   // Rebuilds the regions from the boundary (the entities named by the ids, or the copies).
   virtual int Regenerar();
-  virtual void AsignaEscala(double escala) { m_escala = escala; }
+  // A scale not above 0 (or not finite) is refused: the hatch keeps its scale.
+  virtual void AsignaEscala(double escala);
   virtual void AsignaAnguloPatron(double angulo) { m_anguloPatron = angulo; }
   virtual void AsignaPatron(int patron) { m_patron = short(patron); }
   virtual bool TieneContorno(DWORD id) const;
@@ -112,6 +113,8 @@ class CQ4Hatch : public CEntidad {
 
   // The boundary entities: those named by the ids (missing ones skipped) or the copies.
   std::vector<const CEntidad*> Contorno() const;
+  // The closed outlines among them, as closed polylines.
+  std::vector<std::unique_ptr<CEntidad>> Contornos() const;
 
   std::vector<DWORD> m_contornos;
   int m_asociativo = 0;

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <numbers>
 
 #include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Entities/PatronesSombreado.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/App.h"
@@ -24,6 +24,7 @@ constexpr int kDecimalesAngulo = 1, kDecimalesEscala = 3;
 constexpr LONG kFormatoNumeroUsuario = 2;
 constexpr double kAnguloMaximo = 360, kEscalaMinima = 0.001, kEscalaMaxima = 1000;
 constexpr int kLadoIconoGrande = 64, kLadoIconoPequeno = 16;
+constexpr double kLadoMuestra = 2.0;  // drawing units a sample shows
 constexpr COLORREF kFilaImpar = RGB(240, 240, 240);
 constexpr int kAnchoBarraVertical = 16;
 // Shares of the width left beside a vertical scroll bar, in percent.
@@ -47,24 +48,25 @@ constexpr VistaLista kVistas[] = {
 
 DWORD Pixel(COLORREF c) { return 0xFF000000u | (DWORD(GetRValue(c)) << 16) | (DWORD(GetGValue(c)) << 8) | GetBValue(c); }
 
-// One sample: the pattern's lines at its table angle, spaced by its index so that neighbours
-// differ; the solid pattern filled.
+// One sample: a square of the drawing hatched with the pattern at scale 1, the solid pattern filled.
 std::vector<DWORD> MuestraPatron(int patron, int lado) {
   const DWORD fondo = Pixel(GetSysColor(COLOR_WINDOW)), tinta = Pixel(RGB(0, 0, 0)), marco = Pixel(RGB(128, 128, 128));
-  std::vector<DWORD> pixeles(std::size_t(lado * lado), fondo);
-  const double radianes = std::atof(PatronSombreado(patron, 2)) * std::numbers::pi / 180 + std::numbers::pi / 4;
-  const double paso = lado * (3 + patron % 5) / 24.0;
-  const double nx = -std::sin(radianes), ny = std::cos(radianes);
-  for (int y = 0; y < lado; ++y)
-    for (int x = 0; x < lado; ++x) {
-      DWORD& p = pixeles[std::size_t(y * lado + x)];
-      if (x == 0 || y == 0 || x == lado - 1 || y == lado - 1) {
-        p = marco;
-        continue;
-      }
-      const double d = std::fmod(std::fabs(x * nx + y * ny), paso);
-      if (patron == kPatronSolido || d < std::max(1.0, lado / 32.0)) p = tinta;
+  std::vector<DWORD> pixeles(std::size_t(lado * lado), patron == kPatronSolido ? tinta : fondo);
+  const double pixel = kLadoMuestra / lado;  // drawing units per pixel
+  const std::vector<Contorno2D> cuadro = {{{0, 0}, {kLadoMuestra, 0}, {kLadoMuestra, kLadoMuestra}, {0, kLadoMuestra}}};
+  const double angulo = std::atof(PatronSombreado(patron, 2));
+  for (const Segmento2D& s : SegmentosPatron(FamiliasPatron(PatronSombreado(patron, 1)), cuadro, 1.0, angulo)) {
+    const double largo = std::hypot(s.x1 - s.x0, s.y1 - s.y0) / pixel;
+    const int pasos = std::max(1, int(std::ceil(largo)));
+    for (int i = 0; i <= pasos; ++i) {
+      const double t = double(i) / pasos;
+      const int x = int((s.x0 + t * (s.x1 - s.x0)) / pixel), y = lado - 1 - int((s.y0 + t * (s.y1 - s.y0)) / pixel);
+      if (x >= 0 && x < lado && y >= 0 && y < lado) pixeles[std::size_t(y * lado + x)] = tinta;
     }
+  }
+  for (int i = 0; i < lado; ++i)
+    for (std::size_t p : {std::size_t(i), std::size_t((lado - 1) * lado + i), std::size_t(i * lado), std::size_t(i * lado + lado - 1)})
+      pixeles[p] = marco;
   return pixeles;
 }
 

@@ -334,7 +334,8 @@ TEST_F(Q4HatchMotorTest, CopiesTakeEveryValueAndDuplicateRegionsAndCopies) {
   EXPECT_STREQ(c->m_nombrePatron.GetString(), "ANSI31");
   ASSERT_EQ(c->m_puntos.size(), 1u);
   EXPECT_NE(c->m_puntos[0].get(), h->m_puntos[0].get());
-  ASSERT_EQ(c->m_regiones.size(), 1u);
+  ASSERT_GT(h->m_regiones.size(), 1u);  // the pattern's lines
+  ASSERT_EQ(c->m_regiones.size(), h->m_regiones.size());
   EXPECT_NE(c->m_regiones[0].get(), h->m_regiones[0].get());
 }
 
@@ -355,7 +356,7 @@ TEST_F(Q4HatchMotorTest, TheDrawingArchiveRebuildsHatchesAfterLoading) {
   auto* s = dynamic_cast<CQ4Hatch*>(motor->BuscaEntidad(idSuelto));
   ASSERT_TRUE(a && s);
   EXPECT_EQ(a->m_asociativo, 1);
-  EXPECT_EQ(a->m_regiones.size(), 1u);
+  EXPECT_GT(a->m_regiones.size(), 1u);  // the pattern's lines
   EXPECT_EQ(s->m_asociativo, 0);
   EXPECT_EQ(s->m_regiones.size(), 1u);
   EXPECT_EQ(motor->MapaDeTipo(kTipoSombreado).GetCount(), 2);
@@ -440,9 +441,11 @@ class Q4HatchDibujoTest : public VistaTest {
 };
 
 TEST_F(Q4HatchDibujoTest, HatchedAndSolidClosedPolylinesOnTheView) {
-  Sombreado(5, 5, 25, 25, 2, 2);   // hatched with the hatch's own fill style
+  Sombreado(5, 5, 25, 25, 2, 0);   // the diagonal lines
   Sombreado(35, 5, 55, 25, 1, 0);  // solid whatever the hatch's fill style
-  Sombreado(5, 35, 25, 50, 2, 0);  // no fill: outline only
+  CQ4Hatch* red = Sombreado(5, 35, 25, 50, 3, 0);  // crossed lines, coarse
+  red->AsignaEscala(8);
+  red->Regenerar();
   CImageDC imagen(800, 600);
   Pinta(imagen);
   imagen.SaveAsPng(kv::test::ScreenshotPath("cad_sombreados.png").c_str());
@@ -450,10 +453,37 @@ TEST_F(Q4HatchDibujoTest, HatchedAndSolidClosedPolylinesOnTheView) {
   EXPECT_GT(rayado.first, 20);
   EXPECT_GT(rayado.second, 100);
   EXPECT_EQ(Cuenta(imagen, 45, 15).first, 21 * 21);
-  EXPECT_EQ(Cuenta(imagen, 15, 42).first, 0);
+  // The net at scale 8 has lines 2 units apart: on the line through x = 16 and between lines.
+  EXPECT_EQ(imagen.GetPixel(Pixel(16, 42.8).x, Pixel(16, 42.8).y), kNegro);
+  EXPECT_EQ(imagen.GetPixel(Pixel(17, 42.8).x, Pixel(17, 42.8).y), kBlanco);
   EXPECT_EQ(Cuenta(imagen, 65, 40).first, 0);  // outside every hatch
-  // The outline of the boundary is drawn by the region too.
-  EXPECT_EQ(imagen.GetPixel(Pixel(15, 50).x, Pixel(15, 50).y), kNegro);
+}
+
+// Every pattern of the table at scale 4 in a cell of its own, a contact sheet to look at.
+TEST_F(Q4HatchDibujoTest, EveryPatternOfTheTableOnTheView) {
+  constexpr int kColumnas = 10;
+  constexpr double kCelda = 7.5, kLado = 6;
+  auto esquina = [&](int patron) {
+    const int i = patron - 1;
+    return std::pair{(i % kColumnas) * kCelda, 54 - (i / kColumnas + 1) * 9.0};
+  };
+  for (int patron = 1; patron < kNumeroPatrones; ++patron) {
+    const auto [x, y] = esquina(patron);
+    CQ4Hatch* h = Sombreado(x, y, x + kLado, y + kLado, patron, 0);
+    h->AsignaEscala(4);
+    h->Regenerar();
+  }
+  CImageDC imagen(800, 600);
+  Pinta(imagen);
+  imagen.SaveAsPng(kv::test::ScreenshotPath("cad_patrones_sombreado.png").c_str());
+  for (int patron = 1; patron < kNumeroPatrones; ++patron) {
+    const auto [x, y] = esquina(patron);
+    const auto [negros, blancos] = Cuenta(imagen, x + kLado / 2, y + kLado / 2);
+    EXPECT_GT(negros, 0) << PatronSombreado(patron, 1).GetString();
+    if (patron != kPatronSolido) {
+      EXPECT_GT(blancos, 0) << patron;
+    }
+  }
 }
 
 }  // namespace
