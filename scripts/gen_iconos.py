@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Draws the catalogue dialogs' picture-button icons (Kelvora/Catalogues/res/icons/<id>.png) from
-16 x 16 character maps, so they can be changed by editing text."""
+"""Draws the catalogue dialogs' picture-button icons (Kelvora/Catalogues/res/icons/<id>.png) and the
+catalogue editor's tree pictures (res/images/<id>.png: a family, then a model) from 16 x 16
+character maps, so they can be changed by editing text."""
 import os
 import struct
 import zlib
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'Kelvora', 'Catalogues', 'res', 'icons')
+RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'Kelvora', 'Catalogues', 'res')
 COLOURS = {'.': None, '#': (40, 40, 40), 'r': (200, 30, 30), 'g': (30, 150, 50), 'b': (30, 90, 200),
-           'y': (230, 180, 40), 'w': (255, 255, 255)}
+           'y': (230, 180, 40), 'w': (255, 255, 255), 'k': (120, 120, 120)}
 
 ICONS = {
     318: [  # edit: a pencil
@@ -47,6 +48,30 @@ ICONS = {
         '................'],
 }
 
+FAMILY = [
+    '................', '................', '.####...........', '#yyyy#..........', '#yyyyy#########.',
+    '#yyyyyyyyyyyyy#.', '#yyyyyyyyyyyyy#.', '#yyyyyyyyyyyyy#.', '#yyyyyyyyyyyyy#.', '#yyyyyyyyyyyyy#.',
+    '#yyyyyyyyyyyyy#.', '#yyyyyyyyyyyyy#.', '###############.', '................', '................',
+    '................']
+# The model picture of each catalogue: a compressor, a dryer and a tank.
+MODELS = {
+    334: [
+        '................', '................', '....bbbbbbb.....', '...b#######b....', '...b#wwwww#b....',
+        '...b#######b....', '..bbbbbbbbbbbb..', '.bkkkkkkkkkkkkb.', '.bkkkkkkkkkkkkb.', '.bkkkkkkkkkkkkb.',
+        '.bkkkkkkkkkkkkb.', '.bbbbbbbbbbbbbb.', '..##........##..', '..##........##..', '................',
+        '................'],
+    335: [
+        '................', '...gggggggggg...', '...g########g...', '...g#wwwwww#g...', '...g#wbbbbw#g...',
+        '...g#wwwwww#g...', '...g#wbbbbw#g...', '...g#wwwwww#g...', '...g#wbbbbw#g...', '...g#wwwwww#g...',
+        '...g########g...', '...gggggggggg...', '....##....##....', '....##....##....', '................',
+        '................'],
+    336: [
+        '................', '.....######.....', '...##kkkkkk##...', '..#kkkkkkkkkk#..', '..#kkkkkkkkkk#..',
+        '..#kkkkkkkkkk#..', '..#kkkkkkkkkk#..', '..#kkkkkkkkkk#..', '..#kkkkkkkkkk#..', '..#kkkkkkkkkk#..',
+        '..#kkkkkkkkkk#..', '...##kkkkkk##...', '.....######.....', '....#......#....', '...##......##...',
+        '................'],
+}
+
 
 def png(rows):
     raw = b''
@@ -59,15 +84,22 @@ def png(rows):
     def chunk(kind, data):
         return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
 
-    header = struct.pack('>IIBBBBB', 16, 16, 8, 6, 0, 0, 0)
+    header = struct.pack('>IIBBBBB', len(rows[0]), len(rows), 8, 6, 0, 0, 0)
     return b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b'')
 
 
+def write(path, rows):
+    with open(path, 'wb') as f:
+        f.write(png(rows))
+
+
 def main():
-    for ident, rows in ICONS.items():
+    for ident, rows in list(ICONS.items()) + list(MODELS.items()):
         assert len(rows) == 16 and all(len(r) == 16 for r in rows), ident
-        with open(os.path.join(OUT, '%d.png' % ident), 'wb') as f:
-            f.write(png(rows))
+    for ident, rows in ICONS.items():
+        write(os.path.join(RES, 'icons', '%d.png' % ident), rows)
+    for ident, rows in MODELS.items():
+        write(os.path.join(RES, 'images', '%d.png' % ident), [f + m for f, m in zip(FAMILY, rows)])
 
 
 if __name__ == '__main__':

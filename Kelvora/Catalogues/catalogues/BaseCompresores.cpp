@@ -1,6 +1,10 @@
 #include "Kelvora/Catalogues/catalogues/BaseCompresores.h"
 
+#include "Kelvora/Catalogues/catalogues/AtributosXML.h"
 #include "Kelvora/Catalogues/catalogues/LectorCatalogo.h"
+#include "Kelvora/Catalogues/dialogs/DlgItemCompresor.h"
+#include "Kelvora/Catalogues/dialogs/BotonImagen.h"
+#include "Kelvora/Catalogues/res/Cadenas.h"
 
 IMPLEMENT_SERIAL(CBaseCompresores, CBaseEquipos, 0)
 
@@ -59,4 +63,11 @@ BOOL CBaseCompresores::DameDatosModelo(const CString& modelo, int& tipo, double&
   familia = nombreFamilia;
   codigoPrecio = encontrado->DameCodigoPrecio();
   return TRUE;
+}
+
+BOOL CBaseCompresores::EditarCatalogo(int modo, CString& seleccion) {
+  g_bSoloConsultaCompresor = modo;
+  const Editor editor = {kArchivoCompresores, IDB_ARBOL_COMPRESORES, IDS_CAPTION_COMPRESORES, 0, ModificarNodoCompresor,
+                         NuevoNodoCompresor};
+  return EditarCatalogoEquipo(editor, modo != 0, seleccion);
 }

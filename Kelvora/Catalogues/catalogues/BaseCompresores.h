@@ -9,6 +9,10 @@ class CBaseCompresores : public CBaseEquipos {
   DECLARE_SERIAL(CBaseCompresores)
  public:
   BOOL CargarXML(const CString& ruta) override;
+  // Mode 0 edits the catalogue file (reloaded on OK); mode 1 lets the user choose a model, shown
+  // read-only, into seleccion ("family#model", the model chosen last when empty). FALSE when the
+  // file cannot be opened or, in mode 1, what was chosen is not a model.
+  BOOL EditarCatalogo(int modo, CString& seleccion);
 
   CBaseCompresorModelo* BuscarModelo(const CString& referencia) const {
     return BuscarModeloDe<CBaseCompresorModelo>(referencia);

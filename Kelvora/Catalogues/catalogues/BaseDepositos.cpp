@@ -1,6 +1,10 @@
 #include "Kelvora/Catalogues/catalogues/BaseDepositos.h"
 
+#include "Kelvora/Catalogues/catalogues/AtributosXML.h"
 #include "Kelvora/Catalogues/catalogues/LectorCatalogo.h"
+#include "Kelvora/Catalogues/dialogs/DlgItemDeposito.h"
+#include "Kelvora/Catalogues/dialogs/BotonImagen.h"
+#include "Kelvora/Catalogues/res/Cadenas.h"
 
 IMPLEMENT_SERIAL(CBaseDepositos, CBaseEquipos, 0)
 
@@ -55,4 +59,9 @@ BOOL CBaseDepositos::DameDimensionesModelo(const CString& modelo, double& largo,
   if (!encontrado || !CBaseEquipos::DameDimensionesModelo(modelo, largo, ancho, alto, peso, color)) return FALSE;
   orientacion = encontrado->DameOrientacion();
   return TRUE;
+}
+
+BOOL CBaseDepositos::EditarCatalogo(int, CString& seleccion) {
+  const Editor editor = {kArchivoDepositos, IDB_ARBOL_DEPOSITOS, IDS_CAPTION_DEPOSITOS, 1, ModificarNodoDeposito, NuevoNodoDeposito};
+  return EditarCatalogoEquipo(editor, FALSE, seleccion);
 }

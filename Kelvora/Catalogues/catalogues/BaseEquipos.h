@@ -4,6 +4,8 @@
 #include "Kelvora/Catalogues/catalogues/BaseXML.h"
 #include "Kelvora/Catalogues/catalogues/ModeloEquipo.h"
 
+class CXMLNode;
+
 class CBaseEquipos : public CBaseXML {
   DECLARE_DYNAMIC(CBaseEquipos)
  public:
@@ -22,6 +24,20 @@ class CBaseEquipos : public CBaseXML {
   CString m_strModeloSeleccionado;
 
  protected:
+  // How a catalogue is shown in the XML editor.
+  struct Editor {
+    const char* archivo;  // relative to the data folders
+    UINT imagenes;        // family and model pictures
+    UINT titulo;          // caption string
+    int ordenar;
+    int (*modificar)(CXMLNode*);
+    int (*nuevo)(CXMLNode*);
+  };
+  // Edits the catalogue file in the XML editor (elegir 0), in the user's copy, seeded whole from
+  // the shipped file, and reloads it on OK; or lets the user choose a model (elegir non-zero) into
+  // seleccion ("family#model"). See EditarCatalogo of each catalogue.
+  BOOL EditarCatalogoEquipo(const Editor& editor, BOOL elegir, CString& seleccion);
+
   template <typename Modelo>
   Modelo* BuscarModeloDe(const CString& referencia) const {
     return static_cast<Modelo*>(BuscarModeloCatalogo(referencia));

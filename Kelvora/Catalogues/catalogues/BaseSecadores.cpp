@@ -1,6 +1,10 @@
 #include "Kelvora/Catalogues/catalogues/BaseSecadores.h"
 
+#include "Kelvora/Catalogues/catalogues/AtributosXML.h"
 #include "Kelvora/Catalogues/catalogues/LectorCatalogo.h"
+#include "Kelvora/Catalogues/dialogs/DlgItemSecador.h"
+#include "Kelvora/Catalogues/dialogs/BotonImagen.h"
+#include "Kelvora/Catalogues/res/Cadenas.h"
 
 IMPLEMENT_SERIAL(CBaseSecadores, CBaseEquipos, 0)
 
@@ -58,4 +62,9 @@ BOOL CBaseSecadores::DameDatosModelo(const CString& modelo, CString& refrigerant
   familia = nombreFamilia;
   codigoPrecio = encontrado->DameCodigoPrecio();
   return TRUE;
+}
+
+BOOL CBaseSecadores::EditarCatalogo(int, CString& seleccion) {
+  const Editor editor = {kArchivoSecadores, IDB_ARBOL_SECADORES, IDS_CAPTION_SECADORES, 1, ModificarNodoSecador, NuevoNodoSecador};
+  return EditarCatalogoEquipo(editor, FALSE, seleccion);
 }

@@ -6,6 +6,9 @@ class CBaseSecadores : public CBaseEquipos {
   DECLARE_SERIAL(CBaseSecadores)
  public:
   BOOL CargarXML(const CString& ruta) override;
+  // Edits the catalogue file in the XML editor and reloads it on OK; the mode is not used. FALSE
+  // when the file cannot be opened or read again.
+  BOOL EditarCatalogo(int modo, CString& seleccion);
 
   CBaseSecadorModelo* BuscarModelo(const CString& referencia) const {
     return BuscarModeloDe<CBaseSecadorModelo>(referencia);

@@ -1,6 +1,7 @@
 #include "Kelvora/Catalogues/catalogues/ItemBDCompresor.h"
 
 #include "Kelvora/Catalogues/CabeceraRegistro.h"
+#include "Kelvora/Catalogues/catalogues/AtributosXML.h"
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CItemBDCompresor, CItemBDEquipo, 0)
@@ -24,16 +25,18 @@ void CItemBDCompresor::Serialize(CArchive& ar) {
 }
 
 void CItemBDCompresor::EscribeAtributos(CXMLNode& modelo) const {
-  Escribe(modelo, "tipo", m_nTipo);
-  Escribe(modelo, "presion", m_dPresion);
-  Escribe(modelo, "deposito", m_dDeposito);
-  Escribe(modelo, "caudal", m_dCaudal);
-  Escribe(modelo, "potencia", m_dPotencia);
-  Escribe(modelo, "largo", m_dLargo);
-  Escribe(modelo, "ancho", m_dAncho);
-  Escribe(modelo, "alto", m_dAlto);
-  Escribe(modelo, "peso", m_dPeso);
-  Escribe(modelo, "conex", m_strConexion);
-  Escribe(modelo, "color", int(m_nColor));
-  Escribe(modelo, "codpre", m_strCodigoPrecio);
+  EscribeAtributo(modelo, "tipo", m_nTipo);
+  EscribeAtributo(modelo, "presion", m_dPresion);
+  EscribeAtributo(modelo, "deposito", m_dDeposito);
+  EscribeAtributo(modelo, "caudal", m_dCaudal);
+  EscribeAtributo(modelo, "potencia", m_dPotencia);
+  EscribeAtributo(modelo, "largo", m_dLargo);
+  EscribeAtributo(modelo, "ancho", m_dAncho);
+  EscribeAtributo(modelo, "alto", m_dAlto);
+  EscribeAtributo(modelo, "peso", m_dPeso);
+  EscribeAtributo(modelo, "conex", m_strConexion);
+  EscribeAtributo(modelo, "color", int(m_nColor));
+  EscribeAtributo(modelo, "codpre", m_strCodigoPrecio);
 }
+
+const char* CItemBDCompresor::DameArchivoCatalogo() const { return kArchivoCompresores; }

@@ -19,6 +19,6 @@ class CItemBDCompresor : public CItemBDEquipo {
   CString m_strCodigoPrecio;
 
  protected:
-  const char* DameArchivoCatalogo() const override { return "BDatos\\Kelvora01.xml"; }
+  const char* DameArchivoCatalogo() const override;
   void EscribeAtributos(CXMLNode& modelo) const override;
 };

@@ -1,6 +1,7 @@
 #include "Kelvora/Catalogues/catalogues/ItemBDDeposito.h"
 
 #include "Kelvora/Catalogues/CabeceraRegistro.h"
+#include "Kelvora/Catalogues/catalogues/AtributosXML.h"
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CItemBDDeposito, CItemBDEquipo, 0)
@@ -17,13 +18,15 @@ void CItemBDDeposito::Serialize(CArchive& ar) {
 }
 
 void CItemBDDeposito::EscribeAtributos(CXMLNode& modelo) const {
-  Escribe(modelo, "capacidad", m_dCapacidad);
-  Escribe(modelo, "Pmax", m_dPresionMaxima);
-  Escribe(modelo, "orienta", m_nOrientacion);
-  Escribe(modelo, "largo", m_dLargo);
-  Escribe(modelo, "ancho", m_dAncho);
-  Escribe(modelo, "alto", m_dAlto);
-  Escribe(modelo, "peso", m_dPeso);
-  Escribe(modelo, "color", m_nColor);
-  Escribe(modelo, "codpre", m_strCodigoPrecio);
+  EscribeAtributo(modelo, "capacidad", m_dCapacidad);
+  EscribeAtributo(modelo, "Pmax", m_dPresionMaxima);
+  EscribeAtributo(modelo, "orienta", m_nOrientacion);
+  EscribeAtributo(modelo, "largo", m_dLargo);
+  EscribeAtributo(modelo, "ancho", m_dAncho);
+  EscribeAtributo(modelo, "alto", m_dAlto);
+  EscribeAtributo(modelo, "peso", m_dPeso);
+  EscribeAtributo(modelo, "color", m_nColor);
+  EscribeAtributo(modelo, "codpre", m_strCodigoPrecio);
 }
+
+const char* CItemBDDeposito::DameArchivoCatalogo() const { return kArchivoDepositos; }

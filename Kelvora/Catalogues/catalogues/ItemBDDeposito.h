@@ -17,6 +17,6 @@ class CItemBDDeposito : public CItemBDEquipo {
   CString m_strCodigoPrecio;
 
  protected:
-  const char* DameArchivoCatalogo() const override { return "BDatos\\Kelvora06.xml"; }
+  const char* DameArchivoCatalogo() const override;
   void EscribeAtributos(CXMLNode& modelo) const override;
 };

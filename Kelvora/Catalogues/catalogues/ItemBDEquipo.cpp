@@ -42,17 +42,3 @@ BOOL CItemBDEquipo::AnadirACatalogo() const {
   // The program folder is read-only: the model goes into the user's copy of the file.
   return documento.Save(DameRutaDatosUsuario(DameArchivoCatalogo())) == CXMLDocument::kSuccess;
 }
-
-void CItemBDEquipo::Escribe(CXMLNode& nodo, const char* atributo, int valor) {
-  nodo.SetAttribute(atributo, "");
-  nodo.FindAttribute(atributo)->SetValue(LONG(valor));
-}
-
-void CItemBDEquipo::Escribe(CXMLNode& nodo, const char* atributo, double valor) {
-  nodo.SetAttribute(atributo, "");
-  nodo.FindAttribute(atributo)->SetValue(valor);
-}
-
-void CItemBDEquipo::Escribe(CXMLNode& nodo, const char* atributo, const CString& valor) {
-  nodo.SetAttribute(atributo, valor);
-}

@@ -24,7 +24,4 @@ class CItemBDEquipo : public CObject {
   // The attributes of a new "Modelo" after its "ref", in the file's order.
   virtual void EscribeAtributos(CXMLNode& modelo) const = 0;
 
-  static void Escribe(CXMLNode& nodo, const char* atributo, int valor);
-  static void Escribe(CXMLNode& nodo, const char* atributo, double valor);
-  static void Escribe(CXMLNode& nodo, const char* atributo, const CString& valor);
 };

@@ -1,6 +1,7 @@
 #include "Kelvora/Catalogues/catalogues/ItemBDSecador.h"
 
 #include "Kelvora/Catalogues/CabeceraRegistro.h"
+#include "Kelvora/Catalogues/catalogues/AtributosXML.h"
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CItemBDSecador, CItemBDEquipo, 0)
@@ -17,16 +18,18 @@ void CItemBDSecador::Serialize(CArchive& ar) {
 }
 
 void CItemBDSecador::EscribeAtributos(CXMLNode& modelo) const {
-  Escribe(modelo, "refrig", m_strRefrigerante);
-  Escribe(modelo, "caudal", m_dCaudal);
-  Escribe(modelo, "caidaP", m_dCaidaPresion);
-  Escribe(modelo, "fases", m_nFases);
-  Escribe(modelo, "voltaje", m_dTension);
-  Escribe(modelo, "frecuencia", m_strFrecuencia);
-  Escribe(modelo, "largo", m_dLargo);
-  Escribe(modelo, "ancho", m_dAncho);
-  Escribe(modelo, "alto", m_dAlto);
-  Escribe(modelo, "peso", m_dPeso);
-  Escribe(modelo, "color", m_nColor);
-  Escribe(modelo, "codpre", m_strCodigoPrecio);
+  EscribeAtributo(modelo, "refrig", m_strRefrigerante);
+  EscribeAtributo(modelo, "caudal", m_dCaudal);
+  EscribeAtributo(modelo, "caidaP", m_dCaidaPresion);
+  EscribeAtributo(modelo, "fases", m_nFases);
+  EscribeAtributo(modelo, "voltaje", m_dTension);
+  EscribeAtributo(modelo, "frecuencia", m_strFrecuencia);
+  EscribeAtributo(modelo, "largo", m_dLargo);
+  EscribeAtributo(modelo, "ancho", m_dAncho);
+  EscribeAtributo(modelo, "alto", m_dAlto);
+  EscribeAtributo(modelo, "peso", m_dPeso);
+  EscribeAtributo(modelo, "color", m_nColor);
+  EscribeAtributo(modelo, "codpre", m_strCodigoPrecio);
 }
+
+const char* CItemBDSecador::DameArchivoCatalogo() const { return kArchivoSecadores; }

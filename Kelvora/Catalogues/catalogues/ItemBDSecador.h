@@ -20,6 +20,6 @@ class CItemBDSecador : public CItemBDEquipo {
   CString m_strCodigoPrecio;
 
  protected:
-  const char* DameArchivoCatalogo() const override { return "BDatos\\Kelvora05.xml"; }
+  const char* DameArchivoCatalogo() const override;
   void EscribeAtributos(CXMLNode& modelo) const override;
 };

@@ -21,4 +21,8 @@ enum : UINT {
   IDB_SUBIR = 322,
   IDB_BAJAR = 323,
   IDB_ANADIR_A_LISTA = 324,
+  // Family and model pictures of the catalogue editor's tree.
+  IDB_ARBOL_COMPRESORES = 334,
+  IDB_ARBOL_SECADORES = 335,
+  IDB_ARBOL_DEPOSITOS = 336,
 };

@@ -98,8 +98,19 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_PRECIOS_PRECIO, "Precio"},
     {IDS_PRECIOS_SIN_REFERENCIA, "La referencia dada a la base de precios no puede estar vacía."},
     {IDS_PRECIOS_REFERENCIA_EXISTE, "La referencia dada a la base de precios ya existe."},
+    {IDS_CAPTION_COMPRESORES, "Compresores"},
+    {IDS_CAPTION_SECADORES, "Secadores"},
+    {IDS_CAPTION_DEPOSITOS, "Depósitos"},
     {IDS_TIPO_VALVULA, "Válvula de corte"},
     {IDS_TIPO_VALVULA + 1, "Válvula reguladora de presión"},
+    {IDS_TIPO_COMPRESOR, "Simple etapa"},
+    {IDS_TIPO_COMPRESOR + 1, "Doble Etapa"},
+    {IDS_TIPO_COMPRESOR + 2, "Pistón portátil"},
+    {IDS_TIPO_COMPRESOR + 3, "Silencioso de pistón"},
+    {IDS_TIPO_COMPRESOR + 4, "Alta presión"},
+    {IDS_TIPO_COMPRESOR + 5, "Paleta"},
+    {IDS_TIPO_COMPRESOR + 6, "Tornillo"},
+    {IDS_TIPO_COMPRESOR + 7, "Otro"},
 };
 
 }  // namespace

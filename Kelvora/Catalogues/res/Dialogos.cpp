@@ -86,6 +86,117 @@ constexpr kv::DialogItem kItemBasePreciosUserItems[] = {
     kv::PushButton("Cancelar", IDCANCEL, 362, 266, 50, 14),
 };
 
+constexpr DWORD kNumero = ES_RIGHT | ES_AUTOHSCROLL;
+constexpr DWORD kListaDesplegable = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+
+constexpr kv::DialogItem kItemCompresorItems[] = {
+    kv::GroupBox("Modelo y tipo: ", IDC_STATIC, 7, 7, 250, 46),
+    kv::LText("Modelo:", IDC_STATIC, 14, 20, 60, 8),
+    kv::EditText(IDC_REFERENCIA, 80, 18, 170, 12, ES_AUTOHSCROLL),
+    kv::LText("Tipo:", IDC_STATIC, 14, 36, 60, 8),
+    kv::ComboBox(IDC_TIPO, 80, 34, 170, 100, kListaDesplegable),
+    kv::GroupBox("Parámetros de funcionamiento: ", IDC_STATIC, 7, 56, 250, 46),
+    kv::LText("Presión (~PRES~):", IDC_STATIC, 14, 69, 62, 8),
+    kv::EditText(IDC_DESCRIPCION, 80, 67, 45, 12, kNumero),
+    kv::LText("Caudal (~CAUDAL~):", IDC_STATIC, 135, 69, 62, 8),
+    kv::EditText(IDC_VALOR_1109, 200, 67, 50, 12, kNumero),
+    kv::LText("Potencia (~PELEC~):", IDC_STATIC, 14, 85, 62, 8),
+    kv::EditText(IDC_VALOR_1110, 80, 83, 45, 12, kNumero),
+    kv::LText("Vol. depósito (l):", IDC_STATIC, 135, 85, 62, 8),
+    kv::EditText(IDC_VALOR_1111, 200, 83, 50, 12, kNumero),
+    kv::GroupBox("Parámetros constructivos: ", IDC_STATIC, 7, 105, 250, 46),
+    kv::LText("Largo (~DIM~):", IDC_STATIC, 14, 118, 62, 8),
+    kv::EditText(IDC_VALOR_1112, 80, 116, 45, 12, kNumero),
+    kv::LText("Ancho (~DIM~):", IDC_STATIC, 135, 118, 62, 8),
+    kv::EditText(IDC_VALOR_1113, 200, 116, 50, 12, kNumero),
+    kv::LText("Alto (~DIM~):", IDC_STATIC, 14, 134, 62, 8),
+    kv::EditText(IDC_VALOR_1114, 80, 132, 45, 12, kNumero),
+    kv::LText("Peso (Kg):", IDC_STATIC, 135, 134, 62, 8),
+    kv::EditText(IDC_VALOR_1115, 200, 132, 50, 12, kNumero),
+    kv::GroupBox("Otros: ", IDC_STATIC, 7, 154, 250, 62),
+    kv::LText("Conexión:", IDC_STATIC, 14, 167, 60, 8),
+    kv::EditText(IDC_VALOR_1119, 80, 165, 170, 12, ES_AUTOHSCROLL),
+    kv::LText("Color:", IDC_STATIC, 14, 183, 60, 8),
+    kv::EditText(IDC_VALOR_1116, 80, 181, 30, 12, ES_CENTER | ES_AUTOHSCROLL),
+    kv::PushButton("Tabla de colores ...", IDC_ANADIR, 116, 180, 134, 14, BS_ICON),
+    kv::LText("Código precios:", IDC_STATIC, 14, 199, 60, 8),
+    kv::EditText(IDC_VALOR_1117, 80, 197, 170, 12, ES_AUTOHSCROLL),
+    kv::DefPushButton("Aceptar", IDOK, 265, 11, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 265, 29, 50, 14),
+};
+
+constexpr kv::DialogItem kItemSecadorItems[] = {
+    kv::GroupBox("Modelo y tipo: ", IDC_STATIC, 7, 7, 250, 46),
+    kv::LText("Referencia:", IDC_STATIC, 14, 20, 60, 8),
+    kv::EditText(IDC_REFERENCIA, 80, 18, 170, 12, ES_AUTOHSCROLL),
+    kv::LText("Refrigerante:", IDC_STATIC, 14, 36, 60, 8),
+    kv::EditText(IDC_DESCRIPCION, 80, 34, 170, 12, ES_AUTOHSCROLL),
+    kv::GroupBox("Parámetros de funcionamiento: ", IDC_STATIC, 7, 56, 250, 62),
+    kv::LText("Caudal (~CAUDAL~):", IDC_STATIC, 14, 69, 62, 8),
+    kv::EditText(IDC_VALOR_1109, 80, 67, 45, 12, kNumero),
+    kv::LText("Caída pres. (~PRES~):", IDC_STATIC, 135, 69, 62, 8),
+    kv::EditText(IDC_VALOR_1110, 200, 67, 50, 12, kNumero),
+    kv::LText("Nº de fases:", IDC_STATIC, 14, 85, 62, 8),
+    kv::EditText(IDC_VALOR_1111, 80, 83, 45, 12, kNumero),
+    kv::LText("Tensión (V):", IDC_STATIC, 135, 85, 62, 8),
+    kv::EditText(IDC_VALOR_1112, 200, 83, 50, 12, kNumero),
+    kv::LText("Frecuencia (Hz):", IDC_STATIC, 14, 101, 62, 8),
+    kv::EditText(IDC_VALOR_1113, 80, 99, 45, 12, ES_AUTOHSCROLL),
+    kv::GroupBox("Parámetros constructivos:", IDC_STATIC, 7, 121, 250, 46),
+    kv::LText("Largo (~DIM~):", IDC_STATIC, 14, 134, 62, 8),
+    kv::EditText(IDC_VALOR_1114, 80, 132, 45, 12, kNumero),
+    kv::LText("Ancho (~DIM~):", IDC_STATIC, 135, 134, 62, 8),
+    kv::EditText(IDC_VALOR_1115, 200, 132, 50, 12, kNumero),
+    kv::LText("Alto (~DIM~):", IDC_STATIC, 14, 150, 62, 8),
+    kv::EditText(IDC_VALOR_1116, 80, 148, 45, 12, kNumero),
+    kv::LText("Peso (Kg):", IDC_STATIC, 135, 150, 62, 8),
+    kv::EditText(IDC_VALOR_1117, 200, 148, 50, 12, kNumero),
+    kv::GroupBox("Otros: ", IDC_STATIC, 7, 170, 250, 46),
+    kv::LText("Color:", IDC_STATIC, 14, 183, 60, 8),
+    kv::EditText(IDC_VALOR_1118, 80, 181, 30, 12, ES_CENTER | ES_AUTOHSCROLL),
+    kv::PushButton("Tabla de colores ...", IDC_ANADIR, 116, 180, 134, 14, BS_ICON),
+    kv::LText("Código precios:", IDC_STATIC, 14, 199, 60, 8),
+    kv::EditText(IDC_VALOR_1119, 80, 197, 170, 12, ES_AUTOHSCROLL),
+    kv::DefPushButton("Aceptar", IDOK, 265, 11, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 265, 29, 50, 14),
+};
+
+constexpr kv::DialogItem kItemDepositoItems[] = {
+    kv::GroupBox("Modelo: ", IDC_STATIC, 7, 7, 250, 30),
+    kv::LText("Referencia:", IDC_STATIC, 14, 20, 60, 8),
+    kv::EditText(IDC_REFERENCIA, 80, 18, 170, 12, ES_AUTOHSCROLL),
+    kv::GroupBox("Parámetros de funcionamiento", IDC_STATIC, 7, 40, 250, 46),
+    kv::LText("Capacidad (l):", IDC_STATIC, 14, 53, 62, 8),
+    kv::EditText(IDC_DESCRIPCION, 80, 51, 45, 12, kNumero),
+    kv::LText("Presión máx. (~PRES~):", IDC_STATIC, 135, 53, 62, 8),
+    kv::EditText(IDC_VALOR_1109, 200, 51, 50, 12, kNumero),
+    kv::LText("Orientación:", IDC_STATIC, 14, 69, 62, 8),
+    kv::ComboBox(IDC_TIPO, 80, 67, 80, 60, kListaDesplegable),
+    kv::GroupBox("Parámetros constructivos: ", IDC_STATIC, 7, 89, 250, 46),
+    kv::LText("Largo (~DIM~):", IDC_STATIC, 14, 102, 62, 8),
+    kv::EditText(IDC_VALOR_1110, 80, 100, 45, 12, kNumero),
+    kv::LText("Ancho (~DIM~):", IDC_STATIC, 135, 102, 62, 8),
+    kv::EditText(IDC_VALOR_1111, 200, 100, 50, 12, kNumero),
+    kv::LText("Alto (~DIM~):", IDC_STATIC, 14, 118, 62, 8),
+    kv::EditText(IDC_VALOR_1112, 80, 116, 45, 12, kNumero),
+    kv::LText("Peso (Kg):", IDC_STATIC, 135, 118, 62, 8),
+    kv::EditText(IDC_VALOR_1113, 200, 116, 50, 12, kNumero),
+    kv::GroupBox("Otros: ", IDC_STATIC, 7, 138, 250, 46),
+    kv::LText("Color:", IDC_STATIC, 14, 151, 60, 8),
+    kv::EditText(IDC_VALOR_1114, 80, 149, 30, 12, ES_CENTER | ES_AUTOHSCROLL),
+    kv::PushButton("Tabla de colores ...", IDC_ANADIR, 116, 148, 134, 14, BS_ICON),
+    kv::LText("Código precios:", IDC_STATIC, 14, 167, 60, 8),
+    kv::EditText(IDC_VALOR_1115, 80, 165, 170, 12, ES_AUTOHSCROLL),
+    kv::DefPushButton("Aceptar", IDOK, 265, 11, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 265, 29, 50, 14),
+};
+
+constexpr kv::DialogTemplate kItemCompresor = {
+    "Datos del compresor", 0, 0, 322, 223, kVentana, 0, "MS Shell Dlg", 8, kItemCompresorItems};
+constexpr kv::DialogTemplate kItemSecador = {
+    "Datos del secador", 0, 0, 322, 223, kVentana, 0, "MS Shell Dlg", 8, kItemSecadorItems};
+constexpr kv::DialogTemplate kItemDeposito = {
+    "Datos del depósito", 0, 0, 322, 191, kVentana, 0, "MS Shell Dlg", 8, kItemDepositoItems};
 constexpr kv::DialogTemplate kBasePreciosUser = {
     "Bases de precios del usuario", 0, 0, 294, 185, kVentana, 0, "MS Shell Dlg", 8, kBasePreciosUserItems};
 constexpr kv::DialogTemplate kItemBasePreciosUser = {
@@ -104,6 +215,9 @@ constexpr kv::DialogEntry kDialogos[] = {
     {IDD_BASE_CONFIGURA_BAJANTE, &kBaseConfiguraBajante},
     {IDD_ITEM_BASE_PRECIOS_USER, &kItemBasePreciosUser},
     {IDD_BASE_PRECIOS_USER, &kBasePreciosUser},
+    {IDD_ITEM_COMPRESOR, &kItemCompresor},
+    {IDD_ITEM_SECADOR, &kItemSecador},
+    {IDD_ITEM_DEPOSITO, &kItemDeposito},
     {IDD_ACCESORIO_FIJACION, &kAccesorioFijacion},
 };
 

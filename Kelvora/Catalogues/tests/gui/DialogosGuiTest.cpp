@@ -6,6 +6,10 @@
 #include "Kelvora/Catalogues/dialogs/DlgBasePreciosUser.h"
 #include "Kelvora/Catalogues/dialogs/DlgConfiguraBajante.h"
 #include "Kelvora/Catalogues/dialogs/DlgItemBasePreciosUser.h"
+#include "Kelvora/Catalogues/dialogs/DlgItemCompresor.h"
+#include "Kelvora/Catalogues/dialogs/DlgItemDeposito.h"
+#include "Kelvora/Catalogues/dialogs/DlgItemSecador.h"
+#include "OstrelaXML/XMLNode.h"
 #include "Kelvora/Catalogues/bases/ItemBasePreciosUser.h"
 #include "OstrelaItem/ListCtrlEx.h"
 #include "Kelvora/Catalogues/tests/AyudaDialogos.h"
@@ -213,6 +217,43 @@ TEST_F(DialogosGui, UserPriceBaseDialogs) {
   EXPECT_EQ(cajas.Texts(), (std::vector<CString>{"Escriba un número."}));
   ::unsetenv("OSTRELA_DATA_HOME");
   std::filesystem::remove_all(carpeta);
+}
+
+// The compressor (editable and read-only), dryer and tank model dialogs of the catalogue editor,
+// opened by its node callbacks on a shipped model.
+TEST_F(DialogosGui, EquipmentModelDialogs) {
+  struct Caso {
+    int (*editar)(CXMLNode*);
+    BOOL soloConsulta;
+    const char* captura;
+    std::vector<std::pair<const char*, const char*>> atributos;
+  };
+  const Caso kCasos[] = {
+      {ModificarNodoCompresor, FALSE, "kelvora_item_compresor.png",
+       {{"ref", "AUR-T7.5-8"}, {"tipo", "6"}, {"presion", "8"}, {"deposito", "0"}, {"caudal", "1.15"},
+        {"potencia", "7.5"}, {"largo", "900"}, {"ancho", "600"}, {"alto", "1000"}, {"peso", "210"},
+        {"conex", "G 3/4"}, {"color", "5"}, {"codpre", "KC00002"}}},
+      {ModificarNodoCompresor, TRUE, "kelvora_item_compresor_consulta.png", {{"ref", "AUR-T7.5-8"}, {"tipo", "6"}}},
+      {ModificarNodoSecador, FALSE, "kelvora_item_secador.png",
+       {{"ref", "FRI-350"}, {"refrig", "R134a"}, {"caudal", "0.35"}, {"caidaP", "0.1"}, {"fases", "1"},
+        {"voltaje", "230"}, {"frecuencia", "50"}, {"color", "3"}, {"codpre", "KS00001"}}},
+      {ModificarNodoDeposito, FALSE, "kelvora_item_deposito.png",
+       {{"ref", "VER-270-11"}, {"capacidad", "270"}, {"Pmax", "11"}, {"orienta", "0"}, {"color", "0"}}},
+  };
+  for (const Caso& caso : kCasos) {
+    CXMLNode nodo;
+    nodo.m_name = "Modelo";
+    for (const auto& [nombre, valor] : caso.atributos) nodo.SetAttribute(nombre, valor);
+    g_bSoloConsultaCompresor = caso.soloConsulta;
+    kv::test::ModalHookScope gancho([&](CWnd& abierto) {
+      auto& dialogo = dynamic_cast<CDialog&>(abierto);
+      Captura(dialogo, caso.captura);
+      EXPECT_EQ(dialogo.GetDlgItem(IDOK)->IsWindowVisible(), !caso.soloConsulta);
+      Pulsar(dialogo, IDCANCEL);
+    });
+    EXPECT_EQ(caso.editar(&nodo), 2);
+  }
+  g_bSoloConsultaCompresor = FALSE;
 }
 
 }  // namespace

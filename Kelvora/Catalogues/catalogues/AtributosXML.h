@@ -1,0 +1,20 @@
+#pragma once
+// Values of a record node of the XML editor: written in place when the node has the attribute,
+// appended after its others when it has not; integers as "%d", reals as "%f".
+#include "Platform/Core/String.h"
+
+class CXMLNode;
+
+void EscribeAtributo(CXMLNode& nodo, const char* atributo, int valor);
+void EscribeAtributo(CXMLNode& nodo, const char* atributo, double valor);
+void EscribeAtributo(CXMLNode& nodo, const char* atributo, const CString& valor);
+
+// The attribute's value as the C library reads it; 0 or empty when the node lacks it.
+void LeeAtributo(const CXMLNode& nodo, const char* atributo, int& valor);
+void LeeAtributo(const CXMLNode& nodo, const char* atributo, double& valor);
+void LeeAtributo(const CXMLNode& nodo, const char* atributo, CString& valor);
+
+// The catalogue files of the compressors, dryers and tanks, relative to the data folders.
+inline constexpr const char* kArchivoCompresores = "BDatos\\Kelvora01.xml";
+inline constexpr const char* kArchivoSecadores = "BDatos\\Kelvora05.xml";
+inline constexpr const char* kArchivoDepositos = "BDatos\\Kelvora06.xml";
