@@ -14,6 +14,15 @@ void LeeAtributo(const CXMLNode& nodo, const char* atributo, int& valor);
 void LeeAtributo(const CXMLNode& nodo, const char* atributo, double& valor);
 void LeeAtributo(const CXMLNode& nodo, const char* atributo, CString& valor);
 
+// The member of an object that holds one attribute of a "Modelo": text, integer or real.
+template <typename Clase>
+struct CampoAtributo {
+  const char* atributo;
+  CString Clase::*texto = nullptr;
+  int Clase::*entero = nullptr;
+  double Clase::*real = nullptr;
+};
+
 // The catalogue files of the compressors, dryers and tanks, relative to the data folders.
 inline constexpr const char* kArchivoCompresores = "BDatos\\Kelvora01.xml";
 inline constexpr const char* kArchivoSecadores = "BDatos\\Kelvora05.xml";

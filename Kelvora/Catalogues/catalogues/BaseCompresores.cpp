@@ -10,33 +10,25 @@ IMPLEMENT_SERIAL(CBaseCompresores, CBaseEquipos, 0)
 
 namespace {
 
-class CLectorCompresor : public CLectorEquipo {
- public:
-  std::unique_ptr<CFamiliaCatalogo> CreaFamilia() const override { return std::make_unique<CBaseCompresorFamilia>(); }
+using Campo = CampoAtributo<CBaseCompresorModelo>;
+constexpr Campo kCampos[] = {
+    {"tipo", nullptr, &CBaseCompresorModelo::m_nTipo},
+    {"presion", nullptr, nullptr, &CBaseCompresorModelo::m_dPresion},
+    {"deposito", nullptr, nullptr, &CBaseCompresorModelo::m_dDeposito},
+    {"caudal", nullptr, nullptr, &CBaseCompresorModelo::m_dCaudal},
+    {"potencia", nullptr, nullptr, &CBaseCompresorModelo::m_dPotencia},
+    {"conex", &CBaseCompresorModelo::m_strConexion},
+};
 
+class CLectorCompresor : public CLectorEquipo<CBaseCompresorFamilia, CBaseCompresorModelo> {
+ public:
+  CLectorCompresor() : CLectorEquipo(kCampos) {}
   std::unique_ptr<CModeloCatalogo> LeeModelo(DWORD nodo) override {
-    auto modelo = std::make_unique<CBaseCompresorModelo>();
-    LeeModeloEquipo(nodo, *modelo);
-    modelo->m_nColor = short(modelo->m_nColor);  // the compressor's colour is a 16-bit value
-    Lee(nodo, "tipo", m_nTipo);
-    Lee(nodo, "presion", m_dPresion);
-    Lee(nodo, "deposito", m_dDeposito);
-    Lee(nodo, "caudal", m_dCaudal);
-    Lee(nodo, "potencia", m_dPotencia);
-    Lee(nodo, "conex", m_strConexion);
-    modelo->m_nTipo = m_nTipo;
-    modelo->m_dPresion = m_dPresion;
-    modelo->m_dDeposito = m_dDeposito;
-    modelo->m_dCaudal = m_dCaudal;
-    modelo->m_dPotencia = m_dPotencia;
-    modelo->m_strConexion = m_strConexion;
+    auto modelo = CLectorEquipo::LeeModelo(nodo);
+    auto& compresor = static_cast<CBaseCompresorModelo&>(*modelo);
+    compresor.m_nColor = short(compresor.m_nColor);  // the compressor's colour is a 16-bit value
     return modelo;
   }
-
- private:
-  int m_nTipo = 0;
-  double m_dPresion = 0, m_dDeposito = 0, m_dCaudal = 0, m_dPotencia = 0;
-  CString m_strConexion;
 };
 
 }  // namespace

@@ -10,31 +10,16 @@ IMPLEMENT_SERIAL(CBaseDepositos, CBaseEquipos, 0)
 
 namespace {
 
-class CLectorDeposito : public CLectorEquipo {
- public:
-  std::unique_ptr<CFamiliaCatalogo> CreaFamilia() const override { return std::make_unique<CBaseDepositoFamilia>(); }
-
-  std::unique_ptr<CModeloCatalogo> LeeModelo(DWORD nodo) override {
-    auto modelo = std::make_unique<CBaseDepositoModelo>();
-    LeeModeloEquipo(nodo, *modelo);
-    Lee(nodo, "capacidad", m_dCapacidad);
-    Lee(nodo, "Pmax", m_dPresionMaxima);
-    Lee(nodo, "orienta", m_nOrientacion);
-    modelo->m_dCapacidad = m_dCapacidad;
-    modelo->m_dPresionMaxima = m_dPresionMaxima;
-    modelo->m_nOrientacion = m_nOrientacion;
-    return modelo;
-  }
-
- private:
-  double m_dCapacidad = 0, m_dPresionMaxima = 0;
-  int m_nOrientacion = 0;
+constexpr CampoAtributo<CBaseDepositoModelo> kCampos[] = {
+    {"capacidad", nullptr, nullptr, &CBaseDepositoModelo::m_dCapacidad},
+    {"Pmax", nullptr, nullptr, &CBaseDepositoModelo::m_dPresionMaxima},
+    {"orienta", nullptr, &CBaseDepositoModelo::m_nOrientacion},
 };
 
 }  // namespace
 
 BOOL CBaseDepositos::CargarXML(const CString& ruta) {
-  CLectorDeposito lector;
+  CLectorEquipo<CBaseDepositoFamilia, CBaseDepositoModelo> lector(kCampos);
   return LeerArchivo(ruta, lector);
 }
 

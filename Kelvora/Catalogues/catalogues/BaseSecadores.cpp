@@ -10,38 +10,19 @@ IMPLEMENT_SERIAL(CBaseSecadores, CBaseEquipos, 0)
 
 namespace {
 
-class CLectorSecador : public CLectorEquipo {
- public:
-  std::unique_ptr<CFamiliaCatalogo> CreaFamilia() const override { return std::make_unique<CBaseSecadorFamilia>(); }
-
-  std::unique_ptr<CModeloCatalogo> LeeModelo(DWORD nodo) override {
-    auto modelo = std::make_unique<CBaseSecadorModelo>();
-    LeeModeloEquipo(nodo, *modelo);
-    Lee(nodo, "refrig", m_strRefrigerante);
-    Lee(nodo, "caudal", m_dCaudal);
-    Lee(nodo, "caidaP", m_dCaidaPresion);
-    Lee(nodo, "fases", m_nFases);
-    Lee(nodo, "voltaje", m_dTension);
-    Lee(nodo, "frecuencia", m_strFrecuencia);
-    modelo->m_strRefrigerante = m_strRefrigerante;
-    modelo->m_dCaudal = m_dCaudal;
-    modelo->m_dCaidaPresion = m_dCaidaPresion;
-    modelo->m_nFases = m_nFases;
-    modelo->m_dTension = m_dTension;
-    modelo->m_strFrecuencia = m_strFrecuencia;
-    return modelo;
-  }
-
- private:
-  CString m_strRefrigerante, m_strFrecuencia;
-  double m_dCaudal = 0, m_dCaidaPresion = 0, m_dTension = 0;
-  int m_nFases = 0;
+constexpr CampoAtributo<CBaseSecadorModelo> kCampos[] = {
+    {"refrig", &CBaseSecadorModelo::m_strRefrigerante},
+    {"caudal", nullptr, nullptr, &CBaseSecadorModelo::m_dCaudal},
+    {"caidaP", nullptr, nullptr, &CBaseSecadorModelo::m_dCaidaPresion},
+    {"fases", nullptr, &CBaseSecadorModelo::m_nFases},
+    {"voltaje", nullptr, nullptr, &CBaseSecadorModelo::m_dTension},
+    {"frecuencia", &CBaseSecadorModelo::m_strFrecuencia},
 };
 
 }  // namespace
 
 BOOL CBaseSecadores::CargarXML(const CString& ruta) {
-  CLectorSecador lector;
+  CLectorEquipo<CBaseSecadorFamilia, CBaseSecadorModelo> lector(kCampos);
   return LeerArchivo(ruta, lector);
 }
 

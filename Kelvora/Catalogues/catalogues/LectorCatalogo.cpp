@@ -1,28 +1,10 @@
 #include "Kelvora/Catalogues/catalogues/LectorCatalogo.h"
 
-#include "Kelvora/Catalogues/catalogues/ModeloEquipo.h"
 #include "OstrelaXML/OstrelaXML.h"
 
 void CLectorCatalogo::Lee(DWORD nodo, const char* atributo, CString& valor) { xmlGetTextAttribute(nodo, atributo, valor); }
 void CLectorCatalogo::Lee(DWORD nodo, const char* atributo, double& valor) { xmlGetFloatAttribute(nodo, atributo, valor); }
 void CLectorCatalogo::Lee(DWORD nodo, const char* atributo, int& valor) { xmlGetIntAttribute(nodo, atributo, valor); }
-
-void CLectorEquipo::LeeModeloEquipo(DWORD nodo, CModeloEquipo& modelo) {
-  Lee(nodo, "ref", m_strReferencia);
-  Lee(nodo, "largo", m_dLargo);
-  Lee(nodo, "ancho", m_dAncho);
-  Lee(nodo, "alto", m_dAlto);
-  Lee(nodo, "peso", m_dPeso);
-  Lee(nodo, "color", m_nColor);
-  Lee(nodo, "codpre", m_strCodigoPrecio);
-  modelo.m_strReferencia = m_strReferencia;
-  modelo.m_dLargo = m_dLargo;
-  modelo.m_dAncho = m_dAncho;
-  modelo.m_dAlto = m_dAlto;
-  modelo.m_dPeso = m_dPeso;
-  modelo.m_nColor = m_nColor;
-  modelo.m_strCodigoPrecio = m_strCodigoPrecio;
-}
 
 void CLectorFiguras::LeeModeloFiguras(DWORD nodo, CModeloFiguras& modelo) {
   Lee(nodo, "ref", m_strReferencia);

@@ -8,14 +8,9 @@
 #include "OstrelaXML/XMLNode.h"
 #include "Platform/Core/Module.h"
 
-// The dialog member of one attribute: text, integer or real.
+// The dialog member of one attribute.
 template <typename Dialogo>
-struct CampoNodo {
-  const char* atributo;
-  CString Dialogo::*texto = nullptr;
-  int Dialogo::*entero = nullptr;
-  double Dialogo::*real = nullptr;
-};
+using CampoNodo = CampoAtributo<Dialogo>;
 
 // The program module current when the editor was opened: the node dialogs run in it, whichever
 // library calls them back.
