@@ -30,10 +30,7 @@ void CItemBDCompresor::EscribeAtributos(CXMLNode& modelo) const {
   EscribeAtributo(modelo, "deposito", m_dDeposito);
   EscribeAtributo(modelo, "caudal", m_dCaudal);
   EscribeAtributo(modelo, "potencia", m_dPotencia);
-  EscribeAtributo(modelo, "largo", m_dLargo);
-  EscribeAtributo(modelo, "ancho", m_dAncho);
-  EscribeAtributo(modelo, "alto", m_dAlto);
-  EscribeAtributo(modelo, "peso", m_dPeso);
+  EscribeMedidas(modelo);
   EscribeAtributo(modelo, "conex", m_strConexion);
   EscribeAtributo(modelo, "color", int(m_nColor));
   EscribeAtributo(modelo, "codpre", m_strCodigoPrecio);

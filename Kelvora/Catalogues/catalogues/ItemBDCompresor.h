@@ -14,9 +14,7 @@ class CItemBDCompresor : public CItemBDEquipo {
   short m_nColor = 0;
   int m_nTipo = 0;
   double m_dPresion = 0, m_dDeposito = 0, m_dCaudal = 0, m_dPotencia = 0;
-  double m_dLargo = 0, m_dAncho = 0, m_dAlto = 0, m_dPeso = 0;
   CString m_strConexion;
-  CString m_strCodigoPrecio;
 
  protected:
   const char* DameArchivoCatalogo() const override;

@@ -21,10 +21,7 @@ void CItemBDDeposito::EscribeAtributos(CXMLNode& modelo) const {
   EscribeAtributo(modelo, "capacidad", m_dCapacidad);
   EscribeAtributo(modelo, "Pmax", m_dPresionMaxima);
   EscribeAtributo(modelo, "orienta", m_nOrientacion);
-  EscribeAtributo(modelo, "largo", m_dLargo);
-  EscribeAtributo(modelo, "ancho", m_dAncho);
-  EscribeAtributo(modelo, "alto", m_dAlto);
-  EscribeAtributo(modelo, "peso", m_dPeso);
+  EscribeMedidas(modelo);
   EscribeAtributo(modelo, "color", m_nColor);
   EscribeAtributo(modelo, "codpre", m_strCodigoPrecio);
 }

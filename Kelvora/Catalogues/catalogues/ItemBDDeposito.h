@@ -12,9 +12,8 @@ class CItemBDDeposito : public CItemBDEquipo {
 
   double m_dCapacidad = 0;
   int m_nOrientacion = 0;
-  double m_dPresionMaxima = 0, m_dLargo = 0, m_dAncho = 0, m_dAlto = 0, m_dPeso = 0;
+  double m_dPresionMaxima = 0;
   int m_nColor = 0;
-  CString m_strCodigoPrecio;
 
  protected:
   const char* DameArchivoCatalogo() const override;

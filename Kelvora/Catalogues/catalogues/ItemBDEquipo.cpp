@@ -1,5 +1,6 @@
 #include "Kelvora/Catalogues/catalogues/ItemBDEquipo.h"
 
+#include "Kelvora/Catalogues/catalogues/AtributosXML.h"
 #include "Kelvora/Catalogues/catalogues/RutaDatos.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "OstrelaXML/XMLDocument.h"
@@ -41,4 +42,11 @@ BOOL CItemBDEquipo::AnadirACatalogo() const {
 
   // The program folder is read-only: the model goes into the user's copy of the file.
   return documento.Save(DameRutaDatosUsuario(DameArchivoCatalogo())) == CXMLDocument::kSuccess;
+}
+
+void CItemBDEquipo::EscribeMedidas(CXMLNode& modelo) const {
+  EscribeAtributo(modelo, "largo", m_dLargo);
+  EscribeAtributo(modelo, "ancho", m_dAncho);
+  EscribeAtributo(modelo, "alto", m_dAlto);
+  EscribeAtributo(modelo, "peso", m_dPeso);
 }

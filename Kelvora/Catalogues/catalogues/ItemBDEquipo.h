@@ -17,11 +17,15 @@ class CItemBDEquipo : public CObject {
 
   CString m_strFamilia;
   CString m_strModelo;
+  double m_dLargo = 0, m_dAncho = 0, m_dAlto = 0, m_dPeso = 0;
+  CString m_strCodigoPrecio;
 
  protected:
   // The catalogue file, relative to the data folders.
   virtual const char* DameArchivoCatalogo() const = 0;
   // The attributes of a new "Modelo" after its "ref", in the file's order.
   virtual void EscribeAtributos(CXMLNode& modelo) const = 0;
+  // "largo", "ancho", "alto" and "peso", which every piece of equipment writes in this order.
+  void EscribeMedidas(CXMLNode& modelo) const;
 
 };

@@ -24,10 +24,7 @@ void CItemBDSecador::EscribeAtributos(CXMLNode& modelo) const {
   EscribeAtributo(modelo, "fases", m_nFases);
   EscribeAtributo(modelo, "voltaje", m_dTension);
   EscribeAtributo(modelo, "frecuencia", m_strFrecuencia);
-  EscribeAtributo(modelo, "largo", m_dLargo);
-  EscribeAtributo(modelo, "ancho", m_dAncho);
-  EscribeAtributo(modelo, "alto", m_dAlto);
-  EscribeAtributo(modelo, "peso", m_dPeso);
+  EscribeMedidas(modelo);
   EscribeAtributo(modelo, "color", m_nColor);
   EscribeAtributo(modelo, "codpre", m_strCodigoPrecio);
 }

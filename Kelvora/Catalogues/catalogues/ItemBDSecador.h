@@ -15,9 +15,7 @@ class CItemBDSecador : public CItemBDEquipo {
   int m_nFases = 0;
   double m_dTension = 0;
   CString m_strFrecuencia;
-  double m_dLargo = 0, m_dAncho = 0, m_dAlto = 0, m_dPeso = 0;
   int m_nColor = 0;
-  CString m_strCodigoPrecio;
 
  protected:
   const char* DameArchivoCatalogo() const override;

@@ -128,11 +128,8 @@ void CDlgBaseConfiguraBajante::Anadir() {
   dialogo.m_pConfiguracion = nueva.get();
   dialogo.m_pConfiguraciones = &m_lstConfiguraciones;
   if (dialogo.DoModal() != IDOK) return;
-  m_strSeleccion = nueva->m_strReferencia;
-  m_lstConfiguraciones.AddTail(nueva.release());
-  m_bModificado = TRUE;
-  RellenarConfiguraciones();
-  RellenarComponentes();
+  m_lstConfiguraciones.AddTail(nueva.get());
+  Modificada(*nueva.release());
 }
 
 void CDlgBaseConfiguraBajante::Editar() {
@@ -142,8 +139,11 @@ void CDlgBaseConfiguraBajante::Editar() {
   dialogo.m_pConfiguracion = configuracion;
   dialogo.m_pConfiguraciones = &m_lstConfiguraciones;
   dialogo.m_bSoloLectura = configuracion->m_bSistema;
-  if (dialogo.DoModal() != IDOK) return;
-  m_strSeleccion = configuracion->m_strReferencia;
+  if (dialogo.DoModal() == IDOK) Modificada(*configuracion);
+}
+
+void CDlgBaseConfiguraBajante::Modificada(const CItemConfBajante& configuracion) {
+  m_strSeleccion = configuracion.m_strReferencia;
   m_bModificado = TRUE;
   RellenarConfiguraciones();
   RellenarComponentes();

@@ -34,6 +34,8 @@ class CDlgBaseConfiguraBajante : public CDialogEx {
 
  private:
   class CItemConfBajante* Elegida() const;
+  // After an added or edited configuration: it is selected and the base is to be written.
+  void Modificada(const CItemConfBajante& configuracion);
 
   CObList m_lstConfiguraciones;  // the dialog's own copy, owned
   BOOL m_bModificado = FALSE;
