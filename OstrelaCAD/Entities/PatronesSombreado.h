@@ -31,6 +31,11 @@ inline constexpr double kLongitudPunto = 0.02;
 // The most segments a hatch makes: a pattern far too fine for its area stops there.
 inline constexpr std::size_t kMaximoSegmentosSombreado = 200000;
 
+// The outlines as rings to fill even-odd: each outline that is not a hole, followed by the holes
+// directly inside it, each reached from the outline's first vertex and left back to it (the way
+// there and back cancels out under the even-odd rule).
+std::vector<Contorno2D> AnillosConHuecos(const std::vector<Contorno2D>& contornos);
+
 // The pattern's segments inside the outlines, at a scale (> 0) and an added angle in degrees;
 // none for a scale not above 0 or not finite. Stops at `maximo` segments.
 std::vector<Segmento2D> SegmentosPatron(std::span<const FamiliaLineas> familias, const std::vector<Contorno2D>& contornos,

@@ -194,27 +194,32 @@ std::vector<std::unique_ptr<CEntidad>> CQ4Hatch::Contornos() const {
   return contornos;
 }
 
-// The solid pattern fills each outline; any other draws its line families inside the outlines,
-// an outline within another making a hole.
+// The solid pattern fills its outlines, an outline within another making a hole; any other draws
+// its line families inside them.
 int CQ4Hatch::Regenerar() {
   CWaitCursor espera;
-  std::vector<std::unique_ptr<CEntidad>> regiones = Contornos();
-  if (m_patron != kPatronSolido) {
-    std::vector<cad::Contorno2D> contornos;
-    for (const auto& contorno : regiones) {
-      cad::Contorno2D puntos;
-      for (const CLinea::Vertice& v : static_cast<const CLinea&>(*contorno).Vertices()) puntos.emplace_back(v.x, v.y);
-      contornos.push_back(std::move(puntos));
+  std::vector<cad::Contorno2D> contornos;
+  for (const auto& contorno : Contornos()) {
+    cad::Contorno2D puntos;
+    for (const CLinea::Vertice& v : static_cast<const CLinea&>(*contorno).Vertices()) puntos.emplace_back(v.x, v.y);
+    contornos.push_back(std::move(puntos));
+  }
+  std::vector<std::unique_ptr<CEntidad>> regiones;
+  if (m_patron == kPatronSolido) {
+    for (const cad::Contorno2D& anillo : cad::AnillosConHuecos(contornos)) {
+      std::vector<double> xy;
+      for (const auto& [x, y] : anillo) xy.insert(xy.end(), {x, y});
+      regiones.push_back(std::make_unique<CLinea>(CLinea::Puntos2D{xy.data(), int(anillo.size())}, kEFlagCerrada));
     }
+  } else {
     const CString nombre = PatronSombreado(m_patron, 1);
     const double angulo = m_anguloPatron + std::atof(PatronSombreado(m_patron, 2));
-    regiones.clear();
     for (const cad::Segmento2D& s : cad::SegmentosPatron(cad::FamiliasPatron(nombre), contornos, std::fabs(m_escala), angulo))
       regiones.push_back(std::make_unique<CLinea>(s.x0, s.y0, s.x1, s.y1));
   }
   for (auto& region : regiones) {
     region->m_id = 0;  // owned by the hatch, never filed in the engine
-    region->m_flags &= ~(kEFlagConectada | kEFlagCerrada * (m_patron != kPatronSolido));
+    region->m_flags &= ~kEFlagConectada;
     region->m_motor = m_motor;
     region->m_capa = m_capa;
     region->m_props = PropiedadesRegion(m_props);

@@ -80,6 +80,16 @@ TEST(PatronesSombreado, AnOutlineInsideAnotherIsAHole) {
   EXPECT_TRUE(cruzaLaBanda);
 }
 
+TEST(PatronesSombreado, SolidFillsRingHolesAndIslandsInsideHoles) {
+  const Contorno2D isla = {{4.5, 4.5}, {5.5, 4.5}, {5.5, 5.5}, {4.5, 5.5}};
+  const auto anillos = cad::AnillosConHuecos({kCuadrado10[0], {{4, 4}, {6, 4}, {6, 6}, {4, 6}}, isla});
+  ASSERT_EQ(anillos.size(), 2u);
+  // The outline, the way to the hole and round it, and back: 4 + 1 + 4 + 1 + 1 points.
+  EXPECT_EQ(anillos[0].size(), 11u);
+  EXPECT_EQ(anillos[1], isla);
+  EXPECT_EQ(cad::AnillosConHuecos({kCuadrado10[0]}), kCuadrado10);
+}
+
 TEST(PatronesSombreado, DashesCutTheLinesAndScaleWithThePattern) {
   const double trazos[] = {1, -1};
   const cad::FamiliaLineas discontinua[] = {{0, {0, 0}, 0, 1, trazos}};

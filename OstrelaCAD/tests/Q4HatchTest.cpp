@@ -459,6 +459,25 @@ TEST_F(Q4HatchDibujoTest, HatchedAndSolidClosedPolylinesOnTheView) {
   EXPECT_EQ(Cuenta(imagen, 65, 40).first, 0);  // outside every hatch
 }
 
+TEST_F(Q4HatchDibujoTest, ASolidHatchLeavesItsHoleEmpty) {
+  CLinea* exterior = Rectangulo(5, 5, 25, 25);
+  CLinea* hueco = Rectangulo(10, 10, 20, 20);
+  motor->AnadeEntidad(exterior, m_capa);
+  motor->AnadeEntidad(hueco, m_capa);
+  CQ4Hatch prototipo;
+  auto* h = new CQ4Hatch(motor, {exterior->m_id, hueco->m_id}, prototipo);
+  motor->AnadeEntidad(h, m_capa);
+  h->AsignaPropiedadesDibujo({7, 0, 7, 0});
+  CImageDC imagen(800, 600);
+  Pinta(imagen);
+  imagen.SaveAsPng(kv::test::ScreenshotPath("cad_sombreado_hueco.png").c_str());
+  EXPECT_EQ(Cuenta(imagen, 15, 15).second, 21 * 21);  // the hole
+  EXPECT_EQ(Cuenta(imagen, 7.5, 15).first, 21 * 21);  // the ring
+  const double enHueco[4] = {15, 15, 0, 1}, enAnillo[4] = {7.5, 15, 0, 1};
+  EXPECT_FALSE(h->DentroDeArea(enHueco));
+  EXPECT_TRUE(h->DentroDeArea(enAnillo));
+}
+
 // Every pattern of the table at scale 4 in a cell of its own, a contact sheet to look at.
 TEST_F(Q4HatchDibujoTest, EveryPatternOfTheTableOnTheView) {
   constexpr int kColumnas = 10;
