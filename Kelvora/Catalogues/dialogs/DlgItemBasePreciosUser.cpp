@@ -1,5 +1,6 @@
 #include "Kelvora/Catalogues/dialogs/DlgItemBasePreciosUser.h"
 
+#include <array>
 #include <filesystem>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
@@ -48,6 +49,19 @@ CString Cadena(UINT id) {
 }
 
 CString Precio(double valor) { return nuConvertFltToIntlStr(valor, kDecimalesPrecio, kDecimalesPrecio); }
+
+// The price codes of a catalogue size that the editor prices: a pipe size carries two, "before/after"
+// (none without "/", and any other "/" dropped); a fitting or valve size its one, unless the size is
+// marked "_" as not available.
+std::array<CString, 2> CodigosPrecio(const CDiametroCatalogo& diametro, bool tuberia) {
+  const CString codigos = diametro.DameCodigoPrecio();
+  if (!tuberia) return {diametro.DameReferencia().Find('_') < 0 ? codigos : CString(), CString()};
+  const int barra = codigos.Find('/');
+  if (barra < 0) return {};
+  CString despues = codigos.Mid(barra + 1);
+  despues.Remove('/');
+  return {codigos.Left(barra), despues};
+}
 
 }  // namespace
 
@@ -121,11 +135,23 @@ void CDlgItemBasePreciosUser::InicializarLista() {
   m_lista.SetValidationCallback(CDlgItemBasePreciosUser_ValidarPrecio);
 }
 
-void CDlgItemBasePreciosUser::LeerBasePrecios() {
-  m_arrCodigos.RemoveAll();
-  m_arrResumenes.RemoveAll();
-  m_arrPrecios.RemoveAll();
+void CDlgItemBasePreciosUser::ReunirCodigos() {
   m_indiceCodigos.clear();
+  const CContextoAplicacion* aplicacion = DameAplicacion();
+  if (!aplicacion) return;
+  const std::pair<const CBaseXML*, bool> catalogos[] = {
+      {&aplicacion->m_baseTuberia, true}, {&aplicacion->m_baseAccesorios, false}, {&aplicacion->m_baseValvulas, false}};
+  for (const auto& [catalogo, tuberia] : catalogos)
+    for (const auto& familia : catalogo->Familias())
+      for (const auto& modelo : familia->Modelos())
+        for (const auto& diametro : modelo->Diametros())
+          for (const CString& codigo : CodigosPrecio(*diametro, tuberia))
+            if (!codigo.IsEmpty()) m_indiceCodigos.emplace(codigo.GetString(), -1);
+}
+
+void CDlgItemBasePreciosUser::LeerBasePrecios() {
+  m_conceptos.clear();
+  ReunirCodigos();
   FIEBDC_InicializaLista();
   // Without a price base the editor shows its headers and models, and says nothing.
   const CString ruta = DameRutaDatos(DameArchivoBasePrecios());
@@ -134,19 +160,19 @@ void CDlgItemBasePreciosUser::LeerBasePrecios() {
   char letra = 0;
   while (FIEBDC_ImportarSiguienteRegistro(&letra) == 1) {
     if (letra != 'C') continue;
-    const CString codigo = FIEBDC_Dame_C_Codigo();
-    if (FIEBDC_Dame_C_Cuantos_Precios(codigo) < 1) continue;
-    const int indice = int(m_arrCodigos.Add(codigo));
-    m_arrResumenes.Add(FIEBDC_Dame_C_Resumen(codigo));
-    m_arrPrecios.Add(Precio(FIEBDC_Dame_C_Precio(codigo, 1)));
-    m_indiceCodigos.emplace(codigo.GetString(), indice);  // the first of a repeated code stays
+    const char* codigo = FIEBDC_Dame_C_Codigo();
+    // Only the codes the catalogues ask for; the first of a repeated code stays.
+    const auto pedido = m_indiceCodigos.find(std::string_view(codigo));
+    if (pedido == m_indiceCodigos.end() || pedido->second >= 0 || FIEBDC_Dame_C_Cuantos_Precios(codigo) < 1) continue;
+    pedido->second = int(m_conceptos.size());
+    m_conceptos.push_back({codigo, FIEBDC_Dame_C_Resumen(codigo), FIEBDC_Dame_C_Precio(codigo, 1)});
   }
   FIEBDC_Cerrar();
 }
 
 int CDlgItemBasePreciosUser::BuscarCodigo(const CString& codigo) const {
   if (codigo.IsEmpty()) return -1;
-  const auto encontrado = m_indiceCodigos.find(codigo.GetString());
+  const auto encontrado = m_indiceCodigos.find(std::string_view(codigo.GetString()));
   return encontrado == m_indiceCodigos.end() ? -1 : encontrado->second;
 }
 
@@ -163,7 +189,8 @@ int CDlgItemBasePreciosUser::AnadirFila(const CString& familia, const CString& c
 void CDlgItemBasePreciosUser::AnadirCabecera(UINT cadena) { AnadirFila(Cadena(cadena), "", "", "", 0); }
 
 void CDlgItemBasePreciosUser::AnadirPrecio(int concepto, int imagen) {
-  AnadirFila("", m_arrCodigos[concepto], m_arrResumenes[concepto], m_arrPrecios[concepto], imagen);
+  const Concepto& leido = m_conceptos[std::size_t(concepto)];
+  AnadirFila("", leido.codigo, leido.resumen, Precio(leido.precio), imagen);
 }
 
 void CDlgItemBasePreciosUser::RellenarLista() {
@@ -184,16 +211,9 @@ void CDlgItemBasePreciosUser::AnadirTuberias() {
   for (const auto& familia : aplicacion->m_baseTuberia.Familias())
     for (const auto& modelo : familia->Modelos()) {
       AnadirFila("", "", modelo->DameNombre(), "", DameIconoTuberia());
-      for (const auto& diametro : modelo->Diametros()) {
-        // A pipe size carries two codes, "before/after"; one without "/" has no price here.
-        const CString codigos = diametro->DameCodigoPrecio();
-        const int barra = codigos.Find('/');
-        if (barra < 0) continue;
-        CString despues = codigos.Mid(barra + 1);
-        despues.Remove('/');
-        for (const CString& codigo : {codigos.Left(barra), despues})
+      for (const auto& diametro : modelo->Diametros())
+        for (const CString& codigo : CodigosPrecio(*diametro, true))
           if (const int concepto = BuscarCodigo(codigo); concepto >= 0) AnadirPrecio(concepto, DameIconoTuberia());
-      }
     }
 }
 
@@ -203,12 +223,9 @@ void CDlgItemBasePreciosUser::AnadirFiguras(const Base& base, Icono icono) {
     for (const auto& modelo : familia->Modelos()) {
       const auto& figura = static_cast<const CModeloFiguras&>(*modelo);
       AnadirFila("", "", figura.DameNombre(), "", icono(figura.DameTipo(), "A"));
-      for (const auto& diametro : figura.Diametros()) {
-        // Sizes marked "_" are not available.
-        if (diametro->DameReferencia().Find('_') >= 0) continue;
-        if (const int concepto = BuscarCodigo(diametro->DameCodigoPrecio()); concepto >= 0)
+      for (const auto& diametro : figura.Diametros())
+        if (const int concepto = BuscarCodigo(CodigosPrecio(*diametro, false)[0]); concepto >= 0)
           AnadirPrecio(concepto, icono(figura.DameTipo(), diametro->DameReferencia()));
-      }
     }
 }
 

@@ -2,10 +2,11 @@
 // One user price base: its reference, description and a price for every price code of the
 // catalogues' pipes, fittings and valves that the price base holds, typed over the base's price.
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "OstrelaItem/ListCtrlEx.h"
-#include "Platform/Core/Array.h"
 #include "Platform/Core/List.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/Icon.h"
@@ -60,7 +61,10 @@ class CDlgItemBasePreciosUser : public CDialogEx {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // Reads the price base, keeping the concepts whose codes the catalogues ask for.
   void LeerBasePrecios();
+  // The codes the catalogues' rows ask for, each without its concept yet.
+  void ReunirCodigos();
   int AnadirFila(const CString& familia, const CString& codigo, const CString& concepto, const CString& precio,
                  int imagen);
   void AnadirCabecera(UINT cadena);
@@ -73,8 +77,15 @@ class CDlgItemBasePreciosUser : public CDialogEx {
   CListCtrlEx m_lista;
   kv::IconPtr m_icono;
   // The priced concepts of the price base, in file order, and the first index of each code.
-  CStringArray m_arrCodigos;
-  CStringArray m_arrResumenes;
-  CStringArray m_arrPrecios;
-  std::unordered_map<std::string, int> m_indiceCodigos;
+  struct Concepto {
+    CString codigo;
+    CString resumen;
+    double precio;  // written only when its row is
+  };
+  std::vector<Concepto> m_conceptos;
+  struct HashTexto {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view texto) const { return std::hash<std::string_view>{}(texto); }
+  };
+  std::unordered_map<std::string, int, HashTexto, std::equal_to<>> m_indiceCodigos;
 };
