@@ -385,6 +385,19 @@ KV_EXPORT int sgSonEntidadesSolapadas(const DWORD& a, const DWORD& b);
 KV_EXPORT int sgCalculaCoordenadasIndicadorRotulacion(const DWORD& id, const double& tamano, const double& angulo,
                                                       double (*puntos)[2]);
 
+// Enumerations with a host callback, which answers 0 to stop the walk. The index counts the calls
+// made. Each walk takes its ids first and finds each again before its call, so a callback may
+// delete any entity or layer (those gone are skipped). The entity walks make each entity the
+// working entity before its call.
+using FuncionEnumeracion = int (*)(int indice, DWORD id);
+using FuncionEnumeracionNombre = int (*)(int indice, DWORD id, const char* nombre);
+KV_EXPORT int sgEnumSelectedEntities(FuncionEnumeracion funcion);
+KV_EXPORT int sgEnumLayers(FuncionEnumeracion funcion);
+KV_EXPORT int sgEnumLayerEntities(DWORD capa, FuncionEnumeracion funcion);
+KV_EXPORT int sgEnumSymbols(const WORD& categoria, FuncionEnumeracionNombre funcion);
+// Every linked drawing with its file name; the callbacks' answers are not read. 1 when one was called.
+KV_EXPORT int sgEnumXRefs(FuncionEnumeracionNombre funcion);
+
 // Printing: the print configuration, one printed sheet and the print pens (indexes 1 to 255).
 struct tagLOGPRINT;
 KV_EXPORT void sgSetPrintConfiguration(tagLOGPRINT* configuracion);

@@ -159,6 +159,15 @@ class CDatosGraficos : public CObject {
   // Asks the host to edit the selection (WM_USER+23); 0 when nothing is selected.
   int SolicitaEdicionSeleccion();
 
+  // The drawing information tree (ArbolInformacion.cpp): the whole drawing, and its parts that
+  // linked drawings show of themselves too.
+  int RellenaArbolInformacion(CTreeCtrl& arbol) const;
+  int InsertaCapasEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const;
+  int InsertaCategoriasSimbolosEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const;
+  int InsertaSimbolosEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const;
+  int InsertaZoomEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const;
+  int InsertaSeleccionEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const;
+
   // Tool panel.
   int MarcaPanelHerramientas();
   void RefrescaPanelHerramientas();

@@ -2,6 +2,7 @@
 // summary of a set of entities and the colours it paints with.
 #include <bit>
 
+#include "OstrelaCAD/Engine/ArbolInformacion.h"
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/NumberText.h"
@@ -14,12 +15,7 @@ namespace {
 
 constexpr UINT kIdsExtensionMinima = 10015;
 constexpr UINT kIdsEntidades = 10023;
-constexpr UINT kIdsPropiedadesDibujo = 10026;
 constexpr UINT kIdsPuntosConexion = 10032;
-constexpr UINT kIdsColorLinea = 10064;
-constexpr UINT kIdsColorRelleno = 10065;
-constexpr UINT kIdsEstiloLinea = 10066;
-constexpr UINT kIdsEstiloRelleno = 10067;
 
 // Images of the information trees.
 constexpr int kImagenId = 39;
@@ -29,19 +25,10 @@ constexpr int kImagenPrimerPunto = 46;
 constexpr int kImagenPunto = 45;
 constexpr int kImagenHipervinculo = 43;
 constexpr int kImagenExtension = 25;
-constexpr int kImagenPropiedades = 20;
 constexpr int kImagenTotal = 32;
 
 HTREEITEM Inserta(CTreeCtrl& arbol, const CString& texto, int imagen, HTREEITEM padre) {
   return arbol.InsertItem(texto, imagen, imagen, padre);
-}
-
-// A string whose "%1" takes the name.
-CString ConNombre(UINT id, const CString& nombre) {
-  CString texto;
-  texto.LoadString(id);
-  texto.Replace("%1", nombre);
-  return texto;
 }
 
 }  // namespace
@@ -86,17 +73,7 @@ HTREEITEM CEntidad::InformacionEnArbol(CTreeCtrl& arbol, HTREEITEM padre, int de
   const double valores[6] = {e[0], e[1], e[2], e[3], e[2] - e[0], e[1] - e[3]};
   for (int i = 0; i < 6; ++i) Inserta(arbol, cad::TextoNumero(valores[i], 4, 2), kImagenExtension + 1 + i, extension);
 
-  texto.LoadString(kIdsPropiedadesDibujo);
-  const HTREEITEM propiedades = Inserta(arbol, texto, kImagenPropiedades, raiz);
-  CString colorLinea, colorRelleno, estiloLinea, estiloRelleno;
-  cad::DameNombreColor(m_props.colorLinea, colorLinea);
-  cad::DameNombreColor(m_props.colorRelleno, colorRelleno);
-  cad::DameNombreEstiloPluma(m_props.estiloLinea, estiloLinea);
-  cad::DameNombreEstiloDibujo(m_props.estiloRelleno, estiloRelleno);
-  Inserta(arbol, ConNombre(kIdsColorLinea, colorLinea), kImagenPropiedades + 1, propiedades);
-  Inserta(arbol, ConNombre(kIdsColorRelleno, colorRelleno), kImagenPropiedades + 3, propiedades);
-  Inserta(arbol, ConNombre(kIdsEstiloLinea, estiloLinea), kImagenPropiedades + 2, propiedades);
-  Inserta(arbol, ConNombre(kIdsEstiloRelleno, estiloRelleno), kImagenPropiedades + 4, propiedades);
+  cad::InsertaPropiedadesDibujoEnArbol(m_props, arbol, raiz);
   return raiz;
 }
 

@@ -71,10 +71,10 @@ int CEntidadVinculo::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) 
   cad::InsertarResumenEntidadesEnArbol(std::vector<const CEntidad*>(entidades.begin(), entidades.end()), arbol, dibujo);
   texto.Format(kTextoCapas, int(m_dibujo->m_capas.size()));
   const HTREEITEM capas = arbol.InsertItem(texto, kImagenCarpeta, kImagenCarpeta, dibujo);
-  for (const auto& capa : m_dibujo->m_capas) arbol.InsertItem(capa->m_nombre, capas);
+  m_dibujo->InsertaCapasEnArbol(arbol, capas);
   texto.Format(kTextoSimbolos, int(m_dibujo->m_simbolos.size()));
   const HTREEITEM simbolos = arbol.InsertItem(texto, kImagenCarpeta, kImagenCarpeta, dibujo);
-  for (const auto& simbolo : m_dibujo->m_simbolos) arbol.InsertItem(simbolo->m_nombre, simbolos);
+  m_dibujo->InsertaSimbolosEnArbol(arbol, simbolos);
   return 1;
 }
 

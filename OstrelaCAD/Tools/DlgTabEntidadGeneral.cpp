@@ -20,7 +20,10 @@ using namespace cad;
 namespace {
 
 constexpr int kLadoImagenEntidad = 16, kImagenesIniciales = 80;
-constexpr const char* kImagenesEntidades[] = {"res/images/138.png", "res/images/166.png"};
+constexpr const char* kImagenesEntidades = "res/images/138.png";
+// Its first pictures become overlays 1 to 5.
+constexpr const char* kImagenesSuperpuestas = "res/images/166.png";
+constexpr int kSuperposiciones = 5;
 constexpr COLORREF kMascaraImagenesEntidades = RGB(0, 0, 0);
 constexpr const char* kIconoExportar = "res/images/170.png";
 constexpr const char* kPrefijoExportacion = "info";
@@ -41,10 +44,13 @@ namespace cad {
 
 int CreaListaImagenesEntidades(CImageList& lista) {
   lista.Create(kLadoImagenEntidad, kLadoImagenEntidad, ILC_COLOR32 | ILC_MASK, kImagenesIniciales, 0);
-  for (const char* nombre : kImagenesEntidades) {
+  auto anade = [&](const char* nombre) {
     const auto png = kv::FindEmbedded(CadModule().Name(), nombre);
-    if (!png.empty()) lista.AddStrip(std::vector<BYTE>(png.begin(), png.end()), kMascaraImagenesEntidades);
-  }
+    return png.empty() ? -1 : lista.AddStrip(std::vector<BYTE>(png.begin(), png.end()), kMascaraImagenesEntidades);
+  };
+  anade(kImagenesEntidades);
+  const int primera = anade(kImagenesSuperpuestas);
+  for (int i = 0; primera >= 0 && i < kSuperposiciones; ++i) lista.SetOverlayImage(primera + i, i + 1);
   return 1;
 }
 
