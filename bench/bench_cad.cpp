@@ -1,13 +1,15 @@
 // Entity look-up by id in a drawing of 100,000 entities: through the working-entity cache (the same
 // id again) and through the id maps (a different id every time), before and after the maps are
-// sized for the drawing.
+// sized for the drawing; and a host's queries by id (type and point) on the same random ids.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/OstrelaCAD.h"
 
 namespace {
 
@@ -59,8 +61,28 @@ void LookupInMaps(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// sgDameTipo and sgDamePunto of one random id after the other, as a host reads an entity: the
+// first finds it in the maps, the second in the working entity. Meant to stay within three times
+// LookupInMaps.
+void TipoYPuntoPorId(benchmark::State& state) {
+  Dibujo dibujo(true);
+  CDatosGraficos* anterior = cad::g_motor;
+  cad::g_motor = &dibujo.motor;
+  std::size_t next = 0;
+  unsigned tipo = 0;
+  double x = 0, y = 0;
+  for (auto _ : state) {
+    const DWORD id = dibujo.ids[next];
+    benchmark::DoNotOptimize(sgDameTipo(id, &tipo) + sgDamePunto(id, 0, &x, &y));
+    next = (next + 1) & 4095;
+  }
+  cad::g_motor = anterior;
+  state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(CacheHit);
 BENCHMARK(LookupInMaps)->Arg(0)->Arg(1)->ArgNames({"sized"});
+BENCHMARK(TipoYPuntoPorId);
 BENCHMARK_MAIN();
