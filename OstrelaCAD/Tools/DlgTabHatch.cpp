@@ -60,7 +60,9 @@ std::vector<DWORD> MuestraPatron(int patron, int lado) {
     const int pasos = std::max(1, int(std::ceil(largo)));
     for (int i = 0; i <= pasos; ++i) {
       const double t = double(i) / pasos;
-      const int x = int((s.x0 + t * (s.x1 - s.x0)) / pixel), y = lado - 1 - int((s.y0 + t * (s.y1 - s.y0)) / pixel);
+      // A hair above the exact value: a line on a pixel edge stays in one row whatever its rounding.
+      const int x = int(std::floor((s.x0 + t * (s.x1 - s.x0)) / pixel + 1e-6));
+      const int y = lado - 1 - int(std::floor((s.y0 + t * (s.y1 - s.y0)) / pixel + 1e-6));
       if (x >= 0 && x < lado && y >= 0 && y < lado) pixeles[std::size_t(y * lado + x)] = tinta;
     }
   }
