@@ -99,6 +99,23 @@ TEST_F(ArbolInformacionTest, AnEmptyDrawingHasNoHyperlinksItemAndAZoomOfDepthZer
   ASSERT_EQ(a.Texto(zoom), "Zoom");
   ASSERT_EQ(a.Filas(zoom).size(), 1u);
   EXPECT_EQ(a.Texto(a.Filas(zoom)[0]), "Profundidad 0");
+
+  // One saved state before the current one: its extents follow the depth.
+  motor->m_historialZoom[0] = std::make_unique<CZoom>();
+  motor->m_historialZoom[0]->m_visible = {1, 7, 5, 2};
+  motor->m_historialZoom.push_back(std::make_unique<CZoom>());
+  ArbolPrueba b;
+  motor->RellenaArbolInformacion(b.arbol);
+  const HTREEITEM zoomGuardado = b.Filas(b.Filas(b.arbol.GetRootItem())[0]).back();
+  const auto filasZoom = b.Filas(zoomGuardado);
+  ASSERT_EQ(filasZoom.size(), 2u);
+  EXPECT_EQ(b.Texto(filasZoom[0]), "Profundidad 1");
+  EXPECT_EQ(b.Texto(filasZoom[1]), "Extensión");
+  const auto valores = b.Filas(filasZoom[1]);
+  ASSERT_EQ(valores.size(), 6u);
+  EXPECT_EQ(b.Texto(valores[0]), "X mínima: 1");
+  EXPECT_EQ(b.Texto(valores[4]), "Ancho: 4");
+  EXPECT_EQ(b.Texto(valores[5]), "Alto: 5");
 }
 
 TEST_F(ArbolInformacionTest, LayersShowTheirProtectionAndContentInTheirPicture) {
