@@ -45,14 +45,6 @@ namespace {
 constexpr int kLadoImagen = 16;
 constexpr int kCamposEleccion = 4;  // a choice is split into at most this many fields
 
-// The fields of a choice, split at "#"; empty fields count.
-int CuentaCampos(const CString& seleccion) {
-  int campos = 1;
-  for (int i = 0; i < seleccion.GetLength() && campos < kCamposEleccion; ++i)
-    if (seleccion[i] == '#') ++campos;
-  return campos;
-}
-
 }  // namespace
 
 kv::Module*& ModuloEditorCatalogo() {
@@ -105,12 +97,19 @@ BOOL CBaseEquipos::EditarCatalogoEquipo(const Editor& editor, BOOL elegir, CStri
     return Cargar(ruta);
   }
   m_strModeloSeleccionado.Empty();
-  if (CuentaCampos(seleccion) != 2) {
+  if (!EsEleccionDeModelo(seleccion)) {
     AfxMessageBox("¡Atención! Debe elegir un modelo", MB_ICONEXCLAMATION);
     return FALSE;
   }
   m_strModeloSeleccionado = DameTextoTrasAlmohadilla(seleccion);
   return TRUE;
+}
+
+bool EsEleccionDeModelo(const CString& seleccion) {
+  int campos = 1;  // split at "#", empty fields counted
+  for (int i = 0; i < seleccion.GetLength() && campos < kCamposEleccion; ++i)
+    if (seleccion[i] == '#') ++campos;
+  return campos == 2;
 }
 
 CString DameTextoTrasAlmohadilla(const CString& texto) {

@@ -44,5 +44,9 @@ class CBaseEquipos : public CBaseXML {
   }
 };
 
+// True when a choice of the catalogue editor names a family and a model, "family#model" (the
+// model's name may be empty).
+bool EsEleccionDeModelo(const CString& seleccion);
+
 // The part of the text after its first "#"; empty when it has none.
 CString DameTextoTrasAlmohadilla(const CString& texto);

@@ -264,12 +264,19 @@ TEST_F(ArchivosBases, ABaseOfAnotherClassIsRefusedAndTheListKept) {
   CObList precios;
   ASSERT_TRUE(CargarBasesPreciosUsuario(precios));
   ASSERT_EQ(precios.GetCount(), 2);
-  // A riser base file that holds price bases.
+  // A riser base file that holds price bases, or a price.
   ASSERT_TRUE(SalvarBaseUsuario(DameArchivoBaseConfBajantes("ESN"), precios));
   CObList lista;
   lista.AddTail(new CItemConfBajante);
   EXPECT_FALSE(CargarBaseConfBajantes(lista));
   EXPECT_EQ(lista.GetCount(), 1);
+  CObList precio;
+  precio.AddTail(new CItemConfBajante);
+  precio.AddTail(new CItemBPUser);
+  ASSERT_TRUE(SalvarBaseUsuario(DameArchivoBaseConfBajantes("ESN"), precio));
+  EXPECT_FALSE(CargarBaseConfBajantes(lista));
+  EXPECT_EQ(lista.GetCount(), 1);
+  ucLimpiarBase(precio);
   // A price base holding a price of a class it does not take is refused the same way.
   CObList bajantes;
   bajantes.AddTail(new CItemConfBajante);

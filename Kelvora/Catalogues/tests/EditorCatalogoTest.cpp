@@ -203,6 +203,13 @@ TEST_F(EditorCatalogo, ChoosingAModelRemembersItAndAFamilyIsRefused) {
   EXPECT_FALSE(std::filesystem::exists(carpeta / "BDatos"));  // choosing writes nothing
 }
 
+// A choice is a family and a model: a model without a name counts, three fields do not.
+TEST(EleccionCatalogo, AChoiceHasTwoFields) {
+  const std::pair<const char*, bool> kCasos[] = {{"F#M", true}, {"F#", true}, {"#", true},    {"F", false},
+                                                 {"", false},   {"a#b#c", false}, {"a#b#c#d#e", false}};
+  for (const auto& [seleccion, modelo] : kCasos) EXPECT_EQ(EsEleccionDeModelo(seleccion), modelo) << seleccion;
+}
+
 TEST_F(EditorCatalogo, EditingWritesTheUsersCopyAndReloads) {
   CBaseSecadores& base = aplicacion.m_baseSecadores;
   ASSERT_TRUE(base.CargarDatos("BDatos\\Kelvora05.xml"));
