@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -138,17 +137,31 @@ class update_walker {
   const NodeSet& m_replacements;
 };
 
+// Collects what pugixml writes, every line end made CR LF on the way.
+class CrLfWriter : public pugi::xml_writer {
+ public:
+  explicit CrLfWriter(std::vector<BYTE>& bytes) : m_bytes(bytes) {}
+  void write(const void* data, std::size_t size) override {
+    const char* text = static_cast<const char*>(data);
+    for (const char* end = text + size; text != end;) {
+      const char* line = std::find(text, end, '\n');
+      m_bytes.insert(m_bytes.end(), text, line);
+      if (line == end) break;
+      m_bytes.push_back('\r');
+      m_bytes.push_back('\n');
+      text = line + 1;
+    }
+  }
+
+ private:
+  std::vector<BYTE>& m_bytes;
+};
+
 // The merge's file format: two-space indentation, no declaration, UTF-8, CR LF line ends.
 std::vector<BYTE> MergeBytes(const pugi::xml_document& document) {
-  std::ostringstream out;
-  document.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  const std::string text = out.str();
   std::vector<BYTE> bytes;
-  bytes.reserve(text.size() + std::size_t(std::count(text.begin(), text.end(), '\n')));
-  for (char c : text) {
-    if (c == '\n') bytes.push_back('\r');
-    bytes.push_back(BYTE(c));
-  }
+  CrLfWriter writer(bytes);
+  document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
   return bytes;
 }
 
