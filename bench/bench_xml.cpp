@@ -2,6 +2,7 @@
 // reading every attribute, the cost of one handle look-up as the document grows, and update
 // merges against plain loads of the same files.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -120,9 +121,15 @@ const MergeFiles& Scenario(int which) {
   return scenarios[which];
 }
 
+// The bytes reach the disk before the timing resumes: a merge's own flush of the file it writes
+// would otherwise also wait for these, which the file system writes out in the same commit.
 std::string WriteFile(const std::string& name, const std::string& bytes) {
   std::string path = (std::filesystem::temp_directory_path() / ("kvbench_merge_" + std::to_string(::getpid()) + name)).string();
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  if (int fd = ::open(path.c_str(), O_RDONLY); fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
   if (std::find(g_written.paths.begin(), g_written.paths.end(), path) == g_written.paths.end()) g_written.paths.push_back(path);
   return path;
 }
