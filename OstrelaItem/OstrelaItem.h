@@ -78,6 +78,8 @@ bool CargarBase(const char* path, const CRuntimeClass* expected, Add add) {
   try {
     CMemFile file(bytes->data(), UINT(bytes->size()));
     CArchive ar(&file, CArchive::load);
+    // Every item is an object of its own: a reference to one read before would be owned twice.
+    ar.RefuseObjectReferences();
     if (!ucSerializarCabeceraBase(ar)) return false;
     ULONGLONG count = ar.ReadCount();
     ar.CheckCount(count, 2);

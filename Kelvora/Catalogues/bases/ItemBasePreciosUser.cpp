@@ -39,6 +39,8 @@ void CItemBasePreciosUser::Serialize(CArchive& ar) {
     CItemBPUser* item = nullptr;
     ar >> item;  // another class throws
     if (!item) AfxThrowArchiveException(CArchiveException::badClass);
+    // A reference to a price read before would be owned twice.
+    if (m_lstItems.Find(item)) AfxThrowArchiveException(CArchiveException::badIndex);
     m_lstItems.AddTail(item);
   }
 }

@@ -175,6 +175,33 @@ TEST(BasePreciosUser, ARecordHoldingAnotherClassIsRefused) {
   EXPECT_THROW(LeeEn(ajeno.datos, base), CArchiveException);
 }
 
+// An object read before, named again by reference, would have two owners: the record and the base
+// file are refused instead.
+TEST(BasePreciosUser, APriceNamedTwiceIsRefused) {
+  Bytes base;
+  base.Cabecera(1).Texto("Tarifa").Texto("") << WORD(2);
+  base.ClaseNueva("CItemBPUser").Cabecera(1).Texto("KA1") << 2.5;
+  base << WORD(2);  // the price object again
+  CItemBasePreciosUser leida;
+  EXPECT_THROW(LeeEn(base.datos, leida), CArchiveException);
+}
+
+TEST(ConfBajante, AnItemNamedTwiceRefusesTheBaseFile) {
+  Bytes archivo;
+  archivo << DWORD(0x3142494F) << WORD(0x4F56) << SHORT(1) << WORD(2);
+  archivo.ClaseNueva("CItemConfBajante");
+  const Bytes registro = RegistroBajante("KVRF_BAJA01");
+  archivo.datos.insert(archivo.datos.end(), registro.datos.begin(), registro.datos.end());
+  archivo << WORD(2);  // the item again
+  const auto ruta = std::filesystem::temp_directory_path() / ("kv_base_repetida_" + std::to_string(::getpid()));
+  std::ofstream(ruta, std::ios::binary).write(reinterpret_cast<const char*>(archivo.datos.data()),
+                                             std::streamsize(archivo.datos.size()));
+  CObList lista;
+  EXPECT_FALSE(ucCargarBase(ruta.c_str(), lista, RUNTIME_CLASS(CItemConfBajante)));
+  EXPECT_EQ(lista.GetCount(), 0);
+  std::filesystem::remove(ruta);
+}
+
 TEST(BasePreciosUser, CopyingTakesPricesOnly) {
   CObList origen, destino;
   auto* precio = new CItemBPUser;
