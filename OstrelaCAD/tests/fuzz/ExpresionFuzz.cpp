@@ -5,6 +5,9 @@
 
 #include "OstrelaCAD/OstrelaCAD.h"
 
+// fontconfig keeps its configuration for the life of the process once the library measures a face.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string texto(reinterpret_cast<const char*>(data), size);  // stops at the first NUL
   double valor = 0;
