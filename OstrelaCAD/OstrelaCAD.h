@@ -385,6 +385,18 @@ KV_EXPORT int sgSonEntidadesSolapadas(const DWORD& a, const DWORD& b);
 KV_EXPORT int sgCalculaCoordenadasIndicadorRotulacion(const DWORD& id, const double& tamano, const double& angulo,
                                                       double (*puntos)[2]);
 
+// The selection: count, first and next (0 at the end), membership, extents and common layer (0
+// for none or several); selecting by id toggles, alone empties first, zoom shows the result.
+KV_EXPORT int sgDameNumeroEntSel();
+KV_EXPORT DWORD sgDamePrimeraEntSel();
+KV_EXPORT DWORD sgDameSiguienteEntSel(DWORD id);
+KV_EXPORT int sgEstaSeleccionada(DWORD id);
+KV_EXPORT int sgSeleccionaEntidad(DWORD id, int solo, int zoom);
+KV_EXPORT int sgSeleccionaEntidades(const DWORD* ids, int cuenta, int solo, int zoom);
+KV_EXPORT void sgAnularSeleccion();
+KV_EXPORT int sgDameExtSel(double* xmin, double* ymax, double* xmax, double* ymin);
+KV_EXPORT DWORD sgDameCapaEntSel();
+
 // Enumerations with a host callback, which answers 0 to stop the walk. The index counts the calls
 // made. Each walk takes its ids first and finds each again before its call, so a callback may
 // delete any entity or layer (those gone are skipped). The entity walks make each entity the
