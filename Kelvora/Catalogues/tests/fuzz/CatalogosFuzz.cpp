@@ -51,7 +51,8 @@ void Recorre(Base& base, Entorno& entorno) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Entorno entorno;
+  // Never destroyed: its windows would outlive the thread state they need at exit.
+  static Entorno& entorno = *new Entorno;
   {
     std::ofstream salida(kv::NativePath(entorno.archivo), std::ios::binary | std::ios::trunc);
     salida.write(reinterpret_cast<const char*>(data), std::streamsize(size));
