@@ -396,6 +396,11 @@ KV_EXPORT int sgSeleccionaEntidades(const DWORD* ids, int cuenta, int solo, int 
 KV_EXPORT void sgAnularSeleccion();
 KV_EXPORT int sgDameExtSel(double* xmin, double* ymax, double* xmax, double* ymin);
 KV_EXPORT DWORD sgDameCapaEntSel();
+// Bulk selections, replacing the selection with one count message: a layer's selectable entities
+// (0 without the layer), those of the visible unlocked calculation layers, and the inverse.
+KV_EXPORT int sgSeleccionaCapa(DWORD capa);
+KV_EXPORT int sgSeleccionaTodoCalculo();
+KV_EXPORT int sgInvertirSeleccion();
 
 // Enumerations with a host callback, which answers 0 to stop the walk. The index counts the calls
 // made. Each walk takes its ids first and finds each again before its call, so a callback may

@@ -1,8 +1,12 @@
-// The selection exports: its count, walk, extents and layer, and selecting entities by id.
+// The selection exports: its count, walk, extents and layer, selecting entities by id, and the
+// bulk selections (a layer, the calculation layers, the inverse), each told to the host once.
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "OstrelaCAD/Engine/ExportsEntidad.h"
+#include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
 using cad::g_motor;
@@ -14,6 +18,27 @@ void Selecciona(const std::vector<CEntidad*>& entidades, int solo, int zoom) {
   if (solo) g_motor->VaciaSeleccion();
   g_motor->AlternaSeleccionEntidades(entidades);
   if (zoom) g_motor->ZoomSeleccion();
+}
+
+// Puts the new list in place of the selection with one count message for the whole change.
+void ReemplazaSeleccion(std::vector<CEntidad*> nueva) {
+  const std::size_t antes = g_motor->m_seleccion.size();
+  g_motor->m_seleccion = std::move(nueva);
+  const std::size_t despues = g_motor->m_seleccion.size();
+  if (despues != antes) g_motor->EnviaMensajeVista(cad::kMsgSelectionCount, WPARAM(antes), LPARAM(despues));
+  g_motor->MarcaPanelHerramientas();
+  g_motor->InvalidaVista(false);
+  g_motor->RefrescaPanelHerramientas();
+}
+
+bool Seleccionable(const CEntidad& entidad) { return !(entidad.m_flags & (kEFlagOculta | kEFlagNoSeleccionable)); }
+
+bool VisibleYLibre(const CCapa& capa) { return !(capa.m_flags & (kCFlagOculta | kCFlagBloqueada)); }
+
+void AnadeSeleccionables(const CCapa& capa, std::vector<CEntidad*>& lista) {
+  POSITION pos = capa.m_entidades.GetHeadPosition();
+  while (pos)
+    if (CEntidad* entidad = capa.m_entidades.GetNext(pos); Seleccionable(*entidad)) lista.push_back(entidad);
 }
 
 }  // namespace
@@ -93,5 +118,44 @@ KV_EXPORT int sgDameExtSel(double* xmin, double* ymax, double* xmax, double* ymi
 KV_EXPORT DWORD sgDameCapaEntSel() {
   return cad::Exportacion(DWORD(0), [](DWORD& result) {
     if (g_motor) result = g_motor->DameCapaSeleccion();
+  });
+}
+
+KV_EXPORT int sgSeleccionaCapa(DWORD id) {
+  return cad::Exportacion(0, [&](int& result) {
+    const CCapa* capa = g_motor ? g_motor->BuscarCapa(id) : nullptr;
+    if (!capa) return;
+    std::vector<CEntidad*> nueva;
+    AnadeSeleccionables(*capa, nueva);  // the layer's own hidden and locked flags do not count here
+    ReemplazaSeleccion(std::move(nueva));
+    result = 1;
+  });
+}
+
+KV_EXPORT int sgSeleccionaTodoCalculo() {
+  return cad::Exportacion(0, [](int& result) {
+    if (!g_motor) return;
+    std::vector<CEntidad*> nueva;
+    for (const auto& capa : g_motor->m_capas)
+      if ((capa->m_flags & kCFlagCalculo) && VisibleYLibre(*capa)) AnadeSeleccionables(*capa, nueva);
+    ReemplazaSeleccion(std::move(nueva));
+    result = 1;
+  });
+}
+
+// Every entity of the visible unlocked layers that was not selected, whatever its flags.
+KV_EXPORT int sgInvertirSeleccion() {
+  return cad::Exportacion(0, [](int& result) {
+    if (!g_motor) return;
+    const std::unordered_set<const CEntidad*> antes(g_motor->m_seleccion.begin(), g_motor->m_seleccion.end());
+    std::vector<CEntidad*> nueva;
+    for (const auto& capa : g_motor->m_capas) {
+      if (!VisibleYLibre(*capa)) continue;
+      POSITION pos = capa->m_entidades.GetHeadPosition();
+      while (pos)
+        if (CEntidad* entidad = capa->m_entidades.GetNext(pos); !antes.contains(entidad)) nueva.push_back(entidad);
+    }
+    ReemplazaSeleccion(std::move(nueva));
+    result = 1;
   });
 }

@@ -103,5 +103,35 @@ TEST_F(ExportsSeleccionTest, ExtentsAndLayerOfTheSelection) {
   EXPECT_TRUE(Cuentas().empty());
 }
 
+TEST_F(ExportsSeleccionTest, BulkSelectionsTellTheHostOnceWithBothCounts) {
+  const DWORD oculta = motor->AnadeEntidad(new CLinea(0, 0, 1, 1), a);
+  motor->BuscaEntidad(oculta)->m_flags |= kEFlagOculta;
+  sgSeleccionaEntidad(tres, 1, 0);
+  view->Limpia();
+
+  EXPECT_EQ(sgSeleccionaCapa(a->m_id), 1);  // the flagged entity stays out
+  EXPECT_EQ(Cuentas(), (Cuenta{{1, 2}}));
+  EXPECT_EQ(sgDamePrimeraEntSel(), uno);
+  EXPECT_EQ(sgSeleccionaCapa(12345), 0);
+  EXPECT_TRUE(Cuentas().empty());
+
+  EXPECT_EQ(sgInvertirSeleccion(), 1);  // takes the flagged entity too
+  EXPECT_TRUE(Cuentas().empty());  // two for two
+  EXPECT_EQ(sgEstaSeleccionada(oculta), 1);
+  EXPECT_EQ(sgEstaSeleccionada(tres), 1);
+  EXPECT_EQ(sgEstaSeleccionada(uno), 0);
+
+  b->m_flags |= kCFlagBloqueada;
+  EXPECT_EQ(sgInvertirSeleccion(), 1);  // a locked layer's selected entities drop out
+  EXPECT_EQ(sgEstaSeleccionada(tres), 0);
+  EXPECT_EQ(sgEstaSeleccionada(uno), 1);
+
+  b->m_flags = kCFlagCalculo;
+  a->m_flags |= kCFlagCalculo | kCFlagOculta;  // hidden: not taken
+  EXPECT_EQ(sgSeleccionaTodoCalculo(), 1);
+  EXPECT_EQ(Cuentas(), (Cuenta{{2, 1}}));
+  EXPECT_EQ(sgDamePrimeraEntSel(), tres);
+}
+
 }  // namespace
 }  // namespace cadtest
