@@ -170,7 +170,6 @@ int CListaAcciones::CreaAccion(const DWORD& id) {
   m_grabando = 1;
   m_acciones.push_back(std::make_unique<CAction>(id));
   m_abierta = m_acciones.back().get();
-  while (m_acciones.size() > kMaximoAcciones) m_acciones.pop_front();
   return 1;
 }
 

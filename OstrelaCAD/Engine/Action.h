@@ -59,11 +59,9 @@ class CAction : public CObject {
   bool m_deshecha = false;
 };
 
+// Keeps every action until the host removes it: the host alone decides how far back undo reaches.
 class CListaAcciones {
  public:
-  // The oldest actions go beyond this many.
-  static constexpr std::size_t kMaximoAcciones = 200;
-
   int CreaAccion(const DWORD& id);
   CAction* BuscaAccion(const DWORD& id) const;
   // Removes and deletes the first action with the id; false when there is none.

@@ -31,8 +31,9 @@ int CTexto::CambiarTexto(const CString& texto) {
 
 bool CTexto::TextoIgual(const CString& texto) const { return m_texto == texto; }
 
+// The whole name, cut as storing it would cut it, so "Ari" is not Arial.
 bool CTexto::FuenteIgual(const CString& fuente) const {
-  return std::strncmp(m_fuente.lfFaceName, fuente.GetString(), std::size_t(fuente.GetLength())) == 0;
+  return std::strncmp(m_fuente.lfFaceName, fuente.GetString(), cad::kLongitudNombreFuente - 1) == 0;
 }
 
 int CTexto::AsignarFuente(const CString& fuente) {

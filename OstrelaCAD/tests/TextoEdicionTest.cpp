@@ -234,11 +234,15 @@ TEST_F(TextoEdicionTest, StringFaceAndFormatEdits) {
   EXPECT_DOUBLE_EQ(texto.m_extension[2], ancho);
   texto.CambiarTexto("abcabc");
   EXPECT_GT(texto.m_extension[2], ancho);
-  EXPECT_TRUE(texto.FuenteIgual("Ari"));
-  EXPECT_TRUE(texto.FuenteIgual(""));
+  EXPECT_TRUE(texto.FuenteIgual("Arial"));
+  EXPECT_FALSE(texto.FuenteIgual("Ari"));
+  EXPECT_FALSE(texto.FuenteIgual(""));
   EXPECT_FALSE(texto.FuenteIgual("Arial Black"));
-  texto.AsignarFuente("Una cara con un nombre de mas de treinta y dos letras");
+  const char* largo = "Una cara con un nombre de mas de treinta y dos letras";
+  texto.AsignarFuente(largo);
   EXPECT_EQ(CString(texto.m_fuente.lfFaceName).GetLength(), 31);
+  EXPECT_TRUE(texto.FuenteIgual(largo));
+  EXPECT_FALSE(texto.FuenteIgual(CString(largo).Left(30)));
 
   CTexto modelo = Texto("x", 0, 0, cad::kJustificacionCentro, 3, kPi / 2);
   modelo.AsignaEfectos(2 | 8);

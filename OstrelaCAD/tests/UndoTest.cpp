@@ -173,12 +173,19 @@ TEST_F(Undo, RecordingOpenActionsAndRemoval) {
   EXPECT_EQ(sgRehacer(), 0);
 }
 
-TEST_F(Undo, KeepsTheNewest200Actions) {
-  for (DWORD id = 1; id <= 201; ++id) sgCreateAction(id);
-  EXPECT_EQ(motor->m_acciones.NumeroAcciones(), 200u);
-  EXPECT_EQ(motor->m_acciones.BuscaAccion(1), nullptr);
-  EXPECT_NE(motor->m_acciones.BuscaAccion(2), nullptr);
-  EXPECT_EQ(motor->m_acciones.m_abierta, motor->m_acciones.BuscaAccion(201));
+TEST_F(Undo, KeepsEveryActionUntilTheHostRemovesIt) {
+  sgCreateAction(1);
+  const DWORD id = Crea(0);
+  sgEndAction(1);
+  for (DWORD accion = 2; accion <= 250; ++accion) {
+    sgCreateAction(accion);
+    sgEndAction(accion);
+  }
+  EXPECT_EQ(motor->m_acciones.NumeroAcciones(), 250u);
+  EXPECT_EQ(sgUndoAction(1), 1);
+  EXPECT_EQ(motor->BuscaEntidad(id), nullptr);
+  EXPECT_EQ(sgRemoveAction(1), 1);
+  EXPECT_EQ(sgUndoAction(1), 0);
 }
 
 TEST_F(Undo, DeleteContentsEmptiesTheActions) {
