@@ -415,6 +415,104 @@ KV_EXPORT int sgEnumSymbols(const WORD& categoria, FuncionEnumeracionNombre func
 // Every linked drawing with its file name; the callbacks' answers are not read. 1 when one was called.
 KV_EXPORT int sgEnumXRefs(FuncionEnumeracionNombre funcion);
 
+// Entity edits by id: the entity is filed in the open undo action before it changes, its old and
+// new areas are repainted; 0 when the id names no entity (or one of the wrong kind). Plan scales
+// keep z. Ids in vectors that name nothing are skipped.
+KV_EXPORT int sgDlgEditar(DWORD id);
+KV_EXPORT int sgBorrar(DWORD id);
+KV_EXPORT int sgSetEntityDrawProperties(DWORD id, short colorLinea, short estiloLinea, short colorRelleno,
+                                        short estiloRelleno);
+KV_EXPORT int sgGetEntityDrawProperties(DWORD id, short* colorLinea, short* estiloLinea, short* colorRelleno,
+                                        short* estiloRelleno);
+// A null matrix is the identity; 16 values, row by row, points as row vectors.
+KV_EXPORT int sgTransformar(DWORD id, double* const matriz);
+KV_EXPORT int sgGirar(DWORD id, double x, double y, double angulo);
+KV_EXPORT int sgMover(DWORD id, double dx, double dy);
+KV_EXPORT int sgEscalarEntidad(DWORD id, double x, double y, double factor);
+// The new entity's id, or 0.
+KV_EXPORT DWORD sgDuplicar(DWORD id, double dx, double dy);
+KV_EXPORT DWORD sgSimetria(DWORD id, double x1, double y1, double x2, double y2, int copia);
+// A positive distance on the right of the direction from point 0 to point 1.
+KV_EXPORT_CPP DWORD sgParalela(DWORD id, double distancia);
+KV_EXPORT int sgAsignaPunto(DWORD id, int indice, double x, double y, double z);
+KV_EXPORT int sgAsignaRotacion(DWORD id, double grados);
+KV_EXPORT int sgDescomponer(DWORD id);
+KV_EXPORT_CPP int sgSimplificar(DWORD id, const double& tolerancia, const DWORD& opciones);
+KV_EXPORT_CPP int sgCopiaFormato(const DWORD& origen, const DWORD& destino, const DWORD& opciones);
+KV_EXPORT int sgCambiaEntidadDeCapa(DWORD id, DWORD capa);
+KV_EXPORT int sgConvierteEnEntidadConEspesor(DWORD id, double espesor);
+KV_EXPORT int sgEliminarRelacionesSombreado(DWORD id);
+KV_EXPORT int sgCambiaEscalaSimbolo(DWORD id, double sx, double sy);
+KV_EXPORT_CPP int sgMoverEntidadAlInicio(const DWORD& id);
+KV_EXPORT_CPP int sgMoverEntidadAlFinal(const DWORD& id);
+KV_EXPORT_CPP int sgMoverEntidadArriba(const DWORD& id);
+KV_EXPORT_CPP int sgMoverEntidadAbajo(const DWORD& id);
+KV_EXPORT int sgPuedeMoverEntidadAlInicio(DWORD id);
+KV_EXPORT int sgPuedeMoverEntidadArriba(DWORD id);
+KV_EXPORT int sgPuedeMoverEntidadAlFinal(DWORD id);
+KV_EXPORT int sgPuedeMoverEntidadAbajo(DWORD id);
+KV_EXPORT int sgEscalar(double x, double y, double factor);
+KV_EXPORT_CPP int sgCalcularExtensionEntidades(const std::vector<DWORD>& ids, double& xmin, double& ymax,
+                                               double& xmax, double& ymin);
+KV_EXPORT_CPP int sgTransformarEntidades(const std::vector<DWORD>& ids, double* const matriz);
+KV_EXPORT_CPP int sgMoverEntidades(const std::vector<DWORD>& ids, const double& dx, const double& dy,
+                                   const double& dz);
+// An empty reference set centres the moved set on the origin.
+KV_EXPORT_CPP int sgCentrarEntidades(const std::vector<DWORD>& referencia, const std::vector<DWORD>& movidas);
+// These append to the vector; 1 when it is not empty afterwards.
+KV_EXPORT_CPP int sgObtenerEntidadesCapa(const DWORD& capa, std::vector<DWORD>& ids);
+KV_EXPORT_CPP int sgObtenerEntidadesSeleccionadas(std::vector<DWORD>& ids, const int& tipo);
+KV_EXPORT_CPP int sgObtenerSimbolosCategoria(std::vector<DWORD>& ids, const unsigned short& categoria);
+// Lines and polylines whose ends meet become polylines, overlapping closed ones their union: the
+// selection (reported in message boxes), or a layer's entities.
+KV_EXPORT_CPP int sgConvierteLineasEnPolilinea();
+KV_EXPORT_CPP int sgConvierteLineasEnPolilinea(DWORD capa, int mensajes);
+// Simplifies the selected polylines with a tolerance the user confirms; closed ones that are
+// circles become circles.
+KV_EXPORT int sgSimplificarEntidadesSeleccionadas();
+// Clipping (modes: 0 removes what lies inside, 1 what lies outside, 2 only splits): entities by id
+// against a rectangle or a boundary entity's outline, a layer's entities, the visible unlocked
+// entities, or those of the one selected entity (asking first when told to). The pieces keep
+// their sources' layers; 1 when anything changed.
+KV_EXPORT int sgRecortarConRectangulo(DWORD* ids, int cuenta, double x1, double y1, double x2, double y2, int modo,
+                                      DWORD reservado);
+KV_EXPORT_CPP int sgRecortarConEntidad(DWORD* ids, int cuenta, DWORD contorno, int modo, DWORD reservado);
+KV_EXPORT_CPP int sgRecortarConEntidad(DWORD capa, DWORD contorno, int modo, DWORD reservado);
+KV_EXPORT_CPP int sgRecortarConEntidad(DWORD contorno, int modo, DWORD reservado);
+KV_EXPORT_CPP int sgUsarParaRecortar(const unsigned int& modo, const int& preguntar);
+
+// Text edits by id (texts, labels, multiline texts; the short sgCambiaTexto also dimensions and
+// pointers). An unchanged value files nothing: sgCambiaTexto, sgCambiaFuente and
+// sgCambiaAlturaTexto answer 0 then, sgCambiaJustificacion, sgCambiaEfectos and
+// sgCambiaEstiloAcotacion 1. Face names are compared whole, cut to 31 characters.
+KV_EXPORT int sgEnsureTextReading(DWORD id);
+KV_EXPORT_CPP int sgCambiaTexto(DWORD id, const char* texto);
+// Justification 0xFFFFFFFF and null draw values keep the present ones.
+KV_EXPORT_CPP int sgCambiaTexto(DWORD id, const char* texto, const double& altura, const char* fuente,
+                                const DWORD& justificacion, tagLOGDRAWPROP* props, const DWORD& ponerFlags,
+                                const DWORD& quitarFlags);
+KV_EXPORT_CPP int sgAjustaTexto(DWORD id, const double& ancho, const DWORD& opciones);
+KV_EXPORT int sgCambiaFuente(DWORD id, const char* fuente);
+KV_EXPORT int sgCambiaAlturaTexto(DWORD id, double altura);
+KV_EXPORT_CPP int sgCambiaJustificacion(DWORD id, const unsigned int& justificacion);
+KV_EXPORT int sgCambiaEfectos(DWORD id, int negrita, int cursiva, int subrayado, int tachado);
+KV_EXPORT_CPP DWORD sgDameEstiloAcotacion(const DWORD& id);
+KV_EXPORT_CPP int sgCambiaEstiloAcotacion(const DWORD& id, const DWORD& estilo);
+
+// Draw properties as four-byte records: pen colour code, fill colour code, pen style, fill style
+// (styles 16 by layer, 17 by block). Property codes: 1 pen colour, 2 pen style, 4 fill colour,
+// 8 fill style; a change by code touches that property alone and answers its previous byte.
+struct tagLOGENT {
+  unsigned char colorLinea, colorRelleno, estiloLinea, estiloRelleno;
+};
+KV_EXPORT int sgDamePropiedadesEntidad(DWORD id, tagLOGENT* registro);
+KV_EXPORT int sgCambiaPropiedadesEntidad(DWORD id, tagLOGENT* registro);
+KV_EXPORT int sgDamePropiedadEntidad(DWORD id, unsigned int codigo, unsigned int* valor);
+KV_EXPORT unsigned int sgCambiaPropiedadEntidad(DWORD id, unsigned int codigo, unsigned int valor);
+KV_EXPORT unsigned int sgCambiaPropiedad(unsigned int codigo, unsigned int valor);
+KV_EXPORT int sgDamePropiedadesCapa(DWORD capa, tagLOGENT* registro);
+KV_EXPORT int sgAsignaPropiedadesCapa(DWORD capa, tagLOGENT* registro);
+
 // Printing: the print configuration, one printed sheet and the print pens (indexes 1 to 255).
 struct tagLOGPRINT;
 KV_EXPORT void sgSetPrintConfiguration(tagLOGPRINT* configuracion);

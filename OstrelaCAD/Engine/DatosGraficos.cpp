@@ -217,20 +217,21 @@ void CDatosGraficos::InvalidaVista(bool erase) {
 }
 
 int CDatosGraficos::MuestraMensaje(UINT textId, UINT style) {
+  CString text;
+  text.LoadString(textId);
+  return MuestraTexto(text, style);
+}
+
+int CDatosGraficos::MuestraTexto(const CString& text, UINT style) {
   CWnd* frame = CWnd::FromHandle(m_hWndFrame);
   if (!frame) return 0;
-  CString text, caption;
-  text.LoadString(textId);
+  CString caption;
   caption.LoadString(kCaptionStringId);
   return frame->MessageBox(text, caption, style);
 }
 
 int CDatosGraficos::PreguntaSiNo(const char* text) {
-  CWnd* frame = CWnd::FromHandle(m_hWndFrame);
-  if (!frame) return 0;
-  CString caption;
-  caption.LoadString(kCaptionStringId);
-  return frame->MessageBox(text, caption, MB_ICONQUESTION | MB_YESNO) == IDYES ? 1 : 0;
+  return MuestraTexto(text, MB_ICONQUESTION | MB_YESNO) == IDYES ? 1 : 0;
 }
 
 bool CDatosGraficos::EntraDialogo(CWnd* dialog) {

@@ -71,6 +71,7 @@ class CDatosGraficos : public CObject {
 
   // Message boxes over the host frame window, with the library's caption.
   int MuestraMensaje(UINT textId, UINT style);
+  int MuestraTexto(const CString& text, UINT style);
   int PreguntaSiNo(const char* text);
 
   // One engine dialog at a time: false (and the open one focused) when another is open.
@@ -175,6 +176,40 @@ class CDatosGraficos : public CObject {
   // Sets the draw values named by mask (1 pen colour, 2 pen style, 4 fill colour, 8 fill style) on
   // the selection as one operation, or on the current draw properties when nothing is selected.
   void CambiaPropiedadDibujo(short value, int mask);
+
+  // After edits (PropiedadesSeleccion.cpp): the selection frame invalidated where it was and where
+  // it is now; the tool panel and the property bar shown again (1 when the bar exists). The common
+  // properties of the selection (with nothing selected: the current layer and draw values), and
+  // WM_USER+61 when they differ from the ones last announced.
+  void RedibujaSeleccion();
+  bool EstaSeleccionada(const CEntidad* entidad) const;
+  int ActualizaPaneles();
+  struct PropiedadesComunes {
+    DWORD capa = 0;  // 0 when the selected entities lie on several layers
+    tagLOGDRAWPROP props;  // -1 where they differ
+    CString hipervinculo;  // empty where they differ
+  };
+  PropiedadesComunes DamePropiedadesSeleccion() const;
+  int ActualizaPropiedadesActuales(PropiedadesComunes* salida = nullptr);
+  DWORD m_capaAnunciada = 0;
+  double m_marcoSeleccion[4] = {0, 0, 0, 0};  // world extents of the frame last invalidated
+  bool m_hayMarcoSeleccion = false;
+
+  // Batch edits: joining lines and polylines (UneLineas.cpp; the selection when no list is given),
+  // simplifying the selection, and find and replace over the texts (BuscaReemplazaTextos.cpp).
+  int UneLineas(const std::vector<CEntidad*>* lista, bool mensajes);
+  int CambiaTextoEntidades(const CString& buscar, const CString& reemplazar, bool siguiente, bool reemplazarActual,
+                           bool informar, bool palabraCompleta, bool mayusculas);
+  DWORD m_idUltimoEncontrado = 0;
+  // Simplifying every selected polyline with one tolerance (a closed one that is a circle becomes
+  // one), asking for it when t <= 1e-6; 0 when that is cancelled. Giving one elevation to the
+  // entities the elevation dialog chooses (CotasYSimplificacion.cpp).
+  int SimplificaSeleccion(double t);
+  int ForzarCota();
+  double m_toleranciaSimplificar = 0.1;  // the last one confirmed
+  // Explodes the entities of the list (the selection when none) into their parts on their layers
+  // and deletes them; 1 when one exploded (Descomposicion.cpp).
+  int DescomponerEntidad(const std::vector<CEntidad*>* lista);
 
   // Applies the "SelectionCursor" size code: the hit aperture in pixels.
   void AsignaCursorSeleccion(int code);

@@ -8,6 +8,7 @@
 #include "OstrelaCAD/Engine/Fuentes.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Engine/SilencioHost.h"
 #include "OstrelaCAD/Entities/MTexto.h"
 #include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -38,21 +39,6 @@ PropiedadesTexto PropiedadesActuales() {
   }
   return p;
 }
-
-// Global flag 0x20 set for a scope, and put back as it was however the scope ends.
-class SilencioHost {
- public:
-  explicit SilencioHost(CDatosGraficos& motor) : m_motor(motor), m_antes(motor.EstadoGFlag(cad::kGFlagSilent)) {
-    m_motor.ModificaGFlag(cad::kGFlagSilent, 1);
-  }
-  ~SilencioHost() { m_motor.ModificaGFlag(cad::kGFlagSilent, m_antes ? 1 : 0); }
-  SilencioHost(const SilencioHost&) = delete;
-  SilencioHost& operator=(const SilencioHost&) = delete;
-
- private:
-  CDatosGraficos& m_motor;
-  bool m_antes;
-};
 
 // A text at a point: an absent face keeps the preferred one; the flags are the template's.
 DWORD CreaTexto(double x, double y, int justificacion, const char* texto, const char* fuente, bool negrita,
@@ -86,7 +72,7 @@ DWORD CreaTextoEnEntidad(DWORD id, const char* texto, double altura, int codigo,
                                           fuente, false, false, false, false, propiedades, flags);
     nuevo->AsignaEfectos(efectos);
     {
-      const SilencioHost silencio(*g_motor);
+      const cad::SilencioHost silencio(*g_motor);
       double angulo = 0, punto[4] = {0, 0, 0, 1};
       int alineacion = cad::kJustificacionIzquierda;
       if (!entidad->PosicionTexto(angulo, punto, alineacion, altura, codigo)) return;

@@ -230,7 +230,7 @@ class CLinea : public CEntidad {
   int Recortar(const double* puntos, int n, int modo, const double caja[4], ListaEntidades& piezas) const override;
   int Dividir(int porDistancia, int partes, int maximo, double distancia, int desdeFinal) override;
   int Simplificar(const double* tolerancia) override;
-  bool AjustarCircunferencia(cad::PuntoMundo& centro, double& radio) const;
+  bool DetectarCirculo(cad::PuntoMundo& centro, double& radio) const;
   bool EliminarVerticesAlineados();
   bool DameSegmentosExtremos(cad::PuntoMundo extremos[4]) const;
 

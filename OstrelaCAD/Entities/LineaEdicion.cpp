@@ -272,7 +272,7 @@ int CLinea::Dividir(int porDistancia, int partes, int maximo, double distancia, 
   return true;
 }
 
-bool CLinea::AjustarCircunferencia(PuntoMundo& centro, double& radio) const {
+bool CLinea::DetectarCirculo(PuntoMundo& centro, double& radio) const {
   const int n = DameNumeroPuntos();
   if (!(m_flags & kEFlagCerrada) || n < kMinimoCircunferencia) return false;
   const Vertice& A = m_vertices[0];
@@ -302,7 +302,7 @@ int CLinea::Simplificar(const double* valorTolerancia) {
   if (n <= 2 || !(tolerancia > 0)) return false;  // no tolerance, nothing to simplify by
   PuntoMundo c;
   double r = 0;
-  if (AjustarCircunferencia(c, r)) {
+  if (DetectarCirculo(c, r)) {
     const double lados = 2 * kPi * r / tolerancia;
     const int m = lados < double(INT_MAX) ? int(lados + 0.5) : 0;
     if (m >= 4) {

@@ -168,7 +168,7 @@ TEST_F(LineaEdicion, SimplifyTurnsANearCircleIntoARegularPolygonAndThinsTheRest)
   circulo.HacerCircunferencia({0, 0, 0, 1}, 10);
   PuntoMundo centro;
   double radio = 0;
-  ASSERT_TRUE(circulo.AjustarCircunferencia(centro, radio));
+  ASSERT_TRUE(circulo.DetectarCirculo(centro, radio));
   EXPECT_NEAR(radio, 10, 0.1);
   ASSERT_TRUE(circulo.Simplificar(&uno));
   EXPECT_EQ(circulo.DameNumeroPuntos(), 63);
@@ -176,7 +176,7 @@ TEST_F(LineaEdicion, SimplifyTurnsANearCircleIntoARegularPolygonAndThinsTheRest)
   std::vector<double> xyz;
   for (int i = 0; i < 14; ++i) xyz.insert(xyz.end(), {double(i), i % 2 ? 3.0 : 0.0, 0});
   CLinea irregular = Polilinea(xyz, kEFlagCerrada);
-  EXPECT_FALSE(irregular.AjustarCircunferencia(centro, radio));
+  EXPECT_FALSE(irregular.DetectarCirculo(centro, radio));
   ASSERT_TRUE(irregular.Simplificar(&seis));
   EXPECT_LT(irregular.DameNumeroPuntos(), 14);
   EXPECT_EQ(irregular.Vertices().back().x, 13);  // the last vertex stays

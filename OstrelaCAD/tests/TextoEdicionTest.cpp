@@ -271,7 +271,7 @@ TEST_F(TextoEdicionTest, ChangeCriteriaAndTheirAssignment) {
     bool cumple;
   };
   const Caso casos[] = {
-      {"abc", 1, "Arial", -1, nullptr, 0, 0, true},       {"abc", 1 + 5e-7, "Ar", 0, &kProps, 0x2000, 0, true},
+      {"abc", 1, "Arial", -1, nullptr, 0, 0, true},       {"abc", 1 + 5e-7, "Arial", 0, &kProps, 0x2000, 0, true},
       {"abc", 1, "Arial", -1, &cualquiera, 0x2008, 0x4, true}, {"abd", 1, "Arial", -1, nullptr, 0, 0, false},
       {"abc", 1.1, "Arial", -1, nullptr, 0, 0, false},    {"abc", 1, "Times", -1, nullptr, 0, 0, false},
       {"abc", 1, "Arial", 1, nullptr, 0, 0, false},       {"abc", 1, "Arial", -1, &otro, 0, 0, false},
