@@ -9,7 +9,7 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
-#include "Platform/Ui/MessageBox.h"
+#include "OstrelaCAD/tests/MensajesCapturados.h"
 
 namespace cadtest {
 
@@ -26,14 +26,6 @@ class TextoEdicionExports : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     sgOnNewDocument();
-    anterior = kv::SetMessageBoxHook([this](const kv::MessageBoxRequest& r) {
-      mensajes.push_back(r.text);
-      return IDOK;
-    });
-  }
-  void TearDown() override {
-    kv::SetMessageBoxHook(anterior);
-    EngineTest::TearDown();
   }
   CTexto* Texto(DWORD id) { return dynamic_cast<CTexto*>(motor->BuscaEntidad(id)); }
   int Modificadas() { return motor->m_acciones.BuscaAccion(kAccion)->NumeroCopias(CAction::kModificada); }
@@ -42,8 +34,8 @@ class TextoEdicionExports : public EngineTest {
     return motor->CambiaTextoEntidades(buscar, por, siguiente, false, informar, completa, mayusculas);
   }
 
-  kv::MessageBoxAnswerer anterior;
-  std::vector<CString> mensajes;
+  MensajesCapturados cuadros;
+  std::vector<CString>& mensajes = cuadros.textos;
   kv::ModuleScope modulo{cad::CadModule()};  // the engine's string table, as an export would have it
 };
 

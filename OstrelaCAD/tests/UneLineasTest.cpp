@@ -8,7 +8,7 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
-#include "Platform/Ui/MessageBox.h"
+#include "OstrelaCAD/tests/MensajesCapturados.h"
 
 namespace cadtest {
 
@@ -17,14 +17,6 @@ class UneLineas : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     sgOnNewDocument();
-    anterior = kv::SetMessageBoxHook([this](const kv::MessageBoxRequest& r) {
-      mensajes.push_back(r.text);
-      return IDOK;
-    });
-  }
-  void TearDown() override {
-    kv::SetMessageBoxHook(anterior);
-    EngineTest::TearDown();
   }
   CLinea* Linea(double x1, double y1, double x2, double y2) {
     auto* linea = new CLinea(x1, y1, x2, y2);
@@ -39,8 +31,8 @@ class UneLineas : public EngineTest {
   void Selecciona(std::vector<CEntidad*> entidades) { motor->AlternaSeleccionEntidades(entidades); }
   CLinea* Seleccionada(std::size_t i) { return dynamic_cast<CLinea*>(motor->m_seleccion.at(i)); }
 
-  kv::MessageBoxAnswerer anterior;
-  std::vector<CString> mensajes;
+  MensajesCapturados cuadros;
+  std::vector<CString>& mensajes = cuadros.textos;
 };
 
 TEST_F(UneLineas, TwoTouchingLinesBecomeOneSelectedPolyline) {

@@ -7,10 +7,10 @@
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/DlgForzarCota.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/tests/MensajesCapturados.h"
 #include "OstrelaCAD/tests/TestHost.h"
 #include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
 #include "OstrelaNum/OstrelaNum.h"
-#include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -24,13 +24,8 @@ class GuiForzarCotaTest : public cadtest::MarcoMotorTest {
     sgOnNewDocument();
     vistaAnterior = motor->m_hWndVista;
     motor->m_hWndVista = vista.GetSafeHwnd();
-    anterior = kv::SetMessageBoxHook([this](const kv::MessageBoxRequest& r) {
-      mensajes.push_back(r.text);
-      return IDOK;
-    });
   }
   void TearDown() override {
-    kv::SetMessageBoxHook(anterior);
     motor->m_hWndVista = vistaAnterior;
     MarcoMotorTest::TearDown();
   }
@@ -52,8 +47,8 @@ class GuiForzarCotaTest : public cadtest::MarcoMotorTest {
 
   cadtest::CTestHost vista;
   HWND vistaAnterior = nullptr;
-  kv::MessageBoxAnswerer anterior;
-  std::vector<CString> mensajes;
+  cadtest::MensajesCapturados cuadros;
+  std::vector<CString>& mensajes = cuadros.textos;
   std::optional<kv::test::ModalHookScope> hook;
 };
 
