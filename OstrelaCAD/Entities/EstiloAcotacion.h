@@ -198,10 +198,13 @@ class CEstiloAcotacion : public CObject {
   // The text's pixel height at the view scale, as the font's height (the capital height enlarged
   // by the factor, else the character height).
   LONG AlturaPixeles(const CDatosGraficos* motor, double factor) const;
+  // The style's font at a height and turned by an angle (radians): a copy, because one style serves
+  // every entity that uses it and the stored font must not take the last entity's size or angle.
+  LOGFONT FuenteTexto(LONG altura, double angulo) const;
   // Drawing steps (EstiloAcotacionDibujo.cpp).
   void DibujarSegmento(CDC* dc, const CDatosGraficos& motor, int a, int b) const;
   void DibujarExtremo(CDC* dc, const CDatosGraficos& motor, int tipo, int punta, int ala1, int ala2) const;
   void DibujarCajaTexto(CDC* dc, const CDatosGraficos& motor) const;
-  void DibujarTexto(CDC* dc, CDatosGraficos& motor, COLORREF colorEntidad, bool puntero);
+  void DibujarTexto(CDC* dc, CDatosGraficos& motor, COLORREF colorEntidad, bool puntero) const;
   void DibujarContorno(CDC* dc, CDatosGraficos& motor, bool puntero);
 };

@@ -101,12 +101,12 @@ void CEstiloAcotacion::DibujarCajaTexto(CDC* dc, const CDatosGraficos& motor) co
   dc->SelectObject(brocha);
 }
 
-void CEstiloAcotacion::DibujarTexto(CDC* dc, CDatosGraficos& motor, COLORREF colorEntidad, bool puntero) {
+void CEstiloAcotacion::DibujarTexto(CDC* dc, CDatosGraficos& motor, COLORREF colorEntidad, bool puntero) const {
   using namespace cad;
   const COLORREF color = nColorTexto == kPorCapa || nColorTexto == kPorBloque ? colorEntidad : motor.DameColor(nColorTexto);
   const bool mayusculas = nFlagsEA & kEAFlagAlturaMayusculas;
-  lfFuente.lfHeight = AlturaPixeles(&motor, mayusculas ? FactorAltura(&motor) : 1);
-  if (std::labs(lfFuente.lfHeight) <= kAlturaIlegible) {
+  const LOGFONT fuenteTexto = FuenteTexto(AlturaPixeles(&motor, mayusculas ? FactorAltura(&motor) : 1), dAnguloTexto);
+  if (std::labs(fuenteTexto.lfHeight) <= kAlturaIlegible) {
     CPen* pluma = motor.SeleccionaPlumaSimple(dc, PS_SOLID, color);
     const PuntoMundo izquierda = {(aPuntos[kCajaSupIzq].x + aPuntos[kCajaInfIzq].x) / 2,
                                   (aPuntos[kCajaSupIzq].y + aPuntos[kCajaInfIzq].y) / 2, 0, 1};
@@ -117,7 +117,7 @@ void CEstiloAcotacion::DibujarTexto(CDC* dc, CDatosGraficos& motor, COLORREF col
     dc->SelectObject(pluma);
     return;
   }
-  CFont* fuente = motor.SeleccionaFuenteDibujo(dc, lfFuente);
+  CFont* fuente = motor.SeleccionaFuenteDibujo(dc, fuenteTexto);
   const int modo = dc->SetBkMode(TRANSPARENT);
   const COLORREF colorAnterior = dc->SetTextColor(color), fondoAnterior = dc->GetBkColor();
   if (nFlagsEA & kEAFlagFondoRelleno) {

@@ -220,7 +220,6 @@ void CEstiloAcotacion::ColocarTextoCota() {
   }
   const double a = std::atan2(E.y - S.y, E.x - S.x);
   dAnguloTexto = a;
-  lfFuente.lfEscapement = lfFuente.lfOrientation = LONG(a * 180 / std::numbers::pi * 10);
   const PuntoMundo arriba{-std::sin(a), std::cos(a), 0, 1}, largo{std::cos(a), std::sin(a), 0, 1};
   PuntoMundo ancla = Mas(C, arriba, H / 2), abajo = Mas(C, arriba, -H / 2);
   ancla.z = abajo.z = 0;
@@ -233,9 +232,7 @@ void CEstiloAcotacion::ColocarTextoCota() {
 
 void CEstiloAcotacion::MedirTextoCota(const CString& texto, double caja[2], CDatosGraficos* motor) {
   const bool mayusculas = nFlagsEA & cad::kEAFlagAlturaMayusculas;
-  lfFuente.lfEscapement = lfFuente.lfOrientation = 0;
-  lfFuente.lfHeight = mayusculas ? cad::kAlturaMedida : -cad::kAlturaMedida;
-  const CSize s = MedidaTexto(motor, lfFuente, texto, false);
+  const CSize s = MedidaTexto(motor, FuenteTexto(mayusculas ? cad::kAlturaMedida : -cad::kAlturaMedida, 0), texto, false);
   const double factor = mayusculas ? FactorAltura(motor) : 1;
   caja[0] = s.cx * dAlturaTexto / cad::kAlturaMedida * factor;
   caja[1] = s.cy * dAlturaTexto / cad::kAlturaMedida;
@@ -243,6 +240,14 @@ void CEstiloAcotacion::MedirTextoCota(const CString& texto, double caja[2], CDat
 
 double CEstiloAcotacion::FactorAltura(CDatosGraficos* motor) const {
   return motor ? motor->DameFactorAlturaFuente(lfFuente) : cad::kFactorAlturaFuentePorDefecto;
+}
+
+LOGFONT CEstiloAcotacion::FuenteTexto(LONG altura, double angulo) const {
+  LOGFONT fuente = lfFuente;
+  fuente.lfHeight = altura;
+  // Tenths of a degree, truncated towards zero.
+  fuente.lfEscapement = fuente.lfOrientation = LONG(angulo * 180 / std::numbers::pi * 10);
+  return fuente;
 }
 
 LONG CEstiloAcotacion::AlturaPixeles(const CDatosGraficos* motor, double factor) const {
@@ -301,11 +306,10 @@ void CEstiloAcotacion::ColocarTextoPuntero() {
 void CEstiloAcotacion::MedirTextoPuntero(const CString& texto, double caja[2], CDatosGraficos* motor) {
   const bool mayusculas = nFlagsEA & cad::kEAFlagAlturaMayusculas;
   const double factor = mayusculas ? FactorAltura(motor) : 1;
-  lfFuente.lfEscapement = lfFuente.lfOrientation = 0;
-  lfFuente.lfHeight = AlturaPixeles(motor, factor);
-  const bool pequena = std::labs(lfFuente.lfHeight) < kAlturaMedidaPantalla;
-  if (pequena) lfFuente.lfHeight = mayusculas ? LONG(factor * cad::kAlturaMedida) : -cad::kAlturaMedida;
-  const CSize r = MedidaTexto(motor, lfFuente, texto + " ", true);
+  LONG altura = AlturaPixeles(motor, factor);
+  const bool pequena = std::labs(altura) < kAlturaMedidaPantalla;
+  if (pequena) altura = mayusculas ? LONG(factor * cad::kAlturaMedida) : -cad::kAlturaMedida;
+  const CSize r = MedidaTexto(motor, FuenteTexto(altura, 0), texto + " ", true);
   if (pequena) {
     caja[0] = r.cx * dAlturaTexto / cad::kAlturaMedida * factor * kEnsanchePuntero;
     caja[1] = r.cy * dAlturaTexto / cad::kAlturaMedida;

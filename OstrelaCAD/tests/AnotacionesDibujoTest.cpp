@@ -15,6 +15,7 @@
 #include "OstrelaCAD/Entities/TablaEstilosAcotacion.h"
 #include "OstrelaCAD/tests/GrabadoraPrueba.h"
 #include "Platform/Core/File.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
 
 namespace cadtest {
 namespace {
@@ -145,6 +146,23 @@ TEST_F(AnotacionesDibujoTest, ADimensionOfADeletedStylePaintsAsTheCurrentStyle) 
   CImageDC trasBorrar(800, 600);
   Pinta(trasBorrar);
   EXPECT_EQ(Diferencias(conActual, trasBorrar, 800, 600), 0);
+}
+
+// One style serves many entities: measuring, placing and drawing them at any zoom leaves its stored
+// record as it was, so a drawing saved before and after a reload stores the same style.
+TEST_F(AnotacionesDibujoTest, MeasuringAndDrawingLeaveASharedStyleAsStored) {
+  CEstiloAcotacion& estilo = NuevoEstilo();
+  estilo.nFlagsEA |= cad::kEAFlagAlturaMayusculas;
+  const auto registro = [&] { return kv::test::StoreBytes([&](CArchive& ar) { estilo.Serialize(ar); }); };
+  const std::vector<BYTE> antes = registro();
+  Anade(new CCotaLineal({0, 4, 0, 1}, {0, 0, 0, 1}, 2, cad::kCotaVertical, "", estilo.nId));
+  Anade(new CPuntero({3, 3, 0, 1}, {8, 6, 0, 1}, "Texto", estilo.nId));
+  for (const RectanguloMundo papel : {RectanguloMundo{-1, 10, 19, -5}, RectanguloMundo{2, 7, 7, 2}}) {
+    VistaInicial(papel);
+    CImageDC imagen(800, 600);
+    Pinta(imagen);
+    EXPECT_EQ(registro(), antes) << papel.xmin;
+  }
 }
 
 TEST_F(AnotacionesDibujoTest, ALeaderWhosePointsCoincideDrawsNothing) {

@@ -62,7 +62,6 @@ TEST_F(EstiloAcotacionGeometriaTest, AVerticalDimensionReadsUpwardWhicheverFootC
     const PuntoMundo bajo{1, 0}, alto{1, 10};
     estilo.Dibujar({0, 0}, {0, 10}, haciaArriba ? bajo : alto, haciaArriba ? alto : bajo, "", motor);
     EXPECT_NEAR(estilo.dAnguloTexto, std::numbers::pi / 2, 1e-12) << haciaArriba;
-    EXPECT_EQ(estilo.lfFuente.lfEscapement, 900);
   }
   // Right to left reads left to right.
   estilo.Dibujar({10, 0}, {0, 0}, {10, 1}, {0, 1}, "", motor);
