@@ -13,6 +13,7 @@
 #include "OstrelaXML/res/Strings.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/WindowPlacement.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ constexpr COLORREF kOddRow = RGB(255, 255, 255);
 // Modificar, Ver, Importar, Tabla, Acción and their separators, by position in tool bar 186.
 constexpr int kRemovedButtons[] = {2, 3, 5, 6, 10, 11, 12, 13};
 
-CRect g_placement;
+// The placement of the last table edit closed (length 0 before the first one).
+WINDOWPLACEMENT g_placement{};
 
 CString HeaderOf(const CXMLNode& propiedad) {
   CString header = xml::ReplaceUnitTags(propiedad.GetAttribute("Etiqueta"));
@@ -92,8 +94,8 @@ BOOL CDlgMultiEdicion::OnInitDialog() {
   SetWindowText(m_editor.Tree().GetItemText(HTREEITEM(m_tableItem)));
   for (int id : {IDC_BD_NUEVO, IDC_BD_MODIFICAR, IDC_BD_ELIMINAR, IDC_BD_IMPORTAR, IDC_BD_COPIAR})
     if (CWnd* button = GetDlgItem(id)) button->ShowWindow(SW_HIDE);
-  if (g_placement.IsRectEmpty()) GetWindowRect(&g_placement);
-  else MoveWindow(g_placement);
+  if (g_placement.length == 0) ::GetWindowPlacement(m_hWnd, &g_placement);
+  else ::SetWindowPlacement(m_hWnd, &g_placement);
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
   if (CFont* font = GetFont()) dc.SelectObject(font);
@@ -135,7 +137,7 @@ void CDlgMultiEdicion::OnGetMinMaxInfo(MINMAXINFO* info) {
 }
 
 void CDlgMultiEdicion::OnDestroy() {
-  GetWindowRect(&g_placement);
+  ::GetWindowPlacement(m_hWnd, &g_placement);
   CDlgBaseDatos::OnDestroy();
 }
 

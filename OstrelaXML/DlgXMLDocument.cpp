@@ -20,6 +20,7 @@
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/WidgetQueries.h"
+#include "Platform/Ui/WindowPlacement.h"
 
 namespace {
 
@@ -33,8 +34,9 @@ constexpr int kPositionVer = 3;
 constexpr int kPositionAccion = 13;
 constexpr const char* kLinkProgram = "BRAKMORE";
 
-// The placement of the last editor closed, kept for the life of the process.
-CRect g_placement;
+// The placement of the last editor closed, kept for the life of the process (length 0 before the
+// first editor).
+WINDOWPLACEMENT g_placement{};
 
 bool IsTextChild(const CXMLNode* node) { return node && node->m_attributes.empty(); }
 
@@ -115,6 +117,7 @@ BOOL CDlgXMLDocument::OnInitDialog() {
       if (xml::SelectionPath(m_tree, item) == m_selection) {
         m_tree.SelectItem(item);
         m_tree.EnsureVisible(item);
+        m_tree.SendMessage(WM_HSCROLL, SB_LINELEFT);
         break;
       }
   std::error_code error;
@@ -128,19 +131,17 @@ BOOL CDlgXMLDocument::OnInitDialog() {
 }
 
 void CDlgXMLDocument::PlaceWindow() {
-  static bool placed = false;
-  if (!placed) {
-    placed = true;
-    GetWindowRect(&g_placement);
+  if (g_placement.length == 0) {
+    ::GetWindowPlacement(m_hWnd, &g_placement);
     CRect main;
     if (CWnd* window = AfxGetMainWnd(); window && window != this) {
       window->GetWindowRect(&main);
       if (main.Width() > kMainWindowWidth && main.Height() > kMainWindowHeight)
-        g_placement = CRect(main.left + main.Width() / 10, main.top + main.Height() / 10,
-                            main.right - main.Width() / 10, main.bottom - main.Height() / 10);
+        g_placement.rcNormalPosition = CRect(main.left + main.Width() / 10, main.top + main.Height() / 10,
+                                             main.right - main.Width() / 10, main.bottom - main.Height() / 10);
     }
   }
-  MoveWindow(g_placement);
+  ::SetWindowPlacement(m_hWnd, &g_placement);
 }
 
 void CDlgXMLDocument::FillTree() {
@@ -170,7 +171,7 @@ void CDlgXMLDocument::OnGetMinMaxInfo(MINMAXINFO* info) {
 }
 
 void CDlgXMLDocument::OnDestroy() {
-  GetWindowRect(&g_placement);
+  ::GetWindowPlacement(m_hWnd, &g_placement);
   CDialog::OnDestroy();
 }
 

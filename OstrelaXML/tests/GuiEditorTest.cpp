@@ -264,6 +264,29 @@ TEST_F(GuiEditor, AMissingFileShowsTheLoadMessageAndNoEditor) {
   EXPECT_NE(boxes.Texts()[0].Find("Falta.xml"), -1);
 }
 
+// The placement of the last editor closed, moved and resized by the user, is where the next opens.
+TEST_F(GuiEditor, AnEditorOpensWhereTheLastOneClosed) {
+  const CRect moved(70, 60, 690, 620);
+  int runs = 0;
+  kv::SetModalDialogHook([&](CWnd& window) {
+    kv::ProcessEvents(100);
+    if (runs++ == 0) {
+      window.MoveWindow(moved);
+      kv::ProcessEvents(100);
+    } else {
+      CRect shown;
+      window.GetWindowRect(&shown);
+      EXPECT_EQ(shown, moved) << shown.left << "," << shown.top << "," << shown.right << "," << shown.bottom;
+    }
+    window.SendMessage(WM_COMMAND, IDCANCEL);
+  });
+  for (int i = 0; i < 2; ++i) {
+    CString selection = "Compresores#K-100";
+    View(0, selection);
+  }
+  EXPECT_EQ(runs, 2);
+}
+
 TEST_F(GuiEditor, TheTableEditNumbersNewRowsAndKeepsTheRowsOrder) {
   kv::SetModalDialogHook([&](CWnd& window) {
     if (auto* table = dynamic_cast<CDlgMultiEdicion*>(&window)) {

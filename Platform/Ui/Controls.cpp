@@ -590,7 +590,7 @@ const ControlClass kControlClasses[] = {
     {WC_LISTBOX, ListBoxProc, Make<CListBox>},       {UPDOWN_CLASS, UpDownProc, Make<CSpinButtonCtrl>},
     {PROGRESS_CLASS, ProgressProc, Make<CProgressCtrl>}, {TRACKBAR_CLASS, SliderProc, Make<CSliderCtrl>},
     {WC_TABCONTROL, TabProc, Make<CTabCtrl>},        {WC_LISTVIEW, GenericWindowProc, Make<CListCtrl>},
-    {WC_TREEVIEW, GenericWindowProc, Make<CTreeCtrl>},    {TOOLBAR_CLASS, GenericWindowProc, Make<CToolBar>},
+    {WC_TREEVIEW, TreeViewProc, Make<CTreeCtrl>},    {TOOLBAR_CLASS, GenericWindowProc, Make<CToolBar>},
     {ANIMATE_CLASS, AnimateProc, Make<CAnimateCtrl>},
     {RICHEDIT_CLASS, RichEditProc, Make<CRichEditCtrl>},
     {DATETIMEPICK_CLASS, DateTimeProc, Make<CDateTimeCtrl>},

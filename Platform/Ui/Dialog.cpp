@@ -151,7 +151,11 @@ INT_PTR CDialog::DoModal() {
     return -1;
   }
   if (m_running) {
-    CenterWindow();
+    // Centred unless its initialisation placed it, as the original framework does.
+    const CPoint made = kv::MapDialogUnits(m_baseUnits, CRect(t->x, t->y, t->x + t->cx, t->y + t->cy)).TopLeft();
+    CRect placed;
+    GetWindowRect(&placed);
+    if (placed.TopLeft() == made) CenterWindow();
     ShowWindow(SW_SHOW);
   }
   kv::RunModalWindow(*this, owner, m_running, t->caption);

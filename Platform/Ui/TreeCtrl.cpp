@@ -29,6 +29,12 @@ bool ChangeTreeSelection(HWND tree, HTREEITEM item, UINT action) {
 
 }  // namespace kv
 
+LRESULT TreeViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_HSCROLL) return kv::GenericWindowProc(hwnd, message, wParam, lParam);
+  kv::ScrollTreeSideways(hwnd, LOWORD(DWORD(wParam)));
+  return 0;
+}
+
 using kv::TreeViewStateOf;
 
 namespace {

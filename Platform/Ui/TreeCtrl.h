@@ -126,5 +126,10 @@ bool ChangeTreeSelection(HWND tree, HTREEITEM item, UINT action);
 // What only the widget knows: where its items are.
 HTREEITEM TreeItemAt(HWND tree, CPoint point, UINT& flags);
 bool TreeItemRect(HWND tree, HTREEITEM item, bool textOnly, CRect& rect);
+// Moves what the widget shows sideways by a WM_HSCROLL code (line, page, either end).
+void ScrollTreeSideways(HWND tree, UINT code);
 
 }  // namespace kv
+
+// The tree's own messages: WM_HSCROLL scrolls it sideways.
+LRESULT TreeViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,5 +1,7 @@
 // The tree view on the toolkit's tree: the layer keeps the items, the widget shows them and answers
 // where they are.
+#include <algorithm>
+
 #include "Platform/Ui/ControlPeers.h"
 #include "Platform/Ui/TreeCtrl.h"
 #include "Platform/Ui/WxPeer.h"
@@ -141,6 +143,25 @@ bool TreeItemRect(HWND tree, HTREEITEM item, bool textOnly, CRect& rect) {
   if (!widget->GetBoundingRect(id, shown, textOnly)) return false;
   rect = CRect(shown.x, shown.y, shown.GetRight() + 1, shown.GetBottom() + 1);
   return true;
+}
+
+void ScrollTreeSideways(HWND tree, UINT code) {
+  wxTreeCtrl* widget = TreeWidget(tree);
+  if (!widget) return;
+  int x = 0, y = 0;
+  widget->GetViewStart(&x, &y);
+  const int page = std::max(widget->GetScrollPageSize(wxHORIZONTAL), 1);
+  switch (code) {
+    case SB_LINELEFT: x -= 1; break;
+    case SB_LINERIGHT: x += 1; break;
+    case SB_PAGELEFT: x -= page; break;
+    case SB_PAGERIGHT: x += page; break;
+    case SB_LEFT: x = 0; break;
+    case SB_RIGHT: x = widget->GetScrollRange(wxHORIZONTAL); break;
+    default: return;
+  }
+  // The widget keeps the position within its range; -1 would mean "unchanged".
+  widget->Scroll(std::max(x, 0), -1);
 }
 
 std::unique_ptr<WindowPeer> MakeTreeViewPeer(HWND hwnd, const WindowRecord& r, wxWindow* parent) {

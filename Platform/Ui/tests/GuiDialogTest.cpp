@@ -51,6 +51,36 @@ TEST(GuiDialogTest, TemplateLaysOutInTheFontsBaseUnits) {
   dialog.DestroyWindow();
 }
 
+// A dialog that places itself while it initialises keeps that place; others are centred.
+class CDlgColocado : public CDlgPoligono {
+ protected:
+  BOOL OnInitDialog() override {
+    CDlgPoligono::OnInitDialog();
+    SetWindowPos(nullptr, 37, 41, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    return TRUE;
+  }
+};
+
+TEST(GuiDialogTest, AModalDialogIsCentredUnlessItsInitialisationPlacedIt) {
+  CPoint esquinas[2];
+  int ejecucion = 0;
+  ModalHookScope hook([&](CWnd& w) {
+    kv::ProcessEvents(50);
+    CRect rect;
+    w.GetWindowRect(&rect);
+    esquinas[ejecucion++] = rect.TopLeft();
+    static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+  });
+  CDlgColocado colocado;
+  colocado.DoModal();
+  CDlgPoligono centrado;
+  centrado.DoModal();
+  ASSERT_EQ(ejecucion, 2);
+  EXPECT_EQ(esquinas[0], CPoint(37, 41));
+  EXPECT_GT(esquinas[1].x, 100) << "centred on the screen";
+  EXPECT_GT(esquinas[1].y, 100);
+}
+
 TEST(GuiDialogTest, DataGoesThroughTheWidgetsBothWays) {
   CDlgPoligono dialog;
   ModalHookScope hook([](CWnd& w) {

@@ -48,4 +48,36 @@ TEST(GuiTreeCtrlTest, HitTestAndItemRectangleFollowTheShownItems) {
   frame.DestroyWindow();
 }
 
+// A tree narrower than its items scrolls sideways a line at a time and back to its left end, never
+// past it.
+TEST(GuiTreeCtrlTest, WmHScrollMovesTheItemsSideways) {
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Obra", WS_OVERLAPPEDWINDOW, CRect(40, 40, 240, 240), nullptr, 0));
+  CTreeCtrl tree;
+  ASSERT_TRUE(tree.Create(WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(0, 0, 120, 150), &frame, 7));
+  const HTREEITEM item = tree.InsertItem("Compresores de tornillo con secador frigorífico integrado");
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(100);
+  const auto left = [&] {
+    kv::ProcessEvents(50);
+    CRect label;
+    EXPECT_TRUE(tree.GetItemRect(item, &label, TRUE));
+    return label.left;
+  };
+  const int start = left();
+  tree.SendMessage(WM_HSCROLL, SB_LINELEFT);
+  EXPECT_EQ(left(), start) << "the left end is as far as it goes";
+  tree.SendMessage(WM_HSCROLL, SB_LINERIGHT);
+  const int step = start - left();
+  ASSERT_GT(step, 0);
+  tree.SendMessage(WM_HSCROLL, SB_LINERIGHT);
+  tree.SendMessage(WM_HSCROLL, SB_LINERIGHT);
+  EXPECT_EQ(left(), start - 3 * step);
+  tree.SendMessage(WM_HSCROLL, SB_LINELEFT);
+  EXPECT_EQ(left(), start - 2 * step);
+  tree.SendMessage(WM_HSCROLL, SB_LEFT);
+  EXPECT_EQ(left(), start);
+  frame.DestroyWindow();
+}
+
 }  // namespace

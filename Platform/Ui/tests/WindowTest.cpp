@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/Ui/Window.h"
+#include "Platform/Ui/WindowPlacement.h"
 
 namespace {
 
@@ -337,6 +338,31 @@ TEST_F(WindowTest, RegisteredMessagesAreSharedByName) {
   EXPECT_EQ(::RegisterWindowMessage("ostrelacadclipboarddataformat"), first);
   EXPECT_NE(::RegisterWindowMessage("Another"), first);
   EXPECT_EQ(::RegisterWindowMessage(""), 0u);
+}
+
+// A placement read from one window puts another where the first was; a record of another length
+// (an older or foreign layout) is refused and moves nothing.
+TEST_F(WindowTest, APlacementRecordMovesAWindowWhereAnotherWas) {
+  CRecorder first, second;
+  Make(first, "first", nullptr, 0, CRect(30, 40, 330, 240));
+  Make(second, "second");
+  WINDOWPLACEMENT placement{};
+  ASSERT_TRUE(GetWindowPlacement(first.m_hWnd, &placement));
+  EXPECT_EQ(placement.length, 44u);
+  EXPECT_EQ(placement.showCmd, UINT(SW_SHOWNORMAL));
+  EXPECT_EQ(CRect(placement.rcNormalPosition), CRect(30, 40, 330, 240));
+  WINDOWPLACEMENT shorter = placement;
+  shorter.length = 40;
+  EXPECT_FALSE(SetWindowPlacement(second.m_hWnd, &shorter));
+  CRect rect;
+  second.GetWindowRect(&rect);
+  EXPECT_EQ(rect, CRect(0, 0, 100, 50));
+  ASSERT_TRUE(SetWindowPlacement(second.m_hWnd, &placement));
+  second.GetWindowRect(&rect);
+  EXPECT_EQ(rect, CRect(30, 40, 330, 240));
+  EXPECT_FALSE(GetWindowPlacement(nullptr, &placement));
+  first.DestroyWindow();
+  second.DestroyWindow();
 }
 
 }  // namespace
