@@ -157,11 +157,14 @@ int AnchoDePluma(const CDatosGraficos& motor, short color) {
   return redondeado < 1 ? 1 : redondeado;
 }
 
+void DescripcionRelleno(short estilo, LOGBRUSH& brocha) {
+  if (estilo < 0 || estilo > 7) return;
+  brocha.lbStyle = kRellenos[estilo].estilo;
+  brocha.lbHatch = kRellenos[estilo].trama;
+}
+
 void ConstruyeLogBrush(const CDatosGraficos& motor, const tagLOGDRAWPROP& props, LOGBRUSH& brocha) {
-  if (props.estiloRelleno >= 0 && props.estiloRelleno <= 7) {
-    brocha.lbStyle = kRellenos[props.estiloRelleno].estilo;
-    brocha.lbHatch = kRellenos[props.estiloRelleno].trama;
-  }
+  DescripcionRelleno(props.estiloRelleno, brocha);
   brocha.lbColor = ColorDePluma(motor, props.colorRelleno);
 }
 

@@ -50,6 +50,8 @@ void CargaTablaPlumasAntigua(const BYTE (&registro)[kTamanoTablaPlumasAntigua], 
 COLORREF ColorDePluma(const CDatosGraficos& motor, short color);
 int AnchoDePluma(const CDatosGraficos& motor, short color);
 void ConstruyeLogBrush(const CDatosGraficos& motor, const tagLOGDRAWPROP& props, LOGBRUSH& brocha);
+// The style and hatch of a fill style (0-7); other values leave the brush as it was.
+void DescripcionRelleno(short estilo, LOGBRUSH& brocha);
 BOOL CreaPlumaGeometrica(const CDatosGraficos& motor, const tagLOGDRAWPROP& props, CPen& pluma);
 
 // The GDI+ forms: an opaque pen with round joins and dashes in pen widths; no brush for fill

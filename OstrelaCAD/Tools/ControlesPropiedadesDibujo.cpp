@@ -16,9 +16,6 @@ namespace {
 constexpr const char* kVarios = "Varios";
 constexpr short kEstilosPluma = 5, kEstilosRelleno = 8;
 constexpr short kColorInicialChooser = 7;
-// The faces offered besides the edited one: those our font aliases stand for.
-constexpr const char* kFuentesOfrecidas[] = {"Arial", "Calibri", "Courier New", "Segoe UI", "Tahoma",
-                                             "Times New Roman", "Verdana"};
 
 void Anade(CComboBox& combo, const CString& texto, short valor) {
   combo.SetItemData(combo.AddString(texto), DWORD_PTR(valor));
@@ -50,8 +47,6 @@ void MuestraColor(CWnd& dialogo, short valor, int boton) {
   dialogo.SetDlgItemText(boton, nombre);
 }
 
-}  // namespace
-
 void LlenaEstilosPluma(CWnd& dialogo, int lista, bool conVarios) {
   LlenaEstilos(dialogo, lista, conVarios, kEstilosPluma, DameNombreEstiloPluma);
 }
@@ -76,6 +71,8 @@ void IntercambiaEstilo(CDataExchange* dx, int lista, short& valor) {
 void IntercambiaColor(CDataExchange* dx, CWnd& dialogo, int boton, short valor) {
   if (!dx->m_bSaveAndValidate) MuestraColor(dialogo, valor, boton);
 }
+
+}  // namespace
 
 void PreparaControlesDibujo(CWnd& dialogo) {
   LlenaEstilosPluma(dialogo, IDC_ESTILO_PLUMA, true);
@@ -104,12 +101,6 @@ void IntercambiaMarca(CDataExchange* dx, int casilla, bool& marca) {
   int valor = marca ? 1 : 0;
   DDX_Check(dx, casilla, valor);
   marca = valor != 0;
-}
-
-void LlenaFuentes(CComboBox& combo, const CString& primera) {
-  if (!primera.IsEmpty()) combo.AddString(primera);
-  for (const char* fuente : kFuentesOfrecidas)
-    if (combo.FindStringExact(-1, fuente) < 0) combo.AddString(fuente);
 }
 
 void MuestraDibujosAltura(CWnd& dialogo, kv::IconPtr (&dibujos)[2]) {

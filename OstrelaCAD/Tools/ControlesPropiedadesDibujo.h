@@ -6,7 +6,6 @@
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/Icon.h"
 
-class CComboBox;
 class CWnd;
 
 namespace cad {
@@ -18,21 +17,11 @@ void IntercambiaPropiedadesDibujo(CDataExchange* dx, CWnd& dialogo, tagLOGDRAWPR
 // The colour chooser from the button's value; the button shows the chosen colour.
 void EligeColorDibujo(CWnd& dialogo, short& valor, int boton);
 
-// One control at a time: a style list of the pen (0-4) or fill styles (0-7) followed by the values
-// by layer and by block, each item carrying its value; "Varios" first when asked for.
-void LlenaEstilosPluma(CWnd& dialogo, int lista, bool conVarios);
-void LlenaEstilosRelleno(CWnd& dialogo, int lista, bool conVarios);
-void IntercambiaEstilo(CDataExchange* dx, int lista, short& valor);
-// The colour's name on its button (only when loading the controls).
-void IntercambiaColor(CDataExchange* dx, CWnd& dialogo, int boton, short valor);
-
 // A number shown in the user's format with fewer decimals than it has: the value read back is the
 // original while its text was not changed, so that confirming a dialog does not round it.
 double ValorConservado(double original, double leido, int decimales, LONG formato);
 // A "given" box and its mark.
 void IntercambiaMarca(CDataExchange* dx, int casilla, bool& marca);
-// The faces on offer: the given one first (unless empty), then those our font aliases stand for.
-void LlenaFuentes(CComboBox& combo, const CString& primera);
 // The pictures of the two readings of a text height (whole line, capital letters) beside their
 // radios, held by the dialog in dibujos.
 void MuestraDibujosAltura(CWnd& dialogo, kv::IconPtr (&dibujos)[2]);

@@ -42,6 +42,13 @@ CDlgEstiloAcotacion::CDlgEstiloAcotacion(CWnd* parent)
   m_psh.nStartPage = UINT(s_ultimaPagina >= 0 && s_ultimaPagina < GetPageCount() ? s_ultimaPagina : 0);
 }
 
+BOOL CDlgEstiloAcotacion::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) {
+  // A page never shown is not applied: the name it holds is checked here.
+  const bool aceptar = id == IDOK && code == CN_COMMAND && !handlerInfo;
+  if (aceptar && !m_general.m_hWnd && !m_general.NombreAceptado()) return TRUE;
+  return CMFCPropertySheet::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
 void CDlgEstiloAcotacion::OnDestroy() {
   if (GetActiveIndex() >= 0) s_ultimaPagina = GetActiveIndex();
   CMFCPropertySheet::OnDestroy();

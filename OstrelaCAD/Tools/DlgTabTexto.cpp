@@ -62,7 +62,8 @@ int CDlgTabTexto::PaginaPropiedades(const std::vector<CEntidad*>& lista, Paginas
 }
 
 BOOL CDlgTabTexto::OnInitDialog() {
-  if (auto* fuentes = static_cast<CComboBox*>(GetDlgItem(IDC_FUENTE))) LlenaFuentes(*fuentes, m_valores.fuente);
+  m_fuentes.SubclassDlgItem(IDC_FUENTE, this);
+  m_fuentes.Llenar(m_valores.fuente);
   if (auto* justificacion = static_cast<CComboBox*>(GetDlgItem(IDC_JUSTIFICACION)))
     for (const char* texto : kJustificaciones) justificacion->AddString(texto);
   MuestraDibujosAltura(*this, m_dibujos);
@@ -77,7 +78,7 @@ void CDlgTabTexto::DoDataExchange(CDataExchange* dx) {
   IntercambiaMarca(dx, IDC_TEXTO_DADO, v.textoComun);
   DDX_Text(dx, IDC_TEXTO, v.texto);
   IntercambiaMarca(dx, IDC_FUENTE_DADA, v.fuenteComun);
-  DDX_CBString(dx, IDC_FUENTE, v.fuente);
+  DDX_FontPreviewCombo(dx, IDC_FUENTE, v.fuente);
   IntercambiaMarca(dx, IDC_ALTURA_DADA, v.alturaComun);
   DDX_INTL_Text(dx, IDC_ALTURA, v.altura, kDecimalesAltura, kFormatoNumeroUsuario);
   DDX_Radio(dx, IDC_ALTURA_TOTAL, v.mayusculas);

@@ -4,6 +4,7 @@
 // indeterminate, and is left alone on apply.
 #include "OstrelaCAD/Entities/TextoPagina.h"
 #include "OstrelaCAD/Tools/EntityDialogPaginas.h"
+#include "OstrelaCAD/Tools/FontPreviewCombo.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "Platform/Ui/Icon.h"
 
@@ -28,6 +29,7 @@ class CDlgTabTexto : public CMFCPropertyPage {
  private:
   void HabilitaSegunMarcas();
   kv::IconPtr m_dibujos[2];  // the two readings of the height
+  CFontPreviewCombo m_fuentes;
 };
 
 // CDlgTabMTexto ("Texto multilínea"): the same page for multiline texts, with their vertical

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <span>
 
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Entities/TablaEstilosAcotacion.h"
 #include "OstrelaCAD/Tools/ControlesPropiedadesDibujo.h"
 #include "OstrelaCAD/res/Dialogs.h"
@@ -30,6 +31,12 @@ void LlenaLista(CWnd& pagina, int id, std::span<const char* const> textos) {
     for (const char* texto : textos) combo->AddString(texto);
 }
 
+// The colour pickers show the engine's colours.
+void VinculaColores(std::initializer_list<CChooseColorButton*> botones) {
+  if (!g_motor) return;
+  for (CChooseColorButton* boton : botones) boton->Vincula(*g_motor);
+}
+
 }  // namespace
 
 // ---- General ---------------------------------------------------------------------------------------
@@ -49,8 +56,8 @@ void CTabEstiloCota::DoDataExchange(CDataExchange* dx) {
 }
 
 bool CTabEstiloCota::NombreAceptado() {
-  CString nombre;
-  GetDlgItemText(IDC_NOMBRE_ESTILO, nombre);
+  CString nombre = m_nombre;
+  if (m_hWnd) GetDlgItemText(IDC_NOMBRE_ESTILO, nombre);
   const CEstiloAcotacion* otro = m_tabla ? m_tabla->BuscarEstiloPorNombre(nombre) : nullptr;
   if (!nombre.IsEmpty() && (!otro || otro == m_estilo)) return true;
   if (nombre.IsEmpty()) {
@@ -60,7 +67,7 @@ bool CTabEstiloCota::NombreAceptado() {
   } else {
     AfxMessageBox(AfxFormatString1(kStrNombreRepetido, nombre));
   }
-  if (CPropertySheet* hoja = GetSheet()) hoja->SetActivePage(0);
+  if (CPropertySheet* hoja = GetSheet()) hoja->SetActivePage(this);
   if (CWnd* edit = GetDlgItem(IDC_NOMBRE_ESTILO)) {
     edit->SetFocus();
     edit->SendMessage(EM_SETSEL, 0, -1);
@@ -74,18 +81,12 @@ BOOL CTabEstiloCota::OnApply() { return NombreAceptado() && CMFCPropertyPage::On
 
 // ---- Extremos de cota --------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CTabExtremosCota, CMFCPropertyPage)
-  ON_BN_CLICKED(IDC_COLOR_PLUMA, &CTabExtremosCota::OnColorPluma)
-  ON_BN_CLICKED(IDC_COLOR_RELLENO, &CTabExtremosCota::OnColorRelleno)
-END_MESSAGE_MAP()
-
 CTabExtremosCota::CTabExtremosCota() : CMFCPropertyPage(IDD_TAB_EXTREMOS_COTA) {}
 
 BOOL CTabExtremosCota::OnInitDialog() {
   LlenaLista(*this, IDC_EXTREMO1, kExtremos);
   LlenaLista(*this, IDC_EXTREMO2, kExtremos);
-  LlenaEstilosPluma(*this, IDC_ESTILO_PLUMA, false);
-  LlenaEstilosRelleno(*this, IDC_ESTILO_RELLENO, false);
+  VinculaColores({&m_colorPluma, &m_colorRelleno});
   return CMFCPropertyPage::OnInitDialog();
 }
 
@@ -96,16 +97,15 @@ void CTabExtremosCota::DoDataExchange(CDataExchange* dx) {
   DDX_INTL_Text(dx, IDC_TAMANO_EXTREMO, m_tamano, kDecimalesLongitud, kFormatoNumeroUsuario);
   DDX_INTL_Text(dx, IDC_ANGULO_EXTREMO, m_angulo, kDecimalesAngulo, kFormatoNumeroUsuario);
   DDV_MinMaxDouble(dx, m_angulo, kAnguloMinimo, kAnguloMaximo);
-  IntercambiaPropiedadesDibujo(dx, *this, m_props);
+  IntercambiaValorBoton(dx, IDC_COLOR_PLUMA, m_colorPluma, m_props.colorLinea);
+  IntercambiaValorBoton(dx, IDC_ESTILO_PLUMA, m_estiloPluma, m_props.estiloLinea);
+  IntercambiaValorBoton(dx, IDC_COLOR_RELLENO, m_colorRelleno, m_props.colorRelleno);
+  IntercambiaValorBoton(dx, IDC_ESTILO_RELLENO, m_estiloRelleno, m_props.estiloRelleno);
 }
-
-void CTabExtremosCota::OnColorPluma() { EligeColorDibujo(*this, m_props.colorLinea, IDC_COLOR_PLUMA); }
-void CTabExtremosCota::OnColorRelleno() { EligeColorDibujo(*this, m_props.colorRelleno, IDC_COLOR_RELLENO); }
 
 // ---- Texto de cota -----------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CTabTextoCota, CMFCPropertyPage)
-  ON_BN_CLICKED(IDC_COLOR_TEXTO_COTA, &CTabTextoCota::OnColor)
   ON_CBN_SELCHANGE(IDC_FUENTE, &CTabTextoCota::OnFuente)
 END_MESSAGE_MAP()
 
@@ -114,7 +114,9 @@ CTabTextoCota::CTabTextoCota() : CMFCPropertyPage(IDD_TAB_TEXTO_COTA) {}
 BOOL CTabTextoCota::OnInitDialog() {
   LlenaLista(*this, IDC_SUFIJO, kSufijos);
   LlenaLista(*this, IDC_POSICION_TEXTO, kPosiciones);
-  if (auto* fuentes = static_cast<CComboBox*>(GetDlgItem(IDC_FUENTE))) LlenaFuentes(*fuentes, m_fuente);
+  m_fuentes.SubclassDlgItem(IDC_FUENTE, this);
+  m_fuentes.Llenar(m_fuente);
+  VinculaColores({&m_botonColor});
   if (auto* flechas = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_DECIMALES)))
     flechas->SetRange(0, short(kDecimalesCotaMaximos));
   MuestraDibujosAltura(*this, m_dibujos);
@@ -130,14 +132,14 @@ void CTabTextoCota::DoDataExchange(CDataExchange* dx) {
   DDX_Check(dx, IDC_FONDO_RELLENO, m_fondo);
   DDX_INTL_Text(dx, IDC_ALTURA_TEXTO_COTA, m_altura, kDecimalesLongitud, kFormatoNumeroUsuario);
   DDV_MinMaxDouble(dx, m_altura, kValorMinimo, kValorMaximo);
-  IntercambiaColor(dx, *this, IDC_COLOR_TEXTO_COTA, m_color);
+  IntercambiaValorBoton(dx, IDC_COLOR_TEXTO_COTA, m_botonColor, m_color);
   DDX_Text(dx, IDC_DECIMALES, m_decimales);
   DDV_MinMaxInt(dx, m_decimales, 0, kDecimalesCotaMaximos);
   DDX_INTL_Text(dx, IDC_MULTIPLICADOR, m_multiplicador, kDecimalesLongitud, kFormatoNumeroUsuario);
   DDV_MinMaxDouble(dx, m_multiplicador, kValorMinimo, kValorMaximo);
   DDX_CBString(dx, IDC_SUFIJO, m_sufijo);
   DDX_CBIndex(dx, IDC_POSICION_TEXTO, m_posicion);
-  DDX_CBString(dx, IDC_FUENTE, m_fuente);
+  DDX_FontPreviewCombo(dx, IDC_FUENTE, m_fuente);
   DDX_Check(dx, IDC_NEGRITA, m_negrita);
   DDX_Check(dx, IDC_CURSIVA, m_cursiva);
   DDX_Check(dx, IDC_SUBRAYADO, m_subrayado);
@@ -145,13 +147,10 @@ void CTabTextoCota::DoDataExchange(CDataExchange* dx) {
   DDX_Radio(dx, IDC_ALTURA_TOTAL, m_alturaCelda);
 }
 
-void CTabTextoCota::OnColor() { EligeColorDibujo(*this, m_color, IDC_COLOR_TEXTO_COTA); }
-
 // The sample number in the face chosen.
 void CTabTextoCota::OnFuente() {
   CString cara;
-  if (auto* fuentes = static_cast<CComboBox*>(GetDlgItem(IDC_FUENTE)); fuentes && fuentes->GetCurSel() >= 0)
-    fuentes->GetLBText(fuentes->GetCurSel(), cara);
+  if (m_fuentes.GetCurSel() >= 0) m_fuentes.GetLBText(m_fuentes.GetCurSel(), cara);
   CWnd* muestra = GetDlgItem(IDC_MUESTRA_FUENTE);
   if (!muestra || cara.IsEmpty()) return;
   LOGFONT logica{};
@@ -163,14 +162,10 @@ void CTabTextoCota::OnFuente() {
 
 // ---- Líneas de cota ----------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CTabLineaCota, CMFCPropertyPage)
-  ON_BN_CLICKED(IDC_COLOR_LINEA_COTA, &CTabLineaCota::OnColor)
-END_MESSAGE_MAP()
-
 CTabLineaCota::CTabLineaCota() : CMFCPropertyPage(IDD_TAB_LINEA_COTA) {}
 
 BOOL CTabLineaCota::OnInitDialog() {
-  LlenaEstilosPluma(*this, IDC_ESTILO_PLUMA, false);
+  VinculaColores({&m_botonColor});
   return CMFCPropertyPage::OnInitDialog();
 }
 
@@ -178,22 +173,16 @@ void CTabLineaCota::DoDataExchange(CDataExchange* dx) {
   CMFCPropertyPage::DoDataExchange(dx);
   DDX_Check(dx, IDC_SUPRIMIR_PRIMERA, m_suprimir1);
   DDX_Check(dx, IDC_SUPRIMIR_SEGUNDA, m_suprimir2);
-  IntercambiaColor(dx, *this, IDC_COLOR_LINEA_COTA, m_color);
-  IntercambiaEstilo(dx, IDC_ESTILO_PLUMA, m_estilo);
+  IntercambiaValorBoton(dx, IDC_COLOR_LINEA_COTA, m_botonColor, m_color);
+  IntercambiaValorBoton(dx, IDC_ESTILO_PLUMA, m_botonEstilo, m_estilo);
 }
 
-void CTabLineaCota::OnColor() { EligeColorDibujo(*this, m_color, IDC_COLOR_LINEA_COTA); }
-
 // ---- Líneas de referencia ----------------------------------------------------------------------------
-
-BEGIN_MESSAGE_MAP(CTabLineaReferencia, CMFCPropertyPage)
-  ON_BN_CLICKED(IDC_COLOR_REFERENCIA, &CTabLineaReferencia::OnColor)
-END_MESSAGE_MAP()
 
 CTabLineaReferencia::CTabLineaReferencia() : CMFCPropertyPage(IDD_TAB_LINEA_REFERENCIA) {}
 
 BOOL CTabLineaReferencia::OnInitDialog() {
-  LlenaEstilosPluma(*this, IDC_ESTILO_PLUMA, false);
+  VinculaColores({&m_botonColor});
   return CMFCPropertyPage::OnInitDialog();
 }
 
@@ -203,8 +192,6 @@ void CTabLineaReferencia::DoDataExchange(CDataExchange* dx) {
   DDX_Check(dx, IDC_SUPRIMIR_SEGUNDA, m_suprimir2);
   DDX_INTL_Text(dx, IDC_EXTENSION, m_extension, kDecimalesLongitud, kFormatoNumeroUsuario);
   DDX_INTL_Text(dx, IDC_DESFASE_ORIGEN, m_desfase, kDecimalesLongitud, kFormatoNumeroUsuario);
-  IntercambiaColor(dx, *this, IDC_COLOR_REFERENCIA, m_color);
-  IntercambiaEstilo(dx, IDC_ESTILO_PLUMA, m_estilo);
+  IntercambiaValorBoton(dx, IDC_COLOR_REFERENCIA, m_botonColor, m_color);
+  IntercambiaValorBoton(dx, IDC_ESTILO_PLUMA, m_botonEstilo, m_estilo);
 }
-
-void CTabLineaReferencia::OnColor() { EligeColorDibujo(*this, m_color, IDC_COLOR_REFERENCIA); }

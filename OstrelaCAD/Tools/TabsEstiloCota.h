@@ -3,6 +3,9 @@
 // name, checked against the other styles of the table), "Extremos de cota", "Texto de cota",
 // "Líneas de cota" and "Líneas de referencia". Each holds the settings it edits.
 #include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/Tools/ChooseColorButton.h"
+#include "OstrelaCAD/Tools/FontPreviewCombo.h"
+#include "OstrelaCAD/Tools/StyleButton.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/Icon.h"
 #include "Platform/Ui/PropertySheet.h"
@@ -18,16 +21,15 @@ class CTabEstiloCota : public CMFCPropertyPage {
   const CTablaEstilosAcotacion* m_tabla = nullptr;
   const CEstiloAcotacion* m_estilo = nullptr;
 
+  // The name (read from its edit once the page is shown); a repeated or empty one is refused with
+  // its message, the sheet turned to this page and the name edit selected.
+  bool NombreAceptado();
+
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnKillActive() override;
   BOOL OnApply() override;
-
- private:
-  // The name read from its edit; a repeated or empty one is refused with its message, the name
-  // edit selected on the first page.
-  bool NombreAceptado();
 };
 
 class CTabExtremosCota : public CMFCPropertyPage {
@@ -41,9 +43,11 @@ class CTabExtremosCota : public CMFCPropertyPage {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  void OnColorPluma();
-  void OnColorRelleno();
-  DECLARE_MESSAGE_MAP()
+
+ private:
+  CChooseColorButton m_colorPluma, m_colorRelleno;
+  CPenStyleButton m_estiloPluma;
+  CFillStyleButton m_estiloRelleno;
 };
 
 class CTabTextoCota : public CMFCPropertyPage {
@@ -63,13 +67,14 @@ class CTabTextoCota : public CMFCPropertyPage {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  void OnColor();
   void OnFuente();
   DECLARE_MESSAGE_MAP()
 
  private:
   kv::IconPtr m_dibujos[2];
   CFont m_fuenteMuestra;
+  CChooseColorButton m_botonColor;
+  CFontPreviewCombo m_fuentes;
 };
 
 class CTabLineaCota : public CMFCPropertyPage {
@@ -81,8 +86,10 @@ class CTabLineaCota : public CMFCPropertyPage {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  void OnColor();
-  DECLARE_MESSAGE_MAP()
+
+ private:
+  CChooseColorButton m_botonColor;
+  CPenStyleButton m_botonEstilo;
 };
 
 class CTabLineaReferencia : public CMFCPropertyPage {
@@ -95,6 +102,8 @@ class CTabLineaReferencia : public CMFCPropertyPage {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  void OnColor();
-  DECLARE_MESSAGE_MAP()
+
+ private:
+  CChooseColorButton m_botonColor;
+  CPenStyleButton m_botonEstilo;
 };

@@ -224,7 +224,7 @@ constexpr kv::DialogItem kTabTexto[] = {
     kv::CheckBox("&Texto:", IDC_TEXTO_DADO, 7, 9, 60, 10),
     kv::EditText(IDC_TEXTO, 70, 7, 183, 14, ES_AUTOHSCROLL),
     kv::CheckBox("&Fuente:", IDC_FUENTE_DADA, 7, 29, 60, 10),
-    kv::ComboBox(IDC_FUENTE, 70, 27, 183, 120, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL),
+    kv::ComboBox(IDC_FUENTE, 70, 27, 183, 120, kListaDesplegable),
     kv::CheckBox("&Altura:", IDC_ALTURA_DADA, 7, 49, 60, 10),
     kv::EditText(IDC_ALTURA, 70, 47, 60, 14, ES_AUTOHSCROLL),
     kv::AutoRadioButton("", IDC_ALTURA_TOTAL, 140, 50, 10, 10, WS_GROUP | WS_TABSTOP),
@@ -276,13 +276,13 @@ constexpr kv::DialogItem kExtremosCota[] = {
     kv::EditText(IDC_ANGULO_EXTREMO, 80, 63, 60, 14, ES_AUTOHSCROLL),
     kv::GroupBox("Propiedades de dibujo:", IDC_STATIC, 7, 86, 246, 88),
     kv::LText("&Color trazo:", IDC_STATIC, 15, 101, 60, 8),
-    kv::PushButton("", IDC_COLOR_PLUMA, 80, 99, 100, 14),
+    kv::PushButton("", IDC_COLOR_PLUMA, 80, 99, 100, 14, BS_OWNERDRAW),
     kv::LText("&Estilo trazo:", IDC_STATIC, 15, 119, 60, 8),
-    kv::ComboBox(IDC_ESTILO_PLUMA, 80, 117, 100, 100, kListaDesplegable),
+    kv::PushButton("", IDC_ESTILO_PLUMA, 80, 117, 100, 14, BS_OWNERDRAW),
     kv::LText("C&olor relleno:", IDC_STATIC, 15, 137, 60, 8),
-    kv::PushButton("", IDC_COLOR_RELLENO, 80, 135, 100, 14),
+    kv::PushButton("", IDC_COLOR_RELLENO, 80, 135, 100, 14, BS_OWNERDRAW),
     kv::LText("E&stilo relleno:", IDC_STATIC, 15, 155, 60, 8),
-    kv::ComboBox(IDC_ESTILO_RELLENO, 80, 153, 100, 100, kListaDesplegable),
+    kv::PushButton("", IDC_ESTILO_RELLENO, 80, 153, 100, 14, BS_OWNERDRAW),
 };
 
 constexpr kv::DialogItem kTextoCota[] = {
@@ -291,7 +291,7 @@ constexpr kv::DialogItem kTextoCota[] = {
     kv::LText("&Altura de texto:", IDC_STATIC, 7, 25, 60, 8),
     kv::EditText(IDC_ALTURA_TEXTO_COTA, 70, 23, 50, 14, ES_AUTOHSCROLL),
     kv::LText("C&olor:", IDC_STATIC, 140, 25, 30, 8),
-    kv::PushButton("", IDC_COLOR_TEXTO_COTA, 175, 23, 78, 14),
+    kv::PushButton("", IDC_COLOR_TEXTO_COTA, 175, 23, 78, 14, BS_OWNERDRAW),
     kv::LText("Nº de &decimales:", IDC_STATIC, 7, 43, 60, 8),
     kv::EditText(IDC_DECIMALES, 70, 41, 40, 14, ES_AUTOHSCROLL | ES_NUMBER),
     kv::Control("", IDC_SPIN_DECIMALES, UPDOWN_CLASS, kSpin, 110, 41, 10, 14),
@@ -320,9 +320,9 @@ constexpr kv::DialogItem kLineaCota[] = {
     kv::CheckBox("&Primera", IDC_SUPRIMIR_PRIMERA, 15, 18, 80, 10),
     kv::CheckBox("&Segunda", IDC_SUPRIMIR_SEGUNDA, 110, 18, 80, 10),
     kv::LText("&Color trazo:", IDC_STATIC, 7, 43, 60, 8),
-    kv::PushButton("", IDC_COLOR_LINEA_COTA, 80, 41, 100, 14),
+    kv::PushButton("", IDC_COLOR_LINEA_COTA, 80, 41, 100, 14, BS_OWNERDRAW),
     kv::LText("&Estilo trazo:", IDC_STATIC, 7, 61, 60, 8),
-    kv::ComboBox(IDC_ESTILO_PLUMA, 80, 59, 100, 100, kListaDesplegable),
+    kv::PushButton("", IDC_ESTILO_PLUMA, 80, 59, 100, 14, BS_OWNERDRAW),
 };
 
 constexpr kv::DialogItem kLineaReferencia[] = {
@@ -334,9 +334,9 @@ constexpr kv::DialogItem kLineaReferencia[] = {
     kv::LText("&Desfasar origen:", IDC_STATIC, 7, 61, 60, 8),
     kv::EditText(IDC_DESFASE_ORIGEN, 80, 59, 60, 14, ES_AUTOHSCROLL),
     kv::LText("&Color trazo:", IDC_STATIC, 7, 81, 60, 8),
-    kv::PushButton("", IDC_COLOR_REFERENCIA, 80, 79, 100, 14),
+    kv::PushButton("", IDC_COLOR_REFERENCIA, 80, 79, 100, 14, BS_OWNERDRAW),
     kv::LText("&Estilo trazo:", IDC_STATIC, 7, 99, 60, 8),
-    kv::ComboBox(IDC_ESTILO_PLUMA, 80, 97, 100, 100, kListaDesplegable),
+    kv::PushButton("", IDC_ESTILO_PLUMA, 80, 97, 100, 14, BS_OWNERDRAW),
 };
 
 constexpr kv::DialogItem kForzarCota[] = {
@@ -387,7 +387,7 @@ constexpr kv::DialogItem kTabMTexto[] = {
     kv::CheckBox("&Texto:", IDC_TEXTO_DADO, 7, 9, 60, 10),
     kv::EditText(IDC_TEXTO, 70, 7, 183, 44, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL),
     kv::CheckBox("&Fuente:", IDC_FUENTE_DADA, 7, 59, 60, 10),
-    kv::ComboBox(IDC_FUENTE, 70, 57, 183, 120, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL),
+    kv::ComboBox(IDC_FUENTE, 70, 57, 183, 120, kListaDesplegable),
     kv::CheckBox("&Altura:", IDC_ALTURA_DADA, 7, 79, 60, 10),
     kv::EditText(IDC_ALTURA, 70, 77, 60, 14, ES_AUTOHSCROLL),
     kv::AutoRadioButton("", IDC_ALTURA_TOTAL, 140, 80, 10, 10, WS_GROUP | WS_TABSTOP),

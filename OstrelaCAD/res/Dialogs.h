@@ -73,6 +73,8 @@ inline constexpr int IDC_LONGITUD_TRAZO = 1197, IDC_ETIQUETA_TRAZO = 1198;
 inline constexpr int IDC_ESPESOR = 1211, IDC_ETIQUETA_ESPESOR = 1212, IDC_SPIN_ESPESOR = 1213;
 inline constexpr int IDC_COLOR_IMPRESION = 1215;
 inline constexpr UINT IDS_PLUMILLA = 10414, IDS_ESPESOR_MM = 10415, IDS_COLOR_IMPRESION = 10416;
+// The inherited values of the style and colour buttons' menus.
+inline constexpr UINT ID_POR_CAPA = 40055, ID_POR_BLOQUE = 40056;
 inline constexpr UINT ID_ESPESOR_Y_COLOR = 40057;
 
 // Layer manager and the draw properties of its layers.

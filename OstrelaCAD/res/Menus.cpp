@@ -23,8 +23,15 @@ constexpr kv::MenuItemTemplate kEstilosAcotacion[] = {
 };
 constexpr kv::MenuItemTemplate kBarraEstilosAcotacion[] = {{"Estilos", 0, 0, kEstilosAcotacion}};
 
+constexpr kv::MenuItemTemplate kValoresHeredados[] = {
+    {nullptr, 0, 0, {}},
+    {"Por &capa", ID_POR_CAPA, 0, {}},
+    {"Por &bloque", ID_POR_BLOQUE, 0, {}},
+};
+
 }  // namespace
 
+std::span<const kv::MenuItemTemplate> MenuValoresHeredados() { return kValoresHeredados; }
 std::span<const kv::MenuItemTemplate> MenuPlumillas() { return kBarraPlumillas; }
 std::span<const kv::MenuItemTemplate> MenuEstilosAcotacion() { return kBarraEstilosAcotacion; }
 

@@ -9,4 +9,6 @@ namespace cad {
 std::span<const kv::MenuItemTemplate> MenuPlumillas();
 // The dimension-style list's popup (popup 10 of menu 37): the management dialog's commands.
 std::span<const kv::MenuItemTemplate> MenuEstilosAcotacion();
+// The inherited values the style and colour buttons offer (popup 9 of menu 37).
+std::span<const kv::MenuItemTemplate> MenuValoresHeredados();
 }  // namespace cad

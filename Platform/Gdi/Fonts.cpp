@@ -2,7 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <mutex>
+#include <regex>
 #include <unordered_map>
 
 namespace kv::gdi {
@@ -61,6 +63,28 @@ std::string ResolveFontFamily(const std::string& faceName) {
   FcPatternDestroy(pattern);
   resolved.emplace(faceName, family);
   return family;
+}
+
+std::vector<std::string> FontFamilies() {
+  EnsureFontAliases();
+  std::vector<std::string> families;
+  FcPattern* pattern = FcPatternCreate();
+  FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, nullptr);
+  if (FcFontSet* set = FcFontList(nullptr, pattern, wanted)) {
+    for (int i = 0; i < set->nfont; ++i) {
+      FcChar8* name = nullptr;
+      if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch) families.emplace_back(reinterpret_cast<char*>(name));
+    }
+    FcFontSetDestroy(set);
+  }
+  FcObjectSetDestroy(wanted);
+  FcPatternDestroy(pattern);
+  static const std::regex alias("<alias[^>]*><family>([^<]+)</family>");
+  const std::string config = FontAliasConfig();
+  for (std::sregex_iterator it(config.begin(), config.end(), alias), end; it != end; ++it) families.push_back((*it)[1]);
+  std::sort(families.begin(), families.end());
+  families.erase(std::unique(families.begin(), families.end()), families.end());
+  return families;
 }
 
 }  // namespace kv::gdi

@@ -1,6 +1,7 @@
 #pragma once
 // Fonts: our fontconfig aliases, and the face a name resolves to.
 #include <string>
+#include <vector>
 
 namespace kv::gdi {
 
@@ -9,6 +10,10 @@ void EnsureFontAliases();
 
 // The family fontconfig picks for a face name (UTF-8), such as "Liberation Sans" for "Arial".
 std::string ResolveFontFamily(const std::string& faceName);
+
+// The families a program may name (UTF-8), sorted and each once: those installed and those our
+// aliases map onto installed faces.
+std::vector<std::string> FontFamilies();
 
 // The alias file (a fontconfig document). Outside programs that take a FONTCONFIG_FILE need a file
 // that also includes the system's configuration: <include>/etc/fonts/fonts.conf</include>.

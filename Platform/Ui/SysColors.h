@@ -3,8 +3,11 @@
 // platform's standard colours without it.
 #include "Platform/Core/Types.h"
 
+constexpr int COLOR_MENU = 4;
 constexpr int COLOR_WINDOW = 5;
+constexpr int COLOR_MENUTEXT = 7;
 constexpr int COLOR_WINDOWTEXT = 8;
+constexpr int COLOR_ACTIVEBORDER = 10;
 constexpr int COLOR_HIGHLIGHT = 13;
 constexpr int COLOR_HIGHLIGHTTEXT = 14;
 constexpr int COLOR_BTNFACE = 15;

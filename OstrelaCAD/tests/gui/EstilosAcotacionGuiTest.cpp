@@ -12,6 +12,7 @@
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Entities/Q4Hatch.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/Tools/ChooseColorButton.h"
 #include "OstrelaCAD/Tools/DlgEstiloAcotacion.h"
 #include "OstrelaCAD/Tools/DlgForzarCota.h"
 #include "OstrelaCAD/Tools/DlgTablaEstilosAcotacion.h"
@@ -133,6 +134,55 @@ TEST_F(GuiEstilosAcotacionTest, ANameAnotherStyleHasIsRefusedOnLeavingGeneral) {
   EXPECT_STREQ(otro->strNombre.GetString(), "Planta");
   // Shown as 0.063 and not retyped: kept whole.
   EXPECT_EQ(otro->dDesfaseOrigen, 0.0625);
+}
+
+// The sheet opened on a later page: "Aceptar" still checks the name of the page never shown.
+TEST_F(GuiEstilosAcotacionTest, TheNameIsCheckedOnOkWhenGeneralWasNeverShown) {
+  CTablaEstilosAcotacion& tabla = motor->m_estilosAcotacion;
+  CEstiloAcotacion* otro = tabla.BuscarEstilo(tabla.NuevoEstilo(0));
+  otro->strNombre.Empty();
+  CDlgEstiloAcotacion::s_ultimaPagina = 3;
+  const bool aceptado = EditaEstilo(*otro, [&](CDlgEstiloAcotacion& hoja) {
+    EXPECT_EQ(hoja.GetActiveIndex(), 3);
+    EXPECT_EQ(hoja.m_general.m_hWnd, nullptr);
+    kv::MessageBoxScript cajas;
+    cajas.Answer(IDOK);
+    hoja.PressButton(PSBTN_OK);
+    ASSERT_EQ(cajas.Boxes().size(), 1u);
+    EXPECT_NE(cajas.Texts()[0].Find("Introduzca un nombre"), -1);
+    EXPECT_EQ(hoja.GetActiveIndex(), 0);
+    hoja.m_general.SetDlgItemText(cad::IDC_NOMBRE_ESTILO, "Alzado");
+    hoja.PressButton(PSBTN_OK);
+  });
+  EXPECT_TRUE(aceptado);
+  EXPECT_STREQ(otro->strNombre.GetString(), "Alzado");
+}
+
+// The pickers of the pages show the style's values and hand back what is picked from their menus.
+TEST_F(GuiEstilosAcotacionTest, ThePickersCarryTheStylesDrawValues) {
+  CEstiloAcotacion& estandar = *motor->m_estilosAcotacion.pEstiloActual;
+  estandar.propExtremos = {3, 2, kPorCapa, 6};
+  CDlgEstiloAcotacion::s_ultimaPagina = 1;
+  const bool aceptado = EditaEstilo(estandar, [&](CDlgEstiloAcotacion& hoja) {
+    Foto(hoja.m_hWnd, "cad-estilo-extremos-selectores.png");
+    const auto elige = [&](CWnd& pagina, int boton, UINT comando) {
+      kv::SetPopupMenuHook([=](CMenu&, CPoint) { return comando; });
+      kv::ClickButton(pagina.GetDlgItem(boton)->m_hWnd);
+      kv::PumpPostedMessages();
+      kv::SetPopupMenuHook(nullptr);
+    };
+    elige(hoja.m_extremos, cad::IDC_COLOR_PLUMA, CChooseColorButton::kPrimerColor + 5);
+    elige(hoja.m_extremos, cad::IDC_ESTILO_RELLENO, cad::ID_POR_BLOQUE);
+    ASSERT_TRUE(hoja.SetActivePage(3));
+    elige(hoja.m_lineaCota, cad::IDC_ESTILO_PLUMA, 7001 + 4);
+    hoja.PressButton(PSBTN_OK);
+  });
+  EXPECT_TRUE(aceptado);
+  EXPECT_EQ(estandar.propExtremos.colorLinea, 5);
+  EXPECT_EQ(estandar.propExtremos.estiloLinea, 2);
+  EXPECT_EQ(estandar.propExtremos.colorRelleno, kPorCapa);
+  EXPECT_EQ(estandar.propExtremos.estiloRelleno, kPorBloque);
+  EXPECT_EQ(estandar.nEstiloLineaCota, 4);
 }
 
 TEST_F(GuiEstilosAcotacionTest, TheTableDialogDuplicatesRenamesAndRebindsTheDimensionsAfterOk) {

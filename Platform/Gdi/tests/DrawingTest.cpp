@@ -1,6 +1,7 @@
 // Rendering into images and checking pixels where GDI's rules make the geometry exact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "Platform/Gdi/DC.h"
@@ -347,6 +348,14 @@ TEST(Fonts, WindowsFaceNamesResolveToInstalledFaces) {
                {"Tahoma", "Liberation Sans"},      {"MS Shell Dlg", "Liberation Sans"},
                {"Calibri", "Carlito"}};
   for (const auto& c : cases) EXPECT_EQ(kv::gdi::ResolveFontFamily(c.face), c.family) << c.face;
+}
+
+// The faces a font list offers: installed ones and our aliases, in order, each once.
+TEST(Fonts, FamiliesHoldTheInstalledFacesAndTheAliasesOnce) {
+  const std::vector<std::string> families = kv::gdi::FontFamilies();
+  for (const char* face : {"Arial", "Calibri", "Liberation Sans", "Liberation Serif"})
+    EXPECT_EQ(std::count(families.begin(), families.end(), face), 1) << face;
+  EXPECT_TRUE(std::is_sorted(families.begin(), families.end()));
 }
 
 TEST(Mapping, AnisotropicMapsWindowOntoViewport) {

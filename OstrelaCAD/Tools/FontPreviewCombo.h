@@ -1,0 +1,17 @@
+#pragma once
+// CFontPreviewCombo: the faces a text may take (the installed ones and those our aliases stand for),
+// and the exchange of the face name with it.
+#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/DataExchange.h"
+
+class CFontPreviewCombo : public CComboBox {
+ public:
+  // The faces, and the current name selected. A current name not offered ("Varios" for texts that
+  // differ, a face this system lacks) comes first as an entry of its own, so that it is kept; an
+  // empty one selects the first face.
+  void Llenar(const CString& actual);
+};
+
+// Saving takes the selected face (none selected: the name stays); loading selects the face whose
+// name equals the one given, ignoring case (none: the selection stays).
+void DDX_FontPreviewCombo(CDataExchange* dx, int id, CString& cara);

@@ -1,0 +1,137 @@
+#include "OstrelaCAD/Tools/StyleButton.h"
+
+#include "OstrelaCAD/Engine/Colores.h"
+#include "OstrelaCAD/Tools/MuestrasEstilo.h"
+#include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/res/Menus.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Gdi/GdiObject.h"
+#include "Platform/Ui/Menu.h"
+#include "Platform/Ui/Reflect.h"
+#include "Platform/Ui/SysColors.h"
+
+namespace {
+
+constexpr UINT kPrimerEstiloPluma = 7001, kPrimerEstiloRelleno = 7011;
+constexpr short kEstilosPluma = 5, kEstilosRelleno = 8;
+constexpr UINT kUltimoComandoEstilo = kPrimerEstiloRelleno + kEstilosRelleno - 1;
+// The captions of inherited and unknown values, raised and flat.
+constexpr UINT kStrPorCapa = 5020, kStrPorBloque = 5021, kStrCapa = 5023, kStrBloque = 5024, kStrVarios = 5025;
+constexpr int kEsquinaPlana = 4;
+
+}  // namespace
+
+namespace cad {
+
+CRect DibujarCaraBoton(CDC& dc, const CRect& rect, bool relieve) {
+  CRect dentro = rect;
+  if (relieve) {
+    dc.FillSolidRect(&rect, ::GetSysColor(COLOR_BTNFACE));
+    for (int i = 0; i < 2; ++i) {
+      dc.Draw3dRect(&dentro, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+      dentro.DeflateRect(1, 1);
+    }
+    return dentro;
+  }
+  dc.FillSolidRect(&rect, ::GetSysColor(COLOR_WINDOW));
+  CPen borde(PS_SOLID, 1, ::GetSysColor(COLOR_ACTIVEBORDER));
+  CPen* pluma = dc.SelectObject(&borde);
+  auto* brocha = static_cast<CBrush*>(dc.SelectStockObject(NULL_BRUSH));
+  dc.RoundRect(rect.left, rect.top, rect.right, rect.bottom, kEsquinaPlana, kEsquinaPlana);
+  dc.SelectObject(brocha);
+  dc.SelectObject(pluma);
+  return dentro;
+}
+
+bool RotuloValorHeredado(short valor, short primero, short ultimo, bool relieve, CString& rotulo) {
+  if (valor >= primero && valor <= ultimo) return false;
+  if (valor == kPorCapa) rotulo.LoadString(relieve ? kStrPorCapa : kStrCapa);
+  else if (valor == kPorBloque) rotulo.LoadString(relieve ? kStrPorBloque : kStrBloque);
+  else rotulo.LoadString(kStrVarios);
+  return true;
+}
+
+void AnadeValoresHeredados(CMenu& menu, short valor) {
+  for (const kv::MenuItemTemplate& entrada : MenuValoresHeredados())
+    menu.AppendMenu(entrada.text ? MF_STRING : MF_SEPARATOR, entrada.id, entrada.text);
+  const UINT marcado = valor == kPorCapa ? ID_POR_CAPA : valor == kPorBloque ? ID_POR_BLOQUE : 0;
+  if (marcado) menu.CheckMenuRadioItem(ID_POR_CAPA, ID_POR_BLOQUE, marcado, MF_BYCOMMAND);
+}
+
+}  // namespace cad
+
+BEGIN_MESSAGE_MAP(CStyleButton, CButton)
+  ON_MESSAGE(WM_REFLECT_BASE + WM_COMMAND, &CStyleButton::OnReflectedCommand)
+  ON_COMMAND_RANGE(kPrimerEstiloPluma, kUltimoComandoEstilo, &CStyleButton::OnComandoValor)
+  ON_COMMAND_RANGE(cad::ID_POR_CAPA, cad::ID_POR_BLOQUE, &CStyleButton::OnComandoValor)
+END_MESSAGE_MAP()
+
+void CStyleButton::DrawItem(DRAWITEMSTRUCT* item) {
+  CDC& dc = *CDC::FromHandle(item->hDC);
+  CRect cara = cad::DibujarCaraBoton(dc, CRect(item->rcItem), m_bRelieve != 0);
+  const COLORREF texto = ::GetSysColor(COLOR_MENUTEXT);
+  CString rotulo;
+  if (!cad::RotuloValorHeredado(m_nValor, 0, short(m_estilos - 1), m_bRelieve != 0, rotulo)) {
+    DibujarMuestra(dc, CRect(item->rcItem), m_nValor, texto);
+    return;
+  }
+  const int modo = dc.SetBkMode(TRANSPARENT);
+  const COLORREF anterior = dc.SetTextColor(texto);
+  dc.DrawText(rotulo, &cara, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  dc.SetTextColor(anterior);
+  dc.SetBkMode(modo);
+}
+
+// The platform's menus draw no samples: each entry shows its style's name, the value's entry checked.
+void CStyleButton::MostrarMenu() {
+  CMenu menu;
+  menu.CreatePopupMenu();
+  for (short valor = 0; valor < m_estilos; ++valor) {
+    CString nombre;
+    NombreEstilo(valor, nombre);
+    menu.AppendMenu(MF_STRING | (valor == m_nValor ? MF_CHECKED : 0), m_primerComando + UINT(valor), nombre);
+  }
+  if (m_bPermitirHeredados) cad::AnadeValoresHeredados(menu, m_nValor);
+  CRect boton;
+  GetWindowRect(&boton);
+  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, boton.left, boton.bottom, this);
+}
+
+void CStyleButton::Elegir(short valor) {
+  m_nValor = valor;
+  Invalidate();
+  if (CWnd* padre = GetParent()) padre->SendMessage(cad::kMsgValorElegido, WPARAM(valor), LPARAM(m_hWnd));
+}
+
+LRESULT CStyleButton::OnReflectedCommand(WPARAM wParam, LPARAM) {
+  if (HIWORD(DWORD(wParam)) != BN_CLICKED) return 0;
+  MostrarMenu();
+  return 1;
+}
+
+void CStyleButton::OnComandoValor(UINT id) {
+  if (id == cad::ID_POR_CAPA || id == cad::ID_POR_BLOQUE) {
+    if (m_bPermitirHeredados) Elegir(id == cad::ID_POR_CAPA ? kPorCapa : kPorBloque);
+    return;
+  }
+  // The range holds both buttons' commands: only this one's values count.
+  if (id >= m_primerComando && id < m_primerComando + UINT(m_estilos)) Elegir(short(id - m_primerComando));
+}
+
+CPenStyleButton::CPenStyleButton() : CStyleButton(kPrimerEstiloPluma, kEstilosPluma) {}
+
+void CPenStyleButton::NombreEstilo(short valor, CString& nombre) const { cad::DameNombreEstiloPluma(valor, nombre); }
+
+void CPenStyleButton::DibujarMuestra(CDC& dc, const CRect& item, short valor, COLORREF color) const {
+  cad::DibujarMuestraPluma(dc, item, 0, valor, color, false);
+}
+
+CFillStyleButton::CFillStyleButton() : CStyleButton(kPrimerEstiloRelleno, kEstilosRelleno) {}
+
+void CFillStyleButton::NombreEstilo(short valor, CString& nombre) const { cad::DameNombreEstiloDibujo(valor, nombre); }
+
+void CFillStyleButton::DibujarMuestra(CDC& dc, const CRect& item, short valor, COLORREF color) const {
+  LOGBRUSH brocha{};
+  cad::DescripcionRelleno(valor, brocha);
+  cad::DibujarMuestraRelleno(dc, item, 0, brocha, color, false);
+}
