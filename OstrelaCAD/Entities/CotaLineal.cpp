@@ -3,7 +3,6 @@
 #include <cfloat>
 #include <cmath>
 
-#include "OstrelaCAD/Entities/AnotacionCota.h"
 #include "OstrelaCAD/Entities/EstiloAcotacion.h"
 #include "OstrelaCAD/Entities/Geometria2DPuntos.h"
 #include "OstrelaCAD/Entities/TablaEstilosAcotacion.h"
@@ -62,14 +61,13 @@ void CalcularGeometriaCota(PuntoMundo& F1, PuntoMundo& F2, double angulo, const 
 
 CCotaLineal::CCotaLineal(const PuntoMundo& P1, const PuntoMundo& P2, const PuntoMundo& F2, double angulo,
                          const CString& texto, DWORD idEstilo, const tagLOGDRAWPROP* props)
-    : CEntidad(props, 0), m_idEstilo(idEstilo), m_punto1(P1), m_punto2(P2), m_pie2(F2), m_angulo(angulo), m_texto(texto) {
+    : CAnotacionCota(props, idEstilo, texto), m_punto1(P1), m_punto2(P2), m_pie2(F2), m_angulo(angulo) {
   ActualizarExtension();
 }
 
 CCotaLineal::CCotaLineal(const PuntoMundo& P1, const PuntoMundo& P2, double desfase, int alineacion,
                          const CString& texto, DWORD idEstilo, const tagLOGDRAWPROP* props)
-    : CEntidad(props, 0), m_idEstilo(idEstilo), m_punto1{P1.x, P1.y, P1.z, 1}, m_punto2{P2.x, P2.y, P2.z, 1},
-      m_texto(texto) {
+    : CAnotacionCota(props, idEstilo, texto), m_punto1{P1.x, P1.y, P1.z, 1}, m_punto2{P2.x, P2.y, P2.z, 1} {
   switch (alineacion) {
     case cad::kCotaAlineada: {
       PuntoMundo normal{P2.y - P1.y, P1.x - P2.x, 0, 1};
@@ -112,10 +110,9 @@ CEntidad& CCotaLineal::Copiar(const CEntidad& source) {
   if (&source == this) return *this;
   CEntidad::Copiar(source);
   if (const auto* otra = dynamic_cast<const CCotaLineal*>(&source)) {
-    m_idEstilo = otra->m_idEstilo;
+    CopiarAnotacion(*otra);
     m_punto1 = otra->m_punto1, m_punto2 = otra->m_punto2, m_pie1 = otra->m_pie1, m_pie2 = otra->m_pie2;
     m_angulo = otra->m_angulo;
-    m_texto = otra->m_texto;
   }
   return *this;
 }
@@ -129,8 +126,6 @@ int CCotaLineal::CopiarTodo(const CEntidad& source) {
 }
 
 // ---- style and queries --------------------------------------------------------------------------
-
-CEstiloAcotacion* CCotaLineal::Estilo() const { return cad::EstiloDibujable(Motor(), m_idEstilo); }
 
 CEstiloAcotacion* CCotaLineal::EstiloCalculado(const Puntos& p) const {
   CEstiloAcotacion* estilo = Estilo();
@@ -154,23 +149,7 @@ int CCotaLineal::DameAngulo(double* angulo) const {
   return 0;  // only texts have a placement angle
 }
 
-int CCotaLineal::DameTexto(CString& texto) const {
-  texto = m_texto;
-  return 1;
-}
-
 double CCotaLineal::DameLongitud() const { return std::hypot(m_punto2.x - m_punto1.x, m_punto2.y - m_punto1.y); }
-
-int CCotaLineal::AsignarTexto(const CString& texto) {
-  m_texto = texto;
-  return 1;
-}
-
-int CCotaLineal::CambiarTexto(const CString& texto) {
-  m_texto = texto;
-  ActualizarExtension();
-  return 1;
-}
 
 void CCotaLineal::DameDescripcion(CString& out) const {
   const CEstiloAcotacion* estilo = Estilo();

@@ -3,10 +3,7 @@
 // lines on the dimension line, the line's direction, a forced text and the id of its dimension
 // style; the style turns them into drawable geometry each time the dimension is drawn, measured,
 // hit or exported.
-#include "OstrelaCAD/Entities/Entidad.h"
-#include "OstrelaCAD/Entities/Geometria2D.h"
-
-class CEstiloAcotacion;
+#include "OstrelaCAD/Entities/AnotacionCota.h"
 
 namespace cad {
 
@@ -23,7 +20,7 @@ void CalcularGeometriaCota(PuntoMundo& F1, PuntoMundo& F2, double angulo, const 
 
 }  // namespace cad
 
-class CCotaLineal : public CEntidad {
+class CCotaLineal : public CAnotacionCota {
   DECLARE_SERIAL(CCotaLineal)
  public:
   CCotaLineal() = default;
@@ -42,31 +39,12 @@ class CCotaLineal : public CEntidad {
   // Kind.
   int DameTipo() const override { return kTipoCotaLineal; }
   bool EsDeClase(int code) const override { return code == kClaseCotaLineal; }
-  bool UsaEstiloAcotacion() const override { return true; }
   bool EsCota() const override { return true; }
-  bool EsValida() const override { return Estilo() != nullptr; }
-  bool PuedeMoverse() const override { return true; }
-  bool PuedeGirarse() const override { return true; }
-  bool PuedeEscalarse() const override { return true; }
-  bool PuedeDuplicarse() const override { return true; }
-  bool AdmiteFuncionAcotacion() const override { return true; }
-
-  // The style it is drawn with: its own by id, else the table's current one; none when the table
-  // has neither or the style's sizes cannot be drawn.
-  CEstiloAcotacion* Estilo() const;
-  DWORD DameIdEstilo() const override { return m_idEstilo; }
-  void AsignarEstilo(DWORD id) override { m_idEstilo = id; }
 
   // Queries.
   int DamePunto(int indice, double punto[4]) const override;
   int DameAngulo(double* angulo) const override;
-  int DameTexto(CString& texto) const override;
   double DameLongitud() const override;
-  // A dimension is never taken for a duplicate of another.
-  int EsIgual(const CEntidad& /*other*/) const override { return 0; }
-  int AsignarTexto(const CString& texto) override;
-  int CambiarTexto(const CString& texto) override;
-  bool TextoIgual(const CString& texto) const override { return m_texto == texto; }
   void DameDescripcion(CString& out) const override;
   int InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const override;
 
@@ -97,10 +75,8 @@ class CCotaLineal : public CEntidad {
   int ExportarConversor(CConversorDibujo& conversor) const override;
   int ExportarSVG(CString& salida, const CString& estilo, const double* matriz = nullptr) const override;
 
-  DWORD m_idEstilo = 0;
   cad::PuntoMundo m_punto1, m_punto2, m_pie1, m_pie2;
   double m_angulo = 0;
-  CString m_texto;
 
  private:
   // The four points in grip order: P1, P2, F1, F2.

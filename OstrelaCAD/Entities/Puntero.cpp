@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "OstrelaCAD/Entities/AnotacionCota.h"
+#include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/CotaLineal.h"
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/EstiloAcotacion.h"
@@ -18,7 +18,7 @@ using cad::PuntoMundo;
 
 CPuntero::CPuntero(const PuntoMundo& A, const PuntoMundo& B, const CString& texto, DWORD idEstilo,
                    const tagLOGDRAWPROP* props)
-    : CEntidad(props, 0), m_idEstilo(idEstilo), m_flecha(A), m_puntoTexto(B), m_texto(texto) {
+    : CAnotacionCota(props, idEstilo, texto), m_flecha(A), m_puntoTexto(B) {
   ActualizarExtension();
 }
 
@@ -44,10 +44,9 @@ CEntidad& CPuntero::Copiar(const CEntidad& source) {
   if (&source == this) return *this;
   CEntidad::Copiar(source);
   if (const auto* otro = dynamic_cast<const CPuntero*>(&source)) {
-    m_idEstilo = otro->m_idEstilo;
+    CopiarAnotacion(*otro);
     m_flecha = otro->m_flecha;
     m_puntoTexto = otro->m_puntoTexto;
-    m_texto = otro->m_texto;
   }
   return *this;
 }
@@ -62,8 +61,6 @@ int CPuntero::CopiarTodo(const CEntidad& source) {
 }
 
 // ---- style and queries --------------------------------------------------------------------------
-
-CEstiloAcotacion* CPuntero::Estilo() const { return cad::EstiloDibujable(Motor(), m_idEstilo); }
 
 CEstiloAcotacion* CPuntero::EstiloCalculado(const PuntoMundo& A, const PuntoMundo& B) const {
   CEstiloAcotacion* estilo = Estilo();
@@ -93,23 +90,7 @@ int CPuntero::DameAngulo(double* angulo) const {
 
 int CPuntero::DamePuntoInsercion(double punto[4]) const { return DamePunto(0, punto); }
 
-int CPuntero::DameTexto(CString& texto) const {
-  texto = m_texto;
-  return 1;
-}
-
 double CPuntero::DameLongitud() const { return std::hypot(m_puntoTexto.x - m_flecha.x, m_puntoTexto.y - m_flecha.y); }
-
-int CPuntero::AsignarTexto(const CString& texto) {
-  m_texto = texto;
-  return 1;
-}
-
-int CPuntero::CambiarTexto(const CString& texto) {
-  m_texto = texto;
-  ActualizarExtension();
-  return 1;
-}
 
 bool CPuntero::AdmiteFormato(const CEntidad* otra) const { return dynamic_cast<const CPuntero*>(otra) != nullptr; }
 

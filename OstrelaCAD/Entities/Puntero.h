@@ -2,10 +2,7 @@
 // CPuntero: a leader. An arrow at A, a line to the text point B and a short landing under a
 // one-line text beside B; its whole look comes from a dimension style. Without a text of its own
 // it shows its length.
-#include "OstrelaCAD/Entities/Entidad.h"
-#include "OstrelaCAD/Entities/Geometria2D.h"
-
-class CEstiloAcotacion;
+#include "OstrelaCAD/Entities/AnotacionCota.h"
 
 namespace cad {
 
@@ -14,7 +11,7 @@ inline constexpr int kFormatoDireccionPuntero = 0x10000, kFormatoLongitudPuntero
 
 }  // namespace cad
 
-class CPuntero : public CEntidad {
+class CPuntero : public CAnotacionCota {
   DECLARE_SERIAL(CPuntero)
  public:
   CPuntero() = default;
@@ -25,37 +22,19 @@ class CPuntero : public CEntidad {
   void Serialize(CArchive& ar) override;
   CEntidad& Copiar(const CEntidad& source) override;
   int CopiarTodo(const CEntidad& source) override;
-  int EsIgual(const CEntidad& /*other*/) const override { return 0; }
 
   // Kind.
   int DameTipo() const override { return kTipoPuntero; }
   bool EsDeClase(int code) const override { return code == kClasePuntero; }
-  bool UsaEstiloAcotacion() const override { return true; }
   bool EsPuntero() const override { return true; }
-  bool EsValida() const override { return Estilo() != nullptr; }
-  bool PuedeMoverse() const override { return true; }
-  bool PuedeGirarse() const override { return true; }
-  bool PuedeEscalarse() const override { return true; }
-  bool PuedeDuplicarse() const override { return true; }
   bool PuedeHacerseSimetria() const override { return true; }
-  bool AdmiteFuncionAcotacion() const override { return true; }
-
-  // The style it is drawn with: its own by id, else the table's current one; none when the table
-  // has neither or the style's sizes cannot be drawn.
-  CEstiloAcotacion* Estilo() const;
-  DWORD DameIdEstilo() const override { return m_idEstilo; }
-  void AsignarEstilo(DWORD id) override { m_idEstilo = id; }
 
   // Queries and edits.
   int DamePunto(int indice, double punto[4]) const override;
   int AsignaPunto(int indice, const cad::PuntoMundo& p) override;
   int DameAngulo(double* angulo) const override;
   int DamePuntoInsercion(double punto[4]) const override;
-  int DameTexto(CString& texto) const override;
   double DameLongitud() const override;
-  int AsignarTexto(const CString& texto) override;
-  int CambiarTexto(const CString& texto) override;
-  bool TextoIgual(const CString& texto) const override { return m_texto == texto; }
   bool AdmiteFormato(const CEntidad* otra) const override;
   int CopiarFormato(const CEntidad* otra, int opciones) override;
   void DameDescripcion(CString& out) const override { DameTooltip(out, m_texto); }
@@ -89,10 +68,8 @@ class CPuntero : public CEntidad {
   int DibujarSimetrico(CDC* dc, const cad::PuntoMundo& a, const cad::PuntoMundo& b) override;
   int ExportarConversor(CConversorDibujo& conversor) const override;
 
-  DWORD m_idEstilo = 0;
   cad::PuntoMundo m_flecha, m_puntoTexto;
   double m_reservado = 0;
-  CString m_texto;
 
  private:
   // The style with the geometry of A and B computed into it, or none.
