@@ -135,6 +135,18 @@ void RenombraCapasRepetidas(std::vector<std::unique_ptr<CCapa>>& capas, DWORD si
 
 void CDatosGraficos::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
+    // In block-definition edit mode the drawing's own layers, set aside, are stored (and the
+    // symbol under edit as it was before the mode).
+    struct CapasPropias {
+      CDatosGraficos& m;
+      explicit CapasPropias(CDatosGraficos& motor) : m(motor) { Intercambia(); }
+      ~CapasPropias() { Intercambia(); }
+      void Intercambia() {
+        if (!m.m_modoEdicionBloques) return;
+        std::swap(m.m_capas, m.m_capasApartadas);
+        std::swap(m.m_capaActual, m.m_capaActualApartada);
+      }
+    } capasPropias(*this);
     cad::VersionArchivoScope versionArchivo(cad::kVersionDibujo);
     ar << DWORD(0) << m_gFlags << cad::kVersionDibujo;
     ar << m_papel.xmin << m_papel.ymax << m_papel.xmax << m_papel.ymin;
@@ -167,6 +179,7 @@ void CDatosGraficos::Serialize(CArchive& ar) {
   } catch (const std::exception&) {
     AfxThrowArchiveException(CArchiveException::genericException);
   }
+  AbandonaEdicionBloques();
   cad::VersionArchivoScope versionArchivo(d.version);  // the rebuilding below still reads it
 
   m_gFlags = d.flags;

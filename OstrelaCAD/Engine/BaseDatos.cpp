@@ -234,6 +234,7 @@ void CDatosGraficos::InicializaHistorialZoom() {
 }
 
 void CDatosGraficos::BorraContenido() {
+  AbandonaEdicionBloques();
   // Ids start again after this, so older actions could name other entities: they go too.
   m_acciones.BorraAcciones();
   VaciaDibujo();

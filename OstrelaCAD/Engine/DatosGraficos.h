@@ -22,6 +22,7 @@
 #include "Platform/Core/String.h"
 #include "Platform/Ui/Messages.h"
 
+class CBloque;
 class CCapa;
 class CComboBoxEx;
 class CImageList;
@@ -533,7 +534,60 @@ class CDatosGraficos : public CObject {
   static void LeeSimbolos(CArchive& ar, std::vector<std::unique_ptr<CSimbolo>>& simbolos);
   // Takes a symbol over with the next symbol id and binds its entities to this engine.
   CSimbolo* AnadeSimbolo(std::unique_ptr<CSimbolo> simbolo);
+  DWORD DameSiguienteSimbolo(DWORD id) const;
+  // The entity of a symbol-local id inside the symbol of an id (no cache, no id maps).
+  CEntidad* EntidadDeSimbolo(DWORD idSimbolo, DWORD idEntidad) const;
+  int ContarSimbolosCategoria(WORD categoria) const;
+  // The polygon test of the symbol of an id; false for an unknown id.
+  bool SimboloEnPoligono(DWORD id, double x, double y, double angulo, double escalaX, double escalaY,
+                         const double* poligono, int vertices) const;
+  bool DameNombreCategoria(WORD categoria, CString& nombre) const;
+  // The first category of that name; 0 also when there is none.
+  WORD BuscarCategoria(const CString& nombre) const;
+  // A symbol of the selection (copies moved by -base), added; null with nothing selected or a
+  // name in use.
+  CSimbolo* CrearSimboloDeSeleccion(const CString& nombre, const cad::PuntoMundo& base, WORD categoria,
+                                    const CString& datosAdjuntos, const std::vector<cad::PuntoMundo>& puntos);
+  // Whether adding these foreign symbols (a name already here keeps this drawing's definition)
+  // would let a symbol place itself, through symbols old or new.
+  bool SimbolosCrearianCiclo(const std::vector<CSimbolo*>& nuevos) const;
+  // Adds foreign symbols (taken from the list): a name already here goes to existentes. The
+  // number added; -1 and nothing taken when the merge would make a cycle.
+  int IncorporarSimbolos(std::vector<std::unique_ptr<CSimbolo>>& simbolos,
+                         std::vector<std::unique_ptr<CSimbolo>>& existentes);
+  // Every symbol's entities bound to this engine again, so insertions find their symbols by name.
+  void RevinculaSimbolos();
+  // The collection's symbols the entities use, nested ones before those that place them.
+  void SimbolosUsados(const std::vector<CEntidad*>& entidades, std::vector<CSimbolo*>& usados) const;
+  // The drawing's entities that use the symbol drop it, or are deleted (insertions).
+  void BorrarReferenciasSimbolo(CSimbolo* simbolo);
+  void RenombrarReferenciasSimbolo(CSimbolo* simbolo, const CString& anterior, const CString& nuevo);
+  bool EliminarSimbolo(CSimbolo* simbolo);
+  int BorrarSimbolosCategoria(WORD categoria);
+  // .sbl libraries (ArchivoSimbolos.cpp): the collection or a list written (through a temporary
+  // file renamed over the path), and a library's new symbols added; archive and file errors are
+  // thrown, and a refused library adds nothing.
+  int ExportarSBL(const CString& ruta);
+  std::vector<const CSimbolo*> ListaSimbolos() const;
+  int ImportarSBL(const CString& ruta);
+  int ImportarSBL(const BYTE* datos, std::size_t tamano, const CString& nombre = CString());
   std::vector<std::unique_ptr<CSimbolo>> m_simbolos;
+
+  // Block-definition edit mode (EdicionBloques.cpp): 1 enters with the first selected insertion's
+  // symbol, 0 leaves after asking whether to keep the changes; 1 also when already so, 0 when
+  // refused or cancelled. The question answers IDYES (keep), IDNO (discard) or IDCANCEL.
+  int ModoEdicionBloques(int activar);
+  int PreguntarFinEdicion(const CString& nombre);
+  // Leaves the mode discarding, without asking: the drawing is about to be cleared, loaded or
+  // imported into.
+  void AbandonaEdicionBloques();
+  // The per-type id tables rebuilt, and every symbol and layer entity bound to this engine.
+  void VinculaEntidades();
+  int m_modoEdicionBloques = 0;
+  CBloque* m_bloqueEditado = nullptr;
+  CSimbolo* m_simboloEditado = nullptr;
+  std::vector<std::unique_ptr<CCapa>> m_capasApartadas;  // the drawing's own layers while editing
+  CCapa* m_capaActualApartada = nullptr;
 
   // Symbol categories; a new document starts with none.
   void ReiniciaCategorias() {
@@ -582,6 +636,8 @@ class CDatosGraficos : public CObject {
 
  private:
   void LeeReferenciaAutomatica();
+  int EntraEdicionBloques();
+  int SaleEdicionBloques(bool preguntar);
   void RecalculaEjesRejilla();
 
   DWORD m_configOpt = 0;

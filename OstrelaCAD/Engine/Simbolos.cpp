@@ -1,5 +1,6 @@
 // The drawing's symbol collection: lookups, symbols in use, and its list in the drawing archive.
 #include <algorithm>
+#include <set>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -51,4 +52,129 @@ void CDatosGraficos::LeeSimbolos(CArchive& ar, std::vector<std::unique_ptr<CSimb
   std::vector<CSimbolo*> lista;
   for (const auto& simbolo : simbolos) lista.push_back(simbolo.get());
   if (cad::HayCicloSimbolos(lista)) AfxThrowArchiveException(CArchiveException::badIndex);
+}
+
+DWORD CDatosGraficos::DameSiguienteSimbolo(DWORD id) const {
+  for (std::size_t i = 0; i < m_simbolos.size(); ++i)
+    if (m_simbolos[i]->m_id == id) return i + 1 < m_simbolos.size() ? m_simbolos[i + 1]->m_id : 0;
+  return 0;
+}
+
+CEntidad* CDatosGraficos::EntidadDeSimbolo(DWORD idSimbolo, DWORD idEntidad) const {
+  const CSimbolo* simbolo = BuscarSimboloPorId(idSimbolo);
+  return simbolo ? simbolo->BuscarEntidad(idEntidad) : nullptr;
+}
+
+int CDatosGraficos::ContarSimbolosCategoria(WORD categoria) const {
+  return int(std::count_if(m_simbolos.begin(), m_simbolos.end(), [&](const auto& s) { return s->m_categoria == categoria; }));
+}
+
+bool CDatosGraficos::SimboloEnPoligono(DWORD id, double x, double y, double angulo, double escalaX, double escalaY,
+                                       const double* poligono, int vertices) const {
+  const CSimbolo* simbolo = BuscarSimboloPorId(id);
+  return simbolo && simbolo->EnPoligono(x, y, angulo, escalaX, escalaY, poligono, vertices);
+}
+
+bool CDatosGraficos::DameNombreCategoria(WORD categoria, CString& nombre) const {
+  if (categoria >= m_categorias.size()) return false;
+  nombre = m_categorias[categoria];
+  return true;
+}
+
+WORD CDatosGraficos::BuscarCategoria(const CString& nombre) const {
+  const auto it = std::find(m_categorias.begin(), m_categorias.end(), nombre);
+  return it == m_categorias.end() ? 0 : WORD(it - m_categorias.begin());
+}
+
+CSimbolo* CDatosGraficos::CrearSimboloDeSeleccion(const CString& nombre, const cad::PuntoMundo& base, WORD categoria,
+                                                  const CString& datosAdjuntos,
+                                                  const std::vector<cad::PuntoMundo>& puntos) {
+  if (m_seleccion.empty() || BuscarSimbolo(nombre)) return nullptr;
+  std::vector<const CEntidad*> origen(m_seleccion.begin(), m_seleccion.end());
+  auto simbolo = std::make_unique<CSimbolo>(nombre, base, categoria, origen, puntos);
+  simbolo->m_datosAdjuntos = datosAdjuntos;
+  return AnadeSimbolo(std::move(simbolo));
+}
+
+bool CDatosGraficos::SimbolosCrearianCiclo(const std::vector<CSimbolo*>& nuevos) const {
+  std::vector<CSimbolo*> todos;
+  std::set<CString> nombres;
+  for (const auto& simbolo : m_simbolos)
+    if (nombres.insert(simbolo->m_nombre).second) todos.push_back(simbolo.get());
+  for (CSimbolo* simbolo : nuevos)
+    if (nombres.insert(simbolo->m_nombre).second) todos.push_back(simbolo);
+  return cad::HayCicloSimbolos(todos);
+}
+
+int CDatosGraficos::IncorporarSimbolos(std::vector<std::unique_ptr<CSimbolo>>& simbolos,
+                                       std::vector<std::unique_ptr<CSimbolo>>& existentes) {
+  std::vector<CSimbolo*> nuevos;
+  for (const auto& simbolo : simbolos)
+    if (simbolo) nuevos.push_back(simbolo.get());
+  if (SimbolosCrearianCiclo(nuevos)) return -1;
+  int anadidos = 0;
+  for (auto& simbolo : simbolos) {
+    if (!simbolo) continue;
+    if (BuscarSimbolo(simbolo->m_nombre)) {
+      existentes.push_back(std::move(simbolo));
+      continue;
+    }
+    AnadeSimbolo(std::move(simbolo));
+    ++anadidos;
+  }
+  simbolos.clear();
+  if (anadidos) RevinculaSimbolos();
+  return anadidos;
+}
+
+void CDatosGraficos::RevinculaSimbolos() {
+  for (const auto& simbolo : m_simbolos) simbolo->AsignarMotor(this);
+}
+
+void CDatosGraficos::SimbolosUsados(const std::vector<CEntidad*>& entidades, std::vector<CSimbolo*>& usados) const {
+  for (const auto& simbolo : m_simbolos)
+    if (std::any_of(entidades.begin(), entidades.end(), [&](const CEntidad* e) { return e->UsaSimbolo(simbolo.get()); }))
+      simbolo->InsertarEnLista(usados);
+}
+
+void CDatosGraficos::BorrarReferenciasSimbolo(CSimbolo* simbolo) {
+  std::vector<DWORD> ids;
+  for (const auto& capa : m_capas) {
+    POSITION pos = capa->m_entidades.GetHeadPosition();
+    while (pos)
+      if (const CEntidad* entidad = capa->m_entidades.GetNext(pos); entidad->UsaSimbolo(simbolo)) ids.push_back(entidad->m_id);
+  }
+  for (DWORD id : ids) {
+    CEntidad* entidad = BuscaEntidad(id);
+    if (entidad && !entidad->QuitarSimbolo(simbolo)) EliminaEntidad(entidad, true);
+  }
+}
+
+void CDatosGraficos::RenombrarReferenciasSimbolo(CSimbolo* simbolo, const CString& anterior, const CString& nuevo) {
+  for (const auto& capa : m_capas) {
+    POSITION pos = capa->m_entidades.GetHeadPosition();
+    while (pos)
+      if (CEntidad* entidad = capa->m_entidades.GetNext(pos); entidad->UsaSimbolo(simbolo))
+        entidad->ActualizarSimbolo(simbolo, &anterior, &nuevo);
+  }
+  for (const auto& otro : m_simbolos) otro->RenombrarReferencias(simbolo, anterior, nuevo);
+}
+
+bool CDatosGraficos::EliminarSimbolo(CSimbolo* simbolo) {
+  const auto it = std::find_if(m_simbolos.begin(), m_simbolos.end(), [&](const auto& s) { return s.get() == simbolo; });
+  if (it == m_simbolos.end()) return false;
+  BorrarReferenciasSimbolo(simbolo);
+  // The insertions inside other symbols that placed it are bound again by name: to nothing.
+  std::unique_ptr<CSimbolo> quitado = std::move(*it);
+  m_simbolos.erase(it);
+  RevinculaSimbolos();
+  return true;
+}
+
+int CDatosGraficos::BorrarSimbolosCategoria(WORD categoria) {
+  std::vector<CSimbolo*> borrar;
+  for (const auto& simbolo : m_simbolos)
+    if (simbolo->m_categoria == categoria) borrar.push_back(simbolo.get());
+  for (CSimbolo* simbolo : borrar) EliminarSimbolo(simbolo);
+  return 1;
 }

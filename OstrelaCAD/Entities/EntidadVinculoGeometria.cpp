@@ -274,8 +274,12 @@ void CEntidadVinculo::SincronizaVista() const {
 int CEntidadVinculo::Descomponer(ListaEntidades& partes) const {
   CDatosGraficos* motor = Motor();
   if (!motor) return 0;
+  // The linked drawing's symbols join the host's (its own definitions win); a merge that would
+  // let a symbol place itself is refused, and nothing is exploded.
+  std::vector<std::unique_ptr<CSimbolo>> simbolos, existentes;
   for (const auto& simbolo : m_dibujo->m_simbolos)
-    if (!motor->BuscarSimbolo(simbolo->m_nombre)) motor->AnadeSimbolo(simbolo->Clonar());
+    if (!motor->BuscarSimbolo(simbolo->m_nombre)) simbolos.push_back(simbolo->Clonar());
+  if (motor->IncorporarSimbolos(simbolos, existentes) < 0) return 0;
   const tagLOGDRAWPROP propiasCapa = m_capa ? m_capa->m_props : tagLOGDRAWPROP{};
   for (const auto& capa : m_dibujo->m_capas) {
     if (capa->m_flags & kCFlagOculta) continue;

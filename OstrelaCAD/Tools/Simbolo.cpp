@@ -23,6 +23,7 @@ namespace {
 constexpr DWORD kVersionListasRegistro01 = 0x02030000;
 constexpr DWORD kVersionListasRegistro2 = 0x03000500;
 constexpr int kRadioPuntoConexion = 2;  // pixels
+constexpr double kBandaContornoPoligono = 0.001;  // a base point this near the outline is inside
 constexpr COLORREF kColorPrimerPunto = 0x0000FF, kColorOtrosPuntos = 0xFF0000;
 constexpr int kDivisorEsquina = 6;  // a rounded fill's corner ellipse: a sixth of each side
 constexpr int kAnilloBorde = 2;     // pixels of a sunken edge
@@ -104,21 +105,43 @@ void CSimbolo::Serialize(CArchive& ar) {
   ComprobarPuntosDentro();
 }
 
+std::unique_ptr<CSimbolo> CSimbolo::Duplicar(bool conGeometria) const {
+  auto copia = std::make_unique<CSimbolo>();
+  if (conGeometria) copia->Copiar(*this);
+  else copia->CopiarDatos(*this);
+  return copia;
+}
+
 std::unique_ptr<CSimbolo> CSimbolo::Clonar() const {
   auto copia = std::make_unique<CSimbolo>();
-  for (const auto& entidad : m_entidades)
-    if (CEntidad* clon = entidad->Clonar()) copia->m_entidades.emplace_back(clon);
-  for (const auto& punto : m_puntos) copia->m_puntos.push_back(std::make_unique<CPunto>(punto->m_x, punto->m_y, punto->m_z));
-  copia->m_id = m_id;
-  copia->m_categoria = m_categoria;
-  copia->m_base = m_base;
-  copia->m_nombre = m_nombre;
-  copia->m_datosAdjuntos = m_datosAdjuntos;
-  std::copy(m_extension, m_extension + 4, copia->m_extension);
-  copia->m_puntosDentro = m_puntosDentro;
-  copia->m_siguienteIdEntidad = m_siguienteIdEntidad;
-  copia->m_clave = m_clave;
+  copia->CopiarTodo(*this);
   return copia;
+}
+
+void CSimbolo::Copiar(const CSimbolo& origen) {
+  for (const auto& entidad : origen.m_entidades)
+    if (CEntidad* duplicado = entidad->Duplicar()) m_entidades.emplace_back(duplicado);
+  for (const auto& punto : origen.m_puntos) m_puntos.push_back(std::make_unique<CPunto>(punto->m_x, punto->m_y, punto->m_z));
+  CopiarDatos(origen);
+}
+
+void CSimbolo::CopiarTodo(const CSimbolo& origen) {
+  for (const auto& entidad : origen.m_entidades)
+    if (CEntidad* clon = entidad->Clonar()) m_entidades.emplace_back(clon);
+  for (const auto& punto : origen.m_puntos) m_puntos.push_back(std::make_unique<CPunto>(punto->m_x, punto->m_y, punto->m_z));
+  CopiarDatos(origen);
+}
+
+void CSimbolo::CopiarDatos(const CSimbolo& origen) {
+  m_id = origen.m_id;
+  m_categoria = origen.m_categoria;
+  m_base = origen.m_base;
+  m_nombre = origen.m_nombre;
+  m_datosAdjuntos = origen.m_datosAdjuntos;
+  std::copy(origen.m_extension, origen.m_extension + 4, m_extension);
+  m_puntosDentro = origen.m_puntosDentro;
+  m_siguienteIdEntidad = origen.m_siguienteIdEntidad;
+  m_clave = origen.m_clave;
 }
 
 void CSimbolo::AnadirEntidad(CEntidad* entidad) {
@@ -136,6 +159,32 @@ void CSimbolo::ComprobarPuntosDentro() {
   });
 }
 
+int CSimbolo::AsignarPuntosConexion(std::vector<std::unique_ptr<CPunto>> puntos) {
+  if (m_puntos.size() > 1) m_puntos.resize(1);
+  for (auto& punto : puntos) {
+    if (!punto) continue;
+    const double nuevo[3] = {punto->m_x, punto->m_y, punto->m_z};
+    const bool repetido = std::any_of(m_puntos.begin(), m_puntos.end(), [&](const auto& p) {
+      const double existente[3] = {p->m_x, p->m_y, p->m_z};
+      return cad::PuntosIguales(existente, nuevo);
+    });
+    if (!repetido) m_puntos.push_back(std::move(punto));
+  }
+  return 1;
+}
+
+CEntidad* CSimbolo::BuscarEntidad(DWORD id) const {
+  for (const auto& entidad : m_entidades)
+    if (entidad->m_id == id) return entidad.get();
+  return nullptr;
+}
+
+DWORD CSimbolo::SiguienteEntidad(DWORD id) const {
+  for (std::size_t i = 0; i < m_entidades.size(); ++i)
+    if (m_entidades[i]->m_id == id) return i + 1 < m_entidades.size() ? m_entidades[i + 1]->m_id : 0;
+  return 0;
+}
+
 int CSimbolo::AsignarMotor(CDatosGraficos* motor) {
   m_motor = motor;
   for (const auto& entidad : m_entidades) entidad->AsignarMotor(motor);
@@ -144,6 +193,34 @@ int CSimbolo::AsignarMotor(CDatosGraficos* motor) {
 
 bool CSimbolo::UsaSimbolo(const CSimbolo* otro) const {
   return std::any_of(m_entidades.begin(), m_entidades.end(), [&](const auto& e) { return e->UsaSimbolo(otro); });
+}
+
+bool CSimbolo::InsertarEnLista(std::vector<CSimbolo*>& lista) {
+  const auto usuario = std::find_if(lista.begin(), lista.end(), [&](const CSimbolo* s) { return s->UsaSimbolo(this); });
+  const bool antes = usuario != lista.end();
+  lista.insert(usuario, this);
+  return antes;
+}
+
+bool CSimbolo::RenombrarReferencias(CSimbolo* renombrado, const CString& anterior, const CString& nuevo) {
+  for (const auto& entidad : m_entidades)
+    if (entidad->ActualizarSimbolo(renombrado, &anterior, &nuevo)) return true;
+  return false;
+}
+
+bool CSimbolo::EnPoligono(double x, double y, double angulo, double escalaX, double escalaY, const double* poligono,
+                          int vertices) const {
+  if (!poligono || vertices <= 0) return false;
+  const double insercion[3] = {x, y, 0};
+  const double escala[3] = {escalaX, escalaY, 1};
+  for (const auto& entidad : m_entidades)
+    if (!entidad->DentroDePoligonoInsertada(insercion, escala, angulo, poligono, vertices)) return false;
+  if (m_puntos.empty()) return true;
+  std::vector<cad::PuntoMundo> contorno(static_cast<std::size_t>(vertices));
+  for (int i = 0; i < vertices; ++i) contorno[std::size_t(i)] = {poligono[2 * i], poligono[2 * i + 1], 0, 1};
+  cad::PuntoMundo base;
+  DamePuntoConexion(base, 0, cad::PuntoMundo{x, y, 0, 1}, escala, angulo);
+  return cad::PuntoSobrePolilinea(base, contorno.data(), vertices, true, true, kBandaContornoPoligono);
 }
 
 bool CSimbolo::DamePuntoConexion(cad::PuntoMundo& salida, int indice, const cad::PuntoMundo& insercion,

@@ -13,6 +13,8 @@
 
 class CDatosGraficos;
 class CDC;
+class CListCtrl;
+class CTreeCtrl;
 
 class CSimbolo : public CObject {
   DECLARE_SERIAL(CSimbolo)
@@ -28,15 +30,36 @@ class CSimbolo : public CObject {
 
   void Serialize(CArchive& ar) override;
 
-  // A full copy: the entities cloned with their ids, the points, the data and the key.
+  // Copies: Copiar appends duplicates of the source's entities (new ids when added) and copies of
+  // its points, CopiarTodo clones the entities with their ids; both then take its data
+  // (CopiarDatos: id, category, base, name, attached data, extents, flags and key).
+  std::unique_ptr<CSimbolo> Duplicar(bool conGeometria) const;
   std::unique_ptr<CSimbolo> Clonar() const;
+  void Copiar(const CSimbolo& origen);
+  void CopiarTodo(const CSimbolo& origen);
+  void CopiarDatos(const CSimbolo& origen);
 
   // Takes the entity over, gives it the next symbol-local id and joins its extents.
   void AnadirEntidad(CEntidad* entidad);
   void ComprobarPuntosDentro();
+  // Keeps the base point, then takes the given points over in order, deleting each one that equals
+  // a point already kept (within 1e-6 in x, y and z). 1.
+  int AsignarPuntosConexion(std::vector<std::unique_ptr<CPunto>> puntos);
   int AsignarMotor(CDatosGraficos* motor);
+  // The entity of a symbol-local id; the id of the one after it (0 at the end or when absent).
+  CEntidad* BuscarEntidad(DWORD id) const;
+  DWORD SiguienteEntidad(DWORD id) const;
   // Whether some entity of this symbol uses the other one (blocks: directly or nested).
   bool UsaSimbolo(const CSimbolo* otro) const;
+  // Puts this symbol before the first of the list that uses it, else at the end, so nested
+  // symbols come before those that place them; whether it went before another.
+  bool InsertarEnLista(std::vector<CSimbolo*>& lista);
+  // Every entity refreshes the name it keeps of the renamed symbol; true when one did.
+  bool RenombrarReferencias(CSimbolo* renombrado, const CString& anterior, const CString& nuevo);
+  // Placed by the insertion, every entity inside the polygon (x, y pairs) and the base point
+  // inside it or within 0.001 of its outline; true without connection points.
+  bool EnPoligono(double x, double y, double angulo, double escalaX, double escalaY, const double* poligono,
+                  int vertices) const;
   // Connection point i placed by an insertion; false when there is no such point.
   bool DamePuntoConexion(cad::PuntoMundo& salida, int indice, const cad::PuntoMundo& insercion, const double escala[3],
                          double angulo) const;
@@ -44,6 +67,14 @@ class CSimbolo : public CObject {
   bool BuscarPuntoConexion(cad::PuntoMundo& salida, const cad::PuntoMundo& referencia,
                            const cad::PuntoMundo& insercion, double angulo, const double escala[3]) const;
   int NumeroPuntosConexion() const { return int(m_puntos.size()); }
+  double Ancho() const { return m_extension[2] - m_extension[0]; }
+  double Alto() const { return m_extension[1] - m_extension[3]; }
+
+  // Rows of the information tree and of symbol lists (SimboloFilas.cpp). A list row keeps the
+  // symbol as its item data; -1 finds the row of this symbol.
+  HTREEITEM InformacionEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const;
+  int AnadirALista(CListCtrl& lista, int fila, int imagen);
+  int ActualizarEnLista(int fila, int imagen, CListCtrl& lista) const;
 
   // Painting placed by an insertion: each entity inside the block, without the clip when the
   // placed extents lie inside it; transformed with the context's pen; the connection points.

@@ -1,0 +1,143 @@
+// Block-definition edit mode: a symbol's entities edited with the ordinary tools in a working
+// layer that stands for the whole drawing, whose own layers wait aside until the mode ends.
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Entities/Bloque.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/TaskDialog.h"
+
+namespace {
+
+constexpr LONG kClaveVistaEdicion = 9999;
+constexpr DWORD kIdCapaTrabajo = 1000;
+constexpr const char* kNombreCapaTrabajo = "0";
+constexpr tagLOGDRAWPROP kPropiedadesCapaTrabajo{7, 0, 7, 0};
+constexpr UINT kIdsPreguntaFinEdicion = 10262, kIdsSimboloEnSiMismo = 10263;
+constexpr WPARAM kOperacionEdicionBloques = 10201;
+constexpr int kPartesPregunta = 4;
+
+}  // namespace
+
+int CDatosGraficos::PreguntarFinEdicion(const CString& nombre) {
+  CString formato, texto;
+  formato.LoadString(kIdsPreguntaFinEdicion);
+  texto.Format(formato.GetString(), nombre.GetString());
+  std::vector<CString> partes;
+  int inicio = 0;
+  for (int i = 0; i < kPartesPregunta; ++i) {
+    const int fin = texto.Find('\n', inicio);
+    partes.push_back(fin < 0 ? texto.Mid(inicio) : texto.Mid(inicio, fin - inicio));
+    inicio = fin < 0 ? texto.GetLength() : fin + 1;
+  }
+  kv::TaskDialogRequest pregunta;
+  pregunta.owner = m_hWndFrame;
+  pregunta.title = partes[0];
+  pregunta.mainInstruction = partes[1];
+  pregunta.icon = MB_ICONINFORMATION;
+  pregunta.buttons = {{IDYES, partes[2]}, {IDNO, partes[3]}};
+  const int respuesta = kv::ShowTaskDialog(pregunta);
+  return respuesta == IDYES || respuesta == IDNO ? respuesta : IDCANCEL;
+}
+
+int CDatosGraficos::ModoEdicionBloques(int activar) {
+  int hecho = 1;
+  if (activar && !m_modoEdicionBloques) hecho = EntraEdicionBloques();
+  else if (!activar && m_modoEdicionBloques) hecho = SaleEdicionBloques(true);
+  if (!hecho) return 0;
+  EnviaMensajeVista(cad::kMsgOperationDone, kOperacionEdicionBloques, 1);
+  ActualizaBarraTrasCarga();
+  RefrescaPanelHerramientas();
+  return 1;
+}
+
+int CDatosGraficos::EntraEdicionBloques() {
+  if (m_seleccion.empty()) return 0;
+  GuardaZoom(kClaveVistaEdicion);
+  auto* bloque = dynamic_cast<CBloque*>(m_seleccion.front());
+  CSimbolo* simbolo = bloque ? bloque->DameSimbolo() : nullptr;
+  if (!simbolo) return 0;
+  m_bloqueEditado = bloque;
+  m_simboloEditado = simbolo;
+  m_acciones.BorraAcciones();
+  VaciaSeleccion();
+  m_capaActualApartada = m_capaActual;
+  m_capasApartadas = std::move(m_capas);
+  m_capas.clear();
+  auto trabajo = std::make_unique<CCapa>(kNombreCapaTrabajo, 0, &kPropiedadesCapaTrabajo);
+  trabajo->m_id = kIdCapaTrabajo;
+  CCapa* capa = trabajo.get();
+  m_capas.push_back(std::move(trabajo));
+  AsignaCapaActual(capa);
+  DWORD id = 1;
+  for (const auto& entidad : simbolo->m_entidades) {
+    CEntidad* copia = entidad->Duplicar();
+    if (!copia) continue;
+    copia->m_id = id++;
+    capa->Anadir(this, copia);
+  }
+  VinculaEntidades();
+  m_acciones.BorraAcciones();
+  ZoomExtension();
+  m_modoEdicionBloques = 1;
+  return 1;
+}
+
+int CDatosGraficos::SaleEdicionBloques(bool preguntar) {
+  if (m_capas.empty() || !m_simboloEditado) return 0;
+  const int respuesta = preguntar ? PreguntarFinEdicion(m_bloqueEditado->NombreSimbolo()) : IDNO;
+  if (respuesta != IDYES && respuesta != IDNO) return 0;
+  CSimbolo* simbolo = m_simboloEditado;
+  if (respuesta == IDYES) {
+    // An entity placing the edited symbol would make the symbol draw itself.
+    for (const auto& capa : m_capas)
+      for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;)
+        if (capa->m_entidades.GetNext(pos)->UsaSimbolo(simbolo)) {
+          AfxMessageBox(kIdsSimboloEnSiMismo, MB_ICONEXCLAMATION | MB_OK);
+          return 0;
+        }
+  }
+  m_acciones.BorraAcciones();
+  VaciaSeleccion();
+  if (respuesta == IDYES) {
+    simbolo->m_entidades.clear();
+    simbolo->m_siguienteIdEntidad = 1;
+    for (const auto& capa : m_capas)
+      while (!capa->m_entidades.IsEmpty()) {
+        CEntidad* entidad = capa->m_entidades.RemoveHead();
+        short* valores[4] = {&entidad->m_props.colorLinea, &entidad->m_props.estiloLinea,
+                             &entidad->m_props.colorRelleno, &entidad->m_props.estiloRelleno};
+        for (short* valor : valores)
+          if (*valor == kPorCapa) *valor = kPorBloque;
+        entidad->AsignarCapa(nullptr);
+        simbolo->AnadirEntidad(entidad);
+      }
+  }
+  m_capas = std::move(m_capasApartadas);  // the working layers (and a discard's entities) go
+  m_capasApartadas.clear();
+  m_capaActual = m_capaActualApartada;
+  VinculaEntidades();
+  if (respuesta == IDYES) {
+    for (const auto& capa : m_capas)
+      for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;)
+        if (CEntidad* entidad = capa->m_entidades.GetNext(pos); entidad->UsaSimbolo(simbolo)) entidad->ActualizarExtension();
+    m_bloqueEditado->ActualizarExtension();
+  }
+  AlternaSeleccionEntidades({m_bloqueEditado});
+  RecuperaZoom(kClaveVistaEdicion);
+  m_bloqueEditado = nullptr;
+  m_simboloEditado = nullptr;
+  m_capaActualApartada = nullptr;
+  m_modoEdicionBloques = 0;
+  return 1;
+}
+
+void CDatosGraficos::AbandonaEdicionBloques() {
+  if (m_modoEdicionBloques) SaleEdicionBloques(false);
+}
+
+void CDatosGraficos::VinculaEntidades() {
+  AjustaTablasEntidades();
+  for (const auto& simbolo : m_simbolos) simbolo->AsignarMotor(this);
+  for (const auto& capa : m_capas) capa->AsignarMotor(this);
+}
