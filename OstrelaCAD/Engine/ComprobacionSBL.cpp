@@ -1,7 +1,7 @@
 // The checker of shipped symbol libraries: what a library must hold for every drawing that
 // imports it to get the symbols its author meant.
+#include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 
 #include "OstrelaCAD/Engine/ArchivoSimbolos.h"

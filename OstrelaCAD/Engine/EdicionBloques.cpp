@@ -137,7 +137,11 @@ void CDatosGraficos::AbandonaEdicionBloques() {
 }
 
 void CDatosGraficos::VinculaEntidades() {
+  // The id maps name only the entities of the layers now in the drawing.
+  VaciaTablasEntidades();
   AjustaTablasEntidades();
+  for (const auto& capa : m_capas)
+    for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) IndexaEntidad(capa->m_entidades.GetNext(pos));
   for (const auto& simbolo : m_simbolos) simbolo->AsignarMotor(this);
   for (const auto& capa : m_capas) capa->AsignarMotor(this);
 }

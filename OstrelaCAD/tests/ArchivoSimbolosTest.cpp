@@ -261,7 +261,7 @@ TEST_F(ArchivoSimbolosTest, ALibraryThatWouldLetASymbolPlaceItselfIsRefusedWhole
 TEST_F(ArchivoSimbolosTest, AFailedExportLeavesTheOldFileWhole) {
   AnadeRectangulo(*motor, "Uno");
   const std::string ruta = Escribe("viejo.sbl", {1, 2, 3});
-  const std::string carpeta = Ruta("sin-carpeta/no/existe.sbl");
+  const std::string carpeta = ruta + "/dentro-de-un-fichero.sbl";
   EXPECT_EQ(sgExportaSBL(carpeta.c_str()), 0);
   EXPECT_EQ(LeeFichero(ruta), (std::vector<BYTE>{1, 2, 3}));
   EXPECT_EQ(sgExportaSBL(ruta.c_str()), 1);

@@ -1,6 +1,7 @@
 // The symbol library's exports through the flat interface, with the edge cases of each.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 #include "OstrelaCAD/Entities/Capa.h"
@@ -123,7 +124,7 @@ TEST_F(ExportsSimbolosTest, EntitiesInsideASymbol) {
   short cl = 0, el = 0, cr = 0, er = 0;
   EXPECT_EQ(sgGetSymbolEntityDrawProperties(s, 1, &cl, &el, &cr, nullptr), 1);
   EXPECT_EQ(sgGetSymbolEntityDrawProperties(s, 1, nullptr, nullptr, nullptr, &er), 1);
-  EXPECT_EQ((std::array<short, 4>{cl, el, cr, er}), (std::array<short, 4>{4, kPorBloque, 257, 2}));
+  EXPECT_EQ((std::array<short, 4>{cl, el, cr, er}), (std::array<short, 4>{4, 1, 257, 2}));
   EXPECT_EQ(sgSetSymbolEntityDrawProperties(s, 9, 1, 1, 1, 1), 0);
 }
 

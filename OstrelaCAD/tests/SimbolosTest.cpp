@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -221,6 +222,7 @@ TEST_F(SimbolosTest, InformationTreeRows) {
   Inserta(simbolo);
   Inserta(simbolo, 3, 0);
   capa->m_flags |= kCFlagProtegida;
+  kv::ModuleScope modulo(cad::CadModule());  // the texts come from the library's string table
   ArbolPrueba arbol;
   HTREEITEM raiz = simbolo->InformacionEnArbol(arbol.arbol, TVI_ROOT);
   EXPECT_EQ(arbol.Texto(raiz), "Válvula");
