@@ -2,6 +2,7 @@
 // queries the drawing's entities answer, in the symbol's own coordinates. An entity is found by
 // its symbol-local id in the first symbol of that id; neither the working entity nor the id maps
 // take part, and nothing is repainted or notified.
+#include "OstrelaCAD/Engine/ConsultasEntidad.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
@@ -45,74 +46,58 @@ KV_EXPORT DWORD sgDameSiguienteEntidadSimbolo(DWORD id, DWORD entidad) {
 
 KV_EXPORT void sgModificaESFlag(DWORD id, DWORD entidad, DWORD bits, int activar) {
   cad::ExportacionSinResultado([&] {
-    CEntidad* e = Entidad(id, entidad);
-    if (!e) return;
-    if (activar) e->m_flags |= bits;
-    else e->m_flags &= ~bits;
+    if (CEntidad* e = Entidad(id, entidad)) cad::ModificaFlag(*e, bits, activar);
   });
 }
 
 KV_EXPORT void sgInvierteESFlag(DWORD id, DWORD entidad, DWORD bits) {
   cad::ExportacionSinResultado([&] {
-    CEntidad* e = Entidad(id, entidad);
-    if (!e) return;
-    if ((e->m_flags & bits) == bits) e->m_flags &= ~bits;
-    else e->m_flags |= bits;
+    if (CEntidad* e = Entidad(id, entidad)) cad::InvierteFlag(*e, bits);
   });
 }
 
 KV_EXPORT int sgEstadoESFlag(DWORD id, DWORD entidad, DWORD bits) {
-  return Consulta(id, entidad, [&](CEntidad& e) { return (e.m_flags & bits) == bits ? 1 : 0; });
+  return cad::Exportacion<int>(0, [&](int& r) { r = cad::EstadoFlag(Entidad(id, entidad), bits); });
 }
 
 KV_EXPORT int sgDameTipoEntSimb(DWORD id, DWORD entidad, unsigned int* tipo) {
-  return Consulta(id, entidad, [&](CEntidad& e) {
-    if (tipo) *tipo = unsigned(e.DameTipo());
-    return 1;
-  });
+  return cad::Exportacion<int>(0, [&](int& r) { r = cad::ConsultaTipo(Entidad(id, entidad), tipo); });
 }
 
 KV_EXPORT int sgDameNombreEntSimb(DWORD id, DWORD entidad, char* nombre, int tamano) {
-  return Consulta(id, entidad, [&](CEntidad& e) { return nombre && tamano > 0 ? e.DameNombre(nombre, tamano) : 0; });
+  return cad::Exportacion<int>(0, [&](int& r) { r = cad::ConsultaNombre(Entidad(id, entidad), nombre, tamano); });
 }
 
 KV_EXPORT int sgDameNumeroPuntosEntSimb(DWORD id, DWORD entidad) {
-  return Consulta(id, entidad, [](CEntidad& e) { return e.DameNumeroPuntos(); });
-}
-
-KV_EXPORT int sgDamePuntoEntSimb(DWORD id, DWORD entidad, int indice, double* x, double* y) {
-  double punto[4] = {0, 0, 0, 1};
-  const int r = Consulta(id, entidad, [&](CEntidad& e) { return e.DamePunto(indice, punto) ? 1 : 0; });
-  if (!r) punto[0] = punto[1] = 0;
-  if (x) *x = punto[0];
-  if (y) *y = punto[1];
-  return r;
-}
-
-KV_EXPORT int sgDameRotacionEntSimb(DWORD id, DWORD entidad, double* rotacion) {
-  return Consulta(id, entidad, [&](CEntidad& e) { return rotacion ? e.DameAngulo(rotacion) : 0; });
-}
-
-KV_EXPORT int sgDameEscalaEntSimb(DWORD id, DWORD entidad, double* escalaX, double* escalaY) {
-  return Consulta(id, entidad, [&](CEntidad& e) {
-    double escala[4] = {1, 1, 1, 1};
-    if (!e.DameEscala(escala)) return 0;
-    if (escalaX) *escalaX = escala[0];
-    if (escalaY) *escalaY = escala[1];
-    return 1;
+  return cad::Exportacion<int>(0, [&](int& r) {
+    int numero = 0;
+    if (g_motor) cad::ConsultaNumeroPuntosEntidadSimbolo(*g_motor, id, entidad, &numero);
+    r = numero;
   });
 }
 
+KV_EXPORT int sgDamePuntoEntSimb(DWORD id, DWORD entidad, int indice, double* x, double* y) {
+  return cad::Exportacion<int>(0, [&](int& r) { r = cad::ConsultaPunto(Entidad(id, entidad), indice, x, y); });
+}
+
+KV_EXPORT int sgDameRotacionEntSimb(DWORD id, DWORD entidad, double* rotacion) {
+  return cad::Exportacion<int>(0, [&](int& r) { r = cad::ConsultaRotacion(Entidad(id, entidad), rotacion); });
+}
+
+KV_EXPORT int sgDameEscalaEntSimb(DWORD id, DWORD entidad, double* escalaX, double* escalaY) {
+  return cad::Exportacion<int>(0, [&](int& r) { r = cad::ConsultaEscala(Entidad(id, entidad), escalaX, escalaY); });
+}
+
 KV_EXPORT int sgDameRadioEntSimb(DWORD id, DWORD entidad, double* radio) {
-  return Consulta(id, entidad, [&](CEntidad& e) { return radio ? e.DameRadio(radio) : 0; });
+  return cad::Exportacion<int>(0, [&](int& r) { r = cad::ConsultaRadio(Entidad(id, entidad), radio); });
 }
 
 KV_EXPORT int sgDameAnguloInicialEntSimb(DWORD id, DWORD entidad, double* angulo) {
-  return Consulta(id, entidad, [&](CEntidad& e) { return angulo ? e.DameAnguloInicial(angulo) : 0; });
+  return cad::Exportacion<int>(0, [&](int& r) { r = cad::ConsultaAnguloInicial(Entidad(id, entidad), angulo); });
 }
 
 KV_EXPORT int sgDameAnguloFinalEntSimb(DWORD id, DWORD entidad, double* angulo) {
-  return Consulta(id, entidad, [&](CEntidad& e) { return angulo ? e.DameAnguloFinal(angulo) : 0; });
+  return cad::Exportacion<int>(0, [&](int& r) { r = cad::ConsultaAnguloFinal(Entidad(id, entidad), angulo); });
 }
 
 KV_EXPORT int sgSetSymbolEntityDrawProperties(DWORD id, DWORD entidad, short colorLinea, short estiloLinea,

@@ -3,15 +3,12 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Engine/TextoBuffer.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "Platform/Gdi/DC.h"
 
 using cad::g_motor;
-
-namespace cad {
-void CopiaTextoBuffer(char* buffer, int size, const char* text);
-}  // namespace cad
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <set>
 
+#include "OstrelaCAD/Engine/ConsultasEntidad.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "Platform/Core/Archive.h"
@@ -61,8 +62,7 @@ DWORD CDatosGraficos::DameSiguienteSimbolo(DWORD id) const {
 }
 
 CEntidad* CDatosGraficos::EntidadDeSimbolo(DWORD idSimbolo, DWORD idEntidad) const {
-  const CSimbolo* simbolo = BuscarSimboloPorId(idSimbolo);
-  return simbolo ? simbolo->BuscarEntidad(idEntidad) : nullptr;
+  return cad::BuscaEntidadSimbolo(*this, idSimbolo, idEntidad);
 }
 
 int CDatosGraficos::ContarSimbolosCategoria(WORD categoria) const {
