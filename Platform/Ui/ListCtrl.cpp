@@ -80,6 +80,17 @@ int CImageList::Add(const std::vector<DWORD>& pixels) {
   return int(m_images.size()) - 1;
 }
 
+int CImageList::Add(const CBitmap* bitmap, COLORREF mask) {
+  BITMAP info{};
+  if (!bitmap || !bitmap->GetBitmap(&info) || info.bmWidth != m_cx || info.bmHeight != m_cy) return -1;
+  std::vector<DWORD> pixels(std::size_t(m_cx) * std::size_t(m_cy));
+  const DWORD bytes = DWORD(pixels.size() * sizeof(DWORD));
+  if (bitmap->GetBitmapBits(bytes, pixels.data()) != bytes) return -1;
+  const DWORD transparent = (DWORD(GetRValue(mask)) << 16) | (DWORD(GetGValue(mask)) << 8) | GetBValue(mask);
+  for (DWORD& p : pixels) p = (p & 0xFFFFFF) == transparent ? (p & 0xFFFFFF) : (p | 0xFF000000);
+  return Add(pixels);
+}
+
 int CImageList::AddStrip(const std::vector<BYTE>& png, COLORREF mask) {
   static const bool handlers = (wxImage::AddHandler(new wxPNGHandler), true);
   (void)handlers;
@@ -410,4 +421,45 @@ CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
   if ((kv::StyleOf(m_hWnd) & LVS_TYPEMASK) != LVS_REPORT) return nullptr;
   m_header = CHeaderCtrl(m_hWnd);
   return &m_header;
+}
+
+BOOL CListCtrl::EnableGroupView(BOOL enable) {
+  ListViewStateOf(m_hWnd).groupView = enable != FALSE;
+  return TRUE;
+}
+
+BOOL CListCtrl::IsGroupViewEnabled() const { return ListViewStateOf(m_hWnd).groupView; }
+
+int CListCtrl::InsertGroup(int index, int id, LPCTSTR header, LPCTSTR subtitle) {
+  std::vector<kv::ListViewGroup>& groups = ListViewStateOf(m_hWnd).groups;
+  if (std::any_of(groups.begin(), groups.end(), [id](const kv::ListViewGroup& g) { return g.id == id; })) return -1;
+  const int at = index < 0 || index > int(groups.size()) ? int(groups.size()) : index;
+  groups.insert(groups.begin() + at, kv::ListViewGroup{id, header ? header : "", subtitle ? subtitle : ""});
+  return at;
+}
+
+void CListCtrl::RemoveAllGroups() { ListViewStateOf(m_hWnd).groups.clear(); }
+
+int CListCtrl::GetGroupCount() const { return int(ListViewStateOf(m_hWnd).groups.size()); }
+
+BOOL CListCtrl::GetGroupInfo(int id, CString& header, CString& subtitle) const {
+  for (const kv::ListViewGroup& group : ListViewStateOf(m_hWnd).groups)
+    if (group.id == id) {
+      header = group.header;
+      subtitle = group.subtitle;
+      return TRUE;
+    }
+  return FALSE;
+}
+
+BOOL CListCtrl::SetItemGroupId(int item, int group) {
+  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  if (item < 0 || item >= int(data.items.size())) return FALSE;
+  data.items[std::size_t(item)].group = group;
+  return TRUE;
+}
+
+int CListCtrl::GetItemGroupId(int item) const {
+  const kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  return item >= 0 && item < int(data.items.size()) ? data.items[std::size_t(item)].group : -1;
 }

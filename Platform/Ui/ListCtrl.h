@@ -48,6 +48,7 @@ constexpr int ILC_COLOR32 = 0x0020;
 constexpr int ILC_COLOR24 = 0x0018;
 constexpr UINT ILD_TRANSPARENT = 0x0001;
 
+class CBitmap;
 class CDC;
 using PFNLVCOMPARE = int (*)(LPARAM first, LPARAM second, LPARAM sortData);
 
@@ -93,6 +94,8 @@ class CImageList {
   int AddStrip(const std::vector<BYTE>& png, COLORREF mask);
   // One picture as 32-bit pixels (0xAARRGGBB), cx by cy.
   int Add(const std::vector<DWORD>& pixels);
+  // A bitmap of the list's size; pixels of the mask colour become transparent.
+  int Add(const CBitmap* bitmap, COLORREF mask);
   BOOL Remove(int index);
   // Makes a picture overlay 1 to 15, which item states name to draw it over their own picture.
   BOOL SetOverlayImage(int image, int overlay);
@@ -162,6 +165,17 @@ class CListCtrl : public CWnd {
   // Starts editing an item's label in place (the toolkit's editor); null without one.
   CEdit* EditLabel(int item);
   CHeaderCtrl* GetHeaderCtrl() const;
+  // Group view: items under headed groups. The toolkit's list draws no groups, so they and each
+  // item's group id live with the handle for the owner to read; the widget shows the items ungrouped.
+  BOOL EnableGroupView(BOOL enable);
+  BOOL IsGroupViewEnabled() const;
+  // Inserts a group before index (-1: at the end); its position, or -1 when the id is taken.
+  int InsertGroup(int index, int id, LPCTSTR header, LPCTSTR subtitle);
+  void RemoveAllGroups();
+  int GetGroupCount() const;
+  BOOL GetGroupInfo(int id, CString& header, CString& subtitle) const;
+  BOOL SetItemGroupId(int item, int group);
+  int GetItemGroupId(int item) const;  // -1 outside any group
 
  private:
   mutable CHeaderCtrl m_header;
@@ -185,6 +199,12 @@ struct ListViewItem {
   UINT state = 0;              // LVIS_ bits, and the check state in the state-image bits
   COLORREF text = CLR_DEFAULT;
   COLORREF background = CLR_DEFAULT;
+  int group = -1;
+};
+struct ListViewGroup {
+  int id = 0;
+  CString header;
+  CString subtitle;
 };
 struct ListViewData : ControlData {
   std::vector<ListViewColumn> columns;
@@ -195,6 +215,8 @@ struct ListViewData : ControlData {
   COLORREF textColor = CLR_DEFAULT;
   COLORREF textBackground = CLR_DEFAULT;
   COLORREF background = CLR_DEFAULT;
+  std::vector<ListViewGroup> groups;
+  bool groupView = false;
 };
 ListViewData& ListViewStateOf(HWND hwnd);
 // Changes an item's state as the user does (toolkit events) and tells the parent (LVN_ITEMCHANGED).

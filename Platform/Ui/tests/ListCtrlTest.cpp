@@ -71,6 +71,38 @@ TEST(ListCtrlTest, ItemsColumnsSortingAndSelection) {
   EXPECT_EQ(list.GetItemData(1), 3u);
 }
 
+TEST(ListCtrlTest, GroupsKeepTheirHeadersAndItemsKeepTheirGroupThroughSorting) {
+  CParent parent;
+  ASSERT_TRUE(parent.CreateEx(0, "Parent", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_ICON, CRect(0, 0, 300, 200), &parent, 1221));
+  EXPECT_FALSE(list.IsGroupViewEnabled());
+  list.EnableGroupView(TRUE);
+  EXPECT_TRUE(list.IsGroupViewEnabled());
+  EXPECT_EQ(list.InsertGroup(-1, 4, "Válvulas", "1 elemento"), 0);
+  EXPECT_EQ(list.InsertGroup(0, 0, "Compresores", "2 elementos"), 0);  // before the first
+  EXPECT_EQ(list.InsertGroup(-1, 4, "Otra", ""), -1);                  // an id names one group
+  EXPECT_EQ(list.GetGroupCount(), 2);
+  CString header, subtitle;
+  ASSERT_TRUE(list.GetGroupInfo(4, header, subtitle));
+  EXPECT_EQ(header, "Válvulas");
+  EXPECT_EQ(subtitle, "1 elemento");
+  EXPECT_FALSE(list.GetGroupInfo(7, header, subtitle));
+
+  for (int i = 0; i < 3; ++i) {
+    const int at = list.InsertItem(0, CString(std::to_string(i)));
+    list.SetItemData(at, DWORD_PTR(i));
+    list.SetItemGroupId(at, i == 1 ? 4 : 0);
+  }
+  EXPECT_EQ(list.GetItemGroupId(0), 0);
+  list.SortItems(CompareByData, FALSE);
+  EXPECT_EQ(list.GetItemGroupId(1), 4);
+  EXPECT_EQ(list.GetItemGroupId(3), -1);
+  EXPECT_FALSE(list.SetItemGroupId(3, 0));
+  list.RemoveAllGroups();
+  EXPECT_EQ(list.GetGroupCount(), 0);
+}
+
 TEST(ListCtrlTest, ImageListsCutStripsAndMaskTheirColour) {
   CImageList images;
   ASSERT_TRUE(images.Create(2, 1, ILC_COLOR32 | ILC_MASK, 0, 4));
@@ -78,6 +110,21 @@ TEST(ListCtrlTest, ImageListsCutStripsAndMaskTheirColour) {
   EXPECT_EQ(images.Add({0xFF112233u}), -1);  // the wrong size is refused
   EXPECT_EQ(images.AddStrip({}, RGB(255, 0, 255)), -1);
   EXPECT_EQ(images.GetImageCount(), 1);
+
+  // A bitmap drawn in memory: its window-coloured half becomes transparent.
+  CBitmap bitmap, ancho;
+  ASSERT_TRUE(bitmap.CreateBitmap(2, 1, 1, 32, nullptr));
+  ASSERT_TRUE(ancho.CreateBitmap(3, 1, 1, 32, nullptr));
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  CBitmap* before = dc.SelectObject(&bitmap);
+  dc.SetPixel(0, 0, RGB(255, 255, 255));
+  dc.SetPixel(1, 0, RGB(0x11, 0x22, 0x33));
+  dc.SelectObject(before);
+  EXPECT_EQ(images.Add(&bitmap, RGB(255, 255, 255)), 1);
+  EXPECT_EQ(images.Image(1), (std::vector<DWORD>{0x00FFFFFFu, 0xFF112233u}));
+  EXPECT_EQ(images.Add(&ancho, RGB(255, 255, 255)), -1);
+  EXPECT_EQ(images.Add(nullptr, RGB(255, 255, 255)), -1);
 }
 
 TEST(ListCtrlTest, OverlaysNameExistingPicturesOneToFifteen) {
