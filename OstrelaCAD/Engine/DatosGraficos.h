@@ -583,6 +583,20 @@ class CDatosGraficos : public CObject {
   void AbandonaEdicionBloques();
   // The per-type id tables rebuilt, and every symbol and layer entity bound to this engine.
   void VinculaEntidades();
+  // The block-definition table (TablaBloques.cpp): every symbol drawn as a cell with its lower left
+  // corner at the origin (0 without symbols or when the user declines); a cell, or every marked
+  // frame, turned into symbols (the new symbol's id for a selection, else 0); entities replaced by
+  // an insertion of a symbol of them (the insertion's id, or 0).
+  int DibujarTablaBloques(double origenX, double origenY);
+  DWORD CrearSimboloDeCelda(const std::vector<CEntidad*>& entidades, bool interactivo);
+  DWORD ConvertirSeleccionEnBloque();
+  DWORD ConvertirEnBloque(const std::vector<DWORD>& ids, const CString& nombre, const CString& datos,
+                          const cad::PuntoMundo& base, WORD categoria);
+  // The symbol manager (GestionSimbolos.cpp): 1 when it ran, 0 when another symbol dialog was open;
+  // the working copies applied to the collection by id (renames spread, the missing deleted).
+  int GestionarSimbolos();
+  void AplicarCambiosSimbolos(const std::vector<std::unique_ptr<CSimbolo>>& copias);
+
   int m_modoEdicionBloques = 0;
   CBloque* m_bloqueEditado = nullptr;
   CSimbolo* m_simboloEditado = nullptr;

@@ -27,6 +27,7 @@ constexpr DialogoNumerado kDialogosNumerados[] = {
     {cad::kDialogoCapas, [](CDatosGraficos& motor) { return motor.GestionarCapas(); }},
     {cad::kDialogoEntramado, [](CDatosGraficos& motor) { return motor.DialogoEntramado(); }},
     {cad::kDialogoPropiedades, [](CDatosGraficos& motor) { return motor.DialogoPropiedades(); }},
+    {cad::kDialogoSimbolos, [](CDatosGraficos& motor) { return motor.GestionarSimbolos(); }},
     {cad::kDialogoOpcionesReferencia, [](CDatosGraficos& motor) { return motor.AbreOpcionesReferencia(); }},
     {cad::kDialogoPropiedadesEntidades, [](CDatosGraficos& motor) { return motor.DialogoPropiedades(); }},
     {cad::kDialogoEstilosAcotacion, [](CDatosGraficos& motor) { return motor.DialogoEstilosAcotacion(); }},

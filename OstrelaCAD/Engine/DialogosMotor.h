@@ -10,6 +10,7 @@ inline constexpr unsigned kDialogoOpcionesImpresion = 1;    // print area option
 inline constexpr unsigned kDialogoCapas = 2;                // layer manager
 inline constexpr unsigned kDialogoEntramado = 3;            // drawing grid
 inline constexpr unsigned kDialogoPropiedades = 4;          // entity properties of the selection
+inline constexpr unsigned kDialogoSimbolos = 5;             // symbol manager
 inline constexpr unsigned kDialogoOpcionesReferencia = 7;   // options sheet on its object-snap page
 inline constexpr unsigned kDialogoPropiedadesEntidades = 8; // as 4
 inline constexpr unsigned kDialogoEstilosAcotacion = 9;     // dimension-style management

@@ -154,15 +154,21 @@ KV_EXPORT HBITMAP sgCreaBitmapSimbolo(const DWORD& id, const int& ancho, const i
                                       const unsigned long& color, const unsigned long& flags) {
   return cad::Exportacion<HBITMAP>(nullptr, [&](HBITMAP& r) {
     CSimbolo* simbolo = Simbolo(id);
-    if (!simbolo || ancho <= 0 || alto <= 0) return;
-    CDC memoria;
-    if (!memoria.CreateCompatibleDC(nullptr)) return;
-    auto bitmap = std::make_unique<CBitmap>();
-    if (!bitmap->CreateBitmap(ancho, alto, 1, 32, nullptr)) return;
-    CBitmap* anterior = memoria.SelectObject(bitmap.get());
-    simbolo->DibujarEnRectangulo(&memoria, CRect(0, 0, ancho, alto), margen, COLORREF(color), DWORD(flags));
-    memoria.SelectObject(anterior);
+    std::unique_ptr<CBitmap> bitmap =
+        simbolo ? simbolo->CrearBitmap(ancho, alto, margen, COLORREF(color), DWORD(flags)) : nullptr;
+    if (!bitmap) return;
     r = bitmap.release()->GetSafeHandle();
+  });
+}
+
+// Right of the drawing by a tenth of its width, level with its bottom.
+KV_EXPORT int sgDrawBlockDefsTable() {
+  return cad::ExportacionContada<int>(0, [](int& r) {
+    if (!g_motor) return;
+    double e[4] = {0, 0, 0, 0};
+    g_motor->CalculaExtensionEntidadesDibujo(e);
+    constexpr double kSeparacionTabla = 0.1;
+    r = g_motor->DibujarTablaBloques(e[2] + kSeparacionTabla * (e[2] - e[0]), e[3]);
   });
 }
 

@@ -11,6 +11,7 @@
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/HerrEncuadre.h"
 #include "OstrelaCAD/Tools/HerrAreaImpresion.h"
+#include "OstrelaCAD/Tools/HerrDefSimb.h"
 #include "OstrelaCAD/Tools/HerrDefinirEntramado.h"
 #include "OstrelaCAD/Tools/HerrEtiqueta.h"
 #include "OstrelaCAD/Tools/HerrPolilinea.h"
@@ -89,6 +90,7 @@ std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
     case kHerrAreaImpresion: return std::make_unique<CHerrAreaImpresion>(motor, comando);
     case kHerrDefinirEntramado: return std::make_unique<CHerrDefinirEntramado>(motor, comando);
     case kHerrSimbolo: return std::make_unique<CHerrSimb>(motor, comando);
+    case kHerrDefSimbolo: return std::make_unique<CHerrDefSimb>(motor, comando);
     case kHerrEtiqueta: return std::make_unique<CHerrEtiqueta>(motor, comando);
     case kHerrUnionParametrica: return std::make_unique<CHerrUnionParametrica>(motor, comando);
     default: return std::make_unique<CHerr>(motor, tipo, comando);

@@ -8,11 +8,11 @@
 
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Entities/PatronesSombreado.h"
+#include "OstrelaCAD/Tools/VistasLista.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/DataExchange.h"
-#include "Platform/Ui/Menu.h"
 #include "Platform/Ui/SysColors.h"
 
 using namespace cad;
@@ -32,19 +32,6 @@ constexpr int kPorcentajeDescripcion = 65, kPorcentajePatron = 25, kPorcentajeId
 constexpr DWORD kEstiloLista = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_SHOWSELALWAYS | LVS_SINGLESEL;
 constexpr DWORD kEstilosExtendidos =
     LVS_EX_AUTOSIZECOLUMNS | LVS_EX_DOUBLEBUFFER | LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES;
-
-// The popup of the list: each command and the view it shows.
-struct VistaLista {
-  UINT comando;
-  const char* texto;
-  DWORD vista;
-};
-constexpr VistaLista kVistas[] = {
-    {CDlgTabHatch::kComandoIconos, "Iconos", LVS_ICON},
-    {CDlgTabHatch::kComandoIconosPequenos, "Iconos pequeños", LVS_SMALLICON},
-    {CDlgTabHatch::kComandoLista, "Lista", LVS_LIST},
-    {CDlgTabHatch::kComandoDetalle, "Detalle", LVS_REPORT},
-};
 
 DWORD Pixel(COLORREF c) { return 0xFF000000u | (DWORD(GetRValue(c)) << 16) | (DWORD(GetGValue(c)) << 8) | GetBValue(c); }
 
@@ -119,7 +106,7 @@ void CQ4HatchListCtrl::SombreaFilas() {
 BEGIN_MESSAGE_MAP(CDlgTabHatch, CMFCPropertyPage)
   ON_WM_DESTROY()
   ON_WM_CONTEXTMENU()
-  ON_COMMAND_RANGE(CDlgTabHatch::kComandoIconos, CDlgTabHatch::kComandoDetalle, &CDlgTabHatch::OnVista)
+  ON_COMMAND_RANGE(kComandoIconos, kComandoDetalle, &CDlgTabHatch::OnVista)
   ON_NOTIFY(NM_DBLCLK, IDC_LISTA_PATRONES, &CDlgTabHatch::OnDobleClic)
 END_MESSAGE_MAP()
 
@@ -153,13 +140,7 @@ BOOL CDlgTabHatch::OnInitDialog() {
 // view it was made with).
 void CDlgTabHatch::CreaLista(DWORD vista) {
   CWaitCursor espera;
-  if ((m_lista.GetStyle() & LVS_TYPEMASK) != vista) {
-    CRect lugar;
-    m_lista.GetWindowRect(&lugar);
-    ScreenToClient(&lugar);
-    m_lista.DestroyWindow();
-    m_lista.Create(kEstiloLista | vista, lugar, this, IDC_LISTA_PATRONES);
-  }
+  if ((m_lista.GetStyle() & LVS_TYPEMASK) != vista) RehaceListaEnVista(m_lista, *this, IDC_LISTA_PATRONES, kEstiloLista, vista);
   m_vista = vista;
   m_lista.SetExtendedStyle(kEstilosExtendidos);
   CRect cliente;
@@ -227,21 +208,14 @@ void CDlgTabHatch::OnDobleClic(NMHDR*, LRESULT* resultado) {
 
 void CDlgTabHatch::OnContextMenu(CWnd* ventana, CPoint punto) {
   if (ventana != &m_lista) return;
-  CMenu menu;
-  menu.CreatePopupMenu();
-  for (const VistaLista& v : kVistas) menu.AppendMenu(MF_STRING, v.comando, v.texto);
-  for (const VistaLista& v : kVistas)
-    if (v.vista == m_vista) menu.CheckMenuRadioItem(kComandoIconos, kComandoDetalle, v.comando, MF_BYCOMMAND);
-  constexpr UINT kModo = TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD;
-  if (const UINT comando = UINT(menu.TrackPopupMenu(kModo, punto.x, punto.y, this))) OnVista(comando);
+  if (const UINT comando = MenuVistasLista(*this, punto, m_vista)) OnVista(comando);
 }
 
 void CDlgTabHatch::OnVista(UINT comando) {
-  for (const VistaLista& v : kVistas)
-    if (v.comando == comando && v.vista != m_vista) {
-      TomaPatronElegido();
-      CreaLista(v.vista);
-    }
+  DWORD vista = 0;
+  if (!VistaDeComando(comando, vista) || vista == m_vista) return;
+  TomaPatronElegido();
+  CreaLista(vista);
 }
 
 void CDlgTabHatch::OnDestroy() {

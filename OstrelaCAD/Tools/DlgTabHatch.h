@@ -26,9 +26,6 @@ class CDlgTabHatch : public CMFCPropertyPage {
   static int PaginaPropiedades(const std::vector<CEntidad*>& lista, cad::PaginasHoja& paginas, int aplicar,
                                CDatosGraficos& motor);
 
-  // The list's views (style bits) chosen by the commands of its popup menu.
-  static constexpr UINT kComandoIconos = 34050, kComandoIconosPequenos = 34051, kComandoLista = 34052,
-                        kComandoDetalle = 34053;
 
   CQ4Hatch::ValoresPagina m_valores;
   int m_varios = 0;                               // filled from several hatches

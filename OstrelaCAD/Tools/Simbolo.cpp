@@ -316,7 +316,9 @@ int CSimbolo::DibujarEnRectangulo(CDC* dc, const CRect& rect, int margen, COLORR
   if (flags & cad::kSimboloRelleno)  // the saved view puts the background's colour 7 back
     motor->m_tablaColores.SetColor(kColorContraste, cad::EsColorClaro(color) ? 0x000000 : 0xFFFFFF);
   const double escala[3] = {1, 1, 1};
-  return Dibujar(dc, nullptr, cad::PuntoMundo{}, 0, escala, &kPropiedadesMiniatura);
+  Dibujar(dc, nullptr, cad::PuntoMundo{}, 0, escala, &kPropiedadesMiniatura);
+  if (motor->EstadoGFlag(cad::kGFlagConnectionPoints)) DibujarPuntosConexion(dc, cad::PuntoMundo{}, escala, 0);
+  return 1;
 }
 
 namespace cad {

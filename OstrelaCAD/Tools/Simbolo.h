@@ -12,9 +12,13 @@
 #include "Platform/Core/String.h"
 
 class CDatosGraficos;
+class CBitmap;
+class CComboBoxEx;
 class CDC;
+class CImageList;
 class CListCtrl;
 class CTreeCtrl;
+class CWnd;
 
 class CSimbolo : public CObject {
   DECLARE_SERIAL(CSimbolo)
@@ -70,6 +74,10 @@ class CSimbolo : public CObject {
   double Ancho() const { return m_extension[2] - m_extension[0]; }
   double Alto() const { return m_extension[1] - m_extension[3]; }
 
+  // The properties dialog on name, attached data and category, the name unique among the list's
+  // other symbols; true, and the three taken, after OK.
+  bool Propiedades(const std::vector<const CSimbolo*>& lista, CWnd* padre);
+
   // Rows of the information tree and of symbol lists (SimboloFilas.cpp). A list row keeps the
   // symbol as its item data; -1 finds the row of this symbol.
   HTREEITEM InformacionEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const;
@@ -85,6 +93,8 @@ class CSimbolo : public CObject {
   // A picture in a device rectangle (flags kSimbolo*): filled with the colour, a sunken edge, inset
   // by a positive margin, the extents made square and fitted; 0 when the extents are degenerate.
   int DibujarEnRectangulo(CDC* dc, const CRect& rect, int margen, COLORREF color, DWORD flags);
+  // That picture on a new 32-bit bitmap of the size; null when it cannot be made.
+  std::unique_ptr<CBitmap> CrearBitmap(int ancho, int alto, int margen, COLORREF color, DWORD flags);
 
   DWORD m_id = 0;
   WORD m_categoria = 0;
@@ -107,6 +117,19 @@ inline constexpr WORD kVersionRegistroSimbolo = 3;
 
 // Picture flags of a symbol drawn into a rectangle.
 inline constexpr DWORD kSimboloRelleno = 0x1, kSimboloRellenoRedondeado = 0x2, kSimboloBordeHundido = 0x4;
+
+// The next picture of a symbol list (the drawing's symbol of the given one's id, so a working
+// copy without geometry shows its original): on the window colour, which becomes transparent;
+// highlighted, on a pale rounded background. The list's default symbol picture when it cannot
+// be drawn.
+inline constexpr int kImagenSimboloPorDefecto = 3;
+int AnadirImagenSimbolo(const CSimbolo& simbolo, CSize tamano, CDC* referencia, CImageList& imagenes, bool resaltada);
+
+// A category combo: "Todas" (selector 0), then the given categories that exist, or all of them
+// (selector category + 1); the item of the selector chosen, else the first. False, with "Todas"
+// alone, when the drawing has no categories.
+bool LlenarComboCategorias(const CDatosGraficos& motor, CComboBoxEx& combo, WORD selector,
+                           const std::vector<WORD>* categorias);
 
 // A symbol list whose blocks name one another in a ring (a symbol drawn inside itself).
 bool HayCicloSimbolos(const std::vector<CSimbolo*>& simbolos);

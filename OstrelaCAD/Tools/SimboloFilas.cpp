@@ -3,6 +3,7 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/TreeCtrl.h"
 
@@ -15,6 +16,11 @@ constexpr int kImagenSimbolo = 3, kImagenDatosAdjuntos = 44, kImagenPuntoConexio
               kImagenPuntosConexion = 47, kImagenCapa = 35, kImagenCapaProtegida = 37;
 // Sizes in the lists: three decimals, the user's separators.
 constexpr int kDecimalesTamano = 3, kModoTamano = 2;
+
+// The category combos: "Todas" first, then each category with its picture.
+constexpr const char* kTextoTodasCategorias = "Todas";
+constexpr WORD kSelectorTodas = 0;
+constexpr int kImagenTodas = 0, kImagenCategoria = 2;
 
 enum ColumnaLista { kColumnaNombre, kColumnaCategoria, kColumnaAncho, kColumnaAlto, kColumnaDatos };
 
@@ -86,5 +92,35 @@ int CSimbolo::ActualizarEnLista(int fila, int imagen, CListCtrl& lista) const {
   lista.SetItemText(fila, kColumnaAncho, nuConvertFltToIntlStr(Ancho(), kDecimalesTamano, kModoTamano));
   lista.SetItemText(fila, kColumnaAlto, nuConvertFltToIntlStr(Alto(), kDecimalesTamano, kModoTamano));
   lista.SetItemText(fila, kColumnaDatos, m_datosAdjuntos);
+  lista.SetItemGroupId(fila, m_categoria);
   return fila;
 }
+
+namespace cad {
+
+bool LlenarComboCategorias(const CDatosGraficos& motor, CComboBoxEx& combo, WORD selector,
+                           const std::vector<WORD>* categorias) {
+  combo.ResetContent();
+  auto anade = [&](const CString& texto, WORD valor, int imagen) {
+    COMBOBOXEXITEM item;
+    item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_LPARAM;
+    item.iItem = -1;
+    item.pszText = texto;
+    item.iImage = item.iSelectedImage = imagen;
+    item.lParam = valor;
+    const int indice = combo.InsertItem(&item);
+    if (valor == selector || indice == 0) combo.SetCurSel(indice);
+  };
+  anade(kTextoTodasCategorias, kSelectorTodas, kImagenTodas);
+  if (motor.m_categorias.empty()) return false;
+  const std::size_t cuenta = motor.m_categorias.size();
+  if (categorias && !categorias->empty()) {
+    for (WORD c : *categorias)
+      if (c < cuenta) anade(motor.m_categorias[c], WORD(c + 1), kImagenCategoria);
+  } else {
+    for (std::size_t c = 0; c < cuenta; ++c) anade(motor.m_categorias[c], WORD(c + 1), kImagenCategoria);
+  }
+  return true;
+}
+
+}  // namespace cad

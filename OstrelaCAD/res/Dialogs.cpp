@@ -458,6 +458,52 @@ constexpr kv::DialogTemplate kTplTabSombreado = {"Sombreado", 0, 0, 260, 224, kP
 constexpr DWORD kRedimensionable = DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_CENTER;
 constexpr kv::DialogTemplate kTplTablaEstilos = {"Gestión de estilos de acotación", 0, 0, 510, 250, kRedimensionable, 0,
                                                  "MS Shell Dlg", 8, kTablaEstilos};
+constexpr kv::DialogItem kNuevoSimbolo[] = {
+    kv::LText("&Nombre:", IDC_STATIC, 7, 9, 50, 8),
+    kv::EditText(IDC_NOMBRE_SIMBOLO, 60, 7, 153, 14, ES_AUTOHSCROLL),
+    kv::LText("Categ&oría:", IDC_ETIQUETA_CATEGORIA_NUEVO, 7, 29, 50, 8),
+    kv::ComboBox(IDC_CATEGORIA_SIMBOLO, 60, 27, 153, 150, kListaDesplegable),
+    kv::DefPushButton("Aceptar", IDOK, 109, 50, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 163, 50, 50, 14),
+};
+
+constexpr kv::DialogItem kLibreriaSimbolos[] = {
+    kv::LText("Categ&oría:", IDC_ETIQUETA_CATEGORIA, 7, 9, 40, 8),
+    kv::ComboBox(IDC_CATEGORIAS, 50, 7, 253, 150, kListaDesplegable),
+    kv::Control("", IDC_LISTA_SIMBOLOS, WC_LISTVIEW, LVS_ICON | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP,
+                7, 25, 296, 160),
+    kv::LText("&Insertar a escala:", IDC_ETIQUETA_ESCALA_SIMBOLO, 7, 195, 60, 8),
+    kv::EditText(IDC_ESCALA_SIMBOLO, 68, 193, 40, 14, ES_AUTOHSCROLL),
+    kv::LText("y en &capa:", IDC_ETIQUETA_CAPA_SIMBOLO, 114, 195, 36, 8),
+    kv::ComboBox(IDC_CAPA_SIMBOLO, 150, 193, 45, 150, kListaDesplegable),
+    kv::DefPushButton("Aceptar", IDOK, 199, 193, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 253, 193, 50, 14),
+};
+
+constexpr kv::DialogItem kGestionSimbolos[] = {
+    kv::Control("", IDC_ARBOL_SIMBOLOS, WC_TREEVIEW,
+                TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS | WS_BORDER |
+                    WS_TABSTOP,
+                7, 30, 226, 200),
+    kv::DefPushButton("Aceptar", IDOK, 129, 237, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 183, 237, 50, 14),
+};
+
+constexpr kv::DialogItem kPropiedadesSimbolo[] = {
+    kv::LText("&Nombre:", IDC_STATIC, 7, 9, 60, 8),
+    kv::EditText(IDC_NOMBRE_SIMBOLO, 70, 7, 123, 14, ES_AUTOHSCROLL),
+    kv::LText("&Categoría:", IDC_STATIC, 7, 29, 60, 8),
+    kv::ComboBox(IDC_CATEGORIA_SIMBOLO, 70, 27, 123, 150, kListaDesplegable),
+    kv::LText("&Datos adjuntos:", IDC_STATIC, 7, 47, 60, 8),
+    kv::EditText(IDC_DATOS_ADJUNTOS, 7, 57, 186, 40, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL),
+    kv::PushButton("", IDC_VISTA_SIMBOLO, 200, 7, 90, 90, BS_OWNERDRAW),
+    kv::LText("Información:", IDC_STATIC, 7, 103, 60, 8),
+    kv::Control("", IDC_INFORMACION_SIMBOLO, WC_TREEVIEW, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | WS_BORDER | WS_TABSTOP,
+                7, 113, 283, 90),
+    kv::DefPushButton("Aceptar", IDOK, 186, 210, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 240, 210, 50, 14),
+};
+
 constexpr kv::DialogTemplate kTplEstiloGeneral = {"General", 0, 0, 260, 190, kPagina, 0, "MS Shell Dlg", 8, kEstiloGeneral};
 constexpr kv::DialogTemplate kTplExtremosCota = {"Extremos de cota", 0, 0, 260, 190, kPagina, 0, "MS Shell Dlg", 8,
                                                  kExtremosCota};
@@ -468,6 +514,13 @@ constexpr kv::DialogTemplate kTplLineaReferencia = {"Líneas de referencia", 0, 
 constexpr kv::DialogTemplate kTplForzarCota = {"Forzar Cota", 0, 0, 186, 134, kModal, 0, "MS Shell Dlg", 8, kForzarCota};
 constexpr kv::DialogTemplate kTplTabCota = {"Cota lineal", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabCota};
 constexpr kv::DialogTemplate kTplTabImagen = {"Imagen", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabImagen};
+constexpr kv::DialogTemplate kTplNuevoSimbolo = {"Nuevo Símbolo", 0, 0, 220, 71, kModal, 0, "MS Shell Dlg", 8, kNuevoSimbolo};
+constexpr kv::DialogTemplate kTplLibreriaSimbolos = {"Librería de símbolos", 0, 0, 310, 214, kRedimensionable, 0,
+                                                     "MS Shell Dlg", 8, kLibreriaSimbolos};
+constexpr kv::DialogTemplate kTplGestionSimbolos = {"Gestión de símbolos", 0, 0, 240, 258, kRedimensionable, 0,
+                                                    "MS Shell Dlg", 8, kGestionSimbolos};
+constexpr kv::DialogTemplate kTplPropiedadesSimbolo = {"Propiedades del símbolo", 0, 0, 297, 231, kModal, 0,
+                                                       "MS Shell Dlg", 8, kPropiedadesSimbolo};
 constexpr kv::DialogTemplate kTplTabMTexto = {"Texto multilínea", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabMTexto};
 
 }  // namespace
@@ -488,6 +541,8 @@ extern const kv::DialogEntry kDialogs[] = {
     {IDD_PROPIEDADES_CAPAS, &kTplPropiedadesCapas}, {IDD_GESTION_CAPAS, &kTplGestionCapas},
     {IDD_AVISO_VINCULOS, &kTplAvisoVinculos},
     {IDD_NECESITA_GHOSTSCRIPT, &kTplNecesitaGhostscript},
+    {IDD_NUEVO_SIMBOLO, &kTplNuevoSimbolo}, {IDD_LIBRERIA_SIMBOLOS, &kTplLibreriaSimbolos},
+    {IDD_GESTION_SIMBOLOS, &kTplGestionSimbolos}, {IDD_PROPIEDADES_SIMBOLO, &kTplPropiedadesSimbolo},
 };
 extern const std::size_t kDialogCount = sizeof(kDialogs) / sizeof(kDialogs[0]);
 

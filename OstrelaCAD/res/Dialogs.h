@@ -151,4 +151,14 @@ inline constexpr int IDC_JUSTIFICACION_VERTICAL = 1243;
 inline constexpr UINT IDD_AVISO_VINCULOS = 255;
 inline constexpr int IDC_ARBOL_VINCULOS = 1082, IDC_ICONO_AVISO = 644, IDC_TEXTO_AVISO = 1348;
 
+// The symbol dialogs: the new symbol, the library to insert from, the manager, the properties.
+inline constexpr UINT IDD_NUEVO_SIMBOLO = 233, IDD_LIBRERIA_SIMBOLOS = 234, IDD_GESTION_SIMBOLOS = 235,
+                      IDD_PROPIEDADES_SIMBOLO = 236;
+inline constexpr int IDC_NOMBRE_SIMBOLO = 1093, IDC_CATEGORIA_SIMBOLO = 1069, IDC_ETIQUETA_CATEGORIA_NUEVO = 1070;
+inline constexpr int IDC_ETIQUETA_CATEGORIA = 1325, IDC_CATEGORIAS = 1309, IDC_LISTA_SIMBOLOS = 1221;
+inline constexpr int IDC_ETIQUETA_ESCALA_SIMBOLO = 1326, IDC_ESCALA_SIMBOLO = 1013;
+inline constexpr int IDC_ETIQUETA_CAPA_SIMBOLO = 1073, IDC_CAPA_SIMBOLO = 1310;
+inline constexpr int IDC_DATOS_ADJUNTOS = 608, IDC_VISTA_SIMBOLO = 1083, IDC_INFORMACION_SIMBOLO = 1082;
+inline constexpr int IDC_ARBOL_SIMBOLOS = 1091;
+
 }  // namespace cad

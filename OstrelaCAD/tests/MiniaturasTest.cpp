@@ -1,5 +1,6 @@
 // Pictures into the caller's device context: the whole drawing, one entity with its
 // surroundings, a group, a library symbol; the view is the same afterwards.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaCAD/tests/VistaFixture.h"
+#include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/SysColors.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -235,6 +237,40 @@ TEST_F(SimboloEnRectanguloTest, AMarginThatLeavesNoRoomOnlyFills) {
   RECT rect{0, 0, 50, 50};
   sgDibujarSimbolo(imagen.GetSafeHdc(), "Valvula", &rect, 30, kVerde, cad::kSimboloRelleno);
   EXPECT_EQ(Cuenta(imagen, 50, 50, kVerde), 50 * 50);
+  EsperaVistaIntacta();
+}
+
+TEST_F(SimboloEnRectanguloTest, ConnectionPointsShowWithTheirGlobalFlag) {
+  CSimbolo* valvula = motor->BuscarSimbolo("Valvula");
+  const COLORREF kRojo = RGB(255, 0, 0);  // the base point's mark
+  for (int conPuntos : {0, 1}) {
+    motor->ModificaGFlag(cad::kGFlagConnectionPoints, conPuntos);
+    CImageDC imagen(100, 100);
+    EXPECT_EQ(valvula->DibujarEnRectangulo(&imagen, CRect(0, 0, 100, 100), 10, kVerde, cad::kSimboloRelleno), 1);
+    EXPECT_EQ(Cuenta(imagen, 100, 100, kRojo) > 0, conPuntos == 1);  // the base (0, 0): lower left
+  }
+  motor->ModificaGFlag(cad::kGFlagConnectionPoints, 0);
+  EsperaVistaIntacta();
+}
+
+TEST_F(SimboloEnRectanguloTest, ListPicturesHaveTwoLooksOnATransparentWindowColour) {
+  CSimbolo* valvula = motor->BuscarSimbolo("Valvula");
+  CImageList grandes, pequenas;
+  grandes.Create(96, 96, ILC_COLOR32 | ILC_MASK, 1, 0);
+  pequenas.Create(16, 16, ILC_COLOR32 | ILC_MASK, 1, 0);
+  CDC referencia;
+  ASSERT_TRUE(referencia.CreateCompatibleDC(nullptr));
+  EXPECT_EQ(cad::AnadirImagenSimbolo(*valvula, CSize(96, 96), &referencia, grandes, true), 0);
+  EXPECT_EQ(cad::AnadirImagenSimbolo(*valvula, CSize(16, 16), &referencia, pequenas, false), 0);
+  EXPECT_EQ(cad::AnadirImagenSimbolo(*valvula, CSize(16, 16), nullptr, pequenas, false), cad::kImagenSimboloPorDefecto);
+  const std::vector<DWORD>& resaltada = grandes.Image(0);
+  EXPECT_EQ(resaltada[0] >> 24, 0u);  // a corner outside the rounded background: the window colour
+  EXPECT_EQ(resaltada[48 * 96 + 10], 0xFFEAF1E5u);  // inside the pale background (COLORREF 0xE5F1EA)
+  EXPECT_EQ(std::count_if(pequenas.Image(0).begin(), pequenas.Image(0).end(), [](DWORD p) { return p >> 24; }) > 0, true);
+  // A working copy without geometry shows the drawing's symbol of its id.
+  const std::unique_ptr<CSimbolo> copia = valvula->Duplicar(false);
+  EXPECT_EQ(cad::AnadirImagenSimbolo(*copia, CSize(16, 16), &referencia, pequenas, false), 1);
+  EXPECT_EQ(pequenas.Image(1), pequenas.Image(0));
   EsperaVistaIntacta();
 }
 

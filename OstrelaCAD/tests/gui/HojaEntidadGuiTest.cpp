@@ -12,6 +12,7 @@
 #include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Tools/DlgTabHatch.h"
+#include "OstrelaCAD/Tools/VistasLista.h"
 #include "OstrelaCAD/Tools/EntityDialog.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
@@ -116,14 +117,14 @@ TEST_F(GuiHojaEntidadTest, AHatchListsItsPatternsWithSamplesInEachView) {
     ASSERT_GE(elegida, 0);
     EXPECT_EQ(int(lista.GetItemData(elegida)), 7);
     EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, ScreenshotPath("cad-hoja-sombreado-iconos.png")));
-    pagina->SendMessage(WM_COMMAND, CDlgTabHatch::kComandoDetalle);
+    pagina->SendMessage(WM_COMMAND, cad::kComandoDetalle);
     kv::ProcessEvents(150);
     EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, ScreenshotPath("cad-hoja-sombreado-detalle.png")));
     CQ4HatchListCtrl& detalle = pagina->Lista();
     EXPECT_EQ(int(detalle.GetItemData(detalle.GetNextItem(-1, LVNI_SELECTED))), 7);  // the choice survives the view
     for (int i = 0; i < detalle.GetItemCount(); ++i)
       if (int(detalle.GetItemData(i)) == 12) detalle.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);
-    pagina->SendMessage(WM_COMMAND, CDlgTabHatch::kComandoIconos);
+    pagina->SendMessage(WM_COMMAND, cad::kComandoIconos);
     hoja.PressButton(PSBTN_OK);
   });
   EXPECT_EQ(sgDialogoEx(cad::kDialogoPropiedades), 1);
