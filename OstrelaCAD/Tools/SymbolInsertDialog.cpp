@@ -45,7 +45,6 @@ constexpr ColumnaSimbolos kColumnas[] = {
 // The window place of the last closing in this run.
 CRect g_lugar;
 
-// The texts of the sorted column by item data, read before the list moves its rows.
 struct OrdenSimbolos {
   const CQ4SymbolListCtrl* lista;
   int columna;
@@ -54,13 +53,6 @@ struct OrdenSimbolos {
 int CompararSimbolos(LPARAM a, LPARAM b, LPARAM datos) {
   const auto& orden = *reinterpret_cast<const OrdenSimbolos*>(datos);
   return orden.lista->OnCompareItems(a, b, orden.columna);
-}
-
-// The text a symbol's row shows in a column.
-CString TextoDeFila(const CListCtrl& lista, LPARAM item, int columna) {
-  for (int i = 0; i < lista.GetItemCount(); ++i)
-    if (LPARAM(lista.GetItemData(i)) == item) return lista.GetItemText(i, columna);
-  return CString();
 }
 
 }  // namespace
@@ -72,11 +64,11 @@ int CQ4SymbolListCtrl::OnCompareItems(LPARAM item1, LPARAM item2, int columna) c
     case kNombre:
     case kCategoria:
     case kDatosAdjuntos:
-      return TextoDeFila(*this, item1, columna).Compare(TextoDeFila(*this, item2, columna));
+      return m_textos.at(item1).Compare(m_textos.at(item2));
     case kAncho:
     case kAlto: {
-      const double a = nuConvertIntlStrToFlt(TextoDeFila(*this, item1, columna));
-      const double b = nuConvertIntlStrToFlt(TextoDeFila(*this, item2, columna));
+      const double a = nuConvertIntlStrToFlt(m_textos.at(item1));
+      const double b = nuConvertIntlStrToFlt(m_textos.at(item2));
       return a < b - kToleranciaTamano ? -1 : 1;
     }
     default: return 0;
@@ -84,6 +76,8 @@ int CQ4SymbolListCtrl::OnCompareItems(LPARAM item1, LPARAM item2, int columna) c
 }
 
 void CQ4SymbolListCtrl::Ordena(int columna) {
+  m_textos.clear();
+  for (int i = 0; i < GetItemCount(); ++i) m_textos[LPARAM(GetItemData(i))] = GetItemText(i, columna);
   const OrdenSimbolos orden{this, columna};
   SortItems(CompararSimbolos, reinterpret_cast<DWORD_PTR>(&orden));
 }

@@ -2,6 +2,7 @@
 // CSymbolInsertDialog ("Librería de símbolos"): the user picks a symbol of the drawing to insert,
 // filtered by category, with a scale and a target layer. The symbols are rows of
 // CQ4SymbolListCtrl, with their pictures, grouped by category; the view is kept in the settings.
+#include <map>
 #include <vector>
 
 #include "Platform/Core/String.h"
@@ -15,9 +16,12 @@ class CDatosGraficos;
 class CQ4SymbolListCtrl : public CListCtrl {
  public:
   enum Columna { kNombre, kCategoria, kAncho, kAlto, kDatosAdjuntos };
-  // Below 0 when item 1 goes first (item data: the rows' symbols).
+  // Below 0 when item 1 goes first (item data: the rows' symbols), while Ordena sorts.
   int OnCompareItems(LPARAM item1, LPARAM item2, int columna) const;
   void Ordena(int columna);
+
+ private:
+  std::map<LPARAM, CString> m_textos;  // of the column being sorted: the list moves its rows meanwhile
 };
 
 class CSymbolInsertDialog : public CDialog {

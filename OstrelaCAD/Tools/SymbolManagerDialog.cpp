@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "OstrelaCAD/Tools/SymbolDialogs.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "Platform/Core/Embedded.h"
+#include "Platform/Core/File.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/FileDialog.h"
@@ -54,6 +54,7 @@ constexpr UINT kIdsTituloBorrarCategoria = 10511, kIdsBorrarCategoria = 10254;
 constexpr UINT kIdsTituloBorrarSimbolo = 10513, kIdsBorrarSimbolo = 10255;
 constexpr UINT kIdsTituloRenombrar = 10514, kIdsSobrescribir = 10230;
 constexpr const char* kValorCarpetaExportacion = "SBLExportFolder";
+constexpr const char* kFicheroEnCarpeta = "%s\\%s.sbl";
 constexpr const char* kFiltroSBL = "Librería de símbolos (*.sbl)|*.sbl||";
 
 CRect g_lugar;
@@ -393,8 +394,7 @@ void CSymbolManagerDialog::Exportar() {
 }
 
 bool CSymbolManagerDialog::ConfirmaSobrescribir(const CString& ruta) {
-  std::error_code error;
-  if (!std::filesystem::exists(std::filesystem::path(ruta.GetString()), error)) return true;
+  if (!CFile::Exists(ruta)) return true;
   CString texto;
   texto.Format(Cadena(kIdsSobrescribir).GetString(), ruta.GetString());
   return MessageBox(texto, Cadena(10506), MB_YESNO | MB_ICONQUESTION) == IDYES;
@@ -413,10 +413,8 @@ void CSymbolManagerDialog::ExportarACarpeta() {
   const CString carpeta = selector.GetFolderPath();
   CadProfile().WriteProfileString(kSectionSettings, kValorCarpetaExportacion, carpeta);
   auto escribe = [&](const CString& nombre, const std::vector<const CSimbolo*>& simbolos) {
-    const CString ruta = CString((std::filesystem::path(carpeta.GetString()) /
-                                  (std::string(NombreFicheroSeguro(nombre).GetString()) + ".sbl"))
-                                     .string()
-                                     .c_str());
+    CString ruta;
+    ruta.Format(kFicheroEnCarpeta, carpeta.GetString(), NombreFicheroSeguro(nombre).GetString());
     if (simbolos.empty() || !ConfirmaSobrescribir(ruta)) return;
     try {
       EscribirSBL(ruta, simbolos);

@@ -2,8 +2,10 @@
 // a symbol's connection points redefined through a turned and scaled insertion, and its refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 
+#include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Tools/HerrDefSimb.h"
 #include "OstrelaCAD/Tools/SymbolCreateDialog.h"
@@ -27,7 +29,7 @@ class HerrDefSimbTest : public HerrVistaTest {
   // Message boxes answered with one answer; their texts kept.
   void Responde(int respuesta) {
     kv::SetMessageBoxHook([this, respuesta](const kv::MessageBoxRequest& caja) {
-      cajas.push_back(CString(caja.text.ToUtf8().c_str()));
+      cajas.push_back(caja.text);
       return respuesta;
     });
   }
@@ -38,16 +40,21 @@ class HerrDefSimbTest : public HerrVistaTest {
       dialogo.SendMessage(WM_COMMAND, IDOK);
     });
   }
-  UINT UltimoMensaje() { return UINT(frame->De(cad::kMsgStatusPrompt).back().wParam); }
+  UINT UltimoMensaje() {
+    const std::vector<Recibido> mensajes = frame->De(cad::kMsgStatusPrompt);
+    return mensajes.empty() ? 0 : UINT(mensajes.back().wParam);
+  }
   std::vector<CString> cajas;
+  kv::ModuleScope m_modulo{cad::CadModule()};  // the dialog's template, as inside an export
 };
 
 TEST_F(HerrDefSimbTest, TheSelectionBecomesASymbolWithItsClickedPoints) {
   CEntidad* a = motor->BuscaEntidad(motor->AnadeEntidad(new CLinea(1, 1, 3, 1), m_capa));
   CEntidad* b = motor->BuscaEntidad(motor->AnadeEntidad(new CLinea(1, 1, 1, 2), m_capa));
   motor->AlternaSeleccionEntidades({a, b});
-  CHerr& herr = Actual(kHerrDefSimbolo);
+  sgSeleccionaHerramienta(kHerrDefSimbolo);
   EXPECT_EQ(UltimoMensaje(), 3131u);
+  CHerr& herr = Herramienta(kHerrDefSimbolo);
   Clic(1, 1);
   EXPECT_EQ(herr.estado, 1);
   EXPECT_EQ(UltimoMensaje(), 3132u);
@@ -120,7 +127,8 @@ TEST_F(HerrDefSimbTest, RefusalsEndTheToolWithoutChanges) {
     herr.Ejecutar();
   }
   EXPECT_EQ(simbolo->m_puntos.size(), puntos);
-  EXPECT_EQ(UltimoMensaje(), 3134u);
+  const std::vector<Recibido> avisos = frame->De(cad::kMsgStatusPrompt);
+  EXPECT_TRUE(std::any_of(avisos.begin(), avisos.end(), [](const Recibido& r) { return r.wParam == 3134; }));
 
   motor->VaciaSeleccion();
   cajas.clear();

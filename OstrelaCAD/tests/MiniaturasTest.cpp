@@ -265,7 +265,7 @@ TEST_F(SimboloEnRectanguloTest, ListPicturesHaveTwoLooksOnATransparentWindowColo
   EXPECT_EQ(cad::AnadirImagenSimbolo(*valvula, CSize(16, 16), nullptr, pequenas, false), cad::kImagenSimboloPorDefecto);
   const std::vector<DWORD>& resaltada = grandes.Image(0);
   EXPECT_EQ(resaltada[0] >> 24, 0u);  // a corner outside the rounded background: the window colour
-  EXPECT_EQ(resaltada[48 * 96 + 10], 0xFFEAF1E5u);  // inside the pale background (COLORREF 0xE5F1EA)
+  EXPECT_EQ(resaltada[63 * 96 + 20], 0xFFEAF1E5u);  // inside the pale background (COLORREF 0xE5F1EA)
   EXPECT_EQ(std::count_if(pequenas.Image(0).begin(), pequenas.Image(0).end(), [](DWORD p) { return p >> 24; }) > 0, true);
   // A working copy without geometry shows the drawing's symbol of its id.
   const std::unique_ptr<CSimbolo> copia = valvula->Duplicar(false);

@@ -2,6 +2,7 @@
 // entities replaced by an insertion of a symbol made of them.
 #include <gtest/gtest.h>
 
+#include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Etiqueta.h"
@@ -17,7 +18,7 @@ namespace {
 struct Cajas {
   explicit Cajas(int respuesta) {
     anterior = kv::SetMessageBoxHook([this, respuesta](const kv::MessageBoxRequest& caja) {
-      textos.push_back(CString(caja.text.ToUtf8().c_str()));
+      textos.push_back(caja.text);
       return respuesta;
     });
   }
@@ -42,6 +43,7 @@ class TablaBloquesTest : public EngineTest {
     AnadeRectangulo(*motor, "B", 2);
     AnadeRectangulo(*motor, "C", 0);
   }
+  kv::ModuleScope m_modulo{cad::CadModule()};  // the engine's strings, as inside an export
 };
 
 TEST_F(TablaBloquesTest, TheTableDrawsACellPerSymbolOnFiveLayers) {

@@ -50,6 +50,7 @@ class GuiSimbolosTest : public cadtest::MarcoMotorTest {
     motor->NuevaCapa("Red", 0);
   }
   void TearDown() override {
+    motor->BorraContenido();  // the insertions go with their symbols
     motor->m_simbolos.clear();
     motor->m_categorias.clear();
     MarcoMotorTest::TearDown();
@@ -95,7 +96,7 @@ TEST_F(GuiSimbolosTest, InsertDialogListsGroupsSortsAndHandsBackTheChoice) {
 
     // One category: only its symbols.
     d.Categorias().SetCurSel(2);
-    d.SendMessage(WM_COMMAND, MAKEWPARAM(cad::IDC_CATEGORIAS, CBN_SELCHANGE), 0);
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(cad::IDC_CATEGORIAS, CBN_SELCHANGE), LPARAM(d.Categorias().m_hWnd));
     EXPECT_EQ(Nombres(d.Lista()), (std::vector<CString>{"Válvula"}));
 
     // OK with nothing chosen keeps the dialog open; then the valve at scale 2 on layer "Red".
@@ -154,7 +155,7 @@ TEST_F(GuiSimbolosTest, InsertDialogWithoutCategoriesOffersAllSymbolsUnderTodas)
 struct Avisos {
   Avisos() {
     kv::SetMessageBoxHook([this](const kv::MessageBoxRequest& caja) {
-      textos.push_back(CString(caja.text.ToUtf8().c_str()));
+      textos.push_back(caja.text);
       return IDOK;
     });
   }
@@ -248,6 +249,7 @@ class GuiGestionSimbolosTest : public GuiSimbolosTest {
     GuiSimbolosTest::SetUp();
     CCapa* red = motor->BuscaCapaPorNombre("Red");
     anidado = cadtest::AnadeAnidadoPorNombre(*motor, "Anidado", "Válvula");
+    anidado->m_categoria = 0;
     const double escala[2] = {1, 1};
     filtro = new CBloque(motor->BuscarSimbolo("Filtro"), nullptr, {0, 0, 0, 1}, 0, escala);
     valvula = new CBloque(motor->BuscarSimbolo("Válvula"), nullptr, {5, 0, 0, 1}, 0, escala);
@@ -263,7 +265,7 @@ class GuiGestionSimbolosTest : public GuiSimbolosTest {
 TEST_F(GuiGestionSimbolosTest, RenameDragAndDeleteApplyOnOK) {
   Avisos avisos;
   kv::SetMessageBoxHook([&](const kv::MessageBoxRequest& caja) {
-    avisos.textos.push_back(CString(caja.text.ToUtf8().c_str()));
+    avisos.textos.push_back(caja.text);
     return IDYES;
   });
   ModalHookScope hook([&](CWnd& dialogo) {
@@ -352,7 +354,7 @@ TEST_F(GuiGestionSimbolosTest, ExportToAFolderWritesOneSafeFilePerCategory) {
   EXPECT_EQ(sgDialogoEx(cad::kDialogoSimbolos), 1);
   kv::SetFolderDialogHook(nullptr);
   EXPECT_TRUE(std::filesystem::exists(carpeta / ".._x.sbl"));
-  EXPECT_TRUE(std::filesystem::exists(carpeta / "Válvulas.sbl"));
+  EXPECT_TRUE(std::filesystem::exists(carpeta / std::filesystem::path(u8"Válvulas.sbl")));
   EXPECT_FALSE(std::filesystem::exists(carpeta.parent_path() / "x.sbl"));
   EXPECT_EQ(cad::CadProfile().GetProfileString(cad::kSectionSettings, "SBLExportFolder", ""), carpeta.string().c_str());
   std::filesystem::remove_all(carpeta.parent_path());
