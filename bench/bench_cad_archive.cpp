@@ -6,6 +6,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "Platform/Core/Archive.h"
+#include "bench/CargaDibujo.h"
 
 namespace {
 
@@ -61,18 +62,7 @@ void BM_CargarDibujo(benchmark::State& state) {
     Llena(origen);
     bytes = Guarda(origen);
   }
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto motor = std::make_unique<CDatosGraficos>();
-    state.ResumeTiming();
-    CMemFile file(bytes.data(), UINT(bytes.size()));
-    CArchive ar(&file, CArchive::load, 8192);
-    motor->Serialize(ar);
-    state.PauseTiming();
-    motor.reset();
-    state.ResumeTiming();
-  }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+  MideCargaDibujo(state, bytes);
 }
 BENCHMARK(BM_CargarDibujo)->Unit(benchmark::kMillisecond);
 

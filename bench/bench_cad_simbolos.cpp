@@ -16,6 +16,7 @@
 #include "OstrelaCAD/Tools/SymbolInsertDialog.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Gdi/DC.h"
+#include "bench/CargaDibujo.h"
 
 namespace {
 
@@ -74,18 +75,7 @@ void BM_CargarDibujoMismasLineas(benchmark::State& state) {
     ar.Close();
     bytes = file.Detach();
   }
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto motor = std::make_unique<CDatosGraficos>();
-    state.ResumeTiming();
-    CMemFile file(bytes.data(), UINT(bytes.size()));
-    CArchive ar(&file, CArchive::load, 8192);
-    motor->Serialize(ar);
-    state.PauseTiming();
-    motor.reset();
-    state.ResumeTiming();
-  }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+  MideCargaDibujo(state, bytes);
 }
 BENCHMARK(BM_CargarDibujoMismasLineas)->Unit(benchmark::kMillisecond);
 
@@ -136,3 +126,5 @@ void BM_PintarSimbolosEnImagen(benchmark::State& state) {
 BENCHMARK(BM_PintarSimbolosEnImagen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
