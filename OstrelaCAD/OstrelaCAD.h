@@ -12,6 +12,8 @@
 #include "Platform/Ui/ImageListHandle.h"
 #include "Platform/Ui/Messages.h"
 
+class CString;
+
 // Frame and host binding.
 KV_EXPORT int sgIsInitialized();
 KV_EXPORT int sgOnCreateMainFrame(HWND frame);
@@ -577,6 +579,11 @@ KV_EXPORT int sgGetSymbolEntityDrawProperties(DWORD id, DWORD entidad, short* co
 KV_EXPORT int sgIsBlockDefEditMode();
 KV_EXPORT int sgSetBlockDefEditMode(const int& activar);
 KV_EXPORT int sgDrawBlockDefsTable();
+// The selection made a symbol and its insertion, or symbols from the frames marked "#BLOCKDEF"/"#SBL";
+// the entities of the ids made the named symbol (or inserted as the existing one) at a base point.
+KV_EXPORT_CPP DWORD sgConvertirSeleccionEnBloque(const unsigned long& extra);
+KV_EXPORT_CPP DWORD sgConvertirEnBloque(const std::vector<DWORD>& ids, const CString& nombre, const CString& datos,
+                                        const double* punto, const unsigned short& categoria);
 KV_EXPORT int sgImportaSBL(const char* path);
 KV_EXPORT int sgExportaSBL(const char* path);
 

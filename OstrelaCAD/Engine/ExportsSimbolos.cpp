@@ -172,6 +172,19 @@ KV_EXPORT int sgDrawBlockDefsTable() {
   });
 }
 
+KV_EXPORT_CPP DWORD sgConvertirSeleccionEnBloque(const unsigned long& /*extra*/) {
+  return cad::ExportacionContada<DWORD>(0, [](DWORD& r) {
+    if (g_motor) r = g_motor->ConvertirSeleccionEnBloque();
+  });
+}
+
+KV_EXPORT_CPP DWORD sgConvertirEnBloque(const std::vector<DWORD>& ids, const CString& nombre, const CString& datos,
+                                        const double* punto, const unsigned short& categoria) {
+  return cad::ExportacionContada<DWORD>(0, [&](DWORD& r) {
+    if (g_motor && punto) r = g_motor->ConvertirEnBloque(ids, nombre, datos, {punto[0], punto[1], punto[2], 1}, categoria);
+  });
+}
+
 KV_EXPORT int sgImportaSBL(const char* path) {
   return cad::Exportacion<int>(0, [&](int& r) {
     if (g_motor && path) r = g_motor->ImportarSBL(path);

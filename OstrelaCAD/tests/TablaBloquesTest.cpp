@@ -119,7 +119,7 @@ TEST_F(TablaBloquesTest, CellsConvertBackIntoTheSymbolsTheyShow) {
     s->m_nombre = "viejo " + s->m_nombre;
   }
   Cajas cajas(IDOK);
-  EXPECT_EQ(motor->ConvertirSeleccionEnBloque(), 0u);
+  EXPECT_EQ(sgConvertirSeleccionEnBloque(0), 0u);
   ASSERT_EQ(cajas.textos.size(), 1u);
   EXPECT_EQ(cajas.textos[0], "Se han creado 3 símbolos nuevos.");
   for (const CSimbolo* viejo : viejos) {
@@ -177,7 +177,8 @@ TEST_F(TablaBloquesTest, EntitiesAreReplacedByAnInsertionOfTheirSymbol) {
   CCapa* capa = motor->NuevaCapa("Red", kCFlagActual);
   const DWORD a = motor->AnadeEntidad(new CLinea(1, 1, 3, 1), capa);
   const DWORD b = motor->AnadeEntidad(new CLinea(1, 1, 1, 2), capa);
-  const DWORD insercion = motor->ConvertirEnBloque({a, b, 999}, "Codo", "datos", {1, 1, 0, 1}, 2);
+  const double base[3] = {1, 1, 0};
+  const DWORD insercion = sgConvertirEnBloque({a, b, 999}, "Codo", "datos", base, 2);
   ASSERT_NE(insercion, 0u);
   EXPECT_EQ(motor->BuscaEntidad(a), nullptr);
   const CSimbolo* codo = motor->BuscarSimbolo("Codo");
@@ -190,10 +191,12 @@ TEST_F(TablaBloquesTest, EntitiesAreReplacedByAnInsertionOfTheirSymbol) {
   EXPECT_DOUBLE_EQ(bloque->DameExtension()[2], 3);
   // A name that exists: the entities go and the existing symbol is inserted.
   const DWORD c = motor->AnadeEntidad(new CLinea(0, 0, 9, 9), capa);
-  EXPECT_NE(motor->ConvertirEnBloque({c}, "Codo", "", {5, 5, 0, 1}, 0), 0u);
+  const double otraBase[3] = {5, 5, 0};
+  EXPECT_NE(sgConvertirEnBloque({c}, "Codo", "", otraBase, 0), 0u);
   EXPECT_EQ(motor->BuscaEntidad(c), nullptr);
   EXPECT_EQ(motor->m_simbolos.size(), 4u);
-  EXPECT_EQ(motor->ConvertirEnBloque({12345}, "Otro", "", {0, 0, 0, 1}, 0), 0u);
+  EXPECT_EQ(sgConvertirEnBloque({12345}, "Otro", "", otraBase, 0), 0u);
+  EXPECT_EQ(sgConvertirEnBloque({c}, "Otro", "", nullptr, 0), 0u);
 }
 
 }  // namespace

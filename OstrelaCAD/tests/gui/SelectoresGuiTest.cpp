@@ -89,7 +89,9 @@ TEST(SelectoresTest, InheritedAndUnknownValuesShowCaptions) {
     CString rotulo;
     const bool conRotulo = cad::RotuloValorHeredado(c.valor, 0, 4, c.relieve, rotulo);
     EXPECT_EQ(conRotulo, c.rotulo != nullptr) << c.valor;
-    if (c.rotulo) EXPECT_STREQ(rotulo.GetString(), c.rotulo) << c.valor;
+    if (c.rotulo) {
+      EXPECT_STREQ(rotulo.GetString(), c.rotulo) << c.valor;
+    }
   }
 }
 
