@@ -6,6 +6,8 @@
 #include <numbers>
 #include <utility>
 
+#include "OstrelaCAD/Entities/Geometria2D.h"
+
 namespace cad {
 
 namespace {
@@ -199,35 +201,27 @@ bool DibujaAlgo(std::span<const double> trazos) {
   return trazos.empty() || std::any_of(trazos.begin(), trazos.end(), [](double t) { return t >= 0; });
 }
 
-// Even-odd point in polygon.
-bool Dentro(double x, double y, const Contorno2D& poligono) {
-  bool dentro = false;
-  for (std::size_t i = 0, j = poligono.size() - 1; i < poligono.size(); j = i++) {
-    const auto [xi, yi] = poligono[i];
-    const auto [xj, yj] = poligono[j];
-    if ((yi > y) != (yj > y) && x < xi + (y - yi) * (xj - xi) / (yj - yi)) dentro = !dentro;
-  }
-  return dentro;
-}
-
 }  // namespace
 
 std::vector<Contorno2D> AnillosConHuecos(const std::vector<Contorno2D>& contornos) {
   const std::size_t n = contornos.size();
+  std::vector<std::vector<PuntoMundo>> poligonos(n);
+  for (std::size_t i = 0; i < n; ++i)
+    for (const auto& [x, y] : contornos[i]) poligonos[i].push_back({x, y, 0, 1});
+  auto dentro = [&](std::size_t i, std::size_t j) {  // outline i's first vertex inside outline j
+    return j != i && poligonos[j].size() >= 3 && PuntoEnPoligono(poligonos[i][0], poligonos[j].data(), int(poligonos[j].size()));
+  };
   // Depth: how many other outlines hold an outline (by its first vertex); the innermost holder is its parent.
   std::vector<int> profundidad(n, 0);
   std::vector<std::size_t> padre(n, n);
   for (std::size_t i = 0; i < n; ++i) {
     if (contornos[i].size() < 3) continue;
-    const auto [x, y] = contornos[i][0];
-    for (std::size_t j = 0; j < n; ++j)
-      if (j != i && contornos[j].size() >= 3 && Dentro(x, y, contornos[j])) ++profundidad[i];
+    for (std::size_t j = 0; j < n; ++j) profundidad[i] += dentro(i, j);
   }
   for (std::size_t i = 0; i < n; ++i) {
     if (contornos[i].size() < 3 || profundidad[i] % 2 == 0) continue;
-    const auto [x, y] = contornos[i][0];
     for (std::size_t j = 0; j < n; ++j)
-      if (profundidad[j] == profundidad[i] - 1 && contornos[j].size() >= 3 && Dentro(x, y, contornos[j])) padre[i] = j;
+      if (profundidad[j] == profundidad[i] - 1 && dentro(i, j)) padre[i] = j;
   }
   std::vector<Contorno2D> anillos;
   for (std::size_t i = 0; i < n; ++i) {

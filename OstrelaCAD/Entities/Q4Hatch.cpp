@@ -180,15 +180,20 @@ int CQ4Hatch::Desasociar() {
 }
 
 // The closed outlines of the boundary: closed polylines and circles bound, open figures do not.
-std::vector<std::unique_ptr<CEntidad>> CQ4Hatch::Contornos() const {
-  std::vector<std::unique_ptr<CEntidad>> contornos;
+std::vector<cad::Contorno2D> CQ4Hatch::Contornos() const {
+  std::vector<cad::Contorno2D> contornos;
+  auto anade = [&](const CEntidad& polilinea) {
+    cad::Contorno2D puntos;
+    for (const CLinea::Vertice& v : static_cast<const CLinea&>(polilinea).Vertices()) puntos.emplace_back(v.x, v.y);
+    contornos.push_back(std::move(puntos));
+  };
   for (const CEntidad* e : Contorno()) {
     if (e->EsPolilineaCerrada()) {
-      if (CEntidad* copia = e->Duplicar()) contornos.emplace_back(copia);
+      anade(*e);
     } else if (e->EsCirculo()) {
-      ListaEntidades partes;
+      ListaEntidades partes;  // a circle explodes into one closed polyline
       e->Descomponer(partes);
-      for (auto& parte : partes) contornos.push_back(std::move(parte));
+      for (const auto& parte : partes) anade(*parte);
     }
   }
   return contornos;
@@ -198,12 +203,7 @@ std::vector<std::unique_ptr<CEntidad>> CQ4Hatch::Contornos() const {
 // its line families inside them.
 int CQ4Hatch::Regenerar() {
   CWaitCursor espera;
-  std::vector<cad::Contorno2D> contornos;
-  for (const auto& contorno : Contornos()) {
-    cad::Contorno2D puntos;
-    for (const CLinea::Vertice& v : static_cast<const CLinea&>(*contorno).Vertices()) puntos.emplace_back(v.x, v.y);
-    contornos.push_back(std::move(puntos));
-  }
+  const std::vector<cad::Contorno2D> contornos = Contornos();
   std::vector<std::unique_ptr<CEntidad>> regiones;
   if (m_patron == kPatronSolido) {
     for (const cad::Contorno2D& anillo : cad::AnillosConHuecos(contornos)) {

@@ -7,6 +7,7 @@
 
 #include "OstrelaBIM/Geometry/Vector.h"
 #include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/Entities/PatronesSombreado.h"
 #include "Platform/Core/Array.h"
 
 inline constexpr int kPatronSolido = 1;
@@ -113,8 +114,8 @@ class CQ4Hatch : public CEntidad {
 
   // The boundary entities: those named by the ids (missing ones skipped) or the copies.
   std::vector<const CEntidad*> Contorno() const;
-  // The closed outlines among them, as closed polylines.
-  std::vector<std::unique_ptr<CEntidad>> Contornos() const;
+  // The closed outlines among them, as their vertices.
+  std::vector<cad::Contorno2D> Contornos() const;
 
   std::vector<DWORD> m_contornos;
   int m_asociativo = 0;
