@@ -2,11 +2,15 @@
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/ToolTip.h"
 
-void ConfigurarBotonImagen(CWnd* boton, UINT imagen, kv::IconPtr& icono) {
+void ConfigurarBotonImagen(CWnd* boton, UINT imagen, UINT tip, kv::IconPtr& icono) {
   kv::IconPtr nuevo(kv::LoadModuleIcon(imagen));
   static_cast<CButton*>(boton)->SetIcon(nuevo.get());
   icono = std::move(nuevo);
+  CString texto;
+  texto.LoadString(tip);
+  kv::SetToolTip(boton->GetSafeHwnd(), texto);
 }
 
 void MostrarImagenElemento(CWnd* boton, int indice, kv::IconPtr& icono) {

@@ -4,9 +4,9 @@
 
 class CWnd;
 
-// Shows picture `imagen` (the program's "res/icons/<imagen>.png") on the button; icono keeps it
-// for as long as the button shows it.
-void ConfigurarBotonImagen(CWnd* boton, UINT imagen, kv::IconPtr& icono);
+// Shows picture `imagen` (the program's "res/icons/<imagen>.png") on the button with the string
+// `tip` as its tool tip; icono keeps the picture for as long as the button shows it.
+void ConfigurarBotonImagen(CWnd* boton, UINT imagen, UINT tip, kv::IconPtr& icono);
 
 // Shows picture `indice` of the application's element image list on the button (none for 0 or an
 // index outside the list); icono keeps it for as long as the button shows it.

@@ -54,9 +54,9 @@ void CDlgBaseConfiguraBajante::DoDataExchange(CDataExchange* dx) {
 BOOL CDlgBaseConfiguraBajante::OnInitDialog() {
   CDialogEx::OnInitDialog();
   cuCompletarEtiquetas(m_hWnd);
-  ConfigurarBotonImagen(GetDlgItem(IDC_ANADIR), IDB_ANADIR, m_iconos[0]);
-  ConfigurarBotonImagen(GetDlgItem(IDC_EDITAR), IDB_EDITAR, m_iconos[1]);
-  ConfigurarBotonImagen(GetDlgItem(IDC_ELIMINAR), IDB_ELIMINAR, m_iconos[2]);
+  ConfigurarBotonImagen(GetDlgItem(IDC_ANADIR), IDB_ANADIR, IDS_TIP_ANADIR, m_iconos[0]);
+  ConfigurarBotonImagen(GetDlgItem(IDC_EDITAR), IDB_EDITAR, IDS_TIP_EDITAR, m_iconos[1]);
+  ConfigurarBotonImagen(GetDlgItem(IDC_ELIMINAR), IDB_ELIMINAR, IDS_TIP_ELIMINAR, m_iconos[2]);
   CargarBaseConfBajantes(m_lstConfiguraciones);
   InicializarListaConfiguraciones();
   InicializarListaComponentes();

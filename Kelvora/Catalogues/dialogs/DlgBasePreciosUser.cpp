@@ -33,9 +33,9 @@ BOOL CDlgBasePreciosUser::OnInitDialog() {
   cuCompletarEtiquetas(m_hWnd);
   InicializarLista();
   RellenarLista();
-  ConfigurarBotonImagen(GetDlgItem(IDC_ANADIR), IDB_ANADIR, m_iconos[0]);
-  ConfigurarBotonImagen(GetDlgItem(IDC_EDITAR), IDB_EDITAR, m_iconos[1]);
-  ConfigurarBotonImagen(GetDlgItem(IDC_ELIMINAR), IDB_ELIMINAR, m_iconos[2]);
+  ConfigurarBotonImagen(GetDlgItem(IDC_ANADIR), IDB_ANADIR, IDS_TIP_ANADIR, m_iconos[0]);
+  ConfigurarBotonImagen(GetDlgItem(IDC_EDITAR), IDB_EDITAR, IDS_TIP_EDITAR, m_iconos[1]);
+  ConfigurarBotonImagen(GetDlgItem(IDC_ELIMINAR), IDB_ELIMINAR, IDS_TIP_ELIMINAR, m_iconos[2]);
   nuAjustarEtiquetas(this);
   return TRUE;
 }

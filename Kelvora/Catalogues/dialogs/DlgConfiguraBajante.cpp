@@ -21,12 +21,17 @@ constexpr int kIconoTuberia = 1;
 struct Boton {
   UINT id;
   UINT imagen;
+  UINT tip;
 };
 constexpr Boton kBotones[] = {
-    {IDC_ANADIR, IDB_ANADIR_A_LISTA},      {IDC_CONSULTAR_ACCESORIO, IDB_CONSULTAR},
-    {IDC_ANADIR_VALVULA, IDB_ANADIR_A_LISTA}, {IDC_CONSULTAR_VALVULA, IDB_CONSULTAR},
-    {IDC_EDITAR_TAMANO, IDB_EDITAR},       {IDC_ELIMINAR, IDB_ELIMINAR},
-    {IDC_SUBIR, IDB_SUBIR},                {IDC_BAJAR, IDB_BAJAR},
+    {IDC_ANADIR, IDB_ANADIR_A_LISTA, IDS_TIP_ANADIR},
+    {IDC_CONSULTAR_ACCESORIO, IDB_CONSULTAR, IDS_TIP_CONSULTAR},
+    {IDC_ANADIR_VALVULA, IDB_ANADIR_A_LISTA, IDS_TIP_ANADIR},
+    {IDC_CONSULTAR_VALVULA, IDB_CONSULTAR, IDS_TIP_CONSULTAR},
+    {IDC_EDITAR_TAMANO, IDB_EDITAR, IDS_TIP_EDITAR},
+    {IDC_ELIMINAR, IDB_ELIMINAR, IDS_TIP_ELIMINAR},
+    {IDC_SUBIR, IDB_SUBIR, IDS_TIP_SUBIR},
+    {IDC_BAJAR, IDB_BAJAR, IDS_TIP_BAJAR},
 };
 
 CString Cadena(UINT id) {
@@ -93,7 +98,7 @@ BOOL CDlgConfiguraBajante::OnInitDialog() {
   CDialogEx::OnInitDialog();
   cuCompletarEtiquetas(m_hWnd);
   for (std::size_t i = 0; i < std::size(kBotones); ++i)
-    ConfigurarBotonImagen(GetDlgItem(kBotones[i].id), kBotones[i].imagen, m_iconos[i]);
+    ConfigurarBotonImagen(GetDlgItem(kBotones[i].id), kBotones[i].imagen, kBotones[i].tip, m_iconos[i]);
   GetDlgItem(IDOK)->EnableWindow(!m_bSoloLectura);
 
   for (CListCtrl* lista : {&m_lista, &m_listaAccesorios, &m_listaValvulas}) IniciarLista(*lista);

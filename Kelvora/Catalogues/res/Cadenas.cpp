@@ -6,6 +6,12 @@ namespace {
 
 constexpr kv::StringEntry kCadenas[] = {
     {IDS_CERRAR, "Cerrar"},
+    {IDS_TIP_EDITAR, "Editar"},
+    {IDS_TIP_ELIMINAR, "Eliminar"},
+    {IDS_TIP_ANADIR, "Añadir"},
+    {IDS_TIP_CONSULTAR, "Consultar"},
+    {IDS_TIP_SUBIR, "Subir"},
+    {IDS_TIP_BAJAR, "Bajar"},
     {IDS_COLUMNA_DISPONIBLE, "Disponible"},
     {IDS_COLUMNA_CODIGO, "Código"},
     {IDS_COLUMNA_REFERENCIA, "Referencia"},

@@ -20,6 +20,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/ToolTip.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/uiaction.h>
+#include <wx/window.h>
 
 namespace {
 
@@ -29,6 +36,32 @@ void Captura(CDialog& dialogo, const char* nombre) {
   kv::ProcessEvents(150);
   EXPECT_TRUE(dialogo.IsWindowVisible());
   EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath(nombre)));
+}
+
+struct BotonConTip {
+  UINT id;
+  const char* tip;
+};
+
+// Each picture button carries its tool tip, on the window and on the widget the toolkit shows.
+void ComprobarTips(CDialog& dialogo, std::initializer_list<BotonConTip> botones) {
+  for (const BotonConTip& boton : botones) {
+    CWnd* ventana = dialogo.GetDlgItem(boton.id);
+    ASSERT_NE(ventana, nullptr) << boton.id;
+    EXPECT_EQ(kv::GetToolTip(ventana->m_hWnd), boton.tip) << boton.id;
+    EXPECT_EQ(ventana->GetWidget()->GetToolTipText().utf8_string(), CString(boton.tip).ToUtf8()) << boton.id;
+  }
+}
+
+// The whole screen, so that a tool tip's own window shows with the dialog under it.
+void CapturaPantalla(const char* nombre) {
+  wxScreenDC pantalla;
+  const wxSize lado = pantalla.GetSize();
+  wxBitmap imagen(lado);
+  wxMemoryDC memoria(imagen);
+  memoria.Blit(0, 0, lado.x, lado.y, &pantalla, 0, 0);
+  memoria.SelectObject(wxNullBitmap);
+  EXPECT_TRUE(imagen.SaveFile(kv::test::ScreenshotPath(nombre), wxBITMAP_TYPE_PNG));
 }
 
 TEST_F(DialogosGui, SizeQueryOfAPipeModelInConsultMode) {
@@ -143,6 +176,12 @@ TEST_F(DialogosGui, RiserConfigurationEditorsOnTheShippedBase) {
   };
   Ejecutar(base, [&](CDialog& dialogo) {
     Captura(dialogo, "kelvora_bajante_base.png");
+    ComprobarTips(dialogo, {{IDC_ANADIR, "Añadir"}, {IDC_EDITAR, "Editar"}, {IDC_ELIMINAR, "Eliminar"}});
+    // Resting the pointer on a button shows its tip.
+    wxUIActionSimulator raton;
+    raton.MouseMove(dialogo.GetDlgItem(IDC_EDITAR)->GetWidget()->GetScreenRect().GetPosition() + wxPoint(8, 8));
+    kv::ProcessEvents(1500);
+    CapturaPantalla("kelvora_bajante_base_tip.png");
     EXPECT_EQ(Elegida(dialogo), 5);
     Pulsar(dialogo, IDC_EDITAR);
     Pulsar(dialogo, IDC_ELIMINAR);  // 4222
@@ -158,6 +197,14 @@ TEST_F(DialogosGui, RiserConfigurationEditorsOnTheShippedBase) {
   dialogo.m_pConfiguraciones = &configuraciones;
   Ejecutar(dialogo, [&](CDialog& d) {
     Captura(d, "kelvora_bajante_nueva.png");
+    ComprobarTips(d, {{IDC_ANADIR, "Añadir"},
+                      {IDC_CONSULTAR_ACCESORIO, "Consultar"},
+                      {IDC_ANADIR_VALVULA, "Añadir"},
+                      {IDC_CONSULTAR_VALVULA, "Consultar"},
+                      {IDC_EDITAR_TAMANO, "Editar"},
+                      {IDC_ELIMINAR, "Eliminar"},
+                      {IDC_SUBIR, "Subir"},
+                      {IDC_BAJAR, "Bajar"}});
     Pulsar(d, IDOK);  // 4220
     d.SetDlgItemText(IDC_REFERENCIA, "BAJ-01");
     Pulsar(d, IDOK);  // 4221
@@ -210,6 +257,7 @@ TEST_F(DialogosGui, UserPriceBaseDialogs) {
   };
   Ejecutar(bases, [&](CDialog& dialogo) {
     Captura(dialogo, "kelvora_precios_bases.png");
+    ComprobarTips(dialogo, {{IDC_ANADIR, "Añadir"}, {IDC_EDITAR, "Editar"}, {IDC_ELIMINAR, "Eliminar"}});
     Elegir(dialogo, 0);
     Pulsar(dialogo, IDC_EDITAR);
     Pulsar(dialogo, IDOK);
