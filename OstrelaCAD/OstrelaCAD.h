@@ -445,6 +445,8 @@ KV_EXPORT int sgCambiaEntidadDeCapa(DWORD id, DWORD capa);
 KV_EXPORT int sgConvierteEnEntidadConEspesor(DWORD id, double espesor);
 KV_EXPORT int sgEliminarRelacionesSombreado(DWORD id);
 KV_EXPORT int sgCambiaEscalaSimbolo(DWORD id, double sx, double sy);
+// The network's elements: a symbol reference shows another symbol of the drawing from then on.
+KV_EXPORT int sgCambiaSimboloAsociado(DWORD id, const char* nombre);
 KV_EXPORT_CPP int sgMoverEntidadAlInicio(const DWORD& id);
 KV_EXPORT_CPP int sgMoverEntidadAlFinal(const DWORD& id);
 KV_EXPORT_CPP int sgMoverEntidadArriba(const DWORD& id);

@@ -266,3 +266,19 @@ KV_EXPORT int sgCambiaEscalaSimbolo(DWORD id, double sx, double sy) {
         return 1;
       });
 }
+
+KV_EXPORT int sgCambiaSimboloAsociado(DWORD id, const char* nombre) {
+  CSimbolo* simbolo = nombre ? g_motor->BuscarSimbolo(nombre) : nullptr;
+  if (!simbolo) return 0;
+  return EditaEntidad(
+      id, kTrasEdicionAviso, [](CEntidad& e) { return e.EsDeClase(kClaseBloque) ? kEditar : 0; },
+      [&](CEntidad& e) {
+        auto& bloque = static_cast<CBloque&>(e);
+        bloque.m_simbolo = simbolo;
+        bloque.m_nombre = simbolo->m_nombre;
+        bloque.ActualizarExtension();
+        if (bloque.m_capa && (bloque.m_capa->m_flags & kCFlagCalculo)) g_motor->ModificaGFlag(cad::kGFlagCalculationChanged, 1);
+        g_motor->RedibujaSeleccion();
+        return 1;
+      });
+}

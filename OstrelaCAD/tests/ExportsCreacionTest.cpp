@@ -195,6 +195,15 @@ TEST_F(ExportsCreacionTest, LabelsSymbolsDimensionsAndLeaders) {
   EXPECT_EQ(bloque->m_escala.x, 2);
   EXPECT_EQ(bloque->m_escala.y, 3);
   EXPECT_EQ(Entidad<CBloque>(sgSimbolo("Valvula", 0, 0, 0, 1.5))->m_escala.y, 1.5);
+  // A reference shows another symbol of the drawing by name; an unknown name or a non-reference
+  // changes nothing.
+  CSimbolo* otro = Simbolo("Filtro");
+  const DWORD referencia = sgSimbolo("Valvula", 0, 0, 0, 1);
+  EXPECT_EQ(sgCambiaSimboloAsociado(referencia, "No existe"), 0);
+  EXPECT_EQ(sgCambiaSimboloAsociado(referencia, "Filtro"), 1);
+  EXPECT_EQ(Entidad<CBloque>(referencia)->DameSimbolo(), otro);
+  EXPECT_EQ(Entidad<CBloque>(referencia)->NombreSimbolo(), "Filtro");
+  EXPECT_EQ(sgCambiaSimboloAsociado(sgLinea(0, 0, 1, 1), "Filtro"), 0);
 
   const DWORD actual = sgDameEstiloAcotacionActual();
   ASSERT_NE(actual, 0u);
