@@ -112,18 +112,22 @@ int CDatosGraficos::IncorporarSimbolos(std::vector<std::unique_ptr<CSimbolo>>& s
   for (const auto& simbolo : simbolos)
     if (simbolo) nuevos.push_back(simbolo.get());
   if (SimbolosCrearianCiclo(nuevos)) return -1;
+  // Names looked up in a set: a library of thousands of symbols must not compare every pair.
+  std::set<CString> nombres;
+  for (const auto& simbolo : m_simbolos) nombres.insert(simbolo->m_nombre);
   int anadidos = 0;
   for (auto& simbolo : simbolos) {
     if (!simbolo) continue;
-    if (BuscarSimbolo(simbolo->m_nombre)) {
+    if (!nombres.insert(simbolo->m_nombre).second) {
       existentes.push_back(std::move(simbolo));
       continue;
     }
-    AnadeSimbolo(std::move(simbolo));
+    simbolo->m_id = m_siguienteIdSimbolo++;
+    m_simbolos.push_back(std::move(simbolo));
     ++anadidos;
   }
   simbolos.clear();
-  if (anadidos) RevinculaSimbolos();
+  if (anadidos) RevinculaSimbolos();  // binds the new symbols too
   return anadidos;
 }
 

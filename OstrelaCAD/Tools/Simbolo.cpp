@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
+#include <unordered_set>
 
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
@@ -34,7 +34,7 @@ constexpr tagLOGDRAWPROP kPropiedadesMiniatura{kColorContraste, 0, kColorContras
 // A list of objects of one class, each read once: a back-reference to an object already read is
 // damage (two owners), as is a count the rest of the archive cannot hold.
 template <typename T>
-void LeeLista(CArchive& ar, std::vector<std::unique_ptr<T>>& lista, std::set<const CObject*>& vistos) {
+void LeeLista(CArchive& ar, std::vector<std::unique_ptr<T>>& lista, std::unordered_set<const CObject*>& vistos) {
   const ULONGLONG cuenta = ar.ReadCount();
   ar.CheckCount(cuenta, 2);
   for (ULONGLONG i = 0; i < cuenta; ++i) {
@@ -93,7 +93,7 @@ void CSimbolo::Serialize(CArchive& ar) {
                                              : cad::VersionArchivoDibujo();
   {
     cad::VersionArchivoScope scope(versionListas);
-    std::set<const CObject*> vistos;
+    std::unordered_set<const CObject*> vistos;
     LeeLista(ar, m_entidades, vistos);
     LeeLista(ar, m_puntos, vistos);
   }
@@ -329,7 +329,7 @@ bool HayCicloSimbolos(const std::vector<CSimbolo*>& simbolos) {
   for (const CSimbolo* simbolo : simbolos) {
     auto& nombres = usa[simbolo->m_nombre];
     for (const auto& entidad : simbolo->m_entidades)
-      if (const auto* bloque = dynamic_cast<const CBloque*>(entidad.get())) nombres.push_back(bloque->m_nombre);
+      if (entidad->DameTipo() == kTipoSimbolo) nombres.push_back(static_cast<const CBloque*>(entidad.get())->m_nombre);
   }
   enum Estado { kSinVisitar, kEnCamino, kHecho };
   std::map<CString, Estado> estado;
