@@ -8,6 +8,7 @@
 #include "Kelvora/Catalogues/catalogues/BaseTuberia.h"
 #include "Kelvora/Catalogues/catalogues/BaseValvula.h"
 #include "Platform/Core/List.h"
+#include "Platform/Core/Profile.h"
 #include "Platform/Ui/ListCtrl.h"
 
 class CImagenesElemento;
@@ -30,6 +31,7 @@ class CContextoAplicacion {
   CObList m_lstConfBajantes;       // riser configurations (CItemConfBajante), owned
   CObList m_lstBasesPreciosUser;   // user price bases (CItemBasePreciosUser), owned
   CString m_strConfBajanteProyecto;  // the project's riser configuration
+  CString m_strTiposCambio;  // the day's euro reference rates as fetched (or their cached copy)
   // The network's answers about element pictures; null until the network is there.
   CImagenesElemento* m_pImagenesElemento = nullptr;
   // The project's fitting rules; null until there is a project.
@@ -41,3 +43,9 @@ CContextoAplicacion* DameAplicacion();
 void AsignaAplicacion(CContextoAplicacion* aplicacion);
 // The program language, "ESN" without a context.
 CString DameIdiomaPrograma();
+// The program's profile: key "Ostrela", section "Settings" for most values.
+const kv::Profile& DamePerfilPrograma();
+inline constexpr const char* kSeccionPerfil = "Settings";
+// Euros per unit of the currency: 1 for "EUR" (any case), else the rate of the day's text plus
+// 1e-6; -1 when the code is not there.
+double DameTipoCambioDivisa(const CString& codigo);

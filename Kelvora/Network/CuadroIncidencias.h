@@ -1,0 +1,12 @@
+#pragma once
+// What the network asks of the incidences window: the first member of the interface through which
+// the network shows windows. The shell implements it (tests record the calls); the project owns
+// the one window it is given.
+#include "Platform/Core/String.h"
+
+class CCuadroIncidencias {
+ public:
+  virtual ~CCuadroIncidencias() = default;
+  // A row for an incidence of the kind on the element whose drawing entity is the id.
+  virtual void AnadirIncidencia(int tipo, DWORD idEntidad, const CString& texto) = 0;
+};

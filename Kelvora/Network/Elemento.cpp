@@ -1,0 +1,250 @@
+// The element's data, its binding to the drawing, its incidences and its archive record.
+#include "Kelvora/Network/Elemento.h"
+
+#include <cmath>
+
+#include "Kelvora/Network/CuadroIncidencias.h"
+#include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/res/Cadenas.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaItem/OstrelaItem.h"
+
+IMPLEMENT_SERIAL(CElemento, CObject, 0)
+
+namespace {
+
+constexpr SHORT kVersionElemento = 4;
+constexpr unsigned kTipoEntidadSimbolo = 5;
+constexpr int kLongitudNombre = 256;
+constexpr double kVueltaGrados = 360.0;
+constexpr double kPi = 3.14159265358979323846;
+
+// The marker lines of each incidence kind.
+void AnadirMarcadores(CStringArray& lista, int tipo) {
+  static const char* const kMarcadores[] = {"~E", "~W", "~I", "~R"};
+  if (tipo >= kIncidenciaError && tipo <= kIncidenciaResultado) lista.Add(kMarcadores[tipo - 1]);
+  if (tipo == kIncidenciaSeccion) {
+    lista.Add("\r\n");
+    lista.Add("#S");
+  }
+}
+
+CString LineaEntidad(DWORD id) {
+  CString linea;
+  linea.Format("@%d", int(id));
+  return linea;
+}
+
+}  // namespace
+
+CString CargarCadena(UINT id) {
+  CString texto;
+  if (!texto.LoadString(id)) return CString();
+  return texto.Left(255);
+}
+
+CElemento::CElemento() { CElemento::Inicializar(); }
+
+CElemento::CElemento(const CString& nombre, DWORD idEntidad) : CElemento() {
+  m_idEntidad = idEntidad;
+  m_strNombre = nombre;
+}
+
+CElemento::~CElemento() { BorrarEntidades(); }
+
+BOOL CElemento::Inicializar() {
+  m_pAnterior = nullptr;
+  m_arrCompresores.RemoveAll();
+  m_pAnteriorCalculo = nullptr;
+  m_strNombre.Empty();
+  m_bNombreManual = 0;
+  m_idEntidad = 0;
+  m_idMarca = 0;
+  m_nReservado = 0;
+  m_nTipo = 0;
+  m_nColor = 150;
+  m_nOpcionDimensionado1 = 0;
+  m_nOpcionDimensionado2 = 0;
+  m_idTextoModelo = 0;
+  m_strSerie.Empty();
+  m_strModelo.Empty();
+  m_strReferencia.Empty();
+  m_bRotular = 1;
+  m_nPosicionRotulo = 0;
+  return CElemento::ReiniciarResultados();
+}
+
+BOOL CElemento::ReiniciarResultados() {
+  BorrarEntidades();  // the auxiliary elements and the mark; clears m_idMarca
+  m_nVerticeEntrada = 0;
+  m_nVerticeSalida = 0;
+  m_strDescripcion.Empty();
+  m_nTipoRed = kRedIndeterminada;
+  m_bHomogeneizar = 0;
+  m_nGruposHomogeneizacion = 0;
+  m_dCaudal = m_dCaudalTomas = m_dCaudalInstalado = m_dCaudalTotal = 0;
+  m_dVelocidad = m_dPresion = 0;
+  m_dPerdidaAcumulada = m_dPerdidaAnterior = m_dPerdida = 0;
+  m_nNumeroTomas = 0;
+  m_bPresupuestar = 1;
+  m_arrIncidencias.RemoveAll();
+  return TRUE;
+}
+
+void CElemento::BorrarEntidades() {
+  for (CElemento* auxiliar : m_arrAuxiliares) delete auxiliar;
+  m_arrAuxiliares.RemoveAll();
+  if (m_idMarca) sgBorrar(m_idMarca);
+  m_idMarca = 0;
+}
+
+BOOL CElemento::EsSuEntidad(const DWORD& id) const {
+  unsigned tipo = 0;
+  WORD categoria = 0;
+  if (!sgDameTipo(id, &tipo) || tipo != kTipoEntidadSimbolo) return FALSE;
+  if (!sgDameCategoria(id, &categoria)) return FALSE;
+  return int(categoria) + kPrimeraCategoria == m_nTipo;
+}
+
+BOOL CElemento::DameTiposCatalogo(int& primero, int& segundo) const {
+  primero = segundo = 0;
+  return TRUE;
+}
+
+CElemento* CElemento::DameAnterior() const {
+  if (!m_pAnterior) return nullptr;
+  if (sgEsEnlace(m_pAnterior->m_idEntidad) && m_pAnterior->m_pAnterior) return m_pAnterior->m_pAnterior;
+  return m_pAnterior;
+}
+
+CString CElemento::DameNombreSimbolo() const {
+  char nombre[kLongitudNombre] = {};
+  if (sgDameNombre(m_idEntidad, nombre, kLongitudNombre - 1) && nombre[0]) return nombre;
+  return CargarCadena(UINT(m_nTipo));
+}
+
+double CElemento::DameRotacion() const {
+  double radianes = 0;
+  sgDameRotacion(m_idEntidad, &radianes);
+  double grados = radianes * 180.0 / kPi;
+  while (grados > kVueltaGrados - kTolerancia) grados -= kVueltaGrados;
+  while (grados < 0 && std::fabs(grados) > kTolerancia) grados += kVueltaGrados;
+  return grados;
+}
+
+CElemento* CElemento::Clonar() const {
+  auto* copia = static_cast<CElemento*>(GetRuntimeClass()->CreateObject());
+  if (copia) copia->Copiar(*this);
+  return copia;
+}
+
+void CElemento::Copiar(const CElemento& otro) {
+  if (&otro == this) return;
+  m_strNombre = otro.m_strNombre;
+  m_bNombreManual = otro.m_bNombreManual;
+  m_idEntidad = otro.m_idEntidad;
+  m_nReservado = otro.m_nReservado;
+  m_nTipo = otro.m_nTipo;
+  m_nColor = otro.m_nColor;
+  m_nOpcionDimensionado1 = otro.m_nOpcionDimensionado1;
+  m_nOpcionDimensionado2 = otro.m_nOpcionDimensionado2;
+  m_idTextoModelo = otro.m_idTextoModelo;
+  m_strSerie = otro.m_strSerie;
+  m_strModelo = otro.m_strModelo;
+  m_strReferencia = otro.m_strReferencia;
+  m_dCaudal = otro.m_dCaudal;
+  m_dVelocidad = otro.m_dVelocidad;
+  m_dPresion = otro.m_dPresion;
+  m_dPerdidaAcumulada = otro.m_dPerdidaAcumulada;
+  m_dPerdidaAnterior = otro.m_dPerdidaAnterior;
+  m_dPerdida = otro.m_dPerdida;
+  m_bRotular = otro.m_bRotular;
+  m_nPosicionRotulo = otro.m_nPosicionRotulo;
+}
+
+BOOL CElemento::Editar(CWnd*, int*) { return TRUE; }
+
+CString CElemento::DameSimboloPropio(CString) const { return CString(); }
+
+BOOL CElemento::ActualizarSimbolo() {
+  const CString simbolo = DameSimboloPropio(m_strModelo);
+  if (simbolo.IsEmpty() || !sgGetIdSimbolo(simbolo)) return FALSE;
+  return sgCambiaSimboloAsociado(m_idEntidad, simbolo) != 0;
+}
+
+CString CElemento::DameNombreTipoRed() const { return CargarCadena(UINT(IDS_TIPO_RED + m_nTipoRed)); }
+
+void CElemento::Serialize(CArchive& ar) {
+  SHORT version = kVersionElemento;
+  if (!ucSerializeVerObject(ar, kVersionElemento, version)) return;
+  if (ar.IsStoring()) {
+    ar << m_idEntidad << m_strNombre << m_bNombreManual << m_nReservado << m_nTipo << m_strSerie << m_strModelo
+       << m_strReferencia << m_idTextoModelo << m_idMarca << m_nColor << m_bRotular << m_nPosicionRotulo
+       << m_nOpcionDimensionado1 << m_nOpcionDimensionado2;
+  } else {
+    ar >> m_idEntidad >> m_strNombre >> m_bNombreManual >> m_nReservado >> m_nTipo >> m_strSerie >> m_strModelo >>
+        m_strReferencia >> m_idTextoModelo >> m_idMarca >> m_nColor;
+    if (version >= 2) ar >> m_bRotular >> m_nPosicionRotulo;
+    if (version >= 3) ar >> m_nOpcionDimensionado1;
+    if (version >= 4) ar >> m_nOpcionDimensionado2;
+  }
+  m_arrRotulos.Serialize(ar);
+}
+
+void CElemento::AplicarTextoModelo() {
+  if (!m_idTextoModelo) return;
+  CString texto;
+  if (texto.LoadString(UINT(m_idTextoModelo))) m_strModelo = texto;
+}
+
+CString CElemento::TextoConNombre(UINT id) const {
+  CString texto;
+  texto.Format(CargarCadena(id), m_strNombre.GetString());
+  return texto;
+}
+
+BOOL CElemento::AnadirIncidencia(CStringArray* lista, CString texto, DWORD idEntidad, int tipo) {
+  // The element's own list always takes the text, so every element that has it is marked.
+  m_arrIncidencias.Add(texto);
+  if (!lista) return FALSE;
+  const CString entidad = LineaEntidad(m_idEntidad);
+  for (INT_PTR i = 0; i < lista->GetSize(); ++i) {
+    if ((*lista)[i] != texto) continue;
+    const bool conEntidad = i + 1 < lista->GetSize() && (*lista)[i + 1].Left(1) == "@";
+    if (idEntidad ? conEntidad && (*lista)[i + 1] == entidad : !conEntidad) return FALSE;
+  }
+  AnadirMarcadores(*lista, tipo);
+  lista->Add(texto);
+  if (!idEntidad) return TRUE;
+  lista->Add(entidad);
+  if (CProntuario* proyecto = DameProyecto(); proyecto && proyecto->DameCuadroIncidencias())
+    proyecto->DameCuadroIncidencias()->AnadirIncidencia(tipo, m_idEntidad, texto);
+  return TRUE;
+}
+
+int CElemento::QuitarIncidenciasRepetidas() {
+  CStringArray unicas;
+  for (const CString& texto : m_arrIncidencias) {
+    bool repetida = false;
+    for (const CString& vista : unicas) repetida = repetida || vista == texto;
+    if (!repetida) unicas.Add(texto);
+  }
+  m_arrIncidencias.Copy(unicas);
+  return int(m_arrIncidencias.GetSize());
+}
+
+BOOL CElemento::MarcarIncidencias() {
+  if (m_arrIncidencias.IsEmpty()) return FALSE;
+  double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
+  sgDameExtension(m_idEntidad, &xmin, &ymax, &xmax, &ymin);
+  const CString error = CargarCadena(IDS_ERROR);
+  const CString aviso = CargarCadena(IDS_AVISO);
+  bool hayError = false, hayAviso = false;
+  for (const CString& texto : m_arrIncidencias) {
+    hayError = hayError || texto.Find(error) >= 0;
+    hayAviso = hayAviso || texto.Find(aviso) >= 0;
+  }
+  if (!hayError && !hayAviso) return TRUE;
+  m_idMarca = sgSimbolo(hayError ? "ERROR" : "AVISO", (xmin + xmax) / 2, (ymin + ymax) / 2, 0.0, 1.0);
+  return TRUE;
+}

@@ -1,0 +1,228 @@
+// The two walks of the network tree. Both keep a stack of their own instead of recursing, so a
+// deep network cannot exhaust the program's stack, and both stop on a cycle.
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "Kelvora/Network/Elemento.h"
+
+namespace {
+
+// Each walk stamps the elements it meets with its own number; meeting a stamped one is a cycle.
+unsigned g_ultimoRecorrido = 0;
+
+bool EsFuente(const CElemento& elemento) { return elemento.EsCompresorPrincipal() || elemento.EsValvulaReguladora(); }
+
+// Pushes the downstream elements last first, so they are walked in list order.
+template <typename Marco, typename Crear>
+void ApilarSiguientes(CElemento& elemento, std::vector<Marco>& pila, Crear crear) {
+  for (POSITION pos = elemento.m_lstSiguientes.GetTailPosition(); pos;)
+    pila.push_back(crear(elemento.m_lstSiguientes.GetPrev(pos)));
+}
+
+}  // namespace
+
+BOOL CElemento::AccionRecorrido(DWORD codigo, double* valor1, double* valor2, int* contador, CStringArray* lista,
+                                BOOL& seguir) {
+  switch (codigo) {
+    case kRecContarTomas:
+      if (contador && (EsAparato() || EsBajante())) ++*contador;
+      return TRUE;
+    case kRecTipoRed:
+      if (EsCompresorPrincipal()) m_nTipoRed = kRedPrincipal;
+      else if (EsConducto()) m_nTipoRed = DameTipoRedPropio();
+      else if (EsBajante()) m_nTipoRed = kRedTomas;
+      else if (m_pAnterior) m_nTipoRed = m_pAnterior->m_nTipoRed;
+      return TRUE;
+    case kRecCaudalTotal:
+      if (!EsCompresor() && valor2) m_dCaudalTotal = *valor2;
+      return TRUE;
+    case kRecLimpiarPerdidas:
+      m_dPerdidaAcumulada = m_dPerdidaAnterior = 0;
+      if (!EsComponente()) m_dPerdida = 0;
+      return TRUE;
+    case kRecPerdidaAcumulada: {
+      if (!lista) return FALSE;
+      const int antes = contador ? *contador : 0;
+      if (!CalcularPerdidaAcumulada(lista, contador)) return FALSE;
+      if (contador) *contador = std::max(antes, *contador);
+      return TRUE;
+    }
+    case kRecDiametroMaximo:
+      if (valor1 && (EsConducto() || EsMontante()) && DameDiametroInterior() > *valor1 + kTolerancia)
+        *valor1 = DameDiametroInterior();
+      return TRUE;
+    case kRecConsumo: {
+      double consumo = 0;
+      if (valor1 && DameConsumoDatos(consumo)) *valor1 = consumo;
+      return TRUE;
+    }
+    case kRecDiametroExterior:
+      if (EsConducto()) {
+        if (valor1) *valor1 = DameDiametroExterior();
+        seguir = FALSE;
+      }
+      return TRUE;
+    case kRecCaudalTomas: {
+      double consumo = 0;
+      if (!DameConsumoTomas(consumo)) return TRUE;
+      if (valor1) *valor1 += consumo;
+      if (valor2) *valor2 = std::max(*valor2, consumo);
+      seguir = FALSE;
+      return TRUE;
+    }
+    case kRecAccesoriosUnion:
+      return (EsConducto() || EsTuboDobladoS()) ? InsertarAccesorioUnion(lista) : TRUE;
+    case kRecTuberiasPrincipales:
+      if (contador && EsConducto() && (DameTipoRedPropio() == kRedPrincipal || DameTipoRedPropio() == kRedAnillo))
+        ++*contador;
+      return TRUE;
+    case kRecMontanteAguasArriba:
+      return TRUE;  // the pipe run's own flag, set by its kind
+    case kRecCompresores:
+      if (EsCompresor()) {
+        if (contador) ++*contador;
+        if (valor1) *valor1 += DameCaudalAportado();
+      }
+      return TRUE;
+    case kRecCompresoresAlimentacion:
+      if (m_arrCompresores.IsEmpty() && m_pAnteriorCalculo) m_arrCompresores.Copy(m_pAnteriorCalculo->m_arrCompresores);
+      return TRUE;
+    case kRecListadoConducto:
+      return EscribirListadoConducto(contador);
+    case kRecListadoBajante:
+      return EscribirListadoBajante(contador);
+    case kRecListadoAparato:
+      return EscribirListadoAparato(contador);
+    default:
+      if (codigo >= kRecMontajePrimero && codigo <= kRecMontajeUltimo && (codigo & (codigo - 1)) == 0)
+        return AnadirAccesoriosMontaje(codigo, lista, valor1, valor2);
+      return TRUE;
+  }
+}
+
+BOOL CElemento::Recorrer(DWORD codigo, double* valor1, double* valor2, int* contador, int, CStringArray* lista, int) {
+  // One frame per element still to walk, with the arguments it gets: the walks of supply pressure
+  // below a regulating valve carry their own.
+  struct Argumentos {
+    double valor1 = 0, valor2 = 0;
+    int contador = 0;
+  };
+  struct Marco {
+    CElemento* elemento;
+    Argumentos* propios;  // null: the walk's own arguments
+    bool subrecorrido;    // a failure ends only this walk below a valve
+  };
+  const unsigned marca = ++g_ultimoRecorrido;
+  std::deque<Argumentos> presiones;  // keeps its elements in place as it grows
+  std::vector<Marco> pila{{this, nullptr, false}};
+  while (!pila.empty()) {
+    const Marco marco = pila.back();
+    pila.pop_back();
+    CElemento& elemento = *marco.elemento;
+    if (elemento.m_nMarcaRecorrido == marca) return FALSE;
+    elemento.m_nMarcaRecorrido = marca;
+    double* v1 = marco.propios ? &marco.propios->valor1 : valor1;
+    double* v2 = marco.propios ? &marco.propios->valor2 : valor2;
+    int* cuenta = marco.propios ? &marco.propios->contador : contador;
+    CStringArray* suLista = marco.propios ? nullptr : lista;
+
+    BOOL seguir = TRUE;
+    bool bien = true;
+    if (codigo == kRecPresion) {
+      if (v2) elemento.m_dPresion = *v2;
+      double regulada = 0;
+      if (elemento.DamePresionReguladora(regulada)) {
+        // Everything below the element takes the valve's pressure, each on a walk of its own.
+        seguir = FALSE;
+        ApilarSiguientes(elemento, pila, [&](CElemento* siguiente) {
+          presiones.push_back({0, regulada, 0});
+          return Marco{siguiente, &presiones.back(), true};
+        });
+      }
+    } else {
+      bien = elemento.AccionRecorrido(codigo, v1, v2, cuenta, suLista, seguir);
+    }
+    if (!bien) {
+      if (!marco.subrecorrido) return FALSE;
+      // A walk below a valve ends alone: drop the rest of its frames.
+      while (!pila.empty() && pila.back().propios == marco.propios) pila.pop_back();
+      continue;
+    }
+    if (!seguir) continue;
+    ApilarSiguientes(elemento, pila, [&](CElemento* siguiente) { return Marco{siguiente, marco.propios, marco.subrecorrido}; });
+  }
+  return TRUE;
+}
+
+BOOL CElemento::RecorrerAguasArriba(DWORD codigo, double* valor, int* contador, CListaElementos* elementos) {
+  const unsigned marca = ++g_ultimoRecorrido;
+  for (CElemento* elemento = this; elemento; elemento = elemento->m_pAnterior) {
+    if (elemento->m_nMarcaRecorrido == marca) return FALSE;
+    elemento->m_nMarcaRecorrido = marca;
+    switch (codigo) {
+      case kRecDiametroExterior:
+        if (elemento->EsConducto()) {
+          if (valor) *valor = elemento->DameDiametroExterior();
+          return TRUE;
+        }
+        break;
+      case kArrRamal:
+        if (!elementos) return FALSE;
+        if (EsFuente(*elemento) && !elementos->IsEmpty()) {
+          if (valor) *valor = elemento->m_dPresion;
+          return TRUE;
+        }
+        elementos->Add(elemento);
+        break;
+      case kArrTuberiasTomas:
+        if (contador && elemento->EsConducto() && elemento->DameTipoRedPropio() == kRedTomas) ++*contador;
+        break;
+      case kRecCompresores:
+        if (elemento->EsCompresor()) {
+          if (contador) ++*contador;
+          if (valor) *valor += elemento->DameCaudalAportado();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return TRUE;
+}
+
+BOOL CElemento::DamePresionReguladora(double& presion) const {
+  for (POSITION pos = m_lstSiguientes.GetHeadPosition(); pos;) {
+    const CElemento* siguiente = m_lstSiguientes.GetNext(pos);
+    if (siguiente->EsValvulaReguladora()) {
+      presion = siguiente->m_dPresion;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+BOOL CElemento::SumarCaudalCompresores(int& compresores, double& caudal) {
+  compresores = 0;
+  caudal = 0;
+  return Recorrer(kRecCompresores, &caudal, nullptr, &compresores, 0, nullptr, 0) && compresores > 0;
+}
+
+int CElemento::ContarTomas() {
+  int tomas = 0;
+  return Recorrer(kRecContarTomas, nullptr, nullptr, &tomas, 0, nullptr, 0) ? tomas : 0;
+}
+
+BOOL CElemento::ActualizarNumeroTomas() {
+  int tomas = 0;
+  if (!Recorrer(kRecContarTomas, nullptr, nullptr, &tomas, 0, nullptr, 0)) return FALSE;
+  m_nNumeroTomas = tomas;
+  return TRUE;
+}
+
+double CElemento::DameDiametroMaximo() {
+  if (!EsConducto() && !EsCambioNivel()) return 0;
+  double diametro = 0;
+  Recorrer(kRecDiametroMaximo, &diametro, nullptr, nullptr, 0, nullptr, 0);
+  return diametro;
+}

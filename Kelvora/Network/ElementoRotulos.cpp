@@ -1,0 +1,105 @@
+// What an element puts on the plan and into documents besides its entity: label anchors, moving
+// and colouring its labels, its incidence rows of the report, and the 3D block placement.
+#include <cmath>
+
+#include "Kelvora/Network/Elemento.h"
+#include "Kelvora/Network/controles/OstrelaBIM.h"
+#include "Kelvora/Network/controles/OstrelaDoc.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+
+namespace {
+
+constexpr double kDosPi = 2 * 3.14159265358979323846;
+constexpr unsigned kBufferTransformacion = 9;
+constexpr unsigned kBufferDesplazamiento = 10;
+constexpr double kTransformacionDesplazamiento = 1;
+constexpr DWORD kGFlagSinAvisos = 0x20;  // the engine tells its host nothing while it is set
+constexpr LONG kValorNombreIncidencia = 802;
+constexpr LONG kValorTextoIncidencia = 803;
+
+// The pen colour of labels by network type: main, ring, to outlets, undetermined.
+constexpr short kColoresTipoRed[] = {14, 84, 150, 1};
+
+}  // namespace
+
+BOOL CElemento::EscribirIncidencias(int* contador) {
+  if (!QuitarIncidenciasRepetidas()) return TRUE;
+  COstrelaDoc& documentos = DameControlDocumentos();
+  for (const CString& texto : m_arrIncidencias) {
+    documentos.SetString(kValorNombreIncidencia, m_strNombre);
+    documentos.SetString(kValorTextoIncidencia, texto);
+    if (contador) ++*contador;
+  }
+  return TRUE;
+}
+
+BOOL CElemento::DamePuntoExtension(int indice, double& x, double& y) const {
+  double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
+  if (!sgDameExtension(m_idEntidad, &xmin, &ymax, &xmax, &ymin)) return TRUE;
+  const double xm = (xmin + xmax) / 2, ym = (ymin + ymax) / 2;
+  const double puntos[8][2] = {{xmin, ymax}, {xm, ymax}, {xmax, ymax}, {xmax, ym},
+                               {xmax, ymin}, {xm, ymin}, {xmin, ymin}, {xmin, ym}};
+  if (indice < 1 || indice > 8) return TRUE;
+  x = puntos[indice - 1][0];
+  y = puntos[indice - 1][1];
+  return TRUE;
+}
+
+double CElemento::DameRotacionGrados(double* radianes) const {
+  double angulo = 0;
+  sgDameRotacion(m_idEntidad, &angulo);
+  while (angulo > kDosPi - kTolerancia) angulo -= kDosPi;
+  while (angulo < 0 && std::fabs(angulo) > kTolerancia) angulo += kDosPi;
+  if (radianes) *radianes = angulo;
+  return angulo * 360.0 / kDosPi;
+}
+
+BOOL CElemento::MoverRotulos() {
+  double transformacion = 0;
+  if (!sgLeeBuffer(kBufferTransformacion, &transformacion) || transformacion != kTransformacionDesplazamiento) return TRUE;
+  double desplazamiento[2] = {0, 0};
+  if (!sgLeeBuffer(kBufferDesplazamiento, desplazamiento)) return TRUE;
+  // The flag goes back as it was however the moves end, or the host would hear nothing more.
+  const int antes = sgEstadoGFlag(kGFlagSinAvisos);
+  sgModificaGFlag(kGFlagSinAvisos, 1);
+  try {
+    for (DWORD rotulo : m_arrRotulos) sgMover(rotulo, desplazamiento[0], desplazamiento[1]);
+  } catch (...) {
+    sgModificaGFlag(kGFlagSinAvisos, antes);
+    throw;
+  }
+  sgModificaGFlag(kGFlagSinAvisos, antes);
+  return TRUE;
+}
+
+BOOL CElemento::BorrarRotulos() {
+  for (DWORD rotulo : m_arrRotulos) sgBorrar(rotulo);
+  m_arrRotulos.RemoveAll();
+  return TRUE;
+}
+
+BOOL CElemento::ColorearRotulos() {
+  const short color = m_nTipoRed >= 0 && m_nTipoRed < 4 ? kColoresTipoRed[m_nTipoRed] : kColoresTipoRed[kRedIndeterminada];
+  for (DWORD rotulo : m_arrRotulos) sgSetEntityDrawProperties(rotulo, color, 0, -1, -1);
+  return TRUE;
+}
+
+BOOL CElemento::RotarVectores3D(COstrelaBIM& control, double u[3], double v[3], double* angulo) {
+  double matriz[16] = {};
+  control.SetOZRotationMatrix(matriz, angulo ? *angulo : 0);
+  double origen[3] = {0, 0, 0};
+  control.ApplyMatrixTransformation(origen, matriz, origen);
+  control.ApplyMatrixTransformation(v, matriz, v);
+  control.ApplyMatrixTransformation(u, matriz, u);
+  for (int i = 0; i < 3; ++i) {
+    u[i] -= origen[i];
+    v[i] -= origen[i];
+  }
+  return TRUE;
+}
+
+LONG CElemento::InsertarBloque3D(COstrelaBIM& control, const CString& bloque, double insercion[3], double ejeZ[3],
+                                 double ejeY[3], double* angulo) {
+  RotarVectores3D(control, ejeZ, ejeY, angulo);
+  return control.CreateBlockRefZY(bloque, 0, insercion, ejeZ, ejeY, 0, TRUE);
+}

@@ -1,0 +1,299 @@
+// The project's data, its defaults and profile values, its searches and its data-file names.
+#include "Kelvora/Network/Prontuario.h"
+
+#include <cmath>
+#include <utility>
+
+#include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/bases/ItemConfBajante.h"
+#include "Kelvora/Network/CuadroIncidencias.h"
+#include "Kelvora/Network/Ramal.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Core/Shell.h"
+
+IMPLEMENT_SERIAL(CProntuario, CObject, 0)
+
+namespace {
+
+CProntuario* g_proyecto = nullptr;
+constexpr double kMilesimas = 1000.0;
+constexpr int kDecimalesEnteros = 0, kDecimalesReales = 2, kFormatoUsuario = 2;
+constexpr const char* kValorCatalogo = "Catalogo";
+
+// Where a profile value of a new project goes.
+struct OpcionPerfil {
+  const char* nombre;
+  const char* defecto;
+  enum Clase { kEntero, kReal, kMilesimas, kTexto } clase;
+  int decimales;
+};
+
+// The fifteen values, in the order they are read and written.
+constexpr OpcionPerfil kOpciones[] = {
+    {"LongBajante", "-3", OpcionPerfil::kReal, kDecimalesReales},
+    {"TipoLongTub", "0", OpcionPerfil::kEntero, kDecimalesEnteros},
+    {"TipoMoneda", "0", OpcionPerfil::kEntero, kDecimalesEnteros},
+    {"BasePreciosUsuario", "0", OpcionPerfil::kEntero, kDecimalesEnteros},
+    {"BasePreciosUsuarioNombre", "", OpcionPerfil::kTexto, 0},
+    {"ParidadEuro", "1", OpcionPerfil::kEntero, kDecimalesEnteros},
+    {"NumBox", "0", OpcionPerfil::kEntero, kDecimalesEnteros},
+    {"PresDescuento", "0", OpcionPerfil::kReal, kDecimalesReales},
+    {"CuadroIncidencia", "1", OpcionPerfil::kEntero, kDecimalesEnteros},
+    {"TablaT1", "250", OpcionPerfil::kMilesimas, kDecimalesEnteros},
+    {"TablaL1", "120", OpcionPerfil::kMilesimas, kDecimalesEnteros},
+    {"TablaF1", "Arial", OpcionPerfil::kTexto, 0},
+    {"RotulaT1", "100", OpcionPerfil::kMilesimas, kDecimalesEnteros},
+    {"RotulaTF1", "0", OpcionPerfil::kEntero, kDecimalesEnteros},
+    {"RotulaF1", "Arial", OpcionPerfil::kTexto, 0},
+};
+constexpr int kNumeroOpciones = int(std::size(kOpciones));
+
+int ValorCatalogo() { return SHORT(DamePerfilPrograma().GetProfileInt(kSeccionPerfil, kValorCatalogo, 0)); }
+
+// The file name with its extension's dot replaced; the folders keep theirs.
+CString CambiarExtension(CString ruta, const char* nuevo) {
+  const int barra = std::max(ruta.ReverseFind('/'), ruta.ReverseFind('\\'));
+  const int punto = ruta.ReverseFind('.');
+  if (punto <= barra) return ruta;
+  return ruta.Left(punto) + nuevo + ruta.Mid(punto + 1);
+}
+
+CString NombreCatalogo(const char* nombre) { return ValorCatalogo() == 1 ? CambiarExtension(nombre, "_NPT.") : CString(nombre); }
+
+}  // namespace
+
+CProntuario* DameProyecto() { return g_proyecto; }
+void AsignaProyecto(CProntuario* proyecto) { g_proyecto = proyecto; }
+
+CDWordArray& DameListaEntidades() {
+  static CDWordArray lista;
+  return lista;
+}
+
+int AnadirEntidadLista(int, DWORD id) {
+  DameListaEntidades().Add(id);
+  return 1;
+}
+
+CString DameCodigoMoneda(int moneda) {
+  static const char* const kCodigos[] = {"EUR", "CAD", "USD", "GBP", "INR"};
+  return moneda >= 0 && moneda < int(std::size(kCodigos)) ? CString(kCodigos[moneda]) : CString();
+}
+
+CProntuario::CProntuario() {
+  m_arrModelosAccesorios.SetSize(kNumeroTiposAccesorio);
+  ValoresPorDefecto();
+  LeerOpcionesDeRegistro();
+  ReiniciarContadores();
+  AsignarIdioma(DameIdiomaPrograma());
+}
+
+CProntuario::~CProntuario() {
+  BorrarContenido();
+  BorrarRamales();
+  m_pCuadroIncidencias.reset();
+}
+
+void CProntuario::ValoresPorDefecto() {
+  for (CString* texto : {&m_strDescripcion, &m_strAutor, &m_strFecha, &m_strDatoAdicional1, &m_strReferencia,
+                         &m_strTitulares, &m_strCifNif, &m_strDireccion, &m_strCodigoPostal, &m_strDatoAdicional2,
+                         &m_strPais})
+    texto->Empty();
+  m_dPresionTrabajo = 7.0;
+  m_dTemperatura = 21.0;
+  m_dPerdidaMaxRamales = 4.0;
+  m_dVelMaxPrincipal = 6.0;
+  m_dVelMaxTomas = 10.0;
+  m_dDiametroMinPrincipal = 22.0;
+  m_dDiametroMinTomas = 18.0;
+  m_dPerdidaUnitariaMax = 15.0;
+  m_dMargenAmpliacion = 20.0;
+  m_dMargenFugas = 10.0;
+  m_dCaudalAnillos = 50.0;
+  m_dSimultaneidad = 100.0;
+  m_dMayoracion = 20.0;
+  m_nMarcaArchivo = 0;
+  m_bHomogenizarAguasArriba = 1;
+  m_bHomogenizarAnillos = 1;
+  m_dLongBajante = -3.0;
+  m_strSerieTuberias.Empty();
+  m_strSerieValvulasCorte.Empty();
+  m_strSerieValvulasReguladoras.Empty();
+  for (CString& modelo : m_arrModelosAccesorios) modelo.Empty();
+  m_strConfBajante.Empty();
+  m_nTipoLongTub = m_nCapaNuevos = m_nTipoTramo = m_bBasePreciosUsuario = m_nTipoMoneda = 0;
+  m_dDescuento = 0.0;
+  m_dRejillaX0 = m_dRejillaY0 = -0.1;
+  m_dRejillaAncho = 24.0;
+  m_dRejillaAlto = 16.0;
+  m_pCuadroIncidencias.reset();
+  m_bParidadEuro = 1;
+  const CString codigo = DameCodigoMoneda(m_nTipoMoneda);
+  m_dTipoCambio = codigo.IsEmpty() ? 1.0 : DameTipoCambioDivisa(codigo);
+  if (m_dTipoCambio <= 1e-6) m_dTipoCambio = 1.0;
+  m_nNumCajas = 0;
+  m_dAlturaRotuloFina = 0.1;
+  m_dAlturaRotulo = 0.2;
+  m_nCatalogo = ValorCatalogo();
+  m_arrFuentes[0] = m_arrFuentes[1] = "Arial";
+  m_nFondoRotulos = 0;
+  m_nTema = int(DamePerfilPrograma().GetProfileInt(kSeccionPerfil, "Theme", 0));
+}
+
+int CProntuario::LeerOpcionesDeRegistro() {
+  CString textos[kNumeroOpciones];
+  for (int i = 0; i < kNumeroOpciones; ++i)
+    textos[i] = DamePerfilPrograma().GetProfileString(kSeccionPerfil, kOpciones[i].nombre, kOpciones[i].defecto);
+  auto numero = [&](int i) { return nuConvertIntlStrToFlt(textos[i]); };
+  auto entero = [&](int i) { return int(numero(i)); };
+  m_dLongBajante = numero(0);
+  m_nTipoLongTub = entero(1);
+  m_nTipoMoneda = entero(2);
+  m_bBasePreciosUsuario = entero(3);
+  m_strBasePreciosUsuario = textos[4];
+  m_bParidadEuro = entero(5);
+  m_nNumCajas = entero(6);
+  m_dDescuento = numero(7);
+  m_bCuadroIncidencias = entero(8);
+  m_dTablaAltura = numero(9) / kMilesimas;
+  m_dTablaInterlinea = numero(10) / kMilesimas;
+  m_arrFuentes[1] = textos[11];
+  m_dAlturaRotuloFina = numero(12) / kMilesimas;
+  m_dAlturaRotulo = 2 * m_dAlturaRotuloFina;
+  m_nFondoRotulos = entero(13);
+  m_arrFuentes[0] = textos[14];
+  return 1;
+}
+
+int CProntuario::GuardarOpcionesEnRegistro() const {
+  const double valores[kNumeroOpciones] = {m_dLongBajante, double(m_nTipoLongTub), double(m_nTipoMoneda),
+                                           double(m_bBasePreciosUsuario), 0, double(m_bParidadEuro),
+                                           double(m_nNumCajas), m_dDescuento, double(m_bCuadroIncidencias),
+                                           m_dTablaAltura, m_dTablaInterlinea, 0, m_dAlturaRotuloFina,
+                                           double(m_nFondoRotulos), 0};
+  const CString* textos[kNumeroOpciones] = {};
+  textos[4] = &m_strBasePreciosUsuario;
+  textos[11] = &m_arrFuentes[1];
+  textos[14] = &m_arrFuentes[0];
+  for (int i = 0; i < kNumeroOpciones; ++i) {
+    const OpcionPerfil& opcion = kOpciones[i];
+    const double valor = opcion.clase == OpcionPerfil::kMilesimas ? valores[i] * kMilesimas : valores[i];
+    const CString texto = opcion.clase == OpcionPerfil::kTexto ? *textos[i]
+                                                              : nuConvertFltToIntlStr(valor, opcion.decimales, kFormatoUsuario);
+    DamePerfilPrograma().WriteProfileString(kSeccionPerfil, opcion.nombre, texto);
+  }
+  return 1;
+}
+
+void CProntuario::ReiniciarContadores() {
+  m_pCompresor = nullptr;
+  for (int& contador : m_arrContadores) contador = 0;
+  m_nCatalogo = ValorCatalogo();
+}
+
+void CProntuario::AsignarModelosPorDefecto() {
+  const CContextoAplicacion* aplicacion = DameAplicacion();
+  if (!aplicacion) return;
+  if (m_strSerieTuberias.IsEmpty()) m_strSerieTuberias = aplicacion->m_baseTuberia.DameNombrePrimeraFamilia();
+  auto serieValvulas = [&](BOOL reguladora) {
+    const CFamiliaCatalogo* familia =
+        aplicacion->m_baseValvulas.BuscarFamiliaDeModelo(aplicacion->m_baseValvulas.DameModeloPorDefecto(reguladora));
+    return familia ? familia->DameNombre() : CString();
+  };
+  if (m_strSerieValvulasCorte.IsEmpty()) m_strSerieValvulasCorte = serieValvulas(FALSE);
+  if (m_strSerieValvulasReguladoras.IsEmpty()) m_strSerieValvulasReguladoras = serieValvulas(TRUE);
+  for (int tipo = 0; tipo < kNumeroTiposAccesorio; ++tipo) {
+    CString& modelo = m_arrModelosAccesorios[tipo];
+    if (modelo.IsEmpty()) modelo = aplicacion->m_baseAccesorios.DameModeloPorTipo(m_strSerieTuberias, tipo);
+  }
+  if (m_strConfBajante.IsEmpty() && !aplicacion->m_lstConfBajantes.IsEmpty())
+    m_strConfBajante = static_cast<const CItemConfBajante*>(aplicacion->m_lstConfBajantes.GetHead())->m_strReferencia;
+}
+
+void CProntuario::BorrarRamales() {
+  for (CRamal* ramal : m_arrRamales) delete ramal;
+  m_arrRamales.RemoveAll();
+}
+
+void CProntuario::BorrarContenido() {
+  for (CElemento* elemento : m_arrElementos) delete elemento;
+  m_arrElementos.RemoveAll();
+  DameListaEntidades().RemoveAll();
+  for (POSITION pos = m_mapPegado.GetStartPosition(); pos;) {
+    DWORD id = 0;
+    CElemento* elemento = nullptr;
+    m_mapPegado.GetNextAssoc(pos, id, elemento);
+    delete elemento;
+  }
+  m_mapPegado.RemoveAll();
+  ValoresPorDefecto();
+  ReiniciarContadores();
+  sgDeleteContents();
+  m_idAccionActual = 0;
+}
+
+void CProntuario::AsignarIdioma(const CString& idioma) {
+  for (int i = 0; i < int(std::size(kIdiomasPrograma)); ++i) {
+    const int bit = kFlagIdiomaPrimero << i;
+    if (idioma == kIdiomasPrograma[i]) m_nFlags |= bit;
+    else m_nFlags &= ~bit;
+  }
+}
+
+void CProntuario::AsignaCuadroIncidencias(std::unique_ptr<CCuadroIncidencias> cuadro) {
+  m_pCuadroIncidencias = std::move(cuadro);
+}
+
+CElemento* CProntuario::BuscarElemento(DWORD idEntidad) const {
+  for (CElemento* elemento : m_arrElementos)
+    if (elemento->DameIdEntidad() == idEntidad || elemento->DameIdEntidad2() == idEntidad) return elemento;
+  return nullptr;
+}
+
+int CProntuario::ContarSecadores() const {
+  int secadores = 0;
+  for (const CElemento* elemento : m_arrElementos) secadores += elemento->EsSecador() ? 1 : 0;
+  return secadores;
+}
+
+BOOL CProntuario::EsPuntoDeLazo(double x, double y) const {
+  for (INT_PTR i = 0; i + 1 < m_arrPuntosLazo.GetSize(); i += 2)
+    if (std::fabs(m_arrPuntosLazo[i] - x) <= kTolerancia && std::fabs(m_arrPuntosLazo[i + 1] - y) <= kTolerancia)
+      return TRUE;
+  return FALSE;
+}
+
+double CProntuario::DameCaudalCompresores() const {
+  double caudal = 0;
+  for (const CElemento* elemento : m_arrElementos) caudal += elemento->DameCaudalAportado();
+  return caudal;
+}
+
+double CProntuario::DamePresionRamal(DWORD idEntidad) const {
+  for (const CRamal* ramal : m_arrRamales)
+    if (ramal->ContieneEntidad(idEntidad)) return ramal->m_dPresionFuente;
+  return 0;
+}
+
+CString CProntuario::DameRutaBasePrecios() const {
+  const CString ruta = kv::ProgramFolder() + "BDatos/Kelvora.bc3";
+  return ValorCatalogo() == 1 ? CambiarExtension(ruta, "_NPT.") : ruta;
+}
+
+CString CProntuario::DameRutaBasePreciosUsuario() const {
+  const CString ruta = kv::ProgramFolder() + "BDatos/Kelvora.bc3";
+  return ruta.Left(ruta.ReverseFind('.')) + "-USER.srl";
+}
+
+CString CProntuario::DameRutaBaseConfBajantes() const {
+  const CString ruta = kv::ProgramFolder() + "BDatos/BDConfBaj.srl";
+  const CString idioma = DameIdiomaPrograma();
+  for (const char* otro : {"ENG", "FRA", "ITA", "PTB", "DEU"})
+    if (idioma == otro) return CambiarExtension(ruta, "-" + idioma + ".");
+  return ruta;
+}
+
+CString CProntuario::DameNombreCatalogoTuberias() const { return NombreCatalogo("BDatos\\Kelvora02.xml"); }
+CString CProntuario::DameNombreCatalogoAccesorios() const { return NombreCatalogo("BDatos\\Kelvora03.xml"); }
+CString CProntuario::DameNombreCatalogoValvulas() const { return NombreCatalogo("BDatos\\Kelvora04.xml"); }

@@ -1,0 +1,184 @@
+#pragma once
+// The project: the one document that holds an installation while the program runs. It owns every
+// network element, the project data, the sizing criteria, the default catalogue choices, the
+// labelling settings and the set of drawing layers a project uses in the CAD engine.
+#include <memory>
+
+#include "Kelvora/Network/Elemento.h"
+
+class CCuadroIncidencias;
+class CRamal;
+
+// Bits of m_nFlags.
+enum : int {
+  kFlagPlantilla = 0x1,
+  kFlagRejilla = 0x2,
+  kFlagRejillaFina = 0x4,
+  kFlagRotulacionCompleta = 0x8,
+  kFlagIdiomaPrimero = 0x10,  // then one bit per language of kIdiomasPrograma
+};
+
+// The program languages, in the order of their flag bits (0x10 to 0x200).
+inline constexpr const char* kIdiomasPrograma[] = {"ESN", "ENG", "FRA", "ITA", "PTB", "DEU"};
+
+// The automatic-numbering counters, in the project's order.
+enum : int {
+  kContadorCompresores = 0,
+  kContadorTuberias = 1,
+  kContadorFlexibles = 2,
+  kContadorAccesorios = 3,  // four of them
+  kContadorBajantes = 7,
+  kContadorCambiosNivel = 8,
+  kContadorComponentes = 9,  // nine, one per component kind
+  kContadorValvulasCorte = 18,
+  kContadorValvulasReguladoras = 19,
+  kContadorAparatos = 20,
+  kNumeroContadores = 21,
+};
+
+inline constexpr int kNumeroTiposAccesorio = 55;
+
+// Last zoom window of a view: valid flag, then x1, y1, x2, y2 in the engine's order.
+struct CRegistroVista {
+  int m_bValida = 0;
+  double m_dVentana[4] = {0, 0, 0, 0};
+};
+
+class CProntuario : public CObject {
+  DECLARE_SERIAL(CProntuario)
+ public:
+  CProntuario();
+  ~CProntuario() override;
+  CProntuario(const CProntuario&) = delete;
+  CProntuario& operator=(const CProntuario&) = delete;
+
+  void ValoresPorDefecto();
+  int LeerOpcionesDeRegistro();
+  int GuardarOpcionesEnRegistro() const;
+  void ReiniciarContadores();
+  void AsignarModelosPorDefecto();
+  int NuevoDocumento();
+  void BorrarContenido();
+  void AsignarIdioma(const CString& idioma);
+  int ActivarVistaEsquema(const int* vista);
+  int DameCapasEsquema(CDWordArray& capas, const int* conRejilla, const int* soloVisibles) const;
+  int CrearCapasCalculo();
+  int CrearRejilla();
+  DWORD CrearCapaRotulos();
+  DWORD CrearCapaEtiquetas();
+  int CrearCategorias();
+  int ImportarBibliotecasSimbolos();
+  void AsignarPlumillas(const int* modo);
+
+  CElemento* BuscarElemento(DWORD idEntidad) const;
+  int ContarSecadores() const;
+  BOOL EsPuntoDeLazo(double x, double y) const;
+  double DameCaudalCompresores() const;
+  // The source pressure of the first branch that holds the entity; 0 when none does.
+  double DamePresionRamal(DWORD idEntidad) const;
+
+  CString DameRutaBasePrecios() const;
+  CString DameRutaBasePreciosUsuario() const;
+  CString DameRutaBaseConfBajantes() const;
+  CString DameNombreCatalogoTuberias() const;
+  CString DameNombreCatalogoAccesorios() const;
+  CString DameNombreCatalogoValvulas() const;
+
+  // The incidences window, once the shell made it; null otherwise.
+  CCuadroIncidencias* DameCuadroIncidencias() const { return m_pCuadroIncidencias.get(); }
+  void AsignaCuadroIncidencias(std::unique_ptr<CCuadroIncidencias> cuadro);
+  // The label text height: the fine one with the fine grid.
+  double DameAlturaRotulo() const { return (m_nFlags & kFlagRejillaFina) ? m_dAlturaRotuloFina : m_dAlturaRotulo; }
+  // Symbols placed by the calculation are drawn at half size on the fine grid.
+  double DameEscalaSimbolos() const { return (m_nFlags & kFlagRejillaFina) ? 0.5 : 1.0; }
+
+  int m_nFlags = 6;
+  int m_bModificado = 0;
+  int m_bCalculado = 0;
+  CString m_strDescripcion;
+  CString m_strAutor;
+  CString m_strFecha;
+  CString m_strDatoAdicional1;
+  CString m_strReferencia;
+  CString m_strTitulares;
+  CString m_strCifNif;
+  CString m_strDireccion;
+  CString m_strCodigoPostal;
+  CString m_strDatoAdicional2;
+  CString m_strPais;
+  double m_dPresionTrabajo = 7.0;
+  double m_dTemperatura = 21.0;
+  double m_dPerdidaMaxRamales = 4.0;
+  double m_dVelMaxPrincipal = 6.0;
+  double m_dVelMaxTomas = 10.0;
+  double m_dDiametroMinPrincipal = 22.0;
+  double m_dDiametroMinTomas = 18.0;
+  double m_dPerdidaUnitariaMax = 15.0;
+  double m_dMargenAmpliacion = 20.0;
+  double m_dMargenFugas = 10.0;
+  double m_dCaudalAnillos = 50.0;
+  double m_dSimultaneidad = 100.0;
+  int m_nMarcaArchivo = 0;
+  double m_dMayoracion = 20.0;
+  int m_bHomogenizarAguasArriba = 1;
+  int m_bHomogenizarAnillos = 1;
+  double m_dLongBajante = -3.0;
+  CString m_strSerieTuberias;
+  CString m_strSerieValvulasCorte;
+  CString m_strSerieValvulasReguladoras;
+  CStringArray m_arrModelosAccesorios;  // one per fitting kind
+  CString m_strConfBajante;
+  CStringList m_arrFijaciones;
+  CElemento m_elementoDefecto;
+  int m_nTipoLongTub = 0;
+  CStringList m_arrLineasPresupuesto;
+  int m_nTipoTramo = 0;
+  CRegistroVista m_vistaEsquema;
+  CRegistroVista m_vistaDetalle;
+  int m_nTema = 0;
+  double m_dRejillaX0 = -0.1;
+  double m_dRejillaY0 = -0.1;
+  double m_dRejillaAncho = 24.0;
+  double m_dRejillaAlto = 16.0;
+  int m_bCuadroIncidencias = 1;
+  CListaElementos m_arrElementos;  // owned
+  CArray<double, double> m_arrPuntosLazo;
+  CMap<LONG, LONG, DWORD, DWORD> m_mapNodos;
+  CMap<DWORD, DWORD, CElemento*, CElemento*> m_mapPegado;  // owned
+  double m_dAlturaRotuloFina = 0.1;
+  double m_dAlturaRotulo = 0.2;
+  CString m_arrFuentes[2] = {"Arial", "Arial"};
+  int m_nFondoRotulos = 0;
+  CArray<CRamal*, CRamal*> m_arrRamales;  // owned
+  CElemento* m_pCompresor = nullptr;
+  int m_arrContadores[kNumeroContadores] = {};
+  int m_nCatalogo = 0;
+  int m_nCapaNuevos = 0;
+  double m_dTablaAltura = 0.25;
+  double m_dTablaInterlinea = 0.12;
+  int m_nDocumentoListado = 32651;
+  int m_bBasePreciosUsuario = 0;
+  CString m_strBasePreciosUsuario;
+  int m_nTipoMoneda = 0;
+  int m_bParidadEuro = 1;
+  int m_nNumCajas = 0;
+  double m_dTipoCambio = 1.0;
+  double m_dDescuento = 0.0;
+  DWORD m_idAccionActual = 0;
+
+ private:
+  void BorrarRamales();
+  std::unique_ptr<CCuadroIncidencias> m_pCuadroIncidencias;
+};
+
+// The current project; null before the shell (or a test) sets one.
+CProntuario* DameProyecto();
+void AsignaProyecto(CProntuario* proyecto);
+
+// The entity work list: one array of drawing ids for the whole program, filled by the engine's
+// enumerations through AnadirEntidadLista.
+CDWordArray& DameListaEntidades();
+int AnadirEntidadLista(int contexto, DWORD id);
+
+// The code of a budget currency (0 EUR, 1 CAD, 2 USD, 3 GBP, 4 INR); empty for others.
+CString DameCodigoMoneda(int moneda);

@@ -1,0 +1,59 @@
+#include "Kelvora/Network/res/Cadenas.h"
+
+namespace {
+
+constexpr kv::StringEntry kCadenas[] = {
+    {IDS_NO_SE_PUEDE_ABRIR, "No se puede abrir el archivo <%1>"},
+    {IDS_RESULTADO_CAUDAL, "Caudal: %s"},
+    {IDS_RESULTADO_PERDIDA, "Pérdida de carga: %s"},
+    {IDS_RESULTADO_MODELO, "Modelo: %s"},
+    {IDS_TIPO_RED, "Red de distribución principal"},
+    {IDS_TIPO_RED + 1, "Red de distribución principal en anillo"},
+    {IDS_TIPO_RED + 2, "Red de distribución a tomas"},
+    {IDS_TIPO_RED + 3, "Red indeterminada"},
+    {5001, "No catalogados"},
+    {5002, "Compresor"},
+    {5003, "Conducto"},
+    {5004, "Montante"},
+    {5005, "Accesorio"},
+    {5006, "Componente"},
+    {5007, "Válvula"},
+    {5008, "Aparato"},
+    {5009, "Mensaje"},
+    {IDS_CLASE_DEPOSITO, "Depósito"},
+    {IDS_CLASE_FILTRO, "Filtro"},
+    {IDS_CLASE_PURGADOR, "Purgador"},
+    {IDS_CLASE_SECADOR, "Secador"},
+    {IDS_CLASE_REFRIGERADOR, "Refrigerador"},
+    {IDS_CLASE_LUBRICADOR, "Lubricador"},
+    {IDS_CLASE_MEDIDOR_CAUDAL, "Medidor de caudal"},
+    {IDS_CLASE_MEDIDOR_TEMPERATURA, "Medidor de temperatura"},
+    {IDS_CLASE_MEDIDOR_PRESION, "Medidor de presión"},
+    {IDS_ERROR, "ERROR"},
+    {IDS_AVISO, "AVISO"},
+    {IDS_ERROR_CONEXIONES_LIBRES, "ERROR 15: El elementos <%s> no está correctamente instalado, tiene conexiones libres.\r\n"},
+    {IDS_ERROR_CONEXION_NO_VALIDA,
+     "ERROR 21: El elemento <%s> presenta una conexión no válida.\r\n"
+     "No se dispone de un accesorio válido para conectar más de tres elementos en un mismo punto. \r\n"},
+    {IDS_ERROR_CAUDAL_NO_VALIDO, "ERROR 22: El elemento <%s> no se tiene un caudal válido para poder ser dimensionado.\r\n"},
+    {IDS_AVISO_PRESION_RECEPTOR,
+     "AVISO 03: La presión de trabajo del receptor <%s> no es válida. Edite sus propiedades para asignar un valor "
+     "válido.\r\n"},
+    {IDS_AVISO_PRESION_MAXIMA, "AVISO 11: La presión de %s en <%s> es superior a su presión máxima de trabajo %s.\r\n"},
+    {IDS_AVISO_PRESION_MINIMA, "AVISO 12: La presión de %s en <%s> es inferior a su presión mínima de trabajo %s.\r\n"},
+    {IDS_AVISO_SECADOR, "AVISO 13: El secador <%s> modelo %s, tiene un caudal de secado de %s, insuficiente para %s.\r\n"},
+    {IDS_AVISO_ADAPTADOR,
+     "AVISO 16: No se ha encontrado un adaptador con unas dimensiones válidas para conectar correctamente el accesorio "
+     "<%s> con una tubería de %s.\r\n"},
+    {IDS_AVISO_REGULACION_NULA,
+     "AVISO 18: La válvula <%s> tiene una presión de regulación nula. Revise el valor de la presión de regulación.\r\n"},
+    {IDS_AVISO_VALVULA_INVERTIDA,
+     "AVISO 19: La válvula <%s> en posición invertida. Presión de salida superior a la de entrada (%s > %s). Revise el "
+     "valor de la presión de regulación.\r\n"},
+    {IDS_AVISO_PERDIDA_MAXIMA,
+     "AVISO 22: El elemento <%s>, se supera la pérdida de presión máxima permitida (%s%% > %s%%).\r\n"},
+};
+
+}  // namespace
+
+kv::ResourceSet RecursosRed() { return kv::ResourceSet{kCadenas, {}}; }

@@ -1,0 +1,114 @@
+#pragma once
+// What every network test needs: the program's resources current, the units read, an application
+// context with the fixture catalogues, the real drawing engine bound to peerless host windows with
+// the fixture symbols, and a project made current. The 3D control, when a test asks for it, is the
+// recording control registered under the 3D control's class id.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/res/Cadenas.h"
+#include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/controles/OstrelaBIM.h"
+#include "Kelvora/Network/res/Cadenas.h"
+#include "Kelvora/Network/tests/ControlRegistro.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaUnd/OstrelaUnd.h"
+#include "Platform/Com/ControlClass.h"
+#include "Platform/Ui/Window.h"
+
+inline CString Fixture(const char* name) { return CString(KV_TEST_DATA_DIR "/") + name; }
+
+// A host window without a toolkit peer: the engine's notifications reach it and are let pass.
+class CVentanaAnfitriona : public CWnd {
+ public:
+  CVentanaAnfitriona() { CreateEx(0, "CVentanaAnfitriona", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr); }
+  ~CVentanaAnfitriona() override {
+    if (m_hWnd) DestroyWindow();
+  }
+};
+
+class RedTest : public ::testing::Test {
+ protected:
+  RedTest() : ambito(Modulo()) {
+    static const bool unidades = [] {
+      cuArchivoUnidadesXML(KV_DATA_DIR "/Unidades.xml");
+      cuInicializaUnidades(KV_DATA_DIR "/Convert.xml");
+      return true;
+    }();
+    (void)unidades;
+    AsignaAplicacion(&aplicacion);
+  }
+  ~RedTest() override {
+    AsignaProyecto(nullptr);
+    proyecto.reset();
+    AsignaAplicacion(nullptr);
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(Fixture("Kelvora03.xml")));
+    ASSERT_TRUE(aplicacion.m_baseTuberia.Cargar(Fixture("Kelvora02.xml")));
+    ASSERT_TRUE(aplicacion.m_baseValvulas.Cargar(Fixture("Kelvora04.xml")));
+    ASSERT_TRUE(aplicacion.m_baseSecadores.Cargar(Fixture("Kelvora05.xml")));
+    ASSERT_TRUE(aplicacion.m_baseDepositos.Cargar(Fixture("Kelvora06.xml")));
+    sgOnCreateMainFrame(marco.GetSafeHwnd());
+    sgOnInitialUpdate(vista.GetSafeHwnd());
+    sgDeleteContents();
+    sgOnNewDocument();
+    proyecto = std::make_unique<CProntuario>();
+    AsignaProyecto(proyecto.get());
+    proyecto->CrearCategorias();
+    ASSERT_TRUE(sgImportaSBL(Fixture("Componentes.sbl")));
+  }
+
+  static kv::Module& Modulo() {
+    static kv::Module modulo("Kelvora", RecursosRed());
+    static const bool enlazado = (modulo.Link(RecursosCatalogos()), true);
+    (void)enlazado;
+    return modulo;
+  }
+
+  // A new element of the kind on a reference to the symbol, in the project's list.
+  template <typename Elemento>
+  Elemento* Nuevo(const char* simbolo, double x = 0, double y = 0, double grados = 0, const char* nombre = "E") {
+    const DWORD id = simbolo ? sgSimbolo(simbolo, x, y, grados, 1.0) : 0;
+    auto* elemento = new Elemento;
+    elemento->m_strNombre = nombre;
+    elemento->m_idEntidad = id;
+    proyecto->m_arrElementos.Add(elemento);
+    return elemento;
+  }
+
+  // Hangs hijo below padre in the tree.
+  static void Enlaza(CElemento* padre, CElemento* hijo) {
+    hijo->m_pAnterior = padre;
+    padre->m_lstSiguientes.AddTail(hijo);
+  }
+
+  kv::ModuleScope ambito;
+  CContextoAplicacion aplicacion;
+  CVentanaAnfitriona marco;
+  CVentanaAnfitriona vista;
+  std::unique_ptr<CProntuario> proyecto;
+};
+
+// A test with the recording 3D control.
+class Red3DTest : public RedTest {
+ protected:
+  void SetUp() override {
+    RedTest::SetUp();
+    ASSERT_TRUE(kv::RegisterControlClass(kv::Hive::CurrentUser, kClase, KV_CONTROL_REGISTRO_PATH));
+    CString error;
+    ASSERT_TRUE(control.Create(&error)) << error;
+  }
+  void TearDown() override {
+    control.ReleaseDispatch();
+    kv::UnregisterControlClass(kv::Hive::CurrentUser, kClase);
+  }
+  // The calls recorded since the last read.
+  CString Registro() { return control.InvokeHelper(kDispRegistro).Text(); }
+
+  static inline const kv::ControlClassInfo kClase = {kClaseOstrelaBIM, kProgIdOstrelaBIM, "Recording 3D control"};
+  COstrelaBIM control;
+};

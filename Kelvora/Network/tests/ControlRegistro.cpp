@@ -1,0 +1,99 @@
+#include "Kelvora/Network/tests/ControlRegistro.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "Kelvora/Network/controles/OstrelaBIM.h"
+#include "Platform/Core/Export.h"
+
+namespace {
+
+class CControlRegistro : public kv::CDispatchObject {
+ public:
+  std::span<const kv::DispatchEntry> DispatchTable() const override;
+
+  CString Registro() {
+    CString texto = m_registro;
+    m_registro.Empty();
+    return texto;
+  }
+  BOOL SetOZRotationMatrix(double* matriz, double angulo) {
+    for (int i = 0; i < 16; ++i) matriz[i] = (i % 5 == 0) ? 1 : 0;
+    matriz[0] = matriz[5] = std::cos(angulo);
+    matriz[1] = std::sin(angulo);
+    matriz[4] = -std::sin(angulo);
+    Anota("SetOZRotationMatrix %g", angulo);
+    return TRUE;
+  }
+  // Points are row vectors: p' = p M.
+  BOOL ApplyMatrixTransformation(double* punto, double* matriz, double* resultado) {
+    const double p[4] = {punto[0], punto[1], punto[2], 1};
+    for (int j = 0; j < 3; ++j) resultado[j] = p[0] * matriz[j] + p[1] * matriz[4 + j] + p[2] * matriz[8 + j] + p[3] * matriz[12 + j];
+    return TRUE;
+  }
+  LONG CreateBlockRefZY(const CString& bloque, LONG variante, double* punto, double* z, double* y, LONG valor, BOOL marca) {
+    Anota("CreateBlockRefZY %s %d (%g %g %g) Z(%g %g %g) Y(%g %g %g) %d %d", bloque.GetString(), int(variante),
+          punto[0], punto[1], punto[2], Limpio(z[0]), Limpio(z[1]), Limpio(z[2]), Limpio(y[0]), Limpio(y[1]),
+          Limpio(y[2]), int(valor), marca ? 1 : 0);
+    return ++m_ultimoId;
+  }
+  BOOL SetEntityParamValue(LONG id, const CString& nombre, double valor) {
+    Anota("SetEntityParamValue %d %s %g", int(id), nombre.GetString(), valor);
+    return TRUE;
+  }
+  BOOL ComputeEntityParams(LONG id) {
+    Anota("ComputeEntityParams %d", int(id));
+    return TRUE;
+  }
+  BOOL SetEntityColor(LONG id, SHORT color) {
+    Anota("SetEntityColor %d %d", int(id), int(color));
+    return TRUE;
+  }
+  BOOL SetEntityState(LONG id, LONG estado, BOOL activar) {
+    Anota("SetEntityState %d 0x%X %d", int(id), unsigned(estado), activar ? 1 : 0);
+    return TRUE;
+  }
+
+ private:
+  static double Limpio(double valor) { return std::fabs(valor) < 1e-12 ? 0 : valor; }
+  void Anota(const char* formato, ...) __attribute__((format(printf, 2, 3))) {
+    va_list args;
+    va_start(args, formato);
+    char linea[512];
+    std::vsnprintf(linea, sizeof linea, formato, args);
+    va_end(args);
+    m_registro += linea;
+    m_registro += "\n";
+  }
+
+  CString m_registro;
+  LONG m_ultimoId = 100;
+};
+
+constexpr VARTYPE kPuntos = VT_R8 | VT_BYREF;
+
+const kv::DispatchEntry kTabla[] = {
+    {kDispRegistro, "Registro", VT_BSTR, {}, KV_DISP_METHOD(CControlRegistro::Registro)},
+    {COstrelaBIM::kSetOZRotationMatrix, "SetOZRotationMatrix", VT_BOOL, {kPuntos, VT_R8},
+     KV_DISP_METHOD(CControlRegistro::SetOZRotationMatrix)},
+    {COstrelaBIM::kApplyMatrixTransformation, "ApplyMatrixTransformation", VT_BOOL, {kPuntos, kPuntos, kPuntos},
+     KV_DISP_METHOD(CControlRegistro::ApplyMatrixTransformation)},
+    {COstrelaBIM::kCreateBlockRefZY, "CreateBlockRefZY", VT_I4, {VT_BSTR, VT_I4, kPuntos, kPuntos, kPuntos, VT_I4, VT_BOOL},
+     KV_DISP_METHOD(CControlRegistro::CreateBlockRefZY)},
+    {COstrelaBIM::kSetEntityParamValue, "SetEntityParamValue", VT_BOOL, {VT_I4, VT_BSTR, VT_R8},
+     KV_DISP_METHOD(CControlRegistro::SetEntityParamValue)},
+    {COstrelaBIM::kComputeEntityParams, "ComputeEntityParams", VT_BOOL, {VT_I4},
+     KV_DISP_METHOD(CControlRegistro::ComputeEntityParams)},
+    {COstrelaBIM::kSetEntityColor, "SetEntityColor", VT_BOOL, {VT_I4, VT_I2}, KV_DISP_METHOD(CControlRegistro::SetEntityColor)},
+    {COstrelaBIM::kSetEntityState, "SetEntityState", VT_BOOL, {VT_I4, VT_I4, VT_BOOL},
+     KV_DISP_METHOD(CControlRegistro::SetEntityState)},
+};
+
+std::span<const kv::DispatchEntry> CControlRegistro::DispatchTable() const { return kTabla; }
+
+}  // namespace
+
+KV_EXPORT kv::CDispatchObject* kvCreateControl(const char* classId) {
+  return CString(classId) == kClaseOstrelaBIM ? new CControlRegistro : nullptr;
+}
