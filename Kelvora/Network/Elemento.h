@@ -254,6 +254,8 @@ class CElemento : public CObject {
   // Working pressure a drop line or consumer needs; FALSE for the other kinds.
   virtual BOOL DamePresionRequerida(double& presion) const { (void)presion; return FALSE; }
   virtual double DamePresionRegulacion() const { return 0; }
+  // A pipe run notes that a level change hangs below it.
+  virtual void MarcarMontanteAguasArriba() {}
 
   // Drawing and links.
   CListaElementos m_arrAuxiliares;  // owned

@@ -78,7 +78,12 @@ BOOL CElemento::AccionRecorrido(DWORD codigo, double* valor1, double* valor2, in
         ++*contador;
       return TRUE;
     case kRecMontanteAguasArriba:
-      return TRUE;  // the pipe run's own flag, set by its kind
+      if (!EsConducto()) return TRUE;
+      for (POSITION pos = m_lstSiguientes.GetHeadPosition(); pos;) {
+        const CElemento* siguiente = m_lstSiguientes.GetNext(pos);
+        if (siguiente->EsMontante() && !siguiente->EsBajante()) MarcarMontanteAguasArriba();
+      }
+      return TRUE;
     case kRecCompresores:
       if (EsCompresor()) {
         if (contador) ++*contador;

@@ -22,6 +22,7 @@ class CElmConducto : public CElemento {
   double DameDiametroExterior() const override { return m_dDi + 2 * m_dEspesor; }
   int DameTipoRedPropio() const override { return m_nTipoRedTramo; }
   BOOL DamePresionMaximaCatalogo(double& presion) const override;
+  void MarcarMontanteAguasArriba() override { m_bMontanteAguasArriba = 1; }
 
   int m_bFlexible = 0;
   double m_dDi = 0;

@@ -201,3 +201,16 @@ TEST_F(Proyecto, MeetingsOfPipePieces) {
   EXPECT_DOUBLE_EQ(hacia.m_extremo1.x, 5);
   EXPECT_DOUBLE_EQ(hacia.m_extremo2.x, 0);
 }
+
+TEST_F(Proyecto, DefaultModelsFillOnlyEmptyFieldsFromTheCatalogues) {
+  proyecto->m_arrModelosAccesorios[6] = "propio";
+  proyecto->AsignarModelosPorDefecto();
+  EXPECT_EQ(proyecto->m_strSerieTuberias, "Sistema KV");
+  EXPECT_EQ(proyecto->m_strSerieValvulasCorte, "Válvulas KV");
+  EXPECT_EQ(proyecto->m_strSerieValvulasReguladoras, "Válvulas KV");
+  EXPECT_EQ(proyecto->m_arrModelosAccesorios[0], "KVM");
+  EXPECT_EQ(proyecto->m_arrModelosAccesorios[4], "KVT");
+  EXPECT_EQ(proyecto->m_arrModelosAccesorios[6], "propio");
+  EXPECT_EQ(proyecto->m_arrModelosAccesorios[1], "");  // the family has no model of that kind
+  EXPECT_EQ(proyecto->m_strConfBajante, "");
+}

@@ -102,6 +102,15 @@ TEST_F(Recorridos, EachCodeActsOnTheSubtreeAndStopsWhereItSays) {
   EXPECT_FALSE(tubo2->SumarCaudalCompresores(compresores, caudal));  // none below
 }
 
+TEST_F(Recorridos, ARunMarksALevelChangeBelowItButNotADropLine) {
+  EXPECT_TRUE(compresor->Recorrer(kRecMontanteAguasArriba, nullptr, nullptr, nullptr, 0, nullptr, 0));
+  EXPECT_EQ(tubo2->m_bMontanteAguasArriba, 0);
+  bajante->m_nTipoMontante = 1;
+  EXPECT_TRUE(compresor->Recorrer(kRecMontanteAguasArriba, nullptr, nullptr, nullptr, 0, nullptr, 0));
+  EXPECT_EQ(tubo2->m_bMontanteAguasArriba, 1);
+  EXPECT_EQ(tubo1->m_bMontanteAguasArriba, 0);
+}
+
 TEST_F(Recorridos, SupplyPressureRestartsBelowARegulatingValve) {
   // The valve sits below the first run: every element below that run takes the valve's pressure.
   EXPECT_TRUE(compresor->PropagarPresion());
