@@ -257,10 +257,15 @@ class CElemento : public CObject {
   // A pipe run notes that a level change hangs below it.
   virtual void MarcarMontanteAguasArriba() {}
 
-  // Drawing and links.
-  CListaElementos m_arrAuxiliares;  // owned
+  // Links of the tree first, beside the walks' stamp: a walk reads little else of an element.
   CList<CElemento*, CElemento*> m_lstSiguientes;
   CElemento* m_pAnterior = nullptr;
+
+ private:
+  unsigned m_nMarcaRecorrido = 0;  // the last walk that met the element
+
+ public:
+  CListaElementos m_arrAuxiliares;  // owned
   int m_nVerticeEntrada = 0;
   int m_nVerticeSalida = 0;
   CListaElementos m_arrCompresores;
@@ -310,9 +315,6 @@ class CElemento : public CObject {
   BOOL InsertarAccesorioUnion(CStringArray* lista);
   // The format of a string-table text with the element's name.
   CString TextoConNombre(UINT id) const;
-
- private:
-  unsigned m_nMarcaRecorrido = 0;
 };
 
 // The string-table text, cut to 255 characters as the resource loader does.
