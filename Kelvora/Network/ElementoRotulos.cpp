@@ -12,7 +12,7 @@ namespace {
 constexpr double kDosPi = 2 * 3.14159265358979323846;
 constexpr unsigned kBufferTransformacion = 9;
 constexpr unsigned kBufferDesplazamiento = 10;
-constexpr double kTransformacionDesplazamiento = 1;
+constexpr DWORD kTransformacionDesplazamiento = 1;
 constexpr DWORD kGFlagSinAvisos = 0x20;  // the engine tells its host nothing while it is set
 constexpr LONG kValorNombreIncidencia = 802;
 constexpr LONG kValorTextoIncidencia = 803;
@@ -55,8 +55,9 @@ double CElemento::DameRotacionGrados(double* radianes) const {
 }
 
 BOOL CElemento::MoverRotulos() {
-  double transformacion = 0;
-  if (!sgLeeBuffer(kBufferTransformacion, &transformacion) || transformacion != kTransformacionDesplazamiento) return TRUE;
+  DWORD transformacion = 0;  // the engine answers this entry as an id
+  sgLeeBuffer(kBufferTransformacion, &transformacion);
+  if (transformacion != kTransformacionDesplazamiento) return TRUE;
   double desplazamiento[2] = {0, 0};
   if (!sgLeeBuffer(kBufferDesplazamiento, desplazamiento)) return TRUE;
   // The flag goes back as it was however the moves end, or the host would hear nothing more.

@@ -11,6 +11,7 @@
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/controles/OstrelaBIM.h"
+#include "Kelvora/Network/controles/OstrelaDoc.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "Kelvora/Network/tests/ControlRegistro.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -93,22 +94,28 @@ class RedTest : public ::testing::Test {
   std::unique_ptr<CProntuario> proyecto;
 };
 
-// A test with the recording 3D control.
+// A test with the recording control as the 3D control and as the program's document manager.
 class Red3DTest : public RedTest {
  protected:
   void SetUp() override {
     RedTest::SetUp();
-    ASSERT_TRUE(kv::RegisterControlClass(kv::Hive::CurrentUser, kClase, KV_CONTROL_REGISTRO_PATH));
+    for (const kv::ControlClassInfo& clase : kClases)
+      ASSERT_TRUE(kv::RegisterControlClass(kv::Hive::CurrentUser, clase, KV_CONTROL_REGISTRO_PATH));
     CString error;
     ASSERT_TRUE(control.Create(&error)) << error;
+    ASSERT_TRUE(DameControlDocumentos().Create(&error)) << error;
   }
   void TearDown() override {
     control.ReleaseDispatch();
-    kv::UnregisterControlClass(kv::Hive::CurrentUser, kClase);
+    DameControlDocumentos().ReleaseDispatch();
+    for (const kv::ControlClassInfo& clase : kClases) kv::UnregisterControlClass(kv::Hive::CurrentUser, clase);
   }
   // The calls recorded since the last read.
   CString Registro() { return control.InvokeHelper(kDispRegistro).Text(); }
+  CString RegistroDocumentos() { return DameControlDocumentos().InvokeHelper(kDispRegistro).Text(); }
 
-  static inline const kv::ControlClassInfo kClase = {kClaseOstrelaBIM, kProgIdOstrelaBIM, "Recording 3D control"};
+  static inline const kv::ControlClassInfo kClases[] = {
+      {kClaseOstrelaBIM, kProgIdOstrelaBIM, "Recording 3D control"},
+      {kClaseOstrelaDoc, kProgIdOstrelaDoc, "Recording document manager"}};
   COstrelaBIM control;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Kelvora/Network/controles/OstrelaBIM.h"
+#include "Kelvora/Network/controles/OstrelaDoc.h"
 #include "Platform/Core/Export.h"
 
 namespace {
@@ -50,6 +51,7 @@ class CControlRegistro : public kv::CDispatchObject {
     Anota("SetEntityColor %d %d", int(id), int(color));
     return TRUE;
   }
+  void SetString(LONG id, const CString& texto) { Anota("SetString %d %s", int(id), texto.GetString()); }
   BOOL SetEntityState(LONG id, LONG estado, BOOL activar) {
     Anota("SetEntityState %d 0x%X %d", int(id), unsigned(estado), activar ? 1 : 0);
     return TRUE;
@@ -88,6 +90,7 @@ const kv::DispatchEntry kTabla[] = {
     {COstrelaBIM::kSetEntityColor, "SetEntityColor", VT_BOOL, {VT_I4, VT_I2}, KV_DISP_METHOD(CControlRegistro::SetEntityColor)},
     {COstrelaBIM::kSetEntityState, "SetEntityState", VT_BOOL, {VT_I4, VT_I4, VT_BOOL},
      KV_DISP_METHOD(CControlRegistro::SetEntityState)},
+    {COstrelaDoc::kSetString, "SetString", VT_EMPTY, {VT_I4, VT_BSTR}, KV_DISP_METHOD(CControlRegistro::SetString)},
 };
 
 std::span<const kv::DispatchEntry> CControlRegistro::DispatchTable() const { return kTabla; }
@@ -95,5 +98,6 @@ std::span<const kv::DispatchEntry> CControlRegistro::DispatchTable() const { ret
 }  // namespace
 
 KV_EXPORT kv::CDispatchObject* kvCreateControl(const char* classId) {
-  return CString(classId) == kClaseOstrelaBIM ? new CControlRegistro : nullptr;
+  const CString clase(classId);
+  return clase == kClaseOstrelaBIM || clase == kClaseOstrelaDoc ? new CControlRegistro : nullptr;
 }

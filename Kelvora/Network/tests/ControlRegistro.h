@@ -1,5 +1,5 @@
 #pragma once
-// A control registered under the 3D control's class id that records every call the network makes
+// A control registered under the class ids of the 3D and the document controls that records every call the network makes
 // (method and arguments, one text line each) and answers as the real control would for what the
 // callers read back: new ids, rotation matrices and transformed points.
 #include "Platform/Com/Dispatch.h"

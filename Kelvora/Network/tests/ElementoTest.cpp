@@ -14,6 +14,7 @@
 namespace {
 
 using Elemento = RedTest;
+using Elemento3D = Red3DTest;
 
 // Records what the incidences window is given.
 struct CuadroRegistro : CCuadroIncidencias {
@@ -231,4 +232,17 @@ TEST_F(Elemento, LabelsMoveWithTheDrawingsDisplacementAndTakeTheNetworkColour) {
   EXPECT_EQ(sgEstadoGFlag(0x20), antes);
   EXPECT_TRUE(filtro->BorrarRotulos());
   EXPECT_EQ(filtro->m_arrRotulos.GetSize(), 0);
+}
+
+TEST_F(Elemento3D, EachDistinctIncidenceBecomesOneRowOfTheReport) {
+  auto* filtro = Nuevo<CElmComponente>("KVRF_FILTRO", 0, 0, 0, "FIL01");
+  for (const char* texto : {"AVISO 12: a", "AVISO 13: b", "AVISO 12: a"}) filtro->m_arrIncidencias.Add(texto);
+  int filas = 1;
+  EXPECT_TRUE(filtro->EscribirIncidencias(&filas));
+  EXPECT_EQ(filas, 3);
+  EXPECT_EQ(RegistroDocumentos(),
+            "SetString 802 FIL01\nSetString 803 AVISO 12: a\nSetString 802 FIL01\nSetString 803 AVISO 13: b\n");
+  filtro->m_arrIncidencias.RemoveAll();
+  EXPECT_TRUE(filtro->EscribirIncidencias(&filas));
+  EXPECT_EQ(filas, 3);
 }
