@@ -214,3 +214,13 @@ TEST_F(Proyecto, DefaultModelsFillOnlyEmptyFieldsFromTheCatalogues) {
   EXPECT_EQ(proyecto->m_arrModelosAccesorios[1], "");  // the family has no model of that kind
   EXPECT_EQ(proyecto->m_strConfBajante, "");
 }
+
+TEST_F(Proyecto, ExchangeRatesComeFromTheDaysText) {
+  aplicacion.m_strTiposCambio = "<Cube currency='USD' rate='1.0523'/><Cube currency='GBP' rate='0.8312'/>";
+  EXPECT_DOUBLE_EQ(DameTipoCambioDivisa("eur"), 1.0);
+  EXPECT_DOUBLE_EQ(DameTipoCambioDivisa("USD"), 1.0523 + 1e-6);
+  EXPECT_DOUBLE_EQ(DameTipoCambioDivisa("GBP"), 0.8312 + 1e-6);
+  EXPECT_DOUBLE_EQ(DameTipoCambioDivisa("INR"), -1.0);
+  EXPECT_EQ(DameCodigoMoneda(4), "INR");
+  EXPECT_EQ(DameCodigoMoneda(5), "");
+}
