@@ -108,54 +108,52 @@ BOOL CElemento::AccionRecorrido(DWORD codigo, double* valor1, double* valor2, in
 
 BOOL CElemento::Recorrer(DWORD codigo, double* valor1, double* valor2, int* contador, int, CStringArray* lista, int) {
   // One frame per element still to walk, with the arguments it gets: the walks of supply pressure
-  // below a regulating valve carry their own.
+  // below a regulating valve carry their own (a group each), the others the walk's.
   struct Argumentos {
     double valor1 = 0, valor2 = 0;
     int contador = 0;
   };
   struct Marco {
     CElemento* elemento;
-    Argumentos* propios;  // null: the walk's own arguments
-    bool subrecorrido;    // a failure ends only this walk below a valve
+    int grupo;  // -1: the walk's own arguments
   };
   const unsigned marca = ++g_ultimoRecorrido;
-  std::deque<Argumentos> presiones;  // keeps its elements in place as it grows
-  std::vector<Marco> pila{{this, nullptr, false}};
+  std::deque<Argumentos> grupos;  // keeps its elements in place as it grows
+  std::vector<Marco> pila{{this, -1}};
   while (!pila.empty()) {
     const Marco marco = pila.back();
     pila.pop_back();
     CElemento& elemento = *marco.elemento;
     if (elemento.m_nMarcaRecorrido == marca) return FALSE;
     elemento.m_nMarcaRecorrido = marca;
-    double* v1 = marco.propios ? &marco.propios->valor1 : valor1;
-    double* v2 = marco.propios ? &marco.propios->valor2 : valor2;
-    int* cuenta = marco.propios ? &marco.propios->contador : contador;
-    CStringArray* suLista = marco.propios ? nullptr : lista;
+    Argumentos* propios = marco.grupo < 0 ? nullptr : &grupos[std::size_t(marco.grupo)];
 
     BOOL seguir = TRUE;
     bool bien = true;
     if (codigo == kRecPresion) {
-      if (v2) elemento.m_dPresion = *v2;
+      const double* suministro = propios ? &propios->valor2 : valor2;
+      if (suministro) elemento.m_dPresion = *suministro;
       double regulada = 0;
       if (elemento.DamePresionReguladora(regulada)) {
         // Everything below the element takes the valve's pressure, each on a walk of its own.
         seguir = FALSE;
         ApilarSiguientes(elemento, pila, [&](CElemento* siguiente) {
-          presiones.push_back({0, regulada, 0});
-          return Marco{siguiente, &presiones.back(), true};
+          grupos.push_back({0, regulada, 0});
+          return Marco{siguiente, int(grupos.size()) - 1};
         });
       }
+    } else if (propios) {
+      bien = elemento.AccionRecorrido(codigo, &propios->valor1, &propios->valor2, &propios->contador, nullptr, seguir);
     } else {
-      bien = elemento.AccionRecorrido(codigo, v1, v2, cuenta, suLista, seguir);
+      bien = elemento.AccionRecorrido(codigo, valor1, valor2, contador, lista, seguir);
     }
     if (!bien) {
-      if (!marco.subrecorrido) return FALSE;
+      if (marco.grupo < 0) return FALSE;
       // A walk below a valve ends alone: drop the rest of its frames.
-      while (!pila.empty() && pila.back().propios == marco.propios) pila.pop_back();
+      while (!pila.empty() && pila.back().grupo == marco.grupo) pila.pop_back();
       continue;
     }
-    if (!seguir) continue;
-    ApilarSiguientes(elemento, pila, [&](CElemento* siguiente) { return Marco{siguiente, marco.propios, marco.subrecorrido}; });
+    if (seguir) ApilarSiguientes(elemento, pila, [&](CElemento* siguiente) { return Marco{siguiente, marco.grupo}; });
   }
   return TRUE;
 }
