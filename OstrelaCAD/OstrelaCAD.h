@@ -589,6 +589,27 @@ KV_EXPORT_CPP DWORD sgConvertirEnBloque(const std::vector<DWORD>& ids, const CSt
 KV_EXPORT int sgImportaSBL(const char* path);
 KV_EXPORT int sgExportaSBL(const char* path);
 
+// File import and export: the dialogs by switches (import 1 DXF/DWG, 4 .sbl, 8 .eac; export as the
+// shared export selector's bits), the export of some layers (the two trailing ints are not read),
+// DXF/DWG through a converter (none ships: 10231 and 0), the own-format drawing found inside a file,
+// dimension styles, metafiles and SVG; 0 when cancelled or the file could not be read or written.
+KV_EXPORT_CPP int sgImportaFichero();
+KV_EXPORT_CPP int sgImportaFichero(const DWORD& opciones);
+KV_EXPORT_CPP int sgExportaFichero();
+KV_EXPORT_CPP int sgExportaFichero(const DWORD& tipos);
+KV_EXPORT_CPP int sgExportaFicheroCapas(const std::vector<DWORD>& capas, const char* ruta, const DWORD& tipos, int, int);
+KV_EXPORT int sgImportaDXF(const char* ruta);
+KV_EXPORT_CPP int sgImportaDXFEnCapa(const char* ruta, DWORD capa, int progreso);
+KV_EXPORT_CPP int sgImportaDXFEnCapa(const char* ruta, DWORD capa, std::vector<DWORD>& ids, int progreso);
+KV_EXPORT int sgExportaDXF(const char* ruta, int version);
+KV_EXPORT int sgExportaDWG(const char* ruta, int version);
+KV_EXPORT int sgImportaFicheroOstrela(const char* ruta, int cargar);
+KV_EXPORT int sgImportaFicheroOstrelaEnCapa(const char* ruta, DWORD& capa, DWORD& noLeido);
+KV_EXPORT int sgImportaEAC(const char* ruta);
+KV_EXPORT int sgExportaWMF(const char* ruta);
+KV_EXPORT int sgExportaEMF(const char* ruta);
+KV_EXPORT int sgExportaSVG(const char* ruta);
+
 // The print composition: a sheet (millimetres), items of layers at scales 1 : N (drawing units in
 // metres), drawing, printing and exporting it. Several forms share names, so these keep C++ linkage.
 KV_EXPORT int sgInitCmp(double ancho, double alto, int borde, double izquierdo, double superior, double derecho,

@@ -38,6 +38,11 @@ class CZoom;
 class CWnd;
 class CDrawPropertiesDialog;
 class CGraphicsToolsSheet;
+class CMemFile;
+class COpenDWG;
+namespace kv {
+class CProgressDlg;
+}
 
 // The default paper window, 8 wide and 6 high, widened to the screen's aspect ratio.
 RectanguloMundo PapelPorDefecto(CSize screen);
@@ -619,6 +624,48 @@ class CDatosGraficos : public CObject {
   void ReasignaEstilosAcotacion();
   bool EstiloAcotacionEnUso(DWORD id) const;
   CTablaEstilosAcotacion m_estilosAcotacion;
+
+  // The clipboard (Portapapeles.cpp): the selection cut or copied as two pictures and the private
+  // block of its symbols and layers; a paste of that block, of text or of a bitmap. Cut deletes
+  // only what reached the clipboard; a paste reads everything before it changes anything.
+  int Cortar();
+  int Copiar();
+  int Pegar();
+  int CopiarAlPortapapeles();
+  int CopiarImagenWMF();
+  int CopiarImagenEMF();
+  int CopiarDatosPrivados();
+  int DameSeleccionCopiable(std::vector<CEntidad*>& lista) const;
+  int PegarDatosPrivados(CMemFile& archivo);
+  int PegarTexto(CMemFile& archivo);
+  // 6 for independent texts, 7 for one multiline text, 2 when cancelled.
+  int PreguntarModoTexto();
+  int PegarImagenDIB(CMemFile& archivo);
+  std::vector<BYTE> m_imagenPendiente;  // a pasted bitmap the image tool takes when started with 0
+
+  // Drawing exports (ExportaSVG.cpp, ExportaMetarchivo.cpp) of the layers that take part; each
+  // writes a temporary file renamed over the path, and gives back the view, background, pens and
+  // layer flags on every path.
+  int ExportarSVG(const CString& ruta);
+  int ExportarWMF(const CString& ruta);
+  int ExportarEMF(const CString& ruta);
+
+  // Imports and exchange entry points (Intercambio.cpp, ImportaDibujo.cpp): the import dialog by
+  // switches, the export dialog and its dispatcher by output type, the converter walk, the export of
+  // some layers and the own-format drawing found inside a file.
+  int ImportarFichero(DWORD opciones);
+  int ExportarFichero(DWORD tipos);
+  int ExportarComoTipo(int tipo, const CString& ruta, bool ofrecerSeleccion);
+  int ImportarDXF(const CString& ruta, cad::PuntoMundo* base = nullptr);
+  int ImportarDXFEnCapa(const CString& ruta, DWORD capa, int progreso);
+  int ExportarDXF(const CString& ruta, int version, bool ofrecerSeleccion);
+  int ExportarPDF(const CString& ruta);
+  int ExportarAConversor(COpenDWG& conversor, kv::CProgressDlg* progreso, bool soloVisibles, const bool* soloSeleccion);
+  int ExportarFicheroCapas(const std::vector<DWORD>& ids, const CString& ruta, DWORD tipos);
+  int ImportarFicheroOstrela(const CString& ruta, int reemplazar);
+  int ImportarFicheroOstrelaEnCapa(const CString& ruta, DWORD capa);
+  int ImportarEAC(const CString& ruta);
+  kv::CProgressDlg* m_dialogoProgreso = nullptr;  // the running import's or export's, not owned
 
   // The drawing archive (ArchivoDibujo.cpp).
   void Serialize(CArchive& ar) override;

@@ -1,11 +1,18 @@
 #pragma once
 // The clipboard: formats by number (standard ones, and names registered at run time, the same
 // number for the same name in every library), data in movable global blocks held as byte buffers.
-// Within the program the clipboard is the layer's own; with the toolkit running, text and the
-// registered formats also go to and come from the system's clipboard.
+// Within the program the clipboard is the layer's own; with the toolkit running, text, pictures
+// and the registered formats also go to the system's clipboard (text as UTF-8, metafiles under
+// their MIME types), and other programs' text and pictures come back as CF_TEXT and CF_DIB.
+//
+// Pictures travel as bytes: a CF_ENHMETAFILE block holds an enhanced metafile's file bytes; a
+// CF_METAFILEPICT block holds the mapping mode, x and y extents (32 bits each), then a Windows
+// metafile's file bytes where the platform keeps a handle; a CF_DIB block is a packed bitmap.
 #include <cstddef>
 
 #include "Platform/Ui/Messages.h"
+
+class CImageDC;
 
 constexpr UINT CF_TEXT = 1;
 constexpr UINT CF_BITMAP = 2;
@@ -38,3 +45,6 @@ HGLOBAL SetClipboardData(UINT format, HGLOBAL block);
 HGLOBAL GetClipboardData(UINT format);
 BOOL IsClipboardFormatAvailable(UINT format);
 int CountClipboardFormats();
+// A picture only other programs see, offered as PNG from the next close on; the clipboard must be
+// open, and emptying it drops it.
+BOOL SetClipboardSystemPicture(const CImageDC& picture);
