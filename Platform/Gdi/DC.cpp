@@ -294,11 +294,13 @@ void FitIsotropic(DCState& state) {
 
 CSize CDC::SetWindowExt(int cx, int cy) {
   const CSize previous = m_state->windowExt;
-  if (m_state->mapMode != MM_ISOTROPIC && m_state->mapMode != MM_ANISOTROPIC) return previous;
   if (cx == 0 || cy == 0) return CSize();
+  // A metafile keeps the extent whatever the mode, as recording contexts do: a reader that plays
+  // it under another mode takes the picture's logical size from it.
+  Record(m_recorder, MetaOp::SetWindowExt, {cx, cy});
+  if (m_state->mapMode != MM_ISOTROPIC && m_state->mapMode != MM_ANISOTROPIC) return previous;
   m_state->windowExt = SIZE{cx, cy};
   FitIsotropic(*m_state);
-  Record(m_recorder, MetaOp::SetWindowExt, {cx, cy});
   return previous;
 }
 

@@ -1,5 +1,8 @@
 #include "Platform/Ui/Clipboard.h"
 
+#include <cairo.h>
+#include <wx/mstream.h>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -7,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/WxPch.h"
@@ -25,7 +29,15 @@ struct ClipboardStore {
   bool changed = false;
   std::map<UINT, std::unique_ptr<GlobalBlock>> formats;
   std::set<GlobalBlock*> liveBlocks;  // so a stale or foreign handle is refused instead of read
+  std::vector<BYTE> systemPng;        // the picture only other programs see
 };
+
+// MIME types of the pictures other programs read, and the bytes of a packed bitmap's header.
+constexpr const char* kMimeEmf = "image/emf";
+constexpr const char* kMimeWmf = "image/x-wmf";
+constexpr const char* kMimePng = "image/png";
+constexpr std::size_t kMetafilePictHeader = 3 * sizeof(std::int32_t);
+constexpr std::int32_t kDibHeaderSize = 40;
 
 ClipboardStore& Store() {
   // Kept in the process-wide state: a library that copies and the program that pastes share it,
@@ -51,11 +63,28 @@ CString FormatName(UINT format) {
 // The system clipboard's name of a registered format.
 wxDataFormat SystemFormat(UINT format) { return wxDataFormat(kv::ToWx("application/x-ostrela-" + FormatName(format))); }
 
+void AddBytes(wxDataObjectComposite& composite, const char* mime, const BYTE* bytes, std::size_t size) {
+  auto* custom = new wxCustomDataObject(wxDataFormat(mime));
+  custom->SetData(size, bytes);
+  composite.Add(custom);
+}
+
 void PublishToSystem(const ClipboardStore& store) {
   if (!kv::ToolkitRunning() || !wxTheClipboard->Open()) return;
   auto* composite = new wxDataObjectComposite;
   bool any = false;
+  if (!store.systemPng.empty()) {
+    AddBytes(*composite, kMimePng, store.systemPng.data(), store.systemPng.size());
+    any = true;
+  }
   for (const auto& [format, block] : store.formats) {
+    if (format == CF_ENHMETAFILE && !block->bytes.empty()) {
+      AddBytes(*composite, kMimeEmf, block->bytes.data(), block->bytes.size());
+      any = true;
+    } else if (format == CF_METAFILEPICT && block->bytes.size() > kMetafilePictHeader) {
+      AddBytes(*composite, kMimeWmf, block->bytes.data() + kMetafilePictHeader, block->bytes.size() - kMetafilePictHeader);
+      any = true;
+    }
     if (format == CF_TEXT) {
       const char* text = reinterpret_cast<const char*>(block->bytes.data());
       const std::size_t length = strnlen(text, block->bytes.size());
@@ -73,12 +102,50 @@ void PublishToSystem(const ClipboardStore& store) {
   wxTheClipboard->Close();
 }
 
+// A picture as a packed bitmap: the 40-byte header, then 32-bit rows bottom-up (blue, green, red,
+// alpha).
+std::vector<BYTE> PackedDib(const wxImage& image) {
+  const int width = image.GetWidth(), height = image.GetHeight();
+  std::vector<BYTE> dib(std::size_t(kDibHeaderSize) + std::size_t(width) * std::size_t(height) * 4, 0);
+  const std::int32_t header[] = {kDibHeaderSize, width, height};
+  std::memcpy(dib.data(), header, sizeof header);
+  const std::uint16_t planes = 1, bits = 32;
+  std::memcpy(dib.data() + 12, &planes, sizeof planes);
+  std::memcpy(dib.data() + 14, &bits, sizeof bits);
+  BYTE* out = dib.data() + kDibHeaderSize;
+  for (int y = height - 1; y >= 0; --y)
+    for (int x = 0; x < width; ++x) {
+      *out++ = image.GetBlue(x, y);
+      *out++ = image.GetGreen(x, y);
+      *out++ = image.GetRed(x, y);
+      *out++ = image.HasAlpha() ? image.GetAlpha(x, y) : 255;
+    }
+  return dib;
+}
+
+bool ReadSystemPicture(std::vector<BYTE>& bytes) {
+  wxImage image;
+  wxCustomDataObject png{wxDataFormat(kMimePng)};
+  if (wxTheClipboard->IsSupported(png.GetFormat()) && wxTheClipboard->GetData(png)) {
+    wxMemoryInputStream stream(png.GetData(), png.GetSize());
+    image.LoadFile(stream, wxBITMAP_TYPE_PNG);
+  } else if (wxBitmapDataObject bitmap; wxTheClipboard->IsSupported(wxDF_BITMAP) && wxTheClipboard->GetData(bitmap)) {
+    image = bitmap.GetBitmap().ConvertToImage();
+  }
+  if (!image.IsOk()) return false;
+  bytes = PackedDib(image);
+  return true;
+}
+
 // Takes a format from the system clipboard when the layer's own has none (another program copied).
 GlobalBlock* ReadFromSystem(UINT format) {
-  if (!kv::ToolkitRunning() || (format != CF_TEXT && format < 0xC000) || !wxTheClipboard->Open()) return nullptr;
+  if (!kv::ToolkitRunning() || (format != CF_TEXT && format != CF_DIB && format < 0xC000) || !wxTheClipboard->Open())
+    return nullptr;
   std::vector<BYTE> bytes;
   bool found = false;
-  if (format == CF_TEXT) {
+  if (format == CF_DIB) {
+    found = ReadSystemPicture(bytes);
+  } else if (format == CF_TEXT) {
     wxTextDataObject text;
     if (wxTheClipboard->IsSupported(wxDF_TEXT) && wxTheClipboard->GetData(text)) {
       const CString value = kv::FromWx(text.GetText());
@@ -182,6 +249,7 @@ BOOL EmptyClipboard() {
   if (!store.open) return FALSE;
   for (auto& [format, block] : store.formats) LiveBlocks().erase(block.get());
   store.formats.clear();
+  store.systemPng.clear();
   store.changed = true;
   return TRUE;
 }
@@ -217,3 +285,29 @@ BOOL IsClipboardFormatAvailable(UINT format) {
 }
 
 int CountClipboardFormats() { return int(Store().formats.size()); }
+
+BOOL SetClipboardSystemPicture(const CImageDC& picture) {
+  ClipboardStore& store = Store();
+  cairo_t* cr = picture.GetCairo();
+  if (!store.open || !cr) return FALSE;
+  cairo_surface_t* surface = cairo_get_target(cr);
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const BYTE* data = cairo_image_surface_get_data(surface);
+  if (!data || width <= 0 || height <= 0) return FALSE;
+  wxImage image(width, height, false);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      // Premultiplied native-endian ARGB: opaque pixels (the picture's background) read as they are.
+      std::uint32_t pixel;
+      std::memcpy(&pixel, data + std::size_t(y) * std::size_t(stride) + std::size_t(x) * 4, sizeof pixel);
+      image.SetRGB(x, y, BYTE(pixel >> 16), BYTE(pixel >> 8), BYTE(pixel));
+    }
+  wxMemoryOutputStream stream;
+  if (!image.SaveFile(stream, wxBITMAP_TYPE_PNG)) return FALSE;
+  store.systemPng.resize(stream.GetSize());
+  stream.CopyTo(store.systemPng.data(), store.systemPng.size());
+  store.changed = true;
+  return TRUE;
+}
