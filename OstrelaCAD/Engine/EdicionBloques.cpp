@@ -2,10 +2,10 @@
 // layer that stands for the whole drawing, whose own layers wait aside until the mode ends.
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/PreguntaOpciones.h"
 #include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "Platform/Ui/MessageBox.h"
-#include "Platform/Ui/TaskDialog.h"
 
 namespace {
 
@@ -15,7 +15,6 @@ constexpr const char* kNombreCapaTrabajo = "0";
 constexpr tagLOGDRAWPROP kPropiedadesCapaTrabajo{7, 0, 7, 0};
 constexpr UINT kIdsPreguntaFinEdicion = 10262, kIdsSimboloEnSiMismo = 10263;
 constexpr WPARAM kOperacionEdicionBloques = 10201;
-constexpr int kPartesPregunta = 4;
 
 }  // namespace
 
@@ -23,21 +22,7 @@ int CDatosGraficos::PreguntarFinEdicion(const CString& nombre) {
   CString formato, texto;
   formato.LoadString(kIdsPreguntaFinEdicion);
   texto.Format(formato.GetString(), nombre.GetString());
-  std::vector<CString> partes;
-  int inicio = 0;
-  for (int i = 0; i < kPartesPregunta; ++i) {
-    const int fin = texto.Find('\n', inicio);
-    partes.push_back(fin < 0 ? texto.Mid(inicio) : texto.Mid(inicio, fin - inicio));
-    inicio = fin < 0 ? texto.GetLength() : fin + 1;
-  }
-  kv::TaskDialogRequest pregunta;
-  pregunta.owner = m_hWndFrame;
-  pregunta.title = partes[0];
-  pregunta.mainInstruction = partes[1];
-  pregunta.icon = MB_ICONINFORMATION;
-  pregunta.buttons = {{IDYES, partes[2]}, {IDNO, partes[3]}};
-  const int respuesta = kv::ShowTaskDialog(pregunta);
-  return respuesta == IDYES || respuesta == IDNO ? respuesta : IDCANCEL;
+  return cad::PreguntaDosOpciones(m_hWndFrame, texto, IDYES, IDNO);
 }
 
 int CDatosGraficos::ModoEdicionBloques(int activar) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "OstrelaCAD/Engine/Base64.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Q4Img.h"
 #include "Platform/Gdi/DC.h"
@@ -14,22 +15,6 @@ namespace {
 constexpr COLORREF kColorMarcaEsquina = RGB(255, 0, 0);
 constexpr int kMargenMarcaEsquina = 2;
 const double kEscalaNeutra[3] = {1, 1, 1};
-
-CString CodificaBase64(const std::vector<BYTE>& bytes) {
-  static const char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string texto;
-  texto.reserve((bytes.size() + 2) / 3 * 4);
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    const std::size_t resto = bytes.size() - i;
-    const unsigned n = unsigned(bytes[i]) << 16 | (resto > 1 ? unsigned(bytes[i + 1]) << 8 : 0) |
-                       (resto > 2 ? unsigned(bytes[i + 2]) : 0);
-    texto += kAlfabeto[n >> 18 & 63];
-    texto += kAlfabeto[n >> 12 & 63];
-    texto += resto > 1 ? kAlfabeto[n >> 6 & 63] : '=';
-    texto += resto > 2 ? kAlfabeto[n & 63] : '=';
-  }
-  return CString(texto.c_str());
-}
 
 }  // namespace
 
@@ -133,6 +118,6 @@ int CQ4Img::ExportarSVG(CString& salida, const CString& /*estilo*/, const double
   salida.AppendFormat(
       "\t<image preserveAspectRatio=\"none\" x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" "
       "xlink:href=\"data:image/%s;base64,%s\"/>\r\n",
-      ax, ay, std::hypot(bx - ax, by - ay), std::hypot(cx - ax, cy - ay), "png", CodificaBase64(png).GetString());
+      ax, ay, std::hypot(bx - ax, by - ay), std::hypot(cx - ax, cy - ay), "png", cad::CodificaBase64(png.data(), png.size()).GetString());
   return 1;
 }

@@ -10,6 +10,12 @@ void PlantillaTexto::AsignaNombreFuente(const char* face) {
   nombreFuente = CString(face ? face : "").Left(cad::kLongitudNombreFuente);
 }
 
+int PlantillaTexto::DameEfectos() const {
+  constexpr LONG kPesoNegrita = 700;
+  return (peso == kPesoNegrita ? cad::kEfectoNegrita : 0) | (cursiva ? cad::kEfectoCursiva : 0) |
+         (subrayado ? cad::kEfectoSubrayado : 0) | (tachado ? cad::kEfectoTachado : 0);
+}
+
 void PlantillaTexto::CargarFuentePorDefecto() {
   const kv::Profile& perfil = cad::CadProfile();
   const char* seccion = cad::kSeccionFuentePorDefecto;

@@ -17,4 +17,6 @@ struct PlantillaTexto {
   // The face, height, flags, effects, colour and justification of "Settings\DefaultFont".
   void CargarFuentePorDefecto();
   void AsignaNombreFuente(const char* face);
+  // The effect bits: 1 bold (weight 700), 2 italic, 4 underline, 8 strike-out.
+  int DameEfectos() const;
 };

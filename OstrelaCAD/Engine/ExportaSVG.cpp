@@ -1,0 +1,111 @@
+// The drawing as an SVG 1.1 file: the prologue with a page 420 mm wide or 297 mm high, one element
+// per exported entity written by the entity itself in page millimetres, and the closing tag.
+// Written as UTF-8, without the characters XML refuses, through a temporary file.
+#include <string>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/EscrituraSVG.h"
+#include "OstrelaCAD/Engine/ImagenMetarchivo.h"
+#include "OstrelaCAD/Engine/ExportaSVG.h"
+#include "Platform/Core/Encoding.h"
+#include "Platform/Core/Shell.h"
+#include "Platform/Ui/SysColors.h"
+
+namespace cad {
+namespace {
+
+constexpr double kAnchoPagina = 420, kAltoPagina = 297;
+
+struct Espacio {
+  const char* atributo;
+  const char* nombre;
+};
+constexpr Espacio kEspacios[] = {
+    {"xmlns:dc", "http://purl.org/dc/elements/1.1/"},
+    {"xmlns:cc", "http://creativecommons.org/ns#"},
+    {"xmlns:rdf", "http://www.w3.org/1999/02/22-rdf-syntax-ns#"},
+    {"xmlns:xlink", "http://www.w3.org/1999/xlink"},
+    {"xmlns:svg", "http://www.w3.org/2000/svg"},
+    {"xmlns", "http://www.w3.org/2000/svg"},
+};
+
+// The background colour for the duration of an export.
+class FondoGuardado {
+ public:
+  FondoGuardado(CDatosGraficos& motor, COLORREF fondo) : m_motor(motor), m_antes(motor.m_colorFondo) {
+    motor.AsignaColorFondo(fondo);
+  }
+  ~FondoGuardado() { m_motor.AsignaColorFondo(m_antes); }
+  FondoGuardado(const FondoGuardado&) = delete;
+  FondoGuardado& operator=(const FondoGuardado&) = delete;
+
+ private:
+  CDatosGraficos& m_motor;
+  COLORREF m_antes;
+};
+
+// Control characters other than tab, line feed and carriage return are not XML.
+bool EsCaracterXML(unsigned char c) { return c >= 0x20 || c == '\t' || c == '\n' || c == '\r'; }
+
+}  // namespace
+
+PaginaSVG CalculaPaginaSVG(const RectanguloMundo& e) {
+  PaginaSVG pagina;
+  const double ancho = e.Ancho(), alto = e.Alto();
+  if (ancho > alto) {
+    pagina.ancho = kAnchoPagina;
+    pagina.alto = alto / ancho * kAnchoPagina;
+  } else {
+    pagina.alto = kAltoPagina;
+    pagina.ancho = ancho / alto * kAltoPagina;
+  }
+  const double s = pagina.ancho / ancho;
+  // Row vectors: x' = (x - xmin) s, y' = (ymax - y) s, z' = z s.
+  const double m[16] = {s, 0, 0, 0, 0, -s, 0, 0, 0, 0, s, 0, -e.xmin * s, e.ymax * s, 0, 1};
+  std::copy(m, m + 16, pagina.matriz);
+  return pagina;
+}
+
+void EscribirCabeceraSVG(CString& salida, double ancho, double alto) {
+  salida += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+  salida += "<!DOCTYPE svg PUBLIC \" -//W3C//DTD SVG 1.1//EN\" "
+            "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\r\n";
+  salida += "<svg\r\n";
+  for (const Espacio& espacio : kEspacios) salida.AppendFormat("\t%s=\"%s\"\r\n", espacio.atributo, espacio.nombre);
+  salida += "\tversion = \"1.1\"\r\n";
+  salida += "\ttext-rendering = \"geometricPrecision\"\r\n";
+  salida.AppendFormat("\twidth = \"%.2fmm\" height = \"%.2fmm\"\r\n", ancho, alto);
+  salida.AppendFormat("\tviewBox = \"0 0 %.2f %.2f\"\r\n", ancho, alto);
+  salida += "\tpreserveAspectRatio = \"xMidYMid meet\">\r\n";
+}
+
+std::vector<BYTE> TextoSVGAUtf8(const CString& texto) {
+  std::string limpio;
+  limpio.reserve(std::size_t(texto.GetLength()));
+  for (const char* c = texto.GetString(); *c; ++c)
+    if (EsCaracterXML(static_cast<unsigned char>(*c))) limpio += *c;
+  const std::string utf8 = kv::Cp1252ToUtf8(limpio);
+  return std::vector<BYTE>(utf8.begin(), utf8.end());
+}
+
+}  // namespace cad
+
+int CDatosGraficos::ExportarSVG(const CString& ruta) {
+  double extension[4];
+  if (!DameExtensionCapas(extension)) return 0;
+  RectanguloMundo e = RectanguloMundo::De(extension);
+  if (!cad::CompletaLadoNulo(e)) return 0;
+  const cad::PaginaSVG pagina = cad::CalculaPaginaSVG(e);
+  CString salida;
+  cad::EscribirCabeceraSVG(salida, pagina.ancho, pagina.alto);
+  {
+    const cad::FondoGuardado fondo(*this, ::GetSysColor(COLOR_WINDOW));
+    for (CEntidad* entidad : cad::EntidadesExportables(*this)) {
+      tagLOGDRAWPROP props;
+      entidad->DamePropiedadesDibujo(props);
+      entidad->ExportarSVG(salida, cad::EstiloSVG(*this, props), pagina.matriz);
+    }
+  }
+  salida += "</svg>\r\n";
+  return kv::WriteFileAtomically(ruta, cad::TextoSVGAUtf8(salida)) ? 1 : 0;
+}

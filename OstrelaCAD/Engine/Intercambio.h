@@ -1,0 +1,36 @@
+#pragma once
+// Helpers of the exchange entry points: the import dialog's filter, extensions, and what the
+// dialogs and layered exports put back when they end.
+#include <string>
+
+#include "Platform/Core/String.h"
+#include "Platform/Core/Types.h"
+
+class CCapa;
+class CDatosGraficos;
+
+namespace cad {
+
+// Import switches of the import dialog (bit 2 offers nothing).
+inline constexpr DWORD kImportaDXF = 0x1, kImportaSBL = 0x4, kImportaEAC = 0x8;
+inline constexpr DWORD kImportaTodo = 15;
+inline constexpr DWORD kExportaTodo = 0x207F;
+
+// The filter lines of the import switches, in the dialog's order.
+CString FiltroImportacion(DWORD opciones);
+// ".dwg" for "C:/a/B.DWG"; empty without one.
+CString ExtensionMinusculas(const CString& ruta);
+
+// The process's current directory, put back when the scope ends.
+class DirectorioActualGuardado {
+ public:
+  DirectorioActualGuardado();
+  ~DirectorioActualGuardado();
+  DirectorioActualGuardado(const DirectorioActualGuardado&) = delete;
+  DirectorioActualGuardado& operator=(const DirectorioActualGuardado&) = delete;
+
+ private:
+  std::string m_directorio;
+};
+
+}  // namespace cad
