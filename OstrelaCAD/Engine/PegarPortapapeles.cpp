@@ -185,7 +185,8 @@ int CDatosGraficos::PegarTexto(CMemFile& archivo) {
   NotificaInicioOperacion(cad::kOpPaste, 0);
   const RectanguloMundo ventana = VentanaReferencia(*this);
   const char* bytes = reinterpret_cast<const char*>(archivo.Data());
-  bool recortado = tamano > kBytesMaximosTexto;
+  const bool recortado = tamano > kBytesMaximosTexto;
+  bool lleno = false;  // the paste reached its number of texts
   const CString texto(bytes, int(strnlen(bytes, std::min(tamano, kBytesMaximosTexto))));
   const int modo = PreguntarModoTexto();
   if (modo != kTextosIndependientes && modo != kTextoMultilinea) {
@@ -199,7 +200,7 @@ int CDatosGraficos::PegarTexto(CMemFile& archivo) {
     const double h = modelo ? modelo->altura : PlantillaTexto{}.altura, columna = kColumnasPorAltura * h;
     const CString cara = DameNombreFuenteActual();
     double y = ventana.ymax;
-    for (int inicio = 0; inicio <= texto.GetLength() && !recortado;) {
+    for (int inicio = 0; inicio <= texto.GetLength() && !lleno;) {
       int fin = texto.Find('\n', inicio);
       if (fin < 0) fin = texto.GetLength();
       const CString linea = texto.Mid(inicio, fin - inicio);
@@ -218,7 +219,7 @@ int CDatosGraficos::PegarTexto(CMemFile& archivo) {
         x = std::max(x + std::ceil((e[2] - e[0]) / columna) * columna, ventana.xmin + j * columna);
         if (columnaTexto.IsEmpty()) continue;
         if (int(pegadas.size()) == kTextosMaximos) {
-          recortado = true;
+          lleno = true;
           break;
         }
         if (AnadeEntidad(nuevo.get())) pegadas.push_back(nuevo.release());
@@ -236,7 +237,7 @@ int CDatosGraficos::PegarTexto(CMemFile& archivo) {
     }
     if (AnadeEntidad(nuevo.get())) pegadas.push_back(nuevo.release());
   }
-  if (recortado) MuestraMensaje(kIdsTextoRecortado, MB_ICONINFORMATION);
+  if (recortado || lleno) MuestraMensaje(kIdsTextoRecortado, MB_ICONINFORMATION);
   if (pegadas.empty()) {
     EnviaMensajeVista(cad::kMsgOperationCancelled, cad::kOpPaste, 0);
     return 1;

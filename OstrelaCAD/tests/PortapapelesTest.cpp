@@ -356,7 +356,7 @@ TEST_F(PortapapelesTest, ATextThatMakesNothingOrACancelledQuestionCancelsThePast
   EXPECT_EQ(view->Cuenta(cad::kMsgOperationCancelled), 1);
 }
 
-TEST_F(PortapapelesTest, TextPasteStopsAtTenThousandTexts) {
+TEST_F(PortapapelesTest, TextPasteStopsAtOneMegabyteOrTenThousandTexts) {
   std::string texto;
   for (int i = 0; i < 10010; ++i) texto += "t\n";
   PonFormato(CF_TEXT, texto.c_str(), texto.size() + 1);
@@ -369,6 +369,22 @@ TEST_F(PortapapelesTest, TextPasteStopsAtTenThousandTexts) {
   kv::SetMessageBoxHook({});
   EXPECT_EQ(capa->m_entidades.GetCount(), 10000);
   EXPECT_EQ(mensajes, 1);
+
+  // A text beyond 1 MB pastes its first megabyte: 5,242 lines of 200 bytes and 176 bytes more.
+  sgDeleteContents();
+  capa = motor->NuevaCapa("0", kCFlagActual);
+  std::string largo;
+  while (largo.size() <= (1u << 20)) largo += std::string(199, 'x') + "\n";
+  PonFormato(CF_TEXT, largo.c_str(), largo.size() + 1);
+  kv::SetMessageBoxHook([&](const kv::MessageBoxRequest&) {
+    ++mensajes;
+    return IDOK;
+  });
+  ASSERT_EQ(motor->Pegar(), 1);
+  kv::SetMessageBoxHook({});
+  ASSERT_EQ(capa->m_entidades.GetCount(), 5243);
+  EXPECT_EQ(static_cast<CTexto*>(capa->m_entidades.GetTail())->m_texto.GetLength(), 176);
+  EXPECT_EQ(mensajes, 2);
 }
 
 TEST_F(PortapapelesTest, ABitmapGoesToTheImageToolAndADamagedOneIsRefused) {
