@@ -123,7 +123,13 @@ std::vector<BYTE> PackedDib(const wxImage& image) {
   return dib;
 }
 
+// The toolkit reads and writes PNG only once its handler is installed.
+void EnsurePngHandler() {
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+}
+
 bool ReadSystemPicture(std::vector<BYTE>& bytes) {
+  EnsurePngHandler();
   wxImage image;
   wxCustomDataObject png{wxDataFormat(kMimePng)};
   if (wxTheClipboard->IsSupported(png.GetFormat()) && wxTheClipboard->GetData(png)) {
@@ -304,6 +310,7 @@ BOOL SetClipboardSystemPicture(const CImageDC& picture) {
       std::memcpy(&pixel, data + std::size_t(y) * std::size_t(stride) + std::size_t(x) * 4, sizeof pixel);
       image.SetRGB(x, y, BYTE(pixel >> 16), BYTE(pixel >> 8), BYTE(pixel));
     }
+  EnsurePngHandler();
   wxMemoryOutputStream stream;
   if (!image.SaveFile(stream, wxBITMAP_TYPE_PNG)) return FALSE;
   store.systemPng.resize(stream.GetSize());
