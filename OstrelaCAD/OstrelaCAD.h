@@ -403,6 +403,16 @@ KV_EXPORT DWORD sgDameCapaEntSel();
 KV_EXPORT int sgSeleccionaCapa(DWORD capa);
 KV_EXPORT int sgSeleccionaTodoCalculo();
 KV_EXPORT int sgInvertirSeleccion();
+// Select all: with the filter dialog (0 when cancelled or another engine dialog is open), or with
+// 0 every selectable entity of the visible unlocked layers; the entities connected to the first
+// selected one; deleting the selection; the entity property sheet over the selection.
+KV_EXPORT int sgSeleccionaTodo();
+KV_EXPORT int sgSeleccionaTodoEx(int conDialogo);
+KV_EXPORT int sgSeleccionaEntidadesConectadas();
+KV_EXPORT int sgBorraEntidadesSeleccionadas();
+KV_EXPORT int sgEditarEntidadesSeleccionadas();
+KV_EXPORT int sgEditarEntidadesDeTextoSeleccionadas();
+KV_EXPORT int sgEditarEntidadesDeCotaSeleccionadas();
 
 // Enumerations with a host callback, which answers 0 to stop the walk. The index counts the calls
 // made. Each walk takes its ids first and finds each again before its call, so a callback may

@@ -107,7 +107,7 @@ void CAction::RetiraEntidades(CDatosGraficos& motor, std::vector<Copia>& copias)
   for (Copia& copia : copias) {
     CEntidad* live = motor.BuscaEntidad(copia.entidad->m_id);
     if (!live) continue;
-    std::erase(motor.m_seleccion, live);
+    motor.m_seleccion.Quita(live);
     std::erase(motor.m_bufferEntidades, live);
     if (motor.m_entidadTrabajo == live) {
       motor.m_entidadTrabajo = nullptr;

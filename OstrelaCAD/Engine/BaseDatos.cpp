@@ -74,7 +74,7 @@ DWORD CDatosGraficos::AnadeEntidadDuplicada(CEntidad* origen, CEntidad* copia) {
 }
 
 int CDatosGraficos::SustituyeEntidad(CEntidad* antigua, CEntidad* nueva) {
-  std::replace(m_seleccion.begin(), m_seleccion.end(), antigua, nueva);
+  m_seleccion.Sustituye(antigua, nueva);
   if (m_entidadTrabajo == antigua) m_entidadTrabajo = nueva;
   if (antigua->m_capa)
     if (POSITION pos = antigua->m_capa->m_entidades.Find(antigua)) antigua->m_capa->m_entidades.SetAt(pos, nueva);
@@ -88,7 +88,7 @@ void CDatosGraficos::EliminaEntidad(CEntidad* entidad, bool quitarDeSeleccion) {
   const int tipo = entidad->DameTipo();
   const DWORD id = entidad->m_id;
   EnviaMensajeVista(cad::kMsgEntityDeleting, WPARAM(tipo), LPARAM(id));
-  if (quitarDeSeleccion) std::erase(m_seleccion, entidad);
+  if (quitarDeSeleccion) m_seleccion.Quita(entidad);
   if (entidad->PuedeLimitarSombreado() && !m_mapas[kTipoSombreado].IsEmpty()) {
     // The hatches bound to it keep their own copies of their boundaries from now on.
     std::vector<CEntidad*> sombreados;

@@ -236,9 +236,10 @@ int CDatosGraficos::AplicaCambiosCapas(std::vector<std::unique_ptr<CCapa>>& copi
 }
 
 void CDatosGraficos::DeseleccionaEntidadesBloqueadas() {
-  std::erase_if(m_seleccion, [](const CEntidad* e) {
-    return e->m_capa && (e->m_capa->m_flags & (kCFlagOculta | kCFlagBloqueada));
-  });
+  std::vector<CEntidad*> bloqueadas;
+  for (CEntidad* e : m_seleccion)
+    if (e->m_capa && (e->m_capa->m_flags & (kCFlagOculta | kCFlagBloqueada))) bloqueadas.push_back(e);
+  if (!bloqueadas.empty()) AlternaSeleccionEntidades(bloqueadas, 1);
 }
 
 namespace {

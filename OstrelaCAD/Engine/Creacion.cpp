@@ -5,7 +5,14 @@
 namespace cad {
 
 void AnadeEntidadCreada(CDatosGraficos& motor, std::unique_ptr<CEntidad> entidad, DWORD& resultado, bool redibujar) {
-  const DWORD id = motor.AnadeEntidad(entidad.get());
+  DWORD id = 0;
+  try {
+    id = motor.AnadeEntidad(entidad.get());
+  } catch (...) {
+    // A host that fails while it is told of the new entity leaves it with its layer, its owner now.
+    if (entidad->m_capa) entidad.release();
+    throw;
+  }
   if (!id) return;  // no current layer
   const CEntidad* anadida = entidad.release();  // the layer owns it now
   resultado = id;

@@ -2,12 +2,14 @@
 // CDatosGraficos: the drawing engine. One object bound to the host's windows does the work of
 // every sg* export; windowless ones serve as drawing containers and never notify anybody.
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "OstrelaCAD/Engine/Action.h"
 #include "OstrelaCAD/Engine/Colores.h"
+#include "OstrelaCAD/Engine/ListaSeleccion.h"
 #include "OstrelaCAD/Engine/MapaEntidades.h"
 #include "OstrelaCAD/Engine/CacheGdi.h"
 #include "OstrelaCAD/Engine/PrintConfig.h"
@@ -33,6 +35,7 @@ class CDlgEntramado;
 class CDlgOpcImp;
 class CHerr;
 class CQ4Hatch;
+class CRectTracker;
 struct Evento3DRaton;
 class CZoom;
 class CWnd;
@@ -42,6 +45,9 @@ class CMemFile;
 class COpenDWG;
 namespace kv {
 class CProgressDlg;
+}
+namespace cad {
+struct FiltroSeleccion;
 }
 
 // The default paper window, 8 wide and 6 high, widened to the screen's aspect ratio.
@@ -187,8 +193,7 @@ class CDatosGraficos : public CObject {
   // it is now; the tool panel and the property bar shown again (1 when the bar exists). The common
   // properties of the selection (with nothing selected: the current layer and draw values), and
   // WM_USER+61 when they differ from the ones last announced.
-  void RedibujaSeleccion();
-  bool EstaSeleccionada(const CEntidad* entidad) const;
+  bool EstaSeleccionada(const CEntidad* entidad) const { return m_seleccion.Contiene(entidad); }
   int ActualizaPaneles();
   struct PropiedadesComunes {
     DWORD capa = 0;  // 0 when the selected entities lie on several layers
@@ -198,8 +203,7 @@ class CDatosGraficos : public CObject {
   PropiedadesComunes DamePropiedadesSeleccion() const;
   int ActualizaPropiedadesActuales(PropiedadesComunes* salida = nullptr);
   DWORD m_capaAnunciada = 0;
-  double m_marcoSeleccion[4] = {0, 0, 0, 0};  // world extents of the frame last invalidated
-  bool m_hayMarcoSeleccion = false;
+  double m_marcoSeleccion[4] = {0, 0, 0, 0};  // the selection's world extents, as last computed
 
   // Batch edits: joining lines and polylines (UneLineas.cpp; the selection when no list is given),
   // simplifying the selection, and find and replace over the texts (BuscaReemplazaTextos.cpp).
@@ -220,11 +224,67 @@ class CDatosGraficos : public CObject {
   // Applies the "SelectionCursor" size code: the hit aperture in pixels.
   void AsignaCursorSeleccion(int code);
 
-  // The selection list (SeleccionLista.cpp): emptied (the host told when its count changed), entities
-  // toggled in and out, one entity alone.
+  // The selection list (SeleccionLista.cpp). Every change tells the host when the count changed
+  // (WM_USER+60, old and new count), marks and refreshes the panels and redraws the selection
+  // marks: redraw mode 1 invalidates them, 0 draws them at once. Emptying alone redraws nothing;
+  // AnulaSeleccion empties and redraws when anything was selected.
   void VaciaSeleccion();
-  void AlternaSeleccionEntidades(const std::vector<CEntidad*>& entidades);
-  void SeleccionaSoloEntidad(CEntidad* entidad);
+  void AnulaSeleccion();
+  void AlternaSeleccionEntidad(CEntidad* entidad, int redibujo = 1);
+  void AlternaSeleccionEntidades(const std::vector<CEntidad*>& entidades, int redibujo = 1);
+  void SeleccionaSoloEntidad(CEntidad* entidad, int redibujo = 1);
+  void SeleccionaSoloEntidades(const std::vector<CEntidad*>& entidades, int redibujo = 1);
+  // What follows every change: panel pages marked, the marks redrawn, the panel and bar refreshed.
+  void TrasCambioSeleccion(int redibujo);
+  // Bulk selections (SeleccionMasiva.cpp), each replacing the selection with one count message:
+  // select all (with the filter dialog, or every selectable entity of the visible unlocked layers),
+  // the symbol blocks, the inverse, the entities connected to the first selected one.
+  int SeleccionaTodoEx(int conDialogo);
+  int SeleccionaTodoConFiltro();
+  void SeleccionaBloques();
+  int InvierteSeleccion();
+  int SeleccionaEntidadesConectadas();
+  // Puts the list in place of the selection; the count message goes when the count changed, or
+  // always with avisarSiempre.
+  void ReemplazaSeleccion(const std::vector<CEntidad*>& nueva, bool avisarSiempre = false);
+  // The select-all dialog: fills the filter from the values it was given; 1 confirmed, 0 cancelled.
+  // Unset, select all with the dialog is cancelled.
+  std::function<int(cad::FiltroSeleccion&)> m_dialogoSeleccionarTodo;
+  // Deleting the selection as operation 10104 (a vertex tool holding a vertex deletes that instead).
+  int BorraEntidadesSeleccionadas();
+  // Draw-order commands 40131-40138 on the first selected entity: 1 when done; whether the command
+  // applies (exactly one entity selected that can move that way).
+  int OrdenDibujo(UINT comando);
+  bool OrdenDibujoDisponible(UINT comando) const;
+
+  // Hit tests of the tools (BusquedaEntidades.cpp), world points: the top-most entity of the visible
+  // unlocked layers whose pick test takes the point, or that has a vertex near it; the last selected
+  // one so; the entities of a window (inside, or crossing too) or a polygon (x, y pairs) appended
+  // to the list, true when the list is not empty; whether a view point lies in the selection frame
+  // widened by the grip size.
+  CEntidad* BuscaEntidadEnPunto(const double* punto) const;
+  CEntidad* BuscaEntidadSeleccionadaEnPunto(const double* punto) const;
+  CEntidad* BuscaEntidadEnContorno(const double* punto) const;
+  CEntidad* BuscaEntidadSeleccionadaEnContorno(const double* punto) const;
+  bool BuscaEntidadesEnRectangulo(const double rect[4], std::vector<CEntidad*>& lista, int cruce) const;
+  bool BuscaEntidadesEnPoligono(const double* puntos, int n, std::vector<CEntidad*>& lista) const;
+  bool PuntoEnRectanguloSeleccion(CPoint punto) const;
+
+  // The selection frame (MarcoSeleccion.cpp): the selection's extents and the tracker's view
+  // rectangle; the frame repainted (1 invalidating, 0 drawing it now); the extents, 1 only when
+  // both sides are longer than 1e-6; dragging the frame from a view point to move or scale.
+  void CalculaExtensionSeleccion();
+  void RedibujaSeleccion(int flag = 1);
+  int DameExtensionSeleccion(double rect[4]) const;
+  int ArrastraMarcoSeleccion(CPoint punto);
+  // Keyboard transforms (TransformaSeleccion.cpp); each 0 with nothing selected, else 1.
+  int MueveSeleccionConTeclado(UINT tecla, bool mayusculas);
+  int GiraSeleccionConTeclado(UINT tecla);
+  int GiraEntidadesSeleccionadas(double angulo);
+  int SimetriaEntidadesSeleccionadas(int vertical);
+  int EscalaEntidadesSeleccionadas(double factor);
+  std::unique_ptr<CRectTracker> m_marco;  // the selection frame
+  CRect m_rectMarcoPrevio;  // its view rectangle when last repainted
 
   // The drawing database: ids, id maps, the working entity.
   CEntidad* BuscaEntidad(DWORD id) const;
@@ -685,7 +745,7 @@ class CDatosGraficos : public CObject {
   DWORD m_siguienteIdEntidad = 1, m_siguienteIdCapa = 1, m_siguienteIdSimbolo = 1, m_siguienteIdNudo = 1;
   DWORD m_idTrabajo = 0;
   CEntidad* m_entidadTrabajo = nullptr;
-  std::vector<CEntidad*> m_seleccion;       // not owned
+  CListaSeleccion m_seleccion;
   std::vector<CEntidad*> m_bufferEntidades;  // not owned
   double m_desplazamiento[2] = {0, 0};
   double m_escala = 0, m_escalaInversa = 0;

@@ -1,11 +1,8 @@
-// The selection exports: its count, walk, extents and layer, selecting entities by id, and the
-// bulk selections (a layer, the calculation layers, the inverse), each told to the host once.
-#include <algorithm>
-#include <unordered_set>
+// The selection exports: its count, walk, extents and layer, selecting entities by id, the bulk
+// selections, deleting and editing the selection.
 #include <vector>
 
 #include "OstrelaCAD/Engine/ExportsEntidad.h"
-#include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
@@ -13,40 +10,24 @@ using cad::g_motor;
 
 namespace {
 
-// Toggles the entities in (alone: after emptying the selection) and zooms on the result when asked.
-void Selecciona(const std::vector<CEntidad*>& entidades, int solo, int zoom) {
-  if (solo) g_motor->VaciaSeleccion();
-  g_motor->AlternaSeleccionEntidades(entidades);
-  if (zoom) g_motor->ZoomSeleccion();
+// An engine operation with nothing to find first: its result, 0 without an engine.
+template <typename Body>
+int ConMotor(Body&& body) {
+  return cad::Exportacion(0, [&](int& result) {
+    if (g_motor) result = body(*g_motor);
+  });
 }
 
-// Puts the new list in place of the selection with one count message for the whole change.
-void ReemplazaSeleccion(std::vector<CEntidad*> nueva) {
-  const std::size_t antes = g_motor->m_seleccion.size();
-  g_motor->m_seleccion = std::move(nueva);
-  const std::size_t despues = g_motor->m_seleccion.size();
-  if (despues != antes) g_motor->EnviaMensajeVista(cad::kMsgSelectionCount, WPARAM(antes), LPARAM(despues));
-  g_motor->MarcaPanelHerramientas();
-  g_motor->InvalidaVista(false);
-  g_motor->RefrescaPanelHerramientas();
-}
-
-bool Seleccionable(const CEntidad& entidad) { return !(entidad.m_flags & (kEFlagOculta | kEFlagNoSeleccionable)); }
-
-bool VisibleYLibre(const CCapa& capa) { return !(capa.m_flags & (kCFlagOculta | kCFlagBloqueada)); }
-
-void AnadeSeleccionables(const CCapa& capa, std::vector<CEntidad*>& lista) {
-  POSITION pos = capa.m_entidades.GetHeadPosition();
-  while (pos)
-    if (CEntidad* entidad = capa.m_entidades.GetNext(pos); Seleccionable(*entidad)) lista.push_back(entidad);
+std::vector<CEntidad*> Seleccionables(const CCapa& capa) {
+  std::vector<CEntidad*> lista;
+  capa.DameEntidadesSeleccionables(lista);
+  return lista;
 }
 
 }  // namespace
 
 KV_EXPORT int sgDameNumeroEntSel() {
-  return cad::Exportacion(0, [](int& result) {
-    if (g_motor) result = int(g_motor->m_seleccion.size());
-  });
+  return ConMotor([](CDatosGraficos& motor) { return int(motor.m_seleccion.size()); });
 }
 
 KV_EXPORT DWORD sgDamePrimeraEntSel() {
@@ -58,60 +39,55 @@ KV_EXPORT DWORD sgDamePrimeraEntSel() {
 KV_EXPORT DWORD sgDameSiguienteEntSel(DWORD id) {
   return cad::Exportacion(DWORD(0), [&](DWORD& result) {
     if (!g_motor) return;
-    const auto& seleccion = g_motor->m_seleccion;
     const CEntidad* entidad = g_motor->BuscaEntidad(id);
-    const auto donde = std::find(seleccion.begin(), seleccion.end(), entidad);
-    if (entidad && donde != seleccion.end() && donde + 1 != seleccion.end()) result = (*(donde + 1))->m_id;
+    if (const CEntidad* siguiente = entidad ? g_motor->m_seleccion.Siguiente(entidad) : nullptr) result = siguiente->m_id;
   });
 }
 
 KV_EXPORT int sgEstaSeleccionada(DWORD id) {
-  return cad::Exportacion(0, [&](int& result) {
-    if (!g_motor) return;
-    const auto& seleccion = g_motor->m_seleccion;
-    result = std::any_of(seleccion.begin(), seleccion.end(), [&](const CEntidad* e) { return e->m_id == id; }) ? 1 : 0;
+  return ConMotor([&](CDatosGraficos& motor) {
+    const CEntidad* entidad = motor.BuscaEntidad(id);
+    return entidad && motor.m_seleccion.Contiene(entidad) ? 1 : 0;
   });
 }
 
 KV_EXPORT int sgSeleccionaEntidad(DWORD id, int solo, int zoom) {
   return cad::ConEntidad<int>(id, [&](CEntidad& entidad) {
-    Selecciona({&entidad}, solo, zoom);
+    if (solo) g_motor->SeleccionaSoloEntidad(&entidad, 1);
+    else g_motor->AlternaSeleccionEntidad(&entidad, 1);
+    if (zoom) g_motor->ZoomSeleccion();
     return 1;
   });
 }
 
 KV_EXPORT int sgSeleccionaEntidades(const DWORD* ids, int cuenta, int solo, int zoom) {
-  return cad::Exportacion(0, [&](int& result) {
-    if (!g_motor || !ids) return;
+  return ConMotor([&](CDatosGraficos& motor) {
     std::vector<CEntidad*> entidades;
-    for (int i = 0; i < cuenta; ++i)
-      if (CEntidad* entidad = g_motor->BuscaEntidad(ids[i])) entidades.push_back(entidad);
-    if (entidades.empty()) return;
-    Selecciona(entidades, solo, zoom);
-    result = 1;
+    for (int i = 0; ids && i < cuenta; ++i)
+      if (CEntidad* entidad = motor.BuscaEntidad(ids[i])) entidades.push_back(entidad);
+    if (entidades.empty()) return 0;
+    if (solo) motor.VaciaSeleccion();
+    motor.AlternaSeleccionEntidades(entidades, 0);
+    if (zoom) motor.ZoomSeleccion();
+    return 1;
   });
 }
 
 KV_EXPORT void sgAnularSeleccion() {
   cad::ExportacionSinResultado([] {
-    if (!g_motor || g_motor->m_seleccion.empty()) return;
-    g_motor->VaciaSeleccion();
-    g_motor->MarcaPanelHerramientas();
-    g_motor->InvalidaVista(false);
-    g_motor->RefrescaPanelHerramientas();
+    if (g_motor) g_motor->AnulaSeleccion();
   });
 }
 
 KV_EXPORT int sgDameExtSel(double* xmin, double* ymax, double* xmax, double* ymin) {
-  return cad::Exportacion(0, [&](int& result) {
+  return ConMotor([&](CDatosGraficos& motor) {
     double extension[4];
-    if (!g_motor || !xmin || !ymax || !xmax || !ymin || !g_motor->CalculaExtensionGrupo(g_motor->m_seleccion, extension))
-      return;
+    if (!xmin || !ymax || !xmax || !ymin || !motor.CalculaExtensionGrupo(motor.m_seleccion, extension)) return 0;
     *xmin = extension[0];
     *ymax = extension[1];
     *xmax = extension[2];
     *ymin = extension[3];
-    result = 1;
+    return 1;
   });
 }
 
@@ -122,40 +98,52 @@ KV_EXPORT DWORD sgDameCapaEntSel() {
 }
 
 KV_EXPORT int sgSeleccionaCapa(DWORD id) {
-  return cad::Exportacion(0, [&](int& result) {
-    const CCapa* capa = g_motor ? g_motor->BuscarCapa(id) : nullptr;
-    if (!capa) return;
-    std::vector<CEntidad*> nueva;
-    AnadeSeleccionables(*capa, nueva);  // the layer's own hidden and locked flags do not count here
-    ReemplazaSeleccion(std::move(nueva));
-    result = 1;
+  return ConMotor([&](CDatosGraficos& motor) {
+    const CCapa* capa = motor.BuscarCapa(id);
+    if (!capa) return 0;
+    motor.ReemplazaSeleccion(Seleccionables(*capa));  // the layer's own hidden and locked flags do not count here
+    return 1;
   });
 }
 
 KV_EXPORT int sgSeleccionaTodoCalculo() {
-  return cad::Exportacion(0, [](int& result) {
-    if (!g_motor) return;
+  return ConMotor([](CDatosGraficos& motor) {
     std::vector<CEntidad*> nueva;
-    for (const auto& capa : g_motor->m_capas)
-      if ((capa->m_flags & kCFlagCalculo) && VisibleYLibre(*capa)) AnadeSeleccionables(*capa, nueva);
-    ReemplazaSeleccion(std::move(nueva));
-    result = 1;
+    for (const auto& capa : motor.m_capas)
+      if ((capa->m_flags & kCFlagCalculo) && capa->VisibleYLibre()) capa->DameEntidadesSeleccionables(nueva);
+    motor.ReemplazaSeleccion(nueva);
+    return 1;
   });
 }
 
-// Every entity of the visible unlocked layers that was not selected, whatever its flags.
 KV_EXPORT int sgInvertirSeleccion() {
-  return cad::Exportacion(0, [](int& result) {
-    if (!g_motor) return;
-    const std::unordered_set<const CEntidad*> antes(g_motor->m_seleccion.begin(), g_motor->m_seleccion.end());
-    std::vector<CEntidad*> nueva;
-    for (const auto& capa : g_motor->m_capas) {
-      if (!VisibleYLibre(*capa)) continue;
-      POSITION pos = capa->m_entidades.GetHeadPosition();
-      while (pos)
-        if (CEntidad* entidad = capa->m_entidades.GetNext(pos); !antes.contains(entidad)) nueva.push_back(entidad);
-    }
-    ReemplazaSeleccion(std::move(nueva));
-    result = 1;
+  return ConMotor([](CDatosGraficos& motor) { return motor.InvierteSeleccion(); });
+}
+
+KV_EXPORT int sgSeleccionaTodo() {
+  return ConMotor([](CDatosGraficos& motor) { return motor.SeleccionaTodoConFiltro(); });
+}
+
+KV_EXPORT int sgSeleccionaTodoEx(int conDialogo) {
+  return ConMotor([&](CDatosGraficos& motor) { return motor.SeleccionaTodoEx(conDialogo); });
+}
+
+KV_EXPORT int sgSeleccionaEntidadesConectadas() {
+  return ConMotor([](CDatosGraficos& motor) {
+    motor.SeleccionaEntidadesConectadas();
+    return 1;
   });
 }
+
+KV_EXPORT int sgBorraEntidadesSeleccionadas() {
+  return ConMotor([](CDatosGraficos& motor) { return motor.BorraEntidadesSeleccionadas(); });
+}
+
+// The three names open one sheet, whose pages follow the selected entities.
+KV_EXPORT int sgEditarEntidadesSeleccionadas() {
+  return ConMotor([](CDatosGraficos& motor) { return motor.DialogoPropiedades(); });
+}
+
+KV_EXPORT int sgEditarEntidadesDeTextoSeleccionadas() { return sgEditarEntidadesSeleccionadas(); }
+
+KV_EXPORT int sgEditarEntidadesDeCotaSeleccionadas() { return sgEditarEntidadesSeleccionadas(); }

@@ -49,6 +49,11 @@ std::span<const HostMessageInfo> HostMessageTable();
 const HostMessageInfo* FindHostMessage(UINT message);
 
 // Operation codes of the operation bracket (WM_USER+42, +43, +44) used by engine operations.
+// The transforms of the selection (dragging its frame, the keyboard) use the tool numbers.
+inline constexpr UINT kOpMover = 17;
+inline constexpr UINT kOpGirar = 19;
+inline constexpr UINT kOpEscalar = 20;
+inline constexpr UINT kOpSimetria = 21;
 inline constexpr UINT kOpMoveToLayer = 10005;
 inline constexpr UINT kOpCut = 10101;
 inline constexpr UINT kOpPaste = 10103;

@@ -6,6 +6,7 @@
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
+#include "OstrelaCAD/Tools/Herr.h"
 
 namespace {
 
@@ -30,20 +31,30 @@ int CDatosGraficos::BorraSeleccion() {
   std::vector<DWORD> ids;
   for (const CEntidad* e : m_seleccion) ids.push_back(e->m_id);
   const int antes = int(m_seleccion.size());
-  for (DWORD id : ids) {
-    CEntidad* entidad = BuscaEntidad(id);
-    if (!entidad) continue;  // gone with an earlier one
-    std::erase(m_seleccion, entidad);
-    EliminaEntidad(entidad, false);
-  }
+  // Emptied first, so no deletion below has to look for its entity in the list.
+  m_seleccion.clear();
+  for (DWORD id : ids)
+    if (CEntidad* entidad = BuscaEntidad(id)) EliminaEntidad(entidad, false);  // else gone with an earlier one
   if (antes > 0) {
-    m_seleccion.clear();
     EnviaMensajeVista(cad::kMsgSelectionCount, WPARAM(antes), 0);
     MarcaPanelHerramientas();
   }
   NotificaDibujoModificado();
   RefrescaPanelHerramientas();
   return 1;
+}
+
+int CDatosGraficos::BorraEntidadesSeleccionadas() {
+  if (m_herrActual && m_herrActual->id == kHerrVertices && m_herrActual->PuedeEliminarVertice()) {
+    m_herrActual->EliminarVertice();  // the vertex the tool holds goes, not the entities
+    return 1;
+  }
+  const int cuenta = int(m_seleccion.size());
+  NotificaInicioOperacion(cad::kOpDeleteSelection, LPARAM(cuenta));
+  const int resultado = BorraSeleccion();
+  if (resultado && cuenta > 0) EnviaMensajeVista(cad::kMsgOperationDone, cad::kOpDeleteSelection, LPARAM(cuenta));
+  else EnviaMensajeVista(cad::kMsgOperationCancelled, cad::kOpDeleteSelection, 0);
+  return resultado;
 }
 
 int CDatosGraficos::DameEntidadesACopiar(std::vector<CEntidad*>& entidades) const {

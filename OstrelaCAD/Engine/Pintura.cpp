@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/MarcoSeleccion.h"
 #include "OstrelaCAD/Engine/Fuentes.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -13,30 +14,13 @@
 #include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Window.h"
+#include "Platform/Ui/RectTracker.h"
 
 namespace {
 
 // Handles of the selection frame, in pixels: the paint area grows by one more so they repaint.
 constexpr int kTamanoAsa = 8;
 constexpr double kMmPorPulgada = 25.4;
-
-// The selection frame drawn as the tracker does: a dotted outline and a handle at each corner and
-// side centre.
-void DibujaMarco(CDC* dc, const CRect& marco, COLORREF color) {
-  CPen punteada(PS_DOT, 1, color);
-  CPen* plumaAnterior = dc->SelectObject(&punteada);
-  CGdiObject* brochaAnterior = dc->SelectStockObject(NULL_BRUSH);
-  dc->Rectangle(&marco);
-  const CPoint centro = marco.CenterPoint();
-  const int xs[3] = {marco.left, centro.x, marco.right - 1};
-  const int ys[3] = {marco.top, centro.y, marco.bottom - 1};
-  for (int ix = 0; ix < 3; ++ix)
-    for (int iy = 0; iy < 3; ++iy)
-      if (ix != 1 || iy != 1)
-        dc->FillSolidRect(xs[ix] - kTamanoAsa / 2, ys[iy] - kTamanoAsa / 2, kTamanoAsa, kTamanoAsa, color);
-  dc->SelectObject(plumaAnterior);
-  dc->SelectObject(static_cast<CBrush*>(brochaAnterior));
-}
 
 CRect ClienteLogico(HWND vista, const CDC& dc) {
   CRect cliente;
@@ -213,11 +197,12 @@ void CDatosGraficos::DibujaMarcasSeleccion(CDC* dc, const double mundo[4]) {
   CBrush fondo(m_colorFondo);
   EstadoMarcas estado(dc);
   if (!EstadoGFlag(cad::kGFlagVertexPointer)) {
+    // The frame where this context puts the selection now, so it follows zoom and scroll.
     double extension[4];
     if (!CalculaExtensionGrupo(m_seleccion, extension)) return;
-    CRect marco = ConvierteRectanguloALogico(extension);
-    marco.NormalizeRect();
-    DibujaMarco(dc, marco, m_colorSeguimiento);
+    m_marco->m_rect = cad::RectanguloMarcoSeleccion(*dc, *this, extension);
+    m_marco->m_color = m_colorSeguimiento;
+    m_marco->Draw(dc);
     return;
   }
   dc->SetBkMode(OPAQUE);

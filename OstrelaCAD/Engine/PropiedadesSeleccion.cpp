@@ -19,16 +19,6 @@ bool MismasPropiedades(const tagLOGDRAWPROP& a, const tagLOGDRAWPROP& b) {
 
 }  // namespace
 
-bool CDatosGraficos::EstaSeleccionada(const CEntidad* entidad) const {
-  return std::find(m_seleccion.begin(), m_seleccion.end(), entidad) != m_seleccion.end();
-}
-
-void CDatosGraficos::RedibujaSeleccion() {
-  if (m_hayMarcoSeleccion) RedibujaRectangulo(m_marcoSeleccion, 0);
-  m_hayMarcoSeleccion = CalculaExtensionGrupo(m_seleccion, m_marcoSeleccion) != 0;
-  if (m_hayMarcoSeleccion) RedibujaRectangulo(m_marcoSeleccion, 0);
-}
-
 int CDatosGraficos::ActualizaPaneles() {
   if (EsVentana(m_panelHerramientas.get())) {
     MarcaPanelHerramientas();

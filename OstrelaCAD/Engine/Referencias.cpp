@@ -2,7 +2,9 @@
 // within a radius, the entity under the cursor, their settings and the property bar's commands.
 #include "OstrelaCAD/Engine/Referencias.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <functional>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
@@ -95,9 +97,11 @@ int CDatosGraficos::BuscaPuntoRefEnt(CPoint& vista, const PuntoMundo& anterior, 
     EntidadesEnPuntoSnap(punto, candidatos);
     PuntoMundo p;
     if (m_refEntActual == kRefInterseccion) {
-      for (std::size_t i = 0; i < candidatos.size(); ++i)
+      for (std::size_t i = 0; i < candidatos.size(); ++i) {
         for (std::size_t j = i; j < candidatos.size(); ++j)
           if (candidatos[i]->Intersecciones(*candidatos[j], mundo, p)) mejor.Considera(p);
+        if (candidatos[i]->CrucePropio(mundo, p)) mejor.Considera(p);
+      }
     } else {
       for (CEntidad* candidato : candidatos)
         if (candidato->PuntoReferencia(m_refEntActual, anterior, mundo, p)) mejor.Considera(p);
@@ -132,13 +136,15 @@ int CDatosGraficos::BuscaPuntoRefEntAutomatico(CPoint& vista, const PuntoMundo& 
       }
       long trabajo = 0;
       bool agotado = false;
-      for (std::size_t i = 0; i < candidatos.size() && !agotado; ++i)
+      for (std::size_t i = 0; i < candidatos.size() && !agotado; ++i) {
         for (std::size_t j = i; j < candidatos.size() && !agotado; ++j) {
           if (candidatos[i]->Intersecciones(*candidatos[j], mundo, p) && mejor.Considera(p)) encontrado = tipo;
           const int segmentos = Segmentos(*candidatos[i]) + Segmentos(*candidatos[j]);
           trabajo += segmentos ? segmentos : 1;
           agotado = trabajo > cad::kTrabajoMaximoIntersecciones;
         }
+        if (!agotado && candidatos[i]->CrucePropio(mundo, p) && mejor.Considera(p)) encontrado = tipo;
+      }
       if (agotado) {
         // Dense drawings would make every move crawl: the kind stays off until the user turns it on.
         MuestraMensaje(cad::IDS_INTERSECCION_AUTOMATICA_LENTA, MB_OK | MB_ICONEXCLAMATION);
@@ -197,7 +203,9 @@ void CDatosGraficos::CambiaBitsAutRefEnt(const int& bits, const int& activar, co
 
 void CDatosGraficos::AsignaPropiedadesAutRefEnt(DWORD tipos, double distancia, int soloCalculo) {
   m_tiposRefEntAutomatica = tipos;
-  m_radioRefEntAutomatica = int(distancia);
+  // A negative or non-finite radius keeps the old one; a huge one would search the whole drawing
+  // on every move.
+  if (std::isfinite(distancia) && distancia >= 0) m_radioRefEntAutomatica = int(std::min(distancia, cad::kRadioRefEntMaximo));
   m_refEntSoloCapasCalculo = soloCalculo;
   cad::WriteSetting(cad::kValueAutoSnapKinds, int(m_tiposRefEntAutomatica));
   cad::WriteSetting(cad::kValueAutoSnapDistance, m_radioRefEntAutomatica);

@@ -25,6 +25,8 @@ inline constexpr int kCajaReferencia = 5;
 inline constexpr int kCajaEntidadBajoCursor = 4;
 // Segments the automatic intersection search may visit before it turns itself off.
 inline constexpr int kTrabajoMaximoIntersecciones = 20000;
+// The automatic search radius, in pixels, is never larger.
+inline constexpr double kRadioRefEntMaximo = 1000;
 inline constexpr UINT IDS_INTERSECCION_AUTOMATICA_LENTA = 10200;
 // Layers whose entities report hovering although they are not calculation layers.
 inline constexpr DWORD kCFlagEntidadBajoCursor = 0x2000;

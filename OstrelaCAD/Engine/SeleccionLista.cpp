@@ -1,9 +1,8 @@
 // The selection list: emptying it and toggling entities in and out, with the host told of every
 // change of its count.
-#include <algorithm>
-
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 
 void CDatosGraficos::VaciaSeleccion() {
   const std::size_t antes = m_seleccion.size();
@@ -11,21 +10,46 @@ void CDatosGraficos::VaciaSeleccion() {
   if (antes) EnviaMensajeVista(cad::kMsgSelectionCount, WPARAM(antes), 0);
 }
 
-void CDatosGraficos::AlternaSeleccionEntidades(const std::vector<CEntidad*>& entidades) {
-  const std::size_t antes = m_seleccion.size();
-  for (CEntidad* entidad : entidades) {
-    if (!entidad) continue;
-    const auto donde = std::find(m_seleccion.begin(), m_seleccion.end(), entidad);
-    if (donde != m_seleccion.end()) m_seleccion.erase(donde);
-    else m_seleccion.push_back(entidad);
-  }
-  if (m_seleccion.size() != antes) EnviaMensajeVista(cad::kMsgSelectionCount, WPARAM(antes), LPARAM(m_seleccion.size()));
-  MarcaPanelHerramientas();
-  InvalidaVista(false);  // the selection marks change with the list
-  RefrescaPanelHerramientas();
+void CDatosGraficos::AnulaSeleccion() {
+  if (m_seleccion.empty()) return;
+  VaciaSeleccion();
+  TrasCambioSeleccion(1);
 }
 
-void CDatosGraficos::SeleccionaSoloEntidad(CEntidad* entidad) {
+void CDatosGraficos::TrasCambioSeleccion(int redibujo) {
+  MarcaPanelHerramientas();
+  RedibujaSeleccion(redibujo);
+  RefrescaPanelHerramientas();
+  if (m_barraPropiedades && IsWindow(m_barraPropiedades->GetSafeHwnd())) {
+    ActualizaPropiedadesActuales();
+    m_barraPropiedades->ActualizarControles(*this);
+  }
+}
+
+void CDatosGraficos::AlternaSeleccionEntidad(CEntidad* entidad, int redibujo) {
+  AlternaSeleccionEntidades({entidad}, redibujo);
+}
+
+void CDatosGraficos::AlternaSeleccionEntidades(const std::vector<CEntidad*>& entidades, int redibujo) {
+  const std::size_t antes = m_seleccion.size();
+  m_seleccion.Alterna(entidades);
+  if (m_seleccion.size() != antes) EnviaMensajeVista(cad::kMsgSelectionCount, WPARAM(antes), LPARAM(m_seleccion.size()));
+  TrasCambioSeleccion(redibujo);
+}
+
+void CDatosGraficos::SeleccionaSoloEntidad(CEntidad* entidad, int redibujo) {
+  SeleccionaSoloEntidades({entidad}, redibujo);
+}
+
+void CDatosGraficos::SeleccionaSoloEntidades(const std::vector<CEntidad*>& entidades, int redibujo) {
   VaciaSeleccion();
-  AlternaSeleccionEntidades({entidad});
+  AlternaSeleccionEntidades(entidades, redibujo);
+}
+
+void CDatosGraficos::ReemplazaSeleccion(const std::vector<CEntidad*>& nueva, bool avisarSiempre) {
+  const std::size_t antes = m_seleccion.size();
+  m_seleccion = nueva;
+  const std::size_t despues = m_seleccion.size();
+  if (avisarSiempre || despues != antes) EnviaMensajeVista(cad::kMsgSelectionCount, WPARAM(antes), LPARAM(despues));
+  TrasCambioSeleccion(1);
 }

@@ -111,7 +111,7 @@ int UneAbiertas(CDatosGraficos& motor, const std::vector<CLinea*>& abiertas, std
     std::deque<PuntoMundo> cadena;
     for (const auto& v : q->Vertices()) AnadeAlFinal(cadena, Punto(v));
     if (cadena.empty()) continue;
-    std::erase(motor.m_seleccion, q);
+    motor.m_seleccion.Quita(q);
     PuntoMundo libre[2] = {cadena.front(), cadena.back()};
     bool unida = false;
     for (int extremo = 0; extremo < 2; ++extremo) {

@@ -67,6 +67,8 @@ class CCapa : public CObject {
   void AsignarMotor(CDatosGraficos* motor);
   int DameIdsEntidades(std::vector<DWORD>& ids) const;
 
+  // Neither hidden nor locked: what selections and hit tests take.
+  bool VisibleYLibre() const { return !(m_flags & (kCFlagOculta | kCFlagBloqueada)); }
   // Hit tests and selection; picks walk from the tail, so the entity drawn last wins.
   CEntidad* EntidadEnArea(const double* punto) const;
   // From the tail, the first entity with a grip within the tolerance of the point.

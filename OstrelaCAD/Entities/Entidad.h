@@ -364,6 +364,8 @@ class CEntidad : public CObject {
                              cad::PuntoMundo& /*salida*/) const {
     return 0;
   }
+  // Where the entity crosses itself nearest to the cursor (polylines).
+  virtual int CrucePropio(const cad::PuntoMundo& /*cursor*/, cad::PuntoMundo& /*salida*/) const { return 0; }
   virtual int PuntoMasCercano(const cad::PuntoMundo& /*p*/, cad::PuntoMundo& /*salida*/) const { return 0; }
 
   // Editing commands: corner, extend (and their previews), split pieces, divide, simplify,

@@ -206,7 +206,10 @@ class CLinea : public CEntidad {
                                const double escala[3]) const override;
   // Crossing with another line, circle or arc near the cursor.
   int Intersecciones(const CEntidad& otra, const cad::PuntoMundo& cursor, cad::PuntoMundo& out) const override;
-  bool InterseccionConLinea(const CLinea& otra, const cad::PuntoMundo& cursor, cad::PuntoMundo& out) const;
+  int CrucePropio(const cad::PuntoMundo& cursor, cad::PuntoMundo& out) const override;
+  // With propia, the line against itself: segments that share a vertex are not crossings.
+  bool InterseccionConLinea(const CLinea& otra, const cad::PuntoMundo& cursor, cad::PuntoMundo& out,
+                            bool propia = false) const;
   // The segment under the cursor crossed, as an infinite line, with the circle; arcs count whole.
   bool InterseccionConCurva(const CEntidad& curva, const cad::PuntoMundo& cursor, cad::PuntoMundo& out) const;
   // Vertex-to-vertex and other's-vertex-to-own-segment distances only.

@@ -257,14 +257,20 @@ int CLinea::Intersecciones(const CEntidad& otra, const PuntoMundo& cursor, Punto
   return false;
 }
 
-bool CLinea::InterseccionConLinea(const CLinea& otra, const PuntoMundo& cursor, PuntoMundo& out) const {
+int CLinea::CrucePropio(const PuntoMundo& cursor, PuntoMundo& out) const {
+  return InterseccionConLinea(*this, cursor, out, true);
+}
+
+bool CLinea::InterseccionConLinea(const CLinea& otra, const PuntoMundo& cursor, PuntoMundo& out, bool propia) const {
   double mejor = ToleranciaSeleccion(), d = 0;
   int encontrado = 0;
   PuntoMundo a1, a2, b1, b2;
+  const int ultimo = otra.DameNumeroSegmentos() - 1;
   for (int i = 0; i < DameNumeroSegmentos(); ++i) {
     Segmento(i, a1, a2);
     const double rx = a2.x - a1.x, ry = a2.y - a1.y;
-    for (int j = 0; j < otra.DameNumeroSegmentos(); ++j) {
+    for (int j = propia ? i + 2 : 0; j <= ultimo; ++j) {
+      if (propia && i == 0 && j == ultimo && EsPolilineaCerrada()) continue;  // they meet at the closing vertex
       otra.Segmento(j, b1, b2);
       const double sx = b2.x - b1.x, sy = b2.y - b1.y;
       const double det = rx * sy - ry * sx;

@@ -11,13 +11,30 @@ constexpr double kFraccionRadio = 0.25;  // of the size: the circle's radius and
 
 }  // namespace
 
+namespace {
+
+// The current draw properties as they were, put back however the node's entities end.
+class PropiedadesActualesGuardadas {
+ public:
+  PropiedadesActualesGuardadas() { sgGetCurrentDrawProperties(&m_colorLinea, &m_estiloLinea, &m_colorRelleno, &m_estiloRelleno); }
+  ~PropiedadesActualesGuardadas() { Restaura(); }
+  PropiedadesActualesGuardadas(const PropiedadesActualesGuardadas&) = delete;
+  PropiedadesActualesGuardadas& operator=(const PropiedadesActualesGuardadas&) = delete;
+  void ConRelleno(short estilo) { sgSetCurrentDrawProperties(m_colorLinea, m_estiloLinea, m_colorRelleno, estilo); }
+  void Restaura() { ConRelleno(m_estiloRelleno); }
+
+ private:
+  short m_colorLinea = 0, m_estiloLinea = 0, m_colorRelleno = 0, m_estiloRelleno = 0;
+};
+
+}  // namespace
+
 int CNudo::CrearEntidades(const CNudo& nodo, double tamano) {
-  short colorLinea = 0, estiloLinea = 0, colorRelleno = 0, estiloRelleno = 0;
-  sgGetCurrentDrawProperties(&colorLinea, &estiloLinea, &colorRelleno, &estiloRelleno);
-  sgSetCurrentDrawProperties(colorLinea, estiloLinea, colorRelleno, kRellenoSolido);
+  PropiedadesActualesGuardadas guardadas;
+  guardadas.ConRelleno(kRellenoSolido);
   const double r = tamano * kFraccionRadio;
   sgCirculo(nodo.m_x, nodo.m_y, r);
-  sgSetCurrentDrawProperties(colorLinea, estiloLinea, colorRelleno, estiloRelleno);
+  guardadas.Restaura();
   CString numero;
   numero.Format("%ld", long(nodo.m_numero));
   sgTexto(nodo.m_x + r, nodo.m_y - r, numero.GetString(), tamano, 0.0);

@@ -55,9 +55,16 @@ void CHerr::OnChar(UINT caracter, UINT /*repeticiones*/, UINT /*flags*/) {
 
 void CHerr::OnKeyDown(UINT tecla, UINT /*repeticiones*/, UINT /*flags*/) {
   const bool mueveSeleccion = MueveSeleccionConFlechas() && !m_motor.m_seleccion.empty();
-  for (const FilaFlecha& flecha : kFlechas)
-    if (flecha.tecla == tecla && !mueveSeleccion && IsWindow(m_motor.m_hWndVista))
-      SendMessage(m_motor.m_hWndVista, flecha.mensaje, WPARAM(flecha.codigo), 0);
+  for (const FilaFlecha& flecha : kFlechas) {
+    if (flecha.tecla != tecla) continue;
+    if (!mueveSeleccion) {
+      if (IsWindow(m_motor.m_hWndVista)) SendMessage(m_motor.m_hWndVista, flecha.mensaje, WPARAM(flecha.codigo), 0);
+    } else if (GetKeyState(VK_CONTROL) < 0) {
+      m_motor.GiraSeleccionConTeclado(tecla);
+    } else {
+      m_motor.MueveSeleccionConTeclado(tecla, Mayusculas());
+    }
+  }
   if (tecla == VK_ADD || tecla == VK_SUBTRACT) {
     if (tecla == VK_ADD) m_motor.ZoomAnclado(kPasoZoomTeclado);
     else m_motor.ZoomCentrado(kPasoZoomTeclado);

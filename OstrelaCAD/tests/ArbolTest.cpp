@@ -93,6 +93,8 @@ TEST_F(Arbol, ARingIsBrokenWhereTheWalkFirstReachesIt) {
   EXPECT_EQ(Hijos(a), std::vector<DWORD>{b});
   EXPECT_TRUE(Hijos(b).empty());
   EXPECT_TRUE(Hijos(c).empty());
+  EXPECT_EQ(sgDameIndiceHijo(raiz, c), 1);  // at the root's first point
+  EXPECT_EQ(sgDameIndiceHijo(raiz, b), 0);  // a grandchild
 }
 
 TEST_F(Arbol, NodesFollowCreationOrderWithoutATreeAndTheTreeAfterwards) {

@@ -118,7 +118,7 @@ TEST_F(FuentesTest, PropertiesComboCountsTheSelection) {
   CEntidadPrueba a(kTipoLinea, 0, 0, 1, 1), b(kTipoLinea, 0, 0, 1, 1);
   CEntidad* entidades[] = {&a, &b};
   for (const auto& caso : kCasos) {
-    motor->m_seleccion.assign(entidades, entidades + caso.seleccionadas);
+    motor->m_seleccion = std::vector<CEntidad*>(entidades, entidades + caso.seleccionadas);
     motor->LlenaComboPropiedades(combo);
     ASSERT_EQ(combo.GetCount(), 1);
     EXPECT_EQ(combo.GetCurSel(), 0);

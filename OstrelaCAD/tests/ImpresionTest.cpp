@@ -166,7 +166,7 @@ TEST_F(ImpresionTest, PrintAreaByKind) {
   };
   for (const auto& caso : casos) {
     motor->m_seleccion.clear();
-    if (caso.seleccion) motor->m_seleccion.push_back(elegido);
+    if (caso.seleccion) motor->m_seleccion.Anade(elegido);
     motor->m_impresion.tipoArea = caso.tipo;
     double area[4];
     motor->DameAreaImpresion(area);
@@ -189,7 +189,7 @@ TEST_F(ImpresionTest, SelectionKindPrintsOnlyTheSelectedEntities) {
   const double pxPorMm = 100 / 25.4;
   for (const bool seleccionado : {false, true}) {
     motor->m_seleccion.clear();
-    if (seleccionado) motor->m_seleccion.push_back(elegido);
+    if (seleccionado) motor->m_seleccion.Anade(elegido);
     cairo_surface_t* imagen = ImprimeYRenderiza(seleccionado ? "cad_a4_seleccion" : "cad_a4_sin_seleccion");
     ASSERT_NE(imagen, nullptr);
     const int primera = PrimeraOscuraEnFila(imagen, 400, 0, 1169);

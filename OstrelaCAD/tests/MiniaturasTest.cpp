@@ -151,7 +151,7 @@ TEST_F(MiniaturasTest, EntitySurroundingsAreOutlinedByLayer) {
 TEST_F(MiniaturasTest, GroupWithoutItsFlagFramesTheSelectionAndOutlinesItByBackground) {
   CLinea* seleccionada = Linea(0, 0, 10, 10);
   CLinea* delGrupo = Linea(2, 8, 9, 1);
-  motor->m_seleccion.push_back(seleccionada);
+  motor->m_seleccion.Anade(seleccionada);
   unsigned long ids[] = {delGrupo->m_id};
   // The selection's 10 units over 68 pixels: world (2, 2) falls at (20, 60).
   const struct {

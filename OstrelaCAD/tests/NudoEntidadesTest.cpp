@@ -2,8 +2,10 @@
 // the chosen layer, leaving the current layer and fill style as they were.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
+#include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Texto.h"
@@ -56,6 +58,27 @@ TEST_F(NudoEntidadesTest, EveryNodeBecomesAFilledCircleAndItsNumberOnTheLayer) {
     EXPECT_STREQ(texto->m_texto.GetString(), numero.GetString());
     EXPECT_EQ(texto->m_props.estiloRelleno, 0);
   }
+}
+
+TEST_F(NudoEntidadesTest, AFailureWhilePlacingTheTextsLeavesLayerAndFillAsTheyWere) {
+  CCapa* actual = motor->NuevaCapa("0", kCFlagActual);
+  motor->AsignaCapaActual(actual);
+  CCapa* nudos = motor->NuevaCapa("Nudos", 0);
+  const double a[3] = {1, 2, 0};
+  motor->BuscaOCreaNudo(a);
+  sgSetCurrentDrawProperties(7, 0, 3, 0);
+  // The host fails on the second entity added: the node's number.
+  int anadidas = 0;
+  view->m_manejador = [&](UINT message, WPARAM, LPARAM) -> LRESULT {
+    if (message == cad::kMsgEntityAdded && ++anadidas == 2) throw std::runtime_error("host failure");
+    return 0;
+  };
+  EXPECT_THROW(sgConvierteNudosEnEntidades(nudos->m_id, 4), std::runtime_error);
+  view->m_manejador = nullptr;
+  EXPECT_EQ(motor->m_capaActual, actual);
+  EXPECT_TRUE(actual->m_flags & kCFlagActual);
+  EXPECT_FALSE(nudos->m_flags & kCFlagActual);
+  EXPECT_EQ(motor->m_propiedadesActuales.estiloRelleno, 0);
 }
 
 }  // namespace

@@ -349,7 +349,7 @@ TEST_F(PinturaTest, SelectionMarksFollowThePointerFlagAndTheGripStyle) {
     COLORREF color;
   };
   const Caso casos[] = {
-      {0, 0, {96, 406}, motor->m_colorSeguimiento},        // the frame's top-left handle
+      {0, 0, {92, 402}, motor->m_colorSeguimiento},        // the frame's top-left handle, outside it
       {1, 1, {170, 505}, motor->m_colorContornoSeleccion},  // the thick outline
       {1, 0, {95, 505}, kRojo},                             // the first grip
   };

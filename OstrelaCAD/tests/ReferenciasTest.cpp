@@ -249,6 +249,38 @@ TEST_F(ReferenciasTest, ExportsKeepAndStoreTheAutomaticSettings) {
   EXPECT_EQ(cad::ReadSetting(cad::kValueAutoSnapKinds, -1), 0x41);
   EXPECT_EQ(cad::ReadSetting(cad::kValueAutoSnapDistance, -1), 12);
   EXPECT_EQ(cad::ReadSetting(cad::kValueAutoSnapCalcLayers, -1), 1);
+
+  // A radius that is no length keeps the one before; a huge one is capped.
+  for (double malo : {std::nan(""), -3.0, HUGE_VAL}) {
+    sgAsignaPropiedadesAutRefEnt(0x1, malo, 0);
+    sgObtienePropiedadesAutRefEnt(&tipos, &distancia, &soloCalculo);
+    EXPECT_EQ(distancia, 12.0) << malo;
+    EXPECT_EQ(tipos, 0x1u);
+  }
+  sgAsignaPropiedadesAutRefEnt(0x1, 1e9, 0);
+  sgObtienePropiedadesAutRefEnt(&tipos, &distancia, &soloCalculo);
+  EXPECT_EQ(distancia, 1000.0);
+}
+
+TEST_F(ReferenciasTest, ASelfCrossingPolylineSnapsToItsOwnCrossing) {
+  // A bow tie away from the other entities: it crosses itself at (55, 0), and nowhere near its
+  // vertices.
+  const double bow[] = {50, -2, 0, 60, 2, 0, 60, -2, 0, 50, 2, 0};
+  Anade(new CLinea(CLinea::PuntosXYZ{bow, 4}, &kProps, 0));
+  const cad::PuntoMundo cursor{55.1, 0.1, 0, 1};
+  motor->m_refEntActual = kRefInterseccion;
+  cad::PuntoMundo mundo = cursor;
+  CPoint vista;
+  ASSERT_EQ(motor->BuscaPuntoRefEnt(vista, {}, mundo, false), 1);
+  EXPECT_NEAR(mundo.x, 55, 1e-9);
+  EXPECT_NEAR(mundo.y, 0, 1e-9);
+
+  motor->m_refEntActual = kRefNinguna;
+  motor->m_tiposRefEntAutomatica = BitReferencia(kRefInterseccion);
+  mundo = cursor;
+  EXPECT_EQ(motor->BuscaPuntoRefEntAutomatico(vista, {}, mundo, false), kRefInterseccion);
+  EXPECT_NEAR(mundo.x, 55, 1e-9);
+  EXPECT_NEAR(mundo.y, 0, 1e-9);
 }
 
 TEST_F(ReferenciasTest, PropertyBarCommandsChooseTheManualKindAndToggleAutomaticKinds) {

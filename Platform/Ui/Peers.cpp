@@ -52,6 +52,7 @@ class CanvasWindow : public wxWindow {
                                     CRect(box.x, box.y, box.x + box.width, box.y + box.height)});
       ::SendMessage(hwnd, WM_ERASEBKGND, 0, 0);
       ::SendMessage(hwnd, WM_PAINT, 0, 0);
+      if (State().trackedWindow == hwnd && State().trackPaint) State().trackPaint(t_paints.back().cairo);
       t_paints.pop_back();
       delete gc;
     });

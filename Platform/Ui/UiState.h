@@ -101,6 +101,11 @@ struct UiState {
   std::function<void(CWnd&)> modalHook;
   void (*runModalLoop)(const std::function<bool()>& done) = nullptr;
   void (*wakeModalLoop)() = nullptr;
+  // A rectangle tracker holding a window's mouse: it sees that window's messages first (true: taken),
+  // and draws its preview over each repaint of the window.
+  HWND trackedWindow = nullptr;
+  std::function<bool(UINT, WPARAM, LPARAM)> trackFilter;
+  std::function<void(void* cairo)> trackPaint;
   // Stands in for the help viewer (tests): file, command, data.
   std::function<void(const CString&, UINT, DWORD_PTR)> htmlHelpHook;
   // Base units measured per font, by the toolkit runtime.

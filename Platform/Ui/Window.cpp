@@ -205,6 +205,8 @@ void SetPostedMessageWakeup(void (*wakeup)()) {
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   WindowRecord* record = FindRecord(hwnd);
   if (!record) return 0;
+  auto& state = kv::State();
+  if (hwnd == state.trackedWindow && state.trackFilter && state.trackFilter(message, wParam, lParam)) return 0;
   CurrentMessage current(hwnd, message, wParam, lParam);
   if (CWnd* object = record->object) return object->WindowProc(message, wParam, lParam);
   return kv::DefaultWindowProc(hwnd, message, wParam, lParam);

@@ -1,0 +1,14 @@
+#pragma once
+// The device rectangle of the selection frame on a context prepared as the view's.
+#include "Platform/Core/Geometry.h"
+
+class CDC;
+class CDatosGraficos;
+
+namespace cad {
+
+// The extents in device units, grown unevenly (left and top by 1, right and bottom by 2) so a
+// single point still gets a frame 3 pixels wide.
+CRect RectanguloMarcoSeleccion(const CDC& dc, const CDatosGraficos& motor, const double extension[4]);
+
+}  // namespace cad
