@@ -14,6 +14,15 @@ CEntidad* UltimaSeleccionada(const CListaSeleccion& seleccion, Prueba prueba) {
   return hallada == lista.rend() ? nullptr : *hallada;
 }
 
+// The first entity a layer's own search finds, layers of the visible unlocked from the last.
+template <class Busqueda>
+CEntidad* PrimeraDesdeArriba(const std::vector<std::unique_ptr<CCapa>>& capas, Busqueda busca) {
+  for (auto capa = capas.rbegin(); capa != capas.rend(); ++capa)
+    if ((*capa)->VisibleYLibre())
+      if (CEntidad* entidad = busca(**capa)) return entidad;
+  return nullptr;
+}
+
 bool VerticeCerca(const CEntidad& entidad, const double* punto) {
   double p[4] = {punto[0], punto[1], punto[2], 1};
   return entidad.VerticeCercano(p) != 0;
@@ -22,10 +31,7 @@ bool VerticeCerca(const CEntidad& entidad, const double* punto) {
 }  // namespace
 
 CEntidad* CDatosGraficos::BuscaEntidadEnPunto(const double* punto) const {
-  for (auto capa = m_capas.rbegin(); capa != m_capas.rend(); ++capa)
-    if ((*capa)->VisibleYLibre())
-      if (CEntidad* entidad = (*capa)->EntidadEnArea(punto)) return entidad;
-  return nullptr;
+  return PrimeraDesdeArriba(m_capas, [punto](const CCapa& capa) { return capa.EntidadEnArea(punto); });
 }
 
 CEntidad* CDatosGraficos::BuscaEntidadSeleccionadaEnPunto(const double* punto) const {
@@ -33,10 +39,7 @@ CEntidad* CDatosGraficos::BuscaEntidadSeleccionadaEnPunto(const double* punto) c
 }
 
 CEntidad* CDatosGraficos::BuscaEntidadEnContorno(const double* punto) const {
-  for (auto capa = m_capas.rbegin(); capa != m_capas.rend(); ++capa)
-    if ((*capa)->VisibleYLibre())
-      if (CEntidad* entidad = (*capa)->EntidadConVerticeCercano(punto)) return entidad;
-  return nullptr;
+  return PrimeraDesdeArriba(m_capas, [punto](const CCapa& capa) { return capa.EntidadConVerticeCercano(punto); });
 }
 
 CEntidad* CDatosGraficos::BuscaEntidadSeleccionadaEnContorno(const double* punto) const {

@@ -337,5 +337,37 @@ TEST_F(ExportsSeleccionTest, DrawOrderCommandsMoveTheFirstSelectedEntityOrItsLay
   EXPECT_FALSE(motor->OrdenDibujoDisponible(40135));  // two selected
 }
 
+TEST_F(ExportsSeleccionTest, HitTestsFindTheTopMostEntityOfVisibleUnlockedLayers) {
+  motor->m_aperturaSeleccion = 3;
+  motor->m_escalaInversa = 0.1;  // a pick tolerance of 0.3
+  const double punto[3] = {0.5, 0.1, 0};
+  EXPECT_EQ(motor->BuscaEntidadEnPunto(punto)->m_id, tres);  // the later layer wins
+  motor->SeleccionaSoloEntidades({motor->BuscaEntidad(tres), motor->BuscaEntidad(uno)});
+  EXPECT_EQ(motor->BuscaEntidadSeleccionadaEnPunto(punto)->m_id, uno);  // the last selected
+  b->m_flags |= kCFlagOculta;
+  EXPECT_EQ(motor->BuscaEntidadEnPunto(punto)->m_id, uno);  // a hidden layer is never hit
+  a->m_flags |= kCFlagBloqueada;
+  EXPECT_EQ(motor->BuscaEntidadEnPunto(punto), nullptr);
+  a->m_flags &= ~kCFlagBloqueada;
+  b->m_flags &= ~kCFlagOculta;
+
+  const double ventana[4] = {-5, 10, 20, -5};
+  std::vector<CEntidad*> lista;
+  EXPECT_TRUE(motor->BuscaEntidadesEnRectangulo(ventana, lista, 0));
+  std::vector<DWORD> ids;
+  for (const CEntidad* e : lista) ids.push_back(e->m_id);
+  EXPECT_EQ(ids, (std::vector<DWORD>{uno, dos, tres}));
+  const double pequena[4] = {-0.5, 9, 20, -0.5};  // holds uno and dos, cuts tres
+  lista.clear();
+  EXPECT_TRUE(motor->BuscaEntidadesEnRectangulo(pequena, lista, 0));
+  EXPECT_EQ(lista.size(), 2u);
+  const double poligono[8] = {-5, -5, 20, -5, 20, 10, -5, 10};
+  lista.clear();
+  EXPECT_TRUE(motor->BuscaEntidadesEnPoligono(poligono, 4, lista));
+  EXPECT_EQ(lista.size(), 3u);
+  lista.clear();
+  EXPECT_FALSE(motor->BuscaEntidadesEnPoligono(poligono, 0, lista));
+}
+
 }  // namespace
 }  // namespace cadtest
