@@ -64,7 +64,7 @@ void BM_CopiarPortapapeles(benchmark::State& state) {
   const cad::MotorActualScope actual(&motor);
   Llena(motor, kLineasCopia);
   for (const auto& capa : motor.m_capas)
-    for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) motor.m_seleccion.push_back(capa->m_entidades.GetNext(pos));
+    for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) motor.m_seleccion.Anade(capa->m_entidades.GetNext(pos));
   for (auto _ : state) benchmark::DoNotOptimize(motor.Copiar());
 }
 BENCHMARK(BM_CopiarPortapapeles)->Unit(benchmark::kMillisecond);
