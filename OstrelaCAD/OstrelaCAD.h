@@ -95,6 +95,8 @@ KV_EXPORT int sgGetPreferredLightFont(char* face);
 
 // The drawing inside the host's file, at the file's position (cargar 1 loads, 0 stores).
 KV_EXPORT void sgSerialize(int hFile, int cargar);
+// 1 when the last sgSerialize finished, 0 when it failed (a load then left the drawing as it was).
+KV_EXPORT int sgSerializeCorrecto();
 
 // Circles and arcs on the current layer (angles in radians, counter-clockwise); the new id or 0.
 // Pictures and linked files: a picture placed by its upper-left corner; a linked picture or

@@ -235,12 +235,20 @@ void CDatosGraficos::Serialize(CArchive& ar) {
   MarcaPanelHerramientas();
 }
 
+namespace {
+bool g_serializacionCorrecta = true;  // the outcome sgSerialize swallows, for its host to ask
+}  // namespace
+
 void sgSerialize(int hFile, int cargar) {
+  g_serializacionCorrecta = false;
   cad::ExportacionContadaSinResultado([&] {
     CFile archivo(hFile);  // the host's file; not closed here
     CArchive ar(&archivo, (cargar ? CArchive::load : CArchive::store) | CArchive::bNoFlushOnDelete,
                 kTamanoBufferArchivo);
     cad::g_motor->Serialize(ar);
     ar.Close();
+    g_serializacionCorrecta = true;
   });
 }
+
+int sgSerializeCorrecto() { return g_serializacionCorrecta ? 1 : 0; }

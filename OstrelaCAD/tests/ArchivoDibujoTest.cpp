@@ -154,6 +154,27 @@ TEST_F(ArchivoDibujoTest, HostFilePositionEndsRightAfterTheDrawingAndStoringAgai
   EXPECT_EQ(motor->BuscaEntidad(7)->m_motor, motor);
 }
 
+// The host learns the outcome sgSerialize itself keeps to itself.
+TEST_F(ArchivoDibujoTest, TheHostCanAskWhetherTheLastTransferFailed) {
+  LlenaDibujo();
+  const std::vector<BYTE> antes = Guarda(*motor);
+  PasaPorArchivoAnfitrion();
+  EXPECT_EQ(sgSerializeCorrecto(), 1);
+  const auto ruta = std::filesystem::temp_directory_path() / "kv-archivo-dibujo-corto.bin";
+  int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, antes.data(), 100), 100);
+  ASSERT_EQ(::lseek(fd, 0, SEEK_SET), 0);
+  sgSerialize(fd, 1);
+  EXPECT_EQ(sgSerializeCorrecto(), 0);
+  EXPECT_EQ(Guarda(*motor), antes);
+  ASSERT_EQ(::lseek(fd, 0, SEEK_SET), 0);
+  sgSerialize(fd, 0);
+  EXPECT_EQ(sgSerializeCorrecto(), 1);
+  ::close(fd);
+  std::filesystem::remove(ruta);
+}
+
 // A drawing that fills the archive's buffer several times gives back only the last read-ahead.
 TEST_F(ArchivoDibujoTest, ADrawingLongerThanTheBufferEndsAtItsLastByteToo) {
   LlenaDibujo(3000);
