@@ -90,7 +90,9 @@ CProntuario::CProntuario() {
 }
 
 CProntuario::~CProntuario() {
-  BorrarContenido();
+  // The drawing belongs to the engine: a project going away (one read from a file and not taken)
+  // leaves it.
+  VaciarProyecto();
   BorrarRamales();
   m_pCuadroIncidencias.reset();
 }
@@ -217,6 +219,11 @@ void CProntuario::BorrarRamales() {
 }
 
 void CProntuario::BorrarContenido() {
+  VaciarProyecto();
+  sgDeleteContents();
+}
+
+void CProntuario::VaciarProyecto() {
   for (CElemento* elemento : m_arrElementos) delete elemento;
   m_arrElementos.RemoveAll();
   DameListaEntidades().RemoveAll();
@@ -229,7 +236,6 @@ void CProntuario::BorrarContenido() {
   m_mapPegado.RemoveAll();
   ValoresPorDefecto();
   ReiniciarContadores();
-  sgDeleteContents();
   m_idAccionActual = 0;
 }
 

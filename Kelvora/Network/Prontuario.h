@@ -8,6 +8,7 @@
 
 class CCuadroIncidencias;
 class CRamal;
+class CWnd;
 
 // Bits of m_nFlags.
 enum : int {
@@ -51,6 +52,23 @@ class CProntuario : public CObject {
   ~CProntuario() override;
   CProntuario(const CProntuario&) = delete;
   CProntuario& operator=(const CProntuario&) = delete;
+
+  // The project file: this record, the drawing after it, then the catalogue entries it uses.
+  void Serialize(CArchive& ar) override;
+  // Reads the file at ruta (asked for when preguntar is set) into a fresh project and takes it
+  // only when all of it was read; else tells why (2762). 0 when the user cancelled or the file
+  // was not taken (project, drawing and ruta are then as they were), else 1.
+  int Abrir(CString& ruta, int preguntar);
+  // Writes the file (its name asked for when there is none or guardarComo is set). 0 when the
+  // user cancelled or the file could not be written: the old file, m_bModificado and the profile
+  // are then as they were.
+  int Guardar(CString& ruta, int guardarComo);
+  // Writes a temporary file beside ruta and renames it over ruta; throws the file or archive
+  // error, leaving ruta as it was.
+  int EscribirArchivo(const CString& ruta);
+  // Asks whether to save the changes; pagina (may be null) first gives its edited values. 0 stops
+  // the caller.
+  int GuardarModificado(CString& ruta, CWnd* pagina);
 
   void ValoresPorDefecto();
   int LeerOpcionesDeRegistro();
@@ -167,6 +185,15 @@ class CProntuario : public CObject {
   DWORD m_idAccionActual = 0;
 
  private:
+  // Blocks of the record before the drawing; loading answers the version read and throws when
+  // the file is not a project of a known version.
+  int SerializarDatos(CArchive& ar);
+  // What a load does to the drawing's layers and the project's flags once the drawing is in.
+  void AjustarCapasCargadas(int version);
+  // Takes the stored data and elements of a project read from a file.
+  void TomarDatosArchivo(CProntuario& leido);
+  // BorrarContenido without the drawing.
+  void VaciarProyecto();
   void BorrarRamales();
   std::unique_ptr<CCuadroIncidencias> m_pCuadroIncidencias;
 };

@@ -171,3 +171,24 @@ int CProntuario::DameCapasEsquema(CDWordArray& capas, const int* conRejilla, con
   }
   return int(capas.GetSize());
 }
+
+void CProntuario::AjustarCapasCargadas(int version) {
+  constexpr int kVersionConFlagsCapas = 2;
+  constexpr DWORD kCFlagDetalle = 0x4000;
+  if (version < kVersionConFlagsCapas) {
+    // Older files kept the plan and grid switches in their layers alone.
+    const DWORD plantilla = sgDameIdenCapa(kCapaPlantilla), rejilla = sgDameIdenCapa(kCapaRejilla);
+    const bool conPlantilla =
+        plantilla && sgDameNumeroEntidadesCapa(plantilla) > 0 && !sgEstadoCFlag(plantilla, kCFlagOculta);
+    const bool conRejilla = rejilla && !sgEstadoCFlag(rejilla, kCFlagOculta);
+    m_nFlags = conPlantilla ? m_nFlags | kFlagPlantilla : m_nFlags & ~kFlagPlantilla;
+    m_nFlags = conRejilla ? m_nFlags | kFlagRejilla : m_nFlags & ~kFlagRejilla;
+  }
+  CrearCategorias();
+  ImportarBibliotecasSimbolos();
+  CrearRejilla();
+  const int todas = 1;
+  AsignarPlumillas(&todas);
+  for (const char* nombre : kCapasDetalle)
+    if (const DWORD capa = sgDameIdenCapa(nombre)) sgModificaCFlag(capa, kCFlagDetalle, 1);
+}

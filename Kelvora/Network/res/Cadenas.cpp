@@ -3,7 +3,9 @@
 namespace {
 
 constexpr kv::StringEntry kCadenas[] = {
+    {IDS_GUARDAR_CAMBIOS, "¿Desea guardar los cambios realizados en el archivo actual?."},
     {IDS_NO_SE_PUEDE_ABRIR, "No se puede abrir el archivo <%1>"},
+    {IDS_NO_SE_PUDO_ABRIR, "No se pudo abrir el archivo %s :\r\n%s"},
     {IDS_RESULTADO_CAUDAL, "Caudal: %s"},
     {IDS_RESULTADO_PERDIDA, "Pérdida de carga: %s"},
     {IDS_RESULTADO_MODELO, "Modelo: %s"},

@@ -1,0 +1,327 @@
+// The project file: its record, the drawing the engine keeps inside it, and the open, save and
+// save-changes flows.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <utility>
+
+#include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Network/ElementosUsuario.h"
+#include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/elementos/ElmAccesorio.h"
+#include "Kelvora/Network/elementos/ElmAparato.h"
+#include "Kelvora/Network/elementos/ElmComponente.h"
+#include "Kelvora/Network/elementos/ElmCompresor.h"
+#include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/elementos/ElmMontante.h"
+#include "Kelvora/Network/elementos/ElmValvula.h"
+#include "Kelvora/Network/res/Cadenas.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaItem/OstrelaItem.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Core/File.h"
+#include "Platform/Core/Path.h"
+#include "Platform/Core/Shell.h"
+#include "Platform/Ui/FileDialog.h"
+#include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/Window.h"
+
+namespace {
+
+constexpr SHORT kVersionArchivo = 11;
+constexpr int kTamanoBufferArchivo = 4096;
+constexpr int kMarcaArchivoLeido = 2;
+constexpr int kMaximoTextoError = 255;
+constexpr const char* kFiltroArchivos = "Archivos de Kelvora (*.kvr)|*.kvr||";
+constexpr const char* kExtension = "kvr";
+
+// The version from which each optional block is in the file.
+enum : int {
+  kVersionLineasPresupuesto = 2,
+  kVersionMoneda = 3,
+  kVersionCaudalAnillos = 4,
+  kVersionParidadEuro = 5,
+  kVersionBasePreciosUsuario = 6,
+  kVersionRotulos = 7,
+  kVersionCajas = 8,
+  kVersionElementosUsuario = 9,
+};
+
+// How many fitting models a file of the version holds.
+int ModelosAccesoriosDeVersion(int version) {
+  if (version <= 7) return 44;
+  constexpr int kModelos[] = {51, 52, 54, 55};  // versions 8 to 11
+  return kModelos[version - 8];
+}
+
+// The only classes an element entry may name.
+const CRuntimeClass* const kClasesElemento[] = {
+    RUNTIME_CLASS(CElmCompresor), RUNTIME_CLASS(CElmConducto),   RUNTIME_CLASS(CElmMontante), RUNTIME_CLASS(CElmAccesorio),
+    RUNTIME_CLASS(CElmComponente), RUNTIME_CLASS(CElmValvula), RUNTIME_CLASS(CElmAparato)};
+
+CElemento* LeerElemento(CArchive& ar) {
+  CObject* objeto = ar.ReadObject(RUNTIME_CLASS(CElemento));
+  if (!objeto) return nullptr;
+  for (const CRuntimeClass* clase : kClasesElemento)
+    if (objeto->GetRuntimeClass() == clase) return static_cast<CElemento*>(objeto);
+  delete objeto;
+  AfxThrowArchiveException(CArchiveException::badClass, ar.GetFile()->GetFilePath());
+}
+
+void SerializarVista(CArchive& ar, CRegistroVista& vista) {
+  if (ar.IsStoring()) ar << vista.m_bValida;
+  else ar >> vista.m_bValida;
+  for (double& valor : vista.m_dVentana) {
+    if (ar.IsStoring()) ar << valor;
+    else ar >> valor;
+  }
+}
+
+// The drawing, by the engine, right where the archive's data ends.
+void TransferirDibujo(CArchive& ar) {
+  ar.Flush();
+  sgSerialize(ar.GetFile()->m_hFile, ar.IsLoading() ? 1 : 0);
+  if (!sgSerializeCorrecto()) AfxThrowArchiveException(CArchiveException::genericException, ar.GetFile()->GetFilePath());
+}
+
+// The engine's drawing as it was before a load, put back when a block after the drawing fails.
+class CCopiaDibujo {
+ public:
+  CCopiaDibujo() = default;
+  CCopiaDibujo(const CCopiaDibujo&) = delete;
+  CCopiaDibujo& operator=(const CCopiaDibujo&) = delete;
+  ~CCopiaDibujo() {
+    if (!m_ruta.IsEmpty()) std::remove(kv::NativePath(m_ruta).c_str());
+  }
+  void Tomar() {
+    m_ruta = kv::CreateTempFile(CString(), "kvrdibujo");
+    if (m_ruta.IsEmpty()) AfxThrowFileException(CFileException::genericException);
+    CFile archivo(m_ruta, CFile::modeWrite | CFile::typeBinary);
+    sgSerialize(archivo.m_hFile, 0);
+    if (!sgSerializeCorrecto()) AfxThrowFileException(CFileException::genericException, 0, m_ruta);
+  }
+  void Restaurar() const {
+    if (m_ruta.IsEmpty()) return;
+    CFile archivo(m_ruta, CFile::modeRead | CFile::typeBinary);
+    sgSerialize(archivo.m_hFile, 1);
+  }
+
+ private:
+  CString m_ruta;
+};
+
+void MostrarError(const CString& archivo, const CException& error) {
+  CString formato, mensaje;
+  formato.LoadString(IDS_NO_SE_PUDO_ABRIR);
+  mensaje.Format(formato, archivo.GetString(), error.GetErrorMessage().Left(kMaximoTextoError).GetString());
+  AfxMessageBox(mensaje, MB_ICONERROR | MB_OK);
+}
+
+// The file dialog of open and save; false when cancelled.
+bool ElegirArchivo(BOOL abrir, const char* titulo, CString& ruta) {
+  CFileDialog dialogo(abrir, kExtension, ruta, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFiltroArchivos);
+  const CString carpeta = kv::ProgramFolder();
+  dialogo.m_ofn.lpstrTitle = titulo;
+  dialogo.m_ofn.lpstrInitialDir = carpeta;
+  if (dialogo.DoModal() != IDOK) return false;
+  ruta = dialogo.GetPathName();
+  if (dialogo.GetFileExt().IsEmpty()) ruta += CString(".") + kExtension;
+  return true;
+}
+
+}  // namespace
+
+int CProntuario::SerializarDatos(CArchive& ar) {
+  SHORT version = kVersionArchivo;
+  if (!ucSerializeVerObject(ar, kVersionArchivo, version))
+    AfxThrowArchiveException(CArchiveException::badSchema, ar.GetFile()->GetFilePath());
+  const int v = ar.IsStoring() ? kVersionArchivo : WORD(version);
+  // Every field in file order: a block absent from an older file leaves what the reader set.
+  auto campos = [&](auto&... valores) {
+    if (ar.IsStoring()) (ar << ... << valores);
+    else (ar >> ... >> valores);
+  };
+  if (ar.IsLoading()) {
+    ar.RefuseObjectReferences();  // every stored object has one owner
+    m_nTipoMoneda = 0;
+    m_dCaudalAnillos = 50.0;
+    m_bParidadEuro = m_bHomogenizarAnillos = 1;
+    m_dTipoCambio = 1.0;
+    m_bBasePreciosUsuario = 0;
+    m_strBasePreciosUsuario.Empty();
+    m_dAlturaRotuloFina = 0.1;
+    m_dAlturaRotulo = 0.2;
+    m_arrFuentes[0] = m_arrFuentes[1] = "Arial";
+    m_nFondoRotulos = m_nNumCajas = 0;
+    m_arrLineasPresupuesto.RemoveAll();
+  }
+  campos(m_strDescripcion, m_strAutor, m_strFecha, m_strDatoAdicional1, m_strReferencia, m_strTitulares, m_strCifNif,
+         m_strDireccion, m_strCodigoPostal, m_strDatoAdicional2, m_strPais, m_nFlags, m_dPresionTrabajo,
+         m_dPerdidaMaxRamales, m_dVelMaxPrincipal, m_dDiametroMinPrincipal, m_dDiametroMinTomas, m_dVelMaxTomas,
+         m_dPerdidaUnitariaMax, m_dMargenAmpliacion, m_dMargenFugas, m_nMarcaArchivo, m_dMayoracion,
+         m_bHomogenizarAguasArriba, m_dTemperatura, m_dSimultaneidad, m_dLongBajante, m_strConfBajante,
+         m_nTipoLongTub, m_dDescuento);
+  if (v >= kVersionMoneda) campos(m_nTipoMoneda);
+  if (v >= kVersionCaudalAnillos) campos(m_dCaudalAnillos);
+  campos(m_strSerieTuberias, m_strSerieValvulasCorte, m_strSerieValvulasReguladoras);
+  for (int i = 0; i < ModelosAccesoriosDeVersion(v); ++i) campos(m_arrModelosAccesorios[i]);
+  if (v >= kVersionParidadEuro) campos(m_bParidadEuro, m_dTipoCambio, m_bHomogenizarAnillos);
+  if (v >= kVersionBasePreciosUsuario) campos(m_bBasePreciosUsuario, m_strBasePreciosUsuario);
+  campos(m_dRejillaX0, m_dRejillaY0, m_dRejillaAncho, m_dRejillaAlto);
+  if (v >= kVersionRotulos) campos(m_dAlturaRotuloFina, m_dAlturaRotulo, m_arrFuentes[0], m_arrFuentes[1], m_nFondoRotulos);
+  if (v >= kVersionCajas) campos(m_nNumCajas);
+  m_arrFijaciones.Serialize(ar);
+  if (v >= kVersionLineasPresupuesto) m_arrLineasPresupuesto.Serialize(ar);
+  SerializarVista(ar, m_vistaEsquema);
+  SerializarVista(ar, m_vistaDetalle);
+  if (ar.IsStoring()) {
+    ar.WriteCount(ULONGLONG(m_arrElementos.GetSize()));
+    for (const CElemento* elemento : m_arrElementos) ar << elemento;
+  } else {
+    const ULONGLONG cuenta = ar.ReadCount();
+    ar.CheckCount(cuenta, 2);
+    for (ULONGLONG i = 0; i < cuenta; ++i)
+      if (CElemento* elemento = LeerElemento(ar)) m_arrElementos.Add(elemento);
+  }
+  return v;
+}
+
+void CProntuario::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) AsignarIdioma(DameIdiomaPrograma());
+  const int version = SerializarDatos(ar);
+  TransferirDibujo(ar);
+  if (ar.IsLoading()) AjustarCapasCargadas(version);
+  m_nMarcaArchivo = kMarcaArchivoLeido;
+  if (version < kVersionElementosUsuario) return;
+  CElementosUsuario usuario;
+  if (ar.IsStoring()) RecogerElementosUsuario(*this, usuario);
+  usuario.Serialize(ar);
+  if (ar.IsLoading()) IncorporarElementosUsuario(usuario);
+}
+
+void CProntuario::TomarDatosArchivo(CProntuario& leido) {
+  for (auto campo : {&CProntuario::m_strDescripcion, &CProntuario::m_strAutor, &CProntuario::m_strFecha,
+                     &CProntuario::m_strDatoAdicional1, &CProntuario::m_strReferencia, &CProntuario::m_strTitulares,
+                     &CProntuario::m_strCifNif, &CProntuario::m_strDireccion, &CProntuario::m_strCodigoPostal,
+                     &CProntuario::m_strDatoAdicional2, &CProntuario::m_strPais, &CProntuario::m_strConfBajante,
+                     &CProntuario::m_strSerieTuberias, &CProntuario::m_strSerieValvulasCorte,
+                     &CProntuario::m_strSerieValvulasReguladoras, &CProntuario::m_strBasePreciosUsuario})
+    this->*campo = leido.*campo;
+  for (auto campo : {&CProntuario::m_dPresionTrabajo, &CProntuario::m_dPerdidaMaxRamales, &CProntuario::m_dVelMaxPrincipal,
+                     &CProntuario::m_dDiametroMinPrincipal, &CProntuario::m_dDiametroMinTomas, &CProntuario::m_dVelMaxTomas,
+                     &CProntuario::m_dPerdidaUnitariaMax, &CProntuario::m_dMargenAmpliacion, &CProntuario::m_dMargenFugas,
+                     &CProntuario::m_dMayoracion, &CProntuario::m_dTemperatura, &CProntuario::m_dSimultaneidad,
+                     &CProntuario::m_dLongBajante, &CProntuario::m_dDescuento, &CProntuario::m_dCaudalAnillos,
+                     &CProntuario::m_dTipoCambio, &CProntuario::m_dRejillaX0, &CProntuario::m_dRejillaY0,
+                     &CProntuario::m_dRejillaAncho, &CProntuario::m_dRejillaAlto, &CProntuario::m_dAlturaRotuloFina,
+                     &CProntuario::m_dAlturaRotulo})
+    this->*campo = leido.*campo;
+  for (auto campo : {&CProntuario::m_nFlags, &CProntuario::m_nMarcaArchivo, &CProntuario::m_bHomogenizarAguasArriba,
+                     &CProntuario::m_nTipoLongTub, &CProntuario::m_nTipoMoneda, &CProntuario::m_bParidadEuro,
+                     &CProntuario::m_bHomogenizarAnillos, &CProntuario::m_bBasePreciosUsuario,
+                     &CProntuario::m_nFondoRotulos, &CProntuario::m_nNumCajas})
+    this->*campo = leido.*campo;
+  m_arrModelosAccesorios.Copy(leido.m_arrModelosAccesorios);
+  m_arrFuentes[0] = leido.m_arrFuentes[0];
+  m_arrFuentes[1] = leido.m_arrFuentes[1];
+  for (auto lista : {&CProntuario::m_arrFijaciones, &CProntuario::m_arrLineasPresupuesto}) {
+    (this->*lista).RemoveAll();
+    for (POSITION pos = (leido.*lista).GetHeadPosition(); pos;) (this->*lista).AddTail((leido.*lista).GetNext(pos));
+  }
+  m_vistaEsquema = leido.m_vistaEsquema;
+  m_vistaDetalle = leido.m_vistaDetalle;
+  m_arrElementos.Copy(leido.m_arrElementos);
+  leido.m_arrElementos.RemoveAll();
+}
+
+int CProntuario::Abrir(CString& ruta, int preguntar) {
+  CString elegida = ruta;
+  if (preguntar && !ElegirArchivo(TRUE, "Abrir archivo", elegida)) return 0;
+
+  CProntuario leido;
+  CElementosUsuario usuario;
+  int version = 0;
+  try {
+    CFile archivo(elegida, CFile::modeRead | CFile::typeBinary);
+    CArchive ar(&archivo, CArchive::load, kTamanoBufferArchivo);
+    version = leido.SerializarDatos(ar);
+    // Blocks after the drawing can still fail once the engine took it: it is put back then.
+    CCopiaDibujo copia;
+    if (version >= kVersionElementosUsuario) copia.Tomar();
+    TransferirDibujo(ar);
+    if (version >= kVersionElementosUsuario) {
+      try {
+        usuario.Serialize(ar);
+      } catch (const CException&) {
+        copia.Restaurar();
+        throw;
+      }
+    }
+    ar.Close();
+  } catch (const CException& error) {
+    MostrarError(elegida, error);
+    return 0;
+  } catch (const std::bad_alloc&) {
+    MostrarError(elegida, CMemoryException());
+    return 0;
+  }
+
+  VaciarProyecto();
+  TomarDatosArchivo(leido);
+  AjustarCapasCargadas(version);
+  m_nMarcaArchivo = kMarcaArchivoLeido;
+  m_bModificado = 0;
+  ruta = elegida;
+  IncorporarElementosUsuario(usuario);
+  return 1;
+}
+
+int CProntuario::EscribirArchivo(const CString& ruta) {
+  const CString carpeta = kv::PathFolder(ruta);
+  const CString temporal = kv::CreateTempFile(carpeta, kv::PathFileName(ruta) + ".");
+  if (temporal.IsEmpty()) AfxThrowFileException(CFileException::accessDenied, 0, ruta);
+  try {
+    CFile archivo(temporal, CFile::modeWrite | CFile::typeBinary);
+    CArchive ar(&archivo, CArchive::store, kTamanoBufferArchivo);
+    Serialize(ar);
+    ar.Close();
+    archivo.Flush();
+    archivo.Close();
+    ::chmod(kv::NativePath(temporal).c_str(), 0644);
+    CFile::Rename(temporal, ruta);
+  } catch (...) {
+    std::remove(kv::NativePath(temporal).c_str());
+    throw;
+  }
+  return 1;
+}
+
+int CProntuario::Guardar(CString& ruta, int guardarComo) {
+  CString elegida = ruta;
+  if ((elegida.IsEmpty() || guardarComo) && !ElegirArchivo(FALSE, "Guardar archivo", elegida)) return 0;
+  try {
+    EscribirArchivo(elegida);
+  } catch (const CException& error) {
+    MostrarError(elegida, error);
+    return 0;
+  }
+  ruta = elegida;
+  GuardarOpcionesEnRegistro();
+  m_bModificado = 0;
+  return 1;
+}
+
+int CProntuario::GuardarModificado(CString& ruta, CWnd* pagina) {
+  if (m_bModificado != 1) return 1;
+  CString pregunta;
+  pregunta.LoadString(IDS_GUARDAR_CAMBIOS);
+  switch (AfxMessageBox(pregunta, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDCANCEL:
+      return 0;
+    case IDNO:
+      return 1;
+    default:
+      if (pagina && !pagina->UpdateData(TRUE)) return 0;
+      return Guardar(ruta, 0);
+  }
+}

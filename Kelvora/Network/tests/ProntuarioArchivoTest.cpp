@@ -1,0 +1,582 @@
+// The project file: files of every version written here byte by byte open to exact values, a
+// saved project opens equal and writes the same bytes, and no damaged file, failed save or
+// missing file changes the project, the drawing or the path.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Kelvora/Network/elementos/ElmComponente.h"
+#include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/tests/Ayuda.h"
+#include "Platform/Core/Shell.h"
+#include "Platform/Ui/FileDialog.h"
+#include "Platform/Ui/MessageBox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<BYTE>;
+
+// Writes the archive's forms one value at a time.
+struct Escritor {
+  Bytes b;
+  template <typename T>
+  Escritor& Crudo(T valor) {
+    const auto* p = reinterpret_cast<const BYTE*>(&valor);
+    b.insert(b.end(), p, p + sizeof valor);
+    return *this;
+  }
+  Escritor& I32(int v) { return Crudo(int32_t(v)); }
+  Escritor& F64(double v) { return Crudo(v); }
+  Escritor& Texto(const std::string& t) {
+    if (t.size() < 0xFF) Crudo(BYTE(t.size()));
+    else if (t.size() < 0xFFFE) Crudo(BYTE(0xFF)).Crudo(WORD(t.size()));
+    else Crudo(BYTE(0xFF)).Crudo(WORD(0xFFFF)).Crudo(DWORD(t.size()));
+    b.insert(b.end(), t.begin(), t.end());
+    return *this;
+  }
+  Escritor& TextoUtf16(const std::u16string& t) {
+    Crudo(BYTE(0xFF)).Crudo(WORD(0xFFFE)).Crudo(BYTE(t.size()));
+    for (char16_t c : t) Crudo(WORD(c));
+    return *this;
+  }
+  Escritor& Cuenta(DWORD n) { return n < 0xFFFF ? Crudo(WORD(n)) : Crudo(WORD(0xFFFF)).Crudo(n); }
+  Escritor& Cabecera(SHORT version) { return Crudo(WORD(0x4F56)).Crudo(version); }
+  Escritor& Clase(const std::string& nombre) {
+    Crudo(WORD(0xFFFF)).Crudo(WORD(0)).Crudo(WORD(nombre.size()));
+    b.insert(b.end(), nombre.begin(), nombre.end());
+    return *this;
+  }
+  Escritor& Todo(const Bytes& otros) {
+    b.insert(b.end(), otros.begin(), otros.end());
+    return *this;
+  }
+};
+
+// The drawing the engine stores now.
+Bytes DibujoActual() {
+  const CString ruta = kv::CreateTempFile(CString(), "kvrtest");
+  {
+    CFile archivo(ruta, CFile::modeWrite);
+    sgSerialize(archivo.m_hFile, 0);
+  }
+  Bytes bytes = *kv::ReadWholeFile(ruta);
+  fs::remove(ruta.GetString());
+  return bytes;
+}
+
+void EscribeArchivo(const fs::path& ruta, const Bytes& bytes) {
+  std::ofstream(ruta, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+Bytes LeeArchivo(const fs::path& ruta) { return *kv::ReadWholeFile(ruta.string().c_str()); }
+
+// An element record of the base class, version 4: entity, name, model and two label values.
+void Elemento(Escritor& e, DWORD entidad, const std::string& nombre, int tipo, const std::string& modelo) {
+  e.Cabecera(4).Crudo(entidad).Texto(nombre).I32(0).I32(0).I32(tipo).Texto("S").Texto(modelo).Texto("R").I32(0)
+      .Crudo(DWORD(0)).I32(150).I32(1).I32(2).I32(3).I32(4).Cuenta(1).Crudo(DWORD(77));
+}
+
+// Where each block of a written file starts, to cut it there.
+struct Archivo {
+  Bytes bytes;
+  std::vector<size_t> cortes;
+  size_t inicioDibujo = 0, finDibujo = 0;
+};
+
+// Fitting models held by a file of the version.
+int Modelos(int version) { return version <= 7 ? 44 : version == 8 ? 51 : version == 9 ? 52 : version == 10 ? 54 : 55; }
+
+// What a file holds besides its version and drawing.
+struct Contenido {
+  std::string descripcion = "Nave 3";
+  int flags = 0x2 | 0x20;
+  bool nulo = true;      // a null element entry at the end
+  bool deposito = true;  // a tank entry from version 9
+  std::string familiaDeposito = "Horizontales", modeloDeposito = "H100";
+};
+
+// A file of the version with distinctive values, every element class (the second pipe naming its
+// class by index), the drawing given.
+Archivo ConstruyeArchivo(int version, const Bytes& dibujo, const Contenido& c = {}) {
+  Escritor e;
+  Archivo a;
+  e.Cabecera(SHORT(version));
+  a.cortes.push_back(e.b.size());
+  e.Texto(c.descripcion);
+  for (const char* texto : {"Autor", "2026-12-14", "Extra1", "REF-9", "Titular", "B123", "Calle 1", "28001", "Extra2",
+                            "España"})
+    e.Texto(texto);
+  a.cortes.push_back(e.b.size());
+  e.I32(c.flags);
+  for (double d : {8.5, 3.5, 7.0, 25.0, 12.0, 11.0, 14.0, 30.0, 5.0}) e.F64(d);
+  e.I32(2).F64(15.0).I32(0).F64(25.0).F64(80.0).F64(-2.5).Texto("CB1").I32(1).F64(7.5);
+  if (version >= 3) e.I32(2);
+  if (version >= 4) e.F64(40.0);
+  e.Texto("Aluminio").Texto("Corte").Texto("Reg");
+  a.cortes.push_back(e.b.size());
+  for (int i = 0; i < Modelos(version); ++i) e.Texto("M" + std::to_string(i));
+  if (version >= 5) e.I32(0).F64(1.25).I32(0);
+  if (version >= 6) e.I32(1).Texto("Mi base");
+  e.F64(1).F64(2).F64(30).F64(20);
+  if (version >= 7) e.F64(0.15).F64(0.3).Texto("Courier").Texto("Helvetica").I32(1);
+  if (version >= 8) e.I32(3);
+  e.Cuenta(2).Texto("Abrazadera").Texto("Soporte");
+  if (version >= 2) e.Cuenta(1).Texto("Linea 1");
+  e.I32(1).F64(0).F64(10).F64(20).F64(0);
+  e.I32(0).F64(0).F64(0).F64(0).F64(0);
+  a.cortes.push_back(e.b.size());
+  // Elements: classes are numbered with the objects in order of appearance.
+  const char* clases[] = {"CElmCompresor", "CElmConducto", "CElmMontante", "CElmAccesorio", "CElmComponente",
+                          "CElmValvula", "CElmAparato"};
+  e.Cuenta(c.nulo ? 9 : 8);
+  for (int i = 0; i < 7; ++i) {
+    e.Clase(clases[i]);
+    Elemento(e, DWORD(100 + i), "E" + std::to_string(i), 5002 + i, "F#M" + std::to_string(i));
+    if (std::string(clases[i]) == "CElmComponente") e.Cabecera(1).F64(0.25);
+    a.cortes.push_back(e.b.size());
+  }
+  e.Crudo(WORD(0x8000 | 3));  // CElmConducto again: index 3 (its class 3, after compressor 1 and its object 2)
+  Elemento(e, 200, "E7", 5003, "F#M7");
+  if (c.nulo) e.Crudo(WORD(0));
+  a.cortes.push_back(e.b.size());
+  a.inicioDibujo = e.b.size();
+  e.Todo(dibujo);
+  a.finDibujo = e.b.size();
+  if (version >= 9) {
+    e.Cuenta(0);
+    a.cortes.push_back(e.b.size());
+    if (!c.deposito) {
+      e.Cuenta(0).Cuenta(0).Cuenta(0);
+      a.bytes = std::move(e.b);
+      return a;
+    }
+    e.Cuenta(1).Clase("CItemBDDeposito").Cabecera(1).Crudo(SHORT(1)).Texto(c.familiaDeposito).Texto(c.modeloDeposito)
+        .F64(100).I32(1).F64(11).F64(900).F64(400).F64(400).F64(45).I32(31).Texto("H100");
+    a.cortes.push_back(e.b.size());
+    e.Cuenta(0).Cuenta(0);
+  }
+  a.bytes = std::move(e.b);
+  return a;
+}
+
+// Answers the boxes shown in order and keeps them, leaving aside the warnings about the symbol
+// libraries the test's program folder does not ship (every opened project imports them).
+class Cajas {
+ public:
+  Cajas()
+      : m_anterior(kv::SetMessageBoxHook([this](const kv::MessageBoxRequest& caja) {
+          if (caja.text.Find("No se puede abrir el archivo <") == 0) return IDOK;
+          m_cajas.push_back(caja);
+          if (m_siguiente < m_respuestas.size()) return m_respuestas[m_siguiente++];
+          ADD_FAILURE() << "unexpected box: " << caja.text.GetString();
+          return kv::DefaultMessageBoxAnswer(caja.type);
+        })) {}
+  ~Cajas() { kv::SetMessageBoxHook(m_anterior); }
+  Cajas& Answer(int respuesta) {
+    m_respuestas.push_back(respuesta);
+    return *this;
+  }
+  const std::vector<kv::MessageBoxRequest>& Boxes() const { return m_cajas; }
+  void Limpia() {
+    m_cajas.clear();
+    m_respuestas.clear();
+    m_siguiente = 0;
+  }
+
+ private:
+  std::vector<kv::MessageBoxRequest> m_cajas;
+  std::vector<int> m_respuestas;
+  std::size_t m_siguiente = 0;
+  kv::MessageBoxAnswerer m_anterior;
+};
+
+// The profile values a save writes, put back as they were when the test ends.
+class PerfilGuardado {
+ public:
+  PerfilGuardado() {
+    for (const char* nombre : kNombres)
+      m_valores.push_back(DamePerfilPrograma().GetProfileString(kSeccionPerfil, nombre, kAusente));
+  }
+  ~PerfilGuardado() {
+    for (std::size_t i = 0; i < std::size(kNombres); ++i)
+      DamePerfilPrograma().WriteProfileString(kSeccionPerfil, kNombres[i],
+                                              m_valores[i] == kAusente ? nullptr : m_valores[i].GetString());
+  }
+
+ private:
+  static constexpr const char* kAusente = "\x01";
+  static constexpr const char* kNombres[] = {
+      "LongBajante", "TipoLongTub",      "TipoMoneda", "BasePreciosUsuario", "BasePreciosUsuarioNombre",
+      "ParidadEuro", "NumBox",           "PresDescuento", "CuadroIncidencia", "TablaT1",
+      "TablaL1",     "TablaF1",          "RotulaT1",   "RotulaTF1",          "RotulaF1"};
+  std::vector<CString> m_valores;
+};
+
+class ArchivoProyecto : public RedTest {
+ protected:
+  void SetUp() override {
+    RedTest::SetUp();
+    carpeta = fs::path(kv::CreateTempFile(CString(), "kvrcarpeta").GetString());
+    fs::remove(carpeta);
+    fs::create_directories(carpeta);
+    // A drawing of its own: a plan layer with a line in it.
+    sgNuevaCapaEx("Kelvora. Plantilla", 0x10, -1, -1, -1, -1);
+    sgAsignaCapaActual(sgDameIdenCapa("Kelvora. Plantilla"));
+    sgLinea(0, 0, 5, 5);
+    dibujo = DibujoActual();
+    // The user's data folder holds the tank catalogue the tests offer entries to.
+    datos = carpeta.parent_path() / (carpeta.filename().string() + "-datos");
+    fs::create_directories(datos / "BDatos");
+    fs::copy_file(Fixture("Kelvora06.xml").GetString(), datos / "BDatos" / "Kelvora06.xml");
+    ::setenv("OSTRELA_DATA_HOME", (datos.string() + "/").c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("OSTRELA_DATA_HOME");
+    std::error_code error;
+    fs::remove_all(datos, error);
+    fs::permissions(carpeta, fs::perms::owner_all, error);
+    fs::remove_all(carpeta, error);
+  }
+
+  // Opens the file without the dialog; the boxes shown are answered and kept.
+  int Abre(const fs::path& ruta, CString& actual) {
+    actual = ruta.string().c_str();
+    return proyecto->Abrir(actual, 0);
+  }
+
+  PerfilGuardado perfil;
+  fs::path carpeta, datos;
+  Bytes dibujo;
+  Cajas cajas;
+};
+
+TEST_F(ArchivoProyecto, AVersion11FileOpensToItsExactValues) {
+  const Archivo a = ConstruyeArchivo(11, dibujo);
+  const fs::path ruta = carpeta / "v11.kvr";
+  EscribeArchivo(ruta, a.bytes);
+  sgDeleteContents();
+  proyecto->m_bModificado = 1;
+  CString actual;
+  ASSERT_EQ(Abre(ruta, actual), 1);
+  EXPECT_TRUE(cajas.Boxes().empty());  // the tank is in the catalogue: nothing asked
+  const CProntuario& p = *proyecto;
+  EXPECT_EQ(p.m_strDescripcion, "Nave 3");
+  EXPECT_EQ(p.m_strPais, "España");
+  EXPECT_EQ(p.m_nFlags & ~0x2, 0x20);  // the grid layer decides nothing from version 2 on
+  EXPECT_DOUBLE_EQ(p.m_dPresionTrabajo, 8.5);
+  EXPECT_DOUBLE_EQ(p.m_dMargenFugas, 5.0);
+  EXPECT_EQ(p.m_nMarcaArchivo, 2);
+  EXPECT_DOUBLE_EQ(p.m_dMayoracion, 15.0);
+  EXPECT_EQ(p.m_bHomogenizarAguasArriba, 0);
+  EXPECT_DOUBLE_EQ(p.m_dLongBajante, -2.5);
+  EXPECT_EQ(p.m_strConfBajante, "CB1");
+  EXPECT_EQ(p.m_nTipoLongTub, 1);
+  EXPECT_DOUBLE_EQ(p.m_dDescuento, 7.5);
+  EXPECT_EQ(p.m_nTipoMoneda, 2);
+  EXPECT_DOUBLE_EQ(p.m_dCaudalAnillos, 40.0);
+  EXPECT_EQ(p.m_strSerieValvulasReguladoras, "Reg");
+  EXPECT_EQ(p.m_arrModelosAccesorios[54], "M54");
+  EXPECT_EQ(p.m_bParidadEuro, 0);
+  EXPECT_DOUBLE_EQ(p.m_dTipoCambio, 1.25);
+  EXPECT_EQ(p.m_bHomogenizarAnillos, 0);
+  EXPECT_EQ(p.m_strBasePreciosUsuario, "Mi base");
+  EXPECT_DOUBLE_EQ(p.m_dRejillaAncho, 30);
+  EXPECT_DOUBLE_EQ(p.m_dAlturaRotuloFina, 0.15);
+  EXPECT_EQ(p.m_arrFuentes[0], "Courier");
+  EXPECT_EQ(p.m_arrFuentes[1], "Helvetica");
+  EXPECT_EQ(p.m_nFondoRotulos, 1);
+  EXPECT_EQ(p.m_nNumCajas, 3);
+  EXPECT_EQ(p.m_arrFijaciones.GetCount(), 2);
+  EXPECT_EQ(p.m_arrLineasPresupuesto.GetHead(), "Linea 1");
+  EXPECT_EQ(p.m_vistaEsquema.m_bValida, 1);
+  EXPECT_DOUBLE_EQ(p.m_vistaEsquema.m_dVentana[1], 10);
+  ASSERT_EQ(p.m_arrElementos.GetSize(), 8);  // the null entry is dropped
+  EXPECT_TRUE(p.m_arrElementos[0]->EsCompresor());
+  EXPECT_TRUE(p.m_arrElementos[7]->EsConducto());
+  EXPECT_EQ(p.m_arrElementos[7]->DameNombre(), "E7");
+  EXPECT_EQ(p.m_arrElementos[4]->m_nOpcionDimensionado2, 4);
+  EXPECT_DOUBLE_EQ(static_cast<CElmComponente*>(p.m_arrElementos[4])->m_dPerdidaFija, 0.25);
+  EXPECT_EQ(p.m_arrElementos[1]->m_arrRotulos[0], 77u);
+  EXPECT_EQ(actual, ruta.string().c_str());
+  EXPECT_EQ(p.m_bModificado, 0);
+  EXPECT_EQ(sgDameNumeroEntidadesCapa(sgDameIdenCapa("Kelvora. Plantilla")), 1);
+}
+
+// Each version holds its blocks; the others keep the values an emptied project has.
+TEST_F(ArchivoProyecto, EveryVersionReadsItsBlocksAndLeavesTheRestAtTheirDefaults) {
+  for (int version = 1; version <= 11; ++version) {
+    SCOPED_TRACE(version);
+    const fs::path ruta = carpeta / ("v" + std::to_string(version) + ".kvr");
+    EscribeArchivo(ruta, ConstruyeArchivo(version, dibujo).bytes);
+    CString actual;
+    ASSERT_EQ(Abre(ruta, actual), 1);
+    const CProntuario& p = *proyecto;
+    EXPECT_EQ(p.m_nTipoMoneda, version >= 3 ? 2 : 0);
+    EXPECT_DOUBLE_EQ(p.m_dCaudalAnillos, version >= 4 ? 40.0 : 50.0);
+    const int modelos = Modelos(version);
+    EXPECT_EQ(p.m_arrModelosAccesorios[modelos - 1], ("M" + std::to_string(modelos - 1)).c_str());
+    for (int i = modelos; i < kNumeroTiposAccesorio; ++i) EXPECT_TRUE(p.m_arrModelosAccesorios[i].IsEmpty()) << i;
+    EXPECT_EQ(p.m_bParidadEuro, version >= 5 ? 0 : 1);
+    EXPECT_DOUBLE_EQ(p.m_dTipoCambio, version >= 5 ? 1.25 : 1.0);
+    EXPECT_EQ(p.m_bBasePreciosUsuario, version >= 6 ? 1 : 0);
+    EXPECT_DOUBLE_EQ(p.m_dAlturaRotulo, version >= 7 ? 0.3 : 0.2);
+    EXPECT_EQ(p.m_arrFuentes[1], version >= 7 ? "Helvetica" : "Arial");
+    EXPECT_EQ(p.m_nNumCajas, version >= 8 ? 3 : 0);
+    EXPECT_EQ(p.m_arrLineasPresupuesto.GetCount(), version >= 2 ? 1 : 0);
+    EXPECT_EQ(p.m_arrElementos.GetSize(), 8);
+    EXPECT_EQ(p.m_nMarcaArchivo, 2);
+    // Version 1 takes the plan and grid switches from the layers: the plan layer holds a line and
+    // shows, the grid layer is not in the drawing.
+    if (version == 1) EXPECT_EQ(p.m_nFlags, 0x1 | 0x20);
+    else EXPECT_EQ(p.m_nFlags, 0x2 | 0x20);
+  }
+}
+
+TEST_F(ArchivoProyecto, TextsOfEveryLengthPrefixAndUtf16Read) {
+  for (size_t largo : {size_t(254), size_t(255), size_t(65533), size_t(65534)}) {
+    const std::string texto(largo, 'x');
+    const fs::path ruta = carpeta / "textos.kvr";
+    EscribeArchivo(ruta, ConstruyeArchivo(11, dibujo, {.descripcion = texto}).bytes);
+    CString actual;
+    ASSERT_EQ(Abre(ruta, actual), 1) << largo;
+    EXPECT_EQ(proyecto->m_strDescripcion.GetLength(), int(largo));
+    // Saved and read again, the same text.
+    ASSERT_EQ(proyecto->Guardar(actual, 0), 1);
+    proyecto->m_strDescripcion.Empty();
+    ASSERT_EQ(Abre(ruta, actual), 1);
+    EXPECT_EQ(proyecto->m_strDescripcion, texto.c_str()) << largo;
+  }
+  // A UTF-16 text reads into the 8-bit code page: "Añó".
+  Archivo a = ConstruyeArchivo(11, dibujo, {.descripcion = ""});
+  Escritor utf16;
+  utf16.TextoUtf16(u"A\u00f1\u00f3");
+  a.bytes.erase(a.bytes.begin() + 4);  // the empty text's length byte
+  a.bytes.insert(a.bytes.begin() + 4, utf16.b.begin(), utf16.b.end());
+  const fs::path ruta = carpeta / "utf16.kvr";
+  EscribeArchivo(ruta, a.bytes);
+  CString actual;
+  ASSERT_EQ(Abre(ruta, actual), 1);
+  EXPECT_EQ(proyecto->m_strDescripcion, "A\xf1\xf3");
+}
+
+// Opened and saved again, a file gives the same bytes before and after its drawing; opened again,
+// the same project.
+TEST_F(ArchivoProyecto, SavingWritesTheBytesItReadAndOpensEqual) {
+  // As this program writes it: its language's flag, no null entry, no entry the catalogues give.
+  const Archivo a = ConstruyeArchivo(11, dibujo, {.flags = 0x2 | 0x10, .nulo = false, .deposito = false});
+  const fs::path ruta = carpeta / "ida.kvr";
+  EscribeArchivo(ruta, a.bytes);
+  CString actual;
+  ASSERT_EQ(Abre(ruta, actual), 1);
+  proyecto->m_bModificado = 1;
+  const Bytes dibujoAbierto = DibujoActual();
+  const fs::path copia = carpeta / "vuelta.kvr";
+  CString destino = copia.string().c_str();
+  ASSERT_EQ(proyecto->Guardar(destino, 0), 1);
+  EXPECT_EQ(destino, copia.string().c_str());
+  EXPECT_EQ(proyecto->m_bModificado, 0);
+  Escritor esperado;
+  esperado.Todo(Bytes(a.bytes.begin(), a.bytes.begin() + long(a.inicioDibujo))).Todo(dibujoAbierto);
+  esperado.Todo(Bytes(a.bytes.begin() + long(a.finDibujo), a.bytes.end()));
+  EXPECT_EQ(LeeArchivo(copia), esperado.b);
+
+  proyecto->m_strDescripcion = "otra";
+  ASSERT_EQ(Abre(copia, actual), 1);
+  EXPECT_EQ(proyecto->m_strDescripcion, "Nave 3");
+  EXPECT_EQ(proyecto->m_arrElementos.GetSize(), 8);
+  EXPECT_EQ(proyecto->m_nMarcaArchivo, 2);
+  // The drawing came back (a load then adds the project's own layers and grid again).
+  EXPECT_EQ(sgDameNumeroEntidadesCapa(sgDameIdenCapa("Kelvora. Plantilla")), 1);
+}
+
+// Nothing of a file that cannot be read whole is taken: project, drawing and path stay.
+TEST_F(ArchivoProyecto, ABadFileShowsWhyAndChangesNothing) {
+  proyecto->m_strDescripcion = "Antes";
+  proyecto->m_arrElementos.Add(new CElmConducto("T1", 5));
+  const Bytes dibujoAntes = DibujoActual();
+
+  const Archivo bueno = ConstruyeArchivo(11, dibujo);
+  std::vector<std::pair<std::string, Bytes>> casos;
+  for (size_t corte : bueno.cortes) casos.emplace_back("cut at " + std::to_string(corte), Bytes(bueno.bytes.begin(), bueno.bytes.begin() + long(corte)));
+  casos.emplace_back("cut in the drawing", Bytes(bueno.bytes.begin(), bueno.bytes.begin() + long(bueno.inicioDibujo + 50)));
+  casos.emplace_back("cut after the drawing", Bytes(bueno.bytes.begin(), bueno.bytes.begin() + long(bueno.finDibujo + 1)));
+  {
+    Escritor e;
+    e.Cabecera(12);
+    casos.emplace_back("version 12", e.b);
+  }
+  // Element entries of a class unknown here, of a registered class that is no element, of the base.
+  for (const char* clase : {"CNoExiste", "CItemBDDeposito", "CElemento"}) {
+    Escritor e;
+    e.Todo(Bytes(bueno.bytes.begin(), bueno.bytes.begin() + long(bueno.cortes[3]))).Cuenta(1).Clase(clase);
+    Elemento(e, 1, "X", 5002, "F#M");
+    e.Todo(dibujo).Cuenta(0).Cuenta(0).Cuenta(0).Cuenta(0);
+    casos.emplace_back(clase, e.b);
+  }
+  {
+    Archivo a = ConstruyeArchivo(11, dibujo);
+    Bytes grande(a.bytes.begin(), a.bytes.begin() + long(a.cortes[3]));
+    Escritor e;
+    e.Cuenta(0x7FFFFFFF);
+    grande.insert(grande.end(), e.b.begin(), e.b.end());
+    casos.emplace_back("huge count", grande);
+  }
+  for (const auto& [nombre, bytes] : casos) {
+    SCOPED_TRACE(nombre);
+    const fs::path ruta = carpeta / "malo.kvr";
+    EscribeArchivo(ruta, bytes);
+    CString actual = "anterior.kvr";
+    cajas.Limpia();
+    cajas.Answer(IDOK);
+    CString elegida = ruta.string().c_str();
+    auto anterior = kv::SetFileDialogHook([&](CFileDialog& d) {
+      d.SetChosenPaths({elegida});
+      return INT_PTR(IDOK);
+    });
+    EXPECT_EQ(proyecto->Abrir(actual, 1), 0);
+    kv::SetFileDialogHook(anterior);
+    ASSERT_EQ(cajas.Boxes().size(), 1u);
+    EXPECT_EQ(cajas.Boxes()[0].text.Find("No se pudo abrir el archivo " + elegida + " :\r\n"), 0);
+    EXPECT_EQ(cajas.Boxes()[0].type & MB_ICONERROR, UINT(MB_ICONERROR));
+    EXPECT_EQ(actual, "anterior.kvr");
+    EXPECT_EQ(proyecto->m_strDescripcion, "Antes");
+    ASSERT_EQ(proyecto->m_arrElementos.GetSize(), 1);
+    EXPECT_EQ(proyecto->m_arrElementos[0]->DameNombre(), "T1");
+    EXPECT_EQ(DibujoActual(), dibujoAntes);
+  }
+  CString actual = (carpeta / "no-existe.kvr").string().c_str();
+  const CString antes = actual;
+  cajas.Limpia();
+  cajas.Answer(IDOK);
+  EXPECT_EQ(proyecto->Abrir(actual, 0), 0);
+  ASSERT_EQ(cajas.Boxes().size(), 1u);
+  EXPECT_NE(cajas.Boxes()[0].text.Find("No se encuentra el fichero"), -1);
+  EXPECT_EQ(proyecto->m_strDescripcion, "Antes");
+  EXPECT_EQ(DibujoActual(), dibujoAntes);
+}
+
+// A tank the local catalogue lacks is offered after the project was taken, and on "Sí" goes to
+// the user's copy of the catalogue, which is read again.
+TEST_F(ArchivoProyecto, AnEntryTheCatalogueLacksIsOfferedAndAddedToTheUsersCopy) {
+  const fs::path ruta = carpeta / "nuevo-tanque.kvr";
+  EscribeArchivo(ruta, ConstruyeArchivo(10, dibujo, {.familiaDeposito = "Verticales", .modeloDeposito = "V900"}).bytes);
+  ASSERT_EQ(aplicacion.m_baseDepositos.BuscarModelo("V900"), nullptr);
+  CString actual;
+  cajas.Answer(IDYES);
+  ASSERT_EQ(Abre(ruta, actual), 1);
+  ASSERT_EQ(cajas.Boxes().size(), 1u);
+  EXPECT_EQ(cajas.Boxes()[0].text, "¿Desea añadir el elemento Verticales/V900 a la base de datos?");
+  EXPECT_EQ(proyecto->m_strDescripcion, "Nave 3");  // the question came after the project was taken
+  const CBaseDepositoModelo* modelo = aplicacion.m_baseDepositos.BuscarModelo("V900");
+  ASSERT_NE(modelo, nullptr);
+  EXPECT_DOUBLE_EQ(modelo->DameCapacidad(), 100);
+  EXPECT_NE(aplicacion.m_baseDepositos.BuscarModelo("H100"), nullptr);
+}
+
+TEST_F(ArchivoProyecto, CancellingTheOpenDialogChangesNothing) {
+  proyecto->m_strDescripcion = "Antes";
+  CString actual = "a.kvr";
+  auto anterior = kv::SetFileDialogHook([&](CFileDialog& d) {
+    EXPECT_STREQ(d.m_ofn.lpstrTitle, "Abrir archivo");
+    return INT_PTR(IDCANCEL);
+  });
+  EXPECT_EQ(proyecto->Abrir(actual, 1), 0);
+  kv::SetFileDialogHook(anterior);
+  EXPECT_EQ(actual, "a.kvr");
+  EXPECT_EQ(proyecto->m_strDescripcion, "Antes");
+}
+
+// A save that cannot be written keeps the old file, the changes flag and the profile.
+TEST_F(ArchivoProyecto, AFailedSaveKeepsTheOldFileAndTheChanges) {
+  const fs::path ruta = carpeta / "guardado.kvr";
+  const Bytes viejo = ConstruyeArchivo(11, dibujo).bytes;
+  EscribeArchivo(ruta, viejo);
+  DamePerfilPrograma().WriteProfileString(kSeccionPerfil, "PresDescuento", "0");
+  proyecto->m_dDescuento = 9;
+  for (int i = 0; i < 3000; ++i) proyecto->m_arrFijaciones.AddTail("Una fijacion larga para llenar el archivo");
+
+  auto compruebaFallo = [&](const char* caso) {
+    SCOPED_TRACE(caso);
+    proyecto->m_bModificado = 1;
+    CString actual = ruta.string().c_str();
+    cajas.Limpia();
+    cajas.Answer(IDOK);
+    EXPECT_EQ(proyecto->Guardar(actual, 0), 0);
+    ASSERT_EQ(cajas.Boxes().size(), 1u);
+    EXPECT_EQ(cajas.Boxes()[0].text.Find("No se pudo abrir el archivo"), 0);
+    EXPECT_EQ(LeeArchivo(ruta), viejo);
+    EXPECT_EQ(proyecto->m_bModificado, 1);
+    EXPECT_EQ(DamePerfilPrograma().GetProfileString(kSeccionPerfil, "PresDescuento", ""), "0");
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), fs::directory_iterator()), 1);
+    // So the question before a new or opened project stops them.
+    cajas.Limpia();
+    cajas.Answer(IDYES).Answer(IDOK);
+    EXPECT_EQ(proyecto->GuardarModificado(actual, nullptr), 0);
+  };
+
+  if (::geteuid() != 0) {
+    fs::permissions(carpeta, fs::perms::owner_read | fs::perms::owner_exec);
+    compruebaFallo("read-only folder");
+    fs::permissions(carpeta, fs::perms::owner_all);
+  }
+  // A disk that fills up mid-file: writes past this size fail.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit antes{};
+  ::getrlimit(RLIMIT_FSIZE, &antes);
+  rlimit lleno = antes;
+  lleno.rlim_cur = 20000;
+  ::setrlimit(RLIMIT_FSIZE, &lleno);
+  compruebaFallo("full disk");
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+}
+
+TEST_F(ArchivoProyecto, TheSaveQuestionGoesOnStopsOrSaves) {
+  const fs::path ruta = carpeta / "pregunta.kvr";
+  CString actual = ruta.string().c_str();
+  proyecto->m_bModificado = 0;
+  EXPECT_EQ(proyecto->GuardarModificado(actual, nullptr), 1);  // nothing asked
+  proyecto->m_bModificado = 1;
+  {
+    cajas.Answer(IDCANCEL);
+    EXPECT_EQ(proyecto->GuardarModificado(actual, nullptr), 0);
+    ASSERT_EQ(cajas.Boxes().size(), 1u);
+    EXPECT_EQ(cajas.Boxes()[0].text, "¿Desea guardar los cambios realizados en el archivo actual?.");
+    EXPECT_EQ(cajas.Boxes()[0].type, UINT(MB_YESNOCANCEL | MB_ICONQUESTION));
+  }
+  {
+    cajas.Limpia();
+    cajas.Answer(IDNO);
+    EXPECT_EQ(proyecto->GuardarModificado(actual, nullptr), 1);
+    EXPECT_FALSE(fs::exists(ruta));
+  }
+  cajas.Limpia();
+  cajas.Answer(IDYES);
+  EXPECT_EQ(proyecto->GuardarModificado(actual, nullptr), 1);
+  EXPECT_TRUE(fs::exists(ruta));
+  EXPECT_EQ(proyecto->m_bModificado, 0);
+}
+
+// Save-as asks for the name; a name without extension gets ".kvr".
+TEST_F(ArchivoProyecto, SaveAsAsksForTheNameAndAddsTheExtension) {
+  CString actual = (carpeta / "uno.kvr").string().c_str();
+  const CString elegida = (carpeta / "dos").string().c_str();
+  auto anterior = kv::SetFileDialogHook([&](CFileDialog& d) {
+    EXPECT_STREQ(d.m_ofn.lpstrTitle, "Guardar archivo");
+    d.SetChosenPaths({elegida});
+    return INT_PTR(IDOK);
+  });
+  EXPECT_EQ(proyecto->Guardar(actual, 1), 1);
+  kv::SetFileDialogHook(anterior);
+  EXPECT_EQ(actual, elegida + ".kvr");
+  EXPECT_TRUE(fs::exists((carpeta / "dos.kvr")));
+  EXPECT_FALSE(fs::exists((carpeta / "uno.kvr")));
+}
+
+}  // namespace
