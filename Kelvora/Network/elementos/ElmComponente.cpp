@@ -62,6 +62,14 @@ CString TextoAntesDeAlmohadilla(const CString& texto) {
   return almohadilla < 0 ? CString() : texto.Left(almohadilla);
 }
 
+// A box-shaped block's length, width and height, then its geometry recomputed.
+void AsignarCaja(COstrelaBIM& control, LONG id, double largo, double ancho, double alto) {
+  control.SetEntityParamValue(id, "DimL", largo);
+  control.SetEntityParamValue(id, "DimF", ancho);
+  control.SetEntityParamValue(id, "DimH", alto);
+  control.ComputeEntityParams(id);
+}
+
 }  // namespace
 
 CElmComponente::Clase CElmComponente::DameClase() const {
@@ -285,20 +293,14 @@ BOOL CElmComponente::Construir3DSecador(COstrelaBIM& control, double* cota, CMap
   m_nColor = color;
   const LONG id = InsertarBloque(control, DameNombreSimbolo(), cota, mapa, short(m_nColor), TRUE);
   if (!id) return TRUE;
-  control.SetEntityParamValue(id, "DimL", lados[1]);
-  control.SetEntityParamValue(id, "DimF", lados[0]);
-  control.SetEntityParamValue(id, "DimH", lados[2]);
-  control.ComputeEntityParams(id);
+  AsignarCaja(control, id, lados[1], lados[0], lados[2]);
   return TRUE;
 }
 
 BOOL CElmComponente::Construir3DRefrigerador(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) {
   const LONG id = InsertarBloque(control, DameNombreSimbolo(), cota, mapa, kColorRefrigerador, TRUE);
   if (!id) return TRUE;
-  control.SetEntityParamValue(id, "DimL", kLadosRefrigerador[0]);
-  control.SetEntityParamValue(id, "DimF", kLadosRefrigerador[1]);
-  control.SetEntityParamValue(id, "DimH", kLadosRefrigerador[2]);
-  control.ComputeEntityParams(id);
+  AsignarCaja(control, id, kLadosRefrigerador[0], kLadosRefrigerador[1], kLadosRefrigerador[2]);
   return TRUE;
 }
 
