@@ -113,6 +113,8 @@ BEGIN_MESSAGE_MAP(CSymbolManagerDialog, CDialog)
   ON_NOTIFY(TVN_SELCHANGED, IDC_ARBOL_SIMBOLOS, &CSymbolManagerDialog::OnSeleccion)
   ON_NOTIFY(TVN_ITEMEXPANDED, IDC_ARBOL_SIMBOLOS, &CSymbolManagerDialog::OnExpandido)
   ON_NOTIFY(TVN_BEGINDRAG, IDC_ARBOL_SIMBOLOS, &CSymbolManagerDialog::OnComienzaArrastre)
+  ON_NOTIFY(TVN_BEGINLABELEDIT, IDC_ARBOL_SIMBOLOS, &CSymbolManagerDialog::OnComienzaNombre)
+  ON_NOTIFY(TVN_ENDLABELEDIT, IDC_ARBOL_SIMBOLOS, &CSymbolManagerDialog::OnTerminaNombre)
   ON_COMMAND(CSymbolManagerDialog::kComandoPropiedades, &CSymbolManagerDialog::Propiedades)
   ON_COMMAND(CSymbolManagerDialog::kComandoEliminar, &CSymbolManagerDialog::Eliminar)
   ON_COMMAND(CSymbolManagerDialog::kComandoNombre, &CSymbolManagerDialog::CambiarNombre)
@@ -230,12 +232,12 @@ BOOL CSymbolManagerDialog::PreTranslateMessage(MSG* mensaje) {
 }
 
 void CSymbolManagerDialog::OnOK() {
-  if (m_editando) TerminaNombre(true);
+  if (m_editando) m_arbol.EndEditLabelNow(FALSE);
   else if (!m_arrastrado) EndDialog(IDOK);
 }
 
 void CSymbolManagerDialog::OnCancel() {
-  if (m_editando) TerminaNombre(false);
+  if (m_editando) m_arbol.EndEditLabelNow(TRUE);
   else if (!m_arrastrado) EndDialog(IDCANCEL);
 }
 
@@ -295,34 +297,34 @@ void CSymbolManagerDialog::Eliminar() {
   }
 }
 
-// A name is edited in an edit box over the item's label; Enter (OK) keeps it, Escape drops it.
+// A name is edited in the tree's own label editor (also after a slow click); Enter (OK) keeps it,
+// Escape drops it.
 void CSymbolManagerDialog::CambiarNombre() {
   const HTREEITEM item = m_arbol.GetSelectedItem();
-  CRect lugar;
-  if (!m_actual || TipoDe(item) != kSimbolo || !m_arbol.GetItemRect(item, &lugar, TRUE)) return;
-  m_arbol.ClientToScreen(&lugar);
-  ScreenToClient(&lugar);
-  lugar.right = std::max(lugar.right, lugar.left + 4 * kLadoImagen);
-  m_editor.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, lugar, this, 0);
-  m_editor.SetWindowText(m_actual->m_nombre);
-  m_editor.SetSel(0, -1);
-  m_editor.SetFocus();
-  m_editando = true;
+  if (m_actual && TipoDe(item) == kSimbolo) m_arbol.EditLabel(item);
 }
 
-void CSymbolManagerDialog::TerminaNombre(bool aceptar) {
-  CString nuevo;
-  m_editor.GetWindowText(nuevo);
-  m_editor.DestroyWindow();
+void CSymbolManagerDialog::OnComienzaNombre(NMHDR* cabecera, LRESULT* resultado) {
+  const HTREEITEM item = reinterpret_cast<NMTVDISPINFO*>(cabecera)->item.hItem;
+  m_editando = !m_arrastrado && m_actual && TipoDe(item) == kSimbolo;
+  *resultado = m_editando ? FALSE : TRUE;  // only symbol items are renamed
+}
+
+void CSymbolManagerDialog::OnTerminaNombre(NMHDR* cabecera, LRESULT* resultado) {
   m_editando = false;
-  if (!aceptar || !m_actual || nuevo.IsEmpty() || nuevo == m_actual->m_nombre) return;
+  const char* texto = reinterpret_cast<NMTVDISPINFO*>(cabecera)->item.pszText;
+  *resultado = texto && AceptaNombre(texto) ? TRUE : FALSE;
+}
+
+bool CSymbolManagerDialog::AceptaNombre(const CString& nuevo) {
+  if (!m_actual || nuevo.IsEmpty() || nuevo == m_actual->m_nombre) return false;
   if (CopiaDe(nuevo)) {
     MessageBox(AfxFormatString2(kIdsNombreRepetido, m_actual->m_nombre, nuevo), Cadena(kIdsTituloRenombrar),
                MB_OK | MB_ICONERROR);
-    return;
+    return false;
   }
   m_actual->m_nombre = nuevo;
-  m_arbol.SetItemText(m_arbol.GetSelectedItem(), nuevo);
+  return true;
 }
 
 void CSymbolManagerDialog::OnComienzaArrastre(NMHDR* cabecera, LRESULT* resultado) {

@@ -25,8 +25,8 @@ class CSymbolManagerDialog : public CDialog {
   CTreeCtrl& Arbol() { return m_arbol; }
   CToolBar& Barra() { return m_barra; }
   CSimbolo* Actual() const { return m_actual; }
-  // The label editor while a name is being edited, else null.
-  CEdit* EditorNombre() { return m_editando ? &m_editor : nullptr; }
+  // Whether a symbol's name is being edited in the tree's label editor.
+  bool EditandoNombre() const { return m_editando; }
   // Dragging a symbol item; released over a category item it moves there.
   void EmpiezaArrastre(HTREEITEM item);
   void SueltaEn(HTREEITEM destino);
@@ -47,6 +47,8 @@ class CSymbolManagerDialog : public CDialog {
   void OnSeleccion(NMHDR* cabecera, LRESULT* resultado);
   void OnExpandido(NMHDR* cabecera, LRESULT* resultado);
   void OnComienzaArrastre(NMHDR* cabecera, LRESULT* resultado);
+  void OnComienzaNombre(NMHDR* cabecera, LRESULT* resultado);
+  void OnTerminaNombre(NMHDR* cabecera, LRESULT* resultado);
   void Propiedades();
   void Eliminar();
   void CambiarNombre();
@@ -63,7 +65,8 @@ class CSymbolManagerDialog : public CDialog {
   WORD CategoriaDe(HTREEITEM item) const;
   CSimbolo* CopiaDe(const CString& nombre) const;
   HTREEITEM InsertaSimbolo(const CSimbolo& copia, HTREEITEM categoria);
-  void TerminaNombre(bool aceptar);
+  // Whether the current working symbol may take a name ended in the label editor (no clash).
+  bool AceptaNombre(const CString& nuevo);
   // The drawing's symbols of the copies that pass, in working-list order.
   template <typename Filtro>
   std::vector<const CSimbolo*> Originales(Filtro&& entra) const;
@@ -75,7 +78,6 @@ class CSymbolManagerDialog : public CDialog {
   CTreeCtrl m_arbol;
   CToolBar m_barra;
   CImageList m_imagenesBarra, m_imagenesArbol;
-  CEdit m_editor;
   bool m_editando = false;
   HTREEITEM m_arrastrado = nullptr;
   bool m_iniciado = false;

@@ -88,7 +88,8 @@ int CImageList::Add(const CBitmap* bitmap, COLORREF mask) {
   if (bitmap->GetBitmapBits(bytes, pixels.data()) != bytes) return -1;
   const DWORD transparent = (DWORD(GetRValue(mask)) << 16) | (DWORD(GetGValue(mask)) << 8) | GetBValue(mask);
   for (DWORD& p : pixels) p = (p & 0xFFFFFF) == transparent ? (p & 0xFFFFFF) : (p | 0xFF000000);
-  return Add(pixels);
+  m_images.push_back(std::move(pixels));  // a list of large pictures must not copy each twice
+  return int(m_images.size()) - 1;
 }
 
 int CImageList::AddStrip(const std::vector<BYTE>& png, COLORREF mask) {

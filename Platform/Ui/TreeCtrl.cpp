@@ -248,3 +248,10 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM item, LPRECT rect, BOOL textOnly) const {
   *rect = shown;
   return TRUE;
 }
+
+CEdit* CTreeCtrl::EditLabel(HTREEITEM item) {
+  if (IsWindow(m_hWnd) && TreeViewStateOf(m_hWnd).items.contains(item)) kv::EditTreeLabel(m_hWnd, item);
+  return nullptr;
+}
+
+BOOL CTreeCtrl::EndEditLabelNow(BOOL cancel) { return IsWindow(m_hWnd) && kv::EndTreeLabelEdit(m_hWnd, cancel != FALSE); }

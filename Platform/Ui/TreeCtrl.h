@@ -63,6 +63,13 @@ struct NMTREEVIEW {
   TVITEM itemNew;
   POINT ptDrag;
 };
+// TVN_BEGINLABELEDIT (TRUE refuses the edit) and TVN_ENDLABELEDIT (pszText null when cancelled;
+// TRUE takes the new text).
+struct NMTVDISPINFO {
+  NMHDR hdr;
+  TVITEM item;
+};
+constexpr UINT TVIF_TEXT = 0x0001;
 
 class CTreeCtrl : public CWnd {
  public:
@@ -100,6 +107,11 @@ class CTreeCtrl : public CWnd {
   HTREEITEM HitTest(CPoint point, UINT* flags = nullptr) const;
   // Where an item is shown in client coordinates (its label alone with textOnly); FALSE when hidden.
   BOOL GetItemRect(HTREEITEM item, LPRECT rect, BOOL textOnly) const;
+  // Starts editing an item's label in the toolkit's own editor (TVN_BEGINLABELEDIT may refuse);
+  // the result comes back as TVN_ENDLABELEDIT, so no editor is answered.
+  CEdit* EditLabel(HTREEITEM item);
+  // Ends the label edit under way, taking its text or dropping it; FALSE when none is.
+  BOOL EndEditLabelNow(BOOL cancel);
 };
 
 namespace kv {
@@ -128,6 +140,9 @@ HTREEITEM TreeItemAt(HWND tree, CPoint point, UINT& flags);
 bool TreeItemRect(HWND tree, HTREEITEM item, bool textOnly, CRect& rect);
 // Moves what the widget shows sideways by a WM_HSCROLL code (line, page, either end).
 void ScrollTreeSideways(HWND tree, UINT code);
+// The widget's label editor: started on an item, ended taking or dropping its text.
+bool EditTreeLabel(HWND tree, HTREEITEM item);
+bool EndTreeLabelEdit(HWND tree, bool cancel);
 
 }  // namespace kv
 

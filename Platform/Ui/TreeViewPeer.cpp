@@ -39,6 +39,17 @@ class TreeViewPeer : public WxPeer {
         if (IsWindow(m_hwnd)) NotifyParent(m_hwnd, header);
       });
     };
+    tree->Bind(wxEVT_TREE_BEGIN_DRAG, [this](wxTreeEvent& e) { BeginDrag(e); });
+    tree->Bind(wxEVT_TREE_END_DRAG, [this](wxTreeEvent& e) {
+      m_dragging = false;
+      ToCapture(WM_LBUTTONUP, e.GetPoint());
+    });
+    tree->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
+      e.Skip();
+      if (m_dragging) ToCapture(WM_MOUSEMOVE, e.GetPosition());
+    });
+    tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, [this](wxTreeEvent& e) { BeginLabelEdit(e); });
+    tree->Bind(wxEVT_TREE_END_LABEL_EDIT, [this](wxTreeEvent& e) { EndLabelEdit(e); });
     tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [notify](wxTreeEvent&) { notify(NM_DBLCLK); });
     tree->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, [notify](wxTreeEvent&) { notify(NM_RCLICK); });
     Refresh();
@@ -83,9 +94,70 @@ class TreeViewPeer : public WxPeer {
     });
   }
 
+  TVITEM ItemFor(const wxTreeItemId& id) {
+    TVITEM item{};
+    item.hItem = ItemOf(*m_tree, id);
+    if (item.hItem) item.lParam = LPARAM(TreeViewStateOf(m_hwnd).items[item.hItem].data);
+    return item;
+  }
+  // A parent that captures the mouse on TVN_BEGINDRAG drags the item: the widget runs the drag
+  // (its capture, the drop target shown under the cursor) and its moves and release reach the
+  // capturing window as that window's mouse messages.
+  void BeginDrag(wxTreeEvent& e) {
+    Guarded([&] {
+      if (!IsWindow(m_hwnd)) return;
+      NMTREEVIEW drag{};
+      drag.hdr.code = TVN_BEGINDRAG;
+      drag.itemNew = ItemFor(e.GetItem());
+      drag.ptDrag = {e.GetPoint().x, e.GetPoint().y};
+      if (!drag.itemNew.hItem) return;
+      NotifyParent(m_hwnd, drag.hdr);
+      m_dragging = CWnd::GetCapture() != nullptr;
+      if (m_dragging) e.Allow();
+    });
+  }
+  void ToCapture(UINT message, const wxPoint& at) {
+    Guarded([&] {
+      CWnd* capture = CWnd::GetCapture();
+      CWnd* tree = CWnd::FromHandle(m_hwnd);
+      if (!capture || !tree) return;
+      CPoint point(at.x, at.y);
+      tree->ClientToScreen(&point);
+      capture->ScreenToClient(&point);
+      capture->SendMessage(message, 0, MAKELPARAM(WORD(SHORT(point.x)), WORD(SHORT(point.y))));
+    });
+  }
+  void BeginLabelEdit(wxTreeEvent& e) {
+    Guarded([&] {
+      NMTVDISPINFO info{};
+      info.hdr.code = TVN_BEGINLABELEDIT;
+      info.item = ItemFor(e.GetItem());
+      if (!IsWindow(m_hwnd) || !info.item.hItem || NotifyParent(m_hwnd, info.hdr)) e.Veto();
+    });
+  }
+  // A taken text goes into the layer's item here and into the widget's by the widget itself: a
+  // refresh of the whole tree while its editor closes would pull the item from under it.
+  void EndLabelEdit(wxTreeEvent& e) {
+    Guarded([&] {
+      NMTVDISPINFO info{};
+      info.hdr.code = TVN_ENDLABELEDIT;
+      info.item = ItemFor(e.GetItem());
+      if (!IsWindow(m_hwnd) || !info.item.hItem) return e.Veto();
+      CString text = FromWx(e.GetLabel());
+      info.item.mask = TVIF_TEXT;
+      info.item.pszText = e.IsEditCancelled() ? nullptr : text.GetBuffer();
+      const bool taken = NotifyParent(m_hwnd, info.hdr) && info.item.pszText;
+      text.ReleaseBuffer();
+      if (!taken || !IsWindow(m_hwnd)) return e.Veto();
+      TreeViewData& data = TreeViewStateOf(m_hwnd);
+      if (auto found = data.items.find(info.item.hItem); found != data.items.end()) found->second.text = text;
+    });
+  }
+
   wxTreeCtrl* m_tree;
   wxImageList* m_images = nullptr;
   bool m_refreshing = false;
+  bool m_dragging = false;
 };
 
 wxTreeItemId IdOf(const wxTreeCtrl& tree, const wxTreeItemId& from, HTREEITEM item) {
@@ -162,6 +234,21 @@ void ScrollTreeSideways(HWND tree, UINT code) {
   }
   // The widget keeps the position within its range; -1 would mean "unchanged".
   widget->Scroll(std::max(x, 0), -1);
+}
+
+bool EditTreeLabel(HWND tree, HTREEITEM item) {
+  wxTreeCtrl* widget = TreeWidget(tree);
+  const wxTreeItemId id = widget ? IdOf(*widget, widget->GetRootItem(), item) : wxTreeItemId();
+  if (!id.IsOk()) return false;
+  widget->EditLabel(id);
+  return true;
+}
+
+bool EndTreeLabelEdit(HWND tree, bool cancel) {
+  wxTreeCtrl* widget = TreeWidget(tree);
+  if (!widget || !widget->GetEditControl()) return false;
+  widget->EndEditLabel(widget->GetFocusedItem(), cancel);
+  return true;
 }
 
 std::unique_ptr<WindowPeer> MakeTreeViewPeer(HWND hwnd, const WindowRecord& r, wxWindow* parent) {

@@ -23,6 +23,10 @@
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+
 namespace {
 
 using kv::test::ModalHookScope;
@@ -262,6 +266,17 @@ class GuiGestionSimbolosTest : public GuiSimbolosTest {
   DWORD idFiltro = 0, idValvula = 0;
 };
 
+// The tree's own label editor, while one is open.
+wxTextCtrl* EditorEtiqueta(CTreeCtrl& arbol) { return static_cast<wxTreeCtrl*>(arbol.GetWidget())->GetEditControl(); }
+
+// The middle of an item's label on the screen.
+wxPoint CentroEnPantalla(CTreeCtrl& arbol, HTREEITEM item) {
+  CRect lugar;
+  EXPECT_TRUE(arbol.GetItemRect(item, &lugar, TRUE));
+  arbol.ClientToScreen(&lugar);
+  return wxPoint(lugar.CenterPoint().x, lugar.CenterPoint().y);
+}
+
 TEST_F(GuiGestionSimbolosTest, RenameDragAndDeleteApplyOnOK) {
   Avisos avisos;
   kv::SetMessageBoxHook([&](const kv::MessageBoxRequest& caja) {
@@ -281,25 +296,60 @@ TEST_F(GuiGestionSimbolosTest, RenameDragAndDeleteApplyOnOK) {
     EXPECT_EQ(d.Barra().GetButtonTip(0), "Propiedades...");
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-gestion-simbolos.png")));
 
-    // Rename "Filtro": OK ends the edit, not the dialog; a name another copy has is refused.
-    arbol.SelectItem(Hijo(arbol, compresores, "Filtro"));
+    // Only symbol items are renamed, in the tree's label editor.
+    arbol.EditLabel(compresores);
+    kv::ProcessEvents(50);
+    EXPECT_FALSE(d.EditandoNombre());
+    EXPECT_EQ(EditorEtiqueta(arbol), nullptr);
+
+    // Rename "Filtro": OK ends the edit, not the dialog; a name another copy has is refused and
+    // the item keeps its text; Cancel drops the edit.
+    const HTREEITEM itemFiltro = Hijo(arbol, compresores, "Filtro");
+    arbol.SelectItem(itemFiltro);
     ASSERT_NE(d.Actual(), nullptr);
     d.SendMessage(WM_COMMAND, CSymbolManagerDialog::kComandoNombre);
-    ASSERT_NE(d.EditorNombre(), nullptr);
-    d.EditorNombre()->SetWindowText("Compresor");
+    kv::ProcessEvents(50);
+    ASSERT_TRUE(d.EditandoNombre());
+    ASSERT_NE(EditorEtiqueta(arbol), nullptr);
+    EditorEtiqueta(arbol)->SetValue(wxString::FromUTF8("Compresor"));
     d.SendMessage(WM_COMMAND, IDOK);
+    kv::ProcessEvents(50);
+    EXPECT_TRUE(IsWindow(d.m_hWnd));
+    EXPECT_EQ(d.Actual()->m_nombre, "Filtro");
+    EXPECT_EQ(arbol.GetItemText(itemFiltro), "Filtro");
+    d.SendMessage(WM_COMMAND, CSymbolManagerDialog::kComandoNombre);
+    kv::ProcessEvents(50);
+    EditorEtiqueta(arbol)->SetValue(wxString::FromUTF8("Otro"));
+    d.SendMessage(WM_COMMAND, IDCANCEL);
+    kv::ProcessEvents(50);
+    EXPECT_TRUE(IsWindow(d.m_hWnd));
     EXPECT_EQ(d.Actual()->m_nombre, "Filtro");
     d.SendMessage(WM_COMMAND, CSymbolManagerDialog::kComandoNombre);
-    d.EditorNombre()->SetWindowText("Filtro fino");
+    kv::ProcessEvents(50);
+    EditorEtiqueta(arbol)->SetValue(wxString::FromUTF8("Filtro fino"));
     kv::ProcessEvents(50);
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-gestion-simbolos-nombre.png")));
     d.SendMessage(WM_COMMAND, IDOK);
-    EXPECT_TRUE(IsWindow(d.m_hWnd));
+    kv::ProcessEvents(50);
+    EXPECT_FALSE(d.EditandoNombre());
+    EXPECT_EQ(d.Actual()->m_nombre, "Filtro fino");
     EXPECT_NE(Hijo(arbol, compresores, "Filtro fino"), nullptr);
 
-    // "Compresor" dragged to "Válvulas"; "Válvula" deleted.
-    d.EmpiezaArrastre(Hijo(arbol, compresores, "Compresor"));
-    d.SueltaEn(valvulas);
+    // "Compresor" dragged with the mouse to "Válvulas"; "Válvula" deleted.
+    wxUIActionSimulator raton;
+    raton.MouseMove(CentroEnPantalla(arbol, Hijo(arbol, compresores, "Compresor")));
+    kv::ProcessEvents(50);
+    raton.MouseDown();
+    kv::ProcessEvents(50);
+    const wxPoint destino = CentroEnPantalla(arbol, valvulas);
+    for (int paso = 1; paso <= 8; ++paso) {
+      const wxPoint origen = CentroEnPantalla(arbol, Hijo(arbol, compresores, "Compresor"));
+      raton.MouseMove(origen + (destino - origen) * paso / 8);
+      kv::ProcessEvents(30);
+    }
+    EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-gestion-simbolos-arrastre.png")));
+    raton.MouseUp();
+    kv::ProcessEvents(100);
     EXPECT_EQ(Hijos(arbol, valvulas), (std::vector<CString>{"Válvula", "Compresor"}));
     arbol.SelectItem(Hijo(arbol, valvulas, "Válvula"));
     d.SendMessage(WM_COMMAND, CSymbolManagerDialog::kComandoEliminar);
