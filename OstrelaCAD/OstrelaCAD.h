@@ -457,7 +457,13 @@ KV_EXPORT int sgCambiaEntidadDeCapa(DWORD id, DWORD capa);
 KV_EXPORT int sgConvierteEnEntidadConEspesor(DWORD id, double espesor);
 KV_EXPORT int sgEliminarRelacionesSombreado(DWORD id);
 KV_EXPORT int sgCambiaEscalaSimbolo(DWORD id, double sx, double sy);
-// The network's elements: a symbol reference shows another symbol of the drawing from then on.
+// The block's symbol replaced (scales kept unless usarEscala; connected calculation lines follow
+// when told to), or for the selected blocks through the symbol dialog. 0 always.
+KV_EXPORT_CPP int sgCambiaSimboloAsociado(DWORD id, const CString& nombre, int usarEscala, double sx, double sy,
+                                          int mantenerConexiones);
+KV_EXPORT_CPP int sgCambiaSimboloAsociado(DWORD id, const CString& nombre);
+KV_EXPORT_CPP int sgCambiaSimboloAsociado();
+// The network's elements: the same as the short form, 1 when the block took the symbol.
 KV_EXPORT int sgCambiaSimboloAsociado(DWORD id, const char* nombre);
 KV_EXPORT_CPP int sgMoverEntidadAlInicio(const DWORD& id);
 KV_EXPORT_CPP int sgMoverEntidadAlFinal(const DWORD& id);
@@ -496,6 +502,14 @@ KV_EXPORT_CPP int sgRecortarConEntidad(DWORD* ids, int cuenta, DWORD contorno, i
 KV_EXPORT_CPP int sgRecortarConEntidad(DWORD capa, DWORD contorno, int modo, DWORD reservado);
 KV_EXPORT_CPP int sgRecortarConEntidad(DWORD contorno, int modo, DWORD reservado);
 KV_EXPORT_CPP int sgUsarParaRecortar(const unsigned int& modo, const int& preguntar);
+
+// The selected entities without E-flag 0x100 aligned to the first (1 left, 2 right, 3 top, 4
+// bottom, 5 centres in x, 6 centres in y), spaced evenly between the outermost two in
+// selection order (1 horizontally, 2 vertically), or given the first one's size (1 width, 2
+// height, 3 both); 0 with too few entities.
+KV_EXPORT int sgAlignSelection(int codigo);
+KV_EXPORT int sgSpaceEvenlySelection(int codigo);
+KV_EXPORT int sgMakeSameSizeSelection(int codigo);
 
 // Text edits by id (texts, labels, multiline texts; the short sgCambiaTexto also dimensions and
 // pointers). An unchanged value files nothing: sgCambiaTexto, sgCambiaFuente and

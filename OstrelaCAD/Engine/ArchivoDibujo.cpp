@@ -226,8 +226,8 @@ void CDatosGraficos::Serialize(CArchive& ar) {
   ActualizaGraficas();
   // Dimensions and leaders whose style is not in the table take the current one.
   ReasignaEstilosAcotacion();
-  // Hatches do not store their regions: each is rebuilt from its boundary.
-  MapaDeTipo(kTipoSombreado).ForEach([](DWORD, CEntidad* sombreado) { sombreado->ActualizarContorno(); });
+  // Hatches follow their boundaries as loaded.
+  ActualizarSombreados();
   if (d.version <= kUltimaVersionEnlacesAntiguos) ConvierteEnlacesAntiguos();
   ActualizaBarraTrasCarga();
   // Links read their files as their records load; the bound engine's drawing tells the user.

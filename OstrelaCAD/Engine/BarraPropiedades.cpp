@@ -29,9 +29,14 @@ int CDatosGraficos::ActualizaHipervinculosBarra() {
   return 1;
 }
 
-void CDatosGraficos::ActualizaBarraTrasCarga() {
-  if (!m_barraPropiedades || !IsWindow(m_barraPropiedades->GetSafeHwnd())) return;
+int CDatosGraficos::ActualizaBarraPropiedades() {
+  if (!m_barraPropiedades || !IsWindow(m_barraPropiedades->GetSafeHwnd())) return 0;
   m_barraPropiedades->ActualizarComboCapas(*this);
+  ActualizaPropiedadesActuales();
   m_barraPropiedades->ActualizarControles(*this);
-  ActualizaHipervinculosBarra();
+  return 1;
+}
+
+void CDatosGraficos::ActualizaBarraTrasCarga() {
+  if (ActualizaBarraPropiedades()) ActualizaHipervinculosBarra();
 }

@@ -99,10 +99,12 @@ class CDatosGraficos : public CObject {
   std::map<CString, double> m_factoresAlturaFuente;  // face name -> text-height factor
 
   // The property bar (BarraPropiedades.cpp): the hyperlink texts of the visible layers, sorted and
-  // without repeats; the bar's hyperlink list refilled (1, or 0 without a bar); the bar's layers,
-  // controls and hyperlinks shown again after a load.
+  // without repeats; the bar's hyperlink list refilled (1, or 0 without a bar); the bar's layer
+  // list refilled keeping its choice and the common properties shown again (1, or 0 without a
+  // bar); layers, properties and hyperlinks shown again after a load.
   int DameHipervinculos(std::vector<CString>& textos) const;
   int ActualizaHipervinculosBarra();
+  int ActualizaBarraPropiedades();
   void ActualizaBarraTrasCarga();
 
   // The view's tooltip and the object-snap markers handed to every tool, made once the view is
@@ -376,6 +378,8 @@ class CDatosGraficos : public CObject {
   // A new associative hatch (not yet added) over the boundaries that can bound one, with the
   // template's pattern, scale and angle; none when no boundary is left (Sombreados.cpp).
   std::unique_ptr<CQ4Hatch> CreaSombreado(const CQ4Hatch& plantilla, const std::vector<CEntidad*>& contornos);
+  // Every hatch of every layer rebuilt from its boundaries (after loads and copies); 1.
+  int ActualizarSombreados();
 
   // Connection trees and nodes of the calculation layers (ArbolConexiones.cpp).
   CEntidad* PreparaArbol(WORD categoria);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaCAD/Engine/ConjuntosEntidades.h"
 #include "OstrelaCAD/Engine/ExportsEntidad.h"
 #include "OstrelaCAD/Engine/RectanguloMundo.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -71,13 +72,12 @@ KV_EXPORT int sgEscalar(double x, double y, double factor) {
     if (!g_motor) return;
     g_motor->VaciaSeleccion();
     const double base[3] = {x, y, 0}, factores[3] = {factor, factor, 1};
-    for (const auto& capa : g_motor->m_capas)
-      for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
-        auto* e = static_cast<CEntidad*>(capa->m_entidades.GetNext(pos));
-        if (e->EsSombreado() && e->DameAsociacionSombreado()) continue;
-        g_motor->ArchivaEnAccion(e, CAction::kModificada);
-        e->Escalar(base, factores);
-      }
+    std::vector<CEntidad*> entidades;
+    cad::DameEntidadesNoAsociadas(*g_motor, entidades);
+    for (CEntidad* e : entidades) {
+      g_motor->ArchivaEnAccion(e, CAction::kModificada);
+      e->Escalar(base, factores);
+    }
     g_motor->NotificaDibujoModificado();
     double extension[4];
     if (g_motor->DameExtensionDibujo(extension, false))

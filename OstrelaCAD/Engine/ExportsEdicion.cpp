@@ -1,12 +1,13 @@
 // The edits of one entity by id: the property sheet, deleting, draw values, transforms, copies and
-// parallels, points and rotation, exploding, simplifying, format, layer, thickness, hatch relations
-// and a block's scale. Each follows the edit sequence of EdicionEntidad.h.
+// parallels, points and rotation, exploding, simplifying, format, layer, thickness, hatch relations,
+// a block's scale and its symbol. Each follows the edit sequence of EdicionEntidad.h.
 #include <cmath>
 #include <memory>
 
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaCAD/Engine/EdicionEntidad.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/SimboloAsociado.h"
 #include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -267,18 +268,31 @@ KV_EXPORT int sgCambiaEscalaSimbolo(DWORD id, double sx, double sy) {
       });
 }
 
+// The symbol of a block, by id or, for the selected blocks, chosen in the symbol dialog. The host
+// learns of the change through its messages: these answer 0 always.
+KV_EXPORT_CPP int sgCambiaSimboloAsociado(DWORD id, const CString& nombre, int usarEscala, double sx, double sy,
+                                          int mantenerConexiones) {
+  ConEntidad<int>(id, [&](CEntidad& e) {
+    cad::CambiaSimboloAsociado(*g_motor, e, nombre, usarEscala != 0, sx, sy, mantenerConexiones != 0);
+    return 0;
+  });
+  return 0;
+}
+
+KV_EXPORT_CPP int sgCambiaSimboloAsociado(DWORD id, const CString& nombre) {
+  return sgCambiaSimboloAsociado(id, nombre, 0, 1.0, 1.0, 0);
+}
+
+KV_EXPORT_CPP int sgCambiaSimboloAsociado() {
+  cad::ExportacionSinResultado([] {
+    if (g_motor) cad::CambiaSimboloAsociadoSeleccion(*g_motor);
+  });
+  return 0;
+}
+
+// The network's elements need to know whether the block took the symbol.
 KV_EXPORT int sgCambiaSimboloAsociado(DWORD id, const char* nombre) {
-  CSimbolo* simbolo = nombre ? g_motor->BuscarSimbolo(nombre) : nullptr;
-  if (!simbolo) return 0;
-  return EditaEntidad(
-      id, kTrasEdicionAviso, [](CEntidad& e) { return e.EsDeClase(kClaseBloque) ? kEditar : 0; },
-      [&](CEntidad& e) {
-        auto& bloque = static_cast<CBloque&>(e);
-        bloque.m_simbolo = simbolo;
-        bloque.m_nombre = simbolo->m_nombre;
-        bloque.ActualizarExtension();
-        if (bloque.m_capa && (bloque.m_capa->m_flags & kCFlagCalculo)) g_motor->ModificaGFlag(cad::kGFlagCalculationChanged, 1);
-        g_motor->RedibujaSeleccion();
-        return 1;
-      });
+  return ConEntidad<int>(id, [&](CEntidad& e) {
+    return nombre && cad::CambiaSimboloAsociado(*g_motor, e, nombre, false, 1.0, 1.0, false) ? 1 : 0;
+  });
 }

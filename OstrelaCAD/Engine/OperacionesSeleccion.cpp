@@ -128,6 +128,7 @@ int CDatosGraficos::CopiaDibujo(const CDatosGraficos& otro) {
   for (const auto& simbolo : m_simbolos) simbolo->AsignarMotor(this);
   for (const auto& capa : m_capas) capa->AsignarMotor(this);
   ActualizaGraficas();
+  ActualizarSombreados();
   ActualizaImagenesYVinculos(*this);
   ConvierteEnlacesAntiguos();
   RecuperaCapaActual();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "OstrelaCAD/Engine/AperturaTemporal.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -16,21 +17,6 @@
 using cad::PuntoMundo;
 
 namespace {
-
-// The engine's pick box set for one search and put back afterwards.
-class CajaTemporal {
- public:
-  CajaTemporal(CDatosGraficos& motor, int pixeles) : m_motor(motor), m_anterior(motor.m_aperturaSeleccion) {
-    motor.m_aperturaSeleccion = pixeles;
-  }
-  ~CajaTemporal() { m_motor.m_aperturaSeleccion = m_anterior; }
-  CajaTemporal(const CajaTemporal&) = delete;
-  CajaTemporal& operator=(const CajaTemporal&) = delete;
-
- private:
-  CDatosGraficos& m_motor;
-  int m_anterior;
-};
 
 // The nearest result so far: a new point wins only when nearer by more than 1e-6, so the
 // candidate met first keeps a tie.
@@ -91,7 +77,7 @@ int CDatosGraficos::BuscaPuntoRefEnt(CPoint& vista, const PuntoMundo& anterior, 
   if (m_refEntActual == kRefNinguna || mayusculas) return 0;
   MejorPunto mejor(mundo, DBL_MAX);
   {
-    CajaTemporal caja(*this, cad::kCajaReferencia);
+    cad::AperturaTemporal caja(*this, cad::kCajaReferencia);
     std::vector<CEntidad*> candidatos;
     const double punto[2] = {mundo.x, mundo.y};
     EntidadesEnPuntoSnap(punto, candidatos);
@@ -124,7 +110,7 @@ int CDatosGraficos::BuscaPuntoRefEntAutomatico(CPoint& vista, const PuntoMundo& 
   MejorPunto mejor(mundo, radio);
   int encontrado = kRefNinguna;
   {
-    CajaTemporal caja(*this, cad::kCajaReferencia);
+    cad::AperturaTemporal caja(*this, cad::kCajaReferencia);
     PuntoMundo p;
     for (int tipo = kRefFinal; tipo <= kRefTangente; ++tipo) {
       const DWORD bit = BitReferencia(tipo);
@@ -165,7 +151,7 @@ bool CDatosGraficos::BuscaEntidadBajoCursor(const PuntoMundo& mundo) {
   double mejor = radio;
   CEntidad* bajoCursor = nullptr;
   {
-    CajaTemporal caja(*this, cad::kCajaEntidadBajoCursor);
+    cad::AperturaTemporal caja(*this, cad::kCajaEntidadBajoCursor);
     auto capaValida = [](const CCapa& capa) { return (capa.m_flags & (kCFlagCalculo | cad::kCFlagEntidadBajoCursor)) != 0; };
     RecorreCandidatos(m_capas, capaValida, [&](CEntidad& entidad) {
       PuntoMundo p;

@@ -1,8 +1,9 @@
-// Hatches built from boundary entities.
+// Hatches built from boundary entities, and rebuilt from them.
 #include <memory>
 #include <vector>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Q4Hatch.h"
 
 std::unique_ptr<CQ4Hatch> CDatosGraficos::CreaSombreado(const CQ4Hatch& plantilla,
@@ -15,4 +16,13 @@ std::unique_ptr<CQ4Hatch> CDatosGraficos::CreaSombreado(const CQ4Hatch& plantill
   if (sombreado->m_contornos.empty()) return nullptr;
   sombreado->AsignaPropiedadesDibujo(m_propiedadesActuales);
   return sombreado;
+}
+
+int CDatosGraficos::ActualizarSombreados() {
+  for (const auto& capa : m_capas)
+    for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
+      CEntidad* entidad = capa->m_entidades.GetNext(pos);
+      if (entidad->EsSombreado()) entidad->ActualizarContorno();
+    }
+  return 1;
 }

@@ -83,4 +83,33 @@ TEST_F(Alineacion, TheSelectionLeavesOutFixedEntities) {
   EXPECT_EQ(b->m_extension[0], 5);
 }
 
+TEST_F(Alineacion, TheSelectionExportsTakeTheSelectionInItsOrder) {
+  CEntidad* primera = Rectangulo(0, 0, 2, 2);
+  CEntidad* fija = Rectangulo(20, 0, 1, 1);
+  CEntidad* segunda = Rectangulo(9, 5, 1, 1);
+  CEntidad* tercera = Rectangulo(4, 9, 1, 1);
+  fija->m_flags |= kEFlagNoMover;
+  motor->AlternaSeleccionEntidades({primera, fija});
+  view->Limpia();
+  EXPECT_EQ(sgAlignSelection(1), 0);  // one entity besides the fixed one: silent
+  EXPECT_EQ(sgMakeSameSizeSelection(1), 0);
+  EXPECT_TRUE(view->De(cad::kMsgOperationStarts).empty());
+
+  motor->AlternaSeleccionEntidades({segunda, tercera});
+  EXPECT_EQ(sgAlignSelection(1), 1);
+  EXPECT_EQ(segunda->m_extension[0], 0);
+  EXPECT_EQ(tercera->m_extension[0], 0);
+  EXPECT_EQ(fija->m_extension[0], 20);
+
+  // Between the lowest and highest centres (1 and 9.5) the second in selection order takes the
+  // first step.
+  EXPECT_EQ(sgSpaceEvenlySelection(2), 1);
+  EXPECT_DOUBLE_EQ(segunda->m_extension[1] - 0.5, 5.25);
+
+  EXPECT_EQ(sgMakeSameSizeSelection(3), 1);
+  EXPECT_DOUBLE_EQ(tercera->m_extension[2] - tercera->m_extension[0], 2);
+  EXPECT_DOUBLE_EQ(tercera->m_extension[1] - tercera->m_extension[3], 2);
+  EXPECT_EQ(fija->m_extension[2] - fija->m_extension[0], 1);
+}
+
 }  // namespace cadtest

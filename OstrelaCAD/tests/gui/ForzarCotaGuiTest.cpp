@@ -35,6 +35,14 @@ class GuiForzarCotaTest : public cadtest::MarcoMotorTest {
       auto& d = static_cast<CDlgForzarCota&>(ventana);
       kv::ProcessEvents(50);
       d.SetDlgItemText(cad::IDC_NUEVA_COTA, nuConvertFltToIntlStr(z, 4, 3));
+      if (aceptar) {
+        // The entities of the current layer, where the test's entities are: the same choice.
+        d.CheckRadioButton(cad::IDC_TODAS_ENTIDADES, cad::IDC_ENTIDADES_SELECCIONADAS, cad::IDC_ENTIDADES_CAPA);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(cad::IDC_ENTIDADES_CAPA, BN_CLICKED));
+        kv::ProcessEvents(50);
+        EXPECT_TRUE(d.Capas().IsWindowVisible());
+        EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, kv::test::ScreenshotPath("cad-forzar-cota.png")));
+      }
       d.SendMessage(WM_COMMAND, aceptar ? IDOK : IDCANCEL);
     });
   }
