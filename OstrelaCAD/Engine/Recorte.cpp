@@ -45,14 +45,16 @@ int cad::RecortarEntidades(CDatosGraficos& motor, const std::vector<CEntidad*>& 
       if (EnLadoQuitado(*e, puntos, n, modo, false)) borrar.push_back(e->m_id);
       continue;
     }
+    // Splitting alone breaks nothing down: only lines and polylines cut themselves, the rest stay
+    // whole (a symbol keeps its insertion).
+    if (modo == kRecorteSoloParte && !e->EsDeClase(kClaseLinea)) continue;
     ListaEntidades trozos;
     if (e->Recortar(puntos, n, modo, caja, trozos) && !trozos.empty()) {
       for (auto& trozo : trozos)
         if (!EnLadoQuitado(*trozo, puntos, n, modo, true)) piezas.push_back({std::move(trozo), e});
       borrar.push_back(e->m_id);
-    } else if (!e->EsDeClase(kClaseLinea) || EnLadoQuitado(*e, puntos, n, modo, true)) {
-      // Split only keeps what it cannot cut.
-      if (modo != kRecorteSoloParte) borrar.push_back(e->m_id);
+    } else if (modo != kRecorteSoloParte && (!e->EsDeClase(kClaseLinea) || EnLadoQuitado(*e, puntos, n, modo, true))) {
+      borrar.push_back(e->m_id);
     }
   }
   if (borrar.empty()) return 0;

@@ -11,6 +11,7 @@
 #include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 
 namespace cadtest {
@@ -272,6 +273,21 @@ TEST_F(EdicionEntidad, TheHostHearsOfCommonPropertiesOnlyWhenTheyChange) {
   motor->ActualizaPropiedadesActuales();
   EXPECT_EQ(view->Cuenta(cad::kMsgSelectionProperties), 1);
   EXPECT_EQ(sgGetPenColorOfSelectionOrCurrent(), 1);
+}
+
+TEST_F(EdicionEntidad, ThePropertyBarShowsNewLayersAndTheSelectionsLayer) {
+  EXPECT_EQ(motor->ActualizaBarraPropiedades(), 0);  // no bar
+  ASSERT_EQ(sgCreaBarraPropiedades(frame->GetSafeHwnd(), SW_SHOW), 1);
+  CComboBoxEx& capas = motor->m_barraPropiedades->m_comboCapas;
+  motor->m_cargaMasiva = 1;  // an import adds layers without refreshing the bar each time
+  CCapa* nueva = motor->NuevaCapa("Nueva", 0);
+  motor->m_cargaMasiva = 0;
+  const DWORD id = motor->AnadeEntidad(new CLinea(0, 0, 1, 1), nueva);
+  motor->AlternaSeleccionEntidades({motor->BuscaEntidad(id)});
+  EXPECT_EQ(motor->ActualizaBarraPropiedades(), 1);
+  EXPECT_EQ(capas.GetCount(), int(motor->m_capas.size()));
+  ASSERT_GE(capas.GetCurSel(), 0);
+  EXPECT_EQ(DWORD(capas.GetItemData(capas.GetCurSel())), nueva->m_id);  // the selection's layer
 }
 
 }  // namespace cadtest

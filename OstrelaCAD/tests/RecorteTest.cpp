@@ -6,6 +6,7 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
+#include "OstrelaCAD/tests/SimboloPrueba.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace cadtest {
@@ -73,12 +74,18 @@ TEST_F(Recorte, SplittingByATwoPointLineSelectsThePiecesAndNeverAsks) {
   const double puntos[] = {0, 0, 0, 4, 0, 0, 4, 4, 0};
   const DWORD polilinea = motor->AnadeEntidad(new CLinea(CLinea::PuntosXYZ{puntos, 3}));
   const DWORD texto = sgTexto(2.1, 2, "cruza", 1, 0);
+  AnadeRectangulo(*motor, "Compresor");
+  const DWORD bloque = sgSimbolo("Compresor", 1, 3, 0, 1);  // from x 1 to 3, across the line
+  const DWORD circulo = sgCirculo(2, 2, 0.5);
   const DWORD corte = sgLinea(2, -1, 2, 5);
   motor->SeleccionaSoloEntidad(motor->BuscaEntidad(corte));
   EXPECT_EQ(sgUsarParaRecortar(cad::kRecorteSoloParte, 1), 1);
   EXPECT_EQ(preguntas, 0);
   EXPECT_EQ(motor->BuscaEntidad(polilinea), nullptr);
+  // What does not cut itself stays whole rather than being broken down into pieces.
   EXPECT_NE(motor->BuscaEntidad(texto), nullptr);
+  EXPECT_NE(motor->BuscaEntidad(bloque), nullptr);
+  EXPECT_NE(motor->BuscaEntidad(circulo), nullptr);
   EXPECT_NE(motor->BuscaEntidad(corte), nullptr);
   EXPECT_EQ(motor->m_seleccion.size(), 2u);
   kv::SetMessageBoxHook(anterior);
