@@ -12,6 +12,7 @@
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/MetaFileDC.h"
 #include "Platform/Gdi/MetaRecorder.h"
+#include "Platform/Gdi/ScreenSize.h"
 
 namespace kv::gdi {
 namespace {
@@ -620,8 +621,10 @@ CMetaFileDC::~CMetaFileDC() = default;
 
 bool CMetaFileDC::Start(bool enhanced, CDC* reference, LPCTSTR fileName, LPCRECT bounds, const std::string& description) {
   if (GetCairo()) return false;
-  const int width = reference ? reference->GetDeviceCaps(HORZRES) : 1920;
-  const int height = reference ? reference->GetDeviceCaps(VERTRES) : 1080;
+  // Without a reference the screen is the reference device.
+  const SIZE screen = kv::gdi::ScreenSize();
+  const int width = reference ? reference->GetDeviceCaps(HORZRES) : int(screen.cx);
+  const int height = reference ? reference->GetDeviceCaps(VERTRES) : int(screen.cy);
   const double dpi = reference ? reference->GetDeviceCaps(LOGPIXELSX) : 96.0;
   // The calls draw on an unbounded recording as well: text is measured and the extents found there.
   cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);

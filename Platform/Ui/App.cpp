@@ -1,6 +1,8 @@
 #include "Platform/Ui/App.h"
+#include "Platform/Ui/Cursor.h"
 
 #include <cstring>
+#include <deque>
 #include <vector>
 
 #include "Platform/Core/Module.h"
@@ -17,6 +19,8 @@ CWinApp* g_app = nullptr;
 struct CursorEntry {
   UINT_PTR id;
   wxStockCursor stock;
+  const wxImage* picture = nullptr;  // a cursor made from a picture, with its hot spot
+  POINT hotSpot{};
 };
 
 const CursorEntry kCursors[] = {
@@ -28,6 +32,16 @@ const CursorEntry kCursors[] = {
 
 HCURSOR CursorHandle(const CursorEntry& entry) {
   return reinterpret_cast<HCURSOR>(const_cast<CursorEntry*>(&entry));
+}
+
+// Cursors made from pictures: never freed, as loaded cursor resources are not.
+std::deque<wxImage>& Pictures() {
+  static std::deque<wxImage> pictures;
+  return pictures;
+}
+std::deque<CursorEntry>& PictureCursors() {
+  static std::deque<CursorEntry> cursors;
+  return cursors;
 }
 
 HCURSOR g_cursor = nullptr;
@@ -163,12 +177,39 @@ HCURSOR SetCursor(HCURSOR cursor) {
   g_cursor = cursor;
   if (cursor && kv::ToolkitRunning()) {
     const auto* entry = reinterpret_cast<const CursorEntry*>(cursor);
-    wxSetCursor(wxCursor(entry->stock));
+    if (!entry->picture) {
+      wxSetCursor(wxCursor(entry->stock));
+    } else {
+      wxImage picture = *entry->picture;
+      picture.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, int(entry->hotSpot.x));
+      picture.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, int(entry->hotSpot.y));
+      wxSetCursor(wxCursor(picture));
+    }
   }
   return previous;
 }
 
 HCURSOR GetCursor() { return g_cursor; }
+
+HCURSOR CreateCursorFromPng(std::span<const unsigned char> png, POINT hotSpot) {
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  wxMemoryInputStream stream(png.data(), png.size());
+  wxImage picture;
+  {
+    wxLogNull quiet;  // a bad picture answers null, it is not the user's business
+    if (png.empty() || !picture.LoadFile(stream, wxBITMAP_TYPE_PNG)) return nullptr;
+  }
+  Pictures().push_back(std::move(picture));
+  PictureCursors().push_back(CursorEntry{0, wxCURSOR_NONE, &Pictures().back(), hotSpot});
+  return CursorHandle(PictureCursors().back());
+}
+
+BOOL GetIconInfo(HCURSOR cursor, ICONINFO* info) {
+  if (!cursor || !info) return FALSE;
+  const auto* entry = reinterpret_cast<const CursorEntry*>(cursor);
+  *info = ICONINFO{FALSE, DWORD(entry->hotSpot.x), DWORD(entry->hotSpot.y)};
+  return TRUE;
+}
 
 CWaitCursor::CWaitCursor() {
   if (CWinApp* app = AfxGetApp()) app->BeginWaitCursor();

@@ -7,9 +7,11 @@
 #include <map>
 
 #include "Platform/Core/Locale.h"
+#include "Platform/Gdi/ScreenSize.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Peer.h"
+#include "Platform/Ui/SystemMetrics.h"
 #include "Platform/Ui/TaskDialog.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/WxPeer.h"
@@ -210,6 +212,7 @@ bool StartToolkit(int argc, char** argv) {
   SetTimerRuntime(&StartTimer, &StopTimer);
   SetModalLoopRuntime({&RunModal, &WakeModal});
   State().measureBaseUnits = &MeasureBaseUnits;
+  kv::gdi::SetScreenSizeSource([] { return SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; });
   const char* ci = std::getenv("CI");
   if (!(ci && *ci && std::string(ci) != "0")) {
     SetMessageBoxPresenter(&ShowBox);
@@ -235,9 +238,18 @@ void StopToolkit() {
   SetMessageBoxPresenter(nullptr);
   SetTaskDialogPresenter(nullptr);
   State().measureBaseUnits = nullptr;
+  kv::gdi::SetScreenSizeSource(nullptr);
   if (wxTheApp) wxTheApp->ProcessPendingEvents();
   wxEntryCleanup();
   g_started = false;
+}
+
+void RunLoopUntil(const std::function<bool()>& done) {
+  if (!g_started) {
+    PumpPostedMessages();
+    return;
+  }
+  RunModal(done);
 }
 
 int RunMessageLoop(bool (*onIdle)(long count)) {

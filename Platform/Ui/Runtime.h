@@ -2,6 +2,7 @@
 // The toolkit runtime: starts wxWidgets when a display is there, and from then on gives windows
 // their widgets, runs the UI loop (posted messages, timers, modal dialogs) and shows message
 // boxes. Without it everything still works without a display, as the tests of libraries do.
+#include <functional>
 #include <string>
 
 #include "Platform/Ui/Messages.h"
@@ -20,6 +21,9 @@ void StopToolkit();
 // Runs the UI loop until PostQuitMessage; answers the exit code. onIdle is called when the loop
 // has nothing to do, with a count that grows while it keeps returning true (the framework's idle).
 int RunMessageLoop(bool (*onIdle)(long count) = nullptr);
+// Runs the UI loop, waiting for events between rounds, until done() answers true (a window's own
+// loop, as a modeless dialog's). Without the toolkit the posted messages are handled once.
+void RunLoopUntil(const std::function<bool()>& done);
 // Lets the UI loop run for a while (tests: let the widgets lay out and paint).
 void ProcessEvents(int milliseconds = 0);
 

@@ -1,0 +1,18 @@
+#pragma once
+// Cursors made from pictures, as a program's cursor resources are: a PNG and its hot spot. The
+// handles live as long as the process, like loaded cursor resources.
+#include <span>
+
+#include "Platform/Core/Geometry.h"
+#include "Platform/Ui/Messages.h"
+
+// Null when the bytes are not a picture.
+HCURSOR CreateCursorFromPng(std::span<const unsigned char> png, POINT hotSpot);
+
+struct ICONINFO {
+  BOOL fIcon;
+  DWORD xHotspot;
+  DWORD yHotspot;
+};
+// The hot spot of a cursor (a standard one: its top-left corner); FALSE for a null handle.
+BOOL GetIconInfo(HCURSOR cursor, ICONINFO* info);

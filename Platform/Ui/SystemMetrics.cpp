@@ -1,0 +1,27 @@
+#include "Platform/Ui/SystemMetrics.h"
+
+#include "Platform/Gdi/ScreenSize.h"
+#include "Platform/Ui/WxPch.h"
+
+#include <wx/display.h>
+
+namespace {
+
+SIZE PrimaryScreen() {
+  // The toolkit's application object is one for the whole process; a display is there once it runs.
+  if (!wxTheApp) return kv::gdi::kScreenSizeWithoutDisplay;
+  const wxRect geometry = wxDisplay().GetGeometry();
+  if (geometry.width <= 0 || geometry.height <= 0) return kv::gdi::kScreenSizeWithoutDisplay;
+  return SIZE{geometry.width, geometry.height};
+}
+
+}  // namespace
+
+int GetSystemMetrics(int index) {
+  switch (index) {
+    case SM_CXSCREEN: return int(PrimaryScreen().cx);
+    case SM_CYSCREEN: return int(PrimaryScreen().cy);
+    case SM_SWAPBUTTON: return 0;
+    default: return 0;
+  }
+}
