@@ -748,6 +748,25 @@ KV_EXPORT void sgIdentificarPunto(HWND ventana);
 KV_EXPORT void sgDefinirVentana(HWND ventana);
 KV_EXPORT int sgBarraPropiedadesOnOff();
 KV_EXPORT int sgEstadoBarraPropiedades();
+// The command table: running a command (1; the options sheet's result for 33701; 0 after an
+// error), whether it can run now, its check mark; the coded test over the selection.
+KV_EXPORT int sgExecuteCommand(const unsigned& id);
+KV_EXPORT int sgCanExecuteCommand(const unsigned& id);
+KV_EXPORT int sgIsCommandChecked(const unsigned& id);
+KV_EXPORT int sgPuedeAplicarFuncionASeleccion(unsigned codigo);
+// Hyperlinks: set (1 after a change; 0 when the id names nothing or the text is the same), read
+// into a buffer, followed from the last selected entity, edited on the entity sheet's page. The
+// library's line spacing of texts placed next to a text.
+KV_EXPORT int sgSetHipervinculo(unsigned long id, const char* texto);
+KV_EXPORT int sgGetHipervinculo(unsigned long id, char* buffer, int tamano);
+KV_EXPORT int sgSeguirHipervinculo();
+KV_EXPORT int sgEditarHipervinculo();
+KV_EXPORT void sgSetInterlineado(double factor, double suma);
+KV_EXPORT void sgGetInterlineado(double* factor, double* suma);
+// The drawing information dialog: 1 when closed with its "&Cerrar" button.
+KV_EXPORT int sgStatisticsDialog();
+// The clean-drawing dialog, run until it closes.
+KV_EXPORT void sgLimpiarDibujo();
 // Charts: placed on the current layer, filled with series and categories, and their properties;
 // "eje" is 0 for the X axis and any other value for Y.
 KV_EXPORT DWORD sgGrafica(double x1, double y1, double x2, double y2, int tipo);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "OstrelaBIM/Control/CommandsTable.h"
 #include "OstrelaCAD/Engine/Composicion.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/Screen.h"
@@ -53,6 +54,7 @@ CDatosGraficos::CDatosGraficos() {
   CreaHerramientas();
   m_colorFondo = COLORREF(cad::ReadSetting(cad::kValueBackgroundColor, int(cad::kDefaultBackgroundColor)));
   InicializaValores();
+  InicializaTablaComandos();
   m_modoRueda = cad::ReadSetting(cad::kValueMouseWheelMode, cad::kDefaultMouseWheelMode);
   m_cursorSeleccion = cad::ReadSetting(cad::kValueSelectionCursor, cad::kDefaultSelectionCursor);
   AsignaCursorSeleccion(m_cursorSeleccion);

@@ -26,6 +26,7 @@
 
 class CBloque;
 class CCapa;
+class CCommandsTable;
 class CComboBoxEx;
 class CImageList;
 class CImgToolTipCtrl;
@@ -182,6 +183,43 @@ class CDatosGraficos : public CObject {
   int InsertaSimbolosEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const;
   int InsertaZoomEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const;
   int InsertaSeleccionEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const;
+
+  // Commands (Comandos.cpp): the command table filled once; a command run, whether it can run now,
+  // its check mark, and the coded test over the selection. One use of a command, or of the command
+  // that starts a tool, with its row in the tool panel's list refreshed.
+  void InicializaTablaComandos();
+  int EjecutaComando(UINT id);
+  int PuedeEjecutarComando(UINT id) const;
+  int EstaComandoMarcado(UINT id) const;
+  int PuedeAplicarFuncionASeleccion(unsigned codigo) const;
+  void CuentaUsoComando(UINT id);
+  void CuentaUsoHerramienta(int herramienta);
+  std::unique_ptr<CCommandsTable> m_tablaComandos;
+  // The property bar's text conversions (ConversionesTexto.cpp): the first selected multiline text
+  // into a leader, the first selected leader into a multiline text; the id and layer place stay.
+  int ConvierteEnPuntero();
+  int ConvierteEnTextoMultilinea();
+  // Hyperlinks (Hipervinculos.cpp): one set (0 when the id names nothing or the text is the same),
+  // one followed (the last selected entity's with an empty target, else the first visible entity
+  // carrying the target), and whether the selection has one to follow.
+  int AsignaHipervinculo(DWORD id, const char* texto);
+  int SigueHipervinculo(const CString& destino);
+  int SeleccionTieneHipervinculo() const;
+  // The editing tools' completions (OperacionesEdicion.cpp), each filing what it changes: the first
+  // selected entity extended to the second, or the two made a corner, on the side of the point
+  // (with their previews); offset copies of the selection towards the point, which become the
+  // selection; the selected entity nearest the point and its point there; the selected lines
+  // divided; the selected ends joined onto the connection point nearest the point; the selected
+  // lines split through the point. 1 when something changed.
+  int ProlongaSeleccion(const double* punto);
+  int PuedeProlongar(const double* punto) const;
+  int EsquinaSeleccion(const double* punto);
+  int PuedeHacerEsquina(const double* punto) const;
+  int ParalelaSeleccion(const double* punto, double distancia);
+  CEntidad* EntidadMasCercana(const double* punto, double cercano[4]) const;
+  int DivideSeleccion(int porDistancia, int partes, int maximo, double distancia, int desdeFinal);
+  int ConectaSeleccion(const double* punto);
+  int PartirSeleccion(const double* punto);
 
   // Tool panel.
   int MarcaPanelHerramientas();

@@ -27,6 +27,7 @@ void ArmaSimbolo(const char* nombre, double sx, double sy) {
     const CSimbolo* simbolo = herr && nombre ? g_motor->BuscarSimbolo(nombre) : nullptr;
     if (!simbolo) return;
     herr->AsignaSimbolo(*simbolo, sx, sy);
+    g_motor->CuentaUsoHerramienta(kHerrSimbolo);
     g_motor->SeleccionaHerramienta(kHerrSimbolo, kInicioArmado, 1);
   });
 }

@@ -129,12 +129,16 @@ KV_EXPORT void sgOn3DMouseEvent(void* evento, const unsigned long& /*clase*/) {
 
 KV_EXPORT_CPP void sgSeleccionaHerramienta(int tipo) {
   cad::ExportacionSinResultado([&] {
-    if (g_motor) g_motor->SeleccionaHerramienta(tipo, 1, 1);
+    if (!g_motor) return;
+    g_motor->CuentaUsoHerramienta(tipo);
+    g_motor->SeleccionaHerramienta(tipo, 1, 1);
   });
 }
 
 KV_EXPORT_CPP void sgSeleccionaHerramienta(int tipo, const char* texto) {
   cad::ExportacionSinResultado([&] {
+    if (!g_motor) return;
+    g_motor->CuentaUsoHerramienta(tipo);
     CHerr* herr = Herramienta(tipo);
     if (!herr) return;
     herr->AsignarArgumento(texto);

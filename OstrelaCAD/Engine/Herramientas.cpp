@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Tools/Cursores.h"
 #include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/HerrEncuadre.h"
@@ -49,26 +50,6 @@ constexpr FilaHerramienta kHerramientas[] = {
     {kHerrEsquema, 33316},          {kHerrVinculo, 33314},
 };
 static_assert(std::size(kHerramientas) == kNumeroHerramientas);
-
-// Cursor resources the platform has no picture for take the nearest standard cursor.
-struct FilaCursor {
-  int recurso;
-  LPCTSTR estandar;
-};
-const FilaCursor kCursores[] = {
-    {CHerrEncuadre::kCursorMano, IDC_HAND},
-    {CHerrEncuadre::kCursorZoom, IDC_SIZENS},
-    {CHerrEncuadre::kCursorReposo, IDC_HAND},
-};
-
-HCURSOR CargaCursor(int recurso) {
-  CWinApp* app = AfxGetApp();
-  if (!app) return nullptr;
-  if (recurso == 0) return app->LoadStandardCursor(IDC_ARROW);
-  for (const FilaCursor& fila : kCursores)
-    if (fila.recurso == recurso) return app->LoadStandardCursor(fila.estandar);
-  return app->LoadStandardCursor(IDC_CROSS);
-}
 
 constexpr int kMargenMarcoSeleccion = 8;  // the selection frame's handle size, pixels
 
@@ -123,7 +104,8 @@ void CDatosGraficos::SeleccionaHerramienta(int id, int argumento, int terminarAc
   m_idHerrActual = id;
   m_herrActual = nueva;
   nueva->Activar(argumento);
-  EnviaMensajeVista(cad::kMsgToolChanged, 0, LPARAM(MAKELONG(anterior, WORD(id))));
+  // A host that refused the tool made the pointer tool current meanwhile: report the tool that is.
+  EnviaMensajeVista(cad::kMsgToolChanged, 0, LPARAM(MAKELONG(anterior, WORD(m_idHerrActual))));
   RefrescaPanelTrasCambioHerramienta();
 }
 

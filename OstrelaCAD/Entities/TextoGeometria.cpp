@@ -8,6 +8,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Geometria2DPuntos.h"
+#include "OstrelaCAD/Entities/Interlineado.h"
 #include "OstrelaCAD/Entities/Texto.h"
 
 namespace {
@@ -134,10 +135,16 @@ int CTexto::CalcularExtensionInsertada(double extension[4], const cad::PuntoMund
 
 // ---- placement of a further text ----------------------------------------------------------------
 
+cad::Interlineado& cad::InterlineadoTextos() {
+  static Interlineado interlineado;
+  return interlineado;
+}
+
 int CTexto::PosicionTexto(double& angulo, double punto[4], int& alineacion, double altura, int codigo) const {
   using namespace cad;
-  const double hueco = kFactorInterlineado * altura + kDesplazamientoInterlineado;
-  const double paso = (kFactorInterlineado + 1) * altura + kDesplazamientoInterlineado;
+  const Interlineado& interlineado = InterlineadoTextos();
+  const double hueco = interlineado.factor * altura + interlineado.suma;
+  const double paso = (interlineado.factor + 1) * altura + interlineado.suma;
   const double W = Distancia2P(m_puntos[kSupIzq], m_puntos[kSupDer]);
   struct Colocacion {
     int esquina;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/DialogoInformacion.h"
 #include "OstrelaCAD/Engine/DialogosMotor.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
@@ -45,7 +46,7 @@ int CDatosGraficos::DialogoEntidad(const std::vector<CEntidad*>& entidades, CWnd
 }
 
 int CDatosGraficos::DialogoPropiedades() {
-  if (m_seleccion.empty()) return 0;
+  if (m_seleccion.empty()) return cad::DialogoInformacion(*this);
   NotificaInicioOperacion(cad::kOpEntityEdit, 0);
   const std::vector<CEntidad*> seleccion = m_seleccion;
   const int resultado = DialogoEntidad(seleccion, nullptr);

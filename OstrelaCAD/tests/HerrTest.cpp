@@ -104,7 +104,13 @@ TEST_F(HerrTest, AToolTheHostRefusesEndsAndThePointerToolTakesOver) {
     if (message == cad::kMsgPrepareDC) cadtest::PreparaComoVistaScroll(HDC(wParam));
     return message == cad::kMsgOperationStarts && wParam == WPARAM(kHerrCirculo) ? -1 : 0;
   };
+  OlvidaMensajes();
   sgSeleccionaHerramienta(kHerrCirculo);
+  EXPECT_EQ(motor->IdHerramientaActual(), kHerrVertices);
+  // Every report names the tool that is current when it is sent: the pointer tool, never the circle.
+  const auto cambios = view->De(cad::kMsgToolChanged);
+  ASSERT_FALSE(cambios.empty());
+  for (const Recibido& cambio : cambios) EXPECT_EQ(HIWORD(cambio.lParam), WORD(kHerrVertices));
   EXPECT_EQ(Herramienta(kHerrCirculo).Activar(1), -1);
   EXPECT_EQ(motor->IdHerramientaActual(), kHerrVertices);
 }

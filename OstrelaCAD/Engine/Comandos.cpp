@@ -1,0 +1,424 @@
+// The engine's command table: every command of menus, tool bars, the property bar and the tool
+// panel with its tool or zoom code, group, categories and picture, when it can run, what running
+// it does and whether it shows a check mark; the coded availability test over the selection.
+#include <algorithm>
+
+#include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaCAD/Engine/Alineacion.h"
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/DialogoLimpiarDibujo.h"
+#include "OstrelaCAD/Engine/DialogosMotor.h"
+#include "OstrelaCAD/Engine/Recorte.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Tools/Herr.h"
+#include "Platform/Ui/Clipboard.h"
+#include "Platform/Ui/Window.h"
+
+namespace {
+
+using Motor = CDatosGraficos;
+
+// Groups (string ids) and categories of the tool panel's commands page.
+constexpr UINT kGrupoArchivo = 10820, kGrupoEdicion = 10821, kGrupoSeleccion = 10822, kGrupoPortapapeles = 10823,
+               kGrupoVer = 10824, kGrupoZoom = 10827, kGrupoDibujar = 10828, kGrupoHerramientas = 10829,
+               kGrupoAlineacion = 10830, kGrupoOrdenar = 10831, kGrupoCapas = 10850;
+constexpr DWORD kCatArchivo = 0x3, kCatEdicion = 0x5, kCatCapas = 0xD, kCatGestionCapas = 0x89, kCatZoom = 0x11,
+                kCatDibujo = 0x21, kCatHerramientas = 0x81;
+
+// Command ids that the dispatch names.
+constexpr UINT kCmdCortar = 57635, kCmdCopiar = 57634, kCmdPegar = 57637;
+constexpr UINT kCmdPropiedades = 33117, kCmdInformacion = 33702, kCmdVistaDinamica = 33207,
+               kCmdOpciones = 33701, kCmdSeleccionVertices = 33301;
+constexpr UINT kOrdenEntidadAlFrente = 40135, kOrdenEntidadAlFondo = 40136, kOrdenEntidadAdelante = 40137,
+               kOrdenEntidadAtras = 40138, kOrdenCapaAlFrente = 40131, kOrdenCapaAlFondo = 40132,
+               kOrdenCapaAdelante = 40133, kOrdenCapaAtras = 40134;
+
+constexpr const char* kFormatoPortapapeles = "OstrelaCADClipboardDataFormat";
+
+// What a row's tool field holds.
+enum class Clase { Accion, Herramienta, Zoom };
+
+struct FilaComando {
+  UINT id;
+  Clase clase;
+  int herramienta;  // the tool a tool row starts, the code of a zoom row
+  UINT grupo;
+  DWORD categorias;
+  int imagen;
+  int (*habilitado)(const Motor&);  // null: always
+  int (*accion)(Motor&, UINT id);   // null: start the tool, or zoom by the code
+};
+
+// Availability tests.
+bool HayEntidades(const Motor& m) {
+  return std::ranges::any_of(m.m_capas, [](const auto& capa) { return !capa->m_entidades.IsEmpty(); });
+}
+int Dibujo(const Motor& m) { return HayEntidades(m) ? 1 : 0; }
+int Seleccion(const Motor& m) { return m.m_seleccion.empty() ? 0 : 1; }
+int UnaSeleccionada(const Motor& m) { return m.m_seleccion.size() == 1 ? 1 : 0; }
+int MasDeUna(const Motor& m) { return m.m_seleccion.size() > 1 ? 1 : 0; }
+int MasDeDos(const Motor& m) { return m.m_seleccion.size() > 2 ? 1 : 0; }
+
+template <bool (CEntidad::*Puede)() const>
+int Alguna(const Motor& m) {
+  return std::ranges::any_of(m.m_seleccion, [](const CEntidad* e) { return (e->*Puede)(); }) ? 1 : 0;
+}
+template <bool (CEntidad::*Puede)() const>
+int DosQue(const Motor& m) {
+  return m.m_seleccion.size() == 2 && (m.m_seleccion[0]->*Puede)() && (m.m_seleccion[1]->*Puede)() ? 1 : 0;
+}
+
+int Conectables(const Motor& m) {
+  int si = 0;
+  for (const CEntidad* e : m.m_seleccion) {
+    if (si >= 3) break;
+    if (e->PuedeConectarse()) ++si;
+  }
+  return si >= 2 ? 1 : 0;
+}
+
+int Unibles(const Motor& m) {
+  int abiertas = 0, cerradas = 0;
+  for (const CEntidad* e : m.m_seleccion) {
+    if (!e->EsDeClase(kClaseLinea)) continue;
+    if (e->m_flags & kEFlagCerrada) ++cerradas;
+    else ++abiertas;
+    if (abiertas > 1 || cerradas > 1) return 1;
+  }
+  return 0;
+}
+
+// The figure a boundary entity closes: 0 none, 1 open, 2 a closed polyline, 3 a circle.
+int TipoFigura(const CEntidad& e) {
+  if (e.EsCirculo()) return 3;
+  if (e.EsPolilineaCerrada()) return 2;
+  return e.EsDeClase(kClaseLinea) ? 1 : 0;
+}
+int FiguraCerrada(const Motor& m) { return m.m_seleccion.size() == 1 && TipoFigura(*m.m_seleccion[0]) >= 2 ? 1 : 0; }
+int FiguraCualquiera(const Motor& m) { return m.m_seleccion.size() == 1 && TipoFigura(*m.m_seleccion[0]) >= 1 ? 1 : 0; }
+
+int ConBloque(const Motor& m) {
+  return std::ranges::any_of(m.m_seleccion, [](const CEntidad* e) { return e->EsDeClase(kClaseBloque); }) ? 1 : 0;
+}
+int ConVinculo(const Motor& m) {
+  return std::ranges::any_of(m.m_seleccion, [](const CEntidad* e) { return e->EsVinculo(); }) ? 1 : 0;
+}
+
+int PuedePegar(const Motor& m) {
+  if (m.IdHerramientaActual() != kHerrSeleccion && m.IdHerramientaActual() != kHerrVertices) return 0;
+  return IsClipboardFormatAvailable(CF_TEXT) || IsClipboardFormatAvailable(CF_DIB) ||
+                 IsClipboardFormatAvailable(RegisterClipboardFormat(kFormatoPortapapeles))
+             ? 1
+             : 0;
+}
+
+int ZoomPrevioPosible(const Motor& m) { return m.m_historialZoom.size() > 1 ? 1 : 0; }
+
+int CapaOcultaVisualizable(const Motor& m) {
+  return std::ranges::any_of(m.m_capas,
+                             [](const auto& c) {
+                               return (c->m_flags & kCFlagOculta) && !(c->m_flags & kCFlagVisibilidadFija);
+                             })
+             ? 1
+             : 0;
+}
+int AislamientoPendiente(const Motor& m) { return m.m_estadoCapas.empty() ? 0 : 1; }
+int CapaBloqueadaDesbloqueable(const Motor& m) {
+  return std::ranges::any_of(m.m_capas,
+                             [](const auto& c) {
+                               return (c->m_flags & kCFlagBloqueada) && !(c->m_flags & kCFlagBloqueoFijo);
+                             })
+             ? 1
+             : 0;
+}
+
+// Draw order: one selected entity, and room in its layer's list or in the layer list.
+template <int (CEntidad::*Puede)() const>
+int OrdenEntidad(const Motor& m) {
+  return m.m_seleccion.size() == 1 && (m.m_seleccion[0]->*Puede)() ? 1 : 0;
+}
+template <bool HaciaElFrente>
+int OrdenCapa(const Motor& m) {
+  if (m.m_seleccion.size() != 1 || m.m_capas.empty()) return 0;
+  const CCapa* capa = m.m_seleccion[0]->m_capa;
+  const CCapa* extremo = HaciaElFrente ? m.m_capas.back().get() : m.m_capas.front().get();
+  return capa && capa != extremo ? 1 : 0;
+}
+
+// Actions.
+int Propiedades(Motor& m, UINT) { return m.AbreDialogo(cad::kDialogoPropiedades); }
+int Recortar(Motor& m, UINT id) {
+  constexpr int kModos[] = {cad::kRecorteSoloParte, cad::kRecorteQuitaDentro, cad::kRecorteQuitaFuera};
+  return cad::RecortaConSeleccion(m, kModos[id - 33113], id != 33113);
+}
+int Unir(Motor& m, UINT) { return m.UneLineas(nullptr, true); }
+int Simplificar(Motor& m, UINT) { return m.SimplificaSeleccion(0); }
+int ForzarCota(Motor& m, UINT) { return m.ForzarCota(); }
+int AnularSeleccion(Motor& m, UINT) {
+  m.VaciaSeleccion();
+  return 1;
+}
+int Alinear(Motor& m, UINT id) { return cad::AlinearSeleccion(m, int(id - cad::kComandoAlinear)); }
+int Espaciar(Motor& m, UINT id) { return cad::EspaciarSeleccion(m, int(id - cad::kComandoEspaciar)); }
+int IgualarTamano(Motor& m, UINT id) { return cad::IgualarTamanoSeleccion(m, int(id - cad::kComandoIgualarTamano)); }
+int GestionCapas(Motor& m, UINT) { return m.GestionarCapas(); }
+int OcultarCapas(Motor& m, UINT) { return m.OcultaCapasSeleccion(); }
+int VisualizarCapas(Motor& m, UINT) { return m.MuestraTodasCapas(); }
+int Aislar(Motor& m, UINT) { return m.AislaCapasSeleccion(); }
+int Desaislar(Motor& m, UINT) { return m.RestauraCapasAisladas(); }
+int Bloquear(Motor& m, UINT) { return m.BloqueaCapasSeleccion(); }
+int Desbloquear(Motor& m, UINT) { return m.DesbloqueaTodasCapas(); }
+int CapaActual(Motor& m, UINT) { return m.CapaDeSeleccionActual(); }
+int OrdenarEntidad(Motor& m, UINT id) {
+  if (m.m_seleccion.size() != 1) return 0;
+  CEntidad* e = m.m_seleccion[0];
+  switch (id) {
+    case kOrdenEntidadAlFrente: return e->MoverAlFinal();
+    case kOrdenEntidadAlFondo: return e->MoverAlInicio();
+    case kOrdenEntidadAdelante: return e->MoverAbajo();
+    default: return e->MoverArriba();
+  }
+}
+int OrdenarCapa(Motor& m, UINT id) {
+  if (m.m_seleccion.size() != 1 || !m.m_seleccion[0]->m_capa) return 0;
+  const DWORD capa = m.m_seleccion[0]->m_capa->m_id;
+  const bool alFrente = id == kOrdenCapaAlFrente || id == kOrdenCapaAdelante;
+  const bool extremo = id == kOrdenCapaAlFrente || id == kOrdenCapaAlFondo;
+  const auto paso = [&] { return alFrente ? m.MueveCapaAbajo(capa) : m.MueveCapaArriba(capa); };
+  if (!paso()) return 0;
+  if (extremo)
+    while (paso()) {}
+  m.InvalidaVista(true);
+  return 1;
+}
+int VistaDinamica(Motor& m, UINT) {
+  if (m.IdHerramientaActual() == kHerrEncuadre) {
+    m.ModificaGFlag(cad::kGFlagVertexPointer, 1);
+    m.SeleccionaHerramienta(kHerrVertices, 1, 1);
+  } else {
+    m.SeleccionaHerramienta(kHerrEncuadre, 1, 1);
+  }
+  return 1;
+}
+int Opciones(Motor& m, UINT) { return m.DialogoOpciones(); }
+int Simbolos(Motor& m, UINT) { return m.GestionarSimbolos(); }
+int EstilosAcotacion(Motor& m, UINT) { return m.DialogoEstilosAcotacion(); }
+int Plumillas(Motor& m, UINT) { return m.DialogoPlumillas(nullptr); }
+int LimpiarDibujo(Motor& m, UINT) {
+  cad::DialogoLimpiarDibujo(m);
+  return 1;
+}
+
+constexpr auto A = Clase::Accion;
+constexpr auto H = Clase::Herramienta;
+constexpr auto Z = Clase::Zoom;
+
+// Filled into the engine's table in this order.
+constexpr FilaComando kComandos[] = {
+    {33001, A, 0, kGrupoArchivo, kCatArchivo, 0, nullptr, nullptr},
+    {33002, A, 0, kGrupoArchivo, kCatArchivo, 1, Dibujo, nullptr},
+    {kCmdCortar, A, 0, kGrupoPortapapeles, kCatEdicion, 2, Seleccion, nullptr},
+    {kCmdCopiar, A, 0, kGrupoPortapapeles, kCatEdicion, 3, Seleccion, nullptr},
+    {kCmdPegar, A, 0, kGrupoPortapapeles, kCatEdicion, 4, PuedePegar, nullptr},
+    {kCmdPropiedades, A, 0, kGrupoEdicion, kCatEdicion, 5, Seleccion, Propiedades},
+    {33101, H, kHerrMover, kGrupoEdicion, kCatEdicion, 6, Alguna<&CEntidad::PuedeMoverse>, nullptr},
+    {33102, H, kHerrGirar, kGrupoEdicion, kCatEdicion, 7, Alguna<&CEntidad::PuedeGirarse>, nullptr},
+    {33103, H, kHerrEscalar, kGrupoEdicion, kCatEdicion, 8, Alguna<&CEntidad::PuedeEscalarse>, nullptr},
+    {33104, H, kHerrCopiar, kGrupoEdicion, kCatEdicion, 9, Alguna<&CEntidad::PuedeDuplicarse>, nullptr},
+    {33105, H, kHerrSimetria, kGrupoEdicion, kCatEdicion, 10, Alguna<&CEntidad::PuedeHacerseSimetria>, nullptr},
+    {33106, H, kHerrParalela, kGrupoEdicion, kCatEdicion, 11, Alguna<&CEntidad::PuedeHacerseParalela>, nullptr},
+    {33107, H, kHerrEsquina, kGrupoEdicion, kCatEdicion, 12, DosQue<&CEntidad::PuedeFormarEsquina>, nullptr},
+    {33108, H, kHerrProlongar, kGrupoEdicion, kCatEdicion, 13, DosQue<&CEntidad::PuedeProlongarse>, nullptr},
+    {33109, H, kHerrConectar, kGrupoEdicion, kCatEdicion, 14, Conectables, nullptr},
+    {33110, H, kHerrPartir, kGrupoEdicion, kCatEdicion, 15, Alguna<&CEntidad::PuedePartirse>, nullptr},
+    {33111, H, kHerrDividir, kGrupoEdicion, kCatEdicion, 16, Alguna<&CEntidad::PuedeDividirse>, nullptr},
+    {33112, H, kHerrDescomponer, kGrupoEdicion, kCatEdicion, 17, Alguna<&CEntidad::PuedeDescomponerse>, nullptr},
+    {33113, A, 0, kGrupoEdicion, kCatEdicion, 18, FiguraCualquiera, Recortar},
+    {33114, A, 0, kGrupoEdicion, kCatEdicion, 19, FiguraCerrada, Recortar},
+    {33115, A, 0, kGrupoEdicion, kCatEdicion, 20, FiguraCerrada, Recortar},
+    {33116, A, 0, kGrupoEdicion, kCatEdicion, 21, Unibles, Unir},
+    {33118, A, 0, kGrupoEdicion, kCatEdicion, 22, Alguna<&CEntidad::PuedeSimplificarse>, Simplificar},
+    {33124, A, 0, kGrupoEdicion, kCatEdicion, 28, ConBloque, nullptr},
+    {33125, A, 0, kGrupoEdicion, kCatEdicion, 29, ConVinculo, nullptr},
+    {33126, A, 0, kGrupoEdicion, kCatEdicion, 30, Dibujo, nullptr},
+    {33127, A, 0, kGrupoEdicion, kCatEdicion, 31, Dibujo, ForzarCota},
+    {33119, A, 0, kGrupoSeleccion, kCatEdicion, 23, Dibujo, nullptr},
+    {33120, A, 0, kGrupoSeleccion, kCatEdicion, 24, Seleccion, AnularSeleccion},
+    {33121, A, 0, kGrupoSeleccion, kCatEdicion, 25, Dibujo, nullptr},
+    {33122, A, 0, kGrupoSeleccion, kCatEdicion, 26, Seleccion, nullptr},
+    {33123, A, 0, kGrupoSeleccion, kCatEdicion, 27, Dibujo, nullptr},
+    {33130, A, 0, kGrupoAlineacion, kCatEdicion, 32, MasDeUna, Alinear},
+    {33131, A, 0, kGrupoAlineacion, kCatEdicion, 33, MasDeUna, Alinear},
+    {33132, A, 0, kGrupoAlineacion, kCatEdicion, 34, MasDeUna, Alinear},
+    {33133, A, 0, kGrupoAlineacion, kCatEdicion, 35, MasDeUna, Alinear},
+    {33134, A, 0, kGrupoAlineacion, kCatEdicion, 36, MasDeUna, Alinear},
+    {33135, A, 0, kGrupoAlineacion, kCatEdicion, 37, MasDeUna, Alinear},
+    {33136, A, 0, kGrupoAlineacion, kCatEdicion, 38, MasDeDos, Espaciar},
+    {33137, A, 0, kGrupoAlineacion, kCatEdicion, 39, MasDeDos, Espaciar},
+    {33138, A, 0, kGrupoAlineacion, kCatEdicion, 40, MasDeUna, IgualarTamano},
+    {33139, A, 0, kGrupoAlineacion, kCatEdicion, 41, MasDeUna, IgualarTamano},
+    {33140, A, 0, kGrupoAlineacion, kCatEdicion, 42, MasDeUna, IgualarTamano},
+    {kOrdenEntidadAlFrente, A, 0, kGrupoOrdenar, kCatEdicion, 43, OrdenEntidad<&CEntidad::PuedeMoverAlFinal>, OrdenarEntidad},
+    {kOrdenEntidadAlFondo, A, 0, kGrupoOrdenar, kCatEdicion, 44, OrdenEntidad<&CEntidad::PuedeMoverAlInicio>, OrdenarEntidad},
+    {kOrdenEntidadAdelante, A, 0, kGrupoOrdenar, kCatEdicion, 45, OrdenEntidad<&CEntidad::PuedeMoverAbajo>, OrdenarEntidad},
+    {kOrdenEntidadAtras, A, 0, kGrupoOrdenar, kCatEdicion, 46, OrdenEntidad<&CEntidad::PuedeMoverArriba>, OrdenarEntidad},
+    {kOrdenCapaAlFrente, A, 0, kGrupoOrdenar, kCatEdicion, 47, OrdenCapa<true>, OrdenarCapa},
+    {kOrdenCapaAlFondo, A, 0, kGrupoOrdenar, kCatEdicion, 48, OrdenCapa<false>, OrdenarCapa},
+    {kOrdenCapaAdelante, A, 0, kGrupoOrdenar, kCatEdicion, 49, OrdenCapa<true>, OrdenarCapa},
+    {kOrdenCapaAtras, A, 0, kGrupoOrdenar, kCatEdicion, 50, OrdenCapa<false>, OrdenarCapa},
+    {33703, A, 0, kGrupoCapas, kCatGestionCapas, 51, nullptr, GestionCapas},
+    {33401, A, 0, kGrupoCapas, kCatCapas, 52, Seleccion, OcultarCapas},
+    {33402, A, 0, kGrupoCapas, kCatCapas, 53, CapaOcultaVisualizable, VisualizarCapas},
+    {33403, A, 0, kGrupoCapas, kCatCapas, 54, Seleccion, Aislar},
+    {33404, A, 0, kGrupoCapas, kCatCapas, 55, AislamientoPendiente, Desaislar},
+    {33405, A, 0, kGrupoCapas, kCatCapas, 56, Seleccion, Bloquear},
+    {33406, A, 0, kGrupoCapas, kCatCapas, 57, CapaBloqueadaDesbloqueable, Desbloquear},
+    {33407, A, 0, kGrupoCapas, kCatCapas, 58, UnaSeleccionada, CapaActual},
+    {33201, Z, 1, kGrupoZoom, kCatZoom, 59, nullptr, nullptr},
+    {33202, H, kHerrZoom, kGrupoZoom, kCatZoom, 60, nullptr, nullptr},
+    {33203, Z, 2, kGrupoZoom, kCatZoom, 61, ZoomPrevioPosible, nullptr},
+    {33204, Z, 3, kGrupoZoom, kCatZoom, 62, Seleccion, nullptr},
+    {33206, Z, 5, kGrupoZoom, kCatZoom, 63, nullptr, nullptr},
+    {33205, Z, 4, kGrupoZoom, kCatZoom, 64, nullptr, nullptr},
+    {kCmdVistaDinamica, H, kHerrEncuadre, kGrupoVer, kCatZoom, 65, nullptr, VistaDinamica},
+    {33302, H, kHerrLinea, kGrupoDibujar, kCatDibujo, 69, nullptr, nullptr},
+    {33303, H, kHerrPolilinea, kGrupoDibujar, kCatDibujo, 70, nullptr, nullptr},
+    {33304, H, kHerrRectangulo, kGrupoDibujar, kCatDibujo, 71, nullptr, nullptr},
+    {33305, H, kHerrPoligono, kGrupoDibujar, kCatDibujo, 72, nullptr, nullptr},
+    {33306, H, kHerrCirculo, kGrupoDibujar, kCatDibujo, 73, nullptr, nullptr},
+    {33307, H, kHerrArco, kGrupoDibujar, kCatDibujo, 74, nullptr, nullptr},
+    {33308, H, kHerrTexto, kGrupoDibujar, kCatDibujo, 75, nullptr, nullptr},
+    {33319, H, kHerrMTexto, kGrupoDibujar, kCatDibujo, 76, nullptr, nullptr},
+    {33309, H, kHerrEtiqueta, kGrupoDibujar, kCatDibujo, 77, nullptr, nullptr},
+    {33310, H, kHerrCotaLineal, kGrupoDibujar, kCatDibujo, 78, nullptr, nullptr},
+    {33311, H, kHerrPuntero, kGrupoDibujar, kCatDibujo, 79, nullptr, nullptr},
+    {33312, H, kHerrSimbolo, kGrupoDibujar, kCatDibujo, 80, nullptr, nullptr},
+    {33313, H, kHerrImagen, kGrupoDibujar, kCatDibujo, 81, nullptr, nullptr},
+    {33314, H, kHerrVinculo, kGrupoDibujar, kCatDibujo, 82, nullptr, nullptr},
+    {33315, H, kHerrGrafica, kGrupoDibujar, kCatDibujo, 83, nullptr, nullptr},
+    {33316, H, kHerrEsquema, kGrupoDibujar, kCatDibujo, 84, nullptr, nullptr},
+    {33317, H, kHerrSombreado, kGrupoDibujar, kCatDibujo, 85, nullptr, nullptr},
+    {33318, H, kHerrBoceto, kGrupoDibujar, kCatDibujo, 86, nullptr, nullptr},
+    {kCmdOpciones, A, 0, kGrupoHerramientas, kCatHerramientas, 90, nullptr, Opciones},
+    {kCmdInformacion, A, 0, kGrupoHerramientas, kCatHerramientas, 91, nullptr, Propiedades},
+    {33704, A, 0, kGrupoHerramientas, kCatHerramientas, 92, nullptr, Simbolos},
+    {33705, A, 0, kGrupoHerramientas, kCatHerramientas, 93, nullptr, EstilosAcotacion},
+    {33706, A, 0, kGrupoHerramientas, kCatHerramientas, 94, nullptr, Plumillas},
+    {33707, A, 0, kGrupoHerramientas, kCatHerramientas, 95, Dibujo, LimpiarDibujo},
+};
+
+const FilaComando* BuscaFila(UINT id) {
+  const auto fila = std::ranges::find(kComandos, id, &FilaComando::id);
+  return fila == std::end(kComandos) ? nullptr : &*fila;
+}
+
+// The view commands without a row: each scrolls the host view one line.
+struct Desplazamiento {
+  UINT id;
+  UINT mensaje;
+  UINT codigo;
+};
+constexpr Desplazamiento kDesplazamientos[] = {
+    {33208, WM_HSCROLL, SB_LINERIGHT},
+    {33209, WM_VSCROLL, SB_LINEUP},
+    {33210, WM_VSCROLL, SB_LINEDOWN},
+    {33211, WM_HSCROLL, SB_LINELEFT},
+};
+
+// The commands of sgPuedeAplicarFuncionASeleccion's codes that answer as a command's test.
+struct CodigoComando {
+  unsigned codigo;
+  UINT comando;
+};
+constexpr CodigoComando kCodigosComando[] = {
+    {30, kCmdPegar}, {60, 33101}, {70, 33102}, {80, 33103},  {90, 33104},  {100, 33105}, {110, 33106},
+    {120, 33107},    {130, 33108}, {140, 33110}, {150, 33112}, {160, 33116}, {210, 33109}, {220, 33111},
+    {230, 33124},
+};
+
+}  // namespace
+
+void CDatosGraficos::InicializaTablaComandos() {
+  if (!m_tablaComandos) m_tablaComandos = std::make_unique<CCommandsTable>(cad::CadProfile());
+  m_tablaComandos->RemoveAll();
+  for (const FilaComando& fila : kComandos)
+    m_tablaComandos->AddCommand(fila.id, fila.herramienta, fila.grupo, fila.categorias, fila.imagen);
+}
+
+void CDatosGraficos::CuentaUsoComando(UINT id) {
+  if (m_tablaComandos) m_tablaComandos->CountCommandUse(id);
+}
+
+void CDatosGraficos::CuentaUsoHerramienta(int herramienta) {
+  // Zoom codes share numbers with tools, and most rows start no tool: only tool rows count.
+  const auto fila = std::ranges::find_if(
+      kComandos, [&](const FilaComando& f) { return f.clase == Clase::Herramienta && f.herramienta == herramienta; });
+  if (fila != std::end(kComandos)) CuentaUsoComando(fila->id);
+}
+
+int CDatosGraficos::EjecutaComando(UINT id) {
+  CuentaUsoComando(id);
+  for (const Desplazamiento& d : kDesplazamientos)
+    if (d.id == id) {
+      if (IsWindow(m_hWndVista)) SendMessage(m_hWndVista, d.mensaje, WPARAM(d.codigo), 0);
+      return 1;
+    }
+  if (id == kCmdSeleccionVertices) {
+    ModificaGFlag(cad::kGFlagVertexPointer, 1);
+    SeleccionaHerramienta(kHerrVertices, 1, 1);
+    return 1;
+  }
+  const FilaComando* fila = BuscaFila(id);
+  if (!fila) return 1;
+  int resultado = 1;
+  if (fila->accion) resultado = fila->accion(*this, id);
+  else if (fila->clase == Clase::Herramienta) SeleccionaHerramienta(fila->herramienta, 1, 1);
+  else if (fila->clase == Clase::Zoom) Zoom(unsigned(fila->herramienta));
+  // Only the options sheet answers with its own result.
+  return id == kCmdOpciones ? resultado : 1;
+}
+
+int CDatosGraficos::PuedeEjecutarComando(UINT id) const {
+  if (id == kCmdSeleccionVertices) return 1;
+  for (const Desplazamiento& d : kDesplazamientos)
+    if (d.id == id) return 1;
+  const FilaComando* fila = BuscaFila(id);
+  if (!fila) return 0;
+  return fila->habilitado ? fila->habilitado(*this) : 1;
+}
+
+int CDatosGraficos::EstaComandoMarcado(UINT id) const {
+  if (id == kCmdSeleccionVertices)
+    return m_idHerrActual == kHerrVertices && EstadoGFlag(cad::kGFlagVertexPointer) ? 1 : 0;
+  const FilaComando* fila = BuscaFila(id);
+  return fila && fila->clase == Clase::Herramienta && m_herrActual && m_idHerrActual == fila->herramienta ? 1 : 0;
+}
+
+int CDatosGraficos::PuedeAplicarFuncionASeleccion(unsigned codigo) const {
+  for (const CodigoComando& c : kCodigosComando)
+    if (c.codigo == codigo) return PuedeEjecutarComando(c.comando);
+  switch (codigo) {
+    case 10:
+    case 20:
+    case 40: return Seleccion(*this);
+    case 50:
+      // Something drawn, and a layer that is neither hidden nor locked to work on.
+      return HayEntidades(*this) && std::ranges::any_of(m_capas, [](const auto& c) {
+               return !(c->m_flags & (kCFlagOculta | kCFlagBloqueada));
+             })
+                 ? 1
+                 : 0;
+    case 170:
+      return std::ranges::any_of(m_seleccion, [](const CEntidad* e) { return e->AdmiteFuncionTexto(); }) ? 1 : 0;
+    case 180:
+      return std::ranges::any_of(m_seleccion, [](const CEntidad* e) {
+               return e->PuedeFormarBloque() || e->EsDeClase(kClaseBloque);
+             })
+                 ? 1
+                 : 0;
+    case 190:
+      return std::ranges::any_of(m_seleccion, [](const CEntidad* e) { return e->AdmiteFuncionAcotacion(); }) ? 1 : 0;
+    case 200: return UnaSeleccionada(*this);
+    default: return 0;
+  }
+}

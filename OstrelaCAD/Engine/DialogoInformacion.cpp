@@ -1,0 +1,33 @@
+#include "OstrelaCAD/Engine/DialogoInformacion.h"
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+
+namespace cad {
+namespace {
+EjecutorDialogoInformacion g_ejecutor = nullptr;
+}  // namespace
+
+EjecutorDialogoInformacion AsignaDialogoInformacion(EjecutorDialogoInformacion ejecutor) {
+  const EjecutorDialogoInformacion anterior = g_ejecutor;
+  g_ejecutor = ejecutor;
+  return anterior;
+}
+
+int DialogoInformacion(CDatosGraficos& motor) {
+  if (motor.m_dialogoAbierto) {
+    motor.EntraDialogo(nullptr);  // the open one takes the focus
+    return 0;
+  }
+  return g_ejecutor ? g_ejecutor(motor) : 0;
+}
+
+}  // namespace cad
+
+KV_EXPORT int sgStatisticsDialog() {
+  return cad::Exportacion(0, [](int& result) {
+    if (cad::g_motor) result = cad::DialogoInformacion(*cad::g_motor);
+  });
+}
