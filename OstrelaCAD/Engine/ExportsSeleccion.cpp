@@ -2,6 +2,7 @@
 // selections, deleting and editing the selection.
 #include <vector>
 
+#include "OstrelaCAD/Engine/EdicionSeleccion.h"
 #include "OstrelaCAD/Engine/ExportsEntidad.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -139,9 +140,10 @@ KV_EXPORT int sgBorraEntidadesSeleccionadas() {
   return ConMotor([](CDatosGraficos& motor) { return motor.BorraEntidadesSeleccionadas(); });
 }
 
-// The three names open one sheet, whose pages follow the selected entities.
+// The three names open one sheet, whose pages follow the selected entities; with nothing selected
+// it is still the sheet (not the information dialog the commands open), told as the operation.
 KV_EXPORT int sgEditarEntidadesSeleccionadas() {
-  return ConMotor([](CDatosGraficos& motor) { return motor.DialogoPropiedades(); });
+  return ConMotor([](CDatosGraficos& motor) { return cad::EditaSeleccion(motor); });
 }
 
 KV_EXPORT int sgEditarEntidadesDeTextoSeleccionadas() { return sgEditarEntidadesSeleccionadas(); }

@@ -60,8 +60,12 @@ int CDatosGraficos::DameExtensionSeleccion(double rect[4]) const {
 }
 
 bool CDatosGraficos::PuntoEnRectanguloSeleccion(CPoint punto) const {
-  CRect marco;
-  return RectanguloMarcoSeleccion(marco) && marco.PtInRect(punto);
+  double extension[4];
+  if (!CalculaExtensionGrupo(m_seleccion, extension) || !IsWindow(m_hWndVista)) return false;
+  CDCEx dc(m_hWndVista);
+  CRect marco = cad::RectanguloMarcoSeleccion(dc, *this, extension);
+  marco.InflateRect(m_medioAgarre.cx, m_medioAgarre.cy);
+  return marco.PtInRect(punto);
 }
 
 int CDatosGraficos::ArrastraMarcoSeleccion(CPoint punto) {

@@ -40,6 +40,9 @@ int CEtiqueta::Dibujar(CDC* dc, const double* clip) {
   if (m_texto.IsEmpty()) return 0;
   if (!motor || !dc) return 1;
   ActualizarExtension();  // a changed string shows its new box at once
+  // The selection's grips follow the new box on screen; printing and metafiles leave them alone.
+  if (!motor->m_imprimiendo && dc->GetTarget() != CDC::Target::Metafile && motor->EstaSeleccionada(this))
+    motor->CalculaExtensionSeleccion();
   DibujarCaja(dc, *motor, m_puntos);
   return CTexto::Dibujar(dc, clip);
 }

@@ -5,6 +5,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/DialogoInformacion.h"
 #include "OstrelaCAD/Engine/DialogosMotor.h"
+#include "OstrelaCAD/Engine/EdicionSeleccion.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 #include "OstrelaCAD/Tools/EntityDialog.h"
@@ -45,13 +46,16 @@ int CDatosGraficos::DialogoEntidad(const std::vector<CEntidad*>& entidades, CWnd
   return 1;
 }
 
-int CDatosGraficos::DialogoPropiedades() {
-  if (m_seleccion.empty()) return cad::DialogoInformacion(*this);
-  NotificaInicioOperacion(cad::kOpEntityEdit, 0);
-  const std::vector<CEntidad*> seleccion = m_seleccion;
-  const int resultado = DialogoEntidad(seleccion, nullptr);
-  EnviaMensajeVista(resultado ? cad::kMsgOperationDone : cad::kMsgOperationCancelled, cad::kOpEntityEdit, 0);
+int cad::EditaSeleccion(CDatosGraficos& motor) {
+  motor.NotificaInicioOperacion(kOpEntityEdit, 0);
+  const std::vector<CEntidad*> seleccion = motor.m_seleccion;
+  const int resultado = motor.DialogoEntidad(seleccion, nullptr);
+  motor.EnviaMensajeVista(resultado ? kMsgOperationDone : kMsgOperationCancelled, kOpEntityEdit, 0);
   return resultado;
+}
+
+int CDatosGraficos::DialogoPropiedades() {
+  return m_seleccion.empty() ? cad::DialogoInformacion(*this) : cad::EditaSeleccion(*this);
 }
 
 int CEntidad::MostrarDialogo(const int* pagina, CWnd* padre) {

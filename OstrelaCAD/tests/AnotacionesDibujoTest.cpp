@@ -1,9 +1,12 @@
 // Painting annotations through the view: a sheet of dimensions and leaders with every terminator,
 // suppressed parts, an opaque text over a hatch and both height readings, at two zooms and as
-// SVG (written for a person to look at); a dimension whose style is deleted; labels by background.
+// SVG (written for a person to look at); a dimension whose style is deleted; labels by background,
+// and a selected label's frame following its box.
 #include <cstdio>
 #include <memory>
 
+#include "OstrelaCAD/Engine/DCEx.h"
+#include "OstrelaCAD/Engine/MarcoSeleccion.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/CotaLineal.h"
 #include "OstrelaCAD/Entities/Etiqueta.h"
@@ -16,6 +19,8 @@
 #include "OstrelaCAD/tests/GrabadoraPrueba.h"
 #include "Platform/Core/File.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
+#include "Platform/Gdi/MetaFileDC.h"
+#include "Platform/Ui/RectTracker.h"
 
 namespace cadtest {
 namespace {
@@ -195,6 +200,42 @@ TEST_F(AnotacionesDibujoTest, LabelsTakeTheirColoursFromTheBackground) {
     EXPECT_EQ(imagen.GetPixel(p.x + 2, p.y), c.relleno) << c.fondo << " " << c.imprimiendo;
   }
   motor->m_imprimiendo = 0;
+}
+
+// A selected label's new box reaches the selection frame when it is drawn on screen, not when it
+// is printed or recorded into a metafile.
+TEST_F(AnotacionesDibujoTest, ASelectedLabelDrawnOnScreenMovesTheSelectionFrame) {
+  VistaInicial({-1, 10, 19, -5});
+  auto* etiqueta = Anade(new CEtiqueta("MM", {2, 5, 0, 1}, 0, 2, 0, "Arial", false, 0, 0, 0));
+  motor->SeleccionaSoloEntidad(etiqueta, 1);
+  enum class Salida { Pantalla, Impresion, Metarchivo };
+  for (Salida salida : {Salida::Pantalla, Salida::Impresion, Salida::Metarchivo}) {
+    etiqueta->m_texto = "MM";
+    etiqueta->ActualizarExtension();
+    motor->CalculaExtensionSeleccion();
+    const double derechaCorta = motor->m_marcoSeleccion[2];
+    etiqueta->m_texto = "MMMMMMMM";  // nothing recomputes the extents before the drawing
+    motor->m_imprimiendo = salida == Salida::Impresion;
+    if (salida == Salida::Metarchivo) {
+      CMetaFileDC metarchivo;
+      ASSERT_TRUE(metarchivo.Create());
+      etiqueta->Dibujar(&metarchivo, nullptr);
+      metarchivo.Close();
+    } else {
+      CImageDC imagen(800, 600);
+      PreparaComoVistaScroll(imagen.GetSafeHdc());
+      etiqueta->Dibujar(&imagen, nullptr);
+    }
+    motor->m_imprimiendo = 0;
+    ASSERT_GT(etiqueta->m_extension[2], derechaCorta + 1) << int(salida);
+    if (salida == Salida::Pantalla) {
+      EXPECT_DOUBLE_EQ(motor->m_marcoSeleccion[2], etiqueta->m_extension[2]);
+      CDCEx vista(motor->m_hWndVista);
+      EXPECT_EQ(motor->m_marco->m_rect, cad::RectanguloMarcoSeleccion(vista, *motor, etiqueta->m_extension));
+    } else {
+      EXPECT_DOUBLE_EQ(motor->m_marcoSeleccion[2], derechaCorta) << int(salida);
+    }
+  }
 }
 
 }  // namespace

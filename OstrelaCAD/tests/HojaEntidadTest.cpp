@@ -219,6 +219,44 @@ TEST_F(HojaEntidadTest, NothingSelectedOpensNoSheet) {
   EXPECT_EQ(abiertas, 0);
 }
 
+// The three edit exports are one operation 10108 told to the host however the sheet ends, with
+// nothing selected too (the sheet then edits no entity; the commands open the information dialog).
+TEST_F(HojaEntidadTest, TheEditExportsOpenTheSheetAsOperation10108EvenWithNothingSelected) {
+  CLinea* linea = Linea(capaA, 1);
+  struct Caso {
+    int (*exportacion)();
+    bool conSeleccion;
+    int boton;
+    UINT fin;
+  };
+  const Caso casos[] = {{sgEditarEntidadesSeleccionadas, false, PSBTN_CANCEL, cad::kMsgOperationCancelled},
+                        {sgEditarEntidadesSeleccionadas, false, PSBTN_OK, cad::kMsgOperationDone},
+                        {sgEditarEntidadesSeleccionadas, true, PSBTN_CANCEL, cad::kMsgOperationCancelled},
+                        {sgEditarEntidadesDeTextoSeleccionadas, false, PSBTN_CANCEL, cad::kMsgOperationCancelled},
+                        {sgEditarEntidadesDeCotaSeleccionadas, true, PSBTN_OK, cad::kMsgOperationDone}};
+  for (const Caso& c : casos) {
+    Selecciona(c.conSeleccion ? std::vector<CEntidad*>{linea} : std::vector<CEntidad*>{});
+    int abiertas = 0;
+    ModalHookScope hook([&](CWnd& ventana) {
+      ++abiertas;
+      Hoja(ventana).PressButton(c.boton);
+    });
+    view->Limpia();
+    EXPECT_EQ(c.exportacion(), c.boton == PSBTN_OK ? 1 : 0);
+    EXPECT_EQ(abiertas, 1);
+    std::vector<Recibido> operacion;
+    for (const Recibido& r : view->Privados())
+      if (r.message >= cad::kMsgOperationStarts && r.message <= cad::kMsgOperationCancelled) operacion.push_back(r);
+    ASSERT_EQ(operacion.size(), 2u) << c.conSeleccion << " " << c.boton;
+    EXPECT_EQ(operacion[0].message, cad::kMsgOperationStarts);
+    EXPECT_EQ(operacion[1].message, c.fin);
+    for (const Recibido& r : operacion) {
+      EXPECT_EQ(r.wParam, cad::kOpEntityEdit);
+      EXPECT_EQ(r.lParam, 0);
+    }
+  }
+}
+
 TEST_F(HojaEntidadTest, TheSheetOpensOnTheFirstKindPageThenWhereItWasClosed) {
   CTexto* t = Texto("uno", 1);
   Selecciona({t});

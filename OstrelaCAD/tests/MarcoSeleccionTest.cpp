@@ -10,7 +10,7 @@
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
-#include "OstrelaCAD/tests/EngineFixture.h"
+#include "OstrelaCAD/tests/VistaFixture.h"
 #include "Platform/Ui/RectTracker.h"
 
 namespace cadtest {
@@ -169,6 +169,41 @@ TEST_F(MarcoSeleccionTest, AHorizontalLinesFrameDraggedTallerStaysFinite) {
   EXPECT_EQ(Arrastra(CPoint(marco.CenterPoint().x, marco.bottom + 1), CSize(0, 30)), 1);
   for (double v : linea->m_extension) EXPECT_TRUE(std::isfinite(v));
   EXPECT_NEAR(linea->m_extension[2] - linea->m_extension[0], 4, 1e-9);
+}
+
+// The tools ask with device points: on a scrolled view the frame is where the tracker draws it,
+// not at its logical place, and reaches the grip size beyond it.
+TEST_F(MarcoSeleccionTest, APointIsInTheSelectionFrameByItsDevicePlaceWidenedByTheGrip) {
+  view->m_manejador = [](UINT message, WPARAM wParam, LPARAM) -> LRESULT {
+    if (message == cad::kMsgPrepareDC) PreparaComoVistaScroll(HDC(wParam));
+    return 0;
+  };
+  motor->m_tamanoTotal = CSize(4000, 3000);
+  motor->m_posicionScroll = CPoint(300, 200);
+  CEntidad* linea = Linea(0, 0, 4, 2);
+  EXPECT_FALSE(motor->PuntoEnRectanguloSeleccion(CPoint(0, 0)));  // nothing selected
+  motor->SeleccionaSoloEntidad(linea);
+  motor->CalculaExtensionSeleccion();
+  const CRect marco = motor->m_marco->m_rect;
+  ASSERT_FALSE(marco.IsRectEmpty());
+  CRect logico = motor->ConvierteRectanguloALogico(linea->m_extension);
+  logico.NormalizeRect();
+  ASSERT_NE(logico.TopLeft(), marco.TopLeft() + CSize(1, 1)) << "the view must be scrolled";
+  const CSize g = motor->m_medioAgarre;
+  const int medio = marco.CenterPoint().y;
+  struct Caso {
+    CPoint punto;
+    bool dentro;
+  };
+  const Caso casos[] = {{marco.CenterPoint(), true},
+                        {{marco.left - g.cx, medio}, true},
+                        {{marco.left - g.cx - 1, medio}, false},
+                        {{marco.right + g.cx - 1, medio}, true},
+                        {{marco.right + g.cx, medio}, false},
+                        {{marco.CenterPoint().x, marco.top - g.cy}, true},
+                        {{marco.CenterPoint().x, marco.bottom + g.cy}, false}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(motor->PuntoEnRectanguloSeleccion(c.punto), c.dentro) << c.punto.x << ", " << c.punto.y;
 }
 
 }  // namespace
