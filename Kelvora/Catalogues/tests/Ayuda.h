@@ -4,23 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/tests/Unidades.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "OstrelaNum/OstrelaNum.h"
-#include "OstrelaUnd/OstrelaUnd.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/TreeCtrl.h"
-
-inline CString Fixture(const char* name) { return CString(KV_TEST_DATA_DIR "/") + name; }
 
 class CatalogoTest : public ::testing::Test {
  protected:
   CatalogoTest() : scope(Modulo()) {
-    static const bool unidades = [] {
-      cuArchivoUnidadesXML(KV_DATA_DIR "/Unidades.xml");
-      cuInicializaUnidades(KV_DATA_DIR "/Convert.xml");
-      return true;
-    }();
-    (void)unidades;
+    LeeUnidadesEnviadas();
     AsignaAplicacion(&aplicacion);
   }
   ~CatalogoTest() override { AsignaAplicacion(nullptr); }

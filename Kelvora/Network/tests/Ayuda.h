@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/tests/Unidades.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/controles/OstrelaBIM.h"
@@ -15,11 +16,8 @@
 #include "Kelvora/Network/res/Cadenas.h"
 #include "Kelvora/Network/tests/ControlRegistro.h"
 #include "OstrelaCAD/OstrelaCAD.h"
-#include "OstrelaUnd/OstrelaUnd.h"
 #include "Platform/Com/ControlClass.h"
 #include "Platform/Ui/Window.h"
-
-inline CString Fixture(const char* name) { return CString(KV_TEST_DATA_DIR "/") + name; }
 
 // A host window without a toolkit peer: the engine's notifications reach it and are let pass.
 class CVentanaAnfitriona : public CWnd {
@@ -33,12 +31,7 @@ class CVentanaAnfitriona : public CWnd {
 class RedTest : public ::testing::Test {
  protected:
   RedTest() : ambito(Modulo()) {
-    static const bool unidades = [] {
-      cuArchivoUnidadesXML(KV_DATA_DIR "/Unidades.xml");
-      cuInicializaUnidades(KV_DATA_DIR "/Convert.xml");
-      return true;
-    }();
-    (void)unidades;
+    LeeUnidadesEnviadas();
     AsignaAplicacion(&aplicacion);
   }
   ~RedTest() override {
