@@ -76,7 +76,7 @@ int EscribirTextoSVG(CString& salida, CDatosGraficos& motor, DWORD flags, const 
   CString estilo, giro;
   estilo.Format("style = \"font-family: %s; font-size: %.2f; stroke: %s; fill: %s; text-anchor: %s; "
                 "dominant-baseline: %s; alignment-baseline: %s\"",
-                fuente.lfFaceName, tamano, "none", ColorSVG(ColorDePluma(motor, props.colorLinea)).GetString(),
+                EscaparAtributoSVG(fuente.lfFaceName).GetString(), tamano, "none", ColorSVG(ColorDePluma(motor, props.colorLinea)).GetString(),
                 AnclajeTextoSVG(alineacion), "middle", "central");
   if (std::fabs(angulo) > kAnguloNulo) giro.Format("transform=\"rotate(%.2f %.2f,%.2f)\"", -angulo * 180 / kPi, x, y);
   salida.AppendFormat("\t<text %s x=\"%.2f\" y=\"%.2f\" %s>%s</text>\r\n", estilo.GetString(), x, y, giro.GetString(),
@@ -92,17 +92,29 @@ const char* AnclajeTextoSVG(int alineacion) {
   }
 }
 
-CString EscaparTextoSVG(const CString& texto) {
+namespace {
+
+CString Escapa(const CString& texto, bool atributo) {
   CString salida;
   for (const char* c = texto.GetString(); *c; ++c) {
     switch (*c) {
       case '&': salida += "&amp;"; break;
       case '<': salida += "&lt;"; break;
       case '>': salida += "&gt;"; break;
+      case '"':
+        if (atributo) salida += "&quot;";
+        else salida += *c;
+        break;
       default: salida += *c;
     }
   }
   return salida;
 }
+
+}  // namespace
+
+CString EscaparTextoSVG(const CString& texto) { return Escapa(texto, false); }
+
+CString EscaparAtributoSVG(const CString& texto) { return Escapa(texto, true); }
 
 }  // namespace cad

@@ -28,7 +28,9 @@ int EscribirTextoSVG(CString& salida, CDatosGraficos& motor, DWORD flags, const 
                      const tagLOGDRAWPROP& props);
 // "end" for right (2), "middle" for centred (6), "start" for the rest.
 const char* AnclajeTextoSVG(int alineacion);
-// & < > as their entities.
+// & < > as their entities, for element text.
 CString EscaparTextoSVG(const CString& texto);
+// & < > and the double quote as their entities, for a value inside an attribute's quotes.
+CString EscaparAtributoSVG(const CString& texto);
 
 }  // namespace cad

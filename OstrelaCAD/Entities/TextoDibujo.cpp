@@ -197,7 +197,7 @@ int CTexto::ExportarSVG(CString& salida, const CString& /*estilo*/, const double
   CString estilo, colorTexto, giro;
   colorTexto.Format("#%.2x%.2x%.2x", GetRValue(color), GetGValue(color), GetBValue(color));
   estilo.Format("style = \"font-family: %s; font-size: %.2f; stroke: %s; fill: %s; text-anchor: %s;\"",
-                m_fuente.lfFaceName, tamano, "none", colorTexto.GetString(), cad::AnclajeTextoSVG(m_justificacion));
+                cad::EscaparAtributoSVG(m_fuente.lfFaceName).GetString(), tamano, "none", colorTexto.GetString(), cad::AnclajeTextoSVG(m_justificacion));
   if (std::fabs(m_angulo) > cad::kTolerancia) giro.Format("transform=\"rotate(%.2f %.2f,%.2f)\"", -m_angulo * 180 / kPi, x, y);
   salida.AppendFormat("\t<text %s x=\"%.2f\" y=\"%.2f\" %s>%s</text>\r\n", estilo.GetString(), x, y, giro.GetString(),
                       cad::EscaparTextoSVG(m_texto).GetString());

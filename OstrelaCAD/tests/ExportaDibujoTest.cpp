@@ -186,6 +186,23 @@ TEST_F(ExportaDibujoTest, SvgIsValidRendersAsTheEngineDrawsAndDropsWhatXmlRefuse
   EXPECT_EQ(svgCeldas, motorCeldas);
 }
 
+// A face name is the one text that lands inside an attribute: its quotes must not end the attribute.
+TEST_F(ExportaDibujoTest, AFaceNameWithQuotesAndAmpersandsStaysInsideItsAttribute) {
+  const char* cara = "Q\"&<R";
+  auto* texto = new CTexto(CString("T"), cad::PuntoMundo{0, 0, 0, 1}, 0, 8, 0, cara, false, 0, 0, 0);
+  motor->AnadeEntidad(texto);
+  Linea(0, 10, 20, 0);
+  ASSERT_EQ(motor->ExportarSVG(Ruta("cara.svg")), 1);
+  EXPECT_EQ(Herramienta({"xmllint", "--noout", Ruta("cara.svg")}, carpeta), 0) << Lee(carpeta / "cara.svg");
+  EXPECT_NE(Lee(carpeta / "cara.svg").find("font-family: Q&quot;&amp;&lt;R;"), std::string::npos);
+  LOGFONT fuente{};
+  std::strcpy(fuente.lfFaceName, cara);
+  CString compartido;
+  cad::EscribirTextoSVG(compartido, *motor, 0, nullptr, "\"x\"", {0, 0, 0, 1}, 1, 0, 0, fuente, {1, 0, 1, 0});
+  EXPECT_NE(compartido.Find("font-family: Q&quot;&amp;&lt;R;"), -1) << compartido.GetString();
+  EXPECT_NE(compartido.Find(">\"x\"</text>"), -1) << compartido.GetString();  // element text keeps its quotes
+}
+
 TEST_F(ExportaDibujoTest, AnEmptyDrawingWritesNoSvgAndAThinOneTakesOnePercentOfItsLength) {
   EXPECT_EQ(motor->ExportarSVG(Ruta("vacio.svg")), 0);
   EXPECT_FALSE(std::filesystem::exists(carpeta / "vacio.svg"));
