@@ -20,6 +20,7 @@
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
+#include "Platform/Imaging/ImageData.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/MultiExtFilterFileDialog.h"
 #include "Platform/Ui/ProgressDlg.h"
@@ -28,6 +29,10 @@
 #include "Platform/Ui/SysColors.h"
 
 namespace cad {
+
+void BombearMensajes(CWnd* /*ventana*/) { kv::ProcessEvents(0); }
+
+int ImagenTieneAlfa(const BTCImageData& imagen) { return imagen.HasTransparency() ? 1 : 0; }
 
 DirectorioActualGuardado::DirectorioActualGuardado() {
   std::error_code error;
@@ -206,7 +211,7 @@ int CDatosGraficos::ExportarAConversor(COpenDWG& conversor, kv::CProgressDlg* pr
   } actual{*this};
   m_dialogoProgreso = dialogo;
   if (dialogo) {
-    dialogo->PumpMessages();
+    cad::BombearMensajes(dialogo);
     if (dialogo->GetPos() != 0) dialogo->SetPos(0);
     dialogo->SetStep(1);
   }

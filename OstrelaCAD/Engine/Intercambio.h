@@ -6,8 +6,10 @@
 #include "Platform/Core/String.h"
 #include "Platform/Core/Types.h"
 
+class BTCImageData;
 class CCapa;
 class CDatosGraficos;
+class CWnd;
 
 namespace cad {
 
@@ -20,6 +22,12 @@ inline constexpr DWORD kExportaTodo = 0x207F;
 CString FiltroImportacion(DWORD opciones);
 // ".dwg" for "C:/a/B.DWG"; empty without one.
 CString ExtensionMinusculas(const CString& ruta);
+
+// Lets the user interface handle what waits for it (posted messages, toolkit events) during a long
+// loop. The toolkit offers keys to the windows' PreTranslateMessage itself, the window's included.
+void BombearMensajes(CWnd* ventana);
+// 1 when the picture has 32 bits and some pixel's alpha is below 255; else 0.
+int ImagenTieneAlfa(const BTCImageData& imagen);
 
 // The process's current directory, put back when the scope ends.
 class DirectorioActualGuardado {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/Intercambio.h"
 #include "OstrelaCAD/Engine/NumberText.h"
 #include "OstrelaCAD/Tools/CargarImagenFichero.h"
 #include "Platform/Core/Archive.h"
@@ -49,7 +50,7 @@ CQ4Img::CQ4Img() { m_imagen.Attach(std::make_unique<BTCImageData>()); }
 
 CQ4Img::CQ4Img(const CString& ruta, const cad::PuntoMundo& esquina, bool& cargada) : CQ4Img() {
   cargada = Colocar(esquina, cad::CargarImagenFichero(m_imagen, ruta, &m_codificada));
-  if (cargada && m_imagen.GetObjectDataPtr()->HasTransparency())
+  if (cargada && cad::ImagenTieneAlfa(*m_imagen.GetObjectDataPtr()))
     m_flags = (m_flags | kEFlagImagenAlfa) & ~kEFlagImagenSuavizada;
 }
 

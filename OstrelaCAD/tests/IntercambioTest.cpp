@@ -3,13 +3,16 @@
 // back, the own drawing found inside another file and loaded or merged, the tokenizer and dates.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "OstrelaCAD/Engine/BuscarDibujo.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/FechaFichero.h"
+#include "OstrelaCAD/Engine/Intercambio.h"
 #include "OstrelaCAD/Engine/OpenDWG.h"
 #include "OstrelaCAD/Engine/Tokenizador.h"
 #include "OstrelaCAD/Entities/Bloque.h"
@@ -20,6 +23,7 @@
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
 #include "OstrelaCAD/tests/SimboloPrueba.h"
 #include "Platform/Core/File.h"
+#include "Platform/Imaging/ImageData.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/ProgressDlg.h"
@@ -212,6 +216,41 @@ TEST_F(IntercambioTest, ADrawingInsideAHostFileIsFoundAfterTheHostsOwnBytes) {
   EXPECT_EQ(motor->BuscarCapaPorNombre("0")->m_entidades.GetCount(), 1);
 }
 
+// Host bytes with colour tables placed by hand: the six entries of a layout at a stride.
+struct TablaColores {
+  std::size_t paso;
+  std::uint32_t valores[6];
+};
+constexpr TablaColores kTablaActual{14, {0x00FFFFFF, 0x000000FF, 0x0000FFFF, 0x0000FF00, 0x00FFFF00, 0x00FF0000}};
+constexpr TablaColores kTablaAntigua{4, {0x00000000, 0x000000FF, 0x0000FFFF, 0x0000FF00, 0x00FFFF00, 0x00FF0000}};
+
+// Entries that would pass the end are left out.
+void PonTabla(std::vector<BYTE>& bytes, std::size_t en, const TablaColores& tabla) {
+  for (std::size_t k = 0; k < 6 && en + k * tabla.paso + 4 <= bytes.size(); ++k)
+    std::memcpy(bytes.data() + en + k * tabla.paso, &tabla.valores[k], 4);
+}
+
+TEST(BuscarDibujo, EitherColourTableLayoutMarksTheDrawing136BytesBeforeIt) {
+  const struct {
+    const char* caso;
+    std::vector<std::pair<std::size_t, const TablaColores*>> tablas;
+    std::optional<std::size_t> dibujo;
+  } casos[] = {
+      {"current layout", {{500, &kTablaActual}}, 364},
+      {"older layout (RGB only)", {{300, &kTablaAntigua}}, 164},
+      {"current wins over an earlier older one", {{200, &kTablaAntigua}, {600, &kTablaActual}}, 464},
+      {"a table at 136 starts the file", {{136, &kTablaAntigua}}, 0},
+      {"a table before byte 136 is no drawing", {{20, &kTablaActual}, {110, &kTablaAntigua}}, std::nullopt},
+      {"a table cut by the end is no drawing", {{1000 - 22, &kTablaAntigua}}, std::nullopt},
+      {"no table", {}, std::nullopt},
+  };
+  for (const auto& caso : casos) {
+    std::vector<BYTE> bytes(1000, 0x07);
+    for (const auto& [en, tabla] : caso.tablas) PonTabla(bytes, en, *tabla);
+    EXPECT_EQ(cad::PosicionDibujo(bytes.data(), bytes.size()), caso.dibujo) << caso.caso;
+  }
+}
+
 TEST_F(IntercambioTest, ATruncatedDrawingLeavesTheCurrentOneByteForByte) {
   Linea(0, 0, 10, 5);
   AnadeRectangulo(*motor, "S");
@@ -249,6 +288,31 @@ TEST_F(IntercambioTest, ADrawingMergedIntoALayerLeavesHiddenLayersAndKnownSymbol
   ASSERT_NE(bloque, nullptr);
   EXPECT_EQ(bloque->m_simbolo, propio);
   EXPECT_EQ(motor->BuscarCapaPorNombre("Oculta"), nullptr);
+}
+
+TEST_F(IntercambioTest, APumpDeliversWhatWasPostedForTheWindows) {
+  constexpr UINT kAviso = WM_USER + 77;
+  view->PostMessage(kAviso, 3, 4);
+  EXPECT_EQ(view->Cuenta(kAviso), 0);
+  cad::BombearMensajes(view.get());
+  ASSERT_EQ(view->Cuenta(kAviso), 1);
+  EXPECT_EQ(view->De(kAviso)[0].lParam, 4);
+}
+
+TEST(ImagenTieneAlfa, OnlyA32BitPictureWithAPixelBelowOpaqueHasAlpha) {
+  const struct {
+    int bits;
+    BYTE ultimoAlfa;
+    int tiene;
+  } casos[] = {{32, 255, 0}, {32, 254, 1}, {32, 0, 1}, {24, 0, 0}};
+  for (const auto& caso : casos) {
+    BTCImageData imagen;
+    ASSERT_TRUE(imagen.Create(3, 2, caso.bits));
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x) imagen.SetPixel(x, y, RGB(10, 20, 30), 255);
+    imagen.SetPixel(2, 1, RGB(10, 20, 30), caso.ultimoAlfa);
+    EXPECT_EQ(cad::ImagenTieneAlfa(imagen), caso.tiene) << caso.bits << " bits, alpha " << int(caso.ultimoAlfa);
+  }
 }
 
 TEST(Tokenizador, SplitsAtAnyDelimiterAndKeepsAccentedLettersApart) {
