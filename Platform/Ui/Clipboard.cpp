@@ -1,6 +1,7 @@
 #include "Platform/Ui/Clipboard.h"
 
 #include <cairo.h>
+#include <unistd.h>
 #include <wx/mstream.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "Platform/Gdi/DC.h"
@@ -30,12 +32,17 @@ struct ClipboardStore {
   std::map<UINT, std::unique_ptr<GlobalBlock>> formats;
   std::set<GlobalBlock*> liveBlocks;  // so a stale or foreign handle is refused instead of read
   std::vector<BYTE> systemPng;        // the picture only other programs see
+  // What marks the system's clipboard as holding our last publication (empty: nothing published),
+  // and whether formats were taken from the system's clipboard (they are read again each time).
+  std::string publishedMark;
+  bool heldFromSystem = false;
 };
 
 // MIME types of the pictures other programs read, and the bytes of a packed bitmap's header.
 constexpr const char* kMimeEmf = "image/emf";
 constexpr const char* kMimeWmf = "image/x-wmf";
 constexpr const char* kMimePng = "image/png";
+constexpr const char* kMimeOwner = "application/x-ostrela-owner";
 constexpr std::size_t kMetafilePictHeader = 3 * sizeof(std::int32_t);
 constexpr std::int32_t kDibHeaderSize = 40;
 
@@ -69,7 +76,22 @@ void AddBytes(wxDataObjectComposite& composite, const char* mime, const BYTE* by
   composite.Add(custom);
 }
 
-void PublishToSystem(const ClipboardStore& store) {
+void DropEverything(ClipboardStore& store) {
+  for (auto& [format, block] : store.formats) LiveBlocks().erase(block.get());
+  store.formats.clear();
+  store.systemPng.clear();
+  store.publishedMark.clear();
+  store.heldFromSystem = false;
+}
+
+// Unique to this process and publication.
+std::string NewPublicationMark() {
+  static unsigned counter = 0;
+  return std::to_string(::getpid()) + ":" + std::to_string(++counter);
+}
+
+void PublishToSystem(ClipboardStore& store) {
+  store.publishedMark.clear();
   if (!kv::ToolkitRunning() || !wxTheClipboard->Open()) return;
   auto* composite = new wxDataObjectComposite;
   bool any = false;
@@ -97,9 +119,34 @@ void PublishToSystem(const ClipboardStore& store) {
       any = true;
     }
   }
-  if (any) wxTheClipboard->SetData(composite);
-  else delete composite;
+  if (any) {
+    const std::string mark = NewPublicationMark();
+    AddBytes(*composite, kMimeOwner, reinterpret_cast<const BYTE*>(mark.data()), mark.size());
+    if (wxTheClipboard->SetData(composite)) {
+      store.publishedMark = mark;
+      store.heldFromSystem = false;  // whatever was read from it is now ours
+    }
+  } else {
+    delete composite;
+  }
   wxTheClipboard->Close();
+}
+
+// The system's clipboard changes hands without telling us: when another program (or another
+// copy of this one) copied after our last publication, what the layer holds is stale, and so are
+// formats read from the system's clipboard earlier. Our own copies, never published because the
+// toolkit was not running, stay.
+void ForgetWhatTheSystemReplaced(ClipboardStore& store) {
+  if (!kv::ToolkitRunning()) return;
+  bool stale = store.heldFromSystem;
+  if (!store.publishedMark.empty() && wxTheClipboard->Open()) {
+    wxCustomDataObject owner{wxDataFormat(kMimeOwner)};
+    const bool ours = wxTheClipboard->IsSupported(owner.GetFormat()) && wxTheClipboard->GetData(owner) &&
+                      std::string(static_cast<const char*>(owner.GetData()), owner.GetSize()) == store.publishedMark;
+    wxTheClipboard->Close();
+    stale = stale || !ours;
+  }
+  if (stale) DropEverything(store);
 }
 
 // A picture as a packed bitmap: the 40-byte header, then 32-bit rows bottom-up (blue, green, red,
@@ -173,6 +220,7 @@ GlobalBlock* ReadFromSystem(UINT format) {
   GlobalBlock* raw = block.get();
   LiveBlocks().insert(raw);
   Store().formats[format] = std::move(block);
+  Store().heldFromSystem = true;
   return raw;
 }
 
@@ -236,6 +284,7 @@ int GetClipboardFormatName(UINT format, LPTSTR buffer, int maxCount) {
 BOOL OpenClipboard(HWND owner) {
   ClipboardStore& store = Store();
   if (store.open) return FALSE;
+  ForgetWhatTheSystemReplaced(store);
   store.open = true;
   store.openedBy = owner;
   store.changed = false;
@@ -253,9 +302,7 @@ BOOL CloseClipboard() {
 BOOL EmptyClipboard() {
   ClipboardStore& store = Store();
   if (!store.open) return FALSE;
-  for (auto& [format, block] : store.formats) LiveBlocks().erase(block.get());
-  store.formats.clear();
-  store.systemPng.clear();
+  DropEverything(store);
   store.changed = true;
   return TRUE;
 }
@@ -282,6 +329,7 @@ HGLOBAL GetClipboardData(UINT format) {
 
 BOOL IsClipboardFormatAvailable(UINT format) {
   ClipboardStore& store = Store();
+  if (!store.open) ForgetWhatTheSystemReplaced(store);
   if (store.formats.contains(format)) return TRUE;
   if (!kv::ToolkitRunning() || (format != CF_TEXT && format < 0xC000) || !wxTheClipboard->Open()) return FALSE;
   const bool supported =

@@ -24,12 +24,45 @@
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Clipboard.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/TaskDialog.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace cadtest {
 namespace {
 
 constexpr char kVariableSalida[] = "OSTRELA_PEGADO_SALIDA";
+constexpr char kVariableOtroPrograma[] = "OSTRELA_OTRO_PROGRAMA";
+constexpr char kTextoOtroPrograma[] = "Otro\tprograma";
+
+std::string LeeFichero(const std::filesystem::path& ruta) {
+  std::ifstream archivo(ruta);
+  std::ostringstream texto;
+  texto << archivo.rdbuf();
+  return texto.str();
+}
+
+// Lets the UI loop run (the system's clipboard asks owners for their data through it) until the
+// file holds the word, for at most a minute.
+bool EsperaPalabra(const std::filesystem::path& ruta, const std::string& palabra) {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < limite) {
+    if (LeeFichero(ruta).find(palabra) != std::string::npos) return true;
+    kv::ProcessEvents(50);
+  }
+  return false;
+}
+
+// Starts this test program again, running one test, with a variable naming its file.
+kv::ProcessResult OtraInstancia(const char* prueba, const char* variable, const std::filesystem::path& fichero,
+                                bool esperar) {
+  setenv(variable, fichero.string().c_str(), 1);
+  char programa[4096] = {};
+  if (readlink("/proc/self/exe", programa, sizeof programa - 1) <= 0) return {};
+  const CString filtro = CString("--gtest_filter=GuiPortapapelesTest.") + prueba;
+  kv::ProcessResult hijo = kv::RunProcess({programa, filtro}, esperar);
+  unsetenv(variable);
+  return hijo;
+}
 
 class GuiPortapapelesTest : public ::testing::Test {
  protected:
@@ -83,27 +116,70 @@ TEST_F(GuiPortapapelesTest, CopyInOneProcessPasteInAnother) {
 
   const std::filesystem::path salida = std::filesystem::path(::testing::TempDir()) / "pegado-otro-proceso.txt";
   std::filesystem::remove(salida);
-  setenv(kVariableSalida, salida.string().c_str(), 1);
-  char programa[4096] = {};
-  ASSERT_GT(readlink("/proc/self/exe", programa, sizeof programa - 1), 0);
-  const kv::ProcessResult hijo =
-      kv::RunProcess({programa, "--gtest_filter=GuiPortapapelesTest.SegundoProcesoPega"}, false);
-  unsetenv(kVariableSalida);
-  ASSERT_TRUE(hijo.started);
+  ASSERT_TRUE(OtraInstancia("SegundoProcesoPega", kVariableSalida, salida, false).started);
   // The system's clipboard asks this process for the data: keep answering until the report is in.
-  std::string informe;
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (informe.find("fin") == std::string::npos && std::chrono::steady_clock::now() < limite) {
-    kv::ProcessEvents(50);
-    std::ifstream archivo(salida);
-    std::ostringstream texto;
-    texto << archivo.rdbuf();
-    informe = texto.str();
-  }
+  EsperaPalabra(salida, "fin");
+  const std::string informe = LeeFichero(salida);
   EXPECT_NE(informe.find("pegar 1\n"), std::string::npos) << informe;
   EXPECT_NE(informe.find("capa 2\n"), std::string::npos) << informe;
   EXPECT_NE(informe.find("seleccion 2\n"), std::string::npos) << informe;
   EXPECT_NE(informe.find("dib 1200x600\n"), std::string::npos) << informe;
+}
+
+// Run by the test below in a second process: copies text as another program would, says so, and
+// keeps owning the system's clipboard until told to end.
+TEST_F(GuiPortapapelesTest, OtroProgramaCopiaTexto) {
+  const char* fichero = std::getenv(kVariableOtroPrograma);
+  if (!fichero) GTEST_SKIP() << "run by APasteTakesWhatAnotherProgramCopiedLater";
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL bloque = GlobalAlloc(GMEM_MOVEABLE, sizeof kTextoOtroPrograma);
+  std::memcpy(GlobalLock(bloque), kTextoOtroPrograma, sizeof kTextoOtroPrograma);
+  GlobalUnlock(bloque);
+  SetClipboardData(CF_TEXT, bloque);
+  CloseClipboard();
+  std::ofstream(fichero) << "copiado\n";
+  EsperaPalabra(fichero, "fin");
+}
+
+// The layer keeps its own copy for pastes inside the program; once another program copied, a paste
+// takes what the system's clipboard holds now, not that older copy.
+TEST_F(GuiPortapapelesTest, APasteTakesWhatAnotherProgramCopiedLater) {
+  auto* linea = new CLinea(CLinea::Rectangulo{0, 5, 10, 0}, nullptr);
+  motor->AnadeEntidad(linea, capa);
+  sgSeleccionaEntidad(linea->m_id, 1, 0);
+  ASSERT_EQ(motor->Copiar(), 1);
+  const UINT privado = RegisterClipboardFormat("OstrelaCADClipboardDataFormat");
+  EXPECT_TRUE(IsClipboardFormatAvailable(privado));  // still ours: the copy is read back
+  ASSERT_EQ(motor->Pegar(), 1);
+  EXPECT_EQ(capa->m_entidades.GetCount(), 2);
+  motor->SeleccionaHerramienta(0, 0, 1);  // the paste left the move tool current
+
+  const std::filesystem::path fichero = std::filesystem::path(::testing::TempDir()) / "otro-programa.txt";
+  std::filesystem::remove(fichero);
+  ASSERT_TRUE(OtraInstancia("OtroProgramaCopiaTexto", kVariableOtroPrograma, fichero, false).started);
+  ASSERT_TRUE(EsperaPalabra(fichero, "copiado"));
+
+  EXPECT_FALSE(IsClipboardFormatAvailable(privado));
+  std::vector<CString> preguntas;
+  kv::SetTaskDialogHook([&](const kv::TaskDialogRequest& pregunta) {
+    preguntas.push_back(pregunta.mainInstruction);
+    return 6;  // independent texts
+  });
+  const int pegado = motor->Pegar();
+  kv::SetTaskDialogHook({});
+  std::ofstream(fichero, std::ios::app) << "fin\n";
+  EXPECT_EQ(pegado, 1);
+  EXPECT_EQ(preguntas.size(), 1u);
+  int lineas = 0;
+  std::vector<CString> textos;
+  for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
+    const CEntidad* entidad = capa->m_entidades.GetNext(pos);
+    if (const auto* texto = dynamic_cast<const CTexto*>(entidad)) textos.push_back(texto->m_texto);
+    else ++lineas;
+  }
+  EXPECT_EQ(lineas, 2);
+  EXPECT_EQ(textos, (std::vector<CString>{"Otro", "programa"}));
 }
 
 }  // namespace
