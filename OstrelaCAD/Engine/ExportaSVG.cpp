@@ -7,14 +7,15 @@
 #include "OstrelaCAD/Engine/EscrituraSVG.h"
 #include "OstrelaCAD/Engine/ImagenMetarchivo.h"
 #include "OstrelaCAD/Engine/ExportaSVG.h"
+#include "Platform/Core/AtomicFile.h"
 #include "Platform/Core/Encoding.h"
-#include "Platform/Core/Shell.h"
 #include "Platform/Ui/SysColors.h"
 
 namespace cad {
 namespace {
 
 constexpr double kAnchoPagina = 420, kAltoPagina = 297;
+constexpr int kPiezaSVG = 1 << 16;  // bytes of text converted and written at a time
 
 struct Espacio {
   const char* atributo;
@@ -79,13 +80,11 @@ void EscribirCabeceraSVG(CString& salida, double ancho, double alto) {
   salida += "\tpreserveAspectRatio = \"xMidYMid meet\">\r\n";
 }
 
-std::vector<BYTE> TextoSVGAUtf8(const CString& texto) {
-  std::string limpio;
-  limpio.reserve(std::size_t(texto.GetLength()));
-  for (const char* c = texto.GetString(); *c; ++c)
-    if (EsCaracterXML(static_cast<unsigned char>(*c))) limpio += *c;
-  const std::string utf8 = kv::Cp1252ToUtf8(limpio);
-  return std::vector<BYTE>(utf8.begin(), utf8.end());
+std::string TextoSVGAUtf8(const CString& texto) {
+  // Bytes below 0x20 stand for themselves in both encodings, so they are dropped after converting.
+  std::string utf8 = kv::Cp1252ToUtf8(std::string_view(texto.GetString(), std::size_t(texto.GetLength())));
+  std::erase_if(utf8, [](char c) { return !EsCaracterXML(static_cast<unsigned char>(c)); });
+  return utf8;
 }
 
 }  // namespace cad
@@ -96,16 +95,33 @@ int CDatosGraficos::ExportarSVG(const CString& ruta) {
   RectanguloMundo e = RectanguloMundo::De(extension);
   if (!cad::CompletaLadoNulo(e)) return 0;
   const cad::PaginaSVG pagina = cad::CalculaPaginaSVG(e);
+  kv::AtomicFileWriter archivo(ruta);
+  if (!archivo.IsOpen()) return 0;
+  // The text goes to the file in pieces as it grows: a large drawing's never sits whole in memory.
   CString salida;
+  auto vuelca = [&] {
+    const std::string utf8 = cad::TextoSVGAUtf8(salida);
+    archivo.Write(utf8.data(), utf8.size());
+    salida.Empty();
+  };
   cad::EscribirCabeceraSVG(salida, pagina.ancho, pagina.alto);
   {
     const cad::FondoGuardado fondo(*this, ::GetSysColor(COLOR_WINDOW));
+    // Neighbouring entities mostly share their draw properties: their style is built once.
+    tagLOGDRAWPROP propsEstilo;
+    CString estilo = cad::EstiloSVG(*this, propsEstilo);
     for (CEntidad* entidad : cad::EntidadesExportables(*this)) {
       tagLOGDRAWPROP props;
       entidad->DamePropiedadesDibujo(props);
-      entidad->ExportarSVG(salida, cad::EstiloSVG(*this, props), pagina.matriz);
+      if (!(props == propsEstilo)) {
+        propsEstilo = props;
+        estilo = cad::EstiloSVG(*this, props);
+      }
+      entidad->ExportarSVG(salida, estilo, pagina.matriz);
+      if (salida.GetLength() >= cad::kPiezaSVG) vuelca();
     }
   }
   salida += "</svg>\r\n";
-  return kv::WriteFileAtomically(ruta, cad::TextoSVGAUtf8(salida)) ? 1 : 0;
+  vuelca();
+  return archivo.Commit() ? 1 : 0;
 }

@@ -1,10 +1,9 @@
 #pragma once
-// The frame of the drawing's SVG file: page, export matrix, prologue and the bytes written.
-#include <vector>
+// The frame of the drawing's SVG file: page, export matrix, prologue and the text written.
+#include <string>
 
 #include "OstrelaCAD/Engine/RectanguloMundo.h"
 #include "Platform/Core/String.h"
-#include "Platform/Core/Types.h"
 
 namespace cad {
 
@@ -20,6 +19,6 @@ PaginaSVG CalculaPaginaSVG(const RectanguloMundo& extension);
 void EscribirCabeceraSVG(CString& salida, double ancho, double alto);
 
 // The document's Windows-1252 text as UTF-8, without the control characters XML refuses.
-std::vector<BYTE> TextoSVGAUtf8(const CString& texto);
+std::string TextoSVGAUtf8(const CString& texto);
 
 }  // namespace cad

@@ -490,9 +490,8 @@ tagLOGDRAWPROP CLinea::PropiedadesSVG() const {
 
 int CLinea::ExportarSVG(CString& salida, const CString& estilo, const double* m) const {
   if (m_vertices.size() < 2) return 0;
-  CString style = estilo;
-  if (!style.IsEmpty() && style[style.GetLength() - 1] == '"') style = style.Left(style.GetLength() - 1);
-  style += " stroke-linejoin: round;\"";
+  // The shared style without its closing quote, continued with the rounded joins.
+  const int sinComilla = estilo.GetLength() - (!estilo.IsEmpty() && estilo[estilo.GetLength() - 1] == '"' ? 1 : 0);
   auto plano = [m](const Vertice& v) {
     if (!m) return std::pair{v.x, v.y};
     return std::pair{v.x * m[0] + v.y * m[4] + v.z * m[8] + m[12], v.x * m[1] + v.y * m[5] + v.z * m[9] + m[13]};
@@ -500,7 +499,8 @@ int CLinea::ExportarSVG(CString& salida, const CString& estilo, const double* m)
   if (m_vertices.size() == 2) {
     const auto [x1, y1] = plano(m_vertices[0]);
     const auto [x2, y2] = plano(m_vertices[1]);
-    salida.AppendFormat("\t<line %s x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\"/>\r\n", style.GetString(), x1, y1, x2, y2);
+    salida.AppendFormat("\t<line %.*s stroke-linejoin: round;\" x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\"/>\r\n",
+                        sinComilla, estilo.GetString(), x1, y1, x2, y2);
     return 1;
   }
   salida += "\t<path d=\"";
@@ -508,8 +508,8 @@ int CLinea::ExportarSVG(CString& salida, const CString& estilo, const double* m)
     const auto [x, y] = plano(m_vertices[i]);
     salida.AppendFormat("%c%.2f,%.2f ", i == 0 ? 'M' : 'L', x, y);
   }
-  salida += (m_flags & kEFlagCerrada) ? "Z\"" : "\"";
-  salida.AppendFormat(" %s/>\r\n", style.GetString());
+  salida.AppendFormat("%s\" %.*s stroke-linejoin: round;\"/>\r\n", (m_flags & kEFlagCerrada) ? "Z" : "", sinComilla,
+                      estilo.GetString());
   return 1;
 }
 

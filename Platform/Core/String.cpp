@@ -196,27 +196,42 @@ CString& CString::MakeReverse() {
   return *this;
 }
 
-void CString::FormatV(const char* format, va_list args) {
-  // Numbers always in the C format, even when a toolkit has set the process's numeric locale.
+namespace {
+
+// Formats in the C locale (numbers keep their point even when a toolkit has set the process's
+// numeric locale) and replaces or extends the text. Short results go through a buffer on the
+// stack, formatted once; the text is touched only after formatting, so it may be an argument.
+void FormatInto(std::string& text, bool append, const char* format, va_list args) {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
   locale_t previous = uselocale(cLocale);
   struct Restore {
     locale_t locale;
     ~Restore() { uselocale(locale); }
   } restore{previous};
+  char shortResult[512];
   va_list copy;
   va_copy(copy, args);
-  int length = std::vsnprintf(nullptr, 0, format, copy);
+  const int length = std::vsnprintf(shortResult, sizeof shortResult, format, copy);
   va_end(copy);
   if (length < 0) {
-    m_text.clear();
+    if (!append) text.clear();
+    return;
+  }
+  if (std::size_t(length) < sizeof shortResult) {
+    if (append) text.append(shortResult, std::size_t(length));
+    else text.assign(shortResult, std::size_t(length));
     return;
   }
   std::string out(std::size_t(length) + 1, '\0');
   std::vsnprintf(out.data(), out.size(), format, args);
   out.resize(std::size_t(length));
-  m_text = std::move(out);
+  if (append) text += out;
+  else text = std::move(out);
 }
+
+}  // namespace
+
+void CString::FormatV(const char* format, va_list args) { FormatInto(m_text, false, format, args); }
 
 void CString::Format(const char* format, ...) {
   va_list args;
@@ -226,12 +241,10 @@ void CString::Format(const char* format, ...) {
 }
 
 void CString::AppendFormat(const char* format, ...) {
-  CString tail;
   va_list args;
   va_start(args, format);
-  tail.FormatV(format, args);
+  FormatInto(m_text, true, format, args);
   va_end(args);
-  m_text += tail.m_text;
 }
 
 CString CString::Tokenize(const char* delimiters, int& start) const {

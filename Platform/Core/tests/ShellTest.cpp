@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "Platform/Core/AtomicFile.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 
@@ -28,6 +29,28 @@ TEST(Shell, AtomicWriteReplacesTheWholeFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kv::NativePath(folder)), {}), 1);  // no temp left
   std::filesystem::remove_all(kv::NativePath(folder));
   EXPECT_FALSE(kv::ReadWholeFile(file));
+}
+
+TEST(Shell, AFileWrittenInPiecesAppearsOnlyWhenCommitted) {
+  const CString folder = kv::FromNativePath(std::filesystem::temp_directory_path().string()) + "/kvatomic/";
+  const CString file = folder + "datos.bin";
+  ASSERT_TRUE(kv::WriteFileAtomically(file, {9}));
+  auto files = [&] { return std::distance(std::filesystem::directory_iterator(kv::NativePath(folder)), {}); };
+  {
+    kv::AtomicFileWriter abandoned(file);
+    ASSERT_TRUE(abandoned.IsOpen());
+    EXPECT_TRUE(abandoned.Write("ab", 2));
+    EXPECT_EQ(files(), 2);  // the old file and the piece being written
+  }
+  EXPECT_EQ(*kv::ReadWholeFile(file), std::vector<BYTE>{9});
+  EXPECT_EQ(files(), 1);
+  kv::AtomicFileWriter pieces(file);
+  EXPECT_TRUE(pieces.Write("ab", 2) && pieces.Write("", 0) && pieces.Write("c", 1));
+  EXPECT_TRUE(pieces.Commit());
+  EXPECT_EQ(*kv::ReadWholeFile(file), (std::vector<BYTE>{'a', 'b', 'c'}));
+  EXPECT_FALSE(pieces.Commit());  // once
+  EXPECT_FALSE(kv::AtomicFileWriter("/proc/no/such/folder/x.bin").IsOpen());
+  std::filesystem::remove_all(kv::NativePath(folder));
 }
 
 TEST(Shell, ProcessesGetArgumentsVerbatim) {
