@@ -144,6 +144,9 @@ class CElemento : public CObject {
   // The nearest pipe run or compressor up the chain of DameAnterior.
   CElemento* DameConductoAnterior() const;
   void AsignaReferencia(const CString& referencia) { m_strReferencia = referencia; }
+  // The catalogue's pieces-per-box number of the size found.
+  double DameValorCatalogo() const { return m_dValorCatalogo; }
+  void AsignaValorCatalogo(double valor) { m_dValorCatalogo = valor; }
   virtual CString DameReferencia() const { return m_strReferencia; }
   int DameTipoRed() const { return m_nTipoRed; }
   CString DameNombreTipoRed() const;
@@ -286,6 +289,7 @@ class CElemento : public CObject {
   CString m_strReferencia;
   // Results.
   CString m_strDescripcion;
+  double m_dValorCatalogo = 0;
   int m_nTipoRed = kRedIndeterminada;
   int m_bHomogeneizar = 0;
   int m_nGruposHomogeneizacion = 0;

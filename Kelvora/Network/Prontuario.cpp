@@ -216,6 +216,8 @@ void CProntuario::AsignarModelosPorDefecto() {
 void CProntuario::BorrarRamales() {
   for (CRamal* ramal : m_arrRamales) delete ramal;
   m_arrRamales.RemoveAll();
+  for (CRamalTFlex* ramal : m_arrRamalesFlexibles) delete ramal;
+  m_arrRamalesFlexibles.RemoveAll();
 }
 
 void CProntuario::BorrarContenido() {

@@ -8,6 +8,7 @@
 
 class CCuadroIncidencias;
 class CRamal;
+class CRamalTFlex;
 class CWnd;
 
 // Bits of m_nFlags.
@@ -94,6 +95,11 @@ class CProntuario : public CObject {
   double DameCaudalCompresores() const;
   // The source pressure of the first branch that holds the entity; 0 when none does.
   double DamePresionRamal(DWORD idEntidad) const;
+  // The first hose chain that holds the entity, or null.
+  CRamalTFlex* BuscarRamalTFlex(DWORD idEntidad) const;
+  // The project's default fixing for a fixing category: the first entry of the fixing list whose
+  // model is a fitting of the category's type; FALSE when none is (or the code is no category).
+  BOOL BuscarAccesorioProyecto(DWORD categoria, CString& modelo, double& separacion, CString& codigoPrecio) const;
 
   CString DameRutaBasePrecios() const;
   CString DameRutaBasePreciosUsuario() const;
@@ -168,6 +174,7 @@ class CProntuario : public CObject {
   CString m_arrFuentes[2] = {"Arial", "Arial"};
   int m_nFondoRotulos = 0;
   CArray<CRamal*, CRamal*> m_arrRamales;  // owned
+  CArray<CRamalTFlex*, CRamalTFlex*> m_arrRamalesFlexibles;  // owned
   CElemento* m_pCompresor = nullptr;
   int m_arrContadores[kNumeroContadores] = {};
   int m_nCatalogo = 0;

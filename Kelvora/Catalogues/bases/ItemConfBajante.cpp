@@ -1,8 +1,7 @@
 #include "Kelvora/Catalogues/bases/ItemConfBajante.h"
 
-#include <string>
-
 #include "Kelvora/Catalogues/CabeceraRegistro.h"
+#include "Kelvora/Catalogues/CamposTexto.h"
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CItemConfBajante, CObject, 0)
@@ -10,7 +9,6 @@ IMPLEMENT_SERIAL(CItemConfBajante, CObject, 0)
 namespace {
 
 constexpr SHORT kVersion = 3;
-constexpr const char* kSeparador = "~#~";
 constexpr int kCodigoComponente = 1;
 
 struct IdiomaBase {
@@ -57,27 +55,21 @@ CString ComponerCadenaCamposBajante(const CString& tipo, const CString& modelo, 
                                     const CString& cp, bool& correcta) {
   CString texto;
   if ((tipo == "A" || tipo == "V") && !modelo.IsEmpty())
-    texto.Format("%d%s%s%s%s%s%s%s%s%s", kCodigoComponente, kSeparador, tipo.GetString(), kSeparador,
-                 modelo.GetString(), kSeparador, dim.GetString(), kSeparador, cp.GetString(), kSeparador);
+    texto.Format("%d%s%s%s%s%s%s%s%s%s", kCodigoComponente, kSeparadorCampos, tipo.GetString(), kSeparadorCampos,
+                 modelo.GetString(), kSeparadorCampos, dim.GetString(), kSeparadorCampos, cp.GetString(),
+                 kSeparadorCampos);
   correcta = !texto.IsEmpty();
   return texto;
 }
 
 bool DescomponerCadenaCampos(const CString& texto, int& codigo, CString& tipo, CString& modelo, CString& dim,
                              CString& cp) {
-  CString campos[5];
-  int inicio = 0;
-  for (CString& campo : campos) {
-    const int fin = texto.Find(kSeparador, inicio);
-    if (fin < 0) break;
-    campo = texto.Mid(inicio, fin - inicio);
-    inicio = fin + int(std::char_traits<char>::length(kSeparador));
-  }
-  codigo = atoi(campos[0]);
-  tipo = campos[1];
-  modelo = campos[2];
-  dim = campos[3];
-  cp = campos[4];
+  CString campos[4];
+  codigo = DividirCamposTexto(texto, campos, 4);
+  tipo = campos[0];
+  modelo = campos[1];
+  dim = campos[2];
+  cp = campos[3];
   return !modelo.IsEmpty();
 }
 

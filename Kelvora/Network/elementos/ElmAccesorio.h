@@ -19,6 +19,12 @@ class CElmAccesorio : public CElemento {
   BOOL EsAccesorio() const override { return TRUE; }
   BOOL EsTuboDobladoS() const override { return m_nTipoAccesorio == kAccesorioTuboDobladoS; }
   BOOL DamePresionMaximaCatalogo(double& presion) const override;
+  void AsignaTipoAccesorio(int tipo) { m_nTipoAccesorio = tipo; }
+  // The two inner diameters of the size, mm.
+  void AsignaDimensiones(double dimension1, double dimension2) {
+    m_dDimension1 = dimension1;
+    m_dDimension2 = dimension2;
+  }
 
   int m_nTipoAccesorio = 0;
   double m_dDimension1 = 0;  // inlet, mm

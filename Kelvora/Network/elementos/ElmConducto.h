@@ -1,7 +1,13 @@
 #pragma once
-// The pipe run (rigid pipe or hose). What the element base and the walks read of it; its data,
-// sizing, joints and outputs come with its own Parts.
+// The pipe run: one straight run between two points of the plan, a rigid pipe (TUBnn, drawn as a
+// pipe-length symbol whose name gives its length) or a flexible hose (TFXnn). It keeps what the
+// user chose (series, model, size, each forced or left to the calculation, the run type, a forced
+// length, the fixing system) and the results of its sizing.
 #include "Kelvora/Network/Elemento.h"
+
+// The fixing fitting categories of the fixing walks (Recorrer codes 0x4000 to 0x1000000) and the
+// fittings-catalogue type each stands for; 0 for a code outside the table.
+int TipoAccesorioFijacion(DWORD categoria);
 
 class CElmConducto : public CElemento {
   DECLARE_SERIAL(CElmConducto)
@@ -12,11 +18,14 @@ class CElmConducto : public CElemento {
     m_idEntidad = idEntidad;
   }
 
+  void Serialize(CArchive& ar) override;
   BOOL Inicializar() override;
-  BOOL ReiniciarResultados() override;
   BOOL EsConducto() const override { return TRUE; }
   BOOL EsTuberia() const override { return !m_bFlexible; }
   BOOL EsTuboFlexible() const override { return m_bFlexible; }
+  BOOL DameTiposCatalogo(int& primero, int& segundo) const override;
+  void Copiar(const CElemento& otro) override;
+  CString DameReferencia() const override { return m_bFlexible ? m_strTamanoFlexible : m_strReferencia; }
   BOOL Numerar(int* contadores) override;
   double DameDiametroInterior() const override { return m_dDi; }
   double DameDiametroExterior() const override { return m_dDi + 2 * m_dEspesor; }
@@ -24,9 +33,73 @@ class CElmConducto : public CElemento {
   BOOL DamePresionMaximaCatalogo(double& presion) const override;
   void MarcarMontanteAguasArriba() override { m_bMontanteAguasArriba = 1; }
 
+  // Sizing and pressure drop.
+  BOOL ReiniciarResultados() override;
+  BOOL CalcularPerdidaAcumulada(CStringArray* lista, int* cambiado) override;
+  BOOL AnadirAccesoriosMontaje(DWORD categoria, CStringArray* lista, double* acumulada, double* cubierta) override;
+  BOOL DimensionarTuberia(CStringArray* lista, int* cambiado);
+  BOOL DimensionarTuboFlexible(CStringArray* lista, int* cambiado);
+
+  // Length in metres: the stored one for a hose or a forced length, else the one the pipe-length
+  // symbol's name gives (0 for a name of neither table).
+  double DameLongitud() const;
+  void AsignaLongitud(double longitud) { m_dLongitud = longitud; }
+  // The length a rigid pipe's pressure drop is worked out over.
+  double DameLongitudEquivalente() const { return DameLongitud() * 1.2; }
+  // Series, model and model name: the forced ones, else the project's default series and its
+  // first pipe model (for a hose, the fittings catalogue's hose model of that family).
+  CString DameSerie() const;
+  CString DameModeloSerie() const;
+  CString DameNombreModelo() const;
+  int DameTipoTramo() const { return m_nTipoTramo; }
+  void AsignaTipoTramo(int tipo) { m_nTipoTramo = tipo; }
+  int DameTipoRedTramo() const { return m_nTipoRedTramo; }
+  void AsignaTipoRedTramo(int tipo) { m_nTipoRedTramo = tipo; }
+  void AsignaFlexible(int flexible) { m_bFlexible = flexible; }
+  void AsignaModeloFlexible(const CString& modelo) { m_strModeloFlexible = modelo; }
+  void AsignaCabezaFlexibles(int cabeza) { m_bCabezaFlexibles = cabeza; }
+  int DameSerieForzada() const { return m_bSerieForzada; }
+  int DameTamanoForzado() const { return m_bTamanoForzado; }
+  int DameLongitudForzada() const { return m_bLongitudForzada; }
+  int DameSistemaFijacion() const { return m_bSistemaFijacion; }
+  const CStringArray& DameListaFijaciones() const { return m_arrFijaciones; }
+  // Takes another run's identification and choices, as the calculation does when it splits or
+  // joins runs.
+  BOOL CopiarDatosTramo(const CElmConducto& otro);
+
+  // Stored.
+  int m_bLongitudForzada = 0;
+  double m_dLongitud = 0;
+  int m_nTipoTramo = 0;  // 0 automatic, 1 main, 2 main in a ring, 3 to outlets
+  int m_nMontaje = 0;    // hoses: 0 straight, 1 curved right, 2 curved left, 3 curved 180°
+  int m_bSerieForzada = 0;
+  int m_bTamanoForzado = 0;
+  // Kept in the record and copied; nothing reads them.
+  double m_dReservadoA = 10.0;
+  int m_nReservadoB = 0;
+  double m_dReservadoC = 8.0;
+  int m_nReservadoD = 0;
+  int m_bSistemaFijacion = 0;
+  CStringArray m_arrFijaciones;  // field texts: f2 spacing (m), f3 model, f5 price code
   int m_bFlexible = 0;
+  CString m_strSerieFlexible;
+  CString m_strModeloFlexible;
+  CString m_strTamanoFlexible;
+  // Set by the calculation.
+  CListaElementos m_arrVecinos[2];  // not owned: elements with a vertex at each end
+  double m_dDesnivel = 0;
+  double m_dCotas[2] = {0, 0};
+  int m_bMontanteExtremo[2] = {0, 0};
+  // Results.
   double m_dDi = 0;
   double m_dEspesor = 0.8;
+  double m_dDiV = 0;    // minimum inner diameters: by maximum velocity,
+  double m_dDmin = 0;   // set by the project,
+  double m_dDJuni = 0;  // by maximum unit pressure drop,
+  double m_dDHom = 0;   // by homogenisation,
+  double m_dDGrp = 0;   // by loop group
   int m_nTipoRedTramo = kRedIndeterminada;
+  int m_bTramoRefMontante = 0;
   int m_bMontanteAguasArriba = 0;
+  int m_bCabezaFlexibles = 0;
 };

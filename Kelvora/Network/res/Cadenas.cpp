@@ -37,7 +37,29 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_ERROR_CONEXION_NO_VALIDA,
      "ERROR 21: El elemento <%s> presenta una conexión no válida.\r\n"
      "No se dispone de un accesorio válido para conectar más de tres elementos en un mismo punto. \r\n"},
+    {IDS_ERROR_TAMANO_FORZADO,
+     "ERROR 13: El tamaño de tuberia forzado %s, no existe en la base de datos. Indique un modelo válido.\r\n"},
+    {IDS_AVISO_SIN_TAMANO_FLEXIBLE, "AVISO 01: No es posible obtener un tamaño válido (Di=%s) para el tubo flexible <%s>.\r\n"},
+    {IDS_AVISO_FORZADO_DIV,
+     "AVISO 05: El tamaño de la tuberia <%s> está forzado a %s, valor inferior al diámetro mínimo obtenido por velocidad "
+     "máxima DiV=%s.\r\n"},
+    {IDS_AVISO_FORZADO_DJUNI,
+     "AVISO 06: El tamaño de la tuberia <%s> está forzado a %s, valor inferior al diámetro mínimo obtenido por pérdida "
+     "unitaria DJuni=%s.\r\n"},
+    {IDS_AVISO_FORZADO_DHOM,
+     "AVISO 07: El tamaño de la tuberia <%s> está forzado a %s, valor inferior al diámetro mínimo obtenido por "
+     "homogenización DHom=%s.\r\n"},
+    {IDS_AVISO_FORZADO_DMIN,
+     "AVISO 08: El tamaño de la tuberia <%s> está forzado a %s, valor inferior al diámetro mínimo establecido "
+     "Dmin=%s.\r\n"},
+    {IDS_AVISO_SIN_TAMANO_TUBERIA, "AVISO 14: No es posible obtener un tamaño válido (Di=%s) para la tubería <%s>.\r\n"},
     {IDS_ERROR_CAUDAL_NO_VALIDO, "ERROR 22: El elemento <%s> no se tiene un caudal válido para poder ser dimensionado.\r\n"},
+    {IDS_ERROR_SERIE_FLEXIBLES,
+     "ERROR 27: Tramos con varios tubos flexibles interconectados formando uno de mayor longitud, han de pertenecer "
+     "obligatoriamente a la misma serie de productos.\r\n"},
+    {IDS_ERROR_PRESION_ABSOLUTA,
+     "ERROR 45: La presión absoluta en el tramo <%s> no es positiva: las pérdidas aguas arriba superan la presión "
+     "de suministro.\r\n"},
     {IDS_AVISO_PRESION_RECEPTOR,
      "AVISO 03: La presión de trabajo del receptor <%s> no es válida. Edite sus propiedades para asignar un valor "
      "válido.\r\n"},

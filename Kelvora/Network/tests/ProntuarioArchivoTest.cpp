@@ -83,6 +83,14 @@ void Elemento(Escritor& e, DWORD entidad, const std::string& nombre, int tipo, c
       .Crudo(DWORD(0)).I32(150).I32(1).I32(2).I32(3).I32(4).Cuenta(1).Crudo(DWORD(77));
 }
 
+// A pipe run's record of the version (the forced-length flag from version 3 on): a forced 2.5 m
+// run of type 2 with one fixing entry.
+void Conducto(Escritor& e, SHORT version) {
+  e.Cabecera(version).F64(2.5).I32(1).I32(1).F64(10).I32(0).F64(8).I32(0).I32(1).I32(2);
+  if (version >= 3) e.I32(1);
+  e.I32(0).Texto("").Texto("").Texto("").I32(0).Cuenta(1).Texto("3~#~a~#~1,5~#~b~#~~#~c~#~");
+}
+
 // Where each block of a written file starts, to cut it there.
 struct Archivo {
   Bytes bytes;
@@ -100,6 +108,7 @@ struct Contenido {
   bool nulo = true;      // a null element entry at the end
   bool deposito = true;  // a tank entry from version 9
   std::string familiaDeposito = "Horizontales", modeloDeposito = "H100";
+  SHORT versionTramo = 2;  // of the second pipe run's record
 };
 
 // A file of the version with distinctive values, every element class (the second pipe naming its
@@ -140,10 +149,12 @@ Archivo ConstruyeArchivo(int version, const Bytes& dibujo, const Contenido& c = 
     e.Clase(clases[i]);
     Elemento(e, DWORD(100 + i), "E" + std::to_string(i), 5002 + i, "F#M" + std::to_string(i));
     if (std::string(clases[i]) == "CElmComponente") e.Cabecera(1).F64(0.25);
+    if (std::string(clases[i]) == "CElmConducto") Conducto(e, 3);
     a.cortes.push_back(e.b.size());
   }
   e.Crudo(WORD(0x8000 | 3));  // CElmConducto again: index 3 (its class 3, after compressor 1 and its object 2)
   Elemento(e, 200, "E7", 5003, "F#M7");
+  Conducto(e, c.versionTramo);
   if (c.nulo) e.Crudo(WORD(0));
   a.cortes.push_back(e.b.size());
   a.inicioDibujo = e.b.size();
@@ -301,6 +312,14 @@ TEST_F(ArchivoProyecto, AVersion11FileOpensToItsExactValues) {
   EXPECT_TRUE(p.m_arrElementos[0]->EsCompresor());
   EXPECT_TRUE(p.m_arrElementos[7]->EsConducto());
   EXPECT_EQ(p.m_arrElementos[7]->DameNombre(), "E7");
+  const auto& tramo = static_cast<const CElmConducto&>(*p.m_arrElementos[1]);
+  EXPECT_EQ(tramo.m_bLongitudForzada, 1);
+  EXPECT_DOUBLE_EQ(tramo.DameLongitud(), 2.5);
+  EXPECT_EQ(tramo.m_nTipoTramo, 2);
+  EXPECT_EQ(tramo.m_arrFijaciones[0], "3~#~a~#~1,5~#~b~#~~#~c~#~");
+  const auto& antiguo = static_cast<const CElmConducto&>(*p.m_arrElementos[7]);
+  EXPECT_EQ(antiguo.m_bLongitudForzada, 0);  // a version 2 record has no flag
+  EXPECT_EQ(antiguo.m_arrFijaciones.GetSize(), 1);
   EXPECT_EQ(p.m_arrElementos[4]->m_nOpcionDimensionado2, 4);
   EXPECT_DOUBLE_EQ(static_cast<CElmComponente*>(p.m_arrElementos[4])->m_dPerdidaFija, 0.25);
   EXPECT_EQ(p.m_arrElementos[1]->m_arrRotulos[0], 77u);
@@ -370,7 +389,8 @@ TEST_F(ArchivoProyecto, TextsOfEveryLengthPrefixAndUtf16Read) {
 // the same project.
 TEST_F(ArchivoProyecto, SavingWritesTheBytesItReadAndOpensEqual) {
   // As this program writes it: its language's flag, no null entry, no entry the catalogues give.
-  const Archivo a = ConstruyeArchivo(11, dibujo, {.flags = 0x2 | 0x10, .nulo = false, .deposito = false});
+  const Archivo a =
+      ConstruyeArchivo(11, dibujo, {.flags = 0x2 | 0x10, .nulo = false, .deposito = false, .versionTramo = 3});
   const fs::path ruta = carpeta / "ida.kvr";
   EscribeArchivo(ruta, a.bytes);
   CString actual;

@@ -137,9 +137,9 @@ TEST_F(Recorridos, NetworkTypesAndTotalFlow) {
 
 TEST_F(Recorridos, AccumulatedDropNeedsTheListAndItsCounterSticks) {
   for (CElemento* e : proyecto->m_arrElementos) e->m_pAnteriorCalculo = e->m_pAnterior;
-  tubo1->m_dPerdida = 0.1;
-  aparato1->m_dPerdida = 0.05;
-  tubo2->m_dPerdida = 0.2;
+  // Pipe runs size themselves (without flow they add nothing); the others add their own drop.
+  aparato1->m_dPerdida = 0.15;
+  bajante->m_dPerdida = 0.2;
   int cambiado = 0;
   EXPECT_FALSE(compresor->Recorrer(kRecPerdidaAcumulada, nullptr, nullptr, &cambiado, 0, nullptr, 0));
   CStringArray lista;

@@ -1,0 +1,357 @@
+// Sizing a pipe run: the minimum inner diameter each design criterion asks for, the catalogue size
+// (or the check of a forced one), the air velocity and the pressure drop; and the fixing fittings a
+// run needs along its length.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Kelvora/Catalogues/CamposTexto.h"
+#include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/Ramal.h"
+#include "Kelvora/Network/elementos/ElmAccesorio.h"
+#include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/res/Cadenas.h"
+#include "OstrelaUnd/OstrelaUnd.h"
+
+namespace {
+
+constexpr double kLitrosMinutoAMetrosSegundo = 1.0 / 60000;
+constexpr double kConstanteAire = 29.26585531246654;  // the gas constant of air the drop formulas take
+constexpr double kCeroAbsoluto = 273.15;
+constexpr double kDiametroMinimoAlcanzado = 1e-4 - 1e-6;  // mm; values from 9.9e-5 up count as reached
+constexpr double kLongitudFlexibleInicial = 0.5;          // m
+constexpr int kTramoTomas = 3;                            // the run type of distribution to outlets
+
+struct CategoriaFijacion {
+  DWORD categoria;
+  int tipoAccesorio;
+};
+constexpr CategoriaFijacion kCategoriasFijacion[] = {
+    {0x4000, 29},   {0x8000, 30},   {0x10000, 31},  {0x20000, 32},  {0x40000, 33},   {0x80000, 34},
+    {0x100000, 35}, {0x200000, 47}, {0x400000, 48}, {0x800000, 49}, {0x1000000, 50},
+};
+
+// Fixing fittings of these types are sized by the run's inner diameter; the others have no size.
+bool FijacionConTamano(int tipo) { return tipo == 29 || tipo == 30 || tipo == 47; }
+
+// What the sizing found: the candidate size and its catalogue data.
+struct Candidato {
+  double diametro = 0;  // d*, mm
+  double espesor = 0;   // e*, mm
+  double unidadesCaja = 0;
+  CString designacion;
+  CString codigoPrecio;
+};
+
+// The five minimum diameters, to tell whether a sizing pass changed any.
+struct DiametrosMinimos {
+  double valores[5];
+  bool operator==(const DiametrosMinimos& otros) const {
+    for (int i = 0; i < 5; ++i)
+      if (std::fabs(valores[i] - otros.valores[i]) > kTolerancia) return false;
+    return true;
+  }
+};
+
+CString SinTamano(double requerido) {
+  CString texto;
+  texto.Format("S/N(%s)", cuCadena(requerido, kVarDimensiones, 0, -1, 3).GetString());
+  return texto;
+}
+
+// The steps both kinds share; they differ in where the size comes from and how long the run is.
+struct Dimensionado {
+  CElmConducto& tramo;
+  CStringArray* lista;
+  const CProntuario& proyecto;
+  double q = 0;     // m³/s
+  double pabs = 0;  // bar, absolute
+  double lambda = 0;
+  double temperatura = 0;  // K
+
+  void Incidencia(UINT id, int tipo, const CString& a, const CString& b = CString(), const CString& c = CString()) {
+    CString texto;
+    texto.Format(CargarCadena(id), a.GetString(), b.GetString(), c.GetString());
+    tramo.AnadirIncidencia(lista, texto, tramo.DameIdEntidad(), tipo);
+  }
+
+  // Steps 1 and 5: the drops cleared and the flow checked; false when there is no valid flow.
+  bool Empezar() {
+    tramo.m_dPerdidaAcumulada = tramo.m_dPerdidaAnterior = tramo.m_dPerdida = 0;
+    if (const CElemento* anterior = tramo.DameElementoAnteriorCalculo())
+      tramo.m_dPerdidaAnterior = anterior->DamePerdidaAcumulada();
+    q = tramo.m_dCaudal * kLitrosMinutoAMetrosSegundo;
+    return q > kTolerancia;
+  }
+
+  // Step 6: the minimum diameters of every criterion; false (an error) when the absolute pressure
+  // at the run is not positive, since no diameter follows from it.
+  bool Minimos() {
+    const bool principal = tramo.m_nTipoRed == kRedPrincipal || tramo.m_nTipoRed == kRedAnillo;
+    const double vmax = principal ? proyecto.m_dVelMaxPrincipal : proyecto.m_dVelMaxTomas;
+    const double dmin = principal ? proyecto.m_dDiametroMinPrincipal : proyecto.m_dDiametroMinTomas;
+    pabs = tramo.m_dPresion - tramo.m_dPerdidaAnterior + 1;
+    if (pabs <= 0) {
+      Incidencia(IDS_ERROR_PRESION_ABSOLUTA, kIncidenciaError, tramo.DameNombre());
+      return false;
+    }
+    lambda = 0.81911 * std::pow(q, -0.14807);
+    temperatura = proyecto.m_dTemperatura + kCeroAbsoluto;
+    const double j = proyecto.m_dPerdidaUnitariaMax / 1000;
+    // A criterion whose inputs give no real diameter is left out rather than made NaN.
+    tramo.m_dDiV = vmax > 0 ? 1000 * std::sqrt(4 * q / (std::numbers::pi * vmax * pabs)) : 0;
+    tramo.m_dDmin = dmin;
+    tramo.m_dDJuni = j > 0 && temperatura > 0 ? 276.6712596 * std::pow(lambda, 0.2) * std::pow(q, 0.4) /
+                                                    std::pow(j * pabs * kConstanteAire * temperatura, 0.2)
+                                              : 0;
+    const int homogeneizacion = tramo.m_nOpcionDimensionado1;
+    const bool homogeneizar = homogeneizacion == 1 || (homogeneizacion == 0 && proyecto.m_bHomogenizarAguasArriba);
+    tramo.m_dDHom = homogeneizar ? tramo.DameDiametroMaximo() : 0;
+    const bool grupos = homogeneizacion == 1 || (homogeneizacion == 0 && proyecto.m_bHomogenizarAnillos);
+    tramo.m_dDGrp = tramo.DameHomogeneizar() && grupos ? tramo.DameDiametroHomogeneizacion() : 0;
+    return true;
+  }
+
+  double Requerido() const {
+    return std::max({0.0, tramo.m_dDiV, tramo.m_dDmin, tramo.m_dDJuni, tramo.m_dDHom, tramo.m_dDGrp});
+  }
+
+  // Step 7: a forced size below a minimum, in the order of the warnings.
+  void AvisarForzado(double diametro) {
+    const std::pair<double, UINT> minimos[] = {{tramo.m_dDiV, IDS_AVISO_FORZADO_DIV},
+                                               {tramo.m_dDJuni, IDS_AVISO_FORZADO_DJUNI},
+                                               {tramo.m_dDHom, IDS_AVISO_FORZADO_DHOM},
+                                               {tramo.m_dDmin, IDS_AVISO_FORZADO_DMIN}};
+    for (const auto& [minimo, id] : minimos)
+      if (diametro < minimo - kTolerancia)
+        Incidencia(id, kIncidenciaAviso, tramo.DameNombre(), TextoMagnitud(diametro, kVarDimensiones),
+                   TextoMagnitud(minimo, kVarDimensiones));
+  }
+
+  // Step 9: the size found is stored when it is a real one.
+  void Guardar(const Candidato& c, CString& designacion) {
+    if (c.diametro < kDiametroMinimoAlcanzado) {
+      tramo.m_bPresupuestar = 0;
+      return;
+    }
+    tramo.m_dDi = c.diametro;
+    tramo.m_dEspesor = c.espesor;
+    designacion = c.designacion;
+    tramo.AsignaValorCatalogo(c.unidadesCaja);
+    tramo.m_strDescripcion = c.codigoPrecio;
+  }
+
+  // Steps 10 to 12 over the length given; without a diameter or temperature to divide by, no
+  // velocity and no drop of its own.
+  void Perdidas(double diametro, double longitud) {
+    const double d = diametro / 1000;
+    if (d > 0 && temperatura > 0) {
+      tramo.m_dVelocidad = q / (d * d * std::numbers::pi * 0.25 * pabs);
+      const double v = tramo.m_dVelocidad;
+      tramo.m_dPerdida = v * v / (d * 1000) * (lambda / (temperatura * kConstanteAire)) * (pabs * longitud);
+    }
+    tramo.m_dPerdidaAcumulada = tramo.m_dPerdidaAnterior + tramo.m_dPerdida;
+  }
+};
+
+DiametrosMinimos MinimosDe(const CElmConducto& tramo) {
+  return {{tramo.m_dDiV, tramo.m_dDmin, tramo.m_dDJuni, tramo.m_dDHom, tramo.m_dDGrp}};
+}
+
+}  // namespace
+
+int TipoAccesorioFijacion(DWORD categoria) {
+  for (const CategoriaFijacion& fijacion : kCategoriasFijacion)
+    if (fijacion.categoria == categoria) return fijacion.tipoAccesorio;
+  return 0;
+}
+
+BOOL CElmConducto::ReiniciarResultados() {
+  CElemento::ReiniciarResultados();
+  m_dLongitud = m_bFlexible ? kLongitudFlexibleInicial : DameLongitud();
+  m_dDesnivel = 0;
+  m_dCotas[0] = m_dCotas[1] = 0;
+  m_bMontanteExtremo[0] = m_bMontanteExtremo[1] = 0;
+  const CProntuario* proyecto = DameProyecto();
+  m_dDi = !proyecto                     ? 0
+          : m_nTipoTramo == kTramoTomas ? proyecto->m_dDiametroMinTomas
+                                        : proyecto->m_dDiametroMinPrincipal;
+  m_dEspesor = 0.8;
+  m_dDiV = m_dDmin = m_dDJuni = m_dDHom = m_dDGrp = 0;
+  m_nTipoRedTramo = kRedIndeterminada;
+  m_bTramoRefMontante = 0;
+  m_arrVecinos[0].RemoveAll();
+  m_arrVecinos[1].RemoveAll();
+  m_bCabezaFlexibles = 0;
+  return TRUE;
+}
+
+BOOL CElmConducto::CalcularPerdidaAcumulada(CStringArray* lista, int* cambiado) {
+  return m_bFlexible ? DimensionarTuboFlexible(lista, cambiado) : DimensionarTuberia(lista, cambiado);
+}
+
+BOOL CElmConducto::DimensionarTuberia(CStringArray* lista, int* cambiado) {
+  const CProntuario* proyecto = DameProyecto();
+  const CContextoAplicacion* aplicacion = DameAplicacion();
+  if (!proyecto || !aplicacion) return FALSE;
+  Dimensionado calculo{*this, lista, *proyecto};
+  const bool conCaudal = calculo.Empezar();
+  const DiametrosMinimos entrada = MinimosDe(*this);
+  Candidato candidato;
+  const CString modelo = DameModeloSerie();
+  if (m_bTamanoForzado) {
+    const CBaseTuberiaDiametro* tamano = aplicacion->m_baseTuberia.BuscarDiametro(modelo, m_strReferencia);
+    if (!tamano) {
+      calculo.Incidencia(IDS_ERROR_TAMANO_FORZADO, kIncidenciaError, m_strReferencia);
+      m_bPresupuestar = 0;
+      return FALSE;
+    }
+    candidato = {tamano->DameDint(), tamano->DameEspesor(), tamano->DameUnidadesCaja(), m_strReferencia,
+                 tamano->DameCodigoPrecio()};
+  }
+  if (!conCaudal) {
+    calculo.Incidencia(IDS_ERROR_CAUDAL_NO_VALIDO, kIncidenciaAviso, m_strNombre);
+    m_bPresupuestar = 0;
+    return TRUE;
+  }
+  if (!calculo.Minimos()) return FALSE;
+  if (m_bTamanoForzado) {
+    if (!m_nOpcionDimensionado2) calculo.AvisarForzado(candidato.diametro);
+  } else {
+    const double requerido = calculo.Requerido();
+    if (const CBaseTuberiaDiametro* tamano = aplicacion->m_baseTuberia.DameDiametroMinimo(modelo, requerido)) {
+      candidato = {tamano->DameDint(), tamano->DameEspesor(), tamano->DameUnidadesCaja(), tamano->DameReferencia(),
+                   tamano->DameCodigoPrecio()};
+    } else {
+      calculo.Incidencia(IDS_AVISO_SIN_TAMANO_TUBERIA, kIncidenciaError, TextoMagnitud(requerido, kVarDimensiones),
+                         m_strNombre);
+      candidato = {requerido, 0, 0, SinTamano(requerido), CString()};
+    }
+  }
+  calculo.Guardar(candidato, m_strReferencia);
+  calculo.Perdidas(candidato.diametro, DameLongitudEquivalente());
+  if (cambiado) *cambiado = MinimosDe(*this) == entrada ? 0 : 1;
+  return TRUE;
+}
+
+BOOL CElmConducto::DimensionarTuboFlexible(CStringArray* lista, int* cambiado) {
+  const CProntuario* proyecto = DameProyecto();
+  const CContextoAplicacion* aplicacion = DameAplicacion();
+  if (!proyecto || !aplicacion) return FALSE;
+  Dimensionado calculo{*this, lista, *proyecto};
+  const bool conCaudal = calculo.Empezar();
+  const DiametrosMinimos entrada = MinimosDe(*this);
+  double longitud = kLongitudFlexibleInicial;
+  Candidato candidato;
+  const CBaseAccesorio& accesorios = aplicacion->m_baseAccesorios;
+  if (m_bTamanoForzado) {
+    if (const CBaseAccesorioModelo* modelo = accesorios.BuscarModelo(m_strModeloFlexible)) {
+      const auto* tamano = static_cast<const CDiametroFigura*>(modelo->BuscarDiametro(m_strTamanoFlexible));
+      if (!tamano) {
+        calculo.Incidencia(IDS_ERROR_TAMANO_FORZADO, kIncidenciaError, m_strTamanoFlexible);
+        m_bPresupuestar = 0;
+        return FALSE;
+      }
+      candidato = {tamano->DameDint1(), (tamano->DameDint2() - tamano->DameDint1()) / 2, tamano->DameUnidadesCaja(),
+                   m_strTamanoFlexible, tamano->DameCodigoPrecio()};
+    }
+  }
+  if (!conCaudal) {
+    calculo.Incidencia(IDS_ERROR_CAUDAL_NO_VALIDO, kIncidenciaAviso, m_strNombre);
+    m_bPresupuestar = 0;
+    return TRUE;
+  }
+  if (!calculo.Minimos()) return FALSE;
+  if (m_bTamanoForzado && candidato.diametro == 0) {
+    // A forced size of a model the catalogue lacks: no size to check or price, no velocity, no drop.
+    calculo.Incidencia(IDS_ERROR_CAUDAL_NO_VALIDO, kIncidenciaAviso, m_strNombre);
+    m_dVelocidad = 0;
+  } else if (m_bTamanoForzado) {
+    calculo.AvisarForzado(candidato.diametro);  // a hose has no "No comprobar"
+  } else {
+    const double requerido = calculo.Requerido();
+    const CString nombreModelo = DameModeloSerie();
+    candidato.diametro = requerido;
+    if (const CBaseAccesorioModelo* modelo = accesorios.BuscarModelo(nombreModelo)) {
+      if (const auto* tamano =
+              static_cast<const CBaseAccesorioDiametro*>(modelo->DameDiametroPorDimension(requerido, TRUE))) {
+        candidato = {tamano->DameDint1(), (tamano->DameDint2() - tamano->DameDint1()) / 2, tamano->DameUnidadesCaja(),
+                     tamano->DameReferencia(), tamano->DameCodigoPrecio()};
+        const double pieza = tamano->DameLongitud() / 1000;
+        const CRamalTFlex* cadena =
+            EsModeloCadenaLarga(nombreModelo) ? proyecto->BuscarRamalTFlex(m_idEntidad) : nullptr;
+        longitud = cadena ? double(cadena->m_arrElementos.GetSize()) * pieza : pieza;
+      } else {
+        calculo.Incidencia(IDS_AVISO_SIN_TAMANO_FLEXIBLE, kIncidenciaError, TextoMagnitud(requerido, kVarDimensiones),
+                           m_strNombre);
+        candidato.designacion = SinTamano(requerido);
+      }
+    }
+  }
+  calculo.Guardar(candidato, m_strTamanoFlexible);
+  calculo.Perdidas(candidato.diametro, longitud);
+  m_dLongitud = longitud;
+  if (cambiado) *cambiado = MinimosDe(*this) == entrada ? 0 : 1;
+  return TRUE;
+}
+
+BOOL CElmConducto::AnadirAccesoriosMontaje(DWORD categoria, CStringArray*, double* acumulada, double* cubierta) {
+  const int tipo = TipoAccesorioFijacion(categoria);
+  const CContextoAplicacion* aplicacion = DameAplicacion();
+  if (!tipo || !aplicacion) return TRUE;
+  const CBaseAccesorio& accesorios = aplicacion->m_baseAccesorios;
+  CString modelo, codigoPrecio;
+  int piezas = 0;
+  const double longitud = std::fabs(DameLongitud());
+  if (m_bSistemaFijacion) {
+    for (const CString& entrada : m_arrFijaciones) {
+      int codigo = 0;
+      CString f1, f2, f3, f4, f5;
+      DescomponerCadenaCamposNum(entrada, codigo, f1, f2, f3, f4, f5);
+      const CBaseAccesorioModelo* encontrado = accesorios.BuscarModelo(f3);
+      if (!encontrado || encontrado->DameTipo() != tipo) continue;
+      const double separacion = NumeroDeCampo(f2);
+      if (separacion <= kTolerancia) continue;  // a spacing of nothing would ask for endless pieces
+      modelo = f3;
+      codigoPrecio = f5;
+      piezas = int(longitud * (1 / separacion) + kTolerancia);
+      break;
+    }
+  } else {
+    double separacion = 0;
+    const bool conFijacion =
+        DameProyecto() && DameProyecto()->BuscarAccesorioProyecto(categoria, modelo, separacion, codigoPrecio);
+    if (conFijacion && separacion > kTolerancia && acumulada && cubierta) {
+      const double k = 1 / separacion;
+      *acumulada += longitud;
+      piezas = int((*acumulada - *cubierta) * k + kTolerancia);
+      if (piezas >= 1) *cubierta += std::fabs(piezas / k);
+    }
+  }
+  if (modelo.IsEmpty() || piezas < 1) return TRUE;
+  const CBaseAccesorioModelo* encontrado = accesorios.BuscarModelo(modelo);
+  if (!encontrado) return FALSE;
+  CString designacion = "X";
+  double dint1 = 0, dint2 = 0, unidadesCaja = 0;
+  if (FijacionConTamano(tipo)) {
+    if (const CDiametroFigura* tamano = encontrado->DameDiametroPorDimension(m_dDi, TRUE)) {
+      designacion = tamano->DameReferencia();
+      codigoPrecio = tamano->DameCodigoPrecio();
+      dint1 = tamano->DameDint1();
+      dint2 = tamano->DameDint2();
+      unidadesCaja = tamano->DameUnidadesCaja();
+    }
+  }
+  for (int i = 0; i < piezas; ++i) {
+    auto* accesorio = new CElmAccesorio;
+    accesorio->AsignaTipoAccesorio(tipo);
+    accesorio->AsignaModelo(modelo);
+    accesorio->AsignaReferencia(designacion);
+    accesorio->AsignaValorCatalogo(unidadesCaja);
+    accesorio->AsignaDimensiones(dint1, dint2);
+    accesorio->AsignaDescripcion(codigoPrecio);
+    m_arrAuxiliares.Add(accesorio);
+  }
+  return TRUE;
+}

@@ -1,0 +1,350 @@
+// The pipe run: its record, length, lookups, sizing and fixing fittings, with the tree wired by hand.
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "Kelvora/Catalogues/CamposTexto.h"
+#include "Kelvora/Network/Ramal.h"
+#include "Kelvora/Network/elementos/ElmAccesorio.h"
+#include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/tests/Ayuda.h"
+#include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Core/File.h"
+
+namespace {
+
+constexpr const char* kSerie = "Serie T";
+
+class Conducto : public RedTest {
+ protected:
+  void SetUp() override {
+    RedTest::SetUp();
+    ASSERT_TRUE(aplicacion.m_baseTuberia.Cargar(Fixture("Tuberias.xml")));
+    ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(Fixture("Mangueras.xml")));
+    proyecto->m_strSerieTuberias = kSerie;
+  }
+
+  // A run in the project with 1000 l/min at 7 bar on the main network.
+  CElmConducto* Tramo(bool flexible = false, const char* nombre = "TUB01") {
+    auto* tramo = Nuevo<CElmConducto>(nullptr, 0, 0, 0, nombre);
+    tramo->AsignaFlexible(flexible);
+    tramo->ReiniciarResultados();
+    tramo->m_dCaudal = 1000;
+    tramo->m_dPresion = 7;
+    tramo->m_nTipoRed = kRedPrincipal;
+    tramo->m_nOpcionDimensionado1 = 2;  // no homogenisation: nothing below to look at
+    return tramo;
+  }
+
+  // A run of forced length whose equivalent length is 1 m.
+  CElmConducto* TramoUnitario(const char* tamano) {
+    CElmConducto* tramo = Tramo();
+    tramo->m_bLongitudForzada = 1;
+    tramo->m_dLongitud = 1 / 1.2;
+    tramo->m_bTamanoForzado = 1;
+    tramo->m_strReferencia = tamano;
+    return tramo;
+  }
+
+  // A pipe-length symbol of the name, placed, and a run on it.
+  CElmConducto* TramoDibujado(const char* simbolo) {
+    const double base[3] = {0, 0, 0};
+    auto* tramo = Nuevo<CElmConducto>(nullptr);
+    tramo->m_idEntidad =
+        sgConvertirEnBloque({sgLinea(0, 0, 1, 0)}, simbolo, "", base, kTipoConducto - kPrimeraCategoria);
+    return tramo;
+  }
+
+  // The incidence texts of the list that start with the prefix.
+  static int Cuenta(const CStringArray& lista, const char* prefijo) {
+    int veces = 0;
+    for (const CString& linea : lista) veces += linea.Find(prefijo) == 0;
+    return veces;
+  }
+};
+
+TEST_F(Conducto, TheWorkedExampleGivesItsDropVelocityAndMinimumDiameters) {
+  CElmConducto* tramo = TramoUnitario("25");
+  CStringArray lista;
+  int cambiado = 0;
+  ASSERT_TRUE(tramo->CalcularPerdidaAcumulada(&lista, &cambiado));
+  EXPECT_NEAR(tramo->m_dVelocidad, 4.244, 5e-4);
+  EXPECT_NEAR(tramo->m_dPerdida, 1.006e-3, 5e-7);
+  EXPECT_NEAR(tramo->m_dDiV, 21.03, 5e-3);
+  EXPECT_NEAR(tramo->m_dDJuni, 14.56, 5e-3);
+  EXPECT_DOUBLE_EQ(tramo->m_dDmin, 22);
+  EXPECT_DOUBLE_EQ(tramo->m_dDi, 25);
+  EXPECT_DOUBLE_EQ(tramo->m_dEspesor, 1.5);
+  EXPECT_EQ(tramo->m_strDescripcion, "/B1");
+  EXPECT_DOUBLE_EQ(tramo->DameValorCatalogo(), 2);
+  EXPECT_EQ(cambiado, 1);
+  EXPECT_EQ(lista.GetSize(), 0);
+  // The same minimums again: nothing changed.
+  ASSERT_TRUE(tramo->CalcularPerdidaAcumulada(&lista, &cambiado));
+  EXPECT_EQ(cambiado, 0);
+}
+
+TEST_F(Conducto, ARunWithoutFlowWarnsAndKeepsItsResetValues) {
+  CElmConducto* tramo = Tramo();
+  tramo->m_dCaudal = 0;
+  CStringArray lista;
+  int cambiado = 7;
+  EXPECT_TRUE(tramo->DimensionarTuberia(&lista, &cambiado));
+  EXPECT_EQ(cambiado, 7);
+  EXPECT_EQ(Cuenta(lista, "ERROR 22"), 1);
+  EXPECT_EQ(lista[0], "~W");
+  EXPECT_DOUBLE_EQ(tramo->m_dDi, 22);  // the project's main-network minimum of the reset
+  EXPECT_DOUBLE_EQ(tramo->m_dVelocidad, 0);
+  EXPECT_DOUBLE_EQ(tramo->m_dPerdida, 0);
+  EXPECT_EQ(tramo->DamePresupuestar(), 0);
+}
+
+TEST_F(Conducto, ForcedSizesBelowAMinimumWarnUnlessTheRunSaysNotToCheck) {
+  struct Caso {
+    const char* tamano;
+    bool noComprobar, flexible;
+    int div, dmin;  // the warnings expected
+  };
+  const Caso casos[] = {
+      {"25", false, false, 0, 0},
+      {"20", false, false, 1, 1},
+      {"20", true, false, 0, 0},
+      {"M16", true, true, 1, 1},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.tamano);
+    CElmConducto* tramo = Tramo(caso.flexible);
+    tramo->m_bTamanoForzado = 1;
+    tramo->m_nOpcionDimensionado2 = caso.noComprobar;
+    tramo->m_strReferencia = tramo->m_strTamanoFlexible = caso.tamano;
+    tramo->m_strModeloFlexible = "KVR-09-1";
+    CStringArray lista;
+    int cambiado = 0;
+    ASSERT_TRUE(tramo->CalcularPerdidaAcumulada(&lista, &cambiado));
+    EXPECT_EQ(Cuenta(lista, "AVISO 05"), caso.div);
+    EXPECT_EQ(Cuenta(lista, "AVISO 08"), caso.dmin);
+    EXPECT_EQ(Cuenta(lista, "AVISO 06"), 0);
+  }
+  // Equal within the tolerance is not below.
+  proyecto->m_dDiametroMinPrincipal = 25 + 1e-7;
+  CElmConducto* tramo = TramoUnitario("25");
+  CStringArray lista;
+  ASSERT_TRUE(tramo->DimensionarTuberia(&lista, nullptr));
+  EXPECT_EQ(Cuenta(lista, "AVISO 08"), 0);
+}
+
+TEST_F(Conducto, AForcedSizeTheCatalogueLacksStopsTheCalculation) {
+  CElmConducto* tramo = TramoUnitario("99");
+  CStringArray lista;
+  EXPECT_FALSE(tramo->DimensionarTuberia(&lista, nullptr));
+  EXPECT_EQ(Cuenta(lista, "ERROR 13"), 1);
+  EXPECT_EQ(lista[0], "~E");
+  EXPECT_EQ(tramo->DamePresupuestar(), 0);
+}
+
+TEST_F(Conducto, AutomaticSizesTakeTheSmallestThatReachesTheLargestMinimum) {
+  CElmConducto* tramo = Tramo();
+  CStringArray lista;
+  ASSERT_TRUE(tramo->DimensionarTuberia(&lista, nullptr));
+  EXPECT_EQ(tramo->DameReferencia(), "25");  // DiV 21.03 and Dmin 22: the 25 size
+  EXPECT_EQ(lista.GetSize(), 0);
+
+  // A flow no size carries: the theoretical diameter, "S/N(...)" and an error line.
+  CElmConducto* grande = Tramo(false, "TUB02");
+  grande->m_dCaudal = 20000;
+  grande->m_bLongitudForzada = 1;
+  grande->m_dLongitud = 1;
+  ASSERT_TRUE(grande->DimensionarTuberia(&lista, nullptr));
+  EXPECT_GT(grande->m_dDi, 40);
+  EXPECT_EQ(grande->DameReferencia().Left(4), "S/N(");
+  EXPECT_EQ(grande->DameReferencia().Find("mm"), -1);
+  EXPECT_EQ(Cuenta(lista, "AVISO 14"), 1);
+  EXPECT_EQ(lista[0], "~E");
+  EXPECT_GT(grande->m_dPerdida, 0);
+}
+
+TEST_F(Conducto, AHoseTakesItsLengthFromItsSizeAndItsChain) {
+  proyecto->m_dDiametroMinPrincipal = 10;  // 300 l/min then needs the 16 mm size
+  CElmConducto* tramos[3];
+  auto* cadena = new CRamalTFlex;
+  proyecto->m_arrRamalesFlexibles.Add(cadena);
+  for (int i = 0; i < 3; ++i) {
+    tramos[i] = Tramo(true, "TFX");
+    tramos[i]->m_idEntidad = DWORD(900 + i);
+    tramos[i]->m_dCaudal = 300;
+    cadena->m_arrElementos.Add(tramos[i]);
+  }
+  ASSERT_TRUE(tramos[1]->DimensionarTuboFlexible(nullptr, nullptr));
+  EXPECT_EQ(tramos[1]->DameReferencia(), "M16");
+  EXPECT_DOUBLE_EQ(tramos[1]->DameLongitud(), 3.0);  // three hoses of 1000 mm
+
+  CElmConducto* sola = Tramo(true, "TFX04");
+  sola->m_dCaudal = 300;
+  ASSERT_TRUE(sola->DimensionarTuboFlexible(nullptr, nullptr));
+  EXPECT_DOUBLE_EQ(sola->DameLongitud(), 1.0);
+
+  sola->m_bTamanoForzado = 1;
+  sola->m_strModeloFlexible = "KVR-09-3";
+  sola->m_strTamanoFlexible = "M25";
+  ASSERT_TRUE(sola->DimensionarTuboFlexible(nullptr, nullptr));
+  EXPECT_DOUBLE_EQ(sola->DameLongitud(), 0.5);
+  EXPECT_DOUBLE_EQ(sola->m_dEspesor, 2);
+
+  // A forced size of a model the catalogue lacks: a warning, out of the budget, no velocity or drop.
+  sola->m_strModeloFlexible = "NO-EXISTE";
+  CStringArray lista;
+  ASSERT_TRUE(sola->DimensionarTuboFlexible(&lista, nullptr));
+  EXPECT_EQ(Cuenta(lista, "ERROR 22"), 1);
+  EXPECT_EQ(sola->DamePresupuestar(), 0);
+  EXPECT_DOUBLE_EQ(sola->m_dVelocidad, 0);
+  EXPECT_DOUBLE_EQ(sola->m_dPerdida, 0);
+}
+
+TEST_F(Conducto, NoPressureLeftAtARunIsAnErrorNotANumber) {
+  CElmConducto* tramo = Tramo();
+  tramo->m_dPresion = -2;
+  CStringArray lista;
+  EXPECT_FALSE(tramo->DimensionarTuberia(&lista, nullptr));
+  EXPECT_EQ(Cuenta(lista, "ERROR 45"), 1);
+  proyecto->m_dVelMaxPrincipal = 0;
+  proyecto->m_dPerdidaUnitariaMax = 0;
+  tramo->m_dPresion = 7;
+  ASSERT_TRUE(tramo->DimensionarTuberia(&lista, nullptr));
+  EXPECT_DOUBLE_EQ(tramo->m_dDiV, 0);  // criteria without a limit are left out
+  EXPECT_DOUBLE_EQ(tramo->m_dDJuni, 0);
+  EXPECT_TRUE(std::isfinite(tramo->m_dPerdida));
+}
+
+TEST_F(Conducto, FixingsAreCountedAlongTheLineOrByTheRunsOwnList) {
+  constexpr DWORD kAbrazadera = 0x4000, kEscuadra = 0x10000;
+  proyecto->m_arrFijaciones.AddTail("1~#~x~#~1~#~DRV29~#~~#~PRY~#~");
+  CElmConducto* a = TramoUnitario("25");
+  CElmConducto* b = TramoUnitario("25");
+  a->m_dLongitud = b->m_dLongitud = 0.6;
+  a->m_dDi = b->m_dDi = 25;
+  double acumulada = 0, cubierta = 0;
+  ASSERT_TRUE(a->AnadirAccesoriosMontaje(kAbrazadera, nullptr, &acumulada, &cubierta));
+  EXPECT_EQ(a->m_arrAuxiliares.GetSize(), 0);
+  ASSERT_TRUE(b->AnadirAccesoriosMontaje(kAbrazadera, nullptr, &acumulada, &cubierta));
+  ASSERT_EQ(b->m_arrAuxiliares.GetSize(), 1);
+  EXPECT_DOUBLE_EQ(cubierta, 1.0);
+  const auto* pieza = static_cast<const CElmAccesorio*>(b->m_arrAuxiliares[0]);
+  EXPECT_EQ(pieza->m_nTipoAccesorio, 29);
+  EXPECT_EQ(pieza->DameReferencia(), "A25");
+  EXPECT_EQ(pieza->DameDescripcion(), "DA25");
+  EXPECT_DOUBLE_EQ(pieza->DameValorCatalogo(), 10);
+
+  // The run's own list: one piece every spacing, length times its reciprocal.
+  struct Caso {
+    CString separacion;
+    int piezas;
+  };
+  const CString quinto = nuConvertFltToIntlStr(0.2, 1, 0);  // in the user's format
+  for (const Caso& caso : {Caso{"1", 0}, Caso{quinto, 3}, Caso{"0.2", 3}, Caso{"0", 0}}) {
+    SCOPED_TRACE(caso.separacion);
+    CElmConducto* propio = TramoUnitario("25");
+    propio->m_dLongitud = 0.6;
+    propio->m_bSistemaFijacion = 1;
+    CString entrada;
+    ComponerCadenaCampos(entrada, 1, "x", caso.separacion, "DRV31", "", "OWN");
+    propio->m_arrFijaciones.Add(entrada);
+    ASSERT_TRUE(propio->AnadirAccesoriosMontaje(kEscuadra, nullptr, &acumulada, &cubierta));
+    EXPECT_EQ(propio->m_arrAuxiliares.GetSize(), caso.piezas);
+    if (caso.piezas) {
+      EXPECT_EQ(propio->m_arrAuxiliares[0]->DameReferencia(), "X");  // a bracket has no size
+    }
+  }
+}
+
+TEST_F(Conducto, LengthComesFromThePipeSymbolUnlessForced) {
+  EXPECT_DOUBLE_EQ(TramoDibujado("KVRF_TUB09_01M")->DameLongitud(), 0.9);
+  EXPECT_DOUBLE_EQ(TramoDibujado("KVRF_TUB58_01M")->DameLongitud(), 5.8);
+  EXPECT_DOUBLE_EQ(TramoDibujado("KVRF_TUB45_05M")->DameLongitud(), 1.0);
+  EXPECT_DOUBLE_EQ(TramoDibujado("KVRF_TUB2-5_05M")->DameLongitud(), 2.5);
+  EXPECT_DOUBLE_EQ(TramoDibujado("KVRF_TUB59_01M")->DameLongitud(), 0.0);
+  CElmConducto* forzado = TramoDibujado("KVRF_TUB09_01M");
+  forzado->m_bLongitudForzada = 1;
+  forzado->m_dLongitud = 4.2;
+  EXPECT_DOUBLE_EQ(forzado->DameLongitud(), 4.2);
+  EXPECT_DOUBLE_EQ(forzado->DameLongitudEquivalente(), 4.2 * 1.2);
+}
+
+TEST_F(Conducto, SeriesAndModelFallBackToTheProjectsDefaults) {
+  CElmConducto* tubo = Tramo();
+  EXPECT_EQ(tubo->DameSerie(), kSerie);
+  EXPECT_EQ(tubo->DameModeloSerie(), "TT");
+  EXPECT_EQ(tubo->DameNombreModelo(), "Tubo T");
+  int primero = 0, segundo = 7;
+  EXPECT_TRUE(tubo->DameTiposCatalogo(primero, segundo));
+  EXPECT_EQ(primero, 1);
+  EXPECT_EQ(segundo, 7);
+  CElmConducto* manguera = Tramo(true);
+  EXPECT_EQ(manguera->DameModeloSerie(), "KVR-09-3");  // the first hose model of the family
+  EXPECT_EQ(manguera->DameReferencia(), manguera->m_strTamanoFlexible);
+  EXPECT_TRUE(manguera->DameTiposCatalogo(primero, segundo));
+  EXPECT_EQ(primero, 50);
+  tubo->m_bSerieForzada = 1;
+  tubo->m_strSerie = "Otra";
+  tubo->m_strModelo = "NADA";
+  EXPECT_EQ(tubo->DameNombreModelo(), "");
+}
+
+TEST_F(Conducto, TheRecordRoundTripsAndCopiesWhole) {
+  CElmConducto origen;
+  origen.m_dLongitud = 2.5;
+  origen.m_bLongitudForzada = 1;
+  origen.m_bFlexible = 1;
+  origen.m_strSerieFlexible = "KVRairHP";
+  origen.m_nMontaje = 3;
+  origen.m_arrFijaciones.Add("1~#~a~#~1~#~M~#~~#~C~#~");
+  CMemFile memoria;
+  {
+    CArchive ar(&memoria, CArchive::store);
+    origen.Serialize(ar);
+  }
+  const std::vector<BYTE> bytes = memoria.Detach();
+  CMemFile lectura(bytes.data(), UINT(bytes.size()));
+  CArchive ar(&lectura, CArchive::load);
+  CElmConducto leido;
+  leido.Serialize(ar);
+  EXPECT_EQ(leido.m_bLongitudForzada, 1);
+  EXPECT_DOUBLE_EQ(leido.m_dLongitud, 2.5);
+  EXPECT_EQ(leido.m_strSerieFlexible, "KVRairHP");
+  EXPECT_EQ(leido.m_nMontaje, 3);
+  EXPECT_EQ(leido.m_arrFijaciones.GetSize(), 1);
+
+  CElmConducto copia;
+  copia.Copiar(origen);
+  EXPECT_EQ(copia.m_nMontaje, 3);
+  EXPECT_EQ(copia.m_arrFijaciones[0], origen.m_arrFijaciones[0]);
+  copia.Copiar(copia);  // onto itself: nothing lost
+  EXPECT_EQ(copia.m_arrFijaciones.GetSize(), 1);
+}
+
+TEST_F(Conducto, HoseChainsTakeOneSeriesAndThePartNumberOfTheirLength) {
+  CRamalTFlex cadena;
+  std::vector<std::unique_ptr<CElmConducto>> mangueras;
+  for (int i = 0; i < 3; ++i) {
+    mangueras.push_back(std::make_unique<CElmConducto>());
+    mangueras.back()->AsignaFlexible(1);
+    mangueras.back()->m_strSerieFlexible = "KVRairHP";
+    cadena.m_arrElementos.Add(mangueras.back().get());
+  }
+  CStringArray lista;
+  EXPECT_TRUE(cadena.ComprobarSerie(&lista));
+  EXPECT_TRUE(cadena.AsignarReferencias());
+  for (const auto& manguera : mangueras) EXPECT_EQ(manguera->DameModeloSerie(), "KVRHP-09-3");
+
+  mangueras[1]->m_strSerieFlexible = kSerie;
+  EXPECT_FALSE(cadena.ComprobarSerie(&lista));
+  EXPECT_EQ(Cuenta(lista, "ERROR 27"), 1);
+  EXPECT_EQ(mangueras[2]->m_arrIncidencias.GetSize(), 1);  // on the last hose
+
+  CRamalTFlex sola;
+  sola.m_arrElementos.Add(mangueras[1].get());
+  EXPECT_TRUE(sola.AsignarReferencias());
+  EXPECT_EQ(mangueras[1]->DameModeloSerie(), "KVR-09-1");
+}
+
+}  // namespace
