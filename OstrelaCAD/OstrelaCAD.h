@@ -763,6 +763,29 @@ KV_EXPORT int sgSeguirHipervinculo();
 KV_EXPORT int sgEditarHipervinculo();
 KV_EXPORT void sgSetInterlineado(double factor, double suma);
 KV_EXPORT void sgGetInterlineado(double* factor, double* suma);
+// The clipboard: the selection cut or copied, the clipboard's contents pasted.
+KV_EXPORT void sgCortar();
+KV_EXPORT void sgCopiar();
+KV_EXPORT void sgPegar();
+// A drawing's text format: three text sizes (face, height in drawing units, colour index) and the
+// scale 1 : escala. The format dialog edits it (1 when confirmed; face names come back cut to 31
+// characters and a terminator); a cancelled dialog leaves it as it was.
+struct tagLOGFORMDIBU {
+  char fuentePequena[32];
+  char fuenteMediana[32];
+  char fuenteGrande[32];
+  double alturaPequena;
+  double alturaMediana;
+  double alturaGrande;
+  short colorPequeno;
+  short colorMediano;
+  short colorGrande;
+  double escala;
+};
+KV_EXPORT int sgDialogoSeleccionarFormato(tagLOGFORMDIBU* formato);
+// The image file dialog: 1 with the chosen path in the buffer; 0 when cancelled or when the path
+// and its terminator do not fit in tamano characters (the buffer is then left alone).
+KV_EXPORT int sgChooseImageFileNameDialog(char* ruta, const int& tamano);
 // The drawing information dialog: 1 when closed with its "&Cerrar" button.
 KV_EXPORT int sgStatisticsDialog();
 // The clean-drawing dialog, run until it closes.

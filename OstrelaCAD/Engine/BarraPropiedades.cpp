@@ -1,6 +1,7 @@
 // The engine's side of the property bar: what it shows of the drawing after a load or a change.
 #include <algorithm>
 
+#include "OstrelaCAD/Engine/BuscarReemplazarBarra.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
@@ -40,3 +41,23 @@ int CDatosGraficos::ActualizaBarraPropiedades() {
 void CDatosGraficos::ActualizaBarraTrasCarga() {
   if (ActualizaBarraPropiedades()) ActualizaHipervinculosBarra();
 }
+
+namespace cad {
+namespace {
+AbridorBuscarReemplazar g_abridorBuscarReemplazar = nullptr;
+}  // namespace
+
+AbridorBuscarReemplazar AsignaBuscarReemplazar(AbridorBuscarReemplazar abridor) {
+  const AbridorBuscarReemplazar anterior = g_abridorBuscarReemplazar;
+  g_abridorBuscarReemplazar = abridor;
+  return anterior;
+}
+
+int AbreBuscarReemplazar(CDatosGraficos& motor) {
+  if (!motor.m_barraPropiedades || !IsWindow(motor.m_barraPropiedades->GetSafeHwnd()) || !g_abridorBuscarReemplazar)
+    return 0;
+  g_abridorBuscarReemplazar(motor);
+  return 1;
+}
+
+}  // namespace cad

@@ -2,6 +2,8 @@
 // replacing and deleting entities, and the repaint of a world rectangle.
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <unordered_set>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
@@ -85,28 +87,50 @@ int CDatosGraficos::SustituyeEntidad(CEntidad* antigua, CEntidad* nueva) {
 
 void CDatosGraficos::EliminaEntidad(CEntidad* entidad, bool quitarDeSeleccion) {
   if (!entidad || !entidad->m_capa) return;
-  const int tipo = entidad->DameTipo();
-  const DWORD id = entidad->m_id;
+  PreparaEliminacion(*entidad, quitarDeSeleccion);
+  entidad->m_capa->QuitarEntidad(this, entidad);
+  MarcaPanelHerramientas();
+}
+
+void CDatosGraficos::EliminaEntidades(const std::vector<CEntidad*>& entidades, bool quitarDeSeleccion) {
+  // Links and what links end on take other entities along: those go one by one.
+  std::unordered_set<const CEntidad*> simples;
+  std::set<CCapa*> capas;
+  for (CEntidad* entidad : entidades) {
+    if (!entidad || !entidad->m_capa || simples.contains(entidad)) continue;
+    if (entidad->EsDeClase(kClaseEnlace) || (entidad->m_flags & kEFlagConectada)) {
+      EliminaEntidad(entidad, quitarDeSeleccion);
+      continue;
+    }
+    PreparaEliminacion(*entidad, quitarDeSeleccion);
+    simples.insert(entidad);
+    capas.insert(entidad->m_capa);
+  }
+  for (CCapa* capa : capas) capa->QuitarEntidades(this, [&](const CEntidad* e) { return simples.contains(e); });
+  if (!simples.empty()) MarcaPanelHerramientas();
+}
+
+void CDatosGraficos::PreparaEliminacion(CEntidad& entidad, bool quitarDeSeleccion) {
+  const int tipo = entidad.DameTipo();
+  const DWORD id = entidad.m_id;
   EnviaMensajeVista(cad::kMsgEntityDeleting, WPARAM(tipo), LPARAM(id));
-  if (quitarDeSeleccion) m_seleccion.Quita(entidad);
-  if (entidad->PuedeLimitarSombreado() && !m_mapas[kTipoSombreado].IsEmpty()) {
+  if (quitarDeSeleccion) m_seleccion.Quita(&entidad);
+  if (entidad.PuedeLimitarSombreado() && !m_mapas[kTipoSombreado].IsEmpty()) {
     // The hatches bound to it keep their own copies of their boundaries from now on.
     std::vector<CEntidad*> sombreados;
-    DameSombreadosAsociados(*entidad, sombreados);
+    DameSombreadosAsociados(entidad, sombreados);
     for (CEntidad* sombreado : sombreados) {
       ArchivaEnAccion(sombreado, CAction::kModificada);
       sombreado->EliminarRelaciones();
     }
   }
-  ArchivaEnAccion(entidad, CAction::kBorrada);
+  ArchivaEnAccion(&entidad, CAction::kBorrada);
   m_idTrabajo = 0;
   m_entidadTrabajo = nullptr;
   m_mapas[tipo].RemoveKey(id);
   for (CMapaEntidades& mapa : m_mapas)
-    if (mapa.Lookup(id) == entidad) mapa.RemoveKey(id);
-  std::erase(m_bufferEntidades, entidad);
-  entidad->m_capa->QuitarEntidad(this, entidad);
-  MarcaPanelHerramientas();
+    if (mapa.Lookup(id) == &entidad) mapa.RemoveKey(id);
+  std::erase(m_bufferEntidades, &entidad);
 }
 
 void CDatosGraficos::AjustaTablasEntidades() {

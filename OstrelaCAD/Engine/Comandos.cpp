@@ -8,8 +8,13 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/DialogoLimpiarDibujo.h"
 #include "OstrelaCAD/Engine/DialogosMotor.h"
+#include "OstrelaCAD/Engine/Intercambio.h"
 #include "OstrelaCAD/Engine/Recorte.h"
+#include "OstrelaCAD/Engine/SimboloAsociado.h"
+#include "OstrelaCAD/Engine/Vinculos.h"
+#include "OstrelaCAD/Engine/BuscarReemplazarBarra.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "Platform/Ui/Clipboard.h"
 #include "Platform/Ui/Window.h"
@@ -132,20 +137,18 @@ int CapaBloqueadaDesbloqueable(const Motor& m) {
              : 0;
 }
 
-// Draw order: one selected entity, and room in its layer's list or in the layer list.
-template <int (CEntidad::*Puede)() const>
-int OrdenEntidad(const Motor& m) {
-  return m.m_seleccion.size() == 1 && (m.m_seleccion[0]->*Puede)() ? 1 : 0;
-}
-template <bool HaciaElFrente>
-int OrdenCapa(const Motor& m) {
-  if (m.m_seleccion.size() != 1 || m.m_capas.empty()) return 0;
-  const CCapa* capa = m.m_seleccion[0]->m_capa;
-  const CCapa* extremo = HaciaElFrente ? m.m_capas.back().get() : m.m_capas.front().get();
-  return capa && capa != extremo ? 1 : 0;
+// Draw order: the selection's own test and move.
+template <UINT Comando>
+int OrdenDisponible(const Motor& m) {
+  return m.OrdenDibujoDisponible(Comando) ? 1 : 0;
 }
 
 // Actions.
+int Importar(Motor& m, UINT) { return m.ImportarFichero(cad::kImportaTodo); }
+int Exportar(Motor& m, UINT) { return m.ExportarFichero(cad::kExportaTodo); }
+int Cortar(Motor& m, UINT) { return m.Cortar(); }
+int Copiar(Motor& m, UINT) { return m.Copiar(); }
+int Pegar(Motor& m, UINT) { return m.Pegar(); }
 int Propiedades(Motor& m, UINT) { return m.AbreDialogo(cad::kDialogoPropiedades); }
 int Recortar(Motor& m, UINT id) {
   constexpr int kModos[] = {cad::kRecorteSoloParte, cad::kRecorteQuitaDentro, cad::kRecorteQuitaFuera};
@@ -154,10 +157,17 @@ int Recortar(Motor& m, UINT id) {
 int Unir(Motor& m, UINT) { return m.UneLineas(nullptr, true); }
 int Simplificar(Motor& m, UINT) { return m.SimplificaSeleccion(0); }
 int ForzarCota(Motor& m, UINT) { return m.ForzarCota(); }
+int CambiarSimbolo(Motor& m, UINT) { return cad::CambiaSimboloAsociadoSeleccion(m); }
+int ActualizarVinculos(Motor& m, UINT) { return cad::ActualizaVinculosSeleccionados(m); }
+int BuscarReemplazar(Motor& m, UINT) { return cad::AbreBuscarReemplazar(m); }
+int SeleccionarTodo(Motor& m, UINT) { return m.SeleccionaTodoEx(0); }
 int AnularSeleccion(Motor& m, UINT) {
   m.VaciaSeleccion();
   return 1;
 }
+int InvertirSeleccion(Motor& m, UINT) { return m.InvierteSeleccion(); }
+int SeleccionarConectadas(Motor& m, UINT) { return m.SeleccionaEntidadesConectadas(); }
+int SeleccionarConFiltro(Motor& m, UINT) { return m.SeleccionaTodoConFiltro(); }
 int Alinear(Motor& m, UINT id) { return cad::AlinearSeleccion(m, int(id - cad::kComandoAlinear)); }
 int Espaciar(Motor& m, UINT id) { return cad::EspaciarSeleccion(m, int(id - cad::kComandoEspaciar)); }
 int IgualarTamano(Motor& m, UINT id) { return cad::IgualarTamanoSeleccion(m, int(id - cad::kComandoIgualarTamano)); }
@@ -169,28 +179,7 @@ int Desaislar(Motor& m, UINT) { return m.RestauraCapasAisladas(); }
 int Bloquear(Motor& m, UINT) { return m.BloqueaCapasSeleccion(); }
 int Desbloquear(Motor& m, UINT) { return m.DesbloqueaTodasCapas(); }
 int CapaActual(Motor& m, UINT) { return m.CapaDeSeleccionActual(); }
-int OrdenarEntidad(Motor& m, UINT id) {
-  if (m.m_seleccion.size() != 1) return 0;
-  CEntidad* e = m.m_seleccion[0];
-  switch (id) {
-    case kOrdenEntidadAlFrente: return e->MoverAlFinal();
-    case kOrdenEntidadAlFondo: return e->MoverAlInicio();
-    case kOrdenEntidadAdelante: return e->MoverAbajo();
-    default: return e->MoverArriba();
-  }
-}
-int OrdenarCapa(Motor& m, UINT id) {
-  if (m.m_seleccion.size() != 1 || !m.m_seleccion[0]->m_capa) return 0;
-  const DWORD capa = m.m_seleccion[0]->m_capa->m_id;
-  const bool alFrente = id == kOrdenCapaAlFrente || id == kOrdenCapaAdelante;
-  const bool extremo = id == kOrdenCapaAlFrente || id == kOrdenCapaAlFondo;
-  const auto paso = [&] { return alFrente ? m.MueveCapaAbajo(capa) : m.MueveCapaArriba(capa); };
-  if (!paso()) return 0;
-  if (extremo)
-    while (paso()) {}
-  m.InvalidaVista(true);
-  return 1;
-}
+int Ordenar(Motor& m, UINT id) { return m.OrdenDibujo(id); }
 int VistaDinamica(Motor& m, UINT) {
   if (m.IdHerramientaActual() == kHerrEncuadre) {
     m.ModificaGFlag(cad::kGFlagVertexPointer, 1);
@@ -215,11 +204,11 @@ constexpr auto Z = Clase::Zoom;
 
 // Filled into the engine's table in this order.
 constexpr FilaComando kComandos[] = {
-    {33001, A, 0, kGrupoArchivo, kCatArchivo, 0, nullptr, nullptr},
-    {33002, A, 0, kGrupoArchivo, kCatArchivo, 1, Dibujo, nullptr},
-    {kCmdCortar, A, 0, kGrupoPortapapeles, kCatEdicion, 2, Seleccion, nullptr},
-    {kCmdCopiar, A, 0, kGrupoPortapapeles, kCatEdicion, 3, Seleccion, nullptr},
-    {kCmdPegar, A, 0, kGrupoPortapapeles, kCatEdicion, 4, PuedePegar, nullptr},
+    {33001, A, 0, kGrupoArchivo, kCatArchivo, 0, nullptr, Importar},
+    {33002, A, 0, kGrupoArchivo, kCatArchivo, 1, Dibujo, Exportar},
+    {kCmdCortar, A, 0, kGrupoPortapapeles, kCatEdicion, 2, Seleccion, Cortar},
+    {kCmdCopiar, A, 0, kGrupoPortapapeles, kCatEdicion, 3, Seleccion, Copiar},
+    {kCmdPegar, A, 0, kGrupoPortapapeles, kCatEdicion, 4, PuedePegar, Pegar},
     {kCmdPropiedades, A, 0, kGrupoEdicion, kCatEdicion, 5, Seleccion, Propiedades},
     {33101, H, kHerrMover, kGrupoEdicion, kCatEdicion, 6, Alguna<&CEntidad::PuedeMoverse>, nullptr},
     {33102, H, kHerrGirar, kGrupoEdicion, kCatEdicion, 7, Alguna<&CEntidad::PuedeGirarse>, nullptr},
@@ -238,15 +227,15 @@ constexpr FilaComando kComandos[] = {
     {33115, A, 0, kGrupoEdicion, kCatEdicion, 20, FiguraCerrada, Recortar},
     {33116, A, 0, kGrupoEdicion, kCatEdicion, 21, Unibles, Unir},
     {33118, A, 0, kGrupoEdicion, kCatEdicion, 22, Alguna<&CEntidad::PuedeSimplificarse>, Simplificar},
-    {33124, A, 0, kGrupoEdicion, kCatEdicion, 28, ConBloque, nullptr},
-    {33125, A, 0, kGrupoEdicion, kCatEdicion, 29, ConVinculo, nullptr},
-    {33126, A, 0, kGrupoEdicion, kCatEdicion, 30, Dibujo, nullptr},
+    {33124, A, 0, kGrupoEdicion, kCatEdicion, 28, ConBloque, CambiarSimbolo},
+    {33125, A, 0, kGrupoEdicion, kCatEdicion, 29, ConVinculo, ActualizarVinculos},
+    {33126, A, 0, kGrupoEdicion, kCatEdicion, 30, Dibujo, BuscarReemplazar},
     {33127, A, 0, kGrupoEdicion, kCatEdicion, 31, Dibujo, ForzarCota},
-    {33119, A, 0, kGrupoSeleccion, kCatEdicion, 23, Dibujo, nullptr},
+    {33119, A, 0, kGrupoSeleccion, kCatEdicion, 23, Dibujo, SeleccionarTodo},
     {33120, A, 0, kGrupoSeleccion, kCatEdicion, 24, Seleccion, AnularSeleccion},
-    {33121, A, 0, kGrupoSeleccion, kCatEdicion, 25, Dibujo, nullptr},
-    {33122, A, 0, kGrupoSeleccion, kCatEdicion, 26, Seleccion, nullptr},
-    {33123, A, 0, kGrupoSeleccion, kCatEdicion, 27, Dibujo, nullptr},
+    {33121, A, 0, kGrupoSeleccion, kCatEdicion, 25, Dibujo, InvertirSeleccion},
+    {33122, A, 0, kGrupoSeleccion, kCatEdicion, 26, Seleccion, SeleccionarConectadas},
+    {33123, A, 0, kGrupoSeleccion, kCatEdicion, 27, Dibujo, SeleccionarConFiltro},
     {33130, A, 0, kGrupoAlineacion, kCatEdicion, 32, MasDeUna, Alinear},
     {33131, A, 0, kGrupoAlineacion, kCatEdicion, 33, MasDeUna, Alinear},
     {33132, A, 0, kGrupoAlineacion, kCatEdicion, 34, MasDeUna, Alinear},
@@ -258,14 +247,14 @@ constexpr FilaComando kComandos[] = {
     {33138, A, 0, kGrupoAlineacion, kCatEdicion, 40, MasDeUna, IgualarTamano},
     {33139, A, 0, kGrupoAlineacion, kCatEdicion, 41, MasDeUna, IgualarTamano},
     {33140, A, 0, kGrupoAlineacion, kCatEdicion, 42, MasDeUna, IgualarTamano},
-    {kOrdenEntidadAlFrente, A, 0, kGrupoOrdenar, kCatEdicion, 43, OrdenEntidad<&CEntidad::PuedeMoverAlFinal>, OrdenarEntidad},
-    {kOrdenEntidadAlFondo, A, 0, kGrupoOrdenar, kCatEdicion, 44, OrdenEntidad<&CEntidad::PuedeMoverAlInicio>, OrdenarEntidad},
-    {kOrdenEntidadAdelante, A, 0, kGrupoOrdenar, kCatEdicion, 45, OrdenEntidad<&CEntidad::PuedeMoverAbajo>, OrdenarEntidad},
-    {kOrdenEntidadAtras, A, 0, kGrupoOrdenar, kCatEdicion, 46, OrdenEntidad<&CEntidad::PuedeMoverArriba>, OrdenarEntidad},
-    {kOrdenCapaAlFrente, A, 0, kGrupoOrdenar, kCatEdicion, 47, OrdenCapa<true>, OrdenarCapa},
-    {kOrdenCapaAlFondo, A, 0, kGrupoOrdenar, kCatEdicion, 48, OrdenCapa<false>, OrdenarCapa},
-    {kOrdenCapaAdelante, A, 0, kGrupoOrdenar, kCatEdicion, 49, OrdenCapa<true>, OrdenarCapa},
-    {kOrdenCapaAtras, A, 0, kGrupoOrdenar, kCatEdicion, 50, OrdenCapa<false>, OrdenarCapa},
+    {kOrdenEntidadAlFrente, A, 0, kGrupoOrdenar, kCatEdicion, 43, OrdenDisponible<kOrdenEntidadAlFrente>, Ordenar},
+    {kOrdenEntidadAlFondo, A, 0, kGrupoOrdenar, kCatEdicion, 44, OrdenDisponible<kOrdenEntidadAlFondo>, Ordenar},
+    {kOrdenEntidadAdelante, A, 0, kGrupoOrdenar, kCatEdicion, 45, OrdenDisponible<kOrdenEntidadAdelante>, Ordenar},
+    {kOrdenEntidadAtras, A, 0, kGrupoOrdenar, kCatEdicion, 46, OrdenDisponible<kOrdenEntidadAtras>, Ordenar},
+    {kOrdenCapaAlFrente, A, 0, kGrupoOrdenar, kCatEdicion, 47, OrdenDisponible<kOrdenCapaAlFrente>, Ordenar},
+    {kOrdenCapaAlFondo, A, 0, kGrupoOrdenar, kCatEdicion, 48, OrdenDisponible<kOrdenCapaAlFondo>, Ordenar},
+    {kOrdenCapaAdelante, A, 0, kGrupoOrdenar, kCatEdicion, 49, OrdenDisponible<kOrdenCapaAdelante>, Ordenar},
+    {kOrdenCapaAtras, A, 0, kGrupoOrdenar, kCatEdicion, 50, OrdenDisponible<kOrdenCapaAtras>, Ordenar},
     {33703, A, 0, kGrupoCapas, kCatGestionCapas, 51, nullptr, GestionCapas},
     {33401, A, 0, kGrupoCapas, kCatCapas, 52, Seleccion, OcultarCapas},
     {33402, A, 0, kGrupoCapas, kCatCapas, 53, CapaOcultaVisualizable, VisualizarCapas},
@@ -346,7 +335,9 @@ void CDatosGraficos::InicializaTablaComandos() {
 }
 
 void CDatosGraficos::CuentaUsoComando(UINT id) {
-  if (m_tablaComandos) m_tablaComandos->CountCommandUse(id);
+  if (!m_tablaComandos || !m_tablaComandos->CountCommandUse(id)) return;
+  if (m_panelHerramientas && IsWindow(m_panelHerramientas->GetSafeHwnd()))
+    m_panelHerramientas->ActualizarComando(*m_tablaComandos, id);
 }
 
 void CDatosGraficos::CuentaUsoHerramienta(int herramienta) {
@@ -366,6 +357,12 @@ int CDatosGraficos::EjecutaComando(UINT id) {
   if (id == kCmdSeleccionVertices) {
     ModificaGFlag(cad::kGFlagVertexPointer, 1);
     SeleccionaHerramienta(kHerrVertices, 1, 1);
+    return 1;
+  }
+  if (id == kComandoRepetir || id == kComandoRepetirActual) {
+    const int herramienta = id == kComandoRepetir ? m_idUltimaHerr : m_idHerrActual;
+    CuentaUsoHerramienta(herramienta);
+    SeleccionaHerramienta(herramienta, 0, 1);
     return 1;
   }
   const FilaComando* fila = BuscaFila(id);

@@ -335,6 +335,8 @@ class CDatosGraficos : public CObject {
   DWORD AnadeEntidadDuplicada(CEntidad* origen, CEntidad* copia);
   int SustituyeEntidad(CEntidad* antigua, CEntidad* nueva);
   void EliminaEntidad(CEntidad* entidad, bool quitarDeSeleccion);
+  // The same for many entities, each layer's list walked once.
+  void EliminaEntidades(const std::vector<CEntidad*>& entidades, bool quitarDeSeleccion);
   void AjustaTablasEntidades();
   void VaciaTablasEntidades();
   // Entities, layers, nodes, selection, buffer and working entity go; settings stay.
@@ -798,6 +800,9 @@ class CDatosGraficos : public CObject {
   double m_puntoReferenciaHerr[4] = {0, 0, 0, 1};
 
  private:
+  // What deleting an entity does before its layer lets it go: the host told, the selection, bound
+  // hatches and undo filing, the id maps and the buffer.
+  void PreparaEliminacion(CEntidad& entidad, bool quitarDeSeleccion);
   void LeeReferenciaAutomatica();
   int EntraEdicionBloques();
   int SaleEdicionBloques(bool preguntar);

@@ -1,5 +1,5 @@
-// File import and export exports: each finds the engine and runs the engine's entry point inside
-// the export frame, so a file or archive error answers 0.
+// File import and export exports, and the clipboard's: each finds the engine and runs the
+// engine's entry point inside the export frame, so a file or archive error answers 0.
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/Intercambio.h"
@@ -83,4 +83,22 @@ KV_EXPORT int sgExportaEMF(const char* ruta) {
 
 KV_EXPORT int sgExportaSVG(const char* ruta) {
   return ConRuta(ruta, [](CDatosGraficos& m, const CString& r) { return m.ExportarSVG(r); });
+}
+
+KV_EXPORT void sgCortar() {
+  cad::ExportacionSinResultado([] {
+    if (g_motor) g_motor->Cortar();
+  });
+}
+
+KV_EXPORT void sgCopiar() {
+  cad::ExportacionSinResultado([] {
+    if (g_motor) g_motor->Copiar();
+  });
+}
+
+KV_EXPORT void sgPegar() {
+  cad::ExportacionSinResultado([] {
+    if (g_motor) g_motor->Pegar();
+  });
 }

@@ -8,6 +8,7 @@
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Engine/Vinculos.h"
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/Entities/Q4Img.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -59,19 +60,26 @@ KV_EXPORT_CPP DWORD sgVinculo(const char* ruta, const double* punto, const doubl
   });
 }
 
+namespace cad {
+
+int ActualizaVinculosSeleccionados(CDatosGraficos& motor) {
+  for (CEntidad* entidad : std::vector<CEntidad*>(motor.m_seleccion)) {
+    if (!entidad->EsVinculo()) continue;
+    auto* vinculo = static_cast<CEntidadVinculo*>(entidad);
+    const double antes[4] = {vinculo->m_extension[0], vinculo->m_extension[1], vinculo->m_extension[2],
+                             vinculo->m_extension[3]};
+    vinculo->CargarVinculo(vinculo->DameCamino(), vinculo->m_extensionContenido);
+    vinculo->ActualizarPosicion();
+    motor.RedibujarAreas(antes, vinculo->m_extension);
+  }
+  return 1;
+}
+
+}  // namespace cad
+
 KV_EXPORT int sgActualizarVinculosSeleccionados() {
   return cad::Exportacion<int>(0, [&](int& resultado) {
-    if (!g_motor) return;
-    for (CEntidad* entidad : std::vector<CEntidad*>(g_motor->m_seleccion)) {
-      if (!entidad->EsVinculo()) continue;
-      auto* vinculo = static_cast<CEntidadVinculo*>(entidad);
-      const double antes[4] = {vinculo->m_extension[0], vinculo->m_extension[1], vinculo->m_extension[2],
-                               vinculo->m_extension[3]};
-      vinculo->CargarVinculo(vinculo->DameCamino(), vinculo->m_extensionContenido);
-      vinculo->ActualizarPosicion();
-      g_motor->RedibujarAreas(antes, vinculo->m_extension);
-    }
-    resultado = 1;
+    if (g_motor) resultado = cad::ActualizaVinculosSeleccionados(*g_motor);
   });
 }
 

@@ -23,6 +23,7 @@
 #include "OstrelaCAD/Tools/HerrTexto.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Ui/App.h"
+#include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/Menu.h"
 
 namespace {
@@ -157,8 +158,15 @@ int CDatosGraficos::GiraRueda(UINT flags, short delta, CPoint pantalla) {
 
 void CDatosGraficos::RefrescaCursorTecla(UINT tecla) {
   if (tecla != VK_SHIFT && tecla != VK_CONTROL) return;
-  // The cursor of a window shows only while the mouse is over it, so the view may always ask again.
-  if (IsWindow(m_hWndVista)) SendMessage(m_hWndVista, WM_SETCURSOR, WPARAM(m_hWndVista), MAKELPARAM(kHitCliente, 0));
+  if (!IsWindow(m_hWndVista)) return;
+  // Only a pointer over the view shows the view's cursor.
+  POINT raton;
+  CRect cliente;
+  CWnd* vista = CWnd::FromHandle(m_hWndVista);
+  vista->GetClientRect(&cliente);
+  vista->ClientToScreen(&cliente);
+  if (!GetCursorPos(&raton) || !cliente.PtInRect(raton)) return;
+  SendMessage(m_hWndVista, WM_SETCURSOR, WPARAM(m_hWndVista), MAKELPARAM(kHitCliente, 0));
 }
 
 int CDatosGraficos::CursorVista(bool ctrl, bool mayusculas) const {

@@ -104,6 +104,7 @@ std::vector<PuntoMundo> Continuacion(const CLinea& linea, bool porPrimero) {
 int UneAbiertas(CDatosGraficos& motor, const std::vector<CLinea*>& abiertas, std::vector<CEntidad*>& resultado) {
   IndiceExtremos indice(abiertas);
   int cuenta = 0;
+  std::vector<CEntidad*> unidas;  // deleted together once every chain is built
   for (std::size_t i = 0; i < abiertas.size(); ++i) {
     if (indice.Visitada(i)) continue;
     indice.Visita(i);
@@ -122,7 +123,7 @@ int UneAbiertas(CDatosGraficos& motor, const std::vector<CLinea*>& abiertas, std
         const std::vector<PuntoMundo> puntos = Continuacion(*otra, porPrimero);
         for (const PuntoMundo& p : puntos) extremo == 0 ? AnadeAlPrincipio(cadena, p) : AnadeAlFinal(cadena, p);
         if (!puntos.empty()) libre[extremo] = puntos.back();
-        motor.EliminaEntidad(otra, true);
+        unidas.push_back(otra);
         ++cuenta;
         unida = true;
       }
@@ -147,8 +148,9 @@ int UneAbiertas(CDatosGraficos& motor, const std::vector<CLinea*>& abiertas, std
         if (motor.AnadeEntidadDuplicada(q, nueva.get())) resultado.push_back(nueva.release());
       }
     }
-    motor.EliminaEntidad(q, true);
+    unidas.push_back(q);
   }
+  motor.EliminaEntidades(unidas, true);
   return cuenta;
 }
 
@@ -181,7 +183,7 @@ int UneCerradas(CDatosGraficos& motor, const std::vector<CLinea*>& cerradas, std
     nueva->AsignarVerticesDeVectores(puntos);
     if (motor.AnadeEntidadDuplicada(mayor, nueva.get())) resultado.push_back(nueva.release());
   }
-  for (CLinea* linea : cerradas) motor.EliminaEntidad(linea, true);
+  motor.EliminaEntidades({cerradas.begin(), cerradas.end()}, true);
   return int(cerradas.size());
 }
 

@@ -25,8 +25,7 @@ void CCapa::Anadir(CDatosGraficos* motor, CEntidad* entidad) {
   entidad->AsignarCapa(this);
   entidad->FijarMotor(motor);
   m_entidades.AddTail(entidad);
-  if (motor && (m_flags & kCFlagCalculo) && entidad->EsConectable())
-    motor->ModificaGFlag(cad::kGFlagCalculationChanged, 1);
+  MarcaCalculoSiConectable(motor, *entidad);
 }
 
 void CCapa::QuitarEntidad(CDatosGraficos* motor, CEntidad* entidad) {
@@ -34,11 +33,26 @@ void CCapa::QuitarEntidad(CDatosGraficos* motor, CEntidad* entidad) {
   if (!pos) return;
   if (motor && entidad->EsDeClase(kClaseEnlace)) SueltaExtremosEnlace(*motor, *entidad);
   if (motor && (entidad->m_flags & kEFlagConectada)) motor->EliminaEntidadesDependientes(entidad->m_id);
-  if (motor && (m_flags & kCFlagCalculo) && entidad->EsConectable())
-    motor->ModificaGFlag(cad::kGFlagCalculationChanged, 1);
+  MarcaCalculoSiConectable(motor, *entidad);
   // Deleting the links above may have changed the list.
   if ((pos = m_entidades.Find(entidad))) m_entidades.RemoveAt(pos);
   delete entidad;
+}
+
+void CCapa::QuitarEntidades(CDatosGraficos* motor, const std::function<bool(const CEntidad*)>& quitar) {
+  for (POSITION pos = m_entidades.GetHeadPosition(); pos;) {
+    const POSITION esta = pos;
+    CEntidad* entidad = m_entidades.GetNext(pos);
+    if (!quitar(entidad)) continue;
+    MarcaCalculoSiConectable(motor, *entidad);
+    m_entidades.RemoveAt(esta);
+    delete entidad;
+  }
+}
+
+void CCapa::MarcaCalculoSiConectable(CDatosGraficos* motor, const CEntidad& entidad) const {
+  if (motor && (m_flags & kCFlagCalculo) && entidad.EsConectable())
+    motor->ModificaGFlag(cad::kGFlagCalculationChanged, 1);
 }
 
 void CCapa::SueltaExtremosEnlace(CDatosGraficos& motor, const CEntidad& enlace) {

@@ -44,6 +44,9 @@ class CCapa : public CObject {
   // leaves its ends unconnected (unless another link ends there); an entity links end on takes
   // those links with it.
   void QuitarEntidad(CDatosGraficos* motor, CEntidad* entidad);
+  // Removes and deletes in one pass over the list the entities the test picks, none of them a link
+  // or an entity links end on (batch deletions, where one search per entity would cost n squared).
+  void QuitarEntidades(CDatosGraficos* motor, const std::function<bool(const CEntidad*)>& quitar);
   // Hands every entity with something to draw to the drawing-file converter.
   int ExportarEntidades(CConversorDibujo& conversor) const;
   // The union of the extents of its entities; false (rect untouched) for an empty layer.
@@ -99,6 +102,9 @@ class CCapa : public CObject {
 
  private:
   void SueltaExtremosEnlace(CDatosGraficos& motor, const CEntidad& enlace);
+  // An entity that counts for calculation joining or leaving a calculation layer marks the
+  // calculation data changed.
+  void MarcaCalculoSiConectable(CDatosGraficos* motor, const CEntidad& entidad) const;
 };
 
 namespace cad {

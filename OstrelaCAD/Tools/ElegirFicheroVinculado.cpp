@@ -4,6 +4,7 @@
 #include "OstrelaCAD/Engine/Intercambio.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Tools/FiltrosImagen.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/MultiExtFilterFileDialog.h"
@@ -14,36 +15,19 @@ constexpr UINT kIdsInsertarVinculo = 10505;
 constexpr char kSeccionFichero[] = "Settings\\File";
 constexpr char kValorCarpetaVinculos[] = "ImpDirLinks";
 
-struct FilaVinculo {
-  const char* descripcion;
-  const char* patrones;
-};
-// The rows after the all-files row, in the dialog's order.
-constexpr FilaVinculo kFilas[] = {
-    {"Dibujo de AutoCAD (*.dxf;*.dwg)", "*.dxf;*.dwg;"},
-    {"Mapa de Bits de Windows (*.bmp)", "*.bmp"},
-    {"Formato JPEG (*.jpg)", "*.jpg"},
-    {"GIF (formato de intercambio de gráficos) (*.gif)", "*.gif"},
-    {"Formato TIFF (*.tif)", "*.tif"},
-    {"PC Paintbrush (*.pcx)", "*.pcx"},
-    {"Formato PNG (*.png)", "*.png"},
-    {"Targa (*.tga)", "*.tga"},
-    {"Metarchivo mejorado (*.emf)", "*.emf"},
-    {"Archivos PDF de Adobe (*.pdf)", "*.pdf"},
-    {"Metarchivo de Windows (*.wmf)", "*.wmf"},
-    {"Postcript encapsulado (*.eps)", "*.eps"},
-    {"Icono de Windows (*.ico)", "*.ico"},
-};
+constexpr FilaFiltro kFilaDibujos = {"Dibujo de AutoCAD (*.dxf;*.dwg)", "*.dxf;*.dwg;"};
 
 CString FiltroVinculos() {
-  CString todos, filas;
-  for (const FilaVinculo& fila : kFilas) {
+  CString todos;
+  const auto anade = [&](const FilaFiltro& fila) {
     CString patrones = fila.patrones;
     patrones.TrimRight(';');
     todos += (todos.IsEmpty() ? "" : ";") + patrones;
-    filas += CString(fila.descripcion) + "|" + fila.patrones + "|";
-  }
-  return "Todos los archivos (" + todos + ")|" + todos + "|" + filas + "|";
+  };
+  anade(kFilaDibujos);
+  for (const FilaFiltro& fila : kFilasImagen) anade(fila);
+  return "Todos los archivos (" + todos + ")|" + todos + "|" + FilasFiltro({&kFilaDibujos, 1}) +
+         FilasFiltro(kFilasImagen) + "|";
 }
 
 }  // namespace

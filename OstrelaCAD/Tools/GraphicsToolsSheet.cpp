@@ -1,15 +1,39 @@
 #include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
 
+#include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "Platform/Ui/ListCtrl.h"
+
+namespace {
+constexpr DWORD kTodosLosComandos = 0x1;
+}  // namespace
+
+CGraphicsToolsSheet::CGraphicsToolsSheet() = default;
+CGraphicsToolsSheet::~CGraphicsToolsSheet() = default;
+
 bool CGraphicsToolsSheet::Crear(HWND parent) {
   if (!parent) return false;
-  return CreateEx(0, "CGraphicsToolsSheet", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr) != 0;
+  if (!CreateEx(0, "CGraphicsToolsSheet", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr)) return false;
+  CRect area;
+  ::GetClientRect(parent, &area);
+  m_comandos = std::make_unique<CListCtrl>();
+  if (!m_comandos->Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, area.Width(), area.Height()), this,
+                          IDC_LISTA_COMANDOS))
+    m_comandos.reset();
+  return true;
 }
 
 void CGraphicsToolsSheet::MarcarPaginas() {
   for (bool& marca : m_marcas) marca = true;
 }
 
-void CGraphicsToolsSheet::RefrescarHerramientas(CDatosGraficos& /*motor*/) { m_marcas[kHerramientas] = false; }
+void CGraphicsToolsSheet::RefrescarHerramientas(CDatosGraficos& motor) {
+  m_marcas[kHerramientas] = false;
+  if (!m_comandos || !motor.m_tablaComandos) return;
+  if (m_comandos->GetColumnCount() == 0) motor.m_tablaComandos->InsertListColumns(*m_comandos, nullptr, nullptr);
+  motor.m_tablaComandos->FillList([&](UINT id) { return motor.PuedeEjecutarComando(id) != 0; }, *m_comandos,
+                                  kTodosLosComandos, FALSE, 0);
+}
 
 void CGraphicsToolsSheet::RefrescarPropiedades() {
   if (!m_marcas[kPropiedades]) return;
@@ -17,3 +41,7 @@ void CGraphicsToolsSheet::RefrescarPropiedades() {
 }
 
 void CGraphicsToolsSheet::RefrescarCapas() { m_marcas[kCapas] = false; }
+
+void CGraphicsToolsSheet::ActualizarComando(const CCommandsTable& tabla, UINT id) {
+  if (m_comandos) tabla.UpdateListItem(*m_comandos, id);
+}

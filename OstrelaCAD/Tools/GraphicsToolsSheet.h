@@ -1,24 +1,37 @@
 #pragma once
 // CGraphicsToolsSheet: the tool panel, a child window of a host window with three pages (tools,
 // properties, layers). The engine marks the pages when the drawing changes; a refresh of the
-// property page happens only when it is marked.
+// property page happens only when it is marked. The tools page lists the engine's commands.
+#include <memory>
+
 #include "Platform/Ui/Window.h"
 
+class CCommandsTable;
 class CDatosGraficos;
+class CListCtrl;
 
 class CGraphicsToolsSheet : public CWnd {
  public:
   enum Pagina { kHerramientas, kPropiedades, kCapas, kNumeroPaginas };
+  static constexpr UINT IDC_LISTA_COMANDOS = 1101;
+
+  CGraphicsToolsSheet();
+  ~CGraphicsToolsSheet() override;
 
   bool Crear(HWND parent);
   void MarcarPaginas();
   void MarcarPagina(Pagina pagina) { m_marcas[pagina] = true; }
   bool EstaMarcada(Pagina pagina) const { return m_marcas[pagina]; }
 
+  // The commands list filled again from the engine's table.
   void RefrescarHerramientas(CDatosGraficos& motor);
   void RefrescarPropiedades();
   void RefrescarCapas();
+  // A command's row shows its texts and use counts again.
+  void ActualizarComando(const CCommandsTable& tabla, UINT id);
+  CListCtrl* ListaComandos() const { return m_comandos.get(); }
 
  private:
   bool m_marcas[kNumeroPaginas] = {};
+  std::unique_ptr<CListCtrl> m_comandos;
 };

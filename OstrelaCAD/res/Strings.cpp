@@ -283,6 +283,7 @@ constexpr kv::StringEntry kStrings[] = {
     {10501, "Exportar"},
     {10502, "Exportar composición"},
     {10503, "Importar"},
+    {10504, "Insertar imagen"},
     {10505, "Insertar vínculo"},
     {15001, "Progreso"},
     {10506, "OstrelaCAD"},

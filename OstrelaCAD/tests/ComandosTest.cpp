@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaCAD/Engine/BuscarReemplazarBarra.h"
 #include "OstrelaCAD/Engine/DialogoInformacion.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/FiltroSeleccion.h"
 #include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
+#include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/SimboloPrueba.h"
+#include "Platform/Ui/FileDialog.h"
+#include "Platform/Ui/ListCtrl.h"
 
 namespace cadtest {
 
@@ -262,6 +270,145 @@ TEST_F(Comandos, PropertiesWithNothingSelectedOpenTheInformationDialogWithoutOpe
   motor->m_dialogoAbierto = nullptr;
   EXPECT_EQ(g_informaciones, 4);
   cad::AsignaDialogoInformacion(anterior);
+}
+
+std::vector<DWORD> Seleccionadas() {
+  std::vector<DWORD> ids;
+  for (DWORD id = sgDamePrimeraEntSel(); id; id = sgDameSiguienteEntSel(id)) ids.push_back(id);
+  return ids;
+}
+
+TEST_F(Comandos, SelectionRowsRunTheSelectionsOperations) {
+  // a and b meet at (1, 0); c lies apart.
+  const DWORD a = sgLinea(0, 0, 1, 0), b = sgLinea(1, 0, 2, 0), c = sgLinea(5, 5, 6, 6);
+  EXPECT_EQ(sgExecuteCommand(33119), 1);
+  EXPECT_EQ(Seleccionadas(), (std::vector<DWORD>{a, b, c}));
+  Selecciona({a});
+  sgExecuteCommand(33121);
+  EXPECT_EQ(Seleccionadas(), (std::vector<DWORD>{b, c}));
+  Selecciona({a});
+  sgExecuteCommand(33122);
+  EXPECT_EQ(Seleccionadas(), (std::vector<DWORD>{a, b}));
+  int dialogos = 0;
+  motor->m_dialogoSeleccionarTodo = [&](cad::FiltroSeleccion&) {
+    ++dialogos;
+    return 0;  // cancelled
+  };
+  sgExecuteCommand(33123);
+  EXPECT_EQ(dialogos, 1);
+  EXPECT_EQ(Seleccionadas(), (std::vector<DWORD>{a, b}));
+  motor->m_dialogoSeleccionarTodo = nullptr;
+}
+
+TEST_F(Comandos, DrawOrderRowsAreTheSelectionsOwnTestAndMove) {
+  const DWORD a = sgLinea(0, 0, 1, 0), b = sgLinea(1, 0, 2, 0);
+  CCapa* otra = motor->NuevaCapa("Otra", 0);
+  const UINT ordenes[] = {40131, 40132, 40133, 40134, 40135, 40136, 40137, 40138};
+  for (const std::vector<DWORD>& seleccion : {std::vector<DWORD>{}, {a}, {b}, {a, b}}) {
+    sgAnularSeleccion();
+    for (DWORD id : seleccion) sgSeleccionaEntidad(id, 0, 0);
+    for (UINT orden : ordenes)
+      EXPECT_EQ(sgCanExecuteCommand(orden), motor->OrdenDibujoDisponible(orden) ? 1 : 0) << orden;
+  }
+  Selecciona({a});
+  EXPECT_EQ(sgExecuteCommand(40135), 1);
+  EXPECT_EQ(motor->BuscaEntidad(a)->m_capa->m_entidades.GetTail(), motor->BuscaEntidad(a));
+  EXPECT_EQ(sgExecuteCommand(40131), 1);
+  EXPECT_EQ(motor->m_capas.back().get(), motor->BuscaEntidad(a)->m_capa);
+  EXPECT_NE(motor->m_capas.back().get(), otra);
+}
+
+TEST_F(Comandos, FileRowsOpenTheImportAndExportDialogsOverTheirFileFamilies) {
+  std::vector<std::size_t> filtros;
+  const auto anterior = kv::SetFileDialogHook([&](CFileDialog& dialogo) {
+    filtros.push_back(dialogo.Filters().size());
+    return INT_PTR(IDCANCEL);
+  });
+  EXPECT_EQ(sgExecuteCommand(33001), 1);
+  sgLinea(0, 0, 1, 1);
+  EXPECT_EQ(sgExecuteCommand(33002), 1);
+  kv::SetFileDialogHook(anterior);
+  ASSERT_EQ(filtros.size(), 2u);
+  // The same dialogs the host opens by their switches.
+  std::vector<std::size_t> directos;
+  const auto otro = kv::SetFileDialogHook([&](CFileDialog& dialogo) {
+    directos.push_back(dialogo.Filters().size());
+    return INT_PTR(IDCANCEL);
+  });
+  sgImportaFichero(15);
+  sgExportaFichero(0x207F);
+  kv::SetFileDialogHook(otro);
+  EXPECT_EQ(filtros, directos);
+}
+
+int g_buscarReemplazar = 0;
+void BuscarReemplazarAbierto(CDatosGraficos&) { ++g_buscarReemplazar; }
+
+TEST_F(Comandos, FindAndReplaceOpensOnlyThroughAnExistingPropertyBar) {
+  sgLinea(0, 0, 1, 1);
+  const auto anterior = cad::AsignaBuscarReemplazar(BuscarReemplazarAbierto);
+  g_buscarReemplazar = 0;
+  EXPECT_EQ(sgExecuteCommand(33126), 1);
+  EXPECT_EQ(g_buscarReemplazar, 0) << "no bar";
+  const HWND frameAnterior = motor->m_hWndFrame;
+  CWnd marco;
+  ASSERT_TRUE(marco.CreateEx(0, "Frame", "", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr));
+  ASSERT_EQ(sgCreaBarraPropiedades(marco.GetSafeHwnd(), 0), 1);
+  EXPECT_EQ(sgExecuteCommand(33126), 1);
+  EXPECT_EQ(g_buscarReemplazar, 1);
+  cad::AsignaBuscarReemplazar(anterior);
+  motor->m_barraPropiedades->DestroyWindow();
+  motor->m_barraPropiedades.reset();
+  motor->m_hWndFrame = frameAnterior;
+  marco.DestroyWindow();
+}
+
+TEST_F(Comandos, RepeatStartsTheLastRepeatableToolOrTheCurrentOneAgainAndCountsIt) {
+  sgSeleccionaHerramienta(kHerrPolilinea);
+  sgSeleccionaHerramienta(kHerrSeleccion);
+  ASSERT_EQ(motor->IdHerramientaActual(), kHerrVertices);
+  const int antes = Tabla().Find(33303)->uses;
+  view->Limpia();
+  EXPECT_EQ(sgExecuteCommand(kComandoRepetir), 1);
+  EXPECT_EQ(motor->IdHerramientaActual(), kHerrPolilinea);
+  EXPECT_EQ(Tabla().Find(33303)->uses, antes + 1);
+  const auto cambios = view->De(cad::kMsgToolChanged);
+  ASSERT_FALSE(cambios.empty());
+  EXPECT_EQ(cambios.back().lParam, LPARAM(MAKELONG(kHerrVertices, kHerrPolilinea)));
+
+  sgSeleccionaHerramienta(kHerrCirculo);
+  view->Limpia();
+  EXPECT_EQ(sgExecuteCommand(kComandoRepetirActual), 1);
+  EXPECT_EQ(motor->IdHerramientaActual(), kHerrCirculo);
+  EXPECT_EQ(view->Cuenta(cad::kMsgOperationCancelled), 1) << "the running tool ends first";
+  EXPECT_EQ(view->Cuenta(cad::kMsgOperationStarts), 1);
+  EXPECT_EQ(Tabla().Find(33306)->uses, 2);
+}
+
+TEST_F(Comandos, TheToolPanelsRowOfACommandShowsItsNewUses) {
+  CWnd marco;
+  ASSERT_TRUE(marco.CreateEx(0, "Frame", "", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr));
+  ASSERT_NE(sgCreaPanelHerramientas(marco.GetSafeHwnd()), nullptr);
+  CListCtrl* lista = motor->m_panelHerramientas->ListaComandos();
+  ASSERT_NE(lista, nullptr);
+  ASSERT_EQ(lista->GetItemCount(), Tabla().GetCount());
+  const auto fila = [&](UINT id) {
+    for (int i = 0; i < lista->GetItemCount(); ++i)
+      if (lista->GetItemData(i) == id) return i;
+    return -1;
+  };
+  const int anular = fila(33120), linea = fila(33302);
+  ASSERT_GE(anular, 0);
+  ASSERT_GE(linea, 0);
+  EXPECT_EQ(lista->GetItemText(anular, 3), "0");
+  sgExecuteCommand(33120);
+  sgExecuteCommand(33120);
+  EXPECT_EQ(lista->GetItemText(anular, 3), "2");
+  sgSeleccionaHerramienta(kHerrLinea);
+  EXPECT_EQ(lista->GetItemText(linea, 3), "1");
+  motor->m_panelHerramientas->DestroyWindow();
+  motor->m_panelHerramientas.reset();
+  marco.DestroyWindow();
 }
 
 }  // namespace cadtest

@@ -2,6 +2,7 @@
 // and the buffers the host reads.
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/Zoom.h"
@@ -35,6 +36,28 @@ TEST_F(DatabaseTest, IdsStartAtOneAndAreNeverReissued) {
   EXPECT_TRUE(motor->m_capas.empty());
   sgOnNewDocument();
   EXPECT_EQ(Anade(), 1u);
+}
+
+TEST_F(DatabaseTest, DeletingManyAtOnceFilesAndReportsEachAndKeepsTheOthersInOrder) {
+  const DWORD a = Anade(), b = Anade(), c = Anade(), d = Anade();
+  sgSeleccionaEntidad(b, 0, 0);
+  sgCreateAction(5);
+  view->Limpia();
+  motor->EliminaEntidades({motor->BuscaEntidad(d), motor->BuscaEntidad(b), motor->BuscaEntidad(b), nullptr}, true);
+  sgEndAction(5);
+  const auto avisos = view->De(cad::kMsgEntityDeleting);
+  ASSERT_EQ(avisos.size(), 2u);
+  EXPECT_EQ(DWORD(avisos[0].lParam), d);
+  EXPECT_EQ(DWORD(avisos[1].lParam), b);
+  EXPECT_TRUE(motor->m_seleccion.empty());
+  std::vector<DWORD> quedan;
+  for (POSITION pos = motor->m_capaActual->m_entidades.GetHeadPosition(); pos;)
+    quedan.push_back(motor->m_capaActual->m_entidades.GetNext(pos)->m_id);
+  EXPECT_EQ(quedan, (std::vector<DWORD>{a, c}));
+  EXPECT_EQ(motor->BuscaEntidad(b), nullptr);
+  ASSERT_EQ(sgUndoAction(5), 1);
+  EXPECT_NE(motor->BuscaEntidad(b), nullptr);
+  EXPECT_NE(motor->BuscaEntidad(d), nullptr);
 }
 
 TEST_F(DatabaseTest, ClearingTheContentsKeepsOnlyTheFirstZoomAndForgetsStoredViews) {

@@ -413,6 +413,24 @@ TEST_F(EnlaceTest, DeletingAnEndDeletesItsConnectorsAndDeletingAConnectorFreesIt
   EXPECT_FALSE(a->m_flags & kEFlagConectada);
 }
 
+TEST_F(EnlaceTest, DeletingManyAtOnceStillTakesConnectorsAlongAndFreesTheirEnds) {
+  CBloque* a = Bloque(0, 0);
+  CLinea* b = Linea(5, 0, 9, 0);
+  CLinea* c = Linea(5, 5, 9, 5);
+  CLinea* d = Linea(20, 20, 30, 30);
+  CEnlace* ab = Enlace(*a, *b);
+  const DWORD idAc = Enlace(*a, *c)->m_id;
+  const DWORD idB = b->m_id, idD = d->m_id;
+  motor->EliminaEntidades({ab, d, b}, false);
+  EXPECT_EQ(motor->BuscaEntidad(idB), nullptr);
+  EXPECT_EQ(motor->BuscaEntidad(idD), nullptr);
+  EXPECT_NE(motor->BuscaEntidad(idAc), nullptr);
+  EXPECT_TRUE(a->m_flags & kEFlagConectada);  // still joined to c
+  motor->EliminaEntidades({c}, false);
+  EXPECT_EQ(motor->BuscaEntidad(idAc), nullptr) << "c's connector goes with it";
+  EXPECT_FALSE(a->m_flags & kEFlagConectada);
+}
+
 TEST_F(EnlaceTest, TreesRunThroughConnectorsAndAReversedLineKeepsItsConnectorEnd) {
   CBloque* raiz = Bloque(0, 0);
   CLinea* linea = Linea(10, 0, 5, 0);  // drawn toward the root

@@ -120,14 +120,10 @@ TEST_F(HerrEntradaTest, ArrowKeysScrollTheViewALine) {
   }
 }
 
-TEST_F(HerrEntradaTest, ShiftAndCtrlAskTheViewForItsCursorAgain) {
+TEST_F(HerrEntradaTest, WithoutAPointerOverTheViewShiftAndCtrlAskForNoCursor) {
   sgOnKeyDown(VK_SHIFT, 1, 0);
   sgOnKeyUp(VK_CONTROL, 1, 0);
-  sgOnKeyDown('Q', 1, 0);
-  const auto cursores = view->De(WM_SETCURSOR);
-  ASSERT_EQ(cursores.size(), 2u);
-  EXPECT_EQ(cursores[0].lParam, LPARAM(kHitCliente));
-  EXPECT_EQ(HWND(cursores[0].wParam), view->GetSafeHwnd());
+  EXPECT_TRUE(view->De(WM_SETCURSOR).empty());
 }
 
 TEST_F(HerrEntradaTest, EscEndsTheToolAndThePointerToolTakesOver) {

@@ -212,6 +212,40 @@ TEST_F(PortapapelesTest, PastedEntitiesGetNewIdsBecomeTheSelectionAndTheMoveTool
   EXPECT_EQ(view->Cuenta(cad::kMsgEntityDuplicated), 2);
 }
 
+// The host reaches cut, copy and paste by its exports and by the command table's rows.
+TEST_F(PortapapelesTest, TheClipboardExportsAndCommandsAreTheEnginesCutCopyAndPaste) {
+  struct Via {
+    const char* nombre;
+    void (*cortar)();
+    void (*copiar)();
+    void (*pegar)();
+  };
+  const Via vias[] = {
+      {"exports", sgCortar, sgCopiar, sgPegar},
+      {"commands", [] { sgExecuteCommand(57635); }, [] { sgExecuteCommand(57634); }, [] { sgExecuteCommand(57637); }},
+  };
+  for (const Via& via : vias) {
+    const int antes = int(capa->m_entidades.GetCount());
+    const DWORD a = Linea(0, 0, 4, 2);
+    Selecciona({a});
+    EXPECT_EQ(sgCanExecuteCommand(57634), 1) << via.nombre;
+    via.copiar();
+    motor->SeleccionaHerramienta(kHerrSeleccion, 0, 1);
+    EXPECT_EQ(sgCanExecuteCommand(57637), 1) << via.nombre;
+    via.pegar();
+    EXPECT_EQ(int(capa->m_entidades.GetCount()), antes + 2) << via.nombre;
+    motor->SeleccionaHerramienta(kHerrSeleccion, 0, 1);
+    Selecciona({a});
+    via.cortar();
+    EXPECT_EQ(motor->BuscaEntidad(a), nullptr) << via.nombre;
+    EXPECT_EQ(int(capa->m_entidades.GetCount()), antes + 1) << via.nombre;
+  }
+  sgAnularSeleccion();
+  EXPECT_EQ(sgCanExecuteCommand(57635), 0);
+  motor->SeleccionaHerramienta(kHerrLinea, 0, 1);
+  EXPECT_EQ(sgCanExecuteCommand(57637), 0) << "only the pointer tools paste";
+}
+
 TEST_F(PortapapelesTest, PasteWhileADrawingToolIsCurrentDoesNothing) {
   Selecciona({Linea(0, 0, 4, 2)});
   motor->Copiar();

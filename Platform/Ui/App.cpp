@@ -211,6 +211,13 @@ BOOL GetIconInfo(HCURSOR cursor, ICONINFO* info) {
   return TRUE;
 }
 
+BOOL GetCursorPos(LPPOINT point) {
+  if (!point || !kv::ToolkitRunning()) return FALSE;
+  const wxPoint at = wxGetMousePosition();
+  *point = POINT{at.x, at.y};
+  return TRUE;
+}
+
 CWaitCursor::CWaitCursor() {
   if (CWinApp* app = AfxGetApp()) app->BeginWaitCursor();
   else if (g_waitDepth++ == 0 && kv::ToolkitRunning()) wxBeginBusyCursor();

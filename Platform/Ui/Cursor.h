@@ -16,3 +16,6 @@ struct ICONINFO {
 };
 // The hot spot of a cursor (a standard one: its top-left corner); FALSE for a null handle.
 BOOL GetIconInfo(HCURSOR cursor, ICONINFO* info);
+
+// The pointer's position on the screen; FALSE without a display.
+BOOL GetCursorPos(LPPOINT point);

@@ -2,14 +2,17 @@
 // pans without leaving the current tool, and a tool's rubber band is drawn over the cached view.
 // Screenshots are written for a person to look at.
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/Tools/Cursores.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/tests/gui/VistaHostFixture.h"
+#include "Platform/Ui/App.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -113,6 +116,35 @@ TEST_F(HerrGuiTest, ARubberBandFollowsTheSnappedCursorOverTheCachedView) {
   EXPECT_EQ(banda.m_rastros, rastros);
   kv::ProcessEvents(100);
   EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath("cad_herr_banda.png")));
+}
+
+TEST_F(HerrGuiTest, ShiftAndCtrlSetTheToolsCursorOnlyWithThePointerOverTheView) {
+  sgSeleccionaHerramienta(kHerrLinea);
+  const HCURSOR linea = CargaCursor(kPrimerCursorHerramienta + kHerrLinea);
+  CRect vista;
+  m_vista.GetClientRect(&vista);
+  m_vista.ClientToScreen(&vista);
+  struct Caso {
+    CPoint raton;
+    UINT tecla;
+    bool dentro;
+  };
+  const Caso casos[] = {{CPoint(vista.right + 5, vista.CenterPoint().y), VK_SHIFT, false},
+                        {CPoint(vista.CenterPoint().x, vista.top - 5), VK_CONTROL, false},
+                        {vista.CenterPoint(), VK_SHIFT, true},
+                        {CPoint(vista.left + 1, vista.top + 1), VK_CONTROL, true}};
+  wxUIActionSimulator raton;
+  for (const Caso& c : casos) {
+    raton.MouseMove(c.raton.x, c.raton.y);
+    kv::ProcessEvents(100);
+    ::SetCursor(nullptr);
+    sgOnKeyDown(c.tecla, 1, 0);
+    EXPECT_EQ(::GetCursor(), c.dentro ? linea : nullptr) << c.raton.x << "," << c.raton.y;
+    ::SetCursor(nullptr);
+    sgOnKeyUp(c.tecla, 1, 0);
+    EXPECT_EQ(::GetCursor(), c.dentro ? linea : nullptr) << c.raton.x << "," << c.raton.y;
+  }
+  sgSeleccionaHerramienta(kHerrSeleccion);
 }
 
 }  // namespace

@@ -109,6 +109,16 @@ TEST_F(GuiSimboloAsociadoTest, TheFirstBlocksCategoryChoosesForEveryBlockOfIt) {
   EXPECT_EQ(DWORD(fin[0].lParam), compresor->m_id);
 }
 
+TEST_F(GuiSimboloAsociadoTest, TheCommandRowRunsTheSameChoice) {
+  Responde("Filtro");
+  cadtest::MensajesCapturados preguntas(IDYES);
+  EXPECT_EQ(sgCanExecuteCommand(33124), 1);
+  EXPECT_EQ(sgExecuteCommand(33124), 1);
+  EXPECT_EQ(compresor->m_nombre, "Filtro");
+  EXPECT_EQ(otroCompresor->m_nombre, "Filtro");
+  EXPECT_EQ(valvula->m_nombre, "Válvula");
+}
+
 TEST_F(GuiSimboloAsociadoTest, CancelledChangesNothingAndTellsNothing) {
   Responde(nullptr);
   cadtest::MensajesCapturados preguntas(IDYES);

@@ -1,8 +1,12 @@
 // The screen's size under a display: the primary display's, for the window layer and for
-// drawings without a reference device alike.
+// drawings without a reference device alike; the pointer where the display has it.
 #include <gtest/gtest.h>
 
+#include <wx/uiaction.h>
+
 #include "Platform/Gdi/ScreenSize.h"
+#include "Platform/Ui/Cursor.h"
+#include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/SystemMetrics.h"
 #include "Platform/Ui/WxPch.h"
 
@@ -15,6 +19,20 @@ TEST(GuiSystemMetricsTest, TheScreenIsTheDisplaysNotTheStandIn) {
   EXPECT_EQ(kv::gdi::ScreenSize().cx, display.x);
   EXPECT_EQ(kv::gdi::ScreenSize().cy, display.y);
   EXPECT_EQ(GetSystemMetrics(SM_SWAPBUTTON), 0);
+}
+
+TEST(GuiSystemMetricsTest, ThePointerIsWhereTheDisplayMovedIt) {
+  // The simulator moves the pointer through a shown window.
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "Puntero", wxPoint(0, 0), wxSize(300, 200));
+  frame->Show();
+  kv::ProcessEvents(100);
+  wxUIActionSimulator().MouseMove(123, 45);
+  kv::ProcessEvents(50);
+  frame->Destroy();
+  POINT pointer{};
+  ASSERT_TRUE(GetCursorPos(&pointer));
+  EXPECT_EQ(pointer.x, 123);
+  EXPECT_EQ(pointer.y, 45);
 }
 
 }  // namespace

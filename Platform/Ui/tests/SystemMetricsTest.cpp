@@ -17,6 +17,9 @@ TEST(SystemMetricsTest, WithoutADisplayTheStandInScreenAndButtonsNeverSwapped) {
   EXPECT_EQ(GetSystemMetrics(SM_SWAPBUTTON), 0);
   EXPECT_EQ(GetSystemMetrics(4), 0);
   EXPECT_EQ(kv::gdi::ScreenSize().cx, kv::gdi::kScreenSizeWithoutDisplay.cx);
+  POINT pointer{-1, -1};
+  EXPECT_FALSE(GetCursorPos(&pointer));
+  EXPECT_EQ(pointer.x, -1);
 }
 
 std::vector<unsigned char> ReadFile(const char* path) {
