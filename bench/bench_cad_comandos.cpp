@@ -20,7 +20,7 @@ struct Dibujo {
     for (int i = 0; i < kLineas; ++i) {
       auto* linea = new CLinea(double(i % 1000), double(i / 1000), double(i % 1000) + 1, double(i / 1000) + 1);
       motor.AnadeEntidad(linea);
-      motor.m_seleccion.push_back(linea);
+      motor.m_seleccion.Anade(linea);
     }
     cad::g_motor = &motor;
   }

@@ -127,9 +127,8 @@ void CDatosGraficos::PreparaEliminacion(CEntidad& entidad, bool quitarDeSeleccio
   ArchivaEnAccion(&entidad, CAction::kBorrada);
   m_idTrabajo = 0;
   m_entidadTrabajo = nullptr;
-  m_mapas[tipo].RemoveKey(id);
-  for (CMapaEntidades& mapa : m_mapas)
-    if (mapa.Lookup(id) == &entidad) mapa.RemoveKey(id);
+  // Filed under its type; one whose type changed since is looked for in every map.
+  if (!m_mapas[tipo].RemoveKey(id)) QuitaIdEntidad(&entidad);
   std::erase(m_bufferEntidades, &entidad);
 }
 

@@ -47,34 +47,35 @@ class IndiceExtremos {
   // The line found (-1: none) and whether its first vertex met the point.
   long Busca(const PuntoMundo& p, bool& porPrimero) const {
     long mejor = -1;
-    const Clave c = Celda(p);
-    for (long dx = -1; dx <= 1; ++dx)
-      for (long dy = -1; dy <= 1; ++dy)
-        for (long dz = -1; dz <= 1; ++dz) {
-          const auto celda = m_celdas.find({c[0] + dx, c[1] + dy, c[2] + dz});
-          if (celda == m_celdas.end()) continue;
-          for (std::size_t i : celda->second) {
-            if (m_visitada[i] || (mejor >= 0 && long(i) >= mejor)) continue;
-            const auto& v = m_lineas[i]->Vertices();
-            if (Coinciden(Punto(v.front()), p) || Coinciden(Punto(v.back()), p)) mejor = long(i);
-          }
+    // Only the cells the point's tolerance square reaches: one, or two along an axis where it
+    // crosses a cell's side.
+    const Clave desde = Celda(p.x - cad::kTolerancia, p.y - cad::kTolerancia);
+    const Clave hasta = Celda(p.x + cad::kTolerancia, p.y + cad::kTolerancia);
+    for (long long cx = desde[0]; cx <= hasta[0]; ++cx)
+      for (long long cy = desde[1]; cy <= hasta[1]; ++cy) {
+        const auto celda = m_celdas.find({cx, cy});
+        if (celda == m_celdas.end()) continue;
+        for (std::size_t i : celda->second) {
+          if (m_visitada[i] || (mejor >= 0 && long(i) >= mejor)) continue;
+          const auto& v = m_lineas[i]->Vertices();
+          if (Coinciden(Punto(v.front()), p) || Coinciden(Punto(v.back()), p)) mejor = long(i);
         }
+      }
     if (mejor >= 0) porPrimero = Coinciden(Punto(m_lineas[std::size_t(mejor)]->Vertices().front()), p);
     return mejor;
   }
 
  private:
-  using Clave = std::array<long long, 3>;
+  using Clave = std::array<long long, 2>;
   struct Hash {
-    std::size_t operator()(const Clave& k) const {
-      return std::size_t(k[0] * 73856093LL ^ k[1] * 19349663LL ^ k[2] * 83492791LL);
-    }
+    std::size_t operator()(const Clave& k) const { return std::size_t(k[0] * 73856093LL ^ k[1] * 19349663LL); }
   };
-  // Cells twice the tolerance wide: points that meet lie in the same or a neighbouring cell.
-  static Clave Celda(const PuntoMundo& p) {
+  // Cells twice the tolerance wide in plan; z is compared, not hashed (drawings mostly share one).
+  static Clave Celda(double x, double y) {
     constexpr double kLado = 2 * cad::kTolerancia;
-    return {(long long)std::floor(p.x / kLado), (long long)std::floor(p.y / kLado), (long long)std::floor(p.z / kLado)};
+    return {(long long)std::floor(x / kLado), (long long)std::floor(y / kLado)};
   }
+  static Clave Celda(const PuntoMundo& p) { return Celda(p.x, p.y); }
 
   const std::vector<CLinea*>& m_lineas;
   std::vector<bool> m_visitada;
