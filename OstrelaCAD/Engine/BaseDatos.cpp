@@ -62,9 +62,10 @@ DWORD CDatosGraficos::AnadeEntidad(CEntidad* entidad, CCapa* capa) {
 
 DWORD CDatosGraficos::AnadeEntidadDuplicada(CEntidad* origen, CEntidad* copia) {
   if (!origen || !copia || !origen->m_capa) return 0;
+  // A paste passes the pasted entity as its own source: its id is the copied one until now.
+  m_idDuplicadoOrigen = origen->m_id;
   const DWORD id = m_siguienteIdEntidad++;
   copia->m_id = id;
-  m_idDuplicadoOrigen = origen->m_id;
   m_idDuplicadoNuevo = id;
   origen->m_capa->Anadir(this, copia);
   const int tipo = copia->DameTipo();
