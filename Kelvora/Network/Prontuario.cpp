@@ -2,6 +2,8 @@
 #include "Kelvora/Network/Prontuario.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
@@ -76,9 +78,66 @@ int AnadirEntidadLista(int, DWORD id) {
   return 1;
 }
 
+const CDWordArray& ListarSeleccion() {
+  DameListaEntidades().RemoveAll();
+  sgEnumSelectedEntities(AnadirEntidadLista);
+  return DameListaEntidades();
+}
+
+namespace {
+
+// The budget currencies by index: code and symbol as HTML.
+struct Moneda {
+  const char* codigo;
+  const char* simbolo;
+};
+constexpr Moneda kMonedas[] = {
+    {"EUR", "&#8364;"}, {"CAD", "C&#0036;"}, {"USD", "&#0036;"}, {"GBP", "&#0163;"}, {"INR", "&#8377;"},
+};
+
+const Moneda* BuscarMoneda(int moneda) {
+  return moneda >= 0 && moneda < int(std::size(kMonedas)) ? &kMonedas[moneda] : nullptr;
+}
+
+constexpr const char* kSeparadorLinea = "~#~";
+constexpr int kTextosLinea = 6, kTextoImporte = 2;
+
+}  // namespace
+
 CString DameCodigoMoneda(int moneda) {
-  static const char* const kCodigos[] = {"EUR", "CAD", "USD", "GBP", "INR"};
-  return moneda >= 0 && moneda < int(std::size(kCodigos)) ? CString(kCodigos[moneda]) : CString();
+  const Moneda* encontrada = BuscarMoneda(moneda);
+  return encontrada ? CString(encontrada->codigo) : CString();
+}
+
+CString CProntuario::DameSimboloMoneda() const {
+  const Moneda* encontrada = BuscarMoneda(m_nTipoMoneda);
+  return encontrada ? CString(encontrada->simbolo) : CString();
+}
+
+int ComponerLineaPresupuesto(int numero, const CString textos[6], CString& linea) {
+  linea.Format("%d%s", numero, kSeparadorLinea);
+  for (int i = 0; i < kTextosLinea; ++i) linea += textos[i] + kSeparadorLinea;
+  return !linea.IsEmpty();
+}
+
+int LeerLineaPresupuesto(const CString& linea, int& numero, CString textos[6]) {
+  const int separador = int(std::strlen(kSeparadorLinea));
+  CString campos[kTextosLinea + 1];
+  int inicio = 0;
+  for (CString& campo : campos) {
+    const int fin = linea.Find(kSeparadorLinea, inicio);
+    if (fin < 0) {
+      // The last field without its separator: the number alone takes it, a text is empty.
+      if (&campo == &campos[0]) campo = linea.Mid(inicio);
+      break;
+    }
+    campo = linea.Mid(inicio, fin - inicio);
+    inicio = fin + separador;
+  }
+  numero = std::atoi(campos[0]);
+  for (int i = 0; i < kTextosLinea; ++i) textos[i] = campos[i + 1];
+  const double importe = nuConvertIntlStrToFlt(textos[kTextoImporte]);
+  return importe > 0 && std::fabs(importe) > kTolerancia ? 1 : 0;
 }
 
 CProntuario::CProntuario() {
@@ -229,13 +288,8 @@ void CProntuario::VaciarProyecto() {
   for (CElemento* elemento : m_arrElementos) delete elemento;
   m_arrElementos.RemoveAll();
   DameListaEntidades().RemoveAll();
-  for (POSITION pos = m_mapPegado.GetStartPosition(); pos;) {
-    DWORD id = 0;
-    CElemento* elemento = nullptr;
-    m_mapPegado.GetNextAssoc(pos, id, elemento);
-    delete elemento;
-  }
-  m_mapPegado.RemoveAll();
+  VaciarPegado();
+  m_acciones.Vaciar();
   ValoresPorDefecto();
   ReiniciarContadores();
   m_idAccionActual = 0;
@@ -257,6 +311,29 @@ CElemento* CProntuario::BuscarElemento(DWORD idEntidad) const {
   for (CElemento* elemento : m_arrElementos)
     if (elemento->DameIdEntidad() == idEntidad || elemento->DameIdEntidad2() == idEntidad) return elemento;
   return nullptr;
+}
+
+int CProntuario::BorrarElemento(DWORD idEntidad) {
+  for (INT_PTR i = 0; i < m_arrElementos.GetSize(); ++i) {
+    CElemento* elemento = m_arrElementos[i];
+    if (elemento->DameIdEntidad() != idEntidad) continue;
+    m_arrElementos.RemoveAt(i);
+    // The links of the last calculation must not point at it until the next one.
+    for (CElemento* otro : m_arrElementos) {
+      if (otro->m_pAnterior == elemento) otro->m_pAnterior = nullptr;
+      if (otro->m_pAnteriorCalculo == elemento) otro->m_pAnteriorCalculo = nullptr;
+      if (POSITION pos = otro->m_lstSiguientes.Find(elemento)) otro->m_lstSiguientes.RemoveAt(pos);
+      for (INT_PTR j = otro->m_arrCompresores.GetSize(); j-- > 0;)
+        if (otro->m_arrCompresores[j] == elemento) otro->m_arrCompresores.RemoveAt(j);
+    }
+    for (CRamal* ramal : m_arrRamales)
+      for (INT_PTR j = ramal->m_arrElementos.GetSize(); j-- > 0;)
+        if (ramal->m_arrElementos[j] == elemento) ramal->m_arrElementos.RemoveAt(j);
+    if (m_pCompresor == elemento) m_pCompresor = nullptr;
+    delete elemento;
+    return 1;
+  }
+  return 0;
 }
 
 int CProntuario::ContarSecadores() const {

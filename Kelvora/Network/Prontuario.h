@@ -4,6 +4,7 @@
 // labelling settings and the set of drawing layers a project uses in the CAD engine.
 #include <memory>
 
+#include "Kelvora/Network/Accion.h"
 #include "Kelvora/Network/Elemento.h"
 
 class CCuadroIncidencias;
@@ -90,6 +91,71 @@ class CProntuario : public CObject {
   void AsignarPlumillas(const int* modo);
 
   CElemento* BuscarElemento(DWORD idEntidad) const;
+  // Takes the first element whose drawing entity is the id out of the list and deletes it; 0
+  // when there is none.
+  int BorrarElemento(DWORD idEntidad);
+
+  // Undo actions, each paired with the engine's action of the same number.
+  void CrearAccion(const CString& nombre);
+  void CerrarAccion();
+  void AnularAccion();
+  int Deshacer();
+  int Rehacer();
+  BOOL PuedeRehacer() const { return m_acciones.DameSiguiente() != nullptr; }
+  // The engine's operation bracket.
+  int OnInicioOperacion(UINT codigo, LONG_PTR extra);
+  int OnFinOperacion(UINT codigo);
+  int OnOperacionCancelada(UINT codigo);
+  // What the open action records (nothing while none is open).
+  void ArchivarCreado(const CElemento& elemento);
+  void ArchivarBorrado(const CElemento& elemento);
+  void ArchivarModificado(const CElemento& elemento);
+  void ArchivarFlags(int mascara);
+
+  // Editing the network through the drawing.
+  int CrearElemento(int tipoEntidad, DWORD idEntidad);
+  int OnEntidadDuplicada();
+  int OnEntidadBorrada(DWORD idEntidad);
+  int ElegirTipoSeleccion(DWORD& idEntidad);
+  int EditarPropiedadesSeleccion(CWnd* ventana, int seleccionadas);
+  int CopiarElementos();
+  void PegarElementos();
+  void VaciarPegado();
+  // Reads a clipboard block into the paste map; false (and the map left empty) when it is damaged.
+  bool LeerPegado(const BYTE* datos, std::size_t tamano);
+  void MostrarInfoElemento(DWORD idEntidad);
+  int RotarSeleccion();
+  int SimetriaSeleccion();
+  // Duplicates reported between the paste message and the end of the paste come from the map.
+  void AsignaPegando(bool pegando) { m_bPegando = pegando; }
+
+  // The plan, the grid and the measures.
+  int InsertarPlantilla();
+  int EliminarPlantilla();
+  void MostrarPlantilla();
+  void MostrarRejilla();
+  int GirarPlantilla();
+  int AjustarBrilloPlantilla(const UINT* comando);
+  void MoverPlantilla(const UINT* comando);
+  int CambiarEntramado(const UINT* comando);
+  void OnMedida();
+  void OnMedidaArea();
+  // The texts the two measures show: a length in metres with its angle in radians, an area in
+  // square metres with its perimeter.
+  static CString TextoDistancia(double longitud, double angulo);
+  static CString TextoArea(double area, double perimetro);
+  // Calibration mode of the next distance measure.
+  static bool& ModoCalibracion();
+
+  // The detail sheet.
+  int InsertarEnFormato(int vertical, int papel, int cajetin);
+  int InsertarFormato(const CDWordArray& copias, int vertical, int papel, int cajetin);
+  CString DameTituloCajetin() const;
+  CString DameReferenciaCajetin() const;
+  CString DameDireccionCajetin() const;
+  static CString DameRutaLogo();
+  static int ElegirLogo();
+  CString DameSimboloMoneda() const;
   int ContarSecadores() const;
   BOOL EsPuntoDeLazo(double x, double y) const;
   double DameCaudalCompresores() const;
@@ -190,6 +256,7 @@ class CProntuario : public CObject {
   double m_dTipoCambio = 1.0;
   double m_dDescuento = 0.0;
   DWORD m_idAccionActual = 0;
+  CListaAcciones m_acciones;
 
  private:
   // Blocks of the record before the drawing; loading answers the version read and throws when
@@ -202,7 +269,10 @@ class CProntuario : public CObject {
   // BorrarContenido without the drawing.
   void VaciarProyecto();
   void BorrarRamales();
+  // Each open action's step of undo or redo, moving the current one only when the engine agreed.
+  int MoverAccion(CAction* accion, int (CAction::*paso)(CProntuario&, int&), CAction* nuevaActual);
   std::unique_ptr<CCuadroIncidencias> m_pCuadroIncidencias;
+  bool m_bPegando = false;
 };
 
 // The current project; null before the shell (or a test) sets one.
@@ -213,6 +283,13 @@ void AsignaProyecto(CProntuario* proyecto);
 // enumerations through AnadirEntidadLista.
 CDWordArray& DameListaEntidades();
 int AnadirEntidadLista(int contexto, DWORD id);
+// The work list filled with the selected entities, in selection order.
+const CDWordArray& ListarSeleccion();
 
 // The code of a budget currency (0 EUR, 1 CAD, 2 USD, 3 GBP, 4 INR); empty for others.
 CString DameCodigoMoneda(int moneda);
+
+// An extra budget line: N and six texts, each followed by "~#~".
+int ComponerLineaPresupuesto(int numero, const CString textos[6], CString& linea);
+// 1 when the third text is a number greater than 0; N and the texts as read.
+int LeerLineaPresupuesto(const CString& linea, int& numero, CString textos[6]);

@@ -6,15 +6,9 @@
 #include <utility>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Network/ArrayElementos.h"
 #include "Kelvora/Network/ElementosUsuario.h"
 #include "Kelvora/Network/Prontuario.h"
-#include "Kelvora/Network/elementos/ElmAccesorio.h"
-#include "Kelvora/Network/elementos/ElmAparato.h"
-#include "Kelvora/Network/elementos/ElmComponente.h"
-#include "Kelvora/Network/elementos/ElmCompresor.h"
-#include "Kelvora/Network/elementos/ElmConducto.h"
-#include "Kelvora/Network/elementos/ElmMontante.h"
-#include "Kelvora/Network/elementos/ElmValvula.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaItem/OstrelaItem.h"
@@ -52,20 +46,6 @@ int ModelosAccesoriosDeVersion(int version) {
   if (version <= 7) return 44;
   constexpr int kModelos[] = {51, 52, 54, 55};  // versions 8 to 11
   return kModelos[version - 8];
-}
-
-// The only classes an element entry may name.
-const CRuntimeClass* const kClasesElemento[] = {
-    RUNTIME_CLASS(CElmCompresor), RUNTIME_CLASS(CElmConducto),   RUNTIME_CLASS(CElmMontante), RUNTIME_CLASS(CElmAccesorio),
-    RUNTIME_CLASS(CElmComponente), RUNTIME_CLASS(CElmValvula), RUNTIME_CLASS(CElmAparato)};
-
-CElemento* LeerElemento(CArchive& ar) {
-  CObject* objeto = ar.ReadObject(RUNTIME_CLASS(CElemento));
-  if (!objeto) return nullptr;
-  for (const CRuntimeClass* clase : kClasesElemento)
-    if (objeto->GetRuntimeClass() == clase) return static_cast<CElemento*>(objeto);
-  delete objeto;
-  AfxThrowArchiveException(CArchiveException::badClass, ar.GetFile()->GetFilePath());
 }
 
 void SerializarVista(CArchive& ar, CRegistroVista& vista) {
@@ -174,15 +154,8 @@ int CProntuario::SerializarDatos(CArchive& ar) {
   if (v >= kVersionLineasPresupuesto) m_arrLineasPresupuesto.Serialize(ar);
   SerializarVista(ar, m_vistaEsquema);
   SerializarVista(ar, m_vistaDetalle);
-  if (ar.IsStoring()) {
-    ar.WriteCount(ULONGLONG(m_arrElementos.GetSize()));
-    for (const CElemento* elemento : m_arrElementos) ar << elemento;
-  } else {
-    const ULONGLONG cuenta = ar.ReadCount();
-    ar.CheckCount(cuenta, 2);
-    for (ULONGLONG i = 0; i < cuenta; ++i)
-      if (CElemento* elemento = LeerElemento(ar)) m_arrElementos.Add(elemento);
-  }
+  if (ar.IsStoring()) EscribirElementos(ar, m_arrElementos);
+  else LeerElementos(ar, m_arrElementos);
   return v;
 }
 

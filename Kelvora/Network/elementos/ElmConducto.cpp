@@ -43,6 +43,15 @@ int DecimasDeSimbolo(const CString& simbolo) {
   return decimas >= 1 && decimas <= kDecimasMaximas ? decimas : 0;
 }
 
+// The hose symbols a placed run is made from, with the length they give.
+constexpr LongitudSimbolo kFlexibles[] = {
+    {"KVRF_TFLEX_1M", 1.0},       {"KVRF_TFLEX_1Mc90D", 1.0},  {"KVRF_TFLEX_1Mc90I", 1.0},
+    {"KVRF_TFLEX_1Mc180", 1.0},   {"KVRF_TFLEX_1MXXXXX", 1.0}, {"KVRF_TFLEX_05M", 0.5},
+    {"KVRF_TFLEX_05Mc90D", 0.5},  {"KVRF_TFLEX_05Mc90I", 0.5}, {"KVRF_TFLEX_05Mc180", 0.5},
+    {"KVRF_TFLEX_05MXXXX", 0.5},
+};
+constexpr double kDecimasPorMetro = 10.0;
+
 CString SerieProyecto() {
   const CProntuario* proyecto = DameProyecto();
   return proyecto ? proyecto->m_strSerieTuberias : CString();
@@ -66,6 +75,16 @@ void CElmConducto::Serialize(CArchive& ar) {
   }
   m_arrFijaciones.Serialize(ar);
   AplicarTextoModelo();
+}
+
+double CElmConducto::LongitudDeSimbolo(const CString& simbolo, int& flexible) {
+  flexible = 0;
+  for (const LongitudSimbolo& manguera : kFlexibles)
+    if (simbolo == manguera.simbolo) {
+      flexible = 1;
+      return manguera.metros;
+    }
+  return DecimasDeSimbolo(simbolo) / kDecimasPorMetro;
 }
 
 BOOL CElmConducto::Inicializar() {

@@ -43,6 +43,9 @@ class CElmConducto : public CElemento {
   // Length in metres: the stored one for a hose or a forced length, else the one the pipe-length
   // symbol's name gives (0 for a name of neither table).
   double DameLongitud() const;
+  // The length a placed run takes from its symbol: nn / 10 m for "KVRF_TUBnn_01M", 1 or 0.5 m for
+  // the hose symbols (flexible then 1), else 0.
+  static double LongitudDeSimbolo(const CString& simbolo, int& flexible);
   void AsignaLongitud(double longitud) { m_dLongitud = longitud; }
   // The length a rigid pipe's pressure drop is worked out over.
   double DameLongitudEquivalente() const { return DameLongitud() * 1.2; }

@@ -7,6 +7,7 @@ IMPLEMENT_SERIAL(CElmMontante, CElemento, 0)
 
 BOOL CElmMontante::Inicializar() {
   m_nTipoMontante = 0;
+  m_dDesnivel = 1.0;
   m_bDatosConsumo = 1;
   m_dCaudalConsumo = 0;
   m_dPresionMinima = 0;

@@ -24,6 +24,7 @@ class CElmMontante : public CElemento {
   BOOL DamePresionRequerida(double& presion) const override;
 
   int m_nTipoMontante = 0;
+  double m_dDesnivel = 1.0;  // level difference; a drop line's vertical run
   int m_bDatosConsumo = 1;
   double m_dCaudalConsumo = 0;
   double m_dPresionMinima = 0;

@@ -1,0 +1,6 @@
+#include "Kelvora/Network/DialogosProyecto.h"
+
+CDialogosProyecto& DameDialogosProyecto() {
+  static CDialogosProyecto dialogos;
+  return dialogos;
+}
