@@ -96,6 +96,7 @@ void ApartarPolilinea() {
 }  // namespace
 
 void CProntuario::CrearAccion(const CString& nombre) {
+  if (m_acciones.DameAbierta()) return;  // the open one goes on recording
   m_idAccionActual = m_acciones.Crear(nombre);
   sgCreateAction(m_idAccionActual);
 }

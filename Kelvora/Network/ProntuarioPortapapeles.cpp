@@ -92,7 +92,6 @@ bool CProntuario::LeerPegado(const BYTE* datos, std::size_t tamano) {
 }
 
 void CProntuario::PegarElementos() {
-  VaciarPegado();
   CWaitCursor espera;
   std::vector<BYTE> bytes;
   if (OpenClipboard(VentanaPrincipal())) {
