@@ -6,10 +6,12 @@
 #include <cstring>
 #include <utility>
 
+#include "Kelvora/Catalogues/CamposTexto.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/bases/ItemConfBajante.h"
 #include "Kelvora/Network/CuadroIncidencias.h"
 #include "Kelvora/Network/Ramal.h"
+#include "Kelvora/Network/elementos/ElmConducto.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Shell.h"
@@ -99,7 +101,6 @@ const Moneda* BuscarMoneda(int moneda) {
   return moneda >= 0 && moneda < int(std::size(kMonedas)) ? &kMonedas[moneda] : nullptr;
 }
 
-constexpr const char* kSeparadorLinea = "~#~";
 constexpr int kTextosLinea = 6, kTextoImporte = 2;
 
 }  // namespace
@@ -115,29 +116,15 @@ CString CProntuario::DameSimboloMoneda() const {
 }
 
 int ComponerLineaPresupuesto(int numero, const CString textos[6], CString& linea) {
-  linea.Format("%d%s", numero, kSeparadorLinea);
-  for (int i = 0; i < kTextosLinea; ++i) linea += textos[i] + kSeparadorLinea;
+  linea.Format("%d%s", numero, kSeparadorCampos);
+  for (int i = 0; i < kTextosLinea; ++i) linea += textos[i] + kSeparadorCampos;
   return !linea.IsEmpty();
 }
 
 int LeerLineaPresupuesto(const CString& linea, int& numero, CString textos[6]) {
-  const int separador = int(std::strlen(kSeparadorLinea));
-  CString campos[kTextosLinea + 1];
-  int inicio = 0;
-  for (CString& campo : campos) {
-    const int fin = linea.Find(kSeparadorLinea, inicio);
-    if (fin < 0) {
-      // The last field without its separator: the number alone takes it, a text is empty.
-      if (&campo == &campos[0]) campo = linea.Mid(inicio);
-      break;
-    }
-    campo = linea.Mid(inicio, fin - inicio);
-    inicio = fin + separador;
-  }
-  numero = std::atoi(campos[0]);
-  for (int i = 0; i < kTextosLinea; ++i) textos[i] = campos[i + 1];
-  const double importe = nuConvertIntlStrToFlt(textos[kTextoImporte]);
-  return importe > 0 && std::fabs(importe) > kTolerancia ? 1 : 0;
+  numero = DividirCamposTexto(linea, textos, kTextosLinea);
+  if (linea.Find(kSeparadorCampos) < 0) numero = std::atoi(linea);  // the whole text is N
+  return NumeroDeCampo(textos[kTextoImporte]) > kTolerancia ? 1 : 0;
 }
 
 CProntuario::CProntuario() {
@@ -318,17 +305,21 @@ int CProntuario::BorrarElemento(DWORD idEntidad) {
     CElemento* elemento = m_arrElementos[i];
     if (elemento->DameIdEntidad() != idEntidad) continue;
     m_arrElementos.RemoveAt(i);
-    // The links of the last calculation must not point at it until the next one.
+    // What the last calculation linked must not point at it until the next one.
+    auto quitar = [elemento](CListaElementos& lista) {
+      for (INT_PTR j = lista.GetSize(); j-- > 0;)
+        if (lista[j] == elemento) lista.RemoveAt(j);
+    };
     for (CElemento* otro : m_arrElementos) {
       if (otro->m_pAnterior == elemento) otro->m_pAnterior = nullptr;
       if (otro->m_pAnteriorCalculo == elemento) otro->m_pAnteriorCalculo = nullptr;
       if (POSITION pos = otro->m_lstSiguientes.Find(elemento)) otro->m_lstSiguientes.RemoveAt(pos);
-      for (INT_PTR j = otro->m_arrCompresores.GetSize(); j-- > 0;)
-        if (otro->m_arrCompresores[j] == elemento) otro->m_arrCompresores.RemoveAt(j);
+      quitar(otro->m_arrCompresores);
+      if (auto* conducto = dynamic_cast<CElmConducto*>(otro))
+        for (CListaElementos& vecinos : conducto->m_arrVecinos) quitar(vecinos);
     }
-    for (CRamal* ramal : m_arrRamales)
-      for (INT_PTR j = ramal->m_arrElementos.GetSize(); j-- > 0;)
-        if (ramal->m_arrElementos[j] == elemento) ramal->m_arrElementos.RemoveAt(j);
+    for (CRamal* ramal : m_arrRamales) quitar(ramal->m_arrElementos);
+    for (CRamalTFlex* cadena : m_arrRamalesFlexibles) quitar(cadena->m_arrElementos);
     if (m_pCompresor == elemento) m_pCompresor = nullptr;
     delete elemento;
     return 1;
