@@ -1,12 +1,14 @@
 #pragma once
 // The dialogs the project's commands open that belong to the element dialogs and the schema page.
-// Those modules (or a test) install them; a dialog not installed counts as cancelled.
+// Those modules (or a test) install them; a dialog not installed counts as cancelled. The image
+// file chooser starts as the engine's.
 #include "Platform/Core/Array.h"
 #include "Platform/Core/String.h"
 
 class CWnd;
 
 struct CDialogosProyecto {
+  CDialogosProyecto();
   // The selection list: the line chosen, -1 when cancelled.
   int (*elegirLinea)(CWnd* padre, const CStringArray& lineas) = nullptr;
   // "Giro de plantilla": the angle in degrees and the centre; false when cancelled.
@@ -14,7 +16,7 @@ struct CDialogosProyecto {
   // "Calibrar plantilla de fondo": the measured length shown, the real one asked; false when cancelled.
   bool (*calibrarPlantilla)(double medida, double& real) = nullptr;
   // An image file of the plan or the logo, starting at ruta; false when cancelled.
-  bool (*elegirImagen)(CString& ruta) = nullptr;
+  bool (*elegirImagen)(CString& ruta);
 };
 
 CDialogosProyecto& DameDialogosProyecto();

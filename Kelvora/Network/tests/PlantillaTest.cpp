@@ -141,20 +141,25 @@ TEST_F(Plantilla, PlanCommandsWithoutAPlanDoNothing) {
   EXPECT_EQ(proyecto->AjustarBrilloPlantilla(&brillo), 0);
   proyecto->MoverPlantilla(&mover);
   EXPECT_TRUE(proyecto->m_acciones.DameLista().IsEmpty());
-  EXPECT_EQ(proyecto->InsertarPlantilla(), 0);  // no dialog answered
+  const auto motor = DameDialogosProyecto().elegirImagen;
+  DameDialogosProyecto().elegirImagen = [](CString&) { return false; };
+  EXPECT_EQ(proyecto->InsertarPlantilla(), 0);  // the image dialog cancelled
+  EXPECT_EQ(CProntuario::ElegirLogo(), 0);
+  DameDialogosProyecto().elegirImagen = motor;
 }
 
 TEST_F(Plantilla, AnInsertedPlanFillsTwoThirdsOfTheGridAndMovesAndTurnsUndoably) {
   const CString imagen = Logo();
   static CString elegida;
   elegida = imagen;
+  const auto motor = DameDialogosProyecto().elegirImagen;
   DameDialogosProyecto().elegirImagen = [](CString& ruta) {
     ruta = elegida;
     return true;
   };
   proyecto->m_nFlags &= ~kFlagPlantilla;
   ASSERT_EQ(proyecto->InsertarPlantilla(), 1);
-  DameDialogosProyecto().elegirImagen = nullptr;
+  DameDialogosProyecto().elegirImagen = motor;
   EXPECT_TRUE(proyecto->m_nFlags & kFlagPlantilla);
   const DWORD capa = sgDameIdenCapa("Kelvora. Plantilla");
   ASSERT_NE(capa, 0u);
