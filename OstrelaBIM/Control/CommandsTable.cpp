@@ -1,6 +1,8 @@
 #include "OstrelaBIM/Control/CommandsTable.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "OstrelaBIM/Control/res/CommandStrings.h"
 #include "Platform/Core/Registry.h"
@@ -44,6 +46,7 @@ constexpr Column kColumns[] = {
     {kIdsColumnaUsoAcumulado, 10, LVCFMT_RIGHT},
 };
 constexpr int kScrollBarWidth = 16;
+constexpr const char* kConjuntoAcciones = "GRAPHICS_SET";
 
 }  // namespace
 
@@ -239,4 +242,31 @@ BOOL CCommandsTable::InsertListColumns(CListCtrl& list, CImageList* small, CImag
     list.InsertColumn(column++, CommandString(each.heading), each.format, width * each.percent / 100);
   }
   return TRUE;
+}
+
+kv::mouse3d::ActionNode CCommandsTable::ActionSet() const {
+  using kv::mouse3d::ActionNode;
+  using kv::mouse3d::NodeKind;
+  const auto numero = [](UINT id) { return std::to_string(id); };
+  ActionNode set{NodeKind::ActionSet, kConjuntoAcciones, CString(CommandString(kIdsConjuntoAcciones)).ToUtf8(), {}, {}};
+  for (UINT group = kIdsPrimerGrupo; group <= kIdsUltimoGrupo; ++group) {
+    ActionNode category{NodeKind::Category, numero(group), CString(CommandString(group)).ToUtf8(), {}, {}};
+    for (const auto& item : m_items)
+      if (item->group == group)
+        category.children.push_back(
+            {NodeKind::Action, numero(item->id), item->Name().ToUtf8(), item->Description().ToUtf8(), {}});
+    set.children.push_back(std::move(category));
+  }
+  return set;
+}
+
+BOOL CCommandsTable::Load(kv::mouse3d::Connection connection, const CString& imageFile) const {
+  if (!kv::mouse3d::WriteActionSet(connection, ActionSet())) return FALSE;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(imageFile.GetString(), error)) {
+    std::vector<kv::mouse3d::ActionImage> images;
+    for (const auto& item : m_items) images.push_back({std::to_string(item->id), imageFile, item->image});
+    kv::mouse3d::WriteActionImages(connection, images);
+  }
+  return kv::mouse3d::ActivateActionSet(connection, kConjuntoAcciones) ? TRUE : FALSE;
 }

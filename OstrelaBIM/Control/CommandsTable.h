@@ -12,6 +12,7 @@
 #include "Platform/Core/Object.h"
 #include "Platform/Core/Profile.h"
 #include "Platform/Core/String.h"
+#include "Platform/Ui/Mouse3D.h"
 
 class CImageList;
 class CListCtrl;
@@ -85,6 +86,13 @@ class CCommandsTable : public CObject {
   // The columns "Comando", "Descripción", "Grupo", "Uso" and "Uso acumulado", the list's styles
   // and its two picture lists (their last two pictures as overlays 1 and 2).
   BOOL InsertListColumns(CListCtrl& list, CImageList* small, CImageList* normal) const;
+
+  // The table as the 3D mouse's action set "GRAPHICS_SET": one category per group string 12250 to
+  // 12273, each holding its commands in table order.
+  kv::mouse3d::ActionNode ActionSet() const;
+  // Hands the action set to the driver, then, when the picture strip exists, each command's
+  // picture in it, and activates the set; FALSE when the driver takes nothing.
+  BOOL Load(kv::mouse3d::Connection connection, const CString& imageFile) const;
 
   CCommandItem* Find(UINT id) const;
   int GetCount() const { return int(m_items.size()); }

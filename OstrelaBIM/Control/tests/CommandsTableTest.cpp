@@ -159,4 +159,30 @@ TEST_F(CommandsTableTest, ByUseTheMostUsedFirstAndEnumerationInTableOrder) {
   EXPECT_EQ(recorrido.back(), 111u);
 }
 
+TEST_F(CommandsTableTest, TheMouseActionSetHasEveryGroupAsACategoryWithItsCommandsInTableOrder) {
+  CCommandsTable table(profile);
+  table.AddCommand(104, 0, 12255, 0x1, 0);  // "Ver"
+  table.AddCommand(102, 0, 12250, 0x1, 1);  // "Archivo"
+  table.AddCommand(106, 0, 12255, 0x1, 2);
+  const kv::mouse3d::ActionNode set = table.ActionSet();
+  EXPECT_EQ(set.kind, kv::mouse3d::NodeKind::ActionSet);
+  EXPECT_EQ(set.id, "GRAPHICS_SET");
+  // The driver reads UTF-8.
+  EXPECT_EQ(set.label, CString("Herramientas gráficas 3D").ToUtf8());
+  ASSERT_EQ(set.children.size(), 24u);
+  EXPECT_EQ(set.children[0].id, "12250");
+  EXPECT_EQ(set.children[0].label, "Archivo");
+  EXPECT_EQ(set.children[23].label, "Avanzado");
+  const kv::mouse3d::ActionNode& ver = set.children[5];
+  EXPECT_EQ(ver.label, "Ver");
+  ASSERT_EQ(ver.children.size(), 2u);
+  EXPECT_EQ(ver.children[0].id, "104");
+  EXPECT_EQ(ver.children[0].label, CString("Línea").ToUtf8());
+  EXPECT_EQ(ver.children[0].description, CString("Traza una línea").ToUtf8());
+  EXPECT_EQ(ver.children[1].id, "106");
+  EXPECT_EQ(set.children[0].children.size(), 1u);
+  // No driver on this system: nothing is handed over.
+  EXPECT_FALSE(table.Load(nullptr, ""));
+}
+
 }  // namespace
