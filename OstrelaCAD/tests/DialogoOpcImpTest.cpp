@@ -151,5 +151,23 @@ TEST_F(DialogoOpcImpTest, ThePreviewButtonKeepsTheValuesAndAsksTheHostForAPrevie
   EXPECT_EQ(comandos[0].wParam, WPARAM(kComandoVistaPreliminar));
 }
 
+TEST_F(DialogoOpcImpTest, APreviewAskedForStillComesWhenTheDialogIsCancelled) {
+  const int areaAntes = motor->m_impresion.tipoArea;
+  ModalHookScope hook([&](CWnd& ventana) {
+    CDlgOpcImp& d = Dialogo(ventana);
+    d.CheckDlgButton(cad::IDC_AREA_EXTENSION, 0);
+    d.CheckDlgButton(cad::IDC_AREA_TODO, 1);
+    d.m_vistaPrevia = true;
+    d.EndDialog(IDCANCEL);
+  });
+  EXPECT_EQ(sgDialogoEx(1), 0);
+  EXPECT_EQ(motor->m_impresion.tipoArea, areaAntes) << "nothing kept";
+  kv::ProcessEvents(0);
+  const auto comandos = frame->De(WM_COMMAND);
+  ASSERT_EQ(comandos.size(), 1u);
+  EXPECT_EQ(comandos[0].wParam, WPARAM(kComandoVistaPreliminar));
+  EXPECT_EQ(comandos[0].lParam, 0);
+}
+
 }  // namespace
 }  // namespace cadtest

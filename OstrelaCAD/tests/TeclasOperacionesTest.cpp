@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numbers>
 
 #include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaCAD/Engine/BuscarReemplazarBarra.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/Recorte.h"
@@ -40,6 +42,11 @@ TEST_F(TeclasOperaciones, EachKeysOperationLeavesItsMark) {
         if (r.wParam == WPARAM(codigo)) return true;
       return false;
     };
+  };
+  const auto cambiada = [this](CDatosGraficos&, const CTestHost& v) {
+    for (const Recibido& r : v.De(cad::kMsgEntityChanged))
+      if (DWORD(r.lParam) == linea) return true;
+    return false;
   };
   const RectanguloMundo inicial = motor->ZoomActual()->m_visible;
   const auto vistaCambiada = [inicial](CDatosGraficos& m, const CTestHost&) {
@@ -77,6 +84,18 @@ TEST_F(TeclasOperaciones, EachKeysOperationLeavesItsMark) {
        [](CDatosGraficos& m, const CTestHost&) { return m.m_tablaComandos->Find(33122)->uses == 1; }},
       {"X", [](CDatosGraficos& m) { return cad::RecortaConSeleccion(m, cad::kRecorteQuitaDentro, true) + 1; },
        [this](CDatosGraficos& m, const CTestHost&) { return m.BuscaEntidad(linea) != nullptr; }},
+      {"B", [](CDatosGraficos& m) { return m.SeleccionaTodoEx(0); },
+       [](CDatosGraficos&, const CTestHost& v) { return v.Cuenta(cad::kMsgSelectionCount) == 1; }},
+      {"G, Mayús+G", [](CDatosGraficos& m) { return m.GiraEntidadesSeleccionadas(std::numbers::pi / 2); },
+       mensaje(cad::kMsgOperationStarts, cad::kOpGirar)},
+      {"J, Mayús+J", [](CDatosGraficos& m) { return m.SimetriaEntidadesSeleccionadas(1); },
+       mensaje(cad::kMsgOperationStarts, cad::kOpSimetria)},
+      {"flechas", [](CDatosGraficos& m) { return m.MueveSeleccionConTeclado(VK_LEFT, false); }, cambiada},
+      {"Ctrl+flechas", [](CDatosGraficos& m) { return m.GiraSeleccionConTeclado(VK_UP); }, cambiada},
+      {"/, *", [](CDatosGraficos& m) { return m.EscalaEntidadesSeleccionadas(2); },
+       mensaje(cad::kMsgOperationStarts, cad::kOpEscalar)},
+      {"Ctrl+F", [](CDatosGraficos& m) { return cad::AbreBuscarReemplazar(m) + 1; },
+       [](CDatosGraficos& m, const CTestHost&) { return !m.m_barraPropiedades; }},
       {"`", [](CDatosGraficos& m) { m.ZoomSeleccionOExtension(); return 1; }, vistaCambiada},
       {"+", [](CDatosGraficos& m) { m.ZoomAnclado(0.1); return 1; }, vistaCambiada},
       {"-", [](CDatosGraficos& m) { m.ZoomCentrado(0.1); return 1; }, vistaCambiada},
