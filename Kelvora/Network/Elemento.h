@@ -64,6 +64,7 @@ enum : DWORD { kArrRamal = 0x200, kArrTuberiasTomas = 0x2000 };
 
 // Doubles of the network model are equal within this, greater when greater by more than it.
 inline constexpr double kTolerancia = 1e-6;
+inline bool Iguales(double a, double b) { return (a > b ? a - b : b - a) <= kTolerancia; }
 
 class CElemento : public CObject {
   DECLARE_SERIAL(CElemento)

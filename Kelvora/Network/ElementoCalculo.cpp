@@ -17,7 +17,6 @@ namespace {
 constexpr double kPorCiento = 100.0;
 constexpr int kMaximoUnidosSalida = 2;  // more elements at an outlet need a fitting nobody makes
 
-bool Iguales(double a, double b) { return std::fabs(a - b) <= kTolerancia; }
 bool Mayor(double a, double b) { return a > b + kTolerancia; }
 
 }  // namespace

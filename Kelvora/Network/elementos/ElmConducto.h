@@ -5,6 +5,8 @@
 // length, the fixing system) and the results of its sizing.
 #include "Kelvora/Network/Elemento.h"
 
+class CRamalTFlex;
+
 // The fixing fitting categories of the fixing walks (Recorrer codes 0x4000 to 0x1000000) and the
 // fittings-catalogue type each stands for; 0 for a code outside the table.
 int TipoAccesorioFijacion(DWORD categoria);
@@ -32,6 +34,23 @@ class CElmConducto : public CElemento {
   int DameTipoRedPropio() const override { return m_nTipoRedTramo; }
   BOOL DamePresionMaximaCatalogo(double& presion) const override;
   void MarcarMontanteAguasArriba() override { m_bMontanteAguasArriba = 1; }
+
+  // Place in the network: flow direction, neighbours, network type, overlaps, hose chains and
+  // the fitting at the outlet joint.
+  BOOL Orientar() override;
+  BOOL BuscarConexiones(CStringArray* lista) override;
+  BOOL DeterminarTipoRed(CStringArray* lista) override;
+  BOOL ComprobarTipoRed(CStringArray* lista) override;
+  BOOL AgruparTubosFlexibles(CStringArray* lista) override;
+  BOOL AgregarFlexiblesContiguos(CRamalTFlex& cadena);
+  BOOL ComprobarSolapes(CStringArray* lista) override;
+  BOOL ContarUnionesSalida(int& uniones) override;
+  BOOL DamePuntoUnionSalida(double& x, double& y) override;
+  BOOL ElegirAccesorioUnion(int unidos, CString& simbolo, double& angulo) override;
+  // Direction from the inlet vertex to the outlet vertex, degrees in (-180, 180].
+  double DameAngulo() const;
+  BOOL EsPuntoEntrada(double x, double y) const;
+  BOOL EsPuntoSalida(double x, double y) const;
 
   // Sizing and pressure drop.
   BOOL ReiniciarResultados() override;

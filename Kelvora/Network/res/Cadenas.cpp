@@ -54,6 +54,11 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_ERROR_CONEXION_NO_VALIDA,
      "ERROR 21: El elemento <%s> presenta una conexión no válida.\r\n"
      "No se dispone de un accesorio válido para conectar más de tres elementos en un mismo punto. \r\n"},
+    {IDS_ERROR_TIPO_RED_AGUAS_ARRIBA,
+     "ERROR 05: La tubería %s que tiene caracter de %s, no puede estar conecta aguas abajo a tramos con caracter de "
+     "%s"},
+    {IDS_ERROR_TOMAS_EN_BUCLE,
+     "ERROR 07: La tubería %s que tiene caracter de Red de distribuión a tomas, no puede formar parte de un bucle."},
     {IDS_ERROR_TAMANO_FORZADO,
      "ERROR 13: El tamaño de tuberia forzado %s, no existe en la base de datos. Indique un modelo válido.\r\n"},
     {IDS_AVISO_SIN_TAMANO_FLEXIBLE, "AVISO 01: No es posible obtener un tamaño válido (Di=%s) para el tubo flexible <%s>.\r\n"},
@@ -77,6 +82,8 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_ERROR_PRESION_ABSOLUTA,
      "ERROR 45: La presión absoluta en el tramo <%s> no es positiva: las pérdidas aguas arriba superan la presión "
      "de suministro.\r\n"},
+    {IDS_AVISO_TRAMOS_SOLAPADOS, "AVISO 02: Los tramos <%s> y <%s> se encuentran solapados.\r\n"},
+    {IDS_AVISO_TRAMOS_NO_CONECTADOS, "AVISO 17: Los tramos <%s> y <%s> no están conectados.\r\n"},
     {IDS_AVISO_PRESION_RECEPTOR,
      "AVISO 03: La presión de trabajo del receptor <%s> no es válida. Edite sus propiedades para asignar un valor "
      "válido.\r\n"},
