@@ -2,7 +2,6 @@
 // segments of one zigzag chain, against hashing their 40,000 end points; sgEscalar over 100,000
 // lines, against filing and scaling the same lines directly.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +16,7 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "bench/MemoriaRetenida.h"
 
 namespace {
 
@@ -134,14 +134,4 @@ BENCHMARK(UnirSegmentos)->Unit(benchmark::kMillisecond);
 BENCHMARK(EscalarDirecto)->Unit(benchmark::kMillisecond);
 BENCHMARK(EscalarPorExport)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  // Freed memory stays in the process, as in the running program: otherwise the pages of each
-  // drawing torn down between runs go back to the system and fault in again during the next join,
-  // which measures the allocator, not the join.
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
-  mallopt(M_MMAP_THRESHOLD, 256 << 20);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+KV_BENCHMARK_MAIN_MEMORIA_RETENIDA()

@@ -1,12 +1,12 @@
 // Loading the shipped pipe, fitting and valve catalogues, against a bare walk of the same files
 // through OstrelaXML reading the same attributes: the catalogue objects should cost little more.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include "Kelvora/Catalogues/catalogues/BaseAccesorio.h"
 #include "Kelvora/Catalogues/catalogues/BaseTuberia.h"
 #include "Kelvora/Catalogues/catalogues/BaseValvula.h"
 #include "OstrelaXML/OstrelaXML.h"
+#include "bench/MemoriaRetenida.h"
 
 namespace {
 
@@ -94,13 +94,4 @@ BENCHMARK(BM_CargarCatalogos)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Freed memory stays in the process, as in the running program: otherwise the pages of each
-  // load go back to the system and fault in again, which measures the allocator, not the reader.
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
-  mallopt(M_MMAP_THRESHOLD, 256 << 20);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+KV_BENCHMARK_MAIN_MEMORIA_RETENIDA()
