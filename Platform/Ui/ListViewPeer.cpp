@@ -263,14 +263,21 @@ class ListViewPeer : public WxPeer {
     m_items = now;
   }
 
+  // An index that names no picture of the view's list shows none, as the common list does.
+  int ShownImage(int image) const {
+    const bool small = m_list->InReportView() || m_list->HasFlag(wxLC_LIST) || m_list->HasFlag(wxLC_SMALL_ICON);
+    const wxImageList* images = small ? m_small : m_normal;
+    return images && image >= 0 && image < images->GetImageCount() ? image : -1;
+  }
+
   // Shows one item at a row; before is what the row showed (null for a new row).
   void ShowItem(long row, const ListViewData& data, const ListViewItem& item, const ListViewItem* before) {
     auto textOf = [](const ListViewItem& i, std::size_t c) { return c < i.texts.size() ? i.texts[c] : CString(); };
     if (!before) {
-      m_list->InsertItem(row, ToWx(textOf(item, 0)), item.image);
+      m_list->InsertItem(row, ToWx(textOf(item, 0)), ShownImage(item.image));
     } else {
       if (textOf(item, 0) != textOf(*before, 0)) m_list->SetItemText(row, ToWx(textOf(item, 0)));
-      if (item.image != before->image) m_list->SetItemImage(row, item.image);
+      if (item.image != before->image) m_list->SetItemImage(row, ShownImage(item.image));
     }
     if (m_list->InReportView())
       for (std::size_t c = 1; c < data.columns.size(); ++c)

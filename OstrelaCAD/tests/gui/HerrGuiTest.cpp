@@ -10,9 +10,11 @@
 #include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Tools/Cursores.h"
+#include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/tests/gui/VistaHostFixture.h"
 #include "Platform/Ui/App.h"
+#include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -144,6 +146,27 @@ TEST_F(HerrGuiTest, ShiftAndCtrlSetTheToolsCursorOnlyWithThePointerOverTheView) 
     sgOnKeyUp(c.tecla, 1, 0);
     EXPECT_EQ(::GetCursor(), c.dentro ? linea : nullptr) << c.raton.x << "," << c.raton.y;
   }
+  sgSeleccionaHerramienta(kHerrSeleccion);
+}
+
+TEST_F(HerrGuiTest, TheToolPanelListsTheCommandsWithTheUsesOfThisRun) {
+  CWnd ventana;
+  ASSERT_TRUE(ventana.CreateEx(0, "Frame", "Kelvora - comandos", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 900, 50, 640, 400,
+                               nullptr, nullptr));
+  const HWND panel = sgCreaPanelHerramientas(ventana.GetSafeHwnd());
+  ASSERT_NE(panel, nullptr);
+  sgExecuteCommand(33302);
+  sgExecuteCommand(33120);
+  sgExecuteCommand(33120);
+  kv::ProcessEvents(300);
+  CListCtrl* lista = cad::g_motor->m_panelHerramientas->ListaComandos();
+  ASSERT_NE(lista, nullptr);
+  EXPECT_TRUE(lista->IsWindowVisible());
+  EXPECT_EQ(lista->GetItemText(0, 0), "Importar dibujo...");
+  EXPECT_TRUE(kv::CaptureWindow(ventana.m_hWnd, kv::test::ScreenshotPath("cad-panel-comandos.png")));
+  cad::g_motor->m_panelHerramientas->DestroyWindow();
+  cad::g_motor->m_panelHerramientas.reset();
+  ventana.DestroyWindow();
   sgSeleccionaHerramienta(kHerrSeleccion);
 }
 
