@@ -1,14 +1,135 @@
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 
+#include <algorithm>
+
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/elementos/Numeracion.h"
+#include "Kelvora/Network/res/Cadenas.h"
+#include "OstrelaItem/OstrelaItem.h"
 
 IMPLEMENT_SERIAL(CElmAccesorio, CElemento, 0)
 
+namespace {
+
+constexpr SHORT kVersionAccesorio = 1;
+constexpr const char* kMarca = "Dravenics";
+constexpr int kTipoAdaptador = 10;
+
+enum class Serie { kProyecto, kMarca, kNinguna };
+
+// One row per fitting kind: its image-list entries (the second -1 when it has one), the series
+// DameSerie gives and the one SerieDeAccesorio gives (kNinguna: no series / the empty text), and
+// whether it is sized by the pipe diameter.
+struct TipoAccesorio {
+  int imagen1, imagen2;
+  Serie serie, seriePorTipo;
+  bool porDiametro;
+};
+constexpr Serie P = Serie::kProyecto, M = Serie::kMarca, N = Serie::kNinguna;
+constexpr TipoAccesorio kTipos[kUltimoTipoAccesorio + 1] = {
+    {2, 3, P, P, true},    {4, -1, P, P, true},   {5, -1, P, P, true},   {6, -1, P, P, true},   // 0-3
+    {7, 8, P, P, true},    {9, -1, P, P, true},   {10, 11, P, P, true},  {12, -1, P, P, true},  // 4-7
+    {13, -1, P, P, true},  {50, -1, P, P, true},  {16, -1, P, P, true},  {14, 15, P, P, true},  // 8-11
+    {17, -1, M, M, true},  {18, -1, M, M, true},  {19, 20, M, M, false}, {22, -1, M, M, false}, // 12-15
+    {23, 24, M, M, false}, {25, -1, M, M, false}, {26, -1, M, M, false}, {27, -1, M, M, false}, // 16-19
+    {28, -1, M, M, false}, {29, -1, M, M, false}, {30, -1, M, M, true},  {31, -1, M, M, true},  // 20-23
+    {32, -1, M, M, true},  {33, -1, M, M, true},  {33, -1, M, N, true},  {34, -1, M, M, true},  // 24-27
+    {34, -1, M, M, true},  {35, -1, M, M, true},  {36, -1, M, M, true},  {37, -1, M, M, false}, // 28-31
+    {38, -1, M, M, false}, {39, -1, M, M, false}, {40, -1, M, M, false}, {41, -1, M, M, false}, // 32-35
+    {42, -1, M, M, true},  {43, -1, M, M, true},  {44, -1, M, M, true},  {45, -1, M, M, true},  // 36-39
+    {46, -1, M, M, true},  {47, -1, M, M, true},  {48, -1, M, M, true},  {49, -1, M, M, false}, // 40-43
+    {75, -1, M, M, false}, {76, -1, M, M, false}, {77, -1, M, M, false}, {78, -1, M, M, true},  // 44-47
+    {79, -1, M, M, false}, {80, -1, M, M, false}, {81, -1, M, M, false}, {87, -1, N, N, false}, // 48-51
+    {89, -1, N, P, false}, {90, -1, N, P, false}, {91, -1, P, P, false},                        // 52-54
+};
+
+const TipoAccesorio* Tipo(int tipo) { return tipo >= 0 && tipo <= kUltimoTipoAccesorio ? &kTipos[tipo] : nullptr; }
+
+CString TextoSerie(Serie serie) {
+  if (serie == Serie::kMarca) return kMarca;
+  if (serie == Serie::kNinguna) return CString();
+  const CProntuario* proyecto = DameProyecto();
+  return proyecto ? proyecto->m_strSerieTuberias : CString();
+}
+
+// The drawn fittings: symbol, kind, the counter and format of their names.
+struct SimboloAccesorio {
+  const char* simbolo;
+  int tipo;
+  int contador;  // index among the project's four fitting counters
+  const char* formato;
+};
+constexpr SimboloAccesorio kSimbolos[] = {
+    {"KVRF_ACCES01", 0, 0, "UNI%02d"}, {"KVRF_ACCES02", 1, 0, "UNI%02d"}, {"KVRF_ACCES03", 4, 1, "TE%02d"},
+    {"KVRF_ACCES04", 6, 2, "COD%02d"}, {"KVRF_ACCES05", 8, 2, "COD%02d"}, {"KVRF_ACCES06", 54, 3, "TDS%02d"},
+};
+
+const SimboloAccesorio* SimboloDe(const CString& simbolo) {
+  for (const SimboloAccesorio& s : kSimbolos)
+    if (simbolo == s.simbolo) return &s;
+  return nullptr;
+}
+
+}  // namespace
+
+CString SerieDeAccesorio(int tipo) {
+  const TipoAccesorio* fila = Tipo(tipo);
+  return fila ? TextoSerie(fila->seriePorTipo) : CString();
+}
+
+bool EsAccesorioPorDiametro(int tipo) {
+  const TipoAccesorio* fila = Tipo(tipo);
+  return fila && fila->porDiametro;
+}
+
+void CElmAccesorio::Serialize(CArchive& ar) {
+  CElemento::Serialize(ar);
+  SHORT version = kVersionAccesorio;
+  if (!ucSerializeVerObject(ar, kVersionAccesorio, version)) return;
+  if (ar.IsStoring()) ar << m_nTipoAccesorio;
+  else ar >> m_nTipoAccesorio;
+  AplicarTextoModelo();
+}
+
 BOOL CElmAccesorio::Inicializar() {
   m_nTipoAccesorio = 0;
-  m_dDimension1 = m_dDimension2 = 0;
   m_nTipo = kTipoAccesorio;
   return ReiniciarResultados();
+}
+
+int CElmAccesorio::DameTipoPorSimbolo() const {
+  const SimboloAccesorio* simbolo = SimboloDe(DameNombreSimbolo());
+  return simbolo ? simbolo->tipo : 0;
+}
+
+BOOL CElmAccesorio::DameTiposCatalogo(int& primero, int& segundo) const {
+  primero = 0;
+  const TipoAccesorio* fila = Tipo(m_nTipoAccesorio);
+  if (!fila) return FALSE;
+  primero = fila->imagen1;
+  if (fila->imagen2 >= 0) segundo = fila->imagen2;
+  return TRUE;
+}
+
+void CElmAccesorio::Copiar(const CElemento& otro) {
+  if (&otro == this) return;
+  CElemento::Copiar(otro);
+  if (const auto* accesorio = dynamic_cast<const CElmAccesorio*>(&otro)) m_nTipoAccesorio = accesorio->m_nTipoAccesorio;
+}
+
+BOOL CElmAccesorio::Numerar(int* contadores) {
+  const SimboloAccesorio* simbolo = SimboloDe(DameNombreSimbolo());
+  return simbolo && NumerarCon(*this, contadores, kContadorAccesorios + simbolo->contador, simbolo->formato);
+}
+
+BOOL CElmAccesorio::ReiniciarResultados() {
+  CElemento::ReiniciarResultados();
+  m_dDimension1 = m_dDimension2 = 18.0;
+  m_strReferencia.Empty();
+  m_arrConexiones[0].RemoveAll();
+  m_arrConexiones[1].RemoveAll();
+  return TRUE;
 }
 
 // Fitting sizes are matched on their first diameter.
@@ -18,5 +139,95 @@ BOOL CElmAccesorio::DamePresionMaximaCatalogo(double& presion) const {
       aplicacion ? aplicacion->m_baseAccesorios.DameDiametroPorDimension(m_strModelo, m_dDimension1, TRUE) : nullptr;
   if (!tamano) return FALSE;
   presion = tamano->DamePresionMaxima();
+  return TRUE;
+}
+
+BOOL CElmAccesorio::DameSerie(CString& serie, int& tipo) const {
+  tipo = m_nTipoAccesorio;
+  const TipoAccesorio* fila = Tipo(m_nTipoAccesorio);
+  if (!fila || fila->serie == Serie::kNinguna) return FALSE;
+  serie = TextoSerie(fila->serie);
+  return TRUE;
+}
+
+CString CElmAccesorio::DameModeloAccesorio() const {
+  if (!m_strModelo.IsEmpty()) return m_strModelo;
+  const CContextoAplicacion* aplicacion = DameAplicacion();
+  return aplicacion ? aplicacion->m_baseAccesorios.DameModeloPorTipo(DameSerieTexto(), m_nTipoAccesorio) : CString();
+}
+
+CString CElmAccesorio::DameDescripcionModelo() const {
+  const CContextoAplicacion* aplicacion = DameAplicacion();
+  const CBaseAccesorioModelo* modelo =
+      aplicacion ? aplicacion->m_baseAccesorios.BuscarModelo(DameModeloAccesorio()) : nullptr;
+  return modelo ? modelo->DameNombre() : CString();
+}
+
+BOOL CElmAccesorio::DimensionarAccesorio(CStringArray* lista) {
+  switch (m_nTipoAccesorio) {
+    case 0: case 1: case 2: case 3: case 6: case 7: case 8: case kAccesorioTuboDobladoS:
+      return DimensionarDosConexiones(lista);
+    case 4: case 5:
+      return DimensionarTresConexiones(lista);
+    default:
+      return FALSE;
+  }
+}
+
+BOOL CElmAccesorio::DimensionarDosConexiones(CStringArray* lista) {
+  double diametros[3] = {0, 0, 0};
+  int numero = 0;
+  DameDiametrosUnion(diametros, &numero);
+  if (numero < 1 || numero > 2) {
+    AnadirIncidencia(lista, TextoConNombre(IDS_ERROR_CONEXIONES_LIBRES), m_idEntidad, kIncidenciaError);
+    return FALSE;
+  }
+  if (numero == 1) diametros[1] = diametros[0];
+  if (diametros[0] <= kTolerancia || diametros[1] <= kTolerancia) {
+    AnadirIncidencia(lista, TextoConNombre(IDS_ERROR_SIN_DIMENSIONES), m_idEntidad, kIncidenciaError);
+    return FALSE;
+  }
+  return Dimensionar(lista, diametros, 2);
+}
+
+BOOL CElmAccesorio::DimensionarTresConexiones(CStringArray* lista) {
+  double diametros[3] = {0, 0, 0};
+  int numero = 0;
+  DameDiametrosUnion(diametros, &numero);
+  if (numero < 1 || numero > 3) {
+    AnadirIncidencia(lista, TextoConNombre(IDS_ERROR_CONEXIONES_LIBRES), m_idEntidad, kIncidenciaError);
+    return FALSE;
+  }
+  if (numero == 1) diametros[1] = diametros[0];
+  if (numero == 2) diametros[2] = diametros[1];
+  if (std::all_of(diametros, diametros + 3, [](double d) { return d <= kTolerancia; })) {
+    AnadirIncidencia(lista, TextoConNombre(IDS_ERROR_SIN_DIMENSIONES), m_idEntidad, kIncidenciaError);
+    return FALSE;
+  }
+  return Dimensionar(lista, diametros, 3);
+}
+
+BOOL CElmAccesorio::Dimensionar(CStringArray* lista, const double* diametros, int numero) {
+  const double mayor = *std::max_element(diametros, diametros + numero);
+  const CContextoAplicacion* aplicacion = DameAplicacion();
+  const CDiametroFigura* tamano =
+      aplicacion ? aplicacion->m_baseAccesorios.DameDiametroPorDimension(DameModeloAccesorio(), mayor, TRUE) : nullptr;
+  if (!tamano) {
+    AnadirIncidencia(lista, TextoConNombre(IDS_ERROR_SIN_TAMANO_ACCESORIO), m_idEntidad, kIncidenciaError);
+    m_bPresupuestar = 0;
+    return TRUE;
+  }
+  m_strReferencia = tamano->DameReferencia();
+  m_strDescripcion = tamano->DameCodigoPrecio();
+  AsignaValorCatalogo(tamano->DameUnidadesCaja());
+  m_dDimension1 = tamano->DameDint1();
+  m_dDimension2 = tamano->DameDint2();
+  // A two-end fitting adapts its largest pipe first, then its smallest; a tee each end in turn.
+  const double menor = *std::min_element(diametros, diametros + numero);
+  const double dos[] = {mayor, menor};
+  const double* adaptar = numero == 2 ? dos : diametros;
+  for (int i = 0; i < (numero == 2 ? 2 : numero); ++i)
+    if (m_dDimension1 > adaptar[i] + kTolerancia)
+      AnadirAdaptadores(adaptar[i], m_dDimension1, lista, CString(), kTipoAdaptador);
   return TRUE;
 }

@@ -1,10 +1,17 @@
 #pragma once
-// The fitting, drawn or made by the calculation as an auxiliary element. What the element base
-// reads of it and what an adapter chain gives it; its sizing and outputs come with its own Part.
+// The fitting: a coupling, tee, elbow or S-bent tube drawn as one of the KVRF_ACCES symbols, or
+// one another element makes as an auxiliary sub-element (adapters, clamps, riser parts). It is
+// sized from the pipe runs that meet at it and has no pressure drop of its own.
 #include "Kelvora/Network/Elemento.h"
 
-// The fitting kind of the S-bent tube.
+// The fitting kind of the S-bent tube, whose axis runs 16.7° off the chord of its two vertices.
 inline constexpr int kAccesorioTuboDobladoS = 54;
+inline constexpr int kUltimoTipoAccesorio = 54;
+
+// The series of a fitting kind: the project's fitting series, the brand "Dravenics", or empty.
+CString SerieDeAccesorio(int tipo);
+// Whether fittings of the kind are sized by the pipe diameter.
+bool EsAccesorioPorDiametro(int tipo);
 
 class CElmAccesorio : public CElemento {
   DECLARE_SERIAL(CElmAccesorio)
@@ -15,18 +22,41 @@ class CElmAccesorio : public CElemento {
     m_idEntidad = idEntidad;
   }
 
+  void Serialize(CArchive& ar) override;
   BOOL Inicializar() override;
   BOOL EsAccesorio() const override { return TRUE; }
   BOOL EsTuboDobladoS() const override { return m_nTipoAccesorio == kAccesorioTuboDobladoS; }
+  int DameTipoPorSimbolo() const override;
+  BOOL DameTiposCatalogo(int& primero, int& segundo) const override;
+  void Copiar(const CElemento& otro) override;
+  BOOL Numerar(int* contadores) override;
+  BOOL ReiniciarResultados() override;
   BOOL DamePresionMaximaCatalogo(double& presion) const override;
+  BOOL DimensionarAccesorio(CStringArray* lista) override;
+
+  int DameTipoAccesorio() const { return m_nTipoAccesorio; }
   void AsignaTipoAccesorio(int tipo) { m_nTipoAccesorio = tipo; }
   // The two inner diameters of the size, mm.
   void AsignaDimensiones(double dimension1, double dimension2) {
     m_dDimension1 = dimension1;
     m_dDimension2 = dimension2;
   }
+  // The series of the kind; FALSE for the kinds that have none (51 to 53 and unknown kinds).
+  BOOL DameSerie(CString& serie, int& tipo) const;
+  CString DameSerieTexto() const { return SerieDeAccesorio(m_nTipoAccesorio); }
+  // The element's model, else the catalogue's model of the kind in the kind's series.
+  CString DameModeloAccesorio() const;
+  // The name of the catalogue model, in the user's language; empty when the catalogue lacks it.
+  CString DameDescripcionModelo() const;
+  BOOL DimensionarDosConexiones(CStringArray* lista);
+  BOOL DimensionarTresConexiones(CStringArray* lista);
 
+  CListaElementos m_arrConexiones[2];  // S-bent tubes: elements touching vertex 0 and vertex 1
   int m_nTipoAccesorio = 0;
-  double m_dDimension1 = 0;  // inlet, mm
-  double m_dDimension2 = 0;  // outlet, mm
+  double m_dDimension1 = 18.0;  // connection diameter of the size, mm
+  double m_dDimension2 = 18.0;  // its second diameter (a tee's branch), mm
+
+ private:
+  // Takes the catalogue size for the largest diameter and adds adapters for each smaller one.
+  BOOL Dimensionar(CStringArray* lista, const double* diametros, int numero);
 };

@@ -50,6 +50,8 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_CATEGORIA_SELECCION + 11, "Accesorio"},
     {IDS_ERROR, "ERROR"},
     {IDS_AVISO, "AVISO"},
+    {IDS_ERROR_SIN_DIMENSIONES,
+     "ERROR 14: No es posible obtener las dimensiones de <%s>. Conecte correctamente el accesorio a una tubería.\r\n"},
     {IDS_ERROR_CONEXIONES_LIBRES, "ERROR 15: El elementos <%s> no está correctamente instalado, tiene conexiones libres.\r\n"},
     {IDS_ERROR_CONEXION_NO_VALIDA,
      "ERROR 21: El elemento <%s> presenta una conexión no válida.\r\n"
@@ -79,6 +81,7 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_ERROR_SERIE_FLEXIBLES,
      "ERROR 27: Tramos con varios tubos flexibles interconectados formando uno de mayor longitud, han de pertenecer "
      "obligatoriamente a la misma serie de productos.\r\n"},
+    {IDS_ERROR_SIN_TAMANO_ACCESORIO, "ERROR 30: No es posible obtener un tamaño válido para el accesorio <%s>.\r\n"},
     {IDS_ERROR_PRESION_ABSOLUTA,
      "ERROR 45: La presión absoluta en el tramo <%s> no es positiva: las pérdidas aguas arriba superan la presión "
      "de suministro.\r\n"},

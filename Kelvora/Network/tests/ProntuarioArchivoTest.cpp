@@ -150,6 +150,7 @@ Archivo ConstruyeArchivo(int version, const Bytes& dibujo, const Contenido& c = 
     Elemento(e, DWORD(100 + i), "E" + std::to_string(i), 5002 + i, "F#M" + std::to_string(i));
     if (std::string(clases[i]) == "CElmComponente") e.Cabecera(1).F64(0.25);
     if (std::string(clases[i]) == "CElmConducto") Conducto(e, 3);
+    if (std::string(clases[i]) == "CElmAccesorio") e.Cabecera(1).I32(22);
     a.cortes.push_back(e.b.size());
   }
   e.Crudo(WORD(0x8000 | 3));  // CElmConducto again: index 3 (its class 3, after compressor 1 and its object 2)

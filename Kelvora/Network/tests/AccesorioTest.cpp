@@ -1,0 +1,167 @@
+// The fitting element: kinds, series, names, record and sizing from the runs that meet at it.
+#include "Kelvora/Network/elementos/ElmAccesorio.h"
+#include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/tests/Ayuda.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Core/File.h"
+
+namespace {
+
+class Accesorio : public RedTest {
+ protected:
+  void SetUp() override {
+    RedTest::SetUp();
+    ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(Fixture("Accesorios.xml")));
+    proyecto->m_strSerieTuberias = "Serie T";
+  }
+
+  // A fitting of the symbol at the origin, drawn as a symbol of the fittings category.
+  CElmAccesorio* Dibujado(const char* simbolo) {
+    const double base[3] = {0, 0, 0};
+    auto* accesorio = Nuevo<CElmAccesorio>(nullptr, 0, 0, 0, "");
+    accesorio->m_idEntidad =
+        sgConvertirEnBloque({sgLinea(0, 0, 0.1, 0)}, simbolo, "", base, kTipoAccesorio - kPrimeraCategoria);
+    accesorio->AsignaTipoAccesorio(accesorio->DameTipoPorSimbolo());
+    return accesorio;
+  }
+
+  // A run of the outer diameter ending at the origin, upstream of the fitting or joined to it.
+  CElmConducto* Tubo(double exterior, double x0) {
+    auto* tubo = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TUB");
+    tubo->m_idEntidad = sgLinea(x0, 1, 0, 0);
+    tubo->m_dDi = exterior - 2 * tubo->m_dEspesor;
+    return tubo;
+  }
+  // The fitting hanging below `arriba` with runs of the outer diameters joined at its vertex.
+  CElmAccesorio* Unido(int tipo, double arriba, std::initializer_list<double> unidos) {
+    auto* accesorio = Nuevo<CElmAccesorio>(nullptr, 0, 0, 0, "ACC");
+    accesorio->m_idEntidad = sgLinea(0, 0, 0.1, 0);
+    accesorio->AsignaTipoAccesorio(tipo);
+    Enlaza(Tubo(arriba, -1), accesorio);
+    double x = 1;
+    for (double exterior : unidos) Tubo(exterior, x++);
+    return accesorio;
+  }
+  static int Cuenta(const CStringArray& lista, const char* prefijo) {
+    int veces = 0;
+    for (const CString& linea : lista) veces += linea.Find(prefijo) == 0;
+    return veces;
+  }
+};
+
+TEST_F(Accesorio, TheSymbolGivesTheKindAndTheNameCounter) {
+  int contadores[kNumeroContadores] = {};
+  CElmAccesorio* codo45 = Dibujado("KVRF_ACCES05");
+  EXPECT_EQ(codo45->DameTipoAccesorio(), 8);
+  ASSERT_TRUE(codo45->Numerar(contadores));
+  EXPECT_EQ(codo45->DameNombre(), "COD01");
+  CElmAccesorio* codo90 = Dibujado("KVRF_ACCES04");
+  EXPECT_EQ(codo90->DameTipoAccesorio(), 6);
+  ASSERT_TRUE(codo90->Numerar(contadores));
+  EXPECT_EQ(codo90->DameNombre(), "COD02");  // one counter for both elbows
+  CElmAccesorio* te = Dibujado("KVRF_ACCES03");
+  ASSERT_TRUE(te->Numerar(contadores));
+  EXPECT_EQ(te->DameNombre(), "TE01");
+  CElmAccesorio* doblado = Dibujado("KVRF_ACCES06");
+  EXPECT_TRUE(doblado->EsTuboDobladoS());
+  CElmAccesorio* otro = Dibujado("KVRF_OTRO");
+  EXPECT_EQ(otro->DameTipoAccesorio(), 0);
+  EXPECT_FALSE(otro->Numerar(contadores));
+}
+
+TEST_F(Accesorio, KindsGiveTheirSeriesPicturesAndSizingRule) {
+  CElmAccesorio accesorio;
+  CString serie;
+  int tipo = 0;
+  const struct {
+    int tipo;
+    bool conSerie;
+    const char *serie, *seriePorTipo;
+    int imagen1, imagen2;
+    bool porDiametro;
+  } casos[] = {{0, true, "Serie T", "Serie T", 2, 3, true},      {12, true, "Dravenics", "Dravenics", 17, -7, true},
+               {26, true, "Dravenics", "", 33, -7, true},        {31, true, "Dravenics", "Dravenics", 37, -7, false},
+               {52, false, "", "Serie T", 89, -7, false},        {54, true, "Serie T", "Serie T", 91, -7, false},
+               {55, false, "", "", 0, -7, false}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.tipo);
+    accesorio.AsignaTipoAccesorio(caso.tipo);
+    serie.Empty();
+    EXPECT_EQ(accesorio.DameSerie(serie, tipo), caso.conSerie);
+    EXPECT_EQ(serie, caso.serie);
+    EXPECT_EQ(SerieDeAccesorio(caso.tipo), caso.seriePorTipo);
+    int primero = -1, segundo = -7;
+    EXPECT_EQ(accesorio.DameTiposCatalogo(primero, segundo), caso.tipo <= 54);
+    EXPECT_EQ(primero, caso.imagen1);
+    EXPECT_EQ(segundo, caso.imagen2);
+    EXPECT_EQ(EsAccesorioPorDiametro(caso.tipo), caso.porDiametro);
+  }
+  accesorio.AsignaTipoAccesorio(0);
+  EXPECT_EQ(accesorio.DameModeloAccesorio(), "TM");
+  EXPECT_EQ(accesorio.DameDescripcionModelo(), "Manguito T");
+}
+
+TEST_F(Accesorio, ACouplingTakesTheLargestPipesSizeAndAdaptsTheSmallerOne) {
+  CElmAccesorio* manguito = Unido(0, 25, {20});
+  CStringArray lista;
+  ASSERT_TRUE(manguito->DimensionarAccesorio(&lista));
+  EXPECT_EQ(manguito->DameReferencia(), "M25");
+  EXPECT_EQ(manguito->DameDescripcion(), "TM25");
+  EXPECT_DOUBLE_EQ(manguito->DameValorCatalogo(), 5);
+  ASSERT_EQ(manguito->m_arrAuxiliares.GetSize(), 1);  // adapters for 20 only
+  EXPECT_EQ(manguito->m_arrAuxiliares[0]->DameReferencia(), "R25x20");
+  EXPECT_EQ(lista.GetSize(), 0);
+}
+
+TEST_F(Accesorio, ATeeWithTwoRunsTakesTheSecondForItsThirdEnd) {
+  CElmAccesorio* te = Unido(4, 25, {32});
+  CStringArray lista;
+  ASSERT_TRUE(te->DimensionarAccesorio(&lista));
+  EXPECT_EQ(te->DameReferencia(), "T32");
+  // 25 adapted once; 32 twice (its own end and the third) needs none.
+  ASSERT_EQ(te->m_arrAuxiliares.GetSize(), 1);
+  EXPECT_EQ(te->m_arrAuxiliares[0]->DameReferencia(), "R32x25");
+}
+
+TEST_F(Accesorio, WithoutASizeTheFittingLeavesTheBudgetAndWithoutRunsItIsAnError) {
+  CElmAccesorio* grande = Unido(0, 50, {50});
+  CStringArray lista;
+  EXPECT_TRUE(grande->DimensionarAccesorio(&lista));
+  EXPECT_EQ(Cuenta(lista, "ERROR 30"), 1);
+  EXPECT_EQ(grande->DamePresupuestar(), 0);
+
+  auto* suelto = Nuevo<CElmAccesorio>(nullptr, 0, 0, 0, "ACC");
+  suelto->m_idEntidad = sgLinea(5, 5, 6, 5);
+  EXPECT_FALSE(suelto->DimensionarAccesorio(&lista));
+  EXPECT_EQ(Cuenta(lista, "ERROR 15"), 1);
+  EXPECT_EQ(suelto->DamePresupuestar(), 1);
+
+  suelto->AsignaTipoAccesorio(31);  // a bracket is not sized
+  EXPECT_FALSE(suelto->DimensionarAccesorio(&lista));
+}
+
+TEST_F(Accesorio, TheRecordKeepsTheKindAndResetsForgetTheSize) {
+  CElmAccesorio origen;
+  origen.AsignaTipoAccesorio(22);
+  origen.m_strReferencia = "R1";
+  CMemFile memoria;
+  {
+    CArchive ar(&memoria, CArchive::store);
+    origen.Serialize(ar);
+  }
+  const std::vector<BYTE> bytes = memoria.Detach();
+  CMemFile lectura(bytes.data(), UINT(bytes.size()));
+  CArchive ar(&lectura, CArchive::load);
+  CElmAccesorio leido;
+  leido.Serialize(ar);
+  EXPECT_EQ(leido.DameTipoAccesorio(), 22);
+  CElmAccesorio copia;
+  copia.Copiar(origen);
+  EXPECT_EQ(copia.DameTipoAccesorio(), 22);
+  copia.m_dDimension1 = 40;
+  copia.ReiniciarResultados();
+  EXPECT_DOUBLE_EQ(copia.m_dDimension1, 18.0);
+  EXPECT_TRUE(copia.DameReferencia().IsEmpty());
+}
+
+}  // namespace
