@@ -5,6 +5,7 @@
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/Numeracion.h"
+#include "Kelvora/Network/elementos/Uniones.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaItem/OstrelaItem.h"
 
@@ -15,6 +16,8 @@ namespace {
 constexpr SHORT kVersionAccesorio = 1;
 constexpr const char* kMarca = "Dravenics";
 constexpr int kTipoAdaptador = 10;
+// How an S-bent tube reads the joint tables: its own direction turned, 180 taken exactly.
+constexpr ReglasUnion kReglasTuboDobladoS{kGiroTuboDobladoS, false, true};
 
 enum class Serie { kProyecto, kMarca, kNinguna };
 
@@ -230,4 +233,36 @@ BOOL CElmAccesorio::Dimensionar(CStringArray* lista, const double* diametros, in
     if (m_dDimension1 > adaptar[i] + kTolerancia)
       AnadirAdaptadores(adaptar[i], m_dDimension1, lista, CString(), kTipoAdaptador);
   return TRUE;
+}
+
+BOOL CElmAccesorio::Orientar() {
+  if (EsTuboDobladoS()) OrientarSegunAnterior(*this);
+  return TRUE;
+}
+
+BOOL CElmAccesorio::BuscarConexiones(CStringArray*) {
+  if (EsTuboDobladoS()) BuscarVecinos(*this, m_arrConexiones);
+  return TRUE;
+}
+
+BOOL CElmAccesorio::ContarUnionesSalida(int& uniones) {
+  return EsTuboDobladoS() ? ContarTramosSalida(m_arrConexiones[m_nVerticeSalida ? 1 : 0], uniones) : TRUE;
+}
+
+BOOL CElmAccesorio::DamePuntoUnionSalida(double& x, double& y) {
+  return EsTuboDobladoS() ? PuntoUnionSalida(m_idEntidad, m_arrConexiones[m_nVerticeSalida ? 1 : 0], x, y) : TRUE;
+}
+
+BOOL CElmAccesorio::ElegirAccesorioUnion(int unidos, CString& simbolo, double& angulo) {
+  if (!EsTuboDobladoS()) return TRUE;
+  return ElegirUnionSalida(*this, m_arrConexiones[m_nVerticeSalida ? 1 : 0], unidos, kReglasTuboDobladoS, simbolo,
+                           angulo);
+}
+
+BOOL CElmAccesorio::EsPuntoEntrada(double x, double y) const {
+  return !EsTuboDobladoS() || Vertice(m_idEntidad, m_nVerticeEntrada) == Punto{x, y};
+}
+
+BOOL CElmAccesorio::EsPuntoSalida(double x, double y) const {
+  return !EsTuboDobladoS() || Vertice(m_idEntidad, m_nVerticeSalida) == Punto{x, y};
 }

@@ -33,6 +33,14 @@ class CElmAccesorio : public CElemento {
   BOOL ReiniciarResultados() override;
   BOOL DamePresionMaximaCatalogo(double& presion) const override;
   BOOL DimensionarAccesorio(CStringArray* lista) override;
+  // An S-bent tube joins runs at both ends like a run; the other kinds answer without effect.
+  BOOL Orientar() override;
+  BOOL BuscarConexiones(CStringArray* lista) override;
+  BOOL ContarUnionesSalida(int& uniones) override;
+  BOOL DamePuntoUnionSalida(double& x, double& y) override;
+  BOOL ElegirAccesorioUnion(int unidos, CString& simbolo, double& angulo) override;
+  BOOL EsPuntoEntrada(double x, double y) const;
+  BOOL EsPuntoSalida(double x, double y) const;
 
   int DameTipoAccesorio() const { return m_nTipoAccesorio; }
   void AsignaTipoAccesorio(int tipo) { m_nTipoAccesorio = tipo; }

@@ -1,143 +1,29 @@
 // A pipe run's place in the network: which way the air flows through it, what touches its ends,
 // its network type, overlapping or unjoined runs, hose chains, and the fitting at its outlet joint.
 #include <cmath>
-#include <numbers>
 #include <utility>
 #include <vector>
 
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/elementos/Uniones.h"
 #include "Kelvora/Network/res/Cadenas.h"
-#include "OstrelaCAD/OstrelaCAD.h"
 
 namespace {
 
-struct Punto {
-  double x = 0, y = 0;
-  bool operator==(const Punto& otro) const { return Iguales(x, otro.x) && Iguales(y, otro.y); }
-};
-
-Punto Vertice(DWORD entidad, int indice) {
-  Punto p;
-  sgDamePunto(entidad, indice, &p.x, &p.y);
-  return p;
-}
-
-std::vector<Punto> Vertices(DWORD entidad) {
-  std::vector<Punto> puntos(sgDameNumeroPuntos(entidad));
-  for (std::size_t i = 0; i < puntos.size(); ++i) puntos[i] = Vertice(entidad, int(i));
-  return puntos;
-}
-
-double Distancia(const Punto& a, const Punto& b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
-// Direction from a to b in degrees, in (-180, 180].
-double Direccion(const Punto& a, const Punto& b) { return std::atan2(b.y - a.y, b.x - a.x) * 180 / std::numbers::pi; }
-
-// A value of the joint tables: matched within 0.1°, on its absolute value for the |x| entries.
-struct Valor {
-  double grados;
-  bool absoluto = false;
-};
-constexpr Valor Abs(double grados) { return {grados, true}; }
-bool Coincide(double angulo, Valor valor) {
-  return std::fabs((valor.absoluto ? std::fabs(angulo) : angulo) - valor.grados) <= 0.1;
-}
-
-// One run leaves the joint: (A, B) → symbol and angle; kAnguloPropio gives the fitting A itself.
-constexpr double kAnguloPropio = -1;
-struct UnionSimple {
-  const char* simbolo;
-  double angulo;
-  Valor a, b;
-};
-constexpr const char* kManguito = "KVRF_ACCES01";
-constexpr const char* kCodo90 = "KVRF_ACCES04";
-constexpr const char* kCodo45 = "KVRF_ACCES05";
-constexpr const char* kTe = "KVRF_ACCES03";
-const UnionSimple kUnionesSimples[] = {
-    {kManguito, kAnguloPropio, {180}, {0}},
-    {kManguito, kAnguloPropio, {0}, {180}},
-    {kManguito, kAnguloPropio, {-180}, {0}},
-    {kManguito, kAnguloPropio, {0}, {-180}},
-    {kManguito, kAnguloPropio, {-90}, {-90}},
-    {kManguito, kAnguloPropio, {-90}, {90}},
-    {kManguito, kAnguloPropio, {90}, {90}},
-    {kManguito, kAnguloPropio, {90}, {-90}},
-    {kCodo90, 0, Abs(180), {-90}},
-    {kCodo90, 0, {-90}, Abs(180)},
-    {kCodo90, 90, {0}, {-90}},
-    {kCodo90, 90, {-90}, {0}},
-    {kCodo90, 180, {0}, {90}},
-    {kCodo90, 180, {90}, {0}},
-    {kCodo90, 270, Abs(180), {90}},
-    {kCodo90, 270, {90}, Abs(180)},
-    {kCodo45, 0, {180}, {-45}},
-    {kCodo45, 0, {-45}, {180}},
-    {kCodo45, 45, {-135}, {0}},
-    {kCodo45, 45, {0}, {-135}},
-    {kCodo45, 90, {-90}, {45}},
-    {kCodo45, 90, {45}, {-90}},
-    {kCodo45, 135, {90}, {-45}},
-    {kCodo45, 135, {-45}, {90}},
-    {kCodo45, 180, {135}, {0}},
-    {kCodo45, 180, {0}, {135}},
-    {kCodo45, 225, {180}, {45}},
-    {kCodo45, 225, {45}, {180}},
-    {kCodo45, 270, {90}, {-135}},
-    {kCodo45, 270, {-135}, {90}},
-    {kCodo45, 315, {135}, {-90}},
-    {kCodo45, 315, {-90}, {135}},
-};
-
-// Two runs leave the joint (a tee): (A, B1, B2) → angle, tried in order.
-struct UnionTe {
-  double angulo;
-  Valor a, b1, b2;
-};
-const UnionTe kUnionesTe[] = {
-    {0, Abs(180), {-90}, {0}},    {0, Abs(180), {0}, {-90}},    {0, {-90}, {0}, Abs(180)},
-    {0, {-90}, Abs(180), {0}},    {0, {0}, Abs(180), {-90}},    {0, {0}, {-90}, Abs(180)},
-    {90, {-90}, {0}, {90}},       {90, {-90}, {90}, {0}},       {90, {0}, {90}, {-90}},
-    {90, {0}, {-90}, {90}},       {90, {90}, {0}, {-90}},       {90, {90}, {-90}, {0}},
-    {180, {90}, Abs(180), {0}},   {180, {90}, {0}, Abs(180)},   {180, Abs(180), {0}, {90}},
-    {180, Abs(180), {90}, {0}},   {180, {0}, {90}, Abs(180)},   {180, {0}, Abs(180), {90}},
-    {270, Abs(180), {90}, {-90}}, {270, Abs(180), {-90}, {90}}, {270, {90}, Abs(180), {-90}},
-    {270, {90}, {-90}, Abs(180)}, {270, {-90}, Abs(180), {90}}, {270, {-90}, {90}, Abs(180)},
-};
-
-constexpr double kGiroTuboDobladoS = 16.7;  // an S-bent tube leaves its joint this much turned
-
-bool EsTramoDeUnion(const CElemento& elemento) { return elemento.EsConducto() || elemento.EsTuboDobladoS(); }
+// How a pipe run reads the joint tables.
+constexpr ReglasUnion kReglasConducto{0, true, false};
 
 }  // namespace
 
 BOOL CElmConducto::Orientar() {
-  m_nVerticeEntrada = 0;
-  m_nVerticeSalida = 1;
-  const Punto inicio = Vertice(m_idEntidad, 0);
-  if (m_pAnterior) {
-    const DWORD anterior = m_pAnterior->DameIdEntidad();
-    const int vertices = int(sgDameNumeroPuntos(anterior));
-    for (int i = 0; i < 2 && i < vertices; ++i)
-      if (Vertice(anterior, i) == inicio) return TRUE;
-  }
-  m_nVerticeEntrada = 1;
-  m_nVerticeSalida = 0;
+  OrientarSegunAnterior(*this);
   return TRUE;
 }
 
 BOOL CElmConducto::BuscarConexiones(CStringArray*) {
-  const CProntuario* proyecto = DameProyecto();
-  if (!proyecto) return TRUE;
-  const Punto extremos[2] = {Vertice(m_idEntidad, 0), Vertice(m_idEntidad, 1)};
-  for (CElemento* otro : proyecto->m_arrElementos) {
-    if (otro == this) continue;
-    for (const Punto& vertice : Vertices(otro->DameIdEntidad()))
-      for (int extremo = 0; extremo < 2; ++extremo)
-        if (vertice == extremos[extremo]) m_arrVecinos[extremo].Add(otro);
-  }
+  BuscarVecinos(*this, m_arrVecinos);
   return TRUE;
 }
 
@@ -231,74 +117,21 @@ BOOL CElmConducto::ComprobarSolapes(CStringArray* lista) {
 }
 
 BOOL CElmConducto::ContarUnionesSalida(int& uniones) {
-  uniones = 0;
-  for (const CElemento* vecino : m_arrVecinos[m_nVerticeSalida ? 1 : 0]) {
-    if (!EsTramoDeUnion(*vecino)) {
-      uniones = 0;
-      return FALSE;
-    }
-    ++uniones;
-  }
-  return uniones > 0;
+  return ContarTramosSalida(m_arrVecinos[m_nVerticeSalida ? 1 : 0], uniones);
 }
 
 BOOL CElmConducto::DamePuntoUnionSalida(double& x, double& y) {
-  x = y = 0;
-  if (sgDameNumeroPuntos(m_idEntidad) > 2) return FALSE;
-  const Punto extremos[2] = {Vertice(m_idEntidad, 0), Vertice(m_idEntidad, 1)};
   const CListaElementos& vecinos = m_arrVecinos[m_nVerticeSalida ? 1 : 0];
   // Two hoses joined end to end make one longer hose: no joint between them.
-  if (vecinos.GetSize() == 1 && m_bFlexible && vecinos[0]->EsTuboFlexible()) return FALSE;
-  for (const CElemento* vecino : vecinos)
-    for (const Punto& vertice : Vertices(vecino->DameIdEntidad()))
-      for (const Punto& extremo : extremos)
-        if (vertice == extremo) {
-          x = extremo.x;
-          y = extremo.y;
-          return TRUE;
-        }
-  return FALSE;
+  if (vecinos.GetSize() == 1 && m_bFlexible && vecinos[0]->EsTuboFlexible()) {
+    x = y = 0;
+    return FALSE;
+  }
+  return PuntoUnionSalida(m_idEntidad, vecinos, x, y);
 }
 
 BOOL CElmConducto::ElegirAccesorioUnion(int unidos, CString& simbolo, double& angulo) {
-  simbolo.Empty();
-  const Punto entrada = Vertice(m_idEntidad, m_nVerticeEntrada), salida = Vertice(m_idEntidad, m_nVerticeSalida);
-  const double a = Direccion(salida, entrada);
-  CListaElementos accesorios;
-  if (BuscarElementosEnPunto(kTipoAccesorio, salida.x, salida.y, accesorios) > 0) return FALSE;
-  // The direction of a run at the joint, pointing away from it.
-  const auto alejandose = [&](const CElemento& elemento) {
-    const Punto suEntrada = Vertice(elemento.DameIdEntidad(), elemento.m_nVerticeEntrada);
-    const Punto suSalida = Vertice(elemento.DameIdEntidad(), elemento.m_nVerticeSalida);
-    return suSalida == salida ? Direccion(suSalida, suEntrada) : Direccion(suEntrada, suSalida);
-  };
-  const CListaElementos& vecinos = m_arrVecinos[m_nVerticeSalida ? 1 : 0];
-  if (unidos == 1) {
-    for (const CElemento* vecino : vecinos) {
-      if (!EsTramoDeUnion(*vecino)) continue;
-      const double b = alejandose(*vecino) + (vecino->EsTuboDobladoS() ? kGiroTuboDobladoS : 0);
-      simbolo.Empty();
-      angulo = a;
-      for (const UnionSimple& fila : kUnionesSimples)
-        if (Coincide(a, fila.a) && Coincide(b, fila.b)) {
-          simbolo = fila.simbolo;
-          angulo = fila.angulo == kAnguloPropio ? a : fila.angulo;
-          break;
-        }
-    }
-  } else if (unidos == 2) {
-    std::vector<double> b;
-    for (const CElemento* vecino : vecinos)
-      if (EsTramoDeUnion(*vecino) && b.size() < 2) b.push_back(alejandose(*vecino));
-    if (b.size() != 2) return FALSE;
-    simbolo = kTe;
-    for (const UnionTe& fila : kUnionesTe)
-      if (Coincide(a, fila.a) && Coincide(b[0], fila.b1) && Coincide(b[1], fila.b2)) {
-        angulo = fila.angulo;
-        break;
-      }
-  }
-  return !simbolo.IsEmpty();
+  return ElegirUnionSalida(*this, m_arrVecinos[m_nVerticeSalida ? 1 : 0], unidos, kReglasConducto, simbolo, angulo);
 }
 
 double CElmConducto::DameAngulo() const {

@@ -1,6 +1,10 @@
 // The fitting element: kinds, series, names, record and sizing from the runs that meet at it.
+#include <cmath>
+#include <numbers>
+
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/elementos/Uniones.h"
 #include "Kelvora/Network/tests/Ayuda.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
@@ -138,6 +142,51 @@ TEST_F(Accesorio, WithoutASizeTheFittingLeavesTheBudgetAndWithoutRunsItIsAnError
 
   suelto->AsignaTipoAccesorio(31);  // a bracket is not sized
   EXPECT_FALSE(suelto->DimensionarAccesorio(&lista));
+}
+
+// An S-bent tube's own direction is turned 16.7 degrees: drawn with its chord at 163.3 degrees it
+// meets the tables at 180.
+TEST_F(Accesorio, AnSBentTubeChoosesItsJointFittingTurned) {
+  const double radianes = (180 - kGiroTuboDobladoS) * std::numbers::pi / 180;
+  const struct {
+    double x, y;
+    const char* simbolo;
+    double angulo;
+  } casos[] = {{1, 0, "KVRF_ACCES01", 180}, {0, -1, "KVRF_ACCES04", 0}, {-1, 1, "", 180}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.simbolo);
+    auto* tubo = Nuevo<CElmAccesorio>(nullptr, 0, 0, 0, "TDS");
+    tubo->m_idEntidad = sgLinea(std::cos(radianes), std::sin(radianes), 0, 0);
+    tubo->AsignaTipoAccesorio(kAccesorioTuboDobladoS);
+    tubo->ReiniciarResultados();
+    tubo->Orientar();
+    EXPECT_EQ(tubo->m_nVerticeEntrada, 1);  // nothing upstream to meet: taken as drawn against the flow
+    tubo->m_nVerticeEntrada = 0;            // the flow as drawn
+    tubo->m_nVerticeSalida = 1;
+    auto* sale = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TUB");
+    sale->m_idEntidad = sgLinea(0, 0, caso.x, caso.y);
+    sale->m_nVerticeSalida = 1;
+    tubo->BuscarConexiones(nullptr);
+    int uniones = 0;
+    ASSERT_TRUE(tubo->ContarUnionesSalida(uniones));
+    EXPECT_EQ(uniones, 1);
+    EXPECT_TRUE(tubo->EsPuntoSalida(0, 0));
+    EXPECT_FALSE(tubo->EsPuntoEntrada(0, 0));
+    CString simbolo;
+    double angulo = 0;
+    EXPECT_EQ(tubo->ElegirAccesorioUnion(1, simbolo, angulo), *caso.simbolo != 0);
+    EXPECT_EQ(simbolo, caso.simbolo);
+    EXPECT_NEAR(angulo, caso.angulo, 1e-9);
+    proyecto->m_arrElementos.RemoveAt(proyecto->m_arrElementos.GetSize() - 2, 2);
+    delete sale;
+    delete tubo;
+  }
+  CElmAccesorio codo;  // the other kinds take no part in joints
+  CString simbolo = "x";
+  double angulo = 5;
+  EXPECT_TRUE(codo.ElegirAccesorioUnion(1, simbolo, angulo));
+  EXPECT_EQ(simbolo, "x");
+  EXPECT_TRUE(codo.EsPuntoEntrada(9, 9));
 }
 
 TEST_F(Accesorio, TheRecordKeepsTheKindAndResetsForgetTheSize) {
