@@ -222,6 +222,16 @@ BOOL CElemento::AnadirIncidencia(CStringArray* lista, CString texto, DWORD idEnt
   return TRUE;
 }
 
+void CElemento::AnadirTextoIncidencias(CString& texto) {
+  if (!QuitarIncidenciasRepetidas()) return;
+  texto += "\r\n" + CString('-', 47) + "\r\n";
+  for (INT_PTR i = 0; i < m_arrIncidencias.GetSize(); ++i) {
+    CString linea;
+    linea.Format("**[%d]: %s", int(i + 1), m_arrIncidencias[i].GetString());
+    texto += linea;
+  }
+}
+
 int CElemento::QuitarIncidenciasRepetidas() {
   CStringArray unicas;
   for (const CString& texto : m_arrIncidencias) {

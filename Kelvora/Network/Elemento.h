@@ -236,6 +236,8 @@ class CElemento : public CObject {
   // Appends the text to the calculation's list (once per text and entity) and to the element's own.
   BOOL AnadirIncidencia(CStringArray* lista, CString texto, DWORD idEntidad, int tipo);
   int QuitarIncidenciasRepetidas();
+  // The results text's tail: a rule and each incidence numbered from 1, when any is left.
+  void AnadirTextoIncidencias(CString& texto);
   virtual BOOL Construir3D(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) {
     (void)control; (void)cota; (void)mapa;
     return FALSE;
@@ -330,5 +332,7 @@ inline constexpr const char* kVarCaudal = "Caudal";
 inline constexpr const char* kVarPresion = "Presión";
 inline constexpr const char* kVarDimensiones = "Dimensiones";
 inline constexpr const char* kVarPerdidas = "Pérdidas";
+inline constexpr const char* kVarLongitud = "Longitud";
+inline constexpr const char* kVarVelocidad = "Velocidad";
 // A value in base units as the user reads it: display unit, its symbol, the variable's decimals.
 CString TextoMagnitud(double valor, const char* variable);

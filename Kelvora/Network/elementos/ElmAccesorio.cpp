@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/Numeracion.h"
 #include "Kelvora/Network/elementos/Uniones.h"
@@ -164,6 +165,14 @@ CString CElmAccesorio::DameDescripcionModelo() const {
   const CBaseAccesorioModelo* modelo =
       aplicacion ? aplicacion->m_baseAccesorios.BuscarModelo(DameModeloAccesorio()) : nullptr;
   return modelo ? modelo->DameNombre() : CString();
+}
+
+CString CElmAccesorio::DescripcionPresupuesto() const {
+  CString descripcion;
+  descripcion.Format(CargarCadena(UINT(IDS_PRESUPUESTO_ACCESORIO + m_nTipoAccesorio)), kMarca,
+                     m_strReferencia.GetString());
+  if (!m_strDescripcion.IsEmpty()) descripcion += "~" + m_strDescripcion;
+  return descripcion;
 }
 
 BOOL CElmAccesorio::DimensionarAccesorio(CStringArray* lista) {

@@ -56,6 +56,8 @@ class CElmAccesorio : public CElemento {
   CString DameModeloAccesorio() const;
   // The name of the catalogue model, in the user's language; empty when the catalogue lacks it.
   CString DameDescripcionModelo() const;
+  // The budget text of the kind with the brand and the size, then "~" and the price code.
+  CString DescripcionPresupuesto() const;
   BOOL DimensionarDosConexiones(CStringArray* lista);
   BOOL DimensionarTresConexiones(CStringArray* lista);
 

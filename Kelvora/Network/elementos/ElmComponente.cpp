@@ -176,15 +176,7 @@ CString CElmComponente::DameTextoResultados() const {
     linea.Format(CargarCadena(IDS_RESULTADO_PERDIDA), TextoMagnitud(m_dPerdida * kMilesimas, kVarPerdidas).GetString());
     texto += "\r\n" + linea;
   }
-  auto* self = const_cast<CElmComponente*>(this);
-  if (self->QuitarIncidenciasRepetidas()) {
-    texto += "\r\n" + CString('-', 47) + "\r\n";
-    for (INT_PTR i = 0; i < m_arrIncidencias.GetSize(); ++i) {
-      CString linea;
-      linea.Format("**[%d]: %s", int(i + 1), m_arrIncidencias[i].GetString());
-      texto += linea;
-    }
-  }
+  const_cast<CElmComponente*>(this)->AnadirTextoIncidencias(texto);
   return texto;
 }
 

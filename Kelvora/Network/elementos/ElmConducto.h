@@ -52,6 +52,12 @@ class CElmConducto : public CElemento {
   BOOL EsPuntoEntrada(double x, double y) const;
   BOOL EsPuntoSalida(double x, double y) const;
 
+  // Outputs: results text, size label, budget items and the level the 3D walk climbs back.
+  CString DameTextoResultados() const override;
+  BOOL Rotular(double* altura) override;
+  BOOL DameLineasPresupuesto(int) override;
+  BOOL AjustarCota(COstrelaBIM& control, double* cota) override;
+
   // Sizing and pressure drop.
   BOOL ReiniciarResultados() override;
   BOOL CalcularPerdidaAcumulada(CStringArray* lista, int* cambiado) override;

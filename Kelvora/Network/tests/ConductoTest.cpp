@@ -1,5 +1,6 @@
 // The pipe run: its record, length, lookups, sizing and fixing fittings, with the tree wired by hand.
 #include <cmath>
+#include <numbers>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/tests/Ayuda.h"
+#include "OstrelaFIE/OstrelaFIE.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
@@ -320,6 +322,128 @@ TEST_F(Conducto, TheRecordRoundTripsAndCopiesWhole) {
   EXPECT_EQ(copia.m_arrFijaciones[0], origen.m_arrFijaciones[0]);
   copia.Copiar(copia);  // onto itself: nothing lost
   EXPECT_EQ(copia.m_arrFijaciones.GetSize(), 1);
+}
+
+// The price library's measured list: description, group and measure of each element.
+struct Partida {
+  CString descripcion, grupo;
+  double medicion;
+};
+std::vector<Partida> Partidas() {
+  std::vector<Partida> partidas;
+  // Each step makes the element under the cursor current and tells whether another follows.
+  for (bool mas = FIEBDC_PrimerElemento(); mas;) {
+    mas = FIEBDC_ProximoElemento();
+    char descripcion[256] = {}, grupo[64] = {};
+    double medicion = 0;
+    FIEBDC_DameDescripcion(descripcion, sizeof descripcion);
+    FIEBDC_DameGrupo(grupo, sizeof grupo);
+    FIEBDC_DameMedicion(&medicion);
+    partidas.push_back({descripcion, grupo, medicion});
+  }
+  return partidas;
+}
+
+TEST_F(Conducto, RigidRunsAreBoughtInTheBarsTheirCodesAndTheSettingChoose) {
+  const struct {
+    double longitud;
+    const char* codigos;
+    int ajuste;
+    const char* descripcion;
+    double barras;
+  } casos[] = {{3.2, "A1/B1", 0, "Conducto Serie T 25~B1", 3.2 / 4},
+               {3.2, "A1/B1", 1, "Conducto Serie T 25~A1", 3.2 / 5.8},
+               {6.5, "A1", 0, "Conducto Serie T 25~A1", 6.5 / 5.8},
+               {6.5, "/B1", 0, "Conducto Serie T 25~B1", 6.5 / 4},
+               {4.0000005, "A1/B1", 0, "Conducto Serie T 25~B1", 4.0000005 / 4},
+               {2, "", 1, "Conducto Serie T 25", 2 / 5.8}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.longitud);
+    FIEBDC_InicializaLista();
+    proyecto->m_nTipoLongTub = caso.ajuste;
+    CElmConducto* tramo = TramoUnitario("25");
+    tramo->m_dLongitud = caso.longitud;
+    tramo->m_strDescripcion = caso.codigos;
+    ASSERT_TRUE(tramo->DameLineasPresupuesto(0));
+    const std::vector<Partida> partidas = Partidas();
+    ASSERT_EQ(partidas.size(), 1u);
+    EXPECT_EQ(partidas[0].descripcion, caso.descripcion);
+    EXPECT_EQ(partidas[0].grupo, "TUBERIA");
+    EXPECT_NEAR(partidas[0].medicion, caso.barras, 1e-9);
+  }
+}
+
+TEST_F(Conducto, AHoseChainIsBudgetedByItsHeadWithItsFixings) {
+  FIEBDC_InicializaLista();
+  CElmConducto* cabeza = Tramo(true, "TFX01");
+  cabeza->m_dLongitud = 3.0;
+  cabeza->m_strTamanoFlexible = "M16";
+  cabeza->m_strDescripcion = "KF16";
+  cabeza->AsignaCabezaFlexibles(1);
+  auto* abrazadera = new CElmAccesorio;
+  abrazadera->AsignaTipoAccesorio(29);
+  abrazadera->AsignaReferencia("A20");
+  abrazadera->AsignaDescripcion("DA20");
+  cabeza->m_arrAuxiliares.Add(abrazadera);
+  CElmConducto* otra = Tramo(true, "TFX02");
+  otra->m_dLongitud = 1.0;
+  ASSERT_TRUE(cabeza->DameLineasPresupuesto(0));
+  ASSERT_TRUE(otra->DameLineasPresupuesto(0));  // not a head: nothing
+  const std::vector<Partida> partidas = Partidas();
+  ASSERT_EQ(partidas.size(), 2u);
+  const CString tres = "##" + nuConvertFltToIntlStr(3000, 0, 0) + "##";
+  EXPECT_EQ(partidas[0].descripcion, "Tubo flexible Serie T M16" + tres + "~KF16");
+  EXPECT_EQ(partidas[1].descripcion, "Abrazadera completa Dravenics A20~DA20");
+  EXPECT_EQ(partidas[1].grupo, "ACCESORIO");
+
+  FIEBDC_InicializaLista();
+  cabeza->m_bPresupuestar = 0;
+  ASSERT_TRUE(cabeza->DameLineasPresupuesto(0));
+  EXPECT_TRUE(Partidas().empty());
+}
+
+TEST_F(Conducto, TheResultsTextListsTheCalculationOnlyOnceThereIsOne) {
+  CElmConducto* tramo = TramoUnitario("25");
+  EXPECT_EQ(tramo->DameTextoResultados(), "TUB01");
+  proyecto->m_bCalculado = 1;
+  ASSERT_TRUE(tramo->DimensionarTuberia(nullptr, nullptr));
+  const CString texto = tramo->DameTextoResultados();
+  EXPECT_EQ(texto.Find("TUB01\r\nRed de distribución principal\r\nModelo: Tubo T\r\nTamaño: 25\r\n"), 0);
+  EXPECT_GE(texto.Find("Longitud del tramo: "), 0);
+  EXPECT_GE(texto.Find("Pérdida de carga en el tramo: "), 0);
+  tramo->AnadirIncidencia(nullptr, "AVISO X", 0, kIncidenciaAviso);
+  EXPECT_GE(tramo->DameTextoResultados().Find("\r\n-----------------------------------------------\r\n**[1]: AVISO X"),
+            0);
+  CElmConducto* manguera = Tramo(true, "TFX01");
+  EXPECT_EQ(manguera->DameTextoResultados().Find("Longitud del tramo"), -1);  // a hose has no length line
+}
+
+TEST_F(Conducto, TheSizeLabelSitsBesideHorizontalAndVerticalRuns) {
+  const struct {
+    double x0, y0, x1, y1;
+    double x, angulo;
+  } casos[] = {{0, 0, 4, 0, 2, 0}, {1, 0, 1, 3, 1, std::numbers::pi / 2}};
+  for (const auto& caso : casos) {
+    CElmConducto* tramo = Tramo();
+    tramo->m_idEntidad = sgLinea(caso.x0, caso.y0, caso.x1, caso.y1);
+    tramo->m_strReferencia = "25";
+    ASSERT_TRUE(tramo->Rotular(nullptr));
+    ASSERT_EQ(tramo->m_arrRotulos.GetSize(), 1);
+    double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
+    sgDameExtension(tramo->m_arrRotulos[0], &xmin, &ymax, &xmax, &ymin);
+    EXPECT_NEAR((xmin + xmax) / 2, caso.x, 0.5);
+    double angulo = -1;
+    sgDameRotacion(tramo->m_arrRotulos[0], &angulo);
+    EXPECT_NEAR(angulo, caso.angulo, 1e-6);
+  }
+  CElmConducto* sinRotulo = Tramo();
+  sinRotulo->m_bRotular = 0;
+  EXPECT_TRUE(sinRotulo->Rotular(nullptr));
+  EXPECT_EQ(sinRotulo->m_arrRotulos.GetSize(), 0);
+  double cota = 3;
+  sinRotulo->m_dDesnivel = 1.5;
+  EXPECT_TRUE(sinRotulo->AjustarCota(*static_cast<COstrelaBIM*>(nullptr), &cota));
+  EXPECT_DOUBLE_EQ(cota, 1.5);
 }
 
 TEST_F(Conducto, HoseChainsTakeOneSeriesAndThePartNumberOfTheirLength) {
