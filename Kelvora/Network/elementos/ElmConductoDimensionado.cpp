@@ -60,8 +60,16 @@ CString SinTamano(double requerido) {
   return texto;
 }
 
+DiametrosMinimos MinimosDe(const CElmConducto& tramo) {
+  return {{tramo.m_dDiV, tramo.m_dDmin, tramo.m_dDJuni, tramo.m_dDHom, tramo.m_dDGrp}};
+}
+
 // The steps both kinds share; they differ in where the size comes from and how long the run is.
 struct Dimensionado {
+  // Steps 1 and 2: the drops cleared and the minimum diameters kept as they are on entry.
+  Dimensionado(CElmConducto& elTramo, CStringArray* laLista, const CProntuario& elProyecto)
+      : tramo(elTramo), lista(laLista), proyecto(elProyecto), conCaudal(Empezar()), entrada(MinimosDe(elTramo)) {}
+
   CElmConducto& tramo;
   CStringArray* lista;
   const CProntuario& proyecto;
@@ -69,6 +77,9 @@ struct Dimensionado {
   double pabs = 0;  // bar, absolute
   double lambda = 0;
   double temperatura = 0;  // K
+  // Initialised last: they read the run once the values above are in place.
+  bool conCaudal;
+  DiametrosMinimos entrada;
 
   void Incidencia(UINT id, int tipo, const CString& a, const CString& b = CString(), const CString& c = CString()) {
     CString texto;
@@ -76,7 +87,7 @@ struct Dimensionado {
     tramo.AnadirIncidencia(lista, texto, tramo.DameIdEntidad(), tipo);
   }
 
-  // Steps 1 and 5: the drops cleared and the flow checked; false when there is no valid flow.
+  // Step 5's test: false when there is no valid flow (the flow is read here with step 1).
   bool Empezar() {
     tramo.m_dPerdidaAcumulada = tramo.m_dPerdidaAnterior = tramo.m_dPerdida = 0;
     if (const CElemento* anterior = tramo.DameElementoAnteriorCalculo())
@@ -142,6 +153,18 @@ struct Dimensionado {
     tramo.m_strDescripcion = c.codigoPrecio;
   }
 
+  // Step 5 for a run without a valid flow: a warning and out of the budget; nothing else changes.
+  BOOL SinCaudal() {
+    Incidencia(IDS_ERROR_CAUDAL_NO_VALIDO, kIncidenciaAviso, tramo.DameNombre());
+    tramo.m_bPresupuestar = 0;
+    return TRUE;
+  }
+
+  // Step 13: whether a minimum diameter moved.
+  void Terminar(int* cambiado) const {
+    if (cambiado) *cambiado = MinimosDe(tramo) == entrada ? 0 : 1;
+  }
+
   // Steps 10 to 12 over the length given; without a diameter or temperature to divide by, no
   // velocity and no drop of its own.
   void Perdidas(double diametro, double longitud) {
@@ -154,10 +177,6 @@ struct Dimensionado {
     tramo.m_dPerdidaAcumulada = tramo.m_dPerdidaAnterior + tramo.m_dPerdida;
   }
 };
-
-DiametrosMinimos MinimosDe(const CElmConducto& tramo) {
-  return {{tramo.m_dDiV, tramo.m_dDmin, tramo.m_dDJuni, tramo.m_dDHom, tramo.m_dDGrp}};
-}
 
 }  // namespace
 
@@ -195,9 +214,7 @@ BOOL CElmConducto::DimensionarTuberia(CStringArray* lista, int* cambiado) {
   const CProntuario* proyecto = DameProyecto();
   const CContextoAplicacion* aplicacion = DameAplicacion();
   if (!proyecto || !aplicacion) return FALSE;
-  Dimensionado calculo{*this, lista, *proyecto};
-  const bool conCaudal = calculo.Empezar();
-  const DiametrosMinimos entrada = MinimosDe(*this);
+  Dimensionado calculo(*this, lista, *proyecto);
   Candidato candidato;
   const CString modelo = DameModeloSerie();
   if (m_bTamanoForzado) {
@@ -210,11 +227,7 @@ BOOL CElmConducto::DimensionarTuberia(CStringArray* lista, int* cambiado) {
     candidato = {tamano->DameDint(), tamano->DameEspesor(), tamano->DameUnidadesCaja(), m_strReferencia,
                  tamano->DameCodigoPrecio()};
   }
-  if (!conCaudal) {
-    calculo.Incidencia(IDS_ERROR_CAUDAL_NO_VALIDO, kIncidenciaAviso, m_strNombre);
-    m_bPresupuestar = 0;
-    return TRUE;
-  }
+  if (!calculo.conCaudal) return calculo.SinCaudal();
   if (!calculo.Minimos()) return FALSE;
   if (m_bTamanoForzado) {
     if (!m_nOpcionDimensionado2) calculo.AvisarForzado(candidato.diametro);
@@ -231,7 +244,7 @@ BOOL CElmConducto::DimensionarTuberia(CStringArray* lista, int* cambiado) {
   }
   calculo.Guardar(candidato, m_strReferencia);
   calculo.Perdidas(candidato.diametro, DameLongitudEquivalente());
-  if (cambiado) *cambiado = MinimosDe(*this) == entrada ? 0 : 1;
+  calculo.Terminar(cambiado);
   return TRUE;
 }
 
@@ -239,9 +252,7 @@ BOOL CElmConducto::DimensionarTuboFlexible(CStringArray* lista, int* cambiado) {
   const CProntuario* proyecto = DameProyecto();
   const CContextoAplicacion* aplicacion = DameAplicacion();
   if (!proyecto || !aplicacion) return FALSE;
-  Dimensionado calculo{*this, lista, *proyecto};
-  const bool conCaudal = calculo.Empezar();
-  const DiametrosMinimos entrada = MinimosDe(*this);
+  Dimensionado calculo(*this, lista, *proyecto);
   double longitud = kLongitudFlexibleInicial;
   Candidato candidato;
   const CBaseAccesorio& accesorios = aplicacion->m_baseAccesorios;
@@ -257,11 +268,7 @@ BOOL CElmConducto::DimensionarTuboFlexible(CStringArray* lista, int* cambiado) {
                    m_strTamanoFlexible, tamano->DameCodigoPrecio()};
     }
   }
-  if (!conCaudal) {
-    calculo.Incidencia(IDS_ERROR_CAUDAL_NO_VALIDO, kIncidenciaAviso, m_strNombre);
-    m_bPresupuestar = 0;
-    return TRUE;
-  }
+  if (!calculo.conCaudal) return calculo.SinCaudal();
   if (!calculo.Minimos()) return FALSE;
   if (m_bTamanoForzado && candidato.diametro == 0) {
     // A forced size of a model the catalogue lacks: no size to check or price, no velocity, no drop.
@@ -292,7 +299,7 @@ BOOL CElmConducto::DimensionarTuboFlexible(CStringArray* lista, int* cambiado) {
   calculo.Guardar(candidato, m_strTamanoFlexible);
   calculo.Perdidas(candidato.diametro, longitud);
   m_dLongitud = longitud;
-  if (cambiado) *cambiado = MinimosDe(*this) == entrada ? 0 : 1;
+  calculo.Terminar(cambiado);
   return TRUE;
 }
 

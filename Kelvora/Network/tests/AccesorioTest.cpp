@@ -46,11 +46,6 @@ class Accesorio : public RedTest {
     for (double exterior : unidos) Tubo(exterior, x++);
     return accesorio;
   }
-  static int Cuenta(const CStringArray& lista, const char* prefijo) {
-    int veces = 0;
-    for (const CString& linea : lista) veces += linea.Find(prefijo) == 0;
-    return veces;
-  }
 };
 
 TEST_F(Accesorio, TheSymbolGivesTheKindAndTheNameCounter) {
@@ -131,13 +126,13 @@ TEST_F(Accesorio, WithoutASizeTheFittingLeavesTheBudgetAndWithoutRunsItIsAnError
   CElmAccesorio* grande = Unido(0, 50, {50});
   CStringArray lista;
   EXPECT_TRUE(grande->DimensionarAccesorio(&lista));
-  EXPECT_EQ(Cuenta(lista, "ERROR 30"), 1);
+  EXPECT_EQ(CuentaIncidencias(lista, "ERROR 30"), 1);
   EXPECT_EQ(grande->DamePresupuestar(), 0);
 
   auto* suelto = Nuevo<CElmAccesorio>(nullptr, 0, 0, 0, "ACC");
   suelto->m_idEntidad = sgLinea(5, 5, 6, 5);
   EXPECT_FALSE(suelto->DimensionarAccesorio(&lista));
-  EXPECT_EQ(Cuenta(lista, "ERROR 15"), 1);
+  EXPECT_EQ(CuentaIncidencias(lista, "ERROR 15"), 1);
   EXPECT_EQ(suelto->DamePresupuestar(), 1);
 
   suelto->AsignaTipoAccesorio(31);  // a bracket is not sized

@@ -20,6 +20,13 @@
 #include "Platform/Ui/Window.h"
 
 // A host window without a toolkit peer: the engine's notifications reach it and are let pass.
+// How many lines of a calculation's incidence list start with the prefix.
+inline int CuentaIncidencias(const CStringArray& lista, const char* prefijo) {
+  int veces = 0;
+  for (const CString& linea : lista) veces += linea.Find(prefijo) == 0;
+  return veces;
+}
+
 class CVentanaAnfitriona : public CWnd {
  public:
   CVentanaAnfitriona() { CreateEx(0, "CVentanaAnfitriona", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr); }

@@ -21,11 +21,6 @@ class ConductoConexiones : public RedTest {
   void Conecta() {
     for (CElemento* elemento : proyecto->m_arrElementos) elemento->BuscarConexiones(nullptr);
   }
-  static int Cuenta(const CStringArray& lista, const char* prefijo) {
-    int veces = 0;
-    for (const CString& linea : lista) veces += linea.Find(prefijo) == 0;
-    return veces;
-  }
 };
 
 TEST_F(ConductoConexiones, ARunDrawnAgainstTheFlowIsTurnedRound) {
@@ -60,7 +55,7 @@ TEST_F(ConductoConexiones, TheNetworkTypeFollowsTheRunTypeAndOutletRunsMayNotClo
     CStringArray lista;
     EXPECT_EQ(tramo->DeterminarTipoRed(&lista), caso.correcto);
     EXPECT_EQ(tramo->DameTipoRedTramo(), caso.tipoRed);
-    EXPECT_EQ(Cuenta(lista, "ERROR 07"), caso.correcto ? 0 : 1);
+    EXPECT_EQ(CuentaIncidencias(lista, "ERROR 07"), caso.correcto ? 0 : 1);
   }
 }
 
@@ -72,9 +67,9 @@ TEST_F(ConductoConexiones, AMainRunBelowAnOutletRunIsAnError) {
   principal->m_pAnterior = tomas;
   CStringArray lista;
   EXPECT_TRUE(principal->ComprobarTipoRed(&lista));
-  EXPECT_EQ(Cuenta(lista, "ERROR 05: La tubería TUB02"), 1);
+  EXPECT_EQ(CuentaIncidencias(lista, "ERROR 05: La tubería TUB02"), 1);
   EXPECT_TRUE(tomas->ComprobarTipoRed(&lista));  // outlet runs are not checked
-  EXPECT_EQ(Cuenta(lista, "ERROR 05"), 1);
+  EXPECT_EQ(CuentaIncidencias(lista, "ERROR 05"), 1);
 }
 
 TEST_F(ConductoConexiones, HosesJoinedEndToEndMakeOneChainClosedAtATee) {
@@ -100,8 +95,8 @@ TEST_F(ConductoConexiones, OverlapsAndUnjoinedRunsWarnTeesDoNot) {
   CStringArray lista;
   largo->ComprobarSolapes(&lista);
   corto->ComprobarSolapes(&lista);
-  EXPECT_EQ(Cuenta(lista, "AVISO 02: Los tramos <TUB01> y <TUB02>"), 1);
-  EXPECT_EQ(Cuenta(lista, "AVISO 02"), 1);
+  EXPECT_EQ(CuentaIncidencias(lista, "AVISO 02: Los tramos <TUB01> y <TUB02>"), 1);
+  EXPECT_EQ(CuentaIncidencias(lista, "AVISO 02"), 1);
 
   proyecto->m_arrElementos.RemoveAt(1);
   delete corto;
@@ -113,7 +108,7 @@ TEST_F(ConductoConexiones, OverlapsAndUnjoinedRunsWarnTeesDoNot) {
 
   Tramo(2, 0, 3, 1, "TUB04");
   largo->ComprobarSolapes(&lista);
-  EXPECT_EQ(Cuenta(lista, "AVISO 17: Los tramos <TUB01> y <TUB04>"), 1);
+  EXPECT_EQ(CuentaIncidencias(lista, "AVISO 17: Los tramos <TUB01> y <TUB04>"), 1);
 }
 
 TEST_F(ConductoConexiones, TheOutletJointTakesTheFittingOfItsAngles) {

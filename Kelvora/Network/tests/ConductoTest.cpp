@@ -58,12 +58,6 @@ class Conducto : public RedTest {
     return tramo;
   }
 
-  // The incidence texts of the list that start with the prefix.
-  static int Cuenta(const CStringArray& lista, const char* prefijo) {
-    int veces = 0;
-    for (const CString& linea : lista) veces += linea.Find(prefijo) == 0;
-    return veces;
-  }
 };
 
 TEST_F(Conducto, TheWorkedExampleGivesItsDropVelocityAndMinimumDiameters) {
@@ -94,7 +88,7 @@ TEST_F(Conducto, ARunWithoutFlowWarnsAndKeepsItsResetValues) {
   int cambiado = 7;
   EXPECT_TRUE(tramo->DimensionarTuberia(&lista, &cambiado));
   EXPECT_EQ(cambiado, 7);
-  EXPECT_EQ(Cuenta(lista, "ERROR 22"), 1);
+  EXPECT_EQ(CuentaIncidencias(lista, "ERROR 22"), 1);
   EXPECT_EQ(lista[0], "~W");
   EXPECT_DOUBLE_EQ(tramo->m_dDi, 22);  // the project's main-network minimum of the reset
   EXPECT_DOUBLE_EQ(tramo->m_dVelocidad, 0);
@@ -124,23 +118,23 @@ TEST_F(Conducto, ForcedSizesBelowAMinimumWarnUnlessTheRunSaysNotToCheck) {
     CStringArray lista;
     int cambiado = 0;
     ASSERT_TRUE(tramo->CalcularPerdidaAcumulada(&lista, &cambiado));
-    EXPECT_EQ(Cuenta(lista, "AVISO 05"), caso.div);
-    EXPECT_EQ(Cuenta(lista, "AVISO 08"), caso.dmin);
-    EXPECT_EQ(Cuenta(lista, "AVISO 06"), 0);
+    EXPECT_EQ(CuentaIncidencias(lista, "AVISO 05"), caso.div);
+    EXPECT_EQ(CuentaIncidencias(lista, "AVISO 08"), caso.dmin);
+    EXPECT_EQ(CuentaIncidencias(lista, "AVISO 06"), 0);
   }
   // Equal within the tolerance is not below.
   proyecto->m_dDiametroMinPrincipal = 25 + 1e-7;
   CElmConducto* tramo = TramoUnitario("25");
   CStringArray lista;
   ASSERT_TRUE(tramo->DimensionarTuberia(&lista, nullptr));
-  EXPECT_EQ(Cuenta(lista, "AVISO 08"), 0);
+  EXPECT_EQ(CuentaIncidencias(lista, "AVISO 08"), 0);
 }
 
 TEST_F(Conducto, AForcedSizeTheCatalogueLacksStopsTheCalculation) {
   CElmConducto* tramo = TramoUnitario("99");
   CStringArray lista;
   EXPECT_FALSE(tramo->DimensionarTuberia(&lista, nullptr));
-  EXPECT_EQ(Cuenta(lista, "ERROR 13"), 1);
+  EXPECT_EQ(CuentaIncidencias(lista, "ERROR 13"), 1);
   EXPECT_EQ(lista[0], "~E");
   EXPECT_EQ(tramo->DamePresupuestar(), 0);
 }
@@ -161,7 +155,7 @@ TEST_F(Conducto, AutomaticSizesTakeTheSmallestThatReachesTheLargestMinimum) {
   EXPECT_GT(grande->m_dDi, 40);
   EXPECT_EQ(grande->DameReferencia().Left(4), "S/N(");
   EXPECT_EQ(grande->DameReferencia().Find("mm"), -1);
-  EXPECT_EQ(Cuenta(lista, "AVISO 14"), 1);
+  EXPECT_EQ(CuentaIncidencias(lista, "AVISO 14"), 1);
   EXPECT_EQ(lista[0], "~E");
   EXPECT_GT(grande->m_dPerdida, 0);
 }
@@ -197,7 +191,7 @@ TEST_F(Conducto, AHoseTakesItsLengthFromItsSizeAndItsChain) {
   sola->m_strModeloFlexible = "NO-EXISTE";
   CStringArray lista;
   ASSERT_TRUE(sola->DimensionarTuboFlexible(&lista, nullptr));
-  EXPECT_EQ(Cuenta(lista, "ERROR 22"), 1);
+  EXPECT_EQ(CuentaIncidencias(lista, "ERROR 22"), 1);
   EXPECT_EQ(sola->DamePresupuestar(), 0);
   EXPECT_DOUBLE_EQ(sola->m_dVelocidad, 0);
   EXPECT_DOUBLE_EQ(sola->m_dPerdida, 0);
@@ -208,7 +202,7 @@ TEST_F(Conducto, NoPressureLeftAtARunIsAnErrorNotANumber) {
   tramo->m_dPresion = -2;
   CStringArray lista;
   EXPECT_FALSE(tramo->DimensionarTuberia(&lista, nullptr));
-  EXPECT_EQ(Cuenta(lista, "ERROR 45"), 1);
+  EXPECT_EQ(CuentaIncidencias(lista, "ERROR 45"), 1);
   proyecto->m_dVelMaxPrincipal = 0;
   proyecto->m_dPerdidaUnitariaMax = 0;
   tramo->m_dPresion = 7;
@@ -462,7 +456,7 @@ TEST_F(Conducto, HoseChainsTakeOneSeriesAndThePartNumberOfTheirLength) {
 
   mangueras[1]->m_strSerieFlexible = kSerie;
   EXPECT_FALSE(cadena.ComprobarSerie(&lista));
-  EXPECT_EQ(Cuenta(lista, "ERROR 27"), 1);
+  EXPECT_EQ(CuentaIncidencias(lista, "ERROR 27"), 1);
   EXPECT_EQ(mangueras[2]->m_arrIncidencias.GetSize(), 1);  // on the last hose
 
   CRamalTFlex sola;
