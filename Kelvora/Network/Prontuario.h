@@ -6,10 +6,9 @@
 
 #include "Kelvora/Network/Accion.h"
 #include "Kelvora/Network/Elemento.h"
+#include "Kelvora/Network/Ramal.h"  // complete for the arrays of branches, which some compilers instantiate whole
 
 class CCuadroIncidencias;
-class CRamal;
-class CRamalTFlex;
 class CWnd;
 
 // Bits of m_nFlags.

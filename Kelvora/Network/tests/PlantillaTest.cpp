@@ -6,6 +6,7 @@
 
 #include "Kelvora/Network/DialogosProyecto.h"
 #include "Kelvora/Network/tests/AyudaEsquema.h"
+#include "Kelvora/Network/tests/PintaVista.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
@@ -181,6 +182,24 @@ TEST_F(Plantilla, AnInsertedPlanFillsTwoThirdsOfTheGridAndMovesAndTurnsUndoably)
   sgDameExtension(plano, &x2, &y2, &x3, &y3);
   EXPECT_NEAR(x2, xmin, 1e-9);
 
+  // Turned about the point the dialog gives, a quarter turn for its 90 degrees; brightened.
+  DameDialogosProyecto().girarPlantilla = [](double& grados, double& x, double& y) {
+    EXPECT_EQ(grados, 90.0);
+    x = 0;
+    y = 0;
+    return true;
+  };
+  ASSERT_EQ(proyecto->GirarPlantilla(), 1);
+  DameDialogosProyecto().girarPlantilla = nullptr;
+  double gx1 = 0, gy2 = 0, gx2 = 0, gy1 = 0;
+  sgDameExtension(plano, &gx1, &gy2, &gx2, &gy1);
+  EXPECT_NEAR(gx2, -ymin, 1e-6);
+  EXPECT_NEAR(gy1, xmin, 1e-6);
+  EXPECT_EQ(proyecto->m_acciones.DameActual()->m_strNombre, "Girar plantilla");
+  const UINT brillo = 32595;
+  EXPECT_EQ(proyecto->AjustarBrilloPlantilla(&brillo), 1);
+  EXPECT_EQ(proyecto->m_acciones.DameActual()->m_strNombre, "Propiedades");
+
   // Showing toggles the layer and the flag together.
   proyecto->MostrarPlantilla();
   EXPECT_FALSE(proyecto->m_nFlags & kFlagPlantilla);
@@ -254,13 +273,7 @@ TEST_F(Plantilla, AnA3SheetWithTitleBlockAndLogoIsPaintedForAPersonToLookAt) {
   sgOnSize(0, kAncho, kAlto);
   sgZoomVentana(-0.5, 30.2, 42.5, -0.5);
   CImageDC imagen(kAncho, kAlto);
-  const HDC dc = imagen.GetSafeHdc();
-  sgOnPrepareDC(dc, dc, nullptr);
-  CSize total;
-  CPoint scroll;
-  sgDameParametrosScroll(&total, &scroll);
-  imagen.SetViewportOrg(-scroll.x, -scroll.y);
-  sgOnDraw(dc, dc);
+  PintaVista(imagen);
   const fs::path ruta = fs::path(KV_BINARY_DIR) / "screenshots" / "kelvora_hoja_a3.png";
   fs::create_directories(ruta.parent_path());
   ASSERT_TRUE(imagen.SaveAsPng(ruta.string().c_str()));

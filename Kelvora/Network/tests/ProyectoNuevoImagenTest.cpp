@@ -4,6 +4,7 @@
 
 #include "Kelvora/Network/elementos/ElmComponente.h"
 #include "Kelvora/Network/tests/Ayuda.h"
+#include "Kelvora/Network/tests/PintaVista.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/MessageBox.h"
 
@@ -12,18 +13,6 @@ namespace {
 using ProyectoNuevo = RedTest;
 
 constexpr int kAncho = 800, kAlto = 600;
-
-void Pinta(CImageDC& imagen) {
-  const HDC dc = imagen.GetSafeHdc();
-  sgOnPrepareDC(dc, dc, nullptr);
-  CSize total;
-  CPoint scroll;
-  sgDameParametrosScroll(&total, &scroll);
-  imagen.SetViewportOrg(-scroll.x, -scroll.y);
-  sgOnDraw(dc, dc);
-  imagen.SetWindowOrg(0, 0);
-  imagen.SetViewportOrg(0, 0);
-}
 
 int Tinta(const CImageDC& imagen, int x0, int y0, int x1, int y1) {
   int n = 0;
@@ -59,7 +48,7 @@ TEST_F(ProyectoNuevo, LabelledComponentsOnTheSchema) {
   sgOnSize(0, kAncho, kAlto);
   sgZoomVentana(3, 12, 21, 4);
   CImageDC imagen(kAncho, kAlto);
-  Pinta(imagen);
+  PintaVista(imagen);
   const std::string ruta = (std::filesystem::path(KV_BINARY_DIR) / "screenshots" / "kelvora_proyecto_nuevo.png").string();
   std::filesystem::create_directories(std::filesystem::path(ruta).parent_path());
   ASSERT_TRUE(imagen.SaveAsPng(ruta.c_str()));
