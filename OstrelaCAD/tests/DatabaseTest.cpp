@@ -1,5 +1,6 @@
 // The drawing database: ids, id maps and their sizes, the working entity, the entity messages
 // and the buffers the host reads.
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -226,6 +227,10 @@ TEST_F(DatabaseTest, ViewMappingRoundsHalfAwayFromZero) {
   EXPECT_EQ(motor->ConviertePuntoALogico(-0.005, 6), CPoint(-1, -600));
   const double rect[4] = {1, 5, 2, 4};
   EXPECT_EQ(motor->ConvierteRectanguloALogico(rect), CRect(100, -500, 200, -400));
+  // Far points land at the ends of the device range; NaN at 0.
+  EXPECT_EQ(motor->ConviertePuntoALogico(-2.5e221, 1e300), CPoint(INT_MIN, INT_MIN));
+  EXPECT_EQ(motor->ConviertePuntoALogico(1e300, -1e300), CPoint(INT_MAX, INT_MAX));
+  EXPECT_EQ(motor->ConviertePuntoALogico(std::nan(""), 0).x, 0);
 }
 
 TEST_F(DatabaseTest, MapSizesFollowTheEntityCounts) {
