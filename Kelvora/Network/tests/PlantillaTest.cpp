@@ -1,5 +1,6 @@
 // The plan, the grid, the measures' texts, the sheet formats with their title block, the
 // currencies and the extra budget lines; an A3 sheet painted for a person to look at.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <tuple>
@@ -133,6 +134,17 @@ TEST_F(Plantilla, CurrenciesAndBudgetLines) {
   for (const CString& texto : leidos) EXPECT_TRUE(texto.IsEmpty());
   EXPECT_EQ(LeerLineaPresupuesto("1~#~a~#~b~#~-4~#~", n, leidos), 0);
   EXPECT_EQ(LeerLineaPresupuesto("1~#~a~#~b~#~0,0000001~#~", n, leidos), 0);
+}
+
+TEST_F(Plantilla, AProjectWithAGridFarAwayOpensAndDrawsIt) {
+  const kv::MessageBoxAnswerer anterior = kv::SetMessageBoxHook([](const kv::MessageBoxRequest&) { return IDNO; });
+  CString ruta = Fixture("RejillaLejana.kvr");
+  EXPECT_EQ(proyecto->Abrir(ruta, 0), 1);
+  kv::SetMessageBoxHook(anterior);
+  const double lejos = std::max({std::fabs(proyecto->m_dRejillaX0), std::fabs(proyecto->m_dRejillaY0),
+                                 std::fabs(proyecto->m_dRejillaAncho), std::fabs(proyecto->m_dRejillaAlto)});
+  EXPECT_GT(lejos, 1e200);
+  sgRedibuja();
 }
 
 TEST_F(Plantilla, PlanCommandsWithoutAPlanDoNothing) {
