@@ -1,11 +1,11 @@
 // The drawing database: ids, id maps and their sizes, the working entity, the entity messages
 // and the buffers the host reads.
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Tools/Herr.h"
@@ -227,9 +227,10 @@ TEST_F(DatabaseTest, ViewMappingRoundsHalfAwayFromZero) {
   EXPECT_EQ(motor->ConviertePuntoALogico(-0.005, 6), CPoint(-1, -600));
   const double rect[4] = {1, 5, 2, 4};
   EXPECT_EQ(motor->ConvierteRectanguloALogico(rect), CRect(100, -500, 200, -400));
-  // Far points land at the ends of the device range; NaN at 0.
-  EXPECT_EQ(motor->ConviertePuntoALogico(-2.5e221, 1e300), CPoint(INT_MIN, INT_MIN));
-  EXPECT_EQ(motor->ConviertePuntoALogico(1e300, -1e300), CPoint(INT_MAX, INT_MAX));
+  // Far points land at the limit of the device range; NaN at 0.
+  const int limite = cad::kLimiteDispositivo;
+  EXPECT_EQ(motor->ConviertePuntoALogico(-2.5e221, 1e300), CPoint(-limite, -limite));
+  EXPECT_EQ(motor->ConviertePuntoALogico(1e300, -1e300), CPoint(limite, limite));
   EXPECT_EQ(motor->ConviertePuntoALogico(std::nan(""), 0).x, 0);
 }
 
