@@ -381,6 +381,33 @@ void CListCtrl::SetItemColors(int item, COLORREF text, COLORREF background) {
   kv::RefreshPeer(m_hWnd);
 }
 
+BOOL CListCtrl::SetCellTextColor(int item, int subItem, COLORREF color) {
+  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  if (item < 0 || item >= int(data.items.size()) || subItem < 0) return FALSE;
+  std::vector<COLORREF>& cells = data.items[std::size_t(item)].cellText;
+  if (cells.size() <= std::size_t(subItem)) cells.resize(std::size_t(subItem) + 1, CLR_DEFAULT);
+  cells[std::size_t(subItem)] = color;
+  kv::RefreshPeer(m_hWnd);
+  return TRUE;
+}
+
+COLORREF CListCtrl::GetCellTextColor(int item, int subItem) const {
+  const kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  if (item < 0 || item >= int(data.items.size()) || subItem < 0) return CLR_DEFAULT;
+  const std::vector<COLORREF>& cells = data.items[std::size_t(item)].cellText;
+  return std::size_t(subItem) < cells.size() ? cells[std::size_t(subItem)] : CLR_DEFAULT;
+}
+
+CSize CListCtrl::SetIconSpacing(int cx, int cy) {
+  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+  const CSize previous = data.iconSpacing;
+  data.iconSpacing = CSize(std::max(cx, 0), std::max(cy, 0));
+  kv::RefreshPeer(m_hWnd);
+  return previous;
+}
+
+CSize CListCtrl::GetIconSpacing() const { return ListViewStateOf(m_hWnd).iconSpacing; }
+
 CEdit* CListCtrl::EditLabel(int item) {
   if (auto* list = dynamic_cast<wxListCtrl*>(GetWidget()); list && item >= 0 && item < GetItemCount()) {
     list->EditLabel(item);

@@ -167,6 +167,14 @@ class CListCtrl : public CWnd {
   BOOL SetBkColor(COLORREF color);
   // Per-item colours, as a custom-draw handler gives them (CLR_DEFAULT for the view's own).
   void SetItemColors(int item, COLORREF text, COLORREF background);
+  // The text colour of one cell of the report view, as a custom-draw handler gives it per column
+  // (CLR_DEFAULT: the item's).
+  BOOL SetCellTextColor(int item, int subItem, COLORREF color);
+  COLORREF GetCellTextColor(int item, int subItem) const;
+  // The distance between neighbouring icons of the icon view; answers the previous one. A side of
+  // 0 or less takes the toolkit's own.
+  CSize SetIconSpacing(int cx, int cy);
+  CSize GetIconSpacing() const;
   // Starts editing an item's label in place (the toolkit's editor); null without one.
   CEdit* EditLabel(int item);
   CHeaderCtrl* GetHeaderCtrl() const;
@@ -204,6 +212,7 @@ struct ListViewItem {
   UINT state = 0;              // LVIS_ bits, and the check state in the state-image bits
   COLORREF text = CLR_DEFAULT;
   COLORREF background = CLR_DEFAULT;
+  std::vector<COLORREF> cellText;  // by column; missing or CLR_DEFAULT: the item's colour
   int group = -1;
 };
 struct ListViewGroup {
@@ -222,6 +231,7 @@ struct ListViewData : ControlData {
   COLORREF background = CLR_DEFAULT;
   std::vector<ListViewGroup> groups;
   bool groupView = false;
+  CSize iconSpacing{0, 0};
 };
 ListViewData& ListViewStateOf(HWND hwnd);
 // Changes an item's state as the user does (toolkit events) and tells the parent (LVN_ITEMCHANGED).

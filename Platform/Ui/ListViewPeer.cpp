@@ -143,10 +143,14 @@ class ListViewPeer : public WxPeer {
         if (::SendMessage(m_hwnd, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header))) e.Veto();
       });
     });
-    if (OwnerDrawn()) {
-      rows->SetBackgroundStyle(wxBG_STYLE_PAINT);
-      rows->Bind(wxEVT_PAINT, [this, rows](wxPaintEvent&) { PaintRows(rows); });
-    }
+    if (OwnerDrawn()) rows->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // Rows are painted here when their owner draws them or a cell has a colour of its own (the
+    // toolkit's list colours whole rows only); otherwise the widget paints them.
+    rows->Bind(wxEVT_PAINT, [this, rows](wxPaintEvent& e) {
+      if (OwnerDrawn()) PaintRows(rows);
+      else if (m_list->InReportView() && IsWindow(m_hwnd) && HasCellColours(ListViewStateOf(m_hwnd))) PaintCells(rows);
+      else e.Skip();
+    });
     Refresh();
   }
   ~ListViewPeer() override {
@@ -163,7 +167,7 @@ class ListViewPeer : public WxPeer {
     if (!m_built || NeedsRebuild(data)) Rebuild(data);
     else ShowChanges(data);
     // What an owner draws need not change the items: every change repaints the rows.
-    if (OwnerDrawn()) m_list->GetTargetWindow()->Refresh(false);
+    if (OwnerDrawn() || HasCellColours(data)) m_list->GetTargetWindow()->Refresh(false);
     m_refreshing = false;
   }
 
@@ -177,6 +181,7 @@ class ListViewPeer : public WxPeer {
     COLORREF background = CLR_DEFAULT;
     COLORREF textColor = CLR_DEFAULT;
     COLORREF textBackground = CLR_DEFAULT;
+    CSize iconSpacing{0, 0};
     bool operator==(const ShownLook&) const = default;
   };
 
@@ -192,12 +197,13 @@ class ListViewPeer : public WxPeer {
     look.background = data.background;
     look.textColor = data.textColor;
     look.textBackground = data.textBackground;
+    look.iconSpacing = data.iconSpacing;
     return look;
   }
 
   static bool SameItem(const ListViewItem& a, const ListViewItem& b) {
     return a.texts == b.texts && a.image == b.image && a.state == b.state && a.text == b.text &&
-           a.background == b.background;
+           a.background == b.background && a.cellText == b.cellText;
   }
 
   bool NeedsRebuild(const ListViewData& data) const {
@@ -233,6 +239,8 @@ class ListViewPeer : public WxPeer {
         heading.SetImage(firstHeaderImage + column.headerImage);
       m_list->InsertColumn(long(c), heading);
     }
+    // The toolkit's icon view takes the width of a cell; its rows keep their own height.
+    if (data.iconSpacing.cx > 0) m_list->SetItemSpacing(data.iconSpacing.cx);
     if (data.background != CLR_DEFAULT) m_list->SetBackgroundColour(ToColour(data.background));
     if (data.textColor != CLR_DEFAULT) m_list->SetTextColour(ToColour(data.textColor));
     for (std::size_t i = 0; i < data.items.size(); ++i) ShowItem(long(i), data, data.items[i], nullptr);
@@ -356,6 +364,83 @@ class ListViewPeer : public WxPeer {
       dc.LineTo(area.GetRight() + 1, y);
     }
     dc.SelectObject(previous);
+  }
+
+  static bool HasCellColours(const ListViewData& data) {
+    return std::any_of(data.items.begin(), data.items.end(), [](const ListViewItem& item) {
+      return std::any_of(item.cellText.begin(), item.cellText.end(), [](COLORREF c) { return c != CLR_DEFAULT; });
+    });
+  }
+
+  // The report rows as the widget shows them (selection, row colours, small pictures, alignment,
+  // grid lines), each cell's text in its own colour when it has one.
+  void PaintCells(wxWindow* rows) {
+    wxPaintDC paint(rows);
+    const ListViewData& data = ListViewStateOf(m_hwnd);
+    const wxSize size = rows->GetClientSize();
+    if (size.x <= 0 || size.y <= 0) return;
+    wxBitmap buffer(size);
+    wxMemoryDC dc(buffer);
+    const wxColour window = m_list->GetBackgroundColour();
+    dc.SetBackground(wxBrush(window));
+    dc.Clear();
+    dc.SetFont(m_list->GetFont());
+    const wxPoint below = rows->GetPosition();  // item rectangles are in the list's coordinates
+    const long count = std::min(long(data.items.size()), long(m_list->GetItemCount()));
+    const int columns = m_list->GetColumnCount();
+    int scrolledLeft = 0;
+    m_list->CalcScrolledPosition(0, 0, &scrolledLeft, nullptr);
+    constexpr int kTextMargin = 4, kIconMargin = 2;
+    std::vector<int> lines;
+    for (long row = std::max(m_list->GetTopItem(), 0L); row < count; ++row) {
+      wxRect r;
+      if (!m_list->GetItemRect(row, r)) break;
+      r.Offset(-below);
+      if (r.y >= size.y) break;
+      const ListViewItem& item = data.items[std::size_t(row)];
+      const bool selected = item.state & LVIS_SELECTED;
+      const COLORREF back = item.background != CLR_DEFAULT ? item.background : data.textBackground;
+      wxColour rowBack = selected ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)
+                         : back != CLR_DEFAULT && back != CLR_NONE ? ToColour(back) : window;
+      dc.SetPen(*wxTRANSPARENT_PEN);
+      dc.SetBrush(wxBrush(rowBack));
+      dc.DrawRectangle(0, r.y, size.x, r.height);
+      int x = scrolledLeft;
+      for (int c = 0; c < columns; ++c) {
+        const int width = m_list->GetColumnWidth(c);
+        wxRect cell(x, r.y, width, r.height);
+        x += width;
+        if (c == 0 && m_small && item.image >= 0 && item.image < m_small->GetImageCount()) {
+          int w = 0, h = 0;
+          m_small->GetSize(item.image, w, h);
+          m_small->Draw(item.image, dc, cell.x + kIconMargin, cell.y + (cell.height - h) / 2, wxIMAGELIST_DRAW_TRANSPARENT);
+          cell.x += kIconMargin + w;
+          cell.width -= kIconMargin + w;
+        }
+        const COLORREF own = std::size_t(c) < item.cellText.size() ? item.cellText[std::size_t(c)] : CLR_DEFAULT;
+        const COLORREF text = own != CLR_DEFAULT ? own : item.text != CLR_DEFAULT ? item.text : data.textColor;
+        dc.SetTextForeground(selected ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
+                             : text != CLR_DEFAULT ? ToColour(text) : m_list->GetTextColour());
+        const int align = std::size_t(c) < data.columns.size() ? data.columns[std::size_t(c)].format & LVCFMT_JUSTIFYMASK : 0;
+        const int flags = wxALIGN_CENTER_VERTICAL | (align == LVCFMT_RIGHT ? wxALIGN_RIGHT : align == LVCFMT_CENTER ? wxALIGN_CENTER_HORIZONTAL : wxALIGN_LEFT);
+        const wxString label = std::size_t(c) < item.texts.size() ? ToWx(item.texts[std::size_t(c)]) : wxString();
+        cell.Deflate(kTextMargin, 0);
+        if (cell.width <= 0) continue;
+        wxDCClipper clip(dc, cell);
+        dc.DrawLabel(wxControl::Ellipsize(label, dc, wxELLIPSIZE_END, cell.width), cell, flags);
+      }
+      lines.push_back(r.y + r.height - 1);
+    }
+    if (data.extendedStyle & LVS_EX_GRIDLINES) {
+      dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+      for (int c = 0, x = scrolledLeft; c < columns; ++c) {
+        x += m_list->GetColumnWidth(c);
+        dc.DrawLine(x - 1, 0, x - 1, size.y);
+      }
+      for (int y : lines) dc.DrawLine(0, y, size.x, y);
+    }
+    dc.SelectObject(wxNullBitmap);
+    paint.DrawBitmap(buffer, 0, 0);
   }
 
   wxListCtrl* m_list;

@@ -2,6 +2,8 @@
 // reaches the parent as LVN_ITEMCHANGED.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "Platform/Core/Module.h"
@@ -259,3 +261,83 @@ TEST(GuiListCtrlTest, OwnerDrawnRowsHeaderPicturesKeysAndDoubleClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// How many pixels of a captured rectangle are near a colour.
+int PixelsNear(const wxImage& image, const wxRect& area, COLORREF colour) {
+  int count = 0;
+  for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, image.GetHeight()); ++y)
+    for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, image.GetWidth()); ++x)
+      if (std::abs(image.GetRed(x, y) - GetRValue(colour)) < 60 && std::abs(image.GetGreen(x, y) - GetGValue(colour)) < 60 &&
+          std::abs(image.GetBlue(x, y) - GetBValue(colour)) < 60)
+        ++count;
+  return count;
+}
+
+}  // namespace
+
+// The report view paints a cell's own text colour (the toolkit's list colours whole rows only),
+// and the icon view lays its icons out at the spacing asked for.
+TEST(GuiListCtrlTest, CellsKeepTheirOwnTextColoursAndIconsTheirSpacing) {
+  CParent frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Símbolos", WS_OVERLAPPEDWINDOW, CRect(40, 40, 480, 300), nullptr, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(0, 0, 420, 220), &frame, 1221));
+  list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  list.InsertColumn(0, "Nombre", LVCFMT_LEFT, 160);
+  list.InsertColumn(1, "Ancho", LVCFMT_RIGHT, 120);
+  list.InsertColumn(2, "Alto", LVCFMT_RIGHT, 120);
+  const char* rows[][3] = {{"Compresor", "WWWWWW", "WWWWWW"}, {"Filtro", "WWWWWW", "WWWWWW"}, {"Secador", "WWWWWW", "WWWWWW"}};
+  for (int i = 0; i < 3; ++i) {
+    list.InsertItem(i, rows[i][0]);
+    list.SetItemText(i, 1, rows[i][1]);
+    list.SetItemText(i, 2, rows[i][2]);
+    EXPECT_TRUE(list.SetCellTextColor(i, 1, RGB(255, 0, 0)));
+    EXPECT_TRUE(list.SetCellTextColor(i, 2, RGB(0, 0x7F, 0)));
+  }
+  EXPECT_EQ(list.GetCellTextColor(0, 1), RGB(255, 0, 0));
+  EXPECT_EQ(list.GetCellTextColor(0, 0), CLR_DEFAULT);
+  EXPECT_FALSE(list.SetCellTextColor(3, 1, RGB(255, 0, 0)));
+  list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(150);
+  const std::string shot = kv::test::ScreenshotPath("list_cell_colours.png");
+  ASSERT_TRUE(kv::CaptureWindow(list.m_hWnd, shot));
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  const wxImage image(wxString(shot), wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(image.IsOk());
+  CRect first, second;
+  ASSERT_TRUE(list.GetSubItemRect(0, 1, LVIR_BOUNDS, first));
+  ASSERT_TRUE(list.GetSubItemRect(0, 2, LVIR_BOUNDS, second));
+  auto area = [](const CRect& r) { return wxRect(r.left, r.top, r.Width(), r.Height()); };
+  EXPECT_GT(PixelsNear(image, area(first), RGB(255, 0, 0)), 20);
+  EXPECT_EQ(PixelsNear(image, area(first), RGB(0, 0x7F, 0)), 0);
+  EXPECT_GT(PixelsNear(image, area(second), RGB(0, 0x7F, 0)), 20);
+  CRect name;
+  ASSERT_TRUE(list.GetSubItemRect(0, 0, LVIR_BOUNDS, name));
+  EXPECT_EQ(PixelsNear(image, area(name), RGB(255, 0, 0)), 0);
+  CRect selected;
+  ASSERT_TRUE(list.GetSubItemRect(2, 1, LVIR_BOUNDS, selected));  // the selection's text colour wins
+  EXPECT_EQ(PixelsNear(image, area(selected), RGB(255, 0, 0)), 0);
+
+  CListCtrl icons;
+  ASSERT_TRUE(icons.Create(WS_VISIBLE | LVS_ICON, CRect(0, 0, 420, 220), &frame, 1222));
+  list.ShowWindow(SW_HIDE);
+  CImageList pictures;
+  pictures.Create(32, 32, ILC_COLOR32, 3, 0);
+  for (DWORD colour : {0xFF2E7D32u, 0xFF1565C0u, 0xFFC62828u}) pictures.Add(std::vector<DWORD>(32 * 32, colour));
+  icons.SetImageList(&pictures, LVSIL_NORMAL);
+  for (int i = 0; i < 3; ++i) icons.InsertItem(i, rows[i][0], i);
+  EXPECT_EQ(icons.SetIconSpacing(90, 64), CSize(0, 0));
+  EXPECT_EQ(icons.GetIconSpacing(), CSize(90, 64));
+  kv::ProcessEvents(150);
+  auto* widget = dynamic_cast<wxListCtrl*>(icons.GetWidget());
+  ASSERT_NE(widget, nullptr);
+  wxRect a, b;
+  ASSERT_TRUE(widget->GetItemRect(0, a));
+  ASSERT_TRUE(widget->GetItemRect(1, b));
+  EXPECT_GE(b.x - a.x, 90);
+  EXPECT_TRUE(kv::CaptureWindow(icons.m_hWnd, kv::test::ScreenshotPath("list_icon_spacing.png")));
+  frame.DestroyWindow();
+}
