@@ -1,6 +1,7 @@
 #include "OstrelaCAD/Tools/SymbolInsertDialog.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Settings.h"
@@ -29,6 +30,8 @@ constexpr int kMargen = 8, kAnchoMinimoCapa = 40;
 constexpr int kAnchoBarraVertical = 16;
 constexpr int kImagenesIniciales = 10;
 constexpr const char* kSubtituloGrupo = "%d elemento%s";
+constexpr COLORREF kColorAncho = RGB(255, 0, 0), kColorAlto = RGB(0, 0x7F, 0);
+constexpr int kAltoFuenteSinFuente = 11, kSeparacionFilas = 10;
 constexpr DWORD kEstiloLista = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_SHOWSELALWAYS | LVS_SINGLESEL;
 constexpr DWORD kEstilosExtendidos =
     LVS_EX_AUTOSIZECOLUMNS | LVS_EX_DOUBLEBUFFER | LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES;
@@ -80,6 +83,21 @@ void CQ4SymbolListCtrl::Ordena(int columna) {
   for (int i = 0; i < GetItemCount(); ++i) m_textos[LPARAM(GetItemData(i))] = GetItemText(i, columna);
   const OrdenSimbolos orden{this, columna};
   SortItems(CompararSimbolos, reinterpret_cast<DWORD_PTR>(&orden));
+}
+
+COLORREF CQ4SymbolListCtrl::OnGetCellTextColor(int /*fila*/, int columna) const {
+  switch (columna) {
+    case kAncho: return kColorAncho;
+    case kAlto: return kColorAlto;
+    default: return CLR_DEFAULT;
+  }
+}
+
+void CQ4SymbolListCtrl::ColoreaCeldas() {
+  for (int fila = 0; fila < GetItemCount(); ++fila)
+    for (int columna = 0; columna < GetColumnCount(); ++columna)
+      if (const COLORREF color = OnGetCellTextColor(fila, columna); color != GetCellTextColor(fila, columna))
+        SetCellTextColor(fila, columna, color);
 }
 
 // ---- the dialog ----------------------------------------------------------------------------------
@@ -163,6 +181,11 @@ void CSymbolInsertDialog::CreaLista(DWORD vista) {
   m_lista.EnableGroupView(TRUE);
   LlenarListaSimbolos(m_selector);
   m_lista.Ordena(CQ4SymbolListCtrl::kNombre);
+  // Icons apart by the picture and twice the font's height each way, rows by 10 more.
+  LOGFONT fuente{};
+  const CFont* letra = m_lista.GetFont();
+  const int alto = letra && letra->GetLogFont(&fuente) && fuente.lfHeight ? std::abs(int(fuente.lfHeight)) : kAltoFuenteSinFuente;
+  m_lista.SetIconSpacing(kLadoGrande + 2 * alto, kLadoGrande + 2 * alto + kSeparacionFilas);
 }
 
 void CSymbolInsertDialog::LlenarListaSimbolos(WORD selector) {
@@ -189,6 +212,7 @@ void CSymbolInsertDialog::LlenarListaSimbolos(WORD selector) {
     AnadirImagenSimbolo(*simbolo, CSize(kLadoPequeno, kLadoPequeno), &referencia, m_imagenesPequenas, false);
     simbolo->AnadirALista(m_lista, m_lista.GetItemCount(), imagen);
   }
+  m_lista.ColoreaCeldas();
   m_lista.SetImageList(&m_imagenesGrandes, LVSIL_NORMAL);
   m_lista.SetImageList(&m_imagenesPequenas, LVSIL_SMALL);
 }

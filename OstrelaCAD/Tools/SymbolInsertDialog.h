@@ -19,6 +19,10 @@ class CQ4SymbolListCtrl : public CListCtrl {
   // Below 0 when item 1 goes first (item data: the rows' symbols), while Ordena sorts.
   int OnCompareItems(LPARAM item1, LPARAM item2, int columna) const;
   void Ordena(int columna);
+  // Widths in red, heights in green, the rest in the list's text colour (CLR_DEFAULT).
+  COLORREF OnGetCellTextColor(int fila, int columna) const;
+  // Gives every cell its colour.
+  void ColoreaCeldas();
 
  private:
   std::map<LPARAM, CString> m_textos;  // of the column being sorted: the list moves its rows meanwhile

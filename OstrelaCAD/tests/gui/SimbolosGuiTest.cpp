@@ -87,6 +87,10 @@ TEST_F(GuiSimbolosTest, InsertDialogListsGroupsSortsAndHandsBackTheChoice) {
     EXPECT_EQ(subtitulo, "1 elemento");
     EXPECT_EQ(lista.GetItemGroupId(2), 1);
     EXPECT_EQ(d.Categorias().GetCount(), 3);  // "Todas" and the two categories
+    // Icons apart by the picture and twice the font's height, rows by 10 more.
+    const CSize espacio = lista.GetIconSpacing();
+    EXPECT_GT(espacio.cx, CSymbolInsertDialog::kLadoGrande);
+    EXPECT_EQ(espacio.cy, espacio.cx + 10);
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-libreria-simbolos-iconos.png")));
 
     // Widths sort as numbers: 2, 9, 10.
@@ -96,6 +100,11 @@ TEST_F(GuiSimbolosTest, InsertDialogListsGroupsSortsAndHandsBackTheChoice) {
     EXPECT_EQ(d.Lista().GetNextItem(-1, LVNI_SELECTED), 1);  // the choice survives the new view
     d.Lista().Ordena(CQ4SymbolListCtrl::kAncho);
     EXPECT_EQ(Nombres(d.Lista()), (std::vector<CString>{"Válvula", "Filtro", "Compresor"}));
+    for (int fila = 0; fila < d.Lista().GetItemCount(); ++fila) {  // widths red, heights green
+      EXPECT_EQ(d.Lista().GetCellTextColor(fila, CQ4SymbolListCtrl::kAncho), RGB(255, 0, 0));
+      EXPECT_EQ(d.Lista().GetCellTextColor(fila, CQ4SymbolListCtrl::kAlto), RGB(0, 0x7F, 0));
+      EXPECT_EQ(d.Lista().GetCellTextColor(fila, CQ4SymbolListCtrl::kNombre), CLR_DEFAULT);
+    }
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-libreria-simbolos-detalle.png")));
 
     // One category: only its symbols.
