@@ -8,15 +8,31 @@ CListaSeleccion& CListaSeleccion::operator=(const std::vector<CEntidad*>& entida
   return *this;
 }
 
+void CListaSeleccion::AsignaDistintas(const std::vector<CEntidad*>& entidades) {
+  clear();
+  m_lista = entidades;
+  m_indicePendiente = !m_lista.empty();
+}
+
+CListaSeleccion::Posiciones& CListaSeleccion::Indice() const {
+  if (m_indicePendiente) {
+    m_indicePendiente = false;
+    m_posicion.reserve(m_lista.size());
+    for (std::size_t i = 0; i < m_lista.size(); ++i) m_posicion.emplace(m_lista[i], i);
+  }
+  return m_posicion;
+}
+
 void CListaSeleccion::Alterna(const std::vector<CEntidad*>& entidades) {
+  Posiciones& posicion = Indice();
   bool quitadas = false;
   for (CEntidad* entidad : entidades) {
     if (!entidad) continue;
-    if (m_posicion.erase(entidad)) {
+    if (posicion.erase(entidad)) {
       quitadas = true;  // its slot stays until the list is compacted
       continue;
     }
-    m_posicion[entidad] = m_lista.size();
+    posicion[entidad] = m_lista.size();
     m_lista.push_back(entidad);
   }
   if (quitadas) Compacta();
@@ -30,13 +46,13 @@ bool CListaSeleccion::Anade(CEntidad* entidad) {
 }
 
 bool CListaSeleccion::Quita(const CEntidad* entidad) {
-  if (!m_posicion.erase(entidad)) return false;
+  if (!Indice().erase(entidad)) return false;
   Compacta();
   return true;
 }
 
 void CListaSeleccion::Sustituye(const CEntidad* antigua, CEntidad* nueva) {
-  const auto donde = m_posicion.find(antigua);
+  const auto donde = Indice().find(antigua);
   if (donde == m_posicion.end() || antigua == nueva) return;
   if (Contiene(nueva)) {
     Quita(antigua);
@@ -51,11 +67,13 @@ void CListaSeleccion::Sustituye(const CEntidad* antigua, CEntidad* nueva) {
 void CListaSeleccion::clear() {
   m_lista.clear();
   m_posicion.clear();
+  m_indicePendiente = false;
 }
 
 CEntidad* CListaSeleccion::Siguiente(const CEntidad* entidad) const {
-  const auto donde = m_posicion.find(entidad);
-  if (donde == m_posicion.end() || donde->second + 1 >= m_lista.size()) return nullptr;
+  const Posiciones& posicion = Indice();
+  const auto donde = posicion.find(entidad);
+  if (donde == posicion.end() || donde->second + 1 >= m_lista.size()) return nullptr;
   return m_lista[donde->second + 1];
 }
 

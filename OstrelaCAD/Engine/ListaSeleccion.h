@@ -1,7 +1,9 @@
 #pragma once
 // CListaSeleccion: the engine's selection, an ordered list of entities it does not own (the
 // earliest added first, each at most once) with a position index, so that membership, the next
-// entity and a toggle of many entities stay cheap on large selections.
+// entity and a toggle of many entities stay cheap on large selections. A list taken whole from a
+// walk of the drawing builds its index only when something first asks, so selecting everything
+// costs little more than the walk.
 #include <cstddef>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +18,8 @@ class CListaSeleccion {
 
   // The list replaced (repeats after the first are dropped).
   CListaSeleccion& operator=(const std::vector<CEntidad*>& entidades);
+  // The list replaced by entities that are all different (each layer holds an entity once).
+  void AsignaDistintas(const std::vector<CEntidad*>& entidades);
 
   // Each entity toggled in list order: out when present, else appended at the end.
   void Alterna(const std::vector<CEntidad*>& entidades);
@@ -26,6 +30,7 @@ class CListaSeleccion {
   template <class Predicado>
   std::size_t QuitaSi(Predicado predicado) {
     std::size_t quitadas = 0;
+    Indice();
     for (CEntidad* e : m_lista)
       if (predicado(static_cast<const CEntidad*>(e))) quitadas += m_posicion.erase(e);
     if (quitadas) Compacta();
@@ -35,7 +40,7 @@ class CListaSeleccion {
   void Sustituye(const CEntidad* antigua, CEntidad* nueva);
   void clear();
 
-  bool Contiene(const CEntidad* entidad) const { return m_posicion.contains(entidad); }
+  bool Contiene(const CEntidad* entidad) const { return Indice().contains(entidad); }
   // The entity after the given one; null at the end or when it is not in the list.
   CEntidad* Siguiente(const CEntidad* entidad) const;
 
@@ -53,9 +58,14 @@ class CListaSeleccion {
   friend bool operator==(const CListaSeleccion& a, const std::vector<CEntidad*>& b) { return a.m_lista == b; }
 
  private:
+  using Posiciones = std::unordered_map<const CEntidad*, std::size_t>;
+
+  // The index, built first when the list was taken whole.
+  Posiciones& Indice() const;
   // Drops the entries whose entity left the index or was appended again later, and renumbers.
   void Compacta();
 
   std::vector<CEntidad*> m_lista;
-  std::unordered_map<const CEntidad*, std::size_t> m_posicion;  // entity -> its index in the list
+  mutable Posiciones m_posicion;  // entity -> its index in the list
+  mutable bool m_indicePendiente = false;
 };

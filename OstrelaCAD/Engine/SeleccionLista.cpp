@@ -48,7 +48,7 @@ void CDatosGraficos::SeleccionaSoloEntidades(const std::vector<CEntidad*>& entid
 
 void CDatosGraficos::ReemplazaSeleccion(const std::vector<CEntidad*>& nueva, bool avisarSiempre) {
   const std::size_t antes = m_seleccion.size();
-  m_seleccion = nueva;
+  m_seleccion.AsignaDistintas(nueva);  // every caller hands a walk of the layers: no entity twice
   const std::size_t despues = m_seleccion.size();
   if (avisarSiempre || despues != antes) EnviaMensajeVista(cad::kMsgSelectionCount, WPARAM(antes), LPARAM(despues));
   TrasCambioSeleccion(1);

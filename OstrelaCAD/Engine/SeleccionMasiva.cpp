@@ -53,7 +53,7 @@ int CDatosGraficos::SeleccionaTodoConFiltro() {
   } else {
     nueva = EntidadesLibres(*this, elegida);
   }
-  m_seleccion = nueva;  // the host hears of the whole change once, below
+  m_seleccion.AsignaDistintas(nueva);  // the host hears of the whole change once, below
   cad::GuardaFiltroSeleccion(filtro);
   if (!m_seleccion.empty()) {
     if (filtro.zoom) {

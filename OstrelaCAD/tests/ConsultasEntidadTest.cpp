@@ -78,7 +78,7 @@ class ConsultasEntidadTest : public EngineTest {
     plano.AnadeEntidad(new CLinea(10, 5, 30, 25), plano.NuevaCapa("Plano", kCFlagActual));
     const CString rutaPlano = RutaDe(carpeta / "plano.od");
     GuardaDibujo(plano, rutaPlano);
-    const double insercion[2] = {60, -20}, escalaVinculo[2] = {2, 2};
+    const double insercion[3] = {60, -20, 0}, escalaVinculo[2] = {2, 2};
     vinculo = sgVinculo(rutaPlano, insercion, 0.25, escalaVinculo, 0);
     for (DWORD id : {circulo, arco, texto, imagen, grafica, enlace, vinculo}) ASSERT_NE(id, 0u);
     view->Limpia();

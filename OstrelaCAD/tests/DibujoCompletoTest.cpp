@@ -137,7 +137,7 @@ class DibujoCompletoTest : public EngineTest {
     CDatosGraficos plano;
     plano.AnadeEntidad(new CLinea(10, 5, 30, 25), plano.NuevaCapa("Plano", kCFlagActual));
     GuardaDibujo(plano, RutaDe(carpeta / "planos" / "plano.od"));
-    const double insercion[2] = {60, -20};
+    const double insercion[3] = {60, -20, 0};
     ASSERT_NE(sgVinculo(RutaDe(carpeta / "planos" / "plano.od"), insercion, 0.5, nullptr, 0), 0u);
   }
 

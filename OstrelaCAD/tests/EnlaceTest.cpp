@@ -212,12 +212,13 @@ TEST_F(EnlaceTest, DrawingWithConnectorsLoadsAgainWithItsEndsBound) {
   CBloque* a = Bloque(0, 0);
   CLinea* b = Linea(5, 0, 9, 0);
   const DWORD id = Enlace(*a, *b)->m_id;
+  const DWORD idOrigen = a->m_id;  // the load frees the entities
   const auto bytes = kv::test::StoreBytes([&](CArchive& ar) { motor->Serialize(ar); });
   kv::test::LoadBytes(bytes, [&](CArchive& ar) { motor->Serialize(ar); });
   auto* enlace = dynamic_cast<CEnlace*>(motor->BuscaEntidad(id));
   ASSERT_NE(enlace, nullptr);
   ASSERT_TRUE(enlace->ResolverExtremos());
-  EXPECT_EQ(enlace->m_origen, motor->BuscaEntidad(a->m_id));
+  EXPECT_EQ(enlace->m_origen, motor->BuscaEntidad(idOrigen));
   EXPECT_EQ(kv::test::StoreBytes([&](CArchive& ar) { motor->Serialize(ar); }), bytes);
 }
 

@@ -168,7 +168,7 @@ TEST_F(ExportsEnumTest, LinkedDrawingsAreAllWalkedWhateverTheCallbacksAnswer) {
   plano.AnadeEntidad(new CLinea(10, 5, 30, 25), plano.NuevaCapa("Plano", kCFlagActual));
   const CString ruta = RutaDe(carpeta / "plano.od");
   GuardaDibujo(plano, ruta);
-  const double punto[2] = {0, 0};
+  const double punto[3] = {0, 0, 0};
   const DWORD primero = sgVinculo(ruta, punto, 0, nullptr, 0);
   const DWORD segundo = sgVinculo(ruta, punto, 0, nullptr, 0);
   ASSERT_NE(primero, 0u);
