@@ -188,16 +188,8 @@ TEST_F(Accesorio, TheRecordKeepsTheKindAndResetsForgetTheSize) {
   CElmAccesorio origen;
   origen.AsignaTipoAccesorio(22);
   origen.m_strReferencia = "R1";
-  CMemFile memoria;
-  {
-    CArchive ar(&memoria, CArchive::store);
-    origen.Serialize(ar);
-  }
-  const std::vector<BYTE> bytes = memoria.Detach();
-  CMemFile lectura(bytes.data(), UINT(bytes.size()));
-  CArchive ar(&lectura, CArchive::load);
   CElmAccesorio leido;
-  leido.Serialize(ar);
+  Carga(leido, Guarda(origen));
   EXPECT_EQ(leido.DameTipoAccesorio(), 22);
   CElmAccesorio copia;
   copia.Copiar(origen);

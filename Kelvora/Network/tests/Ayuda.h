@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/tests/Unidades.h"
@@ -17,6 +18,8 @@
 #include "Kelvora/Network/tests/ControlRegistro.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Com/ControlClass.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Core/File.h"
 #include "Platform/Ui/Window.h"
 
 // A host window without a toolkit peer: the engine's notifications reach it and are let pass.
@@ -25,6 +28,21 @@ inline int CuentaIncidencias(const CStringArray& lista, const char* prefijo) {
   int veces = 0;
   for (const CString& linea : lista) veces += linea.Find(prefijo) == 0;
   return veces;
+}
+
+// An element's record as it stores it, and read back into another.
+inline std::vector<BYTE> Guarda(CElemento& elemento) {
+  CMemFile fichero;
+  {
+    CArchive ar(&fichero, CArchive::store);
+    elemento.Serialize(ar);
+  }
+  return fichero.Detach();
+}
+inline void Carga(CElemento& elemento, const std::vector<BYTE>& bytes) {
+  CMemFile fichero(bytes.data(), UINT(bytes.size()));
+  CArchive ar(&fichero, CArchive::load);
+  elemento.Serialize(ar);
 }
 
 class CVentanaAnfitriona : public CWnd {

@@ -294,16 +294,8 @@ TEST_F(Conducto, TheRecordRoundTripsAndCopiesWhole) {
   origen.m_strSerieFlexible = "KVRairHP";
   origen.m_nMontaje = 3;
   origen.m_arrFijaciones.Add("1~#~a~#~1~#~M~#~~#~C~#~");
-  CMemFile memoria;
-  {
-    CArchive ar(&memoria, CArchive::store);
-    origen.Serialize(ar);
-  }
-  const std::vector<BYTE> bytes = memoria.Detach();
-  CMemFile lectura(bytes.data(), UINT(bytes.size()));
-  CArchive ar(&lectura, CArchive::load);
   CElmConducto leido;
-  leido.Serialize(ar);
+  Carga(leido, Guarda(origen));
   EXPECT_EQ(leido.m_bLongitudForzada, 1);
   EXPECT_DOUBLE_EQ(leido.m_dLongitud, 2.5);
   EXPECT_EQ(leido.m_strSerieFlexible, "KVRairHP");

@@ -27,21 +27,6 @@ struct CuadroRegistro : CCuadroIncidencias {
   std::vector<CString>* m_filas;
 };
 
-std::vector<BYTE> Guarda(CElemento& elemento) {
-  CMemFile fichero;
-  {
-    CArchive ar(&fichero, CArchive::store);
-    elemento.Serialize(ar);
-  }
-  return fichero.Detach();
-}
-
-void Carga(CElemento& elemento, const std::vector<BYTE>& bytes) {
-  CMemFile fichero(bytes.data(), UINT(bytes.size()));
-  CArchive ar(&fichero, CArchive::load);
-  elemento.Serialize(ar);
-}
-
 }  // namespace
 
 TEST_F(Elemento, RotationFoldsIntoOneTurn) {
