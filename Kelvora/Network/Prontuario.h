@@ -247,6 +247,7 @@ class CProntuario : public CObject {
   double m_dTablaAltura = 0.25;
   double m_dTablaInterlinea = 0.12;
   int m_nDocumentoListado = 32651;
+  CString m_strTextoListado;  // the pipe, drop-line and consumer rows of the last listing, one CSV line each
   int m_bBasePreciosUsuario = 0;
   CString m_strBasePreciosUsuario;
   int m_nTipoMoneda = 0;

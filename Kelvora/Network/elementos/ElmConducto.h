@@ -56,6 +56,7 @@ class CElmConducto : public CElemento {
   CString DameTextoResultados() const override;
   BOOL Rotular(double* altura) override;
   BOOL DameLineasPresupuesto(int) override;
+  BOOL EscribirListadoConducto(int* contador) override;
   BOOL AjustarCota(COstrelaBIM& control, double* cota) override;
 
   // Sizing and pressure drop.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Kelvora/Catalogues/CamposTexto.h"
+#include "Kelvora/Network/LineaCsv.h"
 #include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
@@ -430,6 +431,48 @@ TEST_F(Conducto, TheSizeLabelSitsBesideHorizontalAndVerticalRuns) {
   sinRotulo->m_dDesnivel = 1.5;
   EXPECT_TRUE(sinRotulo->AjustarCota(*static_cast<COstrelaBIM*>(nullptr), &cota));
   EXPECT_DOUBLE_EQ(cota, 1.5);
+}
+
+TEST(LineaCsv, TextsAreQuotedAndKeptFromReadingAsFormulas) {
+  const struct {
+    const char *texto, *campo;
+  } casos[] = {{"TUB01", "\"TUB01\""},    {"=SUM(A1)", "\"'=SUM(A1)\""}, {"+1", "\"'+1\""}, {"-x", "\"'-x\""},
+               {"@a", "\"'@a\""},        {"di \"25\"", "\"di \"\"25\"\"\""}, {"", "\"\""}};
+  for (const auto& caso : casos) EXPECT_EQ(CLineaCsv().Texto(caso.texto).Linea(), CString(caso.campo) + "\n");
+  EXPECT_EQ(CLineaCsv().Texto("a").Numero("-1,5").Numero("2").Linea(), "\"a\";-1,5;2\n");
+}
+
+// The listing's rows go to the document manager, recorded, and to the project's listing text.
+using ConductoListado = Red3DTest;
+
+TEST_F(ConductoListado, ARigidRunOrAChainHeadWritesOneRow) {
+  auto* tramo = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TUB01");
+  tramo->m_strReferencia = "25";
+  tramo->m_bLongitudForzada = 1;
+  tramo->m_dLongitud = 2;
+  tramo->m_nTipoRed = kRedTomas;
+  tramo->m_dCaudalTomas = 30;
+  tramo->m_dCaudalInstalado = 60;
+  int filas = 0;
+  RegistroDocumentos();
+  ASSERT_TRUE(tramo->EscribirListadoConducto(&filas));
+  EXPECT_EQ(filas, 1);
+  const CString registro = RegistroDocumentos();
+  EXPECT_EQ(registro.Find("SetString 300 TUB01\nSetString 301 25\n"), 0);
+  EXPECT_GE(registro.Find("SetString 305 " + nuConvertFltToIntlStr(0.5, 2, 0) + "\n"), 0);
+  EXPECT_GE(registro.Find("SetString 308 "), 0);
+  EXPECT_EQ(proyecto->m_strTextoListado.Find("\"TUB01\";\"25\";"), 0);
+  EXPECT_EQ(proyecto->m_strTextoListado.Right(1), "\n");
+
+  tramo->m_dCaudalInstalado = 0;  // no installed flow: the share is 1
+  ASSERT_TRUE(tramo->EscribirListadoConducto(&filas));
+  EXPECT_GE(RegistroDocumentos().Find("SetString 305 " + nuConvertFltToIntlStr(1, 2, 0) + "\n"), 0);
+
+  auto* manguera = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TFX02");
+  manguera->AsignaFlexible(1);
+  ASSERT_TRUE(manguera->EscribirListadoConducto(&filas));  // not a chain's head: no row
+  EXPECT_EQ(filas, 2);
+  EXPECT_EQ(RegistroDocumentos(), "");
 }
 
 TEST_F(Conducto, HoseChainsTakeOneSeriesAndThePartNumberOfTheirLength) {
