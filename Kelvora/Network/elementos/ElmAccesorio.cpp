@@ -8,6 +8,7 @@
 #include "Kelvora/Network/elementos/Numeracion.h"
 #include "Kelvora/Network/elementos/Uniones.h"
 #include "Kelvora/Network/res/Cadenas.h"
+#include "OstrelaFIE/OstrelaFIE.h"
 #include "OstrelaItem/OstrelaItem.h"
 
 IMPLEMENT_SERIAL(CElmAccesorio, CElemento, 0)
@@ -17,6 +18,7 @@ namespace {
 constexpr SHORT kVersionAccesorio = 1;
 constexpr const char* kMarca = "Dravenics";
 constexpr int kTipoAdaptador = 10;
+constexpr unsigned short kUnidadPiezas = 14;
 // How an S-bent tube reads the joint tables: its own direction turned, 180 taken exactly.
 constexpr ReglasUnion kReglasTuboDobladoS{kGiroTuboDobladoS, false, true};
 
@@ -85,6 +87,15 @@ CString SerieDeAccesorio(int tipo) {
 bool EsAccesorioPorDiametro(int tipo) {
   const TipoAccesorio* fila = Tipo(tipo);
   return fila && fila->porDiametro;
+}
+
+BOOL PresupuestarAccesoriosAuxiliares(const CListaElementos& auxiliares) {
+  for (const CElemento* auxiliar : auxiliares) {
+    if (!auxiliar->EsAccesorio()) continue;
+    const CString texto = static_cast<const CElmAccesorio*>(auxiliar)->DescripcionPresupuesto();
+    if (!FIEBDC_NuevoElemento(texto, "ACCESORIO", kUnidadPiezas, 1.0)) return FALSE;
+  }
+  return TRUE;
 }
 
 void CElmAccesorio::Serialize(CArchive& ar) {
@@ -173,6 +184,34 @@ CString CElmAccesorio::DescripcionPresupuesto() const {
                      m_strReferencia.GetString());
   if (!m_strDescripcion.IsEmpty()) descripcion += "~" + m_strDescripcion;
   return descripcion;
+}
+
+CString CElmAccesorio::DameTextoResultados() const {
+  CString texto = m_strNombre;
+  const CProntuario* proyecto = DameProyecto();
+  if (proyecto && proyecto->m_bCalculado) {
+    texto += "\r\n" + DameNombreTipoRed();
+    texto += "\r\n" + CargarCadena(IDS_ACCESORIO_MODELO) + DameDescripcionModelo();
+    texto += "\r\n" + CargarCadena(IDS_ACCESORIO_TAMANO) + m_strReferencia;
+    bool primero = true;
+    for (const CElemento* auxiliar : m_arrAuxiliares) {
+      if (!auxiliar->EsAccesorio()) continue;
+      if (primero) texto += "\r\n" + CargarCadena(IDS_ACCESORIO_ADAPTADORES);
+      texto += (primero ? " " : " + ") + auxiliar->DameDescripcion();
+      primero = false;
+    }
+    CString caudal;
+    caudal.Format(CargarCadena(IDS_ACCESORIO_CAUDAL), TextoMagnitud(m_dCaudal, kVarCaudal).GetString());
+    texto += "\r\n" + caudal;
+  }
+  const_cast<CElmAccesorio*>(this)->AnadirTextoIncidencias(texto);
+  return texto;
+}
+
+BOOL CElmAccesorio::DameLineasPresupuesto(int) {
+  if (!m_bPresupuestar) return TRUE;
+  if (!FIEBDC_NuevoElemento(DescripcionPresupuesto(), "ACCESORIO", kUnidadPiezas, 1.0)) return FALSE;
+  return PresupuestarAccesoriosAuxiliares(m_arrAuxiliares);
 }
 
 BOOL CElmAccesorio::DimensionarAccesorio(CStringArray* lista) {

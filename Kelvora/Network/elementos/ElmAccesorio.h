@@ -12,6 +12,9 @@ inline constexpr int kUltimoTipoAccesorio = 54;
 CString SerieDeAccesorio(int tipo);
 // Whether fittings of the kind are sized by the pipe diameter.
 bool EsAccesorioPorDiametro(int tipo);
+// One budget item for each fitting among an element's auxiliary sub-elements; FALSE at the first
+// one the price library refuses.
+BOOL PresupuestarAccesoriosAuxiliares(const CListaElementos& auxiliares);
 
 class CElmAccesorio : public CElemento {
   DECLARE_SERIAL(CElmAccesorio)
@@ -33,6 +36,8 @@ class CElmAccesorio : public CElemento {
   BOOL ReiniciarResultados() override;
   BOOL DamePresionMaximaCatalogo(double& presion) const override;
   BOOL DimensionarAccesorio(CStringArray* lista) override;
+  CString DameTextoResultados() const override;
+  BOOL DameLineasPresupuesto(int) override;
   // An S-bent tube joins runs at both ends like a run; the other kinds answer without effect.
   BOOL Orientar() override;
   BOOL BuscarConexiones(CStringArray* lista) override;

@@ -142,12 +142,7 @@ BOOL CElmConducto::DameLineasPresupuesto(int) {
     if (!codigo.IsEmpty()) descripcion += "~" + codigo;
     if (!FIEBDC_NuevoElemento(descripcion, "TUBERIA", kUnidadMetros, std::fabs(longitud) / barra)) return FALSE;
   }
-  for (const CElemento* auxiliar : m_arrAuxiliares) {
-    if (!auxiliar->EsAccesorio()) continue;
-    const CString texto = static_cast<const CElmAccesorio*>(auxiliar)->DescripcionPresupuesto();
-    if (!FIEBDC_NuevoElemento(texto, "ACCESORIO", kUnidadPiezas, 1.0)) return FALSE;
-  }
-  return TRUE;
+  return PresupuestarAccesoriosAuxiliares(m_arrAuxiliares);
 }
 
 BOOL CElmConducto::AjustarCota(COstrelaBIM&, double* cota) {

@@ -6,6 +6,7 @@
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/Uniones.h"
 #include "Kelvora/Network/tests/Ayuda.h"
+#include "OstrelaFIE/OstrelaFIE.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
 
@@ -182,6 +183,34 @@ TEST_F(Accesorio, AnSBentTubeChoosesItsJointFittingTurned) {
   EXPECT_TRUE(codo.ElegirAccesorioUnion(1, simbolo, angulo));
   EXPECT_EQ(simbolo, "x");
   EXPECT_TRUE(codo.EsPuntoEntrada(9, 9));
+}
+
+TEST_F(Accesorio, TheResultsTextAndBudgetNameTheSizeAndItsAdapters) {
+  CElmAccesorio* manguito = Unido(0, 25, {20});
+  manguito->m_strNombre = "UNI01";
+  ASSERT_TRUE(manguito->DimensionarAccesorio(nullptr));
+  EXPECT_EQ(manguito->DameTextoResultados(), "UNI01");  // nothing calculated yet
+  proyecto->m_bCalculado = 1;
+  const CString texto = manguito->DameTextoResultados();
+  EXPECT_GE(texto.Find("\r\nModelo:  Manguito T\r\nTamaño:  M25\r\nAdaptadores: Adaptador T\r\nCaudal máximo: "), 0)
+      << texto.GetString();
+
+  FIEBDC_InicializaLista();
+  ASSERT_TRUE(manguito->DameLineasPresupuesto(0));
+  std::vector<CString> partidas;
+  for (bool mas = FIEBDC_PrimerElemento(); mas;) {
+    mas = FIEBDC_ProximoElemento();
+    char descripcion[256] = {};
+    FIEBDC_DameDescripcion(descripcion, sizeof descripcion);
+    partidas.push_back(descripcion);
+  }
+  ASSERT_EQ(partidas.size(), 2u);
+  EXPECT_EQ(partidas[0], "Manguito Dravenics M25~TM25");
+  EXPECT_EQ(partidas[1], "Adaptador Dravenics R25x20~Adaptador T");  // an adapter's description is its model's name
+  FIEBDC_InicializaLista();
+  manguito->m_bPresupuestar = 0;
+  ASSERT_TRUE(manguito->DameLineasPresupuesto(0));
+  EXPECT_FALSE(FIEBDC_PrimerElemento());
 }
 
 TEST_F(Accesorio, TheRecordKeepsTheKindAndResetsForgetTheSize) {
