@@ -27,10 +27,6 @@ class Comandos : public EngineTest {
     EngineTest::SetUp();
     sgOnNewDocument();
   }
-  void Selecciona(std::initializer_list<DWORD> ids) {
-    sgAnularSeleccion();
-    for (DWORD id : ids) sgSeleccionaEntidad(id, 0, 0);
-  }
   CCommandsTable& Tabla() { return *motor->m_tablaComandos; }
 };
 

@@ -45,6 +45,12 @@ class EngineTest : public ::testing::Test {
     CadApp().InitInstance();
   }
 
+  // The selection made of exactly these entities, in this order.
+  static void Selecciona(std::initializer_list<DWORD> ids) {
+    sgAnularSeleccion();
+    for (DWORD id : ids) sgSeleccionaEntidad(id, 0, 0);
+  }
+
   CDatosGraficos* motor = nullptr;
   std::unique_ptr<CTestHost> frame;
   std::unique_ptr<CTestHost> view;

@@ -14,9 +14,9 @@ class OperacionesEdicion : public EngineTest {
     EngineTest::SetUp();
     sgOnNewDocument();
   }
-  void Selecciona(std::initializer_list<DWORD> ids) {
-    sgAnularSeleccion();
-    for (DWORD id : ids) sgSeleccionaEntidad(id, 0, 0);
+  // The selection of the entities, with the messages it sent forgotten.
+  void SeleccionaEnSilencio(std::initializer_list<DWORD> ids) {
+    Selecciona(ids);
     view->Limpia();
   }
   const CLinea* Linea(DWORD id) { return dynamic_cast<const CLinea*>(motor->BuscaEntidad(id)); }
@@ -31,7 +31,7 @@ class OperacionesEdicion : public EngineTest {
 
 TEST_F(OperacionesEdicion, ExtendingAndCorneringMeetTheSecondEntityAndClearTheMarker) {
   const DWORD a = sgLinea(0, 0, 1, 0), b = sgLinea(3, -1, 3, 1);
-  Selecciona({a, b});
+  SeleccionaEnSilencio({a, b});
   const double lado[2] = {0.9, 0};
   EXPECT_EQ(motor->PuedeProlongar(lado), 1);
   EXPECT_EQ(motor->ProlongaSeleccion(lado), 1);
@@ -40,19 +40,19 @@ TEST_F(OperacionesEdicion, ExtendingAndCorneringMeetTheSecondEntityAndClearTheMa
   EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 1);
 
   const DWORD c = sgLinea(0, 5, 2, 5), d = sgLinea(4, 4, 4, 8);
-  Selecciona({c, d});
+  SeleccionaEnSilencio({c, d});
   const double esquina[2] = {1, 5};
   EXPECT_EQ(motor->PuedeHacerEsquina(esquina), 1);
   EXPECT_EQ(motor->EsquinaSeleccion(esquina), 1);
   EsperaPunto(Linea(c), 1, 4, 5);
   EXPECT_EQ(motor->m_transformando, 0);
-  Selecciona({c});
+  SeleccionaEnSilencio({c});
   EXPECT_EQ(motor->ProlongaSeleccion(esquina), 0) << "two entities are needed";
 }
 
 TEST_F(OperacionesEdicion, OffsetCopiesBecomeTheSelection) {
   const DWORD a = sgLinea(0, 0, 2, 0);
-  Selecciona({a});
+  SeleccionaEnSilencio({a});
   const double lado[2] = {1, 1};
   EXPECT_EQ(motor->ParalelaSeleccion(lado, 0.5), 1);
   ASSERT_EQ(motor->m_seleccion.size(), 1u);
@@ -65,7 +65,7 @@ TEST_F(OperacionesEdicion, OffsetCopiesBecomeTheSelection) {
 
 TEST_F(OperacionesEdicion, SplittingReplacesALineByItsSelectedParts) {
   const DWORD a = sgLinea(0, 0, 2, 0);
-  Selecciona({a});
+  SeleccionaEnSilencio({a});
   const double corte[2] = {1, 0};
   EXPECT_EQ(motor->PartirSeleccion(corte), 1);
   EXPECT_EQ(motor->BuscaEntidad(a), nullptr);
@@ -77,7 +77,7 @@ TEST_F(OperacionesEdicion, SplittingReplacesALineByItsSelectedParts) {
 TEST_F(OperacionesEdicion, ConnectingMovesTheOtherEndsOntoTheNearestPoint) {
   motor->m_escalaInversa = 0.01;  // 16 pixels: 0.16 drawing units
   const DWORD a = sgLinea(0, 0, 1, 0), b = sgLinea(1.05, 0, 2, 1), lejos = sgLinea(5, 5, 6, 6);
-  Selecciona({a, b, lejos});
+  SeleccionaEnSilencio({a, b, lejos});
   const int apertura = motor->m_aperturaSeleccion;
   const double punto[2] = {1.02, 0};
   EXPECT_EQ(motor->ConectaSeleccion(punto), 1);

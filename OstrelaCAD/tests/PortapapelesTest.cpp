@@ -111,9 +111,14 @@ class PortapapelesTest : public EngineTest {
     motor->AnadeEntidad(linea);
     return linea->m_id;
   }
-  void Selecciona(std::initializer_list<DWORD> ids) {
-    sgAnularSeleccion();
-    for (DWORD id : ids) sgSeleccionaEntidad(id, 0, 0);
+  // A block of a rectangle symbol of the name copied alone, then a fresh drawing to paste into.
+  void CopiaBloqueYEmpiezaOtroDibujo(const char* simbolo) {
+    const double escala[2] = {1, 1};
+    auto* bloque = new CBloque(AnadeRectangulo(*motor, simbolo), &kPropsPrueba, {5, 5, 0, 1}, 0, escala);
+    motor->AnadeEntidad(bloque);
+    Selecciona({bloque->m_id});
+    motor->Copiar();
+    DibujoNuevo();
   }
   // A new drawing to paste into: the library reloaded with an empty current layer "0".
   void DibujoNuevo() {
@@ -289,13 +294,7 @@ TEST_F(PortapapelesTest, ATransientLayersEntitiesDoNotTravel) {
 }
 
 TEST_F(PortapapelesTest, ABlockWhoseSymbolNameExistsInTheTargetShowsTheTargetsSymbol) {
-  CSimbolo* fuente = AnadeRectangulo(*motor, "S");
-  const double escala[2] = {1, 1};
-  auto* bloque = new CBloque(fuente, &kPropsPrueba, {5, 5, 0, 1}, 0, escala);
-  motor->AnadeEntidad(bloque);
-  Selecciona({bloque->m_id});
-  motor->Copiar();
-  DibujoNuevo();
+  CopiaBloqueYEmpiezaOtroDibujo("S");
   CSimbolo* destino = AnadeAnidadoPorNombre(*motor, "S", "nada");
   const std::size_t entidadesDestino = destino->m_entidades.size();
   ASSERT_EQ(motor->Pegar(), 1);
@@ -307,13 +306,7 @@ TEST_F(PortapapelesTest, ABlockWhoseSymbolNameExistsInTheTargetShowsTheTargetsSy
 }
 
 TEST_F(PortapapelesTest, ASymbolTheTargetLacksJoinsItsLibrary) {
-  CSimbolo* fuente = AnadeRectangulo(*motor, "Nuevo");
-  const double escala[2] = {1, 1};
-  auto* bloque = new CBloque(fuente, &kPropsPrueba, {5, 5, 0, 1}, 0, escala);
-  motor->AnadeEntidad(bloque);
-  Selecciona({bloque->m_id});
-  motor->Copiar();
-  DibujoNuevo();
+  CopiaBloqueYEmpiezaOtroDibujo("Nuevo");
   ASSERT_EQ(motor->Pegar(), 1);
   CSimbolo* llegado = motor->BuscarSimbolo("Nuevo");
   ASSERT_NE(llegado, nullptr);
