@@ -173,9 +173,7 @@ TEST_F(Accesorio, AnSBentTubeChoosesItsJointFittingTurned) {
     EXPECT_EQ(tubo->ElegirAccesorioUnion(1, simbolo, angulo), *caso.simbolo != 0);
     EXPECT_EQ(simbolo, caso.simbolo);
     EXPECT_NEAR(angulo, caso.angulo, 1e-9);
-    proyecto->m_arrElementos.RemoveAt(proyecto->m_arrElementos.GetSize() - 2, 2);
-    delete sale;
-    delete tubo;
+    QuitaUltimos(2);  // the next case draws its joint afresh
   }
   CElmAccesorio codo;  // the other kinds take no part in joints
   CString simbolo = "x";

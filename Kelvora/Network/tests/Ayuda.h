@@ -99,6 +99,13 @@ class RedTest : public ::testing::Test {
     return elemento;
   }
 
+  // Takes the last elements made out of the project and deletes them, so the next case starts afresh.
+  void QuitaUltimos(int cuantos) {
+    CListaElementos& elementos = proyecto->m_arrElementos;
+    for (INT_PTR i = elementos.GetSize() - cuantos; i < elementos.GetSize(); ++i) delete elementos[i];
+    elementos.RemoveAt(elementos.GetSize() - cuantos, cuantos);
+  }
+
   // Hangs hijo below padre in the tree.
   static void Enlaza(CElemento* padre, CElemento* hijo) {
     hijo->m_pAnterior = padre;

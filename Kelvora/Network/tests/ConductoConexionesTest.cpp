@@ -124,7 +124,7 @@ TEST_F(ConductoConexiones, TheOutletJointTakesTheFittingOfItsAngles) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.simbolo);
     CElmConducto* tramo = Tramo(-1, 0, 0, 0);  // pointing east: A = 180
-    CElmConducto* sale = Tramo(0, 0, caso.x, caso.y);
+    Tramo(0, 0, caso.x, caso.y);  // the run leaving the joint
     Conecta();
     int uniones = 0;
     ASSERT_TRUE(tramo->ContarUnionesSalida(uniones));
@@ -138,10 +138,7 @@ TEST_F(ConductoConexiones, TheOutletJointTakesTheFittingOfItsAngles) {
     EXPECT_EQ(tramo->ElegirAccesorioUnion(1, simbolo, angulo), *caso.simbolo != 0);
     EXPECT_EQ(simbolo, caso.simbolo);
     EXPECT_NEAR(angulo, caso.angulo, 1e-9);
-    // The next case draws its joint afresh.
-    proyecto->m_arrElementos.RemoveAt(proyecto->m_arrElementos.GetSize() - 2, 2);
-    delete sale;
-    delete tramo;
+    QuitaUltimos(2);  // the next case draws its joint afresh
   }
 }
 
