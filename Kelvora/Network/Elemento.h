@@ -12,6 +12,7 @@
 class CElemento;
 class CWnd;
 class COstrelaBIM;
+struct ReglaRotulo;
 using CListaElementos = CArray<CElemento*, CElemento*>;
 using CMapaEntidades3D = CMap<LONG, LONG, DWORD, DWORD>;
 
@@ -225,6 +226,8 @@ class CElemento : public CObject {
   virtual BOOL Rotular(double* altura) { (void)altura; return TRUE; }
   BOOL DamePuntoExtension(int indice, double& x, double& y) const;
   double DameRotacionGrados(double* radianes) const;
+  // Places the text as the symbol's label by the rule (ReglaRotulo.h), when the element is labelled.
+  BOOL RotularPorCuadrante(const ReglaRotulo& regla, const CString& texto, double* altura);
   BOOL MoverRotulos();
   BOOL BorrarRotulos();
   BOOL ColorearRotulos();
@@ -246,6 +249,17 @@ class CElemento : public CObject {
   BOOL RotarVectores3D(COstrelaBIM& control, double u[3], double v[3], double* angulo);
   LONG InsertarBloque3D(COstrelaBIM& control, const CString& bloque, double insercion[3], double ejeZ[3],
                         double ejeY[3], double* angulo);
+  // The block at the symbol's first vertex and the caller's elevation, turned as the symbol and
+  // entered in the map with the element's entity; 0 when the control refuses it.
+  LONG InsertarBloqueEnSimbolo(COstrelaBIM& control, const CString& bloque, double* cota, CMapaEntidades3D& mapa);
+  // A tube along the line p0-p1 (radii in m, ends pulled back by the offsets), entered in the map
+  // with the element's entity.
+  struct Tubo3D {
+    double exterior, interior;
+    double retranqueos[2];
+    short color;
+  };
+  void CrearTubo3D(COstrelaBIM& control, double p0[3], double p1[3], const Tubo3D& tubo, CMapaEntidades3D& mapa);
 
   // What the walks and checks read of the kinds: none of it in the base.
   virtual double DameDiametroInterior() const { return 0; }

@@ -1,8 +1,11 @@
 // What an element puts on the plan and into documents besides its entity: label anchors, moving
 // and colouring its labels, its incidence rows of the report, and the 3D block placement.
+#include "Kelvora/Network/Elemento.h"
+
+#include <algorithm>
 #include <cmath>
 
-#include "Kelvora/Network/Elemento.h"
+#include "Kelvora/Network/ReglaRotulo.h"
 #include "Kelvora/Network/controles/OstrelaBIM.h"
 #include "Kelvora/Network/controles/OstrelaDoc.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -16,6 +19,9 @@ constexpr DWORD kTransformacionDesplazamiento = 1;
 constexpr DWORD kGFlagSinAvisos = 0x20;  // the engine tells its host nothing while it is set
 constexpr LONG kValorNombreIncidencia = 802;
 constexpr LONG kValorTextoIncidencia = 803;
+constexpr int kJustificacionRotulo = 6;
+constexpr double kSeparacionRotulo = 1.1;  // times the text height
+constexpr int kPosicionesExtension = 8;
 
 // The pen colour of labels by network type: main, ring, to outlets, undetermined.
 constexpr short kColoresTipoRed[] = {14, 84, 150, 1};
@@ -52,6 +58,31 @@ double CElemento::DameRotacionGrados(double* radianes) const {
   while (angulo < 0 && std::fabs(angulo) > kTolerancia) angulo += kDosPi;
   if (radianes) *radianes = angulo;
   return angulo * 360.0 / kDosPi;
+}
+
+BOOL CElemento::RotularPorCuadrante(const ReglaRotulo& regla, const CString& texto, double* altura) {
+  if (!m_bRotular) return TRUE;
+  const double h = altura ? *altura : 0;
+  double rho = 0;
+  DameRotacionGrados(&rho);
+  const auto cuadrante = std::count_if(std::begin(regla.inicios), std::end(regla.inicios),
+                                       [rho](double inicio) { return rho >= inicio; });
+  const ReglaRotulo::Cuadrante& c = regla.cuadrantes[cuadrante];
+  const int posicion = m_nPosicionRotulo ? m_nPosicionRotulo : c.defecto;
+  double x = 0, y = 0;
+  DamePuntoExtension(posicion, x, y);
+  const bool desplaza = (regla.desplazaMayoresDe8 && posicion > kPosicionesExtension) ||
+                        std::find(std::begin(c.desplazadas), std::end(c.desplazadas), posicion) != std::end(c.desplazadas);
+  if (desplaza) {
+    x += kSeparacionRotulo * h * c.dx;
+    y += kSeparacionRotulo * h * c.dy;
+  }
+  const DWORD rotulo = sgTexto(x, y, kJustificacionRotulo, texto, h, rho);
+  if (!rotulo) return TRUE;
+  sgEnsureTextReading(rotulo);
+  m_arrRotulos.Add(rotulo);
+  ColorearRotulos();
+  return TRUE;
 }
 
 BOOL CElemento::MoverRotulos() {
@@ -103,4 +134,24 @@ LONG CElemento::InsertarBloque3D(COstrelaBIM& control, const CString& bloque, do
                                  double ejeY[3], double* angulo) {
   RotarVectores3D(control, ejeZ, ejeY, angulo);
   return control.CreateBlockRefZY(bloque, 0, insercion, ejeZ, ejeY, 0, TRUE);
+}
+
+LONG CElemento::InsertarBloqueEnSimbolo(COstrelaBIM& control, const CString& bloque, double* cota,
+                                        CMapaEntidades3D& mapa) {
+  double insercion[3] = {0, 0, cota ? *cota : 0};
+  sgDamePunto(m_idEntidad, 0, &insercion[0], &insercion[1]);
+  double ejeZ[3] = {0, 0, 1}, ejeY[3] = {0, 1, 0};
+  double angulo = 0;
+  DameRotacionGrados(&angulo);
+  const LONG id = InsertarBloque3D(control, bloque, insercion, ejeZ, ejeY, &angulo);
+  if (id) mapa.SetAt(id, m_idEntidad);
+  return id;
+}
+
+void CElemento::CrearTubo3D(COstrelaBIM& control, double p0[3], double p1[3], const Tubo3D& tubo,
+                            CMapaEntidades3D& mapa) {
+  const LONG id = control.CreateLine(p0, p1, FALSE, TRUE);
+  mapa.SetAt(id, m_idEntidad);
+  control.SetLineRenderInfoOffsets(id, tubo.retranqueos[0], tubo.retranqueos[1]);
+  control.SetLineTubeRenderInfo(id, tubo.exterior, tubo.interior, tubo.color, 0);
 }

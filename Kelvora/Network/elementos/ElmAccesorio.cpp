@@ -5,9 +5,12 @@
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/ReglaRotulo.h"
+#include "Kelvora/Network/controles/OstrelaBIM.h"
 #include "Kelvora/Network/elementos/Numeracion.h"
 #include "Kelvora/Network/elementos/Uniones.h"
 #include "Kelvora/Network/res/Cadenas.h"
+#include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaFIE/OstrelaFIE.h"
 #include "OstrelaItem/OstrelaItem.h"
 
@@ -21,6 +24,21 @@ constexpr int kTipoAdaptador = 10;
 constexpr unsigned short kUnidadPiezas = 14;
 // How an S-bent tube reads the joint tables: its own direction turned, 180 taken exactly.
 constexpr ReglasUnion kReglasTuboDobladoS{kGiroTuboDobladoS, false, true};
+
+// The 3D block of each drawn fitting with one; the S-bent tube is a tube, the rest have none.
+struct Bloque3D {
+  const char* simbolo;
+  const char* nombre;
+  bool conDerivacion;  // whether the block takes the second diameter as its branch
+};
+constexpr Bloque3D kBloques3D[] = {{"KVRF_ACCES01", "KVRF_UNION", false},
+                                   {"KVRF_ACCES02", "KVRF_UNION", false},
+                                   {"KVRF_ACCES03", "KVRF_TE", true},
+                                   {"KVRF_ACCES04", "KVRF_CODO_90", false}};
+constexpr double kMetrosPorMilimetro = 0.001;
+constexpr double kFraccionInteriorTubo = 0.95;
+constexpr double kRetranqueoTubo = 0.01;  // m
+constexpr short kColorTubo = 150;
 
 enum class Serie { kProyecto, kMarca, kNinguna };
 
@@ -184,6 +202,31 @@ CString CElmAccesorio::DescripcionPresupuesto() const {
                      m_strReferencia.GetString());
   if (!m_strDescripcion.IsEmpty()) descripcion += "~" + m_strDescripcion;
   return descripcion;
+}
+
+BOOL CElmAccesorio::Rotular(double* altura) { return RotularPorCuadrante(kRotuloAccesorio, m_strReferencia, altura); }
+
+BOOL CElmAccesorio::Construir3D(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) {
+  const CString simbolo = DameNombreSimbolo();
+  const double z = cota ? *cota : 0;
+  if (simbolo == "KVRF_ACCES06") {
+    double p0[3] = {0, 0, z}, p1[3] = {0, 0, z};
+    sgDamePunto(m_idEntidad, 0, &p0[0], &p0[1]);
+    sgDamePunto(m_idEntidad, 1, &p1[0], &p1[1]);
+    const double exterior = 0.5 * m_dDimension1 * kMetrosPorMilimetro;
+    CrearTubo3D(control, p0, p1, {exterior, kFraccionInteriorTubo * exterior, {kRetranqueoTubo, kRetranqueoTubo}, kColorTubo},
+                mapa);
+    return TRUE;
+  }
+  for (const auto& bloque : kBloques3D) {
+    if (simbolo != bloque.simbolo) continue;
+    const LONG id = InsertarBloqueEnSimbolo(control, bloque.nombre, cota, mapa);
+    control.SetEntityParamValue(id, "DTUB", m_dDimension1 * kMetrosPorMilimetro);
+    if (bloque.conDerivacion) control.SetEntityParamValue(id, "DBAJ", m_dDimension2 * kMetrosPorMilimetro);
+    control.ComputeEntityParams(id);
+    break;
+  }
+  return TRUE;
 }
 
 CString CElmAccesorio::DameTextoResultados() const {

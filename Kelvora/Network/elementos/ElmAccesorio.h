@@ -37,6 +37,8 @@ class CElmAccesorio : public CElemento {
   BOOL DamePresionMaximaCatalogo(double& presion) const override;
   BOOL DimensionarAccesorio(CStringArray* lista) override;
   CString DameTextoResultados() const override;
+  BOOL Rotular(double* altura) override;
+  BOOL Construir3D(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) override;
   BOOL DameLineasPresupuesto(int) override;
   // An S-bent tube joins runs at both ends like a run; the other kinds answer without effect.
   BOOL Orientar() override;

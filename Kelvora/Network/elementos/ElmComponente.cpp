@@ -4,6 +4,7 @@
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/ReglaRotulo.h"
 #include "Kelvora/Network/controles/OstrelaBIM.h"
 #include "Kelvora/Network/elementos/Numeracion.h"
 #include "Kelvora/Network/res/Cadenas.h"
@@ -17,11 +18,8 @@ namespace {
 
 constexpr SHORT kVersionComponente = 1;
 constexpr double kMilesimas = 1000.0;
-constexpr double kPi = 3.14159265358979323846;
 constexpr LONG kEstadoEnLinea = 0x40000000;
 constexpr unsigned short kUnidadPiezas = 14;
-constexpr int kJustificacionRotulo = 6;
-constexpr double kSeparacionRotulo = 1.1;  // times the text height
 
 enum class Modelo3D { kNinguno, kDeposito, kSecador, kRefrigerador, kEnLinea, kMedidor };
 
@@ -180,40 +178,7 @@ CString CElmComponente::DameTextoResultados() const {
   return texto;
 }
 
-BOOL CElmComponente::Rotular(double* altura) {
-  if (!m_bRotular) return TRUE;
-  const double h = altura ? *altura : 0;
-  double rho = 0;
-  DameRotacionGrados(&rho);
-  // The quadrant of the rotation gives the default position and the side labels keep away from.
-  struct Cuadrante {
-    int defecto;
-    double dx, dy;
-    int posiciones[3];
-  };
-  const Cuadrante cuadrantes[4] = {{2, 0, h, {1, 2, 3}}, {8, -h, 0, {1, 7, 8}}, {6, 0, -h, {5, 6, 7}}, {4, h, 0, {3, 4, 5}}};
-  int cuadrante = 3;
-  for (int i = 0; i < 3; ++i) {
-    if (rho < (i + 1) * kPi / 2 - kTolerancia) {
-      cuadrante = i;
-      break;
-    }
-  }
-  const Cuadrante& c = cuadrantes[cuadrante];
-  const int posicion = m_nPosicionRotulo ? m_nPosicionRotulo : c.defecto;
-  double x = 0, y = 0;
-  DamePuntoExtension(posicion, x, y);
-  if (std::find(std::begin(c.posiciones), std::end(c.posiciones), posicion) != std::end(c.posiciones)) {
-    x += kSeparacionRotulo * c.dx;
-    y += kSeparacionRotulo * c.dy;
-  }
-  const DWORD texto = sgTexto(x, y, kJustificacionRotulo, m_strNombre, h, rho);
-  if (!texto) return TRUE;
-  sgEnsureTextReading(texto);
-  m_arrRotulos.Add(texto);
-  ColorearRotulos();
-  return TRUE;
-}
+BOOL CElmComponente::Rotular(double* altura) { return RotularPorCuadrante(kRotuloComponente, m_strNombre, altura); }
 
 BOOL CElmComponente::Construir3D(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) {
   const Clase clase = DameClase();
@@ -231,16 +196,10 @@ BOOL CElmComponente::Construir3D(COstrelaBIM& control, double* cota, CMapaEntida
 
 LONG CElmComponente::InsertarBloque(COstrelaBIM& control, const CString& bloque, double* cota, CMapaEntidades3D& mapa,
                                     short color, BOOL enLinea) {
-  double insercion[3] = {0, 0, cota ? *cota : 0};
-  sgDamePunto(m_idEntidad, 0, &insercion[0], &insercion[1]);
-  double ejeZ[3] = {0, 0, 1}, ejeY[3] = {0, 1, 0};
-  double angulo = 0;
-  DameRotacionGrados(&angulo);
-  const LONG id = InsertarBloque3D(control, bloque, insercion, ejeZ, ejeY, &angulo);
+  const LONG id = InsertarBloqueEnSimbolo(control, bloque, cota, mapa);
   if (!id) return 0;
   control.SetEntityColor(id, color);
   if (enLinea) control.SetEntityState(id, kEstadoEnLinea, TRUE);
-  mapa.SetAt(id, m_idEntidad);
   return id;
 }
 

@@ -12,6 +12,12 @@
 
 namespace {
 
+// A symbol of the fittings category drawn from (0, 0) to (x, 0), named as the fitting's symbol.
+DWORD SimboloAccesorio(const char* simbolo, double x = 0.1) {
+  const double base[3] = {0, 0, 0};
+  return sgConvertirEnBloque({sgLinea(0, 0, x, 0)}, simbolo, "", base, kTipoAccesorio - kPrimeraCategoria);
+}
+
 class Accesorio : public RedTest {
  protected:
   void SetUp() override {
@@ -22,10 +28,8 @@ class Accesorio : public RedTest {
 
   // A fitting of the symbol at the origin, drawn as a symbol of the fittings category.
   CElmAccesorio* Dibujado(const char* simbolo) {
-    const double base[3] = {0, 0, 0};
     auto* accesorio = Nuevo<CElmAccesorio>(nullptr, 0, 0, 0, "");
-    accesorio->m_idEntidad =
-        sgConvertirEnBloque({sgLinea(0, 0, 0.1, 0)}, simbolo, "", base, kTipoAccesorio - kPrimeraCategoria);
+    accesorio->m_idEntidad = SimboloAccesorio(simbolo);
     accesorio->AsignaTipoAccesorio(accesorio->DameTipoPorSimbolo());
     return accesorio;
   }
@@ -211,6 +215,41 @@ TEST_F(Accesorio, TheResultsTextAndBudgetNameTheSizeAndItsAdapters) {
   EXPECT_FALSE(FIEBDC_PrimerElemento());
 }
 
+TEST_F(Accesorio, TheReferenceLabelKeepsClearOfTheSymbolByTheQuadrantOfItsRotation) {
+  const double h = 0.2, separacion = 1.1 * h;
+  const struct {
+    double grados;
+    int posicion;   // 0: the quadrant's default
+    int anclaje;    // the position around the extents the anchor starts from (0: the origin)
+    double dx, dy;  // shift, in 1.1 label heights
+  } casos[] = {{0, 0, 2, 0, 1},   {89.99999, 0, 8, -1, 0}, {90, 0, 8, -1, 0}, {200, 0, 4, 1, 0},
+               {270, 0, 4, 1, 0}, {300, 0, 6, 0, -1},      {0, 5, 5, 0, 0},   {0, 9, 0, 0, 1}};
+  for (const auto& caso : casos) {
+    // Any symbol will do: the rule reads only the entity's rotation and extents.
+    auto* accesorio = Nuevo<CElmAccesorio>("KVRF_FILTRO", 10, 10, caso.grados, "ACC");
+    accesorio->m_strReferencia = "M25";
+    accesorio->m_nPosicionRotulo = caso.posicion;
+    double altura = h;
+    ASSERT_TRUE(accesorio->Rotular(&altura));
+    ASSERT_EQ(accesorio->m_arrRotulos.GetSize(), 1) << caso.grados;
+    // The label must lie where the same text placed at the expected anchor and turned to read lies.
+    double x = 0, y = 0;
+    accesorio->DamePuntoExtension(caso.anclaje, x, y);
+    const DWORD esperado =
+        sgTexto(x + separacion * caso.dx, y + separacion * caso.dy, 6, "M25", h, caso.grados * std::numbers::pi / 180);
+    sgEnsureTextReading(esperado);
+    double caja[4] = {}, cajaEsperada[4] = {};
+    ASSERT_TRUE(sgDameExtension(accesorio->m_arrRotulos[0], &caja[0], &caja[1], &caja[2], &caja[3]));
+    ASSERT_TRUE(sgDameExtension(esperado, &cajaEsperada[0], &cajaEsperada[1], &cajaEsperada[2], &cajaEsperada[3]));
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(caja[i], cajaEsperada[i], 1e-9) << caso.grados << " at " << caso.posicion;
+  }
+  auto* sinRotulo = Nuevo<CElmAccesorio>("KVRF_FILTRO");
+  sinRotulo->m_bRotular = 0;
+  double altura = h;
+  EXPECT_TRUE(sinRotulo->Rotular(&altura));
+  EXPECT_EQ(sinRotulo->m_arrRotulos.GetSize(), 0);
+}
+
 TEST_F(Accesorio, TheRecordKeepsTheKindAndResetsForgetTheSize) {
   CElmAccesorio origen;
   origen.AsignaTipoAccesorio(22);
@@ -225,6 +264,41 @@ TEST_F(Accesorio, TheRecordKeepsTheKindAndResetsForgetTheSize) {
   copia.ReiniciarResultados();
   EXPECT_DOUBLE_EQ(copia.m_dDimension1, 18.0);
   EXPECT_TRUE(copia.DameReferencia().IsEmpty());
+}
+
+TEST_F(Red3DTest, FittingsBuildTheirBlockOrTubeWithTheirDiameters) {
+  CMapaEntidades3D mapa;
+  double cota = 2.5;
+  const struct {
+    const char* simbolo;
+    std::vector<const char*> lineas;  // "" for a symbol with no 3D model
+  } casos[] = {
+      {"KVRF_ACCES01", {"CreateBlockRefZY KVRF_UNION 0 (0 0 2.5) Z(0 0 1) Y(0 1 0) 0 1", "SetEntityParamValue 101 DTUB 0.025",
+                        "ComputeEntityParams 101"}},
+      {"KVRF_ACCES02", {"CreateBlockRefZY KVRF_UNION"}},
+      {"KVRF_ACCES03", {"CreateBlockRefZY KVRF_TE", "SetEntityParamValue 103 DTUB 0.025",
+                        "SetEntityParamValue 103 DBAJ 0.02", "ComputeEntityParams 103"}},
+      {"KVRF_ACCES04", {"CreateBlockRefZY KVRF_CODO_90", "SetEntityParamValue 104 DTUB 0.025"}},
+      {"KVRF_ACCES06", {"CreateLine (0 0 2.5) (", " 2.5) 0 1", "SetLineRenderInfoOffsets 105 0.01 0.01",
+                        "SetLineTubeRenderInfo 105 0.0125 0.011875 150 0"}},
+      {"KVRF_ACCES05", {""}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.simbolo);
+    auto* accesorio = Nuevo<CElmAccesorio>(nullptr);
+    accesorio->m_idEntidad = SimboloAccesorio(caso.simbolo, 2);
+    accesorio->AsignaDimensiones(25, 20);
+    ASSERT_TRUE(accesorio->Construir3D(control, &cota, mapa));
+    const CString registro = Registro();
+    for (const char* linea : caso.lineas) {
+      if (*linea) EXPECT_NE(registro.Find(linea), -1) << linea << "\n" << registro.GetString();
+      else EXPECT_TRUE(registro.IsEmpty()) << registro.GetString();
+    }
+    EXPECT_EQ(registro.Find("DBAJ") != -1, CString(caso.simbolo) == "KVRF_ACCES03");
+  }
+  EXPECT_EQ(mapa.GetCount(), 5);
+  DWORD entidad = 0;
+  EXPECT_TRUE(mapa.Lookup(105, entidad));
 }
 
 }  // namespace

@@ -39,6 +39,19 @@ class CControlRegistro : public kv::CDispatchObject {
           Limpio(y[2]), int(valor), marca ? 1 : 0);
     return ++m_ultimoId;
   }
+  LONG CreateLine(double* p0, double* p1, BOOL marca1, BOOL marca2) {
+    Anota("CreateLine (%g %g %g) (%g %g %g) %d %d", p0[0], p0[1], p0[2], p1[0], p1[1], p1[2], marca1 ? 1 : 0,
+          marca2 ? 1 : 0);
+    return ++m_ultimoId;
+  }
+  BOOL SetLineRenderInfoOffsets(LONG id, double inicio, double fin) {
+    Anota("SetLineRenderInfoOffsets %d %g %g", int(id), inicio, fin);
+    return TRUE;
+  }
+  BOOL SetLineTubeRenderInfo(LONG id, double exterior, double interior, SHORT color, LONG valor) {
+    Anota("SetLineTubeRenderInfo %d %g %g %d %d", int(id), exterior, interior, int(color), int(valor));
+    return TRUE;
+  }
   BOOL SetEntityParamValue(LONG id, const CString& nombre, double valor) {
     Anota("SetEntityParamValue %d %s %g", int(id), nombre.GetString(), valor);
     return TRUE;
@@ -83,6 +96,12 @@ const kv::DispatchEntry kTabla[] = {
      KV_DISP_METHOD(CControlRegistro::ApplyMatrixTransformation)},
     {COstrelaBIM::kCreateBlockRefZY, "CreateBlockRefZY", VT_I4, {VT_BSTR, VT_I4, kPuntos, kPuntos, kPuntos, VT_I4, VT_BOOL},
      KV_DISP_METHOD(CControlRegistro::CreateBlockRefZY)},
+    {COstrelaBIM::kCreateLine, "CreateLine", VT_I4, {kPuntos, kPuntos, VT_BOOL, VT_BOOL},
+     KV_DISP_METHOD(CControlRegistro::CreateLine)},
+    {COstrelaBIM::kSetLineRenderInfoOffsets, "SetLineRenderInfoOffsets", VT_BOOL, {VT_I4, VT_R8, VT_R8},
+     KV_DISP_METHOD(CControlRegistro::SetLineRenderInfoOffsets)},
+    {COstrelaBIM::kSetLineTubeRenderInfo, "SetLineTubeRenderInfo", VT_BOOL, {VT_I4, VT_R8, VT_R8, VT_I2, VT_I4},
+     KV_DISP_METHOD(CControlRegistro::SetLineTubeRenderInfo)},
     {COstrelaBIM::kSetEntityParamValue, "SetEntityParamValue", VT_BOOL, {VT_I4, VT_BSTR, VT_R8},
      KV_DISP_METHOD(CControlRegistro::SetEntityParamValue)},
     {COstrelaBIM::kComputeEntityParams, "ComputeEntityParams", VT_BOOL, {VT_I4},
