@@ -58,6 +58,10 @@ class CElmConducto : public CElemento {
   BOOL DameLineasPresupuesto(int) override;
   BOOL EscribirListadoConducto(int* contador) override;
   BOOL AjustarCota(COstrelaBIM& control, double* cota) override;
+  // The 3D tube at its level, with the vertical piece of a level change; the second form for a run
+  // between risers at both ends, climbing each end's own height.
+  BOOL Construir3D(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) override;
+  BOOL Construir3DPorTramos(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa);
 
   // Sizing and pressure drop.
   BOOL ReiniciarResultados() override;
@@ -131,4 +135,11 @@ class CElmConducto : public CElemento {
   int m_bTramoRefMontante = 0;
   int m_bMontanteAguasArriba = 0;
   int m_bCabezaFlexibles = 0;
+
+ private:
+  Tubo3D DameTubo3D() const;
+  const CElemento* DameUnicoSiguiente() const;
+  void CrearTramoHorizontal3D(COstrelaBIM& control, double z, CMapaEntidades3D& mapa);
+  void CrearPiezaVertical3D(COstrelaBIM& control, const CElemento* junto, double cota, double altura,
+                            CMapaEntidades3D& mapa);
 };

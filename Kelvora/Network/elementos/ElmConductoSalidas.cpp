@@ -144,8 +144,3 @@ BOOL CElmConducto::DameLineasPresupuesto(int) {
   }
   return PresupuestarAccesoriosAuxiliares(m_arrAuxiliares);
 }
-
-BOOL CElmConducto::AjustarCota(COstrelaBIM&, double* cota) {
-  if (cota) *cota -= m_dDesnivel;
-  return TRUE;
-}

@@ -1,7 +1,9 @@
 #pragma once
 // The riser: level changes and drop lines. What the element base and the walks read of it; its
 // data, parts, sizing and outputs come with its own Parts.
-#include "Kelvora/Network/Elemento.h"
+#include <memory>
+
+#include "Kelvora/Network/elementos/ElmAccesorio.h"
 
 class CElmMontante : public CElemento {
   DECLARE_SERIAL(CElmMontante)
@@ -30,4 +32,5 @@ class CElmMontante : public CElemento {
   double m_dPresionMinima = 0;
   double m_dDi = 0;
   double m_dEspesor = 0;
+  std::unique_ptr<CElmAccesorio> m_pAccesorio2;  // the second elbow, tee, connector or clamp partner
 };
