@@ -348,5 +348,6 @@ inline constexpr const char* kVarDimensiones = "Dimensiones";
 inline constexpr const char* kVarPerdidas = "Pérdidas";
 inline constexpr const char* kVarLongitud = "Longitud";
 inline constexpr const char* kVarVelocidad = "Velocidad";
+inline constexpr const char* kVarPotencia = "Potencia eléctrica";
 // A value in base units as the user reads it: display unit, its symbol, the variable's decimals.
 CString TextoMagnitud(double valor, const char* variable);

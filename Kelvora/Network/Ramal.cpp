@@ -1,8 +1,10 @@
 #include "Kelvora/Network/Ramal.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Kelvora/Catalogues/catalogues/ModelosFijos.h"
+#include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/res/Cadenas.h"
 
@@ -27,6 +29,17 @@ BOOL ContieneEntidad(const CListaElementos& elementos, DWORD idEntidad) {
   for (const CElemento* elemento : elementos)
     if (elemento->DameIdEntidad() == idEntidad) return TRUE;
   return FALSE;
+}
+
+BOOL CRamal::Crear(CElemento& extremo) {
+  CProntuario* proyecto = DameProyecto();
+  if (!proyecto) return FALSE;
+  auto ramal = std::make_unique<CRamal>();
+  double presion = 0;
+  if (!extremo.RecorrerAguasArriba(kArrRamal, &presion, nullptr, &ramal->m_arrElementos)) return FALSE;
+  ramal->m_dPresionFuente = presion;
+  proyecto->m_arrRamales.Add(ramal.release());
+  return TRUE;
 }
 
 BOOL CRamalTFlex::ComprobarSerie(CStringArray* lista) {

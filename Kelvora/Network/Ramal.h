@@ -11,6 +11,9 @@ class CRamal : public CObject {
   DECLARE_DYNAMIC(CRamal)
  public:
   BOOL ContieneEntidad(DWORD idEntidad) const { return ::ContieneEntidad(m_arrElementos, idEntidad); }
+  // The branch from the element up to its source, added to the project's branches; FALSE (and no
+  // branch) when the walk up fails or there is no project.
+  static BOOL Crear(CElemento& extremo);
 
   CListaElementos m_arrElementos;
   double m_dPresionFuente = 0;

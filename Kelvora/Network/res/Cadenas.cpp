@@ -97,6 +97,76 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_ERROR_PRESION_ABSOLUTA,
      "ERROR 45: La presión absoluta en el tramo <%s> no es positiva: las pérdidas aguas arriba superan la presión "
      "de suministro.\r\n"},
+    {IDS_BALANCE_CONSUMO, "Consumo de aire requerido: \t\t\t %s"},
+    {IDS_BALANCE_AMPLIACIONES, "%s %% Futuras ampliaciones: \t\t\t %s"},
+    {IDS_BALANCE_FUGAS, "%s %% Pérdidas por fuga: \t\t\t %s"},
+    {IDS_BALANCE_MINIMO, "Caudal mínimo necesario: \t\t\t\t %s"},
+    {IDS_BALANCE_APORTADO, "Caudal total aportado: \t\t\t\t %s\r\n"},
+    {IDS_COMPRESOR_MODELO, "Modelo: "},
+    {IDS_COMPRESOR_USUARIO, "Definido por el usuario"},
+    {IDS_COMPRESOR_UNIDADES, "%s x %s"},
+    {IDS_COMPRESOR_CAUDAL, "Caudal aportado: %s"},
+    {IDS_COMPRESOR_PRESION, "Presión de salida: %s"},
+    {IDS_COMPRESOR_POTENCIA, "Potencia eléctrica: %s"},
+    {IDS_VALVULA_MODELO, "Modelo:  "},
+    {IDS_VALVULA_TAMANO, "Tamaño:  "},
+    {IDS_VALVULA_CAUDAL, "Caudal de diseño: %s"},
+    {IDS_VALVULA_PRESION_SALIDA, "Presión de salida: %s"},
+    {IDS_VALVULA_PRESION_REGULACION, "Presión de regulación: %s"},
+    {IDS_APARATO_MODELO, "Modelo:  "},
+    {IDS_APARATO_TAMANO, "Tamaño:  "},
+    {IDS_APARATO_CAUDAL, "Caudal: %s"},
+    {IDS_APARATO_PRESION, "Presión: %s"},
+    {IDS_ERROR_COMPRESOR_MODELO,
+     "ERROR 08: Modelo de compresor no válido. Seleccione uno de la base de datos o indique sus valores "
+     "característicos de forma manual editanto sus propiedades.\r\n"},
+    {IDS_ERROR_COMPRESOR_CAUDAL,
+     "ERROR 09: El compresor tiene un caudal nulo. Seleccione uno de la base de datos o indique este valor de forma "
+     "manual editanto sus propiedades.\r\n"},
+    {IDS_ERROR_COMPRESOR_PRESION,
+     "ERROR 10: El compresor tiene una presión nula. Seleccione uno de la base de datos o indique este valor de forma "
+     "manual editanto sus propiedades.\r\n"},
+    {IDS_ERROR_COMPRESOR_PRESION_RED,
+     "ERROR 11: El compresor tiene una presión máxima inferior a la presión de la red. Seleccione otro modelo o "
+     "indique este valor de forma manual editanto sus propiedades.\r\n"},
+    {IDS_ERROR_CONSUMO_NULO,
+     "ERROR 12: El consumo de caudal asignado al receptor <%s>, tiene un valor nulo. Edite sus propiedades para "
+     "asignar un caudal válido.\r\n"},
+    {IDS_ERROR_VALVULA_SIN_DIMENSIONES,
+     "ERROR 16: No es posible obtener las dimensiones de <%s>. Conecte correctamente la válvula a una tubería.\r\n"},
+    {IDS_ERROR_APARATO_SIN_VALORES, "ERROR 17: El aparato <%s> no tiene unos valores inicializados por el usuario.\r\n"},
+    {IDS_ERROR_VALVULA_CONEXIONES,
+     "ERROR 24: La válvula <%s> no está correctamente instalada, tiene un número de conexiones incorrecta.\r\n"},
+    {IDS_ERROR_SIN_CONDUCTO, "ERROR 25: El elemento <%s> no está correctamente conectado a un conducto.\r\n"},
+    {IDS_ERROR_SIN_TAMANO_VALVULA, "ERROR 31: No es posible obtener un tamaño válido para la válvula <%s>.\r\n"},
+    {IDS_ERROR_SIN_REDUCCION,
+     "ERROR 36: El elemento <%s> no se puede dimensionar correctamente ya que no se ha encontrado un modelo de "
+     "reducción válida.\r\n"},
+    {IDS_ERROR_SIN_MODELO_APARATO,
+     "ERROR 37: El elemento <%s> no se puede dimensionar correctamente ya que no se ha encontrado un modelo de "
+     "aparato válido.\r\n"},
+    {IDS_ERROR_SIN_TAMANO_CONEXION,
+     "ERROR 38: El elemento <%s> no se puede dimensionar correctamente ya que no se ha encontrado un tamaño válido "
+     "para la conexión a conectar en un conducto de D=%s.\r\n"},
+    {IDS_ERROR_SIN_MODELO_CONEXION,
+     "ERROR 39: El elemento <%s> no se puede dimensionar correctamente ya que no se ha encontrado un modelo de "
+     "conexión válido.\r\n"},
+    {IDS_ERROR_SIN_CONFIGURACION_ENCHUFE,
+     "ERROR 40: El elemento <%s> no ha podido ser dimensionado, ya que no se ha conseguido una configuración válida "
+     "entre: [conexión rosca hembra]+[reducción]+[conexión rápida].\r\n"},
+    {IDS_ERROR_SIN_TAMANO_TAPON,
+     "ERROR 41: El elemento <%s> no se puede dimensionar correctamente ya que no se ha encontrado un tamaño valido "
+     "de %s.\r\n"},
+    {IDS_ERROR_WAFFER_DIAMETROS,
+     "ERROR 42: La válvula <%s> de tipo de Waffer, ha de conectarse a su entrada y su salida con tuberías de igual "
+     "diámetro.\r\n"},
+    {IDS_ERROR_WAFFER_DN,
+     "ERROR 43: La válvula <%s> de tipo de Waffer, solo puede ser instalada en tuberías de un tamaño al menos de "
+     "DN%s. Utilice un tipo diferente de válvula.\r\n"},
+    {IDS_ERROR_SIN_BRIDA,
+     "ERROR 44: La válvula <%s> no pude ser dimensionada completamente, ya que no se encuentra una brida de conexión "
+     "válida para su correcta instalación. Revise la instalación.\r\n"},
+    {IDS_AVISO_CAUDAL_INSUFICIENTE, "AVISO 15: Caudal insuficiente: %s < %s\r\n"},
     {IDS_AVISO_TRAMOS_SOLAPADOS, "AVISO 02: Los tramos <%s> y <%s> se encuentran solapados.\r\n"},
     {IDS_AVISO_TRAMOS_NO_CONECTADOS, "AVISO 17: Los tramos <%s> y <%s> no están conectados.\r\n"},
     {IDS_AVISO_PRESION_RECEPTOR,

@@ -17,6 +17,7 @@
 #include "Kelvora/Network/res/Cadenas.h"
 #include "Kelvora/Network/tests/ControlRegistro.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaFIE/OstrelaFIE.h"
 #include "Platform/Com/ControlClass.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
@@ -28,6 +29,26 @@ inline int CuentaIncidencias(const CStringArray& lista, const char* prefijo) {
   int veces = 0;
   for (const CString& linea : lista) veces += linea.Find(prefijo) == 0;
   return veces;
+}
+
+// The measured elements of the price library in their order: description, group and quantity.
+struct Partida {
+  CString descripcion, grupo;
+  double medicion;
+};
+inline std::vector<Partida> Partidas() {
+  std::vector<Partida> partidas;
+  if (!FIEBDC_PrimerElemento()) return partidas;
+  for (bool mas = true; mas;) {
+    mas = FIEBDC_ProximoElemento();  // makes the next one current
+    char descripcion[256] = {}, grupo[64] = {};
+    double medicion = 0;
+    FIEBDC_DameDescripcion(descripcion, sizeof descripcion);
+    FIEBDC_DameGrupo(grupo, sizeof grupo);
+    FIEBDC_DameMedicion(&medicion);
+    partidas.push_back({descripcion, grupo, medicion});
+  }
+  return partidas;
 }
 
 // An element's record as it stores it, and read back into another.

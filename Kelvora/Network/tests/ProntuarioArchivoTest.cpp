@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Kelvora/Network/elementos/ElmComponente.h"
+#include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/tests/Ayuda.h"
 #include "Platform/Core/Shell.h"
@@ -91,6 +92,12 @@ void Conducto(Escritor& e, SHORT version) {
   e.I32(0).Texto("").Texto("").Texto("").I32(0).Cuenta(1).Texto("3~#~a~#~1,5~#~b~#~~#~c~#~");
 }
 
+// A compressor's record: a main room of typed-in values with one catalogue entry of two units.
+void Compresor(Escritor& e) {
+  e.Cabecera(1).I32(1).I32(1).F64(60).F64(7.5).F64(8).I32(1).F64(2.5).I32(1);
+  e.Cuenta(1).Texto("Tornillo#CT60").Cuenta(1).Crudo(DWORD(2)).Cuenta(1).Crudo(DWORD(0));
+}
+
 // Where each block of a written file starts, to cut it there.
 struct Archivo {
   Bytes bytes;
@@ -148,6 +155,7 @@ Archivo ConstruyeArchivo(int version, const Bytes& dibujo, const Contenido& c = 
   for (int i = 0; i < 7; ++i) {
     e.Clase(clases[i]);
     Elemento(e, DWORD(100 + i), "E" + std::to_string(i), 5002 + i, "F#M" + std::to_string(i));
+    if (std::string(clases[i]) == "CElmCompresor") Compresor(e);
     if (std::string(clases[i]) == "CElmComponente") e.Cabecera(1).F64(0.25);
     if (std::string(clases[i]) == "CElmConducto") Conducto(e, 3);
     if (std::string(clases[i]) == "CElmAccesorio") e.Cabecera(1).I32(22);
@@ -311,6 +319,12 @@ TEST_F(ArchivoProyecto, AVersion11FileOpensToItsExactValues) {
   EXPECT_DOUBLE_EQ(p.m_vistaEsquema.m_dVentana[1], 10);
   ASSERT_EQ(p.m_arrElementos.GetSize(), 8);  // the null entry is dropped
   EXPECT_TRUE(p.m_arrElementos[0]->EsCompresor());
+  const auto& compresor = static_cast<const CElmCompresor&>(*p.m_arrElementos[0]);
+  EXPECT_TRUE(compresor.EsCompresorPrincipal());
+  EXPECT_DOUBLE_EQ(compresor.DameCaudalAportado(), 60);
+  EXPECT_DOUBLE_EQ(compresor.m_dCotaReferencia, 2.5);
+  EXPECT_EQ(compresor.DameModeloCompresor(), "Tornillo#CT60");
+  EXPECT_EQ(compresor.m_arrCantidades[0], 2u);
   EXPECT_TRUE(p.m_arrElementos[7]->EsConducto());
   EXPECT_EQ(p.m_arrElementos[7]->DameNombre(), "E7");
   const auto& tramo = static_cast<const CElmConducto&>(*p.m_arrElementos[1]);

@@ -1,0 +1,57 @@
+#pragma once
+// What the property dialogs of the compressor (162), the valve (167) and the consumer (168) show
+// and give back. The element copies its values in, the dialog module edits them, and the element
+// takes back what its dialog may change. The dialog module (or a test) installs the dialogs; a
+// dialog not installed counts as cancelled.
+#include "Platform/Core/Array.h"
+#include "Platform/Core/String.h"
+
+class CWnd;
+
+// The label switches every element dialog carries.
+struct CDatosNombreRotulo {
+  CString nombre;
+  int nombreManual = 0;
+  int rotular = 1;
+  int posicionRotulo = 0;
+};
+
+struct CDatosCompresor : CDatosNombreRotulo {
+  double caudal = 0, potencia = 0, presionMaxima = 0;
+  int valoresManuales = 0;
+  int contarApoyo = 1;
+  double cotaReferencia = 0;
+  int principal = 0;
+  CStringArray modelos;  // "family#model"
+  CDWordArray cantidades;
+  CDWordArray caracteres;  // 0 main unit, else support unit
+};
+
+struct CDatosValvula : CDatosNombreRotulo {
+  double presionRegulacion = 0;
+  int modeloManual = 0;
+  CString serie, modelo, referencia;
+  int montada = 0;
+};
+
+struct CDatosAparato : CDatosNombreRotulo {
+  DWORD idEntidad = 0;
+  int tipoConexion = 20;
+  CString serie, modelo, referencia;  // the size is shown, never taken back
+  int valoresUsuario = 1;
+  double consumo = 0, presionMinima = 0;
+};
+
+struct CDialogosElementos {
+  // Each edits the values in place; false when cancelled.
+  bool (*compresor)(CWnd* padre, CDatosCompresor& datos) = nullptr;
+  bool (*valvula)(CWnd* padre, CDatosValvula& datos) = nullptr;
+  bool (*aparato)(CWnd* padre, CDatosAparato& datos) = nullptr;
+};
+
+CDialogosElementos& DameDialogosElementos();
+
+class CElemento;
+// The name and label values between an element and its dialog.
+void CopiarNombreRotulo(const CElemento& elemento, CDatosNombreRotulo& datos);
+void TomarNombreRotulo(CElemento& elemento, const CDatosNombreRotulo& datos);
