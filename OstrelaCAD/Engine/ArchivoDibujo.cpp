@@ -1,6 +1,7 @@
 // The drawing archive: the drawing stored inside the host's own file, at the file's position.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "OstrelaCAD/Engine/Colores.h"
@@ -66,6 +67,23 @@ void LeeCapas(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& capas) {
   }
 }
 
+// The next entity, layer and symbol ids must lie above every id the file stores: a new object
+// numbered like a stored one is filed twice, and one numbered 0 ("none") is lost while its layer
+// still holds it. A damaged file's counters are raised; one whose ids leave none free is refused.
+void AjustaSiguientesIds(DibujoLeido& d) {
+  DWORD mayores[3] = {0, 0, 0};
+  for (const auto& capa : d.capas) {
+    mayores[1] = std::max(mayores[1], capa->m_id);
+    for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;)
+      if (const CEntidad* entidad = capa->m_entidades.GetNext(pos)) mayores[0] = std::max(mayores[0], entidad->m_id);
+  }
+  for (const auto& simbolo : d.simbolos) mayores[2] = std::max(mayores[2], simbolo->m_id);
+  for (int i = 0; i < 3; ++i) {
+    if (mayores[i] == std::numeric_limits<DWORD>::max()) AfxThrowArchiveException(CArchiveException::badIndex);
+    d.ids[i] = std::max(d.ids[i], mayores[i] + 1);
+  }
+}
+
 void LeeDibujo(CArchive& ar, DibujoLeido& d) {
   // Every object of a drawing has one owner: a record naming an object read before is damage, and
   // taking it would give the object two owners (freed twice when the load fails or ends).
@@ -109,6 +127,7 @@ void LeeDibujo(CArchive& ar, DibujoLeido& d) {
   if (d.version >= kPrimeraVersionEstilosAcotacion) d.estilos.Serialize(ar);
   d.estilos.AseguraEstiloEstandar();
   LeeCapas(ar, d.capas);
+  AjustaSiguientesIds(d);
 }
 
 // A layer whose name an earlier one has is kept under a new name at the end, or dropped when it

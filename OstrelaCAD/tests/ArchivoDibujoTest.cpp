@@ -33,6 +33,7 @@ struct Dibujo {
   DWORD version = cad::kVersionDibujo;
   DWORD flags = 0x102;
   double angulos[2] = {0, kPi / 2};
+  DWORD ids[3] = {5, 3, 1};  // the next entity, layer and symbol ids
   // Writes the layer list; layers written go into the list given, alive until the archive closes.
   std::function<void(CArchive&, std::vector<std::unique_ptr<CCapa>>&)> capas = [](CArchive& ar, auto&) { ar.WriteCount(0); };
 };
@@ -46,7 +47,7 @@ std::vector<BYTE> Escribe(const Dibujo& d) {
   ar << -1.0 << 5.0 << 7.0 << -0.5 << 0.0 << 0.0 << d.angulos[0] << d.angulos[1];
   ar << 800 << 600 << 0 << 0;
   ar << 0.0 << 0.0 << 1.0 << 1.0;
-  ar << DWORD(5) << DWORD(3) << DWORD(1);
+  ar << d.ids[0] << d.ids[1] << d.ids[2];
   if (d.version <= 0x02030000) {
     BYTE viejo[320] = {};
     for (int i = 0; i < 16; ++i) {
@@ -320,6 +321,46 @@ TEST_F(ArchivoDibujoTest, AnObjectNamedTwiceIsRefusedAndChangesNothing) {
     ar << static_cast<const CObject*>(&otra);
     otra.m_entidades.RemoveAll();  // A owns it
   };
+  EXPECT_THROW(CargaBytes(*motor, Escribe(d)), CArchiveException);
+  EXPECT_EQ(Guarda(*motor), antes);
+}
+
+// Next ids at or below stored ones would number a new entity like a stored one, or 0 when the count
+// wraps (lost while its layer still held it): they are raised above the stored ids, and a file
+// whose ids leave none free is refused.
+TEST_F(ArchivoDibujoTest, NextIdsBelowTheStoredOnesAreRaisedAndAFullRangeIsRefused) {
+  // One layer numbered 20 holding entities of the ids given.
+  auto capaNumerada = [](std::vector<DWORD> ids) {
+    return [ids](CArchive& ar, std::vector<std::unique_ptr<CCapa>>& vivas) {
+      auto capa = std::make_unique<CCapa>("A", kCFlagActual);
+      capa->m_id = 20;
+      for (DWORD id : ids) {
+        auto* entidad = new CEntidadPrueba(kTipoLinea, 0, 1, 1, 0);
+        entidad->m_id = id;
+        capa->m_entidades.AddTail(entidad);
+      }
+      ar.WriteCount(1);
+      ar << static_cast<const CObject*>(capa.get());
+      vivas.push_back(std::move(capa));
+    };
+  };
+  for (DWORD siguiente : {DWORD(0), DWORD(12)}) {
+    SCOPED_TRACE(siguiente);
+    Dibujo d;
+    d.ids[0] = d.ids[1] = siguiente;
+    d.capas = capaNumerada({30, 40});
+    CargaBytes(*motor, Escribe(d));
+    EXPECT_EQ(motor->AnadeEntidad(new CEntidadPrueba(kTipoLinea, 0, 2, 2, 0)), 41u);
+    ASSERT_NE(motor->BuscaEntidad(40), nullptr);
+    EXPECT_EQ(motor->BuscaEntidad(40)->m_id, 40u);
+    ASSERT_NE(motor->BuscaCapaPorNombre("0"), nullptr);
+    EXPECT_EQ(motor->BuscaCapaPorNombre("0")->m_id, 21u);  // made by the load, after the stored 20
+  }
+
+  LlenaDibujo();
+  const std::vector<BYTE> antes = Guarda(*motor);
+  Dibujo d;
+  d.capas = capaNumerada({0xFFFFFFFF});
   EXPECT_THROW(CargaBytes(*motor, Escribe(d)), CArchiveException);
   EXPECT_EQ(Guarda(*motor), antes);
 }
