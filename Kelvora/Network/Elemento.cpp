@@ -50,7 +50,12 @@ CElemento::CElemento(const CString& nombre, DWORD idEntidad) : CElemento() {
   m_strNombre = nombre;
 }
 
-CElemento::~CElemento() { BorrarEntidades(); }
+// The mark names an entity of the drawing the element was read or made with, which need not be
+// the engine's now (a refused file, a clipboard block, the project an open replaced): freeing the
+// element leaves the drawing alone, and the project deletes the mark where the element leaves it.
+CElemento::~CElemento() {
+  for (CElemento* auxiliar : m_arrAuxiliares) delete auxiliar;
+}
 
 BOOL CElemento::Inicializar() {
   m_pAnterior = nullptr;
@@ -92,7 +97,10 @@ BOOL CElemento::ReiniciarResultados() {
 }
 
 void CElemento::BorrarEntidades() {
-  for (CElemento* auxiliar : m_arrAuxiliares) delete auxiliar;
+  for (CElemento* auxiliar : m_arrAuxiliares) {
+    auxiliar->BorrarEntidades();
+    delete auxiliar;
+  }
   m_arrAuxiliares.RemoveAll();
   if (m_idMarca) sgBorrar(m_idMarca);
   m_idMarca = 0;

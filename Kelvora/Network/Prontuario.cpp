@@ -321,6 +321,7 @@ int CProntuario::BorrarElemento(DWORD idEntidad) {
     for (CRamal* ramal : m_arrRamales) quitar(ramal->m_arrElementos);
     for (CRamalTFlex* cadena : m_arrRamalesFlexibles) quitar(cadena->m_arrElementos);
     if (m_pCompresor == elemento) m_pCompresor = nullptr;
+    elemento->BorrarEntidades();
     delete elemento;
     return 1;
   }

@@ -78,10 +78,11 @@ void EscribeArchivo(const fs::path& ruta, const Bytes& bytes) {
 
 Bytes LeeArchivo(const fs::path& ruta) { return *kv::ReadWholeFile(ruta.string().c_str()); }
 
-// An element record of the base class, version 4: entity, name, model and two label values.
-void Elemento(Escritor& e, DWORD entidad, const std::string& nombre, int tipo, const std::string& modelo) {
+// An element record of the base class, version 4: entity, name, model, mark and two label values.
+void Elemento(Escritor& e, DWORD entidad, const std::string& nombre, int tipo, const std::string& modelo,
+              DWORD marca = 0) {
   e.Cabecera(4).Crudo(entidad).Texto(nombre).I32(0).I32(0).I32(tipo).Texto("S").Texto(modelo).Texto("R").I32(0)
-      .Crudo(DWORD(0)).I32(150).I32(1).I32(2).I32(3).I32(4).Cuenta(1).Crudo(DWORD(77));
+      .Crudo(marca).I32(150).I32(1).I32(2).I32(3).I32(4).Cuenta(1).Crudo(DWORD(77));
 }
 
 // A pipe run's record of the version (the forced-length flag from version 3 on): a forced 2.5 m
@@ -495,6 +496,72 @@ TEST_F(ArchivoProyecto, ABadFileShowsWhyAndChangesNothing) {
   EXPECT_NE(cajas.Boxes()[0].text.Find("No se encuentra el fichero"), -1);
   EXPECT_EQ(proyecto->m_strDescripcion, "Antes");
   EXPECT_EQ(DibujoActual(), dibujoAntes);
+}
+
+// Found by the fuzz target: a file whose drawing gives 0 as its next entity id. The grid the open
+// draws gets ids of its own (a line numbered 0 was freed while its layer still held it), so the
+// drawing stores, and opening again, which keeps a copy of the drawing first, works.
+TEST_F(ArchivoProyecto, ADrawingWhoseNextIdIsZeroOpensSound) {
+  for (int vez = 0; vez < 2; ++vez) {
+    CString ruta = Fixture("DibujoSiguienteIdCero.kvr");
+    ASSERT_EQ(proyecto->Abrir(ruta, 0), 1);
+  }
+  const DWORD entidades = sgDameNumeroEntidades();
+  const DWORD linea = sgLinea(0, 0, 1, 1);
+  EXPECT_NE(linea, 0u);
+  EXPECT_EQ(sgDameNumeroEntidades(), entidades + 1);
+  EXPECT_FALSE(DibujoActual().empty());
+}
+
+// Elements read from a file or a clipboard block name marks of their own drawing: freeing them (the
+// file refused, the block damaged or emptied after a paste, the project an open replaced) deletes
+// nothing of the drawing the engine holds.
+TEST_F(ArchivoProyecto, MarksOfElementsFromElsewhereAreNeverDeleted) {
+  const DWORD linea = sgLinea(1, 1, 2, 2);
+  auto sigue = [linea] {
+    unsigned tipo = 0;
+    return sgDameTipo(linea, &tipo) != 0;
+  };
+  const Archivo bueno = ConstruyeArchivo(11, DibujoActual());
+  const Bytes antesDeElementos(bueno.bytes.begin(), bueno.bytes.begin() + long(bueno.cortes[3]));
+  Escritor entero, cortado;
+  // A whole pipe run, then the file ends; a filter cut inside its own part.
+  entero.Todo(antesDeElementos).Cuenta(2).Clase("CElmConducto");
+  Elemento(entero, 7, "T", 5003, "F#M", linea);
+  Conducto(entero, 3);
+  cortado.Todo(antesDeElementos).Cuenta(1).Clase("CElmComponente");
+  Elemento(cortado, 8, "F", 5006, "F#M", linea);
+  for (const Bytes* bytes : {&entero.b, &cortado.b}) {
+    const fs::path ruta = carpeta / "malo.kvr";
+    EscribeArchivo(ruta, *bytes);
+    CString actual;
+    cajas.Limpia();
+    cajas.Answer(IDOK);
+    EXPECT_EQ(Abre(ruta, actual), 0);
+    EXPECT_TRUE(sigue());
+  }
+
+  // The block of a copy, pasted and emptied, and damaged.
+  Escritor bloque;
+  bloque.Cuenta(1).Clase("CElmConducto");
+  Elemento(bloque, 7, "T", 5003, "F#M", linea);
+  Conducto(bloque, 3);
+  EXPECT_TRUE(proyecto->LeerPegado(bloque.b.data(), bloque.b.size()));
+  proyecto->VaciarPegado();
+  EXPECT_TRUE(sigue());
+  EXPECT_FALSE(proyecto->LeerPegado(bloque.b.data(), bloque.b.size() - 4));
+  EXPECT_TRUE(sigue());
+
+  // The project an open replaces: its element's mark named an entity of the old drawing, whose id
+  // the new drawing's line has.
+  auto* conducto = new CElmConducto("T1", 5);
+  conducto->m_idMarca = linea;
+  proyecto->m_arrElementos.Add(conducto);
+  const fs::path ruta = carpeta / "bueno.kvr";
+  EscribeArchivo(ruta, bueno.bytes);
+  CString actual;
+  ASSERT_EQ(Abre(ruta, actual), 1);
+  EXPECT_TRUE(sigue());
 }
 
 // A tank the local catalogue lacks is offered after the project was taken, and on "Sí" goes to
