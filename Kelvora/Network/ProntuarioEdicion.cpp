@@ -35,7 +35,6 @@ constexpr int kFormaEnlace = 1;
 constexpr short kPropiedadesEnlace[] = {14, 0, 12, 1};
 constexpr const char* kSimboloReguladora = "KVRF_VALVULA_REGULADORA_PRESION";
 constexpr const char* kAparatosConexion[] = {"KVRF_CONECTOR", "KVRF_MANGUERA"};
-constexpr int kAparatoConexion = 36, kAparatoGeneral = 20;
 constexpr const char* kSimboloAccesorioOctavo = "_KVRF_ACCES0C";
 constexpr double kCuartoVuelta = M_PI / 2, kOctavoVuelta = M_PI / 4;
 constexpr int kTamanoIconoInfo = 64;
@@ -134,7 +133,7 @@ CElemento* ElementoDeSimbolo(int tipo, DWORD id, const CString& nombre, const CS
       auto* aparato = new CElmAparato(nombre, id);
       aparato->m_nTipoConexion = kAparatoGeneral;
       for (const char* conexion : kAparatosConexion)
-        if (simbolo == conexion) aparato->m_nTipoConexion = kAparatoConexion;
+        if (simbolo == conexion) aparato->m_nTipoConexion = kAparatoEnchufe;
       return aparato;
     }
     default:

@@ -197,11 +197,31 @@ CString CElmAccesorio::DameDescripcionModelo() const {
 }
 
 CString CElmAccesorio::DescripcionPresupuesto() const {
+  return TextoPresupuestoAccesorio(m_nTipoAccesorio, kMarca, m_strReferencia, m_strDescripcion);
+}
+
+CString TextoPresupuestoAccesorio(int tipo, const CString& serie, const CString& referencia, const CString& codigo) {
   CString descripcion;
-  descripcion.Format(CargarCadena(UINT(IDS_PRESUPUESTO_ACCESORIO + m_nTipoAccesorio)), kMarca,
-                     m_strReferencia.GetString());
-  if (!m_strDescripcion.IsEmpty()) descripcion += "~" + m_strDescripcion;
+  descripcion.Format(CargarCadena(UINT(IDS_PRESUPUESTO_ACCESORIO + tipo)), serie.GetString(), referencia.GetString());
+  if (!codigo.IsEmpty()) descripcion += "~" + codigo;
   return descripcion;
+}
+
+CString ModeloAccesorioProyecto(int tipo) {
+  const CProntuario* proyecto = DameProyecto();
+  if (!proyecto || tipo < 0 || tipo >= proyecto->m_arrModelosAccesorios.GetSize()) return CString();
+  return proyecto->m_arrModelosAccesorios[tipo];
+}
+
+CElmAccesorio* AnadirAccesorioAuxiliar(CListaElementos& auxiliares, int tipo, const CDiametroFigura& tamano) {
+  auto* accesorio = new CElmAccesorio;
+  accesorio->AsignaTipoAccesorio(tipo);
+  accesorio->AsignaReferencia(tamano.DameReferencia());
+  accesorio->AsignaDescripcion(tamano.DameCodigoPrecio());
+  accesorio->AsignaValorCatalogo(tamano.DameUnidadesCaja());
+  accesorio->AsignaDimensiones(tamano.DameDint1(), tamano.DameDint2());
+  auxiliares.Add(accesorio);
+  return accesorio;
 }
 
 BOOL CElmAccesorio::Rotular(double* altura) { return RotularPorCuadrante(kRotuloAccesorio, m_strReferencia, altura); }

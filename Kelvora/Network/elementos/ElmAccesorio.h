@@ -15,6 +15,15 @@ bool EsAccesorioPorDiametro(int tipo);
 // One budget item for each fitting among an element's auxiliary sub-elements; FALSE at the first
 // one the price library refuses.
 BOOL PresupuestarAccesoriosAuxiliares(const CListaElementos& auxiliares);
+// The budget text of a fitting kind with its series and size, then "~" and its price code.
+CString TextoPresupuestoAccesorio(int tipo, const CString& serie, const CString& referencia, const CString& codigo);
+// The project's default model of the fitting kind; empty without a project.
+CString ModeloAccesorioProyecto(int tipo);
+class CDiametroFigura;
+class CElmAccesorio;
+// A fitting sub-element of the kind and catalogue size (designation, price code, pieces per box and
+// both diameters) added to an element's auxiliaries.
+CElmAccesorio* AnadirAccesorioAuxiliar(CListaElementos& auxiliares, int tipo, const CDiametroFigura& tamano);
 
 class CElmAccesorio : public CElemento {
   DECLARE_SERIAL(CElmAccesorio)

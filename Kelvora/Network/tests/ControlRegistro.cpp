@@ -52,6 +52,11 @@ class CControlRegistro : public kv::CDispatchObject {
     Anota("SetLineTubeRenderInfo %d %g %g %d %d", int(id), exterior, interior, int(color), int(valor));
     return TRUE;
   }
+  LONG CreateBlockRef(const CString& bloque, LONG variante, double* punto, double* eje, double angulo, LONG valor, BOOL marca) {
+    Anota("CreateBlockRef %s %d (%g %g %g) (%g %g %g) %g %d %d", bloque.GetString(), int(variante), punto[0], punto[1],
+          punto[2], eje[0], eje[1], eje[2], Limpio(angulo), int(valor), marca ? 1 : 0);
+    return ++m_ultimoId;
+  }
   BOOL SetEntityParamValue(LONG id, const CString& nombre, double valor) {
     Anota("SetEntityParamValue %d %s %g", int(id), nombre.GetString(), valor);
     return TRUE;
@@ -102,6 +107,8 @@ const kv::DispatchEntry kTabla[] = {
      KV_DISP_METHOD(CControlRegistro::SetLineRenderInfoOffsets)},
     {COstrelaBIM::kSetLineTubeRenderInfo, "SetLineTubeRenderInfo", VT_BOOL, {VT_I4, VT_R8, VT_R8, VT_I2, VT_I4},
      KV_DISP_METHOD(CControlRegistro::SetLineTubeRenderInfo)},
+    {COstrelaBIM::kCreateBlockRef, "CreateBlockRef", VT_I4, {VT_BSTR, VT_I4, kPuntos, kPuntos, VT_R8, VT_I4, VT_BOOL},
+     KV_DISP_METHOD(CControlRegistro::CreateBlockRef)},
     {COstrelaBIM::kSetEntityParamValue, "SetEntityParamValue", VT_BOOL, {VT_I4, VT_BSTR, VT_R8},
      KV_DISP_METHOD(CControlRegistro::SetEntityParamValue)},
     {COstrelaBIM::kComputeEntityParams, "ComputeEntityParams", VT_BOOL, {VT_I4},

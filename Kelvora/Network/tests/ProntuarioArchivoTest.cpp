@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Kelvora/Network/elementos/ElmAparato.h"
 #include "Kelvora/Network/elementos/ElmComponente.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
@@ -157,6 +158,7 @@ Archivo ConstruyeArchivo(int version, const Bytes& dibujo, const Contenido& c = 
     e.Clase(clases[i]);
     Elemento(e, DWORD(100 + i), "E" + std::to_string(i), 5002 + i, "F#M" + std::to_string(i));
     if (std::string(clases[i]) == "CElmCompresor") Compresor(e);
+    if (std::string(clases[i]) == "CElmAparato") e.Cabecera(1).I32(1).F64(40).F64(6).I32(36);
     if (std::string(clases[i]) == "CElmComponente") e.Cabecera(1).F64(0.25);
     if (std::string(clases[i]) == "CElmConducto") Conducto(e, 3);
     if (std::string(clases[i]) == "CElmAccesorio") e.Cabecera(1).I32(22);
@@ -326,6 +328,10 @@ TEST_F(ArchivoProyecto, AVersion11FileOpensToItsExactValues) {
   EXPECT_DOUBLE_EQ(compresor.m_dCotaReferencia, 2.5);
   EXPECT_EQ(compresor.DameModeloCompresor(), "Tornillo#CT60");
   EXPECT_EQ(compresor.m_arrCantidades[0], 2u);
+  const auto& aparato = static_cast<const CElmAparato&>(*p.m_arrElementos[6]);
+  EXPECT_DOUBLE_EQ(aparato.m_dConsumo, 40);
+  EXPECT_DOUBLE_EQ(aparato.m_dPresionMinima, 6);
+  EXPECT_EQ(aparato.m_nTipoConexion, 36);
   EXPECT_TRUE(p.m_arrElementos[7]->EsConducto());
   EXPECT_EQ(p.m_arrElementos[7]->DameNombre(), "E7");
   const auto& tramo = static_cast<const CElmConducto&>(*p.m_arrElementos[1]);
