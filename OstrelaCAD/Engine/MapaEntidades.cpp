@@ -33,7 +33,20 @@ void CMapaEntidades::SetAt(DWORD id, CEntidad* entidad) {
   Node* node = NewNode();
   *node = Node{head, id, entidad};
   head = node;
-  ++m_count;
+  if (UINT(++m_count) <= m_size) return;
+  // More entries than buckets: the table doubles, so lookups stay short however large the drawing.
+  const UINT size = 2 * m_size + 1;
+  std::vector<Node*> buckets(size, nullptr);
+  for (Node* n : m_buckets)
+    while (n) {
+      Node* next = n->next;
+      Node*& nueva = buckets[Cubeta(n->id, size)];
+      n->next = nueva;
+      nueva = n;
+      n = next;
+    }
+  m_buckets.swap(buckets);
+  m_size = size;
 }
 
 bool CMapaEntidades::RemoveKey(DWORD id) {

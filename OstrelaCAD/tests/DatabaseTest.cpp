@@ -1,5 +1,6 @@
 // The drawing database: ids, id maps and their sizes, the working entity, the entity messages
 // and the buffers the host reads.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -280,6 +281,32 @@ TEST(MapaEntidades, ParkMillerBuckets) {
   EXPECT_FALSE(mapa.RemoveKey(50));
   EXPECT_EQ(mapa.Lookup(50), nullptr);
   EXPECT_EQ(mapa.GetCount(), 99);
+}
+
+TEST(MapaEntidades, GrowsPastOneEntryPerBucketAndKeepsEveryEntry) {
+  constexpr DWORD kIds = 5000;
+  std::vector<cadtest::CEntidadPrueba> entidades(kIds);
+  CMapaEntidades mapa;
+  for (DWORD id = 1; id <= kIds; ++id) {
+    mapa.SetAt(id, &entidades[id - 1]);
+    ASSERT_LE(UINT(mapa.GetCount()), mapa.GetHashTableSize()) << id;
+  }
+  EXPECT_GT(mapa.GetHashTableSize(), CMapaEntidades::kTamanoInicial);
+  for (DWORD id = 1; id <= kIds; ++id) ASSERT_EQ(mapa.Lookup(id), &entidades[id - 1]) << id;
+  std::vector<int> vistas(kIds + 1, 0);
+  mapa.ForEach([&](DWORD id, CEntidad* entidad) {
+    EXPECT_EQ(entidad, &entidades[id - 1]);
+    ++vistas[id];
+  });
+  EXPECT_EQ(std::count(vistas.begin() + 1, vistas.end(), 1), kIds);
+  for (DWORD id = 1; id <= kIds; id += 2) EXPECT_TRUE(mapa.RemoveKey(id));
+  EXPECT_EQ(mapa.GetCount(), kIds / 2);
+  EXPECT_EQ(mapa.Lookup(1), nullptr);
+  EXPECT_EQ(mapa.Lookup(2), &entidades[1]);
+  // A map sized for a load grows from that size.
+  mapa.InitHashTable(1009);
+  for (DWORD id = 1; id <= 1010; ++id) mapa.SetAt(id, &entidades[id - 1]);
+  EXPECT_EQ(mapa.GetHashTableSize(), 2019u);
 }
 
 TEST_F(DatabaseTest, LeeBufferIndexes) {
