@@ -19,9 +19,13 @@ void CHerrDosPuntos::FijaPuntoBase() {
 }
 
 void CHerrDosPuntos::CompletaConEntidad(CEntidad* entidad) {
-  m_entidadCreada = entidad;
   entidad->AsignaDatoAuxiliar(int(dato));
-  m_motor.AnadeEntidad(entidad);
+  if (!m_motor.AnadeEntidad(entidad)) {  // no current layer to file it in: nothing is made
+    delete entidad;
+    Reiniciar();
+    return;
+  }
+  m_entidadCreada = entidad;
   m_motor.SeleccionaSoloEntidad(entidad);
   CHerr::Ejecutar();
   Reiniciar();

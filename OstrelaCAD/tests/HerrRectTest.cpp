@@ -53,6 +53,18 @@ TEST_F(HerrRectTest, OnlyTheFirstCornerAgainIsRefusedAZeroWidthRectangleIsMade) 
   EXPECT_EQ(herr.m_entidadCreada->DameDatoAuxiliar(), 77);
 }
 
+TEST_F(HerrRectTest, WithoutACurrentLayerACompletionMakesAndSelectsNothing) {
+  CHerr& herr = Actual(kHerrRectangulo);
+  motor->m_capaActual = nullptr;
+  const int entidades = int(m_capa->m_entidades.GetCount());
+  Clic(2, 1);
+  Clic(6, 5);
+  EXPECT_EQ(herr.m_entidadCreada, nullptr);
+  EXPECT_TRUE(motor->m_seleccion.empty());
+  EXPECT_EQ(int(m_capa->m_entidades.GetCount()), entidades);
+  EXPECT_EQ(view->Cuenta(cad::kMsgOperationDone), 0);
+}
+
 TEST_F(HerrRectTest, TheWindowToolHandsItsWindowToTheAskingWindowOnce) {
   CTestHost medida;
   sgDefinirVentana(medida.GetSafeHwnd());

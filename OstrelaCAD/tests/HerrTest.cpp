@@ -116,6 +116,7 @@ TEST_F(HerrTest, AToolTheHostRefusesEndsAndThePointerToolTakesOver) {
 }
 
 TEST_F(HerrTest, CompletingHandsOverToThePointerToolUnlessContinuous) {
+  motor->AsignaCapaActual(motor->NuevaCapa("0", kCFlagActual));  // where the completed line is filed
   CHerr& linea = Actual(kHerrLinea);
   linea.Ejecutar();
   linea.Reiniciar();
