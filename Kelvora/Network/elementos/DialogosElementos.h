@@ -1,6 +1,6 @@
 #pragma once
-// What the property dialogs of the compressor (162), the valve (167) and the consumer (168) show
-// and give back. The element copies its values in, the dialog module edits them, and the element
+// What the property dialogs of the elements (compressor, valve, consumer, pipe run, hose, fitting)
+// show and give back. The element copies its values in, the dialog module edits them, and the element
 // takes back what its dialog may change. The dialog module (or a test) installs the dialogs; a
 // dialog not installed counts as cancelled.
 #include "Platform/Core/Array.h"
@@ -42,11 +42,44 @@ struct CDatosAparato : CDatosNombreRotulo {
   double consumo = 0, presionMinima = 0;
 };
 
+struct CDatosConducto : CDatosNombreRotulo {
+  DWORD idEntidad = 0;
+  int tipoTramo = 0;
+  int longitudForzada = 0;
+  double longitud = 0;  // m, 0 to 200
+  int serieForzada = 0;
+  int tamanoForzado = 0;
+  int opcionDimensionado1 = 0;
+  int opcionDimensionado2 = 0;
+  CString serie, modelo, referencia;
+  int sistemaFijacion = 0;
+  CStringArray fijaciones;
+  int tramoPorDefecto = 0;  // set by the dialog: the run's type becomes the project's default
+};
+
+struct CDatosTuboFlexible : CDatosNombreRotulo {
+  DWORD idEntidad = 0;
+  CString serie, modelo, tamano;
+  int tipoTramo = 0;
+  int montaje = 0;
+  int tamanoForzado = 0;
+  int opcionDimensionado1 = 0;
+};
+
+struct CDatosAccesorio : CDatosNombreRotulo {
+  int tipo = 0;
+  CString serie, modelo, referencia;  // shown, never taken back
+  int pasarACapaEsquema = 0;          // set by the dialog: the entity moves to the schema layer
+};
+
 struct CDialogosElementos {
   // Each edits the values in place; false when cancelled.
   bool (*compresor)(CWnd* padre, CDatosCompresor& datos) = nullptr;
   bool (*valvula)(CWnd* padre, CDatosValvula& datos) = nullptr;
   bool (*aparato)(CWnd* padre, CDatosAparato& datos) = nullptr;
+  bool (*conducto)(CWnd* padre, CDatosConducto& datos) = nullptr;
+  bool (*tuboFlexible)(CWnd* padre, CDatosTuboFlexible& datos) = nullptr;
+  bool (*accesorio)(CWnd* padre, CDatosAccesorio& datos) = nullptr;
 };
 
 CDialogosElementos& DameDialogosElementos();

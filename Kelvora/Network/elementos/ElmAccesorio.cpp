@@ -4,6 +4,7 @@
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
+#include "Kelvora/Network/elementos/DialogosElementos.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/ReglaRotulo.h"
 #include "Kelvora/Network/controles/OstrelaBIM.h"
@@ -39,6 +40,7 @@ constexpr double kMetrosPorMilimetro = 0.001;
 constexpr double kFraccionInteriorTubo = 0.95;
 constexpr double kRetranqueoTubo = 0.01;  // m
 constexpr short kColorTubo = 150;
+constexpr const char* kCapaEsquema = "Kelvora. Esquema";
 
 enum class Serie { kProyecto, kMarca, kNinguna };
 
@@ -222,6 +224,20 @@ CElmAccesorio* AnadirAccesorioAuxiliar(CListaElementos& auxiliares, int tipo, co
   accesorio->AsignaDimensiones(tamano.DameDint1(), tamano.DameDint2());
   auxiliares.Add(accesorio);
   return accesorio;
+}
+
+BOOL CElmAccesorio::Editar(CWnd* padre, int*) {
+  const auto dialogo = DameDialogosElementos().accesorio;
+  CDatosAccesorio datos;
+  CopiarNombreRotulo(*this, datos);
+  datos.tipo = m_nTipoAccesorio;
+  datos.serie = DameSerieTexto();
+  datos.modelo = DameModeloAccesorio();
+  datos.referencia = m_strReferencia;
+  if (!dialogo || !dialogo(padre, datos)) return FALSE;
+  TomarNombreRotulo(*this, datos);
+  if (datos.pasarACapaEsquema) sgCambiaEntidadDeCapa(m_idEntidad, sgDameIdenCapa(kCapaEsquema));
+  return TRUE;
 }
 
 BOOL CElmAccesorio::Rotular(double* altura) { return RotularPorCuadrante(kRotuloAccesorio, m_strReferencia, altura); }

@@ -41,6 +41,8 @@ class CElmAccesorio : public CElemento {
   int DameTipoPorSimbolo() const override;
   BOOL DameTiposCatalogo(int& primero, int& segundo) const override;
   void Copiar(const CElemento& otro) override;
+  // Only the name, its flag and the label settings come back from the dialog.
+  BOOL Editar(CWnd* padre, int* numero) override;
   BOOL Numerar(int* contadores) override;
   BOOL ReiniciarResultados() override;
   BOOL DamePresionMaximaCatalogo(double& presion) const override;

@@ -27,6 +27,8 @@ class CElmConducto : public CElemento {
   BOOL EsTuboFlexible() const override { return m_bFlexible; }
   BOOL DameTiposCatalogo(int& primero, int& segundo) const override;
   void Copiar(const CElemento& otro) override;
+  // The rigid pipe's or the hose's dialog; TRUE when the user accepts.
+  BOOL Editar(CWnd* padre, int* numero) override;
   CString DameReferencia() const override { return m_bFlexible ? m_strTamanoFlexible : m_strReferencia; }
   BOOL Numerar(int* contadores) override;
   double DameDiametroInterior() const override { return m_dDi; }
@@ -137,6 +139,8 @@ class CElmConducto : public CElemento {
   int m_bCabezaFlexibles = 0;
 
  private:
+  BOOL EditarTuberia(CWnd* padre);
+  BOOL EditarTuboFlexible(CWnd* padre);
   Tubo3D DameTubo3D() const;
   const CElemento* DameUnicoSiguiente() const;
   void CrearTramoHorizontal3D(COstrelaBIM& control, double z, CMapaEntidades3D& mapa);

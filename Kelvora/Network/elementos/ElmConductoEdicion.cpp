@@ -1,0 +1,89 @@
+// The pipe run's edit dialogs: the rigid pipe's and the hose's, each given a copy of the run's
+// choices and taking back what the user accepted.
+#include <iterator>
+
+#include "Kelvora/Network/elementos/DialogosElementos.h"
+#include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/elementos/ElmConducto.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+
+namespace {
+
+// The hose symbol of each mounting, at full length and in short hoses.
+constexpr const char* kSimbolosMontaje[][2] = {{"KVRF_TFLEX_1M", "KVRF_TFLEX_05M"},
+                                               {"KVRF_TFLEX_1Mc90D", "KVRF_TFLEX_05Mc90D"},
+                                               {"KVRF_TFLEX_1Mc90I", "KVRF_TFLEX_05Mc90I"},
+                                               {"KVRF_TFLEX_1Mc180", "KVRF_TFLEX_05Mc180"}};
+
+}  // namespace
+
+BOOL CElmConducto::Editar(CWnd* padre, int*) { return m_bFlexible ? EditarTuboFlexible(padre) : EditarTuberia(padre); }
+
+BOOL CElmConducto::EditarTuberia(CWnd* padre) {
+  const auto dialogo = DameDialogosElementos().conducto;
+  CDatosConducto datos;
+  CopiarNombreRotulo(*this, datos);
+  datos.idEntidad = m_idEntidad;
+  datos.tipoTramo = m_nTipoTramo;
+  datos.longitudForzada = m_bLongitudForzada;
+  datos.longitud = DameLongitud();
+  datos.serieForzada = m_bSerieForzada;
+  datos.tamanoForzado = m_bTamanoForzado;
+  datos.opcionDimensionado1 = m_nOpcionDimensionado1;
+  datos.opcionDimensionado2 = m_nOpcionDimensionado2;
+  datos.serie = DameSerie();
+  datos.modelo = DameModeloSerie();
+  datos.referencia = m_strReferencia;
+  datos.sistemaFijacion = m_bSistemaFijacion;
+  datos.fijaciones.Copy(m_arrFijaciones);
+  if (!dialogo || !dialogo(padre, datos)) return FALSE;
+
+  TomarNombreRotulo(*this, datos);
+  m_nTipoTramo = datos.tipoTramo;
+  m_bLongitudForzada = datos.longitudForzada;
+  if (m_bLongitudForzada) m_dLongitud = datos.longitud;
+  m_nOpcionDimensionado1 = datos.opcionDimensionado1;
+  m_nOpcionDimensionado2 = datos.opcionDimensionado2;
+  // Unforced choices are emptied so the run follows the project's defaults again.
+  m_bSerieForzada = datos.serieForzada;
+  m_strSerie = m_bSerieForzada ? datos.serie : CString();
+  m_strModelo = m_bSerieForzada ? datos.modelo : CString();
+  m_bTamanoForzado = datos.tamanoForzado;
+  m_strReferencia = m_bTamanoForzado ? datos.referencia : CString();
+  m_bSistemaFijacion = datos.sistemaFijacion;
+  m_arrFijaciones.Copy(datos.fijaciones);
+  if (datos.tramoPorDefecto) {
+    if (CProntuario* proyecto = DameProyecto()) proyecto->m_nTipoTramo = m_nTipoTramo;
+  }
+  return TRUE;
+}
+
+BOOL CElmConducto::EditarTuboFlexible(CWnd* padre) {
+  const auto dialogo = DameDialogosElementos().tuboFlexible;
+  CDatosTuboFlexible datos;
+  CopiarNombreRotulo(*this, datos);
+  datos.idEntidad = m_idEntidad;
+  datos.serie = DameSerie();
+  datos.modelo = DameModeloSerie();
+  datos.tamano = m_strTamanoFlexible;
+  datos.tipoTramo = m_nTipoTramo;
+  datos.montaje = m_nMontaje;
+  datos.tamanoForzado = m_bTamanoForzado;
+  datos.opcionDimensionado1 = m_nOpcionDimensionado1;
+  if (!dialogo || !dialogo(padre, datos)) return FALSE;
+
+  TomarNombreRotulo(*this, datos);
+  m_nTipoTramo = datos.tipoTramo;
+  m_strSerieFlexible = datos.serie;
+  m_strModeloFlexible = datos.modelo;
+  m_bTamanoForzado = datos.tamanoForzado;
+  m_nOpcionDimensionado1 = datos.opcionDimensionado1;
+  m_strTamanoFlexible = m_bTamanoForzado ? datos.tamano : CString();
+  if (datos.montaje != m_nMontaje && datos.montaje >= 0 && datos.montaje < int(std::size(kSimbolosMontaje))) {
+    m_nMontaje = datos.montaje;
+    const CProntuario* proyecto = DameProyecto();
+    const bool cortos = proyecto && (proyecto->m_nFlags & kFlagRejillaFina);
+    sgCambiaSimboloAsociado(m_idEntidad, kSimbolosMontaje[m_nMontaje][cortos ? 1 : 0]);
+  }
+  return TRUE;
+}

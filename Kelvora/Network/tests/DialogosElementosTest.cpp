@@ -1,0 +1,147 @@
+// The pipe run's and the fitting's edit dialogs: what they are given and what the element takes
+// back on acceptance, through dialogs the tests install.
+#include "Kelvora/Network/elementos/DialogosElementos.h"
+#include "Kelvora/Network/elementos/ElmAccesorio.h"
+#include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/tests/Ayuda.h"
+
+namespace {
+
+// What the installed dialog saw, and what it answers with.
+template <typename Datos>
+struct DialogoPrueba {
+  static inline Datos visto;
+  static inline Datos respuesta;
+  static inline bool acepta = true;
+  static bool Abrir(CWnd*, Datos& datos) {
+    visto = datos;
+    if (acepta) datos = respuesta;
+    return acepta;
+  }
+};
+using DialogoConducto = DialogoPrueba<CDatosConducto>;
+using DialogoFlexible = DialogoPrueba<CDatosTuboFlexible>;
+using DialogoAccesorio = DialogoPrueba<CDatosAccesorio>;
+
+class DialogoElemento : public RedTest {
+ protected:
+  void SetUp() override {
+    RedTest::SetUp();
+    ASSERT_TRUE(aplicacion.m_baseTuberia.Cargar(Fixture("Tuberias.xml")));
+    ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(Fixture("Mangueras.xml")));
+    proyecto->m_strSerieTuberias = "Serie T";
+    CDialogosElementos& dialogos = DameDialogosElementos();
+    dialogos.conducto = DialogoConducto::Abrir;
+    dialogos.tuboFlexible = DialogoFlexible::Abrir;
+    dialogos.accesorio = DialogoAccesorio::Abrir;
+  }
+  void TearDown() override {
+    DameDialogosElementos() = {};
+    RedTest::TearDown();
+  }
+  // A symbol reference of the name from (0, 0) to (1, 0), in the category of the element type.
+  static DWORD Simbolo(const char* nombre, int tipo) {
+    const double base[3] = {0, 0, 0};
+    return sgConvertirEnBloque({sgLinea(0, 0, 1, 0)}, nombre, "", base, tipo - kPrimeraCategoria);
+  }
+};
+
+TEST_F(DialogoElemento, ARigidRunTakesBackOnlyWhatTheUserForced) {
+  auto* tramo = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TUB01");
+  tramo->m_strSerie = "Otra";
+  tramo->m_bSerieForzada = 1;
+  tramo->m_strReferencia = "32";
+  tramo->m_bTamanoForzado = 1;
+  tramo->m_arrFijaciones.Add("1~#~a~#~0,6~#~b~#~~#~c~#~");
+  DialogoConducto::respuesta = {};
+  DialogoConducto::respuesta.nombre = "PRINCIPAL";
+  DialogoConducto::respuesta.nombreManual = 1;
+  DialogoConducto::respuesta.tipoTramo = 3;
+  DialogoConducto::respuesta.longitudForzada = 1;
+  DialogoConducto::respuesta.longitud = 12.5;
+  DialogoConducto::respuesta.serie = "Otra";  // shown but no longer forced
+  DialogoConducto::respuesta.referencia = "40";
+  DialogoConducto::respuesta.rotular = 0;
+  DialogoConducto::respuesta.posicionRotulo = 5;
+  DialogoConducto::respuesta.tramoPorDefecto = 1;
+  ASSERT_TRUE(tramo->Editar(nullptr, nullptr));
+
+  const CDatosConducto& visto = DialogoConducto::visto;
+  EXPECT_EQ(visto.nombre, "TUB01");
+  EXPECT_EQ(visto.serie, "Otra");
+  EXPECT_EQ(visto.referencia, "32");
+  EXPECT_EQ(visto.fijaciones.GetSize(), 1);
+  EXPECT_EQ(tramo->m_strNombre, "PRINCIPAL");
+  EXPECT_EQ(tramo->DameNombreManual(), 1);
+  EXPECT_EQ(tramo->m_nTipoTramo, 3);
+  EXPECT_EQ(tramo->DameLongitud(), 12.5);
+  EXPECT_TRUE(tramo->m_strSerie.IsEmpty());
+  EXPECT_TRUE(tramo->m_strModelo.IsEmpty());
+  EXPECT_EQ(tramo->DameSerie(), "Serie T");  // back on the project's default series
+  EXPECT_TRUE(tramo->m_strReferencia.IsEmpty());
+  EXPECT_EQ(tramo->m_bRotular, 0);
+  EXPECT_EQ(tramo->m_nPosicionRotulo, 5);
+  EXPECT_EQ(tramo->m_arrFijaciones.GetSize(), 0);
+  EXPECT_EQ(proyecto->m_nTipoTramo, 3);
+
+  // Cancelled, or no dialog installed: nothing changes.
+  DialogoConducto::acepta = false;
+  EXPECT_FALSE(tramo->Editar(nullptr, nullptr));
+  DialogoConducto::acepta = true;
+  DameDialogosElementos().conducto = nullptr;
+  EXPECT_FALSE(tramo->Editar(nullptr, nullptr));
+  EXPECT_EQ(tramo->m_strNombre, "PRINCIPAL");
+}
+
+TEST_F(DialogoElemento, AHoseChangesItsSymbolOnlyWhenItsMountingChanges) {
+  for (const char* nombre : {"KVRF_TFLEX_1Mc180", "KVRF_TFLEX_05Mc180"}) sgBorrar(Simbolo(nombre, kTipoConducto));
+  proyecto->m_nFlags |= kFlagRejillaFina;  // short hoses
+  auto* manguera = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TFX01");
+  manguera->m_idEntidad = Simbolo("KVRF_TFLEX_05M", kTipoConducto);
+  manguera->AsignaFlexible(1);
+  manguera->m_strTamanoFlexible = "M20";
+  const auto simbolo = [&] {
+    char nombre[64] = {};
+    sgDameNombre(manguera->m_idEntidad, nombre, sizeof nombre - 1);
+    return CString(nombre);
+  };
+
+  DialogoFlexible::respuesta = {};
+  DialogoFlexible::respuesta.nombre = "TFX01";
+  DialogoFlexible::respuesta.serie = "Serie T";
+  DialogoFlexible::respuesta.tamano = "M25";  // not forced: dropped
+  ASSERT_TRUE(manguera->Editar(nullptr, nullptr));
+  EXPECT_EQ(DialogoFlexible::visto.tamano, "M20");
+  EXPECT_EQ(simbolo(), "KVRF_TFLEX_05M");
+  EXPECT_TRUE(manguera->m_strTamanoFlexible.IsEmpty());
+  EXPECT_EQ(manguera->m_strSerieFlexible, "Serie T");
+
+  DialogoFlexible::respuesta.montaje = 3;
+  DialogoFlexible::respuesta.tamanoForzado = 1;
+  ASSERT_TRUE(manguera->Editar(nullptr, nullptr));
+  EXPECT_EQ(manguera->m_nMontaje, 3);
+  EXPECT_EQ(simbolo(), "KVRF_TFLEX_05Mc180");
+  EXPECT_EQ(manguera->m_strTamanoFlexible, "M25");
+}
+
+TEST_F(DialogoElemento, AFittingTakesBackItsNameAndLabelAndMayMoveToTheSchemaLayer) {
+  proyecto->CrearCapasCalculo();
+  auto* accesorio = Nuevo<CElmAccesorio>(nullptr, 0, 0, 0, "UNI01");
+  accesorio->m_idEntidad = Simbolo("KVRF_ACCES01", kTipoAccesorio);
+  accesorio->m_strReferencia = "M25";
+  DialogoAccesorio::respuesta = {};
+  DialogoAccesorio::respuesta.nombre = "UNION";
+  DialogoAccesorio::respuesta.referencia = "M99";  // shown only
+  DialogoAccesorio::respuesta.rotular = 0;
+  DialogoAccesorio::respuesta.pasarACapaEsquema = 1;
+  ASSERT_TRUE(accesorio->Editar(nullptr, nullptr));
+  EXPECT_EQ(DialogoAccesorio::visto.referencia, "M25");
+  EXPECT_EQ(accesorio->m_strNombre, "UNION");
+  EXPECT_EQ(accesorio->m_strReferencia, "M25");
+  EXPECT_EQ(accesorio->m_bRotular, 0);
+  DWORD capa = 0;
+  ASSERT_TRUE(sgDameCapa(accesorio->m_idEntidad, &capa));
+  EXPECT_EQ(capa, sgDameIdenCapa("Kelvora. Esquema"));
+}
+
+}  // namespace
