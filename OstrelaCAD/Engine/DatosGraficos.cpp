@@ -17,7 +17,7 @@
 #include "Platform/Gdi/GdiplusStartup.h"
 #include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/MessageBox.h"
-#include "Platform/Ui/RectTracker.h"
+#include "OstrelaCAD/Tools/TrackerPro.h"
 #include "Platform/Ui/Window.h"
 
 IMPLEMENT_SERIAL(CDatosGraficos, CObject, 1)
@@ -47,10 +47,7 @@ RectanguloMundo PapelPorDefecto(CSize screen) {
 }
 
 CDatosGraficos::CDatosGraficos() {
-  // The selection frame: a hatched border with its handles outside, 3 pixels.
-  m_marco = std::make_unique<CRectTracker>();
-  m_marco->m_nStyle = CRectTracker::hatchedBorder | CRectTracker::resizeOutside;
-  m_marco->m_nHandleSize = 3;
+  m_marco = std::make_unique<CTrackerPro>(*this);
   CreaHerramientas();
   m_colorFondo = COLORREF(cad::ReadSetting(cad::kValueBackgroundColor, int(cad::kDefaultBackgroundColor)));
   InicializaValores();

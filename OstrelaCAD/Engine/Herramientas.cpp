@@ -16,6 +16,7 @@
 #include "OstrelaCAD/Tools/HerrDefinirEntramado.h"
 #include "OstrelaCAD/Tools/HerrEtiqueta.h"
 #include "OstrelaCAD/Tools/HerrPolilinea.h"
+#include "OstrelaCAD/Tools/HerrSeleccion.h"
 #include "OstrelaCAD/Tools/HerrSimb.h"
 #include "OstrelaCAD/Tools/HerrUnionParametrica.h"
 #include "OstrelaCAD/Tools/HerrVentana.h"
@@ -63,6 +64,7 @@ std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
   switch (tipo) {
     case kHerrTexto:
     case kHerrMTexto: return std::make_unique<CHerrTexto>(motor, tipo, comando);
+    case kHerrSeleccion: return std::make_unique<CHerrSeleccion>(motor);
     case kHerrEncuadre: return std::make_unique<CHerrEncuadre>(motor);
     case kHerrLinea: return std::make_unique<CHerrLinea>(motor, tipo, comando);
     case kHerrPolilinea: return std::make_unique<CHerrPolilinea>(motor, tipo, comando);

@@ -7,7 +7,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/MarcoSeleccion.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
-#include "Platform/Ui/RectTracker.h"
+#include "OstrelaCAD/Tools/TrackerPro.h"
 
 namespace {
 
@@ -22,6 +22,8 @@ CRect cad::RectanguloMarcoSeleccion(const CDC& dc, const CDatosGraficos& motor, 
   return CRect(r.left - 1, r.top - 1, r.right + 2, r.bottom + 2);
 }
 
+CTrackerPro& cad::MarcoSeleccion(const CDatosGraficos& motor) { return static_cast<CTrackerPro&>(*motor.m_marco); }
+
 namespace {
 
 // A side of the frame that was of no length keeps its size.
@@ -31,10 +33,13 @@ double Factor(int nuevo, int viejo) { return viejo == 0 ? 1.0 : double(nuevo) / 
 
 void CDatosGraficos::CalculaExtensionSeleccion() {
   std::fill(std::begin(m_marcoSeleccion), std::end(m_marcoSeleccion), 0.0);
-  m_marco->m_rect.SetRectEmpty();
+  CTrackerPro& marco = cad::MarcoSeleccion(*this);
+  marco.m_rect.SetRectEmpty();
+  marco.m_rectGuardado.SetRectEmpty();
   if (!CalculaExtensionGrupo(m_seleccion, m_marcoSeleccion) || !IsWindow(m_hWndVista)) return;
+  marco.AsignarExtension(m_marcoSeleccion);
   CDCEx dc(m_hWndVista);
-  m_marco->m_rect = cad::RectanguloMarcoSeleccion(dc, *this, m_marcoSeleccion);
+  marco.ActualizarRectDispositivo(dc);
 }
 
 void CDatosGraficos::RedibujaSeleccion(int flag) {
@@ -71,9 +76,13 @@ bool CDatosGraficos::PuntoEnRectanguloSeleccion(CPoint punto) const {
 int CDatosGraficos::ArrastraMarcoSeleccion(CPoint punto) {
   if (m_seleccion.empty() || !IsWindow(m_hWndVista)) return 0;
   CalculaExtensionSeleccion();
-  const CRect viejo = m_marco->m_rect;
-  if (!m_marco->Track(CWnd::FromHandle(m_hWndVista), punto, TRUE)) return 0;
-  CRect nuevo = m_marco->m_rect;
+  CTrackerPro& marco = cad::MarcoSeleccion(*this);
+  const CRect viejo = marco.m_rectGuardado;
+  marco.m_siguiendo = true;
+  const BOOL arrastrado = marco.Track(CWnd::FromHandle(m_hWndVista), punto, TRUE);
+  marco.m_siguiendo = false;
+  if (!arrastrado) return 0;
+  CRect nuevo = marco.m_rect;
   nuevo.NormalizeRect();
   CDCEx dc(m_hWndVista);
   const std::vector<CEntidad*> seleccion = m_seleccion;

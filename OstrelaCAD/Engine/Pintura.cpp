@@ -14,7 +14,7 @@
 #include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Window.h"
-#include "Platform/Ui/RectTracker.h"
+#include "OstrelaCAD/Tools/TrackerPro.h"
 
 namespace {
 
@@ -197,12 +197,21 @@ void CDatosGraficos::DibujaMarcasSeleccion(CDC* dc, const double mundo[4]) {
   CBrush fondo(m_colorFondo);
   EstadoMarcas estado(dc);
   if (!EstadoGFlag(cad::kGFlagVertexPointer)) {
-    // The frame where this context puts the selection now, so it follows zoom and scroll.
+    // The frame where this context puts the selection now, so it follows zoom and scroll; while it
+    // is dragged it stays where the drag started, under the preview.
+    CTrackerPro& marco = cad::MarcoSeleccion(*this);
+    marco.m_color = m_colorSeguimiento;
+    if (marco.m_siguiendo) {
+      CRectTracker quieto = marco;
+      quieto.m_rect = marco.m_rectGuardado;
+      quieto.Draw(dc);
+      return;
+    }
     double extension[4];
     if (!CalculaExtensionGrupo(m_seleccion, extension)) return;
-    m_marco->m_rect = cad::RectanguloMarcoSeleccion(*dc, *this, extension);
-    m_marco->m_color = m_colorSeguimiento;
-    m_marco->Draw(dc);
+    marco.AsignarExtension(extension);
+    marco.ActualizarRectDispositivo(*dc);
+    marco.Draw(dc);
     return;
   }
   dc->SetBkMode(OPAQUE);

@@ -154,7 +154,7 @@ class CHerr {
   // The view moved: the view points again from the world points.
   virtual void ActualizarPuntosDispositivo();
   virtual void AsignarAngulo(double /*angulo*/) {}
-  virtual void IntroducirCoordenadas() {}
+  virtual void IntroducirCoordenadas();
   // The status prompt to the host (the string id only).
   virtual void MostrarMensaje(UINT idTexto);
   virtual int AnadirOpcionesMenu(CMenu* /*menu*/, CMenu* /*popup*/) { return 0; }
@@ -239,6 +239,9 @@ class CHerr {
   bool PuntoDeClic(UINT flags, CPoint punto, const cad::PuntoMundo* ultimoFijado);
   // Clears the points, the created entity and the step.
   void LimpiaPuntos();
+  // Popup 1 of menu 37 loaded into menu, with the snap kinds and the continuous mode's check; null
+  // when the engine shows no context menus (HerrMenu.cpp).
+  CMenu* MenuHerramienta(CMenu& menu) const;
 
  private:
   void AplicaAyudas(UINT flags);

@@ -6,10 +6,13 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Tools/MenuContextual.h"
+#include "Platform/Ui/Menu.h"
 
 namespace {
 
 constexpr UINT kTeclaIntro = 13, kTeclaEscape = 27;
+constexpr UINT kCancelar = 40007, kTerminar = 2601, kCerrar = 2602, kDeshacerPunto = 2609;
 constexpr double kParalelas = 0.001;       // rubber line and guide count as parallel below this
 constexpr double kRadioAlineacion = 10;    // logical units of the view
 
@@ -36,6 +39,21 @@ void CHerrPolilinea::OnMouseMove(UINT flags, CPoint punto) {
   // A move that skips the alignment search (Shift held, a snap found) must not keep an old guide.
   m_alineacionActiva = false;
   CHerrLinea::OnMouseMove(flags, punto);
+}
+
+void CHerrPolilinea::OnRButtonDown(UINT flags, CPoint punto) {
+  OnMouseMove(flags, punto);
+  CMenu menu;
+  CMenu* popup = MenuHerramienta(menu);
+  if (!popup) return;
+  const int n = NumeroVertices();
+  if (n > 2) popup->InsertMenu(kCancelar, MF_BYCOMMAND | MF_STRING, kCerrar, cad::TextoRecurso(kCerrar));
+  if (n > 1) {
+    popup->InsertMenu(kCancelar, MF_BYCOMMAND | MF_STRING, kTerminar, cad::TextoRecurso(kTerminar));
+    popup->InsertMenu(kCancelar, MF_BYCOMMAND | MF_SEPARATOR);
+  }
+  if (n > 0) popup->InsertMenu(1, MF_BYPOSITION | MF_STRING, kDeshacerPunto, cad::TextoRecurso(kDeshacerPunto));
+  cad::MuestraMenuContextual(m_motor, *popup, punto);
 }
 
 void CHerrPolilinea::OnChar(UINT caracter, UINT repeticiones, UINT flags) {

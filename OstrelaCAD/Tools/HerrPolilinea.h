@@ -14,6 +14,8 @@ class CHerrPolilinea : public CHerrLinea {
   void OnLButtonDown(UINT flags, CPoint punto) override;
   // A guide shows only for the move that found it.
   void OnMouseMove(UINT flags, CPoint punto) override;
+  // The tool menu with the finishing, closing and undo items the vertices allow.
+  void OnRButtonDown(UINT flags, CPoint punto) override;
   // Enter completes, Esc takes back the last vertex (or ends), "C" closes.
   void OnChar(UINT caracter, UINT repeticiones, UINT flags) override;
   void DibujarRastro(CDC& dc) override;

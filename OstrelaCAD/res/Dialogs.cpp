@@ -339,6 +339,27 @@ constexpr kv::DialogItem kLineaReferencia[] = {
     kv::PushButton("", IDC_ESTILO_PLUMA, 80, 97, 100, 14, BS_OWNERDRAW),
 };
 
+constexpr kv::DialogItem kIntroducirCoordenadas[] = {
+    kv::AutoRadioButton("&Rectangulares", IDC_RECTANGULARES, 7, 7, 70, 10, WS_GROUP | WS_TABSTOP),
+    kv::AutoRadioButton("&Polares", IDC_POLARES, 80, 7, 60, 10),
+    kv::CheckBox("R&elativas", IDC_RELATIVAS, 7, 22, 70, 10, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP),
+    kv::RText("X:", IDC_ETIQUETA_X, 7, 42, 20, 8),
+    kv::EditText(IDC_COORDENADA_X, 30, 40, 80, 14, ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP),
+    kv::RText("Y:", IDC_ETIQUETA_Y, 7, 60, 20, 8),
+    kv::EditText(IDC_COORDENADA_Y, 30, 58, 80, 14, ES_AUTOHSCROLL | WS_TABSTOP),
+    kv::RText("Z:", IDC_ETIQUETA_Z, 7, 78, 20, 8),
+    kv::EditText(IDC_COORDENADA_Z, 30, 76, 80, 14, ES_AUTOHSCROLL | WS_TABSTOP),
+    kv::DefPushButton("Aceptar", IDOK, 124, 7, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 124, 24, 50, 14),
+};
+
+constexpr kv::DialogItem kAngulo[] = {
+    kv::LText("Ángulo (grados):", IDC_STATIC, 7, 9, 60, 8),
+    kv::EditText(IDC_ANGULO, 70, 7, 50, 14, ES_AUTOHSCROLL | WS_TABSTOP),
+    kv::DefPushButton("Aceptar", IDOK, 129, 7, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 129, 24, 50, 14),
+};
+
 constexpr kv::DialogItem kForzarCota[] = {
     kv::AutoRadioButton("Todas las entidades.", IDC_TODAS_ENTIDADES, 7, 9, 100, 10, WS_GROUP | WS_TABSTOP),
     kv::AutoRadioButton("Entidades de una capa:", IDC_ENTIDADES_CAPA, 7, 23, 100, 10),
@@ -511,6 +532,9 @@ constexpr kv::DialogTemplate kTplTextoCota = {"Texto de cota", 0, 0, 260, 190, k
 constexpr kv::DialogTemplate kTplLineaCota = {"Líneas de cota", 0, 0, 260, 190, kPagina, 0, "MS Shell Dlg", 8, kLineaCota};
 constexpr kv::DialogTemplate kTplLineaReferencia = {"Líneas de referencia", 0, 0, 260, 190, kPagina, 0, "MS Shell Dlg", 8,
                                                     kLineaReferencia};
+constexpr kv::DialogTemplate kTplIntroducirCoordenadas = {"Introducir coordenadas", 0, 0, 181, 97, kModal, 0,
+                                                          "MS Shell Dlg", 8, kIntroducirCoordenadas};
+constexpr kv::DialogTemplate kTplAngulo = {"Ángulo", 0, 0, 186, 45, kModal, 0, "MS Shell Dlg", 8, kAngulo};
 constexpr kv::DialogTemplate kTplForzarCota = {"Forzar Cota", 0, 0, 186, 134, kModal, 0, "MS Shell Dlg", 8, kForzarCota};
 constexpr kv::DialogTemplate kTplTabCota = {"Cota lineal", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabCota};
 constexpr kv::DialogTemplate kTplTabImagen = {"Imagen", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabImagen};
@@ -533,6 +557,7 @@ extern const kv::DialogEntry kDialogs[] = {
     {IDD_TAB_EXTREMOS_COTA, &kTplExtremosCota}, {IDD_TAB_TEXTO_COTA, &kTplTextoCota},
     {IDD_TAB_LINEA_COTA, &kTplLineaCota}, {IDD_TAB_LINEA_REFERENCIA, &kTplLineaReferencia},
     {IDD_FORZAR_COTA, &kTplForzarCota},
+    {IDD_INTRODUCIR_COORDENADAS, &kTplIntroducirCoordenadas}, {IDD_ANGULO, &kTplAngulo},
     {IDD_OPCIONES_IMPRESION, &kTplOpcionesImpresion},
     {IDD_ENTRAMADO, &kTplEntramado},
     {IDD_OPCIONES_COLORES, &kTplColores},        {IDD_OPCIONES_NAVEGACION, &kTplNavegacion},

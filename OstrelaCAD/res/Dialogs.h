@@ -134,6 +134,13 @@ inline constexpr UINT IDD_FORZAR_COTA = 256;
 inline constexpr int IDC_TODAS_ENTIDADES = 1371, IDC_ENTIDADES_CAPA = 1372, IDC_ENTIDADES_SELECCIONADAS = 1373;
 inline constexpr int IDC_CAPA_COTA = 1242, IDC_COTA_MAYOR = 1239, IDC_COTA_MENOR = 1014, IDC_NUEVA_COTA = 1240;
 
+// The tools' coordinate entry and angle dialogs (CDlgIntCoor, CAngleDialog).
+inline constexpr UINT IDD_INTRODUCIR_COORDENADAS = 218, IDD_ANGULO = 201;
+inline constexpr int IDC_RECTANGULARES = 1037, IDC_POLARES = 1039, IDC_RELATIVAS = 1042;
+inline constexpr int IDC_COORDENADA_X = 1046, IDC_COORDENADA_Y = 1048, IDC_COORDENADA_Z = 1044;
+inline constexpr int IDC_ETIQUETA_X = 1050, IDC_ETIQUETA_Y = 1052, IDC_ETIQUETA_Z = 1053;
+inline constexpr int IDC_ANGULO = 1000;
+
 // The dimension and leader page, the image page and the multiline text page of the entity sheet.
 inline constexpr UINT IDD_TAB_COTA = 237, IDS_PAGINA_COTA = 2809, IDS_PAGINA_PUNTERO = 2810;
 inline constexpr int IDC_TEXTO_COTA_DADO = 1236, IDC_ESTILO_COTA = 1245;

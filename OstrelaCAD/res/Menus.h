@@ -9,6 +9,10 @@ namespace cad {
 std::span<const kv::MenuItemTemplate> MenuPlumillas();
 // The dimension-style list's popup (popup 10 of menu 37): the management dialog's commands.
 std::span<const kv::MenuItemTemplate> MenuEstilosAcotacion();
+// Menu 37: the popups of the drawing's context menus, picked by position (MenuContextual).
+inline constexpr int kPopupSeleccion = 0, kPopupHerramienta = 1, kPopupAngulos = 2, kPopupEdicion = 3,
+                     kPopupReferencias = 4, kPopupNuevo = 5, kPopupSeleccionMultiple = 13;
+std::span<const kv::MenuItemTemplate> MenuContextual();
 // The inherited values the style and colour buttons offer (popup 9 of menu 37).
 std::span<const kv::MenuItemTemplate> MenuValoresHeredados();
 }  // namespace cad

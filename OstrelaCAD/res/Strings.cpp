@@ -7,6 +7,19 @@ namespace cad {
 namespace {
 
 constexpr kv::StringEntry kStrings[] = {
+    {2601, "&Terminar"},
+    {2602, "&Cerrar"},
+    {2604, "&Crear copia"},
+    {2605, "&Alineada"},
+    {2607, "Intercalar"},
+    {2608, "&Salir"},
+    {2609, "&Deshacer último punto"},
+    {2650, "&Repetir %1"},
+    {10612, "&Fijar rotación"},
+    {10613, "&Edición"},
+    {10614, "&Punto de Referencia"},
+    {10615, "&Nuevo"},
+    {10616, "&Selección múltiple"},
     {2700, "selección"},
     {2701, "vértices"},
     {2702, "línea"},

@@ -171,9 +171,19 @@ void CRectTracker::Draw(CDC* dc) const {
 void CRectTracker::DrawTrackerRect(LPCRECT rect, CWnd* /*clipTo*/, CDC* dc, CWnd* /*wnd*/) {
   CRect r = *rect;
   r.NormalizeRect();
-  const int saved = dc->SaveDC();
+  // Declared before the saved state, so they outlive their selection into the context.
   CPen pen(PS_DOT, 1, RGB(0, 0, 0));
-  dc->SetROP2(R2_NOTXORPEN);
+  CBrush hatch(HS_BDIAGONAL, RGB(0, 0, 0));
+  const int saved = dc->SaveDC();
+  dc->SetBkMode(TRANSPARENT);
+  if (m_nStyle & hatchInside) dc->FillRect(&r, &hatch);
+  if (m_nStyle & hatchedBorder) {
+    // A band as wide as a handle inside the outline.
+    const int s = std::min({m_nHandleSize, r.Width() / 2, r.Height() / 2});
+    const CRect bands[4] = {CRect(r.left, r.top, r.right, r.top + s), CRect(r.left, r.bottom - s, r.right, r.bottom),
+                            CRect(r.left, r.top, r.left + s, r.bottom), CRect(r.right - s, r.top, r.right, r.bottom)};
+    for (const CRect& band : bands) dc->FillRect(&band, &hatch);
+  }
   dc->SelectObject(&pen);
   dc->SelectStockObject(NULL_BRUSH);
   dc->Rectangle(&r);
@@ -244,6 +254,7 @@ BOOL CRectTracker::TrackHandle(int handle, CWnd* wnd, CPoint point, BOOL allowIn
   if (!terminado) cancelado = true;
   if (cancelado) m_rect = inicial;
   if (movido) Repinta(wnd);  // the last preview goes
-  if (!cancelado) m_rect.NormalizeRect();
+  // An inverted rectangle tells the caller which way the user dragged.
+  if (!cancelado && !allowInvert) m_rect.NormalizeRect();
   return !cancelado && movido ? TRUE : FALSE;
 }

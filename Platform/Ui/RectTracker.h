@@ -48,8 +48,8 @@ class CRectTracker {
   // A new rectangle from the point to where the button goes up; TRUE when one was dragged.
   BOOL TrackRubberBand(CWnd* wnd, CPoint point, BOOL allowInvert = TRUE);
 
-  // The preview during tracking, drawn over a fresh paint of the window: a dotted frame inverted
-  // against what is below it.
+  // The preview during tracking, drawn over a fresh paint of the window (so nothing needs erasing):
+  // a dotted frame, hatched along its border and inside as the style asks.
   virtual void DrawTrackerRect(LPCRECT rect, CWnd* clipTo, CDC* dc, CWnd* wnd);
   virtual UINT GetHandleMask() const;
 

@@ -1,7 +1,10 @@
 #pragma once
-// The host's drawing view for GUI tests: a scroll view that forwards paint, size, scroll, wheel,
-// mouse, keys and cursor to the sg* exports and prepares device contexts as a scroll view does.
+// The host's drawing view for GUI tests, as the program's: a scroll view that forwards paint, size,
+// scroll, wheel, every button, double click and key and the cursor to the sg* exports, prepares
+// device contexts as a scroll view does and keeps an undo action for each operation the engine runs.
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -34,12 +37,20 @@ class CVistaHost : public CWnd {
         return 0;
       case WM_LBUTTONDOWN: sgOnLButtonDown(UINT(wParam), Punto(lParam)); return 0;
       case WM_LBUTTONUP: sgOnLButtonUp(UINT(wParam), Punto(lParam)); return 0;
+      case WM_LBUTTONDBLCLK: sgOnLButtonDblClk(UINT(wParam), Punto(lParam)); return 0;
       case WM_MBUTTONDOWN: sgOnMButtonDown(UINT(wParam), Punto(lParam)); return 0;
       case WM_MBUTTONUP: sgOnMButtonUp(UINT(wParam), Punto(lParam)); return 0;
+      case WM_MBUTTONDBLCLK: sgOnMButtonDblClk(UINT(wParam), Punto(lParam)); return 0;
       case WM_RBUTTONDOWN: sgOnRButtonDown(UINT(wParam), Punto(lParam)); return 0;
+      case WM_RBUTTONUP: sgOnRButtonUp(UINT(wParam), Punto(lParam)); return 0;
+      case WM_RBUTTONDBLCLK: sgOnRButtonDblClk(UINT(wParam), Punto(lParam)); return 0;
       case WM_MOUSEMOVE: sgOnMouseMove(UINT(wParam), Punto(lParam)); return 0;
       case WM_KEYDOWN: sgOnKeyDown(UINT(wParam), 1, 0); return 0;
+      case WM_KEYUP: sgOnKeyUp(UINT(wParam), 1, 0); return 0;
       case WM_CHAR: sgOnChar(UINT(wParam), 1, 0); return 0;
+      case cad::kMsgOperationStarts: return IniciaAccion();
+      case cad::kMsgOperationDone: TerminaAccion(true); return 0;
+      case cad::kMsgOperationCancelled: TerminaAccion(false); return 0;
       case WM_SETCURSOR: return sgOnSetCursor(HWND(wParam), LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam)));
       case cad::kMsgPrepareDC: Prepara(CDC::FromHandle(HDC(wParam))); return 0;
       case cad::kMsgScrollSizes: {
@@ -117,8 +128,34 @@ class CVistaHost : public CWnd {
     ++m_pinturas;
   }
 
+  // The host's undo history: an action opened for each operation the engine starts, kept when it
+  // ends, dropped when it is cancelled. An operation started inside an open one replaces it (the
+  // pointer tool's run stays open while the selection frame is dragged). m_veto answers the start.
+  LRESULT IniciaAccion() {
+    if (m_alIniciar) m_alIniciar();
+    if (m_veto) return -1;
+    if (m_abierta) sgRemoveAction(m_abierta);
+    m_abierta = ++m_ultimaAccion;
+    sgCreateAction(m_abierta);
+    return 0;
+  }
+  void TerminaAccion(bool guardar) {
+    if (!m_abierta) return;
+    if (guardar) {
+      sgEndAction(m_abierta);
+      m_hechas.push_back(m_abierta);
+    } else {
+      sgRemoveAction(m_abierta);
+    }
+    m_abierta = 0;
+  }
+
   CPoint m_scroll;
   int m_pinturas = 0, m_ruedas = 0;
+  bool m_veto = false;
+  std::function<void()> m_alIniciar;  // told of every start first
+  DWORD m_abierta = 0, m_ultimaAccion = 0;
+  std::vector<DWORD> m_hechas;  // actions kept, oldest first
 };
 
 }  // namespace cadtest

@@ -1,0 +1,102 @@
+#include "OstrelaCAD/Engine/ComandosHerramienta.h"
+
+#include <cmath>
+
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Tools/AngleDialog.h"
+#include "OstrelaCAD/Tools/Herr.h"
+
+namespace {
+
+constexpr UINT kContinuar = 40012, kCoordenadas = 40010, kContinua = 40062, kCancelar = 40007, kSalir = 2608,
+               kCrearCopia = 2604, kIntercalar = 2607, kTerminar = 2601, kTerminarCopiarPropiedades = 40003,
+               kCerrar = 2602, kDeshacerPunto = 2609, kPrimerAngulo = 40013, kUltimoAngulo = 40020,
+               kIntroducirAngulo = 40021, kEliminarVertice = 40022, kInsertarVertice = 40023;
+constexpr double kGradosPorAngulo = 45;
+
+double ARadianes(double grados) { return grados * M_PI / 180; }
+
+void AplicaAngulo(CHerr& herr, double radianes) {
+  herr.AsignarAngulo(radianes);
+  herr.Ejecutar();
+}
+
+}  // namespace
+
+namespace cad {
+
+bool EjecutaComandoHerramienta(CDatosGraficos& motor, UINT comando) {
+  if (comando == kComandoRepetir || comando == kComandoRepetirActual) {
+    motor.EjecutaComando(comando);
+    return true;
+  }
+  if (motor.EjecutaComandoReferencia(comando)) return true;
+  CHerr* herr = motor.BuscaHerramienta(motor.m_idHerrActual);
+  if (comando >= kPrimerAngulo && comando <= kUltimoAngulo) {
+    if (herr) AplicaAngulo(*herr, ARadianes(kGradosPorAngulo * (comando - kPrimerAngulo)));
+    return true;
+  }
+  switch (comando) {
+    case kContinuar: return true;
+    case kCoordenadas:
+      if (herr) herr->IntroducirCoordenadas();
+      return true;
+    case kContinua: CHerr::Comun().continua = !CHerr::Comun().continua; return true;
+    case kCancelar:
+      if (herr) herr->Terminar(1);
+      return true;
+    case kSalir:
+      if (herr) herr->Salir();
+      return true;
+    case kCrearCopia:
+      if (herr) herr->CambiarCrearCopia();
+      return true;
+    case kIntercalar:
+      if (herr) herr->CambiarIntercalar();
+      return true;
+    case kTerminar:
+    case kTerminarCopiarPropiedades:
+      if (herr) herr->Ejecutar();
+      return true;
+    case kCerrar:
+      if (herr) herr->Cerrar();
+      return true;
+    case kDeshacerPunto:
+      if (herr) herr->DeshacerUltimoPunto();
+      return true;
+    case kIntroducirAngulo: {
+      if (!herr) return true;
+      double grados = herr->DameAngulo() * 180 / M_PI;
+      if (PideAngulo(motor, grados)) AplicaAngulo(*herr, ARadianes(grados));
+      return true;
+    }
+    case kInsertarVertice:
+      if (herr) herr->InsertarVertice();
+      return true;
+    case kEliminarVertice:
+      if (herr) herr->EliminarVertice();
+      return true;
+    default: return false;
+  }
+}
+
+int PuedeEjecutarComandoHerramienta(const CDatosGraficos& motor, UINT comando) {
+  CHerr* herr = motor.BuscaHerramienta(motor.m_idHerrActual);
+  switch (comando) {
+    case kDeshacerPunto: return herr ? 1 : 0;
+    case kInsertarVertice: return herr && herr->PuedeInsertarVertice() ? 1 : 0;
+    case kEliminarVertice: return herr && herr->PuedeEliminarVertice() ? 1 : 0;
+    default: return -1;
+  }
+}
+
+int EstaMarcadoComandoHerramienta(const CDatosGraficos& motor, UINT comando) {
+  CHerr* herr = motor.BuscaHerramienta(motor.m_idHerrActual);
+  switch (comando) {
+    case kContinua: return CHerr::Comun().continua ? 1 : 0;
+    case kCrearCopia: return herr && herr->CrearCopia() ? 1 : 0;
+    default: return -1;
+  }
+}
+
+}  // namespace cad
