@@ -611,6 +611,8 @@ struct ValvulaFija {
   double diametro;           // outer diameter of the main line, mm
   const char* modelo;
   const char* referencia[2];  // BSP and NPT catalogues
+  const char* conexion;       // the fitting joining each side of the valve to the line
+  const char* referenciaConexion[2];
 };
 inline constexpr std::array<ValvulaFija, 2> kValvulasFijas = {{
 %(fixed_valves)s
@@ -666,7 +668,8 @@ def fixed_header():
     for family, series in (("KVRairHP", '"KVRairHP"'), ("KVRair", "nullptr")):
         for suffix, _ in HOSE_CLASSES:
             hoses.append('    {%s, %s, "%s-09-%s"},' % (series, suffix, SYSTEM_PREFIX[family], suffix))
-    valves = ['    {75, "DRV-V16", {"2 1/2\\"", "2 1/2\\""}},', '    {90, "DRV-V16", {"3\\"", "3\\""}},']
+    valves = ['    {75, "DRV-V16", {"2 1/2\\"", "2 1/2\\""}, "KVR-03", {"75x2 1/2\\"", "75x2 1/2\\""}},',
+              '    {90, "DRV-V16", {"3\\"", "3\\""}, "KVR-03", {"90x3\\"", "90x3\\""}},']
     return FIXED_HEADER % {"hoses": "\n".join(hoses), "hp_valve": "KVRHP-V00", "hp_regulator": "KVRHP-V11",
                            "fixed_valves": "\n".join(valves), "clamps": "\n".join(clamp_rows(7)),
                            "clamp_count": len(clamp_rows(7)), "clamps_valve": "\n".join(clamp_rows(9)),

@@ -200,6 +200,11 @@ class CElemento : public CObject {
   virtual BOOL CalcularPerdidaAcumulada(CStringArray* lista, int* cambiado);
   CElemento* DameElementoAnteriorCalculo() const { return m_pAnteriorCalculo; }
   virtual BOOL DameDiametrosUnion(double diametros[3], int* numero);
+  // The diameters of the two runs meeting a two-way element (the upstream one first; the same
+  // twice with one run). FALSE after the first error: the connection count's (the element then
+  // leaves the budget when asked) or the dimensions' when a run has none.
+  BOOL DameDiametrosDosConexiones(CStringArray* lista, UINT errorConexiones, UINT errorDimensiones,
+                                  BOOL fueraDePresupuesto, double diametros[2]);
   double DameDiametroMaximo();
   double DameDiametroHomogeneizacion() const;
   virtual BOOL DimensionarAccesorio(CStringArray* lista) { (void)lista; return TRUE; }

@@ -122,6 +122,25 @@ BOOL CElemento::DameDiametrosUnion(double diametros[3], int* numero) {
   return TRUE;
 }
 
+BOOL CElemento::DameDiametrosDosConexiones(CStringArray* lista, UINT errorConexiones, UINT errorDimensiones,
+                                           BOOL fueraDePresupuesto, double diametros[2]) {
+  double unidos[3] = {0, 0, 0};
+  int numero = 0;
+  DameDiametrosUnion(unidos, &numero);
+  if (numero < 1 || numero > 2) {
+    AnadirIncidencia(lista, TextoConNombre(errorConexiones), m_idEntidad, kIncidenciaError);
+    if (fueraDePresupuesto) m_bPresupuestar = 0;
+    return FALSE;
+  }
+  diametros[0] = unidos[0];
+  diametros[1] = numero == 1 ? unidos[0] : unidos[1];
+  if (diametros[0] <= kTolerancia || diametros[1] <= kTolerancia) {
+    AnadirIncidencia(lista, TextoConNombre(errorDimensiones), m_idEntidad, kIncidenciaError);
+    return FALSE;
+  }
+  return TRUE;
+}
+
 double CElemento::DameDiametroHomogeneizacion() const {
   if (!m_bHomogeneizar || (!EsConducto() && !EsCambioNivel())) return 0;
   const CProntuario* proyecto = DameProyecto();

@@ -23,10 +23,12 @@ struct ValvulaFija {
   double diametro;           // outer diameter of the main line, mm
   const char* modelo;
   const char* referencia[2];  // BSP and NPT catalogues
+  const char* conexion;       // the fitting joining each side of the valve to the line
+  const char* referenciaConexion[2];
 };
 inline constexpr std::array<ValvulaFija, 2> kValvulasFijas = {{
-    {75, "DRV-V16", {"2 1/2\"", "2 1/2\""}},
-    {90, "DRV-V16", {"3\"", "3\""}},
+    {75, "DRV-V16", {"2 1/2\"", "2 1/2\""}, "KVR-03", {"75x2 1/2\"", "75x2 1/2\""}},
+    {90, "DRV-V16", {"3\"", "3\""}, "KVR-03", {"90x3\"", "90x3\""}},
 }};
 
 // A level change taking off with a saddle clamp: for a main line and riser outer diameter (mm), the

@@ -182,6 +182,10 @@ TEST_P(DatosSuministrados, TheEntriesTheNetworkNamesAreThere) {
     const CDiametroFigura* tamano = aplicacion.m_baseValvulas.BuscarDiametro(fija.modelo, fija.referencia[npt]);
     ASSERT_NE(tamano, nullptr) << fija.modelo << " " << fija.referencia[npt];
     EXPECT_GE(tamano->DameDint2(), fija.diametro);
+    // The connection piece takes the line on one side and the valve's thread on the other.
+    const CDiametroFigura* conexion = aplicacion.m_baseAccesorios.BuscarDiametro(fija.conexion, fija.referenciaConexion[npt]);
+    ASSERT_NE(conexion, nullptr) << fija.conexion << " " << fija.referenciaConexion[npt];
+    EXPECT_NEAR(conexion->DameDint1(), fija.diametro, kTolerancia);
   }
 }
 

@@ -305,18 +305,9 @@ BOOL CElmAccesorio::DimensionarAccesorio(CStringArray* lista) {
 }
 
 BOOL CElmAccesorio::DimensionarDosConexiones(CStringArray* lista) {
-  double diametros[3] = {0, 0, 0};
-  int numero = 0;
-  DameDiametrosUnion(diametros, &numero);
-  if (numero < 1 || numero > 2) {
-    AnadirIncidencia(lista, TextoConNombre(IDS_ERROR_CONEXIONES_LIBRES), m_idEntidad, kIncidenciaError);
+  double diametros[2] = {0, 0};
+  if (!DameDiametrosDosConexiones(lista, IDS_ERROR_CONEXIONES_LIBRES, IDS_ERROR_SIN_DIMENSIONES, FALSE, diametros))
     return FALSE;
-  }
-  if (numero == 1) diametros[1] = diametros[0];
-  if (diametros[0] <= kTolerancia || diametros[1] <= kTolerancia) {
-    AnadirIncidencia(lista, TextoConNombre(IDS_ERROR_SIN_DIMENSIONES), m_idEntidad, kIncidenciaError);
-    return FALSE;
-  }
   return Dimensionar(lista, diametros, 2);
 }
 

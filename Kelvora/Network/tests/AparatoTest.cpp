@@ -15,6 +15,7 @@ class Aparato : public Red3DTest {
  protected:
   void SetUp() override {
     Red3DTest::SetUp();
+    aplicacion.m_baseAccesorios.Vaciar();
     ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(Fixture("Kelvora07.xml")));
     const std::pair<int, const char*> modelos[] = {{0, "DRM"}, {2, "DRH"}, {20, "DRT"}, {22, "DRR"}, {36, "DRQ"}};
     for (const auto& [tipo, modelo] : modelos) proyecto->m_arrModelosAccesorios[tipo] = modelo;
@@ -29,15 +30,7 @@ class Aparato : public Red3DTest {
     Enlaza(tubo, aparato);
     return aparato;
   }
-  static std::vector<std::pair<int, CString>> Auxiliares(const CElemento& elemento) {
-    std::vector<std::pair<int, CString>> piezas;
-    for (const CElemento* auxiliar : elemento.m_arrAuxiliares)
-      piezas.emplace_back(static_cast<const CElmAccesorio*>(auxiliar)->DameTipoAccesorio(), auxiliar->DameReferencia());
-    return piezas;
-  }
 };
-
-using Piezas = std::vector<std::pair<int, CString>>;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/controles/OstrelaBIM.h"
 #include "Kelvora/Network/controles/OstrelaDoc.h"
+#include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "Kelvora/Network/tests/ControlRegistro.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -49,6 +50,15 @@ inline std::vector<Partida> Partidas() {
     partidas.push_back({descripcion, grupo, medicion});
   }
   return partidas;
+}
+
+// The kind and designation of each fitting an element made as a sub-element, in order.
+using Piezas = std::vector<std::pair<int, CString>>;
+inline Piezas Auxiliares(const CElemento& elemento) {
+  Piezas piezas;
+  for (const CElemento* auxiliar : elemento.m_arrAuxiliares)
+    piezas.emplace_back(static_cast<const CElmAccesorio*>(auxiliar)->DameTipoAccesorio(), auxiliar->DameReferencia());
+  return piezas;
 }
 
 // An element's record as it stores it, and read back into another.

@@ -57,6 +57,19 @@ class CControlRegistro : public kv::CDispatchObject {
           punto[2], eje[0], eje[1], eje[2], Limpio(angulo), int(valor), marca ? 1 : 0);
     return ++m_ultimoId;
   }
+  BOOL SetScaleMatrix(double* matriz, double* centro, double* factores) {
+    for (int i = 0; i < 16; ++i) matriz[i] = (i % 5 == 0) ? 1 : 0;
+    for (int i = 0; i < 3; ++i) {
+      matriz[i * 5] = factores[i];
+      matriz[12 + i] = centro[i] * (1 - factores[i]);
+    }
+    Anota("SetScaleMatrix (%g %g %g) (%g %g %g)", centro[0], centro[1], centro[2], factores[0], factores[1], factores[2]);
+    return TRUE;
+  }
+  BOOL TransformEntity(LONG id, double*) {
+    Anota("TransformEntity %d", int(id));
+    return TRUE;
+  }
   BOOL SetEntityParamValue(LONG id, const CString& nombre, double valor) {
     Anota("SetEntityParamValue %d %s %g", int(id), nombre.GetString(), valor);
     return TRUE;
@@ -109,6 +122,9 @@ const kv::DispatchEntry kTabla[] = {
      KV_DISP_METHOD(CControlRegistro::SetLineTubeRenderInfo)},
     {COstrelaBIM::kCreateBlockRef, "CreateBlockRef", VT_I4, {VT_BSTR, VT_I4, kPuntos, kPuntos, VT_R8, VT_I4, VT_BOOL},
      KV_DISP_METHOD(CControlRegistro::CreateBlockRef)},
+    {COstrelaBIM::kSetScaleMatrix, "SetScaleMatrix", VT_BOOL, {kPuntos, kPuntos, kPuntos},
+     KV_DISP_METHOD(CControlRegistro::SetScaleMatrix)},
+    {COstrelaBIM::kTransformEntity, "TransformEntity", VT_BOOL, {VT_I4, kPuntos}, KV_DISP_METHOD(CControlRegistro::TransformEntity)},
     {COstrelaBIM::kSetEntityParamValue, "SetEntityParamValue", VT_BOOL, {VT_I4, VT_BSTR, VT_R8},
      KV_DISP_METHOD(CControlRegistro::SetEntityParamValue)},
     {COstrelaBIM::kComputeEntityParams, "ComputeEntityParams", VT_BOOL, {VT_I4},

@@ -15,6 +15,7 @@
 #include "Kelvora/Network/elementos/ElmComponente.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/elementos/ElmValvula.h"
 #include "Kelvora/Network/tests/Ayuda.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/FileDialog.h"
@@ -100,6 +101,13 @@ void Compresor(Escritor& e) {
   e.Cuenta(1).Texto("Tornillo#CT60").Cuenta(1).Crudo(DWORD(2)).Cuenta(1).Crudo(DWORD(0));
 }
 
+// A valve's record of the version: a regulating valve of 6.5 with the user's model, mounted from
+// version 2 on.
+void Valvula(Escritor& e, SHORT version) {
+  e.Cabecera(version).I32(1).F64(6.5).I32(1);
+  if (version >= 2) e.I32(1);
+}
+
 // Where each block of a written file starts, to cut it there.
 struct Archivo {
   Bytes bytes;
@@ -118,6 +126,7 @@ struct Contenido {
   bool deposito = true;  // a tank entry from version 9
   std::string familiaDeposito = "Horizontales", modeloDeposito = "H100";
   SHORT versionTramo = 2;  // of the second pipe run's record
+  SHORT versionValvula = 2;
 };
 
 // A file of the version with distinctive values, every element class (the second pipe naming its
@@ -159,6 +168,7 @@ Archivo ConstruyeArchivo(int version, const Bytes& dibujo, const Contenido& c = 
     Elemento(e, DWORD(100 + i), "E" + std::to_string(i), 5002 + i, "F#M" + std::to_string(i));
     if (std::string(clases[i]) == "CElmCompresor") Compresor(e);
     if (std::string(clases[i]) == "CElmAparato") e.Cabecera(1).I32(1).F64(40).F64(6).I32(36);
+    if (std::string(clases[i]) == "CElmValvula") Valvula(e, c.versionValvula);
     if (std::string(clases[i]) == "CElmComponente") e.Cabecera(1).F64(0.25);
     if (std::string(clases[i]) == "CElmConducto") Conducto(e, 3);
     if (std::string(clases[i]) == "CElmAccesorio") e.Cabecera(1).I32(22);
@@ -328,6 +338,11 @@ TEST_F(ArchivoProyecto, AVersion11FileOpensToItsExactValues) {
   EXPECT_DOUBLE_EQ(compresor.m_dCotaReferencia, 2.5);
   EXPECT_EQ(compresor.DameModeloCompresor(), "Tornillo#CT60");
   EXPECT_EQ(compresor.m_arrCantidades[0], 2u);
+  const auto& valvula = static_cast<const CElmValvula&>(*p.m_arrElementos[5]);
+  EXPECT_TRUE(valvula.EsValvulaReguladora());
+  EXPECT_DOUBLE_EQ(valvula.DamePresionRegulacion(), 6.5);
+  EXPECT_EQ(valvula.m_bModeloManual, 1);
+  EXPECT_EQ(valvula.m_bMontada, 1);
   const auto& aparato = static_cast<const CElmAparato&>(*p.m_arrElementos[6]);
   EXPECT_DOUBLE_EQ(aparato.m_dConsumo, 40);
   EXPECT_DOUBLE_EQ(aparato.m_dPresionMinima, 6);
@@ -351,6 +366,18 @@ TEST_F(ArchivoProyecto, AVersion11FileOpensToItsExactValues) {
 }
 
 // Each version holds its blocks; the others keep the values an emptied project has.
+// A valve record of version 1 has no mounted flag: the valve is not mounted, the rest read on.
+TEST_F(ArchivoProyecto, AFirstVersionValveReadsAsNotMounted) {
+  const fs::path ruta = carpeta / "valvula1.kvr";
+  EscribeArchivo(ruta, ConstruyeArchivo(11, dibujo, {.versionValvula = 1}).bytes);
+  CString actual;
+  ASSERT_EQ(Abre(ruta, actual), 1);
+  const auto& valvula = static_cast<const CElmValvula&>(*proyecto->m_arrElementos[5]);
+  EXPECT_EQ(valvula.m_bMontada, 0);
+  EXPECT_DOUBLE_EQ(valvula.DamePresionRegulacion(), 6.5);
+  EXPECT_TRUE(proyecto->m_arrElementos[6]->EsAparato());
+}
+
 TEST_F(ArchivoProyecto, EveryVersionReadsItsBlocksAndLeavesTheRestAtTheirDefaults) {
   for (int version = 1; version <= 11; ++version) {
     SCOPED_TRACE(version);

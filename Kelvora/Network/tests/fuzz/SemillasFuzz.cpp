@@ -17,7 +17,9 @@ constexpr const char* kCarpeta = KV_TEST_DATA_DIR "/../fuzz/semillas/";
 
 TEST_F(Semillas, DISABLED_GeneraSemillas) {
   for (const auto& [simbolo, x] : {std::pair{"KVRF_COMPRESOR", 1.0}, {"KVRF_FILTRO", 3.0}, {"KVRF_TUB37_01M", 5.0},
-                                   {"KVRF_APARATO", 7.0}, {"KVRF_SECADOR", 9.0}})
+                                   {"KVRF_APARATO", 7.0}, {"KVRF_SECADOR", 9.0},
+                                   {"KVRF_VALVULA_CORTE", 11.0}, {"KVRF_VALVULA_REGULADORA_PRESION", 13.0},
+                                   {"KVRF_CONECTOR", 15.0}})
     ASSERT_NE(Coloca(simbolo, x, 1), nullptr) << simbolo;
   proyecto->m_strAutor = "Semilla";
   ASSERT_EQ(proyecto->EscribirArchivo(CString(kCarpeta) + "proyecto.kvr"), 1);
