@@ -11,6 +11,7 @@
 #include "Kelvora/Catalogues/catalogues/RutaDatos.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "OstrelaItem/OstrelaItem.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/MessageBox.h"
@@ -57,7 +58,15 @@ void AnadeEquipo(const CString& familia, const CString& referencia, const Modelo
   item->m_strModelo = referencia;
   modelo.DameDimensiones(item->m_dLargo, item->m_dAncho, item->m_dAlto, item->m_dPeso);
   item->m_strCodigoPrecio = modelo.DameCodigoPrecio();
-  if constexpr (std::is_same_v<Item, CItemBDDeposito>) {
+  if constexpr (std::is_same_v<Item, CItemBDCompresor>) {
+    item->m_nColor = short(modelo.m_nColor);
+    item->m_nTipo = modelo.m_nTipo;
+    item->m_dPresion = modelo.m_dPresion;
+    item->m_dDeposito = modelo.m_dDeposito;
+    item->m_dCaudal = modelo.m_dCaudal;
+    item->m_dPotencia = modelo.m_dPotencia;
+    item->m_strConexion = modelo.m_strConexion;
+  } else if constexpr (std::is_same_v<Item, CItemBDDeposito>) {
     item->m_dCapacidad = modelo.m_dCapacidad;
     item->m_nOrientacion = modelo.m_nOrientacion;
     item->m_dPresionMaxima = modelo.m_dPresionMaxima;
@@ -74,10 +83,11 @@ void AnadeEquipo(const CString& familia, const CString& referencia, const Modelo
   items.Add(item);
 }
 
+// The catalogue entry of a model text ("family#model"), once per family and model.
 template <typename Item, typename Base>
-void RecogeEquipo(const CElemento& elemento, const Base& base, CObArray& items) {
+void RecogeEquipo(const CString& texto, const Base& base, CObArray& items) {
   CString familia, referencia;
-  SeparaModelo(elemento.DameModelo(), familia, referencia);
+  SeparaModelo(texto, familia, referencia);
   if (Contiene<Item>(items, familia, referencia)) return;
   if (const auto* modelo = base.BuscarModelo(referencia)) AnadeEquipo<Item>(familia, referencia, *modelo, items);
 }
@@ -115,11 +125,15 @@ void RecogerElementosUsuario(const CProntuario& proyecto, CElementosUsuario& usu
   const CContextoAplicacion* aplicacion = DameAplicacion();
   if (!aplicacion) return;
   for (const CElemento* elemento : proyecto.m_arrElementos) {
-    if (elemento->EsDeposito())
-      RecogeEquipo<CItemBDDeposito>(*elemento, aplicacion->m_baseDepositos, usuario.m_arrDepositos);
-    else if (elemento->EsSecador())
-      RecogeEquipo<CItemBDSecador>(*elemento, aplicacion->m_baseSecadores, usuario.m_arrSecadores);
-    else if (elemento->EsBajante() && !proyecto.m_strConfBajante.IsEmpty()) {
+    if (elemento->EsCompresor()) {
+      for (const CString& modelo : static_cast<const CElmCompresor*>(elemento)->m_arrModelos)
+        RecogeEquipo<CItemBDCompresor>(modelo, aplicacion->m_baseCompresores, usuario.m_arrCompresores);
+    } else if (elemento->EsDeposito()) {
+      RecogeEquipo<CItemBDDeposito>(elemento->DameModelo(), aplicacion->m_baseDepositos, usuario.m_arrDepositos);
+    } else if (elemento->EsSecador()) {
+      RecogeEquipo<CItemBDSecador>(elemento->DameModelo(), aplicacion->m_baseSecadores, usuario.m_arrSecadores);
+    }
+    if (elemento->EsBajante() && !proyecto.m_strConfBajante.IsEmpty()) {
       const CString& nombre = proyecto.m_strConfBajante;
       bool yaEsta = false;
       for (const CObject* objeto : usuario.m_arrConfBajantes)

@@ -1,6 +1,8 @@
 // The compressor: its defaults, record and copies, the one main compressor, its checks, the air
 // balance with the document values it gives, the results text, budget, label, results table and
 // the 3D block it asks of the control.
+#include "Kelvora/Catalogues/catalogues/ItemBDCompresor.h"
+#include "Kelvora/Network/ElementosUsuario.h"
 #include "Kelvora/Network/elementos/DialogosElementos.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/tests/Ayuda.h"
@@ -289,4 +291,24 @@ TEST_F(Compresor, TheLabelGivesFlowAndPressureAndTheTableTheBalanceInAFrame) {
   compresor->m_bPrincipal = 0;
   EXPECT_TRUE(compresor->DibujarTablaResultados(0.25, 0.12, &x, &y));
   EXPECT_EQ(sgDameNumeroEntidadesCapa(sgDameCapaActual()), antes + 10);
+}
+
+TEST_F(Compresor, AProjectCarriesEachCatalogueModelItsCompressorsUseOnce) {
+  DeCatalogo("Tornillo#CT60");
+  auto* sala = DeCatalogo("Tornillo#CT00");
+  for (const char* modelo : {"Tornillo#CT60", "Tornillo#NO"}) {
+    sala->m_arrModelos.Add(modelo);
+    sala->m_arrCantidades.Add(1);
+    sala->m_arrCaracteres.Add(1);
+  }
+  CElementosUsuario usuario;
+  RecogerElementosUsuario(*proyecto, usuario);
+  ASSERT_EQ(usuario.m_arrCompresores.GetSize(), 2);  // the unknown model is left out
+  const auto& primero = static_cast<const CItemBDCompresor&>(*usuario.m_arrCompresores[0]);
+  EXPECT_EQ(primero.m_strFamilia, "Tornillo");
+  EXPECT_EQ(primero.m_strModelo, "CT60");
+  EXPECT_DOUBLE_EQ(primero.m_dCaudal, 60);
+  EXPECT_DOUBLE_EQ(primero.m_dLargo, 200);
+  EXPECT_EQ(primero.m_nColor, 33);
+  EXPECT_EQ(static_cast<const CItemBDCompresor&>(*usuario.m_arrCompresores[1]).m_strModelo, "CT00");
 }
