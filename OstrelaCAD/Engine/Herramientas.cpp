@@ -15,6 +15,7 @@
 #include "OstrelaCAD/Tools/HerrDefSimb.h"
 #include "OstrelaCAD/Tools/HerrDefinirEntramado.h"
 #include "OstrelaCAD/Tools/HerrEtiqueta.h"
+#include "OstrelaCAD/Tools/HerrBoceto.h"
 #include "OstrelaCAD/Tools/HerrPolilinea.h"
 #include "OstrelaCAD/Tools/HerrSeleccion.h"
 #include "OstrelaCAD/Tools/HerrSimb.h"
@@ -68,6 +69,7 @@ std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
     case kHerrEncuadre: return std::make_unique<CHerrEncuadre>(motor);
     case kHerrLinea: return std::make_unique<CHerrLinea>(motor, tipo, comando);
     case kHerrPolilinea: return std::make_unique<CHerrPolilinea>(motor, tipo, comando);
+    case kHerrBoceto: return std::make_unique<CHerrBoceto>(motor, tipo, comando);
     case kHerrRectangulo: return std::make_unique<CHerrRect>(motor, tipo, comando);
     case kHerrZoom: return std::make_unique<CHerrZoom>(motor, comando);
     case kHerrVentana: return std::make_unique<CHerrVentana>(motor, comando);

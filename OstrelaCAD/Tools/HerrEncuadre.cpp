@@ -12,9 +12,10 @@ constexpr double kFactorZoomPorPixel2 = 0.005;
 constexpr double kFactorZoomMaximo = 0.15;
 constexpr double kFactorZoomMinimo = 1e-6;
 
-// A scroll message that moves the bar's thumb to a position (its low 16 bits in the high word).
+// A scroll message that moves the bar's thumb to a position (its low 16 bits in the high word). A
+// drag past the start of the bar asks for its start: a negative position would wrap to the far end.
 void EnviaPosicion(HWND vista, UINT mensaje, int posicion) {
-  SendMessage(vista, mensaje, MAKEWPARAM(SB_THUMBTRACK, WORD(posicion)), 0);
+  SendMessage(vista, mensaje, MAKEWPARAM(SB_THUMBTRACK, WORD(std::max(posicion, 0))), 0);
 }
 
 }  // namespace

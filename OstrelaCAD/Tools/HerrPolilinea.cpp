@@ -18,6 +18,11 @@ constexpr double kRadioAlineacion = 10;    // logical units of the view
 
 }  // namespace
 
+int CHerrPolilinea::Activar(int interactivo) {
+  BorrarPuntos();
+  return CHerrLinea::Activar(interactivo);
+}
+
 void CHerrPolilinea::OnLButtonDown(UINT flags, CPoint punto) {
   if (!PuntoDeClic(flags, punto, estado == 0 ? nullptr : &m_puntos[1])) return;
   if (estado == 0) {

@@ -10,6 +10,8 @@ class CHerrPolilinea : public CHerrLinea {
  public:
   using CHerrLinea::CHerrLinea;
 
+  // A run starts without vertices, also after an engine reset that ended none.
+  int Activar(int interactivo) override;
   // Every distinct click adds a vertex; the area tool closes on a click at its first vertex.
   void OnLButtonDown(UINT flags, CPoint punto) override;
   // A guide shows only for the move that found it.
@@ -29,12 +31,14 @@ class CHerrPolilinea : public CHerrLinea {
   bool AlineacionActiva() const { return m_alineacionActiva; }
   const cad::PuntoMundo& ReferenciaAlineacion() const { return m_referenciaAlineacion; }
 
- private:
+ protected:
   // Clears the vertices, the closing and the guide for the next run.
   void BorrarPuntos();
 
+  std::vector<cad::PuntoMundo> m_vertices;  // in click order
+
+ private:
   bool m_alineacionActiva = false;
   cad::PuntoMundo m_referenciaAlineacion, m_puntoAlineacion;
-  std::vector<cad::PuntoMundo> m_vertices;  // in click order
   bool m_cerrada = false;
 };

@@ -11,13 +11,16 @@
 namespace {
 
 constexpr UINT_PTR kTemporizadorOcultar = 1;
-constexpr int kMargen = 4;
-constexpr int kDesplazamientoCursor = 16;  // the tip sits below and right of the mouse
-constexpr COLORREF kFondo = 0xE1FFFF;      // the pale yellow of tips
-constexpr COLORREF kBorde = 0x767676;
-constexpr COLORREF kTexto = 0x000000;
+constexpr int kMargenControl = 2;              // the control's own margin on every side
+constexpr int kMargenX = 4, kMargenY = 2;      // between picture and texts, label and description
+constexpr int kHolgura = 10;                   // added to both sides of the computed size
+constexpr int kDesplazamientoCursor = 16;      // the tip sits below and right of the mouse
+constexpr COLORREF kFondoArriba = RGB(255, 255, 255), kFondoAbajo = RGB(228, 228, 240);
+constexpr COLORREF kBorde = RGB(144, 149, 168);
+constexpr COLORREF kTexto = RGB(61, 83, 80);
 constexpr const char* kFuente = "Segoe UI";
 constexpr LONG kAlturaFuente = -12;
+constexpr UINT kFormatoDescripcion = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX;
 
 LOGFONT FuenteTip(bool negrita) {
   LOGFONT font{};
@@ -27,43 +30,61 @@ LOGFONT FuenteTip(bool negrita) {
   return font;
 }
 
-// The width of the widest line of a text, on one line each.
-LONG AnchoLineas(CDC& dc, const CString& texto) {
-  LONG ancho = 0;
-  int inicio = 0;
-  while (inicio <= texto.GetLength()) {
-    int fin = texto.Find('\n', inicio);
-    if (fin < 0) fin = texto.GetLength();
-    ancho = std::max(ancho, LONG(dc.GetTextExtent(texto.Mid(inicio, fin - inicio)).cx));
-    inicio = fin + 1;
+// The font of a scope on a context.
+class FuenteEn {
+ public:
+  FuenteEn(CDC& dc, bool negrita) : m_dc(dc) {
+    const LOGFONT logFont = FuenteTip(negrita);
+    m_fuente.CreateFontIndirect(&logFont);
+    m_anterior = dc.SelectObject(&m_fuente);
   }
-  return ancho + 1;
+  ~FuenteEn() { m_dc.SelectObject(m_anterior); }
+  FuenteEn(const FuenteEn&) = delete;
+  FuenteEn& operator=(const FuenteEn&) = delete;
+
+ private:
+  CDC& m_dc;
+  CFont m_fuente;
+  CFont* m_anterior = nullptr;
+};
+
+}  // namespace
+
+CString CImgToolTipCtrl::EtiquetaMostrada() const {
+  CString etiqueta = m_titulo;
+  etiqueta.Replace("\t", "    ");
+  return etiqueta;
 }
 
-// Draws the two texts (the title bold) in rect; with calcular only measures them.
-CSize DibujaTextos(CDC& dc, const CString& titulo, const CString& texto, CRect rect, bool calcular) {
-  const UINT formato = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | (calcular ? DT_CALCRECT : 0);
-  CSize total;
-  const struct {
-    const CString& texto;
-    bool negrita;
-  } kLineas[] = {{titulo, true}, {texto, false}};
-  for (const auto& linea : kLineas) {
-    if (linea.texto.IsEmpty()) continue;
-    CFont font;
-    const LOGFONT logFont = FuenteTip(linea.negrita);
-    font.CreateFontIndirect(&logFont);
-    CFont* anterior = dc.SelectObject(&font);
-    CRect caja = rect;
-    if (calcular) caja.right = caja.left + std::min(LONG(caja.Width()), AnchoLineas(dc, linea.texto));
-    const int alto = dc.DrawText(linea.texto, &caja, formato);
-    dc.SelectObject(anterior);
-    total.cx = std::max(total.cx, LONG(caja.Width()));
-    total.cy += alto;
-    rect.top += alto;
-  }
-  return total;
+CSize CImgToolTipCtrl::MedirEtiqueta(CDC& dc, int maximo) const {
+  const CString etiqueta = EtiquetaMostrada();
+  FuenteEn fuente(dc, !m_texto.IsEmpty());
+  if (etiqueta.Find('\n') < 0) return dc.GetTextExtent(etiqueta);
+  CRect caja(0, 0, maximo, maximo);
+  const int alto = dc.DrawText(etiqueta, &caja, DT_CALCRECT | DT_NOPREFIX);
+  return CSize(caja.Width(), alto);
 }
+
+CSize CImgToolTipCtrl::MedirDescripcion(CDC& dc, int maximo) const {
+  if (m_texto.IsEmpty()) return CSize(0, 0);
+  FuenteEn fuente(dc, false);
+  CRect caja(0, 0, maximo, maximo);
+  const int alto = dc.DrawText(m_texto, &caja, kFormatoDescripcion | DT_CALCRECT);
+  return CSize(caja.Width(), alto);
+}
+
+CSize CImgToolTipCtrl::TamanoContenido() const {
+  CImageDC medida(1, 1);
+  const CSize etiqueta = MedirEtiqueta(medida, m_anchoMaximo);
+  const CSize descripcion = MedirDescripcion(medida, m_anchoMaximo);
+  const LONG ancho = kMargenControl + std::max(descripcion.cx, etiqueta.cx) + m_tamanoImagen.cx + kMargenX +
+                     kMargenControl + kHolgura;
+  const LONG alto = kMargenControl + std::max(kMargenY + descripcion.cy + etiqueta.cy, m_tamanoImagen.cy) +
+                    kMargenControl + kHolgura;
+  return CSize(ancho, alto);
+}
+
+namespace {
 
 }  // namespace
 
@@ -100,6 +121,9 @@ void CImgToolTipCtrl::Pop() {
   if (!m_hWnd) return;
   KillTimer(kTemporizadorOcultar);
   ShowWindow(SW_HIDE);
+  // The picture belongs to the text that brought it.
+  m_imagenes = nullptr;
+  m_tamanoImagen = CSize(0, 0);
 }
 
 void CImgToolTipCtrl::AsignaInfo(const CString& titulo, const CString& texto, CImageList* imagenes, int imagen,
@@ -111,16 +135,6 @@ void CImgToolTipCtrl::AsignaInfo(const CString& titulo, const CString& texto, CI
   m_tamanoImagen = CSize(ancho, alto);
   if (propietario) m_vista = propietario;
   m_propietario = propietario;
-}
-
-CSize CImgToolTipCtrl::TamanoContenido() const {
-  CImageDC medida(1, 1);
-  const int anchoTexto = std::max(1, m_anchoMaximo - 2 * kMargen);
-  const CSize textos = DibujaTextos(medida, m_titulo, m_texto, CRect(0, 0, anchoTexto, 10000), true);
-  const bool conImagen = m_imagenes && m_imagen >= 0 && m_imagen < m_imagenes->GetImageCount();
-  const int anchoImagen = conImagen ? m_tamanoImagen.cx + kMargen : 0;
-  const int alto = std::max(LONG(conImagen ? m_tamanoImagen.cy : 0), textos.cy);
-  return CSize(anchoImagen + textos.cx + 2 * kMargen, alto + 2 * kMargen);
 }
 
 LRESULT CImgToolTipCtrl::OnMostrar(WPARAM, LPARAM) {
@@ -152,18 +166,35 @@ void CImgToolTipCtrl::CCara::OnPaint() {
 }
 
 void CImgToolTipCtrl::Pinta(CDC& dc, const CRect& cliente) const {
-  dc.FillSolidRect(&cliente, kFondo);
+  // A vertical gradient from white, then the border.
+  for (int y = cliente.top; y < cliente.bottom; ++y) {
+    const double t = cliente.Height() > 1 ? double(y - cliente.top) / (cliente.Height() - 1) : 0;
+    auto mezcla = [t](int a, int b) { return int(a + (b - a) * t + 0.5); };
+    const COLORREF color = RGB(mezcla(GetRValue(kFondoArriba), GetRValue(kFondoAbajo)),
+                               mezcla(GetGValue(kFondoArriba), GetGValue(kFondoAbajo)),
+                               mezcla(GetBValue(kFondoArriba), GetBValue(kFondoAbajo)));
+    dc.FillSolidRect(CRect(cliente.left, y, cliente.right, y + 1), color);
+  }
   CBrush borde(kBorde);
   dc.FrameRect(&cliente, &borde);
-  int x = kMargen;
+  const int izquierda = kMargenControl + kHolgura / 2;
   if (m_imagenes && m_imagen >= 0 && m_imagen < m_imagenes->GetImageCount()) {
     const CSize lado = m_imagenes->GetImageSize();
     const std::vector<DWORD>& pixeles = m_imagenes->Image(m_imagen);
-    dc.StretchPixels(x, kMargen, m_tamanoImagen.cx, m_tamanoImagen.cy, reinterpret_cast<const BYTE*>(pixeles.data()),
-                     lado.cx, lado.cy, true);
-    x += m_tamanoImagen.cx + kMargen;
+    dc.StretchPixels(izquierda, izquierda, m_tamanoImagen.cx, m_tamanoImagen.cy,
+                     reinterpret_cast<const BYTE*>(pixeles.data()), lado.cx, lado.cy, true);
   }
+  const int x = izquierda + m_tamanoImagen.cx + kMargenX;
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(kTexto);
-  DibujaTextos(dc, m_titulo, m_texto, CRect(x, kMargen, cliente.right - kMargen, cliente.bottom - kMargen), false);
+  const CSize etiqueta = MedirEtiqueta(dc, m_anchoMaximo);
+  {
+    FuenteEn fuente(dc, !m_texto.IsEmpty());
+    CRect caja(x, izquierda, x + etiqueta.cx + 1, izquierda + etiqueta.cy);
+    dc.DrawText(EtiquetaMostrada(), &caja, DT_LEFT | DT_NOPREFIX);
+  }
+  if (m_texto.IsEmpty()) return;
+  FuenteEn fuente(dc, false);
+  CRect caja(x, izquierda + etiqueta.cy + kMargenY, cliente.right - kMargenControl, cliente.bottom - kMargenControl);
+  dc.DrawText(m_texto, &caja, kFormatoDescripcion);
 }

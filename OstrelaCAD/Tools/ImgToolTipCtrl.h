@@ -1,6 +1,7 @@
 #pragma once
-// CImgToolTipCtrl: the tooltip of the drawing view. It shows a title and a text, with a picture
-// from an image list beside them, near the mouse; one tool (id 500) covers the view.
+// CImgToolTipCtrl: the tooltip of the drawing view. It shows a label and a description below it,
+// with a picture from an image list at their left, near the mouse, on a white to blue-grey
+// gradient; one tool (id 500) covers the view.
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Window.h"
@@ -49,6 +50,9 @@ class CImgToolTipCtrl : public CWnd {
   int RetrasoRepeticion() const { return m_retrasoRepeticion; }
   // The client area of the view that the one tool covers.
   CRect RectanguloHerramienta() const;
+  // The size the tip takes: its margins, the wider of label and description beside the picture,
+  // and the taller of both texts and the picture.
+  CSize TamanoContenido() const;
 
  protected:
   LRESULT OnMostrar(WPARAM, LPARAM);
@@ -56,8 +60,12 @@ class CImgToolTipCtrl : public CWnd {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CSize TamanoContenido() const;
   void Pinta(CDC& dc, const CRect& cliente) const;
+  // The label with its tabs as four spaces, and its size: bold over a description; one line by its
+  // extent, several as drawn within a square of the given side. The description wraps within it.
+  CString EtiquetaMostrada() const;
+  CSize MedirEtiqueta(CDC& dc, int maximo) const;
+  CSize MedirDescripcion(CDC& dc, int maximo) const;
 
   CWnd* m_vista = nullptr;
   CWnd* m_propietario = nullptr;

@@ -100,7 +100,11 @@ void Fill(HMENU menu, std::span<const kv::MenuItemTemplate> items) {
   }
 }
 
-wxMenu* BuildWxMenu(HMENU menu) {
+// The toolkit takes item ids below 0x7FFF only, and commands run above it: each item gets its index
+// in commands plus this base as its toolkit id.
+constexpr int kFirstWxId = 100;
+
+wxMenu* BuildWxMenu(HMENU menu, std::vector<UINT>& commands) {
   auto* built = new wxMenu;
   const MenuData* data = Find(menu);
   if (!data) return built;
@@ -108,12 +112,14 @@ wxMenu* BuildWxMenu(HMENU menu) {
     if (item.flags & MF_SEPARATOR) {
       built->AppendSeparator();
     } else if (item.popup) {
-      wxMenuItem* sub = built->AppendSubMenu(BuildWxMenu(item.popup), kv::ToWx(item.text));
+      wxMenuItem* sub = built->AppendSubMenu(BuildWxMenu(item.popup, commands), kv::ToWx(item.text));
       sub->Enable(!(item.flags & (MF_GRAYED | MF_DISABLED)));
     } else {
       const wxItemKind kind = (item.flags & MFT_RADIOCHECK) ? wxITEM_RADIO : (item.flags & MF_CHECKED) ? wxITEM_CHECK : wxITEM_NORMAL;
       // The tab's accelerator text is shown, not installed: accelerators are the tables' work.
-      wxMenuItem* entry = built->Append(int(item.id), kv::ToWx(item.text).BeforeFirst('\t'), wxString(), kind);
+      const int wxId = kFirstWxId + int(commands.size());
+      commands.push_back(item.id);
+      wxMenuItem* entry = built->Append(wxId, kv::ToWx(item.text).BeforeFirst('\t'), wxString(), kind);
       entry->Enable(!(item.flags & (MF_GRAYED | MF_DISABLED)));
       if (kind != wxITEM_NORMAL) entry->Check((item.flags & MF_CHECKED) != 0);
     }
@@ -317,8 +323,12 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT) {
     auto answer = hook;
     chosen = answer(*this, CPoint(x, y));
   } else if (kv::ToolkitRunning() && owner && owner->GetWidget()) {
-    std::unique_ptr<wxMenu> menu(BuildWxMenu(m_hMenu));
-    menu->Bind(wxEVT_MENU, [&chosen](wxCommandEvent& e) { chosen = UINT(e.GetId()); });
+    std::vector<UINT> commands;
+    std::unique_ptr<wxMenu> menu(BuildWxMenu(m_hMenu, commands));
+    menu->Bind(wxEVT_MENU, [&](wxCommandEvent& e) {
+      const std::size_t index = std::size_t(e.GetId() - kFirstWxId);
+      if (index < commands.size()) chosen = commands[index];
+    });
     wxWindow* widget = owner->GetWidget();
     widget->PopupMenu(menu.get(), widget->ScreenToClient(wxPoint(x, y)));
   }
