@@ -13,6 +13,7 @@
 
 #include "OstrelaCAD/Engine/ComandosHerramienta.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/Herr.h"
@@ -21,6 +22,7 @@
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/tests/gui/VistaHostFixture.h"
 #include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Core/Module.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -312,12 +314,16 @@ TEST_F(HerrMenusGuiTest, TheCoordinateDialogShowsTheCursorAgainstTheBaseAndFeeds
 }
 
 TEST_F(HerrMenusGuiTest, TheAngleCommandOpensTheAngleDialogAtTheToolsAngle) {
+  kv::ModuleScope modulo(cad::CadModule());
+  int vueltas = 0;
   kv::test::ModalHookScope gancho([&](CWnd& dialogo) {
+    ++vueltas;
     EXPECT_EQ(Texto(dialogo, cad::IDC_ANGULO), Numero("0", "00"));
     dialogo.SendMessage(WM_COMMAND, IDCANCEL, 0);
   });
   sgSeleccionaHerramienta(kHerrLinea);
   EXPECT_TRUE(cad::EjecutaComandoHerramienta(motor(), 40021));
+  EXPECT_EQ(vueltas, 1);
   EXPECT_EQ(sgEsHerramientaActual(kHerrLinea), 1);  // cancelled: nothing ran
   EXPECT_TRUE(cad::EjecutaComandoHerramienta(motor(), 40062));
   EXPECT_TRUE(CHerr::Comun().continua);
