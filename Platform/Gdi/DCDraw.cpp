@@ -199,7 +199,7 @@ void CDC::PaintWithRop2(COLORREF color, Draw&& draw) const {
 // Builds the shape with build(cr, forStroke), fills it with the brush and outlines it with the pen.
 template <class BuildPath>
 void CDC::DrawShape(BuildPath&& build, bool fill, bool stroke) {
-  if (!m_cr) return;
+  if (!m_cr || m_recorder) return;  // a metafile keeps the call as a record only
   const bool hasFill = fill && m_state->brushData && m_state->brushData->style != BS_NULL;
   const bool hasPen = stroke && m_state->penData && m_state->penData->style != PS_NULL;
   cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_NONE);

@@ -10,6 +10,7 @@
 
 #include "Platform/Core/Encoding.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Gdi/MetaBounds.h"
 #include "Platform/Gdi/MetaFileDC.h"
 #include "Platform/Gdi/MetaRecorder.h"
 #include "Platform/Gdi/ScreenSize.h"
@@ -20,8 +21,14 @@ namespace {
 class Bytes {
  public:
   void U8(unsigned v) { m_data.push_back(BYTE(v)); }
-  void U16(unsigned v) { U8(v & 0xFF); U8((v >> 8) & 0xFF); }
-  void U32(std::uint32_t v) { U16(v & 0xFFFF); U16(v >> 16); }
+  void U16(unsigned v) {
+    const BYTE bytes[2] = {BYTE(v), BYTE(v >> 8)};
+    Raw(bytes, 2);
+  }
+  void U32(std::uint32_t v) {
+    const BYTE bytes[4] = {BYTE(v), BYTE(v >> 8), BYTE(v >> 16), BYTE(v >> 24)};
+    Raw(bytes, 4);
+  }
   void I32(int v) { U32(std::uint32_t(v)); }
   // WMF coordinates are 16-bit: larger values are clamped.
   void I16(int v) { U16(unsigned(std::uint16_t(std::int16_t(std::clamp(v, -32768, 32767))))); }
@@ -66,9 +73,10 @@ void AppendDib(Bytes& out, const BYTE* bgra, int width, int height, bool alpha, 
 class MetaWriter : public MetaRecorder {
  public:
   explicit MetaWriter(CDC& dc) : m_dc(dc) {}
-  virtual std::vector<BYTE> Finish(const CRect& deviceBounds) = 0;
+  virtual std::vector<BYTE> Finish() = 0;
 
   void Record(const MetaRecord& r) override {
+    Drawing(r);
     switch (r.op) {
       case MetaOp::SelectPen: Select(0, r, [&](int slot) { CreatePen(slot, *r.pen); }); m_pen = *r.pen; return;
       case MetaOp::SelectBrush: Select(1, r, [&](int slot) { CreateBrush(slot, *r.brush); }); m_brush = *r.brush; return;
@@ -116,6 +124,8 @@ class MetaWriter : public MetaRecorder {
   virtual void Emit(const MetaRecord& record) = 0;
   // The first slot number the format uses (EMF keeps 0 for the metafile itself).
   virtual int FirstSlot() const = 0;
+  // Each call as the context reports it, before it is applied.
+  virtual void Drawing(const MetaRecord&) {}
 
   int SlotCount() const { return int(m_used.size()); }
   // Logical widths of each character of a text as the context measures them.
@@ -177,11 +187,12 @@ enum : std::uint32_t {
 class EmfWriter : public MetaWriter {
  public:
   EmfWriter(CDC& dc, std::string description, const RECT* frame, SIZE devicePixels, SIZE deviceMM)
-      : MetaWriter(dc), m_description(std::move(description)), m_devicePixels(devicePixels), m_deviceMM(deviceMM) {
+      : MetaWriter(dc), m_bounds(dc), m_description(std::move(description)), m_devicePixels(devicePixels), m_deviceMM(deviceMM) {
     if (frame) m_frame = *frame;
   }
 
-  std::vector<BYTE> Finish(const CRect& bounds) override {
+  std::vector<BYTE> Finish() override {
+    const CRect bounds = m_bounds.Rect();
     Begin(EMR_EOF);
     m_out.U32(0);
     m_out.U32(16);
@@ -226,6 +237,7 @@ class EmfWriter : public MetaWriter {
 
  protected:
   int FirstSlot() const override { return 1; }
+  void Drawing(const MetaRecord& r) override { m_bounds.Add(r); }
 
   void CreatePen(int slot, const PenData& pen) override {
     if (!pen.geometric && pen.userStyle.empty()) {
@@ -426,6 +438,7 @@ class EmfWriter : public MetaWriter {
     End();
   }
 
+  MetaBounds m_bounds;
   Bytes m_out;
   std::size_t m_start = 0;
   std::uint32_t m_records = 0;
@@ -452,7 +465,7 @@ class WmfWriter : public MetaWriter {
  public:
   using MetaWriter::MetaWriter;
 
-  std::vector<BYTE> Finish(const CRect&) override {
+  std::vector<BYTE> Finish() override {
     Begin(0);  // end of file
     End();
     Bytes file;
@@ -626,7 +639,8 @@ bool CMetaFileDC::Start(bool enhanced, CDC* reference, LPCTSTR fileName, LPCRECT
   const int width = reference ? reference->GetDeviceCaps(HORZRES) : int(screen.cx);
   const int height = reference ? reference->GetDeviceCaps(VERTRES) : int(screen.cy);
   const double dpi = reference ? reference->GetDeviceCaps(LOGPIXELSX) : 96.0;
-  // The calls draw on an unbounded recording as well: text is measured and the extents found there.
+  // Text is measured on an unbounded recording; nothing is painted on it (the writers keep the
+  // records, and the enhanced one its bounds).
   cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
   cairo_t* cr = cairo_create(recording);
   cairo_surface_destroy(recording);
@@ -663,11 +677,8 @@ BOOL CMetaFileDC::CreateEnhanced(CDC* reference, LPCTSTR fileName, LPCRECT bound
 
 bool CMetaFileDC::Finish() {
   if (!m_writer || !GetCairo()) return false;
-  double x = 0, y = 0, w = 0, h = 0;
-  cairo_recording_surface_ink_extents(cairo_get_target(GetCairo()), &x, &y, &w, &h);
-  const CRect bounds(int(std::floor(x)), int(std::floor(y)), int(std::ceil(x + w)), int(std::ceil(y + h)));
   SetRecorder(nullptr);
-  m_bytes = m_writer->Finish(bounds);
+  m_bytes = m_writer->Finish();
   m_writer.reset();
   DeleteDC();
   return m_fileName.IsEmpty() || kv::WriteFileAtomically(m_fileName, m_bytes);

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "Platform/Core/Encoding.h"
@@ -123,6 +125,54 @@ TEST(MetaFile, EnhancedMetafileAsksItsReferenceDevice) {
   EXPECT_EQ(int(U32(bytes, 72)), 2480);  // the reference's width in pixels
   EXPECT_EQ(int(U32(bytes, 80)), 210);   // and in millimetres
   EXPECT_EQ(int(U32(bytes, 16)), 99);    // bounds: the rectangle, right edge inclusive
+}
+
+// The header's bounds come from the records: lines with a cosmetic and a wide pen, an arc (its
+// sweep, not its whole ellipse) and a text, against the extents Cairo found by replaying what
+// was drawn, which they may exceed by a pixel or two but never cut.
+TEST(MetaFile, EnhancedBoundsCoverWhatIsDrawn) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(CDC&)> dibuja;
+    RECT cairo;  // what replaying a Cairo recording of it found, inclusive as the header keeps them
+  };
+  LOGBRUSH verde{BS_SOLID, RGB(0, 120, 0), 0};
+  const Caso casos[] = {
+      {"line", [](CDC& dc) { dc.MoveTo(10, 20); dc.LineTo(110, 20); }, {10, 20, 109, 20}},
+      {"wide polyline", [&](CDC& dc) {
+         CPen ancha(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, 9, &verde);
+         dc.SelectObject(&ancha);
+         const POINT zig[] = {{30, 70}, {50, 25}, {70, 70}};
+         dc.Polyline(zig, 3);
+         dc.SelectStockObject(BLACK_PEN);
+       }, {26, 21, 74, 74}},
+      {"arc", [](CDC& dc) { dc.Arc(150, 30, 250, 130, 250, 80, 150, 80); }, {150, 30, 249, 80}},
+      {"text", [](CDC& dc) {
+         LOGFONT lf{};
+         lf.lfHeight = -20;
+         std::strcpy(lf.lfFaceName, "Arial");
+         CFont arial;
+         arial.CreateFontIndirect(&lf);
+         dc.SelectObject(&arial);
+         dc.TextOut(20, 150, "Texto");
+         dc.SelectStockObject(SYSTEM_FONT);
+       }, {20, 150, 67, 172}},
+  };
+  for (const Caso& caso : casos) {
+    CMetaFileDC dc;
+    ASSERT_TRUE(dc.CreateEnhanced(nullptr, nullptr, nullptr, nullptr));
+    caso.dibuja(dc);
+    ASSERT_NE(dc.CloseEnhanced(), nullptr);
+    const std::vector<BYTE>& bytes = dc.GetBytes();
+    SCOPED_TRACE(caso.nombre);
+    const int limites[4] = {int(U32(bytes, 8)), int(U32(bytes, 12)), int(U32(bytes, 16)), int(U32(bytes, 20))};
+    const int cairo[4] = {int(caso.cairo.left), int(caso.cairo.top), int(caso.cairo.right), int(caso.cairo.bottom)};
+    for (int i = 0; i < 4; ++i) {
+      const int fuera = i < 2 ? cairo[i] - limites[i] : limites[i] - cairo[i];  // how far beyond
+      EXPECT_GE(fuera, 0) << "side " << i;
+      EXPECT_LE(fuera, 2) << "side " << i;
+    }
+  }
 }
 
 TEST(MetaFile, SelectionsInsideSavedStatesKeepTheirObjects) {
