@@ -1,7 +1,9 @@
 // Selections on a drawing of 100,000 short lines in two layers: select all without the dialog
 // against a loop that appends the same entities to a plain vector (meant to stay within three
 // times it), and one automatic snap search at a point against a plain pass that collects the
-// entities whose extents meet the same square (meant to stay within twice it).
+// entities whose extents meet the same square (meant to stay within twice it). Freed memory stays
+// in the process: the vectors of 100,000 pointers would otherwise fault their pages in anew on
+// every run, which made the plain loop swing from 0.7 to 13 ms.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -10,6 +12,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "bench/MemoriaRetenida.h"
 
 namespace {
 
@@ -85,4 +88,4 @@ BENCHMARK(BM_FiltroCuadrado)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KV_BENCHMARK_MAIN_MEMORIA_RETENIDA()

@@ -14,6 +14,9 @@ namespace {
 template <class Prueba>
 std::vector<CEntidad*> EntidadesLibres(const CDatosGraficos& motor, Prueba prueba) {
   std::vector<CEntidad*> lista;
+  std::size_t todas = 0;
+  for (const auto& capa : motor.m_capas) todas += std::size_t(capa->m_entidades.GetCount());
+  lista.reserve(todas);  // select all takes them all: no regrowing on the way
   for (const auto& capa : motor.m_capas) {
     if (!capa->VisibleYLibre()) continue;
     for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;)

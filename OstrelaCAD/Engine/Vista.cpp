@@ -23,6 +23,7 @@ constexpr int kTamanoTotalMaximo = 32757;
 constexpr double kLadoMinimo = 2.2e-16;
 constexpr double kMargenExtension = 0.025;
 constexpr double kPasoZoom = 0.1;
+constexpr std::size_t kEntidadesAdelantadas = 16;
 
 bool PapelConLados(const RectanguloMundo& papel) { return papel.Ancho() >= kLadoMinimo && papel.Alto() >= kLadoMinimo; }
 
@@ -304,9 +305,28 @@ int CDatosGraficos::CalculaExtensionEntidadesDibujo(double rect[4]) const {
 int CDatosGraficos::CalculaExtensionGrupo(const std::vector<CEntidad*>& lista, double rect[4]) const {
   if (lista.empty() || !lista.front()) return 0;
   const double* primera = lista.front()->DameExtension();
-  std::copy(primera, primera + 4, rect);
-  for (const CEntidad* entidad : lista)
-    if (entidad) cad::UnionExtensiones(rect, entidad->DameExtension());
+  double u[4] = {primera[0], primera[1], primera[2], primera[3]};
+  const auto propia = [](const double* r) { return r[0] <= r[2] && r[3] <= r[1] && !cad::ExtensionVacia(r); };
+  bool unionPropia = propia(u);
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    // Large selections: the entities ahead are asked from memory while this one is added.
+    if (i + kEntidadesAdelantadas < lista.size())
+      if (const CEntidad* delante = lista[i + kEntidadesAdelantadas]) {
+        __builtin_prefetch(delante);
+        __builtin_prefetch(delante->m_extension);
+      }
+    const CEntidad* entidad = lista[i];
+    if (!entidad) continue;
+    const double* e = entidad->DameExtension();
+    if (unionPropia && propia(e)) {
+      // Two proper rectangles join by their sides; empty and inverted ones take the general union.
+      u[0] = std::min(u[0], e[0]), u[1] = std::max(u[1], e[1]), u[2] = std::max(u[2], e[2]), u[3] = std::min(u[3], e[3]);
+    } else {
+      cad::UnionExtensiones(u, e);
+      unionPropia = propia(u);
+    }
+  }
+  std::copy(u, u + 4, rect);
   return 1;
 }
 

@@ -2,7 +2,9 @@
 // entity's own point, the operation messages, and dragging the frame to move or scale.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <memory>
 
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Bloque.h"
@@ -10,6 +12,7 @@
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
+#include "OstrelaCAD/tests/EntidadPrueba.h"
 #include "OstrelaCAD/tests/VistaFixture.h"
 #include "Platform/Ui/RectTracker.h"
 
@@ -122,6 +125,36 @@ TEST_F(MarcoSeleccionTest, CtrlArrowsTurnALoneBlockAboutItsInsertionPoint) {
   a->DamePunto(0, p);
   EXPECT_NEAR(p[0], 6, 1e-9);
   EXPECT_NEAR(p[1], -4, 1e-9);
+}
+
+TEST_F(MarcoSeleccionTest, TheGroupExtentsJoinProperBoxesAndSkipEmptyOnes) {
+  using Caja = std::array<double, 4>;  // xmin, ymax, xmax, ymin
+  struct Caso {
+    const char* que;
+    std::vector<Caja> cajas;
+    Caja esperada;
+  };
+  const Caja vacia{0, 0, 0, 0}, invertida{5, 0, 1, 4};
+  const Caso casos[] = {
+      {"proper boxes", {{0, 2, 1, 0}, {-3, 1, 0, -1}, {4, 9, 5, 8}}, {-3, 9, 5, -1}},
+      {"an empty box first and between", {vacia, {1, 2, 3, 1}, vacia, {2, 5, 4, 3}}, {1, 5, 4, 1}},
+      {"a box at the origin within 1e-6 counts as empty", {{1, 2, 3, 1}, {0, 5e-7, 5e-7, 0}}, {1, 2, 3, 1}},
+      // An inverted union comes out cleared, and the next box starts again from nothing.
+      {"an inverted box alone", {invertida}, vacia},
+      {"a proper box after an inverted first one", {invertida, {6, 8, 7, 6}}, {6, 8, 7, 6}},
+      {"an inverted box beside a proper one", {{0, 2, 1, 0}, invertida}, {0, 2, 1, 0}},
+  };
+  for (const Caso& c : casos) {
+    std::vector<std::unique_ptr<CEntidadPrueba>> entidades;
+    std::vector<CEntidad*> lista;
+    for (const Caja& caja : c.cajas) {
+      entidades.push_back(std::make_unique<CEntidadPrueba>(kTipoPolilinea, caja[0], caja[1], caja[2], caja[3]));
+      lista.push_back(entidades.back().get());
+    }
+    double rect[4] = {-1, -1, -1, -1};
+    EXPECT_EQ(motor->CalculaExtensionGrupo(lista, rect), 1) << c.que;
+    EXPECT_EQ((Caja{rect[0], rect[1], rect[2], rect[3]}), c.esperada) << c.que;
+  }
 }
 
 TEST_F(MarcoSeleccionTest, DraggingTheFrameMovesOrScalesTheSelection) {
