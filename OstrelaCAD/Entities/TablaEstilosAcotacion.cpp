@@ -42,15 +42,16 @@ void CTablaEstilosAcotacion::Serialize(CArchive& ar) {
     // A null entry or a reference back to a style read before is damage: each style has one owner.
     if (estilo && vistos.insert(estilo).second) leidos.emplace_back(estilo);
   }
+  // Ids handed out later must not repeat a stored one, whatever the stored counter says; a table
+  // whose ids leave none free for the int counter is damage.
+  long long siguiente = siguienteId;
+  for (const auto& estilo : leidos) siguiente = std::max(siguiente, static_cast<long long>(estilo->nId) + 1);
+  if (siguiente >= std::numeric_limits<int>::max()) AfxThrowArchiveException(CArchiveException::badIndex);
   nVersionTabla = version;
-  nSiguienteId = siguienteId;
+  nSiguienteId = int(siguiente);
   Vaciar();
   aEstilos = std::move(leidos);
   pEstiloActual = BuscarEstilo(DWORD(idActual));
-  // Ids handed out later must not repeat a stored one, whatever the stored counter says.
-  for (const auto& estilo : aEstilos)
-    if (estilo->nId >= DWORD(nSiguienteId) && estilo->nId < DWORD(std::numeric_limits<int>::max()))
-      nSiguienteId = int(estilo->nId) + 1;
   if (aEstilos.empty()) {
     nSiguienteId = cad::kPrimerIdEstiloAcotacion;
     pEstiloActual = NuevoEstiloEstandar();

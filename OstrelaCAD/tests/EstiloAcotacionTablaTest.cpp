@@ -168,6 +168,35 @@ TEST_F(TablaConEstilos, AStoredCurrentIdThatNamesNoStyleFallsBackToTheStandardSt
   EXPECT_EQ(leida.DameIdActual(), 100u);
 }
 
+TEST_F(TablaConEstilos, StoredIdsThatLeaveNoneFreeAreRefusedAndTheTableStaysAsItWas) {
+  struct Caso {
+    const char* que;
+    int siguiente;
+    DWORD idEstilo;
+  };
+  const Caso casos[] = {{"a counter at the int limit", 0x7FFFFFFF, 101},
+                        {"a style one below the limit", 103, 0x7FFFFFFE},
+                        {"a style beyond the int range", 103, 0xFFFFFFFF}};
+  for (const Caso& c : casos) {
+    CTablaEstilosAcotacion danada;
+    danada.Copiar(tabla);
+    danada.nSiguienteId = c.siguiente;
+    danada.aEstilos.back()->nId = c.idEstilo;
+    const std::vector<BYTE> bytes = Registro(danada);
+    CTablaEstilosAcotacion otra;
+    otra.pEstiloActual = otra.NuevoEstiloEstandar();
+    const std::vector<BYTE> antes = Registro(otra);
+    EXPECT_THROW(kv::test::LoadBytes(bytes, [&](CArchive& ar) { otra.Serialize(ar); }), CArchiveException) << c.que;
+    EXPECT_EQ(Registro(otra), antes) << c.que;
+  }
+  // The last free id is still handed out.
+  tabla.aEstilos.back()->nId = 0x7FFFFFFD;
+  CTablaEstilosAcotacion leida;
+  kv::test::LoadBytes(Registro(tabla), [&](CArchive& ar) { leida.Serialize(ar); });
+  EXPECT_EQ(leida.nSiguienteId, 0x7FFFFFFE);
+  EXPECT_EQ(leida.NuevoEstilo(0), 0x7FFFFFFEu);
+}
+
 TEST_F(TablaConEstilos, ABrokenRecordLeavesTheTableAsItWas) {
   std::vector<BYTE> bytes = Registro(tabla);
   bytes.resize(bytes.size() - 3);
