@@ -3,13 +3,10 @@
 // but a few hundred before any drawing work. Compare with bench_gdi's 100,000 plain lines.
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 #include "OstrelaCAD/Engine/DatosGraficos.h"
-#include "OstrelaCAD/Entities/Capa.h"
-#include "OstrelaCAD/Entities/Linea.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Window.h"
+#include "bench/DibujoLineas.h"
 
 namespace {
 
@@ -17,24 +14,13 @@ constexpr int kEntidades = 100000;
 constexpr int kAncho = 1920, kAlto = 1080;
 constexpr double kLado = 1000;  // the drawing covers 1000 x 1000 units
 
-void Llena(CDatosGraficos& motor) {
-  CCapa* capas[2] = {motor.NuevaCapa("0", 0x39), motor.NuevaCapa("Tuberías", 0x8)};
-  std::mt19937 azar(7);
-  std::uniform_real_distribution<double> posicion(0, kLado), paso(-5, 5);
-  const tagLOGDRAWPROP props{7, 0, 7, 0};
-  for (int i = 0; i < kEntidades; ++i) {
-    const double x = posicion(azar), y = posicion(azar);
-    motor.AnadeEntidad(new CLinea(x, y, x + paso(azar), y + paso(azar), &props), capas[i % 2]);
-  }
-}
-
 // Paints the whole client area with the paper window `papel` fitted to the image.
 void Pinta(benchmark::State& state, RectanguloMundo papel) {
   CWnd vista;
   vista.CreateEx(0, "View", "", WS_POPUP, 0, 0, kAncho, kAlto, nullptr, nullptr);
   CDatosGraficos motor;
   motor.m_hWndVista = vista.m_hWnd;
-  Llena(motor);
+  LlenaConLineas(motor, kEntidades, kLado);
   papel.AjustaAspecto(kAncho, kAlto);
   motor.m_tamanoTotal = CSize(kAncho, kAlto);
   motor.m_papel = papel;

@@ -6,12 +6,10 @@
 // every run, which made the plain loop swing from 0.7 to 13 ms.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <vector>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
-#include "OstrelaCAD/Entities/Capa.h"
-#include "OstrelaCAD/Entities/Linea.h"
+#include "bench/DibujoLineas.h"
 #include "bench/MemoriaRetenida.h"
 
 namespace {
@@ -21,14 +19,7 @@ constexpr double kLado = 1000;  // the drawing covers 1000 x 1000 units
 
 struct Dibujo {
   Dibujo() {
-    CCapa* capas[2] = {motor.NuevaCapa("0", 0x39), motor.NuevaCapa("Tuberias", 0x8)};
-    std::mt19937 azar(7);
-    std::uniform_real_distribution<double> posicion(0, kLado), paso(-5, 5);
-    const tagLOGDRAWPROP props{7, 0, 7, 0};
-    for (int i = 0; i < kEntidades; ++i) {
-      const double x = posicion(azar), y = posicion(azar);
-      motor.AnadeEntidad(new CLinea(x, y, x + paso(azar), y + paso(azar), &props), capas[i % 2]);
-    }
+    LlenaConLineas(motor, kEntidades, kLado);
     // 10 pixels of the automatic radius are 2 units.
     motor.m_escalaInversa = 0.2;
     motor.m_escala = 5;

@@ -17,6 +17,7 @@
 #include "OstrelaCAD/Tools/HerrEtiqueta.h"
 #include "OstrelaCAD/Tools/HerrBoceto.h"
 #include "OstrelaCAD/Tools/HerrPolilinea.h"
+#include "OstrelaCAD/Tools/Restaura.h"
 #include "OstrelaCAD/Tools/HerrSeleccion.h"
 #include "OstrelaCAD/Tools/HerrSimb.h"
 #include "OstrelaCAD/Tools/HerrUnionParametrica.h"
@@ -143,10 +144,8 @@ void CDatosGraficos::MueveRaton(UINT flags, CPoint punto) {
   }
   if (encuadre) encuadre->OnMouseMove(flags, punto);
   m_herrActual->ActualizarPuntosDispositivo();
-  CHerr::EstadoComun& comun = CHerr::Comun();
-  comun.referencias = false;
+  Restaura<bool> sinReferencias(CHerr::Comun().referencias, false);
   m_herrActual->OnMouseMove(flags, punto);
-  comun.referencias = true;
 }
 
 int CDatosGraficos::GiraRueda(UINT flags, short delta, CPoint pantalla) {

@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/MarcoSeleccion.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Tools/Restaura.h"
 #include "OstrelaCAD/Tools/TrackerPro.h"
 
 namespace {
@@ -78,10 +79,10 @@ int CDatosGraficos::ArrastraMarcoSeleccion(CPoint punto) {
   CalculaExtensionSeleccion();
   CTrackerPro& marco = cad::MarcoSeleccion(*this);
   const CRect viejo = marco.m_rectGuardado;
-  marco.m_siguiendo = true;
-  const BOOL arrastrado = marco.Track(CWnd::FromHandle(m_hWndVista), punto, TRUE);
-  marco.m_siguiendo = false;
-  if (!arrastrado) return 0;
+  {
+    Restaura<bool> siguiendo(marco.m_siguiendo, true);
+    if (!marco.Track(CWnd::FromHandle(m_hWndVista), punto, TRUE)) return 0;
+  }
   CRect nuevo = marco.m_rect;
   nuevo.NormalizeRect();
   CDCEx dc(m_hWndVista);

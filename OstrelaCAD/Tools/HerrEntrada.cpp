@@ -8,6 +8,7 @@
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/ImgToolTipCtrl.h"
+#include "OstrelaCAD/Tools/Restaura.h"
 
 cad::PuntoMundo CHerr::VistaAMundo(CPoint vista) const {
   cad::PuntoMundo p;
@@ -104,9 +105,6 @@ void CHerr::OnLButtonDblClk(UINT flags, CPoint punto) {
 
 void CHerr::Evento3DMouse(UINT flags, CPoint punto) {
   ActualizarPuntosDispositivo();
-  EstadoComun& comun = Comun();
-  const bool antes = comun.referencias;
-  comun.referencias = false;
+  Restaura<bool> sinReferencias(Comun().referencias, false);
   OnMouseMove(flags, punto);
-  comun.referencias = antes;
 }

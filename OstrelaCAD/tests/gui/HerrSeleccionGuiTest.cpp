@@ -12,7 +12,9 @@
 #include "OstrelaCAD/Engine/DCEx.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/tests/gui/VistaHostFixture.h"
 #include "Platform/Ui/RectTracker.h"
@@ -215,6 +217,26 @@ TEST_F(HerrSeleccionGuiTest, EscClearsTheSelectionOnlyWithThePointerTool) {
   EXPECT_EQ(Seleccion().size(), 1u);
   Tecla(WXK_ESCAPE);
   EXPECT_TRUE(Seleccion().empty());
+}
+
+TEST_F(HerrSeleccionGuiTest, GTurnsASelectedSymbolAQuarterInOneUndoableAction) {
+  const CLinea caja(CLinea::Rectangulo{0, 2, 4, 0}, nullptr);
+  CSimbolo* simbolo = motor().AnadeSimbolo(std::make_unique<CSimbolo>(
+      "Equipo", cad::PuntoMundo{0, 0, 0, 1}, 0, std::vector<const CEntidad*>{&caja}, std::vector<cad::PuntoMundo>{}));
+  const tagLOGDRAWPROP props{7, 0, 7, 0};
+  const double escala[2] = {1, 1};
+  auto* bloque = new CBloque(simbolo, &props, {14, 6, 0, 1}, 0, escala);
+  motor().AnadeEntidad(bloque, motor().BuscaCapaPorNombre("0"));
+  Clic(Dispositivo(16, 6));
+  ASSERT_EQ(Seleccion(), (std::vector<DWORD>{bloque->m_id}));
+  const std::size_t hechas = m_vista.m_hechas.size();
+  Tecla('g');
+  EXPECT_NEAR(bloque->m_angulo, M_PI / 2, 1e-9);
+  ASSERT_EQ(m_vista.m_hechas.size(), hechas + 1);
+  ASSERT_EQ(sgUndoAction(m_vista.m_hechas.back()), 1);
+  double angulo = 1;
+  motor().BuscaEntidad(bloque->m_id)->DameAngulo(&angulo);
+  EXPECT_NEAR(angulo, 0, 1e-9);
 }
 
 TEST_F(HerrSeleccionGuiTest, PlusAndMinusMoveEachSideOfTheViewByATenth) {
