@@ -46,6 +46,8 @@ struct CRegistroVista {
   double m_dVentana[4] = {0, 0, 0, 0};
 };
 
+class CIndiceVertices;
+
 class CProntuario : public CObject {
   DECLARE_SERIAL(CProntuario)
  public:
@@ -231,6 +233,7 @@ class CProntuario : public CObject {
   double m_dRejillaAlto = 16.0;
   int m_bCuadroIncidencias = 1;
   CListaElementos m_arrElementos;  // owned
+  const CIndiceVertices* m_pIndiceVertices = nullptr;  // while a calculation's connection passes run
   CArray<double, double> m_arrPuntosLazo;
   CMap<LONG, LONG, DWORD, DWORD> m_mapNodos;
   CMap<DWORD, DWORD, CElemento*, CElemento*> m_mapPegado;  // owned

@@ -1,5 +1,6 @@
 // A pipe run's place in the network: which way the air flows through it, what touches its ends,
 // its network type, overlapping or unjoined runs, hose chains, and the fitting at its outlet joint.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/elementos/IndiceVertices.h"
 #include "Kelvora/Network/elementos/Uniones.h"
 #include "Kelvora/Network/res/Cadenas.h"
 
@@ -93,18 +95,35 @@ BOOL CElmConducto::ComprobarSolapes(CStringArray* lista) {
   if (!proyecto) return TRUE;
   const Punto a0 = Vertice(m_idEntidad, 0), a1 = Vertice(m_idEntidad, 1);
   const double largo = Distancia(a0, a1);
-  const auto enTramo = [&](const Punto& b) { return Iguales(Distancia(a0, b) + Distancia(a1, b), largo); };
-  const auto dentro = [&](const Punto& b) {
-    return enTramo(b) && Distancia(a0, b) > kTolerancia && Distancia(a1, b) > kTolerancia;
+  // A point whose distances to both ends add up to the length within the tolerance lies at most
+  // sqrt(length × tolerance / 2) off the run: only ends inside the box grown by that can be on it.
+  const double margen = std::sqrt(largo * kTolerancia) + kTolerancia;
+  const auto enCaja = [&](const Punto& b) {
+    return b.x >= std::min(a0.x, a1.x) - margen && b.x <= std::max(a0.x, a1.x) + margen &&
+           b.y >= std::min(a0.y, a1.y) - margen && b.y <= std::max(a0.y, a1.y) + margen;
   };
-  for (CElemento* elemento : proyecto->m_arrElementos) {
-    if (elemento == this || !elemento->EsConducto()) continue;
+  const auto enTramo = [&](const Punto& b) {
+    return enCaja(b) && Iguales(Distancia(a0, b) + Distancia(a1, b), largo);
+  };
+  const auto lejosDeExtremos = [&](const Punto& b) {
+    return Distancia(a0, b) > kTolerancia && Distancia(a1, b) > kTolerancia;
+  };
+  // Only runs with an end in that box: each once, in the project's order.
+  std::optional<CIndiceVertices> propio;
+  const CIndiceVertices& indice = CIndiceVertices::DelProyecto(*proyecto, propio);
+  const CElemento* anterior = nullptr;
+  for (const CIndiceVertices::Entrada* entrada : indice.EnCaja(a0, a1, margen)) {
+    CElemento* elemento = indice.Elemento(*entrada);
+    if (entrada->vertice > 1 || elemento == anterior || elemento == this || !elemento->EsConducto()) continue;
+    anterior = elemento;
     auto* otro = static_cast<CElmConducto*>(elemento);
-    const Punto b0 = Vertice(otro->DameIdEntidad(), 0), b1 = Vertice(otro->DameIdEntidad(), 1);
+    const Punto* extremos = indice.Extremos(*entrada);
+    const Punto b0 = extremos[0], b1 = extremos[1];
+    const bool b0EnTramo = enTramo(b0), b1EnTramo = enTramo(b1);
     UINT aviso = 0;
-    if (enTramo(b0) && enTramo(b1)) {
+    if (b0EnTramo && b1EnTramo) {
       aviso = IDS_AVISO_TRAMOS_SOLAPADOS;
-    } else if (dentro(b0) || dentro(b1)) {
+    } else if ((b0EnTramo && lejosDeExtremos(b0)) || (b1EnTramo && lejosDeExtremos(b1))) {
       const double diferencia = std::fabs(std::fabs(DameAngulo()) - std::fabs(otro->DameAngulo()));
       if (diferencia < 89.999999 || diferencia > 90.000001) aviso = IDS_AVISO_TRAMOS_NO_CONECTADOS;
     }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/elementos/IndiceVertices.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
 namespace {
@@ -97,8 +98,6 @@ std::vector<Punto> Vertices(DWORD entidad) {
   return puntos;
 }
 
-double Distancia(const Punto& a, const Punto& b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
 double Direccion(const Punto& a, const Punto& b) { return std::atan2(b.y - a.y, b.x - a.x) * 180 / std::numbers::pi; }
 
 void OrientarSegunAnterior(CElemento& elemento) {
@@ -118,12 +117,13 @@ void OrientarSegunAnterior(CElemento& elemento) {
 void BuscarVecinos(const CElemento& elemento, CListaElementos vecinos[2]) {
   const CProntuario* proyecto = DameProyecto();
   if (!proyecto) return;
-  const Punto extremos[2] = {Vertice(elemento.DameIdEntidad(), 0), Vertice(elemento.DameIdEntidad(), 1)};
-  for (CElemento* otro : proyecto->m_arrElementos) {
-    if (otro == &elemento) continue;
-    for (const Punto& vertice : Vertices(otro->DameIdEntidad()))
-      for (int extremo = 0; extremo < 2; ++extremo)
-        if (vertice == extremos[extremo]) vecinos[extremo].Add(otro);
+  std::optional<CIndiceVertices> propio;
+  const CIndiceVertices& indice = CIndiceVertices::DelProyecto(*proyecto, propio);
+  for (int extremo = 0; extremo < 2; ++extremo) {
+    for (const CIndiceVertices::Entrada* entrada : indice.EnPunto(Vertice(elemento.DameIdEntidad(), extremo))) {
+      CElemento* otro = indice.Elemento(*entrada);
+      if (otro != &elemento) vecinos[extremo].Add(otro);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // The geometry of joints between runs: points of the drawing entities compared within the model's
 // tolerance, directions, the neighbours at each end of a two-vertex element, and the fitting a
 // joint at an element's outlet takes. Pipe runs and S-bent tubes share it.
+#include <cmath>
 #include <vector>
 
 #include "Kelvora/Network/Elemento.h"
@@ -13,7 +14,10 @@ struct Punto {
 
 Punto Vertice(DWORD entidad, int indice);
 std::vector<Punto> Vertices(DWORD entidad);
-double Distancia(const Punto& a, const Punto& b);
+inline double Distancia(const Punto& a, const Punto& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  return std::sqrt(dx * dx + dy * dy);  // hypot's care for overflow is not needed at drawing sizes
+}
 // Direction from a to b in degrees, in (-180, 180].
 double Direccion(const Punto& a, const Punto& b);
 

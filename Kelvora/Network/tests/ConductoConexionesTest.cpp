@@ -109,6 +109,12 @@ TEST_F(ConductoConexiones, OverlapsAndUnjoinedRunsWarnTeesDoNot) {
   Tramo(2, 0, 3, 1, "TUB04");
   largo->ComprobarSolapes(&lista);
   EXPECT_EQ(CuentaIncidencias(lista, "AVISO 17: Los tramos <TUB01> y <TUB04>"), 1);
+
+  // An end 0.7 mm off the middle of a 4 m run still lies on it within the tolerance of the sum
+  // of its distances to the run's ends.
+  Tramo(1, 7e-4, 0, 3, "TUB05");
+  largo->ComprobarSolapes(&lista);
+  EXPECT_EQ(CuentaIncidencias(lista, "AVISO 17: Los tramos <TUB01> y <TUB05>"), 1);
 }
 
 TEST_F(ConductoConexiones, TheOutletJointTakesTheFittingOfItsAngles) {

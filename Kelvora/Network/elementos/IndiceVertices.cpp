@@ -1,0 +1,139 @@
+#include "Kelvora/Network/elementos/IndiceVertices.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "Kelvora/Network/Prontuario.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+
+namespace {
+
+// Cells are numbered within ±2^30 per axis so that two numbers make one 64-bit key.
+constexpr double kCeldaMaxima = double(1 << 30);
+// About this many vertices share a cell of a drawing spread evenly.
+constexpr double kVerticesPorCelda = 4;
+// The cells' corner lies this far (in cells) below the drawing's lowest point.
+constexpr double kDesplazamientoOrigen = 0.381966;
+
+bool Finito(const Punto& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+}  // namespace
+
+CIndiceVertices::CIndiceVertices(const CListaElementos& elementos) : m_elementos(elementos) {
+  Punto minimo{HUGE_VAL, HUGE_VAL}, maximo{-HUGE_VAL, -HUGE_VAL};
+  m_extremos.resize(elementos.GetSize());
+  for (int i = 0; i < int(elementos.GetSize()); ++i) {
+    const DWORD entidad = elementos[i]->DameIdEntidad();
+    for (int v = 0, n = int(sgDameNumeroPuntos(entidad)); v < n; ++v) {
+      const Punto p = Vertice(entidad, v);
+      if (v < 2) m_extremos[i][v] = p;
+      if (!Finito(p)) continue;  // never equal to anything within the tolerance
+      m_entradas.push_back({p, i, v});
+      minimo = {std::min(minimo.x, p.x), std::min(minimo.y, p.y)};
+      maximo = {std::max(maximo.x, p.x), std::max(maximo.y, p.y)};
+    }
+  }
+  if (m_entradas.empty()) return;
+  const double area = std::max(maximo.x - minimo.x, kTolerancia) * std::max(maximo.y - minimo.y, kTolerancia);
+  m_lado = std::sqrt(area * kVerticesPorCelda / double(m_entradas.size()));
+  // Cells far smaller than the tolerance would only multiply the cells a point query reads.
+  const double extension = std::max({std::fabs(minimo.x), std::fabs(minimo.y), std::fabs(maximo.x), std::fabs(maximo.y)});
+  m_lado = std::max({m_lado, 1000 * kTolerancia, extension / kCeldaMaxima});
+  m_origen = {minimo.x - kDesplazamientoOrigen * m_lado, minimo.y - kDesplazamientoOrigen * m_lado};
+
+  // Count the entries of each cell, then lay them out cell by cell, each cell's in entry order.
+  m_tabla.resize(std::bit_ceil(m_entradas.size() + 1));  // never full: there are no more cells than entries
+  std::vector<int> huecos(m_entradas.size());
+  for (std::size_t i = 0; i < m_entradas.size(); ++i) {
+    const Clave clave = ClaveDe(Columna(m_entradas[i].punto.x), Fila(m_entradas[i].punto.y));
+    const std::size_t hueco = Hueco(clave);
+    if (!m_tabla[hueco].cuantas) {
+      m_tabla[hueco].clave = clave;
+      m_ocupadas.push_back(int(hueco));
+    }
+    ++m_tabla[hueco].cuantas;
+    huecos[i] = int(hueco);
+  }
+  int primera = 0;
+  for (int hueco : m_ocupadas) {
+    m_tabla[hueco].primera = primera;
+    primera += m_tabla[hueco].cuantas;
+  }
+  m_porCelda.resize(m_entradas.size());
+  std::vector<int> llenas(m_tabla.size());
+  for (std::size_t i = 0; i < m_entradas.size(); ++i) {
+    const Celda& celda = m_tabla[huecos[i]];
+    m_porCelda[celda.primera + llenas[huecos[i]]++] = int(i);
+  }
+}
+
+const CIndiceVertices& CIndiceVertices::DelProyecto(const CProntuario& proyecto,
+                                                   std::optional<CIndiceVertices>& propio) {
+  return proyecto.m_pIndiceVertices ? *proyecto.m_pIndiceVertices : propio.emplace(proyecto.m_arrElementos);
+}
+
+std::int64_t CIndiceVertices::Columna(double x) const {
+  return std::int64_t(std::clamp(std::floor((x - m_origen.x) / m_lado), -kCeldaMaxima, kCeldaMaxima));
+}
+
+std::int64_t CIndiceVertices::Fila(double y) const {
+  return std::int64_t(std::clamp(std::floor((y - m_origen.y) / m_lado), -kCeldaMaxima, kCeldaMaxima));
+}
+
+CIndiceVertices::Clave CIndiceVertices::ClaveDe(std::int64_t columna, std::int64_t fila) {
+  return (Clave(columna) << 32) ^ (Clave(fila) & 0xFFFFFFFF);
+}
+
+std::size_t CIndiceVertices::Hueco(Clave clave) const {
+  const std::size_t mascara = m_tabla.size() - 1;
+  // Fibonacci hashing: the product's high bits mix both halves of the key.
+  std::size_t hueco = std::size_t((clave * 0x9E3779B97F4A7C15ULL) >> (64 - std::bit_width(mascara)));
+  while (m_tabla[hueco].cuantas && m_tabla[hueco].clave != clave) hueco = (hueco + 1) & mascara;
+  return hueco;
+}
+
+const CIndiceVertices::Encontradas& CIndiceVertices::EnPunto(const Punto& p) const {
+  EnCaja(p, p, kTolerancia);
+  std::erase_if(m_encontradas, [&p](const Entrada* entrada) { return !(entrada->punto == p); });
+  return m_encontradas;
+}
+
+const CIndiceVertices::Encontradas& CIndiceVertices::EnCaja(const Punto& a, const Punto& b, double margen) const {
+  m_encontradas.clear();
+  if (!Finito(a) || !Finito(b) || m_entradas.empty()) return m_encontradas;
+  const Punto minimo{std::min(a.x, b.x) - margen, std::min(a.y, b.y) - margen};
+  const Punto maximo{std::max(a.x, b.x) + margen, std::max(a.y, b.y) + margen};
+  const std::int64_t columna0 = Columna(minimo.x), columna1 = Columna(maximo.x);
+  const std::int64_t fila0 = Fila(minimo.y), fila1 = Fila(maximo.y);
+  // A box over more cells than are occupied reads the occupied ones instead.
+  const double celdasCaja = double(columna1 - columna0 + 1) * double(fila1 - fila0 + 1);
+  if (celdasCaja > double(m_ocupadas.size())) {
+    for (int hueco : m_ocupadas) AnadirCelda(m_tabla[hueco], minimo, maximo);
+  } else {
+    for (std::int64_t columna = columna0; columna <= columna1; ++columna) {
+      for (std::int64_t fila = fila0; fila <= fila1; ++fila) {
+        const Celda& celda = m_tabla[Hueco(ClaveDe(columna, fila))];
+        if (celda.cuantas) AnadirCelda(celda, minimo, maximo);
+      }
+    }
+  }
+  // Entries lie in the order of elements and vertices; one cell's came in that order already.
+  if (celdasCaja > 1) std::sort(m_encontradas.begin(), m_encontradas.end());
+  return m_encontradas;
+}
+
+void CIndiceVertices::AnadirCelda(const Celda& celda, const Punto& minimo, const Punto& maximo) const {
+  for (int k = celda.primera; k < celda.primera + celda.cuantas; ++k) {
+    const Entrada& entrada = m_entradas[m_porCelda[k]];
+    const Punto& p = entrada.punto;
+    if (p.x >= minimo.x && p.x <= maximo.x && p.y >= minimo.y && p.y <= maximo.y) m_encontradas.push_back(&entrada);
+  }
+}
+
+CAmbitoIndiceVertices::CAmbitoIndiceVertices(CProntuario& proyecto)
+    : m_proyecto(proyecto), m_indice(proyecto.m_arrElementos) {
+  m_proyecto.m_pIndiceVertices = &m_indice;
+}
+
+CAmbitoIndiceVertices::~CAmbitoIndiceVertices() { m_proyecto.m_pIndiceVertices = nullptr; }

@@ -1,0 +1,74 @@
+#pragma once
+// Where the vertices of the project's elements lie, in a grid of cells: finding the elements at a
+// point or along a run reads a few cells instead of every element of the project. It is built from
+// the drawing as it stands; the calculation keeps one while its connection passes run (the scope
+// below), and a lone query builds its own.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Kelvora/Network/elementos/Uniones.h"
+
+class CProntuario;
+
+class CIndiceVertices {
+ public:
+  struct Entrada {
+    Punto punto;
+    int elemento;  // position in the element list
+    int vertice;   // index of the vertex in its entity
+  };
+  // The entries a query found, in the order of elements and then vertices; valid until the next
+  // query on the same index.
+  using Encontradas = std::vector<const Entrada*>;
+
+  explicit CIndiceVertices(const CListaElementos& elementos);
+  // The index the calculation keeps on the project, or else one built into propio.
+  static const CIndiceVertices& DelProyecto(const CProntuario& proyecto, std::optional<CIndiceVertices>& propio);
+
+  // The vertices within the model's tolerance of p.
+  const Encontradas& EnPunto(const Punto& p) const;
+  // The vertices inside the box of the two corners grown by the margin.
+  const Encontradas& EnCaja(const Punto& a, const Punto& b, double margen) const;
+  CElemento* Elemento(const Entrada& entrada) const { return m_elementos[entrada.elemento]; }
+  // The first two vertices of the entry's element as the drawing gave them ((0, 0) for one missing).
+  const Punto* Extremos(const Entrada& entrada) const { return m_extremos[entrada.elemento].data(); }
+
+ private:
+  using Clave = std::uint64_t;
+  struct Celda {
+    Clave clave;
+    int primera = 0, cuantas = 0;  // its entries in m_porCelda
+  };
+  std::int64_t Columna(double x) const;
+  std::int64_t Fila(double y) const;
+  static Clave ClaveDe(std::int64_t columna, std::int64_t fila);
+  // The slot of the cell in the open-addressed table: its own, or the empty one where it would go.
+  std::size_t Hueco(Clave clave) const;
+  void AnadirCelda(const Celda& celda, const Punto& minimo, const Punto& maximo) const;
+
+  const CListaElementos& m_elementos;
+  std::vector<Entrada> m_entradas;
+  std::vector<std::array<Punto, 2>> m_extremos;  // per element
+  std::vector<Celda> m_tabla;                    // occupied cells, open-addressed; cuantas 0: empty
+  std::vector<int> m_ocupadas;                   // slots of the occupied cells
+  std::vector<int> m_porCelda;                   // entries grouped by cell, each group in order
+  double m_lado = 1;
+  Punto m_origen;  // a corner of the cells, off round coordinates, where drawings put many points
+  mutable Encontradas m_encontradas;
+};
+
+// Keeps an index on the project while the calculation's connection passes run; the project's
+// drawing must not change meanwhile.
+class CAmbitoIndiceVertices {
+ public:
+  explicit CAmbitoIndiceVertices(CProntuario& proyecto);
+  ~CAmbitoIndiceVertices();
+  CAmbitoIndiceVertices(const CAmbitoIndiceVertices&) = delete;
+  CAmbitoIndiceVertices& operator=(const CAmbitoIndiceVertices&) = delete;
+
+ private:
+  CProntuario& m_proyecto;
+  CIndiceVertices m_indice;
+};
