@@ -3,8 +3,10 @@
 // look at.
 #include <filesystem>
 
+#include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmAparato.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
+#include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/ElmValvula.h"
 #include "Kelvora/Network/tests/Ayuda.h"
 #include "Kelvora/Network/tests/PintaVista.h"
@@ -15,6 +17,17 @@ namespace {
 using RotulosImagen = RedTest;
 
 constexpr int kAncho = 1200, kAlto = 600;
+
+// Paints the drawing's window onto a picture under build/bin/screenshots.
+void GuardaVista(const char* nombre, double x0, double y0, double x1, double y1) {
+  sgOnSize(0, kAncho, kAlto);
+  sgZoomVentana(x0, y0, x1, y1);
+  CImageDC imagen(kAncho, kAlto);
+  PintaVista(imagen);
+  const std::string ruta = (std::filesystem::path(KV_BINARY_DIR) / "screenshots" / nombre).string();
+  std::filesystem::create_directories(std::filesystem::path(ruta).parent_path());
+  ASSERT_TRUE(imagen.SaveAsPng(ruta.c_str()));
+}
 
 }  // namespace
 
@@ -37,11 +50,33 @@ TEST_F(RotulosImagen, TheThreeKindsLabelledAtEveryPosition) {
     }
     sgTexto(x, 11, 6, CString('0' + char(posicion)), 0.3, 0.0);
   }
-  sgOnSize(0, kAncho, kAlto);
-  sgZoomVentana(1, 12, 27, 1);
-  CImageDC imagen(kAncho, kAlto);
-  PintaVista(imagen);
-  const std::string ruta = (std::filesystem::path(KV_BINARY_DIR) / "screenshots" / "kelvora_rotulos_posiciones.png").string();
-  std::filesystem::create_directories(std::filesystem::path(ruta).parent_path());
-  ASSERT_TRUE(imagen.SaveAsPng(ruta.c_str()));
+  GuardaVista("kelvora_rotulos_posiciones.png", 1, 12, 27, 1);
+}
+
+TEST_F(RotulosImagen, RunsAndFittingsLabelledWithTheirSizes) {
+  sgAsignaCapaActual(sgDameIdenCapa("Kelvora. Esquema"));
+  double altura = 0.15;
+  const struct {
+    double x0, y0, x1, y1;
+    const char* tamano;
+  } tramos[] = {{1, 1, 5, 1, "25"}, {7, 1, 7, 5, "20"}, {9, 1, 12, 4, "32"}, {17, 1, 14, 4, "40"}};
+  for (const auto& t : tramos) {
+    auto* tramo = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TUB");
+    tramo->m_idEntidad = sgLinea(t.x0, t.y0, t.x1, t.y1);
+    tramo->m_strReferencia = t.tamano;
+    ASSERT_TRUE(tramo->Rotular(&altura));
+  }
+  // A coupling symbol, turned through each quadrant: the reference keeps clear of it.
+  const double base[3] = {0, 0, 0};
+  sgBorrar(sgConvertirEnBloque({sgLinea(-0.2, -0.1, 0.2, -0.1), sgLinea(0.2, -0.1, 0.2, 0.1), sgLinea(0.2, 0.1, -0.2, 0.1),
+                                sgLinea(-0.2, 0.1, -0.2, -0.1)},
+                               "KVRF_ACCES01", "", base, kTipoAccesorio - kPrimeraCategoria));
+  const double grados[] = {0, 90, 200, 300};
+  for (int i = 0; i < 4; ++i) {
+    auto* accesorio = Nuevo<CElmAccesorio>("KVRF_ACCES01", 2 + 4.0 * i, 7, grados[i], "UNI");
+    accesorio->m_strReferencia = "M25";
+    ASSERT_TRUE(accesorio->Rotular(&altura));
+    EXPECT_EQ(accesorio->m_arrRotulos.GetSize(), 1);
+  }
+  GuardaVista("kelvora_rotulos_tramos.png", 0, 9, 18, 0);
 }
