@@ -714,4 +714,16 @@ TEST_F(ArchivoProyecto, SaveAsAsksForTheNameAndAddsTheExtension) {
   EXPECT_FALSE(fs::exists((carpeta / "uno.kvr")));
 }
 
+// Adds the hand-made files of every record version (the pipe run's 1 to 3, the valve's 1 and 2, the
+// project's 1 to 11) to the seeds of the project fuzz target. Run it alone when the formats change:
+//   KelvoraNetworkTests --gtest_also_run_disabled_tests --gtest_filter=*GeneraSemillasVersiones*
+TEST_F(ArchivoProyecto, DISABLED_GeneraSemillasVersiones) {
+  const fs::path semillas = fs::path(KV_TEST_DATA_DIR) / ".." / "fuzz" / "semillas";
+  for (SHORT tramo = 1; tramo <= 3; ++tramo)
+    EscribeArchivo(semillas / ("tramo" + std::to_string(tramo) + ".kvr"),
+                   ConstruyeArchivo(11, dibujo, {.versionTramo = tramo, .versionValvula = 1}).bytes);
+  for (int version = 1; version <= 10; ++version)
+    EscribeArchivo(semillas / ("version" + std::to_string(version) + ".kvr"), ConstruyeArchivo(version, dibujo).bytes);
+}
+
 }  // namespace
