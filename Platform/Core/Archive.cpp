@@ -108,7 +108,11 @@ ULONGLONG CArchive::BytesLeft() const {
 }
 
 void CArchive::CheckCount(ULONGLONG count, ULONGLONG itemSize) const {
-  if (itemSize != 0 && count > BytesLeft() / itemSize) Fail(CArchiveException::endOfFile);
+  if (itemSize == 0) return;
+  // What the buffer holds answers most counts without asking the file (two system calls).
+  const ULONGLONG buffered = m_end - m_current;
+  if (count <= buffered / itemSize) return;
+  if (count > BytesLeft() / itemSize) Fail(CArchiveException::endOfFile);
 }
 
 void CArchive::WriteCount(ULONGLONG count) {
