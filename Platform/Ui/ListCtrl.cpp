@@ -11,6 +11,38 @@ namespace kv {
 
 ListViewData& ListViewStateOf(HWND hwnd) { return ControlStateOf<ListViewData>(hwnd); }
 
+std::vector<ListViewRow> ShownListRows(const ListViewData& data) {
+  std::vector<ListViewRow> rows;
+  rows.reserve(data.items.size() + data.groups.size());
+  if (!data.groupView || data.groups.empty()) {
+    for (std::size_t i = 0; i < data.items.size(); ++i) rows.push_back(ListViewRow{int(i), -1});
+    return rows;
+  }
+  std::vector<bool> placed(data.items.size(), false);
+  for (std::size_t g = 0; g < data.groups.size(); ++g) {
+    const ListViewGroup& group = data.groups[g];
+    bool headed = false;
+    for (std::size_t i = 0; i < data.items.size(); ++i) {
+      if (data.items[i].group != group.id || placed[i]) continue;
+      placed[i] = true;
+      if (!headed) rows.push_back(ListViewRow{-1, int(g)});
+      headed = true;
+      if (!(group.state & LVGS_COLLAPSED)) rows.push_back(ListViewRow{int(i), int(g)});
+    }
+  }
+  for (std::size_t i = 0; i < data.items.size(); ++i)
+    if (!placed[i]) rows.push_back(ListViewRow{int(i), -1});
+  return rows;
+}
+
+int ShownRowOfItem(const ListViewData& data, int item) {
+  if (!data.groupView || data.groups.empty()) return item >= 0 && item < int(data.items.size()) ? item : -1;
+  const std::vector<ListViewRow> rows = ShownListRows(data);
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    if (rows[r].item == item) return int(r);
+  return -1;
+}
+
 namespace {
 
 constexpr UINT StateImage(int index) { return UINT(index) << 12; }
@@ -328,7 +360,8 @@ int CListCtrl::GetNextSelectedItem(POSITION& position) const {
 
 BOOL CListCtrl::EnsureVisible(int item, BOOL) {
   if (item < 0 || item >= GetItemCount()) return FALSE;
-  if (auto* list = dynamic_cast<wxListCtrl*>(GetWidget())) list->EnsureVisible(item);
+  const int row = kv::ShownRowOfItem(ListViewStateOf(m_hWnd), item);
+  if (auto* list = dynamic_cast<wxListCtrl*>(GetWidget()); list && row >= 0) list->EnsureVisible(row);
   return TRUE;
 }
 
@@ -409,8 +442,9 @@ CSize CListCtrl::SetIconSpacing(int cx, int cy) {
 CSize CListCtrl::GetIconSpacing() const { return ListViewStateOf(m_hWnd).iconSpacing; }
 
 CEdit* CListCtrl::EditLabel(int item) {
-  if (auto* list = dynamic_cast<wxListCtrl*>(GetWidget()); list && item >= 0 && item < GetItemCount()) {
-    list->EditLabel(item);
+  const int row = kv::ShownRowOfItem(ListViewStateOf(m_hWnd), item);
+  if (auto* list = dynamic_cast<wxListCtrl*>(GetWidget()); list && row >= 0) {
+    list->EditLabel(row);
     return nullptr;  // the toolkit's own editor; the result comes back as LVN_ENDLABELEDIT
   }
   // Without a toolkit the edit is asked of the parent at once, as if the label were left unchanged.
@@ -425,7 +459,8 @@ BOOL CListCtrl::GetSubItemRect(int item, int subItem, int area, CRect& rect) con
   if (item < 0 || item >= GetItemCount() || subItem < 0 || subItem >= GetColumnCount()) return FALSE;
   if (auto* list = dynamic_cast<wxListCtrl*>(GetWidget())) {
     wxRect r;
-    if (!list->GetSubItemRect(item, subItem, r)) return FALSE;
+    const int row = kv::ShownRowOfItem(ListViewStateOf(m_hWnd), item);
+    if (row < 0 || !list->GetSubItemRect(row, subItem, r)) return FALSE;
     rect = CRect(r.x, r.y, r.x + r.width, r.y + r.height);
   } else {
     // Without a widget: the report layout of the original control's default metrics.
@@ -453,6 +488,7 @@ CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
 
 BOOL CListCtrl::EnableGroupView(BOOL enable) {
   ListViewStateOf(m_hWnd).groupView = enable != FALSE;
+  kv::RefreshPeer(m_hWnd);
   return TRUE;
 }
 
@@ -462,11 +498,15 @@ int CListCtrl::InsertGroup(int index, int id, LPCTSTR header, LPCTSTR subtitle) 
   std::vector<kv::ListViewGroup>& groups = ListViewStateOf(m_hWnd).groups;
   if (std::any_of(groups.begin(), groups.end(), [id](const kv::ListViewGroup& g) { return g.id == id; })) return -1;
   const int at = index < 0 || index > int(groups.size()) ? int(groups.size()) : index;
-  groups.insert(groups.begin() + at, kv::ListViewGroup{id, header ? header : "", subtitle ? subtitle : ""});
+  groups.insert(groups.begin() + at, kv::ListViewGroup{id, header ? header : "", subtitle ? subtitle : "", LVGS_NORMAL});
+  kv::RefreshPeer(m_hWnd);
   return at;
 }
 
-void CListCtrl::RemoveAllGroups() { ListViewStateOf(m_hWnd).groups.clear(); }
+void CListCtrl::RemoveAllGroups() {
+  ListViewStateOf(m_hWnd).groups.clear();
+  kv::RefreshPeer(m_hWnd);
+}
 
 int CListCtrl::GetGroupCount() const { return int(ListViewStateOf(m_hWnd).groups.size()); }
 
@@ -484,10 +524,27 @@ BOOL CListCtrl::SetItemGroupId(int item, int group) {
   kv::ListViewData& data = ListViewStateOf(m_hWnd);
   if (item < 0 || item >= int(data.items.size())) return FALSE;
   data.items[std::size_t(item)].group = group;
+  kv::RefreshPeer(m_hWnd);
   return TRUE;
 }
 
 int CListCtrl::GetItemGroupId(int item) const {
   const kv::ListViewData& data = ListViewStateOf(m_hWnd);
   return item >= 0 && item < int(data.items.size()) ? data.items[std::size_t(item)].group : -1;
+}
+
+BOOL CListCtrl::SetGroupState(int id, UINT mask, UINT state) {
+  for (kv::ListViewGroup& group : ListViewStateOf(m_hWnd).groups)
+    if (group.id == id) {
+      group.state = (group.state & ~mask) | (state & mask);
+      kv::RefreshPeer(m_hWnd);
+      return TRUE;
+    }
+  return FALSE;
+}
+
+UINT CListCtrl::GetGroupState(int id, UINT mask) const {
+  for (const kv::ListViewGroup& group : ListViewStateOf(m_hWnd).groups)
+    if (group.id == id) return group.state & mask;
+  return 0;
 }

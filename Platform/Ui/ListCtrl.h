@@ -52,6 +52,9 @@ constexpr int ILC_MASK = 0x0001;
 constexpr int ILC_COLOR32 = 0x0020;
 constexpr int ILC_COLOR24 = 0x0018;
 constexpr UINT ILD_TRANSPARENT = 0x0001;
+constexpr UINT LVGS_NORMAL = 0x0000;
+constexpr UINT LVGS_COLLAPSED = 0x0001;
+constexpr UINT LVGS_COLLAPSIBLE = 0x0008;
 
 class CBitmap;
 class CDC;
@@ -178,8 +181,9 @@ class CListCtrl : public CWnd {
   // Starts editing an item's label in place (the toolkit's editor); null without one.
   CEdit* EditLabel(int item);
   CHeaderCtrl* GetHeaderCtrl() const;
-  // Group view: items under headed groups. The toolkit's list draws no groups, so they and each
-  // item's group id live with the handle for the owner to read; the widget shows the items ungrouped.
+  // Group view: items under headed groups. The toolkit's list has no groups: each group shows as a
+  // header row above its items (none for an empty group), a collapsed one without its items; items
+  // in no group follow the groups.
   BOOL EnableGroupView(BOOL enable);
   BOOL IsGroupViewEnabled() const;
   // Inserts a group before index (-1: at the end); its position, or -1 when the id is taken.
@@ -189,6 +193,9 @@ class CListCtrl : public CWnd {
   BOOL GetGroupInfo(int id, CString& header, CString& subtitle) const;
   BOOL SetItemGroupId(int item, int group);
   int GetItemGroupId(int item) const;  // -1 outside any group
+  // LVGS_ bits of a group; a click on a collapsible group's header row collapses or expands it.
+  BOOL SetGroupState(int id, UINT mask, UINT state);
+  UINT GetGroupState(int id, UINT mask) const;
 
  private:
   mutable CHeaderCtrl m_header;
@@ -219,6 +226,7 @@ struct ListViewGroup {
   int id = 0;
   CString header;
   CString subtitle;
+  UINT state = LVGS_NORMAL;
 };
 struct ListViewData : ControlData {
   std::vector<ListViewColumn> columns;
@@ -234,6 +242,15 @@ struct ListViewData : ControlData {
   CSize iconSpacing{0, 0};
 };
 ListViewData& ListViewStateOf(HWND hwnd);
+// A row the widget shows: an item, or the header of a group (item -1, group its index).
+struct ListViewRow {
+  int item = -1;
+  int group = -1;
+  bool operator==(const ListViewRow&) const = default;
+};
+std::vector<ListViewRow> ShownListRows(const ListViewData& data);
+// The widget's row of an item, -1 when a collapsed group hides it.
+int ShownRowOfItem(const ListViewData& data, int item);
 // Changes an item's state as the user does (toolkit events) and tells the parent (LVN_ITEMCHANGED).
 void ChangeListItemState(HWND list, int item, UINT state, UINT mask);
 

@@ -1,9 +1,12 @@
 // The list view on the toolkit's list: the layer keeps items and states, the widget shows them.
-// An owner-drawn report list (LVS_OWNERDRAWFIXED) keeps the widget's selection, keys, header and
+// In group view the widget's rows are the groups' header rows and their items (ShownListRows), so
+// the widget's row numbers are mapped to items both ways. An owner-drawn report list (LVS_OWNERDRAWFIXED) keeps the widget's selection, keys, header and
 // label editor, but its rows are drawn by the program (WM_DRAWITEM to the parent).
 #include <algorithm>
+#include <cstring>
 
 #include "Platform/Gdi/DC.h"
+#include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/ControlPeers.h"
 #include "Platform/Ui/ListCells.h"
 #include "Platform/Ui/ListCtrl.h"
@@ -13,6 +16,12 @@
 
 namespace kv {
 namespace {
+
+constexpr COLORREF kHeaderColour = RGB(0x1E, 0x39, 0x87);  // group headings, as the common list shows them
+constexpr COLORREF kRuleColour = RGB(0xE2, 0xE2, 0xE2);
+constexpr int kHeaderMargin = 6;
+constexpr int kTriangleWidth = 12;
+constexpr LONG kHeaderFontHeight = -13;
 
 // The widget has one list of small pictures, shared by the rows and the header: the header's
 // pictures follow the rows' (at the rows' size).
@@ -38,7 +47,12 @@ class ListViewPeer : public WxPeer {
     auto selection = [this](wxListEvent& e, bool selected) {
       Guarded([&] {
         if (m_refreshing || !IsWindow(m_hwnd)) return;
-        ChangeListItemState(m_hwnd, int(e.GetIndex()), selected ? LVIS_SELECTED | LVIS_FOCUSED : 0,
+        const int item = ItemAt(e.GetIndex());
+        if (item < 0) {
+          if (selected) HeaderClicked(e.GetIndex());
+          return;
+        }
+        ChangeListItemState(m_hwnd, item, selected ? LVIS_SELECTED | LVIS_FOCUSED : 0,
                             selected ? LVIS_SELECTED | LVIS_FOCUSED : LVIS_SELECTED);
       });
     };
@@ -46,8 +60,8 @@ class ListViewPeer : public WxPeer {
     list->Bind(wxEVT_LIST_ITEM_DESELECTED, [selection](wxListEvent& e) { selection(e, false); });
     auto checked = [this](wxListEvent& e, bool on) {
       Guarded([&] {
-        if (m_refreshing || !IsWindow(m_hwnd)) return;
-        ChangeListItemState(m_hwnd, int(e.GetIndex()), (on ? 2u : 1u) << 12, LVIS_STATEIMAGEMASK);
+        if (m_refreshing || !IsWindow(m_hwnd) || ItemAt(e.GetIndex()) < 0) return;
+        ChangeListItemState(m_hwnd, ItemAt(e.GetIndex()), (on ? 2u : 1u) << 12, LVIS_STATEIMAGEMASK);
       });
     };
     list->Bind(wxEVT_LIST_ITEM_CHECKED, [checked](wxListEvent& e) { checked(e, true); });
@@ -57,7 +71,7 @@ class ListViewPeer : public WxPeer {
         if (!IsWindow(m_hwnd)) return;
         NMLISTVIEW n{};
         n.hdr.code = code;
-        n.iItem = int(e.GetIndex());
+        n.iItem = code == LVN_COLUMNCLICK ? -1 : ItemAt(e.GetIndex());
         n.iSubItem = code == LVN_COLUMNCLICK ? e.GetColumn() : 0;
         n.ptAction = POINT{e.GetPoint().x, e.GetPoint().y};
         if (code == NM_DBLCLK && m_doubleClick != wxDefaultPosition) n.ptAction = POINT{m_doubleClick.x, m_doubleClick.y};
@@ -83,8 +97,9 @@ class ListViewPeer : public WxPeer {
       Guarded([&] {
         NMLVDISPINFO info{};
         info.hdr.code = LVN_BEGINLABELEDIT;
-        info.item.iItem = int(e.GetIndex());
-        if (IsWindow(m_hwnd) && NotifyParent(m_hwnd, info.hdr)) e.Veto();  // TRUE refuses the edit
+        info.item.iItem = ItemAt(e.GetIndex());
+        if (info.item.iItem < 0) e.Veto();  // a group's header is no item
+        else if (IsWindow(m_hwnd) && NotifyParent(m_hwnd, info.hdr)) e.Veto();  // TRUE refuses the edit
       });
     });
     list->Bind(wxEVT_LIST_END_LABEL_EDIT, [this](wxListEvent& e) {
@@ -95,7 +110,8 @@ class ListViewPeer : public WxPeer {
         CString text = FromWx(e.GetLabel());
         NMLVDISPINFO info{};
         info.hdr.code = LVN_ENDLABELEDIT;
-        info.item.iItem = int(e.GetIndex());
+        info.item.iItem = ItemAt(e.GetIndex());
+        if (info.item.iItem < 0) return;
         info.item.mask = LVIF_TEXT;
         info.item.pszText = e.IsEditCancelled() ? nullptr : text.GetBuffer();
         if (NotifyParent(m_hwnd, info.hdr) && info.item.pszText) {
@@ -148,7 +164,7 @@ class ListViewPeer : public WxPeer {
     // toolkit's list colours whole rows only); otherwise the widget paints them.
     rows->Bind(wxEVT_PAINT, [this, rows](wxPaintEvent& e) {
       if (OwnerDrawn()) PaintRows(rows);
-      else if (m_list->InReportView() && IsWindow(m_hwnd) && HasCellColours(ListViewStateOf(m_hwnd))) PaintCells(rows);
+      else if (m_list->InReportView() && IsWindow(m_hwnd) && PaintsCells(ListViewStateOf(m_hwnd))) PaintCells(rows);
       else e.Skip();
     });
     Refresh();
@@ -167,7 +183,7 @@ class ListViewPeer : public WxPeer {
     if (!m_built || NeedsRebuild(data)) Rebuild(data);
     else ShowChanges(data);
     // What an owner draws need not change the items: every change repaints the rows.
-    if (OwnerDrawn() || HasCellColours(data)) m_list->GetTargetWindow()->Refresh(false);
+    if (OwnerDrawn() || PaintsCells(data)) m_list->GetTargetWindow()->Refresh(false);
     m_refreshing = false;
   }
 
@@ -208,6 +224,13 @@ class ListViewPeer : public WxPeer {
 
   bool NeedsRebuild(const ListViewData& data) const {
     if (!(LookOf(data) == m_look) || data.columns.size() != m_columns.size()) return true;
+    if (Grouped(data) || m_grouped) {
+      if (ShownListRows(data) != m_rows || data.groups.size() != m_groups.size()) return true;
+      for (std::size_t g = 0; g < data.groups.size(); ++g)
+        if (data.groups[g].header != m_groups[g].header || data.groups[g].subtitle != m_groups[g].subtitle ||
+            data.groups[g].state != m_groups[g].state)
+          return true;
+    }
     for (std::size_t c = 0; c < data.columns.size(); ++c)
       if (data.columns[c].heading != m_columns[c].heading || data.columns[c].format != m_columns[c].format ||
           data.columns[c].headerImage != m_columns[c].headerImage)
@@ -243,12 +266,55 @@ class ListViewPeer : public WxPeer {
     if (data.iconSpacing.cx > 0) m_list->SetItemSpacing(data.iconSpacing.cx);
     if (data.background != CLR_DEFAULT) m_list->SetBackgroundColour(ToColour(data.background));
     if (data.textColor != CLR_DEFAULT) m_list->SetTextColour(ToColour(data.textColor));
-    for (std::size_t i = 0; i < data.items.size(); ++i) ShowItem(long(i), data, data.items[i], nullptr);
+    m_rows = ShownListRows(data);
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+      if (m_rows[r].item >= 0) ShowItem(long(r), data, data.items[std::size_t(m_rows[r].item)], nullptr);
+      else ShowHeader(long(r), data.groups[std::size_t(m_rows[r].group)]);
+    }
     m_list->Thaw();
     m_look = LookOf(data);
     m_columns = data.columns;
     m_items = data.items;
+    m_groups = data.groups;
+    m_grouped = Grouped(data);
     m_built = true;
+  }
+
+  static bool Grouped(const ListViewData& data) { return data.groupView && !data.groups.empty(); }
+
+  int ItemAt(long row) const {
+    return row >= 0 && row < long(m_rows.size()) ? m_rows[std::size_t(row)].item : -1;
+  }
+
+  static wxString HeaderText(const ListViewGroup& group) {
+    return group.subtitle.IsEmpty() ? ToWx(group.header) : ToWx(group.header) + "  " + ToWx(group.subtitle);
+  }
+
+  // Other views than the report show a header as a row of its own in the heading's colour and bold.
+  void ShowHeader(long row, const ListViewGroup& group) {
+    m_list->InsertItem(row, HeaderText(group), -1);
+    m_list->SetItemTextColour(row, ToColour(kHeaderColour));
+    wxFont bold = m_list->GetFont();
+    bold.MakeBold();
+    m_list->SetItemFont(row, bold);
+  }
+
+  // A click on a header row selects nothing; a collapsible group collapses or expands.
+  void HeaderClicked(long row) {
+    const int group = row >= 0 && row < long(m_rows.size()) ? m_rows[std::size_t(row)].group : -1;
+    const HWND hwnd = m_hwnd;
+    m_list->CallAfter([this, hwnd, row, group] {
+      Guarded([&] {
+        if (!IsWindow(hwnd)) return;
+        m_list->SetItemState(row, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        ListViewData& data = ListViewStateOf(hwnd);
+        if (group < 0 || group >= int(data.groups.size())) return;
+        ListViewGroup& shown = data.groups[std::size_t(group)];
+        if (!(shown.state & LVGS_COLLAPSIBLE)) return;
+        shown.state ^= LVGS_COLLAPSED;
+        RefreshPeer(hwnd);
+      });
+    });
   }
 
   // The items that differ lie between an unchanged head and an unchanged tail: one inserted, deleted
@@ -257,6 +323,16 @@ class ListViewPeer : public WxPeer {
     for (std::size_t c = 0; m_list->InReportView() && c < data.columns.size(); ++c)
       if (data.columns[c].width != m_columns[c].width) m_list->SetColumnWidth(int(c), data.columns[c].width);
     m_columns = data.columns;
+    if (m_grouped) {
+      // The rows are laid out as before (NeedsRebuild): only their items' looks may differ.
+      for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        const int item = m_rows[r].item;
+        if (item >= 0 && !SameItem(data.items[std::size_t(item)], m_items[std::size_t(item)]))
+          ShowItem(long(r), data, data.items[std::size_t(item)], &m_items[std::size_t(item)]);
+      }
+      m_items = data.items;
+      return;
+    }
     const std::vector<ListViewItem>& now = data.items;
     const std::size_t shared = std::min(now.size(), m_items.size());
     std::size_t head = 0;
@@ -269,6 +345,7 @@ class ListViewPeer : public WxPeer {
     for (std::size_t i = common; i < newEnd; ++i) ShowItem(long(i), data, now[i], nullptr);
     for (std::size_t i = oldEnd; i > common; --i) m_list->DeleteItem(long(common));
     m_items = now;
+    m_rows = ShownListRows(data);
   }
 
   // An index that names no picture of the view's list shows none, as the common list does.
@@ -328,16 +405,21 @@ class ListViewPeer : public WxPeer {
 
   // Each visible row is drawn whole by the parent, in the rows' window coordinates.
   void DrawRows(const WindowRecord& record, CDC& dc, const wxRect& area) {
-    const long count = std::min(long(ListViewStateOf(m_hwnd).items.size()), long(m_list->GetItemCount()));
+    const long count = std::min(long(m_rows.size()), long(m_list->GetItemCount()));
     std::vector<int> lines;  // the bottom of each row drawn, for the grid lines
     for (long row = std::max(m_list->GetTopItem(), 0L); row < count; ++row) {
       wxRect r;
       if (!m_list->GetItemRect(row, r) || r.y >= area.GetBottom()) break;
-      const ListViewItem& shown = ListViewStateOf(m_hwnd).items[std::size_t(row)];
+      const ListViewRow at = m_rows[std::size_t(row)];
+      if (at.item < 0) {
+        DrawHeaderBand(dc, ListViewStateOf(m_hwnd).groups[std::size_t(at.group)], CRect(area.x, r.y, area.GetRight() + 1, r.y + r.height));
+        continue;
+      }
+      const ListViewItem& shown = ListViewStateOf(m_hwnd).items[std::size_t(at.item)];
       DRAWITEMSTRUCT item{};
       item.CtlType = ODT_LISTVIEW;
       item.CtlID = UINT(record.id);
-      item.itemID = UINT(row);
+      item.itemID = UINT(at.item);
       item.itemAction = ODA_DRAWENTIRE;
       item.itemState = ((shown.state & LVIS_SELECTED) ? ODS_SELECTED : 0) |
                        ((shown.state & LVIS_FOCUSED) && m_list->HasFocus() ? ODS_FOCUS : 0);
@@ -366,6 +448,62 @@ class ListViewPeer : public WxPeer {
     dc.SelectObject(previous);
   }
 
+  // A group's header across the rows: its heading in bold, the subtitle, a rule to the right edge,
+  // and before the heading the triangle of a collapsible group (pointing down when open).
+  static void DrawHeaderBand(CDC& dc, const ListViewGroup& group, const CRect& band) {
+    dc.FillSolidRect(&band, ::GetSysColor(COLOR_WINDOW));
+    int x = band.left + kHeaderMargin;
+    const int middle = band.top + band.Height() / 2;
+    if (group.state & LVGS_COLLAPSIBLE) {
+      CPen pen(PS_SOLID, 1, kHeaderColour);
+      CBrush brush(kHeaderColour);
+      CPen* oldPen = dc.SelectObject(&pen);
+      CBrush* oldBrush = dc.SelectObject(&brush);
+      const POINT open[] = {{x, middle - 2}, {x + 8, middle - 2}, {x + 4, middle + 3}};
+      const POINT closed[] = {{x + 2, middle - 4}, {x + 7, middle}, {x + 2, middle + 4}};
+      dc.Polygon((group.state & LVGS_COLLAPSED) ? closed : open, 3);
+      dc.SelectObject(oldBrush);
+      dc.SelectObject(oldPen);
+      x += kTriangleWidth;
+    }
+    CFont heading, subtitle;
+    MakeHeaderFont(heading, FW_BOLD);
+    MakeHeaderFont(subtitle, FW_NORMAL);
+    CFont* oldFont = dc.SelectObject(&heading);
+    const int mode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF oldText = dc.SetTextColor(kHeaderColour);
+    const CSize headingSize = dc.GetTextExtent(group.header);
+    dc.TextOut(x, middle - headingSize.cy / 2, group.header);
+    x += headingSize.cx + kHeaderMargin;
+    if (!group.subtitle.IsEmpty()) {
+      dc.SelectObject(&subtitle);
+      dc.SetTextColor(::GetSysColor(COLOR_GRAYTEXT));
+      const CSize subtitleSize = dc.GetTextExtent(group.subtitle);
+      dc.TextOut(x, middle - subtitleSize.cy / 2, group.subtitle);
+      x += subtitleSize.cx + kHeaderMargin;
+    }
+    dc.SelectObject(oldFont);
+    dc.SetTextColor(oldText);
+    dc.SetBkMode(mode);
+    if (x < band.right - kHeaderMargin) {
+      CPen rule(PS_SOLID, 1, kRuleColour);
+      CPen* oldPen = dc.SelectObject(&rule);
+      dc.MoveTo(x, middle);
+      dc.LineTo(band.right - kHeaderMargin, middle);
+      dc.SelectObject(oldPen);
+    }
+  }
+
+  static void MakeHeaderFont(CFont& font, LONG weight) {
+    LOGFONT face{};
+    face.lfHeight = kHeaderFontHeight;
+    face.lfWeight = weight;
+    std::strcpy(face.lfFaceName, "Arial");
+    font.CreateFontIndirect(&face);
+  }
+
+  static bool PaintsCells(const ListViewData& data) { return HasCellColours(data) || Grouped(data); }
+
   static bool HasCellColours(const ListViewData& data) {
     return std::any_of(data.items.begin(), data.items.end(), [](const ListViewItem& item) {
       return std::any_of(item.cellText.begin(), item.cellText.end(), [](COLORREF c) { return c != CLR_DEFAULT; });
@@ -386,7 +524,7 @@ class ListViewPeer : public WxPeer {
     dc.Clear();
     dc.SetFont(m_list->GetFont());
     const wxPoint below = rows->GetPosition();  // item rectangles are in the list's coordinates
-    const long count = std::min(long(data.items.size()), long(m_list->GetItemCount()));
+    const long count = std::min(long(m_rows.size()), long(m_list->GetItemCount()));
     const int columns = m_list->GetColumnCount();
     int scrolledLeft = 0;
     m_list->CalcScrolledPosition(0, 0, &scrolledLeft, nullptr);
@@ -397,7 +535,14 @@ class ListViewPeer : public WxPeer {
       if (!m_list->GetItemRect(row, r)) break;
       r.Offset(-below);
       if (r.y >= size.y) break;
-      const ListViewItem& item = data.items[std::size_t(row)];
+      const ListViewRow at = m_rows[std::size_t(row)];
+      if (at.item < 0) {
+        dc.DrawBitmap(PaintOffScreen(wxSize(size.x, r.height), window, [&](CDC& band) {
+          DrawHeaderBand(band, data.groups[std::size_t(at.group)], CRect(0, 0, size.x, r.height));
+        }), 0, r.y);
+        continue;
+      }
+      const ListViewItem& item = data.items[std::size_t(at.item)];
       const bool selected = item.state & LVIS_SELECTED;
       const COLORREF back = item.background != CLR_DEFAULT ? item.background : data.textBackground;
       wxColour rowBack = selected ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)
@@ -452,6 +597,9 @@ class ListViewPeer : public WxPeer {
   ShownLook m_look;
   std::vector<ListViewColumn> m_columns;
   std::vector<ListViewItem> m_items;  // what the widget shows
+  std::vector<ListViewGroup> m_groups;
+  std::vector<ListViewRow> m_rows;    // the widget's rows
+  bool m_grouped = false;
 };
 
 }  // namespace

@@ -4,19 +4,50 @@
 #include <memory>
 
 #include "Platform/Core/Module.h"
+#include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/WxPeer.h"
 #include "Platform/Ui/WxText.h"
 
 namespace {
+
+// A picture beside an item's text: 32-bit pixels (0xAARRGGBB), opaque unless the bitmap had alpha.
+struct MenuPicture {
+  std::vector<DWORD> pixels;
+  int width = 0;
+  int height = 0;
+};
 
 struct MenuItem {
   UINT id = 0;
   CString text;
   UINT flags = 0;  // MF_ state and kind bits
   HMENU popup = nullptr;
+  MenuPicture pictures[2];  // unchecked, checked
 };
+
+MenuPicture PictureOf(const CBitmap* bitmap) {
+  MenuPicture picture;
+  BITMAP info{};
+  if (!bitmap || !bitmap->GetBitmap(&info) || info.bmWidth <= 0 || info.bmHeight <= 0) return picture;
+  picture.width = info.bmWidth;
+  picture.height = info.bmHeight;
+  picture.pixels.resize(std::size_t(info.bmWidth) * std::size_t(info.bmHeight));
+  bitmap->GetBitmapBits(DWORD(picture.pixels.size() * sizeof(DWORD)), picture.pixels.data());
+  for (DWORD& p : picture.pixels) {
+    const DWORD alpha = info.bmBitsPixel == 32 ? p >> 24 : 0xFF;
+    if (alpha == 0xFF) {
+      p |= 0xFF000000u;
+      continue;
+    }
+    // Bitmaps hold premultiplied pixels; the toolkit's pictures straight ones.
+    auto channel = [&](int shift) { return alpha ? ((p >> shift & 0xFF) * 255 / alpha) & 0xFF : 0; };
+    p = alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+  }
+  return picture;
+}
 
 struct MenuData {
   std::vector<MenuItem> items;
@@ -115,11 +146,19 @@ wxMenu* BuildWxMenu(HMENU menu, std::vector<UINT>& commands) {
       wxMenuItem* sub = built->AppendSubMenu(BuildWxMenu(item.popup, commands), kv::ToWx(item.text));
       sub->Enable(!(item.flags & (MF_GRAYED | MF_DISABLED)));
     } else {
-      const wxItemKind kind = (item.flags & MFT_RADIOCHECK) ? wxITEM_RADIO : (item.flags & MF_CHECKED) ? wxITEM_CHECK : wxITEM_NORMAL;
+      // The toolkit shows pictures on plain items only: a pictured item's picture shows its check.
+      const MenuPicture& picture = item.pictures[(item.flags & MF_CHECKED) ? 1 : 0];
+      const bool pictured = !picture.pixels.empty();
+      const wxItemKind kind = pictured ? wxITEM_NORMAL
+                              : (item.flags & MFT_RADIOCHECK) ? wxITEM_RADIO
+                              : (item.flags & MF_CHECKED)     ? wxITEM_CHECK
+                                                              : wxITEM_NORMAL;
       // The tab's accelerator text is shown, not installed: accelerators are the tables' work.
       const int wxId = kFirstWxId + int(commands.size());
       commands.push_back(item.id);
-      wxMenuItem* entry = built->Append(wxId, kv::ToWx(item.text).BeforeFirst('\t'), wxString(), kind);
+      auto* entry = new wxMenuItem(built, wxId, kv::ToWx(item.text).BeforeFirst('\t'), wxString(), kind);
+      if (pictured) entry->SetBitmap(wxBitmap(kv::ToWxImage(picture.pixels, picture.width, picture.height)));
+      built->Append(entry);
       entry->Enable(!(item.flags & (MF_GRAYED | MF_DISABLED)));
       if (kind != wxITEM_NORMAL) entry->Check((item.flags & MF_CHECKED) != 0);
     }
@@ -313,6 +352,14 @@ CMenu* CMenu::GetSubMenu(int position) const {
   const MenuData* data = Find(m_hMenu);
   if (!data || position < 0 || position >= int(data->items.size())) return nullptr;
   return FromHandle(data->items[std::size_t(position)].popup);
+}
+
+BOOL CMenu::SetMenuItemBitmaps(UINT position, UINT flags, const CBitmap* unchecked, const CBitmap* checked) {
+  MenuItem* entry = Locate(m_hMenu, position, flags);
+  if (!entry || entry->popup || (entry->flags & MF_SEPARATOR)) return FALSE;
+  entry->pictures[0] = PictureOf(unchecked);
+  entry->pictures[1] = PictureOf(checked);
+  return TRUE;
 }
 
 BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT) {

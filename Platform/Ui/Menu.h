@@ -48,6 +48,8 @@ void RegisterMenus(const char* moduleName, std::span<const MenuEntry> menus);
 
 }  // namespace kv
 
+class CBitmap;
+
 class CMenu {
  public:
   CMenu() = default;
@@ -81,6 +83,9 @@ class CMenu {
   UINT GetMenuItemID(int position) const;
   int GetMenuString(UINT item, CString& text, UINT flags) const;
   CMenu* GetSubMenu(int position) const;
+  // Pictures an item shows beside its text, unchecked and checked (copied; null for none). An item
+  // with a picture shows its check state through the picture only.
+  BOOL SetMenuItemBitmaps(UINT position, UINT flags, const CBitmap* unchecked, const CBitmap* checked);
   // Shows the menu at a screen point; the chosen command goes to owner as WM_COMMAND, or comes
   // back with TPM_RETURNCMD. 0 when nothing was chosen.
   BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect = nullptr);

@@ -552,7 +552,8 @@ class TabPeer : public WxPeer {
   bool m_refreshing = false;
 };
 
-// A tool bar on the toolkit's: a tool per button, its tip from the string table.
+// A tool bar on the toolkit's: a tool per button, its tip from the string table. The toolkit shows
+// no hot pictures of its own: a button under the mouse takes its hot picture until the mouse leaves.
 class ToolBarPeer : public WxPeer {
  public:
   ToolBarPeer(HWND hwnd, wxToolBar* bar) : WxPeer(hwnd, bar, false), m_bar(bar) {
@@ -561,6 +562,12 @@ class ToolBarPeer : public WxPeer {
         if (!IsWindow(m_hwnd)) return;
         auto* owner = static_cast<CToolBar*>(CWnd::FromHandle(m_hwnd));
         PressToolButton(m_hwnd, owner->CommandToIndex(UINT(e.GetId())));
+      });
+    });
+    bar->Bind(wxEVT_TOOL_ENTER, [this](wxCommandEvent& e) {
+      e.Skip();
+      Guarded([&] {
+        if (IsWindow(m_hwnd)) ShowHot(e.GetSelection());
       });
     });
     Refresh();
@@ -575,9 +582,11 @@ class ToolBarPeer : public WxPeer {
       const wxToolBarToolBase* tool = (b.style & TBBS_SEPARATOR) ? nullptr : m_bar->FindById(int(b.id));
       return tool && tool->CanBeToggled() != ((b.style & TBBS_CHECKBOX) != 0);
     });
-    if (m_bar->GetToolsCount() != data.buttons.size() || m_built != data.images || kindsChanged) {
+    const ShownLists lists{data.images, data.disabledImages, data.hotImages};
+    if (m_bar->GetToolsCount() != data.buttons.size() || !(m_built == lists) || kindsChanged) {
       m_bar->ClearTools();
-      m_built = data.images;
+      m_hot = -1;
+      m_built = lists;
       const CSize picture = data.images ? data.images->GetImageSize() : CSize(16, 16);
       m_bar->SetToolBitmapSize(wxSize(picture.cx, picture.cy));
       for (std::size_t i = 0; i < data.buttons.size(); ++i) {
@@ -586,14 +595,12 @@ class ToolBarPeer : public WxPeer {
           m_bar->AddSeparator();
           continue;
         }
-        wxBitmap bitmap(picture.cx, picture.cy);
-        if (data.images && button.image >= 0 && button.image < data.images->GetImageCount()) {
-          wxImageList* list = ToWxImages(data.images);
-          bitmap = list->GetBitmap(button.image);
-          delete list;
-        }
-        m_bar->AddTool(int(button.id), wxString(), bitmap, ToWx(Tip(*owner, int(i))),
-                       (button.style & TBBS_CHECKBOX) ? wxITEM_CHECK : wxITEM_NORMAL);
+        wxBitmap normal = Picture(data.images, button.image, picture);
+        if (!normal.IsOk()) normal = wxBitmap(picture.cx, picture.cy);
+        const wxBitmap disabled = Picture(data.disabledImages, button.image, picture);
+        m_bar->AddTool(int(button.id), wxString(), normal,
+                       disabled.IsOk() ? disabled : wxNullBitmap,
+                       (button.style & TBBS_CHECKBOX) ? wxITEM_CHECK : wxITEM_NORMAL, ToWx(Tip(*owner, int(i))));
       }
       m_bar->Realize();
     }
@@ -605,6 +612,32 @@ class ToolBarPeer : public WxPeer {
   }
 
  private:
+  struct ShownLists {
+    const CImageList* normal;
+    const CImageList* disabled;
+    const CImageList* hot;
+    bool operator==(const ShownLists&) const = default;
+  };
+
+  // A button's picture from a list; an invalid bitmap when the list has none for it.
+  static wxBitmap Picture(const CImageList* images, int index, const CSize& size) {
+    if (!images || index < 0 || index >= images->GetImageCount()) return wxBitmap();
+    return wxBitmap(ToWxImage(images->Image(index), size.cx, size.cy));
+  }
+
+  // The tool under the mouse (-1: none) shows its hot picture; the one before gets its own back.
+  void ShowHot(int id) {
+    const ToolBarData& data = ToolBarStateOf(m_hwnd);
+    if (!data.hotImages || id == m_hot) return;
+    const CSize size = data.images ? data.images->GetImageSize() : CSize(16, 16);
+    for (const ToolButton& button : data.buttons) {
+      if ((button.style & TBBS_SEPARATOR) || (int(button.id) != m_hot && int(button.id) != id)) continue;
+      const wxBitmap shown = Picture(int(button.id) == id ? data.hotImages : data.images, button.image, size);
+      if (shown.IsOk()) m_bar->SetToolNormalBitmap(int(button.id), shown);
+    }
+    m_hot = id;
+  }
+
   // The label, and under it the description where the bar shows one; no label, no tip.
   static CString Tip(const CToolBar& bar, int index) {
     const CString label = bar.GetButtonTip(index);
@@ -613,7 +646,8 @@ class ToolBarPeer : public WxPeer {
   }
 
   wxToolBar* m_bar;
-  const CImageList* m_built = nullptr;
+  ShownLists m_built{nullptr, nullptr, nullptr};
+  int m_hot = -1;
 };
 
 long StaticAlignment(DWORD style) {

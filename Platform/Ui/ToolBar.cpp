@@ -73,6 +73,21 @@ void CToolBar::SetSizes(SIZE button, SIZE) {
   kv::RefreshPeer(m_hWnd);
 }
 
+void CToolBar::SetImageList(CImageList* images) {
+  ToolBarStateOf(m_hWnd).images = images;
+  kv::RefreshPeer(m_hWnd);
+}
+
+void CToolBar::SetDisabledImageList(CImageList* images) {
+  ToolBarStateOf(m_hWnd).disabledImages = images;
+  kv::RefreshPeer(m_hWnd);
+}
+
+void CToolBar::SetHotImageList(CImageList* images) {
+  ToolBarStateOf(m_hWnd).hotImages = images;
+  kv::RefreshPeer(m_hWnd);
+}
+
 int CToolBar::GetCount() const { return int(ToolBarStateOf(m_hWnd).buttons.size()); }
 
 UINT CToolBar::GetItemID(int index) const {

@@ -36,6 +36,8 @@ struct ToolButton {
 struct ToolBarData : ControlData {
   std::vector<ToolButton> buttons;
   CImageList* images = nullptr;
+  CImageList* disabledImages = nullptr;  // none: the toolkit greys the normal picture
+  CImageList* hotImages = nullptr;       // shown while the mouse is over a button
   CSize buttonSize{24, 22};
 };
 ToolBarData& ToolBarStateOf(HWND hwnd);
@@ -56,6 +58,10 @@ class CToolBar : public CWnd {
   BOOL LoadToolBar(const kv::ToolBarTemplate& toolBar, CImageList* images = nullptr);
   BOOL SetButtons(const UINT* ids, int count);
   void SetSizes(SIZE button, SIZE image);
+  // The pictures of the buttons as they are, disabled and under the mouse (not owned).
+  void SetImageList(CImageList* images);
+  void SetDisabledImageList(CImageList* images);
+  void SetHotImageList(CImageList* images);
   int GetCount() const;
   UINT GetItemID(int index) const;
   int CommandToIndex(UINT id) const;

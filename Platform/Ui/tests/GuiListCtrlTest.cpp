@@ -341,3 +341,60 @@ TEST(GuiListCtrlTest, CellsKeepTheirOwnTextColoursAndIconsTheirSpacing) {
   EXPECT_TRUE(kv::CaptureWindow(icons.m_hWnd, kv::test::ScreenshotPath("list_icon_spacing.png")));
   frame.DestroyWindow();
 }
+
+// Groups show as header rows: the heading, its subtitle and a rule in the report view; a click on a
+// collapsible group's header hides its items and a second shows them again; item picks still name
+// items, never header rows.
+TEST(GuiListCtrlTest, GroupsShowHeaderRowsThatCollapse) {
+  CParent frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Comandos", WS_OVERLAPPEDWINDOW, CRect(40, 40, 480, 320), nullptr, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, CRect(0, 0, 420, 240), &frame, 1336));
+  list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+  list.InsertColumn(0, "Comando", LVCFMT_LEFT, 200);
+  list.InsertColumn(1, "Grupo", LVCFMT_LEFT, 200);
+  const char* rows[][2] = {{"Línea", "Dibujo"}, {"Mover", "Edición"}, {"Círculo", "Dibujo"}, {"Girar", "Edición"}};
+  list.InsertGroup(-1, 0, "Dibujo", "2 Comandos");
+  list.InsertGroup(-1, 1, "Edición", "2 Comandos");
+  for (int i = 0; i < 4; ++i) {
+    list.InsertItem(i, rows[i][0]);
+    list.SetItemText(i, 1, rows[i][1]);
+    list.SetItemGroupId(i, i % 2);
+  }
+  for (int id : {0, 1}) list.SetGroupState(id, LVGS_COLLAPSIBLE, LVGS_COLLAPSIBLE);
+  list.EnableGroupView(TRUE);
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(150);
+  auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
+  ASSERT_NE(widget, nullptr);
+  ASSERT_EQ(widget->GetItemCount(), 6);  // two headers and four items
+  EXPECT_EQ(widget->GetItemText(3, 0), kv::ToWx(CString("Edición  2 Comandos")));
+  EXPECT_EQ(widget->GetItemText(4, 1), kv::ToWx(CString("Edición")));
+  const std::string shot = kv::test::ScreenshotPath("list_groups.png");
+  ASSERT_TRUE(kv::CaptureWindow(list.m_hWnd, shot));
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  const wxImage image(wxString(shot), wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(image.IsOk());
+  wxRect header;
+  ASSERT_TRUE(widget->GetItemRect(0, header));
+  EXPECT_GT(PixelsNear(image, header, RGB(0x1E, 0x39, 0x87)), 10) << "the heading is drawn";
+
+  widget->SetItemState(4, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);  // "Mover"
+  kv::ProcessEvents(50);
+  EXPECT_EQ(frame.selected, std::vector<int>{1});
+  widget->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);  // a click on "Dibujo"
+  kv::ProcessEvents(100);
+  EXPECT_EQ(list.GetGroupState(0, LVGS_COLLAPSED), LVGS_COLLAPSED);
+  ASSERT_EQ(widget->GetItemCount(), 4);
+  EXPECT_EQ(frame.selected, std::vector<int>{1}) << "a header row is no item";
+  EXPECT_TRUE(kv::CaptureWindow(list.m_hWnd, kv::test::ScreenshotPath("list_groups_collapsed.png")));
+  CRect mover;
+  ASSERT_TRUE(list.GetSubItemRect(1, 0, LVIR_BOUNDS, mover));
+  wxRect second;
+  ASSERT_TRUE(widget->GetItemRect(2, second));
+  EXPECT_EQ(mover.top, second.y) << "item 1 stands on the widget's third row";
+  list.SetGroupState(0, LVGS_COLLAPSED, 0);
+  kv::ProcessEvents(50);
+  EXPECT_EQ(widget->GetItemCount(), 6);
+  frame.DestroyWindow();
+}

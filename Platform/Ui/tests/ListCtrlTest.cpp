@@ -103,6 +103,50 @@ TEST(ListCtrlTest, GroupsKeepTheirHeadersAndItemsKeepTheirGroupThroughSorting) {
   EXPECT_EQ(list.GetGroupCount(), 0);
 }
 
+// In group view each group with items shows a header row over them (none while collapsed), items
+// in no group follow; the items' own order is kept inside each group.
+TEST(ListCtrlTest, GroupViewShowsAHeaderRowOverEachGroupsItems) {
+  using Rows = std::vector<kv::ListViewRow>;
+  struct Case {
+    const char* what;
+    bool groupView;
+    UINT firstGroupState;
+    Rows rows;
+  };
+  // Items 0..4 in groups 7, 3, 7, none, 3; group 9 has no items.
+  const Case cases[] = {
+      {"no group view", false, LVGS_NORMAL, {{0, -1}, {1, -1}, {2, -1}, {3, -1}, {4, -1}}},
+      {"grouped", true, LVGS_NORMAL, {{-1, 0}, {1, 0}, {4, 0}, {-1, 1}, {0, 1}, {2, 1}, {3, -1}}},
+      {"first collapsed", true, LVGS_COLLAPSED | LVGS_COLLAPSIBLE, {{-1, 0}, {-1, 1}, {0, 1}, {2, 1}, {3, -1}}},
+  };
+  for (const Case& c : cases) {
+    CParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), &parent, 1336));
+    list.InsertGroup(-1, 3, "Dibujo", "2 Comandos");
+    list.InsertGroup(-1, 7, "Edición", "2 Comandos");
+    list.InsertGroup(-1, 9, "Vacío", "0 Comandos");
+    const int groups[] = {7, 3, 7, -1, 3};
+    for (int i = 0; i < 5; ++i) list.SetItemGroupId(list.InsertItem(i, CString(std::to_string(i))), groups[i]);
+    list.EnableGroupView(c.groupView);
+    EXPECT_TRUE(list.SetGroupState(3, LVGS_COLLAPSED | LVGS_COLLAPSIBLE, c.firstGroupState));
+    EXPECT_EQ(list.GetGroupState(3, LVGS_COLLAPSED), c.firstGroupState & LVGS_COLLAPSED) << c.what;
+    const kv::ListViewData& data = kv::ListViewStateOf(list.m_hWnd);
+    EXPECT_EQ(kv::ShownListRows(data), c.rows) << c.what;
+    for (std::size_t r = 0; r < c.rows.size(); ++r) {
+      if (c.rows[r].item < 0) continue;
+      EXPECT_EQ(kv::ShownRowOfItem(data, c.rows[r].item), int(r)) << c.what;
+    }
+  }
+  CParent parent;
+  ASSERT_TRUE(parent.CreateEx(0, "Parent", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), &parent, 1336));
+  EXPECT_FALSE(list.SetGroupState(1, LVGS_COLLAPSED, LVGS_COLLAPSED));  // no such group
+  EXPECT_EQ(list.GetGroupState(1, LVGS_COLLAPSED), 0u);
+}
+
 TEST(ListCtrlTest, ImageListsCutStripsAndMaskTheirColour) {
   CImageList images;
   ASSERT_TRUE(images.Create(2, 1, ILC_COLOR32 | ILC_MASK, 0, 4));
