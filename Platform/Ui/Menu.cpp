@@ -1,5 +1,7 @@
 #include "Platform/Ui/Menu.h"
 
+#include <dlfcn.h>
+
 #include <map>
 #include <memory>
 
@@ -129,6 +131,21 @@ void Fill(HMENU menu, std::span<const kv::MenuItemTemplate> items) {
       Find(menu)->items.push_back(MakeItem(t.flags, t.id, t.text));
     }
   }
+}
+
+// GTK shows the pictures of menu items only where its settings ask for them: a picture stands for
+// the item's sample or check here, so it is always shown (through the toolkit's own library).
+void ShowMenuPictures() {
+  static const bool done = [] {
+    using Settings = void* (*)();
+    using Set = void (*)(void*, const char*, ...);
+    auto settings = reinterpret_cast<Settings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    auto set = reinterpret_cast<Set>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    if (settings && set)
+      if (void* gtk = settings()) set(gtk, "gtk-menu-images", 1, nullptr);
+    return true;
+  }();
+  (void)done;
 }
 
 // The toolkit takes item ids below 0x7FFF only, and commands run above it: each item gets its index
@@ -370,6 +387,7 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT) {
     auto answer = hook;
     chosen = answer(*this, CPoint(x, y));
   } else if (kv::ToolkitRunning() && owner && owner->GetWidget()) {
+    ShowMenuPictures();
     std::vector<UINT> commands;
     std::unique_ptr<wxMenu> menu(BuildWxMenu(m_hMenu, commands));
     menu->Bind(wxEVT_MENU, [&](wxCommandEvent& e) {
