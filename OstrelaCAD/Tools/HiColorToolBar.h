@@ -1,0 +1,43 @@
+#pragma once
+// CHiColorToolBar: a tool bar whose normal, hot and disabled pictures come from one full-colour
+// strip, made once when the strip is assigned; inside a dialog its buttons take their states from
+// the dialog's update handlers (its parent) rather than a frame's.
+#include <vector>
+
+#include "OstrelaCAD/Tools/XPToolBar.h"
+#include "Platform/Ui/ListCtrl.h"
+
+class CHiColorToolBar : public CXPToolBar {
+ public:
+  CHiColorToolBar() = default;
+
+  // The three lists from the module's bitmap of that id; false (lists empty, no pictures) when it
+  // cannot be loaded.
+  bool AsignarMapaBitsColor(UINT idMapaBits);
+  // The same from a strip's PNG bytes.
+  bool AsignarMapaBitsColor(const std::vector<BYTE>& png);
+
+  const CImageList& ImagenesNormales() const { return m_normales; }
+  const CImageList& ImagenesDeshabilitadas() const { return m_deshabilitadas; }
+  const CImageList& ImagenesActivas() const { return m_activas; }
+
+ protected:
+  LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CImageList m_deshabilitadas;
+  CImageList m_activas;
+  CImageList m_normales;
+};
+
+namespace cad {
+// A 32-bit strip (8-bit RGBA) is cut into square pictures of its height with their own alpha;
+// any other into 16 x 16 pictures whose light grey is transparent. False for bytes that are no strip.
+bool CargarListaImagenesNormal(const std::vector<BYTE>& png, CImageList& lista);
+// Each picture half blended with the button face darkened to 73 % of its lightness; where a picture
+// is transparent it stays transparent.
+void CargarListaImagenesDeshabilitada(const CImageList& normales, CImageList& lista);
+// Each picture's red, green and blue raised to the power 0.6: brighter.
+void CargarListaImagenesActiva(const CImageList& normales, CImageList& lista);
+}  // namespace cad

@@ -1,0 +1,134 @@
+// The hi-colour tool bars: the three picture lists made from one strip, the button states taken
+// from the parent's update handlers, and a hidden bar that waits until it is shown or asked.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Tools/HiColorToolBar.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/SysColors.h"
+#include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+constexpr UINT kBotones[] = {33302, 33303, 0, 33304};
+
+// A strip of count square pictures of side pixels as PNG bytes; each picture a filled square of
+// its colour on a transparent (or, without alpha, light grey) ground, inset by 2 pixels.
+std::vector<BYTE> Tira(int cuenta, int lado, bool alfa, const std::vector<COLORREF>& colores) {
+  wxImage tira(cuenta * lado, lado);
+  if (alfa) tira.InitAlpha();
+  for (int i = 0; i < cuenta; ++i)
+    for (int y = 0; y < lado; ++y)
+      for (int x = 0; x < lado; ++x) {
+        const bool dentro = x >= 2 && y >= 2 && x < lado - 2 && y < lado - 2;
+        const COLORREF c = dentro ? colores[std::size_t(i) % colores.size()] : 0xC0C0C0;
+        tira.SetRGB(i * lado + x, y, GetRValue(c), GetGValue(c), GetBValue(c));
+        if (alfa) tira.SetAlpha(i * lado + x, y, dentro ? 255 : 0);
+      }
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  wxMemoryOutputStream salida;
+  tira.SaveFile(salida, wxBITMAP_TYPE_PNG);
+  std::vector<BYTE> bytes(salida.GetSize());
+  salida.CopyTo(bytes.data(), bytes.size());
+  return bytes;
+}
+
+DWORD Centro(const CImageList& lista, int i) {
+  const CSize lado = lista.GetImageSize();
+  return lista.Image(i)[std::size_t((lado.cy / 2) * lado.cx + lado.cx / 2)];
+}
+
+TEST(BarrasColorTest, AFullColourStripGivesThreeListsOfItsPictures) {
+  const auto png = Tira(10, 16, true, {RGB(200, 40, 40), RGB(40, 40, 200)});
+  CHiColorToolBar barra;
+  ASSERT_TRUE(barra.AsignarMapaBitsColor(png));
+  for (const CImageList* lista : {&barra.ImagenesNormales(), &barra.ImagenesDeshabilitadas(), &barra.ImagenesActivas()}) {
+    EXPECT_EQ(lista->GetImageCount(), 10);
+    EXPECT_EQ(lista->GetImageSize(), CSize(16, 16));
+    EXPECT_EQ(lista->Image(3)[0] >> 24, 0u) << "the ground stays transparent";
+  }
+  const DWORD normal = Centro(barra.ImagenesNormales(), 0);
+  EXPECT_EQ(normal, 0xFFC82828u);
+  // Disabled: half the picture, half the button face at 73 % of its lightness.
+  const DWORD hls = RGBToHLS(::GetSysColor(COLOR_BTNFACE));
+  const COLORREF tinte = HLSToRGB((hls & 0xFF00FF) | ((((hls >> 8) & 0xFF) * 73 / 100) << 8));
+  const DWORD apagada = Centro(barra.ImagenesDeshabilitadas(), 0);
+  EXPECT_EQ((apagada >> 16) & 0xFF, (200u + GetRValue(tinte)) / 2);
+  EXPECT_EQ(apagada & 0xFF, (40u + GetBValue(tinte)) / 2);
+  // Hot: every channel to the power 0.6, brighter.
+  const DWORD activa = Centro(barra.ImagenesActivas(), 0);
+  EXPECT_EQ((activa >> 16) & 0xFF, DWORD(std::lround(255 * std::pow(200 / 255.0, 0.6))));
+  EXPECT_EQ(activa & 0xFF, DWORD(std::lround(255 * std::pow(40 / 255.0, 0.6))));
+  EXPECT_GT(activa & 0xFF, normal & 0xFF);
+}
+
+TEST(BarrasColorTest, AStripWithoutAlphaIsCutIn16PixelPicturesWithLightGreyTransparent) {
+  const auto png = Tira(4, 24, false, {RGB(10, 120, 10)});
+  CHiColorToolBar barra;
+  ASSERT_TRUE(barra.AsignarMapaBitsColor(png));
+  EXPECT_EQ(barra.ImagenesNormales().GetImageSize(), CSize(16, 16));
+  EXPECT_EQ(barra.ImagenesNormales().GetImageCount(), 6);  // 96 pixels wide
+  EXPECT_EQ(barra.ImagenesNormales().Image(0)[0] >> 24, 0u);
+  EXPECT_EQ(Centro(barra.ImagenesNormales(), 0) >> 24, 0xFFu);
+}
+
+TEST(BarrasColorTest, AStripThatCannotBeLoadedLeavesTheListsEmpty) {
+  CHiColorToolBar barra;
+  EXPECT_FALSE(barra.AsignarMapaBitsColor(std::vector<BYTE>{1, 2, 3}));
+  EXPECT_FALSE(barra.AsignarMapaBitsColor(UINT(99999)));
+  EXPECT_EQ(barra.ImagenesNormales().GetImageCount(), 0);
+  EXPECT_EQ(barra.ImagenesActivas().GetImageCount(), 0);
+}
+
+// A dialog-like parent whose update handlers check 33302 and disable 33303.
+class CDialogoBarras : public CWnd {
+ public:
+  int actualizaciones = 0;
+
+ protected:
+  void OnUpdateLinea(CCmdUI* ui) {
+    ++actualizaciones;
+    ui->SetCheck(1);
+  }
+  void OnUpdatePolilinea(CCmdUI* ui) { ui->Enable(FALSE); }
+  void OnComando() {}
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDialogoBarras, CWnd)
+  ON_UPDATE_COMMAND_UI(33302, &CDialogoBarras::OnUpdateLinea)
+  ON_UPDATE_COMMAND_UI(33303, &CDialogoBarras::OnUpdatePolilinea)
+  ON_COMMAND(33304, &CDialogoBarras::OnComando)
+END_MESSAGE_MAP()
+
+TEST(GuiBarrasColorTest, ButtonsFollowTheParentsHandlersAndAHiddenBarWaits) {
+  kv::ModuleScope modulo{cad::CadModule()};
+  CDialogoBarras dialogo;
+  ASSERT_TRUE(dialogo.CreateEx(0, "Frame", "Dibujo", WS_OVERLAPPEDWINDOW, CRect(60, 60, 360, 160), nullptr, 0));
+  CHiColorToolBar barra;
+  ASSERT_TRUE(barra.Create(&dialogo));
+  barra.LoadToolBar({16, 16, kBotones});
+  ASSERT_TRUE(barra.AsignarMapaBitsColor(Tira(3, 16, true, {RGB(200, 40, 40), RGB(40, 160, 40), RGB(40, 40, 200)})));
+  dialogo.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(100);
+  barra.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+  EXPECT_EQ(dialogo.actualizaciones, 1);
+  EXPECT_TRUE(barra.GetButtonStyle(0) & TBBS_CHECKED);
+  EXPECT_TRUE(barra.GetButtonStyle(1) & TBBS_DISABLED);
+  EXPECT_FALSE(barra.GetButtonStyle(3) & TBBS_DISABLED);
+  kv::ProcessEvents(100);
+  EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath("cad-barra-color.png")));
+
+  barra.ShowWindow(SW_HIDE);
+  barra.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+  EXPECT_EQ(dialogo.actualizaciones, 1) << "a hidden bar does not update";
+  barra.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 1);
+  EXPECT_EQ(dialogo.actualizaciones, 2) << "unless asked";
+  dialogo.DestroyWindow();
+}
+
+}  // namespace
