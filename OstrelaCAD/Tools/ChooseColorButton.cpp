@@ -2,6 +2,7 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/Tools/MuestrasEstilo.h"
 #include "OstrelaCAD/Tools/StyleButton.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "Platform/Gdi/DC.h"
@@ -16,6 +17,7 @@ constexpr short kPrimerColorUsado = 11;     // used colours above the basic ones
 constexpr short kUltimoColor = 255;
 constexpr UINT kStrElegirOtro = 5026;
 constexpr int kMargenMuestra = 3;
+constexpr int kAnchoMuestraMenu = 36;
 
 CString NombreEntrada(short indice) {
   CString nombre;
@@ -62,7 +64,8 @@ void CChooseColorButton::DrawItem(DRAWITEMSTRUCT* item) {
   dc.SetBkMode(modo);
 }
 
-// The platform's menus draw no swatches: each entry shows its colour's name or number.
+// The toolkit's menus are not drawn by their owner: each colour entry shows its swatch as its
+// picture (the value's with the selection mark) beside the colour's name or number.
 void CChooseColorButton::OnClicked() {
   if (m_bDialogoDirecto) {
     ElegirOtro();
@@ -87,6 +90,18 @@ void CChooseColorButton::OnClicked() {
     primero = false;
     menu.InsertMenu(0, MF_BYPOSITION | MF_STRING | (indice == m_nValor ? MF_CHECKED : 0), kPrimerColor + UINT(indice),
                     NombreEntrada(indice));
+  }
+  for (int i = 0; m_pColorTable && i < menu.GetMenuItemCount(); ++i) {
+    const UINT id = menu.GetMenuItemID(i);
+    if (id <= kPrimerColor || id > kPrimerColor + kUltimoColor) continue;
+    const COLORREF rgb = m_pColorTable->GetRGB(short(id - kPrimerColor));
+    cad::AsignaMuestraMenu(menu, id, kAnchoMuestraMenu, [rgb](CDC& dc, const CRect& item, bool marcado) {
+      CRect muestra(item.left + cad::kAnchoMarcaMenu, item.top + kMargenMuestra, item.right - kMargenMuestra,
+                    item.bottom - kMargenMuestra);
+      dc.FillSolidRect(&muestra, rgb);
+      dc.Draw3dRect(&muestra, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNSHADOW));
+      if (marcado) cad::DibujarMarcaSeleccion(dc, item, ::GetSysColor(COLOR_MENUTEXT));
+    });
   }
   CRect boton;
   GetWindowRect(&boton);

@@ -18,6 +18,7 @@ constexpr UINT kUltimoComandoEstilo = kPrimerEstiloRelleno + kEstilosRelleno - 1
 // The captions of inherited and unknown values, raised and flat.
 constexpr UINT kStrPorCapa = 5020, kStrPorBloque = 5021, kStrCapa = 5023, kStrBloque = 5024, kStrVarios = 5025;
 constexpr int kEsquinaPlana = 4;
+constexpr int kAnchoMuestraEstilo = 64, kAltoMuestraMenu = 18;
 
 }  // namespace
 
@@ -58,6 +59,21 @@ void AnadeValoresHeredados(CMenu& menu, short valor) {
   if (marcado) menu.CheckMenuRadioItem(ID_POR_CAPA, ID_POR_BLOQUE, marcado, MF_BYCOMMAND);
 }
 
+void AsignaMuestraMenu(CMenu& menu, UINT id, int ancho, const PintorMuestra& pintar) {
+  CBitmap muestras[2];
+  for (int marcado = 0; marcado < 2; ++marcado) {
+    CDC memoria;
+    if (!memoria.CreateCompatibleDC(nullptr) || !muestras[marcado].CreateBitmap(ancho, kAltoMuestraMenu, 1, 32, nullptr))
+      return;
+    CBitmap* anterior = memoria.SelectObject(&muestras[marcado]);
+    const CRect item(0, 0, ancho, kAltoMuestraMenu);
+    memoria.FillSolidRect(&item, ::GetSysColor(COLOR_MENU));
+    pintar(memoria, item, marcado != 0);
+    memoria.SelectObject(anterior);
+  }
+  menu.SetMenuItemBitmaps(id, MF_BYCOMMAND, &muestras[0], &muestras[1]);
+}
+
 }  // namespace cad
 
 BEGIN_MESSAGE_MAP(CStyleButton, CButton)
@@ -72,7 +88,7 @@ void CStyleButton::DrawItem(DRAWITEMSTRUCT* item) {
   const COLORREF texto = ::GetSysColor(COLOR_MENUTEXT);
   CString rotulo;
   if (!cad::RotuloValorHeredado(m_nValor, 0, short(m_estilos - 1), m_bRelieve != 0, rotulo)) {
-    DibujarMuestra(dc, CRect(item->rcItem), m_nValor, texto);
+    DibujarMuestra(dc, CRect(item->rcItem), 0, m_nValor, texto, false);
     return;
   }
   const int modo = dc.SetBkMode(TRANSPARENT);
@@ -82,14 +98,19 @@ void CStyleButton::DrawItem(DRAWITEMSTRUCT* item) {
   dc.SetBkMode(modo);
 }
 
-// The platform's menus draw no samples: each entry shows its style's name, the value's entry checked.
+// The toolkit's menus are not drawn by their owner: each entry shows its sample as its picture
+// (the value's entry with the selection mark) beside its style's name.
 void CStyleButton::MostrarMenu() {
   CMenu menu;
   menu.CreatePopupMenu();
   for (short valor = 0; valor < m_estilos; ++valor) {
     CString nombre;
     NombreEstilo(valor, nombre);
-    menu.AppendMenu(MF_STRING | (valor == m_nValor ? MF_CHECKED : 0), m_primerComando + UINT(valor), nombre);
+    const UINT id = m_primerComando + UINT(valor);
+    menu.AppendMenu(MF_STRING | (valor == m_nValor ? MF_CHECKED : 0), id, nombre);
+    cad::AsignaMuestraMenu(menu, id, kAnchoMuestraEstilo, [this, valor](CDC& dc, const CRect& item, bool marcado) {
+      DibujarMuestra(dc, item, cad::kAnchoMarcaMenu, valor, ::GetSysColor(COLOR_MENUTEXT), marcado);
+    });
   }
   if (m_bPermitirHeredados) cad::AnadeValoresHeredados(menu, m_nValor);
   CRect boton;
@@ -122,16 +143,18 @@ CPenStyleButton::CPenStyleButton() : CStyleButton(kPrimerEstiloPluma, kEstilosPl
 
 void CPenStyleButton::NombreEstilo(short valor, CString& nombre) const { cad::DameNombreEstiloPluma(valor, nombre); }
 
-void CPenStyleButton::DibujarMuestra(CDC& dc, const CRect& item, short valor, COLORREF color) const {
-  cad::DibujarMuestraPluma(dc, item, 0, valor, color, false);
+void CPenStyleButton::DibujarMuestra(CDC& dc, const CRect& item, int sangria, short valor, COLORREF color,
+                                     bool marcado) const {
+  cad::DibujarMuestraPluma(dc, item, sangria, valor, color, marcado);
 }
 
 CFillStyleButton::CFillStyleButton() : CStyleButton(kPrimerEstiloRelleno, kEstilosRelleno) {}
 
 void CFillStyleButton::NombreEstilo(short valor, CString& nombre) const { cad::DameNombreEstiloDibujo(valor, nombre); }
 
-void CFillStyleButton::DibujarMuestra(CDC& dc, const CRect& item, short valor, COLORREF color) const {
+void CFillStyleButton::DibujarMuestra(CDC& dc, const CRect& item, int sangria, short valor, COLORREF color,
+                                      bool marcado) const {
   LOGBRUSH brocha{};
   cad::DescripcionRelleno(valor, brocha);
-  cad::DibujarMuestraRelleno(dc, item, 0, brocha, color, false);
+  cad::DibujarMuestraRelleno(dc, item, sangria, brocha, color, marcado);
 }

@@ -2,6 +2,8 @@
 // The pen-style and fill-style buttons: owner-drawn buttons that show a draw-property value (its
 // sample, or a caption for by layer, by block and values they do not offer) and drop a menu of
 // the values on a click. A pick is kept, shown and told to the parent (kMsgValorElegido).
+#include <functional>
+
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/OwnerDraw.h"
 
@@ -31,8 +33,9 @@ class CStyleButton : public CButton {
  protected:
   CStyleButton(UINT primerComando, short estilos) : m_primerComando(primerComando), m_estilos(estilos) {}
   virtual void NombreEstilo(short valor, CString& nombre) const = 0;
-  // The value's sample over the whole face.
-  virtual void DibujarMuestra(CDC& dc, const CRect& item, short valor, COLORREF color) const = 0;
+  // The value's sample: over the whole face (inset 0), or in a menu entry inset by a check mark's
+  // width with the mark when checked.
+  virtual void DibujarMuestra(CDC& dc, const CRect& item, int sangria, short valor, COLORREF color, bool marcado) const = 0;
   LRESULT OnReflectedCommand(WPARAM wParam, LPARAM lParam);
   void OnComandoValor(UINT id);
   DECLARE_MESSAGE_MAP()
@@ -49,7 +52,7 @@ class CPenStyleButton : public CStyleButton {
 
  protected:
   void NombreEstilo(short valor, CString& nombre) const override;
-  void DibujarMuestra(CDC& dc, const CRect& item, short valor, COLORREF color) const override;
+  void DibujarMuestra(CDC& dc, const CRect& item, int sangria, short valor, COLORREF color, bool marcado) const override;
 };
 
 // Fill styles 0 (none) to 7, commands 7011-7018.
@@ -59,7 +62,7 @@ class CFillStyleButton : public CStyleButton {
 
  protected:
   void NombreEstilo(short valor, CString& nombre) const override;
-  void DibujarMuestra(CDC& dc, const CRect& item, short valor, COLORREF color) const override;
+  void DibujarMuestra(CDC& dc, const CRect& item, int sangria, short valor, COLORREF color, bool marcado) const override;
 };
 
 namespace cad {
@@ -70,6 +73,10 @@ CRect DibujarCaraBoton(CDC& dc, const CRect& rect, bool relieve);
 bool RotuloValorHeredado(short valor, short primero, short ultimo, bool relieve, CString& rotulo);
 // Adds "Por &capa" and "Por &bloque" after a separator, the one of the value radio-checked.
 void AnadeValoresHeredados(CMenu& menu, short valor);
+// The picture of a menu entry: the sample painted on the menu's colour, unchecked and checked (the
+// selection mark at the left).
+using PintorMuestra = std::function<void(CDC& dc, const CRect& item, bool marcado)>;
+void AsignaMuestraMenu(CMenu& menu, UINT id, int ancho, const PintorMuestra& pintar);
 
 // A draw-property button on its control (the first exchange) and its value to and from a member.
 template <class Boton>

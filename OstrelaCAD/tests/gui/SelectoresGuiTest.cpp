@@ -3,6 +3,9 @@
 // to look at.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <string>
 #include <vector>
 
 #include "OstrelaCAD/Entities/Capa.h"
@@ -16,6 +19,7 @@
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/SysColors.h"
+#include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -46,6 +50,34 @@ std::vector<CString> Entradas(CMenu& menu) {
     textos.push_back(texto);
   }
   return textos;
+}
+
+// Once a real popup menu is open: the screen area below the button goes to a PNG, then the menu
+// is closed (through the toolkit's own calls, reached in the library it loaded).
+void CapturaMenuAbierto(const CRect& boton, const std::string& ruta, bool& capturado) {
+  auto* temporizador = new wxTimer;
+  temporizador->Bind(wxEVT_TIMER, [=, &capturado](wxTimerEvent&) {
+    using Raiz = void* (*)();
+    using DeVentana = void* (*)(void*, int, int, int, int);
+    using Guarda = int (*)(void*, const char*, const char*, void**, ...);
+    using Libera = void (*)(void*);
+    using Actual = void* (*)();
+    using Cancela = void (*)(void*);
+    auto raiz = reinterpret_cast<Raiz>(dlsym(RTLD_DEFAULT, "gdk_get_default_root_window"));
+    auto deVentana = reinterpret_cast<DeVentana>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
+    auto guarda = reinterpret_cast<Guarda>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_save"));
+    auto libera = reinterpret_cast<Libera>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    auto actual = reinterpret_cast<Actual>(dlsym(RTLD_DEFAULT, "gtk_grab_get_current"));
+    auto cancela = reinterpret_cast<Cancela>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_cancel"));
+    if (raiz && deVentana && guarda && libera)
+      if (void* imagen = deVentana(raiz(), boton.left, boton.top, 320, 460)) {
+        capturado = guarda(imagen, ruta.c_str(), "png", nullptr, nullptr) != 0;
+        libera(imagen);
+      }
+    if (actual && cancela)
+      if (void* menu = actual()) cancela(menu);
+  });
+  temporizador->StartOnce(400);
 }
 
 class GuiSelectoresTest : public cadtest::MarcoMotorTest {
@@ -165,6 +197,42 @@ TEST_F(GuiSelectoresTest, TheColourMenuListsTheDrawingsColoursAboveTheBasicOnes)
   Pulsa(boton, cad::ID_POR_CAPA, &entradas);
   EXPECT_STREQ(entradas.back().GetString(), "Elegir otro...");
   EXPECT_EQ(boton.m_nValor, 200) << "an inherited value it does not offer is not taken";
+}
+
+// The menus drop as the toolkit's own popups with each value's sample as the entry's picture and
+// the current value's with the selection mark.
+TEST_F(GuiSelectoresTest, RealMenusShowTheSamplesAndTheCurrentValuesMark) {
+  CCapa* capa = motor->NuevaCapa("Colores", 0);
+  const double puntos[6] = {0, 0, 0, 1, 1, 0};
+  auto* linea = new CLinea(CLinea::PuntosXYZ{puntos, 2}, nullptr, 0);
+  linea->AsignaPropiedadesDibujo({200, 0, 200, 0});
+  motor->AnadeEntidad(linea, capa);
+  CPenStyleButton pluma;
+  CFillStyleButton relleno;
+  CChooseColorButton color;
+  Crea(pluma, cad::IDC_ESTILO_PLUMA, 10);
+  Crea(relleno, cad::IDC_ESTILO_RELLENO, 40);
+  Crea(color, cad::IDC_COLOR_PLUMA, 70);
+  color.Vincula(*motor);
+  pluma.m_nValor = 3;
+  relleno.m_nValor = 2;
+  color.m_nValor = 3;
+  kv::ProcessEvents(150);
+  struct Caso {
+    CButton& boton;
+    const char* captura;
+  };
+  for (const Caso& c : {Caso{pluma, "cad-menu-estilos-pluma.png"}, Caso{relleno, "cad-menu-estilos-relleno.png"},
+                        Caso{color, "cad-menu-colores.png"}}) {
+    CRect rect;
+    c.boton.GetWindowRect(&rect);
+    bool capturado = false;
+    CapturaMenuAbierto(rect, kv::test::ScreenshotPath(c.captura), capturado);
+    kv::ClickButton(c.boton.m_hWnd);
+    kv::PumpPostedMessages();
+    EXPECT_TRUE(capturado) << c.captura;
+  }
+  EXPECT_TRUE(padre.avisos.empty()) << "a closed menu picks nothing";
 }
 
 TEST_F(GuiSelectoresTest, TheFaceListSelectsTheExactFaceAndKeepsItsChoiceOtherwise) {
