@@ -5,6 +5,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Tools/PosicionBarra.h"
 
 namespace {
 constexpr UINT kBarResourceId = 206;
@@ -42,17 +43,22 @@ void CDrawPropertiesDialog::LlenarHipervinculos(const std::vector<CString>& text
   m_comboHipervinculos.SetCurSel(actual.IsEmpty() ? -1 : m_comboHipervinculos.FindStringExact(-1, actual));
 }
 
+// The stored show state counts only when the caller asks for it (1); the stored corner only where
+// the bar stays reachable in its frame.
 void CDrawPropertiesDialog::AjustarVentanaEnPantalla(int showCommand) {
   cad::BarPlacement placement;
-  int show = SW_SHOWNORMAL;
+  int show = showCommand;
   if (cad::CargaPosicionBarra(placement)) {
-    CRect rect(placement.normalPosition);
-    // Keep the bar reachable: a stored position left of or above the frame's origin moves back.
-    rect.OffsetRect(std::max(0, -rect.left), std::max(0, -rect.top));
-    MoveWindow(&rect, FALSE);
-    show = int(placement.showCmd);
+    if (showCommand == 1) show = int(placement.showCmd);
+    CRect actual, area, rect;
+    GetWindowRect(&actual);
+    if (CWnd* parent = GetParent()) parent->GetClientRect(&area);
+    // A bar not laid out yet has no size of its own: it takes the stored one.
+    const CRect guardada(placement.normalPosition);
+    const CSize tamano = actual.IsRectEmpty() ? guardada.Size() : actual.Size();
+    if (cad::PosicionBarraAdmitida(guardada, tamano, area, rect)) MoveWindow(&rect, FALSE);
   }
-  ShowWindow(showCommand == 1 ? show : showCommand);
+  ShowWindow(show);
 }
 
 BOOL CDrawPropertiesDialog::DestroyWindow() {
