@@ -1,13 +1,15 @@
 #pragma once
 // CGraphicsToolsSheet: the tool panel, a child window of a host window with three pages (tools,
 // properties, layers). The engine marks the pages when the drawing changes; a refresh of the
-// property page happens only when it is marked. The tools page lists the engine's commands.
+// property page happens only when it is marked. The tools page lists the engine's commands, sorted
+// and grouped by their group as the profile ("Settings\Commands\Pane") keeps it.
 #include <memory>
 
 #include "Platform/Ui/Window.h"
 
 class CCommandsTable;
 class CDatosGraficos;
+class CGroupsListCtrl;
 class CListCtrl;
 
 class CGraphicsToolsSheet : public CWnd {
@@ -29,9 +31,12 @@ class CGraphicsToolsSheet : public CWnd {
   void RefrescarCapas();
   // A command's row shows its texts and use counts again.
   void ActualizarComando(const CCommandsTable& tabla, UINT id);
-  CListCtrl* ListaComandos() const { return m_comandos.get(); }
+  CListCtrl* ListaComandos() const;
 
  private:
   bool m_marcas[kNumeroPaginas] = {};
-  std::unique_ptr<CListCtrl> m_comandos;
+  std::unique_ptr<CGroupsListCtrl> m_comandos;
+  bool m_agrupado;
+  int m_columnaOrden;
+  bool m_ascendente;
 };

@@ -1,0 +1,99 @@
+#include "OstrelaBIM/Ui/GroupsListCtrl.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFirstNumericColumn = 3;
+
+}  // namespace
+
+int CompareGroupTexts(const CString& first, const CString& second, int column, bool ascending) {
+  const CString& a = ascending ? first : second;
+  const CString& b = ascending ? second : first;
+  if (column < kFirstNumericColumn) return std::strcmp(a.GetString(), b.GetString());
+  const long x = std::atol(a.GetString()), y = std::atol(b.GetString());
+  return x < y ? -1 : x > y ? 1 : 0;
+}
+
+bool CGroupsListCtrl::GroupByColumn(int column) {
+  RemoveAllGroups();
+  const int rows = GetItemCount();
+  EnableGroupView(rows > 0);
+  if (rows == 0) return false;
+  std::vector<CString> headers;
+  std::vector<int> counts;
+  std::vector<int> groupOfRow(std::size_t(rows), 0);
+  for (int row = 0; row < rows; ++row) {
+    const CString text = GetItemText(row, column);
+    auto found = std::find(headers.begin(), headers.end(), text);
+    if (found == headers.end()) {
+      headers.push_back(text);
+      counts.push_back(0);
+      found = headers.end() - 1;
+    }
+    const int group = int(found - headers.begin());
+    ++counts[std::size_t(group)];
+    groupOfRow[std::size_t(row)] = group;
+  }
+  for (std::size_t g = 0; g < headers.size(); ++g) {
+    CString subtitle;
+    subtitle.Format("%i %s", counts[g], m_strGroupSuffix.GetString());
+    InsertGroup(-1, int(g), headers[g], subtitle);
+    SetGroupState(int(g), LVGS_COLLAPSIBLE, LVGS_COLLAPSIBLE);
+  }
+  for (int row = 0; row < rows; ++row) SetItemGroupId(row, groupOfRow[std::size_t(row)]);
+  return true;
+}
+
+bool CGroupsListCtrl::SortByColumn(int column, bool ascending) {
+  m_nSortCol = column;
+  m_bAscending = ascending;
+  if (!IsGroupViewEnabled()) return SortItems(column, ascending);
+  GroupByColumn(column);
+  // The groups again in the order of their headers, each keeping its id, rows and state.
+  kv::ListViewData& data = kv::ListViewStateOf(m_hWnd);
+  std::stable_sort(data.groups.begin(), data.groups.end(), [&](const kv::ListViewGroup& a, const kv::ListViewGroup& b) {
+    return CompareGroupTexts(a.header, b.header, column, ascending) < 0;
+  });
+  kv::RefreshPeer(m_hWnd);
+  return true;
+}
+
+bool CGroupsListCtrl::SortItems(int column, bool ascending) {
+  // The list compares item data: each row carries its first position while it is sorted, then its
+  // own data again.
+  struct Context {
+    std::vector<CString> texts;
+    int column;
+    bool ascending;
+  } context{{}, column, ascending};
+  std::vector<DWORD_PTR> data;
+  for (int row = 0; row < GetItemCount(); ++row) {
+    context.texts.push_back(GetItemText(row, column));
+    data.push_back(GetItemData(row));
+    SetItemData(row, DWORD_PTR(row));
+  }
+  CListCtrl::SortItems(
+      [](LPARAM first, LPARAM second, LPARAM sortData) {
+        const auto& c = *reinterpret_cast<const Context*>(sortData);
+        return CompareGroupTexts(c.texts[std::size_t(first)], c.texts[std::size_t(second)], c.column, c.ascending);
+      },
+      reinterpret_cast<DWORD_PTR>(&context));
+  for (int row = 0; row < GetItemCount(); ++row) SetItemData(row, data[GetItemData(row)]);
+  return true;
+}
+
+int CGroupsListCtrl::ExpandAllGroups() { return SetAllGroupsState(LVGS_NORMAL); }
+
+int CGroupsListCtrl::CollapseAllGroups() { return SetAllGroupsState(LVGS_COLLAPSED); }
+
+int CGroupsListCtrl::SetAllGroupsState(UINT state) {
+  if (!IsGroupViewEnabled()) return 0;
+  for (const kv::ListViewGroup& group : kv::ListViewStateOf(m_hWnd).groups) SetGroupState(group.id, LVGS_COLLAPSED, state);
+  return GetItemCount();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// CGroupsListCtrl: a report list that groups its rows by the text of one column under collapsible
+// headers ("%i %s": the row count and the item noun), and sorts its rows, or its groups, by a column.
+#include "Platform/Ui/ListCtrl.h"
+
+class CGroupsListCtrl : public CListCtrl {
+ public:
+  int m_nSortCol = -1;
+  bool m_bAscending = false;
+  CString m_strGroupSuffix = "Elementos";  // the word after the row count of a group
+
+  // One group per distinct text of the column (case-sensitive), in order of first appearance;
+  // false, with group view off, for an empty list.
+  bool GroupByColumn(int column);
+  // Grouped: regroups by the column and orders the groups by their headers; else orders the rows.
+  bool SortByColumn(int column, bool ascending);
+  // The rows ordered by the column: texts below column 3, whole numbers from it on.
+  bool SortItems(int column, bool ascending);
+  // Every group expanded or collapsed; the number of rows.
+  int ExpandAllGroups();
+  int CollapseAllGroups();
+
+ private:
+  int SetAllGroupsState(UINT state);
+};
+
+// The rows' comparison: the texts of a column (whole numbers from column 3 on), in a direction.
+int CompareGroupTexts(const CString& first, const CString& second, int column, bool ascending);

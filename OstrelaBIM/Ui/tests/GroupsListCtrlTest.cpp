@@ -1,0 +1,94 @@
+// The grouped list: groups by a column's texts with their row counts, sorting of rows (texts,
+// then whole numbers from column 3) and of groups, and expanding and collapsing every group.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "OstrelaBIM/Ui/GroupsListCtrl.h"
+
+namespace {
+
+class CListaAgrupada : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(parent.CreateEx(0, "Parent", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+    ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), &parent, 1336));
+    for (int c = 0; c < 4; ++c) list.InsertColumn(c, "", LVCFMT_LEFT, 60);
+  }
+  void TearDown() override { parent.DestroyWindow(); }
+  void Fila(const char* nombre, const char* grupo, const char* uso) {
+    const int row = list.InsertItem(list.GetItemCount(), nombre);
+    list.SetItemText(row, 2, grupo);
+    list.SetItemText(row, 3, uso);
+    list.SetItemData(row, DWORD_PTR(row + 100));
+  }
+  std::vector<CString> Columna(int column) const {
+    std::vector<CString> texts;
+    for (int row = 0; row < list.GetItemCount(); ++row) texts.push_back(list.GetItemText(row, column));
+    return texts;
+  }
+  CWnd parent;
+  CGroupsListCtrl list;
+};
+
+TEST_F(CListaAgrupada, GroupingAnEmptyListTurnsGroupViewOff) {
+  list.EnableGroupView(TRUE);
+  EXPECT_FALSE(list.GroupByColumn(2));
+  EXPECT_FALSE(list.IsGroupViewEnabled());
+}
+
+TEST_F(CListaAgrupada, GroupsFollowFirstAppearanceAndCountTheirRows) {
+  list.m_strGroupSuffix = "Comandos";
+  Fila("Línea", "Dibujo", "2");
+  Fila("Mover", "Edición", "10");
+  Fila("Círculo", "Dibujo", "9");
+  ASSERT_TRUE(list.GroupByColumn(2));
+  EXPECT_TRUE(list.IsGroupViewEnabled());
+  ASSERT_EQ(list.GetGroupCount(), 2);
+  CString header, subtitle;
+  ASSERT_TRUE(list.GetGroupInfo(0, header, subtitle));
+  EXPECT_STREQ(header.GetString(), "Dibujo");
+  EXPECT_STREQ(subtitle.GetString(), "2 Comandos");
+  EXPECT_EQ(list.GetItemGroupId(1), 1);
+  EXPECT_EQ(list.GetGroupState(1, LVGS_COLLAPSIBLE), LVGS_COLLAPSIBLE);
+
+  EXPECT_EQ(list.CollapseAllGroups(), 3);
+  EXPECT_EQ(list.GetGroupState(0, LVGS_COLLAPSED), LVGS_COLLAPSED);
+  EXPECT_EQ(list.GetGroupState(1, LVGS_COLLAPSED), LVGS_COLLAPSED);
+  list.ExpandAllGroups();
+  EXPECT_EQ(list.GetGroupState(0, LVGS_COLLAPSED), 0u);
+
+  // Grouped, a sort orders the groups by their headers.
+  ASSERT_TRUE(list.SortByColumn(2, false));
+  const kv::ListViewData& data = kv::ListViewStateOf(list.m_hWnd);
+  EXPECT_STREQ(data.groups[0].header.GetString(), "Edición");
+  ASSERT_TRUE(list.SortByColumn(2, true));
+  EXPECT_STREQ(data.groups[0].header.GetString(), "Dibujo");
+}
+
+TEST_F(CListaAgrupada, RowsSortByTextOrByWholeNumberFromColumnThree) {
+  Fila("10", "a", "2");
+  Fila("2", "a", "10");
+  Fila("9", "a", "9");
+  struct Caso {
+    int column;
+    bool ascending;
+    std::vector<CString> column0;
+  };
+  const Caso casos[] = {
+      {0, true, {"10", "2", "9"}},   // texts
+      {3, true, {"10", "9", "2"}},   // uses 2, 9, 10
+      {3, false, {"2", "9", "10"}},  // uses 10, 9, 2
+      {0, false, {"9", "2", "10"}},
+  };
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(list.SortByColumn(c.column, c.ascending));
+    EXPECT_EQ(Columna(0), c.column0) << c.column << c.ascending;
+  }
+  // Each row keeps its own data: the last order is 9, 2, 10, inserted third, second and first.
+  EXPECT_EQ(list.GetItemData(0), 102u);
+  EXPECT_EQ(list.GetItemData(1), 101u);
+  EXPECT_EQ(list.GetItemData(2), 100u);
+}
+
+}  // namespace
