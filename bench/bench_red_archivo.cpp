@@ -6,38 +6,24 @@
 #include <cstdio>
 #include <vector>
 
+#include "EntornoRed.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
-#include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/ElmComponente.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
-#include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Core/File.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/MessageBox.h"
-#include "Platform/Ui/Window.h"
 
 namespace {
 
 constexpr int kElementos = 20000;
 
-class CVentana : public CWnd {
- public:
-  CVentana() { CreateEx(0, "CVentanaBench", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr); }
-};
-
-kv::Module& Modulo() {
-  static kv::Module modulo("Kelvora", RecursosRed());
-  static const bool enlazado = (modulo.Link(RecursosCatalogos()), true);
-  (void)enlazado;
-  return modulo;
-}
-
 // A project of pipes and filters in a grid of symbols, saved once; and its drawing alone.
 struct Proyecto {
-  Proyecto() : ambito(Modulo()) {
+  Proyecto() : ambito(ModuloRed()) {
     kv::SetMessageBoxHook([](const kv::MessageBoxRequest&) { return IDOK; });
     AsignaAplicacion(&aplicacion);
     sgOnCreateMainFrame(marco.GetSafeHwnd());
@@ -70,7 +56,7 @@ struct Proyecto {
   }
   kv::ModuleScope ambito;
   CContextoAplicacion aplicacion;
-  CVentana marco, vista;
+  CVentanaBanco marco, vista;
   CProntuario proyecto;
   CString archivo, dibujo;
 };

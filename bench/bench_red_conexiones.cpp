@@ -4,34 +4,20 @@
 #include <benchmark/benchmark.h>
 
 #include "MemoriaRetenida.h"
+#include "EntornoRed.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
-#include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
-#include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
-#include "Platform/Ui/Window.h"
 
 namespace {
 
 constexpr int kLado = 50;  // runs per row and per column of the lattice: 2 × 50 × 50 runs
 
-class CVentana : public CWnd {
- public:
-  CVentana() { CreateEx(0, "CVentanaBench", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr); }
-};
-
-kv::Module& Modulo() {
-  static kv::Module modulo("Kelvora", RecursosRed());
-  static const bool enlazado = (modulo.Link(RecursosCatalogos()), true);
-  (void)enlazado;
-  return modulo;
-}
-
 // Horizontal and vertical runs of 1 m between the lattice's nodes, each on its line.
 struct Red {
-  Red() : ambito(Modulo()) {
+  Red() : ambito(ModuloRed()) {
     AsignaAplicacion(&aplicacion);
     sgOnCreateMainFrame(marco.GetSafeHwnd());
     sgOnInitialUpdate(vista.GetSafeHwnd());
@@ -46,7 +32,7 @@ struct Red {
   }
   kv::ModuleScope ambito;
   CContextoAplicacion aplicacion;
-  CVentana marco, vista;
+  CVentanaBanco marco, vista;
   CProntuario proyecto;
 };
 
