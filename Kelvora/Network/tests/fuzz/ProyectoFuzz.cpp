@@ -59,7 +59,8 @@ void Falla(const char* que) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Entorno entorno;
+  // Never destroyed: its windows would outlive the thread state they need at exit.
+  static Entorno& entorno = *new Entorno;
   CProntuario& proyecto = entorno.proyecto;
   {
     std::ofstream salida(kv::NativePath(entorno.archivo), std::ios::binary | std::ios::trunc);
