@@ -1,8 +1,8 @@
 #pragma once
-// What the property dialogs of the elements (compressor, valve, consumer, pipe run, hose, fitting)
-// show and give back. The element copies its values in, the dialog module edits them, and the element
-// takes back what its dialog may change. The dialog module (or a test) installs the dialogs; a
-// dialog not installed counts as cancelled.
+// What the property dialogs of the elements (compressor, valve, consumer, pipe run, hose, fitting,
+// level change, drop line) show and give back. The element copies its values in, the dialog module
+// edits them, and the element takes back what its dialog may change. The dialog module (or a test)
+// installs the dialogs; a dialog not installed counts as cancelled.
 #include "Platform/Core/Array.h"
 #include "Platform/Core/String.h"
 
@@ -72,6 +72,36 @@ struct CDatosAccesorio : CDatosNombreRotulo {
   int pasarACapaEsquema = 0;          // set by the dialog: the entity moves to the schema layer
 };
 
+// What both riser dialogs carry.
+struct CDatosMontante : CDatosNombreRotulo {
+  DWORD idEntidad = 0;
+  double desnivel = 0;  // m
+  int serieForzada = 0;
+  int tamanoForzado = 0;
+  CString serie, modelo, referencia;
+  int sistemaFijacion = 0;
+  CStringArray fijaciones;
+  // The main fitting: shown, never taken back.
+  int tipoAccesorio = 0;
+  CString serieAccesorio, modeloAccesorio, tamanoAccesorio;
+};
+
+struct CDatosCambioNivel : CDatosMontante {
+  int tipoMontante = 0;
+  int opcionDimensionado1 = 0;
+  int opcionDimensionado2 = 0;
+};
+
+struct CDatosBajante : CDatosMontante {
+  int tramoHorizontal = 0;
+  double longitudHorizontal = 0;  // m
+  int horizontalAlInicio = 1;
+  int datosConsumo = 1;
+  double consumo = 0, presionMinima = 0;
+  int configuracionPropia = 0;
+  CString configuracion;
+};
+
 struct CDialogosElementos {
   // Each edits the values in place; false when cancelled.
   bool (*compresor)(CWnd* padre, CDatosCompresor& datos) = nullptr;
@@ -80,6 +110,8 @@ struct CDialogosElementos {
   bool (*conducto)(CWnd* padre, CDatosConducto& datos) = nullptr;
   bool (*tuboFlexible)(CWnd* padre, CDatosTuboFlexible& datos) = nullptr;
   bool (*accesorio)(CWnd* padre, CDatosAccesorio& datos) = nullptr;
+  bool (*cambioNivel)(CWnd* padre, CDatosCambioNivel& datos) = nullptr;
+  bool (*bajante)(CWnd* padre, CDatosBajante& datos) = nullptr;
 };
 
 CDialogosElementos& DameDialogosElementos();

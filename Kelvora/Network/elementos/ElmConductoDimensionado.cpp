@@ -3,7 +3,6 @@
 // run needs along its length.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "Kelvora/Catalogues/CamposTexto.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
@@ -11,15 +10,11 @@
 #include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/elementos/FormulasDimensionado.h"
 #include "Kelvora/Network/res/Cadenas.h"
-#include "OstrelaUnd/OstrelaUnd.h"
 
 namespace {
 
-constexpr double kLitrosMinutoAMetrosSegundo = 1.0 / 60000;
-constexpr double kConstanteAire = 29.26585531246654;  // the gas constant of air the drop formulas take
-constexpr double kCeroAbsoluto = 273.15;
-constexpr double kDiametroMinimoAlcanzado = 1e-4 - 1e-6;  // mm; values from 9.9e-5 up count as reached
 constexpr double kLongitudFlexibleInicial = 0.5;          // m
 constexpr int kTramoTomas = 3;                            // the run type of distribution to outlets
 
@@ -54,12 +49,6 @@ struct DiametrosMinimos {
   }
 };
 
-CString SinTamano(double requerido) {
-  CString texto;
-  texto.Format("S/N(%s)", cuCadena(requerido, kVarDimensiones, 0, -1, 3).GetString());
-  return texto;
-}
-
 DiametrosMinimos MinimosDe(const CElmConducto& tramo) {
   return {{tramo.m_dDiV, tramo.m_dDmin, tramo.m_dDJuni, tramo.m_dDHom, tramo.m_dDGrp}};
 }
@@ -73,10 +62,7 @@ struct Dimensionado {
   CElmConducto& tramo;
   CStringArray* lista;
   const CProntuario& proyecto;
-  double q = 0;     // m³/s
-  double pabs = 0;  // bar, absolute
-  double lambda = 0;
-  double temperatura = 0;  // K
+  FlujoAire aire;
   // Initialised last: they read the run once the values above are in place.
   bool conCaudal;
   DiametrosMinimos entrada;
@@ -92,8 +78,7 @@ struct Dimensionado {
     tramo.m_dPerdidaAcumulada = tramo.m_dPerdidaAnterior = tramo.m_dPerdida = 0;
     if (const CElemento* anterior = tramo.DameElementoAnteriorCalculo())
       tramo.m_dPerdidaAnterior = anterior->DamePerdidaAcumulada();
-    q = tramo.m_dCaudal * kLitrosMinutoAMetrosSegundo;
-    return q > kTolerancia;
+    return FlujoAire::Caudal(tramo.m_dCaudal) > kTolerancia;
   }
 
   // Step 6: the minimum diameters of every criterion; false (an error) when the absolute pressure
@@ -102,20 +87,14 @@ struct Dimensionado {
     const bool principal = tramo.m_nTipoRed == kRedPrincipal || tramo.m_nTipoRed == kRedAnillo;
     const double vmax = principal ? proyecto.m_dVelMaxPrincipal : proyecto.m_dVelMaxTomas;
     const double dmin = principal ? proyecto.m_dDiametroMinPrincipal : proyecto.m_dDiametroMinTomas;
-    pabs = tramo.m_dPresion - tramo.m_dPerdidaAnterior + 1;
-    if (pabs <= 0) {
+    aire = FlujoAire::De(tramo.m_dCaudal, tramo.m_dPresion - tramo.m_dPerdidaAnterior, proyecto.m_dTemperatura);
+    if (aire.pabs <= 0) {
       Incidencia(IDS_ERROR_PRESION_ABSOLUTA, kIncidenciaError, tramo.DameNombre());
       return false;
     }
-    lambda = 0.81911 * std::pow(q, -0.14807);
-    temperatura = proyecto.m_dTemperatura + kCeroAbsoluto;
-    const double j = proyecto.m_dPerdidaUnitariaMax / 1000;
-    // A criterion whose inputs give no real diameter is left out rather than made NaN.
-    tramo.m_dDiV = vmax > 0 ? 1000 * std::sqrt(4 * q / (std::numbers::pi * vmax * pabs)) : 0;
+    tramo.m_dDiV = aire.DiametroPorVelocidad(vmax);
     tramo.m_dDmin = dmin;
-    tramo.m_dDJuni = j > 0 && temperatura > 0 ? 276.6712596 * std::pow(lambda, 0.2) * std::pow(q, 0.4) /
-                                                    std::pow(j * pabs * kConstanteAire * temperatura, 0.2)
-                                              : 0;
+    tramo.m_dDJuni = aire.DiametroPorPerdidaUnitaria(proyecto.m_dPerdidaUnitariaMax);
     const int homogeneizacion = tramo.m_nOpcionDimensionado1;
     const bool homogeneizar = homogeneizacion == 1 || (homogeneizacion == 0 && proyecto.m_bHomogenizarAguasArriba);
     tramo.m_dDHom = homogeneizar ? tramo.DameDiametroMaximo() : 0;
@@ -130,14 +109,7 @@ struct Dimensionado {
 
   // Step 7: a forced size below a minimum, in the order of the warnings.
   void AvisarForzado(double diametro) {
-    const std::pair<double, UINT> minimos[] = {{tramo.m_dDiV, IDS_AVISO_FORZADO_DIV},
-                                               {tramo.m_dDJuni, IDS_AVISO_FORZADO_DJUNI},
-                                               {tramo.m_dDHom, IDS_AVISO_FORZADO_DHOM},
-                                               {tramo.m_dDmin, IDS_AVISO_FORZADO_DMIN}};
-    for (const auto& [minimo, id] : minimos)
-      if (diametro < minimo - kTolerancia)
-        Incidencia(id, kIncidenciaAviso, tramo.DameNombre(), TextoMagnitud(diametro, kVarDimensiones),
-                   TextoMagnitud(minimo, kVarDimensiones));
+    AvisarTamanoForzado(tramo, lista, diametro, {tramo.m_dDiV, tramo.m_dDJuni, tramo.m_dDHom, tramo.m_dDmin});
   }
 
   // Step 9: the size found is stored when it is a real one.
@@ -168,12 +140,7 @@ struct Dimensionado {
   // Steps 10 to 12 over the length given; without a diameter or temperature to divide by, no
   // velocity and no drop of its own.
   void Perdidas(double diametro, double longitud) {
-    const double d = diametro / 1000;
-    if (d > 0 && temperatura > 0) {
-      tramo.m_dVelocidad = q / (d * d * std::numbers::pi * 0.25 * pabs);
-      const double v = tramo.m_dVelocidad;
-      tramo.m_dPerdida = v * v / (d * 1000) * (lambda / (temperatura * kConstanteAire)) * (pabs * longitud);
-    }
+    aire.VelocidadYPerdida(diametro, longitud, tramo.m_dVelocidad, tramo.m_dPerdida);
     tramo.m_dPerdidaAcumulada = tramo.m_dPerdidaAnterior + tramo.m_dPerdida;
   }
 };
@@ -239,7 +206,7 @@ BOOL CElmConducto::DimensionarTuberia(CStringArray* lista, int* cambiado) {
     } else {
       calculo.Incidencia(IDS_AVISO_SIN_TAMANO_TUBERIA, kIncidenciaError, TextoMagnitud(requerido, kVarDimensiones),
                          m_strNombre);
-      candidato = {requerido, 0, 0, SinTamano(requerido), CString()};
+      candidato = {requerido, 0, 0, DesignacionSinTamano(requerido), CString()};
     }
   }
   calculo.Guardar(candidato, m_strReferencia);
@@ -292,7 +259,7 @@ BOOL CElmConducto::DimensionarTuboFlexible(CStringArray* lista, int* cambiado) {
       } else {
         calculo.Incidencia(IDS_AVISO_SIN_TAMANO_FLEXIBLE, kIncidenciaError, TextoMagnitud(requerido, kVarDimensiones),
                            m_strNombre);
-        candidato.designacion = SinTamano(requerido);
+        candidato.designacion = DesignacionSinTamano(requerido);
       }
     }
   }

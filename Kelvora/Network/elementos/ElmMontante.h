@@ -1,9 +1,15 @@
 #pragma once
-// The riser: level changes and drop lines. What the element base and the walks read of it; its
-// data, parts, sizing and outputs come with its own Parts.
+// The riser: level changes (a vertical piece taking a line up or down, joined by a tee, elbow,
+// double elbow, saddle clamp or drop fitting) and drop lines (a vertical run down to a point of
+// consumption whose parts come from a riser configuration). Its kind follows its drawing symbol.
 #include <memory>
 
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
+
+class CItemConfBajante;
+struct CDatosMontante;
+struct CDatosCambioNivel;
+struct CDatosBajante;
 
 class CElmMontante : public CElemento {
   DECLARE_SERIAL(CElmMontante)
@@ -14,23 +20,104 @@ class CElmMontante : public CElemento {
     m_idEntidad = idEntidad;
   }
 
+  void Serialize(CArchive& ar) override;
   BOOL Inicializar() override;
   BOOL EsMontante() const override { return TRUE; }
-  BOOL EsBajante() const override { return m_nTipoMontante == 5 || m_nTipoMontante == 6; }
+  BOOL EsCambioNivelConTe() const override;
+  BOOL EsBajante() const override;
   BOOL EsCambioNivel() const override { return !EsBajante(); }
-  BOOL EsCambioNivelConTe() const override { return m_nTipoMontante == 7 || m_nTipoMontante == 8; }
+  int DameTipoPorSimbolo() const override;
+  BOOL DameTiposCatalogo(int& primero, int& segundo) const override;
+  void Copiar(const CElemento& otro) override;
+  BOOL Editar(CWnd* padre, int* numero) override;
+  CString DameSimboloPropio(CString modelo) const override;
+  BOOL ReiniciarResultados() override;
+  BOOL ComprobarDatos(CStringArray* lista) override;
+  BOOL ComprobarConsumo(CStringArray* lista) override;
+  BOOL CrearRamal(CStringArray* lista) override;
+  BOOL CalcularPerdidaAcumulada(CStringArray* lista, int* cambiado) override;
   BOOL Numerar(int* contadores) override;
   double DameDiametroInterior() const override { return m_dDi; }
+  double DameDiametroExterior() const override { return m_dDi + 2 * m_dEspesor; }
   BOOL DameConsumoTomas(double& consumo) const override;
   BOOL DameConsumoDatos(double& consumo) const override;
   BOOL DamePresionRequerida(double& presion) const override;
 
+  BOOL EditarCambioNivel(CWnd* padre);
+  BOOL EditarBajante(CWnd* padre);
+  BOOL DimensionarTuberiaCambioNivel(CStringArray* lista);
+  BOOL DimensionarTuberiaBajante(CStringArray* lista);
+
+  double DameLongitudVertical() const;
+  double DameLongitudHorizontal() const;
+  double DameLongitudTotal() const { return DameLongitudHorizontal() + DameLongitudVertical(); }
+  // The length the pressure drop is taken over.
+  double DameLongitudEquivalente() const;
+  void AsignaDesnivel(double desnivel) { m_dDesnivel = desnivel; }
+  int DameTipoMontante() const { return m_nTipoMontante; }
+  void AsignaTipoMontante(int tipo) { m_nTipoMontante = tipo; }
+  BOOL EsAscendente() const;
+  BOOL EsDescendente() const;
+  // The main fitting's kind and series; FALSE for a kind outside the table.
+  BOOL DameTipoAccesorioCatalogo(CString& serie, int& tipoAccesorio) const;
+  CString DameSerieAccesorio() const;
+  CString DameSerie() const;
+  CString DameModeloSerie() const;
+  CString DameNombreModelo() const;
+  CString DameModeloAccesorio() const;
+  CString DameNombreConfiguracion() const;
+  // The first configuration of the application bearing the name; null when none does.
+  const CItemConfBajante* DameConfiguracion() const;
+  // The level difference as the calculation writes it into the joined runs.
+  double DameDesnivelOrientado();
+
+  // The dialogs' values, and taking back those they may change.
+  void DameDatosDialogo(CDatosCambioNivel& datos) const;
+  void TomarDatosDialogo(const CDatosCambioNivel& datos);
+  void DameDatosDialogo(CDatosBajante& datos) const;
+  void TomarDatosDialogo(const CDatosBajante& datos);
+
+  // Stored.
+  double m_dDesnivel = 1.0;  // m: level changes positive ascending; a drop line's vertical run
+  int m_bTramoHorizontal = 0;
+  double m_dLongitudHorizontal = 0;
+  int m_bHorizontalAlInicio = 1;
+  int m_bSerieForzada = 0;
+  int m_bTamanoForzado = 0;
+  double m_dReservadoA = 10.0;
+  int m_nReservadoB = 0;
+  double m_dReservadoC = 8.0;
+  int m_nReservadoD = 0;
   int m_nTipoMontante = 0;
-  double m_dDesnivel = 1.0;  // level difference; a drop line's vertical run
+  CString m_strReservado;
+  CString m_strModeloAccesorio;
+  CString m_strTamanoAccesorio;
+  int m_bSistemaFijacion = 0;
+  CStringArray m_arrFijaciones;  // field texts
   int m_bDatosConsumo = 1;
   double m_dCaudalConsumo = 0;
   double m_dPresionMinima = 0;
-  double m_dDi = 0;
-  double m_dEspesor = 0;
+  int m_bConfiguracionPropia = 0;
+  CString m_strConfiguracion;
+  // Results.
+  int m_nTipoAccesorio = 0;
+  CString m_strModeloValvula;
+  CString m_strTamanoValvula;
   std::unique_ptr<CElmAccesorio> m_pAccesorio2;  // the second elbow, tee, connector or clamp partner
+  double m_dDi = 0;  // mm
+  double m_dEspesor = 0;
+  double m_dDint1Accesorio = 0;
+  double m_dDint2Accesorio = 0;
+  double m_dDiV = 0, m_dDJuni = 0, m_dDmin = 0, m_dDHom = 0, m_dDGrp = 0;
+  CString m_strCodigoAccesorio;
+  CString m_strCodigoValvula;
+  double m_dPiezasCajaAccesorio = 0;
+  int m_nDisposicion = -1;  // tee joints: 0 the line runs straight through, 1 it turns into the riser
+
+ private:
+  void DameDatosComunes(CDatosMontante& datos) const;
+  void TomarDatosComunes(const CDatosMontante& datos);
+  // Both sizings: a level change continues its upstream element's flow and line type, a drop line
+  // sizes for its outlets.
+  BOOL DimensionarTuberia(CStringArray* lista, bool cambioNivel);
 };

@@ -88,6 +88,9 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_AVISO_FORZADO_DMIN,
      "AVISO 08: El tamaño de la tuberia <%s> está forzado a %s, valor inferior al diámetro mínimo establecido "
      "Dmin=%s.\r\n"},
+    {IDS_AVISO_DESNIVEL_NULO,
+     "AVISO 09: Al elementos <%s> presenta un valor de cambio de nivel nulo. Edítelo e indique un valor para la "
+     "elevación\r\n"},
     {IDS_AVISO_SIN_TAMANO_TUBERIA, "AVISO 14: No es posible obtener un tamaño válido (Di=%s) para la tubería <%s>.\r\n"},
     {IDS_ERROR_CAUDAL_NO_VALIDO, "ERROR 22: El elemento <%s> no se tiene un caudal válido para poder ser dimensionado.\r\n"},
     {IDS_ERROR_SERIE_FLEXIBLES,

@@ -1,8 +1,10 @@
-// The pipe run's and the fitting's edit dialogs: what they are given and what the element takes
-// back on acceptance, through dialogs the tests install.
+// The pipe run's, the fitting's and the riser's edit dialogs: what they are given and what the
+// element takes back on acceptance, through dialogs the tests install.
+#include "Kelvora/Catalogues/bases/ItemConfBajante.h"
 #include "Kelvora/Network/elementos/DialogosElementos.h"
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/elementos/ElmMontante.h"
 #include "Kelvora/Network/tests/Ayuda.h"
 
 namespace {
@@ -22,6 +24,8 @@ struct DialogoPrueba {
 using DialogoConducto = DialogoPrueba<CDatosConducto>;
 using DialogoFlexible = DialogoPrueba<CDatosTuboFlexible>;
 using DialogoAccesorio = DialogoPrueba<CDatosAccesorio>;
+using DialogoCambioNivel = DialogoPrueba<CDatosCambioNivel>;
+using DialogoBajante = DialogoPrueba<CDatosBajante>;
 
 class DialogoElemento : public RedTest {
  protected:
@@ -34,6 +38,8 @@ class DialogoElemento : public RedTest {
     dialogos.conducto = DialogoConducto::Abrir;
     dialogos.tuboFlexible = DialogoFlexible::Abrir;
     dialogos.accesorio = DialogoAccesorio::Abrir;
+    dialogos.cambioNivel = DialogoCambioNivel::Abrir;
+    dialogos.bajante = DialogoBajante::Abrir;
   }
   void TearDown() override {
     DameDialogosElementos() = {};
@@ -145,3 +151,95 @@ TEST_F(DialogoElemento, AFittingTakesBackItsNameAndLabelAndMayMoveToTheSchemaLay
 }
 
 }  // namespace
+
+TEST_F(DialogoElemento, ALevelChangeTakesBackItsDataAndShowsItsFitting) {
+  proyecto->m_arrModelosAccesorios[4] = "TE90";
+  auto* montante = Nuevo<CElmMontante>(nullptr, 0, 0, 0, "CNIV01");
+  montante->m_dDesnivel = -2.5;
+  montante->m_strTamanoAccesorio = "T25";
+  montante->m_arrFijaciones.Add("1~#~a~#~0,6~#~b~#~~#~c~#~");
+  DialogoCambioNivel::respuesta = {};
+  DialogoCambioNivel::respuesta.nombre = "SUBIDA";
+  DialogoCambioNivel::respuesta.desnivel = 3;
+  DialogoCambioNivel::respuesta.serieForzada = 1;
+  DialogoCambioNivel::respuesta.serie = "Serie T";
+  DialogoCambioNivel::respuesta.modelo = "TT";
+  DialogoCambioNivel::respuesta.referencia = "32";  // the size is not forced: dropped
+  DialogoCambioNivel::respuesta.opcionDimensionado1 = 2;
+  DialogoCambioNivel::respuesta.opcionDimensionado2 = 1;
+  DialogoCambioNivel::respuesta.tamanoAccesorio = "T99";  // shown only
+  DialogoCambioNivel::respuesta.sistemaFijacion = 1;
+  ASSERT_TRUE(montante->Editar(nullptr, nullptr));
+
+  const CDatosCambioNivel& visto = DialogoCambioNivel::visto;
+  EXPECT_EQ(visto.nombre, "CNIV01");
+  EXPECT_DOUBLE_EQ(visto.desnivel, -2.5);
+  EXPECT_EQ(visto.serie, "Serie T");
+  EXPECT_EQ(visto.modelo, "TT");
+  EXPECT_EQ(visto.tipoAccesorio, 4);
+  EXPECT_EQ(visto.serieAccesorio, "Serie T");
+  EXPECT_EQ(visto.modeloAccesorio, "TE90");
+  EXPECT_EQ(visto.tamanoAccesorio, "T25");
+  EXPECT_EQ(visto.fijaciones.GetSize(), 1);
+  EXPECT_EQ(montante->m_strNombre, "SUBIDA");
+  EXPECT_DOUBLE_EQ(montante->m_dDesnivel, 3);
+  EXPECT_EQ(montante->m_strSerie, "Serie T");
+  EXPECT_EQ(montante->m_strModelo, "TT");
+  EXPECT_TRUE(montante->m_strReferencia.IsEmpty());
+  EXPECT_EQ(montante->m_nOpcionDimensionado1, 2);
+  EXPECT_EQ(montante->m_nOpcionDimensionado2, 1);
+  EXPECT_EQ(montante->m_strTamanoAccesorio, "T25");
+  EXPECT_EQ(montante->m_bSistemaFijacion, 1);
+  EXPECT_EQ(montante->m_arrFijaciones.GetSize(), 0);
+
+  DialogoCambioNivel::acepta = false;
+  EXPECT_FALSE(montante->Editar(nullptr, nullptr));
+  DialogoCambioNivel::acepta = true;
+  EXPECT_DOUBLE_EQ(montante->m_dDesnivel, 3);
+  EXPECT_EQ(montante->m_strNombre, "SUBIDA");
+}
+
+TEST_F(DialogoElemento, ADropLineTakesBackItsConsumptionAndFollowsItsConfiguration) {
+  sgBorrar(Simbolo("KVRF_MONT007", kTipoMontante));  // the configuration's symbol, known to the drawing
+  auto* configuracion = new CItemConfBajante;
+  configuracion->m_strReferencia = "CB2";
+  aplicacion.m_lstConfBajantes.AddTail(configuracion);
+  proyecto->m_strConfBajante = "CB1";
+  auto* bajante = Nuevo<CElmMontante>(nullptr, 0, 0, 0, "BAJ01");
+  bajante->AsignaTipoMontante(5);
+  bajante->m_idEntidad = Simbolo("KVRF_BAJA01", kTipoMontante);
+  bajante->m_dCaudalConsumo = 400;
+  DialogoBajante::respuesta = {};
+  DialogoBajante::respuesta.nombre = "BAJ01";
+  DialogoBajante::respuesta.desnivel = 3;
+  DialogoBajante::respuesta.tramoHorizontal = 1;
+  DialogoBajante::respuesta.longitudHorizontal = 0.5;
+  DialogoBajante::respuesta.horizontalAlInicio = 0;
+  DialogoBajante::respuesta.consumo = 1000;
+  DialogoBajante::respuesta.presionMinima = 6;
+  DialogoBajante::respuesta.configuracionPropia = 1;
+  DialogoBajante::respuesta.configuracion = "CB2";
+
+  // Cancelled: nothing changes, the symbol neither.
+  DialogoBajante::acepta = false;
+  EXPECT_FALSE(bajante->Editar(nullptr, nullptr));
+  DialogoBajante::acepta = true;
+  EXPECT_DOUBLE_EQ(bajante->m_dCaudalConsumo, 400);
+  EXPECT_EQ(bajante->DameNombreSimbolo(), "KVRF_BAJA01");
+
+  ASSERT_TRUE(bajante->Editar(nullptr, nullptr));
+  const CDatosBajante& visto = DialogoBajante::visto;
+  EXPECT_DOUBLE_EQ(visto.consumo, 400);
+  EXPECT_EQ(visto.configuracion, "CB1");  // the project's, as none of its own is chosen
+  EXPECT_EQ(visto.tipoAccesorio, 12);
+  EXPECT_EQ(visto.serieAccesorio, "Dravenics");
+  EXPECT_EQ(visto.horizontalAlInicio, 1);
+  EXPECT_EQ(bajante->m_bTramoHorizontal, 1);
+  EXPECT_DOUBLE_EQ(bajante->m_dLongitudHorizontal, 0.5);
+  EXPECT_EQ(bajante->m_bHorizontalAlInicio, 0);
+  EXPECT_DOUBLE_EQ(bajante->m_dCaudalConsumo, 1000);
+  EXPECT_DOUBLE_EQ(bajante->m_dPresionMinima, 6);
+  EXPECT_EQ(bajante->m_bConfiguracionPropia, 1);
+  EXPECT_EQ(bajante->m_strConfiguracion, "CB2");
+  EXPECT_EQ(bajante->DameNombreSimbolo(), "KVRF_MONT007");
+}

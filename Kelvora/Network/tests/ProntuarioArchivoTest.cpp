@@ -15,6 +15,7 @@
 #include "Kelvora/Network/elementos/ElmComponente.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/elementos/ElmMontante.h"
 #include "Kelvora/Network/elementos/ElmValvula.h"
 #include "Kelvora/Network/tests/Ayuda.h"
 #include "Platform/Core/Shell.h"
@@ -95,6 +96,12 @@ void Conducto(Escritor& e, SHORT version) {
   e.I32(0).Texto("").Texto("").Texto("").I32(0).Cuenta(1).Texto("3~#~a~#~1,5~#~b~#~~#~c~#~");
 }
 
+// A riser's record (version 3): a drop line of 3 m with a horizontal piece and one fixing entry.
+void Montante(Escritor& e) {
+  e.Cabecera(3).F64(3).I32(0).I32(0).F64(10).I32(0).F64(8).I32(0).I32(5).Texto("").Texto("").Texto("");
+  e.I32(1).F64(400).F64(6).I32(1).Texto("CB1").I32(1).I32(1).F64(0.5).I32(0).Cuenta(1).Texto("1~#~x~#~");
+}
+
 // A compressor's record: a main room of typed-in values with one catalogue entry of two units.
 void Compresor(Escritor& e) {
   e.Cabecera(1).I32(1).I32(1).F64(60).F64(7.5).F64(8).I32(1).F64(2.5).I32(1);
@@ -171,6 +178,7 @@ Archivo ConstruyeArchivo(int version, const Bytes& dibujo, const Contenido& c = 
     if (std::string(clases[i]) == "CElmValvula") Valvula(e, c.versionValvula);
     if (std::string(clases[i]) == "CElmComponente") e.Cabecera(1).F64(0.25);
     if (std::string(clases[i]) == "CElmConducto") Conducto(e, 3);
+    if (std::string(clases[i]) == "CElmMontante") Montante(e);
     if (std::string(clases[i]) == "CElmAccesorio") e.Cabecera(1).I32(22);
     a.cortes.push_back(e.b.size());
   }
@@ -358,6 +366,13 @@ TEST_F(ArchivoProyecto, AVersion11FileOpensToItsExactValues) {
   EXPECT_EQ(antiguo.m_bLongitudForzada, 0);  // a version 2 record has no flag
   EXPECT_EQ(antiguo.m_arrFijaciones.GetSize(), 1);
   EXPECT_EQ(p.m_arrElementos[4]->m_nOpcionDimensionado2, 4);
+  const auto& bajante = static_cast<const CElmMontante&>(*p.m_arrElementos[2]);
+  EXPECT_TRUE(bajante.EsBajante());
+  EXPECT_DOUBLE_EQ(bajante.m_dCaudalConsumo, 400);
+  EXPECT_EQ(bajante.m_strConfiguracion, "CB1");
+  EXPECT_DOUBLE_EQ(bajante.DameLongitudHorizontal(), 0.5);
+  EXPECT_EQ(bajante.m_bHorizontalAlInicio, 0);
+  EXPECT_EQ(bajante.m_arrFijaciones[0], "1~#~x~#~");
   EXPECT_DOUBLE_EQ(static_cast<CElmComponente*>(p.m_arrElementos[4])->m_dPerdidaFija, 0.25);
   EXPECT_EQ(p.m_arrElementos[1]->m_arrRotulos[0], 77u);
   EXPECT_EQ(actual, ruta.string().c_str());

@@ -137,16 +137,17 @@ TEST_F(Recorridos, NetworkTypesAndTotalFlow) {
 
 TEST_F(Recorridos, AccumulatedDropNeedsTheListAndItsCounterSticks) {
   for (CElemento* e : proyecto->m_arrElementos) e->m_pAnteriorCalculo = e->m_pAnterior;
-  // Pipe runs size themselves (without flow they add nothing); the others add their own drop.
+  // Pipe runs and risers size themselves (without flow they add nothing); the others add their own drop.
   aparato1->m_dPerdida = 0.15;
-  bajante->m_dPerdida = 0.2;
+  bajante->m_dPerdida = 0.2;  // sized again: gone
   int cambiado = 0;
   EXPECT_FALSE(compresor->Recorrer(kRecPerdidaAcumulada, nullptr, nullptr, &cambiado, 0, nullptr, 0));
   CStringArray lista;
   EXPECT_TRUE(compresor->Recorrer(kRecPerdidaAcumulada, nullptr, nullptr, &cambiado, 0, &lista, 0));
   EXPECT_DOUBLE_EQ(aparato2->m_dPerdidaAcumulada, 0.15);
   EXPECT_DOUBLE_EQ(valvula->m_dPerdidaAcumulada, 0);  // a source starts again
-  EXPECT_DOUBLE_EQ(bajante->m_dPerdidaAcumulada, 0.2);
+  EXPECT_DOUBLE_EQ(bajante->m_dPerdidaAcumulada, bajante->DameElementoAnteriorCalculo()->DamePerdidaAcumulada());
+  EXPECT_DOUBLE_EQ(bajante->m_dPerdida, 0);
   cambiado = 1;
   EXPECT_TRUE(compresor->Recorrer(kRecPerdidaAcumulada, nullptr, nullptr, &cambiado, 0, &lista, 0));
   EXPECT_EQ(cambiado, 1);
