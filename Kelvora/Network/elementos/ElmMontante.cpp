@@ -254,10 +254,7 @@ CString CElmMontante::DameModeloAccesorio() const {
   if (!EsBajante()) return m_strModeloAccesorio;
   CString serie;
   int tipo = 0;
-  const CProntuario* proyecto = DameProyecto();
-  if (!proyecto || !DameTipoAccesorioCatalogo(serie, tipo) || tipo >= proyecto->m_arrModelosAccesorios.GetSize())
-    return CString();
-  return proyecto->m_arrModelosAccesorios[tipo];
+  return DameTipoAccesorioCatalogo(serie, tipo) ? ModeloAccesorioProyecto(tipo) : CString();
 }
 
 CString CElmMontante::DameNombreConfiguracion() const {
@@ -343,9 +340,7 @@ void CElmMontante::DameDatosDialogo(CDatosCambioNivel& datos) const {
   datos.tipoMontante = m_nTipoMontante;
   datos.opcionDimensionado1 = m_nOpcionDimensionado1;
   datos.opcionDimensionado2 = m_nOpcionDimensionado2;
-  const CProntuario* proyecto = DameProyecto();
-  if (proyecto && datos.tipoAccesorio < proyecto->m_arrModelosAccesorios.GetSize())
-    datos.modeloAccesorio = proyecto->m_arrModelosAccesorios[datos.tipoAccesorio];
+  datos.modeloAccesorio = ModeloAccesorioProyecto(datos.tipoAccesorio);
 }
 
 void CElmMontante::TomarDatosDialogo(const CDatosCambioNivel& datos) {

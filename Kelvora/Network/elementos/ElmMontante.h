@@ -37,6 +37,11 @@ class CElmMontante : public CElemento {
   BOOL CrearRamal(CStringArray* lista) override;
   BOOL CalcularPerdidaAcumulada(CStringArray* lista, int* cambiado) override;
   BOOL Numerar(int* contadores) override;
+  BOOL DameLineasPresupuesto(int) override;
+  BOOL EscribirListadoConducto(int* contador) override;
+  BOOL EscribirListadoBajante(int* contador) override;
+  CString DameTextoResultados() const override;
+  BOOL AjustarCota(COstrelaBIM&, double*) override { return TRUE; }
   double DameDiametroInterior() const override { return m_dDi; }
   double DameDiametroExterior() const override { return m_dDi + 2 * m_dEspesor; }
   BOOL DameConsumoTomas(double& consumo) const override;
@@ -68,6 +73,10 @@ class CElmMontante : public CElemento {
   CString DameNombreConfiguracion() const;
   // The first configuration of the application bearing the name; null when none does.
   const CItemConfBajante* DameConfiguracion() const;
+  // The model names of the main fitting, the valve and the second fitting, in the order they sit.
+  CString DameDesignacion() const;
+  // The sizes of the fittings and valve, joined by "/".
+  CString DameTamanos() const;
   // The level difference as the calculation writes it into the joined runs.
   double DameDesnivelOrientado();
 

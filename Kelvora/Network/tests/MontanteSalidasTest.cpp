@@ -1,0 +1,188 @@
+// What a calculated riser gives the outputs: the designation and sizes of its fittings, its results
+// text, its listing rows and its budget items.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Kelvora/Network/elementos/ElmAccesorio.h"
+#include "Kelvora/Network/elementos/ElmMontante.h"
+#include "Kelvora/Network/tests/Ayuda.h"
+#include "OstrelaFIE/OstrelaFIE.h"
+#include "OstrelaNum/OstrelaNum.h"
+#include "OstrelaUnd/OstrelaUnd.h"
+
+namespace {
+
+class MontanteSalidas : public Red3DTest {
+ protected:
+  void SetUp() override {
+    Red3DTest::SetUp();
+    ASSERT_TRUE(aplicacion.m_baseTuberia.Cargar(Fixture("Tuberias.xml")));
+    proyecto->m_strSerieTuberias = "Serie T";
+    proyecto->m_arrModelosAccesorios[6] = "KVC";
+  }
+
+  // A sized level change of the kind: tee "T25", an elbow "C25" as its second fitting, a valve "V25".
+  CElmMontante* Montante(int tipo, double desnivel) {
+    auto* montante = Nuevo<CElmMontante>(nullptr, 0, 0, 0, "CNIV01");
+    montante->AsignaTipoMontante(tipo);
+    montante->ReiniciarResultados();
+    montante->m_dDesnivel = desnivel;
+    montante->m_strModeloAccesorio = "KVT";
+    montante->m_nTipoAccesorio = 4;
+    montante->m_strTamanoAccesorio = "T25";
+    montante->m_strCodigoAccesorio = "CT25";
+    montante->m_strModeloValvula = "KVB";
+    montante->m_strTamanoValvula = "V25";
+    montante->m_strCodigoValvula = "CV25";
+    montante->m_pAccesorio2 = std::make_unique<CElmAccesorio>();
+    montante->m_pAccesorio2->AsignaTipoAccesorio(6);
+    montante->m_pAccesorio2->AsignaReferencia("C25");
+    montante->m_pAccesorio2->AsignaDescripcion("CC25");
+    montante->m_nDisposicion = 0;
+    montante->m_strReferencia = "20";
+    montante->m_strDescripcion = "A1/B1";
+    return montante;
+  }
+
+  static std::vector<Partida> Presupuesto(CElmMontante& montante) {
+    FIEBDC_InicializaLista();
+    EXPECT_TRUE(montante.DameLineasPresupuesto(1));
+    return Partidas();
+  }
+};
+
+}  // namespace
+
+TEST_F(MontanteSalidas, TheDesignationAndSizesFollowTheArrangement) {
+  CElmMontante* montante = Montante(10, 3);
+  EXPECT_EQ(montante->DameDesignacion(), "Te+Bola+Codo");
+  EXPECT_EQ(montante->DameTamanos(), "T25/C25/V25");
+  montante->m_nDisposicion = 1;
+  EXPECT_EQ(montante->DameDesignacion(), "Codo+Bola+Te");
+  EXPECT_EQ(montante->DameTamanos(), "C25/T25/V25");
+  montante->m_nDisposicion = 0;
+  montante->m_pAccesorio2.reset();
+  montante->m_strModeloValvula.Empty();
+  montante->m_strTamanoValvula.Empty();
+  EXPECT_EQ(montante->DameDesignacion(), "Te");
+  EXPECT_EQ(montante->DameTamanos(), "T25");
+}
+
+TEST_F(MontanteSalidas, ADropLineNamesNoSecondFitting) {
+  CElmMontante* bajante = Montante(5, 3);
+  proyecto->m_arrModelosAccesorios[12] = "KVT";
+  bajante->m_strModeloValvula.Empty();
+  EXPECT_EQ(bajante->DameDesignacion(), "Te");
+}
+
+TEST_F(MontanteSalidas, ThePipeIsBudgetedInTheBarItsLengthAndTheSettingChoose) {
+  struct Caso {
+    double desnivel;
+    int tipoLongTub;
+    const char* codigo;
+    double cantidad;
+  };
+  const Caso casos[] = {{3.2, 0, "B1", 0.8}, {3.2, 1, "A1", 3.2 / 5.8}, {5.0, 0, "A1", 5.0 / 5.8},
+                        {5.0, 1, "A1", 5.0 / 5.8}, {-4.0, 1, "B1", 1.0}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.desnivel);
+    proyecto->m_nTipoLongTub = caso.tipoLongTub;
+    CElmMontante* montante = Montante(0, caso.desnivel);
+    const std::vector<Partida> partidas = Presupuesto(*montante);
+    ASSERT_EQ(partidas.size(), 3u);
+    EXPECT_EQ(partidas[0].grupo, "TUBERIA");
+    EXPECT_EQ(partidas[0].descripcion, CString("Conducto Serie T 20~") + caso.codigo);
+    EXPECT_NEAR(partidas[0].medicion, caso.cantidad, 1e-9);
+    EXPECT_EQ(partidas[1].grupo, "ACCESORIO");
+    EXPECT_NE(partidas[1].descripcion.Find("Dravenics T25~CT25"), -1) << partidas[1].descripcion.GetString();
+    EXPECT_NE(partidas[2].descripcion.Find("Dravenics C25~CC25"), -1) << partidas[2].descripcion.GetString();
+  }
+}
+
+TEST_F(MontanteSalidas, ValvesFlatRisersAndUnbudgetedOnes) {
+  CElmMontante* conValvula = Montante(9, 3);
+  std::vector<Partida> partidas = Presupuesto(*conValvula);
+  ASSERT_EQ(partidas.size(), 4u);
+  EXPECT_EQ(partidas[2].grupo, "VALVULA_CORTE");
+  EXPECT_NE(partidas[2].descripcion.Find("Dravenics V25~CV25"), -1) << partidas[2].descripcion.GetString();
+
+  CElmMontante* plano = Montante(0, 5e-7);
+  partidas = Presupuesto(*plano);
+  ASSERT_EQ(partidas.size(), 2u);
+  EXPECT_EQ(partidas[0].grupo, "ACCESORIO");
+
+  // Without a pipe price code the riser's own parts go without theirs.
+  plano->m_strDescripcion.Empty();
+  partidas = Presupuesto(*plano);
+  ASSERT_EQ(partidas.size(), 2u);
+  EXPECT_EQ(partidas[0].descripcion.Find('~'), -1) << partidas[0].descripcion.GetString();
+
+  CElmMontante* fuera = Montante(0, 3);
+  fuera->m_bPresupuestar = 0;
+  EXPECT_TRUE(Presupuesto(*fuera).empty());
+}
+
+TEST_F(MontanteSalidas, ListingRows) {
+  CElmMontante* bajante = Montante(5, 3);
+  bajante->m_dDi = 20;
+  bajante->m_dCaudal = 1000;
+  bajante->m_dCaudalConsumo = 1000;
+  bajante->m_dPresionMinima = 6;
+  bajante->m_dPresion = 7;
+  bajante->m_dPerdidaAcumulada = 0.5;
+  bajante->m_strConfiguracion = "CB1";
+  bajante->m_nTipoRed = kRedTomas;  // no installed flow: k is 1
+  proyecto->m_strTextoListado.Empty();
+  RegistroDocumentos();
+  int filas = 0;
+  EXPECT_TRUE(bajante->EscribirListadoConducto(&filas));
+  CString registro = RegistroDocumentos();
+  const auto valor = [](LONG id, double numero, const char* variable) {
+    return "SetString " + std::to_string(id) + " " + cuCadena(numero, variable, 0, -1, 3).GetString() + "\n";
+  };
+  EXPECT_NE(registro.Find(("SetString 300 CNIV01\nSetString 301 20\n" + valor(302, 20, "Dimensiones") +
+                           valor(303, 3, "Longitud"))
+                              .c_str()),
+            -1)
+      << registro.GetString();
+  EXPECT_NE(registro.Find(("SetString 305 " + std::string(nuConvertFltToIntlStr(1, 2, 0).GetString()) + "\n").c_str()),
+            -1)
+      << registro.GetString();
+  EXPECT_NE(registro.Find(valor(308, 500, "Pérdidas").c_str()), -1) << registro.GetString();
+  EXPECT_EQ(proyecto->m_strTextoListado.Left(14), "\"CNIV01\";\"20\";");
+  EXPECT_TRUE(bajante->EscribirListadoBajante(&filas));
+  registro = RegistroDocumentos();
+  EXPECT_NE(registro.Find("SetString 1300 CNIV01\n"), -1) << registro.GetString();
+  EXPECT_NE(registro.Find(("SetString 1302 T25\n" + valor(1303, 3, "Longitud") +
+                           "SetString 1304 20\nSetString 1305 CB1\n")
+                              .c_str()),
+            -1)
+      << registro.GetString();
+  EXPECT_NE(registro.Find(valor(1308, 6.5, "Presión").c_str()), -1) << registro.GetString();
+  EXPECT_EQ(filas, 2);
+
+  CElmMontante* montante = Montante(0, 3);
+  EXPECT_TRUE(montante->EscribirListadoBajante(&filas));
+  EXPECT_EQ(RegistroDocumentos(), "");
+  EXPECT_EQ(filas, 2);
+}
+
+TEST_F(MontanteSalidas, TheResultsTextLeavesOutThePipeOfAFlatRiser) {
+  proyecto->m_bCalculado = 1;
+  CElmMontante* montante = Montante(0, 3);
+  montante->m_dCaudal = 1000;
+  CString texto = montante->DameTextoResultados();
+  EXPECT_EQ(texto.Find("CNIV01\r\n"), 0);
+  EXPECT_NE(texto.Find("Modelo de accesorio:  Te+Bola+Codo"), -1) << texto.GetString();
+  EXPECT_NE(texto.Find("Tamaño del accesorio:  T25/C25/V25"), -1) << texto.GetString();
+  EXPECT_NE(texto.Find("Tamaño de la tubería:      20"), -1) << texto.GetString();
+  EXPECT_NE(texto.Find("Velocidad del aire: "), -1) << texto.GetString();
+  EXPECT_EQ(texto.Find("Configuración de bajante"), -1);
+  montante->m_dDesnivel = 0;
+  texto = montante->DameTextoResultados();
+  EXPECT_EQ(texto.Find("Tamaño de la tubería"), -1) << texto.GetString();
+  EXPECT_EQ(texto.Find("Velocidad del aire"), -1) << texto.GetString();
+  EXPECT_NE(texto.Find("Caudal de diseño: "), -1) << texto.GetString();
+}
