@@ -7,6 +7,9 @@
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 
 class CItemConfBajante;
+class CTreeCtrl;
+struct TREEITEM__;
+using HTREEITEM = TREEITEM__*;
 struct CDatosMontante;
 struct CDatosCambioNivel;
 struct CDatosBajante;
@@ -41,6 +44,7 @@ class CElmMontante : public CElemento {
   BOOL EscribirListadoConducto(int* contador) override;
   BOOL EscribirListadoBajante(int* contador) override;
   CString DameTextoResultados() const override;
+  BOOL Rotular(double* altura) override;
   BOOL AjustarCota(COstrelaBIM&, double*) override { return TRUE; }
   double DameDiametroInterior() const override { return m_dDi; }
   double DameDiametroExterior() const override { return m_dDi + 2 * m_dEspesor; }
@@ -77,6 +81,8 @@ class CElmMontante : public CElemento {
   CString DameDesignacion() const;
   // The sizes of the fittings and valve, joined by "/".
   CString DameTamanos() const;
+  // Its entry, last under the parent, with its entity as the item's data.
+  HTREEITEM InsertarEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const;
   // The level difference as the calculation writes it into the joined runs.
   double DameDesnivelOrientado();
 

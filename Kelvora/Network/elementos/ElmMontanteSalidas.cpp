@@ -1,6 +1,9 @@
 // What a calculated riser gives the outputs: the designation of its fittings, its results text,
 // its rows of the pipe and drop-line listings and its budget items.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <numbers>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
@@ -8,10 +11,13 @@
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/controles/OstrelaDoc.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
+#include "Kelvora/Network/elementos/Rotulos.h"
 #include "Kelvora/Network/res/Cadenas.h"
+#include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaFIE/OstrelaFIE.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaUnd/OstrelaUnd.h"
+#include "Platform/Ui/TreeCtrl.h"
 
 namespace {
 
@@ -22,6 +28,12 @@ constexpr double kBarraLarga = 5.8, kBarraCorta = 4.0, kBarraEntera = 5.0;  // m
 constexpr const char* kMarca = "Dravenics";
 constexpr LONG kValorListadoConducto = 300;  // the listing document's values 300 to 308
 constexpr LONG kValorListadoBajante = 1300;  // and 1300 to 1308
+
+// The label's default position by the quadrant of the symbol's rotation.
+constexpr double kPi = std::numbers::pi;
+constexpr double kInicioCuadrantes[] = {kPi / 2 - kTolerancia, kPi - kTolerancia, 3 * kPi / 2 - kTolerancia};
+constexpr int kPosicionCambioNivel[] = {2, 8, 6, 4};
+constexpr int kPosicionBajante[] = {6, 2, 2, 2};
 
 CString Linea(UINT id, const CString& valor) {
   CString linea;
@@ -199,4 +211,47 @@ BOOL CElmMontante::DameLineasPresupuesto(int) {
       return FALSE;
   }
   return TRUE;
+}
+
+BOOL CElmMontante::Rotular(double* altura) {
+  if (!m_bRotular) return TRUE;
+  const double h = altura ? *altura : 0;
+  double rotacion = 0;
+  DameRotacionGrados(&rotacion);
+  const auto cuadrante = std::count_if(std::begin(kInicioCuadrantes), std::end(kInicioCuadrantes),
+                                       [rotacion](double inicio) { return rotacion >= inicio; });
+  int modo = m_nPosicionRotulo;
+  if (modo == 0) modo = EsBajante() ? kPosicionBajante[cuadrante] : kPosicionCambioNivel[cuadrante];
+  double x = 0, y = 0;
+  const PosicionRotulo& rotulo = AnclarRotulo(*this, modo, h, x, y);
+  DWORD ultimo = AnadirRotulo(*this, sgTexto(x, y, rotulo.alineacion, m_strNombre, h, 0.0));
+  // Each further line sits below the one before; only the name, flow and pressure are turned to read.
+  const auto siguiente = [&](const CString& texto, bool leer) {
+    if (!ultimo) return;
+    const DWORD id = sgTexto(ultimo, texto, h, rotulo.adjunto);
+    if (!id) return;
+    if (leer) sgEnsureTextReading(id);
+    m_arrRotulos.Add(id);
+    ultimo = id;
+  };
+  siguiente(DameTamanos(), false);
+  if (DameLongitudVertical() > kTolerancia) siguiente(TextoMagnitud(m_dDesnivel, kVarLongitud), false);
+  const CProntuario* proyecto = DameProyecto();
+  if (proyecto && (proyecto->m_nFlags & kFlagRotulacionCompleta)) {
+    siguiente(TextoMagnitud(m_dCaudal, kVarCaudal), true);
+    siguiente("Pt " + TextoMagnitud(m_dPresion - m_dPerdidaAcumulada, kVarPresion), true);
+    siguiente(m_strReferencia, false);
+  }
+  ColorearRotulos();
+  return TRUE;
+}
+
+HTREEITEM CElmMontante::InsertarEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const {
+  CString texto;
+  texto.Format("MONTANTE: %s (%sm)", m_strNombre.GetString(), nuConvertFltToIntlStr(m_dDesnivel, 2, 2).GetString());
+  int icono = 0, segundo = 0;
+  DameTiposCatalogo(icono, segundo);
+  const HTREEITEM item = arbol.InsertItem(texto, icono, icono, padre, TVI_LAST);
+  arbol.SetItemData(item, m_idEntidad);
+  return item;
 }

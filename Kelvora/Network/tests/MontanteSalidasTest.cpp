@@ -1,5 +1,6 @@
 // What a calculated riser gives the outputs: the designation and sizes of its fittings, its results
 // text, its listing rows and its budget items.
+#include <clocale>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "OstrelaFIE/OstrelaFIE.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaUnd/OstrelaUnd.h"
+#include "Platform/Ui/TreeCtrl.h"
 
 namespace {
 
@@ -185,4 +187,53 @@ TEST_F(MontanteSalidas, TheResultsTextLeavesOutThePipeOfAFlatRiser) {
   EXPECT_EQ(texto.Find("Tamaño de la tubería"), -1) << texto.GetString();
   EXPECT_EQ(texto.Find("Velocidad del aire"), -1) << texto.GetString();
   EXPECT_NE(texto.Find("Caudal de diseño: "), -1) << texto.GetString();
+}
+
+TEST_F(MontanteSalidas, TheLabelHasTheNameSizesAndLevelAndMoreOnAFullLabelling) {
+  const double base[3] = {0, 0, 0};
+  const auto lineas = [&](CElmMontante& montante) {
+    montante.m_idEntidad =
+        sgConvertirEnBloque({sgLinea(0, 0, 0, 1)}, "KVRF_MONT01", "", base, kTipoMontante - kPrimeraCategoria);
+    double h = 0.2;
+    EXPECT_TRUE(montante.Rotular(&h));
+    return montante.m_arrRotulos.GetSize();
+  };
+  CElmMontante* montante = Montante(0, -2.5);
+  EXPECT_EQ(lineas(*montante), 3);
+  // Unturned level change: the name above the symbol, raised clear of it.
+  double xmin = 0, ymax = 0, xmax = 0, ymin = 0, txmin = 0, tymax = 0, txmax = 0, tymin = 0;
+  ASSERT_TRUE(sgDameExtension(montante->DameIdEntidad(), &xmin, &ymax, &xmax, &ymin));
+  ASSERT_TRUE(sgDameExtension(montante->m_arrRotulos[0], &txmin, &tymax, &txmax, &tymin));
+  EXPECT_GT((tymin + tymax) / 2, ymax);
+  EXPECT_EQ(lineas(*Montante(0, 0)), 2);  // flat: no length line
+  proyecto->m_nFlags |= kFlagRotulacionCompleta;
+  EXPECT_EQ(lineas(*Montante(0, 3)), 6);
+  CElmMontante* sinRotulo = Montante(0, 3);
+  sinRotulo->m_bRotular = 0;
+  EXPECT_EQ(lineas(*sinRotulo), 0);
+
+  // An unturned drop line: below the symbol.
+  CElmMontante* bajante = Montante(5, 3);
+  EXPECT_EQ(lineas(*bajante), 6);
+  ASSERT_TRUE(sgDameExtension(bajante->DameIdEntidad(), &xmin, &ymax, &xmax, &ymin));
+  ASSERT_TRUE(sgDameExtension(bajante->m_arrRotulos[0], &txmin, &tymax, &txmax, &tymin));
+  EXPECT_LT((tymin + tymax) / 2, ymin);
+}
+
+TEST_F(MontanteSalidas, TheTreeEntryShowsTheLevelInTheUsersNumbers) {
+  CTreeCtrl arbol;
+  ASSERT_TRUE(arbol.Create(WS_CHILD, CRect(0, 0, 200, 100), &marco, 100));
+  CElmMontante* montante = Montante(2, -2.5);
+  montante->m_strNombre = "CNIV03";
+  montante->m_idEntidad = 77;
+  const HTREEITEM item = montante->InsertarEnArbol(arbol, TVI_ROOT);
+  EXPECT_EQ(arbol.GetItemText(item), "MONTANTE: CNIV03 (" + nuConvertFltToIntlStr(-2.5, 2, 2) + "m)");
+  if (CString(setlocale(LC_NUMERIC, nullptr)).Find("es_ES") == 0) {
+    EXPECT_EQ(arbol.GetItemText(item), "MONTANTE: CNIV03 (-2,50m)");
+  }
+  EXPECT_EQ(arbol.GetItemData(item), 77u);
+  int imagen = -1, seleccionada = -1;
+  ASSERT_TRUE(arbol.GetItemImage(item, imagen, seleccionada));
+  EXPECT_EQ(imagen, 10);
+  EXPECT_EQ(seleccionada, 10);
 }
