@@ -206,8 +206,21 @@ UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const {
   if (found == data.items.end()) return 0;
   UINT state = 0;
   if (found->second.expanded) state |= TVIS_EXPANDED;
+  if (found->second.bold) state |= TVIS_BOLD;
   if (data.selected == item) state |= TVIS_SELECTED;
   return state & mask;
+}
+
+BOOL CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT mask) {
+  auto& items = TreeViewStateOf(m_hWnd).items;
+  const auto found = items.find(item);
+  if (found == items.end()) return FALSE;
+  if (mask & TVIS_EXPANDED) Expand(item, (state & TVIS_EXPANDED) ? TVE_EXPAND : TVE_COLLAPSE);
+  if (mask & TVIS_BOLD) {
+    found->second.bold = (state & TVIS_BOLD) != 0;
+    kv::RefreshPeer(m_hWnd);
+  }
+  return TRUE;
 }
 
 BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) {

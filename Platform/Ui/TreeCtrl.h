@@ -29,6 +29,7 @@ constexpr UINT TVGN_PARENT = 0x0003;
 constexpr UINT TVGN_CHILD = 0x0004;
 constexpr UINT TVGN_CARET = 0x0009;
 constexpr UINT TVIS_SELECTED = 0x0002;
+constexpr UINT TVIS_BOLD = 0x0010;
 constexpr UINT TVIS_EXPANDED = 0x0020;
 constexpr int TVSIL_NORMAL = 0;
 constexpr UINT TVHT_NOWHERE = 0x0001;
@@ -99,6 +100,8 @@ class CTreeCtrl : public CWnd {
   BOOL SelectItem(HTREEITEM item);
   BOOL Expand(HTREEITEM item, UINT code);
   UINT GetItemState(HTREEITEM item, UINT mask) const;
+  // Sets the states under the mask: TVIS_BOLD and TVIS_EXPANDED.
+  BOOL SetItemState(HTREEITEM item, UINT state, UINT mask);
   BOOL EnsureVisible(HTREEITEM item);
   CImageList* SetImageList(CImageList* images, int kind);
   CImageList* GetImageList(int kind) const;
@@ -122,6 +125,7 @@ struct TreeItemData {
   int image = -1;
   int selectedImage = -1;
   bool expanded = false;
+  bool bold = false;
   HTREEITEM parent = nullptr;
   std::vector<HTREEITEM> children;
 };

@@ -75,6 +75,7 @@ class TreeViewPeer : public WxPeer {
   void Add(const TreeViewData& data, const wxTreeItemId& parent, HTREEITEM item) {
     const TreeItemData& entry = data.items.at(item);
     const wxTreeItemId id = m_tree->AppendItem(parent, ToWx(entry.text), entry.image, entry.selectedImage, new Link(item));
+    if (entry.bold) m_tree->SetItemBold(id);
     for (HTREEITEM child : entry.children) Add(data, id, child);
     if (entry.expanded && !entry.children.empty()) m_tree->Expand(id);
     if (data.selected == item) m_tree->SelectItem(id);

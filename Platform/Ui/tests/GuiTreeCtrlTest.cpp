@@ -48,6 +48,26 @@ TEST(GuiTreeCtrlTest, HitTestAndItemRectangleFollowTheShownItems) {
   frame.DestroyWindow();
 }
 
+// A bold item is shown in the bold face: its label is wider than the same text in the plain one.
+TEST(GuiTreeCtrlTest, BoldItemsAreShownBold) {
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Red", WS_OVERLAPPEDWINDOW, CRect(40, 40, 340, 340), nullptr, 0));
+  CTreeCtrl tree;
+  ASSERT_TRUE(tree.Create(WS_VISIBLE, CRect(0, 0, 300, 300), &frame, 7));
+  const HTREEITEM plain = tree.InsertItem("TUB07 -> (-1,50m)");
+  const HTREEITEM bold = tree.InsertItem("TUB07 -> (-1,50m)");
+  ASSERT_TRUE(tree.SetItemState(bold, TVIS_BOLD, TVIS_BOLD));
+  EXPECT_EQ(tree.GetItemState(bold, TVIS_BOLD), TVIS_BOLD);
+  EXPECT_EQ(tree.GetItemState(plain, TVIS_BOLD), 0u);
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(100);
+  CRect plainLabel, boldLabel;
+  ASSERT_TRUE(tree.GetItemRect(plain, &plainLabel, TRUE));
+  ASSERT_TRUE(tree.GetItemRect(bold, &boldLabel, TRUE));
+  EXPECT_GT(boldLabel.Width(), plainLabel.Width());
+  frame.DestroyWindow();
+}
+
 // A tree narrower than its items scrolls sideways a line at a time and back to its left end, never
 // past it.
 TEST(GuiTreeCtrlTest, WmHScrollMovesTheItemsSideways) {
