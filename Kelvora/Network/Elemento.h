@@ -13,6 +13,9 @@ class CElemento;
 class CWnd;
 class COstrelaBIM;
 struct ReglaRotulo;
+class CTreeCtrl;
+struct TREEITEM__;
+using HTREEITEM = TREEITEM__*;
 using CListaElementos = CArray<CElemento*, CElemento*>;
 using CMapaEntidades3D = CMap<LONG, LONG, DWORD, DWORD>;
 
@@ -246,6 +249,10 @@ class CElemento : public CObject {
   int QuitarIncidenciasRepetidas();
   // The results text's tail: a rule and each incidence numbered from 1, when any is left.
   void AnadirTextoIncidencias(CString& texto);
+  // The element's entry, last under the parent: its name, the first catalogue type as its icon,
+  // its entity as the item's data.
+  virtual HTREEITEM InsertarEnArbol(CTreeCtrl& arbol, HTREEITEM padre);
+  HTREEITEM InsertarEnArbolComo(CTreeCtrl& arbol, HTREEITEM padre, const CString& texto);
   virtual BOOL Construir3D(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) {
     (void)control; (void)cota; (void)mapa;
     return FALSE;

@@ -1,5 +1,5 @@
 // What an element puts on the plan and into documents besides its entity: label anchors, moving
-// and colouring its labels, its incidence rows of the report, and the 3D block placement.
+// and colouring its labels, its incidence rows of the report, its tree entry and the 3D block placement.
 #include "Kelvora/Network/Elemento.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "Kelvora/Network/controles/OstrelaBIM.h"
 #include "Kelvora/Network/controles/OstrelaDoc.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "Platform/Ui/TreeCtrl.h"
 
 namespace {
 
@@ -83,6 +84,18 @@ BOOL CElemento::RotularPorCuadrante(const ReglaRotulo& regla, const CString& tex
   m_arrRotulos.Add(rotulo);
   ColorearRotulos();
   return TRUE;
+}
+
+HTREEITEM CElemento::InsertarEnArbol(CTreeCtrl& arbol, HTREEITEM padre) {
+  return InsertarEnArbolComo(arbol, padre, m_strNombre);
+}
+
+HTREEITEM CElemento::InsertarEnArbolComo(CTreeCtrl& arbol, HTREEITEM padre, const CString& texto) {
+  int icono = 0, segundo = 0;
+  DameTiposCatalogo(icono, segundo);
+  const HTREEITEM item = arbol.InsertItem(texto, icono, icono, padre, TVI_LAST);
+  if (item) arbol.SetItemData(item, m_idEntidad);
+  return item;
 }
 
 BOOL CElemento::MoverRotulos() {

@@ -60,6 +60,8 @@ class CElmConducto : public CElemento {
   BOOL DameLineasPresupuesto(int) override;
   BOOL EscribirListadoConducto(int* contador) override;
   BOOL AjustarCota(COstrelaBIM& control, double* cota) override;
+  // A run that changes level shows the change, in bold.
+  HTREEITEM InsertarEnArbol(CTreeCtrl& arbol, HTREEITEM padre) override;
   // The 3D tube at its level, with the vertical piece of a level change; the second form for a run
   // between risers at both ends, climbing each end's own height.
   BOOL Construir3D(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) override;

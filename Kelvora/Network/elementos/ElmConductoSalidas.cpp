@@ -15,6 +15,7 @@
 #include "OstrelaFIE/OstrelaFIE.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaUnd/OstrelaUnd.h"
+#include "Platform/Ui/TreeCtrl.h"
 
 namespace {
 
@@ -92,6 +93,15 @@ BOOL CElmConducto::Rotular(double* altura) {
   m_arrRotulos.Add(rotulo);
   ColorearRotulos();
   return TRUE;
+}
+
+HTREEITEM CElmConducto::InsertarEnArbol(CTreeCtrl& arbol, HTREEITEM padre) {
+  if (Iguales(m_dDesnivel, 0)) return CElemento::InsertarEnArbol(arbol, padre);
+  CString texto;
+  texto.Format("%s -> (%sm)", m_strNombre.GetString(), nuConvertFltToIntlStr(m_dDesnivel, 2, 0).GetString());
+  const HTREEITEM item = InsertarEnArbolComo(arbol, padre, texto);
+  if (item) arbol.SetItemState(item, TVIS_BOLD, TVIS_BOLD);
+  return item;
 }
 
 BOOL CElmConducto::EscribirListadoConducto(int* contador) {

@@ -14,6 +14,7 @@
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
+#include "Platform/Ui/TreeCtrl.h"
 
 namespace {
 
@@ -403,6 +404,41 @@ TEST_F(Conducto, TheResultsTextListsTheCalculationOnlyOnceThereIsOne) {
             0);
   CElmConducto* manguera = Tramo(true, "TFX01");
   EXPECT_EQ(manguera->DameTextoResultados().Find("Longitud del tramo"), -1);  // a hose has no length line
+}
+
+TEST_F(Conducto, ATreeEntryShowsALevelChangeInBold) {
+  CWnd padre;
+  padre.CreateEx(0, "CVentanaAnfitriona", "", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr);
+  CTreeCtrl arbol;
+  ASSERT_TRUE(arbol.Create(WS_CHILD, CRect(0, 0, 200, 100), &padre, 100));
+  CElmConducto* llano = Tramo(false, "TUB06");
+  llano->m_idEntidad = 41;
+  CElmConducto* baja = Tramo(false, "TUB07");
+  baja->m_dDesnivel = -1.5;
+  CElmConducto* manguera = Tramo(true, "TFX01");
+  manguera->m_dDesnivel = 5e-7;  // no change within the tolerance
+  const HTREEITEM raiz = arbol.InsertItem("Red");
+  for (CElmConducto* tramo : {llano, baja, manguera}) ASSERT_NE(tramo->InsertarEnArbol(arbol, raiz), nullptr);
+
+  const struct {
+    CString texto;
+    int icono;
+    bool negrita;
+  } esperados[] = {{"TUB06", 1, false}, {"TUB07 -> (" + nuConvertFltToIntlStr(-1.5, 2, 0) + "m)", 1, true},
+                   {"TFX01", 50, false}};
+  HTREEITEM item = arbol.GetChildItem(raiz);
+  for (const auto& esperado : esperados) {
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(arbol.GetItemText(item), esperado.texto);
+    int icono = -1, seleccionado = -1;
+    arbol.GetItemImage(item, icono, seleccionado);
+    EXPECT_EQ(icono, esperado.icono);
+    EXPECT_EQ(seleccionado, esperado.icono);
+    EXPECT_EQ(arbol.GetItemState(item, TVIS_BOLD) != 0, esperado.negrita) << esperado.texto.GetString();
+    item = arbol.GetNextSiblingItem(item);
+  }
+  EXPECT_EQ(arbol.GetItemData(arbol.GetChildItem(raiz)), 41u);
+  padre.DestroyWindow();
 }
 
 TEST_F(Conducto, TheSizeLabelSitsBesideHorizontalAndVerticalRuns) {
