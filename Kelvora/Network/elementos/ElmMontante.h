@@ -45,6 +45,7 @@ class CElmMontante : public CElemento {
   BOOL EscribirListadoBajante(int* contador) override;
   CString DameTextoResultados() const override;
   BOOL Rotular(double* altura) override;
+  BOOL Construir3D(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) override;
   BOOL AjustarCota(COstrelaBIM&, double*) override { return TRUE; }
   double DameDiametroInterior() const override { return m_dDi; }
   double DameDiametroExterior() const override { return m_dDi + 2 * m_dEspesor; }

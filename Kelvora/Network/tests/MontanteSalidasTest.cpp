@@ -237,3 +237,99 @@ TEST_F(MontanteSalidas, TheTreeEntryShowsTheLevelInTheUsersNumbers) {
   EXPECT_EQ(imagen, 10);
   EXPECT_EQ(seleccionada, 10);
 }
+
+// The riser's symbol at (2, 0), level changes and drop lines alike.
+class Montante3D : public MontanteSalidas {
+ protected:
+  CElmMontante* Colocado(int tipo, double desnivel) {
+    CElmMontante* montante = Montante(tipo, desnivel);
+    const double base[3] = {0, 0, 0};
+    montante->m_idEntidad =
+        sgConvertirEnBloque({sgLinea(2, 0, 2, 1)}, "KVRF_MONT01", "", base, kTipoMontante - kPrimeraCategoria);
+    montante->m_dDint1Accesorio = 25;
+    montante->m_dDint2Accesorio = 20;
+    return montante;
+  }
+  CString Construye(CElmMontante& montante, double cota) {
+    CMapaEntidades3D mapa;
+    Registro();
+    const double antes = cota;
+    EXPECT_TRUE(montante.Construir3D(control, &cota, mapa));
+    EXPECT_DOUBLE_EQ(cota, antes);  // the joined runs carry the level difference
+    return Registro();
+  }
+};
+
+// How many times the text occurs in the record.
+int Veces(const CString& registro, const char* texto) {
+  int veces = 0;
+  for (int i = registro.Find(texto); i >= 0; i = registro.Find(texto, i + 1)) ++veces;
+  return veces;
+}
+
+TEST_F(Montante3D, FlatLevelChangesBuildTheirBranchBlockOnly) {
+  CElmMontante* plano = Colocado(0, 0);
+  plano->m_pAccesorio2.reset();
+  CString registro = Construye(*plano, 5);
+  EXPECT_EQ(Veces(registro, "CreateBlockRefZY"), 1) << registro.GetString();
+  EXPECT_NE(registro.Find("CreateBlockRefZY KVRF_TE 0 (0 0 5) Z(0 0 1) Y(0 1 0) 0 1\n"
+                          "SetEntityParamValue 101 DTUB 0.025\nSetEntityParamValue 101 DBAJ 0.02\n"),
+            -1)
+      << registro.GetString();
+  for (int tipo : {2, 3}) EXPECT_EQ(Construye(*Colocado(tipo, 0), 5), "") << tipo;
+  // Never sized: no second fitting, nothing to build.
+  CElmMontante* sinSegundo = Colocado(0, -3);
+  sinSegundo->m_pAccesorio2.reset();
+  EXPECT_EQ(Construye(*sinSegundo, 5), "");
+}
+
+TEST_F(Montante3D, StraightThroughAndTurningPlaceTheElbowAboveOrBelow) {
+  CElmMontante* recto = Colocado(0, -3);  // its second fitting is an elbow
+  CString registro = Construye(*recto, 5);
+  const int te = registro.Find("CreateBlockRefZY KVRF_TE 0 (0 0 5) Z(0 -1 0) Y(0 0 1)");
+  const int codo = registro.Find("CreateBlockRefZY KVRF_CODO_90 0 (0 0 2) Z(1 0 0) Y(0 1 0)");
+  EXPECT_NE(te, -1) << registro.GetString();
+  EXPECT_GT(codo, te) << registro.GetString();
+
+  CElmMontante* giro = Colocado(0, -3);
+  giro->m_pAccesorio2->AsignaTipoAccesorio(4);  // a tee: the line turns into the riser
+  giro->m_nDisposicion = 1;
+  registro = Construye(*giro, 5);
+  // Turned half a turn from the upstream direction (here the symbol's, with no run upstream).
+  EXPECT_NE(registro.Find("SetOZRotationMatrix 3.14159\nCreateBlockRefZY KVRF_TE 0 (0 0 5) Z(-1 0 0) Y(0 0 -1)"), -1)
+      << registro.GetString();
+  EXPECT_NE(registro.Find("CreateBlockRefZY KVRF_CODO_90 0 (0 0 8) Z(0 -1 0) Y(-1 0 0)"), -1) << registro.GetString();
+  EXPECT_LT(registro.Find("KVRF_TE"), registro.Find("KVRF_CODO_90"));  // descending: the tee first
+}
+
+TEST_F(Montante3D, ValveBlocksAreScaledFromTheirDrawnSize) {
+  const std::pair<double, bool> casos[] = {{63, true}, {90, false}};
+  for (const auto& [diametro, conParametros] : casos) {
+    CElmMontante* montante = Colocado(9, 0);
+    montante->m_pAccesorio2.reset();
+    montante->m_dDint1Accesorio = diametro;
+    const CString registro = Construye(*montante, 5);
+    EXPECT_NE(registro.Find("CreateBlockRefZY KVRF_MONT008 0 (0 0 5)"), -1) << registro.GetString();
+    EXPECT_EQ(registro.Find("DTUB") != -1, conParametros) << registro.GetString();
+    EXPECT_EQ(registro.Find("SetScaleMatrix") != -1, !conParametros) << registro.GetString();
+    EXPECT_EQ(registro.Find("TransformEntity") != -1, !conParametros) << registro.GetString();
+  }
+}
+
+TEST_F(Montante3D, ADropLineOfNoHeightStillHasItsTwoBlocks) {
+  CElmMontante* bajante = Colocado(5, 0);
+  bajante->m_dDi = 20;
+  CString registro = Construye(*bajante, 5);
+  EXPECT_EQ(registro.Find("CreateLine"), -1) << registro.GetString();
+  EXPECT_NE(registro.Find("CreateBlockRefZY KVRF_MONT006 0 (0 0 5)"), -1) << registro.GetString();
+  EXPECT_NE(registro.Find("CreateBlockRefZY KVRF_R45DOBLE 0 (0 0 5)"), -1) << registro.GetString();
+  EXPECT_NE(registro.Find("DBAJ 0.0125"), -1) << registro.GetString();
+
+  CElmMontante* alto = Colocado(6, -3);
+  alto->m_dDi = 20;
+  alto->m_dEspesor = 1;
+  registro = Construye(*alto, 5);
+  EXPECT_EQ(Veces(registro, "CreateLine"), 1) << registro.GetString();
+  EXPECT_NE(registro.Find("CreateBlockRefZY KVRF_MONT007 0 (0 0 5)"), -1) << registro.GetString();
+  EXPECT_NE(registro.Find("CreateBlockRefZY KVRF_R45DOBLE 0 (0 0 2)"), -1) << registro.GetString();
+}
