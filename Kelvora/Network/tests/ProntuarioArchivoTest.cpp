@@ -96,10 +96,14 @@ void Conducto(Escritor& e, SHORT version) {
   e.I32(0).Texto("").Texto("").Texto("").I32(0).Cuenta(1).Texto("3~#~a~#~1,5~#~b~#~~#~c~#~");
 }
 
-// A riser's record (version 3): a drop line of 3 m with a horizontal piece and one fixing entry.
-void Montante(Escritor& e) {
-  e.Cabecera(3).F64(3).I32(0).I32(0).F64(10).I32(0).F64(8).I32(0).I32(5).Texto("").Texto("").Texto("");
-  e.I32(1).F64(400).F64(6).I32(1).Texto("CB1").I32(1).I32(1).F64(0.5).I32(0).Cuenta(1).Texto("1~#~x~#~");
+// A riser's record of the version: a drop line of 3 m, its fixing entry from version 2 on and its
+// horizontal piece from version 3 on.
+void Montante(Escritor& e, SHORT version) {
+  e.Cabecera(version).F64(3).I32(0).I32(0).F64(10).I32(0).F64(8).I32(0).I32(5).Texto("").Texto("").Texto("");
+  e.I32(1).F64(400).F64(6).I32(1).Texto("CB1");
+  if (version >= 2) e.I32(1);
+  if (version >= 3) e.I32(1).F64(0.5).I32(0);
+  if (version >= 2) e.Cuenta(1).Texto("1~#~x~#~");
 }
 
 // A compressor's record: a main room of typed-in values with one catalogue entry of two units.
@@ -134,6 +138,7 @@ struct Contenido {
   std::string familiaDeposito = "Horizontales", modeloDeposito = "H100";
   SHORT versionTramo = 2;  // of the second pipe run's record
   SHORT versionValvula = 2;
+  SHORT versionMontante = 3;
 };
 
 // A file of the version with distinctive values, every element class (the second pipe naming its
@@ -178,7 +183,7 @@ Archivo ConstruyeArchivo(int version, const Bytes& dibujo, const Contenido& c = 
     if (std::string(clases[i]) == "CElmValvula") Valvula(e, c.versionValvula);
     if (std::string(clases[i]) == "CElmComponente") e.Cabecera(1).F64(0.25);
     if (std::string(clases[i]) == "CElmConducto") Conducto(e, 3);
-    if (std::string(clases[i]) == "CElmMontante") Montante(e);
+    if (std::string(clases[i]) == "CElmMontante") Montante(e, c.versionMontante);
     if (std::string(clases[i]) == "CElmAccesorio") e.Cabecera(1).I32(22);
     a.cortes.push_back(e.b.size());
   }
@@ -391,6 +396,24 @@ TEST_F(ArchivoProyecto, AFirstVersionValveReadsAsNotMounted) {
   EXPECT_EQ(valvula.m_bMontada, 0);
   EXPECT_DOUBLE_EQ(valvula.DamePresionRegulacion(), 6.5);
   EXPECT_TRUE(proyecto->m_arrElementos[6]->EsAparato());
+}
+
+TEST_F(ArchivoProyecto, OlderRiserRecordsOpenWithTheirLaterMembersAtTheirDefaults) {
+  for (SHORT version : {1, 2}) {
+    SCOPED_TRACE(version);
+    const fs::path ruta = carpeta / ("montante" + std::to_string(version) + ".kvr");
+    EscribeArchivo(ruta, ConstruyeArchivo(11, dibujo, {.versionMontante = version}).bytes);
+    CString actual;
+    ASSERT_EQ(Abre(ruta, actual), 1);
+    ASSERT_EQ(proyecto->m_arrElementos.GetSize(), 8);
+    const auto& bajante = static_cast<const CElmMontante&>(*proyecto->m_arrElementos[2]);
+    EXPECT_DOUBLE_EQ(bajante.m_dCaudalConsumo, 400);
+    EXPECT_EQ(bajante.m_strConfiguracion, "CB1");
+    EXPECT_EQ(bajante.m_bTramoHorizontal, 0);
+    EXPECT_EQ(bajante.m_bHorizontalAlInicio, 1);
+    EXPECT_EQ(bajante.m_arrFijaciones.GetSize(), version >= 2 ? 1 : 0);
+    EXPECT_TRUE(proyecto->m_arrElementos[3]->EsAccesorio());  // the records after it read in step
+  }
 }
 
 TEST_F(ArchivoProyecto, EveryVersionReadsItsBlocksAndLeavesTheRestAtTheirDefaults) {
@@ -737,6 +760,9 @@ TEST_F(ArchivoProyecto, DISABLED_GeneraSemillasVersiones) {
   for (SHORT tramo = 1; tramo <= 3; ++tramo)
     EscribeArchivo(semillas / ("tramo" + std::to_string(tramo) + ".kvr"),
                    ConstruyeArchivo(11, dibujo, {.versionTramo = tramo, .versionValvula = 1}).bytes);
+  for (SHORT montante = 1; montante <= 3; ++montante)
+    EscribeArchivo(semillas / ("montante" + std::to_string(montante) + ".kvr"),
+                   ConstruyeArchivo(11, dibujo, {.versionMontante = montante}).bytes);
   for (int version = 1; version <= 10; ++version)
     EscribeArchivo(semillas / ("version" + std::to_string(version) + ".kvr"), ConstruyeArchivo(version, dibujo).bytes);
 }
