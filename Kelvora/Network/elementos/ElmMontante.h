@@ -47,6 +47,7 @@ class CElmMontante : public CElemento {
   BOOL Rotular(double* altura) override;
   BOOL Construir3D(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) override;
   BOOL AjustarCota(COstrelaBIM&, double*) override { return TRUE; }
+  BOOL DameDiametrosUnion(double diametros[3], int* numero) override;
   double DameDiametroInterior() const override { return m_dDi; }
   double DameDiametroExterior() const override { return m_dDi + 2 * m_dEspesor; }
   BOOL DameConsumoTomas(double& consumo) const override;
@@ -57,6 +58,10 @@ class CElmMontante : public CElemento {
   BOOL EditarBajante(CWnd* padre);
   BOOL DimensionarTuberiaCambioNivel(CStringArray* lista);
   BOOL DimensionarTuberiaBajante(CStringArray* lista);
+  // A coupling at every joint of the pipe bars; false when the coupling series has no size for it.
+  BOOL AnadirManguitos(CStringArray* lista);
+  // A drop line's horizontal piece gets one elbow; false when the series has no size for it.
+  BOOL AnadirCodoHorizontal(CStringArray* lista);
 
   double DameLongitudVertical() const;
   double DameLongitudHorizontal() const;
@@ -131,6 +136,8 @@ class CElmMontante : public CElemento {
   int m_nDisposicion = -1;  // tee joints: 0 the line runs straight through, 1 it turns into the riser
 
  private:
+  // One fitting of the kind from the coupling series, sized for the riser's outer diameter.
+  BOOL AnadirPiezaSerie(int tipo);
   void DameDatosComunes(CDatosMontante& datos) const;
   void TomarDatosComunes(const CDatosMontante& datos);
   // Both sizings: a level change continues its upstream element's flow and line type, a drop line

@@ -498,3 +498,43 @@ TEST_F(Montante, SizingWithoutFlowOrUpstreamElementStopsSoundly) {
   EXPECT_DOUBLE_EQ(montante->m_dPerdidaAcumulada, 0);
   EXPECT_DOUBLE_EQ(montante->m_dPerdidaAnterior, 0);
 }
+
+TEST_F(Montante, CouplingsJoinThePipeBars) {
+  proyecto->m_strSerieTuberias = "Sistema KV";  // the fittings' family
+  struct Caso {
+    double desnivel;
+    int tipoLongTub;
+    int manguitos;
+  };
+  const Caso casos[] = {{9, 0, 2}, {-8, 0, 1}, {4.0000005, 0, 0}, {4.5, 0, 1}, {9, 1, 1}, {5.8, 1, 0}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.desnivel);
+    proyecto->m_nTipoLongTub = caso.tipoLongTub;
+    CElmMontante montante;
+    montante.m_dDesnivel = caso.desnivel;
+    montante.m_dDi = 18;
+    montante.m_dEspesor = 1;  // 20 mm outside
+    ASSERT_TRUE(montante.AnadirManguitos(nullptr));
+    EXPECT_EQ(Auxiliares(montante), Piezas(size_t(caso.manguitos), {0, "20"}));
+  }
+  // A size the series lacks.
+  CElmMontante grande;
+  grande.m_dDesnivel = 9;
+  grande.m_dDi = 100;
+  EXPECT_FALSE(grande.AnadirManguitos(nullptr));
+}
+
+TEST_F(Montante, ADropLinesHorizontalPieceGetsAnElbow) {
+  proyecto->m_strSerieTuberias = "Sistema KV";  // the fittings' family
+  CElmMontante bajante;
+  bajante.AsignaTipoMontante(5);
+  bajante.m_dDi = 18;
+  bajante.m_dEspesor = 1;
+  bajante.m_dLongitudHorizontal = 0.5;
+  ASSERT_TRUE(bajante.AnadirCodoHorizontal(nullptr));
+  EXPECT_TRUE(bajante.m_arrAuxiliares.IsEmpty());  // the piece is switched off
+  bajante.m_bTramoHorizontal = 1;
+  ASSERT_TRUE(bajante.AnadirCodoHorizontal(nullptr));
+  ASSERT_EQ(Auxiliares(bajante).size(), 1u);
+  EXPECT_EQ(Auxiliares(bajante)[0].first, 6);
+}
