@@ -48,6 +48,7 @@ class CElmMontante : public CElemento {
   BOOL Construir3D(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) override;
   BOOL AjustarCota(COstrelaBIM&, double*) override { return TRUE; }
   BOOL DameDiametrosUnion(double diametros[3], int* numero) override;
+  BOOL DimensionarAccesorio(CStringArray* lista) override;
   double DameDiametroInterior() const override { return m_dDi; }
   double DameDiametroExterior() const override { return m_dDi + 2 * m_dEspesor; }
   BOOL DameConsumoTomas(double& consumo) const override;
@@ -58,6 +59,8 @@ class CElmMontante : public CElemento {
   BOOL EditarBajante(CWnd* padre);
   BOOL DimensionarTuberiaCambioNivel(CStringArray* lista);
   BOOL DimensionarTuberiaBajante(CStringArray* lista);
+  // The two elbows of kinds 2 to 4, with adapters to the lines they join.
+  BOOL DimensionarCodos(CStringArray* lista);
   // A coupling at every joint of the pipe bars; false when the coupling series has no size for it.
   BOOL AnadirManguitos(CStringArray* lista);
   // A drop line's horizontal piece gets one elbow; false when the series has no size for it.
@@ -138,6 +141,10 @@ class CElmMontante : public CElemento {
  private:
   // One fitting of the kind from the coupling series, sized for the riser's outer diameter.
   BOOL AnadirPiezaSerie(int tipo);
+  // An error of the parts sizing: the riser leaves the budget.
+  void ErrorPiezas(CStringArray* lista, UINT texto);
+  // Adapters from the fitting's diameter down to the line's, when the fitting's is larger.
+  void Adaptar(double diametro, double diametroAccesorio, CStringArray* lista);
   void DameDatosComunes(CDatosMontante& datos) const;
   void TomarDatosComunes(const CDatosMontante& datos);
   // Both sizings: a level change continues its upstream element's flow and line type, a drop line

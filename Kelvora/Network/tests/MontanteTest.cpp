@@ -538,3 +538,49 @@ TEST_F(Montante, ADropLinesHorizontalPieceGetsAnElbow) {
   ASSERT_EQ(Auxiliares(bajante).size(), 1u);
   EXPECT_EQ(Auxiliares(bajante)[0].first, 6);
 }
+
+TEST_F(Montante, TheElbowKindsTakeTwoElbowsForTheLinesTheyJoin) {
+  proyecto->m_strSerieTuberias = "Sistema KV";  // the fittings' family
+  const double base[3] = {0, 0, 0};
+  const auto tubo = [&](double x, double y) {
+    auto* tramo = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TUB");
+    tramo->m_idEntidad = sgLinea(x, y, 0, 0);
+    tramo->m_dDi = 18;
+    tramo->m_dEspesor = 1;
+    return tramo;
+  };
+  auto* montante = Nuevo<CElmMontante>(nullptr, 0, 0, 0, "CNIV01");
+  montante->m_idEntidad = sgConvertirEnBloque({sgLinea(0, 0, 0, 1)}, "KVRF_MONT03", "", base, 3);
+  montante->AsignaTipoMontante(2);
+  montante->m_dDi = 18;
+  montante->m_dEspesor = 1;
+  montante->m_pAnteriorCalculo = tubo(-1, 0);
+  CStringArray sinSalida;
+  EXPECT_FALSE(montante->DimensionarAccesorio(&sinSalida));
+  EXPECT_EQ(CuentaIncidencias(sinSalida, "ERROR 15"), 1);
+  EXPECT_EQ(montante->DamePresupuestar(), 0);
+
+  montante->ReiniciarResultados();
+  montante->m_dDi = 18;
+  montante->m_dEspesor = 1;
+  tubo(1, 0);
+  CStringArray lista;
+  ASSERT_TRUE(montante->DimensionarAccesorio(&lista));
+  EXPECT_EQ(lista.GetSize(), 0);
+  EXPECT_EQ(montante->m_nTipoAccesorio, 6);
+  EXPECT_EQ(montante->m_strModeloAccesorio, "KVC");
+  EXPECT_EQ(montante->m_strTamanoAccesorio, "20");
+  EXPECT_EQ(montante->m_strCodigoAccesorio, "KVC20");
+  ASSERT_NE(montante->m_pAccesorio2, nullptr);
+  EXPECT_EQ(montante->m_pAccesorio2->DameTipoAccesorio(), 6);
+  EXPECT_EQ(montante->m_pAccesorio2->DameReferencia(), "20");
+  EXPECT_TRUE(montante->m_arrAuxiliares.IsEmpty());  // equal diameters, one bar
+
+  // A larger riser than the catalogue's elbows: both are reported, the riser leaves the budget.
+  montante->ReiniciarResultados();
+  montante->m_dDi = 38;
+  CStringArray sinTamano;
+  ASSERT_TRUE(montante->DimensionarAccesorio(&sinTamano));
+  EXPECT_EQ(CuentaIncidencias(sinTamano, "ERROR 30"), 1);  // the same text once per entity
+  EXPECT_EQ(montante->DamePresupuestar(), 0);
+}
