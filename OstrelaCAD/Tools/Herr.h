@@ -196,6 +196,8 @@ class CHerr {
   // View point to world point and back, with the engine's current transform.
   cad::PuntoMundo VistaAMundo(CPoint vista) const;
   CPoint MundoAVista(const cad::PuntoMundo& mundo) const;
+  // The cursor's device point made P0, in view and world coordinates.
+  void TomaCursor(CPoint dispositivo);
   // The ortho constraint: P0 onto the nearer of the two grid axes through P1.
   cad::PuntoMundo PuntoOrto(const cad::PuntoMundo& cursor, const cad::PuntoMundo& base) const;
 

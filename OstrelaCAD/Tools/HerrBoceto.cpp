@@ -20,12 +20,7 @@ constexpr int kMargenSegmento = 2;    // pixels around a new segment for its pen
 void CHerrBoceto::OnMouseMove(UINT flags, CPoint punto) {
   if (!IsWindow(m_motor.m_hWndVista)) return;
   const CPoint dispositivo = punto;
-  CDCEx dc(m_motor.m_hWndVista);
-  dc.DPtoLP(&punto);
-  m_puntosVista[0] = punto;
-  const cad::PuntoMundo mundo = VistaAMundo(punto);
-  m_puntos[0].x = mundo.x;
-  m_puntos[0].y = mundo.y;
+  TomaCursor(punto);
   const bool pulsado = (flags & MK_LBUTTON) != 0;
   if (estado == 0) {
     if (!pulsado) return;
@@ -45,7 +40,7 @@ void CHerrBoceto::OnMouseMove(UINT flags, CPoint punto) {
   m_vertices.push_back(m_puntos[0]);
   // Only the new segment is painted: the view's repaint draws the stroke as the tool's feedback.
   CPoint desde = m_puntosVista[1];
-  dc.LPtoDP(&desde);
+  CDCEx(m_motor.m_hWndVista).LPtoDP(&desde);
   CRect segmento(desde, dispositivo);
   segmento.NormalizeRect();
   segmento.InflateRect(kMargenSegmento + m_motor.AnchoPlumaActual(), kMargenSegmento + m_motor.AnchoPlumaActual());

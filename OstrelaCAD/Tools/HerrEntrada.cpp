@@ -18,6 +18,15 @@ cad::PuntoMundo CHerr::VistaAMundo(CPoint vista) const {
 
 CPoint CHerr::MundoAVista(const cad::PuntoMundo& mundo) const { return m_motor.ConviertePuntoALogico(mundo.x, mundo.y); }
 
+void CHerr::TomaCursor(CPoint dispositivo) {
+  CDCEx dc(m_motor.m_hWndVista);
+  dc.DPtoLP(&dispositivo);
+  m_puntosVista[0] = dispositivo;
+  const cad::PuntoMundo mundo = VistaAMundo(dispositivo);
+  m_puntos[0].x = mundo.x;
+  m_puntos[0].y = mundo.y;
+}
+
 void CHerr::ActualizarPuntosDispositivo() {
   for (int i = 0; i < 4; ++i) m_puntosVista[i] = MundoAVista(m_puntos[i]);
 }
@@ -31,12 +40,7 @@ cad::PuntoMundo CHerr::PuntoOrto(const cad::PuntoMundo& cursor, const cad::Punto
 
 void CHerr::OnMouseMove(UINT flags, CPoint punto) {
   if (flags == kFlagsPuntoCalculado) return;
-  CDCEx dc(m_motor.m_hWndVista);
-  dc.DPtoLP(&punto);
-  m_puntosVista[0] = punto;
-  const cad::PuntoMundo mundo = VistaAMundo(punto);
-  m_puntos[0].x = mundo.x;
-  m_puntos[0].y = mundo.y;
+  TomaCursor(punto);
   if (Comun().referencias) AplicaAyudas(flags);
   if (PuntoBaseSigueCursor()) m_puntos[1] = m_puntos[0];
   std::copy(&m_puntos[0].x, &m_puntos[0].x + 4, m_motor.m_puntoReferenciaHerr);

@@ -312,26 +312,6 @@ TEST_F(Conducto, TheRecordRoundTripsAndCopiesWhole) {
   EXPECT_EQ(copia.m_arrFijaciones.GetSize(), 1);
 }
 
-// The price library's measured list: description, group and measure of each element.
-struct Partida {
-  CString descripcion, grupo;
-  double medicion;
-};
-std::vector<Partida> Partidas() {
-  std::vector<Partida> partidas;
-  // Each step makes the element under the cursor current and tells whether another follows.
-  for (bool mas = FIEBDC_PrimerElemento(); mas;) {
-    mas = FIEBDC_ProximoElemento();
-    char descripcion[256] = {}, grupo[64] = {};
-    double medicion = 0;
-    FIEBDC_DameDescripcion(descripcion, sizeof descripcion);
-    FIEBDC_DameGrupo(grupo, sizeof grupo);
-    FIEBDC_DameMedicion(&medicion);
-    partidas.push_back({descripcion, grupo, medicion});
-  }
-  return partidas;
-}
-
 TEST_F(Conducto, RigidRunsAreBoughtInTheBarsTheirCodesAndTheSettingChoose) {
   const struct {
     double longitud;

@@ -52,15 +52,7 @@ class HerrGuiTest : public cadtest::VistaHostFixture {
     SalaConDosTuberias();
   }
 
-  void Envia(UINT mensaje, UINT flags, CPoint punto) {
-    ::SendMessage(m_vista.m_hWnd, mensaje, WPARAM(flags), MAKELPARAM(WORD(punto.x), WORD(punto.y)));
-  }
 
-  void Captura(const char* nombre) {
-    m_vista.Invalidate(FALSE);
-    kv::ProcessEvents(300);
-    EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath(nombre)));
-  }
 };
 
 TEST_F(HerrGuiTest, CtrlDragPansTheViewAndTheCurrentToolStays) {

@@ -110,15 +110,6 @@ class HerrMenusGuiTest : public cadtest::VistaHostFixture {
     raton.MouseClick();
     kv::ProcessEvents(450);  // longer than a double click
   }
-  // The host view's own messages, as its window gets them.
-  void Envia(UINT mensaje, UINT flags, CPoint punto) {
-    ::SendMessage(m_vista.m_hWnd, mensaje, WPARAM(flags), MAKELPARAM(WORD(punto.x), WORD(punto.y)));
-  }
-  void Captura(const char* nombre) {
-    m_vista.Invalidate(FALSE);
-    kv::ProcessEvents(300);
-    EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath(nombre)));
-  }
 };
 
 TEST_F(HerrMenusGuiTest, TheToolMenuFollowsWhatTheToolOffers) {

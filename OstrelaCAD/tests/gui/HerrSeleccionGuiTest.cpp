@@ -104,11 +104,6 @@ class HerrSeleccionGuiTest : public cadtest::VistaHostFixture {
     teclado.Char(tecla, modificadores);
     kv::ProcessEvents(200);
   }
-  void Captura(const char* nombre) {
-    m_vista.Invalidate(FALSE);
-    kv::ProcessEvents(300);
-    EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath(nombre)));
-  }
   std::vector<double> Vertices(int i) const {
     const CEntidad* e = Entidad(i);
     std::vector<double> xy;

@@ -11,6 +11,7 @@
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/tests/gui/VistaHost.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
 #include "Platform/Ui/Runtime.h"
 
 namespace cadtest {
@@ -40,6 +41,17 @@ class VistaHostFixture : public ::testing::Test {
   CPoint Dispositivo(double x, double y) const {
     const CPoint p = cad::g_motor->ConviertePuntoALogico(x, y);
     return CPoint(p.x - m_vista.m_scroll.x, p.y + cad::g_motor->m_tamanoTotal.cy - m_vista.m_scroll.y);
+  }
+
+  // A message to the host view as its window gets it, with the button flags and a client point.
+  void Envia(UINT mensaje, UINT flags, CPoint punto) {
+    ::SendMessage(m_vista.m_hWnd, mensaje, WPARAM(flags), MAKELPARAM(WORD(punto.x), WORD(punto.y)));
+  }
+  // The frame as shown after the view repaints, kept under the screenshots folder.
+  void Captura(const char* nombre) {
+    m_vista.Invalidate(FALSE);
+    kv::ProcessEvents(300);
+    EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath(nombre)));
   }
 
   // A room with two pipes on layer "0".
