@@ -6,6 +6,7 @@
 
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 
+class CDiametroFigura;
 class CItemConfBajante;
 class CTreeCtrl;
 struct TREEITEM__;
@@ -59,6 +60,11 @@ class CElmMontante : public CElemento {
   BOOL EditarBajante(CWnd* padre);
   BOOL DimensionarTuberiaCambioNivel(CStringArray* lista);
   BOOL DimensionarTuberiaBajante(CStringArray* lista);
+  // Kinds 0 and 1: a tee and an elbow, in the order the arrangement of the joined lines asks.
+  BOOL DimensionarTe(CStringArray* lista);
+  // The directions (degrees) of the run upstream and of the first two runs downstream; false for
+  // drop lines and without a run upstream. Unset ones hold the largest double.
+  BOOL DameAngulosConexion(double angulos[3]);
   // The two elbows of kinds 2 to 4, with adapters to the lines they join.
   BOOL DimensionarCodos(CStringArray* lista);
   // A coupling at every joint of the pipe bars; false when the coupling series has no size for it.
@@ -141,6 +147,9 @@ class CElmMontante : public CElemento {
  private:
   // One fitting of the kind from the coupling series, sized for the riser's outer diameter.
   BOOL AnadirPiezaSerie(int tipo);
+  // A catalogue size taken as the main fitting, or into the second one.
+  void TomarPrincipal(const CDiametroFigura& tamano, int tipo, const CString& modelo);
+  void TomarSegundo(const CDiametroFigura& tamano, const CString& modelo);
   // An error of the parts sizing: the riser leaves the budget.
   void ErrorPiezas(CStringArray* lista, UINT texto);
   // Adapters from the fitting's diameter down to the line's, when the fitting's is larger.

@@ -1,11 +1,14 @@
-// The riser's parts: the diameters of the lines it joins, the elbows of the elbow kinds, the
+// The riser's parts: the diameters and directions of the lines it joins, the tee and elbow of the
+// tee kinds (straight through or turning), the elbows of the elbow kinds, the
 // couplings between its pipe bars and the elbow of a drop line's horizontal piece.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -16,6 +19,7 @@ constexpr double kBarraLarga = 5.8, kBarraCorta = 4.0;  // m
 constexpr int kTipoManguito = 0;
 constexpr int kTipoCodo = 6;
 constexpr int kTipoAdaptador = 10;
+constexpr int kTipoTe = 4;  // the branch fitting of kinds 0 and 1
 
 }  // namespace
 
@@ -46,7 +50,95 @@ BOOL CElmMontante::DameDiametrosUnion(double diametros[3], int* numero) {
 }
 
 BOOL CElmMontante::DimensionarAccesorio(CStringArray* lista) {
+  if (m_nTipoMontante == 0 || m_nTipoMontante == 1) return DimensionarTe(lista);
   if (m_nTipoMontante >= 2 && m_nTipoMontante <= 4) return DimensionarCodos(lista);
+  return TRUE;
+}
+
+void CElmMontante::TomarPrincipal(const CDiametroFigura& tamano, int tipo, const CString& modelo) {
+  m_nTipoAccesorio = tipo;
+  m_strModeloAccesorio = modelo;
+  m_strTamanoAccesorio = tamano.DameReferencia();
+  m_strCodigoAccesorio = tamano.DameCodigoPrecio();
+  m_dPiezasCajaAccesorio = tamano.DameUnidadesCaja();
+  m_dDint1Accesorio = tamano.DameDint1();
+  m_dDint2Accesorio = tamano.DameDint2();
+}
+
+void CElmMontante::TomarSegundo(const CDiametroFigura& tamano, const CString& modelo) {
+  m_pAccesorio2->AsignaModelo(modelo);
+  m_pAccesorio2->AsignaReferencia(tamano.DameReferencia());
+  m_pAccesorio2->AsignaDescripcion(tamano.DameCodigoPrecio());
+  m_pAccesorio2->AsignaValorCatalogo(tamano.DameUnidadesCaja());
+  m_pAccesorio2->AsignaDimensiones(tamano.DameDint1(), tamano.DameDint2());
+}
+
+BOOL CElmMontante::DameAngulosConexion(double angulos[3]) {
+  angulos[0] = angulos[1] = angulos[2] = std::numeric_limits<double>::max();
+  const CElemento* arriba = DameAnterior();
+  while (arriba && !arriba->EsConducto()) arriba = arriba->DameAnterior();
+  if (!arriba) return FALSE;
+  angulos[0] = static_cast<const CElmConducto*>(arriba)->DameAngulo();
+  if (EsBajante()) return FALSE;
+  int siguiente = 1;
+  for (POSITION pos = m_lstSiguientes.GetHeadPosition(); pos && siguiente <= 2;) {
+    const CElemento* abajo = m_lstSiguientes.GetNext(pos);
+    if (abajo->EsConducto()) angulos[siguiente++] = static_cast<const CElmConducto*>(abajo)->DameAngulo();
+  }
+  return TRUE;
+}
+
+BOOL CElmMontante::DimensionarTe(CStringArray* lista) {
+  const CContextoAplicacion* aplicacion = DameAplicacion();
+  if (!aplicacion) return FALSE;
+  double d[3] = {0, 0, 0};
+  int unidos = 0;
+  DameDiametrosUnion(d, &unidos);
+  if (unidos < 3) {
+    ErrorPiezas(lista, IDS_ERROR_CONEXIONES_LIBRES);
+    return FALSE;
+  }
+  double a[3];
+  DameAngulosConexion(a);
+  if (Iguales(a[0], a[2])) {
+    // Index 1 is always the straight continuation.
+    std::swap(a[1], a[2]);
+    std::swap(d[1], d[2]);
+  }
+  m_nDisposicion = Iguales(a[0], a[1]) || Iguales(a[0], a[2]) ? 0 : 1;
+  const bool recto = m_nDisposicion == 0;
+  const CBaseAccesorio& accesorios = aplicacion->m_baseAccesorios;
+  const CString ramal = accesorios.DameModeloPorTipo(DameSerieAccesorio(), kTipoTe);
+  const CProntuario* proyecto = DameProyecto();
+  const CString codo = accesorios.DameModeloPorTipo(proyecto ? proyecto->m_strSerieTuberias : CString(), kTipoCodo);
+  const int tipoPrincipal = recto ? kTipoTe : kTipoCodo, tipoSegundo = recto ? kTipoCodo : kTipoTe;
+  const CString& principal = recto ? ramal : codo;
+  const CString& segundo = recto ? codo : ramal;
+  const double exterior = DameDiametroExterior();
+  const double g = recto ? std::max({d[0], d[1], exterior}) : std::max(d[0], exterior);
+  if (const CDiametroFigura* tamano = accesorios.DameDiametroPorDimension(principal, g, TRUE)) {
+    TomarPrincipal(*tamano, tipoPrincipal, principal);
+    Adaptar(d[0], m_dDint1Accesorio, lista);
+    Adaptar(exterior, m_dDint1Accesorio, lista);
+    if (recto) Adaptar(d[1], m_dDint1Accesorio, lista);
+  } else {
+    m_nTipoAccesorio = tipoPrincipal;
+    m_strModeloAccesorio = principal;
+    ErrorPiezas(lista, IDS_ERROR_SIN_TAMANO_ACCESORIO);
+  }
+  const double v = recto ? std::max(exterior, d[0]) : std::max({exterior, d[0], d[1]});
+  m_pAccesorio2 = std::make_unique<CElmAccesorio>();
+  m_pAccesorio2->AsignaTipoAccesorio(tipoSegundo);
+  m_pAccesorio2->AsignaModelo(segundo);
+  if (const CDiametroFigura* tamano = accesorios.DameDiametroPorDimension(segundo, v, TRUE)) {
+    TomarSegundo(*tamano, segundo);
+    Adaptar(exterior, tamano->DameDint1(), lista);
+    Adaptar(d[1], tamano->DameDint1(), lista);
+    if (!recto) Adaptar(d[2], tamano->DameDint1(), lista);
+  } else {
+    ErrorPiezas(lista, IDS_ERROR_SIN_TAMANO_ACCESORIO);
+  }
+  AnadirManguitos(lista);
   return TRUE;
 }
 
@@ -74,13 +166,7 @@ BOOL CElmMontante::DimensionarCodos(CStringArray* lista) {
   const double exterior = DameDiametroExterior();
   const CBaseAccesorio& accesorios = aplicacion->m_baseAccesorios;
   if (const CDiametroFigura* tamano = accesorios.DameDiametroPorDimension(modelo, std::max(d[0], exterior), TRUE)) {
-    m_nTipoAccesorio = kTipoCodo;
-    m_strModeloAccesorio = modelo;
-    m_strTamanoAccesorio = tamano->DameReferencia();
-    m_strCodigoAccesorio = tamano->DameCodigoPrecio();
-    m_dPiezasCajaAccesorio = tamano->DameUnidadesCaja();
-    m_dDint1Accesorio = tamano->DameDint1();
-    m_dDint2Accesorio = tamano->DameDint2();
+    TomarPrincipal(*tamano, kTipoCodo, modelo);
     Adaptar(d[0], m_dDint1Accesorio, lista);
     Adaptar(exterior, m_dDint1Accesorio, lista);
   } else {
@@ -89,11 +175,7 @@ BOOL CElmMontante::DimensionarCodos(CStringArray* lista) {
   m_pAccesorio2 = std::make_unique<CElmAccesorio>();
   m_pAccesorio2->AsignaTipoAccesorio(kTipoCodo);
   if (const CDiametroFigura* tamano = accesorios.DameDiametroPorDimension(modelo, std::max(d[1], exterior), TRUE)) {
-    m_pAccesorio2->AsignaModelo(modelo);
-    m_pAccesorio2->AsignaReferencia(tamano->DameReferencia());
-    m_pAccesorio2->AsignaDescripcion(tamano->DameCodigoPrecio());
-    m_pAccesorio2->AsignaValorCatalogo(tamano->DameUnidadesCaja());
-    m_pAccesorio2->AsignaDimensiones(tamano->DameDint1(), tamano->DameDint2());
+    TomarSegundo(*tamano, modelo);
     Adaptar(exterior, tamano->DameDint1(), lista);
     Adaptar(d[1], tamano->DameDint1(), lista);
   } else {

@@ -584,3 +584,54 @@ TEST_F(Montante, TheElbowKindsTakeTwoElbowsForTheLinesTheyJoin) {
   EXPECT_EQ(CuentaIncidencias(sinTamano, "ERROR 30"), 1);  // the same text once per entity
   EXPECT_EQ(montante->DamePresupuestar(), 0);
 }
+
+TEST_F(Montante, ATeeKindTakesItsTeeAndElbowInTheOrderOfTheArrangement) {
+  proyecto->m_strSerieTuberias = "Sistema KV";  // the fittings' family
+  const double base[3] = {0, 0, 0};
+  struct Caso {
+    double x2, y2;  // the end of the second downstream run; the first runs on to (1, 0) or up to (0, 1)
+    bool recto;
+  };
+  for (const Caso& caso : {Caso{-5, 0, true}, Caso{0, -1, false}}) {
+    SCOPED_TRACE(caso.recto);
+    auto* arriba = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TUB01");
+    arriba->m_idEntidad = sgLinea(-1, 0, 0, 0);
+    auto* montante = Nuevo<CElmMontante>(nullptr, 0, 0, 0, "CNIV01");
+    montante->m_idEntidad = sgConvertirEnBloque({sgLinea(0, 0, 0, 1)}, "KVRF_MONT01", "", base, 3);
+    montante->m_pAnteriorCalculo = arriba;
+    Enlaza(arriba, montante);
+    auto* primero = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TUB02");
+    primero->m_idEntidad = caso.recto ? sgLinea(0, 0, 1, 0) : sgLinea(0, 0, 0, 1);
+    Enlaza(montante, primero);
+    for (CElmConducto* tramo : {arriba, primero}) {
+      tramo->m_dDi = 18;
+      tramo->m_dEspesor = 1;
+      tramo->m_nVerticeSalida = 1;  // oriented from its first vertex
+    }
+    montante->ReiniciarResultados();
+    montante->m_dDi = 18;
+    montante->m_dEspesor = 1;
+    CStringArray pocos;
+    EXPECT_FALSE(montante->DimensionarAccesorio(&pocos));
+    EXPECT_EQ(CuentaIncidencias(pocos, "ERROR 15"), 1);
+
+    auto* segundo = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TUB03");
+    segundo->m_idEntidad = sgLinea(0, 0, caso.x2, caso.y2);
+    segundo->m_dDi = 18;
+    segundo->m_dEspesor = 1;
+    segundo->m_nVerticeSalida = 1;
+    Enlaza(montante, segundo);
+    montante->ReiniciarResultados();
+    montante->m_dDi = 18;
+    montante->m_dEspesor = 1;
+    CStringArray lista;
+    ASSERT_TRUE(montante->DimensionarAccesorio(&lista));
+    EXPECT_EQ(lista.GetSize(), 0);
+    EXPECT_EQ(montante->m_nDisposicion, caso.recto ? 0 : 1);
+    EXPECT_EQ(montante->m_nTipoAccesorio, caso.recto ? 4 : 6);
+    EXPECT_EQ(montante->m_strModeloAccesorio, caso.recto ? "KVT" : "KVC");
+    ASSERT_NE(montante->m_pAccesorio2, nullptr);
+    EXPECT_EQ(montante->m_pAccesorio2->DameTipoAccesorio(), caso.recto ? 6 : 4);
+    QuitaUltimos(4);
+  }
+}
