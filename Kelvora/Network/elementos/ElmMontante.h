@@ -8,9 +8,6 @@
 
 class CDiametroFigura;
 class CItemConfBajante;
-class CTreeCtrl;
-struct TREEITEM__;
-using HTREEITEM = TREEITEM__*;
 struct CDatosMontante;
 struct CDatosCambioNivel;
 struct CDatosBajante;
@@ -46,6 +43,7 @@ class CElmMontante : public CElemento {
   BOOL EscribirListadoBajante(int* contador) override;
   CString DameTextoResultados() const override;
   BOOL Rotular(double* altura) override;
+  HTREEITEM InsertarEnArbol(CTreeCtrl& arbol, HTREEITEM padre) override;
   BOOL Construir3D(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) override;
   BOOL AjustarCota(COstrelaBIM&, double*) override { return TRUE; }
   BOOL DameDiametrosUnion(double diametros[3], int* numero) override;
@@ -96,8 +94,6 @@ class CElmMontante : public CElemento {
   CString DameDesignacion() const;
   // The sizes of the fittings and valve, joined by "/".
   CString DameTamanos() const;
-  // Its entry, last under the parent, with its entity as the item's data.
-  HTREEITEM InsertarEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const;
   // The level difference as the calculation writes it into the joined runs.
   double DameDesnivelOrientado();
 

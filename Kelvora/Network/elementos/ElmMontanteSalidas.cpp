@@ -17,7 +17,6 @@
 #include "OstrelaFIE/OstrelaFIE.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaUnd/OstrelaUnd.h"
-#include "Platform/Ui/TreeCtrl.h"
 
 namespace {
 
@@ -246,12 +245,8 @@ BOOL CElmMontante::Rotular(double* altura) {
   return TRUE;
 }
 
-HTREEITEM CElmMontante::InsertarEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const {
+HTREEITEM CElmMontante::InsertarEnArbol(CTreeCtrl& arbol, HTREEITEM padre) {
   CString texto;
   texto.Format("MONTANTE: %s (%sm)", m_strNombre.GetString(), nuConvertFltToIntlStr(m_dDesnivel, 2, 2).GetString());
-  int icono = 0, segundo = 0;
-  DameTiposCatalogo(icono, segundo);
-  const HTREEITEM item = arbol.InsertItem(texto, icono, icono, padre, TVI_LAST);
-  arbol.SetItemData(item, m_idEntidad);
-  return item;
+  return InsertarEnArbolComo(arbol, padre, texto);
 }

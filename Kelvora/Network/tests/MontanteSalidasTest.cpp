@@ -226,7 +226,7 @@ TEST_F(MontanteSalidas, TheTreeEntryShowsTheLevelInTheUsersNumbers) {
   CElmMontante* montante = Montante(2, -2.5);
   montante->m_strNombre = "CNIV03";
   montante->m_idEntidad = 77;
-  const HTREEITEM item = montante->InsertarEnArbol(arbol, TVI_ROOT);
+  const HTREEITEM item = static_cast<CElemento*>(montante)->InsertarEnArbol(arbol, TVI_ROOT);  // as the tree calls it
   EXPECT_EQ(arbol.GetItemText(item), "MONTANTE: CNIV03 (" + nuConvertFltToIntlStr(-2.5, 2, 2) + "m)");
   if (CString(setlocale(LC_NUMERIC, nullptr)).Find("es_ES") == 0) {
     EXPECT_EQ(arbol.GetItemText(item), "MONTANTE: CNIV03 (-2,50m)");
