@@ -1,9 +1,11 @@
-// The riser: its kinds, record, defaults, copies, names, symbol by configuration, checks and the
-// sizing of its vertical pipe, with the tree wired by hand.
+// The riser: its kinds, record, defaults, copies, names, symbol by configuration, checks, branch,
+// the sizing of its vertical pipe and its parts, with the tree wired by hand.
 #include <cmath>
 #include <memory>
 
 #include "Kelvora/Catalogues/bases/ItemConfBajante.h"
+#include "Kelvora/Network/Ramal.h"
+#include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
 #include "Kelvora/Network/tests/Ayuda.h"
@@ -634,4 +636,20 @@ TEST_F(Montante, ATeeKindTakesItsTeeAndElbowInTheOrderOfTheArrangement) {
     EXPECT_EQ(montante->m_pAccesorio2->DameTipoAccesorio(), caso.recto ? 6 : 4);
     QuitaUltimos(4);
   }
+}
+
+TEST_F(Montante, ADropLineOpensABranchUpToItsSource) {
+  auto* compresor = Nuevo<CElmCompresor>(nullptr, 0, 0, 0, "CMP");
+  compresor->m_bPrincipal = 1;
+  compresor->m_dPresion = 7.5;
+  CElmMontante* bajante = Bajante();
+  Enlaza(compresor, bajante);
+  auto* montante = Nuevo<CElmMontante>(nullptr, 0, 0, 0, "CNIV01");
+  Enlaza(compresor, montante);
+  EXPECT_TRUE(montante->CrearRamal(nullptr));
+  EXPECT_EQ(proyecto->m_arrRamales.GetSize(), 0);  // level changes open none
+  EXPECT_TRUE(bajante->CrearRamal(nullptr));
+  ASSERT_EQ(proyecto->m_arrRamales.GetSize(), 1);
+  EXPECT_DOUBLE_EQ(proyecto->m_arrRamales[0]->m_dPresionFuente, 7.5);
+  EXPECT_TRUE(proyecto->m_arrRamales[0]->ContieneEntidad(bajante->DameIdEntidad()));
 }
