@@ -653,3 +653,24 @@ TEST_F(Montante, ADropLineOpensABranchUpToItsSource) {
   EXPECT_DOUBLE_EQ(proyecto->m_arrRamales[0]->m_dPresionFuente, 7.5);
   EXPECT_TRUE(proyecto->m_arrRamales[0]->ContieneEntidad(bajante->DameIdEntidad()));
 }
+
+TEST_F(Montante, ALevelChangeFeedingBackFromACompressorBelowTurnsItsSign) {
+  auto* arriba = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TUB01");
+  auto* montante = Nuevo<CElmMontante>(nullptr, 0, 0, 0, "CNIV01");
+  montante->m_dDesnivel = 3;
+  Enlaza(arriba, montante);
+  auto* abajo = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TUB02");
+  Enlaza(montante, abajo);
+  arriba->m_bMontanteAguasArriba = 1;
+  abajo->m_bTramoRefMontante = 1;
+  EXPECT_DOUBLE_EQ(montante->DameDesnivelOrientado(), 3);  // no compressor below
+  auto* compresor = Nuevo<CElmCompresor>(nullptr, 0, 0, 0, "CMP");
+  compresor->m_dCaudalAportado = 100;
+  Enlaza(abajo, compresor);
+  EXPECT_DOUBLE_EQ(montante->DameDesnivelOrientado(), -3);
+  abajo->m_bTramoRefMontante = 0;
+  EXPECT_DOUBLE_EQ(montante->DameDesnivelOrientado(), 3);
+  montante->AsignaTipoMontante(5);
+  abajo->m_bTramoRefMontante = 1;
+  EXPECT_DOUBLE_EQ(montante->DameDesnivelOrientado(), 3);  // a drop line keeps its own
+}
