@@ -203,6 +203,9 @@ class CElemento : public CObject {
   virtual BOOL CalcularPerdidaAcumulada(CStringArray* lista, int* cambiado);
   CElemento* DameElementoAnteriorCalculo() const { return m_pAnteriorCalculo; }
   virtual BOOL DameDiametrosUnion(double diametros[3], int* numero);
+  // The outer diameters of the first two pipe runs, other than the one named, with a vertex at the
+  // symbol's insertion point, into diametros[1] and [2]; each one found counts.
+  void DiametrosConductosEnPunto(const CElemento* salvo, double diametros[3], int* numero) const;
   // The diameters of the two runs meeting a two-way element (the upstream one first; the same
   // twice with one run). FALSE after the first error: the connection count's (the element then
   // leaves the budget when asked) or the dimensions' when a run has none.

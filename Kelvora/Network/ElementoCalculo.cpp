@@ -109,17 +109,21 @@ BOOL CElemento::DameDiametrosUnion(double diametros[3], int* numero) {
   diametros[0] = conducto ? conducto->DameDiametroExterior() : 0;
   if (diametros[0] <= kTolerancia) return FALSE;
   if (numero) ++*numero;
+  DiametrosConductosEnPunto(conducto, diametros, numero);
+  return TRUE;
+}
+
+void CElemento::DiametrosConductosEnPunto(const CElemento* salvo, double diametros[3], int* numero) const {
   double x = 0, y = 0;
-  if (!sgDamePunto(m_idEntidad, 0, &x, &y)) return TRUE;
+  if (!sgDamePunto(m_idEntidad, 0, &x, &y)) return;
   CListaElementos unidos;
   BuscarElementosEnPunto(kTipoConducto, x, y, unidos);
   int siguiente = 1;
   for (const CElemento* unido : unidos) {
-    if (unido == conducto || siguiente > 2) continue;
+    if (unido == salvo || siguiente > 2) continue;
     diametros[siguiente++] = unido->DameDiametroExterior();
     if (numero) ++*numero;
   }
-  return TRUE;
 }
 
 BOOL CElemento::DameDiametrosDosConexiones(CStringArray* lista, UINT errorConexiones, UINT errorDimensiones,

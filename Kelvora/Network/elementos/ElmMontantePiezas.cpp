@@ -11,7 +11,6 @@
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
 #include "Kelvora/Network/res/Cadenas.h"
-#include "OstrelaCAD/OstrelaCAD.h"
 
 namespace {
 
@@ -36,16 +35,7 @@ BOOL CElmMontante::DameDiametrosUnion(double diametros[3], int* numero) {
     if (numero) *numero += 2;
     return TRUE;
   }
-  double x = 0, y = 0;
-  if (!sgDamePunto(m_idEntidad, 0, &x, &y)) return TRUE;
-  CListaElementos unidos;
-  BuscarElementosEnPunto(kTipoConducto, x, y, unidos);
-  int siguiente = 1;
-  for (const CElemento* unido : unidos) {
-    if (unido == anterior || siguiente > 2) continue;
-    diametros[siguiente++] = unido->DameDiametroExterior();
-    if (numero) ++*numero;
-  }
+  DiametrosConductosEnPunto(anterior, diametros, numero);
   return TRUE;
 }
 
