@@ -3,6 +3,8 @@
 // of the drawing. It keeps the link to that entity, its place in the network tree, its catalogue
 // identification, the results of the last calculation, the entities it put on the plan and its
 // incidence texts. The calculation reaches every kind only through the virtual operations below.
+#include <span>
+
 #include "Platform/Core/Array.h"
 #include "Platform/Core/List.h"
 #include "Platform/Core/Map.h"
@@ -233,6 +235,11 @@ class CElemento : public CObject {
   virtual BOOL EscribirListadoBajante(int* contador) { (void)contador; return TRUE; }
   virtual BOOL EscribirListadoAparato(int* contador) { (void)contador; return TRUE; }
   BOOL EscribirIncidencias(int* contador);
+  // One listing row: the values to the listing document from the first value id on, and one CSV
+  // line of the project's listing text whose first `textos` fields are texts; counts the row.
+  BOOL EscribirFilaListado(LONG primerValor, std::span<const CString> valores, int textos, int* contador);
+  // The share of the outlets' flow the element carries: 1 off outlet networks or without installed flow.
+  double DameFraccionTomas() const;
   virtual CString DameTextoResultados() const { return m_strNombre; }
   virtual BOOL Rotular(double* altura) { (void)altura; return TRUE; }
   BOOL DamePuntoExtension(int indice, double& x, double& y) const;

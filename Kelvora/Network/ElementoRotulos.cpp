@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Kelvora/Network/LineaCsv.h"
+#include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/ReglaRotulo.h"
 #include "Kelvora/Network/controles/OstrelaBIM.h"
 #include "Kelvora/Network/controles/OstrelaDoc.h"
@@ -38,6 +40,23 @@ BOOL CElemento::EscribirIncidencias(int* contador) {
     if (contador) ++*contador;
   }
   return TRUE;
+}
+
+BOOL CElemento::EscribirFilaListado(LONG primerValor, std::span<const CString> valores, int textos, int* contador) {
+  COstrelaDoc& documentos = DameControlDocumentos();
+  CLineaCsv linea;
+  for (std::size_t i = 0; i < valores.size(); ++i) {
+    documentos.SetString(primerValor + LONG(i), valores[i]);
+    if (int(i) < textos) linea.Texto(valores[i]);
+    else linea.Numero(valores[i]);
+  }
+  if (CProntuario* proyecto = DameProyecto()) proyecto->m_strTextoListado += linea.Linea();
+  if (contador) ++*contador;
+  return TRUE;
+}
+
+double CElemento::DameFraccionTomas() const {
+  return m_nTipoRed == kRedTomas && m_dCaudalInstalado > kTolerancia ? m_dCaudalTomas / m_dCaudalInstalado : 1;
 }
 
 BOOL CElemento::DamePuntoExtension(int indice, double& x, double& y) const {

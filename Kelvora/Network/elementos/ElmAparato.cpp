@@ -1,11 +1,9 @@
 #include "Kelvora/Network/elementos/ElmAparato.h"
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
-#include "Kelvora/Network/LineaCsv.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/controles/OstrelaBIM.h"
-#include "Kelvora/Network/controles/OstrelaDoc.h"
 #include "Kelvora/Network/elementos/DialogosElementos.h"
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/Numeracion.h"
@@ -283,16 +281,7 @@ BOOL CElmAparato::EscribirListadoAparato(int* contador) {
                                             cuCadena(m_dConsumo, kVarCaudal, 0, -1, 3),
                                             cuCadena(m_dPresionMinima, kVarPresion, 0, -1, 3),
                                             cuCadena(DamePresionDisponible(), kVarPresion, 0, -1, 3)};
-  COstrelaDoc& documentos = DameControlDocumentos();
-  CLineaCsv linea;
-  for (int i = 0; i < kValoresListado; ++i) {
-    documentos.SetString(kValorListadoPrimero + i, valores[i]);
-    if (i < 3) linea.Texto(valores[i]);
-    else linea.Numero(valores[i]);
-  }
-  if (CProntuario* proyecto = DameProyecto()) proyecto->m_strTextoListado += linea.Linea();
-  if (contador) ++*contador;
-  return TRUE;
+  return EscribirFilaListado(kValorListadoPrimero, valores, 3, contador);
 }
 
 BOOL CElmAparato::DameLineasPresupuesto(int) {

@@ -4,9 +4,7 @@
 #include <numbers>
 
 #include "Kelvora/Catalogues/res/Cadenas.h"
-#include "Kelvora/Network/LineaCsv.h"
 #include "Kelvora/Network/Prontuario.h"
-#include "Kelvora/Network/controles/OstrelaDoc.h"
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/Uniones.h"
@@ -106,28 +104,16 @@ HTREEITEM CElmConducto::InsertarEnArbol(CTreeCtrl& arbol, HTREEITEM padre) {
 
 BOOL CElmConducto::EscribirListadoConducto(int* contador) {
   if (m_bFlexible && !m_bCabezaFlexibles) return TRUE;  // the chain's head lists the whole chain
-  // The share of the outlets' flow the run carries; 1 off outlet networks or without installed flow.
-  const double k =
-      m_nTipoRed == kRedTomas && m_dCaudalInstalado > kTolerancia ? m_dCaudalTomas / m_dCaudalInstalado : 1;
   const CString valores[9] = {m_strNombre,
                               DameReferencia(),
                               cuCadena(m_dDi, kVarDimensiones, 0, -1, 3),
                               cuCadena(DameLongitud(), kVarLongitud, 0, -1, 3),
                               cuCadena(m_dCaudal, kVarCaudal, 0, -1, 3),
-                              nuConvertFltToIntlStr(k, 2, 0),
+                              nuConvertFltToIntlStr(DameFraccionTomas(), 2, 0),
                               cuCadena(m_dVelocidad, kVarVelocidad, 0, -1, 3),
                               cuCadena(m_dPerdida * kMilesimas, kVarPerdidas, 0, -1, 3),
                               cuCadena(m_dPerdidaAcumulada * kMilesimas, kVarPerdidas, 0, -1, 3)};
-  COstrelaDoc& documentos = DameControlDocumentos();
-  CLineaCsv linea;
-  for (int i = 0; i < 9; ++i) {
-    documentos.SetString(kValorListadoPrimero + i, valores[i]);
-    if (i < 2) linea.Texto(valores[i]);
-    else linea.Numero(valores[i]);
-  }
-  if (CProntuario* proyecto = DameProyecto()) proyecto->m_strTextoListado += linea.Linea();
-  if (contador) ++*contador;
-  return TRUE;
+  return EscribirFilaListado(kValorListadoPrimero, valores, 2, contador);
 }
 
 BOOL CElmConducto::DameLineasPresupuesto(int) {

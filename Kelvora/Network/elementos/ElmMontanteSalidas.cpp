@@ -7,7 +7,6 @@
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
-#include "Kelvora/Network/LineaCsv.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/controles/OstrelaDoc.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
@@ -120,28 +119,16 @@ CString CElmMontante::DameTextoResultados() const {
 }
 
 BOOL CElmMontante::EscribirListadoConducto(int* contador) {
-  // The share of the outlets' flow the riser carries; 1 off outlet networks or without installed flow.
-  const double k =
-      m_nTipoRed == kRedTomas && m_dCaudalInstalado > kTolerancia ? m_dCaudalTomas / m_dCaudalInstalado : 1;
   const CString valores[9] = {m_strNombre,
                               m_strReferencia,
                               SinUnidad(m_dDi, kVarDimensiones),
                               SinUnidad(DameLongitudTotal(), kVarLongitud),
                               SinUnidad(m_dCaudal, kVarCaudal),
-                              nuConvertFltToIntlStr(k, 2, 0),
+                              nuConvertFltToIntlStr(DameFraccionTomas(), 2, 0),
                               SinUnidad(m_dVelocidad, kVarVelocidad),
                               SinUnidad(m_dPerdida * kMilesimas, kVarPerdidas),
                               SinUnidad(m_dPerdidaAcumulada * kMilesimas, kVarPerdidas)};
-  COstrelaDoc& documentos = DameControlDocumentos();
-  CLineaCsv linea;
-  for (int i = 0; i < 9; ++i) {
-    documentos.SetString(kValorListadoConducto + i, valores[i]);
-    if (i < 2) linea.Texto(valores[i]);
-    else linea.Numero(valores[i]);
-  }
-  if (CProntuario* proyecto = DameProyecto()) proyecto->m_strTextoListado += linea.Linea();
-  if (contador) ++*contador;
-  return TRUE;
+  return EscribirFilaListado(kValorListadoConducto, valores, 2, contador);
 }
 
 BOOL CElmMontante::EscribirListadoBajante(int* contador) {
