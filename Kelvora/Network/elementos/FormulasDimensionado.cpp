@@ -33,7 +33,8 @@ double FlujoAire::DiametroPorVelocidad(double velocidadMaxima) const {
 double FlujoAire::DiametroPorPerdidaUnitaria(double perdidaUnitariaMbarPorMetro) const {
   const double j = perdidaUnitariaMbarPorMetro / 1000;
   if (j <= 0 || temperatura <= 0) return 0;
-  return 276.6712596 * std::pow(lambda, 0.2) * std::pow(q, 0.4) / std::pow(j * pabs * kConstanteAire * temperatura, 0.2);
+  // (λ q² / (j p R T))^(1/5), one power for the three.
+  return 276.6712596 * std::pow(lambda * q * q / (j * pabs * kConstanteAire * temperatura), 0.2);
 }
 
 bool FlujoAire::VelocidadYPerdida(double diametro, double longitud, double& velocidad, double& perdida) const {
