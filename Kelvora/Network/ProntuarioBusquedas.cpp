@@ -3,7 +3,7 @@
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/Ramal.h"
-#include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/elementos/Fijaciones.h"
 
 CRamalTFlex* CProntuario::BuscarRamalTFlex(DWORD idEntidad) const {
   for (CRamalTFlex* ramal : m_arrRamalesFlexibles)

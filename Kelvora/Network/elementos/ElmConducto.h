@@ -7,10 +7,6 @@
 
 class CRamalTFlex;
 
-// The fixing fitting categories of the fixing walks (Recorrer codes 0x4000 to 0x1000000) and the
-// fittings-catalogue type each stands for; 0 for a code outside the table.
-int TipoAccesorioFijacion(DWORD categoria);
-
 class CElmConducto : public CElemento {
   DECLARE_SERIAL(CElmConducto)
  public:

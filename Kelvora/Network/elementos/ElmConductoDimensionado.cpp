@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Kelvora/Catalogues/CamposTexto.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/Ramal.h"
-#include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/elementos/Fijaciones.h"
 #include "Kelvora/Network/elementos/FormulasDimensionado.h"
 #include "Kelvora/Network/res/Cadenas.h"
 
@@ -17,18 +16,6 @@ namespace {
 
 constexpr double kLongitudFlexibleInicial = 0.5;          // m
 constexpr int kTramoTomas = 3;                            // the run type of distribution to outlets
-
-struct CategoriaFijacion {
-  DWORD categoria;
-  int tipoAccesorio;
-};
-constexpr CategoriaFijacion kCategoriasFijacion[] = {
-    {0x4000, 29},   {0x8000, 30},   {0x10000, 31},  {0x20000, 32},  {0x40000, 33},   {0x80000, 34},
-    {0x100000, 35}, {0x200000, 47}, {0x400000, 48}, {0x800000, 49}, {0x1000000, 50},
-};
-
-// Fixing fittings of these types are sized by the run's inner diameter; the others have no size.
-bool FijacionConTamano(int tipo) { return tipo == 29 || tipo == 30 || tipo == 47; }
 
 // What the sizing found: the candidate size and its catalogue data.
 struct Candidato {
@@ -146,12 +133,6 @@ struct Dimensionado {
 };
 
 }  // namespace
-
-int TipoAccesorioFijacion(DWORD categoria) {
-  for (const CategoriaFijacion& fijacion : kCategoriasFijacion)
-    if (fijacion.categoria == categoria) return fijacion.tipoAccesorio;
-  return 0;
-}
 
 BOOL CElmConducto::ReiniciarResultados() {
   CElemento::ReiniciarResultados();
@@ -271,61 +252,6 @@ BOOL CElmConducto::DimensionarTuboFlexible(CStringArray* lista, int* cambiado) {
 }
 
 BOOL CElmConducto::AnadirAccesoriosMontaje(DWORD categoria, CStringArray*, double* acumulada, double* cubierta) {
-  const int tipo = TipoAccesorioFijacion(categoria);
-  const CContextoAplicacion* aplicacion = DameAplicacion();
-  if (!tipo || !aplicacion) return TRUE;
-  const CBaseAccesorio& accesorios = aplicacion->m_baseAccesorios;
-  CString modelo, codigoPrecio;
-  int piezas = 0;
-  const double longitud = std::fabs(DameLongitud());
-  if (m_bSistemaFijacion) {
-    for (const CString& entrada : m_arrFijaciones) {
-      int codigo = 0;
-      CString f1, f2, f3, f4, f5;
-      DescomponerCadenaCamposNum(entrada, codigo, f1, f2, f3, f4, f5);
-      const CBaseAccesorioModelo* encontrado = accesorios.BuscarModelo(f3);
-      if (!encontrado || encontrado->DameTipo() != tipo) continue;
-      const double separacion = NumeroDeCampo(f2);
-      if (separacion <= kTolerancia) continue;  // a spacing of nothing would ask for endless pieces
-      modelo = f3;
-      codigoPrecio = f5;
-      piezas = int(longitud * (1 / separacion) + kTolerancia);
-      break;
-    }
-  } else {
-    double separacion = 0;
-    const bool conFijacion =
-        DameProyecto() && DameProyecto()->BuscarAccesorioProyecto(categoria, modelo, separacion, codigoPrecio);
-    if (conFijacion && separacion > kTolerancia && acumulada && cubierta) {
-      const double k = 1 / separacion;
-      *acumulada += longitud;
-      piezas = int((*acumulada - *cubierta) * k + kTolerancia);
-      if (piezas >= 1) *cubierta += std::fabs(piezas / k);
-    }
-  }
-  if (modelo.IsEmpty() || piezas < 1) return TRUE;
-  const CBaseAccesorioModelo* encontrado = accesorios.BuscarModelo(modelo);
-  if (!encontrado) return FALSE;
-  CString designacion = "X";
-  double dint1 = 0, dint2 = 0, unidadesCaja = 0;
-  if (FijacionConTamano(tipo)) {
-    if (const CDiametroFigura* tamano = encontrado->DameDiametroPorDimension(m_dDi, TRUE)) {
-      designacion = tamano->DameReferencia();
-      codigoPrecio = tamano->DameCodigoPrecio();
-      dint1 = tamano->DameDint1();
-      dint2 = tamano->DameDint2();
-      unidadesCaja = tamano->DameUnidadesCaja();
-    }
-  }
-  for (int i = 0; i < piezas; ++i) {
-    auto* accesorio = new CElmAccesorio;
-    accesorio->AsignaTipoAccesorio(tipo);
-    accesorio->AsignaModelo(modelo);
-    accesorio->AsignaReferencia(designacion);
-    accesorio->AsignaValorCatalogo(unidadesCaja);
-    accesorio->AsignaDimensiones(dint1, dint2);
-    accesorio->AsignaDescripcion(codigoPrecio);
-    m_arrAuxiliares.Add(accesorio);
-  }
-  return TRUE;
+  return AnadirFijaciones(categoria, {m_bSistemaFijacion, m_arrFijaciones, std::fabs(DameLongitud()), m_dDi},
+                          m_arrAuxiliares, acumulada, cubierta);
 }

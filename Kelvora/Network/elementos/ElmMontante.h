@@ -48,6 +48,8 @@ class CElmMontante : public CElemento {
   BOOL AjustarCota(COstrelaBIM&, double*) override { return TRUE; }
   BOOL DameDiametrosUnion(double diametros[3], int* numero) override;
   BOOL DimensionarAccesorio(CStringArray* lista) override;
+  // Supports along the vertical length only (a drop line's horizontal piece takes none).
+  BOOL AnadirAccesoriosMontaje(DWORD categoria, CStringArray* lista, double* acumulada, double* cubierta) override;
   double DameDiametroInterior() const override { return m_dDi; }
   double DameDiametroExterior() const override { return m_dDi + 2 * m_dEspesor; }
   BOOL DameConsumoTomas(double& consumo) const override;

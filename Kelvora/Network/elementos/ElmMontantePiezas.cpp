@@ -10,6 +10,7 @@
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
+#include "Kelvora/Network/elementos/Fijaciones.h"
 #include "Kelvora/Network/res/Cadenas.h"
 
 namespace {
@@ -199,4 +200,9 @@ BOOL CElmMontante::AnadirManguitos(CStringArray*) {
 BOOL CElmMontante::AnadirCodoHorizontal(CStringArray*) {
   if (DameLongitudHorizontal() <= kTolerancia) return TRUE;
   return AnadirPiezaSerie(kTipoCodo);
+}
+
+BOOL CElmMontante::AnadirAccesoriosMontaje(DWORD categoria, CStringArray*, double* acumulada, double* cubierta) {
+  return AnadirFijaciones(categoria, {m_bSistemaFijacion, m_arrFijaciones, std::fabs(m_dDesnivel), m_dDi},
+                          m_arrAuxiliares, acumulada, cubierta);
 }

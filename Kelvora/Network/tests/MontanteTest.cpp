@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "Kelvora/Catalogues/CamposTexto.h"
 #include "Kelvora/Catalogues/bases/ItemConfBajante.h"
 #include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
@@ -673,4 +674,39 @@ TEST_F(Montante, ALevelChangeFeedingBackFromACompressorBelowTurnsItsSign) {
   montante->AsignaTipoMontante(5);
   abajo->m_bTramoRefMontante = 1;
   EXPECT_DOUBLE_EQ(montante->DameDesnivelOrientado(), 3);  // a drop line keeps its own
+}
+
+TEST_F(Montante, SupportsAreCountedAlongTheVerticalLengthsOfTheLine) {
+  ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(Fixture("Mangueras.xml")));
+  constexpr DWORD kAbrazadera = 0x4000, kEscuadra = 0x10000;
+  proyecto->m_arrFijaciones.AddTail("1~#~x~#~1~#~DRV29~#~~#~PRY~#~");  // one clamp a metre
+  // Two risers of 0.6 m, one of them descending; the drop line's horizontal piece takes none.
+  auto* sube = Nuevo<CElmMontante>(nullptr, 0, 0, 0, "CNIV01");
+  sube->m_dDesnivel = 0.6;
+  sube->m_dDi = 25;
+  auto* baja = Nuevo<CElmMontante>(nullptr, 0, 0, 0, "BAJ01");
+  baja->AsignaTipoMontante(5);
+  baja->m_dDesnivel = -0.6;
+  baja->m_bTramoHorizontal = 1;
+  baja->m_dLongitudHorizontal = 5;
+  baja->m_dDi = 25;
+  double acumulada = 0, cubierta = 0;
+  ASSERT_TRUE(sube->AnadirAccesoriosMontaje(kAbrazadera, nullptr, &acumulada, &cubierta));
+  EXPECT_EQ(sube->m_arrAuxiliares.GetSize(), 0);
+  ASSERT_TRUE(baja->AnadirAccesoriosMontaje(kAbrazadera, nullptr, &acumulada, &cubierta));
+  ASSERT_EQ(baja->m_arrAuxiliares.GetSize(), 1);
+  EXPECT_DOUBLE_EQ(acumulada, 1.2);
+  EXPECT_EQ(baja->m_arrAuxiliares[0]->DameReferencia(), "A25");
+
+  // Its own fixing system: a spacing of nothing is skipped rather than asking for endless pieces.
+  for (const auto& [separacion, piezas] : {std::pair{"0.2", 3}, {"0", 0}}) {
+    auto* propio = Nuevo<CElmMontante>(nullptr, 0, 0, 0, "CNIV02");
+    propio->m_dDesnivel = 0.6;
+    propio->m_bSistemaFijacion = 1;
+    CString entrada;
+    ComponerCadenaCampos(entrada, 1, "x", separacion, "DRV31", "", "OWN");
+    propio->m_arrFijaciones.Add(entrada);
+    ASSERT_TRUE(propio->AnadirAccesoriosMontaje(kEscuadra, nullptr, &acumulada, &cubierta));
+    EXPECT_EQ(propio->m_arrAuxiliares.GetSize(), piezas) << separacion;
+  }
 }

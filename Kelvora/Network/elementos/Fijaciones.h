@@ -1,0 +1,23 @@
+#pragma once
+// The fixing fittings that hold pipe runs and risers to walls and ceilings: one category at a time,
+// from the element's own fixing list or the project's default fixing spaced along the whole line.
+#include "Kelvora/Network/Elemento.h"
+
+// The fixing fitting categories of the fixing walks (Recorrer codes 0x4000 to 0x1000000) and the
+// fittings-catalogue type each stands for; 0 for a code outside the table.
+int TipoAccesorioFijacion(DWORD categoria);
+
+// What an element gives the fixing count: its own fixing system (field texts) or none, the length
+// held, and the inner diameter the sized fixings fit.
+struct TramoFijado {
+  int sistemaPropio;
+  const CStringArray& fijaciones;
+  double longitud;           // m
+  double diametroInterior;   // mm
+};
+
+// Appends the fixing fittings of the category to the auxiliaries. The project's default fixing is
+// counted along the caller's accumulated and covered lengths, carried from element to element;
+// a spacing of 1e-6 m or less is skipped. FALSE only when the chosen model is not in the catalogue.
+BOOL AnadirFijaciones(DWORD categoria, const TramoFijado& tramo, CListaElementos& auxiliares, double* acumulada,
+                      double* cubierta);
