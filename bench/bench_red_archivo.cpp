@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "EntornoRed.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/ElmComponente.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/tests/EntornoPrueba.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Core/File.h"
 #include "Platform/Core/Path.h"
@@ -56,7 +56,7 @@ struct Proyecto {
   }
   kv::ModuleScope ambito;
   CContextoAplicacion aplicacion;
-  CVentanaBanco marco, vista;
+  CVentanaAnfitriona marco, vista;
   CProntuario proyecto;
   CString archivo, dibujo;
 };

@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "MemoriaRetenida.h"
-#include "EntornoRed.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
+#include "Kelvora/Network/tests/EntornoPrueba.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
 namespace {
@@ -32,7 +32,7 @@ struct Red {
   }
   kv::ModuleScope ambito;
   CContextoAplicacion aplicacion;
-  CVentanaBanco marco, vista;
+  CVentanaAnfitriona marco, vista;
   CProntuario proyecto;
 };
 

@@ -14,6 +14,7 @@
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/controles/OstrelaBIM.h"
 #include "Kelvora/Network/controles/OstrelaDoc.h"
+#include "Kelvora/Network/tests/EntornoPrueba.h"
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "Kelvora/Network/tests/ControlRegistro.h"
@@ -24,7 +25,6 @@
 #include "Platform/Core/File.h"
 #include "Platform/Ui/Window.h"
 
-// A host window without a toolkit peer: the engine's notifications reach it and are let pass.
 // How many lines of a calculation's incidence list start with the prefix.
 inline int CuentaIncidencias(const CStringArray& lista, const char* prefijo) {
   int veces = 0;
@@ -76,17 +76,9 @@ inline void Carga(CElemento& elemento, const std::vector<BYTE>& bytes) {
   elemento.Serialize(ar);
 }
 
-class CVentanaAnfitriona : public CWnd {
- public:
-  CVentanaAnfitriona() { CreateEx(0, "CVentanaAnfitriona", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr); }
-  ~CVentanaAnfitriona() override {
-    if (m_hWnd) DestroyWindow();
-  }
-};
-
 class RedTest : public ::testing::Test {
  protected:
-  RedTest() : ambito(Modulo()) {
+  RedTest() : ambito(ModuloRed()) {
     LeeUnidadesEnviadas();
     AsignaAplicacion(&aplicacion);
   }
@@ -112,12 +104,6 @@ class RedTest : public ::testing::Test {
     ASSERT_TRUE(sgImportaSBL(Fixture("Componentes.sbl")));
   }
 
-  static kv::Module& Modulo() {
-    static kv::Module modulo("Kelvora", RecursosRed());
-    static const bool enlazado = (modulo.Link(RecursosCatalogos()), true);
-    (void)enlazado;
-    return modulo;
-  }
 
   // A new element of the kind on a reference to the symbol, in the project's list.
   template <typename Elemento>

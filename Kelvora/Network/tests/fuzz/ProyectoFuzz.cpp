@@ -9,44 +9,31 @@
 #include <fstream>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
-#include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/Prontuario.h"
-#include "Kelvora/Network/res/Cadenas.h"
+#include "Kelvora/Network/tests/EntornoPrueba.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/MessageBox.h"
-#include "Platform/Ui/Window.h"
 
 // fontconfig keeps its configuration for the life of the process once a text measures a face.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
-class CVentana : public CWnd {
- public:
-  CVentana() { CreateEx(0, "CVentanaFuzz", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr); }
-};
-
 // The program's resources, an application without catalogues, the engine bound to its windows, a
 // project made current; every question answered "No".
 struct Entorno {
-  Entorno() : ambito(Modulo()) {
+  Entorno() : ambito(ModuloRed()) {
     kv::SetMessageBoxHook([](const kv::MessageBoxRequest&) { return IDNO; });
     AsignaAplicacion(&aplicacion);
     sgOnCreateMainFrame(marco.GetSafeHwnd());
     sgOnInitialUpdate(vista.GetSafeHwnd());
     AsignaProyecto(&proyecto);
   }
-  static kv::Module& Modulo() {
-    static kv::Module modulo("Kelvora", RecursosRed());
-    static const bool enlazado = (modulo.Link(RecursosCatalogos()), true);
-    (void)enlazado;
-    return modulo;
-  }
   kv::ModuleScope ambito;
   CContextoAplicacion aplicacion;
-  CVentana marco, vista;
+  CVentanaAnfitriona marco, vista;
   CProntuario proyecto;
   const CString archivo = kv::CreateTempFile(CString(), "kvfuzz");
 };
