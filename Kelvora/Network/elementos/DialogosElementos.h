@@ -116,6 +116,12 @@ struct CDialogosElementos {
 
 CDialogosElementos& DameDialogosElementos();
 
+// Opens the dialog on the element's values: false when it is not installed or the user cancels.
+template <typename Datos>
+bool AbrirDialogo(bool (*dialogo)(CWnd*, Datos&), CWnd* padre, Datos& datos) {
+  return dialogo && dialogo(padre, datos);
+}
+
 class CElemento;
 // The name and label values between an element and its dialog.
 void CopiarNombreRotulo(const CElemento& elemento, CDatosNombreRotulo& datos);

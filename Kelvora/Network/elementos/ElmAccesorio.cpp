@@ -227,14 +227,13 @@ CElmAccesorio* AnadirAccesorioAuxiliar(CListaElementos& auxiliares, int tipo, co
 }
 
 BOOL CElmAccesorio::Editar(CWnd* padre, int*) {
-  const auto dialogo = DameDialogosElementos().accesorio;
   CDatosAccesorio datos;
   CopiarNombreRotulo(*this, datos);
   datos.tipo = m_nTipoAccesorio;
   datos.serie = DameSerieTexto();
   datos.modelo = DameModeloAccesorio();
   datos.referencia = m_strReferencia;
-  if (!dialogo || !dialogo(padre, datos)) return FALSE;
+  if (!AbrirDialogo(DameDialogosElementos().accesorio, padre, datos)) return FALSE;
   TomarNombreRotulo(*this, datos);
   if (datos.pasarACapaEsquema) sgCambiaEntidadDeCapa(m_idEntidad, sgDameIdenCapa(kCapaEsquema));
   return TRUE;

@@ -99,10 +99,9 @@ void CElmAparato::TomarDatosDialogo(const CDatosAparato& datos) {
 }
 
 BOOL CElmAparato::Editar(CWnd* padre, int*) {
-  auto dialogo = DameDialogosElementos().aparato;
   CDatosAparato datos;
   DameDatosDialogo(datos);
-  if (!dialogo || !dialogo(padre, datos)) return FALSE;
+  if (!AbrirDialogo(DameDialogosElementos().aparato, padre, datos)) return FALSE;
   TomarDatosDialogo(datos);
   return TRUE;
 }

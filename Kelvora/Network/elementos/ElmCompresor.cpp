@@ -149,10 +149,9 @@ void CElmCompresor::TomarDatosDialogo(const CDatosCompresor& datos) {
 }
 
 BOOL CElmCompresor::Editar(CWnd* padre, int*) {
-  auto dialogo = DameDialogosElementos().compresor;
   CDatosCompresor datos;
   DameDatosDialogo(datos);
-  if (!dialogo || !dialogo(padre, datos)) return FALSE;
+  if (!AbrirDialogo(DameDialogosElementos().compresor, padre, datos)) return FALSE;
   TomarDatosDialogo(datos);
   AjustarColorSimbolo();
   AjustarEscalaSimbolo();

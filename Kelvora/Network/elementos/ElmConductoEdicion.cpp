@@ -20,7 +20,6 @@ constexpr const char* kSimbolosMontaje[][2] = {{"KVRF_TFLEX_1M", "KVRF_TFLEX_05M
 BOOL CElmConducto::Editar(CWnd* padre, int*) { return m_bFlexible ? EditarTuboFlexible(padre) : EditarTuberia(padre); }
 
 BOOL CElmConducto::EditarTuberia(CWnd* padre) {
-  const auto dialogo = DameDialogosElementos().conducto;
   CDatosConducto datos;
   CopiarNombreRotulo(*this, datos);
   datos.idEntidad = m_idEntidad;
@@ -36,7 +35,7 @@ BOOL CElmConducto::EditarTuberia(CWnd* padre) {
   datos.referencia = m_strReferencia;
   datos.sistemaFijacion = m_bSistemaFijacion;
   datos.fijaciones.Copy(m_arrFijaciones);
-  if (!dialogo || !dialogo(padre, datos)) return FALSE;
+  if (!AbrirDialogo(DameDialogosElementos().conducto, padre, datos)) return FALSE;
 
   TomarNombreRotulo(*this, datos);
   m_nTipoTramo = datos.tipoTramo;
@@ -59,7 +58,6 @@ BOOL CElmConducto::EditarTuberia(CWnd* padre) {
 }
 
 BOOL CElmConducto::EditarTuboFlexible(CWnd* padre) {
-  const auto dialogo = DameDialogosElementos().tuboFlexible;
   CDatosTuboFlexible datos;
   CopiarNombreRotulo(*this, datos);
   datos.idEntidad = m_idEntidad;
@@ -70,7 +68,7 @@ BOOL CElmConducto::EditarTuboFlexible(CWnd* padre) {
   datos.montaje = m_nMontaje;
   datos.tamanoForzado = m_bTamanoForzado;
   datos.opcionDimensionado1 = m_nOpcionDimensionado1;
-  if (!dialogo || !dialogo(padre, datos)) return FALSE;
+  if (!AbrirDialogo(DameDialogosElementos().tuboFlexible, padre, datos)) return FALSE;
 
   TomarNombreRotulo(*this, datos);
   m_nTipoTramo = datos.tipoTramo;

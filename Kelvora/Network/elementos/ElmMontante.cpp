@@ -377,19 +377,17 @@ void CElmMontante::TomarDatosDialogo(const CDatosBajante& datos) {
 BOOL CElmMontante::Editar(CWnd* padre, int*) { return EsBajante() ? EditarBajante(padre) : EditarCambioNivel(padre); }
 
 BOOL CElmMontante::EditarCambioNivel(CWnd* padre) {
-  auto dialogo = DameDialogosElementos().cambioNivel;
   CDatosCambioNivel datos;
   DameDatosDialogo(datos);
-  if (!dialogo || !dialogo(padre, datos)) return FALSE;
+  if (!AbrirDialogo(DameDialogosElementos().cambioNivel, padre, datos)) return FALSE;
   TomarDatosDialogo(datos);
   return TRUE;
 }
 
 BOOL CElmMontante::EditarBajante(CWnd* padre) {
-  auto dialogo = DameDialogosElementos().bajante;
   CDatosBajante datos;
   DameDatosDialogo(datos);
-  if (!dialogo || !dialogo(padre, datos)) return FALSE;
+  if (!AbrirDialogo(DameDialogosElementos().bajante, padre, datos)) return FALSE;
   TomarDatosDialogo(datos);
   // A symbol the drawing does not know is not put on the entity.
   if (m_idEntidad) ActualizarSimbolo();

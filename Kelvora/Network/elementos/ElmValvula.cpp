@@ -116,10 +116,9 @@ void CElmValvula::TomarDatosDialogo(const CDatosValvula& datos) {
 }
 
 BOOL CElmValvula::Editar(CWnd* padre, int*) {
-  auto dialogo = DameDialogosElementos().valvula;
   CDatosValvula datos;
   DameDatosDialogo(datos);
-  if (!dialogo || !dialogo(padre, datos)) return FALSE;
+  if (!AbrirDialogo(DameDialogosElementos().valvula, padre, datos)) return FALSE;
   TomarDatosDialogo(datos);
   return TRUE;
 }
