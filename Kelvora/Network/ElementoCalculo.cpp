@@ -7,6 +7,7 @@
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
+#include "Kelvora/Network/elementos/IndiceVertices.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaNum/OstrelaNum.h"
@@ -32,8 +33,17 @@ CElemento* CElemento::DameConductoAnterior() const {
 int CElemento::BuscarElementosEnPunto(int tipo, double x, double y, CListaElementos& elementos) const {
   const CProntuario* proyecto = DameProyecto();
   if (!proyecto) return int(elementos.GetSize());
+  const auto buscado = [tipo](const CElemento& elemento) {
+    return elemento.m_nTipo == tipo && !(tipo == kTipoAccesorio && elemento.EsTuboDobladoS());
+  };
+  if (const CIndiceVertices* indice = proyecto->m_pIndiceVertices) {
+    // The calculation's index answers in the same order as the scan below.
+    for (const CIndiceVertices::Entrada* entrada : indice->EnPunto({x, y}))
+      if (CElemento* elemento = indice->Elemento(*entrada); buscado(*elemento)) elementos.Add(elemento);
+    return int(elementos.GetSize());
+  }
   for (CElemento* elemento : proyecto->m_arrElementos) {
-    if (elemento->m_nTipo != tipo || (tipo == kTipoAccesorio && elemento->EsTuboDobladoS())) continue;
+    if (!buscado(*elemento)) continue;
     const unsigned vertices = sgDameNumeroPuntos(elemento->m_idEntidad);
     for (unsigned i = 0; i < vertices; ++i) {
       double vx = 0, vy = 0;

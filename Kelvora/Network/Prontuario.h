@@ -167,6 +167,11 @@ class CProntuario : public CObject {
   // The project's default fixing for a fixing category: the first entry of the fixing list whose
   // model is a fitting of the category's type; FALSE when none is (or the code is no category).
   BOOL BuscarAccesorioProyecto(DWORD categoria, CString& modelo, double& separacion, CString& codigoPrecio) const;
+  // The high-pressure fitting series has shut-off valves of its own.
+  BOOL EsSerieAltaPresion() const { return m_strSerieTuberias == "KVRairHP"; }
+  // Which of a fixed catalogue entry's two designations the catalogue setting names: 0 for the
+  // standard thread, 1 for NPT.
+  int DameIndiceRosca() const { return m_nCatalogo ? 1 : 0; }
 
   CString DameRutaBasePrecios() const;
   CString DameRutaBasePreciosUsuario() const;

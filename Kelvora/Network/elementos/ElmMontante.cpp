@@ -23,7 +23,8 @@ constexpr const char* kMarca = "Dravenics";
 
 // The riser kinds, by m_nTipoMontante: the family, the symbol shown when no configuration gives one
 // (and an older name read as the same kind), the main fitting's kind and whose series it is, the
-// catalogue type codes (0: none).
+// catalogue type codes (0: none) and, for the level changes joined by a branch, the branch
+// fitting's kind (-1: none; for kinds 1 and 10 not the main fitting's kind).
 struct TipoMontante {
   bool bajante;
   bool conTe;  // a level change joined by a saddle clamp or drop fitting
@@ -32,19 +33,20 @@ struct TipoMontante {
   int tipoAccesorio;
   bool serieMarca;
   int tiposCatalogo[2];
+  int tipoRamal;
 };
 constexpr TipoMontante kTipos[] = {
-    {false, false, "KVRF_MONT01", nullptr, 4, false, {7, 8}},
-    {false, false, "KVRF_MONT02", nullptr, 5, false, {9, 0}},
-    {false, false, "KVRF_MONT03", nullptr, 6, false, {10, 11}},
-    {false, false, "KVRF_MONT04", nullptr, 7, false, {12, 0}},
-    {false, false, "KVRF_MONT05", nullptr, 6, false, {10, 11}},
-    {true, false, "KVRF_BAJA01", "KVRF_MONT06", 12, true, {17, 0}},
-    {true, false, "KVRF_BAJA02", "KVRF_MONT07", 13, true, {18, 0}},
-    {false, true, "KVRF_MONT006", nullptr, 12, true, {17, 0}},
-    {false, true, "KVRF_MONT007", nullptr, 13, true, {18, 0}},
-    {false, false, "KVRF_MONT008", nullptr, 12, true, {86, 0}},
-    {false, false, "KVRF_MONT009", nullptr, 4, false, {87, 0}},
+    {false, false, "KVRF_MONT01", nullptr, 4, false, {7, 8}, 4},
+    {false, false, "KVRF_MONT02", nullptr, 5, false, {9, 0}, 4},
+    {false, false, "KVRF_MONT03", nullptr, 6, false, {10, 11}, -1},
+    {false, false, "KVRF_MONT04", nullptr, 7, false, {12, 0}, -1},
+    {false, false, "KVRF_MONT05", nullptr, 6, false, {10, 11}, -1},
+    {true, false, "KVRF_BAJA01", "KVRF_MONT06", 12, true, {17, 0}, -1},
+    {true, false, "KVRF_BAJA02", "KVRF_MONT07", 13, true, {18, 0}, -1},
+    {false, true, "KVRF_MONT006", nullptr, 12, true, {17, 0}, 12},
+    {false, true, "KVRF_MONT007", nullptr, 13, true, {18, 0}, 13},
+    {false, false, "KVRF_MONT008", nullptr, 12, true, {86, 0}, 12},
+    {false, false, "KVRF_MONT009", nullptr, 4, false, {87, 0}, 5},
 };
 
 const TipoMontante* FilaDe(int tipo) { return tipo >= 0 && tipo < int(std::size(kTipos)) ? &kTipos[tipo] : nullptr; }
@@ -113,6 +115,11 @@ BOOL CElmMontante::EsBajante() const {
 BOOL CElmMontante::EsCambioNivelConTe() const {
   const TipoMontante* fila = FilaDe(m_nTipoMontante);
   return fila && fila->conTe;
+}
+
+int CElmMontante::DameTipoRamal() const {
+  const TipoMontante* fila = FilaDe(m_nTipoMontante);
+  return fila ? fila->tipoRamal : -1;
 }
 
 int CElmMontante::DameTipoPorSimbolo() const {

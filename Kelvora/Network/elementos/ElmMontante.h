@@ -48,6 +48,8 @@ class CElmMontante : public CElemento {
   BOOL AjustarCota(COstrelaBIM&, double*) override { return TRUE; }
   BOOL DameDiametrosUnion(double diametros[3], int* numero) override;
   BOOL DimensionarAccesorio(CStringArray* lista) override;
+  // A drop line's configuration parts; other kinds have none.
+  BOOL DimensionarBajante(CStringArray* lista) override;
   // Supports along the vertical length only (a drop line's horizontal piece takes none).
   BOOL AnadirAccesoriosMontaje(DWORD categoria, CStringArray* lista, double* acumulada, double* cubierta) override;
   double DameDiametroInterior() const override { return m_dDi; }
@@ -60,8 +62,20 @@ class CElmMontante : public CElemento {
   BOOL EditarBajante(CWnd* padre);
   BOOL DimensionarTuberiaCambioNivel(CStringArray* lista);
   BOOL DimensionarTuberiaBajante(CStringArray* lista);
-  // Kinds 0 and 1: a tee and an elbow, in the order the arrangement of the joined lines asks.
+  BOOL DimensionarAccesoriosCambioNivel(CStringArray* lista);
+  // The kinds joined by a branch fitting: the branch and an elbow, in the order the arrangement
+  // of the joined lines asks; a flat riser keeps only its branch.
   BOOL DimensionarTe(CStringArray* lista);
+  // The branch fittings of kinds 8, 7 and 9 for the riser's outer diameter and the two joined
+  // lines, written into the fitting the arrangement makes the branch.
+  BOOL DimensionarConBajante(const double diametros[3], CStringArray* lista);
+  BOOL DimensionarConCollarin(const double diametros[3], CStringArray* lista);
+  BOOL DimensionarConCollarinValvula(const double diametros[3], CStringArray* lista);
+  BOOL DimensionarAccesoriosBajante(CStringArray* lista);
+  // A drop line of kind 5: a clamp on its line and a connector sharing its thread.
+  BOOL DimensionarCollarinBajante(const double diametros[3], CStringArray* lista);
+  // A drop line of kind 6: a drop fitting for its line and its outer diameter.
+  BOOL DimensionarBajanteSimple(const double diametros[3], CStringArray* lista);
   // The directions (degrees) of the run upstream and of the first two runs downstream; false for
   // drop lines and without a run upstream. Unset ones hold the largest double.
   BOOL DameAngulosConexion(double angulos[3]);
@@ -71,6 +85,10 @@ class CElmMontante : public CElemento {
   BOOL AnadirManguitos(CStringArray* lista);
   // A drop line's horizontal piece gets one elbow; false when the series has no size for it.
   BOOL AnadirCodoHorizontal(CStringArray* lista);
+
+  // The diameter a quick coupling takes from the parts listed before it: the outlet of the last
+  // distributor or the "le" of the last regulating valve; 0 when none is listed.
+  double DameDiametroConfiguracion(const CListaElementos& piezas) const;
 
   double DameLongitudVertical() const;
   double DameLongitudHorizontal() const;
@@ -84,6 +102,8 @@ class CElmMontante : public CElemento {
   BOOL EsDescendente() const;
   // The main fitting's kind and series; FALSE for a kind outside the table.
   BOOL DameTipoAccesorioCatalogo(CString& serie, int& tipoAccesorio) const;
+  // The kind of the branch fitting that joins a level change to its line; -1 for kinds without one.
+  int DameTipoRamal() const;
   CString DameSerieAccesorio() const;
   CString DameSerie() const;
   CString DameModeloSerie() const;
@@ -150,8 +170,17 @@ class CElmMontante : public CElemento {
   void TomarSegundo(const CDiametroFigura& tamano, const CString& modelo);
   // An error of the parts sizing: the riser leaves the budget.
   void ErrorPiezas(CStringArray* lista, UINT texto);
+  void ErrorPiezas(CStringArray* lista, const CString& texto);
+  // The fitting a catalogue routine of kinds 7 to 9 fills: the main one straight through, else the second.
+  void TomarRamal(const CDiametroFigura& tamano, const CString& modelo);
+  // A level change of kind 10: its shut-off valve for the line, with a reducer to the fitting's
+  // second diameter and adapters to the riser where the valve is larger.
+  void DimensionarValvulaTe(double linea, double segundoAccesorio, CStringArray* lista);
+  // Kinds 7 and 9: the clamp, the valve and the part chain of the fixed row of the two diameters.
+  BOOL DimensionarCollarinFijo(const double diametros[3], bool conValvula, CStringArray* lista);
   // Adapters from the fitting's diameter down to the line's, when the fitting's is larger.
-  void Adaptar(double diametro, double diametroAccesorio, CStringArray* lista);
+  void Adaptar(double diametro, double diametroAccesorio, CStringArray* lista, const CString& serie = CString(),
+               int tipo = 10);
   void DameDatosComunes(CDatosMontante& datos) const;
   void TomarDatosComunes(const CDatosMontante& datos);
   // Both sizings: a level change continues its upstream element's flow and line type, a drop line

@@ -36,14 +36,13 @@ constexpr Colocacion kDosCodos = {{{{0, -1, 0}, {-1, 0, 0}}, {{0, -1, 0}, {0, 0,
 constexpr Colocacion kDobleCodo = {{{{1, 0, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 0, -1}}},
                                    {{{0, -1, 0}, {1, 0, 0}}, {{0, -1, 0}, {0, 0, 1}}}};
 
-// The branch block and the branch fitting kind of each level change with one, by riser kind.
+// The branch block of each level change joined by a branch fitting, by riser kind.
 struct Derivacion {
   int tipo;
   const char* bloque;
-  int tipoRamal;
 };
-constexpr Derivacion kDerivaciones[] = {{0, "KVRF_TE", 4},       {1, "KVRF_TE", 4},       {7, "KVRF_MONT006H", 12},
-                                        {8, "KVRF_MONT007H", 13}, {9, "KVRF_MONT008", 12}, {10, "KVRF_MONT009", 5}};
+constexpr Derivacion kDerivaciones[] = {{0, "KVRF_TE"},       {1, "KVRF_TE"},       {7, "KVRF_MONT006H"},
+                                        {8, "KVRF_MONT007H"}, {9, "KVRF_MONT008"}, {10, "KVRF_MONT009"}};
 
 const Derivacion* DerivacionDe(int tipo) {
   const auto fila = std::find_if(std::begin(kDerivaciones), std::end(kDerivaciones),
@@ -90,7 +89,7 @@ BOOL CElmMontante::Construir3D(COstrelaBIM& control, double* cota, CMapaEntidade
     control.ComputeEntityParams(id);
   };
   const Derivacion* derivacion = DerivacionDe(m_nTipoMontante);
-  const bool segundoRamal = m_pAccesorio2 && derivacion && m_pAccesorio2->DameTipoAccesorio() == derivacion->tipoRamal;
+  const bool segundoRamal = m_pAccesorio2 && derivacion && m_pAccesorio2->DameTipoAccesorio() == DameTipoRamal();
   const double q = m_pAccesorio2 && !(derivacion && segundoRamal) ? m_pAccesorio2->m_dDimension1 : m_dDint1Accesorio;
 
   if (EsBajante()) {

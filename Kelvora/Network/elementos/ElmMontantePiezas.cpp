@@ -1,12 +1,14 @@
-// The riser's parts: the diameters and directions of the lines it joins, the tee and elbow of the
-// tee kinds (straight through or turning), the elbows of the elbow kinds, the
-// couplings between its pipe bars and the elbow of a drop line's horizontal piece.
+// The riser's parts: the diameters and directions of the lines it joins, the branch fitting and
+// elbow of the level changes joined by a branch (straight through or turning, with the valve of
+// kind 10), the elbows of the elbow kinds, the couplings between its pipe bars and the elbow of a
+// drop line's horizontal piece.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/catalogues/ModelosFijos.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
@@ -18,8 +20,8 @@ namespace {
 constexpr double kBarraLarga = 5.8, kBarraCorta = 4.0;  // m
 constexpr int kTipoManguito = 0;
 constexpr int kTipoCodo = 6;
-constexpr int kTipoAdaptador = 10;
-constexpr int kTipoTe = 4;  // the branch fitting of kinds 0 and 1
+constexpr int kTipoReduccion = 22;
+constexpr const char* kMarca = "Dravenics";
 
 }  // namespace
 
@@ -41,9 +43,13 @@ BOOL CElmMontante::DameDiametrosUnion(double diametros[3], int* numero) {
 }
 
 BOOL CElmMontante::DimensionarAccesorio(CStringArray* lista) {
-  if (m_nTipoMontante == 0 || m_nTipoMontante == 1) return DimensionarTe(lista);
+  return EsBajante() ? DimensionarAccesoriosBajante(lista) : DimensionarAccesoriosCambioNivel(lista);
+}
+
+BOOL CElmMontante::DimensionarAccesoriosCambioNivel(CStringArray* lista) {
+  if (DameTipoRamal() >= 0) return DimensionarTe(lista);
   if (m_nTipoMontante >= 2 && m_nTipoMontante <= 4) return DimensionarCodos(lista);
-  return TRUE;
+  return FALSE;
 }
 
 void CElmMontante::TomarPrincipal(const CDiametroFigura& tamano, int tipo, const CString& modelo) {
@@ -89,6 +95,9 @@ BOOL CElmMontante::DimensionarTe(CStringArray* lista) {
     ErrorPiezas(lista, IDS_ERROR_CONEXIONES_LIBRES);
     return FALSE;
   }
+  const bool conCatalogo = m_nTipoMontante >= 7 && m_nTipoMontante <= 9;  // fixed rows or drop fittings
+  const bool conValvula = m_nTipoMontante == 10;
+  const bool plano = m_nTipoMontante >= 7 && Iguales(m_dDesnivel, 0);
   double a[3];
   DameAngulosConexion(a);
   if (Iguales(a[0], a[2])) {
@@ -99,48 +108,94 @@ BOOL CElmMontante::DimensionarTe(CStringArray* lista) {
   m_nDisposicion = Iguales(a[0], a[1]) || Iguales(a[0], a[2]) ? 0 : 1;
   const bool recto = m_nDisposicion == 0;
   const CBaseAccesorio& accesorios = aplicacion->m_baseAccesorios;
-  const CString ramal = accesorios.DameModeloPorTipo(DameSerieAccesorio(), kTipoTe);
+  const int tipoRamal = DameTipoRamal();
+  const CString ramal = accesorios.DameModeloPorTipo(DameSerieAccesorio(), tipoRamal);
   const CProntuario* proyecto = DameProyecto();
   const CString codo = accesorios.DameModeloPorTipo(proyecto ? proyecto->m_strSerieTuberias : CString(), kTipoCodo);
-  const int tipoPrincipal = recto ? kTipoTe : kTipoCodo, tipoSegundo = recto ? kTipoCodo : kTipoTe;
+  const int tipoPrincipal = recto ? tipoRamal : kTipoCodo, tipoSegundo = recto ? kTipoCodo : tipoRamal;
   const CString& principal = recto ? ramal : codo;
   const CString& segundo = recto ? codo : ramal;
   const double exterior = DameDiametroExterior();
+  m_nTipoAccesorio = tipoPrincipal;
+  m_strModeloAccesorio = principal;
+  // The catalogue routines of kinds 7 to 9 take the riser's diameter in place of the upstream line's.
+  const auto dimensionarRamal = [&] {
+    d[0] = exterior;
+    if (m_nTipoMontante == 7) DimensionarConCollarin(d, lista);
+    else if (m_nTipoMontante == 8) DimensionarConBajante(d, lista);
+    else DimensionarConCollarinValvula(d, lista);
+  };
   const double g = recto ? std::max({d[0], d[1], exterior}) : std::max(d[0], exterior);
-  if (const CDiametroFigura* tamano = accesorios.DameDiametroPorDimension(principal, g, TRUE)) {
+  if (recto && conCatalogo) {
+    dimensionarRamal();
+  } else if (const CDiametroFigura* tamano = accesorios.DameDiametroPorDimension(principal, g, TRUE)) {
     TomarPrincipal(*tamano, tipoPrincipal, principal);
-    Adaptar(d[0], m_dDint1Accesorio, lista);
+    if (conValvula && recto) DimensionarValvulaTe(d[0], m_dDint2Accesorio, lista);
+    else Adaptar(d[0], m_dDint1Accesorio, lista);
     Adaptar(exterior, m_dDint1Accesorio, lista);
     if (recto) Adaptar(d[1], m_dDint1Accesorio, lista);
   } else {
-    m_nTipoAccesorio = tipoPrincipal;
-    m_strModeloAccesorio = principal;
     ErrorPiezas(lista, IDS_ERROR_SIN_TAMANO_ACCESORIO);
   }
   const double v = recto ? std::max(exterior, d[0]) : std::max({exterior, d[0], d[1]});
   m_pAccesorio2 = std::make_unique<CElmAccesorio>();
   m_pAccesorio2->AsignaTipoAccesorio(tipoSegundo);
   m_pAccesorio2->AsignaModelo(segundo);
-  if (const CDiametroFigura* tamano = accesorios.DameDiametroPorDimension(segundo, v, TRUE)) {
+  if (!recto && conCatalogo) {
+    dimensionarRamal();
+  } else if (const CDiametroFigura* tamano = accesorios.DameDiametroPorDimension(segundo, v, TRUE)) {
     TomarSegundo(*tamano, segundo);
-    Adaptar(exterior, tamano->DameDint1(), lista);
+    if (conValvula && !recto) DimensionarValvulaTe(d[0], tamano->DameDint2(), lista);
+    else Adaptar(exterior, tamano->DameDint1(), lista);
     Adaptar(d[1], tamano->DameDint1(), lista);
     if (!recto) Adaptar(d[2], tamano->DameDint1(), lista);
   } else {
     ErrorPiezas(lista, IDS_ERROR_SIN_TAMANO_ACCESORIO);
   }
   AnadirManguitos(lista);
+  if (plano) {
+    // A flat riser keeps only its branch fitting, as its main one.
+    if (!recto) {
+      m_nTipoAccesorio = m_pAccesorio2->DameTipoAccesorio();
+      m_strModeloAccesorio = m_pAccesorio2->DameModelo();
+      m_strTamanoAccesorio = m_pAccesorio2->DameReferencia();
+      m_strCodigoAccesorio = m_pAccesorio2->DameDescripcion();
+      m_dPiezasCajaAccesorio = m_pAccesorio2->DameValorCatalogo();
+      m_dDint1Accesorio = m_pAccesorio2->m_dDimension1;
+      m_dDint2Accesorio = m_pAccesorio2->m_dDimension2;
+    }
+    m_pAccesorio2.reset();
+  }
   return TRUE;
 }
 
-void CElmMontante::ErrorPiezas(CStringArray* lista, UINT texto) {
-  AnadirIncidencia(lista, TextoConNombre(texto), m_idEntidad, kIncidenciaError);
+void CElmMontante::DimensionarValvulaTe(double linea, double segundoAccesorio, CStringArray* lista) {
+  const CContextoAplicacion* aplicacion = DameAplicacion();
+  const CProntuario* proyecto = DameProyecto();
+  m_strModeloValvula = proyecto && proyecto->EsSerieAltaPresion() ? CString(kValvulaCorteAltaPresion)
+                                                                   : aplicacion->m_baseValvulas.DameModeloPorDefecto(FALSE);
+  const CDiametroFigura* valvula = aplicacion->m_baseValvulas.DameDiametroPorDimension(m_strModeloValvula, linea, TRUE);
+  if (!valvula) {
+    // Without a valve size there is nothing to compare the fitting and the riser with.
+    ErrorPiezas(lista, IDS_ERROR_SIN_TAMANO_VALVULA);
+    return;
+  }
+  m_strTamanoValvula = valvula->DameReferencia();
+  m_strCodigoValvula = valvula->DameCodigoPrecio();
+  Adaptar(valvula->DameDint2(), segundoAccesorio, lista, kMarca, kTipoReduccion);
+  Adaptar(DameDiametroExterior(), valvula->DameDint1(), lista);
+}
+
+void CElmMontante::ErrorPiezas(CStringArray* lista, UINT texto) { ErrorPiezas(lista, TextoConNombre(texto)); }
+
+void CElmMontante::ErrorPiezas(CStringArray* lista, const CString& texto) {
+  AnadirIncidencia(lista, texto, m_idEntidad, kIncidenciaError);
   m_bPresupuestar = 0;
 }
 
-void CElmMontante::Adaptar(double diametro, double diametroAccesorio, CStringArray* lista) {
-  if (diametroAccesorio > diametro + kTolerancia)
-    AnadirAdaptadores(diametro, diametroAccesorio, lista, CString(), kTipoAdaptador);
+void CElmMontante::Adaptar(double diametro, double diametroAccesorio, CStringArray* lista, const CString& serie,
+                           int tipo) {
+  if (diametroAccesorio > diametro + kTolerancia) AnadirAdaptadores(diametro, diametroAccesorio, lista, serie, tipo);
 }
 
 BOOL CElmMontante::DimensionarCodos(CStringArray* lista) {

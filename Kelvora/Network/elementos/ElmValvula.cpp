@@ -201,7 +201,7 @@ BOOL CElmValvula::DimensionarRoscada(CStringArray* lista) {
   if (fija != kValvulasFijas.end()) {
     // Main lines of 75 and 90 take a valve and connection pieces named by the catalogue setting.
     const CProntuario* proyecto = DameProyecto();
-    const int catalogo = proyecto && proyecto->m_nCatalogo ? 1 : 0;
+    const int catalogo = proyecto ? proyecto->DameIndiceRosca() : 0;
     if (const CDiametroFigura* tamano = aplicacion->m_baseValvulas.BuscarDiametro(fija->modelo, fija->referencia[catalogo])) {
       asignar(*tamano);
       for (int pieza = 0; pieza < 2; ++pieza) {

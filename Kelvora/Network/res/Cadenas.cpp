@@ -107,6 +107,28 @@ constexpr kv::StringEntry kCadenas[] = {
      "ERROR 27: Tramos con varios tubos flexibles interconectados formando uno de mayor longitud, han de pertenecer "
      "obligatoriamente a la misma serie de productos.\r\n"},
     {IDS_ERROR_SIN_TAMANO_ACCESORIO, "ERROR 30: No es posible obtener un tamaño válido para el accesorio <%s>.\r\n"},
+    {IDS_ERROR_SIN_CONFIGURACION_BAJANTE,
+     "ERROR 23: No se ha encontrado la configuración de bajante %s en la base de datos.\r\n"},
+    {IDS_ERROR_CONEXIONADO_NO_VALIDO, "ERROR 28: El elemento <%s> no presenta un conexionado válido.\r\n"},
+    {IDS_ERROR_SIN_COMBINACION_ACCESORIOS,
+     "ERROR 29: El elemento <%s> no se ha podido dimensionar, no existe una combinación válida de accesorios.\r\n"},
+    {IDS_ERROR_SIN_TAMANO_TOMA,
+     "ERROR 32: No es posible obtener un tamaño válido para el %s <%s> si se pretende conectar a una tubería de "
+     "%s.\r\n"},
+    {IDS_ERROR_SIN_TAMANO_BAJANTE,
+     "ERROR 33: No es posible obtener un tamaño válido para el %s <%s> si se pretende conectar a una tubería "
+     "principal de %s con una vertical de %s.\r\n"},
+    {IDS_ERROR_SIN_TAMANO_COMBINACION,
+     "ERROR 34: No es posible obtener una combinación de tamaños compatible para conectar un elemento tipo %s con "
+     "otro de tipo %s en <%s>, para una tubería de %s.\r\n"},
+    {IDS_ERROR_SIN_ROSCA_COMBINACION,
+     "ERROR 35: No es posible obtener una combinación de tamaños compatible para conectar un elemento tipo %s con "
+     "otro de tipo %s en <%s>.\r\n"},
+    {IDS_AVISO_CONFIGURACION_SIN_MODELO,
+     "AVISO 10: En elemento <%s>, no se encuentra %s de su configuración de bajante en la base de datos.\r\n"},
+    {IDS_AVISO_CONFIGURACION_ORDEN,
+     "AVISO 20: En elemento <%s>, no se tiene una configuración de bajante <%s> correctamente definida. Revise la "
+     "configuración y orden de la misma\r\n"},
     {IDS_ERROR_PRESION_ABSOLUTA,
      "ERROR 45: La presión absoluta en el tramo <%s> no es positiva: las pérdidas aguas arriba superan la presión "
      "de suministro.\r\n"},
