@@ -4,6 +4,7 @@
 
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/Premultiply.h"
+#include "Platform/Ui/GroupedIconPane.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/WxPch.h"
 
@@ -360,6 +361,10 @@ int CListCtrl::GetNextSelectedItem(POSITION& position) const {
 
 BOOL CListCtrl::EnsureVisible(int item, BOOL) {
   if (item < 0 || item >= GetItemCount()) return FALSE;
+  if (kv::GroupedIconPane* pane = kv::ShownGroupedIconPane(GetWidget())) {
+    pane->EnsureVisible(item);
+    return TRUE;
+  }
   const int row = kv::ShownRowOfItem(ListViewStateOf(m_hWnd), item);
   if (auto* list = dynamic_cast<wxListCtrl*>(GetWidget()); list && row >= 0) list->EnsureVisible(row);
   return TRUE;
@@ -457,7 +462,11 @@ CEdit* CListCtrl::EditLabel(int item) {
 
 BOOL CListCtrl::GetSubItemRect(int item, int subItem, int area, CRect& rect) const {
   if (item < 0 || item >= GetItemCount() || subItem < 0 || subItem >= GetColumnCount()) return FALSE;
-  if (auto* list = dynamic_cast<wxListCtrl*>(GetWidget())) {
+  if (const kv::GroupedIconPane* pane = kv::ShownGroupedIconPane(GetWidget())) {
+    wxRect r;
+    if (!pane->ItemRect(item, r)) return FALSE;
+    rect = CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+  } else if (auto* list = dynamic_cast<wxListCtrl*>(GetWidget())) {
     wxRect r;
     const int row = kv::ShownRowOfItem(ListViewStateOf(m_hWnd), item);
     if (row < 0 || !list->GetSubItemRect(row, subItem, r)) return FALSE;

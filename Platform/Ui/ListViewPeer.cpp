@@ -3,25 +3,20 @@
 // the widget's row numbers are mapped to items both ways. An owner-drawn report list (LVS_OWNERDRAWFIXED) keeps the widget's selection, keys, header and
 // label editor, but its rows are drawn by the program (WM_DRAWITEM to the parent).
 #include <algorithm>
-#include <cstring>
 
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/ControlPeers.h"
+#include "Platform/Ui/GroupedIconPane.h"
 #include "Platform/Ui/ListCells.h"
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/ListGroupHeader.h"
 #include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/SysColors.h"
 #include "Platform/Ui/WxPeer.h"
 
 namespace kv {
 namespace {
-
-constexpr COLORREF kHeaderColour = RGB(0x1E, 0x39, 0x87);  // group headings, as the common list shows them
-constexpr COLORREF kRuleColour = RGB(0xE2, 0xE2, 0xE2);
-constexpr int kHeaderMargin = 6;
-constexpr int kTriangleWidth = 12;
-constexpr LONG kHeaderFontHeight = -13;
 
 // The widget has one list of small pictures, shared by the rows and the header: the header's
 // pictures follow the rows' (at the rows' size).
@@ -184,6 +179,7 @@ class ListViewPeer : public WxPeer {
     else ShowChanges(data);
     // What an owner draws need not change the items: every change repaints the rows.
     if (OwnerDrawn() || PaintsCells(data)) m_list->GetTargetWindow()->Refresh(false);
+    ShowIconGroups(data);
     m_refreshing = false;
   }
 
@@ -282,6 +278,32 @@ class ListViewPeer : public WxPeer {
 
   static bool Grouped(const ListViewData& data) { return data.groupView && !data.groups.empty(); }
 
+  // The icon view in group view is shown by a pane of our own over the widget's rows.
+  void ShowIconGroups(const ListViewData& data) {
+    wxWindow* rows = m_list->GetTargetWindow();
+    if (!m_list->HasFlag(wxLC_ICON) || !Grouped(data)) {
+      if (m_pane && m_pane->IsShown()) {
+        m_pane->Hide();
+        rows->Show();
+        m_list->ShowScrollbars(wxSHOW_SB_DEFAULT, wxSHOW_SB_DEFAULT);
+      }
+      return;
+    }
+    if (!m_pane) {
+      m_pane = new GroupedIconPane(m_list, m_hwnd);
+      // The widget gives the focus to its rows; while they are hidden, the pane takes it.
+      rows->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+        e.Skip();
+        if (m_pane->IsShown()) m_list->CallAfter([pane = m_pane] { pane->SetFocus(); });
+      });
+    }
+    // The widget keeps its rows (item queries name them) but shows neither them nor their scroll bars.
+    rows->Hide();
+    m_list->ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
+    m_pane->ShowRows(m_rows);
+    m_pane->Show();
+  }
+
   int ItemAt(long row) const {
     return row >= 0 && row < long(m_rows.size()) ? m_rows[std::size_t(row)].item : -1;
   }
@@ -293,7 +315,7 @@ class ListViewPeer : public WxPeer {
   // Other views than the report show a header as a row of its own in the heading's colour and bold.
   void ShowHeader(long row, const ListViewGroup& group) {
     m_list->InsertItem(row, HeaderText(group), -1);
-    m_list->SetItemTextColour(row, ToColour(kHeaderColour));
+    m_list->SetItemTextColour(row, ToColour(kListGroupHeaderColour));
     wxFont bold = m_list->GetFont();
     bold.MakeBold();
     m_list->SetItemFont(row, bold);
@@ -307,12 +329,7 @@ class ListViewPeer : public WxPeer {
       Guarded([&] {
         if (!IsWindow(hwnd)) return;
         m_list->SetItemState(row, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        ListViewData& data = ListViewStateOf(hwnd);
-        if (group < 0 || group >= int(data.groups.size())) return;
-        ListViewGroup& shown = data.groups[std::size_t(group)];
-        if (!(shown.state & LVGS_COLLAPSIBLE)) return;
-        shown.state ^= LVGS_COLLAPSED;
-        RefreshPeer(hwnd);
+        ToggleListGroup(hwnd, group);
       });
     });
   }
@@ -412,7 +429,7 @@ class ListViewPeer : public WxPeer {
       if (!m_list->GetItemRect(row, r) || r.y >= area.GetBottom()) break;
       const ListViewRow at = m_rows[std::size_t(row)];
       if (at.item < 0) {
-        DrawHeaderBand(dc, ListViewStateOf(m_hwnd).groups[std::size_t(at.group)], CRect(area.x, r.y, area.GetRight() + 1, r.y + r.height));
+        DrawListGroupHeader(dc, ListViewStateOf(m_hwnd).groups[std::size_t(at.group)], CRect(area.x, r.y, area.GetRight() + 1, r.y + r.height));
         continue;
       }
       const ListViewItem& shown = ListViewStateOf(m_hwnd).items[std::size_t(at.item)];
@@ -446,60 +463,6 @@ class ListViewPeer : public WxPeer {
       dc.LineTo(area.GetRight() + 1, y);
     }
     dc.SelectObject(previous);
-  }
-
-  // A group's header across the rows: its heading in bold, the subtitle, a rule to the right edge,
-  // and before the heading the triangle of a collapsible group (pointing down when open).
-  static void DrawHeaderBand(CDC& dc, const ListViewGroup& group, const CRect& band) {
-    dc.FillSolidRect(&band, ::GetSysColor(COLOR_WINDOW));
-    int x = band.left + kHeaderMargin;
-    const int middle = band.top + band.Height() / 2;
-    if (group.state & LVGS_COLLAPSIBLE) {
-      CPen pen(PS_SOLID, 1, kHeaderColour);
-      CBrush brush(kHeaderColour);
-      CPen* oldPen = dc.SelectObject(&pen);
-      CBrush* oldBrush = dc.SelectObject(&brush);
-      const POINT open[] = {{x, middle - 2}, {x + 8, middle - 2}, {x + 4, middle + 3}};
-      const POINT closed[] = {{x + 2, middle - 4}, {x + 7, middle}, {x + 2, middle + 4}};
-      dc.Polygon((group.state & LVGS_COLLAPSED) ? closed : open, 3);
-      dc.SelectObject(oldBrush);
-      dc.SelectObject(oldPen);
-      x += kTriangleWidth;
-    }
-    CFont heading, subtitle;
-    MakeHeaderFont(heading, FW_BOLD);
-    MakeHeaderFont(subtitle, FW_NORMAL);
-    CFont* oldFont = dc.SelectObject(&heading);
-    const int mode = dc.SetBkMode(TRANSPARENT);
-    const COLORREF oldText = dc.SetTextColor(kHeaderColour);
-    const CSize headingSize = dc.GetTextExtent(group.header);
-    dc.TextOut(x, middle - headingSize.cy / 2, group.header);
-    x += headingSize.cx + kHeaderMargin;
-    if (!group.subtitle.IsEmpty()) {
-      dc.SelectObject(&subtitle);
-      dc.SetTextColor(::GetSysColor(COLOR_GRAYTEXT));
-      const CSize subtitleSize = dc.GetTextExtent(group.subtitle);
-      dc.TextOut(x, middle - subtitleSize.cy / 2, group.subtitle);
-      x += subtitleSize.cx + kHeaderMargin;
-    }
-    dc.SelectObject(oldFont);
-    dc.SetTextColor(oldText);
-    dc.SetBkMode(mode);
-    if (x < band.right - kHeaderMargin) {
-      CPen rule(PS_SOLID, 1, kRuleColour);
-      CPen* oldPen = dc.SelectObject(&rule);
-      dc.MoveTo(x, middle);
-      dc.LineTo(band.right - kHeaderMargin, middle);
-      dc.SelectObject(oldPen);
-    }
-  }
-
-  static void MakeHeaderFont(CFont& font, LONG weight) {
-    LOGFONT face{};
-    face.lfHeight = kHeaderFontHeight;
-    face.lfWeight = weight;
-    std::strcpy(face.lfFaceName, "Arial");
-    font.CreateFontIndirect(&face);
   }
 
   static bool PaintsCells(const ListViewData& data) { return HasCellColours(data) || Grouped(data); }
@@ -538,7 +501,7 @@ class ListViewPeer : public WxPeer {
       const ListViewRow at = m_rows[std::size_t(row)];
       if (at.item < 0) {
         dc.DrawBitmap(PaintOffScreen(wxSize(size.x, r.height), window, [&](CDC& band) {
-          DrawHeaderBand(band, data.groups[std::size_t(at.group)], CRect(0, 0, size.x, r.height));
+          DrawListGroupHeader(band, data.groups[std::size_t(at.group)], CRect(0, 0, size.x, r.height));
         }), 0, r.y);
         continue;
       }
@@ -591,6 +554,7 @@ class ListViewPeer : public WxPeer {
   wxListCtrl* m_list;
   wxImageList* m_normal = nullptr;
   wxImageList* m_small = nullptr;
+  GroupedIconPane* m_pane = nullptr;  // a child of the widget, gone with it
   bool m_refreshing = false;
   bool m_built = false;
   wxPoint m_doubleClick = wxDefaultPosition;

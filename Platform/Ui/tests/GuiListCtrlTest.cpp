@@ -8,11 +8,14 @@
 
 #include "Platform/Core/Module.h"
 #include "Platform/Gdi/DC.h"
+#include "Platform/Ui/GroupedIconPane.h"
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/ListGroupHeader.h"
 #include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WxPch.h"
+#include <wx/uiaction.h>
 #include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -396,5 +399,96 @@ TEST(GuiListCtrlTest, GroupsShowHeaderRowsThatCollapse) {
   list.SetGroupState(0, LVGS_COLLAPSED, 0);
   kv::ProcessEvents(50);
   EXPECT_EQ(widget->GetItemCount(), 6);
+  frame.DestroyWindow();
+}
+
+// In the icon view each group's header spans the list and its items start a line of their own; a
+// click picks an item, the arrows move by cells and lines, a click on a header collapses its group.
+TEST(GuiListCtrlTest, IconViewGroupsStartLinesOfTheirOwn) {
+  COwner frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Símbolos", WS_OVERLAPPEDWINDOW, CRect(40, 40, 480, 380), nullptr, 0));
+  CListCtrl list;
+  frame.list = &list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_ICON | LVS_SINGLESEL | LVS_SHOWSELALWAYS, CRect(0, 0, 420, 320), &frame, 1337));
+  list.InsertColumn(0, "Nombre", LVCFMT_LEFT, 150);
+  CImageList pictures;
+  pictures.Create(32, 32, ILC_COLOR32, 2, 0);
+  for (DWORD colour : {0xFF2E7D32u, 0xFF1565C0u}) pictures.Add(std::vector<DWORD>(32 * 32, colour));
+  list.SetImageList(&pictures, LVSIL_NORMAL);
+  list.SetIconSpacing(90, 80);
+  list.InsertGroup(-1, 0, "Compresores", "2 elementos");
+  list.InsertGroup(-1, 1, "Válvulas de corte", "3 elementos");
+  const char* names[] = {"Compresor de tornillo", "Compresor", "Bola", "Mariposa", "Asiento inclinado"};
+  for (int i = 0; i < 5; ++i) {
+    list.InsertItem(i, names[i], i < 2 ? 0 : 1);
+    list.SetItemGroupId(i, i < 2 ? 0 : 1);
+  }
+  for (int id : {0, 1}) list.SetGroupState(id, LVGS_COLLAPSIBLE, LVGS_COLLAPSIBLE);
+  list.EnableGroupView(TRUE);
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(150);
+  kv::GroupedIconPane* pane = kv::ShownGroupedIconPane(list.GetWidget());
+  ASSERT_NE(pane, nullptr);
+  CRect cells[5];
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(list.GetSubItemRect(i, 0, LVIR_BOUNDS, cells[i])) << i;
+  EXPECT_EQ(cells[0].top, cells[1].top);
+  EXPECT_LT(cells[0].left, cells[1].left);
+  EXPECT_EQ(cells[2].left, cells[0].left) << "the second group starts a line";
+  EXPECT_GE(cells[2].top - cells[1].bottom, 20) << "with its header band between";
+  EXPECT_EQ(cells[3].top, cells[2].top);
+  const std::string shot = kv::test::ScreenshotPath("list_icon_groups.png");
+  ASSERT_TRUE(kv::CaptureWindow(list.m_hWnd, shot));
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  const wxImage image(wxString(shot), wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(image.IsOk());
+  const wxRect band(0, cells[1].bottom, 400, cells[2].top - cells[1].bottom);
+  EXPECT_GT(PixelsNear(image, band, kv::kListGroupHeaderColour), 10) << "the second group's heading";
+  EXPECT_GT(PixelsNear(image, wxRect(cells[3].left, cells[3].top, cells[3].Width(), 40), RGB(0x15, 0x65, 0xC0)), 500);
+
+  // A real click on "Mariposa", then the arrows.
+  wxUIActionSimulator person;
+  const wxPoint mariposa = pane->ClientToScreen(wxPoint(cells[3].CenterPoint().x, cells[3].top + 20));
+  person.MouseMove(mariposa);
+  person.MouseClick();
+  kv::ProcessEvents(150);
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 3);
+  PressKey(pane, WXK_RIGHT);
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 4);
+  PressKey(pane, WXK_UP);
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1) << "the nearest cell of the line above";
+  EXPECT_EQ(list.GetNextItem(1, LVNI_SELECTED), -1) << "one selection";
+  EXPECT_EQ(frame.keys, (std::vector<WORD>{VK_RIGHT, VK_UP}));
+  kv::ProcessEvents(50);
+  EXPECT_TRUE(kv::CaptureWindow(list.m_hWnd, kv::test::ScreenshotPath("list_icon_groups_selected.png")));
+  Click(pane, wxEVT_LEFT_DCLICK, wxPoint(cells[2].CenterPoint().x, cells[2].top + 20));
+  ASSERT_EQ(frame.doubleClicks.size(), 1u);
+  EXPECT_EQ(frame.doubleClicks[0].first, 2);
+
+  // A click on the first header collapses its group: the second group moves up.
+  Click(pane, wxEVT_LEFT_DOWN, wxPoint(20, cells[0].top - 10));
+  kv::ProcessEvents(100);
+  EXPECT_EQ(list.GetGroupState(0, LVGS_COLLAPSED), LVGS_COLLAPSED);
+  CRect hidden, moved;
+  EXPECT_FALSE(list.GetSubItemRect(0, 0, LVIR_BOUNDS, hidden));
+  ASSERT_TRUE(list.GetSubItemRect(2, 0, LVIR_BOUNDS, moved));
+  EXPECT_LT(moved.top, cells[2].top);
+  EXPECT_TRUE(kv::CaptureWindow(list.m_hWnd, kv::test::ScreenshotPath("list_icon_groups_collapsed.png")));
+
+  // A list lower than its lines scrolls to the item asked for.
+  list.SetGroupState(0, LVGS_COLLAPSED, 0);
+  list.MoveWindow(0, 0, 420, 150);
+  kv::ProcessEvents(100);
+  EXPECT_TRUE(list.EnsureVisible(4, FALSE));
+  kv::ProcessEvents(100);
+  CRect last;
+  ASSERT_TRUE(list.GetSubItemRect(4, 0, LVIR_BOUNDS, last));
+  EXPECT_GE(last.top, 0);
+  EXPECT_LE(last.bottom, pane->GetClientSize().y);
+  EXPECT_TRUE(kv::CaptureWindow(list.m_hWnd, kv::test::ScreenshotPath("list_icon_groups_scrolled.png")));
+
+  // Out of group view the widget's own icon view comes back.
+  list.EnableGroupView(FALSE);
+  kv::ProcessEvents(50);
+  EXPECT_EQ(kv::ShownGroupedIconPane(list.GetWidget()), nullptr);
   frame.DestroyWindow();
 }
