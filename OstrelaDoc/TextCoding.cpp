@@ -20,11 +20,31 @@ CString EscapeRtf(const CString& text) {
   return CString(std::move(out));
 }
 
+namespace {
+
+// The length of a numeric character reference ("&#8364;") starting at i, else 0.
+std::size_t ReferenciaNumerica(const std::string& text, std::size_t i) {
+  if (text.compare(i, 2, "&#") != 0) return 0;
+  std::size_t fin = i + 2;
+  while (fin < text.size() && text[fin] >= '0' && text[fin] <= '9') ++fin;
+  return fin > i + 2 && fin < text.size() && text[fin] == ';' ? fin + 1 - i : 0;
+}
+
+}  // namespace
+
 CString EscapeHtml(const CString& text) {
   if (text.FindOneOf("&<>\"'") < 0) return text;
+  const std::string& in = text.str();
   std::string out;
   out.reserve(std::size_t(text.GetLength()) + 16);
-  for (char c : text.str()) {
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const char c = in[i];
+    // A value may carry a character the code page lacks as a reference (the currency symbols).
+    if (const std::size_t n = ReferenciaNumerica(in, i)) {
+      out.append(in, i, n);
+      i += n - 1;
+      continue;
+    }
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;

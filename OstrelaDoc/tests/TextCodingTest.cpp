@@ -24,6 +24,9 @@ TEST(TextCoding, RtfEscaping) {
 TEST(TextCoding, HtmlEscaping) {
   EXPECT_EQ(EscapeHtml("<b>\"Tom\" & 'Jerry'</b>"), "&lt;b&gt;&quot;Tom&quot; &amp; &#39;Jerry&#39;&lt;/b&gt;");
   EXPECT_EQ(EscapeHtml("Válvula 3/4\""), "Válvula 3/4&quot;");
+  // Whole numeric references pass, so a currency symbol shows as itself; anything short of one is escaped.
+  EXPECT_EQ(EscapeHtml("12,50 &#8364; C&#0036;"), "12,50 &#8364; C&#0036;");
+  EXPECT_EQ(EscapeHtml("&#; &#12 &#x20AC; &#8364"), "&amp;#; &amp;#12 &amp;#x20AC; &amp;#8364");
 }
 
 TEST(TextCoding, Base64MatchesTheRfcVectors) {
