@@ -106,7 +106,7 @@ TEST_F(Proyecto, TheGridDrawsItsLinesAndRefusesSizesThatAreNoSize) {
 }
 
 TEST_F(Proyecto, ANewDocumentHasTheProjectsLayersAndCategories) {
-  // The test's program folder ships no libraries: each is reported and the project goes on.
+  // The shipped libraries lie beside the program: both are imported without a word.
   std::vector<CString> avisos;
   const kv::MessageBoxAnswerer anterior = kv::SetMessageBoxHook([&](const kv::MessageBoxRequest& caja) {
     avisos.push_back(caja.text);
@@ -114,8 +114,11 @@ TEST_F(Proyecto, ANewDocumentHasTheProjectsLayersAndCategories) {
   });
   ASSERT_EQ(proyecto->NuevoDocumento(), 1);
   kv::SetMessageBoxHook(anterior);
-  ASSERT_EQ(avisos.size(), 2u);
-  EXPECT_EQ(avisos[0], "No se puede abrir el archivo <" + kv::ProgramFolder() + "Simbolos.sbl>");
+  EXPECT_TRUE(avisos.empty());
+  EXPECT_NE(sgGetIdSimbolo("KVRF_COMPRESOR"), 0u);
+  EXPECT_NE(sgGetIdSimbolo("KVRF_DET_BAJANTE"), 0u);
+  std::vector<DWORD> mensajes;
+  ASSERT_TRUE(sgObtenerSimbolosCategoria(mensajes, 8));  // the ninth category, "Mensaje"
   for (const char* capa : {"Kelvora. Plantilla", "Kelvora. Rejilla", "Kelvora. Esquema_Tuberia", "Kelvora. Esquema",
                            "Kelvora. Esquema_Calculo", "Kelvora. Esquema_Error", "Kelvora. Esquema_ApAux",
                            "Kelvora. Esquema_Tabla1", "Kelvora. Rótulos", "Kelvora. Etiquetas"})
