@@ -201,3 +201,36 @@ TEST_F(Bibliotecas, ContactSheetOfEverySymbol) {
   std::filesystem::create_directories(ruta.parent_path());
   EXPECT_TRUE(imagen.SaveAsPng(ruta.string().c_str()));
 }
+
+// Every paper and orientation with the title block, a long title and a 3:1 logo, kept as pictures
+// for a person to look at: the texts and the logo sit in the frame's cells.
+TEST_F(Bibliotecas, SheetFormatsWithTitleBlockAndLogo) {
+  DamePerfilPrograma().WriteProfileString(kSeccionPerfil, "PathLogo", Fixture("logo3x1.png"));
+  proyecto->m_strAutor = "Ingeniería de Instalaciones Neumáticas del Norte, S.L. - Departamento Técnico";
+  proyecto->m_strReferencia = "REF-2026-0042";
+  proyecto->m_strDescripcion = "Ampliación de la red de aire comprimido de la nave 3";
+  proyecto->m_strFecha = "15/12/2026";
+  proyecto->m_strTitulares = "Talleres Hermanos García";
+  proyecto->m_strDireccion = "Polígono Industrial Sur, calle 7, nave 3";
+  const char* papeles[] = {"A1", "A2", "A3", "A4"};
+  for (int papel = 0; papel < 4; ++papel)
+    for (int vertical = 0; vertical < 2; ++vertical) {
+      sgDeleteContents();
+      sgOnNewDocument();
+      const CDWordArray copias;
+      ASSERT_EQ(proyecto->InsertarFormato(copias, vertical, papel, 1), 1);
+      CString nombre;
+      nombre.Format("F%sCC%s_CL", papeles[papel], vertical ? "V" : "H");
+      EXPECT_NE(sgGetIdSimbolo(nombre), 0u) << nombre.GetString();
+      const int ancho = vertical ? 1000 : 1400, alto = vertical ? 1400 : 1000;
+      sgOnSize(0, ancho, alto);
+      sgZoom(1);
+      CImageDC imagen(ancho, alto);
+      PintaVista(imagen);
+      const auto ruta = std::filesystem::path(KV_BINARY_DIR) / "screenshots" /
+                        ("kelvora_formato_" + std::string(nombre.Mid(1).GetString()) + ".png");
+      std::filesystem::create_directories(ruta.parent_path());
+      EXPECT_TRUE(imagen.SaveAsPng(ruta.string().c_str()));
+    }
+  DamePerfilPrograma().WriteProfileString(kSeccionPerfil, "PathLogo", "");
+}
