@@ -109,7 +109,9 @@ HttpResult HttpClient::Get(const std::string& url, const HeadCheck& check, const
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A secure request never follows a redirect to plain http.
+  const bool secure = url.rfind("https://", 0) == 0;
+  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, m_options.connectTimeoutSeconds);
   curl_easy_setopt(handle, CURLOPT_TIMEOUT, m_options.timeoutSeconds);
   if (m_options.stallTimeoutSeconds > 0) {

@@ -1,0 +1,103 @@
+// The euro reference rates: the rates asked for by currency, the fetch from a server of the test's
+// own, and the cache that stands in when the fetch fails.
+#include "Kelvora/Shell/online/CambioDivisas.h"
+
+#include "Kelvora/Shell/tests/EntornoServicios.h"
+
+namespace kelvora::pruebas {
+namespace {
+
+constexpr const char* kTasas =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+    "<gesmes:Envelope><gesmes:subject>Reference rates</gesmes:subject>\r\n"
+    "<Cube><Cube time='2025-01-31'>\r\n"
+    "<Cube currency='USD' rate='1.0366'/><Cube currency='GBP' rate='0.83850'/><Cube currency='XXX' rate=''/>\r\n"
+    "</Cube></Cube></gesmes:Envelope>\r\n";
+
+TEST(CambioDivisas, RatesByCurrency) {
+  CCambioDivisas cambio;
+  cambio.AsignarTexto(
+      "<gesmes:subject>Reference rates</gesmes:subject><Cube time=' 2025-01-31 '><Cube currency='USD' rate='1.0366'/>"
+      "<Cube currency='XXX' rate=''/><Cube currency='YYY' rate='2");
+  const struct {
+    const char* codigo;
+    double tipo;
+  } casos[] = {{"eur", 1.0}, {"EUR", 1.0}, {"usd", 1.036601}, {"USD", 1.036601}, {"JPY", -1.0},
+               {"XXX", -1.0} /* empty value */, {"YYY", -1.0} /* no closing mark */};
+  for (const auto& caso : casos) EXPECT_DOUBLE_EQ(cambio.DameTipoCambioDivisa(caso.codigo), caso.tipo) << caso.codigo;
+  EXPECT_EQ(cambio.DameFechaCambioDivisas(), "2025-01-31");
+  cambio.AsignarTexto("");
+  EXPECT_EQ(cambio.DameFechaCambioDivisas(), "");
+  EXPECT_DOUBLE_EQ(cambio.DameTipoCambioDivisa("usd"), -1.0);
+}
+
+class DescargaCambioDivisas : public EntornoServicios {
+ protected:
+  void SetUp() override {
+    EntornoServicios::SetUp();
+    Configurar("URLCambioDivisas", servidor.Url("/stats/eurofxref/eurofxref-daily.xml"));
+  }
+  fs::path Cache() const { return m_datos / "CambioDivisas.xml"; }
+};
+
+TEST_F(DescargaCambioDivisas, FreshRatesAreJoinedIntoOneLineAndCached) {
+  servidor.Respond({200, {}, kTasas});
+  CCambioDivisas cambio;
+  EXPECT_EQ(cambio.DescargarCambioDivisas(), 1);
+  EXPECT_TRUE(cambio.Frescas());
+  EXPECT_EQ(cambio.Texto().Find("\n"), -1);
+  EXPECT_DOUBLE_EQ(cambio.DameTipoCambioDivisa("gbp"), 0.83850 + 1e-6);
+  EXPECT_EQ(Leer(Cache()), std::string(cambio.Texto().GetString()));
+  ASSERT_EQ(servidor.Requests().size(), 1u);
+  EXPECT_NE(servidor.Requests()[0].find("GET /stats/eurofxref/eurofxref-daily.xml?dontcache="), std::string::npos);
+  EXPECT_NE(servidor.Requests()[0].find("User-Agent: KELVORA"), std::string::npos);
+}
+
+TEST_F(DescargaCambioDivisas, AFailedFetchTakesTheCacheAndNeverWritesIt) {
+  const std::string cache = "<gesmes:subject>Reference rates</gesmes:subject><Cube time='2024-12-31'>"
+                            "<Cube currency='USD' rate='1.04'/>";
+  Escribir(Cache(), cache + "\nsecond line ignored");
+  const struct {
+    const char* caso;
+    kv::net::TestResponse respuesta;
+  } fallos[] = {
+      {"server error", {500, {}, kTasas}},
+      {"no validity mark", {200, {}, "<Cube time='2025-01-31'>\r\n"}},
+      {"an empty line before the mark", {200, {}, "<?xml version='1.0'?>\r\n\r\n<gesmes:subject>Reference rates"}},
+      {"a body cut short", {200, {}, kTasas, 5000}},
+  };
+  for (const auto& fallo : fallos) {
+    servidor.Respond(fallo.respuesta);
+    CCambioDivisas cambio;
+    EXPECT_EQ(cambio.DescargarCambioDivisas(), 0) << fallo.caso;
+    EXPECT_FALSE(cambio.Frescas());
+    EXPECT_EQ(cambio.DameFechaCambioDivisas(), "2024-12-31") << fallo.caso;
+    EXPECT_DOUBLE_EQ(cambio.DameTipoCambioDivisa("USD"), 1.040001);
+    EXPECT_EQ(Leer(Cache()), cache + "\nsecond line ignored") << fallo.caso;
+  }
+}
+
+TEST_F(DescargaCambioDivisas, WithoutRatesOrCacheOnlyTheEuroIsKnown) {
+  servidor.Respond({404, {}, "not here"});
+  CCambioDivisas cambio;
+  EXPECT_EQ(cambio.DescargarCambioDivisas(), 0);
+  EXPECT_TRUE(cambio.Texto().IsEmpty());
+  EXPECT_DOUBLE_EQ(cambio.DameTipoCambioDivisa("eur"), 1.0);
+  EXPECT_DOUBLE_EQ(cambio.DameTipoCambioDivisa("usd"), -1.0);
+  Escribir(Cache(), "not rates");
+  EXPECT_EQ(cambio.DescargarCambioDivisas(), 0);
+  EXPECT_TRUE(cambio.Texto().IsEmpty()) << "an invalid cache counts as none";
+}
+
+TEST_F(DescargaCambioDivisas, AnEmptyAddressTurnsTheFetchOffAndAHugeReplyIsRefused) {
+  Configurar("URLCambioDivisas", "");
+  CCambioDivisas cambio;
+  EXPECT_EQ(cambio.DescargarCambioDivisas(), 0);
+  EXPECT_TRUE(servidor.Requests().empty());
+  Configurar("URLCambioDivisas", servidor.Url("/daily.xml"));
+  servidor.Respond({200, {}, std::string(kTasas) + std::string(2 << 20, 'x')});
+  EXPECT_EQ(cambio.DescargarCambioDivisas(), 0);
+}
+
+}  // namespace
+}  // namespace kelvora::pruebas

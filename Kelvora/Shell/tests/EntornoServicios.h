@@ -1,0 +1,61 @@
+#pragma once
+// What the online-service tests share: a user data folder of their own and a server setting that
+// points at the test's server on 127.0.0.1, both put back after each test.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Kelvora/Shell/online/ServiciosEnLinea.h"
+#include "Platform/Core/Registry.h"
+#include "Platform/Net/tests/TestHttpServer.h"
+
+namespace kelvora::pruebas {
+
+namespace fs = std::filesystem;
+
+class EntornoServicios : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ::setenv("no_proxy", "127.0.0.1", 1); }
+  void SetUp() override {
+    m_datos = fs::temp_directory_path() / ("kv_shell_" + std::to_string(::getpid()));
+    fs::remove_all(m_datos);
+    fs::create_directories(m_datos);
+    ::setenv("OSTRELA_DATA_HOME", (m_datos.string() + "/").c_str(), 1);
+  }
+  void TearDown() override {
+    for (const char* valor : m_valores) kv::Registry::DeleteValue(kv::Hive::LocalMachine, kClaveMaquina, valor);
+    ::unsetenv("OSTRELA_DATA_HOME");
+    fs::remove_all(m_datos);
+  }
+
+  void Configurar(const char* valor, const std::string& texto) {
+    m_valores.push_back(valor);
+    ASSERT_TRUE(kv::Registry::WriteString(kv::Hive::LocalMachine, kClaveMaquina, valor, texto.c_str()));
+  }
+
+  static std::string Leer(const fs::path& ruta) {
+    std::ifstream entrada(ruta, std::ios::binary);
+    std::stringstream texto;
+    texto << entrada.rdbuf();
+    return texto.str();
+  }
+  static void Escribir(const fs::path& ruta, const std::string& texto) { std::ofstream(ruta, std::ios::binary) << texto; }
+
+  // The files of the data folder but the one named (temporary files left behind).
+  int OtrosArchivos(const std::string& nombre) const {
+    int cuenta = 0;
+    for (const auto& entrada : fs::directory_iterator(m_datos)) cuenta += entrada.path().filename() != nombre;
+    return cuenta;
+  }
+
+  fs::path m_datos;
+  std::vector<const char*> m_valores;
+  kv::net::TestHttpServer servidor;
+};
+
+}  // namespace kelvora::pruebas
