@@ -112,6 +112,9 @@ HttpResult HttpClient::Get(const std::string& url, const HeadCheck& check, const
   // A secure request never follows a redirect to plain http.
   const bool secure = url.rfind("https://", 0) == 0;
   curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+  // The certificate authorities OpenSSL programs take from SSL_CERT_FILE, when it names a file.
+  if (const char* authorities = std::getenv("SSL_CERT_FILE"); authorities && *authorities)
+    curl_easy_setopt(handle, CURLOPT_CAINFO, authorities);
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, m_options.connectTimeoutSeconds);
   curl_easy_setopt(handle, CURLOPT_TIMEOUT, m_options.timeoutSeconds);
   if (m_options.stallTimeoutSeconds > 0) {
