@@ -9,4 +9,6 @@ class CCuadroIncidencias {
   virtual ~CCuadroIncidencias() = default;
   // A row for an incidence of the kind on the element whose drawing entity is the id.
   virtual void AnadirIncidencia(int tipo, DWORD idEntidad, const CString& texto) = 0;
+  // Every row deleted, as each calculation starts.
+  virtual void Vaciar() = 0;
 };

@@ -17,6 +17,8 @@ struct CDialogosProyecto {
   bool (*calibrarPlantilla)(double medida, double& real) = nullptr;
   // An image file of the plan or the logo, starting at ruta; false when cancelled.
   bool (*elegirImagen)(CString& ruta);
+  // The calculation's results dialog, modal, with the incidence list and its section picture.
+  void (*infoResultados)(const CStringArray& lista, UINT imagen) = nullptr;
 };
 
 CDialogosProyecto& DameDialogosProyecto();

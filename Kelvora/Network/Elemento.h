@@ -254,6 +254,8 @@ class CElemento : public CObject {
     (void)alto; (void)ancho; (void)x; (void)y;
     return TRUE;
   }
+  // The format of a string-table text with the element's name.
+  CString TextoConNombre(UINT id) const;
   // Appends the text to the calculation's list (once per text and entity) and to the element's own.
   BOOL AnadirIncidencia(CStringArray* lista, CString texto, DWORD idEntidad, int tipo);
   int QuitarIncidenciasRepetidas();
@@ -356,8 +358,6 @@ class CElemento : public CObject {
   // the walk must not go below the element.
   BOOL AccionRecorrido(DWORD codigo, double* valor1, double* valor2, int* contador, CStringArray* lista, BOOL& seguir);
   BOOL InsertarAccesorioUnion(CStringArray* lista);
-  // The format of a string-table text with the element's name.
-  CString TextoConNombre(UINT id) const;
 };
 
 // The string-table text, cut to 255 characters as the resource loader does.

@@ -305,27 +305,31 @@ int CProntuario::BorrarElemento(DWORD idEntidad) {
     CElemento* elemento = m_arrElementos[i];
     if (elemento->DameIdEntidad() != idEntidad) continue;
     m_arrElementos.RemoveAt(i);
-    // What the last calculation linked must not point at it until the next one.
-    auto quitar = [elemento](CListaElementos& lista) {
-      for (INT_PTR j = lista.GetSize(); j-- > 0;)
-        if (lista[j] == elemento) lista.RemoveAt(j);
-    };
-    for (CElemento* otro : m_arrElementos) {
-      if (otro->m_pAnterior == elemento) otro->m_pAnterior = nullptr;
-      if (otro->m_pAnteriorCalculo == elemento) otro->m_pAnteriorCalculo = nullptr;
-      if (POSITION pos = otro->m_lstSiguientes.Find(elemento)) otro->m_lstSiguientes.RemoveAt(pos);
-      quitar(otro->m_arrCompresores);
-      if (auto* conducto = dynamic_cast<CElmConducto*>(otro))
-        for (CListaElementos& vecinos : conducto->m_arrVecinos) quitar(vecinos);
-    }
-    for (CRamal* ramal : m_arrRamales) quitar(ramal->m_arrElementos);
-    for (CRamalTFlex* cadena : m_arrRamalesFlexibles) quitar(cadena->m_arrElementos);
-    if (m_pCompresor == elemento) m_pCompresor = nullptr;
+    QuitarReferencias(elemento);
     elemento->BorrarEntidades();
     delete elemento;
     return 1;
   }
   return 0;
+}
+
+void CProntuario::QuitarReferencias(const CElemento* elemento) {
+  // What the last calculation linked must not point at it until the next one.
+  auto quitar = [elemento](CListaElementos& lista) {
+    for (INT_PTR j = lista.GetSize(); j-- > 0;)
+      if (lista[j] == elemento) lista.RemoveAt(j);
+  };
+  for (CElemento* otro : m_arrElementos) {
+    if (otro->m_pAnterior == elemento) otro->m_pAnterior = nullptr;
+    if (otro->m_pAnteriorCalculo == elemento) otro->m_pAnteriorCalculo = nullptr;
+    if (POSITION pos = otro->m_lstSiguientes.Find(const_cast<CElemento*>(elemento))) otro->m_lstSiguientes.RemoveAt(pos);
+    quitar(otro->m_arrCompresores);
+    if (auto* conducto = dynamic_cast<CElmConducto*>(otro))
+      for (CListaElementos& vecinos : conducto->m_arrVecinos) quitar(vecinos);
+  }
+  for (CRamal* ramal : m_arrRamales) quitar(ramal->m_arrElementos);
+  for (CRamalTFlex* cadena : m_arrRamalesFlexibles) quitar(cadena->m_arrElementos);
+  if (m_pCompresor == elemento) m_pCompresor = nullptr;
 }
 
 int CProntuario::ContarSecadores() const {

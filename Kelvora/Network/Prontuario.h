@@ -173,6 +173,57 @@ class CProntuario : public CObject {
   // standard thread, 1 for NPT.
   int DameIndiceRosca() const { return m_nCatalogo ? 1 : 0; }
 
+  // "Calcular": the network calculated from the drawing, results and incidences put on the plan,
+  // the summary and the results dialog; 1 when every step succeeded.
+  int Calcular();
+  // Results on the plan: incidence marks, the results table (where the user left it), the labels
+  // along the tree in their own undo action (only after a successful calculation).
+  BOOL MarcarIncidencias();
+  BOOL DibujarTablaResultados();
+  BOOL Rotular(int resultado);
+  BOOL RotularElemento(CElemento& elemento);
+  // The drawing brought into the form the tree needs (calculo/): elements without their entity
+  // dropped, straight runs joined, runs split under elements and at joints, the drawing checked,
+  // drop-line runs capped and, with several compressors or a dryer, trees from every consumer.
+  BOOL DepurarElementos();
+  BOOL UnirTramos();
+  BOOL PartirTuberiasEnElementos();
+  BOOL PartirTuberiaEnElemento(const CElemento& elemento);
+  BOOL PartirTuberiasEnUniones();
+  // Splits the first rigid run that holds the point farther than 0.001 from its ends; false (and
+  // the drawing as it was) when none does or a half would get no piece.
+  BOOL PartirTuberiaEnPunto(double x, double y);
+  BOOL ComprobarDibujo(CStringArray* lista);
+  BOOL ComprobarElementosCoincidentes(CStringArray* lista);
+  BOOL ComprobarCompresoresPrincipales(CStringArray* lista);
+  BOOL PrepararRed(CStringArray* lista);
+  BOOL FijarCompresorPrincipal(const CDWordArray& ids);
+  BOOL TaponarBajantes();
+  CElemento* BuscarTuberiaEnPunto(const CElemento& elemento) const;
+  BOOL InsertarTapones(const CElemento& tramo);
+  BOOL EsPuntoLibre(double x, double y) const;
+  // The calculation's network tree (calculo/): from the main compressor, from any entity, below one
+  // compressor (never crossing another). Lists are the calculation's incidence list.
+  CElemento* BuscarCompresorPrincipal();
+  BOOL ConstruirArbol(CStringArray* lista);
+  BOOL ConstruirArbolDesde(CStringArray* lista, DWORD idEntidad);
+  BOOL ConstruirArbolCompresor(CElemento& compresor);
+  BOOL EnlazarHijos(CElemento& elemento);
+  BOOL EnlazarHijosCompresor(CElemento& elemento);
+  BOOL ComprobarElementosSueltos(CStringArray* lista);
+  BOOL ReordenarDerivaciones();
+  BOOL AsignarCotasMontantes();
+  BOOL AsignarCompresores();
+  BOOL OrientarMontantes(CStringArray* lista);
+  BOOL BuscarAnillos();
+  // Each pair of elements meeting at an outlet point: the elements on one pair's upstream paths but
+  // not on both get the next loop bit.
+  BOOL MarcarAnillos(const CListaElementos& pares);
+  BOOL AgruparTubosFlexibles(CStringArray* lista);
+  BOOL AsignarCaudalCompresores();
+  BOOL NumerarElementos();
+  void BorrarRamales();
+
   CString DameRutaBasePrecios() const;
   CString DameRutaBasePreciosUsuario() const;
   CString DameRutaBaseConfBajantes() const;
@@ -276,7 +327,9 @@ class CProntuario : public CObject {
   void TomarDatosArchivo(CProntuario& leido);
   // BorrarContenido without the drawing.
   void VaciarProyecto();
-  void BorrarRamales();
+  // Takes every link to the element (tree, neighbours, feeding compressors, branches) out of the
+  // project before it goes.
+  void QuitarReferencias(const CElemento* elemento);
   // Each open action's step of undo or redo, moving the current one only when the engine agreed.
   int MoverAccion(CAction* accion, int (CAction::*paso)(CProntuario&, int&), CAction* nuevaActual);
   std::unique_ptr<CCuadroIncidencias> m_pCuadroIncidencias;

@@ -72,6 +72,32 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_CATEGORIA_SELECCION + 11, "Accesorio"},
     {IDS_ERROR, "ERROR"},
     {IDS_AVISO, "AVISO"},
+    {IDS_RESUMEN_INCOMPLETO, "CÁLCULO INCOMPLETO"},
+    {IDS_RESUMEN_CORRECTO, "CÁLCULO TERMINADO CORRECTAMENTE"},
+    {IDS_RESUMEN_AVISOS, "CÁLCULO TERMINADO CON AVISOS"},
+    {IDS_RESUMEN_ERRORES, "CÁLCULO TERMINADO CON ERRORES"},
+    {IDS_ERROR_SIN_CONSUMOS,
+     "ERROR 00: No se ha encontrado ningún elemento de consumo (conector o tapón) en la red. Todas las instalaciones "
+     "deben contener al menos un elemento de este tipo."},
+    {IDS_ERROR_SIN_COMPRESOR,
+     "ERROR 01: No se ha encontrado el elemento de tipo Equipo/Compresor. Todas las instalaciones deben contener un "
+     "elemento de este tipo."},
+    {IDS_ERROR_COINCIDENTES,
+     "ERROR 02: Se han encontrado %d elementos del esquema en la misma posición que otros. Elimine o desplace los "
+     "elementos coincidentes seleccionados."},
+    {IDS_ERROR_ELEMENTOS_SUELTOS,
+     "ERROR 03: Se han encontrado %d elementos sueltos o no conectados al sistema. Elimine o conecte correctamente los "
+     "elementos sueltos seleccionados."},
+    {IDS_ERROR_VARIOS_PRINCIPALES,
+     "ERROR 04: Sólo puede haber un elemento de los tipos Compresor. Elimine los elementos repetidos."},
+    {IDS_AVISO_ELEMENTOS_SIN_GRAFICO,
+     "AVISO 00: Se ha encotrado %d elementos sin correspondencia grafica que han sido eliminados."},
+    {IDS_AVISO_ORIENTACION,
+     "AVISO 21: El elemento <%s>, no tiene una orientación o conexionado válido. Revise su orientación y "
+     "conexionado.\r\n"},
+    {IDS_AVISO_PERDIDAS_SIN_ESTABILIZAR,
+     "AVISO 23: Las pérdidas de presión no se han estabilizado tras %d iteraciones. Se conservan los resultados de la "
+     "última.\r\n"},
     {IDS_ERROR_SIN_DIMENSIONES,
      "ERROR 14: No es posible obtener las dimensiones de <%s>. Conecte correctamente el accesorio a una tubería.\r\n"},
     {IDS_ERROR_CONEXIONES_LIBRES, "ERROR 15: El elementos <%s> no está correctamente instalado, tiene conexiones libres.\r\n"},

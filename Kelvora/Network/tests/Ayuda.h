@@ -11,6 +11,7 @@
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/tests/Unidades.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
+#include "Kelvora/Network/CuadroIncidencias.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/controles/OstrelaBIM.h"
 #include "Kelvora/Network/controles/OstrelaDoc.h"
@@ -31,6 +32,18 @@ inline int CuentaIncidencias(const CStringArray& lista, const char* prefijo) {
   for (const CString& linea : lista) veces += linea.Find(prefijo) == 0;
   return veces;
 }
+
+// The incidences window as a recorder: a row as "kind entity text", emptying as "--".
+struct CuadroRegistro : CCuadroIncidencias {
+  explicit CuadroRegistro(std::vector<CString>* filas) : m_filas(filas) {}
+  void AnadirIncidencia(int tipo, DWORD id, const CString& texto) override {
+    CString fila;
+    fila.Format("%d %u %s", tipo, unsigned(id), texto.GetString());
+    m_filas->push_back(fila);
+  }
+  void Vaciar() override { m_filas->push_back("--"); }
+  std::vector<CString>* m_filas;
+};
 
 // The measured elements of the price library in their order: description, group and quantity.
 struct Partida {

@@ -16,17 +16,6 @@ namespace {
 using Elemento = RedTest;
 using Elemento3D = Red3DTest;
 
-// Records what the incidences window is given.
-struct CuadroRegistro : CCuadroIncidencias {
-  explicit CuadroRegistro(std::vector<CString>* filas) : m_filas(filas) {}
-  void AnadirIncidencia(int tipo, DWORD id, const CString& texto) override {
-    CString fila;
-    fila.Format("%d %u %s", tipo, unsigned(id), texto.GetString());
-    m_filas->push_back(fila);
-  }
-  std::vector<CString>* m_filas;
-};
-
 }  // namespace
 
 TEST_F(Elemento, RotationFoldsIntoOneTurn) {

@@ -1,0 +1,31 @@
+#include "Kelvora/Network/calculo/EntidadesCalculo.h"
+
+#include "Kelvora/Network/Prontuario.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+
+const CDWordArray& ListarEntidadesCapas(std::initializer_list<const char*> capas) {
+  DameListaEntidades().RemoveAll();
+  for (const char* capa : capas)
+    if (const DWORD id = sgDameIdenCapa(capa)) sgEnumLayerEntities(id, AnadirEntidadLista);
+  return DameListaEntidades();
+}
+
+void SeleccionarEntidades(const CDWordArray& ids) {
+  sgAnularSeleccion();
+  for (DWORD id : ids)
+    if (!sgEstaSeleccionada(id)) sgSeleccionaEntidad(id, 0, 0);
+}
+
+bool VaciarCapa(const char* capa) {
+  const DWORD id = sgDameIdenCapa(capa);
+  return id && sgBorraCapa(id, 0);
+}
+
+CMapaElementos::CMapaElementos(const CListaElementos& elementos) {
+  m_mapa.reserve(std::size_t(elementos.GetSize()) * 2);
+  for (CElemento* elemento : elementos) {
+    if (!elemento) continue;
+    m_mapa.emplace(elemento->DameIdEntidad(), elemento);
+    if (elemento->DameIdEntidad2()) m_mapa.emplace(elemento->DameIdEntidad2(), elemento);
+  }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// What the calculation's steps share about the drawing: the layers they read and empty, the
+// entity work list filled from layers, the selection of the entities a check reports, and the
+// element of an entity found through one map instead of a search of the list per entity.
+#include <algorithm>
+#include <initializer_list>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "Kelvora/Network/Elemento.h"
+
+inline constexpr const char* kCapaEsquema = "Kelvora. Esquema";
+inline constexpr const char* kCapaTuberia = "Kelvora. Esquema_Tuberia";
+inline constexpr const char* kCapaCalculo = "Kelvora. Esquema_Calculo";
+inline constexpr const char* kCapaApAux = "Kelvora. Esquema_ApAux";
+inline constexpr const char* kCapaError = "Kelvora. Esquema_Error";
+inline constexpr const char* kCapaTabla = "Kelvora. Esquema_Tabla1";
+// Flags of the error and table layers when the calculation has to create them.
+inline constexpr DWORD kFlagsCapaResultados = 272;
+
+// The entity work list emptied and filled with the entities of the layers, in their order.
+const CDWordArray& ListarEntidadesCapas(std::initializer_list<const char*> capas);
+// The drawing selection replaced by the entities.
+void SeleccionarEntidades(const CDWordArray& ids);
+// Empties the named layer without asking; false when the layer does not exist or was not emptied.
+bool VaciarCapa(const char* capa);
+
+// The element of each drawing entity (its own or its incidence mark's), the first of the list.
+class CMapaElementos {
+ public:
+  explicit CMapaElementos(const CListaElementos& elementos);
+  CElemento* Buscar(DWORD idEntidad) const {
+    const auto encontrado = m_mapa.find(idEntidad);
+    return encontrado == m_mapa.end() ? nullptr : encontrado->second;
+  }
+
+ private:
+  std::unordered_map<DWORD, CElemento*> m_mapa;
+};
+
+// Visits the element and then each downstream element's subtree in list order, with a stack of its
+// own; an element met twice is visited once.
+template <typename Visita>
+void RecorrerPreorden(CElemento& raiz, Visita&& visita) {
+  std::vector<CElemento*> pila{&raiz};
+  std::unordered_set<const CElemento*> vistos;
+  while (!pila.empty()) {
+    CElemento* elemento = pila.back();
+    pila.pop_back();
+    if (!vistos.insert(elemento).second) continue;
+    visita(*elemento);
+    const std::size_t base = pila.size();
+    for (POSITION pos = elemento->m_lstSiguientes.GetHeadPosition(); pos;) pila.push_back(elemento->m_lstSiguientes.GetNext(pos));
+    std::reverse(pila.begin() + std::ptrdiff_t(base), pila.end());
+  }
+}

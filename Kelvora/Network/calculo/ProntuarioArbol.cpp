@@ -1,0 +1,378 @@
+// The network tree the calculation walks: built from the connections the drawing engine finds, from
+// the main compressor, from any entity or below one compressor; corrected where in-line elements
+// sit on a run; with the compressors that feed each element, the loops and the hose chains.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/EntidadesCalculo.h"
+#include "Kelvora/Network/elementos/ElmCompresor.h"
+#include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/elementos/ElmMontante.h"
+#include "Kelvora/Network/elementos/Uniones.h"
+#include "Kelvora/Network/res/Cadenas.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+
+namespace {
+
+constexpr DWORD kGFlagArbol = 0x80;  // the engine's mark of a tree waiting to be linked
+constexpr int kBitsGrupos = 32;
+
+// The children the engine's tree gives the entity, in its order.
+std::vector<DWORD> Hijos(DWORD idEntidad) {
+  std::vector<DWORD> ids(std::size_t(std::max(sgDameNumeroHijos(idEntidad), 0)));
+  if (!ids.empty() && !sgDameListaHijos(idEntidad, ids.data())) ids.clear();
+  return ids;
+}
+
+// Links the elements of the engine's tree below the root, depth first in child order, with a stack
+// of its own. A child that is no element (or, when asked, a compressor) ends its parent's linking
+// with success; a failing hook ends everything with failure.
+BOOL Enlazar(CElemento& raiz, const CMapaElementos& mapa, bool pararEnCompresor) {
+  struct Marco {
+    CElemento* elemento;
+    std::vector<DWORD> hijos;
+    std::size_t siguiente = 0;
+  };
+  std::vector<Marco> pila;
+  auto empezar = [&pila](CElemento& elemento) {
+    elemento.m_lstSiguientes.RemoveAll();
+    if (!elemento.IniciarArbol()) return false;
+    pila.push_back({&elemento, Hijos(elemento.DameIdEntidad())});
+    return true;
+  };
+  if (!empezar(raiz)) return FALSE;
+  while (!pila.empty()) {
+    Marco& marco = pila.back();
+    if (marco.siguiente == marco.hijos.size()) {
+      CElemento* terminado = marco.elemento;
+      pila.pop_back();
+      if (!terminado->TerminarArbol()) return FALSE;
+      continue;
+    }
+    CElemento* hijo = mapa.Buscar(marco.hijos[marco.siguiente++]);
+    if (!hijo || (pararEnCompresor && hijo->EsCompresor())) {
+      pila.pop_back();  // the remaining children stay unlinked
+      continue;
+    }
+    hijo->m_pAnterior = marco.elemento;
+    marco.elemento->m_lstSiguientes.AddTail(hijo);
+    if (!empezar(*hijo)) return FALSE;
+  }
+  return TRUE;
+}
+
+// Empties the work list's elements' links after filling it with the network layers' entities.
+void RecogerYReiniciar(const CMapaElementos& mapa) {
+  for (DWORD id : ListarEntidadesCapas({kCapaEsquema, kCapaTuberia, kCapaCalculo}))
+    if (CElemento* elemento = mapa.Buscar(id)) {
+      elemento->m_pAnterior = nullptr;
+      elemento->m_lstSiguientes.RemoveAll();
+    }
+}
+
+bool EnAngulo(double grados, double a, double b) { return Iguales(grados, a) || Iguales(grados, b); }
+bool Horizontal(double grados) { return EnAngulo(grados, 0, 180); }
+bool Vertical(double grados) { return EnAngulo(grados, 90, 270); }
+
+// The pipe runs among the element's upstream element and its downstream ones, in that order.
+std::vector<CElmConducto*> ConductosVecinos(const CElemento& elemento) {
+  std::vector<CElmConducto*> conductos;
+  auto anadir = [&conductos](CElemento* otro) {
+    if (otro && otro->EsConducto()) conductos.push_back(static_cast<CElmConducto*>(otro));
+  };
+  anadir(elemento.m_pAnterior);
+  for (POSITION pos = elemento.m_lstSiguientes.GetHeadPosition(); pos;) anadir(elemento.m_lstSiguientes.GetNext(pos));
+  return conductos;
+}
+
+// The element and every element above it up to the root, nearest first (a cycle ends it).
+std::vector<CElemento*> CaminoArriba(CElemento* elemento) {
+  std::vector<CElemento*> camino;
+  std::unordered_set<const CElemento*> vistos;
+  for (; elemento && vistos.insert(elemento).second; elemento = elemento->m_pAnterior) camino.push_back(elemento);
+  return camino;
+}
+
+}  // namespace
+
+CElemento* CProntuario::BuscarCompresorPrincipal() {
+  CElmCompresor* primero = nullptr;
+  for (CElemento* elemento : m_arrElementos) {
+    if (!elemento || !elemento->EsCompresor()) continue;
+    if (elemento->EsCompresorPrincipal()) return m_pCompresor = elemento;
+    if (!primero) primero = static_cast<CElmCompresor*>(elemento);
+  }
+  if (primero) primero->AsignaCompresorPrincipal(1);
+  return m_pCompresor = primero;
+}
+
+BOOL CProntuario::EnlazarHijos(CElemento& elemento) { return Enlazar(elemento, CMapaElementos(m_arrElementos), false); }
+
+BOOL CProntuario::EnlazarHijosCompresor(CElemento& elemento) {
+  return Enlazar(elemento, CMapaElementos(m_arrElementos), true);
+}
+
+BOOL CProntuario::ConstruirArbol(CStringArray* lista) {
+  const CMapaElementos mapa(m_arrElementos);
+  RecogerYReiniciar(mapa);
+  const CElemento* principal = BuscarCompresorPrincipal();
+  const DWORD raiz = sgConstruyeArbolEx(principal ? principal->DameIdEntidad() : 0);
+  if (!raiz) {
+    if (lista) lista->Add(CargarCadena(IDS_ERROR_SIN_COMPRESOR));
+    return FALSE;
+  }
+  CElemento* elemento = mapa.Buscar(raiz);
+  m_pCompresor = elemento && elemento->EsCompresor() ? elemento : nullptr;
+  if (m_pCompresor) {
+    m_pCompresor->m_pAnterior = nullptr;
+    if (Enlazar(*m_pCompresor, mapa, false)) sgModificaGFlag(kGFlagArbol, 0);
+    else m_pCompresor = nullptr;
+  }
+  return ComprobarElementosSueltos(lista) && ReordenarDerivaciones() && AsignarCotasMontantes();
+}
+
+BOOL CProntuario::ConstruirArbolDesde(CStringArray* lista, DWORD idEntidad) {
+  const CMapaElementos mapa(m_arrElementos);
+  RecogerYReiniciar(mapa);
+  const DWORD raiz = sgConstruyeArbolEx(idEntidad);
+  if (!raiz) return FALSE;
+  if (CElemento* elemento = mapa.Buscar(raiz)) {
+    elemento->m_pAnterior = nullptr;
+    if (Enlazar(*elemento, mapa, false)) sgModificaGFlag(kGFlagArbol, 0);
+  }
+  return ComprobarElementosSueltos(lista) && ReordenarDerivaciones() && AsignarCotasMontantes();
+}
+
+BOOL CProntuario::ConstruirArbolCompresor(CElemento& compresor) {
+  const CMapaElementos mapa(m_arrElementos);
+  RecogerYReiniciar(mapa);
+  if (!sgConstruyeArbolEx(compresor.DameIdEntidad())) return FALSE;
+  compresor.m_pAnterior = nullptr;
+  if (Enlazar(compresor, mapa, true)) sgModificaGFlag(kGFlagArbol, 0);
+  return ReordenarDerivaciones();
+}
+
+BOOL CProntuario::ComprobarElementosSueltos(CStringArray* lista) {
+  const CMapaElementos mapa(m_arrElementos);
+  CDWordArray sueltos;
+  for (DWORD id : DameListaEntidades()) {
+    const CElemento* elemento = mapa.Buscar(id);
+    if (elemento && !elemento->TieneConexiones() && !elemento->EsBajante()) sueltos.Add(id);
+  }
+  if (sueltos.IsEmpty()) return TRUE;
+  SeleccionarEntidades(sueltos);
+  CString texto;
+  texto.Format(CargarCadena(IDS_ERROR_ELEMENTOS_SUELTOS).GetString(), int(sueltos.GetSize()));
+  if (lista) lista->Add(texto);
+  return FALSE;
+}
+
+BOOL CProntuario::ReordenarDerivaciones() {
+  const CMapaElementos mapa(m_arrElementos);
+  auto enLinea = [](const CElemento* e) {
+    return ((e->EsMontante() && !e->EsBajante()) || e->EsValvulaCorte() || e->EsValvulaReguladora() ||
+            e->EsAccesorio() || e->EsComponente()) &&
+           e->m_lstSiguientes.IsEmpty();
+  };
+  for (DWORD id : DameListaEntidades()) {
+    CElemento* conducto = mapa.Buscar(id);
+    if (!conducto || !conducto->EsConducto()) continue;
+    CElemento* nuevoPadre = nullptr;
+    for (POSITION pos = conducto->m_lstSiguientes.GetHeadPosition(); pos && !nuevoPadre;)
+      if (CElemento* hijo = conducto->m_lstSiguientes.GetNext(pos); enLinea(hijo)) nuevoPadre = hijo;
+    if (!nuevoPadre) continue;
+    for (POSITION pos = conducto->m_lstSiguientes.GetHeadPosition(); pos;) {
+      CElemento* hijo = conducto->m_lstSiguientes.GetNext(pos);
+      if (hijo == nuevoPadre) continue;
+      hijo->m_pAnterior = nuevoPadre;
+      nuevoPadre->m_lstSiguientes.AddTail(hijo);
+    }
+    conducto->m_lstSiguientes.RemoveAll();
+    conducto->m_lstSiguientes.AddTail(nuevoPadre);
+  }
+  return TRUE;
+}
+
+BOOL CProntuario::AsignarCotasMontantes() {
+  static const char* const kCodos[] = {"KVRF_MONT03", "KVRF_MONT04", "KVRF_MONT05"};
+  static const char* const kTes[] = {"KVRF_MONT01",  "KVRF_MONT02",  "KVRF_MONT006",
+                                     "KVRF_MONT007", "KVRF_MONT008", "KVRF_MONT009"};
+  auto entre = [](const CString& nombre, const auto& nombres) {
+    for (const char* n : nombres)
+      if (nombre == n) return true;
+    return false;
+  };
+  const CMapaElementos mapa(m_arrElementos);
+  for (DWORD id : DameListaEntidades()) {
+    CElemento* elemento = mapa.Buscar(id);
+    if (!elemento || !elemento->EsMontante() || elemento->EsBajante()) continue;
+    auto* montante = static_cast<CElmMontante*>(elemento);
+    const CString simbolo = montante->DameNombreSimbolo();
+    const double desnivel = montante->DameDesnivelOrientado();
+    const double giro = montante->DameRotacion();
+    if (entre(simbolo, kCodos)) {
+      for (POSITION pos = montante->m_lstSiguientes.GetHeadPosition(); pos;) {
+        CElemento* hijo = montante->m_lstSiguientes.GetNext(pos);
+        if (!hijo->EsConducto()) continue;
+        auto* conducto = static_cast<CElmConducto*>(hijo);
+        conducto->m_dDesnivel = conducto->m_dCotas[0] = desnivel;
+        conducto->m_bMontanteExtremo[0] = 1;
+        break;
+      }
+    } else if (entre(simbolo, kTes)) {
+      for (CElmConducto* conducto : ConductosVecinos(*montante)) {
+        const double b = conducto->DameRotacion();
+        if (!((Horizontal(giro) && Vertical(b)) || (Vertical(giro) && Horizontal(b)))) continue;
+        const int extremo = conducto->m_pAnterior == montante ? 0 : 1;
+        conducto->m_dDesnivel = conducto->m_dCotas[extremo] = desnivel;
+        conducto->m_bMontanteExtremo[extremo] = 1;
+      }
+    }
+  }
+  return TRUE;
+}
+
+BOOL CProntuario::AsignarCompresores() {
+  CListaElementos compresores;
+  for (CElemento* elemento : m_arrElementos) {
+    elemento->m_pAnteriorCalculo = nullptr;
+    elemento->m_arrCompresores.RemoveAll();
+    if (!elemento->EsCompresor()) continue;
+    elemento->m_arrCompresores.Add(elemento);
+    compresores.Add(elemento);
+  }
+  for (CElemento* compresor : compresores) {
+    if (!ConstruirArbolCompresor(*compresor)) continue;
+    for (CElemento* elemento : m_arrElementos)
+      if (!elemento->EsCompresor() && elemento->ContarTomas() > 0) {
+        elemento->m_arrCompresores.Add(compresor);
+        elemento->m_pAnteriorCalculo = elemento->m_pAnterior;
+      }
+  }
+  for (CElemento* elemento : m_arrElementos)
+    if (!elemento->m_pAnteriorCalculo) elemento->m_pAnteriorCalculo = elemento->m_pAnterior;
+  if (compresores.IsEmpty()) return FALSE;
+  return compresores[compresores.GetSize() - 1]->Recorrer(kRecCompresoresAlimentacion, nullptr, nullptr, nullptr, 0,
+                                                         nullptr, 0);
+}
+
+BOOL CProntuario::OrientarMontantes(CStringArray* lista) {
+  for (CElemento* elemento : m_arrElementos)
+    if (elemento->EsConducto()) static_cast<CElmConducto*>(elemento)->m_bTramoRefMontante = 0;
+  for (CElemento* elemento : m_arrElementos) {
+    if (!elemento->EsMontante() || elemento->EsBajante()) continue;
+    auto* montante = static_cast<CElmMontante*>(elemento);
+    const std::vector<CElmConducto*> conductos = ConductosVecinos(*montante);
+    const int tipo = montante->DameTipoMontante();
+    if (tipo >= 2 && tipo <= 4 && conductos.size() <= 2) {
+      if (CElemento* referencia = montante->m_pAnteriorCalculo; referencia && referencia->EsConducto())
+        static_cast<CElmConducto*>(referencia)->m_bTramoRefMontante = 1;
+      continue;
+    }
+    if (conductos.size() < 2) continue;
+    const double giro = montante->DameRotacion();
+    int perpendiculares = 0;
+    for (CElmConducto* conducto : conductos) {
+      const double diferencia = std::fabs(giro - conducto->DameRotacion());
+      if (!EnAngulo(diferencia, 90, 270)) continue;
+      montante->m_pAnteriorCalculo = conducto;
+      conducto->m_bTramoRefMontante = 1;
+      ++perpendiculares;
+    }
+    if (perpendiculares > 1)
+      montante->AnadirIncidencia(lista, montante->TextoConNombre(IDS_AVISO_ORIENTACION), montante->DameIdEntidad(),
+                                 kIncidenciaAviso);
+  }
+  return TRUE;
+}
+
+BOOL CProntuario::BuscarAnillos() {
+  m_arrPuntosLazo.RemoveAll();
+  CListaElementos extremos;
+  for (CElemento* elemento : m_arrElementos)
+    if (elemento->m_lstSiguientes.IsEmpty()) extremos.Add(elemento);
+  if (extremos.GetSize() < 2) return TRUE;
+  auto salida = [](const CElemento* e) { return Vertice(e->DameIdEntidad(), e->EsConducto() ? e->m_nVerticeSalida : 0); };
+  // Outlet points by grid cell: only elements whose points can coincide are compared.
+  std::vector<Punto> salidas;
+  salidas.reserve(std::size_t(m_arrElementos.GetSize()));
+  std::unordered_map<std::uint64_t, std::vector<int>> celdas;
+  auto clave = [](std::int64_t cx, std::int64_t cy) { return (std::uint64_t(cx) << 32) ^ std::uint64_t(cy & 0xFFFFFFFF); };
+  constexpr double kCelda = 1.0;
+  auto celda = [](double v) { return std::int64_t(std::floor(v / kCelda)); };
+  for (INT_PTR i = 0; i < m_arrElementos.GetSize(); ++i) {
+    salidas.push_back(salida(m_arrElementos[i]));
+    celdas[clave(celda(salidas.back().x), celda(salidas.back().y))].push_back(int(i));
+  }
+  CListaElementos pares;
+  for (CElemento* extremo : extremos) {
+    const Punto p = salida(extremo);
+    std::vector<int> candidatos;
+    for (std::int64_t dx = -1; dx <= 1; ++dx)
+      for (std::int64_t dy = -1; dy <= 1; ++dy)
+        if (auto it = celdas.find(clave(celda(p.x) + dx, celda(p.y) + dy)); it != celdas.end())
+          candidatos.insert(candidatos.end(), it->second.begin(), it->second.end());
+    std::sort(candidatos.begin(), candidatos.end());
+    for (int k : candidatos) {
+      CElemento* otro = m_arrElementos[k];
+      if (otro == extremo || !Iguales(salidas[std::size_t(k)].x, p.x) || !Iguales(salidas[std::size_t(k)].y, p.y))
+        continue;
+      pares.Add(extremo);
+      pares.Add(otro);
+      m_arrPuntosLazo.Add(p.x);
+      m_arrPuntosLazo.Add(p.y);
+    }
+  }
+  return MarcarAnillos(pares);
+}
+
+BOOL CProntuario::MarcarAnillos(const CListaElementos& pares) {
+  int lazo = 0;
+  for (INT_PTR i = 0; i + 1 < pares.GetSize(); i += 2) {
+    const std::vector<CElemento*> caminos[2] = {CaminoArriba(pares[i]), CaminoArriba(pares[i + 1])};
+    const std::unordered_set<const CElemento*> conjuntos[2] = {{caminos[0].begin(), caminos[0].end()},
+                                                               {caminos[1].begin(), caminos[1].end()}};
+    std::vector<CElemento*> miembros;
+    for (int lado = 0; lado < 2; ++lado)
+      for (CElemento* e : caminos[lado])
+        if (!conjuntos[1 - lado].count(e)) miembros.push_back(e);
+    if (miembros.empty()) continue;
+    for (CElemento* miembro : miembros) {
+      miembro->AsignaHomogeneizar(1);
+      miembro->AsignaGruposHomogeneizacion(miembro->DameGruposHomogeneizacion() | int(1u << (lazo % kBitsGrupos)));
+    }
+    ++lazo;
+  }
+  return TRUE;
+}
+
+BOOL CProntuario::AgruparTubosFlexibles(CStringArray* lista) {
+  for (CRamalTFlex* cadena : m_arrRamalesFlexibles) delete cadena;
+  m_arrRamalesFlexibles.RemoveAll();
+  BOOL correcto = TRUE;
+  for (CElemento* elemento : m_arrElementos) correcto = elemento->AgruparTubosFlexibles(lista) && correcto;
+  for (CRamalTFlex* cadena : m_arrRamalesFlexibles) correcto = cadena->ComprobarSerie(lista) && correcto;
+  for (CRamalTFlex* cadena : m_arrRamalesFlexibles) correcto = cadena->AsignarReferencias() && correcto;
+  return correcto;
+}
+
+BOOL CProntuario::AsignarCaudalCompresores() {
+  for (CElemento* elemento : m_arrElementos) {
+    double caudal = 0;
+    for (const CElemento* compresor : elemento->m_arrCompresores) caudal += compresor->DameCaudalAportado();
+    elemento->AsignaCaudalTotal(caudal);
+  }
+  return TRUE;
+}
+
+BOOL CProntuario::NumerarElementos() {
+  if (!m_pCompresor) return FALSE;
+  RecorrerPreorden(*m_pCompresor, [this](CElemento& elemento) {
+    if (!elemento.DameNombreManual()) elemento.Numerar(m_arrContadores);
+  });
+  return TRUE;
+}

@@ -1,0 +1,201 @@
+// "Calcular": the chain of steps from the drawing to the results, one table of calls that stops at
+// the first failing step, and the closing that runs whatever the chain did.
+#include <iterator>
+#include <unordered_set>
+
+#include "Kelvora/Network/CuadroIncidencias.h"
+#include "Kelvora/Network/DialogosProyecto.h"
+#include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/EntidadesCalculo.h"
+#include "Kelvora/Network/calculo/ResumenCalculo.h"
+#include "Kelvora/Network/elementos/ElmCompresor.h"
+#include "Kelvora/Network/elementos/IndiceVertices.h"
+#include "Kelvora/Network/res/Cadenas.h"
+
+namespace {
+
+constexpr const char* kAccionCalcular = "Calcular";
+constexpr int kRepeticionesPerdidas = 100;
+constexpr UINT kImagenSeccionResultados = 310;
+
+// Calls the operation on every element of the list as it stands now, ANDing the results; an element
+// that left the list meanwhile is skipped.
+template <typename Operacion>
+BOOL Pasada(CProntuario& proyecto, Operacion&& operacion) {
+  const CListaElementos instantanea = proyecto.m_arrElementos;
+  std::unordered_set<const CElemento*> vivos;
+  INT_PTR tamanoVisto = -1;
+  BOOL correcto = TRUE;
+  for (CElemento* elemento : instantanea) {
+    if (proyecto.m_arrElementos.GetSize() != tamanoVisto) {
+      vivos = {proyecto.m_arrElementos.GetData(), proyecto.m_arrElementos.GetData() + proyecto.m_arrElementos.GetSize()};
+      tamanoVisto = proyecto.m_arrElementos.GetSize();
+    }
+    if (elemento && vivos.count(elemento)) correcto = operacion(*elemento) && correcto;
+  }
+  return correcto;
+}
+
+BOOL Pasada(CProntuario& proyecto, BOOL (CElemento::*operacion)(CStringArray*), CStringArray& lista) {
+  return Pasada(proyecto, [&](CElemento& e) { return (e.*operacion)(&lista); });
+}
+BOOL Pasada(CProntuario& proyecto, BOOL (CElemento::*operacion)()) {
+  return Pasada(proyecto, [&](CElemento& e) { return (e.*operacion)(); });
+}
+
+// The main compressor's operation; a step without one fails.
+template <typename Operacion>
+BOOL EnPrincipal(CProntuario& proyecto, Operacion&& operacion) {
+  return proyecto.m_pCompresor && operacion(*static_cast<CElmCompresor*>(proyecto.m_pCompresor));
+}
+
+BOOL AcumularPerdidas(CProntuario& proyecto, CStringArray& lista) {
+  return EnPrincipal(proyecto, [&lista](CElmCompresor& compresor) {
+    BOOL resultado = TRUE;
+    int repetir = 1;
+    for (int vuelta = 0; vuelta < kRepeticionesPerdidas && resultado && repetir; ++vuelta) {
+      compresor.ReiniciarPerdidas();
+      repetir = 0;
+      resultado = compresor.AcumularPerdidas(&lista, &repetir);
+    }
+    // Drops that never settle keep the last pass's results, and the user is told.
+    if (resultado && repetir) {
+      CString texto;
+      texto.Format(CargarCadena(IDS_AVISO_PERDIDAS_SIN_ESTABILIZAR).GetString(), kRepeticionesPerdidas);
+      compresor.AnadirIncidencia(&lista, texto, compresor.DameIdEntidad(), kIncidenciaAviso);
+    }
+    return resultado;
+  });
+}
+
+BOOL ReiniciarResultados(CProntuario& proyecto) {
+  if (CCuadroIncidencias* cuadro = proyecto.DameCuadroIncidencias()) cuadro->Vaciar();
+  proyecto.m_elementoDefecto.ReiniciarResultados();
+  return Pasada(proyecto, &CElemento::ReiniciarResultados);
+}
+
+struct Paso {
+  BOOL (*llamada)(CProntuario&, CStringArray&);
+  bool terminaSiFalla;  // false: the step's result is not tested
+};
+
+// The chain, in order.
+constexpr Paso kPasos[] = {
+    {[](CProntuario& p, CStringArray&) { return BOOL(p.CrearCapasCalculo()); }, true},
+    {[](CProntuario& p, CStringArray&) { return p.DepurarElementos(); }, true},
+    {[](CProntuario& p, CStringArray&) { p.ReiniciarContadores(); return TRUE; }, false},
+    {[](CProntuario& p, CStringArray& l) {
+       if (p.BuscarCompresorPrincipal()) return TRUE;
+       l.Add(CargarCadena(IDS_ERROR_SIN_COMPRESOR));
+       return FALSE;
+     }, true},
+    {[](CProntuario&, CStringArray&) { return BOOL(VaciarCapa(kCapaError) && VaciarCapa(kCapaCalculo)); }, true},
+    {[](CProntuario& p, CStringArray&) { return p.UnirTramos(); }, true},
+    {[](CProntuario& p, CStringArray&) { return p.PartirTuberiasEnElementos(); }, true},
+    {[](CProntuario& p, CStringArray&) { return p.PartirTuberiasEnUniones(); }, true},
+    {[](CProntuario& p, CStringArray& l) { return p.ComprobarDibujo(&l); }, true},
+    {[](CProntuario& p, CStringArray& l) { return p.PrepararRed(&l); }, true},
+    {[](CProntuario& p, CStringArray& l) { return p.ConstruirArbol(&l); }, true},
+    {[](CProntuario& p, CStringArray&) { return ReiniciarResultados(p); }, true},
+    {[](CProntuario& p, CStringArray& l) { return p.ConstruirArbol(&l); }, true},
+    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarConexiones, l); }, true},
+    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarDatos, l); }, true},
+    {[](CProntuario& p, CStringArray&) { return Pasada(p, &CElemento::Orientar); }, true},
+    {[](CProntuario& p, CStringArray&) { return p.BuscarAnillos(); }, true},
+    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::DeterminarTipoRed, l); }, true},
+    {[](CProntuario& p, CStringArray& l) {
+       const CAmbitoIndiceVertices indice(p);
+       return Pasada(p, &CElemento::BuscarConexiones, l);
+     }, true},
+    {[](CProntuario& p, CStringArray& l) { return p.AgruparTubosFlexibles(&l); }, true},
+    {[](CProntuario& p, CStringArray& l) {
+       const CAmbitoIndiceVertices indice(p);
+       return Pasada(p, &CElemento::ComprobarSolapes, l);
+     }, true},
+    {[](CProntuario& p, CStringArray& l) {
+       return EnPrincipal(p, [&l](CElmCompresor& c) { return c.InsertarAccesorios(&l); });
+     }, true},
+    {[](CProntuario& p, CStringArray&) { return p.AsignarCompresores(); }, true},
+    {[](CProntuario& p, CStringArray& l) { return p.OrientarMontantes(&l); }, true},
+    {[](CProntuario& p, CStringArray& l) { return p.ConstruirArbol(&l); }, true},
+    {[](CProntuario& p, CStringArray&) { return p.NumerarElementos(); }, false},
+    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::CrearRamal, l); }, true},
+    {[](CProntuario& p, CStringArray&) { return Pasada(p, &CElemento::ActualizarNumeroTomas); }, true},
+    {[](CProntuario& p, CStringArray&) { return EnPrincipal(p, [](CElmCompresor& c) { return c.PropagarTipoRed(); }); },
+     true},
+    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarTipoRed, l); }, true},
+    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarConsumo, l); }, true},
+    {[](CProntuario& p, CStringArray&) { return EnPrincipal(p, [](CElmCompresor& c) { return c.PropagarPresion(); }); },
+     true},
+    {[](CProntuario& p, CStringArray&) {
+       // All four run whatever the others answer.
+       BOOL correcto = p.AsignarCaudalCompresores();
+       correcto = Pasada(p, &CElemento::CalcularCaudalTomas) && correcto;
+       correcto = Pasada(p, &CElemento::CalcularCaudal) && correcto;
+       return BOOL(Pasada(p, [](CElemento& e) { return e.HeredarCaudal(); }) && correcto);
+     }, true},
+    {[](CProntuario& p, CStringArray& l) { return AcumularPerdidas(p, l); }, true},
+    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::DimensionarAccesorio, l); }, true},
+    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::DimensionarAparato, l); }, true},
+    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::DimensionarValvula, l); }, true},
+    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarCaudalSecado, l); }, true},
+    {[](CProntuario& p, CStringArray& l) {
+       return EnPrincipal(p, [&l](CElmCompresor& c) { return c.AnadirAccesoriosMontajeRed(&l); });
+     }, true},
+    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::DimensionarBajante, l); }, true},
+    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarPresiones, l); }, true},
+    {[](CProntuario& p, CStringArray& l) {
+       return EnPrincipal(p, [&l](CElmCompresor& c) { return c.ComprobarCompresor(&l); });
+     }, true},
+};
+
+// The closing sequence, run when the chain ends however it ends.
+class CCierreCalculo {
+ public:
+  CCierreCalculo(CProntuario& proyecto, CStringArray& lista, const BOOL& resultado)
+      : m_proyecto(proyecto), m_lista(lista), m_resultado(resultado) {}
+  ~CCierreCalculo() {
+    m_proyecto.BorrarRamales();
+    m_proyecto.MarcarIncidencias();
+    m_proyecto.DibujarTablaResultados();
+    m_proyecto.CerrarAccion();
+    m_proyecto.Rotular(m_resultado);
+    CString resumen;
+    DameResumenCalculo(m_lista, m_resultado, resumen);
+    if (CElemento* principal = m_proyecto.m_pCompresor) {
+      principal->AnadirIncidencia(&m_lista, resumen, 0, kIncidenciaInformacion);
+      principal->AnadirIncidencia(&m_lista, CString(), 0, kIncidenciaSeccion);
+    }
+    if (const auto mostrar = DameDialogosProyecto().infoResultados) {
+      const CStringArray copia = m_lista;
+      mostrar(copia, kImagenSeccionResultados);
+    }
+  }
+  CCierreCalculo(const CCierreCalculo&) = delete;
+  CCierreCalculo& operator=(const CCierreCalculo&) = delete;
+
+ private:
+  CProntuario& m_proyecto;
+  CStringArray& m_lista;
+  const BOOL& m_resultado;
+};
+
+}  // namespace
+
+int CProntuario::Calcular() {
+  CrearAccion(kAccionCalcular);
+  CStringArray lista;
+  BOOL resultado = FALSE;
+  {
+    const CCierreCalculo cierre(*this, lista, resultado);
+    resultado = TRUE;
+    for (const Paso& paso : kPasos) {
+      const BOOL correcto = paso.llamada(*this, lista);
+      if (paso.terminaSiFalla && !correcto) {
+        resultado = FALSE;
+        break;
+      }
+    }
+  }
+  return resultado;
+}

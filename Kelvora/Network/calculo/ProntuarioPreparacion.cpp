@@ -1,0 +1,354 @@
+// The drawing brought into the form the tree needs before a calculation: elements without their
+// entity dropped, straight runs joined, runs split under elements and at joints, coincident
+// elements and extra main compressors reported, drop-line runs capped, per-consumer trees.
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "Kelvora/Network/Conexion.h"
+#include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/EntidadesCalculo.h"
+#include "Kelvora/Network/calculo/TramoTuberia.h"
+#include "Kelvora/Network/elementos/ElmCompresor.h"
+#include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/elementos/ElmMontante.h"
+#include "Kelvora/Network/elementos/IndiceVertices.h"
+#include "Kelvora/Network/res/Cadenas.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "Platform/Ui/MessageBox.h"
+
+namespace {
+
+constexpr double kCoincidencia = 0.001;     // elements on top of each other
+constexpr double kDentroDeTramo = 0.001001;  // a point nearer a run's end is not inside it
+constexpr int kCapaNuevosAuxiliar = 2;       // m_nCapaNuevos: new elements to "Kelvora. Esquema_ApAux"
+constexpr const char* kSimboloTapon = "KVRF_TAPON";
+
+// P lies on the segment AB (the two distances add up to its length).
+bool EnSegmento(const Punto& a, const Punto& b, const Punto& p) {
+  return Iguales(Distancia(a, p) + Distancia(p, b), Distancia(a, b));
+}
+
+// 0 horizontal, 1 vertical, -1 oblique: the run's direction from its vertex 0 to its vertex 1.
+int Orientacion(const CElemento& tramo) {
+  const Punto a = Vertice(tramo.DameIdEntidad(), 0), b = Vertice(tramo.DameIdEntidad(), 1);
+  const double grados = std::fabs(std::atan2(b.y - a.y, b.x - a.x)) * 180.0 / 3.14159265358979323846;
+  if (Iguales(grados, 0) || Iguales(grados, 180)) return 0;
+  if (Iguales(grados, 90) || Iguales(grados, 270)) return 1;
+  return -1;
+}
+
+bool MismasFijaciones(const CElmConducto& a, const CElmConducto& b) {
+  const CStringArray &fa = a.DameListaFijaciones(), &fb = b.DameListaFijaciones();
+  if (fa.GetSize() != fb.GetSize()) return false;
+  for (INT_PTR i = 0; i < fa.GetSize(); ++i)
+    if (fa[i] != fb[i]) return false;
+  return true;
+}
+
+// Checks 1 to 4 of joining two candidate runs: type, forced size, fixing system, orientation.
+bool Unibles(const CElmConducto& a, const CElmConducto& b, int orientacion) {
+  if (a.DameTipoTramo() != b.DameTipoTramo()) return false;
+  if ((a.DameTamanoForzado() || b.DameTamanoForzado()) &&
+      (a.DameTamanoForzado() != b.DameTamanoForzado() || a.DameReferencia() != b.DameReferencia()))
+    return false;
+  if ((a.DameSistemaFijacion() || b.DameSistemaFijacion()) &&
+      (a.DameSistemaFijacion() != b.DameSistemaFijacion() || !MismasFijaciones(a, b)))
+    return false;
+  return Orientacion(b) == orientacion;
+}
+
+bool EsCambioNivelIgnorado(const CElemento& elemento) {
+  if (!elemento.EsMontante()) return false;
+  const int tipo = static_cast<const CElmMontante&>(elemento).DameTipoMontante();
+  return tipo >= 7 && tipo <= 9;
+}
+
+CConexion::Punto AConexion(const Punto& p) { return {p.x, p.y}; }
+Punto APunto(const CConexion::Punto& p) { return {p.x, p.y}; }
+
+// Puts m_nCapaNuevos back whatever happens while the caps go in.
+class CCapaNuevos {
+ public:
+  CCapaNuevos(CProntuario& proyecto, int capa) : m_proyecto(proyecto), m_anterior(proyecto.m_nCapaNuevos) {
+    proyecto.m_nCapaNuevos = capa;
+  }
+  ~CCapaNuevos() { m_proyecto.m_nCapaNuevos = m_anterior; }
+  CCapaNuevos(const CCapaNuevos&) = delete;
+  CCapaNuevos& operator=(const CCapaNuevos&) = delete;
+
+ private:
+  CProntuario& m_proyecto;
+  int m_anterior;
+};
+
+}  // namespace
+
+BOOL CProntuario::DepurarElementos() {
+  std::vector<DWORD> sinDibujo;
+  for (const CElemento* elemento : m_arrElementos)
+    if (elemento && !sgPerteneceACapaDeCalculo(elemento->DameIdEntidad())) sinDibujo.push_back(elemento->DameIdEntidad());
+  if (sinDibujo.empty()) return TRUE;
+  for (INT_PTR i = m_arrElementos.GetSize(); i-- > 0;) {
+    CElemento* elemento = m_arrElementos[i];
+    if (!elemento || sgPerteneceACapaDeCalculo(elemento->DameIdEntidad())) continue;
+    m_arrElementos.RemoveAt(i);
+    QuitarReferencias(elemento);
+    elemento->BorrarEntidades();
+    delete elemento;
+  }
+  CString texto;
+  texto.Format(CargarCadena(IDS_AVISO_ELEMENTOS_SIN_GRAFICO).GetString(), int(sinDibujo.size()));
+  AfxMessageBox(texto, MB_ICONEXCLAMATION | MB_OK);
+  // The open action (the calculation's) and its engine twin go on recording.
+  m_acciones.Vaciar();
+  return TRUE;
+}
+
+BOOL CProntuario::UnirTramos() {
+  std::vector<CElmConducto*> candidatos;
+  std::vector<const CElemento*> obstaculos;
+  for (CElemento* elemento : m_arrElementos) {
+    if (elemento->EsTuberia() && !static_cast<CElmConducto*>(elemento)->DameLongitudForzada())
+      candidatos.push_back(static_cast<CElmConducto*>(elemento));
+    else if (!elemento->EsBajante() && !EsCambioNivelIgnorado(*elemento))
+      obstaculos.push_back(elemento);
+  }
+  auto hayObstaculo = [&obstaculos](const Punto& p) {
+    for (const CElemento* obstaculo : obstaculos)
+      if (Vertice(obstaculo->DameIdEntidad(), 0) == p) return true;
+    return false;
+  };
+  auto hayTercero = [&candidatos](const Punto& p, const CElemento* a, const CElemento* b) {
+    for (const CElmConducto* otro : candidatos)
+      if (otro != a && otro != b &&
+          (Vertice(otro->DameIdEntidad(), 0) == p || Vertice(otro->DameIdEntidad(), 1) == p))
+        return true;
+    return false;
+  };
+  std::vector<std::unique_ptr<CConexion>> conexiones;
+  for (CElmConducto* a : candidatos) {
+    const int orientacion = Orientacion(*a);
+    if (orientacion < 0) continue;
+    const Punto pa[2] = {Vertice(a->DameIdEntidad(), 0), Vertice(a->DameIdEntidad(), 1)};
+    for (CElmConducto* b : candidatos) {
+      if (b == a || !Unibles(*a, *b, orientacion)) continue;
+      const Punto pb[2] = {Vertice(b->DameIdEntidad(), 0), Vertice(b->DameIdEntidad(), 1)};
+      if (!(pa[0] == pb[0] || pa[0] == pb[1] || pa[1] == pb[0] || pa[1] == pb[1])) continue;
+      const CConexion::Punto puntos[4] = {AConexion(pa[0]), AConexion(pa[1]), AConexion(pb[0]), AConexion(pb[1])};
+      auto conexion = std::make_unique<CConexion>(puntos, orientacion);
+      const Punto comun = APunto(conexion->m_comun);
+      bool repetida = false;
+      for (const auto& otra : conexiones) repetida = repetida || APunto(otra->m_comun) == comun;
+      if (repetida || hayObstaculo(comun) || hayTercero(comun, a, b)) continue;
+      conexion->m_arrElementos.Add(a);
+      conexion->m_arrElementos.Add(b);
+      conexiones.push_back(std::move(conexion));
+    }
+  }
+  // Meetings that share a run become one, until a pass joins nothing.
+  for (bool unidas = true; unidas;) {
+    unidas = false;
+    for (std::size_t r = 0; r < conexiones.size(); ++r)
+      for (std::size_t s = r + 1; s < conexiones.size() && !conexiones[r]->m_bUnida; ++s) {
+        CConexion &cr = *conexiones[r], &cs = *conexiones[s];
+        if (cs.m_bUnida || cs.m_nOrientacion != cr.m_nOrientacion) continue;
+        bool comparten = false;
+        for (const CElemento* e : cr.m_arrElementos)
+          for (const CElemento* f : cs.m_arrElementos) comparten = comparten || e == f;
+        if (!comparten) continue;
+        auto unida = std::make_unique<CConexion>(cr, cs);
+        cr.m_bUnida = cs.m_bUnida = 1;
+        conexiones.push_back(std::move(unida));
+        unidas = true;
+      }
+    std::erase_if(conexiones, [](const auto& c) { return c->m_bUnida; });
+  }
+  for (const auto& conexion : conexiones) {
+    const CElmConducto* modelo = static_cast<const CElmConducto*>(conexion->m_arrElementos[0]);
+    const int piezas =
+        DibujarTramoTuberia(*this, APunto(conexion->m_extremo1), APunto(conexion->m_extremo2), kToleranciaTramo);
+    for (INT_PTR i = m_arrElementos.GetSize() - piezas; i < m_arrElementos.GetSize(); ++i)
+      if (m_arrElementos[i]->EsTuberia()) static_cast<CElmConducto*>(m_arrElementos[i])->CopiarDatosTramo(*modelo);
+    std::vector<DWORD> viejos;
+    for (const CElemento* tramo : conexion->m_arrElementos) viejos.push_back(tramo->DameIdEntidad());
+    for (DWORD id : viejos) sgBorrar(id);
+  }
+  return TRUE;
+}
+
+BOOL CProntuario::PartirTuberiasEnElementos() {
+  std::vector<Punto> inserciones;
+  for (const CElemento* elemento : m_arrElementos)
+    if (!elemento->EsTuberia() && !elemento->EsTuboFlexible()) inserciones.push_back(Vertice(elemento->DameIdEntidad(), 0));
+  for (const Punto& p : inserciones) PartirTuberiaEnPunto(p.x, p.y);
+  return TRUE;
+}
+
+BOOL CProntuario::PartirTuberiaEnElemento(const CElemento& elemento) {
+  const Punto p = Vertice(elemento.DameIdEntidad(), 0);
+  return PartirTuberiaEnPunto(p.x, p.y);
+}
+
+BOOL CProntuario::PartirTuberiaEnPunto(double x, double y) {
+  const Punto p{x, y};
+  CElmConducto* partido = nullptr;
+  Punto a, b;
+  for (CElemento* elemento : m_arrElementos) {
+    if (!elemento->EsTuberia()) continue;
+    a = Vertice(elemento->DameIdEntidad(), 0), b = Vertice(elemento->DameIdEntidad(), 1);
+    if (EnSegmento(a, b, p) && Distancia(a, p) > kDentroDeTramo && Distancia(p, b) > kDentroDeTramo) {
+      partido = static_cast<CElmConducto*>(elemento);
+      break;
+    }
+  }
+  if (!partido) return FALSE;
+  // Each half takes the old run's data on its last piece. A half that gets no piece keeps the old
+  // run whole: the other half's pieces go again, so nothing is drawn twice.
+  CDWordArray piezas;
+  for (const Punto& extremo : {a, b}) {
+    if (!DibujarTramoTuberia(*this, extremo, p, kToleranciaTramo, &piezas)) {
+      for (DWORD id : piezas) sgBorrar(id);
+      return FALSE;
+    }
+    if (CElemento* ultimo = m_arrElementos.IsEmpty() ? nullptr : m_arrElementos[m_arrElementos.GetSize() - 1];
+        ultimo && ultimo->EsTuberia())
+      static_cast<CElmConducto*>(ultimo)->CopiarDatosTramo(*partido);
+  }
+  sgBorrar(partido->DameIdEntidad());
+  return TRUE;
+}
+
+BOOL CProntuario::PartirTuberiasEnUniones() {
+  for (INT_PTR i = 0; i < m_arrElementos.GetSize(); ++i) {
+    const CElemento* tramo = m_arrElementos[i];
+    if (!tramo->EsTuberia() && !tramo->EsTuboFlexible()) continue;
+    const Punto extremos[2] = {Vertice(tramo->DameIdEntidad(), 0), Vertice(tramo->DameIdEntidad(), 1)};
+    const bool primero = PartirTuberiaEnPunto(extremos[0].x, extremos[0].y);
+    const bool segundo = PartirTuberiaEnPunto(extremos[1].x, extremos[1].y);
+    if (primero || segundo) i = 0;  // again from the second element
+  }
+  return TRUE;
+}
+
+BOOL CProntuario::ComprobarDibujo(CStringArray* lista) {
+  ListarEntidadesCapas({kCapaEsquema, kCapaTuberia, kCapaCalculo, kCapaError, kCapaTabla});
+  return ComprobarElementosCoincidentes(lista) && ComprobarCompresoresPrincipales(lista);
+}
+
+BOOL CProntuario::ComprobarElementosCoincidentes(CStringArray* lista) {
+  const CMapaElementos mapa(m_arrElementos);
+  struct Colocado {
+    DWORD id;
+    Punto insercion;
+    bool dobladoS;
+  };
+  std::vector<Colocado> colocados;
+  for (DWORD id : DameListaEntidades()) {
+    const CElemento* elemento = mapa.Buscar(id);
+    if (sgEsEnlace(id) || !elemento || elemento->EsConducto()) continue;
+    colocados.push_back({id, Vertice(id, 0), bool(elemento->EsTuboDobladoS())});
+  }
+  CDWordArray coincidentes;
+  for (std::size_t i = 0; i < colocados.size(); ++i)
+    for (std::size_t j = i + 1; j < colocados.size(); ++j)
+      if (!colocados[j].dobladoS && std::fabs(colocados[i].insercion.x - colocados[j].insercion.x) <= kCoincidencia &&
+          std::fabs(colocados[i].insercion.y - colocados[j].insercion.y) <= kCoincidencia)
+        coincidentes.Add(colocados[j].id);
+  if (coincidentes.IsEmpty()) return TRUE;
+  SeleccionarEntidades(coincidentes);
+  CString texto;
+  texto.Format(CargarCadena(IDS_ERROR_COINCIDENTES).GetString(), int(coincidentes.GetSize()));
+  if (lista) lista->Add(texto);
+  return FALSE;
+}
+
+BOOL CProntuario::ComprobarCompresoresPrincipales(CStringArray* lista) {
+  const CMapaElementos mapa(m_arrElementos);
+  CDWordArray repetidos;
+  int principales = 0;
+  for (DWORD id : DameListaEntidades())
+    if (const CElemento* elemento = mapa.Buscar(id);
+        elemento && elemento->EsCompresor() && elemento->EsCompresorPrincipal() && ++principales > 1)
+      repetidos.Add(id);
+  if (repetidos.IsEmpty()) return TRUE;
+  SeleccionarEntidades(repetidos);
+  if (lista) lista->Add(CargarCadena(IDS_ERROR_VARIOS_PRINCIPALES));
+  return FALSE;
+}
+
+BOOL CProntuario::PrepararRed(CStringArray* lista) {
+  DepurarElementos();
+  TaponarBajantes();
+  CDWordArray compresores, consumos, bajantes;
+  int secadores = 0;
+  for (CElemento* elemento : m_arrElementos) {
+    if (elemento->EsCompresor()) compresores.Add(elemento->DameIdEntidad());
+    else if (elemento->EsSecador()) ++secadores;
+    else if (elemento->EsAparato()) consumos.Add(elemento->DameIdEntidad());
+    else if (elemento->EsBajante()) bajantes.Add(elemento->DameIdEntidad());
+    else if (elemento->EsConducto()) static_cast<CElmConducto*>(elemento)->m_bMontanteAguasArriba = 0;
+  }
+  BOOL resultado = TRUE;
+  if (consumos.IsEmpty() && bajantes.IsEmpty()) {
+    if (lista) lista->Add(CargarCadena(IDS_ERROR_SIN_CONSUMOS));
+    resultado = FALSE;
+  } else if (compresores.GetSize() > 1 || secadores > 0) {
+    ReiniciarContadores();
+    if (FijarCompresorPrincipal(compresores))
+      resultado = VaciarCapa(kCapaError) && VaciarCapa(kCapaCalculo) && ComprobarDibujo(lista);
+    for (INT_PTR i = 0; i < consumos.GetSize() && resultado; ++i) {
+      if (!ConstruirArbolDesde(lista, consumos[i])) continue;
+      CElemento* consumo = BuscarElemento(consumos[i]);
+      resultado = consumo && consumo->Recorrer(kRecMontanteAguasArriba, nullptr, nullptr, nullptr, 0, nullptr, 0);
+    }
+  }
+  VaciarCapa(kCapaApAux);
+  return resultado;
+}
+
+BOOL CProntuario::FijarCompresorPrincipal(const CDWordArray& ids) {
+  std::vector<CElmCompresor*> principales;
+  for (DWORD id : ids)
+    if (CElemento* elemento = BuscarElemento(id); elemento && elemento->EsCompresor() && elemento->EsCompresorPrincipal())
+      principales.push_back(static_cast<CElmCompresor*>(elemento));
+  if (principales.size() > 1)
+    for (std::size_t i = 0; i < principales.size(); ++i) principales[i]->AsignaCompresorPrincipal(i == 0);
+  return TRUE;
+}
+
+BOOL CProntuario::TaponarBajantes() {
+  std::vector<const CElemento*> bajantes;
+  for (const CElemento* elemento : m_arrElementos)
+    if (elemento->EsBajante()) bajantes.push_back(elemento);
+  for (const CElemento* bajante : bajantes)
+    if (CElemento* tramo = BuscarTuberiaEnPunto(*bajante)) InsertarTapones(*tramo);
+  return TRUE;
+}
+
+CElemento* CProntuario::BuscarTuberiaEnPunto(const CElemento& elemento) const {
+  const Punto p = Vertice(elemento.DameIdEntidad(), 0);
+  for (CElemento* tramo : m_arrElementos)
+    if (tramo->EsConducto() && EnSegmento(Vertice(tramo->DameIdEntidad(), 0), Vertice(tramo->DameIdEntidad(), 1), p))
+      return tramo;
+  return nullptr;
+}
+
+BOOL CProntuario::InsertarTapones(const CElemento& tramo) {
+  const CCapaNuevos capa(*this, kCapaNuevosAuxiliar);
+  const Punto extremos[2] = {Vertice(tramo.DameIdEntidad(), 0), Vertice(tramo.DameIdEntidad(), 1)};
+  for (const Punto& p : extremos)
+    if (EsPuntoLibre(p.x, p.y)) sgSimbolo(kSimboloTapon, p.x, p.y, 0, DameEscalaSimbolos());
+  return TRUE;
+}
+
+BOOL CProntuario::EsPuntoLibre(double x, double y) const {
+  const DWORD calculo = sgDameIdenCapa(kCapaCalculo);
+  const Punto p{x, y};
+  for (const CElemento* elemento : m_arrElementos) {
+    if (elemento->EsConducto() || Vertice(elemento->DameIdEntidad(), 0) != p) continue;
+    DWORD capa = 0;
+    if (!calculo || !sgDameCapa(elemento->DameIdEntidad(), &capa) || capa != calculo) return FALSE;
+  }
+  return TRUE;
+}

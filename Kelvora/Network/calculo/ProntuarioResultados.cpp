@@ -1,0 +1,99 @@
+// The results a calculation leaves on the plan: the incidence marks, the results table and the
+// labels along the tree, each on its own layer and in its own text properties.
+#include <cstdio>
+
+#include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/EntidadesCalculo.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+
+namespace {
+
+constexpr short kSinCambio = -1;
+constexpr double kSeparacionTabla = 1.0;  // from the pipe layer's extents to a new table
+constexpr const char* kAccionRotular = "Rotular";
+
+// Makes the layer current (created when missing) and puts the previous one back at the end.
+class CCapaActual {
+ public:
+  explicit CCapaActual(DWORD capa) : m_anterior(sgAsignaCapaActual(capa)) {}
+  explicit CCapaActual(const char* nombre)
+      : CCapaActual(DWORD(sgNuevaCapaEx(nombre, kFlagsCapaResultados, kSinCambio, kSinCambio, kSinCambio, kSinCambio))) {}
+  ~CCapaActual() { sgAsignaCapaActual(m_anterior); }
+  CCapaActual(const CCapaActual&) = delete;
+  CCapaActual& operator=(const CCapaActual&) = delete;
+
+ private:
+  DWORD m_anterior;
+};
+
+// Sets the font with every other text property off and puts the saved properties back at the end.
+class CPropiedadesTexto {
+ public:
+  explicit CPropiedadesTexto(const CString& fuente) {
+    sgGetCurrentTextProperties(m_fuente, &m_flags, &m_negrita, &m_cursiva, &m_subrayado, &m_tachado);
+    char nueva[kLargoFuente] = {};
+    std::snprintf(nueva, sizeof nueva, "%s", fuente.GetString());
+    sgSetCurrentTextProperties(nueva, 0, 0, 0, 0, 0);
+  }
+  ~CPropiedadesTexto() { sgSetCurrentTextProperties(m_fuente, m_flags, m_negrita, m_cursiva, m_subrayado, m_tachado); }
+  CPropiedadesTexto(const CPropiedadesTexto&) = delete;
+  CPropiedadesTexto& operator=(const CPropiedadesTexto&) = delete;
+
+ private:
+  static constexpr int kLargoFuente = 32;
+  char m_fuente[kLargoFuente] = {};
+  unsigned long m_flags = 0;
+  int m_negrita = 0, m_cursiva = 0, m_subrayado = 0, m_tachado = 0;
+};
+
+}  // namespace
+
+BOOL CProntuario::MarcarIncidencias() {
+  const CCapaActual capa(kCapaError);
+  for (CElemento* elemento : CListaElementos(m_arrElementos))
+    if (elemento) elemento->MarcarIncidencias();
+  return TRUE;
+}
+
+BOOL CProntuario::DibujarTablaResultados() {
+  const CCapaActual capa(kCapaTabla);
+  double x = 0, y = 0;
+  const DWORD tabla = sgDameIdenCapa(kCapaTabla);
+  if (sgDameNumeroEntidadesCapa(tabla) > 0) {
+    // A table the user moved is drawn again where it stands.
+    sgDamePunto(sgDamePrimeraEntidadCapa(tabla), 0, &x, &y);
+    sgBorraCapa(tabla, 0);
+  } else {
+    double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
+    sgDameExtensionMinimaCapa(sgDameIdenCapa(kCapaTuberia), &xmin, &ymax, &xmax, &ymin);
+    x = xmax + kSeparacionTabla;
+    y = ymax + kSeparacionTabla;
+  }
+  const CPropiedadesTexto texto(m_arrFuentes[1]);
+  if (m_pCompresor) m_pCompresor->DibujarTablaResultados(m_dTablaAltura, m_dTablaInterlinea, &x, &y);
+  for (BOOL (CElemento::*tipo)() const : {&CElemento::EsAparato, &CElemento::EsBajante})
+    for (CElemento* elemento : CListaElementos(m_arrElementos))
+      if ((elemento->*tipo)()) elemento->DibujarTablaResultados(m_dTablaAltura, m_dTablaInterlinea, &x, &y);
+  return TRUE;
+}
+
+BOOL CProntuario::Rotular(int resultado) {
+  if (!m_pCompresor) return TRUE;
+  CrearAccion(kAccionRotular);
+  {
+    const CPropiedadesTexto texto(m_arrFuentes[0]);
+    const DWORD rotulos = CrearCapaRotulos();
+    const CCapaActual capa(rotulos);
+    sgBorraCapa(rotulos, 0);
+    sgRedibuja();
+    if (resultado) RotularElemento(*m_pCompresor);
+  }
+  CerrarAccion();
+  return TRUE;
+}
+
+BOOL CProntuario::RotularElemento(CElemento& elemento) {
+  double altura = DameAlturaRotulo();
+  RecorrerPreorden(elemento, [&altura](CElemento& rotulado) { rotulado.Rotular(&altura); });
+  return TRUE;
+}
