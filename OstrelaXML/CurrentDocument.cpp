@@ -1,12 +1,5 @@
 #include "OstrelaXML/CurrentDocument.h"
 
-#include <locale.h>
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <cstring>
-
 #include "Platform/Core/Encoding.h"
 #include "Platform/Core/Shell.h"
 
@@ -24,18 +17,7 @@ const char* KindName(pugi::xml_node node) {
   }
 }
 
-// An XML name: no blanks or markup characters, and not starting with a digit, "-" or ".".
-bool IsValidName(const std::string& name) {
-  if (name.empty()) return false;
-  unsigned char first = static_cast<unsigned char>(name[0]);
-  if ((first >= '0' && first <= '9') || first == '-' || first == '.') return false;
-  return name.find_first_of(" \t\r\n<>&\"'/=?!") == std::string::npos;
-}
 
-locale_t CLocale() {
-  static locale_t locale = ::newlocale(LC_ALL_MASK, "C", nullptr);
-  return locale;
-}
 
 }  // namespace
 
@@ -166,21 +148,6 @@ bool CCurrentDocument::SetText(DWORD handle, const CString& text) {
   return utf8.empty() || node.append_child(pugi::node_pcdata).set_value(utf8.c_str());
 }
 
-std::string JoinedText(pugi::xml_node root) {
-  std::string text;
-  pugi::xml_node node = root.first_child();
-  while (node) {
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
-    if (node.type() == pugi::node_element && node.first_child()) {
-      node = node.first_child();
-      continue;
-    }
-    while (node != root && !node.next_sibling()) node = node.parent();
-    if (node == root) break;
-    node = node.next_sibling();
-  }
-  return text;
-}
 
 CString FormatDouble(double value) {
   CString text;
@@ -194,13 +161,5 @@ CString FormatInt(int value) {
   return text;
 }
 
-double ReadDouble(const char* text) { return ::strtod_l(text ? text : "", nullptr, CLocale()); }
-
-int ReadInt(const char* text) {
-  long long value = std::strtoll(text ? text : "", nullptr, 10);
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return int(value);
-}
 
 }  // namespace xml

@@ -50,15 +50,8 @@ class CCurrentDocument {
 // The library's current document.
 CCurrentDocument& Current();
 
-// The text of every text and character-data node below node, joined in document order.
-std::string JoinedText(pugi::xml_node node);
-
 // Number texts of attributes and elements: "%.15f" and "%d" in the C format.
 CString FormatDouble(double value);
 CString FormatInt(int value);
-// atof and atoi of the C library in the C format: they stop at the first character that cannot
-// continue the number, and give 0 when there is none.
-double ReadDouble(const char* text);
-int ReadInt(const char* text);
 
 }  // namespace xml

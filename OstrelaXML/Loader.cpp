@@ -1,7 +1,5 @@
 #include "OstrelaXML/Loader.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <sstream>
 
@@ -15,22 +13,6 @@
 namespace xml {
 namespace {
 
-// True when the XML declaration at the start names a single-byte Western encoding.
-bool DeclaresWindows1252(const std::vector<BYTE>& bytes) {
-  std::string head(bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min<std::size_t>(bytes.size(), 200)));
-  if (head.rfind("<?xml", 0) != 0) return false;
-  std::size_t end = head.find("?>");
-  std::string declaration = head.substr(0, end);
-  std::transform(declaration.begin(), declaration.end(), declaration.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  std::size_t at = declaration.find("encoding");
-  if (at == std::string::npos) return false;
-  std::size_t quote = declaration.find_first_of("'\"", at);
-  if (quote == std::string::npos) return false;
-  std::size_t close = declaration.find(declaration[quote], quote + 1);
-  std::string name = declaration.substr(quote + 1, close - quote - 1);
-  return name == "windows-1252" || name == "cp1252" || name == "iso-8859-1" || name == "latin1" ||
-         name == "iso-8859-15" || name == "iso_8859-1";
-}
 
 // Files in UTF-16 or UTF-32 start with a byte order mark or with a zero byte beside the "<".
 bool IsWideText(const std::vector<BYTE>& bytes) {
@@ -80,25 +62,6 @@ CString Position(const std::string& text, std::ptrdiff_t offset) {
   return LoadText(IDS_MOTIVO_POSICION, {lineText, columnText});
 }
 
-// The first element nested deeper than kMaxDepth below the document element, or none.
-pugi::xml_node FirstTooDeep(const pugi::xml_document& document) {
-  int depth = 0;
-  for (pugi::xml_node node = document.first_child(); node;) {
-    if (depth > kMaxDepth && node.type() == pugi::node_element) return node;
-    if (pugi::xml_node child = node.first_child()) {
-      node = child;
-      ++depth;
-      continue;
-    }
-    while (!node.next_sibling()) {
-      node = node.parent();
-      if (node == document) return pugi::xml_node();
-      --depth;
-    }
-    node = node.next_sibling();
-  }
-  return pugi::xml_node();
-}
 
 }  // namespace
 

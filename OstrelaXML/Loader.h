@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "OstrelaXML/XMLText.h"
 #include "Platform/Core/String.h"
 
 namespace xml {
@@ -13,10 +14,6 @@ struct CDomDocument {
   pugi::xml_document document;
   bool windows1252 = false;
 };
-
-// Records nest a few levels; a file nested deeper than this many levels below its document
-// element is refused, never followed.
-inline constexpr int kMaxDepth = 1000;
 
 enum class ParseMode {
   Full,     // white space, comments, processing instructions, declaration and doctype kept

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "OstrelaXML/CurrentDocument.h"
+#include "OstrelaXML/XMLText.h"
 
 namespace {
 

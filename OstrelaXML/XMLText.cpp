@@ -1,0 +1,87 @@
+#include "OstrelaXML/XMLText.h"
+
+#include <locale.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+
+namespace xml {
+namespace {
+
+locale_t CLocale() {
+  static locale_t locale = ::newlocale(LC_ALL_MASK, "C", nullptr);
+  return locale;
+}
+
+}  // namespace
+
+bool IsValidName(const std::string& name) {
+  if (name.empty()) return false;
+  unsigned char first = static_cast<unsigned char>(name[0]);
+  if ((first >= '0' && first <= '9') || first == '-' || first == '.') return false;
+  return name.find_first_of(" \t\r\n<>&\"'/=?!") == std::string::npos;
+}
+
+std::string JoinedText(pugi::xml_node root) {
+  std::string text;
+  pugi::xml_node node = root.first_child();
+  while (node) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
+    if (node.type() == pugi::node_element && node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node != root && !node.next_sibling()) node = node.parent();
+    if (node == root) break;
+    node = node.next_sibling();
+  }
+  return text;
+}
+
+bool DeclaresWindows1252(const std::vector<BYTE>& bytes) {
+  std::string head(bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min<std::size_t>(bytes.size(), 200)));
+  if (head.rfind("<?xml", 0) != 0) return false;
+  std::size_t end = head.find("?>");
+  std::string declaration = head.substr(0, end);
+  std::transform(declaration.begin(), declaration.end(), declaration.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  std::size_t at = declaration.find("encoding");
+  if (at == std::string::npos) return false;
+  std::size_t quote = declaration.find_first_of("'\"", at);
+  if (quote == std::string::npos) return false;
+  std::size_t close = declaration.find(declaration[quote], quote + 1);
+  std::string name = declaration.substr(quote + 1, close - quote - 1);
+  return name == "windows-1252" || name == "cp1252" || name == "iso-8859-1" || name == "latin1" ||
+         name == "iso-8859-15" || name == "iso_8859-1";
+}
+
+pugi::xml_node FirstTooDeep(const pugi::xml_document& document) {
+  int depth = 0;
+  for (pugi::xml_node node = document.first_child(); node;) {
+    if (depth > kMaxDepth && node.type() == pugi::node_element) return node;
+    if (pugi::xml_node child = node.first_child()) {
+      node = child;
+      ++depth;
+      continue;
+    }
+    while (!node.next_sibling()) {
+      node = node.parent();
+      if (node == document) return pugi::xml_node();
+      --depth;
+    }
+    node = node.next_sibling();
+  }
+  return pugi::xml_node();
+}
+
+double ReadDouble(const char* text) { return ::strtod_l(text ? text : "", nullptr, CLocale()); }
+
+int ReadInt(const char* text) {
+  long long value = std::strtoll(text ? text : "", nullptr, 10);
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return int(value);
+}
+
+}  // namespace xml

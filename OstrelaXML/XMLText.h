@@ -1,0 +1,33 @@
+#pragma once
+// What every reader of XML files in the family shares with this library: node names, texts,
+// numbers in the C format, the declared encoding and the nesting limit. Built into a small static
+// library with the node classes, so OstrelaCAD keeps its schema files in the same nodes.
+#include <pugixml.hpp>
+
+#include <string>
+#include <vector>
+
+#include "Platform/Core/String.h"
+#include "Platform/Core/Types.h"
+
+namespace xml {
+
+// Records nest a few levels; a file nested deeper than this many levels below its document
+// element is refused, never followed.
+inline constexpr int kMaxDepth = 1000;
+
+// An XML name: no blanks or markup characters, and not starting with a digit, "-" or ".".
+bool IsValidName(const std::string& name);
+// The text of every text and character-data node below node, joined in document order.
+std::string JoinedText(pugi::xml_node node);
+// True when the XML declaration at the start names a single-byte Western encoding.
+bool DeclaresWindows1252(const std::vector<BYTE>& bytes);
+// The first element nested deeper than kMaxDepth below the document element, or none.
+pugi::xml_node FirstTooDeep(const pugi::xml_document& document);
+
+// atof and atoi of the C library in the C format: they stop at the first character that cannot
+// continue the number, and give 0 when there is none.
+double ReadDouble(const char* text);
+int ReadInt(const char* text);
+
+}  // namespace xml
