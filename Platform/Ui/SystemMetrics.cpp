@@ -4,8 +4,11 @@
 #include "Platform/Ui/WxPch.h"
 
 #include <wx/display.h>
+#include <wx/settings.h>
 
 namespace {
+
+constexpr int kScrollBarWithoutDisplay = 17;  // the classic Windows width
 
 SIZE PrimaryScreen() {
   // The toolkit's application object is one for the whole process; a display is there once it runs.
@@ -21,6 +24,7 @@ int GetSystemMetrics(int index) {
   switch (index) {
     case SM_CXSCREEN: return int(PrimaryScreen().cx);
     case SM_CYSCREEN: return int(PrimaryScreen().cy);
+    case SM_CXVSCROLL: return wxTheApp ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) : kScrollBarWithoutDisplay;
     case SM_SWAPBUTTON: return 0;
     default: return 0;
   }
