@@ -103,6 +103,9 @@ class CEnlace : public CEntidad {
   int DibujarTransformado(CDC* dc, const cad::PuntoMundo& a, const cad::PuntoMundo& b, double angulo,
                           const double escala[3]) override;
   int DibujarArrastrePunto(CDC* dc, const cad::PuntoMundo& agarre, const cad::PuntoMundo& nuevo) override;
+  // The drawn shape as SVG elements in the connector's style: arrows, the plug-and-socket outlines
+  // with their rings, or the arc.
+  int ExportarSVG(CString& salida, const CString& estilo, const double* matriz = nullptr) const override;
   // A route of eight points with the context's pen and brush.
   int Trazar(CDC* dc, const Ruta& ruta) const;
   // One plug-and-socket end from its connection point A to the end of its stub B (extremo 0 the

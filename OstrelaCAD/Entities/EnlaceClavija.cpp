@@ -7,6 +7,7 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Enlace.h"
+#include "OstrelaCAD/Entities/EnlaceGeometria.h"
 #include "Platform/Gdi/DC.h"
 
 namespace {
@@ -54,18 +55,54 @@ void TrazaPoligono(CDC* dc, const CDatosGraficos& motor, const std::vector<cad::
 
 bool CEnlace::TrazarExtremoClavija(CDC* dc, const cad::PuntoMundo& a, const cad::PuntoMundo& b, int extremo,
                                    double* extension, const cad::PuntoMundo* punto) const {
-  const cad::PuntoMundo m{a.x + kParteBarra * (b.x - a.x), a.y + kParteBarra * (b.y - a.y),
-                          a.z + kParteBarra * (b.z - a.z), 1};
+  const cad::PuntoMundo m = cad::FinBarraClavija(a, b);
   const bool barra = TrazarBarraClavija(dc, a, m, extension, punto);
   const bool cuerpo = TrazarCuerpoClavija(dc, m, b, extremo, extension, punto);
   return barra || cuerpo;
 }
 
-bool CEnlace::TrazarBarraClavija(CDC* dc, const cad::PuntoMundo& a, const cad::PuntoMundo& m, double* extension,
-                                 const cad::PuntoMundo* punto) const {
+namespace cad {
+
+PuntoMundo FinBarraClavija(const PuntoMundo& a, const PuntoMundo& b) {
+  return {a.x + kParteBarra * (b.x - a.x), a.y + kParteBarra * (b.y - a.y), a.z + kParteBarra * (b.z - a.z), 1};
+}
+
+ContornoBarra ContornoBarraClavija(const PuntoMundo& a, const PuntoMundo& m) {
   const double largo = Largo3D(a, m), w = largo * kGrosorBarra;
   const Direccion d = DireccionDe(a, m, largo);
-  const std::vector<cad::PuntoMundo> barra{Desde(a, d, -w, 0), Desde(a, d, w, 0), Desde(m, d, w, 0), Desde(m, d, -w, 0)};
+  return {{Desde(a, d, -w, 0), Desde(a, d, w, 0), Desde(m, d, w, 0), Desde(m, d, -w, 0)}, 2 * w};
+}
+
+std::vector<PuntoMundo> ContornoCuerpoClavija(const PuntoMundo& m, const PuntoMundo& b, int extremo) {
+  const double largo = Largo3D(m, b), e = largo / 3;
+  const Direccion d = DireccionDe(m, b, largo);
+  const PuntoMundo p = Desde(m, d, 0, e);
+  // From the left normal counter-clockwise round toward the bar, then across the flat face.
+  std::vector<PuntoMundo> cuerpo;
+  for (int k = 0; k < kPuntosArcoCuerpo; ++k) {
+    const double giro = k * kPasoCuerpo, c = std::cos(giro), s = std::sin(giro);
+    cuerpo.push_back({p.x + e * (c * d.nx - s * d.ny), p.y + e * (s * d.nx + c * d.ny), p.z, 1});
+  }
+  cuerpo.push_back(Desde(p, d, -e, 0));
+  cuerpo.push_back(Desde(p, d, -e, e));
+  if (extremo == 1) {
+    // The plug: two pins of width 0.2e and length e out of the flat face.
+    struct Pin {
+      double s, t;
+    };
+    constexpr Pin kPines[] = {{-0.6, 1}, {-0.6, 2}, {-0.4, 2}, {-0.4, 1}, {0.4, 1}, {0.4, 2}, {0.6, 2}, {0.6, 1}};
+    for (const Pin& pin : kPines) cuerpo.push_back(Desde(p, d, pin.s * e, pin.t * e));
+  }
+  cuerpo.push_back(Desde(p, d, e, e));
+  return cuerpo;
+}
+
+}  // namespace cad
+
+bool CEnlace::TrazarBarraClavija(CDC* dc, const cad::PuntoMundo& a, const cad::PuntoMundo& m, double* extension,
+                                 const cad::PuntoMundo* punto) const {
+  const auto [barra, radioAnillo] = cad::ContornoBarraClavija(a, m);
+  const double w = radioAnillo / 2;
   const CDatosGraficos* motor = Motor();
   if (dc && motor) {
     TrazaPoligono(dc, *motor, barra);
@@ -88,23 +125,7 @@ bool CEnlace::TrazarCuerpoClavija(CDC* dc, const cad::PuntoMundo& m, const cad::
   const double largo = Largo3D(m, b), e = largo / 3;
   const Direccion d = DireccionDe(m, b, largo);
   const cad::PuntoMundo p = Desde(m, d, 0, e);
-  // From the left normal counter-clockwise round toward the bar, then across the flat face.
-  std::vector<cad::PuntoMundo> cuerpo;
-  for (int k = 0; k < kPuntosArcoCuerpo; ++k) {
-    const double giro = k * kPasoCuerpo, c = std::cos(giro), s = std::sin(giro);
-    cuerpo.push_back({p.x + e * (c * d.nx - s * d.ny), p.y + e * (s * d.nx + c * d.ny), p.z, 1});
-  }
-  cuerpo.push_back(Desde(p, d, -e, 0));
-  cuerpo.push_back(Desde(p, d, -e, e));
-  if (extremo == 1) {
-    // The plug: two pins of width 0.2e and length e out of the flat face.
-    struct Pin {
-      double s, t;
-    };
-    constexpr Pin kPines[] = {{-0.6, 1}, {-0.6, 2}, {-0.4, 2}, {-0.4, 1}, {0.4, 1}, {0.4, 2}, {0.6, 2}, {0.6, 1}};
-    for (const Pin& pin : kPines) cuerpo.push_back(Desde(p, d, pin.s * e, pin.t * e));
-  }
-  cuerpo.push_back(Desde(p, d, e, e));
+  const std::vector<cad::PuntoMundo> cuerpo = cad::ContornoCuerpoClavija(m, b, extremo);
   const CDatosGraficos* motor = Motor();
   if (dc && motor) TrazaPoligono(dc, *motor, cuerpo);
   if (extension)

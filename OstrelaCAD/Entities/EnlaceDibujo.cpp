@@ -5,9 +5,11 @@
 #include <iterator>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/EscrituraSVG.h"
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Enlace.h"
 #include "OstrelaCAD/Entities/EnlaceGeometria.h"
+#include "OstrelaCAD/Entities/Linea.h"
 #include "Platform/Gdi/DC.h"
 
 int CEnlace::Trazar(CDC* dc, const Ruta& r) const {
@@ -101,4 +103,43 @@ int CEnlace::DibujarPuntosControl(CDC* dc) {
       break;
   }
   return 1;
+}
+
+int CEnlace::ExportarSVG(CString& salida, const CString& estilo, const double* matriz) const {
+  const CDatosGraficos* motor = Motor();
+  if (!motor) return 0;
+  tagLOGDRAWPROP props;
+  DamePropiedadesDibujo(props);
+  const auto& r = m_puntos;
+  // Outlines go out as polylines of the connector's properties, closed ones filled by its style.
+  auto contorno = [&](const std::vector<cad::PuntoMundo>& puntos, bool cerrado) {
+    CLinea linea(CLinea::PuntosXYZW{&puntos[0].x, int(puntos.size())}, &props, cerrado ? kEFlagCerrada : 0);
+    linea.m_motor = m_motor;
+    linea.m_capa = m_capa;
+    linea.ExportarSVG(salida, estilo, matriz);
+  };
+  switch (m_forma) {
+    case kFormaFlechas:
+      for (const int k : {0, 4}) {
+        const cad::PuntoMundo n = cad::PuntoMuescaFlecha(r[k], r[k + 1], r[k + 2], r[k + 3]);
+        contorno({r[k], n}, false);
+        contorno({n, r[k + 2], r[k + 1], r[k + 3]}, true);
+      }
+      return 1;
+    case kFormaClavija:
+      for (const int extremo : {0, 1}) {
+        const cad::PuntoMundo& a = r[4 * extremo];
+        const cad::PuntoMundo& b = r[4 * extremo + 1];
+        const cad::PuntoMundo m = cad::FinBarraClavija(a, b);
+        const auto [barra, radioAnillo] = cad::ContornoBarraClavija(a, m);
+        contorno(barra, true);
+        cad::EscribirCirculoSVG(salida, *motor, matriz, a, radioAnillo, props);
+        contorno(cad::ContornoCuerpoClavija(m, b, extremo), true);
+      }
+      return 1;
+    case kFormaArco:
+      return cad::ArcoDeRuta(*this, r)->ExportarSVG(salida, estilo, matriz);
+    default:
+      return 0;
+  }
 }

@@ -18,6 +18,16 @@ SegmentosFlechas TrazosFlechas(const CEnlace::Ruta& ruta);
 // The arc of an arc-shaped route (centre point 1, radius point 2.x, angles point 3) as a curve
 // bound to the connector's engine, with the connector's draw properties.
 std::unique_ptr<CCurva> ArcoDeRuta(const CEnlace& enlace, const CEnlace::Ruta& ruta);
+// One plug-and-socket end from its connection point A to the end of its stub B: where its bar
+// ends and the body begins, the bar's outline with the radius of the ring at A, and the body's
+// outline (extremo 0 the origin's socket, 1 the destination's plug with its two pins).
+PuntoMundo FinBarraClavija(const PuntoMundo& a, const PuntoMundo& b);
+struct ContornoBarra {
+  std::vector<PuntoMundo> barra;
+  double radioAnillo;
+};
+ContornoBarra ContornoBarraClavija(const PuntoMundo& a, const PuntoMundo& m);
+std::vector<PuntoMundo> ContornoCuerpoClavija(const PuntoMundo& m, const PuntoMundo& b, int extremo);
 // Polygon points given as x, y, z, w.
 std::vector<PuntoMundo> PuntosDePoligono(const double* puntos, int n);
 

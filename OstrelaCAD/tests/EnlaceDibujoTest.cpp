@@ -1,11 +1,17 @@
 // Painting connectors through the view: arrows, plug and socket, arc, fills, the selection outline,
-// grips and the grip-drag preview; and going to a connector's other end.
+// grips and the grip-drag preview; their shapes in SVG; and going to a connector's other end.
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Enlace.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Engine/EscrituraSVG.h"
+#include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/tests/GrabadoraPrueba.h"
 
 namespace cadtest {
@@ -72,6 +78,60 @@ TEST_F(EnlaceDibujoTest, TheThreeShapesOnTheView) {
   EXPECT_TRUE(Tinta(imagen, 1.5, 2.5 - std::sqrt(2.0)));
   EXPECT_FALSE(Tinta(imagen, 1.5, 2.5));
   EXPECT_FALSE(Tinta(imagen, 1.5, 1.5));
+}
+
+int Elementos(const CString& svg, const char* etiqueta) {
+  int n = 0;
+  for (int i = svg.Find(etiqueta); i >= 0; i = svg.Find(etiqueta, i + 1)) ++n;
+  return n;
+}
+
+TEST_F(EnlaceDibujoTest, ConnectorsWriteTheirDrawnShapesToSVG) {
+  struct Caso {
+    int forma;
+    int lineas, caminos, circulos;
+  };
+  // Arrows: a shaft and a closed head at each end. Plug and socket: the bar, its ring and the body
+  // at each end. Arc: one path.
+  const Caso casos[] = {{kFormaFlechas, 2, 2, 0}, {kFormaClavija, 0, 4, 2}, {kFormaArco, 0, 1, 0}, {7, 0, 0, 0}};
+  for (const Caso& caso : casos) {
+    CEnlace* enlace = Enlace(0.5, 3, 2, caso.forma, 1);
+    tagLOGDRAWPROP props;
+    enlace->DamePropiedadesDibujo(props);
+    CString svg;
+    enlace->ExportarSVG(svg, cad::EstiloSVG(*motor, props));
+    SCOPED_TRACE(caso.forma);
+    EXPECT_EQ(Elementos(svg, "<line"), caso.lineas);
+    EXPECT_EQ(Elementos(svg, "<path"), caso.caminos);
+    EXPECT_EQ(Elementos(svg, "<circle"), caso.circulos);
+    EXPECT_EQ(Elementos(svg, "Z\""), caso.forma == kFormaArco ? 0 : caso.caminos) << "closed outlines";
+  }
+}
+
+TEST_F(EnlaceDibujoTest, ACompositionSVGShowsPlugConnectors) {
+  Enlace(0.5, 3, 2, kFormaClavija, 1);
+  Enlace(0.5, 1.5, 2, kFormaClavija);
+  const auto carpeta = std::filesystem::path(::testing::TempDir());
+  const std::string svg = (carpeta / "cad_enlaces_cmp.svg").string();
+  const std::string dibujo = (carpeta / "cad_enlaces_dibujo.svg").string();
+  unsigned long capas[] = {m_capa->m_id};
+  sgInitCmp(100, 60, 0, 5, 5, 5, 5, 0.25);
+  sgNewItemCmp(capas, 1, 10.0, 10.0, 50.0, "Uniones", 0, 0);
+  ASSERT_EQ(sgExportaFicheroCmpSVG(svg.c_str()), 1);
+  ASSERT_EQ(motor->ExportarSVG(dibujo.c_str()), 1);
+  std::ifstream leido(dibujo);
+  std::stringstream texto;
+  texto << leido.rdbuf();
+  EXPECT_EQ(Elementos(CString(texto.str().c_str()), "<circle"), 4) << "two rings per connector";
+  // Drawn by another program, as a reader of the files would see them.
+  for (const std::string& fichero : {svg, dibujo}) {
+    const std::string png = fichero + ".png";
+    const std::string orden = "rsvg-convert -w 800 -b white -o '" + png + "' '" + fichero + "'";
+    ASSERT_EQ(std::system(orden.c_str()), 0) << orden;
+    std::filesystem::copy_file(png, kv::test::ScreenshotPath(std::filesystem::path(png).filename().string().c_str()),
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
+  }
 }
 
 TEST_F(EnlaceDibujoTest, SelectedConnectorsShowTheirOutlineAndGrips) {
