@@ -215,23 +215,26 @@ fs::path CarpetaBase(const CDatosGraficos* motor) {
   return propia.IsEmpty() ? fs::path() : Nativa(propia).parent_path();
 }
 
-CString Absoluta(const CString& ruta, const CDatosGraficos* motor) {
+}  // namespace
+
+CString cad::CaminoVinculoAbsoluto(const CString& ruta, const CDatosGraficos* motor) {
   const fs::path nativa = Nativa(ruta);
   const fs::path base = CarpetaBase(motor);
   if (nativa.is_absolute() || base.empty()) return ruta;
   return kv::FromNativePath((base / nativa).lexically_normal().string());
 }
 
-}  // namespace
-
-CString CEntidadVinculo::DameCaminoAbsoluto() const { return Absoluta(m_camino, Motor()); }
-
-CString CEntidadVinculo::DameCaminoRelativo() const {
-  const fs::path base = CarpetaBase(Motor());
-  if (base.empty()) return m_camino;
-  const fs::path relativa = Nativa(DameCaminoAbsoluto()).lexically_relative(base);
-  return relativa.empty() ? DameCaminoAbsoluto() : kv::FromNativePath(relativa.string());
+CString cad::CaminoVinculoRelativo(const CString& ruta, const CDatosGraficos* motor) {
+  const fs::path base = CarpetaBase(motor);
+  if (base.empty()) return ruta;
+  const CString absoluta = CaminoVinculoAbsoluto(ruta, motor);
+  const fs::path relativa = Nativa(absoluta).lexically_relative(base);
+  return relativa.empty() ? absoluta : kv::FromNativePath(relativa.string());
 }
+
+CString CEntidadVinculo::DameCaminoAbsoluto() const { return cad::CaminoVinculoAbsoluto(m_camino, Motor()); }
+
+CString CEntidadVinculo::DameCaminoRelativo() const { return cad::CaminoVinculoRelativo(m_camino, Motor()); }
 
 void CEntidadVinculo::ConvertirCamino() {
   const bool relativo = Nativa(m_camino).is_relative();
@@ -262,7 +265,7 @@ int CEntidadVinculo::RecogerEntidades() {
 
 bool CEntidadVinculo::CargarVinculo(const CString& ruta, const double* rectangulo) {
   VaciarVinculo();
-  const CString absoluta = Absoluta(ruta, Motor());
+  const CString absoluta = cad::CaminoVinculoAbsoluto(ruta, Motor());
   const fs::path nativa = Nativa(absoluta);
   std::error_code error;
   if (!fs::is_regular_file(nativa, error) || ::access(nativa.c_str(), R_OK) != 0) {

@@ -9,13 +9,25 @@
 #include "OstrelaCAD/Entities/Entidad.h"
 
 class CDatosGraficos;
+namespace cad {
+struct PaginasHoja;
+}  // namespace cad
 
 // Entity flags of links.
 inline constexpr DWORD kEFlagVinculoRelativo = 0x40000;  // the path is stored relative to the drawing's file
+// Hatches of a DXF/DWG file are loaded as complex hatches (at the link's next load).
+inline constexpr DWORD kEFlagVinculoSombreadosComplejos = 0x100000;
 
 // Kinds of linked file, by the extension.
 enum TipoFicheroVinculo : int { kFicheroNoValido = 0, kFicheroIntercambio, kFicheroImagen, kFicheroDibujoPropio };
 TipoFicheroVinculo TipoFicheroPorExtension(const CString& ruta);
+namespace cad {
+// A link's path made absolute from, or relative to, the folder of the drawing's own file (as it
+// is without a file).
+CString CaminoVinculoAbsoluto(const CString& ruta, const CDatosGraficos* motor);
+CString CaminoVinculoRelativo(const CString& ruta, const CDatosGraficos* motor);
+}  // namespace cad
+
 // Every extension a link knows as file-dialog patterns: "*.dxf;*.dwg;...".
 CString PatronesFicheroVinculo();
 
@@ -103,6 +115,9 @@ class CEntidadVinculo : public CEntidad {
   // Path, file and load times or the broken mark, inner links, placement and the drawing's tables
   // (EntidadVinculoArbol.cpp).
   int InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const override;
+  // The link kind's page of the entity sheet (DlgTabVinculoDatos.cpp).
+  static int PaginaPropiedades(const std::vector<CEntidad*>& lista, cad::PaginasHoja& paginas, int aplicar,
+                               CDatosGraficos& motor);
   bool PuedeMoverse() const override { return true; }
   bool PuedeDuplicarse() const override { return true; }
   bool PuedeGirarse() const override { return true; }

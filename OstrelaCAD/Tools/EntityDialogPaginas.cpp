@@ -1,5 +1,6 @@
 #include "OstrelaCAD/Tools/EntityDialogPaginas.h"
 
+#include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/Tools/DlgTabCota.h"
 #include "OstrelaCAD/Tools/DlgTabHatch.h"
 #include "OstrelaCAD/Tools/DlgTabImagen.h"
@@ -35,7 +36,7 @@ constexpr PaginaDeTipo kPaginasDeTipo[] = {
     {kListaPunteros, &CDlgTabCota::PaginaPropiedadesPunteros},
     {kListaGraficas, nullptr},
     {kListaImagenes, &CDlgTabImagen::PaginaPropiedades},
-    {kListaVinculos, nullptr},
+    {kListaVinculos, &CEntidadVinculo::PaginaPropiedades},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The library's dialog templates, in dialog units.
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/res/DialogsEsquema.h"
 
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/TreeCtrl.h"
@@ -219,6 +220,40 @@ constexpr kv::DialogItem kEntidadHipervinculo[] = {
 };
 
 constexpr DWORD kTresEstados = BS_3STATE | WS_TABSTOP;
+
+constexpr kv::DialogItem kEsquemaItem[] = {
+    kv::LText("Nombre:", IDC_STATIC, 7, 9, 60, 8),
+    kv::EditText(IDC_ITEM_NOMBRE, 70, 7, 160, 14, ES_AUTOHSCROLL),
+    kv::LText("Tipo:", IDC_STATIC, 7, 28, 60, 8),
+    kv::AutoRadioButton("Unión", IDC_ITEM_UNION, 70, 27, 60, 10, WS_GROUP | WS_TABSTOP),
+    kv::AutoRadioButton("Nudo", IDC_ITEM_NUDO, 135, 27, 60, 10),
+    kv::LText("Símbolo:", IDC_STATIC, 7, 44, 60, 8),
+    kv::PushButton("", IDC_ITEM_SIMBOLO, 70, 42, 60, 50, BS_OWNERDRAW),
+    kv::LText("Color de trazo:", IDC_STATIC, 7, 102, 60, 8),
+    kv::PushButton("", IDC_ITEM_COLOR_LINEA, 70, 100, 80, 14, BS_OWNERDRAW),
+    kv::LText("Color de relleno:", IDC_STATIC, 7, 120, 60, 8),
+    kv::PushButton("", IDC_ITEM_COLOR_RELLENO, 70, 118, 80, 14, BS_OWNERDRAW),
+    kv::LText("Estilo de trazo:", IDC_STATIC, 160, 102, 60, 8),
+    kv::PushButton("", IDC_ITEM_ESTILO_LINEA, 222, 100, 80, 14, BS_OWNERDRAW),
+    kv::LText("Estilo de relleno:", IDC_STATIC, 160, 120, 60, 8),
+    kv::PushButton("", IDC_ITEM_ESTILO_RELLENO, 222, 118, 80, 14, BS_OWNERDRAW),
+    kv::LText("Atributos:", IDC_STATIC, 7, 138, 60, 8),
+    kv::Control("", IDC_ITEM_ATRIBUTOS, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 148,
+                295, 70),
+    kv::DefPushButton("Aceptar", IDOK, 198, 226, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 252, 226, 50, 14),
+};
+
+constexpr kv::DialogItem kTabVinculo[] = {
+    kv::GroupBox("", IDC_STATIC, 7, 7, 246, 44),
+    kv::CheckBox("Archivo vinculado", IDC_VINCULO_FICHERO, 15, 17, 200, 10),
+    kv::EditText(IDC_VINCULO_CAMINO, 15, 31, 205, 13, ES_AUTOHSCROLL | ES_READONLY),
+    kv::PushButton(">>", IDC_VINCULO_EXAMINAR, 224, 30, 22, 14),
+    kv::GroupBox("Opciones", IDC_STATIC, 7, 56, 246, 48),
+    kv::Control("&Guardar el camino como relativo", IDC_VINCULO_RELATIVO, WC_BUTTON, kTresEstados, 15, 70, 230, 10),
+    kv::Control("&Cargar sombreados complejos en la vinculación de ficheros en formato DXF/DWG",
+                IDC_VINCULO_SOMBREADOS, WC_BUTTON, kTresEstados, 15, 86, 234, 10),
+};
 
 constexpr kv::DialogItem kTabTexto[] = {
     kv::CheckBox("&Texto:", IDC_TEXTO_DADO, 7, 9, 60, 10),
@@ -537,6 +572,9 @@ constexpr kv::DialogTemplate kTplIntroducirCoordenadas = {"Introducir coordenada
 constexpr kv::DialogTemplate kTplAngulo = {"Ángulo", 0, 0, 186, 45, kModal, 0, "MS Shell Dlg", 8, kAngulo};
 constexpr kv::DialogTemplate kTplForzarCota = {"Forzar Cota", 0, 0, 186, 134, kModal, 0, "MS Shell Dlg", 8, kForzarCota};
 constexpr kv::DialogTemplate kTplTabCota = {"Cota lineal", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabCota};
+constexpr kv::DialogTemplate kTplEsquemaItem = {"Propiedades del elemento del esquema", 0, 0, 310, 247, kModal, 0,
+                                                 "MS Shell Dlg", 8, kEsquemaItem};
+constexpr kv::DialogTemplate kTplTabVinculo = {"Vínculo externo", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabVinculo};
 constexpr kv::DialogTemplate kTplTabImagen = {"Imagen", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabImagen};
 constexpr kv::DialogTemplate kTplNuevoSimbolo = {"Nuevo Símbolo", 0, 0, 220, 71, kModal, 0, "MS Shell Dlg", 8, kNuevoSimbolo};
 constexpr kv::DialogTemplate kTplLibreriaSimbolos = {"Librería de símbolos", 0, 0, 310, 214, kRedimensionable, 0,
@@ -553,6 +591,7 @@ extern const kv::DialogEntry kDialogs[] = {
     {IDD_TAB_ENTIDAD_GENERAL, &kTplEntidadGeneral}, {IDD_TAB_ENTIDAD_HIPERVINCULO, &kTplEntidadHipervinculo},
     {IDD_TAB_TEXTO, &kTplTabTexto}, {IDD_TAB_SOMBREADO, &kTplTabSombreado},
     {IDD_TAB_COTA, &kTplTabCota}, {IDD_TAB_IMAGEN, &kTplTabImagen}, {IDD_TAB_MTEXTO, &kTplTabMTexto},
+    {IDD_TAB_VINCULO, &kTplTabVinculo}, {IDD_ESQUEMA_ITEM, &kTplEsquemaItem},
     {IDD_TABLA_ESTILOS_ACOTACION, &kTplTablaEstilos}, {IDD_TAB_ESTILO_GENERAL, &kTplEstiloGeneral},
     {IDD_TAB_EXTREMOS_COTA, &kTplExtremosCota}, {IDD_TAB_TEXTO_COTA, &kTplTextoCota},
     {IDD_TAB_LINEA_COTA, &kTplLineaCota}, {IDD_TAB_LINEA_REFERENCIA, &kTplLineaReferencia},

@@ -15,6 +15,7 @@
 #include "OstrelaCAD/Entities/Grafica.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Entities/Q4Hatch.h"
+#include "OstrelaCAD/Schemas/Esquema.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaCAD/tests/DibujoPrueba.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
@@ -68,7 +69,8 @@ class DibujoCompletoTest : public EngineTest {
 
   // Layers of their own properties and states; lines, polylines, a circle, an arc, texts, a
   // symbol holding a block placed twice with a connector between, an associative hatch, a chart
-  // of categories with a legend and titles, a 24-bit picture, a linked drawing and a hyperlink.
+  // of categories with a legend and titles, a 24-bit picture, a linked drawing, a hyperlink and a
+  // schema with a junction, attributes, conductor marks and a group box.
   void LlenaDibujo() {
     sgSetCurrentFilePath(RutaDe(carpeta / "proyecto.kvr"));
     sgNuevaCapaEx("Tuberías", 0, 3, 1, 5, 0);
@@ -139,6 +141,14 @@ class DibujoCompletoTest : public EngineTest {
     GuardaDibujo(plano, RutaDe(carpeta / "planos" / "plano.od"));
     const double insercion[3] = {60, -20, 0};
     ASSERT_NE(sgVinculo(RutaDe(carpeta / "planos" / "plano.od"), insercion, 0.5, nullptr, 0), 0u);
+
+    std::ofstream(carpeta / "esquema.xml")
+        << "<cuadro nombre=\"CGP\"><linea _tipo=\"union\" _polosFNP=\"3FNP\" S=\"10 mm2\">"
+           "<motor nombre=\"M1\" _simbolo=\"Equipo\" _grupo=\"Fuerza\" P=\"5 kW\"/>"
+           "<toma nombre=\"T1\" _polos=\"2\" _grupo=\"Fuerza\" _pencolor=\"3\"/></linea></cuadro>";
+    ASSERT_NE(sgEsquema(RutaDe(carpeta / "esquema.xml"), 70.0, 0.0,
+                        kOpcionesEsquemaNuevo | kDibujarEtiquetas | kDibujarValores | kDibujarRecuadros, nullptr),
+              0u);
   }
 
   std::filesystem::path carpeta;
@@ -163,10 +173,19 @@ TEST_F(DibujoCompletoTest, EveryEntityKindStoresLoadsAndStoresAgainByteForByte) 
   EXPECT_TRUE(mensajes.textos.empty());
 }
 
-// The same drawing as a file, and with annotations added (both are the drawing fuzzer's seeds too),
-// its link's file gone.
+// Writes the drawing with its schema as the fuzzer's seed DibujoEsquema.od (run by hand after a
+// record changes).
+TEST_F(DibujoCompletoTest, DISABLED_EscribeSemillaEsquema) {
+  LlenaDibujo();
+  const std::vector<BYTE> bytes = Guarda(*motor);
+  std::ofstream(std::filesystem::path(KV_TEST_DATA_DIR) / "DibujoEsquema.od", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// The same drawing as files: as it was, with annotations added, and with a schema (all three are the
+// drawing fuzzer's seeds too), its link's file gone.
 TEST_F(DibujoCompletoTest, TheStoredFilesLoadAndStoreAgainByteForByte) {
-  for (const char* nombre : {"DibujoCompleto.od", "DibujoAnotaciones.od"}) {
+  for (const char* nombre : {"DibujoCompleto.od", "DibujoAnotaciones.od", "DibujoEsquema.od"}) {
     SCOPED_TRACE(nombre);
     MensajesRegistrados mensajes;
     const std::vector<BYTE> fichero = LeeFichero(std::filesystem::path(KV_TEST_DATA_DIR) / nombre);
