@@ -1,5 +1,6 @@
 #pragma once
-// Owned object arrays as the framework stores them: a count, then each object with its class.
+// Record fields written or read as the archive goes, and owned object arrays as the framework
+// stores them: a count, then each object with its class.
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,18 @@
 namespace cad {
 
 inline constexpr ULONGLONG kBytesMinimosObjeto = 2;  // a null object tag
+
+// One field of a record, written or read as the archive goes.
+template <class T>
+void Transfiere(CArchive& ar, T& valor) {
+  if (ar.IsStoring()) ar << valor;
+  else ar >> valor;
+}
+
+template <class T, std::size_t N>
+void Transfiere(CArchive& ar, T (&valores)[N]) {
+  for (T& valor : valores) Transfiere(ar, valor);
+}
 
 template <class T>
 void EscribeObjetos(CArchive& ar, const std::vector<std::unique_ptr<T>>& objetos) {

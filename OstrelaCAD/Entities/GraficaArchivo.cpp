@@ -11,23 +11,14 @@ constexpr short kVersionEscalas = 4;
 constexpr short kDecimalesAntiguos = 2;
 constexpr ULONGLONG kBytesMinimosCadena = 1;  // an empty string
 
-template <class T>
-void Transfiere(CArchive& ar, T& valor) {
-  if (ar.IsStoring()) ar << valor;
-  else ar >> valor;
-}
-
-template <class T, std::size_t N>
-void Transfiere(CArchive& ar, T (&valores)[N]) {
-  for (T& valor : valores) Transfiere(ar, valor);
-}
-
 void TransfiereCrudo(CArchive& ar, tagLOGDRAWPROP& props) {
   if (ar.IsStoring()) ar.Write(&props, sizeof props);
   else ar.EnsureRead(&props, sizeof props);
 }
 
 }  // namespace
+
+using cad::Transfiere;
 
 void CGrafica::Serialize(CArchive& ar) {
   // The text members' extents and corners come from the layout: a chart changed since it was last

@@ -10,12 +10,6 @@ namespace {
 
 constexpr ULONGLONG kBytesMinimosCadena = 1;
 
-template <class T>
-void Transfiere(CArchive& ar, T& valor) {
-  if (ar.IsStoring()) ar << valor;
-  else ar >> valor;
-}
-
 }  // namespace
 
 bool CEsquema::ArbolValido(const std::vector<std::unique_ptr<CEsquemaItem>>& items, DWORD raiz, DWORD siguiente) {

@@ -6,6 +6,7 @@
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaXML/XMLNode.h"
 #include "OstrelaXML/XMLText.h"
+#include "OstrelaCAD/Entities/ArchivoObjetos.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/MessageBox.h"
 
@@ -34,12 +35,6 @@ constexpr PropiedadXML kPropiedadesXML[] = {
 };
 
 bool EnRango(short valor, const PropiedadXML& p) { return valor >= p.minimo && valor <= p.maximo; }
-
-template <class T>
-void Transfiere(CArchive& ar, T& valor) {
-  if (ar.IsStoring()) ar << valor;
-  else ar >> valor;
-}
 
 CString Numero(int valor) {
   CString texto;
@@ -117,6 +112,8 @@ CEsquemaItem::CEsquemaItem(const CXMLNode& nodo, CEsquema& esquema) : CEsquemaIt
   for (const PropiedadXML& p : kPropiedadesXML)
     if (!EnRango(m_propiedades.*p.campo, p)) m_propiedades.*p.campo = kPorBloque;
 }
+
+using cad::Transfiere;
 
 void CEsquemaItem::Serialize(CArchive& ar) {
   short version = kVersionEsquemaItem;

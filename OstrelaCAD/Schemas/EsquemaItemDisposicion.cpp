@@ -36,6 +36,27 @@ void MueveEntidad(CEntidad& entidad, double dx, double dy) {
 
 bool Distintos(double a, double b) { return std::fabs(a - b) > kTolerancia; }
 
+// Among the block's connection points whose coordinate `fija` (0 x, 1 y) equals the value, the
+// other coordinate of the one nearest to the middle of their range (a later point only when
+// nearer by more than the tolerance).
+bool PuntoCentral(const CEntidad& bloque, int fija, double valor, double& salida) {
+  const int libre = 1 - fija, n = bloque.DameNumeroPuntosConexion();
+  std::vector<double> candidatos;
+  double p[4];
+  for (int i = 0; i < n; ++i)
+    if (bloque.DamePuntoConexion(p, i) && std::fabs(p[fija] - valor) <= kTolerancia) candidatos.push_back(p[libre]);
+  if (candidatos.empty()) return false;
+  const auto [minimo, maximo] = std::minmax_element(candidatos.begin(), candidatos.end());
+  const double medio = (*minimo + *maximo) / 2;
+  double mejor = std::numeric_limits<double>::max();
+  for (double c : candidatos)
+    if (std::fabs(c - medio) < mejor - kTolerancia) {
+      mejor = std::fabs(c - medio);
+      salida = c;
+    }
+  return true;
+}
+
 }  // namespace
 
 bool CEsquemaItem::Alinear(const std::vector<CEntidad*>& referencia, const std::vector<CEntidad*>& movidas, int codigoX,
@@ -216,45 +237,11 @@ double CEsquemaItem::DameGiroSimbolo(const CSimbolo& simbolo, bool vertical) {
 }
 
 bool CEsquemaItem::PuntoCentralEnFila(const CEntidad& bloque, double fila, double& x) {
-  double minimo = std::numeric_limits<double>::max(), maximo = -minimo;
-  const int n = bloque.DameNumeroPuntosConexion();
-  double p[4];
-  for (int i = 0; i < n; ++i)
-    if (bloque.DamePuntoConexion(p, i) && std::fabs(p[1] - fila) <= kTolerancia) {
-      minimo = std::min(minimo, p[0]);
-      maximo = std::max(maximo, p[0]);
-    }
-  if (minimo > maximo) return false;
-  const double medio = (minimo + maximo) / 2;
-  double mejor = std::numeric_limits<double>::max();
-  for (int i = 0; i < n; ++i)
-    if (bloque.DamePuntoConexion(p, i) && std::fabs(p[1] - fila) <= kTolerancia &&
-        std::fabs(p[0] - medio) < mejor - kTolerancia) {
-      mejor = std::fabs(p[0] - medio);
-      x = p[0];
-    }
-  return true;
+  return PuntoCentral(bloque, 1, fila, x);
 }
 
 bool CEsquemaItem::PuntoCentralEnColumna(const CEntidad& bloque, double columna, double& y) {
-  double minimo = std::numeric_limits<double>::max(), maximo = -minimo;
-  const int n = bloque.DameNumeroPuntosConexion();
-  double p[4];
-  for (int i = 0; i < n; ++i)
-    if (bloque.DamePuntoConexion(p, i) && std::fabs(p[0] - columna) <= kTolerancia) {
-      minimo = std::min(minimo, p[1]);
-      maximo = std::max(maximo, p[1]);
-    }
-  if (minimo > maximo) return false;
-  const double medio = (minimo + maximo) / 2;
-  double mejor = std::numeric_limits<double>::max();
-  for (int i = 0; i < n; ++i)
-    if (bloque.DamePuntoConexion(p, i) && std::fabs(p[0] - columna) <= kTolerancia &&
-        std::fabs(p[1] - medio) < mejor - kTolerancia) {
-      mejor = std::fabs(p[1] - medio);
-      y = p[1];
-    }
-  return true;
+  return PuntoCentral(bloque, 0, columna, y);
 }
 
 bool CEsquemaItem::DamePuntoConexion(int codigo, double& x, double& y) const {

@@ -252,7 +252,7 @@ constexpr kv::DialogItem kTabVinculo[] = {
     kv::GroupBox("Opciones", IDC_STATIC, 7, 56, 246, 48),
     kv::Control("&Guardar el camino como relativo", IDC_VINCULO_RELATIVO, WC_BUTTON, kTresEstados, 15, 70, 230, 10),
     kv::Control("&Cargar sombreados complejos en la vinculación de ficheros en formato DXF/DWG",
-                IDC_VINCULO_SOMBREADOS, WC_BUTTON, kTresEstados, 15, 86, 234, 10),
+                IDC_VINCULO_SOMBREADOS, WC_BUTTON, kTresEstados | BS_MULTILINE, 15, 84, 234, 16),
 };
 
 constexpr kv::DialogItem kTabTexto[] = {

@@ -6,7 +6,9 @@
 
 #include "OstrelaCAD/Schemas/Esquema.h"
 #include "OstrelaCAD/tests/BytesPrueba.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
+#include "OstrelaCAD/tests/MensajesCapturados.h"
 #include "OstrelaXML/XMLNode.h"
 #include "Platform/Core/Exception.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
@@ -139,6 +141,18 @@ TEST_F(EsquemaItemTest, ChildrenAreKeptOnceAndOutOfRangeChildIsNone) {
   EXPECT_EQ(item.DameImagen(), 2);
   item.m_tipo = kItemUnion;
   EXPECT_EQ(item.DameImagen(), 1);
+}
+
+TEST_F(EsquemaItemTest, DeletionAsksWithTheNameAndWhetherChildrenGoToo) {
+  kv::ModuleScope modulo{cad::CadModule()};
+  CEsquemaItem item("M1", kItemNudo);
+  MensajesCapturados mensajes(IDYES);
+  EXPECT_TRUE(item.ConfirmarEliminar());
+  item.AnadirHijo(105);
+  EXPECT_TRUE(item.ConfirmarEliminar());
+  ASSERT_EQ(mensajes.textos.size(), 2u);
+  EXPECT_STREQ(mensajes.textos[0], "¿ Desea realmente eliminar el elemento \"M1\" ?");
+  EXPECT_STREQ(mensajes.textos[1], "¿ Desea realmente eliminar el elemento \"M1\" y todos sus hijos ?");
 }
 
 // An item record as the archive keeps it, at a version.

@@ -1,0 +1,151 @@
+// The schema item dialog and the link page of the entity sheet with real widgets, clicked with the
+// mouse; each is written to a screenshot for a person to look at.
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+
+#include <filesystem>
+
+#include "OstrelaCAD/Engine/DialogosMotor.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/EntidadVinculo.h"
+#include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Schemas/DlgEsquemaItem.h"
+#include "OstrelaCAD/Schemas/Esquema.h"
+#include "OstrelaCAD/Tools/DlgTabVinculoDatos.h"
+#include "OstrelaCAD/Tools/EntityDialog.h"
+#include "OstrelaCAD/res/DialogsEsquema.h"
+#include "OstrelaCAD/tests/DibujoPrueba.h"
+#include "OstrelaCAD/tests/SimboloPrueba.h"
+#include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+using kv::test::ModalHookScope;
+using kv::test::ScreenshotPath;
+
+// A real click in the middle of a control of a dialog.
+void Clic(CWnd& dialogo, int control) {
+  CRect lugar;
+  dialogo.GetDlgItem(control)->GetWindowRect(&lugar);
+  wxUIActionSimulator raton;
+  raton.MouseMove(lugar.CenterPoint().x, lugar.CenterPoint().y);
+  kv::ProcessEvents(60);
+  raton.MouseClick();
+  kv::ProcessEvents(120);
+}
+
+void Foto(CWnd& ventana, const char* nombre) {
+  kv::ProcessEvents(150);
+  EXPECT_TRUE(kv::CaptureWindow(ventana.m_hWnd, ScreenshotPath(nombre)));
+}
+
+class GuiEsquemaTest : public cadtest::MarcoMotorTest {
+ protected:
+  void SetUp() override {
+    MarcoMotorTest::SetUp();
+    capa = motor->NuevaCapa("Esquemas", 0);
+    motor->AsignaCapaActual(capa);
+    CEntityDialog::s_ultimaPagina = CEntityDialog::kPrimeraDeTipo;
+    carpeta = std::filesystem::path(::testing::TempDir()) / "GuiEsquemaTest";
+    std::filesystem::create_directories(carpeta);
+  }
+  CCapa* capa = nullptr;
+  std::filesystem::path carpeta;
+};
+
+TEST_F(GuiEsquemaTest, TheItemDialogShowsTheItemAndTakesAClickedKind) {
+  cadtest::AnadeRectangulo(*motor, "MOTOR");
+  CEsquemaItem item("M1", kItemUnion);
+  item.m_simbolo = "MOTOR";
+  item.m_atributos = {"P\n5 kW", "Tensión\n400 V"};
+  item.m_propiedades = {3, 1, 5, 2};
+  ModalHookScope hook([&](CWnd& ventana) {
+    auto& dialogo = static_cast<CDlgEsquemaItem&>(ventana);
+    kv::ProcessEvents(150);
+    CString nombre;
+    dialogo.GetDlgItemText(cad::IDC_ITEM_NOMBRE, nombre);
+    EXPECT_STREQ(nombre, "M1");
+    EXPECT_EQ(dialogo.IsDlgButtonChecked(cad::IDC_ITEM_UNION), BST_CHECKED);
+    auto* lista = static_cast<CListCtrl*>(dialogo.GetDlgItem(cad::IDC_ITEM_ATRIBUTOS));
+    EXPECT_EQ(lista->GetItemCount(), 2);
+    EXPECT_STREQ(lista->GetItemText(1, 1), "400 V");
+    Foto(dialogo, "cad-esquema-item.png");
+    Clic(dialogo, cad::IDC_ITEM_NUDO);
+    EXPECT_EQ(dialogo.IsDlgButtonChecked(cad::IDC_ITEM_NUDO), BST_CHECKED);
+    dialogo.SetDlgItemText(cad::IDC_ITEM_NOMBRE, "M2");
+    Clic(dialogo, IDOK);
+  });
+  ASSERT_TRUE(item.Editar());
+  EXPECT_STREQ(item.m_nombre, "M2");
+  EXPECT_EQ(item.m_tipo, kItemNudo);
+  EXPECT_EQ(item.m_propiedades, (tagLOGDRAWPROP{3, 1, 5, 2}));
+  EXPECT_EQ(item.m_atributos.size(), 2u);
+
+  ModalHookScope cancelar([&](CWnd& ventana) {
+    kv::ProcessEvents(100);
+    static_cast<CDialog&>(ventana).SetDlgItemText(cad::IDC_ITEM_NOMBRE, "otro");
+    Clic(ventana, IDCANCEL);
+  });
+  EXPECT_FALSE(item.Editar());
+  EXPECT_STREQ(item.m_nombre, "M2");
+}
+
+TEST_F(GuiEsquemaTest, TheLinkPageClickedToAbsoluteRewritesThePath) {
+  sgSetCurrentFilePath((carpeta / "proyecto.kvr").string().c_str());
+  std::filesystem::create_directories(carpeta / "planos");
+  CDatosGraficos plano;
+  plano.AnadeEntidad(new CLinea(0, 0, 10, 10), plano.NuevaCapa("Plano", kCFlagActual));
+  const std::string ruta = (carpeta / "planos" / "plano.od").string();
+  cadtest::GuardaDibujo(plano, ruta.c_str());
+  const DWORD id = sgVinculo(ruta.c_str(), nullptr, 0.0, nullptr, 0);
+  ASSERT_NE(id, 0u);
+  auto* vinculo = static_cast<CEntidadVinculo*>(motor->BuscaEntidad(id));
+  ASSERT_STREQ(vinculo->m_camino, "planos/plano.od");
+  motor->m_seleccion = {vinculo};
+  ModalHookScope hook([&](CWnd& ventana) {
+    auto& hoja = static_cast<CEntityDialog&>(ventana);
+    kv::ProcessEvents(150);
+    auto* pagina = dynamic_cast<CDlgTabVinculoDatos*>(hoja.GetActivePage());
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_STREQ(hoja.GetActivePage()->GetCaption().GetString(), "Vínculo externo");
+    CString mostrado;
+    pagina->GetDlgItemText(cad::IDC_VINCULO_CAMINO, mostrado);
+    EXPECT_STREQ(mostrado, "planos/plano.od");
+    Foto(hoja, "cad-hoja-vinculo.png");
+    Clic(*pagina, cad::IDC_VINCULO_RELATIVO);
+    EXPECT_EQ(pagina->IsDlgButtonChecked(cad::IDC_VINCULO_RELATIVO), BST_UNCHECKED);
+    pagina->GetDlgItemText(cad::IDC_VINCULO_CAMINO, mostrado);
+    EXPECT_STREQ(mostrado, ruta.c_str());
+    Foto(hoja, "cad-hoja-vinculo-absoluto.png");
+    hoja.PressButton(PSBTN_OK);
+  });
+  EXPECT_EQ(sgDialogoEx(cad::kDialogoPropiedades), 1);
+  EXPECT_FALSE(vinculo->m_flags & kEFlagVinculoRelativo);
+  EXPECT_STREQ(vinculo->m_camino, ruta.c_str());
+}
+
+TEST_F(GuiEsquemaTest, ANeverSavedDrawingShowsTheRelativeBoxClearedAndDisabled) {
+  sgSetCurrentFilePath("");
+  CDatosGraficos plano;
+  plano.AnadeEntidad(new CLinea(0, 0, 10, 10), plano.NuevaCapa("Plano", kCFlagActual));
+  const std::string ruta = (carpeta / "suelto.od").string();
+  cadtest::GuardaDibujo(plano, ruta.c_str());
+  auto* vinculo = static_cast<CEntidadVinculo*>(motor->BuscaEntidad(sgVinculo(ruta.c_str(), nullptr, 0.0, nullptr, 0)));
+  ASSERT_NE(vinculo, nullptr);
+  motor->m_seleccion = {vinculo};
+  ModalHookScope hook([&](CWnd& ventana) {
+    auto& hoja = static_cast<CEntityDialog&>(ventana);
+    kv::ProcessEvents(150);
+    auto* pagina = dynamic_cast<CDlgTabVinculoDatos*>(hoja.GetActivePage());
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(pagina->IsDlgButtonChecked(cad::IDC_VINCULO_RELATIVO), BST_UNCHECKED);
+    EXPECT_FALSE(pagina->GetDlgItem(cad::IDC_VINCULO_RELATIVO)->IsWindowEnabled());
+    Foto(hoja, "cad-hoja-vinculo-sin-fichero.png");
+    hoja.PressButton(PSBTN_CANCEL);
+  });
+  sgDialogoEx(cad::kDialogoPropiedades);
+}
+
+}  // namespace
