@@ -1,0 +1,157 @@
+// "Calcular" over the real drawing engine: networks drawn with pieces and symbols, the chain run
+// whole, its incidences, results, labels, table and undo actions.
+#include <vector>
+
+#include "Kelvora/Network/DialogosProyecto.h"
+#include "Kelvora/Network/calculo/ResumenCalculo.h"
+#include "Kelvora/Network/calculo/TramoTuberia.h"
+#include "Kelvora/Network/elementos/ElmAparato.h"
+#include "Kelvora/Network/elementos/ElmCompresor.h"
+#include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/tests/AyudaCalculo.h"
+
+namespace {
+
+using Lista = std::vector<CString>;
+
+class Calcular : public CalculoTest {
+ protected:
+  void SetUp() override {
+    CalculoTest::SetUp();
+    // The pipe-run fixture: series "Serie T" of 16, 20, 25, 32 and 40 mm.
+    ASSERT_TRUE(aplicacion.m_baseTuberia.Cargar(Fixture("Tuberias.xml")));
+    proyecto->m_strSerieTuberias = "Serie T";
+    Piezas({10, 20, 30, 40, 50});
+    mostrados().clear();
+    DameDialogosProyecto().infoResultados = [](const CStringArray& lista, UINT imagen) {
+      mostrados().push_back({Lista(lista.begin(), lista.end()), imagen});
+    };
+  }
+  void TearDown() override {
+    DameDialogosProyecto().infoResultados = nullptr;
+    CalculoTest::TearDown();
+  }
+  struct Mostrado {
+    Lista lista;
+    UINT imagen;
+  };
+  static std::vector<Mostrado>& mostrados() {
+    static std::vector<Mostrado> vistos;
+    return vistos;
+  }
+
+  CElmCompresor* Compresor(double caudal, double x = 0, double y = 0) {
+    auto* compresor = static_cast<CElmCompresor*>(Coloca("KVRF_COMPRESOR", x, y));
+    compresor->m_bValoresManuales = 1;
+    compresor->m_dCaudalAportado = caudal;
+    compresor->m_dPresionMaxima = 10;
+    return compresor;
+  }
+  CElmAparato* Consumo(double caudal, double x, double y) {
+    auto* aparato = static_cast<CElmAparato*>(Coloca("KVRF_CONECTOR", x, y));
+    aparato->m_dConsumo = caudal;
+    return aparato;
+  }
+  // The run laid from a to b (one piece for the lengths here).
+  CElmConducto* Tramo(Punto a, Punto b) {
+    DibujarTramoTuberia(*proyecto, a, b, kToleranciaTramo);
+    return static_cast<CElmConducto*>(proyecto->m_arrElementos[proyecto->m_arrElementos.GetSize() - 1]);
+  }
+  Lista Acciones() const {
+    Lista nombres;
+    const auto& lista = proyecto->m_acciones.DameLista();
+    for (POSITION pos = lista.GetHeadPosition(); pos;) nombres.push_back(lista.GetNext(pos)->m_strNombre);
+    return nombres;
+  }
+};
+
+TEST_F(Calcular, WithoutACompressorOnlyErrorOneIsListedAndTheDialogStillShows) {
+  Consumo(1000, 0, 0);
+  EXPECT_EQ(proyecto->Calcular(), 0);
+  ASSERT_EQ(mostrados().size(), 1u);
+  EXPECT_EQ(mostrados()[0].lista, Lista{CargarCadena(IDS_ERROR_SIN_COMPRESOR)});
+  EXPECT_EQ(mostrados()[0].imagen, 310u);
+  EXPECT_EQ(Acciones(), Lista{"Calcular"});  // no labels without a main compressor
+}
+
+TEST_F(Calcular, ACompressorFeedingOneConsumerThroughARunForcedTo25) {
+  CElmCompresor* compresor = Compresor(1000);
+  CElmConducto* tramo = Tramo({0, 0}, {5, 0});
+  tramo->m_bTamanoForzado = 1;
+  tramo->m_strReferencia = "25";
+  Consumo(1000, 5, 0);
+  std::vector<CString> filas;
+  proyecto->AsignaCuadroIncidencias(std::make_unique<CuadroRegistro>(&filas));
+  const int resultado = proyecto->Calcular();
+  ASSERT_EQ(mostrados().size(), 1u);
+  EXPECT_EQ(resultado, 1);
+  EXPECT_EQ(proyecto->m_pCompresor, compresor);
+  CElmConducto* calculado = nullptr;
+  for (CElemento* e : proyecto->m_arrElementos)
+    if (e->EsTuberia()) calculado = static_cast<CElmConducto*>(e);
+  ASSERT_NE(calculado, nullptr);
+  EXPECT_NEAR(calculado->m_dVelocidad, 4.244, 5e-4);
+  EXPECT_NEAR(calculado->m_dPerdida, 1.006e-3 * 6, 5e-6);  // over the equivalent 6 m
+  EXPECT_NEAR(calculado->m_dDiV, 21.03, 5e-3);
+  EXPECT_EQ(Acciones(), (Lista{"Calcular", "Rotular"}));
+  EXPECT_EQ(filas.front(), "--");  // the window emptied before the rows of this calculation
+  const Lista lista = mostrados()[0].lista;
+  // The summary closes the list as an information line and a section line, without a reference.
+  ASSERT_GE(lista.size(), 5u);
+  EXPECT_EQ(Lista(lista.end() - 5, lista.end()), (Lista{"~I", "CÁLCULO TERMINADO CON ERRORES", "\r\n", "#S", ""}));
+
+  // The first table one unit right of and above the pipes' extents.
+  const DWORD tabla = sgDameIdenCapa(kCapaTabla);
+  ASSERT_GT(sgDameNumeroEntidadesCapa(tabla), 0);
+  double x = 0, y = 0;
+  sgDamePunto(sgDamePrimeraEntidadCapa(tabla), 0, &x, &y);
+  EXPECT_DOUBLE_EQ(x, 6);
+  EXPECT_DOUBLE_EQ(y, 1);
+
+  // Again, with the table moved: the same results and incidences, the table where the user left it.
+  for (DWORD id : ListarEntidadesCapas({kCapaTabla})) sgMover(id, 10, 20);
+  const int entidadesTabla = sgDameNumeroEntidadesCapa(tabla);
+  const double velocidad = calculado->m_dVelocidad;
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  ASSERT_EQ(mostrados().size(), 2u);
+  EXPECT_EQ(mostrados()[1].lista, lista);
+  for (CElemento* e : proyecto->m_arrElementos)
+    if (e->EsTuberia()) calculado = static_cast<CElmConducto*>(e);
+  EXPECT_DOUBLE_EQ(calculado->m_dVelocidad, velocidad);
+  EXPECT_EQ(sgDameNumeroEntidadesCapa(tabla), entidadesTabla);
+  sgDamePunto(sgDamePrimeraEntidadCapa(tabla), 0, &x, &y);
+  EXPECT_DOUBLE_EQ(x, 16);
+  EXPECT_DOUBLE_EQ(y, 21);
+  EXPECT_EQ(Acciones(), (Lista{"Calcular", "Rotular", "Calcular", "Rotular"}));
+
+  // Undo takes the labels back first, then the rest of the calculation.
+  const int rotulos = sgDameNumeroEntidadesCapa(sgDameIdenCapa("Kelvora. Rótulos"));
+  EXPECT_GT(rotulos, 0);
+  EXPECT_EQ(proyecto->Deshacer(), 1);
+  EXPECT_EQ(sgDameNumeroEntidadesCapa(tabla), entidadesTabla);
+  EXPECT_EQ(proyecto->Deshacer(), 1);
+}
+
+TEST_F(Calcular, TheSummaryFollowsTheResultAndTheWorstMarker) {
+  const struct {
+    int resultado;
+    Lista lista;
+    const char* resumen;
+  } casos[] = {
+      {0, {"~E", "x"}, "CÁLCULO INCOMPLETO"},
+      {1, {}, "CÁLCULO TERMINADO CORRECTAMENTE"},
+      {1, {"~I", "x", "~R", "y"}, "CÁLCULO TERMINADO CORRECTAMENTE"},
+      {1, {"~W", "x"}, "CÁLCULO TERMINADO CON AVISOS"},
+      {1, {"~W", "x", "~E", "y"}, "CÁLCULO TERMINADO CON ERRORES"},
+      {1, {"x ~E"}, "CÁLCULO TERMINADO CORRECTAMENTE"},  // whole lines only
+  };
+  for (const auto& caso : casos) {
+    CStringArray lista;
+    for (const CString& linea : caso.lista) lista.Add(linea);
+    CString texto;
+    EXPECT_TRUE(DameResumenCalculo(lista, caso.resultado, texto));
+    EXPECT_EQ(texto, caso.resumen);
+  }
+}
+
+}  // namespace
