@@ -12,7 +12,6 @@
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
 #include "Platform/Core/Shell.h"
-#include "bench/CargaDibujo.h"
 #include "bench/DibujoLineas.h"
 
 namespace {
@@ -75,20 +74,37 @@ const CString& FicheroDibujo() {
   return ruta;
 }
 
+// Opening: the file read into a fresh engine (made and freed outside the timing).
 void BM_AbrirDibujo10000(benchmark::State& state) {
-  const auto bytes = kv::ReadWholeFile(FicheroDibujo());
-  MideCargaDibujo(state, *bytes);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto motor = std::make_unique<CDatosGraficos>();
+    state.ResumeTiming();
+    CFile f(FicheroDibujo(), CFile::modeRead);
+    CArchive ar(&f, CArchive::load, 8192);
+    motor->Serialize(ar);
+    state.PauseTiming();
+    motor.reset();
+    state.ResumeTiming();
+  }
 }
 BENCHMARK(BM_AbrirDibujo10000)->Unit(benchmark::kMillisecond);
 
+// Linking: a new link (made and freed outside the timing) reads the file and places its content.
 void BM_VincularDibujo10000(benchmark::State& state) {
   CDatosGraficos motor;
   const double escala[4] = {1, 1, 1, 1};
-  CEntidadVinculo vinculo(cad::PuntoMundo{100, 100, 0, 1}, 0.5, escala);
-  vinculo.m_motor = &motor;
   for (auto _ : state) {
-    if (!vinculo.CargarVinculo(FicheroDibujo())) state.SkipWithError("the drawing did not link");
-    vinculo.ActualizarPosicion();
+    state.PauseTiming();
+    // Placed as the link tool places one: moved, neither turned nor scaled.
+    auto vinculo = std::make_unique<CEntidadVinculo>(cad::PuntoMundo{100, 100, 0, 1}, 0, escala);
+    vinculo->m_motor = &motor;
+    state.ResumeTiming();
+    if (!vinculo->CargarVinculo(FicheroDibujo())) state.SkipWithError("the drawing did not link");
+    vinculo->ActualizarPosicion();
+    state.PauseTiming();
+    vinculo.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_VincularDibujo10000)->Unit(benchmark::kMillisecond);
