@@ -15,6 +15,7 @@
 #include "OstrelaCAD/Tools/EntityDialog.h"
 #include "OstrelaCAD/res/DialogsEsquema.h"
 #include "OstrelaCAD/tests/DibujoPrueba.h"
+#include "OstrelaCAD/tests/MensajesCapturados.h"
 #include "OstrelaCAD/tests/SimboloPrueba.h"
 #include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
 #include "Platform/Ui/Runtime.h"
@@ -146,6 +147,66 @@ TEST_F(GuiEsquemaTest, ANeverSavedDrawingShowsTheRelativeBoxClearedAndDisabled) 
     hoja.PressButton(PSBTN_CANCEL);
   });
   sgDialogoEx(cad::kDialogoPropiedades);
+}
+
+// The schema in a real tree control and the data page's commands on it.
+TEST_F(GuiEsquemaTest, TreeCommandsAddDeleteAndResetTheSchemasItems) {
+  CTreeCtrl arbol;
+  ASSERT_TRUE(arbol.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 300, 300), &marco, 1333));
+  CEsquema esquema;
+  esquema.CrearEjemplo();
+  ASSERT_TRUE(esquema.LlenarArbol(arbol));
+  EXPECT_EQ(arbol.GetCount(), 5u);
+  const HTREEITEM raiz = arbol.GetRootItem();
+  EXPECT_STREQ(arbol.GetItemText(raiz), "Inicio");
+  const HTREEITEM enlace = arbol.GetChildItem(raiz);
+  const HTREEITEM item2 = arbol.GetNextSiblingItem(arbol.GetChildItem(enlace));
+  EXPECT_STREQ(arbol.GetItemText(item2), "Ítem2");
+  int imagen = -1, seleccionada = -1;
+  arbol.GetItemImage(enlace, imagen, seleccionada);
+  EXPECT_EQ(imagen, 1);
+
+  arbol.SelectItem(raiz);
+  EXPECT_TRUE(esquema.PuedeAnadir(arbol));
+  EXPECT_FALSE(esquema.PuedeEliminar(arbol)) << "the root is not offered";
+  // A new item under the root: named in the item dialog and accepted with a click.
+  {
+    ModalHookScope hook([&](CWnd& ventana) {
+      kv::ProcessEvents(100);
+      static_cast<CDialog&>(ventana).SetDlgItemText(cad::IDC_ITEM_NOMBRE, "Nuevo");
+      Clic(ventana, IDOK);
+    });
+    ASSERT_TRUE(esquema.AnadirElemento(arbol));
+  }
+  EXPECT_EQ(esquema.DameNumeroItems(), 6);
+  EXPECT_STREQ(arbol.GetItemText(arbol.GetNextSiblingItem(enlace)), "Nuevo");
+
+  // The junction with its three nodes goes on Yes.
+  arbol.SelectItem(enlace);
+  {
+    cadtest::MensajesCapturados si(IDYES);
+    ASSERT_TRUE(esquema.EliminarElemento(arbol));
+    ASSERT_EQ(si.textos.size(), 1u);
+    EXPECT_STREQ(si.textos[0], "¿ Desea realmente eliminar el elemento \"Enlace\" y todos sus hijos ?");
+  }
+  EXPECT_EQ(esquema.DameNumeroItems(), 2);
+  EXPECT_EQ(arbol.GetCount(), 2u);
+  EXPECT_TRUE(kv::CaptureWindow(marco.m_hWnd, ScreenshotPath("cad-esquema-arbol.png")));
+
+  // Reset asks first; the tree then shows the single root.
+  {
+    cadtest::MensajesCapturados no(IDNO);
+    EXPECT_FALSE(esquema.Reiniciar(arbol));
+  }
+  EXPECT_EQ(esquema.DameNumeroItems(), 2);
+  {
+    cadtest::MensajesCapturados si(IDYES);
+    ASSERT_TRUE(esquema.Reiniciar(arbol));
+  }
+  EXPECT_EQ(arbol.GetCount(), 1u);
+  EXPECT_STREQ(arbol.GetItemText(arbol.GetRootItem()), "Inicio");
+  EXPECT_FALSE(esquema.PuedeReiniciar(arbol));
+  arbol.DestroyWindow();
 }
 
 }  // namespace
