@@ -1,5 +1,6 @@
 // "Calcular" over the real drawing engine: networks drawn with pieces and symbols, the chain run
 // whole, its incidences, results, labels, table and undo actions.
+#include <algorithm>
 #include <vector>
 
 #include "Kelvora/Network/DialogosProyecto.h"
@@ -9,6 +10,7 @@
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/tests/AyudaCalculo.h"
+#include "Kelvora/Network/tests/PintaVista.h"
 
 namespace {
 
@@ -152,6 +154,37 @@ TEST_F(Calcular, TheSummaryFollowsTheResultAndTheWorstMarker) {
     EXPECT_TRUE(DameResumenCalculo(lista, caso.resultado, texto));
     EXPECT_EQ(texto, caso.resumen);
   }
+}
+
+// Compressor 2000 l/min, T1 5 m to a joint; from it T2 (4 m, outlets, forced to 40) to A1 (1200)
+// and T3 (3 m) to A2 (400).
+TEST_F(Calcular, AHandNetworkIsSizedDrawnAndLabelled) {
+  Compresor(2000);
+  const DWORD primero = Tramo({0, 0}, {5, 0})->DameIdEntidad();
+  CElmConducto* t2 = Tramo({5, 0}, {5, 4});
+  t2->m_nTipoTramo = 3;
+  t2->m_bTamanoForzado = 1;
+  t2->m_strReferencia = "40";
+  Tramo({5, 0}, {8, 0});
+  const CElmAparato* a1 = Consumo(1200, 5, 4);
+  Consumo(400, 8, 0);
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  const auto* t1 = static_cast<const CElmConducto*>(proyecto->BuscarElemento(primero));
+  ASSERT_NE(t1, nullptr);
+  EXPECT_NEAR(t1->m_dCaudal, 2000, 1e-9);
+  EXPECT_DOUBLE_EQ(t1->DameDiametroInterior(), 40);  // 32 mm raised by homogenisation
+  EXPECT_NEAR(t1->m_dVelocidad, 3.316, 5e-4);
+  EXPECT_NEAR(t1->m_dPerdida, 2.077e-3, 5e-7);
+  EXPECT_NEAR(t2->m_dCaudal, 1200, 1e-9);
+  EXPECT_NEAR(t2->m_dVelocidad, 1.990, 5e-4);
+  EXPECT_NEAR(t2->m_dPerdida, 0.645e-3, 5e-7);
+  EXPECT_NEAR(a1->m_dPresion - a1->m_dPerdidaAcumulada, 6.99728, 5e-6);
+  const Lista& lista = mostrados()[0].lista;
+  // 1600 l/min with 20 % and 10 % margins: 2080 wanted, in the user's number format.
+  EXPECT_EQ(std::count_if(lista.begin(), lista.end(),
+                          [](const CString& linea) { return linea.Left(31) == "AVISO 15: Caudal insuficiente: "; }),
+            1);
+  GuardaVista("kelvora_calculo_red.png", -2, 7, 20, -2);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // A compressor, a consumer and a valve labelled at each of the eight positions around their
 // symbols, painted by the engine as the host view paints it and kept as a picture for a person to
 // look at.
-#include <filesystem>
-
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmAparato.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
@@ -10,24 +8,10 @@
 #include "Kelvora/Network/elementos/ElmValvula.h"
 #include "Kelvora/Network/tests/Ayuda.h"
 #include "Kelvora/Network/tests/PintaVista.h"
-#include "Platform/Gdi/DC.h"
 
 namespace {
 
 using RotulosImagen = RedTest;
-
-constexpr int kAncho = 1200, kAlto = 600;
-
-// Paints the drawing's window onto a picture under build/bin/screenshots.
-void GuardaVista(const char* nombre, double x0, double y0, double x1, double y1) {
-  sgOnSize(0, kAncho, kAlto);
-  sgZoomVentana(x0, y0, x1, y1);
-  CImageDC imagen(kAncho, kAlto);
-  PintaVista(imagen);
-  const std::string ruta = (std::filesystem::path(KV_BINARY_DIR) / "screenshots" / nombre).string();
-  std::filesystem::create_directories(std::filesystem::path(ruta).parent_path());
-  ASSERT_TRUE(imagen.SaveAsPng(ruta.c_str()));
-}
 
 }  // namespace
 
