@@ -156,6 +156,23 @@ TEST_F(Calcular, TheSummaryFollowsTheResultAndTheWorstMarker) {
   }
 }
 
+TEST_F(Calcular, ALooseElementStopsTheChainIncompleteAndUnlabelled) {
+  Compresor(1000);
+  Tramo({0, 0}, {5, 0});
+  Consumo(1000, 5, 0);
+  ASSERT_EQ(proyecto->Calcular(), 1);
+  const DWORD rotulos = sgDameIdenCapa("Kelvora. Rótulos");
+  EXPECT_GT(sgDameNumeroEntidadesCapa(rotulos), 0);
+  const DWORD suelto = Consumo(500, 20, 20)->DameIdEntidad();
+  EXPECT_EQ(proyecto->Calcular(), 0);
+  const Lista& lista = mostrados()[1].lista;
+  ASSERT_GE(lista.size(), 5u);
+  EXPECT_EQ(lista[0].Left(41), "ERROR 03: Se han encontrado 1 elementos s");
+  EXPECT_EQ(Lista(lista.end() - 5, lista.end()), (Lista{"~I", "CÁLCULO INCOMPLETO", "\r\n", "#S", ""}));
+  EXPECT_TRUE(sgEstaSeleccionada(suelto));
+  EXPECT_EQ(sgDameNumeroEntidadesCapa(rotulos), 0);  // the labels went and none came back
+}
+
 // Compressor 2000 l/min, T1 5 m to a joint; from it T2 (4 m, outlets, forced to 40) to A1 (1200)
 // and T3 (3 m) to A2 (400).
 TEST_F(Calcular, AHandNetworkIsSizedDrawnAndLabelled) {
