@@ -43,20 +43,10 @@ void CDatosGraficos::ActualizaBarraTrasCarga() {
 }
 
 namespace cad {
-namespace {
-AbridorBuscarReemplazar g_abridorBuscarReemplazar = nullptr;
-}  // namespace
-
-AbridorBuscarReemplazar AsignaBuscarReemplazar(AbridorBuscarReemplazar abridor) {
-  const AbridorBuscarReemplazar anterior = g_abridorBuscarReemplazar;
-  g_abridorBuscarReemplazar = abridor;
-  return anterior;
-}
 
 int AbreBuscarReemplazar(CDatosGraficos& motor) {
-  if (!motor.m_barraPropiedades || !IsWindow(motor.m_barraPropiedades->GetSafeHwnd()) || !g_abridorBuscarReemplazar)
-    return 0;
-  g_abridorBuscarReemplazar(motor);
+  if (!motor.m_barraPropiedades || !IsWindow(motor.m_barraPropiedades->GetSafeHwnd())) return 0;
+  motor.m_barraPropiedades->BuscarReemplazar();
   return 1;
 }
 

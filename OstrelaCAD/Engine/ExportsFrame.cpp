@@ -27,9 +27,10 @@ KV_EXPORT int sgCreaBarraPropiedades(HWND frame, int showCommand) {
     if (!g_motor) return;
     g_motor->m_hWndFrame = frame;
     if (!frame || g_motor->m_barraPropiedades) return;
-    auto barra = std::make_unique<CDrawPropertiesDialog>();
+    auto barra = std::make_unique<CDrawPropertiesDialog>(*g_motor);
     if (!barra->Crear(frame)) return;
     g_motor->m_barraPropiedades = std::move(barra);
+    g_motor->ActualizaBarraTrasCarga();
     g_motor->m_barraPropiedades->AjustarVentanaEnPantalla(showCommand);
     SetFocus(frame);
     result = 1;

@@ -1,25 +1,350 @@
 #include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Tools/IconosMenu.h"
 #include "OstrelaCAD/Tools/PosicionBarra.h"
+#include "OstrelaCAD/res/BarrasHerramientas.h"
+#include "Platform/Ui/FindReplaceDialog.h"
+#include "Platform/Ui/Menu.h"
+#include "Platform/Ui/NaturalSize.h"
+#include "Platform/Ui/SystemMetrics.h"
 
 namespace {
-constexpr UINT kBarResourceId = 206;
-const CRect kRectComboCapas(6, 6, 216, 200);
-const CRect kRectComboHipervinculos(6, 34, 216, 200);
+
+constexpr UINT kImagenesPestanas = 143, kImagenesMenu = 136;
+constexpr int kLadoPestana = 10;
+constexpr UINT kTitulosPestanas[CDrawPropertiesDialog::kNumeroPestanas] = {10617, 10618, 10619, 10620,
+                                                                           10621, 10622, 10627};
+// The controls of the first tab.
+constexpr int kControlesPropiedades[] = {cad::IDC_BARRA_CAPAS,         cad::IDC_BARRA_ROTULO_TRAZO,
+                                         cad::IDC_BARRA_ROTULO_RELLENO, cad::IDC_BARRA_COLOR_TRAZO,
+                                         cad::IDC_BARRA_ESTILO_TRAZO,   cad::IDC_BARRA_COLOR_RELLENO,
+                                         cad::IDC_BARRA_ESTILO_RELLENO};
+// The twelve bars in the order of cad::BarrasPropiedades: 43 beside the hyperlink list, then each tab
+// from the second on owns the pair 2t - 2 (first row, or beside the list) and 2t - 1 (second row).
+constexpr int kBarraHipervinculos = 0;
+int PrimeraBarraDe(int pestana) { return 2 * pestana - 2; }
+bool EnSegundaFila(std::size_t barra) { return barra % 2 == 1; }
+
+constexpr std::size_t kLargoFindString = 128;
+constexpr DWORD kFlagsBuscarPorDefecto = FR_DOWN;
+constexpr const char* kValorBuscar = "FindString";
+constexpr const char* kValorReemplazar = "ReplaceString";
+constexpr const char* kValorFlagsBuscar = "FindReplaceFlags";
+
+// Which draw property each button edits (CambiaPropiedadDibujo's mask).
+struct BotonPropiedad {
+  int id;
+  int mascara;
+};
+constexpr BotonPropiedad kBotonesPropiedad[] = {
+    {cad::IDC_BARRA_COLOR_TRAZO, 1},
+    {cad::IDC_BARRA_ESTILO_TRAZO, 2},
+    {cad::IDC_BARRA_COLOR_RELLENO, 4},
+    {cad::IDC_BARRA_ESTILO_RELLENO, 8},
+};
+
+const UINT kMensajeBuscar = RegisterWindowMessage(FINDMSGSTRING);
+
+CRect RectanguloHijo(const CWnd& padre, const CWnd& hijo) {
+  CRect rect;
+  hijo.GetWindowRect(&rect);
+  padre.ScreenToClient(&rect);
+  return rect;
+}
+
 }  // namespace
 
+namespace cad {
+int& ModoCajaSeleccion() {
+  static int modo = kCajaVentana;
+  return modo;
+}
+}  // namespace cad
+
+BEGIN_MESSAGE_MAP(CDrawPropertiesDialog, CDialog)
+  ON_WM_DESTROY()
+  ON_MESSAGE(WM_INITMENUPOPUP, &CDrawPropertiesDialog::OnInitMenuPopup)
+  ON_MESSAGE(WM_KICKIDLE, &CDrawPropertiesDialog::OnKickIdle)
+  ON_MESSAGE(cad::kMsgValorElegido, &CDrawPropertiesDialog::OnValorElegido)
+  ON_REGISTERED_MESSAGE(kMensajeBuscar, &CDrawPropertiesDialog::OnBuscarReemplazar)
+  ON_CBN_SELCHANGE(cad::IDC_BARRA_CAPAS, &CDrawPropertiesDialog::OnCambioCapa)
+  ON_CBN_SELCHANGE(cad::IDC_BARRA_HIPERVINCULOS, &CDrawPropertiesDialog::OnCambioHipervinculo)
+  // Commands the engine's table carries.
+  ON_COMMAND_RANGE(57634, 57637, &CDrawPropertiesDialog::OnComandoMotor)
+  ON_UPDATE_COMMAND_UI_RANGE(57634, 57637, &CDrawPropertiesDialog::OnUpdateComandoMotor)
+  ON_COMMAND_RANGE(33100, 33128, &CDrawPropertiesDialog::OnComandoMotor)
+  ON_UPDATE_COMMAND_UI_RANGE(33100, 33128, &CDrawPropertiesDialog::OnUpdateComandoMotor)
+  ON_COMMAND_RANGE(33130, 33140, &CDrawPropertiesDialog::OnComandoMotor)
+  ON_UPDATE_COMMAND_UI_RANGE(33130, 33140, &CDrawPropertiesDialog::OnUpdateComandoMotor)
+  ON_COMMAND_RANGE(33200, 33211, &CDrawPropertiesDialog::OnComandoMotor)
+  ON_UPDATE_COMMAND_UI_RANGE(33200, 33211, &CDrawPropertiesDialog::OnUpdateComandoMotor)
+  ON_COMMAND_RANGE(33300, 33320, &CDrawPropertiesDialog::OnComandoMotor)
+  ON_UPDATE_COMMAND_UI_RANGE(33300, 33320, &CDrawPropertiesDialog::OnUpdateComandoMotor)
+  ON_COMMAND_RANGE(33700, 33708, &CDrawPropertiesDialog::OnComandoMotor)
+  ON_UPDATE_COMMAND_UI_RANGE(33700, 33708, &CDrawPropertiesDialog::OnUpdateComandoMotor)
+  // Snaps, grid, ortho and the print view.
+  ON_COMMAND_RANGE(33801, 33810, &CDrawPropertiesDialog::OnReferenciaFija)
+  ON_UPDATE_COMMAND_UI_RANGE(33801, 33810, &CDrawPropertiesDialog::OnUpdateReferenciaFija)
+  ON_COMMAND_RANGE(40043, 40051, &CDrawPropertiesDialog::OnReferenciaAutomatica)
+  ON_UPDATE_COMMAND_UI_RANGE(40043, 40051, &CDrawPropertiesDialog::OnUpdateReferenciaAutomatica)
+  ON_COMMAND(40052, &CDrawPropertiesDialog::OnConfigurarReferencias)
+  ON_COMMAND(40109, &CDrawPropertiesDialog::OnOrtogonal)
+  ON_UPDATE_COMMAND_UI(40109, &CDrawPropertiesDialog::OnUpdateOrtogonal)
+  ON_COMMAND(40111, &CDrawPropertiesDialog::OnVerEntramado)
+  ON_COMMAND(40112, &CDrawPropertiesDialog::OnImantarEntramado)
+  ON_UPDATE_COMMAND_UI(40112, &CDrawPropertiesDialog::OnUpdateImantarEntramado)
+  ON_COMMAND(40125, &CDrawPropertiesDialog::OnDefinirEntramado)
+  ON_UPDATE_COMMAND_UI(40125, &CDrawPropertiesDialog::OnUpdateSiempre)
+  ON_COMMAND(40124, &CDrawPropertiesDialog::OnVistaImpresion)
+  ON_UPDATE_COMMAND_UI(40124, &CDrawPropertiesDialog::OnUpdateVistaImpresion)
+  ON_COMMAND(40029, &CDrawPropertiesDialog::OnAreaImpresion)
+  // Layers, draw order and hyperlinks.
+  ON_COMMAND_RANGE(32906, 32911, &CDrawPropertiesDialog::OnBotonCapa)
+  ON_UPDATE_COMMAND_UI_RANGE(32906, 32911, &CDrawPropertiesDialog::OnUpdateBotonCapa)
+  ON_COMMAND_RANGE(40131, 40138, &CDrawPropertiesDialog::OnOrden)
+  ON_UPDATE_COMMAND_UI_RANGE(40131, 40138, &CDrawPropertiesDialog::OnUpdateOrden)
+  ON_COMMAND(2606, &CDrawPropertiesDialog::OnSeguirHipervinculo)
+  ON_UPDATE_COMMAND_UI(2606, &CDrawPropertiesDialog::OnUpdateSeguirHipervinculo)
+  ON_COMMAND(40072, &CDrawPropertiesDialog::OnEditarHipervinculo)
+  ON_UPDATE_COMMAND_UI(40072, &CDrawPropertiesDialog::OnUpdateConSeleccion)
+  ON_COMMAND(40008, &CDrawPropertiesDialog::OnPropiedades)
+  ON_UPDATE_COMMAND_UI(40008, &CDrawPropertiesDialog::OnUpdateConSeleccion)
+  ON_COMMAND(40028, &CDrawPropertiesDialog::OnSalirEdicionBloque)
+  ON_COMMAND_RANGE(2650, 2651, &CDrawPropertiesDialog::OnRepetir)
+  ON_COMMAND_RANGE(40161, 40162, &CDrawPropertiesDialog::OnModoSeleccion)
+  ON_UPDATE_COMMAND_UI_RANGE(40161, 40162, &CDrawPropertiesDialog::OnUpdateModoSeleccion)
+  // The tools' own commands go to the current tool.
+  ON_COMMAND_RANGE(2601, 2609, &CDrawPropertiesDialog::OnComandoHerramienta)
+  ON_UPDATE_COMMAND_UI_RANGE(2601, 2609, &CDrawPropertiesDialog::OnUpdateComandoHerramienta)
+  ON_COMMAND_RANGE(40003, 40023, &CDrawPropertiesDialog::OnComandoHerramienta)
+  ON_UPDATE_COMMAND_UI_RANGE(40003, 40023, &CDrawPropertiesDialog::OnUpdateComandoHerramienta)
+  ON_COMMAND_RANGE(40062, 40062, &CDrawPropertiesDialog::OnComandoHerramienta)
+  ON_UPDATE_COMMAND_UI(40062, &CDrawPropertiesDialog::OnUpdateComandoHerramienta)
+END_MESSAGE_MAP()
+
+CDrawPropertiesDialog::CDrawPropertiesDialog(CDatosGraficos& motor)
+    : CDialog(cad::IDD_BARRA_PROPIEDADES), m_motor(motor) {}
+
+CDrawPropertiesDialog::~CDrawPropertiesDialog() {
+  if (m_hWnd) DestroyWindow();
+}
+
+// Whatever reaches the bar (clicks, menus, the engine) reads the library's own texts.
+LRESULT CDrawPropertiesDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const kv::ModuleScope modulo(cad::CadModule());
+  return CDialog::WindowProc(message, wParam, lParam);
+}
+
 bool CDrawPropertiesDialog::Crear(HWND frame) {
-  if (!CreateEx(0, "CDrawPropertiesDialog", "", WS_CHILD, 0, 0, 0, 0, frame, HMENU(UINT_PTR(kBarResourceId))))
-    return false;
-  m_comboCapas.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, kRectComboCapas, this, IDC_COMBO_CAPAS);
-  m_comboHipervinculos.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_SORT, kRectComboHipervinculos,
-                              this, IDC_COMBO_HIPERVINCULOS);
-  return true;
+  if (!frame) return false;
+  return Create(cad::IDD_BARRA_PROPIEDADES, CWnd::FromHandle(frame)) != FALSE;
+}
+
+void CDrawPropertiesDialog::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, cad::IDC_BARRA_PESTANAS, m_pestanas);
+  DDX_Control(dx, cad::IDC_BARRA_CAPAS, m_comboCapas);
+  DDX_Control(dx, cad::IDC_BARRA_HIPERVINCULOS, m_comboHipervinculos);
+  DDX_Control(dx, cad::IDC_BARRA_COLOR_TRAZO, m_colorTrazo);
+  DDX_Control(dx, cad::IDC_BARRA_ESTILO_TRAZO, m_estiloTrazo);
+  DDX_Control(dx, cad::IDC_BARRA_COLOR_RELLENO, m_colorRelleno);
+  DDX_Control(dx, cad::IDC_BARRA_ESTILO_RELLENO, m_estiloRelleno);
+}
+
+BOOL CDrawPropertiesDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (CChooseColorButton* boton : {&m_colorTrazo, &m_colorRelleno}) boton->Vincula(m_motor);
+  m_colorTrazo.m_nValor = m_colorRelleno.m_nValor = m_estiloTrazo.m_nValor = m_estiloRelleno.m_nValor = -1;
+
+  cad::CargarListaImagenesNormal(cad::MapaBitsModulo(kImagenesPestanas), m_imagenesPestanas);
+  m_pestanas.SetImageList(&m_imagenesPestanas);
+  for (int i = 0; i < kNumeroPestanas; ++i) m_pestanas.InsertItem(i, "", i);
+  cad::CargaImagenesCapas(m_imagenesCapas);
+  m_comboCapas.SetImageList(&m_imagenesCapas);
+  cad::CargarListaImagenesNormal(cad::MapaBitsModulo(kImagenesMenu), m_imagenesMenu);
+  for (int fila : {cad::IDC_BARRA_FILA1, cad::IDC_BARRA_FILA2})
+    if (CWnd* sitio = GetDlgItem(fila)) sitio->ShowWindow(SW_HIDE);
+  CrearBarras();
+  m_pestanas.SetCurSel(0);
+  SeleccionarPestana(0);
+  return TRUE;
+}
+
+void CDrawPropertiesDialog::CrearBarras() {
+  const DWORD estilo = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY;
+  m_barraCapas.CreateEx(this, TBSTYLE_FLAT, estilo, CRect(0, 0, 0, 0), cad::IDR_BARRA_CAPAS);
+  cad::CargarListaImagenesNormal(cad::MapaBitsModulo(cad::IDR_BARRA_CAPAS), m_imagenesBarraCapas);
+  m_barraCapas.LoadToolBar(cad::BarraCapas().Plantilla(), &m_imagenesBarraCapas);
+  const auto recursos = cad::BarrasPropiedades();
+  for (std::size_t i = 0; i < m_barras.size(); ++i) {
+    CHiColorToolBar& barra = m_barras[i];
+    barra.CreateEx(this, TBSTYLE_FLAT, estilo, CRect(0, 0, 0, 0), recursos[i].id);
+    barra.LoadToolBar(recursos[i].Plantilla());
+    // The toolkit's displays are all deeper than 8 bits: the full-colour strips always replace.
+    barra.AsignarMapaBitsColor(recursos[i].mapaColor);
+  }
+  ColocarBarras();
+}
+
+// The toolkit's tabs and buttons are larger than the original's: the rows go under the tab strip at
+// the bars' own height (the first tab's controls with them), and the bar grows to hold its widest
+// row.
+void CDrawPropertiesDialog::ColocarBarras() {
+  CWnd& pestanas = *GetDlgItem(cad::IDC_BARRA_PESTANAS);
+  const CRect tira = RectanguloHijo(*this, pestanas);
+  const int altoTira = std::max(int(tira.Height()), int(kv::NaturalSize(pestanas, tira.Size()).cy));
+  CRect filas[2] = {RectanguloHijo(*this, *GetDlgItem(cad::IDC_BARRA_FILA1)),
+                    RectanguloHijo(*this, *GetDlgItem(cad::IDC_BARRA_FILA2))};
+  auto tamanoDe = [](const CToolBar& barra) { return kv::NaturalSize(barra, barra.CalcFixedLayout(FALSE, TRUE)); };
+  const CSize tamanoCapas = tamanoDe(m_barraCapas);
+  int alto = tamanoCapas.cy, ancho = 0;
+  for (const CHiColorToolBar& barra : m_barras) alto = std::max(alto, int(tamanoDe(barra).cy));
+  const int bajadas[2] = {std::max(0, int(tira.top) + altoTira + 1 - int(filas[0].top)),
+                          std::max(0, int(tira.top) + altoTira + 1 + alto - int(filas[1].top))};
+  for (int f = 0; f < 2; ++f) filas[f].OffsetRect(0, bajadas[f]);
+  for (int id : kControlesPropiedades) {
+    CWnd* control = GetDlgItem(id);
+    const CRect rect = RectanguloHijo(*this, *control);
+    const bool segunda = rect.top >= filas[1].top - bajadas[1];
+    control->MoveWindow(rect.left, rect.top + bajadas[segunda ? 1 : 0], rect.Width(), rect.Height());
+  }
+  const CRect hipervinculos = RectanguloHijo(*this, m_comboHipervinculos);
+  m_comboHipervinculos.MoveWindow(hipervinculos.left, hipervinculos.top + bajadas[0], hipervinculos.Width(),
+                                  hipervinculos.Height());
+  const CRect combo = RectanguloHijo(*this, m_comboCapas);
+  m_barraCapas.MoveWindow(combo.right, filas[0].top, tamanoCapas.cx, tamanoCapas.cy);
+  for (std::size_t i = 0; i < m_barras.size(); ++i) {
+    const CSize tamano = tamanoDe(m_barras[i]);
+    CPoint sitio = filas[EnSegundaFila(i) ? 1 : 0].TopLeft();
+    if (int(i) == kBarraHipervinculos) sitio.x = hipervinculos.right + 1;
+    m_barras[i].MoveWindow(sitio.x, sitio.y, tamano.cx, tamano.cy);
+    ancho = std::max(ancho, int(sitio.x + tamano.cx + filas[0].left));
+  }
+  CRect cliente, ventana;
+  GetClientRect(&cliente);
+  GetWindowRect(&ventana);
+  const CSize crece(std::max(0, ancho - int(cliente.Width())),
+                    std::max(0, int(filas[1].top) + alto + 2 - int(cliente.Height())));
+  MoveWindow(ventana.left, ventana.top, ventana.Width() + crece.cx, ventana.Height() + crece.cy);
+  pestanas.MoveWindow(tira.left, tira.top, tira.Width() + crece.cx, altoTira);
+}
+
+CHiColorToolBar* CDrawPropertiesDialog::Barra(UINT id) {
+  const auto recursos = cad::BarrasPropiedades();
+  for (std::size_t i = 0; i < recursos.size(); ++i)
+    if (recursos[i].id == id) return &m_barras[i];
+  return nullptr;
+}
+
+void CDrawPropertiesDialog::SeleccionarPestana(int pestana) {
+  CString titulo;
+  titulo.LoadString(kTitulosPestanas[std::clamp(pestana, 0, kNumeroPestanas - 1)]);
+  SetWindowText(titulo);
+  const int mostrar = pestana == 0 ? SW_SHOW : SW_HIDE;
+  for (int id : kControlesPropiedades)
+    if (CWnd* control = GetDlgItem(id)) control->ShowWindow(mostrar);
+  if (m_barraCapas.m_hWnd) m_barraCapas.ShowWindow(mostrar);
+  m_comboHipervinculos.ShowWindow(pestana == 1 ? SW_SHOW : SW_HIDE);
+  for (std::size_t i = 0; i < m_barras.size(); ++i) {
+    if (!m_barras[i].m_hWnd) continue;
+    const bool suya = pestana >= 1 && (int(i) == PrimeraBarraDe(pestana) || int(i) == PrimeraBarraDe(pestana) + 1);
+    m_barras[i].ShowWindow(suya ? SW_SHOW : SW_HIDE);
+  }
+  Invalidate(TRUE);
+}
+
+BOOL CDrawPropertiesDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* cabecera = reinterpret_cast<const NMHDR*>(lParam);
+  if (cabecera && cabecera->idFrom == UINT_PTR(cad::IDC_BARRA_PESTANAS) && cabecera->code == TCN_SELCHANGE) {
+    SeleccionarPestana(m_pestanas.GetCurSel());
+    // The new tab's bars show their states at once.
+    CadApp().OnIdle(1);
+    return TRUE;
+  }
+  return CDialog::OnNotify(wParam, lParam, result);
+}
+
+// The close box and Esc only hide the bar; the engine keeps it.
+void CDrawPropertiesDialog::OnCancel() { ShowWindow(SW_HIDE); }
+
+void CDrawPropertiesDialog::OnDestroy() {
+  // Owned, the dialog has gone already and said so (m_buscar is null): it dies with the bar.
+  cad::BarPlacement placement;
+  placement.length = cad::kBarPlacementLength;
+  placement.flags = 0;
+  placement.showCmd = IsWindowVisible() ? SW_SHOWNORMAL : SW_HIDE;
+  GetWindowRect(&placement.normalPosition);
+  cad::GuardaPosicionBarra(placement);
+  CDialog::OnDestroy();
+}
+
+// The stored show state counts only when the caller asks for it (1); the stored corner only where
+// at least half of the bar stays on the screen.
+void CDrawPropertiesDialog::AjustarVentanaEnPantalla(int showCommand) {
+  cad::BarPlacement placement;
+  int show = showCommand;
+  if (cad::CargaPosicionBarra(placement)) {
+    if (showCommand == 1) show = int(placement.showCmd);
+    CRect actual, rect;
+    GetWindowRect(&actual);
+    const CRect pantalla(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    if (cad::PosicionBarraAdmitida(CRect(placement.normalPosition), actual.Size(), pantalla, rect))
+      MoveWindow(&rect, FALSE);
+  }
+  ShowWindow(show);
+}
+
+LRESULT CDrawPropertiesDialog::OnKickIdle(WPARAM, LPARAM) {
+  if (IsWindowVisible() && m_barraCapas.m_hWnd) m_barraCapas.OnUpdateCmdUI(this, TRUE);
+  return 0;
+}
+
+// A pick of one of the four buttons: the focus back to the drawing, the value to the selection.
+LRESULT CDrawPropertiesDialog::OnValorElegido(WPARAM wParam, LPARAM lParam) {
+  const auto boton = std::ranges::find_if(kBotonesPropiedad, [&](const BotonPropiedad& b) {
+    const CWnd* control = GetDlgItem(b.id);
+    return control && control->m_hWnd == reinterpret_cast<HWND>(lParam);
+  });
+  if (boton == std::end(kBotonesPropiedad)) return 0;
+  if (IsWindow(m_motor.m_hWndVista)) ::SetFocus(m_motor.m_hWndVista);
+  m_motor.CambiaPropiedadDibujo(short(wParam), boton->mascara);
+  return 0;
+}
+
+// wParam is the popup's handle (the layer's message-map macro for it takes it for an object).
+LRESULT CDrawPropertiesDialog::OnInitMenuPopup(WPARAM wParam, LPARAM lParam) {
+  CMenu* popup = CMenu::FromHandle(reinterpret_cast<HMENU>(wParam));
+  if (HIWORD(DWORD(lParam)) || !popup) return 0;
+  UpdateMenuCommandStates(*popup, *this, TRUE);
+  cad::PonIconosMenu(*popup, m_imagenesMenu, m_barras);
+  return 0;
+}
+
+CCapa* CDrawPropertiesDialog::CapaElegida() const {
+  const int elegida = m_comboCapas.GetCurSel();
+  if (elegida < 0) return nullptr;
+  CString nombre;
+  m_comboCapas.GetLBText(elegida, nombre);
+  return m_motor.BuscarCapaPorNombre(nombre);
+}
+
+void CDrawPropertiesDialog::OnCambioCapa() {
+  if (CCapa* capa = CapaElegida()) m_motor.CambiaCapaSeleccion(capa);
+}
+
+void CDrawPropertiesDialog::OnCambioHipervinculo() {
+  const int elegido = m_comboHipervinculos.GetCurSel();
+  if (elegido < 0) return;
+  CString destino;
+  m_comboHipervinculos.GetLBText(elegido, destino);
+  m_motor.SigueHipervinculo(destino);
 }
 
 void CDrawPropertiesDialog::ActualizarComboCapas(const CDatosGraficos& motor) {
@@ -33,8 +358,32 @@ void CDrawPropertiesDialog::ActualizarComboCapas(const CDatosGraficos& motor) {
 }
 
 void CDrawPropertiesDialog::ActualizarControles(const CDatosGraficos& motor) {
-  const CCapa* capa = motor.m_seleccion.empty() ? motor.m_capaActual : motor.BuscarCapa(motor.DameCapaSeleccion());
+  const CDatosGraficos::PropiedadesComunes comunes = motor.DamePropiedadesSeleccion();
+  m_colorTrazo.m_nValor = comunes.props.colorLinea;
+  m_estiloTrazo.m_nValor = comunes.props.estiloLinea;
+  m_colorRelleno.m_nValor = comunes.props.colorRelleno;
+  m_estiloRelleno.m_nValor = comunes.props.estiloRelleno;
+  for (CWnd* boton : std::initializer_list<CWnd*>{&m_colorTrazo, &m_estiloTrazo, &m_colorRelleno, &m_estiloRelleno})
+    if (boton->m_hWnd) boton->Invalidate();
+  const CCapa* capa = comunes.capa ? motor.BuscarCapa(comunes.capa) : nullptr;
   if (!capa || !capa->SeleccionarEnCombo(m_comboCapas)) m_comboCapas.SetCurSel(-1);
+  m_comboHipervinculos.SetCurSel(comunes.hipervinculo.IsEmpty()
+                                     ? -1
+                                     : m_comboHipervinculos.FindStringExact(-1, comunes.hipervinculo));
+  CalcularEstadoCapa(capa);
+}
+
+void CDrawPropertiesDialog::CalcularEstadoCapa(const CCapa* capa) {
+  if (!capa) {
+    m_estadoCapa.fill(kSinCapa);
+    m_permisoCapa.fill(false);
+    return;
+  }
+  const DWORD f = capa->m_flags;
+  m_estadoCapa = {(f & kCFlagActual) ? kSi : kNo, (f & kCFlagOculta) ? kNo : kSi, (f & kCFlagBloqueada) ? kSi : kNo,
+                  (f & kCFlagCalculo) ? kSi : kNo};
+  m_permisoCapa = {!(f & kCFlagNuncaActual), !(f & kCFlagVisibilidadFija), !(f & kCFlagBloqueoFijo),
+                   !(f & kCFlagCalculoFijo)};
 }
 
 void CDrawPropertiesDialog::LlenarHipervinculos(const std::vector<CString>& textos, const CString& actual) {
@@ -43,34 +392,39 @@ void CDrawPropertiesDialog::LlenarHipervinculos(const std::vector<CString>& text
   m_comboHipervinculos.SetCurSel(actual.IsEmpty() ? -1 : m_comboHipervinculos.FindStringExact(-1, actual));
 }
 
-// The stored show state counts only when the caller asks for it (1); the stored corner only where
-// the bar stays reachable in its frame.
-void CDrawPropertiesDialog::AjustarVentanaEnPantalla(int showCommand) {
-  cad::BarPlacement placement;
-  int show = showCommand;
-  if (cad::CargaPosicionBarra(placement)) {
-    if (showCommand == 1) show = int(placement.showCmd);
-    CRect actual, area, rect;
-    GetWindowRect(&actual);
-    if (CWnd* parent = GetParent()) parent->GetClientRect(&area);
-    // A bar not laid out yet has no size of its own: it takes the stored one.
-    const CRect guardada(placement.normalPosition);
-    const CSize tamano = actual.IsRectEmpty() ? guardada.Size() : actual.Size();
-    if (cad::PosicionBarraAdmitida(guardada, tamano, area, rect)) MoveWindow(&rect, FALSE);
+void CDrawPropertiesDialog::BuscarReemplazar() {
+  if (m_buscar) {
+    m_buscar->ShowWindow(SW_SHOW);
+    m_buscar->SetFocus();
+    return;
   }
-  ShowWindow(show);
+  CString buscar;
+  if (m_motor.m_seleccion.size() == 1) {
+    if (m_motor.m_seleccion[0]->DameTexto(buscar)) buscar = buscar.Left(int(kLargoFindString));
+  }
+  if (buscar.IsEmpty()) buscar = cad::CadProfile().GetProfileString(cad::kSectionSettings, kValorBuscar, "");
+  const CString reemplazar = cad::CadProfile().GetProfileString(cad::kSectionSettings, kValorReemplazar, "");
+  const DWORD flags =
+      DWORD(cad::CadProfile().GetProfileInt(cad::kSectionSettings, kValorFlagsBuscar, int(kFlagsBuscarPorDefecto)));
+  auto* dialogo = new CFindReplaceDialog;
+  if (!dialogo->Create(FALSE, buscar, reemplazar, flags, this)) return;
+  m_buscar = dialogo;
 }
 
-BOOL CDrawPropertiesDialog::DestroyWindow() {
-  if (m_hWnd) {
-    cad::BarPlacement placement;
-    placement.length = cad::kBarPlacementLength;
-    placement.showCmd = IsWindowVisible() ? SW_SHOWNORMAL : SW_HIDE;
-    CRect rect;
-    GetWindowRect(&rect);
-    if (CWnd* parent = GetParent()) parent->ScreenToClient(&rect);
-    placement.normalPosition = rect;
-    cad::GuardaPosicionBarra(placement);
+LRESULT CDrawPropertiesDialog::OnBuscarReemplazar(WPARAM, LPARAM lParam) {
+  CFindReplaceDialog* dialogo = CFindReplaceDialog::GetNotifier(lParam);
+  if (!dialogo) return 0;
+  if (dialogo->IsTerminating()) {
+    cad::CadProfile().WriteProfileString(cad::kSectionSettings, kValorBuscar, dialogo->GetFindString());
+    cad::CadProfile().WriteProfileString(cad::kSectionSettings, kValorReemplazar, dialogo->GetReplaceString());
+    // Whole word and match case are kept; the search always starts downwards.
+    cad::CadProfile().WriteProfileInt(cad::kSectionSettings, kValorFlagsBuscar,
+                                      int((dialogo->m_fr.Flags & (FR_WHOLEWORD | FR_MATCHCASE)) | FR_DOWN));
+    m_buscar = nullptr;
+    return 0;
   }
-  return CWnd::DestroyWindow();
+  m_motor.CambiaTextoEntidades(dialogo->GetFindString(), dialogo->GetReplaceString(), dialogo->FindNext() != 0,
+                               dialogo->ReplaceCurrent() != 0, dialogo->ReplaceAll() != 0,
+                               dialogo->MatchWholeWord() != 0, dialogo->MatchCase() != 0);
+  return 0;
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "OstrelaCAD/Engine/BuscarReemplazarBarra.h"
 #include "OstrelaCAD/Engine/DCEx.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Recorte.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr UINT kTeclaZoomSeleccion = '`';
+constexpr UINT kCtrlF = 'F' - '@';  // the character Ctrl+F types
 constexpr double kPasoZoomTeclado = 0.1;
 constexpr double kCuartoDeVuelta = M_PI / 2;
 constexpr double kFactorTeclado = 2.0, kFactorTecladoFino = 1.1;
@@ -53,6 +55,10 @@ void CHerr::OnChar(UINT caracter, UINT /*repeticiones*/, UINT /*flags*/) {
   }
   if (caracter == kTeclaZoomSeleccion) {
     m_motor.ZoomSeleccionOExtension();
+    return;
+  }
+  if (caracter == kCtrlF || (std::toupper(int(caracter)) == 'F' && GetKeyState(VK_CONTROL) < 0)) {
+    cad::AbreBuscarReemplazar(m_motor);
     return;
   }
   const bool mayusculas = Mayusculas();

@@ -83,11 +83,17 @@ BEGIN_MESSAGE_MAP(CHiColorToolBar, CXPToolBar)
   ON_MESSAGE(WM_IDLEUPDATECMDUI, &CHiColorToolBar::OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
-bool CHiColorToolBar::AsignarMapaBitsColor(UINT idMapaBits) {
+namespace cad {
+std::vector<BYTE> MapaBitsModulo(UINT idMapaBits) {
   CString ruta;
   ruta.Format("res/images/%u.png", idMapaBits);
-  const auto bytes = kv::FindEmbedded(cad::CadModule().Name(), ruta.GetString());
-  return AsignarMapaBitsColor(std::vector<BYTE>(bytes.begin(), bytes.end()));
+  const auto bytes = kv::FindEmbedded(CadModule().Name(), ruta.GetString());
+  return std::vector<BYTE>(bytes.begin(), bytes.end());
+}
+}  // namespace cad
+
+bool CHiColorToolBar::AsignarMapaBitsColor(UINT idMapaBits) {
+  return AsignarMapaBitsColor(cad::MapaBitsModulo(idMapaBits));
 }
 
 bool CHiColorToolBar::AsignarMapaBitsColor(const std::vector<BYTE>& png) {

@@ -32,6 +32,8 @@ class CHiColorToolBar : public CXPToolBar {
 };
 
 namespace cad {
+// The PNG bytes of the module's bitmap of that id; none when it has no such bitmap.
+std::vector<BYTE> MapaBitsModulo(UINT idMapaBits);
 // A 32-bit strip (8-bit RGBA) is cut into square pictures of its height with their own alpha;
 // any other into 16 x 16 pictures whose light grey is transparent. False for bytes that are no strip.
 bool CargarListaImagenesNormal(const std::vector<BYTE>& png, CImageList& lista);

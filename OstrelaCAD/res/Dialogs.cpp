@@ -570,6 +570,25 @@ constexpr kv::DialogTemplate kTplLineaReferencia = {"Líneas de referencia", 0, 
 constexpr kv::DialogTemplate kTplIntroducirCoordenadas = {"Introducir coordenadas", 0, 0, 181, 97, kModal, 0,
                                                           "MS Shell Dlg", 8, kIntroducirCoordenadas};
 constexpr kv::DialogTemplate kTplAngulo = {"Ángulo", 0, 0, 186, 45, kModal, 0, "MS Shell Dlg", 8, kAngulo};
+
+constexpr kv::DialogItem kBarraPropiedades[] = {
+    kv::Control("", IDC_BARRA_PESTANAS, WC_TABCONTROL, 0, 0, 0, 210, 20),
+    kv::Control("", IDC_BARRA_FILA1, WC_STATIC, 0, 2, 21, 206, 16),
+    kv::Control("", IDC_BARRA_FILA2, WC_STATIC, 0, 2, 38, 206, 16),
+    kv::ComboBox(IDC_BARRA_CAPAS, 2, 22, 130, 120, CBS_DROPDOWNLIST | WS_VSCROLL),
+    kv::ComboBox(IDC_BARRA_HIPERVINCULOS, 2, 22, 160, 120, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL),
+    kv::LText("Trazo:", IDC_BARRA_ROTULO_TRAZO, 2, 42, 24, 8),
+    kv::PushButton("", IDC_BARRA_COLOR_TRAZO, 26, 39, 38, 13, BS_OWNERDRAW),
+    kv::PushButton("", IDC_BARRA_ESTILO_TRAZO, 66, 39, 44, 13, BS_OWNERDRAW),
+    kv::LText("Relleno:", IDC_BARRA_ROTULO_RELLENO, 114, 42, 30, 8),
+    kv::PushButton("", IDC_BARRA_COLOR_RELLENO, 144, 39, 38, 13, BS_OWNERDRAW),
+    kv::PushButton("", IDC_BARRA_ESTILO_RELLENO, 184, 39, 44, 13, BS_OWNERDRAW),
+};
+// A floating toolkit window over the host's frame, owned by it. The toolkit's tabs are taller than
+// the original 14 units; the bar grows at run time to hold its widest row of buttons.
+constexpr kv::DialogTemplate kTplBarraPropiedades = {"Propiedades", 0, 0, 210, 56,
+                                                     DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
+                                                     "MS Shell Dlg", 8, kBarraPropiedades};
 constexpr kv::DialogTemplate kTplForzarCota = {"Forzar Cota", 0, 0, 186, 134, kModal, 0, "MS Shell Dlg", 8, kForzarCota};
 constexpr kv::DialogTemplate kTplTabCota = {"Cota lineal", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabCota};
 constexpr kv::DialogTemplate kTplEsquemaItem = {"Propiedades del elemento del esquema", 0, 0, 310, 247, kModal, 0,
@@ -597,6 +616,7 @@ extern const kv::DialogEntry kDialogs[] = {
     {IDD_TAB_LINEA_COTA, &kTplLineaCota}, {IDD_TAB_LINEA_REFERENCIA, &kTplLineaReferencia},
     {IDD_FORZAR_COTA, &kTplForzarCota},
     {IDD_INTRODUCIR_COORDENADAS, &kTplIntroducirCoordenadas}, {IDD_ANGULO, &kTplAngulo},
+    {IDD_BARRA_PROPIEDADES, &kTplBarraPropiedades},
     {IDD_OPCIONES_IMPRESION, &kTplOpcionesImpresion},
     {IDD_ENTRAMADO, &kTplEntramado},
     {IDD_OPCIONES_COLORES, &kTplColores},        {IDD_OPCIONES_NAVEGACION, &kTplNavegacion},

@@ -136,6 +136,15 @@ inline constexpr int IDC_CAPA_COTA = 1242, IDC_COTA_MAYOR = 1239, IDC_COTA_MENOR
 
 // The tools' coordinate entry and angle dialogs (CDlgIntCoor, CAngleDialog).
 inline constexpr UINT IDD_INTRODUCIR_COORDENADAS = 218, IDD_ANGULO = 201;
+
+// Property bar: the tab strip, the two toolbar rows' places, the layer and hyperlink lists, the
+// labels and the draw-property buttons.
+inline constexpr UINT IDD_BARRA_PROPIEDADES = 206;
+inline constexpr int IDC_BARRA_PESTANAS = 1267, IDC_BARRA_FILA1 = 1268, IDC_BARRA_FILA2 = 1269;
+inline constexpr int IDC_BARRA_CAPAS = 1072, IDC_BARRA_HIPERVINCULOS = 1073;
+inline constexpr int IDC_BARRA_ROTULO_TRAZO = 1225, IDC_BARRA_ROTULO_RELLENO = 1265;
+inline constexpr int IDC_BARRA_COLOR_TRAZO = 1215, IDC_BARRA_COLOR_RELLENO = 1216;
+inline constexpr int IDC_BARRA_ESTILO_TRAZO = 1217, IDC_BARRA_ESTILO_RELLENO = 1218;
 inline constexpr int IDC_RECTANGULARES = 1037, IDC_POLARES = 1039, IDC_RELATIVAS = 1042;
 inline constexpr int IDC_COORDENADA_X = 1046, IDC_COORDENADA_Y = 1048, IDC_COORDENADA_Z = 1044;
 inline constexpr int IDC_ETIQUETA_X = 1050, IDC_ETIQUETA_Y = 1052, IDC_ETIQUETA_Z = 1053;

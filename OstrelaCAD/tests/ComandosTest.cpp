@@ -337,22 +337,16 @@ TEST_F(Comandos, FileRowsOpenTheImportAndExportDialogsOverTheirFileFamilies) {
   EXPECT_EQ(filtros, directos);
 }
 
-int g_buscarReemplazar = 0;
-void BuscarReemplazarAbierto(CDatosGraficos&) { ++g_buscarReemplazar; }
-
 TEST_F(Comandos, FindAndReplaceOpensOnlyThroughAnExistingPropertyBar) {
   sgLinea(0, 0, 1, 1);
-  const auto anterior = cad::AsignaBuscarReemplazar(BuscarReemplazarAbierto);
-  g_buscarReemplazar = 0;
   EXPECT_EQ(sgExecuteCommand(33126), 1);
-  EXPECT_EQ(g_buscarReemplazar, 0) << "no bar";
+  EXPECT_FALSE(motor->m_barraPropiedades) << "no bar";
   const HWND frameAnterior = motor->m_hWndFrame;
   CWnd marco;
   ASSERT_TRUE(marco.CreateEx(0, "Frame", "", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr));
   ASSERT_EQ(sgCreaBarraPropiedades(marco.GetSafeHwnd(), 0), 1);
   EXPECT_EQ(sgExecuteCommand(33126), 1);
-  EXPECT_EQ(g_buscarReemplazar, 1);
-  cad::AsignaBuscarReemplazar(anterior);
+  EXPECT_NE(motor->m_barraPropiedades->DialogoBuscar(), nullptr);
   motor->m_barraPropiedades->DestroyWindow();
   motor->m_barraPropiedades.reset();
   motor->m_hWndFrame = frameAnterior;

@@ -108,14 +108,15 @@ TEST_F(FrameTest, IdleRefreshUpdatesTheVisibleBarOnly) {
 
 TEST_F(FrameTest, BarPlacementSurvivesTheNextRun) {
   ASSERT_EQ(sgCreaBarraPropiedades(frame->GetSafeHwnd(), SW_SHOW), 1);
-  motor->m_barraPropiedades->MoveWindow(40, 30, 200, 100);
+  CRect antes;
+  motor->m_barraPropiedades->GetWindowRect(&antes);
+  motor->m_barraPropiedades->MoveWindow(140, 130, antes.Width(), antes.Height());
   motor = &RecargaLibreria();  // the bar stores its placement when it goes
   sgOnCreateMainFrame(frame->GetSafeHwnd());
   ASSERT_EQ(sgCreaBarraPropiedades(frame->GetSafeHwnd(), 1), 1);
   CRect rect;
   motor->m_barraPropiedades->GetWindowRect(&rect);
-  frame->ScreenToClient(&rect);
-  EXPECT_EQ(rect, CRect(40, 30, 240, 130));
+  EXPECT_EQ(rect, CRect(CPoint(140, 130), antes.Size())) << "a floating window: screen coordinates";
   EXPECT_TRUE(motor->m_barraPropiedades->IsWindowVisible());
 }
 

@@ -2,9 +2,6 @@
 // menus as they are built (items in order), one real menu and the dialogs on screen, a polyline
 // and a sketch drawn with the real mouse and undone through the host's action.
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <functional>
@@ -20,6 +17,7 @@
 #include "OstrelaCAD/Tools/HerrPolilinea.h"
 #include "OstrelaCAD/Tools/ImgToolTipCtrl.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/tests/gui/MenuEnPantalla.h"
 #include "OstrelaCAD/tests/gui/VistaHostFixture.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Module.h"
@@ -199,23 +197,12 @@ TEST_F(HerrMenusGuiTest, AChosenToolCommandReachesTheCurrentToolAndARealMenuShow
   sgOnLButtonDown(MK_LBUTTON, Dispositivo(4, 1));
   // The real menu: looked at on the screen, then "&Terminar" chosen with the keyboard.
   wxUIActionSimulator teclado;
-  struct Captura : wxTimer {
-    std::function<void()> accion;
-    void Notify() override { accion(); }
-  } captura;
-  captura.accion = [&] {
-    wxScreenDC pantalla;
-    wxBitmap imagen(700, 500);
-    wxMemoryDC memoria(imagen);
-    const wxPoint origen = Pantalla(CPoint(0, 0));
-    memoria.Blit(0, 0, 700, 500, &pantalla, origen.x, origen.y);
-    memoria.SelectObject(wxNullBitmap);
-    imagen.SaveFile(kv::test::ScreenshotPath("cad_herr_menu_polilinea.png").c_str(), wxBITMAP_TYPE_PNG);
+  cadtest::AccionDiferida captura([&] {
+    cadtest::GuardaPantalla(Pantalla(CPoint(0, 0)), wxSize(700, 500), "cad_herr_menu_polilinea.png");
     // Down to "&Terminar": the undo item, the snap submenu, the coordinates, continuous mode, finish.
     for (int i = 0; i < 6; ++i) teclado.Char(WXK_DOWN);
     teclado.Char(WXK_RETURN);
-  };
-  captura.StartOnce(600);
+  });
   sgOnRButtonDown(MK_RBUTTON, Dispositivo(6, 6));
   kv::ProcessEvents(300);
   // Finished: a two-vertex polyline is the selection and the pointer tool is back.

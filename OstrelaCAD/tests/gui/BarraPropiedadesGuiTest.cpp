@@ -1,0 +1,215 @@
+// The property bar on screen, driven with the real mouse: its tabs (a screenshot each, with a hot
+// and disabled buttons), buttons that start tools and set snaps, the find-and-replace dialog, a
+// popup it owns with its pictures and checks, and the bar moved, closed and shown again.
+#include <gtest/gtest.h>
+#include <wx/notebook.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include "OstrelaCAD/Engine/ComandosHerramienta.h"
+#include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
+#include "OstrelaCAD/Tools/Herr.h"
+#include "OstrelaCAD/Tools/MenuContextual.h"
+#include "OstrelaCAD/res/BarrasHerramientas.h"
+#include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
+#include "OstrelaCAD/tests/gui/MenuEnPantalla.h"
+#include "Platform/Ui/FindReplaceDialog.h"
+#include "Platform/Ui/Menu.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+using kv::test::ScreenshotPath;
+
+class BarraPropiedadesGuiTest : public cadtest::MarcoMotorTest {
+ protected:
+  void SetUp() override {
+    MarcoMotorTest::SetUp();
+    ASSERT_EQ(sgCreaBarraPropiedades(marco.m_hWnd, SW_SHOW), 1);
+    barra = motor->m_barraPropiedades.get();
+    barra->MoveWindow(700, 80, Ancho(), Alto());
+    kv::ProcessEvents(200);
+  }
+  void TearDown() override {
+    motor->m_barraPropiedades.reset();
+    MarcoMotorTest::TearDown();
+  }
+  int Ancho() const {
+    CRect r;
+    barra->GetWindowRect(&r);
+    return r.Width();
+  }
+  int Alto() const {
+    CRect r;
+    barra->GetWindowRect(&r);
+    return r.Height();
+  }
+  static void Clic(wxPoint pantalla) {
+    wxUIActionSimulator raton;
+    raton.MouseMove(pantalla);
+    kv::ProcessEvents(60);
+    raton.MouseClick();
+    kv::ProcessEvents(200);
+  }
+  // The tab's middle on the screen, found by the notebook's own hit test.
+  wxPoint Pestana(int indice) {
+    auto* libro = dynamic_cast<wxNotebook*>(barra->GetDlgItem(cad::IDC_BARRA_PESTANAS)->GetWidget());
+    if (!libro) return {};
+    for (int y = 2; y < libro->GetSize().y; y += 2) {
+      int primero = -1, ultimo = -1;
+      for (int x = 0; x < libro->GetSize().x; ++x)
+        if (libro->HitTest(wxPoint(x, y)) == indice) {
+          if (primero < 0) primero = x;
+          ultimo = x;
+        }
+      if (primero >= 0) return libro->ClientToScreen(wxPoint((primero + ultimo) / 2, y + 2));
+    }
+    return {};
+  }
+  // The button's middle on the screen: the mouse is run along the bar and the button under it
+  // noted, as the toolkit reports it.
+  wxPoint Boton(CToolBar& barraHerramientas, UINT id) {
+    auto* herramientas = dynamic_cast<wxToolBar*>(barraHerramientas.GetWidget());
+    if (!herramientas) return {};
+    int debajo = -1;
+    auto anota = [&](wxCommandEvent& e) {
+      debajo = e.GetSelection();
+      e.Skip();
+    };
+    herramientas->Bind(wxEVT_TOOL_ENTER, anota);
+    wxUIActionSimulator raton;
+    const int y = herramientas->GetSize().y / 2;
+    int primero = -1, ultimo = -1;
+    for (int x = 1; x < herramientas->GetSize().x; x += 3) {
+      raton.MouseMove(herramientas->ClientToScreen(wxPoint(x, y)));
+      kv::ProcessEvents(15);
+      if (debajo == int(id)) {
+        if (primero < 0) primero = x;
+        ultimo = x;
+      } else if (primero >= 0) {
+        break;
+      }
+    }
+    herramientas->Unbind(wxEVT_TOOL_ENTER, anota);
+    if (primero < 0) return {};
+    return herramientas->ClientToScreen(wxPoint((primero + ultimo) / 2, y));
+  }
+  bool Marcado(CToolBar& b, UINT id) { return (b.GetButtonStyle(b.CommandToIndex(id)) & TBBS_CHECKED) != 0; }
+  void Refresca() {
+    CadApp().OnIdle(1);
+    kv::ProcessEvents(100);
+  }
+
+  CDrawPropertiesDialog* barra = nullptr;
+};
+
+TEST_F(BarraPropiedadesGuiTest, EveryTabClickedShowsItsTitleAndBars) {
+  const char* titulos[] = {"Propiedades de dibujo", "Navegación", "Dibujo", "Edición", "Alineación",
+                           "Referencia a entidades", "Tablas y herramientas"};
+  sgLinea(0, 0, 1, 1);
+  for (int pestana = 6; pestana >= 0; --pestana) {
+    const wxPoint sitio = Pestana(pestana);
+    ASSERT_NE(sitio, wxPoint()) << pestana;
+    Clic(sitio);
+    EXPECT_EQ(barra->PestanaActual(), pestana);
+    CString titulo;
+    barra->GetWindowText(titulo);
+    EXPECT_EQ(titulo, titulos[pestana]);
+    if (pestana >= 2) {
+      // The mouse rests over the first row's first button: it shows hot.
+      CHiColorToolBar* fila = barra->Barra(cad::BarrasPropiedades()[std::size_t(2 * pestana - 2)].id);
+      ASSERT_TRUE(fila && fila->IsWindowVisible());
+      wxUIActionSimulator().MouseMove(fila->GetWidget()->ClientToScreen(wxPoint(10, fila->GetWidget()->GetSize().y / 2)));
+    }
+    Refresca();
+    CString nombre;
+    nombre.Format("cad-barra-pestana-%d.png", pestana);
+    EXPECT_TRUE(kv::CaptureWindow(barra->m_hWnd, ScreenshotPath(nombre)));
+  }
+}
+
+TEST_F(BarraPropiedadesGuiTest, ButtonClicksStartToolsAndSetSnaps) {
+  Clic(Pestana(2));
+  CHiColorToolBar& dibujo = *barra->Barra(24);
+  Clic(Boton(dibujo, 33303));
+  EXPECT_EQ(motor->m_idHerrActual, kHerrPolilinea);
+  Refresca();
+  EXPECT_TRUE(Marcado(dibujo, 33303));
+  EXPECT_FALSE(Marcado(dibujo, 33302));
+
+  Clic(Pestana(5));
+  CHiColorToolBar& fijas = *barra->Barra(38);
+  CHiColorToolBar& automaticas = *barra->Barra(39);
+  Clic(Boton(fijas, 33804));
+  EXPECT_EQ(motor->m_refEntActual, 903);
+  sgAsignaPropiedadesAutRefEnt(0x1, 10, 0);
+  Clic(Boton(automaticas, 40050));
+  EXPECT_EQ(cad::ReadSetting(cad::kValueAutoSnapKinds, 0), 0x81);
+  Refresca();
+  EXPECT_TRUE(Marcado(fijas, 33804));
+  EXPECT_TRUE(Marcado(automaticas, 40050));
+  EXPECT_TRUE(Marcado(automaticas, 40043));
+  EXPECT_FALSE(Marcado(automaticas, 40044));
+  EXPECT_TRUE(kv::CaptureWindow(barra->m_hWnd, ScreenshotPath("cad-barra-referencias-marcadas.png")));
+}
+
+TEST_F(BarraPropiedadesGuiTest, FindAndReplaceOpensFromItsButtonAndFromCtrlF) {
+  sgLinea(0, 0, 1, 1);
+  Clic(Pestana(6));
+  Clic(Boton(*barra->Barra(41), 33126));
+  CFindReplaceDialog* dialogo = barra->DialogoBuscar();
+  ASSERT_NE(dialogo, nullptr);
+  dialogo->MoveWindow(700, 260, 420, 150);
+  dialogo->SetDlgItemText(CFindReplaceDialog::IDC_FIND_TEXT, "Tubo");
+  dialogo->SetDlgItemText(CFindReplaceDialog::IDC_REPLACE_TEXT, "Tubería");
+  kv::ProcessEvents(100);
+  EXPECT_TRUE(kv::CaptureWindow(dialogo->m_hWnd, ScreenshotPath("cad-barra-buscar-reemplazar.png")));
+  dialogo->SendMessage(WM_COMMAND, IDCANCEL);
+  kv::ProcessEvents(50);
+  EXPECT_EQ(barra->DialogoBuscar(), nullptr);
+
+  // Ctrl+F in the drawing reaches the current tool's keys.
+  CHerr* herramienta = motor->HerramientaActual();
+  ASSERT_NE(herramienta, nullptr);
+  herramienta->OnChar('F' - '@', 1, 0);
+  EXPECT_NE(barra->DialogoBuscar(), nullptr);
+}
+
+TEST_F(BarraPropiedadesGuiTest, APopupOfTheDrawingShowsPicturesAndChecksAndItsCommandsReachTheBar) {
+  CHerr::Comun().continua = true;
+  CMenu menu;
+  ASSERT_TRUE(cad::CargaMenuContextual(menu));
+  CMenu* herramienta = menu.GetSubMenu(1);
+  ASSERT_NE(herramienta, nullptr);
+  barra->SendMessage(WM_INITMENUPOPUP, WPARAM(herramienta->m_hMenu), 0);
+  EXPECT_EQ(herramienta->GetMenuState(40062, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+  // The native menu on screen: its pictures and check marks, then the mnemonic of "&Cancelar"
+  // ("c") typed while it is open runs that item.
+  CRect sitio;
+  barra->GetWindowRect(&sitio);
+  cadtest::AccionDiferida captura([&] {
+    cadtest::GuardaPantalla(wxPoint(sitio.left, sitio.bottom), wxSize(360, 300), "cad-barra-menu-herramienta.png");
+    wxUIActionSimulator().Char('c');
+  });
+  const UINT elegido = UINT(herramienta->TrackPopupMenu(TPM_RETURNCMD, sitio.left + 20, sitio.bottom + 10, barra));
+  EXPECT_EQ(elegido, 40007u) << "\"&Cancelar\" by its mnemonic";
+  CHerr::Comun().continua = false;
+}
+
+TEST_F(BarraPropiedadesGuiTest, TheBarIsMovedClosedAndShownAgain) {
+  barra->MoveWindow(300, 500, Ancho(), Alto());
+  kv::ProcessEvents(100);
+  barra->SendMessage(WM_CLOSE);
+  kv::ProcessEvents(100);
+  EXPECT_FALSE(barra->IsWindowVisible());
+  EXPECT_EQ(sgBarraPropiedadesOnOff(), 1);
+  kv::ProcessEvents(100);
+  EXPECT_TRUE(barra->IsWindowVisible());
+  CRect rect;
+  barra->GetWindowRect(&rect);
+  EXPECT_EQ(rect.TopLeft(), CPoint(300, 500));
+}
+
+}  // namespace
