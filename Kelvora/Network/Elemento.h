@@ -5,6 +5,7 @@
 // incidence texts. The calculation reaches every kind only through the virtual operations below.
 #include <span>
 
+#include "Kelvora/Network/ListaSiguientes.h"
 #include "Platform/Core/Array.h"
 #include "Platform/Core/List.h"
 #include "Platform/Core/Map.h"
@@ -301,14 +302,18 @@ class CElemento : public CObject {
   // A pipe run notes that a level change hangs below it.
   virtual void MarcarMontanteAguasArriba() {}
 
-  // Links of the tree first, beside the walks' stamp: a walk reads little else of an element.
-  CList<CElemento*, CElemento*> m_lstSiguientes;
+  // Links of the tree first, beside the walks' stamp and the drops the walks clear: a walk reads
+  // little else of an element.
+  CListaSiguientes m_lstSiguientes;
   CElemento* m_pAnterior = nullptr;
 
  private:
   unsigned m_nMarcaRecorrido = 0;  // the last walk that met the element
 
  public:
+  double m_dPerdidaAcumulada = 0;
+  double m_dPerdidaAnterior = 0;
+  double m_dPerdida = 0;
   CListaElementos m_arrAuxiliares;  // owned
   int m_nVerticeEntrada = 0;
   int m_nVerticeSalida = 0;
@@ -340,9 +345,6 @@ class CElemento : public CObject {
   double m_dCaudalTotal = 0;
   double m_dVelocidad = 0;
   double m_dPresion = 0;
-  double m_dPerdidaAcumulada = 0;
-  double m_dPerdidaAnterior = 0;
-  double m_dPerdida = 0;
   int m_nNumeroTomas = 0;
   int m_bPresupuestar = 1;
   CDWordArray m_arrRotulos;

@@ -13,11 +13,16 @@ unsigned g_ultimoRecorrido = 0;
 
 bool EsFuente(const CElemento& elemento) { return elemento.EsCompresorPrincipal() || elemento.EsValvulaReguladora(); }
 
-// Pushes the downstream elements last first, so they are walked in list order.
+// Pushes the downstream elements last first, so they are walked in list order, and asks memory
+// for each of them now: a branch left for later is in cache when the walk comes back to it.
 template <typename Marco, typename Crear>
 void ApilarSiguientes(CElemento& elemento, std::vector<Marco>& pila, Crear crear) {
-  for (POSITION pos = elemento.m_lstSiguientes.GetTailPosition(); pos;)
-    pila.push_back(crear(elemento.m_lstSiguientes.GetPrev(pos)));
+  const CListaSiguientes& siguientes = elemento.m_lstSiguientes;
+  for (auto hijo = siguientes.end(); hijo != siguientes.begin();) {
+    --hijo;
+    __builtin_prefetch(*hijo);
+    pila.push_back(crear(*hijo));
+  }
 }
 
 }  // namespace
