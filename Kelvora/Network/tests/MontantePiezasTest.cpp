@@ -19,11 +19,19 @@ class MontantePiezas : public RedTest {
  protected:
   void SetUp() override {
     RedTest::SetUp();
+    Catalogos(KV_DATA_DIR "/BDatos/Kelvora03.xml", KV_DATA_DIR "/BDatos/Kelvora04.xml", "KVRair");
+  }
+
+  // The fittings catalogue (and the valve catalogue, when given) in place of the loaded ones, with
+  // the project's series.
+  void Catalogos(const CString& accesorios, const CString& valvulas, const char* serie) {
     aplicacion.m_baseAccesorios.Vaciar();
-    aplicacion.m_baseValvulas.Vaciar();
-    ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(KV_DATA_DIR "/BDatos/Kelvora03.xml"));
-    ASSERT_TRUE(aplicacion.m_baseValvulas.Cargar(KV_DATA_DIR "/BDatos/Kelvora04.xml"));
-    proyecto->m_strSerieTuberias = "KVRair";
+    ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(accesorios));
+    if (!valvulas.IsEmpty()) {
+      aplicacion.m_baseValvulas.Vaciar();
+      ASSERT_TRUE(aplicacion.m_baseValvulas.Cargar(valvulas));
+    }
+    proyecto->m_strSerieTuberias = serie;
   }
 
   CElmConducto* Tramo(double x0, double y0, double x1, double y1, double exterior, const char* nombre) {
@@ -109,8 +117,7 @@ TEST_F(MontantePiezas, AClampLevelChangeTakesTheClampAndChainOfItsRow) {
 }
 
 TEST_F(MontantePiezas, TheNptCatalogueTakesTheSecondDesignationOfEachPair) {
-  aplicacion.m_baseAccesorios.Vaciar();
-  ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(KV_DATA_DIR "/BDatos/Kelvora03_NPT.xml"));
+  Catalogos(KV_DATA_DIR "/BDatos/Kelvora03_NPT.xml", CString(), "KVRair");
   proyecto->m_nCatalogo = 1;
   CElmMontante* riser = CambioNivel(7, 25, 25, 20, true);
   CStringArray lista;
@@ -193,9 +200,7 @@ TEST_F(MontantePiezas, AKindOutsideTheTableHasNoParts) {
 // The clamps for the line are tried in order with each connector for the riser: the first pair of
 // one thread wins.
 TEST_F(MontantePiezas, ADropLineClampTakesTheFirstClampAndConnectorOfOneThread) {
-  aplicacion.m_baseAccesorios.Vaciar();
-  ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(Fixture("Collarines.xml")));
-  proyecto->m_strSerieTuberias = "Sistema";
+  Catalogos(Fixture("Collarines.xml"), CString(), "Sistema");
   CElmMontante* bajante = Bajante(5, 50, 20);
   CStringArray lista;
   ASSERT_TRUE(bajante->DimensionarAccesorio(&lista));
@@ -222,9 +227,7 @@ TEST_F(MontantePiezas, ADropLineClampTakesTheFirstClampAndConnectorOfOneThread) 
 }
 
 TEST_F(MontantePiezas, ADropFittingDropLineTakesTheFirstSizeWideEnoughForTheRiser) {
-  aplicacion.m_baseAccesorios.Vaciar();
-  ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(Fixture("Collarines.xml")));
-  proyecto->m_strSerieTuberias = "Sistema";
+  Catalogos(Fixture("Collarines.xml"), CString(), "Sistema");
   CElmMontante* bajante = Bajante(6, 50, 20);
   bajante->m_bTramoHorizontal = 1;
   bajante->m_dLongitudHorizontal = 0.3;
@@ -247,11 +250,7 @@ class MontanteConfiguracion : public MontantePiezas {
  protected:
   void SetUp() override {
     MontantePiezas::SetUp();
-    aplicacion.m_baseAccesorios.Vaciar();
-    aplicacion.m_baseValvulas.Vaciar();
-    ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(Fixture("Collarines.xml")));
-    ASSERT_TRUE(aplicacion.m_baseValvulas.Cargar(Fixture("Kelvora04.xml")));
-    proyecto->m_strSerieTuberias = "Sistema";
+    Catalogos(Fixture("Collarines.xml"), Fixture("Kelvora04.xml"), "Sistema");
   }
   // A riser configuration of the name listing the parts (letter, model, designation, price code).
   void Configuracion(const char* nombre, std::initializer_list<std::array<const char*, 4>> partes) {
