@@ -36,7 +36,10 @@ class CGraphicsToolsSheet : public CWnd {
  private:
   bool m_marcas[kNumeroPaginas] = {};
   std::unique_ptr<CGroupsListCtrl> m_comandos;
+  DWORD m_grupo;  // the group shown (its bit); 0x200 the most used
   bool m_agrupado;
+  bool m_soloPermitidos;  // only the commands the engine can run now
   int m_columnaOrden;
   bool m_ascendente;
+  int m_vista;
 };

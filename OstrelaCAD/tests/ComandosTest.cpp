@@ -375,6 +375,33 @@ TEST_F(Comandos, RepeatStartsTheLastRepeatableToolOrTheCurrentOneAgainAndCountsI
   EXPECT_EQ(Tabla().Find(33306)->uses, 2);
 }
 
+// Only the allowed commands: the list is built again at each refresh, so a command appears once it
+// can run; the panel's settings go back to the profile when it goes.
+TEST_F(Comandos, TheToolPanelWithOnlyAllowedCommandsFollowsTheDrawingAndKeepsItsSettings) {
+  cad::CadProfile().WriteProfileInt("Settings\\Commands\\Pane", "OnlyCommandsAllowed", 1);
+  CWnd marco;
+  ASSERT_TRUE(marco.CreateEx(0, "Frame", "", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr));
+  ASSERT_NE(sgCreaPanelHerramientas(marco.GetSafeHwnd()), nullptr);
+  CListCtrl* lista = motor->m_panelHerramientas->ListaComandos();
+  ASSERT_NE(lista, nullptr);
+  const auto muestra = [&](UINT id) {
+    for (int i = 0; i < lista->GetItemCount(); ++i)
+      if (lista->GetItemData(i) == id) return true;
+    return false;
+  };
+  EXPECT_FALSE(muestra(33120)) << "nothing selected: nothing to deselect";
+  EXPECT_TRUE(muestra(33302));
+  Selecciona({sgLinea(0, 0, 1, 1)});
+  motor->RefrescaPanelHerramientas();
+  EXPECT_TRUE(muestra(33120));
+  motor->m_panelHerramientas->DestroyWindow();
+  motor->m_panelHerramientas.reset();
+  EXPECT_EQ(cad::CadProfile().GetProfileInt("Settings\\Commands\\Pane", "OnlyCommandsAllowed", 0), 1);
+  EXPECT_EQ(cad::CadProfile().GetProfileInt("Settings\\Commands\\Pane", "Filter", 0), 1);
+  EXPECT_EQ(cad::CadProfile().GetProfileInt("Settings\\Commands\\Pane", "ColumnSort", 0), 2);
+  marco.DestroyWindow();
+}
+
 TEST_F(Comandos, TheToolPanelsRowOfACommandShowsItsNewUses) {
   CWnd marco;
   ASSERT_TRUE(marco.CreateEx(0, "Frame", "", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr));
