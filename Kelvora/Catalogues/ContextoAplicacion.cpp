@@ -1,6 +1,7 @@
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cstring>
 
 #include "OstrelaItem/OstrelaItem.h"
 
@@ -18,17 +19,35 @@ const kv::Profile& DamePerfilPrograma() {
 }
 
 double DameTipoCambioDivisa(const CString& codigo) {
-  if (codigo.CompareNoCase("EUR") == 0) return 1.0;
+  CString mayusculas = codigo;
+  mayusculas.MakeUpper();
+  if (mayusculas == "EUR") return 1.0;
   if (!g_aplicacion) return -1.0;
   CString clave;
-  clave.Format("'%s' rate='", codigo.GetString());
+  clave.Format("'%s' rate='", mayusculas.GetString());
   const CString& texto = g_aplicacion->m_strTiposCambio;
   const int inicio = texto.Find(clave);
   if (inicio < 0) return -1.0;
   const int valor = inicio + clave.GetLength();
   const int fin = texto.Find("'/>", valor);
-  if (fin < 0) return -1.0;
-  return std::strtod(texto.Mid(valor, fin - valor).GetString(), nullptr) + 1e-6;
+  if (fin <= valor) return -1.0;
+  // The published rates carry a point, whatever the user's locale.
+  double tipo = 0;
+  if (std::from_chars(texto.GetString() + valor, texto.GetString() + fin, tipo).ec != std::errc()) return -1.0;
+  return tipo + 1e-6;
+}
+
+CString DameFechaCambioDivisas() {
+  if (!g_aplicacion) return CString();
+  const CString& texto = g_aplicacion->m_strTiposCambio;
+  constexpr const char* kAbre = "Cube time='";
+  const int inicio = texto.Find(kAbre);
+  if (inicio < 0) return CString();
+  const int desde = inicio + int(std::strlen(kAbre));
+  const int fin = texto.Find("'>", desde);
+  if (fin < 0) return CString();
+  CString fecha = texto.Mid(desde, fin - desde);
+  return fecha.Trim();
 }
 
 CContextoAplicacion::~CContextoAplicacion() {

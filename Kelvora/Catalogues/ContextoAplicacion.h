@@ -46,6 +46,8 @@ CString DameIdiomaPrograma();
 // The program's profile: key "Ostrela", section "Settings" for most values.
 const kv::Profile& DamePerfilPrograma();
 inline constexpr const char* kSeccionPerfil = "Settings";
-// Euros per unit of the currency: 1 for "EUR" (any case), else the rate of the day's text plus
-// 1e-6; -1 when the code is not there.
+// Units of the currency per euro: 1 for "EUR" (any case), else the rate of the day's text plus
+// 1e-6; -1 when the code or its value is not there.
 double DameTipoCambioDivisa(const CString& codigo);
+// The date of the rates in force as published ("2025-01-31"), trimmed; empty without rates.
+CString DameFechaCambioDivisas();

@@ -1,5 +1,5 @@
 // The euro reference rates: the rates asked for by currency, the fetch from a server of the test's
-// own, and the cache that stands in when the fetch fails.
+// own into the application context, and the cache that stands in when the fetch fails.
 #include "Kelvora/Shell/online/CambioDivisas.h"
 
 #include "Kelvora/Shell/tests/EntornoServicios.h"
@@ -14,23 +14,6 @@ constexpr const char* kTasas =
     "<Cube currency='USD' rate='1.0366'/><Cube currency='GBP' rate='0.83850'/><Cube currency='XXX' rate=''/>\r\n"
     "</Cube></Cube></gesmes:Envelope>\r\n";
 
-TEST(CambioDivisas, RatesByCurrency) {
-  CCambioDivisas cambio;
-  cambio.AsignarTexto(
-      "<gesmes:subject>Reference rates</gesmes:subject><Cube time=' 2025-01-31 '><Cube currency='USD' rate='1.0366'/>"
-      "<Cube currency='XXX' rate=''/><Cube currency='YYY' rate='2");
-  const struct {
-    const char* codigo;
-    double tipo;
-  } casos[] = {{"eur", 1.0}, {"EUR", 1.0}, {"usd", 1.036601}, {"USD", 1.036601}, {"JPY", -1.0},
-               {"XXX", -1.0} /* empty value */, {"YYY", -1.0} /* no closing mark */};
-  for (const auto& caso : casos) EXPECT_DOUBLE_EQ(cambio.DameTipoCambioDivisa(caso.codigo), caso.tipo) << caso.codigo;
-  EXPECT_EQ(cambio.DameFechaCambioDivisas(), "2025-01-31");
-  cambio.AsignarTexto("");
-  EXPECT_EQ(cambio.DameFechaCambioDivisas(), "");
-  EXPECT_DOUBLE_EQ(cambio.DameTipoCambioDivisa("usd"), -1.0);
-}
-
 class DescargaCambioDivisas : public EntornoServicios {
  protected:
   void SetUp() override {
@@ -40,14 +23,28 @@ class DescargaCambioDivisas : public EntornoServicios {
   fs::path Cache() const { return m_datos / "CambioDivisas.xml"; }
 };
 
+TEST_F(DescargaCambioDivisas, RatesByCurrency) {
+  aplicacion.m_strTiposCambio =
+      "<gesmes:subject>Reference rates</gesmes:subject><Cube time=' 2025-01-31 '><Cube currency='USD' rate='1.0366'/>"
+      "<Cube currency='XXX' rate=''/><Cube currency='YYY' rate='2";
+  const struct {
+    const char* codigo;
+    double tipo;
+  } casos[] = {{"eur", 1.0}, {"EUR", 1.0}, {"usd", 1.036601}, {"USD", 1.036601}, {"JPY", -1.0},
+               {"XXX", -1.0} /* empty value */, {"YYY", -1.0} /* no closing mark */};
+  for (const auto& caso : casos) EXPECT_DOUBLE_EQ(DameTipoCambioDivisa(caso.codigo), caso.tipo) << caso.codigo;
+  EXPECT_EQ(DameFechaCambioDivisas(), "2025-01-31");
+  aplicacion.m_strTiposCambio.Empty();
+  EXPECT_EQ(DameFechaCambioDivisas(), "");
+  EXPECT_DOUBLE_EQ(DameTipoCambioDivisa("usd"), -1.0);
+}
+
 TEST_F(DescargaCambioDivisas, FreshRatesAreJoinedIntoOneLineAndCached) {
   servidor.Respond({200, {}, kTasas});
-  CCambioDivisas cambio;
-  EXPECT_EQ(cambio.DescargarCambioDivisas(), 1);
-  EXPECT_TRUE(cambio.Frescas());
-  EXPECT_EQ(cambio.Texto().Find("\n"), -1);
-  EXPECT_DOUBLE_EQ(cambio.DameTipoCambioDivisa("gbp"), 0.83850 + 1e-6);
-  EXPECT_EQ(Leer(Cache()), std::string(cambio.Texto().GetString()));
+  EXPECT_EQ(DescargarCambioDivisas(), 1);
+  EXPECT_EQ(aplicacion.m_strTiposCambio.Find("\n"), -1);
+  EXPECT_DOUBLE_EQ(DameTipoCambioDivisa("gbp"), 0.83850 + 1e-6);
+  EXPECT_EQ(Leer(Cache()), std::string(aplicacion.m_strTiposCambio.GetString()));
   ASSERT_EQ(servidor.Requests().size(), 1u);
   EXPECT_NE(servidor.Requests()[0].find("GET /stats/eurofxref/eurofxref-daily.xml?dontcache="), std::string::npos);
   EXPECT_NE(servidor.Requests()[0].find("User-Agent: KELVORA"), std::string::npos);
@@ -68,35 +65,32 @@ TEST_F(DescargaCambioDivisas, AFailedFetchTakesTheCacheAndNeverWritesIt) {
   };
   for (const auto& fallo : fallos) {
     servidor.Respond(fallo.respuesta);
-    CCambioDivisas cambio;
-    EXPECT_EQ(cambio.DescargarCambioDivisas(), 0) << fallo.caso;
-    EXPECT_FALSE(cambio.Frescas());
-    EXPECT_EQ(cambio.DameFechaCambioDivisas(), "2024-12-31") << fallo.caso;
-    EXPECT_DOUBLE_EQ(cambio.DameTipoCambioDivisa("USD"), 1.040001);
+    EXPECT_EQ(DescargarCambioDivisas(), 0) << fallo.caso;
+    EXPECT_EQ(DameFechaCambioDivisas(), "2024-12-31") << fallo.caso;
+    EXPECT_DOUBLE_EQ(DameTipoCambioDivisa("USD"), 1.040001);
     EXPECT_EQ(Leer(Cache()), cache + "\nsecond line ignored") << fallo.caso;
   }
 }
 
 TEST_F(DescargaCambioDivisas, WithoutRatesOrCacheOnlyTheEuroIsKnown) {
   servidor.Respond({404, {}, "not here"});
-  CCambioDivisas cambio;
-  EXPECT_EQ(cambio.DescargarCambioDivisas(), 0);
-  EXPECT_TRUE(cambio.Texto().IsEmpty());
-  EXPECT_DOUBLE_EQ(cambio.DameTipoCambioDivisa("eur"), 1.0);
-  EXPECT_DOUBLE_EQ(cambio.DameTipoCambioDivisa("usd"), -1.0);
+  aplicacion.m_strTiposCambio = "stale";
+  EXPECT_EQ(DescargarCambioDivisas(), 0);
+  EXPECT_TRUE(aplicacion.m_strTiposCambio.IsEmpty());
+  EXPECT_DOUBLE_EQ(DameTipoCambioDivisa("eur"), 1.0);
+  EXPECT_DOUBLE_EQ(DameTipoCambioDivisa("usd"), -1.0);
   Escribir(Cache(), "not rates");
-  EXPECT_EQ(cambio.DescargarCambioDivisas(), 0);
-  EXPECT_TRUE(cambio.Texto().IsEmpty()) << "an invalid cache counts as none";
+  EXPECT_EQ(DescargarCambioDivisas(), 0);
+  EXPECT_TRUE(aplicacion.m_strTiposCambio.IsEmpty()) << "an invalid cache counts as none";
 }
 
 TEST_F(DescargaCambioDivisas, AnEmptyAddressTurnsTheFetchOffAndAHugeReplyIsRefused) {
   Configurar("URLCambioDivisas", "");
-  CCambioDivisas cambio;
-  EXPECT_EQ(cambio.DescargarCambioDivisas(), 0);
+  EXPECT_EQ(DescargarCambioDivisas(), 0);
   EXPECT_TRUE(servidor.Requests().empty());
   Configurar("URLCambioDivisas", servidor.Url("/daily.xml"));
   servidor.Respond({200, {}, std::string(kTasas) + std::string(2 << 20, 'x')});
-  EXPECT_EQ(cambio.DescargarCambioDivisas(), 0);
+  EXPECT_EQ(DescargarCambioDivisas(), 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Shell/online/ServiciosEnLinea.h"
 #include "Platform/Core/Registry.h"
 #include "Platform/Net/tests/TestHttpServer.h"
@@ -26,9 +27,11 @@ class EntornoServicios : public ::testing::Test {
     fs::remove_all(m_datos);
     fs::create_directories(m_datos);
     ::setenv("OSTRELA_DATA_HOME", (m_datos.string() + "/").c_str(), 1);
+    AsignaAplicacion(&aplicacion);
   }
   void TearDown() override {
     for (const char* valor : m_valores) kv::Registry::DeleteValue(kv::Hive::LocalMachine, kClaveMaquina, valor);
+    AsignaAplicacion(nullptr);
     ::unsetenv("OSTRELA_DATA_HOME");
     fs::remove_all(m_datos);
   }
@@ -53,6 +56,7 @@ class EntornoServicios : public ::testing::Test {
     return cuenta;
   }
 
+  CContextoAplicacion aplicacion;
   fs::path m_datos;
   std::vector<const char*> m_valores;
   kv::net::TestHttpServer servidor;

@@ -94,6 +94,18 @@ TEST_F(ListaPrecios, LoadsTheUserCopySkippingHeaderAndShortLines) {
   EXPECT_TRUE(lista.Registros().empty());
 }
 
+TEST_F(ListaPrecios, TheShippedListLoadsWhileTheUserHasNoCopy) {
+  CListaPrecios lista;
+  ASSERT_TRUE(lista.CargarListaPrecios(kListaPrecios));
+  ASSERT_FALSE(lista.Registros().empty());
+  for (const auto& registro : lista.Registros()) {
+    EXPECT_FALSE(registro->m_strCodigo.IsEmpty());
+    EXPECT_FALSE(registro->m_strCodigoNPT.IsEmpty());
+    EXPECT_GT(registro->m_dPrecio, 0) << registro->m_strCodigo.GetString();
+    EXPECT_FALSE(registro->DameDescripcion("ENG").IsEmpty()) << registro->m_strCodigo.GetString();
+  }
+}
+
 TEST_F(ListaPrecios, ANewerServerCopyReplacesTheListCarryingTheServersDate) {
   Configurar("ServidorArchivos", servidor.HostAndPort().insert(0, "http://"));
   Escribir(Lista(), std::string(kCabecera) + "OLD;N;a;b;c;d;e;f;1;1;;\r\n");

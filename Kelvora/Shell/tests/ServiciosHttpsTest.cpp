@@ -1,5 +1,7 @@
 // The online services over HTTPS: a server whose certificate the program trusts answers, one it does
 // not trust is refused, and a secure request never follows a redirect to plain http.
+#include <ctime>
+
 #include "Kelvora/Shell/online/CambioDivisas.h"
 #include "Kelvora/Shell/online/ListaPrecios.h"
 #include "Kelvora/Shell/tests/EntornoServicios.h"
@@ -27,13 +29,12 @@ class ServiciosHttps : public EntornoServicios {
 TEST_F(ServiciosHttps, RatesAndPriceListComeOverATrustedConnection) {
   Configurar("URLCambioDivisas", seguro.Url("/daily.xml"));
   servidor.Respond({200, {}, kTasas});
-  CCambioDivisas cambio;
-  EXPECT_EQ(cambio.DescargarCambioDivisas(), 1);
-  EXPECT_DOUBLE_EQ(cambio.DameTipoCambioDivisa("usd"), 1.036601);
+  EXPECT_EQ(DescargarCambioDivisas(), 1);
+  EXPECT_DOUBLE_EQ(DameTipoCambioDivisa("usd"), 1.036601);
 
   Configurar("ServidorArchivos", seguro.Url(""));
   servidor.Respond({200,
-                    {{"Last-Modified", kv::net::TestHttpServer::HttpDate(1700000000)}},
+                    {{"Last-Modified", kv::net::TestHttpServer::HttpDate(std::time(nullptr) + 3600)}},  // newer than the shipped list
                     "Codigo;NPT;ESN;ENG;FRA;ITA;DEU;PTB;P;PN;;\r\nA1;N1;a;b;c;d;e;f;1,5;2;;\r\n"});
   CListaPrecios lista;
   EXPECT_TRUE(lista.DescargarListaPrecios());
@@ -45,7 +46,7 @@ TEST_F(ServiciosHttps, AnUntrustedCertificateIsRefused) {
   ::unsetenv("SSL_CERT_FILE");
   Configurar("URLCambioDivisas", seguro.Url("/daily.xml"));
   servidor.Respond({200, {}, kTasas});
-  EXPECT_EQ(CCambioDivisas().DescargarCambioDivisas(), 0);
+  EXPECT_EQ(DescargarCambioDivisas(), 0);
   EXPECT_TRUE(servidor.Requests().empty()) << "nothing is asked of a server the program does not trust";
 }
 
@@ -54,7 +55,7 @@ TEST_F(ServiciosHttps, ASecureRequestFollowsNoRedirectToPlainHttp) {
   plano.Respond({200, {}, kTasas});
   Configurar("URLCambioDivisas", seguro.Url("/daily.xml"));
   servidor.Respond({302, {{"Location", plano.Url("/daily.xml")}}, ""});
-  EXPECT_EQ(CCambioDivisas().DescargarCambioDivisas(), 0);
+  EXPECT_EQ(DescargarCambioDivisas(), 0);
   EXPECT_TRUE(plano.Requests().empty());
 }
 
