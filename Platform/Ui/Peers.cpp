@@ -5,13 +5,18 @@
 #include <algorithm>
 #include <functional>
 
+#include <wx/odcombo.h>
+
 #include "Platform/Core/Exception.h"
+#include "Platform/Gdi/DC.h"
 #include "Platform/Ui/AnimateCtrl.h"
 #include "Platform/Ui/ControlPeers.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/HtmlHelp.h"
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/PropertyGridCtrl.h"
+#include "Platform/Ui/SysColors.h"
 #include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
@@ -360,6 +365,42 @@ class ItemsPeer : public WxPeer {
   wxItemContainer* m_items;
   bool m_isCombo;
   bool m_refreshing = false;
+};
+
+// A list-only combo whose entries the program draws (CBS_OWNERDRAWFIXED): each entry, and the
+// closed box's choice, goes to the parent as WM_DRAWITEM on a device context over the toolkit's.
+class OwnerDrawnChoice : public wxOwnerDrawnComboBox {
+ public:
+  OwnerDrawnChoice(wxWindow* parent, const wxPoint& at, const wxSize& size)
+      : wxOwnerDrawnComboBox(parent, wxID_ANY, wxString(), at, size, 0, nullptr, wxCB_READONLY) {}
+  HWND hwnd = nullptr;
+
+ protected:
+  void OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const override {
+    if (item < 0 || rect.width <= 0 || rect.height <= 0) return;
+    Guarded([&] {
+      const WindowRecord* record = FindRecord(hwnd);
+      if (!record) return;
+      const bool chosen = (flags & wxODCB_PAINTING_SELECTED) != 0;
+      dc.DrawBitmap(PaintOffScreen(rect.GetSize(), ToColour(::GetSysColor(COLOR_WINDOW)), [&](CDC& cdc) {
+        DRAWITEMSTRUCT draw{};
+        draw.CtlType = ODT_COMBOBOX;
+        draw.CtlID = UINT(record->id);
+        draw.itemID = UINT(item);
+        draw.itemAction = ODA_DRAWENTIRE;
+        draw.itemState = chosen ? ODS_SELECTED : 0;
+        draw.hwndItem = hwnd;
+        draw.hDC = cdc.GetSafeHdc();
+        draw.rcItem = RECT{0, 0, rect.width, rect.height};
+        draw.itemData = ::SendMessage(hwnd, CB_GETITEMDATA, WPARAM(item), 0);
+        ::SendMessage(record->parent, WM_DRAWITEM, WPARAM(record->id), reinterpret_cast<LPARAM>(&draw));
+      }), rect.x, rect.y);
+    });
+  }
+  wxCoord OnMeasureItem(size_t) const override { return kOwnerDrawnItemHeight; }
+
+ private:
+  static constexpr wxCoord kOwnerDrawnItemHeight = 20;
 };
 
 // The platform's up-down control is two small arrow buttons; GTK's spin button carries an entry
@@ -721,6 +762,11 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
   }
   if (cls.CompareNoCase(WC_COMBOBOX) == 0) {
     // A combo's template height includes its drop-down list; the closed box keeps its own height.
+    if ((style & 3) == CBS_DROPDOWNLIST && (style & CBS_OWNERDRAWFIXED)) {
+      auto* choice = new OwnerDrawnChoice(parent, at, wxSize(size.x, kClosedComboHeight));
+      choice->hwnd = hwnd;
+      return std::make_unique<ItemsPeer>(hwnd, choice, choice, true);
+    }
     if ((style & 3) == CBS_DROPDOWNLIST) {
       auto* choice = new wxChoice(parent, wxID_ANY, at, wxSize(size.x, kClosedComboHeight));
       return std::make_unique<ItemsPeer>(hwnd, choice, choice, true);

@@ -4,6 +4,8 @@
 
 #include "Platform/Core/Embedded.h"
 #include "Platform/Core/Module.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Peer.h"
@@ -16,6 +18,19 @@ constexpr int kListId = 0x3020;     // the page list of the list look
 constexpr int kTabId = 0x3020;      // the tab control of the tab look
 constexpr int kTabHeader = 28;      // pixels above a page taken by the tabs
 constexpr int kTabBorder = 4;
+constexpr int kDialogPointsTenths = 80;  // the sheets' "MS Shell Dlg" 8
+
+// The widest page name in the sheets' font, so that a bar of page names shows each whole.
+int WidestCaption(const std::vector<CPropertyPage*>& pages) {
+  CImageDC dc(1, 1);
+  CFont font;
+  font.CreatePointFont(kDialogPointsTenths, "MS Shell Dlg", &dc);
+  CFont* previous = dc.SelectObject(&font);
+  int widest = 0;
+  for (const CPropertyPage* page : pages) widest = std::max(widest, int(dc.GetTextExtent(page->GetCaption()).cx));
+  dc.SelectObject(previous);
+  return widest;
+}
 
 }  // namespace
 
@@ -200,7 +215,8 @@ BOOL CPropertySheet::Build(CWnd* parent, bool modal) {
 
   CRect navigation;
   if (NavigationKind() != Navigation::Tabs) {
-    navigation = CRect(margin.cx, margin.cy, margin.cx + ListWidth(), margin.cy + page.cy);
+    const int width = std::max(ListWidth(), WidestCaption(m_pages) + 2 * margin.cx);
+    navigation = CRect(margin.cx, margin.cy, margin.cx + width, margin.cy + page.cy);
     m_pageArea = CRect(CPoint(navigation.right + margin.cx, margin.cy), page);
   } else {
     navigation = CRect(margin.cx, margin.cy, margin.cx + page.cx + 2 * kTabBorder,

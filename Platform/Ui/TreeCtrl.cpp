@@ -72,6 +72,7 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int selectedImage, HTRE
   entry.image = image;
   entry.selectedImage = selectedImage < 0 ? image : selectedImage;
   entry.parent = parent == TVI_ROOT ? nullptr : parent;
+  if (GetStyle() & TVS_CHECKBOXES) entry.stateImage = 1;
   std::size_t at = siblings->size();
   if (after == TVI_FIRST) {
     at = 0;
@@ -208,6 +209,7 @@ UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const {
   if (found->second.expanded) state |= TVIS_EXPANDED;
   if (found->second.bold) state |= TVIS_BOLD;
   if (data.selected == item) state |= TVIS_SELECTED;
+  state |= (found->second.stateImage & 0xF) << 12;
   return state & mask;
 }
 
@@ -216,10 +218,11 @@ BOOL CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT mask) {
   const auto found = items.find(item);
   if (found == items.end()) return FALSE;
   if (mask & TVIS_EXPANDED) Expand(item, (state & TVIS_EXPANDED) ? TVE_EXPAND : TVE_COLLAPSE);
-  if (mask & TVIS_BOLD) {
-    found->second.bold = (state & TVIS_BOLD) != 0;
-    kv::RefreshPeer(m_hWnd);
-  }
+  const bool bold = (mask & TVIS_BOLD) && found->second.bold != ((state & TVIS_BOLD) != 0);
+  const bool stateImage = (mask & TVIS_STATEIMAGEMASK) && found->second.stateImage != ((state & TVIS_STATEIMAGEMASK) >> 12);
+  if (bold) found->second.bold = (state & TVIS_BOLD) != 0;
+  if (stateImage) found->second.stateImage = (state & TVIS_STATEIMAGEMASK) >> 12;
+  if (bold || stateImage) kv::RefreshPeer(m_hWnd);
   return TRUE;
 }
 

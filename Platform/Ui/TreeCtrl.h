@@ -31,6 +31,8 @@ constexpr UINT TVGN_CARET = 0x0009;
 constexpr UINT TVIS_SELECTED = 0x0002;
 constexpr UINT TVIS_BOLD = 0x0010;
 constexpr UINT TVIS_EXPANDED = 0x0020;
+// With TVS_CHECKBOXES an item's state image is its check box: 1 unchecked, 2 checked.
+constexpr UINT TVIS_STATEIMAGEMASK = 0xF000;
 constexpr int TVSIL_NORMAL = 0;
 constexpr UINT TVHT_NOWHERE = 0x0001;
 constexpr UINT TVHT_ONITEMICON = 0x0002;
@@ -71,6 +73,17 @@ struct NMTVDISPINFO {
   TVITEM item;
 };
 constexpr UINT TVIF_TEXT = 0x0001;
+constexpr UINT TVIF_STATE = 0x0008;
+// TVN_ITEMCHANGED: the user turned an item's check box (click on it, or Space on the selected item).
+constexpr UINT TVN_ITEMCHANGED = TVN_FIRST - 19;
+struct NMTVITEMCHANGE {
+  NMHDR hdr;
+  UINT uChanged;
+  HTREEITEM hItem;
+  UINT uStateNew;
+  UINT uStateOld;
+  LPARAM lParam;
+};
 
 class CTreeCtrl : public CWnd {
  public:
@@ -100,8 +113,12 @@ class CTreeCtrl : public CWnd {
   BOOL SelectItem(HTREEITEM item);
   BOOL Expand(HTREEITEM item, UINT code);
   UINT GetItemState(HTREEITEM item, UINT mask) const;
-  // Sets the states under the mask: TVIS_BOLD and TVIS_EXPANDED.
+  // Sets the states under the mask: TVIS_BOLD, TVIS_EXPANDED and TVIS_STATEIMAGEMASK.
   BOOL SetItemState(HTREEITEM item, UINT state, UINT mask);
+  BOOL GetCheck(HTREEITEM item) const { return (GetItemState(item, TVIS_STATEIMAGEMASK) >> 12) == 2; }
+  BOOL SetCheck(HTREEITEM item, BOOL check = TRUE) {
+    return SetItemState(item, (check ? 2u : 1u) << 12, TVIS_STATEIMAGEMASK);
+  }
   BOOL EnsureVisible(HTREEITEM item);
   CImageList* SetImageList(CImageList* images, int kind);
   CImageList* GetImageList(int kind) const;
@@ -126,6 +143,7 @@ struct TreeItemData {
   int selectedImage = -1;
   bool expanded = false;
   bool bold = false;
+  UINT stateImage = 0;  // 0 none, else the check box (TVIS_STATEIMAGEMASK >> 12)
   HTREEITEM parent = nullptr;
   std::vector<HTREEITEM> children;
 };

@@ -2,6 +2,8 @@
 // where they are.
 #include <algorithm>
 
+#include <wx/renderer.h>
+
 #include "Platform/Ui/ControlPeers.h"
 #include "Platform/Ui/TreeCtrl.h"
 #include "Platform/Ui/WxPeer.h"
@@ -50,11 +52,22 @@ class TreeViewPeer : public WxPeer {
     });
     tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, [this](wxTreeEvent& e) { BeginLabelEdit(e); });
     tree->Bind(wxEVT_TREE_END_LABEL_EDIT, [this](wxTreeEvent& e) { EndLabelEdit(e); });
+    tree->Bind(wxEVT_TREE_STATE_IMAGE_CLICK, [this](wxTreeEvent& e) {
+      e.Veto();  // the layer turns the box and tells the parent
+      Turn(e.GetItem());
+    });
+    tree->Bind(wxEVT_TREE_KEY_DOWN, [this](wxTreeEvent& e) {
+      e.Skip();
+      if (e.GetKeyCode() == WXK_SPACE) Turn(m_tree->GetSelection());
+    });
     tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [notify](wxTreeEvent&) { notify(NM_DBLCLK); });
     tree->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, [notify](wxTreeEvent&) { notify(NM_RCLICK); });
     Refresh();
   }
-  ~TreeViewPeer() override { delete m_images; }
+  ~TreeViewPeer() override {
+    delete m_images;
+    delete m_checkBoxes;
+  }
 
   void Refresh() override {
     if (!IsWindow(m_hwnd)) return;
@@ -65,6 +78,10 @@ class TreeViewPeer : public WxPeer {
     delete m_images;
     m_images = ToWxImages(data.images);
     m_tree->SetImageList(m_images);
+    if ((FindRecord(m_hwnd)->style & TVS_CHECKBOXES) && !m_checkBoxes) {
+      m_checkBoxes = CheckBoxImages(*m_tree);
+      m_tree->SetStateImageList(m_checkBoxes);
+    }
     const wxTreeItemId root = m_tree->AddRoot("");
     for (HTREEITEM item : data.roots) Add(data, root, item);
     m_tree->Thaw();
@@ -76,6 +93,7 @@ class TreeViewPeer : public WxPeer {
     const TreeItemData& entry = data.items.at(item);
     const wxTreeItemId id = m_tree->AppendItem(parent, ToWx(entry.text), entry.image, entry.selectedImage, new Link(item));
     if (entry.bold) m_tree->SetItemBold(id);
+    if (entry.stateImage > 0 && m_checkBoxes) m_tree->SetItemState(id, int(entry.stateImage) - 1);
     for (HTREEITEM child : entry.children) Add(data, id, child);
     if (entry.expanded && !entry.children.empty()) m_tree->Expand(id);
     if (data.selected == item) m_tree->SelectItem(id);
@@ -155,8 +173,45 @@ class TreeViewPeer : public WxPeer {
     });
   }
 
+  // The check box of an item the user turned: the layer's state flips, then the parent hears of it.
+  void Turn(const wxTreeItemId& id) {
+    Guarded([&] {
+      const HTREEITEM item = ItemOf(*m_tree, id);
+      if (!item || !IsWindow(m_hwnd)) return;
+      TreeItemData& entry = TreeViewStateOf(m_hwnd).items[item];
+      if (entry.stateImage == 0) return;
+      NMTVITEMCHANGE change{};
+      change.hdr.code = TVN_ITEMCHANGED;
+      change.uChanged = TVIF_STATE;
+      change.hItem = item;
+      change.uStateOld = entry.stateImage << 12;
+      entry.stateImage = entry.stateImage == 2 ? 1 : 2;
+      change.uStateNew = entry.stateImage << 12;
+      change.lParam = LPARAM(entry.data);
+      m_tree->SetItemState(id, int(entry.stateImage) - 1);
+      NotifyParent(m_hwnd, change.hdr);
+    });
+  }
+  // Unchecked and checked boxes as the toolkit's theme draws them.
+  static wxImageList* CheckBoxImages(wxWindow& window) {
+    const wxSize size = wxRendererNative::Get().GetCheckBoxSize(&window);
+    auto* images = new wxImageList(size.x, size.y, true, 2);
+    for (int flags : {0, int(wxCONTROL_CHECKED)}) {
+      wxBitmap box(size.x, size.y);
+      {
+        wxMemoryDC dc(box);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        wxRendererNative::Get().DrawCheckBox(&window, dc, wxRect(size), flags);
+      }
+      images->Add(box);
+    }
+    return images;
+  }
+
   wxTreeCtrl* m_tree;
   wxImageList* m_images = nullptr;
+  wxImageList* m_checkBoxes = nullptr;
   bool m_refreshing = false;
   bool m_dragging = false;
 };

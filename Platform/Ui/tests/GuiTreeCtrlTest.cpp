@@ -1,8 +1,10 @@
 // The tree view on the toolkit's tree: what lies under a point and where an item is shown, as a
 // right click needs them.
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/TreeCtrl.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -65,6 +67,65 @@ TEST(GuiTreeCtrlTest, BoldItemsAreShownBold) {
   ASSERT_TRUE(tree.GetItemRect(plain, &plainLabel, TRUE));
   ASSERT_TRUE(tree.GetItemRect(bold, &boldLabel, TRUE));
   EXPECT_GT(boldLabel.Width(), plainLabel.Width());
+  frame.DestroyWindow();
+}
+
+// Check boxes: each item starts unchecked; a click on an item's box and Space on the selected item
+// turn it and tell the parent the states before and after.
+class CArbolMarcas : public CWnd {
+ public:
+  std::vector<std::pair<HTREEITEM, UINT>> cambios;  // item, new state image
+
+ protected:
+  BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+    const auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (header->code != TVN_ITEMCHANGED) return FALSE;
+    const auto* cambio = reinterpret_cast<const NMTVITEMCHANGE*>(header);
+    EXPECT_NE(cambio->uStateOld, cambio->uStateNew);
+    cambios.emplace_back(cambio->hItem, cambio->uStateNew >> 12);
+    *result = 0;
+    return TRUE;
+  }
+};
+
+TEST(GuiTreeCtrlTest, CheckBoxesTurnOnAClickOrSpaceAndTellTheParent) {
+  CArbolMarcas frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Tipos", WS_OVERLAPPEDWINDOW, CRect(40, 40, 340, 340), nullptr, 0));
+  CTreeCtrl tree;
+  ASSERT_TRUE(tree.Create(WS_VISIBLE | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_CHECKBOXES, CRect(0, 0, 300, 300), &frame, 7));
+  const HTREEITEM lineas = tree.InsertItem("Línea (3)");
+  const HTREEITEM simbolos = tree.InsertItem("Símbolo (2)");
+  EXPECT_FALSE(tree.GetCheck(lineas));
+  EXPECT_EQ(tree.GetItemState(lineas, TVIS_STATEIMAGEMASK), 1u << 12);
+  ASSERT_TRUE(tree.SetCheck(simbolos));
+  EXPECT_TRUE(tree.GetCheck(simbolos));
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(100);
+
+  // The box lies left of the item's picture and label.
+  CRect label;
+  ASSERT_TRUE(tree.GetItemRect(lineas, &label, TRUE));
+  CPoint caja(label.left - 8, label.CenterPoint().y);
+  UINT donde = 0;
+  ASSERT_EQ(tree.HitTest(caja, &donde), lineas);
+  EXPECT_NE(donde & TVHT_ONITEMSTATEICON, 0u) << std::hex << donde;
+  tree.ClientToScreen(&caja);
+  wxUIActionSimulator persona;
+  persona.MouseMove(caja.x, caja.y);
+  kv::ProcessEvents(50);
+  persona.MouseClick();
+  kv::ProcessEvents(100);
+  EXPECT_TRUE(tree.GetCheck(lineas));
+  EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, kv::test::ScreenshotPath("arbol-casillas.png")));
+
+  tree.SelectItem(simbolos);
+  tree.SetFocus();
+  kv::ProcessEvents(50);
+  persona.Char(WXK_SPACE);
+  kv::ProcessEvents(100);
+  EXPECT_FALSE(tree.GetCheck(simbolos));
+  const std::vector<std::pair<HTREEITEM, UINT>> esperados = {{lineas, 2u}, {simbolos, 1u}};
+  EXPECT_EQ(frame.cambios, esperados);
   frame.DestroyWindow();
 }
 
