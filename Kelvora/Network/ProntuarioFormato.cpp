@@ -91,13 +91,23 @@ bool ExisteArchivo(const CString& ruta) {
   return !ruta.IsEmpty() && ::stat(kv::NativePath(ruta).c_str(), &datos) == 0 && S_ISREG(datos.st_mode);
 }
 
-// Puts the logo in its box of the title block: scaled to fit, centred.
-void InsertarLogo(const CString& ruta, bool horizontal, double x0, double y0) {
+// The box moved the least that puts it within the border, which is larger.
+Caja Dentro(const Caja& caja, const Caja& borde) {
+  const double dx = std::clamp(caja.xmin, borde.xmin, borde.xmax - caja.Ancho()) - caja.xmin;
+  const double dy = std::clamp(caja.ymin, borde.ymin, borde.ymax - caja.Alto()) - caja.ymin;
+  return {caja.xmin + dx, caja.ymin + dy, caja.xmax + dx, caja.ymax + dy};
+}
+
+// Puts the logo in its box of the title block: scaled to fit, centred. Laid from the image's
+// corner (turned on a landscape sheet) the box would end about half a millimetre past the frame
+// (right and top of a landscape sheet, right and bottom of a portrait one), so it keeps its size
+// and moves back within the frame.
+void InsertarLogo(const CString& ruta, bool horizontal, double x0, double y0, const Caja& marco) {
   const double x = horizontal ? x0 + 27.26 : x0 + 16.55, y = horizontal ? y0 + 16.55 : y0 + 2.44;
   const DWORD imagen = sgImagen(ruta, x, y);
   if (!imagen) return;
   if (horizontal) sgGirar(imagen, x, y, M_PI / 2);
-  const Caja caja = horizontal ? Caja{x, y, x + 2, y + 4} : Caja{x, y - 2, x + 4, y};
+  const Caja caja = Dentro(horizontal ? Caja{x, y, x + 2, y + 4} : Caja{x, y - 2, x + 4, y}, marco);
   Caja actual{};
   if (!Extension(imagen, actual) || actual.Ancho() <= kTolerancia || actual.Alto() <= kTolerancia) return;
   const bool porAlto = caja.Ancho() / caja.Alto() > actual.Ancho() / actual.Alto() + kTolerancia;
@@ -223,15 +233,15 @@ int CProntuario::InsertarFormato(const CDWordArray& copias, int vertical, int pa
       sgTexto(texto.x, texto.y, texto.texto, kAlturaTexto, horizontal ? kGiroTextoH : 0.0);
   }
 
-  // The drawing area: the sheet within its margins, less the title block's strip.
+  // The frame: the sheet within its margins. The drawing area: the frame less the title block's strip.
   const double ancho = horizontal ? hoja.largo : hoja.corto, alto = horizontal ? hoja.corto : hoja.largo;
+  const Caja marco{kMargenHoja, kMargenHoja, ancho - kMargenHoja, alto - kMargenHoja};
   const double franja = cajetin ? kFranjaCajetin : 0;
-  Caja area{kMargenHoja, kMargenHoja + (horizontal ? 0 : franja), ancho - kMargenHoja - (horizontal ? franja : 0),
-            alto - kMargenHoja};
+  Caja area{marco.xmin, marco.ymin + (horizontal ? 0 : franja), marco.xmax - (horizontal ? franja : 0), marco.ymax};
   const double margen = kMargenRelativo * (area.Ancho() + area.Alto()) / 2;
   area = Caja{area.xmin + margen, area.ymin + margen, area.xmax - margen, area.ymax - margen};
   Ajustar(copias, area);
 
-  if (cajetin && conLogo) InsertarLogo(rutaLogo, horizontal, x0, y0);
+  if (cajetin && conLogo) InsertarLogo(rutaLogo, horizontal, x0, y0, marco);
   return 1;
 }

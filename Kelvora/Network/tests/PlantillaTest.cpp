@@ -83,6 +83,45 @@ TEST_F(Plantilla, SheetFormatsAreNamedByPaperTitleBlockOrientationAndLogo) {
   DamePerfilPrograma().WriteProfileString(kSeccionPerfil, "PathLogo", "");
 }
 
+// A logo of its box's proportions (2:1, turned on landscape sheets) fills the box: on every paper
+// and orientation the box keeps its size and lies within the frame, in the title block's strip.
+TEST_F(Plantilla, TheLogoBoxLiesWithinTheFrameOnEveryPaperAndOrientation) {
+  DamePerfilPrograma().WriteProfileString(kSeccionPerfil, "PathLogo", Logo());
+  constexpr double kMargen = 0.5, kFranja = 2.5, kEpsilon = 1e-9;
+  const struct {
+    const char* nombre;
+    double corto, largo;
+  } papeles[] = {{"A1", 59.4, 84.1}, {"A2", 42.0, 59.4}, {"A3", 29.7, 42.0}, {"A4", 21.0, 29.7}};
+  for (int papel = 0; papel < 4; ++papel)
+    for (int vertical = 0; vertical < 2; ++vertical) {
+      const CString caso = CString(papeles[papel].nombre) + (vertical ? "V" : "H");
+      SCOPED_TRACE(caso.GetString());
+      const DWORD capa = DWORD(sgNuevaCapaEx(caso, 0, -1, -1, -1, -1));
+      sgAsignaCapaActual(capa);
+      {
+        const CSinAvisos sinAvisos;
+        ASSERT_EQ(proyecto->InsertarFormato(CDWordArray(), vertical, papel, 1), 1);
+      }
+      DWORD logo = 0;
+      for (DWORD id = sgDamePrimeraEntidadCapa(capa); id; id = sgDameSiguienteEntidadCapa(capa, id)) {
+        unsigned tipo = 0;
+        if (sgDameTipo(id, &tipo) && tipo == 8) logo = id;
+      }
+      ASSERT_NE(logo, 0u);
+      double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
+      ASSERT_TRUE(sgDameExtension(logo, &xmin, &ymax, &xmax, &ymin));
+      const double ancho = vertical ? papeles[papel].corto : papeles[papel].largo;
+      const double alto = vertical ? papeles[papel].largo : papeles[papel].corto;
+      EXPECT_NEAR(xmax - xmin, vertical ? 4 : 2, kEpsilon);
+      EXPECT_NEAR(ymax - ymin, vertical ? 2 : 4, kEpsilon);
+      EXPECT_GE(xmin, (vertical ? kMargen : ancho - kMargen - kFranja) - kEpsilon);
+      EXPECT_LE(xmax, ancho - kMargen + kEpsilon);
+      EXPECT_GE(ymin, kMargen - kEpsilon);
+      EXPECT_LE(ymax, (vertical ? kMargen + kFranja : alto - kMargen) + kEpsilon);
+    }
+  DamePerfilPrograma().WriteProfileString(kSeccionPerfil, "PathLogo", "");
+}
+
 TEST_F(Plantilla, TitleBlockTexts) {
   proyecto->m_strDescripcion = "Nave 3";
   EXPECT_EQ(proyecto->DameReferenciaCajetin(), "Nave 3");
