@@ -5,13 +5,15 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Tools/AngleDialog.h"
 #include "OstrelaCAD/Tools/Herr.h"
+#include "OstrelaCAD/Tools/HerrCotaLineal.h"
 
 namespace {
 
 constexpr UINT kContinuar = 40012, kCoordenadas = 40010, kContinua = 40062, kCancelar = 40007, kSalir = 2608,
-               kCrearCopia = 2604, kIntercalar = 2607, kTerminar = 2601, kTerminarCopiarPropiedades = 40003,
+               kCrearCopia = 2604, kAlineada = 2605, kIntercalar = 2607, kTerminar = 2601, kTerminarCopiarPropiedades = 40003,
                kCerrar = 2602, kDeshacerPunto = 2609, kPrimerAngulo = 40013, kUltimoAngulo = 40020,
-               kIntroducirAngulo = 40021, kEliminarVertice = 40022, kInsertarVertice = 40023;
+               kIntroducirAngulo = 40021, kEliminarVertice = 40022, kInsertarVertice = 40023,
+               kComandoVentana = 40161, kComandoLazo = 40162;
 constexpr double kGradosPorAngulo = 45;
 
 double ARadianes(double grados) { return grados * M_PI / 180; }
@@ -54,6 +56,13 @@ bool EjecutaComandoHerramienta(CDatosGraficos& motor, UINT comando) {
     case kIntercalar:
       if (herr) herr->CambiarIntercalar();
       return true;
+    case kComandoVentana:
+    case kComandoLazo:
+      CHerr::Comun().seleccionMultiple = comando == kComandoLazo ? kSeleccionLazo : kSeleccionVentana;
+      return true;
+    case kAlineada:
+      if (auto* cota = dynamic_cast<CHerrCotaLineal*>(herr)) cota->CambiarAlineada();
+      return true;
     case kTerminar:
     case kTerminarCopiarPropiedades:
       if (herr) herr->Ejecutar();
@@ -95,6 +104,13 @@ int EstaMarcadoComandoHerramienta(const CDatosGraficos& motor, UINT comando) {
   switch (comando) {
     case kContinua: return CHerr::Comun().continua ? 1 : 0;
     case kCrearCopia: return herr && herr->CrearCopia() ? 1 : 0;
+    case kComandoVentana:
+    case kComandoLazo:
+      return CHerr::Comun().seleccionMultiple == (comando == kComandoLazo ? kSeleccionLazo : kSeleccionVentana);
+    case kAlineada: {
+      const auto* cota = dynamic_cast<const CHerrCotaLineal*>(herr);
+      return cota && cota->Alineada() ? 1 : 0;
+    }
     default: return -1;
   }
 }

@@ -12,6 +12,15 @@
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/HerrEncuadre.h"
 #include "OstrelaCAD/Tools/HerrAreaImpresion.h"
+#include "OstrelaCAD/Tools/HerrArco.h"
+#include "OstrelaCAD/Tools/HerrArea.h"
+#include "OstrelaCAD/Tools/HerrCirculo.h"
+#include "OstrelaCAD/Tools/HerrCotaLineal.h"
+#include "OstrelaCAD/Tools/HerrCopiar.h"
+#include "OstrelaCAD/Tools/HerrDistancia.h"
+#include "OstrelaCAD/Tools/HerrEscalar.h"
+#include "OstrelaCAD/Tools/HerrIDPoint.h"
+#include "OstrelaCAD/Tools/HerrSimetria.h"
 #include "OstrelaCAD/Tools/HerrDefSimb.h"
 #include "OstrelaCAD/Tools/HerrDefinirEntramado.h"
 #include "OstrelaCAD/Tools/HerrEtiqueta.h"
@@ -24,6 +33,7 @@
 #include "OstrelaCAD/Tools/HerrVentana.h"
 #include "OstrelaCAD/Tools/HerrZoom.h"
 #include "OstrelaCAD/Tools/HerrTexto.h"
+#include "OstrelaCAD/Tools/HerrVertices.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/Cursor.h"
@@ -67,6 +77,7 @@ std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
     case kHerrTexto:
     case kHerrMTexto: return std::make_unique<CHerrTexto>(motor, tipo, comando);
     case kHerrSeleccion: return std::make_unique<CHerrSeleccion>(motor);
+    case kHerrVertices: return std::make_unique<CHerrVertices>(motor);
     case kHerrEncuadre: return std::make_unique<CHerrEncuadre>(motor);
     case kHerrLinea: return std::make_unique<CHerrLinea>(motor, tipo, comando);
     case kHerrPolilinea: return std::make_unique<CHerrPolilinea>(motor, tipo, comando);
@@ -80,6 +91,16 @@ std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
     case kHerrDefSimbolo: return std::make_unique<CHerrDefSimb>(motor, comando);
     case kHerrEtiqueta: return std::make_unique<CHerrEtiqueta>(motor, comando);
     case kHerrUnionParametrica: return std::make_unique<CHerrUnionParametrica>(motor, comando);
+    case kHerrCirculo: return std::make_unique<CHerrCirculo>(motor, tipo, comando);
+    case kHerrArco: return std::make_unique<CHerrArco>(motor, comando);
+    case kHerrCotaLineal: return std::make_unique<CHerrCotaLineal>(motor, comando);
+    case kHerrDistancia: return std::make_unique<CHerrDistancia>(motor, comando);
+    case kHerrArea: return std::make_unique<CHerrArea>(motor, comando);
+    case kHerrIdentificarPunto: return std::make_unique<CHerrIDPoint>(motor, comando);
+    case kHerrMover: return std::make_unique<CHerrMover>(motor, tipo, comando);
+    case kHerrCopiar: return std::make_unique<CHerrCopiar>(motor, comando);
+    case kHerrEscalar: return std::make_unique<CHerrEscalar>(motor, comando);
+    case kHerrSimetria: return std::make_unique<CHerrSimetria>(motor, comando);
     default: return std::make_unique<CHerr>(motor, tipo, comando);
   }
 }

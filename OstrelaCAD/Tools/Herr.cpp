@@ -1,6 +1,8 @@
 // The tool base's life: start, completion, restart, end, commands, names and prompts.
 #include "OstrelaCAD/Tools/Herr.h"
 
+#include <cmath>
+
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
@@ -68,6 +70,10 @@ void CHerr::LimpiaPuntos() {
   for (CPoint& v : m_puntosVista) v = CPoint(0, 0);
   m_entidadCreada = nullptr;
   estado = 0;
+}
+
+bool CHerr::MismaPlanta(const cad::PuntoMundo& a, const cad::PuntoMundo& b) {
+  return std::fabs(a.x - b.x) <= cad::kTolerancia && std::fabs(a.y - b.y) <= cad::kTolerancia;
 }
 
 int CHerr::Activar(int /*interactivo*/) {

@@ -83,6 +83,9 @@ inline constexpr DWORD BitReferencia(int tipo) { return DWORD(1) << (tipo - kRef
 // The hit-test code of a window's client area (WM_SETCURSOR).
 inline constexpr UINT kHitCliente = 1;
 
+// The multiple-selection modes of the vertex tool.
+inline constexpr int kSeleccionVentana = 1, kSeleccionLazo = 2;
+
 // Codes of EjecutarComando (sgEjecutaComandoHerramienta).
 inline constexpr unsigned kComandoHerrTerminar = 1, kComandoHerrSalir = 2, kComandoHerrEjecutar = 3,
                           kComandoHerrCerrar = 4;
@@ -108,6 +111,7 @@ class CHerr {
     int estiloPluma = PS_SOLID;
     UINT teclasRaton = 0;  // key flags of the last mouse event the engine routed
     CPoint ultimoRaton;    // its client point: where the cursor is as far as the tools know
+    int seleccionMultiple = kSeleccionVentana;  // how the vertex tool selects by dragging
   };
   static EstadoComun& Comun();
   static void ReiniciaComun() { Comun() = EstadoComun{}; }
@@ -215,6 +219,9 @@ class CHerr {
                                     double angulo, const double escala[3]) const;
   // The selected entities with a vertex at a point, drawn with that vertex moved.
   void DibujarSeleccionConVertice(CDC& dc, const cad::PuntoMundo& vertice, const cad::PuntoMundo& nuevo) const;
+  // An entity that is not in the drawing (a preview) drawn in place with a one-pixel pen of the
+  // feedback style, in the dotted or the solid feedback colour, and a null brush.
+  static void DibujarEntidadRastro(CDC& dc, CEntidad& entidad, bool punteada);
   // The selected entities mirrored about the axis through two points.
   void DibujarSeleccionSimetrica(CDC& dc, const cad::PuntoMundo& a, const cad::PuntoMundo& b) const;
 
@@ -236,11 +243,19 @@ class CHerr {
   // The standard feedback move: the pipeline, then a repaint with feedback only when the snap or
   // the fed-back point changed.
   void MoverConRastro(UINT flags, CPoint punto);
+  // The snap state of the last move differs from the move before: another kind found, or the
+  // point of a kind found moved.
+  static bool ReferenciaCambiada();
+  // The feedback repaint of a move, then P2 and V2 take the cursor.
+  void RepintaRastroEnCursor();
   // The click protocol of the point tools: the pipeline and the forced snap; false when the click
   // is to be ignored (nothing of the forced kind, or the last fixed point again).
   bool PuntoDeClic(UINT flags, CPoint punto, const cad::PuntoMundo* ultimoFijado);
   // Clears the points, the created entity and the step.
   void LimpiaPuntos();
+  // Two points that differ at most in z: a second point that gives no plane geometry (a scale
+  // factor of 0, a degenerate axis, side, radius or dimension base).
+  static bool MismaPlanta(const cad::PuntoMundo& a, const cad::PuntoMundo& b);
   // Popup 1 of menu 37 loaded into menu, with the snap kinds and the continuous mode's check; null
   // when the engine shows no context menus (HerrMenu.cpp).
   CMenu* MenuHerramienta(CMenu& menu) const;

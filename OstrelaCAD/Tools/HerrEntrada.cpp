@@ -71,11 +71,17 @@ void CHerr::AplicaAyudas(UINT flags) {
 
 void CHerr::MoverConRastro(UINT flags, CPoint punto) {
   CHerr::OnMouseMove(flags, punto);
-  const EstadoComun& comun = Comun();
-  const bool otraReferencia = comun.refEncontrada != comun.refAnterior;
-  const bool referenciaMovida = comun.refEncontrada > kRefNinguna && comun.puntoRef != comun.puntoRefAnterior;
   const bool cursorMovido = estado > 0 && m_puntosVista[0] != m_puntosVista[2];
-  if (!otraReferencia && !referenciaMovida && !cursorMovido) return;
+  if (ReferenciaCambiada() || cursorMovido) RepintaRastroEnCursor();
+}
+
+bool CHerr::ReferenciaCambiada() {
+  const EstadoComun& comun = Comun();
+  return comun.refEncontrada != comun.refAnterior ||
+         (comun.refEncontrada > kRefNinguna && comun.puntoRef != comun.puntoRefAnterior);
+}
+
+void CHerr::RepintaRastroEnCursor() {
   RepintarVista(this);
   m_puntos[2] = m_puntos[0];
   m_puntosVista[2] = m_puntosVista[0];

@@ -95,6 +95,13 @@ void CHerr::DibujarSeleccionConVertice(CDC& dc, const cad::PuntoMundo& vertice, 
   for (CEntidad* entidad : m_motor.m_seleccion) entidad->DibujarArrastrePunto(&dc, vertice, nuevo);
 }
 
+void CHerr::DibujarEntidadRastro(CDC& dc, CEntidad& entidad, bool punteada) {
+  PlumaRastro pluma(dc, Comun().estiloPluma, punteada ? Comun().colorPunteado : Comun().colorSolido);
+  static constexpr double kUnidad[3] = {1, 1, 0};
+  const cad::PuntoMundo origen;
+  entidad.DibujarTransformado(&dc, origen, origen, 0, kUnidad);
+}
+
 void CHerr::DibujarSeleccionSimetrica(CDC& dc, const cad::PuntoMundo& a, const cad::PuntoMundo& b) const {
   PlumaRastro pluma = PlumaSolida(dc);
   for (CEntidad* entidad : m_motor.m_seleccion) entidad->DibujarSimetrico(&dc, a, b);

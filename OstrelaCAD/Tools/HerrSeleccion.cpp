@@ -1,12 +1,9 @@
 #include "OstrelaCAD/Tools/HerrSeleccion.h"
 
-#include <vector>
-
-#include "OstrelaCAD/Engine/DCEx.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Tools/MenuContextual.h"
-#include "OstrelaCAD/Tools/Q4RectTracker.h"
+#include "OstrelaCAD/Tools/SeleccionVentana.h"
 #include "OstrelaCAD/res/Menus.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/Menu.h"
@@ -27,34 +24,9 @@ void CHerrSeleccion::OnLButtonDown(UINT flags, CPoint punto) {
     if (alternar) m_motor.AlternaSeleccionEntidad(entidad);
     else if (!m_motor.PuntoEnRectanguloSeleccion(punto)) m_motor.SeleccionaSoloEntidad(entidad);
   } else if (!m_motor.PuntoEnRectanguloSeleccion(punto)) {
-    if (!SeleccionaPorVentana(punto, alternar, mayusculas) && !mayusculas) m_motor.AnulaSeleccion();
+    if (!cad::SeleccionaPorVentana(m_motor, punto, alternar, mayusculas) && !mayusculas) m_motor.AnulaSeleccion();
   }
   if (!m_motor.m_seleccion.empty()) m_motor.ArrastraMarcoSeleccion(punto);
-}
-
-bool CHerrSeleccion::SeleccionaPorVentana(CPoint punto, bool alternar, bool mayusculas) {
-  if (!IsWindow(m_motor.m_hWndVista)) return false;
-  CQ4RectTracker banda;
-  if (!banda.TrackRubberBand(CWnd::FromHandle(m_motor.m_hWndVista), punto, TRUE)) return false;
-  CRect ventana = banda.m_rect;
-  const bool cruce = ventana.right < ventana.left;
-  ventana.NormalizeRect();
-  {
-    CDCEx dc(m_motor.m_hWndVista);
-    dc.DPtoLP(&ventana);
-  }
-  double mundo[4];
-  m_motor.ConvierteRectanguloAMundo(ventana, mundo);
-  std::vector<CEntidad*> encontradas;
-  m_motor.BuscaEntidadesEnRectangulo(mundo, encontradas, cruce ? 1 : 0);
-  if (encontradas.empty()) {
-    if (!mayusculas) m_motor.AnulaSeleccion();
-  } else if (alternar) {
-    m_motor.AlternaSeleccionEntidades(encontradas);
-  } else {
-    m_motor.SeleccionaSoloEntidades(encontradas);
-  }
-  return true;
 }
 
 void CHerrSeleccion::OnRButtonDown(UINT flags, CPoint punto) {

@@ -17,8 +17,4 @@ class CHerrSeleccion : public CHerr {
   void OnLButtonDown(UINT flags, CPoint punto) override;
   // The drawing's menu: clipboard, editing, repeat and new-entity commands.
   void OnRButtonDown(UINT flags, CPoint punto) override;
-
- private:
-  // A window dragged from the click: true when one was, its entities then selected.
-  bool SeleccionaPorVentana(CPoint punto, bool alternar, bool mayusculas);
 };
