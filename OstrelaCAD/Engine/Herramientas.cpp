@@ -16,7 +16,11 @@
 #include "OstrelaCAD/Tools/HerrArea.h"
 #include "OstrelaCAD/Tools/HerrCirculo.h"
 #include "OstrelaCAD/Tools/HerrCotaLineal.h"
+#include "OstrelaCAD/Tools/HerrConectar.h"
 #include "OstrelaCAD/Tools/HerrCopiar.h"
+#include "OstrelaCAD/Tools/HerrDescomponer.h"
+#include "OstrelaCAD/Tools/HerrEnlace.h"
+#include "OstrelaCAD/Tools/HerrEsquina.h"
 #include "OstrelaCAD/Tools/HerrDistancia.h"
 #include "OstrelaCAD/Tools/HerrEscalar.h"
 #include "OstrelaCAD/Tools/HerrIDPoint.h"
@@ -25,7 +29,11 @@
 #include "OstrelaCAD/Tools/HerrDefinirEntramado.h"
 #include "OstrelaCAD/Tools/HerrEtiqueta.h"
 #include "OstrelaCAD/Tools/HerrBoceto.h"
+#include "OstrelaCAD/Tools/HerrParalela.h"
+#include "OstrelaCAD/Tools/HerrPartir.h"
+#include "OstrelaCAD/Tools/HerrPoligono.h"
 #include "OstrelaCAD/Tools/HerrPolilinea.h"
+#include "OstrelaCAD/Tools/HerrProlongar.h"
 #include "OstrelaCAD/Tools/Restaura.h"
 #include "OstrelaCAD/Tools/HerrSeleccion.h"
 #include "OstrelaCAD/Tools/HerrSimb.h"
@@ -94,6 +102,14 @@ std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
     case kHerrCirculo: return std::make_unique<CHerrCirculo>(motor, tipo, comando);
     case kHerrArco: return std::make_unique<CHerrArco>(motor, comando);
     case kHerrCotaLineal: return std::make_unique<CHerrCotaLineal>(motor, comando);
+    case kHerrParalela: return std::make_unique<CHerrParalela>(motor, comando);
+    case kHerrPartir: return std::make_unique<CHerrPartir>(motor, comando);
+    case kHerrProlongar: return std::make_unique<CHerrProlongar>(motor, comando);
+    case kHerrPoligono: return std::make_unique<CHerrPoligono>(motor, comando);
+    case kHerrEsquina: return std::make_unique<CHerrEsquina>(motor, comando);
+    case kHerrConectar: return std::make_unique<CHerrConectar>(motor, comando);
+    case kHerrDescomponer: return std::make_unique<CHerrDescomponer>(motor, comando);
+    case kHerrEnlace: return std::make_unique<CHerrEnlace>(motor, comando);
     case kHerrDistancia: return std::make_unique<CHerrDistancia>(motor, comando);
     case kHerrArea: return std::make_unique<CHerrArea>(motor, comando);
     case kHerrIdentificarPunto: return std::make_unique<CHerrIDPoint>(motor, comando);

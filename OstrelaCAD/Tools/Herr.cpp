@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "Platform/Ui/App.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -74,6 +75,17 @@ void CHerr::LimpiaPuntos() {
 
 bool CHerr::MismaPlanta(const cad::PuntoMundo& a, const cad::PuntoMundo& b) {
   return std::fabs(a.x - b.x) <= cad::kTolerancia && std::fabs(a.y - b.y) <= cad::kTolerancia;
+}
+
+int CHerr::RechazaInicio(UINT aviso, UINT mensaje) {
+  if (aviso) MostrarMensaje(aviso);
+  m_motor.MuestraMensaje(mensaje, MB_OK);
+  Terminar(1);
+  return 0;
+}
+
+void CHerr::CompletaEnClic(UINT flags, CPoint punto) {
+  if (PuntoDeClic(flags, punto, nullptr)) Ejecutar();
 }
 
 int CHerr::Activar(int /*interactivo*/) {

@@ -253,6 +253,11 @@ class CHerr {
   bool PuntoDeClic(UINT flags, CPoint punto, const cad::PuntoMundo* ultimoFijado);
   // Clears the points, the created entity and the step.
   void LimpiaPuntos();
+  // A start refused for want of a suitable selection: the prompt (none when 0), the message box
+  // over the host frame, and the pointer tool; 0 as the start's result.
+  int RechazaInicio(UINT aviso, UINT mensaje);
+  // The click of the tools that complete on one point: the click protocol, then the completion.
+  void CompletaEnClic(UINT flags, CPoint punto);
   // Two points that differ at most in z: a second point that gives no plane geometry (a scale
   // factor of 0, a degenerate axis, side, radius or dimension base).
   static bool MismaPlanta(const cad::PuntoMundo& a, const cad::PuntoMundo& b);

@@ -10,10 +10,6 @@ constexpr COLORREF kColorPuntoIdentificado = 0x007F00;  // dark green
 
 }  // namespace
 
-void CHerrIDPoint::OnLButtonDown(UINT flags, CPoint punto) {
-  if (PuntoDeClic(flags, punto, nullptr)) Ejecutar();
-}
-
 void CHerrIDPoint::OnMouseMove(UINT flags, CPoint punto) {
   CHerr::OnMouseMove(flags, punto);
   if (ReferenciaCambiada() || m_puntosVista[0] != m_puntosVista[2]) RepintaRastroEnCursor();

@@ -7,7 +7,7 @@ class CHerrIDPoint : public CHerr {
  public:
   CHerrIDPoint(CDatosGraficos& motor, UINT comando) : CHerr(motor, kHerrIdentificarPunto, comando) {}
 
-  void OnLButtonDown(UINT flags, CPoint punto) override;
+  void OnLButtonDown(UINT flags, CPoint punto) override { CompletaEnClic(flags, punto); }
   // The snap marker follows the cursor at every step.
   void OnMouseMove(UINT flags, CPoint punto) override;
   void Ejecutar() override;

@@ -4,7 +4,6 @@
 #include "OstrelaCAD/Engine/ConjuntosEntidades.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Entidad.h"
-#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -15,10 +14,7 @@ constexpr double kEscalaUnidad[3] = {1, 1, 0};
 }  // namespace
 
 int CHerrMover::Activar(int interactivo) {
-  if (!m_motor.m_seleccion.empty()) return CHerr::Activar(interactivo);
-  m_motor.MuestraMensaje(kSinSeleccion, MB_OK);
-  Terminar(1);
-  return 0;
+  return m_motor.m_seleccion.empty() ? RechazaInicio(0, kSinSeleccion) : CHerr::Activar(interactivo);
 }
 
 void CHerrMover::OnLButtonDown(UINT flags, CPoint punto) {

@@ -395,6 +395,14 @@ constexpr kv::DialogItem kAngulo[] = {
     kv::PushButton("Cancelar", IDCANCEL, 129, 24, 50, 14),
 };
 
+constexpr kv::DialogItem kPoligonoRegular[] = {
+    kv::RText("&Número de lados:", IDC_STATIC, 7, 9, 79, 8),
+    kv::EditText(IDC_NUMERO_LADOS, 117, 7, 45, 13, ES_AUTOHSCROLL | WS_TABSTOP),
+    kv::Control("", IDC_SPIN_LADOS, UPDOWN_CLASS, kSpin, 152, 6, 10, 14),
+    kv::DefPushButton("Aceptar", IDOK, 59, 27, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 112, 27, 50, 14),
+};
+
 constexpr kv::DialogItem kForzarCota[] = {
     kv::AutoRadioButton("Todas las entidades.", IDC_TODAS_ENTIDADES, 7, 9, 100, 10, WS_GROUP | WS_TABSTOP),
     kv::AutoRadioButton("Entidades de una capa:", IDC_ENTIDADES_CAPA, 7, 23, 100, 10),
@@ -589,6 +597,8 @@ constexpr kv::DialogItem kBarraPropiedades[] = {
 constexpr kv::DialogTemplate kTplBarraPropiedades = {"Propiedades", 0, 0, 210, 56,
                                                      DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
                                                      "MS Shell Dlg", 8, kBarraPropiedades};
+constexpr kv::DialogTemplate kTplPoligonoRegular = {"Polígono regular", 0, 0, 169, 48, kModal, 0, "MS Shell Dlg", 8,
+                                                    kPoligonoRegular};
 constexpr kv::DialogTemplate kTplForzarCota = {"Forzar Cota", 0, 0, 186, 134, kModal, 0, "MS Shell Dlg", 8, kForzarCota};
 constexpr kv::DialogTemplate kTplTabCota = {"Cota lineal", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabCota};
 constexpr kv::DialogTemplate kTplEsquemaItem = {"Propiedades del elemento del esquema", 0, 0, 310, 247, kModal, 0,
@@ -614,7 +624,7 @@ extern const kv::DialogEntry kDialogs[] = {
     {IDD_TABLA_ESTILOS_ACOTACION, &kTplTablaEstilos}, {IDD_TAB_ESTILO_GENERAL, &kTplEstiloGeneral},
     {IDD_TAB_EXTREMOS_COTA, &kTplExtremosCota}, {IDD_TAB_TEXTO_COTA, &kTplTextoCota},
     {IDD_TAB_LINEA_COTA, &kTplLineaCota}, {IDD_TAB_LINEA_REFERENCIA, &kTplLineaReferencia},
-    {IDD_FORZAR_COTA, &kTplForzarCota},
+    {IDD_FORZAR_COTA, &kTplForzarCota}, {IDD_POLIGONO_REGULAR, &kTplPoligonoRegular},
     {IDD_INTRODUCIR_COORDENADAS, &kTplIntroducirCoordenadas}, {IDD_ANGULO, &kTplAngulo},
     {IDD_BARRA_PROPIEDADES, &kTplBarraPropiedades},
     {IDD_OPCIONES_IMPRESION, &kTplOpcionesImpresion},

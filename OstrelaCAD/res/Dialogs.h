@@ -34,6 +34,9 @@ inline constexpr int IDC_MARCO_COLORES = 1345;
 
 // Drawing grid.
 inline constexpr UINT IDD_ENTRAMADO = 207;
+// The regular polygon's number of sides.
+inline constexpr UINT IDD_POLIGONO_REGULAR = 229;
+inline constexpr int IDC_NUMERO_LADOS = 1077, IDC_SPIN_LADOS = 1214;
 inline constexpr int IDC_ORIGEN_X_ENTRAMADO = 1078, IDC_ORIGEN_Y_ENTRAMADO = 1079;
 inline constexpr int IDC_PASO_U_ENTRAMADO = 1016, IDC_PASO_V_ENTRAMADO = 1017;
 inline constexpr int IDC_ANGULO_ENTRAMADO = 1082, IDC_ETIQUETA_ANGULO_ENTRAMADO = 1273;
