@@ -80,18 +80,18 @@ TEST_F(HostMessagesTest, AnswersComeBackAndMissingWindowsAnswerZero) {
 TEST_F(HostMessagesTest, ToolChangeReportsNewAndOldNumbers) {
   motor->SeleccionaHerramienta(3, 1, 1);
   view->Limpia();
-  motor->SeleccionaHerramienta(17, 1, 1);
+  motor->SeleccionaHerramienta(6, 1, 1);
   const auto changes = view->De(cad::kMsgToolChanged);
   ASSERT_EQ(changes.size(), 1u);
-  EXPECT_EQ(changes[0].lParam, 0x00110003);
+  EXPECT_EQ(changes[0].lParam, 0x00060003);
   // The old tool ends (+44) before the new one starts (+42).
   const auto all = view->Privados();
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[0].message, cad::kMsgOperationCancelled);
   EXPECT_EQ(all[0].wParam, 3u);
   EXPECT_EQ(all[1].message, cad::kMsgOperationStarts);
-  EXPECT_EQ(all[1].wParam, 17u);
-  EXPECT_EQ(motor->m_idUltimaHerr, 17);
+  EXPECT_EQ(all[1].wParam, 6u);
+  EXPECT_EQ(motor->m_idUltimaHerr, 6);
 }
 
 TEST_F(HostMessagesTest, HostRefusingAToolGetsThePointerBack) {

@@ -1,6 +1,7 @@
 // The parallel, split, extend and regular polygon tools through real clicks on the host's view,
 // with the polygon's dialog on screen: what each makes by value, their start refusals, and the
 // number of sides kept between runs.
+#include <algorithm>
 #include <cmath>
 
 #include "OstrelaCAD/Entities/Curva.h"
@@ -56,7 +57,13 @@ TEST_F(HerrLineasGuiTest, SplitAtAPointOnTwoLinesSplitsBothAndSelectsThePieces) 
   for (const CEntidad* e : motor().m_seleccion) piezas.push_back(Vertices(e));
   std::sort(piezas.begin(), piezas.end());
   EXPECT_EQ(piezas, (std::vector<std::vector<double>>{{2, 2, 6, 2}, {4, 2, 6, 2}, {6, 2, 8, 2}, {6, 2, 18, 2}}));
-  Deshace(antes);
+  // Undone, the split lines come back (at the end of their layer).
+  ASSERT_EQ(sgUndoAction(m_vista.m_hechas.back()), 1);
+  auto despues = Dibujo();
+  auto esperado = antes;
+  std::sort(despues.begin(), despues.end());
+  std::sort(esperado.begin(), esperado.end());
+  EXPECT_EQ(despues, esperado);
 }
 
 TEST_F(HerrLineasGuiTest, TheLineToolsRefuseToStartWithoutTheirSelection) {
@@ -89,7 +96,7 @@ TEST_F(HerrLineasGuiTest, ExtendTakesTheFirstLineToTheSecond) {
   Mueve(13, 5);
   EXPECT_TRUE(motor().HerramientaActual()->EsPuntero());
   EXPECT_EQ(m_cajas.textos.size(), 1u);
-  Deshace(antes);
+  EXPECT_EQ(Dibujo(), antes);
 }
 
 TEST_F(HerrLineasGuiTest, ThePolygonDialogRefusesTooFewAndTooManySidesAndTheToolKeepsTheChoice) {

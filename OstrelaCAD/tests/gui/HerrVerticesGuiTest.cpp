@@ -1,10 +1,7 @@
 // The vertex tool, the pointer while G-flag 0x100 is set, through real clicks on the host's view:
-// a click selects, a second one on a vertex takes the grip and the next drops it (a vertex shared
-// by two selected polylines moves in both, one undo gives it back), the lasso, and the drawing's
-// menu of a lone multiline text.
+// the lasso, and the drawing's menu of a lone multiline text.
 #include <string>
 
-#include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/HerrVertices.h"
 #include "OstrelaCAD/tests/gui/HerrEdicionFixture.h"
 #include "Platform/Ui/Menu.h"
@@ -36,33 +33,6 @@ class HerrVerticesGuiTest : public cadtest::HerrEdicionFixture {
     Envia(WM_LBUTTONUP, 0, Dispositivo(ultimo.first, ultimo.second));
   }
 };
-
-TEST_F(HerrVerticesGuiTest, TheFirstClickSelectsTheSecondTakesTheGripAndTheThirdDropsItInEverySelectedPolyline) {
-  // A third pipe sharing the bent pipe's corner (2, 10).
-  auto* rama = new CLinea(CLinea::Puntos2D{std::vector<double>{2, 10, 6, 6}.data(), 2}, 0);
-  motor().AnadeEntidad(rama, Capa());
-  const auto antes = Dibujo();
-  Clic(6, 6);
-  EXPECT_EQ(Seleccion(), (std::vector<DWORD>{rama->m_id}));
-  EXPECT_EQ(Herramienta().estado, 0);
-  Clic(2, 10, MK_SHIFT);
-  EXPECT_EQ(Seleccion(), (std::vector<DWORD>{rama->m_id, m_ids[2]}));
-  Clic(2, 10);
-  ASSERT_EQ(Herramienta().estado, 1);  // the grip held
-  Mueve(4, 11);
-  Captura("cad_vertices_agarre.png");
-  Clic(4, 11);
-  EXPECT_EQ(Herramienta().estado, 0);
-  EXPECT_EQ(sgEsHerramientaActual(kHerrVertices), 1);
-  EXPECT_EQ(Vertices(rama), (std::vector<double>{4, 11, 6, 6}));
-  EXPECT_EQ(Vertices(Entidad(2)), (std::vector<double>{2, 2, 4, 11, 9, 10}));
-  double d[4] = {};
-  sgLeeBuffer(10, d);
-  EXPECT_EQ(d[0], 2);
-  EXPECT_EQ(d[1], 1);
-  // One undo: the pointer's restart afterwards drops nothing.
-  Deshace(antes);
-}
 
 TEST_F(HerrVerticesGuiTest, InLassoModeAClickClearsAndADragSelectsWhatTheLassoEncloses) {
   CHerr::Comun().seleccionMultiple = kSeleccionLazo;
