@@ -9,6 +9,15 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "Platform/Core/Archive.h"
 
+// A drawing stored through the drawing archive into memory.
+inline std::vector<BYTE> GuardaDibujo(CDatosGraficos& motor) {
+  CMemFile file;
+  CArchive ar(&file, CArchive::store, 8192);
+  motor.Serialize(ar);
+  ar.Close();
+  return file.Detach();
+}
+
 inline void MideCargaDibujo(benchmark::State& state, const std::vector<BYTE>& bytes) {
   for (auto _ : state) {
     state.PauseTiming();

@@ -38,19 +38,11 @@ void Llena(CDatosGraficos& motor) {
   }
 }
 
-std::vector<BYTE> Guarda(CDatosGraficos& motor) {
-  CMemFile file;
-  CArchive ar(&file, CArchive::store, 8192);
-  motor.Serialize(ar);
-  ar.Close();
-  return file.Detach();
-}
-
 void BM_GuardarDibujo(benchmark::State& state) {
   CDatosGraficos motor;
   Llena(motor);
   size_t bytes = 0;
-  for (auto _ : state) bytes = Guarda(motor).size();
+  for (auto _ : state) bytes = GuardaDibujo(motor).size();
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 BENCHMARK(BM_GuardarDibujo)->Unit(benchmark::kMillisecond);
@@ -60,7 +52,7 @@ void BM_CargarDibujo(benchmark::State& state) {
   {
     CDatosGraficos origen;
     Llena(origen);
-    bytes = Guarda(origen);
+    bytes = GuardaDibujo(origen);
   }
   MideCargaDibujo(state, bytes);
 }

@@ -69,11 +69,7 @@ void BM_CargarDibujoMismasLineas(benchmark::State& state) {
     CDatosGraficos origen;
     CCapa* capa = origen.NuevaCapa("0", 0x1);
     for (int i = 0; i < kSimbolos * kEntidadesPorSimbolo; ++i) origen.AnadeEntidad(new CLinea(0, 0, 1 + i % 7, i % 5), capa);
-    CMemFile file;
-    CArchive ar(&file, CArchive::store, 8192);
-    origen.Serialize(ar);
-    ar.Close();
-    bytes = file.Detach();
+    bytes = GuardaDibujo(origen);
   }
   MideCargaDibujo(state, bytes);
 }
