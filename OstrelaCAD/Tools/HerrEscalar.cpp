@@ -35,7 +35,7 @@ void CHerrEscalar::Ejecutar() {
   CalculaFactor();
   const cad::PuntoMundo base = m_puntos[1], factores = m_puntos[3];
   auto escala = [&](CEntidad& e) { e.Escalar(&base.x, &factores.x); };
-  if (m_crearCopia) CopiaSeleccion(kEFlagNoEscalar, escala);
+  if (CrearCopia()) CopiaSeleccion(kEFlagNoEscalar, escala);
   else TransformaSeleccion(kOperacionEscalar, kEFlagNoEscalar, escala);
   Completa();
 }

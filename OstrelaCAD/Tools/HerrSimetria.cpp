@@ -27,7 +27,7 @@ void CHerrSimetria::Ejecutar() {
   RepintarVista(nullptr);
   const cad::PuntoMundo a = m_puntos[1], b = m_puntos[0];
   auto refleja = [&](CEntidad& e) { e.Simetria(&a.x, &b.x); };
-  if (m_crearCopia) CopiaSeleccion(kEFlagNoSimetria, refleja);
+  if (CrearCopia()) CopiaSeleccion(kEFlagNoSimetria, refleja);
   else TransformaSeleccion(kOperacionSimetria, kEFlagNoSimetria, refleja);
   Completa();
 }
