@@ -2,89 +2,113 @@
 
 #include "Platform/Core/Map.h"
 
-namespace {
-constexpr int kNodosPorBloque = 10;
-}
-
 UINT CMapaEntidades::Cubeta(DWORD id, UINT size) { return kv::ParkMillerHash(LONG(id)) % size; }
 
 void CMapaEntidades::InitHashTable(UINT size, bool allocate) {
   if (size == 0) return;
   RemoveAll();
   m_size = size;
-  if (allocate) m_buckets.assign(size, nullptr);
+  if (allocate) m_buckets.assign(size, Entrada{});
 }
 
 CEntidad* CMapaEntidades::Lookup(DWORD id) const {
   if (m_buckets.empty()) return nullptr;
-  for (const Node* n = m_buckets[Cubeta(id, m_size)]; n; n = n->next)
-    if (n->id == id) return n->entidad;
+  // An empty bucket holds id 0 and no entity, which is the right answer for id 0 too.
+  for (const Entrada* e = &m_buckets[Cubeta(id, m_size)]; e; e = Siguiente(*e))
+    if (e->id == id) return e->entidad;
   return nullptr;
 }
 
 void CMapaEntidades::SetAt(DWORD id, CEntidad* entidad) {
-  if (m_buckets.empty()) m_buckets.assign(m_size, nullptr);
-  Node*& head = m_buckets[Cubeta(id, m_size)];
-  for (Node* n = head; n; n = n->next)
-    if (n->id == id) {
-      n->entidad = entidad;
-      return;
+  // An empty bucket is one without an entity, so a null entity is filed as no entry.
+  if (!entidad) {
+    RemoveKey(id);
+    return;
+  }
+  if (m_buckets.empty()) m_buckets.assign(m_size, Entrada{});
+  Entrada& cubeta = m_buckets[Cubeta(id, m_size)];
+  if (cubeta.entidad) {
+    for (UINT enlace = 0;;) {
+      Entrada& e = enlace ? Desborde(enlace) : cubeta;
+      if (e.id == id) {
+        e.entidad = entidad;
+        return;
+      }
+      if (!(enlace = e.siguiente)) break;
     }
-  Node* node = NewNode();
-  *node = Node{head, id, entidad};
-  head = node;
-  if (UINT(++m_count) <= m_size) return;
+  }
+  Inserta(id, entidad);
   // More entries than buckets: the table doubles, so lookups stay short however large the drawing.
-  const UINT size = 2 * m_size + 1;
-  std::vector<Node*> buckets(size, nullptr);
-  for (Node* n : m_buckets)
-    while (n) {
-      Node* next = n->next;
-      Node*& nueva = buckets[Cubeta(n->id, size)];
-      n->next = nueva;
-      nueva = n;
-      n = next;
-    }
+  if (UINT(++m_count) > m_size) Crece();
+}
+
+void CMapaEntidades::Inserta(DWORD id, CEntidad* entidad) {
+  Entrada& cubeta = m_buckets[Cubeta(id, m_size)];
+  // The bucket's current entry moves to the pool, so the newest entry of a bucket is found first.
+  const UINT siguiente = cubeta.entidad ? NuevoDesborde(cubeta) : 0;
+  cubeta = Entrada{entidad, id, siguiente};
+}
+
+UINT CMapaEntidades::NuevoDesborde(const Entrada& e) {
+  if (!m_libre) {
+    m_desbordes.push_back(e);
+    return UINT(m_desbordes.size());
+  }
+  const UINT enlace = m_libre;
+  m_libre = Desborde(enlace).siguiente;
+  Desborde(enlace) = e;
+  return enlace;
+}
+
+void CMapaEntidades::Crece() {
+  std::vector<Entrada> buckets(2 * m_size + 1, Entrada{});
+  std::vector<Entrada> desbordes;
+  desbordes.reserve(m_desbordes.size());
   m_buckets.swap(buckets);
-  m_size = size;
+  m_desbordes.swap(desbordes);
+  m_libre = 0;
+  m_size = UINT(m_buckets.size());
+  for (const Entrada& cubeta : buckets) {
+    if (!cubeta.entidad) continue;
+    for (const Entrada* e = &cubeta; e; e = e->siguiente ? &desbordes[e->siguiente - 1] : nullptr)
+      Inserta(e->id, e->entidad);
+  }
 }
 
 bool CMapaEntidades::RemoveKey(DWORD id) {
   if (m_buckets.empty()) return false;
-  for (Node** link = &m_buckets[Cubeta(id, m_size)]; *link; link = &(*link)->next) {
-    if ((*link)->id == id) {
-      Node* node = *link;
-      *link = node->next;
-      FreeNode(node);
-      --m_count;
-      return true;
-    }
+  Entrada& cubeta = m_buckets[Cubeta(id, m_size)];
+  if (!cubeta.entidad) return false;
+  // The entry before the one removed (null for the bucket itself) and the link that reached it.
+  Entrada* anterior = nullptr;
+  UINT enlace = 0;
+  for (Entrada* e = &cubeta; e->id != id; e = &Desborde(enlace)) {
+    if (!e->siguiente) return false;
+    anterior = e;
+    enlace = e->siguiente;
   }
-  return false;
+  if (anterior) {
+    anterior->siguiente = Desborde(enlace).siguiente;
+  } else if (cubeta.siguiente) {
+    // The bucket takes its next entry in, which frees that entry's place in the pool.
+    enlace = cubeta.siguiente;
+    cubeta = Desborde(enlace);
+  } else {
+    cubeta = Entrada{};
+  }
+  if (enlace) {
+    Desborde(enlace) = Entrada{nullptr, 0, m_libre};
+    m_libre = enlace;
+  }
+  --m_count;
+  return true;
 }
 
 void CMapaEntidades::RemoveAll() {
   m_buckets.clear();
-  m_blocks.clear();
-  m_free = nullptr;
+  m_buckets.shrink_to_fit();
+  m_desbordes.clear();
+  m_desbordes.shrink_to_fit();
+  m_libre = 0;
   m_count = 0;
-}
-
-CMapaEntidades::Node* CMapaEntidades::NewNode() {
-  if (!m_free) {
-    m_blocks.push_back(std::make_unique<Node[]>(kNodosPorBloque));
-    Node* block = m_blocks.back().get();
-    for (int i = kNodosPorBloque - 1; i >= 0; --i) {
-      block[i].next = m_free;
-      m_free = &block[i];
-    }
-  }
-  Node* node = m_free;
-  m_free = node->next;
-  return node;
-}
-
-void CMapaEntidades::FreeNode(Node* node) {
-  node->next = m_free;
-  m_free = node;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The id map of one entity type: a hash map from entity id to entity whose bucket of an id is the
 // Park-Miller step of the id modulo the table size. It refers to the entities; layers own them.
-#include <memory>
 #include <vector>
 
 #include "Platform/Core/Types.h"
@@ -13,7 +12,6 @@ class CMapaEntidades {
   static constexpr UINT kTamanoInicial = 17;
 
   CMapaEntidades() = default;
-  ~CMapaEntidades() { RemoveAll(); }
   CMapaEntidades(const CMapaEntidades&) = delete;
   CMapaEntidades& operator=(const CMapaEntidades&) = delete;
 
@@ -36,23 +34,31 @@ class CMapaEntidades {
   // Every entity of the map, bucket by bucket.
   template <typename F>
   void ForEach(F&& f) const {
-    for (const Node* head : m_buckets)
-      for (const Node* n = head; n; n = n->next) f(n->id, n->entidad);
+    for (const Entrada& cubeta : m_buckets) {
+      if (!cubeta.entidad) continue;
+      for (const Entrada* e = &cubeta; e; e = Siguiente(*e)) f(e->id, e->entidad);
+    }
   }
 
  private:
-  struct Node {
-    Node* next;
-    DWORD id;
+  // A bucket holds its first entry itself, so a look-up that finds the id there reads the entity
+  // pointer from the same cache line; further entries chain through the overflow pool by index
+  // (+1, 0 ends the chain). An empty bucket has no entity.
+  struct Entrada {
     CEntidad* entidad;
+    DWORD id;
+    UINT siguiente;
   };
-  // Nodes come from blocks of ten and return to a free list, as the framework's maps do.
-  Node* NewNode();
-  void FreeNode(Node* node);
+  const Entrada* Siguiente(const Entrada& e) const { return e.siguiente ? &m_desbordes[e.siguiente - 1] : nullptr; }
+  Entrada& Desborde(UINT enlace) { return m_desbordes[enlace - 1]; }
+  UINT NuevoDesborde(const Entrada& e);
+  void Inserta(DWORD id, CEntidad* entidad);
+  void Crece();
 
   UINT m_size = kTamanoInicial;
-  std::vector<Node*> m_buckets;
+  std::vector<Entrada> m_buckets;
+  // Overflow entries; freed ones chain from m_libre.
+  std::vector<Entrada> m_desbordes;
+  UINT m_libre = 0;
   INT_PTR m_count = 0;
-  std::vector<std::unique_ptr<Node[]>> m_blocks;
-  Node* m_free = nullptr;
 };

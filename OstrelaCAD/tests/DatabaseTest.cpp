@@ -309,6 +309,33 @@ TEST(MapaEntidades, GrowsPastOneEntryPerBucketAndKeepsEveryEntry) {
   EXPECT_EQ(mapa.GetHashTableSize(), 2019u);
 }
 
+TEST(MapaEntidades, RemovesAnyEntryOfASharedBucket) {
+  // Four ids of one bucket of 17: the bucket holds one and the others chain behind it; whichever
+  // goes, the rest are still found, and the freed places are used again.
+  std::vector<DWORD> ids;
+  for (DWORD id = 1; ids.size() < 4; ++id)
+    if (CMapaEntidades::Cubeta(id, CMapaEntidades::kTamanoInicial) == CMapaEntidades::Cubeta(1, CMapaEntidades::kTamanoInicial))
+      ids.push_back(id);
+  std::vector<cadtest::CEntidadPrueba> entidades(4);
+  for (const std::vector<int>& orden : {std::vector<int>{3, 0, 1, 2}, {0, 3, 2, 1}, {1, 2, 3, 0}}) {
+    CMapaEntidades mapa;
+    for (int i = 0; i < 4; ++i) mapa.SetAt(ids[i], &entidades[i]);
+    ASSERT_EQ(mapa.GetHashTableSize(), CMapaEntidades::kTamanoInicial);
+    for (std::size_t quitadas = 0; quitadas < orden.size(); ++quitadas) {
+      ASSERT_TRUE(mapa.RemoveKey(ids[orden[quitadas]]));
+      for (std::size_t k = 0; k < orden.size(); ++k)
+        EXPECT_EQ(mapa.Lookup(ids[orden[k]]), k <= quitadas ? nullptr : &entidades[orden[k]]) << orden[quitadas];
+      EXPECT_EQ(mapa.GetCount(), INT_PTR(orden.size() - quitadas - 1));
+    }
+    for (int i = 0; i < 4; ++i) mapa.SetAt(ids[i], &entidades[3 - i]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(mapa.Lookup(ids[i]), &entidades[3 - i]);
+    // A null entity files nothing: the id is gone.
+    mapa.SetAt(ids[2], nullptr);
+    EXPECT_EQ(mapa.Lookup(ids[2]), nullptr);
+    EXPECT_EQ(mapa.GetCount(), 3);
+  }
+}
+
 TEST_F(DatabaseTest, LeeBufferIndexes) {
   double values[4] = {-1, -1, -1, -1};
   motor->m_areaMedida = 12.5;
