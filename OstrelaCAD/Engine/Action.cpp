@@ -48,6 +48,7 @@ CCapa* CAction::CapaDeCopia(CDatosGraficos& motor, const Copia& copia) {
 }
 
 void CAction::ReinsertaCopias(CDatosGraficos& motor, std::vector<Copia>& copias) {
+  motor.CambiaDibujo();
   for (Copia& copia : copias) {
     // An id that is alive already stays with its entity: two live entities never share an id.
     if (motor.BuscaEntidad(copia.entidad->m_id)) continue;
@@ -62,6 +63,7 @@ void CAction::ReinsertaCopias(CDatosGraficos& motor, std::vector<Copia>& copias)
 }
 
 void CAction::IntercambiaEstados(CDatosGraficos& motor, std::vector<Copia>& copias) {
+  motor.CambiaDibujo();
   for (Copia& c : copias) {
     CEntidad* live = motor.BuscaEntidad(c.entidad->m_id);
     if (!live) continue;
@@ -104,6 +106,7 @@ void CAction::IntercambiaEstados(CDatosGraficos& motor, std::vector<Copia>& copi
 }
 
 void CAction::RetiraEntidades(CDatosGraficos& motor, std::vector<Copia>& copias) {
+  motor.CambiaDibujo();
   for (Copia& copia : copias) {
     CEntidad* live = motor.BuscaEntidad(copia.entidad->m_id);
     if (!live) continue;

@@ -229,6 +229,7 @@ void CDatosGraficos::Serialize(CArchive& ar) {
   m_estilosAcotacion.Copiar(d.estilos);
   m_estilosAcotacion.nVersionTabla = d.estilos.nVersionTabla;
   m_capas = std::move(d.capas);
+  CambiaDibujo();
 
   if (!BuscaCapaPorNombre("0")) NuevaCapa("0", kFlagsCapaCero);
   RecuperaCapaActual();

@@ -77,6 +77,7 @@ DWORD CDatosGraficos::AnadeEntidadDuplicada(CEntidad* origen, CEntidad* copia) {
 }
 
 int CDatosGraficos::SustituyeEntidad(CEntidad* antigua, CEntidad* nueva) {
+  CambiaDibujo();
   m_seleccion.Sustituye(antigua, nueva);
   if (m_entidadTrabajo == antigua) m_entidadTrabajo = nueva;
   if (antigua->m_capa)
@@ -156,6 +157,7 @@ void CDatosGraficos::VaciaTablasEntidades() {
 }
 
 void CDatosGraficos::VaciaDibujo() {
+  CambiaDibujo();
   VaciaTablasEntidades();
   m_nudos.clear();
   m_indiceNudos.clear();
@@ -327,6 +329,7 @@ int CDatosGraficos::RedibujaRectangulo(const double rect[4], int forzar) {
 }
 
 void CDatosGraficos::RedibujarAreas(const double a[4], const double b[4]) {
+  CambiaDibujo();
   RedibujaRectangulo(a, 0);
   RedibujaRectangulo(b, 0);
 }

@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Control/CommandsTable.h"
 #include "OstrelaCAD/Engine/Composicion.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/IndiceExtensiones.h"
 #include "OstrelaCAD/Engine/Screen.h"
 #include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -46,7 +47,7 @@ RectanguloMundo PapelPorDefecto(CSize screen) {
   return papel;
 }
 
-CDatosGraficos::CDatosGraficos() {
+CDatosGraficos::CDatosGraficos() : m_indiceExtensiones(std::make_unique<cad::CIndiceExtensiones>()) {
   m_marco = std::make_unique<CTrackerPro>(*this);
   CreaHerramientas();
   m_colorFondo = COLORREF(cad::ReadSetting(cad::kValueBackgroundColor, int(cad::kDefaultBackgroundColor)));

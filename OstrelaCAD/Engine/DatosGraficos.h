@@ -49,6 +49,7 @@ class CProgressDlg;
 }
 namespace cad {
 struct FiltroSeleccion;
+class CIndiceExtensiones;
 }
 
 // The default paper window, 8 wide and 6 high, widened to the screen's aspect ratio.
@@ -433,7 +434,10 @@ class CDatosGraficos : public CObject {
   std::map<std::array<long long, 3>, std::vector<std::size_t>> m_indiceNudos;  // grid cell -> nodes
 
   // Undo: the filing rule every editing operation follows, and the host's undo and redo.
-  int ArchivaEnAccion(CEntidad* entidad, int tipo) { return m_acciones.Archiva(entidad, tipo); }
+  int ArchivaEnAccion(CEntidad* entidad, int tipo) {
+    CambiaDibujo();
+    return m_acciones.Archiva(entidad, tipo);
+  }
   int DeshaceAccion(DWORD id);
   int RehaceAccion(DWORD id);
   CListaAcciones m_acciones;
@@ -582,6 +586,11 @@ class CDatosGraficos : public CObject {
   // point, or whose extents meet the rectangle (xmin, ymax, xmax, ymin). The list's count.
   int EntidadesEnPuntoSnap(const double punto[2], std::vector<CEntidad*>& lista) const;
   int EntidadesEnRectanguloSnap(const double rect[4], bool soloCalculo, std::vector<CEntidad*>& lista) const;
+  // Counts changes of the drawing's entities (filed, added, removed, reordered, repainted after a
+  // change); the snap search's extents index is built again when it has fallen behind.
+  void CambiaDibujo() { ++m_cambiosDibujo; }
+  unsigned long m_cambiosDibujo = 0;
+  std::unique_ptr<cad::CIndiceExtensiones> m_indiceExtensiones;
   // The manual kind (any value); the previous one.
   unsigned ModificaRefEnt(unsigned tipo);
   // Clears the bits when all are on, else sets them; stored.

@@ -49,6 +49,7 @@ int CDatosGraficos::EntraEdicionBloques() {
   m_capaActualApartada = m_capaActual;
   m_capasApartadas = std::move(m_capas);
   m_capas.clear();
+  CambiaDibujo();
   auto trabajo = std::make_unique<CCapa>(kNombreCapaTrabajo, 0, &kPropiedadesCapaTrabajo);
   trabajo->m_id = kIdCapaTrabajo;
   CCapa* capa = trabajo.get();
@@ -100,6 +101,7 @@ int CDatosGraficos::SaleEdicionBloques(bool preguntar) {
   }
   m_capas = std::move(m_capasApartadas);  // the working layers (and a discard's entities) go
   m_capasApartadas.clear();
+  CambiaDibujo();
   m_capaActual = m_capaActualApartada;
   VinculaEntidades();
   if (respuesta == IDYES) {

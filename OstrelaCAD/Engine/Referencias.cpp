@@ -10,6 +10,7 @@
 #include "OstrelaCAD/Engine/AperturaTemporal.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/IndiceExtensiones.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "Platform/Ui/MessageBox.h"
@@ -42,10 +43,9 @@ int Segmentos(const CEntidad& entidad) {
 
 // Later layers first and, within a layer, later entities first; hidden layers and hidden
 // entities never take part.
-void RecorreCandidatos(const std::vector<std::unique_ptr<CCapa>>& capas, const std::function<bool(const CCapa&)>& capaValida,
-                       const std::function<void(CEntidad&)>& visita) {
+void RecorreCandidatos(const std::vector<std::unique_ptr<CCapa>>& capas, const std::function<void(CEntidad&)>& visita) {
   for (auto capa = capas.rbegin(); capa != capas.rend(); ++capa) {
-    if (((*capa)->m_flags & kCFlagOculta) || !capaValida(**capa)) continue;
+    if ((*capa)->m_flags & kCFlagOculta) continue;
     for (POSITION pos = (*capa)->m_entidades.GetTailPosition(); pos;) {
       CEntidad* entidad = (*capa)->m_entidades.GetPrev(pos);
       if (entidad && !(entidad->m_flags & kEFlagOculta)) visita(*entidad);
@@ -57,7 +57,7 @@ void RecorreCandidatos(const std::vector<std::unique_ptr<CCapa>>& capas, const s
 
 int CDatosGraficos::EntidadesEnPuntoSnap(const double punto[2], std::vector<CEntidad*>& lista) const {
   const double p[4] = {punto[0], punto[1], 0, 1};
-  RecorreCandidatos(m_capas, [](const CCapa&) { return true; }, [&](CEntidad& entidad) {
+  RecorreCandidatos(m_capas, [&](CEntidad& entidad) {
     if (entidad.DentroDeArea(p)) lista.push_back(&entidad);
   });
   return int(lista.size());
@@ -65,11 +65,7 @@ int CDatosGraficos::EntidadesEnPuntoSnap(const double punto[2], std::vector<CEnt
 
 int CDatosGraficos::EntidadesEnRectanguloSnap(const double rect[4], bool soloCalculo,
                                               std::vector<CEntidad*>& lista) const {
-  RecorreCandidatos(
-      m_capas, [&](const CCapa& capa) { return !soloCalculo || (capa.m_flags & kCFlagCalculo); },
-      [&](CEntidad& entidad) {
-        if (entidad.ExtensionSolapa(rect)) lista.push_back(&entidad);
-      });
+  m_indiceExtensiones->Busca(*this, rect, soloCalculo, lista);
   return int(lista.size());
 }
 
@@ -152,16 +148,19 @@ bool CDatosGraficos::BuscaEntidadBajoCursor(const PuntoMundo& mundo) {
   CEntidad* bajoCursor = nullptr;
   {
     cad::AperturaTemporal caja(*this, cad::kCajaEntidadBajoCursor);
-    auto capaValida = [](const CCapa& capa) { return (capa.m_flags & (kCFlagCalculo | cad::kCFlagEntidadBajoCursor)) != 0; };
-    RecorreCandidatos(m_capas, capaValida, [&](CEntidad& entidad) {
+    std::vector<CEntidad*> candidatos;
+    EntidadesEnRectanguloSnap(rect, false, candidatos);
+    for (CEntidad* entidad : candidatos) {
       PuntoMundo p;
-      if (!entidad.ExtensionSolapa(rect) || !entidad.PuntoReferencia(kRefCercano, mundo, mundo, p)) return;
+      if (!(entidad->m_capa->m_flags & (kCFlagCalculo | cad::kCFlagEntidadBajoCursor)) ||
+          !entidad->PuntoReferencia(kRefCercano, mundo, mundo, p))
+        continue;
       const double d = cad::Distancia2P(mundo, p);
       if (d < mejor) {
         mejor = d;
-        bajoCursor = &entidad;
+        bajoCursor = entidad;
       }
-    });
+    }
   }
   if (!bajoCursor) return false;
   if (bajoCursor->m_id != m_idEntidadBajoCursor) {

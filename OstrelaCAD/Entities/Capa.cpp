@@ -24,6 +24,7 @@ void CCapa::Anadir(CDatosGraficos* motor, CEntidad* entidad) {
   if (!entidad) return;
   entidad->AsignarCapa(this);
   entidad->FijarMotor(motor);
+  if (motor) motor->CambiaDibujo();
   m_entidades.AddTail(entidad);
   MarcaCalculoSiConectable(motor, *entidad);
 }
@@ -31,6 +32,7 @@ void CCapa::Anadir(CDatosGraficos* motor, CEntidad* entidad) {
 void CCapa::QuitarEntidad(CDatosGraficos* motor, CEntidad* entidad) {
   POSITION pos = m_entidades.Find(entidad);
   if (!pos) return;
+  if (motor) motor->CambiaDibujo();
   if (motor && entidad->EsDeClase(kClaseEnlace)) SueltaExtremosEnlace(*motor, *entidad);
   if (motor && (entidad->m_flags & kEFlagConectada)) motor->EliminaEntidadesDependientes(entidad->m_id);
   MarcaCalculoSiConectable(motor, *entidad);
@@ -40,6 +42,7 @@ void CCapa::QuitarEntidad(CDatosGraficos* motor, CEntidad* entidad) {
 }
 
 void CCapa::QuitarEntidades(CDatosGraficos* motor, const std::function<bool(const CEntidad*)>& quitar) {
+  if (motor) motor->CambiaDibujo();
   for (POSITION pos = m_entidades.GetHeadPosition(); pos;) {
     const POSITION esta = pos;
     CEntidad* entidad = m_entidades.GetNext(pos);

@@ -196,6 +196,7 @@ POSITION CEntidad::PosicionEnCapa() const { return m_capa ? m_capa->m_entidades.
 int CEntidad::MoverAExtremo(bool alInicio) {
   POSITION pos = PosicionEnCapa();
   if (!pos) return 0;
+  if (m_motor) m_motor->CambiaDibujo();
   m_capa->m_entidades.RemoveAt(pos);
   if (alInicio) m_capa->m_entidades.AddHead(this);
   else m_capa->m_entidades.AddTail(this);
@@ -210,6 +211,7 @@ int CEntidad::IntercambiarConVecina(bool anterior) {
   if (anterior) lista.GetPrev(vecina);
   else lista.GetNext(vecina);
   if (!vecina) return 0;
+  if (m_motor) m_motor->CambiaDibujo();
   lista.SetAt(pos, lista.GetAt(vecina));
   lista.SetAt(vecina, this);
   return 1;
@@ -316,6 +318,7 @@ int CEntidad::ExtensionSolapa(const double rect[4]) const { return cad::Extensio
 
 void CEntidad::NotificarCambio() {
   if (m_id == 0) return;
+  if (m_motor) m_motor->CambiaDibujo();
   const bool motorVinculado = m_motor && m_motor == cad::g_motor;
   if (motorVinculado) m_motor->EnviaMensajeVista(cad::kMsgEntityChanged, WPARAM(DameTipo()), LPARAM(m_id));
   if ((m_flags & kEFlagConectada) && m_motor) m_motor->RecalculaEntidadesDependientes(m_id);
@@ -341,7 +344,9 @@ void CEntidad::ActualizaSombreadosAsociados(bool motorVinculado) {
 }
 
 void CEntidad::Redibujar() const {
-  if (m_motor) m_motor->RedibujaRectangulo(m_extension, 0);
+  if (!m_motor) return;
+  m_motor->CambiaDibujo();
+  m_motor->RedibujaRectangulo(m_extension, 0);
 }
 
 int CEntidad::DibujarCuadroPunto(CDC* dc, const cad::PuntoMundo& punto) const {
