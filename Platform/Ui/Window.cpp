@@ -19,15 +19,24 @@ using kv::WindowRecord;
 
 namespace {
 
-// The messages being handled on this thread, innermost last, for CWnd::Default.
-thread_local std::vector<MSG> t_currentMessages;
-
+// The messages being handled on this thread, for CWnd::Default: a chain through the handlers'
+// frames, innermost first. The thread's head is a plain pointer with nothing to destroy, so windows
+// destroyed after the thread's own teardown (a library's objects freed at process exit) still
+// handle their messages.
 struct CurrentMessage {
-  CurrentMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    t_currentMessages.push_back(MSG{hwnd, message, wParam, lParam, 0, {0, 0}});
+  CurrentMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+      : msg{hwnd, message, wParam, lParam, 0, {0, 0}}, outer(innermost) {
+    innermost = this;
   }
-  ~CurrentMessage() { t_currentMessages.pop_back(); }
+  ~CurrentMessage() { innermost = outer; }
+  CurrentMessage(const CurrentMessage&) = delete;
+  CurrentMessage& operator=(const CurrentMessage&) = delete;
+
+  static thread_local CurrentMessage* innermost;
+  const MSG msg;
+  CurrentMessage* const outer;
 };
+thread_local CurrentMessage* CurrentMessage::innermost = nullptr;
 
 CRect ClientRectOf(const WindowRecord& record) {
   if (record.peer) return record.peer->GetClientRect();
@@ -577,8 +586,8 @@ LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 LRESULT CWnd::Default() {
-  if (t_currentMessages.empty()) return 0;
-  const MSG& msg = t_currentMessages.back();
+  if (!CurrentMessage::innermost) return 0;
+  const MSG& msg = CurrentMessage::innermost->msg;
   return DefWindowProc(msg.message, msg.wParam, msg.lParam);
 }
 
