@@ -40,6 +40,8 @@ cad::PuntoMundo CHerr::PuntoOrto(const cad::PuntoMundo& cursor, const cad::Punto
 
 void CHerr::OnMouseMove(UINT flags, CPoint punto) {
   if (flags == kFlagsPuntoCalculado) return;
+  if (Comun().referencias && m_motor.EstadoGFlag(cad::kGFlagHover) && m_motor.m_tooltip)
+    m_motor.m_tooltip->Retransmite(flags, punto);
   TomaCursor(punto);
   if (Comun().referencias) AplicaAyudas(flags);
   if (PuntoBaseSigueCursor()) m_puntos[1] = m_puntos[0];

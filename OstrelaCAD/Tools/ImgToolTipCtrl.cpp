@@ -126,6 +126,12 @@ void CImgToolTipCtrl::Pop() {
   m_tamanoImagen = CSize(0, 0);
 }
 
+void CImgToolTipCtrl::Retransmite(UINT /*flags*/, CPoint punto) {
+  m_hayRaton = true;
+  m_raton = punto;
+  if (!RectanguloHerramienta().PtInRect(punto)) Pop();
+}
+
 void CImgToolTipCtrl::AsignaInfo(const CString& titulo, const CString& texto, CImageList* imagenes, int imagen,
                                  int ancho, int alto, CWnd* propietario) {
   m_titulo = titulo;
@@ -139,9 +145,9 @@ void CImgToolTipCtrl::AsignaInfo(const CString& titulo, const CString& texto, CI
 
 LRESULT CImgToolTipCtrl::OnMostrar(WPARAM, LPARAM) {
   if (!m_hWnd || (m_titulo.IsEmpty() && m_texto.IsEmpty())) return 0;
-  CPoint raton;
-  if (!m_vista || !kv::MousePositionIn(m_vista->GetSafeHwnd(), raton)) raton = CPoint(0, 0);
-  m_vista->ClientToScreen(&raton);
+  CPoint raton = m_raton;
+  if (!m_hayRaton && (!m_vista || !kv::MousePositionIn(m_vista->GetSafeHwnd(), raton))) raton = CPoint(0, 0);
+  if (m_vista) m_vista->ClientToScreen(&raton);
   const CSize tamano = TamanoContenido();
   SetWindowPos(nullptr, raton.x + kDesplazamientoCursor, raton.y + kDesplazamientoCursor, tamano.cx, tamano.cy,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);

@@ -35,6 +35,9 @@ class CImgToolTipCtrl : public CWnd {
   void AsignaRetrasos(int autoOcultar, int inicial, int repeticion);
   // Hides the tip shown.
   void Pop();
+  // A mouse move over the view relayed by the tools (view client point): the tip shows by the last
+  // point relayed, and a point off the view's client area hides it.
+  void Retransmite(UINT flags, CPoint punto);
   // What the next tip shows; it is shown when the control gets its show message.
   void AsignaInfo(const CString& titulo, const CString& texto, CImageList* imagenes, int imagen, int ancho, int alto,
                   CWnd* propietario);
@@ -69,6 +72,8 @@ class CImgToolTipCtrl : public CWnd {
 
   CWnd* m_vista = nullptr;
   CWnd* m_propietario = nullptr;
+  bool m_hayRaton = false;
+  CPoint m_raton;  // the last point relayed
   DWORD m_estilos = 0;
   int m_anchoMaximo = 0;
   int m_retrasoAutoOcultar = 0, m_retrasoInicial = 0, m_retrasoRepeticion = 0;

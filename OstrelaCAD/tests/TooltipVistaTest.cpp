@@ -1,5 +1,6 @@
 // The view's tooltip and the object-snap markers: made when the host gives the view, and the tip
 // shown by the export.
+#include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/ImgToolTipCtrl.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
@@ -64,6 +65,37 @@ TEST_F(TooltipVistaTest, TheTextSplitsAtTheFirstLineBreakAfterItsFirstCharacter)
   EXPECT_TRUE(tip.IsWindowVisible());
   tip.Pop();
   EXPECT_FALSE(tip.IsWindowVisible());
+}
+
+TEST_F(TooltipVistaTest, WithHoverOnTheToolsRelayMovesThatPlaceAndHideTheTip) {
+  sgOnInitialUpdate(view->GetSafeHwnd());
+  CImgToolTipCtrl& tip = *motor->m_tooltip;
+  CRect cliente;
+  view->GetClientRect(&cliente);
+  const CPoint fuera(cliente.right + 5, 10);
+  motor->ModificaGFlag(cad::kGFlagHover, 1);
+  sgOnMouseMove(0, CPoint(30, 40));
+  sgSetToolTipInfo("Línea\nLongitud: 5", nullptr, 0, 0, 0);
+  kv::PumpPostedMessages();
+  ASSERT_TRUE(tip.IsWindowVisible());
+  CPoint esperado(30 + 16, 40 + 16);  // below and right of the relayed point
+  view->ClientToScreen(&esperado);
+  CRect ventana;
+  tip.GetWindowRect(&ventana);
+  EXPECT_EQ(ventana.TopLeft(), esperado);
+  sgOnMouseMove(0, fuera);
+  EXPECT_FALSE(tip.IsWindowVisible());
+
+  // Without hover the moves are not relayed: the tip stays by the last point relayed.
+  motor->ModificaGFlag(cad::kGFlagHover, 0);
+  sgOnMouseMove(0, CPoint(50, 60));
+  sgSetToolTipInfo("Línea", nullptr, 0, 0, 0);
+  kv::PumpPostedMessages();
+  esperado = fuera + CSize(16, 16);
+  view->ClientToScreen(&esperado);
+  tip.GetWindowRect(&ventana);
+  EXPECT_EQ(ventana.TopLeft(), esperado);
+  tip.Pop();
 }
 
 TEST_F(TooltipVistaTest, WithoutAViewTheTipIsNotShown) {
