@@ -1,7 +1,6 @@
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 
 #include <charconv>
-#include <cstring>
 
 #include "OstrelaItem/OstrelaItem.h"
 
@@ -18,35 +17,40 @@ const kv::Profile& DamePerfilPrograma() {
   return perfil;
 }
 
+namespace {
+
+// In the day's rates text, what lies between the first "abre" and the next "cierra" after it; false
+// without rates or when either mark is missing.
+bool EntreMarcasCambio(const CString& abre, const char* cierra, CString& entre) {
+  if (!g_aplicacion) return false;
+  const CString& texto = g_aplicacion->m_strTiposCambio;
+  const int inicio = texto.Find(abre);
+  if (inicio < 0) return false;
+  const int desde = inicio + abre.GetLength();
+  const int fin = texto.Find(cierra, desde);
+  if (fin < 0) return false;
+  entre = texto.Mid(desde, fin - desde);
+  return true;
+}
+
+}  // namespace
+
 double DameTipoCambioDivisa(const CString& codigo) {
   CString mayusculas = codigo;
   mayusculas.MakeUpper();
   if (mayusculas == "EUR") return 1.0;
-  if (!g_aplicacion) return -1.0;
-  CString clave;
+  CString clave, valor;
   clave.Format("'%s' rate='", mayusculas.GetString());
-  const CString& texto = g_aplicacion->m_strTiposCambio;
-  const int inicio = texto.Find(clave);
-  if (inicio < 0) return -1.0;
-  const int valor = inicio + clave.GetLength();
-  const int fin = texto.Find("'/>", valor);
-  if (fin <= valor) return -1.0;
+  if (!EntreMarcasCambio(clave, "'/>", valor) || valor.IsEmpty()) return -1.0;
   // The published rates carry a point, whatever the user's locale.
   double tipo = 0;
-  if (std::from_chars(texto.GetString() + valor, texto.GetString() + fin, tipo).ec != std::errc()) return -1.0;
+  if (std::from_chars(valor.GetString(), valor.GetString() + valor.GetLength(), tipo).ec != std::errc()) return -1.0;
   return tipo + 1e-6;
 }
 
 CString DameFechaCambioDivisas() {
-  if (!g_aplicacion) return CString();
-  const CString& texto = g_aplicacion->m_strTiposCambio;
-  constexpr const char* kAbre = "Cube time='";
-  const int inicio = texto.Find(kAbre);
-  if (inicio < 0) return CString();
-  const int desde = inicio + int(std::strlen(kAbre));
-  const int fin = texto.Find("'>", desde);
-  if (fin < 0) return CString();
-  CString fecha = texto.Mid(desde, fin - desde);
+  CString fecha;
+  if (!EntreMarcasCambio("Cube time='", "'>", fecha)) return CString();
   return fecha.Trim();
 }
 

@@ -1,7 +1,6 @@
 #include "OstrelaRec/Splash/SplashDownload.h"
 
 #include <curl/curl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -55,9 +54,7 @@ int SplashDownload(const CString& programPath, const CString& name, const CStrin
   if (fileName.IsEmpty()) fileName.Format("%s.png", kv::PathFileTitle(programPath).GetString());
   const CString target = folder + fileName;
 
-  std::time_t localTime = kv::net::StartOf1971();
-  struct stat status {};
-  if (::stat(kv::NativePath(target).c_str(), &status) == 0) localTime = status.st_mtim.tv_sec;
+  const std::time_t localTime = kv::net::LocalCopyTime(target);
 
   CString downloaded;
   if (!DownloadIfNewer(kv::PathFileTitle(programPath), fileName, server, kSplashFolderPath, localTime,

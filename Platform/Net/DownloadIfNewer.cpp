@@ -19,7 +19,9 @@ bool SetFileTime(const CString& path, std::time_t time) {
 
 }  // namespace
 
-std::time_t StartOf1971() {
+std::time_t LocalCopyTime(const CString& path) {
+  struct stat status {};
+  if (::stat(NativePath(path).c_str(), &status) == 0) return status.st_mtim.tv_sec;
   std::tm parts{};
   parts.tm_year = 71;
   parts.tm_mday = 1;

@@ -23,8 +23,9 @@ struct DownloadIfNewerRequest {
 // igual o posterior", "Error de carga en el proceso: %d", ...).
 bool DownloadIfNewer(const DownloadIfNewerRequest& request, CString& out);
 
-// 1 January 1971, 00:00 local time: the date of a local file that does not exist.
-std::time_t StartOf1971();
+// The local copy's modification time, to compare with the server's; 1 January 1971, 00:00 local
+// time, when there is no local copy.
+std::time_t LocalCopyTime(const CString& path);
 
 // A server setting ("host", "host:port" or a URL prefix with its scheme) as a URL prefix; a bare host
 // takes the default scheme ("https://").

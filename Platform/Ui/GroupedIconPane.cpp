@@ -264,7 +264,8 @@ void GroupedIconPane::Pressed(wxMouseEvent& e) {
 
 // Picks an item as the user does: only it (the others lose their selection), or toggled; -1 clears.
 void GroupedIconPane::Pick(int item, bool only, bool toggle) {
-  const bool single = FindRecord(m_hwnd) && (FindRecord(m_hwnd)->style & LVS_SINGLESEL);
+  const WindowRecord* record = FindRecord(m_hwnd);
+  const bool single = record && (record->style & LVS_SINGLESEL);
   if (only || single) {
     std::vector<int> others;
     const std::vector<ListViewItem>& items = ListViewStateOf(m_hwnd).items;

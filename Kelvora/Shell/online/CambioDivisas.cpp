@@ -36,9 +36,10 @@ CString UnirLineas(const std::string& respuesta) {
   return texto;
 }
 
-}  // namespace
-
+// The cache of the rates, in the user's data folder.
 CString RutaCacheCambioDivisas() { return DameRutaDatosUsuario("CambioDivisas.xml"); }
+
+}  // namespace
 
 int DescargarCambioDivisas() {
   CContextoAplicacion* aplicacion = DameAplicacion();

@@ -11,7 +11,4 @@ namespace kelvora {
 // cached rates, when valid, are in force, or none: 0.
 int DescargarCambioDivisas();
 
-// The cache file of the rates, in the user's data folder.
-CString RutaCacheCambioDivisas();
-
 }  // namespace kelvora

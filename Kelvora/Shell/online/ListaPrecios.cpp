@@ -1,6 +1,5 @@
 #include "Kelvora/Shell/online/ListaPrecios.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -25,11 +24,6 @@ constexpr ULONGLONG kMaximoLista = 16 << 20;
 CString SinComillas(CString codigo) {
   for (char marca : {'\'', '`', '\xB4'}) codigo.Remove(marca);
   return codigo;
-}
-
-std::time_t FechaModificacion(const CString& ruta) {
-  struct stat estado {};
-  return ::stat(kv::NativePath(ruta).c_str(), &estado) == 0 ? estado.st_mtim.tv_sec : kv::net::StartOf1971();
 }
 
 // Reads the lines of a list: the header, then the records that read.
@@ -125,7 +119,7 @@ BOOL CListaPrecios::DescargarListaPrecios() {
   if (servidor.IsEmpty()) return FALSE;
   CString objeto, descargado;
   objeto.Format("files/%s", kListaPrecios);
-  if (!DescargarArchivoSiMasReciente(servidor, objeto, FechaModificacion(DameRutaDatos(kListaPrecios)), descargado))
+  if (!DescargarArchivoSiMasReciente(servidor, objeto, kv::net::LocalCopyTime(DameRutaDatos(kListaPrecios)), descargado))
     return FALSE;
   // The rename replaces the old list in one step, and only with a list that reads.
   if (!EsListaPrecios(descargado) ||

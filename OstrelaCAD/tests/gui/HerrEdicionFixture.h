@@ -73,16 +73,7 @@ class HerrEdicionFixture : public VistaHostFixture {
     const std::vector<Recibido> avisos = m_estado.De(cad::kMsgStatusPrompt);
     return avisos.empty() ? 0 : UINT(avisos.back().wParam);
   }
-  std::vector<double> Vertices(const CEntidad* e) const {
-    std::vector<double> xy;
-    for (int k = 0, n = e->DameNumeroPuntos(); k < n; ++k) {
-      double p[4];
-      e->DamePunto(k, p);
-      xy.push_back(p[0]);
-      xy.push_back(p[1]);
-    }
-    return xy;
-  }
+  std::vector<double> Vertices(const CEntidad* e) const { return VerticesPlanta(*e); }
   // Every entity of layer "0" as its vertices, in layer order.
   std::vector<std::vector<double>> Dibujo() const {
     std::vector<std::vector<double>> dibujo;

@@ -104,17 +104,7 @@ class HerrSeleccionGuiTest : public cadtest::VistaHostFixture {
     teclado.Char(tecla, modificadores);
     kv::ProcessEvents(200);
   }
-  std::vector<double> Vertices(int i) const {
-    const CEntidad* e = Entidad(i);
-    std::vector<double> xy;
-    for (int k = 0, n = e->DameNumeroPuntos(); k < n; ++k) {
-      double p[4];
-      e->DamePunto(k, p);
-      xy.push_back(p[0]);
-      xy.push_back(p[1]);
-    }
-    return xy;
-  }
+  std::vector<double> Vertices(int i) const { return cadtest::VerticesPlanta(*Entidad(i)); }
   // The last kept action undone gives the drawing before it back, redone the one after it.
   void DeshacerYRehacer(int i, const std::vector<double>& antes) {
     ASSERT_FALSE(m_vista.m_hechas.empty());

@@ -16,6 +16,18 @@
 
 namespace cadtest {
 
+// An entity's vertices as x, y pairs, in order: what the tool tests compare by value.
+inline std::vector<double> VerticesPlanta(const CEntidad& e) {
+  std::vector<double> xy;
+  for (int k = 0, n = e.DameNumeroPuntos(); k < n; ++k) {
+    double p[4];
+    e.DamePunto(k, p);
+    xy.push_back(p[0]);
+    xy.push_back(p[1]);
+  }
+  return xy;
+}
+
 class VistaHostFixture : public ::testing::Test {
  protected:
   explicit VistaHostFixture(const char* titulo) : m_titulo(titulo) {}
