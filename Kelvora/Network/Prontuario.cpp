@@ -8,6 +8,7 @@
 
 #include "Kelvora/Catalogues/CamposTexto.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Catalogues/bases/ItemConfBajante.h"
 #include "Kelvora/Network/CuadroIncidencias.h"
 #include "Kelvora/Network/Ramal.h"
@@ -23,7 +24,6 @@ namespace {
 CProntuario* g_proyecto = nullptr;
 constexpr double kMilesimas = 1000.0;
 constexpr int kDecimalesEnteros = 0, kDecimalesReales = 2, kFormatoUsuario = 2;
-constexpr const char* kValorCatalogo = "Catalogo";
 
 // Where a profile value of a new project goes.
 struct OpcionPerfil {
@@ -53,7 +53,7 @@ constexpr OpcionPerfil kOpciones[] = {
 };
 constexpr int kNumeroOpciones = int(std::size(kOpciones));
 
-int ValorCatalogo() { return SHORT(DamePerfilPrograma().GetProfileInt(kSeccionPerfil, kValorCatalogo, 0)); }
+int ValorCatalogo() { return SHORT(DamePerfilPrograma().GetProfileInt(kSeccionPerfil, kPerfilCatalogo, 0)); }
 
 // The file name with its extension's dot replaced; the folders keep theirs.
 CString CambiarExtension(CString ruta, const char* nuevo) {
@@ -375,6 +375,6 @@ CString CProntuario::DameRutaBaseConfBajantes() const {
   return ruta;
 }
 
-CString CProntuario::DameNombreCatalogoTuberias() const { return NombreCatalogo("BDatos\\Kelvora02.xml"); }
-CString CProntuario::DameNombreCatalogoAccesorios() const { return NombreCatalogo("BDatos\\Kelvora03.xml"); }
-CString CProntuario::DameNombreCatalogoValvulas() const { return NombreCatalogo("BDatos\\Kelvora04.xml"); }
+CString CProntuario::DameNombreCatalogoTuberias() const { return NombreCatalogo(kArchivoTuberias); }
+CString CProntuario::DameNombreCatalogoAccesorios() const { return NombreCatalogo(kArchivoAccesorios); }
+CString CProntuario::DameNombreCatalogoValvulas() const { return NombreCatalogo(kArchivoValvulas); }

@@ -1,6 +1,7 @@
 // The drawing layers of a project, its grid, symbol categories and libraries, pens and views.
 #include <cmath>
 
+#include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -15,10 +16,6 @@ constexpr DWORD kCFlagOculta = 2;
 constexpr DWORD kCFlagCalculo = 8;
 constexpr short kSinCambio = -1;
 
-constexpr const char* kCapaPlantilla = "Kelvora. Plantilla";
-constexpr const char* kCapaRejilla = "Kelvora. Rejilla";
-constexpr const char* kCapaRotulos = "Kelvora. Rótulos";
-constexpr const char* kCapaEtiquetas = "Kelvora. Etiquetas";
 constexpr const char* kCapasDetalle[] = {"Kelvora. Det1", "Kelvora. Det2"};
 
 // The calculation layers: created in this order, then moved to the end in the order of orden.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/DialogosProyecto.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
@@ -23,9 +24,7 @@ namespace {
 enum : unsigned { kTipoLinea = 1, kTipoPolilinea = 2, kTipoSimbolo = 5, kTipoEtiqueta = 7, kTipoPuntero = 11 };
 
 constexpr int kLongitudSimbolo = 256;
-constexpr const char* kCapaEsquema = "Kelvora. Esquema";
-constexpr const char* kCapaTuberia = "Kelvora. Esquema_Tuberia";
-constexpr const char* kCapasNuevos[] = {kCapaEsquema, "Kelvora. Esquema_Calculo", "Kelvora. Esquema_ApAux"};
+constexpr const char* kCapasNuevos[] = {kCapaEsquema, kCapaCalculo, kCapaApAux};
 constexpr DWORD kFlagsCapaNuevos = 0x1b8;
 constexpr short kColorCapaNuevos = 7;
 constexpr short kEstiloPorCapa = 256;

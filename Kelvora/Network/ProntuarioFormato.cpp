@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/DialogosProyecto.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/res/Cadenas.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kCapaDetalle = "Kelvora. Det2";
 constexpr DWORD kFlagsCapaDetalle = 0x41a4;
 constexpr DWORD kCFlagCalculo = 8, kCFlagOculta = 2;
 constexpr DWORD kGFlagsDetalle[] = {0x8000000, 32};
@@ -49,7 +49,6 @@ constexpr CapaCopiada kCapasCopiadas[] = {
     {"Kelvora. Esquema_Calculo", {-1, 0, -1, -1}}, {"Kelvora. Rótulos", {-1, 0, 255, 0}},
     {"Kelvora. Esquema_Tabla1", {7, 0, 255, 1}},   {"Kelvora. Etiquetas", {14, 0, 255, 0}},
 };
-constexpr const char* kCapaPlantilla = "Kelvora. Plantilla";
 
 struct Caja {
   double xmin, ymin, xmax, ymax;
@@ -175,7 +174,7 @@ int CProntuario::InsertarEnFormato(int vertical, int papel, int cajetin) {
     sgModificaCFlag(cero, kCFlagOculta, 0);
     sgModificaCFlag(cero, kCFlagCalculo, 0);
   }
-  const DWORD detalle = DWORD(sgNuevaCapaEx(kCapaDetalle, kFlagsCapaDetalle, kSinCambio, kSinCambio, kSinCambio, kSinCambio));
+  const DWORD detalle = DWORD(sgNuevaCapaEx(kCapaDetalle2, kFlagsCapaDetalle, kSinCambio, kSinCambio, kSinCambio, kSinCambio));
   if (!detalle) return 0;
   sgBorraCapa(detalle, 0);
   sgAsignaCapaActual(detalle);

@@ -2,6 +2,7 @@
 // the grid's step and the answers to the engine's two measures.
 #include <cmath>
 
+#include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/DialogosProyecto.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/res/Cadenas.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr const char* kCapaPlantilla = "Kelvora. Plantilla";
-constexpr const char* kCapaRejilla = "Kelvora. Rejilla";
-constexpr const char* kCapaRotulos = "Kelvora. Rótulos";
 constexpr DWORD kFlagsPlantilla = 0x814;
 constexpr DWORD kCFlagOculta = 2;
 constexpr double kFraccionAnchoPlantilla = 2.0 / 3.0;

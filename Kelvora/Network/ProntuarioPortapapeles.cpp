@@ -2,6 +2,7 @@
 // back by a paste into the map the pasted entities' duplicates take their elements from.
 #include <cstring>
 
+#include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/ArrayElementos.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kFormatoPortapapeles = "OstrelaKelvoraClipboardDataFormat";
 constexpr int kTamanoBufferArchivo = 4096;
 
 void Borra(CListaElementos& elementos) {

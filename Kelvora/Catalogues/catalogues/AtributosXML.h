@@ -1,6 +1,7 @@
 #pragma once
 // Values of a record node of the XML editor: written in place when the node has the attribute,
 // appended after its others when it has not; integers as "%d", reals as "%f".
+#include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Platform/Core/String.h"
 
 class CXMLNode;
@@ -23,7 +24,3 @@ struct CampoAtributo {
   double Clase::*real = nullptr;
 };
 
-// The catalogue files of the compressors, dryers and tanks, relative to the data folders.
-inline constexpr const char* kArchivoCompresores = "BDatos\\Kelvora01.xml";
-inline constexpr const char* kArchivoSecadores = "BDatos\\Kelvora05.xml";
-inline constexpr const char* kArchivoDepositos = "BDatos\\Kelvora06.xml";

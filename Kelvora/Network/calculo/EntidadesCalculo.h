@@ -8,14 +8,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/Elemento.h"
 
-inline constexpr const char* kCapaEsquema = "Kelvora. Esquema";
-inline constexpr const char* kCapaTuberia = "Kelvora. Esquema_Tuberia";
-inline constexpr const char* kCapaCalculo = "Kelvora. Esquema_Calculo";
-inline constexpr const char* kCapaApAux = "Kelvora. Esquema_ApAux";
-inline constexpr const char* kCapaError = "Kelvora. Esquema_Error";
-inline constexpr const char* kCapaTabla = "Kelvora. Esquema_Tabla1";
 // Flags of the error and table layers when the calculation has to create them.
 inline constexpr DWORD kFlagsCapaResultados = 272;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/elementos/DialogosElementos.h"
 #include "Kelvora/Network/Prontuario.h"
@@ -40,7 +41,6 @@ constexpr double kMetrosPorMilimetro = 0.001;
 constexpr double kFraccionInteriorTubo = 0.95;
 constexpr double kRetranqueoTubo = 0.01;  // m
 constexpr short kColorTubo = 150;
-constexpr const char* kCapaEsquema = "Kelvora. Esquema";
 
 enum class Serie { kProyecto, kMarca, kNinguna };
 
