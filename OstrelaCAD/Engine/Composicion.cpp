@@ -1,4 +1,4 @@
-// The print composition: a sheet with a border and framed views of layers, each at its own scale.
+// The print composition: building the sheet and its items, and drawing them on device contexts.
 #include "OstrelaCAD/Engine/Composicion.h"
 
 #include <cmath>
@@ -15,6 +15,8 @@ namespace {
 
 constexpr COLORREF kPapelBlanco = 0xFFFFFF;
 constexpr double kMilimetrosPorMetro = 1000;
+constexpr double kMmPorPulgada = 25.4;
+constexpr double kUnidadesMetarchivoPorMm = 56.7;  // a context without an attribute context
 constexpr double kToleranciaEscala = 1e-6;
 constexpr double kFraccionConDecimal = 0.1;  // a scale whose fraction passes it shows one decimal
 constexpr LONG kFormatoUsuario = 2;
@@ -24,37 +26,135 @@ CString TextoNumeroEscala(double n) {
   return nuConvertFltToIntlStr(n, fraccion - kFraccionConDecimal > kToleranciaEscala ? 1 : 0, kFormatoUsuario);
 }
 
-}  // namespace
+// Device units per sheet millimetre and the printer's unprintable margin of a context.
+struct UnidadesDispositivo {
+  double kx, ky;
+  int desfaseX, desfaseY;
+  bool conAtributos;
+};
 
-void CComposicion::Inicia(double ancho, double alto, int borde, const double margenes[4], double grosorBorde) {
-  m_items.clear();
-  m_ancho = ancho;
-  m_alto = alto;
-  m_borde = borde;
-  std::copy(margenes, margenes + 4, m_margenes);
-  m_grosorBorde = grosorBorde;
+UnidadesDispositivo UnidadesDe(const CDC* dc) {
+  const CDC* atributos = dc->GetAttribDC();
+  if (!atributos) return {kUnidadesMetarchivoPorMm, kUnidadesMetarchivoPorMm, 0, 0, false};
+  return {atributos->GetDeviceCaps(LOGPIXELSX) / kMmPorPulgada, atributos->GetDeviceCaps(LOGPIXELSY) / kMmPorPulgada,
+          atributos->GetDeviceCaps(PHYSICALOFFSETX), atributos->GetDeviceCaps(PHYSICALOFFSETY), true};
 }
 
-void CComposicion::Imprime(CDatosGraficos& motor, CDC* dc, double pixelesPorMm) const {
-  cad::OrigenGuardado guardado(dc);  // the background mode too, on every way out
-  dc->SetBkMode(TRANSPARENT);
-  if (m_borde) {
-    CPen pluma(PS_SOLID, std::max(1, cad::Redondea(m_grosorBorde * pixelesPorMm)), COLORREF(0));
-    CPen* plumaAnterior = dc->SelectObject(&pluma);
-    CGdiObject* brochaAnterior = dc->SelectStockObject(NULL_BRUSH);
-    dc->Rectangle(cad::Redondea(m_margenes[0] * pixelesPorMm), cad::Redondea(m_margenes[1] * pixelesPorMm),
-                  cad::Redondea((m_ancho - m_margenes[2]) * pixelesPorMm),
-                  cad::Redondea((m_alto - m_margenes[3]) * pixelesPorMm));
-    dc->SelectObject(plumaAnterior);
-    dc->SelectObject(static_cast<CBrush*>(brochaAnterior));
+// Points the engine's transform at layers whose extents' top-left corner is logical (0, 0), `zoom`
+// device units per drawing unit, and draws their entities; the entity `idLeyenda` (0: none) shows
+// `leyenda` instead of its own text, which only texts draw.
+void DibujaCapasDesde(CDatosGraficos& motor, CDC* dc, const std::vector<CCapa*>& capas, const double extension[4],
+                      double zoom, const CString& leyenda, DWORD idLeyenda) {
+  motor.m_desplazamiento[0] = -extension[0];
+  motor.m_desplazamiento[1] = -extension[1];
+  motor.m_escala = zoom;
+  motor.m_escalaInversa = 1 / zoom;
+  for (const CCapa* capa : capas)
+    for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
+      CEntidad* entidad = capa->m_entidades.GetNext(pos);
+      if (!entidad || (entidad->m_flags & kEFlagOculta)) continue;
+      if (idLeyenda && entidad->m_id == idLeyenda) entidad->DibujarConTexto(dc, leyenda);
+      else entidad->Dibujar(dc, nullptr);
+    }
+}
+
+}  // namespace
+
+// Items -------------------------------------------------------------------------------------------
+
+CItemCmp::CItemCmp(CDatosGraficos& motor, std::vector<DWORD> capas, double x, double y, double escala,
+                   const CString& titulo, double valor, DWORD idTitulo)
+    : m_capas(std::move(capas)), m_x(x), m_y(y), m_escala(escala), m_titulo(titulo), m_valor(valor),
+      m_idTitulo(idTitulo), m_motor(motor) {
+  CalcularExtension();
+}
+
+std::vector<CCapa*> CItemCmp::Capas() const {
+  std::vector<CCapa*> capas;
+  for (DWORD id : m_capas)
+    if (CCapa* capa = m_motor.BuscarCapa(id)) capas.push_back(capa);
+  return capas;
+}
+
+bool CItemCmp::CalcularExtension() {
+  std::fill(m_extension, m_extension + 4, 0.0);
+  return cad::UneExtensionesCapas(Capas(), [](const CCapa&) { return true; }, m_extension);
+}
+
+CString CItemCmp::TextoTitulo() const { return cad::TextoLeyendaEscala(m_titulo, m_escala); }
+
+void CItemCmp::Dibujar(CDC* dc) {
+  const UnidadesDispositivo u = UnidadesDe(dc);
+  const cad::VistaGuardada vista(m_motor);
+  const cad::OrigenGuardado origen(dc);
+  if (u.conAtributos) {
+    m_motor.m_escalaImpresion = u.kx;
+    m_motor.m_pixelesPorMmY = u.ky;
   }
-  for (const auto& item : m_items)
-    motor.DibujaCapasAEscala(dc, item->m_capas, item->m_x * pixelesPorMm, item->m_y * pixelesPorMm, pixelesPorMm,
-                             item->m_escala, item->m_titulo, item->m_idLeyenda);
+  m_motor.m_salidaComposicion = 1;
+  m_motor.m_pixelesPorMmComposicion = u.kx;
+  dc->SetWindowOrg(u.desfaseX - cad::Redondea(m_x * u.kx), u.desfaseY - cad::Redondea(m_y * u.ky));
+  DibujaCapasDesde(m_motor, dc, Capas(), m_extension, u.kx * kMilimetrosPorMetro / m_escala,
+                   m_idTitulo ? TextoTitulo() : CString(), m_idTitulo);
+}
+
+void CItemCmp::RecogerCapas(std::map<CString, CCapa*>& capas) const {
+  for (CCapa* capa : Capas())
+    if (capa->m_nombre != "0") capas.emplace(capa->m_nombre, capa);
+}
+
+// The sheet ---------------------------------------------------------------------------------------
+
+void CComposicion::Vaciar() {
+  m_items.clear();
+  m_ancho = m_alto = 0;
+  m_marco = 0;
+  m_grosorMarco = 0;
+}
+
+int CComposicion::AnadirItem(const std::vector<DWORD>& capas, int x, int y, double escala) {
+  return NuevoItem(capas, x, y, escala, {}, 0, 0);
+}
+
+int CComposicion::NuevoItem(const std::vector<DWORD>& capas, double x, double y, double escala,
+                            const CString& titulo, double valor, DWORD idTitulo) {
+  // Every output divides by the scale.
+  if (!(escala > 0 && std::isfinite(escala))) return 0;
+  m_items.push_back(std::make_unique<CItemCmp>(m_motor, capas, x, y, escala, titulo, valor, idTitulo));
+  return 1;
+}
+
+void CComposicion::DibujarMarco(CDC* dc) const {
+  const UnidadesDispositivo u = UnidadesDe(dc);
+  const int izquierda = cad::Redondea(m_margenes[0] * u.kx) - u.desfaseX;
+  const int derecha = izquierda + cad::Redondea((m_ancho - m_margenes[0] - m_margenes[2]) * u.kx);
+  const int arriba = cad::Redondea(m_margenes[1] * u.ky) - u.desfaseY;
+  const int abajo = arriba + cad::Redondea((m_alto - m_margenes[1] - m_margenes[3]) * u.ky);
+  CPen pluma(PS_SOLID, int(m_grosorMarco * u.kx + 0.5), COLORREF(0));
+  const cad::OrigenGuardado origen(dc);
+  CPen* anterior = dc->SelectObject(&pluma);
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetWindowOrg(0, 0);
+  dc->Rectangle(izquierda, arriba, derecha, abajo);
+  dc->SelectObject(anterior);
+}
+
+void CComposicion::DibujarHoja(CDC* dc) {
+  // White paper whatever the view's background: colour 7 then draws black.
+  const cad::VistaGuardada vista(m_motor);
+  m_motor.AsignaColorFondo(kPapelBlanco);
+  Imprimir(dc);
+}
+
+void CComposicion::Imprimir(CDC* dc) {
+  const cad::OrigenGuardado origen(dc);
+  dc->SetBkMode(TRANSPARENT);
+  if (m_marco) DibujarMarco(dc);
+  for (const auto& item : m_items) item->Dibujar(dc);
 }
 
 CComposicion& CDatosGraficos::Composicion() {
-  if (!m_composicion) m_composicion = std::make_unique<CComposicion>();
+  if (!m_composicion) m_composicion = std::make_unique<CComposicion>(*this);
   return *m_composicion;
 }
 
@@ -66,23 +166,13 @@ void CDatosGraficos::DibujaCapasAEscala(CDC* dc, const std::vector<CCapa*>& capa
   m_pixelesPorMmComposicion = pixelesPorMm;
   cad::OrigenGuardado origen(dc);
   dc->SetWindowOrg(-cad::Redondea(x), -cad::Redondea(y));
+  dc->SetBkMode(TRANSPARENT);
   AsignaColorFondo(kPapelBlanco);
   CalculaPixelesPorMilimetro(dc);
   double e[4] = {0, 0, 0, 0};
   cad::UneExtensionesCapas(capas, [](const CCapa&) { return true; }, e);
-  m_desplazamiento[0] = -e[0];
-  m_desplazamiento[1] = -e[1];
-  m_escala = pixelesPorMm * kMilimetrosPorMetro / escala;
-  m_escalaInversa = 1 / m_escala;
-  dc->SetBkMode(TRANSPARENT);
-  const CString leyenda = idLeyenda ? cad::TextoLeyendaEscala(titulo, escala) : CString();
-  for (const CCapa* capa : capas)
-    for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
-      CEntidad* entidad = capa->m_entidades.GetNext(pos);
-      if (entidad->m_flags & kEFlagOculta) continue;
-      if (idLeyenda && entidad->m_id == idLeyenda) entidad->DibujarConTexto(dc, leyenda);
-      else entidad->Dibujar(dc, nullptr);
-    }
+  DibujaCapasDesde(*this, dc, capas, e, pixelesPorMm * kMilimetrosPorMetro / escala,
+                   idLeyenda ? cad::TextoLeyendaEscala(titulo, escala) : CString(), idLeyenda);
 }
 
 namespace cad {
@@ -102,5 +192,5 @@ void CDatosGraficos::ImprimeComposicion(CDC* dc) {
   m_imprimiendo = 1;
   AsignaColorFondo(kPapelBlanco);
   CalculaPixelesPorMilimetro(dc);
-  Composicion().Imprime(*this, dc, m_escalaImpresion);
+  Composicion().Imprimir(dc);
 }

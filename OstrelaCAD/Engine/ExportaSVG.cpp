@@ -7,7 +7,6 @@
 #include "OstrelaCAD/Engine/EscrituraSVG.h"
 #include "OstrelaCAD/Engine/ImagenMetarchivo.h"
 #include "OstrelaCAD/Engine/ExportaSVG.h"
-#include "Platform/Core/AtomicFile.h"
 #include "Platform/Core/Encoding.h"
 #include "Platform/Ui/SysColors.h"
 
@@ -68,6 +67,10 @@ PaginaSVG CalculaPaginaSVG(const RectanguloMundo& e) {
 }
 
 void EscribirCabeceraSVG(CString& salida, double ancho, double alto) {
+  EscribirCabeceraSVG(salida, ancho, alto, ancho, alto);
+}
+
+void EscribirCabeceraSVG(CString& salida, double anchoMm, double altoMm, double anchoVista, double altoVista) {
   salida += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
   salida += "<!DOCTYPE svg PUBLIC \" -//W3C//DTD SVG 1.1//EN\" "
             "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\r\n";
@@ -75,9 +78,38 @@ void EscribirCabeceraSVG(CString& salida, double ancho, double alto) {
   for (const Espacio& espacio : kEspacios) salida.AppendFormat("\t%s=\"%s\"\r\n", espacio.atributo, espacio.nombre);
   salida += "\tversion = \"1.1\"\r\n";
   salida += "\ttext-rendering = \"geometricPrecision\"\r\n";
-  salida.AppendFormat("\twidth = \"%.2fmm\" height = \"%.2fmm\"\r\n", ancho, alto);
-  salida.AppendFormat("\tviewBox = \"0 0 %.2f %.2f\"\r\n", ancho, alto);
+  salida.AppendFormat("\twidth = \"%.2fmm\" height = \"%.2fmm\"\r\n", anchoMm, altoMm);
+  salida.AppendFormat("\tviewBox = \"0 0 %.2f %.2f\"\r\n", anchoVista, altoVista);
   salida += "\tpreserveAspectRatio = \"xMidYMid meet\">\r\n";
+}
+
+void ArchivoSVG::EscribeEntidades(const CDatosGraficos& motor, const std::vector<CEntidad*>& entidades,
+                                  const double* matriz) {
+  // Neighbouring entities mostly share their draw properties: their style is built once.
+  tagLOGDRAWPROP propsEstilo;
+  CString estilo = EstiloSVG(motor, propsEstilo);
+  for (const CEntidad* entidad : entidades) {
+    tagLOGDRAWPROP props;
+    entidad->DamePropiedadesDibujo(props);
+    if (!(props == propsEstilo)) {
+      propsEstilo = props;
+      estilo = EstiloSVG(motor, props);
+    }
+    entidad->ExportarSVG(m_texto, estilo, matriz);
+    if (m_texto.GetLength() >= kPiezaSVG) Vuelca();
+  }
+}
+
+void ArchivoSVG::Vuelca() {
+  const std::string utf8 = TextoSVGAUtf8(m_texto);
+  m_archivo.Write(utf8.data(), utf8.size());
+  m_texto.Empty();
+}
+
+bool ArchivoSVG::Termina() {
+  m_texto += "</svg>\r\n";
+  Vuelca();
+  return m_archivo.Commit();
 }
 
 std::string TextoSVGAUtf8(const CString& texto) {
@@ -95,33 +127,12 @@ int CDatosGraficos::ExportarSVG(const CString& ruta) {
   RectanguloMundo e = RectanguloMundo::De(extension);
   if (!cad::CompletaLadoNulo(e)) return 0;
   const cad::PaginaSVG pagina = cad::CalculaPaginaSVG(e);
-  kv::AtomicFileWriter archivo(ruta);
+  cad::ArchivoSVG archivo(ruta);
   if (!archivo.IsOpen()) return 0;
-  // The text goes to the file in pieces as it grows: a large drawing's never sits whole in memory.
-  CString salida;
-  auto vuelca = [&] {
-    const std::string utf8 = cad::TextoSVGAUtf8(salida);
-    archivo.Write(utf8.data(), utf8.size());
-    salida.Empty();
-  };
-  cad::EscribirCabeceraSVG(salida, pagina.ancho, pagina.alto);
+  cad::EscribirCabeceraSVG(archivo.Texto(), pagina.ancho, pagina.alto);
   {
     const cad::FondoGuardado fondo(*this, ::GetSysColor(COLOR_WINDOW));
-    // Neighbouring entities mostly share their draw properties: their style is built once.
-    tagLOGDRAWPROP propsEstilo;
-    CString estilo = cad::EstiloSVG(*this, propsEstilo);
-    for (CEntidad* entidad : cad::EntidadesExportables(*this)) {
-      tagLOGDRAWPROP props;
-      entidad->DamePropiedadesDibujo(props);
-      if (!(props == propsEstilo)) {
-        propsEstilo = props;
-        estilo = cad::EstiloSVG(*this, props);
-      }
-      entidad->ExportarSVG(salida, estilo, pagina.matriz);
-      if (salida.GetLength() >= cad::kPiezaSVG) vuelca();
-    }
+    archivo.EscribeEntidades(*this, cad::EntidadesExportables(*this), pagina.matriz);
   }
-  salida += "</svg>\r\n";
-  vuelca();
-  return archivo.Commit() ? 1 : 0;
+  return archivo.Termina() ? 1 : 0;
 }

@@ -25,22 +25,17 @@ std::vector<CCapa*> CapasDeIds(const unsigned long* ids, std::size_t cuenta) {
   return capas;
 }
 
-int NuevoItem(std::vector<CCapa*> capas, double x, double y, double escala, const char* titulo, double valor,
-              unsigned long leyenda) {
-  auto item = std::make_unique<CItemCmp>();
-  item->m_capas = std::move(capas);
-  item->m_x = x;
-  item->m_y = y;
-  item->m_escala = escala;
-  item->m_titulo = titulo ? titulo : "";
-  item->m_valor = valor;
-  item->m_idLeyenda = DWORD(leyenda);
-  for (const CCapa* capa : item->m_capas) {
-    double extension[4];
-    if (capa->DameExtension(extension)) cad::UnionExtensiones(item->m_extension, extension);
-  }
-  g_motor->Composicion().AnadeItem(std::move(item));
-  return 1;
+// The ids of the layers named, in the ids' order, each once; ids naming no layer are dropped.
+std::vector<DWORD> IdsDeCapas(const unsigned long* ids, std::size_t cuenta) {
+  std::vector<DWORD> capas;
+  for (const CCapa* capa : CapasDeIds(ids, cuenta)) capas.push_back(capa->m_id);
+  return capas;
+}
+
+int NuevoItem(const unsigned long* ids, std::size_t cuenta, double x, double y, double escala, const char* titulo,
+              double valor, unsigned long leyenda) {
+  return g_motor->Composicion().NuevoItem(IdsDeCapas(ids, cuenta), x, y, escala, titulo ? titulo : "", valor,
+                                          DWORD(leyenda));
 }
 
 int ExtensionCapas(const std::vector<CCapa*>& capas, double* x1, double* y1, double* x2, double* y2) {
@@ -67,15 +62,23 @@ KV_EXPORT int sgInitCmp(double ancho, double alto, int borde, double izquierdo, 
                         double inferior, double grosor) {
   return cad::Exportacion(0, [&](int& result) {
     if (!g_motor) return;
-    const double margenes[4] = {izquierdo, superior, derecho, inferior};
-    g_motor->Composicion().Inicia(ancho, alto, borde, margenes, grosor);
+    CComposicion& hoja = g_motor->Composicion();
+    hoja.Vaciar();
+    hoja.m_ancho = ancho;
+    hoja.m_alto = alto;
+    hoja.m_marco = borde;
+    hoja.m_margenes[0] = izquierdo;
+    hoja.m_margenes[1] = superior;
+    hoja.m_margenes[2] = derecho;
+    hoja.m_margenes[3] = inferior;
+    hoja.m_grosorMarco = grosor;
     result = 1;
   });
 }
 
 KV_EXPORT_CPP int sgNewItemCmp(unsigned long* ids, int cuenta, int x, int y, double escala) {
   return cad::Exportacion(0, [&](int& result) {
-    if (g_motor && cuenta >= 0) result = NuevoItem(CapasDeIds(ids, std::size_t(cuenta)), x, y, escala, "", 0, 0);
+    if (g_motor && cuenta >= 0) result = g_motor->Composicion().AnadirItem(IdsDeCapas(ids, std::size_t(cuenta)), x, y, escala);
   });
 }
 
@@ -83,7 +86,7 @@ KV_EXPORT_CPP int sgNewItemCmp(unsigned long* ids, int cuenta, double x, double 
                                double valor, unsigned long leyenda) {
   return cad::Exportacion(0, [&](int& result) {
     if (g_motor && cuenta >= 0)
-      result = NuevoItem(CapasDeIds(ids, std::size_t(cuenta)), x, y, escala, titulo, valor, leyenda);
+      result = NuevoItem(ids, std::size_t(cuenta), x, y, escala, titulo, valor, leyenda);
   });
 }
 
@@ -91,7 +94,7 @@ KV_EXPORT_CPP int sgNewItemCmp(const std::vector<unsigned long>& ids, const doub
                                const double& escala, const char* titulo, const double& valor,
                                const unsigned long& leyenda) {
   return cad::Exportacion(0, [&](int& result) {
-    if (g_motor) result = NuevoItem(CapasDeIds(ids.data(), ids.size()), x, y, escala, titulo, valor, leyenda);
+    if (g_motor) result = NuevoItem(ids.data(), ids.size(), x, y, escala, titulo, valor, leyenda);
   });
 }
 

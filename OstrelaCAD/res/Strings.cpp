@@ -226,6 +226,7 @@ constexpr kv::StringEntry kStrings[] = {
     {8007, "Negro"},
     {8008, "Gris oscuro"},
     {8009, "Gris claro"},
+    {10204, "Exportando composición"},
     {10206, "No puede abrir el fichero porque está generado con una versión más reciente de la interfaz gráfica OstrelaCAD.dll.\nVersión del fichero: 0x%X.\nVersión de OstrelaCAD.dll: 0x%X.\nActualice Componentes Comunes."},
     {10209, "Se dispone a borrar el estilo de acotación '%1'. \n¿ Desea continuar ?"},
     {10210, "No está permitido eliminar el estilo de acotación marcado como estilo actual."},

@@ -216,7 +216,7 @@ TEST_F(ComposicionTest, ExportDialogDispatchesByTheChosenKind) {
     int resultado;
     const char* firma;
   } casos[] = {
-      {1, "cad_dlg.dwg", 0, nullptr},       {18, "cad_dlg.dxf", 0, nullptr}, {19, "cad_dlg.wmf", 1, ""},
+      {1, "cad_dlg.dwg", 0, nullptr},       {18, "cad_dlg.dxf", 0, nullptr}, {19, "cad_dlg.wmf", 1, "\xD7\xCD\xC6\x9A"},
       {20, "cad_dlg.emf", 1, "\x01"}, {22, "cad_dlg.pdf", 1, "%PDF-"},
   };
   for (const auto& caso : casos) {
@@ -227,9 +227,11 @@ TEST_F(ComposicionTest, ExportDialogDispatchesByTheChosenKind) {
       return INT_PTR(IDOK);
     });
     kv::MessageBoxScript cajas;
+    if (!caso.resultado) cajas.Answer(IDOK);
     EXPECT_EQ(sgExportaFicheroCmp(1.0), caso.resultado) << caso.indice;
     kv::SetFileDialogHook(anterior);
-    EXPECT_TRUE(cajas.Boxes().empty());
+    // DWG and DXF have no writer: the dialog says the format is not available.
+    EXPECT_EQ(cajas.Boxes().size(), caso.resultado ? 0u : 1u) << caso.indice;
     EXPECT_EQ(std::filesystem::exists(carpeta / caso.fichero), caso.firma != nullptr) << caso.indice;
     if (caso.firma) {
       EXPECT_EQ(Lee(carpeta / caso.fichero).rfind(caso.firma, 0), 0u) << caso.indice;
