@@ -1,0 +1,163 @@
+#include "Kelvora/Shell/hoja/PropSheet.h"
+
+#include "Kelvora/Catalogues/NombresGlobales.h"
+#include "Kelvora/Catalogues/res/Cadenas.h"
+#include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/controles/OstrelaDoc.h"
+#include "Kelvora/Shell/aplicacion/Kelvora.h"
+#include "Kelvora/Shell/res/Recursos.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaItem/OstrelaItem.h"
+#include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Core/Path.h"
+#include "Platform/Ui/DataExchange.h"
+#include "Platform/Ui/Menu.h"
+#include "Platform/Ui/MessageBox.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr int kAnchoBarra = 100;
+constexpr int kAnchoIconos = 32;
+constexpr UINT kPeriodoInicio = 10;  // ms
+constexpr const char* kListaPrecios = "KVRPrice.csv";
+
+bool ArchivoExiste(const CString& ruta) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(kv::NativePath(ruta), error);
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CPropSheet, CMFCPropertySheet)
+  ON_WM_TIMER()
+  ON_WM_SIZE()
+  ON_WM_GETMINMAXINFO()
+END_MESSAGE_MAP()
+
+CPropSheet::CPropSheet(LPCTSTR titulo, CWnd* padre, UINT paginaInicial)
+    : CMFCPropertySheet(titulo, padre, paginaInicial),
+      m_pagGeneral(IDD_PAGINA_GENERAL),
+      m_pagEsquema(IDD_PAGINA_ESQUEMA),
+      m_pagDetalle(IDD_PAGINA_DETALLE),
+      m_pagListado(IDD_PAGINA_LISTADO),
+      m_pagCatalogo(IDD_PAGINA_CATALOGO),
+      m_pagAbout(IDD_PAGINA_ABOUT) {
+  SetLook(PropSheetLook_OutlookBar, kAnchoBarra);
+  SetIconsList(IDB_ICONOS_PAGINAS, kAnchoIconos);
+  for (CMFCPropertyPage* pagina : {&m_pagGeneral, &m_pagEsquema, &m_pagDetalle, &m_pagListado, &m_pagCatalogo, &m_pagAbout})
+    AddPage(pagina);
+}
+
+CPropSheet::~CPropSheet() {
+  DameControlDocumentos().ReleaseDispatch();  // the control goes with the window that holds it
+  if (CKelvora* aplicacion = DameKelvora()) {
+    ucLimpiarBase(aplicacion->m_lstConfBajantes);
+    ucLimpiarBase(aplicacion->m_lstBasesPreciosUser);
+    aplicacion->m_listaPrecios.LimpiarListaPrecios();
+  }
+}
+
+BOOL CPropSheet::PreCreateWindow(CREATESTRUCT& cs) {
+  // A resizable captioned window with a system menu and the minimize and maximize boxes.
+  cs.style |= WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CAPTION | WS_SYSMENU;
+  return CMFCPropertySheet::PreCreateWindow(cs);
+}
+
+BOOL CrearControlDocumentos(CWnd* hoja) {
+  (void)hoja;  // the control draws nothing: it needs no window of the sheet
+  if (DameControlDocumentos().Create()) return TRUE;
+  AfxMessageBox(AfxFormatString1(IDS_NO_CARGA_CONTROL, kv::LoadModuleString(IDS_OSTRELADOC)));
+  return FALSE;
+}
+
+BOOL CPropSheet::OnInitDialog() {
+  CKelvora& aplicacion = *DameKelvora();
+  if (!CrearControlDocumentos(this)) return FALSE;
+  if (!aplicacion.CrearListaImagenes()) return FALSE;
+  sgOnCreateMainFrame(m_hWnd);
+  sgCreaBarraPropiedades(m_hWnd, 0);
+  aplicacion.CargarBases();
+  aplicacion.m_pProntuario->AsignarModelosPorDefecto();
+
+  const kv::Profile& perfil = DamePerfilPrograma();
+  if (aplicacion.m_strArchivo.IsEmpty())
+    aplicacion.m_strArchivo = perfil.GetProfileString(kSeccionPerfil, kPerfilArchivo, "");
+  aplicacion.m_strCSS = perfil.GetProfileString(kSeccionPerfil, kPerfilCSS, "Segoe - Office");
+  aplicacion.m_nAutoUpdate = int(perfil.GetProfileInt(kSeccionPerfil, kPerfilAutoUpdate, 1));
+  if (!ArchivoExiste(aplicacion.m_strArchivo)) aplicacion.m_strArchivo.Empty();
+  if (!aplicacion.m_strArchivo.IsEmpty()) aplicacion.m_pProntuario->Abrir(aplicacion.m_strArchivo, 0);
+
+  const BOOL resultado = CMFCPropertySheet::OnInitDialog();
+  aplicacion.m_pProntuario->m_bModificado = 0;
+  SetTimer(kTimerInicio, kPeriodoInicio);
+  if (CWnd* aceptar = GetDlgItem(IDOK)) aceptar->ShowWindow(SW_HIDE);
+  if (CWnd* cerrar = GetDlgItem(IDCANCEL)) cerrar->SetWindowText(kv::LoadModuleString(IDS_CERRAR));
+  if (aplicacion.m_strArchivo.IsEmpty()) aplicacion.m_pProntuario->NuevoDocumento();
+
+  CRect marco, cliente, boton;
+  GetWindowRect(&marco);
+  m_sizeMinimo = marco.Size();
+  GetClientRect(&cliente);
+  GetTabControl()->GetWindowRect(&marco);
+  m_nAltoReservado = cliente.Height() - marco.Height();
+  GetDlgItem(IDCANCEL)->GetWindowRect(&boton);
+  ScreenToClient(&boton);
+  m_nMargenBoton = cliente.bottom - boton.bottom;
+  m_bDisposicionPendiente = 0;
+  AjustarDisposicion();
+  nuAjustarEtiquetas(this);
+  return resultado;
+}
+
+void CPropSheet::AjustarDisposicion() {
+  CWnd* barra = GetTabControl();
+  CWnd* cerrar = GetDlgItem(IDCANCEL);
+  if (!barra || !cerrar) return;
+  CRect cliente, rectBarra, rectBoton;
+  GetClientRect(&cliente);
+  barra->GetWindowRect(&rectBarra);
+  ScreenToClient(&rectBarra);
+  const int alto = cliente.Height() - m_nAltoReservado;
+  barra->SetWindowPos(nullptr, 0, 0, rectBarra.Width(), alto, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (GetKeyState(VK_CONTROL) < 0) return;  // the pages and the button follow on the next size without Ctrl
+  cerrar->GetWindowRect(&rectBoton);
+  cerrar->SetWindowPos(nullptr, cliente.right - m_nMargenBoton - rectBoton.Width(),
+                       cliente.bottom - m_nMargenBoton - rectBoton.Height(), 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  for (int i = 0; i < GetPageCount(); ++i) {
+    CPropertyPage* pagina = GetPage(i);
+    if (!pagina->m_hWnd) continue;
+    CRect rectPagina;
+    pagina->GetWindowRect(&rectPagina);
+    ScreenToClient(&rectPagina);
+    pagina->SetWindowPos(nullptr, 0, 0, cliente.right - rectPagina.left - m_nMargenBoton, alto,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+BOOL CPropSheet::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return TRUE;  // Escape never closes the program
+  return CMFCPropertySheet::PreTranslateMessage(msg);
+}
+
+void CPropSheet::OnTimer(UINT_PTR id) {
+  if (id == kTimerInicio) {
+    KillTimer(kTimerInicio);
+    CKelvora& aplicacion = *DameKelvora();
+    aplicacion.m_listaPrecios.DescargarListaPrecios();
+    aplicacion.m_listaPrecios.CargarListaPrecios(kListaPrecios);
+  }
+  CMFCPropertySheet::OnTimer(id);
+}
+
+void CPropSheet::OnSize(UINT tipo, int cx, int cy) {
+  CMFCPropertySheet::OnSize(tipo, cx, cy);
+  if (!m_bDisposicionPendiente) AjustarDisposicion();
+}
+
+void CPropSheet::OnGetMinMaxInfo(MINMAXINFO* info) {
+  CMFCPropertySheet::OnGetMinMaxInfo(info);
+  if (!m_bDisposicionPendiente) info->ptMinTrackSize = POINT{m_sizeMinimo.cx, m_sizeMinimo.cy};
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The main window: one property sheet with the program's pages behind an outlook bar, resizable,
+// that sets the program up when it opens and drives the start-up work from a one-shot timer.
+#include "Platform/Ui/PropertySheet.h"
+
+// The pages, in the order of the bar; the 3D page comes in with its control.
+enum : int {
+  kPaginaGeneral = 0,
+  kPaginaEsquema = 1,
+  kPaginaDetalle = 2,
+  kPaginaListado = 3,
+  kPaginaCatalogo = 4,
+  kPaginaAbout = 5,
+};
+
+inline constexpr UINT_PTR kTimerInicio = 123;
+inline constexpr UINT kIdControlDocumentos = 101;
+
+class CPropSheet : public CMFCPropertySheet {
+ public:
+  CPropSheet(LPCTSTR titulo, CWnd* padre, UINT paginaInicial);
+  // Empties the riser configurations, the user price bases and the price list.
+  ~CPropSheet() override;
+
+  BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+  void AjustarDisposicion();
+
+  int m_nModoDibujoPedido = 1;  // 1 schema, 2 detail
+  int m_nModoDibujoActual = 1;
+  int m_bDisposicionPendiente = 1;
+  int m_nAltoReservado = 0;
+  int m_nMargenBoton = 0;
+  CSize m_sizeMinimo;
+
+ protected:
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  void OnTimer(UINT_PTR id);
+  void OnSize(UINT tipo, int cx, int cy);
+  void OnGetMinMaxInfo(MINMAXINFO* info);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CMFCPropertyPage m_pagGeneral;
+  CMFCPropertyPage m_pagEsquema;
+  CMFCPropertyPage m_pagDetalle;
+  CMFCPropertyPage m_pagListado;
+  CMFCPropertyPage m_pagCatalogo;
+  CMFCPropertyPage m_pagAbout;
+};
+
+// Creates the program's document manager (control 101 of the sheet) by its class id; shows 2602
+// with "OstrelaDocMng" and answers FALSE when it cannot.
+BOOL CrearControlDocumentos(CWnd* hoja);
