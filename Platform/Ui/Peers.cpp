@@ -194,11 +194,20 @@ class TopLevelPeer : public WxPeer {
     }
   }
   void Show(bool show) override {
+    if (show) ApplyTrackingLimits();
     m_widget->Show(show);
     if (show) m_widget->Raise();
   }
 
  private:
+  // The smallest size the user may drag the window to, as the window answers WM_GETMINMAXINFO
+  // when it is shown (the toolkit takes it as the window's minimum size).
+  void ApplyTrackingLimits() {
+    MINMAXINFO info{};
+    Guarded([&] { ::SendMessage(m_hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info)); });
+    if (info.ptMinTrackSize.x > 0 || info.ptMinTrackSize.y > 0)
+      m_widget->SetMinSize(wxSize(int(info.ptMinTrackSize.x), int(info.ptMinTrackSize.y)));
+  }
   static DWORD GetWindowLongStyle(HWND hwnd) {
     const WindowRecord* r = FindRecord(hwnd);
     return r ? r->style : 0;

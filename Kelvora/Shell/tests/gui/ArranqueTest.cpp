@@ -22,9 +22,11 @@ using kelvora::kClaveMaquina;
 #include "Platform/Com/Dispatch.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Registry.h"
+#include "Platform/Core/Shell.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ScreenDpi.h"
+#include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -162,6 +164,74 @@ TEST_F(Arranque, AProjectDeletedSinceTheLastRunGivesANewProject) {
   Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet&) { EXPECT_TRUE(aplicacion.m_strArchivo.IsEmpty()); });
   EXPECT_TRUE(m_mensajes.empty());
   EXPECT_EQ(Perfil(kPerfilArchivo), "");
+}
+
+CRect Rectangulo(CWnd& hoja, CWnd* ventana) {
+  CRect rect;
+  ventana->GetWindowRect(&rect);
+  hoja.ScreenToClient(&rect);
+  return rect;
+}
+
+CRect Desplazado(CRect rect, int dx, int dy) {
+  rect.OffsetRect(dx, dy);
+  return rect;
+}
+
+// Resizes the sheet by (dx, dy) as a user does, and lets the layout follow.
+void Agrandar(CPropSheet& hoja, int dx, int dy) {
+  CRect marco;
+  hoja.GetWindowRect(&marco);
+  hoja.SetWindowPos(nullptr, 0, 0, marco.Width() + dx, marco.Height() + dy, SWP_NOMOVE | SWP_NOZORDER);
+  kv::ProcessEvents(100);
+}
+
+void TeclaControl(const char* accion) {
+  ASSERT_EQ(kv::RunProcess({"xdotool", accion, "Control_L"}, true).exitCode, 0);
+  kv::ProcessEvents(50);
+}
+
+TEST_F(Arranque, TheLayoutFollowsTheSizeAndWithCtrlOnlyTheBar) {
+  CKelvora kelvora;
+  Ejecutar(kelvora, {}, [&](CKelvora&, CPropSheet& hoja) {
+    CWnd* barra = hoja.GetTabControl();
+    CWnd* cerrar = hoja.GetDlgItem(IDCANCEL);
+    CWnd* pagina = hoja.GetActivePage();
+    const CRect barra0 = Rectangulo(hoja, barra), cerrar0 = Rectangulo(hoja, cerrar), pagina0 = Rectangulo(hoja, pagina);
+
+    Agrandar(hoja, 120, 80);
+    EXPECT_EQ(Rectangulo(hoja, barra).Height(), barra0.Height() + 80);
+    EXPECT_EQ(Rectangulo(hoja, barra).Width(), barra0.Width());
+    EXPECT_EQ(Rectangulo(hoja, cerrar), Desplazado(cerrar0, 120, 80));
+    EXPECT_EQ(Rectangulo(hoja, pagina).Size(), pagina0.Size() + CSize(120, 80));
+    EXPECT_EQ(Rectangulo(hoja, pagina).TopLeft(), pagina0.TopLeft());
+
+    TeclaControl("keydown");
+    Agrandar(hoja, 40, 30);
+    EXPECT_EQ(Rectangulo(hoja, barra).Height(), barra0.Height() + 110);
+    EXPECT_EQ(Rectangulo(hoja, cerrar), Desplazado(cerrar0, 120, 80)) << "with Ctrl the button stays";
+    EXPECT_EQ(Rectangulo(hoja, pagina).Size(), pagina0.Size() + CSize(120, 80)) << "with Ctrl the page stays";
+    TeclaControl("keyup");
+    Agrandar(hoja, 10, 0);
+    EXPECT_EQ(Rectangulo(hoja, cerrar), Desplazado(cerrar0, 170, 110)) << "they follow on the next size";
+    EXPECT_EQ(Rectangulo(hoja, pagina).Size(), pagina0.Size() + CSize(170, 110));
+  });
+}
+
+TEST_F(Arranque, TheWindowCannotBeDraggedBelowItsFirstSize) {
+  CKelvora kelvora;
+  Ejecutar(kelvora, {}, [&](CKelvora&, CPropSheet& hoja) {
+    wxWindow* ventana = hoja.GetWidget();
+    ASSERT_NE(ventana, nullptr);
+    const wxSize primero = ventana->GetSize();
+    EXPECT_EQ(ventana->GetMinSize(), wxSize(hoja.m_sizeMinimo.cx, hoja.m_sizeMinimo.cy));
+    for (const wxSize& menor : {wxSize(primero.x - 100, primero.y), wxSize(primero.x, primero.y - 100)}) {
+      ventana->SetSize(menor);  // as a drag of the frame asks the toolkit
+      kv::ProcessEvents(50);
+      EXPECT_GE(ventana->GetSize().x, ventana->GetMinSize().x);
+      EXPECT_GE(ventana->GetSize().y, ventana->GetMinSize().y);
+    }
+  });
 }
 
 TEST_F(Arranque, InEnglishTheLanguageLibrarySpeaks) {
