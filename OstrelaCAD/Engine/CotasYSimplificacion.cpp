@@ -12,6 +12,7 @@
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/DlgForzarCota.h"
+#include "OstrelaCAD/Tools/DlgSimplificar.h"
 #include "OstrelaNum/OstrelaNum.h"
 
 namespace {
@@ -20,8 +21,16 @@ constexpr UINT kOpSimplificar = 26;
 constexpr UINT kOpCota = 17;
 constexpr LONG kFormatoNumero = 3;
 
+// The tolerance dialog, offering the value last confirmed in this process.
+bool PreguntaConDialogo(CDatosGraficos& motor, double& tolerancia) {
+  CDlgSimplificar dialogo(CWnd::FromHandle(motor.m_hWndFrame));
+  if (dialogo.DoModal() != IDOK) return false;
+  tolerancia = dialogo.m_longitudMinima;
+  return true;
+}
+
 cad::PreguntaTolerancia& Pregunta() {
-  static cad::PreguntaTolerancia pregunta;
+  static cad::PreguntaTolerancia pregunta = PreguntaConDialogo;
   return pregunta;
 }
 
@@ -36,7 +45,6 @@ cad::PreguntaTolerancia cad::AsignaPreguntaTolerancia(PreguntaTolerancia pregunt
 int CDatosGraficos::SimplificaSeleccion(double t) {
   if (t <= cad::kTolerancia) {
     double pedida = m_toleranciaSimplificar;
-    // Until the tolerance dialog is installed, the last confirmed tolerance is taken as confirmed.
     if (Pregunta() && !Pregunta()(*this, pedida)) return 0;
     m_toleranciaSimplificar = t = pedida;
   }

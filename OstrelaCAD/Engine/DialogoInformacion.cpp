@@ -1,13 +1,23 @@
 #include "OstrelaCAD/Engine/DialogoInformacion.h"
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/DialogosMotor.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/Tools/DlgInformacion.h"
 
 namespace cad {
 namespace {
-EjecutorDialogoInformacion g_ejecutor = nullptr;
+
+int EjecutaDialogo(CDatosGraficos& motor) {
+  CDlgInformacion dialogo(motor, CWnd::FromHandle(motor.m_hWndFrame));
+  const DialogoMotorAbierto abierto(motor, dialogo, false);
+  return dialogo.DoModal() == IDOK ? 1 : 0;
+}
+
+EjecutorDialogoInformacion g_ejecutor = EjecutaDialogo;
+
 }  // namespace
 
 EjecutorDialogoInformacion AsignaDialogoInformacion(EjecutorDialogoInformacion ejecutor) {

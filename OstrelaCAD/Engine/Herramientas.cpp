@@ -18,6 +18,8 @@
 #include "OstrelaCAD/Tools/HerrCotaLineal.h"
 #include "OstrelaCAD/Tools/HerrConectar.h"
 #include "OstrelaCAD/Tools/HerrCopiar.h"
+#include "OstrelaCAD/Tools/HerrCopiarPropiedades.h"
+#include "OstrelaCAD/Tools/HerrDividir.h"
 #include "OstrelaCAD/Tools/HerrDescomponer.h"
 #include "OstrelaCAD/Tools/HerrEnlace.h"
 #include "OstrelaCAD/Tools/HerrEsquina.h"
@@ -110,6 +112,8 @@ std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
     case kHerrConectar: return std::make_unique<CHerrConectar>(motor, comando);
     case kHerrDescomponer: return std::make_unique<CHerrDescomponer>(motor, comando);
     case kHerrEnlace: return std::make_unique<CHerrEnlace>(motor, comando);
+    case kHerrDividir: return std::make_unique<CHerrDividir>(motor, comando);
+    case kHerrCopiarPropiedades: return std::make_unique<CHerrCopiarPropiedades>(motor, comando);
     case kHerrDistancia: return std::make_unique<CHerrDistancia>(motor, comando);
     case kHerrArea: return std::make_unique<CHerrArea>(motor, comando);
     case kHerrIdentificarPunto: return std::make_unique<CHerrIDPoint>(motor, comando);

@@ -5,6 +5,7 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/VistaGuardada.h"
+#include "OstrelaCAD/Engine/VistaPrevia.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "Platform/Gdi/DC.h"
 
@@ -84,23 +85,31 @@ void CDatosGraficos::DibujaEnRectangulo(CDC* dc, const CRect& rect) {
 
 void CDatosGraficos::DibujaEntidadEnRectangulo(CDC* dc, CEntidad* entidad, const CRect& rect, double zoom,
                                                 int todasCapas, int grisPorCapa) {
-  if (!entidad) return;
-  dc->FillSolidRect(&rect, m_colorFondo);
+  if (entidad) cad::DibujaVistaPrevia(*this, entidad, dc, rect, zoom, todasCapas, grisPorCapa);
+}
+
+void cad::DibujaVistaPrevia(CDatosGraficos& motor, CEntidad* entidad, CDC* dc, const CRect& rect, double zoom,
+                            int todasCapas, int grisPorCapa) {
+  dc->FillSolidRect(&rect, motor.m_colorFondo);
   CRect interior = rect;
   interior.DeflateRect(kMargen, kMargen);
   cad::OrigenGuardado origen(dc);
   dc->SetWindowOrg(-kMargen, -kMargen);
-  const RectanguloMundo e = RectanguloMundo::De(entidad->DameExtension());
+  std::vector<CEntidad*> dibujadas;
+  if (entidad) dibujadas.push_back(entidad);
+  else dibujadas = motor.m_seleccion;
+  double extremos[4] = {0, 0, 0, 0};
+  if (dibujadas.empty() || !motor.CalculaExtensionGrupo(dibujadas, extremos)) return;
+  const RectanguloMundo e = RectanguloMundo::De(extremos);
   if (cad::Degenerado(e)) return;
-  const double extremos[4] = {e.xmin, e.ymax, e.xmax, e.ymin};
-  cad::VistaGuardada vista(*this);
-  cad::AjustaVista(*this, interior.Size(), cad::Cuadrado(e, 0.4 * zoom), true);
+  cad::VistaGuardada vista(motor);
+  cad::AjustaVista(motor, interior.Size(), cad::Cuadrado(e, 0.4 * zoom), true);
   {
     CPen gris(PS_SOLID, 1, kGrisContexto), claro(PS_SOLID, 1, kGrisClaro);
     PlumaYBrochaGuardadas guardadas(dc);
     dc->SelectStockObject(NULL_BRUSH);
     if (!grisPorCapa) dc->SelectObject(&gris);
-    for (const auto& capa : m_capas) {
+    for (const auto& capa : motor.m_capas) {
       const bool calculo = (capa->m_flags & kCFlagCalculo) != 0;
       if (!todasCapas && !calculo) continue;
       if (grisPorCapa) dc->SelectObject(calculo ? &gris : &claro);
@@ -110,7 +119,7 @@ void CDatosGraficos::DibujaEntidadEnRectangulo(CDC* dc, CEntidad* entidad, const
       }
     }
   }
-  entidad->Dibujar(dc, nullptr);
+  for (CEntidad* dibujada : dibujadas) dibujada->Dibujar(dc, nullptr);
 }
 
 void CDatosGraficos::DibujaGrupoEnRectangulo(CDC* dc, const std::vector<CEntidad*>& grupo, const CRect& rect,

@@ -1,7 +1,7 @@
 #pragma once
 // How the engine asks the user for the tolerance of simplifying the selection: given the last
 // confirmed tolerance, it answers false when cancelled, else true with the tolerance chosen. The
-// tolerance dialog installs itself here; tests answer in its place.
+// tolerance dialog asks unless something else is installed (tests answer in its place).
 #include <functional>
 
 class CDatosGraficos;

@@ -8,7 +8,8 @@
 
 namespace cad {
 
-bool SeleccionaPorVentana(CDatosGraficos& motor, CPoint punto, bool alternar, bool mayusculas) {
+bool SeleccionaPorVentana(CDatosGraficos& motor, CPoint punto, bool alternar, bool mayusculas,
+                          std::vector<CEntidad*>* encontradas) {
   if (!IsWindow(motor.m_hWndVista)) return false;
   CQ4RectTracker banda;
   if (!banda.TrackRubberBand(CWnd::FromHandle(motor.m_hWndVista), punto, TRUE)) return false;
@@ -21,15 +22,16 @@ bool SeleccionaPorVentana(CDatosGraficos& motor, CPoint punto, bool alternar, bo
   }
   double mundo[4];
   motor.ConvierteRectanguloAMundo(ventana, mundo);
-  std::vector<CEntidad*> encontradas;
-  motor.BuscaEntidadesEnRectangulo(mundo, encontradas, cruce ? 1 : 0);
-  if (encontradas.empty()) {
+  std::vector<CEntidad*> dentro;
+  motor.BuscaEntidadesEnRectangulo(mundo, dentro, cruce ? 1 : 0);
+  if (dentro.empty()) {
     if (!mayusculas) motor.AnulaSeleccion();
   } else if (alternar) {
-    motor.AlternaSeleccionEntidades(encontradas);
+    motor.AlternaSeleccionEntidades(dentro);
   } else {
-    motor.SeleccionaSoloEntidades(encontradas);
+    motor.SeleccionaSoloEntidades(dentro);
   }
+  if (encontradas) *encontradas = std::move(dentro);
   return true;
 }
 

@@ -1,5 +1,6 @@
 // The library's dialog templates, in dialog units.
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/res/DialogsEdicion.h"
 #include "OstrelaCAD/res/DialogsEsquema.h"
 
 #include "Platform/Ui/ListCtrl.h"
@@ -403,6 +404,38 @@ constexpr kv::DialogItem kPoligonoRegular[] = {
     kv::PushButton("Cancelar", IDCANCEL, 112, 27, 50, 14),
 };
 
+constexpr kv::DialogItem kDividir[] = {
+    // The two radios one after the other: a radio group runs up to its first other control.
+    kv::AutoRadioButton("En", IDC_DIVIDIR_IGUALES, 7, 10, 22, 10, WS_GROUP | WS_TABSTOP),
+    kv::AutoRadioButton("En ", IDC_DIVIDIR_LONGITUD, 7, 32, 22, 10),
+    kv::EditText(IDC_DIVIDIR_PARTES, 31, 8, 36, 13, ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP),
+    kv::Control("", IDC_SPIN_DIVIDIR_PARTES, UPDOWN_CLASS, kSpin, 57, 8, 10, 13),
+    kv::LText("segmentos iguales", IDC_STATIC, 71, 10, 70, 8),
+    kv::EditText(IDC_DIVIDIR_SEGMENTOS, 31, 30, 36, 13, ES_AUTOHSCROLL | WS_TABSTOP),
+    kv::Control("", IDC_SPIN_DIVIDIR_SEGMENTOS, UPDOWN_CLASS, kSpin, 57, 30, 10, 13),
+    kv::LText("segmentos de", IDC_STATIC, 71, 32, 46, 8),
+    kv::EditText(IDC_DIVIDIR_DISTANCIA, 119, 30, 44, 13, ES_AUTOHSCROLL | WS_TABSTOP),
+    kv::LText("(m)", IDC_STATIC, 166, 32, 14, 8),
+    kv::LText("desde el vérticie", IDC_STATIC, 31, 51, 60, 8),
+    kv::ComboBox(IDC_DIVIDIR_DESDE, 93, 49, 70, 60, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
+    kv::PushButton("", IDC_DIVIDIR_VISTA, 188, 7, 85, 85, BS_OWNERDRAW | WS_DISABLED),
+    kv::DefPushButton("Aceptar", IDOK, 169, 100, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 223, 100, 50, 14),
+};
+
+constexpr kv::DialogItem kSimplificar[] = {
+    kv::LText("Longitud mínima de segmento:", IDC_STATIC, 7, 9, 104, 8),
+    kv::EditText(IDC_LONGITUD_MINIMA, 113, 7, 50, 13, ES_AUTOHSCROLL | WS_TABSTOP),
+    kv::DefPushButton("Aceptar", IDOK, 59, 28, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 113, 28, 50, 14),
+};
+
+constexpr kv::DialogItem kInformacion[] = {
+    kv::Control("", IDC_ARBOL_INFORMACION, WC_TREEVIEW,
+                TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | WS_BORDER | WS_TABSTOP, 7, 7, 246, 200),
+    kv::DefPushButton("&Cerrar", IDOK, 203, 213, 50, 14),
+};
+
 constexpr kv::DialogItem kForzarCota[] = {
     kv::AutoRadioButton("Todas las entidades.", IDC_TODAS_ENTIDADES, 7, 9, 100, 10, WS_GROUP | WS_TABSTOP),
     kv::AutoRadioButton("Entidades de una capa:", IDC_ENTIDADES_CAPA, 7, 23, 100, 10),
@@ -599,6 +632,10 @@ constexpr kv::DialogTemplate kTplBarraPropiedades = {"Propiedades", 0, 0, 210, 5
                                                      "MS Shell Dlg", 8, kBarraPropiedades};
 constexpr kv::DialogTemplate kTplPoligonoRegular = {"Polígono regular", 0, 0, 169, 48, kModal, 0, "MS Shell Dlg", 8,
                                                     kPoligonoRegular};
+constexpr kv::DialogTemplate kTplDividir = {"Dividir", 0, 0, 280, 121, kModal, 0, "MS Shell Dlg", 8, kDividir};
+constexpr kv::DialogTemplate kTplSimplificar = {"Simplificar", 0, 0, 170, 49, kModal, 0, "MS Shell Dlg", 8, kSimplificar};
+constexpr kv::DialogTemplate kTplInformacion = {"Información del dibujo", 0, 0, 260, 234, kModal, 0, "MS Shell Dlg", 8,
+                                                kInformacion};
 constexpr kv::DialogTemplate kTplForzarCota = {"Forzar Cota", 0, 0, 186, 134, kModal, 0, "MS Shell Dlg", 8, kForzarCota};
 constexpr kv::DialogTemplate kTplTabCota = {"Cota lineal", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabCota};
 constexpr kv::DialogTemplate kTplEsquemaItem = {"Propiedades del elemento del esquema", 0, 0, 310, 247, kModal, 0,
@@ -625,6 +662,7 @@ extern const kv::DialogEntry kDialogs[] = {
     {IDD_TAB_EXTREMOS_COTA, &kTplExtremosCota}, {IDD_TAB_TEXTO_COTA, &kTplTextoCota},
     {IDD_TAB_LINEA_COTA, &kTplLineaCota}, {IDD_TAB_LINEA_REFERENCIA, &kTplLineaReferencia},
     {IDD_FORZAR_COTA, &kTplForzarCota}, {IDD_POLIGONO_REGULAR, &kTplPoligonoRegular},
+    {IDD_DIVIDIR, &kTplDividir}, {IDD_SIMPLIFICAR, &kTplSimplificar}, {IDD_INFORMACION, &kTplInformacion},
     {IDD_INTRODUCIR_COORDENADAS, &kTplIntroducirCoordenadas}, {IDD_ANGULO, &kTplAngulo},
     {IDD_BARRA_PROPIEDADES, &kTplBarraPropiedades},
     {IDD_OPCIONES_IMPRESION, &kTplOpcionesImpresion},

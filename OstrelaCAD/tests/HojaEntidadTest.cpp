@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "OstrelaCAD/Engine/DialogosMotor.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
@@ -212,11 +213,17 @@ TEST_F(HojaEntidadTest, CancellingChangesNothingAndTellsTheHostTheOperationWasCa
   EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 0);
 }
 
+// The drawing information dialog opens in the sheet's place.
 TEST_F(HojaEntidadTest, NothingSelectedOpensNoSheet) {
-  int abiertas = 0;
-  ModalHookScope hook([&](CWnd&) { ++abiertas; });
+  std::vector<CString> abiertas;
+  ModalHookScope hook([&](CWnd& ventana) {
+    CString titulo;
+    ventana.GetWindowText(titulo);
+    abiertas.push_back(titulo);
+    static_cast<CDialog&>(ventana).EndDialog(IDCANCEL);
+  });
   EXPECT_EQ(sgDialogoEx(cad::kDialogoPropiedades), 0);
-  EXPECT_EQ(abiertas, 0);
+  EXPECT_EQ(abiertas, std::vector<CString>{"Información del dibujo"});
 }
 
 // The three edit exports are one operation 10108 told to the host however the sheet ends, with

@@ -3,6 +3,7 @@
 // scroll, wheel, every button, double click and key and the cursor to the sg* exports, prepares
 // device contexts as a scroll view does and keeps an undo action for each operation the engine runs.
 #include <functional>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,7 @@ class CVistaHost : public CWnd {
       case cad::kMsgOperationStarts: return IniciaAccion();
       case cad::kMsgOperationDone: TerminaAccion(true); return 0;
       case cad::kMsgOperationCancelled: TerminaAccion(false); return 0;
+      case cad::kMsgEntitiesPicked: m_elegidas.push_back({wParam, lParam}); return 0;
       case WM_SETCURSOR: return sgOnSetCursor(HWND(wParam), LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam)));
       case cad::kMsgPrepareDC: Prepara(CDC::FromHandle(HDC(wParam))); return 0;
       case cad::kMsgScrollSizes: {
@@ -137,7 +139,7 @@ class CVistaHost : public CWnd {
     if (m_abierta) sgRemoveAction(m_abierta);
     m_abierta = ++m_ultimaAccion;
     sgCreateAction(m_abierta);
-    return 0;
+    return m_respuestaInicio;
   }
   void TerminaAccion(bool guardar) {
     if (!m_abierta) return;
@@ -156,6 +158,8 @@ class CVistaHost : public CWnd {
   std::function<void()> m_alIniciar;  // told of every start first
   DWORD m_abierta = 0, m_ultimaAccion = 0;
   std::vector<DWORD> m_hechas;  // actions kept, oldest first
+  LRESULT m_respuestaInicio = 0;  // the answer to a start that is not vetoed
+  std::vector<std::pair<WPARAM, LPARAM>> m_elegidas;  // picks reported: count, source id
 };
 
 }  // namespace cadtest
