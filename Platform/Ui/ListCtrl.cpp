@@ -419,21 +419,41 @@ void CListCtrl::SetItemColors(int item, COLORREF text, COLORREF background) {
   kv::RefreshPeer(m_hWnd);
 }
 
-BOOL CListCtrl::SetCellTextColor(int item, int subItem, COLORREF color) {
-  kv::ListViewData& data = ListViewStateOf(m_hWnd);
+namespace {
+
+BOOL SetCellColour(HWND hwnd, int item, int subItem, COLORREF color, std::vector<COLORREF> kv::ListViewItem::*cells) {
+  kv::ListViewData& data = ListViewStateOf(hwnd);
   if (item < 0 || item >= int(data.items.size()) || subItem < 0) return FALSE;
-  std::vector<COLORREF>& cells = data.items[std::size_t(item)].cellText;
-  if (cells.size() <= std::size_t(subItem)) cells.resize(std::size_t(subItem) + 1, CLR_DEFAULT);
-  cells[std::size_t(subItem)] = color;
-  kv::RefreshPeer(m_hWnd);
+  std::vector<COLORREF>& colours = data.items[std::size_t(item)].*cells;
+  if (colours.size() <= std::size_t(subItem)) colours.resize(std::size_t(subItem) + 1, CLR_DEFAULT);
+  colours[std::size_t(subItem)] = color;
+  kv::RefreshPeer(hwnd);
   return TRUE;
 }
 
-COLORREF CListCtrl::GetCellTextColor(int item, int subItem) const {
-  const kv::ListViewData& data = ListViewStateOf(m_hWnd);
+COLORREF CellColour(HWND hwnd, int item, int subItem, std::vector<COLORREF> kv::ListViewItem::*cells) {
+  const kv::ListViewData& data = ListViewStateOf(hwnd);
   if (item < 0 || item >= int(data.items.size()) || subItem < 0) return CLR_DEFAULT;
-  const std::vector<COLORREF>& cells = data.items[std::size_t(item)].cellText;
-  return std::size_t(subItem) < cells.size() ? cells[std::size_t(subItem)] : CLR_DEFAULT;
+  const std::vector<COLORREF>& colours = data.items[std::size_t(item)].*cells;
+  return std::size_t(subItem) < colours.size() ? colours[std::size_t(subItem)] : CLR_DEFAULT;
+}
+
+}  // namespace
+
+BOOL CListCtrl::SetCellTextColor(int item, int subItem, COLORREF color) {
+  return SetCellColour(m_hWnd, item, subItem, color, &kv::ListViewItem::cellText);
+}
+
+COLORREF CListCtrl::GetCellTextColor(int item, int subItem) const {
+  return CellColour(m_hWnd, item, subItem, &kv::ListViewItem::cellText);
+}
+
+BOOL CListCtrl::SetCellBkColor(int item, int subItem, COLORREF color) {
+  return SetCellColour(m_hWnd, item, subItem, color, &kv::ListViewItem::cellBack);
+}
+
+COLORREF CListCtrl::GetCellBkColor(int item, int subItem) const {
+  return CellColour(m_hWnd, item, subItem, &kv::ListViewItem::cellBack);
 }
 
 CSize CListCtrl::SetIconSpacing(int cx, int cy) {

@@ -174,6 +174,9 @@ class CListCtrl : public CWnd {
   // (CLR_DEFAULT: the item's).
   BOOL SetCellTextColor(int item, int subItem, COLORREF color);
   COLORREF GetCellTextColor(int item, int subItem) const;
+  // The background of one cell, likewise (CLR_DEFAULT: the row's); a selected row keeps its own.
+  BOOL SetCellBkColor(int item, int subItem, COLORREF color);
+  COLORREF GetCellBkColor(int item, int subItem) const;
   // The distance between neighbouring icons of the icon view; answers the previous one. A side of
   // 0 or less takes the toolkit's own.
   CSize SetIconSpacing(int cx, int cy);
@@ -220,6 +223,7 @@ struct ListViewItem {
   COLORREF text = CLR_DEFAULT;
   COLORREF background = CLR_DEFAULT;
   std::vector<COLORREF> cellText;  // by column; missing or CLR_DEFAULT: the item's colour
+  std::vector<COLORREF> cellBack;  // likewise for the background
   int group = -1;
 };
 struct ListViewGroup {

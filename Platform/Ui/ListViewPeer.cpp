@@ -215,7 +215,7 @@ class ListViewPeer : public WxPeer {
 
   static bool SameItem(const ListViewItem& a, const ListViewItem& b) {
     return a.texts == b.texts && a.image == b.image && a.state == b.state && a.text == b.text &&
-           a.background == b.background && a.cellText == b.cellText;
+           a.background == b.background && a.cellText == b.cellText && a.cellBack == b.cellBack;
   }
 
   bool NeedsRebuild(const ListViewData& data) const {
@@ -468,9 +468,11 @@ class ListViewPeer : public WxPeer {
   static bool PaintsCells(const ListViewData& data) { return HasCellColours(data) || Grouped(data); }
 
   static bool HasCellColours(const ListViewData& data) {
-    return std::any_of(data.items.begin(), data.items.end(), [](const ListViewItem& item) {
-      return std::any_of(item.cellText.begin(), item.cellText.end(), [](COLORREF c) { return c != CLR_DEFAULT; });
-    });
+    const auto coloured = [](const std::vector<COLORREF>& cells) {
+      return std::any_of(cells.begin(), cells.end(), [](COLORREF c) { return c != CLR_DEFAULT; });
+    };
+    return std::any_of(data.items.begin(), data.items.end(),
+                       [&](const ListViewItem& item) { return coloured(item.cellText) || coloured(item.cellBack); });
   }
 
   // The report rows as the widget shows them (selection, row colours, small pictures, alignment,
@@ -518,6 +520,11 @@ class ListViewPeer : public WxPeer {
         const int width = m_list->GetColumnWidth(c);
         wxRect cell(x, r.y, width, r.height);
         x += width;
+        const COLORREF ownBack = std::size_t(c) < item.cellBack.size() ? item.cellBack[std::size_t(c)] : CLR_DEFAULT;
+        if (!selected && ownBack != CLR_DEFAULT && ownBack != CLR_NONE) {
+          dc.SetBrush(wxBrush(ToColour(ownBack)));
+          dc.DrawRectangle(cell);
+        }
         if (c == 0 && m_small && item.image >= 0 && item.image < m_small->GetImageCount()) {
           int w = 0, h = 0;
           m_small->GetSize(item.image, w, h);

@@ -280,6 +280,41 @@ int PixelsNear(const wxImage& image, const wxRect& area, COLORREF colour) {
 
 }  // namespace
 
+// A cell's own background fills that cell only, and a selected row keeps the selection's.
+TEST(GuiListCtrlTest, CellsKeepTheirOwnBackgrounds) {
+  CParent frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Series", WS_OVERLAPPEDWINDOW, CRect(40, 40, 480, 300), nullptr, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(0, 0, 420, 220), &frame, 1221));
+  list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  list.InsertColumn(0, "Nombre", LVCFMT_LEFT, 160);
+  list.InsertColumn(1, "Título", LVCFMT_LEFT, 160);
+  list.InsertColumn(2, "Color", LVCFMT_LEFT, 80);
+  for (int i = 0; i < 2; ++i) {
+    list.InsertItem(i, "Serie");
+    EXPECT_TRUE(list.SetCellBkColor(i, 2, RGB(255, 0, 0)));
+  }
+  EXPECT_EQ(list.GetCellBkColor(0, 2), RGB(255, 0, 0));
+  EXPECT_EQ(list.GetCellBkColor(0, 1), CLR_DEFAULT);
+  EXPECT_FALSE(list.SetCellBkColor(2, 2, RGB(255, 0, 0)));
+  list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(150);
+  const std::string shot = kv::test::ScreenshotPath("list_cell_backgrounds.png");
+  ASSERT_TRUE(kv::CaptureWindow(list.m_hWnd, shot));
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  const wxImage image(wxString(shot), wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(image.IsOk());
+  auto area = [&](int row, int column) {
+    CRect r;
+    EXPECT_TRUE(list.GetSubItemRect(row, column, LVIR_BOUNDS, r));
+    return wxRect(r.left, r.top, r.Width(), r.Height());
+  };
+  EXPECT_GT(PixelsNear(image, area(0, 2), RGB(255, 0, 0)), 100);
+  EXPECT_EQ(PixelsNear(image, area(0, 1), RGB(255, 0, 0)), 0);
+  EXPECT_EQ(PixelsNear(image, area(1, 2), RGB(255, 0, 0)), 0);
+}
+
 // The report view paints a cell's own text colour (the toolkit's list colours whole rows only),
 // and the icon view lays its icons out at the spacing asked for.
 TEST(GuiListCtrlTest, CellsKeepTheirOwnTextColoursAndIconsTheirSpacing) {
