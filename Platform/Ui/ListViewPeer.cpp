@@ -7,6 +7,7 @@
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/ControlPeers.h"
+#include "Platform/Ui/CustomDraw.h"
 #include "Platform/Ui/GroupedIconPane.h"
 #include "Platform/Ui/ListCells.h"
 #include "Platform/Ui/ListCtrl.h"
@@ -169,6 +170,31 @@ class ListViewPeer : public WxPeer {
     delete m_small;
   }
 
+  // The colours the parent's custom draw gives each row, starting from the item's own. Until an
+  // answer differs from those the rows keep what ShowItem gave them.
+  void AskRowColours(const ListViewData& data) {
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+      const int index = m_rows[r].item;
+      if (index < 0) continue;
+      const ListViewItem& item = data.items[std::size_t(index)];
+      const COLORREF back = item.background != CLR_DEFAULT ? item.background : data.textBackground;
+      NMLVCUSTOMDRAW draw{};
+      draw.nmcd.hdr.code = NM_CUSTOMDRAW;
+      draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+      draw.nmcd.dwItemSpec = DWORD_PTR(index);
+      draw.nmcd.lItemlParam = LPARAM(item.data);
+      draw.clrText = item.text;
+      draw.clrTextBk = back;
+      NotifyParent(m_hwnd, draw.nmcd.hdr);
+      if (!IsWindow(m_hwnd)) return;
+      if (draw.clrText != item.text || draw.clrTextBk != back) m_customColours = true;
+      if (!m_customColours) continue;
+      const bool hasBack = draw.clrTextBk != CLR_DEFAULT && draw.clrTextBk != CLR_NONE;
+      m_list->SetItemTextColour(long(r), draw.clrText != CLR_DEFAULT ? ToColour(draw.clrText) : m_list->GetTextColour());
+      m_list->SetItemBackgroundColour(long(r), hasBack ? ToColour(draw.clrTextBk) : m_list->GetBackgroundColour());
+    }
+  }
+
   // Changes only what differs from what the widget shows: rebuilding a list of a few hundred rows
   // on every item change is slow on the toolkit.
   void Refresh() override {
@@ -177,6 +203,7 @@ class ListViewPeer : public WxPeer {
     const ListViewData& data = ListViewStateOf(m_hwnd);
     if (!m_built || NeedsRebuild(data)) Rebuild(data);
     else ShowChanges(data);
+    AskRowColours(data);
     // What an owner draws need not change the items: every change repaints the rows.
     if (OwnerDrawn() || PaintsCells(data)) m_list->GetTargetWindow()->Refresh(false);
     ShowIconGroups(data);
@@ -564,6 +591,7 @@ class ListViewPeer : public WxPeer {
   GroupedIconPane* m_pane = nullptr;  // a child of the widget, gone with it
   bool m_refreshing = false;
   bool m_built = false;
+  bool m_customColours = false;  // the parent's custom draw has coloured a row
   wxPoint m_doubleClick = wxDefaultPosition;
   ShownLook m_look;
   std::vector<ListViewColumn> m_columns;
