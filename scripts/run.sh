@@ -8,8 +8,7 @@ kv_require_own_build "$root/build"
 "$root/scripts/build.sh"
 program="$root/build/bin/Kelvora"
 if [ ! -x "$program" ]; then
-  echo "There is no Kelvora program to start yet: only its libraries exist so far." >&2
-  echo "They build and pass their tests (scripts/test.sh); benchmarks: scripts/bench.sh. See \"Status\" in README.md." >&2
+  echo "The build made no Kelvora program ($program): see the build's output above." >&2
   exit 1
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
