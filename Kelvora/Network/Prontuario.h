@@ -242,6 +242,7 @@ class CProntuario : public CObject {
   int m_nFlags = 6;
   int m_bModificado = 0;
   int m_bCalculado = 0;
+  int m_nRepeticionesPerdidas = 0;  // passes the last calculation's drop loop took
   CString m_strDescripcion;
   CString m_strAutor;
   CString m_strFecha;

@@ -50,10 +50,12 @@ BOOL EnPrincipal(CProntuario& proyecto, Operacion&& operacion) {
 }
 
 BOOL AcumularPerdidas(CProntuario& proyecto, CStringArray& lista) {
-  return EnPrincipal(proyecto, [&lista](CElmCompresor& compresor) {
+  proyecto.m_nRepeticionesPerdidas = 0;
+  return EnPrincipal(proyecto, [&](CElmCompresor& compresor) {
     BOOL resultado = TRUE;
     int repetir = 1;
-    for (int vuelta = 0; vuelta < kRepeticionesPerdidas && resultado && repetir; ++vuelta) {
+    for (int& vuelta = proyecto.m_nRepeticionesPerdidas; vuelta < kRepeticionesPerdidas && resultado && repetir;) {
+      ++vuelta;
       compresor.ReiniciarPerdidas();
       repetir = 0;
       resultado = compresor.AcumularPerdidas(&lista, &repetir);

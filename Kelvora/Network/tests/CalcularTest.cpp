@@ -11,6 +11,8 @@
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/tests/AyudaCalculo.h"
 #include "Kelvora/Network/tests/PintaVista.h"
+#include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Core/Shell.h"
 
 namespace {
 
@@ -173,35 +175,168 @@ TEST_F(Calcular, ALooseElementStopsTheChainIncompleteAndUnlabelled) {
   EXPECT_EQ(sgDameNumeroEntidadesCapa(rotulos), 0);  // the labels went and none came back
 }
 
-// Compressor 2000 l/min, T1 5 m to a joint; from it T2 (4 m, outlets, forced to 40) to A1 (1200)
-// and T3 (3 m) to A2 (400).
-TEST_F(Calcular, AHandNetworkIsSizedDrawnAndLabelled) {
-  Compresor(2000);
-  const DWORD primero = Tramo({0, 0}, {5, 0})->DameIdEntidad();
-  CElmConducto* t2 = Tramo({5, 0}, {5, 4});
-  t2->m_nTipoTramo = 3;
-  t2->m_bTamanoForzado = 1;
-  t2->m_strReferencia = "40";
-  Tramo({5, 0}, {8, 0});
-  const CElmAparato* a1 = Consumo(1200, 5, 4);
-  Consumo(400, 8, 0);
+// The lines of the list that begin with the text.
+int Cuenta(const Lista& lista, const CString& comienzo) {
+  return int(std::count_if(lista.begin(), lista.end(),
+                           [&](const CString& linea) { return linea.Left(comienzo.GetLength()) == comienzo; }));
+}
+
+// The marker line that goes with the first line beginning with the text ("" when none does).
+CString Marcador(const Lista& lista, const CString& comienzo) {
+  for (std::size_t i = 1; i < lista.size(); ++i)
+    if (lista[i].Left(comienzo.GetLength()) == comienzo) return lista[i - 1];
+  return CString();
+}
+
+// Compressor → one run of the given length → consumer, as the pipe-run sizing examples have it.
+class RedSencilla : public Calcular {
+ protected:
+  CElmConducto* Red(double caudal, double largo, const char* forzado) {
+    Compresor(caudal);
+    tramo = Tramo({0, 0}, {5, 0});
+    if (largo != 5) {
+      tramo->m_bLongitudForzada = 1;
+      tramo->m_dLongitud = largo;
+    }
+    if (forzado) {
+      tramo->m_bTamanoForzado = 1;
+      tramo->m_strReferencia = forzado;
+    }
+    Consumo(caudal, 5, 0);
+    return tramo;
+  }
+  Lista Calculada() {
+    proyecto->Calcular();
+    return mostrados().back().lista;
+  }
+  CElmConducto* tramo = nullptr;
+};
+
+TEST_F(RedSencilla, ARunForcedBelowItsVelocityMinimumWarnsOnceUnlessNotChecked) {
+  Red(2000, 5, "25");
+  EXPECT_EQ(Cuenta(Calculada(), "AVISO 0"), 1);
+  EXPECT_EQ(Cuenta(mostrados().back().lista, "AVISO 05: El tamaño de la tuberia <TUB01> está forzado a "), 1);
+  tramo->m_nOpcionDimensionado2 = 1;  // "No comprobar"
+  EXPECT_EQ(Cuenta(Calculada(), "AVISO 0"), 0);
+}
+
+TEST_F(RedSencilla, AFlowNoCatalogueSizeCarriesKeepsTheRequiredDiameter) {
+  Red(20000, 5, nullptr);
+  const Lista lista = Calculada();
+  const CString aviso = "AVISO 14: No es posible obtener un tamaño válido (Di=" + TextoMagnitud(94.03, kVarDimensiones);
+  EXPECT_EQ(Marcador(lista, aviso), "~E");
+  EXPECT_NEAR(tramo->m_dDi, 94.03, 5e-3);
+  EXPECT_EQ(tramo->m_strReferencia.Left(6), "S/N(94");
+}
+
+TEST_F(RedSencilla, AThinLongRunWarnsOfEveryMinimumAndOfTheBranchDrop) {
+  Red(1000, 30, "16");
+  const Lista lista = Calculada();
+  const CString forzado = "AVISO 0%d: El tamaño de la tuberia <TUB01> está forzado a " + TextoMagnitud(16, kVarDimensiones);
+  CString texto;
+  texto.Format(forzado, 5);
+  EXPECT_EQ(Marcador(lista, texto), "~W");
+  texto.Format(forzado, 7);
+  // The first pass reads the run's own reset diameter as the largest below it.
+  EXPECT_EQ(Marcador(lista, texto + ", valor inferior al diámetro mínimo obtenido por homogenización DHom=" +
+                                TextoMagnitud(22, kVarDimensiones)),
+            "~W");
+  texto.Format(forzado, 8);
+  EXPECT_EQ(Marcador(lista, texto), "~W");
+  EXPECT_EQ(Cuenta(lista, "AVISO 06"), 0);
+  const CString caida = "AVISO 22: El elemento <TUB01>, se supera la pérdida de presión máxima permitida (" +
+                        nuConvertFltToIntlStr(4.82, 2, 2) + "% > " + nuConvertFltToIntlStr(4, 2, 2) + "%)";
+  EXPECT_EQ(Marcador(lista, caida), "~E");
+}
+
+// Compressor 2000 l/min, T1 5 m to a joint where the calculation places a tee (a fitting of the
+// shipped library); from the tee T2 (4 m, to outlets, forced to 40) to A1 (1200 l/min) and T3
+// (3 m, to outlets) to A2 (400 l/min).
+class RedAMano : public Calcular {
+ protected:
+  void SetUp() override {
+    Calcular::SetUp();
+    ASSERT_TRUE(sgImportaSBL(kv::ProgramFolder() + "Simbolos.sbl"));
+    Compresor(2000);
+    t1 = Tramo({0, 0}, {5, 0});
+    t2 = Tramo({5, 0}, {5, 4});
+    t2->m_nTipoTramo = kTramoTomas;
+    t2->m_bTamanoForzado = 1;
+    t2->m_strReferencia = "40";
+    t3 = Tramo({5, 0}, {8, 0});
+    t3->m_nTipoTramo = kTramoTomas;
+    a1 = Consumo(1200, 5, 4);
+    a2 = Consumo(400, 8, 0);
+  }
+  const CElemento* Te() const {
+    for (const CElemento* e : proyecto->m_arrElementos)
+      if (e->EsAccesorio()) return e;
+    return nullptr;
+  }
+  static constexpr int kTramoTomas = 3;
+  CElmConducto *t1 = nullptr, *t2 = nullptr, *t3 = nullptr;
+  CElmAparato *a1 = nullptr, *a2 = nullptr;
+};
+
+TEST_F(RedAMano, IsSizedThroughATeeInThreeDropPasses) {
   EXPECT_EQ(proyecto->Calcular(), 1);
-  const auto* t1 = static_cast<const CElmConducto*>(proyecto->BuscarElemento(primero));
-  ASSERT_NE(t1, nullptr);
-  EXPECT_NEAR(t1->m_dCaudal, 2000, 1e-9);
-  EXPECT_DOUBLE_EQ(t1->DameDiametroInterior(), 40);  // 32 mm raised by homogenisation
-  EXPECT_NEAR(t1->m_dVelocidad, 3.316, 5e-4);
-  EXPECT_NEAR(t1->m_dPerdida, 2.077e-3, 5e-7);
-  EXPECT_NEAR(t2->m_dCaudal, 1200, 1e-9);
-  EXPECT_NEAR(t2->m_dVelocidad, 1.990, 5e-4);
-  EXPECT_NEAR(t2->m_dPerdida, 0.645e-3, 5e-7);
-  EXPECT_NEAR(a1->m_dPresion - a1->m_dPerdidaAcumulada, 6.99728, 5e-6);
-  const Lista& lista = mostrados()[0].lista;
-  // 1600 l/min with 20 % and 10 % margins: 2080 wanted, in the user's number format.
-  EXPECT_EQ(std::count_if(lista.begin(), lista.end(),
-                          [](const CString& linea) { return linea.Left(31) == "AVISO 15: Caudal insuficiente: "; }),
-            1);
+  EXPECT_EQ(proyecto->m_nRepeticionesPerdidas, 3);
+  const CElemento* te = Te();
+  ASSERT_NE(te, nullptr);
+  EXPECT_EQ(te->m_pAnterior, t1);
+  EXPECT_EQ(t2->m_pAnterior, te);
+  EXPECT_EQ(t3->m_pAnterior, te);
+  const struct {
+    const CElemento* elemento;
+    double caudal, diametro, velocidad, perdida;
+  } tramos[] = {
+      {t1, 2000, 40, 3.316, 2.077e-3},  // 32 mm raised by homogenisation
+      {t2, 1200, 40, 1.990, 0.645e-3},
+      {t3, 400, 20, 2.653, 2.025e-3},
+  };
+  for (const auto& caso : tramos) {
+    SCOPED_TRACE(caso.elemento->DameNombre().GetString());
+    EXPECT_NEAR(caso.elemento->m_dCaudal, caso.caudal, 1e-9);
+    EXPECT_DOUBLE_EQ(caso.elemento->DameDiametroInterior(), caso.diametro);
+    EXPECT_NEAR(caso.elemento->m_dVelocidad, caso.velocidad, 5e-4);
+    EXPECT_NEAR(caso.elemento->m_dPerdida, caso.perdida, 5e-7);
+  }
+  EXPECT_NEAR(te->m_dCaudal, 2000, 1e-9);
+  EXPECT_NEAR((a1->m_dPresion - a1->m_dPerdidaAcumulada), 6.99728, 5e-6);
+  EXPECT_NEAR((a2->m_dPresion - a2->m_dPerdidaAcumulada), 6.99590, 5e-6);
+  for (const CElemento* e : proyecto->m_arrElementos) {
+    if (e->m_lstSiguientes.IsEmpty() || e->EsCompresor()) continue;
+    double hijos = 0;
+    for (POSITION pos = e->m_lstSiguientes.GetHeadPosition(); pos;) hijos += e->m_lstSiguientes.GetNext(pos)->m_dCaudalInstalado;
+    EXPECT_NEAR(e->m_dCaudalInstalado, hijos, 1e-9) << e->DameNombre().GetString();
+  }
   GuardaVista("kelvora_calculo_red.png", -2, 7, 20, -2);
+}
+
+TEST_F(RedAMano, ARunLeftAutomaticIsMainDistributionAndCarriesTheWholeFlow) {
+  t3->m_nTipoTramo = 0;
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  EXPECT_NEAR(t3->m_dCaudal, 2000, 1e-9);
+  EXPECT_DOUBLE_EQ(t3->DameDiametroInterior(), 32);
+}
+
+TEST_F(RedAMano, TheBalanceWarnsUnlessOnlyPartOfTheOutletsRunAtOnce) {
+  const CString aviso = "AVISO 15: Caudal insuficiente: " + TextoMagnitud(2000, kVarCaudal) + " < " +
+                        TextoMagnitud(2080, kVarCaudal);  // 1600 l/min with 20 % and 10 % margins
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  EXPECT_EQ(Marcador(mostrados().back().lista, aviso), "~W");
+  proyecto->m_dSimultaneidad = 60;
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  EXPECT_EQ(Cuenta(mostrados().back().lista, "AVISO 15"), 0);
+}
+
+TEST_F(RedAMano, AConsumerShortOfItsMinimumPressureIsWarned) {
+  a2->m_dPresionMinima = 7;
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  const CString aviso = "AVISO 12: La presión de " + TextoMagnitud((a2->m_dPresion - a2->m_dPerdidaAcumulada), kVarPresion) +
+                        " en <AP02> es inferior a su presión mínima de trabajo " + TextoMagnitud(7, kVarPresion);
+  EXPECT_EQ(Marcador(mostrados().back().lista, aviso), "~W");
+  EXPECT_EQ(Cuenta(mostrados().back().lista, "AVISO 12"), 1);
 }
 
 }  // namespace
