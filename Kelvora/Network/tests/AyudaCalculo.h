@@ -7,6 +7,7 @@
 
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
 #include "Kelvora/Network/tests/AyudaEsquema.h"
+#include "Platform/Core/Shell.h"
 #include "Platform/Ui/MessageBox.h"
 
 class CalculoTest : public EsquemaTest {
@@ -38,6 +39,9 @@ class CalculoTest : public EsquemaTest {
     sgConvertirSeleccionEnBloque(0);
     for (DWORD id : dibujo) sgBorrar(id);
   }
+
+  // The shipped symbol library: fittings the calculation places at joints, risers and drop lines.
+  static void BibliotecaEnviada() { ASSERT_TRUE(sgImportaSBL(kv::ProgramFolder() + "Simbolos.sbl")); }
 
   // The pipe runs of the project in list order as "x0,y0-x1,y1" with their length.
   std::vector<CString> Tramos() const {

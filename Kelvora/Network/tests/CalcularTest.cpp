@@ -12,7 +12,6 @@
 #include "Kelvora/Network/tests/AyudaCalculo.h"
 #include "Kelvora/Network/tests/PintaVista.h"
 #include "OstrelaNum/OstrelaNum.h"
-#include "Platform/Core/Shell.h"
 
 namespace {
 
@@ -256,7 +255,7 @@ class RedAMano : public Calcular {
  protected:
   void SetUp() override {
     Calcular::SetUp();
-    ASSERT_TRUE(sgImportaSBL(kv::ProgramFolder() + "Simbolos.sbl"));
+    BibliotecaEnviada();
     Compresor(2000);
     t1 = Tramo({0, 0}, {5, 0});
     t2 = Tramo({5, 0}, {5, 4});

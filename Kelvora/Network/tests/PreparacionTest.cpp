@@ -165,6 +165,61 @@ TEST_F(Preparacion, CapsGoOnTheFreeEndsOfADropLinesRunOnTheAuxiliaryLayer) {
   EXPECT_EQ(proyecto->m_arrElementos.GetSize(), 2);
 }
 
+TEST_F(Preparacion, ADropLineOnAJointLetsTheRunsJoinAndThenSplitsThemUnderIt) {
+  Piezas({10, 20, 40});
+  BibliotecaEnviada();
+  DibujarTramoTuberia(*proyecto, {0, 0}, {2, 0}, kToleranciaTramo);
+  DibujarTramoTuberia(*proyecto, {2, 0}, {4, 0}, kToleranciaTramo);
+  ASSERT_TRUE(Coloca("KVRF_BAJA01", 2, 0)->EsBajante());
+  EXPECT_TRUE(proyecto->UnirTramos());
+  EXPECT_EQ(Tramos(), Lista{"0,0-4,0"});
+  EXPECT_TRUE(proyecto->PartirTuberiasEnElementos());
+  EXPECT_EQ(Tramos(), (Lista{"0,0-2,0", "4,0-2,0"}));
+}
+
+TEST_F(Preparacion, DropLinesAloneNeedNoConsumerAndCapOnlyTheirRunsFreeEnds) {
+  Piezas({10, 20, 40});
+  BibliotecaEnviada();
+  Coloca("KVRF_COMPRESOR", 0, 0);
+  DibujarTramoTuberia(*proyecto, {0, 0}, {4, 0}, kToleranciaTramo);
+  const CElemento* tramo = proyecto->m_arrElementos[1];
+  Coloca("KVRF_BAJA01", 2, 0);
+  CStringArray lista;
+  EXPECT_TRUE(proyecto->TaponarBajantes());
+  ASSERT_EQ(proyecto->m_arrElementos.GetSize(), 4);  // one cap, at the end the compressor leaves free
+  EXPECT_EQ(Vertice(proyecto->m_arrElementos[3]->DameIdEntidad(), 0), (Punto{4, 0}));
+  EXPECT_TRUE(proyecto->PrepararRed(&lista));  // drop lines pass the consumer check
+  EXPECT_EQ(lista.GetSize(), 0);
+  EXPECT_EQ(proyecto->m_arrElementos.GetSize(), 3);  // the caps went with the auxiliary layer
+  Coloca("KVRF_FILTRO", 4, 0);
+  EXPECT_TRUE(proyecto->TaponarBajantes());
+  EXPECT_EQ(proyecto->m_arrElementos.GetSize(), 4);  // both ends taken: no caps
+  EXPECT_EQ(proyecto->BuscarTuberiaEnPunto(*proyecto->m_arrElementos[2]), tramo);
+}
+
+// Compressor → run → (dryer) → run → level change → run → consumer.
+TEST_F(Preparacion, WithADryerEachConsumersTreeMarksTheRunsAboveALevelChange) {
+  Piezas({10, 20, 40});
+  BibliotecaEnviada();
+  Coloca("KVRF_COMPRESOR", 0, 0);
+  DibujarTramoTuberia(*proyecto, {0, 0}, {1, 0}, kToleranciaTramo);
+  DibujarTramoTuberia(*proyecto, {1, 0}, {2, 0}, kToleranciaTramo);
+  auto* debajo = static_cast<CElmConducto*>(proyecto->m_arrElementos[2]);
+  ASSERT_TRUE(Coloca("KVRF_MONT01", 2, 0)->EsCambioNivel());
+  DibujarTramoTuberia(*proyecto, {2, 0}, {4, 0}, kToleranciaTramo);
+  auto* encima = static_cast<CElmConducto*>(proyecto->m_arrElementos[4]);
+  Coloca("KVRF_CONECTOR", 4, 0);
+  CStringArray lista;
+  EXPECT_TRUE(proyecto->PrepararRed(&lista));
+  EXPECT_EQ(encima->m_bMontanteAguasArriba, 0);  // one compressor, no dryer: no consumer trees
+  ASSERT_TRUE(Coloca("KVRF_SECADOR", 1, 0)->EsSecador());
+  EXPECT_TRUE(proyecto->PrepararRed(&lista));
+  EXPECT_EQ(lista.GetSize(), 0);
+  // Seen from the consumer, the level change lies downstream of the run that reaches the consumer.
+  EXPECT_EQ(encima->m_bMontanteAguasArriba, 1);
+  EXPECT_EQ(debajo->m_bMontanteAguasArriba, 0);
+}
+
 TEST_F(Preparacion, ElementsOffTheCalculationLayersAreDroppedWithOneMessage) {
   CElemento* dentro = Coloca("KVRF_CONECTOR", 0, 0);
   CElemento* fuera = Coloca("KVRF_CONECTOR", 2, 0);
