@@ -3,12 +3,12 @@
 // sit on a run; with the compressors that feed each element, the loops and the hose chains.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
+#include "Kelvora/Network/calculo/RejillaPuntos.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
@@ -300,22 +300,17 @@ BOOL CProntuario::BuscarAnillos() {
   // Outlet points by grid cell: only elements whose points can coincide are compared.
   std::vector<Punto> salidas;
   salidas.reserve(std::size_t(m_arrElementos.GetSize()));
-  std::unordered_map<std::uint64_t, std::vector<int>> celdas;
-  auto clave = [](std::int64_t cx, std::int64_t cy) { return (std::uint64_t(cx) << 32) ^ std::uint64_t(cy & 0xFFFFFFFF); };
-  constexpr double kCelda = 1.0;
-  auto celda = [](double v) { return std::int64_t(std::floor(v / kCelda)); };
+  CRejillaPuntos rejilla(1.0);
   for (INT_PTR i = 0; i < m_arrElementos.GetSize(); ++i) {
     salidas.push_back(salida(m_arrElementos[i]));
-    celdas[clave(celda(salidas.back().x), celda(salidas.back().y))].push_back(int(i));
+    rejilla.Anadir(salidas.back(), int(i));
   }
   CListaElementos pares;
+  std::vector<int> candidatos;
   for (CElemento* extremo : extremos) {
     const Punto p = salida(extremo);
-    std::vector<int> candidatos;
-    for (std::int64_t dx = -1; dx <= 1; ++dx)
-      for (std::int64_t dy = -1; dy <= 1; ++dy)
-        if (auto it = celdas.find(clave(celda(p.x) + dx, celda(p.y) + dy)); it != celdas.end())
-          candidatos.insert(candidatos.end(), it->second.begin(), it->second.end());
+    candidatos.clear();
+    rejilla.Cerca(p, [&candidatos](int k) { candidatos.push_back(k); });
     std::sort(candidatos.begin(), candidatos.end());
     for (int k : candidatos) {
       CElemento* otro = m_arrElementos[k];

@@ -1,13 +1,17 @@
 // The drawing brought into the form the tree needs before a calculation: elements without their
 // entity dropped, straight runs joined, runs split under elements and at joints, coincident
 // elements and extra main compressors reported, drop-line runs capped, per-consumer trees.
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Kelvora/Network/Conexion.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
+#include "Kelvora/Network/calculo/IndiceTramos.h"
+#include "Kelvora/Network/calculo/RejillaPuntos.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
@@ -82,6 +86,31 @@ class CCapaNuevos {
   int m_anterior;
 };
 
+// Splits the first rigid run that holds p farther than 0.001 from its ends, keeping the index up to
+// date with the runs laid and the one deleted.
+bool PartirTuberia(CProntuario& proyecto, CIndiceTramos& indice, const Punto& p) {
+  Punto a, b;
+  CElemento* partido = indice.QueContiene(p, kDentroDeTramo, a, b);
+  if (!partido) return false;
+  CListaElementos& elementos = proyecto.m_arrElementos;
+  const INT_PTR antes = elementos.GetSize();
+  // Each half takes the old run's data on its last piece. A half that gets no piece keeps the old
+  // run whole: the other half's pieces go again, so nothing is drawn twice.
+  CDWordArray piezas;
+  for (const Punto& extremo : {a, b}) {
+    if (!DibujarTramoTuberia(proyecto, extremo, p, kToleranciaTramo, &piezas)) {
+      for (DWORD id : piezas) sgBorrar(id);
+      return false;
+    }
+    if (CElemento* ultimo = elementos.IsEmpty() ? nullptr : elementos[elementos.GetSize() - 1]; ultimo && ultimo->EsTuberia())
+      static_cast<CElmConducto*>(ultimo)->CopiarDatosTramo(static_cast<const CElmConducto&>(*partido));
+  }
+  for (INT_PTR i = antes; i < elementos.GetSize(); ++i) indice.Anadir(*elementos[i]);
+  indice.Quitar(*partido);
+  sgBorrar(partido->DameIdEntidad());
+  return true;
+}
+
 }  // namespace
 
 BOOL CProntuario::DepurarElementos() {
@@ -106,43 +135,62 @@ BOOL CProntuario::DepurarElementos() {
 }
 
 BOOL CProntuario::UnirTramos() {
+  enum Papel : char { kIgnorado, kCandidato, kObstaculo };
+  std::vector<Papel> papeles(std::size_t(m_arrElementos.GetSize()), kIgnorado);
   std::vector<CElmConducto*> candidatos;
-  std::vector<const CElemento*> obstaculos;
-  for (CElemento* elemento : m_arrElementos) {
-    if (elemento->EsTuberia() && !static_cast<CElmConducto*>(elemento)->DameLongitudForzada())
+  for (INT_PTR i = 0; i < m_arrElementos.GetSize(); ++i) {
+    CElemento* elemento = m_arrElementos[i];
+    if (elemento->EsTuberia() && !static_cast<CElmConducto*>(elemento)->DameLongitudForzada()) {
+      papeles[std::size_t(i)] = kCandidato;
       candidatos.push_back(static_cast<CElmConducto*>(elemento));
-    else if (!elemento->EsBajante() && !EsCambioNivelIgnorado(*elemento))
-      obstaculos.push_back(elemento);
+    } else if (!elemento->EsBajante() && !EsCambioNivelIgnorado(*elemento)) {
+      papeles[std::size_t(i)] = kObstaculo;
+    }
   }
-  auto hayObstaculo = [&obstaculos](const Punto& p) {
-    for (const CElemento* obstaculo : obstaculos)
-      if (Vertice(obstaculo->DameIdEntidad(), 0) == p) return true;
+  std::optional<CIndiceVertices> propio;
+  const CIndiceVertices& indice = CIndiceVertices::DelProyecto(*this, propio);
+  const auto papel = [&](const CIndiceVertices::Entrada& entrada) { return papeles[std::size_t(entrada.elemento)]; };
+  auto hayObstaculo = [&](const Punto& p) {
+    for (const CIndiceVertices::Entrada* entrada : indice.EnPunto(p))
+      if (entrada->vertice == 0 && papel(*entrada) == kObstaculo) return true;
     return false;
   };
-  auto hayTercero = [&candidatos](const Punto& p, const CElemento* a, const CElemento* b) {
-    for (const CElmConducto* otro : candidatos)
-      if (otro != a && otro != b &&
-          (Vertice(otro->DameIdEntidad(), 0) == p || Vertice(otro->DameIdEntidad(), 1) == p))
-        return true;
+  auto hayTercero = [&](const Punto& p, const CElemento* a, const CElemento* b) {
+    for (const CIndiceVertices::Entrada* entrada : indice.EnPunto(p)) {
+      const CElemento* otro = indice.Elemento(*entrada);
+      if (entrada->vertice <= 1 && papel(*entrada) == kCandidato && otro != a && otro != b) return true;
+    }
     return false;
   };
   std::vector<std::unique_ptr<CConexion>> conexiones;
+  CRejillaPuntos comunes(1000 * kTolerancia);
+  std::vector<int> otros;
   for (CElmConducto* a : candidatos) {
     const int orientacion = Orientacion(*a);
     if (orientacion < 0) continue;
     const Punto pa[2] = {Vertice(a->DameIdEntidad(), 0), Vertice(a->DameIdEntidad(), 1)};
-    for (CElmConducto* b : candidatos) {
-      if (b == a || !Unibles(*a, *b, orientacion)) continue;
+    // The other candidates with an end at one of A's, in list order.
+    otros.clear();
+    for (const Punto& extremo : pa)
+      for (const CIndiceVertices::Entrada* entrada : indice.EnPunto(extremo))
+        if (entrada->vertice <= 1 && papel(*entrada) == kCandidato && indice.Elemento(*entrada) != a)
+          otros.push_back(entrada->elemento);
+    std::sort(otros.begin(), otros.end());
+    otros.erase(std::unique(otros.begin(), otros.end()), otros.end());
+    for (int posicion : otros) {
+      auto* b = static_cast<CElmConducto*>(m_arrElementos[posicion]);
+      if (!Unibles(*a, *b, orientacion)) continue;
       const Punto pb[2] = {Vertice(b->DameIdEntidad(), 0), Vertice(b->DameIdEntidad(), 1)};
       if (!(pa[0] == pb[0] || pa[0] == pb[1] || pa[1] == pb[0] || pa[1] == pb[1])) continue;
       const CConexion::Punto puntos[4] = {AConexion(pa[0]), AConexion(pa[1]), AConexion(pb[0]), AConexion(pb[1])};
       auto conexion = std::make_unique<CConexion>(puntos, orientacion);
       const Punto comun = APunto(conexion->m_comun);
       bool repetida = false;
-      for (const auto& otra : conexiones) repetida = repetida || APunto(otra->m_comun) == comun;
+      comunes.Cerca(comun, [&](int otra) { repetida = repetida || APunto(conexiones[std::size_t(otra)]->m_comun) == comun; });
       if (repetida || hayObstaculo(comun) || hayTercero(comun, a, b)) continue;
       conexion->m_arrElementos.Add(a);
       conexion->m_arrElementos.Add(b);
+      comunes.Anadir(comun, int(conexiones.size()));
       conexiones.push_back(std::move(conexion));
     }
   }
@@ -181,7 +229,8 @@ BOOL CProntuario::PartirTuberiasEnElementos() {
   std::vector<Punto> inserciones;
   for (const CElemento* elemento : m_arrElementos)
     if (!elemento->EsTuberia() && !elemento->EsTuboFlexible()) inserciones.push_back(Vertice(elemento->DameIdEntidad(), 0));
-  for (const Punto& p : inserciones) PartirTuberiaEnPunto(p.x, p.y);
+  CIndiceTramos indice(m_arrElementos);
+  for (const Punto& p : inserciones) PartirTuberia(*this, indice, p);
   return TRUE;
 }
 
@@ -191,41 +240,18 @@ BOOL CProntuario::PartirTuberiaEnElemento(const CElemento& elemento) {
 }
 
 BOOL CProntuario::PartirTuberiaEnPunto(double x, double y) {
-  const Punto p{x, y};
-  CElmConducto* partido = nullptr;
-  Punto a, b;
-  for (CElemento* elemento : m_arrElementos) {
-    if (!elemento->EsTuberia()) continue;
-    a = Vertice(elemento->DameIdEntidad(), 0), b = Vertice(elemento->DameIdEntidad(), 1);
-    if (EnSegmento(a, b, p) && Distancia(a, p) > kDentroDeTramo && Distancia(p, b) > kDentroDeTramo) {
-      partido = static_cast<CElmConducto*>(elemento);
-      break;
-    }
-  }
-  if (!partido) return FALSE;
-  // Each half takes the old run's data on its last piece. A half that gets no piece keeps the old
-  // run whole: the other half's pieces go again, so nothing is drawn twice.
-  CDWordArray piezas;
-  for (const Punto& extremo : {a, b}) {
-    if (!DibujarTramoTuberia(*this, extremo, p, kToleranciaTramo, &piezas)) {
-      for (DWORD id : piezas) sgBorrar(id);
-      return FALSE;
-    }
-    if (CElemento* ultimo = m_arrElementos.IsEmpty() ? nullptr : m_arrElementos[m_arrElementos.GetSize() - 1];
-        ultimo && ultimo->EsTuberia())
-      static_cast<CElmConducto*>(ultimo)->CopiarDatosTramo(*partido);
-  }
-  sgBorrar(partido->DameIdEntidad());
-  return TRUE;
+  CIndiceTramos indice(m_arrElementos);
+  return PartirTuberia(*this, indice, {x, y});
 }
 
 BOOL CProntuario::PartirTuberiasEnUniones() {
+  CIndiceTramos indice(m_arrElementos);
   for (INT_PTR i = 0; i < m_arrElementos.GetSize(); ++i) {
     const CElemento* tramo = m_arrElementos[i];
     if (!tramo->EsTuberia() && !tramo->EsTuboFlexible()) continue;
     const Punto extremos[2] = {Vertice(tramo->DameIdEntidad(), 0), Vertice(tramo->DameIdEntidad(), 1)};
-    const bool primero = PartirTuberiaEnPunto(extremos[0].x, extremos[0].y);
-    const bool segundo = PartirTuberiaEnPunto(extremos[1].x, extremos[1].y);
+    const bool primero = PartirTuberia(*this, indice, extremos[0]);
+    const bool segundo = PartirTuberia(*this, indice, extremos[1]);
     if (primero || segundo) i = 0;  // again from the second element
   }
   return TRUE;
@@ -249,12 +275,22 @@ BOOL CProntuario::ComprobarElementosCoincidentes(CStringArray* lista) {
     if (sgEsEnlace(id) || !elemento || elemento->EsConducto()) continue;
     colocados.push_back({id, Vertice(id, 0), bool(elemento->EsTuboDobladoS())});
   }
+  CRejillaPuntos rejilla(kCoincidencia);
+  for (std::size_t j = 0; j < colocados.size(); ++j) rejilla.Anadir(colocados[j].insercion, int(j));
+  // Each earlier entity collects the later ones it meets, in the order of the list.
   CDWordArray coincidentes;
-  for (std::size_t i = 0; i < colocados.size(); ++i)
-    for (std::size_t j = i + 1; j < colocados.size(); ++j)
-      if (!colocados[j].dobladoS && std::fabs(colocados[i].insercion.x - colocados[j].insercion.x) <= kCoincidencia &&
+  std::vector<int> posteriores;
+  for (std::size_t i = 0; i < colocados.size(); ++i) {
+    posteriores.clear();
+    rejilla.Cerca(colocados[i].insercion, [&](int j) {
+      if (std::size_t(j) > i && !colocados[j].dobladoS &&
+          std::fabs(colocados[i].insercion.x - colocados[j].insercion.x) <= kCoincidencia &&
           std::fabs(colocados[i].insercion.y - colocados[j].insercion.y) <= kCoincidencia)
-        coincidentes.Add(colocados[j].id);
+        posteriores.push_back(j);
+    });
+    std::sort(posteriores.begin(), posteriores.end());
+    for (int j : posteriores) coincidentes.Add(colocados[std::size_t(j)].id);
+  }
   if (coincidentes.IsEmpty()) return TRUE;
   SeleccionarEntidades(coincidentes);
   CString texto;

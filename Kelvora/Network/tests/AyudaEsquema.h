@@ -1,19 +1,8 @@
 #pragma once
-// A project test whose engine view is a peerless window answering the engine's messages as the
-// schema page's drawing window does, with the pipe symbols the tests place.
+// A project test whose engine view is the schema window, with the pipe symbols the tests place.
 #include <vector>
 
-#include "Kelvora/Network/MensajesEsquema.h"
 #include "Kelvora/Network/tests/Ayuda.h"
-
-class CVentanaEsquema : public CVentanaAnfitriona {
- public:
-  LRESULT WindowProc(UINT mensaje, WPARAM wParam, LPARAM lParam) override {
-    if (CProntuario* proyecto = DameProyecto(); proyecto && DespacharMensajeEsquema(*proyecto, this, mensaje, wParam, lParam))
-      return 0;
-    return CVentanaAnfitriona::WindowProc(mensaje, wParam, lParam);
-  }
-};
 
 class EsquemaTest : public RedTest {
  protected:

@@ -1,0 +1,36 @@
+#pragma once
+// The rigid pipe runs of the project filed by the cells their segments cross, so finding the run
+// that holds a point reads a few runs instead of all. Runs laid and deleted while the drawing is
+// split are filed and taken out as that happens; "first" keeps the element list's order, since
+// runs are laid at its end.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "Kelvora/Network/elementos/Uniones.h"
+
+class CIndiceTramos {
+ public:
+  explicit CIndiceTramos(const CListaElementos& elementos);
+
+  // Files the element when it is a rigid run; runs filed later come later in the list.
+  void Anadir(CElemento& elemento);
+  void Quitar(const CElemento& tramo);
+  // The first run holding p farther than the margin from both of its ends (a and b), or null.
+  CElemento* QueContiene(const Punto& p, double margen, Punto& a, Punto& b) const;
+
+ private:
+  struct Tramo {
+    CElemento* elemento;
+    Punto a, b;
+    bool vivo;
+  };
+  std::int64_t Celda(double v) const;
+  static std::uint64_t Clave(std::int64_t columna, std::int64_t fila);
+
+  std::vector<Tramo> m_tramos;  // in list order
+  std::unordered_map<const CElemento*, int> m_posicion;
+  std::unordered_map<std::uint64_t, std::vector<int>> m_celdas;
+  std::vector<int> m_largos;  // runs crossing too many cells, read on every query
+  double m_lado = 1;
+};
