@@ -12,6 +12,7 @@
 #include "Kelvora/Catalogues/bases/ItemConfBajante.h"
 #include "Kelvora/Network/CuadroIncidencias.h"
 #include "Kelvora/Network/Ramal.h"
+#include "Kelvora/Network/calculo/PresionesRamal.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaNum/OstrelaNum.h"
@@ -352,6 +353,7 @@ double CProntuario::DameCaudalCompresores() const {
 }
 
 double CProntuario::DamePresionRamal(DWORD idEntidad) const {
+  if (m_pPresionesRamal) return m_pPresionesRamal->Presion(idEntidad);
   for (const CRamal* ramal : m_arrRamales)
     if (ramal->ContieneEntidad(idEntidad)) return ramal->m_dPresionFuente;
   return 0;

@@ -47,6 +47,7 @@ struct CRegistroVista {
 };
 
 class CIndiceVertices;
+class CPresionesRamal;
 
 class CProntuario : public CObject {
   DECLARE_SERIAL(CProntuario)
@@ -291,6 +292,7 @@ class CProntuario : public CObject {
   int m_bCuadroIncidencias = 1;
   CListaElementos m_arrElementos;  // owned
   const CIndiceVertices* m_pIndiceVertices = nullptr;  // while a calculation's connection passes run
+  const CPresionesRamal* m_pPresionesRamal = nullptr;  // while a calculation's pressure checks run
   CArray<double, double> m_arrPuntosLazo;
   CMap<LONG, LONG, DWORD, DWORD> m_mapNodos;
   CMap<DWORD, DWORD, CElemento*, CElemento*> m_mapPegado;  // owned

@@ -7,6 +7,7 @@
 #include "Kelvora/Network/DialogosProyecto.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
+#include "Kelvora/Network/calculo/PresionesRamal.h"
 #include "Kelvora/Network/calculo/ResumenCalculo.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
@@ -145,7 +146,10 @@ constexpr Paso kPasos[] = {
        return EnPrincipal(p, [&l](CElmCompresor& c) { return c.AnadirAccesoriosMontajeRed(&l); });
      }, true},
     {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::DimensionarBajante, l); }, true},
-    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarPresiones, l); }, true},
+    {[](CProntuario& p, CStringArray& l) {
+       const CAmbitoPresionesRamal presiones(p);
+       return Pasada(p, &CElemento::ComprobarPresiones, l);
+     }, true},
     {[](CProntuario& p, CStringArray& l) {
        return EnPrincipal(p, [&l](CElmCompresor& c) { return c.ComprobarCompresor(&l); });
      }, true},

@@ -1,10 +1,13 @@
 // The calculation's indexed searches against plain scans of the element list, on random drawings of
 // about 300 elements: the run that holds a point, coincident elements, and a whole calculation's
 // splitting and joining.
+#include <memory>
 #include <random>
 #include <vector>
 
+#include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/calculo/IndiceTramos.h"
+#include "Kelvora/Network/calculo/PresionesRamal.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
 #include "Kelvora/Network/tests/AyudaCalculo.h"
 
@@ -97,6 +100,30 @@ TEST_F(IndicesCalculo, CoincidentElementsAreThoseAPlainScanOfEveryPairFinds) {
   texto.Format("ERROR 02: Se han encontrado %d elementos", int(esperados.size()));
   EXPECT_EQ(lista[0].Left(texto.GetLength()), texto);
   for (DWORD id : esperados) EXPECT_TRUE(sgEstaSeleccionada(id));
+}
+
+TEST_F(IndicesCalculo, BranchPressuresAreThoseOfTheFirstBranchAPlainScanFinds) {
+  std::mt19937 azar(11);
+  std::vector<std::unique_ptr<CElemento>> elementos;
+  for (int i = 0; i < 300; ++i) {
+    elementos.push_back(std::make_unique<CElemento>());
+    elementos.back()->m_idEntidad = DWORD(1 + i % 250);  // some entities twice
+  }
+  std::uniform_int_distribution<int> cual(0, 299), largo(0, 40);
+  for (int r = 0; r < 60; ++r) {
+    auto* ramal = new CRamal;
+    ramal->m_dPresionFuente = 1 + r;
+    for (int n = largo(azar); n-- > 0;) ramal->m_arrElementos.Add(elementos[std::size_t(cual(azar))].get());
+    proyecto->m_arrRamales.Add(ramal);
+  }
+  const CPresionesRamal presiones(proyecto->m_arrRamales);
+  int halladas = 0;
+  for (DWORD id = 0; id <= 260; ++id) {
+    EXPECT_EQ(presiones.Presion(id), proyecto->DamePresionRamal(id)) << id;
+    halladas += presiones.Presion(id) > 0;
+  }
+  EXPECT_GT(halladas, 150);
+  proyecto->BorrarRamales();
 }
 
 }  // namespace
