@@ -1,0 +1,120 @@
+// "Calcular" over generated networks of about 1,000, 10,000 and 100,000 elements, each beside one
+// sgConstruyeArbolEx of the same drawing: the whole calculation should grow at most twelvefold per
+// tenfold network, and at 10,000 elements cost at most fifteen times the engine's tree.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/TramoTuberia.h"
+#include "Kelvora/Network/elementos/ElmAparato.h"
+#include "Kelvora/Network/elementos/ElmCompresor.h"
+#include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/tests/EntornoPrueba.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaUnd/OstrelaUnd.h"
+#include "Platform/Core/Shell.h"
+
+namespace {
+
+constexpr int kTramoTomas = 3;
+
+// A comb: a main line from the compressor, 2 m between columns; from each of its joints a column of
+// 1 m runs going up, and from each joint of a column a 1 m run to outlets ending in a consumer. Every
+// joint meets three runs, so nothing is joined and the calculation places a tee at each. With s
+// columns of s joints the network holds s (3 s + 1) elements before the tees.
+class Red {
+ public:
+  explicit Red(int elementos) : ambito(ModuloRed()) {
+    cuArchivoUnidadesXML(KV_DATA_DIR "/Unidades.xml");
+    cuInicializaUnidades(KV_DATA_DIR "/Convert.xml");
+    aplicacion.m_baseTuberia.Cargar(KV_DATA_DIR "/BDatos/Kelvora02.xml");
+    aplicacion.m_baseAccesorios.Cargar(KV_DATA_DIR "/BDatos/Kelvora03.xml");
+    AsignaAplicacion(&aplicacion);
+    sgOnCreateMainFrame(marco.GetSafeHwnd());
+    sgOnInitialUpdate(esquema.GetSafeHwnd());
+    sgDeleteContents();
+    sgOnNewDocument();
+    proyecto = std::make_unique<CProntuario>();
+    AsignaProyecto(proyecto.get());
+    proyecto->CrearCategorias();
+    proyecto->CrearCapasCalculo();
+    sgImportaSBL(kv::ProgramFolder() + "Simbolos.sbl");
+    proyecto->m_strSerieTuberias = aplicacion.m_baseTuberia.DameNombrePrimeraFamilia();
+    const int s = int(std::lround((std::sqrt(1.0 + 12.0 * elementos) - 1) / 6));
+    auto* compresor = static_cast<CElmCompresor*>(proyecto->BuscarElemento(sgSimbolo("KVRF_COMPRESOR", 0, 0, 0, 1.0)));
+    compresor->m_bValoresManuales = 1;
+    compresor->m_dCaudalAportado = 100.0 * s * s;
+    compresor->m_dPresionMaxima = 10;
+    for (int columna = 0; columna < s; ++columna) {
+      const double x = 2.0 * columna;
+      DibujarTramoTuberia(*proyecto, {x, 0}, {x + 2, 0}, kToleranciaTramo);
+      for (int fila = 0; fila < s; ++fila) {
+        DibujarTramoTuberia(*proyecto, {x + 2, double(fila)}, {x + 2, fila + 1.0}, kToleranciaTramo);
+        DibujarTramoTuberia(*proyecto, {x + 2, fila + 1.0}, {x + 3, fila + 1.0}, kToleranciaTramo);
+        static_cast<CElmConducto*>(proyecto->m_arrElementos[proyecto->m_arrElementos.GetSize() - 1])->m_nTipoTramo =
+            kTramoTomas;
+        auto* consumo = static_cast<CElmAparato*>(proyecto->BuscarElemento(sgSimbolo("KVRF_CONECTOR", x + 3, fila + 1.0, 0, 1.0)));
+        consumo->m_dConsumo = 100;
+      }
+    }
+    idCompresor = compresor->DameIdEntidad();
+    proyecto->m_acciones.Vaciar();
+  }
+  ~Red() {
+    AsignaProyecto(nullptr);
+    proyecto.reset();
+    AsignaAplicacion(nullptr);
+  }
+
+  kv::ModuleScope ambito;
+  CContextoAplicacion aplicacion;
+  CVentanaAnfitriona marco;
+  CVentanaEsquema esquema;
+  std::unique_ptr<CProntuario> proyecto;
+  DWORD idCompresor = 0;
+};
+
+// One network per size, made once; the last one is kept for the life of the process, since the
+// engine outlives the benchmarks. Only one drawing is open at a time.
+Red& DameRed(int elementos) {
+  static Red* red = nullptr;
+  static int tamano = 0;
+  if (tamano != elementos) {
+    delete red;
+    red = new Red(elementos);
+    tamano = elementos;
+  }
+  return *red;
+}
+
+void BM_Calcular(benchmark::State& state) {
+  Red& red = DameRed(int(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(red.proyecto->Calcular());
+    state.PauseTiming();
+    red.proyecto->m_acciones.Vaciar();
+    state.ResumeTiming();
+  }
+  state.counters["elementos"] = double(red.proyecto->m_arrElementos.GetSize());
+}
+
+void BM_ConstruyeArbol(benchmark::State& state) {
+  Red& red = DameRed(int(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(sgConstruyeArbolEx(red.idCompresor));
+  state.counters["elementos"] = double(red.proyecto->m_arrElementos.GetSize());
+}
+
+// Side by side, size by size, so each network is made once.
+BENCHMARK(BM_Calcular)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ConstruyeArbol)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calcular)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ConstruyeArbol)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calcular)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ConstruyeArbol)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
