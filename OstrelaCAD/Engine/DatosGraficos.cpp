@@ -271,9 +271,9 @@ int CDatosGraficos::MarcaPanelHerramientas() {
 
 void CDatosGraficos::RefrescaPanelHerramientas() {
   if (!m_panelHerramientas || !IsWindow(m_panelHerramientas->GetSafeHwnd())) return;
-  m_panelHerramientas->RefrescarHerramientas(*this);
+  m_panelHerramientas->RefrescarHerramientas();
   m_panelHerramientas->RefrescarPropiedades();
-  m_panelHerramientas->RefrescarCapas();
+  m_panelHerramientas->RefrescarInformacion();
 }
 
 namespace {

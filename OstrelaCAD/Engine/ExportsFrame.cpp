@@ -41,9 +41,8 @@ KV_EXPORT HWND sgCreaPanelHerramientas(HWND parent) {
   return cad::Exportacion(HWND(nullptr), [&](HWND& result) {
     if (!g_motor) return;
     if (g_motor->m_panelHerramientas) g_motor->m_panelHerramientas->DestroyWindow();
-    g_motor->m_panelHerramientas = std::make_unique<CGraphicsToolsSheet>();
+    g_motor->m_panelHerramientas = std::make_unique<CGraphicsToolsSheet>(*g_motor);
     if (!g_motor->m_panelHerramientas->Crear(parent)) return;
-    g_motor->m_panelHerramientas->RefrescarHerramientas(*g_motor);
     result = g_motor->m_panelHerramientas->GetSafeHwnd();
   });
 }

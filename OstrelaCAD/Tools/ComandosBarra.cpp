@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr UINT kSeleccionVentana = 40161;
-
 // The layer buttons' commands in button order; the lock and calculation ids leave gaps.
 int BotonCapaDe(UINT id) {
   switch (id) {
@@ -162,12 +160,12 @@ void CDrawPropertiesDialog::OnSalirEdicionBloque() { m_motor.ModoEdicionBloques(
 
 void CDrawPropertiesDialog::OnRepetir(UINT id) { m_motor.EjecutaComando(id); }
 
-void CDrawPropertiesDialog::OnModoSeleccion(UINT id) {
-  cad::ModoCajaSeleccion() = cad::kCajaVentana + int(id - kSeleccionVentana);
-}
+void CDrawPropertiesDialog::OnConvertirEnPuntero() { m_motor.ConvierteEnPuntero(); }
+
+void CDrawPropertiesDialog::OnConvertirEnTextoMultilinea() { m_motor.ConvierteEnTextoMultilinea(); }
 
 void CDrawPropertiesDialog::OnUpdateModoSeleccion(CCmdUI* ui) {
-  ui->SetRadio(cad::ModoCajaSeleccion() == cad::kCajaVentana + int(ui->m_nID - kSeleccionVentana));
+  ui->SetRadio(cad::EstaMarcadoComandoHerramienta(m_motor, ui->m_nID) == 1);
 }
 
 void CDrawPropertiesDialog::OnComandoHerramienta(UINT id) { cad::EjecutaComandoHerramienta(m_motor, id); }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "OstrelaBIM/Control/CommandsTable.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
 #include "OstrelaCAD/Tools/IconosMenu.h"
 #include "OstrelaCAD/Tools/PosicionBarra.h"
 #include "OstrelaCAD/res/BarrasHerramientas.h"
@@ -19,6 +21,11 @@
 namespace {
 
 constexpr UINT kImagenesPestanas = 143, kImagenesMenu = 136;
+// The commands of the menu strip's pictures, in image order.
+constexpr UINT kComandosImagenesMenu[] = {40161, 40162, 40012, 40007, 2608, 2609, 40022, 40023,
+                                          40010, 40062, 2601,  2602,  2604, 40008, 40028};
+// The bars whose buttons give menu items their pictures.
+constexpr UINT kBarrasIconosMenu[] = {21, 38, 39, 41, 42};
 constexpr int kLadoPestana = 10;
 constexpr UINT kTitulosPestanas[CDrawPropertiesDialog::kNumeroPestanas] = {10617, 10618, 10619, 10620,
                                                                            10621, 10622, 10627};
@@ -61,13 +68,6 @@ CRect RectanguloHijo(const CWnd& padre, const CWnd& hijo) {
 }
 
 }  // namespace
-
-namespace cad {
-int& ModoCajaSeleccion() {
-  static int modo = kCajaVentana;
-  return modo;
-}
-}  // namespace cad
 
 BEGIN_MESSAGE_MAP(CDrawPropertiesDialog, CDialog)
   ON_WM_DESTROY()
@@ -119,7 +119,10 @@ BEGIN_MESSAGE_MAP(CDrawPropertiesDialog, CDialog)
   ON_UPDATE_COMMAND_UI(40008, &CDrawPropertiesDialog::OnUpdateConSeleccion)
   ON_COMMAND(40028, &CDrawPropertiesDialog::OnSalirEdicionBloque)
   ON_COMMAND_RANGE(2650, 2651, &CDrawPropertiesDialog::OnRepetir)
-  ON_COMMAND_RANGE(40161, 40162, &CDrawPropertiesDialog::OnModoSeleccion)
+  ON_COMMAND(40030, &CDrawPropertiesDialog::OnConvertirEnPuntero)
+  ON_COMMAND(40031, &CDrawPropertiesDialog::OnConvertirEnTextoMultilinea)
+  // The selection box (window or lasso) is the tools' shared setting, which the selecting tool reads.
+  ON_COMMAND_RANGE(40161, 40162, &CDrawPropertiesDialog::OnComandoHerramienta)
   ON_UPDATE_COMMAND_UI_RANGE(40161, 40162, &CDrawPropertiesDialog::OnUpdateModoSeleccion)
   // The tools' own commands go to the current tool.
   ON_COMMAND_RANGE(2601, 2609, &CDrawPropertiesDialog::OnComandoHerramienta)
@@ -131,10 +134,17 @@ BEGIN_MESSAGE_MAP(CDrawPropertiesDialog, CDialog)
 END_MESSAGE_MAP()
 
 CDrawPropertiesDialog::CDrawPropertiesDialog(CDatosGraficos& motor)
-    : CDialog(cad::IDD_BARRA_PROPIEDADES), m_motor(motor) {}
+    : CDialog(cad::IDD_BARRA_PROPIEDADES), m_motor(motor) {
+  const auto recursos = cad::BarrasPropiedades();
+  for (std::size_t i = 0; i < m_barras.size(); ++i)
+    if (std::ranges::find(kBarrasIconosMenu, recursos[i].id) != std::end(kBarrasIconosMenu))
+      cad::RegistraBarraIconosMenu(m_barras[i]);
+}
 
 CDrawPropertiesDialog::~CDrawPropertiesDialog() {
   if (m_hWnd) DestroyWindow();
+  cad::OlvidaListaIconosMenu(&m_imagenesMenu);
+  for (const CHiColorToolBar& barra : m_barras) cad::OlvidaBarraIconosMenu(barra);
 }
 
 // Whatever reaches the bar (clicks, menus, the engine) reads the library's own texts.
@@ -169,6 +179,8 @@ BOOL CDrawPropertiesDialog::OnInitDialog() {
   cad::CargaImagenesCapas(m_imagenesCapas);
   m_comboCapas.SetImageList(&m_imagenesCapas);
   cad::CargarListaImagenesNormal(cad::MapaBitsModulo(kImagenesMenu), m_imagenesMenu);
+  for (int i = 0; i < int(std::size(kComandosImagenesMenu)); ++i)
+    cad::RegistraIconoMenu(kComandosImagenesMenu[i], &m_imagenesMenu, i);
   for (int fila : {cad::IDC_BARRA_FILA1, cad::IDC_BARRA_FILA2})
     if (CWnd* sitio = GetDlgItem(fila)) sitio->ShowWindow(SW_HIDE);
   CrearBarras();
@@ -323,7 +335,16 @@ LRESULT CDrawPropertiesDialog::OnInitMenuPopup(WPARAM wParam, LPARAM lParam) {
   CMenu* popup = CMenu::FromHandle(reinterpret_cast<HMENU>(wParam));
   if (HIWORD(DWORD(lParam)) || !popup) return 0;
   UpdateMenuCommandStates(*popup, *this, TRUE);
-  cad::PonIconosMenu(*popup, m_imagenesMenu, m_barras);
+  // The table's commands show the panel's pictures while the panel exists.
+  const CImageList* comandos = m_motor.m_panelHerramientas ? m_motor.m_panelHerramientas->ImagenesComandos() : nullptr;
+  if (m_motor.m_tablaComandos)
+    m_motor.m_tablaComandos->EnumCommands(
+        [](CCommandItem*, UINT id, int imagen, void* lista) {
+          cad::RegistraIconoMenu(id, *static_cast<const CImageList**>(lista), imagen);
+          return TRUE;
+        },
+        &comandos);
+  cad::PonIconosMenu(*popup);
   return 0;
 }
 

@@ -107,7 +107,8 @@ class CDrawPropertiesDialog : public CDialog {
   void OnPropiedades();
   void OnSalirEdicionBloque();
   void OnRepetir(UINT id);
-  void OnModoSeleccion(UINT id);
+  void OnConvertirEnPuntero();
+  void OnConvertirEnTextoMultilinea();
   void OnUpdateModoSeleccion(CCmdUI* ui);
   void OnComandoHerramienta(UINT id);
   void OnUpdateComandoHerramienta(CCmdUI* ui);
@@ -134,9 +135,3 @@ class CDrawPropertiesDialog : public CDialog {
   std::array<int, kNumeroBotonesCapa> m_estadoCapa = {kSinCapa, kSinCapa, kSinCapa, kSinCapa};
   std::array<bool, kNumeroBotonesCapa> m_permisoCapa = {};
 };
-
-namespace cad {
-// The box the selection tool drags: 1 a window, 2 a lasso (commands 40161, 40162).
-inline constexpr int kCajaVentana = 1, kCajaLazo = 2;
-int& ModoCajaSeleccion();
-}  // namespace cad

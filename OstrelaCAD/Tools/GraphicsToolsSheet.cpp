@@ -1,91 +1,120 @@
 #include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
 
 #include "OstrelaBIM/Control/CommandsTable.h"
-#include "OstrelaBIM/Ui/GroupsListCtrl.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
-#include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Tools/GraphicsToolsPageCommands.h"
+#include "OstrelaCAD/Tools/GraphicsToolsPageInformation.h"
+#include "OstrelaCAD/Tools/GraphicsToolsPageProperties.h"
+#include "OstrelaCAD/Tools/HiColorToolBar.h"
+#include "OstrelaCAD/Tools/IconosMenu.h"
 
 namespace {
-constexpr DWORD kTodosLosComandos = 0x1;
-constexpr DWORD kMasUsados = 0x200;
-constexpr const char* kSeccionPanel = "Settings\\Commands\\Pane";
-constexpr int kColumnaGrupo = 2;
-constexpr const char* kNombreComandos = "Comandos";
-// The list's marks: unavailable (cut), available, checked.
-constexpr int kNoDisponible = 0, kDisponible = 1, kMarcado = 2;
-
-int LeeAjuste(const char* valor, int porDefecto) {
-  return int(cad::CadProfile().GetProfileInt(kSeccionPanel, valor, porDefecto));
-}
-void GuardaAjuste(const char* valor, int numero) { cad::CadProfile().WriteProfileInt(kSeccionPanel, valor, numero); }
+constexpr UINT kImagenesPestanas = 135;
+constexpr int kAltoPestanas = 44;
+constexpr int kMargen = 1;  // the tabs leave one pixel free on each side
 }  // namespace
 
-CGraphicsToolsSheet::CGraphicsToolsSheet()
-    : m_grupo(DWORD(LeeAjuste("Filter", int(kTodosLosComandos)))),
-      m_agrupado(LeeAjuste("Group", 1) != 0),
-      m_soloPermitidos(LeeAjuste("OnlyCommandsAllowed", 0) != 0),
-      m_columnaOrden(LeeAjuste("ColumnSort", kColumnaGrupo)),
-      m_ascendente(LeeAjuste("Ascending", 1) != 0),
-      m_vista(LeeAjuste("View", 0)) {}
+BEGIN_MESSAGE_MAP(CGraphicsToolsSheet, CWnd)
+  ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CGraphicsToolsSheet::CGraphicsToolsSheet(CDatosGraficos& motor)
+    : m_motor(motor),
+      m_comandos(std::make_unique<CGraphicsToolsPageCommands>(motor)),
+      m_propiedades(std::make_unique<CGraphicsToolsPageProperties>(motor)),
+      m_informacion(std::make_unique<CGraphicsToolsPageInformation>(motor)) {}
 
 CGraphicsToolsSheet::~CGraphicsToolsSheet() {
-  GuardaAjuste("Filter", int(m_grupo));
-  GuardaAjuste("Group", m_agrupado ? 1 : 0);
-  GuardaAjuste("OnlyCommandsAllowed", m_soloPermitidos ? 1 : 0);
-  GuardaAjuste("ColumnSort", m_columnaOrden);
-  GuardaAjuste("Ascending", m_ascendente ? 1 : 0);
-  GuardaAjuste("View", m_vista);
+  if (m_hWnd) DestroyWindow();
+  cad::OlvidaListaIconosMenu(&m_comandos->ImagenesPequenas());
 }
 
 bool CGraphicsToolsSheet::Crear(HWND parent) {
   if (!parent) return false;
-  if (!CreateEx(0, "CGraphicsToolsSheet", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr)) return false;
-  CRect area;
-  ::GetClientRect(parent, &area);
-  m_comandos = std::make_unique<CGroupsListCtrl>();
-  m_comandos->m_strGroupSuffix = kNombreComandos;
-  if (!m_comandos->Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, area.Width(), area.Height()), this,
-                          IDC_LISTA_COMANDOS))
-    m_comandos.reset();
+  CRect cliente;
+  ::GetClientRect(parent, &cliente);
+  if (!CreateEx(0, "CGraphicsToolsSheet", "", WS_CHILD | WS_VISIBLE, cliente, CWnd::FromHandle(parent), 0))
+    return false;
+  CRect pestanas(kMargen, kMargen, std::max(cliente.Width() - kMargen, kMargen + 1), kAltoPestanas);
+  if (!m_pestanas.Create(WS_CHILD | WS_VISIBLE, pestanas, this, IDC_PESTANAS)) return false;
+  cad::CargarListaImagenesNormal(cad::MapaBitsModulo(kImagenesPestanas), m_imagenesPestanas);
+  m_pestanas.SetImageList(&m_imagenesPestanas);
+  for (int i = 0; i < kNumeroPaginas; ++i) m_pestanas.InsertItem(i, "", i);
+  const CRect area = AreaPaginas();
+  if (!m_comandos->Crear(*this, area) || !m_propiedades->Crear(*this, area) || !m_informacion->Crear(*this, area))
+    return false;
+  SeleccionarPagina(kComandos);
+  m_comandos->SeleccionarGrupoActual();
   return true;
 }
 
-CListCtrl* CGraphicsToolsSheet::ListaComandos() const { return m_comandos.get(); }
+CRect CGraphicsToolsSheet::AreaPaginas() const {
+  CRect cliente;
+  GetClientRect(&cliente);
+  return CRect(kMargen, kAltoPestanas + kMargen, std::max(cliente.right - kMargen, kMargen + 1),
+               std::max(cliente.bottom - kMargen, kAltoPestanas + kMargen + 1));
+}
+
+CWnd* CGraphicsToolsSheet::Pagina(int pagina) const {
+  switch (pagina) {
+    case kComandos: return m_comandos.get();
+    case kPropiedades: return m_propiedades.get();
+    case kInformacion: return m_informacion.get();
+    default: return nullptr;
+  }
+}
+
+void CGraphicsToolsSheet::OnSize(UINT, int cx, int) {
+  if (!m_pestanas.m_hWnd) return;
+  m_pestanas.MoveWindow(kMargen, kMargen, std::max(cx - 2 * kMargen, 1), kAltoPestanas - kMargen);
+  const CRect area = AreaPaginas();
+  for (int i = 0; i < kNumeroPaginas; ++i)
+    if (CWnd* pagina = Pagina(i); pagina && pagina->m_hWnd) pagina->MoveWindow(area);
+}
+
+BOOL CGraphicsToolsSheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* cabecera = reinterpret_cast<const NMHDR*>(lParam);
+  if (cabecera && cabecera->idFrom == UINT_PTR(IDC_PESTANAS) && cabecera->code == TCN_SELCHANGE) {
+    SeleccionarPagina(m_pestanas.GetCurSel());
+    return TRUE;
+  }
+  return CWnd::OnNotify(wParam, lParam, result);
+}
+
+// The page shown is brought up to date when it was marked while hidden.
+void CGraphicsToolsSheet::SeleccionarPagina(int pagina) {
+  if (m_pestanas.GetCurSel() != pagina) m_pestanas.SetCurSel(pagina);
+  for (int i = 0; i < kNumeroPaginas; ++i)
+    if (CWnd* p = Pagina(i); p && p->m_hWnd) p->ShowWindow(i == pagina ? SW_SHOW : SW_HIDE);
+  if (pagina == kInformacion) m_informacion->Actualizar();
+}
+
+CListCtrl* CGraphicsToolsSheet::ListaComandos() const { return m_comandos->Lista().m_hWnd ? &m_comandos->Lista() : nullptr; }
+
+const CImageList* CGraphicsToolsSheet::ImagenesComandos() const { return &m_comandos->ImagenesPequenas(); }
 
 void CGraphicsToolsSheet::MarcarPaginas() {
   for (bool& marca : m_marcas) marca = true;
+  m_comandos->Marcar();
+  m_informacion->Marcar();
 }
 
-// The list is built again only where what it holds depends on the drawing (only the allowed
-// commands, or the most used); otherwise only the marks follow the engine.
-void CGraphicsToolsSheet::RefrescarHerramientas(CDatosGraficos& motor) {
-  m_marcas[kHerramientas] = false;
-  if (!m_comandos || !motor.m_tablaComandos) return;
-  if (m_comandos->GetColumnCount() == 0) motor.m_tablaComandos->InsertListColumns(*m_comandos, nullptr, nullptr);
-  if (m_soloPermitidos || m_grupo == kMasUsados || m_comandos->GetItemCount() == 0) {
-    motor.m_tablaComandos->FillList([&](UINT id) { return motor.PuedeEjecutarComando(id) != 0; }, *m_comandos,
-                                    m_grupo, m_soloPermitidos, 0);
-    m_comandos->SortItems(m_columnaOrden, m_ascendente);
-    m_comandos->EnableGroupView(m_agrupado);
-    // Grouped by the group column, the groups in ascending order of their names.
-    if (m_agrupado) m_comandos->SortByColumn(kColumnaGrupo, true);
-  }
-  for (int fila = 0; fila < m_comandos->GetItemCount(); ++fila) {
-    const UINT id = UINT(m_comandos->GetItemData(fila));
-    const int marca = !motor.PuedeEjecutarComando(id) ? kNoDisponible
-                      : motor.EstaComandoMarcado(id)  ? kMarcado
-                                                      : kDisponible;
-    motor.m_tablaComandos->SetListItemState(*m_comandos, id, marca);
-  }
+void CGraphicsToolsSheet::RefrescarHerramientas() {
+  m_marcas[kComandos] = false;
+  m_comandos->ActualizarGrupo();
 }
 
 void CGraphicsToolsSheet::RefrescarPropiedades() {
   if (!m_marcas[kPropiedades]) return;
   m_marcas[kPropiedades] = false;
+  m_propiedades->ActualizarPropiedades();
 }
 
-void CGraphicsToolsSheet::RefrescarCapas() { m_marcas[kCapas] = false; }
+void CGraphicsToolsSheet::RefrescarInformacion() {
+  m_marcas[kInformacion] = false;
+  m_informacion->Actualizar();
+}
 
 void CGraphicsToolsSheet::ActualizarComando(const CCommandsTable& tabla, UINT id) {
-  if (m_comandos) tabla.UpdateListItem(*m_comandos, id);
+  if (m_comandos->Lista().m_hWnd) tabla.UpdateListItem(m_comandos->Lista(), id);
 }

@@ -1,45 +1,63 @@
 #pragma once
-// CGraphicsToolsSheet: the tool panel, a child window of a host window with three pages (tools,
-// properties, layers). The engine marks the pages when the drawing changes; a refresh of the
-// property page happens only when it is marked. The tools page lists the engine's commands, sorted
-// and grouped by their group as the profile ("Settings\Commands\Pane") keeps it.
+// CGraphicsToolsSheet: the tool panel, a child window of a host window with three icon-only tabs:
+// the engine's commands, the properties of the selection and the information of the selected
+// entities. The engine marks the pages when the drawing changes; each page refreshes at the next
+// repaint only when marked.
 #include <memory>
 
-#include "Platform/Ui/Window.h"
+#include "Platform/Ui/PropertySheet.h"
 
 class CCommandsTable;
 class CDatosGraficos;
-class CGroupsListCtrl;
+class CGraphicsToolsPageCommands;
+class CGraphicsToolsPageInformation;
+class CGraphicsToolsPageProperties;
 class CListCtrl;
 
 class CGraphicsToolsSheet : public CWnd {
  public:
-  enum Pagina { kHerramientas, kPropiedades, kCapas, kNumeroPaginas };
-  static constexpr UINT IDC_LISTA_COMANDOS = 1101;
+  enum Pagina { kComandos, kPropiedades, kInformacion, kNumeroPaginas };
+  static constexpr UINT IDC_PESTANAS = 1100;
 
-  CGraphicsToolsSheet();
+  explicit CGraphicsToolsSheet(CDatosGraficos& motor);
   ~CGraphicsToolsSheet() override;
 
+  // The panel as a visible child of the parent, showing the stored group; false when that fails.
   bool Crear(HWND parent);
   void MarcarPaginas();
   void MarcarPagina(Pagina pagina) { m_marcas[pagina] = true; }
   bool EstaMarcada(Pagina pagina) const { return m_marcas[pagina]; }
 
-  // The commands list filled again from the engine's table.
-  void RefrescarHerramientas(CDatosGraficos& motor);
+  // The marked pages brought up to date, commands first.
+  void RefrescarHerramientas();
   void RefrescarPropiedades();
-  void RefrescarCapas();
+  void RefrescarInformacion();
   // A command's row shows its texts and use counts again.
   void ActualizarComando(const CCommandsTable& tabla, UINT id);
+  void SeleccionarPagina(int pagina);
+  int PaginaActual() const { return m_pestanas.GetCurSel(); }
+
+  CGraphicsToolsPageCommands& Comandos() { return *m_comandos; }
+  CGraphicsToolsPageProperties& Propiedades() { return *m_propiedades; }
+  CGraphicsToolsPageInformation& Informacion() { return *m_informacion; }
   CListCtrl* ListaComandos() const;
+  // The small pictures of the command table's commands.
+  const CImageList* ImagenesComandos() const;
+
+ protected:
+  void OnSize(UINT tipo, int cx, int cy);
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  DECLARE_MESSAGE_MAP()
 
  private:
+  CRect AreaPaginas() const;
+  CWnd* Pagina(int pagina) const;
+
+  CDatosGraficos& m_motor;
+  CTabCtrl m_pestanas;
+  CImageList m_imagenesPestanas;
+  std::unique_ptr<CGraphicsToolsPageCommands> m_comandos;
+  std::unique_ptr<CGraphicsToolsPageProperties> m_propiedades;
+  std::unique_ptr<CGraphicsToolsPageInformation> m_informacion;
   bool m_marcas[kNumeroPaginas] = {};
-  std::unique_ptr<CGroupsListCtrl> m_comandos;
-  DWORD m_grupo;  // the group shown (its bit); 0x200 the most used
-  bool m_agrupado;
-  bool m_soloPermitidos;  // only the commands the engine can run now
-  int m_columnaOrden;
-  bool m_ascendente;
-  int m_vista;
 };

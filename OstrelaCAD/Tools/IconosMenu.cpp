@@ -1,45 +1,45 @@
 #include "OstrelaCAD/Tools/IconosMenu.h"
 
 #include <algorithm>
-#include <vector>
+#include <map>
 
 #include "OstrelaCAD/Tools/HiColorToolBar.h"
-#include "OstrelaCAD/res/BarrasHerramientas.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/Menu.h"
 
 namespace cad {
 namespace {
 
-// The menu strip's pictures, in image order.
-constexpr UINT kComandosImagenesMenu[] = {40161, 40162, 40012, 40007, 2608, 2609, 40022, 40023,
-                                          40010, 40062, 2601,  2602,  2604, 40008, 40028};
-constexpr UINT kBarrasFuente[] = {21, 38, 39, 41, 42};
 constexpr DWORD kFondoMarcado = 0xFFCCE0F8;  // a pale highlight behind a checked item's picture
 constexpr DWORD kMarcoMarcado = 0xFF3A70C0;
 
-// The pixels of the command's picture, or none.
-std::vector<DWORD> ImagenDe(UINT id, const CImageList& imagenesMenu, const std::array<CHiColorToolBar, 12>& barras,
-                            int& lado) {
-  if (const auto* c = std::ranges::find(kComandosImagenesMenu, id); c != std::end(kComandosImagenesMenu)) {
-    const int indice = int(c - std::begin(kComandosImagenesMenu));
-    if (indice < imagenesMenu.GetImageCount()) {
-      lado = imagenesMenu.GetImageSize().cx;
-      return imagenesMenu.Image(indice);
-    }
-  }
-  const auto recursos = BarrasPropiedades();
-  for (std::size_t i = 0; i < recursos.size(); ++i) {
-    if (std::ranges::find(kBarrasFuente, recursos[i].id) == std::end(kBarrasFuente) || !barras[i].m_hWnd) continue;
-    const int boton = barras[i].CommandToIndex(id);
-    if (boton < 0) continue;
-    const int imagen = kv::ToolBarStateOf(barras[i].m_hWnd).buttons[std::size_t(boton)].image;
-    const CImageList& normales = barras[i].ImagenesNormales();
-    if (imagen < 0 || imagen >= normales.GetImageCount()) continue;
-    lado = normales.GetImageSize().cx;
-    return normales.Image(imagen);
-  }
-  return {};
+struct Icono {
+  const CImageList* lista;
+  int imagen;
+};
+
+struct Registro {
+  std::map<UINT, Icono> iconos;
+  std::vector<const CHiColorToolBar*> barras;
+};
+
+Registro& ElRegistro() {
+  static Registro registro;
+  return registro;
+}
+
+std::vector<DWORD> ImagenDeLista(const CImageList& lista, int imagen, int& lado) {
+  if (imagen < 0 || imagen >= lista.GetImageCount()) return {};
+  lado = lista.GetImageSize().cx;
+  return lista.Image(imagen);
+}
+
+std::vector<DWORD> ImagenDeBarra(const CHiColorToolBar& barra, UINT comando, int& lado) {
+  if (!barra.m_hWnd) return {};
+  const int boton = barra.CommandToIndex(comando);
+  if (boton < 0) return {};
+  return ImagenDeLista(barra.ImagenesNormales(), kv::ToolBarStateOf(barra.m_hWnd).buttons[std::size_t(boton)].image,
+                       lado);
 }
 
 std::vector<DWORD> Marcada(std::vector<DWORD> pixeles, int lado) {
@@ -55,14 +55,40 @@ std::vector<DWORD> Marcada(std::vector<DWORD> pixeles, int lado) {
 
 }  // namespace
 
-void PonIconosMenu(CMenu& popup, const CImageList& imagenesMenu, const std::array<CHiColorToolBar, 12>& barras) {
+void RegistraIconoMenu(UINT comando, const CImageList* lista, int imagen) {
+  if (lista) ElRegistro().iconos[comando] = {lista, imagen};
+  else ElRegistro().iconos.erase(comando);
+}
+
+void OlvidaListaIconosMenu(const CImageList* lista) {
+  std::erase_if(ElRegistro().iconos, [lista](const auto& par) { return par.second.lista == lista; });
+}
+
+void RegistraBarraIconosMenu(const CHiColorToolBar& barra) {
+  auto& barras = ElRegistro().barras;
+  if (std::ranges::find(barras, &barra) == barras.end()) barras.push_back(&barra);
+}
+
+void OlvidaBarraIconosMenu(const CHiColorToolBar& barra) { std::erase(ElRegistro().barras, &barra); }
+
+std::vector<DWORD> ImagenMenu(UINT comando, int& lado) {
+  const Registro& registro = ElRegistro();
+  if (const auto icono = registro.iconos.find(comando); icono != registro.iconos.end())
+    if (auto pixeles = ImagenDeLista(*icono->second.lista, icono->second.imagen, lado); !pixeles.empty())
+      return pixeles;
+  for (const CHiColorToolBar* barra : registro.barras)
+    if (auto pixeles = ImagenDeBarra(*barra, comando, lado); !pixeles.empty()) return pixeles;
+  return {};
+}
+
+void PonIconosMenu(CMenu& popup) {
   for (int i = 0, n = popup.GetMenuItemCount(); i < n; ++i) {
     if (CMenu* sub = popup.GetSubMenu(i)) {
-      PonIconosMenu(*sub, imagenesMenu, barras);
+      PonIconosMenu(*sub);
       continue;
     }
     int lado = 0;
-    const std::vector<DWORD> pixeles = ImagenDe(popup.GetMenuItemID(i), imagenesMenu, barras, lado);
+    const std::vector<DWORD> pixeles = ImagenMenu(popup.GetMenuItemID(i), lado);
     if (pixeles.empty() || pixeles.size() != std::size_t(lado * lado)) continue;
     CBitmap normal, marcado;
     const std::vector<DWORD> conMarca = Marcada(pixeles, lado);

@@ -184,8 +184,33 @@ constexpr kv::MenuItemTemplate kMenuContextual[] = {
     {"Selección múltiple", 0, 0, kMenuSeleccionMultiple},
 };
 
+// Menu 23: the tool panel's commands list.
+constexpr kv::MenuItemTemplate kListaComandos[] = {
+    {"Agrupar", 35011, 0, {}},
+    {"Expandir todos los grupos", 35012, 0, {}},
+    {"Contraer todos los grupos", 35013, 0, {}},
+    kSeparador,
+    {"Mostrar sólo comandos permitidos", 35010, 0, {}},
+    kSeparador,
+    {"&Comando", 35014, 0, {}},
+    {"&Descripción", 35015, 0, {}},
+    {"&Grupo", 35016, 0, {}},
+    {"&Uso", 35017, 0, {}},
+    {"Uso acu&mulado", 35018, 0, {}},
+    kSeparador,
+    {"&Ascendente", 35019, 0, {}},
+    {"&Descendente", 35020, 0, {}},
+    kSeparador,
+    {"Iconos", 34050, 0, {}},
+    {"Iconos pequeños", 34051, 0, {}},
+    {"Lista", 34052, 0, {}},
+    {"Detalle", 34053, 0, {}},
+};
+constexpr kv::MenuItemTemplate kMenuListaComandos[] = {{"Comandos", 0, 0, kListaComandos}};
+
 }  // namespace
 
+std::span<const kv::MenuItemTemplate> MenuListaComandos() { return kMenuListaComandos; }
 std::span<const kv::MenuItemTemplate> MenuContextual() { return kMenuContextual; }
 std::span<const kv::MenuItemTemplate> MenuValoresHeredados() { return kValoresHeredados; }
 std::span<const kv::MenuItemTemplate> MenuPlumillas() { return kBarraPlumillas; }

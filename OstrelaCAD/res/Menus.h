@@ -13,6 +13,9 @@ std::span<const kv::MenuItemTemplate> MenuEstilosAcotacion();
 inline constexpr int kPopupSeleccion = 0, kPopupHerramienta = 1, kPopupAngulos = 2, kPopupEdicion = 3,
                      kPopupReferencias = 4, kPopupNuevo = 5, kPopupSeleccionMultiple = 13;
 std::span<const kv::MenuItemTemplate> MenuContextual();
+// Menu 23: the tool panel's commands list (popup 0): grouping, only the allowed commands, the sort
+// column and direction, the view.
+std::span<const kv::MenuItemTemplate> MenuListaComandos();
 // The inherited values the style and colour buttons offer (popup 9 of menu 37).
 std::span<const kv::MenuItemTemplate> MenuValoresHeredados();
 }  // namespace cad

@@ -37,6 +37,15 @@ wxImageList* SmallImagesWithHeader(const CImageList* rows, const CImageList* hea
   return list;
 }
 
+long WidgetMode(DWORD style) {
+  switch (style & LVS_TYPEMASK) {
+    case LVS_REPORT: return wxLC_REPORT;
+    case LVS_SMALLICON: return wxLC_SMALL_ICON;
+    case LVS_LIST: return wxLC_LIST;
+    default: return wxLC_ICON;
+  }
+}
+
 class ListViewPeer : public WxPeer {
  public:
   ListViewPeer(HWND hwnd, wxListCtrl* list) : WxPeer(hwnd, list, false), m_list(list) {
@@ -193,6 +202,14 @@ class ListViewPeer : public WxPeer {
       m_list->SetItemTextColour(long(r), draw.clrText != CLR_DEFAULT ? ToColour(draw.clrText) : m_list->GetTextColour());
       m_list->SetItemBackgroundColour(long(r), hasBack ? ToColour(draw.clrTextBk) : m_list->GetBackgroundColour());
     }
+  }
+
+  // Another view (the style's two view bits): the widget takes the matching mode and shows its rows again.
+  void SetStyle(DWORD oldStyle, DWORD newStyle) override {
+    if ((oldStyle & LVS_TYPEMASK) == (newStyle & LVS_TYPEMASK)) return;
+    m_list->SetSingleStyle(WidgetMode(newStyle));
+    m_built = false;
+    Refresh();
   }
 
   // Changes only what differs from what the widget shows: rebuilding a list of a few hundred rows
@@ -605,13 +622,7 @@ class ListViewPeer : public WxPeer {
 
 std::unique_ptr<WindowPeer> MakeListViewPeer(HWND hwnd, const WindowRecord& r, wxWindow* parent) {
   const DWORD style = r.style;
-  long flags = wxBORDER_SUNKEN;
-  switch (style & LVS_TYPEMASK) {
-    case LVS_REPORT: flags |= wxLC_REPORT; break;
-    case LVS_SMALLICON: flags |= wxLC_SMALL_ICON; break;
-    case LVS_LIST: flags |= wxLC_LIST; break;
-    default: flags |= wxLC_ICON; break;
-  }
+  long flags = wxBORDER_SUNKEN | WidgetMode(style);
   if (style & LVS_SINGLESEL) flags |= wxLC_SINGLE_SEL;
   if (style & LVS_EDITLABELS) flags |= wxLC_EDIT_LABELS;
   if (style & LVS_NOCOLUMNHEADER) flags |= wxLC_NO_HEADER;

@@ -191,6 +191,8 @@ class PropertyGridPeer : public WxPeer {
       } else {
         const int index = choices.Index(value);
         shown = new wxEnumProperty(label, name, choices, index >= 0 ? choices.GetValue(unsigned(index)) : 0);
+        // A text that is none of the options (a mixed value) shows as it is, not as the first option.
+        if (index < 0) shown->SetValueToUnspecified();
       }
     } else if (line.GetFlags() & AFX_PROP_HAS_SPIN) {
       CComVariant number = line.GetValue();

@@ -198,6 +198,33 @@ TEST_F(BarraPropiedadesGuiTest, APopupOfTheDrawingShowsPicturesAndChecksAndItsCo
   CHerr::Comun().continua = false;
 }
 
+// The selection box and the conversions arrive from the drawing's menus as the bar's commands: the
+// box is the setting the vertex tool drags with, the conversions change the selected entity.
+TEST_F(BarraPropiedadesGuiTest, MenuCommandsSetTheSelectionBoxAndConvertTextsAndLeaders) {
+  barra->SendMessage(WM_COMMAND, 40162);
+  EXPECT_EQ(CHerr::Comun().seleccionMultiple, kSeleccionLazo);
+  CMenu menu;
+  ASSERT_TRUE(cad::CargaMenuContextual(menu));
+  CMenu* caja = menu.GetSubMenu(13);
+  ASSERT_NE(caja, nullptr);
+  barra->SendMessage(WM_INITMENUPOPUP, WPARAM(caja->m_hMenu), 0);
+  EXPECT_EQ(caja->GetMenuState(40162, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+  EXPECT_EQ(caja->GetMenuState(40161, MF_BYCOMMAND) & MF_CHECKED, 0u);
+  barra->SendMessage(WM_COMMAND, 40161);
+  EXPECT_EQ(CHerr::Comun().seleccionMultiple, kSeleccionVentana);
+
+  const double punto[3] = {1, 1, 0};
+  const DWORD id = sgMTexto(punto, 0.0, 0, 8, "Nota", 0.5, 0.0, "Arial", 0, nullptr, 0);
+  ASSERT_NE(id, 0u);
+  sgSeleccionaEntidad(id, 1, 0);
+  barra->SendMessage(WM_COMMAND, 40030);
+  ASSERT_NE(motor->BuscaEntidad(id), nullptr);
+  EXPECT_TRUE(motor->BuscaEntidad(id)->EsPuntero());
+  sgSeleccionaEntidad(id, 1, 0);
+  barra->SendMessage(WM_COMMAND, 40031);
+  EXPECT_TRUE(motor->BuscaEntidad(id)->EsTextoMultilinea());
+}
+
 TEST_F(BarraPropiedadesGuiTest, TheBarIsMovedClosedAndShownAgain) {
   barra->MoveWindow(300, 500, Ancho(), Alto());
   kv::ProcessEvents(100);

@@ -1,0 +1,201 @@
+#include "OstrelaCAD/Tools/GraphicsToolsPageProperties.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "OstrelaCAD/Engine/Colores.h"
+#include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Tools/Herr.h"
+
+namespace {
+
+constexpr int kAltoCombo = 24;
+constexpr int kAltoDesplegable = 200;
+constexpr short kPorCapa = 256, kPorBloque = 257;
+constexpr short kUltimoColorConNombre = 9, kUltimoColor = 255, kUltimoEstiloPluma = 4, kUltimoEstiloRelleno = 7;
+
+// What each line edits (its data): the layer, the four draw properties with the mask of
+// CambiaPropiedadDibujo, a snap bit, or the calculation-layers switch.
+enum Linea : DWORD_PTR { kLineaCapa = 1, kLineaDibujo = 0x10, kLineaCaptura = 0x100, kLineaSoloCalculo = 0x1000 };
+constexpr int kMascaraColorTrazo = 1, kMascaraEstiloTrazo = 2, kMascaraColorRelleno = 4, kMascaraEstiloRelleno = 8;
+
+struct Captura {
+  const char* nombre;
+  const char* descripcion;
+};
+constexpr Captura kCapturas[CGraphicsToolsPageProperties::kNumeroCapturas] = {
+    {"Final", "Activa o desactiva la captura de puntos finales"},
+    {"Medio", "Activa o desactiva la captura de puntos medios"},
+    {"Centro", "Activa o desactiva la captura de centros de arcos y circunferencias"},
+    {"Inserción", "Activa o desactiva la captura de puntos de inserción"},
+    {"Conexión", "Activa o desactiva la captura de puntos de conexión"},
+    {"Intersección", "Activa o desactiva la captura de puntos de intersección"},
+    {"Cercano", "Activa o desactiva la captura de puntos cercanos"},
+    {"Perpendicular", "Activa o desactiva la captura de puntos perpendiculares"},
+    {"Tangente", "Activa o desactiva la captura de tangentes a arcos y circunferencias"},
+};
+
+const UINT kPropiedadCambiada = AFX_WM_PROPERTY_CHANGED;
+
+using Nombrador = void (*)(short, CString&);
+
+// The values a list offers: by layer, by block, then first to last.
+std::vector<short> Valores(short primero, short ultimo) {
+  std::vector<short> valores = {kPorCapa, kPorBloque};
+  for (short v = primero; v <= ultimo; ++v) valores.push_back(v);
+  return valores;
+}
+
+CString Nombre(Nombrador nombrador, short valor) {
+  CString nombre;
+  if (valor >= 0) nombrador(valor, nombre);
+  return nombre;
+}
+
+CMFCPropertyGridProperty* LineaDeLista(const char* nombre, const char* descripcion, DWORD_PTR dato,
+                                       Nombrador nombrador, const std::vector<short>& valores, bool editable) {
+  auto* linea = new CMFCPropertyGridProperty(nombre, CComVariant(CString()), descripcion, dato);
+  for (short v : valores) linea->AddOption(Nombre(nombrador, v));
+  linea->AllowEdit(editable);
+  return linea;
+}
+
+// The value a line's text names: one of the offered names, or (colours) an index typed in; -1 none.
+short ValorDeTexto(const CString& texto, Nombrador nombrador, const std::vector<short>& valores, short maximo) {
+  for (short v : valores)
+    if (Nombre(nombrador, v) == texto) return v;
+  char* fin = nullptr;
+  const long numero = std::strtol(texto.GetString(), &fin, 10);
+  if (texto.IsEmpty() || *fin != '\0' || numero < 1 || numero > maximo) return -1;
+  return short(numero);
+}
+
+struct PropiedadDibujo {
+  int mascara;
+  Nombrador nombrador;
+  short ultimo;     // the last value offered
+  short maximo;     // the last value that may be typed in
+};
+const PropiedadDibujo kPropiedades[] = {
+    {kMascaraColorTrazo, cad::DameNombreColor, kUltimoColorConNombre, kUltimoColor},
+    {kMascaraEstiloTrazo, cad::DameNombreEstiloPluma, kUltimoEstiloPluma, kUltimoEstiloPluma},
+    {kMascaraColorRelleno, cad::DameNombreColor, kUltimoColorConNombre, kUltimoColor},
+    {kMascaraEstiloRelleno, cad::DameNombreEstiloDibujo, kUltimoEstiloRelleno, kUltimoEstiloRelleno},
+};
+const PropiedadDibujo* PropiedadDe(DWORD_PTR dato) {
+  for (const PropiedadDibujo& p : kPropiedades)
+    if (dato == kLineaDibujo + DWORD_PTR(p.mascara)) return &p;
+  return nullptr;
+}
+std::vector<short> ValoresDe(const PropiedadDibujo& p) { return Valores(p.mascara & (kMascaraColorTrazo | kMascaraColorRelleno) ? 1 : 0, p.ultimo); }
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CGraphicsToolsPageProperties, CWnd)
+  ON_WM_SIZE()
+  ON_REGISTERED_MESSAGE(kPropiedadCambiada, &CGraphicsToolsPageProperties::OnPropiedadCambiada)
+END_MESSAGE_MAP()
+
+bool CGraphicsToolsPageProperties::Crear(CWnd& hoja, const CRect& area) {
+  if (!CreateEx(0, "CGraphicsToolsPageProperties", "", WS_CHILD, area, &hoja, 0)) return false;
+  m_titulo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, area.Width(), kAltoDesplegable), this, IDC_TITULO);
+  if (!m_rejilla.Create(WS_CHILD | WS_VISIBLE | WS_BORDER,
+                        CRect(0, kAltoCombo, area.Width(), std::max(area.Height(), kAltoCombo + 1)), this, IDC_REJILLA))
+    return false;
+  m_rejilla.EnableHeaderCtrl(FALSE);
+  m_rejilla.EnableDescriptionArea();
+  m_rejilla.SetOwner(this);
+  CrearPropiedades();
+  ActualizarPropiedades();
+  return true;
+}
+
+void CGraphicsToolsPageProperties::CrearPropiedades() {
+  auto* general = new CMFCPropertyGridProperty(CString("General"));
+  m_capa = new CMFCPropertyGridProperty("Capa", CComVariant(CString()),
+                                        "Capa actual, o capa donde están las entidades seleccionadas", kLineaCapa);
+  m_capa->AllowEdit(FALSE);
+  general->AddSubItem(m_capa);
+  const char* descripciones[] = {"Color de trazo actual, o asignado a las entidades seleccionadas",
+                                 "Estilo de trazo actual, o asignado a las entidades seleccionadas",
+                                 "Color de relleno actual, o asignado a las entidades seleccionadas",
+                                 "Estilo de relleno actual, o asignado a las entidades seleccionadas"};
+  const char* nombres[] = {"Color de trazo", "Estilo de trazo", "Color de relleno", "Estilo de relleno"};
+  CMFCPropertyGridProperty** lineas[] = {&m_color[0], &m_estilo[0], &m_color[1], &m_estilo[1]};
+  for (std::size_t i = 0; i < std::size(kPropiedades); ++i) {
+    const PropiedadDibujo& p = kPropiedades[i];
+    const bool esColor = p.maximo == kUltimoColor;
+    *lineas[i] = LineaDeLista(nombres[i], descripciones[i], kLineaDibujo + DWORD_PTR(p.mascara), p.nombrador,
+                              ValoresDe(p), esColor);
+    general->AddSubItem(*lineas[i]);
+  }
+  m_rejilla.AddProperty(general);
+
+  m_ayudas = new CMFCPropertyGridProperty(CString("Ayudas al dibujo"));
+  auto* capturas = new CMFCPropertyGridProperty(CString("Capturas automáticas de puntos"));
+  for (int bit = 0; bit < kNumeroCapturas; ++bit) {
+    m_capturas[std::size_t(bit)] = new CMFCPropertyGridProperty(kCapturas[bit].nombre, CComVariant::Bool(false),
+                                                                kCapturas[bit].descripcion, kLineaCaptura + DWORD_PTR(bit));
+    capturas->AddSubItem(m_capturas[std::size_t(bit)]);
+  }
+  auto* opciones = new CMFCPropertyGridProperty(CString("Opciones"));
+  m_soloCalculo = new CMFCPropertyGridProperty("Sólo capas de cálculo", CComVariant::Bool(false),
+                                               "Busca sólo en capas de cálculo", kLineaSoloCalculo);
+  opciones->AddSubItem(m_soloCalculo);
+  capturas->AddSubItem(opciones);
+  m_ayudas->AddSubItem(capturas);
+  m_rejilla.AddProperty(m_ayudas);
+}
+
+void CGraphicsToolsPageProperties::OnSize(UINT, int cx, int cy) {
+  if (m_titulo.m_hWnd) m_titulo.MoveWindow(0, 0, cx, kAltoDesplegable);
+  if (m_rejilla.m_hWnd) m_rejilla.MoveWindow(0, kAltoCombo, cx, std::max(cy - kAltoCombo, 1));
+}
+
+void CGraphicsToolsPageProperties::ActualizarPropiedades() {
+  if (!m_rejilla.m_hWnd) return;
+  m_motor.LlenaComboPropiedades(m_titulo);
+  const CDatosGraficos::PropiedadesComunes comunes = m_motor.DamePropiedadesSeleccion();
+  const CCapa* capa = comunes.capa ? m_motor.BuscarCapa(comunes.capa) : nullptr;
+  m_capa->RemoveAllOptions();
+  for (const auto& c : m_motor.m_capas) m_capa->AddOption(c->m_nombre);
+  m_capa->SetValue(CComVariant(capa ? capa->m_nombre : CString()));
+  const short valores[] = {comunes.props.colorLinea, comunes.props.estiloLinea, comunes.props.colorRelleno,
+                           comunes.props.estiloRelleno};
+  CMFCPropertyGridProperty* lineas[] = {m_color[0], m_estilo[0], m_color[1], m_estilo[1]};
+  for (std::size_t i = 0; i < std::size(kPropiedades); ++i)
+    lineas[i]->SetValue(CComVariant(Nombre(kPropiedades[i].nombrador, valores[i])));
+  const CHerr* herr = m_motor.BuscaHerramienta(m_motor.m_idHerrActual);
+  const bool conCapturas = herr && herr->UsaReferencias();
+  m_ayudas->Show(conCapturas);
+  if (conCapturas) {
+    for (int bit = 0; bit < kNumeroCapturas; ++bit)
+      m_capturas[std::size_t(bit)]->SetValue(CComVariant::Bool((m_motor.m_tiposRefEntAutomatica >> bit) & 1));
+    m_soloCalculo->SetValue(CComVariant::Bool(m_motor.m_refEntSoloCapasCalculo != 0));
+  }
+  m_rejilla.Invalidate();
+  m_pendiente = false;
+}
+
+LRESULT CGraphicsToolsPageProperties::OnPropiedadCambiada(WPARAM, LPARAM lParam) {
+  if (auto* propiedad = reinterpret_cast<CMFCPropertyGridProperty*>(lParam)) AplicarCambio(*propiedad);
+  return 0;
+}
+
+void CGraphicsToolsPageProperties::AplicarCambio(CMFCPropertyGridProperty& propiedad) {
+  const DWORD_PTR dato = propiedad.GetData();
+  CComVariant valor = propiedad.GetValue();
+  if (dato == kLineaCapa) {
+    valor.ChangeType(VT_BSTR);
+    if (CCapa* capa = m_motor.BuscarCapaPorNombre(valor.Text())) m_motor.CambiaCapaSeleccion(capa);
+  } else if (const PropiedadDibujo* p = PropiedadDe(dato)) {
+    valor.ChangeType(VT_BSTR);
+    const short elegido = ValorDeTexto(valor.Text(), p->nombrador, ValoresDe(*p), p->maximo);
+    if (elegido >= 0) m_motor.CambiaPropiedadDibujo(elegido, p->mascara);
+  } else if (dato >= kLineaCaptura && dato < kLineaCaptura + kNumeroCapturas) {
+    m_motor.CambiaBitsAutRefEnt(1 << int(dato - kLineaCaptura), valor.Boolean() ? 1 : 0, 1);
+  } else if (dato == kLineaSoloCalculo) {
+    m_motor.m_refEntSoloCapasCalculo = valor.Boolean() ? 1 : 0;
+  }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// CGraphicsToolsPageProperties: the tool panel's properties page. A property grid with the layer and
+// draw properties of the selection (or the engine's current ones) and, while the current tool
+// snaps, the automatic snaps; a change applies to the selection or to the engine at once.
+#include <array>
+
+#include "Platform/Ui/ComboBoxEx.h"
+#include "Platform/Ui/PropertyGridCtrl.h"
+
+class CDatosGraficos;
+
+class CGraphicsToolsPageProperties : public CWnd {
+ public:
+  static constexpr UINT IDC_TITULO = 1334, IDC_REJILLA = 1335;
+  static constexpr int kNumeroCapturas = 9;
+
+  explicit CGraphicsToolsPageProperties(CDatosGraficos& motor) : m_motor(motor) {}
+
+  bool Crear(CWnd& hoja, const CRect& area);
+  // The grid from the selection; nothing before the page exists.
+  void ActualizarPropiedades();
+  void Marcar() { m_pendiente = true; }
+  bool Pendiente() const { return m_pendiente; }
+
+  CMFCPropertyGridCtrl& Rejilla() { return m_rejilla; }
+  CComboBoxEx& Titulo() { return m_titulo; }
+  CMFCPropertyGridProperty* Capa() const { return m_capa; }
+  CMFCPropertyGridProperty* ColorTrazo() const { return m_color[0]; }
+  CMFCPropertyGridProperty* EstiloTrazo() const { return m_estilo[0]; }
+  CMFCPropertyGridProperty* ColorRelleno() const { return m_color[1]; }
+  CMFCPropertyGridProperty* EstiloRelleno() const { return m_estilo[1]; }
+  CMFCPropertyGridProperty* AyudasDibujo() const { return m_ayudas; }
+  CMFCPropertyGridProperty* Captura(int bit) const { return m_capturas[std::size_t(bit)]; }
+
+ protected:
+  void OnSize(UINT tipo, int cx, int cy);
+  LRESULT OnPropiedadCambiada(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void CrearPropiedades();
+  void AplicarCambio(CMFCPropertyGridProperty& propiedad);
+
+  CDatosGraficos& m_motor;
+  CComboBoxEx m_titulo;
+  CMFCPropertyGridCtrl m_rejilla;
+  CMFCPropertyGridProperty* m_capa = nullptr;
+  std::array<CMFCPropertyGridProperty*, 2> m_color = {};   // pen, fill
+  std::array<CMFCPropertyGridProperty*, 2> m_estilo = {};  // pen, fill
+  CMFCPropertyGridProperty* m_ayudas = nullptr;
+  std::array<CMFCPropertyGridProperty*, kNumeroCapturas> m_capturas = {};
+  CMFCPropertyGridProperty* m_soloCalculo = nullptr;
+  bool m_pendiente = true;
+};
