@@ -13,6 +13,10 @@
 #include "OstrelaCAD/Entities/GraficaSerie.h"
 #include "OstrelaCAD/Entities/Texto.h"
 
+namespace cad {
+struct PaginasHoja;
+}
+
 inline constexpr short kVersionGrafica = 4;
 // The options page's gradient background; a chart placed by sgGrafica has it with 0x1.
 inline constexpr DWORD kEFlagFondoDegradado = 0x4000;
@@ -88,6 +92,10 @@ class CGrafica : public CEntidad {
   // The corners of a frame whose corner under the grip took the new point, the neighbours following.
   bool EsquinasMovidas(const double* agarre, const double* nuevo, cad::PuntoMundo esquinas[4]) const;
   void AjustarAlRectangulo(const cad::PuntoMundo& a, const cad::PuntoMundo& b);
+
+  // The chart's data and options pages of the entity sheet, for one chart (GraficaPaginas.cpp).
+  static int PaginaPropiedades(const std::vector<CEntidad*>& lista, cad::PaginasHoja& paginas, int aplicar,
+                               CDatosGraficos& motor);
 
   // Data and properties (Grafica.cpp).
   virtual int CopiarDatos(const CGrafica& otra);

@@ -10,6 +10,7 @@
 #include "Platform/Core/String.h"
 
 class CArchive;
+class CWnd;
 class CDrawingObjectList;
 class CGrafica;
 
@@ -50,6 +51,9 @@ class CGraficaSerie : public CObject {
   void CalcularRangoCategorias(int ejeCategorias);
   // The ranges after an add, load or edit: by categories when the chart's values are categories.
   void CalcularRango(int tiposValores, int ejeCategorias);
+  // The series editor on this series (its points edited in place); true when confirmed, the ranges
+  // then computed again.
+  bool Editar(const std::vector<CString>& categorias, int tiposValores, int ejeCategorias, CWnd* padre);
   // Asks whether to delete the series (message 10214 with its name); true for Yes.
   bool ConfirmarBorrado() const;
   // The points of the series editor's rows (two cell texts each, in the user's number format).

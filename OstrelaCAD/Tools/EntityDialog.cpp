@@ -84,7 +84,10 @@ void CEntityDialog::DameValores(ValoresHojaEntidad& v) const {
 }
 
 LRESULT CEntityDialog::OnKickIdle(WPARAM, LPARAM) {
-  if (CPropertyPage* pagina = GetActivePage()) pagina->UpdateDialogControls(pagina, FALSE);
+  if (CPropertyPage* pagina = GetActivePage()) {
+    pagina->UpdateDialogControls(pagina, FALSE);
+    pagina->SendMessage(WM_KICKIDLE);  // for the tool bars of pages that have one
+  }
   return 0;
 }
 

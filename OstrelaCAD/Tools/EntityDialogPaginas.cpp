@@ -1,6 +1,7 @@
 #include "OstrelaCAD/Tools/EntityDialogPaginas.h"
 
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
+#include "OstrelaCAD/Entities/Grafica.h"
 #include "OstrelaCAD/Tools/DlgTabCota.h"
 #include "OstrelaCAD/Tools/DlgTabHatch.h"
 #include "OstrelaCAD/Tools/DlgTabImagen.h"
@@ -34,7 +35,7 @@ constexpr PaginaDeTipo kPaginasDeTipo[] = {
     {kListaSombreados, &CDlgTabHatch::PaginaPropiedades},
     {kListaCotas, &CDlgTabCota::PaginaPropiedadesCotas},
     {kListaPunteros, &CDlgTabCota::PaginaPropiedadesPunteros},
-    {kListaGraficas, nullptr},
+    {kListaGraficas, &CGrafica::PaginaPropiedades},
     {kListaImagenes, &CDlgTabImagen::PaginaPropiedades},
     {kListaVinculos, &CEntidadVinculo::PaginaPropiedades},
 };

@@ -2,6 +2,7 @@
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/res/DialogsEdicion.h"
 #include "OstrelaCAD/res/DialogsEsquema.h"
+#include "OstrelaCAD/res/DialogsGrafica.h"
 
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/TreeCtrl.h"
@@ -658,6 +659,8 @@ extern const kv::DialogEntry kDialogs[] = {
     {IDD_TAB_TEXTO, &kTplTabTexto}, {IDD_TAB_SOMBREADO, &kTplTabSombreado},
     {IDD_TAB_COTA, &kTplTabCota}, {IDD_TAB_IMAGEN, &kTplTabImagen}, {IDD_TAB_MTEXTO, &kTplTabMTexto},
     {IDD_TAB_VINCULO, &kTplTabVinculo}, {IDD_ESQUEMA_ITEM, &kTplEsquemaItem},
+    {IDD_TAB_GRAFICA_DATOS, &kTplGraficaDatos}, {IDD_TAB_GRAFICA_OPCIONES, &kTplGraficaOpciones},
+    {IDD_GRAFICA_SERIE, &kTplGraficaSerie}, {IDD_GRAFICA_CATEGORIAS, &kTplGraficaCategorias},
     {IDD_TABLA_ESTILOS_ACOTACION, &kTplTablaEstilos}, {IDD_TAB_ESTILO_GENERAL, &kTplEstiloGeneral},
     {IDD_TAB_EXTREMOS_COTA, &kTplExtremosCota}, {IDD_TAB_TEXTO_COTA, &kTplTextoCota},
     {IDD_TAB_LINEA_COTA, &kTplLineaCota}, {IDD_TAB_LINEA_REFERENCIA, &kTplLineaReferencia},
