@@ -398,7 +398,9 @@ CPoint CDC::GetCurrentPosition() const { return m_state->position; }
 
 namespace {
 std::vector<int> PointValues(const POINT* points, int count) {
-  std::vector<int> values{count};
+  std::vector<int> values;
+  values.reserve(1 + 2 * std::size_t(count));
+  values.push_back(count);
   for (int i = 0; i < count; ++i) {
     values.push_back(points[i].x);
     values.push_back(points[i].y);

@@ -68,8 +68,8 @@ void AppendDib(Bytes& out, const BYTE* bgra, int width, int height, bool alpha, 
 
 }  // namespace
 
-// Objects live in numbered slots: each selection creates its object in the lowest free slot,
-// selects it and deletes the one it replaces, unless a saved state may still select that one.
+// Objects live in numbered slots: a selection creates its object in the lowest free slot, or
+// selects an equal one still kept there.
 class MetaWriter : public MetaRecorder {
  public:
   explicit MetaWriter(CDC& dc) : m_dc(dc) {}
@@ -78,9 +78,9 @@ class MetaWriter : public MetaRecorder {
   void Record(const MetaRecord& r) override {
     Drawing(r);
     switch (r.op) {
-      case MetaOp::SelectPen: Select(0, r, [&](int slot) { CreatePen(slot, *r.pen); }); m_pen = *r.pen; return;
-      case MetaOp::SelectBrush: Select(1, r, [&](int slot) { CreateBrush(slot, *r.brush); }); m_brush = *r.brush; return;
-      case MetaOp::SelectFont: Select(2, r, [&](int slot) { CreateFont(slot, *r.font); }); return;
+      case MetaOp::SelectPen: SelectPen(*r.pen); return;
+      case MetaOp::SelectBrush: SelectBrush(*r.brush); return;
+      case MetaOp::SelectFont: Select(kFont, [](const Slot&) { return false; }, [&](int slot) { CreateFont(slot, *r.font); }); return;
       case MetaOp::SaveDC: m_saved.push_back(m_current); Emit(r); return;
       case MetaOp::RestoreDC: {
         const int n = int(m_saved.size()), level = r.values[0] < 0 ? n + r.values[0] : r.values[0] - 1;
@@ -93,8 +93,8 @@ class MetaWriter : public MetaRecorder {
       }
       case MetaOp::FillRect: {
         // A rectangle without outline fills one unit less: widen it by one.
-        const PenData pen = m_pen;
-        const BrushData brush = m_brush;
+        const PenData pen = Current(kPen).pen;
+        const BrushData brush = Current(kBrush).brush;
         PenData none;
         none.style = PS_NULL;
         MetaRecord selectPen(MetaOp::SelectPen);
@@ -127,7 +127,7 @@ class MetaWriter : public MetaRecorder {
   // Each call as the context reports it, before it is applied.
   virtual void Drawing(const MetaRecord&) {}
 
-  int SlotCount() const { return int(m_used.size()); }
+  int SlotCount() const { return int(m_slots.size()); }
   // Logical widths of each character of a text as the context measures them.
   std::vector<int> Advances(const std::string& text) const {
     std::vector<int> advances;
@@ -143,30 +143,102 @@ class MetaWriter : public MetaRecorder {
   CDC& m_dc;
 
  private:
-  template <class Create>
-  void Select(int kind, const MetaRecord&, Create&& create) {
-    int slot = FirstSlot();
-    while (slot < SlotCount() && m_used[std::size_t(slot)]) ++slot;
-    if (slot >= SlotCount()) m_used.resize(std::size_t(slot) + 1, false);
-    m_used[std::size_t(slot)] = true;
-    create(slot);
-    SelectSlot(slot);
-    const int old = m_current[std::size_t(kind)];
-    m_current[std::size_t(kind)] = slot;
-    const bool stillSaved = std::any_of(m_saved.begin(), m_saved.end(), [&](const auto& s) {
-      return std::find(s.begin(), s.end(), old) != s.end();
-    });
-    if (old >= 0 && !stillSaved) {
-      DeleteSlot(old);
-      m_used[std::size_t(old)] = false;
-    }
+  enum Kind { kPen, kBrush, kFont };
+  // Objects no longer selected stay in their slots, up to this many of a kind, so that selecting
+  // an equal one again (drawing code makes a new pen for every line and puts the old one back)
+  // is one selection record.
+  static constexpr int kKeptObjects = 8;
+
+  struct Slot {
+    bool used = false;
+    Kind kind = kPen;
+    unsigned lastUse = 0;
+    PenData pen;
+    BrushData brush;
+  };
+
+  static bool SamePen(const PenData& a, const PenData& b) {
+    return a.style == b.style && a.width == b.width && a.geometric == b.geometric && a.endCap == b.endCap &&
+           a.join == b.join && a.color == b.color && a.userStyle == b.userStyle;
+  }
+  static bool SameBrush(const BrushData& a, const BrushData& b) {
+    return a.style == b.style && a.color == b.color && a.hatch == b.hatch && a.pattern == b.pattern;
   }
 
-  std::array<int, 3> m_current{-1, -1, -1};  // pen, brush, font
+  // The selected object of a kind; the default ones (black pen, white brush) before any selection.
+  const Slot& Current(Kind kind) const {
+    static const Slot kNone{false, kPen, 0, PenData{}, BrushData{BS_SOLID, RGB(255, 255, 255), HS_HORIZONTAL, nullptr}};
+    const int slot = m_current[std::size_t(kind)];
+    return slot >= 0 ? m_slots[std::size_t(slot)] : kNone;
+  }
+
+  void SelectPen(const PenData& pen) {
+    Select(kPen, [&](const Slot& s) { return SamePen(s.pen, pen); }, [&](int slot) {
+      CreatePen(slot, pen);
+      m_slots[std::size_t(slot)].pen = pen;
+    });
+  }
+
+  void SelectBrush(const BrushData& brush) {
+    Select(kBrush, [&](const Slot& s) { return SameBrush(s.brush, brush); }, [&](int slot) {
+      CreateBrush(slot, brush);
+      m_slots[std::size_t(slot)].brush = brush;
+    });
+  }
+
+  template <class Equal, class Create>
+  void Select(Kind kind, Equal&& equal, Create&& create) {
+    const int current = m_current[std::size_t(kind)];
+    if (current >= 0 && equal(m_slots[std::size_t(current)])) return;
+    const int kept = FindKept(kind, equal);
+    int slot = kept;
+    if (slot < 0) {
+      slot = FirstSlot();
+      while (slot < SlotCount() && m_slots[std::size_t(slot)].used) ++slot;
+      if (slot >= SlotCount()) m_slots.resize(std::size_t(slot) + 1);
+      m_slots[std::size_t(slot)].used = true;
+      m_slots[std::size_t(slot)].kind = kind;
+      create(slot);
+    }
+    SelectSlot(slot);
+    m_slots[std::size_t(slot)].lastUse = ++m_uses;
+    m_current[std::size_t(kind)] = slot;
+    if (slot != kept) DropOldestKept(kind);
+  }
+
+  template <class Equal>
+  int FindKept(Kind kind, Equal&& equal) const {
+    for (int slot = FirstSlot(); slot < SlotCount(); ++slot) {
+      const Slot& s = m_slots[std::size_t(slot)];
+      if (s.used && s.kind == kind && equal(s)) return slot;
+    }
+    return -1;
+  }
+
+  bool Selected(int slot) const {
+    const auto holds = [&](const std::array<int, 3>& state) { return std::find(state.begin(), state.end(), slot) != state.end(); };
+    return holds(m_current) || std::any_of(m_saved.begin(), m_saved.end(), holds);
+  }
+
+  // Deletes the least recently used unselected object of a kind once more than kKeptObjects
+  // are kept; a saved state may still select an object, which is never deleted.
+  void DropOldestKept(Kind kind) {
+    int kept = 0, oldest = -1;
+    for (int slot = FirstSlot(); slot < SlotCount(); ++slot) {
+      const Slot& s = m_slots[std::size_t(slot)];
+      if (!s.used || s.kind != kind || Selected(slot)) continue;
+      ++kept;
+      if (oldest < 0 || s.lastUse < m_slots[std::size_t(oldest)].lastUse) oldest = slot;
+    }
+    if (kept <= kKeptObjects) return;
+    DeleteSlot(oldest);
+    m_slots[std::size_t(oldest)].used = false;
+  }
+
+  std::array<int, 3> m_current{-1, -1, -1};  // by Kind
   std::vector<std::array<int, 3>> m_saved;
-  std::vector<bool> m_used;
-  PenData m_pen;
-  BrushData m_brush;
+  std::vector<Slot> m_slots;
+  unsigned m_uses = 0;
 };
 
 namespace {

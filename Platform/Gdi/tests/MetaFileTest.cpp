@@ -191,4 +191,32 @@ TEST(MetaFile, SelectionsInsideSavedStatesKeepTheirObjects) {
   EXPECT_EQ(records.count(40), 0u);       // and the saved one never deleted
 }
 
+// Drawing code makes a pen for every line and puts the old one back: equal pens are created once
+// and selected again, while the table keeps only a few pens no longer selected (the least
+// recently used go), so many colours neither grow it nor stop the reuse of recent ones.
+TEST(MetaFile, EqualPensAreCreatedOnceAndTheTableStaysSmall) {
+  struct Caso {
+    int colores;  // distinct pens, each drawn three times between selections of one black pen
+    int creadas;  // EMR_CREATEPEN records
+  };
+  for (const Caso caso : {Caso{1, 2}, Caso{3, 4}, Caso{20, 61}}) {
+    CMetaFileDC dc;
+    ASSERT_TRUE(dc.CreateEnhanced(nullptr, nullptr, nullptr, nullptr));
+    CPen negra(PS_SOLID, 0, RGB(0, 0, 0));
+    dc.SelectObject(&negra);
+    for (int vuelta = 0; vuelta < 3; ++vuelta)
+      for (int i = 0; i < caso.colores; ++i) {
+        CPen pluma(PS_SOLID, 1, RGB(i, 0, 0));
+        CPen* anterior = dc.SelectObject(&pluma);
+        dc.MoveTo(0, i);
+        dc.LineTo(10, i);
+        dc.SelectObject(anterior);
+      }
+    ASSERT_NE(dc.CloseEnhanced(), nullptr);
+    const auto records = EmfRecords(dc.GetBytes());
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.at(38), caso.creadas) << caso.colores;
+    EXPECT_LE(U16(dc.GetBytes(), 56), 12u) << caso.colores;  // nHandles: the table's size
+  }
+}
 }  // namespace
