@@ -9,6 +9,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Fuentes.h"
 #include "OstrelaCAD/Engine/NumberText.h"
+#include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Engine/TextoBuffer.h"
 #include "OstrelaCAD/Tools/PlantillaTexto.h"
@@ -34,8 +35,8 @@ cad::PuntoMundo Medio(const cad::PuntoMundo& a, const cad::PuntoMundo& b) {
   return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2, 1};
 }
 
-// Tenths of a degree, truncated toward zero.
-LONG DecimasDeGrado(double radianes) { return LONG(radianes * 180 / kPi * 10); }
+// Tenths of a degree, truncated toward zero; a stored angle that is not finite gives 0.
+LONG DecimasDeGrado(double radianes) { return cad::Trunca(radianes * 180 / kPi * 10); }
 
 }  // namespace
 

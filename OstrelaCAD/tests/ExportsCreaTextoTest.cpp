@@ -2,6 +2,7 @@
 // placed at another entity by its position code; and texts kept by the drawing archive.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -114,6 +115,19 @@ TEST_F(ExportsCreaTextoTest, EscapementIsTheAngleInTenthsOfADegreeTruncated) {
     CTexto* texto = Texto(sgTexto(0, 0, "a", 1, c.angulo));
     ASSERT_NE(texto, nullptr);
     EXPECT_EQ(texto->m_fuente.lfEscapement, c.escapamiento) << c.angulo;
+  }
+}
+
+// A text read from outside bytes (a pasted block) may carry any angle: one that is not finite
+// gives no escapement and a huge one saturates, instead of an undefined conversion.
+TEST_F(ExportsCreaTextoTest, AnAngleOutOfRangeGivesABoundedEscapement) {
+  struct Caso {
+    double angulo;
+    LONG escapamiento;
+  } casos[] = {{std::nan(""), 0}, {1e300, 1 << 30}, {-1e300, -(1 << 30)}};
+  for (const Caso& c : casos) {
+    const CTexto texto("a", {0, 0, 0, 1}, 0, 1, c.angulo, nullptr, false, 0, 0, 0, nullptr, 0);
+    EXPECT_EQ(texto.m_fuente.lfEscapement, c.escapamiento) << c.angulo;
   }
 }
 
