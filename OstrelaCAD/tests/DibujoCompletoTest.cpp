@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "OstrelaCAD/Engine/BloquePortapapeles.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -20,6 +21,7 @@
 #include "OstrelaCAD/tests/DibujoPrueba.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
+#include "Platform/Ui/Clipboard.h"
 
 namespace cadtest {
 namespace {
@@ -180,6 +182,21 @@ TEST_F(DibujoCompletoTest, DISABLED_EscribeSemillaEsquema) {
   const std::vector<BYTE> bytes = Guarda(*motor);
   std::ofstream(std::filesystem::path(KV_TEST_DATA_DIR) / "DibujoEsquema.od", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Writes the drawing's entities, copied, as the clipboard-block fuzzer's seed (run by hand after a
+// record changes).
+TEST_F(DibujoCompletoTest, DISABLED_EscribeSemillaPortapapeles) {
+  LlenaDibujo();
+  sgSeleccionaTodoEx(0);
+  ASSERT_EQ(motor->Copiar(), 1);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HGLOBAL bloque = GetClipboardData(RegisterClipboardFormat(cad::kFormatoPortapapeles));
+  ASSERT_NE(bloque, nullptr);
+  std::ofstream(std::filesystem::path(KV_TEST_DATA_DIR) / "../fuzz/bloques/DibujoCompleto.bin", std::ios::binary)
+      .write(static_cast<const char*>(GlobalLock(bloque)), std::streamsize(GlobalSize(bloque)));
+  GlobalUnlock(bloque);
+  CloseClipboard();
 }
 
 // The same drawing as files: as it was, with annotations added, and with a schema (all three are the
