@@ -289,7 +289,7 @@ class CDatosGraficos : public CObject {
   // always with avisarSiempre.
   void ReemplazaSeleccion(const std::vector<CEntidad*>& nueva, bool avisarSiempre = false);
   // The select-all dialog: fills the filter from the values it was given; 1 confirmed, 0 cancelled.
-  // Unset, select all with the dialog is cancelled.
+  // Unset, the library's own dialog runs.
   std::function<int(cad::FiltroSeleccion&)> m_dialogoSeleccionarTodo;
   // Deleting the selection as operation 10104 (a vertex tool holding a vertex deletes that instead).
   int BorraEntidadesSeleccionadas();

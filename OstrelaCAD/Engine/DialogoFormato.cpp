@@ -10,12 +10,13 @@
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/Tools/DlgSeleccionarFormato.h"
 #include "OstrelaCAD/Tools/SelectImageFile.h"
 
 namespace cad {
 namespace {
 
-EjecutorDialogoFormato g_ejecutor = nullptr;
+EjecutorDialogoFormato g_ejecutor = &EjecutaDialogoFormato;
 
 constexpr UINT kIdsInsertarImagen = 10504;
 constexpr std::size_t kCampoFuente = sizeof tagLOGFORMDIBU::fuentePequena;

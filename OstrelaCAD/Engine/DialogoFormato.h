@@ -1,6 +1,6 @@
 #pragma once
-// The text-format dialog (dialog 204, "Formato") over a drawing's text format. Its window belongs
-// to the management dialogs; until they install it, the dialog is cancelled.
+// The text-format dialog (dialog 204, "Formato") over a drawing's text format. The library's own
+// dialog runs unless another is installed (tests install theirs).
 #include "Platform/Core/String.h"
 
 namespace cad {

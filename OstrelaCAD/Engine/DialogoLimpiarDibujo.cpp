@@ -4,12 +4,14 @@
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/Tools/CleanDrawingDlg.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/Window.h"
 
 namespace cad {
 namespace {
-FabricaLimpiarDibujo g_fabrica = nullptr;
+std::unique_ptr<VentanaLimpiarDibujo> CreaDialogo(CDatosGraficos& motor) { return std::make_unique<CCleanDrawingDlg>(motor); }
+FabricaLimpiarDibujo g_fabrica = &CreaDialogo;
 }  // namespace
 
 FabricaLimpiarDibujo AsignaDialogoLimpiarDibujo(FabricaLimpiarDibujo fabrica) {

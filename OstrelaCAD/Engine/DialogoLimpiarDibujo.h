@@ -1,7 +1,7 @@
 #pragma once
 // The clean-drawing dialog (dialog 202, "Limpiar Dibujo"): a modeless window run in a loop of its
-// own until it closes, which never holds the engine's dialog slot. Its window belongs to the
-// management dialogs; until they install it, nothing opens.
+// own until it closes, which never holds the engine's dialog slot. The library's own window opens
+// unless another maker is installed (tests install theirs).
 #include <memory>
 
 class CDatosGraficos;

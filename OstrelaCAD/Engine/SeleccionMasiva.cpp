@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Engine/FiltroSeleccion.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Tools/DlgSeleccionarTodo.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ int CDatosGraficos::SeleccionaTodoConFiltro() {
   cad::FiltroSeleccion& filtro = cad::FiltroSeleccionActual();
   cad::LeeFiltroSeleccion(filtro);
   filtro.soloSeleccion = false;
-  const int aceptado = m_dialogoSeleccionarTodo ? m_dialogoSeleccionarTodo(filtro) : 0;
+  const int aceptado =
+      m_dialogoSeleccionarTodo ? m_dialogoSeleccionarTodo(filtro) : cad::EjecutaDialogoSeleccionarTodo(*this, filtro);
   SaleDialogo();
   if (!aceptado) return 0;
   auto elegida = [&](const CEntidad& e) {

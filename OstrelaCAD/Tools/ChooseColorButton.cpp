@@ -45,9 +45,9 @@ void CChooseColorButton::Vincula(CDatosGraficos& motor) {
 // The colour's swatch and name, or the caption of an inherited or unknown value.
 void CChooseColorButton::DrawItem(DRAWITEMSTRUCT* item) {
   CDC& dc = *CDC::FromHandle(item->hDC);
-  CRect cara = cad::DibujarCaraBoton(dc, CRect(item->rcItem), true);
+  CRect cara = cad::DibujarCaraBoton(dc, CRect(item->rcItem), m_bRelieve != 0);
   CString rotulo;
-  const bool conMuestra = !cad::RotuloValorHeredado(m_nValor, 1, kUltimoColor, true, rotulo) && m_pColorTable;
+  const bool conMuestra = !cad::RotuloValorHeredado(m_nValor, 1, kUltimoColor, m_bRelieve != 0, rotulo) && m_pColorTable;
   if (conMuestra) {
     CRect muestra = cara;
     muestra.DeflateRect(kMargenMuestra, kMargenMuestra);
@@ -110,7 +110,10 @@ void CChooseColorButton::OnClicked() {
 
 bool CChooseColorButton::ElegirOtro() {
   short elegido = m_nValor;
-  if (!sgChooseColorDialog(m_hWnd, &elegido, m_bPermitirHeredados, 1)) return false;
+  const bool elegida = m_motor || !m_pColorTable
+                           ? sgChooseColorDialog(m_hWnd, &elegido, m_bPermitirHeredados, m_nOpcionDialogo) != 0
+                           : m_pColorTable->ChooseColor(this, elegido, m_bPermitirHeredados != 0, m_nOpcionDialogo != 0);
+  if (!elegida) return false;
   Elegir(elegido);
   return true;
 }

@@ -18,8 +18,11 @@ class CChooseColorButton : public CButton {
   short m_nValor = 7;                          // 1-255, 256 by layer, 257 by block
   int m_bPermitirHeredados = 1;                // the menu offers "Por &capa" and "Por &bloque"
   int m_bDialogoDirecto = 0;                   // a click opens the colour dialog instead of the menu
+  int m_bRelieve = 1;                          // a raised face with long captions, else flat with short ones
+  int m_nOpcionDialogo = 1;                    // passed to the colour dialog: 1 lets it edit the table
 
-  // Binds the button to an engine's colour table and drawing.
+  // Binds the button to an engine's colour table and drawing. A button given only a table (a
+  // working copy) runs that table's own colour dialog.
   void Vincula(CDatosGraficos& motor);
   void DrawItem(DRAWITEMSTRUCT* item) override;
   // The colour menu under the button (or the colour dialog when it is direct).

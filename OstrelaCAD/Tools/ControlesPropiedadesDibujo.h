@@ -1,21 +1,29 @@
 #pragma once
-// The draw-value and font controls that several dialogs share: colour buttons showing the colour's
-// name, pen and fill style lists, the face list; "Varios" shows a value the edited objects do not
-// share (-1), which stays -1 unless the user picks another.
+// The draw-value controls that several dialogs share: the four draw-property buttons, where
+// "Varios" shows a value the edited objects do not share (-1), which stays -1 unless the user picks
+// another; and the helpers of the text pages.
 #include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/Tools/ChooseColorButton.h"
+#include "OstrelaCAD/Tools/StyleButton.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/Icon.h"
 
+class CDatosGraficos;
 class CWnd;
 
 namespace cad {
 
-// Fills the two style lists of the dialog (ids 1217 and 1218, "Varios" offered).
-void PreparaControlesDibujo(CWnd& dialogo);
-// The four values to and from the controls of those ids (colours on buttons 1215 and 1216).
-void IntercambiaPropiedadesDibujo(CDataExchange* dx, CWnd& dialogo, tagLOGDRAWPROP& valores);
-// The colour chooser from the button's value; the button shows the chosen colour.
-void EligeColorDibujo(CWnd& dialogo, short& valor, int boton);
+// The pen colour (1215), pen style (1217), fill colour (1216) and fill style (1218) buttons of a
+// dialog, and the four values to and from them.
+struct BotonesPropiedadesDibujo {
+  CChooseColorButton colorPluma, colorRelleno;
+  CPenStyleButton estiloPluma;
+  CFillStyleButton estiloRelleno;
+
+  // Both colour buttons on the engine's colour table and drawing.
+  void Vincula(CDatosGraficos& motor);
+  void Intercambia(CDataExchange* dx, tagLOGDRAWPROP& valores);
+};
 
 // A number shown in the user's format with fewer decimals than it has: the value read back is the
 // original while its text was not changed, so that confirming a dialog does not round it.

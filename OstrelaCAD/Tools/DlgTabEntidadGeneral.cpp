@@ -14,6 +14,7 @@
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/ControlPictures.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/ToolTip.h"
 
 using namespace cad;
 
@@ -27,6 +28,7 @@ constexpr int kSuperposiciones = 5;
 constexpr COLORREF kMascaraImagenesEntidades = RGB(0, 0, 0);
 constexpr const char* kIconoExportar = "res/images/170.png";
 constexpr const char* kPrefijoExportacion = "info";
+constexpr const char* kConsejoExportar = "Exportar información a TXT";
 constexpr const char* kNoSePudoEscribir = "No se pudo escribir el archivo %s.";
 
 void EscribeRamas(const CTreeCtrl& arbol, HTREEITEM item, int nivel, CString& texto) {
@@ -93,20 +95,21 @@ CString TextoDeArbol(const CTreeCtrl& arbol) {
 }  // namespace cad
 
 BEGIN_MESSAGE_MAP(CDlgTabEntidadGeneral, CMFCPropertyPage)
-  ON_BN_CLICKED(IDC_COLOR_PLUMA, &CDlgTabEntidadGeneral::OnColorPluma)
-  ON_BN_CLICKED(IDC_COLOR_RELLENO, &CDlgTabEntidadGeneral::OnColorRelleno)
   ON_BN_CLICKED(IDC_EXPORTAR_ENTIDADES, &CDlgTabEntidadGeneral::OnExportar)
   ON_NOTIFY(TVN_ITEMEXPANDED, IDC_ARBOL_ENTIDADES, &CDlgTabEntidadGeneral::OnArbolExpandido)
 END_MESSAGE_MAP()
 
 CDlgTabEntidadGeneral::CDlgTabEntidadGeneral(CDatosGraficos& motor)
-    : CMFCPropertyPage(IDD_TAB_ENTIDAD_GENERAL), m_motor(motor) {}
+    : CMFCPropertyPage(IDD_TAB_ENTIDAD_GENERAL), m_motor(motor) {
+  m_botones.Vincula(motor);
+}
 
 BOOL CDlgTabEntidadGeneral::OnInitDialog() {
   m_capas.SubclassDlgItem(IDC_CAPA_ENTIDADES, this);
   m_arbol.SubclassDlgItem(IDC_ARBOL_ENTIDADES, this);
   m_iconoExportar.reset(kv::CreateIconFromPng(kv::FindEmbedded(CadModule().Name(), kIconoExportar)));
   SendDlgItemMessage(IDC_EXPORTAR_ENTIDADES, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(m_iconoExportar.get()));
+  if (CWnd* exportar = GetDlgItem(IDC_EXPORTAR_ENTIDADES)) kv::SetToolTip(exportar->m_hWnd, kConsejoExportar);
 
   CreaListaImagenesEntidades(m_imagenes);
   m_arbol.SetImageList(&m_imagenes, TVSIL_NORMAL);
@@ -114,7 +117,6 @@ BOOL CDlgTabEntidadGeneral::OnInitDialog() {
   if (m_imagenes.GetImageCount() > 0) m_capas.SetImageList(&m_imagenes);
   m_capas.ResetContent();
   for (const auto& capa : m_motor.m_capas) capa->InsertarEnLista(m_capas, -1, kImagenBaseCapas);
-  PreparaControlesDibujo(*this);
 
   int elegida = -1;
   for (int i = 0; m_capa && i < m_capas.GetCount(); ++i)
@@ -126,15 +128,11 @@ BOOL CDlgTabEntidadGeneral::OnInitDialog() {
 
 void CDlgTabEntidadGeneral::DoDataExchange(CDataExchange* dx) {
   CMFCPropertyPage::DoDataExchange(dx);
-  IntercambiaPropiedadesDibujo(dx, *this, m_props);
+  m_botones.Intercambia(dx, m_props);
   if (!dx->m_bSaveAndValidate || !m_capas.GetSafeHwnd()) return;
   const int elegida = m_capas.GetCurSel();
   if (elegida >= 0) m_capa = m_motor.BuscarCapa(DWORD(m_capas.GetItemData(elegida)));
 }
-
-void CDlgTabEntidadGeneral::OnColorPluma() { EligeColorDibujo(*this, m_props.colorLinea, IDC_COLOR_PLUMA); }
-
-void CDlgTabEntidadGeneral::OnColorRelleno() { EligeColorDibujo(*this, m_props.colorRelleno, IDC_COLOR_RELLENO); }
 
 // A layer opened for the first time has only its empty child: the layer's entities take its place.
 void CDlgTabEntidadGeneral::OnArbolExpandido(NMHDR* cabecera, LRESULT* resultado) {

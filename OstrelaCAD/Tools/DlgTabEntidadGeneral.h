@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/Tools/ControlesPropiedadesDibujo.h"
 #include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/Icon.h"
 #include "Platform/Ui/PropertySheet.h"
@@ -39,6 +40,7 @@ class CDlgTabEntidadGeneral : public CMFCPropertyPage {
 
   CTreeCtrl& Arbol() { return m_arbol; }
   CComboBoxEx& Capas() { return m_capas; }
+  cad::BotonesPropiedadesDibujo& Botones() { return m_botones; }
   // Writes the tree to a new text file in the temporary folder and opens it; its name, or empty
   // when it could not be written.
   CString ExportaArbol();
@@ -46,8 +48,6 @@ class CDlgTabEntidadGeneral : public CMFCPropertyPage {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  void OnColorPluma();
-  void OnColorRelleno();
   void OnExportar() { ExportaArbol(); }
   void OnArbolExpandido(NMHDR* cabecera, LRESULT* resultado);
   DECLARE_MESSAGE_MAP()
@@ -55,6 +55,7 @@ class CDlgTabEntidadGeneral : public CMFCPropertyPage {
  private:
   CDatosGraficos& m_motor;
   CComboBoxEx m_capas;
+  cad::BotonesPropiedadesDibujo m_botones;
   CTreeCtrl m_arbol;
   CImageList m_imagenes;
   kv::IconPtr m_iconoExportar;

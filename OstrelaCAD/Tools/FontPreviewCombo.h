@@ -3,6 +3,7 @@
 // and the exchange of the face name with it.
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/DataExchange.h"
+#include "Platform/Ui/OwnerDraw.h"
 
 class CFontPreviewCombo : public CComboBox {
  public:
@@ -10,6 +11,8 @@ class CFontPreviewCombo : public CComboBox {
   // differ, a face this system lacks) comes first as an entry of its own, so that it is kept; an
   // empty one selects the first face.
   void Llenar(const CString& actual);
+  // An entry of the owner-drawn list: the face's name written in that face.
+  void DibujarElemento(const DRAWITEMSTRUCT& elemento) const;
 };
 
 // Saving takes the selected face (none selected: the name stays); loading selects the face whose

@@ -58,21 +58,14 @@ int CompararNombres(LPARAM a, LPARAM b, LPARAM datos) {
 
 // ---- draw properties of the selected layers ----------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CLayerDrawPropertiesDialog, CDialog)
-  ON_BN_CLICKED(IDC_COLOR_PLUMA, &CLayerDrawPropertiesDialog::OnColorPluma)
-  ON_BN_CLICKED(IDC_COLOR_RELLENO, &CLayerDrawPropertiesDialog::OnColorRelleno)
-END_MESSAGE_MAP()
-
-CLayerDrawPropertiesDialog::CLayerDrawPropertiesDialog(CWnd* parent) : CDialog(IDD_PROPIEDADES_CAPAS, parent) {}
-
-BOOL CLayerDrawPropertiesDialog::OnInitDialog() {
-  cad::PreparaControlesDibujo(*this);
-  return CDialog::OnInitDialog();
+CLayerDrawPropertiesDialog::CLayerDrawPropertiesDialog(CDatosGraficos& motor, CWnd* parent)
+    : CDialog(IDD_PROPIEDADES_CAPAS, parent) {
+  m_botones.Vincula(motor);
 }
 
 void CLayerDrawPropertiesDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  cad::IntercambiaPropiedadesDibujo(dx, *this, m_valores);
+  m_botones.Intercambia(dx, m_valores);
 }
 
 // ---- the layer manager -------------------------------------------------------------------------
@@ -107,7 +100,7 @@ BEGIN_MESSAGE_MAP(CLayerManagerDialog, CDialog)
   ON_NOTIFY(LVN_KEYDOWN, IDC_LISTA_CAPAS, &CLayerManagerDialog::OnKeyDown)
 END_MESSAGE_MAP()
 
-CLayerManagerDialog::CLayerManagerDialog(std::vector<std::unique_ptr<CCapa>>& capas, const CDatosGraficos& motor,
+CLayerManagerDialog::CLayerManagerDialog(std::vector<std::unique_ptr<CCapa>>& capas, CDatosGraficos& motor,
                                          CWnd* parent)
     : CDialog(IDD_GESTION_CAPAS, parent), m_capas(capas), m_motor(motor) {}
 
@@ -303,29 +296,31 @@ void CLayerManagerDialog::NuevaCapa() {
   CambiarNombre();
 }
 
+// The drawing always keeps a layer, and a current one: the last copy is never deleted, and the
+// current mark goes to "0", or to the first row when "0" is gone too.
 void CLayerManagerDialog::EliminarCapas() {
+  std::vector<CCapa*> borradas;
+  for (int fila : FilasSeleccionadas())
+    if (CCapa* capa = CapaDeFila(fila); capa && !(capa->m_flags & kCFlagProtegida)) borradas.push_back(capa);
+  if (!borradas.empty() && borradas.size() == m_capas.size()) borradas.pop_back();
   bool actualBorrada = false;
-  std::vector<DWORD> borradas;
-  for (int fila : FilasSeleccionadas()) {
-    CCapa* capa = CapaDeFila(fila);
-    if (!capa || (capa->m_flags & kCFlagProtegida)) continue;
+  for (CCapa* capa : borradas) {
     if (capa->m_flags & kCFlagActual) actualBorrada = true;
     if (capa->m_orden < m_cuentaInicial) m_existenteBorrada = true;
-    borradas.push_back(capa->m_id);
-  }
-  for (DWORD id : borradas) {
+    const DWORD id = capa->m_id;
     for (int fila = 0; fila < m_lista.GetItemCount(); ++fila)
       if (m_lista.GetItemData(fila) == id) m_lista.DeleteItem(fila);
     std::erase_if(m_capas, [id](const auto& c) { return c->m_id == id; });
   }
-  if (!actualBorrada) return;
-  for (int fila = 0; fila < m_lista.GetItemCount(); ++fila) {
-    CCapa* capa = CapaDeFila(fila);
-    if (!capa || capa->m_nombre != "0") continue;
-    capa->m_flags |= kCFlagActual;
-    EscribeFila(fila);
-    break;
-  }
+  if (!actualBorrada || m_lista.GetItemCount() == 0) return;
+  int nueva = 0;
+  for (int fila = 0; fila < m_lista.GetItemCount(); ++fila)
+    if (const CCapa* capa = CapaDeFila(fila); capa && capa->m_nombre == "0") {
+      nueva = fila;
+      break;
+    }
+  if (CCapa* capa = CapaDeFila(nueva)) capa->m_flags |= kCFlagActual;
+  EscribeFila(nueva);
 }
 
 void CLayerManagerDialog::CambiarNombre() {
@@ -489,7 +484,7 @@ void CLayerManagerDialog::AplicarPropiedades(const tagLOGDRAWPROP& valores) {
 
 void CLayerManagerDialog::PropiedadesDibujo() {
   if (!AlgunaSeleccionadaSin(kCFlagPropiedadesFijas)) return;
-  CLayerDrawPropertiesDialog dialogo(this);
+  CLayerDrawPropertiesDialog dialogo(m_motor, this);
   dialogo.m_valores = PropiedadesComunes();
   if (dialogo.DoModal() == IDOK) AplicarPropiedades(dialogo.m_valores);
 }
@@ -503,7 +498,9 @@ void CLayerManagerDialog::OnOK() {
   CDialog::OnOK();
 }
 
-void CLayerManagerDialog::OnUpdateEliminar(CCmdUI* ui) { ui->Enable(AlgunaSeleccionadaSin(kCFlagProtegida)); }
+void CLayerManagerDialog::OnUpdateEliminar(CCmdUI* ui) {
+  ui->Enable(m_capas.size() > 1 && AlgunaSeleccionadaSin(kCFlagProtegida));
+}
 
 void CLayerManagerDialog::OnUpdateNombre(CCmdUI* ui) {
   const CCapa* capa = UnicaSeleccionada();

@@ -25,21 +25,18 @@ inline constexpr UINT ID_CAPA_CALCULO = 32911, ID_CAPA_SIN_CALCULO = 32915, ID_C
 
 class CLayerDrawPropertiesDialog : public CDialog {
  public:
-  explicit CLayerDrawPropertiesDialog(CWnd* parent);
+  CLayerDrawPropertiesDialog(CDatosGraficos& motor, CWnd* parent);
   // Pen colour, pen style, fill colour, fill style; -1 leaves the value as each layer has it.
   tagLOGDRAWPROP m_valores{-1, -1, -1, -1};
+  cad::BotonesPropiedadesDibujo m_botones;
 
  protected:
-  BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  void OnColorPluma() { cad::EligeColorDibujo(*this, m_valores.colorLinea, cad::IDC_COLOR_PLUMA); }
-  void OnColorRelleno() { cad::EligeColorDibujo(*this, m_valores.colorRelleno, cad::IDC_COLOR_RELLENO); }
-  DECLARE_MESSAGE_MAP()
 };
 
 class CLayerManagerDialog : public CDialog {
  public:
-  CLayerManagerDialog(std::vector<std::unique_ptr<CCapa>>& capas, const CDatosGraficos& motor, CWnd* parent);
+  CLayerManagerDialog(std::vector<std::unique_ptr<CCapa>>& capas, CDatosGraficos& motor, CWnd* parent);
 
   // The commands, as the tool bar, the menu, the keys and double clicks run them.
   void NuevaCapa();
@@ -110,7 +107,7 @@ class CLayerManagerDialog : public CDialog {
   bool AlgunaSeleccionadaSin(DWORD bit) const;
 
   std::vector<std::unique_ptr<CCapa>>& m_capas;
-  const CDatosGraficos& m_motor;
+  CDatosGraficos& m_motor;
   CImageList m_imagenesFilas, m_imagenesCabecera, m_imagenesBarra;
   bool m_iniciado = false;
   int m_filaEditada = -1;  // its name is not drawn while its label is edited

@@ -7,6 +7,7 @@
 #include "Platform/Core/Embedded.h"
 #include "Platform/Ui/ControlPictures.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/ToolTip.h"
 
 using namespace cad;
 
@@ -80,9 +81,15 @@ BOOL COptionsPageRefents::OnInitDialog() {
   CMFCPropertyPage::OnInitDialog();
   if (auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_DISTANCIA))) spin->SetRange32(0, kDistanciaMaxima);
   m_iconosMarcar = kv::LoadModulePictureStrip(kBitmapMarcarTodo);
-  const int kBotones[] = {IDC_MARCAR_TODO, IDC_DESMARCAR_TODO};
-  for (std::size_t i = 0; i < m_iconosMarcar.size() && i < std::size(kBotones); ++i)
-    SendDlgItemMessage(kBotones[i], BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(&m_iconosMarcar[i]));
+  const struct {
+    int id;
+    const char* consejo;
+  } kBotones[] = {{IDC_MARCAR_TODO, "Marcar todo"}, {IDC_DESMARCAR_TODO, "Desmarcar todo"}};
+  for (std::size_t i = 0; i < std::size(kBotones); ++i) {
+    if (i < m_iconosMarcar.size())
+      SendDlgItemMessage(kBotones[i].id, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(&m_iconosMarcar[i]));
+    if (CWnd* boton = GetDlgItem(kBotones[i].id)) kv::SetToolTip(boton->m_hWnd, kBotones[i].consejo);
+  }
   return TRUE;
 }
 

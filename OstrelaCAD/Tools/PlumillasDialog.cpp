@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaCAD/Tools/StyleButton.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/res/Menus.h"
 #include "OstrelaNum/OstrelaNum.h"
@@ -55,12 +56,15 @@ int CompararFilas(LPARAM a, LPARAM b, LPARAM datos) {
 BEGIN_MESSAGE_MAP(CPlumillaWidthDialog, CDialog)
   ON_WM_VSCROLL()
   ON_EN_CHANGE(IDC_ESPESOR, &CPlumillaWidthDialog::OnCambioEspesor)
-  ON_BN_CLICKED(IDC_COLOR_IMPRESION, &CPlumillaWidthDialog::OnColor)
-  ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
-CPlumillaWidthDialog::CPlumillaWidthDialog(CColorTable& tabla, CWnd* parent)
-    : CDialog(IDD_PLUMILLA_ESPESOR, parent), m_tabla(tabla) {}
+// A flat colour button without by layer or by block, whose dialog may define colours.
+CPlumillaWidthDialog::CPlumillaWidthDialog(CColorTable& tabla, CWnd* parent) : CDialog(IDD_PLUMILLA_ESPESOR, parent) {
+  m_botonColor.m_pColorTable = &tabla;
+  m_botonColor.m_bRelieve = 0;
+  m_botonColor.m_bPermitirHeredados = 0;
+  m_botonColor.m_nOpcionDialogo = 1;
+}
 
 BOOL CPlumillaWidthDialog::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -72,7 +76,9 @@ BOOL CPlumillaWidthDialog::OnInitDialog() {
 }
 
 void CPlumillaWidthDialog::DoDataExchange(CDataExchange* dx) {
-  if (!dx->m_bSaveAndValidate) MuestraColor();
+  short color = short(m_color);
+  cad::IntercambiaValorBoton(dx, IDC_COLOR_IMPRESION, m_botonColor, color);
+  m_color = color;
   CString texto;
   if (dx->m_bSaveAndValidate) {
     GetDlgItemText(IDC_ESPESOR, texto);
@@ -88,44 +94,6 @@ void CPlumillaWidthDialog::DoDataExchange(CDataExchange* dx) {
   }
   DDX_INTL_Text(dx, IDC_ESPESOR, m_espesor, 3, 2);
   DDV_MinMaxDouble(dx, m_espesor, kMinimo, kMaximo);
-}
-
-// The button's text names the chosen print colour ("Varios" while the pens differ); it draws it.
-void CPlumillaWidthDialog::MuestraColor() {
-  CString texto = kVarios;
-  if (m_color >= 0) texto.Format("%d", m_color);
-  SetDlgItemText(IDC_COLOR_IMPRESION, texto);
-  if (CWnd* boton = GetDlgItem(IDC_COLOR_IMPRESION)) boton->Invalidate(FALSE);
-}
-
-void CPlumillaWidthDialog::OnDrawItem(int id, LPDRAWITEMSTRUCT dibujo) {
-  if (id != IDC_COLOR_IMPRESION || !dibujo) return;
-  CDC* dc = CDC::FromHandle(dibujo->hDC);
-  const CRect rect(dibujo->rcItem);
-  dc->FillSolidRect(&rect, ::GetSysColor(COLOR_BTNFACE));
-  dc->Draw3dRect(&rect, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
-  CRect muestra = rect;
-  muestra.InflateRect(-4, -4);
-  if (m_color < 0) {
-    CFont* fuente = GetFont();
-    CFont* anterior = fuente ? dc->SelectObject(fuente) : nullptr;
-    dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(::GetSysColor(COLOR_BTNTEXT));
-    dc->DrawText(kVarios, &muestra, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    if (anterior) dc->SelectObject(anterior);
-    return;
-  }
-  dc->FillSolidRect(&muestra, m_tabla.GetRGB(short(m_color)));
-  CBrush borde(::GetSysColor(COLOR_BTNTEXT));
-  dc->FrameRect(&muestra, &borde);
-}
-
-// Without by layer or by block; the chooser may define colours, kept in the copy when confirmed.
-void CPlumillaWidthDialog::OnColor() {
-  short indice = short(m_color);
-  if (!m_tabla.ChooseColor(this, indice, false, true)) return;
-  m_color = indice;
-  MuestraColor();
 }
 
 void CPlumillaWidthDialog::OnVScroll(UINT code, UINT position, CScrollBar*) {

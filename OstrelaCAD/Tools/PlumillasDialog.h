@@ -4,6 +4,7 @@
 // one print colour for the selected pens. Both work on the engine's working copy of the table.
 #include <map>
 
+#include "OstrelaCAD/Tools/ChooseColorButton.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/OwnerDraw.h"
@@ -23,14 +24,10 @@ class CPlumillaWidthDialog : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   void OnVScroll(UINT code, UINT position, CScrollBar* control);
   void OnCambioEspesor();
-  void OnColor();
-  // The colour button shows the print colour as a swatch, or "Varios".
-  void OnDrawItem(int id, LPDRAWITEMSTRUCT dibujo);
   DECLARE_MESSAGE_MAP()
 
  private:
-  void MuestraColor();
-  CColorTable& m_tabla;
+  CChooseColorButton m_botonColor;  // on the copy: colours defined in its dialog stay there
   int m_reaccionEdicion = 1;
 };
 

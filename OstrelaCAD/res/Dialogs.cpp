@@ -50,8 +50,8 @@ constexpr kv::DialogItem kReferencias[] = {
     kv::CheckBox("Ce&rcano", 1060, 15, 130, 75, 10),
     kv::CheckBox("&Perpendicular", 908, 95, 130, 75, 10),
     kv::CheckBox("Tan&gente", 909, 175, 130, 75, 10),
-    kv::PushButton("Marcar todo", IDC_MARCAR_TODO, 15, 143, 60, 13),
-    kv::PushButton("Desmarcar todo", IDC_DESMARCAR_TODO, 80, 143, 60, 13),
+    kv::PushButton("", IDC_MARCAR_TODO, 15, 142, 16, 14),
+    kv::PushButton("", IDC_DESMARCAR_TODO, 34, 142, 16, 14),
     kv::CheckBox("&Comprobar sólo en capas de cálculo", IDC_SOLO_CAPAS_CALCULO, 15, 160, 200, 10),
     kv::LText("&Distancia de enganche (píxeles):", IDC_STATIC, 15, 174, 112, 8),
     kv::EditText(IDC_DISTANCIA_ENGANCHE, 130, 172, 32, 12, ES_NUMBER),
@@ -180,31 +180,96 @@ constexpr kv::DialogItem kGestionCapas[] = {
 
 constexpr kv::DialogItem kPropiedadesCapas[] = {
     kv::LText("Color de trazo:", IDC_STATIC, 7, 9, 70, 8),
-    kv::PushButton("", IDC_COLOR_PLUMA, 80, 7, 90, 14),
+    kv::PushButton("", IDC_COLOR_PLUMA, 80, 7, 90, 14, BS_OWNERDRAW),
     kv::LText("Estilo de trazo:", IDC_STATIC, 7, 27, 70, 8),
-    kv::ComboBox(IDC_ESTILO_PLUMA, 80, 25, 90, 100, CBS_DROPDOWNLIST | WS_VSCROLL),
+    kv::PushButton("", IDC_ESTILO_PLUMA, 80, 25, 90, 14, BS_OWNERDRAW),
     kv::LText("Color de relleno:", IDC_STATIC, 7, 45, 70, 8),
-    kv::PushButton("", IDC_COLOR_RELLENO, 80, 43, 90, 14),
+    kv::PushButton("", IDC_COLOR_RELLENO, 80, 43, 90, 14, BS_OWNERDRAW),
     kv::LText("Estilo de relleno:", IDC_STATIC, 7, 63, 70, 8),
-    kv::ComboBox(IDC_ESTILO_RELLENO, 80, 61, 90, 100, CBS_DROPDOWNLIST | WS_VSCROLL),
+    kv::PushButton("", IDC_ESTILO_RELLENO, 80, 61, 90, 14, BS_OWNERDRAW),
     kv::DefPushButton("Aceptar", IDOK, 66, 84, 50, 14),
     kv::PushButton("Cancelar", IDCANCEL, 120, 84, 50, 14),
 };
 
 constexpr DWORD kListaDesplegable = CBS_DROPDOWNLIST | WS_VSCROLL;
 
+constexpr DWORD kListaFuentes = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | CBS_SORT | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kComboEditable = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP;
+
+#define KV_FILA_FORMATO(texto, y, fuente, altura, mm, color)                              \
+  kv::LText(texto, IDC_STATIC, 15, y + 2, 40, 8), kv::ComboBox(fuente, 57, y, 110, 150, kListaFuentes), \
+      kv::EditText(altura, 172, y, 45, 12, ES_AUTOHSCROLL), kv::LText("uds =", IDC_STATIC, 220, y + 2, 20, 8), \
+      kv::ComboBox(mm, 242, y, 36, 100, kComboEditable), kv::LText("mm", IDC_STATIC, 281, y + 2, 12, 8), \
+      kv::PushButton("", color, 296, y - 1, 50, 14, BS_OWNERDRAW)
+
+constexpr kv::DialogItem kFormato[] = {
+    kv::GroupBox("Textos:", IDC_STATIC, 7, 7, 346, 84),
+    kv::LText("Fuente", IDC_STATIC, 57, 20, 60, 8),
+    kv::LText("Altura", IDC_STATIC, 172, 20, 60, 8),
+    kv::LText("Color", IDC_STATIC, 296, 20, 40, 8),
+    KV_FILA_FORMATO("Peque&ños:", 32, IDC_FUENTE_PEQUENOS, IDC_ALTURA_PEQUENOS, IDC_MM_PEQUENOS, IDC_COLOR_PEQUENOS),
+    KV_FILA_FORMATO("Me&dianos:", 50, IDC_FUENTE_MEDIANOS, IDC_ALTURA_MEDIANOS, IDC_MM_MEDIANOS, IDC_COLOR_MEDIANOS),
+    KV_FILA_FORMATO("Gra&ndes:", 68, IDC_FUENTE_GRANDES, IDC_ALTURA_GRANDES, IDC_MM_GRANDES, IDC_COLOR_GRANDES),
+    kv::LText("E 1:", IDC_STATIC, 15, 101, 16, 8),
+    kv::ComboBox(IDC_ESCALA_FORMATO, 33, 99, 60, 150, kComboEditable),
+    kv::DefPushButton("Aceptar", IDOK, 249, 98, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 303, 98, 50, 14),
+};
+#undef KV_FILA_FORMATO
+
+constexpr kv::DialogItem kLimpiarDibujo[] = {
+    kv::LText("Pulse sobre el botón \"Iniciar la búsqueda\" para comenzar a buscar los elementos a limpiar.",
+              IDC_ESTADO_LIMPIEZA, 7, 7, 246, 18),
+    kv::Control("", IDC_LISTA_LIMPIEZA, WC_LISTVIEW, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
+                7, 28, 246, 150),
+    kv::Control("", IDC_PROGRESO_LIMPIEZA, PROGRESS_CLASS, WS_BORDER, 7, 184, 206, 10),
+    kv::CText(" 0 %", IDC_PORCENTAJE_LIMPIEZA, 217, 185, 36, 8),
+    kv::PushButton("&Iniciar la búsqueda", IDC_INICIAR_BUSQUEDA, 7, 202, 92, 14),
+    kv::PushButton("&Detener la búsqueda", IDC_DETENER_BUSQUEDA, 103, 202, 92, 14, WS_DISABLED),
+    kv::PushButton("&Eliminar encontrados", IDC_ELIMINAR_ENCONTRADOS, 7, 220, 92, 14, WS_DISABLED),
+    kv::PushButton("&Seleccionar encontrados", IDC_SELECCIONAR_ENCONTRADOS, 103, 220, 92, 14, WS_DISABLED),
+    kv::DefPushButton("&Abandonar", IDCANCEL, 203, 220, 50, 14),
+};
+
+constexpr kv::DialogItem kSeleccionarTodo[] = {
+    kv::GroupBox("Filtro por tipo de entidad:", IDC_STATIC, 7, 7, 143, 200),
+    kv::DialogItem{WC_STATIC, "", IDC_HUECO_BARRA_TIPOS, 12, 18, 133, 14, WS_CHILD},  // hidden: the bar's place
+    kv::Control("", IDC_ARBOL_TIPOS, WC_TREEVIEW,
+                TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_CHECKBOXES | TVS_SHOWSELALWAYS | WS_BORDER |
+                    WS_TABSTOP,
+                12, 34, 133, 168),
+    kv::GroupBox("Filtro por capa:", IDC_STATIC, 157, 7, 143, 200),
+    kv::DialogItem{WC_STATIC, "", IDC_HUECO_BARRA_CAPAS, 162, 18, 133, 14, WS_CHILD},
+    kv::Control("", IDC_LISTA_CAPAS_FILTRO, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 162,
+                34, 133, 168),
+    kv::GroupBox("Filtro por propiedades de dibujo:", IDC_STATIC, 7, 211, 293, 44),
+    kv::CheckBox("Color de trazo:", IDC_FILTRO_COLOR_PLUMA, 15, 224, 70, 10),
+    kv::PushButton("", IDC_COLOR_PLUMA, 87, 222, 60, 14, BS_OWNERDRAW),
+    kv::CheckBox("Estilo de trazo:", IDC_FILTRO_ESTILO_PLUMA, 157, 224, 70, 10),
+    kv::PushButton("", IDC_ESTILO_PLUMA, 229, 222, 60, 14, BS_OWNERDRAW),
+    kv::CheckBox("Color de relleno:", IDC_FILTRO_COLOR_RELLENO, 15, 240, 70, 10),
+    kv::PushButton("", IDC_COLOR_RELLENO, 87, 238, 60, 14, BS_OWNERDRAW),
+    kv::CheckBox("Estilo de relleno:", IDC_FILTRO_ESTILO_RELLENO, 157, 240, 70, 10),
+    kv::PushButton("", IDC_ESTILO_RELLENO, 229, 238, 60, 14, BS_OWNERDRAW),
+    kv::CheckBox("&Filtrar selección actual.", IDC_FILTRAR_SELECCION, 7, 262, 200, 10),
+    kv::CheckBox("Realizar zoom sobre los elementos seleccionados.", IDC_ZOOM_SELECCION, 7, 275, 200, 10),
+    kv::DefPushButton("Aceptar", IDOK, 196, 290, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 250, 290, 50, 14),
+};
+
+
 constexpr kv::DialogItem kEntidadGeneral[] = {
     kv::LText("Capa:", IDC_STATIC, 7, 9, 60, 8),
     kv::ComboBox(IDC_CAPA_ENTIDADES, 70, 7, 183, 150, kListaDesplegable),
     kv::GroupBox("Propiedades de dibujo:", IDC_STATIC, 7, 25, 246, 62),
     kv::LText("Color de trazo:", IDC_STATIC, 15, 39, 60, 8),
-    kv::PushButton("", IDC_COLOR_PLUMA, 78, 37, 50, 14),
+    kv::PushButton("", IDC_COLOR_PLUMA, 78, 37, 50, 14, BS_OWNERDRAW),
     kv::LText("Color de relleno:", IDC_STATIC, 15, 57, 60, 8),
-    kv::PushButton("", IDC_COLOR_RELLENO, 78, 55, 50, 14),
+    kv::PushButton("", IDC_COLOR_RELLENO, 78, 55, 50, 14, BS_OWNERDRAW),
     kv::LText("Estilo de trazo:", IDC_STATIC, 136, 39, 56, 8),
-    kv::ComboBox(IDC_ESTILO_PLUMA, 193, 37, 55, 100, kListaDesplegable),
+    kv::PushButton("", IDC_ESTILO_PLUMA, 193, 37, 55, 14, BS_OWNERDRAW),
     kv::LText("Estilo de relleno:", IDC_STATIC, 136, 57, 56, 8),
-    kv::ComboBox(IDC_ESTILO_RELLENO, 193, 55, 55, 100, kListaDesplegable),
+    kv::PushButton("", IDC_ESTILO_RELLENO, 193, 55, 55, 14, BS_OWNERDRAW),
     kv::LText("Entidades seleccionadas:", 672, 7, 96, 150, 8),
     kv::PushButton("", IDC_EXPORTAR_ENTIDADES, 235, 91, 18, 16),
     kv::Control("", IDC_ARBOL_ENTIDADES, WC_TREEVIEW,
@@ -650,6 +715,11 @@ constexpr kv::DialogTemplate kTplGestionSimbolos = {"Gestión de símbolos", 0, 
                                                     "MS Shell Dlg", 8, kGestionSimbolos};
 constexpr kv::DialogTemplate kTplPropiedadesSimbolo = {"Propiedades del símbolo", 0, 0, 297, 231, kModal, 0,
                                                        "MS Shell Dlg", 8, kPropiedadesSimbolo};
+constexpr kv::DialogTemplate kTplSeleccionarTodo = {"Seleccionar", 0, 0, 307, 311, kModal, 0, "MS Shell Dlg", 8,
+                                                    kSeleccionarTodo};
+constexpr kv::DialogTemplate kTplLimpiarDibujo = {"Limpiar Dibujo", 0, 0, 260, 241, kModal, 0, "MS Shell Dlg", 8,
+                                                  kLimpiarDibujo};
+constexpr kv::DialogTemplate kTplFormato = {"Formato", 0, 0, 360, 119, kModal, 0, "MS Shell Dlg", 8, kFormato};
 constexpr kv::DialogTemplate kTplTabMTexto = {"Texto multilínea", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabMTexto};
 
 }  // namespace
@@ -674,6 +744,7 @@ extern const kv::DialogEntry kDialogs[] = {
     {IDD_OPCIONES_REFERENCIAS, &kTplReferencias}, {IDD_OPCIONES_SELECCION, &kTplSeleccion},
     {IDD_PLUMILLA_ESPESOR, &kTplPlumillaEspesor}, {IDD_PLUMILLAS, &kTplPlumillas},
     {IDD_PROPIEDADES_CAPAS, &kTplPropiedadesCapas}, {IDD_GESTION_CAPAS, &kTplGestionCapas},
+    {IDD_FORMATO, &kTplFormato}, {IDD_SELECCIONAR_TODO, &kTplSeleccionarTodo}, {IDD_LIMPIAR_DIBUJO, &kTplLimpiarDibujo},
     {IDD_AVISO_VINCULOS, &kTplAvisoVinculos},
     {IDD_NECESITA_GHOSTSCRIPT, &kTplNecesitaGhostscript},
     {IDD_NUEVO_SIMBOLO, &kTplNuevoSimbolo}, {IDD_LIBRERIA_SIMBOLOS, &kTplLibreriaSimbolos},

@@ -87,6 +87,29 @@ inline constexpr int IDC_LISTA_CAPAS = 492;
 inline constexpr int IDC_COLOR_PLUMA = 1215, IDC_COLOR_RELLENO = 1216;
 inline constexpr int IDC_ESTILO_PLUMA = 1217, IDC_ESTILO_RELLENO = 1218;
 
+// Text format: face, height in units, millimetres and colour of the small, medium and large texts.
+inline constexpr UINT IDD_FORMATO = 204;
+inline constexpr int IDC_FUENTE_PEQUENOS = 1251, IDC_FUENTE_MEDIANOS = 1253, IDC_FUENTE_GRANDES = 1255;
+inline constexpr int IDC_COLOR_PEQUENOS = 1252, IDC_COLOR_MEDIANOS = 1254, IDC_COLOR_GRANDES = 1256;
+inline constexpr int IDC_ALTURA_PEQUENOS = 2054, IDC_ALTURA_MEDIANOS = 2055, IDC_ALTURA_GRANDES = 2056;
+inline constexpr int IDC_MM_PEQUENOS = 1259, IDC_MM_MEDIANOS = 1262, IDC_MM_GRANDES = 1263;
+inline constexpr int IDC_ESCALA_FORMATO = 1013;
+
+// Select by filter: the type tree, the layer list, the property filters and the two options.
+inline constexpr UINT IDD_SELECCIONAR_TODO = 231;
+inline constexpr int IDC_ARBOL_TIPOS = 1277, IDC_LISTA_CAPAS_FILTRO = 1071;
+inline constexpr int IDC_HUECO_BARRA_TIPOS = 780, IDC_HUECO_BARRA_CAPAS = 781;
+inline constexpr int IDC_FILTRO_COLOR_PLUMA = 1236, IDC_FILTRO_ESTILO_PLUMA = 1237;
+inline constexpr int IDC_FILTRO_COLOR_RELLENO = 1238, IDC_FILTRO_ESTILO_RELLENO = 1239;
+inline constexpr int IDC_FILTRAR_SELECCION = 1279, IDC_ZOOM_SELECCION = 1278;
+
+// Drawing clean-up: the status text, the rows found, the progress and the four commands.
+inline constexpr UINT IDD_LIMPIAR_DIBUJO = 202;
+inline constexpr int IDC_ESTADO_LIMPIEZA = 1005, IDC_LISTA_LIMPIEZA = 1221;
+inline constexpr int IDC_PORCENTAJE_LIMPIEZA = 1004, IDC_PROGRESO_LIMPIEZA = 1002;
+inline constexpr int IDC_INICIAR_BUSQUEDA = 2660, IDC_DETENER_BUSQUEDA = 2661;
+inline constexpr int IDC_ELIMINAR_ENCONTRADOS = 2662, IDC_SELECCIONAR_ENCONTRADOS = 2663;
+
 // Entity property sheet and its pages.
 inline constexpr UINT IDS_PROPIEDADES_ENTIDADES = 10508;
 inline constexpr UINT IDD_TAB_ENTIDAD_GENERAL = 238;

@@ -47,11 +47,16 @@ int Confirmado(cad::ValoresFormato& v) {
 
 class DialogoFormatoTest : public EngineTest {
  protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    m_propio = cad::AsignaDialogoFormato(nullptr);
+  }
   void TearDown() override {
-    cad::AsignaDialogoFormato(nullptr);
+    cad::AsignaDialogoFormato(m_propio);
     kv::SetFileDialogHook(nullptr);
     EngineTest::TearDown();
   }
+  cad::EjecutorDialogoFormato m_propio = nullptr;  // the library's own dialog
 };
 
 TEST_F(DialogoFormatoTest, ACancelledOrMissingDialogLeavesTheRecordAsItWas) {

@@ -269,12 +269,16 @@ TEST_F(PlumillasTest, TheColourButtonChoosesAPrintColourInTheChooser) {
       return;
     }
     if (auto* ancho = dynamic_cast<CPlumillaWidthDialog*>(&dialogo)) {
-      ancho->SendMessage(WM_COMMAND, MAKEWPARAM(cad::IDC_COLOR_IMPRESION, BN_CLICKED), 0);
-      EXPECT_EQ(ancho->m_color, 30);
-      CString texto;
-      ancho->GetDlgItemText(cad::IDC_COLOR_IMPRESION, texto);
-      EXPECT_EQ(texto, "30");
+      UINT entradas = 0;
+      const auto anterior = kv::SetPopupMenuHook([&](CMenu& menu, CPoint) {
+        entradas = UINT(menu.GetMenuItemCount());
+        return CChooseColorButton::kOtroColor;
+      });
+      kv::ClickButton(ancho->GetDlgItem(cad::IDC_COLOR_IMPRESION)->m_hWnd);
+      kv::SetPopupMenuHook(anterior);
+      EXPECT_EQ(entradas, 11u) << "nine colours, a separator and the chooser; no inherited values";
       ancho->OnOK();
+      EXPECT_EQ(ancho->m_color, 30);
       return;
     }
     CPlumillasDialog& d = Plumillas(dialogo);

@@ -261,6 +261,35 @@ TEST_F(GestionCapas, RowsAreDrawnWithTheLayersPicturesPenAndFill) {
   });
 }
 
+TEST_F(GestionCapas, TheDrawingAlwaysKeepsALayerAndACurrentOne) {
+  // Without a layer "0" the first remaining row becomes current.
+  EXPECT_EQ(Gestiona([&](CLayerManagerDialog& d) {
+              Selecciona(d, {"0"});
+              d.EliminarCapas();
+              ASSERT_EQ(d.m_lista.GetItemCount(), 2);
+              EXPECT_TRUE(d.CapaDeFila(0)->m_flags & kCFlagActual);
+              EXPECT_EQ(d.CapaDeFila(0)->m_nombre, "Fija");
+              // Every deletable layer selected: the last one stays, and "Eliminar" greys out.
+              d.CapaDeFila(0)->m_flags &= ~kCFlagProtegida;
+              d.SeleccionarTodo();
+              d.EliminarCapas();
+              ASSERT_EQ(d.m_lista.GetItemCount(), 1);
+              EXPECT_TRUE(d.CapaDeFila(0)->m_flags & kCFlagActual);
+              d.SeleccionarTodo();
+              struct Estado : CCmdUI {
+                BOOL habilitado = -1;
+                void Enable(BOOL si) override { habilitado = si; }
+              } estado;
+              estado.m_nID = ID_CAPA_ELIMINAR;
+              ASSERT_TRUE(estado.DoUpdate(&d, FALSE));
+              EXPECT_EQ(estado.habilitado, FALSE);
+              d.OnOK();
+            }),
+            1);
+  ASSERT_EQ(motor->m_capas.size(), 1u);
+  EXPECT_EQ(motor->m_capaActual, motor->m_capas.front().get());
+}
+
 TEST_F(GestionCapas, CancelLeavesTheDrawingAsItWas) {
   Gestiona([&](CLayerManagerDialog& d) {
     d.SeleccionarTodo();

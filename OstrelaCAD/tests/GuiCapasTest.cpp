@@ -57,13 +57,20 @@ void PulsaTecla(CListCtrl& lista, int codigo) {
   kv::ProcessEvents(50);
 }
 
-TEST(GuiCapasTest, LayerManager) {
-  kv::Registry::DeleteKey(kv::Hive::CurrentUser, "Software\\Ostrela\\OstrelaCAD");
-  CadApp().ExitInstance();
-  CadApp().InitInstance();
-  kv::ModuleScope modulo(cad::CadModule());
+// A freshly loaded library with empty settings on a new drawing, in the library's module.
+class GuiCapasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kv::Registry::DeleteKey(kv::Hive::CurrentUser, "Software\\Ostrela\\OstrelaCAD");
+    CadApp().ExitInstance();
+    CadApp().InitInstance();
+    sgOnNewDocument();
+  }
+  kv::ModuleScope m_modulo{cad::CadModule()};
+};
+
+TEST_F(GuiCapasTest, LayerManager) {
   CDatosGraficos& motor = *cad::g_motor;
-  sgOnNewDocument();
   CCapa* red = motor.NuevaCapa("Red de aire", kCFlagCalculo);
   motor.AnadeEntidad(new CLinea(0, 0, 1, 1), red);
   motor.NuevaCapa("Cotas", kCFlagOculta);
@@ -143,6 +150,46 @@ TEST(GuiCapasTest, LayerManager) {
   CCapa* cotas = motor.BuscaCapaPorNombre("Cotas");
   ASSERT_NE(cotas, nullptr);
   EXPECT_EQ(cotas->m_flags & (kCFlagOculta | kCFlagBloqueada), kCFlagBloqueada);
+}
+
+TEST_F(GuiCapasTest, TwoLayersShareOnlyWhatTheyHaveInCommon) {
+  CDatosGraficos& motor = *cad::g_motor;
+  const tagLOGDRAWPROP rojo{1, 0, 7, 0}, amarillo{2, 0, 7, 0};
+  CCapa* a = motor.NuevaCapa("A", 0, &rojo);
+  CCapa* b = motor.NuevaCapa("B", kCFlagOculta, &amarillo);
+  int vistas = 0;
+  ModalHookScope hook([&](CWnd& dialogo) {
+    kv::ProcessEvents(150);
+    if (++vistas == 2) {  // the draw properties of "A" and "B"
+      auto& propiedades = static_cast<CLayerDrawPropertiesDialog&>(dialogo);
+      EXPECT_EQ(propiedades.m_botones.colorPluma.m_nValor, -1);
+      EXPECT_EQ(propiedades.m_botones.estiloPluma.m_nValor, 0);
+      EXPECT_EQ(propiedades.m_botones.colorRelleno.m_nValor, 7);
+      EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, ScreenshotPath("cad-propiedades-capas.png")));
+      propiedades.OnOK();
+      return;
+    }
+    auto& d = static_cast<CLayerManagerDialog&>(dialogo);
+    auto* botones = dynamic_cast<wxToolBar*>(d.m_barra.GetWidget());
+    ASSERT_NE(botones, nullptr);
+    d.m_lista.SetItemState(0, 0, LVIS_SELECTED);
+    d.m_lista.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);  // "A"
+    d.m_lista.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);  // "B", hidden
+    d.SendMessage(WM_KICKIDLE, 0, 0);
+    EXPECT_FALSE(botones->GetToolState(ID_CAPA_VISIBLE));
+    EXPECT_FALSE(botones->GetToolState(ID_CAPA_OCULTAR));
+    DobleClic(d.m_lista, 1, 2);  // mixed: both shown
+    EXPECT_EQ(d.EstadoBit(kCFlagOculta), 0);
+    DobleClic(d.m_lista, 1, 2);  // all shown: both hidden
+    EXPECT_EQ(d.EstadoBit(kCFlagOculta), 1);
+    DobleClic(d.m_lista, 1, 5);  // the pen column opens the draw properties
+    EXPECT_EQ(vistas, 2);
+    d.OnOK();
+  });
+  EXPECT_EQ(motor.GestionarCapas(), 1);
+  EXPECT_EQ(a->m_props.colorLinea, 1);
+  EXPECT_EQ(b->m_props.colorLinea, 2);
+  EXPECT_TRUE(a->m_flags & kCFlagOculta);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "OstrelaCAD/Tools/ImgToolTipCtrl.h"
 #include "Platform/Ui/ImageListHandle.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/ToolTip.h"
+
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -51,6 +53,28 @@ TEST_F(GuiDialogosTest, OptionsSheetPages) {
   });
   EXPECT_EQ(motor->DialogoOpciones(), 1);
   EXPECT_EQ(motor->m_tiposRefEntAutomatica, 511u);
+}
+
+TEST_F(GuiDialogosTest, TheMarkButtonsAreIconsWithTipsAndCancelKeepsTheMask) {
+  ModalHookScope hook([&](CWnd& dialogo) {
+    auto& hoja = static_cast<COptionsPropSheet&>(dialogo);
+    hoja.SetActivePage(COptionsPropSheet::kReferencias);
+    kv::ProcessEvents(150);
+    CWnd& referencias = hoja.m_referencias;
+    EXPECT_EQ(kv::GetToolTip(referencias.GetDlgItem(cad::IDC_MARCAR_TODO)->m_hWnd), "Marcar todo");
+    EXPECT_EQ(kv::GetToolTip(referencias.GetDlgItem(cad::IDC_DESMARCAR_TODO)->m_hWnd), "Desmarcar todo");
+    CString texto;
+    referencias.GetDlgItemText(cad::IDC_MARCAR_TODO, texto);
+    EXPECT_TRUE(texto.IsEmpty());
+    // "Marcar todo" and then Cancel: the engine keeps its mask.
+    kv::ClickButton(referencias.GetDlgItem(cad::IDC_MARCAR_TODO)->m_hWnd);
+    EXPECT_TRUE(referencias.IsDlgButtonChecked(cad::kChecksReferenciaAutomatica[0]));
+    hoja.PressButton(PSBTN_CANCEL);
+  });
+  const DWORD antes = motor->m_tiposRefEntAutomatica;
+  EXPECT_EQ(antes, 16u);
+  motor->DialogoOpciones();
+  EXPECT_EQ(motor->m_tiposRefEntAutomatica, antes);
 }
 
 TEST_F(GuiDialogosTest, PrintPensDialog) {

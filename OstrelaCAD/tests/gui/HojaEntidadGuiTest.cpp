@@ -16,6 +16,7 @@
 #include "OstrelaCAD/Tools/EntityDialog.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
+#include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -64,6 +65,14 @@ class GuiHojaEntidadTest : public cadtest::MarcoMotorTest {
     }
   }
 
+  // A click on a draw-property button and the entry picked in the menu it drops.
+  static void EligeEnBoton(CWnd& pagina, int boton, UINT comando) {
+    const auto anterior = kv::SetPopupMenuHook([=](CMenu&, CPoint) { return comando; });
+    kv::ClickButton(pagina.GetDlgItem(boton)->m_hWnd);
+    kv::ProcessEvents(50);
+    kv::SetPopupMenuHook(anterior);
+  }
+
   CCapa* tuberias = nullptr;
   CCapa* textos = nullptr;
 };
@@ -82,7 +91,8 @@ TEST_F(GuiHojaEntidadTest, ALineShowsItsDetailAndTakesTheChosenLayerAndStyle) {
     CComboBoxEx& capas = hoja.m_general.Capas();
     for (int i = 0; i < capas.GetCount(); ++i)
       if (capas.GetItemData(i) == textos->m_id) capas.SetCurSel(i);
-    static_cast<CComboBox*>(hoja.m_general.GetDlgItem(cad::IDC_ESTILO_PLUMA))->SetCurSel(1);
+    EXPECT_EQ(hoja.m_general.Botones().estiloPluma.m_nValor, 1);
+    EligeEnBoton(hoja.m_general, cad::IDC_ESTILO_PLUMA, 7001);  // "Continua"
     hoja.PressButton(PSBTN_OK);
   });
   EXPECT_EQ(sgDialogoEx(cad::kDialogoPropiedadesEntidades), 1);
@@ -143,6 +153,10 @@ TEST_F(GuiHojaEntidadTest, AMixedSelectionGroupsItsEntitiesByLayerAndShowsWhatTh
     kv::ProcessEvents(150);
     EXPECT_EQ(hoja.GetPageCount(), 4);
     hoja.SetActivePage(CEntityDialog::kGeneral);
+    // Two layers: no layer chosen; colours 1, 5 and 7: "Varios" on the pen colour button.
+    EXPECT_EQ(hoja.m_general.Capas().GetCurSel(), -1);
+    EXPECT_EQ(hoja.m_general.Botones().colorPluma.m_nValor, -1);
+    EXPECT_EQ(hoja.m_general.Botones().estiloRelleno.m_nValor, 0);
     CTreeCtrl& arbol = hoja.m_general.Arbol();
     arbol.Expand(arbol.GetRootItem(), TVE_EXPAND);
     FotografiaPaginas(hoja, "cad-hoja-mixta");
@@ -153,6 +167,25 @@ TEST_F(GuiHojaEntidadTest, AMixedSelectionGroupsItsEntitiesByLayerAndShowsWhatTh
   EXPECT_EQ(b->m_props.colorLinea, 5);
   EXPECT_EQ(t->m_capa, textos);
   EXPECT_EQ(h->m_patron, 3);
+}
+
+TEST_F(GuiHojaEntidadTest, ByLayerValuesConfirmedUntouchedStayByLayer) {
+  const double puntos[6] = {0, 0, 0, 10, 5, 0};
+  const tagLOGDRAWPROP porCapa{kPorCapa, kPorCapa, kPorCapa, kPorCapa};
+  auto* linea = new CLinea(CLinea::PuntosXYZ{puntos, 2}, &porCapa, 0);
+  motor->AnadeEntidad(linea, tuberias);
+  motor->m_seleccion = {linea};
+  ModalHookScope hook([&](CWnd& ventana) {
+    auto& hoja = static_cast<CEntityDialog&>(ventana);
+    kv::ProcessEvents(150);
+    cad::BotonesPropiedadesDibujo& botones = hoja.m_general.Botones();
+    EXPECT_EQ(botones.colorPluma.m_nValor, kPorCapa);
+    EXPECT_EQ(botones.estiloRelleno.m_nValor, kPorCapa);
+    EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, ScreenshotPath("cad-hoja-por-capa.png")));
+    hoja.PressButton(PSBTN_OK);
+  });
+  EXPECT_EQ(sgDialogoEx(cad::kDialogoPropiedades), 1);
+  EXPECT_EQ(linea->m_props, porCapa);
 }
 
 }  // namespace
