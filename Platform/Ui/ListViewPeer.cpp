@@ -4,9 +4,13 @@
 // label editor, but its rows are drawn by the program (WM_DRAWITEM to the parent).
 #include <algorithm>
 
+#include <wx/settings.h>
+#include <wx/timer.h>
+
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/ControlPeers.h"
+#include "Platform/Ui/Controls.h"
 #include "Platform/Ui/CustomDraw.h"
 #include "Platform/Ui/GroupedIconPane.h"
 #include "Platform/Ui/ListCells.h"
@@ -130,11 +134,39 @@ class ListViewPeer : public WxPeer {
     rows->Bind(wxEVT_LEFT_DCLICK, [this, rows](wxMouseEvent& e) {
       e.Skip();
       m_doubleClick = rows->GetPosition() + e.GetPosition();
+      m_selectAlone.Stop();
+      m_doubleClicked = true;
+    });
+    // A plain click on a row of a selection of several selects that row alone, which the widget
+    // does on the release; but a double click on it acts on the whole selection, as in the Windows
+    // list. So that release waits for the double-click time, and a double click meanwhile (and its
+    // own release) leaves the selection as it is.
+    m_selectAlone.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Guarded([&] { SelectAlone(m_pressedInSelection); }); });
+    rows->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+      if (m_doubleClicked) {
+        m_doubleClicked = false;
+        return;
+      }
+      if (m_pressedInSelection < 0) {
+        e.Skip();
+        return;
+      }
+      const int wait = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+      m_selectAlone.StartOnce(wait > 0 ? wait : kDoubleClickTime);
     });
     // A click reaches the list as WM_LBUTTONDOWN once the widget has selected the row, so what the
     // list does with it (an editor over the cell) keeps the focus.
     rows->Bind(wxEVT_LEFT_DOWN, [this, rows](wxMouseEvent& e) {
       e.Skip();
+      m_selectAlone.Stop();
+      m_doubleClicked = false;
+      int hit = 0;
+      const long row = m_list->HitTest(e.GetPosition(), hit);
+      const bool plain = !e.ControlDown() && !e.ShiftDown() && !m_list->HasFlag(wxLC_SINGLE_SEL);
+      m_pressedInSelection = plain && row >= 0 && m_list->GetItemState(row, wxLIST_STATE_SELECTED) &&
+                                     m_list->GetSelectedItemCount() > 1
+                                 ? ItemAt(row)
+                                 : -1;
       const wxPoint at = rows->GetPosition() + e.GetPosition();
       const HWND hwnd = m_hwnd;
       const WPARAM flags = MouseFlags(e);
@@ -602,6 +634,18 @@ class ListViewPeer : public WxPeer {
     paint.DrawBitmap(buffer, 0, 0);
   }
 
+  // The row alone selected, the others deselected.
+  void SelectAlone(int item) {
+    m_pressedInSelection = -1;
+    if (item < 0 || !IsWindow(m_hwnd)) return;
+    for (int other = 0; other < int(ListViewStateOf(m_hwnd).items.size()); ++other)
+      if (other != item) ChangeListItemState(m_hwnd, other, 0, LVIS_SELECTED);
+    ChangeListItemState(m_hwnd, item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    RefreshPeer(m_hwnd);
+  }
+
+  static constexpr int kDoubleClickTime = 500;  // ms, when the system does not say
+
   wxListCtrl* m_list;
   wxImageList* m_normal = nullptr;
   wxImageList* m_small = nullptr;
@@ -610,6 +654,9 @@ class ListViewPeer : public WxPeer {
   bool m_built = false;
   bool m_customColours = false;  // the parent's custom draw has coloured a row
   wxPoint m_doubleClick = wxDefaultPosition;
+  int m_pressedInSelection = -1;  // the item of a plain press on a selection of several
+  bool m_doubleClicked = false;   // until the double click's release
+  wxTimer m_selectAlone;
   ShownLook m_look;
   std::vector<ListViewColumn> m_columns;
   std::vector<ListViewItem> m_items;  // what the widget shows

@@ -260,6 +260,26 @@ TEST(GuiListCtrlTest, OwnerDrawnRowsHeaderPicturesKeysAndDoubleClicks) {
   ASSERT_EQ(frame.doubleClicks.size(), 1u);
   EXPECT_EQ(frame.doubleClicks[0].first, 2);
   EXPECT_TRUE(cell.PtInRect(frame.doubleClicks[0].second));
+
+  // A double click on a row of a selection of several acts on them all, which stay selected; a
+  // plain click on it selects it alone once the double-click time has passed.
+  auto selection = [&] {
+    std::vector<int> rows;
+    for (int row = list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = list.GetNextItem(row, LVNI_SELECTED)) rows.push_back(row);
+    return rows;
+  };
+  for (int row = 0; row < list.GetItemCount(); ++row) list.SetItemState(row, row == 1 ? 0 : LVIS_SELECTED, LVIS_SELECTED);
+  kv::ProcessEvents(50);
+  for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP}) Click(rowsWindow, type, inRows);
+  kv::ProcessEvents(50);
+  EXPECT_EQ(frame.doubleClicks.size(), 2u);
+  EXPECT_EQ(selection(), (std::vector<int>{0, 2}));
+  for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) Click(rowsWindow, type, inRows);
+  kv::ProcessEvents(50);
+  EXPECT_EQ(selection(), (std::vector<int>{0, 2})) << "within the double-click time";
+  const int wait = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+  kv::ProcessEvents((wait > 0 ? wait : 500) + 200);
+  EXPECT_EQ(selection(), std::vector<int>{2});
   frame.DestroyWindow();
 }
 
