@@ -170,8 +170,10 @@ TEST_F(BusquedaLimpiezaTest, DuplicatesEqualTheAllPairsSearchOnTwoThousandEntiti
       Linea(capas[i % 2], l[0], l[1], l[2], l[3]);
     }
   }
-  BuscaTodo();
+  // Before the search: the duplicate marks it leaves are flags, and entities with other flags are
+  // never equal.
   const auto esperadas = TodosLosPares(*motor);
+  BuscaTodo();
   int encontradas = 0;
   for (int fila = cad::kFilaPrimerSolapado; fila < kFilasLimpieza; ++fila) {
     std::vector<DWORD> halladas = busqueda->Fila(fila), todas = esperadas[std::size_t(fila)];

@@ -224,6 +224,20 @@ class PlumillasTest : public EngineTest {
 
 CPlumillasDialog& Plumillas(CWnd& dialogo) { return static_cast<CPlumillasDialog&>(dialogo); }
 
+// A click on the width dialog's colour button whose menu answers with the command given; returns
+// the number of the menu's entries.
+UINT PulsaColorImpresion(CWnd& ancho, UINT comando) {
+  UINT entradas = 0;
+  const auto anterior = kv::SetPopupMenuHook([&](CMenu& menu, CPoint) {
+    entradas = UINT(menu.GetMenuItemCount());
+    return comando;
+  });
+  kv::ClickButton(ancho.GetDlgItem(cad::IDC_COLOR_IMPRESION)->m_hWnd);
+  kv::PumpPostedMessages();  // the menu's command is posted
+  kv::SetPopupMenuHook(anterior);
+  return entradas;
+}
+
 TEST_F(PlumillasTest, RowsAreTheUsedColoursAndDifferentWidthsShowVarios) {
   int ventanas = 0;
   ModalHookScope hook([&](CWnd& dialogo) {
@@ -231,7 +245,7 @@ TEST_F(PlumillasTest, RowsAreTheUsedColoursAndDifferentWidthsShowVarios) {
       CString texto;
       dialogo.GetDlgItemText(cad::IDC_ESPESOR, texto);
       EXPECT_EQ(texto, "Varios");
-      static_cast<CPlumillaWidthDialog&>(dialogo).m_color = 9;
+      PulsaColorImpresion(dialogo, CChooseColorButton::kPrimerColor + 9);
       static_cast<CDialog&>(dialogo).OnOK();
       return;
     }
@@ -269,14 +283,7 @@ TEST_F(PlumillasTest, TheColourButtonChoosesAPrintColourInTheChooser) {
       return;
     }
     if (auto* ancho = dynamic_cast<CPlumillaWidthDialog*>(&dialogo)) {
-      UINT entradas = 0;
-      const auto anterior = kv::SetPopupMenuHook([&](CMenu& menu, CPoint) {
-        entradas = UINT(menu.GetMenuItemCount());
-        return CChooseColorButton::kOtroColor;
-      });
-      kv::ClickButton(ancho->GetDlgItem(cad::IDC_COLOR_IMPRESION)->m_hWnd);
-      kv::SetPopupMenuHook(anterior);
-      EXPECT_EQ(entradas, 11u) << "nine colours, a separator and the chooser; no inherited values";
+      EXPECT_EQ(PulsaColorImpresion(*ancho, CChooseColorButton::kOtroColor), 11u) << "nine colours, a separator and the chooser; no inherited values";
       ancho->OnOK();
       EXPECT_EQ(ancho->m_color, 30);
       return;

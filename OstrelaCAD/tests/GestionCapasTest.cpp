@@ -262,8 +262,10 @@ TEST_F(GestionCapas, RowsAreDrawnWithTheLayersPicturesPenAndFill) {
 }
 
 TEST_F(GestionCapas, TheDrawingAlwaysKeepsALayerAndACurrentOne) {
-  // Without a layer "0" the first remaining row becomes current.
+  // Without a layer "0" the first remaining row becomes current ("0" of a new drawing is protected:
+  // its copy is freed first, as a drawing from elsewhere may have it).
   EXPECT_EQ(Gestiona([&](CLayerManagerDialog& d) {
+              d.CapaDeFila(0)->m_flags &= ~kCFlagProtegida;
               Selecciona(d, {"0"});
               d.EliminarCapas();
               ASSERT_EQ(d.m_lista.GetItemCount(), 2);

@@ -179,14 +179,11 @@ TEST_F(HojaEntidadTest, ChosenDrawValuesAreAppliedAndUndoneAsOneAction) {
   ModalHookScope hook([&](CWnd& ventana) {
     CEntityDialog& hoja = Hoja(ventana);
     ASSERT_TRUE(hoja.SetActivePage(CEntityDialog::kGeneral));
-    auto* estilo = static_cast<CComboBox*>(hoja.m_general.GetDlgItem(cad::IDC_ESTILO_RELLENO));
-    ASSERT_NE(estilo, nullptr);
-    EXPECT_EQ(estilo->GetCurSel(), 2);  // fill style 1 after "Varios"
-    estilo->SetCurSel(4);
+    cad::BotonesPropiedadesDibujo& botones = hoja.m_general.Botones();
+    EXPECT_EQ(botones.estiloRelleno.m_nValor, 1);  // shared
+    botones.estiloRelleno.Elegir(3);
     EXPECT_EQ(hoja.m_general.Capas().GetCurSel(), -1);  // two layers: no choice
-    CString color;
-    hoja.m_general.GetDlgItemText(cad::IDC_COLOR_PLUMA, color);
-    EXPECT_STREQ(color, "Varios");
+    EXPECT_EQ(botones.colorPluma.m_nValor, -1);         // 1 and 5: "Varios"
     hoja.PressButton(PSBTN_OK);
   });
   sgCreateAction(8);

@@ -153,10 +153,10 @@ TEST_F(GuiHojaEntidadTest, AMixedSelectionGroupsItsEntitiesByLayerAndShowsWhatTh
     kv::ProcessEvents(150);
     EXPECT_EQ(hoja.GetPageCount(), 4);
     hoja.SetActivePage(CEntityDialog::kGeneral);
-    // Two layers: no layer chosen; colours 1, 5 and 7: "Varios" on the pen colour button.
+    // Two layers: no layer chosen; colours 1, 5 and 7, and fill styles 0 and by layer: "Varios".
     EXPECT_EQ(hoja.m_general.Capas().GetCurSel(), -1);
     EXPECT_EQ(hoja.m_general.Botones().colorPluma.m_nValor, -1);
-    EXPECT_EQ(hoja.m_general.Botones().estiloRelleno.m_nValor, 0);
+    EXPECT_EQ(hoja.m_general.Botones().estiloRelleno.m_nValor, -1);  // none, and the hatch's by layer
     CTreeCtrl& arbol = hoja.m_general.Arbol();
     arbol.Expand(arbol.GetRootItem(), TVE_EXPAND);
     FotografiaPaginas(hoja, "cad-hoja-mixta");

@@ -1,6 +1,6 @@
 #pragma once
 // The fixture of the engine dialogs' GUI tests: the library's engine bound to a frame window of the
-// test on a new drawing, in the library's module, with the selection emptied afterwards.
+// test on a new, empty drawing, in the library's module, with the selection emptied afterwards.
 #include <gtest/gtest.h>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
@@ -22,6 +22,7 @@ class MarcoMotorTest : public ::testing::Test {
                                400, nullptr, nullptr));
     marcoAnterior = motor->m_hWndFrame;
     motor->m_hWndFrame = marco.m_hWnd;
+    sgDeleteContents();  // what the tests before left in the library's engine
     sgOnNewDocument();
   }
   void TearDown() override {
