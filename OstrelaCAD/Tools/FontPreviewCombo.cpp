@@ -1,5 +1,6 @@
 #include "OstrelaCAD/Tools/FontPreviewCombo.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Platform/Core/Encoding.h"
@@ -9,6 +10,7 @@
 
 namespace {
 constexpr int kMargenTexto = 2;
+constexpr int kAlturaFuente = 16;  // pixels, the cell's: the faces at the size of a dialog's text
 }  // namespace
 
 void CFontPreviewCombo::Llenar(const CString& actual) {
@@ -36,7 +38,7 @@ void CFontPreviewCombo::DibujarElemento(const DRAWITEMSTRUCT& elemento) const {
   const bool elegido = (elemento.itemState & ODS_SELECTED) != 0;
   dc->FillSolidRect(&rect, ::GetSysColor(elegido ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   LOGFONT logica{};
-  logica.lfHeight = -(rect.Height() - 2 * kMargenTexto);
+  logica.lfHeight = std::min(kAlturaFuente, rect.Height() - 2 * kMargenTexto);
   logica.lfCharSet = DEFAULT_CHARSET;
   std::strncpy(logica.lfFaceName, cara.GetString(), LF_FACESIZE - 1);
   CFont fuente;

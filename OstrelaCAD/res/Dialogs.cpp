@@ -199,21 +199,21 @@ constexpr DWORD kComboEditable = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | W
 #define KV_FILA_FORMATO(texto, y, fuente, altura, mm, color)                              \
   kv::LText(texto, IDC_STATIC, 15, y + 2, 40, 8), kv::ComboBox(fuente, 57, y, 110, 150, kListaFuentes), \
       kv::EditText(altura, 172, y, 45, 12, ES_AUTOHSCROLL), kv::LText("uds =", IDC_STATIC, 220, y + 2, 20, 8), \
-      kv::ComboBox(mm, 242, y, 36, 100, kComboEditable), kv::LText("mm", IDC_STATIC, 281, y + 2, 12, 8), \
-      kv::PushButton("", color, 296, y - 1, 50, 14, BS_OWNERDRAW)
+      kv::ComboBox(mm, 242, y, 52, 100, kComboEditable), kv::LText("mm", IDC_STATIC, 297, y + 2, 12, 8), \
+      kv::PushButton("", color, 312, y - 1, 54, 14, BS_OWNERDRAW)
 
 constexpr kv::DialogItem kFormato[] = {
-    kv::GroupBox("Textos:", IDC_STATIC, 7, 7, 346, 84),
+    kv::GroupBox("Textos:", IDC_STATIC, 7, 7, 366, 84),
     kv::LText("Fuente", IDC_STATIC, 57, 20, 60, 8),
     kv::LText("Altura", IDC_STATIC, 172, 20, 60, 8),
-    kv::LText("Color", IDC_STATIC, 296, 20, 40, 8),
+    kv::LText("Color", IDC_STATIC, 312, 20, 40, 8),
     KV_FILA_FORMATO("Peque&ños:", 32, IDC_FUENTE_PEQUENOS, IDC_ALTURA_PEQUENOS, IDC_MM_PEQUENOS, IDC_COLOR_PEQUENOS),
     KV_FILA_FORMATO("Me&dianos:", 50, IDC_FUENTE_MEDIANOS, IDC_ALTURA_MEDIANOS, IDC_MM_MEDIANOS, IDC_COLOR_MEDIANOS),
     KV_FILA_FORMATO("Gra&ndes:", 68, IDC_FUENTE_GRANDES, IDC_ALTURA_GRANDES, IDC_MM_GRANDES, IDC_COLOR_GRANDES),
     kv::LText("E 1:", IDC_STATIC, 15, 101, 16, 8),
     kv::ComboBox(IDC_ESCALA_FORMATO, 33, 99, 60, 150, kComboEditable),
-    kv::DefPushButton("Aceptar", IDOK, 249, 98, 50, 14),
-    kv::PushButton("Cancelar", IDCANCEL, 303, 98, 50, 14),
+    kv::DefPushButton("Aceptar", IDOK, 269, 98, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 323, 98, 50, 14),
 };
 #undef KV_FILA_FORMATO
 
@@ -221,14 +221,14 @@ constexpr kv::DialogItem kLimpiarDibujo[] = {
     kv::LText("Pulse sobre el botón \"Iniciar la búsqueda\" para comenzar a buscar los elementos a limpiar.",
               IDC_ESTADO_LIMPIEZA, 7, 7, 246, 18),
     kv::Control("", IDC_LISTA_LIMPIEZA, WC_LISTVIEW, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
-                7, 28, 246, 150),
-    kv::Control("", IDC_PROGRESO_LIMPIEZA, PROGRESS_CLASS, WS_BORDER, 7, 184, 206, 10),
-    kv::CText(" 0 %", IDC_PORCENTAJE_LIMPIEZA, 217, 185, 36, 8),
-    kv::PushButton("&Iniciar la búsqueda", IDC_INICIAR_BUSQUEDA, 7, 202, 92, 14),
-    kv::PushButton("&Detener la búsqueda", IDC_DETENER_BUSQUEDA, 103, 202, 92, 14, WS_DISABLED),
-    kv::PushButton("&Eliminar encontrados", IDC_ELIMINAR_ENCONTRADOS, 7, 220, 92, 14, WS_DISABLED),
-    kv::PushButton("&Seleccionar encontrados", IDC_SELECCIONAR_ENCONTRADOS, 103, 220, 92, 14, WS_DISABLED),
-    kv::DefPushButton("&Abandonar", IDCANCEL, 203, 220, 50, 14),
+                7, 28, 246, 176),
+    kv::Control("", IDC_PROGRESO_LIMPIEZA, PROGRESS_CLASS, WS_BORDER, 7, 210, 206, 10),
+    kv::CText(" 0 %", IDC_PORCENTAJE_LIMPIEZA, 217, 211, 36, 8),
+    kv::PushButton("&Iniciar la búsqueda", IDC_INICIAR_BUSQUEDA, 7, 228, 92, 14),
+    kv::PushButton("&Detener la búsqueda", IDC_DETENER_BUSQUEDA, 103, 228, 92, 14, WS_DISABLED),
+    kv::PushButton("&Eliminar encontrados", IDC_ELIMINAR_ENCONTRADOS, 7, 246, 92, 14, WS_DISABLED),
+    kv::PushButton("&Seleccionar encontrados", IDC_SELECCIONAR_ENCONTRADOS, 103, 246, 92, 14, WS_DISABLED),
+    kv::DefPushButton("&Abandonar", IDCANCEL, 203, 246, 50, 14),
 };
 
 constexpr kv::DialogItem kSeleccionarTodo[] = {
@@ -717,9 +717,9 @@ constexpr kv::DialogTemplate kTplPropiedadesSimbolo = {"Propiedades del símbolo
                                                        "MS Shell Dlg", 8, kPropiedadesSimbolo};
 constexpr kv::DialogTemplate kTplSeleccionarTodo = {"Seleccionar", 0, 0, 307, 311, kModal, 0, "MS Shell Dlg", 8,
                                                     kSeleccionarTodo};
-constexpr kv::DialogTemplate kTplLimpiarDibujo = {"Limpiar Dibujo", 0, 0, 260, 241, kModal, 0, "MS Shell Dlg", 8,
+constexpr kv::DialogTemplate kTplLimpiarDibujo = {"Limpiar Dibujo", 0, 0, 260, 267, kModal, 0, "MS Shell Dlg", 8,
                                                   kLimpiarDibujo};
-constexpr kv::DialogTemplate kTplFormato = {"Formato", 0, 0, 360, 119, kModal, 0, "MS Shell Dlg", 8, kFormato};
+constexpr kv::DialogTemplate kTplFormato = {"Formato", 0, 0, 380, 119, kModal, 0, "MS Shell Dlg", 8, kFormato};
 constexpr kv::DialogTemplate kTplTabMTexto = {"Texto multilínea", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabMTexto};
 
 }  // namespace
