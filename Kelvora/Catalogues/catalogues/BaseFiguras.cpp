@@ -35,7 +35,23 @@ CDiametroFigura* CBaseFiguras::BuscarDiametroPorCodigo(const CString& modelo, co
   return encontrado ? static_cast<CDiametroFigura*>(encontrado->BuscarDiametroPorCodigo(codigo)) : nullptr;
 }
 
+void CBaseFiguras::Indexar() {
+  CBaseXML::Indexar();
+  m_primeroPorTipo.clear();
+  for (const auto& familia : Familias()) {
+    auto& porTipo = m_primeroPorTipo[familia->DameNombre()];
+    for (const auto& modelo : familia->Modelos())
+      porTipo.try_emplace(Figuras(modelo).DameTipo(), static_cast<CModeloFiguras*>(modelo.get()));
+  }
+}
+
 CModeloFiguras* CBaseFiguras::PrimerModeloDeTipo(const CString* familia, std::span<const int> tipos) const {
+  if (familia && tipos.size() == 1) {
+    const auto deFamilia = m_primeroPorTipo.find(*familia);
+    if (deFamilia == m_primeroPorTipo.end()) return nullptr;
+    const auto encontrado = deFamilia->second.find(tipos[0]);
+    return encontrado == deFamilia->second.end() ? nullptr : encontrado->second;
+  }
   for (const auto& candidata : Familias()) {
     if (familia && candidata->DameNombre() != *familia) continue;
     for (const auto& modelo : candidata->Modelos())

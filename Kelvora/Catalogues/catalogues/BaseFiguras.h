@@ -1,7 +1,9 @@
 #pragma once
 // What the fitting and valve catalogues share: models with a type code and sizes with two inner
 // diameters and a figure, looked up by model, type and dimension.
+#include <map>
 #include <span>
+#include <unordered_map>
 
 #include "Kelvora/Catalogues/catalogues/BaseXML.h"
 
@@ -28,6 +30,12 @@ class CBaseFiguras : public CBaseXML {
   int LlenarComboModelosDeTipo(CComboBox& combo, const CString* familia, std::span<const int> tipos, CString* referencia);
   // For each family, for each code in this order, one row per model of that type with its name.
   BOOL LlenarListaPorTipos(CListCtrl& lista, std::span<const int> tipos);
+  void Indexar() override;
 
   BOOL m_bMostrarDiametros = FALSE;
+
+ private:
+  // Per family name, each type's first model in file order: the calculation asks for the model
+  // of a kind in a series for every fitting it sizes.
+  std::unordered_map<CString, std::map<int, CModeloFiguras*>> m_primeroPorTipo;
 };

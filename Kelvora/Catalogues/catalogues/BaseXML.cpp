@@ -52,7 +52,15 @@ void CBaseXML::Vaciar() {
   }
   m_prestados.clear();
   m_familias.clear();
+  Indexar();
   ++m_nGeneracion;
+}
+
+void CBaseXML::Indexar() {
+  m_porReferencia.clear();
+  for (const auto& familia : m_familias)
+    for (const auto& modelo : familia->Modelos())
+      m_porReferencia.try_emplace(modelo->DameReferencia(), familia.get(), modelo.get());
 }
 
 BOOL CBaseXML::CargarXML(const CString&) { return FALSE; }
@@ -76,6 +84,7 @@ BOOL CBaseXML::LeerArchivo(const CString& ruta, CLectorCatalogo& lector) {
     });
   }
   for (auto& familia : leidas) m_familias.push_back(std::move(familia));
+  Indexar();
   return TRUE;
 }
 
@@ -86,9 +95,8 @@ void CBaseXML::LlenarArbol(CTreeCtrl& arbol, int tipo) {
 }
 
 CModeloCatalogo* CBaseXML::BuscarModeloCatalogo(const CString& referencia) const {
-  for (const auto& familia : m_familias)
-    if (CModeloCatalogo* modelo = familia->BuscarModelo(referencia)) return modelo;
-  return nullptr;
+  const auto encontrado = m_porReferencia.find(referencia);
+  return encontrado == m_porReferencia.end() ? nullptr : encontrado->second.second;
 }
 
 CModeloCatalogo* CBaseXML::DameModeloCatalogo(const CString& nombreFamilia, const CString& referencia) const {
@@ -99,9 +107,8 @@ CModeloCatalogo* CBaseXML::DameModeloCatalogo(const CString& nombreFamilia, cons
 }
 
 CFamiliaCatalogo* CBaseXML::BuscarFamiliaDeModelo(const CString& referencia) const {
-  for (const auto& familia : m_familias)
-    if (familia->BuscarModelo(referencia)) return familia.get();
-  return nullptr;
+  const auto encontrado = m_porReferencia.find(referencia);
+  return encontrado == m_porReferencia.end() ? nullptr : encontrado->second.first;
 }
 
 BOOL CBaseXML::DameUnidadesPorCaja(const CString& codigo, double* unidades) const {

@@ -2,6 +2,7 @@
 // The catalogue base: a catalogue read from one XML file into families, models and sizes, kept in
 // memory and only queried until it is emptied. Pointers handed out stay valid until the next Vaciar.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Kelvora/Catalogues/catalogues/FamiliaCatalogo.h"
@@ -55,11 +56,17 @@ class CBaseXML : public CObject {
   // The control now holds pointers to the catalogue's items (emptied by Vaciar).
   enum class Prestado { kCombo, kLista, kArbol };
   void Presta(HWND control, Prestado clase);
+  // Builds the look-ups again from the families held (after a read and after emptying); a kind
+  // with look-ups of its own extends it.
+  virtual void Indexar();
 
  private:
   CString m_strRuta;
   int m_nIndicador = 0;
   std::vector<std::unique_ptr<CFamiliaCatalogo>> m_familias;
+  // Each reference's first model in file order, with its family: the calculation asks by reference
+  // for every element it sizes.
+  std::unordered_map<CString, std::pair<CFamiliaCatalogo*, CModeloCatalogo*>> m_porReferencia;
   unsigned m_nGeneracion = 0;
   std::vector<std::pair<HWND, Prestado>> m_prestados;
 };
