@@ -43,7 +43,8 @@ CString CargarCadena(UINT id) {
   return texto.Left(255);
 }
 
-CElemento::CElemento() { CElemento::Inicializar(); }
+// The members start at the values Inicializar gives them: nothing to reset in a new element.
+CElemento::CElemento() = default;
 
 CElemento::CElemento(const CString& nombre, DWORD idEntidad) : CElemento() {
   m_idEntidad = idEntidad;

@@ -28,7 +28,8 @@ CElmAccesorio* AnadirAccesorioAuxiliar(CListaElementos& auxiliares, int tipo, co
 class CElmAccesorio : public CElemento {
   DECLARE_SERIAL(CElmAccesorio)
  public:
-  CElmAccesorio() { CElmAccesorio::Inicializar(); }
+  // The members start at their reset values; the calculation makes many of these as parts.
+  CElmAccesorio() { m_nTipo = kTipoAccesorio; }
   CElmAccesorio(const CString& nombre, DWORD idEntidad) : CElmAccesorio() {
     m_strNombre = nombre;
     m_idEntidad = idEntidad;
