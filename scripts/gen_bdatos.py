@@ -617,50 +617,29 @@ struct ValvulaFija {
 inline constexpr std::array<ValvulaFija, 2> kValvulasFijas = {{
 %(fixed_valves)s
 }};
-
-// A level change taking off with a saddle clamp: for a main line and riser outer diameter (mm), the
-// clamp's size, the parts from its outlet down to the riser (reducers, then the male connector)
-// and, for the kind with a valve, the valve on the outlet. A designation left empty names no part
-// in that thread standard.
-struct PiezaCollarinFija {
-  const char* modelo;  // null past the last part (the array's value-initialised tail)
-  const char* referencia[2];
-};
-struct CollarinFijo {
-  double principal;
-  double montante;
-  const char* collarin[2];
-  std::array<PiezaCollarinFija, 4> piezas;
-  const char* valvula;  // null without a valve
-  const char* referenciaValvula[2];
-};
-inline constexpr std::array<CollarinFijo, %(clamp_count)d> kCollarinesCambioNivel = {{
-%(clamps)s
-}};
-inline constexpr std::array<CollarinFijo, %(clamp_valve_count)d> kCollarinesValvulaCambioNivel = {{
-%(clamps_valve)s
-}};
 """
 
 
-def c_string(text):
-    return '"%s"' % text.replace('"', '\\"')
-
-
-def c_pair(pair):
-    return "{%s, %s}" % tuple(c_string(text) for text in pair)
-
-
-def clamp_rows(kind):
-    rows = []
-    for main_od, risers in CLAMP_RISERS[kind].items():
-        for riser_od in risers:
-            clamp, chain, valve = clamp_row(main_od, riser_od)
-            parts = ["{%s, %s}" % (c_string(model), c_pair(pair)) for model, pair in chain]
-            valve_fields = ("%s, %s" % (c_string(CLAMP_VALVE), c_pair(valve)) if kind == 9
-                            else "nullptr, {nullptr, nullptr}")
-            rows.append("    {%s, %s, %s, {{%s}}, %s}," % (main_od, riser_od, c_pair(clamp), ", ".join(parts), valve_fields))
-    return rows
+def clamp_file():
+    """The fixed rows of the level changes taking off with a saddle clamp: for each kind (7 alone, 9
+    with a valve) and pair of main line and riser outer diameters, the clamp's size, the parts from
+    its outlet down to the riser (reducers, then the male connector) and the valve on the outlet,
+    each designation per thread standard ("ref" standard, "refNPT" NPT). An empty designation names
+    no part in that standard."""
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', '<TablaCollarines>']
+    for kind in (7, 9):
+        for main_od, risers in CLAMP_RISERS[kind].items():
+            for riser_od in risers:
+                clamp, chain, valve = clamp_row(main_od, riser_od)
+                row = [("tipo", kind), ("principal", main_od), ("montante", riser_od), ("ref", clamp[0]), ("refNPT", clamp[1])]
+                if kind == 9:
+                    row += [("valvula", CLAMP_VALVE), ("refValvula", valve[0]), ("refValvulaNPT", valve[1])]
+                lines.append('  <Collarin %s>' % attrs(row))
+                for model, pair in chain:
+                    lines.append('    <Pieza %s/>' % attrs([("modelo", model), ("ref", pair[0]), ("refNPT", pair[1])]))
+                lines.append('  </Collarin>')
+    lines.append('</TablaCollarines>')
+    return "\n".join(lines) + "\n"
 
 
 def fixed_header():
@@ -671,9 +650,7 @@ def fixed_header():
     valves = ['    {75, "DRV-V16", {"2 1/2\\"", "2 1/2\\""}, "KVR-03", {"75x2 1/2\\"", "75x2 1/2\\""}},',
               '    {90, "DRV-V16", {"3\\"", "3\\""}, "KVR-03", {"90x3\\"", "90x3\\""}},']
     return FIXED_HEADER % {"hoses": "\n".join(hoses), "hp_valve": "KVRHP-V00", "hp_regulator": "KVRHP-V11",
-                           "fixed_valves": "\n".join(valves), "clamps": "\n".join(clamp_rows(7)),
-                           "clamp_count": len(clamp_rows(7)), "clamps_valve": "\n".join(clamp_rows(9)),
-                           "clamp_valve_count": len(clamp_rows(9))}
+                           "fixed_valves": "\n".join(valves)}
 
 
 def write(name, text):
@@ -692,6 +669,7 @@ def main():
     write("Kelvora01.xml", compressors_file(Codes("KC")))
     write("Kelvora05.xml", dryers_file(Codes("KS")))
     write("Kelvora06.xml", tanks_file(Codes("KD")))
+    write("KelvoraCollarines.xml", clamp_file())
     for base, records in EQUIPMENT_DEFINITIONS.items():
         write("%s.xdd" % base, definition(records))
     header = os.path.join(ROOT, "Kelvora", "Catalogues", "catalogues", "ModelosFijos.h")

@@ -7,6 +7,7 @@
 #include "Kelvora/Catalogues/catalogues/BaseSecadores.h"
 #include "Kelvora/Catalogues/catalogues/BaseTuberia.h"
 #include "Kelvora/Catalogues/catalogues/BaseValvula.h"
+#include "Kelvora/Catalogues/catalogues/CollarinesFijos.h"
 #include "Platform/Core/List.h"
 #include "Platform/Core/Profile.h"
 #include "Platform/Ui/ListCtrl.h"
@@ -28,6 +29,7 @@ class CContextoAplicacion {
   CBaseTuberia m_baseTuberia;
   CBaseAccesorio m_baseAccesorios;
   CBaseValvula m_baseValvulas;
+  CCollarinesFijos m_collarinesFijos;  // the saddle-clamp rows of riser kinds 7 and 9
   CObList m_lstConfBajantes;       // riser configurations (CItemConfBajante), owned
   CObList m_lstBasesPreciosUser;   // user price bases (CItemBasePreciosUser), owned
   CString m_strConfBajanteProyecto;  // the project's riser configuration

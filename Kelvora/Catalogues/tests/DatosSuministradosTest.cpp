@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Ayuda.h"
+#include "Kelvora/Catalogues/catalogues/CollarinesFijos.h"
 #include "Kelvora/Catalogues/catalogues/ModelosFijos.h"
 
 namespace {
@@ -194,27 +195,27 @@ TEST_P(DatosSuministrados, TheEntriesTheNetworkNamesAreThere) {
 TEST_P(DatosSuministrados, TheClampRowsChainFromTheMainLineToTheRiser) {
   const int npt = CString(GetParam().valvulas).Find("_NPT") >= 0;
   const CString collarin = aplicacion.m_baseAccesorios.DameModeloPorTipo("Dravenics", 12);
-  std::vector<CollarinFijo> filas(kCollarinesCambioNivel.begin(), kCollarinesCambioNivel.end());
-  filas.insert(filas.end(), kCollarinesValvulaCambioNivel.begin(), kCollarinesValvulaCambioNivel.end());
-  for (const CollarinFijo& fila : filas) {
+  CCollarinesFijos filas;
+  ASSERT_TRUE(filas.Cargar(KV_DATA_DIR "/BDatos/KelvoraCollarines.xml"));
+  for (const FilaCollarin& fila : filas.Filas()) {
     SCOPED_TRACE(testing::Message() << fila.principal << " x " << fila.montante);
     const CDiametroFigura* salida = aplicacion.m_baseAccesorios.BuscarDiametro(collarin, fila.collarin[npt]);
     ASSERT_NE(salida, nullptr) << fila.collarin[npt];
     EXPECT_NEAR(salida->DameDint1(), fila.principal, kTolerancia);
     double rosca = salida->DameDint2();
-    if (fila.valvula) {
+    if (!fila.valvula.IsEmpty()) {
       const CDiametroFigura* valvula = aplicacion.m_baseValvulas.BuscarDiametro(fila.valvula, fila.referenciaValvula[npt]);
       ASSERT_NE(valvula, nullptr) << fila.valvula << " " << fila.referenciaValvula[npt];
       EXPECT_NEAR(valvula->DameDint1(), rosca, kTolerancia);
     }
-    const PiezaCollarinFija* ultima = nullptr;
-    for (const PiezaCollarinFija& pieza : fila.piezas) {
-      if (!pieza.modelo) break;
+    ASSERT_LE(fila.piezas.size(), CCollarinesFijos::kMaximoPiezas);
+    const PiezaCollarin* ultima = nullptr;
+    for (const PiezaCollarin& pieza : fila.piezas) {
       ultima = &pieza;
-      if (!*pieza.referencia[npt]) continue;  // a reducer only the other standard needs
+      if (pieza.referencia[npt].IsEmpty()) continue;  // a reducer only the other standard needs
       const CDiametroFigura* tamano = aplicacion.m_baseAccesorios.BuscarDiametro(pieza.modelo, pieza.referencia[npt]);
       ASSERT_NE(tamano, nullptr) << pieza.modelo << " " << pieza.referencia[npt];
-      if (CString(pieza.modelo) == "KVR-03") {  // the connector: riser on one side, thread in hand on the other
+      if (pieza.modelo == "KVR-03") {  // the connector: riser on one side, thread in hand on the other
         EXPECT_NEAR(tamano->DameDint1(), fila.montante, kTolerancia);
         EXPECT_NEAR(tamano->DameDint2(), rosca, kTolerancia);
       } else {  // a reducer from the thread in hand to a smaller one
@@ -224,7 +225,7 @@ TEST_P(DatosSuministrados, TheClampRowsChainFromTheMainLineToTheRiser) {
       }
     }
     ASSERT_NE(ultima, nullptr);
-    EXPECT_STREQ(ultima->modelo, "KVR-03");
+    EXPECT_EQ(ultima->modelo, "KVR-03");
   }
 }
 
@@ -238,16 +239,19 @@ TEST(CollarinesFijos, RowsCoverTheGivenDiameterPairs) {
       {25, {20}}, {32, {20}}, {40, {20, 25}}, {50, {25, 32}}, {63, {25, 32}},
       {75, {20, 25, 32, 40, 50, 63}}, {90, {20, 25, 32, 40, 50, 63}}, {110, {25, 32, 40, 50, 63, 75, 90}},
       {140, {20, 25, 32, 40, 50, 63, 75, 90}}, {160, {20, 25, 32, 40, 50, 63, 75, 90}}};
-  auto pares = [](const auto& filas, bool valvula) {
+  CCollarinesFijos filas;
+  ASSERT_TRUE(filas.Cargar(KV_DATA_DIR "/BDatos/KelvoraCollarines.xml"));
+  auto pares = [&](int tipo) {
     std::map<int, std::vector<int>> resultado;
-    for (const CollarinFijo& fila : filas) {
+    for (const FilaCollarin& fila : filas.Filas()) {
+      if (fila.tipo != tipo) continue;
       resultado[int(fila.principal)].push_back(int(fila.montante));
-      EXPECT_EQ(fila.valvula != nullptr, valvula);
+      EXPECT_EQ(!fila.valvula.IsEmpty(), tipo == 9);
     }
     return resultado;
   };
-  EXPECT_EQ(pares(kCollarinesCambioNivel, false), sinValvula);
-  EXPECT_EQ(pares(kCollarinesValvulaCambioNivel, true), conValvula);
+  EXPECT_EQ(pares(7), sinValvula);
+  EXPECT_EQ(pares(9), conValvula);
 }
 
 INSTANTIATE_TEST_SUITE_P(BspYNpt, DatosSuministrados, ::testing::ValuesIn(kVariantes));

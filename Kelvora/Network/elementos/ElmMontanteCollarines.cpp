@@ -16,6 +16,8 @@ constexpr int kTipoConexionMacho = 3;
 constexpr int kTipoAdaptador = 10;
 constexpr int kTipoCollarin = 12;
 constexpr int kTipoBajante = 13;
+// The riser kinds of the fixed clamp rows: the clamp alone, and with a valve.
+constexpr int kMontanteCollarin = 7, kMontanteCollarinValvula = 9;
 
 // The available sizes of the model whose first inner diameter passes the test, in catalogue order.
 template <typename Prueba>
@@ -28,14 +30,6 @@ std::vector<const CDiametroFigura*> Tamanos(const CBaseAccesorio& base, const CS
     if (!tamano->EstaMarcado() && prueba(tamano->DameDint1())) tamanos.push_back(tamano);
   }
   return tamanos;
-}
-
-template <std::size_t N>
-const CollarinFijo* FilaCollarin(const std::array<CollarinFijo, N>& filas, double principal, double montante) {
-  const auto fila = std::find_if(filas.begin(), filas.end(), [&](const CollarinFijo& f) {
-    return Iguales(f.principal, principal) && Iguales(f.montante, montante);
-  });
-  return fila == filas.end() ? nullptr : &*fila;
 }
 
 }  // namespace
@@ -76,15 +70,13 @@ BOOL CElmMontante::DimensionarConCollarinValvula(const double diametros[3], CStr
 }
 
 BOOL CElmMontante::DimensionarCollarinFijo(const double diametros[3], bool conValvula, CStringArray* lista) {
-  const CContextoAplicacion* aplicacion = DameAplicacion();
+  CContextoAplicacion* aplicacion = DameAplicacion();
   if (!aplicacion) return FALSE;
   if (!Iguales(diametros[1], diametros[2])) {
     ErrorPiezas(lista, IDS_ERROR_CONEXIONADO_NO_VALIDO);
     return TRUE;
   }
-  const CollarinFijo* fila = conValvula
-                                 ? FilaCollarin(kCollarinesValvulaCambioNivel, diametros[1], diametros[0])
-                                 : FilaCollarin(kCollarinesCambioNivel, diametros[1], diametros[0]);
+  const FilaCollarin* fila = aplicacion->m_collarinesFijos.Buscar(conValvula ? kMontanteCollarinValvula : kMontanteCollarin, diametros[1], diametros[0]);
   if (!fila) {
     ErrorPiezas(lista, IDS_ERROR_SIN_COMBINACION_ACCESORIOS);
     return TRUE;
@@ -96,15 +88,14 @@ BOOL CElmMontante::DimensionarCollarinFijo(const double diametros[3], bool conVa
     TomarRamal(*collarin, modelo);
   if (conValvula) {
     // The high-pressure series has a valve of its own on the clamp's outlet.
-    m_strModeloValvula = proyecto && proyecto->EsSerieAltaPresion() ? kValvulaCorteAltaPresion : fila->valvula;
+    m_strModeloValvula = proyecto && proyecto->EsSerieAltaPresion() ? CString(kValvulaCorteAltaPresion) : fila->valvula;
     if (const CDiametroFigura* valvula =
             aplicacion->m_baseValvulas.BuscarDiametro(m_strModeloValvula, fila->referenciaValvula[rosca])) {
       m_strTamanoValvula = valvula->DameReferencia();
       m_strCodigoValvula = valvula->DameCodigoPrecio();
     }
   }
-  for (const PiezaCollarinFija& pieza : fila->piezas) {
-    if (!pieza.modelo) break;
+  for (const PiezaCollarin& pieza : fila->piezas) {
     if (const CDiametroFigura* tamano = aplicacion->m_baseAccesorios.BuscarDiametro(pieza.modelo, pieza.referencia[rosca]))
       AnadirAccesorioAuxiliar(m_arrAuxiliares, kTipoAdaptador, *tamano)->AsignaModelo(pieza.modelo);
   }
