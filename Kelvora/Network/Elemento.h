@@ -73,7 +73,8 @@ enum : DWORD { kArrRamal = 0x200, kArrTuberiasTomas = 0x2000 };
 inline constexpr double kTolerancia = 1e-6;
 inline bool Iguales(double a, double b) { return (a > b ? a - b : b - a) <= kTolerancia; }
 
-class CElemento : public CObject {
+// Aligned to a cache line, so that the first line holds what the tree walks read (see below).
+class alignas(64) CElemento : public CObject {
   DECLARE_SERIAL(CElemento)
  public:
   CElemento();
@@ -302,11 +303,8 @@ class CElemento : public CObject {
   // A pipe run notes that a level change hangs below it.
   virtual void MarcarMontanteAguasArriba() {}
 
-  // Links of the tree first, beside the walks' stamp and the drops the walks clear: a walk reads
-  // little else of an element.
-  CListaSiguientes m_lstSiguientes;
-  CElemento* m_pAnterior = nullptr;
-
+  // What a walk reads of an element, first: its stamp, the drops the walks clear and the
+  // downstream list, whose first two entries still fall in the element's first cache line.
  private:
   unsigned m_nMarcaRecorrido = 0;  // the last walk that met the element
 
@@ -314,6 +312,8 @@ class CElemento : public CObject {
   double m_dPerdidaAcumulada = 0;
   double m_dPerdidaAnterior = 0;
   double m_dPerdida = 0;
+  CListaSiguientes m_lstSiguientes;
+  CElemento* m_pAnterior = nullptr;
   CListaElementos m_arrAuxiliares;  // owned
   int m_nVerticeEntrada = 0;
   int m_nVerticeSalida = 0;

@@ -2,6 +2,7 @@
 // The elements downstream of an element, walked by POSITION like the framework's lists. The first
 // block of ten lives inside the element, so a walk reaches the next element straight from the one
 // it reads instead of through a list node of its own; longer lists move to one array on the heap.
+// The count and the first entries lead, so that they share a cache line with what comes before.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -21,26 +22,27 @@ class CListaSiguientes {
   INT_PTR GetCount() const { return m_cuantos; }
   INT_PTR GetSize() const { return m_cuantos; }
   bool IsEmpty() const { return m_cuantos == 0; }
-  CElemento* GetHead() const { return m_datos[0]; }
-  CElemento* GetTail() const { return m_datos[m_cuantos - 1]; }
-  CElemento* const* begin() const { return m_datos; }
-  CElemento* const* end() const { return m_datos + m_cuantos; }
+  CElemento* GetHead() const { return Datos()[0]; }
+  CElemento* GetTail() const { return Datos()[m_cuantos - 1]; }
+  CElemento* const* begin() const { return Datos(); }
+  CElemento* const* end() const { return Datos() + m_cuantos; }
 
   POSITION AddTail(CElemento* elemento) {
     if (m_cuantos == m_capacidad) Crecer();
-    m_datos[m_cuantos++] = elemento;
+    Datos()[m_cuantos++] = elemento;
     return Posicion(m_cuantos - 1);
   }
   void RemoveAll() { m_cuantos = 0; }
   // Later positions move down by one, as the elements after the removed one do.
   void RemoveAt(POSITION pos) {
+    CElemento** datos = Datos();
     const int i = Indice(pos);
-    std::copy(m_datos + i + 1, m_datos + m_cuantos, m_datos + i);
+    std::copy(datos + i + 1, datos + m_cuantos, datos + i);
     --m_cuantos;
   }
   POSITION Find(CElemento* elemento) const {
     const auto encontrado = std::find(begin(), end(), elemento);
-    return encontrado == end() ? nullptr : Posicion(int(encontrado - m_datos));
+    return encontrado == end() ? nullptr : Posicion(int(encontrado - begin()));
   }
 
   POSITION GetHeadPosition() const { return m_cuantos ? Posicion(0) : nullptr; }
@@ -48,28 +50,29 @@ class CListaSiguientes {
   CElemento* GetNext(POSITION& pos) const {
     const int i = Indice(pos);
     pos = i + 1 < m_cuantos ? Posicion(i + 1) : nullptr;
-    return m_datos[i];
+    return Datos()[i];
   }
   CElemento* GetPrev(POSITION& pos) const {
     const int i = Indice(pos);
     pos = i > 0 ? Posicion(i - 1) : nullptr;
-    return m_datos[i];
+    return Datos()[i];
   }
-  CElemento* GetAt(POSITION pos) const { return m_datos[Indice(pos)]; }
+  CElemento* GetAt(POSITION pos) const { return Datos()[Indice(pos)]; }
 
  private:
   // A position is the index plus one, so that no position is null.
   static POSITION Posicion(int indice) { return reinterpret_cast<POSITION>(std::uintptr_t(indice) + 1); }
   static int Indice(POSITION pos) { return int(reinterpret_cast<std::uintptr_t>(pos) - 1); }
+  // The capacity tells where the entries are, so the walk reads no pointer beyond the block.
+  CElemento* const* Datos() const { return m_capacidad == kBloque ? m_bloque : m_resto.get(); }
+  CElemento** Datos() { return m_capacidad == kBloque ? m_bloque : m_resto.get(); }
   void Crecer() {
     auto nuevos = std::make_unique<CElemento*[]>(std::size_t(m_capacidad) * 2);
-    std::copy(m_datos, m_datos + m_cuantos, nuevos.get());
+    std::copy(begin(), end(), nuevos.get());
     m_capacidad *= 2;
     m_resto = std::move(nuevos);
-    m_datos = m_resto.get();
   }
 
-  CElemento** m_datos = m_bloque;
   int m_cuantos = 0;
   int m_capacidad = kBloque;
   CElemento* m_bloque[kBloque];
