@@ -303,6 +303,8 @@ void CDatosGraficos::RecalculaMapeo() {
   m_desplazamiento[1] = -m_papel.ymin;
   m_escala = ancho != 0 ? m_tamanoTotal.cx / ancho : 0;
   m_escalaInversa = m_tamanoTotal.cx != 0 ? ancho / m_tamanoTotal.cx : 0;
+  // A vertex is found at a grip point within the grip's half side.
+  m_toleranciaMundo = m_medioAgarre.cx * m_escalaInversa;
 }
 
 CPoint CDatosGraficos::ConviertePuntoALogico(double x, double y) const {

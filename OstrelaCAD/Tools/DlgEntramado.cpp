@@ -3,10 +3,15 @@
 #include <cstring>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Tools/HerrDefinirEntramado.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Core/Embedded.h"
+#include "Platform/Ui/ControlPictures.h"
+#include "Platform/Ui/Controls.h"
 #include "Platform/Ui/DataExchange.h"
+#include "Platform/Ui/ListCtrl.h"
 
 using namespace cad;
 
@@ -14,6 +19,13 @@ namespace {
 
 constexpr int kDecimales = 3;
 constexpr LONG kFormatoNumeroUsuario = 2;
+// The grid pictures of the property bar's strip 154: show is its third, snap its fourth.
+constexpr const char* kIconosEntramado = "res/images/154.png";
+constexpr int kIconoVisualizar = 2, kIconoImantar = 3, kLadoIcono = 16;
+constexpr COLORREF kTransparente = RGB(255, 0, 255);
+constexpr const char* kDibujoEntramado = "res/images/124.png";
+
+std::span<const unsigned char> Embebido(const char* ruta) { return kv::FindEmbedded(CadModule().Name(), ruta); }
 
 }  // namespace
 
@@ -34,6 +46,18 @@ BOOL CDlgEntramado::OnInitDialog() {
     if (m_fuenteAlfa.CreateFontIndirect(&lf)) etiqueta->SetFont(&m_fuenteAlfa);
   }
   GetDlgItem(IDC_DESIGNAR)->EnableWindow(m_motor != nullptr);
+  CImageList iconos;
+  iconos.Create(kLadoIcono, kLadoIcono, ILC_COLOR32 | ILC_MASK, 0, 0);
+  const auto tira = Embebido(kIconosEntramado);
+  iconos.AddStrip(std::vector<BYTE>(tira.begin(), tira.end()), kTransparente);
+  if (iconos.GetImageCount() > kIconoImantar) {
+    m_iconoVisualizar.reset(new HICON__{kLadoIcono, kLadoIcono, iconos.Image(kIconoVisualizar)});
+    m_iconoImantar.reset(new HICON__{kLadoIcono, kLadoIcono, iconos.Image(kIconoImantar)});
+    static_cast<CButton*>(GetDlgItem(IDC_VISUALIZAR_ENTRAMADO))->SetIcon(m_iconoVisualizar.get());
+    static_cast<CButton*>(GetDlgItem(IDC_IMANTAR_ENTRAMADO))->SetIcon(m_iconoImantar.get());
+  }
+  m_dibujo.reset(kv::CreateIconFromPng(Embebido(kDibujoEntramado)));
+  SendDlgItemMessage(IDC_DIBUJO_ENTRAMADO, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(m_dibujo.get()));
   return TRUE;
 }
 

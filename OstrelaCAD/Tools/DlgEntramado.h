@@ -2,6 +2,7 @@
 // CDlgEntramado ("Definir entramado"): the drawing grid's origin, steps along its two axes, the
 // angle of its first axis in degrees, and whether it shows and whether points snap to it.
 #include "Platform/Gdi/GdiObject.h"
+#include "Platform/Ui/Icon.h"
 #include "Platform/Ui/Dialog.h"
 
 class CDatosGraficos;
@@ -30,4 +31,5 @@ class CDlgEntramado : public CDialog {
  private:
   CDatosGraficos* m_motor;
   CFont m_fuenteAlfa;  // the angle's label in the symbol face
+  kv::IconPtr m_iconoVisualizar, m_iconoImantar, m_dibujo;
 };

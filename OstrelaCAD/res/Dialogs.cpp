@@ -72,6 +72,8 @@ constexpr kv::DialogItem kColores[] = {
     kv::Control("", IDC_MARCO_COLORES, WC_STATIC, SS_ETCHEDFRAME, 15, 20, 230, 120),
 };
 
+constexpr DWORD kBotonIcono = BS_PUSHLIKE | BS_ICON;
+
 constexpr kv::DialogItem kEntramado[] = {
     kv::GroupBox("Origen:", IDC_STATIC, 7, 7, 90, 46),
     kv::LText("O&x:", IDC_STATIC, 15, 21, 18, 8),
@@ -87,11 +89,14 @@ constexpr kv::DialogItem kEntramado[] = {
     kv::LText("a:", IDC_ETIQUETA_ANGULO_ENTRAMADO, 15, 71, 18, 8),
     kv::EditText(IDC_ANGULO_ENTRAMADO, 35, 69, 55, 12, ES_AUTOHSCROLL),
     kv::LText("(-180° a 180°)", IDC_STATIC, 96, 71, 90, 8),
-    kv::CheckBox("Visualizar", IDC_VISUALIZAR_ENTRAMADO, 15, 94, 80, 10, WS_GROUP),
-    kv::CheckBox("Imantar", IDC_IMANTAR_ENTRAMADO, 111, 94, 80, 10),
+    kv::CheckBox("", IDC_VISUALIZAR_ENTRAMADO, 15, 91, 18, 16, kBotonIcono | WS_GROUP),
+    kv::LText("Visualizar", IDC_STATIC, 37, 95, 56, 8),
+    kv::CheckBox("", IDC_IMANTAR_ENTRAMADO, 111, 91, 18, 16, kBotonIcono),
+    kv::LText("Imantar", IDC_STATIC, 133, 95, 56, 8),
+    kv::Control("", IDC_DIBUJO_ENTRAMADO, WC_STATIC, SS_BITMAP, 201, 11, 80, 57),
     kv::PushButton("&Designar >>", IDC_DESIGNAR, 7, 112, 60, 14),
-    kv::DefPushButton("Aceptar", IDOK, 89, 112, 50, 14),
-    kv::PushButton("Cancelar", IDCANCEL, 143, 112, 50, 14),
+    kv::DefPushButton("Aceptar", IDOK, 179, 112, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 233, 112, 50, 14),
 };
 
 constexpr DWORD kEdicion = ES_AUTOHSCROLL;
@@ -593,7 +598,7 @@ constexpr kv::DialogTemplate kTplSeleccion = {"Selección", 0, 0, 260, 224, kPag
 constexpr kv::DialogTemplate kTplColores = {"Colores", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kColores};
 constexpr kv::DialogTemplate kTplOpcionesImpresion = {"Area de impresión", 0, 0, 360, 177, kModal, 0, "MS Shell Dlg", 8,
                                                        kOpcionesImpresion};
-constexpr kv::DialogTemplate kTplEntramado = {"Definir entramado", 0, 0, 200, 133, kModal, 0, "MS Shell Dlg", 8,
+constexpr kv::DialogTemplate kTplEntramado = {"Definir entramado", 0, 0, 290, 133, kModal, 0, "MS Shell Dlg", 8,
                                                kEntramado};
 constexpr kv::DialogTemplate kTplPlumillas = {"Asignar plumillas", 0, 0, 300, 235, kModal, 0, "MS Shell Dlg", 8, kPlumillas};
 constexpr kv::DialogTemplate kTplPlumillaEspesor = {"Espesor y color de impresión", 0, 0, 120, 69, kModal, 0,

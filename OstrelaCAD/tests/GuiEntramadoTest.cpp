@@ -8,6 +8,8 @@
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Tools/DlgEntramado.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "Platform/Ui/ControlPictures.h"
+#include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -31,8 +33,19 @@ TEST(GuiEntramadoTest, GridDialogShowsTheGridAndAppliesIt) {
     kv::ProcessEvents(150);
     auto& d = static_cast<CDlgEntramado&>(ventana);
     EXPECT_TRUE(d.IsDlgButtonChecked(cad::IDC_VISUALIZAR_ENTRAMADO));
+    // Both switches are push-like buttons showing the grid pictures of the property bar.
+    for (int id : {cad::IDC_VISUALIZAR_ENTRAMADO, cad::IDC_IMANTAR_ENTRAMADO}) {
+      auto* boton = static_cast<CButton*>(d.GetDlgItem(id));
+      EXPECT_TRUE(boton->GetStyle() & BS_PUSHLIKE) << id;
+      ASSERT_NE(boton->GetIcon(), nullptr) << id;
+      EXPECT_EQ(boton->GetIcon()->width, 16) << id;
+    }
+    EXPECT_NE(d.SendDlgItemMessage(cad::IDC_DIBUJO_ENTRAMADO, STM_GETIMAGE, IMAGE_ICON), 0);
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-entramado.png")));
-    d.CheckDlgButton(cad::IDC_IMANTAR_ENTRAMADO, 1);
+    static_cast<CButton*>(d.GetDlgItem(cad::IDC_IMANTAR_ENTRAMADO))->Click();
+    EXPECT_TRUE(d.IsDlgButtonChecked(cad::IDC_IMANTAR_ENTRAMADO));
+    kv::ProcessEvents(150);
+    EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-entramado-imantar.png")));
     d.OnOK();
   });
   EXPECT_EQ(motor.DialogoEntramado(), 1);

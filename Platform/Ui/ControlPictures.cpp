@@ -58,9 +58,9 @@ bool IsPictureStatic(const kv::WindowRecord& record) {
   return record.className.CompareNoCase(WC_STATIC) == 0 && (kind == SS_ICON || kind == SS_BITMAP);
 }
 
-// Shows a button's picture beside its text.
+// Shows a button's picture beside its text (push buttons and push-like check boxes).
 void ShowButtonPicture(const kv::WindowRecord& record) {
-  auto* button = record.peer ? dynamic_cast<wxButton*>(record.peer->Widget()) : nullptr;
+  auto* button = record.peer ? dynamic_cast<wxAnyButton*>(record.peer->Widget()) : nullptr;
   if (!button) return;
   const wxBitmap picture = PictureOf(record.look);
   if (picture.IsOk()) button->SetBitmap(picture, wxLEFT);

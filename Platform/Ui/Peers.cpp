@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <wx/odcombo.h>
+#include <wx/tglbtn.h>
 
 #include "Platform/Core/Exception.h"
 #include "Platform/Gdi/DC.h"
@@ -229,6 +230,14 @@ class ButtonPeer : public WxPeer {
           Refresh();
         });
       });
+    } else if (auto* toggle = dynamic_cast<wxToggleButton*>(widget)) {
+      toggle->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent&) {
+        Guarded([&] {
+          if (m_kind == BS_AUTOCHECKBOX) ClickButton(m_hwnd);
+          else NotifyParent(m_hwnd, BN_CLICKED);
+          Refresh();
+        });
+      });
     } else if (auto* radio = dynamic_cast<wxRadioButton*>(widget)) {
       radio->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
         Guarded([&] {
@@ -247,6 +256,8 @@ class ButtonPeer : public WxPeer {
       box->Set3StateValue(check == int(BST_CHECKED) ? wxCHK_CHECKED
                           : check == int(BST_INDETERMINATE) && box->Is3State() ? wxCHK_UNDETERMINED
                                                                               : wxCHK_UNCHECKED);
+    } else if (auto* toggle = dynamic_cast<wxToggleButton*>(m_widget)) {
+      toggle->SetValue(check == int(BST_CHECKED));
     } else if (auto* radio = dynamic_cast<wxRadioButton*>(m_widget)) {
       // The toolkit clears the others of the group itself; it cannot clear a radio alone.
       if (check == int(BST_CHECKED) && !radio->GetValue()) radio->SetValue(true);
@@ -723,7 +734,11 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
     wxWindow* widget = nullptr;
     switch (kind) {
       case BS_CHECKBOX: case BS_AUTOCHECKBOX:
-        widget = new wxCheckBox(parent, wxID_ANY, label, at, size);
+        // A push-like box is a button that stays down while checked; one showing a picture has no text.
+        if (style & BS_PUSHLIKE)
+          widget = new wxToggleButton(parent, wxID_ANY, (style & (BS_ICON | BS_BITMAP)) ? wxString() : label, at, size);
+        else
+          widget = new wxCheckBox(parent, wxID_ANY, label, at, size);
         break;
       case BS_3STATE: case BS_AUTO3STATE:
         widget = new wxCheckBox(parent, wxID_ANY, label, at, size, wxCHK_3STATE);

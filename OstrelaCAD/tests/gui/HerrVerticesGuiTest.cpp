@@ -45,6 +45,29 @@ TEST_F(HerrVerticesGuiTest, InLassoModeAClickClearsAndADragSelectsWhatTheLassoEn
   Captura("cad_vertices_lazo_hecho.png");
 }
 
+TEST_F(HerrVerticesGuiTest, AGripSharedByTwoSelectedPolylinesMovesInBothAndOneUndoRestoresIt) {
+  const auto antes = Dibujo();
+  Clic(18, 2);  // the straight pipe's free end: the first click selects
+  ASSERT_EQ(Seleccion(), (std::vector<DWORD>{m_ids[1]}));
+  EXPECT_EQ(Herramienta().estado, 0);
+  Clic(9, 10, MK_SHIFT);
+  ASSERT_EQ(Seleccion(), (std::vector<DWORD>{m_ids[1], m_ids[2]}));
+  Clic(2, 2);  // their shared end: the second click on a selected one takes the grip
+  ASSERT_EQ(Herramienta().estado, 1);
+  EXPECT_EQ(Dibujo(), antes);
+  Mueve(4, 1);
+  Captura("cad_vertices_agarre.png");
+  const std::size_t hechas = m_vista.m_hechas.size();
+  Clic(4, 1);
+  EXPECT_EQ(Vertices(Entidad(1)), (std::vector<double>{4, 1, 18, 2}));
+  EXPECT_EQ(Vertices(Entidad(2)), (std::vector<double>{4, 1, 2, 10, 9, 10}));
+  EXPECT_EQ(Vertices(Entidad(0)), antes[0]);
+  EXPECT_EQ(m_vista.m_hechas.size(), hechas + 1);  // one action, kept whole
+  EXPECT_EQ(sgEsHerramientaActual(kHerrVertices), 1);
+  Captura("cad_vertices_agarre_soltado.png");
+  Deshace(antes);
+}
+
 TEST_F(HerrVerticesGuiTest, ALoneMultilineTextsMenuStartsWithConvertingItIntoALeader) {
   const double punto[4] = {10, 6, 0, 1};
   const DWORD texto = sgMTexto(punto, 6, 0, 0, "Sala de compresores", 0.5, 0, "Arial", 0, nullptr, 0);
