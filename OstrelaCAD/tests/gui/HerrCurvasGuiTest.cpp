@@ -42,6 +42,7 @@ TEST_F(HerrCurvasGuiTest, ACircleFromItsCentreAndAPointIgnoringTheCentreAgain) {
 }
 
 TEST_F(HerrCurvasGuiTest, AnArcRunsCounterClockwiseFromTheRadiusPointAndEndsInAFullTurnOnItsDirection) {
+  const auto antes = Dibujo();
   sgSeleccionaHerramienta(kHerrArco);
   Clic(10, 6);
   EXPECT_EQ(UltimoMensaje(), 3072u);
@@ -56,6 +57,7 @@ TEST_F(HerrCurvasGuiTest, AnArcRunsCounterClockwiseFromTheRadiusPointAndEndsInAF
   EXPECT_DOUBLE_EQ(arco->m_radio, 5);
   EXPECT_DOUBLE_EQ(arco->m_anguloInicial, 0);
   EXPECT_DOUBLE_EQ(arco->DameBarrido(), std::numbers::pi / 2);
+  Deshace(antes);
 
   sgSeleccionaHerramienta(kHerrArco);
   Clic(10, 6);
@@ -70,6 +72,7 @@ TEST_F(HerrCurvasGuiTest, AnArcRunsCounterClockwiseFromTheRadiusPointAndEndsInAF
 }
 
 TEST_F(HerrCurvasGuiTest, ADimensionIsVerticalForPointsOneAboveTheOtherWhereverTheThirdClickLies) {
+  const auto antes = Dibujo();
   sgSeleccionaHerramienta(kHerrCotaLineal);
   Clic(4, 2);
   EXPECT_EQ(UltimoMensaje(), 3341u);
@@ -86,6 +89,7 @@ TEST_F(HerrCurvasGuiTest, ADimensionIsVerticalForPointsOneAboveTheOtherWhereverT
   EXPECT_NEAR(cota->m_pie2.x, 10, 1e-9);
   EXPECT_NEAR(cota->m_pie2.y, 9, 1e-9);
   Captura("cad_cota_vertical.png");
+  Deshace(antes);
 }
 
 TEST_F(HerrCurvasGuiTest, ADimensionTurnsByWhereTheCursorLiesAndKeepsItsTurnInsideThePointsRectangle) {

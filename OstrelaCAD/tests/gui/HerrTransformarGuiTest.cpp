@@ -6,9 +6,14 @@
 #include "OstrelaCAD/Entities/Enlace.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/Herr.h"
+#include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/tests/gui/HerrEdicionFixture.h"
+#include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Ui/Dialog.h"
 
 namespace {
+
+using kv::test::ModalHookScope;
 
 class HerrTransformarGuiTest : public cadtest::HerrEdicionFixture {
  protected:
@@ -126,6 +131,31 @@ TEST_F(HerrTransformarGuiTest, ScaleByTheDistanceOfTheSecondClickAndNeverByNothi
   Clic(2, 2.5);
   EXPECT_EQ(Vertices(Entidad(1)), (std::vector<double>{2, 2, 10, 2}));
   Deshace(antes);
+
+  // A second point typed above the base, differing from it only in z, would scale by 0: ignored.
+  CHerr::EstadoComun& comun = CHerr::Comun();
+  const int relativas = comun.coordenadasRelativas, polares = comun.coordenadasPolares;
+  comun.coordenadasRelativas = comun.coordenadasPolares = 0;
+  Selecciona({1});
+  sgSeleccionaHerramienta(kHerrEscalar);
+  Clic(2, 2);
+  {
+    ModalHookScope hook([](CWnd& dialogo) {
+      dialogo.SetDlgItemText(cad::IDC_COORDENADA_X, nuConvertFltToIntlStr(2, 4, 2));
+      dialogo.SetDlgItemText(cad::IDC_COORDENADA_Y, nuConvertFltToIntlStr(2, 4, 2));
+      dialogo.SetDlgItemText(cad::IDC_COORDENADA_Z, nuConvertFltToIntlStr(5, 4, 2));
+      static_cast<CDialog&>(dialogo).OnOK();
+    });
+    motor().HerramientaActual()->IntroducirCoordenadas();
+  }
+  comun.coordenadasRelativas = relativas;
+  comun.coordenadasPolares = polares;
+  EXPECT_EQ(sgEsHerramientaActual(kHerrEscalar), 1);
+  EXPECT_EQ(motor().HerramientaActual()->estado, 1);
+  EXPECT_EQ(Dibujo(), antes);
+  Clic(3, 2);  // the next click still scales, by 1 here
+  EXPECT_EQ(Vertices(Entidad(1)), (std::vector<double>{2, 2, 18, 2}));
+  EXPECT_TRUE(motor().HerramientaActual()->EsPuntero());
 }
 
 TEST_F(HerrTransformarGuiTest, CopyingAConnectorAloneCopiesItsEndsAndJoinsTheCopies) {
