@@ -783,6 +783,13 @@ struct tagLOGFORMDIBU {
   double escala;
 };
 KV_EXPORT int sgDialogoSeleccionarFormato(tagLOGFORMDIBU* formato);
+// Schemas from an XML file, in that format with those options: one added with its root's anchor at
+// (x, y) (its id; 0 when the file gives nothing), or the schema tool prepared and made current (1; 0
+// when the file gives nothing).
+KV_EXPORT DWORD sgEsquema(const char* ruta, const double& x, const double& y, const DWORD& opciones,
+                          const tagLOGFORMDIBU* formato);
+KV_EXPORT int sgActivarHerramientaInsertarEsquema(const char* ruta, const DWORD& opciones,
+                                                  const tagLOGFORMDIBU* formato);
 // The image file dialog: 1 with the chosen path in the buffer; 0 when cancelled or when the path
 // and its terminator do not fit in tamano characters (the buffer is then left alone).
 KV_EXPORT int sgChooseImageFileNameDialog(char* ruta, const int& tamano);

@@ -1,10 +1,12 @@
 // The exports that arm a tool instead of creating at once: the symbol tool with a symbol and its
-// scale, the label tool with a text and a height (both then current, started with argument 0 so
-// they keep what was set), and the curve, intervals and start point of the parametric join.
+// scale, the label tool with a text and a height, the schema tool with a schema file (each then
+// current, started with argument 0 so they keep what was set), and the curve, intervals and start
+// point of the parametric join.
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/Tools/HerrEsquema.h"
 #include "OstrelaCAD/Tools/HerrEtiqueta.h"
 #include "OstrelaCAD/Tools/HerrSimb.h"
 #include "OstrelaCAD/Tools/HerrUnionParametrica.h"
@@ -53,6 +55,16 @@ KV_EXPORT_CPP void sgEtiqueta(const char* texto, double altura) {
     if (!herr) return;
     herr->AsignaTexto(texto, altura);
     g_motor->SeleccionaHerramienta(kHerrEtiqueta, kInicioArmado, 1);
+  });
+}
+
+KV_EXPORT int sgActivarHerramientaInsertarEsquema(const char* ruta, const DWORD& opciones,
+                                                  const tagLOGFORMDIBU* formato) {
+  return cad::Exportacion<int>(0, [&](int& resultado) {
+    auto* herr = BuscaHerramienta<CHerrEsquema>(kHerrEsquema);
+    if (!herr || !herr->CargarEsquema(ruta ? ruta : "", opciones, formato)) return;
+    g_motor->SeleccionaHerramienta(kHerrEsquema, kInicioArmado, 1);
+    resultado = 1;
   });
 }
 

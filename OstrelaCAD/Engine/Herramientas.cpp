@@ -22,6 +22,7 @@
 #include "OstrelaCAD/Tools/HerrDividir.h"
 #include "OstrelaCAD/Tools/HerrDescomponer.h"
 #include "OstrelaCAD/Tools/HerrEnlace.h"
+#include "OstrelaCAD/Tools/HerrEsquema.h"
 #include "OstrelaCAD/Tools/HerrEsquina.h"
 #include "OstrelaCAD/Tools/HerrDistancia.h"
 #include "OstrelaCAD/Tools/HerrEscalar.h"
@@ -100,6 +101,7 @@ std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
     case kHerrSimbolo: return std::make_unique<CHerrSimb>(motor, comando);
     case kHerrDefSimbolo: return std::make_unique<CHerrDefSimb>(motor, comando);
     case kHerrEtiqueta: return std::make_unique<CHerrEtiqueta>(motor, comando);
+    case kHerrEsquema: return std::make_unique<CHerrEsquema>(motor, comando);
     case kHerrUnionParametrica: return std::make_unique<CHerrUnionParametrica>(motor, comando);
     case kHerrCirculo: return std::make_unique<CHerrCirculo>(motor, tipo, comando);
     case kHerrArco: return std::make_unique<CHerrArco>(motor, comando);

@@ -210,5 +210,3 @@ class CEsquema : public CEntidad {
   std::map<int, double> m_anchosNivel;
 };
 
-KV_EXPORT_CPP DWORD sgEsquema(const char* ruta, const double& x, const double& y, const DWORD& opciones,
-                              const tagLOGFORMDIBU* formato);

@@ -9,8 +9,8 @@
 
 using cad::g_motor;
 
-KV_EXPORT_CPP DWORD sgEsquema(const char* ruta, const double& x, const double& y, const DWORD& opciones,
-                              const tagLOGFORMDIBU* formato) {
+KV_EXPORT DWORD sgEsquema(const char* ruta, const double& x, const double& y, const DWORD& opciones,
+                          const tagLOGFORMDIBU* formato) {
   return cad::Exportacion<DWORD>(0, [&](DWORD& resultado) {
     if (!g_motor) return;
     auto esquema = std::make_unique<CEsquema>();

@@ -1,5 +1,6 @@
 // The schema entity: a new schema, its numbering and level positions, XML files both ways, its
-// archive record (damaged trees refused whole), copies, and the export that places one.
+// archive record (damaged trees refused whole), copies, the export that places one and the one that
+// prepares the schema tool.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Schemas/Esquema.h"
+#include "OstrelaCAD/Tools/HerrEsquema.h"
 #include "OstrelaCAD/tests/BytesPrueba.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/MensajesCapturados.h"
@@ -298,6 +300,30 @@ TEST_F(EsquemaTest, TheExportPlacesTheRootAnchorAndAddsNothingForAFileThatDoesNo
   ASSERT_TRUE(e->Raiz()->DamePuntoConexion(kAnclaArriba, x, y));
   EXPECT_NEAR(x, 10, 1e-9);
   EXPECT_NEAR(y, 20, 1e-9);
+}
+
+TEST_F(EsquemaTest, TheToolExportPreparesThePreviewAndMakesTheToolCurrentOnlyForAFileThatLoads) {
+  const int antes = motor->IdHerramientaActual();
+  EXPECT_EQ(sgActivarHerramientaInsertarEsquema((fs::path(::testing::TempDir()) / "no-existe.xml").string().c_str(),
+                                                0x10, nullptr),
+            0);
+  EXPECT_EQ(motor->IdHerramientaActual(), antes);
+
+  tagLOGFORMDIBU formato{};
+  formato.alturaPequena = 0.25, formato.alturaMediana = 0.3, formato.alturaGrande = 0.45, formato.escala = 100;
+  ASSERT_EQ(sgActivarHerramientaInsertarEsquema(EscribeXML("herramienta.xml", "<root><x/><x/></root>").c_str(),
+                                                kDesarrolloHorizontal, &formato),
+            1);
+  EXPECT_EQ(motor->IdHerramientaActual(), kHerrEsquema);
+  const auto* herr = dynamic_cast<const CHerrEsquema*>(motor->BuscaHerramienta(kHerrEsquema));
+  ASSERT_NE(herr, nullptr);
+  const CEsquema* preview = herr->DameEsquema();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_STREQ(Forma(*preview, *preview->Raiz()), "root(x x)");
+  EXPECT_EQ(preview->DameOpciones(), kDesarrolloHorizontal);
+  EXPECT_DOUBLE_EQ(preview->DameAlturaGrande(), 0.45);
+  EXPECT_EQ(preview->m_capa, motor->m_capaActual);
+  EXPECT_FALSE(preview->GraficosTodos().empty());
 }
 
 }  // namespace
