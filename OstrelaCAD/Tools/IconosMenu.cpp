@@ -23,9 +23,11 @@ struct Registro {
   std::vector<const CHiColorToolBar*> barras;
 };
 
+// Never destroyed: the library's last windows and dialogs forget their pictures here while it
+// unloads, after the statics of this file would have gone.
 Registro& ElRegistro() {
-  static Registro registro;
-  return registro;
+  static Registro* registro = new Registro;
+  return *registro;
 }
 
 std::vector<DWORD> ImagenDeLista(const CImageList& lista, int imagen, int& lado) {

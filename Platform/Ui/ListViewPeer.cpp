@@ -214,6 +214,14 @@ class ListViewPeer : public WxPeer {
   // The colours the parent's custom draw gives each row, starting from the item's own. Until an
   // answer differs from those the rows keep what ShowItem gave them.
   void AskRowColours(const ListViewData& data) {
+    // An owner that sets item colours while answering changes the list again: that change shows,
+    // but asks no colours of its own, which would never end.
+    if (m_askingColours) return;
+    m_askingColours = true;
+    const struct Done {
+      bool& flag;
+      ~Done() { flag = false; }
+    } done{m_askingColours};
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
       const int index = m_rows[r].item;
       if (index < 0) continue;
@@ -651,6 +659,7 @@ class ListViewPeer : public WxPeer {
   wxImageList* m_small = nullptr;
   GroupedIconPane* m_pane = nullptr;  // a child of the widget, gone with it
   bool m_refreshing = false;
+  bool m_askingColours = false;
   bool m_built = false;
   bool m_customColours = false;  // the parent's custom draw has coloured a row
   wxPoint m_doubleClick = wxDefaultPosition;
