@@ -16,11 +16,6 @@ using namespace cad;
 class HerrDividirGuiTest : public cadtest::HerrEdicionFixture {
  protected:
   HerrDividirGuiTest() : HerrEdicionFixture("Kelvora - dividir") {}
-  static CString Texto(CWnd& dialogo, int id) {
-    CString texto;
-    dialogo.GetDlgItemText(id, texto);
-    return texto;
-  }
   static bool Activo(CWnd& dialogo, int id) { return dialogo.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
   static void Pulsa(CWnd& dialogo, int id) { static_cast<CButton*>(dialogo.GetDlgItem(id))->Click(); }
   CHerrDividir& Herramienta() { return *static_cast<CHerrDividir*>(motor().BuscaHerramienta(kHerrDividir)); }

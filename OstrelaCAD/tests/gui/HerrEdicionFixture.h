@@ -26,6 +26,11 @@ namespace cadtest {
 class HerrEdicionFixture : public VistaHostFixture {
  protected:
   explicit HerrEdicionFixture(const char* titulo) : VistaHostFixture(titulo) {}
+  static CString Texto(CWnd& dialogo, int id) {
+    CString texto;
+    dialogo.GetDlgItemText(id, texto);
+    return texto;
+  }
   void SetUp() override {
     VistaHostFixture::SetUp();
     if (HasFatalFailure()) return;

@@ -18,11 +18,6 @@ using kv::test::ModalHookScope;
 class HerrLineasGuiTest : public cadtest::HerrEdicionFixture {
  protected:
   HerrLineasGuiTest() : HerrEdicionFixture("Kelvora - líneas") {}
-  static CString Texto(CWnd& dialogo, int id) {
-    CString texto;
-    dialogo.GetDlgItemText(id, texto);
-    return texto;
-  }
 };
 
 TEST_F(HerrLineasGuiTest, AParallelOfALineAndOfACircleAtOneDistance) {
