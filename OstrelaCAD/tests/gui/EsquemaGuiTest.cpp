@@ -26,21 +26,8 @@ namespace {
 using kv::test::ModalHookScope;
 using kv::test::ScreenshotPath;
 
-// A real click in the middle of a control of a dialog.
-void Clic(CWnd& dialogo, int control) {
-  CRect lugar;
-  dialogo.GetDlgItem(control)->GetWindowRect(&lugar);
-  wxUIActionSimulator raton;
-  raton.MouseMove(lugar.CenterPoint().x, lugar.CenterPoint().y);
-  kv::ProcessEvents(60);
-  raton.MouseClick();
-  kv::ProcessEvents(120);
-}
-
-void Foto(CWnd& ventana, const char* nombre) {
-  kv::ProcessEvents(150);
-  EXPECT_TRUE(kv::CaptureWindow(ventana.m_hWnd, ScreenshotPath(nombre)));
-}
+using cadtest::Clic;
+using cadtest::Foto;
 
 class GuiEsquemaTest : public cadtest::MarcoMotorTest {
  protected:

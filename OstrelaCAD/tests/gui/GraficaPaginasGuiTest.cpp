@@ -26,21 +26,8 @@ namespace {
 using kv::test::ModalHookScope;
 using kv::test::ScreenshotPath;
 
-void Foto(CWnd& ventana, const char* nombre) {
-  kv::ProcessEvents(150);
-  EXPECT_TRUE(kv::CaptureWindow(ventana.m_hWnd, ScreenshotPath(nombre)));
-}
-
-// A real click in the middle of a control.
-void Clic(CWnd& dialogo, int control) {
-  CRect lugar;
-  dialogo.GetDlgItem(control)->GetWindowRect(&lugar);
-  wxUIActionSimulator raton;
-  raton.MouseMove(lugar.CenterPoint().x, lugar.CenterPoint().y);
-  kv::ProcessEvents(60);
-  raton.MouseClick();
-  kv::ProcessEvents(120);
-}
+using cadtest::Clic;
+using cadtest::Foto;
 
 // Real keys: the text, then Enter when asked.
 void Teclea(const char* texto, bool intro = false) {

@@ -2,14 +2,34 @@
 // The fixture of the engine dialogs' GUI tests: the library's engine bound to a frame window of the
 // test on a new, empty drawing, in the library's module, with the selection emptied afterwards.
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/Window.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace cadtest {
+
+// A real click in the middle of a control of a dialog.
+inline void Clic(CWnd& dialogo, int control) {
+  CRect lugar;
+  dialogo.GetDlgItem(control)->GetWindowRect(&lugar);
+  wxUIActionSimulator raton;
+  raton.MouseMove(lugar.CenterPoint().x, lugar.CenterPoint().y);
+  kv::ProcessEvents(60);
+  raton.MouseClick();
+  kv::ProcessEvents(120);
+}
+
+// A screenshot of a window for a person to look at, once its pending paints are done.
+inline void Foto(CWnd& ventana, const char* nombre) {
+  kv::ProcessEvents(150);
+  EXPECT_TRUE(kv::CaptureWindow(ventana.m_hWnd, kv::test::ScreenshotPath(nombre)));
+}
 
 class MarcoMotorTest : public ::testing::Test {
  protected:
