@@ -100,6 +100,74 @@ TEST_F(DesignarGuiTest, ThePrintAreaDialogGivesWayToTheDraggedRectangleAndComesB
   EXPECT_EQ(sgEsHerramientaActual(kHerrAreaImpresion), 0);
 }
 
+TEST_F(DesignarGuiTest, EscapeWhileDraggingTheAreaBringsTheDialogBackWithThePreviousWindowEvenOverASelection) {
+  CDatosGraficos& motor = *cad::g_motor;
+  motor.m_impresion.tipoArea = 3;
+  ASSERT_EQ(sgSeleccionaEntidad(sgDamePrimeraEntidadCapa(sgDamePrimeraCapa()), 1, 0), 1);
+  const double ventana[4] = {1, 9, 9, 1};
+  const int campos[4] = {cad::IDC_AREA_IZQUIERDA, cad::IDC_AREA_SUPERIOR, cad::IDC_AREA_DERECHA, cad::IDC_AREA_INFERIOR};
+  int vez = 0;
+  ModalHookScope hook([&](CWnd& dialogo) {
+    if (++vez == 1) {
+      // From the menu with something selected, the area is the selection's.
+      EXPECT_TRUE(dialogo.IsDlgButtonChecked(cad::IDC_AREA_SELECCION));
+      dialogo.CheckDlgButton(cad::IDC_AREA_SELECCION, 0);
+      dialogo.CheckDlgButton(cad::IDC_AREA_VENTANA, 1);
+      Pulsa(dialogo, cad::IDC_AREA_VENTANA);
+      for (int i = 0; i < 4; ++i) dialogo.SetDlgItemText(campos[i], nuConvertFltToIntlStr(ventana[i], 2, 2));
+      Pulsa(dialogo, cad::IDC_DESIGNAR);
+      return;
+    }
+    // Back from the tool the window stays chosen, selection or not, with the area it had.
+    Captura(dialogo.m_hWnd, "cad_designar_area_escape.png");
+    EXPECT_TRUE(dialogo.IsDlgButtonChecked(cad::IDC_AREA_VENTANA));
+    EXPECT_FALSE(dialogo.IsDlgButtonChecked(cad::IDC_AREA_SELECCION));
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(Numero(dialogo, campos[i]), ventana[i]) << i;
+    static_cast<CDialog&>(dialogo).OnOK();
+  });
+  motor.DialogoOpcionesImpresion();
+  ASSERT_EQ(sgEsHerramientaActual(kHerrAreaImpresion), 1);
+  Envia(WM_MOUSEMOVE, Dispositivo(6, 6));
+  Envia(WM_LBUTTONDOWN, Dispositivo(6, 6));
+  Envia(WM_MOUSEMOVE, Dispositivo(14, 3));
+  sgOnChar(VK_ESCAPE, 1, 0);
+  EXPECT_EQ(vez, 2);
+  EXPECT_EQ(motor.m_impresion.tipoArea, 3);
+  EXPECT_DOUBLE_EQ(motor.m_impresion.ventanaIzquierda, 1);
+  EXPECT_DOUBLE_EQ(motor.m_impresion.ventanaSuperior, 9);
+  EXPECT_DOUBLE_EQ(motor.m_impresion.ventanaDerecha, 9);
+  EXPECT_DOUBLE_EQ(motor.m_impresion.ventanaInferior, 1);
+  EXPECT_EQ(sgEsHerramientaActual(kHerrAreaImpresion), 0);
+}
+
+TEST_F(DesignarGuiTest, EscapeAfterTheGridOriginBringsTheDialogBackWithTheValuesItHad) {
+  CDatosGraficos& motor = *cad::g_motor;
+  motor.AsignaEntramado(1, 2, 0.5, 0.25);
+  motor.m_angulosRejilla[0] = 3.141592653589793 / 6;
+  int vez = 0;
+  ModalHookScope hook([&](CWnd& dialogo) {
+    if (++vez == 1) {
+      Pulsa(dialogo, cad::IDC_DESIGNAR);
+      return;
+    }
+    EXPECT_NEAR(Numero(dialogo, cad::IDC_ORIGEN_X_ENTRAMADO), 1, 1e-3);
+    EXPECT_NEAR(Numero(dialogo, cad::IDC_ORIGEN_Y_ENTRAMADO), 2, 1e-3);
+    EXPECT_NEAR(Numero(dialogo, cad::IDC_PASO_U_ENTRAMADO), 0.5, 1e-3);
+    EXPECT_NEAR(Numero(dialogo, cad::IDC_PASO_V_ENTRAMADO), 0.25, 1e-3);
+    EXPECT_NEAR(Numero(dialogo, cad::IDC_ANGULO_ENTRAMADO), 30, 1e-3);
+    static_cast<CDialog&>(dialogo).OnCancel();
+  });
+  motor.DialogoEntramado();
+  ASSERT_EQ(sgEsHerramientaActual(kHerrDefinirEntramado), 1);
+  Envia(WM_MOUSEMOVE, Dispositivo(6, 6));
+  Envia(WM_LBUTTONDOWN, Dispositivo(6, 6));
+  Envia(WM_MOUSEMOVE, Dispositivo(14, 3));
+  sgOnChar(VK_ESCAPE, 1, 0);
+  EXPECT_EQ(vez, 2);
+  EXPECT_EQ(sgEsHerramientaActual(kHerrDefinirEntramado), 0);
+  EXPECT_DOUBLE_EQ(motor.m_espaciadoRejilla[0], 0.5);
+}
+
 TEST_F(DesignarGuiTest, TheGridDialogGivesWayToTheDraggedLineAndComesBackWithOriginStepAndAngle) {
   CDatosGraficos& motor = *cad::g_motor;
   int vez = 0;

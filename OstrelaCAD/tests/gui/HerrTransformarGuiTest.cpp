@@ -151,7 +151,13 @@ TEST_F(HerrTransformarGuiTest, ScaleByTheDistanceOfTheSecondClickAndNeverByNothi
   comun.coordenadasRelativas = relativas;
   comun.coordenadasPolares = polares;
   EXPECT_EQ(sgEsHerramientaActual(kHerrEscalar), 1);
-  EXPECT_EQ(motor().HerramientaActual()->estado, 1);
+  const CHerr& escalar = *motor().HerramientaActual();
+  EXPECT_EQ(escalar.estado, 1);
+  // The typed point kept its z, so it was not the base point again: the plane rule refused it.
+  EXPECT_EQ(escalar.m_puntos[0].z, 5);
+  EXPECT_EQ(escalar.m_puntos[1].z, 0);
+  EXPECT_NEAR(escalar.m_puntos[0].x, escalar.m_puntos[1].x, cad::kTolerancia);
+  EXPECT_NEAR(escalar.m_puntos[0].y, escalar.m_puntos[1].y, cad::kTolerancia);
   EXPECT_EQ(Dibujo(), antes);
   Clic(3, 2);  // the next click still scales, by 1 here
   EXPECT_EQ(Vertices(Entidad(1)), (std::vector<double>{2, 2, 18, 2}));
