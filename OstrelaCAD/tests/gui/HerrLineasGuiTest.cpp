@@ -80,7 +80,25 @@ TEST_F(HerrLineasGuiTest, TheLineToolsRefuseToStartWithoutTheirSelection) {
                "Debe seleccionar una o más entidades de tipo línea o polilínea para poder utilizar esta herramienta");
 }
 
-TEST_F(HerrLineasGuiTest, ExtendTakesTheFirstLineToTheSecond) {
+TEST_F(HerrLineasGuiTest, ExtendTakesTheEndNearTheCursorOfTheFirstLineToTheSecond) {
+  auto* corta = new CLinea(CLinea::Puntos2D{std::vector<double>{10, 5, 10, 8}.data(), 2}, 0);
+  motor().AnadeEntidad(corta, Capa());
+  const auto antes = Dibujo();
+  const DWORD ids[] = {corta->m_id, m_ids[1]};
+  sgSeleccionaEntidades(ids, 2, 1, 0);
+  sgSeleccionaHerramienta(kHerrProlongar);
+  Mueve(10, 4);
+  Captura("cad_prolongar_rastro.png");
+  Clic(10, 4);
+  EXPECT_TRUE(m_cajas.textos.empty());
+  EXPECT_EQ(Vertices(corta), (std::vector<double>{10, 2, 10, 8}));
+  EXPECT_EQ(Vertices(Entidad(1)), antes[1]);
+  EXPECT_EQ(Seleccion(), (std::vector<DWORD>{corta->m_id, m_ids[1]}));
+  Captura("cad_prolongar.png");
+  Deshace(antes);
+}
+
+TEST_F(HerrLineasGuiTest, ExtendingAlongAParallelIsRefusedOnTheFirstMove) {
   auto* corta = new CLinea(CLinea::Puntos2D{std::vector<double>{12, 6, 15, 6}.data(), 2}, 0);
   motor().AnadeEntidad(corta, Capa());
   const auto antes = Dibujo();
