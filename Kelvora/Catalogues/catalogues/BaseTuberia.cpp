@@ -87,10 +87,15 @@ CString CBaseTuberia::DameNombrePrimeraFamilia() const {
 }
 
 CString CBaseTuberia::DamePrimerModeloFamilia(const CString& familia) const {
+  const CBaseTuberiaModelo* modelo = DameModeloPrimeroFamilia(familia);
+  return modelo ? modelo->DameReferencia() : CString();
+}
+
+const CBaseTuberiaModelo* CBaseTuberia::DameModeloPrimeroFamilia(const CString& familia) const {
   for (const auto& candidata : Familias())
     if (candidata->DameNombre() == familia)
-      return candidata->Modelos().empty() ? CString() : candidata->Modelos().front()->DameReferencia();
-  return CString();
+      return candidata->Modelos().empty() ? nullptr : static_cast<const CBaseTuberiaModelo*>(candidata->Modelos().front().get());
+  return nullptr;
 }
 
 int CBaseTuberia::LlenarComboFamilias(CComboBox& combo, CString* familia) {

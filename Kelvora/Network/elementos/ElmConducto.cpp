@@ -175,6 +175,10 @@ CString CElmConducto::DameModeloSerie() const {
                      : aplicacion->m_baseTuberia.DamePrimerModeloFamilia(DameSerie());
 }
 
+const CBaseTuberiaModelo* CElmConducto::DameModeloTuberia(const CBaseTuberia& base, const CProntuario& proyecto) const {
+  return m_bSerieForzada ? base.BuscarModelo(m_strModelo) : base.DameModeloPrimeroFamilia(proyecto.m_strSerieTuberias);
+}
+
 CString CElmConducto::DameNombreModelo() const {
   const CContextoAplicacion* aplicacion = DameAplicacion();
   if (!aplicacion) return CString();

@@ -5,6 +5,9 @@
 // length, the fixing system) and the results of its sizing.
 #include "Kelvora/Network/Elemento.h"
 
+class CBaseTuberia;
+class CBaseTuberiaModelo;
+class CProntuario;
 class CRamalTFlex;
 
 class CElmConducto : public CElemento {
@@ -141,6 +144,9 @@ class CElmConducto : public CElemento {
   BOOL EditarTuboFlexible(CWnd* padre);
   Tubo3D DameTubo3D() const;
   const CElemento* DameUnicoSiguiente() const;
+  // The pipe model DameModeloSerie names, found without copying names: the sizing asks for it on
+  // every pass.
+  const CBaseTuberiaModelo* DameModeloTuberia(const CBaseTuberia& base, const CProntuario& proyecto) const;
   void CrearTramoHorizontal3D(COstrelaBIM& control, double z, CMapaEntidades3D& mapa);
   void CrearPiezaVertical3D(COstrelaBIM& control, const CElemento* junto, double cota, double altura,
                             CMapaEntidades3D& mapa);

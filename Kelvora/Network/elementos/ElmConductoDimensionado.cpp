@@ -99,17 +99,17 @@ struct Dimensionado {
     AvisarTamanoForzado(tramo, lista, diametro, {tramo.m_dDiV, tramo.m_dDJuni, tramo.m_dDHom, tramo.m_dDmin});
   }
 
-  // Step 9: the size found is stored when it is a real one.
-  void Guardar(const Candidato& c, CString& designacion) {
+  // Step 9: the size found is stored when it is a real one; its names move into the run.
+  void Guardar(Candidato& c, CString& designacion) {
     if (c.diametro < kDiametroMinimoAlcanzado) {
       tramo.m_bPresupuestar = 0;
       return;
     }
     tramo.m_dDi = c.diametro;
     tramo.m_dEspesor = c.espesor;
-    designacion = c.designacion;
+    designacion = std::move(c.designacion);
     tramo.AsignaValorCatalogo(c.unidadesCaja);
-    tramo.m_strDescripcion = c.codigoPrecio;
+    tramo.m_strDescripcion = std::move(c.codigoPrecio);
   }
 
   // Step 5 for a run without a valid flow: a warning and out of the budget; nothing else changes.
@@ -164,9 +164,9 @@ BOOL CElmConducto::DimensionarTuberia(CStringArray* lista, int* cambiado) {
   if (!proyecto || !aplicacion) return FALSE;
   Dimensionado calculo(*this, lista, *proyecto);
   Candidato candidato;
-  const CString modelo = DameModeloSerie();
+  const CBaseTuberiaModelo* modelo = DameModeloTuberia(aplicacion->m_baseTuberia, *proyecto);
   if (m_bTamanoForzado) {
-    const CBaseTuberiaDiametro* tamano = aplicacion->m_baseTuberia.BuscarDiametro(modelo, m_strReferencia);
+    const CBaseTuberiaDiametro* tamano = modelo ? modelo->BuscarDiametro(m_strReferencia) : nullptr;
     if (!tamano) {
       calculo.Incidencia(IDS_ERROR_TAMANO_FORZADO, kIncidenciaError, m_strReferencia);
       m_bPresupuestar = 0;
@@ -181,7 +181,7 @@ BOOL CElmConducto::DimensionarTuberia(CStringArray* lista, int* cambiado) {
     if (!m_nOpcionDimensionado2) calculo.AvisarForzado(candidato.diametro);
   } else {
     const double requerido = calculo.Requerido();
-    if (const CBaseTuberiaDiametro* tamano = aplicacion->m_baseTuberia.DameDiametroMinimo(modelo, requerido)) {
+    if (const CBaseTuberiaDiametro* tamano = modelo ? modelo->DameDiametroMinimo(requerido) : nullptr) {
       candidato = {tamano->DameDint(), tamano->DameEspesor(), tamano->DameUnidadesCaja(), tamano->DameReferencia(),
                    tamano->DameCodigoPrecio()};
     } else {
