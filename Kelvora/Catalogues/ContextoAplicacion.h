@@ -1,6 +1,9 @@
 #pragma once
 // The members of the application object that the catalogues and their dialogs read: the shell
 // owns the one object and makes it current; tests fill their own.
+#include <memory>
+#include <vector>
+
 #include "Kelvora/Catalogues/catalogues/BaseAccesorio.h"
 #include "Kelvora/Catalogues/catalogues/BaseCompresores.h"
 #include "Kelvora/Catalogues/catalogues/BaseDepositos.h"
@@ -14,6 +17,9 @@
 
 class CImagenesElemento;
 class CReglasProyecto;
+namespace kelvora {
+class CCSVRecord;
+}
 
 class CContextoAplicacion {
  public:
@@ -22,6 +28,8 @@ class CContextoAplicacion {
   ~CContextoAplicacion();
 
   CString m_strIdioma = "ESN";  // three-letter language of the program
+  CString m_strArchivo;          // the project to open at start, then the open project's file
+  CString m_strCSS = "Segoe - Office";  // the documents' style sheet
   CImageList m_ilImagenes;      // pictures of the element kinds, by the indexes the elements give
   CBaseCompresores m_baseCompresores;
   CBaseSecadores m_baseSecadores;
@@ -34,6 +42,8 @@ class CContextoAplicacion {
   CObList m_lstBasesPreciosUser;   // user price bases (CItemBasePreciosUser), owned
   CString m_strConfBajanteProyecto;  // the project's riser configuration
   CString m_strTiposCambio;  // the day's euro reference rates as fetched (or their cached copy)
+  // The maker's price list as the shell loaded it; null when there is none.
+  const std::vector<std::unique_ptr<kelvora::CCSVRecord>>* m_pListaPrecios = nullptr;
   // The network's answers about element pictures; null until the network is there.
   CImagenesElemento* m_pImagenesElemento = nullptr;
   // The project's fitting rules; null until there is a project.

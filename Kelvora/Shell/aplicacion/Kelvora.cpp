@@ -5,7 +5,7 @@
 #include "Kelvora/Catalogues/bases/ItemBasePreciosUser.h"
 #include "Kelvora/Catalogues/bases/ItemConfBajante.h"
 #include "Kelvora/Network/Prontuario.h"
-#include "Kelvora/Shell/aplicacion/Carpetas.h"
+#include "Kelvora/Catalogues/Carpetas.h"
 #include "Kelvora/Shell/aplicacion/LineaComandos.h"
 #include "Kelvora/Shell/hoja/GestorVisual.h"
 #include "Kelvora/Shell/hoja/PropSheet.h"
@@ -39,6 +39,7 @@ CKelvora::CKelvora() : CWinAppEx("Kelvora") {
   g_kelvora = this;
   // The program's own module: the language lookup finds its libraries beside it.
   m_hInstance = reinterpret_cast<HINSTANCE>(reinterpret_cast<UINT_PTR>(&DameKelvora));
+  m_pListaPrecios = &m_listaPrecios.Registros();
 }
 
 CKelvora::~CKelvora() {

@@ -34,8 +34,6 @@ class CKelvora : public CWinAppEx, public CContextoAplicacion {
   CString DameArchivoTemporal(const CString& extension) const;
 
   CProntuario* m_pProntuario = nullptr;
-  CString m_strArchivo;  // the project to open at start, then the open project's file
-  CString m_strCSS = "Segoe - Office";
   int m_nAutoUpdate = 1;
   CPropSheet* m_pHoja = nullptr;
   double m_dFactorDpiX = 100.0;

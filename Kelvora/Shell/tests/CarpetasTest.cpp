@@ -1,7 +1,7 @@
 // The program's folders and a project's working folder and scratch files: the file name's
 // extension alone is cut, and without a project a private folder of the run stands in for the
 // shared temporary folder.
-#include "Kelvora/Shell/aplicacion/Carpetas.h"
+#include "Kelvora/Catalogues/Carpetas.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "Kelvora/Shell/aplicacion/Carpetas.h"
+#include "Kelvora/Catalogues/Carpetas.h"
 
 #include <sys/stat.h>
 
