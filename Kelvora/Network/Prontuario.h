@@ -3,6 +3,7 @@
 // network element, the project data, the sizing criteria, the default catalogue choices, the
 // labelling settings and the set of drawing layers a project uses in the CAD engine.
 #include <memory>
+#include <unordered_map>
 
 #include "Kelvora/Network/Accion.h"
 #include "Kelvora/Network/Elemento.h"
@@ -225,6 +226,22 @@ class CProntuario : public CObject {
   BOOL NumerarElementos();
   void BorrarRamales();
 
+  // The budget (ProntuarioPrecios.cpp, ProntuarioPresupuesto.cpp): the price base file read into
+  // the price maps with the maker's price list over it; false (maps as they were) when it does not open.
+  BOOL CargarBasePrecios(const CString& ruta);
+  CString DameResumenPrecio(const CString& codigo) const;
+  // The price of the code in the user price base the project names; FALSE when it has none.
+  BOOL DamePrecioUsuario(const CString& codigo, double& precio) const;
+  void EscribirDatosPresupuesto();
+  BOOL AnadirConceptosPresupuesto();
+  BOOL GenerarPresupuesto();
+  // The listing page's document (ProntuarioDocumento.cpp): the budget or the report filled into its
+  // template and built at salida; false when the template does not open.
+  BOOL GenerarDocumento(CString& salida);
+  CString DamePlantillaPresupuesto() const;
+  CString DamePlantillaMemoria() const;
+  BOOL GenerarMemoria();
+
   CString DameRutaBasePrecios() const;
   CString DameRutaBasePreciosUsuario() const;
   CString DameRutaBaseConfBajantes() const;
@@ -309,7 +326,10 @@ class CProntuario : public CObject {
   double m_dTablaAltura = 0.25;
   double m_dTablaInterlinea = 0.12;
   int m_nDocumentoListado = 32651;
-  CString m_strTextoListado;  // the pipe, drop-line and consumer rows of the last listing, one CSV line each
+  CString m_strTextoListado;  // the last document as semicolon-separated lines, saved as ".csv"
+  int m_bBasePreciosCargada = 0;
+  std::unordered_map<CString, double> m_mapPrecios;
+  std::unordered_map<CString, CString> m_mapResumenes;
   int m_bBasePreciosUsuario = 0;
   CString m_strBasePreciosUsuario;
   int m_nTipoMoneda = 0;
@@ -350,8 +370,15 @@ int AnadirEntidadLista(int contexto, DWORD id);
 // The work list filled with the selected entities, in selection order.
 const CDWordArray& ListarSeleccion();
 
+// The pieces per box of a price code in the pipe, fitting or valve catalogue, the first that knows
+// it; 0 when none does.
+double DameUnidadesCaja(const CString& codigo);
+
 // The code of a budget currency (0 EUR, 1 CAD, 2 USD, 3 GBP, 4 INR); empty for others.
 CString DameCodigoMoneda(int moneda);
+
+// The price code of a free concept of the budget, "^" and its price after it in a description.
+inline constexpr const char* kCodigoConceptoLibre = "0.0.0.1";
 
 // An extra budget line: N and six texts, each followed by "~#~".
 int ComponerLineaPresupuesto(int numero, const CString textos[6], CString& linea);

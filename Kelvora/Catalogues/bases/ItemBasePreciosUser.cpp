@@ -51,6 +51,16 @@ void CopiarItemsBasePrecios(const CObList& origen, CObList& destino) {
     if (const auto* item = dynamic_cast<const CItemBPUser*>(origen.GetNext(pos))) destino.AddTail(new CItemBPUser(*item));
 }
 
+void CopiarBasesPreciosUsuario(const CObList& origen, CObList& destino) {
+  ucLimpiarBase(destino);
+  for (POSITION pos = origen.GetHeadPosition(); pos;)
+    if (const auto* base = dynamic_cast<const CItemBasePreciosUser*>(origen.GetNext(pos))) {
+      auto* copia = new CItemBasePreciosUser;
+      *copia = *base;
+      destino.AddTail(copia);
+    }
+}
+
 int LlenarComboBasesPreciosUsuario(const CString& nombre, CComboBox* combo, const CObList& bases) {
   if (!combo) return -2;
   combo->ResetContent();

@@ -29,6 +29,8 @@ class CItemBasePreciosUser : public CObject {
 // Empties destino (freeing its objects) and fills it with copies of the CItemBPUser of origen,
 // in order; other objects are skipped.
 void CopiarItemsBasePrecios(const CObList& origen, CObList& destino);
+// The same for whole bases: copies of the CItemBasePreciosUser of origen, with their prices.
+void CopiarBasesPreciosUsuario(const CObList& origen, CObList& destino);
 
 // The bases' references in the combo, the base as item data. The selected index: the last base
 // named nombre, else 0; -1 (nothing selected) without bases, -2 without a combo.

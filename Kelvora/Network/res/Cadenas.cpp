@@ -1,5 +1,7 @@
 #include "Kelvora/Network/res/Cadenas.h"
 
+#include "Kelvora/Network/res/Dialogos.h"
+
 namespace {
 
 constexpr kv::StringEntry kCadenas[] = {
@@ -11,6 +13,48 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_AREA_MEDIDA, "Área = %1\nPerímetro = %2"},
     {IDS_NO_SE_PUDO_ABRIR, "No se pudo abrir el archivo %s :\r\n%s"},
     {IDS_PRESUPUESTO_CONDUCTO, "Conducto %s %s"},
+    {IDS_TIP_ACTUALIZAR_CAMBIO, "Actualizar el tipo de cambio"},
+    {IDS_CAMBIO_NO_ENCONTRADO, "Tipo de cambio no encontrado para la moneda especificada"},
+    {IDS_MONEDA, "EURO - (EUR)"},
+    {IDS_MONEDA + 1, "Dólar canadiense - (CAD)"},
+    {IDS_MONEDA + 2, "Dólar USA - (USD)"},
+    {IDS_MONEDA + 3, "Libra esterlina - (GBP)"},
+    {IDS_MONEDA + 4, "Rupia India - (INR)"},
+    {IDS_ETIQUETA_CAMBIO, "Cambio EUR a %s:"},
+    {IDS_COLUMNA_FAMILIA, "Familia"},
+    {IDS_COLUMNA_FAMILIA + 1, "Serie"},
+    {IDS_CONCEPTOS_TUBERIAS, "Tuberías"},
+    {IDS_CONCEPTOS_TUBERIAS + 1, "Accesorios"},
+    {IDS_CONCEPTOS_TUBERIAS + 2, "Válvulas"},
+    {IDS_CONCEPTOS_PERSONALIZADO, "Personalizado"},
+    {IDS_CONCEPTOS_PERSONALIZADO + 1, "<indicar concepto definido por el usuario>"},
+    {IDS_COLUMNA_CODIGO_CONCEPTO, "Código"},
+    {IDS_COLUMNA_CODIGO_CONCEPTO + 1, "Cant."},
+    {IDS_COLUMNA_CODIGO_CONCEPTO + 2, "Concepto"},
+    {IDS_COLUMNA_CODIGO_CONCEPTO + 3, "Precio"},
+    {IDS_CONCEPTO_VACIO, "Es necesario indicar una descripción válida para el concepto."},
+    {IDS_ELIMINAR_CONCEPTO,
+     "¿Desea eliminar el concepto seleccionado de la lista de complementos del presupuesto?. "},
+    {IDS_COLUMNA_SIN_DESCUENTO, "nd"},
+    {IDS_PRESUPUESTO_ETIQUETAS, "Referencia:"},
+    {IDS_PRESUPUESTO_ETIQUETAS + 1, "Descripción:"},
+    {IDS_PRESUPUESTO_ETIQUETAS + 2, "Fecha:"},
+    {IDS_PRESUPUESTO_ETIQUETAS + 3, "Descuento:"},
+    {IDS_PRESUPUESTO_COLUMNAS, "ARTÍCULO"},
+    {IDS_PRESUPUESTO_COLUMNAS + 1, "DESCRIPCIÓN"},
+    {IDS_PRESUPUESTO_COLUMNAS + 2, "UNIDADES"},
+    {IDS_PRESUPUESTO_COLUMNAS + 3, "PVP"},
+    {IDS_PRESUPUESTO_COLUMNAS + 4, "NETO"},
+    {IDS_PRESUPUESTO_COLUMNAS + 5, "TOTALES:"},
+    {IDS_MEMORIA_COLUMNAS, "Referencia;"},
+    {IDS_MEMORIA_COLUMNAS + 1, "Dnom;"},
+    {IDS_MEMORIA_COLUMNAS + 2, "Dint(%s);"},
+    {IDS_MEMORIA_COLUMNAS + 3, "L(%s);"},
+    {IDS_MEMORIA_COLUMNAS + 4, "Qmax(%s);"},
+    {IDS_MEMORIA_COLUMNAS + 5, "Kv;"},
+    {IDS_MEMORIA_COLUMNAS + 6, "V(%s);"},
+    {IDS_MEMORIA_COLUMNAS + 7, "JElm(%s);"},
+    {IDS_MEMORIA_COLUMNAS + 8, "JAcum(%s);"},
     {IDS_TRAMO_MODELO, "Modelo: "},
     {IDS_TRAMO_TAMANO, "Tamaño: "},
     {IDS_TRAMO_LONGITUD, "Longitud del tramo: %s"},
@@ -250,4 +294,4 @@ constexpr kv::StringEntry kCadenas[] = {
 
 }  // namespace
 
-kv::ResourceSet RecursosRed() { return kv::ResourceSet{kCadenas, {}}; }
+kv::ResourceSet RecursosRed() { return kv::ResourceSet{kCadenas, DialogosRed()}; }

@@ -1,0 +1,65 @@
+#include "Kelvora/Network/res/Dialogos.h"
+
+#include "Platform/Ui/DialogTemplate.h"
+#include "Platform/Ui/ListCtrl.h"
+
+namespace {
+
+constexpr DWORD kVentana = DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kBotonImagen = BS_PUSHBUTTON | BS_ICON | BS_FLAT | WS_TABSTOP;
+constexpr DWORD kLista = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kNumero = ES_RIGHT | ES_AUTOHSCROLL;
+constexpr DWORD kDesplegable = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+
+constexpr kv::DialogItem kConfigPresupuestoItems[] = {
+    kv::LText("Descuento (%):", IDC_STATIC, 7, 9, 70, 8),
+    kv::EditText(IDC_PRESUPUESTO_DESCUENTO, 80, 7, 50, 12, kNumero),
+    kv::CheckBox("Indicar el número de cajas de cada artículo en el presupuesto", IDC_PRESUPUESTO_CAJAS, 7, 24, 297, 10),
+    kv::CheckBox("Emplear base de precios personalizada:", IDC_PRESUPUESTO_BASE_USUARIO, 7, 40,
+                150, 10),
+    kv::ComboBox(IDC_PRESUPUESTO_BASE, 160, 38, 116, 100, kDesplegable),
+    kv::Control("", IDC_PRESUPUESTO_BASES, WC_BUTTON, kBotonImagen, 282, 35, 22, 18),
+    kv::LText("Moneda:", IDC_STATIC, 7, 60, 40, 8),
+    kv::ComboBox(IDC_PRESUPUESTO_MONEDA, 50, 58, 110, 100, kDesplegable),
+    kv::CheckBox("Paridad €", IDC_PRESUPUESTO_PARIDAD, 170, 59, 80, 10),
+    kv::LText("EUR a XXX:", IDC_PRESUPUESTO_ETIQUETA_CAMBIO, 7, 78, 100, 8),
+    kv::EditText(IDC_PRESUPUESTO_CAMBIO, 110, 76, 60, 12, kNumero),
+    kv::Control("", IDC_PRESUPUESTO_ACTUALIZAR, WC_BUTTON, kBotonImagen, 176, 73, 22, 18),
+    kv::LText("Conceptos disponibles:", IDC_STATIC, 7, 96, 200, 8),
+    kv::Control("", IDC_PRESUPUESTO_DISPONIBLES, WC_LISTVIEW, kLista, 7, 106, 270, 100),
+    kv::Control("", IDC_PRESUPUESTO_SELECCIONAR, WC_BUTTON, kBotonImagen, 282, 106, 22, 20),
+    kv::LText("Conceptos añadidos al prespuesto:", IDC_STATIC, 7, 212, 200, 8),
+    kv::Control("", IDC_PRESUPUESTO_ANADIDOS, WC_LISTVIEW, kLista, 7, 222, 270, 114),
+    kv::Control("", IDC_PRESUPUESTO_EDITAR, WC_BUTTON, kBotonImagen, 282, 222, 22, 20),
+    kv::Control("", IDC_PRESUPUESTO_ELIMINAR, WC_BUTTON, kBotonImagen, 282, 245, 22, 20),
+    kv::DefPushButton("Aceptar", IDOK, 200, 342, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 254, 342, 50, 14),
+};
+
+constexpr kv::DialogItem kConceptoPresupuestoItems[] = {
+    kv::LText("Concepto:", IDC_STATIC, 7, 9, 50, 8),
+    kv::EditText(IDC_CONCEPTO_TEXTO, 60, 7, 206, 26, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL),
+    kv::LText("Código:", IDC_STATIC, 7, 40, 50, 8),
+    kv::EditText(IDC_CONCEPTO_CODIGO, 60, 38, 80, 12, ES_AUTOHSCROLL | ES_READONLY),
+    kv::LText("Precio:", IDC_CONCEPTO_ETIQUETA_PRECIO, 150, 40, 36, 8),
+    kv::EditText(IDC_CONCEPTO_PRECIO, 190, 38, 76, 12, kNumero),
+    kv::LText("Cantidad:", IDC_STATIC, 7, 56, 50, 8),
+    kv::EditText(IDC_CONCEPTO_CANTIDAD, 60, 54, 80, 12, kNumero),
+    kv::CheckBox("No se aplica descuento", IDC_CONCEPTO_SIN_DESCUENTO, 150, 55, 116, 10),
+    kv::DefPushButton("Aceptar", IDOK, 162, 70, 50, 14),
+    kv::PushButton("Cancelar", IDCANCEL, 216, 70, 50, 14),
+};
+
+constexpr kv::DialogTemplate kConfigPresupuesto = {
+    "Configurar Presupuesto", 0, 0, 311, 363, kVentana, 0, "MS Shell Dlg", 8, kConfigPresupuestoItems};
+constexpr kv::DialogTemplate kConceptoPresupuesto = {
+    "Presupuesto", 0, 0, 273, 88, kVentana, 0, "MS Shell Dlg", 8, kConceptoPresupuestoItems};
+
+constexpr kv::DialogEntry kDialogos[] = {
+    {IDD_CONFIG_PRESUPUESTO, &kConfigPresupuesto},
+    {IDD_CONCEPTO_PRESUPUESTO, &kConceptoPresupuesto},
+};
+
+}  // namespace
+
+std::span<const kv::DialogEntry> DialogosRed() { return kDialogos; }
