@@ -8,6 +8,7 @@
 #include "Kelvora/Catalogues/dialogs/DlgAccesorioFijacion.h"
 #include "Kelvora/Catalogues/dialogs/DlgConsulta.h"
 #include "Kelvora/Catalogues/res/Dialogos.h"
+#include "Kelvora/Catalogues/tests/EjecutarDialogo.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -44,14 +45,7 @@ class DialogoTest : public CatalogoTest {
 
   // Runs the dialog modally, driving it from inside; answers what DoModal gave.
   INT_PTR Ejecutar(CDialog& dialogo, const std::function<void(CDialog&)>& conduce) {
-    kv::test::ModalHookScope gancho([&](CWnd& abierto) {
-      auto* actual = dynamic_cast<CDialog*>(&abierto);
-      if (!actual) return;
-      if (actual == &dialogo) conduce(dialogo);
-      else if (otro) otro(*actual);
-      if (actual->IsModal()) actual->EndDialog(IDABORT);  // a failed step never leaves it waiting
-    });
-    return dialogo.DoModal();
+    return EjecutarDialogo(dialogo, conduce, otro);
   }
 
   static CListCtrl& Lista(CDialog& dialogo) { return *static_cast<CListCtrl*>(dialogo.GetDlgItem(IDC_LISTA)); }

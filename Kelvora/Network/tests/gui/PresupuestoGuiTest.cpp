@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Kelvora/Catalogues/dialogs/DlgConsulta.h"
+#include "Kelvora/Catalogues/tests/EjecutarDialogo.h"
 #include "Kelvora/Network/dialogos/DlgConceptoPresupuesto.h"
 #include "Kelvora/Network/dialogos/DlgConfigPresupuesto.h"
 #include "Kelvora/Network/res/Dialogos.h"
@@ -32,16 +33,8 @@ class PresupuestoGui : public RedTest {
     aplicacion.m_strTiposCambio = "<Cube currency='USD' rate='1.0523'/><Cube currency='GBP' rate='0.8312'/>";
   }
 
-  // Runs the dialog modally, driving it from inside; a dialog it opens is driven by `otro`.
   INT_PTR Ejecutar(CDialog& dialogo, const std::function<void(CDialog&)>& conduce) {
-    kv::test::ModalHookScope gancho([&](CWnd& abierto) {
-      auto* actual = dynamic_cast<CDialog*>(&abierto);
-      if (!actual) return;
-      if (actual == &dialogo) conduce(dialogo);
-      else if (otro) otro(*actual);
-      if (actual->IsModal()) actual->EndDialog(IDABORT);  // a failed step never leaves it waiting
-    });
-    return dialogo.DoModal();
+    return EjecutarDialogo(dialogo, conduce, otro);
   }
   static void Pulsar(CDialog& dialogo, UINT id) { dialogo.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED)); }
   static void Marcar(CDialog& dialogo, UINT id, int marca) {
