@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "Kelvora/Catalogues/OpcionesProyecto.h"
 #include "Kelvora/Network/Accion.h"
 #include "Kelvora/Network/Elemento.h"
 #include "Kelvora/Network/Ramal.h"  // complete for the arrays of branches, which some compilers instantiate whole
@@ -50,7 +51,7 @@ struct CRegistroVista {
 class CIndiceVertices;
 class CPresionesRamal;
 
-class CProntuario : public CObject {
+class CProntuario : public CObject, public COpcionesProyecto {
   DECLARE_SERIAL(CProntuario)
  public:
   CProntuario();
@@ -77,9 +78,9 @@ class CProntuario : public CObject {
 
   void ValoresPorDefecto();
   int LeerOpcionesDeRegistro();
-  int GuardarOpcionesEnRegistro() const;
+  int GuardarOpcionesEnRegistro() const override;
   void ReiniciarContadores();
-  void AsignarModelosPorDefecto();
+  void AsignarModelosPorDefecto() override;
   int NuevoDocumento();
   void BorrarContenido();
   void AsignarIdioma(const CString& idioma);
@@ -258,8 +259,6 @@ class CProntuario : public CObject {
   double DameEscalaSimbolos() const { return (m_nFlags & kFlagRejillaFina) ? 0.5 : 1.0; }
 
   int m_nFlags = 6;
-  int m_bModificado = 0;
-  int m_bCalculado = 0;
   int m_nRepeticionesPerdidas = 0;  // passes the last calculation's drop loop took
   CString m_strDescripcion;
   CString m_strAutor;
@@ -272,31 +271,9 @@ class CProntuario : public CObject {
   CString m_strCodigoPostal;
   CString m_strDatoAdicional2;
   CString m_strPais;
-  double m_dPresionTrabajo = 7.0;
-  double m_dTemperatura = 21.0;
-  double m_dPerdidaMaxRamales = 4.0;
-  double m_dVelMaxPrincipal = 6.0;
-  double m_dVelMaxTomas = 10.0;
-  double m_dDiametroMinPrincipal = 22.0;
-  double m_dDiametroMinTomas = 18.0;
-  double m_dPerdidaUnitariaMax = 15.0;
-  double m_dMargenAmpliacion = 20.0;
-  double m_dMargenFugas = 10.0;
-  double m_dCaudalAnillos = 50.0;
-  double m_dSimultaneidad = 100.0;
   int m_nMarcaArchivo = 0;
-  double m_dMayoracion = 20.0;
-  int m_bHomogenizarAguasArriba = 1;
-  int m_bHomogenizarAnillos = 1;
-  double m_dLongBajante = -3.0;
-  CString m_strSerieTuberias;
-  CString m_strSerieValvulasCorte;
-  CString m_strSerieValvulasReguladoras;
   CStringArray m_arrModelosAccesorios;  // one per fitting kind
-  CString m_strConfBajante;
-  CStringList m_arrFijaciones;
   CElemento m_elementoDefecto;
-  int m_nTipoLongTub = 0;
   CStringList m_arrLineasPresupuesto;
   int m_nTipoTramo = 0;
   CRegistroVista m_vistaEsquema;
@@ -306,7 +283,6 @@ class CProntuario : public CObject {
   double m_dRejillaY0 = -0.1;
   double m_dRejillaAncho = 24.0;
   double m_dRejillaAlto = 16.0;
-  int m_bCuadroIncidencias = 1;
   CListaElementos m_arrElementos;  // owned
   const CIndiceVertices* m_pIndiceVertices = nullptr;  // while a calculation's connection passes run
   const CPresionesRamal* m_pPresionesRamal = nullptr;  // while a calculation's pressure checks run

@@ -172,15 +172,23 @@ void CProntuario::Serialize(CArchive& ar) {
   if (ar.IsLoading()) IncorporarElementosUsuario(usuario);
 }
 
+namespace {
+
+// Fields of the project, some of them kept by its options base.
+template <typename Tipo>
+using Campos = std::initializer_list<Tipo CProntuario::*>;
+
+}  // namespace
+
 void CProntuario::TomarDatosArchivo(CProntuario& leido) {
-  for (auto campo : {&CProntuario::m_strDescripcion, &CProntuario::m_strAutor, &CProntuario::m_strFecha,
+  for (auto campo : Campos<CString>{&CProntuario::m_strDescripcion, &CProntuario::m_strAutor, &CProntuario::m_strFecha,
                      &CProntuario::m_strDatoAdicional1, &CProntuario::m_strReferencia, &CProntuario::m_strTitulares,
                      &CProntuario::m_strCifNif, &CProntuario::m_strDireccion, &CProntuario::m_strCodigoPostal,
                      &CProntuario::m_strDatoAdicional2, &CProntuario::m_strPais, &CProntuario::m_strConfBajante,
                      &CProntuario::m_strSerieTuberias, &CProntuario::m_strSerieValvulasCorte,
                      &CProntuario::m_strSerieValvulasReguladoras, &CProntuario::m_strBasePreciosUsuario})
     this->*campo = leido.*campo;
-  for (auto campo : {&CProntuario::m_dPresionTrabajo, &CProntuario::m_dPerdidaMaxRamales, &CProntuario::m_dVelMaxPrincipal,
+  for (auto campo : Campos<double>{&CProntuario::m_dPresionTrabajo, &CProntuario::m_dPerdidaMaxRamales, &CProntuario::m_dVelMaxPrincipal,
                      &CProntuario::m_dDiametroMinPrincipal, &CProntuario::m_dDiametroMinTomas, &CProntuario::m_dVelMaxTomas,
                      &CProntuario::m_dPerdidaUnitariaMax, &CProntuario::m_dMargenAmpliacion, &CProntuario::m_dMargenFugas,
                      &CProntuario::m_dMayoracion, &CProntuario::m_dTemperatura, &CProntuario::m_dSimultaneidad,
@@ -189,7 +197,7 @@ void CProntuario::TomarDatosArchivo(CProntuario& leido) {
                      &CProntuario::m_dRejillaAncho, &CProntuario::m_dRejillaAlto, &CProntuario::m_dAlturaRotuloFina,
                      &CProntuario::m_dAlturaRotulo})
     this->*campo = leido.*campo;
-  for (auto campo : {&CProntuario::m_nFlags, &CProntuario::m_nMarcaArchivo, &CProntuario::m_bHomogenizarAguasArriba,
+  for (auto campo : Campos<int>{&CProntuario::m_nFlags, &CProntuario::m_nMarcaArchivo, &CProntuario::m_bHomogenizarAguasArriba,
                      &CProntuario::m_nTipoLongTub, &CProntuario::m_nTipoMoneda, &CProntuario::m_bParidadEuro,
                      &CProntuario::m_bHomogenizarAnillos, &CProntuario::m_bBasePreciosUsuario,
                      &CProntuario::m_nFondoRotulos, &CProntuario::m_nNumCajas})
@@ -197,7 +205,7 @@ void CProntuario::TomarDatosArchivo(CProntuario& leido) {
   m_arrModelosAccesorios.Copy(leido.m_arrModelosAccesorios);
   m_arrFuentes[0] = leido.m_arrFuentes[0];
   m_arrFuentes[1] = leido.m_arrFuentes[1];
-  for (auto lista : {&CProntuario::m_arrFijaciones, &CProntuario::m_arrLineasPresupuesto}) {
+  for (auto lista : Campos<CStringList>{&CProntuario::m_arrFijaciones, &CProntuario::m_arrLineasPresupuesto}) {
     (this->*lista).RemoveAll();
     for (POSITION pos = (leido.*lista).GetHeadPosition(); pos;) (this->*lista).AddTail((leido.*lista).GetNext(pos));
   }

@@ -56,16 +56,7 @@ BOOL CBaseEquipos::EditarCatalogoEquipo(const Editor& editor, BOOL elegir, CStri
   CString ruta = DameRuta().IsEmpty() ? DameRutaDatos(editor.archivo) : DameRuta();
   // The program folder is read-only: a file edited is the user's copy, made whole first.
   bool sembrada = false;
-  if (!elegir) {
-    const CString copia = DameRutaDatosUsuario(editor.archivo);
-    std::error_code error;
-    if (!std::filesystem::exists(kv::NativePath(copia), error)) {
-      sembrada = std::filesystem::copy_file(kv::NativePath(ruta), kv::NativePath(copia), error);
-      if (sembrada) ruta = copia;
-    } else {
-      ruta = copia;
-    }
-  }
+  if (!elegir) ruta = DameCopiaEditable(ruta, editor.archivo, sembrada);
 
   CImageList imagenes;
   imagenes.Create(kLadoImagen, kLadoImagen, ILC_COLOR32 | ILC_MASK, 2, 0);

@@ -44,3 +44,12 @@ CString DameRutaDatosUsuario(const CString& relativo) {
   std::filesystem::create_directories(std::filesystem::path(kv::NativePath(usuario)).parent_path(), error);
   return usuario;
 }
+
+CString DameCopiaEditable(const CString& leido, const CString& relativo, bool& sembrada) {
+  sembrada = false;
+  const CString copia = DameRutaDatosUsuario(relativo);
+  std::error_code error;
+  if (std::filesystem::exists(kv::NativePath(copia), error)) return copia;
+  sembrada = std::filesystem::copy_file(kv::NativePath(leido), kv::NativePath(copia), error);
+  return sembrada ? copia : leido;
+}

@@ -11,3 +11,7 @@ CString DameRutaDatos(const CString& relativo);
 // Where the user's copy of a data file is written, its folder created: the program folder is
 // read-only.
 CString DameRutaDatosUsuario(const CString& relativo);
+// The file to edit for a data file read from `leido`: the user's copy, first copied whole from
+// `leido` when there is none yet. `sembrada` tells that it was made now (for the caller to remove
+// it when nothing gets saved); `leido` itself when no copy can be made.
+CString DameCopiaEditable(const CString& leido, const CString& relativo, bool& sembrada);

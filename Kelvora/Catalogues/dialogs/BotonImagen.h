@@ -14,6 +14,8 @@ void MostrarImagenElemento(CWnd* boton, int indice, kv::IconPtr& icono);
 
 // The button pictures.
 enum : UINT {
+  IDB_UNIDADES = 306,
+  IDB_CONFIGURACION = 317,
   IDB_EDITAR = 318,
   IDB_ELIMINAR = 319,
   IDB_ANADIR = 320,

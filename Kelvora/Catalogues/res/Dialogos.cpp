@@ -1,5 +1,6 @@
 #include "Kelvora/Catalogues/res/Dialogos.h"
 
+#include "Kelvora/Catalogues/res/PlantillasOpciones.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/ListCtrl.h"
 
@@ -219,6 +220,9 @@ constexpr kv::DialogEntry kDialogos[] = {
     {IDD_ITEM_SECADOR, &kItemSecador},
     {IDD_ITEM_DEPOSITO, &kItemDeposito},
     {IDD_ACCESORIO_FIJACION, &kAccesorioFijacion},
+    {IDD_TAB_OPCIONES, &kTabOpciones},
+    {IDD_TAB_CONFIG, &kTabConfig},
+    {IDD_CONFIGURACION, &kConfiguracion},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "Kelvora/Catalogues/dialogs/DlgTabOpciones.h"
+#include "Kelvora/Catalogues/res/Dialogos.h"
 #include "Kelvora/Network/Conexion.h"
 #include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/elementos/ElmComponente.h"
@@ -51,6 +53,22 @@ TEST_F(Proyecto, LabelHeightsComeFromTheProfileAndGoBackUnchanged) {
   EXPECT_EQ(DamePerfilPrograma().GetProfileString(kSeccionPerfil, "RotulaF1", ""), "Arial");
   Escribe("RotulaT1", "100");
   Escribe("TablaT1", "250");
+}
+
+// The incidences window switch is a program setting: the calculation tab writes it to the profile
+// at once, for a project never saved, and leaves the project unmodified.
+TEST_F(Proyecto, TheIncidencesSwitchOfTheCalculationTabGoesStraightToTheProfile) {
+  CWnd padre;
+  ASSERT_TRUE(padre.CreateEx(0, "Parent", "", WS_POPUP, CRect(0, 0, 400, 300), nullptr, 0));
+  CDlgTabOpciones tab(*proyecto);
+  ASSERT_TRUE(tab.Create(IDD_TAB_OPCIONES, &padre));
+  tab.CheckDlgButton(IDC_CUADRO_INCIDENCIAS, BST_UNCHECKED);
+  tab.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CUADRO_INCIDENCIAS, BN_CLICKED),
+                  LPARAM(tab.GetDlgItem(IDC_CUADRO_INCIDENCIAS)->m_hWnd));
+  EXPECT_EQ(DamePerfilPrograma().GetProfileString(kSeccionPerfil, "CuadroIncidencia", ""), "0");
+  EXPECT_EQ(proyecto->m_bModificado, 0);
+  EXPECT_EQ(CProntuario().m_bCuadroIncidencias, 0);  // a new project starts from it
+  Escribe("CuadroIncidencia", "1");
 }
 
 TEST_F(Proyecto, DataFileNamesChangeOnlyTheirExtension) {

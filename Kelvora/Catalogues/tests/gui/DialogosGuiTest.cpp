@@ -9,6 +9,10 @@
 #include "Kelvora/Catalogues/dialogs/DlgItemCompresor.h"
 #include "Kelvora/Catalogues/dialogs/DlgItemDeposito.h"
 #include "Kelvora/Catalogues/dialogs/DlgItemSecador.h"
+#include "Kelvora/Catalogues/OpcionesProyecto.h"
+#include "Kelvora/Catalogues/dialogs/DlgConfiguracion.h"
+#include "Kelvora/Catalogues/dialogs/DlgTabConfig.h"
+#include "Kelvora/Catalogues/dialogs/DlgTabOpciones.h"
 #include "OstrelaXML/XMLNode.h"
 #include "Kelvora/Catalogues/bases/ItemBasePreciosUser.h"
 #include "OstrelaItem/ListCtrlEx.h"
@@ -302,6 +306,43 @@ TEST_F(DialogosGui, EquipmentModelDialogs) {
     EXPECT_EQ(caso.editar(&nodo), 2);
   }
   g_bSoloConsultaCompresor = FALSE;
+}
+
+// The two option tabs of the General page, each on a window of its own, and the small
+// configuration dialog, on the project's defaults and the shipped catalogues.
+TEST_F(DialogosGui, OptionTabsAndConfigurationDialog) {
+  struct Proyecto : COpcionesProyecto {
+    int GuardarOpcionesEnRegistro() const override { return 1; }
+    void AsignarModelosPorDefecto() override {}
+  } proyecto;
+  proyecto.m_arrFijaciones.AddTail("1~#~DRV-30~#~2,50~#~DRV-30~#~~#~~#~");
+  auto* configuracion = new CItemConfBajante;
+  configuracion->m_strReferencia = "Bajante estándar";
+  aplicacion.m_lstConfBajantes.AddTail(configuracion);
+
+  CWnd marco;
+  ASSERT_TRUE(marco.CreateEx(0, "Parent", "Opciones", WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(20, 20, 680, 760),
+                             nullptr, 0));
+  CDlgTabOpciones opciones(proyecto);
+  ASSERT_TRUE(opciones.Create(IDD_TAB_OPCIONES, &marco));
+  opciones.ShowWindow(SW_SHOW);
+  Captura(opciones, "kelvora_tab_opciones.png");
+  opciones.DestroyWindow();
+
+  CDlgTabConfig config(proyecto);
+  ASSERT_TRUE(config.Create(IDD_TAB_CONFIG, &marco));
+  config.ShowWindow(SW_SHOW);
+  EXPECT_FALSE(config.GetDlgItem(IDC_EDITAR_FIJACION)->IsWindowEnabled());  // no row selected
+  Captura(config, "kelvora_tab_configuracion.png");
+  config.DestroyWindow();
+  marco.DestroyWindow();
+
+  CDlgConfiguracion dialogo;
+  EXPECT_EQ(Ejecutar(dialogo, [](CDialog& abierto) {
+              Captura(abierto, "kelvora_configuracion.png");
+              Pulsar(abierto, IDCANCEL);
+            }),
+            IDCANCEL);
 }
 
 }  // namespace
