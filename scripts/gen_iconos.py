@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
-"""Draws the catalogue dialogs' picture-button icons (Kelvora/Catalogues/res/icons/<id>.png) and the
-catalogue editor's tree pictures (res/images/<id>.png: a family, then a model) from 16 x 16
-character maps, so they can be changed by editing text."""
+"""Draws the catalogue dialogs' picture-button icons (Kelvora/Catalogues/res/icons/<id>.png), the
+catalogue editor's tree pictures (res/images/<id>.png: a family, then a model) and the results
+window's section picture from 16 x 16 character maps, so they can be changed by editing text."""
 import os
 import struct
 import zlib
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'Kelvora', 'Catalogues', 'res')
 COLOURS = {'.': None, '#': (40, 40, 40), 'r': (200, 30, 30), 'g': (30, 150, 50), 'b': (30, 90, 200),
-           'y': (230, 180, 40), 'w': (255, 255, 255), 'k': (120, 120, 120)}
+           'y': (230, 180, 40), 'w': (255, 255, 255), 'k': (120, 120, 120), 's': (21, 78, 110, 96)}
 
 ICONS = {
     306: [  # units: a ruler
@@ -82,6 +82,13 @@ MODELS = {
         '................'],
 }
 
+# The section picture of the calculation results: bars over a half-transparent shadow.
+SECCION = (310, [
+    '................', '............bb..', '............bb..', '........bb..bb..', '........bb..bb..',
+    '....bb..bb..bbs.', '....bb..bbs.bbs.', '....bbs.bbs.bbs.', '....bbs.bbs.bbs.', '....bbs.bbs.bbs.',
+    '....bbs.bbs.bbs.', '..############..', '...ssssssssssss.', '................', '................',
+    '................'])
+
 
 def png(rows):
     raw = b''
@@ -89,7 +96,7 @@ def png(rows):
         raw += b'\0'
         for c in row:
             colour = COLOURS[c]
-            raw += bytes(colour + (255,)) if colour else b'\0\0\0\0'
+            raw += bytes(colour + (255,) * (4 - len(colour))) if colour else b'\0\0\0\0'
 
     def chunk(kind, data):
         return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
@@ -110,6 +117,7 @@ def main():
         write(os.path.join(RES, 'icons', '%d.png' % ident), rows)
     for ident, rows in MODELS.items():
         write(os.path.join(RES, 'images', '%d.png' % ident), [f + m for f, m in zip(FAMILY, rows)])
+    write(os.path.join(RES, 'images', '%d.png' % SECCION[0]), SECCION[1])
 
 
 if __name__ == '__main__':

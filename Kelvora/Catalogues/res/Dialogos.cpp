@@ -1,6 +1,6 @@
 #include "Kelvora/Catalogues/res/Dialogos.h"
 
-#include "Kelvora/Catalogues/res/PlantillasOpciones.h"
+#include "Kelvora/Catalogues/res/Plantillas.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/ListCtrl.h"
 
@@ -223,6 +223,7 @@ constexpr kv::DialogEntry kDialogos[] = {
     {IDD_TAB_OPCIONES, &kTabOpciones},
     {IDD_TAB_CONFIG, &kTabConfig},
     {IDD_CONFIGURACION, &kConfiguracion},
+    {IDD_INFO_RESULT, &kInfoResult},
 };
 
 }  // namespace

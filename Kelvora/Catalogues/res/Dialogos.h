@@ -15,6 +15,7 @@ enum : UINT {
   IDD_ITEM_SECADOR = 206,
   IDD_ITEM_DEPOSITO = 207,
   IDD_TAB_OPCIONES = 159,
+  IDD_INFO_RESULT = 161,
   IDD_CONFIGURACION = 170,
   IDD_TAB_CONFIG = 179,
   IDC_TIPO = 1029,            // the compressor's type, the tank's orientation
@@ -91,6 +92,10 @@ enum : UINT {
   IDC_ETIQUETA_DIAMETRO_PRINCIPAL = 1564,
   IDC_ETIQUETA_DIAMETRO_TOMAS = 1565,
   IDC_ETIQUETA_VELOCIDAD_TOMAS = 1566,
+};
+
+enum : UINT {
+  IDC_INFORME = 1573,  // the results' rich text
 };
 
 std::span<const kv::DialogEntry> DialogosCatalogos();

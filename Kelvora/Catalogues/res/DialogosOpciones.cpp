@@ -1,5 +1,5 @@
 #include "Kelvora/Catalogues/res/Dialogos.h"
-#include "Kelvora/Catalogues/res/PlantillasOpciones.h"
+#include "Kelvora/Catalogues/res/Plantillas.h"
 #include "Platform/Ui/ListCtrl.h"
 
 namespace {

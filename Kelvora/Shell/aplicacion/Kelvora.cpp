@@ -6,6 +6,7 @@
 #include "Kelvora/Catalogues/bases/ItemConfBajante.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Catalogues/Carpetas.h"
+#include "Kelvora/Shell/aplicacion/DialogosInstalados.h"
 #include "Kelvora/Shell/aplicacion/LineaComandos.h"
 #include "Kelvora/Shell/hoja/GestorVisual.h"
 #include "Kelvora/Shell/hoja/PropSheet.h"
@@ -58,6 +59,7 @@ int CKelvora::Ejecutar() {
 BOOL CKelvora::InitInstance() {
   kv::ModuleScope modulo(ModuloPrograma());
   AsignaAplicacion(this);
+  InstalarDialogos();
   CWinAppEx::InitInstance();
   // OLE, sockets, the message filter, control containment and rich edit need no start here.
   if (!nuSetIntlKeyDec(TRUE)) return FALSE;

@@ -11,6 +11,7 @@
 #include "Kelvora/Catalogues/dialogs/DlgItemSecador.h"
 #include "Kelvora/Catalogues/OpcionesProyecto.h"
 #include "Kelvora/Catalogues/dialogs/DlgConfiguracion.h"
+#include "Kelvora/Catalogues/dialogs/DlgInfoResult.h"
 #include "Kelvora/Catalogues/dialogs/DlgTabConfig.h"
 #include "Kelvora/Catalogues/dialogs/DlgTabOpciones.h"
 #include "OstrelaXML/XMLNode.h"
@@ -342,6 +343,23 @@ TEST_F(DialogosGui, OptionTabsAndConfigurationDialog) {
               Captura(abierto, "kelvora_configuracion.png");
               Pulsar(abierto, IDCANCEL);
             }),
+            IDCANCEL);
+}
+
+// The results window on a report with every kind of line.
+TEST_F(DialogosGui, CalculationResultsWindow) {
+  CDlgInfoResult resultados;
+  for (const char* linea :
+       {"~I", "RESULTADOS DEL CÁLCULO", "#", "~R", "Caudal total: 2000,00 l/min", "Presión en el compresor: 7,00 bar",
+        "~E", "ERROR 3: El tramo T-12 no está conectado.", "~W", "AVISO 12: La velocidad en T-4 supera la máxima.",
+        "~R", "Cálculo terminado."})
+    resultados.m_aLineas.Add(linea);
+  resultados.m_nBitmap = 310;
+  EXPECT_EQ(Ejecutar(resultados,
+                     [](CDialog& abierto) {
+                       Captura(abierto, "kelvora_resultados.png");
+                       Pulsar(abierto, IDCANCEL);
+                     }),
             IDCANCEL);
 }
 

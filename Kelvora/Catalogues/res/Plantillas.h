@@ -1,7 +1,10 @@
 #pragma once
-// The templates of the option tabs and the configuration dialog, listed with the others.
+// Templates defined in files of their own, listed with the others.
 #include "Platform/Ui/DialogTemplate.h"
 
+// The option tabs and the configuration dialog.
 extern const kv::DialogTemplate kTabOpciones;
 extern const kv::DialogTemplate kTabConfig;
 extern const kv::DialogTemplate kConfiguracion;
+// The calculation results.
+extern const kv::DialogTemplate kInfoResult;
