@@ -2,6 +2,7 @@
 // through their buttons and lists, with screenshots in bin/screenshots for a person to look at.
 #include <functional>
 
+#include "Kelvora/Catalogues/bases/ItemBasePreciosUser.h"
 #include "Kelvora/Catalogues/dialogs/DlgConsulta.h"
 #include "Kelvora/Catalogues/tests/EjecutarDialogo.h"
 #include "Kelvora/Network/dialogos/DlgConceptoPresupuesto.h"
@@ -242,4 +243,48 @@ TEST_F(PresupuestoGui, ACatalogueArticleComesFromTheSizeQueryAndIsEditedWithoutI
     Pulsar(dialogo, IDOK);
   });
   ASSERT_EQ(configuracion.m_arrConceptos.GetCount(), 1);
+}
+
+TEST_F(PresupuestoGui, TheUserPriceBasesAreEditedOnACopyThatReplacesTheListOnlyOnOk) {
+  CDlgConfigPresupuesto configuracion;
+  for (const char* nombre : {"Obra", "Mia"}) {
+    auto* base = new CItemBasePreciosUser;
+    base->m_strReferencia = nombre;
+    configuracion.m_listaBases.AddTail(base);
+  }
+  configuracion.m_bBaseUsuario = 1;
+  configuracion.m_strBaseUsuario = "Mia";
+  kv::MessageBoxScript cajas;
+  cajas.Answer(IDYES);
+  cajas.Answer(IDYES);
+  UINT cierre = IDCANCEL;
+  otro = [&](CDialog& bases) {  // deletes the first base, then closes with `cierre`
+    CListCtrl& lista = Lista(bases, 1514);
+    ASSERT_EQ(lista.GetItemCount(), 2);
+    Elegir(lista, 0);
+    Pulsar(bases, 1402);
+    EXPECT_EQ(lista.GetItemCount(), 1);
+    Pulsar(bases, cierre);
+  };
+  Ejecutar(configuracion, [&](CDialog& dialogo) {
+    auto* combo = static_cast<CComboBox*>(dialogo.GetDlgItem(IDC_PRESUPUESTO_BASE));
+    EXPECT_EQ(combo->GetCount(), 2);
+    EXPECT_EQ(Texto(dialogo, IDC_PRESUPUESTO_BASE), "Mia");
+    Marcar(dialogo, IDC_PRESUPUESTO_BASE_USUARIO, 0);
+    EXPECT_FALSE(Activo(dialogo, IDC_PRESUPUESTO_BASE));
+    EXPECT_FALSE(Activo(dialogo, IDC_PRESUPUESTO_BASES));
+    Marcar(dialogo, IDC_PRESUPUESTO_BASE_USUARIO, 1);
+    EXPECT_TRUE(Activo(dialogo, IDC_PRESUPUESTO_BASES));
+    Pulsar(dialogo, IDC_PRESUPUESTO_BASES);
+    EXPECT_EQ(combo->GetCount(), 2);  // cancelled: the list as it was
+    cierre = IDOK;
+    Pulsar(dialogo, IDC_PRESUPUESTO_BASES);
+    EXPECT_EQ(combo->GetCount(), 1);
+    EXPECT_EQ(Texto(dialogo, IDC_PRESUPUESTO_BASE), "Mia");
+    Pulsar(dialogo, IDOK);
+  });
+  ASSERT_EQ(configuracion.m_listaBases.GetCount(), 1);
+  EXPECT_EQ(static_cast<CItemBasePreciosUser*>(configuracion.m_listaBases.GetHead())->m_strReferencia, "Mia");
+  EXPECT_EQ(configuracion.m_strBaseUsuario, "Mia");
+  EXPECT_EQ(configuracion.m_bBaseUsuario, 1);
 }
