@@ -3,6 +3,8 @@
 // elements are summed into one), then walks the list to print the budget.
 #include <list>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Platform/Core/Object.h"
@@ -34,6 +36,8 @@ class CListaElm : public CObject {
  private:
   using Lista = std::list<std::unique_ptr<CElmMedible>>;
   Lista m_elementos;
+  // Each element by its description, group and unit: a budget adds thousands of them.
+  std::unordered_map<std::string, CElmMedible*> m_indice;
   Lista::iterator m_cursor = m_elementos.end();
   const CElmMedible* m_actual = nullptr;
 };
