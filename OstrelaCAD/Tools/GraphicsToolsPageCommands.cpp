@@ -72,6 +72,7 @@ BEGIN_MESSAGE_MAP(CGraphicsToolsPageCommands, CWnd)
   ON_WM_CONTEXTMENU()
   ON_MESSAGE(WM_INITMENUPOPUP, &CGraphicsToolsPageCommands::OnInitMenuPopup)
   ON_CBN_SELCHANGE(CGraphicsToolsPageCommands::IDC_GRUPOS, &CGraphicsToolsPageCommands::MostrarGrupo)
+  ON_NOTIFY(LVN_ITEMCHANGING, CGraphicsToolsPageCommands::IDC_LISTA, &CGraphicsToolsPageCommands::OnCambiandoFila)
   ON_COMMAND(kAgrupar, &CGraphicsToolsPageCommands::OnAgrupar)
   ON_UPDATE_COMMAND_UI(kAgrupar, &CGraphicsToolsPageCommands::OnUpdateAgrupar)
   ON_COMMAND_RANGE(kExpandir, kContraer, &CGraphicsToolsPageCommands::OnExpandir)
@@ -205,6 +206,12 @@ void CGraphicsToolsPageCommands::EjecutarFilaElegida() {
   const UINT id = UINT(m_lista.GetItemData(fila));
   m_lista.SetItemState(fila, 0, LVIS_SELECTED);
   if (m_motor.PuedeEjecutarComando(id)) m_motor.EjecutaComando(id);
+}
+
+// An unavailable command's row (cut) is never picked, nor let go.
+void CGraphicsToolsPageCommands::OnCambiandoFila(NMHDR* cabecera, LRESULT* resultado) {
+  const auto* cambio = reinterpret_cast<const NMLISTVIEW*>(cabecera);
+  *resultado = (cambio->uOldState & LVIS_CUT) && ((cambio->uOldState ^ cambio->uNewState) & LVIS_SELECTED);
 }
 
 void CGraphicsToolsPageCommands::OnContextMenu(CWnd*, CPoint punto) {

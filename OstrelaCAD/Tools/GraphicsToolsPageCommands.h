@@ -45,6 +45,7 @@ class CGraphicsToolsPageCommands : public CWnd {
  protected:
   void OnSize(UINT tipo, int cx, int cy);
   void OnContextMenu(CWnd* ventana, CPoint punto);
+  void OnCambiandoFila(NMHDR* cabecera, LRESULT* resultado);
   LRESULT OnInitMenuPopup(WPARAM wParam, LPARAM lParam);
   void OnAgrupar();
   void OnUpdateAgrupar(CCmdUI* ui);

@@ -48,7 +48,7 @@ namespace {
 
 constexpr UINT StateImage(int index) { return UINT(index) << 12; }
 
-void NotifyItem(HWND list, UINT code, int item, UINT oldState, UINT newState) {
+LRESULT NotifyItem(HWND list, UINT code, int item, UINT oldState, UINT newState) {
   NMLISTVIEW change{};
   change.hdr.code = code;
   change.iItem = item;
@@ -57,7 +57,12 @@ void NotifyItem(HWND list, UINT code, int item, UINT oldState, UINT newState) {
   change.uChanged = LVIF_STATE;
   const ListViewData& data = ListViewStateOf(list);
   if (item >= 0 && item < int(data.items.size())) change.lParam = LPARAM(data.items[std::size_t(item)].data);
-  NotifyParent(list, change.hdr);
+  return NotifyParent(list, change.hdr);
+}
+
+// The parent refuses a change by answering LVN_ITEMCHANGING with a non-zero value.
+bool Refused(HWND list, int item, UINT oldState, UINT newState) {
+  return NotifyItem(list, LVN_ITEMCHANGING, item, oldState, newState) != 0;
 }
 
 DWORD StyleOf(HWND hwnd) {
@@ -78,6 +83,7 @@ void ChangeListItemState(HWND list, int item, UINT state, UINT mask) {
     for (int i = 0; i < count; ++i)
       if (i != item && (data.items[std::size_t(i)].state & LVIS_SELECTED)) {
         const UINT old = data.items[std::size_t(i)].state;
+        if (Refused(list, i, old, old & ~LVIS_SELECTED)) continue;
         data.items[std::size_t(i)].state &= ~LVIS_SELECTED;
         changes.push_back({i, {old, data.items[std::size_t(i)].state}});
       }
@@ -89,6 +95,7 @@ void ChangeListItemState(HWND list, int item, UINT state, UINT mask) {
     const UINT old = data.items[std::size_t(i)].state;
     const UINT now = (old & ~mask) | (state & mask);
     if (now == old) continue;
+    if (Refused(list, i, old, now)) continue;
     data.items[std::size_t(i)].state = now;
     changes.push_back({i, {old, now}});
   }

@@ -63,6 +63,14 @@ class ListViewPeer : public WxPeer {
         }
         ChangeListItemState(m_hwnd, item, selected ? LVIS_SELECTED | LVIS_FOCUSED : 0,
                             selected ? LVIS_SELECTED | LVIS_FOCUSED : LVIS_SELECTED);
+        // A pick the parent refused is taken back from the widget.
+        const std::vector<ListViewItem>& items = ListViewStateOf(m_hwnd).items;
+        const bool kept = item < int(items.size()) && (items[std::size_t(item)].state & LVIS_SELECTED);
+        if (kept != selected) {
+          m_refreshing = true;
+          m_list->SetItemState(e.GetIndex(), kept ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+          m_refreshing = false;
+        }
       });
     };
     list->Bind(wxEVT_LIST_ITEM_SELECTED, [selection](wxListEvent& e) { selection(e, true); });
@@ -470,8 +478,9 @@ class ListViewPeer : public WxPeer {
         if (!before ? !textOf(item, c).IsEmpty() : textOf(item, c) != textOf(*before, c))
           m_list->SetItem(row, int(c), ToWx(textOf(item, c)));
     if (!before || item.state != before->state) {
-      m_list->SetItemState(row, (item.state & LVIS_SELECTED) ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+      // Focus first: a single-selection widget drops the selection of the row whose focus goes.
       m_list->SetItemState(row, (item.state & LVIS_FOCUSED) ? wxLIST_STATE_FOCUSED : 0, wxLIST_STATE_FOCUSED);
+      m_list->SetItemState(row, (item.state & LVIS_SELECTED) ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
       if (data.extendedStyle & LVS_EX_CHECKBOXES) m_list->CheckItem(row, ((item.state >> 12) & 0xF) == 2);
     }
     if (!before ? item.text != CLR_DEFAULT : item.text != before->text)

@@ -21,6 +21,8 @@
 #include "OstrelaCAD/tests/gui/MenuEnPantalla.h"
 #include "Platform/Core/Registry.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -123,17 +125,36 @@ TEST_F(PanelHerramientasGuiTest, AClickedCommandRunsAndTheMostUsedFollow) {
   sgSeleccionaHerramienta(kHerrSeleccion);
 }
 
-// Unavailable commands carry the cut state and overlay 2; allowed ones none.
-TEST_F(PanelHerramientasGuiTest, RowsOfCommandsThatCannotRunAreMarkedUnavailable) {
+// Unavailable commands carry the cut state and overlay 2; allowed ones none. An unavailable row is
+// never picked, by the widget or by a program, so a click on it runs nothing.
+TEST_F(PanelHerramientasGuiTest, RowsOfCommandsThatCannotRunAreMarkedUnavailableAndCannotBePicked) {
   CGroupsListCtrl& lista = Comandos().Lista();
+  int noDisponible = -1;
   for (int i = 0; i < lista.GetItemCount(); ++i) {
     const UINT id = UINT(lista.GetItemData(i));
     const bool puede = motor->PuedeEjecutarComando(id) != 0;
     EXPECT_EQ((lista.GetItemState(i, LVIS_CUT) & LVIS_CUT) != 0, !puede) << id;
     if (!puede) {
       EXPECT_EQ(lista.GetItemState(i, 0x0F00), 0x0200u) << id;
+      noDisponible = i;
     }
   }
+  ASSERT_GE(noDisponible, 0);
+  const int herramienta = motor->m_idHerrActual;
+  Comandos().SendMessage(WM_COMMAND, 34053);  // details: a row of the widget per command
+  kv::ProcessEvents(50);
+  auto* widget = dynamic_cast<wxListCtrl*>(lista.GetWidget());
+  ASSERT_NE(widget, nullptr);
+  const long filaWidget = widget->FindItem(-1, wxString(kv::ToWx(lista.GetItemText(noDisponible, 0))));
+  ASSERT_NE(filaWidget, -1);
+  widget->SetItemState(filaWidget, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);  // as a click does
+  kv::ProcessEvents(50);
+  EXPECT_EQ(lista.GetNextItem(-1, LVNI_SELECTED), -1);
+  EXPECT_EQ(widget->GetItemState(filaWidget, wxLIST_STATE_SELECTED), 0);
+  lista.SetItemState(noDisponible, LVIS_SELECTED, LVIS_SELECTED);
+  EXPECT_EQ(lista.GetNextItem(-1, LVNI_SELECTED), -1);
+  lista.SendMessage(WM_LBUTTONDOWN, 0, 0);
+  EXPECT_EQ(motor->m_idHerrActual, herramienta);
 }
 
 // Three lines, two pen styles and one fill colour: the pen style shows nothing, the fill colour its

@@ -79,6 +79,46 @@ TEST(GuiListCtrlTest, TheWidgetShowsTheItemsAndReportsPicks) {
   frame.DestroyWindow();
 }
 
+// A parent that refuses any change of the selected state of the rows it marks as cut.
+class CParentRefusingCut : public CParent {
+ protected:
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+    const auto* n = reinterpret_cast<const NMLISTVIEW*>(lParam);
+    if (n->hdr.code == LVN_ITEMCHANGING && (n->uOldState & LVIS_CUT) && ((n->uOldState ^ n->uNewState) & LVIS_SELECTED)) {
+      *result = TRUE;
+      return TRUE;
+    }
+    return CParent::OnNotify(wParam, lParam, result);
+  }
+};
+
+TEST(GuiListCtrlTest, APickTheParentRefusesLeavesTheSelectionAsItWasInTheWidgetToo) {
+  CParentRefusingCut frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Comandos", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 270), nullptr, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, CRect(0, 0, 400, 230), &frame, 1336));
+  list.InsertColumn(0, "Comando", LVCFMT_LEFT, 200);
+  for (int i = 0; i < 3; ++i) list.InsertItem(i, i == 1 ? "Cortar" : "Copiar");
+  list.SetItemState(1, LVIS_CUT, LVIS_CUT);
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(100);
+  list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+  auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
+  ASSERT_NE(widget, nullptr);
+  widget->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);  // as a click does
+  kv::ProcessEvents(50);
+  EXPECT_EQ(list.GetItemState(1, LVIS_SELECTED), 0u);
+  EXPECT_EQ(widget->GetItemState(1, wxLIST_STATE_SELECTED), 0);
+  EXPECT_EQ(frame.selected, std::vector<int>{0});
+  list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+  EXPECT_EQ(list.GetItemState(1, LVIS_SELECTED), 0u);
+  list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);  // an available row still takes the pick, and shows it
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2);
+  kv::ProcessEvents(50);
+  EXPECT_EQ(widget->GetItemState(2, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+  frame.DestroyWindow();
+}
+
 // The widget shows exactly what the layer holds, row by row and column by column.
 void ExpectWidgetShows(const CListCtrl& list) {
   auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
