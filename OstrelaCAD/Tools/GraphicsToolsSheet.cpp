@@ -7,11 +7,14 @@
 #include "OstrelaCAD/Tools/GraphicsToolsPageProperties.h"
 #include "OstrelaCAD/Tools/HiColorToolBar.h"
 #include "OstrelaCAD/Tools/IconosMenu.h"
+#include "Platform/Ui/TabToolTips.h"
 
 namespace {
 constexpr UINT kImagenesPestanas = 135;
 constexpr int kAltoPestanas = 44;
 constexpr int kMargen = 1;  // the tabs leave one pixel free on each side
+// The tabs show only their pictures: their names are their tips.
+constexpr const char* kNombresPaginas[CGraphicsToolsSheet::kNumeroPaginas] = {"Comandos", "Propiedades", "Información"};
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CGraphicsToolsSheet, CWnd)
@@ -36,7 +39,7 @@ bool CGraphicsToolsSheet::Crear(HWND parent) {
   if (!CreateEx(0, "CGraphicsToolsSheet", "", WS_CHILD | WS_VISIBLE, cliente, CWnd::FromHandle(parent), 0))
     return false;
   CRect pestanas(kMargen, kMargen, std::max(cliente.Width() - kMargen, kMargen + 1), kAltoPestanas);
-  if (!m_pestanas.Create(WS_CHILD | WS_VISIBLE, pestanas, this, IDC_PESTANAS)) return false;
+  if (!m_pestanas.Create(WS_CHILD | WS_VISIBLE | TCS_TOOLTIPS, pestanas, this, IDC_PESTANAS)) return false;
   cad::CargarListaImagenesNormal(cad::MapaBitsModulo(kImagenesPestanas), m_imagenesPestanas);
   m_pestanas.SetImageList(&m_imagenesPestanas);
   for (int i = 0; i < kNumeroPaginas; ++i) m_pestanas.InsertItem(i, "", i);
@@ -76,6 +79,11 @@ BOOL CGraphicsToolsSheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result
   const auto* cabecera = reinterpret_cast<const NMHDR*>(lParam);
   if (cabecera && cabecera->idFrom == UINT_PTR(IDC_PESTANAS) && cabecera->code == TCN_SELCHANGE) {
     SeleccionarPagina(m_pestanas.GetCurSel());
+    return TRUE;
+  }
+  if (cabecera && cabecera->hwndFrom == m_pestanas.m_hWnd && cabecera->code == TTN_GETDISPINFO &&
+      cabecera->idFrom < UINT_PTR(kNumeroPaginas)) {
+    reinterpret_cast<NMTTDISPINFO*>(lParam)->lpszText = const_cast<char*>(kNombresPaginas[cabecera->idFrom]);
     return TRUE;
   }
   return CWnd::OnNotify(wParam, lParam, result);

@@ -18,6 +18,8 @@
 #include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/PropertyGridCtrl.h"
 #include "Platform/Ui/SysColors.h"
+#include "Platform/Ui/TabToolTips.h"
+#include "Platform/Ui/ToolTip.h"
 #include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
@@ -577,6 +579,14 @@ class TabPeer : public WxPeer {
         if (NotifyParent(m_hwnd, header)) e.Veto();
       });
     });
+    book->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
+      e.Skip();
+      Guarded([&] { ShowTipOf(m_book->HitTest(e.GetPosition())); });
+    });
+    book->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& e) {
+      e.Skip();
+      m_tipTab = wxNOT_FOUND;
+    });
     book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
       Guarded([&] {
         if (m_refreshing || !IsWindow(m_hwnd)) return;
@@ -608,9 +618,23 @@ class TabPeer : public WxPeer {
   }
 
  private:
+  // A tab control with tips asks its parent for the tip of the tab the mouse came onto.
+  void ShowTipOf(int tab) {
+    const WindowRecord* record = FindRecord(m_hwnd);
+    if (!record || !(record->style & TCS_TOOLTIPS) || tab == m_tipTab) return;
+    m_tipTab = tab;
+    NMTTDISPINFO info{};
+    if (tab != wxNOT_FOUND && record->parent) {
+      info.hdr = {m_hwnd, UINT_PTR(tab), TTN_GETDISPINFO};
+      ::SendMessage(record->parent, WM_NOTIFY, WPARAM(record->id), reinterpret_cast<LPARAM>(&info));
+    }
+    SetToolTip(m_hwnd, info.lpszText ? CString(info.lpszText) : CString(info.szText));
+  }
+
   wxNotebook* m_book;
   const CImageList* m_shownImages = nullptr;
   bool m_refreshing = false;
+  int m_tipTab = wxNOT_FOUND;
 };
 
 // A tool bar on the toolkit's: a tool per button, its tip from the string table. The toolkit shows

@@ -21,6 +21,8 @@
 #include "OstrelaCAD/tests/gui/MenuEnPantalla.h"
 #include "Platform/Core/Registry.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/TabToolTips.h"
+#include "Platform/Ui/ToolTip.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -104,6 +106,25 @@ TEST_F(PanelHerramientasGuiTest, AGroupListsItsCommandsAndTheMenuSortsAndChanges
   panel = motor->m_panelHerramientas.get();
   EXPECT_EQ(Comandos().Lista().GetStyle() & LVS_TYPEMASK, DWORD(LVS_REPORT)) << "the stored view";
   EXPECT_EQ(Comandos().Lista().GetItemCount(), 8);
+}
+
+// The mouse passed along the tab strip: each tab, shown by its picture alone, names its page in a tip.
+TEST_F(PanelHerramientasGuiTest, TheTabsShowPicturesAloneAndNameTheirPagesInTips) {
+  CWnd* pestanas = panel->GetDlgItem(CGraphicsToolsSheet::IDC_PESTANAS);
+  ASSERT_NE(pestanas, nullptr);
+  EXPECT_EQ(pestanas->GetStyle() & TCS_TOOLTIPS, TCS_TOOLTIPS);
+  auto* libro = dynamic_cast<wxNotebook*>(pestanas->GetWidget());
+  ASSERT_NE(libro, nullptr);
+  for (std::size_t i = 0; i < libro->GetPageCount(); ++i) EXPECT_TRUE(libro->GetPageText(i).empty()) << i;
+  std::vector<CString> consejos;
+  wxUIActionSimulator persona;
+  for (int x = 2; x < libro->GetSize().x; x += 4) {
+    persona.MouseMove(libro->ClientToScreen(wxPoint(x, 10)));
+    kv::ProcessEvents(10);
+    const CString consejo = kv::GetToolTip(pestanas->m_hWnd);
+    if (!consejo.IsEmpty() && (consejos.empty() || consejos.back() != consejo)) consejos.push_back(consejo);
+  }
+  EXPECT_EQ(consejos, (std::vector<CString>{"Comandos", "Propiedades", "Información"}));
 }
 
 TEST_F(PanelHerramientasGuiTest, AClickedCommandRunsAndTheMostUsedFollow) {
