@@ -56,9 +56,11 @@ BOOL CProntuario::GenerarDocumento(CString& salida) {
   else if (m_nDocumentoListado == kDocumentoMemoria) nombre = DamePlantillaMemoria();
   if (nombre.IsEmpty()) return FALSE;
 
-  CString plantilla = DameCarpetaPlantillas() + nombre;
+  // Only the template's name takes the language, never a folder of its path.
+  CString nombreIdioma = nombre;
   const CString idioma = DameIdiomaPrograma();
-  if (idioma != kIdiomaPropio) plantilla.Replace(".htm", "-" + idioma + ".htm");
+  if (idioma != kIdiomaPropio) nombreIdioma.Replace(".htm", "-" + idioma + ".htm");
+  const CString plantilla = DameCarpetaPlantillas() + nombreIdioma;
   const CContextoAplicacion* aplicacion = DameAplicacion();
   const CString carpeta = DameCarpetaTemporal(aplicacion ? aplicacion->m_strArchivo : CString());
   if (carpeta.IsEmpty()) return FALSE;

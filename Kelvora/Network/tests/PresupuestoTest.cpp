@@ -216,6 +216,14 @@ TEST_F(Presupuesto, TextsThatLookLikeFormulasOrHoldSeparatorsStayText) {
     if (linea.Find("=") == 0) ADD_FAILURE() << "a cell starts a line with a formula: " << linea;
 }
 
+TEST_F(Presupuesto, ALongDescriptionIsReadWholeSoItsCodeStillPrices) {
+  const std::string largo(300, 'x');
+  Concepto("A", "KVM20", 1, largo.c_str());
+  const std::vector<CString> lineas = Construye("Lineas.htm");
+  ASSERT_EQ(lineas.size(), 2u);
+  EXPECT_EQ(lineas[0], "L|KVM20|Manguito de prueba|1|" + N("2.50") + "|" + N("2.50") + "|" + N("2.50"));
+}
+
 TEST_F(Presupuesto, TheCurrencyFactorAppliesUnlessAtParity) {
   Concepto("A", "KVM20", 1, "Manguito");
   proyecto->m_nTipoMoneda = 2;
