@@ -85,7 +85,10 @@ class PropertyGridPeer : public WxPeer {
         CMFCPropertyGridCtrl* grid = Grid();
         CMFCPropertyGridProperty* line = LineOf(e.GetProperty());
         if (m_refreshing || !grid || !line) return;
-        CommitPropertyText(*grid, *line, FromWx(e.GetProperty()->GetValueAsString()));
+        const wxVariant value = e.GetProperty()->GetValue();
+        const CString text = value.GetType() == "bool" ? CString(grid->GetBoolLabel(value.GetBool()))
+                                                       : FromWx(e.GetProperty()->GetValueAsString());
+        CommitPropertyText(*grid, *line, text);
         m_manager->CallAfter([hwnd = m_hwnd] { RefreshPeer(hwnd); });
       });
     });
@@ -194,6 +197,11 @@ class PropertyGridPeer : public WxPeer {
         // A text that is none of the options (a mixed value) shows as it is, not as the first option.
         if (index < 0) shown->SetValueToUnspecified();
       }
+    } else if (line.GetValue().vt == VT_BOOL) {
+      // A boolean line without its list of the two labels is a check box.
+      shown = new wxBoolProperty(label, name, line.GetValue().Boolean());
+      shown->SetAttribute(wxPG_BOOL_USE_CHECKBOX, true);
+      shown->SetAttribute(wxPG_BOOL_USE_DOUBLE_CLICK_CYCLING, true);
     } else if (line.GetFlags() & AFX_PROP_HAS_SPIN) {
       CComVariant number = line.GetValue();
       shown = new wxIntProperty(label, name, number.ChangeType(VT_I4) ? number.Long() : 0);

@@ -19,6 +19,7 @@ constexpr DWORD TVS_LINESATROOT = 0x0004;
 constexpr DWORD TVS_EDITLABELS = 0x0008;
 constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
 constexpr DWORD TVS_CHECKBOXES = 0x0100;
+constexpr DWORD TVS_INFOTIP = 0x0800;
 constexpr UINT TVE_COLLAPSE = 0x0001;
 constexpr UINT TVE_EXPAND = 0x0002;
 constexpr UINT TVE_TOGGLE = 0x0003;
@@ -82,6 +83,19 @@ struct NMTVITEMCHANGE {
   HTREEITEM hItem;
   UINT uStateNew;
   UINT uStateOld;
+  LPARAM lParam;
+};
+
+// TVN_GETINFOTIP (trees with TVS_INFOTIP): the tip of the item under the mouse, written into the
+// buffer of cchTextMax characters or given by pointing pszText at the parent's own text; an empty
+// text shows none.
+constexpr UINT TVN_GETINFOTIP = TVN_FIRST - 13;
+constexpr int INFOTIPSIZE = 1024;
+struct NMTVGETINFOTIP {
+  NMHDR hdr;
+  LPTSTR pszText;
+  int cchTextMax;
+  HTREEITEM hItem;
   LPARAM lParam;
 };
 

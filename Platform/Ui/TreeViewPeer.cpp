@@ -60,6 +60,7 @@ class TreeViewPeer : public WxPeer {
       e.Skip();
       if (e.GetKeyCode() == WXK_SPACE) Turn(m_tree->GetSelection());
     });
+    tree->Bind(wxEVT_TREE_ITEM_GETTOOLTIP, [this](wxTreeEvent& e) { InfoTip(e); });
     tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [notify](wxTreeEvent&) { notify(NM_DBLCLK); });
     tree->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, [notify](wxTreeEvent&) { notify(NM_RCLICK); });
     Refresh();
@@ -170,6 +171,30 @@ class TreeViewPeer : public WxPeer {
       if (!taken || !IsWindow(m_hwnd)) return e.Veto();
       TreeViewData& data = TreeViewStateOf(m_hwnd);
       if (auto found = data.items.find(info.item.hItem); found != data.items.end()) found->second.text = text;
+    });
+  }
+
+  // The mouse rests on an item: the parent of an info-tip tree gives its tip.
+  void InfoTip(wxTreeEvent& e) {
+    Guarded([&] {
+      e.SetToolTip(wxString());
+      if (!IsWindow(m_hwnd) || !(FindRecord(m_hwnd)->style & TVS_INFOTIP)) return;
+      const TVITEM item = ItemFor(e.GetItem());
+      if (!item.hItem) return;
+      char buffer[INFOTIPSIZE] = "";
+      NMTVGETINFOTIP tip{};
+      tip.hdr.code = TVN_GETINFOTIP;
+      tip.pszText = buffer;
+      tip.cchTextMax = INFOTIPSIZE;
+      tip.hItem = item.hItem;
+      tip.lParam = item.lParam;
+      NotifyParent(m_hwnd, tip.hdr);
+      buffer[INFOTIPSIZE - 1] = '\0';
+      // Tips break lines the Windows way; the toolkit's tooltips take a plain line feed.
+      if (!tip.pszText) return;
+      wxString text = ToWx(CString(tip.pszText));
+      text.Replace("\r\n", "\n");
+      e.SetToolTip(text);
     });
   }
 
