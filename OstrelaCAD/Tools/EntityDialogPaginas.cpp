@@ -2,6 +2,7 @@
 
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/Entities/Grafica.h"
+#include "OstrelaCAD/Schemas/Esquema.h"
 #include "OstrelaCAD/Tools/DlgTabCota.h"
 #include "OstrelaCAD/Tools/DlgTabHatch.h"
 #include "OstrelaCAD/Tools/DlgTabImagen.h"
@@ -31,7 +32,7 @@ struct PaginaDeTipo {
 constexpr PaginaDeTipo kPaginasDeTipo[] = {
     {kListaTextos, &CDlgTabTexto::PaginaPropiedades},
     {kListaMTextos, &CDlgTabMTexto::PaginaPropiedades},
-    {kListaEsquemas, nullptr},
+    {kListaEsquemas, &CEsquema::PaginaPropiedades},
     {kListaSombreados, &CDlgTabHatch::PaginaPropiedades},
     {kListaCotas, &CDlgTabCota::PaginaPropiedadesCotas},
     {kListaPunteros, &CDlgTabCota::PaginaPropiedadesPunteros},

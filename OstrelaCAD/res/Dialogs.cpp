@@ -316,6 +316,20 @@ constexpr kv::DialogItem kEsquemaItem[] = {
     kv::PushButton("Cancelar", IDCANCEL, 252, 226, 50, 14),
 };
 
+// A hidden static that marks where a page lays out what it creates itself.
+constexpr DWORD kMarcaOculta = WS_CHILD | SS_LEFT;
+
+constexpr kv::DialogItem kTabEsquemaDatos[] = {
+    kv::DialogItem{WC_STATIC, "", IDC_ESQUEMA_AREA, 7, 7, 246, 210, kMarcaOculta},
+    kv::Control("", IDC_ESQUEMA_ARBOL, WC_TREEVIEW,
+                TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_INFOTIP | WS_BORDER | WS_TABSTOP,
+                7, 30, 246, 187),
+};
+
+constexpr kv::DialogItem kTabEsquemaOpciones[] = {
+    kv::DialogItem{WC_STATIC, "", IDC_ESQUEMA_REJILLA, 7, 7, 246, 210, kMarcaOculta},
+};
+
 constexpr kv::DialogItem kTabVinculo[] = {
     kv::GroupBox("", IDC_STATIC, 7, 7, 246, 44),
     kv::CheckBox("Archivo vinculado", IDC_VINCULO_FICHERO, 15, 17, 200, 10),
@@ -711,6 +725,10 @@ constexpr kv::DialogTemplate kTplForzarCota = {"Forzar Cota", 0, 0, 186, 134, kM
 constexpr kv::DialogTemplate kTplTabCota = {"Cota lineal", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabCota};
 constexpr kv::DialogTemplate kTplEsquemaItem = {"Propiedades del elemento del esquema", 0, 0, 310, 247, kModal, 0,
                                                  "MS Shell Dlg", 8, kEsquemaItem};
+constexpr kv::DialogTemplate kTplTabEsquemaDatos = {"Datos de esquema", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
+                                                    kTabEsquemaDatos};
+constexpr kv::DialogTemplate kTplTabEsquemaOpciones = {"Opciones de esquema", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
+                                                       kTabEsquemaOpciones};
 constexpr kv::DialogTemplate kTplTabVinculo = {"Vínculo externo", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabVinculo};
 constexpr kv::DialogTemplate kTplTabImagen = {"Imagen", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kTabImagen};
 constexpr kv::DialogTemplate kTplNuevoSimbolo = {"Nuevo Símbolo", 0, 0, 220, 71, kModal, 0, "MS Shell Dlg", 8, kNuevoSimbolo};
@@ -736,6 +754,7 @@ extern const kv::DialogEntry kDialogs[] = {
     {IDD_TAB_VINCULO, &kTplTabVinculo}, {IDD_ESQUEMA_ITEM, &kTplEsquemaItem},
     {IDD_TAB_GRAFICA_DATOS, &kTplGraficaDatos}, {IDD_TAB_GRAFICA_OPCIONES, &kTplGraficaOpciones},
     {IDD_GRAFICA_SERIE, &kTplGraficaSerie}, {IDD_GRAFICA_CATEGORIAS, &kTplGraficaCategorias},
+    {IDD_TAB_ESQUEMA_DATOS, &kTplTabEsquemaDatos}, {IDD_TAB_ESQUEMA_OPCIONES, &kTplTabEsquemaOpciones},
     {IDD_TABLA_ESTILOS_ACOTACION, &kTplTablaEstilos}, {IDD_TAB_ESTILO_GENERAL, &kTplEstiloGeneral},
     {IDD_TAB_EXTREMOS_COTA, &kTplExtremosCota}, {IDD_TAB_TEXTO_COTA, &kTplTextoCota},
     {IDD_TAB_LINEA_COTA, &kTplLineaCota}, {IDD_TAB_LINEA_REFERENCIA, &kTplLineaReferencia},

@@ -12,6 +12,7 @@
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/MenuContextual.h"
 #include "OstrelaCAD/res/BarrasHerramientas.h"
+#include "OstrelaCAD/tests/gui/BotonEnPantalla.h"
 #include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
 #include "OstrelaCAD/tests/gui/MenuEnPantalla.h"
 #include "Platform/Ui/FindReplaceDialog.h"
@@ -68,34 +69,7 @@ class BarraPropiedadesGuiTest : public cadtest::MarcoMotorTest {
     }
     return {};
   }
-  // The button's middle on the screen: the mouse is run along the bar and the button under it
-  // noted, as the toolkit reports it.
-  wxPoint Boton(CToolBar& barraHerramientas, UINT id) {
-    auto* herramientas = dynamic_cast<wxToolBar*>(barraHerramientas.GetWidget());
-    if (!herramientas) return {};
-    int debajo = -1;
-    auto anota = [&](wxCommandEvent& e) {
-      debajo = e.GetSelection();
-      e.Skip();
-    };
-    herramientas->Bind(wxEVT_TOOL_ENTER, anota);
-    wxUIActionSimulator raton;
-    const int y = herramientas->GetSize().y / 2;
-    int primero = -1, ultimo = -1;
-    for (int x = 1; x < herramientas->GetSize().x; x += 3) {
-      raton.MouseMove(herramientas->ClientToScreen(wxPoint(x, y)));
-      kv::ProcessEvents(15);
-      if (debajo == int(id)) {
-        if (primero < 0) primero = x;
-        ultimo = x;
-      } else if (primero >= 0) {
-        break;
-      }
-    }
-    herramientas->Unbind(wxEVT_TOOL_ENTER, anota);
-    if (primero < 0) return {};
-    return herramientas->ClientToScreen(wxPoint((primero + ultimo) / 2, y));
-  }
+  static wxPoint Boton(CToolBar& barraHerramientas, UINT id) { return cadtest::BotonEnPantalla(barraHerramientas, id); }
   bool Marcado(CToolBar& b, UINT id) { return (b.GetButtonStyle(b.CommandToIndex(id)) & TBBS_CHECKED) != 0; }
   void Refresca() {
     CadApp().OnIdle(1);

@@ -1,15 +1,21 @@
-// The schema item dialog and the link page of the entity sheet with real widgets, clicked with the
-// mouse; each is written to a screenshot for a person to look at.
+// The schema item dialog, the schema pages and the link page of the entity sheet with real widgets,
+// clicked with the mouse; each is written to a screenshot for a person to look at.
 #include <gtest/gtest.h>
+#include <wx/propgrid/manager.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "OstrelaCAD/Engine/DialogosMotor.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Schemas/DlgEsquemaItem.h"
+#include "OstrelaCAD/Schemas/DlgTabEsquemaDatos.h"
+#include "OstrelaCAD/Schemas/DlgTabEsquemaOpciones.h"
 #include "OstrelaCAD/Schemas/Esquema.h"
 #include "OstrelaCAD/Tools/DlgTabVinculoDatos.h"
 #include "OstrelaCAD/Tools/EntityDialog.h"
@@ -17,7 +23,9 @@
 #include "OstrelaCAD/tests/DibujoPrueba.h"
 #include "OstrelaCAD/tests/MensajesCapturados.h"
 #include "OstrelaCAD/tests/SimboloPrueba.h"
+#include "OstrelaCAD/tests/gui/BotonEnPantalla.h"
 #include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
+#include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -29,6 +37,36 @@ using kv::test::ScreenshotPath;
 using cadtest::Clic;
 using cadtest::Foto;
 
+void ClicEn(wxPoint pantalla, bool doble = false) {
+  wxUIActionSimulator raton;
+  raton.MouseMove(pantalla);
+  kv::ProcessEvents(60);
+  if (doble) raton.MouseDblClick();
+  else raton.MouseClick();
+  kv::ProcessEvents(150);
+}
+
+// Answers the file dialogs opened while it lives with a path.
+struct RespuestaArchivo {
+  explicit RespuestaArchivo(const std::string& ruta) {
+    anterior = kv::SetFileDialogHook([ruta](CFileDialog& d) {
+      d.SetChosenPaths({ruta.c_str()});
+      return INT_PTR(IDOK);
+    });
+  }
+  ~RespuestaArchivo() { kv::SetFileDialogHook(anterior); }
+  kv::FileDialogHook anterior;
+};
+
+// The middle of a tree item's name on the screen.
+wxPoint NombreEnArbol(CTreeCtrl& arbol, HTREEITEM item) {
+  CRect lugar;
+  if (!arbol.GetItemRect(item, &lugar, TRUE)) return {};
+  CPoint centro = lugar.CenterPoint();
+  arbol.ClientToScreen(&centro);
+  return {centro.x, centro.y};
+}
+
 class GuiEsquemaTest : public cadtest::MarcoMotorTest {
  protected:
   void SetUp() override {
@@ -39,8 +77,39 @@ class GuiEsquemaTest : public cadtest::MarcoMotorTest {
     carpeta = std::filesystem::path(::testing::TempDir()) / "GuiEsquemaTest";
     std::filesystem::create_directories(carpeta);
   }
+  // A schema of the example's five items, filed in the drawing.
+  CEsquema* NuevoEsquema() {
+    auto* esquema = new CEsquema;
+    esquema->CrearEjemplo();
+    esquema->Regenerar();
+    motor->AnadeEntidad(esquema, capa);
+    return esquema;
+  }
+  // The sheet on the selection, its pages run by the hook; the sheet's result.
+  int Hoja(const std::function<void(CEntityDialog&)>& paginas) {
+    ModalHookScope hook([&](CWnd& ventana) {
+      if (auto* hoja = dynamic_cast<CEntityDialog*>(&ventana)) {
+        kv::ProcessEvents(150);
+        paginas(*hoja);
+      } else if (enDialogo) {
+        enDialogo(ventana);
+      }
+    });
+    return sgDialogoEx(cad::kDialogoPropiedades);
+  }
+  // The sheet's idle round: the page's tool bar asks the page what it may do.
+  static void Ocioso(CEntityDialog& hoja) {
+    hoja.SendMessage(WM_KICKIDLE, 0, 0);
+    kv::ProcessEvents(60);
+  }
+  static bool Activo(CDlgTabEsquemaDatos& pagina, UINT comando) {
+    return !(pagina.Barra().GetButtonStyle(pagina.Barra().CommandToIndex(comando)) & TBBS_DISABLED);
+  }
+
   CCapa* capa = nullptr;
   std::filesystem::path carpeta;
+  // Answers the dialogs the pages open.
+  std::function<void(CWnd&)> enDialogo;
 };
 
 TEST_F(GuiEsquemaTest, TheItemDialogShowsTheItemAndTakesAClickedKind) {
@@ -194,6 +263,219 @@ TEST_F(GuiEsquemaTest, TreeCommandsAddDeleteAndResetTheSchemasItems) {
   EXPECT_STREQ(arbol.GetItemText(arbol.GetRootItem()), "Inicio");
   EXPECT_FALSE(esquema.PuedeReiniciar(arbol));
   arbol.DestroyWindow();
+}
+
+
+TEST_F(GuiEsquemaTest, TheSheetOffersBothSchemaPagesForOneSchemaAndNeitherForTwo) {
+  CEsquema* a = NuevoEsquema();
+  CEsquema* b = NuevoEsquema();
+  motor->m_seleccion = {a, b};
+  Hoja([&](CEntityDialog& hoja) {
+    EXPECT_EQ(hoja.GetPageCount(), 2);
+    hoja.PressButton(PSBTN_CANCEL);
+  });
+  motor->m_seleccion = {a};
+  Hoja([&](CEntityDialog& hoja) {
+    ASSERT_EQ(hoja.GetPageCount(), 4);
+    auto* datos = dynamic_cast<CDlgTabEsquemaDatos*>(hoja.GetActivePage());
+    ASSERT_NE(datos, nullptr);
+    EXPECT_STREQ(datos->GetCaption().GetString(), "Datos de esquema");
+    CTreeCtrl& arbol = datos->Arbol();
+    EXPECT_EQ(arbol.GetCount(), 5u);
+    int imagen = -1, seleccionada = -1;
+    arbol.GetItemImage(arbol.GetRootItem(), imagen, seleccionada);
+    EXPECT_EQ(imagen, 0);
+    // The tool bar sits over the tree, both as wide as the hidden mark.
+    CRect barra, lugarArbol, marca;
+    datos->Barra().GetWindowRect(&barra);
+    arbol.GetWindowRect(&lugarArbol);
+    datos->GetDlgItem(cad::IDC_ESQUEMA_AREA)->GetWindowRect(&marca);
+    EXPECT_EQ(barra.top, marca.top);
+    EXPECT_EQ(lugarArbol.top, barra.bottom);
+    EXPECT_EQ(lugarArbol.Width(), marca.Width());
+    Ocioso(hoja);
+    Foto(hoja, "cad-hoja-esquema-datos.png");
+    ASSERT_TRUE(hoja.SetActivePage(3));
+    auto* opciones = dynamic_cast<CDlgTabEsquemaOpciones*>(hoja.GetActivePage());
+    ASSERT_NE(opciones, nullptr);
+    EXPECT_STREQ(opciones->GetCaption().GetString(), "Opciones de esquema");
+    CRect rejilla;
+    opciones->Rejilla().GetClientRect(&rejilla);
+    EXPECT_EQ(opciones->Rejilla().GetLeftColumnWidth(), rejilla.Width() * 3 / 4);
+    Foto(hoja, "cad-hoja-esquema-opciones.png");
+    hoja.PressButton(PSBTN_CANCEL);
+  });
+}
+
+// Every command of the data page through its tool bar, clicked; the enabling follows the selected
+// item on the sheet's idle rounds. Only OK puts the page's copy back into the schema.
+TEST_F(GuiEsquemaTest, TheDataPageCommandsChangeTheCopyThatOnlyOkPutsBack) {
+  CEsquema* esquema = NuevoEsquema();
+  const std::string exportado = (carpeta / "datos.xml").string();
+  std::filesystem::remove(exportado);
+  motor->m_seleccion = {esquema};
+  int preguntas = 0;
+  enDialogo = [&](CWnd& ventana) {
+    auto& dialogo = static_cast<CDialog&>(ventana);
+    kv::ProcessEvents(100);
+    dialogo.SetDlgItemText(cad::IDC_ITEM_NOMBRE, "Nuevo");
+    Clic(dialogo, IDOK);
+  };
+  const int resultado = Hoja([&](CEntityDialog& hoja) {
+    auto& pagina = *dynamic_cast<CDlgTabEsquemaDatos*>(hoja.GetActivePage());
+    CTreeCtrl& arbol = pagina.Arbol();
+    const HTREEITEM raiz = arbol.GetRootItem();
+    const HTREEITEM enlace = arbol.GetChildItem(raiz);
+    ClicEn(NombreEnArbol(arbol, raiz));
+    Ocioso(hoja);
+    EXPECT_TRUE(Activo(pagina, cad::ID_ESQUEMA_ANADIR));
+    EXPECT_FALSE(Activo(pagina, cad::ID_ESQUEMA_ELIMINAR)) << "the root is not offered";
+    EXPECT_TRUE(Activo(pagina, cad::ID_ESQUEMA_REINICIAR));
+    ClicEn(cadtest::BotonEnPantalla(pagina.Barra(), cad::ID_ESQUEMA_ANADIR));
+    EXPECT_EQ(pagina.m_esquema.DameNumeroItems(), 6);
+    EXPECT_EQ(arbol.GetCount(), 6u);
+
+    ClicEn(NombreEnArbol(arbol, enlace));
+    Ocioso(hoja);
+    EXPECT_TRUE(Activo(pagina, cad::ID_ESQUEMA_ELIMINAR));
+    {
+      cadtest::MensajesCapturados si(IDYES);
+      ClicEn(cadtest::BotonEnPantalla(pagina.Barra(), cad::ID_ESQUEMA_ELIMINAR));
+      preguntas += int(si.textos.size());
+    }
+    EXPECT_EQ(pagina.m_esquema.DameNumeroItems(), 2);
+    Foto(hoja, "cad-hoja-esquema-borrado.png");
+
+    // Modify renames the selected item through the item dialog.
+    ClicEn(NombreEnArbol(arbol, arbol.GetRootItem()));
+    enDialogo = [&](CWnd& ventana) {
+      kv::ProcessEvents(100);
+      static_cast<CDialog&>(ventana).SetDlgItemText(cad::IDC_ITEM_NOMBRE, "Planta");
+      Clic(ventana, IDOK);
+    };
+    ClicEn(cadtest::BotonEnPantalla(pagina.Barra(), cad::ID_ESQUEMA_MODIFICAR));
+    EXPECT_STREQ(arbol.GetItemText(arbol.GetRootItem()), "Planta");
+
+    // Export writes the copy; import reads it back into the copy and the tree.
+    RespuestaArchivo guardar(exportado);
+    ClicEn(cadtest::BotonEnPantalla(pagina.Barra(), cad::ID_ESQUEMA_EXPORTAR));
+    EXPECT_TRUE(std::filesystem::exists(exportado));
+    {
+      cadtest::MensajesCapturados si(IDYES);
+      ClicEn(cadtest::BotonEnPantalla(pagina.Barra(), cad::ID_ESQUEMA_REINICIAR));
+      preguntas += int(si.textos.size());
+    }
+    EXPECT_EQ(arbol.GetCount(), 1u);
+    EXPECT_STREQ(arbol.GetItemText(arbol.GetRootItem()), "Inicio");
+    Ocioso(hoja);
+    EXPECT_FALSE(Activo(pagina, cad::ID_ESQUEMA_REINICIAR)) << "only the root is left";
+    RespuestaArchivo abrir(exportado);
+    ClicEn(cadtest::BotonEnPantalla(pagina.Barra(), cad::ID_ESQUEMA_IMPORTAR));
+    EXPECT_EQ(arbol.GetCount(), 2u);
+    EXPECT_STREQ(arbol.GetItemText(arbol.GetRootItem()), "Planta");
+    EXPECT_EQ(esquema->DameNumeroItems(), 5) << "the schema waits for OK";
+    hoja.PressButton(PSBTN_OK);
+  });
+  EXPECT_EQ(resultado, 1);
+  EXPECT_EQ(preguntas, 2);
+  ASSERT_EQ(esquema->DameNumeroItems(), 2);
+  EXPECT_STREQ(esquema->Raiz()->m_nombre, "Planta");
+  EXPECT_EQ(esquema->Raiz()->DameNumeroHijos(), 1);
+}
+
+TEST_F(GuiEsquemaTest, CancellingTheSheetLeavesTheSchemaAsItWas) {
+  CEsquema* esquema = NuevoEsquema();
+  motor->m_seleccion = {esquema};
+  Hoja([&](CEntityDialog& hoja) {
+    auto& pagina = *dynamic_cast<CDlgTabEsquemaDatos*>(hoja.GetActivePage());
+    ClicEn(NombreEnArbol(pagina.Arbol(), pagina.Arbol().GetChildItem(pagina.Arbol().GetRootItem())));
+    cadtest::MensajesCapturados si(IDYES);
+    ClicEn(cadtest::BotonEnPantalla(pagina.Barra(), cad::ID_ESQUEMA_ELIMINAR));
+    EXPECT_EQ(pagina.m_esquema.DameNumeroItems(), 1);
+    hoja.PressButton(PSBTN_CANCEL);
+  });
+  EXPECT_EQ(esquema->DameNumeroItems(), 5);
+}
+
+// A double click on an item's name edits it; one on empty tree space opens nothing. The mouse
+// resting on an item shows its whole listing.
+TEST_F(GuiEsquemaTest, TheTreeEditsADoubleClickedItemAndTipsItsListing) {
+  CEsquema* esquema = NuevoEsquema();
+  CEsquemaItem* item1 = esquema->BuscarItem(esquema->Raiz()->DameId() + 2);
+  ASSERT_NE(item1, nullptr);
+  item1->m_atributos = {"Caudal\n12 m³/min", "Presión\n8 bar"};
+  motor->m_seleccion = {esquema};
+  int dialogos = 0;
+  enDialogo = [&](CWnd& ventana) {
+    ++dialogos;
+    kv::ProcessEvents(100);
+    static_cast<CDialog&>(ventana).SetDlgItemText(cad::IDC_ITEM_NOMBRE, "Secador");
+    Clic(ventana, IDOK);
+  };
+  Hoja([&](CEntityDialog& hoja) {
+    auto& pagina = *dynamic_cast<CDlgTabEsquemaDatos*>(hoja.GetActivePage());
+    CTreeCtrl& arbol = pagina.Arbol();
+    const HTREEITEM enlace = arbol.GetChildItem(arbol.GetRootItem());
+    const HTREEITEM primero = arbol.GetChildItem(enlace);
+    ASSERT_EQ(DWORD(arbol.GetItemData(primero)), item1->DameId());
+
+    CRect vacio;
+    arbol.GetClientRect(&vacio);
+    CPoint abajo(vacio.left + 20, vacio.bottom - 10);
+    arbol.ClientToScreen(&abajo);
+    ClicEn({abajo.x, abajo.y}, true);
+    EXPECT_EQ(dialogos, 0);
+
+    ClicEn(NombreEnArbol(arbol, primero), true);
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_STREQ(arbol.GetItemText(primero), "Secador");
+
+    auto* widget = dynamic_cast<wxTreeCtrl*>(arbol.GetWidget());
+    ASSERT_NE(widget, nullptr);
+    wxUIActionSimulator raton;
+    const wxPoint sobre = NombreEnArbol(arbol, primero);
+    raton.MouseMove(sobre.x + 2, sobre.y + 2);
+    kv::ProcessEvents(100);
+    raton.MouseMove(NombreEnArbol(arbol, enlace));
+    kv::ProcessEvents(100);
+    raton.MouseMove(sobre);
+    kv::ProcessEvents(300);
+    CString listado = pagina.m_esquema.DameListadoItem(item1->DameId());
+    listado.Replace("\r\n", "\n");
+    EXPECT_STREQ(CString::FromUtf8(widget->GetToolTipText().utf8_string()).GetString(), listado.GetString());
+    hoja.PressButton(PSBTN_CANCEL);
+  });
+}
+
+// Every option unticked with the mouse gives options 0: a vertical tree of bare frames.
+TEST_F(GuiEsquemaTest, UntickingEveryOptionGivesNoOptions) {
+  CEsquema* esquema = NuevoEsquema();
+  esquema->AsignarOpciones(0x1FF);
+  esquema->Regenerar();
+  motor->m_seleccion = {esquema};
+  const int resultado = Hoja([&](CEntityDialog& hoja) {
+    ASSERT_TRUE(hoja.SetActivePage(3));
+    auto& pagina = *dynamic_cast<CDlgTabEsquemaOpciones*>(hoja.GetActivePage());
+    kv::ProcessEvents(150);
+    auto* gestor = dynamic_cast<wxPropertyGridManager*>(pagina.Rejilla().GetWidget());
+    ASSERT_NE(gestor, nullptr);
+    wxPropertyGrid* rejilla = gestor->GetGrid();
+    Foto(hoja, "cad-hoja-esquema-opciones-todas.png");
+    int casillas = 0;
+    for (wxPropertyGridIterator it = rejilla->GetIterator(); !it.AtEnd(); ++it) {
+      wxPGProperty* linea = *it;
+      if (linea->IsCategory()) continue;
+      ++casillas;
+      const wxRect lugar = rejilla->GetPropertyRect(linea, linea);
+      ClicEn(rejilla->ClientToScreen(wxPoint(rejilla->GetSplitterPosition() + 8, lugar.y + lugar.height / 2)));
+    }
+    EXPECT_EQ(casillas, 9);
+    Foto(hoja, "cad-hoja-esquema-opciones-ninguna.png");
+    hoja.PressButton(PSBTN_OK);
+  });
+  EXPECT_EQ(resultado, 1);
+  EXPECT_EQ(esquema->DameOpciones(), 0u);
+  for (const CEntidad* grafico : esquema->GraficosTodos()) EXPECT_FALSE(grafico->EsTexto());
 }
 
 }  // namespace

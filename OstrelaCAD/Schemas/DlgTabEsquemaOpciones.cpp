@@ -1,0 +1,66 @@
+#include "OstrelaCAD/Schemas/DlgTabEsquemaOpciones.h"
+
+#include "OstrelaCAD/Schemas/Esquema.h"
+#include "OstrelaCAD/Tools/CheckBoxProp.h"
+#include "OstrelaCAD/res/DialogsEsquema.h"
+#include "OstrelaCAD/Tools/MenuContextual.h"
+
+using namespace cad;
+
+namespace {
+
+constexpr UINT kGrupoGeneral = 10418, kGrupoAtributos = 10419, kGrupoGrupos = 10420;
+
+// The grid's lines in order: their group, their "name\ndescription" string and their option.
+struct LineaOpcion {
+  UINT grupo;
+  UINT texto;
+  DWORD opcion;
+};
+constexpr LineaOpcion kLineas[] = {
+    {kGrupoGeneral, 10631, kDesarrolloHorizontal},    {kGrupoGeneral, 10632, kAlinearFinales},
+    {kGrupoGeneral, 10633, kAlinearTextosUniones},    {kGrupoGeneral, 10635, kIntegrarSimbolos},
+    {kGrupoGeneral, 10634, kPropiedadesGenerales},    {kGrupoGeneral, 10636, kDibujarNombres},
+    {kGrupoAtributos, 10637, kDibujarEtiquetas},      {kGrupoAtributos, 10638, kDibujarValores},
+    {kGrupoGrupos, 10639, kDibujarRecuadros},
+};
+
+}  // namespace
+
+CDlgTabEsquemaOpciones::CDlgTabEsquemaOpciones() : CMFCPropertyPage(IDD_TAB_ESQUEMA_OPCIONES) {}
+
+BOOL CDlgTabEsquemaOpciones::OnInitDialog() {
+  CMFCPropertyPage::OnInitDialog();
+  CRect lugar;
+  CWnd* marca = GetDlgItem(IDC_ESQUEMA_REJILLA);
+  marca->GetWindowRect(&lugar);
+  ScreenToClient(&lugar);
+  m_rejilla.Create(WS_VISIBLE | WS_CHILD | WS_BORDER | WS_TABSTOP, lugar, this, IDC_ESQUEMA_REJILLA + 1);
+  m_rejilla.EnableHeaderCtrl(FALSE);
+  m_rejilla.EnableDescriptionArea();
+  m_rejilla.SetVSDotNetLook(m_aspectoNet);
+  m_rejilla.MarkModifiedProperties(m_marcarModificadas);
+  CMFCPropertyGridProperty* grupo = nullptr;
+  UINT grupoActual = 0;
+  for (const LineaOpcion& linea : kLineas) {
+    if (linea.grupo != grupoActual) {
+      grupoActual = linea.grupo;
+      grupo = new CMFCPropertyGridProperty(TextoRecurso(linea.grupo));
+      m_rejilla.AddProperty(grupo);
+    }
+    CString nombre, descripcion;
+    PartirAtributo(TextoRecurso(linea.texto), nombre, descripcion);
+    grupo->AddSubItem(new CCheckBoxProp(nombre, (m_opciones & linea.opcion) != 0, descripcion, linea.opcion));
+  }
+  m_rejilla.AdjustLayout();
+  return TRUE;
+}
+
+void CDlgTabEsquemaOpciones::OnOK() {
+  m_opciones = 0;
+  for (DWORD bit = 1; bit; bit <<= 1) {
+    const CMFCPropertyGridProperty* linea = m_rejilla.FindItemByData(bit);
+    if (linea && linea->GetValue().Boolean()) m_opciones |= bit;
+  }
+  CMFCPropertyPage::OnOK();
+}
