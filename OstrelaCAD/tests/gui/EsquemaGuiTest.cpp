@@ -31,7 +31,6 @@
 
 namespace {
 
-using kv::test::ModalHookScope;
 using kv::test::ScreenshotPath;
 
 using cadtest::Clic;
@@ -45,6 +44,19 @@ void ClicEn(wxPoint pantalla, bool doble = false) {
   else raton.MouseClick();
   kv::ProcessEvents(150);
 }
+
+// Answers every modal window opened while it lives, then cancels the window if the answer left it
+// open (a failed assertion returns early), so a failing test never hangs on it.
+struct ModalHookScope : kv::test::ModalHookScope {
+  explicit ModalHookScope(std::function<void(CWnd&)> respuesta)
+      : kv::test::ModalHookScope([respuesta = std::move(respuesta)](CWnd& ventana) {
+          respuesta(ventana);
+          if (auto* hoja = dynamic_cast<CPropertySheet*>(&ventana); hoja && hoja->IsModal())
+            hoja->EndDialog(IDCANCEL);
+          else if (auto* dialogo = dynamic_cast<CDialog*>(&ventana); dialogo && dialogo->IsModal())
+            dialogo->EndDialog(IDCANCEL);
+        }) {}
+};
 
 // Answers the file dialogs opened while it lives with a path.
 struct RespuestaArchivo {
@@ -277,6 +289,9 @@ TEST_F(GuiEsquemaTest, TheSheetOffersBothSchemaPagesForOneSchemaAndNeitherForTwo
   motor->m_seleccion = {a};
   Hoja([&](CEntityDialog& hoja) {
     ASSERT_EQ(hoja.GetPageCount(), 4);
+    // The sheet before closed on "General" and this one opens there again.
+    EXPECT_EQ(hoja.GetActiveIndex(), CEntityDialog::kGeneral);
+    ASSERT_TRUE(hoja.SetActivePage(CEntityDialog::kPrimeraDeTipo));
     auto* datos = dynamic_cast<CDlgTabEsquemaDatos*>(hoja.GetActivePage());
     ASSERT_NE(datos, nullptr);
     EXPECT_STREQ(datos->GetCaption().GetString(), "Datos de esquema");
@@ -461,15 +476,17 @@ TEST_F(GuiEsquemaTest, UntickingEveryOptionGivesNoOptions) {
     ASSERT_NE(gestor, nullptr);
     wxPropertyGrid* rejilla = gestor->GetGrid();
     Foto(hoja, "cad-hoja-esquema-opciones-todas.png");
-    int casillas = 0;
-    for (wxPropertyGridIterator it = rejilla->GetIterator(); !it.AtEnd(); ++it) {
-      wxPGProperty* linea = *it;
-      if (linea->IsCategory()) continue;
-      ++casillas;
+    // Each tick rebuilds the grid's lines: they are found again by name for every click.
+    std::vector<wxString> casillas;
+    for (wxPropertyGridIterator it = rejilla->GetIterator(); !it.AtEnd(); ++it)
+      if (!(*it)->IsCategory()) casillas.push_back((*it)->GetName());
+    EXPECT_EQ(casillas.size(), 9u);
+    for (const wxString& nombre : casillas) {
+      wxPGProperty* linea = rejilla->GetPropertyByName(nombre);
+      ASSERT_NE(linea, nullptr) << nombre;
       const wxRect lugar = rejilla->GetPropertyRect(linea, linea);
       ClicEn(rejilla->ClientToScreen(wxPoint(rejilla->GetSplitterPosition() + 8, lugar.y + lugar.height / 2)));
     }
-    EXPECT_EQ(casillas, 9);
     Foto(hoja, "cad-hoja-esquema-opciones-ninguna.png");
     hoja.PressButton(PSBTN_OK);
   });
