@@ -10,6 +10,8 @@ namespace kv {
 
 std::size_t RichEditData::ParagraphAt(long position) const {
   const long end = std::clamp(position, 0L, long(text.size()));
+  // The end is the last paragraph: appending text stays linear in what is appended.
+  if (end == long(text.size())) return paragraphs.size() - 1;
   return std::size_t(std::count(text.begin(), text.begin() + end, '\r'));
 }
 
@@ -87,7 +89,9 @@ int InsertionStyle(const RichEditData& data, long at) {
 void Replace(RichEditData& data, long start, long end, const std::string& inserted, int style,
              std::vector<RichPicture> newPictures = {}) {
   // Pictures go with their characters.
-  const auto picturesBefore = std::count(data.text.begin(), data.text.begin() + start, kPictureChar);
+  const auto picturesBefore = start == long(data.text.size())
+                                  ? std::ptrdiff_t(data.pictures.size())
+                                  : std::count(data.text.begin(), data.text.begin() + start, kPictureChar);
   const auto picturesRemoved = std::count(data.text.begin() + start, data.text.begin() + end, kPictureChar);
   data.pictures.erase(data.pictures.begin() + picturesBefore, data.pictures.begin() + picturesBefore + picturesRemoved);
   data.pictures.insert(data.pictures.begin() + picturesBefore, std::make_move_iterator(newPictures.begin()),
@@ -281,7 +285,7 @@ LRESULT RichEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return LRESULT(count);
     }
     case WM_GETTEXTLENGTH:
-      return LRESULT(data.text.size() + std::size_t(std::count(data.text.begin(), data.text.end(), '\r')));
+      return LRESULT(data.text.size() + data.paragraphs.size() - 1);  // each paragraph end is CR LF
     case EM_SETSEL:
       SetSelection(data, long(LONG(wParam)), long(LONG(lParam)));
       RefreshPeer(hwnd);
