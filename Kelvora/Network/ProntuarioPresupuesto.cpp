@@ -267,8 +267,9 @@ BOOL CProntuario::GenerarPresupuesto() {
         linea->m_strCodigo = codigo;
         linea->m_strDescripcion = texto;
         linea->m_strCantidad = textoCantidad;
-        linea->m_dPrecio = factor * precio;
-        linea->m_dNeto = factor * precio * (1 - descuento / 100);
+        // The spreadsheet computes from the price as its cell shows it: so do the document's totals.
+        linea->m_dPrecio = nuRoundFlt(factor * precio, kDecimalesImporte);
+        linea->m_dNeto = linea->m_dPrecio * (1 - descuento / 100);
         linea->m_dTotal = cantidad * linea->m_dNeto;
         if (m_nNumCajas) linea->m_strCajas = TextoCajas(cantidad, DameUnidadesCaja(codigo));
         suma += linea->m_dTotal;

@@ -239,6 +239,16 @@ TEST_F(Presupuesto, TheCurrencyFactorAppliesUnlessAtParity) {
   }
 }
 
+TEST_F(Presupuesto, TheDocumentsTotalIsTheSpreadsheetsFromThePriceAsItsCellShowsIt) {
+  Concepto("T", "KVT20", 12.3, "Tubo");
+  proyecto->m_bParidadEuro = 0;
+  proyecto->m_dTipoCambio = 1.0523;  // 10.5 gives 11.04915, shown 11.05
+  const std::vector<CString> lineas = Construye("Lineas.htm");
+  ASSERT_EQ(lineas.size(), 2u);
+  EXPECT_EQ(lineas[0], "L|KVT20|Tubo de prueba |13|" + N("11.05") + "|" + N("11.05") + "|" + N("143.65"));
+  EXPECT_EQ(lineas[1].Find("T|" + N("143.65") + "|"), 0) << lineas[1];
+}
+
 TEST_F(Presupuesto, BoxesRoundUpAndTellTheUnitsOver) {
   proyecto->m_nNumCajas = 1;
   Concepto("A", "KVC10", 25, "Veinticinco");
