@@ -3,6 +3,7 @@
 // of the drawing. It keeps the link to that entity, its place in the network tree, its catalogue
 // identification, the results of the last calculation, the entities it put on the plan and its
 // incidence texts. The calculation reaches every kind only through the virtual operations below.
+#include <memory>
 #include <span>
 
 #include "Kelvora/Network/ListaSiguientes.h"
@@ -16,6 +17,7 @@ class CElemento;
 class CWnd;
 class COstrelaBIM;
 struct ReglaRotulo;
+struct OrdenRecorrido;
 class CTreeCtrl;
 struct TREEITEM__;
 using HTREEITEM = TREEITEM__*;
@@ -359,6 +361,8 @@ class alignas(64) CElemento : public CObject {
   // The kind's one action of a downstream walk; FALSE stops the walk. Sets seguir to FALSE when
   // the walk must not go below the element.
   BOOL AccionRecorrido(DWORD codigo, double* valor1, double* valor2, int* contador, CStringArray* lista, BOOL& seguir);
+  // The preorder below the element, when walks from it repeat over unchanged lists; else nullptr.
+  std::shared_ptr<const OrdenRecorrido> OrdenDesdeAqui();
   BOOL InsertarAccesorioUnion(CStringArray* lista);
 };
 

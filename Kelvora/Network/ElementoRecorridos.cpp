@@ -2,9 +2,25 @@
 // deep network cannot exhaust the program's stack, and both stop on a cycle.
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "Kelvora/Network/Elemento.h"
+
+// The preorder of the tree below a root, as the downstream walk meets it. A calculation walks from
+// the same root many times between edits; reading the elements from an array lets the processor
+// fetch those ahead, where following the lists waits for each element in turn.
+struct OrdenRecorrido {
+  struct Paso {
+    CElemento* elemento;
+    int fin;    // the step after the element's subtree
+    int padre;  // the step of the element above; -1 for the root
+  };
+  const CElemento* raiz;
+  std::uint64_t version;  // of the lists it was read from
+  bool ciclo;             // an element met twice: such a tree is walked on the stack
+  std::vector<Paso> pasos;
+};
 
 namespace {
 
@@ -12,6 +28,33 @@ namespace {
 unsigned g_ultimoRecorrido = 0;
 
 bool EsFuente(const CElemento& elemento) { return elemento.EsCompresorPrincipal() || elemento.EsValvulaReguladora(); }
+
+// The last order built; and the root and list version the last walk started from, since an order
+// is built only at a second walk from one root with the lists unchanged.
+std::shared_ptr<const OrdenRecorrido> g_orden;
+const CElemento* g_ultimaRaiz = nullptr;
+std::uint64_t g_ultimaVersion = 0;
+
+// How many steps ahead the walk asks memory for an element.
+constexpr std::size_t kAdelanto = 16;
+
+// The frames still to walk after step i of an order, as the stack of a walk that reached it holds
+// them: the next siblings of every element on the way down, the nearest on top.
+template <typename Marco>
+std::vector<Marco> PendientesTras(const OrdenRecorrido& orden, int i) {
+  const auto& pasos = orden.pasos;
+  std::vector<int> camino;
+  for (int paso = i; paso >= 0; paso = pasos[std::size_t(paso)].padre) camino.push_back(paso);
+  std::vector<Marco> pila;
+  for (std::size_t k = camino.size() - 1; k > 0; --k) {
+    const int arriba = pasos[std::size_t(camino[k])].fin;
+    std::vector<int> hermanos;
+    for (int paso = pasos[std::size_t(camino[k - 1])].fin; paso < arriba; paso = pasos[std::size_t(paso)].fin)
+      hermanos.push_back(paso);
+    for (auto h = hermanos.rbegin(); h != hermanos.rend(); ++h) pila.push_back({pasos[std::size_t(*h)].elemento, -1});
+  }
+  return pila;
+}
 
 // Pushes the downstream elements last first, so they are walked in list order, and asks memory
 // for each of them now: a branch left for later is in cache when the walk comes back to it.
@@ -111,6 +154,39 @@ BOOL CElemento::AccionRecorrido(DWORD codigo, double* valor1, double* valor2, in
   }
 }
 
+std::shared_ptr<const OrdenRecorrido> CElemento::OrdenDesdeAqui() {
+  const std::uint64_t version = CListaSiguientes::Version();
+  if (g_orden && g_orden->raiz == this && g_orden->version == version) return g_orden->ciclo ? nullptr : g_orden;
+  if (g_ultimaRaiz != this || g_ultimaVersion != version) {
+    g_ultimaRaiz = this;
+    g_ultimaVersion = version;
+    return nullptr;
+  }
+  auto orden = std::make_shared<OrdenRecorrido>(OrdenRecorrido{this, version, false, {}});
+  const unsigned marca = ++g_ultimoRecorrido;
+  std::vector<std::pair<CElemento*, int>> pila{{this, -1}};  // an element and the step above it
+  std::vector<int> abiertos;  // steps whose subtree is still being read
+  while (!pila.empty() && !orden->ciclo) {
+    const auto [elemento, padre] = pila.back();
+    pila.pop_back();
+    while (!abiertos.empty() && abiertos.back() != padre) {
+      orden->pasos[std::size_t(abiertos.back())].fin = int(orden->pasos.size());
+      abiertos.pop_back();
+    }
+    orden->ciclo = elemento->m_nMarcaRecorrido == marca;
+    elemento->m_nMarcaRecorrido = marca;
+    const int paso = int(orden->pasos.size());
+    orden->pasos.push_back({elemento, 0, padre});
+    abiertos.push_back(paso);
+    const CListaSiguientes& siguientes = elemento->m_lstSiguientes;
+    for (auto hijo = siguientes.end(); hijo != siguientes.begin();) pila.push_back({*--hijo, paso});
+  }
+  for (const int paso : abiertos) orden->pasos[std::size_t(paso)].fin = int(orden->pasos.size());
+  if (orden->ciclo) orden->pasos = {};
+  g_orden = orden;
+  return orden->ciclo ? nullptr : orden;
+}
+
 BOOL CElemento::Recorrer(DWORD codigo, double* valor1, double* valor2, int* contador, int, CStringArray* lista, int) {
   // One frame per element still to walk, with the arguments it gets: the walks of supply pressure
   // below a regulating valve carry their own (a group each), the others the walk's.
@@ -124,7 +200,29 @@ BOOL CElemento::Recorrer(DWORD codigo, double* valor1, double* valor2, int* cont
   };
   const unsigned marca = ++g_ultimoRecorrido;
   std::deque<Argumentos> grupos;  // keeps its elements in place as it grows
-  std::vector<Marco> pila{{this, -1}};
+  std::vector<Marco> pila;
+  // The walks of supply pressure carry groups of their own, so they always go on the stack.
+  if (const auto orden = codigo == kRecPresion ? nullptr : OrdenDesdeAqui()) {
+    const std::vector<OrdenRecorrido::Paso>& pasos = orden->pasos;
+    std::size_t i = 0;
+    while (i < pasos.size()) {
+      if (i + kAdelanto < pasos.size()) __builtin_prefetch(pasos[i + kAdelanto].elemento);
+      CElemento& elemento = *pasos[i].elemento;
+      elemento.m_nMarcaRecorrido = marca;
+      BOOL seguir = TRUE;
+      if (!elemento.AccionRecorrido(codigo, valor1, valor2, contador, lista, seguir)) return FALSE;
+      if (CListaSiguientes::Version() != orden->version) {
+        // The action changed a list: the stack goes on from here with the lists as they are now.
+        pila = PendientesTras<Marco>(*orden, int(i));
+        if (seguir) ApilarSiguientes(elemento, pila, [](CElemento* siguiente) { return Marco{siguiente, -1}; });
+        break;
+      }
+      i = seguir ? i + 1 : std::size_t(pasos[i].fin);
+    }
+    if (i == pasos.size()) return TRUE;
+  } else {
+    pila.push_back({this, -1});
+  }
   while (!pila.empty()) {
     const Marco marco = pila.back();
     pila.pop_back();

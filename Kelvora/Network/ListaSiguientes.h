@@ -18,6 +18,11 @@ class CListaSiguientes {
   CListaSiguientes() = default;
   CListaSiguientes(const CListaSiguientes&) = delete;
   CListaSiguientes& operator=(const CListaSiguientes&) = delete;
+  // A list that goes takes its entries with it (and its element's address may serve again).
+  ~CListaSiguientes() { ++s_version; }
+
+  // Changes with every change to any list: what was read of the tree's shape holds while it stays.
+  static std::uint64_t Version() { return s_version; }
 
   INT_PTR GetCount() const { return m_cuantos; }
   INT_PTR GetSize() const { return m_cuantos; }
@@ -28,13 +33,18 @@ class CListaSiguientes {
   CElemento* const* end() const { return Datos() + m_cuantos; }
 
   POSITION AddTail(CElemento* elemento) {
+    ++s_version;
     if (m_cuantos == m_capacidad) Crecer();
     Datos()[m_cuantos++] = elemento;
     return Posicion(m_cuantos - 1);
   }
-  void RemoveAll() { m_cuantos = 0; }
+  void RemoveAll() {
+    ++s_version;
+    m_cuantos = 0;
+  }
   // Later positions move down by one, as the elements after the removed one do.
   void RemoveAt(POSITION pos) {
+    ++s_version;
     CElemento** datos = Datos();
     const int i = Indice(pos);
     std::copy(datos + i + 1, datos + m_cuantos, datos + i);
@@ -72,6 +82,8 @@ class CListaSiguientes {
     m_capacidad *= 2;
     m_resto = std::move(nuevos);
   }
+
+  static inline std::uint64_t s_version = 0;
 
   int m_cuantos = 0;
   int m_capacidad = kBloque;
