@@ -133,34 +133,45 @@ bool BusquedaLimpieza::AreaNula() {
 // Of each set of equal entities of a layer the first stays and the others are filed, each
 // compared by the first's own test. Only entities of its type with nearly the same extents can
 // be equal to one: the layer is sorted once by type and left edge, and each entity looks only
-// among its neighbours there, in the layer's order.
+// at its neighbours there (from its own place outwards), in the layer's order.
 bool BusquedaLimpieza::Solapadas() {
+  struct Clave {
+    double izquierda;  // a left edge that is not a number sorts last and meets no other
+    int tipo;
+    unsigned orden;
+    bool operator<(const Clave& o) const { return tipo != o.tipo ? tipo < o.tipo : izquierda < o.izquierda; }
+  };
+  std::vector<Clave> claves;
+  std::vector<std::size_t> lugar;  // where each entity of the layer stands among the keys
+  std::vector<std::size_t> vecinas;
   for (const auto& capa : m_motor.m_capas) {
     Estado(kIdsSolapadas, capa->m_nombre);
     const std::vector<CEntidad*> entidades = EntidadesDe(*capa);
-    struct Clave {
-      int tipo;
-      double izquierda;
-      std::size_t orden;
-      bool operator<(const Clave& o) const { return tipo != o.tipo ? tipo < o.tipo : izquierda < o.izquierda; }
-    };
-    std::vector<Clave> claves;
-    claves.reserve(entidades.size());
-    for (std::size_t i = 0; i < entidades.size(); ++i)
-      claves.push_back({entidades[i]->DameTipo(), entidades[i]->m_extension[0], i});
+    claves.clear();
+    for (std::size_t i = 0; i < entidades.size(); ++i) {
+      const double izquierda = entidades[i]->m_extension[0];
+      claves.push_back({std::isnan(izquierda) ? HUGE_VAL : izquierda, entidades[i]->DameTipo(), unsigned(i)});
+    }
     std::sort(claves.begin(), claves.end());
-    std::vector<std::size_t> vecinas;
+    lugar.resize(entidades.size());
+    for (std::size_t k = 0; k < claves.size(); ++k) lugar[claves[k].orden] = k;
+    const auto cercana = [&](std::size_t k, const Clave& propia) {
+      return claves[k].tipo == propia.tipo && std::fabs(claves[k].izquierda - propia.izquierda) <= kHolguraExtension;
+    };
     for (std::size_t i = 0; i < entidades.size(); ++i) {
       CEntidad* e = entidades[i];
       Paso();
       if (Detener()) return false;
       if (e->m_flags & kEFlagMarcaTemporal) continue;
-      const int tipo = e->DameTipo();
-      const double* extension = e->m_extension;
-      auto desde = std::lower_bound(claves.begin(), claves.end(), Clave{tipo, extension[0] - kHolguraExtension, 0});
+      const std::size_t k = lugar[i];
+      const Clave& propia = claves[k];
       vecinas.clear();
-      for (auto c = desde; c != claves.end() && c->tipo == tipo && c->izquierda <= extension[0] + kHolguraExtension; ++c)
-        if (c->orden != i && ExtensionesCercanas(extension, entidades[c->orden]->m_extension)) vecinas.push_back(c->orden);
+      const auto mira = [&](std::size_t otra) {
+        const std::size_t j = claves[otra].orden;
+        if (ExtensionesCercanas(e->m_extension, entidades[j]->m_extension)) vecinas.push_back(j);
+      };
+      for (std::size_t j = k; j > 0 && cercana(j - 1, propia); --j) mira(j - 1);
+      for (std::size_t j = k + 1; j < claves.size() && cercana(j, propia); ++j) mira(j);
       std::sort(vecinas.begin(), vecinas.end());
       for (std::size_t j : vecinas) {
         if (Detener()) return false;

@@ -2,6 +2,7 @@
 // search, deletions that skip findings gone meanwhile, and a stop that ends a step.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 #include "OstrelaCAD/Engine/ExportFrame.h"
@@ -101,6 +102,21 @@ TEST_F(BusquedaLimpiezaTest, ThreeEqualLinesLeaveTheFirstAndOtherLayersAreApart)
   EXPECT_EQ(busqueda->Eliminar(Solo(lineas)), 2);
   EXPECT_NE(motor->BuscaEntidad(idPrimera), nullptr);
   EXPECT_EQ(busqueda->Fila(lineas).size(), 0u);
+}
+
+// Lines whose extents are not numbers (a damaged file) sort last and meet no other line; the
+// duplicates between them are still found.
+TEST_F(BusquedaLimpiezaTest, ExtentsThatAreNoNumbersLeaveTheOtherDuplicatesFound) {
+  CCapa* capa = motor->m_capaActual;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<DWORD> esperadas;
+  for (int i = 0; i < 40; ++i) {
+    Linea(capa, nan, i, 1, i);
+    Linea(capa, i, 0, i + 1, 0);
+    esperadas.push_back(Linea(capa, i, 0, i + 1, 0)->m_id);
+  }
+  BuscaTodo();
+  EXPECT_EQ(busqueda->Fila(cad::kFilaPrimerSolapado), esperadas);
 }
 
 TEST_F(BusquedaLimpiezaTest, FindingsGoneMeanwhileAreSkipped) {
