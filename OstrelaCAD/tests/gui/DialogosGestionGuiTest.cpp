@@ -162,6 +162,8 @@ class GuiFiltro : public cadtest::MarcoMotorTest {
   void SetUp() override {
     MarcoMotorTest::SetUp();
     cad::FiltroSeleccionActual() = cad::FiltroSeleccion{};
+    // The profile outlives the run: an earlier run's OK stored its masks there.
+    cad::GuardaFiltroSeleccion(cad::FiltroSeleccion{});
     motor->m_categorias = {"General", "Válvulas", "Compresores"};
     CSimbolo* valvula = cadtest::AnadeRectangulo(*motor, "Válvula de bola", 1);
     CSimbolo* compresor = cadtest::AnadeRectangulo(*motor, "Compresor", 2);
