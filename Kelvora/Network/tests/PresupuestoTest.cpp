@@ -1,7 +1,5 @@
 // The budget, its prices and the listing documents, built by the real document manager from small
 // templates: the values by id as they land in the document, and the spreadsheet text beside it.
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +9,7 @@
 #include "Kelvora/Catalogues/bases/ItemBasePreciosUser.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/tests/Ayuda.h"
+#include "Kelvora/Network/tests/DocumentosReales.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Ui/MessageBox.h"
@@ -22,12 +21,7 @@ namespace fs = std::filesystem;
 // A number written with a decimal point, as the user's format shows it.
 CString N(const char* neutro) { return nuConvertStrToIntlStr(neutro, 2); }
 
-std::string Lee(const fs::path& ruta) {
-  std::ifstream entrada(ruta, std::ios::binary);
-  std::ostringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
+std::string Lee(const fs::path& ruta) { return CDocumentosReales::Lee(ruta); }
 
 // The lines of a text, without their breaks.
 std::vector<CString> Lineas(const CString& texto) {
@@ -41,29 +35,13 @@ class Presupuesto : public RedTest {
  protected:
   void SetUp() override {
     RedTest::SetUp();
-    m_biblioteca = ::dlopen(KV_OSTRELADOC_PATH, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(m_biblioteca, nullptr) << ::dlerror();
-    ASSERT_EQ(Servidor("DllRegisterServer"), S_OK);
-    CString error;
-    ASSERT_TRUE(DameControlDocumentos().Create(&error)) << error;
+    ASSERT_TRUE(m_documentos.Iniciar());
     ASSERT_TRUE(aplicacion.m_baseTuberia.Cargar(Fixture("Cajas.xml")));
     proyecto->m_bBasePreciosCargada = proyecto->CargarBasePrecios(Fixture("Presupuesto.bc3"));
     ASSERT_TRUE(proyecto->m_bBasePreciosCargada);
     fs::create_directories(m_carpeta);
   }
-  void TearDown() override {
-    DameControlDocumentos().ReleaseDispatch();
-    if (m_biblioteca) {
-      EXPECT_EQ(Servidor("DllUnregisterServer"), S_OK);
-      ::dlclose(m_biblioteca);
-    }
-    fs::remove_all(m_carpeta);
-  }
-
-  HRESULT Servidor(const char* funcion) {
-    auto entrada = reinterpret_cast<HRESULT (*)()>(::dlsym(m_biblioteca, funcion));
-    return entrada ? entrada() : E_FAIL;
-  }
+  void TearDown() override { fs::remove_all(m_carpeta); }
 
   // An extra concept as the configuration dialog writes it.
   void Concepto(const char* tipo, const char* codigo, double cantidad, const char* texto, double precio = 0,
@@ -89,7 +67,7 @@ class Presupuesto : public RedTest {
     return Lineas(Lee(salida).c_str());
   }
 
-  void* m_biblioteca = nullptr;
+  CDocumentosReales m_documentos;
   const fs::path m_carpeta = fs::temp_directory_path() / "Presupuesto";
 };
 

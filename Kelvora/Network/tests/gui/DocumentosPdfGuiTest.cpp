@@ -1,13 +1,12 @@
 // The hand network's budget and report as the listing page makes them: calculated, filled into the
 // shipped templates by the real document manager and converted to PDF by the real converter; the
 // text the PDF holds is read back and its first page kept in bin/screenshots for a person to look at.
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "Kelvora/Network/tests/AyudaRedAMano.h"
+#include "Kelvora/Network/tests/DocumentosReales.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -16,36 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lee(const fs::path& ruta) {
-  std::ifstream entrada(ruta, std::ios::binary);
-  std::ostringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
+std::string Lee(const fs::path& ruta) { return CDocumentosReales::Lee(ruta); }
 
 class DocumentosPdf : public RedAMano {
  protected:
   void SetUp() override {
     RedAMano::SetUp();
-    m_biblioteca = ::dlopen(KV_OSTRELADOC_PATH, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(m_biblioteca, nullptr) << ::dlerror();
-    ASSERT_EQ(Servidor("DllRegisterServer"), S_OK);
-    CString error;
-    ASSERT_TRUE(DameControlDocumentos().Create(&error)) << error;
+    ASSERT_TRUE(m_documentos.Iniciar());
     fs::remove_all(m_carpeta);
     fs::create_directories(m_carpeta);
-  }
-  void TearDown() override {
-    DameControlDocumentos().ReleaseDispatch();
-    if (m_biblioteca) {
-      EXPECT_EQ(Servidor("DllUnregisterServer"), S_OK);
-      ::dlclose(m_biblioteca);
-    }
-    RedAMano::TearDown();
-  }
-  HRESULT Servidor(const char* funcion) {
-    auto entrada = reinterpret_cast<HRESULT (*)()>(::dlsym(m_biblioteca, funcion));
-    return entrada ? entrada() : E_FAIL;
   }
   // The document of the kind converted as the listing page converts it; the PDF's text.
   std::string Pdf(int documento, const char* imagen, std::string& html) {
@@ -67,7 +45,7 @@ class DocumentosPdf : public RedAMano {
     return Lee(texto);
   }
 
-  void* m_biblioteca = nullptr;
+  CDocumentosReales m_documentos;
   const fs::path m_carpeta = fs::temp_directory_path() / "DocumentosPdf";
 };
 
