@@ -26,25 +26,32 @@
 #include "OstrelaCAD/Tools/HerrEsquina.h"
 #include "OstrelaCAD/Tools/HerrDistancia.h"
 #include "OstrelaCAD/Tools/HerrEscalar.h"
+#include "OstrelaCAD/Tools/HerrGrafica.h"
+#include "OstrelaCAD/Tools/HerrHatch.h"
 #include "OstrelaCAD/Tools/HerrIDPoint.h"
+#include "OstrelaCAD/Tools/HerrImage.h"
 #include "OstrelaCAD/Tools/HerrSimetria.h"
 #include "OstrelaCAD/Tools/HerrDefSimb.h"
 #include "OstrelaCAD/Tools/HerrDefinirEntramado.h"
 #include "OstrelaCAD/Tools/HerrEtiqueta.h"
+#include "OstrelaCAD/Tools/HerrGirar.h"
 #include "OstrelaCAD/Tools/HerrBoceto.h"
 #include "OstrelaCAD/Tools/HerrParalela.h"
 #include "OstrelaCAD/Tools/HerrPartir.h"
 #include "OstrelaCAD/Tools/HerrPoligono.h"
 #include "OstrelaCAD/Tools/HerrPolilinea.h"
 #include "OstrelaCAD/Tools/HerrProlongar.h"
+#include "OstrelaCAD/Tools/HerrPuntero.h"
 #include "OstrelaCAD/Tools/Restaura.h"
 #include "OstrelaCAD/Tools/HerrSeleccion.h"
 #include "OstrelaCAD/Tools/HerrSimb.h"
 #include "OstrelaCAD/Tools/HerrUnionParametrica.h"
 #include "OstrelaCAD/Tools/HerrVentana.h"
 #include "OstrelaCAD/Tools/HerrZoom.h"
+#include "OstrelaCAD/Tools/HerrMTexto.h"
 #include "OstrelaCAD/Tools/HerrTexto.h"
 #include "OstrelaCAD/Tools/HerrVertices.h"
+#include "OstrelaCAD/Tools/HerrVinculo.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/Cursor.h"
@@ -85,8 +92,8 @@ std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
   for (const FilaHerramienta& fila : kHerramientas)
     if (fila.id == tipo) comando = fila.comando;
   switch (tipo) {
-    case kHerrTexto:
-    case kHerrMTexto: return std::make_unique<CHerrTexto>(motor, tipo, comando);
+    case kHerrTexto: return std::make_unique<CHerrTexto>(motor, comando);
+    case kHerrMTexto: return std::make_unique<CHerrMTexto>(motor, comando);
     case kHerrSeleccion: return std::make_unique<CHerrSeleccion>(motor);
     case kHerrVertices: return std::make_unique<CHerrVertices>(motor);
     case kHerrEncuadre: return std::make_unique<CHerrEncuadre>(motor);
@@ -101,6 +108,11 @@ std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
     case kHerrSimbolo: return std::make_unique<CHerrSimb>(motor, comando);
     case kHerrDefSimbolo: return std::make_unique<CHerrDefSimb>(motor, comando);
     case kHerrEtiqueta: return std::make_unique<CHerrEtiqueta>(motor, comando);
+    case kHerrPuntero: return std::make_unique<CHerrPuntero>(motor, comando);
+    case kHerrImagen: return std::make_unique<CHerrImage>(motor, comando);
+    case kHerrVinculo: return std::make_unique<CHerrVinculo>(motor, comando);
+    case kHerrGrafica: return std::make_unique<CHerrGrafica>(motor, comando);
+    case kHerrSombreado: return std::make_unique<CHerrHatch>(motor, comando);
     case kHerrEsquema: return std::make_unique<CHerrEsquema>(motor, comando);
     case kHerrUnionParametrica: return std::make_unique<CHerrUnionParametrica>(motor, comando);
     case kHerrCirculo: return std::make_unique<CHerrCirculo>(motor, tipo, comando);
@@ -121,6 +133,7 @@ std::unique_ptr<CHerr> CHerr::Crear(CDatosGraficos& motor, int tipo) {
     case kHerrIdentificarPunto: return std::make_unique<CHerrIDPoint>(motor, comando);
     case kHerrMover: return std::make_unique<CHerrMover>(motor, tipo, comando);
     case kHerrCopiar: return std::make_unique<CHerrCopiar>(motor, comando);
+    case kHerrGirar: return std::make_unique<CHerrGirar>(motor, comando);
     case kHerrEscalar: return std::make_unique<CHerrEscalar>(motor, comando);
     case kHerrSimetria: return std::make_unique<CHerrSimetria>(motor, comando);
     default: return std::make_unique<CHerr>(motor, tipo, comando);

@@ -11,6 +11,11 @@ void CHerrDosPuntos::OnLButtonDown(UINT flags, CPoint punto) {
   else Ejecutar();
 }
 
+void CHerrDosPuntos::MoverConPrevia(UINT flags, CPoint punto) {
+  CHerr::OnMouseMove(flags, punto);
+  if (ReferenciaCambiada() || m_puntosVista[0] != m_puntosVista[2]) RepintaRastroEnCursor();
+}
+
 void CHerrDosPuntos::FijaPuntoBase() {
   m_puntos[1] = m_puntos[2] = m_puntos[0];
   m_puntosVista[1] = m_puntosVista[2] = m_puntosVista[0];
@@ -18,15 +23,23 @@ void CHerrDosPuntos::FijaPuntoBase() {
   estado = 1;
 }
 
-void CHerrDosPuntos::CompletaConEntidad(CEntidad* entidad) {
+void CHerrDosPuntos::CompletaConEntidad(CEntidad* entidad, CCapa* capa) {
+  if (AnadeEntidadCreada(entidad, capa)) CompletaConSeleccion();
+  else Reiniciar();
+}
+
+bool CHerrDosPuntos::AnadeEntidadCreada(CEntidad* entidad, CCapa* capa) {
   entidad->AsignaDatoAuxiliar(int(dato));
-  if (!m_motor.AnadeEntidad(entidad)) {  // no current layer to file it in: nothing is made
+  if (!m_motor.AnadeEntidad(entidad, capa)) {  // no layer to file it in: nothing is made
     delete entidad;
-    Reiniciar();
-    return;
+    return false;
   }
   m_entidadCreada = entidad;
-  m_motor.SeleccionaSoloEntidad(entidad);
+  return true;
+}
+
+void CHerrDosPuntos::CompletaConSeleccion() {
+  m_motor.SeleccionaSoloEntidad(m_entidadCreada);
   CHerr::Ejecutar();
   Reiniciar();
 }

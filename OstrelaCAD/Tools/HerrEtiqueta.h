@@ -1,18 +1,18 @@
 #pragma once
-// CHerrEtiqueta: the label tool (14). It keeps the height of the labels it places and a template
-// label whose string is the label text.
-#include "OstrelaCAD/Entities/Etiqueta.h"
-#include "OstrelaCAD/Tools/Herr.h"
+// CHerrEtiqueta: the label tool (14), the text tool placing a label. The host may give it the
+// text and height instead of the sheet.
+#include "OstrelaCAD/Tools/HerrTexto.h"
 
-class CHerrEtiqueta : public CHerr {
+class CEtiqueta;
+
+class CHerrEtiqueta : public CHerrTexto {
  public:
-  CHerrEtiqueta(CDatosGraficos& motor, UINT comando) : CHerr(motor, kHerrEtiqueta, comando) {}
+  CHerrEtiqueta(CDatosGraficos& motor, UINT comando);
 
   void AsignaTexto(const char* texto, double altura);
-  double DameAltura() const { return m_altura; }
-  const CEtiqueta& DamePlantilla() const { return m_plantilla; }
+  double DameAltura() const;
+  const CEtiqueta& DamePlantilla() const;
 
- private:
-  double m_altura = cad::kAlturaTextoPorDefecto;
-  CEtiqueta m_plantilla;
+ protected:
+  std::unique_ptr<CTexto> NuevoTexto() const override;
 };

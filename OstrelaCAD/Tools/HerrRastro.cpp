@@ -1,44 +1,21 @@
-// The tool base's feedback: the repaint over the cached view, the snap marker and the one-pixel
-// pens the tools draw their rubber bands with.
+// The tool base's feedback: the repaint over the cached view, the snap marker and the rubber bands.
 #include <cmath>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Tools/Herr.h"
+#include "OstrelaCAD/Tools/PlumaRastro.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/ListCtrl.h"
+
+using cad::PlumaRastro;
+using cad::PlumaSolida;
 
 namespace {
 
 constexpr int kLadoMarca = 15;       // snap marker cells, pixels
 constexpr int kDesplazamientoMarca = 5;  // the marker's corner up and left of the point
 constexpr int kRadioMarcaPunto = 2;
-
-// A one-pixel pen and a null brush for the scope of a feedback drawing, transparent background.
-class PlumaRastro {
- public:
-  PlumaRastro(CDC& dc, int estilo, COLORREF color) : m_dc(dc), m_pluma(estilo, 1, color) {
-    m_plumaAnterior = dc.SelectObject(&m_pluma);
-    m_brochaAnterior = dc.SelectStockObject(NULL_BRUSH);
-    m_modoAnterior = dc.SetBkMode(TRANSPARENT);
-  }
-  ~PlumaRastro() {
-    m_dc.SetBkMode(m_modoAnterior);
-    m_dc.SelectObject(static_cast<CBrush*>(m_brochaAnterior));
-    m_dc.SelectObject(m_plumaAnterior);
-  }
-  PlumaRastro(const PlumaRastro&) = delete;
-  PlumaRastro& operator=(const PlumaRastro&) = delete;
-
- private:
-  CDC& m_dc;
-  CPen m_pluma;
-  CPen* m_plumaAnterior = nullptr;
-  CGdiObject* m_brochaAnterior = nullptr;
-  int m_modoAnterior = OPAQUE;
-};
-
-PlumaRastro PlumaSolida(CDC& dc) { return {dc, CHerr::Comun().estiloPluma, CHerr::Comun().colorSolido}; }
 
 }  // namespace
 

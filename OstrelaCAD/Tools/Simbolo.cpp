@@ -233,6 +233,28 @@ bool CSimbolo::DamePuntoConexion(cad::PuntoMundo& salida, int indice, const cad:
   return true;
 }
 
+int CSimbolo::DameExtremosConexion(int& primero, int& ultimo, int& eje) const {
+  int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+  for (int i = 1; i < int(m_puntos.size()); ++i) {
+    const CPunto& p = *m_puntos[std::size_t(i)];
+    if (p.m_x < m_puntos[std::size_t(xMin)]->m_x - cad::kTolerancia) xMin = i;
+    if (p.m_x > m_puntos[std::size_t(xMax)]->m_x + cad::kTolerancia) xMax = i;
+    if (p.m_y < m_puntos[std::size_t(yMin)]->m_y - cad::kTolerancia) yMin = i;
+    if (p.m_y > m_puntos[std::size_t(yMax)]->m_y + cad::kTolerancia) yMax = i;
+  }
+  if (m_puntos.empty()) {
+    primero = ultimo = eje = 0;
+    return 1;
+  }
+  const double rangoX = m_puntos[std::size_t(xMax)]->m_x - m_puntos[std::size_t(xMin)]->m_x;
+  const double rangoY = m_puntos[std::size_t(yMax)]->m_y - m_puntos[std::size_t(yMin)]->m_y;
+  const bool horizontal = rangoX >= rangoY - cad::kTolerancia;
+  primero = horizontal ? xMin : yMin;
+  ultimo = horizontal ? xMax : yMax;
+  eje = horizontal ? 0 : 1;
+  return 1;
+}
+
 bool CSimbolo::BuscarPuntoConexion(cad::PuntoMundo& salida, const cad::PuntoMundo& referencia,
                                    const cad::PuntoMundo& insercion, double angulo, const double escala[3]) const {
   double mejor = 0;

@@ -70,6 +70,9 @@ class CSimbolo : public CObject {
   // The placed connection point nearest to the reference in the plane; false without points.
   bool BuscarPuntoConexion(cad::PuntoMundo& salida, const cad::PuntoMundo& referencia,
                            const cad::PuntoMundo& insercion, double angulo, const double escala[3]) const;
+  // The end connection points along the symbol's longer axis: the indexes of the lowest and highest
+  // x with eje 0, or of y with eje 1 (a later point wins only beyond 1e-6; x when the ranges tie).
+  int DameExtremosConexion(int& primero, int& ultimo, int& eje) const;
   int NumeroPuntosConexion() const { return int(m_puntos.size()); }
   double Ancho() const { return m_extension[2] - m_extension[0]; }
   double Alto() const { return m_extension[1] - m_extension[3]; }

@@ -322,7 +322,7 @@ TEST_F(EsquemaTest, TheToolExportPreparesThePreviewAndMakesTheToolCurrentOnlyFor
   EXPECT_STREQ(Forma(*preview, *preview->Raiz()), "root(x x)");
   EXPECT_EQ(preview->DameOpciones(), kDesarrolloHorizontal);
   EXPECT_DOUBLE_EQ(preview->DameAlturaGrande(), 0.45);
-  EXPECT_EQ(preview->m_capa, motor->m_capaActual);
+  EXPECT_EQ(herr->CapaPrevia(), motor->m_capaActual);
   EXPECT_FALSE(preview->GraficosTodos().empty());
 }
 

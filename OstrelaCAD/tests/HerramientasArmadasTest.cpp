@@ -9,6 +9,7 @@
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
+#include "OstrelaCAD/Entities/Etiqueta.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/HerrEtiqueta.h"
 #include "OstrelaCAD/Tools/HerrSimb.h"

@@ -97,6 +97,13 @@ class HerrEdicionFixture : public VistaHostFixture {
     ASSERT_EQ(sgUndoAction(m_vista.m_hechas.back()), 1);
     EXPECT_EQ(Dibujo(), antes);
   }
+  // Undone, the drawing before it; redone, the drawing after it.
+  void DeshaceYRehace(const std::vector<std::vector<double>>& antes) {
+    const auto despues = Dibujo();
+    Deshace(antes);
+    ASSERT_EQ(sgRedoAction(m_vista.m_hechas.back()), 1);
+    EXPECT_EQ(Dibujo(), despues);
+  }
 
   kv::ModuleScope m_modulo{cad::CadModule()};
   CTestHost m_estado;  // the host frame: prompts and the owner of message boxes
