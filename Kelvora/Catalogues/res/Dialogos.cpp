@@ -224,6 +224,7 @@ constexpr kv::DialogEntry kDialogos[] = {
     {IDD_TAB_CONFIG, &kTabConfig},
     {IDD_CONFIGURACION, &kConfiguracion},
     {IDD_INFO_RESULT, &kInfoResult},
+    {IDD_POSICIONA_ROTULACION, &kPosicionaRotulacion},
 };
 
 }  // namespace

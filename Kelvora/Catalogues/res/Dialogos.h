@@ -16,6 +16,7 @@ enum : UINT {
   IDD_ITEM_DEPOSITO = 207,
   IDD_TAB_OPCIONES = 159,
   IDD_INFO_RESULT = 161,
+  IDD_POSICIONA_ROTULACION = 202,
   IDD_CONFIGURACION = 170,
   IDD_TAB_CONFIG = 179,
   IDC_TIPO = 1029,            // the compressor's type, the tank's orientation
@@ -96,6 +97,15 @@ enum : UINT {
 
 enum : UINT {
   IDC_INFORME = 1573,  // the results' rich text
+};
+
+// The label position: the switch, the nine positions from the default one, the two pictures.
+enum : UINT {
+  IDC_ROTULAR = 1360,
+  IDC_POSICION_DEFECTO = 1300,
+  IDC_POSICION_ULTIMA = 1308,
+  IDC_IMAGEN_ROTULO = 1561,
+  IDC_IMAGEN_SIN_ROTULO = 1562,
 };
 
 std::span<const kv::DialogEntry> DialogosCatalogos();

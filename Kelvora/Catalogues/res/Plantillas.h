@@ -8,3 +8,5 @@ extern const kv::DialogTemplate kTabConfig;
 extern const kv::DialogTemplate kConfiguracion;
 // The calculation results.
 extern const kv::DialogTemplate kInfoResult;
+// The label position of an element.
+extern const kv::DialogTemplate kPosicionaRotulacion;

@@ -12,6 +12,7 @@
 #include "Kelvora/Catalogues/OpcionesProyecto.h"
 #include "Kelvora/Catalogues/dialogs/DlgConfiguracion.h"
 #include "Kelvora/Catalogues/dialogs/DlgInfoResult.h"
+#include "Kelvora/Catalogues/dialogs/DlgPosicionaRotulacion.h"
 #include "Kelvora/Catalogues/dialogs/DlgTabConfig.h"
 #include "Kelvora/Catalogues/dialogs/DlgTabOpciones.h"
 #include "OstrelaXML/XMLNode.h"
@@ -361,6 +362,21 @@ TEST_F(DialogosGui, CalculationResultsWindow) {
                        Pulsar(abierto, IDCANCEL);
                      }),
             IDCANCEL);
+}
+
+// The label position dialog with the label drawn (positions and first picture) and not drawn.
+TEST_F(DialogosGui, LabelPositionDialog) {
+  for (const int rotular : {1, 0}) {
+    CDlgPosicionaRotulacion rotulo;
+    rotulo.m_bRotular = rotular;
+    rotulo.m_nPosicion = 3;
+    EXPECT_EQ(Ejecutar(rotulo,
+                       [&](CDialog& abierto) {
+                         Captura(abierto, rotular ? "kelvora_rotulo_posiciones.png" : "kelvora_rotulo_apagado.png");
+                         Pulsar(abierto, IDCANCEL);
+                       }),
+              IDCANCEL);
+  }
 }
 
 }  // namespace
