@@ -28,14 +28,4 @@ constexpr kv::DialogItem kPosicionaRotulacionItems[] = {
 
 }  // namespace
 
-const kv::DialogTemplate kPosicionaRotulacion = {
-    "Posición de la rotulación",
-    0,
-    0,
-    184,
-    125,
-    DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,
-    "MS Shell Dlg",
-    8,
-    kPosicionaRotulacionItems};
+const kv::DialogTemplate kPosicionaRotulacion = Ventana("Posición de la rotulación", 184, 125, kPosicionaRotulacionItems);

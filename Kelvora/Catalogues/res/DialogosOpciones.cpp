@@ -105,14 +105,4 @@ constexpr kv::DialogItem kConfiguracionItems[] = {
 
 const kv::DialogTemplate kTabOpciones = {"", 0, 0, 302, 290, kPestana, 0, "MS Shell Dlg", 8, kTabOpcionesItems};
 const kv::DialogTemplate kTabConfig = {"", 0, 0, 302, 280, kPestana, 0, "MS Shell Dlg", 8, kTabConfigItems};
-const kv::DialogTemplate kConfiguracion = {
-    "Configuración",
-    0,
-    0,
-    327,
-    103,
-    DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,
-    "MS Shell Dlg",
-    8,
-    kConfiguracionItems};
+const kv::DialogTemplate kConfiguracion = Ventana("Configuración", 327, 103, kConfiguracionItems);

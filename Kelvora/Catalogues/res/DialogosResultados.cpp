@@ -12,14 +12,4 @@ constexpr kv::DialogItem kInfoResultItems[] = {
 
 }  // namespace
 
-const kv::DialogTemplate kInfoResult = {
-    "Resultados del cálculo",
-    0,
-    0,
-    400,
-    284,
-    DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,
-    "MS Shell Dlg",
-    8,
-    kInfoResultItems};
+const kv::DialogTemplate kInfoResult = Ventana("Resultados del cálculo", 400, 284, kInfoResultItems);

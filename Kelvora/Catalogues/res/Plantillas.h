@@ -1,6 +1,14 @@
 #pragma once
 // Templates defined in files of their own, listed with the others.
 #include "Platform/Ui/DialogTemplate.h"
+#include "Platform/Ui/Styles.h"
+
+// A modal window of the program: centred, with a caption and a system menu.
+constexpr kv::DialogTemplate Ventana(const char* titulo, short ancho, short alto,
+                                     std::span<const kv::DialogItem> controles) {
+  constexpr DWORD kEstilo = DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  return {titulo, 0, 0, ancho, alto, kEstilo, 0, "MS Shell Dlg", 8, controles};
+}
 
 // The option tabs and the configuration dialog.
 extern const kv::DialogTemplate kTabOpciones;
