@@ -4,6 +4,7 @@
 #include <wx/odcombo.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "OstrelaCAD/Engine/DialogoFormato.h"
@@ -272,6 +273,35 @@ TEST_F(GuiFiltro, FilteringTheSelectionListsItsLayersAndChecksEveryType) {
   motor->m_dialogoSeleccionarTodo = nullptr;
   EXPECT_EQ(motor->SeleccionaTodoConFiltro(), 1);
   EXPECT_EQ(motor->m_seleccion.size(), 2u);
+}
+
+// The chosen layers are kept by id: after a new drawing the dialog lists only its layers, all
+// checked when none of the remembered ids is among them, and nothing of the old drawing is read
+// (run under AddressSanitizer).
+TEST_F(GuiFiltro, ANewDrawingListsOnlyItsOwnLayers) {
+  ModalHookScope aceptar([&](CWnd& ventana) {
+    kv::ProcessEvents(100);
+    static_cast<CDlgSeleccionarTodo&>(ventana).OnOK();
+  });
+  motor->m_dialogoSeleccionarTodo = nullptr;
+  ASSERT_EQ(motor->SeleccionaTodoConFiltro(), 1);
+  EXPECT_FALSE(cad::FiltroSeleccionActual().capas.empty());
+  sgDeleteContents();
+  sgOnNewDocument();
+  CCapa* nueva = motor->NuevaCapa("Redes", 0);
+  motor->AnadeEntidad(new CLinea(0, 0, 1, 1, &kProps), nueva);
+  cad::FiltroSeleccionActual().capas.insert(0x7FFFFFF0);  // an id no layer of the new drawing has
+  ModalHookScope hook([&](CWnd& ventana) {
+    auto& d = static_cast<CDlgSeleccionarTodo&>(ventana);
+    kv::ProcessEvents(100);
+    const std::vector<CString> capas = Capas(d);
+    EXPECT_NE(std::find(capas.begin(), capas.end(), CString("Redes+")), capas.end());
+    EXPECT_EQ(std::find(capas.begin(), capas.end(), CString("Tuberías+")), capas.end());
+    d.OnOK();
+  });
+  ASSERT_EQ(motor->SeleccionaTodoConFiltro(), 1);
+  ASSERT_EQ(motor->m_seleccion.size(), 1u);
+  EXPECT_EQ(motor->m_seleccion.front()->m_capa, nueva);
 }
 
 // ---- clean-up ---------------------------------------------------------------------------------
