@@ -4,6 +4,7 @@
 // identification, the results of the last calculation, the entities it put on the plan and its
 // incidence texts. The calculation reaches every kind only through the virtual operations below.
 #include <memory>
+#include <new>
 #include <span>
 
 #include "Kelvora/Network/ListaSiguientes.h"
@@ -84,6 +85,9 @@ class alignas(64) CElemento : public CObject {
   ~CElemento() override;
   CElemento(const CElemento&) = delete;
   CElemento& operator=(const CElemento&) = delete;
+  // Elements come from blocks of their own (ElementoMemoria.cpp).
+  static void* operator new(std::size_t tamano, std::align_val_t alineacion);
+  static void operator delete(void* memoria, std::size_t tamano, std::align_val_t alineacion) noexcept;
 
   void Serialize(CArchive& ar) override;
 

@@ -1,0 +1,98 @@
+// Elements come from blocks of their own, kept in lists by size: a calculation makes and drops
+// fittings by the thousand on every pass, and the heap's aligned allocation of objects this size
+// is slow and scatters them over memory the walks then read. Memory given back serves the next
+// element of its size; the blocks stay for the life of the program.
+#include <sys/mman.h>
+
+#include <array>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+
+#include "Kelvora/Network/Elemento.h"
+
+namespace {
+
+constexpr std::size_t kLinea = alignof(CElemento);
+constexpr std::size_t kMayor = 4096;                   // larger kinds go to the heap
+constexpr std::size_t kBloque = std::size_t(2) << 20;  // a huge page where the system gives them
+
+// Under the address sanitizer every element stays a heap object of its own, so it keeps watching them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kConReserva = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kConReserva = false;
+#else
+constexpr bool kConReserva = true;
+#endif
+#else
+constexpr bool kConReserva = true;
+#endif
+
+std::size_t Redondea(std::size_t tamano) { return (tamano + kLinea - 1) / kLinea * kLinea; }
+
+bool EnReserva(std::size_t tamano, std::align_val_t alineacion) {
+  return kConReserva && tamano <= kMayor && std::size_t(alineacion) <= kLinea;
+}
+
+class Reserva {
+ public:
+  void* Toma(std::size_t tamano) {
+    std::lock_guard<std::mutex> cerrojo(m_cerrojo);
+    Libre*& libre = m_libres[tamano / kLinea];
+    if (Libre* primero = libre) {
+      libre = primero->siguiente;
+      return primero;
+    }
+    if (m_quedan < tamano) NuevoBloque();
+    void* memoria = m_actual;
+    m_actual += tamano;
+    m_quedan -= tamano;
+    return memoria;
+  }
+
+  void Devuelve(void* memoria, std::size_t tamano) noexcept {
+    std::lock_guard<std::mutex> cerrojo(m_cerrojo);
+    Libre*& libre = m_libres[tamano / kLinea];
+    libre = new (memoria) Libre{libre};
+  }
+
+ private:
+  struct Libre {
+    Libre* siguiente;
+  };
+
+  void NuevoBloque() {
+    void* bloque = std::aligned_alloc(kBloque, kBloque);
+    if (!bloque) throw std::bad_alloc();
+    ::madvise(bloque, kBloque, MADV_HUGEPAGE);
+    m_actual = static_cast<char*>(bloque);
+    m_quedan = kBloque;
+  }
+
+  std::mutex m_cerrojo;
+  std::array<Libre*, kMayor / kLinea + 1> m_libres{};
+  char* m_actual = nullptr;  // the rest of the block elements are cut from
+  std::size_t m_quedan = 0;
+};
+
+// Never destroyed: elements of static objects may go after it would.
+Reserva& LaReserva() {
+  static Reserva* reserva = new Reserva;
+  return *reserva;
+}
+
+}  // namespace
+
+void* CElemento::operator new(std::size_t tamano, std::align_val_t alineacion) {
+  tamano = Redondea(tamano);
+  return EnReserva(tamano, alineacion) ? LaReserva().Toma(tamano) : ::operator new(tamano, alineacion);
+}
+
+void CElemento::operator delete(void* memoria, std::size_t tamano, std::align_val_t alineacion) noexcept {
+  if (!memoria) return;
+  tamano = Redondea(tamano);
+  if (EnReserva(tamano, alineacion)) LaReserva().Devuelve(memoria, tamano);
+  else ::operator delete(memoria, alineacion);
+}
