@@ -79,7 +79,7 @@ int CCapa::ExportarEntidades(CConversorDibujo& conversor) const {
 
 CEntidad* CCapa::EntidadConVerticeCercano(const double* punto) const {
   for (POSITION pos = m_entidades.GetTailPosition(); pos;) {
-    CEntidad* entidad = const_cast<CList<CEntidad*>&>(m_entidades).GetPrev(pos);
+    CEntidad* entidad = m_entidades.GetPrev(pos);
     double p[4] = {punto[0], punto[1], punto[2], 1};
     if (entidad && entidad->VerticeCercano(p)) return entidad;
   }
@@ -221,7 +221,7 @@ bool CCapa::CalcularExtension(double rect[4]) const {
 
 CEntidad* CCapa::EntidadEnArea(const double* punto) const {
   for (POSITION pos = m_entidades.GetTailPosition(); pos;) {
-    CEntidad* entidad = const_cast<CList<CEntidad*>&>(m_entidades).GetPrev(pos);
+    CEntidad* entidad = m_entidades.GetPrev(pos);
     if (entidad && entidad->DentroDeArea(punto)) return entidad;
   }
   return nullptr;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "OstrelaCAD/Entities/EntidadesCapa.h"
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Entities/Extensiones.h"
 
@@ -97,7 +98,7 @@ class CCapa : public CObject {
   DWORD m_flags = 0;
   CString m_nombre;
   tagLOGDRAWPROP m_props{7, 0, 7, 0};
-  CList<CEntidad*> m_entidades;
+  CEntidadesCapa m_entidades;
   int m_orden = 0;
 
  private:

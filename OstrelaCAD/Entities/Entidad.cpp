@@ -206,7 +206,7 @@ int CEntidad::MoverAExtremo(bool alInicio) {
 int CEntidad::IntercambiarConVecina(bool anterior) {
   POSITION pos = PosicionEnCapa();
   if (!pos) return 0;
-  CList<CEntidad*>& lista = m_capa->m_entidades;
+  CEntidadesCapa& lista = m_capa->m_entidades;
   POSITION vecina = pos;
   if (anterior) lista.GetPrev(vecina);
   else lista.GetNext(vecina);
