@@ -21,20 +21,22 @@ CAction::~CAction() {
   Borra(m_arrCreados);
 }
 
-int CAction::BuscarPorEntidad(const CListaElementos& copias, DWORD idEntidad) {
-  for (INT_PTR i = 0; i < copias.GetSize(); ++i)
-    if (copias[i]->DameIdEntidad() == idEntidad) return int(i);
-  return -1;
+CAction::Archivadas& CAction::DameArchivadas(const CListaElementos& copias) {
+  Archivadas& archivadas = m_archivadas[&copias == &m_arrBorrados ? 0 : &copias == &m_arrModificados ? 1 : 2];
+  if (copias.GetSize() < archivadas.leidas) archivadas = {};  // emptied meanwhile: read again
+  for (; archivadas.leidas < copias.GetSize(); ++archivadas.leidas)
+    archivadas.entidades.insert(copias[archivadas.leidas]->DameIdEntidad());
+  return archivadas;
 }
 
 void CAction::Archivar(CListaElementos& copias, const CElemento& elemento) {
-  if (BuscarPorEntidad(copias, elemento.DameIdEntidad()) >= 0) return;
+  if (DameArchivadas(copias).entidades.count(elemento.DameIdEntidad())) return;
   if (CElemento* copia = elemento.Clonar()) copias.Add(copia);
 }
 
 void CAction::Aplicar(CProntuario& proyecto, int& flags, const CListaElementos& vuelven, const CListaElementos& seVan) {
   for (const CElemento* copia : vuelven)
-    if (CElemento* nuevo = copia->Clonar()) proyecto.m_arrElementos.Add(nuevo);
+    if (CElemento* nuevo = copia->Clonar()) proyecto.AnadirElemento(nuevo);
   for (CElemento* copia : m_arrModificados) {
     CElemento* vivo = proyecto.BuscarElemento(copia->DameIdEntidad());
     if (!vivo) continue;  // its element went with a later action that was not undone

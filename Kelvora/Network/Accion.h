@@ -1,6 +1,8 @@
 #pragma once
 // The project's undo actions: each pairs with the engine's action of the same number and keeps
 // the element copies and flag bits that take the project back or forward with the drawing.
+#include <unordered_set>
+
 #include "Kelvora/Network/Elemento.h"
 
 class CProntuario;
@@ -18,10 +20,9 @@ class CAction : public CObject {
   // 0 when the engine refuses; the project is then as it was.
   int Deshacer(CProntuario& proyecto, int& flags);
   int Rehacer(CProntuario& proyecto, int& flags);
-  // Index of the first copy with the entity, -1 when none.
-  static int BuscarPorEntidad(const CListaElementos& copias, DWORD idEntidad);
-  // Files a copy of the element unless one with its entity is there already.
-  static void Archivar(CListaElementos& copias, const CElemento& elemento);
+  // Files a copy of the element in one of the action's lists unless one with its entity is there
+  // already.
+  void Archivar(CListaElementos& copias, const CElemento& elemento);
 
   DWORD m_nId = 0;
   CString m_strNombre;
@@ -33,8 +34,18 @@ class CAction : public CObject {
   int m_nMascaraFlags = 0;
 
  private:
+  // The entities of a list's copies, read as the list grows, so a large action is not searched
+  // copy by copy each time it files one.
+  struct Archivadas {
+    INT_PTR leidas = 0;
+    std::unordered_set<DWORD> entidades;
+  };
+  Archivadas& DameArchivadas(const CListaElementos& copias);
+
   // The half shared by undo and redo: vuelven come back, se van go, the modified swap states.
   void Aplicar(CProntuario& proyecto, int& flags, const CListaElementos& vuelven, const CListaElementos& seVan);
+
+  Archivadas m_archivadas[3];  // of m_arrBorrados, m_arrModificados, m_arrCreados
 };
 
 class CListaAcciones {

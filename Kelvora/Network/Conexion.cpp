@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <unordered_set>
 
 #include "Kelvora/Network/Prontuario.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -36,13 +37,10 @@ CConexion::CConexion(const Punto puntos[4], int orientacion) : m_nOrientacion(or
 }
 
 CConexion::CConexion(const CConexion& a, const CConexion& b) : CObject(), m_nOrientacion(a.m_nOrientacion) {
-  for (const CConexion* conexion : {&a, &b}) {
-    for (CElemento* elemento : conexion->m_arrElementos) {
-      bool esta = false;
-      for (const CElemento* visto : m_arrElementos) esta = esta || visto == elemento;
-      if (!esta) m_arrElementos.Add(elemento);
-    }
-  }
+  std::unordered_set<const CElemento*> vistos;
+  for (const CConexion* conexion : {&a, &b})
+    for (CElemento* elemento : conexion->m_arrElementos)
+      if (vistos.insert(elemento).second) m_arrElementos.Add(elemento);
   double mejor = -DBL_MAX;
   for (const Punto& de_a : {a.m_extremo1, a.m_extremo2}) {
     for (const Punto& de_b : {b.m_extremo1, b.m_extremo2}) {

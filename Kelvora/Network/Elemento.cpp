@@ -5,6 +5,8 @@
 
 #include "Kelvora/Network/CuadroIncidencias.h"
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/IndiceElementos.h"
+#include "Kelvora/Network/calculo/IndiceIncidencias.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaItem/OstrelaItem.h"
@@ -65,7 +67,7 @@ BOOL CElemento::Inicializar() {
   m_strNombre.Empty();
   m_bNombreManual = 0;
   m_idEntidad = 0;
-  m_idMarca = 0;
+  AsignaIdEntidad2(0);
   m_nReservado = 0;
   m_nTipo = 0;
   m_nColor = 150;
@@ -104,7 +106,13 @@ void CElemento::BorrarEntidades() {
   }
   m_arrAuxiliares.RemoveAll();
   if (m_idMarca) sgBorrar(m_idMarca);
-  m_idMarca = 0;
+  AsignaIdEntidad2(0);
+}
+
+void CElemento::AsignaIdEntidad2(const DWORD& id) {
+  if (const CProntuario* proyecto = DameProyecto(); proyecto && proyecto->m_pIndiceElementos)
+    proyecto->m_pIndiceElementos->CambiarMarca(*this, m_idMarca, id);
+  m_idMarca = id;
 }
 
 BOOL CElemento::EsSuEntidad(const DWORD& id) const {
@@ -217,16 +225,21 @@ BOOL CElemento::AnadirIncidencia(CStringArray* lista, CString texto, DWORD idEnt
   m_arrIncidencias.Add(texto);
   if (!lista) return FALSE;
   const CString entidad = LineaEntidad(m_idEntidad);
-  for (INT_PTR i = 0; i < lista->GetSize(); ++i) {
-    if ((*lista)[i] != texto) continue;
-    const bool conEntidad = i + 1 < lista->GetSize() && (*lista)[i + 1].Left(1) == "@";
-    if (idEntidad ? conEntidad && (*lista)[i + 1] == entidad : !conEntidad) return FALSE;
+  CProntuario* proyecto = DameProyecto();
+  if (CIndiceIncidencias* indice = proyecto ? proyecto->m_pIndiceIncidencias : nullptr; indice && indice->EsDe(lista)) {
+    if (indice->Contiene(texto, idEntidad ? entidad : CString())) return FALSE;
+  } else {
+    for (INT_PTR i = 0; i < lista->GetSize(); ++i) {
+      if ((*lista)[i] != texto) continue;
+      const bool conEntidad = i + 1 < lista->GetSize() && (*lista)[i + 1].Left(1) == "@";
+      if (idEntidad ? conEntidad && (*lista)[i + 1] == entidad : !conEntidad) return FALSE;
+    }
   }
   AnadirMarcadores(*lista, tipo);
   lista->Add(texto);
   if (!idEntidad) return TRUE;
   lista->Add(entidad);
-  if (CProntuario* proyecto = DameProyecto(); proyecto && proyecto->DameCuadroIncidencias())
+  if (proyecto && proyecto->DameCuadroIncidencias())
     proyecto->DameCuadroIncidencias()->AnadirIncidencia(tipo, m_idEntidad, texto);
   return TRUE;
 }
@@ -264,6 +277,6 @@ BOOL CElemento::MarcarIncidencias() {
     hayAviso = hayAviso || texto.Find(aviso) >= 0;
   }
   if (!hayError && !hayAviso) return TRUE;
-  m_idMarca = sgSimbolo(hayError ? "ERROR" : "AVISO", (xmin + xmax) / 2, (ymin + ymax) / 2, 0.0, 1.0);
+  AsignaIdEntidad2(sgSimbolo(hayError ? "ERROR" : "AVISO", (xmin + xmax) / 2, (ymin + ymax) / 2, 0.0, 1.0));
   return TRUE;
 }

@@ -133,7 +133,8 @@ class alignas(64) CElemento : public CObject {
   DWORD DameIdEntidad() const { return m_idEntidad; }
   DWORD DameIdEntidad2() const { return m_idMarca; }
   void AsignaIdEntidad(const DWORD& id) { m_idEntidad = id; }
-  void AsignaIdEntidad2(const DWORD& id) { m_idMarca = id; }
+  // The project's index hears of the change while a calculation keeps one.
+  void AsignaIdEntidad2(const DWORD& id);
   int DameTipoElemento() const { return m_nTipo; }
   // The name of the symbol the entity shows; the type's name when the drawing gives none.
   CString DameNombreSimbolo() const;

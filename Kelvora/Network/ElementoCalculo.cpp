@@ -6,6 +6,8 @@
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/GruposHomogeneizacion.h"
+#include "Kelvora/Network/calculo/Subarboles.h"
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
 #include "Kelvora/Network/res/Cadenas.h"
@@ -64,7 +66,9 @@ BOOL CElemento::ComprobarConexiones(CStringArray* lista) {
 
 BOOL CElemento::CalcularCaudalTomas() {
   double suma = 0, mayor = 0;
-  const BOOL bien = Recorrer(kRecCaudalTomas, &suma, &mayor, nullptr, 0, nullptr, 0);
+  const CSubarboles* subarboles = DameSubarboles();
+  const BOOL bien = (subarboles && subarboles->CaudalTomas(*this, suma, mayor)) ||
+                    Recorrer(kRecCaudalTomas, &suma, &mayor, nullptr, 0, nullptr, 0);
   if (bien) m_dCaudalInstalado = suma;
   const CProntuario* proyecto = DameProyecto();
   const double simultaneidad = proyecto ? proyecto->m_dSimultaneidad : kPorCiento;
@@ -159,6 +163,7 @@ double CElemento::DameDiametroHomogeneizacion() const {
   if (!m_bHomogeneizar || (!EsConducto() && !EsCambioNivel())) return 0;
   const CProntuario* proyecto = DameProyecto();
   if (!proyecto) return 0;
+  if (proyecto->m_pGruposHomogeneizacion) return proyecto->m_pGruposHomogeneizacion->Mayor(*this);
   double mayor = 0;
   for (const CElemento* otro : proyecto->m_arrElementos) {
     if (otro == this || !otro->m_bHomogeneizar || (!otro->EsConducto() && !otro->EsCambioNivel())) continue;

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "Kelvora/Network/Elemento.h"
+#include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/GruposHomogeneizacion.h"
+#include "Kelvora/Network/calculo/Subarboles.h"
 
 // The preorder of the tree below a root, as the downstream walk meets it. A calculation walks from
 // the same root many times between edits; reading the elements from an array lets the processor
@@ -92,7 +95,10 @@ BOOL CElemento::AccionRecorrido(DWORD codigo, double* valor1, double* valor2, in
     case kRecPerdidaAcumulada: {
       if (!lista) return FALSE;
       const int antes = contador ? *contador : 0;
-      if (!CalcularPerdidaAcumulada(lista, contador)) return FALSE;
+      const BOOL calculada = CalcularPerdidaAcumulada(lista, contador);
+      if (const CProntuario* proyecto = DameProyecto(); proyecto && proyecto->m_pGruposHomogeneizacion)
+        proyecto->m_pGruposHomogeneizacion->Actualizar(*this);  // sized: its bore may be new
+      if (!calculada) return FALSE;
       if (contador) *contador = std::max(antes, *contador);
       return TRUE;
     }
@@ -316,12 +322,15 @@ BOOL CElemento::SumarCaudalCompresores(int& compresores, double& caudal) {
 
 int CElemento::ContarTomas() {
   int tomas = 0;
+  if (const CSubarboles* subarboles = DameSubarboles(); subarboles && subarboles->Tomas(*this, tomas)) return tomas;
   return Recorrer(kRecContarTomas, nullptr, nullptr, &tomas, 0, nullptr, 0) ? tomas : 0;
 }
 
 BOOL CElemento::ActualizarNumeroTomas() {
   int tomas = 0;
-  if (!Recorrer(kRecContarTomas, nullptr, nullptr, &tomas, 0, nullptr, 0)) return FALSE;
+  const CSubarboles* subarboles = DameSubarboles();
+  if (!(subarboles && subarboles->Tomas(*this, tomas)) && !Recorrer(kRecContarTomas, nullptr, nullptr, &tomas, 0, nullptr, 0))
+    return FALSE;
   m_nNumeroTomas = tomas;
   return TRUE;
 }
@@ -329,6 +338,8 @@ BOOL CElemento::ActualizarNumeroTomas() {
 double CElemento::DameDiametroMaximo() {
   if (!EsConducto() && !EsCambioNivel()) return 0;
   double diametro = 0;
+  if (const CSubarboles* subarboles = DameSubarboles(); subarboles && subarboles->DiametroMaximo(*this, diametro))
+    return diametro;
   Recorrer(kRecDiametroMaximo, &diametro, nullptr, nullptr, 0, nullptr, 0);
   return diametro;
 }

@@ -1,10 +1,13 @@
 // The project's data, its defaults and profile values, its searches and its data-file names.
 #include "Kelvora/Network/Prontuario.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "Kelvora/Catalogues/CamposTexto.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
@@ -12,8 +15,10 @@
 #include "Kelvora/Catalogues/bases/ItemConfBajante.h"
 #include "Kelvora/Network/CuadroIncidencias.h"
 #include "Kelvora/Network/Ramal.h"
+#include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/elementos/IndiceVertices.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Shell.h"
@@ -296,41 +301,71 @@ void CProntuario::AsignaCuadroIncidencias(std::unique_ptr<CCuadroIncidencias> cu
 }
 
 CElemento* CProntuario::BuscarElemento(DWORD idEntidad) const {
+  if (m_pIndiceElementos && idEntidad) return m_pIndiceElementos->Buscar(idEntidad);
   for (CElemento* elemento : m_arrElementos)
     if (elemento->DameIdEntidad() == idEntidad || elemento->DameIdEntidad2() == idEntidad) return elemento;
   return nullptr;
 }
 
-int CProntuario::BorrarElemento(DWORD idEntidad) {
-  for (INT_PTR i = 0; i < m_arrElementos.GetSize(); ++i) {
-    CElemento* elemento = m_arrElementos[i];
-    if (elemento->DameIdEntidad() != idEntidad) continue;
-    m_arrElementos.RemoveAt(i);
-    QuitarReferencias(elemento);
-    elemento->BorrarEntidades();
-    delete elemento;
-    return 1;
-  }
-  return 0;
+CElemento* CProntuario::BuscarElementoPorEntidad(DWORD idEntidad) const {
+  if (m_pIndiceElementos && idEntidad) return m_pIndiceElementos->BuscarPorEntidad(idEntidad);
+  for (CElemento* elemento : m_arrElementos)
+    if (elemento->DameIdEntidad() == idEntidad) return elemento;
+  return nullptr;
 }
 
-void CProntuario::QuitarReferencias(const CElemento* elemento) {
-  // What the last calculation linked must not point at it until the next one.
-  auto quitar = [elemento](CListaElementos& lista) {
+void CProntuario::AnadirElemento(CElemento* elemento) {
+  m_arrElementos.Add(elemento);
+  if (m_pIndiceElementos) m_pIndiceElementos->Anadir(*elemento);
+  if (m_pIndiceVertices) m_pIndiceVertices->AnadirUltimo();
+}
+
+int CProntuario::BorrarElemento(DWORD idEntidad) {
+  CElemento* elemento = BuscarElementoPorEntidad(idEntidad);
+  if (!elemento) return 0;
+  CElemento* const* inicio = m_arrElementos.GetData();
+  m_arrElementos.RemoveAt(std::find(inicio, inicio + m_arrElementos.GetSize(), elemento) - inicio);
+  m_pIndiceVertices = nullptr;  // it files elements by position
+  if (m_pIndiceElementos) {
+    m_pIndiceElementos->Quitar(*elemento);
+    if (std::vector<CElemento*>* borrados = m_pIndiceElementos->m_pBorrados) {
+      elemento->BorrarEntidades();
+      borrados->push_back(elemento);
+      return 1;
+    }
+  }
+  QuitarReferencias({elemento});
+  elemento->BorrarEntidades();
+  delete elemento;
+  return 1;
+}
+
+void CProntuario::QuitarReferencias(const std::vector<CElemento*>& elementos) {
+  // What the last calculation linked must not point at them until the next one.
+  const std::unordered_set<const CElemento*> quitados(elementos.begin(), elementos.end());
+  const auto quitado = [&quitados](const CElemento* e) { return quitados.count(e) > 0; };
+  auto quitar = [&quitado](CListaElementos& lista) {
     for (INT_PTR j = lista.GetSize(); j-- > 0;)
-      if (lista[j] == elemento) lista.RemoveAt(j);
+      if (quitado(lista[j])) lista.RemoveAt(j);
   };
   for (CElemento* otro : m_arrElementos) {
-    if (otro->m_pAnterior == elemento) otro->m_pAnterior = nullptr;
-    if (otro->m_pAnteriorCalculo == elemento) otro->m_pAnteriorCalculo = nullptr;
-    if (POSITION pos = otro->m_lstSiguientes.Find(const_cast<CElemento*>(elemento))) otro->m_lstSiguientes.RemoveAt(pos);
+    if (quitado(otro->m_pAnterior)) otro->m_pAnterior = nullptr;
+    if (quitado(otro->m_pAnteriorCalculo)) otro->m_pAnteriorCalculo = nullptr;
+    // Each leaves the downstream list once, where a search of it finds it first.
+    if (std::any_of(otro->m_lstSiguientes.begin(), otro->m_lstSiguientes.end(), quitado)) {
+      std::vector<CElemento*> siguientes(otro->m_lstSiguientes.begin(), otro->m_lstSiguientes.end());
+      std::unordered_set<const CElemento*> vistos;
+      otro->m_lstSiguientes.RemoveAll();
+      for (CElemento* siguiente : siguientes)
+        if (!quitado(siguiente) || !vistos.insert(siguiente).second) otro->m_lstSiguientes.AddTail(siguiente);
+    }
     quitar(otro->m_arrCompresores);
     if (auto* conducto = dynamic_cast<CElmConducto*>(otro))
       for (CListaElementos& vecinos : conducto->m_arrVecinos) quitar(vecinos);
   }
   for (CRamal* ramal : m_arrRamales) quitar(ramal->m_arrElementos);
   for (CRamalTFlex* cadena : m_arrRamalesFlexibles) quitar(cadena->m_arrElementos);
-  if (m_pCompresor == elemento) m_pCompresor = nullptr;
+  if (quitado(m_pCompresor)) m_pCompresor = nullptr;
 }
 
 int CProntuario::ContarSecadores() const {

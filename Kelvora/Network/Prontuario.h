@@ -4,6 +4,7 @@
 // labelling settings and the set of drawing layers a project uses in the CAD engine.
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "Kelvora/Catalogues/OpcionesProyecto.h"
 #include "Kelvora/Network/Accion.h"
@@ -48,8 +49,12 @@ struct CRegistroVista {
   double m_dVentana[4] = {0, 0, 0, 0};
 };
 
+class CGruposHomogeneizacion;
+class CIndiceElementos;
+class CIndiceIncidencias;
 class CIndiceVertices;
 class CPresionesRamal;
+class CSubarboles;
 
 class CProntuario : public CObject, public COpcionesProyecto {
   DECLARE_SERIAL(CProntuario)
@@ -95,9 +100,16 @@ class CProntuario : public CObject, public COpcionesProyecto {
   void AsignarPlumillas(const int* modo);
 
   CElemento* BuscarElemento(DWORD idEntidad) const;
+  // The first element whose drawing entity (not its mark) is the id, or null.
+  CElemento* BuscarElementoPorEntidad(DWORD idEntidad) const;
   // Takes the first element whose drawing entity is the id out of the list and deletes it; 0
   // when there is none.
   int BorrarElemento(DWORD idEntidad);
+  // Appends the element to the list (which owns it from then on).
+  void AnadirElemento(CElemento* elemento);
+  // Takes every link to the elements (tree, neighbours, feeding compressors, branches) out of the
+  // project before they go.
+  void QuitarReferencias(const std::vector<CElemento*>& elementos);
 
   // Undo actions, each paired with the engine's action of the same number.
   void CrearAccion(const CString& nombre);
@@ -284,8 +296,15 @@ class CProntuario : public CObject, public COpcionesProyecto {
   double m_dRejillaAncho = 24.0;
   double m_dRejillaAlto = 16.0;
   CListaElementos m_arrElementos;  // owned
-  const CIndiceVertices* m_pIndiceVertices = nullptr;  // while a calculation's connection passes run
+  // The calculation's indexes, set while it runs; with m_bIndicesCalculo off it scans the list
+  // instead, as the tests' reference does.
+  bool m_bIndicesCalculo = true;
+  CIndiceElementos* m_pIndiceElementos = nullptr;
+  CIndiceIncidencias* m_pIndiceIncidencias = nullptr;  // of the calculation's incidence list
+  CIndiceVertices* m_pIndiceVertices = nullptr;  // while a calculation's connection passes run
   const CPresionesRamal* m_pPresionesRamal = nullptr;  // while a calculation's pressure checks run
+  const CSubarboles* m_pSubarboles = nullptr;  // while a step asks each element about its subtree
+  CGruposHomogeneizacion* m_pGruposHomogeneizacion = nullptr;  // while the drop passes run
   CArray<double, double> m_arrPuntosLazo;
   CMap<LONG, LONG, DWORD, DWORD> m_mapNodos;
   CMap<DWORD, DWORD, CElemento*, CElemento*> m_mapPegado;  // owned
@@ -326,9 +345,6 @@ class CProntuario : public CObject, public COpcionesProyecto {
   void TomarDatosArchivo(CProntuario& leido);
   // BorrarContenido without the drawing.
   void VaciarProyecto();
-  // Takes every link to the element (tree, neighbours, feeding compressors, branches) out of the
-  // project before it goes.
-  void QuitarReferencias(const CElemento* elemento);
   // Each open action's step of undo or redo, moving the current one only when the engine agreed.
   int MoverAccion(CAction* accion, int (CAction::*paso)(CProntuario&, int&), CAction* nuevaActual);
   std::unique_ptr<CCuadroIncidencias> m_pCuadroIncidencias;

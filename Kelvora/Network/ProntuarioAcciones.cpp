@@ -134,15 +134,15 @@ int CProntuario::Rehacer() {
 }
 
 void CProntuario::ArchivarCreado(const CElemento& elemento) {
-  if (CAction* abierta = m_acciones.DameAbierta()) CAction::Archivar(abierta->m_arrCreados, elemento);
+  if (CAction* abierta = m_acciones.DameAbierta()) abierta->Archivar(abierta->m_arrCreados, elemento);
 }
 
 void CProntuario::ArchivarBorrado(const CElemento& elemento) {
-  if (CAction* abierta = m_acciones.DameAbierta()) CAction::Archivar(abierta->m_arrBorrados, elemento);
+  if (CAction* abierta = m_acciones.DameAbierta()) abierta->Archivar(abierta->m_arrBorrados, elemento);
 }
 
 void CProntuario::ArchivarModificado(const CElemento& elemento) {
-  if (CAction* abierta = m_acciones.DameAbierta()) CAction::Archivar(abierta->m_arrModificados, elemento);
+  if (CAction* abierta = m_acciones.DameAbierta()) abierta->Archivar(abierta->m_arrModificados, elemento);
 }
 
 void CProntuario::ArchivarFlags(int mascara) {

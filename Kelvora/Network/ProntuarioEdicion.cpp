@@ -187,7 +187,7 @@ int CProntuario::CrearElemento(int tipoEntidad, DWORD idEntidad) {
   if (sgGetEntityDrawProperties(idEntidad, &trazo, &estilo, &relleno, &estiloRelleno))
     sgSetEntityDrawProperties(idEntidad, trazo, estilo, short(elemento->DameColor()), estiloRelleno);
   ArchivarCreado(*elemento);
-  m_arrElementos.Add(elemento);
+  AnadirElemento(elemento);
   return 1;
 }
 
@@ -204,7 +204,7 @@ int CProntuario::OnEntidadDuplicada() {
       m_bModificado = 1;
       m_bCalculado = 0;
       ArchivarCreado(*copia);
-      m_arrElementos.Add(copia);
+      AnadirElemento(copia);
     }
     return 1;
   }
@@ -214,12 +214,7 @@ int CProntuario::OnEntidadDuplicada() {
 }
 
 int CProntuario::OnEntidadBorrada(DWORD idEntidad) {
-  CElemento* elemento = nullptr;
-  for (CElemento* candidato : m_arrElementos)
-    if (candidato->DameIdEntidad() == idEntidad) {
-      elemento = candidato;
-      break;
-    }
+  CElemento* elemento = BuscarElementoPorEntidad(idEntidad);
   if (!elemento) return 1;
   ArchivarBorrado(*elemento);
   elemento->BorrarRotulos();

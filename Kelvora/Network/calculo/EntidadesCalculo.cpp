@@ -1,6 +1,9 @@
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
 
+#include <optional>
+
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
 const CDWordArray& ListarEntidadesCapas(std::initializer_list<const char*> capas) {
@@ -18,7 +21,10 @@ void SeleccionarEntidades(const CDWordArray& ids) {
 
 bool VaciarCapa(const char* capa) {
   const DWORD id = sgDameIdenCapa(capa);
-  return id && sgBorraCapa(id, 0);
+  if (!id) return false;
+  std::optional<CAmbitoBorrados> borrados;
+  if (CProntuario* proyecto = DameProyecto()) borrados.emplace(*proyecto);
+  return sgBorraCapa(id, 0);
 }
 
 CMapaElementos::CMapaElementos(const CListaElementos& elementos) {

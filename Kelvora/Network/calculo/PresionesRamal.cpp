@@ -10,7 +10,9 @@ CPresionesRamal::CPresionesRamal(const CArray<CRamal*, CRamal*>& ramales) {
 
 CAmbitoPresionesRamal::CAmbitoPresionesRamal(CProntuario& proyecto)
     : m_proyecto(proyecto), m_presiones(proyecto.m_arrRamales) {
-  m_proyecto.m_pPresionesRamal = &m_presiones;
+  if (m_proyecto.m_bIndicesCalculo) m_proyecto.m_pPresionesRamal = &m_presiones;
 }
 
-CAmbitoPresionesRamal::~CAmbitoPresionesRamal() { m_proyecto.m_pPresionesRamal = nullptr; }
+CAmbitoPresionesRamal::~CAmbitoPresionesRamal() {
+  if (m_proyecto.m_pPresionesRamal == &m_presiones) m_proyecto.m_pPresionesRamal = nullptr;
+}

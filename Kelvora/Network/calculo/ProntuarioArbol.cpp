@@ -9,6 +9,7 @@
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
 #include "Kelvora/Network/calculo/RejillaPuntos.h"
+#include "Kelvora/Network/calculo/Subarboles.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
@@ -247,6 +248,7 @@ BOOL CProntuario::AsignarCompresores() {
   }
   for (CElemento* compresor : compresores) {
     if (!ConstruirArbolCompresor(*compresor)) continue;
+    const CAmbitoSubarboles subarboles(*this, compresor);
     for (CElemento* elemento : m_arrElementos)
       if (!elemento->EsCompresor() && elemento->ContarTomas() > 0) {
         elemento->m_arrCompresores.Add(compresor);

@@ -7,8 +7,12 @@
 #include "Kelvora/Network/DialogosProyecto.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
+#include "Kelvora/Network/calculo/GruposHomogeneizacion.h"
+#include "Kelvora/Network/calculo/IndiceElementos.h"
+#include "Kelvora/Network/calculo/IndiceIncidencias.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
 #include "Kelvora/Network/calculo/ResumenCalculo.h"
+#include "Kelvora/Network/calculo/Subarboles.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
 #include "Kelvora/Network/res/Cadenas.h"
@@ -43,6 +47,11 @@ BOOL Pasada(CProntuario& proyecto, BOOL (CElemento::*operacion)(CStringArray*), 
 BOOL Pasada(CProntuario& proyecto, BOOL (CElemento::*operacion)()) {
   return Pasada(proyecto, [&](CElemento& e) { return (e.*operacion)(); });
 }
+// The sizing passes ask for the runs at each joint; the drawing stands still while they run.
+BOOL PasadaConVertices(CProntuario& proyecto, BOOL (CElemento::*operacion)(CStringArray*), CStringArray& lista) {
+  const CAmbitoIndiceVertices indice(proyecto);
+  return Pasada(proyecto, operacion, lista);
+}
 
 // The main compressor's operation; a step without one fails.
 template <typename Operacion>
@@ -52,6 +61,7 @@ BOOL EnPrincipal(CProntuario& proyecto, Operacion&& operacion) {
 
 BOOL AcumularPerdidas(CProntuario& proyecto, CStringArray& lista) {
   proyecto.m_nRepeticionesPerdidas = 0;
+  const CAmbitoGruposHomogeneizacion grupos(proyecto);
   return EnPrincipal(proyecto, [&](CElmCompresor& compresor) {
     BOOL resultado = TRUE;
     int repetir = 1;
@@ -59,6 +69,8 @@ BOOL AcumularPerdidas(CProntuario& proyecto, CStringArray& lista) {
       ++vuelta;
       compresor.ReiniciarPerdidas();
       repetir = 0;
+      // Each run is sized before anything below it in the pass: its subtree's bores are the last pass's.
+      const CAmbitoSubarboles subarboles(proyecto, &compresor);
       resultado = compresor.AcumularPerdidas(&lista, &repetir);
     }
     // Drops that never settle keep the last pass's results, and the user is told.
@@ -116,6 +128,7 @@ constexpr Paso kPasos[] = {
        return Pasada(p, &CElemento::ComprobarSolapes, l);
      }, true},
     {[](CProntuario& p, CStringArray& l) {
+       const CAmbitoIndiceVertices indice(p);  // files the fittings as they are placed
        return EnPrincipal(p, [&l](CElmCompresor& c) { return c.InsertarAccesorios(&l); });
      }, true},
     {[](CProntuario& p, CStringArray&) { return p.AsignarCompresores(); }, true},
@@ -123,7 +136,10 @@ constexpr Paso kPasos[] = {
     {[](CProntuario& p, CStringArray& l) { return p.ConstruirArbol(&l); }, true},
     {[](CProntuario& p, CStringArray&) { return p.NumerarElementos(); }, false},
     {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::CrearRamal, l); }, true},
-    {[](CProntuario& p, CStringArray&) { return Pasada(p, &CElemento::ActualizarNumeroTomas); }, true},
+    {[](CProntuario& p, CStringArray&) {
+       const CAmbitoSubarboles subarboles(p, p.m_pCompresor);
+       return Pasada(p, &CElemento::ActualizarNumeroTomas);
+     }, true},
     {[](CProntuario& p, CStringArray&) { return EnPrincipal(p, [](CElmCompresor& c) { return c.PropagarTipoRed(); }); },
      true},
     {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarTipoRed, l); }, true},
@@ -133,14 +149,17 @@ constexpr Paso kPasos[] = {
     {[](CProntuario& p, CStringArray&) {
        // All four run whatever the others answer.
        BOOL correcto = p.AsignarCaudalCompresores();
-       correcto = Pasada(p, &CElemento::CalcularCaudalTomas) && correcto;
+       {
+         const CAmbitoSubarboles subarboles(p, p.m_pCompresor);
+         correcto = Pasada(p, &CElemento::CalcularCaudalTomas) && correcto;
+       }
        correcto = Pasada(p, &CElemento::CalcularCaudal) && correcto;
        return BOOL(Pasada(p, [](CElemento& e) { return e.HeredarCaudal(); }) && correcto);
      }, true},
     {[](CProntuario& p, CStringArray& l) { return AcumularPerdidas(p, l); }, true},
-    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::DimensionarAccesorio, l); }, true},
-    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::DimensionarAparato, l); }, true},
-    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::DimensionarValvula, l); }, true},
+    {[](CProntuario& p, CStringArray& l) { return PasadaConVertices(p, &CElemento::DimensionarAccesorio, l); }, true},
+    {[](CProntuario& p, CStringArray& l) { return PasadaConVertices(p, &CElemento::DimensionarAparato, l); }, true},
+    {[](CProntuario& p, CStringArray& l) { return PasadaConVertices(p, &CElemento::DimensionarValvula, l); }, true},
     {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarCaudalSecado, l); }, true},
     {[](CProntuario& p, CStringArray& l) {
        return EnPrincipal(p, [&l](CElmCompresor& c) { return c.AnadirAccesoriosMontajeRed(&l); });
@@ -193,6 +212,8 @@ int CProntuario::Calcular() {
   CStringArray lista;
   BOOL resultado = FALSE;
   {
+    const CAmbitoIndiceElementos indice(*this);
+    const CAmbitoIndiceIncidencias incidencias(*this, lista);
     const CCierreCalculo cierre(*this, lista, resultado);
     resultado = TRUE;
     for (const Paso& paso : kPasos) {

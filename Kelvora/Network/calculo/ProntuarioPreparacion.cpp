@@ -3,13 +3,16 @@
 // elements and extra main compressors reported, drop-line runs capped, per-consumer trees.
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "Kelvora/Network/Conexion.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
+#include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "Kelvora/Network/calculo/IndiceTramos.h"
 #include "Kelvora/Network/calculo/RejillaPuntos.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
@@ -118,13 +121,22 @@ BOOL CProntuario::DepurarElementos() {
   for (const CElemento* elemento : m_arrElementos)
     if (elemento && !sgPerteneceACapaDeCalculo(elemento->DameIdEntidad())) sinDibujo.push_back(elemento->DameIdEntidad());
   if (sinDibujo.empty()) return TRUE;
-  for (INT_PTR i = m_arrElementos.GetSize(); i-- > 0;) {
+  // The list closes up in one pass, and the links to what left go in one sweep.
+  std::vector<CElemento*> quitados;
+  INT_PTR quedan = 0;
+  for (INT_PTR i = 0; i < m_arrElementos.GetSize(); ++i) {
     CElemento* elemento = m_arrElementos[i];
-    if (!elemento || sgPerteneceACapaDeCalculo(elemento->DameIdEntidad())) continue;
-    m_arrElementos.RemoveAt(i);
-    QuitarReferencias(elemento);
-    elemento->BorrarEntidades();
-    delete elemento;
+    if (!elemento || sgPerteneceACapaDeCalculo(elemento->DameIdEntidad())) m_arrElementos[quedan++] = elemento;
+    else quitados.push_back(elemento);
+  }
+  m_arrElementos.SetSize(quedan);
+  m_pIndiceVertices = nullptr;  // it files elements by position
+  for (const CElemento* elemento : quitados)
+    if (m_pIndiceElementos) m_pIndiceElementos->Quitar(*elemento);
+  QuitarReferencias(quitados);
+  for (auto quitado = quitados.rbegin(); quitado != quitados.rend(); ++quitado) {
+    (*quitado)->BorrarEntidades();
+    delete *quitado;
   }
   CString texto;
   texto.Format(CargarCadena(IDS_AVISO_ELEMENTOS_SIN_GRAFICO).GetString(), int(sinDibujo.size()));
@@ -194,24 +206,42 @@ BOOL CProntuario::UnirTramos() {
       conexiones.push_back(std::move(conexion));
     }
   }
-  // Meetings that share a run become one, until a pass joins nothing.
+  // Meetings that share a run become one, until a pass joins nothing: each meeting not yet joined
+  // joins the first later one of its orientation that shares a run with it, and the joined meeting
+  // goes last, to be joined again in the same pass.
   for (bool unidas = true; unidas;) {
     unidas = false;
-    for (std::size_t r = 0; r < conexiones.size(); ++r)
-      for (std::size_t s = r + 1; s < conexiones.size() && !conexiones[r]->m_bUnida; ++s) {
-        CConexion &cr = *conexiones[r], &cs = *conexiones[s];
-        if (cs.m_bUnida || cs.m_nOrientacion != cr.m_nOrientacion) continue;
-        bool comparten = false;
-        for (const CElemento* e : cr.m_arrElementos)
-          for (const CElemento* f : cs.m_arrElementos) comparten = comparten || e == f;
-        if (!comparten) continue;
-        auto unida = std::make_unique<CConexion>(cr, cs);
-        cr.m_bUnida = cs.m_bUnida = 1;
-        conexiones.push_back(std::move(unida));
-        unidas = true;
+    // The meetings holding each run, in order; those behind the one looking or joined are dropped.
+    std::unordered_map<const CElemento*, std::deque<std::size_t>> porTramo;
+    auto archivar = [&](std::size_t c) {
+      for (const CElemento* e : conexiones[c]->m_arrElementos)
+        if (std::deque<std::size_t>& suyas = porTramo[e]; suyas.empty() || suyas.back() != c) suyas.push_back(c);
+    };
+    for (std::size_t c = 0; c < conexiones.size(); ++c) archivar(c);
+    for (std::size_t r = 0; r < conexiones.size(); ++r) {
+      CConexion& cr = *conexiones[r];
+      if (cr.m_bUnida) continue;
+      std::size_t primera = conexiones.size();
+      for (const CElemento* e : cr.m_arrElementos) {
+        std::deque<std::size_t>& suyas = porTramo[e];
+        while (!suyas.empty() && (suyas.front() <= r || conexiones[suyas.front()]->m_bUnida)) suyas.pop_front();
+        for (std::size_t s : suyas)
+          if (s < primera && !conexiones[s]->m_bUnida && conexiones[s]->m_nOrientacion == cr.m_nOrientacion) {
+            primera = s;
+            break;
+          }
       }
+      if (primera == conexiones.size()) continue;
+      CConexion& cs = *conexiones[primera];
+      auto unida = std::make_unique<CConexion>(cr, cs);
+      cr.m_bUnida = cs.m_bUnida = 1;
+      conexiones.push_back(std::move(unida));
+      archivar(conexiones.size() - 1);
+      unidas = true;
+    }
     std::erase_if(conexiones, [](const auto& c) { return c->m_bUnida; });
   }
+  const CAmbitoBorrados borrados(*this);
   for (const auto& conexion : conexiones) {
     const CElmConducto* modelo = static_cast<const CElmConducto*>(conexion->m_arrElementos[0]);
     const int piezas =
@@ -230,6 +260,7 @@ BOOL CProntuario::PartirTuberiasEnElementos() {
   for (const CElemento* elemento : m_arrElementos)
     if (!elemento->EsTuberia() && !elemento->EsTuboFlexible()) inserciones.push_back(Vertice(elemento->DameIdEntidad(), 0));
   CIndiceTramos indice(m_arrElementos);
+  const CAmbitoBorrados borrados(*this);
   for (const Punto& p : inserciones) PartirTuberia(*this, indice, p);
   return TRUE;
 }
@@ -241,11 +272,13 @@ BOOL CProntuario::PartirTuberiaEnElemento(const CElemento& elemento) {
 
 BOOL CProntuario::PartirTuberiaEnPunto(double x, double y) {
   CIndiceTramos indice(m_arrElementos);
+  const CAmbitoBorrados borrados(*this);
   return PartirTuberia(*this, indice, {x, y});
 }
 
 BOOL CProntuario::PartirTuberiasEnUniones() {
   CIndiceTramos indice(m_arrElementos);
+  const CAmbitoBorrados borrados(*this);
   for (INT_PTR i = 0; i < m_arrElementos.GetSize(); ++i) {
     const CElemento* tramo = m_arrElementos[i];
     if (!tramo->EsTuberia() && !tramo->EsTuboFlexible()) continue;

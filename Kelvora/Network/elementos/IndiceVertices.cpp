@@ -24,12 +24,9 @@ CIndiceVertices::CIndiceVertices(const CListaElementos& elementos) : m_elementos
   Punto minimo{HUGE_VAL, HUGE_VAL}, maximo{-HUGE_VAL, -HUGE_VAL};
   m_extremos.resize(elementos.GetSize());
   for (int i = 0; i < int(elementos.GetSize()); ++i) {
-    const DWORD entidad = elementos[i]->DameIdEntidad();
-    for (int v = 0, n = int(sgDameNumeroPuntos(entidad)); v < n; ++v) {
-      const Punto p = Vertice(entidad, v);
-      if (v < 2) m_extremos[i][v] = p;
-      if (!Finito(p)) continue;  // never equal to anything within the tolerance
-      m_entradas.push_back({p, i, v});
+    LeerVertices(i);
+    for (std::size_t k = m_entradas.size(); k-- > 0 && m_entradas[k].elemento == i;) {
+      const Punto& p = m_entradas[k].punto;
       minimo = {std::min(minimo.x, p.x), std::min(minimo.y, p.y)};
       maximo = {std::max(maximo.x, p.x), std::max(maximo.y, p.y)};
     }
@@ -66,6 +63,24 @@ CIndiceVertices::CIndiceVertices(const CListaElementos& elementos) : m_elementos
     const Celda& celda = m_tabla[huecos[i]];
     m_porCelda[celda.primera + llenas[huecos[i]]++] = int(i);
   }
+}
+
+void CIndiceVertices::LeerVertices(int posicion) {
+  const DWORD entidad = m_elementos[posicion]->DameIdEntidad();
+  for (int v = 0, n = int(sgDameNumeroPuntos(entidad)); v < n; ++v) {
+    const Punto p = Vertice(entidad, v);
+    if (v < 2) m_extremos[posicion][v] = p;
+    if (Finito(p)) m_entradas.push_back({p, posicion, v});  // one not finite never equals anything
+  }
+}
+
+void CIndiceVertices::AnadirUltimo() {
+  const int posicion = int(m_elementos.GetSize()) - 1;
+  m_extremos.resize(std::size_t(posicion) + 1);
+  const std::size_t primera = m_entradas.size();
+  LeerVertices(posicion);
+  for (std::size_t k = primera; k < m_entradas.size(); ++k)
+    m_anadidas[ClaveDe(Columna(m_entradas[k].punto.x), Fila(m_entradas[k].punto.y))].push_back(int(k));
 }
 
 const CIndiceVertices& CIndiceVertices::DelProyecto(const CProntuario& proyecto,
@@ -108,24 +123,34 @@ const CIndiceVertices::Encontradas& CIndiceVertices::EnCaja(const Punto& a, cons
   const std::int64_t fila0 = Fila(minimo.y), fila1 = Fila(maximo.y);
   // A box over more cells than are occupied reads the occupied ones instead.
   const double celdasCaja = double(columna1 - columna0 + 1) * double(fila1 - fila0 + 1);
-  if (celdasCaja > double(m_ocupadas.size())) {
+  bool ordenar = celdasCaja > 1;
+  if (celdasCaja > double(m_ocupadas.size() + m_anadidas.size())) {
+    ordenar = true;
     for (int hueco : m_ocupadas) AnadirCelda(m_tabla[hueco], minimo, maximo);
+    for (const auto& [clave, entradas] : m_anadidas) AnadirEntradas(entradas, minimo, maximo);
   } else {
     for (std::int64_t columna = columna0; columna <= columna1; ++columna) {
       for (std::int64_t fila = fila0; fila <= fila1; ++fila) {
-        const Celda& celda = m_tabla[Hueco(ClaveDe(columna, fila))];
-        if (celda.cuantas) AnadirCelda(celda, minimo, maximo);
+        const Clave clave = ClaveDe(columna, fila);
+        if (!m_tabla.empty())
+          if (const Celda& celda = m_tabla[Hueco(clave)]; celda.cuantas) AnadirCelda(celda, minimo, maximo);
+        if (const auto anadidas = m_anadidas.find(clave); anadidas != m_anadidas.end())
+          AnadirEntradas(anadidas->second, minimo, maximo);
       }
     }
   }
   // Entries lie in the order of elements and vertices; one cell's came in that order already.
-  if (celdasCaja > 1) std::sort(m_encontradas.begin(), m_encontradas.end());
+  if (ordenar) std::sort(m_encontradas.begin(), m_encontradas.end());
   return m_encontradas;
 }
 
 void CIndiceVertices::AnadirCelda(const Celda& celda, const Punto& minimo, const Punto& maximo) const {
-  for (int k = celda.primera; k < celda.primera + celda.cuantas; ++k) {
-    const Entrada& entrada = m_entradas[m_porCelda[k]];
+  AnadirEntradas({m_porCelda.data() + celda.primera, std::size_t(celda.cuantas)}, minimo, maximo);
+}
+
+void CIndiceVertices::AnadirEntradas(std::span<const int> entradas, const Punto& minimo, const Punto& maximo) const {
+  for (int k : entradas) {
+    const Entrada& entrada = m_entradas[std::size_t(k)];
     const Punto& p = entrada.punto;
     if (p.x >= minimo.x && p.x <= maximo.x && p.y >= minimo.y && p.y <= maximo.y) m_encontradas.push_back(&entrada);
   }
@@ -133,7 +158,9 @@ void CIndiceVertices::AnadirCelda(const Celda& celda, const Punto& minimo, const
 
 CAmbitoIndiceVertices::CAmbitoIndiceVertices(CProntuario& proyecto)
     : m_proyecto(proyecto), m_indice(proyecto.m_arrElementos) {
-  m_proyecto.m_pIndiceVertices = &m_indice;
+  if (m_proyecto.m_bIndicesCalculo) m_proyecto.m_pIndiceVertices = &m_indice;
 }
 
-CAmbitoIndiceVertices::~CAmbitoIndiceVertices() { m_proyecto.m_pIndiceVertices = nullptr; }
+CAmbitoIndiceVertices::~CAmbitoIndiceVertices() {
+  if (m_proyecto.m_pIndiceVertices == &m_indice) m_proyecto.m_pIndiceVertices = nullptr;
+}

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "Kelvora/Network/elementos/Uniones.h"
@@ -27,6 +29,9 @@ class CIndiceVertices {
   // The index the calculation keeps on the project, or else one built into propio.
   static const CIndiceVertices& DelProyecto(const CProntuario& proyecto, std::optional<CIndiceVertices>& propio);
 
+  // Files the vertices of the list's last element, just appended.
+  void AnadirUltimo();
+
   // The vertices within the model's tolerance of p.
   const Encontradas& EnPunto(const Punto& p) const;
   // The vertices inside the box of the two corners grown by the margin.
@@ -47,6 +52,9 @@ class CIndiceVertices {
   // The slot of the cell in the open-addressed table: its own, or the empty one where it would go.
   std::size_t Hueco(Clave clave) const;
   void AnadirCelda(const Celda& celda, const Punto& minimo, const Punto& maximo) const;
+  void AnadirEntradas(std::span<const int> entradas, const Punto& minimo, const Punto& maximo) const;
+  // Files the vertices of the element at the position as entries (not yet in cells).
+  void LeerVertices(int posicion);
 
   const CListaElementos& m_elementos;
   std::vector<Entrada> m_entradas;
@@ -56,11 +64,14 @@ class CIndiceVertices {
   std::vector<int> m_porCelda;                   // entries grouped by cell, each group in order
   double m_lado = 1;
   Punto m_origen;  // a corner of the cells, off round coordinates, where drawings put many points
+  // Entries of elements appended after the index was built, by cell, after all the others.
+  std::unordered_map<Clave, std::vector<int>> m_anadidas;
   mutable Encontradas m_encontradas;
 };
 
-// Keeps an index on the project while the calculation's connection passes run; the project's
-// drawing must not change meanwhile.
+// Keeps an index on the project while the calculation's connection passes run, when the project
+// uses its indexes. Elements appended meanwhile are filed; the drawing of those there must not
+// change, and an element deleted ends the index's use (the project scans again).
 class CAmbitoIndiceVertices {
  public:
   explicit CAmbitoIndiceVertices(CProntuario& proyecto);

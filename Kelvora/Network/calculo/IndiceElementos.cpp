@@ -1,0 +1,87 @@
+#include "Kelvora/Network/calculo/IndiceElementos.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "Kelvora/Network/Prontuario.h"
+
+CIndiceElementos::CIndiceElementos(const CListaElementos& elementos) {
+  m_orden.reserve(std::size_t(elementos.GetSize()));
+  m_porEntidad.reserve(std::size_t(elementos.GetSize()));
+  for (CElemento* elemento : elementos)
+    if (elemento) Anadir(*elemento);
+}
+
+CElemento* CIndiceElementos::Primero(const Mapa& mapa, DWORD id) {
+  if (!id) return nullptr;
+  const auto encontrado = mapa.find(id);
+  return encontrado == mapa.end() ? nullptr : encontrado->second.front();
+}
+
+CElemento* CIndiceElementos::Buscar(DWORD id) const {
+  CElemento* porEntidad = Primero(m_porEntidad, id);
+  CElemento* porMarca = Primero(m_porMarca, id);
+  if (!porEntidad || !porMarca) return porEntidad ? porEntidad : porMarca;
+  return m_orden.at(porEntidad) < m_orden.at(porMarca) ? porEntidad : porMarca;
+}
+
+void CIndiceElementos::Anadir(CElemento& elemento) {
+  if (!m_orden.emplace(&elemento, m_siguiente).second) return;
+  ++m_siguiente;
+  Archivar(m_porEntidad, elemento.DameIdEntidad(), elemento);
+  Archivar(m_porMarca, elemento.DameIdEntidad2(), elemento);
+}
+
+void CIndiceElementos::Quitar(const CElemento& elemento) {
+  if (!m_orden.count(&elemento)) return;
+  Retirar(m_porEntidad, elemento.DameIdEntidad(), elemento);
+  Retirar(m_porMarca, elemento.DameIdEntidad2(), elemento);
+  m_orden.erase(&elemento);
+}
+
+void CIndiceElementos::CambiarMarca(const CElemento& elemento, DWORD anterior, DWORD nueva) {
+  if (anterior == nueva || !m_orden.count(&elemento)) return;
+  Retirar(m_porMarca, anterior, elemento);
+  Archivar(m_porMarca, nueva, const_cast<CElemento&>(elemento));
+}
+
+void CIndiceElementos::Archivar(Mapa& mapa, DWORD id, CElemento& elemento) {
+  if (!id) return;
+  std::vector<CElemento*>& lista = mapa[id];
+  // Appended elements go last; a mark changed later goes where its element lies in the list.
+  const std::uint64_t orden = m_orden.at(&elemento);
+  const auto despues = std::upper_bound(lista.begin(), lista.end(), orden,
+                                        [this](std::uint64_t o, const CElemento* otro) { return o < m_orden.at(otro); });
+  lista.insert(despues, &elemento);
+}
+
+void CIndiceElementos::Retirar(Mapa& mapa, DWORD id, const CElemento& elemento) {
+  const auto encontrado = id ? mapa.find(id) : mapa.end();
+  if (encontrado == mapa.end()) return;
+  std::erase(encontrado->second, &elemento);
+  if (encontrado->second.empty()) mapa.erase(encontrado);
+}
+
+CAmbitoIndiceElementos::CAmbitoIndiceElementos(CProntuario& proyecto)
+    : m_proyecto(proyecto), m_indice(proyecto.m_arrElementos) {
+  if (m_proyecto.m_bIndicesCalculo) m_proyecto.m_pIndiceElementos = &m_indice;
+}
+
+CAmbitoIndiceElementos::~CAmbitoIndiceElementos() {
+  if (m_proyecto.m_pIndiceElementos == &m_indice) m_proyecto.m_pIndiceElementos = nullptr;
+}
+
+CAmbitoBorrados::CAmbitoBorrados(CProntuario& proyecto) : m_proyecto(proyecto) {
+  CIndiceElementos* indice = proyecto.m_pIndiceElementos;
+  if (!indice || indice->m_pBorrados) return;
+  indice->m_pBorrados = &m_borrados;
+  m_propio = true;
+}
+
+CAmbitoBorrados::~CAmbitoBorrados() {
+  if (!m_propio) return;
+  if (CIndiceElementos* indice = m_proyecto.m_pIndiceElementos) indice->m_pBorrados = nullptr;
+  if (m_borrados.empty()) return;
+  m_proyecto.QuitarReferencias({m_borrados.begin(), m_borrados.end()});
+  for (CElemento* elemento : m_borrados) delete elemento;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The element of each drawing entity, found without a search of the list: kept by the calculation
+// while its steps add and delete elements (every entity of a large network is looked up as it is
+// made or deleted). It answers as the plain searches of the list do: the first element in list
+// order whose entity (or, for Buscar, whose incidence mark) is the id.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "Kelvora/Network/Elemento.h"
+
+class CProntuario;
+
+class CIndiceElementos {
+ public:
+  explicit CIndiceElementos(const CListaElementos& elementos);
+
+  // Id 0 is not filed (every element without a mark has it): those searches scan the list.
+  CElemento* Buscar(DWORD id) const;
+  CElemento* BuscarPorEntidad(DWORD id) const { return Primero(m_porEntidad, id); }
+
+  // The element was appended to the list.
+  void Anadir(CElemento& elemento);
+  // The element left the list.
+  void Quitar(const CElemento& elemento);
+  // The element's incidence mark changed from anterior to nueva; an element not filed is ignored.
+  void CambiarMarca(const CElemento& elemento, DWORD anterior, DWORD nueva);
+
+  // Elements deleted while a CAmbitoBorrados is open wait here, out of the list and still
+  // allocated, so their links can be taken out of the project in one sweep.
+  std::vector<CElemento*>* m_pBorrados = nullptr;
+
+ private:
+  using Mapa = std::unordered_map<DWORD, std::vector<CElemento*>>;  // each list in list order
+  static CElemento* Primero(const Mapa& mapa, DWORD id);
+  void Archivar(Mapa& mapa, DWORD id, CElemento& elemento);
+  static void Retirar(Mapa& mapa, DWORD id, const CElemento& elemento);
+
+  std::unordered_map<const CElemento*, std::uint64_t> m_orden;  // rises along the list
+  std::uint64_t m_siguiente = 0;
+  Mapa m_porEntidad;
+  Mapa m_porMarca;
+};
+
+// Keeps the index on the project for a calculation, when the project uses its indexes.
+class CAmbitoIndiceElementos {
+ public:
+  explicit CAmbitoIndiceElementos(CProntuario& proyecto);
+  ~CAmbitoIndiceElementos();
+  CAmbitoIndiceElementos(const CAmbitoIndiceElementos&) = delete;
+  CAmbitoIndiceElementos& operator=(const CAmbitoIndiceElementos&) = delete;
+
+ private:
+  CProntuario& m_proyecto;
+  CIndiceElementos m_indice;
+};
+
+// Elements deleted meanwhile lose every link the project holds to them in one sweep when the scope
+// ends, instead of a sweep of the project each. Nothing may follow the project's links inside it.
+class CAmbitoBorrados {
+ public:
+  explicit CAmbitoBorrados(CProntuario& proyecto);
+  ~CAmbitoBorrados();
+  CAmbitoBorrados(const CAmbitoBorrados&) = delete;
+  CAmbitoBorrados& operator=(const CAmbitoBorrados&) = delete;
+
+ private:
+  CProntuario& m_proyecto;
+  std::vector<CElemento*> m_borrados;
+  bool m_propio = false;  // false inside another scope, which sweeps
+};

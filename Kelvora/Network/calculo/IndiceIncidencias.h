@@ -1,0 +1,41 @@
+#pragma once
+// The incidences a calculation's list already holds, so adding one does not search the whole list
+// for a repeat. Rows appended to the list are read on the next question; a list that shrank is
+// read again from the start.
+#include <string>
+#include <unordered_map>
+
+#include "Platform/Core/Array.h"
+
+class CProntuario;
+
+class CIndiceIncidencias {
+ public:
+  explicit CIndiceIncidencias(const CStringArray& lista) : m_lista(lista) {}
+  bool EsDe(const CStringArray* lista) const { return lista == &m_lista; }
+  // A row holds the text and the next row is the entity line; with no entity line, a row holds the
+  // text and the next row is none.
+  bool Contiene(const CString& texto, const CString& lineaEntidad);
+
+ private:
+  void LeerNuevas();
+  static std::string Clave(const CString& texto, const CString& siguiente);
+
+  const CStringArray& m_lista;
+  INT_PTR m_leidas = 0;
+  std::unordered_map<std::string, int> m_cuentas;  // rows by their text and entity line
+};
+
+// Keeps the index of the list on the project while a calculation runs, when the project uses its
+// indexes.
+class CAmbitoIndiceIncidencias {
+ public:
+  CAmbitoIndiceIncidencias(CProntuario& proyecto, const CStringArray& lista);
+  ~CAmbitoIndiceIncidencias();
+  CAmbitoIndiceIncidencias(const CAmbitoIndiceIncidencias&) = delete;
+  CAmbitoIndiceIncidencias& operator=(const CAmbitoIndiceIncidencias&) = delete;
+
+ private:
+  CProntuario& m_proyecto;
+  CIndiceIncidencias m_indice;
+};
