@@ -1,15 +1,18 @@
 // The calculation's indexed searches against plain scans of the element list, on random drawings of
-// about 300 elements: the run that holds a point, coincident elements, and a whole calculation's
-// splitting and joining.
+// about 300 elements: the run that holds a point, coincident elements, branch pressures, and whole
+// calculations with the project's indexes against the same calculations scanning the list.
+#include <map>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
+
 
 #include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/calculo/IndiceTramos.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
-#include "Kelvora/Network/tests/AyudaCalculo.h"
+#include "Kelvora/Network/tests/AyudaRedAMano.h"
 
 namespace {
 
@@ -124,6 +127,125 @@ TEST_F(IndicesCalculo, BranchPressuresAreThoseOfTheFirstBranchAPlainScanFinds) {
   }
   EXPECT_GT(halladas, 150);
   proyecto->BorrarRamales();
+}
+
+// A random network of runs on a 1 m lattice from a compressor at the origin. Each run starts at a
+// point of the network (an end, a joint, or inside a run, which the calculation splits) and goes 1 to
+// 3 m along an axis over free points, so runs go on straight (and are joined), turn and branch; a few
+// end on another run's free end and close a loop. Some are forced to a size. Every end left free but
+// the compressor's gets a consumer, and half the runs to them are runs to outlets.
+class CalculoAlAzar : public Calcular {
+ protected:
+  void SetUp() override {
+    Calcular::SetUp();
+    BibliotecaEnviada();
+  }
+
+  void RedAlAzar(unsigned semilla, int tramos) {
+    using Nodo = std::pair<int, int>;
+    std::mt19937 azar(semilla);
+    std::map<Nodo, int> grado;  // runs that end or pass at each point of the network
+    std::vector<Nodo> puntos{{0, 0}};
+    grado[{0, 0}] = 2;  // the compressor takes one run only
+    const Nodo pasos[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    std::vector<CElmConducto*> hechos;
+    std::vector<std::pair<CElmConducto*, Nodo>> finales;
+    Compresor(0);
+    for (int intentos = 0; int(hechos.size()) < tramos && intentos < 50 * tramos; ++intentos) {
+      const Nodo a = puntos[std::uniform_int_distribution<std::size_t>(0, puntos.size() - 1)(azar)];
+      const Nodo paso = pasos[azar() % 4];
+      const int largo = 1 + int(azar() % 3);
+      if (grado[a] >= 3) continue;
+      // Over free points; now and then onto the free end of another run, closing a loop.
+      bool libre = true;
+      for (int k = 1; k <= largo && libre; ++k) {
+        const auto ocupado = grado.find({a.first + k * paso.first, a.second + k * paso.second});
+        libre = ocupado == grado.end() || (k == largo && ocupado->second == 1 && azar() % 3 == 0);
+      }
+      if (!libre) continue;
+      const Nodo b{a.first + largo * paso.first, a.second + largo * paso.second};
+      CElmConducto* tramo = Tramo({double(a.first), double(a.second)}, {double(b.first), double(b.second)});
+      finales.push_back({tramo, b});
+      if (azar() % 8 == 0) {
+        tramo->m_bTamanoForzado = 1;
+        tramo->m_strReferencia = "25";
+      }
+      hechos.push_back(tramo);
+      ++grado[a];
+      for (int k = 1; k <= largo; ++k) {
+        const Nodo p{a.first + k * paso.first, a.second + k * paso.second};
+        int& suyo = grado[p];
+        if (!suyo) puntos.push_back(p);
+        suyo = k == largo ? suyo + 1 : 2;
+      }
+    }
+    // Half the runs that end at a consumer run to outlets (never in a loop).
+    for (const auto& [tramo, fin] : finales)
+      if (grado[fin] == 1 && azar() % 2 == 0) tramo->m_nTipoTramo = 3;
+    double total = 0;
+    for (const auto& [p, g] : grado)
+      if (g == 1) total += Consumo(std::uniform_real_distribution<double>(20, 400)(azar), p.first, p.second)->m_dConsumo;
+    static_cast<CElmCompresor*>(proyecto->m_arrElementos[0])->m_dCaudalAportado = total * 1.1;
+    proyecto->m_acciones.Vaciar();
+  }
+
+  // Everything a calculation leaves that the indexes could change: its answer and incidence list
+  // (entities named by their element's place in the list), each element's results in list order,
+  // and how many entities each layer it draws on holds.
+  std::vector<CString> Calcula() {
+    const int resultado = proyecto->Calcular();
+    std::map<DWORD, CString> nombres;
+    std::vector<CString> vistos;
+    CString linea;
+    for (const CElemento* e : proyecto->m_arrElementos) {
+      const Punto p = Vertice(e->DameIdEntidad(), 0);
+      linea.Format("%s %g,%g", e->GetRuntimeClass()->m_lpszClassName, p.x, p.y);
+      nombres[e->DameIdEntidad()] = linea;
+      if (e->DameIdEntidad2()) nombres[e->DameIdEntidad2()] = "marca " + linea;
+      CString incidencias;
+      for (const CString& texto : e->m_arrIncidencias) incidencias += texto + "|";
+      CString datos;
+      datos.Format(" %s %s d=%.17g q=%.17g qt=%.17g p=%.17g dp=%.17g acc=%.17g v=%.17g red=%d tomas=%d grupos=%d ",
+                   e->DameNombre().GetString(), e->DameReferencia().GetString(), e->DameDiametroInterior(), e->m_dCaudal,
+                   e->m_dCaudalTomas, e->m_dPresion, e->m_dPerdida, e->m_dPerdidaAcumulada, e->m_dVelocidad,
+                   e->m_nTipoRed, e->m_nNumeroTomas, e->DameGruposHomogeneizacion());
+      vistos.push_back(linea + datos + incidencias);
+    }
+    linea.Format("resultado %d pasadas %d", resultado, proyecto->m_nRepeticionesPerdidas);
+    vistos.push_back(linea);
+    for (const CString& fila : mostrados().back().lista) {
+      const auto nombre = fila.Left(1) == "@" ? nombres.find(DWORD(std::atol(fila.Mid(1)))) : nombres.end();
+      vistos.push_back(nombre == nombres.end() ? fila : "@" + nombre->second);
+    }
+    for (const char* capa : {kCapaCalculo, kCapaError, kCapaTabla, kCapaTuberia, kCapaEsquema}) {
+      linea.Format("%s %d", capa, sgDameNumeroEntidadesCapa(sgDameIdenCapa(capa)));
+      vistos.push_back(linea);
+    }
+    return vistos;
+  }
+
+  // Two calculations of the network drawn afresh: the first joins and splits runs and places the
+  // fittings, the second deletes and places them again.
+  std::vector<CString> CalculaRed(unsigned semilla, bool indices) {
+    TearDown();
+    SetUp();
+    proyecto->m_bIndicesCalculo = indices;
+    RedAlAzar(semilla, 130);
+    std::vector<CString> vistos = Calcula();
+    const std::vector<CString> segunda = Calcula();
+    vistos.insert(vistos.end(), segunda.begin(), segunda.end());
+    return vistos;
+  }
+};
+
+TEST_F(CalculoAlAzar, AnIndexedCalculationGivesWhatOneScanningTheListGives) {
+  for (unsigned semilla = 1; semilla <= 3; ++semilla) {
+    SCOPED_TRACE(semilla);
+    const std::vector<CString> plano = CalculaRed(semilla, false);
+    const std::vector<CString> indexado = CalculaRed(semilla, true);
+    ASSERT_GT(proyecto->m_arrElementos.GetSize(), 300);
+    EXPECT_EQ(plano, indexado);
+  }
 }
 
 }  // namespace
