@@ -90,12 +90,34 @@ std::vector<CElmConducto*> ConductosVecinos(const CElemento& elemento) {
   return conductos;
 }
 
-// The element and every element above it up to the root, nearest first (a cycle ends it).
-std::vector<CElemento*> CaminoArriba(CElemento* elemento) {
-  std::vector<CElemento*> camino;
-  std::unordered_set<const CElemento*> vistos;
-  for (; elemento && vistos.insert(elemento).second; elemento = elemento->m_pAnterior) camino.push_back(elemento);
-  return camino;
+// What lies on the path from a to the root or on b's but not on both, a's part first, each nearest
+// first (a cycle ends a path). The two paths are walked up in turns only until they meet: the first
+// element one side reaches that the other has passed is where they join.
+std::vector<CElemento*> FueraDelCaminoComun(CElemento* a, CElemento* b) {
+  std::vector<CElemento*> caminos[2];
+  std::unordered_set<const CElemento*> vistos[2];
+  CElemento* actual[2] = {a, b};
+  const CElemento* comun = nullptr;
+  while (!comun && (actual[0] || actual[1])) {
+    for (int lado = 0; lado < 2 && !comun; ++lado) {
+      CElemento* elemento = actual[lado];
+      if (!elemento) continue;
+      if (!vistos[lado].insert(elemento).second) {
+        actual[lado] = nullptr;
+        continue;
+      }
+      if (vistos[1 - lado].count(elemento)) {
+        comun = elemento;
+        continue;
+      }
+      caminos[lado].push_back(elemento);
+      actual[lado] = elemento->m_pAnterior;
+    }
+  }
+  std::vector<CElemento*> fuera;
+  for (const std::vector<CElemento*>& camino : caminos)
+    fuera.insert(fuera.end(), camino.begin(), std::find(camino.begin(), camino.end(), comun));
+  return fuera;
 }
 
 }  // namespace
@@ -330,13 +352,7 @@ BOOL CProntuario::BuscarAnillos() {
 BOOL CProntuario::MarcarAnillos(const CListaElementos& pares) {
   int lazo = 0;
   for (INT_PTR i = 0; i + 1 < pares.GetSize(); i += 2) {
-    const std::vector<CElemento*> caminos[2] = {CaminoArriba(pares[i]), CaminoArriba(pares[i + 1])};
-    const std::unordered_set<const CElemento*> conjuntos[2] = {{caminos[0].begin(), caminos[0].end()},
-                                                               {caminos[1].begin(), caminos[1].end()}};
-    std::vector<CElemento*> miembros;
-    for (int lado = 0; lado < 2; ++lado)
-      for (CElemento* e : caminos[lado])
-        if (!conjuntos[1 - lado].count(e)) miembros.push_back(e);
+    const std::vector<CElemento*> miembros = FueraDelCaminoComun(pares[i], pares[i + 1]);
     if (miembros.empty()) continue;
     for (CElemento* miembro : miembros) {
       miembro->AsignaHomogeneizar(1);

@@ -1,5 +1,8 @@
 // The calculation's network tree over the real drawing engine: entities on the pipe layer touching
 // at their ends, elements made by hand on them.
+#include <algorithm>
+#include <random>
+#include <unordered_set>
 #include <vector>
 
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
@@ -200,6 +203,37 @@ TEST_F(Arbol, TheThirtyThirdLoopSetsBitZeroAgain) {
   EXPECT_EQ(b->DameGruposHomogeneizacion(), int(0xFFFFFFFFu));
   // The 33rd pair (B with the root): B alone, bit 0 again; the root is on both paths.
   EXPECT_EQ(raiz->DameGruposHomogeneizacion(), 0);
+}
+
+TEST_F(Arbol, LoopMembersOfRandomPairsInALargeTreeAreThoseOfTheTwoWholePaths) {
+  std::mt19937 azar(5);
+  std::vector<CElemento*> elementos{Nuevo<CElmConducto>(nullptr)};
+  while (elementos.size() < 300) {
+    CElemento* hijo = Nuevo<CElmConducto>(nullptr);
+    Enlaza(elementos[std::uniform_int_distribution<std::size_t>(0, elementos.size() - 1)(azar)], hijo);
+    elementos.push_back(hijo);
+  }
+  auto camino = [](CElemento* e) {
+    std::vector<CElemento*> arriba;
+    for (; e; e = e->m_pAnterior) arriba.push_back(e);
+    return arriba;
+  };
+  std::uniform_int_distribution<std::size_t> cual(0, elementos.size() - 1);
+  for (int par = 0; par < 200; ++par) {
+    CElemento* a = elementos[cual(azar)];
+    CElemento* b = elementos[cual(azar)];
+    const std::vector<CElemento*> caminos[2] = {camino(a), camino(b)};
+    std::unordered_set<const CElemento*> esperados;
+    for (int lado = 0; lado < 2; ++lado)
+      for (CElemento* e : caminos[lado])
+        if (std::find(caminos[1 - lado].begin(), caminos[1 - lado].end(), e) == caminos[1 - lado].end()) esperados.insert(e);
+    for (CElemento* e : elementos) e->AsignaGruposHomogeneizacion(0);
+    CListaElementos pares;
+    pares.Add(a);
+    pares.Add(b);
+    EXPECT_TRUE(proyecto->MarcarAnillos(pares));
+    for (const CElemento* e : elementos) ASSERT_EQ(e->DameGruposHomogeneizacion(), esperados.count(e) ? 1 : 0) << par;
+  }
 }
 
 TEST_F(Arbol, CompressorFlowsAreSummedOverTheFeedingCompressors) {
