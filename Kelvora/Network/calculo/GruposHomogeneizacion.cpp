@@ -50,10 +50,4 @@ double CGruposHomogeneizacion::Mayor(const CElemento& miembro) const {
 }
 
 CAmbitoGruposHomogeneizacion::CAmbitoGruposHomogeneizacion(CProntuario& proyecto)
-    : m_proyecto(proyecto), m_grupos(proyecto.m_arrElementos) {
-  if (m_proyecto.m_bIndicesCalculo) m_proyecto.m_pGruposHomogeneizacion = &m_grupos;
-}
-
-CAmbitoGruposHomogeneizacion::~CAmbitoGruposHomogeneizacion() {
-  if (m_proyecto.m_pGruposHomogeneizacion == &m_grupos) m_proyecto.m_pGruposHomogeneizacion = nullptr;
-}
+    : CAmbitoIndice(proyecto, &CProntuario::m_pGruposHomogeneizacion, proyecto.m_arrElementos) {}

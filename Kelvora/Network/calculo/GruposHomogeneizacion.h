@@ -4,6 +4,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "Kelvora/Network/calculo/AmbitoIndice.h"
 #include "Kelvora/Network/Elemento.h"
 
 class CProntuario;
@@ -30,14 +31,7 @@ class CGruposHomogeneizacion {
 };
 
 // Keeps the groups on the project while the drop passes run, when the project uses its indexes.
-class CAmbitoGruposHomogeneizacion {
+class CAmbitoGruposHomogeneizacion : public CAmbitoIndice<CGruposHomogeneizacion> {
  public:
   explicit CAmbitoGruposHomogeneizacion(CProntuario& proyecto);
-  ~CAmbitoGruposHomogeneizacion();
-  CAmbitoGruposHomogeneizacion(const CAmbitoGruposHomogeneizacion&) = delete;
-  CAmbitoGruposHomogeneizacion& operator=(const CAmbitoGruposHomogeneizacion&) = delete;
-
- private:
-  CProntuario& m_proyecto;
-  CGruposHomogeneizacion m_grupos;
 };

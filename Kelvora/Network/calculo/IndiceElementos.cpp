@@ -63,13 +63,7 @@ void CIndiceElementos::Retirar(Mapa& mapa, DWORD id, const CElemento& elemento) 
 }
 
 CAmbitoIndiceElementos::CAmbitoIndiceElementos(CProntuario& proyecto)
-    : m_proyecto(proyecto), m_indice(proyecto.m_arrElementos) {
-  if (m_proyecto.m_bIndicesCalculo) m_proyecto.m_pIndiceElementos = &m_indice;
-}
-
-CAmbitoIndiceElementos::~CAmbitoIndiceElementos() {
-  if (m_proyecto.m_pIndiceElementos == &m_indice) m_proyecto.m_pIndiceElementos = nullptr;
-}
+    : CAmbitoIndice(proyecto, &CProntuario::m_pIndiceElementos, proyecto.m_arrElementos) {}
 
 CAmbitoBorrados::CAmbitoBorrados(CProntuario& proyecto) : m_proyecto(proyecto) {
   CIndiceElementos* indice = proyecto.m_pIndiceElementos;

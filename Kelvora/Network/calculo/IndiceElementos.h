@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Kelvora/Network/calculo/AmbitoIndice.h"
 #include "Kelvora/Network/Elemento.h"
 
 class CProntuario;
@@ -43,16 +44,9 @@ class CIndiceElementos {
 };
 
 // Keeps the index on the project for a calculation, when the project uses its indexes.
-class CAmbitoIndiceElementos {
+class CAmbitoIndiceElementos : public CAmbitoIndice<CIndiceElementos> {
  public:
   explicit CAmbitoIndiceElementos(CProntuario& proyecto);
-  ~CAmbitoIndiceElementos();
-  CAmbitoIndiceElementos(const CAmbitoIndiceElementos&) = delete;
-  CAmbitoIndiceElementos& operator=(const CAmbitoIndiceElementos&) = delete;
-
- private:
-  CProntuario& m_proyecto;
-  CIndiceElementos m_indice;
 };
 
 // Elements deleted meanwhile lose every link the project holds to them in one sweep when the scope

@@ -38,10 +38,4 @@ bool CIndiceIncidencias::Contiene(const CString& texto, const CString& lineaEnti
 }
 
 CAmbitoIndiceIncidencias::CAmbitoIndiceIncidencias(CProntuario& proyecto, const CStringArray& lista)
-    : m_proyecto(proyecto), m_indice(lista) {
-  if (m_proyecto.m_bIndicesCalculo) m_proyecto.m_pIndiceIncidencias = &m_indice;
-}
-
-CAmbitoIndiceIncidencias::~CAmbitoIndiceIncidencias() {
-  if (m_proyecto.m_pIndiceIncidencias == &m_indice) m_proyecto.m_pIndiceIncidencias = nullptr;
-}
+    : CAmbitoIndice(proyecto, &CProntuario::m_pIndiceIncidencias, lista) {}

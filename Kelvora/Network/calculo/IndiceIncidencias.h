@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "Kelvora/Network/calculo/AmbitoIndice.h"
 #include "Platform/Core/Array.h"
 
 class CProntuario;
@@ -28,14 +29,7 @@ class CIndiceIncidencias {
 
 // Keeps the index of the list on the project while a calculation runs, when the project uses its
 // indexes.
-class CAmbitoIndiceIncidencias {
+class CAmbitoIndiceIncidencias : public CAmbitoIndice<CIndiceIncidencias> {
  public:
   CAmbitoIndiceIncidencias(CProntuario& proyecto, const CStringArray& lista);
-  ~CAmbitoIndiceIncidencias();
-  CAmbitoIndiceIncidencias(const CAmbitoIndiceIncidencias&) = delete;
-  CAmbitoIndiceIncidencias& operator=(const CAmbitoIndiceIncidencias&) = delete;
-
- private:
-  CProntuario& m_proyecto;
-  CIndiceIncidencias m_indice;
 };

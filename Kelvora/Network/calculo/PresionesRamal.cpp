@@ -9,10 +9,4 @@ CPresionesRamal::CPresionesRamal(const CArray<CRamal*, CRamal*>& ramales) {
 }
 
 CAmbitoPresionesRamal::CAmbitoPresionesRamal(CProntuario& proyecto)
-    : m_proyecto(proyecto), m_presiones(proyecto.m_arrRamales) {
-  if (m_proyecto.m_bIndicesCalculo) m_proyecto.m_pPresionesRamal = &m_presiones;
-}
-
-CAmbitoPresionesRamal::~CAmbitoPresionesRamal() {
-  if (m_proyecto.m_pPresionesRamal == &m_presiones) m_proyecto.m_pPresionesRamal = nullptr;
-}
+    : CAmbitoIndice(proyecto, &CProntuario::m_pPresionesRamal, proyecto.m_arrRamales) {}

@@ -3,6 +3,7 @@
 // branches while the pressure checks ask for it element by element.
 #include <unordered_map>
 
+#include "Kelvora/Network/calculo/AmbitoIndice.h"
 #include "Platform/Core/Array.h"
 
 class CProntuario;
@@ -23,14 +24,7 @@ class CPresionesRamal {
 
 // Keeps the pressures on the project while the pressure checks run; the branches must not change
 // meanwhile.
-class CAmbitoPresionesRamal {
+class CAmbitoPresionesRamal : public CAmbitoIndice<CPresionesRamal, const CPresionesRamal*> {
  public:
   explicit CAmbitoPresionesRamal(CProntuario& proyecto);
-  ~CAmbitoPresionesRamal();
-  CAmbitoPresionesRamal(const CAmbitoPresionesRamal&) = delete;
-  CAmbitoPresionesRamal& operator=(const CAmbitoPresionesRamal&) = delete;
-
- private:
-  CProntuario& m_proyecto;
-  CPresionesRamal m_presiones;
 };

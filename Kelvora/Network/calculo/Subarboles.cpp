@@ -107,10 +107,4 @@ const CSubarboles* DameSubarboles() {
 }
 
 CAmbitoSubarboles::CAmbitoSubarboles(CProntuario& proyecto, CElemento* raiz)
-    : m_proyecto(proyecto), m_subarboles(proyecto.m_bIndicesCalculo ? raiz : nullptr) {
-  if (m_proyecto.m_bIndicesCalculo) m_proyecto.m_pSubarboles = &m_subarboles;
-}
-
-CAmbitoSubarboles::~CAmbitoSubarboles() {
-  if (m_proyecto.m_pSubarboles == &m_subarboles) m_proyecto.m_pSubarboles = nullptr;
-}
+    : CAmbitoIndice(proyecto, &CProntuario::m_pSubarboles, proyecto.m_bIndicesCalculo ? raiz : nullptr) {}

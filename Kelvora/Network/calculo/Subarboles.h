@@ -7,6 +7,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "Kelvora/Network/calculo/AmbitoIndice.h"
 #include "Kelvora/Network/Elemento.h"
 
 class CProntuario;
@@ -40,14 +41,7 @@ const CSubarboles* DameSubarboles();
 
 // Keeps the subtrees below the main compressor on the project while a step runs, when the project
 // uses its indexes.
-class CAmbitoSubarboles {
+class CAmbitoSubarboles : public CAmbitoIndice<CSubarboles, const CSubarboles*> {
  public:
-  explicit CAmbitoSubarboles(CProntuario& proyecto, CElemento* raiz);
-  ~CAmbitoSubarboles();
-  CAmbitoSubarboles(const CAmbitoSubarboles&) = delete;
-  CAmbitoSubarboles& operator=(const CAmbitoSubarboles&) = delete;
-
- private:
-  CProntuario& m_proyecto;
-  CSubarboles m_subarboles;
+  CAmbitoSubarboles(CProntuario& proyecto, CElemento* raiz);
 };

@@ -157,10 +157,4 @@ void CIndiceVertices::AnadirEntradas(std::span<const int> entradas, const Punto&
 }
 
 CAmbitoIndiceVertices::CAmbitoIndiceVertices(CProntuario& proyecto)
-    : m_proyecto(proyecto), m_indice(proyecto.m_arrElementos) {
-  if (m_proyecto.m_bIndicesCalculo) m_proyecto.m_pIndiceVertices = &m_indice;
-}
-
-CAmbitoIndiceVertices::~CAmbitoIndiceVertices() {
-  if (m_proyecto.m_pIndiceVertices == &m_indice) m_proyecto.m_pIndiceVertices = nullptr;
-}
+    : CAmbitoIndice(proyecto, &CProntuario::m_pIndiceVertices, proyecto.m_arrElementos) {}

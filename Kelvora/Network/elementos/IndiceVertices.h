@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Kelvora/Network/calculo/AmbitoIndice.h"
 #include "Kelvora/Network/elementos/Uniones.h"
 
 class CProntuario;
@@ -72,14 +73,7 @@ class CIndiceVertices {
 // Keeps an index on the project while the calculation's connection passes run, when the project
 // uses its indexes. Elements appended meanwhile are filed; the drawing of those there must not
 // change, and an element deleted ends the index's use (the project scans again).
-class CAmbitoIndiceVertices {
+class CAmbitoIndiceVertices : public CAmbitoIndice<CIndiceVertices> {
  public:
   explicit CAmbitoIndiceVertices(CProntuario& proyecto);
-  ~CAmbitoIndiceVertices();
-  CAmbitoIndiceVertices(const CAmbitoIndiceVertices&) = delete;
-  CAmbitoIndiceVertices& operator=(const CAmbitoIndiceVertices&) = delete;
-
- private:
-  CProntuario& m_proyecto;
-  CIndiceVertices m_indice;
 };
