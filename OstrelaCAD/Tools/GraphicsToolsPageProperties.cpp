@@ -1,6 +1,5 @@
 #include "OstrelaCAD/Tools/GraphicsToolsPageProperties.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "OstrelaCAD/Engine/Colores.h"
@@ -13,7 +12,7 @@ namespace {
 constexpr int kAltoCombo = 24;
 constexpr int kAltoDesplegable = 200;
 constexpr short kPorCapa = 256, kPorBloque = 257;
-constexpr short kUltimoColorConNombre = 9, kUltimoColor = 255, kUltimoEstiloPluma = 4, kUltimoEstiloRelleno = 7;
+constexpr short kUltimoEstiloPluma = 4, kUltimoEstiloRelleno = 7;
 
 // What each line edits (its data): the layer, the four draw properties with the mask of
 // CambiaPropiedadDibujo, a snap bit, or the calculation-layers switch.
@@ -40,55 +39,51 @@ const UINT kPropiedadCambiada = AFX_WM_PROPERTY_CHANGED;
 
 using Nombrador = void (*)(short, CString&);
 
-// The values a list offers: by layer, by block, then first to last.
-std::vector<short> Valores(short primero, short ultimo) {
-  std::vector<short> valores = {kPorCapa, kPorBloque};
-  for (short v = primero; v <= ultimo; ++v) valores.push_back(v);
-  return valores;
-}
-
 CString Nombre(Nombrador nombrador, short valor) {
   CString nombre;
   if (valor >= 0) nombrador(valor, nombre);
   return nombre;
 }
 
-CMFCPropertyGridProperty* LineaDeLista(const char* nombre, const char* descripcion, DWORD_PTR dato,
-                                       Nombrador nombrador, const std::vector<short>& valores, bool editable) {
-  auto* linea = new CMFCPropertyGridProperty(nombre, CComVariant(CString()), descripcion, dato);
-  for (short v : valores) linea->AddOption(Nombre(nombrador, v));
-  linea->AllowEdit(editable);
-  return linea;
-}
-
-// The value a line's text names: one of the offered names, or (colours) an index typed in; -1 none.
-short ValorDeTexto(const CString& texto, Nombrador nombrador, const std::vector<short>& valores, short maximo) {
-  for (short v : valores)
-    if (Nombre(nombrador, v) == texto) return v;
-  char* fin = nullptr;
-  const long numero = std::strtol(texto.GetString(), &fin, 10);
-  if (texto.IsEmpty() || *fin != '\0' || numero < 1 || numero > maximo) return -1;
-  return short(numero);
-}
-
 struct PropiedadDibujo {
   int mascara;
   Nombrador nombrador;
-  short ultimo;     // the last value offered
-  short maximo;     // the last value that may be typed in
+  short ultimo;  // the last style offered
 };
 const PropiedadDibujo kPropiedades[] = {
-    {kMascaraColorTrazo, cad::DameNombreColor, kUltimoColorConNombre, kUltimoColor},
-    {kMascaraEstiloTrazo, cad::DameNombreEstiloPluma, kUltimoEstiloPluma, kUltimoEstiloPluma},
-    {kMascaraColorRelleno, cad::DameNombreColor, kUltimoColorConNombre, kUltimoColor},
-    {kMascaraEstiloRelleno, cad::DameNombreEstiloDibujo, kUltimoEstiloRelleno, kUltimoEstiloRelleno},
+    {kMascaraColorTrazo, cad::DameNombreColor, 0},
+    {kMascaraEstiloTrazo, cad::DameNombreEstiloPluma, kUltimoEstiloPluma},
+    {kMascaraColorRelleno, cad::DameNombreColor, 0},
+    {kMascaraEstiloRelleno, cad::DameNombreEstiloDibujo, kUltimoEstiloRelleno},
 };
 const PropiedadDibujo* PropiedadDe(DWORD_PTR dato) {
   for (const PropiedadDibujo& p : kPropiedades)
     if (dato == kLineaDibujo + DWORD_PTR(p.mascara)) return &p;
   return nullptr;
 }
-std::vector<short> ValoresDe(const PropiedadDibujo& p) { return Valores(p.mascara & (kMascaraColorTrazo | kMascaraColorRelleno) ? 1 : 0, p.ultimo); }
+bool EsColor(const PropiedadDibujo& p) { return (p.mascara & (kMascaraColorTrazo | kMascaraColorRelleno)) != 0; }
+
+// The styles a list offers: by layer, by block, then the first to the last.
+std::vector<short> ValoresDe(const PropiedadDibujo& p) {
+  std::vector<short> valores = {kPorCapa, kPorBloque};
+  for (short v = 0; v <= p.ultimo; ++v) valores.push_back(v);
+  return valores;
+}
+
+CMFCPropertyGridProperty* LineaDeLista(const char* nombre, const char* descripcion, DWORD_PTR dato,
+                                       const PropiedadDibujo& p) {
+  auto* linea = new CMFCPropertyGridProperty(nombre, CComVariant(CString()), descripcion, dato);
+  for (short v : ValoresDe(p)) linea->AddOption(Nombre(p.nombrador, v));
+  linea->AllowEdit(FALSE);
+  return linea;
+}
+
+// The style a line's text names; -1 none.
+short ValorDeTexto(const CString& texto, const PropiedadDibujo& p) {
+  for (short v : ValoresDe(p))
+    if (Nombre(p.nombrador, v) == texto) return v;
+  return -1;
+}
 
 }  // namespace
 
@@ -122,13 +117,15 @@ void CGraphicsToolsPageProperties::CrearPropiedades() {
                                  "Color de relleno actual, o asignado a las entidades seleccionadas",
                                  "Estilo de relleno actual, o asignado a las entidades seleccionadas"};
   const char* nombres[] = {"Color de trazo", "Estilo de trazo", "Color de relleno", "Estilo de relleno"};
-  CMFCPropertyGridProperty** lineas[] = {&m_color[0], &m_estilo[0], &m_color[1], &m_estilo[1]};
   for (std::size_t i = 0; i < std::size(kPropiedades); ++i) {
     const PropiedadDibujo& p = kPropiedades[i];
-    const bool esColor = p.maximo == kUltimoColor;
-    *lineas[i] = LineaDeLista(nombres[i], descripciones[i], kLineaDibujo + DWORD_PTR(p.mascara), p.nombrador,
-                              ValoresDe(p), esColor);
-    general->AddSubItem(*lineas[i]);
+    const DWORD_PTR dato = kLineaDibujo + DWORD_PTR(p.mascara);
+    CMFCPropertyGridProperty* linea = nullptr;
+    if (EsColor(p))
+      linea = m_color[i / 2] = new cad::CPropertyColor(nombres[i], descripciones[i], dato, m_motor.m_tablaColores);
+    else
+      linea = m_estilo[i / 2] = LineaDeLista(nombres[i], descripciones[i], dato, p);
+    general->AddSubItem(linea);
   }
   m_rejilla.AddProperty(general);
 
@@ -163,9 +160,10 @@ void CGraphicsToolsPageProperties::ActualizarPropiedades() {
   m_capa->SetValue(CComVariant(capa ? capa->m_nombre : CString()));
   const short valores[] = {comunes.props.colorLinea, comunes.props.estiloLinea, comunes.props.colorRelleno,
                            comunes.props.estiloRelleno};
-  CMFCPropertyGridProperty* lineas[] = {m_color[0], m_estilo[0], m_color[1], m_estilo[1]};
-  for (std::size_t i = 0; i < std::size(kPropiedades); ++i)
-    lineas[i]->SetValue(CComVariant(Nombre(kPropiedades[i].nombrador, valores[i])));
+  for (std::size_t i = 0; i < std::size(kPropiedades); ++i) {
+    if (EsColor(kPropiedades[i])) m_color[i / 2]->SetIndex(valores[i]);
+    else m_estilo[i / 2]->SetValue(CComVariant(Nombre(kPropiedades[i].nombrador, valores[i])));
+  }
   const CHerr* herr = m_motor.BuscaHerramienta(m_motor.m_idHerrActual);
   const bool conCapturas = herr && herr->UsaReferencias();
   m_ayudas->Show(conCapturas);
@@ -191,7 +189,8 @@ void CGraphicsToolsPageProperties::AplicarCambio(CMFCPropertyGridProperty& propi
     if (CCapa* capa = m_motor.BuscarCapaPorNombre(valor.Text())) m_motor.CambiaCapaSeleccion(capa);
   } else if (const PropiedadDibujo* p = PropiedadDe(dato)) {
     valor.ChangeType(VT_BSTR);
-    const short elegido = ValorDeTexto(valor.Text(), p->nombrador, ValoresDe(*p), p->maximo);
+    const short elegido =
+        EsColor(*p) ? static_cast<cad::CPropertyColor&>(propiedad).Index() : ValorDeTexto(valor.Text(), *p);
     if (elegido >= 0) m_motor.CambiaPropiedadDibujo(elegido, p->mascara);
   } else if (dato >= kLineaCaptura && dato < kLineaCaptura + kNumeroCapturas) {
     m_motor.CambiaBitsAutRefEnt(1 << int(dato - kLineaCaptura), valor.Boolean() ? 1 : 0, 1);

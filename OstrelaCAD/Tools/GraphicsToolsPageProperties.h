@@ -5,6 +5,7 @@
 #include <array>
 
 #include "Platform/Ui/ComboBoxEx.h"
+#include "OstrelaCAD/Tools/PropertyColor.h"
 #include "Platform/Ui/PropertyGridCtrl.h"
 
 class CDatosGraficos;
@@ -25,9 +26,9 @@ class CGraphicsToolsPageProperties : public CWnd {
   CMFCPropertyGridCtrl& Rejilla() { return m_rejilla; }
   CComboBoxEx& Titulo() { return m_titulo; }
   CMFCPropertyGridProperty* Capa() const { return m_capa; }
-  CMFCPropertyGridProperty* ColorTrazo() const { return m_color[0]; }
+  cad::CPropertyColor* ColorTrazo() const { return m_color[0]; }
   CMFCPropertyGridProperty* EstiloTrazo() const { return m_estilo[0]; }
-  CMFCPropertyGridProperty* ColorRelleno() const { return m_color[1]; }
+  cad::CPropertyColor* ColorRelleno() const { return m_color[1]; }
   CMFCPropertyGridProperty* EstiloRelleno() const { return m_estilo[1]; }
   CMFCPropertyGridProperty* AyudasDibujo() const { return m_ayudas; }
   CMFCPropertyGridProperty* Captura(int bit) const { return m_capturas[std::size_t(bit)]; }
@@ -45,7 +46,7 @@ class CGraphicsToolsPageProperties : public CWnd {
   CComboBoxEx m_titulo;
   CMFCPropertyGridCtrl m_rejilla;
   CMFCPropertyGridProperty* m_capa = nullptr;
-  std::array<CMFCPropertyGridProperty*, 2> m_color = {};   // pen, fill
+  std::array<cad::CPropertyColor*, 2> m_color = {};        // pen, fill
   std::array<CMFCPropertyGridProperty*, 2> m_estilo = {};  // pen, fill
   CMFCPropertyGridProperty* m_ayudas = nullptr;
   std::array<CMFCPropertyGridProperty*, kNumeroCapturas> m_capturas = {};

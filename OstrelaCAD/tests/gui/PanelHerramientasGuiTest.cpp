@@ -20,6 +20,7 @@
 #include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
 #include "OstrelaCAD/tests/gui/MenuEnPantalla.h"
 #include "Platform/Core/Registry.h"
+#include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/TabToolTips.h"
 #include "Platform/Ui/ToolTip.h"
@@ -199,7 +200,8 @@ TEST_F(PanelHerramientasGuiTest, ThePropertiesShowWhatTheSelectionSharesAndTheSn
   EXPECT_EQ(pagina.EstiloTrazo()->GetValue().Text(), "");
   CString azul;
   cad::DameNombreColor(5, azul);
-  EXPECT_EQ(pagina.ColorRelleno()->GetValue().Text(), azul);
+  EXPECT_EQ(pagina.ColorRelleno()->Index(), 5);
+  EXPECT_EQ(pagina.ColorRelleno()->FormatProperty(), azul);
   EXPECT_FALSE(pagina.AyudasDibujo()->IsVisible()) << "the pointer does not snap";
   sgSeleccionaHerramienta(kHerrLinea);
   Repinta();
@@ -213,6 +215,49 @@ TEST_F(PanelHerramientasGuiTest, ThePropertiesShowWhatTheSelectionSharesAndTheSn
   EXPECT_TRUE(kv::CommitPropertyText(pagina.Rejilla(), *pagina.EstiloTrazo(), continua));
   for (DWORD id : ids) EXPECT_EQ(motor->BuscaEntidad(id)->m_props.estiloLinea, 0) << id;
   sgSeleccionaHerramienta(kHerrSeleccion);
+  motor->m_seleccion.clear();
+}
+
+// Two fills of two colours show nothing; a colour's name or index typed in, or the chooser behind
+// the line's button, goes to both; the swatch is the table's colour.
+TEST_F(PanelHerramientasGuiTest, TheColourLinesShowTheTablesColourAndTakeANameAnIndexOrTheChooser) {
+  CGraphicsToolsPageProperties& pagina = panel->Propiedades();
+  const DWORD ids[] = {sgLinea(0, 0, 1, 1), sgLinea(0, 1, 1, 2)};
+  auto relleno = [&](int i) -> short& { return motor->BuscaEntidad(ids[i])->m_props.colorRelleno; };
+  relleno(0) = 3;
+  relleno(1) = 5;
+  sgSeleccionaEntidades(ids, 2, 1, 0);
+  panel->SeleccionarPagina(CGraphicsToolsSheet::kPropiedades);
+  Repinta();
+  cad::CPropertyColor& color = *pagina.ColorRelleno();
+  EXPECT_EQ(color.Index(), -1);
+  EXPECT_EQ(color.FormatProperty(), "");
+  CString rojo;
+  cad::DameNombreColor(1, rojo);
+  struct Caso {
+    CString texto;
+    bool tomado;
+    short esperado;
+  };
+  const Caso casos[] = {{rojo, true, 1}, {"200", true, 200}, {"256", false, 200}, {"0", false, 200}, {"verde", false, 200}};
+  for (const Caso& caso : casos) {
+    EXPECT_EQ(kv::CommitPropertyText(pagina.Rejilla(), color, caso.texto), caso.tomado) << caso.texto;
+    EXPECT_EQ(relleno(0), caso.esperado) << caso.texto;
+    EXPECT_EQ(relleno(1), caso.esperado) << caso.texto;
+  }
+  Repinta();
+  EXPECT_EQ(color.Index(), 200);
+  Captura("cad-panel-propiedades-color.png");
+  int abiertos = 0;
+  {
+    kv::test::ModalHookScope hook([&](CWnd& dialogo) {
+      ++abiertos;
+      static_cast<CDialog&>(dialogo).OnCancel();
+    });
+    color.OnClickButton(CPoint(0, 0));
+  }
+  EXPECT_EQ(abiertos, 1);
+  EXPECT_EQ(relleno(0), 200) << "cancelled: nothing changes";
   motor->m_seleccion.clear();
 }
 
