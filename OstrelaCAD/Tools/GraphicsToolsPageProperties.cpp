@@ -5,6 +5,7 @@
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Tools/CheckBoxProp.h"
 #include "OstrelaCAD/Tools/Herr.h"
 
 namespace {
@@ -132,13 +133,12 @@ void CGraphicsToolsPageProperties::CrearPropiedades() {
   m_ayudas = new CMFCPropertyGridProperty(CString("Ayudas al dibujo"));
   auto* capturas = new CMFCPropertyGridProperty(CString("Capturas automáticas de puntos"));
   for (int bit = 0; bit < kNumeroCapturas; ++bit) {
-    m_capturas[std::size_t(bit)] = new CMFCPropertyGridProperty(kCapturas[bit].nombre, CComVariant::Bool(false),
-                                                                kCapturas[bit].descripcion, kLineaCaptura + DWORD_PTR(bit));
+    m_capturas[std::size_t(bit)] =
+        new CCheckBoxProp(kCapturas[bit].nombre, false, kCapturas[bit].descripcion, kLineaCaptura + DWORD_PTR(bit));
     capturas->AddSubItem(m_capturas[std::size_t(bit)]);
   }
   auto* opciones = new CMFCPropertyGridProperty(CString("Opciones"));
-  m_soloCalculo = new CMFCPropertyGridProperty("Sólo capas de cálculo", CComVariant::Bool(false),
-                                               "Busca sólo en capas de cálculo", kLineaSoloCalculo);
+  m_soloCalculo = new CCheckBoxProp("Sólo capas de cálculo", false, "Busca sólo en capas de cálculo", kLineaSoloCalculo);
   opciones->AddSubItem(m_soloCalculo);
   capturas->AddSubItem(opciones);
   m_ayudas->AddSubItem(capturas);

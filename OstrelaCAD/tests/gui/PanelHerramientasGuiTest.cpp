@@ -209,6 +209,12 @@ TEST_F(PanelHerramientasGuiTest, ThePropertiesShowWhatTheSelectionSharesAndTheSn
   EXPECT_EQ(pagina.EstiloTrazo()->GetValue().Text(), "") << "still mixed";
   EXPECT_EQ(pagina.Captura(0)->GetValue().Boolean(), (motor->m_tiposRefEntAutomatica & 1) != 0);
   Captura("cad-panel-propiedades-linea.png");
+  // A snap's check box ticked or cleared sets its bit.
+  const bool final = (motor->m_tiposRefEntAutomatica & 1) != 0;
+  EXPECT_TRUE(kv::CommitPropertyText(pagina.Rejilla(), *pagina.Captura(0), pagina.Rejilla().GetBoolLabel(!final)));
+  EXPECT_EQ((motor->m_tiposRefEntAutomatica & 1) != 0, !final);
+  EXPECT_TRUE(kv::CommitPropertyText(pagina.Rejilla(), *pagina.Captura(0), pagina.Rejilla().GetBoolLabel(final)));
+  EXPECT_EQ((motor->m_tiposRefEntAutomatica & 1) != 0, final);
   // A style chosen in the grid goes to the three lines.
   CString continua;
   cad::DameNombreEstiloPluma(0, continua);
