@@ -69,19 +69,25 @@ void LeeCapas(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& capas) {
 
 // The next entity, layer and symbol ids must lie above every id the file stores: a new object
 // numbered like a stored one is filed twice, and one numbered 0 ("none") is lost while its layer
-// still holds it. A damaged file's counters are raised; one whose ids leave none free is refused.
+// still holds it. A damaged file's counters are raised; one whose ids leave none free is refused,
+// and so is one without a layer "0" whose layer counter is spent: the load numbers that layer
+// itself, and the largest id is one no reader takes back.
 void AjustaSiguientesIds(DibujoLeido& d) {
+  constexpr DWORD kMayorId = std::numeric_limits<DWORD>::max();
   DWORD mayores[3] = {0, 0, 0};
+  bool conCapaCero = false;
   for (const auto& capa : d.capas) {
     mayores[1] = std::max(mayores[1], capa->m_id);
+    conCapaCero = conCapaCero || capa->m_nombre == "0";
     for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;)
       if (const CEntidad* entidad = capa->m_entidades.GetNext(pos)) mayores[0] = std::max(mayores[0], entidad->m_id);
   }
   for (const auto& simbolo : d.simbolos) mayores[2] = std::max(mayores[2], simbolo->m_id);
   for (int i = 0; i < 3; ++i) {
-    if (mayores[i] == std::numeric_limits<DWORD>::max()) AfxThrowArchiveException(CArchiveException::badIndex);
+    if (mayores[i] == kMayorId) AfxThrowArchiveException(CArchiveException::badIndex);
     d.ids[i] = std::max(d.ids[i], mayores[i] + 1);
   }
+  if (!conCapaCero && d.ids[1] == kMayorId) AfxThrowArchiveException(CArchiveException::badIndex);
 }
 
 void LeeDibujo(CArchive& ar, DibujoLeido& d) {

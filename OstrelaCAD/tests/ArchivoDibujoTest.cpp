@@ -363,6 +363,14 @@ TEST_F(ArchivoDibujoTest, NextIdsBelowTheStoredOnesAreRaisedAndAFullRangeIsRefus
   d.capas = capaNumerada({0xFFFFFFFF});
   EXPECT_THROW(CargaBytes(*motor, Escribe(d)), CArchiveException);
   EXPECT_EQ(Guarda(*motor), antes);
+
+  // Without a layer "0" the load numbers one itself: with the layer count spent it would take the
+  // largest id, which no reader takes back, so the file is refused.
+  Dibujo sinCero;
+  sinCero.ids[1] = 0xFFFFFFFF;
+  sinCero.capas = capaNumerada({30});
+  EXPECT_THROW(CargaBytes(*motor, Escribe(sinCero)), CArchiveException);
+  EXPECT_EQ(Guarda(*motor), antes);
 }
 
 TEST_F(ArchivoDibujoTest, GridAnglesAreCorrected) {
