@@ -10,6 +10,7 @@
 #include <new>
 
 #include "Kelvora/Network/Elemento.h"
+#include "Platform/Core/Sanitizer.h"
 
 namespace {
 
@@ -18,17 +19,7 @@ constexpr std::size_t kMayor = 4096;                   // larger kinds go to the
 constexpr std::size_t kBloque = std::size_t(2) << 20;  // a huge page where the system gives them
 
 // Under the address sanitizer every element stays a heap object of its own, so it keeps watching them.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kConReserva = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kConReserva = false;
-#else
-constexpr bool kConReserva = true;
-#endif
-#else
-constexpr bool kConReserva = true;
-#endif
+constexpr bool kConReserva = !kv::kAddressSanitizer;
 
 std::size_t Redondea(std::size_t tamano) { return (tamano + kLinea - 1) / kLinea * kLinea; }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <mutex>
 
+#include "Platform/Core/Sanitizer.h"
+
 namespace fie {
 namespace {
 
@@ -41,17 +43,7 @@ Bloque* NuevoBloque() {
 std::size_t Redondea(std::size_t size) { return (size + kAlineacion - 1) / kAlineacion * kAlineacion; }
 
 // Under the address sanitizer every object stays a heap object of its own, so it keeps watching them.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kConBloques = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kConBloques = false;
-#else
-constexpr bool kConBloques = true;
-#endif
-#else
-constexpr bool kConBloques = true;
-#endif
+constexpr bool kConBloques = !kv::kAddressSanitizer;
 
 }  // namespace
 

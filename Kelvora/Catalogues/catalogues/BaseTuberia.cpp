@@ -87,11 +87,11 @@ CString CBaseTuberia::DameNombrePrimeraFamilia() const {
 }
 
 CString CBaseTuberia::DamePrimerModeloFamilia(const CString& familia) const {
-  const CBaseTuberiaModelo* modelo = DameModeloPrimeroFamilia(familia);
+  const CBaseTuberiaModelo* modelo = BuscarPrimerModelo(familia);
   return modelo ? modelo->DameReferencia() : CString();
 }
 
-const CBaseTuberiaModelo* CBaseTuberia::DameModeloPrimeroFamilia(const CString& familia) const {
+const CBaseTuberiaModelo* CBaseTuberia::BuscarPrimerModelo(const CString& familia) const {
   for (const auto& candidata : Familias())
     if (candidata->DameNombre() == familia)
       return candidata->Modelos().empty() ? nullptr : static_cast<const CBaseTuberiaModelo*>(candidata->Modelos().front().get());

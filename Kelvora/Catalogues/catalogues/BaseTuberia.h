@@ -18,7 +18,7 @@ class CBaseTuberia : public CBaseXML {
   }
   CString DameNombrePrimeraFamilia() const;
   // The family's first model (nullptr for a family missing or without models) and its reference.
-  const CBaseTuberiaModelo* DameModeloPrimeroFamilia(const CString& familia) const;
+  const CBaseTuberiaModelo* BuscarPrimerModelo(const CString& familia) const;
   CString DamePrimerModeloFamilia(const CString& familia) const;
   // Every family's name at the end; selects the last equal to the given one, else the first, and
   // writes the selection back. Answers the number of items.

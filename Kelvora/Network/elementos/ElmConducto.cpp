@@ -176,7 +176,7 @@ CString CElmConducto::DameModeloSerie() const {
 }
 
 const CBaseTuberiaModelo* CElmConducto::DameModeloTuberia(const CBaseTuberia& base, const CProntuario& proyecto) const {
-  return m_bSerieForzada ? base.BuscarModelo(m_strModelo) : base.DameModeloPrimeroFamilia(proyecto.m_strSerieTuberias);
+  return m_bSerieForzada ? base.BuscarModelo(m_strModelo) : base.BuscarPrimerModelo(proyecto.m_strSerieTuberias);
 }
 
 CString CElmConducto::DameNombreModelo() const {
