@@ -19,3 +19,5 @@ BOOL GetIconInfo(HCURSOR cursor, ICONINFO* info);
 
 // The pointer's position on the screen; FALSE without a display.
 BOOL GetCursorPos(LPPOINT point);
+// The window under a point of the screen (the innermost one); null for none or without a display.
+HWND WindowFromPoint(POINT point);

@@ -427,16 +427,21 @@ class MenuCmdUI : public CCmdUI {
 
 }  // namespace
 
-void UpdateMenuCommandStates(CMenu& menu, CCmdTarget& target, BOOL disableIfNoHandler) {
+void UpdateMenuItemState(CMenu& menu, UINT position, UINT id, CCmdTarget& target, BOOL disableIfNoHandler) {
   MenuCmdUI state;
   state.m_pMenu = &menu;
+  state.m_pSubMenu = menu.GetSubMenu(int(position));
   state.m_nIndexMax = UINT(menu.GetMenuItemCount());
-  for (UINT i = 0; i < state.m_nIndexMax; ++i) {
-    const UINT id = menu.GetMenuItemID(int(i));
+  state.m_nIndex = position;
+  state.m_nID = id;
+  state.DoUpdate(&target, disableIfNoHandler);
+}
+
+void UpdateMenuCommandStates(CMenu& menu, CCmdTarget& target, BOOL disableIfNoHandler) {
+  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+    const UINT id = menu.GetMenuItemID(i);
     if (id == 0 || id == UINT(-1)) continue;  // separators and popups
-    state.m_nIndex = i;
-    state.m_nID = id;
-    state.DoUpdate(&target, disableIfNoHandler);
+    UpdateMenuItemState(menu, UINT(i), id, target, disableIfNoHandler);
   }
 }
 

@@ -96,6 +96,9 @@ class CMenu {
 
 // Command states of a popup asked of a target before it shows, as the frame does on WM_INITMENUPOPUP.
 void UpdateMenuCommandStates(CMenu& menu, CCmdTarget& target, BOOL disableIfNoHandler);
+// Runs the update handlers of target for the item at position under the command id given (a
+// popup item may be updated under the id of one of its own items).
+void UpdateMenuItemState(CMenu& menu, UINT position, UINT id, CCmdTarget& target, BOOL disableIfNoHandler);
 
 namespace kv {
 // Chooses from popup menus instead of a person: answers a command id or 0 (nothing chosen).

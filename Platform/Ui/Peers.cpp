@@ -659,7 +659,7 @@ class ToolBarPeer : public WxPeer {
   }
   void Refresh() override {
     if (!IsWindow(m_hwnd)) return;
-    if (CMFCVisualManager::GetInstance()) m_bar->SetBackgroundColour(ToColour(GetGlobalData()->clrBarFace));
+    if (CMFCVisualManager::GetInstance()) m_bar->SetBackgroundColour(ToColour(AfxBarBackground(AfxBarKind::ToolBar)));
     const ToolBarData& data = ToolBarStateOf(m_hwnd);
     auto* owner = static_cast<CToolBar*>(CWnd::FromHandle(m_hwnd));
     // A button that became a check box (its first check mark) needs a tool of that kind.

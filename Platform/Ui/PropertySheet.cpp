@@ -246,7 +246,7 @@ BOOL CPropertySheet::Build(CWnd* parent, bool modal) {
                   navigation, this, kListId);
       bar->SetImageList(NavigationIcons(), LVSIL_NORMAL);
       if (CMFCVisualManager::GetInstance()) {  // the bar in the theme's colour, its names readable on it
-        const COLORREF face = GetGlobalData()->clrBarFace;
+        const COLORREF face = AfxBarBackground(AfxBarKind::NavigationBar);
         const bool dark = GetRValue(face) * 299 + GetGValue(face) * 587 + GetBValue(face) * 114 < 128000;
         bar->SetBkColor(face);
         bar->SetTextBkColor(face);

@@ -10,6 +10,7 @@
 #include "Platform/Gdi/ScreenSize.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/MousePreTranslate.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/SystemMetrics.h"
 #include "Platform/Ui/TaskDialog.h"
@@ -211,6 +212,7 @@ bool StartToolkit(int argc, char** argv) {
   SetPostedMessageWakeup(&WakeUp);
   SetTimerRuntime(&StartTimer, &StopTimer);
   SetModalLoopRuntime({&RunModal, &WakeModal});
+  InstallMousePreTranslation();
   State().measureBaseUnits = &MeasureBaseUnits;
   kv::gdi::SetScreenSizeSource([] { return SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; });
   const char* ci = std::getenv("CI");
@@ -235,6 +237,7 @@ void StopToolkit() {
   SetPostedMessageWakeup(nullptr);
   SetTimerRuntime(nullptr, nullptr);
   SetModalLoopRuntime({});
+  RemoveMousePreTranslation();
   SetMessageBoxPresenter(nullptr);
   SetTaskDialogPresenter(nullptr);
   State().measureBaseUnits = nullptr;

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kScrollBarWithoutDisplay = 17;  // the classic Windows width
+constexpr int kClassicMenuBar = 20;
 
 SIZE PrimaryScreen() {
   // The toolkit's application object is one for the whole process; a display is there once it runs.
@@ -25,6 +26,10 @@ int GetSystemMetrics(int index) {
     case SM_CXSCREEN: return int(PrimaryScreen().cx);
     case SM_CYSCREEN: return int(PrimaryScreen().cy);
     case SM_CXVSCROLL: return wxTheApp ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) : kScrollBarWithoutDisplay;
+    case SM_CYMENU: {
+      const int toolkit = wxTheApp ? wxSystemSettings::GetMetric(wxSYS_MENU_Y) : -1;
+      return toolkit > 0 ? toolkit : kClassicMenuBar;
+    }
     case SM_SWAPBUTTON: return 0;
     default: return 0;
   }

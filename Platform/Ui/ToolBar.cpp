@@ -140,7 +140,83 @@ CString CToolBar::GetButtonTip(int index) const { return CommandStringPart(GetIt
 
 CString CToolBar::GetButtonDescription(int) const { return CString(); }
 
+void CToolBar::SetButtonText(int index, LPCTSTR text) {
+  auto& buttons = ToolBarStateOf(m_hWnd).buttons;
+  if (index < 0 || index >= int(buttons.size())) return;
+  buttons[std::size_t(index)].text = text;
+  kv::RefreshPeer(m_hWnd);
+}
+
+CString CToolBar::GetButtonText(int index) const {
+  const auto& buttons = ToolBarStateOf(m_hWnd).buttons;
+  return index >= 0 && index < int(buttons.size()) ? buttons[std::size_t(index)].text : CString();
+}
+
+namespace {
+
+constexpr int kSeparatorWidth = 8;
+constexpr UINT kNoCommand = UINT(-1);
+
+bool HasCommand(UINT id) { return id != 0 && id != kNoCommand; }
+
+}  // namespace
+
+CRect CToolBar::GetItemRect(int index) const {
+  const kv::ToolBarData& data = ToolBarStateOf(m_hWnd);
+  int left = 0;
+  for (int i = 0; i < int(data.buttons.size()); ++i) {
+    const int width = (data.buttons[std::size_t(i)].style & TBBS_SEPARATOR) ? kSeparatorWidth : data.buttonSize.cx;
+    if (i == index) return CRect(left, 0, left + width, data.buttonSize.cy);
+    left += width;
+  }
+  return CRect();
+}
+
+int CToolBar::HitTest(CPoint point) const {
+  for (int i = 0; i < GetCount(); ++i)
+    if (!(GetButtonStyle(i) & TBBS_SEPARATOR) && GetItemRect(i).PtInRect(point)) return i;
+  return -1;
+}
+
+namespace {
+BOOL g_showToolTips = TRUE;
+}  // namespace
+
+void CMFCToolBar::SetShowTooltips(BOOL show) { g_showToolTips = show; }
+BOOL CMFCToolBar::GetShowTooltips() { return g_showToolTips; }
+
+BOOL CMFCToolBar::OnUserToolTip(int, CString&) const { return FALSE; }
+
+CString CMFCToolBar::GetButtonTip(int index) const {
+  CString tip;
+  if (OnUserToolTip(index, tip)) return tip;
+  if (!HasCommand(GetItemID(index))) {
+    tip = GetButtonText(index);
+    tip.Remove('&');
+    return tip;
+  }
+  return CToolBar::GetButtonTip(index);
+}
+
 CString CMFCToolBar::GetButtonDescription(int index) const { return CommandStringPart(GetItemID(index), false); }
+
+INT_PTR CMFCDialogToolBar::OnToolHitTest(CPoint point, TOOLINFO* info) const {
+  if (!GetShowTooltips()) return -1;
+  const int index = HitTest(point);
+  if (index < 0) return -1;
+  const UINT id = GetItemID(index);
+  const UINT reported = id == kNoCommand ? 0 : id;
+  if (info) {
+    const CString tip = GetButtonTip(index);
+    if (tip.IsEmpty()) return -1;
+    info->text = tip;
+    info->description = GetButtonDescription(index);
+    info->rect = GetItemRect(index);
+    info->uId = reported;
+    info->hwnd = m_hWnd;
+  }
+  return INT_PTR(reported);
+}
 
 CSize CToolBar::CalcFixedLayout(BOOL, BOOL) const {
   const kv::ToolBarData& data = ToolBarStateOf(m_hWnd);

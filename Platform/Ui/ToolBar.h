@@ -32,6 +32,7 @@ struct ToolButton {
   UINT id = 0;
   UINT style = TBBS_BUTTON;
   int image = -1;
+  CString text;  // the button's own label, shown as its tip when it has no command
 };
 struct ToolBarData : ControlData {
   std::vector<ToolButton> buttons;
@@ -71,6 +72,12 @@ class CToolBar : public CWnd {
   virtual CString GetButtonTip(int index) const;
   // The tip's second line; plain bars show none.
   virtual CString GetButtonDescription(int index) const;
+  void SetButtonText(int index, LPCTSTR text);
+  CString GetButtonText(int index) const;
+  // Where the button lies in the bar, in the order of the buttons (separators 8 pixels wide).
+  CRect GetItemRect(int index) const;
+  // The button under a point of the bar's client area; -1 for none or a separator.
+  int HitTest(CPoint point) const;
   // Takes the button at a position away.
   BOOL RemoveButton(int index);
   // The whole bar's height for its buttons.
@@ -83,14 +90,40 @@ class CToolBar : public CWnd {
   DECLARE_MESSAGE_MAP()
 };
 
+// What a tool hit test tells the tooltip manager: the tool's window, id, rectangle and texts.
+struct TOOLINFO {
+  HWND hwnd = nullptr;
+  UINT_PTR uId = 0;
+  RECT rect{};
+  CString text;
+  CString description;
+};
+
 // The newer framework's tool bars, in frames and in dialogs.
 class CMFCToolBar : public CToolBar {
  public:
   BOOL LoadToolBar(const kv::ToolBarTemplate& toolBar, CImageList* images = nullptr) {
     return CToolBar::LoadToolBar(toolBar, images);
   }
+  // A button's own tip first (OnUserToolTip); a button without a command shows its label without
+  // "&"; a command shows the part of its string after the line break.
+  CString GetButtonTip(int index) const override;
   // Under the label these bars show the part of the command's string before the line break.
   CString GetButtonDescription(int index) const override;
+  // Whether the framework's tool bars show tooltips at all (on by default).
+  static void SetShowTooltips(BOOL show);
+  static BOOL GetShowTooltips();
+
+ protected:
+  // A tip the bar gives a button of its own; FALSE leaves the usual one.
+  virtual BOOL OnUserToolTip(int index, CString& text) const;
 };
 
-class CMFCDialogToolBar : public CMFCToolBar {};
+// The tool bar of a dialog, which has no frame to look tips up: it answers the hit test itself.
+class CMFCDialogToolBar : public CMFCToolBar {
+ public:
+  // The button under the point and its tip: its command id (0 for a button without one), or -1
+  // when there is no button there, no tip for it, or tooltips are off. info, when given, gets the
+  // tip, its description, the button's rectangle, the id and the bar.
+  virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const;
+};

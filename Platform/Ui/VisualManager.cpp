@@ -71,6 +71,13 @@ void CMFCVisualManager::OnUpdateSystemColors() {
   ResetBrush(data.brBarFace, data.clrBarFace);
 }
 
+COLORREF CMFCVisualManager::OnFillBarBackground(AfxBarKind) const { return GetGlobalData()->clrBarFace; }
+
+COLORREF AfxBarBackground(AfxBarKind kind) {
+  const CMFCVisualManager* manager = CMFCVisualManager::GetInstance();
+  return manager ? manager->OnFillBarBackground(kind) : GetGlobalData()->clrBarFace;
+}
+
 void CMFCVisualManagerOffice2007::SetStyle(Style style, LPCTSTR) { g_office2007Style = style; }
 
 CMFCVisualManagerOffice2007::Style CMFCVisualManagerOffice2007::GetStyle() { return g_office2007Style; }

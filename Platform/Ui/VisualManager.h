@@ -22,6 +22,9 @@ struct AFX_GLOBAL_DATA {
 };
 AFX_GLOBAL_DATA* GetGlobalData();
 
+// The kinds of framework bar a manager may fill in a colour of its own.
+enum class AfxBarKind { ToolBar, NavigationBar };
+
 class CMFCVisualManager : public CObject {
   DECLARE_DYNCREATE(CMFCVisualManager)
  public:
@@ -35,7 +38,12 @@ class CMFCVisualManager : public CObject {
   static CMFCVisualManager* GetInstance();
   // Sets the global colours from the system's; managers change them after this.
   virtual void OnUpdateSystemColors();
+  // The colour a bar of the kind is filled with: the bar face unless the manager says otherwise.
+  virtual COLORREF OnFillBarBackground(AfxBarKind kind) const;
 };
+
+// The background of a bar of the kind under the default manager; the bar face without one.
+COLORREF AfxBarBackground(AfxBarKind kind);
 
 class CMFCVisualManagerOffice2007 : public CMFCVisualManager {
   DECLARE_DYNCREATE(CMFCVisualManagerOffice2007)

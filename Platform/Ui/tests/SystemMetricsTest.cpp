@@ -15,6 +15,7 @@ TEST(SystemMetricsTest, WithoutADisplayTheStandInScreenAndButtonsNeverSwapped) {
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), kv::gdi::kScreenSizeWithoutDisplay.cx);
   EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), kv::gdi::kScreenSizeWithoutDisplay.cy);
   EXPECT_EQ(GetSystemMetrics(SM_SWAPBUTTON), 0);
+  EXPECT_EQ(GetSystemMetrics(SM_CYMENU), 20);
   EXPECT_EQ(GetSystemMetrics(4), 0);
   EXPECT_EQ(kv::gdi::ScreenSize().cx, kv::gdi::kScreenSizeWithoutDisplay.cx);
   POINT pointer{-1, -1};

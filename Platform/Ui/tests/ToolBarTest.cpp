@@ -56,3 +56,50 @@ TEST(ToolBarTest, ButtonsTipsStatesAndCommands) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr UINT ID_FILE_SAVE = 0xE103, kSinOrden = UINT(-1), ID_SIN_CONSEJO = 32940;
+
+TEST(ToolBarTest, DialogBarHitTestGivesTheTipAndItsDescription) {
+  constexpr kv::StringEntry strings[] = {{ID_FILE_SAVE, "Guarda el documento actual\nGuardar"},
+                                         {ID_SIN_CONSEJO, "Sin línea de consejo"}};
+  kv::Module module("ToolBarHitTest", {strings, {}});
+  kv::ModuleScope scope(module);
+  CWnd owner;
+  ASSERT_TRUE(owner.CreateEx(0, "Dialog", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+  CMFCDialogToolBar bar;
+  ASSERT_TRUE(bar.Create(&owner));
+  const UINT buttons[] = {ID_FILE_SAVE, ID_SEPARATOR, kSinOrden, ID_SIN_CONSEJO};
+  ASSERT_TRUE(bar.LoadToolBar({16, 15, buttons}));
+  bar.SetButtonText(2, "&Abrir");
+  auto centre = [&](int index) { return bar.GetItemRect(index).CenterPoint(); };
+
+  struct Case {
+    int index;
+    INT_PTR id;
+    const char* tip;
+    const char* description;
+  };
+  const Case cases[] = {{0, ID_FILE_SAVE, "Guardar", "Guarda el documento actual"},
+                        {1, -1, "", ""},  // a separator is no button
+                        {2, 0, "Abrir", ""},
+                        {3, -1, "", ""}};  // a string without a tip line
+  for (const Case& c : cases) {
+    TOOLINFO info;
+    EXPECT_EQ(bar.OnToolHitTest(centre(c.index), &info), c.id) << c.index;
+    EXPECT_EQ(info.text, c.tip) << c.index;
+    EXPECT_EQ(info.description, c.description) << c.index;
+  }
+  TOOLINFO info;
+  ASSERT_EQ(bar.OnToolHitTest(centre(0), &info), INT_PTR(ID_FILE_SAVE));
+  EXPECT_EQ(CRect(info.rect), bar.GetItemRect(0));
+  EXPECT_EQ(info.hwnd, bar.m_hWnd);
+  EXPECT_EQ(bar.OnToolHitTest(CPoint(bar.GetItemRect(3).right + 5, 2), &info), -1);  // past the last button
+
+  CMFCToolBar::SetShowTooltips(FALSE);
+  EXPECT_EQ(bar.OnToolHitTest(centre(0), &info), -1);
+  CMFCToolBar::SetShowTooltips(TRUE);
+}
+
+}  // namespace

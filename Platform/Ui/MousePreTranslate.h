@@ -1,0 +1,10 @@
+#pragma once
+// Mouse input passes the windows' PreTranslateMessage before the widget under it handles it, as
+// keys already do in dialogs: from the window hit up to its top-level window, the first window
+// that takes the message ends it. Internal to Platform/Ui: the runtime installs it.
+namespace kv {
+
+void InstallMousePreTranslation();
+void RemoveMousePreTranslation();
+
+}  // namespace kv
