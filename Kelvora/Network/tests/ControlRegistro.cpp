@@ -1,5 +1,6 @@
 #include "Kelvora/Network/tests/ControlRegistro.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -13,10 +14,16 @@ namespace {
 class CControlRegistro : public kv::CDispatchObject {
  public:
   std::span<const kv::DispatchEntry> DispatchTable() const override;
+  HRESULT Invoke(DISPID id, std::span<CComVariant> args, CComVariant* result, CString* error) override;
 
   CString Registro() {
     CString texto = m_registro;
     m_registro.Empty();
+    return texto;
+  }
+  CString Llamadas() {
+    CString texto = m_llamadas;
+    m_llamadas.Empty();
     return texto;
   }
   BOOL SetOZRotationMatrix(double* matriz, double angulo) {
@@ -100,7 +107,10 @@ class CControlRegistro : public kv::CDispatchObject {
     m_registro += "\n";
   }
 
+  static CString TextoArgumento(const CComVariant& valor);
+
   CString m_registro;
+  CString m_llamadas;
   LONG m_ultimoId = 100;
 };
 
@@ -108,6 +118,7 @@ constexpr VARTYPE kPuntos = VT_R8 | VT_BYREF;
 
 const kv::DispatchEntry kTabla[] = {
     {kDispRegistro, "Registro", VT_BSTR, {}, KV_DISP_METHOD(CControlRegistro::Registro)},
+    {kDispLlamadas, "Llamadas", VT_BSTR, {}, KV_DISP_METHOD(CControlRegistro::Llamadas)},
     {COstrelaBIM::kSetOZRotationMatrix, "SetOZRotationMatrix", VT_BOOL, {kPuntos, VT_R8},
      KV_DISP_METHOD(CControlRegistro::SetOZRotationMatrix)},
     {COstrelaBIM::kApplyMatrixTransformation, "ApplyMatrixTransformation", VT_BOOL, {kPuntos, kPuntos, kPuntos},
@@ -136,6 +147,41 @@ const kv::DispatchEntry kTabla[] = {
 };
 
 std::span<const kv::DispatchEntry> CControlRegistro::DispatchTable() const { return kTabla; }
+
+CString CControlRegistro::TextoArgumento(const CComVariant& valor) {
+  const bool referencia = (valor.vt & VT_BYREF) != 0;
+  const VARTYPE tipo = VARTYPE(valor.vt & ~VT_BYREF);
+  CString texto = referencia ? "&" : "";
+  switch (tipo) {
+    case VT_I2:
+      texto.AppendFormat("I2 %d", referencia ? *static_cast<SHORT*>(valor.Reference()) : valor.Short());
+      break;
+    case VT_I4:
+      texto.AppendFormat("I4 %d", int(referencia ? *static_cast<LONG*>(valor.Reference()) : valor.Long()));
+      break;
+    case VT_R8:
+      texto.AppendFormat("R8 %g", referencia ? *static_cast<double*>(valor.Reference()) : valor.Double());
+      break;
+    case VT_BSTR:
+      texto.AppendFormat("BSTR %s", (referencia ? *static_cast<CString*>(valor.Reference()) : valor.Text()).GetString());
+      break;
+    case VT_BOOL: texto.AppendFormat("BOOL %d", valor.Short()); break;
+    default: texto.AppendFormat("VT%d", int(tipo));
+  }
+  return texto;
+}
+
+HRESULT CControlRegistro::Invoke(DISPID id, std::span<CComVariant> args, CComVariant* result, CString* error) {
+  if (id != kDispRegistro && id != kDispLlamadas) {
+    m_llamadas.AppendFormat("%d", int(id));
+    for (const CComVariant& valor : args) m_llamadas += " " + TextoArgumento(valor);
+    m_llamadas += "\n";
+  }
+  const bool propio = std::any_of(kTabla, std::end(kTabla), [id](const kv::DispatchEntry& fila) { return fila.id == id; });
+  if (propio) return CDispatchObject::Invoke(id, args, result, error);
+  if (result) *result = CComVariant();
+  return S_OK;
+}
 
 }  // namespace
 

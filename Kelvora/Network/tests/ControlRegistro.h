@@ -6,3 +6,7 @@
 
 // The extra method through which a test reads the recorded lines ("\n" after each) and empties them.
 inline constexpr DISPID kDispRegistro = 9001;
+// The same for every call as it arrived, before any conversion: "id kind value ..." (kinds I2, I4,
+// R8, BSTR, BOOL; "&" before a by-reference kind, whose first value is shown). Methods outside the
+// control's own table are taken too and answer an empty value.
+inline constexpr DISPID kDispLlamadas = 9002;
