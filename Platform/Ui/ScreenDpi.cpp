@@ -5,6 +5,8 @@
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WxPch.h"
 
+#include <X11/Xlib.h>  // last: its macros clash with names above
+
 namespace kv {
 namespace {
 
@@ -15,14 +17,22 @@ int PerInch(int pixels, int millimetres) {
   return millimetres > 0 ? int(std::lround(pixels * kMillimetresPerInch / millimetres)) : 0;
 }
 
+// The X screen's size in millimetres carries the resolution the server was given (an X server's
+// DPI setting, Xvfb's -dpi); the toolkit keeps to 96 there.
+CSize XScreenDpi() {
+  const wxDisplayInfo info = wxGetDisplayInfo();
+  if (info.type != wxDisplayX11 || !info.dpy) return CSize();
+  auto* display = static_cast<Display*>(info.dpy);
+  const int screen = DefaultScreen(display);
+  return CSize(PerInch(DisplayWidth(display, screen), DisplayWidthMM(display, screen)),
+               PerInch(DisplayHeight(display, screen), DisplayHeightMM(display, screen)));
+}
+
 }  // namespace
 
 CSize ScreenPixelsPerInch() {
   if (!ToolkitRunning()) return CSize(kDefaultDpi, kDefaultDpi);
-  // The X screen's size in millimetres carries the resolution the server was given (an X server's
-  // DPI setting, Xvfb's -dpi); the toolkit's own figure keeps to 96 there.
-  const wxSize pixels = wxGetDisplaySize(), millimetres = wxGetDisplaySizeMM();
-  CSize dpi(PerInch(pixels.x, millimetres.x), PerInch(pixels.y, millimetres.y));
+  CSize dpi = XScreenDpi();
   const wxSize toolkit = wxGetDisplayPPI();
   if (dpi.cx <= 0) dpi.cx = toolkit.x > 0 ? toolkit.x : kDefaultDpi;
   if (dpi.cy <= 0) dpi.cy = toolkit.y > 0 ? toolkit.y : kDefaultDpi;

@@ -1,0 +1,187 @@
+#include "Platform/Ui/Web/HtmlView.h"
+
+#include <stdlib.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include <wx/filename.h>
+#include <wx/webview.h>
+
+#include "Platform/Core/Path.h"
+#include "Platform/Ui/FileDialog.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/Web/PdfPages.h"
+#include "Platform/Ui/WxPeer.h"
+
+namespace fs = std::filesystem;
+
+// A PDF shown as its pages: its own address and the private folder its pages were written to.
+struct CHtmlView::Pdf {
+  CString address;
+  fs::path folder;
+  ~Pdf() {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+};
+
+namespace kv {
+namespace {
+
+CHtmlView* ViewOf(HWND hwnd) { return dynamic_cast<CHtmlView*>(CWnd::FromHandle(hwnd)); }
+
+// An address with a scheme of two letters or more ("C:" is a drive).
+bool HasScheme(const CString& address) {
+  const int colon = address.Find(':');
+  if (colon < 2) return false;
+  for (int i = 0; i < colon; ++i)
+    if (!std::isalpha(static_cast<unsigned char>(address[i]))) return false;
+  return true;
+}
+
+// The local file an address names: a path, or a file: address; empty for anything else.
+CString LocalFile(const CString& address) {
+  if (!HasScheme(address)) return address;
+  if (address.Left(5).CompareNoCase("file:") != 0) return CString();
+  return FromWx(wxFileName::URLToFileName(ToWx(address)).GetFullPath());
+}
+
+}  // namespace
+
+class HtmlViewPeer : public WxPeer {
+ public:
+  HtmlViewPeer(HWND hwnd, wxWebView* web) : WxPeer(hwnd, web, false) {
+    web->Bind(wxEVT_WEBVIEW_NAVIGATING, [this](wxWebViewEvent& e) {
+      Guarded([&] {
+        CHtmlView* view = ViewOf(m_hwnd);
+        if (!view) return;
+        BOOL cancel = FALSE;
+        view->OnBeforeNavigate2(FromWx(e.GetURL()), 0, FromWx(e.GetTarget()), "", &cancel);
+        if (cancel) e.Veto();
+      });
+    });
+    // The history moves when a navigation is taken, and a page restored from the history may
+    // finish without loading again.
+    web->Bind(wxEVT_WEBVIEW_NAVIGATED, [this, web](wxWebViewEvent& e) {
+      e.Skip();
+      Guarded([&] { CommandStates(web); });
+    });
+    web->Bind(wxEVT_WEBVIEW_LOADED, [this, web](wxWebViewEvent& e) {
+      Guarded([&] {
+        CommandStates(web);
+        if (CHtmlView* view = ViewOf(m_hwnd)) view->OnDocumentComplete(FromWx(e.GetURL()));
+      });
+    });
+  }
+
+ private:
+  void CommandStates(wxWebView* web) {
+    CHtmlView* view = ViewOf(m_hwnd);
+    if (!view) return;
+    view->OnCommandStateChange(CSC_NAVIGATEFORWARD, web->CanGoForward());
+    view->OnCommandStateChange(CSC_NAVIGATEBACK, web->CanGoBack());
+  }
+};
+
+}  // namespace kv
+
+CHtmlView::CHtmlView() = default;
+CHtmlView::~CHtmlView() = default;
+
+BOOL CHtmlView::Create(LPCTSTR, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return CreateEx(0, "KvHtmlView", windowName ? windowName : "", style | WS_CHILD, rect, parent, id);
+}
+
+std::unique_ptr<kv::WindowPeer> CHtmlView::CreatePeer(kv::WindowPeer* parent) {
+  if (!kv::ToolkitRunning() || !parent) return nullptr;
+  const kv::WindowRecord* record = kv::FindRecord(m_hWnd);
+  const CRect rect = record ? record->rect : CRect();
+  wxWebView* web = wxWebView::New(parent->Widget(), wxID_ANY, wxWebViewDefaultURLStr, wxPoint(rect.left, rect.top),
+                                  wxSize(rect.Width(), rect.Height()));
+  if (!web) return nullptr;
+  return std::make_unique<kv::HtmlViewPeer>(m_hWnd, web);
+}
+
+namespace {
+
+wxWebView* WebOf(const CWnd& view) { return dynamic_cast<wxWebView*>(view.GetWidget()); }
+
+}  // namespace
+
+void CHtmlView::Navigate(LPCTSTR address) {
+  wxWebView* web = WebOf(*this);
+  if (!web || !address) return;
+  const CString text(address);
+  const CString file = kv::LocalFile(text);
+  if (file.IsEmpty()) {
+    m_pdf.reset();
+    web->LoadURL(kv::ToWx(text));
+    return;
+  }
+  const fs::path path = fs::absolute(kv::NativePath(file));
+  if (file.Right(4).CompareNoCase(".pdf") == 0) {
+    auto pdf = std::make_unique<Pdf>();
+    pdf->address = kv::FromWx(wxFileName::FileNameToURL(wxFileName(path.string())));
+    std::string pattern = (fs::temp_directory_path() / "kvpdfXXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return;
+    pdf->folder = pattern;
+    const CString folder = kv::FromNativePath(pdf->folder.string() + "/");
+    if (kv::WritePdfPages(file, folder) == 0) return;
+    m_pdf = std::move(pdf);
+    web->LoadURL(wxFileName::FileNameToURL(wxFileName(m_pdf->folder.string() + "/index.html")));
+    return;
+  }
+  m_pdf.reset();
+  web->LoadURL(wxFileName::FileNameToURL(wxFileName(path.string())));
+}
+
+void CHtmlView::GoBack() {
+  if (wxWebView* web = WebOf(*this); web && web->CanGoBack()) web->GoBack();
+}
+
+void CHtmlView::GoForward() {
+  if (wxWebView* web = WebOf(*this); web && web->CanGoForward()) web->GoForward();
+}
+
+void CHtmlView::Refresh() {
+  if (wxWebView* web = WebOf(*this)) web->Reload();
+}
+
+CString CHtmlView::GetLocationURL() const {
+  const wxWebView* web = WebOf(*this);
+  if (!web) return CString();
+  const CString url = kv::FromWx(web->GetCurrentURL());
+  if (m_pdf && url.Find(kv::FromNativePath(m_pdf->folder.string())) >= 0) return m_pdf->address;
+  return url == wxWebViewDefaultURLStr ? CString() : url;
+}
+
+BOOL CHtmlView::ExecWB(OLECMDID command) {
+  wxWebView* web = WebOf(*this);
+  if (!web || GetLocationURL().IsEmpty()) return FALSE;
+  if (command != OLECMDID_SAVEAS) {
+    web->Print();  // the browser's print dialog holds the page set-up and the preview
+    return TRUE;
+  }
+  const CString pdf = m_pdf ? kv::LocalFile(m_pdf->address) : CString();
+  CFileDialog dialog(FALSE, pdf.IsEmpty() ? "htm" : "pdf", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+                     pdf.IsEmpty() ? "HTML (*.htm;*.html)|*.htm;*.html||" : "PDF (*.pdf)|*.pdf||", this);
+  if (dialog.DoModal() != IDOK) return TRUE;
+  std::error_code error;
+  if (!pdf.IsEmpty()) {
+    fs::copy_file(kv::NativePath(pdf), kv::NativePath(dialog.GetPathName()), fs::copy_options::overwrite_existing, error);
+    return !error;
+  }
+  std::ofstream out(kv::NativePath(dialog.GetPathName()), std::ios::binary);
+  out << web->GetPageSource().utf8_string();
+  return bool(out);
+}
+
+void CHtmlView::OnFilePrint() {
+  if (wxWebView* web = WebOf(*this)) web->Print();
+}
+
+void CHtmlView::OnBeforeNavigate2(LPCTSTR, DWORD, LPCTSTR, LPCTSTR, BOOL*) {}
+void CHtmlView::OnCommandStateChange(long, BOOL) {}
+void CHtmlView::OnDocumentComplete(LPCTSTR) {}
