@@ -60,6 +60,10 @@ void CMFCVisualManagerOstrela::OnUpdateSystemColors() {
   m_brBarGradientLight.CreateSolidBrush(m_clrBarGradientLight);
 }
 
+COLORREF CMFCVisualManagerOstrela::OnFillBarBackground(AfxBarKind kind) const {
+  return kind == AfxBarKind::NavigationBar ? kAzulOscuro : CMFCVisualManagerOffice2007::OnFillBarBackground(kind);
+}
+
 void ConfigurarGestorVisual() {
   CMFCVisualManagerOffice2007::SetStyle(CMFCVisualManagerOffice2007::Office2007_LunaBlue);
   CMFCVisualManager::SetDefaultManager(RUNTIME_CLASS(CMFCVisualManagerOstrela));

@@ -6,6 +6,8 @@ class CMFCVisualManagerOstrela : public CMFCVisualManagerOffice2007 {
   DECLARE_DYNCREATE(CMFCVisualManagerOstrela)
  public:
   void OnUpdateSystemColors() override;
+  // The sheet's navigation bar is filled with the theme's dark blue.
+  COLORREF OnFillBarBackground(AfxBarKind kind) const override;
 };
 
 // Sets the theme up once at start: the Office 2007 look in the program's colours, smart docking.

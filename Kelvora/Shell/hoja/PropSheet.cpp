@@ -5,6 +5,8 @@
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/controles/OstrelaDoc.h"
 #include "Kelvora/Shell/aplicacion/Kelvora.h"
+#include "Kelvora/Shell/hoja/EstadoDescarga.h"
+#include "Kelvora/Shell/hoja/PasosInicio.h"
 #include "Kelvora/Shell/res/Recursos.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaItem/OstrelaItem.h"
@@ -13,6 +15,8 @@
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/Cursor.h"
+#include "Platform/Ui/SystemMetrics.h"
 
 #include <filesystem>
 
@@ -21,7 +25,6 @@ namespace {
 constexpr int kAnchoBarra = 100;
 constexpr int kAnchoIconos = 32;
 constexpr UINT kPeriodoInicio = 10;  // ms
-constexpr const char* kListaPrecios = "KVRPrice.csv";
 
 bool ArchivoExiste(const CString& ruta) {
   std::error_code error;
@@ -74,6 +77,10 @@ BOOL CrearControlDocumentos(CWnd* hoja) {
 
 BOOL CPropSheet::OnInitDialog() {
   CKelvora& aplicacion = *DameKelvora();
+  CRect ventana;
+  GetWindowRect(&ventana);
+  SetWindowPos(nullptr, 0, 0, ventana.Width(), ventana.Height() + GetSystemMetrics(SM_CYMENU),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   if (!CrearControlDocumentos(this)) return FALSE;
   if (!aplicacion.CrearListaImagenes()) return FALSE;
   sgOnCreateMainFrame(m_hWnd);
@@ -137,17 +144,34 @@ void CPropSheet::AjustarDisposicion() {
   }
 }
 
+namespace {
+
+// The wheel turns what is under the pointer, not what has the focus. A message already bound
+// there goes on as it is, so the widget's own scrolling still runs.
+bool RedirigirRueda(const MSG& msg) {
+  POINT puntero;
+  if (!GetCursorPos(&puntero)) return false;
+  const HWND debajo = WindowFromPoint(puntero);
+  if (!debajo || debajo == msg.hwnd) return false;
+  ::SendMessage(debajo, WM_MOUSEWHEEL, msg.wParam, msg.lParam);
+  return true;
+}
+
+}  // namespace
+
 BOOL CPropSheet::PreTranslateMessage(MSG* msg) {
+  if (RetenidoPorDescarga(*msg)) return TRUE;
+  if (msg->message == WM_MOUSEWHEEL && RedirigirRueda(*msg)) return TRUE;
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return TRUE;  // Escape never closes the program
   return CMFCPropertySheet::PreTranslateMessage(msg);
 }
 
 void CPropSheet::OnTimer(UINT_PTR id) {
   if (id == kTimerInicio) {
-    KillTimer(kTimerInicio);
-    CKelvora& aplicacion = *DameKelvora();
-    aplicacion.m_listaPrecios.DescargarListaPrecios();
-    aplicacion.m_listaPrecios.CargarListaPrecios(kListaPrecios);
+    KillTimer(kTimerInicio);  // first: a step's message box runs the loop, and the timer must not come again
+    const CPasosInicio& pasos = PasosInicio();
+    const BOOL actualizando = pasos.comprobarActualizacion && pasos.comprobarActualizacion(*this);
+    if (!actualizando && pasos.actualizarPrecios) pasos.actualizarPrecios();
   }
   CMFCPropertySheet::OnTimer(id);
 }

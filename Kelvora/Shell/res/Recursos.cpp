@@ -9,6 +9,8 @@ namespace {
 constexpr kv::StringEntry kCadenas[] = {
     {IDS_OSTRELADOC, "OstrelaDocMng"},
     {IDS_TITULO_PROGRAMA, "Kelvora: Aire comprimido Dravenics"},
+    {IDS_VERSION, "Versión %s"},
+    {IDS_AVISO_FABRICANTE, "© Dravenics. Todos los derechos reservados."},
     {IDS_ERROR_OLE, "Error de inicialización OLE. Cerciórese de tener la versión correcta de las bibliotecas OLE."},
     {IDS_ERROR_ZOCALOS, "Error al inicializar zócalos de Windows.\nNo se podrán enviar datos desde la aplicación."},
     {IDS_NO_CARGA_CONTROL, "No es posible cargar %1.ocx."},

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Shell/aplicacion/ImagenVersion.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Registry.h"
 
@@ -149,6 +150,11 @@ TEST(AgenteUsuario, CarriesTheDistributorAndAnInstallIdNeverTheHostName) {
   kv::Registry::DeleteValue(kv::Hive::LocalMachine, "Software\\Ostrela", "");
   EXPECT_EQ(DameAgenteUsuario("X", "1", "").Find("-ProgVer:1 -ExtInfo"), int(std::strlen("X-WinVer:")) + DameNombreVersionWindows().GetLength() + 1);
   EXPECT_EQ(DameNombreVersionWindows().Find(' '), -1);
+}
+
+TEST(ImagenVersion, TheFontGrowsWithTheDpiFactorAndNeverShrinks) {
+  const std::pair<double, int> casos[] = {{100.0, 12}, {150.0, 18}, {125.0, 15}, {75.0, 12}, {200.0, 24}};
+  for (const auto& [factor, alto] : casos) EXPECT_EQ(AltoFuenteVersion(factor), alto) << factor;
 }
 
 }  // namespace

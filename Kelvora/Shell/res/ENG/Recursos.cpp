@@ -8,6 +8,8 @@ namespace {
 constexpr kv::StringEntry kCadenas[] = {
     {IDS_OSTRELADOC, "OstrelaDocMng"},
     {IDS_TITULO_PROGRAMA, "Kelvora: Dravenics compressed air"},
+    {IDS_VERSION, "Version %s"},
+    {IDS_AVISO_FABRICANTE, "© Dravenics. All rights reserved."},
     {IDS_ERROR_OLE, "OLE initialization failed. Make sure that the OLE libraries are the correct version."},
     {IDS_ERROR_ZOCALOS, "Windows sockets initialization failed.\nNo data can be sent from the application."},
     {IDS_NO_CARGA_CONTROL, "Unable to load %1.ocx."},

@@ -13,7 +13,10 @@
 
 #include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Shell/aplicacion/ImagenVersion.h"
 #include "Kelvora/Shell/aplicacion/Kelvora.h"
+#include "Kelvora/Shell/hoja/EstadoDescarga.h"
+#include "Kelvora/Shell/hoja/PasosInicio.h"
 #include "Kelvora/Shell/hoja/PropSheet.h"
 #include "Kelvora/Shell/online/ServiciosEnLinea.h"
 
@@ -23,9 +26,12 @@ using kelvora::kClaveMaquina;
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Registry.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Gdi/GdiObject.h"
+#include "Platform/Ui/Controls.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ScreenDpi.h"
+#include "Platform/Ui/SystemMetrics.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -124,6 +130,8 @@ TEST_F(Arranque, TheSheetOpensOnItsSixPagesWithANewProject) {
     EXPECT_DOUBLE_EQ(aplicacion.m_dFactorDpiY, dpi.cy * 100.0 / 96.0);
     MSG escape{hoja.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 1, 0, {0, 0}};
     EXPECT_TRUE(hoja.PreTranslateMessage(&escape)) << "Escape is taken before it can close the sheet";
+    EXPECT_GE(hoja.m_nMargenBoton, GetSystemMetrics(SM_CYMENU)) << "the sheet grew by a menu bar under its button";
+    EXPECT_EQ(hoja.GetTabControl()->GetWidget()->GetBackgroundColour(), wxColour(8, 67, 126)) << "the theme's dark blue";
     const char* nombres[] = {"general", "esquema", "detalle", "listado", "catalogo", "about"};
     for (int pagina = kPaginaGeneral; pagina <= kPaginaAbout; ++pagina) {
       ASSERT_TRUE(hoja.SetActivePage(pagina));
@@ -231,6 +239,128 @@ TEST_F(Arranque, TheWindowCannotBeDraggedBelowItsFirstSize) {
       EXPECT_GE(ventana->GetSize().x, ventana->GetMinSize().x);
       EXPECT_GE(ventana->GetSize().y, ventana->GetMinSize().y);
     }
+  });
+}
+
+// The timer's steps replaced for one test.
+class PasosDePrueba {
+ public:
+  explicit PasosDePrueba(CPasosInicio pasos) : m_antes(PasosInicio()) { PasosInicio() = std::move(pasos); }
+  ~PasosDePrueba() { PasosInicio() = m_antes; }
+
+ private:
+  CPasosInicio m_antes;
+};
+
+TEST_F(Arranque, TheTimersWorkRunsOnceEvenWhenAStepShowsABox) {
+  for (const BOOL actualizacionAceptada : {FALSE, TRUE}) {
+    int comprobaciones = 0, precios = 0;
+    PasosDePrueba pasos({[&](CPropSheet&) {
+                           ++comprobaciones;
+                           kv::ProcessEvents(100);  // as long as a box's own loop runs
+                           AfxMessageBox("Existe una nueva versión");
+                           return actualizacionAceptada;
+                         },
+                         [&] { ++precios; }});
+    CKelvora kelvora;
+    Ejecutar(kelvora, {}, [&](CKelvora&, CPropSheet&) { kv::ProcessEvents(200); });
+    EXPECT_EQ(comprobaciones, 1);
+    EXPECT_EQ(precios, actualizacionAceptada ? 0 : 1) << "an accepted update skips the price step";
+  }
+}
+
+// Records the wheel turns that reach it.
+class CRueda : public CWnd {
+ public:
+  int vueltas = 0;
+
+ protected:
+  LRESULT WindowProc(UINT mensaje, WPARAM wParam, LPARAM lParam) override {
+    if (mensaje == WM_MOUSEWHEEL) ++vueltas;
+    return CWnd::WindowProc(mensaje, wParam, lParam);
+  }
+};
+
+TEST_F(Arranque, TheWheelGoesUnderThePointerAndADownloadHoldsInputBack) {
+  CKelvora kelvora;
+  Ejecutar(kelvora, {}, [&](CKelvora&, CPropSheet& hoja) {
+    CWnd* pagina = hoja.GetActivePage();
+    CWnd* cerrar = hoja.GetDlgItem(IDCANCEL);
+    CRueda panel;
+    ASSERT_TRUE(panel.CreateEx(0, "Panel", "", WS_CHILD | WS_VISIBLE, CRect(20, 20, 220, 160), pagina, 1700));
+    kv::ProcessEvents(100);
+    CRect rect;
+    panel.GetWindowRect(&rect);
+    ASSERT_EQ(kv::RunProcess({"xdotool", "mousemove", std::to_string(rect.CenterPoint().x),
+                              std::to_string(rect.CenterPoint().y)}, true).exitCode, 0);
+    kv::ProcessEvents(100);
+    MSG rueda{cerrar->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(SHORT(-WHEEL_DELTA))), 0, 0, {0, 0}};
+    EXPECT_TRUE(hoja.PreTranslateMessage(&rueda)) << "sent on, then dropped";
+    EXPECT_EQ(panel.vueltas, 1);
+    rueda.hwnd = panel.m_hWnd;
+    EXPECT_FALSE(hoja.PreTranslateMessage(&rueda)) << "already bound under the pointer: it goes on as it is";
+
+    ASSERT_TRUE(g_barraDescarga.Create(WS_CHILD | WS_VISIBLE, CRect(20, 180, 220, 196), pagina, 1572));
+    g_bDescargando = 1;
+    struct Caso {
+      HWND ventana;
+      UINT mensaje;
+      bool retenido;
+    };
+    const Caso casos[] = {{cerrar->m_hWnd, WM_LBUTTONDOWN, true},  {cerrar->m_hWnd, WM_KEYDOWN, true},
+                          {panel.m_hWnd, WM_MOUSEWHEEL, true},     {g_barraDescarga.m_hWnd, WM_LBUTTONDOWN, false},
+                          {cerrar->m_hWnd, WM_PAINT, false},       {hoja.m_hWnd, WM_TIMER, false}};
+    for (const Caso& caso : casos) {
+      MSG msg{caso.ventana, caso.mensaje, 0, 0, 0, {0, 0}};
+      EXPECT_EQ(RetenidoPorDescarga(msg), caso.retenido) << caso.mensaje;
+      if (caso.retenido) {
+        EXPECT_TRUE(hoja.PreTranslateMessage(&msg)) << caso.mensaje;
+      }
+    }
+    g_bDescargando = 0;
+    MSG clic{cerrar->m_hWnd, WM_LBUTTONDOWN, 0, 0, 0, {0, 0}};
+    EXPECT_FALSE(hoja.PreTranslateMessage(&clic)) << "with no download input goes on";
+    g_barraDescarga.DestroyWindow();
+  });
+}
+
+// Under a display of a given DPI (KV_DPI_ESPERADO, set by the run at 144 dpi) the factors follow it,
+// and the version font with them.
+TEST_F(Arranque, TheVersionPictureIsDrawnForTheDisplaysDpi) {
+  const char* esperado = std::getenv("KV_DPI_ESPERADO");
+  CKelvora kelvora;
+  Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet& hoja) {
+    if (esperado) {
+      const double factor = std::atoi(esperado) * 100.0 / 96.0;
+      EXPECT_DOUBLE_EQ(aplicacion.m_dFactorDpiX, factor);
+      EXPECT_DOUBLE_EQ(aplicacion.m_dFactorDpiY, factor);
+      if (std::atoi(esperado) == 144) {
+        EXPECT_EQ(AltoFuenteVersion(aplicacion.m_dFactorDpiX), 18);
+      }
+    }
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaAbout));
+    CStatic imagen;
+    ASSERT_TRUE(imagen.Create("", WS_CHILD | WS_VISIBLE | SS_BITMAP, CRect(0, 0, 10, 10), hoja.GetActivePage()));
+    CBitmap mapa;
+    const CRect destino(8, 8, 8 + 844, 8 + 130);
+    DibujarVersionEnImagen(nullptr, destino, mapa, imagen);
+    BITMAP datos{};
+    ASSERT_TRUE(mapa.GetBitmap(&datos));
+    EXPECT_EQ(CSize(datos.bmWidth, datos.bmHeight), CSize(844, 130));
+    std::vector<DWORD> pixeles(std::size_t(datos.bmWidth * datos.bmHeight));
+    mapa.GetBitmapBits(DWORD(pixeles.size() * 4), pixeles.data());
+    // The two lines end at the right edge, in the dark green of the texts, over a light picture.
+    int oscuros = 0;
+    for (int y = 90; y < 122; ++y)
+      for (int x = 600; x < 844; ++x) oscuros += (pixeles[std::size_t(y * 844 + x)] & 0xFF00) < 0x8000;
+    EXPECT_GT(oscuros, 100);
+    CRect puesto;
+    imagen.GetWindowRect(&puesto);
+    hoja.GetActivePage()->ScreenToClient(&puesto);
+    EXPECT_EQ(puesto, destino);
+    kv::ProcessEvents(100);
+    const std::string archivo = std::string("kelvora_imagen_version_") + (esperado ? esperado : "dpi") + ".png";
+    EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath(archivo.c_str())));
   });
 }
 

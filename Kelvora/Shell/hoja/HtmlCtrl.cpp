@@ -1,0 +1,44 @@
+#include "Kelvora/Shell/hoja/HtmlCtrl.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kPrefijoApp = "app:";
+constexpr DWORD kEstiloControl = WS_CHILD | WS_VISIBLE;
+constexpr const char* kEsquemasPermitidos[] = {"file:", "http:", "https:"};
+
+bool EmpiezaPor(const CString& texto, const char* prefijo) {
+  const CString inicio(prefijo);
+  return texto.Left(inicio.GetLength()).CompareNoCase(inicio) == 0;
+}
+
+}  // namespace
+
+BOOL CHtmlCtrl::Crear(CWnd* pagina, const CRect& rect) {
+  return Create(nullptr, nullptr, kEstiloControl, rect, pagina, kIdControlHtml);
+}
+
+void CHtmlCtrl::OnBeforeNavigate2(LPCTSTR url, DWORD, LPCTSTR, LPCTSTR, BOOL* cancel) {
+  const CString direccion(url);
+  if (EmpiezaPor(direccion, kPrefijoApp)) {
+    OnAppCmd(direccion.Mid(CString(kPrefijoApp).GetLength()));
+    *cancel = TRUE;
+    return;
+  }
+  // Pages show local files and the web; no other scheme may run through a link.
+  *cancel = std::none_of(std::begin(kEsquemasPermitidos), std::end(kEsquemasPermitidos),
+                         [&](const char* esquema) { return EmpiezaPor(direccion, esquema); });
+}
+
+void CHtmlCtrl::OnCommandStateChange(long command, BOOL enable) {
+  if (command == CSC_NAVIGATEFORWARD) m_bAdelanteActivo = enable ? 1 : 0;
+  else if (command == CSC_NAVIGATEBACK) m_bAtrasActivo = enable ? 1 : 0;
+}
+
+void CHtmlCtrl::OnDocumentComplete(LPCTSTR url) {
+  CHtmlView::OnDocumentComplete(url);
+  RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void CHtmlCtrl::OnAppCmd(LPCTSTR) {}

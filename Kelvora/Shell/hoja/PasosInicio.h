@@ -1,0 +1,18 @@
+#pragma once
+// The start-up work of the main sheet's one-shot timer, run once after the window shows: the update
+// check, then, unless the user took an update (the check answers TRUE, having turned the sheet to
+// its About page), the price step. The online services set the steps; tests replace them.
+#include <functional>
+
+#include "Platform/Core/Types.h"
+
+class CPropSheet;
+
+struct CPasosInicio {
+  std::function<BOOL(CPropSheet&)> comprobarActualizacion;  // none: no check
+  std::function<void()> actualizarPrecios;
+};
+
+// The program's steps; the price step downloads and loads the price list until the online
+// services give theirs.
+CPasosInicio& PasosInicio();
