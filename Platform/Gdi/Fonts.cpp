@@ -6,6 +6,7 @@
 #include <mutex>
 #include <regex>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace kv::gdi {
 
@@ -85,6 +86,31 @@ std::vector<std::string> FontFamilies() {
   std::sort(families.begin(), families.end());
   families.erase(std::unique(families.begin(), families.end()), families.end());
   return families;
+}
+
+bool IsTrueTypeFamily(const std::string& faceName) {
+  // The installed fonts do not change while the program runs: listed once.
+  static const std::unordered_set<std::string> trueType = [] {
+    EnsureFontAliases();
+    std::unordered_set<std::string> families;
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, nullptr);
+    if (FcFontSet* set = FcFontList(nullptr, pattern, wanted)) {
+      for (int i = 0; i < set->nfont; ++i) {
+        FcChar8* name = nullptr;
+        FcChar8* format = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch &&
+            FcPatternGetString(set->fonts[i], FC_FONTFORMAT, 0, &format) == FcResultMatch &&
+            std::string(reinterpret_cast<char*>(format)) == "TrueType")
+          families.emplace(reinterpret_cast<char*>(name));
+      }
+      FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(pattern);
+    return families;
+  }();
+  return trueType.count(ResolveFontFamily(faceName)) != 0;
 }
 
 }  // namespace kv::gdi

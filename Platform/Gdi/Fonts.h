@@ -15,6 +15,9 @@ std::string ResolveFontFamily(const std::string& faceName);
 // aliases map onto installed faces.
 std::vector<std::string> FontFamilies();
 
+// Whether the face a name resolves to is a TrueType font (dialogs mark such faces in their lists).
+bool IsTrueTypeFamily(const std::string& faceName);
+
 // The alias file (a fontconfig document). Outside programs that take a FONTCONFIG_FILE need a file
 // that also includes the system's configuration: <include>/etc/fonts/fonts.conf</include>.
 std::string FontAliasConfig();

@@ -275,4 +275,57 @@ TEST_F(GuiSelectoresTest, TheFaceListSelectsTheExactFaceAndKeepsItsChoiceOtherwi
   EXPECT_STREQ(sinCambio.GetString(), "Verdana");
 }
 
+// Where an entry inks when drawn into an item of that height: the box, and the columns inked.
+struct Tinta {
+  CRect caja{240, 40, 0, 0};
+  std::vector<bool> columnas = std::vector<bool>(240);
+};
+Tinta TintaDeEntrada(const CFontPreviewCombo& caras, int indice, int alto, const char* captura) {
+  CImageDC dc(240, alto);
+  DRAWITEMSTRUCT e{};
+  e.CtlType = ODT_COMBOBOX;
+  e.itemID = UINT(indice);
+  e.hDC = dc.GetSafeHdc();
+  e.rcItem = RECT{0, 0, 240, alto};
+  e.itemData = caras.GetItemData(indice);
+  caras.DibujarElemento(e);
+  dc.SaveAsPng(kv::test::ScreenshotPath(captura));
+  Tinta tinta;
+  for (int y = 0; y < alto; ++y)
+    for (int x = 0; x < 240; ++x)
+      if (dc.GetPixel(x, y) != ::GetSysColor(COLOR_WINDOW)) {
+        CRect& c = tinta.caja;
+        c.left = std::min(int(c.left), x), c.right = std::max(int(c.right), x + 1);
+        c.top = std::min(int(c.top), y), c.bottom = std::max(int(c.bottom), y + 1);
+        tinta.columnas[std::size_t(x)] = true;
+      }
+  return tinta;
+}
+
+// A face's name starts 10 pixels in, after the TrueType mark (at 5, 4, 15 wide) for such a face; the
+// closed box, lower than the list's entries, draws the name at the same size.
+TEST_F(GuiSelectoresTest, TheFaceListMarksTrueTypeFacesAndDrawsNamesAtOneSize) {
+  CFontPreviewCombo caras;
+  ASSERT_TRUE(caras.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL,
+                           CRect(10, 10, 250, 200), &padre, cad::IDC_FUENTE));
+  caras.Llenar("Arial Propia");  // not installed: its own entry, no mark
+  const int propia = caras.FindStringExact(-1, "Arial Propia"), arial = caras.FindStringExact(-1, "Arial");
+  ASSERT_GE(propia, 0);
+  ASSERT_GE(arial, 0);
+  EXPECT_EQ(caras.GetItemData(arial), CFontPreviewCombo::kTrueType);
+  EXPECT_EQ(caras.GetItemData(propia), 0u);
+
+  const Tinta sinMarca = TintaDeEntrada(caras, propia, 20, "cad-fuente-sin-marca.png");
+  EXPECT_GE(sinMarca.caja.left, 10);
+  EXPECT_LE(sinMarca.caja.left, 12) << "the name starts 10 pixels in";
+  const Tinta conMarca = TintaDeEntrada(caras, arial, 20, "cad-fuente-truetype.png");
+  EXPECT_EQ(conMarca.caja.left, 5) << "the mark";
+  EXPECT_EQ(conMarca.caja.top, 4);
+  for (int x = 20; x < 25; ++x) EXPECT_FALSE(conMarca.columnas[std::size_t(x)]) << x;
+  EXPECT_TRUE(conMarca.columnas[25] || conMarca.columnas[26] || conMarca.columnas[27]) << "the name 10 pixels after the mark";
+  const Tinta cerrada = TintaDeEntrada(caras, propia, 16, "cad-fuente-cerrada.png");
+  EXPECT_EQ(cerrada.caja.Width(), sinMarca.caja.Width()) << "the closed box keeps the size";
+  EXPECT_GE(cerrada.caja.Height(), sinMarca.caja.Height() - 1);
+}
+
 }  // namespace

@@ -358,6 +358,14 @@ TEST(Fonts, FamiliesHoldTheInstalledFacesAndTheAliasesOnce) {
   EXPECT_TRUE(std::is_sorted(families.begin(), families.end()));
 }
 
+// Aliases count as the face they stand for; Type 1 and OpenType PostScript faces are no TrueType.
+TEST(Fonts, TrueTypeFacesAreTold) {
+  for (const char* face : {"Arial", "Calibri", "Liberation Serif", "DejaVu Sans"})
+    EXPECT_TRUE(kv::gdi::IsTrueTypeFamily(face)) << face;
+  const std::vector<std::string> families = kv::gdi::FontFamilies();
+  if (std::count(families.begin(), families.end(), "Nimbus Roman")) EXPECT_FALSE(kv::gdi::IsTrueTypeFamily("Nimbus Roman"));
+}
+
 TEST(Mapping, AnisotropicMapsWindowOntoViewport) {
   CImageDC dc(200, 100);
   dc.SetMapMode(MM_ANISOTROPIC);
