@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/ItemPicture.h"
 #include "Platform/Ui/ListGroupHeader.h"
 #include "Platform/Ui/SysColors.h"
 #include "Platform/Ui/WxPeer.h"
@@ -207,7 +208,11 @@ void GroupedIconPane::PaintItem(wxDC& dc, const ListViewData& data, const ListVi
       dc.SetBrush(wxBrush(Blend(highlight, dc.GetBackground().GetColour(), 0.35)));
       dc.DrawRoundedRectangle(iconX - 3, iconY - 3, w + 6, h + 6, 3);
     }
-    pictures->Draw(item.image, dc, iconX, iconY, wxIMAGELIST_DRAW_TRANSPARENT);
+    const CImageList* source = data.images[LVSIL_NORMAL];
+    if (source && (item.state & (LVIS_CUT | LVIS_OVERLAYMASK)) && item.image < source->GetImageCount())
+      dc.DrawBitmap(wxBitmap(ToWxImage(kv::ItemPicture(*source, item.image, item.state), w, h)), iconX, iconY, true);
+    else
+      pictures->Draw(item.image, dc, iconX, iconY, wxIMAGELIST_DRAW_TRANSPARENT);
   }
   const wxString label = item.texts.empty() ? wxString() : ToWx(item.texts[0]);
   const int textWidth = cell.width - 4;

@@ -3,6 +3,7 @@
 // the widget's row numbers are mapped to items both ways. An owner-drawn report list (LVS_OWNERDRAWFIXED) keeps the widget's selection, keys, header and
 // label editor, but its rows are drawn by the program (WM_DRAWITEM to the parent).
 #include <algorithm>
+#include <map>
 
 #include <wx/settings.h>
 #include <wx/timer.h>
@@ -13,6 +14,7 @@
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/CustomDraw.h"
 #include "Platform/Ui/GroupedIconPane.h"
+#include "Platform/Ui/ItemPicture.h"
 #include "Platform/Ui/ListCells.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/ListGroupHeader.h"
@@ -217,6 +219,7 @@ class ListViewPeer : public WxPeer {
   ~ListViewPeer() override {
     delete m_normal;
     delete m_small;
+    for (auto& looks : m_looks) looks.clear();
   }
 
   // The colours the parent's custom draw gives each row, starting from the item's own. Until an
@@ -332,6 +335,7 @@ class ListViewPeer : public WxPeer {
     if (data.extendedStyle & LVS_EX_CHECKBOXES) m_list->EnableCheckBoxes(true);
     delete m_normal;
     delete m_small;
+    for (auto& looks : m_looks) looks.clear();
     m_normal = ToWxImages(data.images[LVSIL_NORMAL]);
     m_small = SmallImagesWithHeader(data.images[LVSIL_SMALL], data.headerImages);
     m_list->SetImageList(m_normal, wxIMAGE_LIST_NORMAL);
@@ -457,21 +461,35 @@ class ListViewPeer : public WxPeer {
     m_rows = ShownListRows(data);
   }
 
-  // An index that names no picture of the view's list shows none, as the common list does.
-  int ShownImage(int image) const {
+  // An index that names no picture of the view's list shows none, as the common list does. A picture
+  // with an item's cut or overlay look is added to the view's list once, after the list's own.
+  int ShownImage(const ListViewData& data, const ListViewItem& item) {
     const bool small = m_list->InReportView() || m_list->HasFlag(wxLC_LIST) || m_list->HasFlag(wxLC_SMALL_ICON);
-    const wxImageList* images = small ? m_small : m_normal;
-    return images && image >= 0 && image < images->GetImageCount() ? image : -1;
+    wxImageList* images = small ? m_small : m_normal;
+    const CImageList* source = data.images[small ? LVSIL_SMALL : LVSIL_NORMAL];
+    const int image = item.image;
+    const int own = source ? source->GetImageCount() : images ? images->GetImageCount() : 0;
+    if (!images || image < 0 || image >= own) return -1;
+    const UINT look = item.state & (LVIS_CUT | LVIS_OVERLAYMASK);
+    if (!look || !source) return image;
+    auto [made, added] = m_looks[small ? 1 : 0].try_emplace({image, look}, images->GetImageCount());
+    if (added) {
+      const CSize size = source->GetImageSize();
+      images->Add(wxBitmap(ToWxImage(ItemPicture(*source, image, look), size.cx, size.cy)));
+    }
+    return made->second;
   }
 
   // Shows one item at a row; before is what the row showed (null for a new row).
   void ShowItem(long row, const ListViewData& data, const ListViewItem& item, const ListViewItem* before) {
     auto textOf = [](const ListViewItem& i, std::size_t c) { return c < i.texts.size() ? i.texts[c] : CString(); };
     if (!before) {
-      m_list->InsertItem(row, ToWx(textOf(item, 0)), ShownImage(item.image));
+      m_list->InsertItem(row, ToWx(textOf(item, 0)), ShownImage(data, item));
     } else {
+      constexpr UINT kLook = LVIS_CUT | LVIS_OVERLAYMASK;
       if (textOf(item, 0) != textOf(*before, 0)) m_list->SetItemText(row, ToWx(textOf(item, 0)));
-      if (item.image != before->image) m_list->SetItemImage(row, ShownImage(item.image));
+      if (item.image != before->image || (item.state & kLook) != (before->state & kLook))
+        m_list->SetItemImage(row, ShownImage(data, item));
     }
     if (m_list->InReportView())
       for (std::size_t c = 1; c < data.columns.size(); ++c)
@@ -618,10 +636,10 @@ class ListViewPeer : public WxPeer {
           dc.SetBrush(wxBrush(ToColour(ownBack)));
           dc.DrawRectangle(cell);
         }
-        if (c == 0 && m_small && item.image >= 0 && item.image < m_small->GetImageCount()) {
+        if (const int image = c == 0 && m_small ? ShownImage(data, item) : -1; image >= 0) {
           int w = 0, h = 0;
-          m_small->GetSize(item.image, w, h);
-          m_small->Draw(item.image, dc, cell.x + kIconMargin, cell.y + (cell.height - h) / 2, wxIMAGELIST_DRAW_TRANSPARENT);
+          m_small->GetSize(image, w, h);
+          m_small->Draw(image, dc, cell.x + kIconMargin, cell.y + (cell.height - h) / 2, wxIMAGELIST_DRAW_TRANSPARENT);
           cell.x += kIconMargin + w;
           cell.width -= kIconMargin + w;
         }
@@ -666,6 +684,8 @@ class ListViewPeer : public WxPeer {
   wxListCtrl* m_list;
   wxImageList* m_normal = nullptr;
   wxImageList* m_small = nullptr;
+  // Where the pictures with a look (picture, cut and overlay bits) stand in the normal and small lists.
+  std::map<std::pair<int, UINT>, int> m_looks[2];
   GroupedIconPane* m_pane = nullptr;  // a child of the widget, gone with it
   bool m_refreshing = false;
   bool m_askingColours = false;

@@ -19,7 +19,8 @@ class LineRenderer : public wxPGDefaultRenderer {
   bool Render(wxDC& dc, const wxRect& rect, const wxPropertyGrid* grid, wxPGProperty* property, int column, int item,
               int flags) const override {
     auto* line = static_cast<CMFCPropertyGridProperty*>(property->GetClientData());
-    if (column != 1 || !line || typeid(*line) == typeid(CMFCPropertyGridProperty) || rect.width <= 0 || rect.height <= 0)
+    if (column != 1 || item >= 0 || !line || typeid(*line) == typeid(CMFCPropertyGridProperty) || rect.width <= 0 ||
+        rect.height <= 0)
       return wxPGDefaultRenderer::Render(dc, rect, grid, property, column, item, flags);
     Guarded([&] {
       const wxSize size(rect.width, rect.height);
@@ -34,6 +35,17 @@ class LineRenderer : public wxPGDefaultRenderer {
                     rect.x, rect.y);
     });
     return true;
+  }
+};
+
+// A line offering a list: the value cell, not the list's entries, is drawn by a line of the program's
+// own class.
+class ListLineProperty : public wxEnumProperty {
+ public:
+  using wxEnumProperty::wxEnumProperty;
+  wxPGCellRenderer* GetCellRenderer(int column) const override {
+    static LineRenderer renderer;
+    return column == 1 ? &renderer : wxEnumProperty::GetCellRenderer(column);
   }
 };
 
@@ -193,7 +205,7 @@ class PropertyGridPeer : public WxPeer {
         shown = new wxEditEnumProperty(label, name, choices, value);
       } else {
         const int index = choices.Index(value);
-        shown = new wxEnumProperty(label, name, choices, index >= 0 ? choices.GetValue(unsigned(index)) : 0);
+        shown = new ListLineProperty(label, name, choices, index >= 0 ? choices.GetValue(unsigned(index)) : 0);
         // A text that is none of the options (a mixed value) shows as it is, not as the first option.
         if (index < 0) shown->SetValueToUnspecified();
       }

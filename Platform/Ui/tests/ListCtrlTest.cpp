@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Gdi/DC.h"
+#include "Platform/Ui/ItemPicture.h"
 #include "Platform/Ui/ListCtrl.h"
 
 namespace {
@@ -188,6 +189,31 @@ TEST(ListCtrlTest, OverlaysNameExistingPicturesOneToFifteen) {
   EXPECT_EQ(images.GetOverlayImage(16), -1);
   images.Remove(-1);
   EXPECT_EQ(images.GetOverlayImage(1), -1);  // no pictures, no overlays
+}
+
+// Two pixels: the picture red and opaque under an overlay pixel that is clear, then half-clear blue.
+TEST(ListCtrlTest, AnItemsPictureIsFadedWhenCutAndCarriesItsOverlay) {
+  CImageList images;
+  ASSERT_TRUE(images.Create(2, 1, ILC_COLOR32, 0, 0));
+  images.Add({0xFFFF0000u, 0xFFFF0000u});
+  images.Add({0x00000000u, 0x800000FFu});
+  images.SetOverlayImage(1, 2);
+  struct Caso {
+    UINT state;
+    DWORD first, second;
+  };
+  const Caso casos[] = {
+      {0, 0xFFFF0000u, 0xFFFF0000u},
+      {LVIS_CUT, 0x7FFF0000u, 0x7FFF0000u},
+      {2u << 8, 0xFFFF0000u, 0xFF7F0080u},
+      {LVIS_CUT | 3u << 8, 0x7FFF0000u, 0x7FFF0000u},  // overlay 3 names no picture
+  };
+  for (const Caso& c : casos) {
+    const std::vector<DWORD> picture = kv::ItemPicture(images, 0, c.state);
+    ASSERT_EQ(picture.size(), 2u);
+    EXPECT_EQ(picture[0], c.first) << std::hex << c.state;
+    EXPECT_EQ(picture[1], c.second) << std::hex << c.state;
+  }
 }
 
 }  // namespace
