@@ -7,13 +7,14 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Tools/CheckBoxProp.h"
 #include "OstrelaCAD/Tools/Herr.h"
+#include "OstrelaCAD/Tools/HiColorToolBar.h"
 
 namespace {
 
 constexpr int kAltoCombo = 24;
 constexpr int kAltoDesplegable = 200;
-constexpr short kPorCapa = 256, kPorBloque = 257;
 constexpr short kUltimoEstiloPluma = 4, kUltimoEstiloRelleno = 7;
+constexpr UINT kImagenesEstilos[2] = {140, 127};  // pen, fill: one picture per style, in style order
 
 // What each line edits (its data): the layer, the four draw properties with the mask of
 // CambiaPropiedadDibujo, a snap bit, or the calculation-layers switch.
@@ -71,11 +72,10 @@ std::vector<short> ValoresDe(const PropiedadDibujo& p) {
   return valores;
 }
 
-CMFCPropertyGridProperty* LineaDeLista(const char* nombre, const char* descripcion, DWORD_PTR dato,
-                                       const PropiedadDibujo& p) {
-  auto* linea = new CMFCPropertyGridProperty(nombre, CComVariant(CString()), descripcion, dato);
+cad::CPropiedadImagen* LineaDeLista(const char* nombre, const char* descripcion, DWORD_PTR dato, const PropiedadDibujo& p,
+                                    const CImageList& imagenes) {
+  auto* linea = new cad::CPropiedadImagen(nombre, descripcion, dato, imagenes);
   for (short v : ValoresDe(p)) linea->AddOption(Nombre(p.nombrador, v));
-  linea->AllowEdit(FALSE);
   return linea;
 }
 
@@ -108,10 +108,12 @@ bool CGraphicsToolsPageProperties::Crear(CWnd& hoja, const CRect& area) {
 }
 
 void CGraphicsToolsPageProperties::CrearPropiedades() {
+  cad::CargaImagenesCapas(m_imagenesCapas);
+  for (std::size_t i = 0; i < m_imagenesEstilos.size(); ++i)
+    cad::CargarListaImagenesNormal(cad::MapaBitsModulo(kImagenesEstilos[i]), m_imagenesEstilos[i]);
   auto* general = new CMFCPropertyGridProperty(CString("General"));
-  m_capa = new CMFCPropertyGridProperty("Capa", CComVariant(CString()),
-                                        "Capa actual, o capa donde están las entidades seleccionadas", kLineaCapa);
-  m_capa->AllowEdit(FALSE);
+  m_capa = new cad::CPropiedadImagen("Capa", "Capa actual, o capa donde están las entidades seleccionadas", kLineaCapa,
+                                     m_imagenesCapas);
   general->AddSubItem(m_capa);
   const char* descripciones[] = {"Color de trazo actual, o asignado a las entidades seleccionadas",
                                  "Estilo de trazo actual, o asignado a las entidades seleccionadas",
@@ -125,7 +127,7 @@ void CGraphicsToolsPageProperties::CrearPropiedades() {
     if (EsColor(p))
       linea = m_color[i / 2] = new cad::CPropertyColor(nombres[i], descripciones[i], dato, m_motor.m_tablaColores);
     else
-      linea = m_estilo[i / 2] = LineaDeLista(nombres[i], descripciones[i], dato, p);
+      linea = m_estilo[i / 2] = LineaDeLista(nombres[i], descripciones[i], dato, p, m_imagenesEstilos[i / 2]);
     general->AddSubItem(linea);
   }
   m_rejilla.AddProperty(general);
@@ -158,11 +160,18 @@ void CGraphicsToolsPageProperties::ActualizarPropiedades() {
   m_capa->RemoveAllOptions();
   for (const auto& c : m_motor.m_capas) m_capa->AddOption(c->m_nombre);
   m_capa->SetValue(CComVariant(capa ? capa->m_nombre : CString()));
+  m_capa->AsignaImagen(capa ? capa->DameImagen(0) : -1);
   const short valores[] = {comunes.props.colorLinea, comunes.props.estiloLinea, comunes.props.colorRelleno,
                            comunes.props.estiloRelleno};
+  // A style by layer shows the layer's own style's picture.
+  const short deCapa[] = {0, capa ? capa->m_props.estiloLinea : short(-1), 0, capa ? capa->m_props.estiloRelleno : short(-1)};
   for (std::size_t i = 0; i < std::size(kPropiedades); ++i) {
-    if (EsColor(kPropiedades[i])) m_color[i / 2]->SetIndex(valores[i]);
-    else m_estilo[i / 2]->SetValue(CComVariant(Nombre(kPropiedades[i].nombrador, valores[i])));
+    if (EsColor(kPropiedades[i])) {
+      m_color[i / 2]->SetIndex(valores[i]);
+      continue;
+    }
+    m_estilo[i / 2]->SetValue(CComVariant(Nombre(kPropiedades[i].nombrador, valores[i])));
+    m_estilo[i / 2]->AsignaImagen(valores[i] == kPorCapa ? deCapa[i] : valores[i]);
   }
   const CHerr* herr = m_motor.BuscaHerramienta(m_motor.m_idHerrActual);
   const bool conCapturas = herr && herr->UsaReferencias();

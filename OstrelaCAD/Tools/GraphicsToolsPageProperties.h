@@ -6,6 +6,7 @@
 
 #include "Platform/Ui/ComboBoxEx.h"
 #include "OstrelaCAD/Tools/PropertyColor.h"
+#include "OstrelaCAD/Tools/PropiedadImagen.h"
 #include "Platform/Ui/PropertyGridCtrl.h"
 
 class CDatosGraficos;
@@ -25,11 +26,11 @@ class CGraphicsToolsPageProperties : public CWnd {
 
   CMFCPropertyGridCtrl& Rejilla() { return m_rejilla; }
   CComboBoxEx& Titulo() { return m_titulo; }
-  CMFCPropertyGridProperty* Capa() const { return m_capa; }
+  cad::CPropiedadImagen* Capa() const { return m_capa; }
   cad::CPropertyColor* ColorTrazo() const { return m_color[0]; }
-  CMFCPropertyGridProperty* EstiloTrazo() const { return m_estilo[0]; }
+  cad::CPropiedadImagen* EstiloTrazo() const { return m_estilo[0]; }
   cad::CPropertyColor* ColorRelleno() const { return m_color[1]; }
-  CMFCPropertyGridProperty* EstiloRelleno() const { return m_estilo[1]; }
+  cad::CPropiedadImagen* EstiloRelleno() const { return m_estilo[1]; }
   CMFCPropertyGridProperty* AyudasDibujo() const { return m_ayudas; }
   CMFCPropertyGridProperty* Captura(int bit) const { return m_capturas[std::size_t(bit)]; }
 
@@ -45,9 +46,11 @@ class CGraphicsToolsPageProperties : public CWnd {
   CDatosGraficos& m_motor;
   CComboBoxEx m_titulo;
   CMFCPropertyGridCtrl m_rejilla;
-  CMFCPropertyGridProperty* m_capa = nullptr;
-  std::array<cad::CPropertyColor*, 2> m_color = {};        // pen, fill
-  std::array<CMFCPropertyGridProperty*, 2> m_estilo = {};  // pen, fill
+  CImageList m_imagenesCapas;
+  std::array<CImageList, 2> m_imagenesEstilos;  // pen, fill
+  cad::CPropiedadImagen* m_capa = nullptr;
+  std::array<cad::CPropertyColor*, 2> m_color = {};      // pen, fill
+  std::array<cad::CPropiedadImagen*, 2> m_estilo = {};  // pen, fill
   CMFCPropertyGridProperty* m_ayudas = nullptr;
   std::array<CMFCPropertyGridProperty*, kNumeroCapturas> m_capturas = {};
   CMFCPropertyGridProperty* m_soloCalculo = nullptr;

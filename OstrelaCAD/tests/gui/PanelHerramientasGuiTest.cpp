@@ -8,6 +8,8 @@
 #include "OstrelaBIM/Control/CommandsTable.h"
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Tools/GraphicsToolsPageCommands.h"
 #include "OstrelaCAD/Tools/GraphicsToolsPageInformation.h"
 #include "OstrelaCAD/Tools/GraphicsToolsPageProperties.h"
@@ -163,8 +165,10 @@ TEST_F(PanelHerramientasGuiTest, RowsOfCommandsThatCannotRunAreMarkedUnavailable
   }
   ASSERT_GE(noDisponible, 0);
   const int herramienta = motor->m_idHerrActual;
+  Captura("cad-panel-comandos-marcas.png");  // unavailable pictures faded under their overlay
   Comandos().SendMessage(WM_COMMAND, 34053);  // details: a row of the widget per command
   kv::ProcessEvents(50);
+  Captura("cad-panel-comandos-marcas-detalle.png");
   auto* widget = dynamic_cast<wxListCtrl*>(lista.GetWidget());
   ASSERT_NE(widget, nullptr);
   const long filaWidget = widget->FindItem(-1, wxString(kv::ToWx(lista.GetItemText(noDisponible, 0))));
@@ -207,6 +211,7 @@ TEST_F(PanelHerramientasGuiTest, ThePropertiesShowWhatTheSelectionSharesAndTheSn
   Repinta();
   EXPECT_TRUE(pagina.AyudasDibujo()->IsVisible());
   EXPECT_EQ(pagina.EstiloTrazo()->GetValue().Text(), "") << "still mixed";
+  EXPECT_EQ(pagina.EstiloTrazo()->Imagen(), -1) << "mixed: no picture";
   EXPECT_EQ(pagina.Captura(0)->GetValue().Boolean(), (motor->m_tiposRefEntAutomatica & 1) != 0);
   Captura("cad-panel-propiedades-linea.png");
   // A snap's check box ticked or cleared sets its bit.
@@ -220,6 +225,15 @@ TEST_F(PanelHerramientasGuiTest, ThePropertiesShowWhatTheSelectionSharesAndTheSn
   cad::DameNombreEstiloPluma(0, continua);
   EXPECT_TRUE(kv::CommitPropertyText(pagina.Rejilla(), *pagina.EstiloTrazo(), continua));
   for (DWORD id : ids) EXPECT_EQ(motor->BuscaEntidad(id)->m_props.estiloLinea, 0) << id;
+  // The layer and the styles show their pictures; a fill by layer the layer's own fill's.
+  Repinta();
+  const CEntidad& primera = *motor->BuscaEntidad(ids[0]);
+  const CCapa& capa = *primera.m_capa;
+  EXPECT_EQ(pagina.EstiloTrazo()->Imagen(), 0);
+  EXPECT_EQ(pagina.Capa()->Imagen(), capa.DameImagen(0));
+  EXPECT_EQ(pagina.EstiloRelleno()->Imagen(),
+            primera.m_props.estiloRelleno == 256 ? capa.m_props.estiloRelleno : primera.m_props.estiloRelleno);
+  Captura("cad-panel-propiedades-imagenes.png");
   sgSeleccionaHerramienta(kHerrSeleccion);
   motor->m_seleccion.clear();
 }
