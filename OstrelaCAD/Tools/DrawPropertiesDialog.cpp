@@ -16,6 +16,7 @@
 #include "Platform/Ui/FindReplaceDialog.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/NaturalSize.h"
+#include "Platform/Ui/ScreenDpi.h"
 #include "Platform/Ui/SystemMetrics.h"
 
 namespace {
@@ -192,7 +193,8 @@ BOOL CDrawPropertiesDialog::OnInitDialog() {
 void CDrawPropertiesDialog::CrearBarras() {
   const DWORD estilo = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY;
   m_barraCapas.CreateEx(this, TBSTYLE_FLAT, estilo, CRect(0, 0, 0, 0), cad::IDR_BARRA_CAPAS);
-  cad::CargarListaImagenesNormal(cad::MapaBitsModulo(cad::IDR_BARRA_CAPAS), m_imagenesBarraCapas);
+  const int lado = cad::LadoImagenesBarras(kv::ScreenPixelsPerInch().cy);
+  cad::CargarListaImagenesNormal(cad::MapaBitsBarra(cad::IDR_BARRA_CAPAS, lado), m_imagenesBarraCapas);
   m_barraCapas.LoadToolBar(cad::BarraCapas().Plantilla(), &m_imagenesBarraCapas);
   const auto recursos = cad::BarrasPropiedades();
   for (std::size_t i = 0; i < m_barras.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "Platform/Core/Embedded.h"
+#include "Platform/Ui/ScreenDpi.h"
 #include "Platform/Ui/SysColors.h"
 
 namespace cad {
@@ -84,16 +85,35 @@ BEGIN_MESSAGE_MAP(CHiColorToolBar, CXPToolBar)
 END_MESSAGE_MAP()
 
 namespace cad {
+namespace {
+constexpr int kLadoGrande = 24, kPuntosLadoGrande = 144;
+
+std::vector<BYTE> Incrustado(const CString& ruta) {
+  const auto bytes = kv::FindEmbedded(CadModule().Name(), ruta.GetString());
+  return std::vector<BYTE>(bytes.begin(), bytes.end());
+}
+}  // namespace
+
 std::vector<BYTE> MapaBitsModulo(UINT idMapaBits) {
   CString ruta;
   ruta.Format("res/images/%u.png", idMapaBits);
-  const auto bytes = kv::FindEmbedded(CadModule().Name(), ruta.GetString());
-  return std::vector<BYTE>(bytes.begin(), bytes.end());
+  return Incrustado(ruta);
+}
+
+int LadoImagenesBarras(int puntosPorPulgada) { return puntosPorPulgada >= kPuntosLadoGrande ? kLadoGrande : kLadoSinAlfa; }
+
+std::vector<BYTE> MapaBitsBarra(UINT idMapaBits, int lado) {
+  if (lado == kLadoGrande) {
+    CString ruta;
+    ruta.Format("res/images/%u-%d.png", idMapaBits, lado);
+    if (std::vector<BYTE> grande = Incrustado(ruta); !grande.empty()) return grande;
+  }
+  return MapaBitsModulo(idMapaBits);
 }
 }  // namespace cad
 
 bool CHiColorToolBar::AsignarMapaBitsColor(UINT idMapaBits) {
-  return AsignarMapaBitsColor(cad::MapaBitsModulo(idMapaBits));
+  return AsignarMapaBitsColor(cad::MapaBitsBarra(idMapaBits, cad::LadoImagenesBarras(kv::ScreenPixelsPerInch().cy)));
 }
 
 bool CHiColorToolBar::AsignarMapaBitsColor(const std::vector<BYTE>& png) {

@@ -34,6 +34,10 @@ class CHiColorToolBar : public CXPToolBar {
 namespace cad {
 // The PNG bytes of the module's bitmap of that id; none when it has no such bitmap.
 std::vector<BYTE> MapaBitsModulo(UINT idMapaBits);
+// The side of the tool bars' pictures on a screen of that many dots per inch: 24 from 144 on, else 16.
+int LadoImagenesBarras(int puntosPorPulgada);
+// A tool bar's strip with pictures of that side (16 or 24); the 16-pixel one when there is no other.
+std::vector<BYTE> MapaBitsBarra(UINT idMapaBits, int lado);
 // A 32-bit strip (8-bit RGBA) is cut into square pictures of its height with their own alpha;
 // any other into 16 x 16 pictures whose light grey is transparent. False for bytes that are no strip.
 bool CargarListaImagenesNormal(const std::vector<BYTE>& png, CImageList& lista);

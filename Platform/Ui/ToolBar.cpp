@@ -4,6 +4,10 @@
 #include "Platform/Ui/UiState.h"
 
 namespace kv {
+namespace {
+// A button is its picture and the platform's padding around it.
+CSize ButtonAround(CSize picture) { return CSize(picture.cx + 7, picture.cy + 6); }
+}  // namespace
 
 ToolBarData& ToolBarStateOf(HWND hwnd) { return ControlStateOf<ToolBarData>(hwnd); }
 
@@ -38,7 +42,9 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id) {
 
 BOOL CToolBar::LoadToolBar(const kv::ToolBarTemplate& toolBar, CImageList* images) {
   kv::ToolBarData& data = ToolBarStateOf(m_hWnd);
-  data.buttonSize = CSize(toolBar.buttonWidth + 7, toolBar.buttonHeight + 6);  // the platform's padding
+  // Pictures larger than the template's (a dense screen's) make larger buttons.
+  const bool pictured = images && images->GetImageCount() > 0;
+  data.buttonSize = kv::ButtonAround(pictured ? images->GetImageSize() : CSize(toolBar.buttonWidth, toolBar.buttonHeight));
   data.images = images;
   data.buttons.clear();
   int image = 0;
@@ -75,6 +81,7 @@ void CToolBar::SetSizes(SIZE button, SIZE) {
 
 void CToolBar::SetImageList(CImageList* images) {
   ToolBarStateOf(m_hWnd).images = images;
+  if (images && images->GetImageCount() > 0) ToolBarStateOf(m_hWnd).buttonSize = kv::ButtonAround(images->GetImageSize());
   kv::RefreshPeer(m_hWnd);
 }
 

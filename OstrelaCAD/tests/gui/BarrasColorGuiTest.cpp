@@ -84,6 +84,25 @@ TEST(BarrasColorTest, AStripThatCannotBeLoadedLeavesTheListsEmpty) {
   EXPECT_EQ(barra.ImagenesActivas().GetImageCount(), 0);
 }
 
+// From 144 dots per inch the bars take 24-pixel pictures: every strip has them, as many as at 16;
+// a strip drawn only at 16 pixels is given at 16.
+TEST(BarrasColorTest, DenseScreensTake24PixelStripsWithTheSamePictures) {
+  EXPECT_EQ(cad::LadoImagenesBarras(96), 16);
+  EXPECT_EQ(cad::LadoImagenesBarras(143), 16);
+  EXPECT_EQ(cad::LadoImagenesBarras(144), 24);
+  for (UINT tira : {34u, 144u, 145u, 146u, 147u, 148u, 149u, 151u, 152u, 153u, 154u, 155u, 156u}) {
+    CImageList pequenas, grandes;
+    ASSERT_TRUE(cad::CargarListaImagenesNormal(cad::MapaBitsBarra(tira, 16), pequenas)) << tira;
+    ASSERT_TRUE(cad::CargarListaImagenesNormal(cad::MapaBitsBarra(tira, 24), grandes)) << tira;
+    EXPECT_EQ(pequenas.GetImageSize(), CSize(16, 16)) << tira;
+    EXPECT_EQ(grandes.GetImageSize(), CSize(24, 24)) << tira;
+    EXPECT_EQ(grandes.GetImageCount(), pequenas.GetImageCount()) << tira;
+  }
+  CImageList soloPequenas;
+  ASSERT_TRUE(cad::CargarListaImagenesNormal(cad::MapaBitsBarra(136, 24), soloPequenas));
+  EXPECT_EQ(soloPequenas.GetImageSize(), CSize(16, 16));
+}
+
 // A dialog-like parent whose update handlers check 33302 and disable 33303.
 class CDialogoBarras : public CWnd {
  public:
