@@ -12,6 +12,7 @@
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Core/Archive.h"
+#include "Platform/Ui/Clipboard.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
@@ -204,6 +205,7 @@ void CDatosGraficos::Serialize(CArchive& ar) {
   } catch (const std::exception&) {
     AfxThrowArchiveException(CArchiveException::genericException);
   }
+  RenderClipboardFormatsOf(this);  // a copy's pictures still to be drawn, with the drawing they were copied from
   AbandonaEdicionBloques();
   cad::VersionArchivoScope versionArchivo(d.version);  // the rebuilding below still reads it
 

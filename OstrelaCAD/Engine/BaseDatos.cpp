@@ -13,6 +13,7 @@
 #include "OstrelaCAD/Tools/GraphicsToolsSheet.h"
 #include "OstrelaCAD/Engine/Redondeo.h"
 #include "Platform/Gdi/DC.h"
+#include "Platform/Ui/Clipboard.h"
 #include "Platform/Ui/Window.h"
 
 namespace {
@@ -157,6 +158,8 @@ void CDatosGraficos::VaciaTablasEntidades() {
 }
 
 void CDatosGraficos::VaciaDibujo() {
+  // Pictures of a copy still to be drawn need this drawing's symbols and styles: drawn now.
+  RenderClipboardFormatsOf(this);
   CambiaDibujo();
   VaciaTablasEntidades();
   m_nudos.clear();

@@ -1,12 +1,16 @@
 // Cut and copy: the selection goes to the clipboard in one opening as a Windows metafile, an
-// enhanced metafile and the private block; other programs also get a PNG of it. A cut deletes
+// enhanced metafile and the private block; other programs also get a PNG of it. The pictures are
+// drawn when first asked for, from the private block, which keeps what was copied. A cut deletes
 // only once the private block is on the clipboard.
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "OstrelaCAD/Engine/BloquePortapapeles.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/ImagenMetarchivo.h"
+#include "OstrelaCAD/Engine/ImagenesCopiadas.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/MetaFileDC.h"
 #include "Platform/Ui/Clipboard.h"
@@ -72,68 +76,114 @@ static bool AreaSeleccion(const CDatosGraficos& motor, RectanguloMundo& area) {
 
 }  // namespace cad
 
-int CDatosGraficos::CopiarImagenWMF() {
-  RectanguloMundo area;
-  if (!cad::AreaSeleccion(*this, area)) return 0;
+namespace cad {
+
+// Draws a clipboard picture's entities: the selection at once, or a copy's record later.
+using Dibujante = std::function<void(CDC& dc, double escala, CSize extension, bool plumasSimples)>;
+
+static Dibujante DibujaSeleccion(CDatosGraficos& motor, const RectanguloMundo& area) {
+  return [&motor, area](CDC& dc, double escala, CSize extension, bool plumasSimples) {
+    DibujaImagen(motor, dc, area, escala, extension, plumasSimples, motor.m_seleccion);
+  };
+}
+
+static HGLOBAL ImagenWMF(const RectanguloMundo& area, const Dibujante& dibuja) {
   CMetaFileDC dc;
-  if (!dc.Create()) return 0;
+  if (!dc.Create()) return nullptr;
   dc.SetMapMode(MM_ANISOTROPIC);
   const CSize tamano = LadosLogicos(area, kLadosWMF);
-  cad::DibujaImagen(*this, dc, area, tamano.cx / area.Ancho(), tamano, true, m_seleccion);
-  if (!dc.Close()) return 0;
+  dibuja(dc, tamano.cx / area.Ancho(), tamano, true);
+  if (!dc.Close()) return nullptr;
   const std::vector<BYTE>& metafile = dc.GetBytes();
   HGLOBAL bloque = BloqueGlobal(metafile.data(), metafile.size(), kCabeceraMetafilePict);
   auto* cabecera = static_cast<LONG*>(GlobalLock(bloque));
-  if (!cabecera) return 0;
+  if (!cabecera) return nullptr;
   cabecera[0] = MM_ANISOTROPIC;
   cabecera[1] = tamano.cx;
   cabecera[2] = tamano.cy;
   GlobalUnlock(bloque);
-  return SetClipboardData(CF_METAFILEPICT, bloque) ? 1 : 0;
+  return bloque;
+}
+
+static HGLOBAL ImagenEMF(const RectanguloMundo& area, const Dibujante& dibuja) {
+  CMetaFileDC dc;
+  if (!dc.CreateEnhanced(nullptr, nullptr, nullptr, kDescripcionEMF, sizeof kDescripcionEMF)) return nullptr;
+  const CSize tamano = LadosLogicos(area, kLadosEMF);
+  dibuja(dc, tamano.cx / area.Ancho(), tamano, false);
+  if (!dc.CloseEnhanced()) return nullptr;
+  const std::vector<BYTE>& metafile = dc.GetBytes();
+  return BloqueGlobal(metafile.data(), metafile.size());
+}
+
+// The picture other programs paste: a PNG of the selection over the window colour.
+static std::unique_ptr<CImageDC> ImagenSistema(const RectanguloMundo& area, const Dibujante& dibuja) {
+  const CSize lados = LadosLogicos(area, kLadosPNG);
+  auto imagen = std::make_unique<CImageDC>(lados.cx, lados.cy);
+  dibuja(*imagen, lados.cx / area.Ancho(), lados, false);
+  return imagen;
+}
+
+static int OfreceBloque(const std::vector<BYTE>& bloque) {
+  if (bloque.empty() || bloque.size() > kBloqueMaximo) return 0;
+  return SetClipboardData(RegisterClipboardFormat(kFormatoPortapapeles), BloqueGlobal(bloque.data(), bloque.size()))
+             ? 1
+             : 0;
+}
+
+}  // namespace cad
+
+int CDatosGraficos::CopiarImagenWMF() {
+  RectanguloMundo area;
+  if (!cad::AreaSeleccion(*this, area)) return 0;
+  return SetClipboardData(CF_METAFILEPICT, cad::ImagenWMF(area, cad::DibujaSeleccion(*this, area))) ? 1 : 0;
 }
 
 int CDatosGraficos::CopiarImagenEMF() {
   RectanguloMundo area;
   if (!cad::AreaSeleccion(*this, area)) return 0;
-  CMetaFileDC dc;
-  if (!dc.CreateEnhanced(nullptr, nullptr, nullptr, kDescripcionEMF, sizeof kDescripcionEMF)) return 0;
-  const CSize tamano = LadosLogicos(area, kLadosEMF);
-  cad::DibujaImagen(*this, dc, area, tamano.cx / area.Ancho(), tamano, false, m_seleccion);
-  if (!dc.CloseEnhanced()) return 0;
-  const std::vector<BYTE>& metafile = dc.GetBytes();
-  return SetClipboardData(CF_ENHMETAFILE, BloqueGlobal(metafile.data(), metafile.size())) ? 1 : 0;
+  return SetClipboardData(CF_ENHMETAFILE, cad::ImagenEMF(area, cad::DibujaSeleccion(*this, area))) ? 1 : 0;
 }
 
 int CDatosGraficos::CopiarDatosPrivados() {
   std::vector<CEntidad*> entidades;
   if (!DameSeleccionCopiable(entidades)) return 0;
-  const std::vector<BYTE> bloque = cad::EscribeBloquePortapapeles(*this, entidades);
-  if (bloque.empty() || bloque.size() > kBloqueMaximo) return 0;
-  return SetClipboardData(RegisterClipboardFormat(cad::kFormatoPortapapeles), BloqueGlobal(bloque.data(), bloque.size()))
-             ? 1
-             : 0;
+  return cad::OfreceBloque(cad::EscribeBloquePortapapeles(*this, entidades));
 }
 
 namespace cad {
 
-// The picture other programs paste: a PNG of the selection over the window colour.
-static void CopiaImagenSistema(CDatosGraficos& motor) {
-  RectanguloMundo area;
-  if (!AreaSeleccion(motor, area)) return;
-  const CSize lados = LadosLogicos(area, kLadosPNG);
-  CImageDC imagen(lados.cx, lados.cy);
-  DibujaImagen(motor, imagen, area, lados.cx / area.Ancho(), lados, false, motor.m_seleccion);
-  SetClipboardSystemPicture(imagen);
+static Dibujante DibujaCopia(const RectanguloMundo& area, std::shared_ptr<const ImagenesCopiadas> copia) {
+  return [area, copia = std::move(copia)](CDC& dc, double escala, CSize extension, bool plumasSimples) {
+    copia->Dibuja(dc, area, escala, extension, plumasSimples);
+  };
 }
 
-// Writes the three formats; whether the private block went with them.
+// Writes the formats; whether the private block went with them. The pictures wait for someone to
+// ask for them when the private block holds everything they draw; otherwise they are drawn now.
 static bool EscribePortapapeles(CDatosGraficos& motor, bool& abierto) {
   abierto = OpenClipboard(motor.m_hWndVista);
   if (!abierto) return false;
-  motor.CopiarImagenWMF();
-  motor.CopiarImagenEMF();
-  const bool privado = motor.CopiarDatosPrivados() != 0;
-  CopiaImagenSistema(motor);
+  std::vector<CEntidad*> copiadas;
+  motor.DameSeleccionCopiable(copiadas);
+  std::vector<BYTE> bloque;
+  if (!copiadas.empty()) bloque = EscribeBloquePortapapeles(motor, copiadas);
+  RectanguloMundo area;
+  const bool hayImagen = AreaSeleccion(motor, area);
+  const auto copia = hayImagen ? ImagenesCopiadas::Crea(motor, motor.m_seleccion, copiadas, bloque) : nullptr;
+  const Dibujante dibuja = copia ? DibujaCopia(area, copia) : Dibujante();
+  if (copia) {
+    SetClipboardDataLater(CF_METAFILEPICT, &motor, [area, dibuja] { return ImagenWMF(area, dibuja); });
+    SetClipboardDataLater(CF_ENHMETAFILE, &motor, [area, dibuja] { return ImagenEMF(area, dibuja); });
+  } else {
+    motor.CopiarImagenWMF();
+    motor.CopiarImagenEMF();
+  }
+  const bool privado = OfreceBloque(bloque) != 0;
+  if (copia) {
+    SetClipboardSystemPictureLater(&motor, [area, dibuja] { return ImagenSistema(area, dibuja); });
+  } else if (hayImagen) {
+    SetClipboardSystemPicture(*ImagenSistema(area, DibujaSeleccion(motor, area)));
+  }
   CloseClipboard();
   return privado;
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "OstrelaCAD/Engine/BloquePortapapeles.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
@@ -164,6 +165,51 @@ TEST_F(PortapapelesTest, PicturesTakeTheirLogicalSizeFromTheAspectOfTheWidenedSe
     const auto* bytes = reinterpret_cast<const BYTE*>(descripcion);
     EXPECT_NE(std::search(emf.begin(), emf.end(), bytes, bytes + sizeof descripcion), emf.end());
     EXPECT_FALSE(Formato(FormatoPrivado()).empty());
+  }
+}
+
+// The pictures are drawn when first asked for: they show the selection as it was copied, in
+// selection order across layers, whatever the drawing did meanwhile.
+TEST_F(PortapapelesTest, ThePicturesShowTheSelectionAsCopiedWhenAskedForLater) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(DWORD)> despues;
+  };
+  const Caso casos[] = {
+      {"moved",
+       [this](DWORD id) {
+         const double delta[2] = {7, -3};
+         motor->BuscaEntidad(id)->Mover(delta);
+       }},
+      {"deleted", [this](DWORD) { motor->BorraSeleccion(); }},
+      {"new drawing", [this](DWORD) { DibujoNuevo(); }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const tagLOGDRAWPROP rojo{1, 0, 1, 0}, azul{5, 0, 5, 0};
+    CCapa* a = motor->NuevaCapa("A", 0, &rojo);
+    CCapa* b = motor->NuevaCapa("B", 0, &azul);
+    std::vector<DWORD> ids;
+    for (CCapa* destino : {a, b, a}) {
+      auto* linea = new CLinea(CLinea::Rectangulo{double(ids.size()), 4, 10, 0}, nullptr);
+      motor->AnadeEntidad(linea, destino);
+      ids.push_back(linea->m_id);
+    }
+    Selecciona({ids[0], ids[1], ids[2]});
+    // The pictures of the live selection, drawn at once.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    ASSERT_EQ(motor->CopiarImagenWMF(), 1);
+    ASSERT_EQ(motor->CopiarImagenEMF(), 1);
+    CloseClipboard();
+    const std::vector<BYTE> wmf = Formato(CF_METAFILEPICT), emf = Formato(CF_ENHMETAFILE);
+    ASSERT_FALSE(emf.empty());
+
+    ASSERT_EQ(motor->Copiar(), 1);
+    caso.despues(ids[0]);
+    EXPECT_EQ(Formato(CF_METAFILEPICT), wmf);
+    EXPECT_EQ(Formato(CF_ENHMETAFILE), emf);
+    DibujoNuevo();
   }
 }
 

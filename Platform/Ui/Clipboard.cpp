@@ -25,6 +25,23 @@ struct GlobalBlock {
   int locks = 0;
 };
 
+// A block offered before it is made: render runs once, on the first request, and is dropped
+// unrun when the clipboard moves on. Shared with what the system's clipboard was given.
+struct PendingBlock {
+  const void* owner = nullptr;
+  std::function<std::vector<BYTE>()> render;
+  std::vector<BYTE> bytes;
+
+  const std::vector<BYTE>& Bytes() {
+    if (render) {
+      const auto make = std::move(render);
+      render = nullptr;
+      bytes = make();
+    }
+    return bytes;
+  }
+};
+
 struct ClipboardStore {
   HWND openedBy = nullptr;
   bool open = false;
@@ -32,6 +49,8 @@ struct ClipboardStore {
   std::map<UINT, std::unique_ptr<GlobalBlock>> formats;
   std::set<GlobalBlock*> liveBlocks;  // so a stale or foreign handle is refused instead of read
   std::vector<BYTE> systemPng;        // the picture only other programs see
+  std::map<UINT, std::shared_ptr<PendingBlock>> pending;
+  std::shared_ptr<PendingBlock> pendingPng;
   // What marks the system's clipboard as holding our last publication (empty: nothing published),
   // and whether formats were taken from the system's clipboard (they are read again each time).
   std::string publishedMark;
@@ -70,15 +89,56 @@ CString FormatName(UINT format) {
 // The system clipboard's name of a registered format.
 wxDataFormat SystemFormat(UINT format) { return wxDataFormat(kv::ToWx("application/x-ostrela-" + FormatName(format))); }
 
-void AddBytes(wxDataObjectComposite& composite, const char* mime, const BYTE* bytes, std::size_t size) {
-  auto* custom = new wxCustomDataObject(wxDataFormat(mime));
+void AddBytes(wxDataObjectComposite& composite, const wxDataFormat& format, const BYTE* bytes, std::size_t size) {
+  auto* custom = new wxCustomDataObject(format);
   custom->SetData(size, bytes);
   composite.Add(custom);
+}
+
+// Bytes another program gets from a block made on its request, less a header of `skip` bytes.
+class LazyBytes : public wxDataObjectSimple {
+ public:
+  LazyBytes(const wxDataFormat& format, std::shared_ptr<PendingBlock> pending, std::size_t skip)
+      : wxDataObjectSimple(format), m_pending(std::move(pending)), m_skip(skip) {}
+  size_t GetDataSize() const override {
+    const std::vector<BYTE>& bytes = m_pending->Bytes();
+    return bytes.size() > m_skip ? bytes.size() - m_skip : 0;
+  }
+  bool GetDataHere(void* buffer) const override {
+    const std::vector<BYTE>& bytes = m_pending->Bytes();
+    if (bytes.size() <= m_skip) return false;
+    std::memcpy(buffer, bytes.data() + m_skip, bytes.size() - m_skip);
+    return true;
+  }
+  bool SetData(size_t, const void*) override { return false; }
+
+ private:
+  std::shared_ptr<PendingBlock> m_pending;
+  std::size_t m_skip;
+};
+
+// The system clipboard's name of a format other programs may read as bytes, and the header its
+// block has beyond them; false for formats that stay within the program or travel as text.
+bool SystemBytesFormat(UINT format, wxDataFormat& name, std::size_t& skip) {
+  skip = 0;
+  if (format == CF_ENHMETAFILE) name = wxDataFormat(kMimeEmf);
+  else if (format == CF_METAFILEPICT) name = wxDataFormat(kMimeWmf), skip = kMetafilePictHeader;
+  else if (format >= 0xC000) name = SystemFormat(format);
+  else return false;
+  return true;
+}
+
+void DropPending(ClipboardStore& store) {
+  for (auto& [format, pending] : store.pending) pending->render = nullptr;
+  store.pending.clear();
+  if (store.pendingPng) store.pendingPng->render = nullptr;
+  store.pendingPng.reset();
 }
 
 void DropEverything(ClipboardStore& store) {
   for (auto& [format, block] : store.formats) LiveBlocks().erase(block.get());
   store.formats.clear();
+  DropPending(store);
   store.systemPng.clear();
   store.publishedMark.clear();
   store.heldFromSystem = false;
@@ -95,33 +155,34 @@ void PublishToSystem(ClipboardStore& store) {
   if (!kv::ToolkitRunning() || !wxTheClipboard->Open()) return;
   auto* composite = new wxDataObjectComposite;
   bool any = false;
-  if (!store.systemPng.empty()) {
-    AddBytes(*composite, kMimePng, store.systemPng.data(), store.systemPng.size());
+  if (store.pendingPng) {
+    composite->Add(new LazyBytes(wxDataFormat(kMimePng), store.pendingPng, 0));
+    any = true;
+  } else if (!store.systemPng.empty()) {
+    AddBytes(*composite, wxDataFormat(kMimePng), store.systemPng.data(), store.systemPng.size());
     any = true;
   }
+  wxDataFormat name;
+  std::size_t skip = 0;
   for (const auto& [format, block] : store.formats) {
-    if (format == CF_ENHMETAFILE && !block->bytes.empty()) {
-      AddBytes(*composite, kMimeEmf, block->bytes.data(), block->bytes.size());
-      any = true;
-    } else if (format == CF_METAFILEPICT && block->bytes.size() > kMetafilePictHeader) {
-      AddBytes(*composite, kMimeWmf, block->bytes.data() + kMetafilePictHeader, block->bytes.size() - kMetafilePictHeader);
-      any = true;
-    }
     if (format == CF_TEXT) {
       const char* text = reinterpret_cast<const char*>(block->bytes.data());
       const std::size_t length = strnlen(text, block->bytes.size());
       composite->Add(new wxTextDataObject(kv::ToWx(CString(text, int(length)))));
       any = true;
-    } else if (format >= 0xC000) {
-      auto* custom = new wxCustomDataObject(SystemFormat(format));
-      custom->SetData(block->bytes.size(), block->bytes.data());
-      composite->Add(custom);
+    } else if (SystemBytesFormat(format, name, skip) && (format >= 0xC000 || block->bytes.size() > skip)) {
+      AddBytes(*composite, name, block->bytes.data() + skip, block->bytes.size() - skip);
       any = true;
     }
   }
+  for (const auto& [format, pending] : store.pending)
+    if (SystemBytesFormat(format, name, skip)) {
+      composite->Add(new LazyBytes(name, pending, skip));
+      any = true;
+    }
   if (any) {
     const std::string mark = NewPublicationMark();
-    AddBytes(*composite, kMimeOwner, reinterpret_cast<const BYTE*>(mark.data()), mark.size());
+    AddBytes(*composite, wxDataFormat(kMimeOwner), reinterpret_cast<const BYTE*>(mark.data()), mark.size());
     if (wxTheClipboard->SetData(composite)) {
       store.publishedMark = mark;
       store.heldFromSystem = false;  // whatever was read from it is now ours
@@ -224,14 +285,56 @@ GlobalBlock* ReadFromSystem(UINT format) {
   return raw;
 }
 
+GlobalBlock* NewBlock(std::vector<BYTE> bytes) {
+  auto* block = new GlobalBlock;
+  block->bytes = std::move(bytes);
+  LiveBlocks().insert(block);
+  return block;
+}
+
+// Makes an offered block and holds it as any other; null when its render gave none.
+GlobalBlock* MakePending(ClipboardStore& store, UINT format) {
+  const auto found = store.pending.find(format);
+  if (found == store.pending.end()) return nullptr;
+  std::vector<BYTE> bytes = found->second->Bytes();
+  store.pending.erase(found);
+  if (bytes.empty()) return nullptr;
+  GlobalBlock* block = NewBlock(std::move(bytes));
+  store.formats[format].reset(block);
+  return block;
+}
+
+// The PNG bytes of a picture; empty when it has none or cannot be encoded.
+std::vector<BYTE> EncodePng(const CImageDC& picture) {
+  cairo_t* cr = picture.GetCairo();
+  if (!cr) return {};
+  cairo_surface_t* surface = cairo_get_target(cr);
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const BYTE* data = cairo_image_surface_get_data(surface);
+  if (!data || width <= 0 || height <= 0) return {};
+  wxImage image(width, height, false);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      // Premultiplied native-endian ARGB: opaque pixels (the picture's background) read as they are.
+      std::uint32_t pixel;
+      std::memcpy(&pixel, data + std::size_t(y) * std::size_t(stride) + std::size_t(x) * 4, sizeof pixel);
+      image.SetRGB(x, y, BYTE(pixel >> 16), BYTE(pixel >> 8), BYTE(pixel));
+    }
+  EnsurePngHandler();
+  wxMemoryOutputStream stream;
+  if (!image.SaveFile(stream, wxBITMAP_TYPE_PNG)) return {};
+  std::vector<BYTE> png(stream.GetSize());
+  stream.CopyTo(png.data(), png.size());
+  return png;
+}
+
 }  // namespace
 
 HGLOBAL GlobalAlloc(UINT flags, std::size_t bytes) {
   (void)flags;  // blocks are always zeroed and never move
-  auto* block = new GlobalBlock;
-  block->bytes.assign(bytes, 0);
-  LiveBlocks().insert(block);
-  return block;
+  return NewBlock(std::vector<BYTE>(bytes, 0));
 }
 
 void* GlobalLock(HGLOBAL handle) {
@@ -315,6 +418,10 @@ HGLOBAL SetClipboardData(UINT format, HGLOBAL handle) {
     LiveBlocks().erase(old->second.get());
     store.formats.erase(old);
   }
+  if (auto offered = store.pending.find(format); offered != store.pending.end()) {
+    offered->second->render = nullptr;
+    store.pending.erase(offered);
+  }
   store.formats[format].reset(block);
   store.changed = true;
   return handle;
@@ -324,13 +431,14 @@ HGLOBAL GetClipboardData(UINT format) {
   ClipboardStore& store = Store();
   if (!store.open) return nullptr;
   if (auto found = store.formats.find(format); found != store.formats.end()) return found->second.get();
+  if (store.pending.contains(format)) return MakePending(store, format);
   return ReadFromSystem(format);
 }
 
 BOOL IsClipboardFormatAvailable(UINT format) {
   ClipboardStore& store = Store();
   if (!store.open) ForgetWhatTheSystemReplaced(store);
-  if (store.formats.contains(format)) return TRUE;
+  if (store.formats.contains(format) || store.pending.contains(format)) return TRUE;
   if (!kv::ToolkitRunning() || (format != CF_TEXT && format < 0xC000) || !wxTheClipboard->Open()) return FALSE;
   const bool supported =
       format == CF_TEXT ? wxTheClipboard->IsSupported(wxDF_TEXT) : wxTheClipboard->IsSupported(SystemFormat(format));
@@ -338,31 +446,62 @@ BOOL IsClipboardFormatAvailable(UINT format) {
   return supported;
 }
 
-int CountClipboardFormats() { return int(Store().formats.size()); }
+int CountClipboardFormats() { return int(Store().formats.size() + Store().pending.size()); }
 
 BOOL SetClipboardSystemPicture(const CImageDC& picture) {
   ClipboardStore& store = Store();
-  cairo_t* cr = picture.GetCairo();
-  if (!store.open || !cr) return FALSE;
-  cairo_surface_t* surface = cairo_get_target(cr);
-  cairo_surface_flush(surface);
-  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const BYTE* data = cairo_image_surface_get_data(surface);
-  if (!data || width <= 0 || height <= 0) return FALSE;
-  wxImage image(width, height, false);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      // Premultiplied native-endian ARGB: opaque pixels (the picture's background) read as they are.
-      std::uint32_t pixel;
-      std::memcpy(&pixel, data + std::size_t(y) * std::size_t(stride) + std::size_t(x) * 4, sizeof pixel);
-      image.SetRGB(x, y, BYTE(pixel >> 16), BYTE(pixel >> 8), BYTE(pixel));
-    }
-  EnsurePngHandler();
-  wxMemoryOutputStream stream;
-  if (!image.SaveFile(stream, wxBITMAP_TYPE_PNG)) return FALSE;
-  store.systemPng.resize(stream.GetSize());
-  stream.CopyTo(store.systemPng.data(), store.systemPng.size());
+  if (!store.open) return FALSE;
+  std::vector<BYTE> png = EncodePng(picture);
+  if (png.empty()) return FALSE;
+  if (store.pendingPng) store.pendingPng->render = nullptr;
+  store.pendingPng.reset();
+  store.systemPng = std::move(png);
   store.changed = true;
   return TRUE;
+}
+
+BOOL SetClipboardDataLater(UINT format, const void* owner, std::function<HGLOBAL()> render) {
+  ClipboardStore& store = Store();
+  if (!store.open || !render || format == 0) return FALSE;
+  if (auto old = store.formats.find(format); old != store.formats.end()) {
+    LiveBlocks().erase(old->second.get());
+    store.formats.erase(old);
+  }
+  auto pending = std::make_shared<PendingBlock>();
+  pending->owner = owner;
+  pending->render = [render = std::move(render)] {
+    std::vector<BYTE> bytes;
+    if (GlobalBlock* block = BlockOf(render())) {
+      bytes = std::move(block->bytes);
+      LiveBlocks().erase(block);
+      delete block;
+    }
+    return bytes;
+  };
+  if (auto& old = store.pending[format]) old->render = nullptr;
+  store.pending[format] = std::move(pending);
+  store.changed = true;
+  return TRUE;
+}
+
+BOOL SetClipboardSystemPictureLater(const void* owner, std::function<std::unique_ptr<CImageDC>()> render) {
+  ClipboardStore& store = Store();
+  if (!store.open || !render) return FALSE;
+  if (store.pendingPng) store.pendingPng->render = nullptr;
+  store.pendingPng = std::make_shared<PendingBlock>();
+  store.pendingPng->owner = owner;
+  store.pendingPng->render = [render = std::move(render)] {
+    const std::unique_ptr<CImageDC> picture = render();
+    return picture ? EncodePng(*picture) : std::vector<BYTE>();
+  };
+  store.systemPng.clear();
+  store.changed = true;
+  return TRUE;
+}
+
+void RenderClipboardFormatsOf(const void* owner) {
+  ClipboardStore& store = Store();
+  for (const auto& [format, pending] : store.pending)
+    if (pending->owner == owner) pending->Bytes();
+  if (store.pendingPng && store.pendingPng->owner == owner) store.pendingPng->Bytes();
 }

@@ -9,6 +9,8 @@
 // CF_METAFILEPICT block holds the mapping mode, x and y extents (32 bits each), then a Windows
 // metafile's file bytes where the platform keeps a handle; a CF_DIB block is a packed bitmap.
 #include <cstddef>
+#include <functional>
+#include <memory>
 
 #include "Platform/Ui/Messages.h"
 
@@ -48,3 +50,14 @@ int CountClipboardFormats();
 // A picture only other programs see, offered as PNG from the next close on; the clipboard must be
 // open, and emptying it drops it.
 BOOL SetClipboardSystemPicture(const CImageDC& picture);
+
+// Delayed rendering: the format is offered from now on and render makes its block the first time
+// someone asks for it (GetClipboardData here; another program, through the system's clipboard, for
+// the metafiles). The clipboard must be open; emptying it drops a block not yet made. A null block
+// from render means the format is not there after all.
+BOOL SetClipboardDataLater(UINT format, const void* owner, std::function<HGLOBAL()> render);
+// The same for the picture only other programs see: render draws it, or gives null for none.
+BOOL SetClipboardSystemPictureLater(const void* owner, std::function<std::unique_ptr<CImageDC>()> render);
+// Makes at once every block still to be made by render functions of this owner, which is about to
+// go away or change what they draw from.
+void RenderClipboardFormatsOf(const void* owner);

@@ -87,6 +87,53 @@ TEST(ClipboardTest, RegisteredFormatsRoundTripAndTheClipboardOwnsItsBlocks) {
   EXPECT_EQ(GlobalSize(read), 0u);  // the emptied block is gone, and a stale handle reads nothing
 }
 
+TEST(ClipboardTest, ADelayedBlockIsMadeOnceWhenAskedForOrWhenItsOwnerGoesAndDroppedUnmadeWhenEmptied) {
+  const int owner = 0, other = 0;
+  int made = 0;
+  const auto render = [&made] {
+    ++made;
+    HGLOBAL block = GlobalAlloc(GHND, 3);
+    std::memcpy(GlobalLock(block), "abc", 3);
+    GlobalUnlock(block);
+    return block;
+  };
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  EXPECT_TRUE(SetClipboardDataLater(CF_ENHMETAFILE, &owner, render));
+  EXPECT_TRUE(SetClipboardDataLater(CF_METAFILEPICT, &owner, [] { return HGLOBAL(nullptr); }));
+  ASSERT_TRUE(CloseClipboard());
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_ENHMETAFILE));
+  EXPECT_EQ(made, 0);
+
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HGLOBAL block = GetClipboardData(CF_ENHMETAFILE);
+  ASSERT_EQ(GlobalSize(block), 3u);
+  EXPECT_EQ(std::memcmp(GlobalLock(block), "abc", 3), 0);
+  GlobalUnlock(block);
+  EXPECT_EQ(GetClipboardData(CF_ENHMETAFILE), block);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(GetClipboardData(CF_METAFILEPICT), nullptr);  // its render gave nothing
+  EXPECT_EQ(CountClipboardFormats(), 1);
+
+  EmptyClipboard();
+  EXPECT_TRUE(SetClipboardDataLater(CF_ENHMETAFILE, &owner, render));
+  EmptyClipboard();
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_ENHMETAFILE));
+  EXPECT_TRUE(SetClipboardDataLater(CF_ENHMETAFILE, &owner, render));
+  ASSERT_TRUE(CloseClipboard());
+  EXPECT_EQ(made, 1);  // dropped unmade
+
+  RenderClipboardFormatsOf(&other);
+  EXPECT_EQ(made, 1);
+  RenderClipboardFormatsOf(&owner);
+  EXPECT_EQ(made, 2);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EXPECT_EQ(GlobalSize(GetClipboardData(CF_ENHMETAFILE)), 3u);
+  EXPECT_EQ(made, 2);
+  EmptyClipboard();
+  CloseClipboard();
+}
+
 TEST(FileDialogTest, FiltersAreReadAndAHookAnswers) {
   CFileDialog dialog(FALSE, "sbl", "C:\\Obras\\plano.sbl", OFN_OVERWRITEPROMPT,
                      "Dibujos (*.sbl)|*.sbl|Símbolos (*.sb3;*.sbl)|*.sb3;*.sbl|Todos (*.*)|*.*||");
