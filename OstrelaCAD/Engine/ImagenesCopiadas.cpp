@@ -61,6 +61,7 @@ void ImagenesCopiadas::Dibuja(CDC& dc, const RectanguloMundo& area, double escal
       CEntidad* entidad = capa->m_entidades.GetNext(pos);
       if (leida == m_orden.size()) return;
       entidad->AsignarMotor(&m_motor);
+      entidad->AsignarCapa(capa.get());  // drawn with its layer's properties, as copied
       entidades[std::size_t(m_orden[leida++])] = entidad;
     }
   if (leida != m_orden.size()) return;
