@@ -1,9 +1,12 @@
 // The library's XML document: what a file's element tree becomes, and what a tree writes.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -144,21 +147,42 @@ TEST(CadXMLDocument, ANameThatIsNoXMLNameFailsWithoutAFile) {
   }
 }
 
+// Saves over ruta (holding "<viejo/>") while the system refuses the new bytes, restored by `permite`.
+void CompruebaGuardadoRechazado(const fs::path& ruta, const std::function<void()>& permite) {
+  cad::CXMLDocument doc;
+  doc.m_root.m_name = "nuevo";
+  cadtest::MensajesCapturados mensajes;
+  const long resultado = doc.Save(ruta.string().c_str());
+  permite();
+  EXPECT_EQ(resultado, cad::kXMLFallo);
+  ASSERT_EQ(mensajes.textos.size(), 1u);
+  EXPECT_STREQ(mensajes.textos[0], CString("No es posible guardar el archivo ") + ruta.string().c_str());
+  EXPECT_EQ(Lee(ruta), "<viejo/>");
+}
+
 TEST(CadXMLDocument, ASaveIntoAReadOnlyFolderSaysSoFailsAndKeepsTheOldFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const fs::path carpeta = Carpeta("solo-lectura");
   const fs::path ruta = carpeta / "viejo.xml";
   Escribe(ruta, "<viejo/>");
   fs::permissions(carpeta, fs::perms::owner_read | fs::perms::owner_exec);
-  cad::CXMLDocument doc;
-  doc.m_root.m_name = "nuevo";
-  cadtest::MensajesCapturados mensajes;
-  const long resultado = doc.Save(ruta.string().c_str());
-  fs::permissions(carpeta, fs::perms::owner_all);
-  EXPECT_EQ(resultado, cad::kXMLFallo);
-  ASSERT_EQ(mensajes.textos.size(), 1u);
-  EXPECT_STREQ(mensajes.textos[0], CString("No es posible guardar el archivo ") + ruta.string().c_str());
-  EXPECT_EQ(Lee(ruta), "<viejo/>");
+  CompruebaGuardadoRechazado(ruta, [&] { fs::permissions(carpeta, fs::perms::owner_all); });
+}
+
+// The same refusal for any user, root included: the process may not write a file that long.
+TEST(CadXMLDocument, ASaveTheSystemCutsShortSaysSoFailsAndKeepsTheOldFile) {
+  const fs::path ruta = Carpeta("limite") / "viejo.xml";
+  Escribe(ruta, "<viejo/>");
+  rlimit antes{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+  const auto senal = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+  rlimit corto = antes;
+  corto.rlim_cur = 4;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &corto), 0);
+  CompruebaGuardadoRechazado(ruta, [&] {
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senal);
+  });
 }
 
 }  // namespace
