@@ -62,6 +62,7 @@ void CItemCmp::ExportarConvertidor(COpenDWG& conversor, double altoHoja, double 
   const double desplazamiento[3] = {centro[0] - m_extension[0], centro[1] - m_extension[1], 0};
   const double factores[3] = {e, e, 1};
   const EstilosEscalados estilos(m_motor.m_estilosAcotacion, e);
+  const CString leyenda = m_idTitulo ? TextoTitulo() : CString();
   for (const CCapa* capa : Capas())
     for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
       const CEntidad* entidad = capa->m_entidades.GetNext(pos);
@@ -70,7 +71,8 @@ void CItemCmp::ExportarConvertidor(COpenDWG& conversor, double altoHoja, double 
       if (!copia) continue;
       copia->Mover(desplazamiento);
       copia->Escalar(centro, factores);
-      copia->ExportarConversor(conversor);
+      if (m_idTitulo && entidad->m_id == m_idTitulo) copia->ExportarConTexto(conversor, leyenda);
+      else copia->ExportarConversor(conversor);
     }
 }
 

@@ -1,12 +1,12 @@
 // The chart exports: a chart placed on the current layer, its series and categories, and every
 // property a host sets. A setter given an id that is not a chart does nothing.
-#include <cmath>
 #include <memory>
 #include <type_traits>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Entities/Grafica.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
@@ -182,7 +182,8 @@ KV_EXPORT void sgSetTipoEje(DWORD id, short eje, short tipo, double parametro) {
 }
 
 KV_EXPORT void sgSetNMaximoDivisiones(DWORD id, short eje, double numero) {
-  CambiaGrafica(id, [&](CGrafica& g) { g.m_nMaximoDivisiones[g.Eje(eje)] = int(std::trunc(numero)); });
+  // NaN and counts beyond an int are clamped: converting them is undefined.
+  CambiaGrafica(id, [&](CGrafica& g) { g.m_nMaximoDivisiones[g.Eje(eje)] = cad::Trunca(numero); });
 }
 
 KV_EXPORT void sgSetTextPropertiesEtiquetas(DWORD id, double altura, const char* fuente, unsigned long flags,

@@ -77,12 +77,16 @@ int CGraficaSerie::Dibujar(CDrawingObjectList& lista, const CGrafica& grafica, i
   std::vector<cad::PuntoMundo> posiciones;
   for (std::size_t j = 0; j < puntos.size(); ++j) posiciones.push_back(grafica.PosicionPunto(*puntos[j], int(j)));
   const cad::PuntoMundo& origen = grafica.m_origen;
+  // A value no scale can place (NaN, infinite, a negative under a fractional power) is left out
+  // rather than drawn at the clamped edge of the device.
+  auto finita = [](const cad::PuntoMundo& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
 
   if (grafica.m_tipoGrafica == kGraficaBarras) {
     lista.AddPen(props.estiloLinea, tamanoSimbolo, linea);
     lista.AddBrush(props.estiloRelleno, relleno, kAlfaRelleno);
     const double banda = grafica.m_banda, ranura = grafica.m_ranura;
     for (std::size_t j = 0; j < posiciones.size(); ++j) {
+      if (!finita(posiciones[j])) continue;
       if (grafica.m_ejeCategorias == kEjeX) {
         const double u = double(j) * banda + indice * ranura + origen.x;
         lista.AddBar(u + kInicioBarra * ranura, posiciones[j].y, u + kFinBarra * ranura, origen.y);
@@ -96,12 +100,15 @@ int CGraficaSerie::Dibujar(CDrawingObjectList& lista, const CGrafica& grafica, i
   if (grafica.m_tipoGrafica != kGraficaLineas) return 1;
 
   std::vector<CDrawingObjectList::Punto> trazo;
-  for (const auto& p : posiciones) trazo.push_back({p.x, p.y});
+  for (const auto& p : posiciones)
+    if (finita(p)) trazo.push_back({p.x, p.y});
+  if (trazo.empty()) return 1;
   const int suave = (opciones & kSerieSuavizada) ? 1 : 0;
   lista.AddPen(props.estiloLinea, tamanoSimbolo, linea);
   if (opciones & kSerieRellena) {
     lista.AddBrush(props.estiloRelleno, relleno, kAlfaRelleno);
-    lista.AddChartArea(std::move(trazo), suave, {posiciones.front().x, origen.y}, {posiciones.back().x, origen.y});
+    const double desde = trazo.front().x, hasta = trazo.back().x;
+    lista.AddChartArea(std::move(trazo), suave, {desde, origen.y}, {hasta, origen.y});
   } else {
     lista.AddBrush(0, relleno, kAlfaRelleno);
     lista.AddPolygon(std::move(trazo), 0, suave);
@@ -109,6 +116,7 @@ int CGraficaSerie::Dibujar(CDrawingObjectList& lista, const CGrafica& grafica, i
   lista.AddPen(props.estiloLinea, kPlumaMarcadores * tamanoSimbolo, linea);
   lista.AddBrush(props.estiloRelleno, relleno, kAlfaRelleno);
   if (grafica.m_dibujarPuntos && estiloPunto > 0)
-    for (const auto& p : posiciones) DibujarMarcador(lista, p, grafica.TipoMarcador(*this), tamanoSimbolo);
+    for (const auto& p : posiciones)
+      if (finita(p)) DibujarMarcador(lista, p, grafica.TipoMarcador(*this), tamanoSimbolo);
   return 1;
 }

@@ -1,6 +1,7 @@
 // How a text paints itself: through the engine's cached font on the view and on printers, inside
 // symbols, as the outline the editing tools drag, as selected and with its grips; and its SVG.
 #include <cmath>
+#include <memory>
 
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
@@ -173,8 +174,12 @@ int CTexto::DibujarSimetrico(CDC* dc, const cad::PuntoMundo& a, const cad::Punto
   return 1;
 }
 
-int CTexto::ExportarConTexto(CConversorDibujo& conversor, const CString& /*texto*/) const {
-  return ExportarConversor(conversor);
+int CTexto::ExportarConTexto(CConversorDibujo& conversor, const CString& texto) const {
+  // A copy carries the caption: the drawing's own text is never touched.
+  const std::unique_ptr<CEntidad> copia(Duplicar());
+  if (!copia) return 0;
+  static_cast<CTexto&>(*copia).m_texto = texto;
+  return copia->ExportarConversor(conversor);
 }
 
 int CTexto::ExportarSVG(CString& salida, const CString& /*estilo*/, const double* m) const {

@@ -14,6 +14,7 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Grafica.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/tests/VistaFixture.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Ui/ProgressDlg.h"
@@ -289,6 +290,7 @@ class ConversorGrabador : public COpenDWG {
     posicion = m_motor.m_dialogoProgreso ? m_motor.m_dialogoProgreso->GetPos() : -1;
   }
   std::vector<CString> capas;
+  std::vector<CString> textos;
   int posicion = -2;
 
  private:
@@ -321,6 +323,54 @@ TEST_F(ComposicionSalidasTest, TheConverterWalkGathersTheItemsLayersOnceAndPutsT
   EXPECT_EQ(titulo, "Exportando composición");
   EXPECT_EQ(estilos(), antes);
   EXPECT_EQ(motor->m_dialogoProgreso, nullptr);
+}
+
+// A text that tells the recording converter what it reads when it is handed over.
+class TextoGrabado : public CTexto {
+ public:
+  using CTexto::CTexto;
+  CEntidad* Duplicar() const override {
+    auto* copia = new TextoGrabado;
+    copia->Copiar(*this);
+    return copia;
+  }
+  int ExportarConversor(CConversorDibujo& conversor) const override {
+    if (auto* grabador = dynamic_cast<ConversorGrabador*>(&conversor)) grabador->textos.push_back(m_texto);
+    return 1;
+  }
+};
+
+TEST_F(ComposicionSalidasTest, TheConverterGetsTheCaptionInPlaceOfItsTextAndNothingForALineCaption) {
+  CCapa* rotulos = motor->NuevaCapa("rotulos", 0);
+  auto nuevoTexto = [&](const char* texto) {
+    auto* t = new TextoGrabado(texto, cad::PuntoMundo{0, 0, 0, 1}, 0, 1, 0, nullptr, false, 0, 0, 0);
+    motor->AnadeEntidad(t, rotulos);
+    return t;
+  };
+  const TextoGrabado* leyenda = nuevoTexto("rótulo");
+  nuevoTexto("nota");
+  const CEntidad* linea = motor->AnadeEntidad(new CLinea(0, 0, 1, 1), rotulos) ? rotulos->m_entidades.GetTail() : nullptr;
+  ASSERT_NE(linea, nullptr);
+  unsigned long capas[] = {rotulos->m_id};
+  struct Caso {
+    double escala;
+    DWORD idTitulo;
+    std::vector<CString> textos;
+  };
+  const Caso casos[] = {
+      {50, leyenda->m_id, {"Planta 1:50", "nota"}},
+      {0.5, leyenda->m_id, {"Planta 2:1", "nota"}},
+      {50, linea->m_id, {"rótulo", "nota"}},
+  };
+  const kv::ModuleScope recursos(cad::CadModule());
+  for (const Caso& caso : casos) {
+    ASSERT_EQ(sgInitCmp(100, 100, 0, 0, 0, 0, 0, 0), 1);
+    ASSERT_EQ(sgNewItemCmp(capas, 1, 10.0, 10.0, caso.escala, "Planta", 0, caso.idTitulo), 1);
+    ConversorGrabador conversor(*motor);
+    EXPECT_EQ(motor->Composicion().Convertir(1.0, 0, conversor, nullptr), 1);
+    EXPECT_EQ(conversor.textos, caso.textos) << caso.escala;
+    EXPECT_EQ(leyenda->m_texto, "rótulo");  // the drawing's own text is untouched
+  }
 }
 
 }  // namespace

@@ -112,6 +112,39 @@ TEST_F(GraficaDisposicionTest, ABarChartOfTwoSeriesAndThreeCategoriesDrawsSixBar
   EXPECT_EQ(etiquetas, 1);
 }
 
+// A value no scale can place (a NaN from a host) leaves a gap: the line joins its neighbours and it
+// has no marker; no bar lands at the clamped edge of the device.
+TEST_F(GraficaDisposicionTest, ValuesNoScaleCanPlaceAreLeftOutOfLinesMarkersAndBars) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  auto finitos = [](std::initializer_list<double> valores) {
+    for (double v : valores)
+      if (!std::isfinite(v)) return false;
+    return true;
+  };
+  CGrafica& lineas = Nueva();
+  sgSetDibujarPuntos(m_id, 1);
+  const double pares[] = {0, 1, 1, nan, 2, 3};
+  sgAddSerie(m_id, "s", "", pares, 3, 1, 1, 0, 2, 1);
+  lineas.Recalcular();
+  int trazosSerie = 0;
+  for (const auto* p : DeTipo<CDrawingObjectPolygon>(lineas)) {
+    for (const auto& q : p->m_puntos) EXPECT_TRUE(finitos({q.x, q.y}));
+    trazosSerie += p->m_puntos.size() == 2;
+  }
+  EXPECT_EQ(trazosSerie, 1);
+  for (const auto* l : DeTipo<CDrawingObjectLine>(lineas)) EXPECT_TRUE(finitos({l->m_x1, l->m_y1, l->m_x2, l->m_y2}));
+  const auto marcadores = DeTipo<CDrawingObjectRect>(lineas);
+  EXPECT_EQ(marcadores.size(), 2u);
+  for (const auto* m : marcadores) EXPECT_TRUE(finitos({m->m_x1, m->m_y1, m->m_x2, m->m_y2}));
+
+  CGrafica& barras = Nueva(kGraficaBarras);
+  sgSetTiposValores(m_id, kValoresCategorias);
+  for (const char* c : {"A", "B"}) sgAddCategoria(m_id, c);
+  Serie({0, 2, 1, nan});
+  barras.Recalcular();
+  for (const auto* b : DeTipo<CDrawingObjectBar>(barras)) EXPECT_TRUE(finitos({b->m_x1, b->m_y1, b->m_x2, b->m_y2}));
+}
+
 TEST_F(GraficaDisposicionTest, LabelsCloserThanOneLineLeaveEveryOtherDivisionWithoutNumber) {
   CGrafica& g = Nueva();
   sgSetTextPropertiesEtiquetas(m_id, 2.0, "Arial", 0, 0, 0, 0, 0, 7);

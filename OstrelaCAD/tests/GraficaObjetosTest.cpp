@@ -33,6 +33,25 @@ TEST(GraficaObjetos, TheViewTransformRoundsHalfAwayFromZero) {
   EXPECT_EQ(kVista.Longitud(0.25), 3);
 }
 
+// A face longer than the logical font's field is cut to 31 characters and ends in NUL, whether the
+// font is painted or converted into a text.
+TEST(GraficaObjetos, LongFaceNamesAreCutTo31CharactersAndTerminated) {
+  const CString cara = "Una cara de letra con un nombre largo de verdad";
+  ASSERT_GT(cara.GetLength(), 32);
+  const LOGFONT logica = CDrawingObjectFont(cara, 1, 0, 0, 0, 0).FuenteLogica(-10);
+  EXPECT_EQ(logica.lfFaceName[LF_FACESIZE - 1], '\0');
+  EXPECT_EQ(CString(logica.lfFaceName), cara.Left(LF_FACESIZE - 1));
+
+  CDrawingObjectList lista;
+  lista.AddFont(cara, 1, 0, 0, 0, 0);
+  lista.AddText("x", 0, 0);
+  const ListaEntidades partes = Convierte(lista);
+  ASSERT_EQ(partes.size(), 1u);
+  const auto& texto = dynamic_cast<const CTexto&>(*partes[0]);
+  EXPECT_EQ(texto.m_fuente.lfFaceName[LF_FACESIZE - 1], '\0');
+  EXPECT_EQ(CString(texto.m_fuente.lfFaceName), cara.Left(LF_FACESIZE - 1));
+}
+
 TEST(GraficaObjetos, CornerPolylinesRunFromTheSecondEndThroughTheCorner) {
   CDrawingObjectList lista;
   lista.AddCornerPolyline({0, 0, 0, 1}, {5, 0, 0, 1}, {0, 3, 0, 1});

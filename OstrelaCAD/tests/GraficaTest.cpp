@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Grafica.h"
 #include "OstrelaCAD/Entities/Linea.h"
@@ -138,6 +140,68 @@ TEST_F(GraficaTest, SettersWriteTheirFieldsAndIgnoreOtherEntities) {
   sgAddCategoria(idLinea, "x");
   EXPECT_EQ(g->m_nMaximoDivisiones[0], 7);
   EXPECT_TRUE(g->m_categorias.empty());
+}
+
+// The API's edge cases, each on a fresh chart and a line beside it: what the call leaves in the
+// chart, and a setter given the line's id changes neither.
+TEST_F(GraficaTest, ApiEdgeCasesLeaveTheChartAsTheTableSays) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(DWORD grafica, DWORD linea)> llamada;
+    std::function<void(const CGrafica& antes, const CGrafica& despues)> comprueba;
+  };
+  const Caso casos[] = {
+      {"Y maximum only", [](DWORD g, DWORD) { sgSetMaximoValorEje(g, 1, 100.0); },
+       [](const CGrafica& antes, const CGrafica& g) {
+         EXPECT_DOUBLE_EQ(g.m_maximo[1], 100);
+         EXPECT_EQ(g.m_maximoFijo[1], 1);
+         EXPECT_EQ(g.m_maximoFijo[0], 0);
+         EXPECT_DOUBLE_EQ(g.m_maximo[0], antes.m_maximo[0]);
+       }},
+      {"null values", [](DWORD g, DWORD) { sgAddSerie(g, "A", "", static_cast<const double*>(nullptr), 4, 0, 1, 0, 1, 1); },
+       [](const CGrafica&, const CGrafica& g) {
+         ASSERT_EQ(g.m_series.size(), 1u);
+         EXPECT_TRUE(g.m_series[0]->puntos.empty());
+       }},
+      {"colour 0 becomes 8", [](DWORD g, DWORD) { sgAddSerie(g, "A", "", static_cast<const float*>(nullptr), 0, 0, 0, 0, 0, 1); },
+       [](const CGrafica&, const CGrafica& g) {
+         ASSERT_EQ(g.m_series.size(), 1u);
+         EXPECT_EQ(g.m_series[0]->propiedades.colorLinea, 8);
+         EXPECT_EQ(g.m_series[0]->propiedades.colorRelleno, 8);
+       }},
+      {"7.9 divisions store 7", [](DWORD g, DWORD) { sgSetNMaximoDivisiones(g, 0, 7.9); },
+       [](const CGrafica&, const CGrafica& g) { EXPECT_EQ(g.m_nMaximoDivisiones[0], 7); }},
+      {"NaN divisions store 0", [](DWORD g, DWORD) { sgSetNMaximoDivisiones(g, 1, std::nan("")); },
+       [](const CGrafica&, const CGrafica& g) { EXPECT_EQ(g.m_nMaximoDivisiones[1], 0); }},
+      {"huge divisions are clamped", [](DWORD g, DWORD) { sgSetNMaximoDivisiones(g, 0, 1e300); },
+       [](const CGrafica&, const CGrafica& g) { EXPECT_EQ(g.m_nMaximoDivisiones[0], cad::kLimiteDispositivo); }},
+      {"a line's id is ignored",
+       [](DWORD, DWORD l) {
+         sgSetMaximoValorEje(l, 1, 100.0);
+         sgSetNMaximoDivisiones(l, 0, 3);
+         sgAddSerie(l, "A", "", static_cast<const double*>(nullptr), 0, 0, 1, 0, 1, 1);
+         sgSetTituloGrafica(l, 1, "x");
+         sgAddCategoria(l, "x");
+       },
+       [](const CGrafica&, const CGrafica& g) {
+         EXPECT_EQ(g.m_maximoFijo[1], 0);
+         EXPECT_EQ(g.m_nMaximoDivisiones[0], 10);
+         EXPECT_TRUE(g.m_series.empty());
+         EXPECT_EQ(g.m_titulos[kTituloGrafica], "TÍTULO DE LA GRÁFICA");
+         EXPECT_TRUE(g.m_categorias.empty());
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const DWORD id = NuevaGrafica();
+    auto* linea = new CLinea(0, 0, 1, 1);
+    const DWORD idLinea = motor->AnadeEntidad(linea);
+    const std::unique_ptr<CEntidad> antes(Grafica(id)->Duplicar());
+    caso.llamada(id, idLinea);
+    caso.comprueba(static_cast<const CGrafica&>(*antes), *Grafica(id));
+    EXPECT_EQ(motor->BuscaEntidad(idLinea), linea);
+    EXPECT_EQ(linea->DameNumeroPuntos(), 2);
+  }
 }
 
 TEST_F(GraficaTest, TheRecordRoundTripsByteForByteAndTheLegendTextIsNeverTurned) {

@@ -10,6 +10,7 @@
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Tools/DlgTabGraficaDatos.h"
 #include "OstrelaCAD/Tools/DlgTabGraficaOpciones.h"
+#include "OstrelaCAD/Tools/DlgTabTexto.h"
 #include "OstrelaCAD/Tools/EntityDialog.h"
 #include "OstrelaCAD/Tools/GraficaDlgEditCategorias.h"
 #include "OstrelaCAD/Tools/GraficaDlgEditSerie.h"
@@ -273,6 +274,64 @@ TEST_F(GuiGraficaPaginasTest, CategoriesAreAddedInTheEditorAndLockedOnceASeriesE
   ASSERT_EQ(grafica->m_series.front()->puntos.size(), 2u);
   EXPECT_FLOAT_EQ(grafica->m_series.front()->puntos[1]->x, 1);
   EXPECT_FLOAT_EQ(grafica->m_series.front()->puntos[1]->y, 7);
+}
+
+// The title's format button hands the edit's text to the text sheet and takes back what the user
+// typed there; the legend's keeps the legend's text and takes only the format. "Mostrar leyenda:"
+// enables the positions and the legend's button.
+TEST_F(GuiGraficaPaginasTest, FormatButtonsOpenTheTextSheetAndTheLegendBoxEnablesItsControls) {
+  const CString textoLeyenda = grafica->m_textoLeyenda.m_texto;
+  int hojas = 0;
+  ModalHookScope hook([&](CWnd& ventana) {
+    auto& hoja = dynamic_cast<CEntityDialog&>(ventana);
+    ++hojas;
+    kv::ProcessEvents(150);
+    if (hojas > 1) {  // the text's own sheet, on its text page
+      auto* texto = dynamic_cast<CDlgTabTexto*>(hoja.GetActivePage());
+      ASSERT_NE(texto, nullptr);
+      if (hojas == 2) {
+        CString actual;
+        texto->GetDlgItemText(cad::IDC_TEXTO, actual);
+        EXPECT_EQ(actual, "Consumo");
+        Clic(*texto, cad::IDC_TEXTO);
+        wxUIActionSimulator().Char(WXK_END);
+        Teclea(" anual");
+        Foto(hoja, "cad-grafica-formato-titulo.png");
+      } else {
+        Clic(*texto, cad::IDC_NEGRITA);
+      }
+      hoja.PressButton(PSBTN_OK);
+      return;
+    }
+    auto* opciones = MuestraPagina<CDlgTabGraficaOpciones>(hoja);
+    ASSERT_NE(opciones, nullptr);
+    const int posiciones[] = {cad::IDC_GRAFICA_LEYENDA_ARRIBA, cad::IDC_GRAFICA_LEYENDA_DERECHA,
+                              cad::IDC_GRAFICA_FORMATO_LEYENDA};
+    for (int id : posiciones) EXPECT_FALSE(opciones->GetDlgItem(id)->IsWindowEnabled()) << id;
+    Clic(*opciones, cad::IDC_GRAFICA_MOSTRAR_LEYENDA);
+    for (int id : posiciones) EXPECT_TRUE(opciones->GetDlgItem(id)->IsWindowEnabled()) << id;
+    Clic(*opciones, cad::IDC_GRAFICA_LEYENDA_ARRIBA + kLeyendaAbajo);
+
+    if (opciones->IsDlgButtonChecked(cad::IDC_GRAFICA_MOSTRAR_TITULO) != BST_CHECKED)
+      Clic(*opciones, cad::IDC_GRAFICA_MOSTRAR_TITULO);
+    Clic(*opciones, cad::IDC_GRAFICA_TITULO);
+    wxUIActionSimulator().Char('A', wxMOD_CONTROL);
+    Teclea("Consumo");
+    Clic(*opciones, cad::IDC_GRAFICA_FORMATO_TITULO);
+    CString titulo;
+    opciones->GetDlgItemText(cad::IDC_GRAFICA_TITULO, titulo);
+    EXPECT_EQ(titulo, "Consumo anual");
+    Clic(*opciones, cad::IDC_GRAFICA_FORMATO_LEYENDA);
+    Foto(hoja, "cad-grafica-opciones-leyenda.png");
+    hoja.PressButton(PSBTN_OK);
+  });
+  EXPECT_EQ(sgDialogoEx(cad::kDialogoPropiedades), 1);
+  EXPECT_EQ(hojas, 3);
+  EXPECT_EQ(grafica->m_titulos[kTituloGrafica], "Consumo anual");
+  EXPECT_EQ(grafica->m_mostrarLeyenda, 1);
+  EXPECT_EQ(grafica->m_posicionLeyenda, kLeyendaAbajo);
+  EXPECT_EQ(grafica->m_textoLeyenda.m_fuente.lfWeight, 700);
+  EXPECT_EQ(grafica->m_textoLeyenda.m_texto, textoLeyenda);
 }
 
 }  // namespace
