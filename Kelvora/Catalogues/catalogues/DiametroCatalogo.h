@@ -41,10 +41,18 @@ class CDiametroFigura : public CDiametroCatalogo {
  public:
   double DameDint1() const { return m_dDint1; }
   double DameDint2() const { return m_dDint2; }
-  CString DameFigura() const { return m_strFigura; }
-  bool EstaMarcado() const { return m_strFigura.Find('_') >= 0; }
+  const CString& DameFigura() const { return m_strFigura; }
+  // Sizing asks this of every size it passes over: it is settled once, with the text.
+  bool EstaMarcado() const { return m_bMarcado; }
+  void AsignaFigura(const CString& figura) {
+    m_strFigura = figura;
+    m_bMarcado = figura.Find('_') >= 0;
+  }
 
   double m_dDint1 = 0;
   double m_dDint2 = 0;
+
+ private:
   CString m_strFigura;
+  bool m_bMarcado = false;
 };

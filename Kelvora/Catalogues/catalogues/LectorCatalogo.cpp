@@ -32,7 +32,7 @@ void CLectorFiguras::LeeDiametroFigura(DWORD nodo, CDiametroFigura& diametro) {
   diametro.m_dDint1 = m_dDint1;
   diametro.m_dDint2 = m_dDint2;
   diametro.m_dPresionMaxima = m_dPresionMaxima;
-  diametro.m_strFigura = m_strFigura;
+  diametro.AsignaFigura(m_strFigura);
   diametro.m_dUnidadesCaja = m_dUnidadesCaja;
   diametro.m_strCodigoPrecio = m_strCodigoPrecio;
 }

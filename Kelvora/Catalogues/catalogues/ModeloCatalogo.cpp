@@ -73,7 +73,7 @@ CString CModeloFiguras::DameTextoArbol() const {
 void CModeloFiguras::LlenarListaDiametros(CListCtrl& lista) const {
   for (std::size_t i = 0; i < Diametros().size(); ++i) {
     const CDiametroFigura& diametro = *Diametro(i);
-    CString figura = diametro.m_strFigura;
+    CString figura = diametro.DameFigura();
     figura.Remove('_');
     AnadirFila(lista,
                {diametro.EstaMarcado() ? "D" : "", diametro.m_strCodigoPrecio, diametro.DameReferencia(), figura,
