@@ -246,6 +246,7 @@ BOOL CElemento::AnadirAdaptadores(double dimensionA, double dimensionB, CStringA
     const CString modelo = base.DameModeloPorTipo(familia, tipoAccesorio);
     encontrado = modelo.IsEmpty() ? nullptr : base.BuscarModelo(modelo);
     if (encontrado && base.BuscarFamiliaDeModelo(modelo)) {
+      tamanos.reserve(encontrado->Diametros().size());
       for (std::size_t i = 0; i < encontrado->Diametros().size(); ++i)
         if (!encontrado->Diametro(i)->EstaMarcado()) tamanos.push_back(encontrado->Diametro(i));
     }

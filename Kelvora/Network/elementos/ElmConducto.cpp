@@ -154,6 +154,9 @@ BOOL CElmConducto::DamePresionMaximaCatalogo(double& presion) const {
 
 double CElmConducto::DameLongitud() const {
   if (m_bLongitudForzada || m_bFlexible) return m_dLongitud;
+  // A run not drawn yet (every run being read from a file) has no symbol: only the type's caption,
+  // which names no piece.
+  if (!m_idEntidad) return 0.0;
   const CString simbolo = DameNombreSimbolo();
   if (const int decimas = DecimasDeSimbolo(simbolo)) return decimas * 0.1;
   for (const LongitudSimbolo& pieza : kLongitudesPiezas)
