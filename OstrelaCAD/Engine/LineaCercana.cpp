@@ -38,16 +38,17 @@ bool PuntoMasCercano(const CLinea& linea, const cad::PuntoMundo& p, int& segment
 }  // namespace
 
 int cad::DameLineasCercanas(const CDatosGraficos& motor, const PuntoMundo& punto, std::vector<CLinea*>& lineas) {
+  // The snap index narrows the drawing to the entities whose extents meet the pick square; it
+  // gives later layers and entities first, so they are taken back to front.
+  const double t = std::fabs(ToleranciaSeleccion(&motor));  // the square only narrows: DentroDeArea decides
+  const double cuadrado[4] = {punto.x - t, punto.y + t, punto.x + t, punto.y - t};
+  std::vector<CEntidad*> candidatos;
+  motor.EntidadesEnRectanguloSnap(cuadrado, true, candidatos);
   const std::size_t antes = lineas.size();
   const double p[2] = {punto.x, punto.y};
-  for (const auto& capa : motor.m_capas) {
-    if (!(capa->m_flags & kCFlagCalculo) || (capa->m_flags & (kCFlagOculta | kCFlagBloqueada))) continue;
-    for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
-      auto* e = static_cast<CEntidad*>(capa->m_entidades.GetNext(pos));
-      if (e->EsDeClase(kClaseLinea) && !(e->m_flags & kEFlagOculta) && e->DentroDeArea(p))
-        lineas.push_back(static_cast<CLinea*>(e));
-    }
-  }
+  for (auto e = candidatos.rbegin(); e != candidatos.rend(); ++e)
+    if ((*e)->EsDeClase(kClaseLinea) && !((*e)->m_capa->m_flags & kCFlagBloqueada) && (*e)->DentroDeArea(p))
+      lineas.push_back(static_cast<CLinea*>(*e));
   return int(lineas.size() - antes);
 }
 

@@ -214,6 +214,8 @@ class CHerr {
   static void DibujarRectangulo(CDC& dc, CPoint esquina, CPoint opuesta);
   static void DibujarArco(CDC& dc, CPoint centro, CPoint puntoRadio, CPoint puntoFinal);
   static void DibujarMarcaPunto(CDC& dc, COLORREF color, CPoint punto);
+  // P0 kept as the engine's identified point and marked on the view until it is next painted.
+  void MarcaPuntoIdentificado();
   // The selected entities placed, turned and scaled about a base point (move, copy, scale, rotate).
   void DibujarSeleccionTransformada(CDC& dc, const cad::PuntoMundo& base, const cad::PuntoMundo& destino,
                                     double angulo, const double escala[3]) const;

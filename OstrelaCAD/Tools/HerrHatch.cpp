@@ -48,5 +48,8 @@ int CHerrHatch::Activar(int interactivo) {
 }
 
 void CHerrHatch::OnLButtonDown(UINT flags, CPoint punto) {
-  if (PuntoDeClic(flags, punto, nullptr)) Rechaza();
+  if (!PuntoDeClic(flags, punto, nullptr)) return;
+  MarcaPuntoIdentificado();
+  Rechaza();
+  Reiniciar();
 }

@@ -14,7 +14,8 @@ class CHerrHatch : public CHerr {
 
   // Nothing selected, the sheet cancelled or no hatch built: 10201 (but for the cancel) and -1.
   int Activar(int interactivo) override;
-  // A click while current builds nothing: 10201 and the tool ends.
+  // A click while current builds nothing: the point is marked as identified, 10201, and the tool
+  // ends.
   void OnLButtonDown(UINT flags, CPoint punto) override;
 
   CQ4Hatch& DamePrevia() const { return *m_previa; }

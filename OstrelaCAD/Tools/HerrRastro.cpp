@@ -4,6 +4,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Tools/Herr.h"
+#include "OstrelaCAD/Tools/MarcasVista.h"
 #include "OstrelaCAD/Tools/PlumaRastro.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/ListCtrl.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kLadoMarca = 15;       // snap marker cells, pixels
 constexpr int kDesplazamientoMarca = 5;  // the marker's corner up and left of the point
 constexpr int kRadioMarcaPunto = 2;
+constexpr COLORREF kColorPuntoIdentificado = 0x007F00;  // dark green
 
 }  // namespace
 
@@ -59,6 +61,13 @@ void CHerr::DibujarMarcaPunto(CDC& dc, COLORREF color, CPoint punto) {
   PlumaRastro pluma(dc, PS_SOLID, color);
   dc.Ellipse(punto.x - kRadioMarcaPunto, punto.y - kRadioMarcaPunto, punto.x + kRadioMarcaPunto,
              punto.y + kRadioMarcaPunto);
+}
+
+void CHerr::MarcaPuntoIdentificado() {
+  m_motor.m_puntoIdentificado[0] = m_puntos[0].x;
+  m_motor.m_puntoIdentificado[1] = m_puntos[0].y;
+  const CPoint marca = m_puntosVista[0];
+  cad::PintaSoloEnVista(m_motor, id, [marca](CDC& dc) { DibujarMarcaPunto(dc, kColorPuntoIdentificado, marca); });
 }
 
 void CHerr::DibujarSeleccionTransformada(CDC& dc, const cad::PuntoMundo& base, const cad::PuntoMundo& destino,

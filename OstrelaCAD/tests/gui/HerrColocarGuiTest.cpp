@@ -11,6 +11,8 @@
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/HerrSimb.h"
 #include "OstrelaCAD/Tools/MenuContextual.h"
+#include "OstrelaCAD/Tools/SymbolInsertDialog.h"
+#include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/res/Menus.h"
 #include "Platform/Ui/Menu.h"
 #include "OstrelaCAD/tests/SimboloPrueba.h"
@@ -224,6 +226,52 @@ TEST_F(HerrColocarGuiTest, ASymbolGoneBeforeARestartIsRefusedWith10241AndCancell
   EXPECT_EQ(vueltas, 1);
   EXPECT_EQ(sgEsHerramientaActual(kHerrSimbolo), 0);
   EXPECT_EQ(Dibujo(), antes);
+}
+
+TEST_F(HerrColocarGuiTest, TheSymbolChosenInTheDialogIsPlacedAtItsScaleButNotTheOneBeingEdited) {
+  int dialogos = 0;
+  // The symbol tool started from its command, the dialog answered with a symbol and a scale.
+  const auto iniciaEligiendo = [&](const char* elegido, const char* escala, const char* captura) {
+    kv::test::ModalHookScope gancho([&](CWnd& ventana) {
+      ++dialogos;
+      auto& dialogo = static_cast<CSymbolInsertDialog&>(ventana);
+      kv::ProcessEvents(150);
+      CQ4SymbolListCtrl& lista = dialogo.Lista();
+      for (int i = 0; i < lista.GetItemCount(); ++i)
+        lista.SetItemState(i, lista.GetItemText(i, 0) == elegido ? LVIS_SELECTED : 0, LVIS_SELECTED);
+      dialogo.SetDlgItemText(cad::IDC_ESCALA_SIMBOLO, escala);
+      if (captura) EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath(captura)));
+      dialogo.SendMessage(WM_COMMAND, IDOK);
+    });
+    sgSeleccionaHerramienta(kHerrSimbolo);
+  };
+  const auto antes = Dibujo();
+  iniciaEligiendo("Manometro", "2.5", "cad_simbolo_dialogo.png");
+  EXPECT_EQ(dialogos, 1);
+  ASSERT_EQ(sgEsHerramientaActual(kHerrSimbolo), 1);
+  ASSERT_NE(Simbolo().DameSimbolo(), nullptr);
+  EXPECT_EQ(Simbolo().DameSimbolo()->m_nombre, "Manometro");
+  EXPECT_EQ(Simbolo().DameEscala()[0], 2.5);
+  EXPECT_EQ(Simbolo().DameEscala()[1], 2.5);
+  Clic(4, 4);
+  Clic(4, 7);
+  EXPECT_EQ(Colocado().m_nombre, "Manometro");
+  EXPECT_EQ(Colocado().m_escala.x, 2.5);
+  EXPECT_NEAR(Colocado().m_angulo, M_PI / 2, 1e-12);
+  const DWORD manometro = Colocado().m_id;
+  DeshaceYRehace(antes);
+
+  // The placed Manometro opened for editing: choosing it again is a cancel.
+  sgSeleccionaEntidades(&manometro, 1, 1, 0);
+  ASSERT_EQ(motor().ModoEdicionBloques(1), 1);
+  ASSERT_NE(motor().m_simboloEditado, nullptr);
+  const auto editando = Dibujo();
+  iniciaEligiendo("Manometro", "1", nullptr);
+  EXPECT_EQ(dialogos, 2);
+  EXPECT_EQ(sgEsHerramientaActual(kHerrSimbolo), 0);
+  EXPECT_TRUE(motor().HerramientaActual()->EsPuntero());
+  EXPECT_EQ(Dibujo(), editando);
+  motor().AbandonaEdicionBloques();
 }
 
 TEST_F(HerrColocarGuiTest, RotatingWithCopyKeepsTheSourcesSelectsTheCopiesAndLeavesBarredEntities) {

@@ -1,14 +1,18 @@
 // The tools that place a ready-made object, through real clicks on the host's view: a pasted
 // picture and a linked file following the cursor, the parametric join sampled from the host's
-// function, the chart in a dragged rectangle, and the refusals of the schema and hatch tools.
+// function, the chart in a dragged rectangle, a schema loaded from a file, a picture chosen in the
+// file dialog, the hatch, and the refusals of the schema and hatch tools.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/Entities/Grafica.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Entities/Q4Img.h"
+#include "OstrelaCAD/Schemas/Esquema.h"
+#include "OstrelaCAD/Tools/HerrEsquema.h"
 #include "OstrelaCAD/Tools/HerrImage.h"
 #include "OstrelaCAD/Tools/HerrUnionParametrica.h"
 #include "OstrelaCAD/tests/gui/HerrEdicionFixture.h"
@@ -110,6 +114,7 @@ TEST_F(HerrObjetosGuiTest, ALinkStartedWithAPathOpensNoDialogAndOneClickPlacesIt
     return x < 20 ? RGB(200, 0, 0) : RGB(0, 0, 200);
   }), carpeta / "plano.png");
   int dialogos = 0;
+  const auto antes = Dibujo();
   const kv::FileDialogHook anterior = kv::SetFileDialogHook([&](CFileDialog&) -> INT_PTR {
     ++dialogos;
     return IDCANCEL;
@@ -125,6 +130,7 @@ TEST_F(HerrObjetosGuiTest, ALinkStartedWithAPathOpensNoDialogAndOneClickPlacesIt
   ASSERT_NE(vinculo, nullptr);
   EXPECT_EQ(vinculo->DameCamino(), png);
   EXPECT_EQ(motor().m_idUltimaHerr, kHerrVinculo);
+  DeshaceYRehace(antes);
 }
 
 TEST_F(HerrObjetosGuiTest, AChartDragged100By40SizesItsTextsFromItsPlotRectangle) {
@@ -132,6 +138,7 @@ TEST_F(HerrObjetosGuiTest, AChartDragged100By40SizesItsTextsFromItsPlotRectangle
   motor().AnadeEntidad(new CLinea(CLinea::Rectangulo{0, 42, 102, 0}, nullptr), Capa());
   sgZoom(1);
   kv::ProcessEvents(100);
+  const auto antes = Dibujo();
   ASSERT_EQ(IniciaConHoja(kHerrGrafica, PSBTN_OK), 1);
   ASSERT_EQ(sgEsHerramientaActual(kHerrGrafica), 1);
   Clic(1, 1);
@@ -150,6 +157,7 @@ TEST_F(HerrObjetosGuiTest, AChartDragged100By40SizesItsTextsFromItsPlotRectangle
   EXPECT_NEAR(grafica->m_textoEtiquetas.m_altura, 0.02 * l, 1e-9);
   EXPECT_NEAR(grafica->m_textoLeyenda.m_altura, 0.02 * l, 1e-9);
   EXPECT_TRUE(grafica->m_flags & kEFlagCerrada);
+  DeshaceYRehace(antes);
 }
 
 TEST_F(HerrObjetosGuiTest, ACancelledSchemaSheetGivesThePointerWithoutAStartMessage) {
@@ -172,11 +180,98 @@ TEST_F(HerrObjetosGuiTest, TheHatchToolWithNothingSelectedShows10201AndNoSheet) 
 TEST_F(HerrObjetosGuiTest, TheHatchToolFillsTheSelectedContourWithThePatternOfTheSheet) {
   const DWORD sala = m_ids[0];
   sgSeleccionaEntidades(&sala, 1, 1, 0);
+  const auto antes = Dibujo();
   EXPECT_EQ(IniciaConHoja(kHerrSombreado, PSBTN_OK), 1);
   EXPECT_TRUE(m_cajas.textos.empty());
   ASSERT_EQ(motor().m_seleccion.size(), 1u);
   EXPECT_EQ(motor().m_seleccion[0]->DameTipo(), kTipoSombreado);
   Captura("cad_sombreado.png");
+  DeshaceYRehace(antes);
+}
+
+TEST_F(HerrObjetosGuiTest, AClickWhileTheHatchToolIsCurrentMarksThePointShows10201AndGivesThePointer) {
+  // Its start does its work and ends it: it gets a click only when a start failed to end it.
+  const auto antes = Dibujo();
+  motor().BuscaHerramienta(kHerrSombreado)->OnLButtonDown(MK_LBUTTON, Dispositivo(7, 3));
+  CapturaSinRepintar("cad_sombreado_clic.png");  // the dark green mark at the click
+  ASSERT_EQ(m_cajas.textos.size(), 1u);
+  EXPECT_EQ(m_cajas.textos[0].Find("No se ha podido crear ningún sombreado."), 0);
+  double punto[4] = {};
+  sgLeeBuffer(8, punto);
+  EXPECT_DOUBLE_EQ(punto[0], 7);
+  EXPECT_DOUBLE_EQ(punto[1], 3);
+  EXPECT_EQ(sgEsHerramientaActual(kHerrSombreado), 0);
+  EXPECT_TRUE(motor().HerramientaActual()->EsPuntero());
+  EXPECT_EQ(Dibujo(), antes);
+}
+
+TEST_F(HerrObjetosGuiTest, ASchemaLoadedFromAFileIsPlacedByOneClickAndAnUnreadableFileKeepsIt) {
+  const auto carpeta = cadtest::CarpetaPrueba("HerrObjetosGuiTest");
+  const auto escribe = [&](const char* nombre, const char* xml) {
+    std::ofstream(carpeta / nombre, std::ios::binary) << xml;
+    return (carpeta / nombre).string();
+  };
+  const auto antes = Dibujo();
+  ASSERT_EQ(sgActivarHerramientaInsertarEsquema(escribe("red.xml", "<red><compresor/><secador/></red>").c_str(), 0,
+                                                nullptr),
+            1);
+  const auto& herr = *dynamic_cast<CHerrEsquema*>(motor().BuscaHerramienta(kHerrEsquema));
+  const CEsquema* previa = herr.DameEsquema();
+  ASSERT_NE(previa, nullptr);
+  const std::size_t graficos = previa->GraficosTodos().size();
+  EXPECT_EQ(sgActivarHerramientaInsertarEsquema(escribe("rota.xml", "<red><compresor>").c_str(), 0, nullptr), 0);
+  EXPECT_EQ(sgEsHerramientaActual(kHerrEsquema), 1);
+  ASSERT_EQ(herr.DameEsquema(), previa);
+  EXPECT_EQ(previa->GraficosTodos().size(), graficos);
+  Mueve(6, 5);
+  Captura("cad_esquema_rastro.png");
+  Clic(6, 5);
+  const auto* esquema = dynamic_cast<const CEsquema*>(&Colocado());
+  ASSERT_NE(esquema, nullptr);
+  Captura("cad_esquema.png");
+  EXPECT_EQ(esquema->GraficosTodos().size(), graficos);
+  EXPECT_EQ(sgEsHerramientaActual(kHerrEsquema), 0);
+  DeshaceYRehace(antes);
+}
+
+TEST_F(HerrObjetosGuiTest, AnImageChosenInTheFileDialogIsPlacedByOneClickAndRememberedAsTheLastTool) {
+  const auto carpeta = cadtest::CarpetaPrueba("HerrObjetosGuiTest");
+  const CString png = cadtest::GuardaImagen(*cadtest::Imagen(40, 20, 24, [](int, int y) {
+    return y < 10 ? RGB(0, 160, 0) : RGB(240, 200, 0);
+  }), carpeta / "foto.png");
+  std::vector<CString> titulos;
+  bool elegir = true;
+  struct Gancho {
+    kv::FileDialogHook anterior;
+    ~Gancho() { kv::SetFileDialogHook(anterior); }
+  } gancho{kv::SetFileDialogHook([&](CFileDialog& dialogo) -> INT_PTR {
+    titulos.push_back(dialogo.m_ofn.lpstrTitle);
+    if (!elegir) return IDCANCEL;
+    dialogo.SetChosenPaths({png});
+    return IDOK;
+  })};
+  const auto antes = Dibujo();
+  sgSeleccionaHerramienta(kHerrImagen);
+  ASSERT_EQ(sgEsHerramientaActual(kHerrImagen), 1);
+  Mueve(6, 8);
+  Captura("cad_imagen_fichero.png");
+  Clic(6, 8);
+  const auto* imagen = dynamic_cast<const CQ4Img*>(&Colocado());
+  ASSERT_NE(imagen, nullptr);
+  EXPECT_EQ(imagen->m_esquina.x, 6);
+  EXPECT_EQ(imagen->m_esquina.y, 8);
+  const auto& herr = *dynamic_cast<CHerrImage*>(motor().BuscaHerramienta(kHerrImagen));
+  EXPECT_EQ(herr.DameFichero(), png);
+  EXPECT_EQ(motor().m_idUltimaHerr, kHerrImagen);
+  DeshaceYRehace(antes);
+  // Cancelled: the pointer, nothing placed.
+  elegir = false;
+  const auto despues = Dibujo();
+  sgSeleccionaHerramienta(kHerrImagen);
+  EXPECT_EQ(titulos, (std::vector<CString>{"Insertar imagen", "Insertar imagen"}));
+  EXPECT_EQ(sgEsHerramientaActual(kHerrImagen), 0);
+  EXPECT_TRUE(motor().HerramientaActual()->EsPuntero());
+  EXPECT_EQ(Dibujo(), despues);
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ TEST_F(HerrTextosGuiTest, AContinuousRunPlacesTheSameTextAgainWithoutTheSheetOnT
   sgNuevaCapa("Rotulos", 0, nullptr);
   ASSERT_EQ(motor().AsignaCapaActualPorNombre("Rotulos"), 1);
   ASSERT_NE(motor().m_capaActual, inicial);
+  const auto antesDelSegundo = Dibujo();
   Clic(4, 6);
   Clic(4, 9);
   EXPECT_EQ(TextoDe(Colocado()), "Compresor 1");
@@ -98,14 +99,16 @@ TEST_F(HerrTextosGuiTest, AContinuousRunPlacesTheSameTextAgainWithoutTheSheetOnT
   EXPECT_EQ(Colocado().m_capa, inicial);
   const auto despues = Dibujo();
   ASSERT_EQ(despues.size(), antes.size() + 2);
-  ASSERT_EQ(sgUndoAction(m_vista.m_hechas.back()), 1);
-  ASSERT_EQ(sgRedoAction(m_vista.m_hechas.back()), 1);
+  DeshaceYRehace(antesDelSegundo);
   EXPECT_EQ(Dibujo(), despues);
 }
 
 TEST_F(HerrTextosGuiTest, TheHostsLabelIsPlacedAtTheStepOneMenusAngle) {
+  const auto antes = Dibujo();
   sgEtiqueta("Secador", 0.5);
   ASSERT_EQ(sgEsHerramientaActual(kHerrEtiqueta), 1);
+  Mueve(6, 6);
+  Captura("cad_etiqueta_rastro.png");
   Clic(6, 6);
   ASSERT_TRUE(cad::EjecutaComandoHerramienta(motor(), kNoventaGrados));
   const auto* etiqueta = dynamic_cast<const CEtiqueta*>(&Colocado());
@@ -114,9 +117,11 @@ TEST_F(HerrTextosGuiTest, TheHostsLabelIsPlacedAtTheStepOneMenusAngle) {
   EXPECT_EQ(etiqueta->m_altura, 0.5);
   EXPECT_NEAR(etiqueta->m_angulo, M_PI / 2, 1e-12);
   Captura("cad_etiqueta.png");
+  DeshaceYRehace(antes);
 }
 
 TEST_F(HerrTextosGuiTest, AMultilineTextTakesItsWidthAndAngleFromTheTwoClicks) {
+  const auto antes = Dibujo();
   Previa(kHerrMTexto).AsignarTexto("Compresor de tornillo con secador");
   motor().SeleccionaHerramienta(kHerrMTexto, 0, 1);
   Mueve(1, 1);
@@ -131,6 +136,7 @@ TEST_F(HerrTextosGuiTest, AMultilineTextTakesItsWidthAndAngleFromTheTwoClicks) {
   EXPECT_NEAR(texto->DameAncho(), 5, 1e-12);
   EXPECT_NEAR(texto->m_angulo, std::atan2(4, 3), 1e-12);
   EXPECT_EQ(TextoDe(*texto), "Compresor de tornillo con secador");
+  DeshaceYRehace(antes);
 }
 
 TEST_F(HerrTextosGuiTest, AMultilineTextOverOnePlanPointIsAsWideAsTheHeightDifferenceAtAngle0) {
@@ -172,6 +178,7 @@ TEST_F(HerrTextosGuiTest, TwoContinuousLeadersShareTheSheetsTextAndStyleAndTheLa
   Mueve(8, 7);
   Captura("cad_puntero_rastro.png");
   Clic(8, 7);
+  const auto antesDelSegundo = Dibujo();
   Clic(12, 2);
   Clic(15, 5);
   const auto despues = Dibujo();
@@ -191,8 +198,7 @@ TEST_F(HerrTextosGuiTest, TwoContinuousLeadersShareTheSheetsTextAndStyleAndTheLa
   EXPECT_EQ(punteros[0]->DamePuntoTexto().x, 8);
   EXPECT_EQ(punteros[1]->DamePuntoFlecha().x, 12);
   Captura("cad_punteros.png");
-  ASSERT_EQ(sgUndoAction(m_vista.m_hechas.back()), 1);
-  ASSERT_EQ(sgRedoAction(m_vista.m_hechas.back()), 1);
+  DeshaceYRehace(antesDelSegundo);
   EXPECT_EQ(Dibujo(), despues);
 }
 

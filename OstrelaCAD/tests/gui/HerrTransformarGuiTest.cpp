@@ -77,7 +77,7 @@ TEST_F(HerrTransformarGuiTest, APolylineMovedWithItsHatchCarriesItOnce) {
 }
 
 TEST_F(HerrTransformarGuiTest, TheTransformingToolsRefuseToStartWithoutASelection) {
-  for (int herramienta : {kHerrMover, kHerrCopiar, kHerrEscalar, kHerrSimetria}) {
+  for (int herramienta : {kHerrMover, kHerrCopiar, kHerrEscalar, kHerrSimetria, kHerrGirar}) {
     m_cajas.textos.clear();
     sgSeleccionaHerramienta(herramienta);
     ASSERT_EQ(m_cajas.textos.size(), 1u) << herramienta;
