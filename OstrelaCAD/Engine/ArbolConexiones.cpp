@@ -3,69 +3,12 @@
 // turned to start at its parent. Walks keep their own stack, so a chain of any length is fine.
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/IndiceEspacial.h"
 #include "OstrelaCAD/Entities/Capa.h"
 
 namespace {
-
-// A grid over the extents of the calculation entities. Candidates come back in drawing order, so
-// the walks find the same children as a scan of every entity would.
-class IndiceEspacial {
- public:
-  explicit IndiceEspacial(const std::vector<CEntidad*>& entidades) : m_entidades(entidades) {
-    double suma = 0;
-    for (const CEntidad* e : entidades) suma += Ancho(e) + Alto(e);
-    m_celda = entidades.empty() ? 1 : std::max(suma / double(entidades.size()), 1e-6);
-    for (std::size_t i = 0; i < entidades.size(); ++i) {
-      const double* x = entidades[i]->DameExtension();
-      if (Celdas(x) > kMaximoCeldas) {
-        m_grandes.push_back(i);
-        continue;
-      }
-      Recorre(x, [&](long long cx, long long cy) { m_celdas[Clave(cx, cy)].push_back(i); });
-    }
-  }
-
-  // Entities whose cells meet the rectangle (xmin, ymax, xmax, ymin), in drawing order.
-  std::vector<CEntidad*> Candidatos(const double rect[4]) const {
-    if (Celdas(rect) > kMaximoCeldas) return m_entidades;
-    std::vector<std::size_t> indices = m_grandes;
-    Recorre(rect, [&](long long cx, long long cy) {
-      auto found = m_celdas.find(Clave(cx, cy));
-      if (found != m_celdas.end()) indices.insert(indices.end(), found->second.begin(), found->second.end());
-    });
-    std::sort(indices.begin(), indices.end());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-    std::vector<CEntidad*> out;
-    out.reserve(indices.size());
-    for (std::size_t i : indices) out.push_back(m_entidades[i]);
-    return out;
-  }
-
- private:
-  static constexpr double kMaximoCeldas = 4096;
-  static double Ancho(const CEntidad* e) { return std::fabs(e->DameExtension()[2] - e->DameExtension()[0]); }
-  static double Alto(const CEntidad* e) { return std::fabs(e->DameExtension()[1] - e->DameExtension()[3]); }
-  static unsigned long long Clave(long long cx, long long cy) {
-    return (static_cast<unsigned long long>(cx) << 32) ^ static_cast<unsigned long long>(cy & 0xFFFFFFFF);
-  }
-  long long Celda(double v) const { return static_cast<long long>(std::floor(v / m_celda)); }
-  double Celdas(const double r[4]) const {
-    return double(Celda(r[2]) - Celda(r[0]) + 1) * double(Celda(r[1]) - Celda(r[3]) + 1);
-  }
-  template <typename F>
-  void Recorre(const double r[4], F&& f) const {
-    for (long long cx = Celda(std::min(r[0], r[2])); cx <= Celda(std::max(r[0], r[2])); ++cx)
-      for (long long cy = Celda(std::min(r[3], r[1])); cy <= Celda(std::max(r[3], r[1])); ++cy) f(cx, cy);
-  }
-
-  const std::vector<CEntidad*>& m_entidades;
-  double m_celda = 1;
-  std::unordered_map<unsigned long long, std::vector<std::size_t>> m_celdas;
-  std::vector<std::size_t> m_grandes;
-};
 
 // The search rectangle around an entity: its extents grown by 0.6 times their width plus height.
 void RectanguloBusqueda(const CEntidad& entidad, double rect[4]) {
@@ -77,11 +20,12 @@ void RectanguloBusqueda(const CEntidad& entidad, double rect[4]) {
 bool EnCapaDeCalculo(const CEntidad& entidad) { return entidad.m_capa && (entidad.m_capa->m_flags & kCFlagCalculo); }
 
 // Claims as children of the node every free entity that shares a connection point with it.
-int BuscaHijos(CEntidad& nodo, const IndiceEspacial& indice) {
+int BuscaHijos(CEntidad& nodo, const CIndiceEspacial& indice, std::vector<CEntidad*>& candidatos) {
   double rect[4];
   RectanguloBusqueda(nodo, rect);
+  indice.Candidatos(rect, candidatos);
   int hijos = 0;
-  for (CEntidad* e : indice.Candidatos(rect)) {
+  for (CEntidad* e : candidatos) {
     if (e->EsNula() || e == &nodo || e->m_padre || e == nodo.m_padre) continue;
     if (!e->ExtensionSolapa(rect) || !nodo.MarcarConexionComun(*e)) continue;
     nodo.m_hijos.AddTail(e);
@@ -103,6 +47,10 @@ void ApilaHijosInvertidos(const CEntidad& padre, std::vector<CEntidad*>& pila) {
 
 std::vector<CEntidad*> CDatosGraficos::EntidadesDeCalculo() const {
   std::vector<CEntidad*> entidades;
+  std::size_t cuenta = 0;
+  for (const auto& capa : m_capas)
+    if (capa->m_flags & kCFlagCalculo) cuenta += std::size_t(capa->m_entidades.GetCount());
+  entidades.reserve(cuenta);
   for (const auto& capa : m_capas) {
     if (!(capa->m_flags & kCFlagCalculo)) continue;
     POSITION pos = capa->m_entidades.GetHeadPosition();
@@ -126,14 +74,15 @@ void CDatosGraficos::ConstruyeArbol(CEntidad& raiz) {
   raiz.m_padre = nullptr;
   raiz.m_hijos.RemoveAll();
   const std::vector<CEntidad*> entidades = EntidadesDeCalculo();
-  const IndiceEspacial indice(entidades);
+  const CIndiceEspacial indice(entidades);
+  std::vector<CEntidad*> candidatos;
   // Depth first: all children of an entity are claimed before any grandchild is searched, and a
   // subtree is finished before the next sibling's.
   std::vector<CEntidad*> pila{&raiz};
   while (!pila.empty()) {
     CEntidad* nodo = pila.back();
     pila.pop_back();
-    if (BuscaHijos(*nodo, indice) > 0) ApilaHijosInvertidos(*nodo, pila);
+    if (BuscaHijos(*nodo, indice, candidatos) > 0) ApilaHijosInvertidos(*nodo, pila);
   }
 }
 
@@ -162,12 +111,14 @@ int CDatosGraficos::BuscaNudos() {
   m_indiceNudos.clear();
   m_siguienteIdNudo = 1;
   const std::vector<CEntidad*> entidades = EntidadesDeCalculo();
-  const IndiceEspacial indice(entidades);
+  const CIndiceEspacial indice(entidades);
+  std::vector<CEntidad*> candidatos;
   for (CEntidad* e : entidades) {
     e->m_nudos.RemoveAll();
     double rect[4];
     RectanguloBusqueda(*e, rect);
-    for (CEntidad* f : indice.Candidatos(rect)) {
+    indice.Candidatos(rect, candidatos);
+    for (CEntidad* f : candidatos) {
       if (f == e || !f->ExtensionSolapa(rect)) continue;
       double punto[4] = {0, 0, 0, 1};
       if (e->PuntoConexionComun(*f, punto)) e->AnadirNudoUnico(BuscaOCreaNudo(punto));

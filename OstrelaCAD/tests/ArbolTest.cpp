@@ -3,6 +3,10 @@
 // enough to overflow any recursion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
+#include "OstrelaCAD/Engine/IndiceEspacial.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
@@ -130,6 +134,35 @@ TEST_F(Arbol, NodesApartByMoreThanTheWindowAreTwo) {
   Linea({10.000002, 0, 10, -10});
   sgBuscaNudosDeConexion();
   EXPECT_EQ(sgDameTotalNudos(), 2);
+}
+
+// The grid the searches go through against a scan of every entity: lines of every size (some over
+// more cells than the grid keeps, so asked by every search), searched with rectangles of every size.
+TEST_F(Arbol, TheGridGivesEveryEntityThatMeetsARectangleOnceInListOrder) {
+  std::mt19937 azar(47);
+  std::uniform_real_distribution<double> posicion(-50, 50), largo(0, 3);
+  std::vector<CEntidad*> entidades;
+  for (int i = 0; i < 600; ++i) {
+    const double x = posicion(azar), y = posicion(azar);
+    const double l = i % 100 == 0 ? 400 : largo(azar);
+    const double ancho = i % 2 ? l : 0, alto = i % 2 ? 0 : l;
+    entidades.push_back(motor->BuscaEntidad(Linea({x, y, x + ancho, y + alto})));
+  }
+  const CIndiceEspacial indice(entidades);
+  std::vector<CEntidad*> candidatos;
+  for (int vez = 0; vez < 300; ++vez) {
+    const double x = posicion(azar), y = posicion(azar), lado = vez % 50 == 0 ? 500 : largo(azar);
+    const double rect[4] = {x, y + lado, x + lado, y};
+    indice.Candidatos(rect, candidatos);
+    std::vector<std::size_t> lugares;
+    for (CEntidad* e : candidatos)
+      lugares.push_back(std::size_t(std::find(entidades.begin(), entidades.end(), e) - entidades.begin()));
+    ASSERT_TRUE(std::is_sorted(lugares.begin(), lugares.end()));
+    ASSERT_EQ(std::adjacent_find(lugares.begin(), lugares.end()), lugares.end());
+    for (std::size_t i = 0; i < entidades.size(); ++i)
+      if (entidades[i]->ExtensionSolapa(rect))
+        ASSERT_TRUE(std::binary_search(lugares.begin(), lugares.end(), i)) << "entity " << i << ", search " << vez;
+  }
 }
 
 TEST_F(Arbol, AChainOfAHundredThousandPipes) {
