@@ -32,6 +32,7 @@ enum : UINT {
   IDS_CONCEPTO_VACIO = 4261,
   IDS_ELIMINAR_CONCEPTO = 4262,
   IDS_COLUMNA_SIN_DESCUENTO = 4263,
+  IDS_COLUMNAS_INCIDENCIAS = 4300,  // "Tipo", "Entidad", "Mensaje"
   IDS_PRESUPUESTO_ETIQUETAS = 3000,  // "Referencia:", "Descripción:", "Fecha:", "Descuento:"
   IDS_PRESUPUESTO_COLUMNAS = 3004,   // the six column headings, the last "TOTALES:"
   IDS_MEMORIA_COLUMNAS = 3020,       // the nine column headings of the report's rows

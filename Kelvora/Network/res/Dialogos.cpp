@@ -50,14 +50,29 @@ constexpr kv::DialogItem kConceptoPresupuestoItems[] = {
     kv::PushButton("Cancelar", IDCANCEL, 216, 70, 50, 14),
 };
 
+constexpr kv::DialogItem kCuadroIncidenciasItems[] = {
+    kv::Control("", IDC_INCIDENCIAS_LISTA, WC_LISTVIEW, kLista, 7, 7, 365, 98),
+    kv::Control("", IDC_INCIDENCIAS_SELECCIONAR, WC_BUTTON, kBotonImagen | BS_DEFPUSHBUTTON, 378, 7, 22, 20),
+    kv::Control("", IDC_INCIDENCIAS_EDITAR, WC_BUTTON, kBotonImagen, 378, 30, 22, 20),
+    kv::Control("&Cerrar", IDCANCEL, WC_BUTTON, BS_PUSHBUTTON, 350, 110, 50, 14),
+    kv::LText("Nº de incidencias:", IDC_STATIC, 7, 112, 70, 8),
+    kv::LText("", IDC_INCIDENCIAS_NUMERO, 80, 112, 60, 8),
+};
+
 constexpr kv::DialogTemplate kConfigPresupuesto = {
     "Configurar Presupuesto", 0, 0, 311, 363, kVentana, 0, "MS Shell Dlg", 8, kConfigPresupuestoItems};
 constexpr kv::DialogTemplate kConceptoPresupuesto = {
     "Presupuesto", 0, 0, 273, 88, kVentana, 0, "MS Shell Dlg", 8, kConceptoPresupuestoItems};
 
+// Modeless, so without the modal frame.
+constexpr kv::DialogTemplate kCuadroIncidencias = {
+    "Cuadro de incidencias", 0, 0, 407, 127, DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, "MS Shell Dlg", 8,
+    kCuadroIncidenciasItems};
+
 constexpr kv::DialogEntry kDialogos[] = {
     {IDD_CONFIG_PRESUPUESTO, &kConfigPresupuesto},
     {IDD_CONCEPTO_PRESUPUESTO, &kConceptoPresupuesto},
+    {IDD_CUADRO_INCIDENCIAS, &kCuadroIncidencias},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Dialog templates and control ids of the network's own dialogs: the budget configuration and its
-// concept editor.
+// Dialog templates and control ids of the network's own dialogs: the budget configuration, its
+// concept editor and the incidences window.
 #include <span>
 
 #include "Platform/Core/Module.h"
@@ -8,6 +8,11 @@
 enum : UINT {
   IDD_CONFIG_PRESUPUESTO = 182,
   IDD_CONCEPTO_PRESUPUESTO = 191,
+  IDD_CUADRO_INCIDENCIAS = 194,
+  IDC_INCIDENCIAS_EDITAR = 1401,
+  IDC_INCIDENCIAS_LISTA = 1514,
+  IDC_INCIDENCIAS_SELECCIONAR = 1531,
+  IDC_INCIDENCIAS_NUMERO = 1650,
   IDC_PRESUPUESTO_MONEDA = 1029,
   IDC_PRESUPUESTO_BASE = 1030,
   IDC_PRESUPUESTO_DESCUENTO = 1107,

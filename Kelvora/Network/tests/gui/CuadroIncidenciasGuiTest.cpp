@@ -1,0 +1,117 @@
+// The incidences window with real widgets (run under xvfb-run): filled by a calculation, its rows
+// selecting their elements on the plan, and its close box; a screenshot in bin/screenshots.
+#include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Network/dialogos/DlgCuadroIncidencias.h"
+#include "Kelvora/Network/res/Dialogos.h"
+#include "Kelvora/Network/tests/AyudaRedAMano.h"
+#include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+class CuadroIncidencias : public Calcular {
+ protected:
+  void SetUp() override {
+    Calcular::SetUp();
+    ASSERT_TRUE(padre.CreateEx(0, "Parent", "", WS_POPUP, CRect(0, 0, 800, 400), nullptr, 0));
+    auto ventana = std::make_unique<CDlgCuadroIncidencias>();
+    cuadro = ventana.get();
+    ASSERT_TRUE(cuadro->Create(&padre));
+    proyecto->AsignaCuadroIncidencias(std::move(ventana));
+  }
+  // Compressor 1000 l/min, a run of 30 m forced to 16 mm, a consumer: four warnings on the run.
+  CElmConducto* RedConAvisos() {
+    Compresor(1000);
+    CElmConducto* tramo = Tramo({0, 0}, {5, 0});
+    tramo->m_bLongitudForzada = 1;
+    tramo->m_dLongitud = 30;
+    tramo->m_bTamanoForzado = 1;
+    tramo->m_strReferencia = "16";
+    Consumo(1000, 5, 0);
+    return tramo;
+  }
+  CListCtrl& Lista() { return *static_cast<CListCtrl*>(cuadro->GetDlgItem(IDC_INCIDENCIAS_LISTA)); }
+  CString Numero() {
+    CString texto;
+    cuadro->GetDlgItemText(IDC_INCIDENCIAS_NUMERO, texto);
+    return texto;
+  }
+  bool Activo(UINT id) { return cuadro->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+
+  CWnd padre;
+  CDlgCuadroIncidencias* cuadro = nullptr;
+};
+
+TEST_F(CuadroIncidencias, ACalculationFillsOneRowPerIncidenceOfAnElement) {
+  const CElmConducto* tramo = RedConAvisos();
+  proyecto->Calcular();
+  CListCtrl& lista = Lista();
+  ASSERT_EQ(lista.GetItemCount(), 4);
+  ASSERT_EQ(cuadro->DameNumeroIncidencias(), 4);
+  EXPECT_EQ(Numero(), "4");
+  EXPECT_EQ(lista.GetColumnWidth(0), 0);  // the kind stays hidden; it only colours the row
+  CRect cliente;
+  lista.GetClientRect(&cliente);
+  EXPECT_GT(lista.GetColumnWidth(2), cliente.Width());
+  const CString entidad = nuConvertFltToIntlStr(tramo->DameIdEntidad(), 0, 2);
+  for (int fila = 0; fila < 4; ++fila) {
+    EXPECT_EQ(lista.GetItemText(fila, 1), entidad);
+    EXPECT_EQ(lista.GetItemData(fila), tramo->DameIdEntidad());
+  }
+  EXPECT_EQ(lista.GetItemText(0, 0), "2");
+  EXPECT_EQ(lista.GetItemText(0, 2).Left(9), "AVISO 05:");
+  EXPECT_EQ(lista.GetItemText(3, 0), "1");  // the branch drop, listed as an error
+  EXPECT_EQ(lista.GetItemText(3, 2).Left(9), "AVISO 22:");
+  cuadro->ShowWindow(SW_SHOW);
+  kv::ProcessEvents(150);
+  EXPECT_TRUE(kv::CaptureWindow(cuadro->m_hWnd, kv::test::ScreenshotPath("kelvora_cuadro_incidencias.png")));
+
+  // The next calculation starts from an empty window and lists the same rows again.
+  proyecto->Calcular();
+  EXPECT_EQ(lista.GetItemCount(), 4);
+}
+
+TEST_F(CuadroIncidencias, ARowSelectsItsElementAndTheButtonsFollowTheSelection) {
+  const CElmConducto* tramo = RedConAvisos();
+  proyecto->Calcular();
+  EXPECT_FALSE(Activo(IDC_INCIDENCIAS_SELECCIONAR));
+  EXPECT_FALSE(Activo(IDC_INCIDENCIAS_EDITAR));
+  sgAnularSeleccion();
+  cuadro->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_INCIDENCIAS_SELECCIONAR, BN_CLICKED));  // no row: nothing
+  EXPECT_FALSE(sgEstaSeleccionada(tramo->DameIdEntidad()));
+  Lista().SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  EXPECT_EQ(cuadro->DameEntidadSeleccionada(), tramo->DameIdEntidad());
+  EXPECT_TRUE(Activo(IDC_INCIDENCIAS_SELECCIONAR));
+  EXPECT_TRUE(Activo(IDC_INCIDENCIAS_EDITAR));
+  cuadro->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_INCIDENCIAS_SELECCIONAR, BN_CLICKED));
+  EXPECT_TRUE(sgEstaSeleccionada(tramo->DameIdEntidad()));
+}
+
+TEST_F(CuadroIncidencias, ClosingItHidesAndEmptiesItAndTurnsTheOptionOff) {
+  RedConAvisos();
+  proyecto->m_bCuadroIncidencias = 1;
+  proyecto->Calcular();
+  cuadro->ShowWindow(SW_SHOW);
+  ASSERT_GT(Lista().GetItemCount(), 0);
+  EXPECT_FALSE(cuadro->GetDlgItem(IDCANCEL)->IsWindowVisible());
+  cuadro->SendMessage(WM_COMMAND, IDCANCEL);
+  EXPECT_FALSE(cuadro->IsWindowVisible());
+  EXPECT_EQ(Lista().GetItemCount(), 0);
+  EXPECT_EQ(cuadro->DameNumeroIncidencias(), 0);
+  EXPECT_EQ(proyecto->m_bCuadroIncidencias, 0);
+  EXPECT_EQ(DamePerfilPrograma().GetProfileString(kSeccionPerfil, "CuadroIncidencia", ""), "0");
+
+  // Enter hides and empties it too, and leaves the option alone.
+  proyecto->m_bCuadroIncidencias = 1;
+  proyecto->Calcular();
+  cuadro->ShowWindow(SW_SHOW);
+  cuadro->SendMessage(WM_COMMAND, IDOK);
+  EXPECT_FALSE(cuadro->IsWindowVisible());
+  EXPECT_EQ(Lista().GetItemCount(), 0);
+  EXPECT_EQ(proyecto->m_bCuadroIncidencias, 1);
+}
+
+}  // namespace
