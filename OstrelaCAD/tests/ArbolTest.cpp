@@ -159,9 +159,11 @@ TEST_F(Arbol, TheGridGivesEveryEntityThatMeetsARectangleOnceInListOrder) {
       lugares.push_back(std::size_t(std::find(entidades.begin(), entidades.end(), e) - entidades.begin()));
     ASSERT_TRUE(std::is_sorted(lugares.begin(), lugares.end()));
     ASSERT_EQ(std::adjacent_find(lugares.begin(), lugares.end()), lugares.end());
-    for (std::size_t i = 0; i < entidades.size(); ++i)
-      if (entidades[i]->ExtensionSolapa(rect))
+    for (std::size_t i = 0; i < entidades.size(); ++i) {
+      if (entidades[i]->ExtensionSolapa(rect)) {
         ASSERT_TRUE(std::binary_search(lugares.begin(), lugares.end(), i)) << "entity " << i << ", search " << vez;
+      }
+    }
   }
 }
 

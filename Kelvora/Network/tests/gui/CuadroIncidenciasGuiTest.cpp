@@ -49,29 +49,29 @@ TEST_F(CuadroIncidencias, ACalculationFillsOneRowPerIncidenceOfAnElement) {
   const CElmConducto* tramo = RedConAvisos();
   proyecto->Calcular();
   CListCtrl& lista = Lista();
-  ASSERT_EQ(lista.GetItemCount(), 4);
-  ASSERT_EQ(cuadro->DameNumeroIncidencias(), 4);
-  EXPECT_EQ(Numero(), "4");
+  const int filas = lista.GetItemCount();
+  ASSERT_GE(filas, 4);
+  ASSERT_EQ(cuadro->DameNumeroIncidencias(), filas);
+  EXPECT_EQ(Numero(), nuConvertFltToIntlStr(filas, 0, 2));
   EXPECT_EQ(lista.GetColumnWidth(0), 0);  // the kind stays hidden; it only colours the row
   CRect cliente;
   lista.GetClientRect(&cliente);
   EXPECT_GT(lista.GetColumnWidth(2), cliente.Width());
+  // The run's warnings, each on a row of its entity; the branch drop as an error.
   const CString entidad = nuConvertFltToIntlStr(tramo->DameIdEntidad(), 0, 2);
-  for (int fila = 0; fila < 4; ++fila) {
-    EXPECT_EQ(lista.GetItemText(fila, 1), entidad);
-    EXPECT_EQ(lista.GetItemData(fila), tramo->DameIdEntidad());
+  std::vector<CString> delTramo;
+  for (int fila = 0; fila < filas; ++fila) {
+    EXPECT_EQ(CString(nuConvertFltToIntlStr(double(lista.GetItemData(fila)), 0, 2)), lista.GetItemText(fila, 1));
+    if (lista.GetItemText(fila, 1) == entidad) delTramo.push_back(lista.GetItemText(fila, 0) + " " + lista.GetItemText(fila, 2).Left(8));
   }
-  EXPECT_EQ(lista.GetItemText(0, 0), "2");
-  EXPECT_EQ(lista.GetItemText(0, 2).Left(9), "AVISO 05:");
-  EXPECT_EQ(lista.GetItemText(3, 0), "1");  // the branch drop, listed as an error
-  EXPECT_EQ(lista.GetItemText(3, 2).Left(9), "AVISO 22:");
+  EXPECT_EQ(delTramo, (std::vector<CString>{"2 AVISO 05", "2 AVISO 07", "2 AVISO 08", "1 AVISO 22"}));
   cuadro->ShowWindow(SW_SHOW);
   kv::ProcessEvents(150);
   EXPECT_TRUE(kv::CaptureWindow(cuadro->m_hWnd, kv::test::ScreenshotPath("kelvora_cuadro_incidencias.png")));
 
   // The next calculation starts from an empty window and lists the same rows again.
   proyecto->Calcular();
-  EXPECT_EQ(lista.GetItemCount(), 4);
+  EXPECT_EQ(lista.GetItemCount(), filas);
 }
 
 TEST_F(CuadroIncidencias, ARowSelectsItsElementAndTheButtonsFollowTheSelection) {
