@@ -43,6 +43,17 @@ class HerrObjetosGuiTest : public cadtest::HerrEdicionFixture {
     return *dynamic_cast<CHerrUnionParametrica*>(motor().BuscaHerramienta(kHerrUnionParametrica));
   }
   static const CEntidad& Colocado() { return *motor().m_seleccion.at(0); }
+  static const CHerrImage& HerrImagen() {
+    return *dynamic_cast<CHerrImage*>(motor().BuscaHerramienta(kHerrImagen));
+  }
+  // Clicks at (x, y) and checks that the image tool placed a picture with its corner there.
+  void ClicColocaImagen(int x, int y) {
+    Clic(x, y);
+    const auto* imagen = dynamic_cast<const CQ4Img*>(&Colocado());
+    ASSERT_NE(imagen, nullptr);
+    EXPECT_EQ(imagen->m_esquina.x, x);
+    EXPECT_EQ(imagen->m_esquina.y, y);
+  }
 };
 
 TEST_F(HerrObjetosGuiTest, AParametricJoinOfFourIntervalsHasFiveVerticesOnTheParabola) {
@@ -89,13 +100,8 @@ TEST_F(HerrObjetosGuiTest, APastedBitmapFollowsTheCursorAndOneClickPlacesItWitho
   ASSERT_EQ(sgEsHerramientaActual(kHerrImagen), 1);
   Mueve(6, 8);
   Captura("cad_imagen_pegada.png");
-  Clic(6, 8);
-  const auto* imagen = dynamic_cast<const CQ4Img*>(&Colocado());
-  ASSERT_NE(imagen, nullptr);
-  EXPECT_EQ(imagen->m_esquina.x, 6);
-  EXPECT_EQ(imagen->m_esquina.y, 8);
-  const auto& herr = *dynamic_cast<CHerrImage*>(motor().BuscaHerramienta(kHerrImagen));
-  EXPECT_TRUE(herr.DameFichero().IsEmpty());
+  ClicColocaImagen(6, 8);
+  EXPECT_TRUE(HerrImagen().DameFichero().IsEmpty());
   EXPECT_NE(motor().m_idUltimaHerr, kHerrImagen);  // nothing to repeat without a file
   DeshaceYRehace(antes);
 }
@@ -255,13 +261,8 @@ TEST_F(HerrObjetosGuiTest, AnImageChosenInTheFileDialogIsPlacedByOneClickAndReme
   ASSERT_EQ(sgEsHerramientaActual(kHerrImagen), 1);
   Mueve(6, 8);
   Captura("cad_imagen_fichero.png");
-  Clic(6, 8);
-  const auto* imagen = dynamic_cast<const CQ4Img*>(&Colocado());
-  ASSERT_NE(imagen, nullptr);
-  EXPECT_EQ(imagen->m_esquina.x, 6);
-  EXPECT_EQ(imagen->m_esquina.y, 8);
-  const auto& herr = *dynamic_cast<CHerrImage*>(motor().BuscaHerramienta(kHerrImagen));
-  EXPECT_EQ(herr.DameFichero(), png);
+  ClicColocaImagen(6, 8);
+  EXPECT_EQ(HerrImagen().DameFichero(), png);
   EXPECT_EQ(motor().m_idUltimaHerr, kHerrImagen);
   DeshaceYRehace(antes);
   // Cancelled: the pointer, nothing placed.
