@@ -123,11 +123,9 @@ static std::unique_ptr<CImageDC> ImagenSistema(const RectanguloMundo& area, cons
   return imagen;
 }
 
-static int OfreceBloque(const std::vector<BYTE>& bloque) {
+static int OfreceBloque(std::vector<BYTE> bloque) {
   if (bloque.empty() || bloque.size() > kBloqueMaximo) return 0;
-  return SetClipboardData(RegisterClipboardFormat(kFormatoPortapapeles), BloqueGlobal(bloque.data(), bloque.size()))
-             ? 1
-             : 0;
+  return SetClipboardData(RegisterClipboardFormat(kFormatoPortapapeles), GlobalAllocFrom(std::move(bloque))) ? 1 : 0;
 }
 
 }  // namespace cad
@@ -178,7 +176,7 @@ static bool EscribePortapapeles(CDatosGraficos& motor, bool& abierto) {
     motor.CopiarImagenWMF();
     motor.CopiarImagenEMF();
   }
-  const bool privado = OfreceBloque(bloque) != 0;
+  const bool privado = OfreceBloque(std::move(bloque)) != 0;
   if (copia) {
     SetClipboardSystemPictureLater(&motor, [area, dibuja] { return ImagenSistema(area, dibuja); });
   } else if (hayImagen) {

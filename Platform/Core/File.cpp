@@ -137,8 +137,13 @@ UINT CMemFile::Read(void* buffer, UINT count) {
 
 void CMemFile::Write(const void* buffer, UINT count) {
   if (m_view) AfxThrowFileException(CFileException::accessDenied);
-  if (m_position + count > m_buffer.size()) m_buffer.resize(m_position + count);
-  std::memcpy(m_buffer.data() + m_position, buffer, count);
+  const auto* bytes = static_cast<const BYTE*>(buffer);
+  if (m_position == m_buffer.size()) {  // appending: no zeroing of bytes about to be written
+    m_buffer.insert(m_buffer.end(), bytes, bytes + count);
+  } else {
+    if (m_position + count > m_buffer.size()) m_buffer.resize(m_position + count);
+    std::memcpy(m_buffer.data() + m_position, bytes, count);
+  }
   m_position += count;
 }
 

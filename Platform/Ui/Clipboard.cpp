@@ -337,6 +337,8 @@ HGLOBAL GlobalAlloc(UINT flags, std::size_t bytes) {
   return NewBlock(std::vector<BYTE>(bytes, 0));
 }
 
+HGLOBAL GlobalAllocFrom(std::vector<BYTE> bytes) { return NewBlock(std::move(bytes)); }
+
 void* GlobalLock(HGLOBAL handle) {
   GlobalBlock* block = BlockOf(handle);
   if (!block) return nullptr;

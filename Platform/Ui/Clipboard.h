@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Platform/Ui/Messages.h"
 
@@ -31,6 +32,8 @@ constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
 
 // Global blocks: the bytes stay where they are for the block's life, so a lock is the address.
 HGLOBAL GlobalAlloc(UINT flags, std::size_t bytes);
+// A block that takes these bytes as they are: no zeroing and no copy of a large block.
+HGLOBAL GlobalAllocFrom(std::vector<BYTE> bytes);
 void* GlobalLock(HGLOBAL block);
 BOOL GlobalUnlock(HGLOBAL block);
 std::size_t GlobalSize(HGLOBAL block);
