@@ -1,8 +1,7 @@
 #pragma once
 // A grid over the extents of a list of entities, for the connection searches. Candidates come back
 // in list order, so a search finds what a scan of every entity would. The grid is one flat table:
-// building it or asking it allocates nothing per cell, which keeps large drawings linear after a
-// long session has left the heap in pieces.
+// building it or asking it allocates nothing per cell.
 #include <cstdint>
 #include <vector>
 

@@ -46,17 +46,7 @@ BOOL CToolBar::LoadToolBar(const kv::ToolBarTemplate& toolBar, CImageList* image
   const bool pictured = images && images->GetImageCount() > 0;
   data.buttonSize = kv::ButtonAround(pictured ? images->GetImageSize() : CSize(toolBar.buttonWidth, toolBar.buttonHeight));
   data.images = images;
-  data.buttons.clear();
-  int image = 0;
-  for (UINT id : toolBar.commands) {
-    kv::ToolButton button;
-    button.id = id;
-    button.style = id == ID_SEPARATOR ? TBBS_SEPARATOR : TBBS_BUTTON;
-    button.image = id == ID_SEPARATOR ? -1 : image++;
-    data.buttons.push_back(button);
-  }
-  kv::RefreshPeer(m_hWnd);
-  return TRUE;
+  return SetButtons(toolBar.commands.data(), int(toolBar.commands.size()));
 }
 
 BOOL CToolBar::SetButtons(const UINT* ids, int count) {
