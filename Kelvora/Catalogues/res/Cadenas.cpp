@@ -127,6 +127,18 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_TIPO_COMPRESOR + 5, "Paleta"},
     {IDS_TIPO_COMPRESOR + 6, "Tornillo"},
     {IDS_TIPO_COMPRESOR + 7, "Otro"},
+    {IDS_COLUMNA_MODELO, "Modelo: "},
+    {IDS_COLUMNA_CANTIDAD, "Cantidad:"},
+    {IDS_COLUMNA_CARACTER, "Caracter:"},
+    {IDS_CARACTER_PRINCIPAL, "principal"},
+    {IDS_CARACTER_APOYO, "apoyo"},
+    {IDS_ELIMINAR_MODELO_COMPRESOR,
+     "¿Desea eliminar el modelo seleccionado de la lista de configuración del sistema compresor?. "},
+    {IDS_FORZAR_ELEVACION,
+     "Al modificar la asignación del forzado de elevación de referencia de compresores, implica que esta altura (%s) "
+     "será el valor para la altura de referencia del compresor de partida del sistema. ¿desea continuar?"},
+    {IDS_MODELO_COMPRESOR_NO_VALIDO,
+     "ERROR 20: Modelo de compresor no válido. Seleccione uno de la base de datos.\r\n"},
 };
 
 }  // namespace

@@ -66,6 +66,15 @@ enum : UINT {
   IDS_CAPTION_DEPOSITOS = 3158,
   IDS_TIPO_COMPRESOR = 5120,  // plus the type, 0 to 7
   IDS_TIPO_VALVULA = 5025,  // plus the valve type: the type's name, where it has one
+  // The element data dialogs.
+  IDS_COLUMNA_MODELO = 4000,
+  IDS_COLUMNA_CANTIDAD = 4006,
+  IDS_COLUMNA_CARACTER = 4007,
+  IDS_CARACTER_PRINCIPAL = 4008,
+  IDS_CARACTER_APOYO = 4009,
+  IDS_ELIMINAR_MODELO_COMPRESOR = 4227,
+  IDS_FORZAR_ELEVACION = 2755,
+  IDS_MODELO_COMPRESOR_NO_VALIDO = 6022,
 };
 
 // The catalogues' resources, for the program module to link.

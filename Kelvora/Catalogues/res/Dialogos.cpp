@@ -1,5 +1,6 @@
 #include "Kelvora/Catalogues/res/Dialogos.h"
 
+#include "Kelvora/Catalogues/res/DialogosDatos.h"
 #include "Kelvora/Catalogues/res/Plantillas.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/ListCtrl.h"
@@ -225,6 +226,8 @@ constexpr kv::DialogEntry kDialogos[] = {
     {IDD_CONFIGURACION, &kConfiguracion},
     {IDD_INFO_RESULT, &kInfoResult},
     {IDD_POSICIONA_ROTULACION, &kPosicionaRotulacion},
+    {IDD_DATOS_COMPRESOR, &kDatosCompresor},
+    {IDD_DATOS_MODELO_COMPRESOR, &kDatosModeloCompresor},
 };
 
 }  // namespace

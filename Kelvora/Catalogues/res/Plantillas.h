@@ -18,3 +18,6 @@ extern const kv::DialogTemplate kConfiguracion;
 extern const kv::DialogTemplate kInfoResult;
 // The label position of an element.
 extern const kv::DialogTemplate kPosicionaRotulacion;
+// The element data dialogs.
+extern const kv::DialogTemplate kDatosCompresor;
+extern const kv::DialogTemplate kDatosModeloCompresor;

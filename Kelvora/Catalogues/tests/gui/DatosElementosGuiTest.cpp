@@ -1,0 +1,61 @@
+// The element data dialogs with real widgets (run under xvfb-run), each captured in
+// bin/screenshots for a person to look at: labels with their units filled in must not be cut.
+#include <functional>
+#include <memory>
+
+#include "Kelvora/Catalogues/dialogs/DlgDatosCompresor.h"
+#include "Kelvora/Catalogues/tests/AyudaDialogos.h"
+#include "Platform/Ui/Runtime.h"
+
+namespace {
+
+using DatosElementosGui = DialogoTest;
+
+struct Ventana {
+  const char* captura;
+  std::function<std::unique_ptr<CDialog>()> crear;
+};
+
+std::unique_ptr<CDialog> Compresor() {
+  auto compresor = std::make_unique<CDlgDatosCompresor>();
+  compresor->m_strNombre = "C-1";
+  for (const char* modelo : {"Aurelian#AUR-T5.5-8", "Aurelian#AUR-T7.5-8"}) {
+    compresor->m_astrModelos.Add(modelo);
+    compresor->m_anCantidades.Add(2);
+    compresor->m_anCaracteres.Add(DWORD(compresor->m_anCaracteres.GetSize()));
+  }
+  compresor->m_dElevacion = 12.5;
+  compresor->m_bElevacionForzada = 1;
+  return compresor;
+}
+
+std::unique_ptr<CDialog> ModeloCompresor() {
+  auto modelo = std::make_unique<CDlgDatosModeloCompresor>();
+  modelo->m_strModelo = "Aurelian#AUR-T11-8";
+  modelo->m_nCantidad = 3;
+  modelo->m_nCaracter = 1;
+  return modelo;
+}
+
+const Ventana kVentanas[] = {
+    {"kelvora_datos_compresor.png", Compresor},
+    {"kelvora_datos_modelo_compresor.png", ModeloCompresor},
+};
+
+TEST_F(DatosElementosGui, EveryWindowOpensWithItsLabelsWhole) {
+  ASSERT_TRUE(aplicacion.m_baseCompresores.Cargar(KV_DATA_DIR "/BDatos/Kelvora01.xml"));
+  for (const Ventana& ventana : kVentanas) {
+    std::unique_ptr<CDialog> dialogo = ventana.crear();
+    EXPECT_EQ(Ejecutar(*dialogo,
+                       [&](CDialog& abierto) {
+                         kv::ProcessEvents(150);
+                         EXPECT_TRUE(abierto.IsWindowVisible()) << ventana.captura;
+                         EXPECT_TRUE(kv::CaptureWindow(abierto.m_hWnd, kv::test::ScreenshotPath(ventana.captura)));
+                         Pulsar(abierto, IDCANCEL);
+                       }),
+              IDCANCEL)
+        << ventana.captura;
+  }
+}
+
+}  // namespace
