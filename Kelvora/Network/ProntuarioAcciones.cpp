@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/UnionTuberias.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
 namespace {
@@ -80,17 +81,18 @@ CString NombreAccion(UINT codigo, LONG_PTR extra) {
   }
 }
 
-// A pipe run drawn with the polyline tool waits on its own layer, out of the selection, for the
-// schema page to lay it out.
-void ApartarPolilinea() {
+// A pipe run drawn with the polyline tool goes off the selection to its own hidden layer, where it
+// stays once laid out as runs; its id, or 0.
+DWORD ApartarPolilinea() {
   const DWORD primera = sgDamePrimeraEntSel();
-  if (!primera) return;
+  if (!primera) return 0;
   CDWordArray resto;
   for (DWORD id = sgDameSiguienteEntSel(primera); id; id = sgDameSiguienteEntSel(id)) resto.Add(id);
   if (resto.IsEmpty()) sgAnularSeleccion();
   else sgSeleccionaEntidades(resto.GetData(), int(resto.GetSize()), 1, 0);
   const DWORD capa = DWORD(sgNuevaCapaEx(kCapaPolilineas, kFlagsCapaPolilineas, -1, -1, -1, -1));
   if (capa) sgCambiaEntidadDeCapa(primera, capa);
+  return primera;
 }
 
 }  // namespace
@@ -163,7 +165,9 @@ int CProntuario::OnInicioOperacion(UINT codigo, LONG_PTR extra) {
 }
 
 int CProntuario::OnFinOperacion(UINT codigo) {
-  if (codigo == UINT(kHerrPolilinea) && sgGetToolData(kHerrPolilinea) == DWORD(kTipoConducto)) ApartarPolilinea();
+  // A pipe polyline is laid as runs inside the polyline tool's own action.
+  if (codigo == UINT(kHerrPolilinea) && sgGetToolData(kHerrPolilinea) == DWORD(kTipoConducto))
+    if (const DWORD polilinea = ApartarPolilinea()) ConvertirPolilineaEnTramos(*this, polilinea);
   if (EsHerramienta(codigo) || BuscarOperacion(codigo)) CerrarAccion();
   for (UINT vacia : kOperacionesQueVacian)
     if (codigo == vacia) m_acciones.Vaciar();

@@ -8,6 +8,8 @@
 #include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/DialogosProyecto.h"
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/plano/EstadoDibujoDetalle.h"
+#include "Kelvora/Network/plano/UtilidadesPlano.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Core/Path.h"
@@ -15,15 +17,11 @@
 
 namespace {
 
-constexpr DWORD kFlagsCapaDetalle = 0x41a4;
-constexpr DWORD kCFlagCalculo = 8, kCFlagOculta = 2;
-constexpr DWORD kGFlagsDetalle[] = {0x8000000, 32};
 constexpr const char* kValorLogo = "PathLogo";
 constexpr const char* kBibliotecaFormatos = "Formatos.sbl";
 constexpr double kAlturaTexto = 0.25;
 constexpr double kGiroTextoH = 1.5708;
-constexpr double kMargenHoja = 0.5, kFranjaCajetin = 2.5, kMargenRelativo = 0.05;
-constexpr short kSinCambio = -1;
+constexpr double kMargenHoja = 0.5, kFranjaCajetin = 2.5;
 
 // The paper sizes (short, long side) in sheet units of 10 mm, and the title block's base.
 struct Papel {
@@ -60,31 +58,6 @@ bool Extension(DWORD id, Caja& caja) {
   return sgDameExtension(id, &caja.xmin, &caja.ymax, &caja.xmax, &caja.ymin) != 0;
 }
 
-bool ExtensionDe(const CDWordArray& ids, Caja& total) {
-  bool hay = false;
-  for (DWORD id : ids) {
-    Caja caja{};
-    if (!Extension(id, caja)) continue;
-    total = hay ? Caja{std::min(total.xmin, caja.xmin), std::min(total.ymin, caja.ymin), std::max(total.xmax, caja.xmax),
-                       std::max(total.ymax, caja.ymax)}
-                : caja;
-    hay = true;
-  }
-  return hay;
-}
-
-// Scales the entities uniformly into the area and centres them there.
-void Ajustar(const CDWordArray& ids, const Caja& area) {
-  Caja extension{};
-  if (!ExtensionDe(ids, extension) || extension.Ancho() <= kTolerancia || extension.Alto() <= kTolerancia) return;
-  const double escala = std::min(area.Ancho() / extension.Ancho(), area.Alto() / extension.Alto());
-  const double cx = (extension.xmin + extension.xmax) / 2, cy = (extension.ymin + extension.ymax) / 2;
-  for (DWORD id : ids) {
-    sgEscalarEntidad(id, cx, cy, escala);
-    sgMover(id, (area.xmin + area.xmax) / 2 - cx, (area.ymin + area.ymax) / 2 - cy);
-  }
-}
-
 bool ExisteArchivo(const CString& ruta) {
   struct stat datos {};
   return !ruta.IsEmpty() && ::stat(kv::NativePath(ruta).c_str(), &datos) == 0 && S_ISREG(datos.st_mode);
@@ -116,30 +89,6 @@ void InsertarLogo(const CString& ruta, bool horizontal, double x0, double y0, co
           (caja.ymin + caja.ymax - actual.ymin - actual.ymax) / 2);
 }
 
-// The state of the engine the sheet changes while it is made, given back however it ends.
-class CEstadoDetalle {
- public:
-  CEstadoDetalle() : m_capa(sgDameCapaActual()) {
-    sgGetCurrentDrawProperties(&m_propiedades[0], &m_propiedades[1], &m_propiedades[2], &m_propiedades[3]);
-    for (std::size_t i = 0; i < std::size(kGFlagsDetalle); ++i) {
-      m_gflags[i] = sgEstadoGFlag(kGFlagsDetalle[i]);
-      sgModificaGFlag(kGFlagsDetalle[i], 1);
-    }
-  }
-  ~CEstadoDetalle() {
-    sgSetCurrentDrawProperties(m_propiedades[0], m_propiedades[1], m_propiedades[2], m_propiedades[3]);
-    sgAsignaCapaActual(m_capa);
-    for (std::size_t i = 0; i < std::size(kGFlagsDetalle); ++i) sgModificaGFlag(kGFlagsDetalle[i], m_gflags[i]);
-  }
-  CEstadoDetalle(const CEstadoDetalle&) = delete;
-  CEstadoDetalle& operator=(const CEstadoDetalle&) = delete;
-
- private:
-  DWORD m_capa;
-  int m_gflags[std::size(kGFlagsDetalle)] = {};
-  short m_propiedades[4] = {};
-};
-
 }  // namespace
 
 CString CProntuario::DameRutaLogo() { return DamePerfilPrograma().GetProfileString(kSeccionPerfil, kValorLogo, ""); }
@@ -168,16 +117,9 @@ CString CProntuario::DameDireccionCajetin() const { return m_strDireccion + " " 
 
 int CProntuario::InsertarEnFormato(int vertical, int papel, int cajetin) {
   if (papel < 0 || papel >= int(std::size(kPapeles))) return 0;
-  CEstadoDetalle estado;
-  if (const DWORD cero = sgDameIdenCapa("0")) {
-    sgAsignaCapaActual(cero);
-    sgModificaCFlag(cero, kCFlagOculta, 0);
-    sgModificaCFlag(cero, kCFlagCalculo, 0);
-  }
-  const DWORD detalle = DWORD(sgNuevaCapaEx(kCapaDetalle2, kFlagsCapaDetalle, kSinCambio, kSinCambio, kSinCambio, kSinCambio));
+  CEstadoDibujoDetalle estado(true);
+  const DWORD detalle = estado.DameCapaDetalle();
   if (!detalle) return 0;
-  sgBorraCapa(detalle, 0);
-  sgAsignaCapaActual(detalle);
 
   CDWordArray copias;
   auto copiarCapa = [&](const char* nombre, const short* propiedades) {
@@ -236,10 +178,8 @@ int CProntuario::InsertarFormato(const CDWordArray& copias, int vertical, int pa
   const double ancho = horizontal ? hoja.largo : hoja.corto, alto = horizontal ? hoja.corto : hoja.largo;
   const Caja marco{kMargenHoja, kMargenHoja, ancho - kMargenHoja, alto - kMargenHoja};
   const double franja = cajetin ? kFranjaCajetin : 0;
-  Caja area{marco.xmin, marco.ymin + (horizontal ? 0 : franja), marco.xmax - (horizontal ? franja : 0), marco.ymax};
-  const double margen = kMargenRelativo * (area.Ancho() + area.Alto()) / 2;
-  area = Caja{area.xmin + margen, area.ymin + margen, area.xmax - margen, area.ymax - margen};
-  Ajustar(copias, area);
+  const Caja area{marco.xmin, marco.ymin + (horizontal ? 0 : franja), marco.xmax - (horizontal ? franja : 0), marco.ymax};
+  AjustarEntidadesARectangulo(copias, area.xmin, area.ymax, area.xmax, area.ymin);
 
   if (cajetin && conLogo) InsertarLogo(rutaLogo, horizontal, x0, y0, marco);
   return 1;

@@ -7,6 +7,8 @@ namespace {
 constexpr kv::StringEntry kCadenas[] = {
     {IDS_ESQUEMA_INSTALACION, "Esquema de instalación"},
     {IDS_GUARDAR_CAMBIOS, "¿Desea guardar los cambios realizados en el archivo actual?."},
+    {IDS_IMPRIMIR_SOLO_VISTA, "¿Desea imprimir sólo la vista actual?"},
+    {IDS_CAMBIAR_CARACTER, "¿Desea cambiar el carácter de las entidades seleccionadas?"},
     {IDS_TIPO_INCORRECTO, "Tipo incorrecto de entidad"},
     {IDS_NO_SE_PUEDE_ABRIR, "No se puede abrir el archivo <%1>"},
     {IDS_DISTANCIA_MEDIDA, "Distancia = %1\nAngulo = %2°"},

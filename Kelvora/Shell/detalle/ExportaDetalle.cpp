@@ -1,0 +1,192 @@
+#include "Kelvora/Shell/detalle/ExportaDetalle.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Kelvora/Catalogues/Carpetas.h"
+#include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/NombresGlobales.h"
+#include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/controles/OstrelaDoc.h"
+#include "Kelvora/Network/plano/UtilidadesPlano.h"
+#include "Kelvora/Network/res/Cadenas.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "Platform/Core/DateTime.h"
+#include "Platform/Core/Path.h"
+#include "Platform/Core/Shell.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Ui/App.h"
+#include "Platform/Ui/MessageBox.h"
+
+namespace {
+
+constexpr DWORD kCFlagBloqueada = 4;
+constexpr double kMmPorPulgada = 25.4;
+constexpr double kPixelesMapaBits = 1920;
+
+struct Papel {
+  const char* nombre;
+  double corto, largo;
+};
+constexpr Papel kPapeles[] = {{"A1", 594, 841}, {"A2", 420, 594}, {"A3", 297, 420}, {"A4", 210, 297}};
+constexpr Papel kPapelSvg = kPapeles[2];
+
+CString ArchivoTemporal(const char* extension) {
+  const CContextoAplicacion* aplicacion = DameAplicacion();
+  return DameArchivoTemporal(aplicacion ? aplicacion->m_strArchivo : CString(), extension);
+}
+
+// The layers' locked flags cleared while it lives, and put back however it ends.
+class CCapasDesbloqueadas {
+ public:
+  explicit CCapasDesbloqueadas(const CDWordArray& capas) {
+    for (DWORD capa : capas) {
+      m_bloqueadas.push_back({capa, sgEstadoCFlag(capa, kCFlagBloqueada)});
+      sgModificaCFlag(capa, kCFlagBloqueada, 0);
+    }
+  }
+  ~CCapasDesbloqueadas() {
+    for (const auto& [capa, bloqueada] : m_bloqueadas) sgModificaCFlag(capa, kCFlagBloqueada, bloqueada);
+  }
+  CCapasDesbloqueadas(const CCapasDesbloqueadas&) = delete;
+  CCapasDesbloqueadas& operator=(const CCapasDesbloqueadas&) = delete;
+
+ private:
+  std::vector<std::pair<DWORD, int>> m_bloqueadas;
+};
+
+// A new file of the extension beside the HTML file, named uniquely with the "KvrF" prefix and
+// removed when it goes, whatever happened to the export.
+class CImagenTemporal {
+ public:
+  CImagenTemporal(const CString& carpeta, const char* extension) {
+    std::string plantilla = kv::NativePath(carpeta + "KvrFXXXXXX" + extension);
+    const int descriptor = ::mkstemps(plantilla.data(), int(std::strlen(extension)));
+    if (descriptor < 0) return;
+    ::close(descriptor);
+    m_ruta = plantilla;
+  }
+  ~CImagenTemporal() {
+    if (!m_ruta.empty()) ::unlink(m_ruta.c_str());
+  }
+  CImagenTemporal(const CImagenTemporal&) = delete;
+  CImagenTemporal& operator=(const CImagenTemporal&) = delete;
+  bool Valida() const { return !m_ruta.empty(); }
+  CString Ruta() const { return kv::FromNativePath(m_ruta); }
+
+ private:
+  std::string m_ruta;
+};
+
+bool PlantillaVisible() {
+  const CProntuario* proyecto = DameProyecto();
+  const DWORD plantilla = sgDameIdenCapa(kCapaPlantilla);
+  return proyecto && (proyecto->m_nFlags & kFlagPlantilla) && plantilla && sgDameNumeroEntidadesCapa(plantilla) > 0;
+}
+
+CString Medida(double mm) {
+  CString texto;
+  texto.Format("%.0fmm", mm);
+  return texto;
+}
+
+// The template filled with the date and the image, and converted beside the HTML file.
+bool ConvertirAPdf(const CString& html, const CString& imagen, const PaginaDetalle& pagina) {
+  COstrelaDoc& documentos = DameControlDocumentos();
+  if (!documentos.OpenDocuments(DameCarpetaPlantillas() + "Detalle.htm", html, FALSE)) return false;
+  const COleDateTime ahora = COleDateTime::GetCurrentTime();
+  CString fecha;
+  fecha.Format("%02d/%02d/%04d %02d:%02d:%02d", ahora.GetDay(), ahora.GetMonth(), ahora.GetYear(), ahora.GetHour(),
+               ahora.GetMinute(), ahora.GetSecond());
+  documentos.SetString(10, fecha);
+  documentos.SetString(100, kv::PathFileName(imagen));
+  const BOOL construido = documentos.BuildDocument();
+  documentos.CloseDocuments(FALSE);
+  documentos.RemoveAll();
+  if (!construido) return false;
+  documentos.HTMLToPDFPageSize(pagina.papel);
+  const bool apaisada = pagina.ancho >= pagina.alto - 1e-6;
+  documentos.HTMLToPDFOrientation(apaisada ? "Landscape" : "Portrait");
+  documentos.HTMLToPDFMargins("0mm", "0mm", "0mm", "0mm");
+  documentos.HTMLToPDFImageDPI("1200");
+  documentos.HTMLToPDFPageWidth(Medida(pagina.ancho));
+  documentos.HTMLToPDFPageHeight(Medida(pagina.alto));
+  return documentos.HTMLToPDFConvert(html, "", TRUE);
+}
+
+}  // namespace
+
+void ActivarVistaDetalle(int orientacion, int papel, int cajetin) {
+  CProntuario* proyecto = DameProyecto();
+  if (!proyecto) return;
+  CWaitCursor espera;
+  proyecto->InsertarEnFormato(orientacion, papel, cajetin);
+  const int vistaDetalle = 0;
+  proyecto->ActivarVistaEsquema(&vistaDetalle);
+  sgZoom(1);
+}
+
+bool DibujoConEntidades() { return sgDameNumeroEntidades() > 0; }
+
+int CopiarDetalleAlPortapapeles() {
+  if (!DameProyecto()) return 0;
+  CDWordArray capas;
+  DameCapasVisibles(capas);
+  CCapasDesbloqueadas desbloqueadas(capas);
+  sgSeleccionaTodoEx(0);
+  sgCopiar();
+  sgAnularSeleccion();
+  return 1;
+}
+
+CString ExportarDetalleMapaBits() {
+  CDC memoria;
+  memoria.CreateCompatibleDC(nullptr);
+  const int dpi = memoria.GetDeviceCaps(LOGPIXELSX);
+  double ancho = kPixelesMapaBits * kMmPorPulgada / (dpi > 0 ? dpi : 96);
+  double alto = ancho * 210 / 297;
+  PrepararComposicion(ancho, alto);
+  const CString archivo = ArchivoTemporal("bmp");
+  if (archivo.IsEmpty() || !sgExportaFicheroCmpBitmap(archivo)) return CString();
+  kv::RunProcess({"xdg-open", archivo}, false);
+  return archivo;
+}
+
+PaginaDetalle DamePaginaDetalle(bool rasterizada, int orientacion, int papel, int resolucion) {
+  if (!rasterizada) return {kPapelSvg.largo, kPapelSvg.corto, kPapelSvg.nombre, 1};
+  const Papel& hoja = kPapeles[papel >= 0 && papel < 4 ? papel : 2];
+  const double factor = (resolucion >= 0 && resolucion < 4 ? resolucion : 2) + 2;
+  const bool vertical = orientacion == 1;
+  return {(vertical ? hoja.corto : hoja.largo) * factor, (vertical ? hoja.largo : hoja.corto) * factor, hoja.nombre,
+          factor};
+}
+
+CString ExportarDetallePdf(int orientacion, int papel, int resolucion) {
+  const CString base = ArchivoTemporal("htm");
+  if (base.IsEmpty()) return CString();
+  CString titulo = CargarCadena(IDS_ESQUEMA_INSTALACION);
+  titulo.Replace(' ', '_');
+  const CString carpeta = kv::PathFolder(base);
+  const CString html = carpeta + kv::PathFileTitle(base) + "_" + titulo + ".htm";
+
+  const bool rasterizada = PlantillaVisible();
+  PaginaDetalle pagina = DamePaginaDetalle(rasterizada, orientacion, papel, resolucion);
+  PrepararComposicion(pagina.ancho, pagina.alto);
+  CImagenTemporal imagen(carpeta, rasterizada ? ".bmp" : ".svg");
+  if (!imagen.Valida()) return CString();
+  if (rasterizada) {
+    // A background image cannot go to SVG; a raster too large for the graphics system fails here.
+    if (!sgExportaFicheroCmpBitmap(imagen.Ruta())) {
+      AfxMessageBox("Cambia la resolución");
+      return CString();
+    }
+    pagina.ancho /= pagina.factor;
+    pagina.alto /= pagina.factor;
+  } else if (!sgExportaFicheroCmpSVG(imagen.Ruta())) {
+    return CString();
+  }
+  return ConvertirAPdf(html, imagen.Ruta(), pagina) ? kv::PathWithExtension(html, ".pdf") : CString();
+}
