@@ -3,7 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "Kelvora/Catalogues/Carpetas.h"
@@ -26,6 +26,7 @@ namespace {
 constexpr DWORD kCFlagBloqueada = 4;
 constexpr double kMmPorPulgada = 25.4;
 constexpr double kPixelesMapaBits = 1920;
+constexpr int kDpiPorDefecto = 96;
 
 struct Papel {
   const char* nombre;
@@ -145,14 +146,18 @@ int CopiarDetalleAlPortapapeles() {
 CString ExportarDetalleMapaBits() {
   CDC memoria;
   memoria.CreateCompatibleDC(nullptr);
-  const int dpi = memoria.GetDeviceCaps(LOGPIXELSX);
-  double ancho = kPixelesMapaBits * kMmPorPulgada / (dpi > 0 ? dpi : 96);
-  double alto = ancho * 210 / 297;
+  double ancho = 0, alto = 0;
+  DameTamanoMapaBits(memoria.GetDeviceCaps(LOGPIXELSX), ancho, alto);
   PrepararComposicion(ancho, alto);
   const CString archivo = ArchivoTemporal("bmp");
   if (archivo.IsEmpty() || !sgExportaFicheroCmpBitmap(archivo)) return CString();
-  kv::RunProcess({"xdg-open", archivo}, false);
+  kv::RunProcess({"xdg-open", CString::FromUtf8(kv::NativePath(archivo))}, false);
   return archivo;
+}
+
+void DameTamanoMapaBits(int dpi, double& ancho, double& alto) {
+  ancho = kPixelesMapaBits * kMmPorPulgada / (dpi > 0 ? dpi : kDpiPorDefecto);
+  alto = ancho * 210 / 297;
 }
 
 PaginaDetalle DamePaginaDetalle(bool rasterizada, int orientacion, int papel, int resolucion) {
