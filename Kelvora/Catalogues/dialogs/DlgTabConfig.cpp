@@ -6,7 +6,7 @@
 #include "Kelvora/Catalogues/catalogues/ModeloCatalogo.h"
 #include "Kelvora/Catalogues/dialogs/BotonImagen.h"
 #include "Kelvora/Catalogues/dialogs/CombosOpciones.h"
-#include "Kelvora/Catalogues/dialogs/DlgAccesorioFijacion.h"
+#include "Kelvora/Catalogues/dialogs/ListaFijaciones.h"
 #include "Kelvora/Catalogues/dialogs/DlgBaseConfiguraBajante.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Catalogues/res/Dialogos.h"
@@ -19,9 +19,7 @@ namespace {
 constexpr const char* kLongitudesTuberia[] = {"4,00 m.", "5,80 m."};
 
 enum ColumnaFijacion { kAccesorio, kMetros, kDim, kCp };
-constexpr const char* kSinMetros = "--";
 constexpr int kCodigoFijacion = 1;
-constexpr int kDecimalesMetros = 2, kFormatoUsuario = 2;
 
 CString Cadena(UINT id) {
   CString texto;
@@ -169,24 +167,7 @@ void CDlgTabConfig::OnBaseConfiguraciones() {
 
 void CDlgTabConfig::OnEditarFijacion() {
   const int fila = m_lista.GetNextItem(-1, LVNI_SELECTED);
-  const CModeloCatalogo* modelo = fila < 0 ? nullptr : ModeloDeFila(m_lista, fila);
-  if (!modelo) return;
-  CDlgAccesorioFijacion fijacion(this);
-  fijacion.m_strModelo = modelo->DameReferencia();
-  fijacion.m_strAccesorio = modelo->DameNombre();
-  fijacion.m_dMetrosUnidad = nuConvertIntlStrToFlt(m_lista.GetItemText(fila, kMetros));
-  fijacion.m_strReferencia = m_lista.GetItemText(fila, kDim);
-  fijacion.m_strCodigo = m_lista.GetItemText(fila, kCp);
-  if (fijacion.DoModal() == IDOK) {
-    const bool conMetros = fijacion.m_dMetrosUnidad > 0;
-    m_lista.SetItemText(fila, kMetros,
-                        conMetros ? nuConvertFltToIntlStr(fijacion.m_dMetrosUnidad, kDecimalesMetros, kFormatoUsuario)
-                                  : CString(kSinMetros));
-    m_lista.SetItemText(fila, kDim, fijacion.m_strReferencia);
-    m_lista.SetItemText(fila, kCp, fijacion.m_strCodigo);
-    m_lista.SetCheck(fila, conMetros);
-    TomarFijaciones();
-  }
+  if (fila >= 0 && EditarFilaFijacion(this, m_lista, fila)) TomarFijaciones();
   m_proyecto.MarcarProyectoModificado();
 }
 

@@ -24,6 +24,7 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_COLUMNA_PRESION, "Pres. Nominal"},
     {IDS_COLUMNA_FIGURA, "Figura"},
     {IDS_COLUMNA_ACCESORIO, "Accesorio"},
+    {IDS_COLUMNA_METROS, "Metros/unidad"},
     {IDS_COLUMNA_DIM, "DIM"},
     {IDS_COLUMNA_CP, "CP"},
     {IDS_COLUMNA_METROS_UNIDAD, "Metros/unidad"},
@@ -137,6 +138,7 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_FORZAR_ELEVACION,
      "Al modificar la asignación del forzado de elevación de referencia de compresores, implica que esta altura (%s) "
      "será el valor para la altura de referencia del compresor de partida del sistema. ¿desea continuar?"},
+    {IDS_TRAMO_SIN_TAMANO, "El tramo %s con dimensionado manual, tiene que tener forzado su tamaño."},
     {IDS_MODELO_COMPRESOR_NO_VALIDO,
      "ERROR 20: Modelo de compresor no válido. Seleccione uno de la base de datos.\r\n"},
 };

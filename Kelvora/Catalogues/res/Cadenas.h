@@ -27,6 +27,7 @@ enum : UINT {
   IDS_PRESUPUESTO_ACCESORIO = 2802,  // plus the fitting kind: the budget text of a fitting
   // Columns of the fixing lists.
   IDS_COLUMNA_ACCESORIO = 4200,
+  IDS_COLUMNA_METROS = 4201,
   IDS_COLUMNA_DIM = 4202,
   IDS_COLUMNA_CP = 4203,
   IDS_COLUMNA_METROS_UNIDAD = 4204,
@@ -75,6 +76,7 @@ enum : UINT {
   IDS_ELIMINAR_MODELO_COMPRESOR = 4227,
   IDS_FORZAR_ELEVACION = 2755,
   IDS_MODELO_COMPRESOR_NO_VALIDO = 6022,
+  IDS_TRAMO_SIN_TAMANO = 4280,
 };
 
 // The catalogues' resources, for the program module to link.

@@ -228,6 +228,8 @@ constexpr kv::DialogEntry kDialogos[] = {
     {IDD_POSICIONA_ROTULACION, &kPosicionaRotulacion},
     {IDD_DATOS_COMPRESOR, &kDatosCompresor},
     {IDD_DATOS_MODELO_COMPRESOR, &kDatosModeloCompresor},
+    {IDD_DATOS_CONDUCTO, &kDatosConducto},
+    {IDD_DATOS_TUBO_FLEXIBLE, &kDatosTuboFlexible},
 };
 
 }  // namespace

@@ -60,8 +60,56 @@ constexpr kv::DialogItem kDatosModeloCompresorItems[] = {
     kv::PushButton("Cancelar", IDCANCEL, 183, 80, 50, 14),
 };
 
+constexpr kv::DialogItem kDatosConductoItems[] = {
+    Imagen(7, 7),
+    kv::CheckBox("Nombre:", IDC_CHECK_1525, 90, 9, 62, 10),
+    kv::EditText(IDC_NOMBRE, 155, 7, 198, 14, ES_AUTOHSCROLL),
+    kv::LText("Tipo de tramo:", IDC_STATIC, 90, 27, 62, 8),
+    kv::ComboBox(IDC_COMBO_1031, 155, 25, 198, 80, kListaDesplegable),
+    kv::CheckBox("Serie del tubo:", IDC_CHECK_1360, 90, 45, 62, 10),
+    kv::ComboBox(IDC_COMBO_1029, 155, 43, 170, 120, kListaDesplegable),
+    BotonImagen(IDC_BOTON_1531, 329, 40),
+    kv::CheckBox("Tamaño:", IDC_CHECK_1361, 90, 63, 62, 10),
+    kv::ComboBox(IDC_COMBO_1030, 155, 61, 75, 120, kListaDesplegable),
+    kv::ComboBox(IDC_COMBO_1032, 235, 61, 118, 60, kListaDesplegable),
+    kv::CheckBox("Longitud (~LONG~):", IDC_CHECK_1364, 90, 81, 103, 10),
+    kv::EditText(IDC_EDIT_1108, 198, 79, 50, 14, kNumero),
+    kv::CheckBox("Tramo por defecto", IDC_CHECK_1363, 258, 77, 95, 10),
+    kv::CheckBox("No comprobar", IDC_CHECK_1365, 258, 89, 95, 10),
+    kv::CheckBox("Tramo de tubería unido mediante sistema de fijación a pared/techo", IDC_CHECK_1362, 7, 106, 346, 10),
+    kv::Control("", IDC_LISTA_ELEMENTO, WC_LISTVIEW, kListaInforme, 7, 119, 316, 76),
+    BotonImagen(IDC_BOTON_1401, 329, 119),
+    Oculto(kv::PushButton("...", IDC_BOTON_1402, 329, 142, 24, 14)),
+    kv::PushButton("Rotulación ...", IDC_BOTON_1403, 7, 203, 70, 14),
+    kv::DefPushButton("Aceptar", IDOK, 249, 203, 50, 14, WS_GROUP),
+    kv::PushButton("Cancelar", IDCANCEL, 303, 203, 50, 14),
+};
+
+constexpr kv::DialogItem kDatosTuboFlexibleItems[] = {
+    Imagen(7, 7),
+    kv::CheckBox("Nombre:", IDC_CHECK_1360, 95, 9, 52, 10),
+    kv::EditText(IDC_NOMBRE, 150, 7, 183, 14, ES_AUTOHSCROLL),
+    kv::LText("Tipo de tramo:", IDC_STATIC, 95, 27, 52, 8),
+    kv::ComboBox(IDC_COMBO_1031, 150, 25, 183, 80, kListaDesplegable),
+    kv::LText("Tipo montaje:", IDC_STATIC, 95, 45, 52, 8),
+    kv::ComboBox(IDC_COMBO_1032, 150, 43, 183, 80, kListaDesplegable),
+    kv::LText("Serie:", IDC_STATIC, 95, 63, 52, 8),
+    kv::ComboBox(IDC_COMBO_1029, 150, 61, 183, 120, kListaDesplegable),
+    Oculto(kv::ComboBox(IDC_COMBO_1030, 150, 79, 125, 120, kListaDesplegable)),
+    Oculto(BotonImagen(IDC_BOTON_1531, 279, 76)),
+    kv::CheckBox("Tamaño:", IDC_CHECK_1361, 95, 81, 52, 10),
+    kv::ComboBox(IDC_COMBO_1033, 150, 79, 70, 120, kListaDesplegable),
+    kv::ComboBox(IDC_COMBO_1034, 150, 97, 183, 60, kListaDesplegable),
+    kv::PushButton("Rotulación ...", IDC_BOTON_1401, 7, 118, 70, 14),
+    kv::DefPushButton("Aceptar", IDOK, 229, 118, 50, 14, WS_GROUP),
+    kv::PushButton("Cancelar", IDCANCEL, 283, 118, 50, 14),
+};
+
 }  // namespace
 
 const kv::DialogTemplate kDatosCompresor = Ventana("Propiedades del compresor", 347, 243, kDatosCompresorItems);
 const kv::DialogTemplate kDatosModeloCompresor =
     Ventana("Datos del modelo compresor", 240, 101, kDatosModeloCompresorItems);
+const kv::DialogTemplate kDatosConducto = Ventana("Propiedades del conducto", 360, 224, kDatosConductoItems);
+const kv::DialogTemplate kDatosTuboFlexible =
+    Ventana("Propiedades del tubo flexible", 340, 139, kDatosTuboFlexibleItems);

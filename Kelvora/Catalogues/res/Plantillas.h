@@ -21,3 +21,5 @@ extern const kv::DialogTemplate kPosicionaRotulacion;
 // The element data dialogs.
 extern const kv::DialogTemplate kDatosCompresor;
 extern const kv::DialogTemplate kDatosModeloCompresor;
+extern const kv::DialogTemplate kDatosConducto;
+extern const kv::DialogTemplate kDatosTuboFlexible;

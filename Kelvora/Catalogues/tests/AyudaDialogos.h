@@ -54,6 +54,23 @@ class DialogoTest : public CatalogoTest {
   }
   static int Elegida(CDialog& dialogo) { return Lista(dialogo).GetNextItem(-1, LVNI_SELECTED); }
   static void Pulsar(CDialog& dialogo, UINT id) { dialogo.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED)); }
+  static CComboBox& Combo(CDialog& dialogo, UINT id) { return *static_cast<CComboBox*>(dialogo.GetDlgItem(id)); }
+  // Chooses the combo's item as a user does: the selection, then its notification.
+  static void ElegirEnCombo(CDialog& dialogo, UINT combo, int indice) {
+    Combo(dialogo, combo).SetCurSel(indice);
+    dialogo.SendMessage(WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), LPARAM(dialogo.GetDlgItem(combo)->m_hWnd));
+  }
+  // Ticks or clears the check box as a click does.
+  static void Marcar(CDialog& dialogo, UINT check, bool marcado) {
+    dialogo.CheckDlgButton(check, marcado ? BST_CHECKED : BST_UNCHECKED);
+    Pulsar(dialogo, check);
+  }
+  static bool Activo(CDialog& dialogo, UINT id) { return dialogo.GetDlgItem(id)->IsWindowEnabled(); }
+  static CString Texto(CDialog& dialogo, UINT id) {
+    CString texto;
+    dialogo.GetDlgItemText(id, texto);
+    return texto;
+  }
 
   CImagenesRegistradas imagenes;
   std::function<void(CDialog&)> otro;  // drives a dialog the one under test opens

@@ -12,12 +12,6 @@ class DlgDatosCompresor : public DialogoTest {
     DialogoTest::SetUp();
     ASSERT_TRUE(aplicacion.m_baseCompresores.Cargar(KV_DATA_DIR "/BDatos/Kelvora01.xml"));
   }
-  static bool Activo(CDialog& dialogo, UINT id) { return dialogo.GetDlgItem(id)->IsWindowEnabled(); }
-  static CString Texto(CDialog& dialogo, UINT id) {
-    CString texto;
-    dialogo.GetDlgItemText(id, texto);
-    return texto;
-  }
 };
 
 constexpr UINT kEditar = IDC_BOTON_1402, kAnadir = IDC_BOTON_1532, kEliminar = IDC_BOTON_1404;

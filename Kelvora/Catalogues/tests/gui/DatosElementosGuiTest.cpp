@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "Kelvora/Catalogues/dialogs/DlgDatosCompresor.h"
+#include "Kelvora/Catalogues/dialogs/DlgDatosConducto.h"
+#include "Kelvora/Catalogues/dialogs/DlgDatosTuboFlexible.h"
 #include "Kelvora/Catalogues/tests/AyudaDialogos.h"
 #include "Platform/Ui/Runtime.h"
 
@@ -37,9 +39,32 @@ std::unique_ptr<CDialog> ModeloCompresor() {
   return modelo;
 }
 
+std::unique_ptr<CDialog> Conducto() {
+  auto conducto = std::make_unique<CDlgDatosConducto>();
+  conducto->m_strNombre = "T-12";
+  conducto->m_strSerie = "KVRair";
+  conducto->m_strModelo = "KVR-AL-A";
+  conducto->m_bSerieForzada = 1;
+  conducto->m_dLongitud = 12.75;
+  conducto->m_bFijacion = 1;
+  conducto->m_astrFijacion.Add("1~#~Abrazadera~#~2,50~#~DRV-30~#~~#~~#~");
+  return conducto;
+}
+
+std::unique_ptr<CDialog> TuboFlexible() {
+  auto tubo = std::make_unique<CDlgDatosTuboFlexible>();
+  tubo->m_strNombre = "TF-2";
+  tubo->m_strSerie = "KVRair";
+  tubo->m_nMontaje = 3;
+  tubo->m_bTamanoForzado = 1;
+  return tubo;
+}
+
 const Ventana kVentanas[] = {
     {"kelvora_datos_compresor.png", Compresor},
     {"kelvora_datos_modelo_compresor.png", ModeloCompresor},
+    {"kelvora_datos_conducto.png", Conducto},
+    {"kelvora_datos_tubo_flexible.png", TuboFlexible},
 };
 
 TEST_F(DatosElementosGui, EveryWindowOpensWithItsLabelsWhole) {

@@ -1,0 +1,69 @@
+#include "Kelvora/Catalogues/dialogs/DlgDatosConducto.h"
+
+#include "Kelvora/Catalogues/res/Cadenas.h"
+#include "Kelvora/Catalogues/res/DialogosDatos.h"
+#include "OstrelaNum/OstrelaNum.h"
+#include "OstrelaUnd/OstrelaUnd.h"
+#include "Platform/Ui/DataExchange.h"
+#include "Platform/Ui/MessageBox.h"
+
+namespace {
+
+constexpr UINT kTipoTramo = IDC_COMBO_1031, kHomogeneizacion = IDC_COMBO_1032;
+constexpr UINT kLongitud = IDC_EDIT_1108, kLongitudForzada = IDC_CHECK_1364;
+constexpr UINT kTramoDefecto = IDC_CHECK_1363, kNoComprobar = IDC_CHECK_1365;
+constexpr double kLongitudMaxima = 200;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDlgDatosConducto, CDlgDatosTramo)
+  ON_BN_CLICKED(kLongitudForzada, &CDlgDatosConducto::OnLongitud)
+END_MESSAGE_MAP()
+
+CDlgDatosConducto::CDlgDatosConducto(CWnd* parent)
+    : CDlgDatosTramo(IDD_DATOS_CONDUCTO,
+                     {IDC_CHECK_1525, IDC_BOTON_1403, IDC_CHECK_1362, IDC_BOTON_1401, IDC_BOTON_1531}, true, parent) {}
+
+void CDlgDatosConducto::DoDataExchange(CDataExchange* dx) {
+  CDlgDatosTramo::DoDataExchange(dx);
+  DDX_CBIndex(dx, kTipoTramo, m_nTipoTramo);
+  DDX_CBIndex(dx, kHomogeneizacion, m_nHomogeneizacion);
+  DDX_Check(dx, kLongitudForzada, m_bLongitudForzada);
+  cuDDX_INTL_Text(dx, kLongitud, m_dLongitud, -1, 3, "Longitud");
+  cuDDV_MinMaxDouble(dx, m_dLongitud, 0, kLongitudMaxima, "Longitud");
+  DDX_Check(dx, kTramoDefecto, m_bTramoDefecto);
+  DDX_Check(dx, kNoComprobar, m_bNoComprobar);
+}
+
+BOOL CDlgDatosConducto::OnInitDialog() {
+  LlenarComboFijo(*this, kTipoTramo,
+                  {"Automático (en red de distribución principal)", "Tubería de distribución principal",
+                   "Tubería de distribución principal en anillo", "Tubería de distribución a tomas"});
+  LlenarComboFijo(*this, kHomogeneizacion,
+                  {"Homogenización general", "Homogenización activada", "Homogenización desactivada"});
+  m_bTramoDefecto = 0;
+  IniciarMarco();
+  IniciarTramo();
+  AplicarNombre();
+  OnLongitud();
+  nuAjustarEtiquetas(this);
+  return TRUE;
+}
+
+void CDlgDatosConducto::OnLongitud() {
+  m_bLongitudForzada = IsDlgButtonChecked(kLongitudForzada) ? 1 : 0;
+  GetDlgItem(kLongitud)->SendMessage(EM_SETREADONLY, WPARAM(!m_bLongitudForzada));
+}
+
+void CDlgDatosConducto::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  TomarSerieYTamano();
+  if (m_bNoComprobar && !m_bTamanoForzado) {
+    CString formato, mensaje;
+    formato.LoadString(IDS_TRAMO_SIN_TAMANO);
+    mensaje.Format(formato.GetString(), m_strNombre.GetString());
+    AfxMessageBox(mensaje, MB_OK);
+    return;
+  }
+  if (TomarFijacionesElegidas()) EndDialog(IDOK);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// What the pipe run, level change and riser dialogs share: the pipe series and size, each forced
+// by its check box, and the fixing system list.
+#include "Kelvora/Catalogues/dialogs/DlgDatosElemento.h"
+#include "Platform/Core/Array.h"
+#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/Icon.h"
+#include "Platform/Ui/ListCtrl.h"
+
+class CDlgDatosTramo : public CDlgDatosElemento {
+ public:
+  int m_bSerieForzada = 0;
+  CString m_strSerie;
+  CString m_strModelo;
+  int m_bTamanoForzado = 0;
+  CString m_strTamano;
+  int m_bFijacion = 0;
+  CStringArray m_astrFijacion;
+
+ protected:
+  // The controls that differ between the three dialogs.
+  struct Controles {
+    UINT nombre, rotulo;   // the frame's
+    UINT fijacion;         // the fixing system's check box
+    UINT editarFijacion;   // its edit button
+    UINT consulta;         // the pipe size query
+  };
+  CDlgDatosTramo(UINT plantilla, const Controles& controles, bool soloActivar, CWnd* parent);
+
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* resultado) override;
+  // The series and size combos, the fixing list with the entries ticked, and the series, size
+  // and fixing rules.
+  void IniciarTramo();
+  // OK's first steps: the forced series (with its first model) and the forced size from the combos.
+  void TomarSerieYTamano();
+  // OK's fixing checks; FALSE keeps the dialog open.
+  BOOL TomarFijacionesElegidas();
+  // The series, size and fixing check boxes enable their controls.
+  void OnChecks();
+  void OnSerie();
+  void OnTamano();
+  void OnConsultar();
+
+  CComboBox m_comboSerie;
+  CComboBox m_comboTamano;
+  CListCtrl m_listaFijaciones;
+  kv::IconPtr m_iconos[2];
+
+ private:
+  void RellenarTamanos();
+  // The chosen series and its first model; false with nothing chosen.
+  bool TomarSerieElegida();
+
+  Controles m_controles;
+};
+
+// Fills a combo with fixed items in order.
+void LlenarComboFijo(CWnd& dialogo, UINT id, std::initializer_list<const char*> elementos);
