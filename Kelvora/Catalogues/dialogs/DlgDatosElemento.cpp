@@ -1,5 +1,7 @@
 #include "Kelvora/Catalogues/dialogs/DlgDatosElemento.h"
 
+#include "Kelvora/Catalogues/ElementosProyecto.h"
+#include "Kelvora/Catalogues/dialogs/DlgConsulta.h"
 #include "Kelvora/Catalogues/dialogs/DlgPosicionaRotulacion.h"
 #include "Kelvora/Catalogues/res/DialogosDatos.h"
 #include "OstrelaUnd/OstrelaUnd.h"
@@ -61,4 +63,29 @@ void CDlgDatosElemento::EditarRotulacion() {
   if (rotulo.DoModal() != IDOK) return;
   m_bRotular = rotulo.m_bRotular;
   m_nPosicionRotulo = rotulo.m_nPosicion;
+}
+
+void CDlgDatosElemento::Mostrar(BOOL visible, std::initializer_list<UINT> controles) {
+  for (const UINT id : controles) {
+    CWnd* control = GetDlgItem(id);
+    if (!control) continue;
+    control->ShowWindow(visible ? SW_SHOW : SW_HIDE);
+    control->EnableWindow(visible);
+  }
+}
+
+void CDlgDatosElemento::ConsultarTamanos(int catalogo, const CString& modelo, int icono1, int icono2) {
+  CDlgConsulta consulta(this);
+  consulta.m_nTipo = catalogo;
+  consulta.m_strModelo = modelo;
+  consulta.m_nIcono1 = icono1;
+  consulta.m_nIcono2 = icono2;
+  consulta.DoModal();
+}
+
+void CDlgDatosElemento::ConsultarTamanosElemento(int catalogo, const CString& modelo) {
+  int primero = 0, segundo = 0;
+  if (const CElementosProyecto* elementos = DameElementosProyecto())
+    elementos->DameTiposCatalogo(m_idEntidad, primero, segundo);
+  ConsultarTamanos(catalogo, modelo, primero, segundo);
 }

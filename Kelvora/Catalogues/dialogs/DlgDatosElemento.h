@@ -31,6 +31,13 @@ class CDlgDatosElemento : public CDialogEx {
   // Enables the controls while the flag is on.
   void Habilitar(BOOL activo, std::initializer_list<UINT> controles);
 
+  // The size query of the model, only to look at, with the two pictures (0 none).
+  void ConsultarTamanos(int catalogo, const CString& modelo, int icono1, int icono2);
+  // The query with the pictures of this dialog's element, found again by its entity.
+  void ConsultarTamanosElemento(int catalogo, const CString& modelo);
+  // Shows or hides the controls, enabled while shown.
+  void Mostrar(BOOL visible, std::initializer_list<UINT> controles);
+
   CButtonImgEl m_btnImagen;
 
  private:

@@ -1,7 +1,6 @@
 #include "Kelvora/Catalogues/dialogs/DlgDatosTramo.h"
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
-#include "Kelvora/Catalogues/ElementosProyecto.h"
 #include "Kelvora/Catalogues/dialogs/BotonImagen.h"
 #include "Kelvora/Catalogues/dialogs/DlgConsulta.h"
 #include "Kelvora/Catalogues/dialogs/ListaFijaciones.h"
@@ -108,14 +107,7 @@ void CDlgDatosTramo::OnTamano() {
   if (elegido >= 0) m_comboTamano.GetLBText(elegido, m_strTamano);
 }
 
-void CDlgDatosTramo::OnConsultar() {
-  CDlgConsulta consulta(this);
-  consulta.m_nTipo = CDlgConsulta::kTuberias;
-  consulta.m_strModelo = m_strModelo;
-  if (const CElementosProyecto* elementos = DameElementosProyecto())
-    elementos->DameTiposCatalogo(m_idEntidad, consulta.m_nIcono1, consulta.m_nIcono2);
-  consulta.DoModal();
-}
+void CDlgDatosTramo::OnConsultar() { ConsultarTamanosElemento(CDlgConsulta::kTuberias, m_strModelo); }
 
 void CDlgDatosTramo::TomarSerieYTamano() {
   if (m_comboSerie.GetCount() > 0 && m_bSerieForzada) TomarSerieElegida();

@@ -99,11 +99,7 @@ void CDlgDatosTuboFlexible::OnTipoTramo() {
 void CDlgDatosTuboFlexible::OnTamanoForzado() { m_bTamanoForzado = AplicarCheck(kTamanoForzado, {kTamano}); }
 
 void CDlgDatosTuboFlexible::OnConsultar() {
-  CDlgConsulta consulta(this);
-  consulta.m_nTipo = CDlgConsulta::kAccesorios;
-  consulta.m_strModelo = m_strModelo;
-  consulta.m_nIcono1 = kPrimeraImagenTuboFlexible;
-  consulta.DoModal();
+  ConsultarTamanos(CDlgConsulta::kAccesorios, m_strModelo, kPrimeraImagenTuboFlexible, 0);
 }
 
 void CDlgDatosTuboFlexible::OnOK() {

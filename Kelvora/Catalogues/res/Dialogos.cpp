@@ -230,6 +230,9 @@ constexpr kv::DialogEntry kDialogos[] = {
     {IDD_DATOS_MODELO_COMPRESOR, &kDatosModeloCompresor},
     {IDD_DATOS_CONDUCTO, &kDatosConducto},
     {IDD_DATOS_TUBO_FLEXIBLE, &kDatosTuboFlexible},
+    {IDD_DATOS_ACCESORIO, &kDatosAccesorio},
+    {IDD_DATOS_VALVULA, &kDatosValvula},
+    {IDD_DATOS_APARATO, &kDatosAparato},
 };
 
 }  // namespace

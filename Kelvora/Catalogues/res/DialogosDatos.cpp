@@ -105,6 +105,62 @@ constexpr kv::DialogItem kDatosTuboFlexibleItems[] = {
     kv::PushButton("Cancelar", IDCANCEL, 283, 118, 50, 14),
 };
 
+constexpr kv::DialogItem kDatosAccesorioItems[] = {
+    Imagen(7, 7),
+    kv::GroupBox("Datos del accesorio: ", IDC_STATIC, 92, 4, 221, 84),
+    kv::CheckBox("Nombre:", IDC_CHECK_1360, 99, 18, 50, 10),
+    Oculto(kv::LText("Nombre:", 1571, 99, 19, 50, 8)),
+    kv::EditText(IDC_NOMBRE, 152, 16, 153, 14, ES_AUTOHSCROLL),
+    kv::LText("Modelo:", IDC_STATIC, 99, 36, 50, 8),
+    kv::ComboBox(IDC_COMBO_1029, 152, 34, 125, 120, kListaDesplegable),
+    BotonImagen(IDC_BOTON_1531, 281, 31),
+    kv::LText("Tamaño:", IDC_STATIC, 99, 54, 50, 8),
+    kv::EditText(IDC_EDIT_1109, 152, 52, 60, 14, ES_AUTOHSCROLL | ES_READONLY),
+    Oculto(kv::CheckBox("Accesorio Permanente", IDC_CHECK_1361, 99, 71, 150, 10)),
+    kv::PushButton("Rotulación ...", IDC_BOTON_1401, 7, 95, 70, 14),
+    kv::DefPushButton("Aceptar", IDOK, 209, 95, 50, 14, WS_GROUP),
+    kv::PushButton("Cancelar", IDCANCEL, 263, 95, 50, 14),
+};
+
+constexpr kv::DialogItem kDatosValvulaItems[] = {
+    Imagen(7, 7),
+    kv::GroupBox("Propiedades de la válvula:", IDC_STATIC, 92, 4, 241, 102),
+    kv::CheckBox("Nombre:", IDC_CHECK_1362, 99, 18, 50, 10),
+    kv::EditText(IDC_NOMBRE, 152, 16, 173, 14, ES_AUTOHSCROLL),
+    kv::CheckBox("Modelo:", IDC_CHECK_1360, 99, 36, 50, 10),
+    kv::ComboBox(IDC_COMBO_1029, 152, 34, 145, 120, kListaDesplegable),
+    BotonImagen(IDC_BOTON_1531, 301, 31),
+    kv::LText("Tamaño:", IDC_STATIC, 99, 54, 50, 8),
+    kv::EditText(IDC_EDIT_1109, 152, 52, 60, 14, ES_AUTOHSCROLL | ES_READONLY),
+    kv::LText("Presión de regulación (~PRES~):", 1561, 99, 72, 140, 8),
+    kv::EditText(IDC_EDIT_1108, 245, 70, 80, 14, kNumero),
+    kv::CheckBox("Montada sobre un componente tipo: compresor, secador, ...", IDC_CHECK_1361, 99, 89, 226, 10),
+    kv::PushButton("Rotulación ...", IDC_BOTON_1401, 7, 113, 70, 14),
+    kv::DefPushButton("Aceptar", IDOK, 229, 113, 50, 14, WS_GROUP),
+    kv::PushButton("Cancelar", IDCANCEL, 283, 113, 50, 14),
+};
+
+constexpr kv::DialogItem kDatosAparatoItems[] = {
+    Imagen(7, 7),
+    kv::GroupBox("Datos del aparato: ", IDC_STATIC, 92, 4, 241, 68),
+    kv::CheckBox("Nombre:", IDC_CHECK_1361, 99, 18, 50, 10),
+    kv::EditText(IDC_NOMBRE, 152, 16, 173, 14, ES_AUTOHSCROLL),
+    kv::LText("Modelo:", IDC_STATIC, 99, 36, 50, 8),
+    kv::ComboBox(IDC_COMBO_1029, 152, 34, 145, 120, kListaDesplegable),
+    BotonImagen(IDC_BOTON_1531, 301, 31),
+    kv::LText("Tamaño:", IDC_STATIC, 99, 54, 50, 8),
+    kv::EditText(IDC_EDIT_1111, 152, 52, 60, 14, ES_AUTOHSCROLL | ES_READONLY),
+    kv::GroupBox("Datos de consumo:", IDC_STATIC, 92, 76, 241, 48),
+    Oculto(kv::CheckBox("Datos de consumo:", IDC_CHECK_1360, 99, 76, 90, 10)),
+    kv::LText("Consumo (~CAUDAL~):", 1539, 99, 90, 140, 8),
+    kv::EditText(IDC_EDIT_1108, 245, 88, 80, 14, kNumero),
+    kv::LText("Presión mínima de servicio (~PRES~):", 1540, 99, 107, 140, 8),
+    kv::EditText(IDC_EDIT_1109, 245, 105, 80, 14, kNumero),
+    kv::PushButton("Rotulación ...", IDC_BOTON_1401, 7, 131, 70, 14),
+    kv::DefPushButton("Aceptar", IDOK, 229, 131, 50, 14, WS_GROUP),
+    kv::PushButton("Cancelar", IDCANCEL, 283, 131, 50, 14),
+};
+
 }  // namespace
 
 const kv::DialogTemplate kDatosCompresor = Ventana("Propiedades del compresor", 347, 243, kDatosCompresorItems);
@@ -113,3 +169,6 @@ const kv::DialogTemplate kDatosModeloCompresor =
 const kv::DialogTemplate kDatosConducto = Ventana("Propiedades del conducto", 360, 224, kDatosConductoItems);
 const kv::DialogTemplate kDatosTuboFlexible =
     Ventana("Propiedades del tubo flexible", 340, 139, kDatosTuboFlexibleItems);
+const kv::DialogTemplate kDatosAccesorio = Ventana("Propiedades del accesorio", 320, 116, kDatosAccesorioItems);
+const kv::DialogTemplate kDatosValvula = Ventana("Propiedades de la válvula", 340, 134, kDatosValvulaItems);
+const kv::DialogTemplate kDatosAparato = Ventana("Propiedades del aparato", 340, 152, kDatosAparatoItems);

@@ -23,3 +23,6 @@ extern const kv::DialogTemplate kDatosCompresor;
 extern const kv::DialogTemplate kDatosModeloCompresor;
 extern const kv::DialogTemplate kDatosConducto;
 extern const kv::DialogTemplate kDatosTuboFlexible;
+extern const kv::DialogTemplate kDatosAccesorio;
+extern const kv::DialogTemplate kDatosValvula;
+extern const kv::DialogTemplate kDatosAparato;

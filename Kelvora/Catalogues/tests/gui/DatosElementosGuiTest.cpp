@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "Kelvora/Catalogues/dialogs/DlgDatosAccesorio.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosCompresor.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosConducto.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosTuboFlexible.h"
@@ -60,11 +61,40 @@ std::unique_ptr<CDialog> TuboFlexible() {
   return tubo;
 }
 
+std::unique_ptr<CDialog> Accesorio() {
+  auto accesorio = std::make_unique<CDlgDatosAccesorio>();
+  accesorio->m_strNombre = "A-7";
+  accesorio->m_nTipoAccesorio = 6;
+  accesorio->m_strSerie = "KVRair";
+  accesorio->m_strTamano = "25";
+  return accesorio;
+}
+
+std::unique_ptr<CDialog> Valvula() {
+  auto valvula = std::make_unique<CDlgDatosValvula>();
+  valvula->m_strNombre = "V-3";
+  valvula->m_bModeloForzado = 1;
+  valvula->m_strModelo = "KVR-V11";
+  valvula->m_dPresion = 6.5;
+  return valvula;
+}
+
+std::unique_ptr<CDialog> Aparato() {
+  auto aparato = std::make_unique<CDlgDatosAparato>();
+  aparato->m_strNombre = "AP-1";
+  aparato->m_dCaudal = 250;
+  aparato->m_dPresion = 6;
+  return aparato;
+}
+
 const Ventana kVentanas[] = {
     {"kelvora_datos_compresor.png", Compresor},
     {"kelvora_datos_modelo_compresor.png", ModeloCompresor},
     {"kelvora_datos_conducto.png", Conducto},
     {"kelvora_datos_tubo_flexible.png", TuboFlexible},
+    {"kelvora_datos_accesorio.png", Accesorio},
+    {"kelvora_datos_valvula.png", Valvula},
+    {"kelvora_datos_aparato.png", Aparato},
 };
 
 TEST_F(DatosElementosGui, EveryWindowOpensWithItsLabelsWhole) {
