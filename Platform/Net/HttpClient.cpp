@@ -149,4 +149,21 @@ HttpResult HttpClient::Get(const std::string& url, const HeadCheck& check, const
   return result;
 }
 
+std::string EscapeQueryValue(std::string_view text) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (plain || c == '-' || c == '.' || c == '_' || c == '~') {
+      escaped += c;
+    } else {
+      escaped += '%';
+      escaped += digits[byte >> 4];
+      escaped += digits[byte & 0xF];
+    }
+  }
+  return escaped;
+}
+
 }  // namespace kv::net

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Platform/Core/String.h"
 
@@ -49,5 +50,8 @@ class HttpClient {
  private:
   HttpOptions m_options;
 };
+
+// Text for a query value: every byte but letters, digits and "-._~" as %XX.
+std::string EscapeQueryValue(std::string_view text);
 
 }  // namespace kv::net

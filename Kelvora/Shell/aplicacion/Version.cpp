@@ -7,6 +7,7 @@
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Platform/Core/Registry.h"
+#include "Platform/Core/Shell.h"
 #include "Platform/Core/VersionInfo.h"
 
 namespace {
@@ -43,22 +44,6 @@ CString ValorOsRelease(const char* clave) {
     return CString();
   }
   return CString();
-}
-
-// An opaque identifier of this installation, made once and kept in the profile: the requests
-// never carry the computer's name.
-CString DameIdInstalacion() {
-  const kv::Profile& perfil = DamePerfilPrograma();
-  CString id = perfil.GetProfileString(kSeccionPerfil, kValorIdInstalacion, "");
-  if (!id.IsEmpty()) return id;
-  std::random_device azar;
-  for (int i = 0; i < kBytesIdInstalacion; ++i) {
-    CString byte;
-    byte.Format("%02x", unsigned(azar() & 0xFF));
-    id += byte;
-  }
-  perfil.WriteProfileString(kSeccionPerfil, kValorIdInstalacion, id);
-  return id;
 }
 
 }  // namespace
@@ -111,6 +96,30 @@ BOOL DameInfoVersion(const CString& ruta, CString& version, CString& producto, C
 }
 
 CString DameEtiquetaCompilacion() { return g_etiquetaCompilacion; }
+
+CString DameIdInstalacion() {
+  const kv::Profile& perfil = DamePerfilPrograma();
+  CString id = perfil.GetProfileString(kSeccionPerfil, kValorIdInstalacion, "");
+  if (!id.IsEmpty()) return id;
+  std::random_device azar;
+  for (int i = 0; i < kBytesIdInstalacion; ++i) {
+    CString byte;
+    byte.Format("%02x", unsigned(azar() & 0xFF));
+    id += byte;
+  }
+  perfil.WriteProfileString(kSeccionPerfil, kValorIdInstalacion, id);
+  return id;
+}
+
+CString DameVersionEnEjecucion() {
+  CString version, producto, descripcion, nombreInterno, nombreArchivo;
+  if (!DameInfoVersion(kv::ModuleFileName(reinterpret_cast<const void*>(&DameVersionEnEjecucion)), version, producto,
+                       descripcion, nombreInterno, nombreArchivo))
+    return CString();
+  version.Trim();
+  version.Remove(' ');
+  return version;
+}
 
 CString DameNombreVersionWindows() {
   CString nombre = ValorOsRelease("ID");

@@ -22,5 +22,11 @@ CString DameNombreVersionWindows();
 CString DameValorRegistroMaquina();
 // "OSTRELA_UPDATER": the installer download's user agent base name.
 CString DameNombreActualizador();
+// An opaque identifier of this installation, made once and kept in the profile: what the update
+// requests carry instead of the computer's name.
+CString DameIdInstalacion();
+// The running program's "FileVersion", trimmed and without spaces; empty when it cannot be read.
+// Sets the build tag as DameInfoVersion does.
+CString DameVersionEnEjecucion();
 // The user agent of the update requests.
 CString DameAgenteUsuario(const CString& nombre, const CString& versionPrograma, const CString& etiqueta);

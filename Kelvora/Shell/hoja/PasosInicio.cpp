@@ -1,21 +1,33 @@
 #include "Kelvora/Shell/hoja/PasosInicio.h"
 
 #include "Kelvora/Shell/aplicacion/Kelvora.h"
+#include "Kelvora/Shell/aplicacion/Version.h"
+#include "Kelvora/Shell/hoja/PropSheet.h"
+#include "Kelvora/Shell/online/Actualizacion.h"
+#include "Kelvora/Shell/online/ListaPrecios.h"
 
 namespace {
 
-constexpr const char* kListaPrecios = "KVRPrice.csv";
-
-void DescargarYCargarPrecios() {
-  if (CKelvora* aplicacion = DameKelvora()) {
-    aplicacion->m_listaPrecios.DescargarListaPrecios();
-    aplicacion->m_listaPrecios.CargarListaPrecios(kListaPrecios);
+BOOL ComprobarActualizacion(CPropSheet& hoja) {
+  switch (kelvora::ComprobarActualizacionInicio(hoja.GetSafeHwnd(), DameVersionEnEjecucion())) {
+    case kelvora::DecisionActualizacion::kDescargar:
+      hoja.SetActivePage(kPaginaAbout);  // the About page downloads it when shown
+      return TRUE;
+    case kelvora::DecisionActualizacion::kTerminar:
+      hoja.EndDialog(IDCANCEL);
+      return TRUE;
+    default:
+      return FALSE;
   }
+}
+
+void ActualizarPrecios() {
+  if (CKelvora* aplicacion = DameKelvora()) kelvora::ActualizarPrecios(aplicacion->m_bCambioDivisas, aplicacion->m_listaPrecios);
 }
 
 }  // namespace
 
 CPasosInicio& PasosInicio() {
-  static CPasosInicio pasos{nullptr, &DescargarYCargarPrecios};
+  static CPasosInicio pasos{&ComprobarActualizacion, &ActualizarPrecios};
   return pasos;
 }

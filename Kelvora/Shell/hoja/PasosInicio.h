@@ -13,6 +13,5 @@ struct CPasosInicio {
   std::function<void()> actualizarPrecios;
 };
 
-// The program's steps; the price step downloads and loads the price list until the online
-// services give theirs.
+// The program's steps: the online services' update check and price step.
 CPasosInicio& PasosInicio();

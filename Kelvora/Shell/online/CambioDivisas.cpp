@@ -6,6 +6,7 @@
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/catalogues/RutaDatos.h"
+#include "Kelvora/Shell/online/RespuestasServidor.h"
 #include "Kelvora/Shell/online/ServiciosEnLinea.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
@@ -15,26 +16,7 @@ namespace kelvora {
 namespace {
 
 constexpr const char* kUrlBanco = "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml";
-constexpr const char* kMarcaValidez = "<gesmes:subject>Reference rates";
 constexpr std::size_t kMaximoRespuesta = 1 << 20;
-
-bool Validas(const CString& texto) { return !texto.IsEmpty() && texto.Find(kMarcaValidez) >= 0; }
-
-// The reply's lines joined without their breaks, up to the end or the first empty line.
-CString UnirLineas(const std::string& respuesta) {
-  CString texto;
-  std::size_t inicio = 0;
-  while (inicio < respuesta.size()) {
-    std::size_t fin = respuesta.find('\n', inicio);
-    if (fin == std::string::npos) fin = respuesta.size();
-    std::string linea = respuesta.substr(inicio, fin - inicio);
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    if (linea.empty()) break;
-    texto += linea.c_str();
-    inicio = fin + 1;
-  }
-  return texto;
-}
 
 // The cache of the rates, in the user's data folder.
 CString RutaCacheCambioDivisas() { return DameRutaDatosUsuario("CambioDivisas.xml"); }
@@ -57,8 +39,8 @@ int DescargarCambioDivisas() {
         });
     if (!resultado.complete) respuesta.clear();
   }
-  const CString texto = UnirLineas(respuesta);
-  if (Validas(texto)) {
+  const CString texto = LeerRespuestaCambioDivisas(respuesta);
+  if (!texto.IsEmpty()) {
     aplicacion->m_strTiposCambio = texto;
     // A cache that cannot be written leaves the fresh rates for this run only.
     kv::WriteFileAtomically(RutaCacheCambioDivisas(),
@@ -69,7 +51,7 @@ int DescargarCambioDivisas() {
   std::string primera;
   if (cache) std::getline(cache, primera);
   if (!primera.empty() && primera.back() == '\r') primera.pop_back();
-  aplicacion->m_strTiposCambio = Validas(primera.c_str()) ? CString(primera.c_str()) : CString();
+  aplicacion->m_strTiposCambio = EsCambioDivisas(primera.c_str()) ? CString(primera.c_str()) : CString();
   return 0;
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "Kelvora/Catalogues/catalogues/RutaDatos.h"
+#include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Shell/online/ServiciosEnLinea.h"
+#include "Kelvora/Shell/res/Recursos.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Net/DownloadIfNewer.h"
 #include "Platform/Ui/MessageBox.h"
@@ -89,6 +91,21 @@ BOOL CListaPrecios::CargarListaPrecios(const CString& nombre) {
 BOOL CListaPrecios::LimpiarListaPrecios() {
   m_arrListaPrecios.clear();
   return TRUE;
+}
+
+void ActualizarPrecios(BOOL cambioDivisasEnLinea, CListaPrecios& lista) {
+  if (!cambioDivisasEnLinea) {
+    const CContextoAplicacion* aplicacion = DameAplicacion();
+    if (aplicacion && !aplicacion->m_strTiposCambio.IsEmpty()) {
+      CString aviso;
+      aviso.Format(CargarCadenaServicio(IDS_DIVISAS_DEL_CACHE), DameFechaCambioDivisas().GetString());
+      AfxMessageBox(aviso);
+    } else {
+      AfxMessageBox(CargarCadenaServicio(IDS_DIVISAS_SIN_DATOS), MB_OK | MB_ICONERROR);
+    }
+  }
+  lista.DescargarListaPrecios();
+  lista.CargarListaPrecios(kListaPrecios);
 }
 
 }  // namespace kelvora

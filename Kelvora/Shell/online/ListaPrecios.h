@@ -33,4 +33,8 @@ class CListaPrecios {
   std::vector<std::unique_ptr<CCSVRecord>> m_arrListaPrecios;
 };
 
+// The start-up price step: warns when no fresh exchange rates were fetched (1620 with the cached
+// rates' date, 1621 without rates), then refreshes the price list and loads it.
+void ActualizarPrecios(BOOL cambioDivisasEnLinea, CListaPrecios& lista);
+
 }  // namespace kelvora

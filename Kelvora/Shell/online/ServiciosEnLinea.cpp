@@ -1,5 +1,6 @@
 #include "Kelvora/Shell/online/ServiciosEnLinea.h"
 
+#include "Kelvora/Shell/res/Recursos.h"
 #include "Platform/Core/Registry.h"
 
 namespace kelvora {
@@ -14,6 +15,13 @@ CString LeerServidor(const char* valor, const char* def) {
   CString servidor;
   if (!kv::Registry::ReadString(kv::Hive::LocalMachine, kClaveMaquina, valor, servidor)) return def;
   return servidor.Trim();
+}
+
+CString CargarCadenaServicio(UINT id) {
+  kv::ModuleScope modulo(ModuloPrograma());
+  CString texto;
+  texto.LoadString(id);
+  return texto;
 }
 
 kv::net::HttpOptions OpcionesArranque() {

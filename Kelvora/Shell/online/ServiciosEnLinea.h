@@ -14,6 +14,9 @@ inline constexpr const char* kClaveMaquina = "SOFTWARE\\Ostrela\\Kelvora";
 // The machine-wide setting of that name, trimmed; def when it is not stored.
 CString LeerServidor(const char* valor, const char* def);
 
+// A string of the program's table, in the program's language.
+CString CargarCadenaServicio(UINT id);
+
 // A start-up request: 5 s to connect, 15 s in all, the program's agent.
 kv::net::HttpOptions OpcionesArranque();
 

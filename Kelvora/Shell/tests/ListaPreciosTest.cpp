@@ -8,6 +8,7 @@
 #include <clocale>
 
 #include "Kelvora/Shell/tests/EntornoServicios.h"
+#include "Kelvora/Shell/res/Recursos.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace kelvora::pruebas {
@@ -145,6 +146,38 @@ TEST_F(ListaPrecios, AFailedDownloadKeepsTheOldListAndLeavesNoTemporaryFile) {
   }
   Configurar("ServidorArchivos", "");
   EXPECT_FALSE(CListaPrecios().DescargarListaPrecios()) << "no server: no request";
+}
+
+TEST_F(ListaPrecios, TheStartUpStepWarnsOfMissingRatesThenLoadsTheList) {
+  Escribir(Lista(), std::string(kCabecera) + "A1;N1;a;b;c;d;e;f;1,5;2,5;;\r\n");
+  kv::ModuleScope modulo(ModuloPrograma());
+  const struct {
+    const char* caso;
+    BOOL enLinea;
+    const char* tasas;
+    std::vector<std::string> avisos;
+  } casos[] = {
+      {"fresh rates", TRUE, "<gesmes:subject>Reference rates<Cube time='2025-01-31'>", {}},
+      {"cached rates", FALSE, "<gesmes:subject>Reference rates<Cube time='2025-01-31'>",
+       {"No se pudieron actualizar los datos para cambios de moneda.\r\nSe trabajará con los valores de cambio del "
+        "(2025-01-31)"}},
+      {"no rates", FALSE, "",
+       {"No se pudieron obtener datos válidos para el cambio de monedas.\r\nSe trabajará con valores de Euro(€) sobre "
+        "los precios de las tarifas"}},
+  };
+  for (const auto& caso : casos) {
+    std::vector<std::string> avisos;
+    kv::SetMessageBoxHook([&](const kv::MessageBoxRequest& caja) {
+      avisos.push_back(caja.text.GetString());
+      return IDOK;
+    });
+    aplicacion.m_strTiposCambio = caso.tasas;
+    CListaPrecios lista;
+    ActualizarPrecios(caso.enLinea, lista);
+    EXPECT_EQ(avisos, caso.avisos) << caso.caso;
+    EXPECT_EQ(lista.Registros().size(), 1u) << caso.caso;
+  }
+  kv::SetMessageBoxHook({});
 }
 
 }  // namespace

@@ -61,6 +61,11 @@ void TestHttpServer::Respond(TestResponse response) {
   m_response = std::move(response);
 }
 
+void TestHttpServer::RespondTo(const std::string& path, TestResponse response) {
+  std::lock_guard guard(m_lock);
+  m_byPath[path] = std::move(response);
+}
+
 std::vector<std::string> TestHttpServer::Requests() const {
   std::lock_guard guard(m_lock);
   return m_requests;
@@ -97,7 +102,11 @@ void TestHttpServer::Serve() {
     {
       std::lock_guard guard(m_lock);
       m_requests.push_back(request.substr(0, request.find("\r\n\r\n")));
-      response = m_response;
+      // "GET /path?query HTTP/1.1"
+      const std::size_t start = request.find(' ') + 1;
+      const std::string path = request.substr(start, request.find_first_of("? ", start) - start);
+      const auto own = m_byPath.find(path);
+      response = own != m_byPath.end() ? own->second : m_response;
     }
     if (response.delayMilliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMilliseconds));
     std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";

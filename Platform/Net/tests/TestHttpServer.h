@@ -1,7 +1,8 @@
 #pragma once
 // A small HTTP server for tests on 127.0.0.1 (a free port): every request gets the response the
-// test set, and the requests are recorded. One connection at a time, closed after each answer.
+// test set for its path, else the one for any path, and the requests are recorded. One connection at a time, closed after each answer.
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -31,6 +32,8 @@ class TestHttpServer {
   std::string Url(const std::string& path) const { return "http://" + HostAndPort() + path; }
 
   void Respond(TestResponse response);
+  // The response to requests for path ("/a/b", the query not counted).
+  void RespondTo(const std::string& path, TestResponse response);
   // Request lines and headers as received ("GET /x HTTP/1.1\r\nHost: ...").
   std::vector<std::string> Requests() const;
 
@@ -45,6 +48,7 @@ class TestHttpServer {
   std::atomic<bool> m_stop{false};
   mutable std::mutex m_lock;
   TestResponse m_response;
+  std::map<std::string, TestResponse> m_byPath;
   std::vector<std::string> m_requests;
   std::thread m_thread;
 };
