@@ -29,6 +29,7 @@ std::string Trim(const std::string& text) {
 
 struct Transfer {
   CURL* curl = nullptr;
+  const std::function<bool()>* shouldStop = nullptr;
   const HttpClient::HeadCheck* check = nullptr;
   const HttpClient::BodySink* sink = nullptr;
   HttpResponseHead head;  // of the response whose headers are being read
@@ -83,6 +84,13 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
   return bytes;
 }
 
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  if (!(*transfer.shouldStop)()) return 0;
+  transfer.stopped = true;
+  return 1;
+}
+
 }  // namespace
 
 HttpResult HttpClient::Get(const std::string& url, const HeadCheck& check, const BodySink& sink) const {
@@ -125,6 +133,12 @@ HttpResult HttpClient::Get(const std::string& url, const HeadCheck& check, const
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+  if (m_options.shouldStop) {
+    transfer.shouldStop = &m_options.shouldStop;
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+  }
 
   const CURLcode code = curl_easy_perform(handle);
   long status = 0;

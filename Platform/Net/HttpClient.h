@@ -17,6 +17,8 @@ struct HttpOptions {
   long connectTimeoutSeconds = 30;
   long timeoutSeconds = 0;        // the whole request; 0 = no limit
   long stallTimeoutSeconds = 60;  // gives up when no byte arrives for this long
+  // Asked about once a second, even while no byte arrives: true stops the request.
+  std::function<bool()> shouldStop;
 };
 
 struct HttpResponseHead {

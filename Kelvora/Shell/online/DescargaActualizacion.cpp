@@ -110,7 +110,9 @@ BOOL DescargarPaquete(const std::string& url, const kv::net::HttpOptions& opcion
   kv::net::Sha256 resumen;
   ULONGLONG recibidos = 0;
   int ultimoPorcentaje = -1;
-  const kv::net::HttpResult resultado = kv::net::HttpClient(opciones).Get(
+  kv::net::HttpOptions opcionesPaquete = opciones;
+  opcionesPaquete.shouldStop = [&detener] { return detener.load(); };  // also while the server is silent
+  const kv::net::HttpResult resultado = kv::net::HttpClient(opcionesPaquete).Get(
       url,
       [&](const kv::net::HttpResponseHead& cabecera) {
         if (cabecera.status < 200 || cabecera.status > 299) return false;

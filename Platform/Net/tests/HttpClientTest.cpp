@@ -104,6 +104,19 @@ TEST_F(HttpClientTest, EmptyBodyStillRunsTheHeadCheck) {
   EXPECT_FALSE(fetch.seenHead.lastModified);
 }
 
+TEST_F(HttpClientTest, AStopIsHeardWhileTheServerIsSilent) {
+  TestResponse slow{200, {}, "late"};
+  slow.delayMilliseconds = 2500;
+  server.Respond(slow);
+  kv::net::HttpOptions options;
+  int asked = 0;
+  options.shouldStop = [&] { return ++asked > 1; };
+  Fetch stopped = Get(server, true, options);
+  EXPECT_TRUE(stopped.result.stopped);
+  EXPECT_FALSE(stopped.result.complete);
+  EXPECT_EQ(stopped.headChecks, 0) << "stopped before any answer";
+}
+
 TEST_F(HttpClientTest, TimeoutAndRefusedConnectionFail) {
   TestResponse slow{200, {}, "late"};
   slow.delayMilliseconds = 2500;

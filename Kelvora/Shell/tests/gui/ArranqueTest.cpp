@@ -27,6 +27,7 @@ using kelvora::kClaveMaquina;
 #include "Platform/Core/Registry.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/GdiObject.h"
+#include "Platform/Net/tests/TestHttpServer.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
@@ -52,8 +53,11 @@ class Arranque : public ::testing::Test {
     ::setenv("OSTRELA_CONFIG_HOME", (m_raiz / "config").c_str(), 1);
     ::setenv("OSTRELA_DATA_HOME", (m_raiz / "datos").string().append("/").c_str(), 1);
     ::setenv("no_proxy", "127.0.0.1", 1);
-    for (const char* servicio : {"URLCambioDivisas", "ServidorArchivos"})
+    for (const char* servicio : {"ServidorArchivos", "ServidorActualizaciones"})
       kv::Registry::WriteString(kv::Hive::LocalMachine, kClaveMaquina, servicio, kServicioRechazado);
+    // Fresh rates, so that the start-up warns of nothing.
+    m_tasas.Respond({200, {}, "<gesmes:subject>Reference rates</gesmes:subject><Cube time='2025-01-31'>\r\n"});
+    kv::Registry::WriteString(kv::Hive::LocalMachine, kClaveMaquina, "URLCambioDivisas", m_tasas.Url("/daily.xml").c_str());
     RegistrarDocumentos("DllRegisterServer");
     // The language library is looked up in the settings of the program that runs: this test's.
     kv::Profile("Ostrela", "KelvoraShellGuiTests").WriteProfileInt(kSeccionPerfil, kPerfilCodigoIdioma, kEspanol);
@@ -108,6 +112,7 @@ class Arranque : public ::testing::Test {
 
   const fs::path m_raiz = fs::temp_directory_path() / ("kv_arranque_" + std::to_string(::getpid()));
   std::vector<CString> m_mensajes;
+  kv::net::TestHttpServer m_tasas;
   kv::MessageBoxAnswerer m_ganchoMensajes;
 };
 
