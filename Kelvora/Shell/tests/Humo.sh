@@ -14,6 +14,7 @@ cat >> "$OSTRELA_CONFIG_HOME/machine.reg" <<'REG'
 ["SOFTWARE\\Ostrela\\Kelvora"]
 "URLCambioDivisas"="http://127.0.0.1:9/"
 "ServidorArchivos"="http://127.0.0.1:9/"
+"ServidorActualizaciones"="http://127.0.0.1:9/"
 REG
 "$bin/Kelvora" &
 pid=$!
