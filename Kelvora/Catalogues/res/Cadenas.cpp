@@ -139,6 +139,16 @@ constexpr kv::StringEntry kCadenas[] = {
      "Al modificar la asignación del forzado de elevación de referencia de compresores, implica que esta altura (%s) "
      "será el valor para la altura de referencia del compresor de partida del sistema. ¿desea continuar?"},
     {IDS_TRAMO_SIN_TAMANO, "El tramo %s con dimensionado manual, tiene que tener forzado su tamaño."},
+    {IDS_NO_ABRE_ARCHIVO, "No es posible abrir el archivo %1."},
+    {IDS_NOMBRE_COMPONENTE, "Depósito"},
+    {IDS_NOMBRE_COMPONENTE + 1, "Filtro"},
+    {IDS_NOMBRE_COMPONENTE + 2, "Purgador"},
+    {IDS_NOMBRE_COMPONENTE + 3, "Secador"},
+    {IDS_NOMBRE_COMPONENTE + 4, "Refrigerador"},
+    {IDS_NOMBRE_COMPONENTE + 5, "Lubricador"},
+    {IDS_NOMBRE_COMPONENTE + 6, "Medidor de caudal"},
+    {IDS_NOMBRE_COMPONENTE + 7, "Medidor de temperatura"},
+    {IDS_NOMBRE_COMPONENTE + 8, "Medidor de presión"},
     {IDS_MODELO_COMPRESOR_NO_VALIDO,
      "ERROR 20: Modelo de compresor no válido. Seleccione uno de la base de datos.\r\n"},
 };

@@ -77,6 +77,8 @@ enum : UINT {
   IDS_FORZAR_ELEVACION = 2755,
   IDS_MODELO_COMPRESOR_NO_VALIDO = 6022,
   IDS_TRAMO_SIN_TAMANO = 4280,
+  IDS_NO_ABRE_ARCHIVO = 2604,
+  IDS_NOMBRE_COMPONENTE = 5010,  // to 5018: the names of the component kinds
 };
 
 // The catalogues' resources, for the program module to link.

@@ -233,6 +233,9 @@ constexpr kv::DialogEntry kDialogos[] = {
     {IDD_DATOS_ACCESORIO, &kDatosAccesorio},
     {IDD_DATOS_VALVULA, &kDatosValvula},
     {IDD_DATOS_APARATO, &kDatosAparato},
+    {IDD_DATOS_COMPONENTE, &kDatosComponente},
+    {IDD_DATOS_DEPOSITO, &kDatosDeposito},
+    {IDD_DATOS_SECADOR, &kDatosSecador},
 };
 
 }  // namespace

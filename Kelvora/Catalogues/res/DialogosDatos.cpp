@@ -161,6 +161,39 @@ constexpr kv::DialogItem kDatosAparatoItems[] = {
     kv::PushButton("Cancelar", IDCANCEL, 283, 131, 50, 14),
 };
 
+constexpr kv::DialogItem kDatosComponenteItems[] = {
+    Imagen(7, 7),
+    kv::GroupBox("Propiedades del componentes:", IDC_STATIC, 92, 4, 241, 52),
+    kv::CheckBox("Nombre:", IDC_CHECK_1360, 99, 18, 50, 10),
+    kv::EditText(IDC_NOMBRE, 152, 16, 173, 14, ES_AUTOHSCROLL),
+    kv::LText("Pérdida de carga en el componente (~PERD~):", IDC_STATIC, 99, 36, 160, 8),
+    kv::EditText(IDC_EDIT_1108, 265, 34, 60, 14, kNumero),
+    kv::PushButton("Rotulación ...", IDC_BOTON_1401, 7, 95, 70, 14),
+    kv::DefPushButton("Aceptar", IDOK, 229, 95, 50, 14, WS_GROUP),
+    kv::PushButton("Cancelar", IDCANCEL, 283, 95, 50, 14),
+};
+
+// The tank and the dryer: one layout, their own texts.
+#define KV_DATOS_EQUIPO_COMPONENTE(grupo, perdida)                                          \
+  {                                                                                          \
+    Imagen(7, 7), kv::GroupBox(grupo, IDC_STATIC, 92, 4, 241, 70),                           \
+        kv::CheckBox("Nombre:", IDC_CHECK_1360, 99, 18, 50, 10),                             \
+        kv::EditText(IDC_NOMBRE, 152, 16, 173, 14, ES_AUTOHSCROLL),                          \
+        kv::LText("Modelo:", IDC_STATIC, 99, 36, 50, 8),                                     \
+        kv::EditText(IDC_EDIT_1109, 152, 34, 121, 14, ES_AUTOHSCROLL | ES_READONLY),         \
+        BotonImagen(IDC_BOTON_1531, 277, 31), BotonImagen(IDC_BOTON_1532, 303, 31),          \
+        kv::LText(perdida, IDC_STATIC, 99, 55, 160, 8),                                      \
+        kv::EditText(IDC_EDIT_1108, 265, 53, 60, 14, kNumero),                               \
+        kv::PushButton("Rotulación ...", IDC_BOTON_1401, 7, 95, 70, 14),                     \
+        kv::DefPushButton("Aceptar", IDOK, 229, 95, 50, 14, WS_GROUP),                       \
+        kv::PushButton("Cancelar", IDCANCEL, 283, 95, 50, 14),                               \
+  }
+constexpr kv::DialogItem kDatosDepositoItems[] =
+    KV_DATOS_EQUIPO_COMPONENTE("Propiedades del depósito", "Pérdida de carga en el depósito (~PERD~):");
+constexpr kv::DialogItem kDatosSecadorItems[] =
+    KV_DATOS_EQUIPO_COMPONENTE("Propiedades del secador:", "Pérdida de carga en el secador (~PERD~):");
+#undef KV_DATOS_EQUIPO_COMPONENTE
+
 }  // namespace
 
 const kv::DialogTemplate kDatosCompresor = Ventana("Propiedades del compresor", 347, 243, kDatosCompresorItems);
@@ -172,3 +205,6 @@ const kv::DialogTemplate kDatosTuboFlexible =
 const kv::DialogTemplate kDatosAccesorio = Ventana("Propiedades del accesorio", 320, 116, kDatosAccesorioItems);
 const kv::DialogTemplate kDatosValvula = Ventana("Propiedades de la válvula", 340, 134, kDatosValvulaItems);
 const kv::DialogTemplate kDatosAparato = Ventana("Propiedades del aparato", 340, 152, kDatosAparatoItems);
+const kv::DialogTemplate kDatosComponente = Ventana("Propiedades del %", 340, 116, kDatosComponenteItems);
+const kv::DialogTemplate kDatosDeposito = Ventana("Propiedades del depósito", 340, 116, kDatosDepositoItems);
+const kv::DialogTemplate kDatosSecador = Ventana("Propiedades del secador", 340, 116, kDatosSecadorItems);

@@ -26,3 +26,6 @@ extern const kv::DialogTemplate kDatosTuboFlexible;
 extern const kv::DialogTemplate kDatosAccesorio;
 extern const kv::DialogTemplate kDatosValvula;
 extern const kv::DialogTemplate kDatosAparato;
+extern const kv::DialogTemplate kDatosComponente;
+extern const kv::DialogTemplate kDatosDeposito;
+extern const kv::DialogTemplate kDatosSecador;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Kelvora/Catalogues/dialogs/DlgDatosAccesorio.h"
+#include "Kelvora/Catalogues/dialogs/DlgDatosComponente.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosCompresor.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosConducto.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosTuboFlexible.h"
@@ -87,6 +88,28 @@ std::unique_ptr<CDialog> Aparato() {
   return aparato;
 }
 
+std::unique_ptr<CDialog> Componente() {
+  auto componente = std::make_unique<CDlgDatosComponente>();
+  componente->m_strNombre = "F-1";
+  componente->m_dPerdida = 120;
+  return componente;
+}
+
+std::unique_ptr<CDialog> Deposito() {
+  auto deposito = std::make_unique<CDlgDatosDeposito>();
+  deposito->m_strNombre = "D-1";
+  deposito->m_strModelo = "Ferrania#FER-V90-11";
+  deposito->m_dPerdida = 10;
+  return deposito;
+}
+
+std::unique_ptr<CDialog> Secador() {
+  auto secador = std::make_unique<CDlgDatosSecador>();
+  secador->m_strNombre = "S-1";
+  secador->m_strModelo = "Frigon#FRI-350";
+  return secador;
+}
+
 const Ventana kVentanas[] = {
     {"kelvora_datos_compresor.png", Compresor},
     {"kelvora_datos_modelo_compresor.png", ModeloCompresor},
@@ -95,10 +118,14 @@ const Ventana kVentanas[] = {
     {"kelvora_datos_accesorio.png", Accesorio},
     {"kelvora_datos_valvula.png", Valvula},
     {"kelvora_datos_aparato.png", Aparato},
+    {"kelvora_datos_componente.png", Componente},
+    {"kelvora_datos_deposito.png", Deposito},
+    {"kelvora_datos_secador.png", Secador},
 };
 
 TEST_F(DatosElementosGui, EveryWindowOpensWithItsLabelsWhole) {
   ASSERT_TRUE(aplicacion.m_baseCompresores.Cargar(KV_DATA_DIR "/BDatos/Kelvora01.xml"));
+  ASSERT_TRUE(aplicacion.m_baseSecadores.Cargar(KV_DATA_DIR "/BDatos/Kelvora05.xml"));
   for (const Ventana& ventana : kVentanas) {
     std::unique_ptr<CDialog> dialogo = ventana.crear();
     EXPECT_EQ(Ejecutar(*dialogo,
