@@ -274,6 +274,22 @@ TEST_F(Arranque, TheTimersWorkRunsOnceEvenWhenAStepShowsABox) {
   }
 }
 
+TEST_F(Arranque, TheStartUpCheckRunsOnlyWhileAutoUpdateIsOn) {
+  kv::net::TestHttpServer actualizaciones;
+  actualizaciones.Respond({200, {}, "1.0.0.0\r\n"});  // never newer: nothing is offered
+  kv::Registry::WriteString(kv::Hive::LocalMachine, kClaveMaquina, "ServidorActualizaciones",
+                            ("http://" + actualizaciones.HostAndPort()).c_str());
+  for (const int automatico : {0, 1}) {
+    DamePerfilPrograma().WriteProfileInt(kSeccionPerfil, kPerfilAutoUpdate, automatico);
+    const std::size_t antes = actualizaciones.Requests().size();
+    CKelvora kelvora;
+    Ejecutar(kelvora, {}, [&](CKelvora&, CPropSheet&) { kv::ProcessEvents(300); });
+    EXPECT_EQ(actualizaciones.Requests().size() - antes, std::size_t(automatico)) << automatico;
+  }
+  EXPECT_EQ(actualizaciones.Requests().back().rfind("GET /Updates/Versioncc?", 0), 0u);
+  EXPECT_TRUE(m_mensajes.empty());
+}
+
 // Records the wheel turns that reach it.
 class CRueda : public CWnd {
  public:
