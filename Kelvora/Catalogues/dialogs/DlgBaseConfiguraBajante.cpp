@@ -168,20 +168,23 @@ void CDlgBaseConfiguraBajante::Eliminar() {
   RellenarComponentes();
 }
 
-void CDlgBaseConfiguraBajante::OnOK() {
-  if (m_bModificado) {
-    if (!SalvarBaseConfBajantes(m_lstConfiguraciones)) {
-      CString formato, texto;
-      formato.LoadString(IDS_ERROR_GUARDAR_ARCHIVO);
-      texto.Format(formato.GetString(),
-                   DameRutaDatosUsuario(DameArchivoBaseConfBajantes(DameIdiomaPrograma())).GetString());
-      AfxMessageBox(texto, MB_ICONERROR);
-      return;
-    }
-    if (CContextoAplicacion* aplicacion = DameAplicacion()) {
-      ucLimpiarBase(aplicacion->m_lstConfBajantes);
-      CargarBaseConfBajantes(aplicacion->m_lstConfBajantes);
-    }
+BOOL GuardarConfiguracionesBajante(const CObList& configuraciones) {
+  if (!SalvarBaseConfBajantes(configuraciones)) {
+    CString formato, texto;
+    formato.LoadString(IDS_ERROR_GUARDAR_ARCHIVO);
+    texto.Format(formato.GetString(),
+                 DameRutaDatosUsuario(DameArchivoBaseConfBajantes(DameIdiomaPrograma())).GetString());
+    AfxMessageBox(texto, MB_ICONERROR);
+    return FALSE;
   }
+  if (CContextoAplicacion* aplicacion = DameAplicacion()) {
+    ucLimpiarBase(aplicacion->m_lstConfBajantes);
+    CargarBaseConfBajantes(aplicacion->m_lstConfBajantes);
+  }
+  return TRUE;
+}
+
+void CDlgBaseConfiguraBajante::OnOK() {
+  if (m_bModificado && !GuardarConfiguracionesBajante(m_lstConfiguraciones)) return;
   EndDialog(IDOK);
 }

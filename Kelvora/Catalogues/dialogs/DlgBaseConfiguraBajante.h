@@ -6,6 +6,11 @@
 #include "Platform/Ui/Icon.h"
 #include "Platform/Ui/ListCtrl.h"
 
+// Writes the configurations to the riser-configuration base and reads the application's list again
+// from it, emptied first; a base that cannot be written is reported, the application's list kept,
+// and the answer is FALSE.
+BOOL GuardarConfiguracionesBajante(const CObList& configuraciones);
+
 class CDlgBaseConfiguraBajante : public CDialogEx {
  public:
   // Starts on the project's riser configuration.

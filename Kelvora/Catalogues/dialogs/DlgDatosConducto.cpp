@@ -1,11 +1,9 @@
 #include "Kelvora/Catalogues/dialogs/DlgDatosConducto.h"
 
-#include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Catalogues/res/DialogosDatos.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaUnd/OstrelaUnd.h"
 #include "Platform/Ui/DataExchange.h"
-#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -56,14 +54,5 @@ void CDlgDatosConducto::OnLongitud() {
 }
 
 void CDlgDatosConducto::OnOK() {
-  if (!UpdateData(TRUE)) return;
-  TomarSerieYTamano();
-  if (m_bNoComprobar && !m_bTamanoForzado) {
-    CString formato, mensaje;
-    formato.LoadString(IDS_TRAMO_SIN_TAMANO);
-    mensaje.Format(formato.GetString(), m_strNombre.GetString());
-    AfxMessageBox(mensaje, MB_OK);
-    return;
-  }
-  if (TomarFijacionesElegidas()) EndDialog(IDOK);
+  if (UpdateData(TRUE)) AceptarTramo(m_bNoComprobar);
 }

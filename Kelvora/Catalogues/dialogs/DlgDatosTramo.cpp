@@ -7,6 +7,7 @@
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Catalogues/res/DialogosDatos.h"
 #include "Platform/Ui/DataExchange.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 constexpr UINT kSerieForzada = IDC_CHECK_1360, kTamanoForzado = IDC_CHECK_1361;
@@ -107,7 +108,10 @@ void CDlgDatosTramo::OnTamano() {
   if (elegido >= 0) m_comboTamano.GetLBText(elegido, m_strTamano);
 }
 
-void CDlgDatosTramo::OnConsultar() { ConsultarTamanosElemento(CDlgConsulta::kTuberias, m_strModelo); }
+void CDlgDatosTramo::OnConsultar() {
+  if (m_nImagenConsulta) ConsultarTamanos(CDlgConsulta::kTuberias, m_strModelo, m_nImagenConsulta, 0);
+  else ConsultarTamanosElemento(CDlgConsulta::kTuberias, m_strModelo);
+}
 
 void CDlgDatosTramo::TomarSerieYTamano() {
   if (m_comboSerie.GetCount() > 0 && m_bSerieForzada) TomarSerieElegida();
@@ -115,3 +119,15 @@ void CDlgDatosTramo::TomarSerieYTamano() {
 }
 
 BOOL CDlgDatosTramo::TomarFijacionesElegidas() { return TomarFijaciones(m_listaFijaciones, m_astrFijacion); }
+
+void CDlgDatosTramo::AceptarTramo(int noComprobar) {
+  TomarSerieYTamano();
+  if (noComprobar && !m_bTamanoForzado) {
+    CString formato, mensaje;
+    formato.LoadString(IDS_TRAMO_SIN_TAMANO);
+    mensaje.Format(formato.GetString(), m_strNombre.GetString());
+    AfxMessageBox(mensaje, MB_OK);
+    return;
+  }
+  if (TomarFijacionesElegidas()) EndDialog(IDOK);
+}

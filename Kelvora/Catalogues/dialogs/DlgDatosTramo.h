@@ -37,6 +37,12 @@ class CDlgDatosTramo : public CDlgDatosElemento {
   void TomarSerieYTamano();
   // OK's fixing checks; FALSE keeps the dialog open.
   BOOL TomarFijacionesElegidas();
+  // The pipe run's OK, also the level change's: series and size, a size forced when dimensioned
+  // by hand, the fixing checks; closes when all passed.
+  void AceptarTramo(int noComprobar);
+
+  // The pipe size query's first picture; 0 takes the element's pictures.
+  int m_nImagenConsulta = 0;
   // The series, size and fixing check boxes enable their controls.
   void OnChecks();
   void OnSerie();

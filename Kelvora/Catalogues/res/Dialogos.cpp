@@ -236,6 +236,8 @@ constexpr kv::DialogEntry kDialogos[] = {
     {IDD_DATOS_COMPONENTE, &kDatosComponente},
     {IDD_DATOS_DEPOSITO, &kDatosDeposito},
     {IDD_DATOS_SECADOR, &kDatosSecador},
+    {IDD_DATOS_CAMBIO_NIVEL, &kDatosCambioNivel},
+    {IDD_DATOS_BAJANTE, &kDatosBajante},
 };
 
 }  // namespace

@@ -194,6 +194,71 @@ constexpr kv::DialogItem kDatosSecadorItems[] =
     KV_DATOS_EQUIPO_COMPONENTE("Propiedades del secador:", "Pérdida de carga en el secador (~PERD~):");
 #undef KV_DATOS_EQUIPO_COMPONENTE
 
+constexpr kv::DialogItem kDatosCambioNivelItems[] = {
+    Imagen(7, 7),
+    kv::GroupBox("Tramo de tubería vertical: ", IDC_STATIC, 92, 4, 261, 110),
+    kv::CheckBox("Nombre:", IDC_CHECK_1362, 99, 18, 55, 10),
+    kv::EditText(IDC_NOMBRE, 157, 16, 188, 14, ES_AUTOHSCROLL),
+    kv::CheckBox("Serie del tubo:", IDC_CHECK_1360, 99, 36, 57, 10),
+    kv::ComboBox(IDC_COMBO_1029, 157, 34, 160, 120, kListaDesplegable),
+    BotonImagen(IDC_BOTON_1531, 321, 31),
+    kv::CheckBox("Tamaño:", IDC_CHECK_1361, 99, 54, 55, 10),
+    kv::ComboBox(IDC_COMBO_1030, 157, 52, 75, 120, kListaDesplegable),
+    kv::ComboBox(IDC_COMBO_1031, 237, 52, 108, 60, kListaDesplegable),
+    kv::LText("Diferencia de nivel (~LONG~):", IDC_STATIC, 99, 72, 120, 8),
+    kv::EditText(IDC_EDIT_1108, 225, 70, 60, 14, kNumero),
+    kv::LText("Valor positivo: ascendente, negativo: descendente", IDC_STATIC, 99, 87, 246, 8),
+    kv::CheckBox("No comprobar", IDC_CHECK_1363, 99, 99, 100, 10),
+    Oculto(kv::EditText(IDC_EDIT_1114, 225, 97, 60, 14, ES_READONLY)),
+    Oculto(kv::EditText(1561, 290, 97, 30, 14, ES_READONLY)),
+    Oculto(BotonImagen(IDC_BOTON_1532, 321, 94)),
+    kv::CheckBox("Tramo de tubería unido mediante sistema de fijación", IDC_CHECK_1364, 7, 120, 300, 10),
+    kv::Control("", IDC_LISTA_ELEMENTO, WC_LISTVIEW, kListaInforme, 7, 133, 316, 60),
+    BotonImagen(IDC_BOTON_1401, 329, 133),
+    kv::PushButton("Rotulación ...", IDC_BOTON_1402, 7, 201, 70, 14),
+    kv::DefPushButton("Aceptar", IDOK, 249, 201, 50, 14, WS_GROUP),
+    kv::PushButton("Cancelar", IDCANCEL, 303, 201, 50, 14),
+};
+
+constexpr kv::DialogItem kDatosBajanteItems[] = {
+    Imagen(7, 7),
+    kv::CheckBox("Nombre:", IDC_CHECK_1363, 95, 9, 57, 10),
+    kv::EditText(IDC_NOMBRE, 155, 7, 258, 14, ES_AUTOHSCROLL),
+    kv::CheckBox("Serie del tubo:", IDC_CHECK_1360, 95, 27, 57, 10),
+    kv::ComboBox(IDC_COMBO_1029, 155, 25, 229, 120, kListaDesplegable),
+    BotonImagen(IDC_BOTON_1532, 389, 22),
+    kv::CheckBox("Tamaño:", IDC_CHECK_1361, 95, 45, 57, 10),
+    kv::ComboBox(IDC_COMBO_1030, 155, 43, 75, 120, kListaDesplegable),
+    kv::LText("Longitud del tramo vertical (~LONG~):", IDC_STATIC, 95, 63, 165, 8),
+    kv::EditText(IDC_EDIT_1108, 263, 61, 60, 14, kNumero),
+    kv::CheckBox("Longitud del tramo horizontal (~LONG~):", IDC_CHECK_1365, 95, 79, 165, 10),
+    kv::EditText(IDC_EDIT_1110, 263, 77, 60, 14, kNumero),
+    kv::CheckBox("Tramo horizontal situado al inicio de la bajante", IDC_CHECK_1366, 95, 93, 318, 10),
+    kv::GroupBox("Accesorio asociado: ", IDC_STATIC, 7, 106, 406, 36),
+    kv::LText("Modelo:", IDC_STATIC, 14, 121, 34, 8),
+    kv::EditText(IDC_EDIT_1114, 50, 119, 200, 14, ES_AUTOHSCROLL | ES_READONLY),
+    BotonImagen(IDC_BOTON_1404, 254, 116),
+    kv::LText("Tamaño:", IDC_STATIC, 284, 121, 32, 8),
+    kv::EditText(1561, 318, 119, 88, 14, ES_AUTOHSCROLL | ES_READONLY),
+    Oculto(kv::CheckBox("", IDC_CHECK_1362, 7, 148, 8, 10)),
+    kv::LText("Consumo (~CAUDAL~):", 1542, 14, 149, 110, 8),
+    kv::EditText(IDC_EDIT_1111, 126, 147, 60, 14, kNumero),
+    kv::LText("Presión mínima (~PRES~):", 1543, 200, 149, 110, 8),
+    kv::EditText(IDC_EDIT_1112, 315, 147, 60, 14, kNumero),
+    kv::CheckBox("Configuración de la bajante:", IDC_CHECK_1525, 7, 169, 120, 10),
+    kv::ComboBox(IDC_COMBO_1031, 130, 167, 200, 120, kListaDesplegable),
+    BotonImagen(IDC_BOTON_1531, 335, 164),
+    BotonImagen(IDC_BOTON_1401, 361, 164),
+    BotonImagen(IDC_BOTON_1402, 387, 164),
+    kv::EditText(IDC_EDIT_1109, 7, 188, 406, 28, ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL),
+    kv::CheckBox("Tramo unido con sistema de fijación", IDC_CHECK_1364, 7, 222, 200, 10),
+    kv::Control("", IDC_LISTA_ELEMENTO, WC_LISTVIEW, kListaInforme, 7, 235, 376, 56),
+    BotonImagen(IDC_BOTON_1406, 389, 235),
+    kv::PushButton("Rotulación ...", IDC_BOTON_1403, 7, 299, 70, 14),
+    kv::DefPushButton("Aceptar", IDOK, 309, 299, 50, 14, WS_GROUP),
+    kv::PushButton("Cancelar", IDCANCEL, 363, 299, 50, 14),
+};
+
 }  // namespace
 
 const kv::DialogTemplate kDatosCompresor = Ventana("Propiedades del compresor", 347, 243, kDatosCompresorItems);
@@ -208,3 +273,6 @@ const kv::DialogTemplate kDatosAparato = Ventana("Propiedades del aparato", 340,
 const kv::DialogTemplate kDatosComponente = Ventana("Propiedades del %", 340, 116, kDatosComponenteItems);
 const kv::DialogTemplate kDatosDeposito = Ventana("Propiedades del depósito", 340, 116, kDatosDepositoItems);
 const kv::DialogTemplate kDatosSecador = Ventana("Propiedades del secador", 340, 116, kDatosSecadorItems);
+const kv::DialogTemplate kDatosCambioNivel =
+    Ventana("Propiedades del cambio de nivel", 360, 222, kDatosCambioNivelItems);
+const kv::DialogTemplate kDatosBajante = Ventana("Propiedades del bajante", 420, 320, kDatosBajanteItems);

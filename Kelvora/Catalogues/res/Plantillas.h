@@ -29,3 +29,5 @@ extern const kv::DialogTemplate kDatosAparato;
 extern const kv::DialogTemplate kDatosComponente;
 extern const kv::DialogTemplate kDatosDeposito;
 extern const kv::DialogTemplate kDatosSecador;
+extern const kv::DialogTemplate kDatosCambioNivel;
+extern const kv::DialogTemplate kDatosBajante;

@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "Ayuda.h"
+#include "Kelvora/Catalogues/ElementosProyecto.h"
 #include "Kelvora/Catalogues/ImagenesElemento.h"
+#include "Kelvora/Catalogues/ReglasProyecto.h"
 #include "Kelvora/Catalogues/dialogs/DlgAccesorioFijacion.h"
 #include "Kelvora/Catalogues/dialogs/DlgConsulta.h"
 #include "Kelvora/Catalogues/res/Dialogos.h"
@@ -24,6 +26,40 @@ class CImagenesRegistradas : public CImagenesElemento {
   std::vector<int> preguntados;
 };
 
+// A project of one element, of the kind, component kind and riser the test sets; records the
+// valve model asked about.
+class CProyectoPrueba : public CElementosProyecto {
+ public:
+  ClaseElemento clase = kClaseNinguna;
+  TipoComponente componente = kComponenteNinguno;
+  CMontanteBajante* montante = nullptr;
+  mutable CString valvulaPreguntada;
+
+  ClaseElemento DameClase(DWORD) const override { return clase; }
+  TipoComponente DameTipoComponente(DWORD) const override { return componente; }
+  BOOL DameTiposCatalogo(DWORD, int& primero, int&) const override {
+    primero = 5;
+    return clase != kClaseNinguna;
+  }
+  BOOL DameTiposValvula(const CString& modelo, int& primero, int&) const override {
+    valvulaPreguntada = modelo;
+    primero = 4;
+    return TRUE;
+  }
+  CMontanteBajante* DameMontante(DWORD) const override { return montante; }
+};
+
+// A riser with a clamp of type 14 and the pictures 1 and 2.
+class CMontantePrueba : public CMontanteBajante {
+ public:
+  int DameTipoCollarin() const override { return 14; }
+  void DameTiposCatalogo(int& primero, int& segundo) const override {
+    primero = 1;
+    segundo = 2;
+  }
+  CString DameModeloTuberia() const override { return "KVR-AL-A"; }
+};
+
 class DialogoTest : public CatalogoTest {
  protected:
   void SetUp() override {
@@ -41,7 +77,9 @@ class DialogoTest : public CatalogoTest {
       aplicacion.m_ilImagenes.Add(pixels);
     }
     aplicacion.m_pImagenesElemento = &imagenes;
+    AsignaElementosProyecto(&proyecto);
   }
+  ~DialogoTest() override { AsignaElementosProyecto(nullptr); }
 
   // Runs the dialog modally, driving it from inside; answers what DoModal gave.
   INT_PTR Ejecutar(CDialog& dialogo, const std::function<void(CDialog&)>& conduce) {
@@ -73,5 +111,6 @@ class DialogoTest : public CatalogoTest {
   }
 
   CImagenesRegistradas imagenes;
+  CProyectoPrueba proyecto;
   std::function<void(CDialog&)> otro;  // drives a dialog the one under test opens
 };

@@ -13,6 +13,8 @@
 #include "Kelvora/Catalogues/dialogs/DlgBaseConfiguraBajante.h"
 #include "Kelvora/Catalogues/dialogs/DlgConfiguraBajante.h"
 #include "OstrelaItem/OstrelaItem.h"
+#include "Kelvora/Catalogues/dialogs/DlgDatosMontante.h"
+#include "Kelvora/Catalogues/res/DialogosDatos.h"
 
 namespace {
 
@@ -272,6 +274,138 @@ TEST_F(DlgBajantes, AFailedSaveIsReportedAndKeepsTheApplicationsList) {
   EXPECT_EQ(cajas.Texts()[0].Find("Error: No se ha podido guardar el archivo <"), 0);
   EXPECT_EQ(aplicacion.m_lstConfBajantes.GetCount(), 6);
   EXPECT_EQ(aplicacion.m_lstConfBajantes.GetHead(), primera);
+}
+
+
+// The riser dialog: its own copy of the base, written only on an OK whose fixing checks pass.
+class DlgDatosBajanteTest : public DlgBajantes {
+ protected:
+  void SetUp() override {
+    DlgBajantes::SetUp();
+    proyecto.clase = kClaseBajante;
+    proyecto.montante = &montante;
+    ASSERT_TRUE(CargarBaseConfBajantes(aplicacion.m_lstConfBajantes));
+  }
+  static CComboBox& Configuraciones(CDialog& dialogo) { return Combo(dialogo, IDC_COMBO_1031); }
+  CMontantePrueba montante;
+};
+
+TEST_F(DlgDatosBajanteTest, ANewConfigurationIsChosenAndOkWritesTheBaseReadAgainOnce) {
+  CDlgDatosBajante bajante;
+  bajante.m_strModeloAccesorio = "DRV-14";
+  bajante.m_strConfiguracion = "BAJ-02";
+  bajante.m_bUsarConfiguracion = 1;
+  otro = [&](CDialog& configuracion) {
+    configuracion.SetDlgItemText(IDC_REFERENCIA, "Propia");
+    Pulsar(configuracion, IDOK);
+  };
+  kv::MessageBoxScript cajas;
+  cajas.Answer(IDOK);
+  EXPECT_EQ(Ejecutar(bajante,
+                     [&](CDialog& dialogo) {
+                       EXPECT_EQ(Configuraciones(dialogo).GetCount(), 6);
+                       EXPECT_EQ(Configuraciones(dialogo).GetCurSel(), 1);
+                       EXPECT_EQ(Texto(dialogo, IDC_EDIT_1109),
+                                 "Bajante con repartidor, válvula de bola y purga final");
+                       Pulsar(dialogo, IDC_BOTON_1402);  // a system configuration: refused
+                       Pulsar(dialogo, IDC_BOTON_1531);
+                       EXPECT_EQ(Configuraciones(dialogo).GetCount(), 7);
+                       EXPECT_EQ(Configuraciones(dialogo).GetCurSel(), 6);
+                       Pulsar(dialogo, IDOK);
+                     }),
+            IDOK);
+  EXPECT_EQ(cajas.Texts(), std::vector<CString>{
+                               "La configuración de bajante no puede ser eliminada. Es una configuración básica del "
+                               "sistema."});
+  EXPECT_EQ(bajante.m_strConfiguracion, "Propia");
+  EXPECT_TRUE(std::filesystem::exists(carpeta / "BDatos" / "BDConfBaj.srl"));
+  EXPECT_EQ(aplicacion.m_lstConfBajantes.GetCount(), 7) << "emptied before it is read again";
+}
+
+TEST_F(DlgDatosBajanteTest, ARefusedFixingOrACancelLeavesTheBaseUnwritten) {
+  for (const bool cancelar : {false, true}) {
+    CDlgDatosBajante bajante;
+    bajante.m_strModeloAccesorio = "DRV-14";
+    bajante.m_bUsarConfiguracion = 1;
+    bajante.m_bFijacion = 1;
+    otro = [&](CDialog& configuracion) {
+      configuracion.SetDlgItemText(IDC_REFERENCIA, "Propia");
+      Pulsar(configuracion, IDOK);
+    };
+    kv::MessageBoxScript cajas;
+    cajas.Answer(IDCANCEL);
+    Ejecutar(bajante, [&](CDialog& dialogo) {
+      Pulsar(dialogo, IDC_BOTON_1531);
+      Lista(dialogo).SetCheck(0, TRUE);  // no metres: 4205, cancelled
+      if (!cancelar) Pulsar(dialogo, IDOK);
+      EXPECT_TRUE(dialogo.IsModal());
+      Pulsar(dialogo, IDCANCEL);
+    });
+    EXPECT_FALSE(std::filesystem::exists(carpeta / "BDatos" / "BDConfBaj.srl")) << cancelar;
+    EXPECT_EQ(aplicacion.m_lstConfBajantes.GetCount(), 6);
+  }
+}
+
+TEST_F(DlgDatosBajanteTest, DeletingAUserConfigurationEmptiesTheChoiceAndOkTakesTheFirst) {
+  CObList base;
+  ASSERT_TRUE(CargarBaseConfBajantes(base));
+  auto* propia = new CItemConfBajante;
+  propia->m_strReferencia = "Propia";
+  base.AddTail(propia);
+  ASSERT_TRUE(SalvarBaseConfBajantes(base));
+  ucLimpiarBase(base);
+
+  CDlgDatosBajante bajante;
+  bajante.m_strModeloAccesorio = "DRV-14";
+  bajante.m_strConfiguracion = "Propia";
+  bajante.m_bUsarConfiguracion = 1;
+  kv::MessageBoxScript cajas;
+  cajas.Answer(IDYES);
+  EXPECT_EQ(Ejecutar(bajante,
+                     [&](CDialog& dialogo) {
+                       EXPECT_EQ(Configuraciones(dialogo).GetCurSel(), 6);
+                       Pulsar(dialogo, IDC_BOTON_1402);
+                       EXPECT_EQ(Configuraciones(dialogo).GetCount(), 6);
+                       Pulsar(dialogo, IDOK);
+                     }),
+            IDOK);
+  EXPECT_EQ(bajante.m_strConfiguracion, "BAJ-01");
+  EXPECT_EQ(aplicacion.m_lstConfBajantes.GetCount(), 6);
+}
+
+TEST_F(DlgDatosBajanteTest, AnUnknownFittingSkipsOnlyTheConfigurations) {
+  CDlgDatosBajante bajante;
+  bajante.m_strModeloAccesorio = "NO-EXISTE";
+  bajante.m_strConfiguracion = "BAJ-02";
+  bajante.m_bUsarConfiguracion = 0;
+  EXPECT_EQ(Ejecutar(bajante,
+                     [&](CDialog& dialogo) {
+                       EXPECT_EQ(Configuraciones(dialogo).GetCount(), 0);
+                       EXPECT_FALSE(Activo(dialogo, IDC_COMBO_1031)) << "the configuration rule still runs";
+                       EXPECT_TRUE(dialogo.GetDlgItem(IDC_NOMBRE)->GetStyle() & ES_READONLY)
+                           << "the name rule still runs";
+                       EXPECT_FALSE(Activo(dialogo, IDC_CHECK_1366)) << "no horizontal section";
+                       Pulsar(dialogo, IDOK);
+                     }),
+            IDOK);
+  EXPECT_EQ(bajante.m_strConfiguracion, "BAJ-02");
+}
+
+TEST_F(DlgDatosBajanteTest, ALevelChangeDimensionedByHandNeedsItsSizeForced) {
+  CDlgDatosCambioNivel cambio;
+  cambio.m_strNombre = "CN-1";
+  cambio.m_bNoComprobar = 1;
+  kv::MessageBoxScript cajas;
+  cajas.Answer(IDOK);
+  Ejecutar(cambio, [&](CDialog& dialogo) {
+    Pulsar(dialogo, IDOK);
+    EXPECT_TRUE(dialogo.IsModal());
+    Marcar(dialogo, IDC_CHECK_1361, true);
+    Pulsar(dialogo, IDOK);
+  });
+  EXPECT_EQ(cajas.Texts(),
+            std::vector<CString>{"El tramo CN-1 con dimensionado manual, tiene que tener forzado su tamaño."});
+  EXPECT_EQ(cambio.m_bTamanoForzado, 1);
 }
 
 }  // namespace

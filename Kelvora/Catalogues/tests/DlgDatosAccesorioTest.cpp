@@ -10,30 +10,12 @@
 
 namespace {
 
-// A project whose only element is a valve of the kind given.
-class CProyectoValvula : public CElementosProyecto {
- public:
-  ClaseElemento clase = kClaseValvulaReguladora;
-  ClaseElemento DameClase(DWORD) const override { return clase; }
-  TipoComponente DameTipoComponente(DWORD) const override { return kComponenteNinguno; }
-  BOOL DameTiposCatalogo(DWORD, int&, int&) const override { return FALSE; }
-  BOOL DameTiposValvula(const CString& modelo, int& primero, int&) const override {
-    preguntado = modelo;
-    primero = 4;
-    return TRUE;
-  }
-  CMontanteBajante* DameMontante(DWORD) const override { return nullptr; }
-  mutable CString preguntado;
-};
-
 class DlgDatosAccesorio : public DialogoTest {
  protected:
   void SetUp() override {
     DialogoTest::SetUp();
-    AsignaElementosProyecto(&proyecto);
+    proyecto.clase = kClaseValvulaReguladora;
   }
-  void TearDown() override { AsignaElementosProyecto(nullptr); }
-  CProyectoValvula proyecto;
 };
 
 constexpr UINT kPermanente = IDC_CHECK_1361, kNombre = IDC_CHECK_1360, kEtiquetaNombre = 1571;
@@ -108,7 +90,7 @@ TEST_F(DlgDatosAccesorio, AShutOffValveHasNoPressureAndListsItsOwnModels) {
       Pulsar(dialogo, IDC_BOTON_1531);
       Pulsar(dialogo, IDCANCEL);
     });
-    EXPECT_EQ(proyecto.preguntado, valvula.m_strModelo);
+    EXPECT_EQ(proyecto.valvulaPreguntada, valvula.m_strModelo);
   }
 }
 

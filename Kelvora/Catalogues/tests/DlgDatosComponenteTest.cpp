@@ -7,28 +7,15 @@
 
 namespace {
 
-// A project whose only element is a component of the kind given.
-class CProyectoComponente : public CElementosProyecto {
- public:
-  TipoComponente tipo = kComponenteNinguno;
-  ClaseElemento DameClase(DWORD) const override { return kClaseComponente; }
-  TipoComponente DameTipoComponente(DWORD) const override { return tipo; }
-  BOOL DameTiposCatalogo(DWORD, int&, int&) const override { return FALSE; }
-  BOOL DameTiposValvula(const CString&, int&, int&) const override { return FALSE; }
-  CMontanteBajante* DameMontante(DWORD) const override { return nullptr; }
-};
-
 class DlgDatosComponente : public DialogoTest {
  protected:
   void SetUp() override {
     DialogoTest::SetUp();
     ASSERT_TRUE(aplicacion.m_baseSecadores.Cargar(Fixture("equipos.xml")));
     ASSERT_TRUE(aplicacion.m_baseDepositos.Cargar(Fixture("equipos.xml")));
-    AsignaElementosProyecto(&proyecto);
+    proyecto.clase = kClaseComponente;
   }
-  void TearDown() override { AsignaElementosProyecto(nullptr); }
   static bool SoloLectura(CDialog& dialogo, UINT id) { return dialogo.GetDlgItem(id)->GetStyle() & ES_READONLY; }
-  CProyectoComponente proyecto;
 };
 
 constexpr UINT kPerdida = IDC_EDIT_1108, kModelo = IDC_EDIT_1109, kQuitar = IDC_BOTON_1532;
@@ -43,7 +30,7 @@ TEST_F(DlgDatosComponente, TheCaptionNamesTheComponentsKind) {
                              {kComponenteMedidorTemperatura, "Propiedades del Medidor de temperatura"},
                              {kComponenteNinguno, "Propiedades del "}};
   for (const Caso& caso : kCasos) {
-    proyecto.tipo = caso.tipo;
+    proyecto.componente = caso.tipo;
     CDlgDatosComponente componente;
     Ejecutar(componente, [&](CDialog& dialogo) {
       CString titulo;

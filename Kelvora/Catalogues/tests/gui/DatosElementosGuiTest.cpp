@@ -7,6 +7,7 @@
 #include "Kelvora/Catalogues/dialogs/DlgDatosComponente.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosCompresor.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosConducto.h"
+#include "Kelvora/Catalogues/dialogs/DlgDatosMontante.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosTuboFlexible.h"
 #include "Kelvora/Catalogues/tests/AyudaDialogos.h"
 #include "Platform/Ui/Runtime.h"
@@ -110,6 +111,31 @@ std::unique_ptr<CDialog> Secador() {
   return secador;
 }
 
+std::unique_ptr<CDialog> CambioNivel() {
+  auto cambio = std::make_unique<CDlgDatosCambioNivel>();
+  cambio->m_strNombre = "CN-1";
+  cambio->m_strSerie = "KVRair";
+  cambio->m_strModelo = "KVR-AL-A";
+  cambio->m_dDiferenciaNivel = -2.5;
+  return cambio;
+}
+
+std::unique_ptr<CDialog> Bajante() {
+  auto bajante = std::make_unique<CDlgDatosBajante>();
+  bajante->m_strNombre = "B-4";
+  bajante->m_strSerie = "KVRair";
+  bajante->m_strModelo = "KVR-AL-A";
+  bajante->m_dLongitudVertical = 3;
+  bajante->m_bTramoHorizontal = 1;
+  bajante->m_dLongitudHorizontal = 0.5;
+  bajante->m_strModeloAccesorio = "DRV-14";
+  bajante->m_dCaudal = 300;
+  bajante->m_dPresion = 6;
+  bajante->m_bUsarConfiguracion = 1;
+  bajante->m_strConfiguracion = "BAJ-02";
+  return bajante;
+}
+
 const Ventana kVentanas[] = {
     {"kelvora_datos_compresor.png", Compresor},
     {"kelvora_datos_modelo_compresor.png", ModeloCompresor},
@@ -121,6 +147,8 @@ const Ventana kVentanas[] = {
     {"kelvora_datos_componente.png", Componente},
     {"kelvora_datos_deposito.png", Deposito},
     {"kelvora_datos_secador.png", Secador},
+    {"kelvora_datos_cambio_nivel.png", CambioNivel},
+    {"kelvora_datos_bajante.png", Bajante},
 };
 
 TEST_F(DatosElementosGui, EveryWindowOpensWithItsLabelsWhole) {
