@@ -238,6 +238,7 @@ constexpr kv::DialogEntry kDialogos[] = {
     {IDD_DATOS_SECADOR, &kDatosSecador},
     {IDD_DATOS_CAMBIO_NIVEL, &kDatosCambioNivel},
     {IDD_DATOS_BAJANTE, &kDatosBajante},
+    {IDD_CUADRO_SELECCION, &kCuadroSeleccion},
 };
 
 }  // namespace

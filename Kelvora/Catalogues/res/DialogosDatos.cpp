@@ -259,6 +259,17 @@ constexpr kv::DialogItem kDatosBajanteItems[] = {
     kv::PushButton("Cancelar", IDCANCEL, 363, 299, 50, 14),
 };
 
+// The selection summary's twelve choices, hidden until the dialog shows one per kind present.
+#define KV_OPCION(i) Oculto(kv::AutoRadioButton("", IDC_OPCION_PRIMERA + i, 14, 20 + 13 * i, 220, 10, (i) ? 0 : WS_GROUP | WS_TABSTOP))
+constexpr kv::DialogItem kCuadroSeleccionItems[] = {
+    kv::GroupBox("Entidades seleccionadas: ", IDC_STATIC, 7, 7, 234, 172),
+    KV_OPCION(0), KV_OPCION(1), KV_OPCION(2), KV_OPCION(3), KV_OPCION(4),  KV_OPCION(5),
+    KV_OPCION(6), KV_OPCION(7), KV_OPCION(8), KV_OPCION(9), KV_OPCION(10), KV_OPCION(11),
+    kv::DefPushButton("Aceptar", IDOK, 137, 185, 50, 14, WS_GROUP),
+    kv::PushButton("Cancelar", IDCANCEL, 191, 185, 50, 14),
+};
+#undef KV_OPCION
+
 }  // namespace
 
 const kv::DialogTemplate kDatosCompresor = Ventana("Propiedades del compresor", 347, 243, kDatosCompresorItems);
@@ -276,3 +287,4 @@ const kv::DialogTemplate kDatosSecador = Ventana("Propiedades del secador", 340,
 const kv::DialogTemplate kDatosCambioNivel =
     Ventana("Propiedades del cambio de nivel", 360, 222, kDatosCambioNivelItems);
 const kv::DialogTemplate kDatosBajante = Ventana("Propiedades del bajante", 420, 320, kDatosBajanteItems);
+const kv::DialogTemplate kCuadroSeleccion = Ventana("Propiedades", 248, 206, kCuadroSeleccionItems);

@@ -31,3 +31,4 @@ extern const kv::DialogTemplate kDatosDeposito;
 extern const kv::DialogTemplate kDatosSecador;
 extern const kv::DialogTemplate kDatosCambioNivel;
 extern const kv::DialogTemplate kDatosBajante;
+extern const kv::DialogTemplate kCuadroSeleccion;

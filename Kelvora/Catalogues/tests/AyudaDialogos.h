@@ -2,6 +2,7 @@
 // What the dialog tests share: the shipped catalogues, an image list of plain pictures and a
 // network that answers the pictures of a fitting type.
 #include <functional>
+#include <map>
 
 #include "Ayuda.h"
 #include "Kelvora/Catalogues/ElementosProyecto.h"
@@ -30,12 +31,16 @@ class CImagenesRegistradas : public CImagenesElemento {
 // valve model asked about.
 class CProyectoPrueba : public CElementosProyecto {
  public:
-  ClaseElemento clase = kClaseNinguna;
+  ClaseElemento clase = kClaseNinguna;  // of every entity not in clases
+  std::map<DWORD, ClaseElemento> clases;
   TipoComponente componente = kComponenteNinguno;
   CMontanteBajante* montante = nullptr;
   mutable CString valvulaPreguntada;
 
-  ClaseElemento DameClase(DWORD) const override { return clase; }
+  ClaseElemento DameClase(DWORD id) const override {
+    const auto encontrada = clases.find(id);
+    return encontrada == clases.end() ? clase : encontrada->second;
+  }
   TipoComponente DameTipoComponente(DWORD) const override { return componente; }
   BOOL DameTiposCatalogo(DWORD, int& primero, int&) const override {
     primero = 5;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "Kelvora/Catalogues/dialogs/DlgCuadroSeleccion.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosAccesorio.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosComponente.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosCompresor.h"
@@ -136,6 +137,15 @@ std::unique_ptr<CDialog> Bajante() {
   return bajante;
 }
 
+std::unique_ptr<CDialog> CuadroSeleccion() {
+  auto cuadro = std::make_unique<CDlgCuadroSeleccion>();
+  cuadro->m_nTipos = 3;
+  cuadro->m_astrTipos[0] = "2 Elementos tipo «Tuberia»";
+  cuadro->m_astrTipos[1] = "1 Elementos tipo «Válvula reguladora de presión»";
+  cuadro->m_astrTipos[2] = "4 Elementos tipo «Accesorio»";
+  return cuadro;
+}
+
 const Ventana kVentanas[] = {
     {"kelvora_datos_compresor.png", Compresor},
     {"kelvora_datos_modelo_compresor.png", ModeloCompresor},
@@ -149,6 +159,7 @@ const Ventana kVentanas[] = {
     {"kelvora_datos_secador.png", Secador},
     {"kelvora_datos_cambio_nivel.png", CambioNivel},
     {"kelvora_datos_bajante.png", Bajante},
+    {"kelvora_cuadro_seleccion.png", CuadroSeleccion},
 };
 
 TEST_F(DatosElementosGui, EveryWindowOpensWithItsLabelsWhole) {
