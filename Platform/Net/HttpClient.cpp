@@ -163,6 +163,17 @@ HttpResult HttpClient::Get(const std::string& url, const HeadCheck& check, const
   return result;
 }
 
+HttpResult HttpClient::GetBounded(const std::string& url, std::size_t maxBytes, std::string& body) const {
+  body.clear();
+  return Get(
+      url, [](const HttpResponseHead& head) { return head.status >= 200 && head.status <= 299; },
+      [&](const BYTE* data, std::size_t size) {
+        if (body.size() + size > maxBytes) return false;
+        body.append(reinterpret_cast<const char*>(data), size);
+        return true;
+      });
+}
+
 std::string EscapeQueryValue(std::string_view text) {
   static const char digits[] = "0123456789ABCDEF";
   std::string escaped;

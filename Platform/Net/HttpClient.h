@@ -48,6 +48,9 @@ class HttpClient {
   // GET url ("http://host/path?query"), following redirects. The head check runs once, on the
   // final response, before any body byte reaches the sink.
   HttpResult Get(const std::string& url, const HeadCheck& check, const BodySink& sink) const;
+  // GET of a short reply into body: taken only with a 2xx status, and stopped (incomplete) past
+  // maxBytes.
+  HttpResult GetBounded(const std::string& url, std::size_t maxBytes, std::string& body) const;
 
  private:
   HttpOptions m_options;

@@ -54,13 +54,7 @@ BOOL ConsultarActualizacion(const CString& producto, CString& version, CString& 
   kv::net::HttpOptions opciones = OpcionesArranque();
   opciones.agent = DameAgenteUsuario(producto, DameVersionEnEjecucion(), DameEtiquetaCompilacion());
   std::string respuesta;
-  const kv::net::HttpResult resultado = kv::net::HttpClient(opciones).Get(
-      servidor + objeto, [](const kv::net::HttpResponseHead& cabecera) { return cabecera.status >= 200 && cabecera.status <= 299; },
-      [&](const BYTE* datos, std::size_t bytes) {
-        if (respuesta.size() + bytes > kMaximoRespuesta) return false;
-        respuesta.append(reinterpret_cast<const char*>(datos), bytes);
-        return true;
-      });
+  const kv::net::HttpResult resultado = kv::net::HttpClient(opciones).GetBounded(servidor + objeto, kMaximoRespuesta, respuesta);
   const long estado = resultado.head.status;
   if (!resultado.connected) {
     error.Format(CargarCadenaServicio(IDS_PETICION_FALLIDA), objeto.c_str());

@@ -29,14 +29,9 @@ int DescargarCambioDivisas() {
   const CString url = LeerServidor("URLCambioDivisas", kUrlBanco);
   std::string respuesta;
   if (!url.IsEmpty()) {
-    const kv::net::HttpResult resultado = kv::net::HttpClient(OpcionesArranque()).Get(
-        url.ToUtf8() + kv::net::NoCacheQuery("dontcache"),
-        [](const kv::net::HttpResponseHead& cabecera) { return cabecera.status >= 200 && cabecera.status <= 299; },
-        [&](const BYTE* datos, std::size_t bytes) {
-          if (respuesta.size() + bytes > kMaximoRespuesta) return false;
-          respuesta.append(reinterpret_cast<const char*>(datos), bytes);
-          return true;
-        });
+    const kv::net::HttpResult resultado = kv::net::HttpClient(OpcionesArranque())
+                                              .GetBounded(url.ToUtf8() + kv::net::NoCacheQuery("dontcache"),
+                                                          kMaximoRespuesta, respuesta);
     if (!resultado.complete) respuesta.clear();
   }
   const CString texto = LeerRespuestaCambioDivisas(respuesta);

@@ -71,19 +71,14 @@ bool Correcto(const kv::net::HttpResult& resultado) {
 std::optional<CManifiestoActualizacion> PedirManifiesto(const std::string& url, const kv::net::HttpOptions& opciones,
                                                         CString& error) {
   std::string texto;
-  const kv::net::HttpResult resultado = kv::net::HttpClient(opciones).Get(
-      url, [](const kv::net::HttpResponseHead& cabecera) { return cabecera.status >= 200 && cabecera.status <= 299; },
-      [&](const BYTE* datos, std::size_t bytes) {
-        if (texto.size() + bytes > kMaximoManifiesto) return false;
-        texto.append(reinterpret_cast<const char*>(datos), bytes);
-        return true;
-      });
+  const kv::net::HttpResult resultado = kv::net::HttpClient(opciones).GetBounded(url, kMaximoManifiesto, texto);
   if (!Correcto(resultado)) {
     error = ErrorDePeticion(resultado);
     return std::nullopt;
   }
-  if (!resultado.complete && texto.size() < kMaximoManifiesto) {
-    error = CargarCadenaServicio(IDS_ERROR_GUARDAR_ACTUALIZACION);
+  // A cut reply is a failed transfer; one past the bound cannot be a manifest.
+  if (!resultado.complete) {
+    error = CargarCadenaServicio(resultado.stopped ? IDS_PAQUETE_NO_VERIFICADO : IDS_ERROR_GUARDAR_ACTUALIZACION);
     return std::nullopt;
   }
   if (texto.rfind(kMarcaError, 0) == 0) {

@@ -104,6 +104,26 @@ TEST_F(HttpClientTest, EmptyBodyStillRunsTheHeadCheck) {
   EXPECT_FALSE(fetch.seenHead.lastModified);
 }
 
+TEST_F(HttpClientTest, ABoundedGetTakesOnlyShortSuccessfulReplies) {
+  const struct {
+    TestResponse response;
+    bool complete;
+    std::string body;
+  } cases[] = {
+      {{200, {}, "1234"}, true, "1234"},
+      {{200, {}, "12345"}, false, ""},  // one byte past the bound
+      {{404, {}, "12"}, false, ""},
+  };
+  for (const auto& c : cases) {
+    server.Respond(c.response);
+    std::string body = "old";
+    const HttpResult result = HttpClient({}).GetBounded(server.Url("/"), 4, body);
+    EXPECT_EQ(result.complete, c.complete) << c.response.body;
+    if (c.complete) EXPECT_EQ(body, c.body);
+    else EXPECT_TRUE(result.stopped) << c.response.body;
+  }
+}
+
 TEST_F(HttpClientTest, AStopIsHeardWhileTheServerIsSilent) {
   TestResponse slow{200, {}, "late"};
   slow.delayMilliseconds = 2500;
