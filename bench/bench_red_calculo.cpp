@@ -4,18 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <memory>
 
-#include "Kelvora/Catalogues/ContextoAplicacion.h"
-#include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
 #include "Kelvora/Network/elementos/ElmAparato.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
-#include "Kelvora/Network/tests/EntornoPrueba.h"
 #include "OstrelaCAD/OstrelaCAD.h"
-#include "OstrelaUnd/OstrelaUnd.h"
-#include "Platform/Core/Shell.h"
+#include "bench/ProyectoRed.h"
 
 namespace {
 
@@ -25,23 +20,9 @@ constexpr int kTramoTomas = 3;
 // 1 m runs going up, and from each joint of a column a 1 m run to outlets ending in a consumer. Every
 // joint meets three runs, so nothing is joined and the calculation places a tee at each. With s
 // columns of s joints the network holds s (3 s + 1) elements before the tees.
-class Red {
+class Red : public ProyectoRed {
  public:
-  explicit Red(int elementos) : ambito(ModuloRed()) {
-    cuArchivoUnidadesXML(KV_DATA_DIR "/Unidades.xml");
-    cuInicializaUnidades(KV_DATA_DIR "/Convert.xml");
-    aplicacion.m_baseTuberia.Cargar(KV_DATA_DIR "/BDatos/Kelvora02.xml");
-    aplicacion.m_baseAccesorios.Cargar(KV_DATA_DIR "/BDatos/Kelvora03.xml");
-    AsignaAplicacion(&aplicacion);
-    sgOnCreateMainFrame(marco.GetSafeHwnd());
-    sgOnInitialUpdate(esquema.GetSafeHwnd());
-    sgDeleteContents();
-    sgOnNewDocument();
-    proyecto = std::make_unique<CProntuario>();
-    AsignaProyecto(proyecto.get());
-    proyecto->CrearCategorias();
-    proyecto->CrearCapasCalculo();
-    sgImportaSBL(kv::ProgramFolder() + "Simbolos.sbl");
+  explicit Red(int elementos) {
     proyecto->m_strSerieTuberias = aplicacion.m_baseTuberia.DameNombrePrimeraFamilia();
     const int s = int(std::lround((std::sqrt(1.0 + 12.0 * elementos) - 1) / 6));
     auto* compresor = static_cast<CElmCompresor*>(proyecto->BuscarElemento(sgSimbolo("KVRF_COMPRESOR", 0, 0, 0, 1.0)));
@@ -63,17 +44,6 @@ class Red {
     idCompresor = compresor->DameIdEntidad();
     proyecto->m_acciones.Vaciar();
   }
-  ~Red() {
-    AsignaProyecto(nullptr);
-    proyecto.reset();
-    AsignaAplicacion(nullptr);
-  }
-
-  kv::ModuleScope ambito;
-  CContextoAplicacion aplicacion;
-  CVentanaAnfitriona marco;
-  CVentanaEsquema esquema;
-  std::unique_ptr<CProntuario> proyecto;
   DWORD idCompresor = 0;
 };
 

@@ -31,6 +31,7 @@ int DibujarTramoTuberia(const CProntuario& proyecto, const Punto& desde, const P
   int colocadas = 0;
   for (int k = masLarga; k >= 0; --k) {
     if (!mediaRejilla && !MetroEntero(k)) continue;
+    if (resto - Longitud(k) < -tolerancia) continue;  // named only when it fits
     char nombre[16];
     std::snprintf(nombre, sizeof nombre, "KVRF_TUB%02d_01M", k + 1);
     // Pieces at their own size, so each ends where the run's length says; a piece the drawing

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
@@ -65,9 +66,11 @@ bool PerpendicularDentroDeSegmento(const Punto& p, const Punto& s1, const Punto&
   return Iguales(Distancia(s1, s2), Distancia(s1, pie) + Distancia(pie, s2));
 }
 
-int ConvertirPolilineaEnTramos(const CProntuario& proyecto, DWORD polilinea) {
+int ConvertirPolilineaEnTramos(CProntuario& proyecto, DWORD polilinea) {
   const std::vector<Punto> puntos = Vertices(polilinea);
   if (puntos.size() < 2) return 0;
+  // Each piece's new element is looked up first; a long polyline would search the list per piece.
+  const CAmbitoIndiceElementos indice(proyecto);
   for (std::size_t i = 0; i + 1 < puntos.size(); ++i) {
     const Punto &p = puntos[i], &q = puntos[i + 1];
     TenderEsquina(proyecto, p, q, PerpendicularDentroDeSegmento(p, q, Punto{}));

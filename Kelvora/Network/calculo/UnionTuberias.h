@@ -12,7 +12,7 @@ bool PerpendicularDentroDeSegmento(const Punto& p, const Punto& s1, const Punto&
 
 // Every segment of the polyline laid as at most two runs along the axes; 0 when it has fewer than
 // two points.
-int ConvertirPolilineaEnTramos(const CProntuario& proyecto, DWORD polilinea);
+int ConvertirPolilineaEnTramos(CProntuario& proyecto, DWORD polilinea);
 
 // Joins the two selected entities by runs along the axes between their closest ends; 0 unless
 // exactly two are selected and both have points.

@@ -109,8 +109,7 @@ bool ConvertirAPdf(const CString& html, const CString& imagen, const PaginaDetal
   documentos.RemoveAll();
   if (!construido) return false;
   documentos.HTMLToPDFPageSize(pagina.papel);
-  const bool apaisada = pagina.ancho >= pagina.alto - 1e-6;
-  documentos.HTMLToPDFOrientation(apaisada ? "Landscape" : "Portrait");
+  documentos.HTMLToPDFOrientation(DameOrientacionPdf(pagina.ancho, pagina.alto));
   documentos.HTMLToPDFMargins("0mm", "0mm", "0mm", "0mm");
   documentos.HTMLToPDFImageDPI("1200");
   documentos.HTMLToPDFPageWidth(Medida(pagina.ancho));
@@ -153,6 +152,10 @@ CString ExportarDetalleMapaBits() {
   if (archivo.IsEmpty() || !sgExportaFicheroCmpBitmap(archivo)) return CString();
   kv::RunProcess({"xdg-open", CString::FromUtf8(kv::NativePath(archivo))}, false);
   return archivo;
+}
+
+const char* DameOrientacionPdf(double ancho, double alto) {
+  return ancho >= alto - 1e-6 ? "Landscape" : "Portrait";
 }
 
 void DameTamanoMapaBits(int dpi, double& ancho, double& alto) {

@@ -29,5 +29,7 @@ struct PaginaDetalle {
   double factor;  // pixels per millimetre of the raster; 1 for the SVG
 };
 PaginaDetalle DamePaginaDetalle(bool rasterizada, int orientacion, int papel, int resolucion);
+// The PDF's orientation for a page: "Landscape" unless it is higher than wide.
+const char* DameOrientacionPdf(double ancho, double alto);
 // The bitmap's page in millimetres: 1920 pixels wide at the screen's dpi, in A-paper proportion.
 void DameTamanoMapaBits(int dpi, double& ancho, double& alto);

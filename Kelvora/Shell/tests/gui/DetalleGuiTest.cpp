@@ -116,6 +116,9 @@ TEST_F(Detalle, thePdfPageFollowsPaperResolutionAndOrientation) {
     EXPECT_EQ(pagina.factor, caso.factor);
     EXPECT_STREQ(pagina.papel, caso.nombre);
   }
+  EXPECT_STREQ(DameOrientacionPdf(400, 400), "Landscape");  // a square page
+  EXPECT_STREQ(DameOrientacionPdf(400, 400.0000001), "Landscape");
+  EXPECT_STREQ(DameOrientacionPdf(297, 420), "Portrait");
   double ancho = 0, alto = 0;
   DameTamanoMapaBits(96, ancho, alto);
   EXPECT_DOUBLE_EQ(ancho, 508);
@@ -153,6 +156,23 @@ TEST_F(Detalle, withTheTemplateShownThePdfIsARasterOfTheConfiguredPaper) {
   EXPECT_NEAR(alto, 210, 1);
   SinTemporales();
   Pagina(kv::NativePath(pdf), "kelvora_detalle_bmp_pdf.png");
+}
+
+// A1 at "Muy alta" hands the engine a page of 2970 x 4205 units, which it rasterises at the
+// screen's resolution: past its limit of pixels, so the user is told to change the resolution and
+// nothing is left behind.
+TEST_F(Detalle, aRasterTooLargeForTheEngineAsksForAnotherResolution) {
+  const DWORD plantilla = DWORD(sgNuevaCapaEx("Kelvora. Plantilla", 0, -1, -1, -1, -1));
+  sgAsignaCapaActual(plantilla);
+  sgRectangulo(0, 0, 7, 12);
+  proyecto->m_nFlags |= kFlagPlantilla;
+  ActivarVistaDetalle(1, 0, 1);
+  kv::MessageBoxScript mensajes;
+  mensajes.Answer(IDOK);
+  EXPECT_TRUE(ExportarDetallePdf(1, 0, 3).IsEmpty());
+  EXPECT_EQ(mensajes.Texts(), std::vector<CString>{"Cambia la resolución"});
+  SinTemporales();
+  EXPECT_FALSE(fs::exists(m_carpeta / "Nave" / kv::NativePath("Nave_Esquema_de_instalación.htm")));
 }
 
 TEST_F(Detalle, theBitmapIsWrittenInTheWorkingFolderAndOpened) {

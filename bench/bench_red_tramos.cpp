@@ -1,0 +1,90 @@
+// A drawn pipe polyline of 500 vertices laid out as runs (every piece made a run element through
+// the drawing window), against as many bare insertions of the same pieces at the same places: the
+// layout should cost at most twice the insertions.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "Kelvora/Network/calculo/UnionTuberias.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "bench/ProyectoRed.h"
+
+namespace {
+
+constexpr int kVertices = 500;
+constexpr const char* kPieza = "KVRF_TUB10_01M";
+
+struct Colocacion {
+  double x, y, grados;
+};
+
+// A zigzag of 1 m steps: each diagonal segment becomes two 1 m runs, one piece each.
+class Tramos : public ProyectoRed {
+ public:
+  Tramos() {
+    proyecto->m_nFlags &= ~kFlagRejillaFina;
+    std::vector<double> filas;
+    for (int i = 0; i < kVertices; ++i) filas.insert(filas.end(), {double(i), double(i % 2), 0});
+    polilinea = sgPolilinea(filas.data(), kVertices, 0);
+    // The pieces the layout places, to insert them bare at the same places.
+    ConvertirPolilineaEnTramos(*proyecto, polilinea);
+    for (const CElemento* tramo : proyecto->m_arrElementos) {
+      Colocacion c{};
+      double x1 = 0, y1 = 0;
+      sgDamePunto(tramo->DameIdEntidad(), 0, &c.x, &c.y);
+      sgDamePunto(tramo->DameIdEntidad(), 1, &x1, &y1);
+      c.grados = x1 > c.x + 0.5 ? 0 : x1 < c.x - 0.5 ? 180 : y1 > c.y ? 90 : -90;
+      piezas.push_back(c);
+    }
+    Borrar();
+  }
+  // Deletes the pieces and their elements.
+  void Borrar() {
+    std::vector<DWORD> ids;
+    for (const CElemento* tramo : proyecto->m_arrElementos) ids.push_back(tramo->DameIdEntidad());
+    for (DWORD id : ids) sgBorrar(id);
+    proyecto->m_acciones.Vaciar();
+  }
+
+  DWORD polilinea = 0;
+  std::vector<Colocacion> piezas;
+};
+
+Tramos& DameTramos() {
+  static Tramos* tramos = new Tramos;  // the engine outlives the benchmarks
+  return *tramos;
+}
+
+void BM_ConvertirPolilineaEnTramos(benchmark::State& state) {
+  Tramos& tramos = DameTramos();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ConvertirPolilineaEnTramos(*tramos.proyecto, tramos.polilinea));
+    state.PauseTiming();
+    state.counters["piezas"] = double(tramos.proyecto->m_arrElementos.GetSize());
+    tramos.Borrar();
+    state.ResumeTiming();
+  }
+}
+
+// The same pieces with no project listening: the engine's insertions alone.
+void BM_SimbolosSueltos(benchmark::State& state) {
+  Tramos& tramos = DameTramos();
+  sgOnInitialUpdate(tramos.marco.GetSafeHwnd());
+  std::vector<DWORD> ids;
+  for (auto _ : state) {
+    for (const Colocacion& c : tramos.piezas) ids.push_back(sgSimbolo(kPieza, c.x, c.y, c.grados, 1.0));
+    state.PauseTiming();
+    state.counters["piezas"] = double(ids.size());
+    for (DWORD id : ids) sgBorrar(id);
+    ids.clear();
+    state.ResumeTiming();
+  }
+  sgOnInitialUpdate(tramos.esquema.GetSafeHwnd());
+}
+
+BENCHMARK(BM_ConvertirPolilineaEnTramos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimbolosSueltos)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
