@@ -23,7 +23,6 @@ enum : UINT {
   ID_INTERCAMBIO_BAJANTE = 34112,
 };
 constexpr int kBotonTuberias = 7;
-constexpr int kHerrConector = 24;
 constexpr int kBajanteConCollarin = 5, kBajanteSimple = 6;
 constexpr int kAccesorioCollarin = 12, kAccesorioBajante = 13;
 
@@ -147,8 +146,8 @@ bool EjecutarComandoInsercion(UINT id, CBotonesDesplegables& botones) {
       if (proyecto) ComandoTuberia(id, *proyecto);
       return true;
     case ID_ENLAZAR:
-      sgModificaFlagHerramienta(kHerrConector, 1, 1);
-      sgSeleccionaHerramienta(kHerrConector);
+      sgModificaFlagHerramienta(kHerrEnlace, 1, 1);
+      sgSeleccionaHerramienta(kHerrEnlace);
       return true;
     case ID_INTERCAMBIO_BAJANTE:
       if (proyecto) IntercambiarBajantes(*proyecto);
