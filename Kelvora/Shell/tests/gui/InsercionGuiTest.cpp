@@ -123,9 +123,10 @@ TEST_F(Insercion, joiningTwoSelectedPipesIsOneUndoStepAndOtherwiseThePolylineToo
   ASSERT_NE(proyecto->m_acciones.DameActual(), nullptr);
   EXPECT_EQ(proyecto->m_acciones.DameActual()->m_strNombre, "AutoConductos");
   EXPECT_EQ(proyecto->m_acciones.DameAbierta(), nullptr);
+  sgAnularSeleccion();
+  GuardaVista("kelvora_insercion_union.png", 0, 8, 16, 0);
   ASSERT_EQ(proyecto->Deshacer(), 1);
   EXPECT_EQ(Tramos(), (std::vector<CString>{"1,1-4,1", "8,5-11,5"}));
-  GuardaVista("kelvora_insercion_union.png", 0, 8, 16, 0);
 }
 
 TEST_F(Insercion, theSlopedAndFlexiblePipesFollowTheGridAndScale) {
