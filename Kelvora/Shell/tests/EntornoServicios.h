@@ -19,6 +19,20 @@ namespace kelvora::pruebas {
 
 namespace fs = std::filesystem;
 
+// Stand-ins for the desktop's tools, in carpeta/bin and first in PATH: xdg-mime names an installer
+// when carpeta/instalador holds one; xdg-open writes its arguments to carpeta/abierto.
+inline void SimularEscritorio(const fs::path& carpeta) {
+  const fs::path programas = carpeta / "bin";
+  fs::create_directories(programas);
+  const auto programa = [&](const char* nombre, const std::string& cuerpo) {
+    std::ofstream(programas / nombre, std::ios::binary) << "#!/bin/sh\n" << cuerpo << "\n";
+    fs::permissions(programas / nombre, fs::perms::owner_all);
+  };
+  programa("xdg-open", "printf '%s\\n' \"$@\" > '" + (carpeta / "abierto").string() + "'");
+  programa("xdg-mime", "cat '" + (carpeta / "instalador").string() + "' 2>/dev/null");
+  ::setenv("PATH", (programas.string() + ":" + std::getenv("PATH")).c_str(), 1);
+}
+
 class EntornoServicios : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ::setenv("no_proxy", "127.0.0.1", 1); }

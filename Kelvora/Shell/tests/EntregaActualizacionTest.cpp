@@ -33,12 +33,8 @@ class EntregaActualizacion : public EntornoServicios {
  protected:
   void SetUp() override {
     EntornoServicios::SetUp();
-    const fs::path programas = m_datos / "bin";
-    fs::create_directories(programas);
-    EscribirPrograma(programas / "xdg-open", "printf '%s\\n' \"$@\" > '" + (m_datos / "abierto").string() + "'\n");
-    EscribirPrograma(programas / "xdg-mime", "cat '" + (m_datos / "instalador").string() + "' 2>/dev/null\n");
     m_path = std::getenv("PATH");
-    ::setenv("PATH", (programas.string() + ":" + m_path).c_str(), 1);
+    SimularEscritorio(m_datos);
     m_gancho = kv::SetMessageBoxHook([this](const kv::MessageBoxRequest& caja) {
       cajas.push_back(caja.text.GetString());
       return respuesta;
@@ -52,10 +48,6 @@ class EntregaActualizacion : public EntornoServicios {
     ::setenv("PATH", m_path.c_str(), 1);
     DamePerfilPrograma().WriteProfileString(kSeccionPerfil, kPerfilBorrarActualizacion, "");
     EntornoServicios::TearDown();
-  }
-  static void EscribirPrograma(const fs::path& ruta, const std::string& cuerpo) {
-    Escribir(ruta, "#!/bin/sh\n" + cuerpo);
-    fs::permissions(ruta, fs::perms::owner_all);
   }
   // What xdg-open was given, waiting a little for it: it runs on its own.
   std::string Abierto() const {

@@ -18,7 +18,10 @@
 #include "Kelvora/Shell/hoja/EstadoDescarga.h"
 #include "Kelvora/Shell/hoja/PasosInicio.h"
 #include "Kelvora/Shell/hoja/PropSheet.h"
+#include "Kelvora/Shell/online/DescargaActualizacion.h"
+#include "Kelvora/Shell/online/EntregaActualizacion.h"
 #include "Kelvora/Shell/online/ServiciosEnLinea.h"
+#include "Kelvora/Shell/tests/EntornoServicios.h"
 
 using kelvora::kClaveMaquina;
 #include "Kelvora/Shell/res/Recursos.h"
@@ -288,6 +291,25 @@ TEST_F(Arranque, TheStartUpCheckRunsOnlyWhileAutoUpdateIsOn) {
   }
   EXPECT_EQ(actualizaciones.Requests().back().rfind("GET /Updates/Versioncc?", 0), 0u);
   EXPECT_TRUE(m_mensajes.empty());
+}
+
+TEST_F(Arranque, AnUpdateHandedOverClosesTheProgram) {
+  const std::string path = std::getenv("PATH");
+  kelvora::pruebas::SimularEscritorio(m_raiz);
+  std::ofstream(m_raiz / "instalador") << "org.debian.apt.desktop\n";
+  const CString paquete = kelvora::DameCarpetaActualizaciones() + "kelvora_9.9.9.0_amd64.deb";
+  BOOL entregada = FALSE;
+  CKelvora kelvora;
+  Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet& hoja) {
+    EXPECT_EQ(AfxGetMainWnd(), &hoja) << "the window the hand-over closes";
+    aplicacion.m_pProntuario->m_bModificado = 0;
+    entregada = kelvora::EjecutarActualizacion(paquete);
+    kv::ProcessEvents(200);
+  });
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_TRUE(entregada);
+  EXPECT_EQ(m_mensajes, std::vector<CString>{"Para completar la actualización la aplicación se cerrará"});
+  EXPECT_EQ(Perfil(kPerfilBorrarActualizacion), paquete);
 }
 
 // Records the wheel turns that reach it.
