@@ -78,6 +78,11 @@ enum : UINT {
   IDS_MODELO_COMPRESOR_NO_VALIDO = 6022,
   IDS_TRAMO_SIN_TAMANO = 4280,
   IDS_NO_ABRE_ARCHIVO = 2604,
+  // The drawing option dialogs.
+  IDS_CUADRICULAS = 2472,
+  IDS_TEXTO_PRUEBA = 4275,
+  IDS_PDF_RESOLUCION = 4276,
+  IDS_RESOLUCION_BAJA = 5106,  // to 5109: low, medium, high, very high
   IDS_NOMBRE_COMPONENTE = 5010,  // to 5018: the names of the component kinds
 };
 

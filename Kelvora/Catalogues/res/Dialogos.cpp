@@ -1,6 +1,7 @@
 #include "Kelvora/Catalogues/res/Dialogos.h"
 
 #include "Kelvora/Catalogues/res/DialogosDatos.h"
+#include "Kelvora/Catalogues/res/DialogosDibujo.h"
 #include "Kelvora/Catalogues/res/Plantillas.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/ListCtrl.h"
@@ -239,6 +240,12 @@ constexpr kv::DialogEntry kDialogos[] = {
     {IDD_DATOS_CAMBIO_NIVEL, &kDatosCambioNivel},
     {IDD_DATOS_BAJANTE, &kDatosBajante},
     {IDD_CUADRO_SELECCION, &kCuadroSeleccion},
+    {IDD_CONFIGURA_DETALLE, &kConfiguraDetalle},
+    {IDD_CONFIGURA_ROTULACION, &kConfiguraRotulacion},
+    {IDD_CONFIG_TABLA_RESULT, &kConfigTablaResult},
+    {IDD_CONFIGURA_CUADRICULA, &kConfiguraCuadricula},
+    {IDD_GIRO_PLANTILLA, &kGiroPlantilla},
+    {IDD_CALIBRAR_PLANO, &kCalibrarPlano},
 };
 
 }  // namespace

@@ -32,3 +32,10 @@ extern const kv::DialogTemplate kDatosSecador;
 extern const kv::DialogTemplate kDatosCambioNivel;
 extern const kv::DialogTemplate kDatosBajante;
 extern const kv::DialogTemplate kCuadroSeleccion;
+// The drawing option dialogs.
+extern const kv::DialogTemplate kConfiguraDetalle;
+extern const kv::DialogTemplate kConfiguraRotulacion;
+extern const kv::DialogTemplate kConfigTablaResult;
+extern const kv::DialogTemplate kConfiguraCuadricula;
+extern const kv::DialogTemplate kGiroPlantilla;
+extern const kv::DialogTemplate kCalibrarPlano;

@@ -10,6 +10,7 @@
 #include "Kelvora/Catalogues/dialogs/DlgDatosConducto.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosMontante.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosTuboFlexible.h"
+#include "Kelvora/Catalogues/dialogs/DlgOpcionesDibujo.h"
 #include "Kelvora/Catalogues/tests/AyudaDialogos.h"
 #include "Platform/Ui/Runtime.h"
 
@@ -146,6 +147,51 @@ std::unique_ptr<CDialog> CuadroSeleccion() {
   return cuadro;
 }
 
+std::unique_ptr<CDialog> ConfiguraDetalle() {
+  auto detalle = std::make_unique<CDlgConfiguraDetalle>();
+  detalle->m_nPapel = 2;
+  detalle->m_nResolucion = 3;
+  detalle->m_bCajetin = 1;
+  return detalle;
+}
+
+std::unique_ptr<CDialog> ConfiguraRotulacion() {
+  auto rotulacion = std::make_unique<CDlgConfiguraRotulacion>();
+  rotulacion->m_strFuente = "DejaVu Sans";
+  rotulacion->m_dTamano = 0.25;
+  rotulacion->m_nTipo = 1;
+  return rotulacion;
+}
+
+std::unique_ptr<CDialog> ConfigTablaResult() {
+  auto tabla = std::make_unique<CDlgConfigTablaResult>();
+  tabla->m_strFuente = "DejaVu Sans";
+  tabla->m_dTamanoTexto = 0.2;
+  tabla->m_dDistanciaFilas = 0.35;
+  return tabla;
+}
+
+std::unique_ptr<CDialog> ConfiguraCuadricula() {
+  auto cuadricula = std::make_unique<CDlgConfiguraCuadricula>();
+  cuadricula->m_nTamanoX = 20;
+  cuadricula->m_nTamanoY = 10;
+  cuadricula->m_bMedioMetro = 1;
+  return cuadricula;
+}
+
+std::unique_ptr<CDialog> GiroPlantilla() {
+  auto giro = std::make_unique<CDlgGiroPlantilla>();
+  giro->m_dCentroX = 12.5;
+  giro->m_dCentroY = -3.25;
+  return giro;
+}
+
+std::unique_ptr<CDialog> CalibrarPlano() {
+  auto calibrar = std::make_unique<CDlgCalibrarPlano>();
+  calibrar->m_dMedido = calibrar->m_dReal = 4.75;
+  return calibrar;
+}
+
 const Ventana kVentanas[] = {
     {"kelvora_datos_compresor.png", Compresor},
     {"kelvora_datos_modelo_compresor.png", ModeloCompresor},
@@ -160,6 +206,12 @@ const Ventana kVentanas[] = {
     {"kelvora_datos_cambio_nivel.png", CambioNivel},
     {"kelvora_datos_bajante.png", Bajante},
     {"kelvora_cuadro_seleccion.png", CuadroSeleccion},
+    {"kelvora_configura_detalle.png", ConfiguraDetalle},
+    {"kelvora_configura_rotulacion.png", ConfiguraRotulacion},
+    {"kelvora_config_tabla_result.png", ConfigTablaResult},
+    {"kelvora_configura_cuadricula.png", ConfiguraCuadricula},
+    {"kelvora_giro_plantilla.png", GiroPlantilla},
+    {"kelvora_calibrar_plano.png", CalibrarPlano},
 };
 
 TEST_F(DatosElementosGui, EveryWindowOpensWithItsLabelsWhole) {
