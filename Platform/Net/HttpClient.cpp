@@ -10,6 +10,7 @@ namespace kv::net {
 namespace {
 
 constexpr long kMaxRedirects = 5;
+constexpr long kReceiveBufferBytes = 256 << 10;  // large bodies come in fewer, larger pieces
 
 void GlobalInit() {
   static std::once_flag once;
@@ -131,6 +132,7 @@ HttpResult HttpClient::Get(const std::string& url, const HeadCheck& check, const
   }
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
   if (m_options.shouldStop) {
