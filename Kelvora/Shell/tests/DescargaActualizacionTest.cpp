@@ -3,9 +3,12 @@
 // reports to a window.
 #include "Kelvora/Shell/online/DescargaActualizacion.h"
 
+#include "Kelvora/Catalogues/NombresGlobales.h"
+#include "Kelvora/Shell/online/EntregaActualizacion.h"
 #include "Kelvora/Shell/online/Manifiesto.h"
 #include "Kelvora/Shell/tests/EntornoServicios.h"
 #include "Platform/Net/tests/TestSigner.h"
+#include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Window.h"
 
 namespace kelvora::pruebas {
@@ -108,6 +111,21 @@ TEST_F(DescargaActualizacion, AGoodPackageIsKeptUnderItsName) {
   EXPECT_EQ(peticiones[0].rfind("GET /Updates/Actualizacion?d=", 0), 0u);
   EXPECT_NE(peticiones[0].find("&c=Kelvora%071%07KELVARO%07id&cod=1 "), std::string::npos) << peticiones[0];
   EXPECT_NE(peticiones[0].find("User-Agent: OSTRELA_UPDATER-WinVer:"), std::string::npos);
+
+  // The verified package is what the desktop's installer gets.
+  const std::string path = std::getenv("PATH");
+  SimularEscritorio(m_datos);
+  Escribir(m_datos / "instalador", "org.debian.apt.desktop\n");
+  auto antes = kv::SetMessageBoxHook([](const kv::MessageBoxRequest&) { return IDOK; });
+  CProyectoAbierto proyecto;
+  const BOOL entregado = EntregarActualizacion(ruta, proyecto, nullptr);
+  kv::SetMessageBoxHook(std::move(antes));
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_TRUE(entregado);
+  for (int vuelta = 0; vuelta < 200 && Leer(m_datos / "abierto").empty(); ++vuelta)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(Leer(m_datos / "abierto"), std::string(ruta.GetString()) + "\n");
+  DamePerfilPrograma().WriteProfileString(kSeccionPerfil, kPerfilBorrarActualizacion, "");
 }
 
 TEST_F(DescargaActualizacion, AnythingTheManifestDoesNotVouchForIsRefusedAndRemoved) {
