@@ -9,6 +9,7 @@
 #include "Kelvora/Catalogues/Carpetas.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/NombresGlobales.h"
+#include "Kelvora/Catalogues/dialogs/DlgOpcionesDibujo.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/controles/OstrelaDoc.h"
 #include "Kelvora/Network/plano/UtilidadesPlano.h"
@@ -127,6 +128,21 @@ void ActivarVistaDetalle(int orientacion, int papel, int cajetin) {
   const int vistaDetalle = 0;
   proyecto->ActivarVistaEsquema(&vistaDetalle);
   sgZoom(1);
+}
+
+bool ConfigurarDetalle(CWnd* padre, int& orientacion, int& cajetin, int& papel, int& resolucion) {
+  CDlgConfiguraDetalle dialogo(padre);
+  dialogo.m_nOrientacion = orientacion;
+  dialogo.m_bCajetin = cajetin;
+  dialogo.m_nPapel = papel;
+  dialogo.m_nResolucion = resolucion;
+  if (dialogo.DoModal() != IDOK) return false;
+  orientacion = dialogo.m_nOrientacion;
+  cajetin = dialogo.m_bCajetin;
+  papel = dialogo.m_nPapel;
+  resolucion = dialogo.m_nResolucion;
+  ActivarVistaDetalle(orientacion, papel, cajetin);
+  return true;
 }
 
 bool DibujoConEntidades() { return sgDameNumeroEntidades() > 0; }

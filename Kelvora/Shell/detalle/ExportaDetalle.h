@@ -3,8 +3,14 @@
 // exported to a bitmap that is then opened, or to a PDF through the document manager.
 #include "Platform/Core/String.h"
 
+class CWnd;
+
 // Rebuilds the sheet format on the detail layers and shows it whole (wait cursor meanwhile).
 void ActivarVistaDetalle(int orientacion, int papel, int cajetin);
+
+// The detail configuration dialog seeded with the four values; on OK they are taken back and the
+// sheet is shown again. False when cancelled.
+bool ConfigurarDetalle(CWnd* padre, int& orientacion, int& cajetin, int& papel, int& resolucion);
 
 // True when the drawing has entities: the exports' update rule.
 bool DibujoConEntidades();

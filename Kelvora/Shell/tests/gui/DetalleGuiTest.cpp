@@ -7,6 +7,8 @@
 #include <fstream>
 #include <regex>
 
+#include "Kelvora/Catalogues/res/DialogosDibujo.h"
+#include "Kelvora/Catalogues/tests/EjecutarDialogo.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
 #include "Kelvora/Network/tests/AyudaCalculo.h"
 #include "Kelvora/Network/tests/DocumentosReales.h"
@@ -173,6 +175,35 @@ TEST_F(Detalle, aRasterTooLargeForTheEngineAsksForAnotherResolution) {
   EXPECT_EQ(mensajes.Texts(), std::vector<CString>{"Cambia la resolución"});
   SinTemporales();
   EXPECT_FALSE(fs::exists(m_carpeta / "Nave" / kv::NativePath("Nave_Esquema_de_instalación.htm")));
+}
+
+TEST_F(Detalle, theConfigurationDialogTakesTheUsersChoiceAndRebuildsTheSheet) {
+  int orientacion = 0, cajetin = 1, papel = 2, resolucion = 2;  // the page's first values
+  const auto conduce = [](int indicePapel, UINT boton) {
+    return [=](CDialog& dialogo) {
+      auto* combo = static_cast<CComboBox*>(dialogo.GetDlgItem(IDC_PAPEL));
+      EXPECT_EQ(combo->GetCurSel(), 2);  // seeded with A3
+      combo->SetCurSel(indicePapel);
+      dialogo.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PAPEL, CBN_SELCHANGE), LPARAM(combo->m_hWnd));
+      dialogo.SendMessage(WM_COMMAND, MAKEWPARAM(boton, BN_CLICKED));
+    };
+  };
+  {
+    kv::test::ModalHookScope gancho([&](CWnd& abierto) { conduce(0, IDCANCEL)(dynamic_cast<CDialog&>(abierto)); });
+    EXPECT_FALSE(ConfigurarDetalle(nullptr, orientacion, cajetin, papel, resolucion));
+  }
+  EXPECT_EQ(papel, 2);
+  {
+    kv::test::ModalHookScope gancho([&](CWnd& abierto) { conduce(3, IDOK)(dynamic_cast<CDialog&>(abierto)); });
+    EXPECT_TRUE(ConfigurarDetalle(nullptr, orientacion, cajetin, papel, resolucion));
+  }
+  EXPECT_EQ(papel, 3);
+  EXPECT_EQ(cajetin, 1);
+  // The sheet is an A4 landscape now.
+  double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
+  sgDameExtensionMinimaCapa(sgDameIdenCapa("Kelvora. Det2"), &xmin, &ymax, &xmax, &ymin);
+  EXPECT_NEAR(xmax - xmin, 29.7, 0.01);
+  EXPECT_NEAR(ymax - ymin, 21.0, 0.01);
 }
 
 TEST_F(Detalle, theBitmapIsWrittenInTheWorkingFolderAndOpened) {
