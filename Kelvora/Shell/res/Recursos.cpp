@@ -19,7 +19,6 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_ACTUALIZAR_CERRARA, "Para completar la actualización la aplicación se cerrará"},
     {IDS_ACTUALIZAR_GUARDAR_EN, "Para completar la actualización la aplicación se cerrará.\r\n¿Desea antes guardar los cambios en %s?"},
     {IDS_ACTUALIZAR_GUARDAR_ACTUAL, "Para completar la actualización la aplicación se cerrará.\r\n¿Desea antes guardar los cambios en el archivo actual?"},
-    {IDS_ERROR_LANZAR_ACTUALIZACION, "Se produjo un error al lanzar la actualización.\r\nEs posible que no disponga de los permisos necesarios.\r\nEjecute la aplicación como Administrador."},
     {IDS_PETICION_FALLIDA_CODIGO, "Petición fallida de %s (error:%d)"},
     {IDS_PETICION_FALLIDA, "Petición fallida de %s"},
     {IDS_FALLO_LECTURA, "Fallo lectura de %s"},

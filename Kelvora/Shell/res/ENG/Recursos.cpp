@@ -18,7 +18,6 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_ACTUALIZAR_CERRARA, "The application will close to complete the update"},
     {IDS_ACTUALIZAR_GUARDAR_EN, "The application will close to complete the update.\r\nDo you want to save the changes to %s first?"},
     {IDS_ACTUALIZAR_GUARDAR_ACTUAL, "The application will close to complete the update.\r\nDo you want to save the changes to the current file first?"},
-    {IDS_ERROR_LANZAR_ACTUALIZACION, "An error occurred while starting the update.\r\nYou may not have the necessary permissions.\r\nRun the application as Administrator."},
     {IDS_PETICION_FALLIDA_CODIGO, "Request failed for %s (error:%d)"},
     {IDS_PETICION_FALLIDA, "Request failed for %s"},
     {IDS_FALLO_LECTURA, "Read failure of %s"},
