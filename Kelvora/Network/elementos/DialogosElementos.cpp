@@ -8,6 +8,7 @@ CDialogosElementos& DameDialogosElementos() {
 }
 
 void CopiarNombreRotulo(const CElemento& elemento, CDatosNombreRotulo& datos) {
+  datos.idEntidad = elemento.m_idEntidad;
   datos.nombre = elemento.m_strNombre;
   datos.nombreManual = elemento.m_bNombreManual;
   datos.rotular = elemento.m_bRotular;

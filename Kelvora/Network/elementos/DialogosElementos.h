@@ -10,6 +10,7 @@ class CWnd;
 
 // The label switches every element dialog carries.
 struct CDatosNombreRotulo {
+  DWORD idEntidad = 0;  // the element's entity: its picture, and how its dialog finds it again
   CString nombre;
   int nombreManual = 0;
   int rotular = 1;
@@ -35,7 +36,6 @@ struct CDatosValvula : CDatosNombreRotulo {
 };
 
 struct CDatosAparato : CDatosNombreRotulo {
-  DWORD idEntidad = 0;
   int tipoConexion = 20;
   CString serie, modelo, referencia;  // the size is shown, never taken back
   int valoresUsuario = 1;
@@ -43,7 +43,6 @@ struct CDatosAparato : CDatosNombreRotulo {
 };
 
 struct CDatosConducto : CDatosNombreRotulo {
-  DWORD idEntidad = 0;
   int tipoTramo = 0;
   int longitudForzada = 0;
   double longitud = 0;  // m, 0 to 200
@@ -58,7 +57,6 @@ struct CDatosConducto : CDatosNombreRotulo {
 };
 
 struct CDatosTuboFlexible : CDatosNombreRotulo {
-  DWORD idEntidad = 0;
   CString serie, modelo, tamano;
   int tipoTramo = 0;
   int montaje = 0;
@@ -74,7 +72,6 @@ struct CDatosAccesorio : CDatosNombreRotulo {
 
 // What both riser dialogs carry.
 struct CDatosMontante : CDatosNombreRotulo {
-  DWORD idEntidad = 0;
   double desnivel = 0;  // m
   int serieForzada = 0;
   int tamanoForzado = 0;

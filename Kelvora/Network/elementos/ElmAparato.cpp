@@ -78,7 +78,6 @@ void CElmAparato::Copiar(const CElemento& otro) {
 
 void CElmAparato::DameDatosDialogo(CDatosAparato& datos) const {
   CopiarNombreRotulo(*this, datos);
-  datos.idEntidad = m_idEntidad;
   datos.tipoConexion = m_nTipoConexion;
   datos.serie = DameSerieAparato();
   datos.modelo = DameModeloAparato();

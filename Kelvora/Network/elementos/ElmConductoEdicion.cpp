@@ -22,7 +22,6 @@ BOOL CElmConducto::Editar(CWnd* padre, int*) { return m_bFlexible ? EditarTuboFl
 BOOL CElmConducto::EditarTuberia(CWnd* padre) {
   CDatosConducto datos;
   CopiarNombreRotulo(*this, datos);
-  datos.idEntidad = m_idEntidad;
   datos.tipoTramo = m_nTipoTramo;
   datos.longitudForzada = m_bLongitudForzada;
   datos.longitud = DameLongitud();
@@ -60,7 +59,6 @@ BOOL CElmConducto::EditarTuberia(CWnd* padre) {
 BOOL CElmConducto::EditarTuboFlexible(CWnd* padre) {
   CDatosTuboFlexible datos;
   CopiarNombreRotulo(*this, datos);
-  datos.idEntidad = m_idEntidad;
   datos.serie = DameSerie();
   datos.modelo = DameModeloSerie();
   datos.tamano = m_strTamanoFlexible;

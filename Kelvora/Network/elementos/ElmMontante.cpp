@@ -317,7 +317,6 @@ double CElmMontante::DameDesnivelOrientado() {
 
 void CElmMontante::DameDatosComunes(CDatosMontante& datos) const {
   CopiarNombreRotulo(*this, datos);
-  datos.idEntidad = m_idEntidad;
   datos.desnivel = m_dDesnivel;
   datos.serieForzada = m_bSerieForzada;
   datos.tamanoForzado = m_bTamanoForzado;

@@ -2,6 +2,7 @@
 
 #include "Kelvora/Catalogues/dialogs/DlgInfoResult.h"
 #include "Kelvora/Network/DialogosProyecto.h"
+#include "Kelvora/Shell/aplicacion/DialogosElementosInstalados.h"
 #include "Platform/Ui/App.h"
 
 namespace {
@@ -15,4 +16,7 @@ void MostrarResultados(const CStringArray& lineas, UINT imagen) {
 
 }  // namespace
 
-void InstalarDialogos() { DameDialogosProyecto().infoResultados = MostrarResultados; }
+void InstalarDialogos() {
+  DameDialogosProyecto().infoResultados = MostrarResultados;
+  InstalarDialogosElementos();
+}

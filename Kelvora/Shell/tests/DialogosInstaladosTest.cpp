@@ -1,10 +1,19 @@
 // The windows the shell installs for the network: the calculation's report reaches the results
-// window with its lines and section picture.
+// window with its lines and section picture; each element's values reach its dialog and come back
+// only after OK.
 #include "Kelvora/Shell/aplicacion/DialogosInstalados.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "Kelvora/Catalogues/dialogs/DlgDatosCompresor.h"
+#include "Kelvora/Catalogues/dialogs/DlgDatosConducto.h"
+#include "Kelvora/Catalogues/dialogs/DlgCuadroSeleccion.h"
 #include "Kelvora/Catalogues/dialogs/DlgInfoResult.h"
+#include "Kelvora/Catalogues/res/DialogosDatos.h"
+#include "Kelvora/Network/elementos/DialogosElementos.h"
+#include "OstrelaUnd/OstrelaUnd.h"
 #include "Kelvora/Catalogues/res/Dialogos.h"
 #include "Kelvora/Network/DialogosProyecto.h"
 #include "Kelvora/Shell/res/Recursos.h"
@@ -33,6 +42,74 @@ TEST(DialogosInstalados, TheCalculationsReportOpensTheResultsWindow) {
   });
   mostrar(lineas, 310);
   EXPECT_EQ(abiertos, 1);
+}
+
+// Runs the installed hook with the dialog it opens driven by `conduce`.
+template <typename Datos>
+bool Abrir(bool (*dialogo)(CWnd*, Datos&), Datos& datos, const std::function<void(CDialog&)>& conduce) {
+  kv::test::ModalHookScope gancho([&](CWnd& abierto) {
+    auto& actual = dynamic_cast<CDialog&>(abierto);
+    conduce(actual);
+    if (actual.IsModal()) actual.EndDialog(IDABORT);
+  });
+  return dialogo(nullptr, datos);
+}
+
+void Pulsar(CDialog& dialogo, UINT id) { dialogo.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED)); }
+
+TEST(DialogosInstalados, AnElementsValuesComeBackOnlyAfterOk) {
+  kv::ModuleScope modulo(ModuloPrograma());
+  cuArchivoUnidadesXML(KV_DATA_DIR "/Unidades.xml");
+  cuInicializaUnidades(KV_DATA_DIR "/Convert.xml");
+  InstalarDialogos();
+  for (const UINT boton : {IDCANCEL, IDOK}) {
+    CDatosConducto conducto;
+    conducto.idEntidad = 77;
+    conducto.nombre = "T-1";
+    conducto.tipoTramo = 1;
+    conducto.opcionDimensionado1 = 2;
+    conducto.fijaciones.Add("1~#~Abrazadera~#~2,50~#~DRV-30~#~~#~~#~");
+    const bool aceptado = Abrir(DameDialogosElementos().conducto, conducto, [&](CDialog& dialogo) {
+      auto& datos = dynamic_cast<CDlgDatosConducto&>(dialogo);
+      EXPECT_EQ(datos.m_idEntidad, 77u);
+      EXPECT_EQ(datos.m_nHomogeneizacion, 2);
+      dialogo.CheckDlgButton(IDC_CHECK_1525, BST_CHECKED);
+      dialogo.SetDlgItemText(IDC_NOMBRE, "T-2");
+      static_cast<CComboBox*>(dialogo.GetDlgItem(IDC_COMBO_1031))->SetCurSel(3);
+      Pulsar(dialogo, boton);
+    });
+    EXPECT_EQ(aceptado, boton == IDOK);
+    EXPECT_EQ(conducto.nombre, boton == IDOK ? "T-2" : "T-1");
+    EXPECT_EQ(conducto.nombreManual, boton == IDOK ? 1 : 0);
+    EXPECT_EQ(conducto.tipoTramo, boton == IDOK ? 3 : 1);
+    EXPECT_EQ(conducto.opcionDimensionado1, 2);
+  }
+
+  CDatosCompresor compresor;
+  compresor.modelos.Add("Aurelian#AUR-T5.5-8");
+  compresor.cantidades.Add(2);
+  compresor.caracteres.Add(0);
+  EXPECT_FALSE(Abrir(DameDialogosElementos().compresor, compresor, [](CDialog& dialogo) {
+    EXPECT_EQ(dynamic_cast<CDlgDatosCompresor&>(dialogo).m_astrModelos.GetSize(), 1);
+    Pulsar(dialogo, IDCANCEL);
+  }));
+  EXPECT_EQ(compresor.modelos.GetSize(), 1);
+}
+
+TEST(DialogosInstalados, TheKindOfAMixedSelectionIsChosenInTheSummary) {
+  kv::ModuleScope modulo(ModuloPrograma());
+  InstalarDialogos();
+  CStringArray lineas;
+  lineas.Add("2 Elementos tipo «Tuberia»");
+  lineas.Add("1 Elementos tipo «Válvula de corte»");
+  kv::test::ModalHookScope gancho([&](CWnd& abierto) {
+    auto& cuadro = dynamic_cast<CDlgCuadroSeleccion&>(abierto);
+    EXPECT_EQ(cuadro.m_nTipos, 2);
+    cuadro.CheckDlgButton(IDC_OPCION_PRIMERA, BST_UNCHECKED);
+    cuadro.CheckDlgButton(IDC_OPCION_PRIMERA + 1, BST_CHECKED);
+    Pulsar(cuadro, IDOK);
+  });
+  EXPECT_EQ(DameDialogosProyecto().elegirLinea(nullptr, lineas), 1);
 }
 
 }  // namespace
