@@ -449,12 +449,16 @@ class CDatosGraficos : public CObject {
   CPoint ConviertePuntoALogico(double x, double y) const;
   CRect ConvierteRectanguloALogico(const double rect[4]) const;
   CRect LogicoADispositivo(const CRect& logico) const;
+  // Device to logical as the host prepares the view's context; one context is kept for it, as the
+  // tools ask on every mouse move.
+  void DispositivoALogico(CPoint& punto) const;
   // Invalidates the view over a world rectangle; see the notes in the source.
   int RedibujaRectangulo(const double rect[4], int forzar);
   // Host windows.
   HWND m_hWndVista = nullptr;
   HWND m_hWndFrame = nullptr;
   HWND m_hWndMedida = nullptr;
+  mutable std::unique_ptr<CDC> m_dcMapeo;  // DispositivoALogico's
   UINT_PTR m_tokenGdiPlus = 0;
 
   std::unique_ptr<CDrawPropertiesDialog> m_barraPropiedades;

@@ -105,6 +105,19 @@ void CDatosGraficos::ConvierteRectanguloAMundo(const CRect& logico, double rect[
   ConviertePuntoAMundo(logico.BottomRight(), rect[2], rect[3]);
 }
 
+void CDatosGraficos::DispositivoALogico(CPoint& punto) const {
+  if (!m_dcMapeo) {
+    auto dc = std::make_unique<CDC>();
+    if (!dc->CreateCompatibleDC(nullptr)) AfxThrowMemoryException();
+    m_dcMapeo = std::move(dc);
+  }
+  // The host's preparation lands on a saved state, so each call starts from a fresh mapping.
+  const int guardado = m_dcMapeo->SaveDC();
+  if (IsWindow(m_hWndVista)) SendMessage(m_hWndVista, cad::kMsgPrepareDC, WPARAM(m_dcMapeo->GetSafeHdc()), 0);
+  m_dcMapeo->DPtoLP(&punto);
+  m_dcMapeo->RestoreDC(guardado);
+}
+
 void CDatosGraficos::ConviertePuntoAMundo(CPoint logico, double& x, double& y) const {
   x = logico.x * m_escalaInversa - m_desplazamiento[0];
   y = -m_desplazamiento[1] - logico.y * m_escalaInversa;

@@ -70,8 +70,15 @@ double DistanciaPuntoSegmento(const PuntoMundo& p, const PuntoMundo& a, const Pu
 }
 
 bool PuntoEnBandaSegmento(const PuntoMundo& p, double w, const PuntoMundo& a, const PuntoMundo& b) {
-  const double angle = std::atan2(b.y - a.y, b.x - a.x);
-  const double dx = std::cos(angle) * w, dy = std::sin(angle) * w;  // w along the segment
+  // The band's corners lie within w·√2 of the ends: a point outside the ends' box grown by 1.5·w is
+  // out without building the band (picks test many segments per move).
+  const double margen = 1.5 * std::fabs(w);
+  if (p.x < std::min(a.x, b.x) - margen || p.x > std::max(a.x, b.x) + margen ||
+      p.y < std::min(a.y, b.y) - margen || p.y > std::max(a.y, b.y) + margen)
+    return false;
+  const double ux = b.x - a.x, uy = b.y - a.y, largo = std::sqrt(ux * ux + uy * uy);
+  // A zero-length segment's band is the square about it, lying along x.
+  const double dx = largo > 0 ? ux / largo * w : w, dy = largo > 0 ? uy / largo * w : 0;  // w along the segment
   const double nx = -dy, ny = dx;                                    // w across it
   const double qx[4] = {a.x - dx + nx, b.x + dx + nx, b.x + dx - nx, a.x - dx - nx};
   const double qy[4] = {a.y - dy + ny, b.y + dy + ny, b.y + dy - ny, a.y - dy - ny};

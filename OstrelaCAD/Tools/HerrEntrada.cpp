@@ -19,8 +19,7 @@ cad::PuntoMundo CHerr::VistaAMundo(CPoint vista) const {
 CPoint CHerr::MundoAVista(const cad::PuntoMundo& mundo) const { return m_motor.ConviertePuntoALogico(mundo.x, mundo.y); }
 
 void CHerr::TomaCursor(CPoint dispositivo) {
-  CDCEx dc(m_motor.m_hWndVista);
-  dc.DPtoLP(&dispositivo);
+  m_motor.DispositivoALogico(dispositivo);
   m_puntosVista[0] = dispositivo;
   const cad::PuntoMundo mundo = VistaAMundo(dispositivo);
   m_puntos[0].x = mundo.x;

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "OstrelaCAD/Engine/ExportFrame.h"
@@ -37,6 +38,27 @@ TEST(Geometria2D, PointInPolygonCountsLowerEndsOnly) {
     EXPECT_EQ(cad::PuntoEnPoligono(c.p, diamond, 4), c.inDiamond) << c.p.x << "," << c.p.y;
   }
   EXPECT_FALSE(cad::PuntoEnPoligono({1, 1}, square, 0));
+}
+
+// The band as a rectangle in the segment's own axes: along within half the length plus w of the
+// middle, across within w; random segments, widths and points, those within 1e-9 of an edge left out.
+TEST(Geometria2D, BandAgreesWithTheRectangleInTheSegmentsAxes) {
+  std::mt19937 azar(11);
+  std::uniform_real_distribution<double> coord(-20, 20), ancho(0.01, 5);
+  int dentro = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const PuntoMundo a{coord(azar), coord(azar)}, b = i % 50 == 0 ? a : PuntoMundo{coord(azar), coord(azar)};
+    const double w = ancho(azar), dx = b.x - a.x, dy = b.y - a.y, largo = std::hypot(dx, dy);
+    const double ux = largo > 0 ? dx / largo : 1, uy = largo > 0 ? dy / largo : 0;
+    const PuntoMundo p{a.x + dx / 2 + coord(azar) / 2, a.y + dy / 2 + coord(azar) / 2};
+    const double rx = p.x - (a.x + b.x) / 2, ry = p.y - (a.y + b.y) / 2;
+    const double margenLargo = largo / 2 + w - std::fabs(rx * ux + ry * uy), margenAncho = w - std::fabs(ry * ux - rx * uy);
+    if (std::fabs(margenLargo) < 1e-9 || std::fabs(margenAncho) < 1e-9) continue;
+    const bool esperado = margenLargo > 0 && margenAncho > 0;
+    dentro += esperado;
+    ASSERT_EQ(cad::PuntoEnBandaSegmento(p, w, a, b), esperado) << i;
+  }
+  EXPECT_GT(dentro, 1000);
 }
 
 TEST(Geometria2D, BandReachesBeyondTheEnds) {
