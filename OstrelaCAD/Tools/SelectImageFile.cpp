@@ -22,13 +22,17 @@ CString FiltroImagenes() {
 
 int SelectImageFile(CString& ruta, UINT titulo, CWnd* propietario) {
   const cad::DirectorioActualGuardado directorio;
-  CFileDialog dialogo(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, FiltroImagenes(), propietario);
+  CFileDialog dialogo(TRUE, nullptr, ruta.IsEmpty() ? nullptr : static_cast<LPCTSTR>(ruta),
+                      OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, FiltroImagenes(), propietario);
   CString textoTitulo;
   if (titulo != 0) {
     textoTitulo.LoadString(titulo);
     dialogo.m_ofn.lpstrTitle = textoTitulo;
   }
-  const CString carpeta = cad::CadProfile().GetProfileString(kSeccionFichero, kValorCarpetaImagenes);
+  // A path given opens its own folder; otherwise the folder of the last image chosen.
+  const CString carpeta = kv::PathFolder(ruta).IsEmpty()
+                              ? cad::CadProfile().GetProfileString(kSeccionFichero, kValorCarpetaImagenes)
+                              : CString();
   if (!carpeta.IsEmpty()) dialogo.m_ofn.lpstrInitialDir = carpeta;
   if (dialogo.DoModal() != IDOK) return 0;
   ruta = dialogo.GetPathName();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "OstrelaCAD/Engine/DialogoFormato.h"
+#include "OstrelaCAD/Tools/SelectImageFile.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "Platform/Ui/FileDialog.h"
 
@@ -135,6 +136,24 @@ TEST_F(DialogoFormatoTest, TheImageDialogFillsTheBufferOnlyWithAPathThatFits) {
   EXPECT_EQ(filtros[0][0].description,
             "Todas las imágenes (*.bmp;*.jpg;*.gif;*.tif;*.pcx;*.png;*.tga;*.wmf;*.emf;*.pdf;*.eps;*.ico)");
   EXPECT_EQ(filtros[0][6].patterns, "*.png");
+}
+
+TEST_F(DialogoFormatoTest, TheImageDialogStartsOnThePathItIsGiven) {
+  std::vector<CString> nombres, carpetas;
+  kv::SetFileDialogHook([&](CFileDialog& d) {
+    nombres.push_back(d.InitialName());
+    carpetas.push_back(d.m_ofn.lpstrInitialDir ? d.m_ofn.lpstrInitialDir : "");
+    d.SetChosenPaths({"/datos/fotos/alzado.png"});
+    return INT_PTR(IDOK);
+  });
+  CString ruta = "/obra/fotos/planta.png";
+  ASSERT_EQ(SelectImageFile(ruta, 0, nullptr), 1);
+  EXPECT_EQ(ruta, "/datos/fotos/alzado.png");
+  ruta.Empty();
+  ASSERT_EQ(SelectImageFile(ruta, 0, nullptr), 1);
+  EXPECT_EQ(nombres, (std::vector<CString>{"/obra/fotos/planta.png", ""}));
+  EXPECT_EQ(carpetas[0], "") << "the given file's own folder opens";
+  EXPECT_EQ(carpetas[1], "/datos/fotos/") << "without a path, the folder of the last image chosen";
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ class CFileDialog {
   };
   const std::vector<Filter>& Filters() const { return m_filters; }
   bool IsOpenDialog() const { return m_open; }
+  // The path the dialog starts on (its folder opened when lpstrInitialDir is unset).
+  const CString& InitialName() const { return m_initialName; }
   // The answer given (tests set it through the hook).
   void SetChosenPaths(std::vector<CString> paths) { m_paths = std::move(paths); }
 
