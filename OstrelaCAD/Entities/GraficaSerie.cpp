@@ -1,6 +1,7 @@
 #include "OstrelaCAD/Entities/GraficaSerie.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "OstrelaBIM/Geometry/Vector.h"
 #include "OstrelaCAD/Entities/ArchivoObjetos.h"
@@ -124,17 +125,32 @@ void CGraficaSerie::Serialize(CArchive& ar) {
 
 // ---- ranges -------------------------------------------------------------------------------------
 
+namespace {
+
+// Widens [menor, mayor] to v by more than the tolerance. A value that is not finite is not drawn, so
+// it stays out of the range; the first finite one opens it.
+void Ensancha(float v, bool& abierto, float& menor, float& mayor) {
+  if (!std::isfinite(v)) return;
+  if (!abierto) {
+    menor = mayor = v;
+    abierto = true;
+  } else if (v - mayor > cad::kTolerancia) {
+    mayor = v;
+  } else if (menor - v > cad::kTolerancia) {
+    menor = v;
+  }
+}
+
+}  // namespace
+
 void CGraficaSerie::OrdenarYCalcularRango() {
   if (puntos.empty()) return;
   PuntosSerie ordenados;
   ordenados.reserve(puntos.size());
-  minX = maxX = puntos.front()->x;
-  minY = maxY = puntos.front()->y;
+  bool conX = false, conY = false;
   for (auto& p : puntos) {
-    if (p->x - maxX > cad::kTolerancia) maxX = p->x;
-    if (minX - p->x > cad::kTolerancia) minX = p->x;
-    if (p->y - maxY > cad::kTolerancia) maxY = p->y;
-    if (minY - p->y > cad::kTolerancia) minY = p->y;
+    Ensancha(p->x, conX, minX, maxX);
+    Ensancha(p->y, conY, minY, maxY);
     const float x = p->x;
     const auto sitio = std::find_if(ordenados.begin(), ordenados.end(),
                                     [x](const auto& q) { return q->x - x > cad::kTolerancia; });
@@ -145,13 +161,18 @@ void CGraficaSerie::OrdenarYCalcularRango() {
 
 void CGraficaSerie::CalcularRangoCategorias(int ejeCategorias) {
   minX = minY = maxX = maxY = 0;
-  if (puntos.empty()) return;
   const bool valoresEnX = ejeCategorias != 0;
-  auto valor = [valoresEnX](const auto& p) { return valoresEnX ? p->x : p->y; };
-  const auto [menor, mayor] = std::minmax_element(puntos.begin(), puntos.end(),
-                                                  [&](const auto& a, const auto& b) { return valor(a) < valor(b); });
-  (valoresEnX ? minX : minY) = valor(*menor);
-  (valoresEnX ? maxX : maxY) = valor(*mayor);
+  bool abierto = false;
+  float menor = 0, mayor = 0;
+  for (const auto& p : puntos) {
+    const float v = valoresEnX ? p->x : p->y;
+    if (!std::isfinite(v)) continue;
+    menor = abierto ? std::min(menor, v) : v;
+    mayor = abierto ? std::max(mayor, v) : v;
+    abierto = true;
+  }
+  (valoresEnX ? minX : minY) = menor;
+  (valoresEnX ? maxX : maxY) = mayor;
 }
 
 void CGraficaSerie::CalcularRango(int tiposValores, int ejeCategorias) {

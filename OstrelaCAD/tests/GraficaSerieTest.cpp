@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Vector.h"
@@ -146,6 +147,30 @@ TEST(GraficaSerie, CategoryRangesCoverTheValueAxisOnlyAndKeepTheOrder) {
   serie.CalcularRangoCategorias(1);
   EXPECT_EQ(serie.minX, -1);
   EXPECT_EQ(serie.maxX, 4);
+  EXPECT_EQ(serie.minY, 0);
+  EXPECT_EQ(serie.maxY, 0);
+}
+
+// A value that is not finite is not drawn, so it stays out of the ranges, first point or not.
+TEST(GraficaSerie, RangesLeaveOutValuesThatAreNotFinite) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  CGraficaSerie serie;
+  const float pares[] = {nan, nan, 2, 5, 4, inf, 3, 1};
+  PuntosDesdePares(serie.puntos, pares, 4);
+  serie.OrdenarYCalcularRango();
+  EXPECT_EQ(serie.minX, 2);
+  EXPECT_EQ(serie.maxX, 4);
+  EXPECT_EQ(serie.minY, 1);
+  EXPECT_EQ(serie.maxY, 5);
+  ASSERT_EQ(serie.puntos.size(), 4u);
+  const float barras[] = {0, nan, 1, 2, 2, -inf, 3, 6};
+  PuntosDesdePares(serie.puntos, barras, 4);
+  serie.CalcularRangoCategorias(0);
+  EXPECT_EQ(serie.minY, 2);
+  EXPECT_EQ(serie.maxY, 6);
+  const float ningunFinito[] = {0, nan};
+  PuntosDesdePares(serie.puntos, ningunFinito, 1);
+  serie.CalcularRangoCategorias(0);
   EXPECT_EQ(serie.minY, 0);
   EXPECT_EQ(serie.maxY, 0);
 }
