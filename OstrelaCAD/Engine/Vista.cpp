@@ -111,11 +111,13 @@ void CDatosGraficos::DispositivoALogico(CPoint& punto) const {
     if (!dc->CreateCompatibleDC(nullptr)) AfxThrowMemoryException();
     m_dcMapeo = std::move(dc);
   }
-  // The host's preparation lands on a saved state, so each call starts from a fresh mapping.
-  const int guardado = m_dcMapeo->SaveDC();
-  if (IsWindow(m_hWndVista)) SendMessage(m_hWndVista, cad::kMsgPrepareDC, WPARAM(m_dcMapeo->GetSafeHdc()), 0);
-  m_dcMapeo->DPtoLP(&punto);
-  m_dcMapeo->RestoreDC(guardado);
+  // Each call starts from a fresh context's mapping, which the host then prepares.
+  CDC& dc = *m_dcMapeo;
+  dc.SetMapMode(MM_TEXT);
+  dc.SetWindowOrg(0, 0);
+  dc.SetViewportOrg(0, 0);
+  if (IsWindow(m_hWndVista)) SendMessage(m_hWndVista, cad::kMsgPrepareDC, WPARAM(dc.GetSafeHdc()), 0);
+  dc.DPtoLP(&punto);
 }
 
 void CDatosGraficos::ConviertePuntoAMundo(CPoint logico, double& x, double& y) const {
