@@ -5,7 +5,10 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
+#include "OstrelaCAD/tests/DibujoPrueba.h"
 #include "OstrelaCAD/tests/EntidadPrueba.h"
+#include "Platform/Core/Path.h"
+#include "Platform/Core/Shell.h"
 
 namespace cadtest {
 
@@ -195,6 +198,35 @@ TEST_F(Undo, DeleteContentsEmptiesTheActions) {
   sgDeleteContents();
   EXPECT_EQ(motor->m_acciones.NumeroAcciones(), 0u);
   EXPECT_EQ(sgUndoAction(20), 0);
+}
+
+// Undone, an action that created, changed and deleted gives back the stored drawing byte for byte,
+// but for the next entity id: ids are never handed out twice, so the counter stays where it went.
+// A deleted entity comes back at the end of its layer's list, so the one deleted here is the last.
+TEST_F(Undo, UndoAndRedoGiveTheStoredDrawingBackButTheIdCounterStaysAhead) {
+  const CString ruta = kv::FromNativePath(::testing::TempDir() + "/undo-bytes.od");
+  auto almacenado = [&] {
+    GuardaDibujo(*motor, ruta);
+    return kv::ReadWholeFile(ruta).value_or(std::vector<BYTE>{});
+  };
+  const DWORD quieta = Crea(0), movida = Crea(2), borrada = Crea(4);
+  (void)quieta;
+  const auto antes = almacenado();
+  const DWORD contadorAntes = motor->m_siguienteIdEntidad;
+  sgCreateAction(8);
+  Crea(6);
+  Mueve(movida, 3);
+  motor->EliminaEntidad(motor->BuscaEntidad(borrada), true);
+  sgEndAction(8);
+  const auto despues = almacenado();
+  const DWORD contadorDespues = motor->m_siguienteIdEntidad;
+  ASSERT_EQ(sgUndoAction(8), 1);
+  EXPECT_EQ(motor->m_siguienteIdEntidad, contadorDespues);
+  motor->m_siguienteIdEntidad = contadorAntes;
+  EXPECT_EQ(almacenado(), antes);
+  motor->m_siguienteIdEntidad = contadorDespues;
+  ASSERT_EQ(sgRedoAction(8), 1);
+  EXPECT_EQ(almacenado(), despues);
 }
 
 }  // namespace cadtest
