@@ -208,7 +208,11 @@ void CEsquemaItem::Copiar(const CEsquemaItem& otro) {
   m_indice = otro.m_indice;
   m_propiedades = otro.m_propiedades;
   BorrarGraficos();
-  for (const auto& entidad : otro.m_graficos) m_graficos.emplace_back(entidad->Duplicar());
+  // The main graphic is the duplicate of the other's, so the copy answers its anchors as it does.
+  for (const auto& entidad : otro.m_graficos) {
+    m_graficos.emplace_back(entidad->Duplicar());
+    if (entidad.get() == otro.m_principal) m_principal = m_graficos.back().get();
+  }
   m_caja = otro.m_caja;
 }
 

@@ -300,6 +300,14 @@ TEST_F(EsquemaTest, TheExportPlacesTheRootAnchorAndAddsNothingForAFileThatDoesNo
   ASSERT_TRUE(e->Raiz()->DamePuntoConexion(kAnclaArriba, x, y));
   EXPECT_NEAR(x, 10, 1e-9);
   EXPECT_NEAR(y, 20, 1e-9);
+  // A copy (the schema tool places one) answers its anchors as the original does.
+  CEsquema copia(CEsquema::Herramienta{});
+  copia.AsignarMotor(motor);
+  copia.Copiar(*e);
+  x = y = 0;
+  ASSERT_TRUE(copia.Raiz()->DamePuntoConexion(kAnclaArriba, x, y));
+  EXPECT_NEAR(x, 10, 1e-9);
+  EXPECT_NEAR(y, 20, 1e-9);
 }
 
 TEST_F(EsquemaTest, TheToolExportPreparesThePreviewAndMakesTheToolCurrentOnlyForAFileThatLoads) {

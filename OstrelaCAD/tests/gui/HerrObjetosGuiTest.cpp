@@ -236,6 +236,8 @@ TEST_F(HerrObjetosGuiTest, ASchemaLoadedFromAFileIsPlacedByOneClickAndAnUnreadab
   ASSERT_NE(esquema, nullptr);
   Captura("cad_esquema.png");
   EXPECT_EQ(esquema->GraficosTodos().size(), graficos);
+  double x = 0, y = 0;
+  EXPECT_TRUE(esquema->Raiz()->DamePuntoConexion(kAnclaArriba, x, y)) << "the placed copy answers its anchors";
   EXPECT_EQ(sgEsHerramientaActual(kHerrEsquema), 0);
   DeshaceYRehace(antes);
 }
