@@ -142,6 +142,14 @@ CElemento* ElementoDeSimbolo(int tipo, DWORD id, const CString& nombre, const CS
 
 }  // namespace
 
+int CategoriaSeleccion(const CElemento& elemento) { return CategoriaDe(elemento); }
+
+int ClaseComponente(const CElemento& elemento) {
+  for (int i = 0; i < int(std::size(kNombresComponente)); ++i)
+    if ((elemento.*kNombresComponente[i].es)()) return i;
+  return -1;
+}
+
 int CProntuario::CrearElemento(int tipoEntidad, DWORD idEntidad) {
   m_bModificado = 1;
   m_bCalculado = 0;

@@ -2,6 +2,9 @@
 // element takes back on acceptance, through dialogs the tests install.
 #include "Kelvora/Catalogues/bases/ItemConfBajante.h"
 #include "Kelvora/Network/elementos/DialogosElementos.h"
+#include "Kelvora/Network/elementos/ElementosProyectoRed.h"
+#include "Kelvora/Network/elementos/ElmComponente.h"
+#include "Kelvora/Network/elementos/ElmValvula.h"
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
@@ -243,3 +246,29 @@ TEST_F(DialogoElemento, ADropLineTakesBackItsConsumptionAndFollowsItsConfigurati
   EXPECT_EQ(bajante->m_strConfiguracion, "CB2");
   EXPECT_EQ(bajante->DameNombreSimbolo(), "KVRF_MONT007");
 }
+
+namespace {
+
+// What the element dialogs ask the project about an entity, answered from the project's elements.
+TEST_F(RedTest, TheProjectAnswersTheDialogsAboutTheElementOfAnEntity) {
+  CElementosProyectoRed respuestas;
+  auto* corte = Nuevo<CElmValvula>(nullptr, 0, 0, 0, "VCT01");
+  auto* filtro = Nuevo<CElmComponente>("KVRF_FILTRO", 2, 0);
+  auto* bajante = Nuevo<CElmMontante>(nullptr, 4, 0, 0, "BAJ01");
+  bajante->m_nTipoMontante = 6;
+  auto* cambio = Nuevo<CElmMontante>(nullptr, 6, 0, 0, "CN01");
+  for (CElemento* sinSimbolo : std::initializer_list<CElemento*>{corte, bajante, cambio})
+    sinSimbolo->m_idEntidad = sgLinea(0, 0, 1, 1);
+  EXPECT_EQ(respuestas.DameClase(corte->m_idEntidad), kClaseValvulaCorte);
+  EXPECT_EQ(respuestas.DameClase(filtro->m_idEntidad), kClaseComponente);
+  EXPECT_EQ(respuestas.DameTipoComponente(filtro->m_idEntidad), kComponenteFiltro);
+  EXPECT_EQ(respuestas.DameTipoComponente(corte->m_idEntidad), kComponenteNinguno);
+  EXPECT_EQ(respuestas.DameClase(sgLinea(0, 9, 1, 9)), kClaseNinguna) << "a plain entity is no element";
+  EXPECT_NE(respuestas.DameMontante(bajante->m_idEntidad), nullptr);
+  EXPECT_EQ(respuestas.DameMontante(cambio->m_idEntidad), nullptr) << "a level change is no riser";
+  int primero = 0, segundo = 0;
+  EXPECT_EQ(respuestas.DameTiposCatalogo(corte->m_idEntidad, primero, segundo),
+            corte->DameTiposCatalogo(primero, segundo));
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "Kelvora/Catalogues/dialogs/DlgOpcionesDibujo.h"
 #include "Kelvora/Network/DialogosProyecto.h"
 #include "Kelvora/Network/elementos/DialogosElementos.h"
+#include "Kelvora/Network/elementos/ElementosProyectoRed.h"
 
 namespace {
 
@@ -253,6 +254,8 @@ bool CalibrarPlantilla(double medida, double& real) {
 }  // namespace
 
 void InstalarDialogosElementos() {
+  static CElementosProyectoRed respuestas;
+  AsignaElementosProyecto(&respuestas);
   CDialogosElementos& elementos = DameDialogosElementos();
   elementos.compresor = Compresor;
   elementos.valvula = Valvula;
