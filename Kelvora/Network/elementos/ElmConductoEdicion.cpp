@@ -1,21 +1,10 @@
 // The pipe run's edit dialogs: the rigid pipe's and the hose's, each given a copy of the run's
 // choices and taking back what the user accepted.
-#include <iterator>
-
+#include "Kelvora/Catalogues/dialogs/DlgDatosTuboFlexible.h"
 #include "Kelvora/Network/elementos/DialogosElementos.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "OstrelaCAD/OstrelaCAD.h"
-
-namespace {
-
-// The hose symbol of each mounting, at full length and in short hoses.
-constexpr const char* kSimbolosMontaje[][2] = {{"KVRF_TFLEX_1M", "KVRF_TFLEX_05M"},
-                                               {"KVRF_TFLEX_1Mc90D", "KVRF_TFLEX_05Mc90D"},
-                                               {"KVRF_TFLEX_1Mc90I", "KVRF_TFLEX_05Mc90I"},
-                                               {"KVRF_TFLEX_1Mc180", "KVRF_TFLEX_05Mc180"}};
-
-}  // namespace
 
 BOOL CElmConducto::Editar(CWnd* padre, int*) { return m_bFlexible ? EditarTuboFlexible(padre) : EditarTuberia(padre); }
 
@@ -75,11 +64,12 @@ BOOL CElmConducto::EditarTuboFlexible(CWnd* padre) {
   m_bTamanoForzado = datos.tamanoForzado;
   m_nOpcionDimensionado1 = datos.opcionDimensionado1;
   m_strTamanoFlexible = m_bTamanoForzado ? datos.tamano : CString();
-  if (datos.montaje != m_nMontaje && datos.montaje >= 0 && datos.montaje < int(std::size(kSimbolosMontaje))) {
+  const CProntuario* proyecto = DameProyecto();
+  const bool cortos = proyecto && (proyecto->m_nFlags & kFlagRejillaFina);
+  const CString simbolo = DameSimboloTuboFlexible(datos.montaje, cortos);
+  if (datos.montaje != m_nMontaje && !simbolo.IsEmpty()) {
     m_nMontaje = datos.montaje;
-    const CProntuario* proyecto = DameProyecto();
-    const bool cortos = proyecto && (proyecto->m_nFlags & kFlagRejillaFina);
-    sgCambiaSimboloAsociado(m_idEntidad, kSimbolosMontaje[m_nMontaje][cortos ? 1 : 0]);
+    sgCambiaSimboloAsociado(m_idEntidad, simbolo);
   }
   return TRUE;
 }
