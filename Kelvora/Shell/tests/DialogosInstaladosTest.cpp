@@ -13,10 +13,14 @@
 #include "Kelvora/Catalogues/dialogs/DlgInfoResult.h"
 #include "Kelvora/Catalogues/res/DialogosDatos.h"
 #include "Kelvora/Network/elementos/DialogosElementos.h"
+#include "Kelvora/Network/elementos/ElmCompresor.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Core/File.h"
 #include "OstrelaUnd/OstrelaUnd.h"
 #include "Kelvora/Catalogues/res/Dialogos.h"
 #include "Kelvora/Network/DialogosProyecto.h"
 #include "Kelvora/Shell/res/Recursos.h"
+#include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/RichEditCtrl.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -94,6 +98,49 @@ TEST(DialogosInstalados, AnElementsValuesComeBackOnlyAfterOk) {
     Pulsar(dialogo, IDCANCEL);
   }));
   EXPECT_EQ(compresor.modelos.GetSize(), 1);
+}
+
+// The element's record, as a project file keeps it.
+std::vector<BYTE> Registro(CElemento& elemento) {
+  CMemFile fichero;
+  {
+    CArchive ar(&fichero, CArchive::store);
+    elemento.Serialize(ar);
+  }
+  return fichero.Detach();
+}
+
+TEST(DialogosInstalados, CancelAfterTheSubDialogsLeavesTheElementsRecordAsItWas) {
+  kv::ModuleScope modulo(ModuloPrograma());
+  cuArchivoUnidadesXML(KV_DATA_DIR "/Unidades.xml");
+  cuInicializaUnidades(KV_DATA_DIR "/Convert.xml");
+  InstalarDialogos();
+  CElmCompresor compresor;
+  compresor.m_strNombre = "C-1";
+  compresor.m_bRotular = 1;
+  const std::vector<BYTE> antes = Registro(compresor);
+  int abiertos = 0;
+  kv::test::ModalHookScope gancho([&](CWnd& abierto) {
+    auto& dialogo = dynamic_cast<CDialog&>(abierto);
+    ++abiertos;
+    if (dynamic_cast<CDlgDatosCompresor*>(&dialogo)) {
+      dialogo.SetDlgItemText(IDC_NOMBRE, "C-9");
+      Pulsar(dialogo, IDC_BOTON_1401);  // the label position, confirmed with the label off
+      Pulsar(dialogo, IDC_BOTON_1532);  // a model row, confirmed without a model: refused, then cancelled
+      Pulsar(dialogo, IDCANCEL);
+      return;
+    }
+    if (dialogo.GetDlgItem(1360) && abiertos == 2) {
+      dialogo.CheckDlgButton(1360, BST_UNCHECKED);
+      Pulsar(dialogo, IDOK);
+      return;
+    }
+    Pulsar(dialogo, IDCANCEL);
+  });
+  kv::MessageBoxScript cajas;
+  EXPECT_FALSE(compresor.Editar(nullptr, nullptr));
+  EXPECT_EQ(abiertos, 3);
+  EXPECT_EQ(Registro(compresor), antes);
 }
 
 TEST(DialogosInstalados, TheKindOfAMixedSelectionIsChosenInTheSummary) {
