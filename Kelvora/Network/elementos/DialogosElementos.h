@@ -99,6 +99,14 @@ struct CDatosBajante : CDatosMontante {
   CString configuracion;
 };
 
+// An in-line component: its kind (CElmComponente::Clase) chooses the dialog.
+struct CDatosComponente : CDatosNombreRotulo {
+  int clase = -1;
+  double perdida = 0;  // as the user typed it
+  CString modelo;      // tanks and dryers: "family#model"
+  int color = 0;       // the symbol's fill colour
+};
+
 struct CDialogosElementos {
   // Each edits the values in place; false when cancelled.
   bool (*compresor)(CWnd* padre, CDatosCompresor& datos) = nullptr;
@@ -109,6 +117,7 @@ struct CDialogosElementos {
   bool (*accesorio)(CWnd* padre, CDatosAccesorio& datos) = nullptr;
   bool (*cambioNivel)(CWnd* padre, CDatosCambioNivel& datos) = nullptr;
   bool (*bajante)(CWnd* padre, CDatosBajante& datos) = nullptr;
+  bool (*componente)(CWnd* padre, CDatosComponente& datos) = nullptr;
 };
 
 CDialogosElementos& DameDialogosElementos();

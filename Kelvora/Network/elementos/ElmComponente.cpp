@@ -6,6 +6,7 @@
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/ReglaRotulo.h"
 #include "Kelvora/Network/controles/OstrelaBIM.h"
+#include "Kelvora/Network/elementos/DialogosElementos.h"
 #include "Kelvora/Network/elementos/Numeracion.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -274,5 +275,24 @@ BOOL CElmComponente::Construir3DMedidor(COstrelaBIM& control, double* cota, CMap
   control.SetEntityParamValue(id, "DimDR", conConducto ? diametro * 10 / 6 : kDiametroRoscaMedidor);
   control.SetEntityParamValue(id, "V", 0);
   control.ComputeEntityParams(id);
+  return TRUE;
+}
+
+BOOL CElmComponente::Editar(CWnd* padre, int*) {
+  CDatosComponente datos;
+  CopiarNombreRotulo(*this, datos);
+  datos.clase = DameClase();
+  datos.perdida = m_dPerdidaFija;
+  datos.modelo = m_strModelo;
+  datos.color = m_nColor;
+  if (!AbrirDialogo(DameDialogosElementos().componente, padre, datos)) return FALSE;
+  TomarNombreRotulo(*this, datos);
+  m_dPerdidaFija = datos.perdida;
+  if (EsDeposito() || EsSecador()) {
+    m_strModelo = datos.modelo;
+    m_nColor = datos.color;
+  }
+  constexpr short kSinCambio = -1;
+  sgSetEntityDrawProperties(m_idEntidad, kSinCambio, kSinCambio, short(m_nColor), kSinCambio);
   return TRUE;
 }

@@ -30,6 +30,8 @@ class CElmComponente : public CElemento {
   BOOL EsMedidorPresion() const override { return DameClase() == kMedidorPresion; }
   BOOL EsMedidorTemperatura() const override { return DameClase() == kMedidorTemperatura; }
   BOOL DameTiposCatalogo(int& primero, int& segundo) const override;
+  // The component's dialog; on OK the symbol takes the (model's) fill colour.
+  BOOL Editar(CWnd* padre, int* numero) override;
   void Copiar(const CElemento& otro) override;
   CString DameSimboloPropio(CString) const override { return CString(); }
   BOOL ReiniciarResultados() override;

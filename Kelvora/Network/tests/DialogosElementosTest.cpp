@@ -272,3 +272,40 @@ TEST_F(RedTest, TheProjectAnswersTheDialogsAboutTheElementOfAnEntity) {
 }
 
 }  // namespace
+
+namespace {
+
+// A component's edit: the dialog sees its kind, drop, model and colour; only a tank or a dryer
+// takes a model and colour back.
+TEST_F(RedTest, AComponentTakesBackItsDropAndOnlyATankOrDryerItsModel) {
+  struct Caso {
+    const char* simbolo;
+    int clase;
+    bool conModelo;
+  };
+  const Caso kCasos[] = {{"KVRF_FILTRO", CElmComponente::kFiltro, false},
+                         {"KVRF_SECADOR", CElmComponente::kSecador, true},
+                         {"KVRF_DEPOSITO", CElmComponente::kDeposito, true}};
+  for (const Caso& caso : kCasos) {
+    auto* componente = Nuevo<CElmComponente>(caso.simbolo, 2, 0);
+    componente->m_nColor = 7;
+    static CDatosComponente visto;
+    DameDialogosElementos().componente = [](CWnd*, CDatosComponente& datos) {
+      visto = datos;
+      datos.perdida = 250;
+      datos.modelo = "F#M";
+      datos.color = 9;
+      return true;
+    };
+    EXPECT_TRUE(componente->Editar(nullptr, nullptr));
+    DameDialogosElementos().componente = nullptr;
+    EXPECT_EQ(visto.clase, caso.clase);
+    EXPECT_EQ(visto.idEntidad, componente->m_idEntidad);
+    EXPECT_DOUBLE_EQ(componente->m_dPerdidaFija, 250);
+    EXPECT_EQ(componente->m_nColor, caso.conModelo ? 9 : 7);
+    EXPECT_EQ(componente->m_strModelo == "F#M", caso.conModelo);
+    EXPECT_FALSE(componente->Editar(nullptr, nullptr)) << "no dialog installed counts as cancelled";
+  }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "Kelvora/Catalogues/dialogs/DlgCuadroSeleccion.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosAccesorio.h"
+#include "Kelvora/Catalogues/dialogs/DlgDatosComponente.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosCompresor.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosConducto.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosMontante.h"
@@ -10,6 +11,7 @@
 #include "Kelvora/Network/DialogosProyecto.h"
 #include "Kelvora/Network/elementos/DialogosElementos.h"
 #include "Kelvora/Network/elementos/ElementosProyectoRed.h"
+#include "Kelvora/Network/elementos/ElmComponente.h"
 
 namespace {
 
@@ -223,6 +225,38 @@ bool Bajante(CWnd* padre, CDatosBajante& datos) {
   return true;
 }
 
+// A tank or a dryer: the model, its colour and the drop.
+bool EquipoComponente(CDlgDatosEquipoComponente& dialogo, CDatosComponente& datos) {
+  Dar(datos, dialogo);
+  dialogo.m_dPerdida = datos.perdida;
+  dialogo.m_strModelo = datos.modelo;
+  dialogo.m_nColor = datos.color;
+  if (dialogo.DoModal() != IDOK) return false;
+  Tomar(dialogo, datos);
+  datos.perdida = dialogo.m_dPerdida;
+  datos.modelo = dialogo.m_strModelo;
+  datos.color = dialogo.m_nColor;
+  return true;
+}
+
+bool Componente(CWnd* padre, CDatosComponente& datos) {
+  if (datos.clase == CElmComponente::kDeposito) {
+    CDlgDatosDeposito deposito(padre);
+    return EquipoComponente(deposito, datos);
+  }
+  if (datos.clase == CElmComponente::kSecador) {
+    CDlgDatosSecador secador(padre);
+    return EquipoComponente(secador, datos);
+  }
+  CDlgDatosComponente dialogo(padre);
+  Dar(datos, dialogo);
+  dialogo.m_dPerdida = datos.perdida;
+  if (dialogo.DoModal() != IDOK) return false;
+  Tomar(dialogo, datos);
+  datos.perdida = dialogo.m_dPerdida;
+  return true;
+}
+
 int ElegirTipo(CWnd* padre, const CStringArray& lineas) {
   CDlgCuadroSeleccion dialogo(padre);
   dialogo.m_nTipos = int(std::min<INT_PTR>(lineas.GetSize(), CDlgCuadroSeleccion::kMaximoTipos));
@@ -265,6 +299,7 @@ void InstalarDialogosElementos() {
   elementos.accesorio = Accesorio;
   elementos.cambioNivel = CambioNivel;
   elementos.bajante = Bajante;
+  elementos.componente = Componente;
   CDialogosProyecto& proyecto = DameDialogosProyecto();
   proyecto.elegirLinea = ElegirTipo;
   proyecto.girarPlantilla = GirarPlantilla;

@@ -13,7 +13,9 @@
 #include "Kelvora/Catalogues/dialogs/DlgInfoResult.h"
 #include "Kelvora/Catalogues/res/DialogosDatos.h"
 #include "Kelvora/Network/elementos/DialogosElementos.h"
+#include "Kelvora/Network/elementos/ElmComponente.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
+#include "Kelvora/Catalogues/dialogs/DlgDatosComponente.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
 #include "OstrelaUnd/OstrelaUnd.h"
@@ -98,6 +100,20 @@ TEST(DialogosInstalados, AnElementsValuesComeBackOnlyAfterOk) {
     Pulsar(dialogo, IDCANCEL);
   }));
   EXPECT_EQ(compresor.modelos.GetSize(), 1);
+
+  // A component's kind chooses its dialog.
+  for (const int clase : {int(CElmComponente::kSecador), int(CElmComponente::kDeposito), int(CElmComponente::kFiltro)}) {
+    CDatosComponente componente;
+    componente.clase = clase;
+    componente.perdida = 120;
+    EXPECT_TRUE(Abrir(DameDialogosElementos().componente, componente, [&](CDialog& dialogo) {
+      EXPECT_EQ(dynamic_cast<CDlgDatosSecador*>(&dialogo) != nullptr, clase == CElmComponente::kSecador);
+      EXPECT_EQ(dynamic_cast<CDlgDatosDeposito*>(&dialogo) != nullptr, clase == CElmComponente::kDeposito);
+      dialogo.SetDlgItemText(IDC_EDIT_1108, "90");
+      Pulsar(dialogo, IDOK);
+    }));
+    EXPECT_DOUBLE_EQ(componente.perdida, 90) << clase;
+  }
 }
 
 // The element's record, as a project file keeps it.
