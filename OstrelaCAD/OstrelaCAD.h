@@ -14,6 +14,25 @@
 
 class CString;
 
+// The notifications the host's drawing view reads, by their names.
+inline constexpr UINT WM_SG_PARAMETROSSCROLL = 0x40A;    // scroll sizes changed
+inline constexpr UINT WM_SG_PREPARARDC = 0x40B;          // wParam: a device context to prepare
+inline constexpr UINT WM_SG_MEDIDA = 0x414;              // a distance measure is done
+inline constexpr UINT WM_SG_MEDIDAAREA = 0x415;          // an area measure is done
+inline constexpr UINT WM_SG_EDITARSELECCION = 0x417;     // wParam: selected count
+inline constexpr UINT WM_SG_ENTIDADCREADA = 0x41E;       // wParam: type index (5 a symbol), lParam: id
+inline constexpr UINT WM_SG_ENTIDADMODIFICADA = 0x41F;
+inline constexpr UINT WM_SG_ENTIDADBORRADA = 0x420;      // sent before the deletion
+inline constexpr UINT WM_SG_DIBUJOMODIFICADO = 0x422;
+inline constexpr UINT WM_SG_ENTIDADDUPLICADA = 0x423;
+inline constexpr UINT WM_SG_CORTAR = 0x424;
+inline constexpr UINT WM_SG_COPIAR = 0x425;
+inline constexpr UINT WM_SG_PEGAR = 0x426;
+inline constexpr UINT WM_SG_INICIOOPERACION = 0x42A;     // wParam: tool or operation, lParam: value
+inline constexpr UINT WM_SG_FINOPERACION = 0x42B;
+inline constexpr UINT WM_SG_OPERACIONCANCELADA = 0x42C;
+inline constexpr UINT WM_SG_ENTIDADBAJOCURSOR = 0x432;   // lParam: the entity under the cursor
+
 // Frame and host binding.
 KV_EXPORT int sgIsInitialized();
 KV_EXPORT int sgOnCreateMainFrame(HWND frame);

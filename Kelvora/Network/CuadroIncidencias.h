@@ -11,4 +11,6 @@ class CCuadroIncidencias {
   virtual void AnadirIncidencia(int tipo, DWORD idEntidad, const CString& texto) = 0;
   // Every row deleted, as each calculation starts.
   virtual void Vaciar() = 0;
+  virtual int DameNumeroIncidencias() const = 0;
+  virtual void Mostrar(BOOL mostrar) = 0;
 };

@@ -265,6 +265,9 @@ class CProntuario : public CObject, public COpcionesProyecto {
   // The incidences window, once the shell made it; null otherwise.
   CCuadroIncidencias* DameCuadroIncidencias() const { return m_pCuadroIncidencias.get(); }
   void AsignaCuadroIncidencias(std::unique_ptr<CCuadroIncidencias> cuadro);
+  // Makes the incidences window (modeless, under the main window) when there is none yet, and
+  // shows it when the option is on and it holds incidences; 1.
+  int AsegurarCuadroIncidencias();
   // The label text height: the fine one with the fine grid.
   double DameAlturaRotulo() const { return (m_nFlags & kFlagRejillaFina) ? m_dAlturaRotuloFina : m_dAlturaRotulo; }
   // Symbols placed by the calculation are drawn at half size on the fine grid.

@@ -2,8 +2,20 @@
 
 #include <iterator>
 
+#include "OstrelaCAD/OstrelaCAD.h"
+
 namespace cad {
 namespace {
+
+// The public names of the view's notifications are these numbers.
+static_assert(WM_SG_PARAMETROSSCROLL == kMsgScrollSizes && WM_SG_PREPARARDC == kMsgPrepareDC);
+static_assert(WM_SG_MEDIDA == kMsgDistanceMeasured && WM_SG_MEDIDAAREA == kMsgAreaMeasured);
+static_assert(WM_SG_EDITARSELECCION == kMsgEditSelection && WM_SG_ENTIDADCREADA == kMsgEntityAdded);
+static_assert(WM_SG_ENTIDADMODIFICADA == kMsgEntityChanged && WM_SG_ENTIDADBORRADA == kMsgEntityDeleting);
+static_assert(WM_SG_DIBUJOMODIFICADO == kMsgDrawingModified && WM_SG_ENTIDADDUPLICADA == kMsgEntityDuplicated);
+static_assert(WM_SG_CORTAR == kMsgCutStarts && WM_SG_COPIAR == kMsgCopyStarts && WM_SG_PEGAR == kMsgPasteStarts);
+static_assert(WM_SG_INICIOOPERACION == kMsgOperationStarts && WM_SG_FINOPERACION == kMsgOperationDone);
+static_assert(WM_SG_OPERACIONCANCELADA == kMsgOperationCancelled && WM_SG_ENTIDADBAJOCURSOR == kMsgHoverEntity);
 
 constexpr HostMessageInfo kTable[] = {
     {kMsgScrollSizes, HostTarget::View, false},

@@ -299,4 +299,19 @@ constexpr UINT VK_DECIMAL = 0x6E;
 constexpr UINT VK_DIVIDE = 0x6F;
 constexpr UINT VK_F1 = 0x70;
 constexpr UINT VK_F2 = 0x71;
+constexpr UINT VK_F6 = 0x75;
+constexpr UINT VK_F7 = 0x76;
+constexpr UINT VK_F8 = 0x77;
 constexpr UINT VK_F12 = 0x7B;
+// The main keyboard's punctuation keys (US layout), apart from the keypad's operators.
+constexpr UINT VK_OEM_1 = 0xBA;       // ;
+constexpr UINT VK_OEM_PLUS = 0xBB;    // = and +
+constexpr UINT VK_OEM_COMMA = 0xBC;
+constexpr UINT VK_OEM_MINUS = 0xBD;   // - and _
+constexpr UINT VK_OEM_PERIOD = 0xBE;
+constexpr UINT VK_OEM_2 = 0xBF;       // /
+constexpr UINT VK_OEM_3 = 0xC0;       // `
+constexpr UINT VK_OEM_4 = 0xDB;       // [
+constexpr UINT VK_OEM_5 = 0xDC;       // backslash
+constexpr UINT VK_OEM_6 = 0xDD;       // ]
+constexpr UINT VK_OEM_7 = 0xDE;       // '

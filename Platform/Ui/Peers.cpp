@@ -649,6 +649,13 @@ class ToolBarPeer : public WxPeer {
         PressToolButton(m_hwnd, owner->CommandToIndex(UINT(e.GetId())));
       });
     });
+    bar->Bind(wxEVT_TOOL_DROPDOWN, [this](wxCommandEvent& e) {
+      Guarded([&] {
+        if (!IsWindow(m_hwnd)) return;
+        auto* owner = static_cast<CToolBar*>(CWnd::FromHandle(m_hwnd));
+        DropToolButtonMenu(m_hwnd, owner->CommandToIndex(UINT(e.GetId())));
+      });
+    });
     bar->Bind(wxEVT_TOOL_ENTER, [this](wxCommandEvent& e) {
       e.Skip();
       Guarded([&] {
@@ -662,16 +669,16 @@ class ToolBarPeer : public WxPeer {
     if (CMFCVisualManager::GetInstance()) m_bar->SetBackgroundColour(ToColour(AfxBarBackground(AfxBarKind::ToolBar)));
     const ToolBarData& data = ToolBarStateOf(m_hwnd);
     auto* owner = static_cast<CToolBar*>(CWnd::FromHandle(m_hwnd));
-    // A button that became a check box (its first check mark) needs a tool of that kind.
-    const bool kindsChanged = std::any_of(data.buttons.begin(), data.buttons.end(), [this](const ToolButton& b) {
-      const wxToolBarToolBase* tool = (b.style & TBBS_SEPARATOR) ? nullptr : m_bar->FindById(int(b.id));
-      return tool && tool->CanBeToggled() != ((b.style & TBBS_CHECKBOX) != 0);
-    });
+    // A button that became a check box (its first check mark), took another command, picture or
+    // menu needs its tool made again.
+    std::vector<BuiltTool> tools;
+    for (const ToolButton& b : data.buttons) tools.push_back({b.id, b.image, (b.style & TBBS_CHECKBOX) != 0, b.menu});
     const ShownLists lists{data.images, data.disabledImages, data.hotImages};
-    if (m_bar->GetToolsCount() != data.buttons.size() || !(m_built == lists) || kindsChanged) {
+    if (tools != m_tools || !(m_built == lists)) {
       m_bar->ClearTools();
       m_hot = -1;
       m_built = lists;
+      m_tools = tools;
       const CSize picture = data.images ? data.images->GetImageSize() : CSize(16, 16);
       m_bar->SetToolBitmapSize(wxSize(picture.cx, picture.cy));
       for (std::size_t i = 0; i < data.buttons.size(); ++i) {
@@ -683,9 +690,9 @@ class ToolBarPeer : public WxPeer {
         wxBitmap normal = Picture(data.images, button.image, picture);
         if (!normal.IsOk()) normal = wxBitmap(picture.cx, picture.cy);
         const wxBitmap disabled = Picture(data.disabledImages, button.image, picture);
-        m_bar->AddTool(int(button.id), wxString(), normal,
-                       disabled.IsOk() ? disabled : wxNullBitmap,
-                       (button.style & TBBS_CHECKBOX) ? wxITEM_CHECK : wxITEM_NORMAL, ToWx(Tip(*owner, int(i))));
+        const wxItemKind kind = button.menu ? wxITEM_DROPDOWN : (button.style & TBBS_CHECKBOX) ? wxITEM_CHECK : wxITEM_NORMAL;
+        m_bar->AddTool(int(button.id), wxString(), normal, disabled.IsOk() ? disabled : wxNullBitmap, kind,
+                       ToWx(Tip(*owner, int(i))));
       }
       m_bar->Realize();
     }
@@ -697,6 +704,13 @@ class ToolBarPeer : public WxPeer {
   }
 
  private:
+  struct BuiltTool {
+    UINT id;
+    int image;
+    bool check;
+    HMENU menu;
+    bool operator==(const BuiltTool&) const = default;
+  };
   struct ShownLists {
     const CImageList* normal;
     const CImageList* disabled;
@@ -732,6 +746,7 @@ class ToolBarPeer : public WxPeer {
 
   wxToolBar* m_bar;
   ShownLists m_built{nullptr, nullptr, nullptr};
+  std::vector<BuiltTool> m_tools;
   int m_hot = -1;
 };
 

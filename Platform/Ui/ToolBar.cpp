@@ -1,6 +1,7 @@
 #include "Platform/Ui/ToolBar.h"
 
 #include "Platform/Core/Module.h"
+#include "Platform/Ui/Menu.h"
 #include "Platform/Ui/UiState.h"
 
 namespace kv {
@@ -21,6 +22,19 @@ void PressToolButton(HWND bar, int index) {
   CWnd* owner = window ? window->GetOwner() : nullptr;
   if (owner) owner->SendMessage(WM_COMMAND, button.id, 0);  // like a menu command: lParam 0
   RefreshPeer(bar);
+}
+
+void DropToolButtonMenu(HWND bar, int index) {
+  ToolBarData& data = ToolBarStateOf(bar);
+  if (index < 0 || index >= int(data.buttons.size()) || !data.buttons[std::size_t(index)].menu) return;
+  auto* window = static_cast<CToolBar*>(CWnd::FromHandle(bar));
+  CWnd* owner = window ? window->GetOwner() : nullptr;
+  CMenu* menu = CMenu::FromHandle(data.buttons[std::size_t(index)].menu);
+  if (!owner || !menu) return;
+  UpdateMenuCommandStates(*menu, *owner, FALSE);
+  CRect button = window->GetItemRect(index);
+  window->ClientToScreen(&button);
+  menu->TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, button.left, button.bottom, owner);
 }
 
 }  // namespace kv
@@ -97,6 +111,33 @@ int CToolBar::CommandToIndex(UINT id) const {
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (buttons[i].id == id && !(buttons[i].style & TBBS_SEPARATOR)) return int(i);
   return -1;
+}
+
+void CToolBar::SetButtonInfo(int index, UINT id, UINT style, int image) {
+  auto& buttons = ToolBarStateOf(m_hWnd).buttons;
+  if (index < 0 || index >= int(buttons.size())) return;
+  kv::ToolButton& button = buttons[std::size_t(index)];
+  button.id = id;
+  button.style = style;
+  button.image = image;
+  kv::RefreshPeer(m_hWnd);
+}
+
+int CToolBar::GetButtonImage(int index) const {
+  const auto& buttons = ToolBarStateOf(m_hWnd).buttons;
+  return index >= 0 && index < int(buttons.size()) ? buttons[std::size_t(index)].image : -1;
+}
+
+void CToolBar::SetButtonMenu(int index, HMENU menu) {
+  auto& buttons = ToolBarStateOf(m_hWnd).buttons;
+  if (index < 0 || index >= int(buttons.size())) return;
+  buttons[std::size_t(index)].menu = menu;
+  kv::RefreshPeer(m_hWnd);
+}
+
+HMENU CToolBar::GetButtonMenu(int index) const {
+  const auto& buttons = ToolBarStateOf(m_hWnd).buttons;
+  return index >= 0 && index < int(buttons.size()) ? buttons[std::size_t(index)].menu : nullptr;
 }
 
 UINT CToolBar::GetButtonStyle(int index) const {

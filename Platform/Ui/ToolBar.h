@@ -33,6 +33,7 @@ struct ToolButton {
   UINT style = TBBS_BUTTON;
   int image = -1;
   CString text;  // the button's own label, shown as its tip when it has no command
+  HMENU menu = nullptr;  // a drop-down button's menu (the caller keeps it)
 };
 struct ToolBarData : ControlData {
   std::vector<ToolButton> buttons;
@@ -44,6 +45,9 @@ struct ToolBarData : ControlData {
 ToolBarData& ToolBarStateOf(HWND hwnd);
 // A click on a button: its command goes to the bar's owner (the tool bar's parent by default).
 void PressToolButton(HWND bar, int index);
+// A click on a drop-down button's arrow: its menu, its states asked of the owner, shows under the
+// button and the command chosen goes to the owner.
+void DropToolButtonMenu(HWND bar, int index);
 }  // namespace kv
 
 inline constexpr const char* TOOLBAR_CLASS = "ToolbarWindow32";
@@ -66,7 +70,13 @@ class CToolBar : public CWnd {
   int GetCount() const;
   UINT GetItemID(int index) const;
   int CommandToIndex(UINT id) const;
+  // A button's command, style and picture at once.
+  void SetButtonInfo(int index, UINT id, UINT style, int image);
+  int GetButtonImage(int index) const;
   UINT GetButtonStyle(int index) const;
+  // Makes a button a drop-down button showing the menu (null: a plain button again).
+  void SetButtonMenu(int index, HMENU menu);
+  HMENU GetButtonMenu(int index) const;
   void SetButtonStyle(int index, UINT style);
   // The tip of a button: the part of its command's string after the line break.
   virtual CString GetButtonTip(int index) const;

@@ -36,6 +36,18 @@ UINT KeyCodeToVirtualKey(int code) {
     case WXK_SUBTRACT: case WXK_NUMPAD_SUBTRACT: return VK_SUBTRACT;
     case WXK_DECIMAL: case WXK_NUMPAD_DECIMAL: return VK_DECIMAL;
     case WXK_DIVIDE: case WXK_NUMPAD_DIVIDE: return VK_DIVIDE;
+    // The main keys' characters are not virtual keys: '-' would read as VK_INSERT, '.' as VK_DELETE.
+    case '+': case '=': return VK_OEM_PLUS;
+    case '-': case '_': return VK_OEM_MINUS;
+    case ',': case '<': return VK_OEM_COMMA;
+    case '.': case '>': return VK_OEM_PERIOD;
+    case ';': case ':': return VK_OEM_1;
+    case '/': case '?': return VK_OEM_2;
+    case '`': case '~': return VK_OEM_3;
+    case '[': case '{': return VK_OEM_4;
+    case '\\': case '|': return VK_OEM_5;
+    case ']': case '}': return VK_OEM_6;
+    case '\'': case '"': return VK_OEM_7;
     default: return UINT(code) & 0xFF;
   }
 }

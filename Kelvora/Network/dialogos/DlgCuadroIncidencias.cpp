@@ -9,6 +9,7 @@
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaUnd/OstrelaUnd.h"
+#include "Platform/Ui/App.h"
 #include "Platform/Ui/DataExchange.h"
 
 namespace {
@@ -115,6 +116,10 @@ void CDlgCuadroIncidencias::OnEditar() {
   elemento->Editar(this, &numero);
 }
 
+void CDlgCuadroIncidencias::Mostrar(BOOL mostrar) {
+  if (m_hWnd) ShowWindow(mostrar ? SW_SHOW : SW_HIDE);
+}
+
 void CDlgCuadroIncidencias::Ocultar() {
   ShowWindow(SW_HIDE);
   Vaciar();
@@ -133,4 +138,14 @@ void CDlgCuadroIncidencias::OnCancel() {
     proyecto->GuardarOpcionesEnRegistro();  // a program setting, kept at once
   }
   Ocultar();
+}
+
+int CProntuario::AsegurarCuadroIncidencias() {
+  if (!m_pCuadroIncidencias) {
+    auto cuadro = std::make_unique<CDlgCuadroIncidencias>();
+    cuadro->Create(AfxGetMainWnd());
+    m_pCuadroIncidencias = std::move(cuadro);
+  }
+  if (m_bCuadroIncidencias && m_pCuadroIncidencias->DameNumeroIncidencias() > 0) m_pCuadroIncidencias->Mostrar(TRUE);
+  return 1;
 }

@@ -25,7 +25,8 @@ class CDlgCuadroIncidencias : public CDialogEx, public CCuadroIncidencias {
   BOOL Create(CWnd* padre);
   // A row for the incidence; the number of incidences held.
   int Anadir(int tipo, DWORD idEntidad, const CString& texto);
-  int DameNumeroIncidencias() const { return int(m_incidencias.size()); }
+  int DameNumeroIncidencias() const override { return int(m_incidencias.size()); }
+  void Mostrar(BOOL mostrar) override;
   // The entity of the first selected row, 0 with none; the two buttons follow the selection.
   DWORD DameEntidadSeleccionada();
 

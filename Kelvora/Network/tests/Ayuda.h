@@ -42,6 +42,8 @@ struct CuadroRegistro : CCuadroIncidencias {
     m_filas->push_back(fila);
   }
   void Vaciar() override { m_filas->push_back("--"); }
+  int DameNumeroIncidencias() const override { return 0; }
+  void Mostrar(BOOL mostrar) override { m_filas->push_back(mostrar ? "+" : "-"); }
   std::vector<CString>* m_filas;
 };
 

@@ -86,6 +86,7 @@ BOOL CKelvora::InitInstance() {
   m_dFactorDpiX = dpi.cx * 100.0 / kDpiBase;
   m_dFactorDpiY = dpi.cy * 100.0 / kDpiBase;
   m_pProntuario = new CProntuario;
+  AsignaProyecto(m_pProntuario);  // the network's code reaches the project through it
 
   CPropSheet hoja(kv::LoadModuleString(IDS_TITULO_PROGRAMA), nullptr, 0);
   hoja.m_psh.dwFlags |= PSH_NOAPPLYNOW;
@@ -101,6 +102,7 @@ int CKelvora::ExitInstance() {
   perfil.WriteProfileString(kSeccionPerfil, kPerfilArchivo, m_strArchivo);
   perfil.WriteProfileString(kSeccionPerfil, kPerfilCSS, m_strCSS);
   perfil.WriteProfileInt(kSeccionPerfil, kPerfilAutoUpdate, m_nAutoUpdate);
+  if (DameProyecto() == m_pProntuario) AsignaProyecto(nullptr);
   delete m_pProntuario;
   m_pProntuario = nullptr;
   return CWinAppEx::ExitInstance();

@@ -37,19 +37,20 @@ BEGIN_MESSAGE_MAP(CPropSheet, CMFCPropertySheet)
   ON_WM_TIMER()
   ON_WM_SIZE()
   ON_WM_GETMINMAXINFO()
+  ON_MESSAGE(WM_KICKIDLE, &CPropSheet::OnKickIdle)
 END_MESSAGE_MAP()
 
 CPropSheet::CPropSheet(LPCTSTR titulo, CWnd* padre, UINT paginaInicial)
     : CMFCPropertySheet(titulo, padre, paginaInicial),
       m_pagGeneral(IDD_PAGINA_GENERAL),
-      m_pagEsquema(IDD_PAGINA_ESQUEMA),
       m_pagDetalle(IDD_PAGINA_DETALLE),
       m_pagListado(IDD_PAGINA_LISTADO),
       m_pagCatalogo(IDD_PAGINA_CATALOGO),
       m_pagAbout(IDD_PAGINA_ABOUT) {
   SetLook(PropSheetLook_OutlookBar, kAnchoBarra);
   SetIconsList(IDB_ICONOS_PAGINAS, kAnchoIconos);
-  for (CMFCPropertyPage* pagina : {&m_pagGeneral, &m_pagEsquema, &m_pagDetalle, &m_pagListado, &m_pagCatalogo, &m_pagAbout})
+  for (CMFCPropertyPage* pagina :
+       std::initializer_list<CMFCPropertyPage*>{&m_pagGeneral, &m_pagEsquema, &m_pagDetalle, &m_pagListado, &m_pagCatalogo, &m_pagAbout})
     AddPage(pagina);
 }
 
@@ -157,11 +158,19 @@ bool RedirigirRueda(const MSG& msg) {
   return true;
 }
 
+// The pointer is over the drawing's window.
+bool PunteroSobre(const CWnd& ventana) {
+  POINT puntero;
+  return ventana.m_hWnd && GetCursorPos(&puntero) && WindowFromPoint(puntero) == ventana.m_hWnd;
+}
+
 }  // namespace
 
 BOOL CPropSheet::PreTranslateMessage(MSG* msg) {
   if (RetenidoPorDescarga(*msg)) return TRUE;
   if (msg->message == WM_MOUSEWHEEL && RedirigirRueda(*msg)) return TRUE;
+  if (msg->message == WM_KEYDOWN && PunteroSobre(m_pagEsquema.m_ctrlCad) && m_pagEsquema.PreTranslateMessage(msg))
+    return TRUE;
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return TRUE;  // Escape never closes the program
   return CMFCPropertySheet::PreTranslateMessage(msg);
 }
@@ -179,6 +188,11 @@ void CPropSheet::OnTimer(UINT_PTR id) {
 void CPropSheet::OnSize(UINT tipo, int cx, int cy) {
   CMFCPropertySheet::OnSize(tipo, cx, cy);
   if (!m_bDisposicionPendiente) AjustarDisposicion();
+}
+
+LRESULT CPropSheet::OnKickIdle(WPARAM wParam, LPARAM lParam) {
+  if (CPropertyPage* pagina = GetActivePage(); pagina && pagina->m_hWnd) pagina->SendMessage(WM_KICKIDLE, wParam, lParam);
+  return 0;
 }
 
 void CPropSheet::OnGetMinMaxInfo(MINMAXINFO* info) {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: one property sheet with the program's pages behind an outlook bar, resizable,
 // that sets the program up when it opens and drives the start-up work from a one-shot timer.
+#include "Kelvora/Shell/esquema/PageEsquema.h"
 #include "Platform/Ui/PropertySheet.h"
 
 // The pages, in the order of the bar; the 3D page comes in with its control.
@@ -38,11 +39,13 @@ class CPropSheet : public CMFCPropertySheet {
   void OnTimer(UINT_PTR id);
   void OnSize(UINT tipo, int cx, int cy);
   void OnGetMinMaxInfo(MINMAXINFO* info);
+  // The loop's idle turn goes to the page shown.
+  LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:
   CMFCPropertyPage m_pagGeneral;
-  CMFCPropertyPage m_pagEsquema;
+  CPageEsquema m_pagEsquema;
   CMFCPropertyPage m_pagDetalle;
   CMFCPropertyPage m_pagListado;
   CMFCPropertyPage m_pagCatalogo;

@@ -2,6 +2,7 @@
 
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/res/Cadenas.h"
+#include "Kelvora/Shell/esquema/ComandosEsquema.h"
 #include "Kelvora/Shell/res/Paginas.h"
 
 namespace {
@@ -35,7 +36,7 @@ constexpr kv::StringEntry kCadenas[] = {
 };
 
 constexpr kv::DialogTemplate kGeneral = PaginaVacia("Datos Generales");
-constexpr kv::DialogTemplate kEsquema = PaginaVacia("Esquema y cálculo");
+constexpr kv::DialogTemplate kEsquema = PaginaConControles("Esquema y cálculo", kControlesEsquema);
 constexpr kv::DialogTemplate kDetalle = PaginaVacia("Detalle");
 constexpr kv::DialogTemplate kListado = PaginaVacia("Listados");
 constexpr kv::DialogTemplate kCatalogo = PaginaVacia("Catálogo");
@@ -52,7 +53,8 @@ kv::ResourceSet RecursosHoja() { return kv::ResourceSet{kCadenas, kDialogos}; }
 
 kv::Module& ModuloPrograma() {
   static kv::Module modulo("Kelvora", RecursosHoja());
-  static const bool enlazado = (modulo.Link(RecursosRed()), modulo.Link(RecursosCatalogos()), true);
+  static const bool enlazado = (modulo.Link(RecursosRed()), modulo.Link(RecursosCatalogos()),
+                                modulo.Link(esquema::Recursos()), kv::RegisterMenus(modulo.Name(), esquema::Menus()), true);
   (void)enlazado;
   return modulo;
 }

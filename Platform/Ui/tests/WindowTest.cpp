@@ -5,6 +5,7 @@
 
 #include "Platform/Ui/Window.h"
 #include "Platform/Ui/WindowPlacement.h"
+#include "Platform/Ui/WxPeer.h"
 
 namespace {
 
@@ -416,3 +417,15 @@ TEST(WindowThreadsTest, WorkersPostWhileTheTableChanges) {
 }
 
 }  // namespace
+
+// The toolkit's key codes become the virtual keys accelerator tables and the drawing engine read:
+// the keypad's operators apart from the main keys, whose punctuation is never a command key.
+TEST(WindowTest, ToolkitKeysBecomeVirtualKeys) {
+  const std::pair<int, UINT> casos[] = {
+      {WXK_NUMPAD_ADD, VK_ADD},       {WXK_NUMPAD_SUBTRACT, VK_SUBTRACT}, {'+', VK_OEM_PLUS},
+      {'=', VK_OEM_PLUS},             {'-', VK_OEM_MINUS},                {'.', VK_OEM_PERIOD},
+      {',', VK_OEM_COMMA},            {WXK_RIGHT, VK_RIGHT},              {WXK_NUMPAD_RIGHT, VK_RIGHT},
+      {WXK_F6, VK_F6},                {WXK_DELETE, VK_DELETE},            {'G', 'G'},
+  };
+  for (const auto& [codigo, tecla] : casos) EXPECT_EQ(kv::KeyCodeToVirtualKey(codigo), tecla) << codigo;
+}

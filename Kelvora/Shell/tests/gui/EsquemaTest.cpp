@@ -1,0 +1,287 @@
+// The schema page inside the running program: the drawing's host window passes the engine's
+// notifications to the project only in schema mode on this page, and the page's commands, keys,
+// context menu and drop-down buttons work as a user meets them. Screenshots are written for a person.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Kelvora/Catalogues/NombresGlobales.h"
+#include "Kelvora/Network/CuadroIncidencias.h"
+#include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Shell/esquema/ComandosEsquema.h"
+#include "Kelvora/Shell/esquema/PageEsquema.h"
+#include "Kelvora/Shell/tests/gui/ProgramaEnPrueba.h"
+#include "OstrelaCAD/OstrelaCAD.h"
+#include "Platform/Core/Shell.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Ui/Dialog.h"
+
+namespace {
+
+using kvtest::ModalHookScope;
+
+class Esquema : public kvtest::ProgramaEnPrueba {
+ protected:
+  // Runs cuerpo on the schema page of a new project.
+  void EnLaPagina(const std::function<void(CPropSheet&, CPageEsquema&, CProntuario&)>& cuerpo) {
+    CKelvora kelvora;
+    Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet& hoja) {
+      ASSERT_EQ(DameProyecto(), aplicacion.m_pProntuario) << "the network's code finds the program's project";
+      ASSERT_TRUE(hoja.SetActivePage(kPaginaEsquema));
+      kv::ProcessEvents(100);
+      auto* pagina = dynamic_cast<CPageEsquema*>(hoja.GetPage(kPaginaEsquema));
+      ASSERT_NE(pagina, nullptr);
+      cuerpo(hoja, *pagina, *aplicacion.m_pProntuario);
+      aplicacion.m_pProntuario->m_bModificado = 0;  // closing asks nothing
+    });
+  }
+
+  static DWORD Compresor(double x, double y) { return sgSimbolo("KVRF_COMPRESOR", x, y, 0.0, 1.0); }
+
+  static void Comando(CWnd& pagina, UINT id) { pagina.SendMessage(WM_COMMAND, id, 0); }
+
+  // The pointer over the window's centre, as the user's hand puts it.
+  static void PunteroSobre(const CWnd& ventana) {
+    CRect rect;
+    ventana.GetWindowRect(&rect);
+    ASSERT_EQ(kv::RunProcess({"xdotool", "mousemove", std::to_string(rect.CenterPoint().x),
+                              std::to_string(rect.CenterPoint().y)}, true).exitCode, 0);
+    kv::ProcessEvents(100);
+  }
+
+  static void TeclaControl(const char* accion) {
+    ASSERT_EQ(kv::RunProcess({"xdotool", accion, "Control_L"}, true).exitCode, 0);
+    kv::ProcessEvents(50);
+  }
+
+  // The items of a popup menu as the user reads them: the text, or "-" for a separator.
+  static std::vector<CString> Textos(CMenu& menu) {
+    std::vector<CString> textos;
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+      CString texto;
+      menu.GetMenuString(UINT(i), texto, MF_BYPOSITION);
+      textos.push_back(menu.GetMenuItemID(i) == 0 ? CString("-") : texto);
+    }
+    return textos;
+  }
+
+  // The context menu a right click on the drawing shows, read instead of chosen from.
+  static std::vector<CString> MenuContextual(CPageEsquema& pagina) {
+    std::vector<CString> textos;
+    auto anterior = kv::SetPopupMenuHook([&](CMenu& menu, CPoint) {
+      textos = Textos(menu);
+      return 0u;
+    });
+    pagina.SendMessage(WM_CONTEXTMENU, WPARAM(pagina.m_ctrlCad.m_hWnd), MAKELPARAM(100, 100));
+    kv::SetPopupMenuHook(std::move(anterior));
+    return textos;
+  }
+};
+
+TEST_F(Esquema, TheHostMakesElementsOnlyOnThisPageInSchemaMode) {
+  struct Caso {
+    const char* nombre;
+    int pagina, pedido, actual;
+    bool elemento;
+  };
+  const Caso casos[] = {
+      {"schema page, schema mode", kPaginaEsquema, 1, 1, true},
+      {"schema page, detail mode", kPaginaEsquema, 2, 2, false},
+      {"another page", kPaginaGeneral, 1, 1, false},
+  };
+  EnLaPagina([&](CPropSheet& hoja, CPageEsquema&, CProntuario& proyecto) {
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(caso.nombre);
+      ASSERT_TRUE(hoja.SetActivePage(caso.pagina));
+      hoja.m_nModoDibujoPedido = caso.pedido;
+      hoja.m_nModoDibujoActual = caso.actual;
+      const INT_PTR antes = proyecto.m_arrElementos.GetSize();
+      const DWORD entidades = sgDameNumeroEntidades();
+      ASSERT_NE(Compresor(2, 2), 0u);
+      EXPECT_EQ(sgDameNumeroEntidades(), entidades + 1) << "the drawing takes the symbol";
+      EXPECT_EQ(proyecto.m_arrElementos.GetSize(), antes + (caso.elemento ? 1 : 0));
+      hoja.m_nModoDibujoPedido = hoja.m_nModoDibujoActual = 1;
+    }
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaEsquema));
+  });
+}
+
+TEST_F(Esquema, DeletingALineMarksTheProjectButRemovesNoElement) {
+  EnLaPagina([&](CPropSheet&, CPageEsquema&, CProntuario& proyecto) {
+    ASSERT_NE(Compresor(2, 2), 0u);
+    const DWORD linea = sgLinea(0.0, 0.0, 3.0, 0.0);
+    ASSERT_NE(linea, 0u);
+    proyecto.m_bModificado = 0;
+    proyecto.m_bCalculado = 1;
+    const INT_PTR elementos = proyecto.m_arrElementos.GetSize();
+    sgSeleccionaEntidad(linea, 1, 0);
+    sgBorraEntidadesSeleccionadas();
+    EXPECT_EQ(proyecto.m_bModificado, 1);
+    EXPECT_EQ(proyecto.m_bCalculado, 0);
+    EXPECT_EQ(proyecto.m_arrElementos.GetSize(), elementos);
+  });
+}
+
+TEST_F(Esquema, AnEditRequestWithNothingSelectedOpensNothing) {
+  EnLaPagina([&](CPropSheet&, CPageEsquema& pagina, CProntuario&) {
+    int abiertos = 0;
+    ModalHookScope gancho([&](CWnd& dialogo) {
+      ++abiertos;
+      static_cast<CDialog&>(dialogo).EndDialog(IDCANCEL);
+    });
+    pagina.m_ctrlCad.SendMessage(WM_SG_EDITARSELECCION, 0, 0);
+    EXPECT_EQ(abiertos, 0);
+  });
+}
+
+TEST_F(Esquema, TheFirstPaintGetsAHundredByHundredScrollArea) {
+  CWnd ventana;
+  ASSERT_TRUE(ventana.CreateEx(0, "Frame", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 300, 200, nullptr, nullptr));
+  CQ4cadWndCtrl host;
+  ASSERT_TRUE(host.CreateEx(0, "OstrelaCADWndCtrl", "", WS_CHILD | WS_VISIBLE, 0, 0, 280, 180, ventana.m_hWnd, nullptr));
+  EXPECT_EQ(host.GetMapMode(), 0);
+  host.Invalidate();
+  kv::ProcessEvents(200);
+  EXPECT_EQ(host.GetMapMode(), MM_TEXT);
+  EXPECT_EQ(host.GetTotalSize(), CSize(100, 100));
+  host.DestroyWindow();
+  ventana.DestroyWindow();
+}
+
+TEST_F(Esquema, TheContextMenuRepeatsTheLastCommandOnce) {
+  EnLaPagina([&](CPropSheet&, CPageEsquema& pagina, CProntuario&) {
+    sgSeleccionaHerramienta(1);
+    const std::vector<CString> propio = {"Unir con tuberías", "-", "Copiar\tCtrl+C", "Cortar\tCtrl+X", "Pegar\tCtrl+V",
+                                         "-", "Propiedades...", "Rotar...", "Eliminar\tSupr"};
+    EXPECT_EQ(MenuContextual(pagina), propio) << "no repeat item before a command";
+    sgSeleccionaEntidad(Compresor(3, 3), 1, 0);
+    Comando(pagina, ID_ROTAR);
+    std::vector<CString> conRotar = propio;
+    conRotar.insert(conRotar.begin(), {"Repetir Rotar", "-"});
+    EXPECT_EQ(MenuContextual(pagina), conRotar);
+    Comando(pagina, ID_MEDIR_DISTANCIA);
+    sgSeleccionaHerramienta(1);
+    std::vector<CString> conMedir = propio;
+    conMedir.insert(conMedir.begin(), {"Repetir Medir distancia", "-"});
+    EXPECT_EQ(MenuContextual(pagina), conMedir) << "replaced, not added";
+  });
+}
+
+TEST_F(Esquema, CtrlRightMovesTheTemplateAndRightGoesToTheDrawing) {
+  EnLaPagina([&](CPropSheet& hoja, CPageEsquema& pagina, CProntuario& proyecto) {
+    const DWORD capaPlantilla = sgDameIdenCapa(kCapaPlantilla);
+    ASSERT_NE(capaPlantilla, 0u);
+    const DWORD capaAntes = sgAsignaCapaActual(capaPlantilla);
+    const DWORD plantilla = sgLinea(0.0, 0.0, 4.0, 3.0);
+    sgAsignaCapaActual(capaAntes);
+    proyecto.m_nFlags |= kFlagPlantilla;
+    const DWORD compresor = Compresor(6, 6);
+    ASSERT_TRUE(plantilla && compresor);
+    sgSeleccionaEntidad(compresor, 1, 0);
+    auto x = [](DWORD id) {
+      double px = 0, py = 0;
+      sgDamePunto(id, 0, &px, &py);
+      return px;
+    };
+    const double plantillaX = x(plantilla), compresorX = x(compresor);
+    PunteroSobre(pagina.m_ctrlCad);
+    MSG derecha{pagina.m_ctrlCad.m_hWnd, WM_KEYDOWN, VK_RIGHT, 1, 0, {0, 0}};
+    TeclaControl("keydown");
+    EXPECT_TRUE(hoja.PreTranslateMessage(&derecha));
+    TeclaControl("keyup");
+    EXPECT_NEAR(x(plantilla), plantillaX + 0.05, 1e-9) << "Ctrl+Right moves the template";
+    EXPECT_DOUBLE_EQ(x(compresor), compresorX);
+    EXPECT_TRUE(hoja.PreTranslateMessage(&derecha));
+    EXPECT_NEAR(x(plantilla), plantillaX + 0.05, 1e-9);
+    EXPECT_GT(x(compresor), compresorX) << "Right goes to the drawing, which moves the selection";
+  });
+}
+
+TEST_F(Esquema, TheGridSizeRebuildsThePipeDropDown) {
+  EnLaPagina([&](CPropSheet&, CPageEsquema& pagina, CProntuario& proyecto) {
+    auto menuTuberias = [&] { return pagina.m_barEsquema.GetButtonMenu(kBotonTuberias); };
+    auto submenu = [&](int indice) { return pagina.m_menuDesplegables.GetSubMenu(indice)->m_hMenu; };
+    ASSERT_EQ(proyecto.m_nTipoLongTub, 0);
+    Comando(pagina, ID_CUADRICULA_METRO);
+    EXPECT_FALSE(proyecto.m_nFlags & kFlagRejillaFina);
+    EXPECT_EQ(menuTuberias(), submenu(kMenuTuberiaC1T4));
+    pagina.AsignarBotonDesplegable(kBotonTuberias, ID_TUBO_FLEXIBLE);
+    EXPECT_EQ(pagina.m_barEsquema.GetItemID(kBotonTuberias), UINT(ID_TUBO_FLEXIBLE));
+    Comando(pagina, ID_CUADRICULA_MEDIO_METRO);
+    EXPECT_TRUE(proyecto.m_nFlags & kFlagRejillaFina);
+    EXPECT_EQ(menuTuberias(), submenu(kMenuTuberiaC05T4));
+    EXPECT_EQ(pagina.m_barEsquema.GetItemID(kBotonTuberias), UINT(ID_TUBERIA)) << "back to the plain pipe";
+    proyecto.m_nTipoLongTub = 1;
+    Comando(pagina, ID_CUADRICULA_METRO);
+    EXPECT_EQ(menuTuberias(), submenu(kMenuTuberiaC1T6)) << "the 6 m pipes stay with the length setting";
+  });
+}
+
+TEST_F(Esquema, F6TogglesTooltipsAndKeepsTheProjectState) {
+  EnLaPagina([&](CPropSheet&, CPageEsquema& pagina, CProntuario& proyecto) {
+    for (const int modificado : {0, 1}) {
+      proyecto.m_bModificado = modificado;
+      proyecto.m_bCalculado = 1 - modificado;
+      const int tooltips = sgEstadoGFlag(0x8000);
+      MSG f6{pagina.m_ctrlCad.m_hWnd, WM_KEYDOWN, VK_F6, 1, 0, {0, 0}};
+      EXPECT_TRUE(pagina.PreTranslateMessage(&f6));
+      EXPECT_NE(sgEstadoGFlag(0x8000) != 0, tooltips != 0);
+      EXPECT_EQ(proyecto.m_bModificado, modificado);
+      EXPECT_EQ(proyecto.m_bCalculado, 1 - modificado);
+    }
+  });
+}
+
+TEST_F(Esquema, ZoomAllWithASelectionShowsTheSelection) {
+  EnLaPagina([&](CPropSheet&, CPageEsquema& pagina, CProntuario&) {
+    const DWORD cerca = Compresor(1, 1), lejos = Compresor(80, 60);
+    ASSERT_TRUE(cerca && lejos);
+    sgSeleccionaEntidad(cerca, 1, 0);
+    Comando(pagina, ID_ZOOM_TODO);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_TRUE(sgGetCurrentZoomRect(&x1, &y1, &x2, &y2));
+    EXPECT_LT(x1, 1.0);
+    EXPECT_GT(x2, 1.0);
+    EXPECT_LT(x2, 80.0) << "the far compressor is outside the view";
+  });
+}
+
+TEST_F(Esquema, CalcularSetsTheCalculatedFlagAndShowsTheIncidences) {
+  EnLaPagina([&](CPropSheet&, CPageEsquema& pagina, CProntuario& proyecto) {
+    ModalHookScope gancho([](CWnd& dialogo) { static_cast<CDialog&>(dialogo).EndDialog(IDOK); });
+    ASSERT_NE(sgSimbolo("KVRF_CONECTOR", 4.0, 4.0, 0.0, 1.0), 0u);
+    proyecto.m_bCalculado = 1;
+    Comando(pagina, ID_CALCULAR);  // no compressor: the calculation fails
+    EXPECT_EQ(proyecto.m_bCalculado, 0);
+    CCuadroIncidencias* cuadro = proyecto.DameCuadroIncidencias();
+    ASSERT_NE(cuadro, nullptr);
+    EXPECT_GT(cuadro->DameNumeroIncidencias(), 0);
+    auto* ventana = dynamic_cast<CWnd*>(cuadro);
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_TRUE(ventana->IsWindowVisible());
+  });
+}
+
+TEST_F(Esquema, ThePageWithANetworkAndItsReadings) {
+  EnLaPagina([&](CPropSheet& hoja, CPageEsquema& pagina, CProntuario&) {
+    ASSERT_NE(Compresor(2, 4), 0u);
+    double x = 3.0;
+    for (int i = 0; i < 3; ++i) {
+      const DWORD tubo = sgSimbolo("KVRF_TUB40_01M", x, 4.0, 0.0, 1.0);
+      ASSERT_NE(tubo, 0u);
+      x += 4.0;
+    }
+    ASSERT_NE(sgSimbolo("KVRF_CONECTOR", x, 4.0, 0.0, 1.0), 0u);
+    Comando(pagina, ID_ZOOM_TODO);
+    PunteroSobre(pagina.m_ctrlCad);
+    CRect host;
+    pagina.m_ctrlCad.GetClientRect(&host);
+    pagina.m_ctrlCad.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(host.Width() / 2, host.Height() / 2));
+    pagina.SendMessage(WM_KICKIDLE, 0, 0);
+    kv::ProcessEvents(200);
+    EXPECT_EQ(pagina.m_barEstado.GetItemID(1), UINT(ID_INDICADOR_LONGITUD));
+    EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath("kelvora_esquema_red.png")));
+  });
+}
+
+}  // namespace
