@@ -77,6 +77,12 @@ void KillAllTimers(WindowRecord& record) {
 // then each object is detached and told (PostNcDestroy). Only the subtree's root destroys its
 // widget; the toolkit destroys the children's widgets with it.
 void DestroyTree(HWND hwnd, bool isRoot) {
+  // Windows owned by this one go first, as on the original platform; a child's too, whose
+  // widgets the toolkit would otherwise take with the parent's and leave their records behind.
+  std::vector<HWND> owned;
+  for (const auto& [handle, other] : State().windows)
+    if (other->owner == hwnd && !(other->style & WS_CHILD)) owned.push_back(handle);
+  for (HWND window : owned) ::DestroyWindow(window);
   WindowRecord* record = FindRecord(hwnd);
   if (!record) return;
   record->destroying = true;
@@ -96,18 +102,18 @@ void DestroyTree(HWND hwnd, bool isRoot) {
   KillAllTimers(*record);
   if (WindowRecord* parent = FindRecord(record->parent)) std::erase(parent->children, hwnd);
 
-  std::unique_ptr<WindowRecord> owned;
+  std::unique_ptr<WindowRecord> gone;
   {
     std::lock_guard lock(state.mutex);  // workers posting messages read the table
-    owned = std::move(state.windows.extract(hwnd).mapped());
+    gone = std::move(state.windows.extract(hwnd).mapped());
   }
-  if (owned->peer) {
-    if (isRoot) owned->peer->Destroy();
-    owned->peer.release()->Release();
+  if (gone->peer) {
+    if (isRoot) gone->peer->Destroy();
+    gone->peer.release()->Release();
   }
-  CWnd* object = owned->object;
+  CWnd* object = gone->object;
   if (object && object->m_hWnd == hwnd) object->m_hWnd = nullptr;
-  if (object && object != owned->ownedObject.get()) object->PostNcDestroy();
+  if (object && object != gone->ownedObject.get()) object->PostNcDestroy();
 }
 
 }  // namespace
@@ -304,11 +310,6 @@ BOOL ShowWindow(HWND hwnd, int command) {
 BOOL DestroyWindow(HWND hwnd) {
   WindowRecord* record = FindRecord(hwnd);
   if (!record || record->destroying) return FALSE;
-  // Windows owned by this one go first, as on the original platform.
-  std::vector<HWND> owned;
-  for (const auto& [handle, other] : State().windows)
-    if (other->owner == hwnd && !(other->style & WS_CHILD)) owned.push_back(handle);
-  for (HWND window : owned) DestroyWindow(window);
   DestroyTree(hwnd, true);
   return TRUE;
 }

@@ -130,7 +130,7 @@ void CPageEsquema::OnUpdateRotulacion(CCmdUI* ui) {
   ui->SetRadio((ui->m_nID == ID_ROTULACION_COMPLETA) == completa);
 }
 
-// The labelling, grid size, results table and detail dialogs are still to come: their commands wait.
+// The labelling, grid size and results table settings are still to come: their commands wait.
 void CPageEsquema::OnUpdateConfiguracionPendiente(CCmdUI* ui) { ui->Enable(FALSE); }
 
 void CPageEsquema::OnVerRejilla() {

@@ -17,7 +17,7 @@ BOOL CPageEsquema::RutarComandoExterno(UINT id, int codigo, void* extra) {
   if (codigo == CN_UPDATE_COMMAND_UI) {
     auto* ui = static_cast<CCmdUI*>(extra);
     if (EsExportacionDetalle(id)) ui->Enable(DibujoConEntidades());
-    else if (EsInsercionLibre(id)) ui->Enable(TRUE);
+    else if (EsInsercionLibre(id) || id == ID_CONFIGURACION_DETALLE) ui->Enable(TRUE);
     else return ActualizarComandoInsercion(ui);
     return TRUE;
   }
@@ -26,6 +26,7 @@ BOOL CPageEsquema::RutarComandoExterno(UINT id, int codigo, void* extra) {
     case ID_EXPORTAR_PDF: ExportarDetallePdf(m_nOrientacion, m_nPapel, m_nResolucion); return TRUE;
     case ID_EXPORTAR_MAPA_BITS: ExportarDetalleMapaBits(); return TRUE;
     case ID_COPIAR_PORTAPAPELES: CopiarDetalleAlPortapapeles(); return TRUE;
+    case ID_CONFIGURACION_DETALLE: ConfigurarDetalle(this, m_nOrientacion, m_bCajetin, m_nPapel, m_nResolucion); return TRUE;
     default: return EjecutarComandoInsercion(id, *this);
   }
 }

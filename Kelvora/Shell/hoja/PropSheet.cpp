@@ -2,6 +2,7 @@
 
 #include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
+#include "Kelvora/Network/CuadroIncidencias.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/controles/OstrelaDoc.h"
 #include "Kelvora/Shell/aplicacion/Kelvora.h"
@@ -37,6 +38,7 @@ BEGIN_MESSAGE_MAP(CPropSheet, CMFCPropertySheet)
   ON_WM_TIMER()
   ON_WM_SIZE()
   ON_WM_GETMINMAXINFO()
+  ON_WM_DESTROY()
   ON_MESSAGE(WM_KICKIDLE, &CPropSheet::OnKickIdle)
 END_MESSAGE_MAP()
 
@@ -188,6 +190,11 @@ void CPropSheet::OnTimer(UINT_PTR id) {
 void CPropSheet::OnSize(UINT tipo, int cx, int cy) {
   CMFCPropertySheet::OnSize(tipo, cx, cy);
   if (!m_bDisposicionPendiente) AjustarDisposicion();
+}
+
+void CPropSheet::OnDestroy() {
+  if (CProntuario* proyecto = DameProyecto()) proyecto->AsignaCuadroIncidencias(nullptr);
+  CMFCPropertySheet::OnDestroy();
 }
 
 LRESULT CPropSheet::OnKickIdle(WPARAM wParam, LPARAM lParam) {

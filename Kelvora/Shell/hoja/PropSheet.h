@@ -39,6 +39,8 @@ class CPropSheet : public CMFCPropertySheet {
   void OnTimer(UINT_PTR id);
   void OnSize(UINT tipo, int cx, int cy);
   void OnGetMinMaxInfo(MINMAXINFO* info);
+  // The incidences window, the sheet's child, goes with it.
+  void OnDestroy();
   // The loop's idle turn goes to the page shown.
   LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()

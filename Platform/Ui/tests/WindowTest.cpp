@@ -420,7 +420,7 @@ TEST(WindowThreadsTest, WorkersPostWhileTheTableChanges) {
 
 // The toolkit's key codes become the virtual keys accelerator tables and the drawing engine read:
 // the keypad's operators apart from the main keys, whose punctuation is never a command key.
-TEST(WindowTest, ToolkitKeysBecomeVirtualKeys) {
+TEST(ToolkitKeys, BecomeTheVirtualKeysTablesAndTheEngineRead) {
   const std::pair<int, UINT> casos[] = {
       {WXK_NUMPAD_ADD, VK_ADD},       {WXK_NUMPAD_SUBTRACT, VK_SUBTRACT}, {'+', VK_OEM_PLUS},
       {'=', VK_OEM_PLUS},             {'-', VK_OEM_MINUS},                {'.', VK_OEM_PERIOD},

@@ -246,19 +246,24 @@ TEST_F(Esquema, ZoomAllWithASelectionShowsTheSelection) {
   });
 }
 
-TEST_F(Esquema, CalcularSetsTheCalculatedFlagAndShowsTheIncidences) {
+TEST_F(Esquema, CalcularSetsTheCalculatedFlagAndKeepsAnEmptyIncidencesWindowHidden) {
   EnLaPagina([&](CPropSheet&, CPageEsquema& pagina, CProntuario& proyecto) {
-    ModalHookScope gancho([](CWnd& dialogo) { static_cast<CDialog&>(dialogo).EndDialog(IDOK); });
+    int informes = 0;
+    ModalHookScope gancho([&](CWnd& dialogo) {
+      ++informes;
+      static_cast<CDialog&>(dialogo).EndDialog(IDOK);
+    });
     ASSERT_NE(sgSimbolo("KVRF_CONECTOR", 4.0, 4.0, 0.0, 1.0), 0u);
     proyecto.m_bCalculado = 1;
-    Comando(pagina, ID_CALCULAR);  // no compressor: the calculation fails
+    Comando(pagina, ID_CALCULAR);  // no compressor: the calculation fails, its report says so
     EXPECT_EQ(proyecto.m_bCalculado, 0);
+    EXPECT_EQ(informes, 1);
     CCuadroIncidencias* cuadro = proyecto.DameCuadroIncidencias();
-    ASSERT_NE(cuadro, nullptr);
-    EXPECT_GT(cuadro->DameNumeroIncidencias(), 0);
+    ASSERT_NE(cuadro, nullptr) << "the page made the window";
+    EXPECT_EQ(cuadro->DameNumeroIncidencias(), 0);
     auto* ventana = dynamic_cast<CWnd*>(cuadro);
     ASSERT_NE(ventana, nullptr);
-    EXPECT_TRUE(ventana->IsWindowVisible());
+    EXPECT_FALSE(ventana->IsWindowVisible());
   });
 }
 
