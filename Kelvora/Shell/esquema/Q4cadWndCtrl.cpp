@@ -155,6 +155,7 @@ LRESULT CQ4cadWndCtrl::OnParametrosScroll(WPARAM, LPARAM) {
   sgDameParametrosScroll(&total, &posicion);
   SetScrollSizes(MM_TEXT, total);
   ScrollToPosition(posicion);
+  sgOnScroll(GetScrollPosition());  // where the bars could go, which OstrelaCAD then draws from
   return 0;
 }
 
