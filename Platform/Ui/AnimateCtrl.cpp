@@ -1,11 +1,20 @@
 #include "Platform/Ui/AnimateCtrl.h"
 
+#include <algorithm>
+#include <string>
+
 #include "Platform/Ui/UiState.h"
+#include "Platform/Video/AviClip.h"
 
 namespace {
 
 constexpr UINT_PTR kFrameTimer = 1;
-constexpr UINT kFrameMilliseconds = 80;
+constexpr UINT kStripFrameMilliseconds = 80;
+// Clip ids are small numbers; anything larger is a file name (as the original's resource names).
+constexpr LPARAM kLargestClipId = 0xFFFF;
+// A clip's own frame time, kept to what a timer can show.
+constexpr UINT kFastestFrameMilliseconds = 10;
+constexpr UINT kSlowestFrameMilliseconds = 5000;
 constexpr UINT kEndless = UINT(-1);
 constexpr WORD kLastFrame = 0xFFFF;
 
@@ -15,17 +24,35 @@ void StopPlaying(HWND hwnd, kv::AnimateData& clip) {
   if (CWnd* window = CWnd::FromHandle(hwnd)) window->KillTimer(kFrameTimer);
 }
 
-LRESULT Open(HWND hwnd, LPARAM clipId) {
-  kv::AnimateData& clip = kv::AnimateStateOf(hwnd);
-  StopPlaying(hwnd, clip);
-  clip = kv::AnimateData();
-  if (clipId) {
-    CString path;
-    path.Format("res/anim/%u.png", UINT(clipId));
-    clip.frames = kv::LoadModulePictureStrip(path.GetString());
-  }
+std::vector<HICON__> StripFrames(UINT clipId) {
+  CString path;
+  path.Format("res/anim/%u.png", clipId);
+  return kv::LoadModulePictureStrip(path.GetString());
+}
+
+// The frames of an AVI file; none when the file is no clip we play (the control answers only
+// whether it opened, as the original's does).
+std::vector<HICON__> FileFrames(LPCTSTR fileName, UINT& frameMilliseconds) {
+  kv::AviClip clip;
+  std::string error;
+  if (!kv::ReadAviFile(fileName, clip, error)) return {};
+  if (clip.microsecondsPerFrame)
+    frameMilliseconds = std::clamp(UINT(clip.microsecondsPerFrame / 1000), kFastestFrameMilliseconds, kSlowestFrameMilliseconds);
+  std::vector<HICON__> frames;
+  frames.reserve(clip.frames.size());
+  for (auto& pixels : clip.frames) frames.push_back(HICON__{clip.width, clip.height, std::move(pixels)});
+  return frames;
+}
+
+LRESULT Open(HWND hwnd, LPARAM clip) {
+  kv::AnimateData& state = kv::AnimateStateOf(hwnd);
+  StopPlaying(hwnd, state);
+  state = kv::AnimateData();
+  state.frameMilliseconds = kStripFrameMilliseconds;
+  if (clip > kLargestClipId) state.frames = FileFrames(reinterpret_cast<LPCTSTR>(clip), state.frameMilliseconds);
+  else if (clip) state.frames = StripFrames(UINT(clip));
   kv::RefreshPeer(hwnd);
-  if (clip.frames.empty()) return clipId == 0;
+  if (state.frames.empty()) return clip == 0;
   if (kv::FindRecord(hwnd)->style & ACS_AUTOPLAY) ::SendMessage(hwnd, ACM_PLAY, kEndless, MAKELONG(0, kLastFrame));
   return TRUE;
 }
@@ -41,7 +68,7 @@ LRESULT Play(HWND hwnd, WPARAM repeat, LPARAM range) {
   clip.current = first;
   clip.repeat = UINT(repeat) == kEndless ? kEndless : UINT(repeat) - 1;
   clip.playing = true;
-  CWnd::FromHandle(hwnd)->SetTimer(kFrameTimer, kFrameMilliseconds);
+  CWnd::FromHandle(hwnd)->SetTimer(kFrameTimer, clip.frameMilliseconds);
   kv::RefreshPeer(hwnd);
   return TRUE;
 }
