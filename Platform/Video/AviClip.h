@@ -40,8 +40,10 @@ struct AviStream {
 
 // An AVI file of one video stream (header list, the frames' list and the index).
 std::vector<unsigned char> WriteAvi(const AviStream& stream);
-// 8-bit indices, rows top-down, as the stored forms: padded rows bottom-up, or RLE8.
+// 8-bit indices, rows top-down, as the stored forms: padded rows bottom-up, or RLE8 (given the
+// previous frame's indices, only what changed from it).
 std::vector<unsigned char> PackRows8(std::span<const unsigned char> indices, int width, int height);
-std::vector<unsigned char> EncodeRle8(std::span<const unsigned char> indices, int width, int height);
+std::vector<unsigned char> EncodeRle8(std::span<const unsigned char> indices, int width, int height,
+                                      std::span<const unsigned char> previous = {});
 
 }  // namespace kv

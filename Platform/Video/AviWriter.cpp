@@ -109,21 +109,56 @@ std::vector<unsigned char> PackRows8(std::span<const unsigned char> indices, int
   return rows;
 }
 
-// Runs of one index become (count, index); every frame is whole, so each plays on its own.
-std::vector<unsigned char> EncodeRle8(std::span<const unsigned char> indices, int width, int height) {
-  std::vector<unsigned char> out;
-  for (int y = height - 1; y >= 0; --y) {
-    const unsigned char* row = &indices[std::size_t(y) * std::size_t(width)];
-    for (int x = 0; x < width;) {
-      int run = 1;
-      while (x + run < width && run < 255 && row[x + run] == row[x]) ++run;
-      out.push_back(static_cast<unsigned char>(run));
-      out.push_back(row[x]);
-      x += run;
-    }
-    out.push_back(0);
-    out.push_back(y == 0 ? 1 : 0);
+namespace {
+
+// Runs of one index become (count, index).
+void EncodeRuns(const unsigned char* from, int count, std::vector<unsigned char>& out) {
+  for (int x = 0; x < count;) {
+    int run = 1;
+    while (x + run < count && run < 255 && from[x + run] == from[x]) ++run;
+    out.push_back(static_cast<unsigned char>(run));
+    out.push_back(from[x]);
+    x += run;
   }
+}
+
+// Moves the decoder's position forward by a delta, in steps of at most 255.
+void EncodeDelta(int dx, int dy, std::vector<unsigned char>& out) {
+  while (dx > 0 || dy > 0) {
+    const int stepX = std::min(dx, 255), stepY = std::min(dy, 255);
+    out.insert(out.end(), {0, 2, static_cast<unsigned char>(stepX), static_cast<unsigned char>(stepY)});
+    dx -= stepX;
+    dy -= stepY;
+  }
+}
+
+}  // namespace
+
+// Without a previous picture every row is coded; with one, only the span of each row that
+// changed, the decoder moved there by end-of-line and delta codes.
+std::vector<unsigned char> EncodeRle8(std::span<const unsigned char> indices, int width, int height,
+                                      std::span<const unsigned char> previous) {
+  std::vector<unsigned char> out;
+  int x = 0, row = 0;  // the decoder's position, rows bottom-up
+  for (int r = 0; r < height; ++r) {
+    const std::size_t at = std::size_t(height - 1 - r) * std::size_t(width);
+    int first = 0, last = width - 1;
+    if (!previous.empty()) {
+      while (first < width && indices[at + std::size_t(first)] == previous[at + std::size_t(first)]) ++first;
+      if (first == width) continue;
+      while (indices[at + std::size_t(last)] == previous[at + std::size_t(last)]) --last;
+    }
+    if (r > row) {  // rows are coded upwards, each once: the position only moves forward
+      out.insert(out.end(), {0, 0});
+      x = 0;
+      EncodeDelta(0, r - row - 1, out);
+      row = r;
+    }
+    EncodeDelta(first - x, 0, out);
+    EncodeRuns(&indices[at + std::size_t(first)], last - first + 1, out);
+    x = last + 1;
+  }
+  out.insert(out.end(), {0, 1});
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,9 +10,13 @@
 
 #include "Kelvora/Catalogues/catalogues/RutaDatos.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/NombresGlobales.h"
+#include "Kelvora/Shell/hoja/DlgInfoVideo.h"
 #include "Kelvora/Shell/online/ServiciosEnLinea.h"
 #include "Kelvora/Shell/res/Recursos.h"
+#include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Path.h"
+#include "Platform/Core/Shell.h"
 #include "Platform/Net/DownloadIfNewer.h"
 #include "Platform/Ui/MessageBox.h"
 
@@ -38,6 +43,20 @@ bool EsListaPrecios(const CString& ruta) {
   int registros = 0;
   RecorrerLineas(entrada, [&](const CString& linea) { registros += CCSVRecord().Leer(linea) ? 1 : 0; });
   return registros > 0;
+}
+
+// The start-up video until the user asks not to see it again.
+void MostrarVideoInicio() {
+  const kv::Profile& perfil = DamePerfilPrograma();
+  const double noMostrar = nuConvertIntlStrToFlt(perfil.GetProfileString(kSeccionPerfil, kPerfilSinVideo, "0"));
+  if (std::trunc(noMostrar) >= 1) return;
+  CString clip(kArchivoVideo);
+  clip.Replace('\\', '/');
+  CDlgInfoVideo video;
+  video.m_strVideo = kv::ProgramFolder() + clip;
+  video.m_strTitulo = CargarCadenaServicio(IDS_TITULO_VIDEO);
+  video.m_bNoMostrar = 0;
+  if (video.DoModal() == IDOK && video.m_bNoMostrar) perfil.WriteProfileString(kSeccionPerfil, kPerfilSinVideo, "1");
 }
 
 }  // namespace
@@ -106,6 +125,7 @@ void ActualizarPrecios(BOOL cambioDivisasEnLinea, CListaPrecios& lista) {
   }
   lista.DescargarListaPrecios();
   lista.CargarListaPrecios(kListaPrecios);
+  MostrarVideoInicio();
 }
 
 }  // namespace kelvora

@@ -34,7 +34,8 @@ class CListaPrecios {
 };
 
 // The start-up price step: warns when no fresh exchange rates were fetched (1620 with the cached
-// rates' date, 1621 without rates), then refreshes the price list and loads it.
+// rates' date, 1621 without rates), refreshes the price list and loads it, then shows the start-up
+// video unless the user asked not to see it again ("NoShowVideoInfoVersion").
 void ActualizarPrecios(BOOL cambioDivisasEnLinea, CListaPrecios& lista);
 
 }  // namespace kelvora

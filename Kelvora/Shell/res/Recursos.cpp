@@ -4,6 +4,7 @@
 #include "Kelvora/Network/res/Cadenas.h"
 #include "Kelvora/Shell/esquema/ComandosEsquema.h"
 #include "Kelvora/Shell/res/Paginas.h"
+#include "Platform/Ui/AnimateCtrl.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_ACTUALIZACION_DISPONIBLE, "Kelvora: Actualización disponible"},
     {IDS_VERSION_DESCATALOGADA, "Esta versión del programa ha quedado descatalogada.\r\nNo podrá ejecutar la aplicación hasta que no actualice a la nueva versión (%s)"},
     {IDS_PAQUETE_NO_VERIFICADO, "La actualización descargada no coincide con la publicada por el fabricante y se ha descartado."},
+    {IDS_TITULO_VIDEO, "Nuevo método de trazado de tubería"},
     {IDS_INSTALAR_PAQUETE_A_MANO, "No hay ningún instalador de paquetes disponible en el escritorio.\r\nLa actualización descargada está en:\r\n%s\r\nPuede instalarla con la orden:\r\nsudo apt install \"%s\""},
 };
 
@@ -42,9 +44,19 @@ constexpr kv::DialogTemplate kListado = PaginaVacia("Listados");
 constexpr kv::DialogTemplate kCatalogo = PaginaVacia("Catálogo");
 constexpr kv::DialogTemplate kAbout = PaginaVacia("Acerca de");
 
+constexpr kv::DialogItem kInfoVideoItems[] = {
+    kv::Control("", IDC_INFO_VIDEO_CLIP, ANIMATE_CLASS, ACS_CENTER, 4, 4, 401, 266),
+    kv::CheckBox("No volver a mostrar", IDC_INFO_VIDEO_NO_MOSTRAR, 4, 279, 150, 10),
+    kv::DefPushButton("&Cerrar", IDOK, 355, 277, 50, 14),
+};
+constexpr kv::DialogTemplate kInfoVideo = {"Información", 0, 0, 409, 299,
+                                           DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                           0, "MS Shell Dlg", 8, kInfoVideoItems};
+
 constexpr kv::DialogEntry kDialogos[] = {
     {IDD_PAGINA_GENERAL, &kGeneral}, {IDD_PAGINA_ESQUEMA, &kEsquema},   {IDD_PAGINA_DETALLE, &kDetalle},
     {IDD_PAGINA_LISTADO, &kListado}, {IDD_PAGINA_CATALOGO, &kCatalogo}, {IDD_PAGINA_ABOUT, &kAbout},
+    {IDD_INFO_VIDEO, &kInfoVideo},
 };
 
 }  // namespace

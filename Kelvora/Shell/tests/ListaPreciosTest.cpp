@@ -7,6 +7,7 @@
 
 #include <clocale>
 
+#include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Shell/tests/EntornoServicios.h"
 #include "Kelvora/Shell/res/Recursos.h"
 #include "Platform/Ui/MessageBox.h"
@@ -151,6 +152,8 @@ TEST_F(ListaPrecios, AFailedDownloadKeepsTheOldListAndLeavesNoTemporaryFile) {
 TEST_F(ListaPrecios, TheStartUpStepWarnsOfMissingRatesThenLoadsTheList) {
   Escribir(Lista(), std::string(kCabecera) + "A1;N1;a;b;c;d;e;f;1,5;2,5;;\r\n");
   kv::ModuleScope modulo(ModuloPrograma());
+  // The step's last part, the start-up video, is tested with real widgets (VideoInicioTest.cpp).
+  DamePerfilPrograma().WriteProfileString(kSeccionPerfil, kPerfilSinVideo, "1");
   const struct {
     const char* caso;
     BOOL enLinea;
@@ -178,6 +181,7 @@ TEST_F(ListaPrecios, TheStartUpStepWarnsOfMissingRatesThenLoadsTheList) {
     EXPECT_EQ(lista.Registros().size(), 1u) << caso.caso;
   }
   kv::SetMessageBoxHook({});
+  DamePerfilPrograma().WriteProfileString(kSeccionPerfil, kPerfilSinVideo, nullptr);
 }
 
 }  // namespace

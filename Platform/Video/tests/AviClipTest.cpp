@@ -16,6 +16,8 @@ const std::vector<std::uint32_t> kPalette = {0x000000, 0xFF0000, 0x00FF00, 0x000
 // Two pictures of indices, rows top-down.
 const std::vector<unsigned char> kFirst = {0, 0, 1, 1, 1, 2, 2, 2, 2, 2, 3, 0, 3, 0, 3};
 const std::vector<unsigned char> kSecond = {3, 3, 3, 3, 3, 1, 2, 1, 2, 1, 0, 0, 0, 0, 0};
+// The second with one pixel of the middle row changed: other rows and the row's ends stay.
+const std::vector<unsigned char> kThird = {3, 3, 3, 3, 3, 1, 2, 1, 0, 1, 0, 0, 0, 0, 0};
 
 std::vector<std::uint32_t> Expected(const std::vector<unsigned char>& indices) {
   std::vector<std::uint32_t> pixels;
@@ -23,15 +25,20 @@ std::vector<std::uint32_t> Expected(const std::vector<unsigned char>& indices) {
   return pixels;
 }
 
-AviStream Stream8(bool rle) {
+AviStream Stream8(bool rle, bool delta = false) {
   AviStream stream;
   stream.width = kWidth;
   stream.height = kHeight;
   stream.compression = rle ? kv::kAviRle8 : kv::kAviRgb;
   stream.microsecondsPerFrame = 125000;
   stream.palette = kPalette;
-  for (const auto* picture : {&kFirst, &kSecond})
-    stream.frames.push_back(rle ? kv::EncodeRle8(*picture, kWidth, kHeight) : kv::PackRows8(*picture, kWidth, kHeight));
+  stream.frames.push_back(rle ? kv::EncodeRle8(kFirst, kWidth, kHeight) : kv::PackRows8(kFirst, kWidth, kHeight));
+  if (delta) {
+    stream.frames.push_back(kv::EncodeRle8(kSecond, kWidth, kHeight, kFirst));
+    stream.frames.push_back(kv::EncodeRle8(kThird, kWidth, kHeight, kSecond));
+  } else {
+    stream.frames.push_back(rle ? kv::EncodeRle8(kSecond, kWidth, kHeight) : kv::PackRows8(kSecond, kWidth, kHeight));
+  }
   return stream;
 }
 
@@ -80,6 +87,7 @@ TEST(AviClip, WrittenClipsReadBackPixelForPixel) {
   } cases[] = {
       {"uncompressed 8 bits", Stream8(false), {Expected(kFirst), Expected(kSecond)}},
       {"RLE8", Stream8(true), {Expected(kFirst), Expected(kSecond)}},
+      {"RLE8, frames coded as their changes", Stream8(true, true), {Expected(kFirst), Expected(kSecond), Expected(kThird)}},
       {"24 bits", StreamTrueColour(24), {Expected(kFirst)}},
       {"32 bits", StreamTrueColour(32), {Expected(kFirst)}},
   };

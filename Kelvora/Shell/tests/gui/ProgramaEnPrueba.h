@@ -49,6 +49,8 @@ class ProgramaEnPrueba : public ::testing::Test {
     RegistrarDocumentos("DllRegisterServer");
     // The language library is looked up in the settings of the program that runs: this test's.
     kv::Profile("Ostrela", "KelvoraShellGuiTests").WriteProfileInt(kSeccionPerfil, kPerfilCodigoIdioma, kEspanol);
+    // The start-up video is answered by tests of its own (VideoInicioTest.cpp).
+    DamePerfilPrograma().WriteProfileString(kSeccionPerfil, kPerfilSinVideo, "1");
     m_mensajes.clear();
     m_ganchoMensajes = kv::SetMessageBoxHook([this](const kv::MessageBoxRequest& peticion) {
       m_mensajes.push_back(peticion.text);
