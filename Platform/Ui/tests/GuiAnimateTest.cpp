@@ -54,7 +54,7 @@ TEST(GuiAnimate, AnAviFilePlaysItsFramesInALoop) {
   ASSERT_TRUE(animation.Play(0, 0xFFFF, UINT(-1)));
   EXPECT_TRUE(animation.IsPlaying());
   std::set<std::uint32_t> seen;  // the block's colour of each frame shown
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 100; ++i) {  // up to 2 s on a loaded machine
     kv::ProcessEvents(20);
     const HICON__* shown = kv::CurrentAnimationFrame(animation.m_hWnd);
     ASSERT_NE(shown, nullptr);
