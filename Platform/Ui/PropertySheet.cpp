@@ -115,6 +115,7 @@ IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
   ON_WM_CLOSE()
+  ON_MESSAGE(PSM_SETCURSEL, &CPropertySheet::OnSetCurSel)
 END_MESSAGE_MAP()
 
 CPropertySheet::CPropertySheet(LPCTSTR caption, CWnd* parent, UINT startPage)
@@ -400,6 +401,15 @@ BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 }
 
 void CPropertySheet::OnClose() { OnCmdMsg(IDCANCEL, CN_COMMAND, nullptr, nullptr); }
+
+LRESULT CPropertySheet::OnSetCurSel(WPARAM wParam, LPARAM lParam) {
+  if (const HWND pagina = reinterpret_cast<HWND>(lParam)) {
+    for (int i = 0; i < GetPageCount(); ++i)
+      if (m_pages[std::size_t(i)]->m_hWnd == pagina) return SetActivePage(i);
+    return FALSE;
+  }
+  return SetActivePage(int(wParam));
+}
 
 void CPropertySheet::EndDialog(int result) {
   m_result = result;

@@ -16,6 +16,8 @@ constexpr int PSBTN_OK = 3;
 constexpr int PSBTN_APPLYNOW = 4;
 constexpr int PSBTN_CANCEL = 5;
 constexpr int ID_APPLY_NOW = 0x3021;
+// Selects a page: wParam its index, or lParam its window (then wParam is ignored).
+constexpr UINT PSM_SETCURSEL = WM_USER + 101;
 
 // Tab control messages.
 constexpr UINT TCM_GETITEMCOUNT = 0x1304;
@@ -143,6 +145,7 @@ class CPropertySheet : public CWnd {
   void AddNavigationItem(int index);
   void SelectNavigationItem(int index);
   void OnClose();
+  LRESULT OnSetCurSel(WPARAM wParam, LPARAM lParam);
   bool Apply();
   void PageModified();
   BOOL Build(CWnd* parent, bool modal);

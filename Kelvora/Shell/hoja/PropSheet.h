@@ -2,6 +2,9 @@
 // The main window: one property sheet with the program's pages behind an outlook bar, resizable,
 // that sets the program up when it opens and drives the start-up work from a one-shot timer.
 #include "Kelvora/Shell/esquema/PageEsquema.h"
+#include "Kelvora/Shell/paginas/PageCatalogo.h"
+#include "Kelvora/Shell/paginas/PageDetalle.h"
+#include "Kelvora/Shell/paginas/PageGeneral.h"
 #include "Platform/Ui/PropertySheet.h"
 
 // The pages, in the order of the bar; the 3D page comes in with its control.
@@ -46,11 +49,11 @@ class CPropSheet : public CMFCPropertySheet {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CMFCPropertyPage m_pagGeneral;
+  CPageGeneral m_pagGeneral;
   CPageEsquema m_pagEsquema;
-  CMFCPropertyPage m_pagDetalle;
+  CPageDetalle m_pagDetalle;
   CMFCPropertyPage m_pagListado;
-  CMFCPropertyPage m_pagCatalogo;
+  CPageCatalogo m_pagCatalogo;
   CMFCPropertyPage m_pagAbout;
 };
 

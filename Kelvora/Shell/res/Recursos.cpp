@@ -3,6 +3,8 @@
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "Kelvora/Shell/esquema/ComandosEsquema.h"
+#include "Kelvora/Shell/res/PaginaCatalogo.h"
+#include "Kelvora/Shell/res/PaginaGeneral.h"
 #include "Kelvora/Shell/res/Paginas.h"
 #include "Platform/Ui/AnimateCtrl.h"
 
@@ -13,6 +15,22 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_TITULO_PROGRAMA, "Kelvora: Aire comprimido Dravenics"},
     {IDS_VERSION, "Versión %s"},
     {IDS_AVISO_FABRICANTE, "© Dravenics. Todos los derechos reservados."},
+    // The General page.
+    {IDS_TIP_NUEVO, "Nuevo"},
+    {IDS_TIP_ABRIR, "Abrir"},
+    {IDS_TIP_GUARDAR, "Guardar"},
+    {IDS_TIP_GUARDAR_COMO, "Guardar como"},
+    {IDS_PESTANA_CALCULO, "Opciones de cálculo"},
+    {IDS_PESTANA_CONFIGURACION, "Opciones de configuración"},
+    {IDS_TIP_ELEGIR_LOGO, "Elegir el logotipo de los documentos"},
+    {IDS_TIP_QUITAR_LOGO, "Quitar el logotipo de los documentos"},
+    // The catalogue page's tool bar.
+    {ID_CATALOGO_MOSTRAR, "Muestra el catálogo general\nCatálogo"},
+    {ID_CATALOGO_DOCUMENTACION, "Muestra la documentación en línea\nDocumentación online"},
+    {ID_CATALOGO_ANTERIOR, "Vuelve a la página anterior\nAnterior"},
+    {ID_CATALOGO_SIGUIENTE, "Va a la página siguiente\nSiguiente"},
+    {ID_CATALOGO_REFRESCAR, "Vuelve a cargar la página\nRefrescar"},
+    {ID_CATALOGO_ABRIR_NAVEGADOR, "Abre la página en el navegador web\nAbrir en el navegador web"},
     {IDS_ERROR_OLE, "Error de inicialización OLE. Cerciórese de tener la versión correcta de las bibliotecas OLE."},
     {IDS_ERROR_ZOCALOS, "Error al inicializar zócalos de Windows.\nNo se podrán enviar datos desde la aplicación."},
     {IDS_NO_CARGA_CONTROL, "No es posible cargar %1.ocx."},
@@ -37,7 +55,9 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_INSTALAR_PAQUETE_A_MANO, "No hay ningún instalador de paquetes disponible en el escritorio.\r\nLa actualización descargada está en:\r\n%s\r\nPuede instalarla con la orden:\r\nsudo apt install \"%s\""},
 };
 
-constexpr kv::DialogTemplate kGeneral = PaginaVacia("Datos Generales");
+constexpr auto kControlesGeneral = ControlesGeneral({"Referencia:", "Fecha:", "&Fichero:", "&Descripción:",
+                                                    "Autor:", "Titular/es:", "CIF/NIF:", "Dirección:", "C.P.:", "País:"});
+constexpr kv::DialogTemplate kGeneral = PaginaGeneral("Datos Generales", kControlesGeneral);
 constexpr kv::DialogTemplate kEsquema = PaginaConControles("Esquema y cálculo", kControlesEsquema);
 constexpr kv::DialogTemplate kDetalle = PaginaVacia("Detalle");
 constexpr kv::DialogTemplate kListado = PaginaVacia("Listados");

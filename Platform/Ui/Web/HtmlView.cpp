@@ -116,7 +116,6 @@ void CHtmlView::Navigate(LPCTSTR address) {
   const CString text(address);
   const CString file = kv::LocalFile(text);
   if (file.IsEmpty()) {
-    m_pdf.reset();
     web->LoadURL(kv::ToWx(text));
     return;
   }
@@ -129,11 +128,11 @@ void CHtmlView::Navigate(LPCTSTR address) {
     pdf->folder = pattern;
     const CString folder = kv::FromNativePath(pdf->folder.string() + "/");
     if (kv::WritePdfPages(file, folder) == 0) return;
-    m_pdf = std::move(pdf);
-    web->LoadURL(wxFileName::FileNameToURL(wxFileName(m_pdf->folder.string() + "/index.html")));
+    const std::string index = pdf->folder.string() + "/index.html";
+    m_pdfs.push_back(std::move(pdf));
+    web->LoadURL(wxFileName::FileNameToURL(wxFileName(index)));
     return;
   }
-  m_pdf.reset();
   web->LoadURL(wxFileName::FileNameToURL(wxFileName(path.string())));
 }
 
@@ -149,11 +148,20 @@ void CHtmlView::Refresh() {
   if (wxWebView* web = WebOf(*this)) web->Reload();
 }
 
+const CHtmlView::Pdf* CHtmlView::ShownPdf() const {
+  const wxWebView* web = WebOf(*this);
+  if (!web) return nullptr;
+  const CString url = kv::FromWx(web->GetCurrentURL());
+  for (const auto& pdf : m_pdfs)
+    if (url.Find(kv::FromNativePath(pdf->folder.string() + "/")) >= 0) return pdf.get();
+  return nullptr;
+}
+
 CString CHtmlView::GetLocationURL() const {
   const wxWebView* web = WebOf(*this);
   if (!web) return CString();
+  if (const Pdf* pdf = ShownPdf()) return pdf->address;
   const CString url = kv::FromWx(web->GetCurrentURL());
-  if (m_pdf && url.Find(kv::FromNativePath(m_pdf->folder.string())) >= 0) return m_pdf->address;
   return url == wxWebViewDefaultURLStr ? CString() : url;
 }
 
@@ -164,7 +172,8 @@ BOOL CHtmlView::ExecWB(OLECMDID command) {
     web->Print();  // the browser's print dialog holds the page set-up and the preview
     return TRUE;
   }
-  const CString pdf = m_pdf ? kv::LocalFile(m_pdf->address) : CString();
+  const Pdf* shown = ShownPdf();
+  const CString pdf = shown ? kv::LocalFile(shown->address) : CString();
   CFileDialog dialog(FALSE, pdf.IsEmpty() ? "htm" : "pdf", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
                      pdf.IsEmpty() ? "HTML (*.htm;*.html)|*.htm;*.html||" : "PDF (*.pdf)|*.pdf||", this);
   if (dialog.DoModal() != IDOK) return TRUE;

@@ -5,6 +5,7 @@
 // prints or saves what it shows. WebKitGTK through the toolkit; PDF files are shown as pictures of
 // their pages (the engine shows no PDF). A library of its own: only a program showing pages links it.
 #include <memory>
+#include <vector>
 
 #include "Platform/Ui/Window.h"
 
@@ -41,5 +42,8 @@ class CHtmlView : public CWnd {
 
  private:
   struct Pdf;
-  std::unique_ptr<Pdf> m_pdf;  // the PDF being shown, and its pages' folder
+  // The PDF whose pages are shown; null for any other page.
+  const Pdf* ShownPdf() const;
+  // Every PDF shown and its pages' folder, kept while the view lives: the history goes back to them.
+  std::vector<std::unique_ptr<Pdf>> m_pdfs;
 };

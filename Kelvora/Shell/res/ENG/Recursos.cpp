@@ -1,6 +1,8 @@
 // Kelvora-ENG: the program's English strings and page templates.
 #include "Kelvora/Shell/res/Recursos.h"
 #include "Platform/Core/Export.h"
+#include "Kelvora/Shell/res/PaginaCatalogo.h"
+#include "Kelvora/Shell/res/PaginaGeneral.h"
 #include "Kelvora/Shell/res/Paginas.h"
 
 namespace {
@@ -32,6 +34,20 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_PAQUETE_NO_VERIFICADO, "The downloaded update does not match the one published by the maker and has been discarded."},
     {IDS_INSTALAR_PAQUETE_A_MANO, "No package installer is available on the desktop.\r\nThe downloaded update is in:\r\n%s\r\nYou can install it with the command:\r\nsudo apt install \"%s\""},
     {2443, "Close"},
+    {IDS_TIP_NUEVO, "New"},
+    {IDS_TIP_ABRIR, "Open"},
+    {IDS_TIP_GUARDAR, "Save"},
+    {IDS_TIP_GUARDAR_COMO, "Save as"},
+    {IDS_PESTANA_CALCULO, "Calculation options"},
+    {IDS_PESTANA_CONFIGURACION, "Configuration options"},
+    {IDS_TIP_ELEGIR_LOGO, "Choose the logo of the documents"},
+    {IDS_TIP_QUITAR_LOGO, "Remove the logo of the documents"},
+    {ID_CATALOGO_MOSTRAR, "Show the general catalogue\nCatalogue"},
+    {ID_CATALOGO_DOCUMENTACION, "Show the online documentation\nOnline documentation"},
+    {ID_CATALOGO_ANTERIOR, "Go back to the previous page\nBack"},
+    {ID_CATALOGO_SIGUIENTE, "Go to the next page\nForward"},
+    {ID_CATALOGO_REFRESCAR, "Load the page again\nRefresh"},
+    {ID_CATALOGO_ABRIR_NAVEGADOR, "Open the page in the web browser\nOpen in the web browser"},
     {2447, "Repeat %s"},
     {57603, "Save the current document\nSave"},
     {32541, "Calculate the installation\nCalculate"},
@@ -81,7 +97,9 @@ constexpr kv::StringEntry kCadenas[] = {
     {32624, "Export the detail to a bitmap\nExport detail to bitmap"},
 };
 
-constexpr kv::DialogTemplate kGeneral = PaginaVacia("General Data");
+constexpr auto kControlesGeneral = ControlesGeneral({"Reference:", "Date:", "&File:", "&Description:",
+                                                    "Author:", "Holder(s):", "Tax ID:", "Address:", "Postcode:", "Country:"});
+constexpr kv::DialogTemplate kGeneral = PaginaGeneral("General Data", kControlesGeneral);
 constexpr kv::DialogTemplate kEsquema = PaginaConControles("Schema and calculation", kControlesEsquema);
 constexpr kv::DialogTemplate kDetalle = PaginaVacia("Detail");
 constexpr kv::DialogTemplate kListado = PaginaVacia("Listings");

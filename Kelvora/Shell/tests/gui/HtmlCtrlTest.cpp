@@ -157,6 +157,28 @@ TEST_F(HtmlCtrlTest, APdfShowsAsItsPagesUnderItsOwnAddress) {
   EXPECT_NE(m_html.GetLocationURL().Find("Catalogo.pdf"), -1) << "no readable PDF: what was shown stays";
 }
 
+// Going back to a PDF from another page or another PDF shows its pages again, under its own address.
+TEST_F(HtmlCtrlTest, BackToAPdfShowsItsPagesAgain) {
+  const std::string uno = (m_carpeta / "Uno.pdf").string(), dos = (m_carpeta / "Dos.pdf").string();
+  EscribirPdf(uno);
+  EscribirPdf(dos);
+  ASSERT_TRUE(Ir(uno, "index.html"));
+  ASSERT_TRUE(Ir(Archivo("web.htm", "<h1>Web</h1>"), "web.htm"));
+  ASSERT_TRUE(Ir(dos, "index.html"));
+  EXPECT_NE(m_html.GetLocationURL().Find("Dos.pdf"), -1) << m_html.GetLocationURL();
+  auto* web = dynamic_cast<wxWebView*>(m_html.GetWidget());
+  ASSERT_NE(web, nullptr);
+  for (const char* anterior : {"web.htm", "Uno.pdf"}) {
+    m_html.GoBack();
+    ASSERT_TRUE(Completo(std::string(anterior).find(".pdf") != std::string::npos ? "index.html" : anterior)) << anterior;
+    EXPECT_NE(m_html.GetLocationURL().Find(anterior), -1) << m_html.GetLocationURL();
+  }
+  wxString paginas;
+  ASSERT_TRUE(web->RunScript("document.images.length", &paginas));
+  EXPECT_EQ(paginas, "3") << "the first PDF's pages are still there";
+  EXPECT_EQ(m_html.m_bAdelanteActivo, 1);
+}
+
 TEST_F(HtmlCtrlTest, NothingShownNothingToSaveOrPrint) {
   EXPECT_FALSE(m_html.ExecWB(OLECMDID_SAVEAS));
   EXPECT_FALSE(m_html.ExecWB(OLECMDID_PAGESETUP));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Kelvora/Catalogues/NombresGlobales.h"
+#include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Shell/aplicacion/Kelvora.h"
 #include "Kelvora/Shell/hoja/PropSheet.h"
 #include "Kelvora/Shell/online/ServiciosEnLinea.h"

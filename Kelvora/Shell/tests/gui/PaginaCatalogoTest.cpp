@@ -1,0 +1,104 @@
+// The catalogue page in the running program: the shipped catalogue shown as its pages, back and
+// forward off until the browser has somewhere to go, the NPT catalogue on the setting, the online
+// documentation only at a secure address, and the page handed to xdg-open (a recording stub here).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Kelvora/Catalogues/NombresGlobales.h"
+#include "Kelvora/Shell/paginas/PageCatalogo.h"
+#include "Kelvora/Shell/res/PaginaCatalogo.h"
+#include "Kelvora/Shell/tests/gui/ProgramaEnPrueba.h"
+#include "Platform/Core/Registry.h"
+#include "Platform/Core/Shell.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PaginaCatalogo : public kvtest::ProgramaEnPrueba {
+ protected:
+  void SetUp() override {
+    ProgramaEnPrueba::SetUp();
+    fs::create_directories(m_raiz / "stub");
+    const fs::path stub = m_raiz / "stub" / "xdg-open";
+    std::ofstream(stub) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << (m_raiz / "abiertos.txt").string() << "'\n";
+    fs::permissions(stub, fs::perms::owner_all);
+    m_path = std::getenv("PATH");
+    ::setenv("PATH", ((m_raiz / "stub").string() + ":" + m_path).c_str(), 1);
+  }
+  void TearDown() override {
+    ::setenv("PATH", m_path.c_str(), 1);
+    ProgramaEnPrueba::TearDown();
+  }
+
+  // Waits until the browser shows an address that ends with the name.
+  static bool Muestra(CPageCatalogo& pagina, const char* nombre) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto termina = [&] { return pagina.m_html.GetLocationURL().Right(CString(nombre).GetLength()) == nombre; };
+    while (!termina() && std::chrono::steady_clock::now() < limite) kv::ProcessEvents(50);
+    kv::ProcessEvents(300);
+    return termina();
+  }
+  // Whether the tool bar's button of the command is enabled after the loop's idle turn.
+  static bool Activo(CPropSheet& hoja, CPageCatalogo& pagina, UINT comando) {
+    hoja.SendMessage(WM_KICKIDLE, 0, 0);
+    return !(pagina.m_barra.GetButtonStyle(pagina.m_barra.CommandToIndex(comando)) & TBBS_DISABLED);
+  }
+  std::string Abiertos() const {
+    const fs::path registro = m_raiz / "abiertos.txt";
+    for (int i = 0; i < 100 && !fs::exists(registro); ++i) kv::ProcessEvents(50);
+    kv::ProcessEvents(50);
+    std::ifstream archivo(registro);
+    std::stringstream texto;
+    texto << archivo.rdbuf();
+    return texto.str();
+  }
+
+  std::string m_path;
+};
+
+TEST_F(PaginaCatalogo, ShowsTheShippedCatalogueAndHandsItToTheWebBrowser) {
+  ASSERT_TRUE(fs::exists(std::string(kv::ProgramFolder().GetString()) + "Doc/Cat.pdf")) << "built with the data";
+  CKelvora kelvora;
+  Ejecutar(kelvora, {}, [&](CKelvora&, CPropSheet& hoja) {
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaCatalogo));
+    auto& pagina = dynamic_cast<CPageCatalogo&>(*hoja.GetPage(kPaginaCatalogo));
+    ASSERT_TRUE(Muestra(pagina, "/Doc/Cat.pdf")) << pagina.m_html.GetLocationURL();
+    EXPECT_FALSE(Activo(hoja, pagina, ID_CATALOGO_ANTERIOR));
+    EXPECT_FALSE(Activo(hoja, pagina, ID_CATALOGO_SIGUIENTE));
+    EXPECT_TRUE(Activo(hoja, pagina, ID_CATALOGO_REFRESCAR));
+    EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath("kelvora_pagina_catalogo.png")));
+
+    pagina.SendMessage(WM_COMMAND, ID_CATALOGO_ABRIR_NAVEGADOR);
+    const std::string abierto = Abiertos();
+    EXPECT_EQ(abierto.rfind("file://", 0), 0u) << abierto;
+    EXPECT_NE(abierto.find("/Doc/Cat.pdf\n"), std::string::npos) << abierto;
+
+    // Only a secure address of the online documentation is followed.
+    kv::Registry::WriteString(kv::Hive::LocalMachine, kelvora::kClaveMaquina, "URLDocumentacion", "http://127.0.0.1:9/");
+    pagina.SendMessage(WM_COMMAND, ID_CATALOGO_DOCUMENTACION);
+    kv::ProcessEvents(300);
+    EXPECT_TRUE(Muestra(pagina, "/Doc/Cat.pdf")) << pagina.m_html.GetLocationURL();
+
+    // The NPT catalogue on the setting; then back and forward as the browser allows.
+    DamePerfilPrograma().WriteProfileInt(kSeccionPerfil, kPerfilCatalogo, 1);
+    pagina.SendMessage(WM_COMMAND, ID_CATALOGO_MOSTRAR);
+    ASSERT_TRUE(Muestra(pagina, "/Doc/Cat_NPT.pdf")) << pagina.m_html.GetLocationURL();
+    EXPECT_TRUE(Activo(hoja, pagina, ID_CATALOGO_ANTERIOR));
+    EXPECT_FALSE(Activo(hoja, pagina, ID_CATALOGO_SIGUIENTE));
+    pagina.SendMessage(WM_COMMAND, ID_CATALOGO_ANTERIOR);
+    ASSERT_TRUE(Muestra(pagina, "/Doc/Cat.pdf")) << pagina.m_html.GetLocationURL();
+    EXPECT_TRUE(Activo(hoja, pagina, ID_CATALOGO_SIGUIENTE));
+  });
+  EXPECT_TRUE(m_mensajes.empty());
+}
+
+}  // namespace
