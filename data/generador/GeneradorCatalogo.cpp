@@ -18,8 +18,8 @@ namespace {
 constexpr const char* kFechaFija = "20261215000000";  // as many digits as any date: no offset moves
 constexpr const char* kEstilo =
     "body{font-family:'DejaVu Sans',sans-serif;font-size:10pt;color:#222}"
-    "h1{color:#08437e;font-size:22pt;margin-top:40mm}h2{color:#08437e;page-break-before:always;border-bottom:2px solid "
-    "#08437e}h3{color:#333;margin-bottom:2mm}table{border-collapse:collapse;width:100%;margin-bottom:5mm}"
+    "h1{color:#08437e;font-size:22pt}h2{color:#08437e;page-break-before:always;border-bottom:2px solid "
+    "#08437e}h1+h2{page-break-before:avoid}h3{color:#333;margin-bottom:2mm}table{border-collapse:collapse;width:100%;margin-bottom:5mm}"
     "th{background:#08437e;color:#fff;text-align:left;padding:1mm 2mm}td{border-bottom:1px solid #ccc;padding:1mm 2mm}";
 
 CString Texto(DWORD nodo, const char* nombre) {

@@ -76,7 +76,8 @@ TEST_F(Arranque, TheSheetOpensOnItsSixPagesWithANewProject) {
     for (int pagina = kPaginaGeneral; pagina <= kPaginaAbout; ++pagina) {
       ASSERT_TRUE(hoja.SetActivePage(pagina));
       kv::ProcessEvents(50);
-      EXPECT_TRUE(hoja.GetPage(pagina)->IsWindowVisible());
+      // The detail tab hands over to the schema page, which shows the detail sheet.
+      EXPECT_TRUE(hoja.GetPage(pagina == kPaginaDetalle ? kPaginaEsquema : pagina)->IsWindowVisible());
       const std::string archivo = std::string("kelvora_hoja_") + nombres[pagina] + ".png";
       EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath(archivo.c_str())));
     }

@@ -75,6 +75,11 @@ TEST_F(PaginaCatalogo, ShowsTheShippedCatalogueAndHandsItToTheWebBrowser) {
     EXPECT_FALSE(Activo(hoja, pagina, ID_CATALOGO_ANTERIOR));
     EXPECT_FALSE(Activo(hoja, pagina, ID_CATALOGO_SIGUIENTE));
     EXPECT_TRUE(Activo(hoja, pagina, ID_CATALOGO_REFRESCAR));
+    CRect navegador, cliente;
+    pagina.m_html.GetWindowRect(&navegador);
+    pagina.GetClientRect(&cliente);
+    EXPECT_EQ(navegador.Width(), cliente.Width()) << "the browser fills the page under the bar";
+    kv::ProcessEvents(1000);  // the web process paints the pages after the load
     EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath("kelvora_pagina_catalogo.png")));
 
     pagina.SendMessage(WM_COMMAND, ID_CATALOGO_ABRIR_NAVEGADOR);
