@@ -16,11 +16,6 @@ constexpr const char* kPlantillaCarpetaPrivada = "tmp-XXXXXX";
 constexpr const char* kSufijoSinExtension = ".d";
 constexpr const char* kNombreSinProyecto = "Kelvora";
 
-bool ArchivoExiste(const CString& ruta) {
-  std::error_code error;
-  return !ruta.IsEmpty() && std::filesystem::is_regular_file(kv::NativePath(ruta), error);
-}
-
 // Made once per run, readable by the user alone (mkdtemp gives 0700).
 CString CarpetaPrivada() {
   static const CString carpeta = [] {
@@ -33,6 +28,11 @@ CString CarpetaPrivada() {
 }
 
 }  // namespace
+
+bool ArchivoExiste(const CString& ruta) {
+  std::error_code error;
+  return !ruta.IsEmpty() && std::filesystem::is_regular_file(kv::NativePath(ruta), error);
+}
 
 CString DameCarpetaAplicacion() { return kv::ProgramFolder(); }
 

@@ -2,6 +2,9 @@
 // The program's folders and the working folder and scratch files of a project.
 #include "Platform/Core/String.h"
 
+// A regular file is there (never for an empty name).
+bool ArchivoExiste(const CString& ruta);
+
 // The program folder, absolute, with a trailing "/": every shipped data file is this plus a
 // relative name.
 CString DameCarpetaAplicacion();

@@ -1,7 +1,5 @@
 #include "Kelvora/Shell/paginas/PageCatalogo.h"
 
-#include <filesystem>
-
 #include "Kelvora/Catalogues/Carpetas.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/NombresGlobales.h"
@@ -12,7 +10,6 @@
 #include "Kelvora/Shell/res/Recursos.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Embedded.h"
-#include "Platform/Core/Path.h"
 
 namespace {
 
@@ -23,11 +20,6 @@ constexpr UINT kBotones[] = {ID_CATALOGO_MOSTRAR,   ID_SEPARATOR,          ID_CA
                              ID_CATALOGO_ABRIR_NAVEGADOR};
 // The machine-wide setting with the address of the maker's online documentation.
 constexpr const char* kValorDocumentacion = "URLDocumentacion";
-
-bool ArchivoExiste(const CString& ruta) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(kv::NativePath(ruta), error);
-}
 
 }  // namespace
 

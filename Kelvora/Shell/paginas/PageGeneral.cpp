@@ -1,11 +1,12 @@
 #include "Kelvora/Shell/paginas/PageGeneral.h"
 
+#include "Kelvora/Catalogues/Carpetas.h"
 #include "Kelvora/Catalogues/NombresGlobales.h"
+#include "Kelvora/Catalogues/dialogs/BotonImagen.h"
 #include "Kelvora/Catalogues/res/Dialogos.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Shell/aplicacion/ImagenVersion.h"
 #include "Kelvora/Shell/aplicacion/Kelvora.h"
-#include "Kelvora/Catalogues/dialogs/BotonImagen.h"
 #include "Kelvora/Shell/res/PaginaGeneral.h"
 #include "Kelvora/Shell/res/Recursos.h"
 #include "OstrelaNum/OstrelaNum.h"
@@ -16,8 +17,6 @@
 #include "Platform/Ui/ControlColors.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/SysColors.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -45,11 +44,6 @@ CRect RectanguloEnPagina(CWnd& pagina, CWnd* control) {
   control->GetWindowRect(&rect);
   pagina.ScreenToClient(&rect);
   return rect;
-}
-
-bool ArchivoExiste(const CString& ruta) {
-  std::error_code error;
-  return !ruta.IsEmpty() && std::filesystem::is_regular_file(kv::NativePath(ruta), error);
 }
 
 }  // namespace

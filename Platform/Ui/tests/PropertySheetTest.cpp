@@ -62,6 +62,27 @@ TEST(PropertySheetTest, PagesSwitchValidateAndApply) {
   EXPECT_EQ(sheet.m_hWnd, nullptr);
 }
 
+// PSM_SETCURSEL selects by index, or by the page's window when one is given; an unknown page or
+// index selects nothing.
+TEST(PropertySheetTest, TheSelectMessageTakesAnIndexOrAPagesWindow) {
+  CTabGeneral general;
+  CTabTexto texto;
+  CMFCPropertySheet sheet("Propiedades");
+  sheet.AddPage(&general);
+  sheet.AddPage(&texto);
+  ModalHookScope hook([&](CWnd&) {
+    EXPECT_TRUE(sheet.SendMessage(PSM_SETCURSEL, 1, 0));
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    EXPECT_TRUE(sheet.SendMessage(PSM_SETCURSEL, 1, reinterpret_cast<LPARAM>(general.m_hWnd)));
+    EXPECT_EQ(sheet.GetActiveIndex(), 0) << "the window wins over the index";
+    EXPECT_FALSE(sheet.SendMessage(PSM_SETCURSEL, 5, 0));
+    EXPECT_FALSE(sheet.SendMessage(PSM_SETCURSEL, 0, reinterpret_cast<LPARAM>(sheet.m_hWnd)));
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    sheet.PressButton(PSBTN_CANCEL);
+  });
+  sheet.DoModal();
+}
+
 TEST(PropertySheetTest, ApplyIsEnabledByAModifiedPageAndCancelAppliesNothing) {
   CTabGeneral general;
   CTabTexto texto;

@@ -1,13 +1,16 @@
 // The catalogue page in the running program: the shipped catalogue shown as its pages, back and
 // forward off until the browser has somewhere to go, the NPT catalogue on the setting, the online
-// documentation only at a secure address, and the page handed to xdg-open (a recording stub here).
+// documentation only at a secure address, the page handed to xdg-open (a recording stub here), and
+// the process locale as it was when the page is left.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "Kelvora/Catalogues/NombresGlobales.h"
@@ -39,27 +42,31 @@ class PaginaCatalogo : public kvtest::ProgramaEnPrueba {
     ProgramaEnPrueba::TearDown();
   }
 
+  // Waits up to 30 s for the condition, the loop running.
+  static bool Esperar(const std::function<bool()>& condicion) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condicion() && std::chrono::steady_clock::now() < limite) kv::ProcessEvents(50);
+    kv::ProcessEvents(300);
+    return condicion();
+  }
   // Waits until the browser shows an address that ends with the name.
   static bool Muestra(CPageCatalogo& pagina, const char* nombre) {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    auto termina = [&] { return pagina.m_html.GetLocationURL().Right(CString(nombre).GetLength()) == nombre; };
-    while (!termina() && std::chrono::steady_clock::now() < limite) kv::ProcessEvents(50);
-    kv::ProcessEvents(300);
-    return termina();
+    return Esperar([&] { return pagina.m_html.GetLocationURL().Right(CString(nombre).GetLength()) == nombre; });
   }
   // Whether the tool bar's button of the command is enabled after the loop's idle turn.
   static bool Activo(CPropSheet& hoja, CPageCatalogo& pagina, UINT comando) {
     hoja.SendMessage(WM_KICKIDLE, 0, 0);
     return !(pagina.m_barra.GetButtonStyle(pagina.m_barra.CommandToIndex(comando)) & TBBS_DISABLED);
   }
+  // What xdg-open was given, once its line is written (it runs unwaited).
   std::string Abiertos() const {
-    const fs::path registro = m_raiz / "abiertos.txt";
-    for (int i = 0; i < 100 && !fs::exists(registro); ++i) kv::ProcessEvents(50);
-    kv::ProcessEvents(50);
-    std::ifstream archivo(registro);
-    std::stringstream texto;
-    texto << archivo.rdbuf();
-    return texto.str();
+    std::string texto;
+    for (int i = 0; i < 200 && (texto.empty() || texto.back() != '\n'); ++i) {
+      kv::ProcessEvents(50);
+      std::ifstream archivo(m_raiz / "abiertos.txt");
+      texto.assign(std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>());
+    }
+    return texto;
   }
 
   std::string m_path;
@@ -82,8 +89,10 @@ TEST_F(PaginaCatalogo, ShowsTheShippedCatalogueAndHandsItToTheWebBrowser) {
     kv::ProcessEvents(1000);  // the web process paints the pages after the load
     EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath("kelvora_pagina_catalogo.png")));
 
+    const CString mostrado = pagina.m_html.GetLocationURL();
     pagina.SendMessage(WM_COMMAND, ID_CATALOGO_ABRIR_NAVEGADOR);
     const std::string abierto = Abiertos();
+    EXPECT_EQ(abierto, std::string(mostrado.GetString()) + "\n");
     EXPECT_EQ(abierto.rfind("file://", 0), 0u) << abierto;
     EXPECT_NE(abierto.find("/Doc/Cat.pdf\n"), std::string::npos) << abierto;
 
@@ -97,11 +106,17 @@ TEST_F(PaginaCatalogo, ShowsTheShippedCatalogueAndHandsItToTheWebBrowser) {
     DamePerfilPrograma().WriteProfileInt(kSeccionPerfil, kPerfilCatalogo, 1);
     pagina.SendMessage(WM_COMMAND, ID_CATALOGO_MOSTRAR);
     ASSERT_TRUE(Muestra(pagina, "/Doc/Cat_NPT.pdf")) << pagina.m_html.GetLocationURL();
+    EXPECT_TRUE(Esperar([&] { return pagina.m_html.m_bAtrasActivo == 1; }));
     EXPECT_TRUE(Activo(hoja, pagina, ID_CATALOGO_ANTERIOR));
     EXPECT_FALSE(Activo(hoja, pagina, ID_CATALOGO_SIGUIENTE));
     pagina.SendMessage(WM_COMMAND, ID_CATALOGO_ANTERIOR);
     ASSERT_TRUE(Muestra(pagina, "/Doc/Cat.pdf")) << pagina.m_html.GetLocationURL();
+    EXPECT_TRUE(Esperar([&] { return pagina.m_html.m_bAdelanteActivo == 1; }));
     EXPECT_TRUE(Activo(hoja, pagina, ID_CATALOGO_SIGUIENTE));
+
+    const std::string idioma = std::setlocale(LC_ALL, nullptr);
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaGeneral));
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), idioma) << "leaving the page leaves the process locale alone";
   });
   EXPECT_TRUE(m_mensajes.empty());
 }
