@@ -7,6 +7,7 @@ namespace {
 constexpr const char* kPrefijoApp = "app:";
 constexpr DWORD kEstiloControl = WS_CHILD | WS_VISIBLE;
 constexpr const char* kEsquemasPermitidos[] = {"file:", "http:", "https:"};
+constexpr const char* kPaginaEnBlanco = "about:blank";
 
 bool EmpiezaPor(const CString& texto, const char* prefijo) {
   const CString inicio(prefijo);
@@ -26,8 +27,9 @@ void CHtmlCtrl::OnBeforeNavigate2(LPCTSTR url, DWORD, LPCTSTR, LPCTSTR, BOOL* ca
     *cancel = TRUE;
     return;
   }
-  // Pages show local files and the web; no other scheme may run through a link.
-  *cancel = std::none_of(std::begin(kEsquemasPermitidos), std::end(kEsquemasPermitidos),
+  // Pages show local files, the web and the blank page; no other scheme may run through a link.
+  *cancel = direccion != kPaginaEnBlanco &&
+            std::none_of(std::begin(kEsquemasPermitidos), std::end(kEsquemasPermitidos),
                          [&](const char* esquema) { return EmpiezaPor(direccion, esquema); });
 }
 

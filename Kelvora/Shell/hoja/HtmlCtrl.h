@@ -2,7 +2,7 @@
 // The browser of the listing and catalogue pages, a child control of the page (never in a frame):
 // "app:" links go to OnAppCmd instead of being followed, the back and forward states are kept for
 // the page's buttons, and a finished document repaints the control at once. It follows only
-// file:, http: and https: addresses.
+// file:, http: and https: addresses, and the blank page.
 #include "Platform/Ui/Web/HtmlView.h"
 
 inline constexpr UINT kIdControlHtml = 1498;

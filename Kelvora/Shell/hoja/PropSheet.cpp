@@ -46,9 +46,7 @@ CPropSheet::CPropSheet(LPCTSTR titulo, CWnd* padre, UINT paginaInicial)
     : CMFCPropertySheet(titulo, padre, paginaInicial),
       m_pagGeneral(IDD_PAGINA_GENERAL),
       m_pagDetalle(IDD_PAGINA_DETALLE),
-      m_pagListado(IDD_PAGINA_LISTADO),
-      m_pagCatalogo(IDD_PAGINA_CATALOGO),
-      m_pagAbout(IDD_PAGINA_ABOUT) {
+      m_pagCatalogo(IDD_PAGINA_CATALOGO) {
   SetLook(PropSheetLook_OutlookBar, kAnchoBarra);
   SetIconsList(IDB_ICONOS_PAGINAS, kAnchoIconos);
   for (CMFCPropertyPage* pagina :

@@ -2,9 +2,11 @@
 // The main window: one property sheet with the program's pages behind an outlook bar, resizable,
 // that sets the program up when it opens and drives the start-up work from a one-shot timer.
 #include "Kelvora/Shell/esquema/PageEsquema.h"
+#include "Kelvora/Shell/paginas/PageAbout.h"
 #include "Kelvora/Shell/paginas/PageCatalogo.h"
 #include "Kelvora/Shell/paginas/PageDetalle.h"
 #include "Kelvora/Shell/paginas/PageGeneral.h"
+#include "Kelvora/Shell/paginas/PageListado.h"
 #include "Platform/Ui/PropertySheet.h"
 
 // The pages, in the order of the bar; the 3D page comes in with its control.
@@ -52,9 +54,9 @@ class CPropSheet : public CMFCPropertySheet {
   CPageGeneral m_pagGeneral;
   CPageEsquema m_pagEsquema;
   CPageDetalle m_pagDetalle;
-  CMFCPropertyPage m_pagListado;
+  CPageListado m_pagListado;
   CPageCatalogo m_pagCatalogo;
-  CMFCPropertyPage m_pagAbout;
+  CPageAbout m_pagAbout;
 };
 
 // Creates the program's document manager (control 101 of the sheet) by its class id; shows 2602

@@ -3,6 +3,7 @@
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "Kelvora/Shell/esquema/ComandosEsquema.h"
+#include "Kelvora/Shell/paginas/RecursosPaginas.h"
 #include "Kelvora/Shell/res/PaginaCatalogo.h"
 #include "Kelvora/Shell/res/PaginaGeneral.h"
 #include "Kelvora/Shell/res/Paginas.h"
@@ -60,9 +61,7 @@ constexpr auto kControlesGeneral = ControlesGeneral({"Referencia:", "Fecha:", "&
 constexpr kv::DialogTemplate kGeneral = PaginaGeneral("Datos Generales", kControlesGeneral);
 constexpr kv::DialogTemplate kEsquema = PaginaConControles("Esquema y cálculo", kControlesEsquema);
 constexpr kv::DialogTemplate kDetalle = PaginaVacia("Detalle");
-constexpr kv::DialogTemplate kListado = PaginaVacia("Listados");
 constexpr kv::DialogTemplate kCatalogo = PaginaVacia("Catálogo");
-constexpr kv::DialogTemplate kAbout = PaginaVacia("Acerca de");
 
 constexpr kv::DialogItem kInfoVideoItems[] = {
     kv::Control("", IDC_INFO_VIDEO_CLIP, ANIMATE_CLASS, ACS_CENTER, 4, 4, 401, 266),
@@ -75,7 +74,7 @@ constexpr kv::DialogTemplate kInfoVideo = {"Información", 0, 0, 409, 299,
 
 constexpr kv::DialogEntry kDialogos[] = {
     {IDD_PAGINA_GENERAL, &kGeneral}, {IDD_PAGINA_ESQUEMA, &kEsquema},   {IDD_PAGINA_DETALLE, &kDetalle},
-    {IDD_PAGINA_LISTADO, &kListado}, {IDD_PAGINA_CATALOGO, &kCatalogo}, {IDD_PAGINA_ABOUT, &kAbout},
+    {IDD_PAGINA_CATALOGO, &kCatalogo},
     {IDD_INFO_VIDEO, &kInfoVideo},
 };
 
@@ -86,7 +85,8 @@ kv::ResourceSet RecursosHoja() { return kv::ResourceSet{kCadenas, kDialogos}; }
 kv::Module& ModuloPrograma() {
   static kv::Module modulo("Kelvora", RecursosHoja());
   static const bool enlazado = (modulo.Link(RecursosRed()), modulo.Link(RecursosCatalogos()),
-                                modulo.Link(esquema::Recursos()), kv::RegisterMenus(modulo.Name(), esquema::Menus()), true);
+                                modulo.Link(esquema::Recursos()), modulo.Link(paginas::Recursos()),
+                                kv::RegisterMenus(modulo.Name(), esquema::Menus()), true);
   (void)enlazado;
   return modulo;
 }

@@ -102,13 +102,11 @@ constexpr auto kControlesGeneral = ControlesGeneral({"Reference:", "Date:", "&Fi
 constexpr kv::DialogTemplate kGeneral = PaginaGeneral("General Data", kControlesGeneral);
 constexpr kv::DialogTemplate kEsquema = PaginaConControles("Schema and calculation", kControlesEsquema);
 constexpr kv::DialogTemplate kDetalle = PaginaVacia("Detail");
-constexpr kv::DialogTemplate kListado = PaginaVacia("Listings");
 constexpr kv::DialogTemplate kCatalogo = PaginaVacia("Catalogue");
-constexpr kv::DialogTemplate kAbout = PaginaVacia("About");
 
 constexpr kv::DialogEntry kDialogos[] = {
     {IDD_PAGINA_GENERAL, &kGeneral}, {IDD_PAGINA_ESQUEMA, &kEsquema},   {IDD_PAGINA_DETALLE, &kDetalle},
-    {IDD_PAGINA_LISTADO, &kListado}, {IDD_PAGINA_CATALOGO, &kCatalogo}, {IDD_PAGINA_ABOUT, &kAbout},
+    {IDD_PAGINA_CATALOGO, &kCatalogo},
 };
 
 constexpr kv::ResourceSet kRecursos{kCadenas, kDialogos};

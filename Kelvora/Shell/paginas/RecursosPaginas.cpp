@@ -1,0 +1,129 @@
+#include "Kelvora/Shell/paginas/RecursosPaginas.h"
+
+#include "Kelvora/Shell/res/Paginas.h"
+#include "Kelvora/Shell/res/Recursos.h"
+#include "Platform/Core/Embedded.h"
+
+namespace {
+
+constexpr UINT kBarraListado[] = {
+    ID_PRESUPUESTO,          ID_MEMORIA_CALCULO,       0, ID_CONFIGURAR_PAGINA, ID_PRESENTACION_PRELIMINAR,
+    ID_IMPRIMIR_LISTADO,     0,                        ID_EXPORTAR_PDF_LISTADO, ID_EXPORTAR_HOJA_CALCULO,
+    ID_GUARDAR_COMO_LISTADO, 0,                        ID_CONFIGURAR_PRESUPUESTO, 0, ID_ESTILO_LISTADO};
+constexpr UINT kBarraEnlaces[] = {32800, 32801, 32802, 32803, 32804, 32805, 32806, 32807, 32808, ID_CORREO_SOPORTE};
+constexpr kv::ToolBarTemplate kPlantilla117{16, 16, kBarraListado};
+constexpr kv::ToolBarTemplate kPlantilla119{16, 16, kBarraEnlaces};
+
+constexpr kv::StringEntry kCadenas[] = {
+    {ID_PRESUPUESTO, "Activa la visualización del presupuesto de la instalación\nPresupuesto"},
+    {ID_MEMORIA_CALCULO, "Activa la visualización de la memoria de cálculo de la instalación\nMemoria de cálculo"},
+    {ID_CONFIGURAR_PAGINA, "Configura la página para imprimir el listado\nConfigurar página..."},
+    {ID_PRESENTACION_PRELIMINAR, "Muestra el listado tal como se imprimirá\nPresentación preliminar"},
+    {ID_IMPRIMIR_LISTADO, "Imprime el listado\nImprimir..."},
+    {ID_EXPORTAR_PDF_LISTADO, "Exporta el listado a un documento PDF\nExportar a PDF"},
+    {ID_EXPORTAR_HOJA_CALCULO, "Exporta el listado a una hoja de cálculo\nExportar a hoja de cálculo"},
+    {ID_GUARDAR_COMO_LISTADO, "Guarda el listado en un archivo\nGuardar como..."},
+    {ID_CONFIGURAR_PRESUPUESTO, "Configura el descuento, la moneda y los conceptos del presupuesto\nConfigura el presupuesto"},
+    {ID_ESTILO_LISTADO, "Cambiar el estilo de presentación del listado\nCambiar el estilo de presentación del listado"},
+    // The web links: their addresses are the strings 2111 to 2119 (empty ones stay disabled).
+    {IDS_ENLACE_PRIMERO, "https://www.dravenics.example/"},
+    {IDS_ENLACE_PRIMERO + 1, "https://www.dravenics.example/kelvora/"},
+    {IDS_ENLACE_PRIMERO + 2, "https://social.dravenics.example/"},
+    {IDS_ENLACE_PRIMERO + 6, "https://videos.dravenics.example/"},
+    {IDS_CORREO_SOPORTE, "soporte@dravenics.example"},
+    {IDS_ENVIO_CORREO_FALLIDO, "No se pudo abrir el programa de correo para enviar el mensaje."},
+    {32800, "Abre la página web de Dravenics\nDravenics en la web"},
+    {32801, "Abre la página web de Kelvora\nKelvora en la web"},
+    {32802, "Abre la página de Dravenics en la red social\nRed social"},
+    {32806, "Abre el canal de vídeos de Dravenics\nCanal de vídeos"},
+    {ID_CORREO_SOPORTE, "Envía el proyecto por correo electrónico al soporte técnico\nEnviar a soporte técnico"},
+    {IDS_TIP_MANUAL, "Abre el manual de usuario"},
+    {IDS_TIP_DESCARGAR, "Comprueba si existe una versión actualizada del programa"},
+    {IDS_TIP_MODULOS, "Muestra información de los archivos cargados"},
+    {IDS_REINICIAR, "Para aplicar los cambios es necesario reiniciar la aplicación.\r\n¿Desea reiniciar ahora?"},
+    {IDS_TIP_DETENER, "Cancela la descarga"},
+    {IDS_TITULO_DESCARGA, "Kelvora: Proceso de descarga"},
+    {IDS_DESCARGA_FALLIDA, "La actualización no pudo completarse :\r\n%s"},
+    {IDS_NO_LISTA_MODULOS, "No se pudo mostrar la lista de componentes cargados por la aplicación."},
+    {IDS_COLUMNA_MODULOS, "Nombre"},
+    {IDS_COLUMNA_MODULOS + 1, "Localización"},
+    {IDS_COLUMNA_MODULOS + 2, "Versión Archivo"},
+    {IDS_COLUMNA_MODULOS + 3, "Tamaño"},
+    {IDS_COLUMNA_MODULOS + 4, "Fecha Modificación"},
+    {IDS_COLUMNA_MODULOS + 5, "Descripción"},
+    {IDS_COLUMNA_MODULOS + 6, "Nombre de producto"},
+    {IDS_COLUMNA_MODULOS + 7, "Versión Producto"},
+    {IDS_TITULO_GUARDAR_MODULOS, "Guardar lista de componentes cargados"},
+};
+
+// Controls the page shows only while they are needed.
+constexpr kv::DialogItem Oculto(kv::DialogItem item) {
+  item.style &= ~DWORD(WS_VISIBLE);
+  return item;
+}
+
+constexpr DWORD kBotonImagen = BS_MULTILINE | BS_LEFT;
+constexpr DWORD kListaDesplegable = CBS_DROPDOWNLIST | WS_VSCROLL;
+constexpr int kSinId = -1;
+
+constexpr kv::DialogItem kControlesAbout[] = {
+    kv::Control("", IDC_ABOUT_MARCO_BANNER, WC_STATIC, SS_BLACKFRAME, 7, 7, 565, 88),
+    kv::Control("", IDC_ABOUT_BANNER, WC_STATIC, SS_BITMAP, 7, 7, 565, 88),
+    kv::Icon("#110", kSinId, 14, 104),
+    kv::LText("Kelvora: Aire comprimido Dravenics", IDC_ABOUT_TITULO, 44, 104, 300, 10),
+    kv::LText("Dravenics", IDC_ABOUT_FABRICANTE, 44, 117, 150, 10, SS_NOTIFY),
+    kv::LText("Versión actual : ", kSinId, 44, 140, 80, 10),
+    kv::LText("< Carga dinámica >", IDC_ABOUT_VERSION_ACTUAL, 126, 140, 130, 10),
+    kv::LText("Versión disponible : ", kSinId, 44, 154, 80, 10),
+    kv::LText("-", IDC_ABOUT_VERSION_DISPONIBLE, 126, 154, 130, 10),
+    kv::PushButton("Descargar\nactualización", IDC_ABOUT_DESCARGAR, 270, 134, 92, 30, kBotonImagen),
+    Oculto(kv::PushButton("Detener\ndescarga", IDC_ABOUT_DETENER, 270, 134, 92, 30, kBotonImagen)),
+    Oculto(kv::Control("", IDC_ABOUT_PROGRESO, PROGRESS_CLASS, 0, 270, 170, 296, 10)),
+    Oculto(kv::CheckBox("Comprobar automáticamente si existen actualizaciones al iniciar el programa.",
+                        IDC_ABOUT_COMPROBAR_INICIO, 44, 186, 300, 10)),
+    kv::DefPushButton("Inf. avanzada", IDC_ABOUT_MODULOS, 372, 134, 92, 30, kBotonImagen),
+    kv::PushButton("Manual de usuario", IDC_ABOUT_MANUAL, 474, 134, 92, 30, kBotonImagen),
+    kv::LText("Selección de idioma:", kSinId, 44, 206, 90, 10),
+    kv::ComboBox(IDC_ABOUT_IDIOMA, 136, 204, 100, 80, kListaDesplegable),
+    kv::LText("Selección de catálogo:", kSinId, 44, 224, 90, 10),
+    kv::ComboBox(IDC_ABOUT_CATALOGO, 136, 222, 100, 60, kListaDesplegable),
+    Oculto(kv::LText("", IDC_ABOUT_MARCA_ENLACES, 44, 248, 10, 10)),
+};
+
+constexpr kv::DialogTemplate kAbout = PaginaConControles("Acerca de", kControlesAbout);
+constexpr kv::DialogTemplate kListado = PaginaVacia("Listados");
+
+constexpr kv::DialogItem kControlesModulos[] = {
+    kv::LText("Lista de componentes del sistema cargados por la aplicación :", kSinId, 7, 7, 400, 10),
+    kv::Control("", IDC_MODULOS_LISTA, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 20,
+                493, 250, WS_EX_CLIENTEDGE),
+    kv::PushButton("&Guardar...", IDC_MODULOS_GUARDAR, 396, 277, 50, 14),
+    kv::DefPushButton("&Cerrar", IDOK, 450, 277, 50, 14),
+};
+constexpr kv::DialogTemplate kModulos = {"Componentes cargados", 0, 0, 507, 298,
+                                         DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                         0, "MS Shell Dlg", 8, kControlesModulos};
+
+constexpr kv::DialogEntry kDialogos[] = {
+    {IDD_PAGINA_LISTADO, &kListado},
+    {IDD_PAGINA_ABOUT, &kAbout},
+    {IDD_MODULOS_CARGADOS, &kModulos},
+};
+
+}  // namespace
+
+namespace paginas {
+
+kv::ToolBarTemplate BarraListado() { return kPlantilla117; }
+kv::ToolBarTemplate BarraEnlaces() { return kPlantilla119; }
+kv::ResourceSet Recursos() { return kv::ResourceSet{kCadenas, kDialogos}; }
+
+}  // namespace paginas
+
+void CargarImagenesBarra(CImageList& imagenes, const char* nombre) {
+  constexpr int kLado = 16;
+  constexpr COLORREF kMagenta = RGB(255, 0, 255);
+  const auto png = kv::FindEmbedded(ModuloPrograma().Name(), nombre);
+  imagenes.Create(kLado, kLado, ILC_COLOR32 | ILC_MASK, 0, 0);
+  if (!png.empty()) imagenes.AddStrip(std::vector<BYTE>(png.begin(), png.end()), kMagenta);
+}
