@@ -2,6 +2,7 @@
 // once per activation burst, the exports and the budget configuration, the update download against
 // a server of the test's own, the restart choices, the links and the mail. The desktop's tools
 // (xdg-open, xdg-email, xdg-mime) are recording stand-ins; screenshots are written for a person.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "Kelvora/Shell/hoja/EstadoDescarga.h"
 #include "Kelvora/Shell/online/Actualizacion.h"
 #include "Kelvora/Shell/paginas/CorreoSoporte.h"
+#include "Kelvora/Shell/paginas/DlgModulosCargados.h"
 #include "Kelvora/Shell/paginas/PageAbout.h"
 #include "Kelvora/Shell/paginas/PageListado.h"
 #include "Kelvora/Shell/paginas/RecursosPaginas.h"
@@ -409,6 +411,10 @@ TEST_F(Acerca, LinksOpenOnlyTheirWebAddressesAndTheMailCarriesAPrivateCopy) {
   EnPagina<CPageAbout>(kPaginaAbout, [&](CPropSheet&, CPageAbout& pagina, CProntuario& proyecto) {
     Orden(pagina, ID_ENLACE_FABRICANTE);
     EXPECT_EQ(Registro("abiertos"), "https://www.dravenics.example/\n");
+    fs::remove(m_raiz / "abiertos");
+    // No manual of the language: the Spanish one.
+    pagina.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ABOUT_MANUAL, BN_CLICKED));
+    EXPECT_EQ(Registro("abiertos"), kv::NativePath(DameCarpetaAplicacion() + "Doc/Manual.pdf") + "\n");
 
     proyecto.m_bModificado = 1;  // a new project: a copy goes
     EnviarProyectoPorCorreo();
@@ -417,6 +423,40 @@ TEST_F(Acerca, LinksOpenOnlyTheirWebAddressesAndTheMailCarriesAPrivateCopy) {
               "--subject\nKelvora\n--attach\n" + kv::NativePath(copia) + "\nsoporte@dravenics.example\n");
     EXPECT_TRUE(fs::exists(kv::NativePath(copia))) << "the mail client reads it later";
     EXPECT_EQ(proyecto.m_bModificado, 1);
+  });
+}
+
+TEST(ModulosKelvora, EveryColumnSortsAsTextWithoutRegardToCase) {
+  rec::ModuleRecord a, b;
+  a.name = "libz.so";
+  b.name = "LIBA.SO";
+  a.size = "1000";
+  b.size = "900";
+  EXPECT_GT(kelvora::CompararModulosKelvora(a, b, 1), 0) << "names: case left aside";
+  EXPECT_LT(kelvora::CompararModulosKelvora(a, b, -1), 0) << "descending";
+  EXPECT_LT(kelvora::CompararModulosKelvora(a, b, 4), 0) << "sizes as text: 1000 before 900";
+  EXPECT_EQ(kelvora::CompararModulosKelvora(a, b, 9), 0);
+}
+
+TEST_F(Acerca, TheLoadedModulesKeepTheirPathsCaseAndComeSortedByPath) {
+  EnPagina<CPageAbout>(kPaginaAbout, [&](CPropSheet&, CPageAbout& pagina, CProntuario&) {
+    std::vector<CString> rutas;
+    int filas = 0;
+    {
+      kvtest::ModalHookScope dialogo([&](CWnd& ventana) {
+        auto& modulos = dynamic_cast<kelvora::CDlgMdlCharged&>(ventana);
+        rutas = modulos.RutasModulos();
+        filas = static_cast<CListCtrl*>(modulos.GetDlgItem(IDC_MODULOS_LISTA))->GetItemCount();
+        Captura(modulos, "kelvora_modulos_cargados.png");
+        modulos.EndDialog(IDOK);
+      });
+      pagina.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ABOUT_MODULOS, BN_CLICKED));
+    }
+    ASSERT_FALSE(rutas.empty());
+    EXPECT_EQ(filas, int(rutas.size()));
+    EXPECT_TRUE(std::is_sorted(rutas.begin(), rutas.end(), [](const CString& x, const CString& y) { return x.Compare(y) < 0; }));
+    const CString programa = kv::ModuleFileName(reinterpret_cast<const void*>(&DameRutaHojaCalculo));
+    EXPECT_NE(std::find(rutas.begin(), rutas.end(), programa), rutas.end()) << "as the file system names it";
   });
 }
 
