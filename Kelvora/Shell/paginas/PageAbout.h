@@ -80,7 +80,6 @@ class CPageAbout : public CMFCPropertyPage {
   kv::IconPtr m_iconos[4];
   CComboBox m_comboIdioma;
   CComboBox m_comboCatalogo;
-  BOOL m_bComprobarInicio = TRUE;
 };
 
 // The language identifier of entry i of the language combo (0x040A, 0x0809, 0x040C, 0x0410).

@@ -32,10 +32,10 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_ENLACE_PRIMERO + 6, "https://videos.dravenics.example/"},
     {IDS_CORREO_SOPORTE, "soporte@dravenics.example"},
     {IDS_ENVIO_CORREO_FALLIDO, "No se pudo abrir el programa de correo para enviar el mensaje."},
-    {32800, "Abre la página web de Dravenics\nDravenics en la web"},
-    {32801, "Abre la página web de Kelvora\nKelvora en la web"},
-    {32802, "Abre la página de Dravenics en la red social\nRed social"},
-    {32806, "Abre el canal de vídeos de Dravenics\nCanal de vídeos"},
+    {ID_ENLACE_FABRICANTE, "Abre la página web de Dravenics\nDravenics en la web"},
+    {ID_ENLACE_PRODUCTO, "Abre la página web de Kelvora\nKelvora en la web"},
+    {ID_ENLACE_RED_SOCIAL, "Abre la página de Dravenics en la red social\nRed social"},
+    {ID_ENLACE_VIDEOS, "Abre el canal de vídeos de Dravenics\nCanal de vídeos"},
     {ID_CORREO_SOPORTE, "Envía el proyecto por correo electrónico al soporte técnico\nEnviar a soporte técnico"},
     {IDS_TIP_MANUAL, "Abre el manual de usuario"},
     {IDS_TIP_DESCARGAR, "Comprueba si existe una versión actualizada del programa"},
@@ -56,43 +56,16 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_TITULO_GUARDAR_MODULOS, "Guardar lista de componentes cargados"},
 };
 
-// Controls the page shows only while they are needed.
-constexpr kv::DialogItem Oculto(kv::DialogItem item) {
-  item.style &= ~DWORD(WS_VISIBLE);
-  return item;
-}
-
-constexpr DWORD kBotonImagen = BS_MULTILINE | BS_LEFT;
-constexpr DWORD kListaDesplegable = CBS_DROPDOWNLIST | WS_VSCROLL;
-constexpr int kSinId = -1;
-
-constexpr kv::DialogItem kControlesAbout[] = {
-    kv::Control("", IDC_ABOUT_MARCO_BANNER, WC_STATIC, SS_BLACKFRAME, 7, 7, 565, 88),
-    kv::Control("", IDC_ABOUT_BANNER, WC_STATIC, SS_BITMAP, 7, 7, 565, 88),
-    kv::Icon("#110", kSinId, 14, 104),
-    kv::LText("Kelvora: Aire comprimido Dravenics", IDC_ABOUT_TITULO, 44, 104, 300, 10),
-    kv::LText("Dravenics", IDC_ABOUT_FABRICANTE, 44, 117, 150, 10, SS_NOTIFY),
-    kv::LText("Versión actual : ", kSinId, 44, 140, 80, 10),
-    kv::LText("< Carga dinámica >", IDC_ABOUT_VERSION_ACTUAL, 126, 140, 130, 10),
-    kv::LText("Versión disponible : ", kSinId, 44, 154, 80, 10),
-    kv::LText("-", IDC_ABOUT_VERSION_DISPONIBLE, 126, 154, 130, 10),
-    kv::PushButton("Descargar\nactualización", IDC_ABOUT_DESCARGAR, 270, 134, 92, 30, kBotonImagen),
-    Oculto(kv::PushButton("Detener\ndescarga", IDC_ABOUT_DETENER, 270, 134, 92, 30, kBotonImagen)),
-    Oculto(kv::Control("", IDC_ABOUT_PROGRESO, PROGRESS_CLASS, 0, 270, 170, 296, 10)),
-    Oculto(kv::CheckBox("Comprobar automáticamente si existen actualizaciones al iniciar el programa.",
-                        IDC_ABOUT_COMPROBAR_INICIO, 44, 186, 300, 10)),
-    kv::DefPushButton("Inf. avanzada", IDC_ABOUT_MODULOS, 372, 134, 92, 30, kBotonImagen),
-    kv::PushButton("Manual de usuario", IDC_ABOUT_MANUAL, 474, 134, 92, 30, kBotonImagen),
-    kv::LText("Selección de idioma:", kSinId, 44, 206, 90, 10),
-    kv::ComboBox(IDC_ABOUT_IDIOMA, 136, 204, 100, 80, kListaDesplegable),
-    kv::LText("Selección de catálogo:", kSinId, 44, 224, 90, 10),
-    kv::ComboBox(IDC_ABOUT_CATALOGO, 136, 222, 100, 60, kListaDesplegable),
-    Oculto(kv::LText("", IDC_ABOUT_MARCA_ENLACES, 44, 248, 10, 10)),
-};
-
+constexpr auto kControlesAbout = ControlesAbout({"Kelvora: Aire comprimido Dravenics", "Versión actual : ",
+                                                  "< Carga dinámica >", "Versión disponible : ", "Descargar\nactualización",
+                                                  "Detener\ndescarga",
+                                                  "Comprobar automáticamente si existen actualizaciones al iniciar el programa.",
+                                                  "Inf. avanzada", "Manual de usuario", "Selección de idioma:",
+                                                  "Selección de catálogo:"});
 constexpr kv::DialogTemplate kAbout = PaginaConControles("Acerca de", kControlesAbout);
 constexpr kv::DialogTemplate kListado = PaginaVacia("Listados");
 
+constexpr int kSinId = -1;
 constexpr kv::DialogItem kControlesModulos[] = {
     kv::LText("Lista de componentes del sistema cargados por la aplicación :", kSinId, 7, 7, 400, 10),
     kv::Control("", IDC_MODULOS_LISTA, WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 20,

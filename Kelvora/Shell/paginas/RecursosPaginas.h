@@ -1,7 +1,10 @@
 #pragma once
 // The listing and About pages' resources: their commands, tool bars, controls and strings, and the
 // About page's template (the listing page's controls are made at run time).
+#include <array>
+
 #include "Platform/Core/Module.h"
+#include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/ToolBar.h"
 
 enum : UINT {
@@ -64,6 +67,55 @@ enum : UINT {
   IDS_TITULO_GUARDAR_MODULOS = 3151,
   IDS_NO_LISTA_MODULOS = 2608,
 };
+
+// The texts of the About page's template, in its language.
+struct TextosAbout {
+  const char* titulo;
+  const char* versionActual;
+  const char* cargaDinamica;
+  const char* versionDisponible;
+  const char* descargar;
+  const char* detener;
+  const char* comprobarInicio;
+  const char* modulos;
+  const char* manual;
+  const char* idioma;
+  const char* catalogo;
+};
+
+// The controls of the About page (template 158) with the texts of a language.
+constexpr std::array<kv::DialogItem, 20> ControlesAbout(const TextosAbout& t) {
+  constexpr DWORD kBotonImagen = BS_MULTILINE | BS_LEFT;
+  constexpr DWORD kListaDesplegable = CBS_DROPDOWNLIST | WS_VSCROLL;
+  constexpr int kSinId = -1;
+  // Controls the page shows only while they are needed.
+  constexpr auto oculto = [](kv::DialogItem item) {
+    item.style &= ~DWORD(WS_VISIBLE);
+    return item;
+  };
+  return {
+      kv::Control("", IDC_ABOUT_MARCO_BANNER, WC_STATIC, SS_BLACKFRAME, 7, 7, 565, 88),
+      kv::Control("", IDC_ABOUT_BANNER, WC_STATIC, SS_BITMAP, 7, 7, 565, 88),
+      kv::Icon("#110", kSinId, 14, 104),
+      kv::LText(t.titulo, IDC_ABOUT_TITULO, 44, 104, 300, 10),
+      kv::LText("Dravenics", IDC_ABOUT_FABRICANTE, 44, 117, 150, 10, SS_NOTIFY),
+      kv::LText(t.versionActual, kSinId, 44, 140, 80, 10),
+      kv::LText(t.cargaDinamica, IDC_ABOUT_VERSION_ACTUAL, 126, 140, 130, 10),
+      kv::LText(t.versionDisponible, kSinId, 44, 154, 80, 10),
+      kv::LText("-", IDC_ABOUT_VERSION_DISPONIBLE, 126, 154, 130, 10),
+      kv::PushButton(t.descargar, IDC_ABOUT_DESCARGAR, 270, 134, 92, 30, kBotonImagen),
+      oculto(kv::PushButton(t.detener, IDC_ABOUT_DETENER, 270, 134, 92, 30, kBotonImagen)),
+      oculto(kv::Control("", IDC_ABOUT_PROGRESO, PROGRESS_CLASS, 0, 270, 170, 296, 10)),
+      oculto(kv::CheckBox(t.comprobarInicio, IDC_ABOUT_COMPROBAR_INICIO, 44, 186, 300, 10)),
+      kv::DefPushButton(t.modulos, IDC_ABOUT_MODULOS, 372, 134, 92, 30, kBotonImagen),
+      kv::PushButton(t.manual, IDC_ABOUT_MANUAL, 474, 134, 92, 30, kBotonImagen),
+      kv::LText(t.idioma, kSinId, 44, 206, 90, 10),
+      kv::ComboBox(IDC_ABOUT_IDIOMA, 136, 204, 100, 80, kListaDesplegable),
+      kv::LText(t.catalogo, kSinId, 44, 224, 90, 10),
+      kv::ComboBox(IDC_ABOUT_CATALOGO, 136, 222, 100, 60, kListaDesplegable),
+      oculto(kv::LText("", IDC_ABOUT_MARCA_ENLACES, 44, 248, 10, 10)),
+  };
+}
 
 // What the link commands add to a web link string's id.
 inline constexpr UINT kDesplazamientoEnlaces = 30689;

@@ -4,6 +4,7 @@
 #include "Kelvora/Shell/res/PaginaCatalogo.h"
 #include "Kelvora/Shell/res/PaginaGeneral.h"
 #include "Kelvora/Shell/res/Paginas.h"
+#include "Kelvora/Shell/paginas/RecursosPaginas.h"
 
 namespace {
 
@@ -33,6 +34,40 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_VERSION_DESCATALOGADA, "This version of the program has been discontinued.\r\nYou cannot run the application until you update to the new version (%s)"},
     {IDS_PAQUETE_NO_VERIFICADO, "The downloaded update does not match the one published by the maker and has been discarded."},
     {IDS_INSTALAR_PAQUETE_A_MANO, "No package installer is available on the desktop.\r\nThe downloaded update is in:\r\n%s\r\nYou can install it with the command:\r\nsudo apt install \"%s\""},
+    // The listing and About pages.
+    {ID_PRESUPUESTO, "Shows the budget of the installation\nBudget"},
+    {ID_MEMORIA_CALCULO, "Shows the calculation report of the installation\nCalculation report"},
+    {ID_CONFIGURAR_PAGINA, "Sets up the page to print the listing\nPage setup..."},
+    {ID_PRESENTACION_PRELIMINAR, "Shows the listing as it will be printed\nPrint preview"},
+    {ID_IMPRIMIR_LISTADO, "Prints the listing\nPrint..."},
+    {ID_EXPORTAR_PDF_LISTADO, "Exports the listing to a PDF document\nExport to PDF"},
+    {ID_EXPORTAR_HOJA_CALCULO, "Exports the listing to a spreadsheet\nExport to spreadsheet"},
+    {ID_GUARDAR_COMO_LISTADO, "Saves the listing to a file\nSave as..."},
+    {ID_CONFIGURAR_PRESUPUESTO, "Sets the discount, the currency and the concepts of the budget\nBudget setup"},
+    {ID_ESTILO_LISTADO, "Changes the presentation style of the listing\nChange the presentation style of the listing"},
+    {ID_ENLACE_FABRICANTE, "Opens the Dravenics web site\nDravenics on the web"},
+    {ID_ENLACE_PRODUCTO, "Opens the Kelvora web page\nKelvora on the web"},
+    {ID_ENLACE_RED_SOCIAL, "Opens the Dravenics page on the social network\nSocial network"},
+    {ID_ENLACE_VIDEOS, "Opens the Dravenics video channel\nVideo channel"},
+    {ID_CORREO_SOPORTE, "Sends the project by e-mail to technical support\nSend to technical support"},
+    {IDS_ENVIO_CORREO_FALLIDO, "The mail program could not be opened to send the message."},
+    {IDS_TIP_MANUAL, "Opens the user manual"},
+    {IDS_TIP_DESCARGAR, "Checks whether an updated version of the program exists"},
+    {IDS_TIP_MODULOS, "Shows information about the loaded files"},
+    {IDS_REINICIAR, "The application must be restarted to apply the changes.\r\nDo you want to restart now?"},
+    {IDS_TIP_DETENER, "Cancels the download"},
+    {IDS_TITULO_DESCARGA, "Kelvora: Download process"},
+    {IDS_DESCARGA_FALLIDA, "The update could not be completed :\r\n%s"},
+    {IDS_NO_LISTA_MODULOS, "The list of components loaded by the application could not be shown."},
+    {IDS_COLUMNA_MODULOS, "Name"},
+    {IDS_COLUMNA_MODULOS + 1, "Location"},
+    {IDS_COLUMNA_MODULOS + 2, "File version"},
+    {IDS_COLUMNA_MODULOS + 3, "Size"},
+    {IDS_COLUMNA_MODULOS + 4, "Modification date"},
+    {IDS_COLUMNA_MODULOS + 5, "Description"},
+    {IDS_COLUMNA_MODULOS + 6, "Product name"},
+    {IDS_COLUMNA_MODULOS + 7, "Product version"},
+    {IDS_TITULO_GUARDAR_MODULOS, "Save the list of loaded components"},
     {2443, "Close"},
     {IDS_TIP_NUEVO, "New"},
     {IDS_TIP_ABRIR, "Open"},
@@ -102,11 +137,17 @@ constexpr auto kControlesGeneral = ControlesGeneral({"Reference:", "Date:", "&Fi
 constexpr kv::DialogTemplate kGeneral = PaginaGeneral("General Data", kControlesGeneral);
 constexpr kv::DialogTemplate kEsquema = PaginaConControles("Schema and calculation", kControlesEsquema);
 constexpr kv::DialogTemplate kDetalle = PaginaVacia("Detail");
+constexpr kv::DialogTemplate kListado = PaginaVacia("Listings");
 constexpr kv::DialogTemplate kCatalogo = PaginaVacia("Catalogue");
+constexpr auto kControlesAbout = ControlesAbout({"Kelvora: Dravenics compressed air", "Current version : ", "< Dynamic load >",
+                                                  "Available version : ", "Download\nupdate", "Stop\ndownload",
+                                                  "Check for updates automatically when the program starts.",
+                                                  "Advanced info", "User manual", "Language:", "Catalogue:"});
+constexpr kv::DialogTemplate kAbout = PaginaConControles("About", kControlesAbout);
 
 constexpr kv::DialogEntry kDialogos[] = {
     {IDD_PAGINA_GENERAL, &kGeneral}, {IDD_PAGINA_ESQUEMA, &kEsquema},   {IDD_PAGINA_DETALLE, &kDetalle},
-    {IDD_PAGINA_CATALOGO, &kCatalogo},
+    {IDD_PAGINA_LISTADO, &kListado}, {IDD_PAGINA_CATALOGO, &kCatalogo}, {IDD_PAGINA_ABOUT, &kAbout},
 };
 
 constexpr kv::ResourceSet kRecursos{kCadenas, kDialogos};
