@@ -21,7 +21,8 @@ constexpr int kSeptimos[rec::kModuleColumns] = {1, 3, 1, 1, 1, 2, 2, 1};  // of 
 int CompararModulosKelvora(const rec::ModuleRecord& primero, const rec::ModuleRecord& segundo, int clave) {
   const int columna = (clave < 0 ? -clave : clave) - 1;
   if (columna < 0 || columna >= rec::kModuleColumns) return 0;
-  const int orden = rec::RowTexts(primero)[std::size_t(columna)].CompareNoCase(rec::RowTexts(segundo)[std::size_t(columna)]);
+  const std::size_t i = std::size_t(columna);
+  const int orden = rec::RowTexts(primero)[i].CompareNoCase(rec::RowTexts(segundo)[i]);
   return clave < 0 ? -orden : orden;
 }
 
@@ -59,7 +60,8 @@ BOOL CDlgMdlCharged::OnInitDialog() {
   CRect cliente;
   GetClientRect(&cliente);
   const int septimo = cliente.Width() / 7;
-  for (int columna = 0; columna < rec::kModuleColumns; ++columna) m_lista.SetColumnWidth(columna, kSeptimos[columna] * septimo);
+  for (int columna = 0; columna < rec::kModuleColumns; ++columna)
+    m_lista.SetColumnWidth(columna, kSeptimos[columna] * septimo);
   m_nOrden = 1;
   m_lista.SortItems(CompararFilas, DWORD_PTR(LONG_PTR(m_nOrden)));
   nuAjustarEtiquetas(this);
@@ -72,7 +74,8 @@ int CDlgMdlCharged::LlenarListaModulos() {
     if (!registro) continue;
     const auto textos = rec::RowTexts(*registro);
     const int fila = m_lista.InsertItem(m_lista.GetItemCount(), textos[0]);
-    for (int columna = 1; columna < rec::kModuleColumns; ++columna) m_lista.SetItemText(fila, columna, textos[std::size_t(columna)]);
+    for (int columna = 1; columna < rec::kModuleColumns; ++columna)
+      m_lista.SetItemText(fila, columna, textos[std::size_t(columna)]);
     m_lista.SetItemData(fila, reinterpret_cast<DWORD_PTR>(registro.get()));
     const rec::RowColours colores = rec::ModuleRowColours(registro.get());
     m_lista.SetItemColors(fila, colores.text, colores.background);

@@ -103,7 +103,8 @@ BOOL CPageListado::OnInitDialog() {
 void CPageListado::CargarEstilos() {
   if (!m_comboEstilos.m_hWnd) return;
   m_comboEstilos.ResetContent();
-  for (const CString& nombre : DameNombresEstilos(DameCarpetaPlantillas() + "Estilos")) m_comboEstilos.AddString(nombre);
+  for (const CString& nombre : DameNombresEstilos(DameCarpetaPlantillas() + "Estilos"))
+    m_comboEstilos.AddString(nombre);
   const CContextoAplicacion* aplicacion = DameAplicacion();
   int elegido = 0;
   for (int i = 0; aplicacion && i < m_comboEstilos.GetCount(); ++i) {
@@ -223,7 +224,8 @@ void CPageListado::OnConfigurarPresupuesto() {
 
   const bool cambiado = std::fabs(dialogo.m_dDescuento - proyecto->m_dDescuento) > kTolerancia ||
                         std::fabs(dialogo.m_dCambio - proyecto->m_dTipoCambio) > kTolerancia ||
-                        dialogo.m_nMoneda != proyecto->m_nTipoMoneda || dialogo.m_bParidad != proyecto->m_bParidadEuro ||
+                        dialogo.m_nMoneda != proyecto->m_nTipoMoneda ||
+                        dialogo.m_bParidad != proyecto->m_bParidadEuro ||
                         dialogo.m_bBaseUsuario != proyecto->m_bBasePreciosUsuario ||
                         dialogo.m_strBaseUsuario != proyecto->m_strBasePreciosUsuario;
   proyecto->m_dDescuento = dialogo.m_dDescuento;
