@@ -321,21 +321,36 @@ TEST_F(Acerca, TheSameVersionIsShownAndNotOfferedForDownload) {
   });
 }
 
-TEST_F(Acerca, AFailedOrStoppedDownloadTellsWhyAndTheProgramStaysOpen) {
+// An update server of the test's own offering 9.9.9.9, its manifest signed by the test's key.
+class Descarga : public Paginas {
+ protected:
+  void SetUp() override {
+    Paginas::SetUp();
+    kv::Registry::WriteString(kv::Hive::LocalMachine, kelvora::kClaveMaquina, "ServidorActualizaciones",
+                              ("http://" + servidor.HostAndPort()).c_str());
+    kv::Registry::WriteString(kv::Hive::LocalMachine, kelvora::kClaveMaquina, "ClaveActualizaciones",
+                              firmante.PublicKeyHex().c_str());
+    kv::net::Sha256 resumen;
+    resumen.Update(reinterpret_cast<const BYTE*>(paquete.data()), paquete.size());
+    const auto digest = resumen.Final();
+    const std::string campos = "paquete=kelvora_9.9.9.9_amd64.deb\r\ntamano=" + std::to_string(paquete.size()) +
+                               "\r\nsha256=" + kv::net::ToHex(digest.data(), digest.size()) + "\r\nversion=9.9.9.9\r\n";
+    servidor.RespondTo("/Updates/Actualizacion", {200, {}, campos + "firma=" + firmante.SignHex(campos) + "\r\n"});
+    servidor.RespondTo("/Updates/Versioncc", {200, {}, "9.9.9.9\r\n"});
+  }
+  void PublicarPaquete(kv::net::TestResponse respuesta) {
+    servidor.RespondTo("/Updates/kelvora_9.9.9.9_amd64.deb", std::move(respuesta));
+  }
+  static void EsperarFin() {
+    for (int i = 0; i < 400 && g_bDescargando; ++i) kv::ProcessEvents(25);
+  }
+
   const kv::net::TestSigner firmante;
   kv::net::TestHttpServer servidor;
-  kv::Registry::WriteString(kv::Hive::LocalMachine, kelvora::kClaveMaquina, "ServidorActualizaciones",
-                            ("http://" + servidor.HostAndPort()).c_str());
-  kv::Registry::WriteString(kv::Hive::LocalMachine, kelvora::kClaveMaquina, "ClaveActualizaciones",
-                            firmante.PublicKeyHex().c_str());
-  const std::string paquete(400000, 'k');
-  kv::net::Sha256 resumen;
-  resumen.Update(reinterpret_cast<const BYTE*>(paquete.data()), paquete.size());
-  const auto digest = resumen.Final();
-  const std::string campos = "paquete=kelvora_9.9.9.9_amd64.deb\r\ntamano=" + std::to_string(paquete.size()) +
-                             "\r\nsha256=" + kv::net::ToHex(digest.data(), digest.size()) + "\r\nversion=9.9.9.9\r\n";
-  servidor.RespondTo("/Updates/Actualizacion", {200, {}, campos + "firma=" + firmante.SignHex(campos) + "\r\n"});
-  servidor.RespondTo("/Updates/Versioncc", {200, {}, "9.9.9.9\r\n"});
+  const std::string paquete = std::string(400000, 'k');
+};
+
+TEST_F(Descarga, AFailedOrStoppedDownloadTellsWhyAndTheProgramStaysOpen) {
   const struct {
     const char* caso;
     kv::net::TestResponse respuesta;
@@ -351,7 +366,7 @@ TEST_F(Acerca, AFailedOrStoppedDownloadTellsWhyAndTheProgramStaysOpen) {
     EXPECT_TRUE(pagina.GetDlgItem(IDC_ABOUT_DESCARGAR)->IsWindowEnabled()) << "a newer version";
     for (const auto& caso : casos) {
       SCOPED_TRACE(caso.caso);
-      servidor.RespondTo("/Updates/kelvora_9.9.9.9_amd64.deb", caso.respuesta);
+      PublicarPaquete(caso.respuesta);
       m_mensajes.clear();
       pagina.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ABOUT_DESCARGAR, BN_CLICKED));
       EXPECT_TRUE(g_bDescargando);
@@ -359,7 +374,7 @@ TEST_F(Acerca, AFailedOrStoppedDownloadTellsWhyAndTheProgramStaysOpen) {
       EXPECT_FALSE(pagina.GetDlgItem(IDC_ABOUT_DESCARGAR)->IsWindowVisible());
       EXPECT_FALSE(pagina.OnQueryCancel()) << "the sheet does not close while it runs";
       if (caso.detener) pagina.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ABOUT_DETENER, BN_CLICKED));
-      for (int i = 0; i < 400 && g_bDescargando; ++i) kv::ProcessEvents(25);
+      EsperarFin();
       ASSERT_FALSE(g_bDescargando);
       ASSERT_EQ(m_mensajes.size(), 1u) << "2713 only, never the discontinued notice";
       EXPECT_EQ(m_mensajes[0], CString("La actualización no pudo completarse :\r\n") + caso.motivo);
@@ -368,6 +383,19 @@ TEST_F(Acerca, AFailedOrStoppedDownloadTellsWhyAndTheProgramStaysOpen) {
       EXPECT_FALSE(g_btnDetenerDescarga.IsWindowVisible());
       EXPECT_TRUE(pagina.GetDlgItem(IDC_ABOUT_DESCARGAR)->IsWindowVisible());
     }
+  });
+}
+
+TEST_F(Descarga, AnUpdateTakenAtStartDownloadsWhenThePageShows) {
+  PublicarPaquete({404, {}, ""});
+  kelvora::EstadoActualizacion() = {"9.9.9.9", TRUE};
+  EnPagina<CPageAbout>(kPaginaAbout, [&](CPropSheet&, CPageAbout& pagina, CProntuario&) {
+    for (int i = 0; i < 100 && m_mensajes.empty(); ++i) kv::ProcessEvents(25);
+    EsperarFin();
+    ASSERT_EQ(m_mensajes.size(), 1u);
+    EXPECT_EQ(m_mensajes[0], "La actualización no pudo completarse :\r\nError de carga en el proceso: 404");
+    EXPECT_EQ(pagina.m_strVersionDisponible, "9.9.9.9");
+    EXPECT_FALSE(kelvora::EstadoActualizacion().m_bDescargarAlMostrar) << "taken once";
   });
 }
 
