@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <random>
@@ -15,7 +16,9 @@
 #include "OstrelaBIM/Geometry/Delaunay.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "Platform/Core/Shell.h"
 #include "Platform/Gl/OffscreenContext.h"
+#include "RatioToFloor.h"
 
 // Counting allocator: every heap allocation of the process goes through here.
 namespace {
@@ -107,28 +110,43 @@ void BM_ProjectToWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectToWindow)->Unit(benchmark::kMillisecond);
 
-// Delaunay of n random points; the peak counter is the most heap held at once during the run.
+// Delaunay of n random points; the peak counter is the most heap held at once during the run. The
+// floor is qhull's qdelaunay on the same points, its start, reading and writing included.
 void BM_Delaunay(benchmark::State& state) {
   const long long n = state.range(0);
   std::mt19937 rng(1);
   std::uniform_real_distribution<double> coordinate(0.0, 10000.0);
   DelaunayPointSet points;
   while ((long long)points.size() < n) points.Insert(coordinate(rng), coordinate(rng));
+  const CString input = kv::CreateTempFile("", "qhull-in"), output = kv::CreateTempFile("", "qhull-out");
+  if (FILE* file = std::fopen(input.GetString(), "w")) {
+    std::fprintf(file, "2\n%lld\n", n);
+    for (const DelaunayPoint& p : points) std::fprintf(file, "%.17g %.17g\n", p.x, p.y);
+    std::fclose(file);
+  }
   std::size_t triangles = 0;
   long long peak = 0;
+  CRatioToFloor ratio;
   for (auto _ : state) {
     const long long base = g_liveBytes;
     g_peakBytes = base;
     DelaunayTriangleSet result;
-    TriangulatePointSet(points, result);
+    ratio.Case([&] { TriangulatePointSet(points, result); });
     triangles = result.size();
     peak = g_peakBytes - base;
+    ratio.Floor(state, [&] {
+      const kv::ProcessResult run = kv::RunProcess({"/usr/bin/qdelaunay", "Qt", "i", "TI", input}, true, output);
+      if (!run.started || run.exitCode != 0) state.SkipWithError("qdelaunay did not run");
+    });
   }
+  std::remove(input.GetString());
+  std::remove(output.GetString());
+  ratio.Report(state);
   state.counters["triangles"] = double(triangles);
   state.counters["peak_MiB"] = double(peak) / (1024.0 * 1024.0);
   state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_Delaunay)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Delaunay)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Reverse Cuthill-McKee of a 100 x 100 grid of nodes (10,000 nodes, 19,800 connections).
 void BM_RenumberGrid(benchmark::State& state) {

@@ -8,7 +8,6 @@
 
 namespace {
 constexpr double kTolerance = 1e-8;
-constexpr double kSuperTriangleMargin = 1e4;
 bool Same(double a, double b) { return IsWithin(a, b, kTolerance); }
 }  // namespace
 
@@ -63,56 +62,4 @@ void ToggleEdge(DelaunayEdgeSet& edges, const DelaunayPoint* a, const DelaunayPo
   if (DelaunayPointLess()(*b, *a)) std::swap(a, b);
   const auto [it, inserted] = edges.insert({a, b});
   if (!inserted) edges.erase(it);
-}
-
-void TriangulatePointSet(const DelaunayPointSet& points, DelaunayTriangleSet& result) {
-  if (points.size() < 3) return;
-  const double xmin = points.begin()->x, xmax = std::prev(points.end())->x;
-  double ymin = points.begin()->y, ymax = ymin;
-  for (const DelaunayPoint& p : points) {
-    ymin = std::min(ymin, p.y);
-    ymax = std::max(ymax, p.y);
-  }
-  const double width = xmax - xmin, height = ymax - ymin;
-  // A super triangle close to the points makes hull triangles whose circumcircles reach one of its
-  // vertices disappear from the result; a margin of many times the extent keeps them.
-  const double margin = std::max(width, height) * kSuperTriangleMargin;
-  const double dx = margin, dy = margin;
-  const double halfWidth = (height + 2 * dy) * std::sqrt(3.0) / 3;
-  const DelaunayPoint super[3] = {{xmin - dx - halfWidth, ymin - dy},
-                                  {xmax + dx + halfWidth, ymin - dy},
-                                  {(xmin + xmax) / 2, ymax + dy + (width + 2 * dx) * std::sqrt(3.0) / 2}};
-  auto hasSuperVertex = [&super](const DelaunayTriangle& t) {
-    for (const DelaunayPoint* p : {t.p1, t.p2, t.p3})
-      if (p >= super && p < super + 3) return true;
-    return false;
-  };
-
-  DelaunayTriangleSet working;
-  working.insert(DelaunayTriangle(&super[0], &super[1], &super[2]));
-  DelaunayEdgeSet edges;
-  for (const DelaunayPoint& p : points) {
-    for (auto it = working.begin(); it != working.end();) {
-      const DelaunayTriangle& t = *it;
-      if (p.x - (t.cx + t.radius) > kTolerance) {
-        if (!hasSuperVertex(t)) result.insert(t);
-        it = working.erase(it);
-        continue;
-      }
-      const double ddx = p.x - t.cx, ddy = p.y - t.cy;
-      const double distanceSquared = ddx * ddx + ddy * ddy;
-      if (distanceSquared <= t.radiusSquared || Same(distanceSquared, t.radiusSquared)) {
-        ToggleEdge(edges, t.p1, t.p2);
-        ToggleEdge(edges, t.p2, t.p3);
-        ToggleEdge(edges, t.p3, t.p1);
-        it = working.erase(it);
-        continue;
-      }
-      ++it;
-    }
-    for (const DelaunayEdge& e : edges) working.insert(DelaunayTriangle(e.a, e.b, &p));
-    edges.clear();
-  }
-  for (const DelaunayTriangle& t : working)
-    if (!hasSuperVertex(t)) result.insert(t);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Delaunay triangulation of distinct 2D points: Bowyer-Watson insertion with a sweep over x, where
 // a triangle whose circumcircle lies wholly left of the sweep is final and leaves the working list.
+// The super triangle's vertices are at infinity (see DelaunaySuperTriangle.h).
 #include <set>
 
 struct DelaunayPoint {
@@ -70,3 +71,5 @@ void ToggleEdge(DelaunayEdgeSet& edges, const DelaunayPoint* a, const DelaunayPo
 
 // Fills result with the Delaunay triangles of the points; needs 3 or more points.
 void TriangulatePointSet(const DelaunayPointSet& points, DelaunayTriangleSet& result);
+// The same result by scanning the whole working list for every point: the reference for the above.
+void TriangulatePointSetByScan(const DelaunayPointSet& points, DelaunayTriangleSet& result);

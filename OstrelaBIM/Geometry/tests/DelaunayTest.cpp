@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
+#include <string>
 #include <map>
 #include <random>
 #include <set>
@@ -83,6 +85,17 @@ TEST(Delaunay, SquareAndCentre) {
   }
 }
 
+// The bottom three points make a triangle along the hull whose circumcircle (radius 500,000)
+// reaches any finite super triangle a margin of the extent would build; it must still be there.
+TEST(Delaunay, ThinHullTriangleIsKept) {
+  Cloud kite;
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 1e-6}, {2.0, 0.0}, {1.0, 1.0}}) kite.Add(x, y);
+  DelaunayTriangleSet triangles;
+  TriangulatePointSet(kite.set, triangles);
+  const std::set<Triangle> expected = {{0, 1, 2}, {0, 1, 3}, {1, 2, 3}};
+  EXPECT_EQ(AsIndexTriangles(kite.set, triangles, kite.index), expected);
+}
+
 TEST(Delaunay, CircumcircleCases) {
   const DelaunayPoint a{0, 0}, b{2, 0}, c{0, 2}, d{4, 0};
   const DelaunayTriangle right(&a, &b, &c);
@@ -141,4 +154,84 @@ TEST_P(DelaunayRandom, PointsAreDelaunayAndAgreeWithQhull) {
   std::set_difference(ours.begin(), ours.end(), expected.begin(), expected.end(), std::back_inserter(extra));
   for (const Triangle& t : missing) ADD_FAILURE() << "missing " << t[0] << " " << t[1] << " " << t[2];
   for (const Triangle& t : extra) ADD_FAILURE() << "extra " << t[0] << " " << t[1] << " " << t[2];
+}
+
+namespace {
+// The hull points of a triangulation: those on an edge that only one triangle has.
+std::size_t HullPointCount(const std::set<Triangle>& triangles) {
+  std::map<std::pair<int, int>, int> edgeUses;
+  for (const Triangle& t : triangles)
+    for (int i = 0; i < 3; ++i) ++edgeUses[std::minmax(t[i], t[(i + 1) % 3])];
+  std::set<int> hull;
+  for (const auto& [edge, uses] : edgeUses)
+    if (uses == 1) hull.insert({edge.first, edge.second});
+  return hull.size();
+}
+}  // namespace
+
+// 10,000 random points: exactly qhull's triangles, so 2n - 2 - h of them, thin hull ones included.
+TEST(Delaunay, TenThousandPointsMatchQhull) {
+  std::mt19937 rng{2024};
+  std::uniform_real_distribution<double> coordinate(0.0, 10000.0);
+  Cloud cloud;
+  while (cloud.points.size() < 10000) cloud.Add(coordinate(rng), coordinate(rng));
+  std::set<Triangle> expected;
+  if (!QhullTriangles(cloud.points, expected)) GTEST_SKIP() << "qdelaunay is not installed";
+  DelaunayTriangleSet triangles;
+  TriangulatePointSet(cloud.set, triangles);
+  EXPECT_EQ(triangles.size(), 2 * cloud.points.size() - 2 - HullPointCount(expected));
+  EXPECT_TRUE(AsIndexTriangles(cloud.set, triangles, cloud.index) == expected);
+}
+
+namespace {
+// The located sweep against the plain scan: the same triangles, vertex for vertex, in the same order.
+struct OracleCase {
+  const char* name;
+  std::function<void(Cloud&, std::mt19937&)> fill;
+};
+
+void ExpectSameAsScan(const DelaunayPointSet& points) {
+  DelaunayTriangleSet located, scanned;
+  TriangulatePointSet(points, located);
+  TriangulatePointSetByScan(points, scanned);
+  ASSERT_EQ(located.size(), scanned.size());
+  auto s = scanned.begin();
+  for (const DelaunayTriangle& t : located) {
+    EXPECT_TRUE(t.p1 == s->p1 && t.p2 == s->p2 && t.p3 == s->p3) << "at circumcentre " << t.cx << " " << t.cy;
+    ++s;
+  }
+}
+}  // namespace
+
+TEST(Delaunay, LocatedSweepMatchesPlainScan) {
+  const OracleCase cases[] = {
+      {"uniform", [](Cloud& c, std::mt19937& rng) {
+         std::uniform_real_distribution<double> u(0.0, 1000.0);
+         const std::size_t n = std::uniform_int_distribution<std::size_t>(3, 3000)(rng);
+         while (c.points.size() < n) c.Add(u(rng), u(rng));
+       }},
+      {"grid", [](Cloud& c, std::mt19937& rng) {  // cocircular everywhere: ties decide
+         const int side = std::uniform_int_distribution<int>(2, 40)(rng);
+         for (int i = 0; i < side; ++i)
+           for (int j = 0; j < side; ++j) c.Add(i, j);
+       }},
+      {"clusters and a line", [](Cloud& c, std::mt19937& rng) {
+         std::normal_distribution<double> spread(0.0, 1.0);
+         for (int k = 0; k < 5; ++k)
+           for (int i = 0; i < 200; ++i) c.Add(k * 50 + spread(rng), k * 17 + spread(rng));
+         for (int i = 0; i < 50; ++i) c.Add(-10, i);
+       }},
+      {"strip", [](Cloud& c, std::mt19937& rng) {
+         std::uniform_real_distribution<double> along(0.0, 1e4), across(0.0, 1.0);
+         while (c.points.size() < 1000) c.Add(along(rng), across(rng));
+       }},
+  };
+  for (const OracleCase& oracle : cases)
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+      SCOPED_TRACE(std::string(oracle.name) + " seed " + std::to_string(seed));
+      std::mt19937 rng{seed};
+      Cloud cloud;
+      oracle.fill(cloud, rng);
+      ExpectSameAsScan(cloud.set);
+    }
 }

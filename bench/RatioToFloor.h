@@ -1,0 +1,39 @@
+#pragma once
+// Times a case and its floor (the least work that gives the same answer, measured in the same
+// run) and reports their quotient as the `ratio_to_floor` counter: on a shared machine the
+// ratio holds where the times do not.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+class CRatioToFloor {
+ public:
+  // Runs the case, timed by the benchmark as well.
+  template <class Work>
+  void Case(Work&& work) {
+    m_caseSeconds += Seconds(work);
+  }
+  // Runs the floor outside the benchmark's timing.
+  template <class Work>
+  void Floor(benchmark::State& state, Work&& work) {
+    state.PauseTiming();
+    m_floorSeconds += Seconds(work);
+    state.ResumeTiming();
+  }
+  void Report(benchmark::State& state) const {
+    if (m_floorSeconds <= 0) return;
+    state.counters["ratio_to_floor"] = m_caseSeconds / m_floorSeconds;
+    state.counters["floor_ms"] = 1e3 * m_floorSeconds / double(state.iterations());
+  }
+
+ private:
+  template <class Work>
+  static double Seconds(Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+
+  double m_caseSeconds = 0;
+  double m_floorSeconds = 0;
+};
