@@ -17,6 +17,14 @@ const char* KindName(pugi::xml_node node) {
   }
 }
 
+// ASCII text is the same bytes in UTF-8 and in Windows-1252, so names and values (nearly always
+// ASCII) pass without a converted copy.
+bool IsAscii(const char* text) {
+  for (; *text; ++text)
+    if (static_cast<unsigned char>(*text) >= 0x80) return false;
+  return true;
+}
+
 
 
 }  // namespace
@@ -103,12 +111,17 @@ bool CCurrentDocument::SetAttribute(DWORD handle, const CString& name, const CSt
   return attribute.set_value(value.ToUtf8().c_str());
 }
 
-bool CCurrentDocument::GetAttribute(DWORD handle, const CString& name, CString& out) const {
+bool CCurrentDocument::GetAttribute(DWORD handle, const char* name, CString& out) const {
   pugi::xml_node node = NodeOf(handle);
   if (node.type() != pugi::node_element) return false;
-  pugi::xml_attribute attribute = node.attribute(name.ToUtf8().c_str());
+  if (!name) name = "";
+  std::string utf8Name;
+  if (!IsAscii(name)) utf8Name = kv::Cp1252ToUtf8(name);
+  pugi::xml_attribute attribute = node.attribute(utf8Name.empty() ? name : utf8Name.c_str());
   if (!attribute) return false;
-  out = CString(kv::Utf8ToCp1252(attribute.value()));
+  const char* value = attribute.value();
+  if (IsAscii(value)) out = value;
+  else out = CString(kv::Utf8ToCp1252(value));
   return true;
 }
 

@@ -31,7 +31,7 @@ class CCurrentDocument {
 
   bool SetAttribute(DWORD handle, const CString& name, const CString& value);
   // Windows-1252 text of the attribute; false (out untouched) when the element has none.
-  bool GetAttribute(DWORD handle, const CString& name, CString& out) const;
+  bool GetAttribute(DWORD handle, const char* name, CString& out) const;  // name in Windows-1252
 
   bool Remove(DWORD handle);
   bool Name(DWORD handle, CString& out) const;

@@ -1,5 +1,7 @@
 #include "OstrelaXML/Loader.h"
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -27,6 +29,11 @@ bool IsWideText(const std::vector<BYTE>& bytes) {
 std::size_t FirstInvalidUtf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
+    // Markup is mostly ASCII: eight bytes at a time while none has its high bit set.
+    std::uint64_t eight;
+    while (i + sizeof eight <= text.size() && (std::memcpy(&eight, text.data() + i, sizeof eight), (eight & 0x8080808080808080u) == 0))
+      i += sizeof eight;
+    if (i == text.size()) break;
     unsigned char lead = text[i];
     int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
     if (extra < 0 || i + std::size_t(extra) >= text.size()) return i;
@@ -44,7 +51,7 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
 }
 
 // Line and column (in characters) of a byte offset of UTF-8 text.
-CString Position(const std::string& text, std::ptrdiff_t offset) {
+CString Position(std::string_view text, std::ptrdiff_t offset) {
   int line = 1;
   int column = 1;
   for (std::ptrdiff_t i = 0; i < offset && i < std::ptrdiff_t(text.size()); ++i) {
@@ -78,14 +85,16 @@ LoadResult ParseFile(const CString& path, ParseMode mode) {
     return result;
   }
   auto dom = std::make_unique<CDomDocument>();
-  std::string text;
+  // The text parsed: the file's bytes themselves, or their conversion when they are Windows-1252.
+  std::string converted;
+  std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   pugi::xml_encoding encoding = pugi::encoding_auto;
   if (DeclaresWindows1252(*bytes)) {
-    text = kv::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    converted = kv::Cp1252ToUtf8(text);
+    text = converted;
     encoding = pugi::encoding_utf8;
     dom->windows1252 = true;
   } else {
-    text.assign(bytes->begin(), bytes->end());
     // Without a declaration naming another encoding the file is UTF-8; Windows-1252 bytes in it
     // are an error, not characters to guess.
     std::size_t invalid = IsWideText(*bytes) ? std::string::npos : FirstInvalidUtf8(text);

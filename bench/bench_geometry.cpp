@@ -18,7 +18,7 @@
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gl/OffscreenContext.h"
-#include "RatioToFloor.h"
+#include "bench/RatioToFloor.h"
 
 // Counting allocator: every heap allocation of the process goes through here.
 namespace {

@@ -1,6 +1,6 @@
-// OstrelaXML through its handle interface: opening a catalogue-like file of 5,000 records and
-// reading every attribute, the cost of one handle look-up as the document grows, and update
-// merges against plain loads of the same files.
+// OstrelaXML through its handle interface: opening a catalogue-like file of 5,000 and 50,000 records
+// and reading every attribute, against pugixml doing the same; the cost of one handle look-up as the
+// document grows; and update merges against plain loads of the same files.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "OstrelaXML/OstrelaXML.h"
 #include "Platform/Ui/MessageBox.h"
+#include "bench/RatioToFloor.h"
 
 namespace {
 
@@ -46,21 +49,45 @@ std::string Catalogue(int records) {
   return path;
 }
 
+// The floor: pugixml loading the same file with the options the library opens documents with,
+// and the same walk reading every attribute's value.
+std::int64_t PugixmlOpenAndRead(const std::string& path) {
+  pugi::xml_document document;
+  if (!document.load_file(path.c_str(), pugi::parse_full | pugi::parse_ws_pcdata)) return 0;
+  std::int64_t values = 0;
+  for (pugi::xml_node serie = document.document_element().first_child(); serie; serie = serie.next_sibling())
+    for (pugi::xml_node record = serie.first_child(); record; record = record.next_sibling())
+      for (const char* attribute : kAttributes) {
+        const pugi::xml_attribute value = record.attribute(attribute);
+        values += value ? 1 : 0;
+        benchmark::DoNotOptimize(value.value());
+      }
+  return values;
+}
+
 void BM_OpenCatalogueAndReadEveryAttribute(benchmark::State& state) {
   std::string path = Catalogue(int(state.range(0)));
   std::int64_t values = 0;
+  CRatioToFloor ratio;
   for (auto _ : state) {
-    if (!xmlOpenDocument(path.c_str(), 0)) state.SkipWithError("the catalogue did not open");
-    CString value;
-    for (DWORD serie = xmlGetFirstChildNode(xmlGetFirstChildNode(0)); serie; serie = xmlGetNextSiblingNode(serie)) {
-      for (DWORD record = xmlGetFirstChildNode(serie); record; record = xmlGetNextSiblingNode(record)) {
-        for (const char* attribute : kAttributes) values += xmlGetTextAttribute(record, attribute, value);
+    ratio.Case([&] {
+      if (!xmlOpenDocument(path.c_str(), 0)) state.SkipWithError("the catalogue did not open");
+      CString value;
+      for (DWORD serie = xmlGetFirstChildNode(xmlGetFirstChildNode(0)); serie; serie = xmlGetNextSiblingNode(serie)) {
+        for (DWORD record = xmlGetFirstChildNode(serie); record; record = xmlGetNextSiblingNode(record)) {
+          for (const char* attribute : kAttributes) values += xmlGetTextAttribute(record, attribute, value);
+        }
       }
-    }
+    });
+    ratio.Floor(state, [&] {
+      if (PugixmlOpenAndRead(path) != state.range(0) * std::int64_t(std::size(kAttributes)))
+        state.SkipWithError("pugixml read other values");
+    });
   }
+  ratio.Report(state);
   state.SetItemsProcessed(values);
 }
-BENCHMARK(BM_OpenCatalogueAndReadEveryAttribute)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCatalogueAndReadEveryAttribute)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // One look-up per call on a document whose handle table holds every node: flat as it grows.
 void BM_HandleLookup(benchmark::State& state) {

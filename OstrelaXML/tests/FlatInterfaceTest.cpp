@@ -40,11 +40,13 @@ TEST(FlatInterface, NumbersInAttributesAndElements) {
   ASSERT_EQ(xmlAppendTextAttribute(root, "mixto", "12abc"), 1);
   ASSERT_EQ(xmlAppendTextAttribute(root, "letras", "abc"), 1);
   ASSERT_EQ(xmlAppendTextAttribute(root, "coma", "12,5"), 1);
+  ASSERT_EQ(xmlAppendTextAttribute(root, "Descripci\xF3n", "Presi\xF3n \xB0" "C"), 1);
 
   struct TextCase {
     const char* name;
     const char* text;
-  } texts[] = {{"f", "2.500000000000000"}, {"g", "0.100000000000000"}, {"i", "-42"}};
+  } texts[] = {{"f", "2.500000000000000"}, {"g", "0.100000000000000"}, {"i", "-42"},
+               {"Descripci\xF3n", "Presi\xF3n \xB0" "C"}};
   for (const auto& c : texts) {
     CString value;
     EXPECT_EQ(xmlGetTextAttribute(root, c.name, value), 1);

@@ -13,7 +13,6 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "Platform/Core/AtomicFile.h"
@@ -95,11 +94,31 @@ bool WriteFileAtomically(const CString& path, const std::vector<BYTE>& bytes) {
   return file.Write(bytes.data(), bytes.size()) && file.Commit();
 }
 
+// One read into a buffer of the file's size; what a growing file (or one that states no size, as
+// those of /proc) has beyond it is appended until the end.
 std::optional<std::vector<BYTE>> ReadWholeFile(const CString& path) {
-  std::ifstream in(NativePath(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::vector<BYTE> bytes;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.resize(std::size_t(info.st_size));
+  std::size_t filled = 0;
+  bool ok = true;
+  for (;;) {
+    BYTE beyond[4096];
+    const bool full = filled == bytes.size();
+    const ssize_t got = full ? ::read(fd, beyond, sizeof beyond) : ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ok = got == 0;
+      break;
+    }
+    if (full) bytes.insert(bytes.end(), beyond, beyond + got);
+    filled += std::size_t(got);
+  }
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  bytes.resize(filled);
   return bytes;
 }
 

@@ -31,6 +31,24 @@ TEST(Shell, AtomicWriteReplacesTheWholeFile) {
   EXPECT_FALSE(kv::ReadWholeFile(file));
 }
 
+// A large file comes back byte for byte; /proc's files state no size and are read to their end;
+// a folder is no file.
+TEST(Shell, WholeFilesAreReadToTheirEnd) {
+  std::vector<BYTE> large(3 * 1024 * 1024 + 17);
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = BYTE(i * 7 + i / 4096);
+  const CString file = kv::CreateTempFile("", "kvwhole");
+  ASSERT_TRUE(kv::WriteFileAtomically(file, large));
+  EXPECT_EQ(kv::ReadWholeFile(file), large);
+  std::filesystem::remove(kv::NativePath(file));
+
+  const auto status = kv::ReadWholeFile("/proc/self/status");
+  ASSERT_TRUE(status);
+  const std::string text(status->begin(), status->end());
+  EXPECT_NE(text.find("Name:"), std::string::npos);
+  EXPECT_EQ(text.back(), '\n');
+  EXPECT_FALSE(kv::ReadWholeFile(kv::FromNativePath(std::filesystem::temp_directory_path().string())));
+}
+
 TEST(Shell, AFileWrittenInPiecesAppearsOnlyWhenCommitted) {
   const CString folder = kv::FromNativePath(std::filesystem::temp_directory_path().string()) + "/kvatomic/";
   const CString file = folder + "datos.bin";
