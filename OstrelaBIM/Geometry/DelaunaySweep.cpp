@@ -3,7 +3,6 @@
 // that point a hull corner the new one sees) across neighbours, and completed triangles come off a
 // heap ordered by the right end of their circumcircles.
 #include <algorithm>
-#include <queue>
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Delaunay.h"
@@ -17,15 +16,68 @@ struct MeshTriangle {
   int neighbours[3];  // across p1-p2, p2-p3 and p3-p1; -1 where nothing is left
   long long serial;   // creation order, which is the working list's order among equal keys
   int testedBy;       // the insertion that last tested it
+  int heapIndex;      // its place in the completion heap; -1 when not there
   bool inCavity;
   bool alive;
 };
 
-struct CompletionEntry {
-  double rightEnd;
-  int slot;
-  long long serial;
-  bool operator>(const CompletionEntry& other) const { return rightEnd > other.rightEnd; }
+// The live triangles with a finite circumcircle, the one whose circle ends leftmost on top. Each
+// triangle knows its place, so one taken by a cavity leaves at once: the front's thin triangles
+// have circles reaching far right and would otherwise wait there long after they are gone.
+class CompletionHeap {
+ public:
+  explicit CompletionHeap(std::vector<MeshTriangle>& triangles) : m_triangles(triangles) {}
+  bool Empty() const { return m_heap.empty(); }
+  int Top() const { return m_heap.front(); }
+  static double RightEnd(const MeshTriangle& m) { return m.t.cx + m.t.radius; }
+
+  void Push(int slot) {
+    m_heap.push_back(slot);
+    SiftUp(m_heap.size() - 1);
+  }
+
+  void Erase(int slot) {
+    const std::size_t at = std::size_t(m_triangles[slot].heapIndex);
+    m_triangles[slot].heapIndex = -1;
+    const int last = m_heap.back();
+    m_heap.pop_back();
+    if (at == m_heap.size()) return;
+    Place(at, last);
+    SiftUp(at);
+    SiftDown(std::size_t(m_triangles[last].heapIndex));
+  }
+
+ private:
+  double Key(std::size_t at) const { return RightEnd(m_triangles[m_heap[at]]); }
+  void Place(std::size_t at, int slot) {
+    m_heap[at] = slot;
+    m_triangles[slot].heapIndex = int(at);
+  }
+  void SiftUp(std::size_t at) {
+    const int slot = m_heap[at];
+    const double key = RightEnd(m_triangles[slot]);
+    while (at > 0 && key < Key((at - 1) / 2)) {
+      Place(at, m_heap[(at - 1) / 2]);
+      at = (at - 1) / 2;
+    }
+    Place(at, slot);
+  }
+  void SiftDown(std::size_t at) {
+    const int slot = m_heap[at];
+    const double key = RightEnd(m_triangles[slot]);
+    for (;;) {
+      std::size_t child = 2 * at + 1;
+      if (child >= m_heap.size()) break;
+      if (child + 1 < m_heap.size() && Key(child + 1) < Key(child)) ++child;
+      if (!(Key(child) < key)) break;
+      Place(at, m_heap[child]);
+      at = child;
+    }
+    Place(at, slot);
+  }
+
+  std::vector<MeshTriangle>& m_triangles;
+  std::vector<int> m_heap;
 };
 
 struct BoundaryEdge {
@@ -67,12 +119,13 @@ class LocatedSweep {
       slot = m_free.back();
       m_free.pop_back();
     }
-    m_triangles[slot] = {t, {-1, -1, -1}, m_nextSerial++, 0, false, true};
-    if (!m_super.Touches(t)) m_completion.push({t.cx + t.radius, slot, m_triangles[slot].serial});
+    m_triangles[slot] = {t, {-1, -1, -1}, m_nextSerial++, 0, -1, false, true};
+    if (!m_super.Touches(t)) m_completion.Push(slot);
     return slot;
   }
 
   void Release(int slot) {
+    if (m_triangles[slot].heapIndex >= 0) m_completion.Erase(slot);
     m_triangles[slot].alive = false;
     m_free.push_back(slot);
   }
@@ -80,11 +133,10 @@ class LocatedSweep {
   // The triangles whose circumcircles the sweep has passed, in working-list order.
   void Complete(const DelaunayPoint& p) {
     m_completed.clear();
-    while (!m_completion.empty() && IsDelaunayTriangleComplete(m_completion.top().rightEnd, p)) {
-      const CompletionEntry entry = m_completion.top();
-      m_completion.pop();
-      const MeshTriangle& m = m_triangles[entry.slot];
-      if (m.alive && m.serial == entry.serial) m_completed.push_back(entry.slot);
+    while (!m_completion.Empty() &&
+           IsDelaunayTriangleComplete(CompletionHeap::RightEnd(m_triangles[m_completion.Top()]), p)) {
+      m_completed.push_back(m_completion.Top());
+      m_completion.Erase(m_completion.Top());
     }
     MoveToResult(m_completed);
     for (const int slot : m_completed) {
@@ -184,7 +236,7 @@ class LocatedSweep {
   DelaunayTriangleSet& m_result;
   std::vector<MeshTriangle> m_triangles;
   std::vector<int> m_free;
-  std::priority_queue<CompletionEntry, std::vector<CompletionEntry>, std::greater<>> m_completion;
+  CompletionHeap m_completion{m_triangles};
   long long m_nextSerial = 0;
   int m_insertion = 0;
   std::vector<int> m_star;  // the triangles made by the last insertion
