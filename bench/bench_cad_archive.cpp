@@ -1,18 +1,14 @@
-// Store and load of a drawing of 100,000 entities through the drawing archive, in memory.
+// Store and load of drawings of 10,000 and 100,000 entities through the drawing archive, in
+// memory, against fwrite and fread of the same bytes.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "Platform/Core/Archive.h"
 #include "bench/CargaDibujo.h"
-
-namespace {
-
-constexpr int kEntidades = 100000;
-
-}  // namespace
 
 // A line-typed entity with the base record: what the archive does per entity, without geometry.
 class CEntidadBancoArchivo : public CEntidad {
@@ -24,10 +20,10 @@ IMPLEMENT_SERIAL(CEntidadBancoArchivo, CEntidad, 0)
 
 namespace {
 
-void Llena(CDatosGraficos& motor) {
+void Llena(CDatosGraficos& motor, int entidades) {
   CCapa* capas[4] = {motor.NuevaCapa("0", 0x39), motor.NuevaCapa("Tuberías", 0x8), motor.NuevaCapa("Cotas", 0),
                      motor.NuevaCapa("Textos", 0)};
-  for (int i = 0; i < kEntidades; ++i) {
+  for (int i = 0; i < entidades; ++i) {
     auto* entidad = new CEntidadBancoArchivo;
     const double x = i % 1000, y = i / 1000;
     entidad->m_extension[0] = x;
@@ -40,23 +36,31 @@ void Llena(CDatosGraficos& motor) {
 
 void BM_GuardarDibujo(benchmark::State& state) {
   CDatosGraficos motor;
-  Llena(motor);
-  size_t bytes = 0;
-  for (auto _ : state) bytes = GuardaDibujo(motor).size();
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+  Llena(motor, int(state.range(0)));
+  const CString copia = kv::CreateTempFile("", "kvarchivo");
+  CRatioToFloor ratio;
+  std::vector<BYTE> bytes;
+  for (auto _ : state) {
+    ratio.Case([&] { bytes = GuardaDibujo(motor); });
+    ratio.Floor(state, [&] { EscribeEn(copia, bytes); });
+  }
+  std::remove(copia.GetString());
+  ratio.Report(state);
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
-BENCHMARK(BM_GuardarDibujo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuardarDibujo)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_CargarDibujo(benchmark::State& state) {
   std::vector<BYTE> bytes;
   {
     CDatosGraficos origen;
-    Llena(origen);
+    Llena(origen, int(state.range(0)));
     bytes = GuardaDibujo(origen);
   }
-  MideCargaDibujo(state, bytes);
+  CRatioToFloor ratio;
+  MideCargaDibujo(state, bytes, &ratio);
 }
-BENCHMARK(BM_CargarDibujo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CargarDibujo)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
