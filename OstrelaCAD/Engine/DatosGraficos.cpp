@@ -98,7 +98,6 @@ void CDatosGraficos::InicializaValores() {
   m_capaActual = nullptr;
   m_hWndMedida = nullptr;
   m_idDuplicadoOrigen = m_idDuplicadoNuevo = 0;
-  m_ultimoPunto[0] = m_ultimoPunto[1] = 0;
   m_longitudMedida = m_anguloMedido = m_areaMedida = m_perimetroMedido = 0;
   for (double& v : m_ventanaDefinida) v = 0;
   m_puntoIdentificado[0] = m_puntoIdentificado[1] = 0;

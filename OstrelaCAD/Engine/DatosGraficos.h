@@ -486,6 +486,7 @@ class CDatosGraficos : public CObject {
   void RefrescaVista();
   int Zoom(unsigned codigo);
   int ZoomVentana(const RectanguloMundo& r);
+  void CubreCliente(CSize cliente);
   void ZoomExtension();
   int ZoomPrevio();
   // Every zoom record but the first of the history goes (sgInicializaVista, sgDeleteContents).
@@ -565,7 +566,6 @@ class CDatosGraficos : public CObject {
                                DWORD flags);
 
   // Results of the last tool interaction.
-  double m_ultimoPunto[2] = {};
   double m_longitudMedida = 0, m_anguloMedido = 0;
   double m_areaMedida = 0, m_perimetroMedido = 0;
   double m_ventanaDefinida[4] = {};
@@ -810,6 +810,7 @@ class CDatosGraficos : public CObject {
   bool m_sistemaModerno = true;  // painting picks its path by it
   // Charts paint through GDI+; the WMF export and the clipboard picture turn it off while they draw.
   bool m_dibujoGdiPlus = true;
+  // The current tool's cursor in world units, snapped, as of the last mouse move.
   double m_puntoReferenciaHerr[4] = {0, 0, 0, 1};
 
  private:

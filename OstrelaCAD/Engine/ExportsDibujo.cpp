@@ -100,7 +100,7 @@ KV_EXPORT_CPP int sgLeeBuffer(unsigned indice, double* valores) {
       result = 1;
     };
     switch (indice) {
-      case 0: escribe({m.m_ultimoPunto[0], m.m_ultimoPunto[1]}); break;
+      case 0: escribe({m.m_puntoReferenciaHerr[0], m.m_puntoReferenciaHerr[1]}); break;
       case 1: escribe({m.m_longitudMedida}); break;
       case 2: escribe({m.m_anguloMedido}); break;
       case 3: escribe({m.m_areaMedida}); break;

@@ -194,6 +194,7 @@ int CDatosGraficos::ZoomVentana(const RectanguloMundo& r) {
     m_tamanoTotal = limitado;
   }
   if (!EstrictamenteDentro(r, m_papel)) m_papel = CentradoEn(m_papel, cx, cy);
+  CubreCliente(cliente.Size());
   RecalculaMapeo();
   const double extremos[4] = {r.xmin, r.ymax, r.xmax, r.ymin};
   const CRect logico = ConvierteRectanguloALogico(extremos);
@@ -201,6 +202,26 @@ int CDatosGraficos::ZoomVentana(const RectanguloMundo& r) {
                       m_tamanoTotal.cy + logico.top - Redondea((cliente.Height() - logico.Height()) / 2.0));
   ApilaZoom(std::make_unique<CZoom>(m_tamanoTotal, scroll, m_papel));
   return 1;
+}
+
+// A scroll area smaller than the client leaves the host's bars at their origin, so the view would
+// show the paper's corner instead of the window asked for: the paper grows about its centre, at
+// the same scale, until the scroll area covers the client.
+void CDatosGraficos::CubreCliente(CSize cliente) {
+  if (!PapelConLados(m_papel)) return;
+  const double cx = m_papel.CentroX(), cy = m_papel.CentroY();
+  if (m_tamanoTotal.cx > 0 && m_tamanoTotal.cx < cliente.cx) {
+    const double w = m_papel.Ancho() * cliente.cx / m_tamanoTotal.cx / 2;
+    m_papel.xmin = cx - w;
+    m_papel.xmax = cx + w;
+    m_tamanoTotal.cx = cliente.cx;
+  }
+  if (m_tamanoTotal.cy > 0 && m_tamanoTotal.cy < cliente.cy) {
+    const double h = m_papel.Alto() * cliente.cy / m_tamanoTotal.cy / 2;
+    m_papel.ymin = cy - h;
+    m_papel.ymax = cy + h;
+    m_tamanoTotal.cy = cliente.cy;
+  }
 }
 
 void CDatosGraficos::ZoomExtension() {

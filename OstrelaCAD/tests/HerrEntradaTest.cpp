@@ -70,6 +70,17 @@ TEST_F(HerrEntradaTest, ACtrlDragScrollsTheViewAndTheToolFollowsWithoutSnapping)
   EXPECT_TRUE(CHerr::Comun().referencias);
 }
 
+TEST_F(HerrEntradaTest, TheLastCursorPointIsTheCurrentToolsWorldPoint) {
+  double punto[2] = {-1, -1};
+  for (const CPoint& vista : {CPoint(120, 80), CPoint(300, 200)}) {
+    sgOnMouseMove(0, vista);
+    ASSERT_EQ(sgLeeBuffer(0u, punto), 1);
+    EXPECT_DOUBLE_EQ(punto[0], linea->m_puntos[0].x);
+    EXPECT_DOUBLE_EQ(punto[1], linea->m_puntos[0].y);
+  }
+  EXPECT_NE(punto[0], 0);  // the status bar's X and Y panes showed 0 while the cursor moved
+}
+
 TEST_F(HerrEntradaTest, AMiddleButtonDragPansWhateverTheCurrentTool) {
   sgOnMButtonDown(MK_MBUTTON, CPoint(100, 100));
   sgOnMouseMove(MK_MBUTTON, CPoint(100, 130));

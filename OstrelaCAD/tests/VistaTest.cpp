@@ -46,6 +46,30 @@ TEST_F(VistaTest, ZoomWindowReachingOutsideRecentresThePaper) {
   EsperaRectangulo(Visible(), {8 - 4.0 / 3, 4, 8 + 4.0 / 3, 2}, 1e-9);
 }
 
+TEST_F(VistaTest, ZoomingOutPastThePaperGrowsItSoTheBarsCanCentreTheWindow) {
+  VistaInicial(kPapel);
+  const double escala = motor->m_escala;
+  // Twice the paper's size on a paper recentred there: the scroll area would be smaller than the
+  // client and the host's bars would stay at their origin.
+  ASSERT_EQ(sgZoomVentana(2, 16, 18, 4), 1);
+  CRect cliente;
+  view->GetClientRect(&cliente);
+  EXPECT_GE(motor->m_tamanoTotal.cx, cliente.Width());
+  EXPECT_GE(motor->m_tamanoTotal.cy, cliente.Height());
+  EXPECT_GE(motor->m_posicionScroll.x, 0);
+  EXPECT_GE(motor->m_posicionScroll.y, 0);
+  EXPECT_LE(motor->m_posicionScroll.x, motor->m_tamanoTotal.cx - cliente.Width());
+  EXPECT_LE(motor->m_posicionScroll.y, motor->m_tamanoTotal.cy - cliente.Height());
+  EXPECT_NEAR(motor->m_papel.CentroX(), 10, 1e-9);
+  EXPECT_NEAR(motor->m_papel.CentroY(), 10, 1e-9);
+  EXPECT_NEAR(motor->m_escala, escala / 2, escala * 1e-3);
+  const RectanguloMundo visible = Visible();
+  EXPECT_LE(visible.xmin, 2 + 1e-9);
+  EXPECT_GE(visible.xmax, 18 - 1e-9);
+  EXPECT_NEAR(visible.ymax, 16, 1e-2);
+  EXPECT_NEAR(visible.ymin, 4, 1e-2);
+}
+
 TEST_F(VistaTest, DegenerateWindowIsRefused) {
   VistaInicial(kPapel);
   EXPECT_EQ(sgZoomVentana(2, 2, 2, 2), 0);

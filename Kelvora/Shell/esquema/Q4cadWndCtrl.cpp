@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Kelvora/Network/Elemento.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Shell/aplicacion/Kelvora.h"
 #include "Kelvora/Shell/hoja/PropSheet.h"
@@ -182,9 +183,12 @@ LRESULT CQ4cadWndCtrl::OnEntidadBorrada(WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-LRESULT CQ4cadWndCtrl::OnEntidadModificada(WPARAM, LPARAM) {
-  // The element would follow its moved symbol here once elements know how to.
-  if (CProntuario* proyecto = ProyectoEnModoEsquema()) proyecto->MarcarProyectoModificado();
+LRESULT CQ4cadWndCtrl::OnEntidadModificada(WPARAM, LPARAM lParam) {
+  CProntuario* proyecto = ProyectoEnModoEsquema();
+  if (!proyecto) return 0;
+  proyecto->MarcarProyectoModificado();
+  // A moved symbol takes its element's labels with it.
+  if (CElemento* elemento = proyecto->BuscarElemento(DWORD(lParam))) elemento->MoverRotulos();
   return 0;
 }
 

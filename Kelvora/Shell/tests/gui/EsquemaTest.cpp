@@ -1,13 +1,19 @@
 // The schema page inside the running program: the drawing's host window passes the engine's
 // notifications to the project only in schema mode on this page, and the page's commands, keys,
 // context menu and drop-down buttons work as a user meets them. Screenshots are written for a person.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/CuadroIncidencias.h"
+#include "Kelvora/Network/Elemento.h"
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/TramoTuberia.h"
+#include "Kelvora/Network/elementos/ElmAparato.h"
+#include "Kelvora/Network/elementos/ElmCompresor.h"
+#include "Kelvora/Network/plano/UtilidadesPlano.h"
 #include "Kelvora/Shell/esquema/ComandosEsquema.h"
 #include "Kelvora/Shell/esquema/PageEsquema.h"
 #include "Kelvora/Shell/tests/gui/ProgramaEnPrueba.h"
@@ -197,6 +203,58 @@ TEST_F(Esquema, CtrlRightMovesTheTemplateAndRightGoesToTheDrawing) {
   });
 }
 
+TEST_F(Esquema, AMovedSymbolTakesItsElementsLabels) {
+  EnLaPagina([&](CPropSheet& hoja, CPageEsquema& pagina, CProntuario& proyecto) {
+    const DWORD compresor = Compresor(6, 6);
+    CElemento* elemento = proyecto.BuscarElemento(compresor);
+    ASSERT_NE(elemento, nullptr);
+    const DWORD rotulo = sgTexto(6.0, 8.0, 6, "CMP01", 0.2, 0.0);
+    ASSERT_NE(rotulo, 0u);
+    elemento->m_arrRotulos.Add(rotulo);
+    sgSeleccionaEntidad(compresor, 1, 0);
+    double antes[2] = {}, despues[2] = {}, simboloAntes[2] = {}, simboloDespues[2] = {};
+    sgDamePunto(rotulo, 0, &antes[0], &antes[1]);
+    sgDamePunto(compresor, 0, &simboloAntes[0], &simboloAntes[1]);
+    PunteroSobre(pagina.m_ctrlCad);
+    MSG derecha{pagina.m_ctrlCad.m_hWnd, WM_KEYDOWN, VK_RIGHT, 1, 0, {0, 0}};
+    EXPECT_TRUE(hoja.PreTranslateMessage(&derecha));
+    sgDamePunto(rotulo, 0, &despues[0], &despues[1]);
+    sgDamePunto(compresor, 0, &simboloDespues[0], &simboloDespues[1]);
+    ASSERT_GT(simboloDespues[0], simboloAntes[0]);
+    EXPECT_NEAR(despues[0] - antes[0], simboloDespues[0] - simboloAntes[0], 1e-9);
+    EXPECT_NEAR(despues[1], antes[1], 1e-9);
+    EXPECT_EQ(proyecto.m_bModificado, 1);
+  });
+}
+
+TEST_F(Esquema, ZoomAllWithoutASelectionShowsThePlanWithATenthAround) {
+  EnLaPagina([&](CPropSheet&, CPageEsquema& pagina, CProntuario& proyecto) {
+    ASSERT_TRUE(Compresor(10, 10) && Compresor(50, 30));
+    CDWordArray capas;
+    const int sinRejilla = 0, soloVisibles = 1;
+    proyecto.DameCapasEsquema(capas, &sinRejilla, &soloVisibles);
+    double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
+    ASSERT_TRUE(DameExtensionCapas(capas, xmin, ymax, xmax, ymin));
+    Comando(pagina, ID_ZOOM_TODO);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_TRUE(sgGetCurrentZoomRect(&x1, &y1, &x2, &y2));
+    const double ancho = xmax - xmin, alto = ymax - ymin;
+    const double izquierda = std::min(x1, x2), derecha = std::max(x1, x2);
+    const double abajo = std::min(y1, y2), arriba = std::max(y1, y2);
+    // The view keeps its own proportions, so one direction may show more; neither shows less.
+    EXPECT_LE(izquierda, xmin - 0.09 * ancho);
+    EXPECT_GE(derecha, xmax + 0.09 * ancho);
+    EXPECT_LE(abajo, ymin - 0.09 * alto);
+    EXPECT_GE(arriba, ymax + 0.09 * alto);
+    // Centred on the plan, and tight in at least one direction, to a pixel or two.
+    EXPECT_NEAR((izquierda + derecha) / 2, (xmin + xmax) / 2, 1e-2 * ancho);
+    EXPECT_NEAR((abajo + arriba) / 2, (ymin + ymax) / 2, 1e-2 * alto);
+    const bool ajustado = std::abs((derecha - izquierda) - 1.2 * ancho) < 1e-2 * ancho ||
+                          std::abs((arriba - abajo) - 1.2 * alto) < 1e-2 * alto;
+    EXPECT_TRUE(ajustado) << izquierda << " " << abajo << " " << derecha << " " << arriba;
+  });
+}
+
 TEST_F(Esquema, TheGridSizeRebuildsThePipeDropDown) {
   EnLaPagina([&](CPropSheet&, CPageEsquema& pagina, CProntuario& proyecto) {
     auto menuTuberias = [&] { return pagina.m_barEsquema.GetButtonMenu(kBotonTuberias); };
@@ -267,6 +325,24 @@ TEST_F(Esquema, CalcularSetsTheCalculatedFlagAndKeepsAnEmptyIncidencesWindowHidd
   });
 }
 
+TEST_F(Esquema, CalcularOfANetworkThatComputesSetsTheCalculatedFlag) {
+  EnLaPagina([&](CPropSheet&, CPageEsquema& pagina, CProntuario& proyecto) {
+    ModalHookScope gancho([&](CWnd& dialogo) { static_cast<CDialog&>(dialogo).EndDialog(IDOK); });
+    auto* compresor = dynamic_cast<CElmCompresor*>(proyecto.BuscarElemento(Compresor(0, 0)));
+    ASSERT_NE(compresor, nullptr);
+    compresor->m_bValoresManuales = 1;
+    compresor->m_dCaudalAportado = 1000;
+    compresor->m_dPresionMaxima = 10;
+    ASSERT_GT(DibujarTramoTuberia(proyecto, {0, 0}, {5, 0}, kToleranciaTramo), 0);
+    auto* toma = dynamic_cast<CElmAparato*>(proyecto.BuscarElemento(sgSimbolo("KVRF_CONECTOR", 5.0, 0.0, 0.0, 1.0)));
+    ASSERT_NE(toma, nullptr);
+    toma->m_dConsumo = 500;
+    proyecto.m_bCalculado = 0;
+    Comando(pagina, ID_CALCULAR);
+    EXPECT_EQ(proyecto.m_bCalculado, 1);
+  });
+}
+
 TEST_F(Esquema, ThePageWithANetworkAndItsReadings) {
   EnLaPagina([&](CPropSheet& hoja, CPageEsquema& pagina, CProntuario&) {
     ASSERT_NE(Compresor(2, 4), 0u);
@@ -285,6 +361,8 @@ TEST_F(Esquema, ThePageWithANetworkAndItsReadings) {
     pagina.SendMessage(WM_KICKIDLE, 0, 0);
     kv::ProcessEvents(200);
     EXPECT_EQ(pagina.m_barEstado.GetItemID(1), UINT(ID_INDICADOR_LONGITUD));
+    EXPECT_NE(pagina.m_barEstado.GetPaneText(2), "0") << "X follows the cursor";
+    EXPECT_NE(pagina.m_barEstado.GetPaneText(3), "0") << "Y follows the cursor";
     EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath("kelvora_esquema_red.png")));
   });
 }
