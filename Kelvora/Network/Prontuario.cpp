@@ -221,6 +221,11 @@ int CProntuario::LeerOpcionesDeRegistro() {
 }
 
 int CProntuario::GuardarOpcionesEnRegistro() const {
+  for (const OpcionPerfil& opcion : kOpciones) GuardarOpcionesEnRegistro({opcion.nombre});
+  return 1;
+}
+
+void CProntuario::GuardarOpcionesEnRegistro(std::initializer_list<const char*> nombres) const {
   const double valores[kNumeroOpciones] = {m_dLongBajante, double(m_nTipoLongTub), double(m_nTipoMoneda),
                                            double(m_bBasePreciosUsuario), 0, double(m_bParidadEuro),
                                            double(m_nNumCajas), m_dDescuento, double(m_bCuadroIncidencias),
@@ -232,12 +237,13 @@ int CProntuario::GuardarOpcionesEnRegistro() const {
   textos[14] = &m_arrFuentes[0];
   for (int i = 0; i < kNumeroOpciones; ++i) {
     const OpcionPerfil& opcion = kOpciones[i];
+    if (std::none_of(nombres.begin(), nombres.end(), [&](const char* nombre) { return std::strcmp(nombre, opcion.nombre) == 0; }))
+      continue;
     const double valor = opcion.clase == OpcionPerfil::kMilesimas ? valores[i] * kMilesimas : valores[i];
     const CString texto = opcion.clase == OpcionPerfil::kTexto ? *textos[i]
                                                               : nuConvertFltToIntlStr(valor, opcion.decimales, kFormatoUsuario);
     DamePerfilPrograma().WriteProfileString(kSeccionPerfil, opcion.nombre, texto);
   }
-  return 1;
 }
 
 void CProntuario::ReiniciarContadores() {

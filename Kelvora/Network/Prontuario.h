@@ -2,6 +2,7 @@
 // The project: the one document that holds an installation while the program runs. It owns every
 // network element, the project data, the sizing criteria, the default catalogue choices, the
 // labelling settings and the set of drawing layers a project uses in the CAD engine.
+#include <initializer_list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -84,6 +85,8 @@ class CProntuario : public CObject, public COpcionesProyecto {
   void ValoresPorDefecto();
   int LeerOpcionesDeRegistro();
   int GuardarOpcionesEnRegistro() const override;
+  // Writes only the profile values named.
+  void GuardarOpcionesEnRegistro(std::initializer_list<const char*> nombres) const;
   void ReiniciarContadores();
   void AsignarModelosPorDefecto() override;
   int NuevoDocumento();
@@ -154,6 +157,11 @@ class CProntuario : public CObject, public COpcionesProyecto {
   int AjustarBrilloPlantilla(const UINT* comando);
   void MoverPlantilla(const UINT* comando);
   int CambiarEntramado(const UINT* comando);
+  // The drawing options the schema page sets through their dialogs: the grid's size (anchored at
+  // the pipes), the results table's text and the labels. 0 when cancelled.
+  int ConfigurarEntramado();
+  int ConfigurarTablaResultados();
+  int ConfigurarRotulacion();
   void OnMedida();
   void OnMedidaArea();
   // The texts the two measures show: a length in metres with its angle in radians, an area in
@@ -339,6 +347,8 @@ class CProntuario : public CObject, public COpcionesProyecto {
   CListaAcciones m_acciones;
 
  private:
+  // The grid's origin on its step, half a metre below and left of the given corner.
+  void AnclarRejilla(double xmin, double ymin);
   // Blocks of the record before the drawing; loading answers the version read and throws when
   // the file is not a project of a known version.
   int SerializarDatos(CArchive& ar);

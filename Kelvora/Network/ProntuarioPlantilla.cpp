@@ -203,8 +203,7 @@ void CProntuario::OnMedida() {
   }
   if (hay) {
     const double paso = (m_nFlags & kFlagRejillaFina) ? kPasoRejillaFina : kPasoRejilla;
-    m_dRejillaX0 = std::floor(xmin / paso) * paso - kMargenRejilla;
-    m_dRejillaY0 = std::floor(ymin / paso) * paso - kMargenRejilla;
+    AnclarRejilla(xmin, ymin);
     m_dRejillaAncho = (std::ceil((xmax - xmin) / paso) + 2) * paso;
     m_dRejillaAlto = (std::ceil((ymax - ymin) / paso) + 2) * paso;
     CrearRejilla();
@@ -212,6 +211,12 @@ void CProntuario::OnMedida() {
   sgZoom(kZoomTodo);
   m_bModificado = 1;
   CerrarAccion();
+}
+
+void CProntuario::AnclarRejilla(double xmin, double ymin) {
+  const double paso = (m_nFlags & kFlagRejillaFina) ? kPasoRejillaFina : kPasoRejilla;
+  m_dRejillaX0 = std::floor(xmin / paso) * paso - kMargenRejilla;
+  m_dRejillaY0 = std::floor(ymin / paso) * paso - kMargenRejilla;
 }
 
 CString CProntuario::TextoDistancia(double longitud, double angulo) {

@@ -1,20 +1,12 @@
 #include "OstrelaCAD/Tools/FontPreviewCombo.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "OstrelaCAD/Tools/HiColorToolBar.h"
-#include "Platform/Core/Encoding.h"
-#include "Platform/Gdi/DC.h"
-#include "Platform/Gdi/Fonts.h"
-#include "Platform/Ui/SysColors.h"
+#include "Platform/Ui/FontPreview.h"
 
 namespace {
 constexpr int kAlturaFuente = 16;  // pixels: the faces at the size of a dialog's text, closed box too
-constexpr int kSangriaTexto = 10;
 constexpr UINT kMapaMarcaTrueType = 171;
 constexpr int kAnchoMarca = 15, kAltoMarca = 11;
-constexpr int kMarcaX = 5, kMarcaY = 4;  // from the item's top left; the text then starts its width further
 }  // namespace
 
 void CFontPreviewCombo::Llenar(const CString& actual) {
@@ -23,13 +15,7 @@ void CFontPreviewCombo::Llenar(const CString& actual) {
     m_marcaTrueType.AddStrip(cad::MapaBitsModulo(kMapaMarcaTrueType), CLR_NONE);
   }
   ResetContent();
-  for (const std::string& familia : kv::gdi::FontFamilies()) {
-    // Texts hold Windows-1252: a face it cannot name is not offered.
-    const std::string cara = kv::Utf8ToCp1252(familia);
-    if (kv::Cp1252ToUtf8(cara) != familia) continue;
-    const int indice = AddString(cara.c_str());
-    if (indice >= 0 && kv::gdi::IsTrueTypeFamily(familia)) SetItemData(indice, kTrueType);
-  }
+  kv::AddFontFaces(*this, kTrueType);
   if (actual.IsEmpty()) {
     SetCurSel(0);
     return;
@@ -40,31 +26,11 @@ void CFontPreviewCombo::Llenar(const CString& actual) {
 }
 
 void CFontPreviewCombo::DibujarElemento(const DRAWITEMSTRUCT& elemento) const {
-  CDC* dc = CDC::FromHandle(elemento.hDC);
-  if (!dc || int(elemento.itemID) < 0 || int(elemento.itemID) >= GetCount()) return;
-  CString cara;
-  GetLBText(int(elemento.itemID), cara);
-  CRect rect(elemento.rcItem);
-  const bool elegido = (elemento.itemState & ODS_SELECTED) != 0;
-  dc->FillSolidRect(&rect, ::GetSysColor(elegido ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-  if (elemento.itemData & kTrueType) {
-    m_marcaTrueType.Draw(dc, 0, CPoint(rect.left + kMarcaX, rect.top + kMarcaY), ILD_TRANSPARENT);
-    rect.left += kAnchoMarca;
-  }
-  LOGFONT logica{};
-  logica.lfHeight = kAlturaFuente;
-  logica.lfCharSet = DEFAULT_CHARSET;
-  std::strncpy(logica.lfFaceName, cara.GetString(), LF_FACESIZE - 1);
-  CFont fuente;
-  fuente.CreateFontIndirect(&logica);
-  CFont* anterior = dc->SelectObject(&fuente);
-  const int modo = dc->SetBkMode(TRANSPARENT);
-  const COLORREF color = dc->SetTextColor(::GetSysColor(elegido ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-  rect.left += kSangriaTexto;
-  dc->DrawText(cara, &rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  dc->SetTextColor(color);
-  dc->SetBkMode(modo);
-  dc->SelectObject(anterior);
+  kv::FontPreview vista;
+  vista.fontHeight = kAlturaFuente;
+  vista.trueTypeMark = &m_marcaTrueType;
+  vista.trueTypeData = kTrueType;
+  kv::DrawFontPreviewItem(*this, elemento, vista);
 }
 
 void DDX_FontPreviewCombo(CDataExchange* dx, int id, CString& cara) {

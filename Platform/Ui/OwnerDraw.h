@@ -20,6 +20,7 @@ constexpr UINT ODS_DISABLED = 0x0004;
 constexpr UINT ODS_CHECKED = 0x0008;
 constexpr UINT ODS_FOCUS = 0x0010;
 constexpr UINT ODS_DEFAULT = 0x0020;
+constexpr UINT ODS_COMBOBOXEDIT = 0x1000;  // the closed box's choice, not an entry of the list
 
 struct DRAWITEMSTRUCT {
   UINT CtlType;

@@ -410,7 +410,7 @@ class OwnerDrawnChoice : public wxOwnerDrawnComboBox {
         draw.CtlID = UINT(record->id);
         draw.itemID = UINT(item);
         draw.itemAction = ODA_DRAWENTIRE;
-        draw.itemState = chosen ? ODS_SELECTED : 0;
+        draw.itemState = (chosen ? ODS_SELECTED : 0) | ((flags & wxODCB_PAINTING_CONTROL) ? ODS_COMBOBOXEDIT : 0);
         draw.hwndItem = hwnd;
         draw.hDC = cdc.GetSafeHdc();
         draw.rcItem = RECT{0, 0, rect.width, rect.height};

@@ -52,18 +52,7 @@ BOOL CDlgAccesorioFijacion::OnInitDialog() {
 }
 
 void CDlgAccesorioFijacion::SeleccionarDimension() {
-  if (!m_pModelo) return;
-  CDlgConsulta consulta(this);
-  consulta.m_nTipo = CDlgConsulta::kAccesorios;
-  consulta.m_strModelo = m_strModelo;
-  consulta.m_strReferencia = m_strReferencia;
-  consulta.m_strCodigo = m_strCodigo;
-  consulta.m_bSoloConsulta = m_bSinDimension;
-  if (CImagenesElemento* imagenes = DameAplicacion()->m_pImagenesElemento)
-    imagenes->DameTiposAccesorio(m_pModelo->DameTipo(), consulta.m_nIcono1, consulta.m_nIcono2);
-  if (consulta.DoModal() != IDOK) return;
-  m_strReferencia = consulta.m_strReferencia;
-  m_strCodigo = consulta.m_strCodigo;
+  if (m_pModelo) ConsultarTamanoAccesorio(this, *m_pModelo, m_strReferencia, m_strCodigo, m_bSinDimension);
 }
 
 void CDlgAccesorioFijacion::OnOK() {

@@ -1,6 +1,8 @@
 #include "Kelvora/Catalogues/dialogs/DlgConsulta.h"
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/ImagenesElemento.h"
+#include "Kelvora/Catalogues/catalogues/ModeloCatalogo.h"
 #include "Kelvora/Catalogues/dialogs/BotonImagen.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Catalogues/res/Dialogos.h"
@@ -105,4 +107,20 @@ void CDlgConsulta::OnOK() {
   m_strCodigo = m_lista.GetItemText(fila, 1);
   m_strReferencia = m_lista.GetItemText(fila, 2);
   EndDialog(IDOK);
+}
+
+BOOL ConsultarTamanoAccesorio(CWnd* padre, const CModeloFiguras& modelo, CString& referencia, CString& codigo,
+                              BOOL soloConsulta) {
+  CDlgConsulta consulta(padre);
+  consulta.m_nTipo = CDlgConsulta::kAccesorios;
+  consulta.m_strModelo = modelo.DameReferencia();
+  consulta.m_strReferencia = referencia;
+  consulta.m_strCodigo = codigo;
+  consulta.m_bSoloConsulta = soloConsulta;
+  if (CImagenesElemento* imagenes = DameAplicacion()->m_pImagenesElemento)
+    imagenes->DameTiposAccesorio(modelo.DameTipo(), consulta.m_nIcono1, consulta.m_nIcono2);
+  if (consulta.DoModal() != IDOK) return FALSE;
+  referencia = consulta.m_strReferencia;
+  codigo = consulta.m_strCodigo;
+  return TRUE;
 }

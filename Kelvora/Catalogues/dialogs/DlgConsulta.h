@@ -5,6 +5,8 @@
 #include "Platform/Ui/Icon.h"
 #include "Platform/Ui/ListCtrl.h"
 
+class CModeloFiguras;
+
 class CDlgConsulta : public CDialogEx {
  public:
   // Which catalogue lists the sizes.
@@ -33,3 +35,8 @@ class CDlgConsulta : public CDialogEx {
   CListCtrl m_lista;
   kv::IconPtr m_iconos[2];
 };
+
+// The fittings size query on a fitting model, with the pictures of its type; the size and code
+// given preselect its row and take the chosen ones on OK. FALSE when cancelled.
+BOOL ConsultarTamanoAccesorio(CWnd* padre, const CModeloFiguras& modelo, CString& referencia, CString& codigo,
+                              BOOL soloConsulta);

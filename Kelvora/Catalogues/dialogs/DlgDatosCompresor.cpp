@@ -208,8 +208,7 @@ void CDlgDatosModeloCompresor::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CDlgDatosModeloCompresor::OnInitDialog() {
-  auto* caracter = static_cast<CComboBox*>(GetDlgItem(kCaracter));
-  for (const char* texto : {"Principal", "Apoyo"}) caracter->AddString(texto);
+  LlenarComboFijo(*this, kCaracter, IDS_CARACTERES_MODELO, kNumeroCaracteres);
   CDialogEx::OnInitDialog();
   cuCompletarEtiquetas(m_hWnd);
   ConfigurarBotonImagen(GetDlgItem(kElegirModelo), m_bNuevo ? IDB_ANADIR : IDB_EDITAR,

@@ -1,5 +1,6 @@
 #include "Kelvora/Catalogues/dialogs/DlgDatosConducto.h"
 
+#include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Catalogues/res/DialogosDatos.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaUnd/OstrelaUnd.h"
@@ -20,7 +21,7 @@ END_MESSAGE_MAP()
 
 CDlgDatosConducto::CDlgDatosConducto(CWnd* parent)
     : CDlgDatosTramo(IDD_DATOS_CONDUCTO,
-                     {IDC_CHECK_1525, IDC_BOTON_1403, IDC_CHECK_1362, IDC_BOTON_1401, IDC_BOTON_1531}, true, parent) {}
+                     {IDC_CHECK_1525, IDC_BOTON_1403, IDC_CHECK_1362, IDC_BOTON_1401, IDC_BOTON_1531, IDC_BOTON_1402}, true, parent) {}
 
 void CDlgDatosConducto::DoDataExchange(CDataExchange* dx) {
   CDlgDatosTramo::DoDataExchange(dx);
@@ -34,11 +35,8 @@ void CDlgDatosConducto::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CDlgDatosConducto::OnInitDialog() {
-  LlenarComboFijo(*this, kTipoTramo,
-                  {"Automático (en red de distribución principal)", "Tubería de distribución principal",
-                   "Tubería de distribución principal en anillo", "Tubería de distribución a tomas"});
-  LlenarComboFijo(*this, kHomogeneizacion,
-                  {"Homogenización general", "Homogenización activada", "Homogenización desactivada"});
+  LlenarComboFijo(*this, kTipoTramo, IDS_TIPOS_TRAMO_TUBERIA, kNumeroTiposTramo);
+  LlenarComboFijo(*this, kHomogeneizacion, IDS_HOMOGENEIZACION, kNumeroHomogeneizaciones);
   m_bTramoDefecto = 0;
   IniciarMarco();
   IniciarTramo();

@@ -89,3 +89,13 @@ void CDlgDatosElemento::ConsultarTamanosElemento(int catalogo, const CString& mo
     elementos->DameTiposCatalogo(m_idEntidad, primero, segundo);
   ConsultarTamanos(catalogo, modelo, primero, segundo);
 }
+
+void LlenarComboFijo(CWnd& dialogo, UINT id, UINT primeraCadena, int cuantas) {
+  auto* combo = static_cast<CComboBox*>(dialogo.GetDlgItem(id));
+  combo->ResetContent();
+  for (int i = 0; i < cuantas; ++i) {
+    CString elemento;
+    elemento.LoadString(primeraCadena + UINT(i));
+    combo->AddString(elemento);
+  }
+}

@@ -48,5 +48,8 @@ class CDlgDatosElemento : public CDialogEx {
   bool m_bSoloActivar;
 };
 
+// Fills a combo with the items of a fixed list: count strings from the first one's id.
+void LlenarComboFijo(CWnd& dialogo, UINT id, UINT primeraCadena, int cuantas);
+
 // What OK leaves of a forced catalogue text: the text when it is forced, else nothing.
 inline CString TextoForzado(int forzado, const CString& texto) { return forzado ? texto : CString(); }

@@ -47,8 +47,7 @@ void CDlgDatosCambioNivel::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CDlgDatosCambioNivel::OnInitDialog() {
-  LlenarComboFijo(*this, kHomogeneizacionNivel,
-                  {"Homogenización general", "Homogenización activada", "Homogenización desactivada"});
+  LlenarComboFijo(*this, kHomogeneizacionNivel, IDS_HOMOGENEIZACION, kNumeroHomogeneizaciones);
   IniciarMarco();
   IniciarTramo();
   AplicarNombre();

@@ -14,12 +14,6 @@ constexpr UINT kSerieForzada = IDC_CHECK_1360, kTamanoForzado = IDC_CHECK_1361;
 constexpr UINT kSerie = IDC_COMBO_1029, kTamano = IDC_COMBO_1030;
 }  // namespace
 
-void LlenarComboFijo(CWnd& dialogo, UINT id, std::initializer_list<const char*> elementos) {
-  auto* combo = static_cast<CComboBox*>(dialogo.GetDlgItem(id));
-  combo->ResetContent();
-  for (const char* elemento : elementos) combo->AddString(elemento);
-}
-
 CDlgDatosTramo::CDlgDatosTramo(UINT plantilla, const Controles& controles, bool soloActivar, CWnd* parent)
     : CDlgDatosElemento(plantilla, controles.nombre, controles.rotulo, soloActivar, parent), m_controles(controles) {}
 
@@ -42,6 +36,10 @@ BOOL CDlgDatosTramo::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (codigo == BN_CLICKED && id == m_controles.editarFijacion) {
     EditarFijacionesElegidas(this, m_listaFijaciones);
+    return TRUE;
+  }
+  if (codigo == BN_CLICKED && m_controles.consultaFijacion && id == m_controles.consultaFijacion) {
+    ConsultarTamanosFijaciones(this, m_listaFijaciones);
     return TRUE;
   }
   if (codigo == BN_CLICKED && id == m_controles.consulta) {
@@ -88,6 +86,7 @@ void CDlgDatosTramo::OnChecks() {
   m_bSerieForzada = AplicarCheck(kSerieForzada, {kSerie});
   m_bTamanoForzado = AplicarCheck(kTamanoForzado, {kTamano});
   m_bFijacion = AplicarCheck(m_controles.fijacion, {IDC_LISTA_ELEMENTO, m_controles.editarFijacion});
+  if (m_controles.consultaFijacion) Habilitar(m_bFijacion, {m_controles.consultaFijacion});
 }
 
 bool CDlgDatosTramo::TomarSerieElegida() {

@@ -24,6 +24,7 @@ class CDlgDatosTramo : public CDlgDatosElemento {
     UINT fijacion;         // the fixing system's check box
     UINT editarFijacion;   // its edit button
     UINT consulta;         // the pipe size query
+    UINT consultaFijacion = 0;  // the fixing rows' size query, where the dialog has one
   };
   CDlgDatosTramo(UINT plantilla, const Controles& controles, bool soloActivar, CWnd* parent);
 
@@ -61,6 +62,3 @@ class CDlgDatosTramo : public CDlgDatosElemento {
 
   Controles m_controles;
 };
-
-// Fills a combo with fixed items in order.
-void LlenarComboFijo(CWnd& dialogo, UINT id, std::initializer_list<const char*> elementos);

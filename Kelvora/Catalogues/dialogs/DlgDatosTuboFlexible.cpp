@@ -56,12 +56,9 @@ void CDlgDatosTuboFlexible::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CDlgDatosTuboFlexible::OnInitDialog() {
-  LlenarComboFijo(*this, kTipoTramo,
-                  {"Automático (en red de distribución principal)", "Tubo de distribución principal",
-                   "Tubo de distribución principal en anillo", "Tubo de distribución a tomas"});
-  LlenarComboFijo(*this, kMontaje, {"Recto", "Curvo: 90º a derecha", "Curvo: 90º a izquierda", "Curvo: 180º"});
-  LlenarComboFijo(*this, kHomogeneizacion,
-                  {"Homogenización general", "Homogenización activada", "Homogenización desactivada"});
+  LlenarComboFijo(*this, kTipoTramo, IDS_TIPOS_TRAMO_TUBO, kNumeroTiposTramo);
+  LlenarComboFijo(*this, kMontaje, IDS_MONTAJES_TUBO, kNumeroMontajes);
+  LlenarComboFijo(*this, kHomogeneizacion, IDS_HOMOGENEIZACION, kNumeroHomogeneizaciones);
   IniciarMarco();
   ConfigurarBotonImagen(GetDlgItem(kConsultar), IDB_CONSULTAR, IDS_TIP_CONSULTAR, m_icono);
   if (CContextoAplicacion* aplicacion = DameAplicacion()) aplicacion->m_baseTuberia.LlenarComboFamilias(m_comboSerie, &m_strSerie);

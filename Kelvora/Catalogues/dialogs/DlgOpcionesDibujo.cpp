@@ -79,12 +79,35 @@ void CDlgConfiguraDetalle::OnOK() {
 
 // The labels and the results table.
 
-CDlgConfiguraRotulacion::CDlgConfiguraRotulacion(CWnd* parent) : CDialogEx(IDD_CONFIGURA_ROTULACION, parent) {}
+BEGIN_MESSAGE_MAP(CDlgFuenteDibujo, CDialogEx)
+  ON_WM_DRAWITEM()
+END_MESSAGE_MAP()
 
-void CDlgConfiguraRotulacion::DoDataExchange(CDataExchange* dx) {
+void CDlgFuenteDibujo::DoDataExchange(CDataExchange* dx) {
   CDialogEx::DoDataExchange(dx);
   DDX_Control(dx, IDC_FUENTE_DIBUJO, m_fuentes);
   m_fuentes.IntercambiarNombreFuente(dx, m_strFuente);
+}
+
+BOOL CDlgFuenteDibujo::OnInitDialog() {
+  CDialogEx::OnInitDialog();
+  CString muestra;
+  muestra.LoadString(IDS_TEXTO_PRUEBA);
+  m_fuentes.AsignarTextoMuestra(muestra);
+  m_fuentes.LlenarFuentes(m_strFuente);
+  cuCompletarEtiquetas(m_hWnd);
+  nuAjustarEtiquetas(this);
+  return TRUE;
+}
+
+void CDlgFuenteDibujo::OnDrawItem(int id, LPDRAWITEMSTRUCT elemento) {
+  if (id == IDC_FUENTE_DIBUJO) m_fuentes.DibujarElemento(*elemento);
+}
+
+CDlgConfiguraRotulacion::CDlgConfiguraRotulacion(CWnd* parent) : CDlgFuenteDibujo(IDD_CONFIGURA_ROTULACION, parent) {}
+
+void CDlgConfiguraRotulacion::DoDataExchange(CDataExchange* dx) {
+  CDlgFuenteDibujo::DoDataExchange(dx);
   DDX_INTL_Text(dx, IDC_TAMANO_DIBUJO, m_dTamano, 2, 2);
   DDV_MinMaxDouble(dx, m_dTamano, 0, kTamanoRotuloMaximo);
   DDX_Radio(dx, IDC_FONDO_SOLIDO, m_nFondo);
@@ -93,32 +116,14 @@ void CDlgConfiguraRotulacion::DoDataExchange(CDataExchange* dx) {
   DDV_MinMaxInt(dx, m_nTipo, 0, 1);
 }
 
-BOOL CDlgConfiguraRotulacion::OnInitDialog() {
-  CDialogEx::OnInitDialog();
-  m_fuentes.LlenarFuentes(m_strFuente);
-  cuCompletarEtiquetas(m_hWnd);
-  nuAjustarEtiquetas(this);
-  return TRUE;
-}
-
-CDlgConfigTablaResult::CDlgConfigTablaResult(CWnd* parent) : CDialogEx(IDD_CONFIG_TABLA_RESULT, parent) {}
+CDlgConfigTablaResult::CDlgConfigTablaResult(CWnd* parent) : CDlgFuenteDibujo(IDD_CONFIG_TABLA_RESULT, parent) {}
 
 void CDlgConfigTablaResult::DoDataExchange(CDataExchange* dx) {
-  CDialogEx::DoDataExchange(dx);
-  DDX_Control(dx, IDC_FUENTE_DIBUJO, m_fuentes);
-  m_fuentes.IntercambiarNombreFuente(dx, m_strFuente);
+  CDlgFuenteDibujo::DoDataExchange(dx);
   DDX_INTL_Text(dx, IDC_TAMANO_DIBUJO, m_dTamanoTexto, 2, 2);
   DDV_MinMaxDouble(dx, m_dTamanoTexto, kTablaMinimo, kTablaMaximo);
   DDX_INTL_Text(dx, IDC_DISTANCIA_FILAS, m_dDistanciaFilas, 2, 2);
   DDV_MinMaxDouble(dx, m_dDistanciaFilas, kTablaMinimo, kTablaMaximo);
-}
-
-BOOL CDlgConfigTablaResult::OnInitDialog() {
-  CDialogEx::OnInitDialog();
-  m_fuentes.LlenarFuentes(m_strFuente);
-  cuCompletarEtiquetas(m_hWnd);
-  nuAjustarEtiquetas(this);
-  return TRUE;
 }
 
 // The grid.

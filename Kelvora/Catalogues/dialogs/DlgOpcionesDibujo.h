@@ -27,37 +27,44 @@ class CDlgConfiguraDetalle : public CDialogEx {
   void RellenarResoluciones();
 };
 
-class CDlgConfiguraRotulacion : public CDialogEx {
+// What the label and results table dialogs share: the font, chosen in a combo that previews each
+// face with the test text.
+class CDlgFuenteDibujo : public CDialogEx {
  public:
-  explicit CDlgConfiguraRotulacion(CWnd* parent = nullptr);
-
   CString m_strFuente;
-  double m_dTamano = 0;  // 0 to 1000
-  int m_nFondo = 0;      // 0 solid, 1 transparent
-  int m_nTipo = 0;       // 0 reduced, 1 complete
 
  protected:
+  using CDialogEx::CDialogEx;
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
+  void OnDrawItem(int id, LPDRAWITEMSTRUCT elemento);
+  DECLARE_MESSAGE_MAP()
 
  private:
   CFontPreviewCombo m_fuentes;
 };
 
-class CDlgConfigTablaResult : public CDialogEx {
+class CDlgConfiguraRotulacion : public CDlgFuenteDibujo {
+ public:
+  explicit CDlgConfiguraRotulacion(CWnd* parent = nullptr);
+
+  double m_dTamano = 0;  // 0 to 1000
+  int m_nFondo = 0;      // 0 solid, 1 transparent
+  int m_nTipo = 0;       // 0 reduced, 1 complete
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+};
+
+class CDlgConfigTablaResult : public CDlgFuenteDibujo {
  public:
   explicit CDlgConfigTablaResult(CWnd* parent = nullptr);
 
-  CString m_strFuente;
   double m_dTamanoTexto = 0;     // 0.01 to 100
   double m_dDistanciaFilas = 0;  // 0.01 to 100
 
  protected:
-  BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-
- private:
-  CFontPreviewCombo m_fuentes;
 };
 
 class CDlgConfiguraCuadricula : public CDialogEx {

@@ -3,6 +3,7 @@
 #include "Kelvora/Catalogues/CamposTexto.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/dialogs/DlgAccesorioFijacion.h"
+#include "Kelvora/Catalogues/dialogs/DlgConsulta.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/ListCtrl.h"
@@ -84,6 +85,17 @@ BOOL EditarFilaFijacion(CWnd* padre, CListCtrl& lista, int fila) {
 void EditarFijacionesElegidas(CWnd* padre, CListCtrl& lista) {
   for (int fila = lista.GetNextItem(-1, LVNI_SELECTED); fila >= 0; fila = lista.GetNextItem(fila, LVNI_SELECTED))
     EditarFilaFijacion(padre, lista, fila);
+}
+
+void ConsultarTamanosFijaciones(CWnd* padre, CListCtrl& lista) {
+  for (int fila = lista.GetNextItem(-1, LVNI_SELECTED); fila >= 0; fila = lista.GetNextItem(fila, LVNI_SELECTED)) {
+    const auto* modelo = dynamic_cast<const CModeloFiguras*>(ModeloDeFila(lista, fila));
+    if (!modelo) continue;
+    CString referencia = lista.GetItemText(fila, kDim), codigo = lista.GetItemText(fila, kCp);
+    if (!ConsultarTamanoAccesorio(padre, *modelo, referencia, codigo, FALSE)) continue;
+    lista.SetItemText(fila, kDim, referencia);
+    lista.SetItemText(fila, kCp, codigo);
+  }
 }
 
 BOOL TomarFijaciones(const CListCtrl& lista, CStringArray& entradas) {

@@ -16,6 +16,9 @@ void MarcarFijaciones(CListCtrl& lista, const CStringArray& entradas);
 BOOL EditarFilaFijacion(CWnd* padre, CListCtrl& lista, int fila);
 // Every selected row in list order through EditarFilaFijacion.
 void EditarFijacionesElegidas(CWnd* padre, CListCtrl& lista);
+// The fittings size query on each selected row's model, in list order; on OK the row takes the
+// chosen size and code.
+void ConsultarTamanosFijaciones(CWnd* padre, CListCtrl& lista);
 // The entries of the ticked rows, in list order. A row without metres asks (OK goes on, Cancel
 // stops); a row past the first two without size and code is refused. FALSE when stopped or
 // refused: the entries then hold the rows before it.

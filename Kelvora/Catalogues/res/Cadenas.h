@@ -84,7 +84,16 @@ enum : UINT {
   IDS_PDF_RESOLUCION = 4276,
   IDS_RESOLUCION_BAJA = 5106,  // to 5109: low, medium, high, very high
   IDS_NOMBRE_COMPONENTE = 5010,  // to 5018: the names of the component kinds
+  // The fixed lists of the element data dialogs, one string per item.
+  IDS_TIPOS_TRAMO_TUBERIA = 4900,  // to 4903
+  IDS_TIPOS_TRAMO_TUBO = 4904,     // to 4907
+  IDS_HOMOGENEIZACION = 4908,      // to 4910
+  IDS_MONTAJES_TUBO = 4911,        // to 4914
+  IDS_CARACTERES_MODELO = 4915,    // main, backup
 };
+
+// The items of those lists.
+inline constexpr int kNumeroTiposTramo = 4, kNumeroHomogeneizaciones = 3, kNumeroMontajes = 4, kNumeroCaracteres = 2;
 
 // The catalogues' resources, for the program module to link.
 kv::ResourceSet RecursosCatalogos();

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr DWORD kVentana = DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kBotonImagen = BS_PUSHBUTTON | BS_ICON | BS_FLAT | WS_TABSTOP;
 
 constexpr kv::DialogItem kConsultaItems[] = {
     kv::Control("", IDC_IMAGEN1, WC_BUTTON, kBotonImagen, 7, 7, 46, 42),
@@ -89,8 +88,6 @@ constexpr kv::DialogItem kItemBasePreciosUserItems[] = {
     kv::PushButton("Cancelar", IDCANCEL, 362, 266, 50, 14),
 };
 
-constexpr DWORD kNumero = ES_RIGHT | ES_AUTOHSCROLL;
-constexpr DWORD kListaDesplegable = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 
 constexpr kv::DialogItem kItemCompresorItems[] = {
     kv::GroupBox("Modelo y tipo: ", IDC_STATIC, 7, 7, 250, 46),

@@ -6,22 +6,7 @@
 
 namespace {
 
-constexpr DWORD kBotonImagen = BS_PUSHBUTTON | BS_ICON | BS_FLAT | WS_TABSTOP;
-constexpr DWORD kNumero = ES_RIGHT | ES_AUTOHSCROLL;
-constexpr DWORD kListaDesplegable = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 constexpr DWORD kListaInforme = LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
-
-// A control the template holds hidden and disabled, until the dialog shows it.
-constexpr kv::DialogItem Oculto(kv::DialogItem control) {
-  control.style = (control.style & ~WS_VISIBLE) | WS_DISABLED;
-  return control;
-}
-constexpr kv::DialogItem Imagen(int x, int y, int lado = 80) {
-  return kv::Control("", IDC_IMAGEN_ELEMENTO, WC_BUTTON, BS_OWNERDRAW | WS_BORDER, x, y, lado, lado);
-}
-constexpr kv::DialogItem BotonImagen(int id, int x, int y, DWORD estilo = 0) {
-  return kv::Control("", id, WC_BUTTON, kBotonImagen | estilo, x, y, 24, 20);
-}
 
 constexpr kv::DialogItem kDatosCompresorItems[] = {
     Imagen(7, 7),

@@ -5,9 +5,7 @@
 
 namespace {
 
-constexpr DWORD kNumero = ES_RIGHT | ES_AUTOHSCROLL;
-constexpr DWORD kListaDesplegable = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-constexpr DWORD kListaFuentes = kListaDesplegable | CBS_HASSTRINGS | CBS_SORT;
+constexpr DWORD kListaFuentes = kListaDesplegable | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | CBS_SORT;
 
 constexpr kv::DialogItem kConfiguraDetalleItems[] = {
     kv::GroupBox("Orientación:", IDC_STATIC, 7, 4, 70, 40),

@@ -4,9 +4,7 @@
 
 namespace {
 
-constexpr DWORD kNumero = ES_RIGHT | ES_AUTOHSCROLL;
 constexpr DWORD kLista = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-constexpr DWORD kBotonImagen = BS_PUSHBUTTON | BS_ICON | BS_FLAT | WS_TABSTOP;
 constexpr DWORD kPestana = DS_SETFONT | DS_CONTROL | WS_CHILD;
 
 // One criterion per row: the label on the left, its field at kCampo.

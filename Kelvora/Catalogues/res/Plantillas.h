@@ -1,5 +1,6 @@
 #pragma once
 // Templates defined in files of their own, listed with the others.
+#include "Kelvora/Catalogues/res/DialogosDatos.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/Styles.h"
 
@@ -8,6 +9,24 @@ constexpr kv::DialogTemplate Ventana(const char* titulo, short ancho, short alto
                                      std::span<const kv::DialogItem> controles) {
   constexpr DWORD kEstilo = DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
   return {titulo, 0, 0, ancho, alto, kEstilo, 0, "MS Shell Dlg", 8, controles};
+}
+
+// Styles and controls the templates share, in every language.
+inline constexpr DWORD kNumero = ES_RIGHT | ES_AUTOHSCROLL;
+inline constexpr DWORD kListaDesplegable = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+inline constexpr DWORD kBotonImagen = BS_PUSHBUTTON | BS_ICON | BS_FLAT | WS_TABSTOP;
+
+// A control the template holds hidden and disabled, until the dialog shows it.
+constexpr kv::DialogItem Oculto(kv::DialogItem control) {
+  control.style = (control.style & ~WS_VISIBLE) | WS_DISABLED;
+  return control;
+}
+// The element's picture of the element data dialogs.
+constexpr kv::DialogItem Imagen(short x, short y, short lado = 80) {
+  return kv::Control("", IDC_IMAGEN_ELEMENTO, WC_BUTTON, BS_OWNERDRAW | WS_BORDER, x, y, lado, lado);
+}
+constexpr kv::DialogItem BotonImagen(int id, short x, short y, DWORD estilo = 0) {
+  return kv::Control("", id, WC_BUTTON, kBotonImagen | estilo, x, y, 24, 20);
 }
 
 // The option tabs and the configuration dialog.

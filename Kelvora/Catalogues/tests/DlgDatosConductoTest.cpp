@@ -2,6 +2,8 @@
 // fixing entries it builds, the series change, the forcing, the hose's mount and its symbol.
 #include "AyudaDialogos.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosConducto.h"
+#include "Kelvora/Catalogues/catalogues/ModeloCatalogo.h"
+#include "Kelvora/Catalogues/dialogs/DlgConsulta.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosTuboFlexible.h"
 #include "Kelvora/Catalogues/res/DialogosDatos.h"
 
@@ -84,6 +86,42 @@ TEST_F(DlgDatosConducto, EntriesTickTheirRowsAndComeBackUnchanged) {
             IDOK);
   ASSERT_EQ(conducto.m_astrFijacion.GetSize(), 1);
   EXPECT_EQ(conducto.m_astrFijacion[0], entrada);
+}
+
+// The hidden size query of the fixing list: the fittings query on the selected row's model with
+// its type's pictures; OK gives the row the chosen size and code, Cancel leaves them.
+TEST_F(DlgDatosConducto, TheFixingSizeQueryGivesTheSelectedRowItsSizeAndCode) {
+  CDlgDatosConducto conducto;
+  conducto.m_bFijacion = 1;
+  const CModeloFiguras* modelo = nullptr;
+  CString consultado;
+  for (const UINT respuesta : {IDCANCEL, IDOK}) {
+    otro = [&](CDialog& consulta) {
+      consultado = dynamic_cast<CDlgConsulta&>(consulta).m_strModelo;
+      EXPECT_EQ(dynamic_cast<CDlgConsulta&>(consulta).m_nTipo, CDlgConsulta::kAccesorios);
+      EXPECT_TRUE(consulta.GetDlgItem(IDOK)->IsWindowVisible());  // a size is chosen, not only looked at
+      Pulsar(consulta, respuesta);
+    };
+    Ejecutar(conducto, [&](CDialog& dialogo) {
+      CListCtrl& lista = Lista(dialogo);
+      modelo = reinterpret_cast<const CModeloFiguras*>(lista.GetItemData(1));
+      Elegir(dialogo, 1);
+      EXPECT_TRUE(Activo(dialogo, IDC_BOTON_1402));
+      Pulsar(dialogo, IDC_BOTON_1402);
+      const CString dim = lista.GetItemText(1, 2), cp = lista.GetItemText(1, 3);
+      if (respuesta == IDCANCEL) {
+        EXPECT_EQ(dim + cp, "");
+      } else {
+        const auto* tamano = aplicacion.m_baseAccesorios.BuscarDiametro(modelo->DameReferencia(), dim);
+        ASSERT_NE(tamano, nullptr) << dim.GetString();
+        EXPECT_EQ(tamano->DameCodigoPrecio(), cp);
+      }
+      Pulsar(dialogo, IDCANCEL);
+    });
+    ASSERT_NE(modelo, nullptr);
+    EXPECT_EQ(consultado, modelo->DameReferencia());
+    EXPECT_EQ(imagenes.preguntados.back(), modelo->DameTipo());
+  }
 }
 
 TEST_F(DlgDatosConducto, AForcedSeriesTakesItsFirstModelAndTheLengthStaysWithin200) {

@@ -263,6 +263,105 @@ TEST_F(Plantilla, AnInsertedPlanFillsTwoThirdsOfTheGridAndMovesAndTurnsUndoably)
   EXPECT_FALSE(proyecto->m_nFlags & kFlagPlantilla);
 }
 
+// The grid dialog sizes the grid and anchors it below and left of the pipes on the grid's step.
+TEST_F(Plantilla, TheGridDialogSizesTheGridAnchoredAtThePipes) {
+  ASSERT_EQ(proyecto->CrearCapasCalculo(), 1);
+  const DWORD linea = sgLinea(3.27, 2.04, 8, 5);
+  ASSERT_TRUE(sgCambiaEntidadDeCapa(linea, sgDameIdenCapa("Kelvora. Esquema_Tuberia")));
+  proyecto->m_nFlags |= kFlagRejillaFina;
+  proyecto->m_dRejillaAncho = 24;
+  proyecto->m_dRejillaAlto = 16;
+
+  auto& dialogos = DameDialogosProyecto();
+  dialogos.configurarEntramado = [](UINT&, UINT&, int) { return false; };
+  proyecto->m_bModificado = 0;
+  EXPECT_EQ(proyecto->ConfigurarEntramado(), 0);
+  EXPECT_EQ(proyecto->m_dRejillaAncho, 24);
+  EXPECT_EQ(proyecto->m_bModificado, 0);
+
+  dialogos.configurarEntramado = [](UINT& ancho, UINT& alto, int medioMetro) {
+    EXPECT_EQ(ancho, 24u);
+    EXPECT_EQ(alto, 16u);
+    EXPECT_EQ(medioMetro, 1);
+    ancho = 3;
+    alto = 2;
+    return true;
+  };
+  EXPECT_EQ(proyecto->ConfigurarEntramado(), 1);
+  dialogos.configurarEntramado = nullptr;
+  EXPECT_NEAR(proyecto->m_dRejillaX0, 3.2 - 0.5, 1e-9);
+  EXPECT_NEAR(proyecto->m_dRejillaY0, 2.0 - 0.5, 1e-9);
+  EXPECT_EQ(proyecto->m_dRejillaAncho, 3);
+  EXPECT_EQ(proyecto->m_dRejillaAlto, 2);
+  EXPECT_EQ(sgDameNumeroEntidadesCapa(sgDameIdenCapa("Kelvora. Rejilla")), 31 + 21);  // lines every 0.1 m
+  EXPECT_EQ(proyecto->m_bModificado, 1);
+}
+
+// The results table's and the labels' dialogs: the values taken on OK, written to the profile
+// (only their own three each), the project marked; nothing on Cancel.
+TEST_F(Plantilla, TheTableAndLabelDialogsKeepTheirValuesAndWriteTheirProfileValues) {
+  const kv::Profile& perfil = DamePerfilPrograma();
+  const char* const kValores[] = {"TablaT1", "TablaL1", "TablaF1", "RotulaT1", "RotulaTF1", "RotulaF1"};
+  for (const char* nombre : kValores) perfil.WriteProfileString(kSeccionPerfil, nombre, "-");
+  proyecto->m_arrFuentes[0] = proyecto->m_arrFuentes[1] = "Arial";
+  proyecto->m_dAlturaRotuloFina = 0.1;
+  auto& dialogos = DameDialogosProyecto();
+  dialogos.configurarTablaResultados = [](CString&, double&, double&) { return false; };
+  dialogos.configurarRotulacion = [](CString&, double&, int&, int&) { return false; };
+  proyecto->m_bModificado = 0;
+  proyecto->m_bCalculado = 1;
+  EXPECT_EQ(proyecto->ConfigurarTablaResultados(), 0);
+  EXPECT_EQ(proyecto->ConfigurarRotulacion(), 0);
+  EXPECT_EQ(proyecto->m_bModificado, 0);
+  EXPECT_EQ(perfil.GetProfileString(kSeccionPerfil, "TablaT1", ""), "-");
+
+  dialogos.configurarTablaResultados = [](CString& fuente, double& tamano, double& distancia) {
+    EXPECT_EQ(fuente, "Arial");
+    fuente = "Courier";
+    tamano = 0.3;
+    distancia = 0.15;
+    return true;
+  };
+  EXPECT_EQ(proyecto->ConfigurarTablaResultados(), 1);
+  EXPECT_EQ(proyecto->m_arrFuentes[1], "Courier");
+  EXPECT_EQ(proyecto->m_dTablaAltura, 0.3);
+  EXPECT_EQ(proyecto->m_dTablaInterlinea, 0.15);
+  EXPECT_EQ(proyecto->m_bModificado, 1);
+  EXPECT_EQ(proyecto->m_bCalculado, 0);
+  EXPECT_EQ(perfil.GetProfileString(kSeccionPerfil, "TablaT1", ""), "300");
+  EXPECT_EQ(perfil.GetProfileString(kSeccionPerfil, "TablaL1", ""), "150");
+  EXPECT_EQ(perfil.GetProfileString(kSeccionPerfil, "TablaF1", ""), "Courier");
+  EXPECT_EQ(perfil.GetProfileString(kSeccionPerfil, "RotulaT1", ""), "-");
+
+  // On the half-metre grid the dialog edits that grid's own label size.
+  proyecto->m_nFlags |= kFlagRejillaFina;
+  proyecto->m_nFlags &= ~kFlagRotulacionCompleta;
+  proyecto->m_dAlturaRotulo = 0.2;
+  dialogos.configurarRotulacion = [](CString& fuente, double& tamano, int& fondo, int& completa) {
+    EXPECT_EQ(tamano, 0.1);
+    EXPECT_EQ(completa, 0);
+    fuente = "Helvetica";
+    tamano = 0.125;
+    fondo = 1;
+    completa = 1;
+    return true;
+  };
+  EXPECT_EQ(proyecto->ConfigurarRotulacion(), 1);
+  dialogos.configurarTablaResultados = nullptr;
+  dialogos.configurarRotulacion = nullptr;
+  EXPECT_EQ(proyecto->m_arrFuentes[0], "Helvetica");
+  EXPECT_EQ(proyecto->m_dAlturaRotuloFina, 0.125);
+  EXPECT_EQ(proyecto->m_dAlturaRotulo, 0.2);
+  EXPECT_EQ(proyecto->m_nFondoRotulos, 1);
+  EXPECT_TRUE(proyecto->m_nFlags & kFlagRotulacionCompleta);
+  EXPECT_EQ(perfil.GetProfileString(kSeccionPerfil, "RotulaT1", ""), "125");
+  EXPECT_EQ(perfil.GetProfileString(kSeccionPerfil, "RotulaTF1", ""), "1");
+  EXPECT_EQ(perfil.GetProfileString(kSeccionPerfil, "RotulaF1", ""), "Helvetica");
+  // The next projects of the suite start from the defaults again.
+  const char* const kDefectos[] = {"250", "120", "Arial", "100", "0", "Arial"};
+  for (std::size_t i = 0; i < std::size(kValores); ++i) perfil.WriteProfileString(kSeccionPerfil, kValores[i], kDefectos[i]);
+}
+
 TEST_F(Plantilla, AnA3SheetWithTitleBlockAndLogoIsPaintedForAPersonToLookAt) {
   const kv::MessageBoxAnswerer anterior = kv::SetMessageBoxHook([](const kv::MessageBoxRequest&) { return IDOK; });
   ASSERT_EQ(proyecto->NuevoDocumento(), 1);

@@ -285,6 +285,43 @@ bool CalibrarPlantilla(double medida, double& real) {
   return true;
 }
 
+bool ConfigurarEntramado(UINT& ancho, UINT& alto, int medioMetro) {
+  CDlgConfiguraCuadricula dialogo;
+  dialogo.m_nTamanoX = ancho;
+  dialogo.m_nTamanoY = alto;
+  dialogo.m_bMedioMetro = medioMetro;
+  if (dialogo.DoModal() != IDOK) return false;
+  ancho = dialogo.m_nTamanoX;
+  alto = dialogo.m_nTamanoY;
+  return true;
+}
+
+bool ConfigurarTablaResultados(CString& fuente, double& tamano, double& distancia) {
+  CDlgConfigTablaResult dialogo;
+  dialogo.m_strFuente = fuente;
+  dialogo.m_dTamanoTexto = tamano;
+  dialogo.m_dDistanciaFilas = distancia;
+  if (dialogo.DoModal() != IDOK) return false;
+  fuente = dialogo.m_strFuente;
+  tamano = dialogo.m_dTamanoTexto;
+  distancia = dialogo.m_dDistanciaFilas;
+  return true;
+}
+
+bool ConfigurarRotulacion(CString& fuente, double& tamano, int& fondo, int& completa) {
+  CDlgConfiguraRotulacion dialogo;
+  dialogo.m_strFuente = fuente;
+  dialogo.m_dTamano = tamano;
+  dialogo.m_nFondo = fondo;
+  dialogo.m_nTipo = completa;
+  if (dialogo.DoModal() != IDOK) return false;
+  fuente = dialogo.m_strFuente;
+  tamano = dialogo.m_dTamano;
+  fondo = dialogo.m_nFondo;
+  completa = dialogo.m_nTipo;
+  return true;
+}
+
 }  // namespace
 
 void InstalarDialogosElementos() {
@@ -304,4 +341,7 @@ void InstalarDialogosElementos() {
   proyecto.elegirLinea = ElegirTipo;
   proyecto.girarPlantilla = GirarPlantilla;
   proyecto.calibrarPlantilla = CalibrarPlantilla;
+  proyecto.configurarEntramado = ConfigurarEntramado;
+  proyecto.configurarTablaResultados = ConfigurarTablaResultados;
+  proyecto.configurarRotulacion = ConfigurarRotulacion;
 }

@@ -94,7 +94,8 @@ class CPageEsquema : public CMFCPropertyPage, public CBotonesDesplegables {
   void OnRotulacion(UINT id);
   void OnUpdateRotulacion(CCmdUI* ui);
   void OnConfigurarRotulacion();
-  void OnUpdateConfiguracionPendiente(CCmdUI* ui);
+  void OnConfigurarEntramado();
+  void OnConfigurarTabla();
   void OnVerRejilla();
   void OnUpdateVerRejilla(CCmdUI* ui);
   void OnCuadricula(UINT id);

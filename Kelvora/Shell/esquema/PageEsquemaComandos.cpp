@@ -131,7 +131,17 @@ void CPageEsquema::OnUpdateRotulacion(CCmdUI* ui) {
 }
 
 // The labelling, grid size and results table settings are still to come: their commands wait.
-void CPageEsquema::OnUpdateConfiguracionPendiente(CCmdUI* ui) { ui->Enable(FALSE); }
+void CPageEsquema::OnConfigurarRotulacion() {
+  if (CProntuario* proyecto = DameProyecto()) proyecto->ConfigurarRotulacion();
+}
+
+void CPageEsquema::OnConfigurarEntramado() {
+  if (CProntuario* proyecto = DameProyecto()) proyecto->ConfigurarEntramado();
+}
+
+void CPageEsquema::OnConfigurarTabla() {
+  if (CProntuario* proyecto = DameProyecto()) proyecto->ConfigurarTablaResultados();
+}
 
 void CPageEsquema::OnVerRejilla() {
   if (CProntuario* proyecto = DameProyecto()) proyecto->MostrarRejilla();

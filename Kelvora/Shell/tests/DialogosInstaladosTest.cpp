@@ -11,6 +11,9 @@
 #include "Kelvora/Catalogues/dialogs/DlgDatosConducto.h"
 #include "Kelvora/Catalogues/dialogs/DlgCuadroSeleccion.h"
 #include "Kelvora/Catalogues/dialogs/DlgInfoResult.h"
+#include "Kelvora/Catalogues/dialogs/DlgOpcionesDibujo.h"
+#include "Kelvora/Catalogues/res/DialogosDibujo.h"
+#include "OstrelaNum/OstrelaNum.h"
 #include "Kelvora/Catalogues/res/DialogosDatos.h"
 #include "Kelvora/Network/elementos/DialogosElementos.h"
 #include "Kelvora/Network/elementos/ElmComponente.h"
@@ -173,6 +176,50 @@ TEST(DialogosInstalados, TheKindOfAMixedSelectionIsChosenInTheSummary) {
     Pulsar(cuadro, IDOK);
   });
   EXPECT_EQ(DameDialogosProyecto().elegirLinea(nullptr, lineas), 1);
+}
+
+// The grid, results table and labelling dialogs get the project's values and give back what the
+// user typed only after OK.
+TEST(DialogosInstalados, TheDrawingOptionsComeBackOnlyAfterOk) {
+  kv::ModuleScope modulo(ModuloPrograma());
+  InstalarDialogos();
+  const CDialogosProyecto& dialogos = DameDialogosProyecto();
+  for (const UINT respuesta : {UINT(IDCANCEL), UINT(IDOK)}) {
+    const bool ok = respuesta == IDOK;
+    kv::test::ModalHookScope gancho([&](CWnd& abierto) {
+      auto& dialogo = dynamic_cast<CDialog&>(abierto);
+      if (auto* cuadricula = dynamic_cast<CDlgConfiguraCuadricula*>(&abierto)) {
+        EXPECT_EQ(cuadricula->m_nTamanoX, 20u);
+        EXPECT_EQ(cuadricula->m_bMedioMetro, 1);
+        dialogo.SetDlgItemText(IDC_TAMANO_X, "30");
+      } else if (auto* tabla = dynamic_cast<CDlgConfigTablaResult*>(&abierto)) {
+        EXPECT_EQ(tabla->m_dDistanciaFilas, 0.12);
+        dialogo.SetDlgItemText(IDC_DISTANCIA_FILAS, nuConvertFltToIntlStr(0.5, 2, 2));
+      } else {
+        EXPECT_EQ(dynamic_cast<CDlgConfiguraRotulacion&>(abierto).m_dTamano, 0.1);
+        dialogo.CheckDlgButton(IDC_FONDO_SOLIDO, BST_UNCHECKED);
+        dialogo.CheckDlgButton(IDC_FONDO_SOLIDO + 1, BST_CHECKED);
+        dialogo.CheckDlgButton(IDC_ROTULACION_REDUCIDA, BST_UNCHECKED);
+        dialogo.CheckDlgButton(IDC_ROTULACION_REDUCIDA + 1, BST_CHECKED);
+      }
+      Pulsar(dialogo, respuesta);
+    });
+    UINT ancho = 20, alto = 10;
+    EXPECT_EQ(dialogos.configurarEntramado(ancho, alto, 1), ok);
+    EXPECT_EQ(ancho, ok ? 30u : 20u);
+    EXPECT_EQ(alto, 10u);
+    CString fuente = "Arial";
+    double tamano = 0.25, distancia = 0.12;
+    EXPECT_EQ(dialogos.configurarTablaResultados(fuente, tamano, distancia), ok);
+    EXPECT_EQ(distancia, ok ? 0.5 : 0.12);
+    EXPECT_EQ(tamano, 0.25);
+    double rotulo = 0.1;
+    int fondo = 0, completa = 0;
+    EXPECT_EQ(dialogos.configurarRotulacion(fuente, rotulo, fondo, completa), ok);
+    EXPECT_EQ(fondo, ok ? 1 : 0);
+    EXPECT_EQ(completa, ok ? 1 : 0);
+    EXPECT_EQ(rotulo, 0.1);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
-// The element data dialogs with real widgets (run under xvfb-run), each captured in
-// bin/screenshots for a person to look at: labels with their units filled in must not be cut.
+// The 24 windows of the element data and option dialogs with real widgets (run under xvfb-run),
+// each captured in Spanish and in English in bin/screenshots for a person to look at: labels with
+// their units filled in must not be cut, and numbers show the user's decimal character.
 #include <functional>
 #include <memory>
 
+#include "Kelvora/Catalogues/OpcionesProyecto.h"
+#include "Kelvora/Catalogues/bases/ItemConfBajante.h"
+#include "Kelvora/Catalogues/dialogs/DlgConfiguracion.h"
 #include "Kelvora/Catalogues/dialogs/DlgCuadroSeleccion.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosAccesorio.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosComponente.h"
@@ -10,17 +14,55 @@
 #include "Kelvora/Catalogues/dialogs/DlgDatosConducto.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosMontante.h"
 #include "Kelvora/Catalogues/dialogs/DlgDatosTuboFlexible.h"
+#include "Kelvora/Catalogues/dialogs/DlgInfoResult.h"
 #include "Kelvora/Catalogues/dialogs/DlgOpcionesDibujo.h"
+#include "Kelvora/Catalogues/dialogs/DlgPosicionaRotulacion.h"
+#include "Kelvora/Catalogues/dialogs/DlgTabConfig.h"
+#include "Kelvora/Catalogues/dialogs/DlgTabOpciones.h"
+#include "Kelvora/Catalogues/res/DialogosDatos.h"
 #include "Kelvora/Catalogues/tests/AyudaDialogos.h"
 #include "Platform/Ui/Runtime.h"
 
 namespace {
 
-using DatosElementosGui = DialogoTest;
+// The project the option tabs show: its defaults, written nowhere.
+struct ProyectoOpciones : COpcionesProyecto {
+  int GuardarOpcionesEnRegistro() const override { return 1; }
+  void AsignarModelosPorDefecto() override {}
+};
+
+class DatosElementosGui : public DialogoTest {
+ protected:
+  void SetUp() override {
+    DialogoTest::SetUp();
+    ASSERT_TRUE(aplicacion.m_baseCompresores.Cargar(KV_DATA_DIR "/BDatos/Kelvora01.xml"));
+    ASSERT_TRUE(aplicacion.m_baseSecadores.Cargar(KV_DATA_DIR "/BDatos/Kelvora05.xml"));
+    auto* configuracion = new CItemConfBajante;
+    configuracion->m_strReferencia = "BAJ-02";
+    aplicacion.m_lstConfBajantes.AddTail(configuracion);
+    opciones.m_arrFijaciones.AddTail("1~#~DRV-30~#~2,50~#~DRV-30~#~~#~~#~");
+  }
+  void TearDown() override { Modulo().SetLanguageLibrary(""); }
+
+  // Every window, modal ones run and answered, tabs made on a frame of their own; each captured
+  // as "<name>_<language>.png".
+  void CapturarVentanas(const char* idioma);
+
+  // The compressor dialog's caption, a label and a number, as the current language shows them.
+  struct Muestra {
+    CString titulo, etiqueta, elevacion;
+  };
+  Muestra MuestraCompresor();
+
+  ProyectoOpciones opciones;
+};
+
+std::unique_ptr<CDialog> Compresor();
 
 struct Ventana {
   const char* captura;
   std::function<std::unique_ptr<CDialog>()> crear;
+  UINT pestana = 0;  // a tab's template, made without running it
 };
 
 std::unique_ptr<CDialog> Compresor() {
@@ -192,6 +234,24 @@ std::unique_ptr<CDialog> CalibrarPlano() {
   return calibrar;
 }
 
+std::unique_ptr<CDialog> Configuracion() { return std::make_unique<CDlgConfiguracion>(); }
+
+std::unique_ptr<CDialog> InfoResult() {
+  auto resultados = std::make_unique<CDlgInfoResult>();
+  for (const char* linea : {"~I", "RESULTADOS DEL CÁLCULO", "#", "~R", "Caudal total: 2000,00 l/min", "~E",
+                            "ERROR 3: El tramo T-12 no está conectado.", "~W", "AVISO 12: La velocidad en T-4 supera la máxima."})
+    resultados->m_aLineas.Add(linea);
+  resultados->m_nBitmap = 310;
+  return resultados;
+}
+
+std::unique_ptr<CDialog> PosicionaRotulacion() {
+  auto rotulo = std::make_unique<CDlgPosicionaRotulacion>();
+  rotulo->m_bRotular = 1;
+  rotulo->m_nPosicion = 3;
+  return rotulo;
+}
+
 const Ventana kVentanas[] = {
     {"kelvora_datos_compresor.png", Compresor},
     {"kelvora_datos_modelo_compresor.png", ModeloCompresor},
@@ -212,23 +272,76 @@ const Ventana kVentanas[] = {
     {"kelvora_configura_cuadricula.png", ConfiguraCuadricula},
     {"kelvora_giro_plantilla.png", GiroPlantilla},
     {"kelvora_calibrar_plano.png", CalibrarPlano},
+    {"kelvora_configuracion.png", Configuracion},
+    {"kelvora_resultados.png", InfoResult},
+    {"kelvora_rotulo_posiciones.png", PosicionaRotulacion},
+    {"kelvora_tab_opciones.png", nullptr, IDD_TAB_OPCIONES},
+    {"kelvora_tab_configuracion.png", nullptr, IDD_TAB_CONFIG},
 };
 
-TEST_F(DatosElementosGui, EveryWindowOpensWithItsLabelsWhole) {
-  ASSERT_TRUE(aplicacion.m_baseCompresores.Cargar(KV_DATA_DIR "/BDatos/Kelvora01.xml"));
-  ASSERT_TRUE(aplicacion.m_baseSecadores.Cargar(KV_DATA_DIR "/BDatos/Kelvora05.xml"));
+std::string Captura(const Ventana& ventana, const char* idioma) {
+  std::string nombre = ventana.captura;
+  return nombre.insert(nombre.size() - 4, std::string("_") + idioma);
+}
+
+void DatosElementosGui::CapturarVentanas(const char* idioma) {
   for (const Ventana& ventana : kVentanas) {
-    std::unique_ptr<CDialog> dialogo = ventana.crear();
-    EXPECT_EQ(Ejecutar(*dialogo,
-                       [&](CDialog& abierto) {
-                         kv::ProcessEvents(150);
-                         EXPECT_TRUE(abierto.IsWindowVisible()) << ventana.captura;
-                         EXPECT_TRUE(kv::CaptureWindow(abierto.m_hWnd, kv::test::ScreenshotPath(ventana.captura)));
-                         Pulsar(abierto, IDCANCEL);
-                       }),
-              IDCANCEL)
-        << ventana.captura;
+    const std::string captura = Captura(ventana, idioma);
+    auto capturar = [&](CDialog& abierta) {
+      kv::ProcessEvents(150);
+      EXPECT_TRUE(abierta.IsWindowVisible()) << captura;
+      EXPECT_TRUE(kv::CaptureWindow(abierta.m_hWnd, kv::test::ScreenshotPath(captura.c_str())));
+    };
+    if (!ventana.pestana) {
+      std::unique_ptr<CDialog> dialogo = ventana.crear();
+      EXPECT_EQ(Ejecutar(*dialogo,
+                         [&](CDialog& abierto) {
+                           capturar(abierto);
+                           Pulsar(abierto, IDCANCEL);
+                         }),
+                IDCANCEL)
+          << captura;
+      continue;
+    }
+    CWnd marco;
+    ASSERT_TRUE(marco.CreateEx(0, "Parent", "", WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(20, 20, 680, 760), nullptr, 0));
+    std::unique_ptr<CDialog> pestana;
+    if (ventana.pestana == IDD_TAB_OPCIONES) pestana = std::make_unique<CDlgTabOpciones>(opciones);
+    else pestana = std::make_unique<CDlgTabConfig>(opciones);
+    ASSERT_TRUE(pestana->Create(ventana.pestana, &marco)) << captura;
+    pestana->ShowWindow(SW_SHOW);
+    capturar(*pestana);
+    pestana->DestroyWindow();
+    marco.DestroyWindow();
   }
+}
+
+DatosElementosGui::Muestra DatosElementosGui::MuestraCompresor() {
+  Muestra muestra;
+  std::unique_ptr<CDialog> compresor = Compresor();
+  Ejecutar(*compresor, [&](CDialog& abierto) {
+    abierto.GetWindowText(muestra.titulo);
+    muestra.etiqueta = Texto(abierto, IDC_CHECK_1360);
+    muestra.elevacion = Texto(abierto, IDC_EDIT_1111);
+    Pulsar(abierto, IDCANCEL);
+  });
+  return muestra;
+}
+
+TEST_F(DatosElementosGui, EveryWindowInSpanishAndInEnglish) {
+  const CString decimal = nuConvertFltToIntlStr(0.5, 1, 1).Mid(1, 1);
+  CapturarVentanas("es");
+  const Muestra espanol = MuestraCompresor();
+  EXPECT_EQ(espanol.titulo, "Propiedades del compresor");
+  EXPECT_EQ(espanol.elevacion, "12" + decimal + "50");
+
+  ASSERT_TRUE(Modulo().SetLanguageLibrary(KV_KELVORA_ENG));
+  aplicacion.m_strIdioma = "ENG";
+  CapturarVentanas("en");
+  const Muestra ingles = MuestraCompresor();
+  EXPECT_EQ(ingles.titulo, "Compressor properties");
+  EXPECT_EQ(ingles.etiqueta, "Set the compressor values by hand");
+  EXPECT_EQ(ingles.elevacion, espanol.elevacion);  // numbers follow the user's locale, not the language
 }
 
 }  // namespace

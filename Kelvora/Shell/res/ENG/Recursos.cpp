@@ -1,4 +1,7 @@
-// Kelvora-ENG: the program's English strings and page templates.
+// Kelvora-ENG: the program's English strings and page templates, with those of the catalogues.
+#include <vector>
+
+#include "Kelvora/Catalogues/res/ENG/Recursos.h"
 #include "Kelvora/Shell/res/Recursos.h"
 #include "Platform/Core/Export.h"
 #include "Kelvora/Shell/res/PaginaCatalogo.h"
@@ -68,7 +71,6 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_COLUMNA_MODULOS + 6, "Product name"},
     {IDS_COLUMNA_MODULOS + 7, "Product version"},
     {IDS_TITULO_GUARDAR_MODULOS, "Save the list of loaded components"},
-    {2443, "Close"},
     {IDS_TIP_NUEVO, "New"},
     {IDS_TIP_ABRIR, "Open"},
     {IDS_TIP_GUARDAR, "Save"},
@@ -150,8 +152,25 @@ constexpr kv::DialogEntry kDialogos[] = {
     {IDD_PAGINA_LISTADO, &kListado}, {IDD_PAGINA_CATALOGO, &kCatalogo}, {IDD_PAGINA_ABOUT, &kAbout},
 };
 
-constexpr kv::ResourceSet kRecursos{kCadenas, kDialogos};
+// The tables of every part in one, as a language library gives them.
+struct Recursos {
+  std::vector<kv::StringEntry> cadenas;
+  std::vector<kv::DialogEntry> dialogos;
+  kv::ResourceSet conjunto;
+
+  Recursos() {
+    for (auto parte : {std::span<const kv::StringEntry>(kCadenas), eng::CadenasCatalogos()})
+      cadenas.insert(cadenas.end(), parte.begin(), parte.end());
+    for (auto parte : {std::span<const kv::DialogEntry>(kDialogos), eng::DialogosDatos(), eng::DialogosDibujo(),
+                       eng::DialogosOpciones()})
+      dialogos.insert(dialogos.end(), parte.begin(), parte.end());
+    conjunto = {cadenas, dialogos};
+  }
+};
 
 }  // namespace
 
-extern "C" KV_EXPORT const kv::ResourceSet* kvLanguageResources() { return &kRecursos; }
+extern "C" KV_EXPORT const kv::ResourceSet* kvLanguageResources() {
+  static const Recursos recursos;
+  return &recursos.conjunto;
+}

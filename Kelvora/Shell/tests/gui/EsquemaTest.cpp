@@ -343,6 +343,38 @@ TEST_F(Esquema, CalcularOfANetworkThatComputesSetsTheCalculatedFlag) {
   });
 }
 
+// The grid, results table and labelling commands open their dialogs on the project's values; OK
+// gives the project back what they show.
+TEST_F(Esquema, TheGridTableAndLabelCommandsOpenTheirDialogs) {
+  EnLaPagina([&](CPropSheet&, CPageEsquema& pagina, CProntuario& proyecto) {
+    std::vector<CString> titulos;
+    ModalHookScope gancho([&](CWnd& dialogo) {
+      CString titulo;
+      dialogo.GetWindowText(titulo);
+      titulos.push_back(titulo);
+      kv::ProcessEvents(150);
+      const std::string captura = "kelvora_esquema_opcion_" + std::to_string(titulos.size()) + ".png";
+      EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath(captura.c_str())));
+      dialogo.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+    });
+    proyecto.m_dRejillaAncho = 30;
+    proyecto.m_bModificado = 0;
+    Comando(pagina, ID_CONFIGURAR_ENTRAMADO);
+    EXPECT_EQ(proyecto.m_dRejillaAncho, 30);
+    EXPECT_EQ(proyecto.m_bModificado, 1);
+    proyecto.m_bCalculado = 1;
+    Comando(pagina, ID_CONFIGURAR_TABLA);
+    EXPECT_EQ(proyecto.m_bCalculado, 0);
+    proyecto.m_bCalculado = 1;
+    const int completa = proyecto.m_nFlags & kFlagRotulacionCompleta;
+    Comando(pagina, ID_CONFIGURAR_ROTULACION);
+    EXPECT_EQ(proyecto.m_bCalculado, 0);
+    EXPECT_EQ(proyecto.m_nFlags & kFlagRotulacionCompleta, completa);
+    EXPECT_EQ(titulos, (std::vector<CString>{"Configuración del entramado", "Configuración de tabla de resultados",
+                                             "Configuración de la rotulación"}));
+  });
+}
+
 TEST_F(Esquema, ThePageWithANetworkAndItsReadings) {
   EnLaPagina([&](CPropSheet& hoja, CPageEsquema& pagina, CProntuario&) {
     ASSERT_NE(Compresor(2, 4), 0u);
