@@ -1,9 +1,8 @@
 #pragma once
 // CGraphicsToolsSheet: the tool panel, a property sheet living as a child window of a host window,
-// with three icon-only tabs:
-// the engine's commands, the properties of the selection and the information of the selected
-// entities. The engine marks the pages when the drawing changes; each page refreshes at the next
-// repaint only when marked.
+// with three icon-only tabs: the engine's commands, the properties of the selection and the
+// information of the selected entities. The engine marks the pages when the drawing changes; each
+// page refreshes at the next repaint only when marked.
 #include <array>
 #include <memory>
 

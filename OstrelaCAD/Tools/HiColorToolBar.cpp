@@ -209,9 +209,10 @@ CSize CHiColorToolBar::CalcDynamicLayout(int largo, DWORD modo) {
     tamano = cad::AjustarBotones(botones, alto, dentro, vertical);
   } else {
     int ancho = (modo & LM_HORZ) ? kSinLimite : 0;
-    if (modo & LM_HORZDOCK) ancho = kSinLimite;
+    if (modo & LM_MRUWIDTH) ancho = m_anchoMru;
+    else if (modo & LM_HORZDOCK) ancho = kSinLimite;
     else if (modo & LM_VERTDOCK) ancho = 0;
-    else if ((modo & LM_MRUWIDTH) || (GetBarStyle() & CBRS_FLOATING)) ancho = m_anchoMru;
+    else if (GetBarStyle() & CBRS_FLOATING) ancho = m_anchoMru;
     tamano = cad::AjustarBotones(botones, alto, ancho, false);
   }
   tamano.cx += margenes.left + margenes.right;
