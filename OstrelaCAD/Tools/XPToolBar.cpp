@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/SysColors.h"
@@ -57,6 +58,12 @@ BEGIN_MESSAGE_MAP(CXPToolBar, CToolBar)
   ON_WM_LBUTTONUP()
   ON_MESSAGE(WM_MOUSELEAVE, &CXPToolBar::OnMouseLeave)
 END_MESSAGE_MAP()
+
+// Whatever reaches a bar (the mouse over a button asking for its tip) reads the library's texts.
+LRESULT CXPToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const kv::ModuleScope modulo(cad::CadModule());
+  return CToolBar::WindowProc(message, wParam, lParam);
+}
 
 BOOL CXPToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id) {
   if (!parent) return FALSE;

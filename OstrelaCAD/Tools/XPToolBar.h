@@ -35,6 +35,7 @@ class CXPToolBar : public CToolBar {
   const std::vector<bool>& Saltos() const { return m_saltos; }
 
  protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnPaint();
   void OnMouseMove(UINT flags, CPoint punto);
   void OnLButtonDown(UINT flags, CPoint punto);

@@ -6,6 +6,7 @@
 #include <wx/uiaction.h>
 
 #include "OstrelaCAD/Engine/ComandosHerramienta.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 #include "OstrelaCAD/Tools/Herr.h"
@@ -17,6 +18,7 @@
 #include "Platform/Ui/FindReplaceDialog.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/ToolTip.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -87,6 +89,11 @@ TEST_F(BarraPropiedadesGuiTest, EveryTabClickedShowsItsTitleAndBars) {
       CHiColorToolBar* fila = barra->Barra(cad::BarrasPropiedades()[std::size_t(2 * pestana - 2)].id);
       ASSERT_TRUE(fila && fila->IsWindowVisible());
       wxUIActionSimulator().MouseMove(fila->GetWidget()->ClientToScreen(wxPoint(10, fila->GetWidget()->GetSize().y / 2)));
+      kv::ProcessEvents(60);
+      EXPECT_EQ(fila->BotonActivo(), 0) << "the first button shows hot";
+      const kv::ModuleScope modulo(cad::CadModule());
+      EXPECT_EQ(kv::GetToolTip(fila->m_hWnd), fila->GetButtonTip(0)) << "its tip";
+      EXPECT_FALSE(kv::GetToolTip(fila->m_hWnd).IsEmpty());
     }
     Refresca();
     CString nombre;
