@@ -27,7 +27,7 @@ constexpr UINT kComandosImagenesMenu[] = {40161, 40162, 40012, 40007, 2608, 2609
                                           40010, 40062, 2601,  2602,  2604, 40008, 40028};
 // The bars whose buttons give menu items their pictures.
 constexpr UINT kBarrasIconosMenu[] = {21, 38, 39, 41, 42};
-constexpr int kLadoPestana = 10;
+constexpr int kAnchoPestana = 10, kAltoPestana = 12, kAnchoMinimoPestana = 8;
 constexpr UINT kTitulosPestanas[CDrawPropertiesDialog::kNumeroPestanas] = {10617, 10618, 10619, 10620,
                                                                            10621, 10622, 10627};
 // The controls of the first tab.
@@ -177,6 +177,8 @@ BOOL CDrawPropertiesDialog::OnInitDialog() {
   cad::CargarListaImagenesNormal(cad::MapaBitsModulo(kImagenesPestanas), m_imagenesPestanas);
   m_pestanas.SetImageList(&m_imagenesPestanas);
   for (int i = 0; i < kNumeroPestanas; ++i) m_pestanas.InsertItem(i, "", i);
+  m_pestanas.SetItemSize(CSize(kAnchoPestana, kAltoPestana));
+  m_pestanas.SetMinTabWidth(kAnchoMinimoPestana);
   cad::CargaImagenesCapas(m_imagenesCapas);
   m_comboCapas.SetImageList(&m_imagenesCapas);
   cad::CargarListaImagenesNormal(cad::MapaBitsModulo(kImagenesMenu), m_imagenesMenu);
@@ -199,7 +201,7 @@ void CDrawPropertiesDialog::CrearBarras() {
   const auto recursos = cad::BarrasPropiedades();
   for (std::size_t i = 0; i < m_barras.size(); ++i) {
     CHiColorToolBar& barra = m_barras[i];
-    barra.CreateEx(this, TBSTYLE_FLAT, estilo, CRect(0, 0, 0, 0), recursos[i].id);
+    barra.CreateEx(this, TBSTYLE_FLAT, estilo | CBRS_SIZE_FIXED, CRect(0, 0, 0, 0), recursos[i].id);
     barra.LoadToolBar(recursos[i].Plantilla());
     // The toolkit's displays are all deeper than 8 bits: the full-colour strips always replace.
     barra.AsignarMapaBitsColor(recursos[i].mapaColor);
@@ -207,47 +209,24 @@ void CDrawPropertiesDialog::CrearBarras() {
   ColocarBarras();
 }
 
-// The toolkit's tabs and buttons are larger than the original's: the rows go under the tab strip at
-// the bars' own height (the first tab's controls with them), and the bar grows to hold its widest
-// row.
+// The rows' bars at their placeholders with their own size (bar 43 one pixel right of the
+// hyperlink list); the layer bar right of the layer list, level with the middle of the first row
+// (the toolkit's bar is a little taller than the row).
 void CDrawPropertiesDialog::ColocarBarras() {
-  CWnd& pestanas = *GetDlgItem(cad::IDC_BARRA_PESTANAS);
-  const CRect tira = RectanguloHijo(*this, pestanas);
-  const int altoTira = std::max(int(tira.Height()), int(kv::NaturalSize(pestanas, tira.Size()).cy));
-  CRect filas[2] = {RectanguloHijo(*this, *GetDlgItem(cad::IDC_BARRA_FILA1)),
-                    RectanguloHijo(*this, *GetDlgItem(cad::IDC_BARRA_FILA2))};
-  auto tamanoDe = [](const CToolBar& barra) { return kv::NaturalSize(barra, barra.CalcFixedLayout(FALSE, TRUE)); };
-  const CSize tamanoCapas = tamanoDe(m_barraCapas);
-  int alto = tamanoCapas.cy, ancho = 0;
-  for (const CHiColorToolBar& barra : m_barras) alto = std::max(alto, int(tamanoDe(barra).cy));
-  const int bajadas[2] = {std::max(0, int(tira.top) + altoTira + 1 - int(filas[0].top)),
-                          std::max(0, int(tira.top) + altoTira + 1 + alto - int(filas[1].top))};
-  for (int f = 0; f < 2; ++f) filas[f].OffsetRect(0, bajadas[f]);
-  for (int id : kControlesPropiedades) {
-    CWnd* control = GetDlgItem(id);
-    const CRect rect = RectanguloHijo(*this, *control);
-    const bool segunda = rect.top >= filas[1].top - bajadas[1];
-    control->MoveWindow(rect.left, rect.top + bajadas[segunda ? 1 : 0], rect.Width(), rect.Height());
-  }
-  const CRect hipervinculos = RectanguloHijo(*this, m_comboHipervinculos);
-  m_comboHipervinculos.MoveWindow(hipervinculos.left, hipervinculos.top + bajadas[0], hipervinculos.Width(),
-                                  hipervinculos.Height());
+  const CRect filas[2] = {RectanguloHijo(*this, *GetDlgItem(cad::IDC_BARRA_FILA1)),
+                          RectanguloHijo(*this, *GetDlgItem(cad::IDC_BARRA_FILA2))};
   const CRect combo = RectanguloHijo(*this, m_comboCapas);
-  m_barraCapas.MoveWindow(combo.right, filas[0].top, tamanoCapas.cx, tamanoCapas.cy);
+  // The toolkit's bar says how tall it is; its width is that of its buttons.
+  const CSize capas(m_barraCapas.CalcFixedLayout(FALSE, TRUE).cx,
+                    kv::NaturalSize(m_barraCapas, m_barraCapas.CalcFixedLayout(FALSE, TRUE)).cy);
+  m_barraCapas.MoveWindow(combo.right, filas[0].top + (filas[0].Height() - capas.cy) / 2, capas.cx, capas.cy);
+  const CRect hipervinculos = RectanguloHijo(*this, m_comboHipervinculos);
   for (std::size_t i = 0; i < m_barras.size(); ++i) {
-    const CSize tamano = tamanoDe(m_barras[i]);
+    const CSize tamano = m_barras[i].CalcFixedLayout(FALSE, TRUE);
     CPoint sitio = filas[EnSegundaFila(i) ? 1 : 0].TopLeft();
     if (int(i) == kBarraHipervinculos) sitio.x = hipervinculos.right + 1;
     m_barras[i].MoveWindow(sitio.x, sitio.y, tamano.cx, tamano.cy);
-    ancho = std::max(ancho, int(sitio.x + tamano.cx + filas[0].left));
   }
-  CRect cliente, ventana;
-  GetClientRect(&cliente);
-  GetWindowRect(&ventana);
-  const CSize crece(std::max(0, ancho - int(cliente.Width())),
-                    std::max(0, int(filas[1].top) + alto + 2 - int(cliente.Height())));
-  MoveWindow(ventana.left, ventana.top, ventana.Width() + crece.cx, ventana.Height() + crece.cy);
-  pestanas.MoveWindow(tira.left, tira.top, tira.Width() + crece.cx, altoTira);
 }
 
 CHiColorToolBar* CDrawPropertiesDialog::Barra(UINT id) {

@@ -67,7 +67,7 @@ void CListaComandos::OnLButtonDown(UINT, CPoint) {
   if (auto* pagina = dynamic_cast<CGraphicsToolsPageCommands*>(GetParent())) pagina->EjecutarFilaElegida();
 }
 
-BEGIN_MESSAGE_MAP(CGraphicsToolsPageCommands, CWnd)
+BEGIN_MESSAGE_MAP(CGraphicsToolsPageCommands, CMFCPropertyPage)
   ON_WM_SIZE()
   ON_WM_CONTEXTMENU()
   ON_MESSAGE(WM_INITMENUPOPUP, &CGraphicsToolsPageCommands::OnInitMenuPopup)
@@ -88,7 +88,8 @@ BEGIN_MESSAGE_MAP(CGraphicsToolsPageCommands, CWnd)
 END_MESSAGE_MAP()
 
 CGraphicsToolsPageCommands::CGraphicsToolsPageCommands(CDatosGraficos& motor)
-    : m_motor(motor),
+    : CMFCPropertyPage(cad::IDD_PANEL_COMANDOS),
+      m_motor(motor),
       m_grupo(DWORD(LeeAjuste("Filter", int(kTodosLosComandos)))),
       m_agrupado(LeeAjuste("Group", 1) != 0),
       m_soloPermitidos(LeeAjuste("OnlyCommandsAllowed", 0) != 0),
@@ -105,20 +106,22 @@ CGraphicsToolsPageCommands::~CGraphicsToolsPageCommands() {
   GuardaAjuste("View", m_vista);
 }
 
-bool CGraphicsToolsPageCommands::Crear(CWnd& hoja, const CRect& area) {
-  if (!CreateEx(0, "CGraphicsToolsPageCommands", "", WS_CHILD | WS_VISIBLE, area, &hoja, 0)) return false;
-  const CRect cliente(0, 0, area.Width(), area.Height());
-  m_grupos.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL,
-                  CRect(0, 0, cliente.Width(), kAltoDesplegable), this, IDC_GRUPOS);
+void CGraphicsToolsPageCommands::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_GRUPOS, m_grupos);
+  DDX_Control(dx, IDC_LISTA, m_lista);
+}
+
+BOOL CGraphicsToolsPageCommands::OnInitDialog() {
+  CMFCPropertyPage::OnInitDialog();
   LlenarGrupos();
-  const DWORD vista = DWORD(m_vista) & LVS_TYPEMASK;
-  if (!m_lista.Create(WS_CHILD | WS_VISIBLE | vista,
-                      CRect(0, kAltoCombo, cliente.Width(), std::max(cliente.Height(), kAltoCombo + 1)), this, IDC_LISTA))
-    return false;
+  AplicarVista();
   m_lista.m_strGroupSuffix = kNombreComandos;
   cad::CargaImagenesComandos(m_pequenas, m_grandes);
   if (m_motor.m_tablaComandos) m_motor.m_tablaComandos->InsertListColumns(m_lista, &m_pequenas, &m_grandes);
-  return true;
+  CRect cliente;
+  GetClientRect(&cliente);
+  OnSize(0, cliente.Width(), cliente.Height());
+  return TRUE;
 }
 
 void CGraphicsToolsPageCommands::LlenarGrupos() {

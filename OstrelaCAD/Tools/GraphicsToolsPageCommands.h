@@ -4,7 +4,9 @@
 // command the engine allows. Grouping, sorting, the view and the filter of only the allowed
 // commands come from the list's menu and are kept in the profile ("Settings\Commands\Pane").
 #include "OstrelaBIM/Ui/GroupsListCtrl.h"
+#include "OstrelaCAD/res/Dialogs.h"
 #include "Platform/Ui/ComboBoxEx.h"
+#include "Platform/Ui/PropertySheet.h"
 
 class CDatosGraficos;
 
@@ -15,15 +17,14 @@ class CListaComandos : public CGroupsListCtrl {
   DECLARE_MESSAGE_MAP()
 };
 
-class CGraphicsToolsPageCommands : public CWnd {
+class CGraphicsToolsPageCommands : public CMFCPropertyPage {
  public:
-  static constexpr UINT IDC_GRUPOS = 1334, IDC_LISTA = 1336;
+  static constexpr UINT IDC_GRUPOS = cad::IDC_PANEL_GRUPOS, IDC_LISTA = cad::IDC_PANEL_LISTA;
   static constexpr DWORD kMasUsados = 0x200;
 
   explicit CGraphicsToolsPageCommands(CDatosGraficos& motor);
   ~CGraphicsToolsPageCommands() override;
 
-  bool Crear(CWnd& hoja, const CRect& area);
   // Chooses the stored group in the combo box and shows it; nothing when no item carries it.
   void SeleccionarGrupoActual();
   // The chosen group's commands, sorted and grouped as stored, with their marks.
@@ -43,6 +44,8 @@ class CGraphicsToolsPageCommands : public CWnd {
   int Vista() const { return m_vista; }
 
  protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
   void OnSize(UINT tipo, int cx, int cy);
   void OnContextMenu(CWnd* ventana, CPoint punto);
   void OnCambiandoFila(NMHDR* cabecera, LRESULT* resultado);

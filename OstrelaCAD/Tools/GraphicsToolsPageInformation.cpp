@@ -3,18 +3,26 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Tools/DlgTabEntidadGeneral.h"
 
-BEGIN_MESSAGE_MAP(CGraphicsToolsPageInformation, CWnd)
+BEGIN_MESSAGE_MAP(CGraphicsToolsPageInformation, CMFCPropertyPage)
   ON_WM_SIZE()
 END_MESSAGE_MAP()
 
-bool CGraphicsToolsPageInformation::Crear(CWnd& hoja, const CRect& area) {
-  if (!CreateEx(0, "CGraphicsToolsPageInformation", "", WS_CHILD, area, &hoja, 0)) return false;
-  if (!m_arbol.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
-                      CRect(0, 0, area.Width(), area.Height()), this, IDC_ARBOL))
-    return false;
+void CGraphicsToolsPageInformation::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_ARBOL, m_arbol); }
+
+BOOL CGraphicsToolsPageInformation::OnInitDialog() {
+  CMFCPropertyPage::OnInitDialog();
   cad::CreaListaImagenesEntidades(m_imagenes);
   m_arbol.SetImageList(&m_imagenes, TVSIL_NORMAL);
-  return true;
+  CRect cliente;
+  GetClientRect(&cliente);
+  OnSize(0, cliente.Width(), cliente.Height());
+  return TRUE;
+}
+
+BOOL CGraphicsToolsPageInformation::OnSetActive() {
+  CMFCPropertyPage::OnSetActive();
+  Actualizar();
+  return TRUE;
 }
 
 void CGraphicsToolsPageInformation::OnSize(UINT, int cx, int cy) {

@@ -88,23 +88,31 @@ short ValorDeTexto(const CString& texto, const PropiedadDibujo& p) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CGraphicsToolsPageProperties, CWnd)
+BEGIN_MESSAGE_MAP(CGraphicsToolsPageProperties, CMFCPropertyPage)
   ON_WM_SIZE()
   ON_REGISTERED_MESSAGE(kPropiedadCambiada, &CGraphicsToolsPageProperties::OnPropiedadCambiada)
 END_MESSAGE_MAP()
 
-bool CGraphicsToolsPageProperties::Crear(CWnd& hoja, const CRect& area) {
-  if (!CreateEx(0, "CGraphicsToolsPageProperties", "", WS_CHILD, area, &hoja, 0)) return false;
-  m_titulo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, area.Width(), kAltoDesplegable), this, IDC_TITULO);
-  if (!m_rejilla.Create(WS_CHILD | WS_VISIBLE | WS_BORDER,
-                        CRect(0, kAltoCombo, area.Width(), std::max(area.Height(), kAltoCombo + 1)), this, IDC_REJILLA))
-    return false;
+void CGraphicsToolsPageProperties::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_TITULO, m_titulo); }
+
+// The grid takes the hidden frame's place.
+BOOL CGraphicsToolsPageProperties::OnInitDialog() {
+  CMFCPropertyPage::OnInitDialog();
+  CWnd* marco = GetDlgItem(IDC_REJILLA);
+  CRect sitio;
+  marco->GetWindowRect(&sitio);
+  ScreenToClient(&sitio);
+  marco->ShowWindow(SW_HIDE);
+  if (!m_rejilla.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, sitio, this, IDC_REJILLA)) return TRUE;
   m_rejilla.EnableHeaderCtrl(FALSE);
   m_rejilla.EnableDescriptionArea();
   m_rejilla.SetOwner(this);
   CrearPropiedades();
   ActualizarPropiedades();
-  return true;
+  CRect cliente;
+  GetClientRect(&cliente);
+  OnSize(0, cliente.Width(), cliente.Height());
+  return TRUE;
 }
 
 void CGraphicsToolsPageProperties::CrearPropiedades() {

@@ -4,21 +4,23 @@
 // snaps, the automatic snaps; a change applies to the selection or to the engine at once.
 #include <array>
 
+#include "OstrelaCAD/res/Dialogs.h"
 #include "Platform/Ui/ComboBoxEx.h"
+#include "Platform/Ui/PropertySheet.h"
 #include "OstrelaCAD/Tools/PropertyColor.h"
 #include "OstrelaCAD/Tools/PropiedadImagen.h"
 #include "Platform/Ui/PropertyGridCtrl.h"
 
 class CDatosGraficos;
 
-class CGraphicsToolsPageProperties : public CWnd {
+class CGraphicsToolsPageProperties : public CMFCPropertyPage {
  public:
-  static constexpr UINT IDC_TITULO = 1334, IDC_REJILLA = 1335;
+  static constexpr UINT IDC_TITULO = cad::IDC_PANEL_GRUPOS, IDC_REJILLA = cad::IDC_PANEL_MARCO;
   static constexpr int kNumeroCapturas = 9;
 
-  explicit CGraphicsToolsPageProperties(CDatosGraficos& motor) : m_motor(motor) {}
+  explicit CGraphicsToolsPageProperties(CDatosGraficos& motor)
+      : CMFCPropertyPage(cad::IDD_PANEL_PROPIEDADES), m_motor(motor) {}
 
-  bool Crear(CWnd& hoja, const CRect& area);
   // The grid from the selection; nothing before the page exists.
   void ActualizarPropiedades();
   void Marcar() { m_pendiente = true; }
@@ -35,6 +37,8 @@ class CGraphicsToolsPageProperties : public CWnd {
   CMFCPropertyGridProperty* Captura(int bit) const { return m_capturas[std::size_t(bit)]; }
 
  protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
   void OnSize(UINT tipo, int cx, int cy);
   LRESULT OnPropiedadCambiada(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()

@@ -2,6 +2,7 @@
 
 #include "OstrelaBIM/Control/CommandsTable.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Tools/GraphicsToolsPageCommands.h"
 #include "OstrelaCAD/Tools/GraphicsToolsPageInformation.h"
 #include "OstrelaCAD/Tools/GraphicsToolsPageProperties.h"
@@ -11,13 +12,11 @@
 
 namespace {
 constexpr UINT kImagenesPestanas = 135;
-constexpr int kAltoPestanas = 44;
-constexpr int kMargen = 1;  // the tabs leave one pixel free on each side
-// The tabs show only their pictures: their names are their tips.
-constexpr const char* kNombresPaginas[CGraphicsToolsSheet::kNumeroPaginas] = {"Comandos", "Propiedades", "Información"};
+constexpr int kLadoImagenPestana = 16;
+constexpr int kAnchoNavegacion = 100;
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CGraphicsToolsSheet, CWnd)
+BEGIN_MESSAGE_MAP(CGraphicsToolsSheet, CMFCPropertySheet)
   ON_WM_SIZE()
 END_MESSAGE_MAP()
 
@@ -25,7 +24,14 @@ CGraphicsToolsSheet::CGraphicsToolsSheet(CDatosGraficos& motor)
     : m_motor(motor),
       m_comandos(std::make_unique<CGraphicsToolsPageCommands>(motor)),
       m_propiedades(std::make_unique<CGraphicsToolsPageProperties>(motor)),
-      m_informacion(std::make_unique<CGraphicsToolsPageInformation>(motor)) {}
+      m_informacion(std::make_unique<CGraphicsToolsPageInformation>(motor)) {
+  SetLook(PropSheetLook_OneNoteTabs, kAnchoNavegacion);
+  SetIconsList(kImagenesPestanas, kLadoImagenPestana);
+  m_psh.dwFlags |= PSH_NOAPPLYNOW;
+  AddPage(m_comandos.get());
+  AddPage(m_propiedades.get());
+  AddPage(m_informacion.get());
+}
 
 CGraphicsToolsSheet::~CGraphicsToolsSheet() {
   if (m_hWnd) DestroyWindow();
@@ -33,68 +39,49 @@ CGraphicsToolsSheet::~CGraphicsToolsSheet() {
 }
 
 bool CGraphicsToolsSheet::Crear(HWND parent) {
-  if (!parent) return false;
+  if (!parent || !Create(CWnd::FromHandle(parent), WS_CHILD | WS_VISIBLE)) return false;
   CRect cliente;
-  ::GetClientRect(parent, &cliente);
-  if (!CreateEx(0, "CGraphicsToolsSheet", "", WS_CHILD | WS_VISIBLE, cliente, CWnd::FromHandle(parent), 0))
-    return false;
-  CRect pestanas(kMargen, kMargen, std::max(cliente.Width() - kMargen, kMargen + 1), kAltoPestanas);
-  if (!m_pestanas.Create(WS_CHILD | WS_VISIBLE | TCS_TOOLTIPS, pestanas, this, IDC_PESTANAS)) return false;
-  cad::CargarListaImagenesNormal(cad::MapaBitsModulo(kImagenesPestanas), m_imagenesPestanas);
-  m_pestanas.SetImageList(&m_imagenesPestanas);
-  for (int i = 0; i < kNumeroPaginas; ++i) m_pestanas.InsertItem(i, "", i);
-  const CRect area = AreaPaginas();
-  if (!m_comandos->Crear(*this, area) || !m_propiedades->Crear(*this, area) || !m_informacion->Crear(*this, area))
-    return false;
-  SeleccionarPagina(kComandos);
+  GetClientRect(&cliente);
+  OnSize(SIZE_RESTORED, cliente.Width(), cliente.Height());
   m_comandos->SeleccionarGrupoActual();
   return true;
 }
 
-CRect CGraphicsToolsSheet::AreaPaginas() const {
-  CRect cliente;
-  GetClientRect(&cliente);
-  return CRect(kMargen, kAltoPestanas + kMargen, std::max(cliente.right - kMargen, kMargen + 1),
-               std::max(cliente.bottom - kMargen, kAltoPestanas + kMargen + 1));
+// Whatever reaches the panel (a tab's page made on its first showing) reads the library's own
+// templates and texts.
+LRESULT CGraphicsToolsSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const kv::ModuleScope modulo(cad::CadModule());
+  return CMFCPropertySheet::WindowProc(message, wParam, lParam);
 }
 
-CWnd* CGraphicsToolsSheet::Pagina(int pagina) const {
-  switch (pagina) {
-    case kComandos: return m_comandos.get();
-    case kPropiedades: return m_propiedades.get();
-    case kInformacion: return m_informacion.get();
-    default: return nullptr;
+// The first time, the tabs lose their names to show their pictures alone and name their pages in
+// tips instead.
+void CGraphicsToolsSheet::OnSize(UINT tipo, int cx, int cy) {
+  CMFCPropertySheet::OnSize(tipo, cx, cy);
+  auto* pestanas = static_cast<CTabCtrl*>(GetTabControl());
+  if (m_pestanasPreparadas || !pestanas) return;
+  m_pestanasPreparadas = true;
+  for (int i = 0; i < kNumeroPaginas; ++i) {
+    m_nombres[std::size_t(i)] = GetPage(i)->GetCaption();
+    TCITEM item{TCIF_TEXT, 0, 0, const_cast<char*>(""), 0, 0, 0};
+    pestanas->SetItem(i, &item);
   }
-}
-
-void CGraphicsToolsSheet::OnSize(UINT, int cx, int) {
-  if (!m_pestanas.m_hWnd) return;
-  m_pestanas.MoveWindow(kMargen, kMargen, std::max(cx - 2 * kMargen, 1), kAltoPestanas - kMargen);
-  const CRect area = AreaPaginas();
-  for (int i = 0; i < kNumeroPaginas; ++i)
-    if (CWnd* pagina = Pagina(i); pagina && pagina->m_hWnd) pagina->MoveWindow(area);
+  pestanas->ModifyStyle(0, TCS_TOOLTIPS);
 }
 
 BOOL CGraphicsToolsSheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* cabecera = reinterpret_cast<const NMHDR*>(lParam);
-  if (cabecera && cabecera->idFrom == UINT_PTR(IDC_PESTANAS) && cabecera->code == TCN_SELCHANGE) {
-    SeleccionarPagina(m_pestanas.GetCurSel());
-    return TRUE;
-  }
-  if (cabecera && cabecera->hwndFrom == m_pestanas.m_hWnd && cabecera->code == TTN_GETDISPINFO &&
+  if (cabecera && GetTabControl() && cabecera->hwndFrom == GetTabControl()->m_hWnd && cabecera->code == TTN_GETDISPINFO &&
       cabecera->idFrom < UINT_PTR(kNumeroPaginas)) {
-    reinterpret_cast<NMTTDISPINFO*>(lParam)->lpszText = const_cast<char*>(kNombresPaginas[cabecera->idFrom]);
+    reinterpret_cast<NMTTDISPINFO*>(lParam)->lpszText = const_cast<char*>(m_nombres[cabecera->idFrom].GetString());
     return TRUE;
   }
-  return CWnd::OnNotify(wParam, lParam, result);
+  return CMFCPropertySheet::OnNotify(wParam, lParam, result);
 }
 
-// The page shown is brought up to date when it was marked while hidden.
 void CGraphicsToolsSheet::SeleccionarPagina(int pagina) {
-  if (m_pestanas.GetCurSel() != pagina) m_pestanas.SetCurSel(pagina);
-  for (int i = 0; i < kNumeroPaginas; ++i)
-    if (CWnd* p = Pagina(i); p && p->m_hWnd) p->ShowWindow(i == pagina ? SW_SHOW : SW_HIDE);
-  if (pagina == kInformacion) m_informacion->Actualizar();
+  const kv::ModuleScope modulo(cad::CadModule());
+  SetActivePage(pagina);
 }
 
 CListCtrl* CGraphicsToolsSheet::ListaComandos() const { return m_comandos->Lista().m_hWnd ? &m_comandos->Lista() : nullptr; }

@@ -1,8 +1,9 @@
 #pragma once
-// CGraphicsToolsSheet: the tool panel, a child window of a host window with three icon-only tabs:
-// the engine's commands, the properties of the selection and the information of the selected
-// entities. The engine marks the pages when the drawing changes; each page refreshes at the next
-// repaint only when marked.
+// CGraphicsToolsSheet: the tool panel, a property sheet living as a child window of a host window,
+// with three icon-only tabs: the engine's commands, the properties of the selection and the
+// information of the selected entities. The engine marks the pages when the drawing changes; each
+// page refreshes at the next repaint only when marked.
+#include <array>
 #include <memory>
 
 #include "Platform/Ui/PropertySheet.h"
@@ -14,10 +15,9 @@ class CGraphicsToolsPageInformation;
 class CGraphicsToolsPageProperties;
 class CListCtrl;
 
-class CGraphicsToolsSheet : public CWnd {
+class CGraphicsToolsSheet : public CMFCPropertySheet {
  public:
   enum Pagina { kComandos, kPropiedades, kInformacion, kNumeroPaginas };
-  static constexpr UINT IDC_PESTANAS = 1100;
 
   explicit CGraphicsToolsSheet(CDatosGraficos& motor);
   ~CGraphicsToolsSheet() override;
@@ -35,7 +35,7 @@ class CGraphicsToolsSheet : public CWnd {
   // A command's row shows its texts and use counts again.
   void ActualizarComando(const CCommandsTable& tabla, UINT id);
   void SeleccionarPagina(int pagina);
-  int PaginaActual() const { return m_pestanas.GetCurSel(); }
+  int PaginaActual() const { return GetActiveIndex(); }
 
   CGraphicsToolsPageCommands& Comandos() { return *m_comandos; }
   CGraphicsToolsPageProperties& Propiedades() { return *m_propiedades; }
@@ -45,19 +45,17 @@ class CGraphicsToolsSheet : public CWnd {
   const CImageList* ImagenesComandos() const;
 
  protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnSize(UINT tipo, int cx, int cy);
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   DECLARE_MESSAGE_MAP()
 
  private:
-  CRect AreaPaginas() const;
-  CWnd* Pagina(int pagina) const;
-
   CDatosGraficos& m_motor;
-  CTabCtrl m_pestanas;
-  CImageList m_imagenesPestanas;
   std::unique_ptr<CGraphicsToolsPageCommands> m_comandos;
   std::unique_ptr<CGraphicsToolsPageProperties> m_propiedades;
   std::unique_ptr<CGraphicsToolsPageInformation> m_informacion;
   bool m_marcas[kNumeroPaginas] = {};
+  bool m_pestanasPreparadas = false;
+  std::array<CString, kNumeroPaginas> m_nombres;  // the pages' names, the tabs' tips
 };

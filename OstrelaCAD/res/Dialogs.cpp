@@ -5,6 +5,7 @@
 #include "OstrelaCAD/res/DialogsGrafica.h"
 
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/PropertySheet.h"
 #include "Platform/Ui/TreeCtrl.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/Messages.h"
@@ -698,23 +699,40 @@ constexpr kv::DialogTemplate kTplIntroducirCoordenadas = {"Introducir coordenada
 constexpr kv::DialogTemplate kTplAngulo = {"Ángulo", 0, 0, 186, 45, kModal, 0, "MS Shell Dlg", 8, kAngulo};
 
 constexpr kv::DialogItem kBarraPropiedades[] = {
-    kv::Control("", IDC_BARRA_PESTANAS, WC_TABCONTROL, 0, 0, 0, 210, 20),
-    kv::Control("", IDC_BARRA_FILA1, WC_STATIC, 0, 2, 21, 206, 16),
-    kv::Control("", IDC_BARRA_FILA2, WC_STATIC, 0, 2, 38, 206, 16),
-    kv::ComboBox(IDC_BARRA_CAPAS, 2, 22, 130, 120, CBS_DROPDOWNLIST | WS_VSCROLL),
-    kv::ComboBox(IDC_BARRA_HIPERVINCULOS, 2, 22, 160, 120, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL),
-    kv::LText("Trazo:", IDC_BARRA_ROTULO_TRAZO, 2, 42, 24, 8),
-    kv::PushButton("", IDC_BARRA_COLOR_TRAZO, 26, 39, 38, 13, BS_OWNERDRAW),
-    kv::PushButton("", IDC_BARRA_ESTILO_TRAZO, 66, 39, 44, 13, BS_OWNERDRAW),
-    kv::LText("Relleno:", IDC_BARRA_ROTULO_RELLENO, 114, 42, 30, 8),
-    kv::PushButton("", IDC_BARRA_COLOR_RELLENO, 144, 39, 38, 13, BS_OWNERDRAW),
-    kv::PushButton("", IDC_BARRA_ESTILO_RELLENO, 184, 39, 44, 13, BS_OWNERDRAW),
+    kv::Control("", IDC_BARRA_PESTANAS, WC_TABCONTROL, TCS_FIXEDWIDTH, 0, 0, 210, 14),
+    kv::Control("", IDC_BARRA_FILA1, WC_STATIC, 0, 2, 16, 206, 16),
+    kv::Control("", IDC_BARRA_FILA2, WC_STATIC, 0, 2, 32, 206, 16),
+    kv::ComboBox(IDC_BARRA_CAPAS, 2, 17, 130, 120, CBS_DROPDOWNLIST | WS_VSCROLL),
+    kv::ComboBox(IDC_BARRA_HIPERVINCULOS, 2, 17, 160, 120, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL),
+    kv::LText("Trazo:", IDC_BARRA_ROTULO_TRAZO, 2, 36, 22, 8),
+    kv::PushButton("", IDC_BARRA_COLOR_TRAZO, 25, 33, 36, 13, BS_OWNERDRAW),
+    kv::PushButton("", IDC_BARRA_ESTILO_TRAZO, 63, 33, 40, 13, BS_OWNERDRAW),
+    kv::LText("Relleno:", IDC_BARRA_ROTULO_RELLENO, 106, 36, 29, 8),
+    kv::PushButton("", IDC_BARRA_COLOR_RELLENO, 136, 33, 36, 13, BS_OWNERDRAW),
+    kv::PushButton("", IDC_BARRA_ESTILO_RELLENO, 174, 33, 34, 13, BS_OWNERDRAW),
 };
-// A floating toolkit window over the host's frame, owned by it. The toolkit's tabs are taller than
-// the original 14 units; the bar grows at run time to hold its widest row of buttons.
-constexpr kv::DialogTemplate kTplBarraPropiedades = {"Propiedades", 0, 0, 210, 56,
+// A floating toolkit window over the host's frame, owned by it: the tabs a compact strip, the
+// tool bars drawn by themselves, so that everything fits the template's size.
+constexpr kv::DialogTemplate kTplBarraPropiedades = {"Propiedades", 0, 0, 210, 48,
                                                      DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
                                                      "MS Shell Dlg", 8, kBarraPropiedades};
+constexpr kv::DialogItem kPanelComandos[] = {
+    kv::ComboBox(IDC_PANEL_GRUPOS, 0, 0, 150, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
+    kv::Control("", IDC_PANEL_LISTA, WC_LISTVIEW, LVS_SHOWSELALWAYS | WS_TABSTOP, 0, 15, 150, 205),
+};
+constexpr kv::DialogItem kPanelPropiedades[] = {
+    kv::ComboBox(IDC_PANEL_GRUPOS, 0, 0, 150, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
+    kv::Control("", IDC_PANEL_MARCO, WC_STATIC, SS_BLACKFRAME, 0, 15, 150, 205),
+};
+constexpr kv::DialogItem kPanelInformacion[] = {
+    kv::Control("", IDC_PANEL_ARBOL, WC_TREEVIEW, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | WS_TABSTOP, 0, 0, 150,
+                220),
+};
+constexpr kv::DialogTemplate kTplPanelComandos = {"Comandos", 0, 0, 150, 220, kPagina, 0, "MS Shell Dlg", 8, kPanelComandos};
+constexpr kv::DialogTemplate kTplPanelPropiedades = {"Propiedades", 0, 0, 150, 220, kPagina, 0, "MS Shell Dlg", 8,
+                                                     kPanelPropiedades};
+constexpr kv::DialogTemplate kTplPanelInformacion = {"Información", 0, 0, 150, 220, kPagina, 0, "MS Shell Dlg", 8,
+                                                     kPanelInformacion};
 constexpr kv::DialogTemplate kTplPoligonoRegular = {"Polígono regular", 0, 0, 169, 48, kModal, 0, "MS Shell Dlg", 8,
                                                     kPoligonoRegular};
 constexpr kv::DialogTemplate kTplDividir = {"Dividir", 0, 0, 280, 121, kModal, 0, "MS Shell Dlg", 8, kDividir};
@@ -762,6 +780,9 @@ extern const kv::DialogEntry kDialogs[] = {
     {IDD_DIVIDIR, &kTplDividir}, {IDD_SIMPLIFICAR, &kTplSimplificar}, {IDD_INFORMACION, &kTplInformacion},
     {IDD_INTRODUCIR_COORDENADAS, &kTplIntroducirCoordenadas}, {IDD_ANGULO, &kTplAngulo},
     {IDD_BARRA_PROPIEDADES, &kTplBarraPropiedades},
+    {IDD_PANEL_COMANDOS, &kTplPanelComandos},
+    {IDD_PANEL_PROPIEDADES, &kTplPanelPropiedades},
+    {IDD_PANEL_INFORMACION, &kTplPanelInformacion},
     {IDD_OPCIONES_IMPRESION, &kTplOpcionesImpresion},
     {IDD_ENTRAMADO, &kTplEntramado},
     {IDD_OPCIONES_COLORES, &kTplColores},        {IDD_OPCIONES_NAVEGACION, &kTplNavegacion},

@@ -166,6 +166,10 @@ inline constexpr UINT IDD_INTRODUCIR_COORDENADAS = 218, IDD_ANGULO = 201;
 // Property bar: the tab strip, the two toolbar rows' places, the layer and hyperlink lists, the
 // labels and the draw-property buttons.
 inline constexpr UINT IDD_BARRA_PROPIEDADES = 206;
+// The tool panel's pages: commands (group list over the commands), properties (title list over the
+// grid's place, a hidden frame) and information (the tree).
+inline constexpr UINT IDD_PANEL_COMANDOS = 213, IDD_PANEL_INFORMACION = 214, IDD_PANEL_PROPIEDADES = 216;
+inline constexpr int IDC_PANEL_ARBOL = 1333, IDC_PANEL_GRUPOS = 1334, IDC_PANEL_MARCO = 1335, IDC_PANEL_LISTA = 1336;
 inline constexpr int IDC_BARRA_PESTANAS = 1267, IDC_BARRA_FILA1 = 1268, IDC_BARRA_FILA2 = 1269;
 inline constexpr int IDC_BARRA_CAPAS = 1072, IDC_BARRA_HIPERVINCULOS = 1073;
 inline constexpr int IDC_BARRA_ROTULO_TRAZO = 1225, IDC_BARRA_ROTULO_RELLENO = 1265;

@@ -17,6 +17,8 @@ std::unique_ptr<WindowPeer> MakePropertyGridPeer(HWND hwnd, const WindowRecord& 
 std::unique_ptr<WindowPeer> MakeOwnerDrawButtonPeer(HWND hwnd, const WindowRecord& record, wxWindow* parent);
 std::unique_ptr<WindowPeer> MakeTreeViewPeer(HWND hwnd, const WindowRecord& record, wxWindow* parent);
 std::unique_ptr<WindowPeer> MakeScrollBarPeer(HWND hwnd, const WindowRecord& record, wxWindow* parent);
+// Tab controls of fixed-width tabs (TCS_FIXEDWIDTH).
+std::unique_ptr<WindowPeer> MakeCompactTabPeer(HWND hwnd, const WindowRecord& record, wxWindow* parent);
 // Statics of style SS_ICON or SS_BITMAP, and animation controls.
 std::unique_ptr<WindowPeer> MakePicturePeer(HWND hwnd, const WindowRecord& record, wxWindow* parent);
 

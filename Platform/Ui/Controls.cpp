@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Platform/Ui/AnimateCtrl.h"
+#include "Platform/Ui/CompactTabs.h"
 #include "Platform/Ui/ControlPictures.h"
 #include "Platform/Ui/DateTimeCtrl.h"
 #include "Platform/Ui/Peer.h"
@@ -562,6 +563,24 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case TCM_GETITEMTEXT:
       if (index >= 0 && index < count && lParam) *reinterpret_cast<CString*>(lParam) = tabs.items[std::size_t(index)];
       return index >= 0 && index < count;
+    case TCM_SETITEMSIZE: {
+      const CSize previous = tabs.itemSize;
+      tabs.itemSize = CSize(LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam)));
+      RefreshPeer(hwnd);
+      return MAKELPARAM(previous.cx, previous.cy);
+    }
+    case TCM_SETMINTABWIDTH: {
+      const int previous = tabs.minTabWidth;
+      tabs.minTabWidth = int(lParam);
+      RefreshPeer(hwnd);
+      return previous;
+    }
+    case TCM_GETITEMRECT: {
+      const WindowRecord* record = FindRecord(hwnd);
+      if (!record || !(record->style & TCS_FIXEDWIDTH) || index < 0 || index >= count || !lParam) return FALSE;
+      *reinterpret_cast<RECT*>(lParam) = FixedTabRect(tabs, index);
+      return TRUE;
+    }
     default:
       return GenericWindowProc(hwnd, message, wParam, lParam);
   }

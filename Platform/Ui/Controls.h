@@ -266,6 +266,8 @@ struct TabData : ControlData {
   std::vector<int> images;  // one per item; -1 for none
   CImageList* imageList = nullptr;
   int current = -1;
+  CSize itemSize;         // fixed-width tabs (TCS_FIXEDWIDTH) are this size
+  int minTabWidth = -1;   // -1: the platform's
 };
 
 // The state of a control, made on first use.

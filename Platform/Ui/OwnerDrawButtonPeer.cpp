@@ -81,9 +81,14 @@ class OwnerDrawnButton : public wxWindow {
     item.hwndItem = hwnd;
     item.hDC = dc.GetSafeHdc();
     item.rcItem = RECT{0, 0, size.x, size.y};
+    // The device context comes with the button's font, as the platform's does.
+    CWnd* window = CWnd::FromHandle(hwnd);
+    CFont* font = window ? window->GetFont() : nullptr;
+    CFont* previous = font ? dc.SelectObject(font) : nullptr;
     // The parent draws it, or leaves it to the button (the framework's reflection).
     if (!::SendMessage(record.parent, WM_DRAWITEM, WPARAM(record.id), reinterpret_cast<LPARAM>(&item)))
-      if (auto* button = dynamic_cast<CButton*>(CWnd::FromHandle(hwnd))) button->DrawItem(&item);
+      if (auto* button = dynamic_cast<CButton*>(window)) button->DrawItem(&item);
+    if (previous) dc.SelectObject(previous);
   }
 
   bool m_held = false;

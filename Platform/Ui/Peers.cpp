@@ -17,6 +17,7 @@
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/PropertyGridCtrl.h"
+#include "Platform/Ui/PropertySheet.h"
 #include "Platform/Ui/SysColors.h"
 #include "Platform/Ui/TabToolTips.h"
 #include "Platform/Ui/ToolTip.h"
@@ -80,6 +81,8 @@ class CanvasPeer : public WxPeer {
     // The window's own scroll bars report as the platform's scroll messages, to the window itself.
     ForwardScrolls(canvas, [this](wxScrollWinEvent& e, UINT code) { Scrolled(e, code); });
   }
+  // A window that draws itself shows a new state by drawing again.
+  void Refresh() override { m_widget->Refresh(); }
 
   void ShowScrollBar(int bar) override {
     const WindowRecord* record = FindRecord(m_hwnd);
@@ -320,6 +323,9 @@ class EditPeer : public WxPeer {
   bool m_settingText = false;
 };
 
+// A closed combo box's height: the window's height counts its drop-down list.
+constexpr int kClosedComboHeight = 22;
+
 // Combo boxes (list-only ones on wxChoice) and list boxes share the item mirroring.
 class ItemsPeer : public WxPeer {
  public:
@@ -363,6 +369,11 @@ class ItemsPeer : public WxPeer {
       return true;
     }
     return false;
+  }
+  // A combo's height counts its drop-down list too; the closed box keeps its own.
+  void SetRect(const CRect& r) override {
+    if (!m_isCombo) return WxPeer::SetRect(r);
+    m_widget->SetSize(r.left, r.top, r.Width(), std::min(int(r.Height()), kClosedComboHeight));
   }
   void Refresh() override {
     if (!IsWindow(m_hwnd)) return;
@@ -759,7 +770,6 @@ long StaticAlignment(DWORD style) {
 }
 
 // A closed combo box of the platform's dialog font is 12 dialog units (about 21 pixels) high.
-constexpr int kClosedComboHeight = 22;
 
 std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wxWindow* parent) {
   const wxPoint at(r.rect.left, r.rect.top);
@@ -852,6 +862,7 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
   if (cls.CompareNoCase(WC_TREEVIEW) == 0) return MakeTreeViewPeer(hwnd, r, parent);
   if (cls.CompareNoCase(TOOLBAR_CLASS) == 0)
     return std::make_unique<ToolBarPeer>(hwnd, new wxToolBar(parent, wxID_ANY, at, size, wxTB_HORIZONTAL | wxTB_FLAT));
+  if (cls.CompareNoCase(WC_TABCONTROL) == 0 && (style & TCS_FIXEDWIDTH)) return MakeCompactTabPeer(hwnd, r, parent);
   if (cls.CompareNoCase(WC_TABCONTROL) == 0)
     return std::make_unique<TabPeer>(hwnd, new wxNotebook(parent, wxID_ANY, at, size));
   if (cls.CompareNoCase(PROGRESS_CLASS) == 0)

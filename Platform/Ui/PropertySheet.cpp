@@ -8,6 +8,7 @@
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/NaturalSize.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/VisualManager.h"
@@ -43,6 +44,11 @@ LONG CTabCtrl::InsertItem(int index, LPCTSTR text, int image) {
   TCITEM item{TCIF_IMAGE, 0, 0, nullptr, 0, image, 0};
   if (at >= 0) SetItem(at, &item);
   return at;
+}
+
+CSize CTabCtrl::SetItemSize(CSize size) {
+  const auto previous = DWORD(SendMessage(TCM_SETITEMSIZE, 0, MAKELPARAM(WORD(size.cx), WORD(size.cy))));
+  return CSize(LOWORD(previous), HIWORD(previous));
 }
 
 CString CTabCtrl::GetItemText(int index) const {
@@ -116,6 +122,7 @@ IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
   ON_WM_CLOSE()
   ON_MESSAGE(PSM_SETCURSEL, &CPropertySheet::OnSetCurSel)
+  ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CPropertySheet::CPropertySheet(LPCTSTR caption, CWnd* parent, UINT startPage)
@@ -199,7 +206,7 @@ void CPropertySheet::MapDialogRect(LPRECT rect) const {
   if (rect) *rect = kv::MapDialogUnits(m_baseUnits, *rect);
 }
 
-BOOL CPropertySheet::Build(CWnd* parent, bool modal) {
+BOOL CPropertySheet::Build(CWnd* parent, bool modal, DWORD childStyle) {
   if (m_pages.empty()) return FALSE;
   m_baseUnits = kv::MeasureDialogBaseUnits("MS Shell Dlg", 8);
   auto pixels = [&](int x, int y) { return kv::MapDialogUnits(m_baseUnits, CRect(0, 0, x, y)).Size(); };
@@ -228,10 +235,18 @@ BOOL CPropertySheet::Build(CWnd* parent, bool modal) {
   const int contentBottom = std::max(navigation.bottom, m_pageArea.bottom);
   const CRect client(0, 0, contentRight + margin.cx, contentBottom + margin.cy + button.cy + margin.cy);
 
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  m_child = (childStyle & WS_CHILD) != 0;
   m_pParentWnd = parent ? parent : m_pParentWnd;
-  if (!CreateEx(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, "#32770", m_caption, style, client, m_pParentWnd, 0))
+  if (m_child) {
+    CRect area;
+    if (m_pParentWnd) m_pParentWnd->GetClientRect(&area);
+    if (!CreateEx(WS_EX_CONTROLPARENT, "#32770", "", childStyle & ~DWORD(WS_CAPTION | WS_SYSMENU | WS_POPUP), area,
+                  m_pParentWnd, 0))
+      return FALSE;
+  } else if (!CreateEx(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, "#32770", m_caption,
+                       WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, client, m_pParentWnd, 0)) {
     return FALSE;
+  }
   if (kv::WindowRecord* record = kv::FindRecord(m_hWnd); record && record->peer) record->peer->SetFont("MS Shell Dlg", 8);
 
   switch (NavigationKind()) {
@@ -274,11 +289,11 @@ BOOL CPropertySheet::Build(CWnd* parent, bool modal) {
     DWORD style;
   };
   std::vector<ButtonRow> buttons;
-  if (modal) {
+  if (modal && !m_child) {
     buttons.push_back({IDOK, "Aceptar", BS_DEFPUSHBUTTON});
     buttons.push_back({IDCANCEL, "Cancelar", BS_PUSHBUTTON});
   }
-  if (!(m_psh.dwFlags & PSH_NOAPPLYNOW)) buttons.push_back({ID_APPLY_NOW, "&Aplicar", BS_PUSHBUTTON | WS_DISABLED});
+  if (!m_child && !(m_psh.dwFlags & PSH_NOAPPLYNOW)) buttons.push_back({ID_APPLY_NOW, "&Aplicar", BS_PUSHBUTTON | WS_DISABLED});
   int x = contentRight - int(buttons.size()) * button.cx - (int(buttons.size()) - 1) * gap;
   const int y = contentBottom + margin.cy;
   for (const ButtonRow& row : buttons) {
@@ -287,10 +302,38 @@ BOOL CPropertySheet::Build(CWnd* parent, bool modal) {
     kv::FindRecord(b->m_hWnd)->ownedObject.reset(b);
     x += button.cx + gap;
   }
+  if (m_child) {
+    CRect area;
+    GetClientRect(&area);
+    LayOutChild(area.Width(), area.Height());
+  }
   m_active = -1;
   const int start = std::clamp(int(m_psh.nStartPage), 0, GetPageCount() - 1);
   if (!ActivatePage(start)) return FALSE;
   return OnInitDialog();
+}
+
+void CPropertySheet::OnSize(UINT, int cx, int cy) {
+  if (m_child && m_navigation) LayOutChild(cx, cy);
+}
+
+void CPropertySheet::LayOutChild(int cx, int cy) {
+  const CRect navigation(1, 1, std::max(cx - 1, 2), std::max(cy - 1, 2));
+  m_navigation->MoveWindow(navigation);
+  if (NavigationKind() == Navigation::Tabs) {
+    const int header = kv::NaturalSize(*m_navigation, CSize(0, kTabHeader)).cy;
+    m_pageArea = CRect(navigation.left, std::min(navigation.top + header, int(navigation.bottom) - 1), navigation.right,
+                       navigation.bottom);
+  } else {
+    // The list or icon bar keeps the width it was built with; the pages take the rest.
+    CRect built;
+    m_navigation->GetWindowRect(&built);
+    const int width = std::min(int(built.Width()), int(navigation.Width()) / 2);
+    m_navigation->MoveWindow(navigation.left, navigation.top, width, navigation.Height());
+    m_pageArea = CRect(navigation.left + width + 1, navigation.top, navigation.right, navigation.bottom);
+  }
+  for (CPropertyPage* page : m_pages)
+    if (page->m_hWnd) page->MoveWindow(m_pageArea);
 }
 
 BOOL CPropertySheet::OnInitDialog() { return TRUE; }
@@ -441,8 +484,8 @@ INT_PTR CPropertySheet::DoModal() {
   return m_result;
 }
 
-BOOL CPropertySheet::Create(CWnd* parent, DWORD, DWORD) {
-  if (!Build(parent, false)) return FALSE;
+BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD) {
+  if (!Build(parent, false, style != DWORD(-1) ? style : 0)) return FALSE;
   ShowWindow(SW_SHOW);
   return TRUE;
 }

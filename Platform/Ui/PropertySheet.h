@@ -29,6 +29,11 @@ constexpr UINT TCM_INSERTITEMA = 0x1307;
 constexpr UINT TCM_GETITEMTEXT = WM_USER + 0x7F0;  // the layer's: lParam a CString* to fill
 constexpr UINT TCM_SETIMAGELIST = 0x1303;           // lParam the CImageList
 constexpr UINT TCM_SETITEMA = 0x1306;
+constexpr UINT TCM_GETITEMRECT = 0x130A;
+constexpr UINT TCM_SETITEMSIZE = 0x1329;
+constexpr UINT TCM_SETMINTABWIDTH = 0x1331;
+// Tabs all of one size, drawn by the platform as a compact strip of that height.
+constexpr DWORD TCS_FIXEDWIDTH = 0x0400;
 constexpr UINT TCIF_TEXT = 0x0001;
 constexpr UINT TCIF_IMAGE = 0x0002;
 struct TCITEM {
@@ -56,6 +61,13 @@ class CTabCtrl : public CWnd {
   int GetCurSel() const { return int(::SendMessage(m_hWnd, TCM_GETCURSEL)); }
   int SetCurSel(int index) { return int(SendMessage(TCM_SETCURSEL, WPARAM(index))); }
   CString GetItemText(int index) const;
+  // The size of fixed-width tabs; the previous one back.
+  CSize SetItemSize(CSize size);
+  int SetMinTabWidth(int cx) { return int(SendMessage(TCM_SETMINTABWIDTH, 0, cx)); }
+  // Where a fixed-width tab lies in the control; FALSE for other tabs and no such tab.
+  BOOL GetItemRect(int index, LPRECT rect) const {
+    return BOOL(::SendMessage(m_hWnd, TCM_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(rect)));
+  }
 };
 
 class CPropertySheet;
@@ -119,7 +131,8 @@ class CPropertySheet : public CWnd {
   void EndDialog(int result);
 
   virtual INT_PTR DoModal();
-  // Modeless: a window with the pages and no OK/Cancel of its own ends.
+  // Modeless: a window with the pages and no OK/Cancel of its own ends. With WS_CHILD in the style
+  // the sheet is a child of parent without caption or buttons, its tabs and pages filling it.
   BOOL Create(CWnd* parent = nullptr, DWORD style = DWORD(-1), DWORD exStyle = 0);
   virtual BOOL OnInitDialog();
   void MapDialogRect(LPRECT rect) const;
@@ -146,9 +159,12 @@ class CPropertySheet : public CWnd {
   void SelectNavigationItem(int index);
   void OnClose();
   LRESULT OnSetCurSel(WPARAM wParam, LPARAM lParam);
+  void OnSize(UINT type, int cx, int cy);
   bool Apply();
   void PageModified();
-  BOOL Build(CWnd* parent, bool modal);
+  BOOL Build(CWnd* parent, bool modal, DWORD childStyle = 0);
+  // A child sheet: the tabs fill it less one pixel round, the pages their display area.
+  void LayOutChild(int cx, int cy);
   bool ActivatePage(int index);
   CRect PageRect() const;
 
@@ -163,6 +179,7 @@ class CPropertySheet : public CWnd {
   CRect m_pageArea;
   bool m_running = false;
   bool m_modal = false;
+  bool m_child = false;
   bool m_selectingIcon = false;
   int m_result = -1;
 };

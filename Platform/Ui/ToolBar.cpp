@@ -50,8 +50,8 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id) {
   CRect rect;
   parent->GetClientRect(&rect);
   rect.bottom = rect.top + 28;
-  return CWnd::CreateEx(0, TOOLBAR_CLASS, "", (style | WS_CHILD) & ~DWORD(CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY), rect,
-                        parent, id);
+  // The bar styles (CBRS_*) are no window styles.
+  return CWnd::CreateEx(0, TOOLBAR_CLASS, "", (style | WS_CHILD) & ~DWORD(0xFFFF | CBRS_GRIPPER), rect, parent, id);
 }
 
 BOOL CToolBar::LoadToolBar(const kv::ToolBarTemplate& toolBar, CImageList* images) {

@@ -15,11 +15,31 @@ constexpr UINT TBBS_CHECKED = 0x0100;
 constexpr UINT TBBS_INDETERMINATE = 0x0200;
 constexpr UINT TBBS_DISABLED = 0x0400;
 constexpr UINT TBBS_PRESSED = 0x0800;
-constexpr DWORD CBRS_TOP = 0x2000;
+constexpr DWORD CBRS_FLOATING = 0x0001;
 constexpr DWORD CBRS_TOOLTIPS = 0x0010;
-constexpr DWORD CBRS_FLYBY = 0x0800;
+constexpr DWORD CBRS_FLYBY = 0x0020;
+constexpr DWORD CBRS_BORDER_LEFT = 0x0100;
+constexpr DWORD CBRS_BORDER_TOP = 0x0200;
+constexpr DWORD CBRS_BORDER_RIGHT = 0x0400;
+constexpr DWORD CBRS_BORDER_BOTTOM = 0x0800;
+constexpr DWORD CBRS_BORDER_ANY = 0x0F00;
+constexpr DWORD CBRS_LEFT = 0x1000;
+constexpr DWORD CBRS_TOP = 0x2000;
+constexpr DWORD CBRS_RIGHT = 0x4000;
+constexpr DWORD CBRS_BOTTOM = 0x8000;
+constexpr DWORD CBRS_SIZE_FIXED = 0x0002;
+constexpr DWORD CBRS_SIZE_DYNAMIC = 0x0004;
+constexpr DWORD CBRS_GRIPPER = 0x00400000;
 constexpr DWORD TBSTYLE_FLAT = 0x0800;
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
+// What a bar's dynamic layout is asked for.
+constexpr DWORD LM_STRETCH = 0x01;
+constexpr DWORD LM_HORZ = 0x02;
+constexpr DWORD LM_MRUWIDTH = 0x04;
+constexpr DWORD LM_HORZDOCK = 0x08;
+constexpr DWORD LM_VERTDOCK = 0x10;
+constexpr DWORD LM_LENGTHY = 0x20;
+constexpr DWORD LM_COMMIT = 0x40;
 
 namespace kv {
 // A tool bar resource: button size and the command of each button in order (0: a separator).

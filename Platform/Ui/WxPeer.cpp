@@ -118,6 +118,10 @@ void ForwardInput(wxWindow* widget, WxPeer* peer) {
   widget->Bind(wxEVT_MIDDLE_DOWN, mouse(WM_MBUTTONDOWN));
   widget->Bind(wxEVT_MIDDLE_UP, mouse(WM_MBUTTONUP));
   widget->Bind(wxEVT_MIDDLE_DCLICK, mouse(WM_MBUTTONDBLCLK));
+  widget->Bind(wxEVT_LEAVE_WINDOW, [send](wxMouseEvent& e) {
+    send(WM_MOUSELEAVE, 0, 0);
+    e.Skip();
+  });
   widget->Bind(wxEVT_RIGHT_UP, [widget, peer, send](wxMouseEvent& e) {
     send(WM_RBUTTONUP, MouseFlags(e), PointParam(e.GetX(), e.GetY()));
     const wxPoint screen = widget->ClientToScreen(e.GetPosition());

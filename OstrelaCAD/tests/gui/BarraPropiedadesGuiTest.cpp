@@ -2,11 +2,11 @@
 // and disabled buttons), buttons that start tools and set snaps, the find-and-replace dialog, a
 // popup it owns with its pictures and checks, and the bar moved, closed and shown again.
 #include <gtest/gtest.h>
-#include <wx/notebook.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include "OstrelaCAD/Engine/ComandosHerramienta.h"
+#include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 #include "OstrelaCAD/Tools/Herr.h"
@@ -18,6 +18,7 @@
 #include "Platform/Ui/FindReplaceDialog.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/ToolTip.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -54,22 +55,14 @@ class BarraPropiedadesGuiTest : public cadtest::MarcoMotorTest {
     raton.MouseClick();
     kv::ProcessEvents(200);
   }
-  // The tab's middle on the screen, found by the notebook's own hit test.
+  // The tab's middle on the screen.
   wxPoint Pestana(int indice) {
-    auto* libro = dynamic_cast<wxNotebook*>(barra->GetDlgItem(cad::IDC_BARRA_PESTANAS)->GetWidget());
-    if (!libro) return {};
-    for (int y = 2; y < libro->GetSize().y; y += 2) {
-      int primero = -1, ultimo = -1;
-      for (int x = 0; x < libro->GetSize().x; ++x)
-        if (libro->HitTest(wxPoint(x, y)) == indice) {
-          if (primero < 0) primero = x;
-          ultimo = x;
-        }
-      if (primero >= 0) return libro->ClientToScreen(wxPoint((primero + ultimo) / 2, y + 2));
-    }
-    return {};
+    auto* pestanas = static_cast<CTabCtrl*>(barra->GetDlgItem(cad::IDC_BARRA_PESTANAS));
+    CRect rect;
+    if (!pestanas->GetItemRect(indice, &rect)) return {};
+    return pestanas->GetWidget()->ClientToScreen(wxPoint(rect.CenterPoint().x, rect.CenterPoint().y));
   }
-  static wxPoint Boton(CToolBar& barraHerramientas, UINT id) { return cadtest::BotonEnPantalla(barraHerramientas, id); }
+  static wxPoint Boton(CXPToolBar& barraHerramientas, UINT id) { return cadtest::BotonEnPantalla(barraHerramientas, id); }
   bool Marcado(CToolBar& b, UINT id) { return (b.GetButtonStyle(b.CommandToIndex(id)) & TBBS_CHECKED) != 0; }
   void Refresca() {
     CadApp().OnIdle(1);
@@ -96,6 +89,11 @@ TEST_F(BarraPropiedadesGuiTest, EveryTabClickedShowsItsTitleAndBars) {
       CHiColorToolBar* fila = barra->Barra(cad::BarrasPropiedades()[std::size_t(2 * pestana - 2)].id);
       ASSERT_TRUE(fila && fila->IsWindowVisible());
       wxUIActionSimulator().MouseMove(fila->GetWidget()->ClientToScreen(wxPoint(10, fila->GetWidget()->GetSize().y / 2)));
+      kv::ProcessEvents(60);
+      EXPECT_EQ(fila->BotonActivo(), 0) << "the first button shows hot";
+      const kv::ModuleScope modulo(cad::CadModule());
+      EXPECT_EQ(kv::GetToolTip(fila->m_hWnd), fila->GetButtonTip(0)) << "its tip";
+      EXPECT_FALSE(kv::GetToolTip(fila->m_hWnd).IsEmpty());
     }
     Refresca();
     CString nombre;
@@ -211,6 +209,27 @@ TEST_F(BarraPropiedadesGuiTest, TheBarIsMovedClosedAndShownAgain) {
   CRect rect;
   barra->GetWindowRect(&rect);
   EXPECT_EQ(rect.TopLeft(), CPoint(300, 500));
+}
+
+// The bar keeps its template's size; on every tab each shown control lies whole inside it, as the
+// toolkit lays it out (a list's closed box, not its drop-down height).
+TEST_F(BarraPropiedadesGuiTest, EveryTabsControlsLieInsideTheTemplatesSize) {
+  CRect cliente, plantilla(0, 0, 210, 48);
+  barra->GetClientRect(&cliente);
+  barra->MapDialogRect(&plantilla);
+  EXPECT_EQ(cliente.Size(), plantilla.Size());
+  wxWindow* ventana = barra->GetWidget();
+  for (int pestana = 0; pestana < CDrawPropertiesDialog::kNumeroPestanas; ++pestana) {
+    Clic(Pestana(pestana));
+    ASSERT_EQ(barra->PestanaActual(), pestana);
+    for (CWnd* hijo = barra->GetWindow(GW_CHILD); hijo; hijo = hijo->GetWindow(GW_HWNDNEXT)) {
+      if (!hijo->IsWindowVisible() || !hijo->GetWidget()) continue;
+      const wxRect r(ventana->ScreenToClient(hijo->GetWidget()->GetScreenPosition()), hijo->GetWidget()->GetSize());
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.GetRight() < cliente.Width() && r.GetBottom() < cliente.Height())
+          << "tab " << pestana << ", control " << hijo->GetDlgCtrlID() << " at " << r.x << "," << r.y << " " << r.width
+          << "x" << r.height;
+    }
+  }
 }
 
 }  // namespace

@@ -150,4 +150,94 @@ TEST(GuiBarrasColorTest, ButtonsFollowTheParentsHandlersAndAHiddenBarWaits) {
   dialogo.DestroyWindow();
 }
 
+// The rows a bar breaks into for a length: across, the narrowest width that keeps as many rows;
+// down, the narrowest whose height fits; a row ends at its last separator when it has one.
+TEST(BarrasColorTest, RowsAreFoundByHalvingTheWidths) {
+  const cad::BotonFila boton{23, false}, separador{8, true};
+  const std::vector<cad::BotonFila> diez(10, boton);
+  const std::vector<cad::BotonFila> agrupados = {boton, boton, separador, boton, boton, separador, boton};
+  struct Caso {
+    const char* nombre;
+    std::vector<cad::BotonFila> botones;
+    int largo;
+    bool vertical;
+    CSize tamano;
+    std::vector<int> saltos;  // after which buttons the rows end
+  };
+  const Caso casos[] = {
+      {"across 100: four a row", diez, 100, false, CSize(92, 66), {3, 7}},
+      {"across 32767: one row", diez, 32767, false, CSize(230, 22), {}},
+      {"across 0: a button a row", diez, 0, false, CSize(23, 220), {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+      {"down 66: three rows", diez, 66, true, CSize(92, 66), {3, 7}},
+      {"down 10: not even a row fits, one row", diez, 10, true, CSize(230, 22), {}},
+      {"across 60: at the separators", agrupados, 60, false, CSize(46, 66), {2, 5}},
+  };
+  for (const Caso& caso : casos) {
+    std::vector<cad::BotonFila> botones = caso.botones;
+    EXPECT_EQ(cad::AjustarBotones(botones, 22, caso.largo, caso.vertical), caso.tamano) << caso.nombre;
+    std::vector<int> saltos;
+    for (std::size_t i = 0; i < botones.size(); ++i)
+      if (botones[i].salto) saltos.push_back(int(i));
+    EXPECT_EQ(saltos, caso.saltos) << caso.nombre;
+  }
+}
+
+// A bar with a gripper reserves 8 pixels at its leading edge and draws a dotted band there (rows
+// of a horizontal bar, columns of a vertical one) in the grey text colour lightened by 30 %; a
+// bar without one draws none and its buttons start at its edge.
+TEST(GuiBarrasColorTest, TheGripperIsADottedBandAtTheLeadingEdge) {
+  kv::ModuleScope modulo{cad::CadModule()};
+  CWnd marco;
+  ASSERT_TRUE(marco.CreateEx(0, "Frame", "Asas", WS_OVERLAPPEDWINDOW, CRect(60, 60, 360, 260), nullptr, 0));
+  CHiColorToolBar horizontal, vertical, lisa;
+  ASSERT_TRUE(horizontal.CreateEx(&marco, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
+  ASSERT_TRUE(vertical.CreateEx(&marco, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_GRIPPER));
+  ASSERT_TRUE(lisa.CreateEx(&marco, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+  const auto tira = Tira(3, 16, true, {RGB(200, 40, 40), RGB(40, 160, 40), RGB(40, 40, 200)});
+  for (CHiColorToolBar* b : {&horizontal, &vertical, &lisa}) {
+    b->LoadToolBar({16, 16, kBotones});
+    b->AsignarMapaBitsColor(tira);
+  }
+  EXPECT_EQ(horizontal.Margenes(), CRect(8, 0, 0, 0));
+  EXPECT_EQ(vertical.Margenes(), CRect(0, 8, 0, 0));
+  EXPECT_EQ(lisa.Margenes(), CRect(0, 0, 0, 0));
+  EXPECT_EQ(horizontal.RectanguloBoton(0).left, 8);
+  EXPECT_EQ(lisa.RectanguloBoton(0).left, 0);
+  const CSize across = horizontal.CalcFixedLayout(FALSE, TRUE), down = vertical.CalcDynamicLayout(-1, LM_VERTDOCK | LM_COMMIT);
+  EXPECT_EQ(across, CSize(8 + 3 * 23 + 8, 22));
+  EXPECT_EQ(down.cy, 8 + 3 * 22) << "a button a row";
+  horizontal.MoveWindow(0, 0, across.cx, across.cy);
+  vertical.MoveWindow(0, 40, down.cx, down.cy);
+  lisa.MoveWindow(150, 0, lisa.CalcFixedLayout(FALSE, TRUE).cx, 22);
+  marco.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(150);
+  EXPECT_TRUE(kv::CaptureWindow(marco.m_hWnd, kv::test::ScreenshotPath("cad-barras-asa.png")));
+  const DWORD hls = RGBToHLS(::GetSysColor(COLOR_GRAYTEXT));
+  const DWORD luz = (hls >> 8) & 0xFF;
+  const COLORREF asa = HLSToRGB((hls & 0xFF00FF) | (luz + (255 - luz) * 30 / 100) << 8);
+  const COLORREF cara = ::GetSysColor(COLOR_BTNFACE);
+  // The pixels of one bar, read back from its capture.
+  auto pixeles = [](CWnd& barra, const char* nombre) {
+    const std::string ruta = kv::test::ScreenshotPath(nombre);
+    EXPECT_TRUE(kv::CaptureWindow(barra.m_hWnd, ruta));
+    return wxImage(wxString::FromUTF8(ruta));
+  };
+  auto color = [](const wxImage& i, int x, int y) { return RGB(i.GetRed(x, y), i.GetGreen(x, y), i.GetBlue(x, y)); };
+  const wxImage h = pixeles(horizontal, "cad-barras-asa-horizontal.png");
+  ASSERT_TRUE(h.IsOk());
+  EXPECT_EQ(color(h, 5, 6), asa) << "the band's first row";
+  EXPECT_EQ(color(h, 5, 7), cara) << "a clear row";
+  EXPECT_EQ(color(h, 5, 8), asa);
+  EXPECT_EQ(color(h, 2, 8), cara) << "left of the band";
+  EXPECT_EQ(color(h, 7, 6), cara) << "right of the band";
+  const wxImage v = pixeles(vertical, "cad-barras-asa-vertical.png");
+  ASSERT_TRUE(v.IsOk());
+  EXPECT_EQ(color(v, 6, 5), asa) << "the vertical bar's band, its first column";
+  EXPECT_EQ(color(v, 7, 5), cara) << "a clear column";
+  const wxImage l = pixeles(lisa, "cad-barras-asa-ninguna.png");
+  ASSERT_TRUE(l.IsOk());
+  EXPECT_EQ(color(l, 1, 6), cara) << "no gripper: the first button from the edge";
+  marco.DestroyWindow();
+}
+
 }  // namespace

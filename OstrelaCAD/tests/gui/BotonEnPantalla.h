@@ -4,6 +4,7 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
+#include "OstrelaCAD/Tools/XPToolBar.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ToolBar.h"
 
@@ -35,6 +36,13 @@ inline wxPoint BotonEnPantalla(CToolBar& barra, UINT id) {
   herramientas->Unbind(wxEVT_TOOL_ENTER, anota);
   if (primero < 0) return {};
   return herramientas->ClientToScreen(wxPoint((primero + ultimo) / 2, y));
+}
+
+// The middle of a button of a bar that draws itself, on the screen; (0, 0) when it has no such button.
+inline wxPoint BotonEnPantalla(CXPToolBar& barra, UINT id) {
+  const CRect boton = barra.RectanguloBoton(barra.CommandToIndex(id));
+  if (boton.IsRectEmpty()) return {};
+  return barra.GetWidget()->ClientToScreen(wxPoint(boton.CenterPoint().x, boton.CenterPoint().y));
 }
 
 }  // namespace cadtest

@@ -113,7 +113,7 @@ TEST_F(PanelHerramientasGuiTest, AGroupListsItsCommandsAndTheMenuSortsAndChanges
 
 // The mouse passed along the tab strip: each tab, shown by its picture alone, names its page in a tip.
 TEST_F(PanelHerramientasGuiTest, TheTabsShowPicturesAloneAndNameTheirPagesInTips) {
-  CWnd* pestanas = panel->GetDlgItem(CGraphicsToolsSheet::IDC_PESTANAS);
+  CWnd* pestanas = panel->GetTabControl();
   ASSERT_NE(pestanas, nullptr);
   EXPECT_EQ(pestanas->GetStyle() & TCS_TOOLTIPS, TCS_TOOLTIPS);
   auto* libro = dynamic_cast<wxNotebook*>(pestanas->GetWidget());

@@ -8,6 +8,7 @@
 
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WxPch.h"
+#include <wx/uiaction.h>
 #include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/SamplePages.h"
 
@@ -119,6 +120,104 @@ TEST(GuiPropertySheetTest, TabsShowThePageIconsBesideTheirNames) {
     sheet.PressButton(PSBTN_CANCEL);
   });
   EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+// A sheet made as a child fills its parent: no caption, no buttons; its tabs fill it less a pixel
+// round and the pages lie under the tabs, also after the host resizes it.
+TEST(GuiPropertySheetTest, AChildSheetFillsItsParentWithoutCaptionOrButtons) {
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Anfitrión", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 80, 80, 360, 320, nullptr, nullptr));
+  CWnd host;
+  ASSERT_TRUE(host.CreateEx(0, "Pane", "", WS_CHILD | WS_VISIBLE, 0, 0, 300, 260, frame.m_hWnd, nullptr));
+  sample::CTabGeneral general;
+  sample::CTabTexto texto;
+  CMFCPropertySheet sheet("Herramientas");
+  sheet.SetLook(PropSheetLook_OneNoteTabs, 100);
+  sheet.AddPage(&general);
+  sheet.AddPage(&texto);
+  ASSERT_TRUE(sheet.Create(&host, WS_CHILD | WS_VISIBLE));
+  kv::ProcessEvents(100);
+  EXPECT_EQ(sheet.GetStyle() & (WS_CAPTION | WS_POPUP), 0u);
+  EXPECT_EQ(sheet.GetDlgItem(IDOK), nullptr);
+  EXPECT_EQ(sheet.GetDlgItem(IDCANCEL), nullptr);
+  EXPECT_EQ(sheet.GetDlgItem(ID_APPLY_NOW), nullptr);
+  auto inside = [&](CWnd& w) {
+    CRect r;
+    w.GetWindowRect(&r);
+    sheet.ScreenToClient(&r);
+    return r;
+  };
+  for (CSize size : {CSize(300, 260), CSize(220, 240)}) {
+    sheet.MoveWindow(0, 0, size.cx, size.cy);
+    kv::ProcessEvents(50);
+    EXPECT_EQ(inside(*sheet.GetTabControl()), CRect(1, 1, size.cx - 1, size.cy - 1));
+    const CRect page = inside(general);
+    EXPECT_GT(page.top, 20) << "under the tabs";
+    EXPECT_EQ(page.left, 1);
+    EXPECT_EQ(page.right, size.cx - 1);
+    EXPECT_EQ(page.bottom, size.cy - 1);
+  }
+  ASSERT_TRUE(sheet.SetActivePage(1));
+  EXPECT_EQ(inside(texto), inside(general));
+  const wxRect shown(texto.GetWidget()->GetPosition(), texto.GetWidget()->GetSize());
+  EXPECT_EQ(shown, wxRect(inside(texto).left, inside(texto).top, inside(texto).Width(), inside(texto).Height()))
+      << "the page's widget where the page is";
+  EXPECT_TRUE(texto.IsWindowVisible());
+  EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, ScreenshotPath("property_sheet_child.png")));
+  sheet.DestroyWindow();
+  frame.DestroyWindow();
+}
+
+// Fixed-width tabs are a compact strip of their item size; a real click on a tab chooses it and
+// tells the parent.
+TEST(GuiPropertySheetTest, FixedWidthTabsAreACompactStripThatAClickChooses) {
+  class Parent : public CWnd {
+   public:
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT*) override {
+      if (reinterpret_cast<NMHDR*>(lParam)->code == TCN_SELCHANGE) ++changes;
+      return TRUE;
+    }
+    int changes = 0;
+  } frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Pestañas", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 80, 80, 300, 120, nullptr, nullptr));
+  CImageList icons;
+  icons.Create(10, 10, ILC_COLOR32 | ILC_MASK, 3, 0);
+  for (DWORD colour : {0xFF1565C0u, 0xFF2E7D32u, 0xFFC62828u}) icons.Add(std::vector<DWORD>(10 * 10, colour));
+  CTabCtrl tabs;
+  ASSERT_TRUE(tabs.Create(WS_CHILD | WS_VISIBLE | TCS_FIXEDWIDTH, CRect(0, 0, 200, 23), &frame, 1267));
+  tabs.SetImageList(&icons);
+  for (int i = 0; i < 3; ++i) tabs.InsertItem(i, "", i);
+  tabs.SetItemSize(CSize(10, 12));
+  EXPECT_EQ(tabs.SetItemSize(CSize(10, 12)), CSize(10, 12));
+  tabs.SetMinTabWidth(8);
+  kv::ProcessEvents(100);
+  CRect first, second;
+  ASSERT_TRUE(tabs.GetItemRect(0, &first));
+  ASSERT_TRUE(tabs.GetItemRect(1, &second));
+  EXPECT_FALSE(tabs.GetItemRect(3, &second)) << "no such tab";
+  EXPECT_EQ(second.left, first.right);
+  EXPECT_EQ(first.Width(), 10 + 8) << "the item width and the padding";
+  EXPECT_EQ(first.Height(), 12 + 4);
+  EXPECT_LE(first.bottom, 23) << "within the strip's 23 pixels";
+  tabs.SetMinTabWidth(14);
+  ASSERT_TRUE(tabs.GetItemRect(0, &first));
+  EXPECT_EQ(first.Width(), 14 + 8) << "at least the minimum width";
+  tabs.SetMinTabWidth(8);
+  ASSERT_TRUE(tabs.GetItemRect(2, &second));
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(tabs.GetWidget()->ClientToScreen(wxPoint(second.CenterPoint().x, second.CenterPoint().y)));
+  kv::ProcessEvents(60);
+  mouse.MouseClick();
+  kv::ProcessEvents(150);
+  EXPECT_EQ(tabs.GetCurSel(), 2);
+  EXPECT_EQ(frame.changes, 1);
+  EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, ScreenshotPath("tabs_fixed_width.png")));
+  // A notebook's tabs have no rectangle of ours.
+  CTabCtrl notebook;
+  ASSERT_TRUE(notebook.Create(WS_CHILD | WS_VISIBLE, CRect(0, 40, 200, 80), &frame, 1268));
+  notebook.InsertItem(0, "Una");
+  EXPECT_FALSE(notebook.GetItemRect(0, &first));
+  frame.DestroyWindow();
 }
 
 }  // namespace
