@@ -28,6 +28,8 @@ kv_perfil() {
 
 kv_fallo() {
   echo "$*" >&2
+  echo "What Kelvora said:" >&2
+  grep -v Gtk-WARNING "$KV_SALIDA" >&2 || true
   exit 1
 }
 
@@ -89,6 +91,37 @@ kv_esperar_cambio() {
 # click on the sheet's page bar.
 kv_pagina() {
   kv_clic "$1" 60 $((32 + 63 * $2))
+}
+
+# A click at ($2, $3) in the window $1 after the pointer came over it, as a hand moves there.
+kv_clic_sobre() {
+  xdotool mousemove --window "$1" $(($2 - 10)) "$3" sleep 0.2 mousemove --window "$1" "$2" "$3" sleep 0.2 click 1 sleep 0.3
+}
+
+# The schema page's symbol tool $2 (its tool-bar button's x) placed at ($3, $4) in the window
+# $1, pointing right: the tool's two clicks, where and the direction.
+kv_colocar() {
+  kv_clic_sobre "$1" "$2" 31
+  kv_clic_sobre "$1" "$3" "$4"
+  kv_clic_sobre "$1" $(($3 + 50)) "$4"
+}
+
+# Waits up to about 20 s for the file $1 to differ from the file $2.
+kv_esperar_archivo() {
+  for _ in $(seq 1 100); do
+    [ -f "$1" ] && ! cmp -s "$1" "$2" && { sleep 0.3; return 0; }
+    sleep 0.2
+  done
+  kv_fallo "$1 was not written"
+}
+
+# Waits up to about 20 s for the program to end, as after its "Cerrar".
+kv_esperar_fin() {
+  for _ in $(seq 1 100); do
+    kv_vivo || { wait "$KV_PID" || kv_fallo "Kelvora ended with status $?"; KV_PID=; return 0; }
+    sleep 0.2
+  done
+  kv_fallo "Kelvora did not end"
 }
 
 # Waits up to about 20 s for the program to say a text matching $1.
