@@ -1,6 +1,8 @@
 // "Calcular" over the real drawing engine: networks drawn with pieces and symbols, the chain run
 // whole, its incidences, results, labels, table and undo actions.
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "Kelvora/Network/DialogosProyecto.h"
@@ -254,6 +256,71 @@ TEST_F(RedAMano, AConsumerShortOfItsMinimumPressureIsWarned) {
                         " en <AP02> es inferior a su presión mínima de trabajo " + TextoMagnitud(7, kVarPresion);
   EXPECT_EQ(Marcador(mostrados().back().lista, aviso), "~W");
   EXPECT_EQ(Cuenta(mostrados().back().lista, "AVISO 12"), 1);
+}
+
+// A branch computed from the published formulas alone, none of the program's code: air at 21 °C,
+// λ = 0.81911·q^-0.14807 (q in m³/s), v = q / (π d²/4 · (p + 1)), and the drop over the rigid run's
+// equivalent length (1.2 times its own).
+struct RamaAMano {
+  double lambda, velocidad, perdida;
+  RamaAMano(double litrosMinuto, double presionEntrada, double diametroMm, double longitud) {
+    const double q = litrosMinuto / 60000, d = diametroMm / 1000, pabs = presionEntrada + 1;
+    const double temperatura = 21 + 273.15, constanteAire = 287 / 9.80665;
+    lambda = 0.81911 * std::pow(q, -0.14807);
+    velocidad = q / (std::numbers::pi * d * d / 4 * pabs);
+    perdida = velocidad * velocidad / diametroMm * lambda / (temperatura * constanteAire) * pabs * 1.2 * longitud;
+  }
+};
+
+// Equal to three significant figures.
+void EnTresCifras(double calculado, double aMano, const char* que) {
+  EXPECT_NEAR(calculado, aMano, 5e-4 * std::abs(aMano)) << que;
+}
+
+TEST(RamaAMano, TheWorkedExampleGivesItsPublishedFigures) {
+  const RamaAMano rama(1000, 7, 25, 1 / 1.2);  // one equivalent metre
+  EXPECT_NEAR(rama.lambda, 1.5019, 5e-5);
+  EXPECT_NEAR(rama.velocidad, 4.244, 5e-4);
+  EXPECT_NEAR(rama.perdida, 1.006e-3, 5e-7);
+}
+
+TEST_F(Calcular, TheWorkedExampleIsABranchAsComputedByHand) {
+  Compresor(1000);
+  CElmConducto* tramo = Tramo({0, 0}, {5, 0});
+  tramo->m_bTamanoForzado = 1;
+  tramo->m_strReferencia = "25";
+  CElmAparato* aparato = Consumo(1000, 5, 0);
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  const RamaAMano rama(1000, 7, 25, 5);
+  EnTresCifras(tramo->m_dCaudal, 1000, "flow");
+  EnTresCifras(tramo->m_dVelocidad, rama.velocidad, "velocity");
+  EnTresCifras(tramo->m_dPerdida, rama.perdida, "drop");
+  EnTresCifras(aparato->m_dPresion - aparato->m_dPerdidaAcumulada, 7 - rama.perdida, "outlet pressure");
+}
+
+// Each run's flow by the rule (the main run carries the compressor's delivery, a run to outlets
+// the flow of its consumers), its inlet pressure as the drops upstream leave it, and the sizes the
+// catalogue gave; every figure then follows by hand.
+TEST_F(RedAMano, EveryBranchMatchesTheNetworkComputedByHand) {
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  const double presion = 7;  // the project's working pressure
+  const RamaAMano r1(2000, presion, 40, 5);
+  const RamaAMano r2(1200, presion - r1.perdida, 40, 4);
+  const RamaAMano r3(400, presion - r1.perdida, 20, 3);
+  const struct {
+    const CElemento* tramo;
+    const RamaAMano& rama;
+    double caudal, diametro;
+  } ramas[] = {{t1, r1, 2000, 40}, {t2, r2, 1200, 40}, {t3, r3, 400, 20}};
+  for (const auto& caso : ramas) {
+    SCOPED_TRACE(caso.tramo->DameNombre().GetString());
+    EXPECT_DOUBLE_EQ(caso.tramo->DameDiametroInterior(), caso.diametro);
+    EnTresCifras(caso.tramo->m_dCaudal, caso.caudal, "flow");
+    EnTresCifras(caso.tramo->m_dVelocidad, caso.rama.velocidad, "velocity");
+    EnTresCifras(caso.tramo->m_dPerdida, caso.rama.perdida, "drop");
+  }
+  EnTresCifras(a1->m_dPresion - a1->m_dPerdidaAcumulada, presion - r1.perdida - r2.perdida, "outlet pressure of A1");
+  EnTresCifras(a2->m_dPresion - a2->m_dPerdidaAcumulada, presion - r1.perdida - r3.perdida, "outlet pressure of A2");
 }
 
 }  // namespace

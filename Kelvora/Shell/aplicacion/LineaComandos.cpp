@@ -32,7 +32,7 @@ void CCommandLineInfoEx::ParseParam(const CString& argumento, bool esSwitch, boo
 
 void CCommandLineInfoEx::Analizar(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
-    const CString argumento = argv[i];
+    const CString argumento = kv::FromNativePath(argv[i]);  // the system's UTF-8 in the program's encoding
     const bool esSwitch = EsSwitch(argumento);
     ParseParam(esSwitch ? argumento.Mid(1) : argumento, esSwitch, i == argc - 1);
   }

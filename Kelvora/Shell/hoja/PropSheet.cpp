@@ -95,9 +95,14 @@ BOOL CPropSheet::OnInitDialog() {
   aplicacion.m_strCSS = perfil.GetProfileString(kSeccionPerfil, kPerfilCSS, "Segoe - Office");
   aplicacion.m_nAutoUpdate = int(perfil.GetProfileInt(kSeccionPerfil, kPerfilAutoUpdate, 1));
   if (!ArchivoExiste(aplicacion.m_strArchivo)) aplicacion.m_strArchivo.Empty();
-  if (!aplicacion.m_strArchivo.IsEmpty()) aplicacion.m_pProntuario->Abrir(aplicacion.m_strArchivo, 0);
+  // A file that cannot be read leaves a new project without a name, which a save cannot put over it.
+  const bool noLeido = !aplicacion.m_strArchivo.IsEmpty() && !aplicacion.m_pProntuario->Abrir(aplicacion.m_strArchivo, 0);
+  if (noLeido) aplicacion.m_strArchivo.Empty();
 
   const BOOL resultado = CMFCPropertySheet::OnInitDialog();
+  // The general page may have shown the name before the reading failed.
+  if (CPropertyPage* general = GetPage(kPaginaGeneral); noLeido && general && general->GetSafeHwnd())
+    general->UpdateData(FALSE);
   aplicacion.m_pProntuario->m_bModificado = 0;
   SetTimer(kTimerInicio, kPeriodoInicio);
   if (CWnd* aceptar = GetDlgItem(IDOK)) aceptar->ShowWindow(SW_HIDE);

@@ -19,6 +19,7 @@ TEST(LineaComandos, SwitchesValuesAndTheProject) {
       {{"Kelvora", "-x", "Nave.kvr", "Otra.kvr"}, "Nave.kvr", {{"x", "Nave.kvr"}}},
       {{"Kelvora", "/a", "/b"}, "", {{"a", "TRUE"}, {"b", "TRUE"}}},
       {{"Kelvora", "/tmp"}, "/tmp", {}},  // names a folder that exists: a path
+      {{"Kelvora", "/obras/Da\xC3\xB1" "ado.kvr"}, "/obras/Dañado.kvr", {}},  // the system's UTF-8 in the program's text
       {{"Kelvora"}, "", {}},
   };
   for (const auto& caso : casos) {

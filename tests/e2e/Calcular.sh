@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# A small network drawn as a user draws it: a compressor given its flow and pressure in its
+# dialog, a point of consumption, the pipe runs joining the two; "Calcular" opens the results
+# window and puts its labels on the plan, and one undo takes the labels back.
+bin=$1
+. "$(dirname "$0")/Programa.sh"
+kv_perfil LanguageCode dword:00000c0a
+kv_perfil NoShowVideoInfoVersion '"1"'
+readonly calcular=204 tuberia=361 compresor=320 aparato=710 editar=857 deshacer=772
+
+# The drawing area of the capture $1, cut out to $2.
+dibujo() {
+  convert "$bin/screenshots/$1" -crop 780x570+220+58 "$2"
+}
+
+kv_iniciar
+hoja=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
+kv_pagina "$hoja" 1
+kv_colocar "$hoja" $compresor 700 300
+kv_clic_sobre "$hoja" $editar 31
+dialogo=$(kv_ventana "Propiedades del compresor")
+kv_clic_sobre "$dialogo" 150 79  # "Establecer manualmente los valores del compresor"
+for campo in "107 1000" "136 7"; do
+  set -- $campo
+  kv_clic_sobre "$dialogo" 456 "$1"
+  xdotool key ctrl+a
+  xdotool type "$2"
+done
+kv_captura "$dialogo" e2e_calcular_compresor.png
+kv_clic_sobre "$dialogo" 390 371
+kv_esperar_cierre "$dialogo"
+
+kv_colocar "$hoja" $aparato 420 500
+xdotool key Escape Escape
+# Both ends selected, the pipe tool joins them with runs.
+kv_clic_sobre "$hoja" 606 280
+xdotool keydown shift
+kv_clic_sobre "$hoja" 426 502
+xdotool keyup shift
+kv_clic_sobre "$hoja" $tuberia 31
+kv_clic_sobre "$hoja" 900 600  # nothing there: the selection goes
+kv_captura "$hoja" e2e_calcular_red.png
+
+kv_clic_sobre "$hoja" $calcular 31
+resultados=$(kv_ventana "Resultados del cálculo")
+kv_captura "$resultados" e2e_calcular_resultados.png
+kv_clic_sobre "$resultados" 552 436
+kv_esperar_cierre "$resultados"
+kv_clic_sobre "$hoja" 900 600
+kv_captura "$hoja" e2e_calcular_calculada.png
+dibujo e2e_calcular_red.png "$KV_HOME/red.png"
+dibujo e2e_calcular_calculada.png "$KV_HOME/calculada.png"
+compare -metric AE "$KV_HOME/red.png" "$KV_HOME/calculada.png" null: 2>/dev/null &&
+  kv_fallo "the calculation put nothing on the plan"
+
+kv_clic_sobre "$hoja" $deshacer 31
+kv_clic_sobre "$hoja" 900 600
+kv_captura "$hoja" e2e_calcular_deshecha.png
+dibujo e2e_calcular_deshecha.png "$KV_HOME/deshecha.png"
+# The labels go with the one undo; the results table and the consumer's sized symbol stay.
+compare -metric AE "$KV_HOME/calculada.png" "$KV_HOME/deshecha.png" null: 2>/dev/null &&
+  kv_fallo "the undo took nothing of the calculation back"
+kv_vivo || kv_fallo "Kelvora ended"
+echo "1 passed, 0 failed"

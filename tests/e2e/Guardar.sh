@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# A new project drawn, saved as .kvr through the save dialog and closed; opened again from the
+# command line it shows the same drawing and, changed and changed back, saves to the same length.
+# A damaged copy opened from the command line gives the reading's message and a new project
+# without a name, and the saved file stays as it was.
+bin=$1
+. "$(dirname "$0")/Programa.sh"
+kv_perfil LanguageCode dword:00000c0a
+kv_perfil NoShowVideoInfoVersion '"1"'
+proyecto=$KV_HOME/Red.kvr
+readonly guardar=153 deshacer=772 compresor=320 cerrar_x=947 cerrar_y=686
+
+# Starts the program with a person to answer its boxes: the exchange rates' box is accepted.
+iniciar_atendido() {
+  CI=0 kv_iniciar "$@"
+  hoja=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
+  local aviso
+  aviso=$(kv_ventana "^Kelvora$")
+  kv_clic_sobre "$aviso" 251 72
+  kv_esperar_cierre "$aviso"
+  kv_pagina "$hoja" 1
+}
+
+cerrar() {
+  kv_clic_sobre "$hoja" $cerrar_x $cerrar_y
+  kv_esperar_fin
+}
+
+iniciar_atendido
+kv_colocar "$hoja" $compresor 700 300
+kv_clic_sobre "$hoja" 900 550  # nothing there: the selection goes
+kv_captura "$hoja" e2e_guardar_dibujado.png
+kv_clic_sobre "$hoja" $guardar 31
+dialogo=$(kv_ventana "Guardar archivo")
+kv_clic_sobre "$dialogo" 574 19
+xdotool type "$proyecto"
+kv_clic_sobre "$dialogo" 1045 801
+kv_esperar_cierre "$dialogo"
+kv_esperar_archivo "$proyecto" /dev/null
+cerrar
+
+iniciar_atendido "$proyecto"
+kv_ventana "Dravenics - Red.kvr" >/dev/null
+kv_captura "$hoja" e2e_guardar_reabierto.png
+for captura in dibujado reabierto; do
+  convert "$bin/screenshots/e2e_guardar_$captura.png" -crop 780x570+220+58 "$KV_HOME/$captura.png"
+done
+compare -metric AE "$KV_HOME/dibujado.png" "$KV_HOME/reabierto.png" null: 2>/dev/null ||
+  kv_fallo "the drawing opened again differs from the one saved"
+# A compressor placed and taken back: the project as read, saved again with the schema's button.
+kv_colocar "$hoja" $compresor 700 500
+kv_clic_sobre "$hoja" $deshacer 31
+cp "$proyecto" "$KV_HOME/primera.kvr"
+touch -d '2000-01-01' "$proyecto"
+antes=$(stat -c %Y "$proyecto")
+kv_clic_sobre "$hoja" $guardar 31
+for _ in $(seq 1 100); do [ "$(stat -c %Y "$proyecto")" != "$antes" ] && break; sleep 0.2; done
+[ "$(stat -c %Y "$proyecto")" != "$antes" ] || kv_fallo "the save of the reopened project wrote nothing"
+sleep 0.3
+# The drawing's handles are numbered again on each open: the bytes are compared by length.
+[ "$(stat -c %s "$proyecto")" = "$(stat -c %s "$KV_HOME/primera.kvr")" ] ||
+  kv_fallo "a project opened and saved again changed its length"
+cerrar
+
+cp "$proyecto" "$KV_HOME/guardado.kvr"
+danado=$KV_HOME/Dañado.kvr
+head -c $(($(stat -c %s "$proyecto") / 2)) "$proyecto" >"$danado"
+kv_iniciar "$danado"
+kv_esperar_salida "No se pudo abrir el archivo $danado"
+hoja=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
+kv_pagina "$hoja" 1
+kv_captura "$hoja" e2e_guardar_danado.png
+[ "$(xdotool getwindowname "$hoja")" = "Kelvora: Aire comprimido Dravenics" ] ||
+  kv_fallo "the damaged file is named as the open project: $(xdotool getwindowname "$hoja")"
+kv_vivo || kv_fallo "Kelvora ended on the damaged file"
+cmp "$proyecto" "$KV_HOME/guardado.kvr" || kv_fallo "the saved project changed"
+echo "1 passed, 0 failed"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# First start on a clean settings home, in Spanish: the sheet opens on its general page, the
+# start-up video of the new pipe-drawing method is offered, the exchange rates fail with their
+# message and the program stays up; the schema page shows its drawing.
+bin=$1
+. "$(dirname "$0")/Programa.sh"
+kv_perfil LanguageCode dword:00000c0a
+kv_iniciar
+hoja=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
+kv_esperar_salida "No se pudieron obtener datos válidos para el cambio de monedas"
+video=$(kv_ventana "Nuevo método de trazado de tubería")
+kv_esperar_cambio "$video" "$(import -window "$video" rgb:- | md5sum)"  # the clip plays
+kv_captura "$video" e2e_inicio_video.png
+xdotool key --window "$video" Escape
+kv_esperar_cierre "$video"
+kv_pagina "$hoja" 0
+kv_captura "$hoja" e2e_inicio_general.png
+kv_pagina "$hoja" 1
+kv_captura "$hoja" e2e_inicio_esquema.png
+kv_vivo || kv_fallo "Kelvora ended after its start-up"
+mensajes=$(grep -c "^Message box" "$KV_SALIDA" || true)
+[ "$mensajes" -eq 1 ] || kv_fallo "the start-up said $mensajes messages: $(grep '^Message box' "$KV_SALIDA")"
+echo "1 passed, 0 failed"

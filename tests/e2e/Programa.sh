@@ -1,0 +1,146 @@
+# The program as a user starts it, for the scripts that source this file: settings and data in a
+# folder of their own, the document manager registered there, the online services on a port that
+# refuses. kv_iniciar starts it, kv_ventana waits for its window, kv_captura leaves a screenshot in
+# the binaries' screenshots folder, kv_terminar ends it by its process id.
+# Needs: bin (the binaries' folder).
+set -euo pipefail
+KV_HOME=$(mktemp -d)
+trap 'kv_terminar; rm -rf "$KV_HOME"' EXIT
+export OSTRELA_CONFIG_HOME=$KV_HOME/config OSTRELA_DATA_HOME=$KV_HOME/datos/ no_proxy=127.0.0.1
+# Unattended: a message box is said on the program's output, where the journeys read it.
+export CI=1 LC_ALL=C.UTF-8
+mkdir -p "$OSTRELA_CONFIG_HOME" "$OSTRELA_DATA_HOME" "$bin/screenshots"
+"$bin/kvregsvr" "$bin/libOstrelaDoc.so"
+cat >> "$OSTRELA_CONFIG_HOME/machine.reg" <<'REG'
+
+["SOFTWARE\\Ostrela\\Kelvora"]
+"URLCambioDivisas"="http://127.0.0.1:9/"
+"ServidorArchivos"="http://127.0.0.1:9/"
+"ServidorActualizaciones"="http://127.0.0.1:9/"
+REG
+KV_PID=
+KV_SALIDA=$KV_HOME/salida.txt
+
+# A value of the program's settings, as the program keeps them: $1 name, $2 value in .reg form.
+kv_perfil() {
+  printf '\n["Software\\\\Ostrela\\\\Kelvora\\\\Settings"]\n"%s"=%s\n' "$1" "$2" >>"$OSTRELA_CONFIG_HOME/user.reg"
+}
+
+kv_fallo() {
+  echo "$*" >&2
+  echo "What Kelvora said:" >&2
+  grep -v Gtk-WARNING "$KV_SALIDA" >&2 || true
+  exit 1
+}
+
+# Starts the program with the given arguments; what it says goes to $KV_SALIDA.
+kv_iniciar() {
+  "$bin/Kelvora" "$@" >"$KV_SALIDA" 2>&1 &
+  KV_PID=$!
+}
+
+# Waits up to about 20 s for a visible window of the program whose name matches $1 (any when
+# empty) and prints its id.
+kv_ventana() {
+  local nombre=${1:-} ventana=
+  for _ in $(seq 1 100); do
+    if [ -n "$nombre" ]; then
+      ventana=$(xdotool search --all --onlyvisible --pid "$KV_PID" --name "$nombre" 2>/dev/null | head -1 || true)
+    else
+      ventana=$(xdotool search --onlyvisible --pid "$KV_PID" 2>/dev/null | head -1 || true)
+    fi
+    [ -n "$ventana" ] && { echo "$ventana"; return 0; }
+    kill -0 "$KV_PID" 2>/dev/null || kv_fallo "Kelvora ended before showing its window${nombre:+ \"$nombre\"}"
+    sleep 0.2
+  done
+  kv_fallo "no window of Kelvora${nombre:+ named \"$nombre\"} found"
+}
+
+# Waits up to about 20 s for the window $1 to be gone from the screen.
+kv_esperar_cierre() {
+  for _ in $(seq 1 100); do
+    xdotool search --onlyvisible --pid "$KV_PID" 2>/dev/null | grep -qx -- "$1" || return 0
+    sleep 0.2
+  done
+  kv_fallo "the window \"$(xdotool getwindowname "$1")\" stayed open"
+}
+
+kv_captura() {
+  import -window "$1" "$bin/screenshots/$2"
+}
+
+# Clicks at ($2, $3) in the window $1 and waits until its picture changes, as a page change or
+# a drawn element shows.
+kv_clic() {
+  local antes
+  antes=$(import -window "$1" rgb:- | md5sum)
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  kv_esperar_cambio "$1" "$antes"
+}
+
+# Waits until the picture of the window $1 differs from the sum $2.
+kv_esperar_cambio() {
+  for _ in $(seq 1 100); do
+    [ "$(import -window "$1" rgb:- | md5sum)" != "$2" ] && { sleep 0.3; return 0; }
+    sleep 0.1
+  done
+  kv_fallo "the window did not change"
+}
+
+# The sheet's page $2 (0 general, 1 schema, 2 detail, 3 listings, 4 catalogue, 5 about) by a
+# click on the sheet's page bar.
+kv_pagina() {
+  kv_clic "$1" 60 $((32 + 63 * $2))
+}
+
+# A click at ($2, $3) in the window $1 after the pointer came over it, as a hand moves there.
+kv_clic_sobre() {
+  xdotool mousemove --window "$1" $(($2 - 10)) "$3" sleep 0.2 mousemove --window "$1" "$2" "$3" sleep 0.2 click 1 sleep 0.3
+}
+
+# The schema page's symbol tool $2 (its tool-bar button's x) placed at ($3, $4) in the window
+# $1, pointing right: the tool's two clicks, where and the direction.
+kv_colocar() {
+  kv_clic_sobre "$1" "$2" 31
+  kv_clic_sobre "$1" "$3" "$4"
+  kv_clic_sobre "$1" $(($3 + 50)) "$4"
+}
+
+# Waits up to about 20 s for the file $1 to differ from the file $2.
+kv_esperar_archivo() {
+  for _ in $(seq 1 100); do
+    [ -f "$1" ] && ! cmp -s "$1" "$2" && { sleep 0.3; return 0; }
+    sleep 0.2
+  done
+  kv_fallo "$1 was not written"
+}
+
+# Waits up to about 20 s for the program to end, as after its "Cerrar".
+kv_esperar_fin() {
+  for _ in $(seq 1 100); do
+    kv_vivo || { wait "$KV_PID" || kv_fallo "Kelvora ended with status $?"; KV_PID=; return 0; }
+    sleep 0.2
+  done
+  kv_fallo "Kelvora did not end"
+}
+
+# Waits up to about 20 s for the program to say a text matching $1.
+kv_esperar_salida() {
+  for _ in $(seq 1 100); do
+    grep -q -- "$1" "$KV_SALIDA" && return 0
+    kv_vivo || kv_fallo "Kelvora ended while waiting for \"$1\""
+    sleep 0.2
+  done
+  kv_fallo "Kelvora did not say \"$1\""
+}
+
+kv_vivo() {
+  kill -0 "$KV_PID" 2>/dev/null
+}
+
+kv_terminar() {
+  [ -n "${KV_PID:-}" ] || return 0
+  kill "$KV_PID" 2>/dev/null || true
+  wait "$KV_PID" 2>/dev/null || true
+  KV_PID=
+}
