@@ -4,13 +4,13 @@
 // Pane 0 stretches over the room the others leave.
 #include <vector>
 
+#include "Platform/Ui/ControlBarStyles.h"
 #include "Platform/Ui/Window.h"
 
 constexpr UINT SBPS_NORMAL = 0x0000;
 constexpr UINT SBPS_NOBORDERS = 0x0100;
 constexpr UINT SBPS_STRETCH = 0x0800;
 constexpr UINT SBPS_DISABLED = 0x04000000;
-constexpr DWORD CBRS_BOTTOM = 0x8000;
 constexpr UINT AFX_IDW_STATUS_BAR = 0xE801;
 
 class CStatusBar : public CWnd {

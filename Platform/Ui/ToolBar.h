@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "Platform/Ui/ControlBarStyles.h"
 #include "Platform/Ui/ListCtrl.h"
 
 constexpr UINT ID_SEPARATOR = 0;
@@ -15,21 +16,6 @@ constexpr UINT TBBS_CHECKED = 0x0100;
 constexpr UINT TBBS_INDETERMINATE = 0x0200;
 constexpr UINT TBBS_DISABLED = 0x0400;
 constexpr UINT TBBS_PRESSED = 0x0800;
-constexpr DWORD CBRS_FLOATING = 0x0001;
-constexpr DWORD CBRS_TOOLTIPS = 0x0010;
-constexpr DWORD CBRS_FLYBY = 0x0020;
-constexpr DWORD CBRS_BORDER_LEFT = 0x0100;
-constexpr DWORD CBRS_BORDER_TOP = 0x0200;
-constexpr DWORD CBRS_BORDER_RIGHT = 0x0400;
-constexpr DWORD CBRS_BORDER_BOTTOM = 0x0800;
-constexpr DWORD CBRS_BORDER_ANY = 0x0F00;
-constexpr DWORD CBRS_LEFT = 0x1000;
-constexpr DWORD CBRS_TOP = 0x2000;
-constexpr DWORD CBRS_RIGHT = 0x4000;
-constexpr DWORD CBRS_BOTTOM = 0x8000;
-constexpr DWORD CBRS_SIZE_FIXED = 0x0002;
-constexpr DWORD CBRS_SIZE_DYNAMIC = 0x0004;
-constexpr DWORD CBRS_GRIPPER = 0x00400000;
 constexpr DWORD TBSTYLE_FLAT = 0x0800;
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
 // What a bar's dynamic layout is asked for.
