@@ -41,6 +41,7 @@ void CHtmlCtrl::OnCommandStateChange(long command, BOOL enable) {
 void CHtmlCtrl::OnDocumentComplete(LPCTSTR url) {
   CHtmlView::OnDocumentComplete(url);
   RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+  if (m_alCompletarDocumento) m_alCompletarDocumento(CString(url));
 }
 
 void CHtmlCtrl::OnAppCmd(LPCTSTR) {}

@@ -3,6 +3,8 @@
 // "app:" links go to OnAppCmd instead of being followed, the back and forward states are kept for
 // the page's buttons, and a finished document repaints the control at once. It follows only
 // file:, http: and https: addresses, and the blank page.
+#include <functional>
+
 #include "Platform/Ui/Web/HtmlView.h"
 
 inline constexpr UINT kIdControlHtml = 1498;
@@ -20,4 +22,6 @@ class CHtmlCtrl : public CHtmlView {
 
   int m_bAdelanteActivo = 0;
   int m_bAtrasActivo = 0;
+  // Told of every finished document once it is painted; whoever shows pages may wait on it.
+  std::function<void(const CString& url)> m_alCompletarDocumento;
 };

@@ -40,6 +40,7 @@ BEGIN_MESSAGE_MAP(CPropSheet, CMFCPropertySheet)
   ON_WM_GETMINMAXINFO()
   ON_WM_DESTROY()
   ON_MESSAGE(WM_KICKIDLE, &CPropSheet::OnKickIdle)
+  ON_MESSAGE(WM_MODO_DIBUJO_PEDIDO, &CPropSheet::OnModoDibujoPedido)
 END_MESSAGE_MAP()
 
 CPropSheet::CPropSheet(LPCTSTR titulo, CWnd* padre, UINT paginaInicial)
@@ -142,10 +143,8 @@ void CPropSheet::AjustarDisposicion() {
   for (int i = 0; i < GetPageCount(); ++i) {
     CPropertyPage* pagina = GetPage(i);
     if (!pagina->m_hWnd) continue;
-    CRect rectPagina;
-    pagina->GetWindowRect(&rectPagina);
-    ScreenToClient(&rectPagina);
-    pagina->SetWindowPos(nullptr, 0, 0, cliente.right - rectPagina.left - m_nMargenBoton, alto,
+    // As wide as the client area beside the bar: the General page's banner and tabs need it all.
+    pagina->SetWindowPos(nullptr, 0, 0, cliente.Width() - rectBarra.Width() - m_nMargenBoton, alto,
                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
@@ -202,6 +201,11 @@ void CPropSheet::OnDestroy() {
 
 LRESULT CPropSheet::OnKickIdle(WPARAM wParam, LPARAM lParam) {
   if (CPropertyPage* pagina = GetActivePage(); pagina && pagina->m_hWnd) pagina->SendMessage(WM_KICKIDLE, wParam, lParam);
+  return 0;
+}
+
+LRESULT CPropSheet::OnModoDibujoPedido(WPARAM wParam, LPARAM) {
+  m_nModoDibujoAvisado = int(wParam);
   return 0;
 }
 

@@ -20,6 +20,8 @@ enum : int {
 };
 
 inline constexpr UINT_PTR kTimerInicio = 123;
+// Posted by the detail page with the drawing mode it asked for (wParam).
+inline constexpr UINT WM_MODO_DIBUJO_PEDIDO = WM_USER + 303;
 inline constexpr UINT kIdControlDocumentos = 101;
 
 class CPropSheet : public CMFCPropertySheet {
@@ -34,6 +36,7 @@ class CPropSheet : public CMFCPropertySheet {
 
   int m_nModoDibujoPedido = 1;  // 1 schema, 2 detail
   int m_nModoDibujoActual = 1;
+  int m_nModoDibujoAvisado = 0;  // the last mode posted with WM_MODO_DIBUJO_PEDIDO
   int m_bDisposicionPendiente = 1;
   int m_nAltoReservado = 0;
   int m_nMargenBoton = 0;
@@ -48,6 +51,7 @@ class CPropSheet : public CMFCPropertySheet {
   void OnDestroy();
   // The loop's idle turn goes to the page shown.
   LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
+  LRESULT OnModoDibujoPedido(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:

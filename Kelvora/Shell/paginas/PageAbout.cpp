@@ -1,10 +1,6 @@
 #include "Kelvora/Shell/paginas/PageAbout.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
 
 #include "Kelvora/Catalogues/Carpetas.h"
 #include "Kelvora/Catalogues/NombresGlobales.h"
@@ -21,6 +17,7 @@
 #include "Kelvora/Shell/paginas/DlgModulosCargados.h"
 #include "Kelvora/Shell/paginas/Navegador.h"
 #include "Kelvora/Shell/paginas/RecursosPaginas.h"
+#include "Kelvora/Shell/paginas/Reinicio.h"
 #include "Kelvora/Shell/res/Recursos.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
@@ -46,27 +43,6 @@ CString CargarTexto(UINT id) {
   CString texto;
   texto.LoadString(id);
   return texto;
-}
-
-// The running program's arguments after its name, as it was started.
-std::vector<CString> ArgumentosPrograma() {
-  std::ifstream entrada("/proc/self/cmdline", std::ios::binary);
-  const std::string todo((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
-  std::vector<CString> argumentos;
-  for (std::size_t inicio = 0; inicio < todo.size();) {
-    const std::size_t fin = todo.find('\0', inicio);
-    argumentos.emplace_back(todo.substr(inicio, fin - inicio).c_str());
-    inicio = fin == std::string::npos ? todo.size() : fin + 1;
-  }
-  if (!argumentos.empty()) argumentos.erase(argumentos.begin());
-  return argumentos;
-}
-
-// The program's own executable again, with the arguments it has now.
-void ReiniciarPrograma() {
-  std::vector<CString> orden{kv::ModuleFileName(reinterpret_cast<const void*>(&ReiniciarPrograma))};
-  for (const CString& argumento : ArgumentosPrograma()) orden.push_back(argumento);
-  kv::RunProcess(orden, false);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ BOOL CPageDetalle::OnSetActive() {
     hoja->m_nModoDibujoActual = kModoDetalle;
     // Posted: the schema page comes once this activation is over.
     hoja->PostMessage(PSM_SETCURSEL, kPaginaEsquema, 0);
+    hoja->PostMessage(WM_MODO_DIBUJO_PEDIDO, kModoDetalle, 0);
   }
   return CMFCPropertyPage::OnSetActive();
 }

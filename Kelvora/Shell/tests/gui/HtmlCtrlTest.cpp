@@ -25,11 +25,11 @@ namespace fs = std::filesystem;
 class CHtmlRegistro : public CHtmlCtrl {
  public:
   std::vector<CString> ordenes, completos;
-  void OnAppCmd(LPCTSTR orden) override { ordenes.emplace_back(orden); }
-  void OnDocumentComplete(LPCTSTR url) override {
-    CHtmlCtrl::OnDocumentComplete(url);
-    completos.emplace_back(url);
+  // Finished documents as their owner is told of them.
+  CHtmlRegistro() {
+    m_alCompletarDocumento = [this](const CString& url) { completos.push_back(url); };
   }
+  void OnAppCmd(LPCTSTR orden) override { ordenes.emplace_back(orden); }
 };
 
 class HtmlCtrlTest : public ::testing::Test {

@@ -168,11 +168,13 @@ TEST_F(PaginaGeneral, TheDetailTabEndsOnTheSchemaPageInDetailMode) {
   Ejecutar(kelvora, {}, [&](CKelvora&, CPropSheet& hoja) {
     auto& esquema = dynamic_cast<CPageEsquema&>(*hoja.GetPage(kPaginaEsquema));
     for (const int vez : {1, 2}) {  // the second time the schema page is already in detail mode
+      hoja.m_nModoDibujoAvisado = 0;
       ASSERT_TRUE(hoja.SetActivePage(kPaginaDetalle)) << vez;
       kv::ProcessEvents(100);
       EXPECT_EQ(hoja.GetActiveIndex(), kPaginaEsquema) << vez;
       EXPECT_EQ(hoja.m_nModoDibujoActual, 2) << vez;
       EXPECT_EQ(hoja.m_nModoDibujoPedido, 1) << vez << ": the schema page took the request";
+      EXPECT_EQ(hoja.m_nModoDibujoAvisado, 2) << vez << ": the detail page told the sheet";
       EXPECT_TRUE(esquema.m_barDetalle.IsWindowVisible()) << vez;
       EXPECT_FALSE(esquema.m_barEsquema.IsWindowVisible()) << vez;
     }

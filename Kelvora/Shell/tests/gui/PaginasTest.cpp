@@ -26,6 +26,7 @@
 #include "Kelvora/Shell/paginas/PageAbout.h"
 #include "Kelvora/Shell/paginas/PageListado.h"
 #include "Kelvora/Shell/paginas/RecursosPaginas.h"
+#include "Kelvora/Shell/paginas/Reinicio.h"
 #include "Kelvora/Shell/tests/gui/ProgramaEnPrueba.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaItem/OstrelaItem.h"
@@ -433,6 +434,34 @@ TEST_F(Acerca, TheLanguageAndCatalogueChoicesApplyAtTheNextStart) {
     kv::SetMessageBoxHook(std::move(anterior));
     DamePerfilPrograma().WriteProfileInt(kSeccionPerfil, kPerfilCatalogo, 0);
   });
+}
+
+TEST_F(Acerca, YesKeepsTheChoiceAndStartsTheSameProgramWithItsArgumentsAsItCloses) {
+  // The test's own executable and arguments, as the system started it.
+  std::vector<CString> esperada{CString(fs::read_symlink("/proc/self/exe").c_str())};
+  std::istringstream linea(Leer("/proc/self/cmdline"));
+  for (std::string argumento; std::getline(linea, argumento, '\0');) esperada.emplace_back(argumento.c_str());
+  esperada.erase(esperada.begin() + 1);  // argv[0]: the executable is started by its full path
+
+  std::vector<std::vector<CString>> arranques;
+  auto anterior = CambiarArrancadorReinicio([&](const std::vector<CString>& orden) { arranques.push_back(orden); });
+  bool cerrada = false;
+  EnPagina<CPageAbout>(kPaginaAbout, [&](CPropSheet& hoja, CPageAbout& pagina, CProntuario& proyecto) {
+    auto respuestas = kv::SetMessageBoxHook([](const kv::MessageBoxRequest&) { return IDYES; });
+    auto* catalogo = static_cast<CComboBox*>(pagina.GetDlgItem(IDC_ABOUT_CATALOGO));
+    proyecto.m_bModificado = 0;  // nothing to save: the restart goes ahead
+    catalogo->SetCurSel(1);
+    pagina.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ABOUT_CATALOGO, CBN_SELCHANGE), LPARAM(catalogo->m_hWnd));
+    kv::SetMessageBoxHook(std::move(respuestas));
+    EXPECT_EQ(DamePerfilPrograma().GetProfileInt(kSeccionPerfil, kPerfilCatalogo, 0), 1u);
+    kv::ProcessEvents(200);
+    cerrada = !hoja.IsModal();  // the sheet's loop was told to end
+  });
+  CambiarArrancadorReinicio(std::move(anterior));
+  DamePerfilPrograma().WriteProfileInt(kSeccionPerfil, kPerfilCatalogo, 0);
+  ASSERT_EQ(arranques.size(), 1u);
+  EXPECT_EQ(arranques[0], esperada);
+  EXPECT_TRUE(cerrada) << "the running program closes";
 }
 
 TEST_F(Acerca, LinksOpenOnlyTheirWebAddressesAndTheMailCarriesAPrivateCopy) {
