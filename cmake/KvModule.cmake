@@ -165,22 +165,27 @@ endfunction()
 # Embeds files into a target as byte arrays. Each file is found at run time by its path relative to
 # the calling folder through kv::FindEmbedded(module, path) (Platform/Core/Embedded.h). The module
 # is the target's name unless MODULE names it (a library whose classes are built as another target).
+# Files made at build time are named relative to the folder BASE gives instead.
 #   kv_embed_files(OstrelaDocCore MODULE OstrelaDoc res/icons/1.png)
 function(kv_embed_files target)
-  cmake_parse_arguments(ARG "" "MODULE" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "MODULE;BASE" "" ${ARGN})
   set(module ${target})
   if(ARG_MODULE)
     set(module ${ARG_MODULE})
   endif()
+  set(base ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_BASE)
+    set(base ${ARG_BASE})
+  endif()
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_embedded.cpp)
   set(inputs "")
   foreach(file IN LISTS ARG_UNPARSED_ARGUMENTS)
-    list(APPEND inputs ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    list(APPEND inputs ${base}/${file})
   endforeach()
   # A list would become several arguments: the script gets the files joined by "|".
   string(REPLACE ";" "|" joined "${inputs}")
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DMODULE=${module} -DBASE=${CMAKE_CURRENT_SOURCE_DIR}
+    COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DMODULE=${module} -DBASE=${base}
             "-DFILES=${joined}" -P ${PROJECT_SOURCE_DIR}/cmake/KvEmbed.cmake
     DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/cmake/KvEmbed.cmake
     COMMENT "Embedding resources of ${target}" VERBATIM)

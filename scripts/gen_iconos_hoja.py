@@ -1,9 +1,7 @@
 #!/usr/bin/env python3
 """Draws the main sheet's navigation pictures (Kelvora/Shell/res/images/301.png: one 32 x 32 picture
-per page, in page order, magenta transparent), the program icon (res/icons/110.png) and, until the
-element pictures come, an element picture strip (res/images/313.png) holding one empty 64 x 64 picture,
-from
-16 x 16 character maps drawn at twice their size, so they can be changed by editing text."""
+per page, in page order, magenta transparent) and the program icon (res/icons/110.png) from 16 x 16
+character maps drawn at twice their size, so they can be changed by editing text."""
 import os
 
 import gen_iconos
@@ -62,7 +60,6 @@ def main():
     strips = [doubled(rows, 'm') for rows in PAGES]
     gen_iconos.write(os.path.join(RES, 'images', '301.png'), [''.join(parts) for parts in zip(*strips)])
     gen_iconos.write(os.path.join(RES, 'icons', '110.png'), doubled(PROGRAM, '.'))
-    gen_iconos.write(os.path.join(RES, 'images', '313.png'), ['.' * 64] * 64)
 
 
 if __name__ == '__main__':

@@ -1,6 +1,7 @@
 // The drawing's symbol collection: lookups, symbols in use, and its list in the drawing archive.
 #include <algorithm>
-#include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "OstrelaCAD/Engine/ConsultasEntidad.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
@@ -97,12 +98,20 @@ CSimbolo* CDatosGraficos::CrearSimboloDeSeleccion(const CString& nombre, const c
 }
 
 bool CDatosGraficos::SimbolosCrearianCiclo(const std::vector<CSimbolo*>& nuevos) const {
+  // With no symbol placing another there is no way back: the usual library, checked cheaply.
+  const auto coloca = [](const auto& simbolo) {
+    return std::any_of(simbolo->m_entidades.begin(), simbolo->m_entidades.end(),
+                       [](const auto& entidad) { return entidad->DameTipo() == kTipoSimbolo; });
+  };
+  if (std::none_of(m_simbolos.begin(), m_simbolos.end(), coloca) && std::none_of(nuevos.begin(), nuevos.end(), coloca))
+    return false;
   std::vector<CSimbolo*> todos;
-  std::set<CString> nombres;
+  std::unordered_set<std::string_view> nombres;
+  nombres.reserve(m_simbolos.size() + nuevos.size());
   for (const auto& simbolo : m_simbolos)
-    if (nombres.insert(simbolo->m_nombre).second) todos.push_back(simbolo.get());
+    if (nombres.insert(simbolo->m_nombre.str()).second) todos.push_back(simbolo.get());
   for (CSimbolo* simbolo : nuevos)
-    if (nombres.insert(simbolo->m_nombre).second) todos.push_back(simbolo);
+    if (nombres.insert(simbolo->m_nombre.str()).second) todos.push_back(simbolo);
   return cad::HayCicloSimbolos(todos);
 }
 
@@ -112,13 +121,14 @@ int CDatosGraficos::IncorporarSimbolos(std::vector<std::unique_ptr<CSimbolo>>& s
   for (const auto& simbolo : simbolos)
     if (simbolo) nuevos.push_back(simbolo.get());
   if (SimbolosCrearianCiclo(nuevos)) return -1;
-  // Names looked up in a set: a library of thousands of symbols must not compare every pair.
-  std::set<CString> nombres;
-  for (const auto& simbolo : m_simbolos) nombres.insert(simbolo->m_nombre);
+  // Names looked up in a hash set: a library of thousands of symbols must not compare every pair.
+  std::unordered_set<std::string_view> nombres;
+  nombres.reserve(m_simbolos.size() + simbolos.size());
+  for (const auto& simbolo : m_simbolos) nombres.insert(simbolo->m_nombre.str());
   int anadidos = 0;
   for (auto& simbolo : simbolos) {
     if (!simbolo) continue;
-    if (!nombres.insert(simbolo->m_nombre).second) {
+    if (!nombres.insert(simbolo->m_nombre.str()).second) {
       existentes.push_back(std::move(simbolo));
       continue;
     }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "OstrelaCAD/Engine/Colores.h"
@@ -346,29 +347,36 @@ int CSimbolo::DibujarEnRectangulo(CDC* dc, const CRect& rect, int margen, COLORR
 namespace cad {
 
 bool HayCicloSimbolos(const std::vector<CSimbolo*>& simbolos) {
-  // Symbol name -> the names its blocks place; a depth-first walk looks for a way back.
-  std::map<CString, std::vector<CString>> usa;
+  // One node per symbol name (symbols of the same name share it), with the nodes of the names its
+  // blocks place; a name no symbol has ends every way through it. A depth-first walk looks for a
+  // way back. Names are hashed once: the check runs on every library imported.
+  std::unordered_map<std::string_view, std::size_t> nodos;
+  nodos.reserve(simbolos.size());
+  for (const CSimbolo* simbolo : simbolos) nodos.emplace(simbolo->m_nombre.str(), nodos.size());
+  std::vector<std::vector<std::size_t>> usa(nodos.size());
   for (const CSimbolo* simbolo : simbolos) {
-    auto& nombres = usa[simbolo->m_nombre];
+    auto& hijos = usa[nodos.at(simbolo->m_nombre.str())];
     for (const auto& entidad : simbolo->m_entidades)
-      if (entidad->DameTipo() == kTipoSimbolo) nombres.push_back(static_cast<const CBloque*>(entidad.get())->m_nombre);
+      if (entidad->DameTipo() == kTipoSimbolo)
+        if (const auto it = nodos.find(static_cast<const CBloque*>(entidad.get())->m_nombre.str()); it != nodos.end())
+          hijos.push_back(it->second);
   }
-  enum Estado { kSinVisitar, kEnCamino, kHecho };
-  std::map<CString, Estado> estado;
+  enum Estado : unsigned char { kSinVisitar, kEnCamino, kHecho };
+  std::vector<Estado> estado(usa.size(), kSinVisitar);
   // An explicit stack: a long chain of nested symbols must not exhaust the call stack.
-  for (const auto& [inicio, _] : usa) {
+  std::vector<std::pair<std::size_t, std::size_t>> pila;
+  for (std::size_t inicio = 0; inicio < usa.size(); ++inicio) {
     if (estado[inicio] != kSinVisitar) continue;
-    std::vector<std::pair<CString, std::size_t>> pila{{inicio, 0}};
+    pila.assign(1, {inicio, 0});
     estado[inicio] = kEnCamino;
     while (!pila.empty()) {
-      auto& [nombre, siguiente] = pila.back();
-      const auto it = usa.find(nombre);
-      if (it == usa.end() || siguiente >= it->second.size()) {
-        estado[nombre] = kHecho;
+      auto& [nodo, siguiente] = pila.back();
+      if (siguiente >= usa[nodo].size()) {
+        estado[nodo] = kHecho;
         pila.pop_back();
         continue;
       }
-      const CString hijo = it->second[siguiente++];
+      const std::size_t hijo = usa[nodo][siguiente++];
       if (estado[hijo] == kEnCamino) return true;
       if (estado[hijo] == kSinVisitar) {
         estado[hijo] = kEnCamino;

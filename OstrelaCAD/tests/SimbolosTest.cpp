@@ -147,6 +147,14 @@ TEST_F(SimbolosTest, ForeignSymbolsJoinUnlessTheirNameExistsOrTheyWouldPlaceThem
   EXPECT_EQ(motor->IncorporarSimbolos(llegan, existentes), -1);
   EXPECT_EQ(motor->m_simbolos.size(), antes);
   EXPECT_EQ(llegan.size(), 2u);  // still the caller's
+
+  // The drawing's own A wins: the arriving A that would close a ring with F is dropped, F joins.
+  llegan.clear();
+  llegan.push_back(NuevoAnidadoPorNombre("A", "F"));
+  llegan.push_back(NuevoAnidadoPorNombre("F", "A"));
+  EXPECT_EQ(motor->IncorporarSimbolos(llegan, existentes), 1);
+  EXPECT_EQ(motor->BuscarSimbolo("A"), a);
+  EXPECT_NE(motor->BuscarSimbolo("F"), nullptr);
 }
 
 TEST_F(SimbolosTest, DeletingASymbolDeletesItsInsertionsAndUnbindsNestedOnes) {

@@ -30,12 +30,14 @@ using kelvora::kClaveMaquina;
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Registry.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Net/tests/TestHttpServer.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ScreenDpi.h"
+#include "Platform/Ui/SysColors.h"
 #include "Platform/Ui/SystemMetrics.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -88,6 +90,29 @@ TEST_F(Arranque, TheSheetOpensOnItsSixPagesWithANewProject) {
   EXPECT_EQ(Perfil(kPerfilCSS), "Segoe - Office");
   EXPECT_EQ(DamePerfilPrograma().GetProfileInt(kSeccionPerfil, kPerfilAutoUpdate, 0), 1u);
   EXPECT_EQ(kelvora.m_lstConfBajantes.GetCount(), 0) << "the sheet empties the user bases as it goes";
+}
+
+// The element pictures are drawn from the shipped symbols at build time: one for every catalogue
+// type code the elements give (0 to 91), black masked out, drawn as the dialogs' buttons show them.
+TEST_F(Arranque, TheElementPicturesHoldOneForEveryCatalogueTypeCode) {
+  CKelvora kelvora;
+  Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet&) {
+    const CImageList& imagenes = aplicacion.m_ilImagenes;
+    ASSERT_EQ(imagenes.GetImageCount(), 92);
+    const auto opacos = [&](int indice) {
+      int cuenta = 0;
+      for (const DWORD pixel : imagenes.Image(indice)) cuenta += (pixel >> 24) != 0;
+      return cuenta;
+    };
+    EXPECT_EQ(opacos(0), 0) << "code 0 has no picture";
+    for (const int codigo : {1, 7, 10, 50, 52, 53, 62, 74, 80, 91}) EXPECT_GT(opacos(codigo), 20) << codigo;
+    constexpr int kColumnas = 16, kFilas = 6, kLado = 64, kPaso = 72;
+    CImageDC hoja(kColumnas * kPaso, kFilas * kPaso);
+    hoja.FillSolidRect(0, 0, kColumnas * kPaso, kFilas * kPaso, GetSysColor(COLOR_BTNFACE));
+    for (int i = 0; i < 92; ++i)
+      imagenes.Draw(&hoja, i, POINT{(i % kColumnas) * kPaso + (kPaso - kLado) / 2, (i / kColumnas) * kPaso + 4}, 0);
+    EXPECT_TRUE(hoja.SaveAsPng(kv::test::ScreenshotPath("kelvora_imagenes_elementos.png").c_str()));
+  });
 }
 
 TEST_F(Arranque, ASwitchBeforeThePathTakesItAsValueAndTheProjectOpens) {
