@@ -161,7 +161,7 @@ void MakeWidgetsCompact() {
   static const char kCss[] =
       "entry { min-height: 0; padding-top: 0; padding-bottom: 0; }\n"
       "button { min-height: 0; min-width: 0; padding: 0 4px; }\n"
-      "toolbar { padding: 0; border-spacing: 0; }\n"
+      "toolbar { padding: 0; }\n"
       "toolbar button { padding: 1px; margin: 0; }\n"
       "combobox button, combobox box, combobox entry { min-height: 0; padding-top: 0; padding-bottom: 0; }\n"
       "checkbutton check, radiobutton radio { min-height: 11px; min-width: 11px; margin: 0 2px 0 0; }\n"

@@ -27,8 +27,11 @@ void CHtmlCtrl::OnBeforeNavigate2(LPCTSTR url, DWORD, LPCTSTR, LPCTSTR, BOOL* ca
     *cancel = TRUE;
     return;
   }
-  // Pages show local files, the web and the blank page; no other scheme may run through a link.
-  *cancel = direccion != kPaginaEnBlanco &&
+  // Pages show local files, the web and the blank page they ask for; no other scheme may run
+  // through a link.
+  const bool blancoPedido = m_bBlancoPedido && direccion == kPaginaEnBlanco;
+  m_bBlancoPedido = false;
+  *cancel = !blancoPedido &&
             std::none_of(std::begin(kEsquemasPermitidos), std::end(kEsquemasPermitidos),
                          [&](const char* esquema) { return EmpiezaPor(direccion, esquema); });
 }
@@ -45,3 +48,8 @@ void CHtmlCtrl::OnDocumentComplete(LPCTSTR url) {
 }
 
 void CHtmlCtrl::OnAppCmd(LPCTSTR) {}
+
+void CHtmlCtrl::MostrarEnBlanco() {
+  m_bBlancoPedido = true;
+  Navigate(kPaginaEnBlanco);
+}

@@ -19,9 +19,13 @@ class CHtmlCtrl : public CHtmlView {
   void OnDocumentComplete(LPCTSTR url) override;
   // The text of an "app:" link after its prefix; no page of the program uses it yet.
   virtual void OnAppCmd(LPCTSTR command);
+  // The blank page, shown only when asked for: the view's own first blank page stays out of the
+  // history, so back is disabled until a second document was shown.
+  void MostrarEnBlanco();
 
   int m_bAdelanteActivo = 0;
   int m_bAtrasActivo = 0;
+  bool m_bBlancoPedido = false;
   // Told of every finished document once it is painted; whoever shows pages may wait on it.
   std::function<void(const CString& url)> m_alCompletarDocumento;
 };

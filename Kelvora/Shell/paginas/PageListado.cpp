@@ -26,7 +26,6 @@ namespace {
 constexpr UINT kPeriodoRegenerar = 300;  // ms
 constexpr int kAnchoComboEstilos = 200;
 constexpr int kAltoListaEstilos = 200;
-constexpr const char* kPaginaEnBlanco = "about:blank";
 constexpr const char* kExtensionEstilo = ".css";
 
 bool Calculado() {
@@ -144,7 +143,8 @@ CString CPageListado::GenerarListado() {
 
 void CPageListado::MostrarListado() {
   m_strRutaListado = GenerarListado();
-  m_html.Navigate(m_strRutaListado.IsEmpty() ? CString(kPaginaEnBlanco) : m_strRutaListado);
+  if (m_strRutaListado.IsEmpty()) m_html.MostrarEnBlanco();
+  else m_html.Navigate(m_strRutaListado);
 }
 
 BOOL CPageListado::OnSetActive() {

@@ -48,6 +48,15 @@ CString LocalFile(const CString& address) {
   return FromWx(wxFileName::URLToFileName(ToWx(address)).GetFullPath());
 }
 
+// The engine may keep the view's first blank page in its history, depending on how soon the
+// first document comes; it is no page to go back to.
+bool HasPageBehind(wxWebView& web) {
+  if (!web.CanGoBack()) return false;
+  for (const auto& item : web.GetBackwardHistory())
+    if (item->GetUrl() != wxWebViewDefaultURLStr) return true;
+  return false;
+}
+
 }  // namespace
 
 class HtmlViewPeer : public WxPeer {
@@ -81,7 +90,7 @@ class HtmlViewPeer : public WxPeer {
     CHtmlView* view = ViewOf(m_hwnd);
     if (!view) return;
     view->OnCommandStateChange(CSC_NAVIGATEFORWARD, web->CanGoForward());
-    view->OnCommandStateChange(CSC_NAVIGATEBACK, web->CanGoBack());
+    view->OnCommandStateChange(CSC_NAVIGATEBACK, HasPageBehind(*web));
   }
 };
 
