@@ -126,6 +126,16 @@ LRESULT CQ4cadWndCtrl::WindowProc(UINT mensaje, WPARAM wParam, LPARAM lParam) {
   const CPoint punto(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
   const UINT repeticiones = LOWORD(DWORD(lParam)), banderas = HIWORD(DWORD(lParam));
   switch (mensaje) {
+    case WM_LBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      // A view takes the keyboard when clicked, so Enter and the keys reach the drawing.
+      if (::GetFocus() != m_hWnd) SetFocus();
+      break;
+    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
+    default: break;
+  }
+  switch (mensaje) {
     case WM_LBUTTONDOWN: sgOnLButtonDown(flags, punto); break;
     case WM_LBUTTONUP: sgOnLButtonUp(flags, punto); break;
     case WM_LBUTTONDBLCLK: sgOnLButtonDblClk(flags, punto); break;

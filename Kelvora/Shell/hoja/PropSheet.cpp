@@ -106,7 +106,11 @@ BOOL CPropSheet::OnInitDialog() {
     general->UpdateData(FALSE);
   aplicacion.m_pProntuario->m_bModificado = 0;
   SetTimer(kTimerInicio, kPeriodoInicio);
-  if (CWnd* aceptar = GetDlgItem(IDOK)) aceptar->ShowWindow(SW_HIDE);
+  if (CWnd* aceptar = GetDlgItem(IDOK)) {
+    aceptar->ShowWindow(SW_HIDE);
+    // Disabled too, or Enter would press it and end the program without the save question.
+    aceptar->EnableWindow(FALSE);
+  }
   if (CWnd* cerrar = GetDlgItem(IDCANCEL)) cerrar->SetWindowText(kv::LoadModuleString(IDS_CERRAR));
   if (aplicacion.m_strArchivo.IsEmpty()) aplicacion.m_pProntuario->NuevoDocumento();
 

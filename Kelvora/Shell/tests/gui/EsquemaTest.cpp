@@ -255,6 +255,22 @@ TEST_F(Esquema, ZoomAllWithoutASelectionShowsThePlanWithATenthAround) {
   });
 }
 
+TEST_F(Esquema, EnterGoesToTheClickedDrawingAndNeverEndsTheProgram) {
+  EnLaPagina([&](CPropSheet& hoja, CPageEsquema& pagina, CProntuario&) {
+    PunteroSobre(pagina.m_ctrlCad);
+    ASSERT_EQ(kv::RunProcess({"xdotool", "click", "1"}, true).exitCode, 0);
+    kv::ProcessEvents(200);
+    EXPECT_EQ(::GetFocus(), pagina.m_ctrlCad.m_hWnd) << "the clicked drawing takes the keyboard";
+    EXPECT_EQ(pagina.m_ctrlCad.SendMessage(WM_GETDLGCODE) & DLGC_WANTALLKEYS, LRESULT(DLGC_WANTALLKEYS));
+    for (CWnd* foco : {static_cast<CWnd*>(&pagina.m_ctrlCad), static_cast<CWnd*>(&hoja)}) {
+      foco->SetFocus();
+      ASSERT_EQ(kv::RunProcess({"xdotool", "key", "Return"}, true).exitCode, 0);
+      kv::ProcessEvents(300);
+      EXPECT_TRUE(::IsWindow(hoja.m_hWnd) && hoja.IsWindowVisible()) << "Enter closed the program";
+    }
+  });
+}
+
 TEST_F(Esquema, TheGridSizeRebuildsThePipeDropDown) {
   EnLaPagina([&](CPropSheet&, CPageEsquema& pagina, CProntuario& proyecto) {
     auto menuTuberias = [&] { return pagina.m_barEsquema.GetButtonMenu(kBotonTuberias); };
