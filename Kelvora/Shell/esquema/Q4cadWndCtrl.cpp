@@ -125,24 +125,19 @@ LRESULT CQ4cadWndCtrl::WindowProc(UINT mensaje, WPARAM wParam, LPARAM lParam) {
   const UINT flags = UINT(wParam);
   const CPoint punto(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
   const UINT repeticiones = LOWORD(DWORD(lParam)), banderas = HIWORD(DWORD(lParam));
+  // A view takes the keyboard when clicked, so Enter and the keys reach the drawing.
+  const auto tomarTeclado = [this] {
+    if (::GetFocus() != m_hWnd) SetFocus();
+  };
   switch (mensaje) {
-    case WM_LBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-      // A view takes the keyboard when clicked, so Enter and the keys reach the drawing.
-      if (::GetFocus() != m_hWnd) SetFocus();
-      break;
     case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
-    default: break;
-  }
-  switch (mensaje) {
-    case WM_LBUTTONDOWN: sgOnLButtonDown(flags, punto); break;
+    case WM_LBUTTONDOWN: tomarTeclado(); sgOnLButtonDown(flags, punto); break;
     case WM_LBUTTONUP: sgOnLButtonUp(flags, punto); break;
     case WM_LBUTTONDBLCLK: sgOnLButtonDblClk(flags, punto); break;
-    case WM_MBUTTONDOWN: sgOnMButtonDown(flags, punto); break;
+    case WM_MBUTTONDOWN: tomarTeclado(); sgOnMButtonDown(flags, punto); break;
     case WM_MBUTTONUP: sgOnMButtonUp(flags, punto); break;
     case WM_MBUTTONDBLCLK: sgOnMButtonDblClk(flags, punto); return 0;  // no default processing
-    case WM_RBUTTONDOWN: sgOnRButtonDown(flags, punto); break;
+    case WM_RBUTTONDOWN: tomarTeclado(); sgOnRButtonDown(flags, punto); break;
     case WM_RBUTTONUP: sgOnRButtonUp(flags, punto); break;
     case WM_RBUTTONDBLCLK: sgOnRButtonDblClk(flags, punto); break;
     case WM_MOUSEMOVE: sgOnMouseMove(flags, punto); break;
