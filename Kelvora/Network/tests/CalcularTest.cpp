@@ -230,6 +230,7 @@ TEST_F(RedAMano, IsSizedThroughATeeInThreeDropPasses) {
     EXPECT_NEAR(e->m_dCaudalInstalado, hijos, 1e-9) << e->DameNombre().GetString();
   }
   GuardaVista("kelvora_calculo_red.png", -2, 7, 20, -2);
+  GuardaVista("kelvora_calculo_te.png", 4.7, 0.15, 5.3, -0.15);  // the placed tee's legs
 }
 
 TEST_F(RedAMano, ARunLeftAutomaticIsMainDistributionAndCarriesTheWholeFlow) {
