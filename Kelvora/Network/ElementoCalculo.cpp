@@ -275,15 +275,8 @@ BOOL CElemento::AnadirAdaptadores(double dimensionA, double dimensionB, CStringA
       actual = primero->DameDint2();
     }
   }
-  for (const CDiametroFigura* tamano : cadena) {
-    auto* adaptador = new CElmAccesorio;
-    adaptador->m_nTipoAccesorio = tipoAccesorio;
-    adaptador->m_strReferencia = tamano->DameReferencia();
-    adaptador->m_dDimension1 = tamano->DameDint1();
-    adaptador->m_dDimension2 = tamano->DameDint2();
-    adaptador->m_strDescripcion = encontrado->DameNombre();  // the catalogue's sizes carry no text of their own
-    m_arrAuxiliares.Add(adaptador);
-  }
+  // A size's description is its price code, which the budget line resolves in the price database.
+  for (const CDiametroFigura* tamano : cadena) AnadirAccesorioAuxiliar(m_arrAuxiliares, tipoAccesorio, *tamano);
   if (cadena.empty()) {
     CString texto;
     texto.Format(CargarCadena(IDS_AVISO_ADAPTADOR), m_strNombre.GetString(),

@@ -194,7 +194,7 @@ TEST_F(Accesorio, TheResultsTextAndBudgetNameTheSizeAndItsAdapters) {
   EXPECT_EQ(manguito->DameTextoResultados(), "UNI01");  // nothing calculated yet
   proyecto->m_bCalculado = 1;
   const CString texto = manguito->DameTextoResultados();
-  EXPECT_GE(texto.Find("\r\nModelo:  Manguito T\r\nTamaño:  M25\r\nAdaptadores: Adaptador T\r\nCaudal máximo: "), 0)
+  EXPECT_GE(texto.Find("\r\nModelo:  Manguito T\r\nTamaño:  M25\r\nAdaptadores: TR2520\r\nCaudal máximo: "), 0)
       << texto.GetString();
 
   FIEBDC_InicializaLista();
@@ -208,7 +208,7 @@ TEST_F(Accesorio, TheResultsTextAndBudgetNameTheSizeAndItsAdapters) {
   }
   ASSERT_EQ(partidas.size(), 2u);
   EXPECT_EQ(partidas[0], "Manguito Dravenics M25~TM25");
-  EXPECT_EQ(partidas[1], "Adaptador Dravenics R25x20~Adaptador T");  // an adapter's description is its model's name
+  EXPECT_EQ(partidas[1], "Adaptador Dravenics R25x20~TR2520");  // priced by its size's code, as the fitting
   FIEBDC_InicializaLista();
   manguito->m_bPresupuestar = 0;
   ASSERT_TRUE(manguito->DameLineasPresupuesto(0));
