@@ -308,9 +308,7 @@ BOOL CPropertySheet::Build(CWnd* parent, bool modal, DWORD childStyle) {
     LayOutChild(area.Width(), area.Height());
   }
   m_active = -1;
-  const int start = std::clamp(int(m_psh.nStartPage), 0, GetPageCount() - 1);
-  if (!ActivatePage(start)) return FALSE;
-  return OnInitDialog();
+  return OnInitDialog() && m_active >= 0;
 }
 
 void CPropertySheet::OnSize(UINT, int cx, int cy) {
@@ -336,7 +334,11 @@ void CPropertySheet::LayOutChild(int cx, int cy) {
     if (page->m_hWnd) page->MoveWindow(m_pageArea);
 }
 
-BOOL CPropertySheet::OnInitDialog() { return TRUE; }
+// The start page is made here, so a derived sheet that loads its data before calling this shows
+// the page already filled with it.
+BOOL CPropertySheet::OnInitDialog() {
+  return ActivatePage(std::clamp(int(m_psh.nStartPage), 0, GetPageCount() - 1));
+}
 
 bool CPropertySheet::ActivatePage(int index) {
   CPropertyPage* page = GetPage(index);
