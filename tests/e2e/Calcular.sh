@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # A small network drawn as a user draws it: a compressor given its flow and pressure in its
 # dialog, a point of consumption, the pipe runs joining the two; "Calcular" opens the results
-# window and puts its labels on the plan, and one undo takes the labels back.
+# window and puts its labels on the plan; one undo takes the labels back, a second the rest of the
+# calculation, and two redos bring the calculated plan again.
 bin=$1
 . "$(dirname "$0")/Programa.sh"
 kv_perfil LanguageCode dword:00000c0a
 kv_perfil NoShowVideoInfoVersion '"1"'
-readonly calcular=204 tuberia=361 compresor=320 aparato=710 editar=857 deshacer=772
+readonly calcular=204 tuberia=361 compresor=320 aparato=710 editar=857 deshacer=772 rehacer=810
 
 # The drawing area of the capture $1, cut out to $2.
 dibujo() {
@@ -60,5 +61,21 @@ dibujo e2e_calcular_deshecha.png "$KV_HOME/deshecha.png"
 # The labels go with the one undo; the results table and the consumer's sized symbol stay.
 compare -metric AE "$KV_HOME/calculada.png" "$KV_HOME/deshecha.png" null: 2>/dev/null &&
   kv_fallo "the undo took nothing of the calculation back"
+
+# A second undo takes back the rest of the calculation: the plan is the drawn network again.
+kv_clic_sobre "$hoja" $deshacer 31
+kv_clic_sobre "$hoja" 900 600
+kv_captura "$hoja" e2e_calcular_sin_calculo.png
+dibujo e2e_calcular_sin_calculo.png "$KV_HOME/sin_calculo.png"
+compare -metric AE "$KV_HOME/red.png" "$KV_HOME/sin_calculo.png" null: 2>/dev/null ||
+  kv_fallo "two undos did not bring the plan back to the drawn network"
+# Redo brings both steps again.
+kv_clic_sobre "$hoja" $rehacer 31
+kv_clic_sobre "$hoja" $rehacer 31
+kv_clic_sobre "$hoja" 900 600
+kv_captura "$hoja" e2e_calcular_rehecha.png
+dibujo e2e_calcular_rehecha.png "$KV_HOME/rehecha.png"
+compare -metric AE "$KV_HOME/calculada.png" "$KV_HOME/rehecha.png" null: 2>/dev/null ||
+  kv_fallo "two redos did not bring the calculated plan back"
 kv_vivo || kv_fallo "Kelvora ended"
 echo "1 passed, 0 failed"
