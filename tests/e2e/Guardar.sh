@@ -10,23 +10,13 @@ kv_perfil NoShowVideoInfoVersion '"1"'
 proyecto=$KV_HOME/Red.kvr
 readonly guardar=153 deshacer=772 compresor=320 cerrar_x=947 cerrar_y=686
 
-# Starts the program with a person to answer its boxes: the exchange rates' box is accepted.
-iniciar_atendido() {
-  CI=0 kv_iniciar "$@"
-  hoja=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
-  local aviso
-  aviso=$(kv_ventana "^Kelvora$")
-  kv_clic_sobre "$aviso" 251 72
-  kv_esperar_cierre "$aviso"
-  kv_pagina "$hoja" 1
-}
 
 cerrar() {
   kv_clic_sobre "$hoja" $cerrar_x $cerrar_y
   kv_esperar_fin
 }
 
-iniciar_atendido
+kv_iniciar_atendido
 kv_colocar "$hoja" $compresor 700 300
 kv_clic_sobre "$hoja" 900 550  # nothing there: the selection goes
 kv_captura "$hoja" e2e_guardar_dibujado.png
@@ -39,7 +29,7 @@ kv_esperar_cierre "$dialogo"
 kv_esperar_archivo "$proyecto" /dev/null
 cerrar
 
-iniciar_atendido "$proyecto"
+kv_iniciar_atendido "$proyecto"
 kv_ventana "Dravenics - Red.kvr" >/dev/null
 kv_captura "$hoja" e2e_guardar_reabierto.png
 for captura in dibujado reabierto; do

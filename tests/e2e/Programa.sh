@@ -39,6 +39,19 @@ kv_iniciar() {
   KV_PID=$!
 }
 
+# Starts the program with the given arguments and a person to answer its boxes, as its file
+# dialogs need: the exchange rates' box is accepted, the schema page shown. Sets hoja to the
+# sheet's window.
+kv_iniciar_atendido() {
+  CI=0 kv_iniciar "$@"
+  local aviso
+  hoja=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
+  aviso=$(kv_ventana "^Kelvora$")
+  kv_clic_sobre "$aviso" 251 72
+  kv_esperar_cierre "$aviso"
+  kv_pagina "$hoja" 1
+}
+
 # Waits up to about 20 s for a visible window of the program whose name matches $1 (any when
 # empty) and prints its id.
 kv_ventana() {
