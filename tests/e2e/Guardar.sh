@@ -20,13 +20,7 @@ kv_iniciar_atendido
 kv_colocar "$hoja" $compresor 700 300
 kv_clic_sobre "$hoja" 900 550  # nothing there: the selection goes
 kv_captura "$hoja" e2e_guardar_dibujado.png
-kv_clic_sobre "$hoja" $guardar 31
-dialogo=$(kv_ventana "Guardar archivo")
-kv_clic_sobre "$dialogo" 574 19
-xdotool type "$proyecto"
-kv_clic_sobre "$dialogo" 1045 801
-kv_esperar_cierre "$dialogo"
-kv_esperar_archivo "$proyecto" /dev/null
+kv_guardar_como "$hoja" "$proyecto"
 cerrar
 
 kv_iniciar_atendido "$proyecto"

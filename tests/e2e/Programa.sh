@@ -119,6 +119,37 @@ kv_colocar() {
   kv_clic_sobre "$1" $(($3 + 50)) "$4"
 }
 
+# The compressor just placed in the window $1 given by hand a flow of $2 l/min and a pressure of
+# $3 bar in its properties dialog; with $4, the filled dialog is captured under that name.
+kv_compresor_manual() {
+  local ventana=$1 captura=${4:-} dialogo fila
+  local -A valores=([107]=$2 [136]=$3)  # the fields' rows
+  kv_clic_sobre "$ventana" 857 31  # "Editar"
+  dialogo=$(kv_ventana "Propiedades del compresor")
+  kv_clic_sobre "$dialogo" 150 79  # "Establecer manualmente los valores del compresor"
+  for fila in 107 136; do
+    kv_clic_sobre "$dialogo" 456 "$fila"
+    xdotool key ctrl+a
+    xdotool type "${valores[$fila]}"
+  done
+  [ -z "$captura" ] || kv_captura "$dialogo" "$captura"
+  kv_clic_sobre "$dialogo" 390 371
+  kv_esperar_cierre "$dialogo"
+}
+
+# The project of the window $1 saved as $2 through the schema page's save button and the save
+# dialog (which needs the attended start); waits until the file is written.
+kv_guardar_como() {
+  local dialogo
+  kv_clic_sobre "$1" 153 31
+  dialogo=$(kv_ventana "Guardar archivo")
+  kv_clic_sobre "$dialogo" 574 19
+  xdotool type "$2"
+  kv_clic_sobre "$dialogo" 1045 801
+  kv_esperar_cierre "$dialogo"
+  kv_esperar_archivo "$2" /dev/null
+}
+
 # Waits up to about 20 s for the file $1 to differ from the file $2.
 kv_esperar_archivo() {
   for _ in $(seq 1 100); do

@@ -9,8 +9,8 @@ bin=$1
 kv_perfil LanguageCode dword:00000c0a
 kv_perfil NoShowVideoInfoVersion '"1"'
 proyecto=$KV_HOME/Red.kvr
-readonly guardar=153 calcular=204 compresor=320 tuberia=361 accesorio=475 componente=532 \
-  valvula=589 aparato=703 editar=857
+readonly calcular=204 compresor=320 tuberia=361 accesorio=475 componente=532 \
+  valvula=589 aparato=703
 readonly deposito=0 filtro=1 secador=3 corte=0 te=2 consumo=0
 
 # Item $3 of the drop-down menu of the tool-bar button at x $2, placed at ($4, $5) pointing right.
@@ -35,17 +35,7 @@ unir() {
 
 kv_iniciar_atendido  # the save dialog needs a person to answer it
 kv_colocar "$hoja" $compresor 300 150
-kv_clic_sobre "$hoja" $editar 31
-dialogo=$(kv_ventana "Propiedades del compresor")
-kv_clic_sobre "$dialogo" 150 79  # "Establecer manualmente los valores del compresor"
-for campo in "107 2000" "136 8"; do
-  set -- $campo
-  kv_clic_sobre "$dialogo" 456 "$1"
-  xdotool key ctrl+a
-  xdotool type "$2"
-done
-kv_clic_sobre "$dialogo" 390 371
-kv_esperar_cierre "$dialogo"
+kv_compresor_manual "$hoja" 2000 8
 colocar_de_menu "$hoja" $componente $deposito 450 150
 colocar_de_menu "$hoja" $componente $secador 600 150
 colocar_de_menu "$hoja" $componente $filtro 750 150
@@ -66,13 +56,7 @@ unir 740 443 606 571  # tee, first consumer
 unir 740 443 906 571  # tee, second consumer
 kv_captura "$hoja" e2e_red_unida.png
 
-kv_clic_sobre "$hoja" $guardar 31
-dialogo=$(kv_ventana "Guardar archivo")
-kv_clic_sobre "$dialogo" 574 19
-xdotool type "$proyecto"
-kv_clic_sobre "$dialogo" 1045 801
-kv_esperar_cierre "$dialogo"
-kv_esperar_archivo "$proyecto" /dev/null
+kv_guardar_como "$hoja" "$proyecto"
 sleep 0.5
 for nombre in CElmCompresor CElmComponente CElmValvula CElmAccesorio CElmAparato CElmConducto \
   KVRF_DEPOSITO KVRF_SECADOR KVRF_FILTRO KVRF_VALVULA_CORTE KVRF_ACCES03; do
