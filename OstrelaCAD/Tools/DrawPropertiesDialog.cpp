@@ -15,8 +15,6 @@
 #include "OstrelaCAD/res/BarrasHerramientas.h"
 #include "Platform/Ui/FindReplaceDialog.h"
 #include "Platform/Ui/Menu.h"
-#include "Platform/Ui/NaturalSize.h"
-#include "Platform/Ui/ScreenDpi.h"
 #include "Platform/Ui/SystemMetrics.h"
 
 namespace {
@@ -193,33 +191,28 @@ BOOL CDrawPropertiesDialog::OnInitDialog() {
 }
 
 void CDrawPropertiesDialog::CrearBarras() {
-  const DWORD estilo = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY;
-  m_barraCapas.CreateEx(this, TBSTYLE_FLAT, estilo, CRect(0, 0, 0, 0), cad::IDR_BARRA_CAPAS);
-  const int lado = cad::LadoImagenesBarras(kv::ScreenPixelsPerInch().cy);
-  cad::CargarListaImagenesNormal(cad::MapaBitsBarra(cad::IDR_BARRA_CAPAS, lado), m_imagenesBarraCapas);
-  m_barraCapas.LoadToolBar(cad::BarraCapas().Plantilla(), &m_imagenesBarraCapas);
-  const auto recursos = cad::BarrasPropiedades();
-  for (std::size_t i = 0; i < m_barras.size(); ++i) {
-    CHiColorToolBar& barra = m_barras[i];
-    barra.CreateEx(this, TBSTYLE_FLAT, estilo | CBRS_SIZE_FIXED, CRect(0, 0, 0, 0), recursos[i].id);
-    barra.LoadToolBar(recursos[i].Plantilla());
+  // Locked, without gripper or borders: the layer bar as the rows' bars, which the rows' tabs hide.
+  const DWORD estilo = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_FIXED;
+  auto crea = [&](CHiColorToolBar& barra, const cad::BarraRecurso& recurso) {
+    barra.CreateEx(this, TBSTYLE_FLAT, estilo, CRect(0, 0, 0, 0), recurso.id);
+    barra.LoadToolBar(recurso.Plantilla());
     // The toolkit's displays are all deeper than 8 bits: the full-colour strips always replace.
-    barra.AsignarMapaBitsColor(recursos[i].mapaColor);
-  }
+    barra.AsignarMapaBitsColor(recurso.mapaColor);
+  };
+  crea(m_barraCapas, cad::BarraCapas());
+  const auto recursos = cad::BarrasPropiedades();
+  for (std::size_t i = 0; i < m_barras.size(); ++i) crea(m_barras[i], recursos[i]);
   ColocarBarras();
 }
 
 // The rows' bars at their placeholders with their own size (bar 43 one pixel right of the
-// hyperlink list); the layer bar right of the layer list, level with the middle of the first row
-// (the toolkit's bar is a little taller than the row).
+// hyperlink list); the layer bar right of the layer list, top-aligned with it.
 void CDrawPropertiesDialog::ColocarBarras() {
   const CRect filas[2] = {RectanguloHijo(*this, *GetDlgItem(cad::IDC_BARRA_FILA1)),
                           RectanguloHijo(*this, *GetDlgItem(cad::IDC_BARRA_FILA2))};
   const CRect combo = RectanguloHijo(*this, m_comboCapas);
-  // The toolkit's bar says how tall it is; its width is that of its buttons.
-  const CSize capas(m_barraCapas.CalcFixedLayout(FALSE, TRUE).cx,
-                    kv::NaturalSize(m_barraCapas, m_barraCapas.CalcFixedLayout(FALSE, TRUE)).cy);
-  m_barraCapas.MoveWindow(combo.right, filas[0].top + (filas[0].Height() - capas.cy) / 2, capas.cx, capas.cy);
+  const CSize capas = m_barraCapas.CalcFixedLayout(FALSE, TRUE);
+  m_barraCapas.MoveWindow(combo.right, combo.top, capas.cx, capas.cy);
   const CRect hipervinculos = RectanguloHijo(*this, m_comboHipervinculos);
   for (std::size_t i = 0; i < m_barras.size(); ++i) {
     const CSize tamano = m_barras[i].CalcFixedLayout(FALSE, TRUE);

@@ -47,65 +47,6 @@ DWORD Canales(DWORD alfa, int r, int g, int b) { return alfa << 24 | DWORD(r) <<
 
 }  // namespace
 
-int EnvolverBotones(std::vector<BotonFila>& botones, int ancho) {
-  for (BotonFila& b : botones) b.salto = false;
-  int filas = botones.empty() ? 0 : 1;
-  std::size_t inicio = 0;
-  int x = 0, separador = -1;
-  for (std::size_t i = 0; i < botones.size(); ++i) {
-    if (!botones[i].separador && x + botones[i].ancho > ancho && i > inicio) {
-      const std::size_t corte = separador >= int(inicio) ? std::size_t(separador) : i - 1;
-      botones[corte].salto = true;
-      ++filas;
-      inicio = corte + 1;
-      x = 0;
-      separador = -1;
-      i = corte;  // the next row starts after the break
-      continue;
-    }
-    if (botones[i].separador) separador = int(i);
-    x += botones[i].ancho;
-  }
-  return filas;
-}
-
-CSize MedirBotones(const std::vector<BotonFila>& botones, int alto) {
-  int ancho = 0, fila = 0, filas = botones.empty() ? 0 : 1;
-  for (std::size_t i = 0; i < botones.size(); ++i) {
-    if (!(botones[i].salto && botones[i].separador)) fila += botones[i].ancho;
-    if (!botones[i].salto) continue;
-    ancho = std::max(ancho, fila);
-    fila = 0;
-    if (i + 1 < botones.size()) ++filas;
-  }
-  return CSize(std::max(ancho, fila), filas * alto);
-}
-
-CSize AjustarBotones(std::vector<BotonFila>& botones, int alto, int largo, bool vertical) {
-  constexpr int kSinLimite = 32767;
-  // The narrowest width in [minimo, maximo] that still passes; maximo must pass.
-  auto halvar = [&](int minimo, int maximo, auto pasa) {
-    while (maximo - minimo > 1) {
-      const int medio = (minimo + maximo) / 2;
-      (pasa(medio) ? maximo : minimo) = medio;
-    }
-    return pasa(minimo) ? minimo : maximo;
-  };
-  int ancho = 0;
-  if (vertical) {
-    auto cabe = [&](int a) {
-      EnvolverBotones(botones, a);
-      return MedirBotones(botones, alto).cy <= largo;
-    };
-    ancho = cabe(kSinLimite) ? halvar(0, kSinLimite, cabe) : kSinLimite;
-  } else {
-    const int filas = EnvolverBotones(botones, largo);
-    ancho = halvar(0, std::max(largo, 0), [&](int a) { return EnvolverBotones(botones, a) == filas; });
-  }
-  EnvolverBotones(botones, ancho);
-  return MedirBotones(botones, alto);
-}
-
 bool CargarListaImagenesNormal(const std::vector<BYTE>& png, CImageList& lista) {
   lista.DeleteImageList();
   int alto = 0;
@@ -187,51 +128,7 @@ bool CHiColorToolBar::AsignarMapaBitsColor(const std::vector<BYTE>& png) {
   return cargada;
 }
 
-// Without a fixed size the rows are found again for the request: a docked bar across in one row,
-// a docked bar down one button a row, a floating one at its last width, a length asked for by
-// halving; a fixed-size bar keeps the rows it has.
-CSize CHiColorToolBar::CalcDynamicLayout(int largo, DWORD modo) {
-  constexpr int kSinLimite = 32767;
-  const kv::ToolBarData& datos = kv::ToolBarStateOf(m_hWnd);
-  std::vector<cad::BotonFila> botones;
-  for (std::size_t i = 0; i < datos.buttons.size(); ++i) {
-    const bool separador = (datos.buttons[i].style & TBBS_SEPARATOR) != 0;
-    botones.push_back({separador ? 8 : int(datos.buttonSize.cx), separador, i < Saltos().size() && Saltos()[i]});
-  }
-  const CRect margenes = Margenes();
-  const int alto = datos.buttonSize.cy;
-  CSize tamano;
-  if (GetBarStyle() & CBRS_SIZE_FIXED) {
-    tamano = cad::MedirBotones(botones, alto);
-  } else if (largo != -1 && !(modo & (LM_MRUWIDTH | LM_HORZDOCK | LM_VERTDOCK))) {
-    const bool vertical = (modo & LM_LENGTHY) != 0;
-    const int dentro = largo - (vertical ? margenes.top + margenes.bottom : margenes.left + margenes.right);
-    tamano = cad::AjustarBotones(botones, alto, dentro, vertical);
-  } else {
-    int ancho = (modo & LM_HORZ) ? kSinLimite : 0;
-    if (modo & LM_MRUWIDTH) ancho = m_anchoMru;
-    else if (modo & LM_HORZDOCK) ancho = kSinLimite;
-    else if (modo & LM_VERTDOCK) ancho = 0;
-    else if (GetBarStyle() & CBRS_FLOATING) ancho = m_anchoMru;
-    tamano = cad::AjustarBotones(botones, alto, ancho, false);
-  }
-  tamano.cx += margenes.left + margenes.right;
-  tamano.cy += margenes.top + margenes.bottom;
-  // Never smaller than one button.
-  tamano.cx = std::max(int(tamano.cx), int(datos.buttonSize.cx + margenes.left + margenes.right));
-  tamano.cy = std::max(int(tamano.cy), int(alto + margenes.top + margenes.bottom));
-  if (modo & LM_COMMIT) {
-    std::vector<bool> saltos;
-    for (const cad::BotonFila& b : botones) saltos.push_back(b.salto);
-    if (saltos != Saltos()) AsignarSaltos(std::move(saltos));
-    if ((GetBarStyle() & CBRS_FLOATING) && (GetBarStyle() & CBRS_SIZE_DYNAMIC)) m_anchoMru = tamano.cx;
-  }
-  return tamano;
-}
-
-CSize CHiColorToolBar::CalcFixedLayout(BOOL estirar, BOOL horizontal) {
-  return CalcDynamicLayout(-1, (estirar ? LM_STRETCH : 0) | (horizontal ? LM_HORZ | LM_HORZDOCK : LM_VERTDOCK));
-}
+CSize CHiColorToolBar::CalcDynamicLayout(int largo, DWORD modo) { return Disponer(largo, modo); }
 
 // Inside a dialog the buttons follow the dialog's handlers; a hidden bar (a tab not shown) waits
 // until it is shown, unless the message asks for it.

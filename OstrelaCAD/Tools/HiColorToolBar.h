@@ -17,10 +17,9 @@ class CHiColorToolBar : public CXPToolBar {
   // The same from a strip's PNG bytes.
   bool AsignarMapaBitsColor(const std::vector<BYTE>& png);
 
-  // The bar's size by its own layout (below): the buttons broken into rows for the length asked
-  // (-1: none), plus what the frame and gripper take; LM_COMMIT keeps the rows.
-  CSize CalcDynamicLayout(int largo, DWORD modo);
-  CSize CalcFixedLayout(BOOL estirar, BOOL horizontal);
+  // The bar's size by its own layout, whatever is asked, as the fixed layout: no placeholder is
+  // hidden down a vertical bar, its control only moves with its button.
+  CSize CalcDynamicLayout(int largo, DWORD modo) override;
 
   const CImageList& ImagenesNormales() const { return m_normales; }
   const CImageList& ImagenesDeshabilitadas() const { return m_deshabilitadas; }
@@ -34,27 +33,9 @@ class CHiColorToolBar : public CXPToolBar {
   CImageList m_deshabilitadas;
   CImageList m_activas;
   CImageList m_normales;
-  int m_anchoMru = 32767;  // a floating bar's last width
 };
 
 namespace cad {
-// One button of a bar in a row: its width, whether it is a separator, whether its row ends after it.
-struct BotonFila {
-  int ancho = 0;
-  bool separador = false;
-  bool salto = false;
-};
-// Breaks the buttons into rows no wider than ancho (each row holds at least one button): a row
-// that would grow too wide ends at its last separator when it has one, else before the button that
-// does not fit. Returns the number of rows.
-int EnvolverBotones(std::vector<BotonFila>& botones, int ancho);
-// The buttons as broken: the widest row (a separator ending a row takes no room) by the rows.
-CSize MedirBotones(const std::vector<BotonFila>& botones, int alto);
-// The buttons broken for a length by halving the widths between none and the most: across, the
-// narrowest width with as many rows as breaking at the length; down (vertical), the narrowest
-// width whose height is at most the length. Returns their size.
-CSize AjustarBotones(std::vector<BotonFila>& botones, int alto, int largo, bool vertical);
-
 // The PNG bytes of the module's bitmap of that id; none when it has no such bitmap.
 std::vector<BYTE> MapaBitsModulo(UINT idMapaBits);
 // The side of the tool bars' pictures on a screen of that many dots per inch: 24 from 144 on, else 16.

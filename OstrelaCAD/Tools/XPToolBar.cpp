@@ -4,6 +4,7 @@
 
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Tools/FilasBotones.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/SysColors.h"
@@ -70,7 +71,7 @@ BOOL CXPToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id) {
   m_estiloBarra = style & (0xFFFF | CBRS_GRIPPER);
   CRect rect;
   parent->GetClientRect(&rect);
-  rect.bottom = rect.top + CalcFixedLayout(FALSE, TRUE).cy;
+  rect.bottom = rect.top + CToolBar::CalcFixedLayout(FALSE, TRUE).cy;
   return CWnd::CreateEx(0, "CXPToolBar", "", (style | WS_CHILD) & ~DWORD(0xFFFF | CBRS_GRIPPER), rect, parent, id);
 }
 
@@ -95,13 +96,31 @@ void CXPToolBar::AsignarSaltos(std::vector<bool> saltos) {
   if (m_hWnd) Invalidate();
 }
 
+kv::ToolButton CXPToolBar::DameBoton(int indice) const {
+  const auto& botones = kv::ToolBarStateOf(m_hWnd).buttons;
+  if (indice < 0 || indice >= int(botones.size())) return {};
+  kv::ToolButton boton = botones[std::size_t(indice)];
+  if ((boton.style & TBBS_SEPARATOR) && boton.id != 0 && m_modoDisposicion != kFueraDeDisposicion) {
+    if (m_modoDisposicion == kDisposicionVertical) boton.style |= kBotonOculto;
+    else boton.style &= ~kBotonOculto;
+  }
+  return boton;
+}
+
+// A placeholder is as wide as its picture index says (the toolkit's way of sizing one), a plain
+// separator 8 pixels.
+int CXPToolBar::AnchoBoton(const kv::ToolButton& boton) const {
+  if (boton.style & kBotonOculto) return 0;
+  if (boton.style & TBBS_SEPARATOR) return boton.id != 0 && boton.image > 0 ? boton.image : kAnchoSeparador;
+  return int(kv::ToolBarStateOf(m_hWnd).buttonSize.cx);
+}
+
 CRect CXPToolBar::RectanguloBoton(int indice) const {
-  const kv::ToolBarData& datos = kv::ToolBarStateOf(m_hWnd);
   const CRect margenes = Margenes();
+  const int alto = kv::ToolBarStateOf(m_hWnd).buttonSize.cy;
   CPoint sitio(margenes.left, margenes.top);
-  for (int i = 0; i < int(datos.buttons.size()); ++i) {
-    const bool separador = (datos.buttons[std::size_t(i)].style & TBBS_SEPARATOR) != 0;
-    const CRect boton(sitio, CSize(separador ? kAnchoSeparador : int(datos.buttonSize.cx), datos.buttonSize.cy));
+  for (int i = 0; i < GetCount(); ++i) {
+    const CRect boton(sitio, CSize(AnchoBoton(DameBoton(i)), alto));
     if (i == indice) return boton;
     sitio.x = boton.right;
     if (std::size_t(i) < m_saltos.size() && m_saltos[std::size_t(i)]) sitio = CPoint(margenes.left, boton.bottom);
@@ -111,8 +130,103 @@ CRect CXPToolBar::RectanguloBoton(int indice) const {
 
 int CXPToolBar::BotonEn(CPoint punto) const {
   for (int i = 0; i < GetCount(); ++i)
-    if (!(GetButtonStyle(i) & TBBS_SEPARATOR) && RectanguloBoton(i).PtInRect(punto)) return i;
+    if (!(GetButtonStyle(i) & (TBBS_SEPARATOR | kBotonOculto)) && RectanguloBoton(i).PtInRect(punto)) return i;
   return -1;
+}
+
+std::vector<int> CXPToolBar::Marcadores() const {
+  std::vector<int> marcadores;
+  for (int i = 0; i < GetCount(); ++i)
+    if ((GetButtonStyle(i) & TBBS_SEPARATOR) && GetItemID(i) != 0) marcadores.push_back(i);
+  return marcadores;
+}
+
+CWnd* CXPToolBar::ControlDe(int indice) const { return GetDlgItem(int(GetItemID(indice))); }
+
+CSize CXPToolBar::Disponer(int largo, DWORD modo) {
+  constexpr int kSinLimite = 32767;
+  const kv::ToolBarData& datos = kv::ToolBarStateOf(m_hWnd);
+  std::vector<cad::BotonFila> botones;
+  for (int i = 0; i < GetCount(); ++i) {
+    const kv::ToolButton boton = DameBoton(i);
+    // A hidden button may end a row like a separator, taking no room.
+    botones.push_back({AnchoBoton(boton), (boton.style & (TBBS_SEPARATOR | kBotonOculto)) != 0,
+                       std::size_t(i) < m_saltos.size() && m_saltos[std::size_t(i)]});
+  }
+  const CRect margenes = Margenes();
+  const int alto = datos.buttonSize.cy;
+  CSize tamano;
+  if (m_estiloBarra & CBRS_SIZE_FIXED) {
+    tamano = cad::MedirBotones(botones, alto);
+  } else if (largo != -1 && !(modo & (LM_MRUWIDTH | LM_HORZDOCK | LM_VERTDOCK))) {
+    const bool vertical = (modo & LM_LENGTHY) != 0;
+    const int dentro = largo - (vertical ? margenes.top + margenes.bottom : margenes.left + margenes.right);
+    tamano = cad::AjustarBotones(botones, alto, dentro, vertical);
+  } else {
+    int ancho = (modo & LM_HORZ) ? kSinLimite : 0;
+    if (modo & LM_MRUWIDTH) ancho = m_anchoMru;
+    else if (modo & LM_HORZDOCK) ancho = kSinLimite;
+    else if (modo & LM_VERTDOCK) ancho = 0;
+    else if (m_estiloBarra & CBRS_FLOATING) ancho = m_anchoMru;
+    tamano = cad::AjustarBotones(botones, alto, ancho, false);
+  }
+  tamano.cx += margenes.left + margenes.right;
+  tamano.cy += margenes.top + margenes.bottom;
+  // Never smaller than one button.
+  tamano.cx = std::max(int(tamano.cx), int(datos.buttonSize.cx + margenes.left + margenes.right));
+  tamano.cy = std::max(int(tamano.cy), int(alto + margenes.top + margenes.bottom));
+  if (!(modo & LM_COMMIT)) return tamano;
+  // The placeholders' controls keep where they lie over their buttons when the rows change.
+  const std::vector<int> marcadores = Marcadores();
+  std::vector<CPoint> antes;
+  for (int i : marcadores) antes.push_back(RectanguloBoton(i).TopLeft());
+  std::vector<bool> saltos;
+  for (const cad::BotonFila& b : botones) saltos.push_back(b.salto);
+  if (saltos != m_saltos) AsignarSaltos(std::move(saltos));
+  for (std::size_t k = 0; k < marcadores.size(); ++k) {
+    CWnd* control = ControlDe(marcadores[k]);
+    const CSize desplazamiento = RectanguloBoton(marcadores[k]).TopLeft() - antes[k];
+    if (!control || desplazamiento == CSize(0, 0)) continue;
+    CRect rect;
+    control->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    control->SetWindowPos(nullptr, rect.left + desplazamiento.cx, rect.top + desplazamiento.cy, 0, 0,
+                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if ((m_estiloBarra & CBRS_FLOATING) && (m_estiloBarra & CBRS_SIZE_DYNAMIC)) m_anchoMru = tamano.cx;
+  return tamano;
+}
+
+CSize CXPToolBar::CalcFixedLayout(BOOL estirar, BOOL horizontal) {
+  return Disponer(-1, (estirar ? LM_STRETCH : 0) | (horizontal ? LM_HORZ | LM_HORZDOCK : LM_VERTDOCK));
+}
+
+CSize CXPToolBar::CalcDynamicLayout(int largo, DWORD modo) {
+  const bool vertical = (modo & LM_VERTDOCK) != 0;
+  m_modoDisposicion = vertical ? kDisposicionVertical : kDisposicionOtra;
+  const CSize tamano = Disponer(largo, modo);
+  m_modoDisposicion = kFueraDeDisposicion;
+  if (!(modo & LM_COMMIT)) return tamano;
+  for (int i : Marcadores()) {
+    const UINT estilo = GetButtonStyle(i);
+    SetButtonStyle(i, vertical ? estilo | kBotonOculto : estilo & ~kBotonOculto);
+    CWnd* control = ControlDe(i);
+    if (!control) continue;
+    if (vertical) {
+      control->ShowWindow(SW_HIDE);
+      continue;
+    }
+    CRect sitio = RectanguloBoton(i), actual;
+    sitio.DeflateRect(1, 1);
+    control->GetWindowRect(&actual);
+    if (actual.Width() == sitio.Width())
+      control->SetWindowPos(nullptr, sitio.left, sitio.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+      control->MoveWindow(&sitio);
+    control->ShowWindow(SW_SHOW);
+  }
+  Invalidate();
+  return tamano;
 }
 
 void CXPToolBar::CrearPincelesAsa() {
@@ -153,6 +267,8 @@ void CXPToolBar::DibujarBoton(CDC& dc, int indice) {
   const kv::ToolButton& boton = datos.buttons[std::size_t(indice)];
   const CRect rect = RectanguloBoton(indice);
   const COLORREF luz = ::GetSysColor(COLOR_3DHILIGHT), sombra = ::GetSysColor(COLOR_3DSHADOW);
+  // A placeholder shows its control instead; a hidden one nothing at all.
+  if ((boton.style & kBotonOculto) || ((boton.style & TBBS_SEPARATOR) && boton.id != 0)) return;
   if (boton.style & TBBS_SEPARATOR) {
     const int x = rect.left + rect.Width() / 2 - 1;
     dc.FillSolidRect(x, rect.top + 2, 1, rect.Height() - 4, sombra);

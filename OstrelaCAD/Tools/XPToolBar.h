@@ -2,7 +2,9 @@
 // CXPToolBar: the flat tool bar of the property bar, drawn by itself (the toolkit's bar is taller
 // than the bar's rows and shows no hot pictures of ours): buttons with their normal, hot, checked
 // and disabled looks; a frame line on each side the bar style asks for and a dotted gripper; and
-// the title a floating frame shows. The buttons may break into rows (set by the layout).
+// the title a floating frame shows. The buttons may break into rows (set by the layout). A
+// separator carrying a command id holds the bar's child control of that id (a list, an edit box):
+// its width is the separator's picture index, and the layout keeps the control over it.
 #include <vector>
 
 #include "Platform/Gdi/GdiObject.h"
@@ -10,6 +12,11 @@
 
 class CXPToolBar : public CToolBar {
  public:
+  // What the layout is doing: nothing, laying the bar out docked down, laying it out otherwise.
+  enum ModoDisposicion : BYTE { kFueraDeDisposicion = 0, kDisposicionVertical = 1, kDisposicionOtra = 2 };
+  // A button's style bit for a placeholder the layout left out: it takes no room and shows nothing.
+  static constexpr UINT kBotonOculto = 0x1000;
+
   // A child window of its own kind; the CBRS_* bits of style are the bar style.
   BOOL CreateEx(CWnd* parent, DWORD controlStyle = TBSTYLE_FLAT, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP,
                 CRect borders = CRect(0, 0, 0, 0), UINT id = AFX_IDW_TOOLBAR);
@@ -34,6 +41,16 @@ class CXPToolBar : public CToolBar {
   void AsignarSaltos(std::vector<bool> saltos);
   const std::vector<bool>& Saltos() const { return m_saltos; }
 
+  // The layout for the request, run in its mode: down a vertically docked bar the placeholders
+  // and their controls are hidden (a list does not fit across a narrow bar); otherwise, on
+  // LM_COMMIT, each control shows inside its placeholder, 1 pixel in from its edges.
+  virtual CSize CalcDynamicLayout(int largo, DWORD modo);
+  virtual CSize CalcFixedLayout(BOOL estirar, BOOL horizontal);
+  BYTE DameModoDisposicion() const { return m_modoDisposicion; }
+  // A button as the layout sees it: while one runs, a placeholder is hidden down a vertical bar
+  // and shown otherwise; outside, as it was left.
+  kv::ToolButton DameBoton(int indice) const;
+
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnPaint();
@@ -47,10 +64,19 @@ class CXPToolBar : public CToolBar {
   void DibujarAreaNoCliente(CDC& dc, const CRect& ventana);
   void DibujarAsa(CDC& dc, const CRect& ventana);
   void DibujarBoton(CDC& dc, int indice);
+  // The rows for the request by halving the widths (none asked: across in one row, down a button a
+  // row, floating at its last width), plus what the frame and gripper take. LM_COMMIT keeps the
+  // rows and moves each placeholder's control along with it.
+  CSize Disponer(int largo, DWORD modo);
 
  private:
   void CrearPincelesAsa();
   void CambiarActivo(int boton);
+  // The separators carrying a command: the placeholders of the bar's controls.
+  std::vector<int> Marcadores() const;
+  // The bar's child control over a placeholder, or null.
+  CWnd* ControlDe(int indice) const;
+  int AnchoBoton(const kv::ToolButton& boton) const;
 
   DWORD m_estiloBarra = 0;
   CBrush m_pincelFilas;     // rows alternately set and clear: the gripper of a horizontal bar
@@ -59,4 +85,6 @@ class CXPToolBar : public CToolBar {
   std::vector<bool> m_saltos;
   int m_activo = -1;    // under the mouse
   int m_pulsado = -1;   // the mouse went down on it
+  BYTE m_modoDisposicion = kFueraDeDisposicion;
+  int m_anchoMru = 32767;  // a floating bar's last width
 };

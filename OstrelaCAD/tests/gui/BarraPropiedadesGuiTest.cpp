@@ -8,6 +8,8 @@
 #include "OstrelaCAD/Engine/ComandosHerramienta.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/MenuContextual.h"
@@ -127,6 +129,55 @@ TEST_F(BarraPropiedadesGuiTest, ButtonClicksStartToolsAndSetSnaps) {
   EXPECT_TRUE(kv::CaptureWindow(barra->m_hWnd, ScreenshotPath("cad-barra-referencias-marcadas.png")));
 }
 
+// The layer bar draws itself as the rows' bars do, right of the layer list and top-aligned with
+// it. With the selection on two layers its four buttons show disabled and indeterminate; with a
+// layer chosen they follow it, the one under the mouse shows hot, and a real click on "Hacer
+// visible" on the visible layer hides it.
+TEST_F(BarraPropiedadesGuiTest, TheLayerBarFollowsTheChosenLayerAndItsClicksChangeIt) {
+  constexpr UINT kBotonesCapa[] = {32906, 32907, 32909, 32911};
+  CHiColorToolBar& capas = barra->BarraCapas();
+  CRect lista, barraCapas;
+  barra->m_comboCapas.GetWindowRect(&lista);
+  capas.GetWindowRect(&barraCapas);
+  EXPECT_EQ(barraCapas.TopLeft(), CPoint(lista.right, lista.top));
+  EXPECT_EQ(barraCapas.Height(), capas.RectanguloBoton(0).Height());
+
+  CCapa* otra = motor->NuevaCapa("Otra", 0);
+  ASSERT_NE(otra, nullptr);
+  const DWORD lineas[] = {sgLinea(0, 0, 1, 1), sgLinea(2, 0, 3, 1)};
+  motor->BuscaEntidad(lineas[1])->CambiarCapa(*motor, otra, 0);
+  sgSeleccionaEntidades(lineas, 2, 1, 0);
+  motor->ActualizaBarraPropiedades();
+  Refresca();
+  EXPECT_EQ(barra->m_comboCapas.GetCurSel(), -1);
+  for (UINT id : kBotonesCapa) {
+    const UINT estilo = capas.GetButtonStyle(capas.CommandToIndex(id));
+    EXPECT_TRUE(estilo & TBBS_DISABLED) << id;
+    EXPECT_TRUE(estilo & TBBS_INDETERMINATE) << id;
+  }
+  EXPECT_TRUE(kv::CaptureWindow(barra->m_hWnd, ScreenshotPath("cad-barra-capas-sin-capa.png")));
+
+  motor->m_seleccion.clear();
+  barra->m_comboCapas.SetCurSel(barra->m_comboCapas.FindStringExact(-1, "Otra"));
+  barra->SendMessage(WM_COMMAND, MAKEWPARAM(CDrawPropertiesDialog::IDC_COMBO_CAPAS, CBN_SELCHANGE),
+                     LPARAM(barra->m_comboCapas.m_hWnd));
+  motor->ActualizaBarraPropiedades();
+  Refresca();
+  const int visible = capas.CommandToIndex(32907);
+  EXPECT_TRUE(Marcado(capas, 32906)) << "chosen with nothing selected, it became current";
+  EXPECT_TRUE(Marcado(capas, 32907));
+  EXPECT_FALSE(capas.GetButtonStyle(visible) & TBBS_DISABLED);
+  const wxPoint boton = Boton(capas, 32907);
+  wxUIActionSimulator().MouseMove(boton);
+  kv::ProcessEvents(60);
+  EXPECT_EQ(capas.BotonActivo(), visible) << "hot under the mouse";
+  EXPECT_TRUE(kv::CaptureWindow(barra->m_hWnd, ScreenshotPath("cad-barra-capas-activa.png")));
+  Clic(boton);
+  EXPECT_TRUE(otra->m_flags & kCFlagOculta) << "\"Hacer visible\" on a visible layer hides it";
+  Refresca();
+  EXPECT_FALSE(Marcado(capas, 32907));
+}
+
 TEST_F(BarraPropiedadesGuiTest, FindAndReplaceOpensFromItsButtonAndFromCtrlF) {
   sgLinea(0, 0, 1, 1);
   Clic(Pestana(6));
@@ -209,6 +260,21 @@ TEST_F(BarraPropiedadesGuiTest, TheBarIsMovedClosedAndShownAgain) {
   CRect rect;
   barra->GetWindowRect(&rect);
   EXPECT_EQ(rect.TopLeft(), CPoint(300, 500));
+}
+
+// The bar stores where it stands when it is destroyed with the engine; created again by the next
+// run, it comes back there.
+TEST_F(BarraPropiedadesGuiTest, AfterARestartTheBarComesBackWhereItWas) {
+  barra->MoveWindow(320, 260, Ancho(), Alto());
+  kv::ProcessEvents(100);
+  motor->m_barraPropiedades.reset();
+  ASSERT_EQ(sgCreaBarraPropiedades(marco.m_hWnd, SW_SHOW), 1);
+  barra = motor->m_barraPropiedades.get();
+  kv::ProcessEvents(100);
+  CRect rect;
+  barra->GetWindowRect(&rect);
+  EXPECT_EQ(rect.TopLeft(), CPoint(320, 260));
+  EXPECT_TRUE(barra->IsWindowVisible());
 }
 
 // The bar keeps its template's size; on every tab each shown control lies whole inside it, as the

@@ -6,7 +6,9 @@
 
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Tools/FilasBotones.h"
 #include "OstrelaCAD/Tools/HiColorToolBar.h"
+#include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/SysColors.h"
 #include "Platform/Ui/WxPch.h"
@@ -237,6 +239,86 @@ TEST(GuiBarrasColorTest, TheGripperIsADottedBandAtTheLeadingEdge) {
   const wxImage l = pixeles(lisa, "cad-barras-asa-ninguna.png");
   ASSERT_TRUE(l.IsOk());
   EXPECT_EQ(color(l, 1, 6), cara) << "no gripper: the first button from the edge";
+  marco.DestroyWindow();
+}
+
+// A separator carrying a command is the placeholder of the bar's control of that id, as wide as
+// its picture index says. Across, the control sits in it 1 pixel in; down a vertically docked bar
+// the layout leaves the placeholder out (its width with it) and hides the control, and across
+// again brings both back. The hi-colour bar's own layout never hides one: the control only moves
+// along with its placeholder when the rows change.
+TEST(GuiBarrasColorTest, AControlOnAPlaceholderSeparatorFollowsTheLayout) {
+  constexpr UINT kLista = 1300;
+  constexpr int kAnchoLista = 100, kAnchoHueco = 60;
+  constexpr UINT kConLista[] = {33302, 33303, 0, 0};
+  constexpr UINT kConHueco[] = {33302, 33303, 0, 33304};
+  kv::ModuleScope modulo{cad::CadModule()};
+  CWnd marco;
+  ASSERT_TRUE(marco.CreateEx(0, "Frame", "Listas", WS_OVERLAPPEDWINDOW, CRect(60, 60, 420, 260), nullptr, 0));
+  marco.ShowWindow(SW_SHOW);  // a control shows only in a shown window
+  const auto tira = Tira(3, 16, true, {RGB(200, 40, 40), RGB(40, 160, 40), RGB(40, 40, 200)});
+  CImageList imagenes;
+  ASSERT_TRUE(cad::CargarListaImagenesNormal(tira, imagenes));
+
+  CXPToolBar xp;
+  ASSERT_TRUE(xp.Create(&marco));
+  xp.LoadToolBar({16, 16, kConLista}, &imagenes);
+  xp.SetButtonInfo(3, kLista, TBBS_SEPARATOR, kAnchoLista);
+  CComboBox lista;
+  ASSERT_TRUE(lista.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 40, 120), &xp, kLista));
+  lista.AddString("Capa 0");
+  lista.SetCurSel(0);
+  auto enBarra = [](CWnd& barra, CWnd& control) {
+    CRect r;
+    control.GetWindowRect(&r);
+    barra.ScreenToClient(&r);
+    return r;
+  };
+
+  const CSize across = xp.CalcDynamicLayout(-1, LM_HORZ | LM_HORZDOCK | LM_COMMIT);
+  EXPECT_EQ(across, CSize(2 * 23 + 8 + kAnchoLista, 22));
+  EXPECT_EQ(xp.DameModoDisposicion(), CXPToolBar::kFueraDeDisposicion);
+  CRect hueco = xp.RectanguloBoton(3);
+  EXPECT_EQ(hueco, CRect(54, 0, 154, 22));
+  hueco.DeflateRect(1, 1);
+  EXPECT_TRUE(lista.IsWindowVisible());
+  EXPECT_EQ(enBarra(xp, lista).TopLeft(), hueco.TopLeft());
+  EXPECT_EQ(enBarra(xp, lista).Width(), hueco.Width());
+
+  // Outside a layout the placeholder counts as it stands (shown): down, its row is as wide as it.
+  EXPECT_EQ(xp.CalcFixedLayout(FALSE, FALSE).cx, 23 + 8 + kAnchoLista);
+  const CSize down = xp.CalcDynamicLayout(-1, LM_VERTDOCK | LM_COMMIT);
+  EXPECT_EQ(down, CSize(23 + 8, 2 * 22)) << "the placeholder left out while docked down";
+  EXPECT_TRUE(xp.GetButtonStyle(3) & CXPToolBar::kBotonOculto);
+  EXPECT_FALSE(lista.IsWindowVisible());
+  EXPECT_EQ(xp.CalcFixedLayout(FALSE, TRUE).cx, 2 * 23 + 8) << "left hidden until a layout shows it";
+  EXPECT_EQ(xp.CalcDynamicLayout(-1, LM_HORZ | LM_HORZDOCK | LM_COMMIT), across);
+  EXPECT_FALSE(xp.GetButtonStyle(3) & CXPToolBar::kBotonOculto);
+  EXPECT_TRUE(lista.IsWindowVisible());
+  xp.MoveWindow(0, 0, across.cx, across.cy);
+
+  CHiColorToolBar alta;
+  ASSERT_TRUE(alta.Create(&marco));
+  alta.LoadToolBar({16, 16, kConHueco});
+  alta.AsignarMapaBitsColor(tira);
+  alta.SetButtonInfo(2, kLista, TBBS_SEPARATOR, kAnchoHueco);
+  CComboBox otra;
+  ASSERT_TRUE(otra.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, kAnchoHueco - 2, 120), &alta, kLista));
+  otra.AddString("Capa 1");
+  otra.SetCurSel(0);
+  EXPECT_EQ(alta.CalcDynamicLayout(-1, LM_HORZ | LM_HORZDOCK | LM_COMMIT), CSize(3 * 23 + kAnchoHueco, 22));
+  otra.MoveWindow(47, 1, kAnchoHueco - 2, 20);
+  const CSize columna = alta.CalcDynamicLayout(-1, LM_VERTDOCK | LM_COMMIT);
+  EXPECT_EQ(columna, CSize(23, 3 * 22)) << "a button a row, the placeholder ending the second";
+  EXPECT_EQ(alta.RectanguloBoton(2).TopLeft(), CPoint(23, 22));
+  EXPECT_EQ(enBarra(alta, otra).TopLeft(), CPoint(24, 23)) << "moved along with its placeholder";
+  EXPECT_TRUE(otra.IsWindowVisible());
+  EXPECT_FALSE(alta.GetButtonStyle(2) & CXPToolBar::kBotonOculto);
+  // Wide enough to show the control whole: a row's closing separator takes no room in the layout.
+  alta.MoveWindow(0, 40, alta.RectanguloBoton(2).right, columna.cy);
+
+  kv::ProcessEvents(150);
+  EXPECT_TRUE(kv::CaptureWindow(marco.m_hWnd, kv::test::ScreenshotPath("cad-barras-lista-en-separador.png")));
   marco.DestroyWindow();
 }
 
