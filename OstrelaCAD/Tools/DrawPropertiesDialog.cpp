@@ -15,6 +15,8 @@
 #include "OstrelaCAD/res/BarrasHerramientas.h"
 #include "Platform/Ui/FindReplaceDialog.h"
 #include "Platform/Ui/Menu.h"
+#include "Platform/Ui/NaturalSize.h"
+#include "Platform/Ui/ScreenDpi.h"
 #include "Platform/Ui/SystemMetrics.h"
 
 namespace {
@@ -191,17 +193,19 @@ BOOL CDrawPropertiesDialog::OnInitDialog() {
 }
 
 void CDrawPropertiesDialog::CrearBarras() {
-  // Locked, without gripper or borders: the layer bar as the rows' bars, which the rows' tabs hide.
-  const DWORD estilo = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_FIXED;
-  auto crea = [&](CHiColorToolBar& barra, const cad::BarraRecurso& recurso) {
-    barra.CreateEx(this, TBSTYLE_FLAT, estilo, CRect(0, 0, 0, 0), recurso.id);
-    barra.LoadToolBar(recurso.Plantilla());
-    // The toolkit's displays are all deeper than 8 bits: the full-colour strips always replace.
-    barra.AsignarMapaBitsColor(recurso.mapaColor);
-  };
-  crea(m_barraCapas, cad::BarraCapas());
+  const DWORD estilo = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY;
+  m_barraCapas.CreateEx(this, TBSTYLE_FLAT, estilo | CBRS_SIZE_FIXED, CRect(0, 0, 0, 0), cad::IDR_BARRA_CAPAS);
+  const int lado = cad::LadoImagenesBarras(kv::ScreenPixelsPerInch().cy);
+  cad::CargarListaImagenesNormal(cad::MapaBitsBarra(cad::IDR_BARRA_CAPAS, lado), m_imagenesBarraCapas);
+  m_barraCapas.LoadToolBar(cad::BarraCapas().Plantilla(), &m_imagenesBarraCapas);
   const auto recursos = cad::BarrasPropiedades();
-  for (std::size_t i = 0; i < m_barras.size(); ++i) crea(m_barras[i], recursos[i]);
+  for (std::size_t i = 0; i < m_barras.size(); ++i) {
+    CHiColorToolBar& barra = m_barras[i];
+    barra.CreateEx(this, TBSTYLE_FLAT, estilo | CBRS_SIZE_FIXED, CRect(0, 0, 0, 0), recursos[i].id);
+    barra.LoadToolBar(recursos[i].Plantilla());
+    // The toolkit's displays are all deeper than 8 bits: the full-colour strips always replace.
+    barra.AsignarMapaBitsColor(recursos[i].mapaColor);
+  }
   ColocarBarras();
 }
 
@@ -211,7 +215,9 @@ void CDrawPropertiesDialog::ColocarBarras() {
   const CRect filas[2] = {RectanguloHijo(*this, *GetDlgItem(cad::IDC_BARRA_FILA1)),
                           RectanguloHijo(*this, *GetDlgItem(cad::IDC_BARRA_FILA2))};
   const CRect combo = RectanguloHijo(*this, m_comboCapas);
-  const CSize capas = m_barraCapas.CalcFixedLayout(FALSE, TRUE);
+  // The toolkit's bar says how tall it is; its width is that of its buttons.
+  const CSize capas(m_barraCapas.CalcFixedLayout(FALSE, TRUE).cx,
+                    kv::NaturalSize(m_barraCapas, m_barraCapas.CalcFixedLayout(FALSE, TRUE)).cy);
   m_barraCapas.MoveWindow(combo.right, combo.top, capas.cx, capas.cy);
   const CRect hipervinculos = RectanguloHijo(*this, m_comboHipervinculos);
   for (std::size_t i = 0; i < m_barras.size(); ++i) {

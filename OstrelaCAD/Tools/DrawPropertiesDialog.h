@@ -51,7 +51,7 @@ class CDrawPropertiesDialog : public CDialog {
 
   int PestanaActual() const { return m_pestanas.GetCurSel(); }
   CHiColorToolBar* Barra(UINT id);
-  CHiColorToolBar& BarraCapas() { return m_barraCapas; }
+  CMFCDialogToolBar& BarraCapas() { return m_barraCapas; }
   CFindReplaceDialog* DialogoBuscar() const { return m_buscar; }
   int EstadoBotonCapa(BotonCapa boton) const { return m_estadoCapa[boton]; }
   bool PermisoBotonCapa(BotonCapa boton) const { return m_permisoCapa[boton]; }
@@ -128,7 +128,8 @@ class CDrawPropertiesDialog : public CDialog {
   CImageList m_imagenesPestanas;
   CImageList m_imagenesCapas;
   CImageList m_imagenesMenu;
-  CHiColorToolBar m_barraCapas;  // updated on WM_KICKIDLE, like a dialog's tool bar
+  CImageList m_imagenesBarraCapas;
+  CMFCDialogToolBar m_barraCapas;
   std::array<CHiColorToolBar, 12> m_barras;
   CFindReplaceDialog* m_buscar = nullptr;  // frees itself when it goes, and tells the bar, which forgets it
   std::array<int, kNumeroBotonesCapa> m_estadoCapa = {kSinCapa, kSinCapa, kSinCapa, kSinCapa};

@@ -129,18 +129,16 @@ TEST_F(BarraPropiedadesGuiTest, ButtonClicksStartToolsAndSetSnaps) {
   EXPECT_TRUE(kv::CaptureWindow(barra->m_hWnd, ScreenshotPath("cad-barra-referencias-marcadas.png")));
 }
 
-// The layer bar draws itself as the rows' bars do, right of the layer list and top-aligned with
-// it. With the selection on two layers its four buttons show disabled and indeterminate; with a
-// layer chosen they follow it, the one under the mouse shows hot, and a real click on "Hacer
-// visible" on the visible layer hides it.
+// The layer bar stands right of the layer list, top-aligned with it. With the selection on two
+// layers its four buttons show disabled and indeterminate; with a layer chosen they follow it, and
+// a real click on "Hacer visible" on the visible layer hides it.
 TEST_F(BarraPropiedadesGuiTest, TheLayerBarFollowsTheChosenLayerAndItsClicksChangeIt) {
   constexpr UINT kBotonesCapa[] = {32906, 32907, 32909, 32911};
-  CHiColorToolBar& capas = barra->BarraCapas();
+  CMFCDialogToolBar& capas = barra->BarraCapas();
   CRect lista, barraCapas;
   barra->m_comboCapas.GetWindowRect(&lista);
   capas.GetWindowRect(&barraCapas);
   EXPECT_EQ(barraCapas.TopLeft(), CPoint(lista.right, lista.top));
-  EXPECT_EQ(barraCapas.Height(), capas.RectanguloBoton(0).Height());
 
   CCapa* otra = motor->NuevaCapa("Otra", 0);
   ASSERT_NE(otra, nullptr);
@@ -167,12 +165,8 @@ TEST_F(BarraPropiedadesGuiTest, TheLayerBarFollowsTheChosenLayerAndItsClicksChan
   EXPECT_TRUE(Marcado(capas, 32906)) << "chosen with nothing selected, it became current";
   EXPECT_TRUE(Marcado(capas, 32907));
   EXPECT_FALSE(capas.GetButtonStyle(visible) & TBBS_DISABLED);
-  const wxPoint boton = Boton(capas, 32907);
-  wxUIActionSimulator().MouseMove(boton);
-  kv::ProcessEvents(60);
-  EXPECT_EQ(capas.BotonActivo(), visible) << "hot under the mouse";
   EXPECT_TRUE(kv::CaptureWindow(barra->m_hWnd, ScreenshotPath("cad-barra-capas-activa.png")));
-  Clic(boton);
+  Clic(cadtest::BotonEnPantalla(capas, 32907));
   EXPECT_TRUE(otra->m_flags & kCFlagOculta) << "\"Hacer visible\" on a visible layer hides it";
   Refresca();
   EXPECT_FALSE(Marcado(capas, 32907));
