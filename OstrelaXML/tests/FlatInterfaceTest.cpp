@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "OstrelaXML/CurrentDocument.h"
 #include "OstrelaXML/Library.h"
 #include "OstrelaXML/Loader.h"
@@ -156,6 +159,41 @@ TEST(FlatInterface, TextEditsAndRemovals) {
   EXPECT_EQ(xmlGetFirstChildNode(root), 0u);
   EXPECT_EQ(xmlRemoveNode(child), 0);
   EXPECT_EQ(xmlGetTextAttribute(0, "a", text), 0);
+}
+
+// Thousands of handles, then removals in a scattered order with new nodes in between (which may
+// reuse the freed nodes' memory): every handle still names the node it was given for, a removed
+// one names nothing, and asking again for a node gives back its handle.
+TEST(FlatInterface, HandlesStayTrueThroughManyRemovals) {
+  xmlNewDocument();
+  DWORD root = xmlAppendChildNode(0, "R");
+  std::vector<std::pair<DWORD, CString>> handles;  // what each handle names, or "" once removed
+  auto add = [&](int i) {
+    CString code;
+    code.Format("%d", i);
+    DWORD node = xmlAppendChildNode(root, "N");
+    ASSERT_EQ(xmlAppendTextAttribute(node, "Codigo", code), 1);
+    handles.emplace_back(node, code);
+  };
+  for (int i = 0; i < 3000; ++i) add(i);
+  for (std::size_t step = 0, k = 0; step < 1500; ++step) {
+    k = (k * 7919 + 13) % handles.size();
+    if (handles[k].second.IsEmpty()) continue;
+    ASSERT_EQ(xmlRemoveNode(handles[k].first), 1);
+    handles[k].second.Empty();
+    if (step % 3 == 0) add(int(3000 + step));
+  }
+  for (const auto& [node, code] : handles) {
+    CString value;
+    EXPECT_EQ(xmlGetTextAttribute(node, "Codigo", value), code.IsEmpty() ? 0 : 1);
+    if (!code.IsEmpty()) EXPECT_EQ(value, code);
+  }
+  std::vector<DWORD> live;
+  for (const auto& [node, code] : handles)
+    if (!code.IsEmpty()) live.push_back(node);
+  std::vector<DWORD> walked;
+  for (DWORD node = xmlGetFirstChildNode(root); node; node = xmlGetNextSiblingNode(node)) walked.push_back(node);
+  EXPECT_EQ(walked, live) << "the walk gives the handles already handed out, in document order";
 }
 
 TEST(FlatInterface, HandlesOfAReplacedDocumentNameNothing) {
