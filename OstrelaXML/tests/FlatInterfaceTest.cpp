@@ -266,6 +266,26 @@ TEST(Loader, BytesThatAreNotUtf8AreMalformedUnlessWindows1252IsDeclared) {
   }
 }
 
+// The parse works in the bytes read and rewrites texts it has passed (line ends, entities), so a
+// position is counted on the file as written.
+TEST(Loader, PositionsCountTheFileAsWritten) {
+  TempFolder folder;
+  struct Case {
+    const char* bytes;
+    const char* reason;
+  } cases[] = {
+      {"<Base>\r\n<R t=\"a&amp;b\r\nc\">uno\r\n\r\ndos &lt;\r\n</Base>",
+       "El documento XML no está bien formado (línea 6, columna 3)."},
+      {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<Base>\xF3\xF3&#10;\r\n\r\n<R></Base>",
+       "El documento XML no está bien formado (línea 4, columna 6)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    xml::LoadResult loaded = xml::ParseFile(folder.Write("c.xml", c.bytes).c_str(), xml::ParseMode::Full);
+    EXPECT_EQ(loaded.reason, c.reason);
+  }
+}
+
 // Elements nested below the document element to the limit load; one level more is refused.
 TEST(Loader, RefusesNestingDeeperThanTheLimit) {
   TempFolder folder;
