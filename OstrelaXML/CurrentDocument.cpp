@@ -1,5 +1,9 @@
 #include "OstrelaXML/CurrentDocument.h"
 
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
 #include "Platform/Core/Encoding.h"
 #include "Platform/Core/Shell.h"
 
@@ -19,13 +23,16 @@ const char* KindName(pugi::xml_node node) {
 
 // ASCII text is the same bytes in UTF-8 and in Windows-1252, so names and values (nearly always
 // ASCII) pass without a converted copy.
-bool IsAscii(const char* text) {
-  for (; *text; ++text)
-    if (static_cast<unsigned char>(*text) >= 0x80) return false;
-  return true;
+bool IsAscii(std::string_view text) {
+  std::size_t i = 0;
+  std::uint64_t bits = 0;
+  for (std::uint64_t eight; i + sizeof eight <= text.size(); i += sizeof eight) {
+    std::memcpy(&eight, text.data() + i, sizeof eight);
+    bits |= eight;
+  }
+  for (; i < text.size(); ++i) bits |= static_cast<unsigned char>(text[i]);
+  return (bits & 0x8080808080808080u) == 0;
 }
-
-
 
 }  // namespace
 
@@ -115,12 +122,10 @@ bool CCurrentDocument::GetAttribute(DWORD handle, const char* name, CString& out
   pugi::xml_node node = NodeOf(handle);
   if (node.type() != pugi::node_element) return false;
   if (!name) name = "";
-  std::string utf8Name;
-  if (!IsAscii(name)) utf8Name = kv::Cp1252ToUtf8(name);
-  pugi::xml_attribute attribute = node.attribute(utf8Name.empty() ? name : utf8Name.c_str());
+  pugi::xml_attribute attribute = IsAscii(name) ? node.attribute(name) : node.attribute(kv::Cp1252ToUtf8(name).c_str());
   if (!attribute) return false;
-  const char* value = attribute.value();
-  if (IsAscii(value)) out = value;
+  std::string_view value = attribute.value();
+  if (IsAscii(value)) out.str().assign(value);
   else out = CString(kv::Utf8ToCp1252(value));
   return true;
 }

@@ -1,40 +1,77 @@
 #include "OstrelaXML/HandleTable.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace xml {
 
 void CHandleTable::Reset() {
   m_nodes.clear();
-  m_index.clear();
+  // The slots are kept, emptied: the next document is most often the same file again.
+  std::fill(m_slots.begin(), m_slots.end(), Slot());
+  m_count = 0;
   m_generation = m_generation >= 0xFF ? 1 : m_generation + 1;
+}
+
+std::size_t CHandleTable::Home(const void* object) const {
+  // The top bits of a multiplicative hash: nodes lie at regular steps in the parser's pages.
+  return std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(object)) * 0x9E3779B97F4A7C15ull) >> m_shift);
+}
+
+std::size_t CHandleTable::Find(const void* object) const {
+  const std::size_t mask = m_slots.size() - 1;
+  std::size_t slot = Home(object);
+  while (m_slots[slot].object && m_slots[slot].object != object) slot = (slot + 1) & mask;
+  return slot;
+}
+
+void CHandleTable::Grow() {
+  std::vector<Slot> old = std::move(m_slots);
+  m_slots.assign(old.empty() ? 1024 : 2 * old.size(), Slot());
+  m_shift = 64;
+  for (std::size_t size = m_slots.size(); size > 1; size >>= 1) --m_shift;
+  for (const Slot& entry : old)
+    if (entry.object) m_slots[Find(entry.object)] = entry;
 }
 
 DWORD CHandleTable::HandleOf(pugi::xml_node node) {
   if (!node) return 0;
-  auto found = m_index.find(node.internal_object());
-  if (found != m_index.end()) return found->second;
+  // At most half full, so a probe ends soon at an empty slot.
+  if (2 * (m_count + 1) > m_slots.size()) Grow();
+  const void* object = node.internal_object();
+  std::size_t slot = Find(object);
+  if (m_slots[slot].object) return m_slots[slot].handle;
   if (m_nodes.size() >= kIndexMask) return 0;
   m_nodes.push_back(node);
   DWORD handle = (m_generation << kIndexBits) | DWORD(m_nodes.size());
-  m_index.emplace(node.internal_object(), handle);
+  m_slots[slot] = {object, handle};
+  ++m_count;
   return handle;
 }
 
-pugi::xml_node CHandleTable::NodeOf(DWORD handle) const {
-  if ((handle >> kIndexBits) != m_generation) return pugi::xml_node();
-  DWORD index = handle & kIndexMask;
-  if (index == 0 || index > m_nodes.size()) return pugi::xml_node();
-  return m_nodes[index - 1];
-}
-
 void CHandleTable::Forget(pugi::xml_node node) {
-  auto found = m_index.find(node.internal_object());
-  if (found == m_index.end()) return;
-  m_nodes[(found->second & kIndexMask) - 1] = pugi::xml_node();
-  m_index.erase(found);
+  if (m_slots.empty()) return;
+  std::size_t slot = Find(node.internal_object());
+  if (!m_slots[slot].object) return;
+  m_nodes[(m_slots[slot].handle & kIndexMask) - 1] = pugi::xml_node();
+  m_slots[slot] = Slot();
+  --m_count;
+  // Entries probed past the freed slot move back into it where their home allows, so every
+  // entry stays reachable from its home without markers for removed ones.
+  const std::size_t mask = m_slots.size() - 1;
+  for (std::size_t next = (slot + 1) & mask; m_slots[next].object; next = (next + 1) & mask) {
+    std::size_t home = Home(m_slots[next].object);
+    // The entry stays when its home is cyclically in (slot, next].
+    bool stays = slot <= next ? (slot < home && home <= next) : (slot < home || home <= next);
+    if (stays) continue;
+    m_slots[slot] = m_slots[next];
+    m_slots[next] = Slot();
+    slot = next;
+  }
 }
 
 void CHandleTable::ForgetSubtree(pugi::xml_node root, bool includeRoot) {
-  if (!root || m_index.empty()) return;
+  if (!root || m_count == 0) return;
   if (includeRoot) Forget(root);
   // Iterative preorder, so a deep document cannot exhaust the stack.
   pugi::xml_node node = root.first_child();

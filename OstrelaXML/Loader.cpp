@@ -69,44 +69,60 @@ CString Position(std::string_view text, std::ptrdiff_t offset) {
   return LoadText(IDS_MOTIVO_POSICION, {lineText, columnText});
 }
 
+// The file's text as UTF-8 for the parser: its bytes, converted when they declare Windows-1252
+// (then windows1252 is set). False with the reason when it cannot be read or is not UTF-8.
+bool ReadText(const CString& path, std::vector<BYTE>& text, bool& windows1252, CString& reason) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(kv::NativePath(path), error)) {
+    reason = LoadText(IDS_MOTIVO_NO_EXISTE);
+    return false;
+  }
+  auto bytes = kv::ReadWholeFile(path);
+  if (!bytes) {
+    reason = LoadText(IDS_MOTIVO_NO_LEGIBLE);
+    return false;
+  }
+  std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  windows1252 = DeclaresWindows1252(*bytes);
+  if (windows1252) {
+    std::string converted = kv::Cp1252ToUtf8(view);
+    text.assign(converted.begin(), converted.end());
+    return true;
+  }
+  // Without a declaration naming another encoding the file is UTF-8; Windows-1252 bytes in it
+  // are an error, not characters to guess.
+  std::size_t invalid = IsWideText(*bytes) ? std::string::npos : FirstInvalidUtf8(view);
+  if (invalid != std::string::npos) {
+    reason = LoadText(IDS_MOTIVO_MAL_FORMADO, {Position(view, std::ptrdiff_t(invalid))});
+    return false;
+  }
+  text = std::move(*bytes);
+  return true;
+}
+
+// Line and column of an offset of the file's text. The parse works in place and changes the
+// text it went over, so the position is counted on the text read again.
+CString PositionInFile(const CString& path, std::ptrdiff_t offset) {
+  std::vector<BYTE> text;
+  bool windows1252 = false;
+  CString reason;
+  ReadText(path, text, windows1252, reason);
+  return Position(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), offset);
+}
 
 }  // namespace
 
 LoadResult ParseFile(const CString& path, ParseMode mode) {
   LoadResult result;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(kv::NativePath(path), error)) {
-    result.reason = LoadText(IDS_MOTIVO_NO_EXISTE);
-    return result;
-  }
-  auto bytes = kv::ReadWholeFile(path);
-  if (!bytes) {
-    result.reason = LoadText(IDS_MOTIVO_NO_LEGIBLE);
-    return result;
-  }
   auto dom = std::make_unique<CDomDocument>();
-  // The text parsed: the file's bytes themselves, or their conversion when they are Windows-1252.
-  std::string converted;
-  std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-  pugi::xml_encoding encoding = pugi::encoding_auto;
-  if (DeclaresWindows1252(*bytes)) {
-    converted = kv::Cp1252ToUtf8(text);
-    text = converted;
-    encoding = pugi::encoding_utf8;
-    dom->windows1252 = true;
-  } else {
-    // Without a declaration naming another encoding the file is UTF-8; Windows-1252 bytes in it
-    // are an error, not characters to guess.
-    std::size_t invalid = IsWideText(*bytes) ? std::string::npos : FirstInvalidUtf8(text);
-    if (invalid != std::string::npos) {
-      result.reason = LoadText(IDS_MOTIVO_MAL_FORMADO, {Position(text, std::ptrdiff_t(invalid))});
-      return result;
-    }
-  }
+  if (!ReadText(path, dom->source, dom->windows1252, result.reason)) return result;
+  pugi::xml_encoding encoding = dom->windows1252 ? pugi::encoding_utf8 : pugi::encoding_auto;
   unsigned int options = mode == ParseMode::Full ? (pugi::parse_full | pugi::parse_ws_pcdata) : pugi::parse_default;
-  pugi::xml_parse_result parsed = dom->document.load_buffer(text.data(), text.size(), options, encoding);
+  // In place: the names and values stay in the bytes read, with no copy of the whole text.
+  pugi::xml_parse_result parsed =
+      dom->document.load_buffer_inplace(dom->source.data(), dom->source.size(), options, encoding);
   if (!parsed) {
-    result.reason = LoadText(IDS_MOTIVO_MAL_FORMADO, {Position(text, parsed.offset)});
+    result.reason = LoadText(IDS_MOTIVO_MAL_FORMADO, {PositionInFile(path, parsed.offset)});
     return result;
   }
   if (!dom->document.document_element()) {
@@ -117,7 +133,7 @@ LoadResult ParseFile(const CString& path, ParseMode mode) {
     CString limit;
     limit.Format("%d", kMaxDepth);
     // The offset is that of the element's name, just after its "<".
-    result.reason = LoadText(IDS_MOTIVO_PROFUNDO, {limit, Position(text, deep.offset_debug() - 1)});
+    result.reason = LoadText(IDS_MOTIVO_PROFUNDO, {limit, PositionInFile(path, deep.offset_debug() - 1)});
     return result;
   }
   result.document = std::move(dom);

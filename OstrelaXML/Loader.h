@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <memory>
+#include <vector>
 
 #include "OstrelaXML/XMLText.h"
 #include "Platform/Core/String.h"
@@ -13,6 +14,8 @@ namespace xml {
 struct CDomDocument {
   pugi::xml_document document;
   bool windows1252 = false;
+  // The text a file was parsed in: its names and values point into it.
+  std::vector<BYTE> source;
 };
 
 enum class ParseMode {

@@ -11,6 +11,8 @@
 
 namespace {
 
+// Every export that may load a text or show a message runs in the library's scope. The walks and
+// reads below load none and show nothing, so they take no scope: a walk calls them for every node.
 struct Export {
   Export() { xml::Start(); }
   kv::ModuleScope scope{xml::TheModule()};
@@ -57,27 +59,22 @@ int xmlChangeDocument(const char* path, const char* updatePath) {
 }
 
 DWORD xmlGetFirstChildNode(DWORD node) {
-  Export scope;
   return Doc().FirstChild(node);
 }
 
 DWORD xmlGetLastChildNode(DWORD node) {
-  Export scope;
   return Doc().LastChild(node);
 }
 
 DWORD xmlGetPreviousSiblingNode(DWORD node) {
-  Export scope;
   return Doc().PreviousSibling(node);
 }
 
 DWORD xmlGetNextSiblingNode(DWORD node) {
-  Export scope;
   return Doc().NextSibling(node);
 }
 
 DWORD xmlGetParentNode(DWORD node) {
-  Export scope;
   return Doc().Parent(node);
 }
 
@@ -117,12 +114,10 @@ int xmlAppendIntAttribute(DWORD node, const char* name, int value) {
 }
 
 int xmlGetTextAttribute(DWORD node, const char* name, CString& value) {
-  Export scope;
   return Doc().GetAttribute(node, name, value) ? 1 : 0;
 }
 
 int xmlGetFloatAttribute(DWORD node, const char* name, double& value) {
-  Export scope;
   CString text;
   if (!Doc().GetAttribute(node, name, text)) return 0;
   value = xml::ReadDouble(text);
@@ -130,7 +125,6 @@ int xmlGetFloatAttribute(DWORD node, const char* name, double& value) {
 }
 
 int xmlGetIntAttribute(DWORD node, const char* name, int& value) {
-  Export scope;
   CString text;
   if (!Doc().GetAttribute(node, name, text)) return 0;
   value = xml::ReadInt(text);
@@ -143,12 +137,10 @@ int xmlRemoveNode(DWORD node) {
 }
 
 int xmlGetNodeName(DWORD node, CString& name) {
-  Export scope;
   return Doc().Name(node, name) ? 1 : 0;
 }
 
 int xmlGetNodeText(DWORD node, CString& text) {
-  Export scope;
   return Doc().Text(node, text) ? 1 : 0;
 }
 

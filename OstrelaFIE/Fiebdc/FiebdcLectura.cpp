@@ -3,6 +3,10 @@
 #include <cstring>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "OstrelaFIE/Fiebdc/Fiebdc.h"
 #include "OstrelaFIE/res/Cadenas.h"
 #include "Platform/Core/Path.h"
@@ -19,10 +23,43 @@ static std::size_t Busca(const char* data, std::size_t from, std::size_t to, cha
 // is a blank like a space here.
 static bool EsBlancoDeSeparador(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// Whether a blank touches a "|" or a "\\" anywhere in the text, its separators found sixteen
+// bytes at a time. Without SSE2 every text is taken to have one.
+static bool HayBlancoJuntoASeparador(const std::string& text) {
+#if defined(__SSE2__)
+  const char* data = text.data();
+  const std::size_t size = text.size();
+  auto toca = [&](std::size_t at) {
+    return (at > 0 && EsBlancoDeSeparador(data[at - 1])) || (at + 1 < size && EsBlancoDeSeparador(data[at + 1]));
+  };
+  const __m128i bar = _mm_set1_epi8('|');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  std::size_t i = 0;
+  for (; i + 16 <= size; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    auto found = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, bar), _mm_cmpeq_epi8(bytes, backslash))));
+    for (; found; found &= found - 1)
+      if (toca(i + std::size_t(__builtin_ctz(found)))) return true;
+  }
+  for (; i < size; ++i)
+    if ((data[i] == '|' || data[i] == '\\') && toca(i)) return true;
+  return false;
+#else
+  (void)text;
+  return true;
+#endif
+}
+
 // Removes the spaces, tabs and line ends that touch a "|" or a "\\", in place and in one pass.
 // Applying the four groups of replacements in turn until none applies removes exactly the runs
 // of those blanks right before and right after a separator, which is what this does.
 void CFiebdc::NormalizaSeparadores(std::string& text) {
+  // A record ends with the line end after its last separator: that run goes first, and a record
+  // with no other blank beside a separator is then left as it is.
+  std::size_t end = text.size();
+  while (end > 0 && EsBlancoDeSeparador(text[end - 1])) --end;
+  if (end > 0 && end < text.size() && (text[end - 1] == '|' || text[end - 1] == '\\')) text.resize(end);
+  if (!HayBlancoJuntoASeparador(text)) return;
   char* data = text.data();
   const std::size_t size = text.size();
   std::size_t read = 0;

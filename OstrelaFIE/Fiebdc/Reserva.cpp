@@ -2,8 +2,10 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 
 #include "Platform/Core/Sanitizer.h"
 
@@ -21,7 +23,20 @@ struct Bloque {
 };
 constexpr std::size_t kCabecera = (sizeof(Bloque) + kAlineacion - 1) / kAlineacion * kAlineacion;
 
-std::mutex g_cerrojo;
+// Held for a few instructions at a time and nearly never contended: a spin lock costs a tenth of a
+// mutex's lock and unlock, which a read pays a dozen times per concept.
+class Cerrojo {
+ public:
+  void lock() noexcept {
+    while (m_tomado.exchange(true, std::memory_order_acquire))
+      while (m_tomado.load(std::memory_order_relaxed)) std::this_thread::yield();
+  }
+  void unlock() noexcept { m_tomado.store(false, std::memory_order_release); }
+
+ private:
+  std::atomic<bool> m_tomado{false};
+};
+Cerrojo g_cerrojo;
 Bloque* g_actual = nullptr;  // the block objects are cut from
 
 Bloque* NuevoBloque() {
@@ -50,7 +65,7 @@ constexpr bool kConBloques = !kv::kAddressSanitizer;
 void* TomaMemoria(std::size_t size) {
   size = Redondea(size ? size : 1);
   if (size > kMayor || !kConBloques) return ::operator new(size);
-  std::lock_guard<std::mutex> lock(g_cerrojo);
+  std::lock_guard<Cerrojo> lock(g_cerrojo);
   if (!g_actual || g_actual->usado + size > kBloque) {
     if (g_actual && g_actual->vivos == 0) g_actual->usado = kCabecera;
     else g_actual = NuevoBloque();  // a full block with live objects is freed by its last one
@@ -68,7 +83,7 @@ void DevuelveMemoria(void* memory, std::size_t size) noexcept {
     ::operator delete(memory);
     return;
   }
-  std::lock_guard<std::mutex> lock(g_cerrojo);
+  std::lock_guard<Cerrojo> lock(g_cerrojo);
   auto* block = reinterpret_cast<Bloque*>(reinterpret_cast<std::uintptr_t>(memory) & ~std::uintptr_t(kBloque - 1));
   if (--block->vivos > 0) return;
   if (block == g_actual) block->usado = kCabecera;  // empty again: cut from its start

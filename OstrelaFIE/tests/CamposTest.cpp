@@ -49,6 +49,43 @@ TEST(NormalizaSeparadores, RemovesBlanksTouchingSeparators) {
   }
 }
 
+// Random texts against the plain rule: a run of blanks goes when a separator is right before or
+// right after it. The bytes one above the separators ("}" and "]") are in the mix, since the
+// word-at-a-time scan must not take them for separators.
+TEST(NormalizaSeparadores, RandomTextsFollowThePlainRule) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  auto separator = [](char c) { return c == '|' || c == '\\'; };
+  auto plain = [&](const std::string& in) {
+    std::string out;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+      if (blank(in[i])) {
+        std::size_t begin = i, end = i;
+        while (begin > 0 && blank(in[begin - 1])) --begin;
+        while (end < in.size() && blank(in[end])) ++end;
+        if ((begin > 0 && separator(in[begin - 1])) || (end < in.size() && separator(in[end]))) continue;
+      }
+      out += in[i];
+    }
+    return out;
+  };
+  const char alphabet[] = {'a', 'b', ' ', '\t', '\r', '\n', '|', '\\', '}', ']', '~', '\xA4'};
+  unsigned seed = 55;
+  for (int n = 0; n < 3000; ++n) {
+    std::string text;
+    seed = seed * 1103515245u + 12345u;
+    std::size_t length = (seed >> 16) % 40;
+    for (std::size_t i = 0; i < length; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      // Mostly letters, so many texts have no blank beside a separator at all.
+      unsigned pick = (seed >> 16) % 24;
+      text += alphabet[pick < std::size(alphabet) ? pick : pick % 2];
+    }
+    std::string normalized = text;
+    CFiebdc::NormalizaSeparadores(normalized);
+    EXPECT_EQ(normalized, plain(text)) << text;
+  }
+}
+
 TEST(PaginaCodigos, Oem850MapsEnyeAndRoundTripsEveryByte) {
   const PaginaOem* page = PaginaDeJuego("850");
   ASSERT_NE(page, nullptr);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "OstrelaXML/CurrentDocument.h"
 #include "OstrelaXML/Library.h"
 #include "OstrelaXML/Loader.h"
@@ -158,6 +161,41 @@ TEST(FlatInterface, TextEditsAndRemovals) {
   EXPECT_EQ(xmlGetTextAttribute(0, "a", text), 0);
 }
 
+// Thousands of handles, then removals in a scattered order with new nodes in between (which may
+// reuse the freed nodes' memory): every handle still names the node it was given for, a removed
+// one names nothing, and asking again for a node gives back its handle.
+TEST(FlatInterface, HandlesStayTrueThroughManyRemovals) {
+  xmlNewDocument();
+  DWORD root = xmlAppendChildNode(0, "R");
+  std::vector<std::pair<DWORD, CString>> handles;  // what each handle names, or "" once removed
+  auto add = [&](int i) {
+    CString code;
+    code.Format("%d", i);
+    DWORD node = xmlAppendChildNode(root, "N");
+    ASSERT_EQ(xmlAppendTextAttribute(node, "Codigo", code), 1);
+    handles.emplace_back(node, code);
+  };
+  for (int i = 0; i < 3000; ++i) add(i);
+  for (std::size_t step = 0, k = 0; step < 1500; ++step) {
+    k = (k * 7919 + 13) % handles.size();
+    if (handles[k].second.IsEmpty()) continue;
+    ASSERT_EQ(xmlRemoveNode(handles[k].first), 1);
+    handles[k].second.Empty();
+    if (step % 3 == 0) add(int(3000 + step));
+  }
+  for (const auto& [node, code] : handles) {
+    CString value;
+    EXPECT_EQ(xmlGetTextAttribute(node, "Codigo", value), code.IsEmpty() ? 0 : 1);
+    if (!code.IsEmpty()) EXPECT_EQ(value, code);
+  }
+  std::vector<DWORD> live;
+  for (const auto& [node, code] : handles)
+    if (!code.IsEmpty()) live.push_back(node);
+  std::vector<DWORD> walked;
+  for (DWORD node = xmlGetFirstChildNode(root); node; node = xmlGetNextSiblingNode(node)) walked.push_back(node);
+  EXPECT_EQ(walked, live) << "the walk gives the handles already handed out, in document order";
+}
+
 TEST(FlatInterface, HandlesOfAReplacedDocumentNameNothing) {
   xmlNewDocument();
   DWORD old = xmlAppendChildNode(0, "Viejo");
@@ -225,6 +263,26 @@ TEST(Loader, BytesThatAreNotUtf8AreMalformedUnlessWindows1252IsDeclared) {
     xml::LoadResult loaded = xml::ParseFile(folder.Write("c.xml", c.bytes).c_str(), xml::ParseMode::Full);
     EXPECT_EQ(loaded.reason, c.reason);
     EXPECT_EQ(loaded.document != nullptr, *c.reason == 0);
+  }
+}
+
+// The parse works in the bytes read and rewrites texts it has passed (line ends, entities), so a
+// position is counted on the file as written.
+TEST(Loader, PositionsCountTheFileAsWritten) {
+  TempFolder folder;
+  struct Case {
+    const char* bytes;
+    const char* reason;
+  } cases[] = {
+      {"<Base>\r\n<R t=\"a&amp;b\r\nc\">uno\r\n\r\ndos &lt;\r\n</Base>",
+       "El documento XML no está bien formado (línea 6, columna 3)."},
+      {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<Base>\xF3\xF3&#10;\r\n\r\n<R></Base>",
+       "El documento XML no está bien formado (línea 4, columna 6)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    xml::LoadResult loaded = xml::ParseFile(folder.Write("c.xml", c.bytes).c_str(), xml::ParseMode::Full);
+    EXPECT_EQ(loaded.reason, c.reason);
   }
 }
 
