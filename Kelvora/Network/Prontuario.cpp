@@ -17,6 +17,7 @@
 #include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
+#include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -265,7 +266,8 @@ void CProntuario::AsignarModelosPorDefecto() {
   if (m_strSerieValvulasReguladoras.IsEmpty()) m_strSerieValvulasReguladoras = serieValvulas(TRUE);
   for (int tipo = 0; tipo < kNumeroTiposAccesorio; ++tipo) {
     CString& modelo = m_arrModelosAccesorios[tipo];
-    if (modelo.IsEmpty()) modelo = aplicacion->m_baseAccesorios.DameModeloPorTipo(m_strSerieTuberias, tipo);
+    if (modelo.IsEmpty())
+      modelo = aplicacion->m_baseAccesorios.DameModeloPorTipo(SerieDeAccesorio(tipo, m_strSerieTuberias), tipo);
   }
   if (m_strConfBajante.IsEmpty() && !aplicacion->m_lstConfBajantes.IsEmpty())
     m_strConfBajante = static_cast<const CItemConfBajante*>(aplicacion->m_lstConfBajantes.GetHead())->m_strReferencia;

@@ -72,11 +72,14 @@ constexpr TipoAccesorio kTipos[kUltimoTipoAccesorio + 1] = {
 
 const TipoAccesorio* Tipo(int tipo) { return tipo >= 0 && tipo <= kUltimoTipoAccesorio ? &kTipos[tipo] : nullptr; }
 
-CString TextoSerie(Serie serie) {
-  if (serie == Serie::kMarca) return kMarca;
-  if (serie == Serie::kNinguna) return CString();
+CString SerieProyecto() {
   const CProntuario* proyecto = DameProyecto();
   return proyecto ? proyecto->m_strSerieTuberias : CString();
+}
+
+CString TextoSerie(Serie serie, const CString& serieProyecto) {
+  if (serie == Serie::kMarca) return kMarca;
+  return serie == Serie::kNinguna ? CString() : serieProyecto;
 }
 
 // The drawn fittings: symbol, kind, the counter and format of their names.
@@ -99,9 +102,11 @@ const SimboloAccesorio* SimboloDe(const CString& simbolo) {
 
 }  // namespace
 
-CString SerieDeAccesorio(int tipo) {
+CString SerieDeAccesorio(int tipo) { return SerieDeAccesorio(tipo, SerieProyecto()); }
+
+CString SerieDeAccesorio(int tipo, const CString& serieProyecto) {
   const TipoAccesorio* fila = Tipo(tipo);
-  return fila ? TextoSerie(fila->seriePorTipo) : CString();
+  return fila ? TextoSerie(fila->seriePorTipo, serieProyecto) : CString();
 }
 
 bool EsAccesorioPorDiametro(int tipo) {
@@ -181,7 +186,7 @@ BOOL CElmAccesorio::DameSerie(CString& serie, int& tipo) const {
   tipo = m_nTipoAccesorio;
   const TipoAccesorio* fila = Tipo(m_nTipoAccesorio);
   if (!fila || fila->serie == Serie::kNinguna) return FALSE;
-  serie = TextoSerie(fila->serie);
+  serie = TextoSerie(fila->serie, SerieProyecto());
   return TRUE;
 }
 

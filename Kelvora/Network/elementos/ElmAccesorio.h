@@ -10,6 +10,8 @@ inline constexpr int kUltimoTipoAccesorio = 54;
 
 // The series of a fitting kind: the project's fitting series, the brand "Dravenics", or empty.
 CString SerieDeAccesorio(int tipo);
+// The same for a project whose fitting series is `serieProyecto`.
+CString SerieDeAccesorio(int tipo, const CString& serieProyecto);
 // Whether fittings of the kind are sized by the pipe diameter.
 bool EsAccesorioPorDiametro(int tipo);
 // One budget item for each fitting among an element's auxiliary sub-elements; FALSE at the first

@@ -233,6 +233,8 @@ TEST_F(Proyecto, DefaultModelsFillOnlyEmptyFieldsFromTheCatalogues) {
   EXPECT_EQ(proyecto->m_arrModelosAccesorios[4], "KVT");
   EXPECT_EQ(proyecto->m_arrModelosAccesorios[6], "propio");
   EXPECT_EQ(proyecto->m_arrModelosAccesorios[1], "");  // the family has no model of that kind
+  // A brand kind takes its model from the brand's family, not from the pipe series.
+  EXPECT_EQ(proyecto->m_arrModelosAccesorios[36], "DRV36");
   EXPECT_EQ(proyecto->m_strConfBajante, "");
 }
 
