@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # A network drawn as a user draws it, one element of each kind from the schema page's tools and
 # their drop-down menus: a compressor given its flow and pressure in its dialog, a tank, a dryer, a
-# filter, a shut-off valve, a tee and two points of consumption, joined two by two with pipe runs.
-# The saved project holds every element and symbol, and "Calcular" sizes the runs and labels the
-# plan (the points of consumption, left without a model, are reported).
+# filter, a shut-off valve, a tee, an elbow level change and two points of consumption, joined two
+# by two with pipe runs. The saved project holds every element and symbol, and "Calcular" sizes the
+# runs and labels the plan.
 bin=$1
 . "$(dirname "$0")/Programa.sh"
 kv_perfil LanguageCode dword:00000c0a
 kv_perfil NoShowVideoInfoVersion '"1"'
 proyecto=$KV_HOME/Red.kvr
-readonly calcular=204 compresor=320 tuberia=361 accesorio=475 componente=532 \
+readonly calcular=204 compresor=320 tuberia=361 nivel=418 accesorio=475 componente=532 \
   valvula=589 aparato=703
-readonly deposito=0 filtro=1 secador=3 corte=0 te=2 consumo=0
+readonly deposito=0 filtro=1 secador=3 corte=0 te=2 consumo=0 codo_a_90=2
 
 # Item $3 of the drop-down menu of the tool-bar button at x $2, placed at ($4, $5) pointing right.
 colocar_de_menu() {
@@ -42,6 +42,7 @@ colocar_de_menu "$hoja" $componente $filtro 750 150
 colocar_de_menu "$hoja" $valvula $corte 750 300
 colocar_de_menu "$hoja" $accesorio $te 750 450
 colocar_de_menu "$hoja" $aparato $consumo 600 560
+colocar_de_menu "$hoja" $nivel $codo_a_90 900 450
 colocar_de_menu "$hoja" $aparato $consumo 900 560
 xdotool key Escape Escape
 kv_captura "$hoja" e2e_red_colocada.png
@@ -53,13 +54,14 @@ unir 596 133 736 133  # dryer, filter
 unir 736 133 731 303  # filter, valve
 unir 731 303 740 443  # valve, tee
 unir 740 443 606 571  # tee, first consumer
-unir 740 443 906 571  # tee, second consumer
+unir 740 443 906 432  # tee, level change
+unir 906 432 906 571  # level change, second consumer
 kv_captura "$hoja" e2e_red_unida.png
 
 kv_guardar_como "$hoja" "$proyecto"
 sleep 0.5
-for nombre in CElmCompresor CElmComponente CElmValvula CElmAccesorio CElmAparato CElmConducto \
-  KVRF_DEPOSITO KVRF_SECADOR KVRF_FILTRO KVRF_VALVULA_CORTE KVRF_ACCES03; do
+for nombre in CElmCompresor CElmComponente CElmValvula CElmAccesorio CElmMontante CElmAparato CElmConducto \
+  KVRF_DEPOSITO KVRF_SECADOR KVRF_FILTRO KVRF_VALVULA_CORTE KVRF_ACCES03 KVRF_MONT03; do
   grep -aq "$nombre" "$proyecto" || kv_fallo "the saved project holds no $nombre"
 done
 
