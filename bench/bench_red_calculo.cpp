@@ -1,6 +1,7 @@
 // "Calcular" over generated networks of about 1,000, 10,000 and 100,000 elements, each beside one
-// sgConstruyeArbolEx of the same drawing: the whole calculation should grow at most twelvefold per
-// tenfold network, and at 10,000 elements cost at most fifteen times the engine's tree.
+// sgConstruyeArbolEx of the same drawing in the same run: the whole calculation should grow at most
+// twelvefold per tenfold network, and at 10,000 elements cost at most fifteen times the engine's tree
+// (`ratio_to_floor` ≤ 15).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "bench/ProyectoRed.h"
+#include "bench/RatioToFloor.h"
 
 namespace {
 
@@ -60,30 +62,23 @@ Red& DameRed(int elementos) {
   return *red;
 }
 
+// "Calcular" is the case; one engine tree of the same drawing, in the same run, is the floor.
 void BM_Calcular(benchmark::State& state) {
   Red& red = DameRed(int(state.range(0)));
+  CRatioToFloor ratio;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(red.proyecto->Calcular());
+    ratio.Case([&] { benchmark::DoNotOptimize(red.proyecto->Calcular()); });
     state.PauseTiming();
     red.proyecto->m_acciones.Vaciar();
     state.ResumeTiming();
+    ratio.Floor(state, [&] { benchmark::DoNotOptimize(sgConstruyeArbolEx(red.idCompresor)); });
   }
+  ratio.Report(state);
   state.counters["elementos"] = double(red.proyecto->m_arrElementos.GetSize());
 }
 
-void BM_ConstruyeArbol(benchmark::State& state) {
-  Red& red = DameRed(int(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(sgConstruyeArbolEx(red.idCompresor));
-  state.counters["elementos"] = double(red.proyecto->m_arrElementos.GetSize());
-}
-
-// Side by side, size by size, so each network is made once.
-BENCHMARK(BM_Calcular)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ConstruyeArbol)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Calcular)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ConstruyeArbol)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Calcular)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ConstruyeArbol)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Size by size, so each network is made once; the growth per decade is read from the times.
+BENCHMARK(BM_Calcular)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -3,13 +3,14 @@
 // lines of kind 5 with a configuration of three parts, with the calculation's vertex index open
 // (built before, by its connection passes):
 // finding the runs at each riser's point reads the index, so ten times the risers cost at most
-// twelve times as much. Beside them, sizing as many pipe runs: a riser's parts should cost at most
-// five times a run's sizing.
+// twelve times as much. Beside them in the same run, sizing as many pipe runs: a riser's parts should
+// cost at most five times a run's sizing (`ratio_to_floor` ≤ 5).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "MemoriaRetenida.h"
+#include "RatioToFloor.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/bases/ItemConfBajante.h"
 #include "Kelvora/Network/Prontuario.h"
@@ -55,8 +56,7 @@ struct Proyecto {
 
   CElmConducto* Tramo(double x0, double y0, double x1, double y1) {
     auto* tramo = new CElmConducto("T", sgLinea(x0, y0, x1, y1));
-    tramo->m_dDi = kExteriorLinea;
-    tramo->m_dEspesor = 0;
+    Medidas(*tramo);
     tramo->m_nVerticeSalida = 1;
     tramo->m_bLongitudForzada = 1;
     tramo->m_dLongitud = 1;
@@ -65,6 +65,22 @@ struct Proyecto {
     tramo->m_dPresion = 7;
     proyecto.m_arrElementos.Add(tramo);
     return tramo;
+  }
+
+  // The runs' bore as drawn: sizing a run changes it.
+  static void Medidas(CElmConducto& tramo) {
+    tramo.m_dDi = kExteriorLinea;
+    tramo.m_dEspesor = 0;
+  }
+
+  // Every riser and every upstream run back to where the drawing left them.
+  void Reiniciar() {
+    for (CElmMontante* montante : montantes) {
+      montante->CElemento::ReiniciarResultados();
+      montante->m_pAccesorio2.reset();
+      montante->m_dDi = kExteriorMontante;
+    }
+    for (CElmConducto* tramo : tramos) Medidas(*tramo);
   }
 
   CProntuario proyecto;
@@ -105,50 +121,39 @@ Red& DameRed() {
   return *red;
 }
 
+// A riser's parts are the case; sizing the run upstream of each riser, in the same run, is the floor.
 void BM_PiezasMontantes(benchmark::State& state) {
   Proyecto& proyecto = DameRed().De(int(state.range(0)));
   AsignaProyecto(&proyecto.proyecto);
   CStringArray incidencias;
   // The calculation keeps the index open from its connection passes on.
   CAmbitoIndiceVertices indice(proyecto.proyecto);
+  CRatioToFloor ratio;
   for (auto _ : state) {
     state.PauseTiming();
-    for (CElmMontante* montante : proyecto.montantes) {
-      montante->CElemento::ReiniciarResultados();
-      montante->m_pAccesorio2.reset();
-      montante->m_dDi = kExteriorMontante;
-    }
+    proyecto.Reiniciar();
     incidencias.RemoveAll();
     state.ResumeTiming();
-    for (CElmMontante* montante : proyecto.montantes) {
-      montante->DimensionarAccesorio(&incidencias);
-      montante->DimensionarBajante(&incidencias);
-    }
+    ratio.Case([&] {
+      for (CElmMontante* montante : proyecto.montantes) {
+        montante->DimensionarAccesorio(&incidencias);
+        montante->DimensionarBajante(&incidencias);
+      }
+    });
+    ratio.Floor(state, [&] {
+      for (CElmConducto* tramo : proyecto.tramos) {
+        int cambiado = 0;
+        tramo->CalcularPerdidaAcumulada(&incidencias, &cambiado);
+      }
+    });
   }
   for (const CString& linea : incidencias)
     if (linea.Left(1) != "~" && linea.Left(1) != "@") state.SkipWithError(linea.GetString());
   AsignaProyecto(nullptr);
+  ratio.Report(state);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PiezasMontantes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-void BM_DimensionadoTramos(benchmark::State& state) {
-  Proyecto& proyecto = DameRed().De(int(state.range(0)));
-  AsignaProyecto(&proyecto.proyecto);
-  CStringArray incidencias;
-  for (auto _ : state) {
-    incidencias.RemoveAll();
-    for (CElmConducto* tramo : proyecto.tramos) {
-      int cambiado = 0;
-      tramo->CalcularPerdidaAcumulada(&incidencias, &cambiado);
-    }
-  }
-  for (const CString& linea : incidencias)
-    if (linea.Left(1) != "~" && linea.Left(1) != "@") state.SkipWithError(linea.GetString());
-  AsignaProyecto(nullptr);
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_DimensionadoTramos)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // A drawn pipe polyline of 500 vertices laid out as runs (every piece made a run element through
-// the drawing window), against as many bare insertions of the same pieces at the same places: the
-// layout should cost at most twice the insertions.
+// the drawing window), against as many bare insertions of the same pieces at the same places in the
+// same run: the layout should cost at most twice the insertions (`ratio_to_floor` ≤ 2).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -8,6 +8,7 @@
 #include "Kelvora/Network/calculo/UnionTuberias.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "bench/ProyectoRed.h"
+#include "bench/RatioToFloor.h"
 
 namespace {
 
@@ -55,35 +56,31 @@ Tramos& DameTramos() {
   return *tramos;
 }
 
+// The layout is the case; the same pieces inserted bare, with no project listening, are the floor.
 void BM_ConvertirPolilineaEnTramos(benchmark::State& state) {
   Tramos& tramos = DameTramos();
+  std::vector<DWORD> ids;
+  CRatioToFloor ratio;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ConvertirPolilineaEnTramos(*tramos.proyecto, tramos.polilinea));
+    ratio.Case([&] { benchmark::DoNotOptimize(ConvertirPolilineaEnTramos(*tramos.proyecto, tramos.polilinea)); });
     state.PauseTiming();
     state.counters["piezas"] = double(tramos.proyecto->m_arrElementos.GetSize());
     tramos.Borrar();
+    sgOnInitialUpdate(tramos.marco.GetSafeHwnd());
     state.ResumeTiming();
-  }
-}
-
-// The same pieces with no project listening: the engine's insertions alone.
-void BM_SimbolosSueltos(benchmark::State& state) {
-  Tramos& tramos = DameTramos();
-  sgOnInitialUpdate(tramos.marco.GetSafeHwnd());
-  std::vector<DWORD> ids;
-  for (auto _ : state) {
-    for (const Colocacion& c : tramos.piezas) ids.push_back(sgSimbolo(kPieza, c.x, c.y, c.grados, 1.0));
+    ratio.Floor(state, [&] {
+      for (const Colocacion& c : tramos.piezas) ids.push_back(sgSimbolo(kPieza, c.x, c.y, c.grados, 1.0));
+    });
     state.PauseTiming();
-    state.counters["piezas"] = double(ids.size());
     for (DWORD id : ids) sgBorrar(id);
     ids.clear();
+    sgOnInitialUpdate(tramos.esquema.GetSafeHwnd());
     state.ResumeTiming();
   }
-  sgOnInitialUpdate(tramos.esquema.GetSafeHwnd());
+  ratio.Report(state);
 }
 
 BENCHMARK(BM_ConvertirPolilineaEnTramos)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimbolosSueltos)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,20 +2,23 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <cstring>
+#include <string_view>
 
 #include "OstrelaNum/OstrelaNum.h"
 
 int DividirCamposTexto(const CString& texto, CString* campos, int numero) {
-  const int largo = int(std::strlen(kSeparadorCampos));
-  int fin = texto.Find(kSeparadorCampos);
-  const int codigo = fin < 0 ? 0 : atoi(texto.Left(fin));
+  // Read in place: configuration lines are split once per riser in every calculation.
+  constexpr std::string_view separador = kSeparadorCampos;
+  const std::string_view todo = texto.str();
+  std::size_t fin = todo.find(separador);
+  // atoi stops at the separator's first character, so the code reads from the whole text.
+  const int codigo = fin == std::string_view::npos ? 0 : atoi(texto.GetString());
   for (int i = 0; i < numero; ++i) {
     campos[i].Empty();
-    if (fin < 0) continue;
-    const int inicio = fin + largo;
-    fin = texto.Find(kSeparadorCampos, inicio);
-    if (fin >= 0) campos[i] = texto.Mid(inicio, fin - inicio);
+    if (fin == std::string_view::npos) continue;
+    const std::size_t inicio = fin + separador.size();
+    fin = todo.find(separador, inicio);
+    if (fin != std::string_view::npos) campos[i].str().assign(todo.substr(inicio, fin - inicio));
   }
   return codigo;
 }

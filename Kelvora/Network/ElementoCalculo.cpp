@@ -2,6 +2,8 @@
 // joints, pressure checks, fittings at joints and adapter chains.
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
@@ -239,30 +241,31 @@ BOOL CElemento::AnadirAdaptadores(double dimensionA, double dimensionB, CStringA
   const CProntuario* proyecto = DameProyecto();
   if (familia.IsEmpty() && proyecto) familia = proyecto->m_strSerieTuberias;
   const CContextoAplicacion* aplicacion = DameAplicacion();
-  std::vector<const CDiametroFigura*> tamanos;
+  // The model's sizes are read in place; a marked size is not available and is passed over.
+  std::span<const std::unique_ptr<CDiametroCatalogo>> tamanos;
   const CModeloFiguras* encontrado = nullptr;
   if (aplicacion) {
     const CBaseAccesorio& base = aplicacion->m_baseAccesorios;
     const CString modelo = base.DameModeloPorTipo(familia, tipoAccesorio);
     encontrado = modelo.IsEmpty() ? nullptr : base.BuscarModelo(modelo);
-    if (encontrado && base.BuscarFamiliaDeModelo(modelo)) {
-      tamanos.reserve(encontrado->Diametros().size());
-      for (std::size_t i = 0; i < encontrado->Diametros().size(); ++i)
-        if (!encontrado->Diametro(i)->EstaMarcado()) tamanos.push_back(encontrado->Diametro(i));
-    }
+    if (encontrado && base.BuscarFamiliaDeModelo(modelo)) tamanos = encontrado->Diametros();
   }
+  const auto entraPor = [&tamanos](int i, double dimension) -> const CDiametroFigura* {
+    const auto* tamano = static_cast<const CDiametroFigura*>(tamanos[std::size_t(i)].get());
+    return !tamano->EstaMarcado() && Iguales(tamano->DameDint1(), dimension) ? tamano : nullptr;
+  };
   // One pass from the last size to the first: at each size entered by the current dimension, the
   // first of it and the sizes before it with that inlet that reaches A ends the chain; otherwise the
   // one nearest the first size is added and its outlet becomes the current dimension.
   std::vector<const CDiametroFigura*> cadena;
   double actual = dimensionB;
   for (int i = int(tamanos.size()) - 1; i >= 0; --i) {
-    if (!Iguales(tamanos[std::size_t(i)]->DameDint1(), actual)) continue;
+    if (!entraPor(i, actual)) continue;
     const CDiametroFigura* primero = nullptr;
     const CDiametroFigura* final = nullptr;
     for (int j = i; j >= 0 && !final; --j) {
-      const CDiametroFigura* tamano = tamanos[std::size_t(j)];
-      if (!Iguales(tamano->DameDint1(), actual)) continue;
+      const CDiametroFigura* tamano = entraPor(j, actual);
+      if (!tamano) continue;
       if (Iguales(tamano->DameDint2(), dimensionA)) final = tamano;
       primero = tamano;
     }

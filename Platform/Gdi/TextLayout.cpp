@@ -2,12 +2,17 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "Platform/Core/Encoding.h"
 #include "Platform/Gdi/Fonts.h"
 
 namespace kv::gdi {
 namespace {
+
+constexpr double kReferenceSize = 1000.0;  // device pixels per em when a face is measured
 
 // One Pango context per thread: Pango is not thread-safe and its font map is per thread.
 PangoContext* SharedContext() {
@@ -41,19 +46,35 @@ PangoFontDescription* Describe(const LOGFONT& font) {
   return description;
 }
 
+struct EmMetrics {
+  double ascent, descent, width;  // per em
+};
+
+// A face's metrics per em, asked of Pango once per face and thread: asking costs far more than
+// laying a short text out, and drawings measure thousands of texts in a handful of faces. The
+// context's fonts and options are fixed once it is made, so the answer never changes.
+EmMetrics MetricsPerEm(PangoContext* context, const PangoFontDescription* description) {
+  thread_local std::unordered_map<std::string, EmMetrics> known;
+  char* name = pango_font_description_to_string(description);
+  std::string key(name);
+  g_free(name);
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  PangoFontMetrics* metrics = pango_context_get_metrics(context, description, nullptr);
+  const auto perEmOf = [](int units) { return units / double(PANGO_SCALE) / kReferenceSize; };
+  const EmMetrics perEm{perEmOf(pango_font_metrics_get_ascent(metrics)), perEmOf(pango_font_metrics_get_descent(metrics)),
+                        perEmOf(pango_font_metrics_get_approximate_char_width(metrics))};
+  pango_font_metrics_unref(metrics);
+  return known.emplace(std::move(key), perEm).first->second;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(const LOGFONT& font, double deviceHeight, const std::string& utf8) {
   PangoContext* context = SharedContext();
   PangoFontDescription* description = Describe(font);
-  // Measure the face at a large size once to turn a cell height into a character (em) height.
-  constexpr double reference = 1000.0;
-  pango_font_description_set_absolute_size(description, reference * PANGO_SCALE);
-  PangoFontMetrics* metrics = pango_context_get_metrics(context, description, nullptr);
-  const double ascentPerEm = pango_font_metrics_get_ascent(metrics) / double(PANGO_SCALE) / reference;
-  const double descentPerEm = pango_font_metrics_get_descent(metrics) / double(PANGO_SCALE) / reference;
-  const double widthPerEm = pango_font_metrics_get_approximate_char_width(metrics) / double(PANGO_SCALE) / reference;
-  pango_font_metrics_unref(metrics);
+  // The face measured at a large size turns a cell height into a character (em) height.
+  pango_font_description_set_absolute_size(description, kReferenceSize * PANGO_SCALE);
+  const auto [ascentPerEm, descentPerEm, widthPerEm] = MetricsPerEm(context, description);
 
   const double cellPerEm = ascentPerEm + descentPerEm > 0 ? ascentPerEm + descentPerEm : 1.0;
   if (deviceHeight < 0) m_em = -deviceHeight;

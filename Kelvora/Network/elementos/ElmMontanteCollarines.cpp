@@ -2,7 +2,10 @@
 // (clamps by the fixed rows of the catalogue, drop fittings by size) and the fittings at the top of
 // a drop line (kind 5: a clamp and a connector sharing a thread; kind 6: a drop fitting).
 #include <algorithm>
-#include <vector>
+#include <memory>
+#include <ranges>
+#include <span>
+#include <utility>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/catalogues/ModelosFijos.h"
@@ -19,17 +22,15 @@ constexpr int kTipoBajante = 13;
 // The riser kinds of the fixed clamp rows: the clamp alone, and with a valve.
 constexpr int kMontanteCollarin = 7, kMontanteCollarinValvula = 9;
 
-// The available sizes of the model whose first inner diameter passes the test, in catalogue order.
+// The available sizes of the model whose first inner diameter passes the test, in catalogue order,
+// read from the catalogue as they are asked for: the search usually stops at the first ones.
 template <typename Prueba>
-std::vector<const CDiametroFigura*> Tamanos(const CBaseAccesorio& base, const CString& modelo, Prueba prueba) {
-  std::vector<const CDiametroFigura*> tamanos;
+auto Tamanos(const CBaseAccesorio& base, const CString& modelo, Prueba prueba) {
   const CModeloFiguras* encontrado = modelo.IsEmpty() ? nullptr : base.BuscarModelo(modelo);
-  if (!encontrado) return tamanos;
-  for (std::size_t i = 0; i < encontrado->Diametros().size(); ++i) {
-    const CDiametroFigura* tamano = encontrado->Diametro(i);
-    if (!tamano->EstaMarcado() && prueba(tamano->DameDint1())) tamanos.push_back(tamano);
-  }
-  return tamanos;
+  std::span<const std::unique_ptr<CDiametroCatalogo>> todos;
+  if (encontrado) todos = encontrado->Diametros();
+  return todos | std::views::transform([](const auto& tamano) { return static_cast<const CDiametroFigura*>(tamano.get()); }) |
+         std::views::filter([prueba](const CDiametroFigura* tamano) { return !tamano->EstaMarcado() && prueba(tamano->DameDint1()); });
 }
 
 }  // namespace
@@ -118,10 +119,13 @@ BOOL CElmMontante::DimensionarCollarinBajante(const double diametros[3], CString
   const CString serieConexion = m_bSerieForzada ? m_strModelo : DameSerie();
   const CString collarin = accesorios.DameModeloPorTipo(serieCollarin, kTipoCollarin);
   const CString conexion = accesorios.DameModeloPorTipo(serieConexion, kTipoConexionMacho);
-  const auto collarines = Tamanos(accesorios, collarin, [linea](double d) { return Iguales(d, linea); });
-  const auto conexiones = Tamanos(accesorios, conexion, [exterior](double d) { return AlcanzaDimension(d, exterior); });
-  const CString nombreCollarin = accesorios.DameNombreModeloPorTipo(serieCollarin, kTipoCollarin);
-  const CString nombreConexion = accesorios.DameNombreModeloPorTipo(serieConexion, kTipoConexionMacho);
+  auto collarines = Tamanos(accesorios, collarin, [linea](double d) { return Iguales(d, linea); });
+  auto conexiones = Tamanos(accesorios, conexion, [exterior](double d) { return AlcanzaDimension(d, exterior); });
+  // The models' names only go into the error texts.
+  const auto nombres = [&] {
+    return std::pair{accesorios.DameNombreModeloPorTipo(serieCollarin, kTipoCollarin),
+                     accesorios.DameNombreModeloPorTipo(serieConexion, kTipoConexionMacho)};
+  };
   CString texto;
   if (collarines.empty()) {
     texto.Format(CargarCadena(IDS_ERROR_SIN_TAMANO_TOMA), DameDesignacion().GetString(), m_strNombre.GetString(),
@@ -130,6 +134,7 @@ BOOL CElmMontante::DimensionarCollarinBajante(const double diametros[3], CString
     return FALSE;
   }
   if (conexiones.empty()) {
+    const auto [nombreCollarin, nombreConexion] = nombres();
     texto.Format(CargarCadena(IDS_ERROR_SIN_TAMANO_COMBINACION), nombreCollarin.GetString(), nombreConexion.GetString(),
                  m_strNombre.GetString(), TextoMagnitud(exterior, kVarDimensiones).GetString());
     ErrorPiezas(lista, texto);
@@ -148,6 +153,7 @@ BOOL CElmMontante::DimensionarCollarinBajante(const double diametros[3], CString
       return TRUE;
     }
   }
+  const auto [nombreCollarin, nombreConexion] = nombres();
   texto.Format(CargarCadena(IDS_ERROR_SIN_ROSCA_COMBINACION), nombreCollarin.GetString(), nombreConexion.GetString(),
                m_strNombre.GetString());
   ErrorPiezas(lista, texto);
@@ -161,7 +167,7 @@ BOOL CElmMontante::DimensionarBajanteSimple(const double diametros[3], CStringAr
   const CString serie = DameSerieAccesorio();
   const CString modelo = accesorios.DameModeloPorTipo(serie, kTipoBajante);
   const CString nombre = accesorios.DameNombreModeloPorTipo(serie, kTipoBajante);
-  const auto candidatos = Tamanos(accesorios, modelo, [linea](double d) { return Iguales(d, linea); });
+  auto candidatos = Tamanos(accesorios, modelo, [linea](double d) { return Iguales(d, linea); });
   CString texto;
   if (candidatos.empty()) {
     texto.Format(CargarCadena(IDS_ERROR_SIN_TAMANO_TOMA), nombre.GetString(), m_strNombre.GetString(),
@@ -169,7 +175,7 @@ BOOL CElmMontante::DimensionarBajanteSimple(const double diametros[3], CStringAr
     ErrorPiezas(lista, texto);
     return TRUE;
   }
-  const auto tamano = std::find_if(candidatos.begin(), candidatos.end(), [exterior](const CDiametroFigura* t) {
+  const auto tamano = std::ranges::find_if(candidatos, [exterior](const CDiametroFigura* t) {
     return AlcanzaDimension(t->DameDint2(), exterior);
   });
   if (tamano == candidatos.end()) {
