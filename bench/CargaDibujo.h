@@ -9,7 +9,7 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "Platform/Core/Archive.h"
-#include "Platform/Core/Shell.h"
+#include "bench/CopiaBytes.h"
 #include "bench/RatioToFloor.h"
 
 // A drawing stored through the drawing archive into memory.
@@ -19,27 +19,6 @@ inline std::vector<BYTE> GuardaDibujo(CDatosGraficos& motor) {
   motor.Serialize(ar);
   ar.Close();
   return file.Detach();
-}
-
-// The floors of store and load: the archive's bytes written to a file with fwrite, and read back.
-inline bool EscribeEn(const CString& ruta, const std::vector<BYTE>& bytes) {
-  FILE* f = std::fopen(ruta.GetString(), "wb");
-  if (!f) return false;
-  const bool escrito = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && escrito;
-}
-
-inline CString EscribeCopia(const std::vector<BYTE>& bytes) {
-  const CString ruta = kv::CreateTempFile("", "kvarchivo");
-  EscribeEn(ruta, bytes);
-  return ruta;
-}
-
-inline void LeeCopia(const CString& ruta, std::vector<BYTE>& bytes) {
-  if (FILE* f = std::fopen(ruta.GetString(), "rb")) {
-    benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), f));
-    std::fclose(f);
-  }
 }
 
 // The load timed alone, or beside its floor when a ratio is given: fread of the same bytes from a

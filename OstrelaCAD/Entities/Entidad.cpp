@@ -25,6 +25,15 @@ constexpr DWORD kBitsDeTipo[kNumeroTipos] = {0,     0x1,   0x2,   0x8,    0x10, 
 constexpr DWORD kUltimaVersionPropiedadesCortas = 0x02030000;
 constexpr DWORD kPrimeraVersionHipervinculo = 0x03000900;
 
+// Flags, id and extents as a record stores them (extents x0, x2, x1, x3), moved in one piece: a
+// drawing holds hundreds of thousands of records.
+struct Ubicacion {
+  DWORD flags, id;
+  double extension[4];
+};
+static_assert(sizeof(Ubicacion) == 40 && sizeof(tagLOGDRAWPROP) == 8, "the record's bytes");
+constexpr int kOrdenExtension[4] = {0, 2, 1, 3};
+
 thread_local DWORD t_versionArchivo = cad::kVersionDibujo;
 
 short Resuelve(short own, short resolved) { return own == kPorCapa || own == kPorBloque ? resolved : own; }
@@ -114,16 +123,17 @@ bool CEntidad::FueraDeRecorteInsertada(const double* clip, const cad::PuntoMundo
 
 void CEntidad::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    ar << m_props.colorLinea << m_props.estiloLinea << m_props.colorRelleno << m_props.estiloRelleno;
-    ar << m_flags << m_id;
-    ar << m_extension[0] << m_extension[2] << m_extension[1] << m_extension[3];
+    Ubicacion u{m_flags, m_id, {}};
+    for (int i = 0; i < 4; ++i) u.extension[i] = m_extension[kOrdenExtension[i]];
+    ar.Write(&m_props, sizeof m_props);
+    ar.Write(&u, sizeof u);
     ar << m_hipervinculo;
     return;
   }
   const DWORD version = cad::VersionArchivoDibujo();
   tagLOGDRAWPROP props;
   if (version > kUltimaVersionPropiedadesCortas) {
-    ar >> props.colorLinea >> props.estiloLinea >> props.colorRelleno >> props.estiloRelleno;
+    ar.EnsureRead(&props, sizeof props);
   } else {
     BYTE colorLinea = 0, colorRelleno = 0, estiloLinea = 0, estiloRelleno = 0;
     ar >> colorLinea >> colorRelleno >> estiloLinea >> estiloRelleno;
@@ -131,8 +141,11 @@ void CEntidad::Serialize(CArchive& ar) {
              cad::EstiloAntiguo(estiloRelleno)};
   }
   m_props = cad::ReparaPropiedades(props);
-  ar >> m_flags >> m_id;
-  ar >> m_extension[0] >> m_extension[2] >> m_extension[1] >> m_extension[3];
+  Ubicacion u;
+  ar.EnsureRead(&u, sizeof u);
+  m_flags = u.flags;
+  m_id = u.id;
+  for (int i = 0; i < 4; ++i) m_extension[kOrdenExtension[i]] = u.extension[i];
   if (version >= kPrimeraVersionHipervinculo) ar >> m_hipervinculo;
   else m_hipervinculo.Empty();
 }

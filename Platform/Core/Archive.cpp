@@ -85,12 +85,23 @@ UINT CArchive::Read(void* buffer, UINT count) {
 }
 
 void CArchive::EnsureRead(void* buffer, UINT count) {
+  // Values are a few bytes each: most are in the buffer already.
+  if (m_loading && count <= m_end - m_current) {
+    std::memcpy(buffer, m_buffer.data() + m_current, count);
+    m_current += count;
+    return;
+  }
   if (Read(buffer, count) != count) Fail(CArchiveException::endOfFile);
 }
 
 void CArchive::Write(const void* buffer, UINT count) {
   if (m_loading) Fail(CArchiveException::readOnly);
   auto* in = static_cast<const BYTE*>(buffer);
+  if (count < m_buffer.size() - m_current) {  // the common case: a value that fits
+    std::memcpy(m_buffer.data() + m_current, in, count);
+    m_current += count;
+    return;
+  }
   if (count >= m_buffer.size()) {
     FlushBuffer();
     m_file->Write(in, count);
@@ -181,6 +192,10 @@ CArchive& CArchive::operator>>(CString& text) {
     }
     *this >> length;
     break;
+  }
+  if (length == 0) {  // most texts of a drawing's records (hyperlinks, names) are empty
+    text.Empty();
+    return *this;
   }
   CheckCount(length, wide ? 2 : 1);
   if (wide) {

@@ -584,6 +584,42 @@ TEST_F(ArchivoProyecto, ADrawingWhoseNextIdIsZeroOpensSound) {
   EXPECT_FALSE(DibujoActual().empty());
 }
 
+// A file cut at any length before the end of its last block is refused as a damaged one is, and
+// nothing of it is taken: the fuzz target's file at every length, a file of this version from the
+// start of its drawing on. The fuzz target's file ends its last block at byte 1,933; the 1,624
+// bytes the fuzzer left after it are read by no block, so the file opens with them or without.
+TEST_F(ArchivoProyecto, AFileCutBeforeItsEndIsRefused) {
+  constexpr size_t kFinBloquesFuzz = 1933;
+  const Bytes fuzz = LeeArchivo(Fixture("DibujoSiguienteIdCero.kvr").GetString());
+  const Archivo propio = ConstruyeArchivo(11, dibujo);
+  const fs::path ruta = carpeta / "cortado.kvr";
+  const struct {
+    const Bytes* entero;
+    size_t desde, fin;
+  } casos[] = {{&propio.bytes, propio.inicioDibujo, propio.bytes.size()}, {&fuzz, 0, kFinBloquesFuzz}};
+  for (const auto& [entero, desde, fin] : casos) {
+    const CString descripcion = proyecto->m_strDescripcion;
+    const Bytes dibujoAntes = DibujoActual();
+    for (size_t largo = desde; largo < fin; ++largo) {
+      SCOPED_TRACE("cut at " + std::to_string(largo) + " of " + std::to_string(entero->size()));
+      EscribeArchivo(ruta, Bytes(entero->begin(), entero->begin() + long(largo)));
+      CString actual;
+      cajas.Limpia();
+      cajas.Answer(IDOK);
+      ASSERT_EQ(Abre(ruta, actual), 0);
+      ASSERT_EQ(cajas.Boxes().size(), 1u);
+      ASSERT_EQ(cajas.Boxes()[0].text.Find("No se pudo abrir el archivo " + actual + " :\r\n"), 0);
+      ASSERT_EQ(proyecto->m_strDescripcion, descripcion);
+    }
+    EXPECT_EQ(DibujoActual(), dibujoAntes);
+    for (size_t largo : {fin, entero->size()}) {
+      EscribeArchivo(ruta, Bytes(entero->begin(), entero->begin() + long(largo)));
+      CString actual;
+      EXPECT_EQ(Abre(ruta, actual), 1) << largo;
+    }
+  }
+}
+
 // Elements read from a file or a clipboard block name marks of their own drawing: freeing them (the
 // file refused, the block damaged or emptied after a paste, the project an open replaced) deletes
 // nothing of the drawing the engine holds.
