@@ -13,6 +13,9 @@ class CRatioToFloor {
   void Case(Work&& work) {
     m_caseSeconds += Seconds(work);
   }
+  // A case timed by the caller, for work that ends inside a call that goes on (a window shown by a
+  // call that runs until it closes); the caller keeps the rest out of the benchmark's timing.
+  void CaseSeconds(double seconds) { m_caseSeconds += seconds; }
   // Runs the floor outside the benchmark's timing.
   template <class Work>
   void Floor(benchmark::State& state, Work&& work) {

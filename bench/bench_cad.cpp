@@ -10,6 +10,7 @@
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "bench/RatioToFloor.h"
 
 namespace {
 
@@ -61,28 +62,39 @@ void LookupInMaps(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-// sgDameTipo and sgDamePunto of one random id after the other, as a host reads an entity: the
-// first finds it in the maps, the second in the working entity. Meant to stay within three times
-// LookupInMaps.
+// sgDameTipo and sgDamePunto of 100,000 random ids, one after the other as a host reads an entity
+// (the first finds it in the maps, the second in the working entity), against the map look-up of
+// the same ids (within three times it). The ids are drawn from a pool: 4,096 stay in the caches as
+// LookupInMaps' do; 100,000 make every entity a trip to memory, which the look-up alone never makes.
 void TipoYPuntoPorId(benchmark::State& state) {
   Dibujo dibujo(true);
+  std::mt19937 random(11);
+  std::uniform_int_distribution<DWORD> pick(1, kEntidades);
+  std::vector<DWORD> reserva(std::size_t(state.range(0)));
+  for (DWORD& id : reserva) id = pick(random);
+  std::vector<DWORD> ids(kEntidades);
+  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = reserva[i % reserva.size()];
   CDatosGraficos* anterior = cad::g_motor;
   cad::g_motor = &dibujo.motor;
-  std::size_t next = 0;
+  CRatioToFloor ratio;
   unsigned tipo = 0;
   double x = 0, y = 0;
   for (auto _ : state) {
-    const DWORD id = dibujo.ids[next];
-    benchmark::DoNotOptimize(sgDameTipo(id, &tipo) + sgDamePunto(id, 0, &x, &y));
-    next = (next + 1) & 4095;
+    ratio.Case([&] {
+      for (const DWORD id : ids) benchmark::DoNotOptimize(sgDameTipo(id, &tipo) + sgDamePunto(id, 0, &x, &y));
+    });
+    ratio.Floor(state, [&] {
+      for (const DWORD id : ids) benchmark::DoNotOptimize(dibujo.motor.BuscaEntidadTrabajo(id));
+    });
   }
   cad::g_motor = anterior;
-  state.SetItemsProcessed(state.iterations());
+  ratio.Report(state);
+  state.SetItemsProcessed(state.iterations() * kEntidades);
 }
 
 }  // namespace
 
 BENCHMARK(CacheHit);
 BENCHMARK(LookupInMaps)->Arg(0)->Arg(1)->ArgNames({"sized"});
-BENCHMARK(TipoYPuntoPorId);
+BENCHMARK(TipoYPuntoPorId)->Arg(4096)->Arg(kEntidades)->ArgNames({"distintos"})->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // 100,000 lines created through the sgLinea export, with a host view bound to the engine (the add
-// messages and a redraw request per line), against the same lines filed with AnadeEntidad.
+// messages and a redraw request per line), against the same lines filed with AnadeEntidad (within
+// twice it).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Ui/Window.h"
+#include "bench/RatioToFloor.h"
 
 namespace {
 
@@ -36,33 +38,38 @@ struct Motor {
 };
 
 template <typename Crea>
-void Lineas(benchmark::State& state, Crea&& crea) {
-  CVistaBanco vista;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto dibujo = std::make_unique<Motor>(vista.GetSafeHwnd());
-    state.ResumeTiming();
-    for (int i = 0; i < kLineas; ++i) crea(dibujo->motor, double(i % 1000), double(i / 1000));
-    state.PauseTiming();
-    dibujo.reset();
-    ValidateRect(vista.GetSafeHwnd(), nullptr);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * kLineas);
+void CreaLineas(Crea&& crea) {
+  for (int i = 0; i < kLineas; ++i) crea(double(i % 1000), double(i / 1000));
 }
 
 void LineasPorExport(benchmark::State& state) {
-  Lineas(state, [](CDatosGraficos&, double x, double y) { benchmark::DoNotOptimize(sgLinea(x, y, x + 1, y + 1)); });
-}
-
-void LineasPorAnadeEntidad(benchmark::State& state) {
-  Lineas(state, [](CDatosGraficos& motor, double x, double y) {
-    benchmark::DoNotOptimize(motor.AnadeEntidad(new CLinea(x, y, x + 1, y + 1)));
-  });
+  CVistaBanco vista;
+  const HWND hwnd = vista.GetSafeHwnd();
+  CRatioToFloor ratio;
+  std::unique_ptr<Motor> dibujo;
+  // A fresh engine for each pass, made and freed outside every timing.
+  const auto nuevo = [&] {
+    state.PauseTiming();
+    dibujo.reset();
+    ValidateRect(hwnd, nullptr);
+    dibujo = std::make_unique<Motor>(hwnd);
+    state.ResumeTiming();
+  };
+  for (auto _ : state) {
+    nuevo();
+    ratio.Case([] { CreaLineas([](double x, double y) { benchmark::DoNotOptimize(sgLinea(x, y, x + 1, y + 1)); }); });
+    nuevo();
+    ratio.Floor(state, [&] {
+      CreaLineas([&](double x, double y) {
+        benchmark::DoNotOptimize(dibujo->motor.AnadeEntidad(new CLinea(x, y, x + 1, y + 1)));
+      });
+    });
+  }
+  ratio.Report(state);
+  state.SetItemsProcessed(state.iterations() * kLineas);
 }
 
 }  // namespace
 
-BENCHMARK(LineasPorAnadeEntidad)->Unit(benchmark::kMillisecond);
 BENCHMARK(LineasPorExport)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // The move tool over 10,000 selected polylines with undo recording, against the bare loop of
-// CEntidad::Mover over them; their move preview, against painting them where they are.
+// CEntidad::Mover over them (within three times it); their move preview, against painting them
+// where they are (within one and a half times it).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/HerrMover.h"
 #include "Platform/Gdi/DC.h"
+#include "bench/RatioToFloor.h"
 
 namespace {
 
@@ -44,29 +46,23 @@ struct Dibujo {
 void MoverConHerramienta(benchmark::State& state) {
   Dibujo dibujo;
   CHerrMover herr(dibujo.motor, kHerrMover, 0);
+  CRatioToFloor ratio;
   DWORD accion = 0;
-  double paso = 1;
+  // The tool moves them by (1, 1), the bare loop back, so they stay where they are.
+  const double vuelta[4] = {-1, -1, 0, 1};
   for (auto _ : state) {
     state.PauseTiming();
     if (accion) dibujo.motor.m_acciones.BorraAccion(accion);
     dibujo.motor.m_acciones.CreaAccion(++accion);
     herr.m_puntos[1] = {0, 0, 0, 1};
-    herr.m_puntos[0] = {paso, paso, 0, 1};
-    paso = -paso;
+    herr.m_puntos[0] = {1, 1, 0, 1};
     state.ResumeTiming();
-    herr.Ejecutar();
+    ratio.Case([&] { herr.Ejecutar(); });
+    ratio.Floor(state, [&] {
+      for (CEntidad* e : dibujo.lineas) e->Mover(vuelta);
+    });
   }
-  state.SetItemsProcessed(int64_t(state.iterations()) * kPolilineas);
-}
-
-void MoverDirecto(benchmark::State& state) {
-  Dibujo dibujo;
-  double paso = 1;
-  for (auto _ : state) {
-    const double d[4] = {paso, paso, 0, 1};
-    for (CEntidad* e : dibujo.lineas) e->Mover(d);
-    paso = -paso;
-  }
+  ratio.Report(state);
   state.SetItemsProcessed(int64_t(state.iterations()) * kPolilineas);
 }
 
@@ -74,25 +70,22 @@ void PrevisualizarMovimiento(benchmark::State& state) {
   Dibujo dibujo;
   CHerrMover herr(dibujo.motor, kHerrMover, 0);
   CImageDC imagen(kAncho, kAlto);
+  CRatioToFloor ratio;
   const double unidad[3] = {1, 1, 0};
-  for (auto _ : state) herr.DibujarSeleccionTransformada(imagen, {0, 0, 0, 1}, {3, 2, 0, 1}, 0, unidad);
-  state.SetItemsProcessed(int64_t(state.iterations()) * kPolilineas);
-}
-
-void PintarEnSuSitio(benchmark::State& state) {
-  Dibujo dibujo;
-  CImageDC imagen(kAncho, kAlto);
   const double todo[4] = {-1e9, 1e9, 1e9, -1e9};
-  for (auto _ : state)
-    for (CEntidad* e : dibujo.lineas) e->Dibujar(&imagen, todo);
+  for (auto _ : state) {
+    ratio.Case([&] { herr.DibujarSeleccionTransformada(imagen, {0, 0, 0, 1}, {3, 2, 0, 1}, 0, unidad); });
+    ratio.Floor(state, [&] {
+      for (CEntidad* e : dibujo.lineas) e->Dibujar(&imagen, todo);
+    });
+  }
+  ratio.Report(state);
   state.SetItemsProcessed(int64_t(state.iterations()) * kPolilineas);
 }
 
 }  // namespace
 
-BENCHMARK(MoverDirecto)->Unit(benchmark::kMillisecond);
 BENCHMARK(MoverConHerramienta)->Unit(benchmark::kMillisecond);
-BENCHMARK(PintarEnSuSitio)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrevisualizarMovimiento)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // The first page of a 50-page PDF drawn for the browser pages, against pdftoppm drawing the same
-// page at the same resolution (each run a fresh read of the file, as a page shown once is).
+// page at the same resolution (within twice it; each run a fresh read of the file, as a page shown
+// once is).
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/Web/PdfPages.h"
+#include "bench/RatioToFloor.h"
 
 namespace {
 
@@ -59,22 +61,22 @@ Fixture& Shared() {
 
 void BM_FirstPageForTheBrowser(benchmark::State& state) {
   const Fixture& f = Shared();
-  for (auto _ : state)
-    if (!kv::WritePdfPage(f.pdf.c_str(), 0, (f.folder + "/page.png").c_str(), kResolution / 72.0))
-      state.SkipWithError("the page was not drawn");
-}
-BENCHMARK(BM_FirstPageForTheBrowser)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_FirstPageWithPdftoppm(benchmark::State& state) {
-  const Fixture& f = Shared();
   const std::string resolution = std::to_string(kResolution);
+  CRatioToFloor ratio;
   for (auto _ : state) {
-    const kv::ProcessResult result = kv::RunProcess(
-        {"pdftoppm", "-f", "1", "-l", "1", "-r", resolution.c_str(), "-png", f.pdf.c_str(), (f.folder + "/ppm").c_str()}, true);
+    bool drawn = false;
+    ratio.Case([&] { drawn = kv::WritePdfPage(f.pdf.c_str(), 0, (f.folder + "/page.png").c_str(), kResolution / 72.0); });
+    if (!drawn) state.SkipWithError("the page was not drawn");
+    kv::ProcessResult result;
+    ratio.Floor(state, [&] {
+      result = kv::RunProcess(
+          {"pdftoppm", "-f", "1", "-l", "1", "-r", resolution.c_str(), "-png", f.pdf.c_str(), (f.folder + "/ppm").c_str()}, true);
+    });
     if (result.exitCode != 0) state.SkipWithError("pdftoppm failed");
   }
+  ratio.Report(state);
 }
-BENCHMARK(BM_FirstPageWithPdftoppm)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstPageForTheBrowser)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

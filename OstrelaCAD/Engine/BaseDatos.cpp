@@ -23,6 +23,19 @@ constexpr int kMargenRepintado = 3;
 
 using cad::Redondea;
 
+// The context a redrawn area's mapping is read through: one per thread, made once, since making a
+// context for every redrawn rectangle cost more than filing the entity. Its mapping goes back to a
+// new context's before each use, so what the host set for one redraw never reaches the next; the
+// host's other settings have no bearing on the mapping, and nothing draws on it.
+CDC& ContextoMapeo() {
+  thread_local CDC dc;
+  if (!dc.GetSafeHdc()) dc.CreateCompatibleDC(nullptr);
+  dc.SetMapMode(MM_TEXT);
+  dc.SetWindowOrg(0, 0);
+  dc.SetViewportOrg(0, 0);
+  return dc;
+}
+
 }  // namespace
 
 CEntidad* CDatosGraficos::BuscaEntidad(DWORD id) const {
@@ -322,8 +335,7 @@ int CDatosGraficos::RedibujaRectangulo(const double rect[4], int forzar) {
   if (!forzar && EstadoGFlag(cad::kGFlagNoInvalidate)) return 0;
   if (!IsWindow(m_hWndVista)) return 0;
   // A device context of the view; the host sets its mapping exactly as for painting.
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
+  CDC& dc = ContextoMapeo();
   SendMessage(m_hWndVista, cad::kMsgPrepareDC, WPARAM(dc.GetSafeHdc()), 0);
   CRect area = ConvierteRectanguloALogico(rect);
   dc.LPtoDP(&area);
