@@ -127,7 +127,9 @@ class PisoCairo {
 
 void PintaContraCairo(benchmark::State& state, Vista& vista) {
   PisoCairo piso(vista);
-  vista.Pinta();  // the first paint builds what later paints keep
+  // The first paint after a change walks the drawing, the second builds what later paints keep.
+  vista.Pinta();
+  vista.Pinta();
   CRatioToFloor ratio;
   int trazados = 0;
   for (auto _ : state) {
@@ -159,8 +161,10 @@ void BM_CrecimientoZoomProfundo(benchmark::State& state) {
   Vista grande(10 * kEntidades), pequena(kEntidades);
   grande.EncuadraZoom();
   pequena.EncuadraZoom();
-  grande.Pinta();
-  pequena.Pinta();
+  for (Vista* v : {&grande, &pequena}) {
+    v->Pinta();
+    v->Pinta();
+  }
   CRatioToFloor ratio;
   for (auto _ : state) {
     ratio.Case([&] { grande.Pinta(); });

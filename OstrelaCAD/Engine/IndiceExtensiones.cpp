@@ -162,7 +162,11 @@ void CIndiceExtensiones::Busca(const CDatosGraficos& motor, const double rect[4]
 }
 
 void CIndiceExtensiones::APintar(const CDatosGraficos& motor, const double rect[4], std::vector<CEntidad*>& lista) {
-  if (!Conviene(rect)) {
+  // Building costs several walks: the first paint after a change walks, and a later paint of the
+  // same drawing builds, so that a paint per edit (a drag) costs what it did without the index.
+  const bool recienCambiado = m_cambiosPintados != motor.m_cambiosDibujo && !AlDia(motor);
+  m_cambiosPintados = motor.m_cambiosDibujo;
+  if (recienCambiado || !Conviene(rect)) {
     for (const auto& capa : motor.m_capas) {
       if (capa->m_flags & kCFlagOculta) continue;
       for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {

@@ -24,7 +24,7 @@ class CIndiceExtensiones {
   void Busca(const CDatosGraficos& motor, const double rect[4], bool soloCalculo, std::vector<CEntidad*>& lista);
   // What a paint of the rectangle draws, in drawing order: the visible entities of the visible
   // layers whose extents meet it, layers as listed and entities as in their layer. A rectangle over
-  // much of the drawing walks the layers instead of searching.
+  // much of the drawing, or the first paint after a change, walks the layers instead of searching.
   void APintar(const CDatosGraficos& motor, const double rect[4], std::vector<CEntidad*>& lista);
 
  private:
@@ -73,6 +73,8 @@ class CIndiceExtensiones {
   // A search's stamp per entity (by its walk place), so an entity over several cells is taken once.
   std::vector<std::uint32_t> m_visto;
   std::uint32_t m_busqueda = 0;
+  // The drawing's change count at the last paint.
+  unsigned long m_cambiosPintados = 0;
   // Kept between searches so that a search allocates nothing once they have grown.
   std::vector<const CCapa*> m_ordenCapas;
   std::vector<Candidato> m_candidatos;
