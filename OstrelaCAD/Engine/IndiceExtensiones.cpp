@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -106,23 +107,29 @@ void CIndiceExtensiones::Construye(const CDatosGraficos& motor) {
   m_construido = true;
 }
 
-void CIndiceExtensiones::Busca(const CDatosGraficos& motor, const double rect[4], bool soloCalculo,
-                               std::vector<CEntidad*>& lista) {
+void CIndiceExtensiones::Celdas(const double rect[4], int& c0, int& c1, int& f0, int& f1) const {
+  // A rectangle given the wrong way round still meets within the slack: search its cells.
+  std::tie(c0, c1) = std::minmax({Columna(rect[0] - kHolgura), Columna(rect[2] + kHolgura)});
+  std::tie(f0, f1) = std::minmax({Fila(rect[3] - kHolgura), Fila(rect[1] + kHolgura)});
+}
+
+bool CIndiceExtensiones::Conviene(const double rect[4]) const {
+  if (!m_construido) return true;
+  int c0, c1, f0, f1;
+  Celdas(rect, c0, c1, f0, f1);
+  // Past a quarter of the cells, an entity's several cells and the sort cost more than the walk.
+  return 4.0 * (c1 - c0 + 1) * (f1 - f0 + 1) < double(m_columnas) * m_filas;
+}
+
+void CIndiceExtensiones::Reune(const CDatosGraficos& motor, const double rect[4], bool soloCalculo) {
   if (!AlDia(motor)) Construye(motor);
   if (++m_busqueda == 0) {  // the stamps wrapped: none may look seen
     std::fill(m_visto.begin(), m_visto.end(), 0);
     m_busqueda = 1;
   }
-  // The rank of each layer in the drawing order; candidates come back later layers first.
-  std::vector<const CCapa*> orden;
-  orden.reserve(motor.m_capas.size());
-  for (const auto& capa : motor.m_capas) orden.push_back(capa.get());
-  struct Candidato {
-    std::size_t capa;
-    std::uint32_t orden;
-    CEntidad* entidad;
-  };
-  std::vector<Candidato> candidatos;
+  m_ordenCapas.clear();
+  for (const auto& capa : motor.m_capas) m_ordenCapas.push_back(capa.get());
+  m_candidatos.clear();
   auto considera = [&](const Entrada& entrada) {
     if (m_visto[entrada.orden] == m_busqueda) return;
     m_visto[entrada.orden] = m_busqueda;
@@ -130,24 +137,50 @@ void CIndiceExtensiones::Busca(const CDatosGraficos& motor, const double rect[4]
     const CCapa* capa = entidad->m_capa;
     if (!capa || (capa->m_flags & kCFlagOculta) || (soloCalculo && !(capa->m_flags & kCFlagCalculo))) return;
     if ((entidad->m_flags & kEFlagOculta) || !entidad->ExtensionSolapa(rect)) return;
-    const auto donde = std::find(orden.begin(), orden.end(), capa);
-    if (donde != orden.end()) candidatos.push_back({std::size_t(donde - orden.begin()), entrada.orden, entidad});
+    const auto donde = std::find(m_ordenCapas.begin(), m_ordenCapas.end(), capa);
+    if (donde != m_ordenCapas.end())
+      m_candidatos.push_back({std::size_t(donde - m_ordenCapas.begin()), entrada.orden, entidad});
   };
   for (const Entrada& entrada : m_siempre) considera(entrada);
-  if (!m_entradas.empty()) {
-    // A rectangle given the wrong way round still meets within the slack: search its cells.
-    const auto [c0, c1] = std::minmax({Columna(rect[0] - kHolgura), Columna(rect[2] + kHolgura)});
-    const auto [f0, f1] = std::minmax({Fila(rect[3] - kHolgura), Fila(rect[1] + kHolgura)});
-    for (int f = f0; f <= f1; ++f)
-      for (int c = c0; c <= c1; ++c) {
-        const std::size_t celda = std::size_t(f) * std::size_t(m_columnas) + std::size_t(c);
-        for (std::uint32_t i = m_inicioCelda[celda]; i < m_inicioCelda[celda + 1]; ++i) considera(m_entradas[i]);
-      }
-  }
-  std::sort(candidatos.begin(), candidatos.end(), [](const Candidato& a, const Candidato& b) {
+  if (m_entradas.empty()) return;
+  int c0, c1, f0, f1;
+  Celdas(rect, c0, c1, f0, f1);
+  for (int f = f0; f <= f1; ++f)
+    for (int c = c0; c <= c1; ++c) {
+      const std::size_t celda = std::size_t(f) * std::size_t(m_columnas) + std::size_t(c);
+      for (std::uint32_t i = m_inicioCelda[celda]; i < m_inicioCelda[celda + 1]; ++i) considera(m_entradas[i]);
+    }
+}
+
+void CIndiceExtensiones::Busca(const CDatosGraficos& motor, const double rect[4], bool soloCalculo,
+                               std::vector<CEntidad*>& lista) {
+  Reune(motor, rect, soloCalculo);
+  std::sort(m_candidatos.begin(), m_candidatos.end(), [](const Candidato& a, const Candidato& b) {
     return a.capa != b.capa ? a.capa > b.capa : a.orden > b.orden;
   });
-  for (const Candidato& c : candidatos) lista.push_back(c.entidad);
+  for (const Candidato& c : m_candidatos) lista.push_back(c.entidad);
+}
+
+void CIndiceExtensiones::APintar(const CDatosGraficos& motor, const double rect[4], std::vector<CEntidad*>& lista) {
+  // Building costs several walks: the first paint after a change walks, and a later paint of the
+  // same drawing builds, so that a paint per edit (a drag) costs what it did without the index.
+  const bool recienCambiado = m_cambiosPintados != motor.m_cambiosDibujo && !AlDia(motor);
+  m_cambiosPintados = motor.m_cambiosDibujo;
+  if (recienCambiado || !Conviene(rect)) {
+    for (const auto& capa : motor.m_capas) {
+      if (capa->m_flags & kCFlagOculta) continue;
+      for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
+        CEntidad* entidad = capa->m_entidades.GetNext(pos);
+        if (entidad && !(entidad->m_flags & kEFlagOculta) && entidad->ExtensionSolapa(rect)) lista.push_back(entidad);
+      }
+    }
+    return;
+  }
+  Reune(motor, rect, false);
+  std::sort(m_candidatos.begin(), m_candidatos.end(), [](const Candidato& a, const Candidato& b) {
+    return a.capa != b.capa ? a.capa < b.capa : a.orden < b.orden;
+  });
+  for (const Candidato& c : m_candidatos) lista.push_back(c.entidad);
 }
 
 }  // namespace cad

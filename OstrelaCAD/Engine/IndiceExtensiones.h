@@ -1,6 +1,7 @@
 #pragma once
-// The snap search's index of entity extents: a uniform grid over the drawing, so a search near the
-// cursor reads the entities of a few cells instead of every entity's extents. It is built from the
+// The index of entity extents the snap search and the paint share: a uniform grid over the drawing,
+// so a search near the cursor, or a view zoomed in, reads the entities of a few cells instead of
+// every entity's extents. It is built from the
 // layers on the first search after a change of the drawing (CDatosGraficos::CambiaDibujo, or a
 // layer set or entity count that no longer matches) and answers exactly what a walk of the layers
 // would, in the same order.
@@ -21,6 +22,10 @@ class CIndiceExtensiones {
   // meet the rectangle (xmin, ymax, xmax, ymin): later layers first and, within a layer, later
   // entities first. Hidden entities never take part.
   void Busca(const CDatosGraficos& motor, const double rect[4], bool soloCalculo, std::vector<CEntidad*>& lista);
+  // What a paint of the rectangle draws, in drawing order: the visible entities of the visible
+  // layers whose extents meet it, layers as listed and entities as in their layer. A rectangle over
+  // much of the drawing, or the first paint after a change, walks the layers instead of searching.
+  void APintar(const CDatosGraficos& motor, const double rect[4], std::vector<CEntidad*>& lista);
 
  private:
   struct Entrada {
@@ -35,6 +40,19 @@ class CIndiceExtensiones {
     bool operator==(const CapaIndexada&) const = default;
   };
 
+  struct Candidato {
+    std::size_t capa;  // the layer's place in the drawing order
+    std::uint32_t orden;
+    CEntidad* entidad;
+  };
+
+  // Whether the rectangle reads few enough cells of the grid last built (any grid, when none is)
+  // that a search beats a walk of the layers.
+  bool Conviene(const double rect[4]) const;
+  // The candidates of a search, unsorted, into m_candidatos.
+  void Reune(const CDatosGraficos& motor, const double rect[4], bool soloCalculo);
+  // The cell columns and rows a rectangle reads, either way round.
+  void Celdas(const double rect[4], int& c0, int& c1, int& f0, int& f1) const;
   bool AlDia(const CDatosGraficos& motor) const;
   void Construye(const CDatosGraficos& motor);
   std::vector<CapaIndexada> Capas(const CDatosGraficos& motor) const;
@@ -55,6 +73,11 @@ class CIndiceExtensiones {
   // A search's stamp per entity (by its walk place), so an entity over several cells is taken once.
   std::vector<std::uint32_t> m_visto;
   std::uint32_t m_busqueda = 0;
+  // The drawing's change count at the last paint.
+  unsigned long m_cambiosPintados = 0;
+  // Kept between searches so that a search allocates nothing once they have grown.
+  std::vector<const CCapa*> m_ordenCapas;
+  std::vector<Candidato> m_candidatos;
 };
 
 }  // namespace cad

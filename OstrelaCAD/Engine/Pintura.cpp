@@ -8,6 +8,7 @@
 #include "OstrelaCAD/Engine/MarcoSeleccion.h"
 #include "OstrelaCAD/Engine/Fuentes.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/IndiceExtensiones.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Nudo.h"
 #include "OstrelaCAD/Tools/Herr.h"
@@ -179,14 +180,10 @@ void CDatosGraficos::PintaVistaConHerramienta(CDC* dc, CHerr* herr) {
 }
 
 void CDatosGraficos::DibujaEntidades(CDC* dc, const double mundo[4]) {
+  std::vector<CEntidad*> entidades;
+  m_indiceExtensiones->APintar(*this, mundo, entidades);
   const int modo = dc->SetBkMode(TRANSPARENT);
-  for (const auto& capa : m_capas) {
-    if (capa->m_flags & kCFlagOculta) continue;
-    for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
-      CEntidad* entidad = capa->m_entidades.GetNext(pos);
-      if (!(entidad->m_flags & kEFlagOculta) && entidad->ExtensionSolapa(mundo)) entidad->Dibujar(dc, mundo);
-    }
-  }
+  for (CEntidad* entidad : entidades) entidad->Dibujar(dc, mundo);
   dc->SetBkMode(modo);
 }
 

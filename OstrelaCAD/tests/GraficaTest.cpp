@@ -1,10 +1,15 @@
 // The chart entity: placing it through the exports, its series and axis extremes, the setters,
-// its record (written and read byte for byte, older versions with defaults, newer refused), the
-// frame's geometry and snaps, copies, and the engine refreshing charts after loads, copies and a
-// change of background.
+// its record (written and read byte for byte, older versions with defaults, also inside a whole
+// drawing, newer refused), the frame's geometry and snaps, copies, and the engine refreshing charts
+// after loads, copies and a change of background.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -275,6 +280,74 @@ TEST_F(GraficaTest, AVersion1RecordLoadsWithDefaultsAndANewerOneIsRefused) {
   EXPECT_DOUBLE_EQ(g.m_rectangulo[2], 10);
   EXPECT_DOUBLE_EQ(g.m_rectangulo[1], 5);
   EXPECT_THROW(kv::test::LoadBytes(escribe(5), [&](CArchive& ar) { g.Serialize(ar); }), CArchiveException);
+}
+
+// A drawing holding one chart of categories and a series, its chart record stored as `version`: the
+// fields later versions added are cut out of the current record, found by the point size and the
+// corners, values the rest of the file does not hold.
+std::vector<BYTE> DibujoConGraficaVersion(CDatosGraficos& motor, short version) {
+  constexpr double kTamanoPuntos = 1.8125;
+  const DWORD id = sgGrafica(1.25, 2.5, 21.25, 12.5, kGraficaLineas);
+  sgSetTiposValores(id, kValoresCategorias);
+  sgAddCategoria(id, "Enero");
+  sgAddCategoria(id, "Febrero");
+  const double valores[] = {0, 4, 1, 6};
+  sgAddSerie(id, "A", "Serie A", valores, 2, 3, 1, 0, 2, 1);
+  static_cast<CGrafica*>(motor.BuscaEntidad(id))->m_tamanoPuntos = kTamanoPuntos;
+  std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) { motor.Serialize(ar); });
+  auto busca = [&](const auto& valor) {
+    const auto* b = reinterpret_cast<const BYTE*>(&valor);
+    const auto donde = std::search(bytes.begin(), bytes.end(), b, b + sizeof valor);
+    EXPECT_NE(donde, bytes.end());
+    return std::size_t(donde - bytes.begin());
+  };
+  const double esquinas[8] = {1.25, 2.5, 21.25, 2.5, 21.25, 12.5, 1.25, 12.5};
+  const std::size_t posVersion = busca(esquinas) - sizeof(short);
+  const std::size_t posBloques = busca(kTamanoPuntos);
+  // Version 2 added the point size, decimals and division pens; 3 the axis extremes and whether
+  // they are fixed; 4 the axis scales and their parameters.
+  constexpr std::size_t kBloques[3] = {sizeof(double) + 2 * sizeof(short) + 2 * sizeof(tagLOGDRAWPROP),
+                                       4 * sizeof(double) + 4 * sizeof(int), 2 * sizeof(short) + 2 * sizeof(double)};
+  for (short v = 4; v > version; --v) {
+    std::size_t inicio = posBloques;
+    for (short w = 2; w < v; ++w) inicio += kBloques[w - 2];
+    bytes.erase(bytes.begin() + std::ptrdiff_t(inicio), bytes.begin() + std::ptrdiff_t(inicio + kBloques[v - 2]));
+  }
+  std::memcpy(&bytes[posVersion], &version, sizeof version);
+  return bytes;
+}
+
+TEST_F(GraficaTest, DrawingsWithEveryRecordVersionLoadWithTheirSeriesAndDefaults) {
+  for (short version = 1; version <= kVersionGrafica; ++version) {
+    SCOPED_TRACE(version);
+    const std::vector<BYTE> bytes = DibujoConGraficaVersion(*motor, version);
+    sgBorraBaseDatosDibujo();
+    kv::test::LoadBytes(bytes, [&](CArchive& ar) { motor->Serialize(ar); });
+    CGrafica* g = nullptr;
+    for (const auto& capa : motor->m_capas)
+      for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;)
+        if (auto* grafica = dynamic_cast<CGrafica*>(capa->m_entidades.GetNext(pos))) g = grafica;
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->m_categorias, (std::vector<CString>{"Enero", "Febrero"}));
+    ASSERT_EQ(g->m_series.size(), 1u);
+    EXPECT_DOUBLE_EQ(g->m_esquinas[2].x, 21.25);
+    EXPECT_DOUBLE_EQ(g->m_tamanoPuntos, version >= 2 ? 1.8125 : 1.0);
+    EXPECT_EQ(g->m_decimales[0], version >= 2 ? 1 : 2);
+    sgBorraBaseDatosDibujo();
+  }
+}
+
+// Writes the drawing with a chart record of each version as the drawing fuzzer's seeds
+// tests/fuzz/graficas/GraficaV1.od .. V4.od (run by hand after the record changes).
+TEST_F(GraficaTest, DISABLED_EscribeSemillasVersiones) {
+  const std::filesystem::path carpeta = std::filesystem::path(KV_TEST_DATA_DIR) / "../fuzz/graficas";
+  std::filesystem::create_directories(carpeta);
+  for (short version = 1; version <= kVersionGrafica; ++version) {
+    const std::vector<BYTE> bytes = DibujoConGraficaVersion(*motor, version);
+    sgBorraBaseDatosDibujo();
+    std::ofstream(carpeta / ("GraficaV" + std::to_string(version) + ".od"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
 }
 
 TEST_F(GraficaTest, DraggingACornerPastTheOppositeSideFlipsAndNormalisesTheFrame) {

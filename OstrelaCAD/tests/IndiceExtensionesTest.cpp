@@ -1,5 +1,6 @@
-// The snap search's extents index against a plain walk of the layers: the same entities in the same
-// order for rectangles all over a drawing, after every kind of change the drawing goes through.
+// The extents index against a plain walk of the layers: the same entities in the same order for
+// rectangles all over a drawing, for the snap search (later first) and for the paint (drawing
+// order), after every kind of change the drawing goes through.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "OstrelaCAD/Engine/IndiceExtensiones.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -49,12 +51,34 @@ class IndiceExtensionesTest : public EngineTest {
     return lista;
   }
 
+  // What a paint draws: visible layers as listed, their visible entities as in their lists.
+  std::vector<CEntidad*> RecorridoPintura(const double rect[4]) const {
+    std::vector<CEntidad*> lista;
+    for (const auto& capa : motor->m_capas) {
+      if (capa->m_flags & kCFlagOculta) continue;
+      for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
+        CEntidad* entidad = capa->m_entidades.GetNext(pos);
+        if (!(entidad->m_flags & kEFlagOculta) && entidad->ExtensionSolapa(rect)) lista.push_back(entidad);
+      }
+    }
+    return lista;
+  }
+
+  void CompruebaPintura(const double rect[4], const char* paso) {
+    std::vector<CEntidad*> aPintar;
+    motor->m_indiceExtensiones->APintar(*motor, rect, aPintar);
+    ASSERT_EQ(aPintar, RecorridoPintura(rect))
+        << paso << " painting (" << rect[0] << ", " << rect[1] << ", " << rect[2] << ", " << rect[3] << ")";
+  }
+
   // Rectangles of many sizes over and beyond the drawing, some the wrong way round, some empty.
   void CompruebaBusquedas(const char* paso) {
     std::uniform_real_distribution<double> posicion(-10, kLado + 10), tamano(0, 20);
     for (int i = 0; i < 300; ++i) {
-      const double x = posicion(m_azar), y = posicion(m_azar), w = i % 10 == 0 ? 0 : tamano(m_azar);
-      const double h = i % 7 == 0 ? 0 : tamano(m_azar);
+      // Every fifth rectangle is a view zoomed out far enough for the paint to walk the layers.
+      const double escala = i % 5 == 0 ? 4 : 1;
+      const double x = posicion(m_azar), y = posicion(m_azar), w = i % 10 == 0 ? 0 : escala * tamano(m_azar);
+      const double h = i % 7 == 0 ? 0 : escala * tamano(m_azar);
       const double rect[4] = {x, y + h, x + w, y};
       const double alReves[4] = {x + w, y, x, y + h};
       for (const double* r : {rect, alReves})
@@ -64,11 +88,13 @@ class IndiceExtensionesTest : public EngineTest {
           ASSERT_EQ(indice, Recorrido(r, soloCalculo)) << paso << " (" << r[0] << ", " << r[1] << ", " << r[2] << ", "
                                                       << r[3] << ")";
         }
+      CompruebaPintura(rect, paso);
     }
     const double todo[4] = {-1e9, 1e9, 1e9, -1e9};
     std::vector<CEntidad*> indice;
     motor->EntidadesEnRectanguloSnap(todo, false, indice);
     EXPECT_EQ(indice, Recorrido(todo, false)) << paso;
+    CompruebaPintura(todo, paso);
   }
 
   std::vector<CCapa*> m_capas;
