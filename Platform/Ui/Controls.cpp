@@ -40,8 +40,9 @@ template AnimateData& ControlStateOf<AnimateData>(HWND);
 template RichEditData& ControlStateOf<RichEditData>(HWND);
 template DateTimeData& ControlStateOf<DateTimeData>(HWND);
 
+// With redraw off the widget waits: SetRedraw(TRUE) shows every change made meanwhile at once.
 void RefreshPeer(HWND hwnd) {
-  if (WindowRecord* record = FindRecord(hwnd); record && record->peer) record->peer->Refresh();
+  if (WindowRecord* record = FindRecord(hwnd); record && record->peer && record->redraw) record->peer->Refresh();
 }
 
 void NotifyParent(HWND control, UINT code) {

@@ -999,10 +999,12 @@ BOOL CWnd::RedrawWindow(LPCRECT rect, void* region, UINT flags) {
 }
 
 void CWnd::SetRedraw(BOOL redraw) {
-  if (WindowRecord* record = FindRecord(m_hWnd)) {
-    record->redraw = redraw != 0;
-    if (redraw) Invalidate();
-  }
+  WindowRecord* record = FindRecord(m_hWnd);
+  if (!record) return;
+  record->redraw = redraw != 0;
+  if (!redraw) return;
+  if (record->peer) record->peer->Refresh();  // what changed meanwhile, in one go
+  Invalidate();
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void (*proc)(HWND, UINT, UINT_PTR, DWORD)) {

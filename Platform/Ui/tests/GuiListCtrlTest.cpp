@@ -8,6 +8,7 @@
 
 #include "Platform/Core/Module.h"
 #include "Platform/Gdi/DC.h"
+#include "Platform/Ui/CustomDraw.h"
 #include "Platform/Ui/GroupedIconPane.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/ListGroupHeader.h"
@@ -175,6 +176,52 @@ TEST(GuiListCtrlTest, ChangesToALongListReachOnlyTheRowsTheyTouch) {
   EXPECT_EQ(list.GetItemText(0, 0), "Elemento 149");
   list.DeleteAllItems();
   ExpectWidgetShows(list);
+  frame.DestroyWindow();
+}
+
+// The parent of a list that counts the rows whose colours the list asks, once per row per redraw.
+class CColourCounter : public CWnd {
+ public:
+  int asked = 0;
+
+ protected:
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+    const auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(lParam);
+    if (draw->nmcd.hdr.code == NM_CUSTOMDRAW && draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) ++asked;
+    return CWnd::OnNotify(wParam, lParam, result);
+  }
+};
+
+TEST(GuiListCtrlTest, AFillWithRedrawOffReachesTheWidgetInOneRedraw) {
+  CColourCounter frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Incidencias", WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 440), nullptr, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 600, 400), &frame, 1135));
+  for (int c = 0; c < 3; ++c) list.InsertColumn(c, Text("Columna %d", c), LVCFMT_LEFT, 180);
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(50);
+  auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
+  ASSERT_NE(widget, nullptr);
+
+  constexpr int kRows = 400;
+  frame.asked = 0;
+  list.SetRedraw(FALSE);
+  for (int row = 0; row < kRows; ++row) {
+    list.InsertItem(row, Text("%d", row % 4));
+    list.SetItemText(row, 1, Text("%d", 1000 + row));
+    list.SetItemText(row, 2, Text("AVISO %d: fila %d", row % 30, row));
+  }
+  EXPECT_EQ(widget->GetItemCount(), 0);  // nothing shown yet
+  EXPECT_EQ(frame.asked, 0);
+  list.SetRedraw(TRUE);
+  ExpectWidgetShows(list);
+  EXPECT_EQ(frame.asked, kRows);  // every row's colours asked once: one redraw
+
+  // With redraw on, each change is shown as it is made.
+  frame.asked = 0;
+  list.InsertItem(kRows, "0");
+  EXPECT_EQ(widget->GetItemCount(), kRows + 1);
+  EXPECT_EQ(frame.asked, kRows + 1);
   frame.DestroyWindow();
 }
 

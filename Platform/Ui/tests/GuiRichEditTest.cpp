@@ -85,6 +85,34 @@ TEST(GuiRichEditTest, ColouredParagraphsAreShownAndTheLogGrowsAtItsEnd) {
   frame.DestroyWindow();
 }
 
+TEST(GuiRichEditTest, LinesAddedWithRedrawOffShowTogetherWhenItIsOn) {
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Resultados del cálculo", WS_OVERLAPPEDWINDOW, CRect(40, 40, 560, 340), nullptr, 0));
+  CRichEditCtrl log;
+  ASSERT_TRUE(log.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | WS_VSCROLL, CRect(8, 8, 512, 292), &frame, 1573));
+  frame.ShowWindow(SW_SHOW);
+  kv::ProcessEvents(50);
+  auto* widget = dynamic_cast<wxRichTextCtrl*>(log.GetWidget());
+  ASSERT_NE(widget, nullptr);
+  log.SetRedraw(FALSE);
+  constexpr int kLines = 300;
+  for (int i = 0; i < kLines; ++i) {
+    CString line;
+    line.Format("Tramo T-%d\r\n", i);
+    Append(log, line.GetString(), 10, PFA_LEFT, i == kLines - 1 ? RGB(255, 0, 0) : RGB(0, 0, 0), 0);
+  }
+  EXPECT_TRUE(widget->GetValue().IsEmpty());  // nothing shown yet
+  log.SetRedraw(TRUE);
+  EXPECT_EQ(widget->GetBuffer().GetParagraphCount(), kLines + 1);
+  EXPECT_TRUE(widget->GetValue().StartsWith("Tramo T-0\nTramo T-1\n"));
+  EXPECT_TRUE(widget->GetValue().EndsWith("Tramo T-299\n"));
+  wxRichTextAttr attr;
+  const long last = widget->GetLastPosition() - 5;  // inside the last line
+  ASSERT_TRUE(widget->GetStyleForRange(wxRichTextRange(last, last + 1), attr));
+  EXPECT_EQ(attr.GetTextColour(), wxColour(255, 0, 0));
+  frame.DestroyWindow();
+}
+
 TEST(GuiRichEditTest, WhatTheUserTypesReachesTheDocumentInTheDefaultFormat) {
   CWnd frame;
   ASSERT_TRUE(frame.CreateEx(0, "Frame", "Etiqueta", WS_OVERLAPPEDWINDOW, CRect(40, 40, 340, 160), nullptr, 0));
