@@ -13,4 +13,6 @@ class CCuadroIncidencias {
   virtual void Vaciar() = 0;
   virtual int DameNumeroIncidencias() const = 0;
   virtual void Mostrar(BOOL mostrar) = 0;
+  // While held, rows are added without being shown; released, they all show in one redraw.
+  virtual void RetenerFilas(BOOL /*retener*/) {}
 };

@@ -66,8 +66,11 @@ void CDlgInfoResult::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDlgInfoResult::OnInitDialog() {
   CDialogEx::OnInitDialog();
+  // A long report is shown in one redraw, not one per line.
+  m_informe.SetRedraw(FALSE);
   AnadirTexto(kSaltoLinea);
   for (const CString& linea : m_aLineas) ProcesarLinea(linea);
+  m_informe.SetRedraw(TRUE);
   nuAjustarEtiquetas(this);
   return TRUE;
 }

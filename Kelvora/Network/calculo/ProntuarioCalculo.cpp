@@ -205,6 +205,23 @@ class CCierreCalculo {
   const BOOL& m_resultado;
 };
 
+// The incidences window takes the chain's rows without showing each; they show together when the
+// chain ends, before the closing opens the results window.
+class CRetencionIncidencias {
+ public:
+  explicit CRetencionIncidencias(CProntuario& proyecto) : m_cuadro(proyecto.DameCuadroIncidencias()) {
+    if (m_cuadro) m_cuadro->RetenerFilas(TRUE);
+  }
+  ~CRetencionIncidencias() {
+    if (m_cuadro) m_cuadro->RetenerFilas(FALSE);
+  }
+  CRetencionIncidencias(const CRetencionIncidencias&) = delete;
+  CRetencionIncidencias& operator=(const CRetencionIncidencias&) = delete;
+
+ private:
+  CCuadroIncidencias* m_cuadro;
+};
+
 }  // namespace
 
 int CProntuario::Calcular() {
@@ -215,6 +232,7 @@ int CProntuario::Calcular() {
     const CAmbitoIndiceElementos indice(*this);
     const CAmbitoIndiceIncidencias incidencias(*this, lista);
     const CCierreCalculo cierre(*this, lista, resultado);
+    const CRetencionIncidencias retencion(*this);  // released before the closing runs
     resultado = TRUE;
     for (const Paso& paso : kPasos) {
       const BOOL correcto = paso.llamada(*this, lista);

@@ -57,7 +57,9 @@ BOOL CDlgCuadroIncidencias::OnInitDialog() {
   const int anchos[] = {0, cliente.Width() * 2 / 18, cliente.Width() * 25 / 18};
   for (int columna = kColumnaTipo; columna <= kColumnaMensaje; ++columna)
     m_lista.InsertColumn(columna, CargarCadena(IDS_COLUMNAS_INCIDENCIAS + UINT(columna)), LVCFMT_LEFT, anchos[columna]);
+  RetenerFilas(TRUE);
   for (const auto& incidencia : m_incidencias) AnadirFila(*incidencia);
+  RetenerFilas(FALSE);
   DameEntidadSeleccionada();
   nuAjustarEtiquetas(this);
   return TRUE;
@@ -79,14 +81,23 @@ void CDlgCuadroIncidencias::AnadirFila(const CIncidencia& incidencia) {
   m_lista.SetItemText(fila, kColumnaEntidad, Entero(long(incidencia.m_idEntidad)));
   m_lista.SetItemText(fila, kColumnaMensaje, incidencia.m_strTexto);
   m_lista.SetItemData(fila, incidencia.m_idEntidad);
-  SetDlgItemText(IDC_INCIDENCIAS_NUMERO, Entero(m_lista.GetItemCount()));
+  if (!m_bRetenido) MostrarNumero();
+}
+
+void CDlgCuadroIncidencias::MostrarNumero() { SetDlgItemText(IDC_INCIDENCIAS_NUMERO, Entero(m_lista.GetItemCount())); }
+
+void CDlgCuadroIncidencias::RetenerFilas(BOOL retener) {
+  m_bRetenido = retener != FALSE;
+  if (!m_hWnd) return;
+  m_lista.SetRedraw(!retener);
+  if (!retener) MostrarNumero();
 }
 
 void CDlgCuadroIncidencias::Vaciar() {
   m_incidencias.clear();
   if (!m_hWnd) return;
   m_lista.DeleteAllItems();
-  SetDlgItemText(IDC_INCIDENCIAS_NUMERO, Entero(0));
+  MostrarNumero();
   DameEntidadSeleccionada();
 }
 

@@ -31,6 +31,8 @@ class CDlgCuadroIncidencias : public CDialogEx, public CCuadroIncidencias {
   DWORD DameEntidadSeleccionada();
 
   void AnadirIncidencia(int tipo, DWORD idEntidad, const CString& texto) override { Anadir(tipo, idEntidad, texto); }
+  // The list and its row count wait while held.
+  void RetenerFilas(BOOL retener) override;
   // Every incidence and row deleted.
   void Vaciar() override;
 
@@ -49,10 +51,12 @@ class CDlgCuadroIncidencias : public CDialogEx, public CCuadroIncidencias {
 
  private:
   void AnadirFila(const CIncidencia& incidencia);
+  void MostrarNumero();
   // Closed while modeless: hidden and emptied.
   void Ocultar();
 
   CMyListCtrlCP3 m_lista;
   std::vector<std::unique_ptr<CIncidencia>> m_incidencias;
   kv::IconPtr m_iconos[2];
+  bool m_bRetenido = false;
 };

@@ -12,6 +12,7 @@
 #include "Kelvora/Catalogues/OpcionesProyecto.h"
 #include "Kelvora/Catalogues/dialogs/DlgConfiguracion.h"
 #include "Kelvora/Catalogues/dialogs/DlgInfoResult.h"
+#include "Kelvora/Catalogues/res/Dialogos.h"
 #include "Kelvora/Catalogues/dialogs/DlgPosicionaRotulacion.h"
 #include "Kelvora/Catalogues/dialogs/DlgTabConfig.h"
 #include "Kelvora/Catalogues/dialogs/DlgTabOpciones.h"
@@ -31,6 +32,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/richtext/richtextctrl.h>
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
@@ -362,6 +364,34 @@ TEST_F(DialogosGui, CalculationResultsWindow) {
                        Pulsar(abierto, IDCANCEL);
                      }),
             IDCANCEL);
+}
+
+// A long report reaches the window whole, in one redraw: every line in its widget, the last one in
+// its colour.
+TEST_F(DialogosGui, ALongReportShowsEveryLine) {
+  constexpr int kLineas = 2000;
+  CDlgInfoResult resultados;
+  resultados.m_aLineas.Add("~R");
+  for (int i = 0; i < kLineas; ++i) {
+    CString linea;
+    linea.Format("Tramo T-%d: caudal %d,00 l/min", i, 100 + i);
+    if (i == kLineas - 1) resultados.m_aLineas.Add("~E");
+    resultados.m_aLineas.Add(linea);
+  }
+  Ejecutar(resultados, [](CDialog& abierto) {
+    auto* texto = dynamic_cast<wxRichTextCtrl*>(abierto.GetDlgItem(IDC_INFORME)->GetWidget());
+    ASSERT_NE(texto, nullptr);
+    const wxString valor = texto->GetValue();
+    EXPECT_TRUE(valor.StartsWith("\nTramo T-0: caudal 100,00 l/min\nTramo T-1: ")) << valor.Left(80);
+    EXPECT_TRUE(valor.EndsWith("Tramo T-1999: caudal 2099,00 l/min\n")) << valor.Right(80);
+    EXPECT_EQ(texto->GetNumberOfLines(), kLineas + 2);  // the opening blank line and the empty last one
+    wxRichTextAttr formato;
+    const long ultima = texto->GetLastPosition() - 5;
+    ASSERT_TRUE(texto->GetStyleForRange(wxRichTextRange(ultima, ultima + 1), formato));
+    EXPECT_EQ(formato.GetTextColour(), wxColour(255, 0, 0));
+    Captura(abierto, "kelvora_resultados_largo.png");
+    Pulsar(abierto, IDCANCEL);
+  });
 }
 
 // The label position dialog with the label drawn (positions and first picture) and not drawn.

@@ -1,5 +1,6 @@
-// The incidences window with real widgets (run under xvfb-run): filled by a calculation, its rows
-// selecting their elements on the plan, and its close box; a screenshot in bin/screenshots.
+// The incidences window with real widgets (run under xvfb-run): filled by a calculation in one
+// redraw, its rows selecting their elements on the plan, and its close box; screenshots in
+// bin/screenshots.
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/dialogos/DlgCuadroIncidencias.h"
 #include "Kelvora/Network/res/Dialogos.h"
@@ -8,16 +9,31 @@
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
+#include <wx/listctrl.h>
+
 namespace {
+
+int FilasEnPantalla(CWnd& lista) { return dynamic_cast<wxListCtrl&>(*lista.GetWidget()).GetItemCount(); }
+
+// The window noting, at each incidence it takes, how many rows its widget shows.
+class CCuadroVigilado : public CDlgCuadroIncidencias {
+ public:
+  void AnadirIncidencia(int tipo, DWORD idEntidad, const CString& texto) override {
+    CDlgCuadroIncidencias::AnadirIncidencia(tipo, idEntidad, texto);
+    m_enPantalla.push_back(FilasEnPantalla(*GetDlgItem(IDC_INCIDENCIAS_LISTA)));
+  }
+  std::vector<int> m_enPantalla;
+};
 
 class CuadroIncidencias : public Calcular {
  protected:
   void SetUp() override {
     Calcular::SetUp();
     ASSERT_TRUE(padre.CreateEx(0, "Parent", "", WS_POPUP, CRect(0, 0, 800, 400), nullptr, 0));
-    auto ventana = std::make_unique<CDlgCuadroIncidencias>();
+    auto ventana = std::make_unique<CCuadroVigilado>();
     cuadro = ventana.get();
     ASSERT_TRUE(cuadro->Create(&padre));
     proyecto->AsignaCuadroIncidencias(std::move(ventana));
@@ -42,7 +58,7 @@ class CuadroIncidencias : public Calcular {
   bool Activo(UINT id) { return cuadro->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 
   CWnd padre;
-  CDlgCuadroIncidencias* cuadro = nullptr;
+  CCuadroVigilado* cuadro = nullptr;
 };
 
 TEST_F(CuadroIncidencias, ACalculationFillsOneRowPerIncidenceOfAnElement) {
@@ -65,6 +81,9 @@ TEST_F(CuadroIncidencias, ACalculationFillsOneRowPerIncidenceOfAnElement) {
     if (lista.GetItemText(fila, 1) == entidad) delTramo.push_back(lista.GetItemText(fila, 0) + " " + lista.GetItemText(fila, 2).Left(8));
   }
   EXPECT_EQ(delTramo, (std::vector<CString>{"2 AVISO 05", "2 AVISO 07", "2 AVISO 08", "1 AVISO 22"}));
+  // No row was shown as it came; all of them were once the calculation ended.
+  EXPECT_EQ(cuadro->m_enPantalla, std::vector<int>(std::size_t(filas), 0));
+  EXPECT_EQ(FilasEnPantalla(lista), filas);
   cuadro->ShowWindow(SW_SHOW);
   kv::ProcessEvents(150);
   EXPECT_TRUE(kv::CaptureWindow(cuadro->m_hWnd, kv::test::ScreenshotPath("kelvora_cuadro_incidencias.png")));
@@ -72,6 +91,34 @@ TEST_F(CuadroIncidencias, ACalculationFillsOneRowPerIncidenceOfAnElement) {
   // The next calculation starts from an empty window and lists the same rows again.
   proyecto->Calcular();
   EXPECT_EQ(lista.GetItemCount(), filas);
+}
+
+TEST_F(CuadroIncidencias, ALongListShowsEveryRowInOneRedraw) {
+  constexpr int kFilas = 3000;
+  cuadro->RetenerFilas(TRUE);
+  for (int i = 0; i < kFilas; ++i) {
+    CString texto;
+    texto.Format("AVISO %02d: La velocidad en el tramo T-%d supera la máxima.", 5 + i % 4, i);
+    cuadro->AnadirIncidencia(1 + i % 4, DWORD(1000 + i), texto);
+  }
+  EXPECT_EQ(FilasEnPantalla(Lista()), 0);
+  EXPECT_EQ(Numero(), nuConvertFltToIntlStr(0, 0, 2));  // the count waits with the rows
+  cuadro->RetenerFilas(FALSE);
+  CListCtrl& lista = Lista();
+  ASSERT_EQ(lista.GetItemCount(), kFilas);
+  EXPECT_EQ(FilasEnPantalla(lista), kFilas);
+  EXPECT_EQ(Numero(), nuConvertFltToIntlStr(kFilas, 0, 2));
+  const auto& widget = dynamic_cast<wxListCtrl&>(*lista.GetWidget());
+  for (const int fila : {0, 1, kFilas / 2, kFilas - 1}) {
+    EXPECT_EQ(CString(kv::FromWx(widget.GetItemText(fila, 2))), lista.GetItemText(fila, 2)) << fila;
+    EXPECT_EQ(CString(kv::FromWx(widget.GetItemText(fila, 1))), nuConvertFltToIntlStr(1000 + fila, 0, 2)) << fila;
+  }
+  cuadro->ShowWindow(SW_SHOW);
+  kv::ProcessEvents(150);
+  EXPECT_TRUE(kv::CaptureWindow(cuadro->m_hWnd, kv::test::ScreenshotPath("kelvora_cuadro_incidencias_largo.png")));
+  lista.EnsureVisible(kFilas - 1, FALSE);
+  kv::ProcessEvents(150);
+  EXPECT_TRUE(kv::CaptureWindow(cuadro->m_hWnd, kv::test::ScreenshotPath("kelvora_cuadro_incidencias_final.png")));
 }
 
 TEST_F(CuadroIncidencias, ARowSelectsItsElementAndTheButtonsFollowTheSelection) {
