@@ -13,7 +13,8 @@
 
 class ProyectoRed {
  public:
-  ProyectoRed() : ambito(ModuloRed()) {
+  // The module whose resources are in force: the network's, or a larger one that holds them.
+  explicit ProyectoRed(kv::Module& modulo = ModuloRed()) : ambito(modulo) {
     cuArchivoUnidadesXML(KV_DATA_DIR "/Unidades.xml");
     cuInicializaUnidades(KV_DATA_DIR "/Convert.xml");
     aplicacion.m_baseTuberia.Cargar(KV_DATA_DIR "/BDatos/Kelvora02.xml");

@@ -1,13 +1,12 @@
 // The budget of 2,000 and 20,000 priced lines: free concepts priced and written by value id into
 // the shipped budget template, which the document manager (the real control, created by class id)
-// builds. Set beside bench_doc's BM_BuildBudgetHtml (2,000 rows of the same size): 2,000 lines
-// should cost at most twice that, and 20,000 at most twelve times 2,000.
+// builds. 2,000 lines are set beside the same control building bench_doc's reference listing
+// (BM_BuildBudgetHtml's 2,000 rows, values given beforehand): within twice it. 20,000 lines are set
+// beside 2,000: within twelve times.
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
-#include <stdlib.h>
-
 #include <filesystem>
+#include <fstream>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
@@ -16,18 +15,29 @@
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Module.h"
+#include "bench/ControlDocumentos.h"
+#include "bench/ListadoPresupuesto.h"
+#include "bench/RatioToFloor.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Presupuesto {
-  explicit Presupuesto(int lineas) : ambito(Modulo()) {
-    AsignaAplicacion(&aplicacion);
-    AsignaProyecto(&proyecto);
+fs::path Casa() { return fs::temp_directory_path() / "bench_red_presupuesto"; }
+
+kv::Module& Modulo() {
+  static kv::Module modulo("Kelvora", RecursosRed());
+  static const bool enlazado = (modulo.Link(RecursosCatalogos()), true);
+  (void)enlazado;
+  return modulo;
+}
+
+class Presupuesto {
+ public:
+  explicit Presupuesto(int lineas) {
     proyecto.m_bBasePreciosCargada = 1;  // free concepts carry their own prices
     proyecto.m_bCalculado = 1;
-    aplicacion.m_strArchivo = CString((fs::temp_directory_path() / "bench_red_presupuesto/Obra.kvr").c_str());
+    aplicacion.m_strArchivo = CString((Casa() / "Obra.kvr").c_str());
     for (int i = 0; i < lineas; ++i) {
       CString texto;
       texto.Format("Concepto %d de la instalación, montaje y pruebas", i);
@@ -41,43 +51,80 @@ struct Presupuesto {
     AsignaProyecto(nullptr);
     AsignaAplicacion(nullptr);
   }
-  static kv::Module& Modulo() {
-    static kv::Module modulo("Kelvora", RecursosRed());
-    static const bool enlazado = (modulo.Link(RecursosCatalogos()), true);
-    (void)enlazado;
-    return modulo;
+  // The budget document of this project, made as the listing page makes it.
+  bool Generar() {
+    AsignaAplicacion(&aplicacion);
+    AsignaProyecto(&proyecto);
+    CString salida;
+    if (!proyecto.GenerarDocumento(salida)) return false;
+    bytes = double(fs::file_size(fs::path(salida.GetString())));
+    return true;
   }
 
-  kv::ModuleScope ambito;
   CContextoAplicacion aplicacion;
   CProntuario proyecto;
+  double bytes = 0;
 };
 
-// The document manager registered in a settings home of the benchmark's own.
-bool Documentos() {
-  static const bool creado = [] {
-    const fs::path casa = fs::temp_directory_path() / "bench_red_presupuesto";
-    fs::create_directories(casa);
-    ::setenv("OSTRELA_CONFIG_HOME", casa.c_str(), 1);
-    void* biblioteca = ::dlopen(KV_OSTRELADOC_PATH, RTLD_NOW | RTLD_LOCAL);
-    auto registrar = biblioteca ? reinterpret_cast<long (*)()>(::dlsym(biblioteca, "DllRegisterServer")) : nullptr;
-    return registrar && registrar() == 0 && DameControlDocumentos().Create();
-  }();
-  return creado;
+bool Preparar(benchmark::State& state) {
+  if (CrearControlDocumentos(Casa())) return true;
+  state.SkipWithError("the document manager could not be created");
+  return false;
 }
 
-void BM_Presupuesto(benchmark::State& state) {
-  if (!Documentos()) {
-    state.SkipWithError("the document manager could not be created");
-    return;
+void BM_Presupuesto2000(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  const kv::ModuleScope ambito(Modulo());
+  Presupuesto presupuesto(2000);
+  const std::string plantilla = (Casa() / "Listado.htm").string(), salida = (Casa() / "ListadoHecho.htm").string();
+  std::ofstream(plantilla) << listado_presupuesto::Plantilla();
+  COstrelaDoc& documentos = DameControlDocumentos();
+  const auto suelo = [&] {
+    documentos.OpenDocuments(plantilla.c_str(), salida.c_str(), FALSE);
+    documentos.BuildDocument();
+    documentos.CloseDocuments(FALSE);
+  };
+  // Once each before timing: the first run pays for the heap growing, which is not the budget's.
+  presupuesto.Generar();
+  listado_presupuesto::Rellenar(documentos);
+  suelo();
+  documentos.RemoveAll();
+  CRatioToFloor ratio;
+  for (auto _ : state) {
+    ratio.Case([&] {
+      if (!presupuesto.Generar()) state.SkipWithError("the template did not open");
+    });
+    state.PauseTiming();
+    listado_presupuesto::Rellenar(documentos);
+    state.ResumeTiming();
+    ratio.Floor(state, suelo);
+    state.PauseTiming();
+    documentos.RemoveAll();
+    state.ResumeTiming();
   }
-  Presupuesto presupuesto(int(state.range(0)));
-  CString salida;
-  for (auto _ : state)
-    if (!presupuesto.proyecto.GenerarDocumento(salida)) state.SkipWithError("the template did not open");
-  state.counters["output_bytes"] = double(fs::file_size(fs::path(salida.GetString())));
+  ratio.Report(state);
+  state.counters["output_bytes"] = presupuesto.bytes;
+  state.counters["floor_bytes"] = double(fs::file_size(salida));
 }
-BENCHMARK(BM_Presupuesto)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Presupuesto2000)->Unit(benchmark::kMillisecond);
+
+void BM_Presupuesto20000(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  const kv::ModuleScope ambito(Modulo());
+  Presupuesto grande(20000), suelo(2000);
+  grande.Generar();  // as above
+  suelo.Generar();
+  CRatioToFloor ratio;
+  for (auto _ : state) {
+    ratio.Case([&] {
+      if (!grande.Generar()) state.SkipWithError("the template did not open");
+    });
+    ratio.Floor(state, [&] { suelo.Generar(); });
+  }
+  ratio.Report(state);
+  state.counters["output_bytes"] = grande.bytes;
+}
+BENCHMARK(BM_Presupuesto20000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 

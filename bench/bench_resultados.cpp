@@ -1,5 +1,6 @@
 // The results window on a 10,000-line report with its marker lines, against the same text set into
 // the same rich edit at once: the line-by-line formatting should cost at most three times as much.
+// On a display the window has its widgets, and their redraws count too.
 #include <benchmark/benchmark.h>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
@@ -7,6 +8,7 @@
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Catalogues/res/Dialogos.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/Runtime.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ constexpr int kLineasPorSeccion = 25;
 
 struct Entorno {
   Entorno() : modulo("Kelvora", RecursosCatalogos()), ambito(modulo) {
+    kv::StartToolkit();
     constexpr const char* kMarcas[] = {"~I", "~R", "~E", "~W"};
     for (int i = 0; i < kLineas; ++i) {
       CString linea;
