@@ -7,7 +7,7 @@ bin=$1
 . "$(dirname "$0")/Programa.sh"
 kv_perfil LanguageCode dword:00000c0a
 kv_perfil NoShowVideoInfoVersion '"1"'
-readonly calcular=204 tuberia=361 compresor=320 aparato=710 deshacer=772 rehacer=810
+readonly calcular=204 deshacer=772 rehacer=810
 
 # The drawing area of the capture $1, cut out to $2.
 dibujo() {
@@ -16,19 +16,7 @@ dibujo() {
 
 kv_iniciar
 hoja=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
-kv_pagina "$hoja" 1
-kv_colocar "$hoja" $compresor 700 300
-kv_compresor_manual "$hoja" 1000 7 e2e_calcular_compresor.png
-
-kv_colocar "$hoja" $aparato 420 500
-xdotool key Escape Escape
-# Both ends selected, the pipe tool joins them with runs.
-kv_clic_sobre "$hoja" 606 280
-xdotool keydown shift
-kv_clic_sobre "$hoja" 426 502
-xdotool keyup shift
-kv_clic_sobre "$hoja" $tuberia 31
-kv_clic_sobre "$hoja" 900 600  # nothing there: the selection goes
+kv_red_pequena "$hoja" e2e_calcular_compresor.png
 kv_captura "$hoja" e2e_calcular_red.png
 
 kv_clic_sobre "$hoja" $calcular 31

@@ -33,9 +33,10 @@ kv_fallo() {
   exit 1
 }
 
-# Starts the program with the given arguments; what it says goes to $KV_SALIDA.
+# Starts the program (from the folder $KV_PROGRAMA when set) with the given arguments; what it says
+# goes to $KV_SALIDA.
 kv_iniciar() {
-  "$bin/Kelvora" "$@" >"$KV_SALIDA" 2>&1 &
+  "${KV_PROGRAMA:-$bin}/Kelvora" "$@" >"$KV_SALIDA" 2>&1 &
   KV_PID=$!
 }
 
@@ -187,4 +188,23 @@ kv_terminar() {
   kill "$KV_PID" 2>/dev/null || true
   wait "$KV_PID" 2>/dev/null || true
   KV_PID=
+}
+
+# The small network of the calculation journeys, drawn as a user draws it on the schema page of the
+# sheet $1: a compressor of 1000 l/min at 7 bar (its dialog captured as $2), a point of consumption,
+# and the pipe runs the pipe tool lays between the two; the selection then goes.
+kv_red_pequena() {
+  local hoja=$1
+  kv_pagina "$hoja" 1
+  kv_colocar "$hoja" 320 700 300  # the compressor tool
+  kv_compresor_manual "$hoja" 1000 7 "$2"
+  kv_colocar "$hoja" 710 420 500  # the point of consumption tool
+  xdotool key Escape Escape
+  # Both ends selected, the pipe tool joins them with runs.
+  kv_clic_sobre "$hoja" 606 280
+  xdotool keydown shift
+  kv_clic_sobre "$hoja" 426 502
+  xdotool keyup shift
+  kv_clic_sobre "$hoja" 361 31  # the pipe tool
+  kv_clic_sobre "$hoja" 900 600  # nothing there: the selection goes
 }
