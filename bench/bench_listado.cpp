@@ -36,16 +36,23 @@ class Listado {
     marco.CreateEx(0, "Frame", "Listados", WS_OVERLAPPEDWINDOW, kArea, nullptr, 0);
     pagina.Create(IDD_PAGINA_LISTADO, &marco);
     pagina.MoveWindow(kArea);
-    pagina.m_html.m_alCompletarDocumento = [this](const CString&) { completado = true; };
-    marco.ShowWindow(SW_SHOW);
-    // The bare view: as large as the page's browser, in a window of its own.
+    pagina.ShowWindow(SW_SHOW);  // as the sheet shows its page
+    // The view's own first blank page completes too: only the listing counts.
+    pagina.m_html.m_alCompletarDocumento = [this](const CString& url) {
+      completado = completado || url.Find(pagina.m_strRutaListado) >= 0;
+    };
+    // The bare view: as large as the page's browser, in a window of its own. The page's window is
+    // shown last, the active one, as the program's sheet is.
     CRect navegador;
     pagina.m_html.GetWindowRect(&navegador);
     marcoVista.CreateEx(0, "Frame", "Vista", WS_OVERLAPPEDWINDOW, kAreaVista, nullptr, 0);
     vista = wxWebView::New(marcoVista.GetWidget(), wxID_ANY, wxWebViewDefaultURLStr, wxPoint(0, 0),
                            wxSize(navegador.Width(), navegador.Height()));
-    vista->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent&) { cargado = true; });
+    vista->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent& e) {
+      cargado = cargado || kv::FromWx(e.GetURL()).Find(salidaVista) >= 0;
+    });
     marcoVista.ShowWindow(SW_SHOW);
+    marco.ShowWindow(SW_SHOW);
     kv::ProcessEvents(200);
   }
 
@@ -62,10 +69,9 @@ class Listado {
   }
   // The document made by the project alone and loaded by the bare view.
   bool GenerarYCargar() {
-    CString salida;
-    if (!red.proyecto->GenerarDocumento(salida)) return false;
+    if (!red.proyecto->GenerarDocumento(salidaVista)) return false;
     cargado = false;
-    vista->LoadURL(wxFileName::FileNameToURL(wxFileName(kv::ToWx(salida))));
+    vista->LoadURL(wxFileName::FileNameToURL(wxFileName(kv::ToWx(salidaVista))));
     kv::RunLoopUntil([this] { return cargado; });
     return true;
   }
@@ -74,6 +80,7 @@ class Listado {
   CWnd marco, marcoVista;
   CPageListado pagina;
   wxWebView* vista = nullptr;
+  CString salidaVista;
   bool completado = false, cargado = false;
 };
 
@@ -100,7 +107,7 @@ void BM_ActivarListado(benchmark::State& state) {
   state.counters["elementos"] = double(listado.red.proyecto->m_arrElementos.GetSize());
   state.counters["html_bytes"] = double(fs::file_size(kv::NativePath(listado.pagina.m_strRutaListado)));
 }
-BENCHMARK(BM_ActivarListado)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ActivarListado)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
