@@ -17,6 +17,7 @@ ln -s "$bin"/BDatos/* "$KV_PROGRAMA/BDatos/"
 rm "$KV_PROGRAMA/Kelvora"
 cp "$bin/Kelvora" "$KV_PROGRAMA/Kelvora"  # its own folder is where it looks for its data
 base=$KV_PROGRAMA/BDatos/Kelvora.bc3
+rm -f "$base"  # a link into the build's folder is dropped, never written through
 printf 'Esto no es una base de precios.\r\n' >"$base"
 
 # The priced rows of the budget in the listing $1, one a line: code, description, quantity, price,
