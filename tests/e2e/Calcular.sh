@@ -6,7 +6,7 @@ bin=$1
 . "$(dirname "$0")/Programa.sh"
 kv_perfil LanguageCode dword:00000c0a
 kv_perfil NoShowVideoInfoVersion '"1"'
-readonly calcular=204 tuberia=361 compresor=320 aparato=710 editar=857 deshacer=772
+readonly calcular=204 deshacer=772
 
 # The drawing area of the capture $1, cut out to $2.
 dibujo() {
@@ -16,29 +16,7 @@ dibujo() {
 kv_iniciar
 hoja=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
 kv_pagina "$hoja" 1
-kv_colocar "$hoja" $compresor 700 300
-kv_clic_sobre "$hoja" $editar 31
-dialogo=$(kv_ventana "Propiedades del compresor")
-kv_clic_sobre "$dialogo" 150 79  # "Establecer manualmente los valores del compresor"
-for campo in "107 1000" "136 7"; do
-  set -- $campo
-  kv_clic_sobre "$dialogo" 456 "$1"
-  xdotool key ctrl+a
-  xdotool type "$2"
-done
-kv_captura "$dialogo" e2e_calcular_compresor.png
-kv_clic_sobre "$dialogo" 390 371
-kv_esperar_cierre "$dialogo"
-
-kv_colocar "$hoja" $aparato 420 500
-xdotool key Escape Escape
-# Both ends selected, the pipe tool joins them with runs.
-kv_clic_sobre "$hoja" 606 280
-xdotool keydown shift
-kv_clic_sobre "$hoja" 426 502
-xdotool keyup shift
-kv_clic_sobre "$hoja" $tuberia 31
-kv_clic_sobre "$hoja" 900 600  # nothing there: the selection goes
+kv_dibujar_red "$hoja" e2e_calcular_compresor.png
 kv_captura "$hoja" e2e_calcular_red.png
 
 kv_clic_sobre "$hoja" $calcular 31
