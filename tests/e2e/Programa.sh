@@ -42,9 +42,11 @@ kv_fallo() {
 }
 
 # Starts the program with the given arguments; what it says goes to $KV_SALIDA.
+# A program started while another runs becomes $KV_PID; the earlier ones are still ended at exit.
 kv_iniciar() {
   "$bin/Kelvora" "$@" >"$KV_SALIDA" 2>&1 &
   KV_PID=$!
+  KV_PIDS="${KV_PIDS:-} $KV_PID"
 }
 
 # Waits up to about 20 s for a visible window of the program whose name matches $1 (any when
@@ -235,8 +237,11 @@ kv_vivo() {
 }
 
 kv_terminar() {
-  [ -n "${KV_PID:-}" ] || return 0
-  kill "$KV_PID" 2>/dev/null || true
-  wait "$KV_PID" 2>/dev/null || true
+  local pid
+  for pid in ${KV_PIDS:-}; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  KV_PIDS=
   KV_PID=
 }
