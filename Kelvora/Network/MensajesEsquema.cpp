@@ -26,9 +26,7 @@ bool DespacharMensajeEsquema(CProntuario& proyecto, CWnd* ventana, UINT mensaje,
       proyecto.CopiarElementos();
       return true;
     case cad::kMsgPasteStarts:
-      // The pasted entities are reported as duplicates of the copied ones until the paste ends.
       proyecto.PegarElementos();
-      proyecto.AsignaPegando(true);
       return true;
     case cad::kMsgHoverEntity:
       proyecto.MostrarInfoElemento(id);
@@ -38,7 +36,6 @@ bool DespacharMensajeEsquema(CProntuario& proyecto, CWnd* ventana, UINT mensaje,
       return true;
     case cad::kMsgOperationDone:
     case cad::kMsgOperationCancelled:
-      if (UINT(wParam) == cad::kOpPaste) proyecto.AsignaPegando(false);
       if (mensaje == cad::kMsgOperationDone) proyecto.OnFinOperacion(UINT(wParam));
       else proyecto.OnOperacionCancelada(UINT(wParam));
       return true;

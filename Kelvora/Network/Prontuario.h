@@ -145,8 +145,6 @@ class CProntuario : public CObject, public COpcionesProyecto {
   void MostrarInfoElemento(DWORD idEntidad);
   int RotarSeleccion();
   int SimetriaSeleccion();
-  // Duplicates reported between the paste message and the end of the paste come from the map.
-  void AsignaPegando(bool pegando) { m_bPegando = pegando; }
 
   // The plan, the grid and the measures.
   int InsertarPlantilla();

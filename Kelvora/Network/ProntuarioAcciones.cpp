@@ -4,6 +4,7 @@
 
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/calculo/UnionTuberias.h"
+#include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
 namespace {
@@ -165,6 +166,7 @@ int CProntuario::OnInicioOperacion(UINT codigo, LONG_PTR extra) {
 }
 
 int CProntuario::OnFinOperacion(UINT codigo) {
+  if (codigo == cad::kOpPaste) m_bPegando = false;
   // A pipe polyline is laid as runs inside the polyline tool's own action.
   if (codigo == UINT(kHerrPolilinea) && sgGetToolData(kHerrPolilinea) == DWORD(kTipoConducto))
     if (const DWORD polilinea = ApartarPolilinea()) ConvertirPolilineaEnTramos(*this, polilinea);
@@ -176,6 +178,7 @@ int CProntuario::OnFinOperacion(UINT codigo) {
 }
 
 int CProntuario::OnOperacionCancelada(UINT codigo) {
+  if (codigo == cad::kOpPaste) m_bPegando = false;
   if (EsHerramienta(codigo) || BuscarOperacion(codigo)) AnularAccion();
   return 1;
 }

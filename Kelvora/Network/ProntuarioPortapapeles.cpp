@@ -105,4 +105,6 @@ void CProntuario::PegarElementos() {
     CloseClipboard();
   }
   LeerPegado(bytes.data(), bytes.size());  // a damaged block leaves the map empty
+  // The engine reports the pasted entities as duplicates of the copied ones until its paste ends.
+  m_bPegando = true;
 }

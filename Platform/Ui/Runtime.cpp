@@ -37,7 +37,6 @@ class UiApp : public wxApp {
   }
 };
 
-bool g_started = false;
 bool g_ownApp = false;
 
 struct TimerKey {
@@ -189,7 +188,7 @@ bool Unattended() {
 }
 
 bool StartToolkit(int argc, char** argv) {
-  if (g_started) return true;
+  if (ToolkitRunning()) return true;
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if ((!display || !*display) && (!wayland || !*wayland)) return false;
@@ -209,7 +208,7 @@ bool StartToolkit(int argc, char** argv) {
   wxTheApp->CallOnInit();
   MakeWidgetsCompact();
   delete wxLog::SetActiveTarget(new StderrLog);
-  g_started = true;
+  State().toolkitRunning = true;
   SetDefaultPeerFactory(&MakeWxPeer);
   SetPostedMessageWakeup(&WakeUp);
   SetTimerRuntime(&StartTimer, &StopTimer);
@@ -225,10 +224,10 @@ bool StartToolkit(int argc, char** argv) {
   return true;
 }
 
-bool ToolkitRunning() { return g_started; }
+bool ToolkitRunning() { return State().toolkitRunning; }
 
 void StopToolkit() {
-  if (!g_started) return;
+  if (!ToolkitRunning()) return;
   // Windows still open go first, so no widget outlives the toolkit.
   std::vector<HWND> open;
   for (const auto& [hwnd, record] : State().windows)
@@ -246,11 +245,11 @@ void StopToolkit() {
   kv::gdi::SetScreenSizeSource(nullptr);
   if (wxTheApp) wxTheApp->ProcessPendingEvents();
   wxEntryCleanup();
-  g_started = false;
+  State().toolkitRunning = false;
 }
 
 void RunLoopUntil(const std::function<bool()>& done) {
-  if (!g_started) {
+  if (!ToolkitRunning()) {
     PumpPostedMessages();
     return;
   }
@@ -258,7 +257,7 @@ void RunLoopUntil(const std::function<bool()>& done) {
 }
 
 int RunMessageLoop(bool (*onIdle)(long count)) {
-  if (!g_started) {
+  if (!ToolkitRunning()) {
     PumpPostedMessages();
     int code = 0;
     QuitRequested(&code);
@@ -290,7 +289,7 @@ int RunMessageLoop(bool (*onIdle)(long count)) {
 }
 
 void ProcessEvents(int milliseconds) {
-  if (!g_started) {
+  if (!ToolkitRunning()) {
     PumpPostedMessages();
     return;
   }

@@ -108,6 +108,8 @@ struct UiState {
   std::function<void(void* cairo)> trackPaint;
   // Stands in for the help viewer (tests): file, command, data.
   std::function<void(const CString&, UINT, DWORD_PTR)> htmlHelpHook;
+  // Set while the toolkit runs: the runtime that started it is in one library, its callers in all.
+  bool toolkitRunning = false;
   // Base units measured per font, by the toolkit runtime.
   void (*measureBaseUnits)(const char* face, int pointSize, int& x, int& y) = nullptr;
 };

@@ -20,6 +20,14 @@ cat >> "$OSTRELA_CONFIG_HOME/machine.reg" <<'REG'
 REG
 KV_PID=
 KV_SALIDA=$KV_HOME/salida.txt
+# What the program hands to the system's viewer is written down in $KV_ABIERTOS, a path a line,
+# and nothing is opened.
+KV_ABIERTOS=$KV_HOME/abiertos.txt
+: >"$KV_ABIERTOS"
+mkdir -p "$KV_HOME/visor"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' "$KV_ABIERTOS" >"$KV_HOME/visor/xdg-open"
+chmod +x "$KV_HOME/visor/xdg-open"
+export PATH=$KV_HOME/visor:$PATH
 
 # A value of the program's settings, as the program keeps them: $1 name, $2 value in .reg form.
 kv_perfil() {
@@ -34,10 +42,12 @@ kv_fallo() {
 }
 
 # Starts the program (from the folder $KV_PROGRAMA when set) with the given arguments; what it says
-# goes to $KV_SALIDA.
+# goes to $KV_SALIDA. A program started while another runs becomes $KV_PID; the earlier ones are
+# still ended at exit.
 kv_iniciar() {
   "${KV_PROGRAMA:-$bin}/Kelvora" "$@" >"$KV_SALIDA" 2>&1 &
   KV_PID=$!
+  KV_PIDS="${KV_PIDS:-} $KV_PID"
 }
 
 # Starts the program with the given arguments and a person to answer its boxes, as its file
@@ -83,6 +93,42 @@ kv_captura() {
   import -window "$1" "$bin/screenshots/$2"
 }
 
+# Waits up to about 10 s for a window of the program named $1, short-lived as a progress
+# dialog is, and leaves the screen where it stands as the capture $2 (the screen, not the window,
+# which may be gone by then).
+kv_captura_fugaz() {
+  local ventana= WIDTH HEIGHT X Y SCREEN WINDOW
+  for _ in $(seq 1 200); do
+    ventana=$(xdotool search --all --onlyvisible --pid "$KV_PID" --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$ventana" ] && break
+    sleep 0.05
+  done
+  [ -n "$ventana" ] || kv_fallo "no window \"$1\" showed"
+  eval "$(xdotool getwindowgeometry --shell "$ventana")"
+  sleep 0.2
+  timeout 10 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$bin/screenshots/$2"
+}
+
+# The sum of the region $2 (WxH+X+Y) of the window $1, as kv_esperar_contenido compares.
+kv_suma_region() {
+  import -window "$1" png:- | convert - -crop "$2" rgb:- | md5sum
+}
+
+# Waits up to about 20 s until the region $2 (WxH+X+Y) of the window $1 shows more than a plain
+# background and, given its sum $3, something else than before: a page the browser fills in
+# after it showed.
+kv_esperar_contenido() {
+  for _ in $(seq 1 100); do
+    if [ "$(import -window "$1" png:- | convert - -crop "$2" -format %k info:)" -gt 8 ] &&
+      [ "$(kv_suma_region "$1" "$2")" != "${3:-}" ]; then
+      sleep 0.5
+      return 0
+    fi
+    sleep 0.2
+  done
+  kv_fallo "the window showed nothing new in $2"
+}
+
 # Clicks at ($2, $3) in the window $1 and waits until its picture changes, as a page change or
 # a drawn element shows.
 kv_clic() {
@@ -109,7 +155,13 @@ kv_pagina() {
 
 # A click at ($2, $3) in the window $1 after the pointer came over it, as a hand moves there.
 kv_clic_sobre() {
-  xdotool mousemove --window "$1" $(($2 - 10)) "$3" sleep 0.2 mousemove --window "$1" "$2" "$3" sleep 0.2 click 1 sleep 0.3
+  kv_pulsar "$@"
+  sleep 0.3
+}
+
+# As kv_clic_sobre, returning as soon as the button is up, for what shows only for a moment.
+kv_pulsar() {
+  xdotool mousemove --window "$1" $(($2 - 10)) "$3" sleep 0.2 mousemove --window "$1" "$2" "$3" sleep 0.2 click 1
 }
 
 # The schema page's symbol tool $2 (its tool-bar button's x) placed at ($3, $4) in the window
@@ -169,6 +221,24 @@ kv_esperar_fin() {
   kv_fallo "Kelvora did not end"
 }
 
+# Waits up to about 60 s for the program to hand its viewer a path ending in $1, the first after
+# the $2 paths it handed before, and prints it.
+kv_esperar_abierto() {
+  local ruta
+  for _ in $(seq 1 300); do
+    ruta=$(tail -n +$(($2 + 1)) "$KV_ABIERTOS" | grep -- "$1\$" | head -1 || true)
+    [ -n "$ruta" ] && { echo "$ruta"; return 0; }
+    kv_vivo || kv_fallo "Kelvora ended while making its $1 file"
+    sleep 0.2
+  done
+  kv_fallo "Kelvora opened no $1 file"
+}
+
+# The number of paths the program handed its viewer so far.
+kv_abiertos() {
+  wc -l <"$KV_ABIERTOS"
+}
+
 # Waits up to about 20 s for the program to say a text matching $1.
 kv_esperar_salida() {
   for _ in $(seq 1 100); do
@@ -184,9 +254,12 @@ kv_vivo() {
 }
 
 kv_terminar() {
-  [ -n "${KV_PID:-}" ] || return 0
-  kill "$KV_PID" 2>/dev/null || true
-  wait "$KV_PID" 2>/dev/null || true
+  local pid
+  for pid in ${KV_PIDS:-}; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  KV_PIDS=
   KV_PID=
 }
 

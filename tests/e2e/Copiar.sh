@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Elements copied from one project and pasted into another, each in its own program: the drawing
+# and the elements' data travel together, so the pasted network calculates and its budget lists
+# the compressor as it was set in the first project, with the priced pipe and bend.
+bin=$1
+. "$(dirname "$0")/Programa.sh"
+kv_perfil LanguageCode dword:00000c0a
+kv_perfil NoShowVideoInfoVersion '"1"'
+readonly calcular=204 pdf=273 plano=780x570+220+58
+
+kv_iniciar
+origen=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
+kv_red_pequena "$origen" e2e_copiar_compresor.png
+xdotool key ctrl+e
+sleep 0.5
+kv_captura "$origen" e2e_copiar_origen.png
+xdotool key ctrl+c
+sleep 0.5
+
+KV_SALIDA=$KV_HOME/salida_destino.txt
+kv_iniciar
+destino=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
+kv_pagina "$destino" 1
+vacio=$(kv_suma_region "$destino" $plano)
+kv_clic_sobre "$destino" 600 400
+xdotool key ctrl+v
+sleep 1  # the other program's clipboard is read
+kv_clic_sobre "$destino" 510 410  # where the pasted network goes
+kv_clic_sobre "$destino" 900 600  # nothing there: the selection goes
+[ "$(kv_suma_region "$destino" $plano)" != "$vacio" ] || kv_fallo "nothing was pasted"
+kv_captura "$destino" e2e_copiar_pegado.png
+
+kv_clic_sobre "$destino" $calcular 31
+resultados=$(kv_ventana "Resultados del cálculo")
+kv_captura "$resultados" e2e_copiar_resultados.png
+kv_clic_sobre "$resultados" 552 436
+kv_esperar_cierre "$resultados"
+kv_pagina "$destino" 3
+kv_esperar_contenido "$destino" 880x600+130+40
+kv_captura "$destino" e2e_copiar_presupuesto.png
+antes=$(kv_abiertos)
+kv_clic_sobre "$destino" $pdf 23
+presupuesto=$(kv_esperar_abierto /Presupuesto.pdf "$antes")
+pdftotext -layout "$presupuesto" "$KV_HOME/presupuesto.txt"
+for linea in "Compresor 1000 l/min" "^KA00123 " "^KT00004 "; do
+  grep -q -- "$linea" "$KV_HOME/presupuesto.txt" ||
+    kv_fallo "the pasted network's budget lacks \"$linea\": $(cat "$KV_HOME/presupuesto.txt")"
+done
+pdftoppm -r 60 -f 1 -l 1 -png -singlefile "$presupuesto" "$bin/screenshots/e2e_copiar_presupuesto_pdf"
+kv_vivo || kv_fallo "the second Kelvora ended"
+echo "1 passed, 0 failed"
