@@ -160,34 +160,27 @@ class MismosTrazos {
   std::unique_ptr<Gdiplus::Font> m_fuentePlus;
 };
 
-// The repaint against the same picture's primitives drawn straight (within 1.5 times them).
-void BM_RepintaGrafica(benchmark::State& state) {
+// The chart's repaint against the same primitives drawn straight by `dibuja`.
+void RepintaContra(benchmark::State& state, void (MismosTrazos::*dibuja)(CDC&)) {
   GraficaGrande g;
   MismosTrazos piso(g);
   CImageDC imagen(kAncho, kAlto), imagenPiso(kAncho, kAlto);
   CRatioToFloor ratio;
   for (auto _ : state) {
     ratio.Case([&] { g.m_grafica->Dibujar(&imagen, nullptr); });
-    ratio.Floor(state, [&] { piso.DibujaSuavizado(imagenPiso); });
+    ratio.Floor(state, [&] { (piso.*dibuja)(imagenPiso); });
   }
   ratio.Report(state);
   state.SetItemsProcessed(int64_t(state.iterations()) * kSeries * kPuntosSerie);
 }
+
+// The repaint against the same picture's primitives drawn straight (within 1.5 times them).
+void BM_RepintaGrafica(benchmark::State& state) { RepintaContra(state, &MismosTrazos::DibujaSuavizado); }
 BENCHMARK(BM_RepintaGrafica)->Unit(benchmark::kMillisecond);
 
 // The same repaint against the primitives drawn unsmoothed through GDI: what the chart's smoothing
 // costs on top, not a target.
-void BM_RepintaGraficaContraGdiSinSuavizar(benchmark::State& state) {
-  GraficaGrande g;
-  MismosTrazos piso(g);
-  CImageDC imagen(kAncho, kAlto), imagenPiso(kAncho, kAlto);
-  CRatioToFloor ratio;
-  for (auto _ : state) {
-    ratio.Case([&] { g.m_grafica->Dibujar(&imagen, nullptr); });
-    ratio.Floor(state, [&] { piso.Dibuja(imagenPiso); });
-  }
-  ratio.Report(state);
-}
+void BM_RepintaGraficaContraGdiSinSuavizar(benchmark::State& state) { RepintaContra(state, &MismosTrazos::Dibuja); }
 BENCHMARK(BM_RepintaGraficaContraGdiSinSuavizar)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,7 @@ bin=$1
 . "$(dirname "$0")/Programa.sh"
 kv_perfil LanguageCode dword:00000c0a
 kv_perfil NoShowVideoInfoVersion '"1"'
-readonly calcular=204 deshacer=772 rehacer=810
+readonly deshacer=772 rehacer=810
 
 # The drawing area of the capture $1, cut out to $2.
 dibujo() {
@@ -19,11 +19,7 @@ hoja=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
 kv_red_pequena "$hoja" e2e_calcular_compresor.png
 kv_captura "$hoja" e2e_calcular_red.png
 
-kv_clic_sobre "$hoja" $calcular 31
-resultados=$(kv_ventana "Resultados del cálculo")
-kv_captura "$resultados" e2e_calcular_resultados.png
-kv_clic_sobre "$resultados" 552 436
-kv_esperar_cierre "$resultados"
+kv_calcular "$hoja" e2e_calcular_resultados.png
 kv_clic_sobre "$hoja" 900 600
 kv_captura "$hoja" e2e_calcular_calculada.png
 dibujo e2e_calcular_red.png "$KV_HOME/red.png"

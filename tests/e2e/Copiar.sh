@@ -6,7 +6,7 @@ bin=$1
 . "$(dirname "$0")/Programa.sh"
 kv_perfil LanguageCode dword:00000c0a
 kv_perfil NoShowVideoInfoVersion '"1"'
-readonly calcular=204 pdf=273 plano=780x570+220+58
+readonly pdf=273 plano=780x570+220+58
 
 kv_iniciar
 origen=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
@@ -30,11 +30,7 @@ kv_clic_sobre "$destino" 900 600  # nothing there: the selection goes
 [ "$(kv_suma_region "$destino" $plano)" != "$vacio" ] || kv_fallo "nothing was pasted"
 kv_captura "$destino" e2e_copiar_pegado.png
 
-kv_clic_sobre "$destino" $calcular 31
-resultados=$(kv_ventana "Resultados del cálculo")
-kv_captura "$resultados" e2e_copiar_resultados.png
-kv_clic_sobre "$resultados" 552 436
-kv_esperar_cierre "$resultados"
+kv_calcular "$destino" e2e_copiar_resultados.png
 kv_pagina "$destino" 3
 kv_esperar_contenido "$destino" 880x600+130+40
 kv_captura "$destino" e2e_copiar_presupuesto.png

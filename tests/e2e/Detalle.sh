@@ -7,15 +7,12 @@ bin=$1
 . "$(dirname "$0")/Programa.sh"
 kv_perfil LanguageCode dword:00000c0a
 kv_perfil NoShowVideoInfoVersion '"1"'
-readonly calcular=204 pdf=153 mapa_bits=190 hoja_detalle=860x560+140+60
+readonly pdf=153 mapa_bits=190 hoja_detalle=860x560+140+60
 
 kv_iniciar
 hoja=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
 kv_red_pequena "$hoja" e2e_detalle_compresor.png
-kv_clic_sobre "$hoja" $calcular 31
-resultados=$(kv_ventana "Resultados del cálculo")
-kv_clic_sobre "$resultados" 552 436
-kv_esperar_cierre "$resultados"
+kv_calcular "$hoja"
 esquema=$(kv_suma_region "$hoja" $hoja_detalle)
 kv_pagina "$hoja" 2
 kv_esperar_contenido "$hoja" $hoja_detalle "$esquema"

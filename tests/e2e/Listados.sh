@@ -7,7 +7,7 @@ bin=$1
 . "$(dirname "$0")/Programa.sh"
 kv_perfil LanguageCode dword:00000c0a
 kv_perfil NoShowVideoInfoVersion '"1"'
-readonly calcular=204 memoria=166 pdf=273 hoja_calculo=294 listado=880x600+130+40
+readonly memoria=166 pdf=273 hoja_calculo=294 listado=880x600+130+40
 
 # Exports the listing shown to PDF, keeping the conversion's dialog as the capture $2 and the
 # PDF's first page as the capture $3; prints the PDF's path, which ends in $1.
@@ -26,10 +26,7 @@ exportar_pdf() {
 kv_iniciar
 hoja=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
 kv_red_pequena "$hoja" e2e_listados_compresor.png
-kv_clic_sobre "$hoja" $calcular 31
-resultados=$(kv_ventana "Resultados del cálculo")
-kv_clic_sobre "$resultados" 552 436
-kv_esperar_cierre "$resultados"
+kv_calcular "$hoja"
 
 kv_pagina "$hoja" 3
 kv_esperar_contenido "$hoja" $listado

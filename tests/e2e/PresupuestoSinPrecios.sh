@@ -31,10 +31,7 @@ filas() {
 kv_iniciar
 hoja=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
 kv_red_pequena "$hoja" e2e_presupuesto_compresor.png
-kv_clic_sobre "$hoja" 204 31  # "Calcular"
-resultados=$(kv_ventana "Resultados del cálculo")
-kv_clic_sobre "$resultados" 552 436
-kv_esperar_cierre "$resultados"
+kv_calcular "$hoja"
 
 kv_pagina "$hoja" 3
 kv_esperar_salida "El fichero .*Kelvora.bc3 no se puede abrir"

@@ -190,6 +190,17 @@ kv_compresor_manual() {
   kv_esperar_cierre "$dialogo"
 }
 
+# "Calcular" on the schema page of the sheet $1; the results window that opens is captured as $2
+# when given, then closed.
+kv_calcular() {
+  local resultados
+  kv_clic_sobre "$1" 204 31
+  resultados=$(kv_ventana "Resultados del cálculo")
+  [ -z "${2:-}" ] || kv_captura "$resultados" "$2"
+  kv_clic_sobre "$resultados" 552 436
+  kv_esperar_cierre "$resultados"
+}
+
 # The project of the window $1 saved as $2 through the schema page's save button and the save
 # dialog (which needs the attended start); waits until the file is written.
 kv_guardar_como() {

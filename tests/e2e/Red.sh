@@ -9,7 +9,7 @@ bin=$1
 kv_perfil LanguageCode dword:00000c0a
 kv_perfil NoShowVideoInfoVersion '"1"'
 proyecto=$KV_HOME/Red.kvr
-readonly calcular=204 compresor=320 tuberia=361 nivel=418 accesorio=475 componente=532 \
+readonly compresor=320 tuberia=361 nivel=418 accesorio=475 componente=532 \
   valvula=589 aparato=703
 readonly deposito=0 filtro=1 secador=3 corte=0 te=2 consumo=0 codo_a_90=2
 
@@ -65,11 +65,7 @@ for nombre in CElmCompresor CElmComponente CElmValvula CElmAccesorio CElmMontant
   grep -aq "$nombre" "$proyecto" || kv_fallo "the saved project holds no $nombre"
 done
 
-kv_clic_sobre "$hoja" $calcular 31
-resultados=$(kv_ventana "Resultados del cálculo")
-kv_captura "$resultados" e2e_red_resultados.png
-kv_clic_sobre "$resultados" 552 436
-kv_esperar_cierre "$resultados"
+kv_calcular "$hoja" e2e_red_resultados.png
 kv_clic_sobre "$hoja" 960 620
 kv_captura "$hoja" e2e_red_calculada.png
 for captura in unida calculada; do
