@@ -16,6 +16,11 @@ inline constexpr DWORD kNumero = ES_RIGHT | ES_AUTOHSCROLL;
 inline constexpr DWORD kListaDesplegable = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 inline constexpr DWORD kBotonImagen = BS_PUSHBUTTON | BS_ICON | BS_FLAT | WS_TABSTOP;
 
+// The label-position dialog's eight positions, at the compass points of its 16-pixel picture.
+inline constexpr short kRotuloIzquierda = 50, kRotuloCentro = 87, kRotuloDerecha = 124;
+inline constexpr short kRotuloArriba = 40, kRotuloMedio = 62, kRotuloAbajo = 84;
+inline constexpr short kRotuloImagenX = kRotuloCentro - 3, kRotuloImagenY = kRotuloMedio - 3, kRotuloImagen = 16;
+
 // A control the template holds hidden and disabled, until the dialog shows it.
 constexpr kv::DialogItem Oculto(kv::DialogItem control) {
   control.style = (control.style & ~WS_VISIBLE) | WS_DISABLED;
