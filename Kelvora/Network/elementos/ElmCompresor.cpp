@@ -10,6 +10,7 @@
 #include "Kelvora/Network/elementos/DialogosElementos.h"
 #include "Kelvora/Network/elementos/Numeracion.h"
 #include "Kelvora/Network/elementos/Rotulos.h"
+#include "Kelvora/Network/elementos/TablaResultados.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaFIE/OstrelaFIE.h"
@@ -333,21 +334,13 @@ BOOL CElmCompresor::Rotular(double* altura) {
 BOOL CElmCompresor::DibujarTablaResultados(double alto, double interlinea, double* x, double* y) {
   if (!m_bPrincipal || !x || !y) return TRUE;
   const INT_PTR lineas = std::min<INT_PTR>(kLineasBalance, m_arrIncidencias.GetSize());
+  std::vector<FilaTabla> filas;
   for (INT_PTR i = 0; i < lineas; ++i) {
     const CString& linea = m_arrIncidencias[i];
-    sgTexto(*x, *y, 0, linea.Find(kSeparadorBalance) >= 0 ? CString('-', kGuionesTabla) : linea, alto, 0.0);
-    *y += alto + interlinea;
+    filas.push_back(linea.Find(kSeparadorBalance) >= 0 ? FilaTabla{CString('-', kGuionesTabla), CString()}
+                                                       : PartirFilaTabla(linea));
   }
-  double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
-  sgDameExtensionMinimaCapa(sgDameCapaActual(), &xmin, &ymax, &xmax, &ymin);
-  xmin -= interlinea;
-  ymin -= interlinea;
-  xmax += interlinea;
-  ymax += interlinea;
-  sgLinea(xmin, ymin, xmax, ymin);
-  sgLinea(xmax, ymin, xmax, ymax);
-  sgLinea(xmax, ymax, xmin, ymax);
-  sgLinea(xmin, ymax, xmin, ymin);
+  ::DibujarTablaResultados(filas, alto, interlinea, x, y);
   return TRUE;
 }
 
