@@ -2,15 +2,16 @@
 # A network drawn as a user draws it, one element of each kind from the schema page's tools and
 # their drop-down menus: a compressor given its flow and pressure in its dialog, a tank, a dryer, a
 # filter, a shut-off valve, a tee, an elbow level change and two points of consumption, joined two
-# by two with pipe runs. The saved project holds every element and symbol, and "Calcular" sizes the
-# runs and labels the plan.
+# by two with pipe runs; a drop line hung on a run. The drop line and a point of consumption are
+# given their flows in their dialogs. The saved project holds every element and symbol, "Calcular"
+# sizes the runs and labels the plan, and the results table saved with it carries the edited flows.
 bin=$1
 . "$(dirname "$0")/Programa.sh"
 kv_perfil LanguageCode dword:00000c0a
 kv_perfil NoShowVideoInfoVersion '"1"'
 proyecto=$KV_HOME/Red.kvr
 readonly compresor=320 tuberia=361 nivel=418 accesorio=475 componente=532 \
-  valvula=589 aparato=703
+  valvula=589 bajante=646 aparato=703
 readonly deposito=0 filtro=1 secador=3 corte=0 te=2 consumo=0 codo_a_90=2
 
 # Item $3 of the drop-down menu of the tool-bar button at x $2, placed at ($4, $5) pointing right.
@@ -31,6 +32,26 @@ unir() {
   xdotool keyup shift
   kv_clic_sobre "$hoja" $tuberia 31
   kv_clic_sobre "$hoja" 960 620  # nothing there: the selection goes
+}
+
+# The selected element's dialog named $1, opened with "Editar"; prints its window.
+editar() {
+  kv_clic_sobre "$hoja" 857 31
+  kv_ventana "$1"
+}
+
+# The field at ($2, $3) of the dialog $1 typed over with $4.
+escribir() {
+  kv_clic_sobre "$1" "$2" "$3"
+  xdotool key ctrl+a
+  xdotool type "$4"
+}
+
+# The dialog $1 captured as $2 and accepted with its button at ($3, $4).
+aceptar() {
+  kv_captura "$1" "$2"
+  kv_clic_sobre "$1" "$3" "$4"
+  kv_esperar_cierre "$1"
 }
 
 kv_iniciar_atendido  # the save dialog needs a person to answer it
@@ -56,12 +77,27 @@ unir 731 303 740 443  # valve, tee
 unir 740 443 606 571  # tee, first consumer
 unir 740 443 906 432  # tee, level change
 unir 906 432 906 571  # level change, second consumer
+kv_colocar "$hoja" $bajante 746 220  # on the run from the filter to the valve
+dialogo=$(editar "Propiedades del bajante")
+# A configuration of its own, the second: a distributor leads its parts.
+kv_clic_sobre "$dialogo" 17 282
+kv_clic_sobre "$dialogo" 345 282
+sleep 0.3
+xdotool key Down sleep 0.2 key Return
+escribir "$dialogo" 234 250 200  # "Consumo (l/min):"
+aceptar "$dialogo" e2e_red_bajante.png 500 497
+xdotool key Escape Escape
+kv_clic_sobre "$hoja" 606 571  # the first consumer
+dialogo=$(editar "Propiedades del aparato")
+escribir "$dialogo" 428 154 300  # "Consumo (l/min):"
+aceptar "$dialogo" e2e_red_aparato.png 381 224
+xdotool key Escape Escape
 kv_captura "$hoja" e2e_red_unida.png
 
 kv_guardar_como "$hoja" "$proyecto"
 sleep 0.5
 for nombre in CElmCompresor CElmComponente CElmValvula CElmAccesorio CElmMontante CElmAparato CElmConducto \
-  KVRF_DEPOSITO KVRF_SECADOR KVRF_FILTRO KVRF_VALVULA_CORTE KVRF_ACCES03 KVRF_MONT03; do
+  KVRF_DEPOSITO KVRF_SECADOR KVRF_FILTRO KVRF_VALVULA_CORTE KVRF_ACCES03 KVRF_MONT03 KVRF_BAJA01 BAJ-02; do
   grep -aq "$nombre" "$proyecto" || kv_fallo "the saved project holds no $nombre"
 done
 
@@ -73,5 +109,15 @@ for captura in unida calculada; do
 done
 compare -metric AE "$KV_HOME/unida.png" "$KV_HOME/calculada.png" null: 2>/dev/null &&
   kv_fallo "the calculation put no sizes or labels on the plan"
+
+# Saved again, the results table's values are texts of the drawing: the 200 and 300 l/min of the
+# two dialogs make the required air, and with 20 % for extensions and 10 % for leaks the minimum.
+cp "$proyecto" "$KV_HOME/antes.kvr"
+kv_clic_sobre "$hoja" 153 31
+kv_esperar_archivo "$proyecto" "$KV_HOME/antes.kvr"
+for valor in "Consumo de aire requerido:" "500 l/min" "Caudal mínimo necesario:" "650 l/min"; do
+  LC_ALL=C grep -aqF "$(printf '%s' "$valor" | iconv -f UTF-8 -t CP1252)" "$proyecto" ||
+    kv_fallo "the saved results table holds no \"$valor\""
+done
 kv_vivo || kv_fallo "Kelvora ended"
 echo "1 passed, 0 failed"
