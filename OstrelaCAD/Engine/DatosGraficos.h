@@ -333,8 +333,12 @@ class CDatosGraficos : public CObject {
   // The drawing database: ids, id maps, the working entity.
   CEntidad* BuscaEntidad(DWORD id) const;
   // The lookup of the exports: the working entity without a search, else a search that makes
-  // the entity found the working one.
-  CEntidad* BuscaEntidadTrabajo(DWORD id);
+  // the entity found the working one. The check is inline: a host reads one entity with several
+  // queries in a row, and all but the first are answered by it.
+  CEntidad* BuscaEntidadTrabajo(DWORD id) {
+    return m_entidadTrabajo && id == m_idTrabajo ? m_entidadTrabajo : BuscaEntidadYFijaTrabajo(id);
+  }
+  CEntidad* BuscaEntidadYFijaTrabajo(DWORD id);
   DWORD AnadeEntidad(CEntidad* entidad, CCapa* capa = nullptr);
   DWORD AnadeEntidadDuplicada(CEntidad* origen, CEntidad* copia);
   int SustituyeEntidad(CEntidad* antigua, CEntidad* nueva);
