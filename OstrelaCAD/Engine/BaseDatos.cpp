@@ -44,8 +44,7 @@ CEntidad* CDatosGraficos::BuscaEntidad(DWORD id) const {
   return nullptr;
 }
 
-CEntidad* CDatosGraficos::BuscaEntidadTrabajo(DWORD id) {
-  if (m_entidadTrabajo && id == m_idTrabajo) return m_entidadTrabajo;
+CEntidad* CDatosGraficos::BuscaEntidadYFijaTrabajo(DWORD id) {
   CEntidad* entidad = BuscaEntidad(id);
   if (entidad) {
     m_idTrabajo = id;

@@ -29,22 +29,8 @@ void InvierteFlag(CEntidad& entidad, DWORD bits) { ModificaFlag(entidad, bits, E
 
 int EstadoFlag(const CEntidad* entidad, DWORD bits) { return entidad && (entidad->m_flags & bits) == bits ? 1 : 0; }
 
-int ConsultaTipo(const CEntidad* entidad, unsigned* tipo) {
-  if (!entidad) return 0;
-  *tipo = unsigned(entidad->DameTipo());
-  return 1;
-}
-
 int ConsultaNombre(const CEntidad* entidad, char* texto, int longitud) {
   return entidad && texto && longitud > 0 ? entidad->DameNombre(texto, longitud) : 0;
-}
-
-int ConsultaPunto(const CEntidad* entidad, int indice, double* x, double* y) {
-  double p[4] = {0, 0, 0, 1};
-  const int encontrado = entidad && entidad->DamePunto(indice, p) ? 1 : 0;
-  *x = encontrado ? p[0] : 0;
-  *y = encontrado ? p[1] : 0;
-  return encontrado;
 }
 
 int ConsultaRotacion(const CEntidad* entidad, double* angulo) { return entidad ? entidad->DameAngulo(angulo) : 0; }

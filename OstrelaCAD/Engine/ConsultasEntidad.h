@@ -2,10 +2,10 @@
 // Answers about one entity shared by the drawing's query exports and those on an entity inside a
 // symbol. A null entity is a missing one: it answers 0 and leaves the outputs alone, except a
 // point, which is then written as zeros.
+#include "OstrelaCAD/Entities/Entidad.h"
 #include "Platform/Core/Types.h"
 
 class CDatosGraficos;
-class CEntidad;
 
 namespace cad {
 
@@ -19,9 +19,22 @@ void ModificaFlag(CEntidad& entidad, DWORD bits, int activar);
 void InvierteFlag(CEntidad& entidad, DWORD bits);
 int EstadoFlag(const CEntidad* entidad, DWORD bits);
 
-int ConsultaTipo(const CEntidad* entidad, unsigned* tipo);
+// Type and point are inline: a host asks them of many entities in a row.
+inline int ConsultaTipo(const CEntidad* entidad, unsigned* tipo) {
+  if (!entidad) return 0;
+  *tipo = unsigned(entidad->DameTipo());
+  return 1;
+}
+
+inline int ConsultaPunto(const CEntidad* entidad, int indice, double* x, double* y) {
+  double p[4] = {0, 0, 0, 1};
+  const int encontrado = entidad && entidad->DamePunto(indice, p) ? 1 : 0;
+  *x = encontrado ? p[0] : 0;
+  *y = encontrado ? p[1] : 0;
+  return encontrado;
+}
+
 int ConsultaNombre(const CEntidad* entidad, char* texto, int longitud);
-int ConsultaPunto(const CEntidad* entidad, int indice, double* x, double* y);
 int ConsultaRotacion(const CEntidad* entidad, double* angulo);
 int ConsultaEscala(const CEntidad* entidad, double* sx, double* sy);
 int ConsultaRadio(const CEntidad* entidad, double* radio);

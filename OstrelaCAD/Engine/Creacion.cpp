@@ -19,4 +19,14 @@ void AnadeEntidadCreada(CDatosGraficos& motor, std::unique_ptr<CEntidad> entidad
   if (redibujar) motor.RedibujaRectangulo(anadida->m_extension, 0);
 }
 
+DWORD AnadeEntidadCreada(CDatosGraficos& motor, std::unique_ptr<CEntidad> entidad) {
+  DWORD id = 0;
+  try {
+    AnadeEntidadCreada(motor, std::move(entidad), id);
+  } catch (const CException&) {  // once filed the entity stays: a failed redraw does not undo it
+    if (!id) throw;
+  }
+  return id;
+}
+
 }  // namespace cad

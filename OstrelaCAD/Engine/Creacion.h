@@ -16,6 +16,9 @@ namespace cad {
 // result holds the id as soon as the engine has filed it, so a failed redraw still returns it.
 void AnadeEntidadCreada(CDatosGraficos& motor, std::unique_ptr<CEntidad> entidad, DWORD& resultado,
                         bool redibujar = true);
+// The same answering the id, for the engine's own creating operations: a framework exception once
+// the entity is filed (in the redraw) still answers its id; one before that goes on to the caller.
+DWORD AnadeEntidadCreada(CDatosGraficos& motor, std::unique_ptr<CEntidad> entidad);
 
 // A guarded creating export: construye() builds the entity, or none (the export answers 0).
 template <typename Construye>

@@ -39,6 +39,7 @@ class CQ4Hatch;
 class CRectTracker;
 struct Evento3DRaton;
 class CZoom;
+struct PlantillaTexto;
 class CWnd;
 class CDrawPropertiesDialog;
 class CGraphicsToolsSheet;
@@ -96,6 +97,8 @@ class CDatosGraficos : public CObject {
   // measured once per face name; the face of the current text properties.
   double DameFactorAlturaFuente(const LOGFONT& fuente);
   CString DameNombreFuenteActual() const;
+  // The template of the text tool (the current text properties); null without a text tool.
+  PlantillaTexto* DamePlantillaTextoActual() const;
   // The one item of the properties combo: "Propiedades de %d entidad%s" or "Propiedades por defecto".
   void LlenaComboPropiedades(CComboBoxEx& combo) const;
   std::map<CString, double> m_factoresAlturaFuente;  // face name -> text-height factor
@@ -330,8 +333,12 @@ class CDatosGraficos : public CObject {
   // The drawing database: ids, id maps, the working entity.
   CEntidad* BuscaEntidad(DWORD id) const;
   // The lookup of the exports: the working entity without a search, else a search that makes
-  // the entity found the working one.
-  CEntidad* BuscaEntidadTrabajo(DWORD id);
+  // the entity found the working one. The check is inline: a host reads one entity with several
+  // queries in a row, and all but the first are answered by it.
+  CEntidad* BuscaEntidadTrabajo(DWORD id) {
+    return m_entidadTrabajo && id == m_idTrabajo ? m_entidadTrabajo : BuscaEntidadYFijaTrabajo(id);
+  }
+  CEntidad* BuscaEntidadYFijaTrabajo(DWORD id);
   DWORD AnadeEntidad(CEntidad* entidad, CCapa* capa = nullptr);
   DWORD AnadeEntidadDuplicada(CEntidad* origen, CEntidad* copia);
   int SustituyeEntidad(CEntidad* antigua, CEntidad* nueva);
@@ -421,6 +428,20 @@ class CDatosGraficos : public CObject {
   std::unique_ptr<CQ4Hatch> CreaSombreado(const CQ4Hatch& plantilla, const std::vector<CEntidad*>& contornos);
   // Every hatch of every layer rebuilt from its boundaries (after loads and copies); 1.
   int ActualizarSombreados();
+  // Texts (CreacionTextos.cpp): each is built from its arguments, added to the current layer and
+  // its area redrawn; the new id, or 0 when none was added. Texts at a point take the entity flags
+  // of the current text template; an absent face is the preferred one.
+  DWORD CreaTexto(const cad::PuntoMundo& punto, int justificacion, const char* texto, const char* fuente,
+                  bool negrita, BYTE cursiva, BYTE subrayado, BYTE tachado, double altura, double angulo);
+  DWORD CreaTextoCentrado(const cad::PuntoMundo& punto, const char* texto, double angulo, const char* fuente,
+                          bool negrita, BYTE cursiva, BYTE subrayado, BYTE tachado, double altura);
+  // At the place the entity of the id gives for the position code; none for a code it has no place for.
+  DWORD CreaTextoEnEntidad(DWORD id, const char* texto, double altura, int codigo, const char* fuente, int efectos,
+                           const tagLOGDRAWPROP* propiedades, DWORD flags);
+  // A width within 1e-6 of 0 becomes 1.25 times the measured width of the text.
+  DWORD CreaMTexto(const cad::PuntoMundo& punto, double ancho, int justificacion, int justificacionVertical,
+                   const char* texto, double altura, double angulo, const char* fuente, int efectos,
+                   const tagLOGDRAWPROP* propiedades, DWORD flags);
 
   // Connection trees and nodes of the calculation layers (ArbolConexiones.cpp).
   CEntidad* PreparaArbol(WORD categoria);

@@ -81,7 +81,11 @@ double CDatosGraficos::DameFactorAlturaFuente(const LOGFONT& fuente) {
 }
 
 CString CDatosGraficos::DameNombreFuenteActual() const {
-  CHerr* texto = BuscaHerramienta(kHerrTexto);
-  const PlantillaTexto* plantilla = texto ? texto->DamePlantillaTexto() : nullptr;
+  const PlantillaTexto* plantilla = DamePlantillaTextoActual();
   return plantilla ? plantilla->nombreFuente : CString();
+}
+
+PlantillaTexto* CDatosGraficos::DamePlantillaTextoActual() const {
+  CHerr* texto = BuscaHerramienta(kHerrTexto);
+  return texto ? texto->DamePlantillaTexto() : nullptr;
 }

@@ -105,6 +105,37 @@ TEST_F(ExportsCreaTextoTest, TextsAtAnEntityArePlacedByItsPositionCode) {
   EXPECT_FALSE(motor->EstadoGFlag(cad::kGFlagSilent));
 }
 
+// The centred export and justification 6 are one text; the engine's own operations give the same
+// texts as the exports that call them and leave the new text as the working entity.
+TEST_F(ExportsCreaTextoTest, TheExportsAndTheEngineOperationsMakeTheSameTexts) {
+  motor->AsignaCapaActual(motor->NuevaCapa("0", kCFlagActual));
+  char cara[] = "Arial";
+  ASSERT_EQ(sgSetCurrentTextProperties(cara, cad::kEFlagAlturaMayusculas, 0, 1, 0, 1), 1);
+  const double x = 2, y = 3, altura = 0.5, angulo = 0.25;
+  const int centro = cad::kJustificacionCentro;
+  const CTexto* centrado = Texto(sgTextoCentrado(x, y, "c", altura, angulo));
+  ASSERT_NE(centrado, nullptr);
+  EXPECT_EQ(centrado->m_flags, cad::kEFlagAlturaMayusculas);
+  EXPECT_TRUE(Texto(sgTexto(x, y, centro, "c", altura, angulo))->EsIgual(*centrado));
+  const DWORD propio = motor->CreaTextoCentrado({x, y, 7, 1}, "c", angulo, "Arial", false, 1, 0, 1, altura);
+  ASSERT_NE(Texto(propio), nullptr);
+  EXPECT_TRUE(Texto(propio)->EsIgual(*centrado));
+  EXPECT_EQ(Texto(propio)->m_insercion.z, 0);
+  EXPECT_EQ(motor->m_idTrabajo, propio);
+
+  const CTexto* dado = Texto(sgTextoEx(x, y, "d", altura, angulo, "Arial", 1, 0, 1, 0));
+  ASSERT_NE(dado, nullptr);
+  EXPECT_TRUE(Texto(motor->CreaTexto({x, y, 0, 1}, 0, "d", "Arial", true, 0, 1, 0, altura, angulo))->EsIgual(*dado));
+  EXPECT_EQ(motor->CreaTexto({x, y, 0, 1}, 0, nullptr, "Arial", true, 0, 1, 0, altura, angulo), 0u);
+
+  const DWORD sobre = motor->CreaTextoEnEntidad(propio, "e", altura, 0, "Arial", cad::kEfectoCursiva, nullptr, 0);
+  const DWORD exportado = sgTexto(propio, "e", altura, 0, "Arial", cad::kEfectoCursiva, nullptr, DWORD(0));
+  ASSERT_NE(Texto(sobre), nullptr);
+  EXPECT_TRUE(Texto(exportado)->EsIgual(*Texto(sobre)));
+  EXPECT_EQ(motor->m_idTrabajo, exportado);
+  EXPECT_EQ(motor->CreaTextoEnEntidad(9999, "e", altura, 0, nullptr, 0, nullptr, 0), 0u);
+}
+
 TEST_F(ExportsCreaTextoTest, EscapementIsTheAngleInTenthsOfADegreeTruncated) {
   motor->AsignaCapaActual(motor->NuevaCapa("0", kCFlagActual));
   struct Caso {
