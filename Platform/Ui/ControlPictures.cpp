@@ -22,12 +22,13 @@ wxImage ImageOfBitmap(HBITMAP handle) {
   if (!bitmap->GetBitmap(&info) || info.bmWidth <= 0 || info.bmHeight <= 0) return wxImage();
   std::vector<BYTE> bits(std::size_t(info.bmWidth) * std::size_t(info.bmHeight) * 4);
   bitmap->GetBitmapBits(DWORD(bits.size()), bits.data());
-  wxImage image(info.bmWidth, info.bmHeight);
-  for (int y = 0; y < info.bmHeight; ++y)
-    for (int x = 0; x < info.bmWidth; ++x) {
-      const BYTE* p = &bits[(std::size_t(y) * std::size_t(info.bmWidth) + std::size_t(x)) * 4];
-      image.SetRGB(x, y, p[2], p[1], p[0]);
-    }
+  wxImage image(info.bmWidth, info.bmHeight, false);
+  unsigned char* rgb = image.GetData();  // the buffer, not a call per pixel: this runs on each paint
+  for (std::size_t i = 0; i < bits.size() / 4; ++i) {
+    rgb[3 * i] = bits[4 * i + 2];
+    rgb[3 * i + 1] = bits[4 * i + 1];
+    rgb[3 * i + 2] = bits[4 * i];
+  }
   return image;
 }
 

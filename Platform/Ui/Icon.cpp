@@ -10,6 +10,7 @@
 #include "Platform/Core/VersionInfo.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/SystemIcon.h"
+#include "Platform/Ui/WxPeer.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ HICON__ IconFromImage(const wxImage& image, int left, int width) {
   HICON__ icon;
   icon.width = width;
   icon.height = image.GetHeight();
-  icon.pixels.resize(std::size_t(icon.width) * std::size_t(icon.height));
-  for (int y = 0; y < icon.height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const BYTE a = image.HasAlpha() ? image.GetAlpha(left + x, y) : 255;
-      icon.pixels[std::size_t(y * width + x)] = (DWORD(a) << 24) | (DWORD(image.GetRed(left + x, y)) << 16) |
-                                                (DWORD(image.GetGreen(left + x, y)) << 8) | image.GetBlue(left + x, y);
-    }
+  icon.pixels = kv::FromWxImage(image, left, width);
   return icon;
 }
 

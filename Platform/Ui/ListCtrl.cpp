@@ -7,6 +7,7 @@
 #include "Platform/Ui/GroupedIconPane.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/WxPeer.h"
 
 namespace kv {
 
@@ -139,17 +140,9 @@ int CImageList::AddStrip(const std::vector<BYTE>& png, COLORREF mask) {
   wxImage strip;
   if (png.empty() || !strip.LoadFile(stream, wxBITMAP_TYPE_PNG) || strip.GetHeight() < m_cy) return -1;
   const int first = GetImageCount();
-  for (int left = 0; left + m_cx <= strip.GetWidth(); left += m_cx) {
-    std::vector<DWORD> pixels(std::size_t(m_cx) * std::size_t(m_cy));
-    for (int y = 0; y < m_cy; ++y)
-      for (int x = 0; x < m_cx; ++x) {
-        const BYTE r = strip.GetRed(left + x, y), g = strip.GetGreen(left + x, y), b = strip.GetBlue(left + x, y);
-        BYTE a = strip.HasAlpha() ? strip.GetAlpha(left + x, y) : 255;
-        if (mask != CLR_NONE && RGB(r, g, b) == mask) a = 0;
-        pixels[std::size_t(y * m_cx + x)] = (DWORD(a) << 24) | (DWORD(r) << 16) | (DWORD(g) << 8) | b;
-      }
-    m_images.push_back(std::move(pixels));
-  }
+  // The strip's rows below the images' height are left out.
+  if (strip.GetHeight() > m_cy) strip.Resize(wxSize(strip.GetWidth(), m_cy), wxPoint(0, 0));
+  for (int left = 0; left + m_cx <= strip.GetWidth(); left += m_cx) m_images.push_back(kv::FromWxImage(strip, left, m_cx, mask));
   return first;
 }
 

@@ -379,25 +379,52 @@ class ItemsPeer : public WxPeer {
     if (!IsWindow(m_hwnd)) return;
     m_refreshing = true;
     const ListData& list = ControlStateOf<ListData>(m_hwnd);
-    wxArrayString texts;
-    for (const ListItem& item : list.items) texts.Add(ToWx(item.text));
-    if (m_items->GetStrings() != texts) m_items->Set(texts);
+    MirrorItems(list.items);
     auto* combo = dynamic_cast<wxComboBox*>(m_widget);
-    const CString editText = FindRecord(m_hwnd)->text;
     if (auto* box = dynamic_cast<wxListBox*>(m_widget); box && box->HasMultipleSelection()) {
       for (std::size_t i = 0; i < list.items.size(); ++i)
         if (box->IsSelected(int(i)) != list.items[i].selected) box->SetSelection(int(i), list.items[i].selected);
-    } else {
-      m_items->SetSelection(list.current >= 0 ? list.current : wxNOT_FOUND);
+    } else if (const int wanted = list.current >= 0 ? list.current : wxNOT_FOUND; m_items->GetSelection() != wanted) {
+      m_items->SetSelection(wanted);
     }
-    if (combo && list.current < 0) combo->ChangeValue(ToWx(editText));
+    if (combo && list.current < 0) {
+      const wxString editText = ToWx(FindRecord(m_hwnd)->text);
+      if (combo->GetValue() != editText) combo->ChangeValue(editText);
+    }
     m_refreshing = false;
   }
 
  private:
+  // Only the run of items that changed goes to the widget: a list filled an item at a time would
+  // otherwise rebuild the widget's whole list on each item.
+  void MirrorItems(const std::vector<ListItem>& items) {
+    const std::size_t shown = m_shown.size(), wanted = items.size();
+    std::size_t head = 0;
+    while (head < shown && head < wanted && m_shown[head] == items[head].text) ++head;
+    std::size_t tail = 0;
+    while (tail < shown - head && tail < wanted - head && m_shown[shown - 1 - tail] == items[wanted - 1 - tail].text) ++tail;
+    if (head == 0 && tail == 0 && shown > 0) m_items->Clear();
+    else for (std::size_t gone = shown - head - tail; gone > 0; --gone) m_items->Delete(unsigned(head));
+    m_shown.erase(m_shown.begin() + std::ptrdiff_t(head), m_shown.begin() + std::ptrdiff_t(shown - tail));
+    if (const std::size_t added = wanted - head - tail; added > 0) {
+      wxArrayString texts;
+      std::vector<CString> fresh;
+      texts.Alloc(added);
+      fresh.reserve(added);
+      for (std::size_t i = head; i < head + added; ++i) {
+        texts.Add(ToWx(items[i].text));
+        fresh.push_back(items[i].text);
+      }
+      m_shown.insert(m_shown.begin() + std::ptrdiff_t(head), fresh.begin(), fresh.end());
+      if (head == m_items->GetCount()) m_items->Append(texts);
+      else m_items->Insert(texts, unsigned(head));
+    }
+  }
+
   wxItemContainer* m_items;
   bool m_isCombo;
   bool m_refreshing = false;
+  std::vector<CString> m_shown;  // the widget's items, as last mirrored
 };
 
 // A list-only combo whose entries the program draws (CBS_OWNERDRAWFIXED): each entry, and the

@@ -76,16 +76,38 @@ void Guarded(const std::function<void()>& body) {
 
 wxColour ToColour(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
+// Both conversions go through the image's buffers: its per-pixel accessors cost a call each.
 wxImage ToWxImage(const std::vector<DWORD>& pixels, int width, int height) {
-  wxImage image(width, height);
+  wxImage image(width, height, false);
   image.InitAlpha();
+  unsigned char* rgb = image.GetData();
+  unsigned char* alpha = image.GetAlpha();
+  const std::size_t count = std::size_t(width) * std::size_t(height);
+  for (std::size_t i = 0; i < count; ++i) {
+    const DWORD p = pixels[i];
+    rgb[3 * i] = BYTE(p >> 16);
+    rgb[3 * i + 1] = BYTE(p >> 8);
+    rgb[3 * i + 2] = BYTE(p);
+    alpha[i] = BYTE(p >> 24);
+  }
+  return image;
+}
+
+std::vector<DWORD> FromWxImage(const wxImage& image, int left, int width, COLORREF transparent) {
+  const int stride = image.GetWidth();
+  const int height = image.GetHeight();
+  std::vector<DWORD> pixels(std::size_t(std::max(width, 0)) * std::size_t(height));
+  const unsigned char* rgb = image.GetData();
+  const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      const DWORD p = pixels[std::size_t(y * width + x)];
-      image.SetRGB(x, y, BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
-      image.SetAlpha(x, y, BYTE(p >> 24));
+      const std::size_t at = std::size_t(y) * std::size_t(stride) + std::size_t(left + x);
+      const BYTE r = rgb[3 * at], g = rgb[3 * at + 1], b = rgb[3 * at + 2];
+      BYTE a = alpha ? alpha[at] : 255;
+      if (transparent != 0xFFFFFFFF && RGB(r, g, b) == transparent) a = 0;
+      pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] = (DWORD(a) << 24) | (DWORD(r) << 16) | (DWORD(g) << 8) | b;
     }
-  return image;
+  return pixels;
 }
 
 wxImageList* ToWxImages(const CImageList* images) {

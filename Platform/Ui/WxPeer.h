@@ -24,6 +24,9 @@ UINT KeyCodeToVirtualKey(int code);
 wxColour ToColour(COLORREF c);
 // Pixels of the layer (0xAARRGGBB, rows top-down) as a toolkit image with alpha.
 wxImage ToWxImage(const std::vector<DWORD>& pixels, int width, int height);
+// The columns [left, left + width) of a toolkit image as the layer's pixels (0xAARRGGBB, rows
+// top-down); pixels of the colour transparent (0xFFFFFFFF: none) get alpha 0.
+std::vector<DWORD> FromWxImage(const wxImage& image, int left, int width, COLORREF transparent = 0xFFFFFFFF);
 // The layer's pictures as a toolkit image list (owned by the caller); null when there are none.
 wxImageList* ToWxImages(const CImageList* images);
 // What a widget shows on the screen, written to a PNG file.

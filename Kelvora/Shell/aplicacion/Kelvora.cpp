@@ -19,6 +19,7 @@
 #include "OstrelaUnd/OstrelaUnd.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Core/Path.h"
+#include "Platform/Ui/App.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/ScreenDpi.h"
 
@@ -154,6 +155,8 @@ std::vector<CString> DameArchivosBases(const CProntuario& proyecto) {
 }
 
 BOOL CKelvora::CargarBases() {
+  // One busy cursor over all the files: each file's own would set and clear it on every window.
+  CWaitCursor espera;
   const std::vector<CString> archivos = DameArchivosBases(*m_pProntuario);
   CBaseXML* catalogos[] = {&m_baseCompresores, &m_baseSecadores, &m_baseDepositos,
                            &m_baseTuberia,     &m_baseAccesorios, &m_baseValvulas};

@@ -94,20 +94,33 @@ BOOL CPageGeneral::OnInitDialog() {
 void CPageGeneral::CrearPestanas() {
   for (CWnd* pestana : {static_cast<CWnd*>(m_pTabConfig.get()), static_cast<CWnd*>(m_pTabOpciones.get())})
     if (pestana && pestana->m_hWnd) pestana->DestroyWindow();
+  m_pTabConfig.reset();
+  m_pTabOpciones.reset();
+  MostrarPestana(m_pestanas.GetCurSel() < 0 ? kPestanaConfig : m_pestanas.GetCurSel());
+}
+
+// A tab's dialog is made when the tab is first shown, over the project there is then.
+void CPageGeneral::CrearPestana(int pestana) {
   CProntuario& proyecto = *DameKelvora()->m_pProntuario;
-  m_pTabConfig = std::make_unique<CDlgTabConfig>(proyecto);
-  m_pTabOpciones = std::make_unique<CDlgTabOpciones>(proyecto);
-  m_pTabConfig->Create(IDD_TAB_CONFIG, this);
-  m_pTabOpciones->Create(IDD_TAB_OPCIONES, this);
+  CDialog* hecha = nullptr;
+  if (pestana == kPestanaConfig && !m_pTabConfig) {
+    m_pTabConfig = std::make_unique<CDlgTabConfig>(proyecto);
+    m_pTabConfig->Create(IDD_TAB_CONFIG, this);
+    hecha = m_pTabConfig.get();
+  } else if (pestana == kPestanaOpciones && !m_pTabOpciones) {
+    m_pTabOpciones = std::make_unique<CDlgTabOpciones>(proyecto);
+    m_pTabOpciones->Create(IDD_TAB_OPCIONES, this);
+    hecha = m_pTabOpciones.get();
+  }
+  if (!hecha || !hecha->m_hWnd) return;
   CRect area = RectanguloEnPagina(*this, GetDlgItem(IDC_GENERAL_MARCO_PESTANAS));
   area.top += kAltoPestanas;
-  for (CWnd* pestana : {static_cast<CWnd*>(m_pTabConfig.get()), static_cast<CWnd*>(m_pTabOpciones.get())})
-    pestana->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-  MostrarPestana(m_pestanas.GetCurSel() < 0 ? kPestanaConfig : m_pestanas.GetCurSel());
+  hecha->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CPageGeneral::MostrarPestana(int pestana) {
   if (m_pestanas.GetCurSel() != pestana) m_pestanas.SetCurSel(pestana);
+  CrearPestana(pestana);
   if (m_pTabConfig) m_pTabConfig->ShowWindow(pestana == kPestanaConfig ? SW_SHOW : SW_HIDE);
   if (m_pTabOpciones) m_pTabOpciones->ShowWindow(pestana == kPestanaOpciones ? SW_SHOW : SW_HIDE);
 }

@@ -23,6 +23,7 @@ class CPageGeneral : public CMFCPropertyPage {
 
   // Tabs in their order on the tab control.
   enum : int { kPestanaConfig = 0, kPestanaOpciones = 1 };
+  // Null until the tab is first shown.
   CDlgTabConfig* PestanaConfig() const { return m_pTabConfig.get(); }
   CDlgTabOpciones* PestanaOpciones() const { return m_pTabOpciones.get(); }
 
@@ -41,8 +42,10 @@ class CPageGeneral : public CMFCPropertyPage {
   DECLARE_MESSAGE_MAP()
 
  private:
-  // The option tabs over the current project, made afresh (a new project is a new object).
+  // The option tabs over the current project, made afresh (a new project is a new object); each is
+  // made when it is first shown.
   void CrearPestanas();
+  void CrearPestana(int pestana);
   void MostrarPestana(int pestana);
   void Guardar(int guardarComo);
   void ActualizarBotonLogo();

@@ -1,7 +1,7 @@
 // The General page in the running program: today's date shown while the project keeps none until
 // it is saved, "Guardar" for a project without a file, the logo buttons, new and open stopped by
-// the save question, the tabs following a new project; and the Detalle tab, which ends on the
-// schema page in detail mode.
+// the save question, the tabs made when first shown and following a new project; and the Detalle
+// tab, which ends on the schema page in detail mode.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,6 +47,14 @@ class PaginaGeneral : public kvtest::ProgramaEnPrueba {
     kv::ProcessEvents(50);
   }
   static CString Hoy() { return COleDateTime::GetCurrentTime().Format("%d/%m/%Y"); }
+  // A click on one of the page's option tabs.
+  static void ElegirPestana(CPageGeneral& pagina, int pestana) {
+    auto* pestanas = static_cast<CTabCtrl*>(pagina.GetDlgItem(IDC_GENERAL_PESTANAS));
+    pestanas->SetCurSel(pestana);
+    NMHDR aviso{pestanas->m_hWnd, UINT_PTR(IDC_GENERAL_PESTANAS), TCN_SELCHANGE};
+    pagina.SendMessage(WM_NOTIFY, IDC_GENERAL_PESTANAS, reinterpret_cast<LPARAM>(&aviso));
+    kv::ProcessEvents(20);
+  }
 };
 
 TEST_F(PaginaGeneral, ANewProjectShowsTodayAndStoresTheDateShownWhenSaved) {
@@ -111,6 +119,15 @@ TEST_F(PaginaGeneral, CancellingTheSaveQuestionKeepsTheProjectAndNoGivesANewOne)
       EXPECT_EQ(antes->m_bModificado, 1) << boton;
     }
 
+    // The options tab is made when first shown.
+    EXPECT_EQ(pagina.PestanaOpciones(), nullptr);
+    ElegirPestana(pagina, CPageGeneral::kPestanaOpciones);
+    ASSERT_NE(pagina.PestanaOpciones(), nullptr);
+    EXPECT_TRUE(pagina.PestanaOpciones()->IsWindowVisible());
+    EXPECT_FALSE(pagina.PestanaConfig()->IsWindowVisible());
+    EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath("kelvora_pagina_general_opciones.png")));
+    ElegirPestana(pagina, CPageGeneral::kPestanaConfig);
+
     const CDlgTabConfig* tabAntes = pagina.PestanaConfig();
     kv::MessageBoxScript cuadros;
     cuadros.Answer(IDNO);
@@ -125,7 +142,9 @@ TEST_F(PaginaGeneral, CancellingTheSaveQuestionKeepsTheProjectAndNoGivesANewOne)
     ASSERT_NE(pagina.PestanaConfig(), nullptr);
     EXPECT_NE(pagina.PestanaConfig(), tabAntes);
     EXPECT_TRUE(pagina.PestanaConfig()->IsWindowVisible());
-    EXPECT_FALSE(pagina.PestanaOpciones()->IsWindowVisible());
+    EXPECT_EQ(pagina.PestanaOpciones(), nullptr) << "made again when shown again";
+    ElegirPestana(pagina, CPageGeneral::kPestanaOpciones);
+    ASSERT_NE(pagina.PestanaOpciones(), nullptr);
     pagina.PestanaOpciones()->UpdateData(TRUE);  // reads into the project that is there
     Reposo(hoja);
     EXPECT_TRUE(Activo(pagina, IDC_GENERAL_GUARDAR));
