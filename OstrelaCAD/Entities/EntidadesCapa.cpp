@@ -19,11 +19,14 @@ POSITION CEntidadesCapa::FindIndex(INT_PTR index) const {
 }
 
 POSITION CEntidadesCapa::Find(const CEntidad* entidad) const {
-  const Sitio* sitio = const_cast<CEntidadesCapa*>(this)->Busca(entidad);
+  auto* lista = const_cast<CEntidadesCapa*>(this);
+  lista->Indexa();
+  const Sitio* sitio = lista->Busca(entidad);
   return sitio ? P(sitio->primera) : nullptr;
 }
 
 POSITION CEntidadesCapa::AddHead(CEntidad* entidad) {
+  Indexa();
   Nodo* n = NuevoNodo(entidad, nullptr, m_cabeza);
   Anota(entidad, n).primera = n;  // the new head comes before any other place it has
   return P(n);
@@ -31,6 +34,10 @@ POSITION CEntidadesCapa::AddHead(CEntidad* entidad) {
 
 POSITION CEntidadesCapa::AddTail(CEntidad* entidad) {
   Nodo* n = NuevoNodo(entidad, m_cola, nullptr);
+  if (m_diferido) {
+    if (!m_sinIndice) m_sinIndice = n;
+    return P(n);
+  }
   Anota(entidad, n);
   return P(n);
 }
@@ -40,6 +47,7 @@ void CEntidadesCapa::AddTail(const CList<CEntidad*>* otra) {
 }
 
 void CEntidadesCapa::RemoveAt(POSITION pos) {
+  Indexa();
   Nodo* n = N(pos);
   (n->anterior ? n->anterior->siguiente : m_cabeza) = n->siguiente;
   (n->siguiente ? n->siguiente->anterior : m_cola) = n->anterior;
@@ -65,9 +73,12 @@ void CEntidadesCapa::RemoveAll() {
   m_sitios = {};
   m_ocupados = 0;
   m_desplazamiento = 64;
+  m_diferido = false;
+  m_sinIndice = nullptr;
 }
 
 void CEntidadesCapa::SetAt(POSITION pos, CEntidad* entidad) {
+  Indexa();
   Nodo* n = N(pos);
   CEntidad* anterior = n->entidad;
   if (anterior == entidad) return;
@@ -79,7 +90,16 @@ void CEntidadesCapa::SetAt(POSITION pos, CEntidad* entidad) {
 
 void CEntidadesCapa::Reserva(std::size_t n) {
   if (m_cuantosLibres + m_quedan < n) NuevoBloque(n - m_cuantosLibres - m_quedan);
-  if ((m_ocupados + n) * 2 > m_sitios.size()) Rehace(std::max(kCasillasMinimas, std::bit_ceil((m_ocupados + n) * 2)));
+  if (!m_cuenta) m_diferido = true;
+  else if ((m_ocupados + n) * 2 > m_sitios.size()) Rehace(std::max(kCasillasMinimas, std::bit_ceil((m_ocupados + n) * 2)));
+}
+
+void CEntidadesCapa::Indexa() {
+  m_diferido = false;
+  if (!m_sinIndice) return;
+  if (std::size_t(m_cuenta) * 2 > m_sitios.size()) Rehace(std::max(kCasillasMinimas, std::bit_ceil(std::size_t(m_cuenta) * 2)));
+  for (Nodo* n = m_sinIndice; n; n = n->siguiente) Anota(n->entidad, n);
+  m_sinIndice = nullptr;
 }
 
 CEntidadesCapa::Nodo* CEntidadesCapa::NuevoNodo(CEntidad* entidad, Nodo* anterior, Nodo* siguiente) {

@@ -3,7 +3,7 @@
 // layer (deleting it, moving it to another layer) does not walk the list to find it. The list's
 // nodes come from blocks the layer keeps and the places live in one open-addressed table, so
 // filing an entity allocates nothing of its own once the layer has room (a layer being loaded
-// makes room for all of its entities at once).
+// makes room for all of its entities at once, and files their places when one is first asked for).
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -47,7 +47,8 @@ class CEntidadesCapa {
   CEntidad* RemoveHead();
   void RemoveAll();
   void SetAt(POSITION pos, CEntidad* entidad);
-  // Room for n more entities without allocating.
+  // Room for n more entities without allocating. A list filled from empty at its tail after this
+  // files the places when a look-up or another change first needs them.
   void Reserva(std::size_t n);
 
  private:
@@ -69,6 +70,8 @@ class CEntidadesCapa {
   Nodo* NuevoNodo(CEntidad* entidad, Nodo* anterior, Nodo* siguiente);
   void NuevoBloque(std::size_t nodos);
   Nodo* Primera(const CEntidad* entidad) const;
+  // Files the places of the nodes added while filing was put off.
+  void Indexa();
 
   std::size_t Casilla(const CEntidad* entidad) const;
   Sitio* Busca(const CEntidad* entidad);
@@ -92,4 +95,6 @@ class CEntidadesCapa {
   std::vector<Sitio> m_sitios;
   std::size_t m_ocupados = 0;
   int m_desplazamiento = 64;
+  bool m_diferido = false;       // tail additions are filed later
+  Nodo* m_sinIndice = nullptr;   // the first of the nodes not filed yet, which run to the tail
 };

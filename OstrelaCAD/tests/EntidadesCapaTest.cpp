@@ -49,6 +49,7 @@ TEST(EntidadesCapa, RandomEditsKeepTheOrderAndTheFirstPlaceOfEveryEntity) {
     std::mt19937 azar{unsigned(distintas)};
     CEntidadesCapa lista;
     CList<CEntidad*> oraculo;
+    lista.Reserva(8);  // filled from empty: the places are filed when first asked for
     auto alguna = [&] { return static_cast<CEntidad*>(&entidades[azar() % entidades.size()]); };
     auto lugar = [&](INT_PTR indice, POSITION& enLista, POSITION& enOraculo) {
       enLista = lista.FindIndex(indice);
@@ -86,8 +87,11 @@ TEST(EntidadesCapa, RandomEditsKeepTheOrderAndTheFirstPlaceOfEveryEntity) {
     lista.RemoveAll();
     oraculo.RemoveAll();
     ComparaConOraculo(lista, oraculo, entidades);
-    lista.AddTail(&entidades[0]);
-    EXPECT_EQ(lista.Find(&entidades[0]), lista.GetHeadPosition());
+    lista.Reserva(3);
+    for (int i : {0, 1, 0}) lista.AddTail(&entidades[std::size_t(i)]);
+    lista.RemoveAt(lista.GetHeadPosition());
+    EXPECT_EQ(lista.Find(&entidades[0]), lista.GetTailPosition());
+    EXPECT_EQ(lista.Find(&entidades[1]), lista.GetHeadPosition());
   }
 }
 
