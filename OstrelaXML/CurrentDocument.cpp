@@ -42,6 +42,7 @@ CCurrentDocument& Current() {
 }
 
 void CCurrentDocument::Release() {
+  OlvidaSiguiente();
   m_handles.Reset();
   m_dom.reset();
 }
@@ -86,6 +87,7 @@ DWORD CCurrentDocument::NextSibling(DWORD handle) { return m_handles.HandleOf(No
 DWORD CCurrentDocument::Parent(DWORD handle) { return m_handles.HandleOf(NodeOf(handle).parent()); }
 
 DWORD CCurrentDocument::AppendChild(DWORD parentHandle, const CString& name) {
+  OlvidaSiguiente();
   if (!m_dom) return 0;
   std::string utf8 = name.ToUtf8();
   if (!IsValidName(utf8)) return 0;
@@ -110,6 +112,7 @@ DWORD CCurrentDocument::AppendChildText(DWORD parent, const CString& name, const
 }
 
 bool CCurrentDocument::SetAttribute(DWORD handle, const CString& name, const CString& value) {
+  OlvidaSiguiente();
   pugi::xml_node node = NodeOf(handle);
   std::string utf8 = name.ToUtf8();
   if (node.type() != pugi::node_element || !IsValidName(utf8)) return false;
@@ -122,7 +125,12 @@ bool CCurrentDocument::GetAttribute(DWORD handle, const char* name, CString& out
   pugi::xml_node node = NodeOf(handle);
   if (node.type() != pugi::node_element) return false;
   if (!name) name = "";
-  pugi::xml_attribute attribute = IsAscii(name) ? node.attribute(name) : node.attribute(kv::Cp1252ToUtf8(name).c_str());
+  if (node != m_leido) {
+    m_leido = node;
+    m_siguiente = pugi::xml_attribute();
+  }
+  pugi::xml_attribute attribute =
+      IsAscii(name) ? node.attribute(name, m_siguiente) : node.attribute(kv::Cp1252ToUtf8(name).c_str(), m_siguiente);
   if (!attribute) return false;
   std::string_view value = attribute.value();
   if (IsAscii(value)) out.str().assign(value);
@@ -131,6 +139,7 @@ bool CCurrentDocument::GetAttribute(DWORD handle, const char* name, CString& out
 }
 
 bool CCurrentDocument::Remove(DWORD handle) {
+  OlvidaSiguiente();
   pugi::xml_node node = NodeOf(handle);
   pugi::xml_node parent = node.parent();
   if (!node || !parent) return false;
@@ -157,6 +166,7 @@ bool CCurrentDocument::Text(DWORD handle, CString& out) const {
 }
 
 bool CCurrentDocument::SetText(DWORD handle, const CString& text) {
+  OlvidaSiguiente();
   pugi::xml_node node = NodeOf(handle);
   if (!node) return false;
   std::string utf8 = text.ToUtf8();

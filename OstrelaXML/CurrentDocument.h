@@ -42,9 +42,15 @@ class CCurrentDocument {
 
  private:
   pugi::xml_node NodeOf(DWORD handle) const;
+  // Any change may free the attribute the next look-up would start from.
+  void OlvidaSiguiente() { m_siguiente = pugi::xml_attribute(); }
 
   std::unique_ptr<CDomDocument> m_dom;
   CHandleTable m_handles;
+  // The attribute after the last one read, and its element: a record read attribute by attribute
+  // in the order it stores them finds each one at the first try.
+  mutable pugi::xml_node m_leido;
+  mutable pugi::xml_attribute m_siguiente;
 };
 
 // The library's current document.

@@ -43,6 +43,7 @@ struct DibujoLeido {
   std::vector<std::unique_ptr<CSimbolo>> simbolos;
   CTablaEstilosAcotacion estilos;
   std::vector<std::unique_ptr<CCapa>> capas;
+  int tipos[kNumeroTipos] = {};  // entities of each type, for the id maps' sizes
 };
 
 void CorrigeAngulosRejilla(double angulos[2]) {
@@ -72,7 +73,8 @@ void LeeCapas(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& capas) {
 // numbered like a stored one is filed twice, and one numbered 0 ("none") is lost while its layer
 // still holds it. A damaged file's counters are raised; one whose ids leave none free is refused,
 // and so is one without a layer "0" whose layer counter is spent: the load numbers that layer
-// itself, and the largest id is one no reader takes back.
+// itself, and the largest id is one no reader takes back. The same walk counts the entities of
+// each type.
 void AjustaSiguientesIds(DibujoLeido& d) {
   constexpr DWORD kMayorId = std::numeric_limits<DWORD>::max();
   DWORD mayores[3] = {0, 0, 0};
@@ -80,8 +82,12 @@ void AjustaSiguientesIds(DibujoLeido& d) {
   for (const auto& capa : d.capas) {
     mayores[1] = std::max(mayores[1], capa->m_id);
     conCapaCero = conCapaCero || capa->m_nombre == "0";
-    for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;)
-      if (const CEntidad* entidad = capa->m_entidades.GetNext(pos)) mayores[0] = std::max(mayores[0], entidad->m_id);
+    for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
+      const CEntidad* entidad = capa->m_entidades.GetNext(pos);
+      if (!entidad) continue;
+      mayores[0] = std::max(mayores[0], entidad->m_id);
+      if (const int tipo = entidad->DameTipo(); tipo >= 0 && tipo < kNumeroTipos) ++d.tipos[tipo];
+    }
   }
   for (const auto& simbolo : d.simbolos) mayores[2] = std::max(mayores[2], simbolo->m_id);
   for (int i = 0; i < 3; ++i) {
@@ -247,15 +253,23 @@ void CDatosGraficos::Serialize(CArchive& ar) {
   if (m_capaActual && std::none_of(m_capas.begin(), m_capas.end(), [&](const auto& c) { return c.get() == m_capaActual; }))
     m_capaActual = BuscaCapaPorNombre("0");
 
-  AjustaTablasEntidades();
+  AjustaTablasEntidades(d.tipos);
   for (const auto& simbolo : m_simbolos) simbolo->AsignarMotor(this);
-  for (const auto& capa : m_capas) capa->AsignarMotor(this);
+  // The entities with work left after the load are picked up as they join the engine, so the
+  // drawing is walked once.
+  std::vector<CEntidad*> graficas, acotadas, sombreados;
+  for (const auto& capa : m_capas)
+    capa->AsignarMotor(this, [&](CEntidad& entidad) {
+      if (entidad.EsGrafica() || entidad.EsEsquema()) graficas.push_back(&entidad);
+      if (entidad.UsaEstiloAcotacion()) acotadas.push_back(&entidad);
+      if (entidad.EsSombreado()) sombreados.push_back(&entidad);
+    });
   AsignaColorFondo(m_colorFondo);
-  ActualizaGraficas();
+  for (CEntidad* grafica : graficas) ActualizaGrafica(*grafica);
   // Dimensions and leaders whose style is not in the table take the current one.
-  ReasignaEstilosAcotacion();
+  for (CEntidad* acotada : acotadas) ReasignaEstiloAcotacion(*acotada);
   // Hatches follow their boundaries as loaded.
-  ActualizarSombreados();
+  for (CEntidad* sombreado : sombreados) sombreado->ActualizarContorno();
   if (d.version <= kUltimaVersionEnlacesAntiguos) ConvierteEnlacesAntiguos();
   ActualizaBarraTrasCarga();
   // Links read their files as their records load; the bound engine's drawing tells the user.

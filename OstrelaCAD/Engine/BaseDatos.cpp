@@ -156,6 +156,10 @@ void CDatosGraficos::AjustaTablasEntidades() {
       if (tipo >= 0 && tipo < kNumeroTipos) ++cuenta[tipo];
     }
   }
+  AjustaTablasEntidades(cuenta);
+}
+
+void CDatosGraficos::AjustaTablasEntidades(const int (&cuenta)[kNumeroTipos]) {
   for (int tipo = 1; tipo < kNumeroTipos; ++tipo) {
     CMapaEntidades& mapa = m_mapas[tipo];
     if (!mapa.IsEmpty()) continue;

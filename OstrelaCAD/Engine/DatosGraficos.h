@@ -346,6 +346,8 @@ class CDatosGraficos : public CObject {
   // The same for many entities, each layer's list walked once.
   void EliminaEntidades(const std::vector<CEntidad*>& entidades, bool quitarDeSeleccion);
   void AjustaTablasEntidades();
+  // The same for a drawing known to hold cuenta[t] entities of each type t.
+  void AjustaTablasEntidades(const int (&cuenta)[kNumeroTipos]);
   void VaciaTablasEntidades();
   // Entities, layers, nodes, selection, buffer and working entity go; settings stay.
   void VaciaDibujo();
@@ -359,6 +361,7 @@ class CDatosGraficos : public CObject {
   int CopiaDibujo(const CDatosGraficos& otro);
   // Every chart of every layer rebuilds its picture (after loads and copies, for a new background).
   void ActualizaGraficas();
+  static void ActualizaGrafica(CEntidad& entidad);
   // Deletes every selected entity that still exists (sgBorraEntidadesSeleccionadas, cut).
   int BorraSeleccion();
   // The selected entities the duplicate tool copies: a connector with the entities at its ends.
@@ -760,6 +763,7 @@ class CDatosGraficos : public CObject {
   // whose id it keeps, or to the current style when that one is gone, and its extents updated;
   // whether some entity keeps the style's id.
   void ReasignaEstilosAcotacion();
+  void ReasignaEstiloAcotacion(CEntidad& entidad) const;
   bool EstiloAcotacionEnUso(DWORD id) const;
   CTablaEstilosAcotacion m_estilosAcotacion;
 

@@ -12,13 +12,15 @@ using cad::g_motor;
 void CDatosGraficos::ReasignaEstilosAcotacion() {
   std::vector<CEntidad*> entidades;
   ObtieneEntidadesDibujo(entidades);
-  for (CEntidad* entidad : entidades) {
-    if (!entidad->UsaEstiloAcotacion()) continue;
-    const CEstiloAcotacion* estilo = m_estilosAcotacion.EstiloDeEntidad(entidad->DameIdEstilo());
-    if (!estilo) continue;
-    entidad->AsignarEstilo(estilo->nId);
-    entidad->ActualizarExtension();
-  }
+  for (CEntidad* entidad : entidades) ReasignaEstiloAcotacion(*entidad);
+}
+
+void CDatosGraficos::ReasignaEstiloAcotacion(CEntidad& entidad) const {
+  if (!entidad.UsaEstiloAcotacion()) return;
+  const CEstiloAcotacion* estilo = m_estilosAcotacion.EstiloDeEntidad(entidad.DameIdEstilo());
+  if (!estilo) return;
+  entidad.AsignarEstilo(estilo->nId);
+  entidad.ActualizarExtension();
 }
 
 bool CDatosGraficos::EstiloAcotacionEnUso(DWORD id) const {

@@ -9,9 +9,12 @@ void CDatosGraficos::ActualizaGraficas() {
   for (const auto& capa : m_capas) {
     POSITION pos = capa->m_entidades.GetHeadPosition();
     while (pos) {
-      CEntidad* entidad = capa->m_entidades.GetNext(pos);
-      if (entidad->EsGrafica()) static_cast<CGrafica*>(entidad)->Recalcular();
-      else if (entidad->EsEsquema()) static_cast<CEsquema*>(entidad)->Regenerar();
+      ActualizaGrafica(*capa->m_entidades.GetNext(pos));
     }
   }
+}
+
+void CDatosGraficos::ActualizaGrafica(CEntidad& entidad) {
+  if (entidad.EsGrafica()) static_cast<CGrafica&>(entidad).Recalcular();
+  else if (entidad.EsEsquema()) static_cast<CEsquema&>(entidad).Regenerar();
 }

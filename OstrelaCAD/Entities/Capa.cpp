@@ -99,6 +99,7 @@ namespace {
 
 // The last drawing-file version whose layers keep their draw properties packed in four bytes.
 constexpr DWORD kUltimaVersionPropiedadesEmpaquetadas = 0x02030000;
+constexpr ULONGLONG kEntidadesReservables = 1 << 20;
 
 tagLOGDRAWPROP ValidaPropiedadesCapa(tagLOGDRAWPROP p) {
   auto color = [](short c) -> short { return c >= 1 && c <= 255 ? c : 7; };
@@ -138,6 +139,8 @@ void CCapa::Serialize(CArchive& ar) {
   const bool transitoria = (m_flags & kCFlagEntidadesTransitorias) != 0;
   const ULONGLONG cuenta = ar.ReadCount();
   ar.CheckCount(cuenta, 2);
+  // A damaged count reserves no more than a large drawing's layer needs.
+  if (!transitoria) m_entidades.Reserva(std::size_t(std::min<ULONGLONG>(cuenta, kEntidadesReservables)));
   for (ULONGLONG i = 0; i < cuenta; ++i) {
     std::unique_ptr<CEntidad> entidad(static_cast<CEntidad*>(ar.ReadObject(RUNTIME_CLASS(CEntidad))));
     if (entidad && !transitoria) m_entidades.AddTail(entidad.release());
@@ -186,7 +189,7 @@ CCapa& CCapa::CopiarClonandoEntidades(const CCapa& otra) {
   return CopiarAtributos(otra);
 }
 
-void CCapa::AsignarMotor(CDatosGraficos* motor) {
+void CCapa::AsignarMotor(CDatosGraficos* motor, const std::function<void(CEntidad&)>& cadaEntidad) {
   m_motor = motor;
   POSITION pos = m_entidades.GetHeadPosition();
   while (pos) {
@@ -195,6 +198,7 @@ void CCapa::AsignarMotor(CDatosGraficos* motor) {
     entidad->AsignarCapa(this);
     entidad->AsignarMotor(motor);
     if (motor) motor->IndexaEntidad(entidad);
+    if (cadaEntidad) cadaEntidad(*entidad);
   }
 }
 

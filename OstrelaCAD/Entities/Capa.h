@@ -67,8 +67,9 @@ class CCapa : public CObject {
   virtual CCapa* Clonar() const;
   virtual CCapa& CopiarClonandoEntidades(const CCapa& otra);
 
-  // After loading or copying: the layer and its entities join the engine and its id maps.
-  void AsignarMotor(CDatosGraficos* motor);
+  // After loading or copying: the layer and its entities join the engine and its id maps; each
+  // entity is handed on as it joins.
+  void AsignarMotor(CDatosGraficos* motor, const std::function<void(CEntidad&)>& cadaEntidad = {});
   int DameIdsEntidades(std::vector<DWORD>& ids) const;
 
   // Neither hidden nor locked: what selections and hit tests take.

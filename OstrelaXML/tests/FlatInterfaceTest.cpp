@@ -97,6 +97,40 @@ TEST(FlatInterface, AnAttributeSetTwiceHoldsTheSecondValue) {
   EXPECT_EQ(TempFolder::Read(path), "<?xml version='1.0' encoding='utf-8'?><R a=\"dos\"/>");
 }
 
+// Reads go on from the attribute after the last one read: any order, elements taken in turn, and
+// elements removed and added between reads still give each element's own values.
+TEST(FlatInterface, AttributesReadInAnyOrderGiveTheirElementsValues) {
+  xmlNewDocument();
+  DWORD root = xmlAppendChildNode(0, "R");
+  DWORD a = xmlAppendChildNode(root, "A");
+  DWORD b = xmlAppendChildNode(root, "B");
+  for (const char* name : {"x", "y", "z"}) {
+    xmlAppendTextAttribute(a, name, CString("a") + name);
+    xmlAppendTextAttribute(b, name, CString("b") + name);
+  }
+  const std::pair<DWORD, const char*> reads[] = {{a, "x"}, {a, "y"}, {a, "z"}, {a, "z"}, {a, "x"}, {b, "y"},
+                                                 {a, "y"}, {b, "x"}, {b, "z"}, {a, "w"}, {a, "x"}};
+  for (const auto& [node, name] : reads) {
+    CString value = "(none)";
+    const bool present = CString(name) != "w";
+    EXPECT_EQ(xmlGetTextAttribute(node, name, value), present ? 1 : 0) << name;
+    EXPECT_EQ(value, present ? CString(node == a ? "a" : "b") + name : CString("(none)")) << name;
+  }
+  CString value;
+  ASSERT_EQ(xmlGetTextAttribute(b, "x", value), 1);
+  ASSERT_EQ(xmlRemoveNode(b), 1);
+  DWORD c = xmlAppendChildNode(root, "C");
+  xmlAppendTextAttribute(c, "y", "cy");
+  xmlAppendTextAttribute(c, "x", "cx");
+  ASSERT_EQ(xmlGetTextAttribute(c, "y", value), 1);
+  EXPECT_EQ(value, "cy");
+  xmlAppendTextAttribute(c, "y", "cy2");
+  ASSERT_EQ(xmlGetTextAttribute(c, "x", value), 1);
+  EXPECT_EQ(value, "cx");
+  ASSERT_EQ(xmlGetTextAttribute(c, "y", value), 1);
+  EXPECT_EQ(value, "cy2");
+}
+
 TEST(FlatInterface, WalksAFileWithWhiteSpaceCommentsAndWesternLetters) {
   TempFolder folder;
   std::string path = folder.Write("c.xml",
