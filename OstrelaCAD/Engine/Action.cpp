@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "OstrelaCAD/Engine/CoordenadasGuardadas.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Extensiones.h"
@@ -13,25 +14,47 @@ namespace {
 constexpr const char* kNombreCapaCero = "0";
 
 CEntidad* Clona(const CEntidad& entidad) { return entidad.Clonar(); }
+DWORD IdCapa(const CEntidad& entidad) { return entidad.m_capa ? entidad.m_capa->m_id : 0; }
 
 }  // namespace
 
+CAction::CAction() = default;
+CAction::CAction(DWORD id) : m_id(id) {}
 CAction::~CAction() = default;
 
 int CAction::AnadeEntidad(CEntidad* entidad, const int& tipo) {
   if (!entidad || tipo < kBorrada || tipo > kModificada) return 0;
-  if (tipo == kModificada && m_idsModificadas.contains(entidad->m_id)) return 0;
+  if (tipo == kModificada && YaModificada(*entidad)) return 0;
   std::unique_ptr<CEntidad> copia(Clona(*entidad));
   if (!copia) return 0;
-  const DWORD idCapa = entidad->m_capa ? entidad->m_capa->m_id : 0;
   std::vector<Copia>& destino = tipo == kBorrada ? m_borradas : tipo == kCreada ? m_creadas : m_modificadas;
-  destino.push_back({std::move(copia), idCapa});
-  if (tipo == kModificada) m_idsModificadas.insert(entidad->m_id);
+  destino.push_back({std::move(copia), IdCapa(*entidad)});
+  if (tipo == kModificada) Guardadas().ArchivaCompleta(entidad->m_id);
   return 1;
 }
 
+int CAction::AnadeTransformada(CEntidad* entidad) {
+  if (!entidad || !CCoordenadasGuardadas::Admite(*entidad)) return AnadeEntidad(entidad, kModificada);
+  if (Guardadas().Archivada(entidad->m_id)) return 0;
+  m_guardadas->Guarda(*entidad);
+  return 1;
+}
+
+CCoordenadasGuardadas& CAction::Guardadas() {
+  if (!m_guardadas) m_guardadas = std::make_unique<CCoordenadasGuardadas>();
+  return *m_guardadas;
+}
+
+bool CAction::YaModificada(const CEntidad& entidad) {
+  if (!m_guardadas || !m_guardadas->Archivada(entidad.m_id)) return false;
+  if (std::unique_ptr<CEntidad> copia = m_guardadas->CopiaCompleta(entidad))
+    m_modificadas.push_back({std::move(copia), IdCapa(entidad)});
+  return true;
+}
+
 int CAction::NumeroCopias(int tipo) const {
-  return int(tipo == kBorrada ? m_borradas.size() : tipo == kCreada ? m_creadas.size() : m_modificadas.size());
+  if (tipo == kModificada) return int(m_modificadas.size() + (m_guardadas ? m_guardadas->Numero() : 0));
+  return int(tipo == kBorrada ? m_borradas.size() : m_creadas.size());
 }
 
 void CAction::UnionCopias(const std::vector<Copia>& copias, double rect[4]) {
@@ -126,11 +149,18 @@ void CAction::RetiraEntidades(CDatosGraficos& motor, std::vector<Copia>& copias)
   }
 }
 
+void CAction::UnionModificadas(double rect[4]) const {
+  bool primera = m_modificadas.empty();
+  UnionCopias(m_modificadas, rect);
+  if (m_guardadas) m_guardadas->UneExtensiones(rect, primera);
+}
+
 void CAction::AplicaModificadas(CDatosGraficos& motor) {
-  if (m_modificadas.empty()) return;
-  UnionCopias(m_modificadas, m_extensionAntes);
+  if (m_modificadas.empty() && !(m_guardadas && m_guardadas->Numero())) return;
+  UnionModificadas(m_extensionAntes);
   IntercambiaEstados(motor, m_modificadas);
-  UnionCopias(m_modificadas, m_extensionDespues);
+  if (m_guardadas) m_guardadas->Intercambia(motor);
+  UnionModificadas(m_extensionDespues);
   motor.RedibujaRectangulo(m_extensionAntes, 1);
   motor.RedibujaRectangulo(m_extensionDespues, 1);
 }
@@ -196,6 +226,11 @@ void CListaAcciones::BorraAcciones() {
 }
 
 int CListaAcciones::Archiva(CEntidad* entidad, int tipo) {
-  if (m_grabando != 1 || !m_abierta) return 0;
-  return m_abierta->AnadeEntidad(entidad, tipo);
+  CAction* accion = Receptora();
+  return accion ? accion->AnadeEntidad(entidad, tipo) : 0;
+}
+
+int CListaAcciones::ArchivaTransformada(CEntidad* entidad) {
+  CAction* accion = Receptora();
+  return accion ? accion->AnadeTransformada(entidad) : 0;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Undo and redo. The host opens an action under an id of its own, the engine files a full copy of
-// every entity created, changed or deleted while it records, and undo and redo exchange the
-// drawing's entities with those copies. Copies name their layer by id, never by address, so an
-// action applied after its layer was deleted cannot reach freed memory.
+// every entity created, changed or deleted while it records (of a polyline about to be transformed,
+// only its coordinates), and undo and redo exchange the drawing's entities with those copies.
+// Copies name their layer by id, never by address, so an action applied after its layer was
+// deleted cannot reach freed memory.
 #include <deque>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "Platform/Core/Object.h"
@@ -14,6 +14,7 @@
 class CDatosGraficos;
 class CEntidad;
 class CCapa;
+class CCoordenadasGuardadas;
 
 class CAction : public CObject {
   DECLARE_SERIAL(CAction)
@@ -23,12 +24,14 @@ class CAction : public CObject {
   static constexpr int kCreada = 1;
   static constexpr int kModificada = 2;
 
-  CAction() = default;
-  explicit CAction(DWORD id) : m_id(id) {}
+  CAction();
+  explicit CAction(DWORD id);
   ~CAction() override;
 
   // Files a copy of the entity; a modified entity only once per action. 1 when a copy was filed.
   int AnadeEntidad(CEntidad* entidad, const int& tipo);
+  // Files an entity as modified ahead of a move, rotation, scale or mirror and nothing else.
+  int AnadeTransformada(CEntidad* entidad);
   // Apply the action backwards or forwards. An action is undone only when it stands done and
   // redone only when it stands undone, so a repeated or out-of-order call changes nothing.
   int Deshacer(CDatosGraficos& motor);
@@ -50,12 +53,18 @@ class CAction : public CObject {
   static void ReinsertaCopias(CDatosGraficos& motor, std::vector<Copia>& copias);
   static void IntercambiaEstados(CDatosGraficos& motor, std::vector<Copia>& copias);
   static void RetiraEntidades(CDatosGraficos& motor, std::vector<Copia>& copias);
+  // Whether the entity is filed as modified already; a polyline kept by its coordinates gets its
+  // full copy now, ahead of a change they do not cover.
+  bool YaModificada(const CEntidad& entidad);
+  CCoordenadasGuardadas& Guardadas();
+  void UnionModificadas(double rect[4]) const;
   void AplicaModificadas(CDatosGraficos& motor);
 
   std::vector<Copia> m_borradas;
   std::vector<Copia> m_modificadas;
   std::vector<Copia> m_creadas;
-  std::unordered_set<DWORD> m_idsModificadas;
+  // Every modified entity's id, and the polylines filed by their coordinates; made on first use.
+  std::unique_ptr<CCoordenadasGuardadas> m_guardadas;
   bool m_deshecha = false;
 };
 
@@ -69,11 +78,15 @@ class CListaAcciones {
   void BorraAcciones();
   // The filing rule: into the open action while recording.
   int Archiva(CEntidad* entidad, int tipo);
+  int ArchivaTransformada(CEntidad* entidad);
   std::size_t NumeroAcciones() const { return m_acciones.size(); }
 
   int m_grabando = 0;
   CAction* m_abierta = nullptr;
 
  private:
+  // The open action while recording, else null.
+  CAction* Receptora() const { return m_grabando == 1 ? m_abierta : nullptr; }
+
   std::deque<std::unique_ptr<CAction>> m_acciones;
 };

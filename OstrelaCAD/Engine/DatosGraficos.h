@@ -462,6 +462,12 @@ class CDatosGraficos : public CObject {
     CambiaDibujo();
     return m_acciones.Archiva(entidad, tipo);
   }
+  // The same for an entity about to be moved, rotated, scaled or mirrored and changed in nothing
+  // else: of a polyline, only its coordinates are kept.
+  int ArchivaAntesDeTransformar(CEntidad* entidad) {
+    CambiaDibujo();
+    return m_acciones.ArchivaTransformada(entidad);
+  }
   int DeshaceAccion(DWORD id);
   int RehaceAccion(DWORD id);
   CListaAcciones m_acciones;

@@ -366,6 +366,16 @@ int CLinea::CalcularExtensionInsertada(double e[4], const cad::PuntoMundo& inser
   return true;
 }
 
+bool CLinea::IntercambiaVertices(double* xyz, std::size_t n) {
+  if (n != m_vertices.size()) return false;
+  for (Vertice& v : m_vertices) {
+    std::swap(v.x, *xyz++);
+    std::swap(v.y, *xyz++);
+    std::swap(v.z, *xyz++);
+  }
+  return true;
+}
+
 int CLinea::MoverPunto(const double* punto, const double* nuevo) {
   const int i = IndiceVertice({punto[0], punto[1], 0, 1});
   if (i < 0) return 0;

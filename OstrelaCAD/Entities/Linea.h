@@ -69,6 +69,9 @@ class CLinea : public CEntidad {
   bool CopiarVertices(const CLinea& otra);
   bool AsignarExtremo(int primero, const cad::PuntoMundo& punto);
   bool MoverExtremo(const cad::PuntoMundo& punto, const cad::PuntoMundo& nuevo);
+  // Exchanges the vertices with n (x, y, z) triples, the extents untouched (an undo record's);
+  // false when the vertex count is not n.
+  bool IntercambiaVertices(double* xyz, std::size_t n);
 
   // Vertex queries. DameVertice wraps on a closed line (-1 the last, count the first).
   int DameNumeroPuntos() const override { return int(m_vertices.size()); }

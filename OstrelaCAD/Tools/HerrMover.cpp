@@ -1,6 +1,5 @@
 #include "OstrelaCAD/Tools/HerrMover.h"
 
-#include "OstrelaCAD/Engine/Action.h"
 #include "OstrelaCAD/Engine/ConjuntosEntidades.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Entidad.h"
@@ -54,10 +53,11 @@ void CHerrMover::TransformaSeleccion(int codigoOperacion, DWORD flagExcluida,
                                      const std::function<void(CEntidad&)>& cambia) {
   m_motor.m_transformando = codigoOperacion;
   std::vector<CEntidad*> libres;
+  libres.reserve(m_motor.m_seleccion.size());
   cad::DameEntidadesSeleccionadasLibres(m_motor, libres);
   for (CEntidad* e : libres) {
     if (e->m_flags & flagExcluida) continue;
-    m_motor.ArchivaEnAccion(e, CAction::kModificada);
+    m_motor.ArchivaAntesDeTransformar(e);
     cambia(*e);
   }
   m_motor.m_transformando = 0;

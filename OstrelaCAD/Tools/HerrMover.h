@@ -24,8 +24,9 @@ class CHerrMover : public CHerr {
   virtual bool PuntoFinalDegenerado() const;
   // The displacement P0 - P1 (w 1).
   cad::PuntoMundo Desplazamiento() const;
-  // Every free selected entity without the barring flag filed as modified and changed, under the
-  // engine's operation code; then the selection frame repainted.
+  // Every free selected entity without the barring flag filed as modified and transformed by
+  // cambia (a move, rotation, scale or mirror and nothing else), under the engine's operation code;
+  // then the selection frame repainted.
   void TransformaSeleccion(int codigoOperacion, DWORD flagExcluida, const std::function<void(CEntidad&)>& cambia);
   // A changed copy of every selected entity that can be copied and lacks the barring flag, each
   // beside its source; the copies become the selection.

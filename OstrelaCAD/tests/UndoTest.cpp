@@ -1,6 +1,9 @@
 // Undo and redo of the host's actions through the exports, with the edge cases of the filing rule.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
@@ -27,6 +30,31 @@ class Undo : public EngineTest {
     const double d[3] = {dx, 0, 0};
     e->Mover(d);
   }
+  // A polyline whose coordinates a move and its inverse round: 0.1 + 3 - 3 is not 0.1.
+  DWORD CreaInexacta() {
+    const double xyz[] = {0.1, 1.0 / 3, 0.7, 7.3, 2.9, 1.1};
+    return motor->AnadeEntidad(new CLinea(CLinea::PuntosXYZ{xyz, 2}), nullptr);
+  }
+  // Moved by (3, 0.7) as the transforming tools do it: filed only by its coordinates.
+  void Transforma(DWORD id) {
+    CEntidad* e = motor->BuscaEntidad(id);
+    motor->ArchivaAntesDeTransformar(e);
+    const double d[3] = {3, 0.7, 0};
+    e->Mover(d);
+  }
+  // Every bit of a polyline's vertices and extents, its pen colour and flags.
+  std::vector<std::uint64_t> Estado(DWORD id) {
+    const CLinea* l = Linea(id);
+    if (!l) return {};
+    std::vector<std::uint64_t> bits;
+    for (const CLinea::Vertice& v : l->Vertices())
+      for (double c : {v.x, v.y, v.z}) bits.push_back(std::bit_cast<std::uint64_t>(c));
+    for (double c : l->m_extension) bits.push_back(std::bit_cast<std::uint64_t>(c));
+    bits.push_back(std::uint64_t(l->m_props.colorLinea));
+    bits.push_back(l->m_flags);
+    return bits;
+  }
+  int Modificadas(DWORD accion) { return motor->m_acciones.BuscaAccion(accion)->NumeroCopias(CAction::kModificada); }
 };
 
 TEST_F(Undo, CreatedThenChangedIsRemovedByUndoAndComesBackInItsFinalState) {
@@ -147,6 +175,84 @@ TEST_F(Undo, ALayerDeletedAfterTheActionIsNotTouchedAndItsEntitiesComeBackOnLaye
   EXPECT_EQ(Linea(id)->Vertices()[0].x, 0);
   sgRedoAction(8);
   EXPECT_EQ(motor->BuscaEntidad(id), nullptr);
+}
+
+TEST_F(Undo, ATransformedPolylineComesBackToTheBitAndGoesAgainToTheBit) {
+  const DWORD id = CreaInexacta();
+  const auto antes = Estado(id);
+  sgCreateAction(30);
+  Transforma(id);
+  Transforma(id);  // filed once: undo goes back to the state before the first move
+  sgEndAction(30);
+  EXPECT_EQ(Modificadas(30), 1);
+  const auto despues = Estado(id);
+  ASSERT_EQ(sgUndoAction(30), 1);
+  EXPECT_EQ(Estado(id), antes);
+  ASSERT_EQ(sgRedoAction(30), 1);
+  EXPECT_EQ(Estado(id), despues);
+}
+
+// Filed by its coordinates, then changed in more than them within the same action: the full state
+// from before the move is what undo gives back.
+TEST_F(Undo, ATransformedPolylineChangedOtherwiseInTheSameActionComesBackWhole) {
+  const DWORD id = CreaInexacta();
+  const auto antes = Estado(id);
+  sgCreateAction(31);
+  Transforma(id);
+  CEntidad* e = motor->BuscaEntidad(id);
+  EXPECT_EQ(motor->ArchivaEnAccion(e, CAction::kModificada), 0);  // filed already
+  e->m_props.colorLinea = 3;
+  e->m_flags |= kEFlagNoGirar;
+  Transforma(id);
+  sgEndAction(31);
+  EXPECT_EQ(Modificadas(31), 1);
+  const auto despues = Estado(id);
+  ASSERT_EQ(sgUndoAction(31), 1);
+  EXPECT_EQ(Estado(id), antes);
+  ASSERT_EQ(sgRedoAction(31), 1);
+  EXPECT_EQ(Estado(id), despues);
+}
+
+TEST_F(Undo, AFullCopyFiledFirstIsWhatATransformLeavesToUndo) {
+  const DWORD id = CreaInexacta();
+  const auto antes = Estado(id);
+  sgCreateAction(32);
+  CEntidad* e = motor->BuscaEntidad(id);
+  motor->ArchivaEnAccion(e, CAction::kModificada);
+  e->m_props.colorLinea = 5;
+  EXPECT_EQ(motor->ArchivaAntesDeTransformar(e), 0);
+  Transforma(id);
+  sgEndAction(32);
+  EXPECT_EQ(Modificadas(32), 1);
+  sgUndoAction(32);
+  EXPECT_EQ(Estado(id), antes);
+}
+
+TEST_F(Undo, ATransformedPolylineDeletedInTheSameActionComesBackWhereItWas) {
+  const DWORD id = CreaInexacta();
+  const auto antes = Estado(id);
+  sgCreateAction(33);
+  Transforma(id);
+  motor->EliminaEntidad(motor->BuscaEntidad(id), true);
+  sgEndAction(33);
+  sgUndoAction(33);
+  EXPECT_EQ(Estado(id), antes);
+  sgRedoAction(33);
+  EXPECT_EQ(motor->BuscaEntidad(id), nullptr);
+}
+
+// Other kinds change more than coordinates when transformed: they are filed whole.
+TEST_F(Undo, ATransformedEntityOfAnotherKindIsFiledWhole) {
+  auto* caja = new CEntidadPrueba(kTipoTexto, 0, 1, 1, 0);
+  const DWORD id = motor->AnadeEntidad(caja, nullptr);
+  sgCreateAction(34);
+  EXPECT_EQ(motor->ArchivaAntesDeTransformar(caja), 1);
+  const double d[3] = {2, 0, 0};
+  caja->Mover(d);
+  sgEndAction(34);
+  EXPECT_EQ(Modificadas(34), 1);
+  sgUndoAction(34);
+  EXPECT_EQ(motor->BuscaEntidad(id)->m_extension[0], 0);
 }
 
 TEST_F(Undo, RecordingOpenActionsAndRemoval) {

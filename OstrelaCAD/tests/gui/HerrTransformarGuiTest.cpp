@@ -2,6 +2,8 @@
 // (connectors with their ends, continuous rows), scale and mirror, in place or as copies; each
 // completion one undo action that gives the drawing back.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "OstrelaCAD/Entities/Enlace.h"
 #include "OstrelaCAD/Entities/Linea.h"
@@ -162,6 +164,40 @@ TEST_F(HerrTransformarGuiTest, ScaleByTheDistanceOfTheSecondClickAndNeverByNothi
   Clic(3, 2);  // the next click still scales, by 1 here
   EXPECT_EQ(Vertices(Entidad(1)), (std::vector<double>{2, 2, 18, 2}));
   EXPECT_TRUE(motor().HerramientaActual()->EsPuntero());
+}
+
+// Undone and redone, a move, a mirror or a scale gives every coordinate back to the bit, also
+// those its inverse would round (0.1 + 3 - 3 is not 0.1).
+TEST_F(HerrTransformarGuiTest, UndoAndRedoOfATransformGiveTheCoordinatesBackToTheBit) {
+  struct Caso {
+    int herramienta;
+    double desde[2], hasta[2];
+  };
+  const Caso casos[] = {
+      {kHerrMover, {2, 4}, {5, 8}}, {kHerrSimetria, {0, 11}, {20, 11}}, {kHerrEscalar, {2, 2}, {5, 2}}};
+  const double xyz[] = {0.1, 1.0 / 3, 0.7, 7.3, 2.9, 1.1, 11.7, 0.3, 2.3};
+  const DWORD id = motor().AnadeEntidad(new CLinea(CLinea::PuntosXYZ{xyz, 3}), Capa());
+  const auto coordenadas = [id] {
+    const auto& linea = static_cast<const CLinea&>(*motor().BuscaEntidad(id));
+    std::vector<std::uint64_t> bits;
+    for (const CLinea::Vertice& v : linea.Vertices())
+      for (double c : {v.x, v.y, v.z}) bits.push_back(std::bit_cast<std::uint64_t>(c));
+    for (double c : linea.m_extension) bits.push_back(std::bit_cast<std::uint64_t>(c));
+    return bits;
+  };
+  for (const Caso& c : casos) {
+    const auto antes = coordenadas();
+    sgSeleccionaEntidades(&id, 1, 1, 0);
+    sgSeleccionaHerramienta(c.herramienta);
+    Clic(c.desde[0], c.desde[1]);
+    Clic(c.hasta[0], c.hasta[1]);
+    const auto despues = coordenadas();
+    ASSERT_NE(despues, antes) << c.herramienta;
+    ASSERT_EQ(sgUndoAction(m_vista.m_hechas.back()), 1);
+    EXPECT_EQ(coordenadas(), antes) << c.herramienta;
+    ASSERT_EQ(sgRedoAction(m_vista.m_hechas.back()), 1);
+    EXPECT_EQ(coordenadas(), despues) << c.herramienta;
+  }
 }
 
 TEST_F(HerrTransformarGuiTest, CopyingAConnectorAloneCopiesItsEndsAndJoinsTheCopies) {
