@@ -6,6 +6,7 @@
 
 #include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
+#include "Kelvora/Network/plano/RedibujoAplazado.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
 namespace {
@@ -71,6 +72,8 @@ int ConvertirPolilineaEnTramos(CProntuario& proyecto, DWORD polilinea) {
   if (puntos.size() < 2) return 0;
   // Each piece's new element is looked up first; a long polyline would search the list per piece.
   const CAmbitoIndiceElementos indice(proyecto);
+  // The pieces lie along the polyline: the view is redrawn once for all of them.
+  const CRedibujoAplazado redibujo;
   for (std::size_t i = 0; i + 1 < puntos.size(); ++i) {
     const Punto &p = puntos[i], &q = puntos[i + 1];
     TenderEsquina(proyecto, p, q, PerpendicularDentroDeSegmento(p, q, Punto{}));
