@@ -130,7 +130,8 @@ BOOL CElemento::DameTiposCatalogo(int& primero, int& segundo) const {
 
 CElemento* CElemento::DameAnterior() const {
   if (!m_pAnterior) return nullptr;
-  if (sgEsEnlace(m_pAnterior->m_idEntidad) && m_pAnterior->m_pAnterior) return m_pAnterior->m_pAnterior;
+  // The drawing is asked only when there is something beyond the link to step to.
+  if (m_pAnterior->m_pAnterior && sgEsEnlace(m_pAnterior->m_idEntidad)) return m_pAnterior->m_pAnterior;
   return m_pAnterior;
 }
 
