@@ -42,7 +42,9 @@ CString LineaEntidad(DWORD id) {
 CString CargarCadena(UINT id) {
   CString texto;
   if (!texto.LoadString(id)) return CString();
-  return texto.Left(255);
+  // Cut only when longer: every element made is named with one of these.
+  if (texto.GetLength() > 255) texto = texto.Left(255);
+  return texto;
 }
 
 // The members start at the values Inicializar gives them: nothing to reset in a new element.
