@@ -42,7 +42,9 @@ CString LineaEntidad(DWORD id) {
 CString CargarCadena(UINT id) {
   CString texto;
   if (!texto.LoadString(id)) return CString();
-  return texto.Left(255);
+  // Cut only when longer: every element made is named with one of these.
+  if (texto.GetLength() > 255) texto = texto.Left(255);
+  return texto;
 }
 
 // The members start at the values Inicializar gives them: nothing to reset in a new element.
@@ -130,7 +132,8 @@ BOOL CElemento::DameTiposCatalogo(int& primero, int& segundo) const {
 
 CElemento* CElemento::DameAnterior() const {
   if (!m_pAnterior) return nullptr;
-  if (sgEsEnlace(m_pAnterior->m_idEntidad) && m_pAnterior->m_pAnterior) return m_pAnterior->m_pAnterior;
+  // The drawing is asked only when there is something beyond the link to step to.
+  if (m_pAnterior->m_pAnterior && sgEsEnlace(m_pAnterior->m_idEntidad)) return m_pAnterior->m_pAnterior;
   return m_pAnterior;
 }
 

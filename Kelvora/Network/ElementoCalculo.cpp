@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
@@ -34,27 +33,40 @@ CElemento* CElemento::DameConductoAnterior() const {
   return nullptr;
 }
 
-int CElemento::BuscarElementosEnPunto(int tipo, double x, double y, CListaElementos& elementos) const {
+namespace {
+
+// Each element of the kind with a vertex at (x, y), in list order, until visita returns false.
+template <typename Visita>
+void ParaElementosEnPunto(int tipo, double x, double y, Visita&& visita) {
   const CProntuario* proyecto = DameProyecto();
-  if (!proyecto) return int(elementos.GetSize());
+  if (!proyecto) return;
   const auto buscado = [tipo](const CElemento& elemento) {
     return elemento.m_nTipo == tipo && !(tipo == kTipoAccesorio && elemento.EsTuboDobladoS());
   };
   if (const CIndiceVertices* indice = proyecto->m_pIndiceVertices) {
     // The calculation's index answers in the same order as the scan below.
     for (const CIndiceVertices::Entrada* entrada : indice->EnPunto({x, y}))
-      if (CElemento* elemento = indice->Elemento(*entrada); buscado(*elemento)) elementos.Add(elemento);
-    return int(elementos.GetSize());
+      if (CElemento* elemento = indice->Elemento(*entrada); buscado(*elemento) && !visita(elemento)) return;
+    return;
   }
   for (CElemento* elemento : proyecto->m_arrElementos) {
     if (!buscado(*elemento)) continue;
     const unsigned vertices = sgDameNumeroPuntos(elemento->m_idEntidad);
     for (unsigned i = 0; i < vertices; ++i) {
       double vx = 0, vy = 0;
-      if (sgDamePunto(elemento->m_idEntidad, int(i), &vx, &vy) && Iguales(vx, x) && Iguales(vy, y))
-        elementos.Add(elemento);
+      if (sgDamePunto(elemento->m_idEntidad, int(i), &vx, &vy) && Iguales(vx, x) && Iguales(vy, y) && !visita(elemento))
+        return;
     }
   }
+}
+
+}  // namespace
+
+int CElemento::BuscarElementosEnPunto(int tipo, double x, double y, CListaElementos& elementos) const {
+  ParaElementosEnPunto(tipo, x, y, [&elementos](CElemento* elemento) {
+    elementos.Add(elemento);
+    return true;
+  });
   return int(elementos.GetSize());
 }
 
@@ -132,14 +144,14 @@ BOOL CElemento::DameDiametrosUnion(double diametros[3], int* numero) {
 void CElemento::DiametrosConductosEnPunto(const CElemento* salvo, double diametros[3], int* numero) const {
   double x = 0, y = 0;
   if (!sgDamePunto(m_idEntidad, 0, &x, &y)) return;
-  CListaElementos unidos;
-  BuscarElementosEnPunto(kTipoConducto, x, y, unidos);
+  // Every joint of every riser asks this: the runs are read where they are found, not listed.
   int siguiente = 1;
-  for (const CElemento* unido : unidos) {
-    if (unido == salvo || siguiente > 2) continue;
+  ParaElementosEnPunto(kTipoConducto, x, y, [&](const CElemento* unido) {
+    if (unido == salvo) return true;
     diametros[siguiente++] = unido->DameDiametroExterior();
     if (numero) ++*numero;
-  }
+    return siguiente <= 2;
+  });
 }
 
 BOOL CElemento::DameDiametrosDosConexiones(CStringArray* lista, UINT errorConexiones, UINT errorDimensiones,
@@ -256,8 +268,14 @@ BOOL CElemento::AnadirAdaptadores(double dimensionA, double dimensionB, CStringA
   };
   // One pass from the last size to the first: at each size entered by the current dimension, the
   // first of it and the sizes before it with that inlet that reaches A ends the chain; otherwise the
-  // one nearest the first size is added and its outlet becomes the current dimension.
-  std::vector<const CDiametroFigura*> cadena;
+  // one nearest the first size is added and its outlet becomes the current dimension. Each size
+  // is added as it is chosen (a size's description is its price code, which the budget line
+  // resolves in the price database).
+  int anadidos = 0;
+  const auto anadir = [&](const CDiametroFigura& tamano) {
+    AnadirAccesorioAuxiliar(m_arrAuxiliares, tipoAccesorio, tamano);
+    ++anadidos;
+  };
   double actual = dimensionB;
   for (int i = int(tamanos.size()) - 1; i >= 0; --i) {
     if (!entraPor(i, actual)) continue;
@@ -270,17 +288,15 @@ BOOL CElemento::AnadirAdaptadores(double dimensionA, double dimensionB, CStringA
       primero = tamano;
     }
     if (final) {
-      cadena.push_back(final);
+      anadir(*final);
       break;
     }
     if (!Iguales(primero->DameDint2(), actual)) {
-      cadena.push_back(primero);
+      anadir(*primero);
       actual = primero->DameDint2();
     }
   }
-  // A size's description is its price code, which the budget line resolves in the price database.
-  for (const CDiametroFigura* tamano : cadena) AnadirAccesorioAuxiliar(m_arrAuxiliares, tipoAccesorio, *tamano);
-  if (cadena.empty()) {
+  if (!anadidos) {
     CString texto;
     texto.Format(CargarCadena(IDS_AVISO_ADAPTADOR), m_strNombre.GetString(),
                  TextoMagnitud(dimensionA, kVarDimensiones).GetString());

@@ -34,6 +34,10 @@ class Reserva {
     Libre*& libre = m_libres[tamano / kLinea];
     if (Libre* primero = libre) {
       libre = primero->siguiente;
+      // The next element of this size will be made where this one's successor lies, memory most
+      // likely out of the cache: fetching it now takes its first read and the constructor's writes
+      // off the critical path of the pass that makes many.
+      if (libre) Adelantar(libre, tamano);
       return primero;
     }
     if (m_quedan < tamano) NuevoBloque();
@@ -53,6 +57,10 @@ class Reserva {
   struct Libre {
     Libre* siguiente;
   };
+
+  static void Adelantar(const void* memoria, std::size_t tamano) {
+    for (std::size_t i = 0; i < tamano; i += kLinea) __builtin_prefetch(static_cast<const char*>(memoria) + i, 1);
+  }
 
   void NuevoBloque() {
     void* bloque = std::aligned_alloc(kBloque, kBloque);

@@ -1,7 +1,7 @@
 #include "Kelvora/Network/calculo/TramoTuberia.h"
 
+#include <array>
 #include <cmath>
-#include <cstdio>
 
 #include "Kelvora/Network/Prontuario.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -16,6 +16,20 @@ constexpr double kGrados = 180.0 / 3.14159265358979323846;
 // Piece k is k + 1 tenths of a metre; whole metres are every tenth piece.
 double Longitud(int k) { return (k + 1) / 10.0; }
 bool MetroEntero(int k) { return (k + 1) % 10 == 0; }
+
+// The symbol of piece k, "KVRF_TUBnn_01M" with nn = k + 1: named once, not per piece laid.
+using NombrePieza = std::array<char, 15>;
+constexpr std::array<NombrePieza, kPiezaMasLarga + 1> kNombresPiezas = [] {
+  std::array<NombrePieza, kPiezaMasLarga + 1> nombres{};
+  for (int k = 0; k <= kPiezaMasLarga; ++k) {
+    NombrePieza& nombre = nombres[std::size_t(k)];
+    const char patron[] = "KVRF_TUB00_01M";
+    for (std::size_t i = 0; i < nombre.size(); ++i) nombre[i] = patron[i];
+    nombre[8] = char('0' + (k + 1) / 10);
+    nombre[9] = char('0' + (k + 1) % 10);
+  }
+  return nombres;
+}();
 
 }  // namespace
 
@@ -32,8 +46,7 @@ int DibujarTramoTuberia(const CProntuario& proyecto, const Punto& desde, const P
   for (int k = masLarga; k >= 0; --k) {
     if (!mediaRejilla && !MetroEntero(k)) continue;
     if (resto - Longitud(k) < -tolerancia) continue;  // named only when it fits
-    char nombre[16];
-    std::snprintf(nombre, sizeof nombre, "KVRF_TUB%02d_01M", k + 1);
+    const char* nombre = kNombresPiezas[std::size_t(k)].data();
     // Pieces at their own size, so each ends where the run's length says; a piece the drawing
     // refuses takes nothing off the run and the next shorter one is tried.
     while (resto - Longitud(k) >= -tolerancia) {

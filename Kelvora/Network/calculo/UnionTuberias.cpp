@@ -6,6 +6,7 @@
 
 #include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
+#include "Kelvora/Network/plano/RedibujoAplazado.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
 namespace {
@@ -67,13 +68,18 @@ bool PerpendicularDentroDeSegmento(const Punto& p, const Punto& s1, const Punto&
 }
 
 int ConvertirPolilineaEnTramos(CProntuario& proyecto, DWORD polilinea) {
-  const std::vector<Punto> puntos = Vertices(polilinea);
-  if (puntos.size() < 2) return 0;
+  const int puntos = int(sgDameNumeroPuntos(polilinea));
+  if (puntos < 2) return 0;
   // Each piece's new element is looked up first; a long polyline would search the list per piece.
   const CAmbitoIndiceElementos indice(proyecto);
-  for (std::size_t i = 0; i + 1 < puntos.size(); ++i) {
-    const Punto &p = puntos[i], &q = puntos[i + 1];
+  // The pieces lie along the polyline: the view is redrawn once for all of them.
+  const CRedibujoAplazado redibujo;
+  // The points are read as the runs go (laying pieces leaves the polyline as it is).
+  Punto p = Vertice(polilinea, 0);
+  for (int i = 1; i < puntos; ++i) {
+    const Punto q = Vertice(polilinea, i);
     TenderEsquina(proyecto, p, q, PerpendicularDentroDeSegmento(p, q, Punto{}));
+    p = q;
   }
   return 1;
 }

@@ -1,6 +1,7 @@
 #include "Kelvora/Network/elementos/ElmConducto.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
@@ -20,7 +21,7 @@ constexpr int kImagenFlexible = 50;
 
 // Pipe-length symbols drawn in pieces of 0.5 m and 1 m.
 struct LongitudSimbolo {
-  const char* simbolo;
+  std::string_view simbolo;
   double metros;
 };
 constexpr LongitudSimbolo kLongitudesPiezas[] = {
@@ -35,8 +36,10 @@ constexpr int kDecimasMaximas = 58;
 
 // The tenths a 0.1 m symbol's name gives; 0 for any other name.
 int DecimasDeSimbolo(const CString& simbolo) {
-  if (simbolo.GetLength() != 14 || simbolo.Left(8) != "KVRF_TUB" || simbolo.Right(4) != "_01M") return 0;
-  const char decenas = simbolo[8], unidades = simbolo[9];
+  // Read in place: every pipe piece a run is laid with asks this of its symbol.
+  const std::string_view nombre = simbolo.str();
+  if (nombre.size() != 14 || !nombre.starts_with("KVRF_TUB") || !nombre.ends_with("_01M")) return 0;
+  const char decenas = nombre[8], unidades = nombre[9];
   if (!std::isdigit(static_cast<unsigned char>(decenas)) || !std::isdigit(static_cast<unsigned char>(unidades)))
     return 0;
   const int decimas = (decenas - '0') * 10 + (unidades - '0');
@@ -79,8 +82,9 @@ void CElmConducto::Serialize(CArchive& ar) {
 
 double CElmConducto::LongitudDeSimbolo(const CString& simbolo, int& flexible) {
   flexible = 0;
+  const std::string_view nombre = simbolo.str();
   for (const LongitudSimbolo& manguera : kFlexibles)
-    if (simbolo == manguera.simbolo) {
+    if (nombre == manguera.simbolo) {
       flexible = 1;
       return manguera.metros;
     }
@@ -160,7 +164,7 @@ double CElmConducto::DameLongitud() const {
   const CString simbolo = DameNombreSimbolo();
   if (const int decimas = DecimasDeSimbolo(simbolo)) return decimas * 0.1;
   for (const LongitudSimbolo& pieza : kLongitudesPiezas)
-    if (simbolo == pieza.simbolo) return pieza.metros;
+    if (std::string_view(simbolo.str()) == pieza.simbolo) return pieza.metros;
   return 0.0;
 }
 

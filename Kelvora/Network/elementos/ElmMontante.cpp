@@ -264,16 +264,17 @@ CString CElmMontante::DameModeloAccesorio() const {
   return DameTipoAccesorioCatalogo(serie, tipo) ? ModeloAccesorioProyecto(tipo) : CString();
 }
 
-CString CElmMontante::DameNombreConfiguracion() const {
+const CString& CElmMontante::DameNombreConfiguracion() const {
+  static const CString ninguna;
   if (m_bConfiguracionPropia) return m_strConfiguracion;
   const CProntuario* proyecto = DameProyecto();
-  return proyecto ? proyecto->m_strConfBajante : CString();
+  return proyecto ? proyecto->m_strConfBajante : ninguna;
 }
 
 const CItemConfBajante* CElmMontante::DameConfiguracion() const {
   const CContextoAplicacion* aplicacion = DameAplicacion();
   if (!aplicacion) return nullptr;
-  const CString nombre = DameNombreConfiguracion();
+  const CString& nombre = DameNombreConfiguracion();
   for (POSITION pos = aplicacion->m_lstConfBajantes.GetHeadPosition(); pos;) {
     const auto* configuracion = static_cast<const CItemConfBajante*>(aplicacion->m_lstConfBajantes.GetNext(pos));
     if (configuracion->m_strReferencia == nombre) return configuracion;

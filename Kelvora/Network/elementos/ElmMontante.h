@@ -3,6 +3,7 @@
 // double elbow, saddle clamp or drop fitting) and drop lines (a vertical run down to a point of
 // consumption whose parts come from a riser configuration). Its kind follows its drawing symbol.
 #include <memory>
+#include <span>
 
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 
@@ -88,7 +89,7 @@ class CElmMontante : public CElemento {
 
   // The diameter a quick coupling takes from the parts listed before it: the outlet of the last
   // distributor or the "le" of the last regulating valve; 0 when none is listed.
-  double DameDiametroConfiguracion(const CListaElementos& piezas) const;
+  double DameDiametroConfiguracion(std::span<CElemento* const> piezas) const;
 
   double DameLongitudVertical() const;
   double DameLongitudHorizontal() const;
@@ -109,7 +110,7 @@ class CElmMontante : public CElemento {
   CString DameModeloSerie() const;
   CString DameNombreModelo() const;
   CString DameModeloAccesorio() const;
-  CString DameNombreConfiguracion() const;
+  const CString& DameNombreConfiguracion() const;
   // The first configuration of the application bearing the name; null when none does.
   const CItemConfBajante* DameConfiguracion() const;
   // The model names of the main fitting, the valve and the second fitting, in the order they sit.

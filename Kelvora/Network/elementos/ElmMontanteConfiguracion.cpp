@@ -33,7 +33,11 @@ BOOL CElmMontante::DimensionarBajante(CStringArray* lista) {
     AnadirIncidencia(lista, texto, m_idEntidad, kIncidenciaAviso);
   };
   const double exterior = DameDiametroExterior();
-  CListaElementos piezas;
+  // The parts listed so far are the auxiliaries added from here on.
+  const std::size_t primera = std::size_t(m_arrAuxiliares.GetSize());
+  const auto piezas = [this, primera] {
+    return std::span<CElemento* const>(m_arrAuxiliares.GetData(), std::size_t(m_arrAuxiliares.GetSize())).subspan(primera);
+  };
   for (const CString& linea : configuracion->m_arrComponentes) {
     int codigo = 0;
     CString letra, modelo, referencia, codigoPrecio;
@@ -53,7 +57,6 @@ BOOL CElmMontante::DimensionarBajante(CStringArray* lista) {
       valvula->AsignaDescripcion(tamano->DameCodigoPrecio());
       valvula->AsignaValorCatalogo(tamano->DameUnidadesCaja());
       m_arrAuxiliares.Add(valvula);
-      piezas.Add(valvula);
     } else if (letra == "A") {
       const CModeloFiguras* encontrado = aplicacion->m_baseAccesorios.BuscarModelo(modelo);
       if (!encontrado) {
@@ -63,7 +66,7 @@ BOOL CElmMontante::DimensionarBajante(CStringArray* lista) {
       const int tipo = encontrado->DameTipo();
       CElmAccesorio* accesorio = nullptr;
       if (EsAccesorioPorDiametro(tipo)) {
-        const double diametro = tipo == kTipoEnchufeRapido ? DameDiametroConfiguracion(piezas) : exterior;
+        const double diametro = tipo == kTipoEnchufeRapido ? DameDiametroConfiguracion(piezas()) : exterior;
         if (diametro <= kTolerancia) {
           aviso(IDS_AVISO_CONFIGURACION_ORDEN, modelo);
           continue;
@@ -77,15 +80,13 @@ BOOL CElmMontante::DimensionarBajante(CStringArray* lista) {
         accesorio->AsignaDescripcion(codigoPrecio);
         m_arrAuxiliares.Add(accesorio);
       }
-      if (!accesorio) continue;
-      accesorio->AsignaModelo(modelo);
-      piezas.Add(accesorio);
+      if (accesorio) accesorio->AsignaModelo(modelo);
     }
   }
   return TRUE;
 }
 
-double CElmMontante::DameDiametroConfiguracion(const CListaElementos& piezas) const {
+double CElmMontante::DameDiametroConfiguracion(std::span<CElemento* const> piezas) const {
   const CContextoAplicacion* aplicacion = DameAplicacion();
   if (!aplicacion) return 0;
   double diametro = 0;

@@ -1,11 +1,11 @@
 #include "Kelvora/Network/plano/EstadoDibujoDetalle.h"
 
 #include "Kelvora/Catalogues/NombresGlobales.h"
+#include "Kelvora/Network/plano/RedibujoAplazado.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
 namespace {
 
-constexpr DWORD kGFlagSinRedibujoParcial = 0x8000000;
 constexpr DWORD kGFlagSinMensajes = 0x20;
 constexpr DWORD kCFlagOculta = 2, kCFlagCalculo = 8;
 constexpr DWORD kFlagsCapaDetalle = 16804;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Kelvora/Network/calculo/UnionTuberias.h"
+#include "Kelvora/Network/plano/RedibujoAplazado.h"
 #include "Kelvora/Network/tests/AyudaCalculo.h"
 #include "OstrelaCAD/Tools/Herr.h"
 
@@ -66,6 +67,16 @@ TEST_F(UnionTuberias, aPolylineBecomesRunsAlongTheAxesTurningWhereItsStartProjec
   EXPECT_EQ(Tramos(), (Lista{"0,0-0,4", "0,4-3,4", "3,4-7,4", "7,4-7,1", "7,1-7,3"}));
   EXPECT_EQ(ConvertirPolilineaEnTramos(*proyecto, Toma(9, 9)), 0);  // a single point
   EXPECT_EQ(ConvertirPolilineaEnTramos(*proyecto, 987654), 0);
+}
+
+TEST_F(UnionTuberias, theLayoutDefersPartialRedrawsAndGivesTheFlagBackAsItFoundIt) {
+  for (const int antes : {0, 1}) {
+    sgModificaGFlag(kGFlagSinRedibujoParcial, antes);
+    ASSERT_EQ(ConvertirPolilineaEnTramos(*proyecto, Polilinea({0, 0, 2, 0})), 1);
+    EXPECT_EQ(sgEstadoGFlag(kGFlagSinRedibujoParcial) != 0, antes != 0);
+  }
+  sgModificaGFlag(kGFlagSinRedibujoParcial, 0);
+  EXPECT_EQ(Tramos(), (Lista{"0,0-2,0", "0,0-2,0"}));
 }
 
 TEST_F(UnionTuberias, aPipePolylineEndedIsHiddenAndLaidOutInTheToolsAction) {
