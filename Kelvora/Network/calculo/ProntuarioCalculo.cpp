@@ -1,7 +1,9 @@
 // "Calcular": the chain of steps from the drawing to the results, one table of calls that stops at
 // the first failing step, and the closing that runs whatever the chain did.
+#include <algorithm>
+#include <functional>
 #include <iterator>
-#include <unordered_set>
+#include <vector>
 
 #include "Kelvora/Network/CuadroIncidencias.h"
 #include "Kelvora/Network/DialogosProyecto.h"
@@ -24,19 +26,21 @@ constexpr int kRepeticionesPerdidas = 100;
 constexpr UINT kImagenSeccionResultados = 310;
 
 // Calls the operation on every element of the list as it stands now, ANDing the results; an element
-// that left the list meanwhile is skipped.
+// that left the list meanwhile is skipped. The living are kept sorted in one block, not a node each.
 template <typename Operacion>
 BOOL Pasada(CProntuario& proyecto, Operacion&& operacion) {
   const CListaElementos instantanea = proyecto.m_arrElementos;
-  std::unordered_set<const CElemento*> vivos;
+  std::vector<const CElemento*> vivos;
   INT_PTR tamanoVisto = -1;
   BOOL correcto = TRUE;
   for (CElemento* elemento : instantanea) {
     if (proyecto.m_arrElementos.GetSize() != tamanoVisto) {
-      vivos = {proyecto.m_arrElementos.GetData(), proyecto.m_arrElementos.GetData() + proyecto.m_arrElementos.GetSize()};
+      vivos.assign(proyecto.m_arrElementos.GetData(), proyecto.m_arrElementos.GetData() + proyecto.m_arrElementos.GetSize());
+      std::sort(vivos.begin(), vivos.end(), std::less<>());
       tamanoVisto = proyecto.m_arrElementos.GetSize();
     }
-    if (elemento && vivos.count(elemento)) correcto = operacion(*elemento) && correcto;
+    if (elemento && std::binary_search(vivos.begin(), vivos.end(), elemento, std::less<>()))
+      correcto = operacion(*elemento) && correcto;
   }
   return correcto;
 }
