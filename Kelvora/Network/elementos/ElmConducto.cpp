@@ -1,6 +1,7 @@
 #include "Kelvora/Network/elementos/ElmConducto.h"
 
 #include <cctype>
+#include <cstring>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
@@ -35,7 +36,10 @@ constexpr int kDecimasMaximas = 58;
 
 // The tenths a 0.1 m symbol's name gives; 0 for any other name.
 int DecimasDeSimbolo(const CString& simbolo) {
-  if (simbolo.GetLength() != 14 || simbolo.Left(8) != "KVRF_TUB" || simbolo.Right(4) != "_01M") return 0;
+  // Read in place: lengths are asked for every run in every pass.
+  const char* nombre = simbolo.GetString();
+  if (simbolo.GetLength() != 14 || std::strncmp(nombre, "KVRF_TUB", 8) != 0 || std::strcmp(nombre + 10, "_01M") != 0)
+    return 0;
   const char decenas = simbolo[8], unidades = simbolo[9];
   if (!std::isdigit(static_cast<unsigned char>(decenas)) || !std::isdigit(static_cast<unsigned char>(unidades)))
     return 0;
