@@ -331,8 +331,10 @@ void CProntuario::AnadirElemento(CElemento* elemento) {
 int CProntuario::BorrarElemento(DWORD idEntidad) {
   CElemento* elemento = BuscarElementoPorEntidad(idEntidad);
   if (!elemento) return 0;
-  CElemento* const* inicio = m_arrElementos.GetData();
-  m_arrElementos.RemoveAt(std::find(inicio, inicio + m_arrElementos.GetSize(), elemento) - inicio);
+  if (!m_pIndiceElementos || !m_pIndiceElementos->m_pBorrados || !m_pIndiceElementos->m_bListaAlCerrar) {
+    CElemento* const* inicio = m_arrElementos.GetData();
+    m_arrElementos.RemoveAt(std::find(inicio, inicio + m_arrElementos.GetSize(), elemento) - inicio);
+  }
   m_pIndiceVertices = nullptr;  // it files elements by position
   if (m_pIndiceElementos) {
     m_pIndiceElementos->Quitar(*elemento);

@@ -93,8 +93,8 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, const CString& te
 }
 
 CSize CDC::GetTextExtent(const CString& text) const {
-  const TextLayout layout(FontOf(*m_state), DeviceFontHeight(), kv::Cp1252ToUtf8(text.str()));
-  return CSize(RoundHalfAway(layout.Width() / std::fabs(ScaleX())), RoundHalfAway(layout.Height() / std::fabs(ScaleY())));
+  const TextExtents extents = MeasureText(FontOf(*m_state), DeviceFontHeight(), kv::Cp1252ToUtf8(text.str()));
+  return CSize(RoundHalfAway(extents.width / std::fabs(ScaleX())), RoundHalfAway(extents.height / std::fabs(ScaleY())));
 }
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* metrics) const {

@@ -13,6 +13,7 @@ namespace kv::gdi {
 namespace {
 
 constexpr double kReferenceSize = 1000.0;  // device pixels per em when a face is measured
+constexpr std::size_t kTextsRemembered = 1 << 16;  // past this the measured texts start over
 
 // One Pango context per thread: Pango is not thread-safe and its font map is per thread.
 PangoContext* SharedContext() {
@@ -67,7 +68,31 @@ EmMetrics MetricsPerEm(PangoContext* context, const PangoFontDescription* descri
   return known.emplace(std::move(key), perEm).first->second;
 }
 
+// What a layout depends on: the face, weight, style and effects, the device height and the text.
+std::string MeasureKey(const LOGFONT& font, double deviceHeight, const std::string& utf8) {
+  const std::size_t faceLength = strnlen(font.lfFaceName, LF_FACESIZE);
+  const LONG weight = font.lfWeight;
+  const char effects[3] = {char(font.lfItalic), char(font.lfUnderline), char(font.lfStrikeOut)};
+  std::string key;
+  key.reserve(faceLength + sizeof weight + sizeof effects + sizeof deviceHeight + 1 + utf8.size());
+  key.append(font.lfFaceName, faceLength).push_back('\0');
+  key.append(reinterpret_cast<const char*>(&weight), sizeof weight);
+  key.append(effects, sizeof effects);
+  key.append(reinterpret_cast<const char*>(&deviceHeight), sizeof deviceHeight);
+  key += utf8;
+  return key;
+}
+
 }  // namespace
+
+TextExtents MeasureText(const LOGFONT& font, double deviceHeight, const std::string& utf8) {
+  thread_local std::unordered_map<std::string, TextExtents> known;
+  std::string key = MeasureKey(font, deviceHeight, utf8);
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  if (known.size() >= kTextsRemembered) known.clear();
+  const TextLayout layout(font, deviceHeight, utf8);
+  return known.emplace(std::move(key), TextExtents{layout.Width(), layout.Height()}).first->second;
+}
 
 TextLayout::TextLayout(const LOGFONT& font, double deviceHeight, const std::string& utf8) {
   PangoContext* context = SharedContext();

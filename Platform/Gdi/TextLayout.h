@@ -9,6 +9,15 @@
 
 namespace kv::gdi {
 
+struct TextExtents {
+  double width = 0, height = 0;  // the logical extents, device pixels
+};
+
+// The logical extents of a text laid out as TextLayout lays it, remembered per thread: drawings
+// measure the same few texts thousands of times. Each thread's context is fixed once it is made,
+// so a remembered answer is the one a new layout would give.
+TextExtents MeasureText(const LOGFONT& font, double deviceHeight, const std::string& utf8);
+
 class TextLayout {
  public:
   // deviceHeight: the font's lfHeight converted to device pixels (sign kept: negative is the

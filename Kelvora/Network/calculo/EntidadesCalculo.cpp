@@ -23,7 +23,7 @@ bool VaciarCapa(const char* capa) {
   const DWORD id = sgDameIdenCapa(capa);
   if (!id) return false;
   std::optional<CAmbitoBorrados> borrados;
-  if (CProntuario* proyecto = DameProyecto()) borrados.emplace(*proyecto);
+  if (CProntuario* proyecto = DameProyecto()) borrados.emplace(*proyecto, true);
   return sgBorraCapa(id, 0);
 }
 

@@ -65,17 +65,28 @@ void CIndiceElementos::Retirar(Mapa& mapa, DWORD id, const CElemento& elemento) 
 CAmbitoIndiceElementos::CAmbitoIndiceElementos(CProntuario& proyecto)
     : CAmbitoIndice(proyecto, &CProntuario::m_pIndiceElementos, proyecto.m_arrElementos) {}
 
-CAmbitoBorrados::CAmbitoBorrados(CProntuario& proyecto) : m_proyecto(proyecto) {
+CAmbitoBorrados::CAmbitoBorrados(CProntuario& proyecto, bool listaAlCerrar) : m_proyecto(proyecto) {
   CIndiceElementos* indice = proyecto.m_pIndiceElementos;
   if (!indice || indice->m_pBorrados) return;
   indice->m_pBorrados = &m_borrados;
+  indice->m_bListaAlCerrar = m_listaAlCerrar = listaAlCerrar;
   m_propio = true;
 }
 
 CAmbitoBorrados::~CAmbitoBorrados() {
   if (!m_propio) return;
-  if (CIndiceElementos* indice = m_proyecto.m_pIndiceElementos) indice->m_pBorrados = nullptr;
+  if (CIndiceElementos* indice = m_proyecto.m_pIndiceElementos) {
+    indice->m_pBorrados = nullptr;
+    indice->m_bListaAlCerrar = false;
+  }
   if (m_borrados.empty()) return;
+  if (m_listaAlCerrar) {
+    const std::unordered_set<const CElemento*> borrados(m_borrados.begin(), m_borrados.end());
+    CListaElementos& lista = m_proyecto.m_arrElementos;
+    CElemento** inicio = lista.GetData();
+    CElemento** fin = std::remove_if(inicio, inicio + lista.GetSize(), [&borrados](const CElemento* e) { return borrados.count(e) > 0; });
+    lista.SetSize(fin - inicio);
+  }
   m_proyecto.QuitarReferencias({m_borrados.begin(), m_borrados.end()});
   for (CElemento* elemento : m_borrados) delete elemento;
 }

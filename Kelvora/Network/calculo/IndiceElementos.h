@@ -30,6 +30,8 @@ class CIndiceElementos {
   // Elements deleted while a CAmbitoBorrados is open wait here, out of the list and still
   // allocated, so their links can be taken out of the project in one sweep.
   std::vector<CElemento*>* m_pBorrados = nullptr;
+  // They leave the list too only when the scope ends, in one pass: the scope reads no list.
+  bool m_bListaAlCerrar = false;
 
  private:
   using Mapa = std::unordered_map<DWORD, std::vector<CElemento*>>;  // each list in list order
@@ -53,7 +55,9 @@ class CAmbitoIndiceElementos : public CAmbitoIndice<CIndiceElementos> {
 // ends, instead of a sweep of the project each. Nothing may follow the project's links inside it.
 class CAmbitoBorrados {
  public:
-  explicit CAmbitoBorrados(CProntuario& proyecto);
+  // listaAlCerrar: nothing inside reads the element list (a whole layer deleted by the engine), so
+  // the deleted leave it in one pass when the scope ends instead of a search and a shift each.
+  explicit CAmbitoBorrados(CProntuario& proyecto, bool listaAlCerrar = false);
   ~CAmbitoBorrados();
   CAmbitoBorrados(const CAmbitoBorrados&) = delete;
   CAmbitoBorrados& operator=(const CAmbitoBorrados&) = delete;
@@ -62,4 +66,5 @@ class CAmbitoBorrados {
   CProntuario& m_proyecto;
   std::vector<CElemento*> m_borrados;
   bool m_propio = false;  // false inside another scope, which sweeps
+  bool m_listaAlCerrar = false;
 };

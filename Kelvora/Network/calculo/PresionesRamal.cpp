@@ -5,7 +5,8 @@
 
 CPresionesRamal::CPresionesRamal(const CArray<CRamal*, CRamal*>& ramales) {
   for (const CRamal* ramal : ramales)
-    for (const CElemento* elemento : ramal->m_arrElementos) m_presiones.emplace(elemento->DameIdEntidad(), ramal->m_dPresionFuente);
+    for (const CElemento* elemento : ramal->m_arrElementos)
+      m_presiones.try_emplace(elemento->DameIdEntidad(), ramal->m_dPresionFuente);  // no node for a repeat
 }
 
 CAmbitoPresionesRamal::CAmbitoPresionesRamal(CProntuario& proyecto)

@@ -1,7 +1,9 @@
 // "Calcular": the chain of steps from the drawing to the results, one table of calls that stops at
 // the first failing step, and the closing that runs whatever the chain did.
+#include <algorithm>
+#include <functional>
 #include <iterator>
-#include <unordered_set>
+#include <vector>
 
 #include "Kelvora/Network/CuadroIncidencias.h"
 #include "Kelvora/Network/DialogosProyecto.h"
@@ -23,21 +25,56 @@ constexpr const char* kAccionCalcular = "Calcular";
 constexpr int kRepeticionesPerdidas = 100;
 constexpr UINT kImagenSeccionResultados = 310;
 
+// Whether an element of a pass's snapshot is in the list as it stood when its size last changed.
+// Steps mostly append: while the snapshot heads the list, all of it is there; what was appended is
+// kept apart, and the list is sorted only once it lost something.
+class CVivos {
+ public:
+  // The snapshot is taken from the list as it stands now.
+  explicit CVivos(const CListaElementos& lista)
+      : m_lista(lista), m_tamano(lista.GetSize()), m_base(lista.GetData(), lista.GetData() + lista.GetSize()) {}
+  bool Contiene(const CElemento* elemento) {
+    Actualizar();
+    if (m_baseEsInstantanea) return true;
+    return std::binary_search(m_ordenados.begin(), m_ordenados.end(), elemento, std::less<>()) ||
+           std::binary_search(m_anadidos.begin(), m_anadidos.end(), elemento, std::less<>());
+  }
+
+ private:
+  void Actualizar() {
+    const INT_PTR tamano = m_lista.GetSize();
+    if (tamano == m_tamano) return;
+    m_tamano = tamano;
+    const CElemento* const* datos = m_lista.GetData();
+    if (std::size_t(tamano) >= m_base.size() && std::equal(m_base.begin(), m_base.end(), datos)) {
+      m_anadidos.assign(datos + m_base.size(), datos + tamano);
+      std::sort(m_anadidos.begin(), m_anadidos.end(), std::less<>());
+      return;
+    }
+    m_base.assign(datos, datos + tamano);
+    m_ordenados = m_base;
+    std::sort(m_ordenados.begin(), m_ordenados.end(), std::less<>());
+    m_anadidos.clear();
+    m_baseEsInstantanea = false;
+  }
+
+  const CListaElementos& m_lista;
+  INT_PTR m_tamano;
+  std::vector<const CElemento*> m_base;  // the list when last read whole, in list order
+  bool m_baseEsInstantanea = true;
+  std::vector<const CElemento*> m_ordenados;  // the base sorted, once it is not the snapshot
+  std::vector<const CElemento*> m_anadidos;   // appended to the base since, sorted
+};
+
 // Calls the operation on every element of the list as it stands now, ANDing the results; an element
 // that left the list meanwhile is skipped.
 template <typename Operacion>
 BOOL Pasada(CProntuario& proyecto, Operacion&& operacion) {
   const CListaElementos instantanea = proyecto.m_arrElementos;
-  std::unordered_set<const CElemento*> vivos;
-  INT_PTR tamanoVisto = -1;
+  CVivos vivos(proyecto.m_arrElementos);
   BOOL correcto = TRUE;
-  for (CElemento* elemento : instantanea) {
-    if (proyecto.m_arrElementos.GetSize() != tamanoVisto) {
-      vivos = {proyecto.m_arrElementos.GetData(), proyecto.m_arrElementos.GetData() + proyecto.m_arrElementos.GetSize()};
-      tamanoVisto = proyecto.m_arrElementos.GetSize();
-    }
-    if (elemento && vivos.count(elemento)) correcto = operacion(*elemento) && correcto;
-  }
+  for (CElemento* elemento : instantanea)
+    if (elemento && vivos.Contiene(elemento)) correcto = operacion(*elemento) && correcto;
   return correcto;
 }
 

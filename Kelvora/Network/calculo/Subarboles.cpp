@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 #include <vector>
 
 #include "Kelvora/Network/Prontuario.h"
@@ -25,17 +24,19 @@ double TamanoExacto(double caudal) {
 
 CSubarboles::CSubarboles(CElemento* raiz) {
   if (!raiz) return;
-  // Preorder with a stack of its own; the elements in reverse are each after their subtree.
+  // Preorder with a stack of its own, each element filed as it is met (one node per element); the
+  // elements in reverse are each after their subtree.
   std::vector<CElemento*> orden, pila{raiz};
-  std::unordered_set<const CElemento*> vistos;
   while (!pila.empty()) {
     CElemento* elemento = pila.back();
     pila.pop_back();
-    if (!vistos.insert(elemento).second) return;  // not a tree: no answers
+    if (!m_datos.try_emplace(elemento).second) {  // not a tree: no answers
+      m_datos.clear();
+      return;
+    }
     orden.push_back(elemento);
     for (CElemento* siguiente : elemento->m_lstSiguientes) pila.push_back(siguiente);
   }
-  m_datos.reserve(orden.size());
   for (auto elemento = orden.rbegin(); elemento != orden.rend(); ++elemento) {
     const CElemento& e = **elemento;
     Datos datos;
@@ -67,7 +68,7 @@ CSubarboles::CSubarboles(CElemento* raiz) {
       datos.caudalMayor = std::max(datos.caudalMayor, abajo.caudalMayor);
       datos.caudalAbsoluto += abajo.caudalAbsoluto;
     }
-    m_datos.emplace(&e, datos);
+    m_datos.find(&e)->second = datos;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/Fonts.h"
+#include "Platform/Gdi/TextLayout.h"
 
 namespace {
 
@@ -304,6 +305,31 @@ TEST(Text, ExtentIsTheSameOnImagePdfAndSvg) {
   EXPECT_GT(sizes[0].cx, 150);
   EXPECT_EQ(sizes[0], sizes[1]);
   EXPECT_EQ(sizes[0], sizes[2]);
+}
+
+// A remembered measure is the layout's own, for each face, style, effect and height apart.
+TEST(Text, RememberedMeasuresAreTheLayoutsOwn) {
+  struct Case {
+    const char* face;
+    LONG weight;
+    BYTE italic, underline;
+    double height;
+  } fonts[] = {{"Arial", FW_NORMAL, 0, 0, -20}, {"Arial", FW_BOLD, 0, 0, -20}, {"Arial", FW_NORMAL, 1, 0, -20},
+               {"Arial", FW_NORMAL, 0, 1, -20}, {"Arial", FW_NORMAL, 0, 0, 33.5}, {"Segoe UI", FW_NORMAL, 0, 0, -20}};
+  const char* texts[] = {"", "AVATAR To", "office ffi", "Ø 25 mm", "A12\r\nB", "Válvula ½\""};
+  for (const Case& c : fonts) {
+    LOGFONT lf{};
+    std::strcpy(lf.lfFaceName, c.face);
+    lf.lfWeight = c.weight, lf.lfItalic = c.italic, lf.lfUnderline = c.underline;
+    for (const char* text : texts) {
+      const kv::gdi::TextLayout layout(lf, c.height, text);
+      for (int pass = 0; pass < 2; ++pass) {
+        const kv::gdi::TextExtents extents = kv::gdi::MeasureText(lf, c.height, text);
+        EXPECT_EQ(extents.width, layout.Width()) << c.face << c.weight << c.height << text;
+        EXPECT_EQ(extents.height, layout.Height()) << c.face << c.weight << c.height << text;
+      }
+    }
+  }
 }
 
 TEST(Text, DrawTextMeasuresAndBreaksLines) {
