@@ -114,7 +114,11 @@ KV_EXPORT int sgGetPreferredLightFont(char* face);
 
 // The drawing inside the host's file, at the file's position (cargar 1 loads, 0 stores).
 KV_EXPORT void sgSerialize(int hFile, int cargar);
-// 1 when the last sgSerialize finished, 0 when it failed (a load then left the drawing as it was).
+// The drawing as sgSerialize stores and loads it, held in memory: stored into bytes (cargar 0;
+// left as they were when the store fails) or loaded from them (cargar 1).
+KV_EXPORT_CPP void sgSerializeMemoria(std::vector<BYTE>& bytes, int cargar);
+// 1 when the last sgSerialize or sgSerializeMemoria finished, 0 when it failed (a load then left
+// the drawing as it was).
 KV_EXPORT int sgSerializeCorrecto();
 
 // Circles and arcs on the current layer (angles in radians, counter-clockwise); the new id or 0.

@@ -21,8 +21,9 @@ constexpr SHORT kItemVersion = 1;
 
 IMPLEMENT_SERIAL(CItem, CObject, 1)
 
+// Reads or writes four bytes and looks up nothing of the module, so it keeps the caller's: it runs
+// once or twice for every record of a project file.
 bool ucSerializeVerObject(CArchive& ar, SHORT currentVersion, SHORT& version) {
-  kv::ModuleScope scope(TheModule());
   if (ar.IsStoring()) {
     ar << kVersionTag << currentVersion;
     version = currentVersion;

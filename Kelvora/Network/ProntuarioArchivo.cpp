@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/ArrayElementos.h"
@@ -67,27 +68,16 @@ void TransferirDibujo(CArchive& ar) {
 // The engine's drawing as it was before a load, put back when a block after the drawing fails.
 class CCopiaDibujo {
  public:
-  CCopiaDibujo() = default;
-  CCopiaDibujo(const CCopiaDibujo&) = delete;
-  CCopiaDibujo& operator=(const CCopiaDibujo&) = delete;
-  ~CCopiaDibujo() {
-    if (!m_ruta.IsEmpty()) std::remove(kv::NativePath(m_ruta).c_str());
-  }
   void Tomar() {
-    m_ruta = kv::CreateTempFile(CString(), "kvrdibujo");
-    if (m_ruta.IsEmpty()) AfxThrowFileException(CFileException::genericException);
-    CFile archivo(m_ruta, CFile::modeWrite | CFile::typeBinary);
-    sgSerialize(archivo.m_hFile, 0);
-    if (!sgSerializeCorrecto()) AfxThrowFileException(CFileException::genericException, 0, m_ruta);
+    sgSerializeMemoria(m_bytes, 0);
+    if (!sgSerializeCorrecto()) AfxThrowArchiveException(CArchiveException::genericException);
   }
-  void Restaurar() const {
-    if (m_ruta.IsEmpty()) return;
-    CFile archivo(m_ruta, CFile::modeRead | CFile::typeBinary);
-    sgSerialize(archivo.m_hFile, 1);
+  void Restaurar() {
+    if (!m_bytes.empty()) sgSerializeMemoria(m_bytes, 1);
   }
 
  private:
-  CString m_ruta;
+  std::vector<BYTE> m_bytes;  // a stored drawing is never empty
 };
 
 void MostrarError(const CString& archivo, const CException& error) {

@@ -279,18 +279,35 @@ void CDatosGraficos::Serialize(CArchive& ar) {
 
 namespace {
 bool g_serializacionCorrecta = true;  // the outcome sgSerialize swallows, for its host to ask
-}  // namespace
 
-void sgSerialize(int hFile, int cargar) {
+// The drawing stored into or loaded from the file, its outcome kept for sgSerializeCorrecto.
+void SerializaDibujo(CFile& archivo, int cargar) {
   g_serializacionCorrecta = false;
   cad::ExportacionContadaSinResultado([&] {
-    CFile archivo(hFile);  // the host's file; not closed here
     CArchive ar(&archivo, (cargar ? CArchive::load : CArchive::store) | CArchive::bNoFlushOnDelete,
                 kTamanoBufferArchivo);
     cad::g_motor->Serialize(ar);
     ar.Close();
     g_serializacionCorrecta = true;
   });
+}
+
+}  // namespace
+
+void sgSerialize(int hFile, int cargar) {
+  CFile archivo(hFile);  // the host's file; not closed here
+  SerializaDibujo(archivo, cargar);
+}
+
+void sgSerializeMemoria(std::vector<BYTE>& bytes, int cargar) {
+  if (cargar) {
+    CMemFile archivo(bytes.data(), UINT(bytes.size()));
+    SerializaDibujo(archivo, 1);
+    return;
+  }
+  CMemFile archivo;
+  SerializaDibujo(archivo, 0);
+  if (g_serializacionCorrecta) bytes = archivo.Detach();
 }
 
 int sgSerializeCorrecto() { return g_serializacionCorrecta ? 1 : 0; }

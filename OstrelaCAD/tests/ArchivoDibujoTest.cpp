@@ -184,6 +184,28 @@ TEST_F(ArchivoDibujoTest, ADrawingLongerThanTheBufferEndsAtItsLastByteToo) {
   EXPECT_EQ(Guarda(*motor), primero);
 }
 
+// The drawing kept in memory (a host's copy to put back) is the file's form: it loads back
+// whole, and bytes that do not load leave the drawing as it was and the stored bytes as they were.
+TEST_F(ArchivoDibujoTest, TheDrawingHeldInMemoryIsTheFilesFormAndPutsTheDrawingBack) {
+  LlenaDibujo(3000);
+  std::vector<BYTE> copia;
+  sgSerializeMemoria(copia, 0);
+  EXPECT_EQ(sgSerializeCorrecto(), 1);
+  ASSERT_EQ(copia, Guarda(*motor));
+
+  sgDeleteContents();
+  ASSERT_NE(Guarda(*motor), copia);
+  sgSerializeMemoria(copia, 1);
+  EXPECT_EQ(sgSerializeCorrecto(), 1);
+  EXPECT_EQ(Guarda(*motor), copia);
+
+  std::vector<BYTE> cortada(copia.begin(), copia.begin() + 100);
+  sgSerializeMemoria(cortada, 1);
+  EXPECT_EQ(sgSerializeCorrecto(), 0);
+  EXPECT_EQ(Guarda(*motor), copia);
+  EXPECT_EQ(cortada.size(), 100u);
+}
+
 template <typename T>
 T Lee(const std::vector<BYTE>& bytes, size_t en) {
   T valor{};

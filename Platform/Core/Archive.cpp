@@ -1,6 +1,8 @@
 #include "Platform/Core/Archive.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 using namespace kv::archive;
@@ -198,6 +200,11 @@ CArchive& CArchive::operator>>(CString& text) {
     return *this;
   }
   CheckCount(length, wide ? 2 : 1);
+  if (!wide && m_current + length <= m_end) {  // in the buffer: taken from there, in the text's own storage
+    text.str().assign(reinterpret_cast<const char*>(m_buffer.data() + m_current), std::size_t(length));
+    m_current += std::size_t(length);
+    return *this;
+  }
   if (wide) {
     std::u16string units(std::size_t(length), u'\0');
     EnsureRead(units.data(), UINT(length * 2));
@@ -226,20 +233,54 @@ bool CArchive::ReadString(CString& line) {
   return any;
 }
 
+namespace {
+
+// The first slot of a key in a table of the mask's size plus one: the top bits of the pointer
+// times the golden ratio (its low bits repeat the pointer's alignment).
+std::size_t Slot(const void* key, std::size_t mask) {
+  const std::uint64_t mixed = std::uint64_t(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
+  return std::size_t(mixed >> std::countl_zero(std::uint64_t(mask)));
+}
+
+}  // namespace
+
+const DWORD* CArchive::FindStored(const void* key) const {
+  if (m_storeTable.empty()) return nullptr;
+  const std::size_t mask = m_storeTable.size() - 1;
+  for (std::size_t i = Slot(key, mask);; i = (i + 1) & mask) {
+    const StoreEntry& entry = m_storeTable[i];
+    if (entry.key == key) return &entry.index;
+    if (!entry.key) return nullptr;
+  }
+}
+
+// Only objects not stored yet are mapped.
 void CArchive::MapObject(const void* key) {
   if (m_mapCount >= kMaxMapCount) Fail(CArchiveException::badIndex);
-  m_storeMap[key] = m_mapCount++;
+  auto place = [this](const StoreEntry& entry) {
+    const std::size_t mask = m_storeTable.size() - 1;
+    std::size_t i = Slot(entry.key, mask);
+    while (m_storeTable[i].key) i = (i + 1) & mask;
+    m_storeTable[i] = entry;
+  };
+  if (2 * (m_storeCount + 1) > m_storeTable.size()) {  // kept at most half full
+    std::vector<StoreEntry> old(std::max<std::size_t>(64, 2 * m_storeTable.size()), StoreEntry{nullptr, 0});
+    old.swap(m_storeTable);
+    for (const StoreEntry& entry : old)
+      if (entry.key) place(entry);
+  }
+  place({key, m_mapCount++});
+  ++m_storeCount;
 }
 
 void CArchive::WriteClass(const CRuntimeClass* runtimeClass) {
   if (m_loading) Fail(CArchiveException::readOnly);
   if (runtimeClass->m_wSchema == 0xFFFF) Fail(CArchiveException::badClass);
-  auto it = m_storeMap.find(runtimeClass);
-  if (it != m_storeMap.end()) {
-    if (it->second < kBigObjectTag) {
-      *this << WORD(kClassTag | it->second);
+  if (const DWORD* index = FindStored(runtimeClass)) {
+    if (*index < kBigObjectTag) {
+      *this << WORD(kClassTag | *index);
     } else {
-      *this << kBigObjectTag << DWORD(kBigClassTag | it->second);
+      *this << kBigObjectTag << DWORD(kBigClassTag | *index);
     }
     return;
   }
@@ -254,12 +295,11 @@ void CArchive::WriteObject(const CObject* object) {
     *this << kNullTag;
     return;
   }
-  auto it = m_storeMap.find(object);
-  if (it != m_storeMap.end()) {
-    if (it->second < kBigObjectTag) {
-      *this << WORD(it->second);
+  if (const DWORD* index = FindStored(object)) {
+    if (*index < kBigObjectTag) {
+      *this << WORD(*index);
     } else {
-      *this << kBigObjectTag << DWORD(it->second);
+      *this << kBigObjectTag << DWORD(*index);
     }
     return;
   }

@@ -3,8 +3,8 @@
 // raw IEEE doubles, length-prefixed strings, counts, and objects with class tags.
 #include <bit>
 #include <concepts>
+#include <cstring>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "Platform/Core/Encoding.h"
@@ -63,12 +63,8 @@ class CArchive {
   template <typename T>
     requires std::is_arithmetic_v<T> && (!std::same_as<T, long>) && (!std::same_as<T, unsigned long>)
   CArchive& operator<<(T value) {
-    if constexpr (std::same_as<T, bool>) {
-      BYTE b = value ? 1 : 0;
-      Write(&b, 1);
-    } else {
-      Write(&value, sizeof value);
-    }
+    if constexpr (std::same_as<T, bool>) Put(BYTE(value ? 1 : 0));
+    else Put(value);
     return *this;
   }
 
@@ -77,10 +73,10 @@ class CArchive {
   CArchive& operator>>(T& value) {
     if constexpr (std::same_as<T, bool>) {
       BYTE b = 0;
-      EnsureRead(&b, 1);
+      Get(b);
       value = b != 0;
     } else {
-      EnsureRead(&value, sizeof value);
+      Get(value);
     }
     return *this;
   }
@@ -97,6 +93,26 @@ class CArchive {
   void* m_pDocument = nullptr;
 
  private:
+  // Records are mostly values of a few bytes that the buffer holds or has room for: those are
+  // copied here, without a call; the rest go through Write and EnsureRead.
+  template <typename T>
+  void Put(const T& value) {
+    if (!m_loading && sizeof value < m_buffer.size() - m_current) {
+      std::memcpy(m_buffer.data() + m_current, &value, sizeof value);
+      m_current += sizeof value;
+    } else {
+      Write(&value, sizeof value);
+    }
+  }
+  template <typename T>
+  void Get(T& value) {
+    if (m_current + sizeof value <= m_end) {  // never while storing, which keeps m_end at 0
+      std::memcpy(&value, m_buffer.data() + m_current, sizeof value);
+      m_current += sizeof value;
+    } else {
+      EnsureRead(&value, sizeof value);
+    }
+  }
   void FillBuffer(UINT wanted);
   void FlushBuffer();
   void MapObject(const void* key);
@@ -112,7 +128,15 @@ class CArchive {
 
   // Classes and objects share one index space that starts at 1 (0 is the null object).
   DWORD m_mapCount = 1;
-  std::unordered_map<const void*, DWORD> m_storeMap;
+  // Objects and classes stored so far and their indices, by open addressing: a drawing stores one
+  // entry per entity, which a node per entry would allocate and free one by one.
+  struct StoreEntry {
+    const void* key;
+    DWORD index;
+  };
+  std::vector<StoreEntry> m_storeTable;  // a power of two long, free slots keyed null
+  std::size_t m_storeCount = 0;
+  const DWORD* FindStored(const void* key) const;
   struct LoadEntry {
     const CRuntimeClass* runtimeClass;
     CObject* object;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "Platform/Core/tests/ArchiveBytes.h"
 
 #include "Platform/Core/Archive.h"
@@ -103,6 +106,29 @@ TEST(Archive, ObjectTagsFollowTheFrameworkLayout) {
   // object index 2 (the first object), then the null tag.
   auto tail = Bytes({0x01, 0x80, 0, 0, 0, 0, 0, 0x02, 0x00, 0x00, 0x00});
   EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.begin() + long(head.size())));
+}
+
+// Back-references written after many objects (the index table grown many times, indices past
+// the 16-bit tags) name the object each was written for, and the class is named once.
+TEST(Archive, BackReferencesNameTheirObjectsInALargeStore) {
+  std::vector<CCapa> layers(40000);
+  for (size_t i = 0; i < layers.size(); ++i) layers[i].m_id = DWORD(i);
+  const auto bytes = StoreBytes([&](CArchive& ar) {
+    for (const CCapa& layer : layers) ar << &layer;
+    for (size_t i = layers.size(); i-- > 0;) ar << &layers[i];
+  });
+  // The first object with its class (16 bytes), the others as a class tag, id and empty name (7);
+  // references to object indices 2 to 0x7FFE take 2 bytes, the later ones 6.
+  const size_t n = layers.size(), small = 0x7FFF - 2;
+  ASSERT_EQ(bytes.size(), 16 + 7 * (n - 1) + 2 * small + 6 * (n - small));
+  LoadBytes(bytes, [&](CArchive& ar) {
+    std::vector<std::unique_ptr<CObject>> read;
+    for (size_t i = 0; i < n; ++i) {
+      read.emplace_back(ar.ReadObject(RUNTIME_CLASS(CCapa)));
+      ASSERT_EQ(static_cast<CCapa*>(read.back().get())->m_id, DWORD(i));
+    }
+    for (size_t i = n; i-- > 0;) ASSERT_EQ(ar.ReadObject(RUNTIME_CLASS(CCapa)), read[i].get()) << i;
+  });
 }
 
 // A class whose stored layout grew a field at schema 2; it records the schema each object was read with.
