@@ -2,18 +2,48 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
+#include <unordered_map>
+
 namespace kv {
 namespace {
 
 thread_local Module* t_current = nullptr;
 
+// Moves whenever a table may have come or gone (a module made or dropped, a library linked or
+// unloaded), so no thread keeps an index into memory that now holds something else.
+std::atomic<unsigned> g_tablesGeneration{0};
+
+// Small tables are searched in place; the large ones (thousands of strings) are indexed by id the
+// first time a thread searches them. The first entry of an id wins, as in the plain search.
 template <typename Entry>
 const Entry* FindIn(const ResourceSet* set, std::span<const Entry> ResourceSet::*table, UINT id) {
   if (!set) return nullptr;
-  for (const Entry& entry : set->*table)
-    if (entry.id == id) return &entry;
-  return nullptr;
+  const std::span<const Entry> entries = set->*table;
+  constexpr size_t kIndexFrom = 32;
+  if (entries.size() < kIndexFrom) {
+    for (const Entry& entry : entries)
+      if (entry.id == id) return &entry;
+    return nullptr;
+  }
+  using Index = std::unordered_map<UINT, const Entry*>;
+  thread_local std::unordered_map<const Entry*, Index> t_indexes;
+  thread_local unsigned t_generation = 0;
+  if (const unsigned generation = g_tablesGeneration.load(std::memory_order_acquire); generation != t_generation) {
+    t_indexes.clear();
+    t_generation = generation;
+  }
+  auto [slot, isNew] = t_indexes.try_emplace(entries.data());
+  Index& index = slot->second;
+  if (isNew) {
+    index.reserve(entries.size());
+    for (const Entry& entry : entries) index.emplace(entry.id, &entry);
+  }
+  const auto found = index.find(id);
+  return found == index.end() ? nullptr : found->second;
 }
+
+void TablesChanged() { g_tablesGeneration.fetch_add(1, std::memory_order_release); }
 
 // The language library first, then the built-in tables, then the linked ones.
 template <typename Entry>
@@ -28,16 +58,18 @@ const Entry* FindFirst(const ResourceSet* language, const ResourceSet& builtin, 
 
 }  // namespace
 
-Module::Module(const char* name, ResourceSet builtin) : m_name(name), m_builtin(builtin) {}
+Module::Module(const char* name, ResourceSet builtin) : m_name(name), m_builtin(builtin) { TablesChanged(); }
 
 Module::~Module() {
   if (m_languageHandle) dlclose(m_languageHandle);
+  TablesChanged();
 }
 
 void Module::Link(ResourceSet linked) {
   for (const ResourceSet& known : m_linked)
     if (known.strings.data() == linked.strings.data() && known.dialogs.data() == linked.dialogs.data()) return;
   m_linked.push_back(linked);
+  TablesChanged();
 }
 
 const char* Module::FindString(UINT id) const {
@@ -67,6 +99,7 @@ bool Module::SetLanguageLibrary(const std::string& path) {
   m_languageHandle = handle;
   m_language = resources;
   m_languagePath = path;
+  TablesChanged();
   return true;
 }
 

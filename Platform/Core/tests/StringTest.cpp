@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Platform/Core/Module.h"
 #include "Platform/Core/String.h"
 
@@ -90,6 +93,36 @@ TEST(String, LinkedResourcesComeAfterTheModulesOwn) {
   EXPECT_EQ(s, "Kelvora");
   EXPECT_TRUE(s.LoadString(17501));
   EXPECT_EQ(s, "Rojo");
+}
+
+// Large tables are searched through an index: the first entry of an id still wins, and a table
+// that takes the place of another in memory is read afresh.
+TEST(String, LargeTablesAnswerAsThePlainSearch) {
+  std::vector<std::string> texts;
+  std::vector<kv::StringEntry> table;
+  for (UINT id = 1; id <= 100; ++id) texts.push_back("uno " + std::to_string(id));
+  for (UINT id = 1; id <= 100; ++id) table.push_back({id, texts[id - 1].c_str()});
+  table.push_back({50, "repetido"});
+  CString s;
+  {
+    kv::Module module("Test", {table, {}});
+    kv::ModuleScope scope(module);
+    EXPECT_TRUE(s.LoadString(50));
+    EXPECT_EQ(s, "uno 50");
+    EXPECT_TRUE(s.LoadString(100));
+    EXPECT_EQ(s, "uno 100");
+    EXPECT_FALSE(s.LoadString(101));
+  }
+  for (UINT id = 1; id <= 100; ++id) texts[id - 1] = "dos " + std::to_string(id);
+  table[0] = {1000, "nuevo"};
+  for (UINT id = 2; id <= 100; ++id) table[id - 1].text = texts[id - 1].c_str();
+  kv::Module module("Test", {table, {}});
+  kv::ModuleScope scope(module);
+  EXPECT_TRUE(s.LoadString(1000));
+  EXPECT_EQ(s, "nuevo");
+  EXPECT_FALSE(s.LoadString(1));
+  EXPECT_TRUE(s.LoadString(50));
+  EXPECT_EQ(s, "dos 50");
 }
 
 }  // namespace
