@@ -9,17 +9,13 @@ namespace {
 constexpr int kIzquierda = 0, kDerecha = 2;  // text justification codes
 constexpr double kHuecoColumnas = 2.0;       // text heights between the labels and the values
 
-struct Caja {
-  double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
-};
+}  // namespace
 
 Caja CajaTexto(DWORD id) {
   Caja caja;
   sgDameExtensionTexto(id, &caja.xmin, &caja.ymax, &caja.xmax, &caja.ymin);
   return caja;
 }
-
-}  // namespace
 
 FilaTabla PartirFilaTabla(const CString& linea) {
   FilaTabla fila;

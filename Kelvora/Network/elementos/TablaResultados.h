@@ -12,6 +12,13 @@ struct FilaTabla {
 };
 FilaTabla PartirFilaTabla(const CString& linea);
 
+// A drawn box, in drawing units.
+struct Caja {
+  double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
+};
+// The box a text entity covers, by which the table lays out its rows.
+Caja CajaTexto(DWORD id);
+
 // Draws the rows on the current layer from (x, y) upward, each row one text box above the one
 // before plus the spacing. The values' column starts two text heights past the widest label of a
 // row with a value (a rule row spans what it spans): a drawing distance, which every output (view,

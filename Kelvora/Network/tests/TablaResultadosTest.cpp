@@ -19,16 +19,6 @@ namespace {
 
 constexpr double kAlto = 0.25, kInterlinea = 0.12, kX = 20, kY = 20;
 
-struct Caja {
-  double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
-};
-
-Caja CajaTexto(DWORD id) {
-  Caja c;
-  sgDameExtensionTexto(id, &c.xmin, &c.ymax, &c.xmax, &c.ymin);
-  return c;
-}
-
 class TablaResultados : public RedTest {
  protected:
   void SetUp() override {
