@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "OstrelaCAD/Engine/Action.h"
@@ -681,7 +682,7 @@ class CDatosGraficos : public CObject {
   // references to objects read before) is refused when a symbol places itself, directly or through others.
   CSimbolo* BuscarSimbolo(const char* nombre) const;
   CSimbolo* BuscarSimboloPorId(DWORD id) const;
-  bool SimboloEnUso(const CSimbolo& simbolo) const;
+  std::unordered_set<const CSimbolo*> SimbolosEnUso() const;
   void GuardaSimbolos(CArchive& ar, bool todos) const;
   static void LeeSimbolos(CArchive& ar, std::vector<std::unique_ptr<CSimbolo>>& simbolos);
   // Takes a symbol over with the next symbol id and binds its entities to this engine.

@@ -5,6 +5,7 @@
 
 #include "OstrelaCAD/Engine/ConsultasEntidad.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "Platform/Core/Archive.h"
 
@@ -20,13 +21,34 @@ CSimbolo* CDatosGraficos::BuscarSimboloPorId(DWORD id) const {
   return nullptr;
 }
 
-bool CDatosGraficos::SimboloEnUso(const CSimbolo& simbolo) const {
+// One walk over the drawing: asking every entity about every symbol grew with symbols × entities,
+// and the libraries bring hundreds of symbols to every drawing. A block names its symbol; only a
+// schema, which reaches symbols through its items, is asked symbol by symbol. The symbols placed
+// inside a symbol in use are in use too, at any depth.
+std::unordered_set<const CSimbolo*> CDatosGraficos::SimbolosEnUso() const {
+  std::unordered_set<const CSimbolo*> usados;
+  std::vector<const CSimbolo*> pendientes;
+  const auto anota = [&](const CSimbolo* simbolo) {
+    if (simbolo && usados.insert(simbolo).second) pendientes.push_back(simbolo);
+  };
+  const auto revisa = [&](const CEntidad& entidad) {
+    if (const auto* bloque = dynamic_cast<const CBloque*>(&entidad)) {
+      anota(bloque->m_simbolo);
+    } else if (entidad.DameTipo() == kTipoEsquema) {
+      for (const auto& simbolo : m_simbolos)
+        if (!usados.contains(simbolo.get()) && entidad.UsaSimbolo(simbolo.get())) anota(simbolo.get());
+    }
+  };
   for (const auto& capa : m_capas) {
     POSITION pos = capa->m_entidades.GetHeadPosition();
-    while (pos)
-      if (capa->m_entidades.GetNext(pos)->UsaSimbolo(&simbolo)) return true;
+    while (pos) revisa(*capa->m_entidades.GetNext(pos));
   }
-  return false;
+  while (!pendientes.empty()) {
+    const CSimbolo* simbolo = pendientes.back();
+    pendientes.pop_back();
+    for (const auto& entidad : simbolo->m_entidades) revisa(*entidad);
+  }
+  return usados;
 }
 
 CSimbolo* CDatosGraficos::AnadeSimbolo(std::unique_ptr<CSimbolo> simbolo) {
@@ -38,8 +60,9 @@ CSimbolo* CDatosGraficos::AnadeSimbolo(std::unique_ptr<CSimbolo> simbolo) {
 
 void CDatosGraficos::GuardaSimbolos(CArchive& ar, bool todos) const {
   std::vector<const CSimbolo*> guardados;
+  const std::unordered_set<const CSimbolo*> usados = todos ? std::unordered_set<const CSimbolo*>{} : SimbolosEnUso();
   for (const auto& simbolo : m_simbolos)
-    if (todos || SimboloEnUso(*simbolo)) guardados.push_back(simbolo.get());
+    if (todos || usados.contains(simbolo.get())) guardados.push_back(simbolo.get());
   ar.WriteCount(guardados.size());
   for (const CSimbolo* simbolo : guardados) ar << static_cast<const CObject*>(simbolo);
 }

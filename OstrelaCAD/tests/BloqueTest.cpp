@@ -229,6 +229,22 @@ TEST_F(BloqueTest, OnlySymbolsInUseAreStoredUnlessAllAreAsked) {
   EXPECT_EQ(motor->m_simbolos.size(), 2u);
 }
 
+TEST_F(BloqueTest, ASymbolPlacedOnlyInsideASymbolInUseIsStoredToo) {
+  CSimbolo* interior = Simbolo("Interior");
+  Simbolo("Libre");
+  CBloque anidado(interior, nullptr, {5, 0, 0, 1}, 0, std::array<double, 2>{1, 1}.data());
+  CSimbolo* exterior = motor->AnadeSimbolo(std::make_unique<CSimbolo>(
+      "Exterior", cad::PuntoMundo{0, 0, 0, 1}, 1, std::vector<const CEntidad*>{&anidado}));
+  Bloque(exterior, 10, 10);
+  motor->ModificaGFlag(cad::kGFlagAllSymbols, 0);
+  const auto bytes = Guarda();
+  motor->BorraContenido();
+  Carga(bytes);
+  ASSERT_EQ(motor->m_simbolos.size(), 2u);
+  EXPECT_EQ(motor->m_simbolos[0]->m_nombre, "Interior");  // the drawing's own order
+  EXPECT_EQ(motor->m_simbolos[1]->m_nombre, "Exterior");
+}
+
 TEST_F(BloqueTest, MissingSymbolLeavesTheBlockEmptyAndItsNameIsWrittenBack) {
   CBloque* bloque = Bloque(Simbolo("Efimero"), 3, 4);
   motor->m_simbolos.clear();  // the symbol is gone from the drawing's library
