@@ -220,7 +220,9 @@ TEST(FlatInterface, HandlesStayTrueThroughManyRemovals) {
   for (const auto& [node, code] : handles) {
     CString value;
     EXPECT_EQ(xmlGetTextAttribute(node, "Codigo", value), code.IsEmpty() ? 0 : 1);
-    if (!code.IsEmpty()) EXPECT_EQ(value, code);
+    if (!code.IsEmpty()) {
+      EXPECT_EQ(value, code);
+    }
   }
   std::vector<DWORD> live;
   for (const auto& [node, code] : handles)

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Kelvora/Network/plano/EstadoDibujoDetalle.h"
+#include "Kelvora/Network/plano/RedibujoAplazado.h"
 #include "Kelvora/Network/plano/UtilidadesPlano.h"
 #include "Kelvora/Network/tests/AyudaEsquema.h"
 #include "Platform/Ui/MessageBox.h"
@@ -108,7 +109,9 @@ TEST_F(UtilidadesPlano, theCompositionTurnsThePageToTheDrawingAndAsksOnlyWhenZoo
     EXPECT_EQ(ancho, caso.ancho);
     EXPECT_EQ(alto, caso.alto);
     ASSERT_EQ(preguntas.Boxes().size(), caso.respuesta ? 1u : 0u);
-    if (caso.respuesta) EXPECT_EQ(preguntas.Texts()[0], "¿Desea imprimir sólo la vista actual?");
+    if (caso.respuesta) {
+      EXPECT_EQ(preguntas.Texts()[0], "¿Desea imprimir sólo la vista actual?");
+    }
   }
 }
 
@@ -135,7 +138,7 @@ TEST_F(UtilidadesPlano, theDetailStateIsGivenBackOnceOnEveryPath) {
   ASSERT_NE(cero, 0u);
   sgModificaCFlag(cero, kOculta, 1);
   sgModificaGFlag(0x20, 0);
-  sgModificaGFlag(0x8000000, 0);
+  sgModificaGFlag(kGFlagSinRedibujoParcial, 0);
   sgSetCurrentDrawProperties(1, 2, 3, 4);
   const auto propiedades = [] {
     short p[4] = {};
@@ -151,7 +154,7 @@ TEST_F(UtilidadesPlano, theDetailStateIsGivenBackOnceOnEveryPath) {
     EXPECT_EQ(sgDameCapaActual(), detalle);
     EXPECT_FALSE(sgEstadoCFlag(cero, kOculta));
     EXPECT_TRUE(sgEstadoGFlag(0x20));
-    EXPECT_TRUE(sgEstadoGFlag(0x8000000));
+    EXPECT_TRUE(sgEstadoGFlag(kGFlagSinRedibujoParcial));
     EXPECT_EQ(propiedades(), (std::vector<short>{256, 256, 256, 256}));
     // Symbols drawn meanwhile make no network elements.
     EXPECT_EQ(Coloca("KVRF_TUB37_01M"), nullptr);
@@ -174,7 +177,7 @@ TEST_F(UtilidadesPlano, theDetailStateIsGivenBackOnceOnEveryPath) {
   }
   EXPECT_EQ(sgDameCapaActual(), actual);
   EXPECT_FALSE(sgEstadoGFlag(0x20));
-  EXPECT_FALSE(sgEstadoGFlag(0x8000000));
+  EXPECT_FALSE(sgEstadoGFlag(kGFlagSinRedibujoParcial));
   EXPECT_NE(Coloca("KVRF_TUB37_01M"), nullptr);
 }
 

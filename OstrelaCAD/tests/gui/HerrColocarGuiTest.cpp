@@ -240,7 +240,9 @@ TEST_F(HerrColocarGuiTest, TheSymbolChosenInTheDialogIsPlacedAtItsScaleButNotThe
       for (int i = 0; i < lista.GetItemCount(); ++i)
         lista.SetItemState(i, lista.GetItemText(i, 0) == elegido ? LVIS_SELECTED : 0, LVIS_SELECTED);
       dialogo.SetDlgItemText(cad::IDC_ESCALA_SIMBOLO, escala);
-      if (captura) EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath(captura)));
+      if (captura) {
+        EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath(captura)));
+      }
       dialogo.SendMessage(WM_COMMAND, IDOK);
     });
     sgSeleccionaHerramienta(kHerrSimbolo);

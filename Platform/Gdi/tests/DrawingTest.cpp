@@ -389,7 +389,9 @@ TEST(Fonts, TrueTypeFacesAreTold) {
   for (const char* face : {"Arial", "Calibri", "Liberation Serif", "DejaVu Sans"})
     EXPECT_TRUE(kv::gdi::IsTrueTypeFamily(face)) << face;
   const std::vector<std::string> families = kv::gdi::FontFamilies();
-  if (std::count(families.begin(), families.end(), "Nimbus Roman")) EXPECT_FALSE(kv::gdi::IsTrueTypeFamily("Nimbus Roman"));
+  if (std::count(families.begin(), families.end(), "Nimbus Roman")) {
+    EXPECT_FALSE(kv::gdi::IsTrueTypeFamily("Nimbus Roman"));
+  }
 }
 
 TEST(Mapping, AnisotropicMapsWindowOntoViewport) {

@@ -48,8 +48,9 @@ class ListasColoreadas : public ::testing::Test {
     ASSERT_NE(widget, nullptr);
     for (long fila = 0; fila < long(filas.size()); ++fila) {
       EXPECT_EQ(Color(widget->GetItemTextColour(fila)), filas[std::size_t(fila)].texto) << caso << " row " << fila;
-      if (filas[std::size_t(fila)].fondo != CLR_DEFAULT)
+      if (filas[std::size_t(fila)].fondo != CLR_DEFAULT) {
         EXPECT_EQ(Color(widget->GetItemBackgroundColour(fila)), filas[std::size_t(fila)].fondo) << caso << " row " << fila;
+      }
     }
   }
 
