@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <wx/filename.h>
 #include <wx/webview.h>
@@ -62,6 +63,10 @@ bool HasPageBehind(wxWebView& web) {
 class HtmlViewPeer : public WxPeer {
  public:
   HtmlViewPeer(HWND hwnd, wxWebView* web) : WxPeer(hwnd, web, false) {
+    web->Bind(wxEVT_WEBVIEW_ERROR, [this, web](wxWebViewEvent& e) {
+      e.Skip();
+      StartPageIn(*web);
+    });
     web->Bind(wxEVT_WEBVIEW_NAVIGATING, [this](wxWebViewEvent& e) {
       Guarded([&] {
         CHtmlView* view = ViewOf(m_hwnd);
@@ -82,16 +87,35 @@ class HtmlViewPeer : public WxPeer {
         CommandStates(web);
         if (CHtmlView* view = ViewOf(m_hwnd)) view->OnDocumentComplete(FromWx(e.GetURL()));
       });
+      StartPageIn(*web);
     });
   }
 
+  // The engine loads its blank start page by itself. An address asked for sooner waits for it:
+  // a start page committed late would otherwise stand in for the asked page for a while.
+  void Load(wxWebView& web, const wxString& url) {
+    if (m_startPageIn)
+      web.LoadURL(url);
+    else
+      m_waiting = url;
+  }
+
  private:
+  void StartPageIn(wxWebView& web) {
+    if (m_startPageIn) return;
+    m_startPageIn = true;
+    if (!m_waiting.empty()) web.LoadURL(std::exchange(m_waiting, wxString()));
+  }
+
   void CommandStates(wxWebView* web) {
     CHtmlView* view = ViewOf(m_hwnd);
     if (!view) return;
     view->OnCommandStateChange(CSC_NAVIGATEFORWARD, web->CanGoForward());
     view->OnCommandStateChange(CSC_NAVIGATEBACK, HasPageBehind(*web));
   }
+
+  bool m_startPageIn = false;
+  wxString m_waiting;
 };
 
 }  // namespace kv
@@ -117,6 +141,13 @@ namespace {
 
 wxWebView* WebOf(const CWnd& view) { return dynamic_cast<wxWebView*>(view.GetWidget()); }
 
+void Load(const CWnd& view, wxWebView& web, const wxString& url) {
+  if (auto* peer = dynamic_cast<kv::HtmlViewPeer*>(view.GetPeer()))
+    peer->Load(web, url);
+  else
+    web.LoadURL(url);
+}
+
 }  // namespace
 
 void CHtmlView::Navigate(LPCTSTR address) {
@@ -125,7 +156,7 @@ void CHtmlView::Navigate(LPCTSTR address) {
   const CString text(address);
   const CString file = kv::LocalFile(text);
   if (file.IsEmpty()) {
-    web->LoadURL(kv::ToWx(text));
+    Load(*this, *web, kv::ToWx(text));
     return;
   }
   const fs::path path = fs::absolute(kv::NativePath(file));
@@ -139,10 +170,10 @@ void CHtmlView::Navigate(LPCTSTR address) {
     if (kv::WritePdfPages(file, folder) == 0) return;
     const std::string index = pdf->folder.string() + "/index.html";
     m_pdfs.push_back(std::move(pdf));
-    web->LoadURL(wxFileName::FileNameToURL(wxFileName(index)));
+    Load(*this, *web, wxFileName::FileNameToURL(wxFileName(index)));
     return;
   }
-  web->LoadURL(wxFileName::FileNameToURL(wxFileName(path.string())));
+  Load(*this, *web, wxFileName::FileNameToURL(wxFileName(path.string())));
 }
 
 void CHtmlView::GoBack() {
