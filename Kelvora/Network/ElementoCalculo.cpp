@@ -142,11 +142,11 @@ BOOL CElemento::DameDiametrosUnion(double diametros[3], int* numero) {
 }
 
 void CElemento::DiametrosConductosEnPunto(const CElemento* salvo, double diametros[3], int* numero) const {
-  double x = 0, y = 0;
-  if (!sgDamePunto(m_idEntidad, 0, &x, &y)) return;
+  Punto p;
+  if (!VerticeElemento(*this, 0, p)) return;
   // Every joint of every riser asks this: the runs are read where they are found, not listed.
   int siguiente = 1;
-  ParaElementosEnPunto(kTipoConducto, x, y, [&](const CElemento* unido) {
+  ParaElementosEnPunto(kTipoConducto, p.x, p.y, [&](const CElemento* unido) {
     if (unido == salvo) return true;
     diametros[siguiente++] = unido->DameDiametroExterior();
     if (numero) ++*numero;

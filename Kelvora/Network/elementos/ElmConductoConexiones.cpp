@@ -154,7 +154,10 @@ BOOL CElmConducto::ElegirAccesorioUnion(int unidos, CString& simbolo, double& an
 }
 
 double CElmConducto::DameAngulo() const {
-  return Direccion(Vertice(m_idEntidad, m_nVerticeEntrada), Vertice(m_idEntidad, m_nVerticeSalida));
+  Punto entrada, salida;
+  VerticeElemento(*this, m_nVerticeEntrada, entrada);
+  VerticeElemento(*this, m_nVerticeSalida, salida);
+  return Direccion(entrada, salida);
 }
 
 BOOL CElmConducto::EsPuntoEntrada(double x, double y) const {

@@ -31,6 +31,8 @@ CIndiceVertices::CIndiceVertices(const CListaElementos& elementos) : m_elementos
       maximo = {std::max(maximo.x, p.x), std::max(maximo.y, p.y)};
     }
   }
+  m_posiciones.resize(std::bit_ceil(2 * m_extremos.size() + 2));
+  for (int i = 0; i < int(elementos.GetSize()); ++i) AnadirPosicion(i);
   if (m_entradas.empty()) return;
   const double area = std::max(maximo.x - minimo.x, kTolerancia) * std::max(maximo.y - minimo.y, kTolerancia);
   m_lado = std::sqrt(area * kVerticesPorCelda / double(m_entradas.size()));
@@ -67,16 +69,66 @@ CIndiceVertices::CIndiceVertices(const CListaElementos& elementos) : m_elementos
 
 void CIndiceVertices::LeerVertices(int posicion) {
   const DWORD entidad = m_elementos[posicion]->DameIdEntidad();
+  PrimerosVertices& extremos = m_extremos[std::size_t(posicion)];
   for (int v = 0, n = int(sgDameNumeroPuntos(entidad)); v < n; ++v) {
-    const Punto p = Vertice(entidad, v);
-    if (v < 2) m_extremos[posicion][v] = p;
+    Punto p;
+    const bool existe = sgDamePunto(entidad, v, &p.x, &p.y);
+    if (v < 2) {
+      extremos.puntos[std::size_t(v)] = p;
+      extremos.existen[std::size_t(v)] = existe;
+      extremos.leidos = v + 1;
+    }
     if (Finito(p)) m_entradas.push_back({p, posicion, v});  // one not finite never equals anything
   }
+}
+
+void CIndiceVertices::AnadirPosicion(int posicion) {
+  if (2 * (m_numeroPosiciones + 1) > m_posiciones.size()) {
+    // Kept at most half full, so that a search ends at an empty slot within a few steps.
+    std::vector<Posicion> anteriores(2 * m_posiciones.size());
+    anteriores.swap(m_posiciones);  // the table doubled; the old one's entries are filed again
+    for (const Posicion& anterior : anteriores)
+      if (anterior.elemento) m_posiciones[HuecoElemento(anterior.elemento)] = anterior;
+  }
+  const CElemento* elemento = m_elementos[posicion];
+  Posicion& hueco = m_posiciones[HuecoElemento(elemento)];
+  if (hueco.elemento) return;  // listed twice: the first position answers
+  hueco = {elemento, posicion};
+  ++m_numeroPosiciones;
+}
+
+std::size_t CIndiceVertices::HuecoElemento(const CElemento* elemento) const {
+  const std::size_t mascara = m_posiciones.size() - 1;
+  std::size_t hueco = std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(elemento)) * 0x9E3779B97F4A7C15ULL) >>
+                                  (64 - std::bit_width(mascara)));
+  while (m_posiciones[hueco].elemento && m_posiciones[hueco].elemento != elemento) hueco = (hueco + 1) & mascara;
+  return hueco;
+}
+
+int CIndiceVertices::PosicionDe(const CElemento& elemento) const {
+  // A joint's questions come in a row: what lies at the point, then where each of those runs; the
+  // last point's entries answer the second without a look-up in the table of positions.
+  if (m_ultimaEnPunto)
+    for (const Entrada* entrada : m_encontradas)
+      if (m_elementos[entrada->elemento] == &elemento) return entrada->elemento;
+  const Posicion& hueco = m_posiciones[HuecoElemento(&elemento)];
+  return hueco.elemento ? hueco.posicion : -1;
+}
+
+bool CIndiceVertices::Vertice(const CElemento& elemento, int v, Punto& punto, bool& existe) const {
+  const int posicion = v < 0 ? -1 : PosicionDe(elemento);
+  if (posicion < 0) return false;
+  const PrimerosVertices& extremos = m_extremos[std::size_t(posicion)];
+  if (v >= extremos.leidos) return false;
+  punto = extremos.puntos[std::size_t(v)];
+  existe = extremos.existen[std::size_t(v)];
+  return true;
 }
 
 void CIndiceVertices::AnadirUltimo() {
   const int posicion = int(m_elementos.GetSize()) - 1;
   m_extremos.resize(std::size_t(posicion) + 1);
+  AnadirPosicion(posicion);
   const std::size_t primera = m_entradas.size();
   LeerVertices(posicion);
   for (std::size_t k = primera; k < m_entradas.size(); ++k)
@@ -111,11 +163,13 @@ std::size_t CIndiceVertices::Hueco(Clave clave) const {
 const CIndiceVertices::Encontradas& CIndiceVertices::EnPunto(const Punto& p) const {
   EnCaja(p, p, kTolerancia);
   std::erase_if(m_encontradas, [&p](const Entrada* entrada) { return !(entrada->punto == p); });
+  m_ultimaEnPunto = true;
   return m_encontradas;
 }
 
 const CIndiceVertices::Encontradas& CIndiceVertices::EnCaja(const Punto& a, const Punto& b, double margen) const {
   m_encontradas.clear();
+  m_ultimaEnPunto = false;
   if (!Finito(a) || !Finito(b) || m_entradas.empty()) return m_encontradas;
   const Punto minimo{std::min(a.x, b.x) - margen, std::min(a.y, b.y) - margen};
   const Punto maximo{std::max(a.x, b.x) + margen, std::max(a.y, b.y) + margen};
@@ -154,6 +208,15 @@ void CIndiceVertices::AnadirEntradas(std::span<const int> entradas, const Punto&
     const Punto& p = entrada.punto;
     if (p.x >= minimo.x && p.x <= maximo.x && p.y >= minimo.y && p.y <= maximo.y) m_encontradas.push_back(&entrada);
   }
+}
+
+bool VerticeElemento(const CElemento& elemento, int v, Punto& punto) {
+  const CProntuario* proyecto = DameProyecto();
+  bool existe = false;
+  if (const CIndiceVertices* indice = proyecto ? proyecto->m_pIndiceVertices : nullptr)
+    if (indice->Vertice(elemento, v, punto, existe)) return existe;
+  punto = {};
+  return sgDamePunto(elemento.DameIdEntidad(), v, &punto.x, &punto.y);
 }
 
 CAmbitoIndiceVertices::CAmbitoIndiceVertices(CProntuario& proyecto)

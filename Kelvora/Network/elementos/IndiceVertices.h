@@ -39,7 +39,10 @@ class CIndiceVertices {
   const Encontradas& EnCaja(const Punto& a, const Punto& b, double margen) const;
   CElemento* Elemento(const Entrada& entrada) const { return m_elementos[entrada.elemento]; }
   // The first two vertices of the entry's element as the drawing gave them ((0, 0) for one missing).
-  const Punto* Extremos(const Entrada& entrada) const { return m_extremos[entrada.elemento].data(); }
+  const Punto* Extremos(const Entrada& entrada) const { return m_extremos[entrada.elemento].puntos.data(); }
+  // Vertex v of the element as the drawing gave it when filed, and whether the drawing had it; false
+  // when the index cannot tell (an element not filed, or a vertex past the first two it has).
+  bool Vertice(const CElemento& elemento, int v, Punto& punto, bool& existe) const;
 
  private:
   using Clave = std::uint64_t;
@@ -52,6 +55,11 @@ class CIndiceVertices {
   static Clave ClaveDe(std::int64_t columna, std::int64_t fila);
   // The slot of the cell in the open-addressed table: its own, or the empty one where it would go.
   std::size_t Hueco(Clave clave) const;
+  // The slot of the element in m_posiciones: its own, or the empty one where it would go.
+  std::size_t HuecoElemento(const CElemento* elemento) const;
+  void AnadirPosicion(int posicion);
+  // The element's position in the list; -1 for one not filed.
+  int PosicionDe(const CElemento& elemento) const;
   void AnadirCelda(const Celda& celda, const Punto& minimo, const Punto& maximo) const;
   void AnadirEntradas(std::span<const int> entradas, const Punto& minimo, const Punto& maximo) const;
   // Files the vertices of the element at the position as entries (not yet in cells).
@@ -59,7 +67,20 @@ class CIndiceVertices {
 
   const CListaElementos& m_elementos;
   std::vector<Entrada> m_entradas;
-  std::vector<std::array<Punto, 2>> m_extremos;  // per element
+  struct PrimerosVertices {
+    std::array<Punto, 2> puntos;
+    std::array<bool, 2> existen{};
+    int leidos = 0;  // of the two, those the drawing was asked for: the vertices it counts
+  };
+  std::vector<PrimerosVertices> m_extremos;  // per element
+  // Each element's position, open-addressed by its address (null: empty), for the questions asked
+  // about one element: the calculation reads its vertices here instead of the drawing's tables.
+  struct Posicion {
+    const CElemento* elemento = nullptr;
+    int posicion = 0;
+  };
+  std::vector<Posicion> m_posiciones;
+  std::size_t m_numeroPosiciones = 0;
   std::vector<Celda> m_tabla;                    // occupied cells, open-addressed; cuantas 0: empty
   std::vector<int> m_ocupadas;                   // slots of the occupied cells
   std::vector<int> m_porCelda;                   // entries grouped by cell, each group in order
@@ -68,6 +89,7 @@ class CIndiceVertices {
   // Entries of elements appended after the index was built, by cell, after all the others.
   std::unordered_map<Clave, std::vector<int>> m_anadidas;
   mutable Encontradas m_encontradas;
+  mutable bool m_ultimaEnPunto = false;  // m_encontradas answers a point, not a box
 };
 
 // Keeps an index on the project while the calculation's connection passes run, when the project
@@ -77,3 +99,7 @@ class CAmbitoIndiceVertices : public CAmbitoIndice<CIndiceVertices> {
  public:
   explicit CAmbitoIndiceVertices(CProntuario& proyecto);
 };
+
+// Vertex v of the element's entity, false when the drawing has none (the point is then (0, 0)):
+// from the index the calculation keeps open when it can tell, else from the drawing.
+bool VerticeElemento(const CElemento& elemento, int v, Punto& punto);
