@@ -113,13 +113,16 @@ bool CCurrentDocument::SetAttribute(DWORD handle, const CString& name, const CSt
 }
 
 bool CCurrentDocument::GetAttribute(DWORD handle, const char* name, CString& out) const {
-  if (!handle || handle != m_leido) {
+  if (handle != m_leido) {
     pugi::xml_node node = NodeOf(handle);
-    if (node.type() != pugi::node_element) return false;
+    const pugi::xml_node_type type = node.type();
+    if (type == pugi::node_null) return false;
     m_leido = handle;
     m_leidoNodo = node;
+    m_leidoElemento = type == pugi::node_element;
     m_siguiente = pugi::xml_attribute();
   }
+  if (!m_leidoElemento) return false;
   if (!name) name = "";
   // With ASCII attributes a name in other letters matches none as it stands, and a value is its
   // own Windows-1252 text.

@@ -47,6 +47,7 @@ class CCurrentDocument {
   void OlvidaSiguiente() {
     m_leido = 0;
     m_leidoNodo = pugi::xml_node();
+    m_leidoElemento = false;
     m_siguiente = pugi::xml_attribute();
   }
 
@@ -55,11 +56,13 @@ class CCurrentDocument {
   // Every attribute name and value is ASCII: reads need neither check nor conversion. Cleared by
   // the first edit that writes other letters.
   bool m_asciiAttributes = false;
-  // The element read last, by handle (one node, one handle) and node, and the attribute after the
-  // one read: a record read attribute by attribute in the order it stores them finds each one at
-  // the first try, and its handle is resolved once.
+  // The node read last, by handle (one node, one handle) and node, whether it is an element, and
+  // the attribute after the one read: a record read attribute by attribute in the order it stores
+  // them finds each one at the first try, and its handle is resolved once. Only nodes that exist
+  // are kept, so a handle not yet given out is never taken for one.
   mutable DWORD m_leido = 0;
   mutable pugi::xml_node m_leidoNodo;
+  mutable bool m_leidoElemento = false;
   mutable pugi::xml_attribute m_siguiente;
 };
 

@@ -159,15 +159,18 @@ TEST(FlatInterface, AttributeValuesOfEveryKindOfFile) {
   }
 }
 
-// Edits after reads on a file of plain ASCII: values and names in other letters written later read
-// back as written, and the reads around them go on right.
+// Reads before and after edits on a file of plain ASCII: values and names in other letters written
+// later read back as written, and the reads around them go on right.
 TEST(FlatInterface, AttributesWrittenAfterReadsReadBackAsWritten) {
   TempFolder folder;
   std::string path = folder.Write("e.xml", "<R><A a=\"1\" b=\"2\" c=\"3\"/><B a=\"4\"/></R>");
   ASSERT_EQ(xmlOpenDocument(path.c_str(), 0), 1);
-  DWORD a = xmlGetFirstChildNode(xmlGetFirstChildNode(0));
-  DWORD b = xmlGetNextSiblingNode(a);
+  DWORD root = xmlGetFirstChildNode(0);
   CString value;
+  EXPECT_EQ(xmlGetTextAttribute(root + 1, "a", value), 0) << "a handle not given out yet names nothing";
+  DWORD a = xmlGetFirstChildNode(root);
+  ASSERT_EQ(a, root + 1) << "handles are given out in turn";
+  DWORD b = xmlGetNextSiblingNode(a);
   ASSERT_EQ(xmlGetTextAttribute(a, "a", value), 1);
   EXPECT_EQ(xmlGetTextAttribute(a, "Descripci\xF3n", value), 0);
   ASSERT_EQ(xmlAppendTextAttribute(a, "b", "Presi\xF3n"), 1);
