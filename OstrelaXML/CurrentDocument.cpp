@@ -20,12 +20,6 @@ const char* KindName(pugi::xml_node node) {
   }
 }
 
-// strcmp(a, b) == 0 in line: names are a few letters, shorter than the library call's set-up.
-bool SameText(const char* a, const char* b) {
-  while (*a && *a == *b) ++a, ++b;
-  return *a == *b;
-}
-
 }  // namespace
 
 CCurrentDocument& Current() {
@@ -128,7 +122,7 @@ bool CCurrentDocument::GetAttribute(DWORD handle, const char* name, CString& out
   // own Windows-1252 text.
   const bool ascii = m_asciiAttributes;
   pugi::xml_attribute attribute;
-  if (ascii && m_siguiente && SameText(m_siguiente.name(), name)) {
+  if (ascii && m_siguiente && std::strcmp(m_siguiente.name(), name) == 0) {
     attribute = m_siguiente;
     m_siguiente = attribute.next_attribute();
   } else {
