@@ -1,6 +1,5 @@
 #include "OstrelaXML/CurrentDocument.h"
 
-#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -21,19 +20,6 @@ const char* KindName(pugi::xml_node node) {
   }
 }
 
-// ASCII text is the same bytes in UTF-8 and in Windows-1252, so names and values (nearly always
-// ASCII) pass without a converted copy.
-bool IsAscii(std::string_view text) {
-  std::size_t i = 0;
-  std::uint64_t bits = 0;
-  for (std::uint64_t eight; i + sizeof eight <= text.size(); i += sizeof eight) {
-    std::memcpy(&eight, text.data() + i, sizeof eight);
-    bits |= eight;
-  }
-  for (; i < text.size(); ++i) bits |= static_cast<unsigned char>(text[i]);
-  return (bits & 0x8080808080808080u) == 0;
-}
-
 }  // namespace
 
 CCurrentDocument& Current() {
@@ -50,6 +36,7 @@ void CCurrentDocument::Release() {
 void CCurrentDocument::Adopt(std::unique_ptr<CDomDocument> dom) {
   Release();
   m_dom = std::move(dom);
+  m_asciiAttributes = m_dom && m_dom->asciiAttributes;
 }
 
 bool CCurrentDocument::New() {
@@ -57,6 +44,7 @@ bool CCurrentDocument::New() {
   pugi::xml_node instruction = dom->document.append_child(pugi::node_pi);
   instruction.set_name("xml");
   instruction.set_value("version='1.0' encoding='utf-8'");
+  dom->asciiAttributes = true;
   Adopt(std::move(dom));
   return true;
 }
@@ -65,11 +53,6 @@ bool CCurrentDocument::Save(const CString& path) const {
   if (!m_dom) return false;
   std::string bytes = Serialize(*m_dom, pugi::format_raw);
   return kv::WriteFileAtomically(path, std::vector<BYTE>(bytes.begin(), bytes.end()));
-}
-
-pugi::xml_node CCurrentDocument::NodeOf(DWORD handle) const {
-  if (!m_dom) return pugi::xml_node();
-  return m_handles.NodeOf(handle);
 }
 
 DWORD CCurrentDocument::FirstChild(DWORD handle) {
@@ -116,25 +99,46 @@ bool CCurrentDocument::SetAttribute(DWORD handle, const CString& name, const CSt
   pugi::xml_node node = NodeOf(handle);
   std::string utf8 = name.ToUtf8();
   if (node.type() != pugi::node_element || !IsValidName(utf8)) return false;
+  std::string utf8Value = value.ToUtf8();
+  m_asciiAttributes = m_asciiAttributes && IsAscii(utf8) && IsAscii(utf8Value);
   pugi::xml_attribute attribute = node.attribute(utf8.c_str());
   if (!attribute) attribute = node.append_attribute(utf8.c_str());
-  return attribute.set_value(value.ToUtf8().c_str());
+  return attribute.set_value(utf8Value.c_str());
 }
 
 bool CCurrentDocument::GetAttribute(DWORD handle, const char* name, CString& out) const {
-  pugi::xml_node node = NodeOf(handle);
-  if (node.type() != pugi::node_element) return false;
-  if (!name) name = "";
-  if (node != m_leido) {
-    m_leido = node;
+  if (handle != m_leido) {
+    pugi::xml_node node = NodeOf(handle);
+    const pugi::xml_node_type type = node.type();
+    if (type == pugi::node_null) return false;
+    m_leido = handle;
+    m_leidoNodo = node;
+    m_leidoElemento = type == pugi::node_element;
     m_siguiente = pugi::xml_attribute();
   }
-  pugi::xml_attribute attribute =
-      IsAscii(name) ? node.attribute(name, m_siguiente) : node.attribute(kv::Cp1252ToUtf8(name).c_str(), m_siguiente);
+  if (!m_leidoElemento) return false;
+  if (!name) name = "";
+  // With ASCII attributes a name in other letters matches none as it stands, and a value is its
+  // own Windows-1252 text.
+  const bool ascii = m_asciiAttributes;
+  pugi::xml_attribute attribute;
+  if (ascii && m_siguiente && std::strcmp(m_siguiente.name(), name) == 0) {
+    attribute = m_siguiente;
+    m_siguiente = attribute.next_attribute();
+  } else {
+    attribute = ascii || IsAscii(name) ? m_leidoNodo.attribute(name, m_siguiente)
+                                       : m_leidoNodo.attribute(kv::Cp1252ToUtf8(name).c_str(), m_siguiente);
+  }
   if (!attribute) return false;
-  std::string_view value = attribute.value();
-  if (IsAscii(value)) out.str().assign(value);
-  else out = CString(kv::Utf8ToCp1252(value));
+  const char* value = attribute.value();
+  const std::size_t length = std::strlen(value);
+  if (ascii || IsAscii(std::string_view(value, length))) {
+    // Cleared and appended: into the room the text already has, without assign's overlap checks.
+    out.str().clear();
+    out.str().append(value, length);
+  } else {
+    out = CString(kv::Utf8ToCp1252(std::string_view(value, length)));
+  }
   return true;
 }
 

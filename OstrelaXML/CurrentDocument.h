@@ -41,15 +41,28 @@ class CCurrentDocument {
   const CHandleTable& Handles() const { return m_handles; }
 
  private:
-  pugi::xml_node NodeOf(DWORD handle) const;
+  // Inline: every walk step and attribute read starts here.
+  pugi::xml_node NodeOf(DWORD handle) const { return m_dom ? m_handles.NodeOf(handle) : pugi::xml_node(); }
   // Any change may free the attribute the next look-up would start from.
-  void OlvidaSiguiente() { m_siguiente = pugi::xml_attribute(); }
+  void OlvidaSiguiente() {
+    m_leido = 0;
+    m_leidoNodo = pugi::xml_node();
+    m_leidoElemento = false;
+    m_siguiente = pugi::xml_attribute();
+  }
 
   std::unique_ptr<CDomDocument> m_dom;
   CHandleTable m_handles;
-  // The attribute after the last one read, and its element: a record read attribute by attribute
-  // in the order it stores them finds each one at the first try.
-  mutable pugi::xml_node m_leido;
+  // Every attribute name and value is ASCII: reads need neither check nor conversion. Cleared by
+  // the first edit that writes other letters.
+  bool m_asciiAttributes = false;
+  // The node read last, by handle (one node, one handle) and node, whether it is an element, and
+  // the attribute after the one read: a record read attribute by attribute in the order it stores
+  // them finds each one at the first try, and its handle is resolved once. Only nodes that exist
+  // are kept, so a handle not yet given out is never taken for one.
+  mutable DWORD m_leido = 0;
+  mutable pugi::xml_node m_leidoNodo;
+  mutable bool m_leidoElemento = false;
   mutable pugi::xml_attribute m_siguiente;
 };
 

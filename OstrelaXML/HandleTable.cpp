@@ -7,15 +7,21 @@ namespace xml {
 
 void CHandleTable::Reset() {
   m_nodes.clear();
-  // The slots are kept, emptied: the next document is most often the same file again.
-  std::fill(m_slots.begin(), m_slots.end(), Slot());
+  // The slots are kept, emptied: the next document is most often the same file again. Opening
+  // one releases twice; the second finds them empty.
+  if (m_count) std::fill(m_slots.begin(), m_slots.end(), Slot());
   m_count = 0;
   m_generation = m_generation >= 0xFF ? 1 : m_generation + 1;
 }
 
 std::size_t CHandleTable::Home(const void* object) const {
-  // The top bits of a multiplicative hash: nodes lie at regular steps in the parser's pages.
-  return std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(object)) * 0x9E3779B97F4A7C15ull) >> m_shift);
+  // The parser lays nodes (64 bytes each) side by side in its pages, and walks ask for them in that
+  // order: the nodes of one 4 KB stretch keep their order in a run of 64 slots, so a walk touches
+  // the table a cache line at a time instead of once at random per node. The runs are spread by the
+  // top bits of a multiplicative hash, which also keeps the regular steps of the pages apart.
+  const auto address = std::uint64_t(reinterpret_cast<std::uintptr_t>(object));
+  const std::size_t run = std::size_t(((address >> 12) * 0x9E3779B97F4A7C15ull) >> m_shift) & ~std::size_t(kRun - 1);
+  return run | std::size_t((address >> 6) & (kRun - 1));
 }
 
 std::size_t CHandleTable::Find(const void* object) const {

@@ -31,6 +31,7 @@ class CHandleTable {
 
  private:
   static constexpr int kIndexBits = 24;
+  static constexpr std::size_t kRun = 64;  // slots kept in address order together (the table holds 1024 or more)
   static constexpr DWORD kIndexMask = (DWORD(1) << kIndexBits) - 1;
 
   void Forget(pugi::xml_node node);

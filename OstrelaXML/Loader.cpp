@@ -1,7 +1,5 @@
 #include "OstrelaXML/Loader.h"
 
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -24,18 +22,15 @@ bool IsWideText(const std::vector<BYTE>& bytes) {
   return first == 0 || second == 0 || (first == 0xFE && second == 0xFF) || (first == 0xFF && second == 0xFE);
 }
 
-// Offset of the first byte that does not begin a well-formed UTF-8 sequence (overlong forms,
-// surrogates and values above U+10FFFF included), or npos when the whole text is UTF-8.
-std::size_t FirstInvalidUtf8(std::string_view text) {
-  std::size_t i = 0;
+// Offset of the first byte from start on that does not begin a well-formed UTF-8 sequence
+// (overlong forms, surrogates and values above U+10FFFF included), or npos when the text is UTF-8.
+std::size_t FirstInvalidUtf8(std::string_view text, std::size_t start) {
+  std::size_t i = start;
   while (i < text.size()) {
-    // Markup is mostly ASCII: eight bytes at a time while none has its high bit set.
-    std::uint64_t eight;
-    while (i + sizeof eight <= text.size() && (std::memcpy(&eight, text.data() + i, sizeof eight), (eight & 0x8080808080808080u) == 0))
-      i += sizeof eight;
+    i += AsciiPrefix(text.substr(i));
     if (i == text.size()) break;
     unsigned char lead = text[i];
-    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+    int extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
     if (extra < 0 || i + std::size_t(extra) >= text.size()) return i;
     char32_t cp = lead & (0x7F >> extra);
     for (int k = 1; k <= extra; ++k) {
@@ -69,9 +64,10 @@ CString Position(std::string_view text, std::ptrdiff_t offset) {
   return LoadText(IDS_MOTIVO_POSICION, {lineText, columnText});
 }
 
-// The file's text as UTF-8 for the parser: its bytes, converted when they declare Windows-1252
-// (then windows1252 is set). False with the reason when it cannot be read or is not UTF-8.
-bool ReadText(const CString& path, std::vector<BYTE>& text, bool& windows1252, CString& reason) {
+// The file's text as UTF-8 for the parser in dom.source: its bytes, converted when they declare
+// Windows-1252 (then dom.windows1252 is set). False with the reason when it cannot be read or is
+// not UTF-8.
+bool ReadText(const CString& path, CDomDocument& dom, CString& reason) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(kv::NativePath(path), error)) {
     reason = LoadText(IDS_MOTIVO_NO_EXISTE);
@@ -83,31 +79,35 @@ bool ReadText(const CString& path, std::vector<BYTE>& text, bool& windows1252, C
     return false;
   }
   std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-  windows1252 = DeclaresWindows1252(*bytes);
-  if (windows1252) {
+  dom.windows1252 = DeclaresWindows1252(*bytes);
+  const bool wide = !dom.windows1252 && IsWideText(*bytes);
+  // ASCII past the byte order mark the parse drops; a character reference may stand for any letter.
+  const std::size_t bom = !dom.windows1252 && view.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  const std::size_t ascii = bom + AsciiPrefix(view.substr(bom));
+  dom.asciiAttributes = !wide && ascii == view.size() && view.find("&#") == std::string_view::npos;
+  if (dom.windows1252) {
     std::string converted = kv::Cp1252ToUtf8(view);
-    text.assign(converted.begin(), converted.end());
+    dom.source.assign(converted.begin(), converted.end());
     return true;
   }
   // Without a declaration naming another encoding the file is UTF-8; Windows-1252 bytes in it
   // are an error, not characters to guess.
-  std::size_t invalid = IsWideText(*bytes) ? std::string::npos : FirstInvalidUtf8(view);
+  std::size_t invalid = wide ? std::string::npos : FirstInvalidUtf8(view, ascii);
   if (invalid != std::string::npos) {
     reason = LoadText(IDS_MOTIVO_MAL_FORMADO, {Position(view, std::ptrdiff_t(invalid))});
     return false;
   }
-  text = std::move(*bytes);
+  dom.source = std::move(*bytes);
   return true;
 }
 
 // Line and column of an offset of the file's text. The parse works in place and changes the
 // text it went over, so the position is counted on the text read again.
 CString PositionInFile(const CString& path, std::ptrdiff_t offset) {
-  std::vector<BYTE> text;
-  bool windows1252 = false;
+  CDomDocument dom;
   CString reason;
-  ReadText(path, text, windows1252, reason);
-  return Position(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), offset);
+  ReadText(path, dom, reason);
+  return Position(std::string_view(reinterpret_cast<const char*>(dom.source.data()), dom.source.size()), offset);
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ CString PositionInFile(const CString& path, std::ptrdiff_t offset) {
 LoadResult ParseFile(const CString& path, ParseMode mode) {
   LoadResult result;
   auto dom = std::make_unique<CDomDocument>();
-  if (!ReadText(path, dom->source, dom->windows1252, result.reason)) return result;
+  if (!ReadText(path, *dom, result.reason)) return result;
   pugi::xml_encoding encoding = dom->windows1252 ? pugi::encoding_utf8 : pugi::encoding_auto;
   unsigned int options = mode == ParseMode::Full ? (pugi::parse_full | pugi::parse_ws_pcdata) : pugi::parse_default;
   // In place: the names and values stay in the bytes read, with no copy of the whole text.

@@ -14,6 +14,9 @@ namespace xml {
 struct CDomDocument {
   pugi::xml_document document;
   bool windows1252 = false;
+  // Every attribute name and value the parse made is ASCII, so they read as Windows-1252 as they
+  // stand (only ever set when certain).
+  bool asciiAttributes = false;
   // The text a file was parsed in: its names and values point into it.
   std::vector<BYTE> source;
 };

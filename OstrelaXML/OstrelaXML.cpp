@@ -18,7 +18,11 @@ struct Export {
   kv::ModuleScope scope{xml::TheModule()};
 };
 
-xml::CCurrentDocument& Doc() { return xml::Current(); }
+// Held once: the walks and reads call this for every node.
+xml::CCurrentDocument& Doc() {
+  static xml::CCurrentDocument& document = xml::Current();
+  return document;
+}
 
 CString Text(const char* text) { return text ? CString(text) : CString(); }
 

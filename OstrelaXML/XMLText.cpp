@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace xml {
 namespace {
@@ -16,6 +18,17 @@ locale_t CLocale() {
 }
 
 }  // namespace
+
+std::size_t AsciiPrefix(std::string_view text) {
+  std::size_t i = 0;
+  // Whole files go through here: 32 bytes a step while none has its high bit set.
+  for (std::uint64_t words[4]; i + sizeof words <= text.size(); i += sizeof words) {
+    std::memcpy(words, text.data() + i, sizeof words);
+    if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
 
 bool IsValidName(const std::string& name) {
   if (name.empty()) return false;
@@ -56,23 +69,19 @@ bool DeclaresWindows1252(const std::vector<BYTE>& bytes) {
          name == "iso-8859-15" || name == "iso_8859-1";
 }
 
-pugi::xml_node FirstTooDeep(const pugi::xml_document& document) {
-  int depth = 0;
-  for (pugi::xml_node node = document.first_child(); node;) {
-    if (depth > kMaxDepth && node.type() == pugi::node_element) return node;
-    if (pugi::xml_node child = node.first_child()) {
-      node = child;
-      ++depth;
-      continue;
+pugi::xml_node FirstTooDeep(pugi::xml_document& document) {
+  // The library's own walk: it keeps the depth and calls back once per node, where a walk through
+  // the node interface pays several calls into the library for every node.
+  struct Walker : pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node& node) override {
+      if (depth() <= kMaxDepth || node.type() != pugi::node_element) return true;
+      found = node;
+      return false;
     }
-    while (!node.next_sibling()) {
-      node = node.parent();
-      if (node == document) return pugi::xml_node();
-      --depth;
-    }
-    node = node.next_sibling();
-  }
-  return pugi::xml_node();
+    pugi::xml_node found;
+  } walker;
+  document.traverse(walker);
+  return walker.found;
 }
 
 double ReadDouble(const char* text) { return ::strtod_l(text ? text : "", nullptr, CLocale()); }

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Core/String.h"
@@ -16,6 +17,11 @@ namespace xml {
 // element is refused, never followed.
 inline constexpr int kMaxDepth = 1000;
 
+// The length of the text's leading run of ASCII bytes. ASCII reads the same in UTF-8 and in
+// Windows-1252, so such text passes between them unconverted.
+std::size_t AsciiPrefix(std::string_view text);
+inline bool IsAscii(std::string_view text) { return AsciiPrefix(text) == text.size(); }
+
 // An XML name: no blanks or markup characters, and not starting with a digit, "-" or ".".
 bool IsValidName(const std::string& name);
 // The text of every text and character-data node below node, joined in document order.
@@ -23,7 +29,7 @@ std::string JoinedText(pugi::xml_node node);
 // True when the XML declaration at the start names a single-byte Western encoding.
 bool DeclaresWindows1252(const std::vector<BYTE>& bytes);
 // The first element nested deeper than kMaxDepth below the document element, or none.
-pugi::xml_node FirstTooDeep(const pugi::xml_document& document);
+pugi::xml_node FirstTooDeep(pugi::xml_document& document);
 
 // atof and atoi of the C library in the C format: they stop at the first character that cannot
 // continue the number, and give 0 when there is none.

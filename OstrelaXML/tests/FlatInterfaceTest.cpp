@@ -131,6 +131,66 @@ TEST(FlatInterface, AttributesReadInAnyOrderGiveTheirElementsValues) {
   EXPECT_EQ(value, "cy2");
 }
 
+// Files of plain ASCII read their attributes without checks or conversion; character references,
+// a byte order mark, other letters and edits that write them must still give the same answers.
+TEST(FlatInterface, AttributeValuesOfEveryKindOfFile) {
+  struct Case {
+    const char* file;
+    const char* name;
+    const char* value;  // Windows-1252; null when the read finds nothing
+  };
+  const Case cases[] = {
+      {"<R a=\"uno\" b=\"dos\"/>", "b", "dos"},
+      {"<R a=\"x &amp; y &lt;z&gt; &quot;\"/>", "a", "x & y <z> \""},
+      {"<R a=\"Presi&#243;n &#xB0;C\"/>", "a", "Presi\xF3n \xB0" "C"},
+      {"\xEF\xBB\xBF<R a=\"uno\"/>", "a", "uno"},
+      {"\xEF\xBB\xBF<R Descripci\xC3\xB3n=\"Presi\xC3\xB3n\"/>", "Descripci\xF3n", "Presi\xF3n"},
+      {"<R a=\"uno\"/>", "\xF3", nullptr},
+      {"<R \xC3\xB3=\"\xC3\xB1\"/>", "\xF3", "\xF1"},
+      {"<R \xC3\xA1=\"x\"/>", "\xC3\xA1", nullptr},
+  };
+  TempFolder folder;
+  for (const Case& c : cases) {
+    std::string path = folder.Write("v.xml", c.file);
+    ASSERT_EQ(xmlOpenDocument(path.c_str(), 0), 1) << c.file;
+    CString value = "(none)";
+    EXPECT_EQ(xmlGetTextAttribute(xmlGetFirstChildNode(0), c.name, value), c.value ? 1 : 0) << c.file;
+    EXPECT_EQ(value, c.value ? c.value : "(none)") << c.file;
+  }
+}
+
+// Reads before and after edits on a file of plain ASCII: values and names in other letters written
+// later read back as written, and the reads around them go on right.
+TEST(FlatInterface, AttributesWrittenAfterReadsReadBackAsWritten) {
+  TempFolder folder;
+  std::string path = folder.Write("e.xml", "<R><A a=\"1\" b=\"2\" c=\"3\"/><B a=\"4\"/></R>");
+  ASSERT_EQ(xmlOpenDocument(path.c_str(), 0), 1);
+  DWORD root = xmlGetFirstChildNode(0);
+  CString value;
+  EXPECT_EQ(xmlGetTextAttribute(root + 1, "a", value), 0) << "a handle not given out yet names nothing";
+  DWORD a = xmlGetFirstChildNode(root);
+  ASSERT_EQ(a, root + 1) << "handles are given out in turn";
+  DWORD b = xmlGetNextSiblingNode(a);
+  ASSERT_EQ(xmlGetTextAttribute(a, "a", value), 1);
+  EXPECT_EQ(xmlGetTextAttribute(a, "Descripci\xF3n", value), 0);
+  ASSERT_EQ(xmlAppendTextAttribute(a, "b", "Presi\xF3n"), 1);
+  ASSERT_EQ(xmlAppendTextAttribute(a, "Descripci\xF3n", "\xB0" "C"), 1);
+  struct Read {
+    DWORD node;
+    const char* name;
+    const char* value;
+  };
+  const Read reads[] = {{a, "a", "1"}, {a, "b", "Presi\xF3n"}, {a, "c", "3"}, {a, "Descripci\xF3n", "\xB0" "C"},
+                        {b, "a", "4"}, {a, "b", "Presi\xF3n"}};
+  for (const Read& read : reads) {
+    ASSERT_EQ(xmlGetTextAttribute(read.node, read.name, value), 1) << read.name;
+    EXPECT_EQ(value, read.value) << read.name;
+  }
+  ASSERT_EQ(xmlRemoveNode(a), 1);
+  EXPECT_EQ(xmlGetTextAttribute(a, "a", value), 0) << "the element read last is gone";
+  EXPECT_EQ(xmlGetTextAttribute(xmlGetFirstChildNode(b), "a", value), 0) << "no node, no attribute";
+}
+
 TEST(FlatInterface, WalksAFileWithWhiteSpaceCommentsAndWesternLetters) {
   TempFolder folder;
   std::string path = folder.Write("c.xml",
