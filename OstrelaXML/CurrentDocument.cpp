@@ -37,6 +37,7 @@ void CCurrentDocument::Adopt(std::unique_ptr<CDomDocument> dom) {
   Release();
   m_dom = std::move(dom);
   m_asciiAttributes = m_dom && m_dom->asciiAttributes;
+  m_lookUpFromNext = m_dom && !m_dom->repeatedAttributeNames;
 }
 
 bool CCurrentDocument::New() {
@@ -122,6 +123,7 @@ bool CCurrentDocument::GetAttribute(DWORD handle, const char* name, CString& out
   // own Windows-1252 text.
   const bool ascii = m_asciiAttributes;
   pugi::xml_attribute attribute;
+  if (!m_lookUpFromNext) m_siguiente = pugi::xml_attribute();
   if (ascii && m_siguiente && std::strcmp(m_siguiente.name(), name) == 0) {
     attribute = m_siguiente;
     m_siguiente = attribute.next_attribute();

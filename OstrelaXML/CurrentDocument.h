@@ -56,6 +56,8 @@ class CCurrentDocument {
   // Every attribute name and value is ASCII: reads need neither check nor conversion. Cleared by
   // the first edit that writes other letters.
   bool m_asciiAttributes = false;
+  // Look-ups may start after the attribute read last: no element repeats an attribute name.
+  bool m_lookUpFromNext = false;
   // The node read last, by handle (one node, one handle) and node, whether it is an element, and
   // the attribute after the one read: a record read attribute by attribute in the order it stores
   // them finds each one at the first try, and its handle is resolved once. Only nodes that exist

@@ -69,18 +69,30 @@ bool DeclaresWindows1252(const std::vector<BYTE>& bytes) {
          name == "iso-8859-15" || name == "iso_8859-1";
 }
 
-pugi::xml_node FirstTooDeep(pugi::xml_document& document) {
+pugi::xml_node FirstTooDeep(pugi::xml_document& document, bool* repeatedNames) {
   // The library's own walk: it keeps the depth and calls back once per node, where a walk through
   // the node interface pays several calls into the library for every node.
   struct Walker : pugi::xml_tree_walker {
     bool for_each(pugi::xml_node& node) override {
-      if (depth() <= kMaxDepth || node.type() != pugi::node_element) return true;
+      if (node.type() != pugi::node_element) return true;
+      if (lookForRepeats && !repeated) repeated = RepeatsAttributeName(node);
+      if (depth() <= kMaxDepth) return true;
       found = node;
       return false;
     }
+    static bool RepeatsAttributeName(pugi::xml_node element) {
+      for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+        for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
+          if (std::strcmp(a.name(), b.name()) == 0) return true;
+      return false;
+    }
+    bool lookForRepeats = false;
+    bool repeated = false;
     pugi::xml_node found;
   } walker;
+  walker.lookForRepeats = repeatedNames != nullptr;
   document.traverse(walker);
+  if (repeatedNames) *repeatedNames = walker.repeated;
   return walker.found;
 }
 

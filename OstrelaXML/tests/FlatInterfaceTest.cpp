@@ -191,6 +191,21 @@ TEST(FlatInterface, AttributesWrittenAfterReadsReadBackAsWritten) {
   EXPECT_EQ(xmlGetTextAttribute(xmlGetFirstChildNode(b), "a", value), 0) << "no node, no attribute";
 }
 
+// The parser lets an element carry one attribute name twice; the first always answers, however
+// the reads before it went.
+TEST(FlatInterface, ARepeatedAttributeNameAlwaysGivesTheFirst) {
+  TempFolder folder;
+  std::string path = folder.Write("d.xml", "<R><A x=\"1\" y=\"2\" x=\"3\" y=\"4\"/></R>");
+  ASSERT_EQ(xmlOpenDocument(path.c_str(), 0), 1);
+  const DWORD a = xmlGetFirstChildNode(xmlGetFirstChildNode(0));
+  const std::pair<const char*, const char*> reads[] = {{"x", "1"}, {"x", "1"}, {"y", "2"}, {"x", "1"}, {"y", "2"}, {"y", "2"}};
+  for (const auto& [name, expected] : reads) {
+    CString value;
+    ASSERT_EQ(xmlGetTextAttribute(a, name, value), 1) << name;
+    EXPECT_EQ(value, expected) << name;
+  }
+}
+
 TEST(FlatInterface, WalksAFileWithWhiteSpaceCommentsAndWesternLetters) {
   TempFolder folder;
   std::string path = folder.Write("c.xml",
