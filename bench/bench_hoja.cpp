@@ -78,6 +78,10 @@ class Entorno {
   bool m_registrado = false;
 };
 
+// The toolkit deletes closed windows when its loop is next idle, as the program's loop would go on
+// to do: the next run starts without them, as the program does.
+void DejarCerrarVentanas() { kv::ProcessEvents(20); }
+
 // The program's run until the sheet is shown on its first page; the sheet is then closed outside
 // the timing. 0 when the sheet never showed.
 double SegundosHastaPrimeraPagina(benchmark::State& state) {
@@ -97,6 +101,7 @@ double SegundosHastaPrimeraPagina(benchmark::State& state) {
   kelvora.Ejecutar();
   kv::SetModalDialogHook(std::move(anterior));
   if (!mostrado) return 0;
+  DejarCerrarVentanas();
   state.ResumeTiming();
   return std::chrono::duration<double>(mostrada - inicio).count();
 }
@@ -152,6 +157,7 @@ void BM_HojaHastaPrimeraPagina(benchmark::State& state) {
     state.counters["familias"] = double(lectura->kelvora.m_baseCompresores.Familias().size());
     state.PauseTiming();
     lectura.reset();
+    DejarCerrarVentanas();
     state.ResumeTiming();
   }
   ratio.Report(state);
