@@ -1,7 +1,8 @@
 // The program's run up to its main sheet showing the first page, against what it reads on the way
 // done alone: the catalogues and bases (CargarBases) and the three shipped symbol libraries
 // imported into a drawing (within one and a half times it). Settings, data and the machine hive
-// are the benchmark's own; the online services answer from a loopback server. Run under xvfb-run.
+// are the benchmark's own; the online services answer from a loopback server. Beside it, the same
+// controls made, shown and painted by the toolkit alone against the same floor. Run under xvfb-run.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/Window.h"
+#include "bench/CopiaToolkit.h"
 #include "bench/RatioToFloor.h"
 
 namespace {
@@ -78,6 +80,10 @@ class Entorno {
   bool m_registrado = false;
 };
 
+// The toolkit deletes closed windows when its loop is next idle, as the program's loop would go on
+// to do: the next run starts without them, as the program does.
+void DejarCerrarVentanas() { kv::ProcessEvents(20); }
+
 // The program's run until the sheet is shown on its first page; the sheet is then closed outside
 // the timing. 0 when the sheet never showed.
 double SegundosHastaPrimeraPagina(benchmark::State& state) {
@@ -97,6 +103,7 @@ double SegundosHastaPrimeraPagina(benchmark::State& state) {
   kelvora.Ejecutar();
   kv::SetModalDialogHook(std::move(anterior));
   if (!mostrado) return 0;
+  DejarCerrarVentanas();
   state.ResumeTiming();
   return std::chrono::duration<double>(mostrada - inicio).count();
 }
@@ -152,11 +159,85 @@ void BM_HojaHastaPrimeraPagina(benchmark::State& state) {
     state.counters["familias"] = double(lectura->kelvora.m_baseCompresores.Familias().size());
     state.PauseTiming();
     lectura.reset();
+    DejarCerrarVentanas();
     state.ResumeTiming();
   }
   ratio.Report(state);
 }
 BENCHMARK(BM_HojaHastaPrimeraPagina)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The sheet's widgets as its first page shows them, and its font.
+struct Hoja {
+  copia::Control controles;
+  wxFont fuente;
+};
+
+Hoja ApuntarHoja() {
+  Hoja hoja;
+  CKelvora kelvora;
+  const char* argv[] = {"Kelvora"};
+  kelvora.AsignaArgumentos(1, argv);
+  kv::ModalDialogHook anterior = kv::SetModalDialogHook([&](CWnd& ventana) {
+    kv::ProcessEvents(0);
+    wxWindow* widget = ventana.GetWidget();
+    hoja.controles = copia::Apuntar(widget);
+    hoja.controles.rect.SetSize(widget->GetClientSize());
+    hoja.fuente = widget->GetFont();
+    static_cast<CPropSheet&>(ventana).PressButton(PSBTN_CANCEL);
+  });
+  kelvora.Ejecutar();
+  kv::SetModalDialogHook(std::move(anterior));
+  DejarCerrarVentanas();
+  return hoja;
+}
+
+// A dialog like the sheet made by the toolkit alone, with its controls or empty, shown until its
+// first paint as the program's sheet is; then closed outside the timing.
+double SegundosHastaPintada(benchmark::State& state, const Hoja& hoja, bool conControles) {
+  const auto inicio = std::chrono::steady_clock::now();
+  wxDialog* dialogo = copia::HacerVentana(hoja.controles, hoja.fuente, conControles);
+  dialogo->Show();
+  kv::ProcessEvents(0);
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  state.PauseTiming();
+  dialogo->Destroy();
+  DejarCerrarVentanas();
+  state.ResumeTiming();
+  return segundos;
+}
+
+// What no layer could go below: the toolkit alone making, showing and painting the controls the
+// sheet's first page shows (windows that draw themselves left blank), against the same floor;
+// and an empty dialog of the sheet's size.
+void BM_ControlesDelToolkitSolos(benchmark::State& state) {
+  Entorno entorno;
+  if (!entorno.Registrado()) {
+    state.SkipWithError("the document manager did not register");
+    return;
+  }
+  const Hoja hoja = ApuntarHoja();
+  if (hoja.controles.hijos.empty()) {
+    state.SkipWithError("the sheet did not show");
+    return;
+  }
+  CRatioToFloor ratio;
+  double vacia = 0;
+  for (auto _ : state) {
+    ratio.CaseSeconds(SegundosHastaPintada(state, hoja, true));
+    vacia += SegundosHastaPintada(state, hoja, false);
+    state.PauseTiming();
+    auto lectura = std::make_unique<Lectura>();
+    state.ResumeTiming();
+    ratio.Floor(state, [&] { CargarBasesEImportar(*lectura); });
+    state.PauseTiming();
+    lectura.reset();
+    DejarCerrarVentanas();
+    state.ResumeTiming();
+  }
+  ratio.Report(state);
+  state.counters["ventana_vacia_ms"] = 1e3 * vacia / double(state.iterations());
+}
+BENCHMARK(BM_ControlesDelToolkitSolos)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

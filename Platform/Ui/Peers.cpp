@@ -595,6 +595,24 @@ void LetLabelShrink(wxWindow* button) {
   if (void* label = binChild(button->GetHandle())) setEllipsize(label, kEllipsizeEnd);
 }
 
+// A static text takes its parent's font, as every control does, when it has been made: it then
+// asks its widget twice for the font it had, a full style look-up each, which made the static
+// texts the dearest controls of a dialog. The parent's own font given before the widget is made
+// reaches the widget with its style at creation and the toolkit inherits nothing more. A parent
+// showing the default font (it may have none of its own) and underlined or struck fonts (which
+// mark the label's text as well) are left to the toolkit.
+wxStaticText* NewStaticText(wxWindow* parent, const wxString& label, const wxPoint& at, const wxSize& size, long style) {
+  auto* text = new wxStaticText;
+  if (!wxDynamicCast(parent, wxControl)) {
+    const wxFont font = parent->GetFont();
+    if (font.IsOk() && !font.GetUnderlined() && !font.GetStrikethrough() &&
+        font != wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT))
+      text->wxWindowBase::SetFont(font);  // the base's only: the widget does not exist yet
+  }
+  text->Create(parent, wxID_ANY, label, at, size, style);
+  return text;
+}
+
 bool StartsRadioGroup(HWND radio) {
   const WindowRecord* record = FindRecord(radio);
   if (record->style & WS_GROUP) return true;
@@ -857,7 +875,7 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
       auto* canvas = new CanvasWindow(parent, r.rect, kind == SS_BLACKFRAME || kind == SS_ETCHEDFRAME ? wxBORDER_THEME : 0);
       return std::make_unique<CanvasPeer>(hwnd, canvas);
     }
-    auto* text = new wxStaticText(parent, wxID_ANY, label, at, size, StaticAlignment(style) | wxST_NO_AUTORESIZE);
+    auto* text = NewStaticText(parent, label, at, size, StaticAlignment(style) | wxST_NO_AUTORESIZE);
     return std::make_unique<WxPeer>(hwnd, text, false);
   }
   if (cls.CompareNoCase(WC_COMBOBOX) == 0) {

@@ -93,20 +93,27 @@ wxImage ToWxImage(const std::vector<DWORD>& pixels, int width, int height) {
   return image;
 }
 
+// Row by row through pointers: a strip of a hundred pictures is converted on every start.
 std::vector<DWORD> FromWxImage(const wxImage& image, int left, int width, COLORREF transparent) {
-  const int stride = image.GetWidth();
+  const std::size_t stride = std::size_t(image.GetWidth());
   const int height = image.GetHeight();
-  std::vector<DWORD> pixels(std::size_t(std::max(width, 0)) * std::size_t(height));
+  const std::size_t columns = std::size_t(std::max(width, 0));
+  std::vector<DWORD> pixels(columns * std::size_t(height));
   const unsigned char* rgb = image.GetData();
   const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const std::size_t at = std::size_t(y) * std::size_t(stride) + std::size_t(left + x);
-      const BYTE r = rgb[3 * at], g = rgb[3 * at + 1], b = rgb[3 * at + 2];
-      BYTE a = alpha ? alpha[at] : 255;
-      if (transparent != 0xFFFFFFFF && RGB(r, g, b) == transparent) a = 0;
-      pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] = (DWORD(a) << 24) | (DWORD(r) << 16) | (DWORD(g) << 8) | b;
+  const bool keyed = transparent != 0xFFFFFFFF;
+  DWORD* out = pixels.data();
+  for (int y = 0; y < height; ++y) {
+    const std::size_t first = std::size_t(y) * stride + std::size_t(left);
+    const unsigned char* p = rgb + 3 * first;
+    const unsigned char* a = alpha ? alpha + first : nullptr;
+    for (std::size_t x = 0; x < columns; ++x, p += 3) {
+      const DWORD colour = (DWORD(p[0]) << 16) | (DWORD(p[1]) << 8) | p[2];
+      const bool clear = keyed && RGB(p[0], p[1], p[2]) == transparent;
+      const DWORD opacity = clear ? 0 : a ? a[x] : 255;
+      *out++ = (opacity << 24) | colour;
     }
+  }
   return pixels;
 }
 
