@@ -80,7 +80,26 @@ pugi::xml_node FirstTooDeep(pugi::xml_document& document, bool* repeatedNames) {
       found = node;
       return false;
     }
+    // Names are told apart by their first four letters first: comparing every pair of names
+    // whole would cost more than the parse of a record.
     static bool RepeatsAttributeName(pugi::xml_node element) {
+      constexpr int kKept = 16;
+      std::uint32_t heads[kKept];
+      const char* names[kKept];
+      int kept = 0;
+      for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        const char* name = a.name();
+        std::uint32_t head = 0;
+        for (int i = 0; i < 4 && name[i]; ++i) head |= std::uint32_t(std::uint8_t(name[i])) << (8 * i);
+        for (int i = 0; i < kept; ++i)
+          if (heads[i] == head && std::strcmp(names[i], name) == 0) return true;
+        if (kept == kKept) return RepeatsPairwise(element);
+        heads[kept] = head;
+        names[kept++] = name;
+      }
+      return false;
+    }
+    static bool RepeatsPairwise(pugi::xml_node element) {
       for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
         for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
           if (std::strcmp(a.name(), b.name()) == 0) return true;

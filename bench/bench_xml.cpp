@@ -15,6 +15,7 @@
 
 #include "OstrelaXML/OstrelaXML.h"
 #include "Platform/Ui/MessageBox.h"
+#include "bench/MemoriaRetenida.h"
 #include "bench/RatioToFloor.h"
 
 namespace {
@@ -194,4 +195,4 @@ BENCHMARK(BM_UpdateMerge)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KV_BENCHMARK_MAIN_MEMORIA_RETENIDA()
