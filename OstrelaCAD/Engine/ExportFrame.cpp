@@ -7,7 +7,7 @@ namespace cad {
 
 std::atomic<LONG> g_nAnidamientoExportaciones{0};
 
-kv::Module& CadModule() {
+kv::Module& CreaModuloCad() {
   static kv::Module module("OstrelaCAD", BuiltinResources());
   return module;
 }

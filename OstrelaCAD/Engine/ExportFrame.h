@@ -9,7 +9,15 @@
 
 namespace cad {
 
-kv::Module& CadModule();
+// Makes the library's module; CadModule calls it once.
+kv::Module& CreaModuloCad();
+
+// Inline, like the scope that makes it current: every export asks for it. The making stays out of
+// line so the exports keep a short frame.
+inline kv::Module& CadModule() {
+  static kv::Module& module = CreaModuloCad();
+  return module;
+}
 
 // Counting exports currently running; changed only atomically.
 extern std::atomic<LONG> g_nAnidamientoExportaciones;

@@ -6,9 +6,10 @@
 #include <unordered_map>
 
 namespace kv {
-namespace {
 
-thread_local Module* t_current = nullptr;
+constinit thread_local Module* detail::t_currentModule = nullptr;
+
+namespace {
 
 // Moves whenever a table may have come or gone (a module made or dropped, a library linked or
 // unloaded), so no thread keeps an index into memory that now holds something else.
@@ -103,12 +104,9 @@ bool Module::SetLanguageLibrary(const std::string& path) {
   return true;
 }
 
-Module* CurrentModule() { return t_current; }
-
-ModuleScope::ModuleScope(Module& module) : m_previous(t_current) { t_current = &module; }
-
-ModuleScope::~ModuleScope() { t_current = m_previous; }
-
-const char* LoadModuleString(UINT id) { return t_current ? t_current->FindString(id) : nullptr; }
+const char* LoadModuleString(UINT id) {
+  const Module* module = CurrentModule();
+  return module ? module->FindString(id) : nullptr;
+}
 
 }  // namespace kv

@@ -64,14 +64,20 @@ class Module {
   std::string m_languagePath;
 };
 
+namespace detail {
+// Written only by ModuleScope. Inline access keeps an export's frame to a load and two stores: a
+// call per scope costs hosts that ask many small questions in a row.
+extern constinit thread_local Module* t_currentModule;
+}  // namespace detail
+
 // The module current on this thread (set by ModuleScope); null outside any export.
-Module* CurrentModule();
+inline Module* CurrentModule() { return detail::t_currentModule; }
 
 // Makes a module current for the scope of an exported call and restores the previous one.
 class ModuleScope {
  public:
-  explicit ModuleScope(Module& module);
-  ~ModuleScope();
+  explicit ModuleScope(Module& module) : m_previous(detail::t_currentModule) { detail::t_currentModule = &module; }
+  ~ModuleScope() { detail::t_currentModule = m_previous; }
   ModuleScope(const ModuleScope&) = delete;
   ModuleScope& operator=(const ModuleScope&) = delete;
 
