@@ -51,6 +51,7 @@ struct WindowRecord {
   std::vector<HWND> children;          // in creation (tab) order
   int id = 0;
   CString className;
+  LRESULT (*classProc)(HWND, UINT, WPARAM, LPARAM) = nullptr;  // the class's procedure, found at creation
   CString text;
   DWORD style = 0;
   DWORD exStyle = 0;

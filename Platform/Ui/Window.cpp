@@ -128,7 +128,7 @@ int WindowCount() { return int(State().windows.size()); }
 LRESULT DefaultWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   const WindowRecord* record = FindRecord(hwnd);
   if (!record) return 0;
-  if (ClassProc proc = FindClassProc(record->className)) return proc(hwnd, message, wParam, lParam);
+  if (record->classProc) return record->classProc(hwnd, message, wParam, lParam);
   return GenericWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -475,6 +475,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
   record->owner = child ? nullptr : cs.hwndParent;
   record->id = child ? int(reinterpret_cast<UINT_PTR>(cs.hMenu)) : 0;
   record->className = cs.lpszClass ? cs.lpszClass : "";
+  record->classProc = kv::FindClassProc(record->className);  // every message asks, so only once
   record->text = cs.lpszName ? cs.lpszName : "";
   record->style = DWORD(cs.style);
   record->exStyle = cs.dwExStyle;

@@ -1,5 +1,6 @@
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "Kelvora/Network/Prontuario.h"
@@ -28,10 +29,18 @@ bool VaciarCapa(const char* capa) {
 }
 
 CMapaElementos::CMapaElementos(const CListaElementos& elementos) {
-  m_mapa.reserve(std::size_t(elementos.GetSize()) * 2);
+  m_entradas.reserve(std::size_t(elementos.GetSize()) * 2);
   for (CElemento* elemento : elementos) {
     if (!elemento) continue;
-    m_mapa.emplace(elemento->DameIdEntidad(), elemento);
-    if (elemento->DameIdEntidad2()) m_mapa.emplace(elemento->DameIdEntidad2(), elemento);
+    m_entradas.push_back({elemento->DameIdEntidad(), elemento});
+    if (elemento->DameIdEntidad2()) m_entradas.push_back({elemento->DameIdEntidad2(), elemento});
   }
+  std::stable_sort(m_entradas.begin(), m_entradas.end(),
+                   [](const Entrada& a, const Entrada& b) { return a.idEntidad < b.idEntidad; });
+}
+
+CElemento* CMapaElementos::Buscar(DWORD idEntidad) const {
+  const auto encontrada = std::lower_bound(m_entradas.begin(), m_entradas.end(), idEntidad,
+                                           [](const Entrada& e, DWORD id) { return e.idEntidad < id; });
+  return encontrada != m_entradas.end() && encontrada->idEntidad == idEntidad ? encontrada->elemento : nullptr;
 }

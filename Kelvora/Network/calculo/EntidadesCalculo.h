@@ -4,7 +4,6 @@
 // element of an entity found through one map instead of a search of the list per entity.
 #include <algorithm>
 #include <initializer_list>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -22,16 +21,18 @@ void SeleccionarEntidades(const CDWordArray& ids);
 bool VaciarCapa(const char* capa);
 
 // The element of each drawing entity (its own or its incidence mark's), the first of the list.
+// One sorted block instead of a node per entity: the tree is linked three times a calculation.
 class CMapaElementos {
  public:
   explicit CMapaElementos(const CListaElementos& elementos);
-  CElemento* Buscar(DWORD idEntidad) const {
-    const auto encontrado = m_mapa.find(idEntidad);
-    return encontrado == m_mapa.end() ? nullptr : encontrado->second;
-  }
+  CElemento* Buscar(DWORD idEntidad) const;
 
  private:
-  std::unordered_map<DWORD, CElemento*> m_mapa;
+  struct Entrada {
+    DWORD idEntidad;
+    CElemento* elemento;
+  };
+  std::vector<Entrada> m_entradas;  // by entity, in list order within one entity
 };
 
 // Visits the element and then each downstream element's subtree in list order, with a stack of its

@@ -17,6 +17,7 @@
 #include "Kelvora/Network/calculo/Subarboles.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
+#include "Kelvora/Network/plano/RedibujoAplazado.h"
 #include "Kelvora/Network/res/Cadenas.h"
 
 namespace {
@@ -217,11 +218,15 @@ class CCierreCalculo {
   CCierreCalculo(CProntuario& proyecto, CStringArray& lista, const BOOL& resultado)
       : m_proyecto(proyecto), m_lista(lista), m_resultado(resultado) {}
   ~CCierreCalculo() {
-    m_proyecto.BorrarRamales();
-    m_proyecto.MarcarIncidencias();
-    m_proyecto.DibujarTablaResultados();
-    m_proyecto.CerrarAccion();
-    m_proyecto.Rotular(m_resultado);
+    {
+      // Marks, table and labels: the view is invalidated once, before the results show.
+      const CRedibujoAplazado redibujo;
+      m_proyecto.BorrarRamales();
+      m_proyecto.MarcarIncidencias();
+      m_proyecto.DibujarTablaResultados();
+      m_proyecto.CerrarAccion();
+      m_proyecto.Rotular(m_resultado);
+    }
     CString resumen;
     DameResumenCalculo(m_lista, m_resultado, resumen);
     if (CElemento* principal = m_proyecto.m_pCompresor) {
@@ -270,6 +275,7 @@ int CProntuario::Calcular() {
     const CAmbitoIndiceIncidencias incidencias(*this, lista);
     const CCierreCalculo cierre(*this, lista, resultado);
     const CRetencionIncidencias retencion(*this);  // released before the closing runs
+    const CRedibujoAplazado redibujo;  // the chain's fittings, caps and splits: one invalidation at its end
     resultado = TRUE;
     for (const Paso& paso : kPasos) {
       const BOOL correcto = paso.llamada(*this, lista);

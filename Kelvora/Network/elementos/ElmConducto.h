@@ -150,4 +150,15 @@ class CElmConducto : public CElemento {
   void CrearTramoHorizontal3D(COstrelaBIM& control, double z, CMapaEntidades3D& mapa);
   void CrearPiezaVertical3D(COstrelaBIM& control, const CElemento* junto, double cota, double altura,
                             CMapaEntidades3D& mapa);
+
+  // The no-size warning and designation of the last drop pass, kept while the required bore and
+  // the name stay the same: the passes repeat them, and formatting them was most of a pass's cost.
+  // Cleared with the results, so a calculation formats them in the units in force.
+  struct SinTamano {
+    double requerido = -1;
+    CString nombre;
+    CString aviso;
+    CString designacion;
+  };
+  SinTamano m_sinTamano;
 };

@@ -54,11 +54,15 @@ struct Dimensionado {
   bool conCaudal;
   DiametrosMinimos entrada;
 
-  void Incidencia(UINT id, int tipo, const CString& a, const CString& b = CString(), const CString& c = CString()) {
+  static CString Texto(UINT id, const CString& a, const CString& b = CString(), const CString& c = CString()) {
     CString texto;
     texto.Format(CargarCadena(id), a.GetString(), b.GetString(), c.GetString());
-    tramo.AnadirIncidencia(lista, texto, tramo.DameIdEntidad(), tipo);
+    return texto;
   }
+  void Incidencia(UINT id, int tipo, const CString& a, const CString& b = CString(), const CString& c = CString()) {
+    Incidencia(tipo, Texto(id, a, b, c));
+  }
+  void Incidencia(int tipo, const CString& texto) { tramo.AnadirIncidencia(lista, texto, tramo.DameIdEntidad(), tipo); }
 
   // Step 5's test: false when there is no valid flow (the flow is read here with step 1).
   bool Empezar() {
@@ -151,6 +155,7 @@ BOOL CElmConducto::ReiniciarResultados() {
   m_arrVecinos[0].RemoveAll();
   m_arrVecinos[1].RemoveAll();
   m_bCabezaFlexibles = 0;
+  m_sinTamano = {};
   return TRUE;
 }
 
@@ -185,9 +190,12 @@ BOOL CElmConducto::DimensionarTuberia(CStringArray* lista, int* cambiado) {
       candidato = {tamano->DameDint(), tamano->DameEspesor(), tamano->DameUnidadesCaja(), tamano->DameReferencia(),
                    tamano->DameCodigoPrecio()};
     } else {
-      calculo.Incidencia(IDS_AVISO_SIN_TAMANO_TUBERIA, kIncidenciaError, TextoMagnitud(requerido, kVarDimensiones),
-                         m_strNombre);
-      candidato = {requerido, 0, 0, DesignacionSinTamano(requerido), CString()};
+      if (m_sinTamano.requerido != requerido || m_sinTamano.nombre != m_strNombre)
+        m_sinTamano = {requerido, m_strNombre,
+                       calculo.Texto(IDS_AVISO_SIN_TAMANO_TUBERIA, TextoMagnitud(requerido, kVarDimensiones), m_strNombre),
+                       DesignacionSinTamano(requerido)};
+      calculo.Incidencia(kIncidenciaError, m_sinTamano.aviso);
+      candidato = {requerido, 0, 0, m_sinTamano.designacion, CString()};
     }
   }
   calculo.Guardar(candidato, m_strReferencia);

@@ -160,6 +160,15 @@ TEST_F(Conducto, AutomaticSizesTakeTheSmallestThatReachesTheLargestMinimum) {
   EXPECT_EQ(CuentaIncidencias(lista, "AVISO 14"), 1);
   EXPECT_EQ(lista[0], "~E");
   EXPECT_GT(grande->m_dPerdida, 0);
+
+  // Sized again under another name, the warning names it; the designation stays.
+  const CString designacion = grande->DameReferencia();
+  grande->AsignaNombre("TUB09");
+  lista.RemoveAll();
+  ASSERT_TRUE(grande->DimensionarTuberia(&lista, nullptr));
+  ASSERT_EQ(CuentaIncidencias(lista, "AVISO 14"), 1);
+  EXPECT_GE(lista[1].Find("<TUB09>"), 0);
+  EXPECT_EQ(grande->DameReferencia(), designacion);
 }
 
 TEST_F(Conducto, AHoseTakesItsLengthFromItsSizeAndItsChain) {
