@@ -28,7 +28,7 @@ namespace fie {
 template <typename T>
 class Coleccion {
  public:
-  using Mapa = std::map<CString, std::unique_ptr<T>, std::less<CString>, Asignador<std::pair<const CString, std::unique_ptr<T>>>>;
+  using Mapa = std::map<Campo, std::unique_ptr<T>, std::less<>, Asignador<std::pair<const Campo, std::unique_ptr<T>>>>;
 
   T* Busca(const CString& key) const {
     auto found = m_records.find(key);
@@ -91,11 +91,11 @@ class Coleccion {
   const Mapa& Registros() const { return m_records; }
 
   // The walk of the query functions: Inicial, then Siguiente until it gives null.
-  const CString* Inicial() {
+  const Campo* Inicial() {
     m_walk = m_records.empty() ? Paseo::ninguno : Paseo::antes;
     return Siguiente();
   }
-  const CString* Siguiente() {
+  const Campo* Siguiente() {
     if (m_walk == Paseo::ninguno) return nullptr;
     auto next = m_walk == Paseo::antes ? m_records.begin() : m_records.upper_bound(m_last);
     if (next == m_records.end()) {
@@ -118,7 +118,7 @@ class Coleccion {
   std::pair<typename Mapa::iterator, bool> Sitio(const CString& key) {
     if (m_records.empty() || m_records.rbegin()->first < key)
       return {m_records.emplace_hint(m_records.end(), key, nullptr), true};
-    return m_records.try_emplace(key);
+    return m_records.try_emplace(Campo(key));
   }
 
   Mapa m_records;

@@ -14,13 +14,13 @@ namespace {
 
 constexpr std::size_t kBloque = std::size_t(2) << 20;  // a huge page where the system gives them
 constexpr std::size_t kMayor = 1024;                   // larger objects go to the heap
-constexpr std::size_t kAlineacion = 16;
 
 // At the start of each block, which is aligned to its size so an object finds its block.
 struct Bloque {
   std::size_t vivos;  // objects handed out and not yet given back
   std::size_t usado;  // bytes handed out from the start, header included
 };
+static_assert(alignof(Bloque) <= kAlineacion);
 constexpr std::size_t kCabecera = (sizeof(Bloque) + kAlineacion - 1) / kAlineacion * kAlineacion;
 
 // Held for a few instructions at a time and nearly never contended: a spin lock costs a tenth of a

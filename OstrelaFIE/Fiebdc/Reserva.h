@@ -9,6 +9,10 @@
 
 namespace fie {
 
+// The records hold pointers, numbers and texts, nothing aligned wider than a pointer; finer steps
+// than malloc's 16 bytes save a few bytes on each of a million objects.
+inline constexpr std::size_t kAlineacion = alignof(void*);
+
 void* TomaMemoria(std::size_t size);
 void DevuelveMemoria(void* memory, std::size_t size) noexcept;
 
@@ -22,6 +26,7 @@ struct EnReserva {
 template <typename T>
 struct Asignador {
   using value_type = T;
+  static_assert(alignof(T) <= kAlineacion);
   Asignador() = default;
   template <typename U>
   Asignador(const Asignador<U>&) noexcept {}
