@@ -22,7 +22,7 @@ struct EnReserva {
   static void operator delete(void* memory, std::size_t size) noexcept { DevuelveMemoria(memory, size); }
 };
 
-// Allocator of the collections' tree nodes and of the records' lists.
+// Allocator of the collections' vectors and tree nodes and of the records' lists.
 template <typename T>
 struct Asignador {
   using value_type = T;
