@@ -47,6 +47,15 @@ T* Busca(Coleccion<T>& collection, const char* code) {
   return record;
 }
 
+// A walk's key as the current record's own field where that field holds it: the text then stays
+// valid while the record does, whatever the collection gains or loses meanwhile.
+template <typename T, typename Texto>
+const char* ClaveDelPaseo(const Coleccion<T>& collection, const Campo* key, Texto T::*field) {
+  if (!key) return nullptr;
+  if (collection.actual && collection.actual->*field == *key) return (collection.actual->*field).GetString();
+  return key->GetString();
+}
+
 const Campo* Item(const Lista& list, int i) { return i >= 1 && std::size_t(i) <= list.size() ? &list[std::size_t(i) - 1] : nullptr; }
 const char* TextoO(const Campo* text, const char* absent) { return text ? text->GetString() : absent; }
 double NumeroDe(const Campo* text) { return text ? std::atof(text->GetString()) : 0.0; }
@@ -488,14 +497,14 @@ const char* FIEBDC_Dame_C_Inicial() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
   const fie::Campo* code = Base()->conceptos.Inicial();
-  return code ? code->GetString() : nullptr;
+  return ClaveDelPaseo(Base()->conceptos, code, &CConcepto::codigo);
 }
 
 const char* FIEBDC_Dame_C_Siguiente() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
   const fie::Campo* code = Base()->conceptos.Siguiente();
-  return code ? code->GetString() : nullptr;
+  return ClaveDelPaseo(Base()->conceptos, code, &CConcepto::codigo);
 }
 
 int FIEBDC_Dame_C_Existe(const char* codigo) {
@@ -707,13 +716,13 @@ const char* FIEBDC_Dame_J_Inicial() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
   const fie::Campo* code = Base()->parrafos.Inicial();
-  return code ? code->GetString() : nullptr;
+  return ClaveDelPaseo(Base()->parrafos, code, &CParrafo::codigo);
 }
 const char* FIEBDC_Dame_J_Siguiente() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
   const fie::Campo* code = Base()->parrafos.Siguiente();
-  return code ? code->GetString() : nullptr;
+  return ClaveDelPaseo(Base()->parrafos, code, &CParrafo::codigo);
 }
 const char* FIEBDC_Dame_J_Codigo() {
   FIE_ENTRADA;
@@ -734,13 +743,13 @@ const char* FIEBDC_Dame_M_Inicial() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
   const fie::Campo* key = Base()->mediciones.Inicial();
-  return key ? key->GetString() : nullptr;
+  return ClaveDelPaseo(Base()->mediciones, key, &CMedicion::clave);
 }
 const char* FIEBDC_Dame_M_Siguiente() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
   const fie::Campo* key = Base()->mediciones.Siguiente();
-  return key ? key->GetString() : nullptr;
+  return ClaveDelPaseo(Base()->mediciones, key, &CMedicion::clave);
 }
 int FIEBDC_Dame_M_Existe(const char* clave) {
   FIE_ENTRADA;
