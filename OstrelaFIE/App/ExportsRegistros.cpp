@@ -363,7 +363,8 @@ int FIEBDC_M(const char* padre, int categoria, const char* hijo, const char* cla
         unidades += LeeNumeroAjustado(m->unidades[i].GetString());
       } else if (partsAndLength) {
         // The existing line counts with its own parts, so nothing measured before is lost.
-        longitud = unidades * longitud + LeeNumeroAjustado(m->unidades[i].GetString()) * LeeNumeroAjustado(m->longitudes[i].GetString());
+        longitud = unidades * longitud +
+                   LeeNumeroAjustado(m->unidades[i].GetString()) * LeeNumeroAjustado(m->longitudes[i].GetString());
         unidades = 1;
       } else {
         continue;

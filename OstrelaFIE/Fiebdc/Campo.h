@@ -33,7 +33,8 @@ class Campo {
 
   // The text, NUL-terminated after its length (which may hold NULs of its own).
   std::string_view str() const noexcept {
-    return EnLinea() ? std::string_view(m_bytes, kEnLinea - std::uint8_t(m_bytes[kEnLinea])) : std::string_view(Puntero(), Largo());
+    if (EnLinea()) return std::string_view(m_bytes, std::size_t(kEnLinea - std::uint8_t(m_bytes[kEnLinea])));
+    return std::string_view(Puntero(), Largo());
   }
   const char* GetString() const noexcept { return EnLinea() ? m_bytes : Puntero(); }
   int GetLength() const noexcept { return int(str().size()); }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -97,7 +98,9 @@ class Coleccion {
   const Campo* Siguiente() {
     if (m_walk == Paseo::ninguno) return nullptr;
     // Records added or removed during a walk may leave the tree and empty slots in place.
-    auto next = m_walk == Paseo::antes ? m_records.begin() : std::upper_bound(m_records.begin(), m_records.end(), m_last, DespuesDe);
+    auto next = m_walk == Paseo::antes
+                    ? m_records.begin()
+                    : std::upper_bound(m_records.begin(), m_records.end(), std::string_view(m_last.str()), DespuesDe());
     while (next != m_records.end() && !next->second) ++next;
     auto pending = m_walk == Paseo::antes ? m_pendientes.begin() : m_pendientes.upper_bound(m_last);
     const Campo* key = nullptr;
@@ -123,15 +126,23 @@ class Coleccion {
 
  private:
   enum class Paseo { ninguno, antes, en };
-  using Pendientes = std::map<Campo, std::unique_ptr<T>, std::less<>, Asignador<std::pair<const Campo, std::unique_ptr<T>>>>;
+  using Pendientes =
+      std::map<Campo, std::unique_ptr<T>, std::less<>, Asignador<std::pair<const Campo, std::unique_ptr<T>>>>;
 
-  static bool Antes(const Registro& entry, const CString& key) { return entry.first < key; }
-  static bool DespuesDe(const CString& key, const Registro& entry) { return entry.first > key; }
+  // Orders of a vector entry and a code, as objects the searches inline.
+  struct Antes {
+    bool operator()(const Registro& entry, std::string_view key) const { return entry.first.str() < key; }
+  };
+  struct DespuesDe {
+    bool operator()(std::string_view key, const Registro& entry) const { return key < entry.first.str(); }
+  };
 
   // The slot of key in the vector, an empty one included, or null.
   std::unique_ptr<T>* EnVector(const CString& key) const {
-    auto found = std::lower_bound(m_records.begin(), m_records.end(), key, Antes);
-    return found != m_records.end() && found->first == key ? const_cast<std::unique_ptr<T>*>(&found->second) : nullptr;
+    const std::string_view text = key.str();
+    auto found = std::lower_bound(m_records.begin(), m_records.end(), text, Antes());
+    if (found == m_records.end() || found->first.str() != text) return nullptr;
+    return const_cast<std::unique_ptr<T>*>(&found->second);
   }
   // The slot holding the record of key, or null.
   std::unique_ptr<T>* Hueco(const CString& key) const {
@@ -150,12 +161,13 @@ class Coleccion {
       --m_vacios;
       return {slot, true};
     }
-    if (m_pendientes.size() >= std::max<std::size_t>(kPendientesMinimo, m_records.size() / 8) && !m_pendientes.count(key)) {
+    auto pending = m_pendientes.lower_bound(key);
+    if (pending != m_pendientes.end() && pending->first == key) return {&pending->second, false};
+    if (m_pendientes.size() >= std::max<std::size_t>(kPendientesMinimo, m_records.size() / 8)) {
       Ordena();
       return Sitio(key);  // the merge put no slot of key in place
     }
-    auto [where, added] = m_pendientes.try_emplace(Campo(key));
-    return {&where->second, added};
+    return {&m_pendientes.emplace_hint(pending, Campo(key), nullptr)->second, true};
   }
   // The slot of key, emptied, leaves the collection.
   void SueltaHueco(const CString& key) {

@@ -14,7 +14,8 @@ namespace {
 // What a collection holds, in its order, as code=text.
 std::string Contenido(const Coleccion<CTexto>& collection) {
   std::string all;
-  for (const auto& [key, record] : collection.Registros()) all += std::string(key.str()) + "=" + std::string(record->texto.str()) + ";";
+  for (const auto& [key, record] : collection.Registros())
+    all += std::string(key.str()) + "=" + std::string(record->texto.str()) + ";";
   return all;
 }
 
