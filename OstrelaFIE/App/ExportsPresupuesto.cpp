@@ -69,7 +69,7 @@ CString HijoEn(const CDescomposicion* chapter, int position) {
   return chapter->hijos[std::size_t(position) - 1];
 }
 
-void SumaRendimiento(CString& yield, double quantity) { yield = Seis(LeeNumeroAjustado(yield) + quantity); }
+void SumaRendimiento(Campo& yield, double quantity) { yield = Seis(LeeNumeroAjustado(yield.GetString()) + quantity); }
 
 int SinCapitulo(char* buffer) {
   CopiaEnBuffer(CString(), buffer, kTamanoCodigoCapitulo);
@@ -236,7 +236,8 @@ int FIEBDC_Descomposicion(const char* capitulo, int posicion, const char* texto,
 
   const CConcepto* component = price.concepto;
   if (!component) return 1;
-  FIEBDC_C(kCategoriaPartida, price.codigo, component->unidad, component->resumen, 0, nullptr, component->tipo, 0, 0);
+  FIEBDC_C(kCategoriaPartida, price.codigo, component->unidad.GetString(), component->resumen.GetString(), 0, nullptr,
+           component->tipo.GetString(), 0, 0);
   // The copy keeps the one price entry its first use gave it: a resource of many work items would
   // otherwise be written with as many empty prices, and a price the host set would gain empty ones.
   if (Lista& prices = base->conceptos.actual->precios; prices.size() > 1) prices.pop_back();

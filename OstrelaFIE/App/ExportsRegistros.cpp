@@ -26,7 +26,8 @@ void AnadeSi(Lista& list, const char* text) {
   if (text) list.push_back(text);
 }
 
-void FijaSi(CString& field, const char* text) {
+template <typename Texto>
+void FijaSi(Texto& field, const char* text) {
   if (text) field = text;
 }
 
@@ -46,9 +47,18 @@ T* Busca(Coleccion<T>& collection, const char* code) {
   return record;
 }
 
-const CString* Item(const Lista& list, int i) { return i >= 1 && std::size_t(i) <= list.size() ? &list[std::size_t(i) - 1] : nullptr; }
-const char* TextoO(const CString* text, const char* absent) { return text ? text->GetString() : absent; }
-double NumeroDe(const CString* text) { return text ? std::atof(text->GetString()) : 0.0; }
+// A walk's key as the current record's own field where that field holds it: the text then stays
+// valid while the record does, whatever the collection gains or loses meanwhile.
+template <typename T, typename Texto>
+const char* ClaveDelPaseo(const Coleccion<T>& collection, const Campo* key, Texto T::*field) {
+  if (!key) return nullptr;
+  if (collection.actual && collection.actual->*field == *key) return (collection.actual->*field).GetString();
+  return key->GetString();
+}
+
+const Campo* Item(const Lista& list, int i) { return i >= 1 && std::size_t(i) <= list.size() ? &list[std::size_t(i) - 1] : nullptr; }
+const char* TextoO(const Campo* text, const char* absent) { return text ? text->GetString() : absent; }
+double NumeroDe(const Campo* text) { return text ? std::atof(text->GetString()) : 0.0; }
 
 COleDateTime FechaDe(const CString& text) {
   Fecha date = LeeFecha(text);
@@ -350,10 +360,11 @@ int FIEBDC_M(const char* padre, int categoria, const char* hijo, const char* cla
                             Entrada(m->latitudes, i).IsEmpty() && Entrada(m->alturas, i).IsEmpty() && !sinLongitud &&
                             sinLatitud && sinAltura;
       if (partsOnly) {
-        unidades += LeeNumeroAjustado(m->unidades[i]);
+        unidades += LeeNumeroAjustado(m->unidades[i].GetString());
       } else if (partsAndLength) {
         // The existing line counts with its own parts, so nothing measured before is lost.
-        longitud = unidades * longitud + LeeNumeroAjustado(m->unidades[i]) * LeeNumeroAjustado(m->longitudes[i]);
+        longitud = unidades * longitud +
+                   LeeNumeroAjustado(m->unidades[i].GetString()) * LeeNumeroAjustado(m->longitudes[i].GetString());
         unidades = 1;
       } else {
         continue;
@@ -486,15 +497,15 @@ int FIEBDC_Dame_C_Cuantos() {
 const char* FIEBDC_Dame_C_Inicial() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
-  const CString* code = Base()->conceptos.Inicial();
-  return code ? code->GetString() : nullptr;
+  const fie::Campo* code = Base()->conceptos.Inicial();
+  return ClaveDelPaseo(Base()->conceptos, code, &CConcepto::codigo);
 }
 
 const char* FIEBDC_Dame_C_Siguiente() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
-  const CString* code = Base()->conceptos.Siguiente();
-  return code ? code->GetString() : nullptr;
+  const fie::Campo* code = Base()->conceptos.Siguiente();
+  return ClaveDelPaseo(Base()->conceptos, code, &CConcepto::codigo);
 }
 
 int FIEBDC_Dame_C_Existe(const char* codigo) {
@@ -542,7 +553,7 @@ COleDateTime FIEBDC_Dame_C_Fecha(const char* codigo, int i) {
   FIE_ENTRADA;
   if (!Base()) return FechaNula();
   CConcepto* record = Busca(Base()->conceptos, codigo);
-  const CString* date = record ? Item(record->fechas, i) : nullptr;
+  const Campo* date = record ? Item(record->fechas, i) : nullptr;
   return date ? FechaDe(*date) : FechaNula();
 }
 
@@ -705,14 +716,14 @@ const char* FIEBDC_Dame_Q_Abreviatura(const char* codigo, int i) {
 const char* FIEBDC_Dame_J_Inicial() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
-  const CString* code = Base()->parrafos.Inicial();
-  return code ? code->GetString() : nullptr;
+  const fie::Campo* code = Base()->parrafos.Inicial();
+  return ClaveDelPaseo(Base()->parrafos, code, &CParrafo::codigo);
 }
 const char* FIEBDC_Dame_J_Siguiente() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
-  const CString* code = Base()->parrafos.Siguiente();
-  return code ? code->GetString() : nullptr;
+  const fie::Campo* code = Base()->parrafos.Siguiente();
+  return ClaveDelPaseo(Base()->parrafos, code, &CParrafo::codigo);
 }
 const char* FIEBDC_Dame_J_Codigo() {
   FIE_ENTRADA;
@@ -732,14 +743,14 @@ const char* FIEBDC_Dame_J_Texto_RTF(const char* codigo, int) {
 const char* FIEBDC_Dame_M_Inicial() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
-  const CString* key = Base()->mediciones.Inicial();
-  return key ? key->GetString() : nullptr;
+  const fie::Campo* key = Base()->mediciones.Inicial();
+  return ClaveDelPaseo(Base()->mediciones, key, &CMedicion::clave);
 }
 const char* FIEBDC_Dame_M_Siguiente() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
-  const CString* key = Base()->mediciones.Siguiente();
-  return key ? key->GetString() : nullptr;
+  const fie::Campo* key = Base()->mediciones.Siguiente();
+  return ClaveDelPaseo(Base()->mediciones, key, &CMedicion::clave);
 }
 int FIEBDC_Dame_M_Existe(const char* clave) {
   FIE_ENTRADA;

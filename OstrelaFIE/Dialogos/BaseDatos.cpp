@@ -67,9 +67,9 @@ void CBaseDatos::LlenaLista() {
   for (const auto& [code, concepto] : app.base->conceptos.Registros()) {
     CConcepto* known = app.codigosPrecios->conceptos.Busca(code);
     if (!known) continue;
-    int row = lista.InsertItem(lista.GetItemCount(), known->resumen);
-    lista.SetItemText(row, 1, known->unidad);
-    lista.SetItemText(row, kColumnaCodigo, code);
+    int row = lista.InsertItem(lista.GetItemCount(), known->resumen.GetString());
+    lista.SetItemText(row, 1, known->unidad.GetString());
+    lista.SetItemText(row, kColumnaCodigo, code.GetString());
     lista.SetItemData(row, reinterpret_cast<DWORD_PTR>(known));
   }
 }
@@ -136,7 +136,7 @@ void CBaseDatos::OnOK() {
       CString wished = lista.GetItemText(row, kColumnaCodigo);
       wished.Trim();
       // Rows whose code was not edited, or whose concept went with an import, stay as they are.
-      CString held = concepto ? concepto->codigo : CString();
+      CString held = concepto ? CString(concepto->codigo) : CString();
       if (!held.IsEmpty() && app.codigosPrecios->conceptos.Busca(held) == concepto) resolutor->CambiaCodigo(held, wished);
     }
   }

@@ -51,22 +51,11 @@ void CortaLista(std::string_view field, Lista& list) {
   while (!field.empty()) list.emplace_back(CortaORestante(field, '\\'));
 }
 
-int DamePosicionMarca(const CString& code) {
-  std::string_view text = Recorta(code.str());
-  if (text.empty() || text.back() != '#') return -1;
-  std::size_t last = text.size() - 1;
-  std::size_t begin = text.data() - code.GetString();
-  if (text.size() > 1 && text[last - 1] == '#') return int(begin + last - 1);
-  return int(begin + last);
-}
-
-int QuitaMarca(CString& code) {
-  int at = DamePosicionMarca(code);
-  if (at < 0) return 0;
-  std::string_view text = Recorta(code.str());
-  std::size_t begin = text.data() - code.GetString();
-  int category = (at + 1 < code.GetLength() && code[at + 1] == '#') ? 2 : 1;
-  code = CString(std::string_view(code.GetString() + begin, std::size_t(at) - begin));
+int SinMarca(std::string_view& code) {
+  std::string_view text = Recorta(code);
+  if (text.empty() || text.back() != '#') return 0;
+  int category = text.size() > 1 && text[text.size() - 2] == '#' ? 2 : 1;
+  code = text.substr(0, text.size() - std::size_t(category));
   return category;
 }
 
@@ -76,15 +65,15 @@ CString ConMarca(const CString& code, int category) {
   return code;
 }
 
-const CString& Entrada(const Lista& list, std::size_t i) {
-  static const CString empty;
+const Campo& Entrada(const Lista& list, std::size_t i) {
+  static const Campo empty;
   return i < list.size() ? list[i] : empty;
 }
 
 void SerializaLista(CArchive& ar, Lista& list) {
   if (ar.IsStoring()) {
     ar.WriteCount(list.size());
-    for (const CString& entry : list) ar << entry;
+    for (const Campo& entry : list) ar << entry;
     return;
   }
   ULONGLONG count = ar.ReadCount();
@@ -92,9 +81,8 @@ void SerializaLista(CArchive& ar, Lista& list) {
   list.clear();
   list.reserve(std::size_t(count));
   for (ULONGLONG i = 0; i < count; ++i) {
-    CString entry;
-    ar >> entry;
-    list.push_back(std::move(entry));
+    list.emplace_back();
+    ar >> list.back();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "OstrelaFIE/Fiebdc/Campo.h"
 #include "OstrelaFIE/Fiebdc/Reserva.h"
 #include "Platform/Core/String.h"
 
@@ -11,7 +12,7 @@ class CArchive;
 
 namespace fie {
 
-using Lista = std::vector<CString, Asignador<CString>>;
+using Lista = std::vector<Campo, Asignador<Campo>>;
 
 // When sep occurs in rest: field = the text before it, rest = the text after it, true.
 // Otherwise nothing changes and the result is false.
@@ -31,15 +32,22 @@ std::size_t CuentaGrupos(std::string_view field, std::size_t size);
 // Cuts a field at each "\" into entries appended to list: a trailing "\" adds no empty entry.
 void CortaLista(std::string_view field, Lista& list);
 
-// Position where the "#" or "##" mark of a code begins, or -1 when it has none.
-int DamePosicionMarca(const CString& code);
+// Cuts the "#" or "##" mark (with the blanks around the code) from code and gives the category it
+// stood for (2 "##", 1 "#"); without a mark, 0 and code as it was.
+int SinMarca(std::string_view& code);
 // Removes the mark from code and gives the category it stood for (2 "##", 1 "#", 0 none).
-int QuitaMarca(CString& code);
+template <typename Texto>
+int QuitaMarca(Texto& code) {
+  std::string_view kept = code.str();
+  int category = SinMarca(kept);
+  if (category) code = Texto(kept);
+  return category;
+}
 // The code as written: with "##" for category 2, "#" for category 1.
 CString ConMarca(const CString& code, int category);
 
 // Entry i (from 0) of a list, or the empty text.
-const CString& Entrada(const Lista& list, std::size_t i);
+const Campo& Entrada(const Lista& list, std::size_t i);
 
 void SerializaLista(CArchive& ar, Lista& list);
 

@@ -11,24 +11,24 @@ using namespace fie;
 void CConcepto::Lee(std::string_view texto) {
   QuitaEtiqueta(texto);
   std::string_view field;
-  if (Corta(texto, '|', field)) codigo = ATexto(Recorta(field.substr(0, field.find('\\'))));
-  if (Corta(texto, '|', field)) unidad = ATexto(field);
-  if (Corta(texto, '|', field)) resumen = ATexto(field);
+  if (Corta(texto, '|', field)) codigo = Recorta(field.substr(0, field.find('\\')));
+  if (Corta(texto, '|', field)) unidad = field;
+  if (Corta(texto, '|', field)) resumen = field;
   if (Corta(texto, '|', field)) CortaLista(field, precios);
   if (Corta(texto, '|', field)) {
     fechas.reserve(std::max(precios.size(), CuentaEntradas(field, '\\')));
     CortaLista(field, fechas);
   }
-  while (fechas.size() < precios.size()) fechas.push_back(fechas.empty() ? CString() : fechas.back());
-  if (Corta(texto, '|', field)) tipo = ATexto(field);
+  while (fechas.size() < precios.size()) fechas.push_back(fechas.empty() ? Campo() : fechas.back());
+  if (Corta(texto, '|', field)) tipo = field;
   categoria = QuitaMarca(codigo);
 }
 
 CString CConcepto::Texto() const {
   CString text = "~C|" + ConMarca(codigo, categoria) + "|" + unidad + "|" + resumen + "|";
-  for (const CString& price : precios) text += price + "\\";
+  for (const Campo& price : precios) text += price + "\\";
   text += "|";
-  for (const CString& date : fechas) text += date + "\\";
+  for (const Campo& date : fechas) text += date + "\\";
   text += "|" + tipo + "|\r\n";
   return text;
 }

@@ -10,14 +10,14 @@ class CConcepto : public CObject, public fie::EnReserva {
   DECLARE_SERIAL(CConcepto)
 
  public:
-  CString codigo;
-  CString unidad;
-  CString resumen;
-  CString tipo;
+  fie::Campo codigo;
+  fie::Campo unidad;
+  fie::Campo resumen;
+  fie::Campo tipo;
   fie::Lista precios;
   fie::Lista fechas;
   int categoria = 0;
-  CString codigoPadre;
+  fie::Campo codigoPadre;
 
   void Lee(std::string_view texto);
   CString Texto() const;

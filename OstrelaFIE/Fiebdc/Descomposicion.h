@@ -12,7 +12,7 @@ class CDescomposicion : public CObject, public fie::EnReserva {
  public:
   using Categorias = std::vector<DWORD, fie::Asignador<DWORD>>;
 
-  CString codigo;
+  fie::Campo codigo;
   fie::Lista hijos;
   Categorias categoriasHijos;
   fie::Lista factores;

@@ -2,12 +2,12 @@
 // CFiebdc: one FIEBDC-3 price database in memory, with the state of the file being read or
 // written record by record.
 #include <list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "OstrelaFIE/Fiebdc/Ambito.h"
+#include "OstrelaFIE/Fiebdc/Coleccion.h"
 #include "OstrelaFIE/Fiebdc/Coeficiente.h"
 #include "OstrelaFIE/Fiebdc/Concepto.h"
 #include "OstrelaFIE/Fiebdc/Descomposicion.h"
@@ -21,112 +21,6 @@
 #include "OstrelaFIE/Fiebdc/Texto.h"
 #include "OstrelaFIE/Fiebdc/Version.h"
 #include "Platform/Core/File.h"
-
-namespace fie {
-
-// Records of one letter keyed by code, with the current record and a walk position.
-template <typename T>
-class Coleccion {
- public:
-  using Mapa = std::map<CString, std::unique_ptr<T>, std::less<CString>, Asignador<std::pair<const CString, std::unique_ptr<T>>>>;
-
-  T* Busca(const CString& key) const {
-    auto found = m_records.find(key);
-    return found == m_records.end() ? nullptr : found->second.get();
-  }
-  // Adds the record under key and makes it current; a key already held discards it and leaves
-  // no current record.
-  T* Anade(const CString& key, std::unique_ptr<T> record) {
-    auto [where, added] = Sitio(key);
-    if (added) where->second = std::move(record);
-    actual = added ? where->second.get() : nullptr;
-    return actual;
-  }
-  // The record under key, an empty one added when there is none (then true). The current record
-  // stays as it was.
-  std::pair<T*, bool> Obtiene(const CString& key) {
-    auto [where, added] = Sitio(key);
-    if (added) {
-      try {
-        where->second = std::make_unique<T>();
-      } catch (...) {
-        m_records.erase(where);
-        throw;
-      }
-    }
-    return {where->second.get(), added};
-  }
-  // Puts the record under key in place of any held one, and makes it current.
-  T* Reemplaza(const CString& key, std::unique_ptr<T> record) {
-    auto& slot = Sitio(key).first->second;
-    if (slot.get() == actual) actual = nullptr;
-    slot = std::move(record);
-    actual = slot.get();
-    return actual;
-  }
-  // Takes the record out of the collection, leaving it to the caller.
-  std::unique_ptr<T> Extrae(const CString& key) {
-    auto found = m_records.find(key);
-    if (found == m_records.end()) return nullptr;
-    std::unique_ptr<T> record = std::move(found->second);
-    m_records.erase(found);
-    if (actual == record.get()) actual = nullptr;
-    return record;
-  }
-  bool Quita(const CString& key) { return Extrae(key) != nullptr; }
-  // Removes the current record when it is the one filed under key.
-  bool QuitaActual(const CString& key) {
-    auto found = m_records.find(key);
-    if (!actual || found == m_records.end() || found->second.get() != actual) return false;
-    m_records.erase(found);
-    actual = nullptr;
-    return true;
-  }
-  void Vacia() {
-    m_records.clear();
-    actual = nullptr;
-    m_walk = Paseo::ninguno;
-  }
-  std::size_t Cuantos() const { return m_records.size(); }
-  const Mapa& Registros() const { return m_records; }
-
-  // The walk of the query functions: Inicial, then Siguiente until it gives null.
-  const CString* Inicial() {
-    m_walk = m_records.empty() ? Paseo::ninguno : Paseo::antes;
-    return Siguiente();
-  }
-  const CString* Siguiente() {
-    if (m_walk == Paseo::ninguno) return nullptr;
-    auto next = m_walk == Paseo::antes ? m_records.begin() : m_records.upper_bound(m_last);
-    if (next == m_records.end()) {
-      m_walk = Paseo::ninguno;
-      return nullptr;
-    }
-    m_walk = Paseo::en;
-    m_last = next->first;
-    actual = next->second.get();
-    return &next->first;
-  }
-
-  T* actual = nullptr;
-
- private:
-  enum class Paseo { ninguno, antes, en };
-
-  // The entry of key, made empty when there was none (then true). Files mostly list codes in
-  // order, so a key after the last one goes to the end without a search.
-  std::pair<typename Mapa::iterator, bool> Sitio(const CString& key) {
-    if (m_records.empty() || m_records.rbegin()->first < key)
-      return {m_records.emplace_hint(m_records.end(), key, nullptr), true};
-    return m_records.try_emplace(key);
-  }
-
-  Mapa m_records;
-  Paseo m_walk = Paseo::ninguno;
-  CString m_last;
-};
-
-}  // namespace fie
 
 class CFiebdc : public CObject {
   DECLARE_SERIAL(CFiebdc)

@@ -1,6 +1,7 @@
 #include "OstrelaFIE/Fiebdc/Reserva.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
@@ -14,13 +15,16 @@ namespace {
 
 constexpr std::size_t kBloque = std::size_t(2) << 20;  // a huge page where the system gives them
 constexpr std::size_t kMayor = 1024;                   // larger objects go to the heap
-constexpr std::size_t kAlineacion = 16;
+// From here on an object is pages mapped for it alone, so freeing it (a collection's vector that
+// grew) gives its pages back at once, whatever thresholds malloc has raised meanwhile.
+constexpr std::size_t kMapeado = std::size_t(64) << 10;
 
 // At the start of each block, which is aligned to its size so an object finds its block.
 struct Bloque {
   std::size_t vivos;  // objects handed out and not yet given back
   std::size_t usado;  // bytes handed out from the start, header included
 };
+static_assert(alignof(Bloque) <= kAlineacion);
 constexpr std::size_t kCabecera = (sizeof(Bloque) + kAlineacion - 1) / kAlineacion * kAlineacion;
 
 // Held for a few instructions at a time and nearly never contended: a spin lock costs a tenth of a
@@ -56,6 +60,10 @@ Bloque* NuevoBloque() {
 }
 
 std::size_t Redondea(std::size_t size) { return (size + kAlineacion - 1) / kAlineacion * kAlineacion; }
+std::size_t RedondeaPaginas(std::size_t size) {
+  const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+  return (size + page - 1) / page * page;
+}
 
 // Under the address sanitizer every object stays a heap object of its own, so it keeps watching them.
 constexpr bool kConBloques = !kv::kAddressSanitizer;
@@ -64,6 +72,11 @@ constexpr bool kConBloques = !kv::kAddressSanitizer;
 
 void* TomaMemoria(std::size_t size) {
   size = Redondea(size ? size : 1);
+  if (size >= kMapeado && kConBloques) {
+    void* pages = ::mmap(nullptr, RedondeaPaginas(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) throw std::bad_alloc();
+    return pages;
+  }
   if (size > kMayor || !kConBloques) return ::operator new(size);
   std::lock_guard<Cerrojo> lock(g_cerrojo);
   if (!g_actual || g_actual->usado + size > kBloque) {
@@ -79,6 +92,10 @@ void* TomaMemoria(std::size_t size) {
 void DevuelveMemoria(void* memory, std::size_t size) noexcept {
   if (!memory) return;
   size = Redondea(size ? size : 1);
+  if (size >= kMapeado && kConBloques) {
+    ::munmap(memory, RedondeaPaginas(size));
+    return;
+  }
   if (size > kMayor || !kConBloques) {
     ::operator delete(memory);
     return;

@@ -9,6 +9,10 @@
 
 namespace fie {
 
+// The records hold pointers, numbers and texts, nothing aligned wider than a pointer; finer steps
+// than malloc's 16 bytes save a few bytes on each of a million objects.
+inline constexpr std::size_t kAlineacion = alignof(void*);
+
 void* TomaMemoria(std::size_t size);
 void DevuelveMemoria(void* memory, std::size_t size) noexcept;
 
@@ -18,10 +22,11 @@ struct EnReserva {
   static void operator delete(void* memory, std::size_t size) noexcept { DevuelveMemoria(memory, size); }
 };
 
-// Allocator of the collections' tree nodes and of the records' lists.
+// Allocator of the collections' vectors and tree nodes and of the records' lists.
 template <typename T>
 struct Asignador {
   using value_type = T;
+  static_assert(alignof(T) <= kAlineacion);
   Asignador() = default;
   template <typename U>
   Asignador(const Asignador<U>&) noexcept {}

@@ -156,7 +156,7 @@ CString CResolutorPrecios::CambiaCodigo(CString code, CString wished) {
   Refila(m_codigos.descomposiciones, code, wished);
   Indexa(wished);
   if (CDescomposicion* root = m_codigos.descomposiciones.Busca(m_codigos.codigoRaiz))
-    for (CString& child : root->hijos)
+    for (Campo& child : root->hijos)
       if (child == code) child = wished;
   return wished;
 }
@@ -194,7 +194,7 @@ int CResolutorPrecios::ResuelveCodigoPrecio(const char* text, unsigned unidad, i
   } else {
     if (wished.IsEmpty() && !SoloDigitos(code)) wished = NuevoCodigoNumerico();
     if (EsVarianteDeCodigo(code, wished)) wished = code;
-    bool unchanged = (wished.IsEmpty() || wished == code) && concepto->unidad == unit && std::atoi(concepto->tipo) == tipo;
+    bool unchanged = (wished.IsEmpty() || wished == code) && concepto->unidad == unit && std::atoi(concepto->tipo.GetString()) == tipo;
     if (!unchanged) {
       code = CambiaCodigo(code, wished);
       concepto = m_codigos.conceptos.Busca(code);

@@ -8,15 +8,15 @@ IMPLEMENT_SERIAL(CClave, CObject, 1)
 
 using namespace fie;
 
-static void LeeCodigo(std::string_view& record, CString& codigo) {
+static void LeeCodigo(std::string_view& record, Campo& codigo) {
   QuitaEtiqueta(record);
   std::string_view field;
-  if (Corta(record, '|', field)) codigo = ATexto(Recorta(field));
+  if (Corta(record, '|', field)) codigo = Recorta(field);
 }
 
 void CTexto::Lee(std::string_view record) {
   LeeCodigo(record, codigo);
-  texto = ATexto(CortaORestante(record, '|'));
+  texto = CortaORestante(record, '|');
   categoria = QuitaMarca(codigo);
 }
 

@@ -10,8 +10,8 @@ class CTexto : public CObject, public fie::EnReserva {
   DECLARE_SERIAL(CTexto)
 
  public:
-  CString codigo;
-  CString texto;
+  fie::Campo codigo;
+  fie::Campo texto;
   int categoria = 0;
 
   void Lee(std::string_view record);
@@ -22,7 +22,7 @@ class CTexto : public CObject, public fie::EnReserva {
 // ~G and ~A share one shape: a code and a list.
 class CListaCodigo : public CObject, public fie::EnReserva {
  public:
-  CString codigo;
+  fie::Campo codigo;
   fie::Lista lista;
   int categoria = 0;
 

@@ -47,7 +47,11 @@ void CVersion::ConvierteDesdeOem() {
   const PaginaOem* page = PaginaDeJuego(juego);
   if (!page) return;
   for (CString* field : {&cabecera, &formato, &programa, &propiedad}) OemAAnsi(field->str(), *page);
-  for (CString& label : rotulos) OemAAnsi(label.str(), *page);
+  for (Campo& label : rotulos) {
+    std::string text(label.str());
+    OemAAnsi(text, *page);
+    label = text;
+  }
 }
 
 int CVersion::NumeroFormato() const { return fie::NumeroFormato(formato); }

@@ -53,7 +53,7 @@ inline std::string Huella(CFiebdc& db) {
   int n = db.NumeroFormato();
   std::string all = db.version.Texto().str() + db.coeficiente.Texto(n).str() + db.ambito.Texto().str();
   auto add = [&all](const auto& collection, auto text) {
-    for (const auto& [key, record] : collection.Registros()) all += key.str() + "=" + text(*record).str();
+    for (const auto& [key, record] : collection.Registros()) all += std::string(key.str()) + "=" + text(*record).str();
   };
   add(db.conceptos, [](const CConcepto& r) { return r.Texto(); });
   add(db.textos, [](const CTexto& r) { return r.Texto(); });

@@ -19,10 +19,37 @@ TEST(MarcaCodigo, ReadsTheMarkOfACode) {
     CString code = c.code;
     EXPECT_EQ(QuitaMarca(code), c.category) << c.code;
     EXPECT_EQ(code, c.expected) << c.code;
+    Campo field = c.code;
+    EXPECT_EQ(QuitaMarca(field), c.category) << c.code;
+    EXPECT_EQ(field, c.expected) << c.code;
   }
   EXPECT_EQ(ConMarca("01", 1), "01#");
   EXPECT_EQ(ConMarca("0", 2), "0##");
   EXPECT_EQ(ConMarca("P1", 0), "P1");
+}
+
+// Texts held inside and outside the object, at the edge between them and with NULs of their own,
+// keep their bytes through copies, moves and assignments, and order as CString does.
+TEST(Campo, KeepsItsBytesAndOrdersAsCString) {
+  const std::string texts[] = {"", "1", std::string("a\0b", 3), "123456789012345", "1234567890123456",
+                               std::string(400, 'x') + std::string(1, '\0') + "y", "\xA4\xFF"};
+  for (const std::string& text : texts) {
+    Campo field = text;
+    EXPECT_EQ(field.str(), text);
+    EXPECT_EQ(field.GetString()[text.size()], 0);
+    EXPECT_EQ(CString(field).str(), text);
+    Campo copy = field;
+    Campo moved = std::move(copy);
+    EXPECT_EQ(moved.str(), text);
+    EXPECT_TRUE(copy.IsEmpty());
+    moved = moved.str().substr(text.size() / 2);  // from its own bytes
+    EXPECT_EQ(moved.str(), text.substr(text.size() / 2));
+    for (const std::string& other : texts) {
+      EXPECT_EQ(field == Campo(other), CString(text) == CString(other));
+      EXPECT_EQ(field < Campo(other), CString(text) < CString(other));
+      EXPECT_EQ(field < CString(other), CString(text) < CString(other));
+    }
+  }
 }
 
 TEST(NormalizaSeparadores, RemovesBlanksTouchingSeparators) {

@@ -140,6 +140,10 @@ TEST(AbsentValues, EmptyDatabaseAndLookups) {
   for (const char* code = FIEBDC_Dame_C_Inicial(); code; code = FIEBDC_Dame_C_Siguiente()) walked.insert(code);
   EXPECT_EQ(walked, (std::set<std::string>{"A", "B", "C"}));
   EXPECT_EQ(FIEBDC_Dame_C_Siguiente(), nullptr);
+  // A walked code is the concept's own text: it outlives other concepts coming and going.
+  const char* first = FIEBDC_Dame_C_Inicial();
+  for (int i = 0; i < 1000; ++i) FIEBDC_C(0, ("N" + std::to_string(i)).c_str(), "u", "r", 1, nullptr, "0", 2, 1);
+  EXPECT_STREQ(first, "A");
   EXPECT_EQ(FIEBDC_Dame_V_Rotulo(0), nullptr);
   FIEBDC_W("CAT", "Cataluña");
   EXPECT_EQ(FIEBDC_Dame_W_Cuantos_Ambitos(0), FIEBDC_Dame_W_Cuantos_Ambitos(99));

@@ -199,9 +199,10 @@ static void CompruebaPrecios(const CFiebdc& db) {
     for (std::size_t i = 0; i < decomposition->hijos.size(); ++i) {
       const CConcepto* child = db.conceptos.Busca(decomposition->hijos[i]);
       ASSERT_NE(child, nullptr) << decomposition->hijos[i];
-      sum += decomposition->Factor(i) * std::atof(decomposition->rendimientos[i]) * std::atof(child->precios[0]);
+      sum += decomposition->Factor(i) * std::atof(decomposition->rendimientos[i].GetString()) *
+             std::atof(child->precios[0].GetString());
     }
-    EXPECT_NEAR(std::atof(parent->precios[0]), sum, 0.005) << code;
+    EXPECT_NEAR(std::atof(parent->precios[0].GetString()), sum, 0.005) << code;
     ++checked;
   }
   EXPECT_GT(checked, 1);
@@ -220,7 +221,7 @@ TEST(Fixtures, Obra2020Ansi) {
   EXPECT_EQ(db.conceptos.Busca("MO001")->fechas, (Lista{"01012024", "01062024"}));
   EXPECT_EQ(db.descomposiciones.Busca("01")->codigosPorcentaje.size(), 2u);
   EXPECT_EQ(db.textos.Busca("01")->texto, "Capítulo de demoliciones ~ trabajos previos.");
-  EXPECT_NE(db.textos.Busca("E01")->texto.Find("mortero\r\nde cemento"), -1);
+  EXPECT_NE(db.textos.Busca("E01")->texto.str().find("mortero\r\nde cemento"), std::string_view::npos);
   CMedicion* m = db.mediciones.Busca("01\\E01\\1\\1\\");
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->idsBIM, (Lista{"#3F2aXk", ""}));
@@ -276,7 +277,7 @@ TEST(Fixtures, Vivienda2016LfOem850) {
   EXPECT_EQ(lf.conceptos.Busca("HA25")->tipo, "0");
   double dias = 0;
   ASSERT_TRUE(DiasDeFecha(2013, 7, 26, dias));
-  EXPECT_EQ(LeeFecha(lf.conceptos.Busca("HA25")->fechas[0]).dias, dias);
+  EXPECT_EQ(LeeFecha(lf.conceptos.Busca("HA25")->fechas[0].GetString()).dias, dias);
   EXPECT_EQ(lf.textos.Busca("HA25")->texto, "Hormigón HA-25/B/20/IIa fabricado en central, vertido con bomba.");
   // Two measurements without position, of one child under two chapters.
   ASSERT_EQ(lf.mediciones.Cuantos(), 2u);

@@ -170,7 +170,7 @@ TEST(Presupuesto, BuildsChaptersItemsComponentsAndLines) {
   const CDescomposicion& inBudget = *base.descomposiciones.Busca(item);
   ASSERT_EQ(inBudget.hijos.size(), 2u);
   EXPECT_EQ(inBudget.hijos[0], inPrices.hijos[0]);
-  EXPECT_DOUBLE_EQ(std::atof(inBudget.rendimientos[0]), 1.5);
+  EXPECT_DOUBLE_EQ(std::atof(inBudget.rendimientos[0].GetString()), 1.5);
   EXPECT_EQ(inBudget.factores[0], "1.000");
   EXPECT_EQ(inBudget.rendimientos[1], "40.000");
   EXPECT_EQ(base.conceptos.Busca(inPrices.hijos[0])->tipo, "3");
@@ -519,7 +519,7 @@ TEST(Presupuesto, ExportsReadsBackAndKeepsItsCodes) {
     EXPECT_EQ(back->tipo, concepto->tipo);
     const CTexto* text = built.textos.Busca(code);
     const CTexto* textBack = read.textos.Busca(code);
-    EXPECT_EQ(textBack ? textBack->texto : CString(), text ? text->texto : CString());
+    EXPECT_EQ(textBack ? textBack->texto : Campo(), text ? text->texto : Campo());
   }
   ASSERT_EQ(read.descomposiciones.Cuantos(), built.descomposiciones.Cuantos());
   for (const auto& [code, children] : built.descomposiciones.Registros()) {
@@ -529,7 +529,7 @@ TEST(Presupuesto, ExportsReadsBackAndKeepsItsCodes) {
     EXPECT_EQ(back->hijos, children->hijos);
     ASSERT_EQ(back->rendimientos.size(), children->rendimientos.size());
     for (std::size_t i = 0; i < children->rendimientos.size(); ++i)
-      EXPECT_DOUBLE_EQ(std::atof(back->rendimientos[i]), std::atof(children->rendimientos[i]));
+      EXPECT_DOUBLE_EQ(std::atof(back->rendimientos[i].GetString()), std::atof(children->rendimientos[i].GetString()));
   }
   ASSERT_TRUE(read.descomposiciones.Busca("HZ01"));
   EXPECT_EQ(read.descomposiciones.Busca("HZ01")->rendimientos[1], "45.000000");

@@ -242,7 +242,7 @@ TEST(Reserva, ObjectsAcrossBlocksStayApartAndBlocksAreReused) {
     std::vector<std::unique_ptr<CConcepto>> records;
     for (int i = 0; i < 30000; ++i) {  // some 7 MB of records: several blocks
       auto record = std::make_unique<CConcepto>();
-      record->codigo.Format("C%d", i);
+      record->codigo = "C" + std::to_string(i);
       record->categoria = i;
       records.push_back(std::move(record));
     }
@@ -251,7 +251,7 @@ TEST(Reserva, ObjectsAcrossBlocksStayApartAndBlocksAreReused) {
     Coleccion<CTexto> texts;
     for (int i = 0; i < 1000; ++i) {
       auto text = std::make_unique<CTexto>();
-      text->codigo.Format("T%d", i);
+      text->codigo = "T" + std::to_string(i);
       const CString& key = text->codigo;
       texts.Anade(key, std::move(text));
     }
