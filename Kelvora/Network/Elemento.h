@@ -311,11 +311,14 @@ class alignas(64) CElemento : public CObject {
   virtual void MarcarMontanteAguasArriba() {}
 
   // What a walk reads of an element, first: its stamp, the drops the walks clear and the
-  // downstream list, whose first two entries still fall in the element's first cache line.
+  // downstream list, whose first two entries still fall in the element's first cache line. The
+  // kind fills the stamp's padding there: a search of the elements at a point reads it of each
+  // element found, most of which it then passes over.
  private:
   unsigned m_nMarcaRecorrido = 0;  // the last walk that met the element
 
  public:
+  int m_nTipo = 0;  // stored
   double m_dPerdidaAcumulada = 0;
   double m_dPerdidaAnterior = 0;
   double m_dPerdida = 0;
@@ -332,7 +335,6 @@ class alignas(64) CElemento : public CObject {
   DWORD m_idEntidad = 0;
   DWORD m_idMarca = 0;
   int m_nReservado = 0;
-  int m_nTipo = 0;
   int m_nColor = 150;
   int m_nOpcionDimensionado1 = 0;
   int m_nOpcionDimensionado2 = 0;

@@ -126,42 +126,47 @@ class CElmMontante : public CElemento {
   void DameDatosDialogo(CDatosBajante& datos) const;
   void TomarDatosDialogo(const CDatosBajante& datos);
 
+  // What sizing the parts reads and writes of every riser on every pass, stored values and results
+  // alike, leads the riser's own members from a cache line's start: three lines (the kinds and
+  // lengths; the main fitting's texts; its code, the second fitting and the configuration) instead
+  // of one per field.
+  alignas(64) int m_nTipoMontante = 0;  // stored
+  int m_nTipoAccesorio = 0;
+  int m_nDisposicion = -1;  // tee joints: 0 the line runs straight through, 1 it turns into the riser
+  int m_bSerieForzada = 0;  // stored
+  double m_dDesnivel = 1.0;  // stored; m: level changes positive ascending; a drop line's vertical run
+  double m_dDi = 0;  // mm
+  double m_dEspesor = 0;
+  double m_dDint1Accesorio = 0;
+  double m_dDint2Accesorio = 0;
+  double m_dPiezasCajaAccesorio = 0;
+  CString m_strModeloAccesorio;  // stored
+  CString m_strTamanoAccesorio;  // stored
+  CString m_strCodigoAccesorio;
+  std::unique_ptr<CElmAccesorio> m_pAccesorio2;  // the second elbow, tee, connector or clamp partner
+  int m_bConfiguracionPropia = 0;  // stored
+  CString m_strConfiguracion;      // stored
+
   // Stored.
-  double m_dDesnivel = 1.0;  // m: level changes positive ascending; a drop line's vertical run
   int m_bTramoHorizontal = 0;
   double m_dLongitudHorizontal = 0;
   int m_bHorizontalAlInicio = 1;
-  int m_bSerieForzada = 0;
   int m_bTamanoForzado = 0;
   double m_dReservadoA = 10.0;
   int m_nReservadoB = 0;
   double m_dReservadoC = 8.0;
   int m_nReservadoD = 0;
-  int m_nTipoMontante = 0;
   CString m_strReservado;
-  CString m_strModeloAccesorio;
-  CString m_strTamanoAccesorio;
   int m_bSistemaFijacion = 0;
   CStringArray m_arrFijaciones;  // field texts
   int m_bDatosConsumo = 1;
   double m_dCaudalConsumo = 0;
   double m_dPresionMinima = 0;
-  int m_bConfiguracionPropia = 0;
-  CString m_strConfiguracion;
   // Results.
-  int m_nTipoAccesorio = 0;
   CString m_strModeloValvula;
   CString m_strTamanoValvula;
-  std::unique_ptr<CElmAccesorio> m_pAccesorio2;  // the second elbow, tee, connector or clamp partner
-  double m_dDi = 0;  // mm
-  double m_dEspesor = 0;
-  double m_dDint1Accesorio = 0;
-  double m_dDint2Accesorio = 0;
   double m_dDiV = 0, m_dDJuni = 0, m_dDmin = 0, m_dDHom = 0, m_dDGrp = 0;
-  CString m_strCodigoAccesorio;
   CString m_strCodigoValvula;
-  double m_dPiezasCajaAccesorio = 0;
-  int m_nDisposicion = -1;  // tee joints: 0 the line runs straight through, 1 it turns into the riser
 
  private:
   // One fitting of the kind from the coupling series, sized for the riser's outer diameter.
