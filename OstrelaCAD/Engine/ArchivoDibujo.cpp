@@ -73,8 +73,8 @@ void LeeCapas(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& capas) {
 // numbered like a stored one is filed twice, and one numbered 0 ("none") is lost while its layer
 // still holds it. A damaged file's counters are raised; one whose ids leave none free is refused,
 // and so is one without a layer "0" whose layer counter is spent: the load numbers that layer
-// itself, and the largest id is one no reader takes back. The same walk counts the entities of
-// each type.
+// itself, and the largest id is one no reader takes back. The entities of each type are summed
+// from what each layer noted as it read them.
 void AjustaSiguientesIds(DibujoLeido& d) {
   constexpr DWORD kMayorId = std::numeric_limits<DWORD>::max();
   DWORD mayores[3] = {0, 0, 0};
@@ -82,12 +82,9 @@ void AjustaSiguientesIds(DibujoLeido& d) {
   for (const auto& capa : d.capas) {
     mayores[1] = std::max(mayores[1], capa->m_id);
     conCapaCero = conCapaCero || capa->m_nombre == "0";
-    for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
-      const CEntidad* entidad = capa->m_entidades.GetNext(pos);
-      if (!entidad) continue;
-      mayores[0] = std::max(mayores[0], entidad->m_id);
-      if (const int tipo = entidad->DameTipo(); tipo >= 0 && tipo < kNumeroTipos) ++d.tipos[tipo];
-    }
+    const CCapa::EntidadesLeidas& leidas = capa->Leidas();
+    mayores[0] = std::max(mayores[0], leidas.mayorId);
+    for (int tipo = 0; tipo < kNumeroTipos; ++tipo) d.tipos[tipo] += leidas.tipos[tipo];
   }
   for (const auto& simbolo : d.simbolos) mayores[2] = std::max(mayores[2], simbolo->m_id);
   for (int i = 0; i < 3; ++i) {

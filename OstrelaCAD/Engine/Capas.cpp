@@ -42,6 +42,11 @@ void CDatosGraficos::IndexaEntidad(CEntidad* entidad) {
   if (tipo >= 0 && tipo < kNumeroTipos) m_mapas[tipo].SetAt(entidad->m_id, entidad);
 }
 
+void CDatosGraficos::AnticipaIndice(const CEntidad& entidad) const {
+  const int tipo = entidad.DameTipo();
+  if (tipo >= 0 && tipo < kNumeroTipos) m_mapas[tipo].Anticipa(entidad.m_id);
+}
+
 void CDatosGraficos::QuitaIdEntidad(CEntidad* entidad) {
   for (CMapaEntidades& mapa : m_mapas)
     if (mapa.Lookup(entidad->m_id) == entidad) mapa.RemoveKey(entidad->m_id);

@@ -418,6 +418,9 @@ class CDatosGraficos : public CObject {
   void DeseleccionaEntidadesBloqueadas();
   // Id maps: an entity filed under its id in the map of its type, or taken out of every map.
   void IndexaEntidad(CEntidad* entidad);
+  // Starts bringing the place the entity is filed at into the cache, ahead of IndexaEntidad: a
+  // load files its entities into maps far larger than the cache, at places the ids scatter.
+  void AnticipaIndice(const CEntidad& entidad) const;
   void QuitaIdEntidad(CEntidad* entidad);
   // The layer manager over copies of the layers; 1 when the user confirmed (GestionCapas.cpp).
   int GestionarCapas();

@@ -25,6 +25,10 @@ class CMapaEntidades {
   bool IsEmpty() const { return m_count == 0; }
 
   CEntidad* Lookup(DWORD id) const;
+  // Prefetches the bucket of the id, for a SetAt soon after.
+  void Anticipa(DWORD id) const {
+    if (!m_buckets.empty()) __builtin_prefetch(&m_buckets[Cubeta(id, m_size)], 1);
+  }
   // Files the entity under the id, replacing an existing entry.
   void SetAt(DWORD id, CEntidad* entidad);
   bool RemoveKey(DWORD id);

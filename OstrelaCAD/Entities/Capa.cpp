@@ -141,9 +141,13 @@ void CCapa::Serialize(CArchive& ar) {
   ar.CheckCount(cuenta, 2);
   // A damaged count reserves no more than a large drawing's layer needs.
   if (!transitoria) m_entidades.Reserva(std::size_t(std::min<ULONGLONG>(cuenta, kEntidadesReservables)));
+  m_leidas = {};
   for (ULONGLONG i = 0; i < cuenta; ++i) {
     std::unique_ptr<CEntidad> entidad(static_cast<CEntidad*>(ar.ReadObject(RUNTIME_CLASS(CEntidad))));
-    if (entidad && !transitoria) m_entidades.AddTail(entidad.release());
+    if (!entidad || transitoria) continue;
+    m_leidas.mayorId = std::max(m_leidas.mayorId, entidad->m_id);
+    if (const int tipo = entidad->DameTipo(); tipo >= 0 && tipo < kNumeroTipos) ++m_leidas.tipos[tipo];
+    m_entidades.AddTail(entidad.release());
   }
 }
 
@@ -191,14 +195,25 @@ CCapa& CCapa::CopiarClonandoEntidades(const CCapa& otra) {
 
 void CCapa::AsignarMotor(CDatosGraficos* motor, const std::function<void(CEntidad&)>& cadaEntidad) {
   m_motor = motor;
-  POSITION pos = m_entidades.GetHeadPosition();
-  while (pos) {
-    CEntidad* entidad = m_entidades.GetNext(pos);
-    if (!entidad) continue;
-    entidad->AsignarCapa(this);
-    entidad->AsignarMotor(motor);
-    if (motor) motor->IndexaEntidad(entidad);
-    if (cadaEntidad) cadaEntidad(*entidad);
+  // In runs of a few entities: each run's places in the id maps are asked for together, as the
+  // entities take their layer, and are at hand when they are filed. An entity joins the engine
+  // once those before it are filed (a link looks its ends up as it joins).
+  constexpr int kTanda = 32;
+  CEntidad* tanda[kTanda];
+  for (POSITION pos = m_entidades.GetHeadPosition(); pos;) {
+    int n = 0;
+    while (pos && n < kTanda) {
+      CEntidad* entidad = m_entidades.GetNext(pos);
+      if (!entidad) continue;
+      entidad->AsignarCapa(this);
+      if (motor) motor->AnticipaIndice(*entidad);
+      tanda[n++] = entidad;
+    }
+    for (int i = 0; i < n; ++i) {
+      tanda[i]->AsignarMotor(motor);
+      if (motor) motor->IndexaEntidad(tanda[i]);
+      if (cadaEntidad) cadaEntidad(*tanda[i]);
+    }
   }
 }
 

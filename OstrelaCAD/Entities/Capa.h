@@ -57,6 +57,13 @@ class CCapa : public CObject {
 
   // Stored record: id, flags, name, draw properties, entities (none for transient layers).
   void Serialize(CArchive& ar) override;
+  // What the last load took into the layer, for the drawing's id counters and id maps: noted as
+  // each entity comes in, while it is still in the cache, instead of in a walk over the drawing.
+  struct EntidadesLeidas {
+    DWORD mayorId = 0;
+    int tipos[kNumeroTipos] = {};
+  };
+  const EntidadesLeidas& Leidas() const { return m_leidas; }
 
   virtual short DameColorPluma() const { return m_props.colorLinea; }
   virtual short DameColorRelleno() const { return m_props.colorRelleno; }
@@ -103,6 +110,8 @@ class CCapa : public CObject {
   int m_orden = 0;
 
  private:
+  EntidadesLeidas m_leidas;
+
   void SueltaExtremosEnlace(CDatosGraficos& motor, const CEntidad& enlace);
   // An entity that counts for calculation joining or leaving a calculation layer marks the
   // calculation data changed.

@@ -86,13 +86,7 @@ UINT CArchive::Read(void* buffer, UINT count) {
   return done;
 }
 
-void CArchive::EnsureRead(void* buffer, UINT count) {
-  // Values are a few bytes each: most are in the buffer already.
-  if (m_loading && count <= m_end - m_current) {
-    std::memcpy(buffer, m_buffer.data() + m_current, count);
-    m_current += count;
-    return;
-  }
+void CArchive::ReadRest(void* buffer, UINT count) {
   if (Read(buffer, count) != count) Fail(CArchiveException::endOfFile);
 }
 
@@ -309,6 +303,24 @@ void CArchive::WriteObject(const CObject* object) {
   const_cast<CObject*>(object)->Serialize(*this);
 }
 
+void CArchive::AddLoaded(const LoadEntry& entry) {
+  if (!m_refuseObjectReferences) m_loadArray.push_back(entry);
+  else if (!entry.object) m_laterClasses.emplace_back(m_mapCount, entry);
+  ++m_mapCount;
+}
+
+const CArchive::LoadEntry* CArchive::LoadedClass(DWORD index) const {
+  const LoadEntry* entry = nullptr;
+  if (index < m_loadArray.size()) {
+    entry = &m_loadArray[index];
+  } else {
+    auto later = std::lower_bound(m_laterClasses.begin(), m_laterClasses.end(), index,
+                                  [](const auto& loaded, DWORD wanted) { return loaded.first < wanted; });
+    if (later != m_laterClasses.end() && later->first == index) entry = &later->second;
+  }
+  return entry && entry->runtimeClass && !entry->object ? entry : nullptr;
+}
+
 const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema, DWORD* objectTag) {
   if (!m_loading) Fail(CArchiveException::writeOnly);
   WORD tag = 0;
@@ -333,14 +345,12 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* s
     if ((runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA) != storedSchema && !(runtimeClass->m_wSchema & VERSIONABLE_SCHEMA))
       Fail(CArchiveException::badSchema);
     if (m_mapCount >= kMaxMapCount) Fail(CArchiveException::badIndex);
-    m_loadArray.push_back({runtimeClass, nullptr, storedSchema});
-    ++m_mapCount;
+    AddLoaded({runtimeClass, nullptr, storedSchema});
   } else {
-    DWORD index = fullTag & ~kBigClassTag;
-    if (index == 0 || index >= m_loadArray.size() || !m_loadArray[index].runtimeClass || m_loadArray[index].object)
-      Fail(CArchiveException::badIndex);
-    runtimeClass = m_loadArray[index].runtimeClass;
-    storedSchema = m_loadArray[index].storedSchema;
+    const LoadEntry* entry = LoadedClass(fullTag & ~kBigClassTag);
+    if (!entry) Fail(CArchiveException::badIndex);
+    runtimeClass = entry->runtimeClass;
+    storedSchema = entry->storedSchema;
   }
   if (requested && !runtimeClass->IsDerivedFrom(requested)) Fail(CArchiveException::badClass);
   if (schema) *schema = storedSchema;
@@ -352,6 +362,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
   DWORD objectTag = 0;
   const CRuntimeClass* runtimeClass = ReadClass(requested, &schema, &objectTag);
   if (!runtimeClass) {
+    // Past the array, while references are refused, lie only objects not kept and classes.
     if (objectTag >= m_loadArray.size()) Fail(CArchiveException::badIndex);
     const LoadEntry& entry = m_loadArray[objectTag];
     if (entry.runtimeClass && !entry.object) Fail(CArchiveException::badIndex);  // a class, not an object
@@ -364,9 +375,9 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
   std::unique_ptr<CObject> object(runtimeClass->CreateObject());
   if (!object) Fail(CArchiveException::badClass);
   if (m_mapCount >= kMaxMapCount) Fail(CArchiveException::badIndex);
-  std::size_t slot = m_loadArray.size();
-  m_loadArray.push_back({runtimeClass, object.get(), schema});
-  ++m_mapCount;
+  const bool kept = !m_refuseObjectReferences;
+  const std::size_t slot = m_loadArray.size();
+  AddLoaded({runtimeClass, object.get(), schema});
   UINT previousSchema = m_objectSchema;
   m_objectSchema = schema;
   ++m_depth;
@@ -374,8 +385,10 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
     object->Serialize(*this);
   } catch (...) {
     --m_depth;
-    m_loadArray[slot].object = nullptr;  // later back-references must not reach the freed object
-    m_loadArray[slot].runtimeClass = nullptr;
+    if (kept) {  // later back-references must not reach the freed object
+      m_loadArray[slot].object = nullptr;
+      m_loadArray[slot].runtimeClass = nullptr;
+    }
     throw;
   }
   --m_depth;

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Platform/Core/Encoding.h"
@@ -34,7 +35,15 @@ class CArchive {
   UINT Read(void* buffer, UINT count);
   void Write(const void* buffer, UINT count);
   // Reads exactly count bytes or throws the end-of-file archive error.
-  void EnsureRead(void* buffer, UINT count);
+  void EnsureRead(void* buffer, UINT count) {
+    // Records are mostly values that the buffer holds already: copied here, without a call.
+    if (m_loading && count <= m_end - m_current) {
+      std::memcpy(buffer, m_buffer.data() + m_current, count);
+      m_current += count;
+      return;
+    }
+    ReadRest(buffer, count);
+  }
 
   // Bytes still to be read (buffered plus what the file holds after its position).
   ULONGLONG BytesLeft() const;
@@ -93,8 +102,8 @@ class CArchive {
   void* m_pDocument = nullptr;
 
  private:
-  // Records are mostly values of a few bytes that the buffer holds or has room for: those are
-  // copied here, without a call; the rest go through Write and EnsureRead.
+  // Records are mostly values of a few bytes that the buffer has room for: those are copied here,
+  // without a call; the rest go through Write.
   template <typename T>
   void Put(const T& value) {
     if (!m_loading && sizeof value < m_buffer.size() - m_current) {
@@ -106,13 +115,10 @@ class CArchive {
   }
   template <typename T>
   void Get(T& value) {
-    if (m_current + sizeof value <= m_end) {  // never while storing, which keeps m_end at 0
-      std::memcpy(&value, m_buffer.data() + m_current, sizeof value);
-      m_current += sizeof value;
-    } else {
-      EnsureRead(&value, sizeof value);
-    }
+    EnsureRead(&value, sizeof value);
   }
+  // EnsureRead past what the buffer holds.
+  void ReadRest(void* buffer, UINT count);
   void FillBuffer(UINT wanted);
   void FlushBuffer();
   void MapObject(const void* key);
@@ -143,6 +149,12 @@ class CArchive {
     UINT storedSchema;  // of a class entry: the schema the file gave it, which its later objects share
   };
   std::vector<LoadEntry> m_loadArray{LoadEntry{nullptr, nullptr, 0}};
+  // Once references are refused no object is looked up again, so objects take an index but no
+  // entry (a drawing reads one per entity); the classes read from then on are kept here, by index.
+  std::vector<std::pair<DWORD, LoadEntry>> m_laterClasses;
+  // The class entry of an index, or null.
+  const LoadEntry* LoadedClass(DWORD index) const;
+  void AddLoaded(const LoadEntry& entry);
   UINT m_objectSchema = UINT(-1);
   int m_depth = 0;
   bool m_refuseObjectReferences = false;

@@ -164,6 +164,62 @@ TEST(Archive, LaterObjectsOfAClassReadTheSchemaStoredWithIt) {
   EXPECT_EQ(b->m_points, 4);
 }
 
+// A load that refuses references keeps no entry per object: later objects still reach their
+// classes by index, each with the schema stored with it, and a tag naming an object is refused.
+TEST(Archive, RefusingReferencesStillNamesClassesByIndex) {
+  CCapa a, c;
+  CLinea b, d;
+  a.m_id = 1, b.m_id = 2, c.m_id = 3, d.m_id = 4;
+  // Indices: CCapa 1, a 2, CLinea 3, b 4, c 5, d 6.
+  const auto stored = StoreBytes([&](CArchive& ar) { ar << &a << &b << &c << &d; });
+  const auto read = [&](std::initializer_list<int> tail) {
+    auto bytes = stored;
+    for (int byte : tail) bytes.push_back(BYTE(byte));
+    std::vector<std::unique_ptr<CObject>> objects;
+    LoadBytes(bytes, [&](CArchive& ar) {
+      ar.RefuseObjectReferences();
+      for (int i = 0; i < 5; ++i) objects.emplace_back(ar.ReadObject(RUNTIME_CLASS(CCapa)));
+    });
+    return objects;
+  };
+  const auto objects = read({0x03, 0x80, 9, 0, 0, 0, 0});  // one more CLinea, id 9
+  const CRuntimeClass* classes[] = {RUNTIME_CLASS(CCapa), RUNTIME_CLASS(CLinea), RUNTIME_CLASS(CCapa),
+                                    RUNTIME_CLASS(CLinea), RUNTIME_CLASS(CLinea)};
+  const DWORD ids[] = {1, 2, 3, 4, 9};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(objects[i]->GetRuntimeClass(), classes[i]) << i;
+    EXPECT_EQ(static_cast<CCapa*>(objects[i].get())->m_id, ids[i]) << i;
+  }
+
+  const int liveBefore = CCapa::s_live;
+  const std::initializer_list<int> refused[] = {
+      {0x02, 0x00},  // object a
+      {0x06, 0x00},  // object d, past the entries kept
+      {0x04, 0x80},  // object b named as a class
+      {0x07, 0x80},  // a class index not given yet
+      {0x07, 0x00},  // an object index not given yet
+  };
+  for (const auto& tail : refused) {
+    try {
+      read(tail);
+      ADD_FAILURE() << "tag " << *tail.begin() << ": no error";
+    } catch (const CArchiveException& e) {
+      EXPECT_EQ(e.m_cause, CArchiveException::badIndex) << *tail.begin();
+    }
+    EXPECT_EQ(CCapa::s_live, liveBefore);
+  }
+
+  // The schema a class was stored with reaches its later objects.
+  const auto polilineas = Bytes({0xFF, 0xFF, 0x01, 0x00, 0x0A, 0x00, 'C', 'P', 'o', 'l', 'i', 'l', 'i', 'n', 'e', 'a',
+                                 3, 0, 0x01, 0x80, 4, 0});
+  LoadBytes(polilineas, [](CArchive& ar) {
+    ar.RefuseObjectReferences();
+    std::unique_ptr<CObject> first(ar.ReadObject(nullptr)), second(ar.ReadObject(nullptr));
+    EXPECT_EQ(static_cast<CPolilinea*>(second.get())->m_schema, 1u);
+    EXPECT_EQ(static_cast<CPolilinea*>(second.get())->m_points, 4);
+  });
+}
+
 TEST(Archive, ObjectListRoundTripsByClassName) {
   CObList list;
   CCapa a;
