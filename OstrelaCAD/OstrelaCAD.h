@@ -114,8 +114,8 @@ KV_EXPORT int sgGetPreferredLightFont(char* face);
 
 // The drawing inside the host's file, at the file's position (cargar 1 loads, 0 stores).
 KV_EXPORT void sgSerialize(int hFile, int cargar);
-// The drawing as sgSerialize stores and loads it, held in memory: stored into bytes (cargar 0;
-// left as they were when the store fails) or loaded from them (cargar 1).
+// The drawing as sgSerialize stores and loads it, held in memory: stored into bytes, in the room
+// they have (cargar 0; left empty when the store fails), or loaded from them (cargar 1).
 KV_EXPORT_CPP void sgSerializeMemoria(std::vector<BYTE>& bytes, int cargar);
 // 1 when the last sgSerialize or sgSerializeMemoria finished, 0 when it failed (a load then left
 // the drawing as it was).

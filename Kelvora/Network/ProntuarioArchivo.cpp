@@ -2,6 +2,7 @@
 // save-changes flows.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -24,7 +25,8 @@
 namespace {
 
 constexpr SHORT kVersionArchivo = 11;
-constexpr int kTamanoBufferArchivo = 4096;
+// Large enough that reading and writing a project of many elements takes few system calls.
+constexpr int kTamanoBufferArchivo = 1 << 16;
 constexpr int kMarcaArchivoLeido = 2;
 constexpr int kMaximoTextoError = 255;
 constexpr const char* kFiltroArchivos = "Archivos de Kelvora (*.kvr)|*.kvr||";
@@ -68,7 +70,12 @@ void TransferirDibujo(CArchive& ar) {
 // The engine's drawing as it was before a load, put back when a block after the drawing fails.
 class CCopiaDibujo {
  public:
-  void Tomar() {
+  // Taken into room for the size foreseen, made at once: a copy grown step by step is moved whole
+  // at every step. Room it does not write takes no memory; a foreseen size past any drawing's is
+  // not reserved.
+  void Tomar(ULONGLONG tamanoPrevisto) {
+    constexpr ULONGLONG kMayorPrevisto = ULONGLONG(1) << 28;
+    m_bytes.reserve(std::size_t(std::min(tamanoPrevisto, kMayorPrevisto)));
     sgSerializeMemoria(m_bytes, 0);
     if (!sgSerializeCorrecto()) AfxThrowArchiveException(CArchiveException::genericException);
   }
@@ -111,8 +118,8 @@ int CProntuario::SerializarDatos(CArchive& ar) {
     if (ar.IsStoring()) (ar << ... << valores);
     else (ar >> ... >> valores);
   };
+  ar.RefuseObjectReferences();  // every stored object has one owner
   if (ar.IsLoading()) {
-    ar.RefuseObjectReferences();  // every stored object has one owner
     m_nTipoMoneda = 0;
     m_dCaudalAnillos = 50.0;
     m_bParidadEuro = m_bHomogenizarAnillos = 1;
@@ -218,7 +225,9 @@ int CProntuario::Abrir(CString& ruta, int preguntar) {
     version = leido.SerializarDatos(ar);
     // Blocks after the drawing can still fail once the engine took it: it is put back then.
     CCopiaDibujo copia;
-    if (version >= kVersionElementosUsuario) copia.Tomar();
+    // Foreseen: the drawing being replaced is as large as the one replacing it, which the rest of
+    // the file holds (a project opened again).
+    if (version >= kVersionElementosUsuario) copia.Tomar(ar.BytesLeft());
     TransferirDibujo(ar);
     if (version >= kVersionElementosUsuario) {
       try {

@@ -177,6 +177,7 @@ void CDatosGraficos::Serialize(CArchive& ar) {
       }
     } capasPropias(*this);
     cad::VersionArchivoScope versionArchivo(cad::kVersionDibujo);
+    ar.RefuseObjectReferences();  // every object has one owner, as the load requires
     ar << DWORD(0) << m_gFlags << cad::kVersionDibujo;
     ar << m_papel.xmin << m_papel.ymax << m_papel.xmax << m_papel.ymin;
     ar << 0.0 << 0.0;
@@ -302,9 +303,9 @@ void sgSerializeMemoria(std::vector<BYTE>& bytes, int cargar) {
     SerializaDibujo(archivo, 1);
     return;
   }
-  CMemFile archivo;
+  CMemFile archivo(std::move(bytes));
   SerializaDibujo(archivo, 0);
-  if (g_serializacionCorrecta) bytes = archivo.Detach();
+  bytes = g_serializacionCorrecta ? archivo.Detach() : std::vector<BYTE>();
 }
 
 int sgSerializeCorrecto() { return g_serializacionCorrecta ? 1 : 0; }

@@ -289,7 +289,9 @@ void CArchive::WriteObject(const CObject* object) {
     *this << kNullTag;
     return;
   }
-  if (const DWORD* index = FindStored(object)) {
+  // An object of a record whose objects have one owner is never stored twice: not looked up.
+  const DWORD* index = m_refuseObjectReferences ? nullptr : FindStored(object);
+  if (index) {
     if (*index < kBigObjectTag) {
       *this << WORD(*index);
     } else {
@@ -298,7 +300,13 @@ void CArchive::WriteObject(const CObject* object) {
     return;
   }
   WriteClass(object->GetRuntimeClass());
-  MapObject(object);
+  if (!m_refuseObjectReferences) {
+    MapObject(object);
+  } else if (m_mapCount >= kMaxMapCount) {
+    Fail(CArchiveException::badIndex);
+  } else {
+    ++m_mapCount;  // its index all the same: later class tags count past it
+  }
   // Serialize is logically const for a storing archive.
   const_cast<CObject*>(object)->Serialize(*this);
 }

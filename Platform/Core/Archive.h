@@ -59,8 +59,10 @@ class CArchive {
   void WriteObject(const CObject* object);
   // Reads an object written by WriteObject; the caller owns a newly created object.
   CObject* ReadObject(const CRuntimeClass* requested);
-  // For loads whose records give every object exactly one owner (drawings): from now on a tag
-  // naming an object read before is refused (bad index) instead of handing it a second owner.
+  // For records that give every object exactly one owner (drawings): from now on a loading archive
+  // refuses a tag naming an object read before (bad index) instead of handing it a second owner,
+  // and a storing one numbers the objects it writes without remembering them, as none comes twice
+  // (a drawing stores one per entity, each looked up and indexed for nothing).
   void RefuseObjectReferences() { m_refuseObjectReferences = true; }
   void WriteClass(const CRuntimeClass* runtimeClass);
   const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr, DWORD* objectTag = nullptr);

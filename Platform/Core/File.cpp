@@ -127,6 +127,8 @@ bool CFile::Exists(const char* fileName) {
 
 CMemFile::CMemFile(const BYTE* data, UINT size) : m_view(data), m_viewSize(size) {}
 
+CMemFile::CMemFile(std::vector<BYTE>&& room) : m_buffer(std::move(room)) { m_buffer.clear(); }
+
 UINT CMemFile::Read(void* buffer, UINT count) {
   std::size_t length = std::size_t(GetLength());
   std::size_t n = m_position >= length ? 0 : std::min<std::size_t>(count, length - m_position);

@@ -56,6 +56,8 @@ class CMemFile : public CFile {
   CMemFile() = default;
   // A read-only view of bytes held by the caller.
   CMemFile(const BYTE* data, UINT size);
+  // Written into the storage of the caller's vector, whose bytes are dropped and whose room is kept.
+  explicit CMemFile(std::vector<BYTE>&& room);
 
   UINT Read(void* buffer, UINT count) override;
   void Write(const void* buffer, UINT count) override;

@@ -131,6 +131,27 @@ TEST(Archive, BackReferencesNameTheirObjectsInALargeStore) {
   });
 }
 
+// A record whose objects have one owner stores them without remembering them, byte for byte as
+// a store that looks each up: classes named once, their tags counting past the objects' indices
+// (a class first met after 0x7FFF objects is named by the long tag).
+TEST(Archive, ObjectsWithOneOwnerStoreTheSameBytes) {
+  std::vector<CCapa> layers(40000);
+  CLinea lines[2];
+  for (size_t i = 0; i < layers.size(); ++i) layers[i].m_id = DWORD(i);
+  const auto store = [&](bool oneOwner) {
+    return StoreBytes([&](CArchive& ar) {
+      if (oneOwner) ar.RefuseObjectReferences();
+      for (const CCapa& layer : layers) ar << &layer;
+      ar << &lines[0] << &lines[1];
+    });
+  };
+  const auto counted = store(true);
+  EXPECT_EQ(counted, store(false));
+  // The second line's class tag: the long form naming the class entry after the 40,001 entries before it.
+  const auto tail = Bytes({0xFF, 0x7F, 0x42, 0x9C, 0x00, 0x80});
+  EXPECT_TRUE(std::equal(tail.begin(), tail.end(), counted.end() - long(tail.size() + 5)));
+}
+
 // A class whose stored layout grew a field at schema 2; it records the schema each object was read with.
 class CPolilinea : public CObject {
   DECLARE_SERIAL(CPolilinea)
@@ -323,6 +344,22 @@ TEST(Archive, ClosingALoadGivesBackTheReadAhead) {
   DWORD second = 0;
   file.Read(&second, 4);
   EXPECT_EQ(second, 2u);
+}
+
+// A store into the room of a caller's vector writes there, without its old bytes, and gives it back.
+TEST(Archive, StoresIntoTheRoomOfACallersVector) {
+  std::vector<BYTE> room = Bytes({1, 2, 3});
+  room.reserve(1 << 16);
+  const BYTE* const storage = room.data();
+  CMemFile file(std::move(room));
+  {
+    CArchive ar(&file, CArchive::store);
+    ar << DWORD(7) << CString("ab");
+    ar.Close();
+  }
+  const std::vector<BYTE> stored = file.Detach();
+  EXPECT_EQ(stored, Bytes({7, 0, 0, 0, 2, 'a', 'b'}));
+  EXPECT_EQ(stored.data(), storage);
 }
 
 TEST(Archive, StoresThroughARealFile) {
