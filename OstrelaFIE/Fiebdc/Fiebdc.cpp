@@ -185,7 +185,7 @@ int CFiebdc::AgrupaPartidasSinClasificar() {
   CDescomposicion* root = descomposiciones.Busca(codigoRaiz);
   if (!root) return 0;
   const Lista chapters = root->hijos;
-  for (const CString& chapter : chapters) {
+  for (const Campo& chapter : chapters) {
     CDescomposicion* decomposition = descomposiciones.Busca(chapter);
     // Without child categories (a decomposition loaded from an image) chapters and items cannot
     // be told apart, so it is left as it is.

@@ -39,7 +39,7 @@ void CListaCodigo::Lee(std::string_view record) {
 
 CString CListaCodigo::Texto(const char* tag) const {
   CString text = tag + ConMarca(codigo, categoria) + "|";
-  for (const CString& entry : lista) text += entry + "\\";
+  for (const Campo& entry : lista) text += entry + "\\";
   text += "|\r\n";
   return text;
 }

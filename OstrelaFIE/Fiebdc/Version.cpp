@@ -71,7 +71,7 @@ CString CVersion::Texto() {
   }
   int n = NumeroFormato();
   CString text = "~V|" + propiedad + "|" + formato + "\\" + fecha + "|" + programa + "|" + cabecera + "\\";
-  for (const CString& label : rotulos) text += label + "\\";
+  for (const Campo& label : rotulos) text += label + "\\";
   text += "|" + juego + "|";
   if (n >= 2004) text += comentario + "|";
   if (n >= 2007) text += tipoInformacion + "|" + numeroCertificacion + "|" + fechaCertificacion + "|";

@@ -66,7 +66,9 @@ TEST(Coleccion, AnswersAsAPlainMapInAnyOrder) {
           auto taken = collection.Extrae(key);
           auto found = oracle.find(key);
           ASSERT_EQ(taken != nullptr, found != oracle.end()) << key;
-          if (taken) ASSERT_EQ(std::string(taken->texto.str()), found->second);
+          if (taken) {
+            ASSERT_EQ(std::string(taken->texto.str()), found->second);
+          }
           if (found != oracle.end()) oracle.erase(found);
           break;
         }
@@ -74,11 +76,15 @@ TEST(Coleccion, AnswersAsAPlainMapInAnyOrder) {
           const CTexto* record = collection.Busca(key);
           auto found = oracle.find(key);
           ASSERT_EQ(record != nullptr, found != oracle.end()) << key;
-          if (record) ASSERT_EQ(std::string(record->texto.str()), found->second);
+          if (record) {
+            ASSERT_EQ(std::string(record->texto.str()), found->second);
+          }
         }
       }
       ASSERT_EQ(collection.Cuantos(), oracle.size());
-      if (step % 5000 == 4999) ASSERT_EQ(Contenido(collection), Contenido(oracle));
+      if (step % 5000 == 4999) {
+        ASSERT_EQ(Contenido(collection), Contenido(oracle));
+      }
     }
     std::string walked;
     for (const Campo* key = collection.Inicial(); key; key = collection.Siguiente())
