@@ -12,11 +12,11 @@
 #include "MemoriaRetenida.h"
 #include "RatioToFloor.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
-#include "Kelvora/Catalogues/bases/ItemConfBajante.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
+#include "Kelvora/Network/tests/ConfiguracionBajantePrueba.h"
 #include "Kelvora/Network/tests/EntornoPrueba.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
@@ -94,13 +94,7 @@ struct Red {
     aplicacion.m_baseTuberia.Cargar(KV_DATA_DIR "/BDatos/Kelvora02.xml");
     aplicacion.m_baseAccesorios.Cargar(KV_DATA_DIR "/BDatos/Kelvora03.xml");
     aplicacion.m_baseValvulas.Cargar(KV_DATA_DIR "/BDatos/Kelvora04.xml");
-    auto* configuracion = new CItemConfBajante;
-    configuracion->m_strReferencia = kConfiguracion;
-    for (const auto& [letra, modelo] : {std::pair{"V", "DRV-V00"}, std::pair{"V", "KVR-V11"}, std::pair{"A", "DRV-36"}}) {
-      bool correcta = false;
-      configuracion->m_arrComponentes.Add(ComponerCadenaCamposBajante(letra, modelo, "", "", correcta));
-    }
-    aplicacion.m_lstConfBajantes.AddTail(configuracion);
+    aplicacion.m_lstConfBajantes.AddTail(ConfiguracionBajantePrueba(kConfiguracion));
     sgOnCreateMainFrame(marco.GetSafeHwnd());
     sgOnInitialUpdate(vista.GetSafeHwnd());
     sgOnNewDocument();

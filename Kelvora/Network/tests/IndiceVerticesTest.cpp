@@ -9,12 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "Kelvora/Catalogues/CamposTexto.h"
-#include "Kelvora/Catalogues/bases/ItemConfBajante.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
 #include "Kelvora/Network/tests/Ayuda.h"
+#include "Kelvora/Network/tests/ConfiguracionBajantePrueba.h"
 
 namespace {
 
@@ -134,13 +133,7 @@ class MontantesAlAzar : public IndiceVertices {
     ASSERT_TRUE(aplicacion.m_baseValvulas.Cargar(KV_DATA_DIR "/BDatos/Kelvora04.xml"));
     proyecto->m_strSerieTuberias = "KVRair";
     proyecto->m_strConfBajante = kConfiguracion;
-    auto* configuracion = new CItemConfBajante;
-    configuracion->m_strReferencia = kConfiguracion;
-    for (const auto& [letra, modelo] : {std::pair{"V", "DRV-V00"}, std::pair{"V", "KVR-V11"}, std::pair{"A", "DRV-36"}}) {
-      bool correcta = false;
-      configuracion->m_arrComponentes.Add(ComponerCadenaCamposBajante(letra, modelo, "", "", correcta));
-    }
-    aplicacion.m_lstConfBajantes.AddTail(configuracion);
+    aplicacion.m_lstConfBajantes.AddTail(ConfiguracionBajantePrueba(kConfiguracion));
   }
 
   void RedAlAzar(unsigned semilla, int cuantos) {
