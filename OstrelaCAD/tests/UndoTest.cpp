@@ -55,6 +55,15 @@ class Undo : public EngineTest {
     return bits;
   }
   int Modificadas(DWORD accion) { return motor->m_acciones.BuscaAccion(accion)->NumeroCopias(CAction::kModificada); }
+  // The action filed the entity once; undo gives back its state from before, redo the one after.
+  void IdaYVuelta(DWORD accion, DWORD id, const std::vector<std::uint64_t>& antes) {
+    EXPECT_EQ(Modificadas(accion), 1);
+    const auto despues = Estado(id);
+    ASSERT_EQ(sgUndoAction(accion), 1);
+    EXPECT_EQ(Estado(id), antes);
+    ASSERT_EQ(sgRedoAction(accion), 1);
+    EXPECT_EQ(Estado(id), despues);
+  }
 };
 
 TEST_F(Undo, CreatedThenChangedIsRemovedByUndoAndComesBackInItsFinalState) {
@@ -184,12 +193,7 @@ TEST_F(Undo, ATransformedPolylineComesBackToTheBitAndGoesAgainToTheBit) {
   Transforma(id);
   Transforma(id);  // filed once: undo goes back to the state before the first move
   sgEndAction(30);
-  EXPECT_EQ(Modificadas(30), 1);
-  const auto despues = Estado(id);
-  ASSERT_EQ(sgUndoAction(30), 1);
-  EXPECT_EQ(Estado(id), antes);
-  ASSERT_EQ(sgRedoAction(30), 1);
-  EXPECT_EQ(Estado(id), despues);
+  IdaYVuelta(30, id, antes);
 }
 
 // Filed by its coordinates, then changed in more than them within the same action: the full state
@@ -205,12 +209,7 @@ TEST_F(Undo, ATransformedPolylineChangedOtherwiseInTheSameActionComesBackWhole) 
   e->m_flags |= kEFlagNoGirar;
   Transforma(id);
   sgEndAction(31);
-  EXPECT_EQ(Modificadas(31), 1);
-  const auto despues = Estado(id);
-  ASSERT_EQ(sgUndoAction(31), 1);
-  EXPECT_EQ(Estado(id), antes);
-  ASSERT_EQ(sgRedoAction(31), 1);
-  EXPECT_EQ(Estado(id), despues);
+  IdaYVuelta(31, id, antes);
 }
 
 TEST_F(Undo, AFullCopyFiledFirstIsWhatATransformLeavesToUndo) {

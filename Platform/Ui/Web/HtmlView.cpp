@@ -62,10 +62,10 @@ bool HasPageBehind(wxWebView& web) {
 
 class HtmlViewPeer : public WxPeer {
  public:
-  HtmlViewPeer(HWND hwnd, wxWebView* web) : WxPeer(hwnd, web, false) {
-    web->Bind(wxEVT_WEBVIEW_ERROR, [this, web](wxWebViewEvent& e) {
+  HtmlViewPeer(HWND hwnd, wxWebView* web) : WxPeer(hwnd, web, false), m_web(*web) {
+    web->Bind(wxEVT_WEBVIEW_ERROR, [this](wxWebViewEvent& e) {
       e.Skip();
-      StartPageIn(*web);
+      StartPageIn();
     });
     web->Bind(wxEVT_WEBVIEW_NAVIGATING, [this](wxWebViewEvent& e) {
       Guarded([&] {
@@ -87,24 +87,24 @@ class HtmlViewPeer : public WxPeer {
         CommandStates(web);
         if (CHtmlView* view = ViewOf(m_hwnd)) view->OnDocumentComplete(FromWx(e.GetURL()));
       });
-      StartPageIn(*web);
+      StartPageIn();
     });
   }
 
   // The engine loads its blank start page by itself. An address asked for sooner waits for it:
   // a start page committed late would otherwise stand in for the asked page for a while.
-  void Load(wxWebView& web, const wxString& url) {
+  void Load(const wxString& url) {
     if (m_startPageIn)
-      web.LoadURL(url);
+      m_web.LoadURL(url);
     else
       m_waiting = url;
   }
 
  private:
-  void StartPageIn(wxWebView& web) {
+  void StartPageIn() {
     if (m_startPageIn) return;
     m_startPageIn = true;
-    if (!m_waiting.empty()) web.LoadURL(std::exchange(m_waiting, wxString()));
+    if (!m_waiting.empty()) m_web.LoadURL(std::exchange(m_waiting, wxString()));
   }
 
   void CommandStates(wxWebView* web) {
@@ -114,6 +114,7 @@ class HtmlViewPeer : public WxPeer {
     view->OnCommandStateChange(CSC_NAVIGATEBACK, HasPageBehind(*web));
   }
 
+  wxWebView& m_web;
   bool m_startPageIn = false;
   wxString m_waiting;
 };
@@ -141,22 +142,17 @@ namespace {
 
 wxWebView* WebOf(const CWnd& view) { return dynamic_cast<wxWebView*>(view.GetWidget()); }
 
-void Load(const CWnd& view, wxWebView& web, const wxString& url) {
-  if (auto* peer = dynamic_cast<kv::HtmlViewPeer*>(view.GetPeer()))
-    peer->Load(web, url);
-  else
-    web.LoadURL(url);
-}
+kv::HtmlViewPeer* PeerOf(const CWnd& view) { return dynamic_cast<kv::HtmlViewPeer*>(view.GetPeer()); }
 
 }  // namespace
 
 void CHtmlView::Navigate(LPCTSTR address) {
-  wxWebView* web = WebOf(*this);
-  if (!web || !address) return;
+  kv::HtmlViewPeer* peer = PeerOf(*this);
+  if (!peer || !address) return;
   const CString text(address);
   const CString file = kv::LocalFile(text);
   if (file.IsEmpty()) {
-    Load(*this, *web, kv::ToWx(text));
+    peer->Load(kv::ToWx(text));
     return;
   }
   const fs::path path = fs::absolute(kv::NativePath(file));
@@ -170,10 +166,10 @@ void CHtmlView::Navigate(LPCTSTR address) {
     if (kv::WritePdfPages(file, folder) == 0) return;
     const std::string index = pdf->folder.string() + "/index.html";
     m_pdfs.push_back(std::move(pdf));
-    Load(*this, *web, wxFileName::FileNameToURL(wxFileName(index)));
+    peer->Load(wxFileName::FileNameToURL(wxFileName(index)));
     return;
   }
-  Load(*this, *web, wxFileName::FileNameToURL(wxFileName(path.string())));
+  peer->Load(wxFileName::FileNameToURL(wxFileName(path.string())));
 }
 
 void CHtmlView::GoBack() {
