@@ -26,12 +26,16 @@ inline int ConsultaTipo(const CEntidad* entidad, unsigned* tipo) {
   return 1;
 }
 
-inline int ConsultaPunto(const CEntidad* entidad, int indice, double* x, double* y) {
-  double p[4] = {0, 0, 0, 1};
-  const int encontrado = entidad && entidad->DamePunto(indice, p) ? 1 : 0;
+// The x and y of a point read into p when it was found, else zeros; answers whether it was.
+inline int EscribePunto(int encontrado, const double p[4], double* x, double* y) {
   *x = encontrado ? p[0] : 0;
   *y = encontrado ? p[1] : 0;
   return encontrado;
+}
+
+inline int ConsultaPunto(const CEntidad* entidad, int indice, double* x, double* y) {
+  double p[4] = {0, 0, 0, 1};
+  return EscribePunto(entidad && entidad->DamePunto(indice, p) ? 1 : 0, p, x, y);
 }
 
 int ConsultaNombre(const CEntidad* entidad, char* texto, int longitud);

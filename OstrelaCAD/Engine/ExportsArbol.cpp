@@ -118,8 +118,8 @@ KV_EXPORT_CPP int sgDameLongitud(double* longitud) {
 }
 
 KV_EXPORT_CPP int sgDamePunto(int indice, double* x, double* y) {
-  *x = *y = 0;
-  return ConEntidadTrabajo([&](CEntidad& e) { return cad::ConsultaPunto(&e, indice, x, y); });
+  double p[4] = {0, 0, 0, 1};
+  return cad::EscribePunto(ConEntidadTrabajo([&](CEntidad& e) { return e.DamePunto(indice, p) ? 1 : 0; }), p, x, y);
 }
 
 KV_EXPORT int sgBuscaNudosDeConexion() {

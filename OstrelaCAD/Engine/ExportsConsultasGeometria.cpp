@@ -46,9 +46,10 @@ KV_EXPORT unsigned sgDameNumeroPuntos(DWORD id) {
   return ConEntidad<unsigned>(id, [](CEntidad& e) { return unsigned(e.DameNumeroPuntos()); });
 }
 
+// The outputs are written once, after the frame: zeros for a missing entity or a failed read too.
 KV_EXPORT_CPP int sgDamePunto(DWORD id, int indice, double* x, double* y) {
-  *x = *y = 0;
-  return ConEntidad<int>(id, [&](CEntidad& e) { return cad::ConsultaPunto(&e, indice, x, y); });
+  double p[4] = {0, 0, 0, 1};
+  return cad::EscribePunto(ConEntidad<int>(id, [&](CEntidad& e) { return e.DamePunto(indice, p) ? 1 : 0; }), p, x, y);
 }
 
 KV_EXPORT int sgDamePunto3D(DWORD id, int indice, double* xyz) {

@@ -182,6 +182,27 @@ TEST_F(ConsultasEntidadTest, PointsFollowEachKindsRule) {
   }
 }
 
+// A point read that fails part way: the outputs are zeros, never the part read.
+class CEntidadPuntoFallido : public CEntidad {
+ public:
+  int DamePunto(int, double punto[4]) const override {
+    punto[0] = punto[1] = 5;
+    AfxThrowNotSupportedException();
+  }
+};
+
+TEST_F(ConsultasEntidadTest, APointReadThatFailsAnswersZeroWithZeros) {
+  const DWORD id = Anade(new CEntidadPuntoFallido);
+  double x = -7, y = -7;
+  EXPECT_EQ(sgDamePunto(id, 0, &x, &y), 0);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  x = y = -7;
+  EXPECT_EQ(sgDamePunto(0, &x, &y), 0);  // the working entity is the one found above
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+}
+
 TEST_F(ConsultasEntidadTest, AMissingIdAnswersZeroAndLeavesOutputsAndTheWorkingEntity) {
   sgTrabajarConEntidad(linea);
   const DWORD falta = 987654;
