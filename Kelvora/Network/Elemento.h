@@ -258,6 +258,9 @@ class alignas(64) CElemento : public CObject {
   BOOL MoverRotulos();
   BOOL BorrarRotulos();
   BOOL ColorearRotulos();
+  // The pen colour of the element's labels, by its network type; their pen style is kEstiloRotulos.
+  short DameColorRotulos() const;
+  static constexpr short kEstiloRotulos = 0;
   BOOL MarcarIncidencias();
   virtual BOOL DibujarTablaResultados(double alto, double ancho, double* x, double* y) {
     (void)alto; (void)ancho; (void)x; (void)y;

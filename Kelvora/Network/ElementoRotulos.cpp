@@ -10,6 +10,7 @@
 #include "Kelvora/Network/ReglaRotulo.h"
 #include "Kelvora/Network/controles/OstrelaBIM.h"
 #include "Kelvora/Network/controles/OstrelaDoc.h"
+#include "Kelvora/Network/plano/SilencioHost.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Ui/TreeCtrl.h"
 
@@ -19,7 +20,6 @@ constexpr double kDosPi = 2 * 3.14159265358979323846;
 constexpr unsigned kBufferTransformacion = 9;
 constexpr unsigned kBufferDesplazamiento = 10;
 constexpr DWORD kTransformacionDesplazamiento = 1;
-constexpr DWORD kGFlagSinAvisos = 0x20;  // the engine tells its host nothing while it is set
 constexpr LONG kValorNombreIncidencia = 802;
 constexpr LONG kValorTextoIncidencia = 803;
 constexpr int kJustificacionRotulo = 6;
@@ -123,16 +123,8 @@ BOOL CElemento::MoverRotulos() {
   if (transformacion != kTransformacionDesplazamiento) return TRUE;
   double desplazamiento[2] = {0, 0};
   if (!sgLeeBuffer(kBufferDesplazamiento, desplazamiento)) return TRUE;
-  // The flag goes back as it was however the moves end, or the host would hear nothing more.
-  const int antes = sgEstadoGFlag(kGFlagSinAvisos);
-  sgModificaGFlag(kGFlagSinAvisos, 1);
-  try {
-    for (DWORD rotulo : m_arrRotulos) sgMover(rotulo, desplazamiento[0], desplazamiento[1]);
-  } catch (...) {
-    sgModificaGFlag(kGFlagSinAvisos, antes);
-    throw;
-  }
-  sgModificaGFlag(kGFlagSinAvisos, antes);
+  const CSilencioHost silencio;
+  for (DWORD rotulo : m_arrRotulos) sgMover(rotulo, desplazamiento[0], desplazamiento[1]);
   return TRUE;
 }
 
@@ -142,9 +134,13 @@ BOOL CElemento::BorrarRotulos() {
   return TRUE;
 }
 
+short CElemento::DameColorRotulos() const {
+  return m_nTipoRed >= 0 && m_nTipoRed < 4 ? kColoresTipoRed[m_nTipoRed] : kColoresTipoRed[kRedIndeterminada];
+}
+
 BOOL CElemento::ColorearRotulos() {
-  const short color = m_nTipoRed >= 0 && m_nTipoRed < 4 ? kColoresTipoRed[m_nTipoRed] : kColoresTipoRed[kRedIndeterminada];
-  for (DWORD rotulo : m_arrRotulos) sgSetEntityDrawProperties(rotulo, color, 0, -1, -1);
+  const short color = DameColorRotulos();
+  for (DWORD rotulo : m_arrRotulos) sgSetEntityDrawProperties(rotulo, color, kEstiloRotulos, -1, -1);
   return TRUE;
 }
 

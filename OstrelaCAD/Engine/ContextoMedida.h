@@ -3,6 +3,8 @@
 // font selected through the engine's cache, or the screen's stand-in with a font of its own when
 // there is no engine, so windowless engines and tests measure too. The previous font comes back
 // at the end.
+#include <optional>
+
 #include "OstrelaCAD/Engine/DCEx.h"
 #include "Platform/Gdi/GdiObject.h"
 
@@ -15,10 +17,18 @@ class CContextoMedida {
   CContextoMedida(const CContextoMedida&) = delete;
   CContextoMedida& operator=(const CContextoMedida&) = delete;
 
-  CDC& dc() { return m_dc; }
+  CDC& dc() { return *m_dc; }
 
  private:
-  CDCEx m_dc;
+  // Gives the kept context back however the measurement ends.
+  struct Prestamo {
+    bool tomado = false;
+    ~Prestamo();
+  };
+
+  Prestamo m_prestamo;
+  std::optional<CDCEx> m_propio;
+  CDC* m_dc = nullptr;
   CFont m_propia;
   CFont* m_anterior = nullptr;
 };

@@ -6,11 +6,14 @@
 
 class CDCEx : public CDC {
  public:
-  explicit CDCEx(HWND ventana);
+  // Prepared at once unless the caller prepares it later itself.
+  explicit CDCEx(HWND ventana, bool preparar = true);
   CDCEx(const CDCEx&) = delete;
   CDCEx& operator=(const CDCEx&) = delete;
 
   HWND Ventana() const { return m_ventana; }
+  // The host maps the context as it maps the view's.
+  void Prepara();
   // The window's client rectangle in this context's logical coordinates.
   CRect ClienteLogico() const;
 

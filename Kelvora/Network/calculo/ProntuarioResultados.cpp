@@ -4,6 +4,7 @@
 
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
+#include "Kelvora/Network/plano/SilencioHost.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
 namespace {
@@ -44,6 +45,28 @@ class CPropiedadesTexto {
   char m_fuente[kLargoFuente] = {};
   unsigned long m_flags = 0;
   int m_negrita = 0, m_cursiva = 0, m_subrayado = 0, m_tachado = 0;
+};
+
+// Labels are made in the pen their element colours them with, so colouring them changes nothing
+// the undo action would have to keep; the pen changes only between elements of different colours
+// and goes back as it was at the end.
+class CPlumaRotulos {
+ public:
+  CPlumaRotulos() { sgGetCurrentDrawProperties(&m_color, &m_estilo, &m_relleno, &m_estiloRelleno); }
+  ~CPlumaRotulos() { sgSetCurrentDrawProperties(m_color, m_estilo, m_relleno, m_estiloRelleno); }
+  CPlumaRotulos(const CPlumaRotulos&) = delete;
+  CPlumaRotulos& operator=(const CPlumaRotulos&) = delete;
+
+  void Para(const CElemento& elemento) {
+    const short color = elemento.DameColorRotulos();
+    if (color == m_actual) return;
+    sgSetCurrentDrawProperties(color, CElemento::kEstiloRotulos, kSinCambio, kSinCambio);
+    m_actual = color;
+  }
+
+ private:
+  short m_color = 0, m_estilo = 0, m_relleno = 0, m_estiloRelleno = 0;
+  short m_actual = kSinCambio;
 };
 
 }  // namespace
@@ -94,6 +117,12 @@ BOOL CProntuario::Rotular(int resultado) {
 
 BOOL CProntuario::RotularElemento(CElemento& elemento) {
   double altura = DameAlturaRotulo();
-  RecorrerPreorden(elemento, [&altura](CElemento& rotulado) { rotulado.Rotular(&altura); });
+  // The host makes nothing of a text: it hears of the labels once, as one change of the drawing.
+  const CSilencioHost silencio;
+  CPlumaRotulos pluma;
+  RecorrerPreorden(elemento, [&altura, &pluma](CElemento& rotulado) {
+    pluma.Para(rotulado);
+    rotulado.Rotular(&altura);
+  });
   return TRUE;
 }

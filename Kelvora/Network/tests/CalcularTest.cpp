@@ -233,6 +233,27 @@ TEST_F(RedAMano, IsSizedThroughATeeInThreeDropPasses) {
   GuardaVista("kelvora_calculo_te.png", 4.7, 0.15, 5.3, -0.15);  // the placed tee's legs
 }
 
+// Labels come in their element's colour by network type (main and outlets here) with the plain
+// pen style, keep the fill the current properties had, and the current properties come back.
+TEST_F(RedAMano, LabelsComeInTheColourOfTheirNetworkTypeAndThePenComesBack) {
+  sgSetCurrentDrawProperties(3, 2, 5, 1);
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  std::vector<short> colores;
+  for (const CElemento* e : proyecto->m_arrElementos)
+    for (const DWORD rotulo : e->m_arrRotulos) {
+      short color = -1, estilo = -1, relleno = -1, estiloRelleno = -1;
+      ASSERT_TRUE(sgGetEntityDrawProperties(rotulo, &color, &estilo, &relleno, &estiloRelleno));
+      EXPECT_EQ(color, e->DameColorRotulos()) << e->DameNombre().GetString();
+      EXPECT_EQ(std::vector<short>({estilo, relleno, estiloRelleno}), std::vector<short>({0, 5, 1}));
+      colores.push_back(color);
+    }
+  std::sort(colores.begin(), colores.end());
+  EXPECT_GE(std::unique(colores.begin(), colores.end()) - colores.begin(), 2);
+  short actual[4] = {};
+  sgGetCurrentDrawProperties(&actual[0], &actual[1], &actual[2], &actual[3]);
+  EXPECT_EQ(std::vector<short>(actual, actual + 4), std::vector<short>({3, 2, 5, 1}));
+}
+
 TEST_F(RedAMano, ARunLeftAutomaticIsMainDistributionAndCarriesTheWholeFlow) {
   t3->m_nTipoTramo = 0;
   EXPECT_EQ(proyecto->Calcular(), 1);

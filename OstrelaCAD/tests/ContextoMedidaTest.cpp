@@ -1,0 +1,79 @@
+// Texts are measured in one context the engine keeps: each measurement must map as the host prepares
+// the view at that moment, exactly as a context made for it would, and a measurement the host makes
+// while it prepares one must not disturb it.
+#include <cstring>
+
+#include "OstrelaCAD/Engine/ContextoMedida.h"
+#include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/tests/EngineFixture.h"
+
+namespace {
+
+constexpr const char* kTexto = "KVRF 25 mm";
+
+LOGFONT Fuente() {
+  LOGFONT fuente{};
+  fuente.lfHeight = -100;
+  std::strcpy(fuente.lfFaceName, "Arial");
+  return fuente;
+}
+
+// The extent through a context made and prepared for this measurement alone.
+CSize MedidaNueva(HWND vista) {
+  CDCEx dc(vista);
+  const LOGFONT fuente = Fuente();
+  CFont f;
+  f.CreateFontIndirect(&fuente);
+  CFont* anterior = dc.SelectObject(&f);
+  const CSize s = dc.GetTextExtent(kTexto);
+  dc.SelectObject(anterior);
+  return s;
+}
+
+// The host stretches the device horizontally by its current factor.
+void Prepara(HDC hdc, int ancho) {
+  CDC* dc = CDC::FromHandle(hdc);
+  dc->SetMapMode(MM_ANISOTROPIC);
+  dc->SetWindowExt(1, 1);
+  dc->SetViewportExt(ancho, 1);
+}
+
+using ContextoMedidaTest = cadtest::EngineTest;
+
+TEST_F(ContextoMedidaTest, EachMeasurementMapsAsTheHostPreparesTheViewThen) {
+  int ancho = 1;
+  view->m_manejador = [&](UINT mensaje, WPARAM wParam, LPARAM) -> LRESULT {
+    if (mensaje == cad::kMsgPrepareDC) Prepara(HDC(wParam), ancho);
+    return 0;
+  };
+  CSize primera;
+  for (const int factor : {1, 2, 1, 3}) {
+    ancho = factor;
+    const CSize medida = CContextoMedida(motor, Fuente()).dc().GetTextExtent(kTexto);
+    EXPECT_EQ(medida, MedidaNueva(motor->m_hWndVista)) << factor;
+    if (factor == 1) primera = medida;
+    else EXPECT_LT(medida.cx, primera.cx) << factor;  // a stale mapping would show here
+  }
+}
+
+TEST_F(ContextoMedidaTest, AHostThatMeasuresWhileItPreparesGetsAContextOfItsOwn) {
+  bool dentro = false;
+  CSize anidada;
+  view->m_manejador = [&](UINT mensaje, WPARAM wParam, LPARAM) -> LRESULT {
+    if (mensaje != cad::kMsgPrepareDC) return 0;
+    if (!dentro) {
+      dentro = true;
+      anidada = CContextoMedida(motor, Fuente()).dc().GetTextExtent(kTexto);
+      dentro = false;
+    }
+    Prepara(HDC(wParam), 2);
+    return 0;
+  };
+  const CSize medida = CContextoMedida(motor, Fuente()).dc().GetTextExtent(kTexto);
+  dentro = true;  // the reference context is prepared without measuring again
+  const CSize nueva = MedidaNueva(motor->m_hWndVista);
+  EXPECT_EQ(medida, nueva);
+  EXPECT_EQ(anidada, nueva);
+}
+
+}  // namespace
