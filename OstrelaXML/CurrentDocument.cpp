@@ -37,7 +37,6 @@ void CCurrentDocument::Adopt(std::unique_ptr<CDomDocument> dom) {
   Release();
   m_dom = std::move(dom);
   m_asciiAttributes = m_dom && m_dom->asciiAttributes;
-  m_lookUpFromNext = m_dom && !m_dom->repeatedAttributeNames;
 }
 
 bool CCurrentDocument::New() {
@@ -107,6 +106,36 @@ bool CCurrentDocument::SetAttribute(DWORD handle, const CString& name, const CSt
   return attribute.set_value(utf8Value.c_str());
 }
 
+const char* CCurrentDocument::Busca(const char* name) const {
+  // No attribute has an empty name, so the name of none (the end of the element), "", is never
+  // the one sought.
+  if (!name[0]) return nullptr;
+  const unsigned bit = NombresLeidos::Bit(name);
+  const char* own = m_siguiente.name();
+  if (std::strcmp(own, name) == 0 && !m_pasados.Tiene(name, bit)) {
+    const pugi::xml_attribute found = m_siguiente;
+    m_pasados.Anade(own, bit);
+    m_siguiente = found.next_attribute();
+    return found.value();
+  }
+  return BuscaDesdeElPrimero(name, bit);
+}
+
+const char* CCurrentDocument::BuscaDesdeElPrimero(const char* name, unsigned bit) const {
+  NombresLeidos passed;
+  for (pugi::xml_attribute a = m_leidoNodo.first_attribute(); a; a = a.next_attribute()) {
+    const char* own = a.name();
+    const unsigned ownBit = NombresLeidos::Bit(own);
+    passed.Anade(own, ownBit);
+    if (ownBit == bit && std::strcmp(own, name) == 0) {
+      m_pasados = passed;
+      m_siguiente = a.next_attribute();
+      return a.value();
+    }
+  }
+  return nullptr;
+}
+
 bool CCurrentDocument::GetAttribute(DWORD handle, const char* name, CString& out) const {
   if (handle != m_leido) {
     pugi::xml_node node = NodeOf(handle);
@@ -122,17 +151,8 @@ bool CCurrentDocument::GetAttribute(DWORD handle, const char* name, CString& out
   // With ASCII attributes a name in other letters matches none as it stands, and a value is its
   // own Windows-1252 text.
   const bool ascii = m_asciiAttributes;
-  pugi::xml_attribute attribute;
-  if (!m_lookUpFromNext) m_siguiente = pugi::xml_attribute();
-  if (ascii && m_siguiente && std::strcmp(m_siguiente.name(), name) == 0) {
-    attribute = m_siguiente;
-    m_siguiente = attribute.next_attribute();
-  } else {
-    attribute = ascii || IsAscii(name) ? m_leidoNodo.attribute(name, m_siguiente)
-                                       : m_leidoNodo.attribute(kv::Cp1252ToUtf8(name).c_str(), m_siguiente);
-  }
-  if (!attribute) return false;
-  const char* value = attribute.value();
+  const char* value = ascii || IsAscii(name) ? Busca(name) : Busca(kv::Cp1252ToUtf8(name).c_str());
+  if (!value) return false;
   const std::size_t length = std::strlen(value);
   if (ascii || IsAscii(std::string_view(value, length))) {
     // Cleared and appended: into the room the text already has, without assign's overlap checks.

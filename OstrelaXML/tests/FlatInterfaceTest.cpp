@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -192,17 +193,45 @@ TEST(FlatInterface, AttributesWrittenAfterReadsReadBackAsWritten) {
 }
 
 // The parser lets an element carry one attribute name twice; the first always answers, however
-// the reads before it went.
+// the reads before it went: names read in the order the element stores them, names that share
+// their first two letters, more names than a read keeps, names not there in between, and the
+// same reads on an element with no repeat after one with them.
 TEST(FlatInterface, ARepeatedAttributeNameAlwaysGivesTheFirst) {
-  TempFolder folder;
-  std::string path = folder.Write("d.xml", "<R><A x=\"1\" y=\"2\" x=\"3\" y=\"4\"/></R>");
-  ASSERT_EQ(xmlOpenDocument(path.c_str(), 0), 1);
-  const DWORD a = xmlGetFirstChildNode(xmlGetFirstChildNode(0));
-  const std::pair<const char*, const char*> reads[] = {{"x", "1"}, {"x", "1"}, {"y", "2"}, {"x", "1"}, {"y", "2"}, {"y", "2"}};
-  for (const auto& [name, expected] : reads) {
-    CString value;
-    ASSERT_EQ(xmlGetTextAttribute(a, name, value), 1) << name;
-    EXPECT_EQ(value, expected) << name;
+  std::string many;
+  std::vector<std::pair<std::string, std::string>> manyReads;
+  for (int i = 0; i < 20; ++i) {
+    many += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    manyReads.emplace_back("a" + std::to_string(i), std::to_string(i));
+  }
+  manyReads.emplace_back("a17", "17");
+  manyReads.emplace_back("a3", "3");
+  struct Case {
+    std::string element;
+    std::vector<std::pair<std::string, std::string>> reads;  // an empty value: no such attribute
+  } cases[] = {
+      {"<A x=\"1\" y=\"2\" x=\"3\" y=\"4\"/>", {{"x", "1"}, {"x", "1"}, {"y", "2"}, {"x", "1"}, {"y", "2"}, {"y", "2"}}},
+      {"<A Presion=\"1\" Precio=\"2\" Presion=\"3\" Precio=\"4\"/>",
+       {{"Presion", "1"}, {"Precio", "2"}, {"Presion", "1"}, {"Precio", "2"}}},
+      {"<A Presion=\"1\" Precio=\"2\" Peso=\"3\"/>", {{"Presion", "1"}, {"Precio", "2"}, {"Peso", "3"}}},
+      {"<A" + many + " a17=\"x\" a3=\"y\"/>", manyReads},
+      {"<A x=\"1\" y=\"2\" x=\"3\"/>", {{"x", "1"}, {"z", ""}, {"y", "2"}, {"z", ""}, {"x", "1"}, {"", ""}}},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    std::string path = folder.Write("d.xml", "<R>" + c.element + "<A x=\"5\" y=\"6\"/></R>");
+    ASSERT_EQ(xmlOpenDocument(path.c_str(), 0), 1);
+    const DWORD a = xmlGetFirstChildNode(xmlGetFirstChildNode(0));
+    for (const auto& [name, expected] : c.reads) {
+      CString value;
+      EXPECT_EQ(xmlGetTextAttribute(a, name.c_str(), value), expected.empty() ? 0 : 1) << c.element << " " << name;
+      if (!expected.empty()) EXPECT_EQ(value, CString(expected)) << c.element << " " << name;
+    }
+    const DWORD b = xmlGetNextSiblingNode(a);
+    for (const auto& [name, expected] : {std::pair<const char*, const char*>{"x", "5"}, {"y", "6"}, {"x", "5"}}) {
+      CString value;
+      ASSERT_EQ(xmlGetTextAttribute(b, name, value), 1) << name;
+      EXPECT_EQ(value, expected) << name;
+    }
   }
 }
 
