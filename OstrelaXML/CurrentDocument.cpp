@@ -122,18 +122,16 @@ const char* CCurrentDocument::Busca(const char* name) const {
 }
 
 const char* CCurrentDocument::BuscaDesdeElPrimero(const char* name, unsigned bit) const {
-  NombresLeidos passed;
-  for (pugi::xml_attribute a = m_leidoNodo.first_attribute(); a; a = a.next_attribute()) {
+  const pugi::xml_attribute found = m_leidoNodo.attribute(name);
+  if (!found) return nullptr;
+  m_pasados.Vacia();
+  for (pugi::xml_attribute a = m_leidoNodo.first_attribute(); a != found; a = a.next_attribute()) {
     const char* own = a.name();
-    const unsigned ownBit = NombresLeidos::Bit(own);
-    passed.Anade(own, ownBit);
-    if (ownBit == bit && std::strcmp(own, name) == 0) {
-      m_pasados = passed;
-      m_siguiente = a.next_attribute();
-      return a.value();
-    }
+    m_pasados.Anade(own, NombresLeidos::Bit(own));
   }
-  return nullptr;
+  m_pasados.Anade(found.name(), bit);
+  m_siguiente = found.next_attribute();
+  return found.value();
 }
 
 bool CCurrentDocument::GetAttribute(DWORD handle, const char* name, CString& out) const {

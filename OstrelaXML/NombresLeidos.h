@@ -2,8 +2,8 @@
 // NombresLeidos: the names of an element's attributes from its first one on, as a read passes
 // them, so a read can tell whether the attribute it reaches is the first of its name (a file may
 // repeat one, and the first always answers). Each name marks one bit of a word, chosen by its
-// first two letters, which tells most names apart without comparing them; the first sixteen are
-// kept to be compared whole when their bit is taken.
+// first two letters, which tells most names apart without comparing them; the first 64 are kept
+// to be compared whole when their bit is taken.
 #include <cstdint>
 #include <cstring>
 
@@ -17,7 +17,7 @@ class NombresLeidos {
     m_bits = 0;
     m_cuantos = 0;
   }
-  // False when no name passed is this one; true when one is, or may be past the sixteen kept.
+  // False when no name passed is this one; true when one is, or may be past the names kept.
   bool Tiene(const char* name, unsigned bit) const {
     if (!(m_bits >> bit & 1u)) return false;
     if (m_cuantos > kGuardados) return true;
@@ -36,12 +36,12 @@ class NombresLeidos {
   }
 
  private:
-  static constexpr unsigned kGuardados = 16;
+  static constexpr unsigned kGuardados = 64;
 
   std::uint64_t m_bits = 0;
   unsigned m_cuantos = 0;  // kGuardados + 1 once some name passed is not kept
-  std::uint8_t m_bitDe[kGuardados] = {};
-  const char* m_nombres[kGuardados] = {};
+  std::uint8_t m_bitDe[kGuardados];  // the first m_cuantos of these hold names
+  const char* m_nombres[kGuardados];
 };
 
 }  // namespace xml

@@ -202,11 +202,11 @@ TEST(FlatInterface, AttributesWrittenAfterReadsReadBackAsWritten) {
 TEST(FlatInterface, ARepeatedAttributeNameAlwaysGivesTheFirst) {
   std::string many;
   std::vector<std::pair<std::string, std::string>> manyReads;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 70; ++i) {
     many += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
     manyReads.emplace_back("a" + std::to_string(i), std::to_string(i));
   }
-  manyReads.emplace_back("a17", "17");
+  manyReads.emplace_back("a67", "67");
   manyReads.emplace_back("a3", "3");
   struct Case {
     std::string element;
@@ -216,7 +216,7 @@ TEST(FlatInterface, ARepeatedAttributeNameAlwaysGivesTheFirst) {
       {"<A Presion=\"1\" Precio=\"2\" Presion=\"3\" Precio=\"4\"/>",
        {{"Presion", "1"}, {"Precio", "2"}, {"Presion", "1"}, {"Precio", "2"}}},
       {"<A Presion=\"1\" Precio=\"2\" Peso=\"3\"/>", {{"Presion", "1"}, {"Precio", "2"}, {"Peso", "3"}}},
-      {"<A" + many + " a17=\"x\" a3=\"y\"/>", manyReads},
+      {"<A" + many + " a67=\"x\" a3=\"y\"/>", manyReads},
       {"<A x=\"1\" y=\"2\" x=\"3\"/>", {{"x", "1"}, {"z", ""}, {"y", "2"}, {"z", ""}, {"x", "1"}, {"", ""}}},
   };
   for (const Case& c : cases) {
@@ -227,7 +227,9 @@ TEST(FlatInterface, ARepeatedAttributeNameAlwaysGivesTheFirst) {
     for (const auto& [name, expected] : c.reads) {
       CString value;
       EXPECT_EQ(xmlGetTextAttribute(a, name.c_str(), value), expected.empty() ? 0 : 1) << c.element << " " << name;
-      if (!expected.empty()) EXPECT_EQ(value, CString(expected)) << c.element << " " << name;
+      if (!expected.empty()) {
+        EXPECT_EQ(value, CString(expected)) << c.element << " " << name;
+      }
     }
     const DWORD b = xmlGetNextSiblingNode(a);
     for (const auto& [name, expected] : {std::pair<const char*, const char*>{"x", "5"}, {"y", "6"}, {"x", "5"}}) {
