@@ -107,16 +107,24 @@ bool CCurrentDocument::SetAttribute(DWORD handle, const CString& name, const CSt
 }
 
 const char* CCurrentDocument::Busca(const char* name) const {
-  // No attribute has an empty name, so the name of none (the end of the element), "", is never
-  // the one sought.
+  // No attribute has an empty name, which the bit needs.
   if (!name[0]) return nullptr;
   const unsigned bit = NombresLeidos::Bit(name);
-  const char* own = m_siguiente.name();
-  if (std::strcmp(own, name) == 0 && !m_pasados.Tiene(name, bit)) {
-    const pugi::xml_attribute found = m_siguiente;
-    m_pasados.Anade(own, bit);
-    m_siguiente = found.next_attribute();
-    return found.value();
+  if (!m_pasados.Tiene(name, bit)) {
+    // On from the attribute after the one read last, noting the names passed: the first found is
+    // the first of its name.
+    const NombresLeidos::Marca before = m_pasados.Marcado();
+    for (pugi::xml_attribute a = m_siguiente;; a = a.next_attribute()) {
+      const char* own = a.name();  // "" past the last attribute
+      if (!own[0]) break;
+      const unsigned ownBit = NombresLeidos::Bit(own);
+      m_pasados.Anade(own, ownBit);
+      if (ownBit == bit && std::strcmp(own, name) == 0) {
+        m_siguiente = a.next_attribute();
+        return a.value();
+      }
+    }
+    m_pasados.Vuelve(before);
   }
   return BuscaDesdeElPrimero(name, bit);
 }
@@ -143,6 +151,7 @@ bool CCurrentDocument::GetAttribute(DWORD handle, const char* name, CString& out
     m_leidoNodo = node;
     m_leidoElemento = type == pugi::node_element;
     m_siguiente = pugi::xml_attribute();
+    m_pasados.Vacia();
   }
   if (!m_leidoElemento) return false;
   if (!name) name = "";

@@ -45,8 +45,8 @@ class CCurrentDocument {
   // Inline: every walk step and attribute read starts here.
   pugi::xml_node NodeOf(DWORD handle) const { return m_dom ? m_handles.NodeOf(handle) : pugi::xml_node(); }
   // The value of the first attribute named name (in UTF-8) of the element read last, or null:
-  // the attribute after the one read last when no name passed is its own, else the first one
-  // found from the element's first attribute.
+  // found on from the attribute after the one read last when no name passed is its own, else
+  // from the element's first attribute.
   const char* Busca(const char* name) const;
   // A name not there leaves the place of the reads as it was.
   const char* BuscaDesdeElPrimero(const char* name, unsigned bit) const;
@@ -56,6 +56,7 @@ class CCurrentDocument {
     m_leidoNodo = pugi::xml_node();
     m_leidoElemento = false;
     m_siguiente = pugi::xml_attribute();
+    m_pasados.Vacia();  // their names may be freed
   }
 
   std::unique_ptr<CDomDocument> m_dom;

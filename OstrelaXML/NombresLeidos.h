@@ -17,6 +17,16 @@ class NombresLeidos {
     m_bits = 0;
     m_cuantos = 0;
   }
+  // What the names passed were at some point, to go back to it.
+  struct Marca {
+    std::uint64_t bits;
+    unsigned cuantos;
+  };
+  Marca Marcado() const { return {m_bits, m_cuantos}; }
+  void Vuelve(const Marca& mark) {
+    m_bits = mark.bits;
+    m_cuantos = mark.cuantos;
+  }
   // False when no name passed is this one; true when one is, or may be past the names kept.
   bool Tiene(const char* name, unsigned bit) const {
     if (!(m_bits >> bit & 1u)) return false;

@@ -197,8 +197,8 @@ TEST(FlatInterface, AttributesWrittenAfterReadsReadBackAsWritten) {
 
 // The parser lets an element carry one attribute name twice; the first always answers, however
 // the reads before it went: names read in the order the element stores them, names that share
-// their first two letters, more names than a read keeps, names not there in between, and the
-// same reads on an element with no repeat after one with them.
+// their first two letters, more names than a read keeps, names skipped or not there in between,
+// and the same reads on an element with no repeat after one with them.
 TEST(FlatInterface, ARepeatedAttributeNameAlwaysGivesTheFirst) {
   std::string many;
   std::vector<std::pair<std::string, std::string>> manyReads;
@@ -218,6 +218,8 @@ TEST(FlatInterface, ARepeatedAttributeNameAlwaysGivesTheFirst) {
       {"<A Presion=\"1\" Precio=\"2\" Peso=\"3\"/>", {{"Presion", "1"}, {"Precio", "2"}, {"Peso", "3"}}},
       {"<A" + many + " a67=\"x\" a3=\"y\"/>", manyReads},
       {"<A x=\"1\" y=\"2\" x=\"3\"/>", {{"x", "1"}, {"z", ""}, {"y", "2"}, {"z", ""}, {"x", "1"}, {"", ""}}},
+      {"<A a=\"1\" b=\"2\" c=\"3\" b=\"4\" d=\"5\"/>",
+       {{"a", "1"}, {"c", "3"}, {"b", "2"}, {"d", "5"}, {"b", "2"}, {"a", "1"}, {"zz", ""}, {"b", "2"}, {"c", "3"}, {"d", "5"}}},
   };
   for (const Case& c : cases) {
     TempFolder folder;
