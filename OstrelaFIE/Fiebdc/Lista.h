@@ -47,8 +47,6 @@ class ListaDe {
   std::size_t size() const noexcept { return m_cuantos; }
   std::size_t capacity() const noexcept { return m_sitio; }
   bool empty() const noexcept { return m_cuantos == 0; }
-  T* data() noexcept { return m_datos; }
-  const T* data() const noexcept { return m_datos; }
   iterator begin() noexcept { return m_datos; }
   iterator end() noexcept { return m_datos + m_cuantos; }
   const_iterator begin() const noexcept { return m_datos; }
