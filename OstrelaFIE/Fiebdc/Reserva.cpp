@@ -24,6 +24,7 @@ constexpr std::size_t kMapeado = std::size_t(64) << 10;
 struct Bloque {
   std::size_t vivos;  // objects handed out and not yet given back
   std::size_t usado;  // bytes handed out from the start, header included
+  bool grande;        // advised as a huge page
 };
 static_assert(alignof(Bloque) <= kAlineacion);
 constexpr std::size_t kCabecera = (sizeof(Bloque) + kAlineacion - 1) / kAlineacion * kAlineacion;
@@ -60,6 +61,7 @@ Bloque* NuevoBloque(bool huge) {
   auto* block = reinterpret_cast<Bloque*>(aligned);
   block->vivos = 0;
   block->usado = kCabecera;
+  block->grande = huge;
   return block;
 }
 
@@ -107,8 +109,9 @@ void DevuelveMemoria(void* memory, std::size_t size) noexcept {
   if (--block->vivos > 0) return;
   if (block == g_actual) {
     // Objects made and dropped in turn (a record at a time) cut the current block from its start
-    // again; once it has held more, it goes back as well, or a freed database would keep its pages.
-    if (block->usado < kReusable) {
+    // again; once it has held more, or when it is a huge page, it goes back as well, or a freed
+    // database would keep its pages (the next block is then taken in small pages).
+    if (block->usado < kReusable && !block->grande) {
       block->usado = kCabecera;
       return;
     }
