@@ -37,7 +37,6 @@ void CCurrentDocument::Adopt(std::unique_ptr<CDomDocument> dom) {
   Release();
   m_dom = std::move(dom);
   m_asciiAttributes = m_dom && m_dom->asciiAttributes;
-  m_lookUpFromNext = m_dom && !m_dom->repeatedAttributeNames;
 }
 
 bool CCurrentDocument::New() {
@@ -107,6 +106,42 @@ bool CCurrentDocument::SetAttribute(DWORD handle, const CString& name, const CSt
   return attribute.set_value(utf8Value.c_str());
 }
 
+const char* CCurrentDocument::Busca(const char* name) const {
+  // No attribute has an empty name, which the bit needs.
+  if (!name[0]) return nullptr;
+  const unsigned bit = NombresLeidos::Bit(name);
+  if (!m_pasados.Tiene(name, bit)) {
+    // On from the attribute after the one read last, noting the names passed: the first found is
+    // the first of its name.
+    const NombresLeidos::Marca before = m_pasados.Marcado();
+    for (pugi::xml_attribute a = m_siguiente;; a = a.next_attribute()) {
+      const char* own = a.name();  // "" past the last attribute
+      if (!own[0]) break;
+      const unsigned ownBit = NombresLeidos::Bit(own);
+      m_pasados.Anade(own, ownBit);
+      if (ownBit == bit && std::strcmp(own, name) == 0) {
+        m_siguiente = a.next_attribute();
+        return a.value();
+      }
+    }
+    m_pasados.Vuelve(before);
+  }
+  return BuscaDesdeElPrimero(name, bit);
+}
+
+const char* CCurrentDocument::BuscaDesdeElPrimero(const char* name, unsigned bit) const {
+  const pugi::xml_attribute found = m_leidoNodo.attribute(name);
+  if (!found) return nullptr;
+  m_pasados.Vacia();
+  for (pugi::xml_attribute a = m_leidoNodo.first_attribute(); a != found; a = a.next_attribute()) {
+    const char* own = a.name();
+    m_pasados.Anade(own, NombresLeidos::Bit(own));
+  }
+  m_pasados.Anade(found.name(), bit);
+  m_siguiente = found.next_attribute();
+  return found.value();
+}
+
 bool CCurrentDocument::GetAttribute(DWORD handle, const char* name, CString& out) const {
   if (handle != m_leido) {
     pugi::xml_node node = NodeOf(handle);
@@ -116,23 +151,15 @@ bool CCurrentDocument::GetAttribute(DWORD handle, const char* name, CString& out
     m_leidoNodo = node;
     m_leidoElemento = type == pugi::node_element;
     m_siguiente = pugi::xml_attribute();
+    m_pasados.Vacia();
   }
   if (!m_leidoElemento) return false;
   if (!name) name = "";
   // With ASCII attributes a name in other letters matches none as it stands, and a value is its
   // own Windows-1252 text.
   const bool ascii = m_asciiAttributes;
-  pugi::xml_attribute attribute;
-  if (!m_lookUpFromNext) m_siguiente = pugi::xml_attribute();
-  if (ascii && m_siguiente && std::strcmp(m_siguiente.name(), name) == 0) {
-    attribute = m_siguiente;
-    m_siguiente = attribute.next_attribute();
-  } else {
-    attribute = ascii || IsAscii(name) ? m_leidoNodo.attribute(name, m_siguiente)
-                                       : m_leidoNodo.attribute(kv::Cp1252ToUtf8(name).c_str(), m_siguiente);
-  }
-  if (!attribute) return false;
-  const char* value = attribute.value();
+  const char* value = ascii || IsAscii(name) ? Busca(name) : Busca(kv::Cp1252ToUtf8(name).c_str());
+  if (!value) return false;
   const std::size_t length = std::strlen(value);
   if (ascii || IsAscii(std::string_view(value, length))) {
     // Cleared and appended: into the room the text already has, without assign's overlap checks.

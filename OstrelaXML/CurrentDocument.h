@@ -4,6 +4,7 @@
 
 #include "OstrelaXML/HandleTable.h"
 #include "OstrelaXML/Loader.h"
+#include "OstrelaXML/NombresLeidos.h"
 
 namespace xml {
 
@@ -43,12 +44,19 @@ class CCurrentDocument {
  private:
   // Inline: every walk step and attribute read starts here.
   pugi::xml_node NodeOf(DWORD handle) const { return m_dom ? m_handles.NodeOf(handle) : pugi::xml_node(); }
+  // The value of the first attribute named name (in UTF-8) of the element read last, or null:
+  // found on from the attribute after the one read last when no name passed is its own, else
+  // from the element's first attribute.
+  const char* Busca(const char* name) const;
+  // A name not there leaves the place of the reads as it was.
+  const char* BuscaDesdeElPrimero(const char* name, unsigned bit) const;
   // Any change may free the attribute the next look-up would start from.
   void OlvidaSiguiente() {
     m_leido = 0;
     m_leidoNodo = pugi::xml_node();
     m_leidoElemento = false;
     m_siguiente = pugi::xml_attribute();
+    m_pasados.Vacia();  // their names may be freed
   }
 
   std::unique_ptr<CDomDocument> m_dom;
@@ -56,16 +64,16 @@ class CCurrentDocument {
   // Every attribute name and value is ASCII: reads need neither check nor conversion. Cleared by
   // the first edit that writes other letters.
   bool m_asciiAttributes = false;
-  // Look-ups may start after the attribute read last: no element repeats an attribute name.
-  bool m_lookUpFromNext = false;
-  // The node read last, by handle (one node, one handle) and node, whether it is an element, and
-  // the attribute after the one read: a record read attribute by attribute in the order it stores
-  // them finds each one at the first try, and its handle is resolved once. Only nodes that exist
-  // are kept, so a handle not yet given out is never taken for one.
+  // The node read last, by handle (one node, one handle) and node, whether it is an element, the
+  // attribute after the one read and the names from the element's first attribute to that one: a
+  // record read attribute by attribute in the order it stores them finds each one at the first
+  // try, the first of its name unless a name passed is its own, and its handle is resolved once.
+  // Only nodes that exist are kept, so a handle not yet given out is never taken for one.
   mutable DWORD m_leido = 0;
   mutable pugi::xml_node m_leidoNodo;
   mutable bool m_leidoElemento = false;
   mutable pugi::xml_attribute m_siguiente;
+  mutable NombresLeidos m_pasados;
 };
 
 // The library's current document.

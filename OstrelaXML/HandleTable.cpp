@@ -7,6 +7,8 @@ namespace xml {
 
 void CHandleTable::Reset() {
   m_nodes.clear();
+  m_indexados = 0;
+  m_mayor = 0;
   // The slots are kept, emptied: the next document is most often the same file again. Opening
   // one releases twice; the second finds them empty.
   if (m_count) std::fill(m_slots.begin(), m_slots.end(), Slot());
@@ -42,20 +44,39 @@ void CHandleTable::Grow() {
 
 DWORD CHandleTable::HandleOf(pugi::xml_node node) {
   if (!node) return 0;
+  const void* object = node.internal_object();
+  const auto address = reinterpret_cast<std::uintptr_t>(object);
+  if (address > m_mayor) {
+    if (m_nodes.size() >= kIndexMask) return 0;
+    m_nodes.push_back(node);
+    m_mayor = address;
+    return (m_generation << kIndexBits) | DWORD(m_nodes.size());
+  }
+  Indexa();
   // At most half full, so a probe ends soon at an empty slot.
   if (2 * (m_count + 1) > m_slots.size()) Grow();
-  const void* object = node.internal_object();
   std::size_t slot = Find(object);
   if (m_slots[slot].object) return m_slots[slot].handle;
   if (m_nodes.size() >= kIndexMask) return 0;
   m_nodes.push_back(node);
+  m_indexados = m_nodes.size();
   DWORD handle = (m_generation << kIndexBits) | DWORD(m_nodes.size());
   m_slots[slot] = {object, handle};
   ++m_count;
   return handle;
 }
 
+void CHandleTable::Indexa() {
+  for (; m_indexados < m_nodes.size(); ++m_indexados) {
+    if (2 * (m_count + 1) > m_slots.size()) Grow();
+    const void* object = m_nodes[m_indexados].internal_object();
+    m_slots[Find(object)] = {object, (m_generation << kIndexBits) | DWORD(m_indexados + 1)};
+    ++m_count;
+  }
+}
+
 void CHandleTable::Forget(pugi::xml_node node) {
+  Indexa();
   if (m_slots.empty()) return;
   std::size_t slot = Find(node.internal_object());
   if (!m_slots[slot].object) return;
@@ -77,6 +98,7 @@ void CHandleTable::Forget(pugi::xml_node node) {
 }
 
 void CHandleTable::ForgetSubtree(pugi::xml_node root, bool includeRoot) {
+  Indexa();
   if (!root || m_count == 0) return;
   if (includeRoot) Forget(root);
   // Iterative preorder, so a deep document cannot exhaust the stack.

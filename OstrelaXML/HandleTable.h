@@ -3,6 +3,7 @@
 // generation of the document, so a handle is never a pointer and a stale one finds nothing.
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <vector>
 
 #include "Platform/Core/Types.h"
@@ -27,7 +28,7 @@ class CHandleTable {
   // Forgets the handles of a subtree that is about to be freed (the root itself too when asked).
   void ForgetSubtree(pugi::xml_node root, bool includeRoot);
 
-  std::size_t Count() const { return m_count; }
+  std::size_t Count() const { return m_count + (m_nodes.size() - m_indexados); }
 
  private:
   static constexpr int kIndexBits = 24;
@@ -39,8 +40,16 @@ class CHandleTable {
   std::size_t Find(const void* object) const;
   void Grow();
   std::size_t Home(const void* object) const;
+  // Files the handles given out since the last time in m_slots.
+  void Indexa();
 
   std::vector<pugi::xml_node> m_nodes;  // slot i is handle index i + 1
+  // A walk of a parsed document asks for its nodes in the order the parser laid them out, so a
+  // node past every one with a handle has none yet: it takes the next handle without a look in
+  // m_slots, and the handles from m_indexados on are filed there only when a node at a lower
+  // address is asked for (or forgotten).
+  std::size_t m_indexados = 0;
+  std::uintptr_t m_mayor = 0;  // the highest node address with a handle
   // Handles by node address, open addressing with linear probing: a walk asks for every node it
   // passes, and a node-based map would allocate for each. A null object is an empty slot.
   struct Slot {
@@ -49,7 +58,7 @@ class CHandleTable {
   };
   std::vector<Slot> m_slots;
   int m_shift = 64;  // 64 minus the bits of the slot count
-  std::size_t m_count = 0;
+  std::size_t m_count = 0;  // handles filed in m_slots
   DWORD m_generation = 1;
 };
 

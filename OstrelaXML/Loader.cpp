@@ -129,7 +129,7 @@ LoadResult ParseFile(const CString& path, ParseMode mode) {
     result.reason = LoadText(IDS_MOTIVO_SIN_ELEMENTO);
     return result;
   }
-  if (pugi::xml_node deep = FirstTooDeep(dom->document, &dom->repeatedAttributeNames)) {
+  if (pugi::xml_node deep = FirstTooDeep(dom->document)) {
     CString limit;
     limit.Format("%d", kMaxDepth);
     // The offset is that of the element's name, just after its "<".

@@ -17,9 +17,6 @@ struct CDomDocument {
   // Every attribute name and value the parse made is ASCII, so they read as Windows-1252 as they
   // stand (only ever set when certain).
   bool asciiAttributes = false;
-  // Some element carries one attribute name twice: a look-up must then start at the element's
-  // first attribute for the first of them to answer.
-  bool repeatedAttributeNames = false;
   // The text a file was parsed in: its names and values point into it.
   std::vector<BYTE> source;
 };

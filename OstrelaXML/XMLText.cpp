@@ -69,49 +69,18 @@ bool DeclaresWindows1252(const std::vector<BYTE>& bytes) {
          name == "iso-8859-15" || name == "iso_8859-1";
 }
 
-pugi::xml_node FirstTooDeep(pugi::xml_document& document, bool* repeatedNames) {
+pugi::xml_node FirstTooDeep(pugi::xml_document& document) {
   // The library's own walk: it keeps the depth and calls back once per node, where a walk through
   // the node interface pays several calls into the library for every node.
   struct Walker : pugi::xml_tree_walker {
     bool for_each(pugi::xml_node& node) override {
-      if (node.type() != pugi::node_element) return true;
-      if (lookForRepeats && !repeated) repeated = RepeatsAttributeName(node);
-      if (depth() <= kMaxDepth) return true;
+      if (depth() <= kMaxDepth || node.type() != pugi::node_element) return true;
       found = node;
       return false;
     }
-    // Names are told apart by their first four letters first: comparing every pair of names
-    // whole would cost more than the parse of a record.
-    static bool RepeatsAttributeName(pugi::xml_node element) {
-      constexpr int kKept = 16;
-      std::uint32_t heads[kKept];
-      const char* names[kKept];
-      int kept = 0;
-      for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-        const char* name = a.name();
-        std::uint32_t head = 0;
-        for (int i = 0; i < 4 && name[i]; ++i) head |= std::uint32_t(std::uint8_t(name[i])) << (8 * i);
-        for (int i = 0; i < kept; ++i)
-          if (heads[i] == head && std::strcmp(names[i], name) == 0) return true;
-        if (kept == kKept) return RepeatsPairwise(element);
-        heads[kept] = head;
-        names[kept++] = name;
-      }
-      return false;
-    }
-    static bool RepeatsPairwise(pugi::xml_node element) {
-      for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
-        for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
-          if (std::strcmp(a.name(), b.name()) == 0) return true;
-      return false;
-    }
-    bool lookForRepeats = false;
-    bool repeated = false;
     pugi::xml_node found;
   } walker;
-  walker.lookForRepeats = repeatedNames != nullptr;
   document.traverse(walker);
-  if (repeatedNames) *repeatedNames = walker.repeated;
   return walker.found;
 }
 

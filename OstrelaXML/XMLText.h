@@ -28,10 +28,8 @@ bool IsValidName(const std::string& name);
 std::string JoinedText(pugi::xml_node node);
 // True when the XML declaration at the start names a single-byte Western encoding.
 bool DeclaresWindows1252(const std::vector<BYTE>& bytes);
-// The first element nested deeper than kMaxDepth below the document element, or none. When
-// repeatedNames is given it tells whether some element carries one attribute name twice, which
-// the parser lets through.
-pugi::xml_node FirstTooDeep(pugi::xml_document& document, bool* repeatedNames = nullptr);
+// The first element nested deeper than kMaxDepth below the document element, or none.
+pugi::xml_node FirstTooDeep(pugi::xml_document& document);
 
 // atof and atoi of the C library in the C format: they stop at the first character that cannot
 // continue the number, and give 0 when there is none.

@@ -2,17 +2,16 @@
 // Small pieces every record parse shares: cutting fields at "|" and sub-fields at "\",
 // trimming, the code-mark rule, and text lists in the archive.
 #include <string_view>
-#include <vector>
 
 #include "OstrelaFIE/Fiebdc/Campo.h"
-#include "OstrelaFIE/Fiebdc/Reserva.h"
+#include "OstrelaFIE/Fiebdc/Lista.h"
 #include "Platform/Core/String.h"
 
 class CArchive;
 
 namespace fie {
 
-using Lista = std::vector<Campo, Asignador<Campo>>;
+using Lista = ListaDe<Campo>;
 
 // When sep occurs in rest: field = the text before it, rest = the text after it, true.
 // Otherwise nothing changes and the result is false.

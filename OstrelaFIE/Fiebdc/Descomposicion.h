@@ -10,7 +10,7 @@ class CDescomposicion : public CObject, public fie::EnReserva {
   DECLARE_SERIAL(CDescomposicion)
 
  public:
-  using Categorias = std::vector<DWORD, fie::Asignador<DWORD>>;
+  using Categorias = fie::ListaDe<DWORD>;
 
   fie::Campo codigo;
   fie::Lista hijos;

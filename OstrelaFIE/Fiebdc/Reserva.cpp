@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::size_t kBloque = std::size_t(2) << 20;  // a huge page where the system gives them
 constexpr std::size_t kMayor = 1024;                   // larger objects go to the heap
+constexpr std::size_t kReusable = std::size_t(64) << 10;  // an empty current block that used less is kept
 // From here on an object is pages mapped for it alone, so freeing it (a collection's vector that
 // grew) gives its pages back at once, whatever thresholds malloc has raised meanwhile.
 constexpr std::size_t kMapeado = std::size_t(64) << 10;
@@ -23,6 +24,7 @@ constexpr std::size_t kMapeado = std::size_t(64) << 10;
 struct Bloque {
   std::size_t vivos;  // objects handed out and not yet given back
   std::size_t usado;  // bytes handed out from the start, header included
+  bool grande;        // advised as a huge page
 };
 static_assert(alignof(Bloque) <= kAlineacion);
 constexpr std::size_t kCabecera = (sizeof(Bloque) + kAlineacion - 1) / kAlineacion * kAlineacion;
@@ -43,7 +45,10 @@ class Cerrojo {
 Cerrojo g_cerrojo;
 Bloque* g_actual = nullptr;  // the block objects are cut from
 
-Bloque* NuevoBloque() {
+// A block that follows a full one is a huge page where the system gives them: a read fills many.
+// The first is taken a small page at a time, so one that holds a record at a time (a database
+// read record by record, dropping each) keeps a few pages resident, not the whole block.
+Bloque* NuevoBloque(bool huge) {
   // Twice the size, then the unaligned ends are given back.
   void* raw = ::mmap(nullptr, 2 * kBloque, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (raw == MAP_FAILED) throw std::bad_alloc();
@@ -52,10 +57,11 @@ Bloque* NuevoBloque() {
   if (aligned > start) ::munmap(raw, aligned - start);
   std::uintptr_t end = start + 2 * kBloque;
   if (end > aligned + kBloque) ::munmap(reinterpret_cast<void*>(aligned + kBloque), end - (aligned + kBloque));
-  ::madvise(reinterpret_cast<void*>(aligned), kBloque, MADV_HUGEPAGE);
+  ::madvise(reinterpret_cast<void*>(aligned), kBloque, huge ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
   auto* block = reinterpret_cast<Bloque*>(aligned);
   block->vivos = 0;
   block->usado = kCabecera;
+  block->grande = huge;
   return block;
 }
 
@@ -79,10 +85,8 @@ void* TomaMemoria(std::size_t size) {
   }
   if (size > kMayor || !kConBloques) return ::operator new(size);
   std::lock_guard<Cerrojo> lock(g_cerrojo);
-  if (!g_actual || g_actual->usado + size > kBloque) {
-    if (g_actual && g_actual->vivos == 0) g_actual->usado = kCabecera;
-    else g_actual = NuevoBloque();  // a full block with live objects is freed by its last one
-  }
+  // A full block is freed by its last object.
+  if (!g_actual || g_actual->usado + size > kBloque) g_actual = NuevoBloque(g_actual != nullptr);
   void* memory = reinterpret_cast<char*>(g_actual) + g_actual->usado;
   g_actual->usado += size;
   ++g_actual->vivos;
@@ -103,8 +107,17 @@ void DevuelveMemoria(void* memory, std::size_t size) noexcept {
   std::lock_guard<Cerrojo> lock(g_cerrojo);
   auto* block = reinterpret_cast<Bloque*>(reinterpret_cast<std::uintptr_t>(memory) & ~std::uintptr_t(kBloque - 1));
   if (--block->vivos > 0) return;
-  if (block == g_actual) block->usado = kCabecera;  // empty again: cut from its start
-  else ::munmap(block, kBloque);
+  if (block == g_actual) {
+    // Objects made and dropped in turn (a record at a time) cut the current block from its start
+    // again; once it has held more, or when it is a huge page, it goes back as well, or a freed
+    // database would keep its pages (the next block is then taken in small pages).
+    if (block->usado < kReusable && !block->grande) {
+      block->usado = kCabecera;
+      return;
+    }
+    g_actual = nullptr;
+  }
+  ::munmap(block, kBloque);
 }
 
 }  // namespace fie

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "OstrelaFIE/Fiebdc/Campos.h"
 #include "OstrelaFIE/Fiebdc/Fiebdc.h"
 #include "OstrelaFIE/Fiebdc/PaginaCodigos.h"
@@ -50,6 +53,55 @@ TEST(Campo, KeepsItsBytesAndOrdersAsCString) {
       EXPECT_EQ(field < CString(other), CString(text) < CString(other));
     }
   }
+}
+
+// Random steps on a record list and on a vector: the same entries after each, through growth
+// from no room, erasing, resizing both ways, copies and moves, with texts inside and outside.
+TEST(Lista, AnswersAsAVectorThroughRandomSteps) {
+  Lista list;
+  std::vector<std::string> plain;
+  unsigned seed = 73;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int step = 0; step < 4000; ++step) {
+    const std::string text = next(3) ? std::to_string(step) : std::string(20 + next(30), char('a' + next(26)));
+    switch (next(9)) {
+      case 0:
+      case 1: list.push_back(Campo(text)), plain.push_back(text); break;
+      case 2: list.emplace_back(text), plain.push_back(text); break;
+      case 3:
+        if (!plain.empty()) {
+          const std::size_t at = next(unsigned(plain.size()));
+          list.erase(list.begin() + std::ptrdiff_t(at));
+          plain.erase(plain.begin() + std::ptrdiff_t(at));
+        }
+        break;
+      case 4: {
+        const std::size_t size = next(unsigned(plain.size() + 4));
+        list.resize(size), plain.resize(size);
+        break;
+      }
+      case 5: list.reserve(list.size() + next(5)); break;
+      case 6: {
+        Lista copy = list;
+        list = std::move(copy);
+        EXPECT_TRUE(copy.empty());
+        break;
+      }
+      case 7:
+        if (!plain.empty()) list.push_back(list.front()), plain.push_back(plain.front());  // an entry of its own
+        break;
+      default:
+        if (next(20) == 0) list.clear(), plain.clear();
+        break;
+    }
+    ASSERT_EQ(list.size(), plain.size()) << step;
+    ASSERT_LE(list.size(), list.capacity());
+    for (std::size_t i = 0; i < plain.size(); ++i) ASSERT_EQ(list[i].str(), plain[i]) << step << " " << i;
+  }
+  EXPECT_EQ(sizeof(Lista), 16u);
 }
 
 TEST(NormalizaSeparadores, RemovesBlanksTouchingSeparators) {

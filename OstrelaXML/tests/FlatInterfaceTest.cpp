@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "OstrelaXML/CurrentDocument.h"
+#include "OstrelaXML/HandleTable.h"
 #include "OstrelaXML/Library.h"
 #include "OstrelaXML/Loader.h"
 #include "OstrelaXML/OstrelaXML.h"
@@ -192,17 +196,49 @@ TEST(FlatInterface, AttributesWrittenAfterReadsReadBackAsWritten) {
 }
 
 // The parser lets an element carry one attribute name twice; the first always answers, however
-// the reads before it went.
+// the reads before it went: names read in the order the element stores them, names that share
+// their first two letters, more names than a read keeps, names skipped or not there in between,
+// and the same reads on an element with no repeat after one with them.
 TEST(FlatInterface, ARepeatedAttributeNameAlwaysGivesTheFirst) {
-  TempFolder folder;
-  std::string path = folder.Write("d.xml", "<R><A x=\"1\" y=\"2\" x=\"3\" y=\"4\"/></R>");
-  ASSERT_EQ(xmlOpenDocument(path.c_str(), 0), 1);
-  const DWORD a = xmlGetFirstChildNode(xmlGetFirstChildNode(0));
-  const std::pair<const char*, const char*> reads[] = {{"x", "1"}, {"x", "1"}, {"y", "2"}, {"x", "1"}, {"y", "2"}, {"y", "2"}};
-  for (const auto& [name, expected] : reads) {
-    CString value;
-    ASSERT_EQ(xmlGetTextAttribute(a, name, value), 1) << name;
-    EXPECT_EQ(value, expected) << name;
+  std::string many;
+  std::vector<std::pair<std::string, std::string>> manyReads;
+  for (int i = 0; i < 70; ++i) {
+    many += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    manyReads.emplace_back("a" + std::to_string(i), std::to_string(i));
+  }
+  manyReads.emplace_back("a67", "67");
+  manyReads.emplace_back("a3", "3");
+  struct Case {
+    std::string element;
+    std::vector<std::pair<std::string, std::string>> reads;  // an empty value: no such attribute
+  } cases[] = {
+      {"<A x=\"1\" y=\"2\" x=\"3\" y=\"4\"/>", {{"x", "1"}, {"x", "1"}, {"y", "2"}, {"x", "1"}, {"y", "2"}, {"y", "2"}}},
+      {"<A Presion=\"1\" Precio=\"2\" Presion=\"3\" Precio=\"4\"/>",
+       {{"Presion", "1"}, {"Precio", "2"}, {"Presion", "1"}, {"Precio", "2"}}},
+      {"<A Presion=\"1\" Precio=\"2\" Peso=\"3\"/>", {{"Presion", "1"}, {"Precio", "2"}, {"Peso", "3"}}},
+      {"<A" + many + " a67=\"x\" a3=\"y\"/>", manyReads},
+      {"<A x=\"1\" y=\"2\" x=\"3\"/>", {{"x", "1"}, {"z", ""}, {"y", "2"}, {"z", ""}, {"x", "1"}, {"", ""}}},
+      {"<A a=\"1\" b=\"2\" c=\"3\" b=\"4\" d=\"5\"/>",
+       {{"a", "1"}, {"c", "3"}, {"b", "2"}, {"d", "5"}, {"b", "2"}, {"a", "1"}, {"zz", ""}, {"b", "2"}, {"c", "3"}, {"d", "5"}}},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    std::string path = folder.Write("d.xml", "<R>" + c.element + "<A x=\"5\" y=\"6\"/></R>");
+    ASSERT_EQ(xmlOpenDocument(path.c_str(), 0), 1);
+    const DWORD a = xmlGetFirstChildNode(xmlGetFirstChildNode(0));
+    for (const auto& [name, expected] : c.reads) {
+      CString value;
+      EXPECT_EQ(xmlGetTextAttribute(a, name.c_str(), value), expected.empty() ? 0 : 1) << c.element << " " << name;
+      if (!expected.empty()) {
+        EXPECT_EQ(value, CString(expected)) << c.element << " " << name;
+      }
+    }
+    const DWORD b = xmlGetNextSiblingNode(a);
+    for (const auto& [name, expected] : {std::pair<const char*, const char*>{"x", "5"}, {"y", "6"}, {"x", "5"}}) {
+      CString value;
+      ASSERT_EQ(xmlGetTextAttribute(b, name, value), 1) << name;
+      EXPECT_EQ(value, expected) << name;
+    }
   }
 }
 
@@ -305,6 +341,62 @@ TEST(FlatInterface, HandlesStayTrueThroughManyRemovals) {
   std::vector<DWORD> walked;
   for (DWORD node = xmlGetFirstChildNode(root); node; node = xmlGetNextSiblingNode(node)) walked.push_back(node);
   EXPECT_EQ(walked, live) << "the walk gives the handles already handed out, in document order";
+}
+
+// The table against a plain map, over the nodes of a parsed file asked for in runs in the order
+// the parser laid them out (given out without a look in the table) mixed with jumps back, and
+// forgotten in between: a node keeps its handle until forgotten, a new one takes the next, and
+// every handle names its node.
+TEST(HandleTable, AnswersAsAMapInAnyOrder) {
+  std::string xml = "<R>";
+  for (int i = 0; i < 2000; ++i) xml += "<N a=\"" + std::to_string(i) + "\"/>";
+  xml += "</R>";
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(xml.c_str()));
+  std::vector<pugi::xml_node> nodes;
+  for (pugi::xml_node node = document.document_element().first_child(); node; node = node.next_sibling())
+    nodes.push_back(node);
+  xml::CHandleTable table;
+  for (int round = 0; round < 2; ++round) {  // the second after a reset, with its emptied slots
+    table.Reset();
+    std::map<const void*, DWORD> plain;
+    std::vector<std::pair<DWORD, pugi::xml_node>> given;
+    unsigned seed = 31 + round;
+    auto next = [&seed](unsigned n) {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 16) % n;
+    };
+    std::size_t at = 0;
+    for (int step = 0; step < 20000; ++step) {
+      // Mostly the next nodes on, some anywhere, some again among those given out last.
+      const unsigned pick = next(20);
+      pugi::xml_node node;
+      if (pick < 14 || given.empty()) {
+        at = pick < 11 ? (at + 1 + next(3)) % nodes.size() : next(unsigned(nodes.size()));
+        node = nodes[at];
+      } else {
+        node = given[given.size() - 1 - next(unsigned(std::min<std::size_t>(given.size(), 4)))].second;
+      }
+      if (pick >= 17 && plain.count(node.internal_object())) {
+        table.ForgetSubtree(node, true);
+        plain.erase(node.internal_object());
+        continue;
+      }
+      const DWORD handle = table.HandleOf(node);
+      auto [known, added] = plain.emplace(node.internal_object(), handle);
+      if (added) {
+        ASSERT_TRUE(given.empty() || handle == given.back().first + 1) << step;
+        given.emplace_back(handle, node);
+      } else {
+        ASSERT_EQ(handle, known->second) << step;
+      }
+      ASSERT_EQ(table.Count(), plain.size()) << step;
+    }
+    for (const auto& [handle, node] : given) {
+      const bool kept = plain.count(node.internal_object()) && plain[node.internal_object()] == handle;
+      EXPECT_EQ(table.NodeOf(handle), kept ? node : pugi::xml_node()) << handle;
+    }
+  }
 }
 
 TEST(FlatInterface, HandlesOfAReplacedDocumentNameNothing) {
