@@ -322,6 +322,7 @@ class CProntuario : public CObject, public COpcionesProyecto {
   CString m_arrFuentes[2] = {"Arial", "Arial"};
   int m_nFondoRotulos = 0;
   CArray<CRamal*, CRamal*> m_arrRamales;  // owned
+  CCaminosRamal m_caminosRamales;  // the branches' paths
   CArray<CRamalTFlex*, CRamalTFlex*> m_arrRamalesFlexibles;  // owned
   CElemento* m_pCompresor = nullptr;
   int m_arrContadores[kNumeroContadores] = {};

@@ -173,7 +173,13 @@ constexpr Paso kPasos[] = {
     {[](CProntuario& p, CStringArray& l) { return p.OrientarMontantes(&l); }, true},
     {[](CProntuario& p, CStringArray& l) { return p.ConstruirArbol(&l); }, true},
     {[](CProntuario& p, CStringArray&) { return p.NumerarElementos(); }, false},
-    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::CrearRamal, l); }, true},
+    {[](CProntuario& p, CStringArray& l) {
+       // The branches share the paths above the elements they meet; the links stand still meanwhile.
+       p.m_caminosRamales.Compartir(p.m_bIndicesCalculo);
+       const BOOL correcto = Pasada(p, &CElemento::CrearRamal, l);
+       p.m_caminosRamales.Compartir(false);
+       return correcto;
+     }, true},
     {[](CProntuario& p, CStringArray&) {
        const CAmbitoSubarboles subarboles(p, p.m_pCompresor);
        return Pasada(p, &CElemento::ActualizarNumeroTomas);

@@ -114,10 +114,9 @@ TEST_F(IndicesCalculo, BranchPressuresAreThoseOfTheFirstBranchAPlainScanFinds) {
   }
   std::uniform_int_distribution<int> cual(0, 299), largo(0, 40);
   for (int r = 0; r < 60; ++r) {
-    auto* ramal = new CRamal;
-    ramal->m_dPresionFuente = 1 + r;
-    for (int n = largo(azar); n-- > 0;) ramal->m_arrElementos.Add(elementos[std::size_t(cual(azar))].get());
-    proyecto->m_arrRamales.Add(ramal);
+    std::vector<CElemento*> camino;
+    for (int n = largo(azar); n-- > 0;) camino.push_back(elementos[std::size_t(cual(azar))].get());
+    AnadeRamal(*proyecto, camino, 1 + r);
   }
   const CPresionesRamal presiones(proyecto->m_arrRamales);
   int halladas = 0;

@@ -1,5 +1,8 @@
 // The tree walks and the flow bookkeeping on a tree wired by hand: what each code does, where the
 // walk stops, and the edge cases of the element operations.
+#include <iterator>
+#include <vector>
+
 #include "Kelvora/Network/elementos/ElmAparato.h"
 #include "Kelvora/Network/elementos/ElmComponente.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
@@ -160,6 +163,31 @@ TEST_F(Recorridos, AccumulatedDropNeedsTheListAndItsCounterSticks) {
   EXPECT_TRUE(compresor->Recorrer(kRecLimpiarPerdidas, nullptr, nullptr, nullptr, 0, nullptr, 0));
   EXPECT_DOUBLE_EQ(tubo1->m_dPerdida, 0);
   EXPECT_DOUBLE_EQ(filtro->m_dPerdida, 0.15);
+}
+
+// Branches made in one pass share the paths above the elements an earlier one walked; each must
+// hold what its own walk up collects, with its pressure, whatever the order; and a cycle fails.
+TEST_F(Recorridos, SharedBranchesHoldWhatTheirOwnWalkUpCollects) {
+  CElemento* const extremos[] = {aparato2, bajante, aparato1, tubo2, valvula, tubo1, compresor};
+  proyecto->m_caminosRamales.Compartir(true);
+  for (CElemento* extremo : extremos) ASSERT_TRUE(CRamal::Crear(*extremo));
+  ASSERT_EQ(proyecto->m_arrRamales.GetSize(), INT_PTR(std::size(extremos)));
+  for (INT_PTR i = 0; i < proyecto->m_arrRamales.GetSize(); ++i) {
+    SCOPED_TRACE(i);
+    CListaElementos esperado;
+    double presion = 0;
+    ASSERT_TRUE(extremos[i]->RecorrerAguasArriba(kArrRamal, &presion, nullptr, &esperado));
+    CListaElementos hallado;
+    proyecto->m_arrRamales[i]->ParaCadaElemento([&hallado](CElemento& e) { hallado.Add(&e); });
+    EXPECT_EQ(std::vector<CElemento*>(hallado.begin(), hallado.end()),
+              std::vector<CElemento*>(esperado.begin(), esperado.end()));
+    EXPECT_DOUBLE_EQ(proyecto->m_arrRamales[i]->m_dPresionFuente, presion);
+  }
+  tubo2->m_pAnterior = bajante;
+  proyecto->m_caminosRamales.Compartir(true);  // the links changed: nothing remembered holds
+  EXPECT_FALSE(CRamal::Crear(*bajante));
+  EXPECT_FALSE(CRamal::Crear(*tubo2));
+  proyecto->m_caminosRamales.Compartir(false);
 }
 
 TEST_F(Recorridos, BranchCollectionFromAValveTakesItAndGoesOnToTheNextSource) {
