@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr DWORD kGFlagArbol = 0x80;  // the engine's mark of a tree waiting to be linked
+constexpr DWORD kGFlagArbol = 0x80;  // the engine's mark of a network changed since its tree was linked
 constexpr int kBitsGrupos = 32;
 
 // The children the engine's tree gives the entity, in its order.
@@ -31,8 +31,8 @@ std::vector<DWORD> Hijos(DWORD idEntidad) {
 
 // Links the elements of the engine's tree below the root, depth first in child order, with a stack
 // of its own. A child that is no element (or, when asked, a compressor) ends its parent's linking
-// with success; a failing hook ends everything with failure.
-BOOL Enlazar(CElemento& raiz, const CMapaElementos& mapa, bool pararEnCompresor) {
+// with success; a failing hook ends everything with failure. Whether a compressor ended one (out).
+BOOL Enlazar(CElemento& raiz, const CMapaElementos& mapa, bool pararEnCompresor, bool* paradoEnCompresor = nullptr) {
   struct Marco {
     CElemento* elemento;
     std::vector<DWORD> hijos;
@@ -56,6 +56,7 @@ BOOL Enlazar(CElemento& raiz, const CMapaElementos& mapa, bool pararEnCompresor)
     }
     CElemento* hijo = mapa.Buscar(marco.hijos[marco.siguiente++]);
     if (!hijo || (pararEnCompresor && hijo->EsCompresor())) {
+      if (hijo && paradoEnCompresor) *paradoEnCompresor = true;
       pila.pop_back();  // the remaining children stay unlinked
       continue;
     }
@@ -120,6 +121,27 @@ std::vector<CElemento*> FueraDelCaminoComun(CElemento* a, CElemento* b) {
   return fuera;
 }
 
+// Within a calculation, whether the engine's tree of the root is the one it built last: the children
+// it found stay on its entities until the next build, and the flag it raises on any change of the
+// network is lowered only once a tree is linked.
+bool ArbolMotorVigente(const CProntuario& proyecto, DWORD idRaiz) {
+  return proyecto.m_bConservarCalculo && proyecto.m_bIndicesCalculo && idRaiz && idRaiz == proyecto.m_idRaizArbolMotor &&
+         !sgEstadoGFlag(kGFlagArbol);
+}
+
+// Whether the links hold the root's whole tree as linking it again would give it: only the tree's
+// linking changes links, and it changes lists, so none may have changed since, and the engine's
+// tree of the root must stand.
+bool EnlacesVigentes(const CProntuario& proyecto, const CElemento& raiz) {
+  return proyecto.m_pRaizEnlazada == &raiz && proyecto.m_nVersionEnlaces == CListaSiguientes::Version() &&
+         ArbolMotorVigente(proyecto, raiz.DameIdEntidad());
+}
+
+void RecordarEnlaces(CProntuario& proyecto, CElemento* raiz) {
+  proyecto.m_pRaizEnlazada = raiz;
+  proyecto.m_nVersionEnlaces = CListaSiguientes::Version();
+}
+
 }  // namespace
 
 CElemento* CProntuario::BuscarCompresorPrincipal() {
@@ -139,11 +161,27 @@ BOOL CProntuario::EnlazarHijosCompresor(CElemento& elemento) {
   return Enlazar(elemento, CMapaElementos(m_arrElementos), true);
 }
 
+DWORD CProntuario::ConstruirArbolMotor(DWORD idRaiz) {
+  if (ArbolMotorVigente(*this, idRaiz)) return idRaiz;
+  ++m_nVersionDibujo;
+  return m_idRaizArbolMotor = sgConstruyeArbolEx(idRaiz);
+}
+
+unsigned CProntuario::DameVersionDibujo() {
+  if (sgEstadoGFlag(kGFlagArbol)) ++m_nVersionDibujo;
+  return m_nVersionDibujo;
+}
+
 BOOL CProntuario::ConstruirArbol(CStringArray* lista) {
+  CElemento* principal = BuscarCompresorPrincipal();
+  if (principal && EnlacesVigentes(*this, *principal)) {
+    m_pCompresor = principal;
+    return ComprobarElementosSueltos(lista) && AsignarCotasMontantes();
+  }
+  m_pRaizEnlazada = nullptr;
   const CMapaElementos mapa(m_arrElementos);
   RecogerYReiniciar(mapa);
-  const CElemento* principal = BuscarCompresorPrincipal();
-  const DWORD raiz = sgConstruyeArbolEx(principal ? principal->DameIdEntidad() : 0);
+  const DWORD raiz = ConstruirArbolMotor(principal ? principal->DameIdEntidad() : 0);
   if (!raiz) {
     if (lista) lista->Add(CargarCadena(IDS_ERROR_SIN_COMPRESOR));
     return FALSE;
@@ -155,13 +193,16 @@ BOOL CProntuario::ConstruirArbol(CStringArray* lista) {
     if (Enlazar(*m_pCompresor, mapa, false)) sgModificaGFlag(kGFlagArbol, 0);
     else m_pCompresor = nullptr;
   }
-  return ComprobarElementosSueltos(lista) && ReordenarDerivaciones() && AsignarCotasMontantes();
+  if (!ComprobarElementosSueltos(lista) || !ReordenarDerivaciones()) return FALSE;
+  RecordarEnlaces(*this, m_pCompresor);
+  return AsignarCotasMontantes();
 }
 
 BOOL CProntuario::ConstruirArbolDesde(CStringArray* lista, DWORD idEntidad) {
+  m_pRaizEnlazada = nullptr;
   const CMapaElementos mapa(m_arrElementos);
   RecogerYReiniciar(mapa);
-  const DWORD raiz = sgConstruyeArbolEx(idEntidad);
+  const DWORD raiz = ConstruirArbolMotor(idEntidad);
   if (!raiz) return FALSE;
   if (CElemento* elemento = mapa.Buscar(raiz)) {
     elemento->m_pAnterior = nullptr;
@@ -173,10 +214,16 @@ BOOL CProntuario::ConstruirArbolDesde(CStringArray* lista, DWORD idEntidad) {
 BOOL CProntuario::ConstruirArbolCompresor(CElemento& compresor) {
   const CMapaElementos mapa(m_arrElementos);
   RecogerYReiniciar(mapa);
-  if (!sgConstruyeArbolEx(compresor.DameIdEntidad())) return FALSE;
+  m_pRaizEnlazada = nullptr;
+  if (!ConstruirArbolMotor(compresor.DameIdEntidad())) return FALSE;
   compresor.m_pAnterior = nullptr;
-  if (Enlazar(compresor, mapa, true)) sgModificaGFlag(kGFlagArbol, 0);
-  return ReordenarDerivaciones();
+  bool paradoEnCompresor = false;
+  const BOOL enlazado = Enlazar(compresor, mapa, true, &paradoEnCompresor);
+  if (enlazado) sgModificaGFlag(kGFlagArbol, 0);
+  if (!ReordenarDerivaciones()) return FALSE;
+  // Met no other compressor, the links are the whole tree's.
+  if (enlazado && !paradoEnCompresor) RecordarEnlaces(*this, &compresor);
+  return TRUE;
 }
 
 BOOL CProntuario::ComprobarElementosSueltos(CStringArray* lista) {

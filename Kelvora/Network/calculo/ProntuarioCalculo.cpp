@@ -270,6 +270,30 @@ class CRetencionIncidencias {
   CCuadroIncidencias* m_cuadro;
 };
 
+// What the steps keep for one another (the engine's tree, the vertex index) lives while the chain
+// runs, and nothing of it outlives the calculation.
+class CConservadosCalculo {
+ public:
+  explicit CConservadosCalculo(CProntuario& proyecto) : m_proyecto(proyecto) {
+    Olvidar();
+    m_proyecto.m_bConservarCalculo = true;
+  }
+  ~CConservadosCalculo() {
+    m_proyecto.m_bConservarCalculo = false;
+    Olvidar();
+  }
+  CConservadosCalculo(const CConservadosCalculo&) = delete;
+  CConservadosCalculo& operator=(const CConservadosCalculo&) = delete;
+
+ private:
+  void Olvidar() {
+    m_proyecto.m_idRaizArbolMotor = 0;
+    m_proyecto.m_pRaizEnlazada = nullptr;
+    m_proyecto.m_pIndiceVerticesGuardado.reset();
+  }
+  CProntuario& m_proyecto;
+};
+
 }  // namespace
 
 int CProntuario::Calcular() {
@@ -282,6 +306,7 @@ int CProntuario::Calcular() {
     const CCierreCalculo cierre(*this, lista, resultado);
     const CRetencionIncidencias retencion(*this);  // released before the closing runs
     const CRedibujoAplazado redibujo;  // the chain's fittings, caps and splits: one invalidation at its end
+    const CConservadosCalculo conservados(*this);
     resultado = TRUE;
     for (const Paso& paso : kPasos) {
       const BOOL correcto = paso.llamada(*this, lista);
