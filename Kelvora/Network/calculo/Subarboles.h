@@ -5,7 +5,8 @@
 // It answers only for elements below the root, and nothing at all when some element is met twice
 // (a walk of the subtree would stop there); the links and bores must not change while it is used.
 #include <cmath>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "Kelvora/Network/calculo/AmbitoIndice.h"
 #include "Kelvora/Network/Elemento.h"
@@ -14,7 +15,8 @@ class CProntuario;
 
 class CSubarboles {
  public:
-  explicit CSubarboles(CElemento* raiz);
+  // A walk longer than the limit is taken for one that meets some element twice.
+  CSubarboles(CElemento* raiz, INT_PTR limite);
   // What a walk counting the consumers and drop lines of the element's subtree finds.
   bool Tomas(const CElemento& elemento, int& tomas) const;
   // What a walk keeping the largest bore of the element's subtree, run by run, finds: the largest,
@@ -33,7 +35,12 @@ class CSubarboles {
     double caudal = 0, caudalMayor = 0;
     double caudalAbsoluto = 0;  // the sizes' sum, HUGE_VAL when a flow is not in the steps
   };
-  std::unordered_map<const CElemento*, Datos> m_datos;
+  static void Sumar(Datos& datos, double valor);
+  const Datos* Buscar(const CElemento& elemento) const;
+
+  std::vector<Datos> m_datos;  // in the walk's order
+  std::vector<std::pair<const CElemento*, int>> m_posiciones;  // each element's place there, by address
+
 };
 
 // The subtrees a calculation step keeps on the current project, or null.

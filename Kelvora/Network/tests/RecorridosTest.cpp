@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "Kelvora/Network/calculo/Subarboles.h"
 #include "Kelvora/Network/elementos/ElmAparato.h"
 #include "Kelvora/Network/elementos/ElmComponente.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
@@ -251,4 +252,49 @@ TEST_F(Recorridos, FlowsByNetworkTypeAndInheritance) {
   tubo1->m_dCaudalTotal = 200;
   EXPECT_TRUE(tubo1->CalcularCaudal());
   EXPECT_DOUBLE_EQ(tubo1->m_dCaudal, 100);
+}
+
+TEST_F(Recorridos, SubtreesAnswerWhatAWalkOfEachElementFinds) {
+  const CSubarboles subarboles(compresor, proyecto->m_arrElementos.GetSize());
+  for (CElemento* elemento : proyecto->m_arrElementos) {
+    SCOPED_TRACE(elemento->m_strNombre.GetString());
+    int tomas = -1, contadas = 0;
+    ASSERT_TRUE(subarboles.Tomas(*elemento, tomas));
+    ASSERT_TRUE(elemento->Recorrer(kRecContarTomas, nullptr, nullptr, &contadas, 0, nullptr, 0));
+    EXPECT_EQ(tomas, contadas);
+    double diametro = -1, recorrido = 0;
+    ASSERT_TRUE(subarboles.DiametroMaximo(*elemento, diametro));
+    ASSERT_TRUE(elemento->Recorrer(kRecDiametroMaximo, &recorrido, nullptr, nullptr, 0, nullptr, 0));
+    EXPECT_EQ(diametro, recorrido);
+    double suma = -1, mayor = -1, sumaRecorrida = 0, mayorRecorrido = 0;
+    ASSERT_TRUE(subarboles.CaudalTomas(*elemento, suma, mayor));
+    ASSERT_TRUE(elemento->Recorrer(kRecCaudalTomas, &sumaRecorrida, &mayorRecorrido, nullptr, 0, nullptr, 0));
+    EXPECT_EQ(suma, sumaRecorrida);
+    EXPECT_EQ(mayor, mayorRecorrido);
+  }
+  // Bores within the tolerance of one another are left to the walk, whose order picks one.
+  bajante->m_dDi = tubo1->m_dDi - kTolerancia / 2;
+  const CSubarboles empatados(compresor, proyecto->m_arrElementos.GetSize());
+  double diametro = 0;
+  EXPECT_FALSE(empatados.DiametroMaximo(*tubo1, diametro));
+  EXPECT_TRUE(empatados.DiametroMaximo(*tubo2, diametro));
+  EXPECT_EQ(diametro, bajante->m_dDi);
+}
+
+TEST_F(Recorridos, SubtreesThatMeetAnElementTwiceAnswerNothing) {
+  struct Caso {
+    const char* que;
+    CElemento* padre;
+    CElemento* hijo;
+  };
+  const Caso casos[] = {{"two parents", aparato2, bajante}, {"a cycle", bajante, tubo1}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    caso.padre->m_lstSiguientes.AddTail(caso.hijo);
+    const CSubarboles subarboles(compresor, proyecto->m_arrElementos.GetSize());
+    int tomas = 0;
+    EXPECT_FALSE(subarboles.Tomas(*compresor, tomas));
+    EXPECT_FALSE(subarboles.Tomas(*aparato1, tomas));
+    caso.padre->m_lstSiguientes.RemoveAt(caso.padre->m_lstSiguientes.GetTailPosition());
+  }
 }
