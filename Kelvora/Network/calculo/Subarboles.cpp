@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Kelvora/Network/Prontuario.h"
@@ -32,52 +34,80 @@ void CSubarboles::Sumar(Datos& datos, double valor) {
   }
 }
 
-CSubarboles::CSubarboles(CElemento* raiz, INT_PTR limite) {
-  if (!raiz) return;
-  // Preorder with a stack of its own, each element with its own values and the place of the one
-  // above it; every element's place follows the place above it, so walking the places backwards
-  // hands each element's subtree up before the element itself is handed on. Nothing in a subtree's
-  // values depends on the order its children are added in (flows only count when their sum is exact).
-  std::vector<int> arriba;
-  std::vector<bool> consumidores;
+// The shape of the tree below a root: its elements in preorder (children in list order), the place
+// of each one's upper element, and each element's place by address. Every element's place follows
+// the place above it, so walking the places backwards hands each subtree up before its top is
+// handed on. The shape holds while no downstream list changes (a list that goes counts as a change),
+// so the passes that gather the values again, with the bores new, walk no lists and sort nothing.
+struct FormaSubarboles {
+  const CElemento* raiz;
+  std::uint64_t version;  // of the lists it was read from
+  INT_PTR limite;
+  std::vector<CElemento*> orden;
+  std::vector<int> arriba;  // -1 for the root
+  std::vector<std::pair<const CElemento*, int>> posiciones;
+};
+
+namespace {
+
+// The last shape read, a tree's or not (null orden: no answers).
+std::shared_ptr<const FormaSubarboles> g_forma;
+
+std::shared_ptr<const FormaSubarboles> LeerForma(CElemento* raiz, INT_PTR limite) {
+  auto forma = std::make_shared<FormaSubarboles>(FormaSubarboles{raiz, CListaSiguientes::Version(), limite, {}, {}, {}});
   std::vector<std::pair<CElemento*, int>> pila{{raiz, -1}};
   while (!pila.empty()) {
     const auto [elemento, padre] = pila.back();
     pila.pop_back();
-    if (INT_PTR(m_datos.size()) > limite) {  // the walk goes round: no answers
-      m_datos.clear();
-      m_posiciones.clear();
-      return;
+    if (INT_PTR(forma->orden.size()) > limite) {  // the walk goes round
+      forma->orden.clear();
+      return forma;
     }
-    const CElemento& e = *elemento;
-    Datos datos;
+    const int aqui = int(forma->orden.size());
+    forma->orden.push_back(elemento);
+    forma->arriba.push_back(padre);
+    forma->posiciones.emplace_back(elemento, aqui);
+    const CListaSiguientes& siguientes = elemento->m_lstSiguientes;
+    for (auto hijo = siguientes.end(); hijo != siguientes.begin();) pila.emplace_back(*--hijo, aqui);
+  }
+  std::sort(forma->posiciones.begin(), forma->posiciones.end());
+  const bool repetido = std::adjacent_find(forma->posiciones.begin(), forma->posiciones.end(), [](const auto& a, const auto& b) {
+                          return a.first == b.first;
+                        }) != forma->posiciones.end();
+  if (repetido) forma->orden.clear();
+  return forma;
+}
+
+}  // namespace
+
+CSubarboles::CSubarboles(CElemento* raiz, INT_PTR limite) {
+  if (!raiz) return;
+  if (!g_forma || g_forma->raiz != raiz || g_forma->version != CListaSiguientes::Version() || g_forma->limite != limite)
+    g_forma = LeerForma(raiz, limite);
+  if (g_forma->orden.empty()) return;  // not a tree: no answers
+  m_forma = g_forma;
+  const std::vector<CElemento*>& orden = m_forma->orden;
+  m_datos.resize(orden.size());
+  std::vector<bool> consumidores(orden.size());
+  for (std::size_t i = 0; i < orden.size(); ++i) {
+    const CElemento& e = *orden[i];
+    Datos& datos = m_datos[i];
     datos.tomas = (e.EsAparato() || e.EsBajante()) ? 1 : 0;
     if (TieneDiametro(e)) Sumar(datos, e.DameDiametroInterior());
     // A consumer ends its branch's walk for flows: what lies below it does not count.
     double consumo = 0;
-    const bool consumidor = e.DameConsumoTomas(consumo);
-    if (consumidor) {
+    consumidores[i] = e.DameConsumoTomas(consumo);
+    if (consumidores[i]) {
       datos.caudal = 0 + consumo;
       datos.caudalMayor = std::max(0.0, consumo);
       datos.caudalAbsoluto = TamanoExacto(consumo);
     }
-    const int aqui = int(m_datos.size());
-    m_posiciones.emplace_back(elemento, aqui);
-    m_datos.push_back(datos);
-    arriba.push_back(padre);
-    consumidores.push_back(consumidor);
-    for (CElemento* siguiente : e.m_lstSiguientes) pila.emplace_back(siguiente, aqui);
   }
-  std::sort(m_posiciones.begin(), m_posiciones.end());
-  for (std::size_t i = 1; i < m_posiciones.size(); ++i)
-    if (m_posiciones[i - 1].first == m_posiciones[i].first) {  // not a tree: no answers
-      m_datos.clear();
-      m_posiciones.clear();
-      return;
-    }
+  // Nothing in a subtree's values depends on the order its children are added in (flows only count
+  // when their sum is exact).
   for (std::size_t i = m_datos.size(); i-- > 1;) {
     const Datos& abajo = m_datos[i];
-    const std::size_t padre = std::size_t(arriba[i]);
+    const std::size_t padre = std::size_t(m_forma->arriba[i]);
     Datos& datos = m_datos[padre];
     datos.tomas += abajo.tomas;
     Sumar(datos, abajo.mayor);
@@ -90,9 +120,10 @@ CSubarboles::CSubarboles(CElemento* raiz, INT_PTR limite) {
 }
 
 const CSubarboles::Datos* CSubarboles::Buscar(const CElemento& elemento) const {
-  const auto encontrado = std::lower_bound(m_posiciones.begin(), m_posiciones.end(),
-                                           std::pair<const CElemento*, int>(&elemento, 0));
-  if (encontrado == m_posiciones.end() || encontrado->first != &elemento) return nullptr;
+  if (!m_forma) return nullptr;
+  const auto& posiciones = m_forma->posiciones;
+  const auto encontrado = std::lower_bound(posiciones.begin(), posiciones.end(), std::pair<const CElemento*, int>(&elemento, 0));
+  if (encontrado == posiciones.end() || encontrado->first != &elemento) return nullptr;
   return &m_datos[std::size_t(encontrado->second)];
 }
 

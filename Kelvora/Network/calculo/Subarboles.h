@@ -5,13 +5,14 @@
 // It answers only for elements below the root, and nothing at all when some element is met twice
 // (a walk of the subtree would stop there); the links and bores must not change while it is used.
 #include <cmath>
-#include <utility>
+#include <memory>
 #include <vector>
 
 #include "Kelvora/Network/calculo/AmbitoIndice.h"
 #include "Kelvora/Network/Elemento.h"
 
 class CProntuario;
+struct FormaSubarboles;
 
 class CSubarboles {
  public:
@@ -38,9 +39,8 @@ class CSubarboles {
   static void Sumar(Datos& datos, double valor);
   const Datos* Buscar(const CElemento& elemento) const;
 
+  std::shared_ptr<const FormaSubarboles> m_forma;  // null: no answers
   std::vector<Datos> m_datos;  // in the walk's order
-  std::vector<std::pair<const CElemento*, int>> m_posiciones;  // each element's place there, by address
-
 };
 
 // The subtrees a calculation step keeps on the current project, or null.

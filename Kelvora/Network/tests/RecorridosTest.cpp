@@ -254,31 +254,47 @@ TEST_F(Recorridos, FlowsByNetworkTypeAndInheritance) {
   EXPECT_DOUBLE_EQ(tubo1->m_dCaudal, 100);
 }
 
+// The shape below a root is kept while no downstream list changes: a subtree gathered after a move
+// or a new bore answers as the walks do then.
 TEST_F(Recorridos, SubtreesAnswerWhatAWalkOfEachElementFinds) {
-  const CSubarboles subarboles(compresor, proyecto->m_arrElementos.GetSize());
-  for (CElemento* elemento : proyecto->m_arrElementos) {
-    SCOPED_TRACE(elemento->m_strNombre.GetString());
-    int tomas = -1, contadas = 0;
-    ASSERT_TRUE(subarboles.Tomas(*elemento, tomas));
-    ASSERT_TRUE(elemento->Recorrer(kRecContarTomas, nullptr, nullptr, &contadas, 0, nullptr, 0));
-    EXPECT_EQ(tomas, contadas);
-    double diametro = -1, recorrido = 0;
-    ASSERT_TRUE(subarboles.DiametroMaximo(*elemento, diametro));
-    ASSERT_TRUE(elemento->Recorrer(kRecDiametroMaximo, &recorrido, nullptr, nullptr, 0, nullptr, 0));
-    EXPECT_EQ(diametro, recorrido);
-    double suma = -1, mayor = -1, sumaRecorrida = 0, mayorRecorrido = 0;
-    ASSERT_TRUE(subarboles.CaudalTomas(*elemento, suma, mayor));
-    ASSERT_TRUE(elemento->Recorrer(kRecCaudalTomas, &sumaRecorrida, &mayorRecorrido, nullptr, 0, nullptr, 0));
-    EXPECT_EQ(suma, sumaRecorrida);
-    EXPECT_EQ(mayor, mayorRecorrido);
-  }
+  auto comprobar = [this] {
+    const CSubarboles subarboles(compresor, proyecto->m_arrElementos.GetSize());
+    for (CElemento* elemento : proyecto->m_arrElementos) {
+      SCOPED_TRACE(elemento->m_strNombre.GetString());
+      int tomas = -1, contadas = 0;
+      ASSERT_TRUE(subarboles.Tomas(*elemento, tomas));
+      ASSERT_TRUE(elemento->Recorrer(kRecContarTomas, nullptr, nullptr, &contadas, 0, nullptr, 0));
+      EXPECT_EQ(tomas, contadas);
+      double diametro = -1, recorrido = 0;
+      ASSERT_TRUE(subarboles.DiametroMaximo(*elemento, diametro));
+      ASSERT_TRUE(elemento->Recorrer(kRecDiametroMaximo, &recorrido, nullptr, nullptr, 0, nullptr, 0));
+      EXPECT_EQ(diametro, recorrido);
+      double suma = -1, mayor = -1, sumaRecorrida = 0, mayorRecorrido = 0;
+      ASSERT_TRUE(subarboles.CaudalTomas(*elemento, suma, mayor));
+      ASSERT_TRUE(elemento->Recorrer(kRecCaudalTomas, &sumaRecorrida, &mayorRecorrido, nullptr, 0, nullptr, 0));
+      EXPECT_EQ(suma, sumaRecorrida);
+      EXPECT_EQ(mayor, mayorRecorrido);
+    }
+  };
+  comprobar();
+  tubo2->m_dDi = 35;
+  comprobar();
+  // The second consumer moves from below the first to below the drop line.
+  aparato1->m_lstSiguientes.RemoveAll();
+  Enlaza(bajante, aparato2);
+  comprobar();
+  int tomas = 0;
+  const CSubarboles movidos(compresor, proyecto->m_arrElementos.GetSize());
+  ASSERT_TRUE(movidos.Tomas(*bajante, tomas));
+  EXPECT_EQ(tomas, 2);
+
   // Bores within the tolerance of one another are left to the walk, whose order picks one.
-  bajante->m_dDi = tubo1->m_dDi - kTolerancia / 2;
+  bajante->m_dDi = tubo2->m_dDi - kTolerancia / 2;
   const CSubarboles empatados(compresor, proyecto->m_arrElementos.GetSize());
   double diametro = 0;
   EXPECT_FALSE(empatados.DiametroMaximo(*tubo1, diametro));
-  EXPECT_TRUE(empatados.DiametroMaximo(*tubo2, diametro));
-  EXPECT_EQ(diametro, bajante->m_dDi);
+  EXPECT_TRUE(empatados.DiametroMaximo(*aparato2, diametro));
+  EXPECT_EQ(diametro, 0);
 }
 
 TEST_F(Recorridos, SubtreesThatMeetAnElementTwiceAnswerNothing) {
@@ -295,6 +311,6 @@ TEST_F(Recorridos, SubtreesThatMeetAnElementTwiceAnswerNothing) {
     int tomas = 0;
     EXPECT_FALSE(subarboles.Tomas(*compresor, tomas));
     EXPECT_FALSE(subarboles.Tomas(*aparato1, tomas));
-    caso.padre->m_lstSiguientes.RemoveAt(caso.padre->m_lstSiguientes.GetTailPosition());
+    caso.padre->m_lstSiguientes.RemoveAll();  // neither had a downstream element
   }
 }
