@@ -142,6 +142,85 @@ void RecordarEnlaces(CProntuario& proyecto, CElemento* raiz) {
   proyecto.m_nVersionEnlaces = CListaSiguientes::Version();
 }
 
+// The checks and corrections that follow a linking, each reading the elements of the entities in
+// the work list through the map the linking used: the list of elements stands still meanwhile.
+BOOL ComprobarSueltos(const CMapaElementos& mapa, CStringArray* lista) {
+  CDWordArray sueltos;
+  for (DWORD id : DameListaEntidades()) {
+    const CElemento* elemento = mapa.Buscar(id);
+    if (elemento && !elemento->TieneConexiones() && !elemento->EsBajante()) sueltos.Add(id);
+  }
+  if (sueltos.IsEmpty()) return TRUE;
+  SeleccionarEntidades(sueltos);
+  CString texto;
+  texto.Format(CargarCadena(IDS_ERROR_ELEMENTOS_SUELTOS).GetString(), int(sueltos.GetSize()));
+  if (lista) lista->Add(texto);
+  return FALSE;
+}
+
+BOOL Reordenar(const CMapaElementos& mapa) {
+  auto enLinea = [](const CElemento* e) {
+    return ((e->EsMontante() && !e->EsBajante()) || e->EsValvulaCorte() || e->EsValvulaReguladora() ||
+            e->EsAccesorio() || e->EsComponente()) &&
+           e->m_lstSiguientes.IsEmpty();
+  };
+  for (DWORD id : DameListaEntidades()) {
+    CElemento* conducto = mapa.Buscar(id);
+    if (!conducto || !conducto->EsConducto()) continue;
+    CElemento* nuevoPadre = nullptr;
+    for (POSITION pos = conducto->m_lstSiguientes.GetHeadPosition(); pos && !nuevoPadre;)
+      if (CElemento* hijo = conducto->m_lstSiguientes.GetNext(pos); enLinea(hijo)) nuevoPadre = hijo;
+    if (!nuevoPadre) continue;
+    for (POSITION pos = conducto->m_lstSiguientes.GetHeadPosition(); pos;) {
+      CElemento* hijo = conducto->m_lstSiguientes.GetNext(pos);
+      if (hijo == nuevoPadre) continue;
+      hijo->m_pAnterior = nuevoPadre;
+      nuevoPadre->m_lstSiguientes.AddTail(hijo);
+    }
+    conducto->m_lstSiguientes.RemoveAll();
+    conducto->m_lstSiguientes.AddTail(nuevoPadre);
+  }
+  return TRUE;
+}
+
+BOOL CotasMontantes(const CMapaElementos& mapa) {
+  static const char* const kCodos[] = {"KVRF_MONT03", "KVRF_MONT04", "KVRF_MONT05"};
+  static const char* const kTes[] = {"KVRF_MONT01",  "KVRF_MONT02",  "KVRF_MONT006",
+                                     "KVRF_MONT007", "KVRF_MONT008", "KVRF_MONT009"};
+  auto entre = [](const CString& nombre, const auto& nombres) {
+    for (const char* n : nombres)
+      if (nombre == n) return true;
+    return false;
+  };
+  for (DWORD id : DameListaEntidades()) {
+    CElemento* elemento = mapa.Buscar(id);
+    if (!elemento || !elemento->EsMontante() || elemento->EsBajante()) continue;
+    auto* montante = static_cast<CElmMontante*>(elemento);
+    const CString simbolo = montante->DameNombreSimbolo();
+    const double desnivel = montante->DameDesnivelOrientado();
+    const double giro = montante->DameRotacion();
+    if (entre(simbolo, kCodos)) {
+      for (POSITION pos = montante->m_lstSiguientes.GetHeadPosition(); pos;) {
+        CElemento* hijo = montante->m_lstSiguientes.GetNext(pos);
+        if (!hijo->EsConducto()) continue;
+        auto* conducto = static_cast<CElmConducto*>(hijo);
+        conducto->m_dDesnivel = conducto->m_dCotas[0] = desnivel;
+        conducto->m_bMontanteExtremo[0] = 1;
+        break;
+      }
+    } else if (entre(simbolo, kTes)) {
+      for (CElmConducto* conducto : ConductosVecinos(*montante)) {
+        const double b = conducto->DameRotacion();
+        if (!((Horizontal(giro) && Vertical(b)) || (Vertical(giro) && Horizontal(b)))) continue;
+        const int extremo = conducto->m_pAnterior == montante ? 0 : 1;
+        conducto->m_dDesnivel = conducto->m_dCotas[extremo] = desnivel;
+        conducto->m_bMontanteExtremo[extremo] = 1;
+      }
+    }
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 CElemento* CProntuario::BuscarCompresorPrincipal() {
@@ -174,12 +253,12 @@ unsigned CProntuario::DameVersionDibujo() {
 
 BOOL CProntuario::ConstruirArbol(CStringArray* lista) {
   CElemento* principal = BuscarCompresorPrincipal();
+  const CMapaElementos mapa(m_arrElementos);
   if (principal && EnlacesVigentes(*this, *principal)) {
     m_pCompresor = principal;
-    return ComprobarElementosSueltos(lista) && AsignarCotasMontantes();
+    return ComprobarSueltos(mapa, lista) && CotasMontantes(mapa);
   }
   m_pRaizEnlazada = nullptr;
-  const CMapaElementos mapa(m_arrElementos);
   RecogerYReiniciar(mapa);
   const DWORD raiz = ConstruirArbolMotor(principal ? principal->DameIdEntidad() : 0);
   if (!raiz) {
@@ -193,9 +272,9 @@ BOOL CProntuario::ConstruirArbol(CStringArray* lista) {
     if (Enlazar(*m_pCompresor, mapa, false)) sgModificaGFlag(kGFlagArbol, 0);
     else m_pCompresor = nullptr;
   }
-  if (!ComprobarElementosSueltos(lista) || !ReordenarDerivaciones()) return FALSE;
+  if (!ComprobarSueltos(mapa, lista) || !Reordenar(mapa)) return FALSE;
   RecordarEnlaces(*this, m_pCompresor);
-  return AsignarCotasMontantes();
+  return CotasMontantes(mapa);
 }
 
 BOOL CProntuario::ConstruirArbolDesde(CStringArray* lista, DWORD idEntidad) {
@@ -208,7 +287,7 @@ BOOL CProntuario::ConstruirArbolDesde(CStringArray* lista, DWORD idEntidad) {
     elemento->m_pAnterior = nullptr;
     if (Enlazar(*elemento, mapa, false)) sgModificaGFlag(kGFlagArbol, 0);
   }
-  return ComprobarElementosSueltos(lista) && ReordenarDerivaciones() && AsignarCotasMontantes();
+  return ComprobarSueltos(mapa, lista) && Reordenar(mapa) && CotasMontantes(mapa);
 }
 
 BOOL CProntuario::ConstruirArbolCompresor(CElemento& compresor) {
@@ -220,91 +299,19 @@ BOOL CProntuario::ConstruirArbolCompresor(CElemento& compresor) {
   bool paradoEnCompresor = false;
   const BOOL enlazado = Enlazar(compresor, mapa, true, &paradoEnCompresor);
   if (enlazado) sgModificaGFlag(kGFlagArbol, 0);
-  if (!ReordenarDerivaciones()) return FALSE;
+  if (!Reordenar(mapa)) return FALSE;
   // Met no other compressor, the links are the whole tree's.
   if (enlazado && !paradoEnCompresor) RecordarEnlaces(*this, &compresor);
   return TRUE;
 }
 
 BOOL CProntuario::ComprobarElementosSueltos(CStringArray* lista) {
-  const CMapaElementos mapa(m_arrElementos);
-  CDWordArray sueltos;
-  for (DWORD id : DameListaEntidades()) {
-    const CElemento* elemento = mapa.Buscar(id);
-    if (elemento && !elemento->TieneConexiones() && !elemento->EsBajante()) sueltos.Add(id);
-  }
-  if (sueltos.IsEmpty()) return TRUE;
-  SeleccionarEntidades(sueltos);
-  CString texto;
-  texto.Format(CargarCadena(IDS_ERROR_ELEMENTOS_SUELTOS).GetString(), int(sueltos.GetSize()));
-  if (lista) lista->Add(texto);
-  return FALSE;
+  return ComprobarSueltos(CMapaElementos(m_arrElementos), lista);
 }
 
-BOOL CProntuario::ReordenarDerivaciones() {
-  const CMapaElementos mapa(m_arrElementos);
-  auto enLinea = [](const CElemento* e) {
-    return ((e->EsMontante() && !e->EsBajante()) || e->EsValvulaCorte() || e->EsValvulaReguladora() ||
-            e->EsAccesorio() || e->EsComponente()) &&
-           e->m_lstSiguientes.IsEmpty();
-  };
-  for (DWORD id : DameListaEntidades()) {
-    CElemento* conducto = mapa.Buscar(id);
-    if (!conducto || !conducto->EsConducto()) continue;
-    CElemento* nuevoPadre = nullptr;
-    for (POSITION pos = conducto->m_lstSiguientes.GetHeadPosition(); pos && !nuevoPadre;)
-      if (CElemento* hijo = conducto->m_lstSiguientes.GetNext(pos); enLinea(hijo)) nuevoPadre = hijo;
-    if (!nuevoPadre) continue;
-    for (POSITION pos = conducto->m_lstSiguientes.GetHeadPosition(); pos;) {
-      CElemento* hijo = conducto->m_lstSiguientes.GetNext(pos);
-      if (hijo == nuevoPadre) continue;
-      hijo->m_pAnterior = nuevoPadre;
-      nuevoPadre->m_lstSiguientes.AddTail(hijo);
-    }
-    conducto->m_lstSiguientes.RemoveAll();
-    conducto->m_lstSiguientes.AddTail(nuevoPadre);
-  }
-  return TRUE;
-}
+BOOL CProntuario::ReordenarDerivaciones() { return Reordenar(CMapaElementos(m_arrElementos)); }
 
-BOOL CProntuario::AsignarCotasMontantes() {
-  static const char* const kCodos[] = {"KVRF_MONT03", "KVRF_MONT04", "KVRF_MONT05"};
-  static const char* const kTes[] = {"KVRF_MONT01",  "KVRF_MONT02",  "KVRF_MONT006",
-                                     "KVRF_MONT007", "KVRF_MONT008", "KVRF_MONT009"};
-  auto entre = [](const CString& nombre, const auto& nombres) {
-    for (const char* n : nombres)
-      if (nombre == n) return true;
-    return false;
-  };
-  const CMapaElementos mapa(m_arrElementos);
-  for (DWORD id : DameListaEntidades()) {
-    CElemento* elemento = mapa.Buscar(id);
-    if (!elemento || !elemento->EsMontante() || elemento->EsBajante()) continue;
-    auto* montante = static_cast<CElmMontante*>(elemento);
-    const CString simbolo = montante->DameNombreSimbolo();
-    const double desnivel = montante->DameDesnivelOrientado();
-    const double giro = montante->DameRotacion();
-    if (entre(simbolo, kCodos)) {
-      for (POSITION pos = montante->m_lstSiguientes.GetHeadPosition(); pos;) {
-        CElemento* hijo = montante->m_lstSiguientes.GetNext(pos);
-        if (!hijo->EsConducto()) continue;
-        auto* conducto = static_cast<CElmConducto*>(hijo);
-        conducto->m_dDesnivel = conducto->m_dCotas[0] = desnivel;
-        conducto->m_bMontanteExtremo[0] = 1;
-        break;
-      }
-    } else if (entre(simbolo, kTes)) {
-      for (CElmConducto* conducto : ConductosVecinos(*montante)) {
-        const double b = conducto->DameRotacion();
-        if (!((Horizontal(giro) && Vertical(b)) || (Vertical(giro) && Horizontal(b)))) continue;
-        const int extremo = conducto->m_pAnterior == montante ? 0 : 1;
-        conducto->m_dDesnivel = conducto->m_dCotas[extremo] = desnivel;
-        conducto->m_bMontanteExtremo[extremo] = 1;
-      }
-    }
-  }
-  return TRUE;
-}
+BOOL CProntuario::AsignarCotasMontantes() { return CotasMontantes(CMapaElementos(m_arrElementos)); }
 
 BOOL CProntuario::AsignarCompresores() {
   CListaElementos compresores;
