@@ -2,6 +2,7 @@
 #include "Kelvora/Network/Elemento.h"
 
 #include <cmath>
+#include <string>
 
 #include "Kelvora/Network/CuadroIncidencias.h"
 #include "Kelvora/Network/Prontuario.h"
@@ -31,11 +32,8 @@ void AnadirMarcadores(CStringArray& lista, int tipo) {
   }
 }
 
-CString LineaEntidad(DWORD id) {
-  CString linea;
-  linea.Format("@%d", int(id));
-  return linea;
-}
+// Written for every incidence a calculation adds, repeats included: no format string to parse.
+CString LineaEntidad(DWORD id) { return CString("@" + std::to_string(int(id))); }
 
 }  // namespace
 

@@ -30,8 +30,6 @@ namespace {
 // Each walk stamps the elements it meets with its own number; meeting a stamped one is a cycle.
 unsigned g_ultimoRecorrido = 0;
 
-bool EsFuente(const CElemento& elemento) { return elemento.EsCompresorPrincipal() || elemento.EsValvulaReguladora(); }
-
 // The last order built; and the root and list version the last walk started from, since an order
 // is built only at a second walk from one root with the lists unchanged.
 std::shared_ptr<const OrdenRecorrido> g_orden;
@@ -266,6 +264,8 @@ BOOL CElemento::Recorrer(DWORD codigo, double* valor1, double* valor2, int* cont
   }
   return TRUE;
 }
+
+bool EsFuente(const CElemento& elemento) { return elemento.EsCompresorPrincipal() || elemento.EsValvulaReguladora(); }
 
 BOOL CElemento::RecorrerAguasArriba(DWORD codigo, double* valor, int* contador, CListaElementos* elementos) {
   const unsigned marca = ++g_ultimoRecorrido;

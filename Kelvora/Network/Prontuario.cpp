@@ -276,6 +276,7 @@ void CProntuario::AsignarModelosPorDefecto() {
 void CProntuario::BorrarRamales() {
   for (CRamal* ramal : m_arrRamales) delete ramal;
   m_arrRamales.RemoveAll();
+  m_caminosRamales.Vaciar();
   for (CRamalTFlex* ramal : m_arrRamalesFlexibles) delete ramal;
   m_arrRamalesFlexibles.RemoveAll();
 }
@@ -373,7 +374,7 @@ void CProntuario::QuitarReferencias(const std::vector<CElemento*>& elementos) {
     if (auto* conducto = dynamic_cast<CElmConducto*>(otro))
       for (CListaElementos& vecinos : conducto->m_arrVecinos) quitar(vecinos);
   }
-  for (CRamal* ramal : m_arrRamales) quitar(ramal->m_arrElementos);
+  m_caminosRamales.Quitar(quitado);
   for (CRamalTFlex* cadena : m_arrRamalesFlexibles) quitar(cadena->m_arrElementos);
   if (quitado(m_pCompresor)) m_pCompresor = nullptr;
 }

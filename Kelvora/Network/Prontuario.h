@@ -229,6 +229,12 @@ class CProntuario : public CObject, public COpcionesProyecto {
   BOOL ConstruirArbol(CStringArray* lista);
   BOOL ConstruirArbolDesde(CStringArray* lista, DWORD idEntidad);
   BOOL ConstruirArbolCompresor(CElemento& compresor);
+  // The engine's tree from the root; within a calculation, the one built last while the engine has
+  // not flagged the network changed since it was linked. The root's id, 0 for none.
+  DWORD ConstruirArbolMotor(DWORD idRaiz);
+  // Moves on whenever the drawing may have changed since last asked: while the engine flags the
+  // network changed, and with every tree the engine builds (it turns lines to start at their parent).
+  unsigned DameVersionDibujo();
   BOOL EnlazarHijos(CElemento& elemento);
   BOOL EnlazarHijosCompresor(CElemento& elemento);
   BOOL ComprobarElementosSueltos(CStringArray* lista);
@@ -311,6 +317,16 @@ class CProntuario : public CObject, public COpcionesProyecto {
   CIndiceElementos* m_pIndiceElementos = nullptr;
   CIndiceIncidencias* m_pIndiceIncidencias = nullptr;  // of the calculation's incidence list
   CIndiceVertices* m_pIndiceVertices = nullptr;  // while a calculation's connection passes run
+  // While a calculation runs, what its steps keep for the next: the engine's tree's root and the
+  // last connection pass's vertex index, each while the drawing stands still.
+  bool m_bConservarCalculo = false;
+  DWORD m_idRaizArbolMotor = 0;
+  // The root whose whole tree the links hold, as linking it left them at that version of the
+  // downstream lists; null for none.
+  CElemento* m_pRaizEnlazada = nullptr;
+  std::uint64_t m_nVersionEnlaces = 0;
+  unsigned m_nVersionDibujo = 0;
+  std::unique_ptr<CIndiceVertices> m_pIndiceVerticesGuardado;
   const CPresionesRamal* m_pPresionesRamal = nullptr;  // while a calculation's pressure checks run
   const CSubarboles* m_pSubarboles = nullptr;  // while a step asks each element about its subtree
   CGruposHomogeneizacion* m_pGruposHomogeneizacion = nullptr;  // while the drop passes run
@@ -322,6 +338,7 @@ class CProntuario : public CObject, public COpcionesProyecto {
   CString m_arrFuentes[2] = {"Arial", "Arial"};
   int m_nFondoRotulos = 0;
   CArray<CRamal*, CRamal*> m_arrRamales;  // owned
+  CCaminosRamal m_caminosRamales;  // the branches' paths
   CArray<CRamalTFlex*, CRamalTFlex*> m_arrRamalesFlexibles;  // owned
   CElemento* m_pCompresor = nullptr;
   int m_arrContadores[kNumeroContadores] = {};

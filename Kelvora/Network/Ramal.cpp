@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 #include "Kelvora/Catalogues/catalogues/ModelosFijos.h"
 #include "Kelvora/Network/Prontuario.h"
@@ -31,13 +33,60 @@ BOOL ContieneEntidad(const CListaElementos& elementos, DWORD idEntidad) {
   return FALSE;
 }
 
+bool CCaminosRamal::Arriba(const CElemento& extremo, Camino& camino) {
+  // Walked up to a source, the end of the links, or an element whose path is known; then the steps
+  // are made from the top down, each element's remembered.
+  std::vector<CElemento*> subidos;
+  std::unordered_set<const CElemento*> enCamino{&extremo};
+  Camino encima;
+  for (CElemento* elemento = extremo.m_pAnterior; elemento; elemento = elemento->m_pAnterior) {
+    if (!enCamino.insert(elemento).second) return false;
+    if (const auto conocido = m_conocidos.find(elemento); conocido != m_conocidos.end()) {
+      encima = conocido->second;
+      break;
+    }
+    if (EsFuente(*elemento)) {
+      encima.presionFuente = elemento->m_dPresion;
+      break;
+    }
+    subidos.push_back(elemento);
+  }
+  for (auto elemento = subidos.rbegin(); elemento != subidos.rend(); ++elemento) {
+    encima.paso = Anadir(*elemento, encima.paso);
+    if (m_bCompartir) m_conocidos.emplace(*elemento, encima);
+  }
+  camino = encima;
+  return true;
+}
+
+const CPasoRamal* CCaminosRamal::Anadir(CElemento* elemento, const CPasoRamal* siguiente) {
+  return &m_pasos.emplace_back(CPasoRamal{elemento, siguiente});
+}
+
+void CCaminosRamal::Vaciar() {
+  m_pasos.clear();
+  m_conocidos.clear();
+}
+
+void CCaminosRamal::Compartir(bool compartir) {
+  m_bCompartir = compartir;
+  m_conocidos.clear();
+}
+
+BOOL CRamal::ContieneEntidad(DWORD idEntidad) const {
+  BOOL contiene = FALSE;
+  ParaCadaElemento([&](const CElemento& elemento) { contiene = contiene || elemento.DameIdEntidad() == idEntidad; });
+  return contiene;
+}
+
 BOOL CRamal::Crear(CElemento& extremo) {
   CProntuario* proyecto = DameProyecto();
   if (!proyecto) return FALSE;
+  CCaminosRamal::Camino arriba;
+  if (!proyecto->m_caminosRamales.Arriba(extremo, arriba)) return FALSE;
   auto ramal = std::make_unique<CRamal>();
-  double presion = 0;
-  if (!extremo.RecorrerAguasArriba(kArrRamal, &presion, nullptr, &ramal->m_arrElementos)) return FALSE;
-  ramal->m_dPresionFuente = presion;
+  ramal->m_pPrimero = proyecto->m_caminosRamales.Anadir(&extremo, arriba.paso);
+  ramal->m_dPresionFuente = arriba.presionFuente;
   proyecto->m_arrRamales.Add(ramal.release());
   return TRUE;
 }

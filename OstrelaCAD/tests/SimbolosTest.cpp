@@ -224,6 +224,28 @@ TEST_F(SimbolosTest, LookupsAndCategories) {
   EXPECT_FALSE(motor->DameNombreCategoria(2, nombre));
 }
 
+// A name found once is answered from where it was found; the library changing under it (a symbol
+// deleted before it, a rename, the whole library replaced) must give what a search would.
+TEST_F(SimbolosTest, NameLookupsFollowTheLibraryAsItChanges) {
+  CSimbolo* a = AnadeRectangulo(*motor, "A");
+  CSimbolo* b = AnadeRectangulo(*motor, "B");
+  CSimbolo* c = AnadeRectangulo(*motor, "C");
+  EXPECT_EQ(motor->BuscarSimbolo("C"), c);
+  EXPECT_EQ(motor->BuscarSimbolo("B"), b);
+  EXPECT_TRUE(motor->EliminarSimbolo(a));
+  EXPECT_EQ(motor->BuscarSimbolo("C"), c);
+  EXPECT_EQ(motor->BuscarSimbolo("B"), b);
+  EXPECT_EQ(motor->BuscarSimbolo("A"), nullptr);
+  b->m_nombre = "A";
+  EXPECT_EQ(motor->BuscarSimbolo("B"), nullptr);
+  EXPECT_EQ(motor->BuscarSimbolo("A"), b);
+  EXPECT_EQ(motor->BuscarSimbolo(nullptr), nullptr);
+  motor->m_simbolos.clear();
+  EXPECT_EQ(motor->BuscarSimbolo("C"), nullptr);
+  CSimbolo* otraC = AnadeRectangulo(*motor, "C");
+  EXPECT_EQ(motor->BuscarSimbolo("C"), otraC);
+}
+
 TEST_F(SimbolosTest, InformationTreeRows) {
   CSimbolo* simbolo = AnadeRectangulo(*motor, "Válvula");
   simbolo->m_datosAdjuntos = "caudal";

@@ -1,40 +1,56 @@
 #include "Kelvora/Network/calculo/IndiceIncidencias.h"
 
+#include <functional>
+#include <string_view>
+
 #include "Kelvora/Network/Prontuario.h"
 
 namespace {
 
-bool EsLineaEntidad(const CString& fila) { return fila.Left(1) == "@"; }
+bool EsLineaEntidad(const CString& fila) { return !fila.IsEmpty() && fila.GetString()[0] == '@'; }
+
+std::size_t Hash(const CString& texto) { return std::hash<std::string_view>()(texto.str()); }
 
 }  // namespace
 
-std::string CIndiceIncidencias::Clave(const CString& texto, const CString& siguiente) {
-  std::string clave(texto.GetString(), std::size_t(texto.GetLength()));
-  clave += '\0';
-  return clave.append(siguiente.GetString(), std::size_t(siguiente.GetLength()));
+std::size_t CIndiceIncidencias::Clave(const CString& texto, const CString& siguiente) {
+  return Hash(texto) ^ (Hash(siguiente) * 0x9e3779b97f4a7c15ull);
+}
+
+bool CIndiceIncidencias::Coincide(INT_PTR fila, const CString& texto, const CString& lineaEntidad) const {
+  if (m_lista[fila] != texto) return false;
+  const bool conEntidad = fila + 1 < m_lista.GetSize() && EsLineaEntidad(m_lista[fila + 1]);
+  return lineaEntidad.IsEmpty() ? !conEntidad : conEntidad && m_lista[fila + 1] == lineaEntidad;
 }
 
 void CIndiceIncidencias::LeerNuevas() {
   if (m_lista.GetSize() < m_leidas) {
-    m_cuentas.clear();
+    m_filas.clear();
     m_leidas = 0;
   }
   for (; m_leidas < m_lista.GetSize(); ++m_leidas) {
     const CString& fila = m_lista[m_leidas];
     if (m_leidas > 0 && EsLineaEntidad(fila)) {
-      // The row before now has an entity line.
-      const CString& anterior = m_lista[m_leidas - 1];
-      if (const auto sola = m_cuentas.find(Clave(anterior, CString())); sola != m_cuentas.end() && !--sola->second)
-        m_cuentas.erase(sola);
-      ++m_cuentas[Clave(anterior, fila)];
+      // The row before now has an entity line: it is filed under both again.
+      const INT_PTR anterior = m_leidas - 1;
+      const auto [desde, hasta] = m_filas.equal_range(Clave(m_lista[anterior], CString()));
+      for (auto archivada = desde; archivada != hasta; ++archivada)
+        if (archivada->second == anterior) {
+          m_filas.erase(archivada);
+          break;
+        }
+      m_filas.emplace(Clave(m_lista[anterior], fila), anterior);
     }
-    ++m_cuentas[Clave(fila, CString())];
+    m_filas.emplace(Clave(fila, CString()), m_leidas);
   }
 }
 
 bool CIndiceIncidencias::Contiene(const CString& texto, const CString& lineaEntidad) {
   LeerNuevas();
-  return m_cuentas.count(Clave(texto, lineaEntidad)) > 0;
+  const auto [desde, hasta] = m_filas.equal_range(Clave(texto, lineaEntidad));
+  for (auto archivada = desde; archivada != hasta; ++archivada)
+    if (Coincide(archivada->second, texto, lineaEntidad)) return true;
+  return false;
 }
 
 CAmbitoIndiceIncidencias::CAmbitoIndiceIncidencias(CProntuario& proyecto, const CStringArray& lista)

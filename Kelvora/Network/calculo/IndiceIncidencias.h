@@ -2,7 +2,7 @@
 // The incidences a calculation's list already holds, so adding one does not search the whole list
 // for a repeat. Rows appended to the list are read on the next question; a list that shrank is
 // read again from the start.
-#include <string>
+#include <cstddef>
 #include <unordered_map>
 
 #include "Kelvora/Network/calculo/AmbitoIndice.h"
@@ -20,11 +20,15 @@ class CIndiceIncidencias {
 
  private:
   void LeerNuevas();
-  static std::string Clave(const CString& texto, const CString& siguiente);
+  static std::size_t Clave(const CString& texto, const CString& siguiente);
+  // Whether the row holds the text followed by the entity line (none: no entity line follows).
+  bool Coincide(INT_PTR fila, const CString& texto, const CString& lineaEntidad) const;
 
   const CStringArray& m_lista;
   INT_PTR m_leidas = 0;
-  std::unordered_map<std::string, int> m_cuentas;  // rows by their text and entity line
+  // Rows by the hash of their text and entity line; the rows themselves settle a question, so the
+  // keys cost no copy of the texts.
+  std::unordered_multimap<std::size_t, INT_PTR> m_filas;
 };
 
 // Keeps the index of the list on the project while a calculation runs, when the project uses its

@@ -1,12 +1,16 @@
 #include "Kelvora/Network/calculo/PresionesRamal.h"
 
+#include <unordered_set>
+
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/Ramal.h"
 
 CPresionesRamal::CPresionesRamal(const CArray<CRamal*, CRamal*>& ramales) {
+  // Past a step an earlier branch went through, the path is that branch's: its entities are in.
+  std::unordered_set<const CPasoRamal*> pasados;
   for (const CRamal* ramal : ramales)
-    for (const CElemento* elemento : ramal->m_arrElementos)
-      m_presiones.try_emplace(elemento->DameIdEntidad(), ramal->m_dPresionFuente);  // no node for a repeat
+    for (const CPasoRamal* paso = ramal->m_pPrimero; paso && pasados.insert(paso).second; paso = paso->siguiente)
+      if (paso->elemento) m_presiones.try_emplace(paso->elemento->DameIdEntidad(), ramal->m_dPresionFuente);
 }
 
 CAmbitoPresionesRamal::CAmbitoPresionesRamal(CProntuario& proyecto)

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr DWORD kGFlagArbol = 0x80;  // the engine's mark of a tree waiting to be linked
+constexpr DWORD kGFlagArbol = 0x80;  // the engine's mark of a network changed since its tree was linked
 constexpr int kBitsGrupos = 32;
 
 // The children the engine's tree gives the entity, in its order.
@@ -31,8 +31,8 @@ std::vector<DWORD> Hijos(DWORD idEntidad) {
 
 // Links the elements of the engine's tree below the root, depth first in child order, with a stack
 // of its own. A child that is no element (or, when asked, a compressor) ends its parent's linking
-// with success; a failing hook ends everything with failure.
-BOOL Enlazar(CElemento& raiz, const CMapaElementos& mapa, bool pararEnCompresor) {
+// with success; a failing hook ends everything with failure. Whether a compressor ended one (out).
+BOOL Enlazar(CElemento& raiz, const CMapaElementos& mapa, bool pararEnCompresor, bool* paradoEnCompresor = nullptr) {
   struct Marco {
     CElemento* elemento;
     std::vector<DWORD> hijos;
@@ -56,6 +56,7 @@ BOOL Enlazar(CElemento& raiz, const CMapaElementos& mapa, bool pararEnCompresor)
     }
     CElemento* hijo = mapa.Buscar(marco.hijos[marco.siguiente++]);
     if (!hijo || (pararEnCompresor && hijo->EsCompresor())) {
+      if (hijo && paradoEnCompresor) *paradoEnCompresor = true;
       pila.pop_back();  // the remaining children stay unlinked
       continue;
     }
@@ -120,67 +121,30 @@ std::vector<CElemento*> FueraDelCaminoComun(CElemento* a, CElemento* b) {
   return fuera;
 }
 
-}  // namespace
-
-CElemento* CProntuario::BuscarCompresorPrincipal() {
-  CElmCompresor* primero = nullptr;
-  for (CElemento* elemento : m_arrElementos) {
-    if (!elemento || !elemento->EsCompresor()) continue;
-    if (elemento->EsCompresorPrincipal()) return m_pCompresor = elemento;
-    if (!primero) primero = static_cast<CElmCompresor*>(elemento);
-  }
-  if (primero) primero->AsignaCompresorPrincipal(1);
-  return m_pCompresor = primero;
+// Within a calculation, whether the engine's tree of the root is the one it built last: the children
+// it found stay on its entities until the next build, and the flag it raises on any change of the
+// network is lowered only once a tree is linked.
+bool ArbolMotorVigente(const CProntuario& proyecto, DWORD idRaiz) {
+  return proyecto.m_bConservarCalculo && proyecto.m_bIndicesCalculo && idRaiz && idRaiz == proyecto.m_idRaizArbolMotor &&
+         !sgEstadoGFlag(kGFlagArbol);
 }
 
-BOOL CProntuario::EnlazarHijos(CElemento& elemento) { return Enlazar(elemento, CMapaElementos(m_arrElementos), false); }
-
-BOOL CProntuario::EnlazarHijosCompresor(CElemento& elemento) {
-  return Enlazar(elemento, CMapaElementos(m_arrElementos), true);
+// Whether the links hold the root's whole tree as linking it again would give it: only the tree's
+// linking changes links, and it changes lists, so none may have changed since, and the engine's
+// tree of the root must stand.
+bool EnlacesVigentes(const CProntuario& proyecto, const CElemento& raiz) {
+  return proyecto.m_pRaizEnlazada == &raiz && proyecto.m_nVersionEnlaces == CListaSiguientes::Version() &&
+         ArbolMotorVigente(proyecto, raiz.DameIdEntidad());
 }
 
-BOOL CProntuario::ConstruirArbol(CStringArray* lista) {
-  const CMapaElementos mapa(m_arrElementos);
-  RecogerYReiniciar(mapa);
-  const CElemento* principal = BuscarCompresorPrincipal();
-  const DWORD raiz = sgConstruyeArbolEx(principal ? principal->DameIdEntidad() : 0);
-  if (!raiz) {
-    if (lista) lista->Add(CargarCadena(IDS_ERROR_SIN_COMPRESOR));
-    return FALSE;
-  }
-  CElemento* elemento = mapa.Buscar(raiz);
-  m_pCompresor = elemento && elemento->EsCompresor() ? elemento : nullptr;
-  if (m_pCompresor) {
-    m_pCompresor->m_pAnterior = nullptr;
-    if (Enlazar(*m_pCompresor, mapa, false)) sgModificaGFlag(kGFlagArbol, 0);
-    else m_pCompresor = nullptr;
-  }
-  return ComprobarElementosSueltos(lista) && ReordenarDerivaciones() && AsignarCotasMontantes();
+void RecordarEnlaces(CProntuario& proyecto, CElemento* raiz) {
+  proyecto.m_pRaizEnlazada = raiz;
+  proyecto.m_nVersionEnlaces = CListaSiguientes::Version();
 }
 
-BOOL CProntuario::ConstruirArbolDesde(CStringArray* lista, DWORD idEntidad) {
-  const CMapaElementos mapa(m_arrElementos);
-  RecogerYReiniciar(mapa);
-  const DWORD raiz = sgConstruyeArbolEx(idEntidad);
-  if (!raiz) return FALSE;
-  if (CElemento* elemento = mapa.Buscar(raiz)) {
-    elemento->m_pAnterior = nullptr;
-    if (Enlazar(*elemento, mapa, false)) sgModificaGFlag(kGFlagArbol, 0);
-  }
-  return ComprobarElementosSueltos(lista) && ReordenarDerivaciones() && AsignarCotasMontantes();
-}
-
-BOOL CProntuario::ConstruirArbolCompresor(CElemento& compresor) {
-  const CMapaElementos mapa(m_arrElementos);
-  RecogerYReiniciar(mapa);
-  if (!sgConstruyeArbolEx(compresor.DameIdEntidad())) return FALSE;
-  compresor.m_pAnterior = nullptr;
-  if (Enlazar(compresor, mapa, true)) sgModificaGFlag(kGFlagArbol, 0);
-  return ReordenarDerivaciones();
-}
-
-BOOL CProntuario::ComprobarElementosSueltos(CStringArray* lista) {
-  const CMapaElementos mapa(m_arrElementos);
+// The checks and corrections that follow a linking, each reading the elements of the entities in
+// the work list through the map the linking used: the list of elements stands still meanwhile.
+BOOL ComprobarSueltos(const CMapaElementos& mapa, CStringArray* lista) {
   CDWordArray sueltos;
   for (DWORD id : DameListaEntidades()) {
     const CElemento* elemento = mapa.Buscar(id);
@@ -194,8 +158,7 @@ BOOL CProntuario::ComprobarElementosSueltos(CStringArray* lista) {
   return FALSE;
 }
 
-BOOL CProntuario::ReordenarDerivaciones() {
-  const CMapaElementos mapa(m_arrElementos);
+BOOL Reordenar(const CMapaElementos& mapa) {
   auto enLinea = [](const CElemento* e) {
     return ((e->EsMontante() && !e->EsBajante()) || e->EsValvulaCorte() || e->EsValvulaReguladora() ||
             e->EsAccesorio() || e->EsComponente()) &&
@@ -220,7 +183,7 @@ BOOL CProntuario::ReordenarDerivaciones() {
   return TRUE;
 }
 
-BOOL CProntuario::AsignarCotasMontantes() {
+BOOL CotasMontantes(const CMapaElementos& mapa) {
   static const char* const kCodos[] = {"KVRF_MONT03", "KVRF_MONT04", "KVRF_MONT05"};
   static const char* const kTes[] = {"KVRF_MONT01",  "KVRF_MONT02",  "KVRF_MONT006",
                                      "KVRF_MONT007", "KVRF_MONT008", "KVRF_MONT009"};
@@ -229,7 +192,6 @@ BOOL CProntuario::AsignarCotasMontantes() {
       if (nombre == n) return true;
     return false;
   };
-  const CMapaElementos mapa(m_arrElementos);
   for (DWORD id : DameListaEntidades()) {
     CElemento* elemento = mapa.Buscar(id);
     if (!elemento || !elemento->EsMontante() || elemento->EsBajante()) continue;
@@ -258,6 +220,98 @@ BOOL CProntuario::AsignarCotasMontantes() {
   }
   return TRUE;
 }
+
+}  // namespace
+
+CElemento* CProntuario::BuscarCompresorPrincipal() {
+  CElmCompresor* primero = nullptr;
+  for (CElemento* elemento : m_arrElementos) {
+    if (!elemento || !elemento->EsCompresor()) continue;
+    if (elemento->EsCompresorPrincipal()) return m_pCompresor = elemento;
+    if (!primero) primero = static_cast<CElmCompresor*>(elemento);
+  }
+  if (primero) primero->AsignaCompresorPrincipal(1);
+  return m_pCompresor = primero;
+}
+
+BOOL CProntuario::EnlazarHijos(CElemento& elemento) { return Enlazar(elemento, CMapaElementos(m_arrElementos), false); }
+
+BOOL CProntuario::EnlazarHijosCompresor(CElemento& elemento) {
+  return Enlazar(elemento, CMapaElementos(m_arrElementos), true);
+}
+
+DWORD CProntuario::ConstruirArbolMotor(DWORD idRaiz) {
+  if (ArbolMotorVigente(*this, idRaiz)) return idRaiz;
+  ++m_nVersionDibujo;
+  return m_idRaizArbolMotor = sgConstruyeArbolEx(idRaiz);
+}
+
+unsigned CProntuario::DameVersionDibujo() {
+  if (sgEstadoGFlag(kGFlagArbol)) ++m_nVersionDibujo;
+  return m_nVersionDibujo;
+}
+
+BOOL CProntuario::ConstruirArbol(CStringArray* lista) {
+  CElemento* principal = BuscarCompresorPrincipal();
+  const CMapaElementos mapa(m_arrElementos);
+  if (principal && EnlacesVigentes(*this, *principal)) {
+    m_pCompresor = principal;
+    return ComprobarSueltos(mapa, lista) && CotasMontantes(mapa);
+  }
+  m_pRaizEnlazada = nullptr;
+  RecogerYReiniciar(mapa);
+  const DWORD raiz = ConstruirArbolMotor(principal ? principal->DameIdEntidad() : 0);
+  if (!raiz) {
+    if (lista) lista->Add(CargarCadena(IDS_ERROR_SIN_COMPRESOR));
+    return FALSE;
+  }
+  CElemento* elemento = mapa.Buscar(raiz);
+  m_pCompresor = elemento && elemento->EsCompresor() ? elemento : nullptr;
+  if (m_pCompresor) {
+    m_pCompresor->m_pAnterior = nullptr;
+    if (Enlazar(*m_pCompresor, mapa, false)) sgModificaGFlag(kGFlagArbol, 0);
+    else m_pCompresor = nullptr;
+  }
+  if (!ComprobarSueltos(mapa, lista) || !Reordenar(mapa)) return FALSE;
+  RecordarEnlaces(*this, m_pCompresor);
+  return CotasMontantes(mapa);
+}
+
+BOOL CProntuario::ConstruirArbolDesde(CStringArray* lista, DWORD idEntidad) {
+  m_pRaizEnlazada = nullptr;
+  const CMapaElementos mapa(m_arrElementos);
+  RecogerYReiniciar(mapa);
+  const DWORD raiz = ConstruirArbolMotor(idEntidad);
+  if (!raiz) return FALSE;
+  if (CElemento* elemento = mapa.Buscar(raiz)) {
+    elemento->m_pAnterior = nullptr;
+    if (Enlazar(*elemento, mapa, false)) sgModificaGFlag(kGFlagArbol, 0);
+  }
+  return ComprobarSueltos(mapa, lista) && Reordenar(mapa) && CotasMontantes(mapa);
+}
+
+BOOL CProntuario::ConstruirArbolCompresor(CElemento& compresor) {
+  const CMapaElementos mapa(m_arrElementos);
+  RecogerYReiniciar(mapa);
+  m_pRaizEnlazada = nullptr;
+  if (!ConstruirArbolMotor(compresor.DameIdEntidad())) return FALSE;
+  compresor.m_pAnterior = nullptr;
+  bool paradoEnCompresor = false;
+  const BOOL enlazado = Enlazar(compresor, mapa, true, &paradoEnCompresor);
+  if (enlazado) sgModificaGFlag(kGFlagArbol, 0);
+  if (!Reordenar(mapa)) return FALSE;
+  // Met no other compressor, the links are the whole tree's.
+  if (enlazado && !paradoEnCompresor) RecordarEnlaces(*this, &compresor);
+  return TRUE;
+}
+
+BOOL CProntuario::ComprobarElementosSueltos(CStringArray* lista) {
+  return ComprobarSueltos(CMapaElementos(m_arrElementos), lista);
+}
+
+BOOL CProntuario::ReordenarDerivaciones() { return Reordenar(CMapaElementos(m_arrElementos)); }
+
+BOOL CProntuario::AsignarCotasMontantes() { return CotasMontantes(CMapaElementos(m_arrElementos)); }
 
 BOOL CProntuario::AsignarCompresores() {
   CListaElementos compresores;

@@ -173,7 +173,13 @@ constexpr Paso kPasos[] = {
     {[](CProntuario& p, CStringArray& l) { return p.OrientarMontantes(&l); }, true},
     {[](CProntuario& p, CStringArray& l) { return p.ConstruirArbol(&l); }, true},
     {[](CProntuario& p, CStringArray&) { return p.NumerarElementos(); }, false},
-    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::CrearRamal, l); }, true},
+    {[](CProntuario& p, CStringArray& l) {
+       // The branches share the paths above the elements they meet; the links stand still meanwhile.
+       p.m_caminosRamales.Compartir(p.m_bIndicesCalculo);
+       const BOOL correcto = Pasada(p, &CElemento::CrearRamal, l);
+       p.m_caminosRamales.Compartir(false);
+       return correcto;
+     }, true},
     {[](CProntuario& p, CStringArray&) {
        const CAmbitoSubarboles subarboles(p, p.m_pCompresor);
        return Pasada(p, &CElemento::ActualizarNumeroTomas);
@@ -264,6 +270,30 @@ class CRetencionIncidencias {
   CCuadroIncidencias* m_cuadro;
 };
 
+// What the steps keep for one another (the engine's tree, the vertex index) lives while the chain
+// runs, and nothing of it outlives the calculation.
+class CConservadosCalculo {
+ public:
+  explicit CConservadosCalculo(CProntuario& proyecto) : m_proyecto(proyecto) {
+    Olvidar();
+    m_proyecto.m_bConservarCalculo = true;
+  }
+  ~CConservadosCalculo() {
+    m_proyecto.m_bConservarCalculo = false;
+    Olvidar();
+  }
+  CConservadosCalculo(const CConservadosCalculo&) = delete;
+  CConservadosCalculo& operator=(const CConservadosCalculo&) = delete;
+
+ private:
+  void Olvidar() {
+    m_proyecto.m_idRaizArbolMotor = 0;
+    m_proyecto.m_pRaizEnlazada = nullptr;
+    m_proyecto.m_pIndiceVerticesGuardado.reset();
+  }
+  CProntuario& m_proyecto;
+};
+
 }  // namespace
 
 int CProntuario::Calcular() {
@@ -276,6 +306,7 @@ int CProntuario::Calcular() {
     const CCierreCalculo cierre(*this, lista, resultado);
     const CRetencionIncidencias retencion(*this);  // released before the closing runs
     const CRedibujoAplazado redibujo;  // the chain's fittings, caps and splits: one invalidation at its end
+    const CConservadosCalculo conservados(*this);
     resultado = TRUE;
     for (const Paso& paso : kPasos) {
       const BOOL correcto = paso.llamada(*this, lista);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Kelvora/Network/Prontuario.h"
@@ -22,83 +24,135 @@ double TamanoExacto(double caudal) {
 
 }  // namespace
 
-CSubarboles::CSubarboles(CElemento* raiz) {
-  if (!raiz) return;
-  // Preorder with a stack of its own, each element filed as it is met (one node per element); the
-  // elements in reverse are each after their subtree.
-  std::vector<CElemento*> orden, pila{raiz};
-  while (!pila.empty()) {
-    CElemento* elemento = pila.back();
-    pila.pop_back();
-    if (!m_datos.try_emplace(elemento).second) {  // not a tree: no answers
-      m_datos.clear();
-      return;
-    }
-    orden.push_back(elemento);
-    for (CElemento* siguiente : elemento->m_lstSiguientes) pila.push_back(siguiente);
+// Keeps the largest bore and the largest one below it.
+void CSubarboles::Sumar(Datos& datos, double valor) {
+  if (valor > datos.mayor) {
+    datos.segundo = datos.mayor;
+    datos.mayor = valor;
+  } else if (valor < datos.mayor && valor > datos.segundo) {
+    datos.segundo = valor;
   }
-  for (auto elemento = orden.rbegin(); elemento != orden.rend(); ++elemento) {
-    const CElemento& e = **elemento;
-    Datos datos;
+}
+
+// The shape of the tree below a root: its elements in preorder (children in list order), the place
+// of each one's upper element, and each element's place by address. Every element's place follows
+// the place above it, so walking the places backwards hands each subtree up before its top is
+// handed on. The shape holds while no downstream list changes (a list that goes counts as a change),
+// so the passes that gather the values again, with the bores new, walk no lists and sort nothing.
+struct FormaSubarboles {
+  const CElemento* raiz;
+  std::uint64_t version;  // of the lists it was read from
+  INT_PTR limite;
+  std::vector<CElemento*> orden;
+  std::vector<int> arriba;  // -1 for the root
+  std::vector<std::pair<const CElemento*, int>> posiciones;
+};
+
+namespace {
+
+// The last shape read, a tree's or not (null orden: no answers).
+std::shared_ptr<const FormaSubarboles> g_forma;
+
+std::shared_ptr<const FormaSubarboles> LeerForma(CElemento* raiz, INT_PTR limite) {
+  auto forma = std::make_shared<FormaSubarboles>(FormaSubarboles{raiz, CListaSiguientes::Version(), limite, {}, {}, {}});
+  std::vector<std::pair<CElemento*, int>> pila{{raiz, -1}};
+  while (!pila.empty()) {
+    const auto [elemento, padre] = pila.back();
+    pila.pop_back();
+    if (INT_PTR(forma->orden.size()) > limite) {  // the walk goes round
+      forma->orden.clear();
+      return forma;
+    }
+    const int aqui = int(forma->orden.size());
+    forma->orden.push_back(elemento);
+    forma->arriba.push_back(padre);
+    forma->posiciones.emplace_back(elemento, aqui);
+    const CListaSiguientes& siguientes = elemento->m_lstSiguientes;
+    for (auto hijo = siguientes.end(); hijo != siguientes.begin();) pila.emplace_back(*--hijo, aqui);
+  }
+  std::sort(forma->posiciones.begin(), forma->posiciones.end());
+  const bool repetido = std::adjacent_find(forma->posiciones.begin(), forma->posiciones.end(), [](const auto& a, const auto& b) {
+                          return a.first == b.first;
+                        }) != forma->posiciones.end();
+  if (repetido) forma->orden.clear();
+  return forma;
+}
+
+}  // namespace
+
+CSubarboles::CSubarboles(CElemento* raiz, INT_PTR limite) {
+  if (!raiz) return;
+  if (!g_forma || g_forma->raiz != raiz || g_forma->version != CListaSiguientes::Version() || g_forma->limite != limite)
+    g_forma = LeerForma(raiz, limite);
+  if (g_forma->orden.empty()) return;  // not a tree: no answers
+  m_forma = g_forma;
+  const std::vector<CElemento*>& orden = m_forma->orden;
+  m_datos.resize(orden.size());
+  std::vector<bool> consumidores(orden.size());
+  for (std::size_t i = 0; i < orden.size(); ++i) {
+    const CElemento& e = *orden[i];
+    Datos& datos = m_datos[i];
     datos.tomas = (e.EsAparato() || e.EsBajante()) ? 1 : 0;
-    auto sumar = [&datos](double valor) {
-      if (valor > datos.mayor) {
-        datos.segundo = datos.mayor;
-        datos.mayor = valor;
-      } else if (valor < datos.mayor && valor > datos.segundo) {
-        datos.segundo = valor;
-      }
-    };
-    if (TieneDiametro(e)) sumar(e.DameDiametroInterior());
+    if (TieneDiametro(e)) Sumar(datos, e.DameDiametroInterior());
     // A consumer ends its branch's walk for flows: what lies below it does not count.
     double consumo = 0;
-    const bool consumidor = e.DameConsumoTomas(consumo);
-    if (consumidor) {
+    consumidores[i] = e.DameConsumoTomas(consumo);
+    if (consumidores[i]) {
       datos.caudal = 0 + consumo;
       datos.caudalMayor = std::max(0.0, consumo);
       datos.caudalAbsoluto = TamanoExacto(consumo);
     }
-    for (const CElemento* siguiente : e.m_lstSiguientes) {
-      const Datos& abajo = m_datos.at(siguiente);
-      datos.tomas += abajo.tomas;
-      sumar(abajo.mayor);
-      sumar(abajo.segundo);
-      if (consumidor) continue;
-      datos.caudal += abajo.caudal;
-      datos.caudalMayor = std::max(datos.caudalMayor, abajo.caudalMayor);
-      datos.caudalAbsoluto += abajo.caudalAbsoluto;
-    }
-    m_datos.find(&e)->second = datos;
+  }
+  // Nothing in a subtree's values depends on the order its children are added in (flows only count
+  // when their sum is exact).
+  for (std::size_t i = m_datos.size(); i-- > 1;) {
+    const Datos& abajo = m_datos[i];
+    const std::size_t padre = std::size_t(m_forma->arriba[i]);
+    Datos& datos = m_datos[padre];
+    datos.tomas += abajo.tomas;
+    Sumar(datos, abajo.mayor);
+    Sumar(datos, abajo.segundo);
+    if (consumidores[padre]) continue;
+    datos.caudal += abajo.caudal;
+    datos.caudalMayor = std::max(datos.caudalMayor, abajo.caudalMayor);
+    datos.caudalAbsoluto += abajo.caudalAbsoluto;
   }
 }
 
+const CSubarboles::Datos* CSubarboles::Buscar(const CElemento& elemento) const {
+  if (!m_forma) return nullptr;
+  const auto& posiciones = m_forma->posiciones;
+  const auto encontrado = std::lower_bound(posiciones.begin(), posiciones.end(), std::pair<const CElemento*, int>(&elemento, 0));
+  if (encontrado == posiciones.end() || encontrado->first != &elemento) return nullptr;
+  return &m_datos[std::size_t(encontrado->second)];
+}
+
 bool CSubarboles::Tomas(const CElemento& elemento, int& tomas) const {
-  const auto datos = m_datos.find(&elemento);
-  if (datos == m_datos.end()) return false;
-  tomas = datos->second.tomas;
+  const Datos* datos = Buscar(elemento);
+  if (!datos) return false;
+  tomas = datos->tomas;
   return true;
 }
 
 bool CSubarboles::DiametroMaximo(const CElemento& elemento, double& diametro) const {
-  const auto encontrados = m_datos.find(&elemento);
-  if (encontrados == m_datos.end()) return false;
-  const Datos& datos = encontrados->second;
+  const Datos* datos = Buscar(elemento);
+  if (!datos) return false;
   // The walk keeps a bore larger than the kept one by more than the tolerance, from 0: it ends on
   // 0 when none passes the tolerance, else on one within the tolerance below the largest.
-  if (!(datos.mayor > kTolerancia)) {
+  if (!(datos->mayor > kTolerancia)) {
     diametro = 0;
     return true;
   }
-  if (datos.segundo >= datos.mayor - kTolerancia) return false;
-  diametro = datos.mayor;
+  if (datos->segundo >= datos->mayor - kTolerancia) return false;
+  diametro = datos->mayor;
   return true;
 }
 
 bool CSubarboles::CaudalTomas(const CElemento& elemento, double& suma, double& mayor) const {
-  const auto datos = m_datos.find(&elemento);
-  if (datos == m_datos.end() || !(datos->second.caudalAbsoluto < kCaudalSinRedondeo)) return false;
-  suma = datos->second.caudal;
-  mayor = datos->second.caudalMayor;
+  const Datos* datos = Buscar(elemento);
+  if (!datos || !(datos->caudalAbsoluto < kCaudalSinRedondeo)) return false;
+  suma = datos->caudal;
+  mayor = datos->caudalMayor;
   return true;
 }
 
@@ -108,4 +162,5 @@ const CSubarboles* DameSubarboles() {
 }
 
 CAmbitoSubarboles::CAmbitoSubarboles(CProntuario& proyecto, CElemento* raiz)
-    : CAmbitoIndice(proyecto, &CProntuario::m_pSubarboles, proyecto.m_bIndicesCalculo ? raiz : nullptr) {}
+    : CAmbitoIndice(proyecto, &CProntuario::m_pSubarboles, proyecto.m_bIndicesCalculo ? raiz : nullptr,
+                    proyecto.m_arrElementos.GetSize()) {}

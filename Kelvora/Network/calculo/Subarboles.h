@@ -5,16 +5,19 @@
 // It answers only for elements below the root, and nothing at all when some element is met twice
 // (a walk of the subtree would stop there); the links and bores must not change while it is used.
 #include <cmath>
-#include <unordered_map>
+#include <memory>
+#include <vector>
 
 #include "Kelvora/Network/calculo/AmbitoIndice.h"
 #include "Kelvora/Network/Elemento.h"
 
 class CProntuario;
+struct FormaSubarboles;
 
 class CSubarboles {
  public:
-  explicit CSubarboles(CElemento* raiz);
+  // A walk longer than the limit is taken for one that meets some element twice.
+  CSubarboles(CElemento* raiz, INT_PTR limite);
   // What a walk counting the consumers and drop lines of the element's subtree finds.
   bool Tomas(const CElemento& elemento, int& tomas) const;
   // What a walk keeping the largest bore of the element's subtree, run by run, finds: the largest,
@@ -33,7 +36,11 @@ class CSubarboles {
     double caudal = 0, caudalMayor = 0;
     double caudalAbsoluto = 0;  // the sizes' sum, HUGE_VAL when a flow is not in the steps
   };
-  std::unordered_map<const CElemento*, Datos> m_datos;
+  static void Sumar(Datos& datos, double valor);
+  const Datos* Buscar(const CElemento& elemento) const;
+
+  std::shared_ptr<const FormaSubarboles> m_forma;  // null: no answers
+  std::vector<Datos> m_datos;  // in the walk's order
 };
 
 // The subtrees a calculation step keeps on the current project, or null.

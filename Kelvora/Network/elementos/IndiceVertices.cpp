@@ -20,7 +20,8 @@ bool Finito(const Punto& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
 
-CIndiceVertices::CIndiceVertices(const CListaElementos& elementos) : m_elementos(elementos) {
+CIndiceVertices::CIndiceVertices(const CListaElementos& elementos, unsigned version)
+    : m_elementos(elementos), m_version(version), m_archivados(elementos.GetData(), elementos.GetData() + elementos.GetSize()) {
   Punto minimo{HUGE_VAL, HUGE_VAL}, maximo{-HUGE_VAL, -HUGE_VAL};
   m_extremos.resize(elementos.GetSize());
   for (int i = 0; i < int(elementos.GetSize()); ++i) {
@@ -65,6 +66,11 @@ CIndiceVertices::CIndiceVertices(const CListaElementos& elementos) : m_elementos
     const Celda& celda = m_tabla[huecos[i]];
     m_porCelda[celda.primera + llenas[huecos[i]]++] = int(i);
   }
+}
+
+bool CIndiceVertices::Sirve(unsigned version) const {
+  return version == m_version && std::equal(m_archivados.begin(), m_archivados.end(), m_elementos.GetData(),
+                                            m_elementos.GetData() + m_elementos.GetSize());
 }
 
 void CIndiceVertices::LeerVertices(int posicion) {
@@ -127,6 +133,7 @@ bool CIndiceVertices::Vertice(const CElemento& elemento, int v, Punto& punto, bo
 
 void CIndiceVertices::AnadirUltimo() {
   const int posicion = int(m_elementos.GetSize()) - 1;
+  m_archivados.push_back(m_elementos[posicion]);
   m_extremos.resize(std::size_t(posicion) + 1);
   AnadirPosicion(posicion);
   const std::size_t primera = m_entradas.size();
@@ -219,5 +226,25 @@ bool VerticeElemento(const CElemento& elemento, int v, Punto& punto) {
   return sgDamePunto(elemento.DameIdEntidad(), v, &punto.x, &punto.y);
 }
 
-CAmbitoIndiceVertices::CAmbitoIndiceVertices(CProntuario& proyecto)
-    : CAmbitoIndice(proyecto, &CProntuario::m_pIndiceVertices, proyecto.m_arrElementos) {}
+CAmbitoIndiceVertices::CAmbitoIndiceVertices(CProntuario& proyecto) : m_proyecto(proyecto) {
+  if (!proyecto.m_bIndicesCalculo) return;
+  if (proyecto.m_bConservarCalculo) {
+    const unsigned version = proyecto.DameVersionDibujo();
+    std::unique_ptr<CIndiceVertices>& guardado = proyecto.m_pIndiceVerticesGuardado;
+    if (!guardado || !guardado->Sirve(version)) guardado = std::make_unique<CIndiceVertices>(proyecto.m_arrElementos, version);
+    m_indice = guardado.get();
+  } else {
+    m_propio = std::make_unique<CIndiceVertices>(proyecto.m_arrElementos);
+    m_indice = m_propio.get();
+  }
+  proyecto.m_pIndiceVertices = m_indice;
+}
+
+CAmbitoIndiceVertices::~CAmbitoIndiceVertices() {
+  if (m_proyecto.m_pIndiceVertices == m_indice) {
+    m_proyecto.m_pIndiceVertices = nullptr;
+    return;
+  }
+  // An element deleted meanwhile ended its use: it no longer files the list.
+  if (m_proyecto.m_pIndiceVerticesGuardado.get() == m_indice) m_proyecto.m_pIndiceVerticesGuardado.reset();
+}

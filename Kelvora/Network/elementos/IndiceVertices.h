@@ -5,12 +5,12 @@
 // below), and a lone query builds its own.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
-#include "Kelvora/Network/calculo/AmbitoIndice.h"
 #include "Kelvora/Network/elementos/Uniones.h"
 
 class CProntuario;
@@ -26,7 +26,10 @@ class CIndiceVertices {
   // query on the same index.
   using Encontradas = std::vector<const Entrada*>;
 
-  explicit CIndiceVertices(const CListaElementos& elementos);
+  // Built for the version of the drawing (CProntuario::DameVersionDibujo) it reads.
+  explicit CIndiceVertices(const CListaElementos& elementos, unsigned version = 0);
+  // Whether it still answers for the drawing of that version and the list as it stands.
+  bool Sirve(unsigned version) const;
   // The index the calculation keeps on the project, or else one built into propio.
   static const CIndiceVertices& DelProyecto(const CProntuario& proyecto, std::optional<CIndiceVertices>& propio);
 
@@ -66,6 +69,8 @@ class CIndiceVertices {
   void LeerVertices(int posicion);
 
   const CListaElementos& m_elementos;
+  unsigned m_version;
+  std::vector<const CElemento*> m_archivados;  // the list as filed
   std::vector<Entrada> m_entradas;
   struct PrimerosVertices {
     std::array<Punto, 2> puntos;
@@ -94,10 +99,20 @@ class CIndiceVertices {
 
 // Keeps an index on the project while the calculation's connection passes run, when the project
 // uses its indexes. Elements appended meanwhile are filed; the drawing of those there must not
-// change, and an element deleted ends the index's use (the project scans again).
-class CAmbitoIndiceVertices : public CAmbitoIndice<CIndiceVertices> {
+// change, and an element deleted ends the index's use (the project scans again). Within a
+// calculation the index stays on the project for the next pass, which takes it while the drawing
+// stands still.
+class CAmbitoIndiceVertices {
  public:
   explicit CAmbitoIndiceVertices(CProntuario& proyecto);
+  ~CAmbitoIndiceVertices();
+  CAmbitoIndiceVertices(const CAmbitoIndiceVertices&) = delete;
+  CAmbitoIndiceVertices& operator=(const CAmbitoIndiceVertices&) = delete;
+
+ private:
+  CProntuario& m_proyecto;
+  std::unique_ptr<CIndiceVertices> m_propio;  // outside a calculation
+  CIndiceVertices* m_indice = nullptr;
 };
 
 // Vertex v of the element's entity, false when the drawing has none (the point is then (0, 0)):

@@ -94,7 +94,9 @@ TEST_F(Aparato, TheBranchRunsUpToTheSourceWithItsPressure) {
   EXPECT_TRUE(aparato->CrearRamal(nullptr));
   ASSERT_EQ(proyecto->m_arrRamales.GetSize(), 1);
   EXPECT_DOUBLE_EQ(proyecto->m_arrRamales[0]->m_dPresionFuente, 7.5);
-  EXPECT_EQ(proyecto->m_arrRamales[0]->m_arrElementos.GetSize(), 1);
+  int elementos = 0;
+  proyecto->m_arrRamales[0]->ParaCadaElemento([&elementos](const CElemento&) { ++elementos; });
+  EXPECT_EQ(elementos, 1);
 }
 
 TEST_F(Aparato, AQuickCouplingTakesOneReducerPerStepUntilASizeFits) {

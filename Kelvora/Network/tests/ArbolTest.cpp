@@ -70,6 +70,47 @@ TEST_F(Arbol, TheTreeFromTheMainCompressorFollowsTheEngineChildOrder) {
   EXPECT_EQ(Hijos(t1), (Lista{"T2", "T3"}));
 }
 
+// Within a calculation the tree is kept between builds while the drawing stands still: every
+// element's links must be those of a tree built afresh, after a build below the compressor as well,
+// and a run drawn meanwhile must be in the next one.
+TEST_F(Arbol, AKeptTreeIsTheOneBuiltAfresh) {
+  auto* compresor = Nuevo<CElmCompresor>("KVRF_COMPRESOR", 0, 0, 0, "CMP01");
+  Tramo(0, 0, 5, 0, "T1");
+  Tramo(5, 0, 5, 4, "T2");
+  Tramo(5, 0, 8, 0, "T3");
+  Nuevo<CElmAparato>("KVRF_CONECTOR", 5, 4, 0, "A1");
+  auto enlaces = [this] {
+    std::vector<Lista> todos;
+    for (const CElemento* e : proyecto->m_arrElementos)
+      todos.push_back(Lista{e->m_pAnterior ? e->m_pAnterior->DameNombre() : CString("-")});
+    for (const CElemento* e : proyecto->m_arrElementos) todos.push_back(Hijos(e));
+    return todos;
+  };
+  auto afresco = [&] {
+    proyecto->m_bConservarCalculo = false;
+    CStringArray lista;
+    EXPECT_TRUE(proyecto->ConstruirArbol(&lista));
+    proyecto->m_bConservarCalculo = true;
+    return enlaces();
+  };
+  CStringArray lista;
+  proyecto->m_bConservarCalculo = true;
+  ASSERT_TRUE(proyecto->ConstruirArbol(&lista));
+  const std::vector<Lista> primero = enlaces();
+  ASSERT_TRUE(proyecto->ConstruirArbol(&lista));
+  EXPECT_EQ(enlaces(), primero);
+  ASSERT_TRUE(proyecto->ConstruirArbolCompresor(*compresor));
+  ASSERT_TRUE(proyecto->ConstruirArbol(&lista));
+  EXPECT_EQ(enlaces(), primero);
+  Tramo(8, 0, 8, 3, "T4");
+  Nuevo<CElmAparato>("KVRF_CONECTOR", 8, 3, 0, "A2");
+  ASSERT_TRUE(proyecto->ConstruirArbol(&lista));
+  const std::vector<Lista> cambiado = enlaces();
+  EXPECT_NE(cambiado, primero);
+  EXPECT_EQ(cambiado, afresco());
+  EXPECT_EQ(lista.GetSize(), 0);
+}
+
 TEST_F(Arbol, AChildThatIsNoElementEndsItsParentsLinkingAndLeavesTheRestLoose) {
   Nuevo<CElmCompresor>("KVRF_COMPRESOR", 0, 0, 0, "CMP01");
   Tramo(0, 0, 5, 0, "T1");

@@ -26,6 +26,17 @@
 #include "Platform/Core/File.h"
 #include "Platform/Ui/Window.h"
 
+// A branch of the elements, nearest its end first, with the source's pressure, added to the
+// project's branches.
+inline CRamal* AnadeRamal(CProntuario& proyecto, const std::vector<CElemento*>& elementos, double presionFuente) {
+  auto* ramal = new CRamal;
+  for (auto elemento = elementos.rbegin(); elemento != elementos.rend(); ++elemento)
+    ramal->m_pPrimero = proyecto.m_caminosRamales.Anadir(*elemento, ramal->m_pPrimero);
+  ramal->m_dPresionFuente = presionFuente;
+  proyecto.m_arrRamales.Add(ramal);
+  return ramal;
+}
+
 // How many lines of a calculation's incidence list start with the prefix.
 inline int CuentaIncidencias(const CStringArray& lista, const char* prefijo) {
   int veces = 0;

@@ -131,10 +131,7 @@ TEST_F(Calculo, PressureChecksFileTheirWarningsWithTheirKinds) {
   }
 
   // The branch's drop limit: 4 % of the source's 7 bar is 0.28.
-  auto* ramal = new CRamal;
-  ramal->m_arrElementos.Add(aparato);
-  ramal->m_dPresionFuente = 7;
-  proyecto->m_arrRamales.Add(ramal);
+  AnadeRamal(*proyecto, {aparato}, 7);
   aparato->m_dPresionMinima = 0;
   for (double perdida : {0.28, 0.3}) {
     CStringArray lista;

@@ -9,6 +9,7 @@
 
 
 #include "Kelvora/Network/Ramal.h"
+#include "Kelvora/Network/calculo/IndiceIncidencias.h"
 #include "Kelvora/Network/calculo/IndiceTramos.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
@@ -114,10 +115,9 @@ TEST_F(IndicesCalculo, BranchPressuresAreThoseOfTheFirstBranchAPlainScanFinds) {
   }
   std::uniform_int_distribution<int> cual(0, 299), largo(0, 40);
   for (int r = 0; r < 60; ++r) {
-    auto* ramal = new CRamal;
-    ramal->m_dPresionFuente = 1 + r;
-    for (int n = largo(azar); n-- > 0;) ramal->m_arrElementos.Add(elementos[std::size_t(cual(azar))].get());
-    proyecto->m_arrRamales.Add(ramal);
+    std::vector<CElemento*> camino;
+    for (int n = largo(azar); n-- > 0;) camino.push_back(elementos[std::size_t(cual(azar))].get());
+    AnadeRamal(*proyecto, camino, 1 + r);
   }
   const CPresionesRamal presiones(proyecto->m_arrRamales);
   int halladas = 0;
@@ -127,6 +127,35 @@ TEST_F(IndicesCalculo, BranchPressuresAreThoseOfTheFirstBranchAPlainScanFinds) {
   }
   EXPECT_GT(halladas, 150);
   proyecto->BorrarRamales();
+}
+
+// Repeated texts, texts under several entities, an entity line arriving after its text, entity lines
+// asked as texts, and a list emptied halfway: the index answers as a scan of the rows does.
+TEST_F(IndicesCalculo, TheIncidenceIndexAnswersWhatAScanOfTheRowsFinds) {
+  auto escaneo = [](const CStringArray& lista, const CString& texto, const CString& linea) {
+    for (INT_PTR i = 0; i < lista.GetSize(); ++i) {
+      if (lista[i] != texto) continue;
+      const bool conEntidad = i + 1 < lista.GetSize() && lista[i + 1].Left(1) == "@";
+      if (linea.IsEmpty() ? !conEntidad : conEntidad && lista[i + 1] == linea) return true;
+    }
+    return false;
+  };
+  const CString filas[] = {"AVISO 05", "AVISO 07", "ERROR 22", "~E", "", "@1", "@2", "@3"};
+  std::mt19937 azar(5);
+  std::uniform_int_distribution<std::size_t> fila(0, std::size(filas) - 1);
+  CStringArray lista;
+  CIndiceIncidencias indice(lista);
+  int halladas = 0;
+  for (int paso = 0; paso < 3000; ++paso) {
+    if (paso == 1500) lista.RemoveAll();
+    if (azar() % 2) lista.Add(filas[fila(azar)]);
+    const CString& texto = filas[fila(azar)];
+    const CString linea = azar() % 3 ? filas[5 + azar() % 3] : CString();
+    const bool esperado = escaneo(lista, texto, linea);
+    ASSERT_EQ(indice.Contiene(texto, linea), esperado) << paso;
+    halladas += esperado;
+  }
+  EXPECT_GT(halladas, 1000);
 }
 
 // A random network of runs on a 1 m lattice from a compressor at the origin. Each run starts at a

@@ -178,10 +178,7 @@ TEST_F(Proyecto, SearchesAndEmptying) {
   proyecto->m_arrPuntosLazo.Add(2.0);
   EXPECT_TRUE(proyecto->EsPuntoDeLazo(1.5000005, 2));
   EXPECT_FALSE(proyecto->EsPuntoDeLazo(1.5, 2.1));
-  auto* ramal = new CRamal;
-  ramal->m_arrElementos.Add(secador);
-  ramal->m_dPresionFuente = 7;
-  proyecto->m_arrRamales.Add(ramal);
+  AnadeRamal(*proyecto, {secador}, 7);
   EXPECT_DOUBLE_EQ(proyecto->DamePresionRamal(secador->DameIdEntidad()), 7);
   EXPECT_DOUBLE_EQ(proyecto->DamePresionRamal(filtro->DameIdEntidad()), 0);
   proyecto->m_strAutor = "alguien";

@@ -1,5 +1,9 @@
 // The tree walks and the flow bookkeeping on a tree wired by hand: what each code does, where the
 // walk stops, and the edge cases of the element operations.
+#include <iterator>
+#include <vector>
+
+#include "Kelvora/Network/calculo/Subarboles.h"
 #include "Kelvora/Network/elementos/ElmAparato.h"
 #include "Kelvora/Network/elementos/ElmComponente.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
@@ -162,6 +166,31 @@ TEST_F(Recorridos, AccumulatedDropNeedsTheListAndItsCounterSticks) {
   EXPECT_DOUBLE_EQ(filtro->m_dPerdida, 0.15);
 }
 
+// Branches made in one pass share the paths above the elements an earlier one walked; each must
+// hold what its own walk up collects, with its pressure, whatever the order; and a cycle fails.
+TEST_F(Recorridos, SharedBranchesHoldWhatTheirOwnWalkUpCollects) {
+  CElemento* const extremos[] = {aparato2, bajante, aparato1, tubo2, valvula, tubo1, compresor};
+  proyecto->m_caminosRamales.Compartir(true);
+  for (CElemento* extremo : extremos) ASSERT_TRUE(CRamal::Crear(*extremo));
+  ASSERT_EQ(proyecto->m_arrRamales.GetSize(), INT_PTR(std::size(extremos)));
+  for (INT_PTR i = 0; i < proyecto->m_arrRamales.GetSize(); ++i) {
+    SCOPED_TRACE(i);
+    CListaElementos esperado;
+    double presion = 0;
+    ASSERT_TRUE(extremos[i]->RecorrerAguasArriba(kArrRamal, &presion, nullptr, &esperado));
+    CListaElementos hallado;
+    proyecto->m_arrRamales[i]->ParaCadaElemento([&hallado](CElemento& e) { hallado.Add(&e); });
+    EXPECT_EQ(std::vector<CElemento*>(hallado.begin(), hallado.end()),
+              std::vector<CElemento*>(esperado.begin(), esperado.end()));
+    EXPECT_DOUBLE_EQ(proyecto->m_arrRamales[i]->m_dPresionFuente, presion);
+  }
+  tubo2->m_pAnterior = bajante;
+  proyecto->m_caminosRamales.Compartir(true);  // the links changed: nothing remembered holds
+  EXPECT_FALSE(CRamal::Crear(*bajante));
+  EXPECT_FALSE(CRamal::Crear(*tubo2));
+  proyecto->m_caminosRamales.Compartir(false);
+}
+
 TEST_F(Recorridos, BranchCollectionFromAValveTakesItAndGoesOnToTheNextSource) {
   CListaElementos rama;
   double presion = 0;
@@ -223,4 +252,65 @@ TEST_F(Recorridos, FlowsByNetworkTypeAndInheritance) {
   tubo1->m_dCaudalTotal = 200;
   EXPECT_TRUE(tubo1->CalcularCaudal());
   EXPECT_DOUBLE_EQ(tubo1->m_dCaudal, 100);
+}
+
+// The shape below a root is kept while no downstream list changes: a subtree gathered after a move
+// or a new bore answers as the walks do then.
+TEST_F(Recorridos, SubtreesAnswerWhatAWalkOfEachElementFinds) {
+  auto comprobar = [this] {
+    const CSubarboles subarboles(compresor, proyecto->m_arrElementos.GetSize());
+    for (CElemento* elemento : proyecto->m_arrElementos) {
+      SCOPED_TRACE(elemento->m_strNombre.GetString());
+      int tomas = -1, contadas = 0;
+      ASSERT_TRUE(subarboles.Tomas(*elemento, tomas));
+      ASSERT_TRUE(elemento->Recorrer(kRecContarTomas, nullptr, nullptr, &contadas, 0, nullptr, 0));
+      EXPECT_EQ(tomas, contadas);
+      double diametro = -1, recorrido = 0;
+      ASSERT_TRUE(subarboles.DiametroMaximo(*elemento, diametro));
+      ASSERT_TRUE(elemento->Recorrer(kRecDiametroMaximo, &recorrido, nullptr, nullptr, 0, nullptr, 0));
+      EXPECT_EQ(diametro, recorrido);
+      double suma = -1, mayor = -1, sumaRecorrida = 0, mayorRecorrido = 0;
+      ASSERT_TRUE(subarboles.CaudalTomas(*elemento, suma, mayor));
+      ASSERT_TRUE(elemento->Recorrer(kRecCaudalTomas, &sumaRecorrida, &mayorRecorrido, nullptr, 0, nullptr, 0));
+      EXPECT_EQ(suma, sumaRecorrida);
+      EXPECT_EQ(mayor, mayorRecorrido);
+    }
+  };
+  comprobar();
+  tubo2->m_dDi = 35;
+  comprobar();
+  // The second consumer moves from below the first to below the drop line.
+  aparato1->m_lstSiguientes.RemoveAll();
+  Enlaza(bajante, aparato2);
+  comprobar();
+  int tomas = 0;
+  const CSubarboles movidos(compresor, proyecto->m_arrElementos.GetSize());
+  ASSERT_TRUE(movidos.Tomas(*bajante, tomas));
+  EXPECT_EQ(tomas, 2);
+
+  // Bores within the tolerance of one another are left to the walk, whose order picks one.
+  bajante->m_dDi = tubo2->m_dDi - kTolerancia / 2;
+  const CSubarboles empatados(compresor, proyecto->m_arrElementos.GetSize());
+  double diametro = 0;
+  EXPECT_FALSE(empatados.DiametroMaximo(*tubo1, diametro));
+  EXPECT_TRUE(empatados.DiametroMaximo(*aparato2, diametro));
+  EXPECT_EQ(diametro, 0);
+}
+
+TEST_F(Recorridos, SubtreesThatMeetAnElementTwiceAnswerNothing) {
+  struct Caso {
+    const char* que;
+    CElemento* padre;
+    CElemento* hijo;
+  };
+  const Caso casos[] = {{"two parents", aparato2, bajante}, {"a cycle", bajante, tubo1}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    caso.padre->m_lstSiguientes.AddTail(caso.hijo);
+    const CSubarboles subarboles(compresor, proyecto->m_arrElementos.GetSize());
+    int tomas = 0;
+    EXPECT_FALSE(subarboles.Tomas(*compresor, tomas));
+    EXPECT_FALSE(subarboles.Tomas(*aparato1, tomas));
+    caso.padre->m_lstSiguientes.RemoveAll();  // neither had a downstream element
+  }
 }
