@@ -2,6 +2,7 @@
 // OstrelaCAD: the 2D drawing engine's flat interface. The host owns the drawing window and
 // drives the one engine through these functions; the engine answers by private messages
 // (WM_USER + 10 ... WM_USER + 61) sent to the host's windows.
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -114,11 +115,13 @@ KV_EXPORT int sgGetPreferredLightFont(char* face);
 
 // The drawing inside the host's file, at the file's position (cargar 1 loads, 0 stores).
 KV_EXPORT void sgSerialize(int hFile, int cargar);
-// The drawing as sgSerialize stores and loads it, held in memory: stored into bytes, in the room
-// they have (cargar 0; left empty when the store fails), or loaded from them (cargar 1).
-KV_EXPORT_CPP void sgSerializeMemoria(std::vector<BYTE>& bytes, int cargar);
-// 1 when the last sgSerialize or sgSerializeMemoria finished, 0 when it failed (a load then left
-// the drawing as it was).
+// The drawing loaded as sgSerialize(hFile, 1) loads it, but taken only when confirmar, called once
+// the drawing is read with the file right after its last byte, answers nonzero: for a host whose
+// file goes on after the drawing and which takes nothing unless all of it reads. A zero answer
+// or an exception of confirmar (which then reaches the caller) leaves the engine's drawing as it was.
+KV_EXPORT_CPP void sgSerializeConfirmado(int hFile, const std::function<int()>& confirmar);
+// 1 when the last sgSerialize or sgSerializeConfirmado finished, 0 when it failed (a load then
+// left the drawing as it was).
 KV_EXPORT int sgSerializeCorrecto();
 
 // Circles and arcs on the current layer (angles in radians, counter-clockwise); the new id or 0.

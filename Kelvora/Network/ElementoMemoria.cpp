@@ -5,9 +5,11 @@
 #include <sys/mman.h>
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <new>
+#include <thread>
 
 #include "Kelvora/Network/Elemento.h"
 #include "Platform/Core/Sanitizer.h"
@@ -27,10 +29,24 @@ bool EnReserva(std::size_t tamano, std::align_val_t alineacion) {
   return kConReserva && tamano <= kMayor && std::size_t(alineacion) <= kLinea;
 }
 
+// Elements are made and dropped by one thread at a time in practice (an open makes tens of
+// thousands in a row): a flag taken by exchange costs a fraction of a mutex's lock and unlock and
+// still keeps two threads apart, the second yielding until the first is done.
+class Cerrojo {
+ public:
+  void lock() noexcept {
+    while (m_tomado.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+  }
+  void unlock() noexcept { m_tomado.clear(std::memory_order_release); }
+
+ private:
+  std::atomic_flag m_tomado;
+};
+
 class Reserva {
  public:
   void* Toma(std::size_t tamano) {
-    std::lock_guard<std::mutex> cerrojo(m_cerrojo);
+    std::lock_guard<Cerrojo> cerrojo(m_cerrojo);
     Libre*& libre = m_libres[tamano / kLinea];
     if (Libre* primero = libre) {
       libre = primero->siguiente;
@@ -48,7 +64,7 @@ class Reserva {
   }
 
   void Devuelve(void* memoria, std::size_t tamano) noexcept {
-    std::lock_guard<std::mutex> cerrojo(m_cerrojo);
+    std::lock_guard<Cerrojo> cerrojo(m_cerrojo);
     Libre*& libre = m_libres[tamano / kLinea];
     libre = new (memoria) Libre{libre};
   }
@@ -70,7 +86,7 @@ class Reserva {
     m_quedan = kBloque;
   }
 
-  std::mutex m_cerrojo;
+  Cerrojo m_cerrojo;
   std::array<Libre*, kMayor / kLinea + 1> m_libres{};
   char* m_actual = nullptr;  // the rest of the block elements are cut from
   std::size_t m_quedan = 0;

@@ -2,10 +2,9 @@
 // save-changes flows.
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <utility>
-#include <vector>
+#include <initializer_list>
+#include <new>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/ArrayElementos.h"
@@ -60,32 +59,29 @@ void SerializarVista(CArchive& ar, CRegistroVista& vista) {
   }
 }
 
+void ComprobarDibujo(CArchive& ar) {
+  if (!sgSerializeCorrecto()) AfxThrowArchiveException(CArchiveException::genericException, ar.GetFile()->GetFilePath());
+}
+
 // The drawing, by the engine, right where the archive's data ends.
 void TransferirDibujo(CArchive& ar) {
   ar.Flush();
   sgSerialize(ar.GetFile()->m_hFile, ar.IsLoading() ? 1 : 0);
-  if (!sgSerializeCorrecto()) AfxThrowArchiveException(CArchiveException::genericException, ar.GetFile()->GetFilePath());
+  ComprobarDibujo(ar);
 }
 
-// The engine's drawing as it was before a load, put back when a block after the drawing fails.
-class CCopiaDibujo {
- public:
-  // Taken into room for the size foreseen, made at once: a copy grown step by step is moved whole
-  // at every step. Room it does not write takes no memory; a foreseen size past any drawing's is
-  // not reserved.
-  void Tomar(ULONGLONG tamanoPrevisto) {
-    constexpr ULONGLONG kMayorPrevisto = ULONGLONG(1) << 28;
-    m_bytes.reserve(std::size_t(std::min(tamanoPrevisto, kMayorPrevisto)));
-    sgSerializeMemoria(m_bytes, 0);
-    if (!sgSerializeCorrecto()) AfxThrowArchiveException(CArchiveException::genericException);
-  }
-  void Restaurar() {
-    if (!m_bytes.empty()) sgSerializeMemoria(m_bytes, 1);
-  }
-
- private:
-  std::vector<BYTE> m_bytes;  // a stored drawing is never empty
-};
+// The drawing loaded as TransferirDibujo loads it, but taken by the engine only once the blocks
+// after it have been read: a block that fails leaves the engine's drawing as it was, and nothing
+// of it is copied beforehand to be put back.
+template <typename LeerResto>
+void CargarDibujoConResto(CArchive& ar, LeerResto&& leerResto) {
+  ar.Flush();
+  sgSerializeConfirmado(ar.GetFile()->m_hFile, [&] {
+    leerResto();
+    return 1;
+  });
+  ComprobarDibujo(ar);
+}
 
 void MostrarError(const CString& archivo, const CException& error) {
   CString formato, mensaje;
@@ -223,20 +219,9 @@ int CProntuario::Abrir(CString& ruta, int preguntar) {
     CFile archivo(elegida, CFile::modeRead | CFile::typeBinary);
     CArchive ar(&archivo, CArchive::load, kTamanoBufferArchivo);
     version = leido.SerializarDatos(ar);
-    // Blocks after the drawing can still fail once the engine took it: it is put back then.
-    CCopiaDibujo copia;
-    // Foreseen: the drawing being replaced is as large as the one replacing it, which the rest of
-    // the file holds (a project opened again).
-    if (version >= kVersionElementosUsuario) copia.Tomar(ar.BytesLeft());
-    TransferirDibujo(ar);
-    if (version >= kVersionElementosUsuario) {
-      try {
-        usuario.Serialize(ar);
-      } catch (const CException&) {
-        copia.Restaurar();
-        throw;
-      }
-    }
+    CargarDibujoConResto(ar, [&] {
+      if (version >= kVersionElementosUsuario) usuario.Serialize(ar);
+    });
     ar.Close();
   } catch (const CException& error) {
     MostrarError(elegida, error);

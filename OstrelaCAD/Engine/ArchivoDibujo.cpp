@@ -1,7 +1,10 @@
 // The drawing archive: the drawing stored inside the host's own file, at the file's position.
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "OstrelaCAD/Engine/Colores.h"
@@ -197,7 +200,10 @@ void CDatosGraficos::Serialize(CArchive& ar) {
     for (const auto& capa : m_capas) ar << static_cast<const CObject*>(capa.get());
     return;
   }
+  Cargar(ar, nullptr);
+}
 
+void CDatosGraficos::Cargar(CArchive& ar, const std::function<bool()>* confirmar) {
   // Everything goes into a fresh holder first: a refused or broken file leaves the engine as it was.
   // A damaged record may fail beyond the archive's own checks (an allocation it asks for): that is
   // the archive's error too, never an exception the host does not expect.
@@ -208,6 +214,10 @@ void CDatosGraficos::Serialize(CArchive& ar) {
     throw;
   } catch (const std::exception&) {
     AfxThrowArchiveException(CArchiveException::genericException);
+  }
+  if (confirmar) {
+    ar.Flush();  // the host reads on from the drawing's last byte
+    if (!(*confirmar)()) AfxThrowArchiveException(CArchiveException::genericException);
   }
   RenderClipboardFormatsOf(this);  // a copy's pictures still to be drawn, with the drawing they were copied from
   AbandonaEdicionBloques();
@@ -279,12 +289,13 @@ namespace {
 bool g_serializacionCorrecta = true;  // the outcome sgSerialize swallows, for its host to ask
 
 // The drawing stored into or loaded from the file, its outcome kept for sgSerializeCorrecto.
-void SerializaDibujo(CFile& archivo, int cargar) {
+void SerializaDibujo(CFile& archivo, int cargar, const std::function<bool()>* confirmar = nullptr) {
   g_serializacionCorrecta = false;
   cad::ExportacionContadaSinResultado([&] {
     CArchive ar(&archivo, (cargar ? CArchive::load : CArchive::store) | CArchive::bNoFlushOnDelete,
                 kTamanoBufferArchivo);
-    cad::g_motor->Serialize(ar);
+    if (cargar) cad::g_motor->Cargar(ar, confirmar);
+    else cad::g_motor->Serialize(ar);
     ar.Close();
     g_serializacionCorrecta = true;
   });
@@ -297,15 +308,24 @@ void sgSerialize(int hFile, int cargar) {
   SerializaDibujo(archivo, cargar);
 }
 
-void sgSerializeMemoria(std::vector<BYTE>& bytes, int cargar) {
-  if (cargar) {
-    CMemFile archivo(bytes.data(), UINT(bytes.size()));
-    SerializaDibujo(archivo, 1);
-    return;
-  }
-  CMemFile archivo(std::move(bytes));
-  SerializaDibujo(archivo, 0);
-  bytes = g_serializacionCorrecta ? archivo.Detach() : std::vector<BYTE>();
+void sgSerializeConfirmado(int hFile, const std::function<int()>& confirmar) {
+  kv::Module* anfitrion = kv::CurrentModule();
+  std::exception_ptr error;
+  // The host's check runs in the host's module, and what it throws goes back to the host, past the
+  // export's frame, which keeps framework errors to itself.
+  const std::function<bool()> pregunta = [&] {
+    std::optional<kv::ModuleScope> modulo;
+    if (anfitrion) modulo.emplace(*anfitrion);
+    try {
+      return confirmar() != 0;
+    } catch (...) {
+      error = std::current_exception();
+      return false;
+    }
+  };
+  CFile archivo(hFile);  // the host's file; not closed here
+  SerializaDibujo(archivo, 1, &pregunta);
+  if (error) std::rethrow_exception(error);
 }
 
 int sgSerializeCorrecto() { return g_serializacionCorrecta ? 1 : 0; }

@@ -821,6 +821,10 @@ class CDatosGraficos : public CObject {
 
   // The drawing archive (ArchivoDibujo.cpp).
   void Serialize(CArchive& ar) override;
+  // Loads the drawing the archive holds. With a check, the drawing read is taken only when the
+  // check, called with the archive's read-ahead given back (the file right after the drawing),
+  // answers true; false throws the archive's error, and the engine keeps its drawing then too.
+  void Cargar(CArchive& ar, const std::function<bool()>* confirmar);
   int m_cursorSeleccion = cad::kDefaultSelectionCursor;
   int m_ayudasDibujo = cad::kDefaultDrawingAids;
   DWORD m_tiposRefEntAutomatica = cad::kDefaultAutoSnapKinds;

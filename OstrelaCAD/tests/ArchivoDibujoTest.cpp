@@ -21,6 +21,7 @@
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/EntidadPrueba.h"
 #include "Platform/Core/Archive.h"
+#include "Platform/Core/Module.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 
@@ -184,26 +185,58 @@ TEST_F(ArchivoDibujoTest, ADrawingLongerThanTheBufferEndsAtItsLastByteToo) {
   EXPECT_EQ(Guarda(*motor), primero);
 }
 
-// The drawing kept in memory (a host's copy to put back) is the file's form: it loads back
-// whole, and bytes that do not load leave the drawing as it was and the stored bytes as they were.
-TEST_F(ArchivoDibujoTest, TheDrawingHeldInMemoryIsTheFilesFormAndPutsTheDrawingBack) {
+// A confirmed load reads the drawing aside and asks the host, in the host's module and with the
+// file right after the drawing (past a buffer's worth of it), before the engine takes it: a yes
+// takes it; a no, or an error of the host's (which reaches the host), leaves the engine's drawing.
+TEST_F(ArchivoDibujoTest, AConfirmedLoadTakesTheDrawingOnlyWhenTheHostSaysSo) {
   LlenaDibujo(3000);
-  std::vector<BYTE> copia;
-  sgSerializeMemoria(copia, 0);
-  EXPECT_EQ(sgSerializeCorrecto(), 1);
-  ASSERT_EQ(copia, Guarda(*motor));
-
+  const auto ruta = std::filesystem::temp_directory_path() / "kv-archivo-dibujo-confirmado.bin";
+  int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "HOST", 4), 4);
+  sgSerialize(fd, 0);
+  const off_t fin = ::lseek(fd, 0, SEEK_CUR);
+  ASSERT_EQ(::write(fd, "TAIL", 4), 4);
+  const std::vector<BYTE> leido = Guarda(*motor);
+  ASSERT_GT(leido.size(), 8192u);
   sgDeleteContents();
-  ASSERT_NE(Guarda(*motor), copia);
-  sgSerializeMemoria(copia, 1);
-  EXPECT_EQ(sgSerializeCorrecto(), 1);
-  EXPECT_EQ(Guarda(*motor), copia);
+  motor->NuevaCapa("Anterior", 0);
+  const std::vector<BYTE> anterior = Guarda(*motor);
 
-  std::vector<BYTE> cortada(copia.begin(), copia.begin() + 100);
-  sgSerializeMemoria(cortada, 1);
+  kv::Module anfitrion("Anfitrion", {});
+  kv::ModuleScope scope(anfitrion);
+  enum Respuesta { kSi, kNo, kError };
+  for (Respuesta respuesta : {kNo, kError, kSi}) {
+    SCOPED_TRACE(int(respuesta));
+    ASSERT_EQ(::lseek(fd, 4, SEEK_SET), 4);
+    bool preguntado = false;
+    auto confirmar = [&] {
+      preguntado = true;
+      EXPECT_EQ(kv::CurrentModule(), &anfitrion);
+      EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), fin);
+      char cola[4] = {};
+      EXPECT_EQ(::read(fd, cola, 4), 4);
+      EXPECT_EQ(std::string(cola, 4), "TAIL");
+      if (respuesta == kError) AfxThrowArchiveException(CArchiveException::badClass);
+      return respuesta == kSi ? 1 : 0;
+    };
+    if (respuesta == kError) EXPECT_THROW(sgSerializeConfirmado(fd, confirmar), CArchiveException);
+    else sgSerializeConfirmado(fd, confirmar);
+    EXPECT_TRUE(preguntado);
+    EXPECT_EQ(sgSerializeCorrecto(), respuesta == kSi ? 1 : 0);
+    EXPECT_EQ(Guarda(*motor), respuesta == kSi ? leido : anterior);
+  }
+  // A drawing that does not read asks nothing.
+  ASSERT_EQ(::ftruncate(fd, 100), 0);
+  ASSERT_EQ(::lseek(fd, 4, SEEK_SET), 4);
+  sgSerializeConfirmado(fd, [] {
+    ADD_FAILURE() << "asked for a drawing that did not read";
+    return 1;
+  });
   EXPECT_EQ(sgSerializeCorrecto(), 0);
-  EXPECT_EQ(Guarda(*motor), copia);
-  EXPECT_EQ(cortada.size(), 100u);
+  EXPECT_EQ(Guarda(*motor), leido);
+  ::close(fd);
+  std::filesystem::remove(ruta);
 }
 
 template <typename T>

@@ -114,11 +114,7 @@ ULONGLONG CArchive::BytesLeft() const {
   return (m_end - m_current) + (length > position ? length - position : 0);
 }
 
-void CArchive::CheckCount(ULONGLONG count, ULONGLONG itemSize) const {
-  if (itemSize == 0) return;
-  // What the buffer holds answers most counts without asking the file (two system calls).
-  const ULONGLONG buffered = m_end - m_current;
-  if (count <= buffered / itemSize) return;
+void CArchive::CheckCountInFile(ULONGLONG count, ULONGLONG itemSize) const {
   if (count > BytesLeft() / itemSize) Fail(CArchiveException::endOfFile);
 }
 
@@ -135,10 +131,7 @@ void CArchive::WriteCount(ULONGLONG count) {
   *this << DWORD(0xFFFFFFFF) << ULONGLONG(count);
 }
 
-ULONGLONG CArchive::ReadCount() {
-  WORD small = 0;
-  *this >> small;
-  if (small != 0xFFFF) return small;
+ULONGLONG CArchive::ReadLongCount() {
   DWORD medium = 0;
   *this >> medium;
   if (medium != 0xFFFFFFFF) return medium;
@@ -160,7 +153,7 @@ CArchive& CArchive::operator<<(const CString& text) {
   return *this;
 }
 
-CArchive& CArchive::operator>>(CString& text) {
+CArchive& CArchive::ReadText(CString& text) {
   bool wide = false;
   ULONGLONG length = 0;
   for (;;) {

@@ -48,10 +48,18 @@ class CArchive {
   // Bytes still to be read (buffered plus what the file holds after its position).
   ULONGLONG BytesLeft() const;
   // Throws end-of-file when count items of at least itemSize bytes each cannot be in the rest.
-  void CheckCount(ULONGLONG count, ULONGLONG itemSize) const;
+  void CheckCount(ULONGLONG count, ULONGLONG itemSize) const {
+    // What the buffer holds answers most counts here, without asking the file (two system calls).
+    if (itemSize == 0 || count <= (m_end - m_current) / itemSize) return;
+    CheckCountInFile(count, itemSize);
+  }
 
   void WriteCount(ULONGLONG count);
-  ULONGLONG ReadCount();
+  ULONGLONG ReadCount() {
+    WORD small = 0;
+    *this >> small;
+    return small != 0xFFFF ? small : ReadLongCount();
+  }
 
   void WriteString(const char* text);       // the bytes, no terminator, no length
   bool ReadString(CString& line);           // one line without its CR LF; false at the end
@@ -94,7 +102,19 @@ class CArchive {
 
   CArchive& operator<<(const CString& text);
   CArchive& operator<<(const char* text) { return *this << CString(text); }
-  CArchive& operator>>(CString& text);
+  CArchive& operator>>(CString& text) {
+    // Most texts of a record are short and whole in the buffer: their one-byte length and their
+    // bytes are taken here, without a call.
+    if (m_current < m_end) {
+      const std::size_t length = m_buffer[m_current];
+      if (length < 0xFF && length < m_end - m_current) {
+        text.str().assign(reinterpret_cast<const char*>(m_buffer.data() + m_current + 1), length);
+        m_current += length + 1;
+        return *this;
+      }
+    }
+    return ReadText(text);
+  }
   CArchive& operator<<(const CObject* object) {
     WriteObject(object);
     return *this;
@@ -121,6 +141,10 @@ class CArchive {
   }
   // EnsureRead past what the buffer holds.
   void ReadRest(void* buffer, UINT count);
+  // The parts of CheckCount, ReadCount and operator>>(CString&) past what the buffer answers.
+  void CheckCountInFile(ULONGLONG count, ULONGLONG itemSize) const;
+  ULONGLONG ReadLongCount();
+  CArchive& ReadText(CString& text);
   void FillBuffer(UINT wanted);
   void FlushBuffer();
   void MapObject(const void* key);

@@ -62,6 +62,15 @@ CString SerieProyecto() {
 
 }  // namespace
 
+// The members start at the values Inicializar gives them (a run not drawn yet has no length to
+// read): only what the project gives is asked for. Every run of a project being opened is made
+// here, to be read over at once.
+CElmConducto::CElmConducto() {
+  m_nTipo = kTipoConducto;
+  m_strSerie = DameSerie();
+  m_dDi = DameDiametroMinimoProyecto();
+}
+
 void CElmConducto::Serialize(CArchive& ar) {
   CElemento::Serialize(ar);
   SHORT version = kVersionConducto;

@@ -13,7 +13,8 @@ class CRamalTFlex;
 class CElmConducto : public CElemento {
   DECLARE_SERIAL(CElmConducto)
  public:
-  CElmConducto() { CElmConducto::Inicializar(); }
+  // At the values Inicializar gives (ElmConducto.cpp).
+  CElmConducto();
   CElmConducto(const CString& nombre, DWORD idEntidad) : CElmConducto() {
     m_strNombre = nombre;
     m_idEntidad = idEntidad;
@@ -161,4 +162,7 @@ class CElmConducto : public CElemento {
     CString designacion;
   };
   SinTamano m_sinTamano;
+
+  // The smallest inner diameter the project asks of a run of this type; 0 without a project.
+  double DameDiametroMinimoProyecto() const;
 };

@@ -144,10 +144,7 @@ BOOL CElmConducto::ReiniciarResultados() {
   m_dDesnivel = 0;
   m_dCotas[0] = m_dCotas[1] = 0;
   m_bMontanteExtremo[0] = m_bMontanteExtremo[1] = 0;
-  const CProntuario* proyecto = DameProyecto();
-  m_dDi = !proyecto                     ? 0
-          : m_nTipoTramo == kTramoTomas ? proyecto->m_dDiametroMinTomas
-                                        : proyecto->m_dDiametroMinPrincipal;
+  m_dDi = DameDiametroMinimoProyecto();
   m_dEspesor = 0.8;
   m_dDiV = m_dDmin = m_dDJuni = m_dDHom = m_dDGrp = 0;
   m_nTipoRedTramo = kRedIndeterminada;
@@ -157,6 +154,12 @@ BOOL CElmConducto::ReiniciarResultados() {
   m_bCabezaFlexibles = 0;
   m_sinTamano = {};
   return TRUE;
+}
+
+double CElmConducto::DameDiametroMinimoProyecto() const {
+  const CProntuario* proyecto = DameProyecto();
+  if (!proyecto) return 0;
+  return m_nTipoTramo == kTramoTomas ? proyecto->m_dDiametroMinTomas : proyecto->m_dDiametroMinPrincipal;
 }
 
 BOOL CElmConducto::CalcularPerdidaAcumulada(CStringArray* lista, int* cambiado) {

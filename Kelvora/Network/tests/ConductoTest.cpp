@@ -321,6 +321,37 @@ TEST_F(Conducto, TheRecordRoundTripsAndCopiesWhole) {
   EXPECT_EQ(copia.m_arrFijaciones.GetSize(), 1);
 }
 
+// A new run starts where Inicializar leaves one, the project's series and minimum diameter
+// included, without running it.
+TEST_F(Conducto, ANewRunStartsAsInicializarLeavesOne) {
+  proyecto->m_dDiametroMinPrincipal = 21.5;
+  proyecto->m_dDiametroMinTomas = 9.5;
+  CElmConducto reiniciado;
+  reiniciado.m_nTipo = 0;
+  reiniciado.m_strSerie = "Otra";
+  reiniciado.m_dLongitud = 3;
+  reiniciado.m_bLongitudForzada = reiniciado.m_bTamanoForzado = 1;
+  reiniciado.m_strTamanoFlexible = "F";
+  reiniciado.m_dReservadoA = 1;
+  reiniciado.m_nMontaje = 2;
+  reiniciado.m_arrFijaciones.Add("1~#~a~#~");
+  reiniciado.m_dDi = reiniciado.m_dEspesor = reiniciado.m_dDHom = 2;
+  reiniciado.m_nTipoRedTramo = kRedPrincipal;
+  reiniciado.m_dCaudal = 5;
+  reiniciado.Inicializar();
+  CElmConducto nuevo;
+  EXPECT_EQ(Guarda(nuevo), Guarda(reiniciado));
+  EXPECT_EQ(nuevo.m_strSerie, kSerie);
+  EXPECT_EQ(nuevo.m_nTipo, kTipoConducto);
+  EXPECT_DOUBLE_EQ(nuevo.m_dDi, 21.5);
+  const std::initializer_list<double CElmConducto::*> resultados = {
+      &CElmConducto::m_dDi, &CElmConducto::m_dEspesor, &CElmConducto::m_dLongitud, &CElmConducto::m_dDHom,
+      &CElmConducto::m_dCaudal};
+  for (double CElmConducto::*campo : resultados) EXPECT_EQ(nuevo.*campo, reiniciado.*campo);
+  EXPECT_EQ(nuevo.m_nTipoRedTramo, reiniciado.m_nTipoRedTramo);
+  EXPECT_EQ(nuevo.m_bFlexible, reiniciado.m_bFlexible);
+}
+
 TEST_F(Conducto, RigidRunsAreBoughtInTheBarsTheirCodesAndTheSettingChoose) {
   const struct {
     double longitud;

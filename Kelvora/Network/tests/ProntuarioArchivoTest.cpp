@@ -569,9 +569,48 @@ TEST_F(ArchivoProyecto, ABadFileShowsWhyAndChangesNothing) {
   EXPECT_EQ(DibujoActual(), dibujoAntes);
 }
 
+// The blocks after the drawing are read before the engine takes it: one that fails leaves the
+// drawing the engine had, and its own reason is the one shown; the good file then opens.
+TEST_F(ArchivoProyecto, ABlockAfterTheDrawingThatFailsLeavesTheDrawingAndSaysWhy) {
+  proyecto->m_strDescripcion = "Antes";
+  const DWORD linea = sgLinea(1, 1, 2, 2);  // the file's drawing has a line the engine's has not
+  Contenido sinEquipos;
+  sinEquipos.deposito = false;
+  const Archivo bueno = ConstruyeArchivo(11, DibujoActual(), sinEquipos);
+  sgBorrar(linea);
+  const Bytes dibujoAntes = DibujoActual();
+  const Bytes hastaDibujo(bueno.bytes.begin(), bueno.bytes.begin() + long(bueno.finDibujo));
+  Escritor claseAjena;
+  claseAjena.Todo(hastaDibujo).Cuenta(1).Clase("CItemBDDeposito");
+  const struct {
+    const char* nombre;
+    Bytes bytes;
+    const char* motivo;
+  } casos[] = {{"cut", hastaDibujo, "Fin de archivo inesperado."},
+               {"a tank among the compressors", claseAjena.b, "Objeto inesperado en el archivo."}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    EscribeArchivo(carpeta / "malo.kvr", caso.bytes);
+    CString actual;
+    cajas.Limpia();
+    cajas.Answer(IDOK);
+    EXPECT_EQ(Abre(carpeta / "malo.kvr", actual), 0);
+    ASSERT_EQ(cajas.Boxes().size(), 1u);
+    EXPECT_NE(cajas.Boxes()[0].text.Find(caso.motivo), -1) << cajas.Boxes()[0].text.GetString();
+    EXPECT_EQ(proyecto->m_strDescripcion, "Antes");
+    EXPECT_EQ(DibujoActual(), dibujoAntes);
+  }
+  EscribeArchivo(carpeta / "bueno.kvr", bueno.bytes);
+  CString actual;
+  cajas.Limpia();
+  EXPECT_EQ(Abre(carpeta / "bueno.kvr", actual), 1);
+  EXPECT_EQ(proyecto->m_strDescripcion, "Nave 3");
+  EXPECT_EQ(sgDameNumeroEntidadesCapa(sgDameIdenCapa("Kelvora. Plantilla")), 2);
+}
+
 // Found by the fuzz target: a file whose drawing gives 0 as its next entity id. The grid the open
 // draws gets ids of its own (a line numbered 0 was freed while its layer still held it), so the
-// drawing stores, and opening again, which keeps a copy of the drawing first, works.
+// drawing stores, and the file opens again over it.
 TEST_F(ArchivoProyecto, ADrawingWhoseNextIdIsZeroOpensSound) {
   for (int vez = 0; vez < 2; ++vez) {
     CString ruta = Fixture("DibujoSiguienteIdCero.kvr");

@@ -73,6 +73,32 @@ TEST(Archive, StringLengthPrefixes) {
   }
 }
 
+// Short texts are taken straight from the buffer when they lie whole in it: texts that end at,
+// or run past, the buffer's end read the same, and one cut short is the end-of-file error.
+TEST(Archive, TextsReadWholeWhereverTheBufferEnds) {
+  std::vector<CString> texts;
+  for (int length = 0; length < 255; length += 7) texts.emplace_back(std::string(std::size_t(length), char('a' + length % 26)));
+  const auto bytes = StoreBytes([&](CArchive& ar) {
+    for (const CString& text : texts) ar << text;
+  });
+  for (std::size_t skip = 0; skip < 130; ++skip) {  // every place of the texts against a 128-byte buffer
+    std::vector<BYTE> shifted(skip, 0);
+    shifted.insert(shifted.end(), bytes.begin(), bytes.end());
+    CMemFile file(shifted.data(), UINT(shifted.size()));
+    CArchive ar(&file, CArchive::load, 128);
+    std::vector<BYTE> ignored(skip);
+    if (skip) ar.EnsureRead(ignored.data(), UINT(skip));
+    for (const CString& text : texts) {
+      CString back = "previous";
+      ar >> back;
+      ASSERT_EQ(back, text) << skip;
+    }
+  }
+  const auto cut = Bytes({10, 'a', 'b', 'c'});
+  CString text;
+  EXPECT_THROW(LoadBytes(cut, [&](CArchive& ar) { ar >> text; }), CArchiveException);
+}
+
 TEST(Archive, WideStringReadsAsWindows1252) {
   auto bytes = Bytes({0xFF, 0xFE, 0xFF, 0x03, 'a', 0, 0xF1, 0, 0xAC, 0x20});
   CString text;
