@@ -25,13 +25,17 @@ constexpr DWORD kBitsDeTipo[kNumeroTipos] = {0,     0x1,   0x2,   0x8,    0x10, 
 constexpr DWORD kUltimaVersionPropiedadesCortas = 0x02030000;
 constexpr DWORD kPrimeraVersionHipervinculo = 0x03000900;
 
-// Flags, id and extents as a record stores them (extents x0, x2, x1, x3), moved in one piece: a
-// drawing holds hundreds of thousands of records.
+// Flags, id and extents as a record stores them (extents x0, x2, x1, x3), after the draw
+// properties: the record is moved in one piece, as a drawing holds hundreds of thousands.
 struct Ubicacion {
   DWORD flags, id;
   double extension[4];
 };
-static_assert(sizeof(Ubicacion) == 40 && sizeof(tagLOGDRAWPROP) == 8, "the record's bytes");
+struct Registro {
+  tagLOGDRAWPROP props;
+  Ubicacion u;
+};
+static_assert(sizeof(Ubicacion) == 40 && sizeof(tagLOGDRAWPROP) == 8 && sizeof(Registro) == 48, "the record's bytes");
 constexpr int kOrdenExtension[4] = {0, 2, 1, 3};
 
 thread_local DWORD t_versionArchivo = cad::kVersionDibujo;
@@ -122,30 +126,28 @@ bool CEntidad::FueraDeRecorteInsertada(const double* clip, const cad::PuntoMundo
 }
 
 void CEntidad::Serialize(CArchive& ar) {
+  Registro r;
   if (ar.IsStoring()) {
-    Ubicacion u{m_flags, m_id, {}};
-    for (int i = 0; i < 4; ++i) u.extension[i] = m_extension[kOrdenExtension[i]];
-    ar.Write(&m_props, sizeof m_props);
-    ar.Write(&u, sizeof u);
+    r = {m_props, {m_flags, m_id, {}}};
+    for (int i = 0; i < 4; ++i) r.u.extension[i] = m_extension[kOrdenExtension[i]];
+    ar.Write(&r, sizeof r);
     ar << m_hipervinculo;
     return;
   }
   const DWORD version = cad::VersionArchivoDibujo();
-  tagLOGDRAWPROP props;
   if (version > kUltimaVersionPropiedadesCortas) {
-    ar.EnsureRead(&props, sizeof props);
+    ar.EnsureRead(&r, sizeof r);
   } else {
     BYTE colorLinea = 0, colorRelleno = 0, estiloLinea = 0, estiloRelleno = 0;
     ar >> colorLinea >> colorRelleno >> estiloLinea >> estiloRelleno;
-    props = {cad::ColorAntiguo(colorLinea), cad::EstiloAntiguo(estiloLinea), cad::ColorAntiguo(colorRelleno),
-             cad::EstiloAntiguo(estiloRelleno)};
+    r.props = {cad::ColorAntiguo(colorLinea), cad::EstiloAntiguo(estiloLinea), cad::ColorAntiguo(colorRelleno),
+               cad::EstiloAntiguo(estiloRelleno)};
+    ar.EnsureRead(&r.u, sizeof r.u);
   }
-  m_props = cad::ReparaPropiedades(props);
-  Ubicacion u;
-  ar.EnsureRead(&u, sizeof u);
-  m_flags = u.flags;
-  m_id = u.id;
-  for (int i = 0; i < 4; ++i) m_extension[kOrdenExtension[i]] = u.extension[i];
+  m_props = cad::ReparaPropiedades(r.props);
+  m_flags = r.u.flags;
+  m_id = r.u.id;
+  for (int i = 0; i < 4; ++i) m_extension[kOrdenExtension[i]] = r.u.extension[i];
   if (version >= kPrimeraVersionHipervinculo) ar >> m_hipervinculo;
   else m_hipervinculo.Empty();
 }
