@@ -12,6 +12,7 @@
 #include "Platform/Ui/ImageListHandle.h"
 #include "Platform/Ui/Messages.h"
 
+class CFile;
 class CString;
 
 // The notifications the host's drawing view reads, by their names.
@@ -114,6 +115,9 @@ KV_EXPORT int sgGetPreferredLightFont(char* face);
 
 // The drawing inside the host's file, at the file's position (cargar 1 loads, 0 stores).
 KV_EXPORT void sgSerialize(int hFile, int cargar);
+// The same through the host's file object, for one that is no plain descriptor (a file written by
+// a thread of its own).
+KV_EXPORT_CPP void sgSerializeArchivo(CFile& archivo, int cargar);
 // The drawing as sgSerialize stores and loads it, held in memory: stored into bytes, in the room
 // they have (cargar 0; left empty when the store fails), or loaded from them (cargar 1).
 KV_EXPORT_CPP void sgSerializeMemoria(std::vector<BYTE>& bytes, int cargar);

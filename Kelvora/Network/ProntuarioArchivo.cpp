@@ -1,10 +1,6 @@
 // The project file: its record, the drawing the engine keeps inside it, and the open, save and
 // save-changes flows.
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <utility>
 #include <vector>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
@@ -15,8 +11,8 @@
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaItem/OstrelaItem.h"
 #include "Platform/Core/Archive.h"
+#include "Platform/Core/AtomicFile.h"
 #include "Platform/Core/File.h"
-#include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
@@ -63,7 +59,7 @@ void SerializarVista(CArchive& ar, CRegistroVista& vista) {
 // The drawing, by the engine, right where the archive's data ends.
 void TransferirDibujo(CArchive& ar) {
   ar.Flush();
-  sgSerialize(ar.GetFile()->m_hFile, ar.IsLoading() ? 1 : 0);
+  sgSerializeArchivo(*ar.GetFile(), ar.IsLoading() ? 1 : 0);
   if (!sgSerializeCorrecto()) AfxThrowArchiveException(CArchiveException::genericException, ar.GetFile()->GetFilePath());
 }
 
@@ -257,22 +253,11 @@ int CProntuario::Abrir(CString& ruta, int preguntar) {
 }
 
 int CProntuario::EscribirArchivo(const CString& ruta) {
-  const CString carpeta = kv::PathFolder(ruta);
-  const CString temporal = kv::CreateTempFile(carpeta, kv::PathFileName(ruta) + ".");
-  if (temporal.IsEmpty()) AfxThrowFileException(CFileException::accessDenied, 0, ruta);
-  try {
-    CFile archivo(temporal, CFile::modeWrite | CFile::typeBinary);
-    CArchive ar(&archivo, CArchive::store, kTamanoBufferArchivo);
-    Serialize(ar);
-    ar.Close();
-    archivo.Flush();
-    archivo.Close();
-    ::chmod(kv::NativePath(temporal).c_str(), 0644);
-    CFile::Rename(temporal, ruta);
-  } catch (...) {
-    std::remove(kv::NativePath(temporal).c_str());
-    throw;
-  }
+  CAtomicFile archivo(ruta);
+  CArchive ar(&archivo, CArchive::store, kTamanoBufferArchivo);
+  Serialize(ar);
+  ar.Close();
+  archivo.Commit();
   return 1;
 }
 

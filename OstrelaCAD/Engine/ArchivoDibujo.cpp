@@ -297,6 +297,8 @@ void sgSerialize(int hFile, int cargar) {
   SerializaDibujo(archivo, cargar);
 }
 
+void sgSerializeArchivo(CFile& archivo, int cargar) { SerializaDibujo(archivo, cargar); }
+
 void sgSerializeMemoria(std::vector<BYTE>& bytes, int cargar) {
   if (cargar) {
     CMemFile archivo(bytes.data(), UINT(bytes.size()));
