@@ -13,6 +13,7 @@
 #include "Platform/Ui/ImageListHandle.h"
 #include "Platform/Ui/Messages.h"
 
+class CFile;
 class CString;
 
 // The notifications the host's drawing view reads, by their names.
@@ -120,7 +121,10 @@ KV_EXPORT void sgSerialize(int hFile, int cargar);
 // file goes on after the drawing and which takes nothing unless all of it reads. A zero answer
 // or an exception of confirmar (which then reaches the caller) leaves the engine's drawing as it was.
 KV_EXPORT_CPP void sgSerializeConfirmado(int hFile, const std::function<int()>& confirmar);
-// 1 when the last sgSerialize or sgSerializeConfirmado finished, 0 when it failed (a load then
+// The same through the host's file object, for one that is no plain descriptor (a file written by
+// a thread of its own).
+KV_EXPORT_CPP void sgSerializeArchivo(CFile& archivo, int cargar);
+// 1 when the last sgSerialize, sgSerializeArchivo or sgSerializeConfirmado finished, 0 when it failed (a load then
 // left the drawing as it was).
 KV_EXPORT int sgSerializeCorrecto();
 

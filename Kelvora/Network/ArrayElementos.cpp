@@ -15,6 +15,18 @@ const CRuntimeClass* const kClasesElemento[] = {
     RUNTIME_CLASS(CElmCompresor), RUNTIME_CLASS(CElmConducto),   RUNTIME_CLASS(CElmMontante), RUNTIME_CLASS(CElmAccesorio),
     RUNTIME_CLASS(CElmComponente), RUNTIME_CLASS(CElmValvula), RUNTIME_CLASS(CElmAparato)};
 
+// An element is written from fields spread over its whole object, and a project's elements lie
+// apart in memory: waiting for each line in turn costs more than writing them. The element a few
+// places ahead is asked for while this one is written (pipe runs, the largest and most of a
+// network, set the size).
+constexpr INT_PTR kAdelantoLectura = 2;
+constexpr std::size_t kLineaCache = 64;
+
+void TraerDeMemoria(const CElemento* elemento) {
+  const auto* bytes = reinterpret_cast<const char*>(elemento);
+  for (std::size_t desde = 0; desde < sizeof(CElmConducto); desde += kLineaCache) __builtin_prefetch(bytes + desde);
+}
+
 CElemento* LeerElemento(CArchive& ar) {
   CObject* objeto = ar.ReadObject(RUNTIME_CLASS(CElemento));
   if (!objeto) return nullptr;
@@ -27,8 +39,12 @@ CElemento* LeerElemento(CArchive& ar) {
 }  // namespace
 
 void EscribirElementos(CArchive& ar, const CListaElementos& elementos) {
-  ar.WriteCount(ULONGLONG(elementos.GetSize()));
-  for (const CElemento* elemento : elementos) ar << elemento;
+  const INT_PTR cuenta = elementos.GetSize();
+  ar.WriteCount(ULONGLONG(cuenta));
+  for (INT_PTR i = 0; i < cuenta; ++i) {
+    if (i + kAdelantoLectura < cuenta) TraerDeMemoria(elementos[i + kAdelantoLectura]);
+    ar << elementos[i];
+  }
 }
 
 void LeerElementos(CArchive& ar, CListaElementos& elementos) {

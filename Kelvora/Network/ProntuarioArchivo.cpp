@@ -14,8 +14,8 @@
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaItem/OstrelaItem.h"
 #include "Platform/Core/Archive.h"
+#include "Platform/Core/AtomicFile.h"
 #include "Platform/Core/File.h"
-#include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
@@ -66,7 +66,7 @@ void ComprobarDibujo(CArchive& ar) {
 // The drawing, by the engine, right where the archive's data ends.
 void TransferirDibujo(CArchive& ar) {
   ar.Flush();
-  sgSerialize(ar.GetFile()->m_hFile, ar.IsLoading() ? 1 : 0);
+  sgSerializeArchivo(*ar.GetFile(), ar.IsLoading() ? 1 : 0);
   ComprobarDibujo(ar);
 }
 
@@ -242,22 +242,11 @@ int CProntuario::Abrir(CString& ruta, int preguntar) {
 }
 
 int CProntuario::EscribirArchivo(const CString& ruta) {
-  const CString carpeta = kv::PathFolder(ruta);
-  const CString temporal = kv::CreateTempFile(carpeta, kv::PathFileName(ruta) + ".");
-  if (temporal.IsEmpty()) AfxThrowFileException(CFileException::accessDenied, 0, ruta);
-  try {
-    CFile archivo(temporal, CFile::modeWrite | CFile::typeBinary);
-    CArchive ar(&archivo, CArchive::store, kTamanoBufferArchivo);
-    Serialize(ar);
-    ar.Close();
-    archivo.Flush();
-    archivo.Close();
-    ::chmod(kv::NativePath(temporal).c_str(), 0644);
-    CFile::Rename(temporal, ruta);
-  } catch (...) {
-    std::remove(kv::NativePath(temporal).c_str());
-    throw;
-  }
+  CAtomicFile archivo(ruta);
+  CArchive ar(&archivo, CArchive::store, kTamanoBufferArchivo);
+  Serialize(ar);
+  ar.Close();
+  archivo.Commit();
   return 1;
 }
 

@@ -308,6 +308,8 @@ void sgSerialize(int hFile, int cargar) {
   SerializaDibujo(archivo, cargar);
 }
 
+void sgSerializeArchivo(CFile& archivo, int cargar) { SerializaDibujo(archivo, cargar); }
+
 void sgSerializeConfirmado(int hFile, const std::function<int()>& confirmar) {
   kv::Module* anfitrion = kv::CurrentModule();
   std::exception_ptr error;

@@ -1,9 +1,13 @@
 #pragma once
 // A file written piece by piece into a temporary file beside it and renamed over it at the end,
-// so a reader sees the old file or the new one, never half of it.
+// so a reader sees the old file or the new one, never half of it; its bytes are on the disk before
+// the rename, so a crash leaves one of the two whole.
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "Platform/Core/File.h"
 #include "Platform/Core/String.h"
 
 namespace kv {
@@ -18,16 +22,39 @@ class AtomicFileWriter {
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   bool IsOpen() const { return m_fd >= 0; }
+  // Large files are written by a thread of their own while the caller produces the rest, and the
+  // disk is made to take each part as it comes: the flush before the rename waits for little.
   bool Write(const void* bytes, std::size_t count);
   // Flushes to the disk and renames the file over the path; false (old file kept) on any failure,
   // an earlier failed Write included.
   bool Commit();
+  // The system's error number of the first failure; 0 while there is none.
+  int Error() const { return m_error; }
 
  private:
+  struct Writer;
+  void Fail(int error);
+  void HandOver();
+
   std::string m_target;
   std::string m_temp;
   int m_fd = -1;
-  bool m_failed = false;
+  int m_error = 0;
+  std::vector<BYTE> m_piece;  // bytes not handed over yet
+  std::unique_ptr<Writer> m_writer;  // from the first full piece on
 };
 
 }  // namespace kv
+
+// A CFile over an AtomicFileWriter, for archives: what they store appears at the path on Commit.
+// Failures throw the file exception of their cause; there is no reading nor seeking.
+class CAtomicFile : public CFile {
+ public:
+  explicit CAtomicFile(const char* path);  // throws CFileException
+  void Write(const void* buffer, UINT count) override;
+  void Commit();
+
+ private:
+  [[noreturn]] void Throw() const;
+  kv::AtomicFileWriter m_writer;
+};

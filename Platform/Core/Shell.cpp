@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <thread>
 
-#include "Platform/Core/AtomicFile.h"
 #include "Platform/Core/Path.h"
 
 extern char** environ;
@@ -51,47 +50,6 @@ CString CreateTempFile(const CString& folder, const CString& prefix) {
   if (fd < 0) return CString();
   ::close(fd);
   return FromNativePath(pattern);
-}
-
-AtomicFileWriter::AtomicFileWriter(const CString& path) : m_target(NativePath(path)) {
-  std::error_code error;
-  const std::filesystem::path parent = std::filesystem::path(m_target).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, error);
-  m_temp = m_target + ".tmpXXXXXX";
-  m_fd = ::mkstemp(m_temp.data());
-}
-
-AtomicFileWriter::~AtomicFileWriter() {
-  if (m_fd < 0) return;
-  ::close(m_fd);
-  ::unlink(m_temp.c_str());
-}
-
-bool AtomicFileWriter::Write(const void* bytes, std::size_t count) {
-  const auto* data = static_cast<const BYTE*>(bytes);
-  std::size_t done = 0;
-  while (m_fd >= 0 && !m_failed && done < count) {
-    const ssize_t put = ::write(m_fd, data + done, count - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) m_failed = true;
-    else done += std::size_t(put);
-  }
-  return m_fd >= 0 && !m_failed;
-}
-
-bool AtomicFileWriter::Commit() {
-  if (m_fd < 0) return false;
-  bool ok = !m_failed && ::fsync(m_fd) == 0;
-  ok = ::close(m_fd) == 0 && ok;
-  m_fd = -1;
-  ok = ok && ::chmod(m_temp.c_str(), 0644) == 0 && ::rename(m_temp.c_str(), m_target.c_str()) == 0;
-  if (!ok) ::unlink(m_temp.c_str());
-  return ok;
-}
-
-bool WriteFileAtomically(const CString& path, const std::vector<BYTE>& bytes) {
-  AtomicFileWriter file(path);
-  return file.Write(bytes.data(), bytes.size()) && file.Commit();
 }
 
 // One read into a buffer of the file's size; what a growing file (or one that states no size, as

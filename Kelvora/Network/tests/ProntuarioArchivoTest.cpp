@@ -473,34 +473,37 @@ TEST_F(ArchivoProyecto, TextsOfEveryLengthPrefixAndUtf16Read) {
 }
 
 // Opened and saved again, a file gives the same bytes before and after its drawing; opened again,
-// the same project.
+// the same project. A large record puts the drawing past the first pieces the save writes.
 TEST_F(ArchivoProyecto, SavingWritesTheBytesItReadAndOpensEqual) {
-  // As this program writes it: its language's flag, no null entry, no entry the catalogues give.
-  const Archivo a =
-      ConstruyeArchivo(11, dibujo, {.flags = 0x2 | 0x10, .nulo = false, .deposito = false, .versionTramo = 3});
-  const fs::path ruta = carpeta / "ida.kvr";
-  EscribeArchivo(ruta, a.bytes);
-  CString actual;
-  ASSERT_EQ(Abre(ruta, actual), 1);
-  proyecto->m_bModificado = 1;
-  const Bytes dibujoAbierto = DibujoActual();
-  const fs::path copia = carpeta / "vuelta.kvr";
-  CString destino = copia.string().c_str();
-  ASSERT_EQ(proyecto->Guardar(destino, 0), 1);
-  EXPECT_EQ(destino, copia.string().c_str());
-  EXPECT_EQ(proyecto->m_bModificado, 0);
-  Escritor esperado;
-  esperado.Todo(Bytes(a.bytes.begin(), a.bytes.begin() + long(a.inicioDibujo))).Todo(dibujoAbierto);
-  esperado.Todo(Bytes(a.bytes.begin() + long(a.finDibujo), a.bytes.end()));
-  EXPECT_EQ(LeeArchivo(copia), esperado.b);
+  for (const std::string& descripcion : {std::string("Nave 3"), std::string(3 << 20, 'n')}) {
+    SCOPED_TRACE(descripcion.size());
+    // As this program writes it: its language's flag, no null entry, no entry the catalogues give.
+    const Archivo a = ConstruyeArchivo(
+        11, dibujo, {.descripcion = descripcion, .flags = 0x2 | 0x10, .nulo = false, .deposito = false, .versionTramo = 3});
+    const fs::path ruta = carpeta / "ida.kvr";
+    EscribeArchivo(ruta, a.bytes);
+    CString actual;
+    ASSERT_EQ(Abre(ruta, actual), 1);
+    proyecto->m_bModificado = 1;
+    const Bytes dibujoAbierto = DibujoActual();
+    const fs::path copia = carpeta / "vuelta.kvr";
+    CString destino = copia.string().c_str();
+    ASSERT_EQ(proyecto->Guardar(destino, 0), 1);
+    EXPECT_EQ(destino, copia.string().c_str());
+    EXPECT_EQ(proyecto->m_bModificado, 0);
+    Escritor esperado;
+    esperado.Todo(Bytes(a.bytes.begin(), a.bytes.begin() + long(a.inicioDibujo))).Todo(dibujoAbierto);
+    esperado.Todo(Bytes(a.bytes.begin() + long(a.finDibujo), a.bytes.end()));
+    EXPECT_EQ(LeeArchivo(copia), esperado.b);
 
-  proyecto->m_strDescripcion = "otra";
-  ASSERT_EQ(Abre(copia, actual), 1);
-  EXPECT_EQ(proyecto->m_strDescripcion, "Nave 3");
-  EXPECT_EQ(proyecto->m_arrElementos.GetSize(), 8);
-  EXPECT_EQ(proyecto->m_nMarcaArchivo, 2);
-  // The drawing came back (a load then adds the project's own layers and grid again).
-  EXPECT_EQ(sgDameNumeroEntidadesCapa(sgDameIdenCapa("Kelvora. Plantilla")), 1);
+    proyecto->m_strDescripcion = "otra";
+    ASSERT_EQ(Abre(copia, actual), 1);
+    EXPECT_EQ(proyecto->m_strDescripcion, descripcion.c_str());
+    EXPECT_EQ(proyecto->m_arrElementos.GetSize(), 8);
+    EXPECT_EQ(proyecto->m_nMarcaArchivo, 2);
+    // The drawing came back (a load then adds the project's own layers and grid again).
+    EXPECT_EQ(sgDameNumeroEntidadesCapa(sgDameIdenCapa("Kelvora. Plantilla")), 1);
+  }
 }
 
 // Nothing of a file that cannot be read whole is taken: project, drawing and path stay.

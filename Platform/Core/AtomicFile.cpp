@@ -1,0 +1,208 @@
+#include "Platform/Core/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "Platform/Core/Path.h"
+
+namespace kv {
+
+namespace {
+
+// A large file goes to its writing thread in pieces of this size: few system calls, and the disk
+// gets the first bytes while the last are still being produced.
+constexpr std::size_t kPiece = std::size_t(1) << 20;
+// Pieces that may wait for the writing thread before the producer waits too: a slow disk does not
+// fill the memory with a whole file.
+constexpr std::size_t kMostWaiting = 32;
+// Bytes written after which the writing thread flushes them to the disk, so the flush before the
+// rename finds little left: a disk's flush takes as long as the bytes written since the last one
+// (a virtual disk's host writes them only then), and writing back alone does not shorten it.
+constexpr std::size_t kFlushEvery = 4 * kPiece;
+
+// 0, or the error number of the failure.
+int WriteAll(int fd, const BYTE* data, std::size_t count) {
+  while (count) {
+    const ssize_t put = ::write(fd, data, count);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return errno;
+    if (put == 0) return ENOSPC;
+    data += put;
+    count -= std::size_t(put);
+  }
+  return 0;
+}
+
+}  // namespace
+
+// The thread that writes the pieces handed over, in order, and has the disk take them as it goes.
+struct AtomicFileWriter::Writer {
+  explicit Writer(int file) : fd(file), thread([this] { Run(); }) {}
+  ~Writer() { Finish(ECANCELED); }
+
+  // Waits for the pieces handed over (dropped when abandoning: a failure to report instead) and
+  // ends the thread; 0 or the first failure.
+  int Finish(int abandoning = 0) {
+    {
+      std::lock_guard lock(mutex);
+      ending = true;
+      if (!error) error = abandoning;
+    }
+    wake.notify_one();
+    if (thread.joinable()) thread.join();
+    return error;
+  }
+
+  void Run() {
+    std::size_t unflushed = 0;
+    std::unique_lock lock(mutex);
+    for (;;) {
+      wake.wait(lock, [this] { return !waiting.empty() || ending; });
+      if (waiting.empty()) return;
+      std::vector<BYTE> piece = std::move(waiting.front());
+      waiting.pop_front();
+      const bool failed = error != 0;
+      lock.unlock();
+      int failure = failed ? 0 : WriteAll(fd, piece.data(), piece.size());
+      unflushed += piece.size();
+      if (!failed && !failure && unflushed >= kFlushEvery) {
+        if (::fdatasync(fd) != 0) failure = errno;
+        unflushed = 0;
+      }
+      piece.clear();
+      lock.lock();
+      if (failure && !error) error = failure;
+      spare.push_back(std::move(piece));
+      taken.notify_one();
+    }
+  }
+
+  const int fd;
+  std::mutex mutex;
+  std::condition_variable wake;   // to the thread: a piece, or the end
+  std::condition_variable taken;  // to the producer: a piece written
+  std::deque<std::vector<BYTE>> waiting;
+  std::vector<std::vector<BYTE>> spare;  // written pieces, whose room the producer fills again
+  int error = 0;
+  bool ending = false;
+  std::thread thread;  // last: it starts once the rest is made
+};
+
+AtomicFileWriter::AtomicFileWriter(const CString& path) : m_target(NativePath(path)) {
+  std::error_code error;
+  const std::filesystem::path parent = std::filesystem::path(m_target).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, error);
+  m_temp = m_target + ".tmpXXXXXX";
+  m_fd = ::mkostemp(m_temp.data(), O_CLOEXEC);
+  if (m_fd < 0) Fail(errno);
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+  m_writer.reset();
+  if (m_fd < 0) return;
+  ::close(m_fd);
+  ::unlink(m_temp.c_str());
+}
+
+void AtomicFileWriter::Fail(int error) {
+  if (!m_error) m_error = error;
+}
+
+bool AtomicFileWriter::Write(const void* bytes, std::size_t count) {
+  if (m_fd < 0) Fail(EBADF);
+  const auto* data = static_cast<const BYTE*>(bytes);
+  while (!m_error && count) {
+    if (m_piece.capacity() < kPiece) m_piece.reserve(kPiece);
+    const std::size_t n = std::min(count, kPiece - m_piece.size());
+    m_piece.insert(m_piece.end(), data, data + n);
+    data += n;
+    count -= n;
+    if (m_piece.size() == kPiece) HandOver();
+  }
+  return !m_error;
+}
+
+void AtomicFileWriter::HandOver() {
+  if (!m_writer) {
+    try {
+      m_writer = std::make_unique<Writer>(m_fd);
+    } catch (const std::system_error&) {  // no thread to be had: written here
+      Fail(WriteAll(m_fd, m_piece.data(), m_piece.size()));
+      m_piece.clear();
+      return;
+    }
+  }
+  Writer& writer = *m_writer;
+  {
+    std::unique_lock lock(writer.mutex);
+    writer.taken.wait(lock, [&] { return writer.waiting.size() < kMostWaiting; });
+    if (writer.error) {
+      Fail(writer.error);
+      return;
+    }
+    writer.waiting.push_back(std::move(m_piece));
+    m_piece.clear();
+    if (!writer.spare.empty()) {
+      m_piece = std::move(writer.spare.back());
+      writer.spare.pop_back();
+    }
+  }
+  writer.wake.notify_one();
+}
+
+bool AtomicFileWriter::Commit() {
+  if (m_fd < 0) {
+    Fail(EBADF);
+    return false;
+  }
+  if (m_writer) {
+    if (!m_error && !m_piece.empty()) HandOver();
+    Fail(m_writer->Finish());
+    m_writer.reset();
+  } else if (!m_error) {
+    Fail(WriteAll(m_fd, m_piece.data(), m_piece.size()));
+  }
+  m_piece = {};
+  // The data and the size that reaches it are all the rename needs on the disk.
+  if (!m_error && ::fdatasync(m_fd) != 0) Fail(errno);
+  if (::close(m_fd) != 0) Fail(errno);
+  m_fd = -1;
+  if (!m_error && ::chmod(m_temp.c_str(), 0644) != 0) Fail(errno);
+  if (!m_error && ::rename(m_temp.c_str(), m_target.c_str()) != 0) Fail(errno);
+  if (m_error) ::unlink(m_temp.c_str());
+  return !m_error;
+}
+
+bool WriteFileAtomically(const CString& path, const std::vector<BYTE>& bytes) {
+  AtomicFileWriter file(path);
+  return file.Write(bytes.data(), bytes.size()) && file.Commit();
+}
+
+}  // namespace kv
+
+CAtomicFile::CAtomicFile(const char* path) : m_writer(path) {
+  m_strFileName = path;
+  if (!m_writer.IsOpen()) Throw();
+}
+
+void CAtomicFile::Write(const void* buffer, UINT count) {
+  if (!m_writer.Write(buffer, count)) Throw();
+}
+
+void CAtomicFile::Commit() {
+  if (!m_writer.Commit()) Throw();
+}
+
+void CAtomicFile::Throw() const {
+  AfxThrowFileException(CFileException::OsErrorToCause(m_writer.Error()), m_writer.Error(), m_strFileName);
+}

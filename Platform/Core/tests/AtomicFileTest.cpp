@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "Platform/Core/Archive.h"
+#include "Platform/Core/AtomicFile.h"
+#include "Platform/Core/Path.h"
+#include "Platform/Core/Shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMegabyte = std::size_t(1) << 20;
+
+std::vector<BYTE> Bytes(std::size_t size, int seed) {
+  std::vector<BYTE> bytes(size);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = BYTE(i * 31 + i / 4099 + seed);
+  return bytes;
+}
+
+class AtomicFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("kvatomicfile" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    file = kv::FromNativePath((folder / "datos.bin").string());
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  long Files() const { return long(std::distance(fs::directory_iterator(folder), fs::directory_iterator())); }
+
+  fs::path folder;
+  CString file;
+};
+
+// Files of many pieces, written in uneven writes over an old file smaller or larger than them,
+// come back byte for byte, and no temporary file stays.
+TEST_F(AtomicFile, EveryPieceArrivesInOrder) {
+  struct Caso {
+    std::size_t viejo, nuevo;
+  };
+  for (const Caso& caso : {Caso{10, 9 * kMegabyte + 12345}, Caso{6 * kMegabyte, kMegabyte}, Caso{6 * kMegabyte, 3},
+                           Caso{0, 4 * kMegabyte - 1}}) {
+    SCOPED_TRACE(caso.nuevo);
+    ASSERT_TRUE(kv::WriteFileAtomically(file, Bytes(caso.viejo, 1)));
+    const std::vector<BYTE> nuevo = Bytes(caso.nuevo, 2);
+    kv::AtomicFileWriter writer(file);
+    for (std::size_t hecho = 0, paso = 1; hecho < nuevo.size(); hecho += paso, paso = paso * 3 % 700001 + 1)
+      ASSERT_TRUE(writer.Write(nuevo.data() + hecho, std::min(paso, nuevo.size() - hecho)));
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(kv::ReadWholeFile(file), nuevo);
+    EXPECT_EQ(Files(), 1);
+  }
+}
+
+// Abandoned after several pieces, or failing as the disk fills, a file leaves the old one whole.
+TEST_F(AtomicFile, AnUnfinishedFileLeavesTheOldOne) {
+  const std::vector<BYTE> viejo = Bytes(1000, 3), nuevo = Bytes(12 * kMegabyte, 4);
+  ASSERT_TRUE(kv::WriteFileAtomically(file, viejo));
+  {
+    kv::AtomicFileWriter abandonado(file);
+    ASSERT_TRUE(abandonado.Write(nuevo.data(), nuevo.size()));
+  }
+  EXPECT_EQ(kv::ReadWholeFile(file), viejo);
+  EXPECT_EQ(Files(), 1);
+
+  // Writes past this size fail, in the writing thread.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit antes{};
+  ::getrlimit(RLIMIT_FSIZE, &antes);
+  rlimit lleno = antes;
+  lleno.rlim_cur = 5 * kMegabyte + 7;
+  ::setrlimit(RLIMIT_FSIZE, &lleno);
+  kv::AtomicFileWriter writer(file);
+  const bool escrito = writer.Write(nuevo.data(), nuevo.size());
+  const bool hecho = writer.Commit();
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  EXPECT_FALSE(escrito && hecho);
+  EXPECT_EQ(writer.Error(), EFBIG);
+  EXPECT_EQ(kv::ReadWholeFile(file), viejo);
+  EXPECT_EQ(Files(), 1);
+}
+
+// An archive stores into the file that appears on Commit; a file that cannot be made throws its cause.
+TEST_F(AtomicFile, ArchivesStoreThroughIt) {
+  {
+    CAtomicFile archivo(file);
+    CArchive ar(&archivo, CArchive::store);
+    ar << 7 << CString("siete");
+    ar.Close();
+    EXPECT_FALSE(fs::exists(kv::NativePath(file)));
+    archivo.Commit();
+  }
+  CFile leido(file, CFile::modeRead);
+  CArchive ar(&leido, CArchive::load);
+  int numero = 0;
+  CString texto;
+  ar >> numero >> texto;
+  EXPECT_EQ(numero, 7);
+  EXPECT_EQ(texto, "siete");
+  try {
+    CAtomicFile imposible("/proc/no/such/folder/x.bin");
+    ADD_FAILURE() << "made";
+  } catch (const CFileException& error) {
+    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+  }
+}
+
+}  // namespace
