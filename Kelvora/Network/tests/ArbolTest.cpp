@@ -41,16 +41,22 @@ class Arbol : public RedTest {
     }
     return sgSimbolo(nombre, x, y, grados, 1.0);
   }
+  // Compressor at the origin, T1 east to a joint, T2 north and T3 east from it, a consumer A1 at
+  // T2's end.
+  CElmCompresor* RedEnT() {
+    auto* compresor = Nuevo<CElmCompresor>("KVRF_COMPRESOR", 0, 0, 0, "CMP01");
+    Tramo(0, 0, 5, 0, "T1");
+    Tramo(5, 0, 5, 4, "T2");
+    Tramo(5, 0, 8, 0, "T3");
+    Nuevo<CElmAparato>("KVRF_CONECTOR", 5, 4, 0, "A1");
+    return compresor;
+  }
   using Lista = std::vector<CString>;
 };
 
-// Compressor at the origin, T1 east to a joint, T2 north and T3 east from it, a consumer at each end.
+// The T network with a second consumer A2 at T3's end.
 TEST_F(Arbol, TheTreeFromTheMainCompressorFollowsTheEngineChildOrder) {
-  auto* compresor = Nuevo<CElmCompresor>("KVRF_COMPRESOR", 0, 0, 0, "CMP01");
-  Tramo(0, 0, 5, 0, "T1");
-  Tramo(5, 0, 5, 4, "T2");
-  Tramo(5, 0, 8, 0, "T3");
-  Nuevo<CElmAparato>("KVRF_CONECTOR", 5, 4, 0, "A1");
+  auto* compresor = RedEnT();
   Nuevo<CElmAparato>("KVRF_CONECTOR", 8, 0, 0, "A2");
   CStringArray lista;
   ASSERT_TRUE(proyecto->ConstruirArbol(&lista));
@@ -74,11 +80,7 @@ TEST_F(Arbol, TheTreeFromTheMainCompressorFollowsTheEngineChildOrder) {
 // element's links must be those of a tree built afresh, after a build below the compressor as well,
 // and a run drawn meanwhile must be in the next one.
 TEST_F(Arbol, AKeptTreeIsTheOneBuiltAfresh) {
-  auto* compresor = Nuevo<CElmCompresor>("KVRF_COMPRESOR", 0, 0, 0, "CMP01");
-  Tramo(0, 0, 5, 0, "T1");
-  Tramo(5, 0, 5, 4, "T2");
-  Tramo(5, 0, 8, 0, "T3");
-  Nuevo<CElmAparato>("KVRF_CONECTOR", 5, 4, 0, "A1");
+  auto* compresor = RedEnT();
   auto enlaces = [this] {
     std::vector<Lista> todos;
     for (const CElemento* e : proyecto->m_arrElementos)
