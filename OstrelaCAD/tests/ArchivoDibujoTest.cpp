@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <new>
+#include <string_view>
 
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
@@ -119,26 +120,42 @@ class ArchivoDibujoTest : public EngineTest {
 
   // Stores the drawing between host bytes, empties the engine and loads it back from there: the
   // host's file position must end right after the drawing each time. Answers the stored bytes.
+  // A file in the temp folder holding "HOST", the drawing as the engine stores it (ending at fin),
+  // then the tail; closed and removed with the object.
+  struct ArchivoAnfitrion {
+    ArchivoAnfitrion(const char* nombre, std::string_view cola) : ruta(std::filesystem::temp_directory_path() / nombre) {
+      fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+      EXPECT_GE(fd, 0);
+      EXPECT_EQ(::write(fd, "HOST", 4), 4);
+      sgSerialize(fd, 0);
+      fin = ::lseek(fd, 0, SEEK_CUR);
+      EXPECT_EQ(::write(fd, cola.data(), cola.size()), ssize_t(cola.size()));
+    }
+    ~ArchivoAnfitrion() {
+      ::close(fd);
+      std::filesystem::remove(ruta);
+    }
+    ArchivoAnfitrion(const ArchivoAnfitrion&) = delete;
+    ArchivoAnfitrion& operator=(const ArchivoAnfitrion&) = delete;
+
+    std::filesystem::path ruta;
+    int fd = -1;
+    off_t fin = 0;
+  };
+
   std::vector<BYTE> PasaPorArchivoAnfitrion() {
-    const auto ruta = std::filesystem::temp_directory_path() / "kv-archivo-dibujo.bin";
-    int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(::write(fd, "HOST", 4), 4);
-    sgSerialize(fd, 0);
-    const off_t fin = ::lseek(fd, 0, SEEK_CUR);
-    EXPECT_EQ(::write(fd, "TAIL-OF-HOST-DATA", 17), 17);
+    const ArchivoAnfitrion archivo("kv-archivo-dibujo.bin", "TAIL-OF-HOST-DATA");
+    const int fd = archivo.fd;
     std::vector<BYTE> guardado = Guarda(*motor);
-    EXPECT_EQ(fin, off_t(4 + guardado.size()));
+    EXPECT_EQ(archivo.fin, off_t(4 + guardado.size()));
 
     sgDeleteContents();
     EXPECT_EQ(::lseek(fd, 4, SEEK_SET), 4);
     sgSerialize(fd, 1);
-    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), fin);  // the read-ahead was given back
+    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), archivo.fin);  // the read-ahead was given back
     char cola[17] = {};
     EXPECT_EQ(::read(fd, cola, 17), 17);
     EXPECT_EQ(std::string(cola, 17), "TAIL-OF-HOST-DATA");
-    ::close(fd);
-    std::filesystem::remove(ruta);
     return guardado;
   }
 };
@@ -190,13 +207,10 @@ TEST_F(ArchivoDibujoTest, ADrawingLongerThanTheBufferEndsAtItsLastByteToo) {
 // takes it; a no, or an error of the host's (which reaches the host), leaves the engine's drawing.
 TEST_F(ArchivoDibujoTest, AConfirmedLoadTakesTheDrawingOnlyWhenTheHostSaysSo) {
   LlenaDibujo(3000);
-  const auto ruta = std::filesystem::temp_directory_path() / "kv-archivo-dibujo-confirmado.bin";
-  int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+  const ArchivoAnfitrion archivo("kv-archivo-dibujo-confirmado.bin", "TAIL");
+  const int fd = archivo.fd;
+  const off_t fin = archivo.fin;
   ASSERT_GE(fd, 0);
-  ASSERT_EQ(::write(fd, "HOST", 4), 4);
-  sgSerialize(fd, 0);
-  const off_t fin = ::lseek(fd, 0, SEEK_CUR);
-  ASSERT_EQ(::write(fd, "TAIL", 4), 4);
   const std::vector<BYTE> leido = Guarda(*motor);
   ASSERT_GT(leido.size(), 8192u);
   sgDeleteContents();
@@ -235,8 +249,6 @@ TEST_F(ArchivoDibujoTest, AConfirmedLoadTakesTheDrawingOnlyWhenTheHostSaysSo) {
   });
   EXPECT_EQ(sgSerializeCorrecto(), 0);
   EXPECT_EQ(Guarda(*motor), leido);
-  ::close(fd);
-  std::filesystem::remove(ruta);
 }
 
 template <typename T>
