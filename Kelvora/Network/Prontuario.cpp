@@ -19,6 +19,7 @@
 #include "Kelvora/Network/calculo/PresionesRamal.h"
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/calculo/IndiceTramos.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaNum/OstrelaNum.h"

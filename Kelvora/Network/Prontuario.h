@@ -53,6 +53,7 @@ struct CRegistroVista {
 class CGruposHomogeneizacion;
 class CIndiceElementos;
 class CIndiceIncidencias;
+class CIndiceTramos;
 class CIndiceVertices;
 class CPresionesRamal;
 class CSubarboles;
@@ -327,6 +328,8 @@ class CProntuario : public CObject, public COpcionesProyecto {
   std::uint64_t m_nVersionEnlaces = 0;
   unsigned m_nVersionDibujo = 0;
   std::unique_ptr<CIndiceVertices> m_pIndiceVerticesGuardado;
+  // The runs' index the split under elements leaves to the split at joints, which follows it.
+  std::unique_ptr<CIndiceTramos> m_pIndiceTramosGuardado;
   const CPresionesRamal* m_pPresionesRamal = nullptr;  // while a calculation's pressure checks run
   const CSubarboles* m_pSubarboles = nullptr;  // while a step asks each element about its subtree
   CGruposHomogeneizacion* m_pGruposHomogeneizacion = nullptr;  // while the drop passes run

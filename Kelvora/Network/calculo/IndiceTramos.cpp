@@ -16,16 +16,40 @@ double Holgura(const Punto& a, const Punto& b) { return 2 * std::sqrt(Distancia(
 }  // namespace
 
 CIndiceTramos::CIndiceTramos(const CListaElementos& elementos) {
+  // Each run's ends are read once: the cell size needs all of them before any is filed.
+  std::vector<Tramo> tramos;
   double suma = 0;
-  int tramos = 0;
-  for (const CElemento* elemento : elementos)
-    if (elemento && elemento->EsTuberia()) {
-      suma += Distancia(Vertice(elemento->DameIdEntidad(), 0), Vertice(elemento->DameIdEntidad(), 1));
-      ++tramos;
-    }
-  if (tramos && std::isfinite(suma)) m_lado = std::max(suma / tramos, 1000 * kTolerancia);
   for (CElemento* elemento : elementos)
-    if (elemento) Anadir(*elemento);
+    if (elemento && elemento->EsTuberia()) {
+      const Punto a = Vertice(elemento->DameIdEntidad(), 0), b = Vertice(elemento->DameIdEntidad(), 1);
+      suma += Distancia(a, b);
+      tramos.push_back({elemento, a, b, true});
+    }
+  if (!tramos.empty() && std::isfinite(suma)) m_lado = std::max(suma / double(tramos.size()), 1000 * kTolerancia);
+  m_tramos.reserve(tramos.size());
+  m_posicion.reserve(tramos.size());
+  for (const Tramo& tramo : tramos) Archivar(*tramo.elemento, tramo.a, tramo.b);
+}
+
+bool CIndiceTramos::Sirve(const CListaElementos& elementos) const {
+  auto tramo = m_tramos.begin();
+  std::size_t vistos = 0;
+  for (const CElemento* elemento : elementos) {
+    if (!elemento || !elemento->EsTuberia()) continue;
+    while (tramo != m_tramos.end() && !tramo->vivo) ++tramo;
+    if (tramo == m_tramos.end() || tramo->elemento != elemento) return false;
+    ++tramo;
+    ++vistos;
+  }
+  return vistos == m_vivos;
+}
+
+bool CIndiceTramos::Extremos(const CElemento& tramo, Punto& a, Punto& b) const {
+  const auto posicion = m_posicion.find(&tramo);
+  if (posicion == m_posicion.end()) return false;
+  a = m_tramos[std::size_t(posicion->second)].a;
+  b = m_tramos[std::size_t(posicion->second)].b;
+  return true;
 }
 
 std::int64_t CIndiceTramos::Celda(double v) const {
@@ -38,11 +62,14 @@ std::uint64_t CIndiceTramos::Clave(std::int64_t columna, std::int64_t fila) {
 }
 
 void CIndiceTramos::Anadir(CElemento& elemento) {
-  if (!elemento.EsTuberia()) return;
-  const Punto a = Vertice(elemento.DameIdEntidad(), 0), b = Vertice(elemento.DameIdEntidad(), 1);
+  if (elemento.EsTuberia()) Archivar(elemento, Vertice(elemento.DameIdEntidad(), 0), Vertice(elemento.DameIdEntidad(), 1));
+}
+
+void CIndiceTramos::Archivar(CElemento& elemento, const Punto& a, const Punto& b) {
   const int indice = int(m_tramos.size());
   m_tramos.push_back({&elemento, a, b, true});
   m_posicion[&elemento] = indice;
+  ++m_vivos;
   const double holgura = Holgura(a, b);
   const std::int64_t c0 = Celda(std::min(a.x, b.x) - holgura), c1 = Celda(std::max(a.x, b.x) + holgura);
   const std::int64_t f0 = Celda(std::min(a.y, b.y) - holgura), f1 = Celda(std::max(a.y, b.y) + holgura);
@@ -59,6 +86,7 @@ void CIndiceTramos::Quitar(const CElemento& tramo) {
   if (const auto posicion = m_posicion.find(&tramo); posicion != m_posicion.end()) {
     m_tramos[std::size_t(posicion->second)].vivo = false;
     m_posicion.erase(posicion);
+    --m_vivos;
   }
 }
 

@@ -12,10 +12,14 @@
 class CIndiceTramos {
  public:
   explicit CIndiceTramos(const CListaElementos& elementos);
+  // Whether its living runs are the list's rigid runs, in order: the splits kept it up to date.
+  bool Sirve(const CListaElementos& elementos) const;
 
   // Files the element when it is a rigid run; runs filed later come later in the list.
   void Anadir(CElemento& elemento);
   void Quitar(const CElemento& tramo);
+  // The ends of a living run as filed; false for an element not filed.
+  bool Extremos(const CElemento& tramo, Punto& a, Punto& b) const;
   // The first run holding p farther than the margin from both of its ends (a and b), or null.
   CElemento* QueContiene(const Punto& p, double margen, Punto& a, Punto& b) const;
 
@@ -25,10 +29,12 @@ class CIndiceTramos {
     Punto a, b;
     bool vivo;
   };
+  void Archivar(CElemento& elemento, const Punto& a, const Punto& b);
   std::int64_t Celda(double v) const;
   static std::uint64_t Clave(std::int64_t columna, std::int64_t fila);
 
   std::vector<Tramo> m_tramos;  // in list order
+  std::size_t m_vivos = 0;
   std::unordered_map<const CElemento*, int> m_posicion;
   std::unordered_map<std::uint64_t, std::vector<int>> m_celdas;
   std::vector<int> m_largos;  // runs crossing too many cells, read on every query

@@ -12,6 +12,7 @@
 #include "Kelvora/Network/calculo/GruposHomogeneizacion.h"
 #include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "Kelvora/Network/calculo/IndiceIncidencias.h"
+#include "Kelvora/Network/calculo/IndiceTramos.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
 #include "Kelvora/Network/calculo/ResumenCalculo.h"
 #include "Kelvora/Network/calculo/Subarboles.h"
@@ -290,6 +291,7 @@ class CConservadosCalculo {
     m_proyecto.m_idRaizArbolMotor = 0;
     m_proyecto.m_pRaizEnlazada = nullptr;
     m_proyecto.m_pIndiceVerticesGuardado.reset();
+    m_proyecto.m_pIndiceTramosGuardado.reset();
   }
   CProntuario& m_proyecto;
 };

@@ -36,9 +36,8 @@ bool EnSegmento(const Punto& a, const Punto& b, const Punto& p) {
   return Iguales(Distancia(a, p) + Distancia(p, b), Distancia(a, b));
 }
 
-// 0 horizontal, 1 vertical, -1 oblique: the run's direction from its vertex 0 to its vertex 1.
-int Orientacion(const CElemento& tramo) {
-  const Punto a = Vertice(tramo.DameIdEntidad(), 0), b = Vertice(tramo.DameIdEntidad(), 1);
+// 0 horizontal, 1 vertical, -1 oblique: the direction from a run's vertex 0 (a) to its vertex 1 (b).
+int Orientacion(const Punto& a, const Punto& b) {
   const double grados = std::fabs(std::atan2(b.y - a.y, b.x - a.x)) * 180.0 / 3.14159265358979323846;
   if (Iguales(grados, 0) || Iguales(grados, 180)) return 0;
   if (Iguales(grados, 90) || Iguales(grados, 270)) return 1;
@@ -53,8 +52,9 @@ bool MismasFijaciones(const CElmConducto& a, const CElmConducto& b) {
   return true;
 }
 
-// Checks 1 to 4 of joining two candidate runs: type, forced size, fixing system, orientation.
-bool Unibles(const CElmConducto& a, const CElmConducto& b, int orientacion) {
+// Checks 1 to 4 of joining two candidate runs: type, forced size, fixing system, orientation (a's
+// and b's).
+bool Unibles(const CElmConducto& a, const CElmConducto& b, int orientacion, int orientacionB) {
   if (a.DameTipoTramo() != b.DameTipoTramo()) return false;
   if ((a.DameTamanoForzado() || b.DameTamanoForzado()) &&
       (a.DameTamanoForzado() != b.DameTamanoForzado() || a.DameReferencia() != b.DameReferencia()))
@@ -62,7 +62,7 @@ bool Unibles(const CElmConducto& a, const CElmConducto& b, int orientacion) {
   if ((a.DameSistemaFijacion() || b.DameSistemaFijacion()) &&
       (a.DameSistemaFijacion() != b.DameSistemaFijacion() || !MismasFijaciones(a, b)))
     return false;
-  return Orientacion(b) == orientacion;
+  return orientacionB == orientacion;
 }
 
 bool EsCambioNivelIgnorado(const CElemento& elemento) {
@@ -149,18 +149,33 @@ BOOL CProntuario::DepurarElementos() {
 BOOL CProntuario::UnirTramos() {
   enum Papel : char { kIgnorado, kCandidato, kObstaculo };
   std::vector<Papel> papeles(std::size_t(m_arrElementos.GetSize()), kIgnorado);
-  std::vector<CElmConducto*> candidatos;
+  std::vector<int> candidatos;  // by list position
   for (INT_PTR i = 0; i < m_arrElementos.GetSize(); ++i) {
     CElemento* elemento = m_arrElementos[i];
     if (elemento->EsTuberia() && !static_cast<CElmConducto*>(elemento)->DameLongitudForzada()) {
       papeles[std::size_t(i)] = kCandidato;
-      candidatos.push_back(static_cast<CElmConducto*>(elemento));
+      candidatos.push_back(int(i));
     } else if (!elemento->EsBajante() && !EsCambioNivelIgnorado(*elemento)) {
       papeles[std::size_t(i)] = kObstaculo;
     }
   }
   std::optional<CIndiceVertices> propio;
   const CIndiceVertices& indice = CIndiceVertices::DelProyecto(*this, propio);
+  // Each candidate's ends and direction, read once, by list position.
+  struct Extremos {
+    Punto p[2];
+    int orientacion = -1;
+  };
+  std::vector<Extremos> extremos(papeles.size());
+  for (int posicion : candidatos) {
+    const CElemento& candidato = *m_arrElementos[posicion];
+    Extremos& e = extremos[std::size_t(posicion)];
+    for (int v = 0; v < 2; ++v) {
+      bool existe = false;
+      if (!indice.Vertice(candidato, v, e.p[v], existe)) e.p[v] = Vertice(candidato.DameIdEntidad(), v);
+    }
+    e.orientacion = Orientacion(e.p[0], e.p[1]);
+  }
   const auto papel = [&](const CIndiceVertices::Entrada& entrada) { return papeles[std::size_t(entrada.elemento)]; };
   auto hayObstaculo = [&](const Punto& p) {
     for (const CIndiceVertices::Entrada* entrada : indice.EnPunto(p))
@@ -177,10 +192,11 @@ BOOL CProntuario::UnirTramos() {
   std::vector<std::unique_ptr<CConexion>> conexiones;
   CRejillaPuntos comunes(1000 * kTolerancia);
   std::vector<int> otros;
-  for (CElmConducto* a : candidatos) {
-    const int orientacion = Orientacion(*a);
+  for (int posicionA : candidatos) {
+    auto* a = static_cast<CElmConducto*>(m_arrElementos[posicionA]);
+    const int orientacion = extremos[std::size_t(posicionA)].orientacion;
     if (orientacion < 0) continue;
-    const Punto pa[2] = {Vertice(a->DameIdEntidad(), 0), Vertice(a->DameIdEntidad(), 1)};
+    const Punto(&pa)[2] = extremos[std::size_t(posicionA)].p;
     // The other candidates with an end at one of A's, in list order.
     otros.clear();
     for (const Punto& extremo : pa)
@@ -191,8 +207,8 @@ BOOL CProntuario::UnirTramos() {
     otros.erase(std::unique(otros.begin(), otros.end()), otros.end());
     for (int posicion : otros) {
       auto* b = static_cast<CElmConducto*>(m_arrElementos[posicion]);
-      if (!Unibles(*a, *b, orientacion)) continue;
-      const Punto pb[2] = {Vertice(b->DameIdEntidad(), 0), Vertice(b->DameIdEntidad(), 1)};
+      if (!Unibles(*a, *b, orientacion, extremos[std::size_t(posicion)].orientacion)) continue;
+      const Punto(&pb)[2] = extremos[std::size_t(posicion)].p;
       if (!(pa[0] == pb[0] || pa[0] == pb[1] || pa[1] == pb[0] || pa[1] == pb[1])) continue;
       const CConexion::Punto puntos[4] = {AConexion(pa[0]), AConexion(pa[1]), AConexion(pb[0]), AConexion(pb[1])};
       auto conexion = std::make_unique<CConexion>(puntos, orientacion);
@@ -259,9 +275,13 @@ BOOL CProntuario::PartirTuberiasEnElementos() {
   std::vector<Punto> inserciones;
   for (const CElemento* elemento : m_arrElementos)
     if (!elemento->EsTuberia() && !elemento->EsTuboFlexible()) inserciones.push_back(Vertice(elemento->DameIdEntidad(), 0));
-  CIndiceTramos indice(m_arrElementos);
+  // Within a calculation the index, kept up to date by the splits, is left to the split at joints.
+  std::optional<CIndiceTramos> propio;
+  CIndiceTramos* indice = nullptr;
+  if (m_bConservarCalculo && m_bIndicesCalculo) indice = (m_pIndiceTramosGuardado = std::make_unique<CIndiceTramos>(m_arrElementos)).get();
+  else indice = &propio.emplace(m_arrElementos);
   const CAmbitoBorrados borrados(*this);
-  for (const Punto& p : inserciones) PartirTuberia(*this, indice, p);
+  for (const Punto& p : inserciones) PartirTuberia(*this, *indice, p);
   return TRUE;
 }
 
@@ -277,12 +297,16 @@ BOOL CProntuario::PartirTuberiaEnPunto(double x, double y) {
 }
 
 BOOL CProntuario::PartirTuberiasEnUniones() {
-  CIndiceTramos indice(m_arrElementos);
+  const std::unique_ptr<CIndiceTramos> guardado = std::move(m_pIndiceTramosGuardado);
+  std::optional<CIndiceTramos> propio;
+  CIndiceTramos& indice = guardado && guardado->Sirve(m_arrElementos) ? *guardado : propio.emplace(m_arrElementos);
   const CAmbitoBorrados borrados(*this);
   for (INT_PTR i = 0; i < m_arrElementos.GetSize(); ++i) {
     const CElemento* tramo = m_arrElementos[i];
     if (!tramo->EsTuberia() && !tramo->EsTuboFlexible()) continue;
-    const Punto extremos[2] = {Vertice(tramo->DameIdEntidad(), 0), Vertice(tramo->DameIdEntidad(), 1)};
+    Punto extremos[2];
+    if (!indice.Extremos(*tramo, extremos[0], extremos[1]))
+      extremos[0] = Vertice(tramo->DameIdEntidad(), 0), extremos[1] = Vertice(tramo->DameIdEntidad(), 1);
     const bool primero = PartirTuberia(*this, indice, extremos[0]);
     const bool segundo = PartirTuberia(*this, indice, extremos[1]);
     if (primero || segundo) i = 0;  // again from the second element
@@ -305,7 +329,7 @@ BOOL CProntuario::ComprobarElementosCoincidentes(CStringArray* lista) {
   std::vector<Colocado> colocados;
   for (DWORD id : DameListaEntidades()) {
     const CElemento* elemento = mapa.Buscar(id);
-    if (sgEsEnlace(id) || !elemento || elemento->EsConducto()) continue;
+    if (!elemento || elemento->EsConducto() || sgEsEnlace(id)) continue;
     colocados.push_back({id, Vertice(id, 0), bool(elemento->EsTuboDobladoS())});
   }
   CRejillaPuntos rejilla(kCoincidencia);

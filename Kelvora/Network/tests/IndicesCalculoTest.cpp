@@ -81,6 +81,42 @@ TEST_F(IndicesCalculo, TheRunHoldingAPointIsTheFirstAPlainScanFinds) {
   }
 }
 
+TEST_F(IndicesCalculo, TheRunsIndexTheSplitsKeptUpToDateAnswersAsOneBuiltAfresh) {
+  DibujoAlAzar(5, 300);
+  const INT_PTR antes = proyecto->m_arrElementos.GetSize();
+  proyecto->m_bConservarCalculo = true;  // as in a calculation: the index is left to the next split
+  EXPECT_TRUE(proyecto->PartirTuberiasEnElementos());
+  proyecto->m_bConservarCalculo = false;
+  ASSERT_GT(proyecto->m_arrElementos.GetSize(), antes);  // runs were split
+  ASSERT_TRUE(proyecto->m_pIndiceTramosGuardado);
+  const CIndiceTramos& guardado = *proyecto->m_pIndiceTramosGuardado;
+  ASSERT_TRUE(guardado.Sirve(proyecto->m_arrElementos));
+  const CIndiceTramos fresco(proyecto->m_arrElementos);
+  const CElemento* unTramo = nullptr;
+  for (const CElemento* e : proyecto->m_arrElementos) {
+    if (!e->EsTuberia()) continue;
+    unTramo = e;
+    Punto a, b;
+    ASSERT_TRUE(guardado.Extremos(*e, a, b));
+    EXPECT_EQ(a, Vertice(e->DameIdEntidad(), 0));
+    EXPECT_EQ(b, Vertice(e->DameIdEntidad(), 1));
+  }
+  std::mt19937 azar(5);
+  std::uniform_int_distribution<int> medios(0, 48);
+  for (int i = 0; i < 2000; ++i) {
+    Punto p{500.0 + medios(azar) / 4.0, medios(azar) / 4.0};
+    if (i % 3 == 1) p.x += 0.0005;
+    Punto a1, b1, a2, b2;
+    const CElemento* hallado = guardado.QueContiene(p, kDentro, a1, b1);
+    ASSERT_EQ(hallado, fresco.QueContiene(p, kDentro, a2, b2)) << p.x << "," << p.y;
+    if (hallado) EXPECT_TRUE(a1 == a2 && b1 == b2);
+  }
+  // A run deleted behind its back: it no longer serves.
+  ASSERT_TRUE(unTramo);
+  sgBorrar(unTramo->DameIdEntidad());
+  EXPECT_FALSE(guardado.Sirve(proyecto->m_arrElementos));
+}
+
 TEST_F(IndicesCalculo, CoincidentElementsAreThoseAPlainScanOfEveryPairFinds) {
   DibujoAlAzar(7, 300, 4);
   const CDWordArray& listados = ListarEntidadesCapas({kCapaEsquema, kCapaTuberia});
