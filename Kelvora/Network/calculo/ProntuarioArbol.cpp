@@ -22,58 +22,81 @@ namespace {
 constexpr DWORD kGFlagArbol = 0x80;  // the engine's mark of a network changed since its tree was linked
 constexpr int kBitsGrupos = 32;
 
-// The children the engine's tree gives the entity, in its order.
-std::vector<DWORD> Hijos(DWORD idEntidad) {
-  std::vector<DWORD> ids(std::size_t(std::max(sgDameNumeroHijos(idEntidad), 0)));
-  if (!ids.empty() && !sgDameListaHijos(idEntidad, ids.data())) ids.clear();
-  return ids;
-}
-
 // Links the elements of the engine's tree below the root, depth first in child order, with a stack
 // of its own. A child that is no element (or, when asked, a compressor) ends its parent's linking
 // with success; a failing hook ends everything with failure. Whether a compressor ended one (out).
 BOOL Enlazar(CElemento& raiz, const CMapaElementos& mapa, bool pararEnCompresor, bool* paradoEnCompresor = nullptr) {
+  // Each frame's children, in the engine's order, lie in one buffer after those of the frame below.
   struct Marco {
     CElemento* elemento;
-    std::vector<DWORD> hijos;
-    std::size_t siguiente = 0;
+    std::size_t inicio, siguiente;
   };
   std::vector<Marco> pila;
-  auto empezar = [&pila](CElemento& elemento) {
+  std::vector<DWORD> hijos;
+  auto empezar = [&pila, &hijos](CElemento& elemento) {
     elemento.m_lstSiguientes.RemoveAll();
     if (!elemento.IniciarArbol()) return false;
-    pila.push_back({&elemento, Hijos(elemento.DameIdEntidad())});
+    const DWORD id = elemento.DameIdEntidad();
+    const std::size_t inicio = hijos.size();
+    hijos.resize(inicio + std::size_t(std::max(sgDameNumeroHijos(id), 0)));
+    if (hijos.size() > inicio && !sgDameListaHijos(id, hijos.data() + inicio)) hijos.resize(inicio);
+    pila.push_back({&elemento, inicio, inicio});
     return true;
+  };
+  auto quitar = [&pila, &hijos] {
+    hijos.resize(pila.back().inicio);
+    pila.pop_back();
   };
   if (!empezar(raiz)) return FALSE;
   while (!pila.empty()) {
     Marco& marco = pila.back();
-    if (marco.siguiente == marco.hijos.size()) {
+    if (marco.siguiente == hijos.size()) {
       CElemento* terminado = marco.elemento;
-      pila.pop_back();
+      quitar();
       if (!terminado->TerminarArbol()) return FALSE;
       continue;
     }
-    CElemento* hijo = mapa.Buscar(marco.hijos[marco.siguiente++]);
+    CElemento* padre = marco.elemento;
+    CElemento* hijo = mapa.Buscar(hijos[marco.siguiente++]);
     if (!hijo || (pararEnCompresor && hijo->EsCompresor())) {
       if (hijo && paradoEnCompresor) *paradoEnCompresor = true;
-      pila.pop_back();  // the remaining children stay unlinked
+      quitar();  // the remaining children stay unlinked
       continue;
     }
-    hijo->m_pAnterior = marco.elemento;
-    marco.elemento->m_lstSiguientes.AddTail(hijo);
+    hijo->m_pAnterior = padre;
+    padre->m_lstSiguientes.AddTail(hijo);
     if (!empezar(*hijo)) return FALSE;
   }
   return TRUE;
 }
 
-// Empties the work list's elements' links after filling it with the network layers' entities.
-void RecogerYReiniciar(const CMapaElementos& mapa) {
-  for (DWORD id : ListarEntidadesCapas({kCapaEsquema, kCapaTuberia, kCapaCalculo}))
-    if (CElemento* elemento = mapa.Buscar(id)) {
-      elemento->m_pAnterior = nullptr;
-      elemento->m_lstSiguientes.RemoveAll();
-    }
+// The checks and corrections that follow a linking read the elements of the entities in the work
+// list, each looked up once through the map the linking used: the list of elements and the work
+// list stand still meanwhile (a check that selects entities ends the chain of checks).
+struct EntidadElemento {
+  DWORD id;
+  CElemento* elemento;
+};
+using ElementosLista = std::vector<EntidadElemento>;
+
+ElementosLista ElementosDeLista(const CMapaElementos& mapa) {
+  ElementosLista elementos;
+  elementos.reserve(std::size_t(DameListaEntidades().GetSize()));
+  for (DWORD id : DameListaEntidades())
+    if (CElemento* elemento = mapa.Buscar(id)) elementos.push_back({id, elemento});
+  return elementos;
+}
+
+// Empties the work list's elements' links after filling it with the network layers' entities;
+// they are the elements the checks after the linking read.
+ElementosLista RecogerYReiniciar(const CMapaElementos& mapa) {
+  ListarEntidadesCapas({kCapaEsquema, kCapaTuberia, kCapaCalculo});
+  ElementosLista elementos = ElementosDeLista(mapa);
+  for (const EntidadElemento& entrada : elementos) {
+    entrada.elemento->m_pAnterior = nullptr;
+    entrada.elemento->m_lstSiguientes.RemoveAll();
+  }
+  return elementos;
 }
 
 bool EnAngulo(double grados, double a, double b) { return Iguales(grados, a) || Iguales(grados, b); }
@@ -91,23 +114,55 @@ std::vector<CElmConducto*> ConductosVecinos(const CElemento& elemento) {
   return conductos;
 }
 
+// The elements a walk up the tree passed: a short walk (most of them, as most pairs meet within a
+// few steps) is searched in a list, without a node made per element; a long one in a hash set.
+class CPasados {
+ public:
+  void Vaciar() {
+    m_pocos.clear();
+    m_muchos.clear();
+  }
+  bool Contiene(const CElemento* elemento) const {
+    return m_muchos.empty() ? std::find(m_pocos.begin(), m_pocos.end(), elemento) != m_pocos.end()
+                            : m_muchos.count(elemento) > 0;
+  }
+  // False when it was passed already.
+  bool Anadir(const CElemento* elemento) {
+    if (Contiene(elemento)) return false;
+    if (!m_muchos.empty()) return m_muchos.insert(elemento).second;
+    m_pocos.push_back(elemento);
+    if (m_pocos.size() > kPocos) m_muchos.insert(m_pocos.begin(), m_pocos.end());
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kPocos = 32;
+  std::vector<const CElemento*> m_pocos;
+  std::unordered_set<const CElemento*> m_muchos;  // all of them, once there are many
+};
+
 // What lies on the path from a to the root or on b's but not on both, a's part first, each nearest
 // first (a cycle ends a path). The two paths are walked up in turns only until they meet: the first
-// element one side reaches that the other has passed is where they join.
-std::vector<CElemento*> FueraDelCaminoComun(CElemento* a, CElemento* b) {
-  std::vector<CElemento*> caminos[2];
-  std::unordered_set<const CElemento*> vistos[2];
+// element one side reaches that the other has passed is where they join. The lists and sets are the
+// caller's, reused from pair to pair.
+void FueraDelCaminoComun(CElemento* a, CElemento* b, std::vector<CElemento*> (&caminos)[2], CPasados (&vistos)[2],
+                         std::vector<CElemento*>& fuera) {
+  for (int lado = 0; lado < 2; ++lado) {
+    caminos[lado].clear();
+    vistos[lado].Vaciar();
+  }
+  fuera.clear();
   CElemento* actual[2] = {a, b};
   const CElemento* comun = nullptr;
   while (!comun && (actual[0] || actual[1])) {
     for (int lado = 0; lado < 2 && !comun; ++lado) {
       CElemento* elemento = actual[lado];
       if (!elemento) continue;
-      if (!vistos[lado].insert(elemento).second) {
+      if (!vistos[lado].Anadir(elemento)) {
         actual[lado] = nullptr;
         continue;
       }
-      if (vistos[1 - lado].count(elemento)) {
+      if (vistos[1 - lado].Contiene(elemento)) {
         comun = elemento;
         continue;
       }
@@ -115,10 +170,8 @@ std::vector<CElemento*> FueraDelCaminoComun(CElemento* a, CElemento* b) {
       actual[lado] = elemento->m_pAnterior;
     }
   }
-  std::vector<CElemento*> fuera;
   for (const std::vector<CElemento*>& camino : caminos)
     fuera.insert(fuera.end(), camino.begin(), std::find(camino.begin(), camino.end(), comun));
-  return fuera;
 }
 
 // Within a calculation, whether the engine's tree of the root is the one it built last: the children
@@ -142,14 +195,10 @@ void RecordarEnlaces(CProntuario& proyecto, CElemento* raiz) {
   proyecto.m_nVersionEnlaces = CListaSiguientes::Version();
 }
 
-// The checks and corrections that follow a linking, each reading the elements of the entities in
-// the work list through the map the linking used: the list of elements stands still meanwhile.
-BOOL ComprobarSueltos(const CMapaElementos& mapa, CStringArray* lista) {
+BOOL ComprobarSueltos(const ElementosLista& elementos, CStringArray* lista) {
   CDWordArray sueltos;
-  for (DWORD id : DameListaEntidades()) {
-    const CElemento* elemento = mapa.Buscar(id);
-    if (elemento && !elemento->TieneConexiones() && !elemento->EsBajante()) sueltos.Add(id);
-  }
+  for (const auto& [id, elemento] : elementos)
+    if (!elemento->TieneConexiones() && !elemento->EsBajante()) sueltos.Add(id);
   if (sueltos.IsEmpty()) return TRUE;
   SeleccionarEntidades(sueltos);
   CString texto;
@@ -158,15 +207,15 @@ BOOL ComprobarSueltos(const CMapaElementos& mapa, CStringArray* lista) {
   return FALSE;
 }
 
-BOOL Reordenar(const CMapaElementos& mapa) {
+BOOL Reordenar(const ElementosLista& elementos) {
   auto enLinea = [](const CElemento* e) {
     return ((e->EsMontante() && !e->EsBajante()) || e->EsValvulaCorte() || e->EsValvulaReguladora() ||
             e->EsAccesorio() || e->EsComponente()) &&
            e->m_lstSiguientes.IsEmpty();
   };
-  for (DWORD id : DameListaEntidades()) {
-    CElemento* conducto = mapa.Buscar(id);
-    if (!conducto || !conducto->EsConducto()) continue;
+  for (const EntidadElemento& entrada : elementos) {
+    CElemento* conducto = entrada.elemento;
+    if (!conducto->EsConducto()) continue;
     CElemento* nuevoPadre = nullptr;
     for (POSITION pos = conducto->m_lstSiguientes.GetHeadPosition(); pos && !nuevoPadre;)
       if (CElemento* hijo = conducto->m_lstSiguientes.GetNext(pos); enLinea(hijo)) nuevoPadre = hijo;
@@ -183,7 +232,7 @@ BOOL Reordenar(const CMapaElementos& mapa) {
   return TRUE;
 }
 
-BOOL CotasMontantes(const CMapaElementos& mapa) {
+BOOL CotasMontantes(const ElementosLista& elementos) {
   static const char* const kCodos[] = {"KVRF_MONT03", "KVRF_MONT04", "KVRF_MONT05"};
   static const char* const kTes[] = {"KVRF_MONT01",  "KVRF_MONT02",  "KVRF_MONT006",
                                      "KVRF_MONT007", "KVRF_MONT008", "KVRF_MONT009"};
@@ -192,9 +241,9 @@ BOOL CotasMontantes(const CMapaElementos& mapa) {
       if (nombre == n) return true;
     return false;
   };
-  for (DWORD id : DameListaEntidades()) {
-    CElemento* elemento = mapa.Buscar(id);
-    if (!elemento || !elemento->EsMontante() || elemento->EsBajante()) continue;
+  for (const EntidadElemento& entrada : elementos) {
+    CElemento* elemento = entrada.elemento;
+    if (!elemento->EsMontante() || elemento->EsBajante()) continue;
     auto* montante = static_cast<CElmMontante*>(elemento);
     const CString simbolo = montante->DameNombreSimbolo();
     const double desnivel = montante->DameDesnivelOrientado();
@@ -256,10 +305,11 @@ BOOL CProntuario::ConstruirArbol(CStringArray* lista) {
   const CMapaElementos mapa(m_arrElementos);
   if (principal && EnlacesVigentes(*this, *principal)) {
     m_pCompresor = principal;
-    return ComprobarSueltos(mapa, lista) && CotasMontantes(mapa);
+    const ElementosLista elementos = ElementosDeLista(mapa);
+    return ComprobarSueltos(elementos, lista) && CotasMontantes(elementos);
   }
   m_pRaizEnlazada = nullptr;
-  RecogerYReiniciar(mapa);
+  const ElementosLista elementos = RecogerYReiniciar(mapa);
   const DWORD raiz = ConstruirArbolMotor(principal ? principal->DameIdEntidad() : 0);
   if (!raiz) {
     if (lista) lista->Add(CargarCadena(IDS_ERROR_SIN_COMPRESOR));
@@ -272,46 +322,46 @@ BOOL CProntuario::ConstruirArbol(CStringArray* lista) {
     if (Enlazar(*m_pCompresor, mapa, false)) sgModificaGFlag(kGFlagArbol, 0);
     else m_pCompresor = nullptr;
   }
-  if (!ComprobarSueltos(mapa, lista) || !Reordenar(mapa)) return FALSE;
+  if (!ComprobarSueltos(elementos, lista) || !Reordenar(elementos)) return FALSE;
   RecordarEnlaces(*this, m_pCompresor);
-  return CotasMontantes(mapa);
+  return CotasMontantes(elementos);
 }
 
 BOOL CProntuario::ConstruirArbolDesde(CStringArray* lista, DWORD idEntidad) {
   m_pRaizEnlazada = nullptr;
   const CMapaElementos mapa(m_arrElementos);
-  RecogerYReiniciar(mapa);
+  const ElementosLista elementos = RecogerYReiniciar(mapa);
   const DWORD raiz = ConstruirArbolMotor(idEntidad);
   if (!raiz) return FALSE;
   if (CElemento* elemento = mapa.Buscar(raiz)) {
     elemento->m_pAnterior = nullptr;
     if (Enlazar(*elemento, mapa, false)) sgModificaGFlag(kGFlagArbol, 0);
   }
-  return ComprobarSueltos(mapa, lista) && Reordenar(mapa) && CotasMontantes(mapa);
+  return ComprobarSueltos(elementos, lista) && Reordenar(elementos) && CotasMontantes(elementos);
 }
 
 BOOL CProntuario::ConstruirArbolCompresor(CElemento& compresor) {
   const CMapaElementos mapa(m_arrElementos);
-  RecogerYReiniciar(mapa);
+  const ElementosLista elementos = RecogerYReiniciar(mapa);
   m_pRaizEnlazada = nullptr;
   if (!ConstruirArbolMotor(compresor.DameIdEntidad())) return FALSE;
   compresor.m_pAnterior = nullptr;
   bool paradoEnCompresor = false;
   const BOOL enlazado = Enlazar(compresor, mapa, true, &paradoEnCompresor);
   if (enlazado) sgModificaGFlag(kGFlagArbol, 0);
-  if (!Reordenar(mapa)) return FALSE;
+  if (!Reordenar(elementos)) return FALSE;
   // Met no other compressor, the links are the whole tree's.
   if (enlazado && !paradoEnCompresor) RecordarEnlaces(*this, &compresor);
   return TRUE;
 }
 
 BOOL CProntuario::ComprobarElementosSueltos(CStringArray* lista) {
-  return ComprobarSueltos(CMapaElementos(m_arrElementos), lista);
+  return ComprobarSueltos(ElementosDeLista(CMapaElementos(m_arrElementos)), lista);
 }
 
-BOOL CProntuario::ReordenarDerivaciones() { return Reordenar(CMapaElementos(m_arrElementos)); }
+BOOL CProntuario::ReordenarDerivaciones() { return Reordenar(ElementosDeLista(CMapaElementos(m_arrElementos))); }
 
-BOOL CProntuario::AsignarCotasMontantes() { return CotasMontantes(CMapaElementos(m_arrElementos)); }
+BOOL CProntuario::AsignarCotasMontantes() { return CotasMontantes(ElementosDeLista(CMapaElementos(m_arrElementos))); }
 
 BOOL CProntuario::AsignarCompresores() {
   CListaElementos compresores;
@@ -375,10 +425,11 @@ BOOL CProntuario::BuscarAnillos() {
     if (elemento->m_lstSiguientes.IsEmpty()) extremos.Add(elemento);
   if (extremos.GetSize() < 2) return TRUE;
   auto salida = [](const CElemento* e) { return Vertice(e->DameIdEntidad(), e->EsConducto() ? e->m_nVerticeSalida : 0); };
-  // Outlet points by grid cell: only elements whose points can coincide are compared.
+  // Outlet points by grid cell: only elements whose points can coincide are compared. Cells far
+  // wider than the tolerance, and narrow enough that a cell holds few outlets of a dense drawing.
   std::vector<Punto> salidas;
   salidas.reserve(std::size_t(m_arrElementos.GetSize()));
-  CRejillaPuntos rejilla(1.0);
+  CRejillaPuntos rejilla(1000 * kTolerancia);
   for (INT_PTR i = 0; i < m_arrElementos.GetSize(); ++i) {
     salidas.push_back(salida(m_arrElementos[i]));
     rejilla.Anadir(salidas.back(), int(i));
@@ -405,8 +456,10 @@ BOOL CProntuario::BuscarAnillos() {
 
 BOOL CProntuario::MarcarAnillos(const CListaElementos& pares) {
   int lazo = 0;
+  std::vector<CElemento*> caminos[2], miembros;
+  CPasados vistos[2];
   for (INT_PTR i = 0; i + 1 < pares.GetSize(); i += 2) {
-    const std::vector<CElemento*> miembros = FueraDelCaminoComun(pares[i], pares[i + 1]);
+    FueraDelCaminoComun(pares[i], pares[i + 1], caminos, vistos, miembros);
     if (miembros.empty()) continue;
     for (CElemento* miembro : miembros) {
       miembro->AsignaHomogeneizar(1);

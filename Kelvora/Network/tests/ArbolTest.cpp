@@ -253,7 +253,10 @@ TEST_F(Arbol, LoopMembersOfRandomPairsInALargeTreeAreThoseOfTheTwoWholePaths) {
   std::vector<CElemento*> elementos{Nuevo<CElmConducto>(nullptr)};
   while (elementos.size() < 300) {
     CElemento* hijo = Nuevo<CElmConducto>(nullptr);
-    Enlaza(elementos[std::uniform_int_distribution<std::size_t>(0, elementos.size() - 1)(azar)], hijo);
+    // Half of them hang from the last one: long paths as well as short ones.
+    const std::size_t padre = azar() % 2 ? elementos.size() - 1
+                                         : std::uniform_int_distribution<std::size_t>(0, elementos.size() - 1)(azar);
+    Enlaza(elementos[padre], hijo);
     elementos.push_back(hijo);
   }
   auto camino = [](CElemento* e) {
