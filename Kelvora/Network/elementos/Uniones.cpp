@@ -120,7 +120,10 @@ void BuscarVecinos(const CElemento& elemento, CListaElementos vecinos[2]) {
   std::optional<CIndiceVertices> propio;
   const CIndiceVertices& indice = CIndiceVertices::DelProyecto(*proyecto, propio);
   for (int extremo = 0; extremo < 2; ++extremo) {
-    for (const CIndiceVertices::Entrada* entrada : indice.EnPunto(Vertice(elemento.DameIdEntidad(), extremo))) {
+    Punto p;
+    bool existe = false;
+    if (!indice.Vertice(elemento, extremo, p, existe)) p = Vertice(elemento.DameIdEntidad(), extremo);
+    for (const CIndiceVertices::Entrada* entrada : indice.EnPunto(p)) {
       CElemento* otro = indice.Elemento(*entrada);
       if (otro != &elemento) vecinos[extremo].Add(otro);
     }
@@ -157,9 +160,15 @@ BOOL PuntoUnionSalida(DWORD entidad, const CListaElementos& salida, double& x, d
 BOOL ElegirUnionSalida(const CElemento& elemento, const CListaElementos& salida, int unidos, const ReglasUnion& reglas,
                        CString& simbolo, double& angulo) {
   simbolo.Empty();
-  const DWORD entidad = elemento.DameIdEntidad();
-  const Punto entrada = Vertice(entidad, elemento.m_nVerticeEntrada);
-  const Punto fin = Vertice(entidad, elemento.m_nVerticeSalida);
+  // Through the calculation's vertex index when it is open: a fitting's choice asks every run at
+  // the joint for its ends.
+  const auto vertice = [](const CElemento& de, int v) {
+    Punto p;
+    VerticeElemento(de, v, p);
+    return p;
+  };
+  const Punto entrada = vertice(elemento, elemento.m_nVerticeEntrada);
+  const Punto fin = vertice(elemento, elemento.m_nVerticeSalida);
   const double a = Direccion(fin, entrada) + reglas.giroPropio;
   CListaElementos accesorios;
   if (elemento.BuscarElementosEnPunto(kTipoAccesorio, fin.x, fin.y, accesorios) > 0) return FALSE;
@@ -169,8 +178,8 @@ BOOL ElegirUnionSalida(const CElemento& elemento, const CListaElementos& salida,
   };
   // The direction of a run at the joint, pointing away from it.
   const auto alejandose = [&](const CElemento& otro, bool girado) {
-    const Punto suEntrada = Vertice(otro.DameIdEntidad(), otro.m_nVerticeEntrada);
-    const Punto suSalida = Vertice(otro.DameIdEntidad(), otro.m_nVerticeSalida);
+    const Punto suEntrada = vertice(otro, otro.m_nVerticeEntrada);
+    const Punto suSalida = vertice(otro, otro.m_nVerticeSalida);
     const double direccion = suSalida == fin ? Direccion(suSalida, suEntrada) : Direccion(suEntrada, suSalida);
     return direccion + (girado && otro.EsTuboDobladoS() ? kGiroTuboDobladoS : 0);
   };
