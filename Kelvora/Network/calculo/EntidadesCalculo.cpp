@@ -1,6 +1,8 @@
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "Kelvora/Network/Prontuario.h"
@@ -43,4 +45,27 @@ CElemento* CMapaElementos::Buscar(DWORD idEntidad) const {
   const auto encontrada = std::lower_bound(m_entradas.begin(), m_entradas.end(), idEntidad,
                                            [](const Entrada& e, DWORD id) { return e.idEntidad < id; });
   return encontrada != m_entradas.end() && encontrada->idEntidad == idEntidad ? encontrada->elemento : nullptr;
+}
+
+std::size_t CElementosVistos::Hueco(const CElemento* elemento) const {
+  const std::size_t mascara = m_tabla.size() - 1;
+  // Fibonacci hashing of the address: its high bits mix all of it.
+  std::size_t hueco = std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(elemento)) * 0x9E3779B97F4A7C15ULL) >>
+                                  (64 - std::bit_width(mascara)));
+  while (m_tabla[hueco] && m_tabla[hueco] != elemento) hueco = (hueco + 1) & mascara;
+  return hueco;
+}
+
+bool CElementosVistos::Anadir(const CElemento* elemento) {
+  if (m_tabla[Hueco(elemento)] == elemento) return false;
+  if (2 * (m_cuantos + 1) > m_tabla.size()) {
+    // Kept at most half full, so that a search ends at an empty slot within a few steps.
+    std::vector<const CElemento*> anteriores(2 * m_tabla.size());
+    anteriores.swap(m_tabla);
+    for (const CElemento* anterior : anteriores)
+      if (anterior) m_tabla[Hueco(anterior)] = anterior;
+  }
+  m_tabla[Hueco(elemento)] = elemento;
+  ++m_cuantos;
+  return true;
 }

@@ -4,7 +4,6 @@
 // element of an entity found through one map instead of a search of the list per entity.
 #include <algorithm>
 #include <initializer_list>
-#include <unordered_set>
 #include <vector>
 
 #include "Kelvora/Catalogues/NombresGlobales.h"
@@ -35,16 +34,29 @@ class CMapaElementos {
   std::vector<Entrada> m_entradas;  // by entity, in list order within one entity
 };
 
+// The elements a walk met, in a table open-addressed by their address: a walk over a large network
+// files each element without a node of its own.
+class CElementosVistos {
+ public:
+  // False when the element was met before.
+  bool Anadir(const CElemento* elemento);
+
+ private:
+  std::size_t Hueco(const CElemento* elemento) const;
+  std::vector<const CElemento*> m_tabla = std::vector<const CElemento*>(64);  // null: empty
+  std::size_t m_cuantos = 0;
+};
+
 // Visits the element and then each downstream element's subtree in list order, with a stack of its
 // own; an element met twice is visited once.
 template <typename Visita>
 void RecorrerPreorden(CElemento& raiz, Visita&& visita) {
   std::vector<CElemento*> pila{&raiz};
-  std::unordered_set<const CElemento*> vistos;
+  CElementosVistos vistos;
   while (!pila.empty()) {
     CElemento* elemento = pila.back();
     pila.pop_back();
-    if (!vistos.insert(elemento).second) continue;
+    if (!vistos.Anadir(elemento)) continue;
     visita(*elemento);
     const std::size_t base = pila.size();
     for (POSITION pos = elemento->m_lstSiguientes.GetHeadPosition(); pos;) pila.push_back(elemento->m_lstSiguientes.GetNext(pos));
