@@ -195,6 +195,7 @@ const CIndiceVertices::Encontradas& CIndiceVertices::EnCaja(const Punto& a, cons
         const Clave clave = ClaveDe(columna, fila);
         if (!m_tabla.empty())
           if (const Celda& celda = m_tabla[Hueco(clave)]; celda.cuantas) AnadirCelda(celda, minimo, maximo);
+        if (m_anadidas.empty()) continue;  // most queries: nothing appended since the build
         if (const auto anadidas = m_anadidas.find(clave); anadidas != m_anadidas.end())
           AnadirEntradas(anadidas->second, minimo, maximo);
       }
