@@ -12,6 +12,7 @@
 #include "Kelvora/Network/calculo/GruposHomogeneizacion.h"
 #include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "Kelvora/Network/calculo/IndiceIncidencias.h"
+#include "Kelvora/Network/calculo/PasadasPerdidas.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
 #include "Kelvora/Network/calculo/ResumenCalculo.h"
 #include "Kelvora/Network/calculo/Subarboles.h"
@@ -100,6 +101,7 @@ BOOL EnPrincipal(CProntuario& proyecto, Operacion&& operacion) {
 BOOL AcumularPerdidas(CProntuario& proyecto, CStringArray& lista) {
   proyecto.m_nRepeticionesPerdidas = 0;
   const CAmbitoGruposHomogeneizacion grupos(proyecto);
+  const CAmbitoPasadasPerdidas pasadas(proyecto);
   return EnPrincipal(proyecto, [&](CElmCompresor& compresor) {
     BOOL resultado = TRUE;
     int repetir = 1;
