@@ -5,6 +5,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "Platform/Core/Encoding.h"
 
@@ -51,31 +53,37 @@ CFormatoNumero CFormatoNumero::DelEntorno() {
 CString CFormatoNumero::Escribir(double value, int decimals, LONG format) const {
   if (decimals < 0) decimals = 0;
   if (decimals > 20) decimals = 20;
+  // Rounded first: printf alone would round an exact half to even.
+  const double redondeado = std::fabs(Redondear(value, decimals));
   CString digits;
-  // printf alone would round an exact half to even.
-  digits.Format("%.*f", decimals, std::fabs(Redondear(value, decimals)));
-  if (!std::isfinite(value)) return digits;
+  if (!std::isfinite(redondeado)) {
+    digits.Format("%.*f", decimals, redondeado);
+    return digits;
+  }
+  // The digits "%.*f" writes, without printf's parsing and locale switching: numbers are written
+  // by the thousand where results are listed.
+  char buffer[400];  // the largest double has 309 digits, and 20 decimals follow
+  const std::string_view digitos(buffer, std::size_t(std::to_chars(buffer, buffer + sizeof buffer, redondeado,
+                                                                  std::chars_format::fixed, decimals).ptr - buffer));
+  const std::size_t point = digitos.find('.');
+  const std::string_view whole = digitos.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : digitos.substr(point + 1);
 
-  int point = digits.Find('.');
-  CString whole = point < 0 ? digits : digits.Left(point);
-  CString fraction = point < 0 ? CString() : digits.Mid(point + 1);
-
-  CString text;
+  std::string text;
   if ((format & kFormatoAgrupar) && !m_miles.IsEmpty()) {
-    int length = whole.GetLength();
-    for (int i = 0; i < length; ++i) {
-      if (i > 0 && (length - i) % 3 == 0) text += m_miles;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      if (i > 0 && (whole.size() - i) % 3 == 0) text += m_miles.str();
       text += whole[i];
     }
   } else {
     text = whole;
   }
   const bool decimalUsuario = (format & (kFormatoDecimalUsuario | kFormatoAgrupar)) != 0;
-  if (!fraction.IsEmpty()) text += (decimalUsuario ? m_decimal : CString(".")) + fraction;
+  if (!fraction.empty()) text.append(decimalUsuario ? std::string_view(m_decimal.str()) : std::string_view(".")).append(fraction);
 
-  bool zero = digits.FindOneOf("123456789") < 0;
-  if (value < 0 && !zero) text = m_negativo + text;
-  return text;
+  const bool zero = digitos.find_first_of("123456789") == std::string_view::npos;
+  if (value < 0 && !zero) text.insert(0, m_negativo.str());
+  return CString(std::move(text));
 }
 
 CString CFormatoNumero::Neutro(const CString& source, int& consumed) const {

@@ -55,6 +55,7 @@ class CIndiceElementos;
 class CIndiceIncidencias;
 class CIndiceTramos;
 class CIndiceVertices;
+class CPasadasPerdidas;
 class CPresionesRamal;
 class CSubarboles;
 
@@ -333,6 +334,7 @@ class CProntuario : public CObject, public COpcionesProyecto {
   const CPresionesRamal* m_pPresionesRamal = nullptr;  // while a calculation's pressure checks run
   const CSubarboles* m_pSubarboles = nullptr;  // while a step asks each element about its subtree
   CGruposHomogeneizacion* m_pGruposHomogeneizacion = nullptr;  // while the drop passes run
+  CPasadasPerdidas* m_pPasadasPerdidas = nullptr;  // while the drop passes run
   CArray<double, double> m_arrPuntosLazo;
   CMap<LONG, LONG, DWORD, DWORD> m_mapNodos;
   CMap<DWORD, DWORD, CElemento*, CElemento*> m_mapPegado;  // owned

@@ -2,7 +2,10 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "OstrelaNum/FormatoNumero.h"
 #include "OstrelaNum/OstrelaNum.h"
@@ -78,6 +81,26 @@ TEST(FormatoNumero, RoundsHalfAwayFromZero) {
   EXPECT_DOUBLE_EQ(nu::Redondear(-2.5, 0), -3);
   EXPECT_DOUBLE_EQ(nu::Redondear(1.23456, 3), 1.235);
   EXPECT_DOUBLE_EQ(nu::Redondear(1234, -2), 1200);
+}
+
+// The digits are those Format writes for the rounded value, whatever the magnitude and decimals.
+TEST(FormatoNumero, WritesTheDigitsPrintfWrites) {
+  std::mt19937_64 azar(7);
+  std::vector<double> valores = {0.0, -0.0, 0.125, 2.5, -0.5, 1e22, 5e-324, 1.7976931348623157e308, 0.1 + 0.2};
+  for (int i = 0; i < 4000; ++i) {
+    const double mantisa = std::uniform_real_distribution<double>(-10, 10)(azar);
+    valores.push_back(std::ldexp(mantisa, int(azar() % 140) - 70));
+    valores.push_back(double(azar() % 100000) / 1000);  // three decimals at most: halves to round
+  }
+  const CFormatoNumero neutro;
+  for (const double valor : valores)
+    for (int decimales = 0; decimales <= 20; decimales += 1 + int(azar() % 4)) {
+      CString esperado;  // in the C locale, as Format writes
+      esperado.Format("%.*f", decimales, std::fabs(nu::Redondear(valor, decimales)));
+      const bool cero = esperado.FindOneOf("123456789") < 0;
+      EXPECT_EQ(neutro.Escribir(valor, decimales, 0), (valor < 0 && !cero ? "-" : "") + esperado)
+          << valor << " " << decimales;
+    }
 }
 
 TEST(FormatoNumero, ChangesATextToTheNeutralForm) {

@@ -27,11 +27,13 @@ void CIndiceIncidencias::LeerNuevas() {
   if (m_lista.GetSize() < m_leidas) {
     m_filas.clear();
     m_leidas = 0;
+    m_ultimaSinSiguiente = -1;
   }
-  for (; m_leidas < m_lista.GetSize(); ++m_leidas) {
+  const INT_PTR filas = m_lista.GetSize();
+  for (; m_leidas < filas; ++m_leidas) {
     const CString& fila = m_lista[m_leidas];
-    if (m_leidas > 0 && EsLineaEntidad(fila)) {
-      // The row before now has an entity line: it is filed under both again.
+    if (m_leidas > 0 && m_leidas - 1 == m_ultimaSinSiguiente && EsLineaEntidad(fila)) {
+      // The row before, read as the last, now has an entity line: it is filed under both again.
       const INT_PTR anterior = m_leidas - 1;
       const auto [desde, hasta] = m_filas.equal_range(Clave(m_lista[anterior], CString()));
       for (auto archivada = desde; archivada != hasta; ++archivada)
@@ -41,7 +43,11 @@ void CIndiceIncidencias::LeerNuevas() {
         }
       m_filas.emplace(Clave(m_lista[anterior], fila), anterior);
     }
-    m_filas.emplace(Clave(fila, CString()), m_leidas);
+    // A row with its entity line already after it is filed under both at once.
+    static const CString kNinguna;
+    const bool conEntidad = m_leidas + 1 < filas && EsLineaEntidad(m_lista[m_leidas + 1]);
+    m_filas.emplace(Clave(fila, conEntidad ? m_lista[m_leidas + 1] : kNinguna), m_leidas);
+    if (m_leidas + 1 == filas) m_ultimaSinSiguiente = m_leidas;
   }
 }
 

@@ -26,6 +26,7 @@ class CIndiceIncidencias {
 
   const CStringArray& m_lista;
   INT_PTR m_leidas = 0;
+  INT_PTR m_ultimaSinSiguiente = -1;  // the row read as the last one, filed with no row after it
   // Rows by the hash of their text and entity line; the rows themselves settle a question, so the
   // keys cost no copy of the texts.
   std::unordered_multimap<std::size_t, INT_PTR> m_filas;

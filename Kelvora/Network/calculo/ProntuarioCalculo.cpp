@@ -13,6 +13,7 @@
 #include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "Kelvora/Network/calculo/IndiceIncidencias.h"
 #include "Kelvora/Network/calculo/IndiceTramos.h"
+#include "Kelvora/Network/calculo/PasadasPerdidas.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
 #include "Kelvora/Network/calculo/ResumenCalculo.h"
 #include "Kelvora/Network/calculo/Subarboles.h"
@@ -101,6 +102,7 @@ BOOL EnPrincipal(CProntuario& proyecto, Operacion&& operacion) {
 BOOL AcumularPerdidas(CProntuario& proyecto, CStringArray& lista) {
   proyecto.m_nRepeticionesPerdidas = 0;
   const CAmbitoGruposHomogeneizacion grupos(proyecto);
+  const CAmbitoPasadasPerdidas pasadas(proyecto);
   return EnPrincipal(proyecto, [&](CElmCompresor& compresor) {
     BOOL resultado = TRUE;
     int repetir = 1;

@@ -7,6 +7,7 @@
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/Ramal.h"
+#include "Kelvora/Network/calculo/PasadasPerdidas.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/Fijaciones.h"
 #include "Kelvora/Network/elementos/FormulasDimensionado.h"
@@ -54,13 +55,8 @@ struct Dimensionado {
   bool conCaudal;
   DiametrosMinimos entrada;
 
-  static CString Texto(UINT id, const CString& a, const CString& b = CString(), const CString& c = CString()) {
-    CString texto;
-    texto.Format(CargarCadena(id), a.GetString(), b.GetString(), c.GetString());
-    return texto;
-  }
   void Incidencia(UINT id, int tipo, const CString& a, const CString& b = CString(), const CString& c = CString()) {
-    Incidencia(tipo, Texto(id, a, b, c));
+    Incidencia(tipo, TextoPasadas(proyecto, id, a, b, c));
   }
   void Incidencia(int tipo, const CString& texto) { tramo.AnadirIncidencia(lista, texto, tramo.DameIdEntidad(), tipo); }
 
@@ -193,16 +189,19 @@ BOOL CElmConducto::DimensionarTuberia(CStringArray* lista, int* cambiado) {
       candidato = {tamano->DameDint(), tamano->DameEspesor(), tamano->DameUnidadesCaja(), tamano->DameReferencia(),
                    tamano->DameCodigoPrecio()};
     } else {
-      if (m_sinTamano.requerido != requerido || m_sinTamano.nombre != m_strNombre)
+      if (m_sinTamano.requerido != requerido || m_sinTamano.nombre != m_strNombre) {
+        TextosSinTamano textos = DameTextosSinTamano(requerido);
         m_sinTamano = {requerido, m_strNombre,
-                       calculo.Texto(IDS_AVISO_SIN_TAMANO_TUBERIA, TextoMagnitud(requerido, kVarDimensiones), m_strNombre),
-                       DesignacionSinTamano(requerido)};
+                       TextoPasadas(*proyecto, IDS_AVISO_SIN_TAMANO_TUBERIA, textos.magnitud, m_strNombre),
+                       std::move(textos.designacion)};
+      }
       calculo.Incidencia(kIncidenciaError, m_sinTamano.aviso);
       candidato = {requerido, 0, 0, m_sinTamano.designacion, CString()};
     }
   }
   calculo.Guardar(candidato, m_strReferencia);
-  calculo.Perdidas(candidato.diametro, DameLongitudEquivalente());
+  CPasadasPerdidas* pasadas = proyecto->m_pPasadasPerdidas;
+  calculo.Perdidas(candidato.diametro, pasadas ? pasadas->LongitudEquivalente(*this) : DameLongitudEquivalente());
   calculo.Terminar(cambiado);
   return TRUE;
 }
@@ -249,9 +248,9 @@ BOOL CElmConducto::DimensionarTuboFlexible(CStringArray* lista, int* cambiado) {
             EsModeloCadenaLarga(nombreModelo) ? proyecto->BuscarRamalTFlex(m_idEntidad) : nullptr;
         longitud = cadena ? double(cadena->m_arrElementos.GetSize()) * pieza : pieza;
       } else {
-        calculo.Incidencia(IDS_AVISO_SIN_TAMANO_FLEXIBLE, kIncidenciaError, TextoMagnitud(requerido, kVarDimensiones),
-                           m_strNombre);
-        candidato.designacion = DesignacionSinTamano(requerido);
+        TextosSinTamano textos = DameTextosSinTamano(requerido);
+        calculo.Incidencia(IDS_AVISO_SIN_TAMANO_FLEXIBLE, kIncidenciaError, textos.magnitud, m_strNombre);
+        candidato.designacion = std::move(textos.designacion);
       }
     }
   }

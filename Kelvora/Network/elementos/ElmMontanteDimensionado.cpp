@@ -5,6 +5,7 @@
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/Ramal.h"
+#include "Kelvora/Network/calculo/PasadasPerdidas.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
 #include "Kelvora/Network/elementos/FormulasDimensionado.h"
 #include "Kelvora/Network/res/Cadenas.h"
@@ -106,11 +107,10 @@ BOOL CElmMontante::DimensionarTuberia(CStringArray* lista, bool cambioNivel) {
       espesor = tamano->DameEspesor();
       unidadesCaja = tamano->DameUnidadesCaja();
     } else {
-      CString texto;
-      texto.Format(CargarCadena(IDS_AVISO_SIN_TAMANO_TUBERIA), TextoMagnitud(requerido, kVarDimensiones).GetString(),
-                   m_strNombre.GetString());
-      AnadirIncidencia(lista, texto, m_idEntidad, cambioNivel ? kIncidenciaError : kIncidenciaAviso);
-      designacion = DesignacionSinTamano(requerido);
+      TextosSinTamano textos = DameTextosSinTamano(requerido);
+      AnadirIncidencia(lista, TextoPasadas(*proyecto, IDS_AVISO_SIN_TAMANO_TUBERIA, textos.magnitud, m_strNombre),
+                       m_idEntidad, cambioNivel ? kIncidenciaError : kIncidenciaAviso);
+      designacion = std::move(textos.designacion);
       diametro = requerido;
     }
   }

@@ -58,8 +58,13 @@ void AvisarTamanoForzado(CElemento& elemento, CStringArray* lista, double diamet
   }
 }
 
-CString DesignacionSinTamano(double requerido) {
-  CString texto;
-  texto.Format("S/N(%s)", cuCadena(requerido, kVarDimensiones, 0, -1, 3).GetString());
-  return texto;
+TextosSinTamano DameTextosSinTamano(double requerido) {
+  const CString numero = cuCadena(requerido, kVarDimensiones, 0, -1, 3);
+  TextosSinTamano textos{numero, "S/N(" + numero + ")"};
+  // As TextoMagnitud writes it: the symbol follows a number written in the display unit.
+  if (const char* simbolo = cuSimbolo(kVarDimensiones); simbolo && !numero.IsEmpty()) {
+    textos.magnitud += ' ';
+    textos.magnitud += simbolo;
+  }
+  return textos;
 }

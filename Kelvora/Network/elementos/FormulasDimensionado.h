@@ -34,5 +34,10 @@ struct MinimosForzado {
 // A warning for each minimum the forced inner diameter falls below by more than the tolerance.
 void AvisarTamanoForzado(CElemento& elemento, CStringArray* lista, double diametro, const MinimosForzado& minimos);
 
-// The designation of a size the catalogue lacks: "S/N(...)" with the diameter without unit.
-CString DesignacionSinTamano(double requerido);
+// A size the catalogue lacks: the required bore with its unit, for the warning, and the designation
+// "S/N(...)" with the bore without unit; the number is written once for both.
+struct TextosSinTamano {
+  CString magnitud;
+  CString designacion;
+};
+TextosSinTamano DameTextosSinTamano(double requerido);

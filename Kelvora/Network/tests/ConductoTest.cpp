@@ -9,9 +9,11 @@
 #include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
+#include "Kelvora/Network/elementos/FormulasDimensionado.h"
 #include "Kelvora/Network/tests/Ayuda.h"
 #include "OstrelaFIE/OstrelaFIE.h"
 #include "OstrelaNum/OstrelaNum.h"
+#include "OstrelaUnd/OstrelaUnd.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
 #include "Platform/Ui/TreeCtrl.h"
@@ -169,6 +171,18 @@ TEST_F(Conducto, AutomaticSizesTakeTheSmallestThatReachesTheLargestMinimum) {
   ASSERT_EQ(CuentaIncidencias(lista, "AVISO 14"), 1);
   EXPECT_GE(lista[1].Find("<TUB09>"), 0);
   EXPECT_EQ(grande->DameReferencia(), designacion);
+}
+
+// The number is written once for both texts: each is what writing it for that text alone gives.
+TEST_F(Conducto, TheNoSizeTextsAreTheBoreWithItsUnitAndTheDesignation) {
+  for (const double requerido : {0.0, 1e-7, 9.9e-5, 21.0349, 94.03, 94.0349999, 123456.789, -3.5}) {
+    SCOPED_TRACE(requerido);
+    const TextosSinTamano textos = DameTextosSinTamano(requerido);
+    EXPECT_EQ(textos.magnitud, TextoMagnitud(requerido, kVarDimensiones));
+    CString designacion;
+    designacion.Format("S/N(%s)", cuCadena(requerido, kVarDimensiones, 0, -1, 3).GetString());
+    EXPECT_EQ(textos.designacion, designacion);
+  }
 }
 
 TEST_F(Conducto, AHoseTakesItsLengthFromItsSizeAndItsChain) {

@@ -165,8 +165,9 @@ TEST_F(IndicesCalculo, BranchPressuresAreThoseOfTheFirstBranchAPlainScanFinds) {
   proyecto->BorrarRamales();
 }
 
-// Repeated texts, texts under several entities, an entity line arriving after its text, entity lines
-// asked as texts, and a list emptied halfway: the index answers as a scan of the rows does.
+// Repeated texts, texts under several entities, an entity line arriving after its text or with it,
+// entity lines asked as texts, and a list emptied halfway: the index answers as a scan of the rows
+// does.
 TEST_F(IndicesCalculo, TheIncidenceIndexAnswersWhatAScanOfTheRowsFinds) {
   auto escaneo = [](const CStringArray& lista, const CString& texto, const CString& linea) {
     for (INT_PTR i = 0; i < lista.GetSize(); ++i) {
@@ -184,7 +185,7 @@ TEST_F(IndicesCalculo, TheIncidenceIndexAnswersWhatAScanOfTheRowsFinds) {
   int halladas = 0;
   for (int paso = 0; paso < 3000; ++paso) {
     if (paso == 1500) lista.RemoveAll();
-    if (azar() % 2) lista.Add(filas[fila(azar)]);
+    for (std::size_t nuevas = azar() % 4; nuevas > 0; --nuevas) lista.Add(filas[fila(azar)]);
     const CString& texto = filas[fila(azar)];
     const CString linea = azar() % 3 ? filas[5 + azar() % 3] : CString();
     const bool esperado = escaneo(lista, texto, linea);
