@@ -142,6 +142,15 @@ ULONGLONG CArchive::ReadLongCount() {
 
 CArchive& CArchive::operator<<(const CString& text) {
   ULONGLONG length = ULONGLONG(text.GetLength());
+  // Most texts of a record are short and fit the buffer: their one-byte length and their bytes go
+  // in at once, without the two writes below.
+  if (!m_loading && length < 255 && length < m_buffer.size() - m_current) {
+    BYTE* out = m_buffer.data() + m_current;
+    out[0] = BYTE(length);
+    std::memcpy(out + 1, text.GetString(), std::size_t(length));
+    m_current += std::size_t(length) + 1;
+    return *this;
+  }
   if (length < 255) {
     *this << BYTE(length);
   } else if (length < 0xFFFE) {

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "Platform/Core/BackgroundClose.h"
 #include "Platform/Core/Path.h"
 
 namespace kv {
@@ -25,10 +26,6 @@ constexpr std::size_t kPiece = std::size_t(1) << 20;
 // Pieces that may wait for the writing thread before the producer waits too: a slow disk does not
 // fill the memory with a whole file.
 constexpr std::size_t kMostWaiting = 32;
-// Bytes written after which the writing thread flushes them to the disk, so the flush before the
-// rename finds little left: a disk's flush takes as long as the bytes written since the last one
-// (a virtual disk's host writes them only then), and writing back alone does not shorten it.
-constexpr std::size_t kFlushEvery = 4 * kPiece;
 
 // 0, or the error number of the failure.
 int WriteAll(int fd, const BYTE* data, std::size_t count) {
@@ -46,6 +43,11 @@ int WriteAll(int fd, const BYTE* data, std::size_t count) {
 }  // namespace
 
 // The thread that writes the pieces handed over, in order, and has the disk take them as it goes.
+// A disk's flush takes a fixed time plus as long as the bytes written since the last one (a virtual
+// disk's host writes them only then), and writing back alone does not shorten it: so the thread
+// writes every piece waiting and flushes them together, again and again. While a flush runs the
+// next pieces gather: a slow flush makes the next one larger, not later, and the one before the
+// rename finds only what came during the last.
 struct AtomicFileWriter::Writer {
   explicit Writer(int file) : fd(file), thread([this] { Run(); }) {}
   ~Writer() { Finish(ECANCELED); }
@@ -64,25 +66,26 @@ struct AtomicFileWriter::Writer {
   }
 
   void Run() {
-    std::size_t unflushed = 0;
+    std::deque<std::vector<BYTE>> pieces;
     std::unique_lock lock(mutex);
     for (;;) {
       wake.wait(lock, [this] { return !waiting.empty() || ending; });
       if (waiting.empty()) return;
-      std::vector<BYTE> piece = std::move(waiting.front());
-      waiting.pop_front();
-      const bool failed = error != 0;
+      pieces.swap(waiting);
+      // The last pieces are flushed by Commit, before the rename.
+      const bool flush = !ending;
+      int failure = error;
       lock.unlock();
-      int failure = failed ? 0 : WriteAll(fd, piece.data(), piece.size());
-      unflushed += piece.size();
-      if (!failed && !failure && unflushed >= kFlushEvery) {
-        if (::fdatasync(fd) != 0) failure = errno;
-        unflushed = 0;
-      }
-      piece.clear();
+      for (const std::vector<BYTE>& piece : pieces)
+        if (!failure) failure = WriteAll(fd, piece.data(), piece.size());
+      if (!failure && flush && ::fdatasync(fd) != 0) failure = errno;
       lock.lock();
       if (failure && !error) error = failure;
-      spare.push_back(std::move(piece));
+      for (std::vector<BYTE>& piece : pieces) {
+        piece.clear();
+        spare.push_back(std::move(piece));
+      }
+      pieces.clear();
       taken.notify_one();
     }
   }
@@ -178,7 +181,11 @@ bool AtomicFileWriter::Commit() {
   if (::close(m_fd) != 0) Fail(errno);
   m_fd = -1;
   if (!m_error && ::chmod(m_temp.c_str(), 0644) != 0) Fail(errno);
+  // The old file stays held past the rename and is let go by a thread of its own: freeing a large
+  // file's blocks takes as long as writing a good part of them, and the rename would wait for it.
+  const int old = m_error ? -1 : ::open(m_target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
   if (!m_error && ::rename(m_temp.c_str(), m_target.c_str()) != 0) Fail(errno);
+  if (old >= 0) CloseInBackground(old);
   if (m_error) ::unlink(m_temp.c_str());
   return !m_error;
 }

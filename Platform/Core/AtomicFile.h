@@ -26,7 +26,8 @@ class AtomicFileWriter {
   // disk is made to take each part as it comes: the flush before the rename waits for little.
   bool Write(const void* bytes, std::size_t count);
   // Flushes to the disk and renames the file over the path; false (old file kept) on any failure,
-  // an earlier failed Write included.
+  // an earlier failed Write included. The replaced file is let go by the closing thread
+  // (BackgroundClose.h), which frees its blocks.
   bool Commit();
   // The system's error number of the first failure; 0 while there is none.
   int Error() const { return m_error; }

@@ -2,10 +2,14 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/AtomicFile.h"
+#include "Platform/Core/BackgroundClose.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 
@@ -19,6 +23,10 @@ std::vector<BYTE> Bytes(std::size_t size, int seed) {
   std::vector<BYTE> bytes(size);
   for (std::size_t i = 0; i < size; ++i) bytes[i] = BYTE(i * 31 + i / 4099 + seed);
   return bytes;
+}
+
+long OpenDescriptors() {
+  return long(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
 }
 
 class AtomicFile : public ::testing::Test {
@@ -81,6 +89,73 @@ TEST_F(AtomicFile, AnUnfinishedFileLeavesTheOldOne) {
   EXPECT_EQ(writer.Error(), EFBIG);
   EXPECT_EQ(kv::ReadWholeFile(file), viejo);
   EXPECT_EQ(Files(), 1);
+}
+
+// Whatever stood at the path is held past the rename and let go by the closing thread: once its
+// closes are finished the process holds no descriptor more than before, and a failed rename is
+// reported with what stood there left as it was.
+TEST_F(AtomicFile, WhatStoodAtThePathIsLetGo) {
+  const fs::path ruta = kv::NativePath(file), otro = folder / "otro.bin";
+  const std::vector<BYTE> nuevo = Bytes(3 * kMegabyte + 5, 6), ajeno = Bytes(100, 7);
+  struct Caso {
+    const char* nombre;
+    std::function<void()> prepara;
+    int error;
+  };
+  const Caso casos[] = {
+      {"nothing", [] {}, 0},
+      {"a large file", [&] { ASSERT_TRUE(kv::WriteFileAtomically(file, Bytes(8 * kMegabyte, 5))); }, 0},
+      {"a link, replaced itself",
+       [&] {
+         ASSERT_TRUE(kv::WriteFileAtomically(kv::FromNativePath(otro.string()), ajeno));
+         fs::create_symlink(otro, ruta);
+       },
+       0},
+      {"a folder with a file",
+       [&] {
+         fs::create_directories(ruta);
+         std::ofstream(ruta / "dentro") << "x";
+       },
+       EISDIR},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    caso.prepara();
+    const long descriptores = OpenDescriptors();
+    kv::AtomicFileWriter writer(file);
+    ASSERT_TRUE(writer.Write(nuevo.data(), nuevo.size()));
+    EXPECT_EQ(writer.Commit(), caso.error == 0);
+    EXPECT_EQ(writer.Error(), caso.error);
+    kv::FinishBackgroundCloses();
+    EXPECT_EQ(OpenDescriptors(), descriptores);
+    if (caso.error) {
+      EXPECT_TRUE(fs::exists(ruta / "dentro"));
+    } else {
+      EXPECT_FALSE(fs::is_symlink(ruta));
+      EXPECT_EQ(kv::ReadWholeFile(file), nuevo);
+    }
+    if (fs::exists(otro)) {
+      EXPECT_EQ(kv::ReadWholeFile(kv::FromNativePath(otro.string())), ajeno);
+    }
+    EXPECT_EQ(Files(), fs::exists(otro) ? 2 : 1);
+  }
+}
+
+// A process that ends right after its saves ends cleanly, the old files let go on the way out.
+TEST_F(AtomicFile, TheProcessEndsWithTheOldFilesLetGo) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const std::vector<BYTE> ultimo = Bytes(2 * kMegabyte, 9);
+        const bool guardado = kv::WriteFileAtomically(file, Bytes(6 * kMegabyte, 8)) &&
+                              kv::WriteFileAtomically(file, Bytes(6 * kMegabyte, 8)) && kv::WriteFileAtomically(file, ultimo);
+        const bool leido = kv::ReadWholeFile(file) == ultimo;
+        fs::remove_all(folder);
+        std::exit(guardado && leido ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // An archive stores into the file that appears on Commit; a file that cannot be made throws its cause.
