@@ -64,9 +64,12 @@ class ShapingFace {
   ShapingFace(const LOGFONT& font, double deviceHeight, PangoScript script) {
     PangoContext* context = SharedContext();
     const SizedFont sized = SizeFont(font, deviceHeight);
-    // The language a layout gives an item of this script.
+    // The language a layout gives an item of this script: the context's, by default the locale's
+    // (it can change the font's features, Spanish shapes "fi" without its ligature), unless that
+    // language is not written in the script.
     PangoLanguage* language = pango_context_get_language(context);
-    if (!language || !pango_language_includes_script(language, script)) {
+    if (!language) language = pango_language_get_default();
+    if (!pango_language_includes_script(language, script)) {
       language = pango_script_get_sample_language(script);
       if (!language) language = pango_language_from_string("xx");
     }

@@ -13,7 +13,7 @@
 namespace kv::gdi {
 namespace {
 
-constexpr std::size_t kTextsRemembered = 1 << 16;  // per font; past this its texts start over
+constexpr std::size_t kTextsRemembered = 1 << 16;  // past this the measured texts start over
 constexpr std::size_t kFontsRemembered = 256;      // past this the fonts start over
 
 // The texts measured in one font, effects and device height.
@@ -28,37 +28,60 @@ bool SameMeasures(const LOGFONT& a, const LOGFONT& b) {
          a.lfItalic == b.lfItalic && a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut;
 }
 
-// Texts come in runs of one font, so the last font's measures are found without a key.
-FontMeasures& MeasuresFor(const LOGFONT& font, double deviceHeight) {
-  thread_local std::unordered_map<std::string, std::unique_ptr<FontMeasures>> fonts;
-  thread_local struct {
-    LOGFONT font;
-    double deviceHeight;
-    FontMeasures* measures = nullptr;
-  } last;
-  if (last.measures && last.deviceHeight == deviceHeight && SameMeasures(last.font, font)) return *last.measures;
-  std::string key = SizedFontKey(font, deviceHeight);
-  key.push_back(char(font.lfUnderline));
-  key.push_back(char(font.lfStrikeOut));
-  auto found = fonts.find(key);
-  if (found == fonts.end()) {
-    if (fonts.size() >= kFontsRemembered) fonts.clear();
-    found = fonts.emplace(std::move(key), std::make_unique<FontMeasures>(font, deviceHeight)).first;
+class RememberedMeasures {
+ public:
+  // Texts come in runs of one font, so the last font's measures are found without a key.
+  FontMeasures& For(const LOGFONT& font, double deviceHeight) {
+    if (m_last && m_lastHeight == deviceHeight && SameMeasures(m_lastFont, font)) return *m_last;
+    std::string key = SizedFontKey(font, deviceHeight);
+    key.push_back(char(font.lfUnderline));
+    key.push_back(char(font.lfStrikeOut));
+    auto found = m_fonts.find(key);
+    if (found == m_fonts.end()) {
+      if (m_fonts.size() >= kFontsRemembered) {
+        m_fonts.clear();
+        m_texts = 0;
+      }
+      found = m_fonts.emplace(std::move(key), std::make_unique<FontMeasures>(font, deviceHeight)).first;
+    }
+    m_last = found->second.get();
+    m_lastFont = font;
+    m_lastHeight = deviceHeight;
+    return *m_last;
   }
-  last = {font, deviceHeight, found->second.get()};
-  return *found->second;
-}
+
+  void Keep(FontMeasures& measures, const std::string& utf8, TextExtents extents) {
+    if (m_texts >= kTextsRemembered) {
+      for (auto& entry : m_fonts) entry.second->texts.clear();
+      m_texts = 0;
+    }
+    measures.texts.emplace(utf8, extents);
+    ++m_texts;
+  }
+
+ private:
+  std::unordered_map<std::string, std::unique_ptr<FontMeasures>> m_fonts;
+  std::size_t m_texts = 0;  // in all fonts
+  FontMeasures* m_last = nullptr;
+  LOGFONT m_lastFont{};
+  double m_lastHeight = 0;
+};
 
 }  // namespace
 
 TextExtents MeasureText(const LOGFONT& font, double deviceHeight, const std::string& utf8) {
-  FontMeasures& measures = MeasuresFor(font, deviceHeight);
+  thread_local RememberedMeasures remembered;
+  FontMeasures& measures = remembered.For(font, deviceHeight);
   if (const auto found = measures.texts.find(utf8); found != measures.texts.end()) return found->second;
-  if (measures.texts.size() >= kTextsRemembered) measures.texts.clear();
-  if (const std::optional<TextExtents> shaped = measures.shaped.Measure(utf8))
-    return measures.texts.emplace(utf8, *shaped).first->second;
-  const TextLayout layout(font, deviceHeight, utf8);
-  return measures.texts.emplace(utf8, TextExtents{layout.Width(), layout.Height()}).first->second;
+  TextExtents extents;
+  if (const std::optional<TextExtents> shaped = measures.shaped.Measure(utf8)) {
+    extents = *shaped;
+  } else {
+    const TextLayout layout(font, deviceHeight, utf8);
+    extents = {layout.Width(), layout.Height()};
+  }
+  remembered.Keep(measures, utf8, extents);
+  return extents;
 }
 
 TextLayout::TextLayout(const LOGFONT& font, double deviceHeight, const std::string& utf8) {
