@@ -1,6 +1,6 @@
 #pragma once
-// A line or block of text laid out with Pango for a font at a device pixel size. Layouts use one
-// context with hinted metrics off, so a text measures the same on images, SVG and PDF.
+// A line or block of text laid out with Pango for a font at a device pixel size, in the context of
+// TextFont.h.
 #include <pango/pangocairo.h>
 
 #include <string>
@@ -15,7 +15,8 @@ struct TextExtents {
 
 // The logical extents of a text laid out as TextLayout lays it, remembered per thread: drawings
 // measure the same few texts thousands of times. Each thread's context is fixed once it is made,
-// so a remembered answer is the one a new layout would give.
+// so a remembered answer is the one a new layout would give. A text a layout would make one item
+// of is measured by shaping it alone (ShapedText.h), with the same answer.
 TextExtents MeasureText(const LOGFONT& font, double deviceHeight, const std::string& utf8);
 
 class TextLayout {
