@@ -227,6 +227,9 @@ KV_EXPORT DWORD sgMTexto(const double* punto, const double& ancho, const int& ju
                          const int& justificacionVertical, const char* texto, const double& altura,
                          const double& angulo, const char* fuente, const int& efectos,
                          const tagLOGDRAWPROP* propiedades, const DWORD& flags);
+// Holds (1; calls nest) or releases (0) a run of texts made while the view stands still: the host
+// prepares the view's context for measuring the first of them only, instead of each.
+KV_EXPORT void sgRetenContextoMedida(int retener);
 // The engine's connection nodes as filled circles with their numbers on the layer (0 when there is
 // no such layer); the current layer stays as it was.
 KV_EXPORT int sgConvierteNudosEnEntidades(DWORD capa, double tamano);

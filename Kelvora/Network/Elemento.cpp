@@ -266,16 +266,18 @@ int CElemento::QuitarIncidenciasRepetidas() {
   return int(m_arrIncidencias.GetSize());
 }
 
-BOOL CElemento::MarcarIncidencias() {
+CElemento::PalabrasIncidencia CElemento::DamePalabrasIncidencia() {
+  return {CargarCadena(IDS_ERROR), CargarCadena(IDS_AVISO)};
+}
+
+BOOL CElemento::MarcarIncidencias(const PalabrasIncidencia& palabras) {
   if (m_arrIncidencias.IsEmpty()) return FALSE;
   double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
   sgDameExtension(m_idEntidad, &xmin, &ymax, &xmax, &ymin);
-  const CString error = CargarCadena(IDS_ERROR);
-  const CString aviso = CargarCadena(IDS_AVISO);
   bool hayError = false, hayAviso = false;
   for (const CString& texto : m_arrIncidencias) {
-    hayError = hayError || texto.Find(error) >= 0;
-    hayAviso = hayAviso || texto.Find(aviso) >= 0;
+    hayError = hayError || texto.Find(palabras.error) >= 0;
+    hayAviso = hayAviso || texto.Find(palabras.aviso) >= 0;
   }
   if (!hayError && !hayAviso) return TRUE;
   AsignaIdEntidad2(sgSimbolo(hayError ? "ERROR" : "AVISO", (xmin + xmax) / 2, (ymin + ymax) / 2, 0.0, 1.0));

@@ -261,7 +261,13 @@ class alignas(64) CElemento : public CObject {
   // The pen colour of the element's labels, by its network type; their pen style is kEstiloRotulos.
   short DameColorRotulos() const;
   static constexpr short kEstiloRotulos = 0;
-  BOOL MarcarIncidencias();
+  // The words that make an incidence text an error or a warning, in the current language.
+  struct PalabrasIncidencia {
+    CString error, aviso;
+  };
+  static PalabrasIncidencia DamePalabrasIncidencia();
+  // Marks the element with "ERROR" or "AVISO" by its worst incidence; FALSE when it has none.
+  BOOL MarcarIncidencias(const PalabrasIncidencia& palabras);
   virtual BOOL DibujarTablaResultados(double alto, double ancho, double* x, double* y) {
     (void)alto; (void)ancho; (void)x; (void)y;
     return TRUE;

@@ -19,6 +19,10 @@ class CContextoMedida {
 
   CDC& dc() { return *m_dc; }
 
+  // Holds (calls nest) or releases a run of measurements made while the view stands still: the
+  // view's context is prepared by the host for the first of them only.
+  static void Retener(bool retener);
+
  private:
   // Gives the kept context back however the measurement ends.
   struct Prestamo {

@@ -194,7 +194,8 @@ int CDatosGraficos::ModificaGFlag(DWORD mask, int on) {
 }
 
 LRESULT CDatosGraficos::EnviaMensajeVista(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!IsWindow(m_hWndVista) || EstadoGFlag(cad::kGFlagSilent)) return 0;
+  // The flag first: a silenced run of entities made asks after the window for none of them.
+  if (EstadoGFlag(cad::kGFlagSilent) || !IsWindow(m_hWndVista)) return 0;
   return SendMessage(m_hWndVista, message, wParam, lParam);
 }
 

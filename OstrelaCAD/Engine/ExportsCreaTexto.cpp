@@ -1,6 +1,7 @@
 // The exports that write texts: single-line ones at a point with the current text properties or an
 // explicit font, centred, and placed at another entity by its position code; multiline ones. Each
-// hands its arguments to the engine's text creation.
+// hands its arguments to the engine's text creation. Runs of texts can hold the measuring context.
+#include "OstrelaCAD/Engine/ContextoMedida.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/Fuentes.h"
@@ -120,4 +121,8 @@ KV_EXPORT DWORD sgMTexto(const double* punto, const double& ancho, const int& ju
     return motor.CreaMTexto({punto[0], punto[1], punto[2], 1}, ancho, justificacion, justificacionVertical, texto,
                             altura, angulo, fuente, efectos, propiedades, flags);
   });
+}
+
+KV_EXPORT void sgRetenContextoMedida(int retener) {
+  cad::ExportacionSinResultado([&] { CContextoMedida::Retener(retener != 0); });
 }

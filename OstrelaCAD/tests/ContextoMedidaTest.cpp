@@ -1,10 +1,11 @@
 // Texts are measured in one context the engine keeps: each measurement must map as the host prepares
-// the view at that moment, exactly as a context made for it would, and a measurement the host makes
-// while it prepares one must not disturb it.
+// the view at that moment, exactly as a context made for it would (a held run: as at its first), and
+// a measurement the host makes while it prepares one must not disturb it.
 #include <cstring>
 
 #include "OstrelaCAD/Engine/ContextoMedida.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 
 namespace {
@@ -54,6 +55,32 @@ TEST_F(ContextoMedidaTest, EachMeasurementMapsAsTheHostPreparesTheViewThen) {
     if (factor == 1) primera = medida;
     else EXPECT_LT(medida.cx, primera.cx) << factor;  // a stale mapping would show here
   }
+}
+
+TEST_F(ContextoMedidaTest, AHeldRunIsPreparedOnceAndReleasingItPreparesEachMeasurementAgain) {
+  int ancho = 2, preparaciones = 0;
+  view->m_manejador = [&](UINT mensaje, WPARAM wParam, LPARAM) -> LRESULT {
+    if (mensaje == cad::kMsgPrepareDC) {
+      ++preparaciones;
+      Prepara(HDC(wParam), ancho);
+    }
+    return 0;
+  };
+  const auto medida = [&] { return CContextoMedida(motor, Fuente()).dc().GetTextExtent(kTexto); };
+  const CSize estirada = medida();
+  preparaciones = 0;
+  sgRetenContextoMedida(1);
+  sgRetenContextoMedida(1);  // nested
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(medida(), estirada) << i;
+  EXPECT_EQ(preparaciones, 1);
+  sgRetenContextoMedida(0);
+  ancho = 1;  // still held by the outer call: the run keeps its first preparation
+  EXPECT_EQ(medida(), estirada);
+  EXPECT_EQ(preparaciones, 1);
+  sgRetenContextoMedida(0);
+  EXPECT_EQ(medida(), MedidaNueva(motor->m_hWndVista));
+  EXPECT_GT(medida().cx, estirada.cx);
+  EXPECT_EQ(preparaciones, 4);  // two measurements and the reference context
 }
 
 TEST_F(ContextoMedidaTest, AHostThatMeasuresWhileItPreparesGetsAContextOfItsOwn) {

@@ -4,6 +4,7 @@
 
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
+#include "Kelvora/Network/plano/MedidaRetenida.h"
 #include "Kelvora/Network/plano/SilencioHost.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
@@ -73,8 +74,16 @@ class CPlumaRotulos {
 
 BOOL CProntuario::MarcarIncidencias() {
   const CCapaActual capa(kCapaError);
-  for (CElemento* elemento : CListaElementos(m_arrElementos))
-    if (elemento) elemento->MarcarIncidencias();
+  const DWORD idCapa = sgDameIdenCapa(kCapaError);
+  const int antes = sgDameNumeroEntidadesCapa(idCapa);
+  {
+    // A host makes nothing of a mark but takes the project as changed: it is told so once, below.
+    const CSilencioHost silencio;
+    const CElemento::PalabrasIncidencia palabras = CElemento::DamePalabrasIncidencia();
+    for (CElemento* elemento : CListaElementos(m_arrElementos))
+      if (elemento) elemento->MarcarIncidencias(palabras);
+  }
+  if (sgDameNumeroEntidadesCapa(idCapa) != antes) MarcarProyectoModificado();
   return TRUE;
 }
 
@@ -119,6 +128,7 @@ BOOL CProntuario::RotularElemento(CElemento& elemento) {
   double altura = DameAlturaRotulo();
   // The host makes nothing of a text: it hears of the labels once, as one change of the drawing.
   const CSilencioHost silencio;
+  const CMedidaRetenida medida;  // the view stands still meanwhile
   CPlumaRotulos pluma;
   RecorrerPreorden(elemento, [&altura, &pluma](CElemento& rotulado) {
     pluma.Para(rotulado);

@@ -87,7 +87,7 @@ TEST_F(Elemento, TheMarkIsTheWorstOfItsTextsAtTheExtentsCentre) {
   for (const auto& caso : casos) {
     auto* filtro = Nuevo<CElmComponente>("KVRF_FILTRO", 4, 6);
     for (const char* texto : caso.textos) filtro->m_arrIncidencias.Add(texto);
-    EXPECT_EQ(filtro->MarcarIncidencias(), caso.textos.empty() ? FALSE : TRUE);
+    EXPECT_EQ(filtro->MarcarIncidencias(CElemento::DamePalabrasIncidencia()), caso.textos.empty() ? FALSE : TRUE);
     if (!caso.marca) {
       EXPECT_EQ(filtro->DameIdEntidad2(), 0u);
       continue;
@@ -102,6 +102,28 @@ TEST_F(Elemento, TheMarkIsTheWorstOfItsTextsAtTheExtentsCentre) {
     const DWORD marca = filtro->DameIdEntidad2();
     filtro->ReiniciarResultados();  // the mark goes with the results
     EXPECT_EQ(sgDameNombre(marca, nombre, sizeof nombre), 0);
+  }
+}
+
+// The host is silenced while the marks are made: the project must still come out changed exactly
+// when a mark was made, and no mark may become an element.
+TEST_F(Elemento, MarkingTheProjectLeavesItChangedOnlyWhenAMarkIsMade) {
+  const struct {
+    const char* texto;
+    bool marca;
+  } casos[] = {{"AVISO 11: a", true}, {"Resumen", false}, {nullptr, false}};
+  for (const auto& caso : casos) {
+    auto* filtro = Nuevo<CElmComponente>("KVRF_FILTRO", 4, 6);
+    if (caso.texto) filtro->m_arrIncidencias.Add(caso.texto);
+    const INT_PTR elementos = proyecto->m_arrElementos.GetSize();
+    proyecto->m_bModificado = 0;
+    proyecto->m_bCalculado = 1;
+    EXPECT_TRUE(proyecto->MarcarIncidencias());
+    EXPECT_EQ(filtro->DameIdEntidad2() != 0, caso.marca) << caso.texto;
+    EXPECT_EQ(proyecto->m_bModificado, caso.marca ? 1 : 0) << caso.texto;
+    EXPECT_EQ(proyecto->m_bCalculado, caso.marca ? 0 : 1) << caso.texto;
+    EXPECT_EQ(proyecto->m_arrElementos.GetSize(), elementos);
+    filtro->ReiniciarResultados();
   }
 }
 
