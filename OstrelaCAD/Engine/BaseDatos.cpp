@@ -38,10 +38,15 @@ CDC& ContextoMapeo() {
 
 }  // namespace
 
-CEntidad* CDatosGraficos::BuscaEntidad(DWORD id) const {
-  for (const CMapaEntidades& mapa : m_mapas)
-    if (CEntidad* entidad = mapa.Lookup(id)) return entidad;
+CEntidad* CDatosGraficos::BuscaEnMapas(DWORD id, int& tipo) const {
+  for (tipo = 0; tipo < kNumeroTipos; ++tipo)
+    if (CEntidad* entidad = m_mapas[tipo].Lookup(id)) return entidad;
   return nullptr;
+}
+
+CEntidad* CDatosGraficos::BuscaEntidad(DWORD id) const {
+  int tipo;
+  return BuscaEnMapas(id, tipo);
 }
 
 CEntidad* CDatosGraficos::BuscaEntidadYFijaTrabajo(DWORD id) {
@@ -51,6 +56,16 @@ CEntidad* CDatosGraficos::BuscaEntidadYFijaTrabajo(DWORD id) {
     m_entidadTrabajo = entidad;
   }
   return entidad;
+}
+
+int CDatosGraficos::DameTipoEntidadTrabajo(DWORD id) {
+  if (m_entidadTrabajo && id == m_idTrabajo) return m_entidadTrabajo->DameTipo();
+  int tipo;
+  CEntidad* entidad = BuscaEnMapas(id, tipo);
+  if (!entidad) return -1;
+  m_idTrabajo = id;
+  m_entidadTrabajo = entidad;
+  return m_mapas[tipo].TiposFijos() ? tipo : entidad->DameTipo();
 }
 
 DWORD CDatosGraficos::AnadeEntidad(CEntidad* entidad, CCapa* capa) {

@@ -340,6 +340,9 @@ class CDatosGraficos : public CObject {
     return m_entidadTrabajo && id == m_idTrabajo ? m_entidadTrabajo : BuscaEntidadYFijaTrabajo(id);
   }
   CEntidad* BuscaEntidadYFijaTrabajo(DWORD id);
+  // The kind of the entity of the id, found as BuscaEntidadTrabajo finds it; -1 when none. One
+  // found in the maps is answered by its map where the map can, without reading the entity.
+  int DameTipoEntidadTrabajo(DWORD id);
   DWORD AnadeEntidad(CEntidad* entidad, CCapa* capa = nullptr);
   DWORD AnadeEntidadDuplicada(CEntidad* origen, CEntidad* copia);
   int SustituyeEntidad(CEntidad* antigua, CEntidad* nueva);
@@ -871,4 +874,6 @@ class CDatosGraficos : public CObject {
     CHerr* herr = nullptr;
   } m_rastro;  // the paint under way is a feedback repaint
   CMapaEntidades m_mapas[kNumeroTipos];
+  // The entity of the id and the map that files it.
+  CEntidad* BuscaEnMapas(DWORD id, int& tipo) const;
 };

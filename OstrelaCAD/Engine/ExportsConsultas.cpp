@@ -59,7 +59,12 @@ KV_EXPORT int sgEstadoEFlag(DWORD id, DWORD bits) {
 }
 
 KV_EXPORT_CPP int sgDameTipo(DWORD id, unsigned* tipo) {
-  return ConEntidad<int>(id, [&](CEntidad& e) { return cad::ConsultaTipo(&e, tipo); });
+  return cad::Exportacion(0, [&](int& result) {
+    const int encontrado = g_motor ? g_motor->DameTipoEntidadTrabajo(id) : -1;
+    if (encontrado < 0) return;
+    *tipo = unsigned(encontrado);
+    result = 1;
+  });
 }
 
 KV_EXPORT int sgDameNombreTipo(unsigned tipo, char* texto, int longitud) {

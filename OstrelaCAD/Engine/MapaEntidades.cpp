@@ -1,5 +1,6 @@
 #include "OstrelaCAD/Engine/MapaEntidades.h"
 
+#include "OstrelaCAD/Entities/Entidad.h"
 #include "Platform/Core/Map.h"
 
 UINT CMapaEntidades::Cubeta(DWORD id, UINT size) { return kv::ParkMillerHash(LONG(id)) % size; }
@@ -25,6 +26,7 @@ void CMapaEntidades::SetAt(DWORD id, CEntidad* entidad) {
     RemoveKey(id);
     return;
   }
+  if (!m_tiposSegunForma) m_tiposSegunForma = entidad->TipoSegunForma();
   if (m_buckets.empty()) m_buckets.assign(m_size, Entrada{});
   Entrada& cubeta = m_buckets[Cubeta(id, m_size)];
   if (cubeta.entidad) {
@@ -111,4 +113,5 @@ void CMapaEntidades::RemoveAll() {
   m_desbordes.shrink_to_fit();
   m_libre = 0;
   m_count = 0;
+  m_tiposSegunForma = false;
 }

@@ -23,6 +23,9 @@ class CMapaEntidades {
   UINT GetHashTableSize() const { return m_size; }
   INT_PTR GetCount() const { return m_count; }
   bool IsEmpty() const { return m_count == 0; }
+  // Whether every entity filed since the map was emptied keeps the kind it was filed with (the
+  // map's), so the map answers it without reading the entity.
+  bool TiposFijos() const { return !m_tiposSegunForma; }
 
   CEntidad* Lookup(DWORD id) const;
   // Prefetches the bucket of the id, for a SetAt soon after.
@@ -65,4 +68,5 @@ class CMapaEntidades {
   std::vector<Entrada> m_desbordes;
   UINT m_libre = 0;
   INT_PTR m_count = 0;
+  bool m_tiposSegunForma = false;
 };

@@ -24,6 +24,7 @@ class CCurva : public CEntidad {
 
   // Kind.
   int DameTipo() const override { return EsCirculo() ? kTipoCirculo : kTipoArco; }
+  bool TipoSegunForma() const override { return true; }
   bool EsDeClase(int code) const override { return code == kClaseCurva; }
   bool EsCirculo() const override;
   bool EsNula() const override;

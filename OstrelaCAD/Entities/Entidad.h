@@ -233,6 +233,9 @@ class CEntidad : public CObject {
 
   // Kind and type.
   virtual int DameTipo() const { return kTipoNinguna; }
+  // Whether the kind follows the shape (a line's vertex count, a curve's sweep) and so may change
+  // while the entity is filed: the id maps answer the kind of the others without reading them.
+  virtual bool TipoSegunForma() const { return false; }
   virtual int DameImagen() const { return ImagenDeBitTipo(DameBitTipo()); }
   virtual DWORD DameBitTipo() const { return BitDeTipo(DameTipo()); }
   virtual bool EsDeClase(int code) const { return code == kClaseEntidad; }

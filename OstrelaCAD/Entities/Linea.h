@@ -85,6 +85,7 @@ class CLinea : public CEntidad {
 
   // Kind.
   int DameTipo() const override { return m_vertices.size() < 3 ? kTipoLinea : kTipoPolilinea; }
+  bool TipoSegunForma() const override { return true; }
   DWORD DameBitTipo() const override { return DWORD(DameTipo()); }
   int DameImagen() const override { return m_vertices.size() <= 2 ? 4 : 5; }
   bool EsDeClase(int code) const override { return code == kClaseLinea; }

@@ -248,8 +248,13 @@ TEST_F(ConsultasEntidadTest, ALineTurnsPolylineWithItsThirdVertex) {
   const double vertice[4] = {0, 0, 0, 1}, medio[4] = {1.5, 2, 0, 1};
   ASSERT_EQ(entidad->InsertarVertice(vertice, medio), 1);
   ASSERT_EQ(sgDameNumeroPuntos(linea), 3u);
-  sgDameTipo(linea, &tipo);
-  EXPECT_EQ(tipo, 2u);
+  // Asked through the maps too: the line is still filed under the kind it had.
+  for (bool trabajo : {true, false}) {
+    if (!trabajo) ASSERT_EQ(sgExisteEntidad(circulo), 1);
+    tipo = 0;
+    EXPECT_EQ(sgDameTipo(linea, &tipo), 1);
+    EXPECT_EQ(tipo, 2u) << trabajo;
+  }
 }
 
 TEST_F(ConsultasEntidadTest, CirclesAndArcsAnswerRadiusAndAngles) {

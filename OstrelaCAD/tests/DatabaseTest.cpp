@@ -9,6 +9,8 @@
 #include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/Curva.h"
+#include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/EntidadPrueba.h"
@@ -281,6 +283,24 @@ TEST(MapaEntidades, ParkMillerBuckets) {
   EXPECT_FALSE(mapa.RemoveKey(50));
   EXPECT_EQ(mapa.Lookup(50), nullptr);
   EXPECT_EQ(mapa.GetCount(), 99);
+}
+
+TEST(MapaEntidades, AnswersItsKindUntilAnEntityWhoseKindFollowsItsShapeIsFiled) {
+  // Lines and curves change kind with their shape: a map that got one asks its entities from then on.
+  cadtest::CEntidadPrueba fija;
+  CLinea linea;
+  CCurva curva;
+  for (CEntidad* variable : std::initializer_list<CEntidad*>{&linea, &curva}) {
+    CMapaEntidades mapa;
+    mapa.SetAt(1, &fija);
+    EXPECT_TRUE(mapa.TiposFijos());
+    mapa.SetAt(2, variable);
+    EXPECT_FALSE(mapa.TiposFijos());
+    mapa.RemoveKey(2);
+    EXPECT_FALSE(mapa.TiposFijos());
+    mapa.RemoveAll();
+    EXPECT_TRUE(mapa.TiposFijos());
+  }
 }
 
 TEST(MapaEntidades, GrowsPastOneEntryPerBucketAndKeepsEveryEntry) {
