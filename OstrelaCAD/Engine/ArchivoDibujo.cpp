@@ -263,21 +263,19 @@ void CDatosGraficos::Cargar(CArchive& ar, const std::function<bool()>* confirmar
 
   AjustaTablasEntidades(d.tipos);
   for (const auto& simbolo : m_simbolos) simbolo->AsignarMotor(this);
-  // The entities with work left after the load are picked up as they join the engine, so the
-  // drawing is walked once.
-  std::vector<CEntidad*> graficas, acotadas, sombreados;
-  for (const auto& capa : m_capas)
-    capa->AsignarMotor(this, [&](CEntidad& entidad) {
-      if (entidad.EsGrafica() || entidad.EsEsquema()) graficas.push_back(&entidad);
-      if (entidad.UsaEstiloAcotacion()) acotadas.push_back(&entidad);
-      if (entidad.EsSombreado()) sombreados.push_back(&entidad);
-    });
+  // The entities with work left after the load were picked up as they were read, so the drawing
+  // is walked once more only to join the engine.
+  std::vector<CEntidad*> pendientes;
+  for (const auto& capa : m_capas) capa->UnirLeidas(this, pendientes);
   AsignaColorFondo(m_colorFondo);
-  for (CEntidad* grafica : graficas) ActualizaGrafica(*grafica);
+  for (CEntidad* entidad : pendientes)
+    if (entidad->EsGrafica() || entidad->EsEsquema()) ActualizaGrafica(*entidad);
   // Dimensions and leaders whose style is not in the table take the current one.
-  for (CEntidad* acotada : acotadas) ReasignaEstiloAcotacion(*acotada);
+  for (CEntidad* entidad : pendientes)
+    if (entidad->UsaEstiloAcotacion()) ReasignaEstiloAcotacion(*entidad);
   // Hatches follow their boundaries as loaded.
-  for (CEntidad* sombreado : sombreados) sombreado->ActualizarContorno();
+  for (CEntidad* entidad : pendientes)
+    if (entidad->EsSombreado()) entidad->ActualizarContorno();
   if (d.version <= kUltimaVersionEnlacesAntiguos) ConvierteEnlacesAntiguos();
   ActualizaBarraTrasCarga();
   // Links read their files as their records load; the bound engine's drawing tells the user.

@@ -38,13 +38,7 @@ int CDatosGraficos::RecuperaCapaActual() {
 }
 
 void CDatosGraficos::IndexaEntidad(CEntidad* entidad) {
-  const int tipo = entidad->DameTipo();
-  if (tipo >= 0 && tipo < kNumeroTipos) m_mapas[tipo].SetAt(entidad->m_id, entidad);
-}
-
-void CDatosGraficos::AnticipaIndice(const CEntidad& entidad) const {
-  const int tipo = entidad.DameTipo();
-  if (tipo >= 0 && tipo < kNumeroTipos) m_mapas[tipo].Anticipa(entidad.m_id);
+  IndexaEntidad(entidad->DameTipo(), entidad->m_id, CMapaEntidades::Clave(entidad->m_id), entidad);
 }
 
 void CDatosGraficos::QuitaIdEntidad(CEntidad* entidad) {

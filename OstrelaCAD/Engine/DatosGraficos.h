@@ -421,9 +421,16 @@ class CDatosGraficos : public CObject {
   void DeseleccionaEntidadesBloqueadas();
   // Id maps: an entity filed under its id in the map of its type, or taken out of every map.
   void IndexaEntidad(CEntidad* entidad);
-  // Starts bringing the place the entity is filed at into the cache, ahead of IndexaEntidad: a
+  // The same for a caller that knows the entity's type and the key of its id
+  // (CMapaEntidades::Clave).
+  void IndexaEntidad(int tipo, DWORD id, UINT clave, CEntidad* entidad) {
+    if (tipo >= 0 && tipo < kNumeroTipos) m_mapas[tipo].SetAt(id, clave, entidad);
+  }
+  // Starts bringing the place an entity is filed at into the cache, ahead of IndexaEntidad: a
   // load files its entities into maps far larger than the cache, at places the ids scatter.
-  void AnticipaIndice(const CEntidad& entidad) const;
+  void AnticipaIndice(int tipo, UINT clave) const {
+    if (tipo >= 0 && tipo < kNumeroTipos) m_mapas[tipo].Anticipa(clave);
+  }
   void QuitaIdEntidad(CEntidad* entidad);
   // The layer manager over copies of the layers; 1 when the user confirmed (GestionCapas.cpp).
   int GestionarCapas();

@@ -1,26 +1,30 @@
 #include "OstrelaCAD/Engine/MapaEntidades.h"
 
 #include "OstrelaCAD/Entities/Entidad.h"
-#include "Platform/Core/Map.h"
 
-UINT CMapaEntidades::Cubeta(DWORD id, UINT size) { return kv::ParkMillerHash(LONG(id)) % size; }
+UINT CMapaEntidades::Cubeta(DWORD id, UINT size) { return Clave(id) % size; }
+
+void CMapaEntidades::AsignaTamano(UINT size) {
+  m_size = size;
+  m_inverso = ~std::uint64_t(0) / size + 1;
+}
 
 void CMapaEntidades::InitHashTable(UINT size, bool allocate) {
   if (size == 0) return;
   RemoveAll();
-  m_size = size;
+  AsignaTamano(size);
   if (allocate) m_buckets.assign(size, Entrada{});
 }
 
 CEntidad* CMapaEntidades::Lookup(DWORD id) const {
   if (m_buckets.empty()) return nullptr;
   // An empty bucket holds id 0 and no entity, which is the right answer for id 0 too.
-  for (const Entrada* e = &m_buckets[Cubeta(id, m_size)]; e; e = Siguiente(*e))
+  for (const Entrada* e = &m_buckets[CubetaDe(Clave(id))]; e; e = Siguiente(*e))
     if (e->id == id) return e->entidad;
   return nullptr;
 }
 
-void CMapaEntidades::SetAt(DWORD id, CEntidad* entidad) {
+void CMapaEntidades::SetAt(DWORD id, UINT clave, CEntidad* entidad) {
   // An empty bucket is one without an entity, so a null entity is filed as no entry.
   if (!entidad) {
     RemoveKey(id);
@@ -28,7 +32,7 @@ void CMapaEntidades::SetAt(DWORD id, CEntidad* entidad) {
   }
   if (!m_tiposSegunForma) m_tiposSegunForma = entidad->TipoSegunForma();
   if (m_buckets.empty()) m_buckets.assign(m_size, Entrada{});
-  Entrada& cubeta = m_buckets[Cubeta(id, m_size)];
+  Entrada& cubeta = m_buckets[CubetaDe(clave)];
   if (cubeta.entidad) {
     for (UINT enlace = 0;;) {
       Entrada& e = enlace ? Desborde(enlace) : cubeta;
@@ -39,13 +43,12 @@ void CMapaEntidades::SetAt(DWORD id, CEntidad* entidad) {
       if (!(enlace = e.siguiente)) break;
     }
   }
-  Inserta(id, entidad);
+  Inserta(cubeta, id, entidad);
   // More entries than buckets: the table doubles, so lookups stay short however large the drawing.
   if (UINT(++m_count) > m_size) Crece();
 }
 
-void CMapaEntidades::Inserta(DWORD id, CEntidad* entidad) {
-  Entrada& cubeta = m_buckets[Cubeta(id, m_size)];
+void CMapaEntidades::Inserta(Entrada& cubeta, DWORD id, CEntidad* entidad) {
   // The bucket's current entry moves to the pool, so the newest entry of a bucket is found first.
   const UINT siguiente = cubeta.entidad ? NuevoDesborde(cubeta) : 0;
   cubeta = Entrada{entidad, id, siguiente};
@@ -69,17 +72,17 @@ void CMapaEntidades::Crece() {
   m_buckets.swap(buckets);
   m_desbordes.swap(desbordes);
   m_libre = 0;
-  m_size = UINT(m_buckets.size());
+  AsignaTamano(UINT(m_buckets.size()));
   for (const Entrada& cubeta : buckets) {
     if (!cubeta.entidad) continue;
     for (const Entrada* e = &cubeta; e; e = e->siguiente ? &desbordes[e->siguiente - 1] : nullptr)
-      Inserta(e->id, e->entidad);
+      Inserta(m_buckets[CubetaDe(Clave(e->id))], e->id, e->entidad);
   }
 }
 
 bool CMapaEntidades::RemoveKey(DWORD id) {
   if (m_buckets.empty()) return false;
-  Entrada& cubeta = m_buckets[Cubeta(id, m_size)];
+  Entrada& cubeta = m_buckets[CubetaDe(Clave(id))];
   if (!cubeta.entidad) return false;
   // The entry before the one removed (null for the bucket itself) and the link that reached it.
   Entrada* anterior = nullptr;

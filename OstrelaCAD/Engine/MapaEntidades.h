@@ -1,8 +1,10 @@
 #pragma once
 // The id map of one entity type: a hash map from entity id to entity whose bucket of an id is the
 // Park-Miller step of the id modulo the table size. It refers to the entities; layers own them.
+#include <cstdint>
 #include <vector>
 
+#include "Platform/Core/Map.h"
 #include "Platform/Core/Types.h"
 
 class CEntidad;
@@ -17,6 +19,11 @@ class CMapaEntidades {
 
   // The bucket of an id: 16807 * id mod (2^31 - 1) by Schrage's method, then modulo the size.
   static UINT Cubeta(DWORD id, UINT size);
+  // The Park-Miller step of an id, from which its bucket in a table of any size follows: a caller
+  // that prefetches and then files an id computes it once.
+  static UINT Clave(DWORD id) { return kv::ParkMillerHash(LONG(id)); }
+  // The bucket of a key in this table, Cubeta's answer by multiplication instead of a division.
+  UINT CubetaDe(UINT clave) const { return UINT((unsigned __int128)(m_inverso * clave) * m_size >> 64); }
 
   // A new table size; the buckets are allocated at once only when allocate is true.
   void InitHashTable(UINT size, bool allocate = true);
@@ -28,12 +35,13 @@ class CMapaEntidades {
   bool TiposFijos() const { return !m_tiposSegunForma; }
 
   CEntidad* Lookup(DWORD id) const;
-  // Prefetches the bucket of the id, for a SetAt soon after.
-  void Anticipa(DWORD id) const {
-    if (!m_buckets.empty()) __builtin_prefetch(&m_buckets[Cubeta(id, m_size)], 1);
+  // Prefetches the bucket of a key, for a SetAt soon after.
+  void Anticipa(UINT clave) const {
+    if (!m_buckets.empty()) __builtin_prefetch(&m_buckets[CubetaDe(clave)], 1);
   }
-  // Files the entity under the id, replacing an existing entry.
-  void SetAt(DWORD id, CEntidad* entidad);
+  // Files the entity under the id, replacing an existing entry; clave is Clave(id).
+  void SetAt(DWORD id, CEntidad* entidad) { SetAt(id, Clave(id), entidad); }
+  void SetAt(DWORD id, UINT clave, CEntidad* entidad);
   bool RemoveKey(DWORD id);
   // Empties the map and frees its table.
   void RemoveAll();
@@ -59,10 +67,14 @@ class CMapaEntidades {
   const Entrada* Siguiente(const Entrada& e) const { return e.siguiente ? &m_desbordes[e.siguiente - 1] : nullptr; }
   Entrada& Desborde(UINT enlace) { return m_desbordes[enlace - 1]; }
   UINT NuevoDesborde(const Entrada& e);
-  void Inserta(DWORD id, CEntidad* entidad);
+  void Inserta(Entrada& cubeta, DWORD id, CEntidad* entidad);
   void Crece();
+  void AsignaTamano(UINT size);
 
   UINT m_size = kTamanoInicial;
+  // 2^64 / m_size rounded up: the remainder of a 32-bit key is the high word of
+  // (m_inverso * key mod 2^64) * m_size, exact for every key and size.
+  std::uint64_t m_inverso = ~std::uint64_t(0) / kTamanoInicial + 1;
   std::vector<Entrada> m_buckets;
   // Overflow entries; freed ones chain from m_libre.
   std::vector<Entrada> m_desbordes;

@@ -100,6 +100,27 @@ namespace {
 // The last drawing-file version whose layers keep their draw properties packed in four bytes.
 constexpr DWORD kUltimaVersionPropiedadesEmpaquetadas = 0x02030000;
 constexpr ULONGLONG kEntidadesReservables = 1 << 20;
+constexpr int kTanda = 32;
+
+bool ConTrabajoTrasCarga(const CEntidad& entidad) {
+  return entidad.EsGrafica() || entidad.EsEsquema() || entidad.UsaEstiloAcotacion() || entidad.EsSombreado();
+}
+
+// A run of entities of the layer joins the engine: their places in the id maps (and the entities
+// themselves) are fetched first, then each joins the engine and is filed, in order, so an entity
+// joins once those before it are filed (a link looks its ends up as it joins).
+void UneTanda(CDatosGraficos* motor, const CCapa::EntidadIndexable* tanda, int n) {
+  UINT claves[kTanda];
+  for (int i = 0; i < n; ++i) {
+    claves[i] = CMapaEntidades::Clave(tanda[i].id);
+    __builtin_prefetch(tanda[i].entidad, 1);
+    if (motor) motor->AnticipaIndice(tanda[i].tipo, claves[i]);
+  }
+  for (int i = 0; i < n; ++i) {
+    tanda[i].entidad->AsignarMotor(motor);
+    if (motor) motor->IndexaEntidad(tanda[i].tipo, tanda[i].id, claves[i], tanda[i].entidad);
+  }
+}
 
 tagLOGDRAWPROP ValidaPropiedadesCapa(tagLOGDRAWPROP p) {
   auto color = [](short c) -> short { return c >= 1 && c <= 255 ? c : 7; };
@@ -139,14 +160,22 @@ void CCapa::Serialize(CArchive& ar) {
   const bool transitoria = (m_flags & kCFlagEntidadesTransitorias) != 0;
   const ULONGLONG cuenta = ar.ReadCount();
   ar.CheckCount(cuenta, 2);
-  // A damaged count reserves no more than a large drawing's layer needs.
-  if (!transitoria) m_entidades.Reserva(std::size_t(std::min<ULONGLONG>(cuenta, kEntidadesReservables)));
   m_leidas = {};
+  // A damaged count reserves no more than a large drawing's layer needs.
+  if (!transitoria) {
+    const auto reservables = std::size_t(std::min<ULONGLONG>(cuenta, kEntidadesReservables));
+    m_entidades.Reserva(reservables);
+    m_leidas.entidades.reserve(reservables);
+  }
   for (ULONGLONG i = 0; i < cuenta; ++i) {
     std::unique_ptr<CEntidad> entidad(static_cast<CEntidad*>(ar.ReadObject(RUNTIME_CLASS(CEntidad))));
     if (!entidad || transitoria) continue;
+    entidad->AsignarCapa(this);
+    const int tipo = entidad->DameTipo();
     m_leidas.mayorId = std::max(m_leidas.mayorId, entidad->m_id);
-    if (const int tipo = entidad->DameTipo(); tipo >= 0 && tipo < kNumeroTipos) ++m_leidas.tipos[tipo];
+    if (tipo >= 0 && tipo < kNumeroTipos) ++m_leidas.tipos[tipo];
+    if (ConTrabajoTrasCarga(*entidad)) m_leidas.pendientes.push_back(entidad.get());
+    m_leidas.entidades.push_back({entidad.get(), entidad->m_id, tipo});
     m_entidades.AddTail(entidad.release());
   }
 }
@@ -193,28 +222,28 @@ CCapa& CCapa::CopiarClonandoEntidades(const CCapa& otra) {
   return CopiarAtributos(otra);
 }
 
-void CCapa::AsignarMotor(CDatosGraficos* motor, const std::function<void(CEntidad&)>& cadaEntidad) {
+void CCapa::AsignarMotor(CDatosGraficos* motor) {
   m_motor = motor;
-  // In runs of a few entities: each run's places in the id maps are asked for together, as the
-  // entities take their layer, and are at hand when they are filed. An entity joins the engine
-  // once those before it are filed (a link looks its ends up as it joins).
-  constexpr int kTanda = 32;
-  CEntidad* tanda[kTanda];
+  EntidadIndexable tanda[kTanda];
   for (POSITION pos = m_entidades.GetHeadPosition(); pos;) {
     int n = 0;
     while (pos && n < kTanda) {
       CEntidad* entidad = m_entidades.GetNext(pos);
       if (!entidad) continue;
       entidad->AsignarCapa(this);
-      if (motor) motor->AnticipaIndice(*entidad);
-      tanda[n++] = entidad;
+      tanda[n++] = {entidad, entidad->m_id, entidad->DameTipo()};
     }
-    for (int i = 0; i < n; ++i) {
-      tanda[i]->AsignarMotor(motor);
-      if (motor) motor->IndexaEntidad(tanda[i]);
-      if (cadaEntidad) cadaEntidad(*tanda[i]);
-    }
+    UneTanda(motor, tanda, n);
   }
+}
+
+void CCapa::UnirLeidas(CDatosGraficos* motor, std::vector<CEntidad*>& pendientes) {
+  m_motor = motor;
+  const std::vector<EntidadIndexable>& leidas = m_leidas.entidades;
+  for (std::size_t i = 0; i < leidas.size(); i += kTanda)
+    UneTanda(motor, &leidas[i], int(std::min<std::size_t>(kTanda, leidas.size() - i)));
+  pendientes.insert(pendientes.end(), m_leidas.pendientes.begin(), m_leidas.pendientes.end());
+  m_leidas = {};
 }
 
 int CCapa::DameIdsEntidades(std::vector<DWORD>& ids) const {

@@ -57,11 +57,21 @@ class CCapa : public CObject {
 
   // Stored record: id, flags, name, draw properties, entities (none for transient layers).
   void Serialize(CArchive& ar) override;
+  // An entity with what filing it in the id maps asks (its id and type), noted once.
+  struct EntidadIndexable {
+    CEntidad* entidad;
+    DWORD id;
+    int tipo;
+  };
   // What the last load took into the layer, for the drawing's id counters and id maps: noted as
   // each entity comes in, while it is still in the cache, instead of in a walk over the drawing.
   struct EntidadesLeidas {
     DWORD mayorId = 0;
     int tipos[kNumeroTipos] = {};
+    std::vector<EntidadIndexable> entidades;  // in list order
+    // Those with work left once the drawing is the engine's: charts, schemas, annotations with a
+    // dimension style, hatches.
+    std::vector<CEntidad*> pendientes;
   };
   const EntidadesLeidas& Leidas() const { return m_leidas; }
 
@@ -74,9 +84,12 @@ class CCapa : public CObject {
   virtual CCapa* Clonar() const;
   virtual CCapa& CopiarClonandoEntidades(const CCapa& otra);
 
-  // After loading or copying: the layer and its entities join the engine and its id maps; each
-  // entity is handed on as it joins.
-  void AsignarMotor(CDatosGraficos* motor, const std::function<void(CEntidad&)>& cadaEntidad = {});
+  // After copying: the layer and its entities join the engine and its id maps, in list order.
+  void AsignarMotor(CDatosGraficos* motor);
+  // Right after the layer was loaded, instead of AsignarMotor: the same, from what the read noted,
+  // without asking any entity its id or type again; the entities with work left are added to
+  // pendientes in list order. The notes go.
+  void UnirLeidas(CDatosGraficos* motor, std::vector<CEntidad*>& pendientes);
   int DameIdsEntidades(std::vector<DWORD>& ids) const;
 
   // Neither hidden nor locked: what selections and hit tests take.

@@ -572,6 +572,53 @@ TEST_F(ArchivoDibujoTest, DuplicateLayerNamesAreRenamedAtTheEndOrDropped) {
   EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 1);
 }
 
+// A load files its entities from what it noted while reading them: the id maps hold what joining
+// the loaded layers afresh files, in the same order (an id stored twice goes to the later entity
+// in the final layer order, where a renamed repeated layer comes last), and every entity has its
+// layer and the engine.
+TEST_F(ArchivoDibujoTest, ALoadFilesItsEntitiesAsJoiningTheLayersAfreshDoes) {
+  Dibujo d;
+  d.ids[0] = 40;
+  d.capas = [](CArchive& ar, auto& vivas) {
+    ar.WriteCount(3);
+    const auto capa = [&](const char* nombre, std::initializer_list<DWORD> ids) {
+      auto c = std::make_unique<CCapa>(nombre, 0);
+      for (DWORD id : ids) {
+        CEntidad* e = id % 3 ? static_cast<CEntidad*>(new CEntidadPrueba(kTipoLinea, 0, 1, 1, 0))
+                             : new CLinea(CLinea::Rectangulo{0, 1, 1, 0});  // a polyline
+        e->m_id = id;
+        c->m_entidades.AddTail(e);
+      }
+      ar << static_cast<const CObject*>(c.get());
+      vivas.push_back(std::move(c));
+    };
+    capa("A", {1, 2, 3, 4, 5, 6, 30, 17});
+    capa("A", {7, 2, 9, 3, 31});
+    capa("B", {10, 11, 12, 2, 33, 21, 24, 3});
+  };
+  CargaBytes(*motor, Escribe(d));
+  ASSERT_EQ(motor->m_capas.size(), 4u);
+  const CCapa* repetida = motor->m_capas.back().get();
+  for (DWORD id : {2, 3}) EXPECT_EQ(motor->BuscaEntidad(id)->m_capa, repetida) << id;
+  EXPECT_EQ(motor->BuscaEntidad(17)->m_capa, motor->m_capas.front().get());
+  for (const auto& capa : motor->m_capas)
+    for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
+      const CEntidad* entidad = capa->m_entidades.GetNext(pos);
+      EXPECT_EQ(entidad->m_capa, capa.get());
+      EXPECT_EQ(entidad->m_motor, motor);
+    }
+  const auto porTipo = [&] {
+    std::vector<std::vector<CEntidad*>> mapas(kNumeroTipos);
+    for (int tipo = 0; tipo < kNumeroTipos; ++tipo) motor->DameEntidadesTipo(tipo, mapas[std::size_t(tipo)]);
+    return mapas;
+  };
+  const auto cargadas = porTipo();
+  EXPECT_EQ(cargadas[kTipoLinea].size() + cargadas[kTipoPolilinea].size(), 17u);
+  motor->VaciaTablasEntidades();
+  for (const auto& capa : motor->m_capas) capa->AsignarMotor(motor);
+  EXPECT_EQ(porTipo(), cargadas);
+}
+
 TEST_F(ArchivoDibujoTest, LoadingShowsTheLayersAndHyperlinksOnThePropertyBar) {
   ASSERT_EQ(sgCreaBarraPropiedades(frame->GetSafeHwnd(), SW_SHOW), 1);
   sgOnNewDocument();

@@ -303,6 +303,20 @@ TEST(MapaEntidades, AnswersItsKindUntilAnEntityWhoseKindFollowsItsShapeIsFiled) 
   }
 }
 
+// A table finds the bucket of a key by multiplication: the same bucket as the remainder, for ids
+// and sizes across their whole ranges.
+TEST(MapaEntidades, BucketsByMultiplicationAreTheRemainders) {
+  const UINT sizes[] = {1, 2, 17, 1009, 1080, 2019, 12000, 120000, 65536, 2147483647u, 0xFFFFFFFFu};
+  std::vector<DWORD> ids = {0, 1, 127772, 127773, 127774, 0x7FFFFFFE, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu};
+  for (DWORD id = 1; ids.size() < 2000; id = id * 2654435761u + 12345) ids.push_back(id);
+  for (UINT size : sizes) {
+    CMapaEntidades mapa;
+    mapa.InitHashTable(size, false);
+    for (DWORD id : ids)
+      ASSERT_EQ(mapa.CubetaDe(CMapaEntidades::Clave(id)), CMapaEntidades::Cubeta(id, size)) << id << " " << size;
+  }
+}
+
 TEST(MapaEntidades, GrowsPastOneEntryPerBucketAndKeepsEveryEntry) {
   constexpr DWORD kIds = 5000;
   std::vector<cadtest::CEntidadPrueba> entidades(kIds);

@@ -313,22 +313,32 @@ void CArchive::WriteObject(const CObject* object) {
   const_cast<CObject*>(object)->Serialize(*this);
 }
 
-void CArchive::AddLoaded(const LoadEntry& entry) {
+void CArchive::AddLoadedClass(const LoadEntry& entry) {
   if (!m_refuseObjectReferences) m_loadArray.push_back(entry);
-  else if (!entry.object) m_laterClasses.emplace_back(m_mapCount, entry);
+  else m_laterClasses.emplace_back(m_mapCount, entry);
   ++m_mapCount;
 }
 
-const CArchive::LoadEntry* CArchive::LoadedClass(DWORD index) const {
-  const LoadEntry* entry = nullptr;
+const CArchive::LoadEntry& CArchive::KnownClass(DWORD index, const CRuntimeClass* requested) {
   if (index < m_loadArray.size()) {
-    entry = &m_loadArray[index];
-  } else {
+    const LoadEntry& entry = m_loadArray[index];
+    if (!entry.runtimeClass || entry.object) Fail(CArchiveException::badIndex);
+    if (requested && !entry.runtimeClass->IsDerivedFrom(requested)) Fail(CArchiveException::badClass);
+    return entry;
+  }
+  RecentClass& recent = m_recentClasses[index % std::size(m_recentClasses)];
+  if (recent.index != index) {
     auto later = std::lower_bound(m_laterClasses.begin(), m_laterClasses.end(), index,
                                   [](const auto& loaded, DWORD wanted) { return loaded.first < wanted; });
-    if (later != m_laterClasses.end() && later->first == index) entry = &later->second;
+    if (later == m_laterClasses.end() || later->first != index) Fail(CArchiveException::badIndex);
+    recent = {index, UINT(later - m_laterClasses.begin()), nullptr};
   }
-  return entry && entry->runtimeClass && !entry->object ? entry : nullptr;
+  const LoadEntry& entry = m_laterClasses[recent.position].second;
+  if (requested && requested != recent.checkedBase) {
+    if (!entry.runtimeClass->IsDerivedFrom(requested)) Fail(CArchiveException::badClass);
+    recent.checkedBase = requested;
+  }
+  return entry;
 }
 
 const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema, DWORD* objectTag) {
@@ -355,14 +365,13 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* s
     if ((runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA) != storedSchema && !(runtimeClass->m_wSchema & VERSIONABLE_SCHEMA))
       Fail(CArchiveException::badSchema);
     if (m_mapCount >= kMaxMapCount) Fail(CArchiveException::badIndex);
-    AddLoaded({runtimeClass, nullptr, storedSchema});
+    AddLoadedClass({runtimeClass, nullptr, storedSchema});
+    if (requested && !runtimeClass->IsDerivedFrom(requested)) Fail(CArchiveException::badClass);
   } else {
-    const LoadEntry* entry = LoadedClass(fullTag & ~kBigClassTag);
-    if (!entry) Fail(CArchiveException::badIndex);
-    runtimeClass = entry->runtimeClass;
-    storedSchema = entry->storedSchema;
+    const LoadEntry& entry = KnownClass(fullTag & ~kBigClassTag, requested);
+    runtimeClass = entry.runtimeClass;
+    storedSchema = entry.storedSchema;
   }
-  if (requested && !runtimeClass->IsDerivedFrom(requested)) Fail(CArchiveException::badClass);
   if (schema) *schema = storedSchema;
   return runtimeClass;
 }
@@ -387,7 +396,8 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
   if (m_mapCount >= kMaxMapCount) Fail(CArchiveException::badIndex);
   const bool kept = !m_refuseObjectReferences;
   const std::size_t slot = m_loadArray.size();
-  AddLoaded({runtimeClass, object.get(), schema});
+  if (kept) m_loadArray.push_back({runtimeClass, object.get(), schema});
+  ++m_mapCount;  // an object not kept takes its index all the same: later class tags count past it
   UINT previousSchema = m_objectSchema;
   m_objectSchema = schema;
   ++m_depth;

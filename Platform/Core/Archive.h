@@ -108,7 +108,8 @@ class CArchive {
     if (m_current < m_end) {
       const std::size_t length = m_buffer[m_current];
       if (length < 0xFF && length < m_end - m_current) {
-        text.str().assign(reinterpret_cast<const char*>(m_buffer.data() + m_current + 1), length);
+        if (length) text.str().assign(reinterpret_cast<const char*>(m_buffer.data() + m_current + 1), length);
+        else text.Empty();  // most texts of a drawing's records (hyperlinks) are empty
         m_current += length + 1;
         return *this;
       }
@@ -178,9 +179,18 @@ class CArchive {
   // Once references are refused no object is looked up again, so objects take an index but no
   // entry (a drawing reads one per entity); the classes read from then on are kept here, by index.
   std::vector<std::pair<DWORD, LoadEntry>> m_laterClasses;
-  // The class entry of an index, or null.
-  const LoadEntry* LoadedClass(DWORD index) const;
-  void AddLoaded(const LoadEntry& entry);
+  // The last of those looked up, by the low bits of their index, with the class each was last
+  // found to derive from: a drawing names a handful of classes in turn, one per entity.
+  struct RecentClass {
+    DWORD index;  // 0: none
+    UINT position;
+    const CRuntimeClass* checkedBase;
+  };
+  RecentClass m_recentClasses[16] = {};
+  // The class entry of an index, derived from requested when one is given; the archive's error
+  // otherwise.
+  const LoadEntry& KnownClass(DWORD index, const CRuntimeClass* requested);
+  void AddLoadedClass(const LoadEntry& entry);
   UINT m_objectSchema = UINT(-1);
   int m_depth = 0;
   bool m_refuseObjectReferences = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -264,6 +265,50 @@ TEST(Archive, RefusingReferencesStillNamesClassesByIndex) {
     std::unique_ptr<CObject> first(ar.ReadObject(nullptr)), second(ar.ReadObject(nullptr));
     EXPECT_EQ(static_cast<CPolilinea*>(second.get())->m_schema, 1u);
     EXPECT_EQ(static_cast<CPolilinea*>(second.get())->m_points, 4);
+  });
+}
+
+// While references are refused, classes read in turn whose indices are sixteen apart each still
+// name their own class, whatever base each was asked for before; a class found to derive from one
+// base is still refused for a base it lacks.
+TEST(Archive, ClassesReadInTurnNameTheirOwnClass) {
+  // CCapa is class 1 and its first fifteen objects take 2 to 16, so CLinea is class 17.
+  std::vector<CCapa> capas(18);
+  CLinea lineas[3];
+  for (size_t i = 0; i < capas.size(); ++i) capas[i].m_id = DWORD(i);
+  for (DWORD i = 0; i < 3; ++i) lineas[i].m_id = 100 + i;
+  const auto bytes = StoreBytes([&](CArchive& ar) {
+    ar.RefuseObjectReferences();
+    for (size_t i = 0; i < 15; ++i) ar << &capas[i];
+    ar << &lineas[0] << &capas[15] << &lineas[1] << &lineas[2] << &capas[16] << &capas[17];
+  });
+  const auto claseLinea = Bytes({0x11, 0x80});
+  ASSERT_NE(std::search(bytes.begin(), bytes.end(), claseLinea.begin(), claseLinea.end()), bytes.end());
+  LoadBytes(bytes, [&](CArchive& ar) {
+    ar.RefuseObjectReferences();
+    std::vector<std::unique_ptr<CObject>> read;
+    for (size_t i = 0; i < 15; ++i) read.emplace_back(ar.ReadObject(RUNTIME_CLASS(CCapa)));
+    struct Case {
+      const CRuntimeClass* requested;
+      const CRuntimeClass* expected;
+      DWORD id;
+    };
+    const Case cases[] = {{RUNTIME_CLASS(CCapa), RUNTIME_CLASS(CLinea), 100},
+                          {RUNTIME_CLASS(CCapa), RUNTIME_CLASS(CCapa), 15},
+                          {RUNTIME_CLASS(CLinea), RUNTIME_CLASS(CLinea), 101},
+                          {RUNTIME_CLASS(CCapa), RUNTIME_CLASS(CLinea), 102},
+                          {RUNTIME_CLASS(CCapa), RUNTIME_CLASS(CCapa), 16}};
+    for (const Case& c : cases) {
+      read.emplace_back(ar.ReadObject(c.requested));
+      EXPECT_EQ(read.back()->GetRuntimeClass(), c.expected) << c.id;
+      EXPECT_EQ(static_cast<CCapa*>(read.back().get())->m_id, c.id);
+    }
+    try {
+      read.emplace_back(ar.ReadObject(RUNTIME_CLASS(CLinea)));
+      ADD_FAILURE() << "a CCapa taken for a CLinea";
+    } catch (const CArchiveException& e) {
+      EXPECT_EQ(e.m_cause, CArchiveException::badClass);
+    }
   });
 }
 
