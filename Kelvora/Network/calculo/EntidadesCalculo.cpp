@@ -22,6 +22,15 @@ void SeleccionarEntidades(const CDWordArray& ids) {
     if (!sgEstaSeleccionada(id)) sgSeleccionaEntidad(id, 0, 0);
 }
 
+BOOL SenalarEntidades(const CDWordArray& ids, UINT mensaje, CStringArray* lista) {
+  if (ids.IsEmpty()) return TRUE;
+  SeleccionarEntidades(ids);
+  CString texto;
+  texto.Format(CargarCadena(mensaje).GetString(), int(ids.GetSize()));
+  if (lista) lista->Add(texto);
+  return FALSE;
+}
+
 bool VaciarCapa(const char* capa) {
   const DWORD id = sgDameIdenCapa(capa);
   if (!id) return false;

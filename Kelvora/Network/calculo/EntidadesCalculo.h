@@ -16,6 +16,9 @@ inline constexpr DWORD kFlagsCapaResultados = 272;
 const CDWordArray& ListarEntidadesCapas(std::initializer_list<const char*> capas);
 // The drawing selection replaced by the entities.
 void SeleccionarEntidades(const CDWordArray& ids);
+// A check's finding: TRUE when ids is empty; else the entities selected, the message (a format
+// taking their count) added to the list when there is one, and FALSE.
+BOOL SenalarEntidades(const CDWordArray& ids, UINT mensaje, CStringArray* lista);
 // Empties the named layer without asking; false when the layer does not exist or was not emptied.
 bool VaciarCapa(const char* capa);
 

@@ -199,12 +199,7 @@ BOOL ComprobarSueltos(const ElementosLista& elementos, CStringArray* lista) {
   CDWordArray sueltos;
   for (const auto& [id, elemento] : elementos)
     if (!elemento->TieneConexiones() && !elemento->EsBajante()) sueltos.Add(id);
-  if (sueltos.IsEmpty()) return TRUE;
-  SeleccionarEntidades(sueltos);
-  CString texto;
-  texto.Format(CargarCadena(IDS_ERROR_ELEMENTOS_SUELTOS).GetString(), int(sueltos.GetSize()));
-  if (lista) lista->Add(texto);
-  return FALSE;
+  return SenalarEntidades(sueltos, IDS_ERROR_ELEMENTOS_SUELTOS, lista);
 }
 
 BOOL Reordenar(const ElementosLista& elementos) {

@@ -348,12 +348,7 @@ BOOL CProntuario::ComprobarElementosCoincidentes(CStringArray* lista) {
     std::sort(posteriores.begin(), posteriores.end());
     for (int j : posteriores) coincidentes.Add(colocados[std::size_t(j)].id);
   }
-  if (coincidentes.IsEmpty()) return TRUE;
-  SeleccionarEntidades(coincidentes);
-  CString texto;
-  texto.Format(CargarCadena(IDS_ERROR_COINCIDENTES).GetString(), int(coincidentes.GetSize()));
-  if (lista) lista->Add(texto);
-  return FALSE;
+  return SenalarEntidades(coincidentes, IDS_ERROR_COINCIDENTES, lista);
 }
 
 BOOL CProntuario::ComprobarCompresoresPrincipales(CStringArray* lista) {
