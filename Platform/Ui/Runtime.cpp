@@ -199,6 +199,8 @@ bool StartToolkit(int argc, char** argv) {
   static char name[] = "kelvora";
   static char* defaultArgv[] = {name, nullptr};
   int count = argv ? argc : 1;
+  // Set first, so the toolkit's own reason for not starting is said too.
+  delete wxLog::SetActiveTarget(new StderrLog);
   if (!wxEntryStart(count, argv ? argv : defaultArgv)) {
     std::fprintf(stderr, "The toolkit could not start (no display?)\n");
     return false;
@@ -207,7 +209,6 @@ bool StartToolkit(int argc, char** argv) {
   kv::InitProcessLocale();
   wxTheApp->CallOnInit();
   MakeWidgetsCompact();
-  delete wxLog::SetActiveTarget(new StderrLog);
   State().toolkitRunning = true;
   SetDefaultPeerFactory(&MakeWxPeer);
   SetPostedMessageWakeup(&WakeUp);
