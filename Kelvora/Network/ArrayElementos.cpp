@@ -1,5 +1,8 @@
 #include "Kelvora/Network/ArrayElementos.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmAparato.h"
 #include "Kelvora/Network/elementos/ElmComponente.h"
@@ -24,14 +27,15 @@ constexpr std::size_t kLineaCache = 64;
 
 void TraerDeMemoria(const CElemento* elemento) {
   const auto* bytes = reinterpret_cast<const char*>(elemento);
+#pragma GCC unroll 32
   for (std::size_t desde = 0; desde < sizeof(CElmConducto); desde += kLineaCache) __builtin_prefetch(bytes + desde);
 }
 
 CElemento* LeerElemento(CArchive& ar) {
   CObject* objeto = ar.ReadObject(RUNTIME_CLASS(CElemento));
   if (!objeto) return nullptr;
-  for (const CRuntimeClass* clase : kClasesElemento)
-    if (objeto->GetRuntimeClass() == clase) return static_cast<CElemento*>(objeto);
+  if (std::ranges::find(kClasesElemento, objeto->GetRuntimeClass()) != std::end(kClasesElemento))
+    return static_cast<CElemento*>(objeto);
   delete objeto;
   AfxThrowArchiveException(CArchiveException::badClass, ar.GetFile()->GetFilePath());
 }
