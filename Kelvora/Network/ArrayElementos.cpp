@@ -20,8 +20,8 @@ const CRuntimeClass* const kClasesElemento[] = {
 
 // An element is written (or freed) from fields spread over its whole object, and a project's
 // elements lie apart in memory: waiting for each line in turn costs more than writing them. The
-// element a few places ahead is asked for while this one is written or freed (pipe runs, the
-// largest and most of a network, set the size).
+// element a few places ahead is asked for while this one is written or freed (pipe runs, most of
+// a network, set the size).
 constexpr INT_PTR kAdelantoLectura = 2;
 constexpr std::size_t kLineaCache = 64;
 
