@@ -1,5 +1,6 @@
 #include "OstrelaItem/OstrelaItem.h"
 
+#include "Platform/Core/ArchiveValues.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/ListCtrl.h"
 
@@ -31,7 +32,7 @@ bool ucSerializeVerObject(CArchive& ar, SHORT currentVersion, SHORT& version) {
   }
   WORD tag = 0;
   SHORT stored = 0;
-  ar >> tag >> stored;
+  kv::archive::LoadValues(ar, tag, stored);
   if (tag != kVersionTag || stored < 0 || stored > currentVersion) return false;
   version = stored;
   return true;

@@ -1,5 +1,8 @@
 #include "Kelvora/Network/ArrayElementos.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmAparato.h"
 #include "Kelvora/Network/elementos/ElmComponente.h"
@@ -15,23 +18,24 @@ const CRuntimeClass* const kClasesElemento[] = {
     RUNTIME_CLASS(CElmCompresor), RUNTIME_CLASS(CElmConducto),   RUNTIME_CLASS(CElmMontante), RUNTIME_CLASS(CElmAccesorio),
     RUNTIME_CLASS(CElmComponente), RUNTIME_CLASS(CElmValvula), RUNTIME_CLASS(CElmAparato)};
 
-// An element is written from fields spread over its whole object, and a project's elements lie
-// apart in memory: waiting for each line in turn costs more than writing them. The element a few
-// places ahead is asked for while this one is written (pipe runs, the largest and most of a
-// network, set the size).
+// An element is written (or freed) from fields spread over its whole object, and a project's
+// elements lie apart in memory: waiting for each line in turn costs more than writing them. The
+// element a few places ahead is asked for while this one is written or freed (pipe runs, most of
+// a network, set the size).
 constexpr INT_PTR kAdelantoLectura = 2;
 constexpr std::size_t kLineaCache = 64;
 
 void TraerDeMemoria(const CElemento* elemento) {
   const auto* bytes = reinterpret_cast<const char*>(elemento);
+#pragma GCC unroll 32
   for (std::size_t desde = 0; desde < sizeof(CElmConducto); desde += kLineaCache) __builtin_prefetch(bytes + desde);
 }
 
 CElemento* LeerElemento(CArchive& ar) {
   CObject* objeto = ar.ReadObject(RUNTIME_CLASS(CElemento));
   if (!objeto) return nullptr;
-  for (const CRuntimeClass* clase : kClasesElemento)
-    if (objeto->GetRuntimeClass() == clase) return static_cast<CElemento*>(objeto);
+  if (std::ranges::find(kClasesElemento, objeto->GetRuntimeClass()) != std::end(kClasesElemento))
+    return static_cast<CElemento*>(objeto);
   delete objeto;
   AfxThrowArchiveException(CArchiveException::badClass, ar.GetFile()->GetFilePath());
 }
@@ -45,6 +49,15 @@ void EscribirElementos(CArchive& ar, const CListaElementos& elementos) {
     if (i + kAdelantoLectura < cuenta) TraerDeMemoria(elementos[i + kAdelantoLectura]);
     ar << elementos[i];
   }
+}
+
+void BorrarElementos(CListaElementos& elementos) {
+  const INT_PTR cuenta = elementos.GetSize();
+  for (INT_PTR i = 0; i < cuenta; ++i) {
+    if (i + kAdelantoLectura < cuenta) TraerDeMemoria(elementos[i + kAdelantoLectura]);
+    delete elementos[i];
+  }
+  elementos.RemoveAll();
 }
 
 void LeerElementos(CArchive& ar, CListaElementos& elementos) {

@@ -10,3 +10,5 @@ void EscribirElementos(CArchive& ar, const CListaElementos& elementos);
 // bad-class error) and null entries are dropped. On an error the elements read so far stay in
 // the array for the caller to delete.
 void LeerElementos(CArchive& ar, CListaElementos& elementos);
+// Deletes every element and empties the array.
+void BorrarElementos(CListaElementos& elementos);

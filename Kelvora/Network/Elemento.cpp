@@ -11,6 +11,7 @@
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaItem/OstrelaItem.h"
+#include "Platform/Core/ArchiveValues.h"
 
 IMPLEMENT_SERIAL(CElemento, CObject, 0)
 
@@ -200,9 +201,11 @@ void CElemento::Serialize(CArchive& ar) {
        << m_strReferencia << m_idTextoModelo << m_idMarca << m_nColor << m_bRotular << m_nPosicionRotulo
        << m_nOpcionDimensionado1 << m_nOpcionDimensionado2;
   } else {
-    ar >> m_idEntidad >> m_strNombre >> m_bNombreManual >> m_nReservado >> m_nTipo >> m_strSerie >> m_strModelo >>
-        m_strReferencia >> m_idTextoModelo >> m_idMarca >> m_nColor;
-    if (version >= 2) ar >> m_bRotular >> m_nPosicionRotulo;
+    ar >> m_idEntidad >> m_strNombre;
+    kv::archive::LoadValues(ar, m_bNombreManual, m_nReservado, m_nTipo);
+    ar >> m_strSerie >> m_strModelo >> m_strReferencia;
+    kv::archive::LoadValues(ar, m_idTextoModelo, m_idMarca, m_nColor);
+    if (version >= 2) kv::archive::LoadValues(ar, m_bRotular, m_nPosicionRotulo);
     if (version >= 3) ar >> m_nOpcionDimensionado1;
     if (version >= 4) ar >> m_nOpcionDimensionado2;
   }

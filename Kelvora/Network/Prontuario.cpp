@@ -13,6 +13,7 @@
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Catalogues/bases/ItemConfBajante.h"
+#include "Kelvora/Network/ArrayElementos.h"
 #include "Kelvora/Network/CuadroIncidencias.h"
 #include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/calculo/IndiceElementos.h"
@@ -288,8 +289,7 @@ void CProntuario::BorrarContenido() {
 }
 
 void CProntuario::VaciarProyecto() {
-  for (CElemento* elemento : m_arrElementos) delete elemento;
-  m_arrElementos.RemoveAll();
+  BorrarElementos(m_arrElementos);
   DameListaEntidades().RemoveAll();
   VaciarPegado();
   m_acciones.Vaciar();

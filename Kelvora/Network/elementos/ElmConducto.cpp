@@ -7,6 +7,7 @@
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/Numeracion.h"
 #include "OstrelaItem/OstrelaItem.h"
+#include "Platform/Core/ArchiveValues.h"
 
 IMPLEMENT_SERIAL(CElmConducto, CElemento, 0)
 
@@ -55,9 +56,10 @@ constexpr LongitudSimbolo kFlexibles[] = {
 };
 constexpr double kDecimasPorMetro = 10.0;
 
-CString SerieProyecto() {
+const CString& SerieProyecto() {
+  static const CString kNinguna;
   const CProntuario* proyecto = DameProyecto();
-  return proyecto ? proyecto->m_strSerieTuberias : CString();
+  return proyecto ? proyecto->m_strSerieTuberias : kNinguna;
 }
 
 }  // namespace
@@ -67,7 +69,7 @@ CString SerieProyecto() {
 // here, to be read over at once.
 CElmConducto::CElmConducto() {
   m_nTipo = kTipoConducto;
-  m_strSerie = DameSerie();
+  m_strSerie = SerieProyecto();  // DameSerie of a run neither forced nor flexible, without a copy
   m_dDi = DameDiametroMinimoProyecto();
 }
 
@@ -80,8 +82,8 @@ void CElmConducto::Serialize(CArchive& ar) {
        << m_nReservadoD << m_bSistemaFijacion << m_nTipoTramo << m_bLongitudForzada << m_bFlexible << m_strSerieFlexible
        << m_strModeloFlexible << m_strTamanoFlexible << m_nMontaje;
   } else {
-    ar >> m_dLongitud >> m_bSerieForzada >> m_bTamanoForzado >> m_dReservadoA >> m_nReservadoB >> m_dReservadoC >>
-        m_nReservadoD >> m_bSistemaFijacion >> m_nTipoTramo;
+    kv::archive::LoadValues(ar, m_dLongitud, m_bSerieForzada, m_bTamanoForzado, m_dReservadoA, m_nReservadoB,
+                            m_dReservadoC, m_nReservadoD, m_bSistemaFijacion, m_nTipoTramo);
     if (version >= kVersionLongitudForzada) ar >> m_bLongitudForzada;
     ar >> m_bFlexible >> m_strSerieFlexible >> m_strModeloFlexible >> m_strTamanoFlexible >> m_nMontaje;
   }

@@ -154,14 +154,16 @@ class CElmConducto : public CElemento {
 
   // The no-size warning and designation of the last drop pass, kept while the required bore and
   // the name stay the same: the passes repeat them, and formatting them was most of a pass's cost.
-  // Cleared with the results, so a calculation formats them in the units in force.
+  // Cleared with the results, so a calculation formats them in the units in force. Made only for a
+  // run the catalogue has no size for: every run of a project opened is made and later freed, and
+  // its texts held in the run were two of its seventeen cache lines.
   struct SinTamano {
-    double requerido = -1;
+    double requerido;
     CString nombre;
     CString aviso;
     CString designacion;
   };
-  SinTamano m_sinTamano;
+  std::unique_ptr<SinTamano> m_sinTamano;
 
   // The smallest inner diameter the project asks of a run of this type; 0 without a project.
   double DameDiametroMinimoProyecto() const;

@@ -3,6 +3,7 @@
 // run needs along its length.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
@@ -148,7 +149,7 @@ BOOL CElmConducto::ReiniciarResultados() {
   m_arrVecinos[0].RemoveAll();
   m_arrVecinos[1].RemoveAll();
   m_bCabezaFlexibles = 0;
-  m_sinTamano = {};
+  m_sinTamano.reset();
   return TRUE;
 }
 
@@ -189,14 +190,15 @@ BOOL CElmConducto::DimensionarTuberia(CStringArray* lista, int* cambiado) {
       candidato = {tamano->DameDint(), tamano->DameEspesor(), tamano->DameUnidadesCaja(), tamano->DameReferencia(),
                    tamano->DameCodigoPrecio()};
     } else {
-      if (m_sinTamano.requerido != requerido || m_sinTamano.nombre != m_strNombre) {
+      if (!m_sinTamano || m_sinTamano->requerido != requerido || m_sinTamano->nombre != m_strNombre) {
         TextosSinTamano textos = DameTextosSinTamano(requerido);
-        m_sinTamano = {requerido, m_strNombre,
-                       TextoPasadas(*proyecto, IDS_AVISO_SIN_TAMANO_TUBERIA, textos.magnitud, m_strNombre),
-                       std::move(textos.designacion)};
+        m_sinTamano = std::make_unique<SinTamano>(
+            SinTamano{requerido, m_strNombre,
+                      TextoPasadas(*proyecto, IDS_AVISO_SIN_TAMANO_TUBERIA, textos.magnitud, m_strNombre),
+                      std::move(textos.designacion)});
       }
-      calculo.Incidencia(kIncidenciaError, m_sinTamano.aviso);
-      candidato = {requerido, 0, 0, m_sinTamano.designacion, CString()};
+      calculo.Incidencia(kIncidenciaError, m_sinTamano->aviso);
+      candidato = {requerido, 0, 0, m_sinTamano->designacion, CString()};
     }
   }
   calculo.Guardar(candidato, m_strReferencia);

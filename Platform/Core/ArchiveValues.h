@@ -1,0 +1,27 @@
+#pragma once
+// Runs of plain values that records keep one after another, read with one look at the archive's
+// buffer for the whole run instead of one per value: a project's elements are mostly such runs,
+// read by the hundred thousand when it opens.
+#include <concepts>
+#include <cstring>
+#include <type_traits>
+
+#include "Platform/Core/Archive.h"
+
+namespace kv::archive {
+
+// What operator>> reads bitwise (a bool takes a byte of its own there).
+template <typename T>
+concept PlainValue = std::is_arithmetic_v<T> && !std::same_as<T, bool> && !std::same_as<T, long> &&
+                     !std::same_as<T, unsigned long>;
+
+// Reads the values as `ar >> values...` does; an archive too short throws before any is set.
+template <PlainValue... T>
+void LoadValues(CArchive& ar, T&... values) {
+  BYTE bytes[(sizeof(T) + ...)];
+  ar.EnsureRead(bytes, sizeof bytes);
+  const BYTE* next = bytes;
+  ((std::memcpy(&values, next, sizeof values), next += sizeof values), ...);
+}
+
+}  // namespace kv::archive
