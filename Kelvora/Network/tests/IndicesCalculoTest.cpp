@@ -189,7 +189,7 @@ TEST_F(IndicesCalculo, TheIncidenceIndexAnswersWhatAScanOfTheRowsFinds) {
     const CString& texto = filas[fila(azar)];
     const CString linea = azar() % 3 ? filas[5 + azar() % 3] : CString();
     const bool esperado = escaneo(lista, texto, linea);
-    ASSERT_EQ(indice.Contiene(texto, linea), esperado) << paso;
+    ASSERT_EQ(indice.Contiene(texto.str(), linea.str()), esperado) << paso;
     halladas += esperado;
   }
   EXPECT_GT(halladas, 1000);
