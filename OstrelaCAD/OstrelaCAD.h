@@ -50,6 +50,9 @@ KV_EXPORT int sgSetConfigOpt(DWORD bits, int activar);
 KV_EXPORT int sgEstadoGFlag(DWORD bits);
 KV_EXPORT void sgModificaGFlag(DWORD bits, int activar);
 KV_EXPORT void sgInvierteGFlag(DWORD bits);
+// How many changes the drawing's entities went through (filed, added, removed, reordered, repainted
+// after a change): a count that stands still while the drawing does. A tree turning lines does not count.
+KV_EXPORT unsigned long sgDameCambiosDibujo();
 
 // Object snap: the manual kind (900 none, any value kept) and the automatic kinds (bit 1 << (kind - 901)),
 // radius in pixels and calculation layers only; changes to the automatic settings are stored.

@@ -1,8 +1,9 @@
 // The element's data, its binding to the drawing, its incidences and its archive record.
 #include "Kelvora/Network/Elemento.h"
 
+#include <charconv>
 #include <cmath>
-#include <string>
+#include <string_view>
 
 #include "Kelvora/Network/CuadroIncidencias.h"
 #include "Kelvora/Network/Prontuario.h"
@@ -33,8 +34,34 @@ void AnadirMarcadores(CStringArray& lista, int tipo) {
   }
 }
 
-// Written for every incidence a calculation adds, repeats included: no format string to parse.
-CString LineaEntidad(DWORD id) { return CString("@" + std::to_string(int(id))); }
+// The entity line of an incidence, written for every one a calculation adds, repeats included: in
+// place, without a format string or a string of its own.
+class CLineaEntidad {
+ public:
+  explicit CLineaEntidad(DWORD id) {
+    m_texto[0] = '@';
+    m_fin = std::to_chars(m_texto + 1, m_texto + sizeof m_texto, int(id)).ptr;
+  }
+  std::string_view Texto() const { return {m_texto, std::size_t(m_fin - m_texto)}; }
+
+ private:
+  char m_texto[16];
+  char* m_fin;
+};
+
+// Whether a row of the list holds the text followed by the entity line (none: no entity line
+// follows), from the calculation's index of the list when it has one.
+bool EnLista(const CStringArray& lista, const CString& texto, std::string_view linea) {
+  const CProntuario* proyecto = DameProyecto();
+  if (CIndiceIncidencias* indice = proyecto ? proyecto->m_pIndiceIncidencias : nullptr; indice && indice->EsDe(&lista))
+    return indice->Contiene(texto.str(), linea);
+  for (INT_PTR i = 0; i < lista.GetSize(); ++i) {
+    if (lista[i] != texto) continue;
+    const bool conEntidad = i + 1 < lista.GetSize() && lista[i + 1].Left(1) == "@";
+    if (linea.empty() ? !conEntidad : conEntidad && lista[i + 1].str() == linea) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -224,26 +251,17 @@ CString CElemento::TextoConNombre(UINT id) const {
   return texto;
 }
 
-BOOL CElemento::AnadirIncidencia(CStringArray* lista, CString texto, DWORD idEntidad, int tipo) {
+BOOL CElemento::AnadirIncidencia(CStringArray* lista, const CString& texto, DWORD idEntidad, int tipo) {
   // The element's own list always takes the text, so every element that has it is marked.
   m_arrIncidencias.Add(texto);
   if (!lista) return FALSE;
-  const CString entidad = LineaEntidad(m_idEntidad);
-  CProntuario* proyecto = DameProyecto();
-  if (CIndiceIncidencias* indice = proyecto ? proyecto->m_pIndiceIncidencias : nullptr; indice && indice->EsDe(lista)) {
-    if (indice->Contiene(texto, idEntidad ? entidad : CString())) return FALSE;
-  } else {
-    for (INT_PTR i = 0; i < lista->GetSize(); ++i) {
-      if ((*lista)[i] != texto) continue;
-      const bool conEntidad = i + 1 < lista->GetSize() && (*lista)[i + 1].Left(1) == "@";
-      if (idEntidad ? conEntidad && (*lista)[i + 1] == entidad : !conEntidad) return FALSE;
-    }
-  }
+  const CLineaEntidad entidad(m_idEntidad);
+  if (EnLista(*lista, texto, idEntidad ? entidad.Texto() : std::string_view())) return FALSE;
   AnadirMarcadores(*lista, tipo);
   lista->Add(texto);
   if (!idEntidad) return TRUE;
-  lista->Add(entidad);
-  if (proyecto && proyecto->DameCuadroIncidencias())
+  lista->Add(CString(entidad.Texto()));
+  if (CProntuario* proyecto = DameProyecto(); proyecto && proyecto->DameCuadroIncidencias())
     proyecto->DameCuadroIncidencias()->AnadirIncidencia(tipo, m_idEntidad, texto);
   return TRUE;
 }

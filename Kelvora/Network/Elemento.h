@@ -275,7 +275,7 @@ class alignas(64) CElemento : public CObject {
   // The format of a string-table text with the element's name.
   CString TextoConNombre(UINT id) const;
   // Appends the text to the calculation's list (once per text and entity) and to the element's own.
-  BOOL AnadirIncidencia(CStringArray* lista, CString texto, DWORD idEntidad, int tipo);
+  BOOL AnadirIncidencia(CStringArray* lista, const CString& texto, DWORD idEntidad, int tipo);
   int QuitarIncidenciasRepetidas();
   // The results text's tail: a rule and each incidence numbered from 1, when any is left.
   void AnadirTextoIncidencias(CString& texto);

@@ -55,6 +55,7 @@ class CIndiceElementos;
 class CIndiceIncidencias;
 class CIndiceTramos;
 class CIndiceVertices;
+struct EstadoDibujo;
 class CPasadasPerdidas;
 class CPresionesRamal;
 class CSubarboles;
@@ -234,9 +235,8 @@ class CProntuario : public CObject, public COpcionesProyecto {
   // The engine's tree from the root; within a calculation, the one built last while the engine has
   // not flagged the network changed since it was linked. The root's id, 0 for none.
   DWORD ConstruirArbolMotor(DWORD idRaiz);
-  // Moves on whenever the drawing may have changed since last asked: while the engine flags the
-  // network changed, and with every tree the engine builds (it turns lines to start at their parent).
-  unsigned DameVersionDibujo();
+  // The state of the drawing an index read of it stands on (the engine's changes, the trees built).
+  EstadoDibujo DameEstadoDibujo() const;
   BOOL EnlazarHijos(CElemento& elemento);
   BOOL EnlazarHijosCompresor(CElemento& elemento);
   BOOL ComprobarElementosSueltos(CStringArray* lista);
@@ -320,14 +320,15 @@ class CProntuario : public CObject, public COpcionesProyecto {
   CIndiceIncidencias* m_pIndiceIncidencias = nullptr;  // of the calculation's incidence list
   CIndiceVertices* m_pIndiceVertices = nullptr;  // while a calculation's connection passes run
   // While a calculation runs, what its steps keep for the next: the engine's tree's root and the
-  // last connection pass's vertex index, each while the drawing stands still.
+  // last connection pass's vertex index, each while the drawing stands still (the index follows the
+  // lines the engine's trees turn).
   bool m_bConservarCalculo = false;
   DWORD m_idRaizArbolMotor = 0;
   // The root whose whole tree the links hold, as linking it left them at that version of the
   // downstream lists; null for none.
   CElemento* m_pRaizEnlazada = nullptr;
   std::uint64_t m_nVersionEnlaces = 0;
-  unsigned m_nVersionDibujo = 0;
+  unsigned m_nArbolesMotor = 0;  // trees the engine built for the project
   std::unique_ptr<CIndiceVertices> m_pIndiceVerticesGuardado;
   // The runs' index the split under elements leaves to the split at joints, which follows it.
   std::unique_ptr<CIndiceTramos> m_pIndiceTramosGuardado;

@@ -35,3 +35,9 @@ KV_EXPORT void sgInvierteGFlag(DWORD bits) {
     if (g_motor) g_motor->ModificaGFlag(bits, g_motor->EstadoGFlag(bits) ? 0 : 1);
   });
 }
+
+KV_EXPORT unsigned long sgDameCambiosDibujo() {
+  return cad::Exportacion(0ul, [&](unsigned long& result) {
+    if (g_motor) result = g_motor->m_cambiosDibujo;
+  });
+}

@@ -68,6 +68,21 @@ TEST_F(SettingsTest, OnValueTwoAlwaysChanges) {
   EXPECT_EQ(sgEstadoGFlag(0x200000), 1);
 }
 
+TEST_F(SettingsTest, TheCountOfChangesStandsWhileTheDrawingDoes) {
+  sgOnNewDocument();
+  const DWORD linea = sgLinea(0, 0, 1, 0);
+  ASSERT_NE(linea, 0u);
+  const unsigned long antes = sgDameCambiosDibujo();
+  double x = 0, y = 0;
+  sgDamePunto(linea, 1, &x, &y);
+  EXPECT_EQ(sgDameCambiosDibujo(), antes);
+  sgMover(linea, 0, 2);
+  const unsigned long movida = sgDameCambiosDibujo();
+  EXPECT_GT(movida, antes);
+  sgLinea(5, 5, 6, 6);
+  EXPECT_GT(sgDameCambiosDibujo(), movida);
+}
+
 TEST_F(SettingsTest, ConfigurationOptionsAnswerTheirFormerState) {
   struct Case {
     DWORD bits;

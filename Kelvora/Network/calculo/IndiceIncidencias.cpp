@@ -1,61 +1,84 @@
 #include "Kelvora/Network/calculo/IndiceIncidencias.h"
 
+#include <algorithm>
+#include <bit>
 #include <functional>
-#include <string_view>
 
 #include "Kelvora/Network/Prontuario.h"
 
 namespace {
 
-bool EsLineaEntidad(const CString& fila) { return !fila.IsEmpty() && fila.GetString()[0] == '@'; }
+bool EsLineaEntidad(std::string_view fila) { return !fila.empty() && fila.front() == '@'; }
 
-std::size_t Hash(const CString& texto) { return std::hash<std::string_view>()(texto.str()); }
+// Marker rows ("~E", "~W"...) and entity lines, two of every incidence's three rows, are not filed:
+// no incidence's text is one, and a question about one reads the list.
+bool SinArchivar(std::string_view fila) { return !fila.empty() && (fila.front() == '~' || fila.front() == '@'); }
 
-}  // namespace
+std::uint64_t Hash(std::string_view texto) { return std::hash<std::string_view>()(texto); }
 
-std::size_t CIndiceIncidencias::Clave(const CString& texto, const CString& siguiente) {
+std::uint64_t ClaveDe(std::string_view texto, std::string_view siguiente) {
   return Hash(texto) ^ (Hash(siguiente) * 0x9e3779b97f4a7c15ull);
 }
 
-bool CIndiceIncidencias::Coincide(INT_PTR fila, const CString& texto, const CString& lineaEntidad) const {
-  if (m_lista[fila] != texto) return false;
-  const bool conEntidad = fila + 1 < m_lista.GetSize() && EsLineaEntidad(m_lista[fila + 1]);
-  return lineaEntidad.IsEmpty() ? !conEntidad : conEntidad && m_lista[fila + 1] == lineaEntidad;
+}  // namespace
+
+bool CIndiceIncidencias::Coincide(int fila, std::string_view texto, std::string_view lineaEntidad) const {
+  if (m_lista[fila].str() != texto) return false;
+  const bool conEntidad = fila + 1 < m_lista.GetSize() && EsLineaEntidad(m_lista[fila + 1].str());
+  return lineaEntidad.empty() ? !conEntidad : conEntidad && m_lista[fila + 1].str() == lineaEntidad;
+}
+
+std::size_t CIndiceIncidencias::HuecoDe(Clave clave) const {
+  const std::size_t mascara = m_huecos.size() - 1;
+  // Fibonacci hashing on top of the strings' hashes: the product's high bits pick the slot.
+  std::size_t hueco = std::size_t((clave * 0x9E3779B97F4A7C15ull) >> (64 - std::bit_width(mascara)));
+  while (m_huecos[hueco].fila >= 0 && m_huecos[hueco].clave != clave) hueco = (hueco + 1) & mascara;
+  return hueco;
+}
+
+void CIndiceIncidencias::Archivar(Clave clave, int fila) {
+  if (2 * (m_claves + 1) > m_huecos.size()) {
+    std::vector<Hueco> anteriores(std::max<std::size_t>(64, 2 * m_huecos.size()));
+    anteriores.swap(m_huecos);  // the table doubled; the old one's keys are filed again
+    for (const Hueco& anterior : anteriores)
+      if (anterior.fila >= 0) m_huecos[HuecoDe(anterior.clave)] = anterior;
+  }
+  Hueco& hueco = m_huecos[HuecoDe(clave)];
+  if (hueco.fila < 0) ++m_claves;
+  m_anterior.resize(std::size_t(fila) + 1, -1);
+  m_anterior[std::size_t(fila)] = hueco.fila;
+  hueco = {clave, fila};
 }
 
 void CIndiceIncidencias::LeerNuevas() {
-  if (m_lista.GetSize() < m_leidas) {
-    m_filas.clear();
+  // Rows filed are all but the last: a list no longer than that lost rows.
+  if (m_leidas > 0 && m_lista.GetSize() <= m_leidas) {
+    m_huecos.clear();
+    m_claves = 0;
+    m_anterior.clear();
     m_leidas = 0;
-    m_ultimaSinSiguiente = -1;
   }
-  const INT_PTR filas = m_lista.GetSize();
-  for (; m_leidas < filas; ++m_leidas) {
-    const CString& fila = m_lista[m_leidas];
-    if (m_leidas > 0 && m_leidas - 1 == m_ultimaSinSiguiente && EsLineaEntidad(fila)) {
-      // The row before, read as the last, now has an entity line: it is filed under both again.
-      const INT_PTR anterior = m_leidas - 1;
-      const auto [desde, hasta] = m_filas.equal_range(Clave(m_lista[anterior], CString()));
-      for (auto archivada = desde; archivada != hasta; ++archivada)
-        if (archivada->second == anterior) {
-          m_filas.erase(archivada);
-          break;
-        }
-      m_filas.emplace(Clave(m_lista[anterior], fila), anterior);
-    }
-    // A row with its entity line already after it is filed under both at once.
-    static const CString kNinguna;
-    const bool conEntidad = m_leidas + 1 < filas && EsLineaEntidad(m_lista[m_leidas + 1]);
-    m_filas.emplace(Clave(fila, conEntidad ? m_lista[m_leidas + 1] : kNinguna), m_leidas);
-    if (m_leidas + 1 == filas) m_ultimaSinSiguiente = m_leidas;
+  // A row is filed once the row after it tells whether an entity line follows it.
+  for (const int ultima = int(m_lista.GetSize()) - 1; m_leidas < ultima; ++m_leidas) {
+    const std::string_view fila = m_lista[m_leidas].str();
+    if (SinArchivar(fila)) continue;
+    const std::string_view siguiente = m_lista[m_leidas + 1].str();
+    Archivar(ClaveDe(fila, EsLineaEntidad(siguiente) ? siguiente : std::string_view()), m_leidas);
   }
 }
 
-bool CIndiceIncidencias::Contiene(const CString& texto, const CString& lineaEntidad) {
+bool CIndiceIncidencias::Contiene(std::string_view texto, std::string_view lineaEntidad) {
+  if (SinArchivar(texto)) {
+    for (int fila = 0; fila < m_lista.GetSize(); ++fila)
+      if (Coincide(fila, texto, lineaEntidad)) return true;
+    return false;
+  }
   LeerNuevas();
-  const auto [desde, hasta] = m_filas.equal_range(Clave(texto, lineaEntidad));
-  for (auto archivada = desde; archivada != hasta; ++archivada)
-    if (Coincide(archivada->second, texto, lineaEntidad)) return true;
+  if (m_leidas < m_lista.GetSize() && Coincide(m_leidas, texto, lineaEntidad)) return true;
+  if (m_huecos.empty()) return false;
+  const Clave clave = ClaveDe(texto, lineaEntidad);
+  for (int fila = m_huecos[HuecoDe(clave)].fila; fila >= 0; fila = m_anterior[std::size_t(fila)])
+    if (Coincide(fila, texto, lineaEntidad)) return true;
   return false;
 }
 

@@ -3,7 +3,9 @@
 // for a repeat. Rows appended to the list are read on the next question; a list that shrank is
 // read again from the start.
 #include <cstddef>
-#include <unordered_map>
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "Kelvora/Network/calculo/AmbitoIndice.h"
 #include "Platform/Core/Array.h"
@@ -14,22 +16,32 @@ class CIndiceIncidencias {
  public:
   explicit CIndiceIncidencias(const CStringArray& lista) : m_lista(lista) {}
   bool EsDe(const CStringArray* lista) const { return lista == &m_lista; }
-  // A row holds the text and the next row is the entity line; with no entity line, a row holds the
-  // text and the next row is none.
-  bool Contiene(const CString& texto, const CString& lineaEntidad);
+  // A row holds the text and the next row is the entity line; with no entity line (empty), a row
+  // holds the text and the next row is none.
+  bool Contiene(std::string_view texto, std::string_view lineaEntidad);
 
  private:
+  using Clave = std::uint64_t;
+  struct Hueco {
+    Clave clave = 0;
+    int fila = -1;  // the last row filed under the key; -1: a free slot
+  };
   void LeerNuevas();
-  static std::size_t Clave(const CString& texto, const CString& siguiente);
+  void Archivar(Clave clave, int fila);
+  // The slot of the key: its own, or the free one where it would go.
+  std::size_t HuecoDe(Clave clave) const;
   // Whether the row holds the text followed by the entity line (none: no entity line follows).
-  bool Coincide(INT_PTR fila, const CString& texto, const CString& lineaEntidad) const;
+  bool Coincide(int fila, std::string_view texto, std::string_view lineaEntidad) const;
 
   const CStringArray& m_lista;
-  INT_PTR m_leidas = 0;
-  INT_PTR m_ultimaSinSiguiente = -1;  // the row read as the last one, filed with no row after it
-  // Rows by the hash of their text and entity line; the rows themselves settle a question, so the
-  // keys cost no copy of the texts.
-  std::unordered_multimap<std::size_t, INT_PTR> m_filas;
+  // The rows read: all but the last, whose key waits for the row after it (an entity line or not).
+  int m_leidas = 0;
+  // Keys by the hash of a row's text and entity line, open-addressed, at most half full; rows under
+  // one key are chained from the last filed back through m_anterior. The rows settle a question,
+  // so the keys cost no copy of the texts.
+  std::vector<Hueco> m_huecos;
+  std::size_t m_claves = 0;
+  std::vector<int> m_anterior;  // by row: the row filed before it under its key, or -1
 };
 
 // Keeps the index of the list on the project while a calculation runs, when the project uses its

@@ -1,5 +1,7 @@
 #include "Kelvora/Network/calculo/PasadasPerdidas.h"
 
+#include <bit>
+
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 
@@ -13,6 +15,17 @@ double CPasadasPerdidas::LongitudEquivalente(const CElmConducto& tramo) {
   const auto [longitud, nueva] = m_longitudes.try_emplace(&tramo, 0.0);
   if (nueva) longitud->second = tramo.DameLongitudEquivalente();
   return longitud->second;
+}
+
+const TextosSinTamano& CPasadasPerdidas::SinTamano(double requerido) {
+  const auto [textos, nuevos] = m_sinTamano.try_emplace(std::bit_cast<std::uint64_t>(requerido));
+  if (nuevos) textos->second = DameTextosSinTamano(requerido);
+  return textos->second;
+}
+
+TextosSinTamano TextosSinTamanoPasadas(const CProntuario& proyecto, double requerido) {
+  if (CPasadasPerdidas* pasadas = proyecto.m_pPasadasPerdidas) return pasadas->SinTamano(requerido);
+  return DameTextosSinTamano(requerido);
 }
 
 CString TextoPasadas(const CProntuario& proyecto, UINT id, const CString& a, const CString& b, const CString& c) {

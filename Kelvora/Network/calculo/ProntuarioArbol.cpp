@@ -13,6 +13,7 @@
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
+#include "Kelvora/Network/elementos/IndiceVertices.h"
 #include "Kelvora/Network/elementos/Uniones.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -286,14 +287,16 @@ BOOL CProntuario::EnlazarHijosCompresor(CElemento& elemento) {
 
 DWORD CProntuario::ConstruirArbolMotor(DWORD idRaiz) {
   if (ArbolMotorVigente(*this, idRaiz)) return idRaiz;
-  ++m_nVersionDibujo;
-  return m_idRaizArbolMotor = sgConstruyeArbolEx(idRaiz);
+  // The kept vertex index that answered for the drawing until now follows the lines the tree turns.
+  std::unique_ptr<CIndiceVertices>& indice = m_pIndiceVerticesGuardado;
+  const bool seguir = indice && indice->Sirve(DameEstadoDibujo());
+  ++m_nArbolesMotor;
+  m_idRaizArbolMotor = sgConstruyeArbolEx(idRaiz);
+  if (seguir && !indice->SeguirArbol(DameEstadoDibujo())) indice.reset();
+  return m_idRaizArbolMotor;
 }
 
-unsigned CProntuario::DameVersionDibujo() {
-  if (sgEstadoGFlag(kGFlagArbol)) ++m_nVersionDibujo;
-  return m_nVersionDibujo;
-}
+EstadoDibujo CProntuario::DameEstadoDibujo() const { return {sgDameCambiosDibujo(), m_nArbolesMotor}; }
 
 BOOL CProntuario::ConstruirArbol(CStringArray* lista) {
   CElemento* principal = BuscarCompresorPrincipal();

@@ -191,7 +191,7 @@ BOOL CElmConducto::DimensionarTuberia(CStringArray* lista, int* cambiado) {
                    tamano->DameCodigoPrecio()};
     } else {
       if (!m_sinTamano || m_sinTamano->requerido != requerido || m_sinTamano->nombre != m_strNombre) {
-        TextosSinTamano textos = DameTextosSinTamano(requerido);
+        TextosSinTamano textos = TextosSinTamanoPasadas(*proyecto, requerido);
         m_sinTamano = std::make_unique<SinTamano>(
             SinTamano{requerido, m_strNombre,
                       TextoPasadas(*proyecto, IDS_AVISO_SIN_TAMANO_TUBERIA, textos.magnitud, m_strNombre),
@@ -250,7 +250,7 @@ BOOL CElmConducto::DimensionarTuboFlexible(CStringArray* lista, int* cambiado) {
             EsModeloCadenaLarga(nombreModelo) ? proyecto->BuscarRamalTFlex(m_idEntidad) : nullptr;
         longitud = cadena ? double(cadena->m_arrElementos.GetSize()) * pieza : pieza;
       } else {
-        TextosSinTamano textos = DameTextosSinTamano(requerido);
+        TextosSinTamano textos = TextosSinTamanoPasadas(*proyecto, requerido);
         calculo.Incidencia(IDS_AVISO_SIN_TAMANO_FLEXIBLE, kIncidenciaError, textos.magnitud, m_strNombre);
         candidato.designacion = std::move(textos.designacion);
       }

@@ -107,7 +107,7 @@ BOOL CElmMontante::DimensionarTuberia(CStringArray* lista, bool cambioNivel) {
       espesor = tamano->DameEspesor();
       unidadesCaja = tamano->DameUnidadesCaja();
     } else {
-      TextosSinTamano textos = DameTextosSinTamano(requerido);
+      TextosSinTamano textos = TextosSinTamanoPasadas(*proyecto, requerido);
       AnadirIncidencia(lista, TextoPasadas(*proyecto, IDS_AVISO_SIN_TAMANO_TUBERIA, textos.magnitud, m_strNombre),
                        m_idEntidad, cambioNivel ? kIncidenciaError : kIncidenciaAviso);
       designacion = std::move(textos.designacion);

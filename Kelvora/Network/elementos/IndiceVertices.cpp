@@ -18,23 +18,31 @@ constexpr double kDesplazamientoOrigen = 0.381966;
 
 bool Finito(const Punto& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
+// The same point to the bit, as a new reading would file it (Punto's == allows the tolerance).
+bool Mismo(const Punto& a, const Punto& b) { return a.x == b.x && a.y == b.y; }
+
 }  // namespace
 
-CIndiceVertices::CIndiceVertices(const CListaElementos& elementos, unsigned version)
-    : m_elementos(elementos), m_version(version), m_archivados(elementos.GetData(), elementos.GetData() + elementos.GetSize()) {
-  Punto minimo{HUGE_VAL, HUGE_VAL}, maximo{-HUGE_VAL, -HUGE_VAL};
+CIndiceVertices::CIndiceVertices(const CListaElementos& elementos, EstadoDibujo estado)
+    : m_elementos(elementos), m_estado(estado), m_archivados(elementos.GetData(), elementos.GetData() + elementos.GetSize()) {
   m_extremos.resize(elementos.GetSize());
-  for (int i = 0; i < int(elementos.GetSize()); ++i) {
-    LeerVertices(i);
-    for (std::size_t k = m_entradas.size(); k-- > 0 && m_entradas[k].elemento == i;) {
-      const Punto& p = m_entradas[k].punto;
-      minimo = {std::min(minimo.x, p.x), std::min(minimo.y, p.y)};
-      maximo = {std::max(maximo.x, p.x), std::max(maximo.y, p.y)};
-    }
-  }
+  for (int i = 0; i < int(elementos.GetSize()); ++i) LeerVertices(i);
   m_posiciones.resize(std::bit_ceil(2 * m_extremos.size() + 2));
   for (int i = 0; i < int(elementos.GetSize()); ++i) AnadirPosicion(i);
+  Colocar();
+}
+
+void CIndiceVertices::Colocar() {
+  m_tabla.clear();
+  m_ocupadas.clear();
+  m_porCelda.clear();
+  m_anadidas.clear();
   if (m_entradas.empty()) return;
+  Punto minimo{HUGE_VAL, HUGE_VAL}, maximo{-HUGE_VAL, -HUGE_VAL};
+  for (const Entrada& entrada : m_entradas) {
+    minimo = {std::min(minimo.x, entrada.punto.x), std::min(minimo.y, entrada.punto.y)};
+    maximo = {std::max(maximo.x, entrada.punto.x), std::max(maximo.y, entrada.punto.y)};
+  }
   const double area = std::max(maximo.x - minimo.x, kTolerancia) * std::max(maximo.y - minimo.y, kTolerancia);
   m_lado = std::sqrt(area * kVerticesPorCelda / double(m_entradas.size()));
   // Cells far smaller than the tolerance would only multiply the cells a point query reads.
@@ -68,15 +76,57 @@ CIndiceVertices::CIndiceVertices(const CListaElementos& elementos, unsigned vers
   }
 }
 
-bool CIndiceVertices::Sirve(unsigned version) const {
-  return version == m_version && std::equal(m_archivados.begin(), m_archivados.end(), m_elementos.GetData(),
-                                            m_elementos.GetData() + m_elementos.GetSize());
+bool CIndiceVertices::Sirve(const EstadoDibujo& estado) const {
+  return estado == m_estado && std::equal(m_archivados.begin(), m_archivados.end(), m_elementos.GetData(),
+                                          m_elementos.GetData() + m_elementos.GetSize());
+}
+
+bool CIndiceVertices::SeguirArbol(const EstadoDibujo& estado) {
+  m_estado = estado;
+  m_ultimaEnPunto = false;  // the entries may move
+  bool leidos = false;
+  for (int i = 0; i < int(m_extremos.size()); ++i) {
+    const PrimerosVertices& extremos = m_extremos[std::size_t(i)];
+    if (extremos.leidos < 2) continue;  // nothing to turn
+    Punto p;
+    const bool existe = sgDamePunto(m_elementos[i]->DameIdEntidad(), 0, &p.x, &p.y);
+    if (existe == extremos.existen[0] && Mismo(p, extremos.puntos[0]) && !GiroOculto(extremos)) continue;
+    if (!Releer(i)) return false;
+    leidos = true;
+  }
+  if (leidos) Colocar();
+  return true;
+}
+
+bool CIndiceVertices::GiroOculto(const PrimerosVertices& extremos) const {
+  if (extremos.cuantas != extremos.vertices) return true;  // a vertex not filed: it cannot tell
+  if (extremos.cuantas < 2) return false;
+  const Entrada* a = &m_entradas[std::size_t(extremos.primera)];
+  const Entrada* z = a + extremos.cuantas - 1;
+  if (!Mismo(a->punto, z->punto)) return false;  // turned, its first vertex would be its last
+  for (; a < z; ++a, --z)
+    if (!Mismo(a->punto, z->punto)) return true;
+  return false;  // the same read either way
+}
+
+bool CIndiceVertices::Releer(int posicion) {
+  PrimerosVertices& extremos = m_extremos[std::size_t(posicion)];
+  const std::size_t primera = m_entradas.size();
+  const PrimerosVertices anteriores = extremos;
+  LeerVertices(posicion);  // appended, then moved over its old entries
+  if (extremos.cuantas != anteriores.cuantas) return false;
+  std::copy(m_entradas.begin() + std::ptrdiff_t(primera), m_entradas.end(), m_entradas.begin() + anteriores.primera);
+  m_entradas.resize(primera);
+  extremos.primera = anteriores.primera;
+  return true;
 }
 
 void CIndiceVertices::LeerVertices(int posicion) {
   const DWORD entidad = m_elementos[posicion]->DameIdEntidad();
   PrimerosVertices& extremos = m_extremos[std::size_t(posicion)];
-  for (int v = 0, n = int(sgDameNumeroPuntos(entidad)); v < n; ++v) {
+  extremos.primera = int(m_entradas.size());
+  extremos.vertices = int(sgDameNumeroPuntos(entidad));
+  for (int v = 0; v < extremos.vertices; ++v) {
     Punto p;
     const bool existe = sgDamePunto(entidad, v, &p.x, &p.y);
     if (v < 2) {
@@ -86,6 +136,7 @@ void CIndiceVertices::LeerVertices(int posicion) {
     }
     if (Finito(p)) m_entradas.push_back({p, posicion, v});  // one not finite never equals anything
   }
+  extremos.cuantas = int(m_entradas.size()) - extremos.primera;
 }
 
 void CIndiceVertices::AnadirPosicion(int posicion) {
@@ -140,6 +191,8 @@ void CIndiceVertices::AnadirUltimo() {
   LeerVertices(posicion);
   for (std::size_t k = primera; k < m_entradas.size(); ++k)
     m_anadidas[ClaveDe(Columna(m_entradas[k].punto.x), Fila(m_entradas[k].punto.y))].push_back(int(k));
+  m_estado.cambios = sgDameCambiosDibujo();
+  m_ultimaEnPunto = false;  // the entries may have moved
 }
 
 const CIndiceVertices& CIndiceVertices::DelProyecto(const CProntuario& proyecto,
@@ -230,9 +283,9 @@ bool VerticeElemento(const CElemento& elemento, int v, Punto& punto) {
 CAmbitoIndiceVertices::CAmbitoIndiceVertices(CProntuario& proyecto) : m_proyecto(proyecto) {
   if (!proyecto.m_bIndicesCalculo) return;
   if (proyecto.m_bConservarCalculo) {
-    const unsigned version = proyecto.DameVersionDibujo();
+    const EstadoDibujo estado = proyecto.DameEstadoDibujo();
     std::unique_ptr<CIndiceVertices>& guardado = proyecto.m_pIndiceVerticesGuardado;
-    if (!guardado || !guardado->Sirve(version)) guardado = std::make_unique<CIndiceVertices>(proyecto.m_arrElementos, version);
+    if (!guardado || !guardado->Sirve(estado)) guardado = std::make_unique<CIndiceVertices>(proyecto.m_arrElementos, estado);
     m_indice = guardado.get();
   } else {
     m_propio = std::make_unique<CIndiceVertices>(proyecto.m_arrElementos);

@@ -15,6 +15,15 @@
 
 class CProntuario;
 
+// What a reading of the drawing stands on: the engine's count of changes to its entities, and the
+// project's count of engine trees (a tree turns lines to start at their parent, which the engine
+// does not count as a change).
+struct EstadoDibujo {
+  unsigned long cambios = 0;
+  unsigned arboles = 0;
+  bool operator==(const EstadoDibujo&) const = default;
+};
+
 class CIndiceVertices {
  public:
   struct Entrada {
@@ -26,15 +35,22 @@ class CIndiceVertices {
   // query on the same index.
   using Encontradas = std::vector<const Entrada*>;
 
-  // Built for the version of the drawing (CProntuario::DameVersionDibujo) it reads.
-  explicit CIndiceVertices(const CListaElementos& elementos, unsigned version = 0);
-  // Whether it still answers for the drawing of that version and the list as it stands.
-  bool Sirve(unsigned version) const;
+  // Built from the drawing in that state (CProntuario::DameEstadoDibujo).
+  explicit CIndiceVertices(const CListaElementos& elementos, EstadoDibujo estado = {});
+  // Whether it still answers for the drawing in that state and the list as it stands.
+  bool Sirve(const EstadoDibujo& estado) const;
   // The index the calculation keeps on the project, or else one built into propio.
   static const CIndiceVertices& DelProyecto(const CProntuario& proyecto, std::optional<CIndiceVertices>& propio);
 
-  // Files the vertices of the list's last element, just appended.
+  // Files the vertices of the list's last element, just appended, and answers for the drawing as it
+  // stands now: while the index is open, what it filed does not change.
   void AnadirUltimo();
+  // Follows an engine tree built on the drawing it answered for, which now stands in the state
+  // given: the tree only turns lines to start at their parent, so an element whose first vertex
+  // moved (or could have turned unseen) is read again, and then the cells are laid again as a new
+  // index would lay them. False when a read element files another number of vertices: the index
+  // no longer answers and must go.
+  bool SeguirArbol(const EstadoDibujo& estado);
 
   // The vertices within the model's tolerance of p.
   const Encontradas& EnPunto(const Punto& p) const;
@@ -67,17 +83,27 @@ class CIndiceVertices {
   void AnadirEntradas(std::span<const int> entradas, const Punto& minimo, const Punto& maximo) const;
   // Files the vertices of the element at the position as entries (not yet in cells).
   void LeerVertices(int posicion);
+  // Lays all entries in cells sized to the drawing's extent, none left apart as appended.
+  void Colocar();
+  // Reads the element at the position again into its own entries; false when their number changed.
+  bool Releer(int posicion);
 
   const CListaElementos& m_elementos;
-  unsigned m_version;
+  EstadoDibujo m_estado;
   std::vector<const CElemento*> m_archivados;  // the list as filed
   std::vector<Entrada> m_entradas;
   struct PrimerosVertices {
     std::array<Punto, 2> puntos;
     std::array<bool, 2> existen{};
     int leidos = 0;  // of the two, those the drawing was asked for: the vertices it counts
+    int vertices = 0;  // the drawing's count
+    int primera = 0, cuantas = 0;  // its entries in m_entradas (the finite vertices)
   };
   std::vector<PrimerosVertices> m_extremos;  // per element
+  // Whether a tree could have turned the element without moving its first vertex, yet changed
+  // its entries: its first vertex is also its last, and its vertices read backwards differ.
+  bool GiroOculto(const PrimerosVertices& extremos) const;
+
   // Each element's position, open-addressed by its address (null: empty), for the questions asked
   // about one element: the calculation reads its vertices here instead of the drawing's tables.
   struct Posicion {
@@ -101,7 +127,7 @@ class CIndiceVertices {
 // uses its indexes. Elements appended meanwhile are filed; the drawing of those there must not
 // change, and an element deleted ends the index's use (the project scans again). Within a
 // calculation the index stays on the project for the next pass, which takes it while the drawing
-// stands still.
+// stands still but for the lines the engine's trees turn, which the index follows.
 class CAmbitoIndiceVertices {
  public:
   explicit CAmbitoIndiceVertices(CProntuario& proyecto);

@@ -13,6 +13,7 @@
 #include "Kelvora/Network/calculo/IndiceTramos.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
+#include "Kelvora/Network/elementos/IndiceVertices.h"
 #include "Kelvora/Network/tests/AyudaRedAMano.h"
 
 namespace {
@@ -189,7 +190,7 @@ TEST_F(IndicesCalculo, TheIncidenceIndexAnswersWhatAScanOfTheRowsFinds) {
     const CString& texto = filas[fila(azar)];
     const CString linea = azar() % 3 ? filas[5 + azar() % 3] : CString();
     const bool esperado = escaneo(lista, texto, linea);
-    ASSERT_EQ(indice.Contiene(texto, linea), esperado) << paso;
+    ASSERT_EQ(indice.Contiene(texto.str(), linea.str()), esperado) << paso;
     halladas += esperado;
   }
   EXPECT_GT(halladas, 1000);
@@ -303,6 +304,70 @@ class CalculoAlAzar : public Calcular {
     return vistos;
   }
 };
+
+// The vertex index a calculation keeps follows the engine's tree: runs drawn as lines towards the
+// compressor are turned to start at their parent, and an element placed while the index is open is
+// filed; the kept index then answers every question as one built afresh does.
+TEST_F(CalculoAlAzar, TheKeptVertexIndexFollowsATreeAsANewOneAnswers) {
+  // A main line with a branch to a consumer at each joint, and a run drawn as a line on from each
+  // consumer: every other one drawn towards the compressor.
+  Compresor(1000);
+  std::vector<DWORD> lineas;
+  for (int i = 0; i < 20; ++i) {
+    Tramo({double(i), 0}, {i + 1.0, 0});
+    Tramo({i + 1.0, 0}, {i + 1.0, 1});
+    Consumo(10, i + 1.0, 1);
+    const Punto a{i + 1.0, 1}, b{i + 1.5, 1.5};
+    lineas.push_back(i % 2 ? sgLinea(b.x, b.y, a.x, a.y) : sgLinea(a.x, a.y, b.x, b.y));
+    ASSERT_TRUE(sgCambiaEntidadDeCapa(lineas.back(), sgDameIdenCapa(kCapaTuberia)));
+    Nuevo<CElmConducto>(nullptr)->m_idEntidad = lineas.back();
+  }
+  proyecto->m_bConservarCalculo = true;  // as while a calculation runs
+  {
+    const CAmbitoIndiceVertices ambito(*proyecto);
+    Coloca("KVRF_FILTRO", 500, 500);
+  }
+  const CIndiceVertices* guardado = proyecto->m_pIndiceVerticesGuardado.get();
+  ASSERT_NE(guardado, nullptr);
+  std::vector<Punto> antes;
+  for (DWORD linea : lineas) antes.push_back(Vertice(linea, 0));
+  ASSERT_NE(proyecto->ConstruirArbolMotor(proyecto->m_arrElementos[0]->DameIdEntidad()), 0u);
+  int girados = 0;
+  for (std::size_t i = 0; i < lineas.size(); ++i) girados += !(Vertice(lineas[i], 0) == antes[i]);
+  EXPECT_EQ(girados, int(lineas.size()) / 2);
+  ASSERT_EQ(proyecto->m_pIndiceVerticesGuardado.get(), guardado);
+  EXPECT_TRUE(guardado->Sirve(proyecto->DameEstadoDibujo()));
+
+  const CIndiceVertices nuevo(proyecto->m_arrElementos);
+  auto nombres = [](const CIndiceVertices::Encontradas& entradas) {
+    std::vector<CString> vistos;
+    for (const CIndiceVertices::Entrada* e : entradas) {
+      CString visto;
+      visto.Format("%d.%d %.17g,%.17g", e->elemento, e->vertice, e->punto.x, e->punto.y);
+      vistos.push_back(visto);
+    }
+    return vistos;
+  };
+  int preguntas = 0;
+  for (const CElemento* e : proyecto->m_arrElementos) {
+    for (int v = 0; v < 3; ++v) {
+      Punto p, q;
+      bool existeP = false, existeQ = false;
+      const bool sabeP = guardado->Vertice(*e, v, p, existeP), sabeQ = nuevo.Vertice(*e, v, q, existeQ);
+      ASSERT_EQ(sabeP, sabeQ);
+      if (sabeP) EXPECT_TRUE(p.x == q.x && p.y == q.y && existeP == existeQ);
+    }
+    for (const Punto& p : Vertices(e->DameIdEntidad())) {
+      EXPECT_EQ(nombres(guardado->EnPunto(p)), nombres(nuevo.EnPunto(p)));
+      EXPECT_EQ(nombres(guardado->EnCaja(p, {p.x + 1.5, p.y - 2}, kTolerancia)),
+                nombres(nuevo.EnCaja(p, {p.x + 1.5, p.y - 2}, kTolerancia)));
+      ++preguntas;
+    }
+  }
+  EXPECT_GT(preguntas, 100);
+  proyecto->m_bConservarCalculo = false;
+  proyecto->m_pIndiceVerticesGuardado.reset();
+}
 
 TEST_F(CalculoAlAzar, AnIndexedCalculationGivesWhatOneScanningTheListGives) {
   for (unsigned semilla = 1; semilla <= 3; ++semilla) {
