@@ -24,11 +24,17 @@ CAction::~CAction() = default;
 
 int CAction::AnadeEntidad(CEntidad* entidad, const int& tipo) {
   if (!entidad || tipo < kBorrada || tipo > kModificada) return 0;
+  if (tipo == kCreada) {
+    // Counted as filed whole: undo copies it as it takes it out, with whatever changed since.
+    m_creadas.push_back({nullptr, 0, entidad->m_id});
+    Guardadas().ArchivaCompleta(entidad->m_id);
+    return 1;
+  }
   if (tipo == kModificada && YaModificada(*entidad)) return 0;
   std::unique_ptr<CEntidad> copia(Clona(*entidad));
   if (!copia) return 0;
-  std::vector<Copia>& destino = tipo == kBorrada ? m_borradas : tipo == kCreada ? m_creadas : m_modificadas;
-  destino.push_back({std::move(copia), IdCapa(*entidad)});
+  std::vector<Copia>& destino = tipo == kBorrada ? m_borradas : m_modificadas;
+  destino.push_back({std::move(copia), IdCapa(*entidad), entidad->m_id});
   if (tipo == kModificada) Guardadas().ArchivaCompleta(entidad->m_id);
   return 1;
 }
@@ -48,7 +54,7 @@ CCoordenadasGuardadas& CAction::Guardadas() {
 bool CAction::YaModificada(const CEntidad& entidad) {
   if (!m_guardadas || !m_guardadas->Archivada(entidad.m_id)) return false;
   if (std::unique_ptr<CEntidad> copia = m_guardadas->CopiaCompleta(entidad))
-    m_modificadas.push_back({std::move(copia), IdCapa(entidad)});
+    m_modificadas.push_back({std::move(copia), IdCapa(entidad), entidad.m_id});
   return true;
 }
 
@@ -58,10 +64,14 @@ int CAction::NumeroCopias(int tipo) const {
 }
 
 void CAction::UnionCopias(const std::vector<Copia>& copias, double rect[4]) {
-  if (copias.empty()) return;
-  const double* primera = copias.front().entidad->DameExtension();
-  std::copy(primera, primera + 4, rect);
-  for (std::size_t i = 1; i < copias.size(); ++i) cad::UnionExtensiones(rect, copias[i].entidad->DameExtension());
+  bool primera = true;
+  for (const Copia& copia : copias) {
+    if (!copia.entidad) continue;
+    const double* extension = copia.entidad->DameExtension();
+    if (primera) std::copy(extension, extension + 4, rect);
+    else cad::UnionExtensiones(rect, extension);
+    primera = false;
+  }
 }
 
 // The layer a copy belongs to: its own by id, else layer "0"; none when neither exists.
@@ -74,7 +84,7 @@ void CAction::ReinsertaCopias(CDatosGraficos& motor, std::vector<Copia>& copias)
   motor.CambiaDibujo();
   for (Copia& copia : copias) {
     // An id that is alive already stays with its entity: two live entities never share an id.
-    if (motor.BuscaEntidad(copia.entidad->m_id)) continue;
+    if (!copia.entidad || motor.BuscaEntidad(copia.id)) continue;
     CCapa* capa = CapaDeCopia(motor, copia);
     if (!capa) continue;
     CEntidad* clon = Clona(*copia.entidad);
@@ -88,7 +98,7 @@ void CAction::ReinsertaCopias(CDatosGraficos& motor, std::vector<Copia>& copias)
 void CAction::IntercambiaEstados(CDatosGraficos& motor, std::vector<Copia>& copias) {
   motor.CambiaDibujo();
   for (Copia& c : copias) {
-    CEntidad* live = motor.BuscaEntidad(c.entidad->m_id);
+    CEntidad* live = motor.BuscaEntidad(c.id);
     if (!live) continue;
     CCapa* capaGuardada = CapaDeCopia(motor, c);
     if (!capaGuardada) continue;
@@ -128,11 +138,17 @@ void CAction::IntercambiaEstados(CDatosGraficos& motor, std::vector<Copia>& copi
   }
 }
 
-void CAction::RetiraEntidades(CDatosGraficos& motor, std::vector<Copia>& copias) {
+void CAction::RetiraEntidades(CDatosGraficos& motor, std::vector<Copia>& copias, bool guardar) {
   motor.CambiaDibujo();
   for (Copia& copia : copias) {
-    CEntidad* live = motor.BuscaEntidad(copia.entidad->m_id);
+    CEntidad* live = motor.BuscaEntidad(copia.id);
     if (!live) continue;
+    if (guardar) {
+      if (std::unique_ptr<CEntidad> tomada{Clona(*live)}) {
+        copia.entidad = std::move(tomada);
+        copia.idCapa = IdCapa(*live);
+      }
+    }
     motor.m_seleccion.Quita(live);
     std::erase(motor.m_bufferEntidades, live);
     if (motor.m_entidadTrabajo == live) {
@@ -174,7 +190,7 @@ int CAction::Deshacer(CDatosGraficos& motor) {
   }
   AplicaModificadas(motor);
   if (!m_creadas.empty()) {
-    RetiraEntidades(motor, m_creadas);
+    RetiraEntidades(motor, m_creadas, true);
     UnionCopias(m_creadas, m_extensionAntes);
     motor.RedibujaRectangulo(m_extensionAntes, 1);
   }
@@ -191,7 +207,7 @@ int CAction::Rehacer(CDatosGraficos& motor) {
   }
   AplicaModificadas(motor);
   if (!m_borradas.empty()) {
-    RetiraEntidades(motor, m_borradas);
+    RetiraEntidades(motor, m_borradas, false);
     UnionCopias(m_borradas, m_extensionAntes);
     motor.RedibujaRectangulo(m_extensionAntes, 1);
   }

@@ -1,9 +1,11 @@
 #pragma once
 // Undo and redo. The host opens an action under an id of its own, the engine files a full copy of
-// every entity created, changed or deleted while it records (of a polyline about to be transformed,
-// only its coordinates), and undo and redo exchange the drawing's entities with those copies.
-// Copies name their layer by id, never by address, so an action applied after its layer was
-// deleted cannot reach freed memory.
+// every entity changed or deleted while it records (of a polyline about to be transformed, only its
+// coordinates) and the id of every entity created, and undo and redo exchange the drawing's entities
+// with those copies. A created entity is copied only when undo takes it out, whole with the changes
+// filed since, so the action files no change of it at all: redo puts that copy back. Copies name
+// their layer by id, never by address, so an action applied after its layer was deleted cannot reach
+// freed memory.
 #include <deque>
 #include <memory>
 #include <vector>
@@ -28,7 +30,8 @@ class CAction : public CObject {
   explicit CAction(DWORD id);
   ~CAction() override;
 
-  // Files a copy of the entity; a modified entity only once per action. 1 when a copy was filed.
+  // Files a copy of the entity, or the id of a created one; a modified entity only once per action,
+  // and none created in it. 1 when something was filed.
   int AnadeEntidad(CEntidad* entidad, const int& tipo);
   // Files an entity as modified ahead of a move, rotation, scale or mirror and nothing else.
   int AnadeTransformada(CEntidad* entidad);
@@ -44,15 +47,19 @@ class CAction : public CObject {
   double m_extensionDespues[4] = {0, 0, 0, 0};
 
  private:
+  // A created entity's copy is null until undo first takes the entity out.
   struct Copia {
     std::unique_ptr<CEntidad> entidad;
     DWORD idCapa = 0;
+    DWORD id = 0;
   };
   static void UnionCopias(const std::vector<Copia>& copias, double rect[4]);
   static CCapa* CapaDeCopia(CDatosGraficos& motor, const Copia& copia);
   static void ReinsertaCopias(CDatosGraficos& motor, std::vector<Copia>& copias);
   static void IntercambiaEstados(CDatosGraficos& motor, std::vector<Copia>& copias);
-  static void RetiraEntidades(CDatosGraficos& motor, std::vector<Copia>& copias);
+  // Takes the entities of the copies' ids out of the drawing; with guardar, each copy becomes the
+  // entity as it was taken out.
+  static void RetiraEntidades(CDatosGraficos& motor, std::vector<Copia>& copias, bool guardar);
   // Whether the entity is filed as modified already; a polyline kept by its coordinates gets its
   // full copy now, ahead of a change they do not cover.
   bool YaModificada(const CEntidad& entidad);
@@ -63,7 +70,8 @@ class CAction : public CObject {
   std::vector<Copia> m_borradas;
   std::vector<Copia> m_modificadas;
   std::vector<Copia> m_creadas;
-  // Every modified entity's id, and the polylines filed by their coordinates; made on first use.
+  // Every modified or created entity's id, and the polylines filed by their coordinates; made on
+  // first use.
   std::unique_ptr<CCoordenadasGuardadas> m_guardadas;
   bool m_deshecha = false;
 };

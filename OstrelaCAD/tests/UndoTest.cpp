@@ -54,6 +54,12 @@ class Undo : public EngineTest {
     bits.push_back(l->m_flags);
     return bits;
   }
+  // The drawing as stored: every entity, its layer and its place in the layer's list.
+  std::vector<BYTE> Almacenado() {
+    const CString ruta = kv::FromNativePath(::testing::TempDir() + "/undo-bytes.od");
+    GuardaDibujo(*motor, ruta);
+    return kv::ReadWholeFile(ruta).value_or(std::vector<BYTE>{});
+  }
   int Modificadas(DWORD accion) { return motor->m_acciones.BuscaAccion(accion)->NumeroCopias(CAction::kModificada); }
   // The action filed the entity once; undo gives back its state from before, redo the one after.
   void IdaYVuelta(DWORD accion, DWORD id, const std::vector<std::uint64_t>& antes) {
@@ -309,29 +315,58 @@ TEST_F(Undo, DeleteContentsEmptiesTheActions) {
 // but for the next entity id: ids are never handed out twice, so the counter stays where it went.
 // A deleted entity comes back at the end of its layer's list, so the one deleted here is the last.
 TEST_F(Undo, UndoAndRedoGiveTheStoredDrawingBackButTheIdCounterStaysAhead) {
-  const CString ruta = kv::FromNativePath(::testing::TempDir() + "/undo-bytes.od");
-  auto almacenado = [&] {
-    GuardaDibujo(*motor, ruta);
-    return kv::ReadWholeFile(ruta).value_or(std::vector<BYTE>{});
-  };
   const DWORD quieta = Crea(0), movida = Crea(2), borrada = Crea(4);
   (void)quieta;
-  const auto antes = almacenado();
+  const auto antes = Almacenado();
   const DWORD contadorAntes = motor->m_siguienteIdEntidad;
   sgCreateAction(8);
   Crea(6);
   Mueve(movida, 3);
   motor->EliminaEntidad(motor->BuscaEntidad(borrada), true);
   sgEndAction(8);
-  const auto despues = almacenado();
+  const auto despues = Almacenado();
   const DWORD contadorDespues = motor->m_siguienteIdEntidad;
   ASSERT_EQ(sgUndoAction(8), 1);
   EXPECT_EQ(motor->m_siguienteIdEntidad, contadorDespues);
   motor->m_siguienteIdEntidad = contadorAntes;
-  EXPECT_EQ(almacenado(), antes);
+  EXPECT_EQ(Almacenado(), antes);
   motor->m_siguienteIdEntidad = contadorDespues;
   ASSERT_EQ(sgRedoAction(8), 1);
-  EXPECT_EQ(almacenado(), despues);
+  EXPECT_EQ(Almacenado(), despues);
+}
+
+// A created entity is filed by its id: what changes it within the action is filed for nothing, and
+// undo copies it as it takes it out, so redo gives back the drawing as it stood, layer lists too.
+TEST_F(Undo, AnEntityCreatedInTheActionFilesNoChangeAndRedoGivesItBackAsUndoTookIt) {
+  const DWORD otra = motor->NuevaCapa("B", 0)->m_id;
+  Crea(0);
+  Crea(1, motor->BuscarCapa(otra));
+  const auto antes = Almacenado();
+  const DWORD contadorAntes = motor->m_siguienteIdEntidad;
+  sgCreateAction(9);
+  const DWORD id = CreaInexacta();
+  Crea(5);
+  Mueve(id, 3);
+  Transforma(id);
+  ASSERT_EQ(sgCambiaEntidadDeCapa(id, otra), 1);
+  ASSERT_EQ(sgSetEntityDrawProperties(id, 3, 0, 4, 0), 1);
+  sgEndAction(9);
+  EXPECT_EQ(Modificadas(9), 0);
+  EXPECT_EQ(motor->m_acciones.BuscaAccion(9)->NumeroCopias(CAction::kCreada), 2);
+  const auto despues = Almacenado();
+  const auto estado = Estado(id);
+  const DWORD contadorDespues = motor->m_siguienteIdEntidad;
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    ASSERT_EQ(sgUndoAction(9), 1);
+    EXPECT_EQ(motor->BuscaEntidad(id), nullptr);
+    motor->m_siguienteIdEntidad = contadorAntes;
+    EXPECT_EQ(Almacenado(), antes);
+    motor->m_siguienteIdEntidad = contadorDespues;
+    ASSERT_EQ(sgRedoAction(9), 1);
+    EXPECT_EQ(Almacenado(), despues);
+    EXPECT_EQ(Estado(id), estado);
+    EXPECT_EQ(Linea(id)->m_capa->m_id, otra);
+  }
 }
 
 }  // namespace cadtest

@@ -5,6 +5,7 @@
 // recording control registered under the 3D control's class id.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "Platform/Com/ControlClass.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
+#include "Platform/Core/Shell.h"
 #include "Platform/Ui/Window.h"
 
 // A branch of the elements, nearest its end first, with the source's pressure, added to the
@@ -85,6 +87,18 @@ inline Piezas Auxiliares(const CElemento& elemento) {
   for (const CElemento* auxiliar : elemento.m_arrAuxiliares)
     piezas.emplace_back(static_cast<const CElmAccesorio*>(auxiliar)->DameTipoAccesorio(), auxiliar->DameReferencia());
   return piezas;
+}
+
+// The drawing the engine stores now.
+inline std::vector<BYTE> DibujoActual() {
+  const CString ruta = kv::CreateTempFile(CString(), "kvrtest");
+  {
+    CFile archivo(ruta, CFile::modeWrite);
+    sgSerialize(archivo.m_hFile, 0);
+  }
+  std::vector<BYTE> bytes = *kv::ReadWholeFile(ruta);
+  std::filesystem::remove(ruta.GetString());
+  return bytes;
 }
 
 // An element's record as it stores it, and read back into another.

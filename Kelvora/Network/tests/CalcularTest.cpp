@@ -280,6 +280,29 @@ TEST_F(RedAMano, AConsumerShortOfItsMinimumPressureIsWarned) {
   EXPECT_EQ(Cuenta(mostrados().back().lista, "AVISO 12"), 1);
 }
 
+// Undone, the second calculation gives back what the first drew (its fittings, marks and labels
+// taken again, though not each in its old place in its layer's list); redone, what it drew itself.
+// A second round of undo and redo gives the first round's drawings byte for byte.
+TEST_F(RedAMano, UndoAndRedoOfACalculationGiveItsDrawingsBack) {
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  const auto primero = DibujoActual();
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  const auto segundo = DibujoActual();
+  ASSERT_NE(Te(), nullptr);
+  std::vector<std::vector<BYTE>> rondas[2];
+  for (auto& ronda : rondas) {
+    EXPECT_EQ(proyecto->Deshacer(), 1);  // the labels
+    EXPECT_EQ(proyecto->Deshacer(), 1);
+    ronda.push_back(DibujoActual());
+    proyecto->Rehacer();
+    proyecto->Rehacer();
+    ronda.push_back(DibujoActual());
+  }
+  EXPECT_EQ(rondas[0][0].size(), primero.size());
+  EXPECT_EQ(rondas[0][1].size(), segundo.size());
+  EXPECT_EQ(rondas[1], rondas[0]);
+}
+
 // A branch computed from the published formulas alone, none of the program's code: air at 21 °C,
 // λ = 0.81911·q^-0.14807 (q in m³/s), v = q / (π d²/4 · (p + 1)), and the drop over the rigid run's
 // equivalent length (1.2 times its own).

@@ -63,18 +63,6 @@ struct Escritor {
   }
 };
 
-// The drawing the engine stores now.
-Bytes DibujoActual() {
-  const CString ruta = kv::CreateTempFile(CString(), "kvrtest");
-  {
-    CFile archivo(ruta, CFile::modeWrite);
-    sgSerialize(archivo.m_hFile, 0);
-  }
-  Bytes bytes = *kv::ReadWholeFile(ruta);
-  fs::remove(ruta.GetString());
-  return bytes;
-}
-
 void EscribeArchivo(const fs::path& ruta, const Bytes& bytes) {
   std::ofstream(ruta, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
