@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "OstrelaCAD/Engine/Action.h"
@@ -102,9 +103,34 @@ constexpr DWORD kUltimaVersionPropiedadesEmpaquetadas = 0x02030000;
 constexpr ULONGLONG kEntidadesReservables = 1 << 20;
 constexpr int kTanda = 32;
 
-bool ConTrabajoTrasCarga(const CEntidad& entidad) {
-  return entidad.EsGrafica() || entidad.EsEsquema() || entidad.UsaEstiloAcotacion() || entidad.EsSombreado();
+// What a load notes of an entity beyond its id: its type (-1 when it follows the shape) and
+// whether it has work left once the drawing is the engine's (charts, schemas, annotations with a
+// dimension style, hatches). Both answer by class alone.
+struct RasgosClase {
+  const CRuntimeClass* clase = nullptr;
+  int tipo = kTipoNinguna;
+  bool pendiente = false;
+};
+
+RasgosClase RasgosDe(const CRuntimeClass* clase, const CEntidad& entidad) {
+  return {clase, entidad.TipoSegunForma() ? -1 : entidad.DameTipo(),
+          entidad.EsGrafica() || entidad.EsEsquema() || entidad.UsaEstiloAcotacion() || entidad.EsSombreado()};
 }
+
+// The traits of the classes a layer's load meets, asked of the first entity of each: a drawing
+// names a handful of classes, one per entity.
+class RasgosPorClase {
+ public:
+  RasgosClase De(const CRuntimeClass* clase, const CEntidad& entidad) {
+    if (!clase) return RasgosDe(clase, entidad);  // not a new object: asked of itself
+    RasgosClase& r = m_tabla[std::size_t(reinterpret_cast<std::uintptr_t>(clase) * 0x9E3779B97F4A7C15ull >> 60)];
+    if (r.clase != clase) r = RasgosDe(clase, entidad);
+    return r;
+  }
+
+ private:
+  RasgosClase m_tabla[16];
+};
 
 // A run of entities of the layer joins the engine: their places in the id maps (and the entities
 // themselves) are fetched first, then each joins the engine and is filed, in order, so an entity
@@ -167,14 +193,17 @@ void CCapa::Serialize(CArchive& ar) {
     m_entidades.Reserva(reservables);
     m_leidas.entidades.reserve(reservables);
   }
+  RasgosPorClase rasgos;
   for (ULONGLONG i = 0; i < cuenta; ++i) {
-    std::unique_ptr<CEntidad> entidad(static_cast<CEntidad*>(ar.ReadObject(RUNTIME_CLASS(CEntidad))));
+    const CRuntimeClass* clase = nullptr;
+    std::unique_ptr<CEntidad> entidad(static_cast<CEntidad*>(ar.ReadObject(RUNTIME_CLASS(CEntidad), &clase)));
     if (!entidad || transitoria) continue;
     entidad->AsignarCapa(this);
-    const int tipo = entidad->DameTipo();
+    const RasgosClase r = rasgos.De(clase, *entidad);
+    const int tipo = r.tipo >= 0 ? r.tipo : entidad->DameTipo();
     m_leidas.mayorId = std::max(m_leidas.mayorId, entidad->m_id);
     if (tipo >= 0 && tipo < kNumeroTipos) ++m_leidas.tipos[tipo];
-    if (ConTrabajoTrasCarga(*entidad)) m_leidas.pendientes.push_back(entidad.get());
+    if (r.pendiente) m_leidas.pendientes.push_back(entidad.get());
     m_leidas.entidades.push_back({entidad.get(), entidad->m_id, tipo});
     m_entidades.AddTail(entidad.release());
   }

@@ -42,6 +42,19 @@ thread_local DWORD t_versionArchivo = cad::kVersionDibujo;
 
 short Resuelve(short own, short resolved) { return own == kPorCapa || own == kPorBloque ? resolved : own; }
 
+// ReparaPropiedades in place, where a record is read: one unsigned comparison per range, and no
+// branch.
+void Repara(tagLOGDRAWPROP& p) {
+  auto color = [](short c) -> short { return unsigned(c - 1) < unsigned(kPorBloque) ? c : 7; };
+  auto estilo = [](short s, short maximo) -> short {
+    return (unsigned(s) <= unsigned(maximo)) | (unsigned(s - kPorCapa) <= unsigned(kPorBloque - kPorCapa)) ? s : 0;
+  };
+  p.colorLinea = color(p.colorLinea);
+  p.colorRelleno = color(p.colorRelleno);
+  p.estiloLinea = estilo(p.estiloLinea, 4);
+  p.estiloRelleno = estilo(p.estiloRelleno, 7);
+}
+
 }  // namespace
 
 DWORD BitDeTipo(int tipo) { return tipo >= 0 && tipo < kNumeroTipos ? kBitsDeTipo[tipo] : 0; }
@@ -57,14 +70,7 @@ VersionArchivoScope::VersionArchivoScope(DWORD version) : m_previous(t_versionAr
 VersionArchivoScope::~VersionArchivoScope() { t_versionArchivo = m_previous; }
 
 tagLOGDRAWPROP ReparaPropiedades(tagLOGDRAWPROP p) {
-  auto color = [](short c) -> short { return c <= 0 || c > kPorBloque ? 7 : c; };
-  auto estilo = [](short s, short maximo) -> short {
-    return (s >= 0 && s <= maximo) || s == kPorCapa || s == kPorBloque ? s : 0;
-  };
-  p.colorLinea = color(p.colorLinea);
-  p.colorRelleno = color(p.colorRelleno);
-  p.estiloLinea = estilo(p.estiloLinea, 4);
-  p.estiloRelleno = estilo(p.estiloRelleno, 7);
+  Repara(p);
   return p;
 }
 
@@ -125,6 +131,20 @@ bool CEntidad::FueraDeRecorteInsertada(const double* clip, const cad::PuntoMundo
          !cad::ExtensionesSolapadas(extension, clip);
 }
 
+namespace {
+
+// The record of the oldest files, with the draw properties in four bytes: apart from the read of
+// every later file, which it would burden.
+[[gnu::cold]] void LeeRegistroCorto(CArchive& ar, Registro& r) {
+  BYTE colorLinea = 0, colorRelleno = 0, estiloLinea = 0, estiloRelleno = 0;
+  ar >> colorLinea >> colorRelleno >> estiloLinea >> estiloRelleno;
+  r.props = {cad::ColorAntiguo(colorLinea), cad::EstiloAntiguo(estiloLinea), cad::ColorAntiguo(colorRelleno),
+             cad::EstiloAntiguo(estiloRelleno)};
+  ar.EnsureRead(&r.u, sizeof r.u);
+}
+
+}  // namespace
+
 void CEntidad::Serialize(CArchive& ar) {
   Registro r;
   if (ar.IsStoring()) {
@@ -135,16 +155,12 @@ void CEntidad::Serialize(CArchive& ar) {
     return;
   }
   const DWORD version = cad::VersionArchivoDibujo();
-  if (version > kUltimaVersionPropiedadesCortas) {
-    ar.EnsureRead(&r, sizeof r);
-  } else {
-    BYTE colorLinea = 0, colorRelleno = 0, estiloLinea = 0, estiloRelleno = 0;
-    ar >> colorLinea >> colorRelleno >> estiloLinea >> estiloRelleno;
-    r.props = {cad::ColorAntiguo(colorLinea), cad::EstiloAntiguo(estiloLinea), cad::ColorAntiguo(colorRelleno),
-               cad::EstiloAntiguo(estiloRelleno)};
-    ar.EnsureRead(&r.u, sizeof r.u);
-  }
-  m_props = cad::ReparaPropiedades(r.props);
+  if (version > kUltimaVersionPropiedadesCortas) ar.EnsureRead(&r, sizeof r);
+  else LeeRegistroCorto(ar, r);
+  // Repaired where they stay: the record's copy, rewritten in parts and read whole, would make the
+  // processor wait for the parts to be written.
+  m_props = r.props;
+  Repara(m_props);
   m_flags = r.u.flags;
   m_id = r.u.id;
   for (int i = 0; i < 4; ++i) m_extension[kOrdenExtension[i]] = r.u.extension[i];

@@ -231,7 +231,8 @@ class CEntidad : public CObject {
   // without a hyperlink.
   int AbrirHipervinculo(const char* carpetaBase);
 
-  // Kind and type.
+  // Kind and type. EsSombreado, UsaEstiloAcotacion, EsGrafica and EsEsquema answer by class
+  // alone, and so does DameTipo unless TipoSegunForma: a load asks them once per class it meets.
   virtual int DameTipo() const { return kTipoNinguna; }
   // Whether the kind follows the shape (a line's vertex count, a curve's sweep) and so may change
   // while the entity is filed: the id maps answer the kind of the others without reading them.

@@ -16,8 +16,14 @@
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/Entities/CotaLineal.h"
+#include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Entities/Puntero.h"
+#include "OstrelaCAD/Entities/Q4Hatch.h"
+#include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/Tools/DrawPropertiesDialog.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/EntidadPrueba.h"
@@ -617,6 +623,60 @@ TEST_F(ArchivoDibujoTest, ALoadFilesItsEntitiesAsJoiningTheLayersAfreshDoes) {
   motor->VaciaTablasEntidades();
   for (const auto& capa : motor->m_capas) capa->AsignarMotor(motor);
   EXPECT_EQ(porTipo(), cargadas);
+}
+
+// A layer's load asks the kind and type of the first entity of each class it meets, and the type
+// again only of kinds that follow their shape: what it notes of entities of many classes read in
+// turn (lines and polylines of one class, circles and arcs of another, hatches, dimensions, leaders)
+// is what asking each entity gives.
+TEST_F(ArchivoDibujoTest, ALayerNotesTheKindsAndTypesEachEntityAnswers) {
+  const std::vector<std::function<CEntidad*()>> clases = {
+      [] { return new CLinea(0, 0, 1, 0); },
+      [] { return new CLinea(CLinea::Rectangulo{0, 1, 1, 0}); },
+      [] { return new CCurva({0, 0, 0, 1}, 5, 0, 0, nullptr, 0); },
+      [] { return new CCurva({0, 0, 0, 1}, 5, 0, 1, nullptr, 0); },
+      [] { return new CQ4Hatch; },
+      [] { return new CCotaLineal; },
+      [] { return new CPuntero; },
+      [] { return new CTexto; },
+      [] { return new CBloque; },
+      [] { return new CEntidadPrueba(kTipoTexto, 0, 1, 1, 0); }};
+  CCapa guardada("A", 0);
+  for (DWORD i = 0; i < 60; ++i) {
+    CEntidad* e = clases[(i * 7 + i / 10) % clases.size()]();
+    e->m_id = 1 + (i * 37) % 61;
+    guardada.m_entidades.AddTail(e);
+  }
+  const std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) {
+    ar.RefuseObjectReferences();
+    ar << static_cast<const CObject*>(&guardada);
+  });
+  std::unique_ptr<CCapa> capa;
+  kv::test::LoadBytes(bytes, [&](CArchive& ar) {
+    ar.RefuseObjectReferences();
+    capa.reset(static_cast<CCapa*>(ar.ReadObject(RUNTIME_CLASS(CCapa))));
+  });
+  const CCapa::EntidadesLeidas& leidas = capa->Leidas();
+  ASSERT_EQ(leidas.entidades.size(), 60u);
+  int tipos[kNumeroTipos] = {};
+  DWORD mayorId = 0;
+  std::vector<CEntidad*> pendientes;
+  std::size_t i = 0;
+  for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos; ++i) {
+    CEntidad* e = capa->m_entidades.GetNext(pos);
+    const char* clase = e->GetRuntimeClass()->m_lpszClassName;
+    EXPECT_EQ(leidas.entidades[i].entidad, e) << i;
+    EXPECT_EQ(leidas.entidades[i].id, e->m_id) << i;
+    EXPECT_EQ(leidas.entidades[i].tipo, e->DameTipo()) << i << " " << clase;
+    ++tipos[e->DameTipo()];
+    mayorId = std::max(mayorId, e->m_id);
+    if (e->EsGrafica() || e->EsEsquema() || e->UsaEstiloAcotacion() || e->EsSombreado()) pendientes.push_back(e);
+  }
+  EXPECT_TRUE(std::equal(std::begin(tipos), std::end(tipos), std::begin(leidas.tipos)));
+  EXPECT_EQ(leidas.mayorId, mayorId);
+  EXPECT_EQ(leidas.pendientes, pendientes);
+  EXPECT_GT(tipos[kTipoLinea] * tipos[kTipoPolilinea] * tipos[kTipoCirculo] * tipos[kTipoArco], 0);
+  EXPECT_GT(pendientes.size(), 10u);
 }
 
 TEST_F(ArchivoDibujoTest, LoadingShowsTheLayersAndHyperlinksOnThePropertyBar) {

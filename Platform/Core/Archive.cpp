@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 
 using namespace kv::archive;
 
@@ -319,26 +320,25 @@ void CArchive::AddLoadedClass(const LoadEntry& entry) {
   ++m_mapCount;
 }
 
-const CArchive::LoadEntry& CArchive::KnownClass(DWORD index, const CRuntimeClass* requested) {
+std::pair<const CRuntimeClass*, UINT> CArchive::KnownClass(DWORD index, const CRuntimeClass* requested) {
   if (index < m_loadArray.size()) {
     const LoadEntry& entry = m_loadArray[index];
     if (!entry.runtimeClass || entry.object) Fail(CArchiveException::badIndex);
     if (requested && !entry.runtimeClass->IsDerivedFrom(requested)) Fail(CArchiveException::badClass);
-    return entry;
+    return {entry.runtimeClass, entry.storedSchema};
   }
   RecentClass& recent = m_recentClasses[index % std::size(m_recentClasses)];
   if (recent.index != index) {
     auto later = std::lower_bound(m_laterClasses.begin(), m_laterClasses.end(), index,
                                   [](const auto& loaded, DWORD wanted) { return loaded.first < wanted; });
     if (later == m_laterClasses.end() || later->first != index) Fail(CArchiveException::badIndex);
-    recent = {index, UINT(later - m_laterClasses.begin()), nullptr};
+    recent = {index, later->second.storedSchema, later->second.runtimeClass, nullptr};
   }
-  const LoadEntry& entry = m_laterClasses[recent.position].second;
   if (requested && requested != recent.checkedBase) {
-    if (!entry.runtimeClass->IsDerivedFrom(requested)) Fail(CArchiveException::badClass);
+    if (!recent.runtimeClass->IsDerivedFrom(requested)) Fail(CArchiveException::badClass);
     recent.checkedBase = requested;
   }
-  return entry;
+  return {recent.runtimeClass, recent.storedSchema};
 }
 
 const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema, DWORD* objectTag) {
@@ -368,19 +368,18 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* s
     AddLoadedClass({runtimeClass, nullptr, storedSchema});
     if (requested && !runtimeClass->IsDerivedFrom(requested)) Fail(CArchiveException::badClass);
   } else {
-    const LoadEntry& entry = KnownClass(fullTag & ~kBigClassTag, requested);
-    runtimeClass = entry.runtimeClass;
-    storedSchema = entry.storedSchema;
+    std::tie(runtimeClass, storedSchema) = KnownClass(fullTag & ~kBigClassTag, requested);
   }
   if (schema) *schema = storedSchema;
   return runtimeClass;
 }
 
-CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
+CObject* CArchive::ReadTaggedObject(const CRuntimeClass* requested, const CRuntimeClass** readClass) {
   UINT schema = 0;
   DWORD objectTag = 0;
   const CRuntimeClass* runtimeClass = ReadClass(requested, &schema, &objectTag);
   if (!runtimeClass) {
+    if (readClass) *readClass = nullptr;
     // Past the array, while references are refused, lie only objects not kept and classes.
     if (objectTag >= m_loadArray.size()) Fail(CArchiveException::badIndex);
     const LoadEntry& entry = m_loadArray[objectTag];
@@ -390,6 +389,10 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
     if (entry.object && requested && !entry.object->IsKindOf(requested)) Fail(CArchiveException::badClass);
     return entry.object;
   }
+  return ReadNewObject(runtimeClass, schema, readClass);
+}
+
+CObject* CArchive::ReadNewObject(const CRuntimeClass* runtimeClass, UINT schema, const CRuntimeClass** readClass) {
   if (m_depth >= kMaxDepth) Fail(CArchiveException::genericException);
   std::unique_ptr<CObject> object(runtimeClass->CreateObject());
   if (!object) Fail(CArchiveException::badClass);
@@ -413,6 +416,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
   }
   --m_depth;
   m_objectSchema = previousSchema;
+  if (readClass) *readClass = runtimeClass;
   return object.release();
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <concepts>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -12,6 +13,17 @@
 #include "Platform/Core/File.h"
 
 static_assert(std::endian::native == std::endian::little, "archives are written in the host's byte order");
+
+// Archive tags of the framework's object format.
+namespace kv::archive {
+inline constexpr WORD kNullTag = 0;
+inline constexpr WORD kNewClassTag = 0xFFFF;
+inline constexpr WORD kClassTag = 0x8000;
+inline constexpr DWORD kBigClassTag = 0x80000000;
+inline constexpr WORD kBigObjectTag = 0x7FFF;
+inline constexpr DWORD kMaxMapCount = 0x3FFFFFFE;
+inline constexpr int kMaxDepth = 2000;
+}  // namespace kv::archive
 
 class CArchive {
  public:
@@ -65,8 +77,26 @@ class CArchive {
   bool ReadString(CString& line);           // one line without its CR LF; false at the end
 
   void WriteObject(const CObject* object);
-  // Reads an object written by WriteObject; the caller owns a newly created object.
-  CObject* ReadObject(const CRuntimeClass* requested);
+  // Reads an object written by WriteObject; the caller owns a newly created object, whose class
+  // goes to readClass when one is given (null for a null object or a reference).
+  CObject* ReadObject(const CRuntimeClass* requested, const CRuntimeClass** readClass = nullptr) {
+    // A record whose objects have one owner names a handful of classes in turn (a drawing, once per
+    // entity): a tag naming one of the last classes looked up, already checked against requested,
+    // is taken here from the buffer.
+    if (m_loading && sizeof(WORD) <= m_end - m_current) {
+      WORD tag;
+      std::memcpy(&tag, m_buffer.data() + m_current, sizeof tag);
+      const DWORD index = tag & ~kv::archive::kClassTag;
+      const RecentClass& recent = m_recentClasses[index % std::size(m_recentClasses)];
+      // Class indices 1 to 0x7FFE: not the null class, nor the new-class tag.
+      if (WORD(tag - kv::archive::kClassTag - 1) < kv::archive::kNewClassTag - kv::archive::kClassTag - 1 &&
+          recent.index == index && recent.checkedBase == requested) {
+        m_current += sizeof tag;
+        return ReadNewObject(recent.runtimeClass, recent.storedSchema, readClass);
+      }
+    }
+    return ReadTaggedObject(requested, readClass);
+  }
   // For records that give every object exactly one owner (drawings): from now on a loading archive
   // refuses a tag naming an object read before (bad index) instead of handing it a second owner,
   // and a storing one numbers the objects it writes without remembering them, as none comes twice
@@ -183,13 +213,17 @@ class CArchive {
   // found to derive from: a drawing names a handful of classes in turn, one per entity.
   struct RecentClass {
     DWORD index;  // 0: none
-    UINT position;
+    UINT storedSchema;
+    const CRuntimeClass* runtimeClass;
     const CRuntimeClass* checkedBase;
   };
   RecentClass m_recentClasses[16] = {};
-  // The class entry of an index, derived from requested when one is given; the archive's error
-  // otherwise.
-  const LoadEntry& KnownClass(DWORD index, const CRuntimeClass* requested);
+  // The class of an index and the schema stored with it, derived from requested when one is given;
+  // the archive's error otherwise.
+  std::pair<const CRuntimeClass*, UINT> KnownClass(DWORD index, const CRuntimeClass* requested);
+  // ReadObject from its tag on, whatever the tag; the object of a class, once the class is known.
+  CObject* ReadTaggedObject(const CRuntimeClass* requested, const CRuntimeClass** readClass);
+  CObject* ReadNewObject(const CRuntimeClass* runtimeClass, UINT schema, const CRuntimeClass** readClass);
   void AddLoadedClass(const LoadEntry& entry);
   UINT m_objectSchema = UINT(-1);
   int m_depth = 0;
@@ -203,14 +237,3 @@ CArchive& operator>>(CArchive& ar, T*& object) {
   object = static_cast<T*>(ar.ReadObject(T::GetThisClass()));
   return ar;
 }
-
-// Archive tags of the framework's object format.
-namespace kv::archive {
-inline constexpr WORD kNullTag = 0;
-inline constexpr WORD kNewClassTag = 0xFFFF;
-inline constexpr WORD kClassTag = 0x8000;
-inline constexpr DWORD kBigClassTag = 0x80000000;
-inline constexpr WORD kBigObjectTag = 0x7FFF;
-inline constexpr DWORD kMaxMapCount = 0x3FFFFFFE;
-inline constexpr int kMaxDepth = 2000;
-}  // namespace kv::archive

@@ -312,6 +312,66 @@ TEST(Archive, ClassesReadInTurnNameTheirOwnClass) {
   });
 }
 
+class CTexto : public CCapa {
+  DECLARE_SERIAL(CTexto)
+};
+IMPLEMENT_SERIAL(CTexto, CCapa, 0)
+
+// The tags of the last classes looked up are taken apart from the rest, so: a class at index
+// 0x7FFF, named by the long tag, does not answer the new-class tag (0xFFFF, whose low bits are its
+// index), nor an unused entry the null class (0x8000); every object read tells its class, and a
+// reference none.
+TEST(Archive, RecentClassesAnswerOnlyTheirOwnTags) {
+  std::vector<CCapa> capas(0x7FFD);  // CCapa is class 1 and they take 2 to 0x7FFE
+  CLinea lineas[2];                  // CLinea is class 0x7FFF
+  CTexto texto;
+  for (size_t i = 0; i < capas.size(); ++i) capas[i].m_id = DWORD(i);
+  lineas[0].m_id = 100, lineas[1].m_id = 101, texto.m_id = 102;
+  const auto bytes = StoreBytes([&](CArchive& ar) {
+    ar.RefuseObjectReferences();
+    for (const CCapa& capa : capas) ar << &capa;
+    ar << &lineas[0] << &lineas[1] << &texto << &lineas[0];
+  });
+  LoadBytes(bytes, [&](CArchive& ar) {
+    ar.RefuseObjectReferences();
+    std::vector<std::unique_ptr<CObject>> read;
+    const CRuntimeClass* clase = nullptr;
+    for (size_t i = 0; i < capas.size(); ++i) {
+      read.emplace_back(ar.ReadObject(RUNTIME_CLASS(CCapa), &clase));
+      ASSERT_EQ(clase, RUNTIME_CLASS(CCapa)) << i;
+      ASSERT_EQ(static_cast<CCapa*>(read.back().get())->m_id, DWORD(i));
+    }
+    const std::pair<const CRuntimeClass*, DWORD> after[] = {
+        {RUNTIME_CLASS(CLinea), 100}, {RUNTIME_CLASS(CLinea), 101}, {RUNTIME_CLASS(CTexto), 102}, {RUNTIME_CLASS(CLinea), 100}};
+    for (const auto& [expected, id] : after) {
+      read.emplace_back(ar.ReadObject(RUNTIME_CLASS(CCapa), &clase));
+      EXPECT_EQ(clase, expected) << id;
+      EXPECT_EQ(read.back()->GetRuntimeClass(), expected) << id;
+      EXPECT_EQ(static_cast<CCapa*>(read.back().get())->m_id, id);
+    }
+  });
+  for (bool refusing : {false, true}) {
+    try {
+      LoadBytes(Bytes({0x00, 0x80}), [&](CArchive& ar) {
+        if (refusing) ar.RefuseObjectReferences();
+        delete ar.ReadObject(nullptr);
+      });
+      ADD_FAILURE() << "the null class read, refusing " << refusing;
+    } catch (const CArchiveException& e) {
+      EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+    }
+  }
+  CCapa capa;
+  const auto referencia = StoreBytes([&](CArchive& ar) { ar << &capa << &capa; });
+  LoadBytes(referencia, [](CArchive& ar) {
+    const CRuntimeClass* clase = nullptr;
+    std::unique_ptr<CObject> primera(ar.ReadObject(nullptr, &clase));
+    EXPECT_EQ(clase, RUNTIME_CLASS(CCapa));
+    EXPECT_EQ(ar.ReadObject(nullptr, &clase), primera.get());
+    EXPECT_EQ(clase, nullptr);
+  });
+}
+
 TEST(Archive, ObjectListRoundTripsByClassName) {
   CObList list;
   CCapa a;
