@@ -32,16 +32,6 @@ POSITION CEntidadesCapa::AddHead(CEntidad* entidad) {
   return P(n);
 }
 
-POSITION CEntidadesCapa::AddTail(CEntidad* entidad) {
-  Nodo* n = NuevoNodo(entidad, m_cola, nullptr);
-  if (m_diferido) {
-    if (!m_sinIndice) m_sinIndice = n;
-    return P(n);
-  }
-  Anota(entidad, n);
-  return P(n);
-}
-
 void CEntidadesCapa::AddTail(const CList<CEntidad*>* otra) {
   for (POSITION pos = otra->GetHeadPosition(); pos;) AddTail(otra->GetNext(pos));
 }
@@ -102,23 +92,7 @@ void CEntidadesCapa::Indexa() {
   m_sinIndice = nullptr;
 }
 
-CEntidadesCapa::Nodo* CEntidadesCapa::NuevoNodo(CEntidad* entidad, Nodo* anterior, Nodo* siguiente) {
-  Nodo* n;
-  if (m_libres) {
-    n = m_libres;
-    m_libres = n->siguiente;
-    --m_cuantosLibres;
-  } else {
-    if (!m_quedan) NuevoBloque(std::clamp(m_capacidad, kNodosBloqueMinimo, kNodosBloqueMaximo));
-    n = m_nuevos++;
-    --m_quedan;
-  }
-  *n = Nodo{siguiente, anterior, entidad};
-  (anterior ? anterior->siguiente : m_cabeza) = n;
-  (siguiente ? siguiente->anterior : m_cola) = n;
-  ++m_cuenta;
-  return n;
-}
+void CEntidadesCapa::NuevoBloque() { NuevoBloque(std::clamp(m_capacidad, kNodosBloqueMinimo, kNodosBloqueMaximo)); }
 
 void CEntidadesCapa::NuevoBloque(std::size_t nodos) {
   // What is left of the last block is kept as free nodes.

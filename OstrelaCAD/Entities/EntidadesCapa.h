@@ -41,7 +41,16 @@ class CEntidadesCapa {
   POSITION Find(const CEntidad* entidad) const;
 
   POSITION AddHead(CEntidad* entidad);
-  POSITION AddTail(CEntidad* entidad);
+  // Inline, with the node it takes: a layer being loaded adds every entity it reads here.
+  POSITION AddTail(CEntidad* entidad) {
+    Nodo* n = NuevoNodo(entidad, m_cola, nullptr);
+    if (m_diferido) {
+      if (!m_sinIndice) m_sinIndice = n;
+    } else {
+      Anota(entidad, n);
+    }
+    return P(n);
+  }
   void AddTail(const CList<CEntidad*>* otra);
   void RemoveAt(POSITION pos);
   CEntidad* RemoveHead();
@@ -67,7 +76,25 @@ class CEntidadesCapa {
   static Nodo* N(POSITION p) { return reinterpret_cast<Nodo*>(p); }
   static POSITION P(Nodo* n) { return reinterpret_cast<POSITION>(n); }
 
-  Nodo* NuevoNodo(CEntidad* entidad, Nodo* anterior, Nodo* siguiente);
+  Nodo* NuevoNodo(CEntidad* entidad, Nodo* anterior, Nodo* siguiente) {
+    Nodo* n;
+    if (m_libres) {
+      n = m_libres;
+      m_libres = n->siguiente;
+      --m_cuantosLibres;
+    } else {
+      if (!m_quedan) NuevoBloque();
+      n = m_nuevos++;
+      --m_quedan;
+    }
+    *n = Nodo{siguiente, anterior, entidad};
+    (anterior ? anterior->siguiente : m_cabeza) = n;
+    (siguiente ? siguiente->anterior : m_cola) = n;
+    ++m_cuenta;
+    return n;
+  }
+  // A block as large as the list's capacity, within bounds.
+  void NuevoBloque();
   void NuevoBloque(std::size_t nodos);
   Nodo* Primera(const CEntidad* entidad) const;
   // Files the places of the nodes added while filing was put off.

@@ -148,7 +148,7 @@ void CLinea::EscribeExtensionRectangulo(const Rectangulo& r) {
 }
 
 void CLinea::AsignaVerticesYExtension(std::vector<Vertice> vertices, bool limpiarCerrada) {
-  m_vertices = std::move(vertices);
+  m_vertices.assign(vertices.begin(), vertices.end());
   m_vertices.shrink_to_fit();
   if (limpiarCerrada && m_vertices.size() <= 2) m_flags &= ~kEFlagCerrada;
   ActualizarExtension();
@@ -180,7 +180,7 @@ void CLinea::Serialize(CArchive& ar) {
   }
   int cuenta = 0;
   ar >> cuenta;
-  std::vector<Vertice> v;
+  ListaVertices v;
   if (cuenta > 0) {
     ar.CheckCount(ULONGLONG(cuenta), sizeof(Vertice));
     v.resize(std::size_t(cuenta));

@@ -8,6 +8,7 @@
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Entities/Geometria2D.h"
 #include "OstrelaCAD/Entities/GraficosGdiPlus.h"
+#include "OstrelaCAD/Entities/VectorCorto.h"
 
 inline constexpr DWORD kEFlagSuavizada = 0x8000;
 
@@ -17,6 +18,8 @@ class CLinea : public CEntidad {
   struct Vertice {
     double x = 0, y = 0, z = 0;
   };
+  // Two vertices, a straight line's, need no buffer of their own.
+  using ListaVertices = CVectorCorto<Vertice, 2>;
   // A rectangle as xmin, ymax, xmax, ymin.
   struct Rectangulo {
     double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
@@ -75,7 +78,7 @@ class CLinea : public CEntidad {
 
   // Vertex queries. DameVertice wraps on a closed line (-1 the last, count the first).
   int DameNumeroPuntos() const override { return int(m_vertices.size()); }
-  const std::vector<Vertice>& Vertices() const { return m_vertices; }
+  const ListaVertices& Vertices() const { return m_vertices; }
   bool DameVertice(int i, cad::PuntoMundo& p) const;
   int SiguienteIndice(int i) const { return i + 1 == DameNumeroPuntos() ? 0 : i + 1; }
   int IndiceVertice(const cad::PuntoMundo& punto) const;
@@ -277,5 +280,5 @@ class CLinea : public CEntidad {
   // A new line of these raw draw properties (closed bit cleared for two or fewer vertices).
   std::unique_ptr<CLinea> NuevaLinea(std::vector<cad::PuntoMundo> puntos, DWORD flags) const;
 
-  std::vector<Vertice> m_vertices;
+  ListaVertices m_vertices;
 };

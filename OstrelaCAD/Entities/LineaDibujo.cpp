@@ -15,7 +15,7 @@ constexpr COLORREF kColorUltimoAgarre = RGB(0, 0, 255);
 
 // Device points of world points through a transform of each point.
 template <class Transforma>
-std::vector<POINT> PuntosDispositivo(const CDatosGraficos& motor, const std::vector<CLinea::Vertice>& vertices,
+std::vector<POINT> PuntosDispositivo(const CDatosGraficos& motor, const CLinea::ListaVertices& vertices,
                                      Transforma&& transforma) {
   std::vector<POINT> puntos;
   puntos.reserve(vertices.size());
@@ -27,7 +27,7 @@ std::vector<POINT> PuntosDispositivo(const CDatosGraficos& motor, const std::vec
   return puntos;
 }
 
-std::vector<POINT> PuntosDispositivo(const CDatosGraficos& motor, const std::vector<CLinea::Vertice>& vertices) {
+std::vector<POINT> PuntosDispositivo(const CDatosGraficos& motor, const CLinea::ListaVertices& vertices) {
   return PuntosDispositivo(motor, vertices, [](cad::PuntoMundo&) {});
 }
 

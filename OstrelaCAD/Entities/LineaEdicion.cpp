@@ -351,7 +351,7 @@ bool CLinea::EliminarVerticesAlineados() {
     if (giro > kGiroAlineado || (!cerrada && (i == 0 || i == n - 1))) quedan.push_back(v);
   }
   if (int(quedan.size()) != n) {
-    m_vertices = std::move(quedan);
+    m_vertices.assign(quedan.begin(), quedan.end());
     m_vertices.shrink_to_fit();
   }
   return true;

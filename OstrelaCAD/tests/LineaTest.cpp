@@ -68,17 +68,21 @@ TEST(Linea, RoundedRectangleAlwaysHas36VerticesAndTheRectangleAsExtents) {
 }
 
 TEST(Linea, StoredAndReloadedIsByteIdentical) {
+  // Up to two vertices lie inside the line, more in a buffer of their own.
   const double puntos[] = {0, 0, 1.5, 3.25, -2, 0.125, 7, 7, 7, 1e-9, 2e9, -3};
-  CLinea linea(CLinea::PuntosXYZ{puntos, 4}, &kProps, kEFlagCerrada | kEFlagSuavizada);
-  linea.m_id = 42;
-  linea.m_hipervinculo = "https://example.org/plano";
-  const auto bytes = Escribe([&](CArchive& ar) { ar << static_cast<const CObject*>(&linea); });
-  std::unique_ptr<CObject> leido(LeeObjeto(bytes, RUNTIME_CLASS(CLinea)));
-  auto* otra = dynamic_cast<CLinea*>(leido.get());
-  ASSERT_NE(otra, nullptr);
-  EXPECT_EQ(otra->DameNumeroPuntos(), 4);
-  EXPECT_EQ(otra->m_id, 42u);
-  EXPECT_EQ(Escribe([&](CArchive& ar) { ar << static_cast<const CObject*>(otra); }), bytes);
+  for (const int n : {1, 2, 3, 4}) {
+    SCOPED_TRACE(n);
+    CLinea linea(CLinea::PuntosXYZ{puntos, n}, &kProps, kEFlagCerrada | kEFlagSuavizada);
+    linea.m_id = 42;
+    linea.m_hipervinculo = "https://example.org/plano";
+    const auto bytes = Escribe([&](CArchive& ar) { ar << static_cast<const CObject*>(&linea); });
+    std::unique_ptr<CObject> leido(LeeObjeto(bytes, RUNTIME_CLASS(CLinea)));
+    auto* otra = dynamic_cast<CLinea*>(leido.get());
+    ASSERT_NE(otra, nullptr);
+    EXPECT_EQ(otra->DameNumeroPuntos(), n);
+    EXPECT_EQ(otra->m_id, 42u);
+    EXPECT_EQ(Escribe([&](CArchive& ar) { ar << static_cast<const CObject*>(otra); }), bytes);
+  }
 }
 
 TEST(Linea, SchemaZeroRecordOfThreePointsLoadsThreeVerticesAndKeepsItsClosedBit) {
