@@ -264,6 +264,7 @@ BOOL CElmConducto::DimensionarTuboFlexible(CStringArray* lista, int* cambiado) {
 }
 
 BOOL CElmConducto::AnadirAccesoriosMontaje(DWORD categoria, CStringArray*, double* acumulada, double* cubierta) {
-  return AnadirFijaciones(categoria, {m_bSistemaFijacion, m_arrFijaciones, std::fabs(DameLongitud()), m_dDi},
-                          m_arrAuxiliares, acumulada, cubierta);
+  const auto longitud = [this] { return std::fabs(DameLongitud()); };
+  return AnadirFijaciones(categoria, {m_bSistemaFijacion, m_arrFijaciones, longitud, m_dDi}, m_arrAuxiliares,
+                          acumulada, cubierta);
 }

@@ -258,6 +258,7 @@ BOOL CElmMontante::AnadirCodoHorizontal(CStringArray*) {
 }
 
 BOOL CElmMontante::AnadirAccesoriosMontaje(DWORD categoria, CStringArray*, double* acumulada, double* cubierta) {
-  return AnadirFijaciones(categoria, {m_bSistemaFijacion, m_arrFijaciones, std::fabs(m_dDesnivel), m_dDi},
-                          m_arrAuxiliares, acumulada, cubierta);
+  const auto longitud = [this] { return std::fabs(m_dDesnivel); };
+  return AnadirFijaciones(categoria, {m_bSistemaFijacion, m_arrFijaciones, longitud, m_dDi}, m_arrAuxiliares,
+                          acumulada, cubierta);
 }

@@ -48,7 +48,7 @@ BOOL AnadirFijaciones(DWORD categoria, const TramoFijado& tramo, CListaElementos
       if (separacion <= kTolerancia) continue;  // a spacing of nothing would ask for endless pieces
       modelo = f3;
       codigoPrecio = f5;
-      piezas = int(tramo.longitud * (1 / separacion) + kTolerancia);
+      piezas = int(tramo.longitud() * (1 / separacion) + kTolerancia);
       break;
     }
   } else {
@@ -57,7 +57,7 @@ BOOL AnadirFijaciones(DWORD categoria, const TramoFijado& tramo, CListaElementos
         DameProyecto() && DameProyecto()->BuscarAccesorioProyecto(categoria, modelo, separacion, codigoPrecio);
     if (conFijacion && separacion > kTolerancia && acumulada && cubierta) {
       const double k = 1 / separacion;
-      *acumulada += tramo.longitud;
+      *acumulada += tramo.longitud();
       piezas = int((*acumulada - *cubierta) * k + kTolerancia);
       if (piezas >= 1) *cubierta += std::fabs(piezas / k);
     }

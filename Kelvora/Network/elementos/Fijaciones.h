@@ -1,6 +1,8 @@
 #pragma once
 // The fixing fittings that hold pipe runs and risers to walls and ceilings: one category at a time,
 // from the element's own fixing list or the project's default fixing spaced along the whole line.
+#include <functional>
+
 #include "Kelvora/Network/Elemento.h"
 
 // The fixing fitting categories of the fixing walks (Recorrer codes 0x4000 to 0x1000000) and the
@@ -8,12 +10,13 @@
 int TipoAccesorioFijacion(DWORD categoria);
 
 // What an element gives the fixing count: its own fixing system (field texts) or none, the length
-// held, and the inner diameter the sized fixings fit.
+// held, and the inner diameter the sized fixings fit. The length is asked only of a category that
+// has a fixing: a pipe run's comes from the drawing, and most categories of a project have none.
 struct TramoFijado {
   int sistemaPropio;
   const CStringArray& fijaciones;
-  double longitud;           // m
-  double diametroInterior;   // mm
+  std::function<double()> longitud;  // m
+  double diametroInterior;           // mm
 };
 
 // Appends the fixing fittings of the category to the auxiliaries. The project's default fixing is

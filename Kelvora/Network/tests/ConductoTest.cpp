@@ -278,6 +278,28 @@ TEST_F(Conducto, FixingsAreCountedAlongTheLineOrByTheRunsOwnList) {
   }
 }
 
+TEST_F(Conducto, FixingsFollowThePieceTheRunIsDrawnWithNow) {
+  constexpr DWORD kEscuadra = 0x10000;
+  CString entrada;
+  ComponerCadenaCampos(entrada, 1, "x", "0.2", "DRV31", "", "OWN");
+  const auto piezas = [&](CElmConducto& tramo) {
+    tramo.m_bSistemaFijacion = 1;
+    tramo.m_arrFijaciones.RemoveAll();
+    tramo.m_arrFijaciones.Add(entrada);
+    const INT_PTR antes = tramo.m_arrAuxiliares.GetSize();
+    double acumulada = 0, cubierta = 0;
+    EXPECT_TRUE(tramo.AnadirAccesoriosMontaje(kEscuadra, nullptr, &acumulada, &cubierta));
+    return tramo.m_arrAuxiliares.GetSize() - antes;
+  };
+  CElmConducto* tramo = TramoDibujado("KVRF_TUB09_01M");
+  EXPECT_EQ(piezas(*tramo), 4);  // 0.9 m every 0.2 m
+  // Drawn again with another piece, the run counts as a run drawn with it from the start.
+  CElmConducto* nuevo = TramoDibujado("KVRF_TUB58_01M");
+  tramo->m_idEntidad = nuevo->m_idEntidad;
+  EXPECT_EQ(piezas(*tramo), piezas(*nuevo));
+  EXPECT_EQ(piezas(*tramo), 29);
+}
+
 TEST_F(Conducto, LengthComesFromThePipeSymbolUnlessForced) {
   EXPECT_DOUBLE_EQ(TramoDibujado("KVRF_TUB09_01M")->DameLongitud(), 0.9);
   EXPECT_DOUBLE_EQ(TramoDibujado("KVRF_TUB58_01M")->DameLongitud(), 5.8);
