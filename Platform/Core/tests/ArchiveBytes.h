@@ -23,4 +23,17 @@ inline void LoadBytes(const std::vector<BYTE>& bytes, const std::function<void(C
   read(ar);
 }
 
+// A load over the bytes after `skip` bytes already read, through a buffer of bufferSize bytes: by
+// skip a test moves where the buffer's end falls in what it reads.
+inline void LoadBytesAfter(std::size_t skip, const std::vector<BYTE>& bytes, UINT bufferSize,
+                           const std::function<void(CArchive&)>& read) {
+  std::vector<BYTE> shifted(skip, 0);
+  shifted.insert(shifted.end(), bytes.begin(), bytes.end());
+  CMemFile file(shifted.data(), UINT(shifted.size()));
+  CArchive ar(&file, CArchive::load, bufferSize);
+  std::vector<BYTE> skipped(skip);
+  if (skip) ar.EnsureRead(skipped.data(), UINT(skip));
+  read(ar);
+}
+
 }  // namespace kv::test

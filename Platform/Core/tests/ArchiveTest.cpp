@@ -42,6 +42,7 @@ struct OwnedList : CObList {
 };
 
 using kv::test::LoadBytes;
+using kv::test::LoadBytesAfter;
 using kv::test::StoreBytes;
 
 std::vector<BYTE> Bytes(std::initializer_list<int> values) {
@@ -83,17 +84,13 @@ TEST(Archive, TextsReadWholeWhereverTheBufferEnds) {
     for (const CString& text : texts) ar << text;
   });
   for (std::size_t skip = 0; skip < 130; ++skip) {  // every place of the texts against a 128-byte buffer
-    std::vector<BYTE> shifted(skip, 0);
-    shifted.insert(shifted.end(), bytes.begin(), bytes.end());
-    CMemFile file(shifted.data(), UINT(shifted.size()));
-    CArchive ar(&file, CArchive::load, 128);
-    std::vector<BYTE> ignored(skip);
-    if (skip) ar.EnsureRead(ignored.data(), UINT(skip));
-    for (const CString& text : texts) {
-      CString back = "previous";
-      ar >> back;
-      ASSERT_EQ(back, text) << skip;
-    }
+    LoadBytesAfter(skip, bytes, 128, [&](CArchive& ar) {
+      for (const CString& text : texts) {
+        CString back = "previous";
+        ar >> back;
+        ASSERT_EQ(back, text) << skip;
+      }
+    });
   }
   const auto cut = Bytes({10, 'a', 'b', 'c'});
   CString text;

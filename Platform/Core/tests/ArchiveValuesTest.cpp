@@ -9,6 +9,7 @@ namespace {
 
 using kv::archive::LoadValues;
 using kv::test::LoadBytes;
+using kv::test::LoadBytesAfter;
 using kv::test::StoreBytes;
 
 struct Valores {
@@ -27,17 +28,13 @@ TEST(ArchiveValues, RunsReadAsValueByValueWhereverTheBufferEnds) {
     for (int vez = 0; vez < 20; ++vez) ar << escritos.d << escritos.i << escritos.w << escritos.u << escritos.b;
   });
   for (std::size_t salto = 0; salto < 40; ++salto) {  // every place of a run against a 32-byte buffer
-    std::vector<BYTE> desplazados(salto, 0);
-    desplazados.insert(desplazados.end(), bytes.begin(), bytes.end());
-    CMemFile file(desplazados.data(), UINT(desplazados.size()));
-    CArchive ar(&file, CArchive::load, 32);
-    std::vector<BYTE> ignorados(salto);
-    if (salto) ar.EnsureRead(ignorados.data(), UINT(salto));
-    for (int vez = 0; vez < 20; ++vez) {
-      Valores leidos;
-      LoadValues(ar, leidos.d, leidos.i, leidos.w, leidos.u, leidos.b);
-      ASSERT_EQ(leidos, escritos) << salto << ' ' << vez;
-    }
+    LoadBytesAfter(salto, bytes, 32, [&](CArchive& ar) {
+      for (int vez = 0; vez < 20; ++vez) {
+        Valores leidos;
+        LoadValues(ar, leidos.d, leidos.i, leidos.w, leidos.u, leidos.b);
+        ASSERT_EQ(leidos, escritos) << salto << ' ' << vez;
+      }
+    });
   }
 }
 
