@@ -13,8 +13,7 @@ jobs=$(nproc)
 status=0
 ctest -j "$jobs" -LE 'gui|e2e' || status=$?
 if ctest -N -L 'gui|e2e' | grep -q 'Total Tests: [1-9]'; then
-  # One after another: windows on one display take each other's focus. No reset of the server
-  # when its last client leaves: a program starting in that moment would lose its connection.
-  xvfb-run -a -s '-noreset -screen 0 1600x1200x24' ctest -j 1 -L 'gui|e2e' || status=$?
+  # One after another: windows on one display take each other's focus.
+  xvfb-run -a -s '-screen 0 1600x1200x24' ctest -j 1 -L 'gui|e2e' || status=$?
 fi
 exit $status
