@@ -43,11 +43,30 @@ kv_fallo() {
 
 # Starts the program (from the folder $KV_PROGRAMA when set) with the given arguments; what it says
 # goes to $KV_SALIDA. A program started while another runs becomes $KV_PID; the earlier ones are
-# still ended at exit.
+# still ended at exit. Returns once it has a window or has ended; one the display refused as it
+# connected (the server resets when its last client leaves) is started once more.
 kv_iniciar() {
-  "${KV_PROGRAMA:-$bin}/Kelvora" "$@" >"$KV_SALIDA" 2>&1 &
-  KV_PID=$!
-  KV_PIDS="${KV_PIDS:-} $KV_PID"
+  local intento
+  for intento in 1 2; do
+    "${KV_PROGRAMA:-$bin}/Kelvora" "$@" >"$KV_SALIDA" 2>&1 &
+    KV_PID=$!
+    KV_PIDS="${KV_PIDS:-} $KV_PID"
+    kv_esperar_conexion && return 0
+    echo "The display refused Kelvora at attempt $intento: $(grep -v Gtk-WARNING "$KV_SALIDA" | head -3)" >&2
+  done
+}
+
+# Waits up to about 20 s for a first window of the program, shown or not; false when it ended
+# because the toolkit could not reach the display.
+kv_esperar_conexion() {
+  for _ in $(seq 1 100); do
+    xdotool search --pid "$KV_PID" >/dev/null 2>&1 && return 0
+    if ! kv_vivo; then
+      ! grep -q "^The toolkit could not start" "$KV_SALIDA"
+      return
+    fi
+    sleep 0.2
+  done
 }
 
 # Starts the program with the given arguments and a person to answer its boxes, as its file
