@@ -31,6 +31,16 @@ void TraerDeMemoria(const CElemento* elemento) {
   for (std::size_t desde = 0; desde < sizeof(CElmConducto); desde += kLineaCache) __builtin_prefetch(bytes + desde);
 }
 
+// Hands each element in order to the work, the element kAdelantoLectura places ahead asked for.
+template <typename Trabajo>
+void RecorrerTrayendo(const CListaElementos& elementos, Trabajo trabajo) {
+  const INT_PTR cuenta = elementos.GetSize();
+  for (INT_PTR i = 0; i < cuenta; ++i) {
+    if (i + kAdelantoLectura < cuenta) TraerDeMemoria(elementos[i + kAdelantoLectura]);
+    trabajo(elementos[i]);
+  }
+}
+
 CElemento* LeerElemento(CArchive& ar) {
   CObject* objeto = ar.ReadObject(RUNTIME_CLASS(CElemento));
   if (!objeto) return nullptr;
@@ -43,20 +53,12 @@ CElemento* LeerElemento(CArchive& ar) {
 }  // namespace
 
 void EscribirElementos(CArchive& ar, const CListaElementos& elementos) {
-  const INT_PTR cuenta = elementos.GetSize();
-  ar.WriteCount(ULONGLONG(cuenta));
-  for (INT_PTR i = 0; i < cuenta; ++i) {
-    if (i + kAdelantoLectura < cuenta) TraerDeMemoria(elementos[i + kAdelantoLectura]);
-    ar << elementos[i];
-  }
+  ar.WriteCount(ULONGLONG(elementos.GetSize()));
+  RecorrerTrayendo(elementos, [&ar](CElemento* elemento) { ar << elemento; });
 }
 
 void BorrarElementos(CListaElementos& elementos) {
-  const INT_PTR cuenta = elementos.GetSize();
-  for (INT_PTR i = 0; i < cuenta; ++i) {
-    if (i + kAdelantoLectura < cuenta) TraerDeMemoria(elementos[i + kAdelantoLectura]);
-    delete elementos[i];
-  }
+  RecorrerTrayendo(elementos, [](CElemento* elemento) { delete elemento; });
   elementos.RemoveAll();
 }
 
