@@ -23,7 +23,7 @@ CAction::CAction(DWORD id) : m_id(id) {}
 CAction::~CAction() = default;
 
 int CAction::AnadeEntidad(CEntidad* entidad, const int& tipo) {
-  if (!entidad || tipo < kBorrada || tipo > kModificada) return 0;
+  if (!entidad || (tipo != kCreada && tipo != kModificada)) return 0;
   if (tipo == kCreada) {
     // Counted as filed whole: undo copies it as it takes it out, with whatever changed since.
     m_creadas.push_back({nullptr, 0, entidad->m_id});
@@ -33,10 +33,22 @@ int CAction::AnadeEntidad(CEntidad* entidad, const int& tipo) {
   if (tipo == kModificada && YaModificada(*entidad)) return 0;
   std::unique_ptr<CEntidad> copia(Clona(*entidad));
   if (!copia) return 0;
-  std::vector<Copia>& destino = tipo == kBorrada ? m_borradas : m_modificadas;
-  destino.push_back({std::move(copia), IdCapa(*entidad), entidad->m_id});
-  if (tipo == kModificada) Guardadas().ArchivaCompleta(entidad->m_id);
+  m_modificadas.push_back({std::move(copia), IdCapa(*entidad), entidad->m_id});
+  Guardadas().ArchivaCompleta(entidad->m_id);
   return 1;
+}
+
+std::size_t CAction::ReservaBorrada(const CEntidad& entidad) {
+  m_borradas.push_back({nullptr, IdCapa(entidad), entidad.m_id});
+  return m_borradas.size() - 1;
+}
+
+bool CAction::TomaBorrada(std::size_t reserva, CEntidad* entidad) {
+  if (!entidad || reserva >= m_borradas.size()) return false;
+  Copia& copia = m_borradas[reserva];
+  if (copia.entidad || copia.id != entidad->m_id) return false;
+  copia.entidad.reset(entidad);
+  return true;
 }
 
 int CAction::AnadeTransformada(CEntidad* entidad) {
@@ -244,6 +256,17 @@ void CListaAcciones::BorraAcciones() {
 int CListaAcciones::Archiva(CEntidad* entidad, int tipo) {
   CAction* accion = Receptora();
   return accion ? accion->AnadeEntidad(entidad, tipo) : 0;
+}
+
+std::size_t CListaAcciones::ArchivaBorrada(const CEntidad& entidad) {
+  CAction* accion = Receptora();
+  return accion ? accion->ReservaBorrada(entidad) + 1 : 0;
+}
+
+void CListaAcciones::Entrega(std::size_t archivo, CEntidad* entidad) {
+  // Filed under the action open then: one the host ended meanwhile still takes it.
+  if (archivo && m_abierta && m_abierta->TomaBorrada(archivo - 1, entidad)) return;
+  delete entidad;
 }
 
 int CListaAcciones::ArchivaTransformada(CEntidad* entidad) {

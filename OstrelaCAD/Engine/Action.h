@@ -1,11 +1,12 @@
 #pragma once
 // Undo and redo. The host opens an action under an id of its own, the engine files a full copy of
-// every entity changed or deleted while it records (of a polyline about to be transformed, only its
-// coordinates) and the id of every entity created, and undo and redo exchange the drawing's entities
-// with those copies. A created entity is copied only when undo takes it out, whole with the changes
-// filed since, so the action files no change of it at all: redo puts that copy back. Copies name
-// their layer by id, never by address, so an action applied after its layer was deleted cannot reach
-// freed memory.
+// every entity changed while it records (of a polyline about to be transformed, only its
+// coordinates), every entity deleted (the entity itself, which the drawing lets go of) and the id of
+// every entity created, and undo and redo exchange the drawing's entities with those copies. A
+// created entity is copied only when undo takes it out, whole with the changes filed since, so the
+// action files no change of it at all: redo puts that copy back. Copies name their layer by id,
+// never by address, so an action applied after its layer was deleted cannot reach freed memory.
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -30,9 +31,15 @@ class CAction : public CObject {
   explicit CAction(DWORD id);
   ~CAction() override;
 
-  // Files a copy of the entity, or the id of a created one; a modified entity only once per action,
-  // and none created in it. 1 when something was filed.
+  // Files a copy of a modified entity, or the id of a created one; a modified entity only once per
+  // action, and none created in it. 1 when something was filed; a deleted entity is not filed here.
   int AnadeEntidad(CEntidad* entidad, const int& tipo);
+  // A deleted entity is filed in two steps, so that nothing is copied: its place now, ahead of what
+  // its deletion takes along (the number returned), then the entity itself once the drawing has let
+  // go of it. TomaBorrada owns the entity when it answers true; false when the number is not this
+  // entity's place still waiting for it.
+  std::size_t ReservaBorrada(const CEntidad& entidad);
+  bool TomaBorrada(std::size_t reserva, CEntidad* entidad);
   // Files an entity as modified ahead of a move, rotation, scale or mirror and nothing else.
   int AnadeTransformada(CEntidad* entidad);
   // Apply the action backwards or forwards. An action is undone only when it stands done and
@@ -47,7 +54,8 @@ class CAction : public CObject {
   double m_extensionDespues[4] = {0, 0, 0, 0};
 
  private:
-  // A created entity's copy is null until undo first takes the entity out.
+  // A created entity's copy is null until undo first takes the entity out; a deleted one's until
+  // the drawing hands it over.
   struct Copia {
     std::unique_ptr<CEntidad> entidad;
     DWORD idCapa = 0;
@@ -86,6 +94,11 @@ class CListaAcciones {
   void BorraAcciones();
   // The filing rule: into the open action while recording.
   int Archiva(CEntidad* entidad, int tipo);
+  // The same for an entity about to be deleted: the number to hand it over with once the drawing
+  // has let go of it, 0 when nothing was filed. Entrega gives it to the action that filed it, or
+  // frees it when that action is not the open one any more or none filed it.
+  std::size_t ArchivaBorrada(const CEntidad& entidad);
+  void Entrega(std::size_t archivo, CEntidad* entidad);
   int ArchivaTransformada(CEntidad* entidad);
   std::size_t NumeroAcciones() const { return m_acciones.size(); }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
@@ -117,14 +117,14 @@ int CDatosGraficos::SustituyeEntidad(CEntidad* antigua, CEntidad* nueva) {
 
 void CDatosGraficos::EliminaEntidad(CEntidad* entidad, bool quitarDeSeleccion) {
   if (!entidad || !entidad->m_capa) return;
-  PreparaEliminacion(*entidad, quitarDeSeleccion);
-  entidad->m_capa->QuitarEntidad(this, entidad);
+  const std::size_t archivo = PreparaEliminacion(*entidad, quitarDeSeleccion);
+  if (entidad->m_capa->QuitarEntidad(this, entidad)) m_acciones.Entrega(archivo, entidad);
   MarcaPanelHerramientas();
 }
 
 void CDatosGraficos::EliminaEntidades(const std::vector<CEntidad*>& entidades, bool quitarDeSeleccion) {
   // Links and what links end on take other entities along: those go one by one.
-  std::unordered_set<const CEntidad*> simples;
+  std::unordered_map<const CEntidad*, std::size_t> simples;  // each with its undo filing
   std::set<CCapa*> capas;
   for (CEntidad* entidad : entidades) {
     if (!entidad || !entidad->m_capa || simples.contains(entidad)) continue;
@@ -132,15 +132,16 @@ void CDatosGraficos::EliminaEntidades(const std::vector<CEntidad*>& entidades, b
       EliminaEntidad(entidad, quitarDeSeleccion);
       continue;
     }
-    PreparaEliminacion(*entidad, quitarDeSeleccion);
-    simples.insert(entidad);
+    simples.emplace(entidad, PreparaEliminacion(*entidad, quitarDeSeleccion));
     capas.insert(entidad->m_capa);
   }
-  for (CCapa* capa : capas) capa->QuitarEntidades(this, [&](const CEntidad* e) { return simples.contains(e); });
+  for (CCapa* capa : capas)
+    for (CEntidad* e : capa->QuitarEntidades(this, [&](const CEntidad* e) { return simples.contains(e); }))
+      m_acciones.Entrega(simples.at(e), e);
   if (!simples.empty()) MarcaPanelHerramientas();
 }
 
-void CDatosGraficos::PreparaEliminacion(CEntidad& entidad, bool quitarDeSeleccion) {
+std::size_t CDatosGraficos::PreparaEliminacion(CEntidad& entidad, bool quitarDeSeleccion) {
   const int tipo = entidad.DameTipo();
   const DWORD id = entidad.m_id;
   EnviaMensajeVista(cad::kMsgEntityDeleting, WPARAM(tipo), LPARAM(id));
@@ -154,12 +155,14 @@ void CDatosGraficos::PreparaEliminacion(CEntidad& entidad, bool quitarDeSeleccio
       sombreado->EliminarRelaciones();
     }
   }
-  ArchivaEnAccion(&entidad, CAction::kBorrada);
+  CambiaDibujo();
+  const std::size_t archivo = m_acciones.ArchivaBorrada(entidad);
   m_idTrabajo = 0;
   m_entidadTrabajo = nullptr;
   // Filed under its type; one whose type changed since is looked for in every map.
   if (!m_mapas[tipo].RemoveKey(id)) QuitaIdEntidad(&entidad);
   std::erase(m_bufferEntidades, &entidad);
+  return archivo;
 }
 
 void CDatosGraficos::AjustaTablasEntidades() {

@@ -864,8 +864,9 @@ class CDatosGraficos : public CObject {
 
  private:
   // What deleting an entity does before its layer lets it go: the host told, the selection, bound
-  // hatches and undo filing, the id maps and the buffer.
-  void PreparaEliminacion(CEntidad& entidad, bool quitarDeSeleccion);
+  // hatches and undo filing, the id maps and the buffer. The filing's number, for handing the
+  // entity to the action once the layer has let it go.
+  std::size_t PreparaEliminacion(CEntidad& entidad, bool quitarDeSeleccion);
   void LeeReferenciaAutomatica();
   int EntraEdicionBloques();
   int SaleEdicionBloques(bool preguntar);

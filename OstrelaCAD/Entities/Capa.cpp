@@ -30,28 +30,31 @@ void CCapa::Anadir(CDatosGraficos* motor, CEntidad* entidad) {
   MarcaCalculoSiConectable(motor, *entidad);
 }
 
-void CCapa::QuitarEntidad(CDatosGraficos* motor, CEntidad* entidad) {
+bool CCapa::QuitarEntidad(CDatosGraficos* motor, CEntidad* entidad) {
   POSITION pos = m_entidades.Find(entidad);
-  if (!pos) return;
+  if (!pos) return false;
   if (motor) motor->CambiaDibujo();
   if (motor && entidad->EsDeClase(kClaseEnlace)) SueltaExtremosEnlace(*motor, *entidad);
   if (motor && (entidad->m_flags & kEFlagConectada)) motor->EliminaEntidadesDependientes(entidad->m_id);
   MarcaCalculoSiConectable(motor, *entidad);
   // Deleting the links above may have changed the list.
   if ((pos = m_entidades.Find(entidad))) m_entidades.RemoveAt(pos);
-  delete entidad;
+  return true;
 }
 
-void CCapa::QuitarEntidades(CDatosGraficos* motor, const std::function<bool(const CEntidad*)>& quitar) {
+std::vector<CEntidad*> CCapa::QuitarEntidades(CDatosGraficos* motor,
+                                              const std::function<bool(const CEntidad*)>& quitar) {
   if (motor) motor->CambiaDibujo();
+  std::vector<CEntidad*> quitadas;
   for (POSITION pos = m_entidades.GetHeadPosition(); pos;) {
     const POSITION esta = pos;
     CEntidad* entidad = m_entidades.GetNext(pos);
     if (!quitar(entidad)) continue;
     MarcaCalculoSiConectable(motor, *entidad);
     m_entidades.RemoveAt(esta);
-    delete entidad;
+    quitadas.push_back(entidad);
   }
+  return quitadas;
 }
 
 void CCapa::MarcaCalculoSiConectable(CDatosGraficos* motor, const CEntidad& entidad) const {

@@ -41,13 +41,14 @@ class CCapa : public CObject {
   // Takes the entity: its layer and engine are set and it goes to the tail of the list. An entity
   // that counts for calculation joining a calculation layer marks the calculation data changed.
   void Anadir(CDatosGraficos* motor, CEntidad* entidad);
-  // Removes the entity from the list and deletes it; nothing when it is not in this layer. A link
-  // leaves its ends unconnected (unless another link ends there); an entity links end on takes
-  // those links with it.
-  void QuitarEntidad(CDatosGraficos* motor, CEntidad* entidad);
-  // Removes and deletes in one pass over the list the entities the test picks, none of them a link
-  // or an entity links end on (batch deletions, where one search per entity would cost n squared).
-  void QuitarEntidades(CDatosGraficos* motor, const std::function<bool(const CEntidad*)>& quitar);
+  // Removes the entity from the list, and the caller owns it then (true); nothing when it is not in
+  // this layer. A link leaves its ends unconnected (unless another link ends there); an entity
+  // links end on takes those links with it.
+  bool QuitarEntidad(CDatosGraficos* motor, CEntidad* entidad);
+  // Removes in one pass over the list the entities the test picks, none of them a link or an entity
+  // links end on (batch deletions, where one search per entity would cost n squared); the caller
+  // owns those returned, in list order.
+  std::vector<CEntidad*> QuitarEntidades(CDatosGraficos* motor, const std::function<bool(const CEntidad*)>& quitar);
   // Hands every entity with something to draw to the drawing-file converter.
   int ExportarEntidades(CConversorDibujo& conversor) const;
   // The union of the extents of its entities; false (rect untouched) for an empty layer.

@@ -15,6 +15,20 @@
 
 namespace cadtest {
 
+// A polyline that counts the copies made of it and its own end: whether a deletion freed it, or
+// an action took it or a copy of it.
+class CLineaContada : public CLinea {
+ public:
+  using CLinea::CLinea;
+  ~CLineaContada() override { ++finales; }
+  CEntidad* Clonar() const override {
+    ++copias;
+    return CLinea::Clonar();
+  }
+  static inline int copias = 0;
+  static inline int finales = 0;
+};
+
 class Undo : public EngineTest {
  protected:
   void SetUp() override {
@@ -128,9 +142,8 @@ TEST_F(Undo, DeletionUndoneNeverLeavesTwoEntitiesWithOneId) {
   CEntidad* copia = Linea(id)->Clonar();
   sgEndAction(5);
   motor->m_acciones.m_grabando = 1;
-  motor->ArchivaEnAccion(copia, CAction::kBorrada);
+  motor->m_acciones.Entrega(motor->m_acciones.ArchivaBorrada(*copia), copia);
   motor->m_acciones.m_grabando = 0;
-  delete copia;
   sgUndoAction(5);
   std::vector<CEntidad*> todas;
   motor->ObtieneEntidadesDibujo(todas);
@@ -333,6 +346,67 @@ TEST_F(Undo, UndoAndRedoGiveTheStoredDrawingBackButTheIdCounterStaysAhead) {
   motor->m_siguienteIdEntidad = contadorDespues;
   ASSERT_EQ(sgRedoAction(8), 1);
   EXPECT_EQ(Almacenado(), despues);
+}
+
+// Deleted one by one or in a batch, the entities the action took come back and go again as many
+// times as the host asks, the stored drawing the same bytes every round. Each deleted one is the
+// last of its layer, where undo puts it back.
+TEST_F(Undo, DeletedEntitiesComeBackAndGoAgainByteForByteEveryRound) {
+  CCapa* otra = motor->NuevaCapa("B", 0);
+  DWORD accion = 40;
+  for (const bool enLote : {false, true}) {
+    SCOPED_TRACE(enLote ? "batch" : "one by one");
+    Crea(0);
+    Crea(1, otra);
+    const DWORD enCero = Crea(2), enOtra = Crea(3, otra);
+    const auto antes = Almacenado();
+    sgCreateAction(++accion);
+    if (enLote) {
+      motor->EliminaEntidades({motor->BuscaEntidad(enCero), motor->BuscaEntidad(enOtra)}, true);
+    } else {
+      motor->EliminaEntidad(motor->BuscaEntidad(enCero), true);
+      motor->EliminaEntidad(motor->BuscaEntidad(enOtra), true);
+    }
+    sgEndAction(accion);
+    EXPECT_EQ(motor->m_acciones.BuscaAccion(accion)->NumeroCopias(CAction::kBorrada), 2);
+    const auto despues = Almacenado();
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+      ASSERT_EQ(sgUndoAction(accion), 1);
+      EXPECT_EQ(Almacenado(), antes);
+      ASSERT_EQ(sgRedoAction(accion), 1);
+      EXPECT_EQ(Almacenado(), despues);
+      EXPECT_EQ(motor->BuscaEntidad(enCero), nullptr);
+    }
+  }
+}
+
+// Deleted while an action records, the entity itself is the action's copy: nothing is cloned and it
+// lives until the action goes. Deleted with no action recording, it is freed at once.
+TEST_F(Undo, ADeletedEntityIsTakenWholeByTheRecordingActionElseFreed) {
+  for (const bool enLote : {false, true}) {
+    SCOPED_TRACE(enLote ? "batch" : "one by one");
+    auto elimina = [&](CEntidad* e) {
+      if (enLote) motor->EliminaEntidades({e}, true);
+      else motor->EliminaEntidad(e, true);
+    };
+    CLineaContada::copias = CLineaContada::finales = 0;
+    elimina(motor->BuscaEntidad(motor->AnadeEntidad(new CLineaContada(0, 0, 1, 1))));
+    EXPECT_EQ(CLineaContada::finales, 1);
+
+    const DWORD id = motor->AnadeEntidad(new CLineaContada(0, 0, 1, 1));
+    sgCreateAction(50);
+    elimina(motor->BuscaEntidad(id));
+    sgEndAction(50);
+    EXPECT_EQ(CLineaContada::copias, 0);
+    EXPECT_EQ(CLineaContada::finales, 1);
+    sgUndoAction(50);  // a copy of it comes back
+    EXPECT_EQ(CLineaContada::copias, 1);
+    EXPECT_NE(Linea(id), nullptr);
+    sgRedoAction(50);
+    EXPECT_EQ(CLineaContada::finales, 1);
+    EXPECT_EQ(sgRemoveAction(50), 1);
+    EXPECT_EQ(CLineaContada::finales, 2);
+  }
 }
 
 // A created entity is filed by its id: what changes it within the action is filed for nothing, and
