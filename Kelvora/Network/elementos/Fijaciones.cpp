@@ -31,6 +31,9 @@ int TipoAccesorioFijacion(DWORD categoria) {
 
 BOOL AnadirFijaciones(DWORD categoria, const TramoFijado& tramo, CListaElementos& auxiliares, double* acumulada,
                       double* cubierta) {
+  // The project's default fixing is counted only along lengths the caller carries: without them
+  // nothing is looked up (the calculation's walks carry none, and ask every run of every category).
+  if (!tramo.sistemaPropio && (!acumulada || !cubierta)) return TRUE;
   const int tipo = TipoAccesorioFijacion(categoria);
   const CContextoAplicacion* aplicacion = DameAplicacion();
   if (!tipo || !aplicacion) return TRUE;
@@ -55,7 +58,7 @@ BOOL AnadirFijaciones(DWORD categoria, const TramoFijado& tramo, CListaElementos
     double separacion = 0;
     const bool conFijacion =
         DameProyecto() && DameProyecto()->BuscarAccesorioProyecto(categoria, modelo, separacion, codigoPrecio);
-    if (conFijacion && separacion > kTolerancia && acumulada && cubierta) {
+    if (conFijacion && separacion > kTolerancia) {
       const double k = 1 / separacion;
       *acumulada += tramo.longitud();
       piezas = int((*acumulada - *cubierta) * k + kTolerancia);
