@@ -1,7 +1,9 @@
 #include "Kelvora/Network/Ramal.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <memory_resource>
 #include <unordered_set>
 #include <vector>
 
@@ -36,8 +38,12 @@ BOOL ContieneEntidad(const CListaElementos& elementos, DWORD idEntidad) {
 bool CCaminosRamal::Arriba(const CElemento& extremo, Camino& camino) {
   // Walked up to a source, the end of the links, or an element whose path is known; then the steps
   // are made from the top down, each element's remembered.
-  std::vector<CElemento*> subidos;
-  std::unordered_set<const CElemento*> enCamino{&extremo};
+  // Most walks end within a few steps at a known element: their lists fit on the stack.
+  std::array<std::byte, 2048> espacio;
+  std::pmr::monotonic_buffer_resource memoria(espacio.data(), espacio.size());
+  std::pmr::vector<CElemento*> subidos(&memoria);
+  std::pmr::unordered_set<const CElemento*> enCamino(&memoria);
+  enCamino.insert(&extremo);
   Camino encima;
   for (CElemento* elemento = extremo.m_pAnterior; elemento; elemento = elemento->m_pAnterior) {
     if (!enCamino.insert(elemento).second) return false;

@@ -47,7 +47,7 @@ void CIndiceElementos::CambiarMarca(const CElemento& elemento, DWORD anterior, D
 
 void CIndiceElementos::Archivar(Mapa& mapa, DWORD id, CElemento& elemento) {
   if (!id) return;
-  std::vector<CElemento*>& lista = mapa[id];
+  std::pmr::vector<CElemento*>& lista = mapa[id];
   // Appended elements go last; a mark changed later goes where its element lies in the list.
   const std::uint64_t orden = m_orden.at(&elemento);
   const auto despues = std::upper_bound(lista.begin(), lista.end(), orden,

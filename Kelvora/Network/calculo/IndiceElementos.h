@@ -4,6 +4,7 @@
 // made or deleted). It answers as the plain searches of the list do: the first element in list
 // order whose entity (or, for Buscar, whose incidence mark) is the id.
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -34,15 +35,18 @@ class CIndiceElementos {
   bool m_bListaAlCerrar = false;
 
  private:
-  using Mapa = std::unordered_map<DWORD, std::vector<CElemento*>>;  // each list in list order
+  using Mapa = std::pmr::unordered_map<DWORD, std::pmr::vector<CElemento*>>;  // each list in list order
   static CElemento* Primero(const Mapa& mapa, DWORD id);
   void Archivar(Mapa& mapa, DWORD id, CElemento& elemento);
   static void Retirar(Mapa& mapa, DWORD id, const CElemento& elemento);
 
-  std::unordered_map<const CElemento*, std::uint64_t> m_orden;  // rises along the list
+  // The maps' nodes and lists come from one arena, freed with the index: a calculation files and
+  // takes out tens of thousands, and a node each from the heap cost more than the look-ups.
+  std::pmr::monotonic_buffer_resource m_memoria;
+  std::pmr::unordered_map<const CElemento*, std::uint64_t> m_orden{&m_memoria};  // rises along the list
   std::uint64_t m_siguiente = 0;
-  Mapa m_porEntidad;
-  Mapa m_porMarca;
+  Mapa m_porEntidad{&m_memoria};
+  Mapa m_porMarca{&m_memoria};
 };
 
 // Keeps the index on the project for a calculation, when the project uses its indexes.

@@ -4,6 +4,7 @@
 // split are filed and taken out as that happens; "first" keeps the element list's order, since
 // runs are laid at its end.
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -35,8 +36,11 @@ class CIndiceTramos {
 
   std::vector<Tramo> m_tramos;  // in list order
   std::size_t m_vivos = 0;
-  std::unordered_map<const CElemento*, int> m_posicion;
-  std::unordered_map<std::uint64_t, std::vector<int>> m_celdas;
+  // The maps' nodes and cell lists come from one arena, freed with the index: a node each, taken
+  // and given back one by one, cost more than the look-ups they serve.
+  std::pmr::monotonic_buffer_resource m_memoria;
+  std::pmr::unordered_map<const CElemento*, int> m_posicion{&m_memoria};
+  std::pmr::unordered_map<std::uint64_t, std::pmr::vector<int>> m_celdas{&m_memoria};
   std::vector<int> m_largos;  // runs crossing too many cells, read on every query
   double m_lado = 1;
 };

@@ -7,7 +7,7 @@
 
 CPresionesRamal::CPresionesRamal(const CArray<CRamal*, CRamal*>& ramales) {
   // Past a step an earlier branch went through, the path is that branch's: its entities are in.
-  std::unordered_set<const CPasoRamal*> pasados;
+  std::pmr::unordered_set<const CPasoRamal*> pasados(&m_memoria);
   for (const CRamal* ramal : ramales)
     for (const CPasoRamal* paso = ramal->m_pPrimero; paso && pasados.insert(paso).second; paso = paso->siguiente)
       if (paso->elemento) m_presiones.try_emplace(paso->elemento->DameIdEntidad(), ramal->m_dPresionFuente);

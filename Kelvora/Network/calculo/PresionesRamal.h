@@ -1,6 +1,7 @@
 #pragma once
 // The source pressure of the first branch that holds each drawing entity, read once from the
 // branches while the pressure checks ask for it element by element.
+#include <memory_resource>
 #include <unordered_map>
 
 #include "Kelvora/Network/calculo/AmbitoIndice.h"
@@ -19,7 +20,8 @@ class CPresionesRamal {
   }
 
  private:
-  std::unordered_map<DWORD, double> m_presiones;
+  std::pmr::monotonic_buffer_resource m_memoria;  // the nodes, freed with the pressures
+  std::pmr::unordered_map<DWORD, double> m_presiones{&m_memoria};
 };
 
 // Keeps the pressures on the project while the pressure checks run; the branches must not change

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -36,5 +37,6 @@ class CRejillaPuntos {
   }
 
   double m_lado;
-  std::unordered_map<std::uint64_t, std::vector<int>> m_celdas;
+  std::pmr::monotonic_buffer_resource m_memoria;  // the cells and their lists, freed with the grid
+  std::pmr::unordered_map<std::uint64_t, std::pmr::vector<int>> m_celdas{&m_memoria};
 };

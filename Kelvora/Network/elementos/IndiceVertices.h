@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -117,8 +118,10 @@ class CIndiceVertices {
   std::vector<int> m_porCelda;                   // entries grouped by cell, each group in order
   double m_lado = 1;
   Punto m_origen;  // a corner of the cells, off round coordinates, where drawings put many points
-  // Entries of elements appended after the index was built, by cell, after all the others.
-  std::unordered_map<Clave, std::vector<int>> m_anadidas;
+  // Entries of elements appended after the index was built, by cell, after all the others; their
+  // cells and lists come from an arena that lives with the index (a fitting placed adds a few).
+  std::pmr::monotonic_buffer_resource m_memoriaAnadidas;
+  std::pmr::unordered_map<Clave, std::pmr::vector<int>> m_anadidas{&m_memoriaAnadidas};
   mutable Encontradas m_encontradas;
   mutable bool m_ultimaEnPunto = false;  // m_encontradas answers a point, not a box
 };
