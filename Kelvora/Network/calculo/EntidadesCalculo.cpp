@@ -39,22 +39,40 @@ bool VaciarCapa(const char* capa) {
   return sgBorraCapa(id, 0);
 }
 
-CMapaElementos::CMapaElementos(const CListaElementos& elementos) {
-  m_entradas.reserve(std::size_t(elementos.GetSize()) * 2);
-  for (CElemento* elemento : elementos) {
-    if (!elemento) continue;
-    m_entradas.push_back({elemento->DameIdEntidad(), elemento});
-    if (elemento->DameIdEntidad2()) m_entradas.push_back({elemento->DameIdEntidad2(), elemento});
-  }
-  std::stable_sort(m_entradas.begin(), m_entradas.end(),
-                   [](const Entrada& a, const Entrada& b) { return a.idEntidad < b.idEntidad; });
+namespace {
+
+std::size_t ContarIds(const CListaElementos& elementos) {
+  std::size_t ids = 0;
+  for (const CElemento* elemento : elementos)
+    if (elemento) ids += elemento->DameIdEntidad2() ? 2 : 1;
+  return ids;
 }
 
-CElemento* CMapaElementos::Buscar(DWORD idEntidad) const {
-  const auto encontrada = std::lower_bound(m_entradas.begin(), m_entradas.end(), idEntidad,
-                                           [](const Entrada& e, DWORD id) { return e.idEntidad < id; });
-  return encontrada != m_entradas.end() && encontrada->idEntidad == idEntidad ? encontrada->elemento : nullptr;
+}  // namespace
+
+CMapaElementos::CMapaElementos(const CListaElementos& elementos)
+    : m_tabla(std::bit_ceil(2 * ContarIds(elementos) + 2)), m_bits(std::bit_width(m_tabla.size() - 1)) {
+  // Filed in list order, each element's entity before its mark, and an id keeps the first.
+  auto archivar = [this](DWORD id, CElemento* elemento) {
+    Entrada& entrada = m_tabla[Hueco(id)];
+    if (!entrada.elemento) entrada = {id, elemento};
+  };
+  for (CElemento* elemento : elementos) {
+    if (!elemento) continue;
+    archivar(elemento->DameIdEntidad(), elemento);
+    if (elemento->DameIdEntidad2()) archivar(elemento->DameIdEntidad2(), elemento);
+  }
 }
+
+std::size_t CMapaElementos::Hueco(DWORD idEntidad) const {
+  const std::size_t mascara = m_tabla.size() - 1;
+  // Fibonacci hashing: ids are consecutive numbers, and the product's high bits spread them.
+  std::size_t hueco = std::size_t((std::uint64_t(idEntidad) * 0x9E3779B97F4A7C15ULL) >> (64 - m_bits));
+  while (m_tabla[hueco].elemento && m_tabla[hueco].idEntidad != idEntidad) hueco = (hueco + 1) & mascara;
+  return hueco;
+}
+
+CElemento* CMapaElementos::Buscar(DWORD idEntidad) const { return m_tabla[Hueco(idEntidad)].elemento; }
 
 std::size_t CElementosVistos::Hueco(const CElemento* elemento) const {
   const std::size_t mascara = m_tabla.size() - 1;

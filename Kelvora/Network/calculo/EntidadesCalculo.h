@@ -23,7 +23,8 @@ BOOL SenalarEntidades(const CDWordArray& ids, UINT mensaje, CStringArray* lista)
 bool VaciarCapa(const char* capa);
 
 // The element of each drawing entity (its own or its incidence mark's), the first of the list.
-// One sorted block instead of a node per entity: the tree is linked three times a calculation.
+// One block open-addressed by id instead of a node per entity: the tree is linked three times a
+// calculation, and each linking looks up every entity of the network layers.
 class CMapaElementos {
  public:
   explicit CMapaElementos(const CListaElementos& elementos);
@@ -32,9 +33,12 @@ class CMapaElementos {
  private:
   struct Entrada {
     DWORD idEntidad;
-    CElemento* elemento;
+    CElemento* elemento;  // null: an empty slot
   };
-  std::vector<Entrada> m_entradas;  // by entity, in list order within one entity
+  // The slot of the id: its own, or the empty one where it would go.
+  std::size_t Hueco(DWORD idEntidad) const;
+  std::vector<Entrada> m_tabla;  // at most half full
+  int m_bits = 0;                // of the table's size
 };
 
 // The elements a walk met, in a table open-addressed by their address: a walk over a large network

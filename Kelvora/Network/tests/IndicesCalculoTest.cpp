@@ -9,6 +9,7 @@
 
 
 #include "Kelvora/Network/Ramal.h"
+#include "Kelvora/Network/calculo/EntidadesCalculo.h"
 #include "Kelvora/Network/calculo/IndiceIncidencias.h"
 #include "Kelvora/Network/calculo/IndiceTramos.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
@@ -164,6 +165,37 @@ TEST_F(IndicesCalculo, BranchPressuresAreThoseOfTheFirstBranchAPlainScanFinds) {
   }
   EXPECT_GT(halladas, 150);
   proyecto->BorrarRamales();
+}
+
+// Entities shared by several elements, marks naming another element's entity, entity 0 and empty
+// slots in the list: the map answers as a scan of the list for the first element of the id does.
+TEST_F(IndicesCalculo, TheEntityMapAnswersTheFirstElementAPlainScanFinds) {
+  std::mt19937 azar(5);
+  std::uniform_int_distribution<int> id(0, 180), conMarca(0, 2);
+  std::vector<std::unique_ptr<CElemento>> elementos;
+  CListaElementos lista;
+  for (int i = 0; i < 400; ++i) {
+    if (i % 97 == 50) {
+      lista.Add(nullptr);
+      continue;
+    }
+    elementos.push_back(std::make_unique<CElemento>(CString(), DWORD(id(azar))));
+    if (conMarca(azar) == 0) elementos.back()->AsignaIdEntidad2(DWORD(id(azar)));
+    lista.Add(elementos.back().get());
+  }
+  auto escaneo = [&lista](DWORD id) -> CElemento* {
+    for (CElemento* e : lista)
+      if (e && (e->DameIdEntidad() == id || (e->DameIdEntidad2() && e->DameIdEntidad2() == id))) return e;
+    return nullptr;
+  };
+  const CMapaElementos mapa(lista);
+  int halladas = 0;
+  for (DWORD id = 0; id <= 200; ++id) {
+    EXPECT_EQ(mapa.Buscar(id), escaneo(id)) << id;
+    halladas += mapa.Buscar(id) != nullptr;
+  }
+  EXPECT_GT(halladas, 150);
+  EXPECT_EQ(CMapaElementos(CListaElementos()).Buscar(0), nullptr);
 }
 
 // Repeated texts, texts under several entities, an entity line arriving after its text or with it,
