@@ -1,6 +1,7 @@
 #include "Kelvora/Network/calculo/Subarboles.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -35,7 +36,8 @@ void CSubarboles::Sumar(Datos& datos, double valor) {
 }
 
 // The shape of the tree below a root: its elements in preorder (children in list order), the place
-// of each one's upper element, and each element's place by address. Every element's place follows
+// of each one's upper element, and each element's place by address (open-addressed: the passes
+// ask it for every element, many times). Every element's place follows
 // the place above it, so walking the places backwards hands each subtree up before its top is
 // handed on. The shape holds while no downstream list changes (a list that goes counts as a change),
 // so the passes that gather the values again, with the bores new, walk no lists and sort nothing.
@@ -45,7 +47,20 @@ struct FormaSubarboles {
   INT_PTR limite;
   std::vector<CElemento*> orden;
   std::vector<int> arriba;  // -1 for the root
-  std::vector<std::pair<const CElemento*, int>> posiciones;
+  struct Lugar {
+    const CElemento* elemento = nullptr;  // null: an empty slot
+    int posicion = 0;
+  };
+  std::vector<Lugar> lugares;  // at most half full
+  int bits = 0;                // of the table's size
+  // The slot of the element: its own, or the empty one where it would go.
+  std::size_t Hueco(const CElemento* elemento) const {
+    const std::size_t mascara = lugares.size() - 1;
+    std::size_t hueco =
+        std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(elemento)) * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
+    while (lugares[hueco].elemento && lugares[hueco].elemento != elemento) hueco = (hueco + 1) & mascara;
+    return hueco;
+  }
 };
 
 namespace {
@@ -54,7 +69,10 @@ namespace {
 std::shared_ptr<const FormaSubarboles> g_forma;
 
 std::shared_ptr<const FormaSubarboles> LeerForma(CElemento* raiz, INT_PTR limite) {
-  auto forma = std::make_shared<FormaSubarboles>(FormaSubarboles{raiz, CListaSiguientes::Version(), limite, {}, {}, {}});
+  auto forma = std::make_shared<FormaSubarboles>();
+  forma->raiz = raiz;
+  forma->version = CListaSiguientes::Version();
+  forma->limite = limite;
   std::vector<std::pair<CElemento*, int>> pila{{raiz, -1}};
   while (!pila.empty()) {
     const auto [elemento, padre] = pila.back();
@@ -66,15 +84,19 @@ std::shared_ptr<const FormaSubarboles> LeerForma(CElemento* raiz, INT_PTR limite
     const int aqui = int(forma->orden.size());
     forma->orden.push_back(elemento);
     forma->arriba.push_back(padre);
-    forma->posiciones.emplace_back(elemento, aqui);
     const CListaSiguientes& siguientes = elemento->m_lstSiguientes;
     for (auto hijo = siguientes.end(); hijo != siguientes.begin();) pila.emplace_back(*--hijo, aqui);
   }
-  std::sort(forma->posiciones.begin(), forma->posiciones.end());
-  const bool repetido = std::adjacent_find(forma->posiciones.begin(), forma->posiciones.end(), [](const auto& a, const auto& b) {
-                          return a.first == b.first;
-                        }) != forma->posiciones.end();
-  if (repetido) forma->orden.clear();
+  forma->lugares.resize(std::bit_ceil(2 * forma->orden.size() + 2));
+  forma->bits = std::bit_width(forma->lugares.size() - 1);
+  for (std::size_t i = 0; i < forma->orden.size(); ++i) {
+    FormaSubarboles::Lugar& lugar = forma->lugares[forma->Hueco(forma->orden[i])];
+    if (lugar.elemento) {  // met twice
+      forma->orden.clear();
+      break;
+    }
+    lugar = {forma->orden[i], int(i)};
+  }
   return forma;
 }
 
@@ -121,10 +143,8 @@ CSubarboles::CSubarboles(CElemento* raiz, INT_PTR limite) {
 
 const CSubarboles::Datos* CSubarboles::Buscar(const CElemento& elemento) const {
   if (!m_forma) return nullptr;
-  const auto& posiciones = m_forma->posiciones;
-  const auto encontrado = std::lower_bound(posiciones.begin(), posiciones.end(), std::pair<const CElemento*, int>(&elemento, 0));
-  if (encontrado == posiciones.end() || encontrado->first != &elemento) return nullptr;
-  return &m_datos[std::size_t(encontrado->second)];
+  const FormaSubarboles::Lugar& lugar = m_forma->lugares[m_forma->Hueco(&elemento)];
+  return lugar.elemento ? &m_datos[std::size_t(lugar.posicion)] : nullptr;
 }
 
 bool CSubarboles::Tomas(const CElemento& elemento, int& tomas) const {
