@@ -9,6 +9,7 @@
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/calculo/GruposHomogeneizacion.h"
 #include "Kelvora/Network/calculo/Subarboles.h"
+#include "Kelvora/Network/calculo/TomasAguasArriba.h"
 
 // The preorder of the tree below a root, as the downstream walk meets it. A calculation walks from
 // the same root many times between edits; reading the elements from an array lets the processor
@@ -288,7 +289,7 @@ BOOL CElemento::RecorrerAguasArriba(DWORD codigo, double* valor, int* contador, 
         elementos->Add(elemento);
         break;
       case kArrTuberiasTomas:
-        if (contador && elemento->EsConducto() && elemento->DameTipoRedPropio() == kRedTomas) ++*contador;
+        if (contador && EsTuberiaTomas(*elemento)) ++*contador;
         break;
       case kRecCompresores:
         if (elemento->EsCompresor()) {

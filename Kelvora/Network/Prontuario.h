@@ -59,6 +59,7 @@ struct EstadoDibujo;
 class CPasadasPerdidas;
 class CPresionesRamal;
 class CSubarboles;
+class CTomasAguasArriba;
 
 class CProntuario : public CObject, public COpcionesProyecto {
   DECLARE_SERIAL(CProntuario)
@@ -334,6 +335,7 @@ class CProntuario : public CObject, public COpcionesProyecto {
   std::unique_ptr<CIndiceTramos> m_pIndiceTramosGuardado;
   const CPresionesRamal* m_pPresionesRamal = nullptr;  // while a calculation's pressure checks run
   const CSubarboles* m_pSubarboles = nullptr;  // while a step asks each element about its subtree
+  CTomasAguasArriba* m_pTomasAguasArriba = nullptr;  // while the checks of the network types run
   CGruposHomogeneizacion* m_pGruposHomogeneizacion = nullptr;  // while the drop passes run
   CPasadasPerdidas* m_pPasadasPerdidas = nullptr;  // while the drop passes run
   CArray<double, double> m_arrPuntosLazo;

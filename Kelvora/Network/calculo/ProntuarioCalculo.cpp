@@ -17,6 +17,7 @@
 #include "Kelvora/Network/calculo/PresionesRamal.h"
 #include "Kelvora/Network/calculo/ResumenCalculo.h"
 #include "Kelvora/Network/calculo/Subarboles.h"
+#include "Kelvora/Network/calculo/TomasAguasArriba.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
 #include "Kelvora/Network/plano/RedibujoAplazado.h"
@@ -189,7 +190,10 @@ constexpr Paso kPasos[] = {
      }, true},
     {[](CProntuario& p, CStringArray&) { return EnPrincipal(p, [](CElmCompresor& c) { return c.PropagarTipoRed(); }); },
      true},
-    {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarTipoRed, l); }, true},
+    {[](CProntuario& p, CStringArray& l) {
+       const CAmbitoTomasAguasArriba tomas(p);
+       return Pasada(p, &CElemento::ComprobarTipoRed, l);
+     }, true},
     {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarConsumo, l); }, true},
     {[](CProntuario& p, CStringArray&) { return EnPrincipal(p, [](CElmCompresor& c) { return c.PropagarPresion(); }); },
      true},

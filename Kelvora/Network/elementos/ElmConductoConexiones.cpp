@@ -7,6 +7,7 @@
 
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/Ramal.h"
+#include "Kelvora/Network/calculo/TomasAguasArriba.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
 #include "Kelvora/Network/elementos/Uniones.h"
@@ -51,8 +52,7 @@ BOOL CElmConducto::DeterminarTipoRed(CStringArray* lista) {
 
 BOOL CElmConducto::ComprobarTipoRed(CStringArray* lista) {
   if (m_nTipoRedTramo != kRedPrincipal && m_nTipoRedTramo != kRedAnillo) return TRUE;
-  int tuberiasTomas = 0;
-  if (!RecorrerAguasArriba(kArrTuberiasTomas, nullptr, &tuberiasTomas, nullptr) || tuberiasTomas < 1) return TRUE;
+  if (!HayTuberiaTomasArriba(*this)) return TRUE;
   CString texto;
   texto.Format(CargarCadena(IDS_ERROR_TIPO_RED_AGUAS_ARRIBA), m_strNombre.GetString(), DameNombreTipoRed().GetString(),
                CargarCadena(UINT(IDS_TIPO_RED) + kRedTomas).GetString());

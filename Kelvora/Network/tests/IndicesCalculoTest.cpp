@@ -1,6 +1,7 @@
 // The calculation's indexed searches against plain scans of the element list, on random drawings of
 // about 300 elements: the run that holds a point, coincident elements, branch pressures, and whole
 // calculations with the project's indexes against the same calculations scanning the list.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -13,6 +14,7 @@
 #include "Kelvora/Network/calculo/IndiceIncidencias.h"
 #include "Kelvora/Network/calculo/IndiceTramos.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
+#include "Kelvora/Network/calculo/TomasAguasArriba.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
 #include "Kelvora/Network/tests/AyudaRedAMano.h"
@@ -196,6 +198,50 @@ TEST_F(IndicesCalculo, TheEntityMapAnswersTheFirstElementAPlainScanFinds) {
   }
   EXPECT_GT(halladas, 150);
   EXPECT_EQ(CMapaElementos(CListaElementos()).Buscar(0), nullptr);
+}
+
+// Chains up that share their way, runs of every network type on them, and links that go round: the
+// remembered walks answer as each element's own walk up does, in whatever order they are asked.
+TEST_F(IndicesCalculo, TheRememberedWalksUpAnswerAsEachWalkUpDoes) {
+  std::mt19937 azar(7);
+  std::uniform_int_distribution<int> clase(0, 3), tipoRed(kRedPrincipal, kRedIndeterminada);
+  std::vector<std::unique_ptr<CElemento>> elementos;
+  for (int i = 0; i < 300; ++i) {
+    if (clase(azar) == 0) {
+      elementos.push_back(std::make_unique<CElemento>(CString(), DWORD(i + 1)));
+      continue;
+    }
+    auto conducto = std::make_unique<CElmConducto>(CString(), DWORD(i + 1));
+    conducto->AsignaTipoRedTramo(tipoRed(azar));
+    elementos.push_back(std::move(conducto));
+  }
+  // An element above from earlier in the list (a forest, some roots), except two chains closed on
+  // themselves (280 to 282 and 283, 284), which what hangs below them goes round with.
+  std::uniform_int_distribution<int> alguno(0, 24);
+  for (std::size_t i = 1; i < elementos.size(); ++i)
+    if (alguno(azar) != 0)
+      elementos[i]->m_pAnterior = elementos[std::uniform_int_distribution<std::size_t>(0, i - 1)(azar)].get();
+  for (auto [abajo, arriba] : {std::pair{280, 281}, {281, 282}, {282, 280}, {283, 284}, {284, 283}})
+    elementos[std::size_t(abajo)]->m_pAnterior = elementos[std::size_t(arriba)].get();
+  std::vector<CElemento*> preguntas;
+  for (const auto& elemento : elementos) preguntas.push_back(elemento.get());
+  std::shuffle(preguntas.begin(), preguntas.end(), azar);
+  CTomasAguasArriba tomas;
+  int ciclos = 0, conTomas = 0, sinTomas = 0;
+  for (CElemento* elemento : preguntas) {
+    int contadas = 0;
+    const bool terminada = elemento->RecorrerAguasArriba(kArrTuberiasTomas, nullptr, &contadas, nullptr);
+    const auto esperado = !terminada ? CTomasAguasArriba::Camino::ciclo
+                          : contadas > 0 ? CTomasAguasArriba::Camino::conTomas
+                                         : CTomasAguasArriba::Camino::sinTomas;
+    EXPECT_EQ(tomas.Desde(*elemento), esperado) << elemento->DameIdEntidad();
+    ciclos += esperado == CTomasAguasArriba::Camino::ciclo;
+    conTomas += esperado == CTomasAguasArriba::Camino::conTomas;
+    sinTomas += esperado == CTomasAguasArriba::Camino::sinTomas;
+  }
+  EXPECT_GT(ciclos, 3);
+  EXPECT_GT(conTomas, 30);
+  EXPECT_GT(sinTomas, 30);
 }
 
 // Repeated texts, texts under several entities, an entity line arriving after its text or with it,
