@@ -7,6 +7,7 @@
 #include <new>
 #include <span>
 
+#include "Kelvora/Network/ListaDiferida.h"
 #include "Kelvora/Network/ListaSiguientes.h"
 #include "Platform/Core/Array.h"
 #include "Platform/Core/List.h"
@@ -333,10 +334,10 @@ class alignas(64) CElemento : public CObject {
   double m_dPerdida = 0;
   CListaSiguientes m_lstSiguientes;
   CElemento* m_pAnterior = nullptr;
-  CListaElementos m_arrAuxiliares;  // owned
+  CListaDiferida<CListaElementos> m_arrAuxiliares;  // owned
   int m_nVerticeEntrada = 0;
   int m_nVerticeSalida = 0;
-  CListaElementos m_arrCompresores;
+  CListaDiferida<CListaElementos> m_arrCompresores;
   CElemento* m_pAnteriorCalculo = nullptr;
   // Identification (stored).
   CString m_strNombre;
@@ -365,10 +366,10 @@ class alignas(64) CElemento : public CObject {
   double m_dPresion = 0;
   int m_nNumeroTomas = 0;
   int m_bPresupuestar = 1;
-  CDWordArray m_arrRotulos;
+  CListaDiferida<CDWordArray> m_arrRotulos;
   int m_bRotular = 1;
   int m_nPosicionRotulo = 0;
-  CStringArray m_arrIncidencias;
+  CListaDiferida<CStringArray> m_arrIncidencias;
 
  protected:
   // Each kind's Serialize after the base record: its own header, then (on success) its fields,

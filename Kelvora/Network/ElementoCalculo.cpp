@@ -273,7 +273,7 @@ BOOL CElemento::AnadirAdaptadores(double dimensionA, double dimensionB, CStringA
   // resolves in the price database).
   int anadidos = 0;
   const auto anadir = [&](const CDiametroFigura& tamano) {
-    AnadirAccesorioAuxiliar(m_arrAuxiliares, tipoAccesorio, tamano);
+    AnadirAccesorioAuxiliar(m_arrAuxiliares.Cambia(), tipoAccesorio, tamano);
     ++anadidos;
   };
   double actual = dimensionB;

@@ -371,7 +371,7 @@ void CProntuario::QuitarReferencias(const std::vector<CElemento*>& elementos) {
       for (CElemento* siguiente : siguientes)
         if (!quitado(siguiente) || !vistos.insert(siguiente).second) otro->m_lstSiguientes.AddTail(siguiente);
     }
-    quitar(otro->m_arrCompresores);
+    if (!otro->m_arrCompresores.IsEmpty()) quitar(otro->m_arrCompresores.Cambia());
     if (auto* conducto = dynamic_cast<CElmConducto*>(otro))
       for (CListaElementos& vecinos : conducto->m_arrVecinos) quitar(vecinos);
   }

@@ -181,7 +181,7 @@ const CDiametroFigura* CElmAparato::DimensionarConexion(CStringArray* lista, int
     FalloDimensionado(lista, texto);
     return nullptr;
   }
-  AnadirAccesorioAuxiliar(m_arrAuxiliares, tipo, *tamano);
+  AnadirAccesorioAuxiliar(m_arrAuxiliares.Cambia(), tipo, *tamano);
   return tamano;
 }
 
@@ -208,7 +208,7 @@ BOOL CElmAparato::DimensionarEnchufe(CStringArray* lista) {
     // A reducer that leaves the thread as it is would only be added again at every try.
     const CDiametroFigura* paso = base.DameDiametroPorDimension(reduccion, rosca, TRUE);
     if (!paso || Iguales(paso->DameDint2(), rosca)) break;
-    AnadirAccesorioAuxiliar(m_arrAuxiliares, kReduccion, *paso);
+    AnadirAccesorioAuxiliar(m_arrAuxiliares.Cambia(), kReduccion, *paso);
     rosca = paso->DameDint2();
   }
   return FalloDimensionado(lista, TextoConNombre(IDS_ERROR_SIN_CONFIGURACION_ENCHUFE));

@@ -117,7 +117,7 @@ class CElmConducto : public CElemento {
   double m_dReservadoC = 8.0;
   int m_nReservadoD = 0;
   int m_bSistemaFijacion = 0;
-  CStringArray m_arrFijaciones;  // field texts: f2 spacing (m), f3 model, f5 price code
+  CListaDiferida<CStringArray> m_arrFijaciones;  // field texts: f2 spacing (m), f3 model, f5 price code
   int m_bFlexible = 0;
   CString m_strSerieFlexible;
   CString m_strModeloFlexible;

@@ -98,7 +98,7 @@ BOOL CElmMontante::DimensionarCollarinFijo(const double diametros[3], bool conVa
   }
   for (const PiezaCollarin& pieza : fila->piezas) {
     if (const CDiametroFigura* tamano = aplicacion->m_baseAccesorios.BuscarDiametro(pieza.modelo, pieza.referencia[rosca]))
-      AnadirAccesorioAuxiliar(m_arrAuxiliares, kTipoAdaptador, *tamano)->AsignaModelo(pieza.modelo);
+      AnadirAccesorioAuxiliar(m_arrAuxiliares.Cambia(), kTipoAdaptador, *tamano)->AsignaModelo(pieza.modelo);
   }
   return TRUE;
 }

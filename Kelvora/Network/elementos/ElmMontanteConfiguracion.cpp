@@ -36,7 +36,7 @@ BOOL CElmMontante::DimensionarBajante(CStringArray* lista) {
   // The parts listed so far are the auxiliaries added from here on.
   const std::size_t primera = std::size_t(m_arrAuxiliares.GetSize());
   const auto piezas = [this, primera] {
-    return std::span<CElemento* const>(m_arrAuxiliares.GetData(), std::size_t(m_arrAuxiliares.GetSize())).subspan(primera);
+    return std::span<CElemento* const>(m_arrAuxiliares.Lee().GetData(), std::size_t(m_arrAuxiliares.GetSize())).subspan(primera);
   };
   for (const CString& linea : configuracion->m_arrComponentes) {
     int codigo = 0;
@@ -72,7 +72,7 @@ BOOL CElmMontante::DimensionarBajante(CStringArray* lista) {
           continue;
         }
         const CDiametroFigura* tamano = aplicacion->m_baseAccesorios.DameDiametroPorDimension(modelo, diametro, TRUE);
-        if (tamano) accesorio = AnadirAccesorioAuxiliar(m_arrAuxiliares, tipo, *tamano);
+        if (tamano) accesorio = AnadirAccesorioAuxiliar(m_arrAuxiliares.Cambia(), tipo, *tamano);
       } else if (!codigoPrecio.IsEmpty()) {
         accesorio = new CElmAccesorio;
         accesorio->AsignaTipoAccesorio(tipo);

@@ -238,7 +238,7 @@ BOOL CElmMontante::AnadirPiezaSerie(int tipo) {
   const CString modelo = aplicacion->m_baseAccesorios.DameModeloPorTipo(serie, tipo);
   const CDiametroFigura* tamano = aplicacion->m_baseAccesorios.DameDiametroPorDimension(modelo, DameDiametroExterior(), TRUE);
   if (!tamano) return FALSE;
-  AnadirAccesorioAuxiliar(m_arrAuxiliares, tipo, *tamano)->AsignaModelo(modelo);
+  AnadirAccesorioAuxiliar(m_arrAuxiliares.Cambia(), tipo, *tamano)->AsignaModelo(modelo);
   return TRUE;
 }
 
@@ -259,6 +259,6 @@ BOOL CElmMontante::AnadirCodoHorizontal(CStringArray*) {
 
 BOOL CElmMontante::AnadirAccesoriosMontaje(DWORD categoria, CStringArray*, double* acumulada, double* cubierta) {
   const auto longitud = [this] { return std::fabs(m_dDesnivel); };
-  return AnadirFijaciones(categoria, {m_bSistemaFijacion, m_arrFijaciones, longitud, m_dDi}, m_arrAuxiliares,
+  return AnadirFijaciones(categoria, {m_bSistemaFijacion, m_arrFijaciones, longitud, m_dDi}, m_arrAuxiliares.Cambia(),
                           acumulada, cubierta);
 }

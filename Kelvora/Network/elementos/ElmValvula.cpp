@@ -208,7 +208,7 @@ BOOL CElmValvula::DimensionarRoscada(CStringArray* lista) {
         const CDiametroFigura* conexion =
             aplicacion->m_baseAccesorios.BuscarDiametro(fija->conexion, fija->referenciaConexion[catalogo]);
         if (!conexion) continue;
-        AnadirAccesorioAuxiliar(m_arrAuxiliares, kTipoAdaptador, *conexion);
+        AnadirAccesorioAuxiliar(m_arrAuxiliares.Cambia(), kTipoAdaptador, *conexion);
         m_dDiametro1 = conexion->DameDint1();
         m_dDiametro2 = conexion->DameDint2();
       }
@@ -257,7 +257,7 @@ void CElmValvula::CrearBridas(double diametro, BOOL segunda, CStringArray* lista
     const CDiametroFigura* tamano =
         aplicacion ? aplicacion->m_baseAccesorios.DameDiametroPorDimension(ModeloAccesorioProyecto(tipo), diametro, TRUE)
                    : nullptr;
-    if (tamano) AnadirAccesorioAuxiliar(m_arrAuxiliares, tipo, *tamano);
+    if (tamano) AnadirAccesorioAuxiliar(m_arrAuxiliares.Cambia(), tipo, *tamano);
     else FalloDimensionado(lista, IDS_ERROR_SIN_BRIDA);
   }
 }
