@@ -12,7 +12,8 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize)
     : m_file(file),
       m_loading((mode & load) != 0),
       m_flushOnDelete((mode & bNoFlushOnDelete) == 0),
-      m_buffer(std::size_t(std::max(bufferSize, 128))) {}
+      m_buffer(std::size_t(std::max(bufferSize, 128))),
+      m_read(m_buffer.data()) {}
 
 CArchive::~CArchive() {
   if (m_closed) return;
@@ -55,13 +56,19 @@ void CArchive::FlushBuffer() {
   m_file->Write(m_buffer.data(), UINT(pending));
 }
 
-void CArchive::FillBuffer(UINT wanted) {
-  std::size_t left = m_end - m_current;
-  if (left) std::memmove(m_buffer.data(), m_buffer.data() + m_current, left);
+void CArchive::FillBuffer() {
+  // A file held in memory is read where it lies: the rest of it is what the load reads from, and
+  // the file's position moves past it (Flush gives back what was not handed out).
+  ULONGLONG held = 0;
+  if (const BYTE* bytes = m_file->BytesAhead(held); bytes && held) {
+    m_file->Seek(LONGLONG(held), CFile::current);
+    m_read = bytes;
+    m_end = std::size_t(held);
+  } else {
+    m_read = m_buffer.data();
+    m_end = m_file->Read(m_buffer.data(), UINT(m_buffer.size()));
+  }
   m_current = 0;
-  m_end = left;
-  if (wanted > m_buffer.size()) m_buffer.resize(wanted);
-  m_end += m_file->Read(m_buffer.data() + m_end, UINT(m_buffer.size() - m_end));
 }
 
 UINT CArchive::Read(void* buffer, UINT count) {
@@ -76,11 +83,11 @@ UINT CArchive::Read(void* buffer, UINT count) {
         done += got;
         break;
       }
-      FillBuffer(0);
+      FillBuffer();
       if (m_current == m_end) break;
     }
     std::size_t n = std::min<std::size_t>(count - done, m_end - m_current);
-    std::memcpy(out + done, m_buffer.data() + m_current, n);
+    std::memcpy(out + done, m_read + m_current, n);
     m_current += n;
     done += UINT(n);
   }
@@ -198,7 +205,7 @@ CArchive& CArchive::ReadText(CString& text) {
   }
   CheckCount(length, wide ? 2 : 1);
   if (!wide && m_current + length <= m_end) {  // in the buffer: taken from there, in the text's own storage
-    text.str().assign(reinterpret_cast<const char*>(m_buffer.data() + m_current), std::size_t(length));
+    text.str().assign(reinterpret_cast<const char*>(m_read + m_current), std::size_t(length));
     m_current += std::size_t(length);
     return *this;
   }

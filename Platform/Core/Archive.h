@@ -50,7 +50,7 @@ class CArchive {
   void EnsureRead(void* buffer, UINT count) {
     // Records are mostly values that the buffer holds already: copied here, without a call.
     if (m_loading && count <= m_end - m_current) {
-      std::memcpy(buffer, m_buffer.data() + m_current, count);
+      std::memcpy(buffer, m_read + m_current, count);
       m_current += count;
       return;
     }
@@ -85,7 +85,7 @@ class CArchive {
     // is taken here from the buffer.
     if (m_loading && sizeof(WORD) <= m_end - m_current) {
       WORD tag;
-      std::memcpy(&tag, m_buffer.data() + m_current, sizeof tag);
+      std::memcpy(&tag, m_read + m_current, sizeof tag);
       const DWORD index = tag & ~kv::archive::kClassTag;
       const RecentClass& recent = m_recentClasses[index % std::size(m_recentClasses)];
       // Class indices 1 to 0x7FFE: not the null class, nor the new-class tag.
@@ -136,9 +136,9 @@ class CArchive {
     // Most texts of a record are short and whole in the buffer: their one-byte length and their
     // bytes are taken here, without a call.
     if (m_current < m_end) {
-      const std::size_t length = m_buffer[m_current];
+      const std::size_t length = m_read[m_current];
       if (length < 0xFF && length < m_end - m_current) {
-        if (length) text.str().assign(reinterpret_cast<const char*>(m_buffer.data() + m_current + 1), length);
+        if (length) text.str().assign(reinterpret_cast<const char*>(m_read + m_current + 1), length);
         else text.Empty();  // most texts of a drawing's records (hyperlinks) are empty
         m_current += length + 1;
         return *this;
@@ -176,7 +176,8 @@ class CArchive {
   void CheckCountInFile(ULONGLONG count, ULONGLONG itemSize) const;
   ULONGLONG ReadLongCount();
   CArchive& ReadText(CString& text);
-  void FillBuffer(UINT wanted);
+  // Called once what the load reads from is drained.
+  void FillBuffer();
   void FlushBuffer();
   void MapObject(const void* key);
   [[noreturn]] void Fail(CArchiveException::Cause cause) const;
@@ -186,8 +187,10 @@ class CArchive {
   bool m_flushOnDelete;
   bool m_closed = false;
   std::vector<BYTE> m_buffer;
+  // What a load reads from: the buffer, or the bytes of a file held in memory, taken in place.
+  const BYTE* m_read = nullptr;
   std::size_t m_current = 0;  // next byte to hand out (loading) or to fill (storing)
-  std::size_t m_end = 0;      // bytes held in the buffer while loading
+  std::size_t m_end = 0;      // bytes held at m_read while loading
 
   // Classes and objects share one index space that starts at 1 (0 is the null object).
   DWORD m_mapCount = 1;

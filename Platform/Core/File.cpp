@@ -156,6 +156,12 @@ ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
   return m_position;
 }
 
+const BYTE* CMemFile::BytesAhead(ULONGLONG& count) const {
+  const std::size_t length = std::size_t(GetLength());
+  count = m_position < length ? length - m_position : 0;
+  return Data() + std::min(m_position, length);
+}
+
 ULONGLONG CMemFile::GetLength() const { return m_view ? m_viewSize : m_buffer.size(); }
 
 void CMemFile::SetLength(ULONGLONG length) {

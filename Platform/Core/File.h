@@ -32,6 +32,10 @@ class CFile : public CObject {
   virtual void Flush();
   virtual void Close();
   virtual void Abort();  // closes without throwing
+  // The bytes from the position to the end, when the file holds them in memory (count set to how
+  // many): a loading archive reads them where they lie instead of copying them into its buffer.
+  // Null for a file whose bytes come only through Read.
+  virtual const BYTE* BytesAhead(ULONGLONG& /*count*/) const { return nullptr; }
 
   void SeekToBegin() { Seek(0, begin); }
   ULONGLONG SeekToEnd() { return Seek(0, end); }
@@ -68,6 +72,7 @@ class CMemFile : public CFile {
   void Flush() override {}
   void Close() override;
   void Abort() override { Close(); }
+  const BYTE* BytesAhead(ULONGLONG& count) const override;
 
   // The bytes written so far (for a read-only view: the viewed bytes).
   std::vector<BYTE> Detach();

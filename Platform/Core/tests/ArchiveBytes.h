@@ -7,6 +7,14 @@
 
 namespace kv::test {
 
+// Bytes in memory that a file hands out only through Read, as a file on disk does: a load over it
+// goes through the archive's buffer, where a memory file is read in place.
+class StreamedMemFile : public CMemFile {
+ public:
+  using CMemFile::CMemFile;
+  const BYTE* BytesAhead(ULONGLONG& /*count*/) const override { return nullptr; }
+};
+
 inline std::vector<BYTE> StoreBytes(const std::function<void(CArchive&)>& write) {
   CMemFile file;
   {
@@ -29,7 +37,7 @@ inline void LoadBytesAfter(std::size_t skip, const std::vector<BYTE>& bytes, UIN
                            const std::function<void(CArchive&)>& read) {
   std::vector<BYTE> shifted(skip, 0);
   shifted.insert(shifted.end(), bytes.begin(), bytes.end());
-  CMemFile file(shifted.data(), UINT(shifted.size()));
+  StreamedMemFile file(shifted.data(), UINT(shifted.size()));
   CArchive ar(&file, CArchive::load, bufferSize);
   std::vector<BYTE> skipped(skip);
   if (skip) ar.EnsureRead(skipped.data(), UINT(skip));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Core/tests/ArchiveBytes.h"
@@ -472,6 +474,54 @@ TEST(Archive, ClosingALoadGivesBackTheReadAhead) {
   DWORD second = 0;
   file.Read(&second, 4);
   EXPECT_EQ(second, 2u);
+}
+
+// A memory file is read in place, a file on disk through the buffer: every cut of a record reads
+// the same values up to the same error either way, and closing gives back what was not read.
+TEST(Archive, MemoryFilesReadInPlaceAsFilesReadThroughTheBuffer) {
+  CCapa layer;
+  layer.m_id = 7;
+  layer.m_name = CString(std::string(300, 'n'));
+  const auto whole = StoreBytes([&](CArchive& ar) {
+    ar << DWORD(1) << CString("ab") << &layer << 2.5;
+    ar.WriteCount(70000);
+  });
+  // What a load of the bytes gives: the values read, and the error's cause or -1.
+  auto load = [](CFile& file) {
+    CString read;
+    int cause = -1;
+    try {
+      CArchive ar(&file, CArchive::load, 128);
+      DWORD number = 0;
+      CString text;
+      double real = 0;
+      ar >> number >> text;
+      read.Format("%u %s ", unsigned(number), text.GetString());
+      std::unique_ptr<CObject> object(ar.ReadObject(RUNTIME_CLASS(CCapa)));
+      const auto* loaded = static_cast<const CCapa*>(object.get());
+      read += CString(std::to_string(loaded->m_id) + " " + std::to_string(loaded->m_name.GetLength()));
+      ar >> real;
+      read += CString(" " + std::to_string(real) + " " + std::to_string(ar.ReadCount()));
+    } catch (const CArchiveException& e) {
+      cause = e.m_cause;
+    }
+    return std::pair{read, cause};
+  };
+  for (std::size_t size = 0; size <= whole.size(); ++size) {
+    CMemFile inPlace(whole.data(), UINT(size));
+    kv::test::StreamedMemFile streamed(whole.data(), UINT(size));
+    const auto expected = load(streamed);
+    EXPECT_EQ(load(inPlace), expected) << size;
+    EXPECT_EQ(expected.second == -1, size == whole.size()) << size;
+  }
+  CMemFile file(whole.data(), UINT(whole.size()));
+  DWORD first = 0;
+  {
+    CArchive ar(&file, CArchive::load);
+    ar >> first;
+  }
+  EXPECT_EQ(first, 1u);
+  EXPECT_EQ(file.GetPosition(), 4u);
 }
 
 // A store into the room of a caller's vector writes there, without its old bytes, and gives it back.
