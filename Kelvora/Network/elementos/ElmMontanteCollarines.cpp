@@ -3,9 +3,8 @@
 // a drop line (kind 5: a clamp and a connector sharing a thread; kind 6: a drop fitting).
 #include <algorithm>
 #include <memory>
-#include <ranges>
-#include <span>
 #include <utility>
+#include <vector>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Catalogues/catalogues/ModelosFijos.h"
@@ -22,15 +21,19 @@ constexpr int kTipoBajante = 13;
 // The riser kinds of the fixed clamp rows: the clamp alone, and with a valve.
 constexpr int kMontanteCollarin = 7, kMontanteCollarinValvula = 9;
 
-// The available sizes of the model whose first inner diameter passes the test, in catalogue order,
-// read from the catalogue as they are asked for: the search usually stops at the first ones.
+// The available sizes of the model whose first inner diameter passes the test, in catalogue order.
+// Gathered into a list rather than a lazy view: a model has a few dozen sizes, and the fuzzing
+// build's clang cannot compile the standard library's views.
 template <typename Prueba>
-auto Tamanos(const CBaseAccesorio& base, const CString& modelo, Prueba prueba) {
+std::vector<const CDiametroFigura*> Tamanos(const CBaseAccesorio& base, const CString& modelo, Prueba prueba) {
+  std::vector<const CDiametroFigura*> tamanos;
   const CModeloFiguras* encontrado = modelo.IsEmpty() ? nullptr : base.BuscarModelo(modelo);
-  std::span<const std::unique_ptr<CDiametroCatalogo>> todos;
-  if (encontrado) todos = encontrado->Diametros();
-  return todos | std::views::transform([](const auto& tamano) { return static_cast<const CDiametroFigura*>(tamano.get()); }) |
-         std::views::filter([prueba](const CDiametroFigura* tamano) { return !tamano->EstaMarcado() && prueba(tamano->DameDint1()); });
+  if (!encontrado) return tamanos;
+  for (const auto& diametro : encontrado->Diametros()) {
+    const auto* tamano = static_cast<const CDiametroFigura*>(diametro.get());
+    if (!tamano->EstaMarcado() && prueba(tamano->DameDint1())) tamanos.push_back(tamano);
+  }
+  return tamanos;
 }
 
 }  // namespace
