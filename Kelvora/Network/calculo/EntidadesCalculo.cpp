@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/HuecoAbierto.h"
 #include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
@@ -51,7 +52,7 @@ std::size_t ContarIds(const CListaElementos& elementos) {
 }  // namespace
 
 CMapaElementos::CMapaElementos(const CListaElementos& elementos)
-    : m_tabla(std::bit_ceil(2 * ContarIds(elementos) + 2)), m_bits(std::bit_width(m_tabla.size() - 1)) {
+    : m_tabla(std::bit_ceil(2 * ContarIds(elementos) + 2)) {
   // Filed in list order, each element's entity before its mark, and an id keeps the first.
   auto archivar = [this](DWORD id, CElemento* elemento) {
     Entrada& entrada = m_tabla[Hueco(id)];
@@ -65,22 +66,13 @@ CMapaElementos::CMapaElementos(const CListaElementos& elementos)
 }
 
 std::size_t CMapaElementos::Hueco(DWORD idEntidad) const {
-  const std::size_t mascara = m_tabla.size() - 1;
-  // Fibonacci hashing: ids are consecutive numbers, and the product's high bits spread them.
-  std::size_t hueco = std::size_t((std::uint64_t(idEntidad) * 0x9E3779B97F4A7C15ULL) >> (64 - m_bits));
-  while (m_tabla[hueco].elemento && m_tabla[hueco].idEntidad != idEntidad) hueco = (hueco + 1) & mascara;
-  return hueco;
+  return HuecoAbierto(m_tabla, idEntidad, [idEntidad](const Entrada& e) { return !e.elemento || e.idEntidad == idEntidad; });
 }
 
 CElemento* CMapaElementos::Buscar(DWORD idEntidad) const { return m_tabla[Hueco(idEntidad)].elemento; }
 
 std::size_t CElementosVistos::Hueco(const CElemento* elemento) const {
-  const std::size_t mascara = m_tabla.size() - 1;
-  // Fibonacci hashing of the address: its high bits mix all of it.
-  std::size_t hueco = std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(elemento)) * 0x9E3779B97F4A7C15ULL) >>
-                                  (64 - std::bit_width(mascara)));
-  while (m_tabla[hueco] && m_tabla[hueco] != elemento) hueco = (hueco + 1) & mascara;
-  return hueco;
+  return HuecoAbierto(m_tabla, ClaveDireccion(elemento), [elemento](const CElemento* e) { return !e || e == elemento; });
 }
 
 bool CElementosVistos::Anadir(const CElemento* elemento) {

@@ -38,7 +38,6 @@ class CMapaElementos {
   // The slot of the id: its own, or the empty one where it would go.
   std::size_t Hueco(DWORD idEntidad) const;
   std::vector<Entrada> m_tabla;  // at most half full
-  int m_bits = 0;                // of the table's size
 };
 
 // The elements a walk met, in a table open-addressed by their address: a walk over a large network

@@ -1,10 +1,10 @@
 #include "Kelvora/Network/calculo/IndiceIncidencias.h"
 
 #include <algorithm>
-#include <bit>
 #include <functional>
 
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/HuecoAbierto.h"
 
 namespace {
 
@@ -29,11 +29,7 @@ bool CIndiceIncidencias::Coincide(int fila, std::string_view texto, std::string_
 }
 
 std::size_t CIndiceIncidencias::HuecoDe(Clave clave) const {
-  const std::size_t mascara = m_huecos.size() - 1;
-  // Fibonacci hashing on top of the strings' hashes: the product's high bits pick the slot.
-  std::size_t hueco = std::size_t((clave * 0x9E3779B97F4A7C15ull) >> (64 - std::bit_width(mascara)));
-  while (m_huecos[hueco].fila >= 0 && m_huecos[hueco].clave != clave) hueco = (hueco + 1) & mascara;
-  return hueco;
+  return HuecoAbierto(m_huecos, clave, [clave](const auto& h) { return h.fila < 0 || h.clave == clave; });
 }
 
 void CIndiceIncidencias::Archivar(Clave clave, int fila) {

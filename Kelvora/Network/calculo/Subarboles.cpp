@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/HuecoAbierto.h"
 
 namespace {
 
@@ -52,14 +53,10 @@ struct FormaSubarboles {
     int posicion = 0;
   };
   std::vector<Lugar> lugares;  // at most half full
-  int bits = 0;                // of the table's size
   // The slot of the element: its own, or the empty one where it would go.
   std::size_t Hueco(const CElemento* elemento) const {
-    const std::size_t mascara = lugares.size() - 1;
-    std::size_t hueco =
-        std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(elemento)) * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
-    while (lugares[hueco].elemento && lugares[hueco].elemento != elemento) hueco = (hueco + 1) & mascara;
-    return hueco;
+    return HuecoAbierto(lugares, ClaveDireccion(elemento),
+                        [elemento](const Lugar& l) { return !l.elemento || l.elemento == elemento; });
   }
 };
 
@@ -88,7 +85,6 @@ std::shared_ptr<const FormaSubarboles> LeerForma(CElemento* raiz, INT_PTR limite
     for (auto hijo = siguientes.end(); hijo != siguientes.begin();) pila.emplace_back(*--hijo, aqui);
   }
   forma->lugares.resize(std::bit_ceil(2 * forma->orden.size() + 2));
-  forma->bits = std::bit_width(forma->lugares.size() - 1);
   for (std::size_t i = 0; i < forma->orden.size(); ++i) {
     FormaSubarboles::Lugar& lugar = forma->lugares[forma->Hueco(forma->orden[i])];
     if (lugar.elemento) {  // met twice

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/HuecoAbierto.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
 namespace {
@@ -155,11 +156,8 @@ void CIndiceVertices::AnadirPosicion(int posicion) {
 }
 
 std::size_t CIndiceVertices::HuecoElemento(const CElemento* elemento) const {
-  const std::size_t mascara = m_posiciones.size() - 1;
-  std::size_t hueco = std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(elemento)) * 0x9E3779B97F4A7C15ULL) >>
-                                  (64 - std::bit_width(mascara)));
-  while (m_posiciones[hueco].elemento && m_posiciones[hueco].elemento != elemento) hueco = (hueco + 1) & mascara;
-  return hueco;
+  return HuecoAbierto(m_posiciones, ClaveDireccion(elemento),
+                      [elemento](const auto& p) { return !p.elemento || p.elemento == elemento; });
 }
 
 int CIndiceVertices::PosicionDe(const CElemento& elemento) const {
@@ -213,11 +211,7 @@ CIndiceVertices::Clave CIndiceVertices::ClaveDe(std::int64_t columna, std::int64
 }
 
 std::size_t CIndiceVertices::Hueco(Clave clave) const {
-  const std::size_t mascara = m_tabla.size() - 1;
-  // Fibonacci hashing: the product's high bits mix both halves of the key.
-  std::size_t hueco = std::size_t((clave * 0x9E3779B97F4A7C15ULL) >> (64 - std::bit_width(mascara)));
-  while (m_tabla[hueco].cuantas && m_tabla[hueco].clave != clave) hueco = (hueco + 1) & mascara;
-  return hueco;
+  return HuecoAbierto(m_tabla, clave, [clave](const auto& c) { return !c.cuantas || c.clave == clave; });
 }
 
 const CIndiceVertices::Encontradas& CIndiceVertices::EnPunto(const Punto& p) const {
