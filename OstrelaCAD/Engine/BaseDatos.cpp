@@ -65,7 +65,10 @@ int CDatosGraficos::DameTipoEntidadTrabajo(DWORD id) {
   if (!entidad) return -1;
   m_idTrabajo = id;
   m_entidadTrabajo = entidad;
-  return m_mapas[tipo].TiposFijos() ? tipo : entidad->DameTipo();
+  if (!m_mapas[tipo].TiposFijos()) return entidad->DameTipo();
+  // The map answered without the entity; a host asking the kind reads the entity next.
+  __builtin_prefetch(entidad);
+  return tipo;
 }
 
 DWORD CDatosGraficos::AnadeEntidad(CEntidad* entidad, CCapa* capa) {
