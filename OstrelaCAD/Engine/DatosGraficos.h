@@ -10,6 +10,7 @@
 
 #include "OstrelaCAD/Engine/Action.h"
 #include "OstrelaCAD/Engine/Colores.h"
+#include "OstrelaCAD/Engine/IndiceSimbolos.h"
 #include "OstrelaCAD/Engine/ListaSeleccion.h"
 #include "OstrelaCAD/Engine/MapaEntidades.h"
 #include "OstrelaCAD/Engine/CacheGdi.h"
@@ -738,6 +739,7 @@ class CDatosGraficos : public CObject {
   int ImportarSBL(const CString& ruta);
   int ImportarSBL(const BYTE* datos, std::size_t tamano, const CString& nombre = CString());
   std::vector<std::unique_ptr<CSimbolo>> m_simbolos;
+  mutable cad::IndiceSimbolos m_indiceSimbolos;  // BuscarSimbolo's places, checked as they answer
 
   // Block-definition edit mode (EdicionBloques.cpp): 1 enters with the first selected insertion's
   // symbol, 0 leaves after asking whether to keep the changes; 1 also when already so, 0 when

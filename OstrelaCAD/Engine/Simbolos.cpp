@@ -1,8 +1,6 @@
 // The drawing's symbol collection: lookups, symbols in use, and its list in the drawing archive.
 #include <algorithm>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "OstrelaCAD/Engine/ConsultasEntidad.h"
@@ -12,21 +10,8 @@
 #include "Platform/Core/Archive.h"
 
 CSimbolo* CDatosGraficos::BuscarSimbolo(const char* nombre) const {
-  // Every insertion asks by name, and a library holds hundreds of symbols. Where a name was found
-  // last answers while the symbol there still has it: a library's names are unique, so that holds
-  // for any engine and any change to its library; anything else is searched and remembered.
-  thread_local std::unordered_map<std::string, std::size_t> posiciones;
-  if (!nombre) nombre = "";
-  const auto recordada = posiciones.find(nombre);
-  if (recordada != posiciones.end() && recordada->second < m_simbolos.size() &&
-      m_simbolos[recordada->second]->m_nombre == nombre)
-    return m_simbolos[recordada->second].get();
-  for (std::size_t i = 0; i < m_simbolos.size(); ++i) {
-    if (m_simbolos[i]->m_nombre != nombre) continue;
-    posiciones.insert_or_assign(nombre, i);
-    return m_simbolos[i].get();
-  }
-  return nullptr;
+  // Every insertion asks by name, and a library holds hundreds of symbols.
+  return m_indiceSimbolos.Busca(m_simbolos, nombre ? nombre : "");
 }
 
 CSimbolo* CDatosGraficos::BuscarSimboloPorId(DWORD id) const {

@@ -3,9 +3,12 @@
 // references of the drawing and of other symbols, and the information and list rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "OstrelaCAD/Engine/ArchivoSimbolos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Bloque.h"
@@ -224,26 +227,102 @@ TEST_F(SimbolosTest, LookupsAndCategories) {
   EXPECT_FALSE(motor->DameNombreCategoria(2, nombre));
 }
 
-// A name found once is answered from where it was found; the library changing under it (a symbol
-// deleted before it, a rename, the whole library replaced) must give what a search would.
-TEST_F(SimbolosTest, NameLookupsFollowTheLibraryAsItChanges) {
+// What a walk of the library answers: the first symbol of the name.
+CSimbolo* Recorre(const CDatosGraficos& motor, const char* nombre) {
+  for (const auto& simbolo : motor.m_simbolos)
+    if (simbolo->m_nombre == nombre) return simbolo.get();
+  return nullptr;
+}
+
+// A name found once is answered from where it was found; the library changing under it, through
+// the engine or on its list directly, must give what a walk would, as the change is first met and
+// after.
+TEST_F(SimbolosTest, NameLookupsAnswerWhatAWalkWouldAsTheLibraryChanges) {
+  using Motor = CDatosGraficos;
+  struct Caso {
+    const char* que;
+    std::function<void(Motor&)> cambia;
+  };
+  const Caso casos[] = {
+      {"added through the engine", [](Motor& m) { AnadeRectangulo(m, "D"); }},
+      {"added to the list", [](Motor& m) { m.m_simbolos.push_back(NuevoRectangulo("D")); }},
+      {"the first removed through the engine", [](Motor& m) { m.EliminarSimbolo(m.m_simbolos[0].get()); }},
+      {"one taken out of the list", [](Motor& m) { m.m_simbolos.erase(m.m_simbolos.begin() + 1); }},
+      {"renamed", [](Motor& m) { m.m_simbolos[1]->m_nombre = "Nuevo"; }},
+      {"renamed to the name of one removed",
+       [](Motor& m) {
+         m.m_simbolos.erase(m.m_simbolos.begin());
+         m.m_simbolos[0]->m_nombre = "A";
+       }},
+      {"two names swapped",
+       [](Motor& m) {
+         m.m_simbolos[0]->m_nombre = "B";
+         m.m_simbolos[1]->m_nombre = "A";
+       }},
+      {"one replaced in its place by another of its name", [](Motor& m) { m.m_simbolos[2] = NuevoRectangulo("C"); }},
+      {"the list reversed", [](Motor& m) { std::reverse(m.m_simbolos.begin(), m.m_simbolos.end()); }},
+      {"the library replaced",
+       [](Motor& m) {
+         std::vector<std::unique_ptr<CSimbolo>> otra;
+         otra.push_back(NuevoRectangulo("D"));
+         otra.push_back(NuevoRectangulo("B"));
+         m.m_simbolos = std::move(otra);
+       }},
+      {"the library emptied", [](Motor& m) { m.m_simbolos.clear(); }},
+      {"the library emptied and one of an old name added",
+       [](Motor& m) {
+         m.m_simbolos.clear();
+         AnadeRectangulo(m, "C");
+       }},
+      {"a library imported",
+       [](Motor& m) {
+         const auto d = NuevoRectangulo("D"), nuevo = NuevoRectangulo("Nuevo"), a = NuevoRectangulo("A");
+         const auto bytes = cad::BytesSBL({d.get(), nuevo.get(), a.get()});
+         m.ImportarSBL(bytes.data(), bytes.size());
+       }},
+  };
+  const char* const nombres[] = {"A", "B", "C", "D", "Nuevo", "Ninguno", ""};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    motor->m_simbolos.clear();
+    for (const char* nombre : {"A", "B", "C"}) AnadeRectangulo(*motor, nombre);
+    for (const char* nombre : nombres) motor->BuscarSimbolo(nombre);
+    caso.cambia(*motor);
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+      for (const char* nombre : nombres) EXPECT_EQ(motor->BuscarSimbolo(nombre), Recorre(*motor, nombre)) << nombre;
+  }
+  EXPECT_EQ(motor->BuscarSimbolo(nullptr), nullptr);
+}
+
+// Each engine answers from its own library, in whatever order each holds the names.
+TEST_F(SimbolosTest, EachEngineFindsItsOwnSymbolsByName) {
+  CDatosGraficos otro;
   CSimbolo* a = AnadeRectangulo(*motor, "A");
   CSimbolo* b = AnadeRectangulo(*motor, "B");
-  CSimbolo* c = AnadeRectangulo(*motor, "C");
-  EXPECT_EQ(motor->BuscarSimbolo("C"), c);
-  EXPECT_EQ(motor->BuscarSimbolo("B"), b);
-  EXPECT_TRUE(motor->EliminarSimbolo(a));
-  EXPECT_EQ(motor->BuscarSimbolo("C"), c);
-  EXPECT_EQ(motor->BuscarSimbolo("B"), b);
-  EXPECT_EQ(motor->BuscarSimbolo("A"), nullptr);
-  b->m_nombre = "A";
-  EXPECT_EQ(motor->BuscarSimbolo("B"), nullptr);
-  EXPECT_EQ(motor->BuscarSimbolo("A"), b);
-  EXPECT_EQ(motor->BuscarSimbolo(nullptr), nullptr);
-  motor->m_simbolos.clear();
-  EXPECT_EQ(motor->BuscarSimbolo("C"), nullptr);
-  CSimbolo* otraC = AnadeRectangulo(*motor, "C");
-  EXPECT_EQ(motor->BuscarSimbolo("C"), otraC);
+  CSimbolo* otraB = AnadeRectangulo(otro, "B");
+  CSimbolo* otraA = AnadeRectangulo(otro, "A");
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    EXPECT_EQ(motor->BuscarSimbolo("A"), a);
+    EXPECT_EQ(otro.BuscarSimbolo("A"), otraA);
+    EXPECT_EQ(motor->BuscarSimbolo("B"), b);
+    EXPECT_EQ(otro.BuscarSimbolo("B"), otraB);
+  }
+}
+
+// Many names filed, one at a time and all at once after a change, each still found.
+TEST_F(SimbolosTest, ALargeLibraryFindsEveryNameBeforeAndAfterItMoves) {
+  std::vector<CString> nombres;
+  for (int i = 0; i < 300; ++i) {
+    CString nombre;
+    nombre.Format(i % 2 ? "KVRF_SIMBOLO_LARGO_%d" : "S%d", i);  // short names and long ones
+    nombres.push_back(nombre);
+    AnadeRectangulo(*motor, nombre);
+  }
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    for (const CString& nombre : nombres) ASSERT_EQ(motor->BuscarSimbolo(nombre), Recorre(*motor, nombre)) << nombre;
+    ASSERT_TRUE(motor->EliminarSimbolo(motor->m_simbolos[0].get()));
+  }
+  EXPECT_EQ(motor->BuscarSimbolo("S0"), nullptr);
 }
 
 TEST_F(SimbolosTest, InformationTreeRows) {
