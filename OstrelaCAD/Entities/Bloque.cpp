@@ -50,9 +50,13 @@ void CBloque::Serialize(CArchive& ar) {
     ar << m_nombre;
     return;
   }
-  ar >> m_insercion.x >> m_insercion.y >> m_insercion.z >> m_escala.x >> m_escala.y >> m_escala.z >> m_angulo;
+  // The placement's seven values as stored, taken in one read.
+  double colocacion[7];
+  ar.EnsureRead(colocacion, sizeof colocacion);
+  m_insercion = {colocacion[0], colocacion[1], colocacion[2], 1};
+  m_escala = {colocacion[3], colocacion[4], colocacion[5], 1};
+  m_angulo = colocacion[6];
   ar >> m_nombre;
-  m_insercion.w = m_escala.w = 1;
   // The engine that adopts the drawing binds the block again (AsignarMotor).
   m_simbolo = cad::g_motor ? cad::g_motor->BuscarSimbolo(m_nombre) : nullptr;
 }
@@ -60,8 +64,11 @@ void CBloque::Serialize(CArchive& ar) {
 void CBloque::AsignarMotor(CDatosGraficos* motor) {
   m_motor = motor;
   m_simbolo = motor ? motor->BuscarSimbolo(m_nombre) : nullptr;
+  // A symbol already bound to the engine has its contents bound (the engine binds its library
+  // again as it changes): every insertion of a drawing being loaded would bind it once more.
+  if (!m_simbolo || m_simbolo->m_motor == motor) return;
   cad::NivelBloque nivel;
-  if (m_simbolo && nivel.Dentro()) m_simbolo->AsignarMotor(motor);
+  if (nivel.Dentro()) m_simbolo->AsignarMotor(motor);
 }
 
 CEntidad& CBloque::Copiar(const CEntidad& source) {

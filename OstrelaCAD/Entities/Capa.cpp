@@ -18,7 +18,8 @@ CCapa::CCapa(CString nombre, DWORD flags, const tagLOGDRAWPROP* props) : m_flags
 }
 
 CCapa::~CCapa() {
-  while (!m_entidades.IsEmpty()) delete m_entidades.RemoveHead();
+  // One walk: the list goes with the layer, so no entity is taken out of it (and of its table) first.
+  for (POSITION pos = m_entidades.GetHeadPosition(); pos;) delete m_entidades.GetNext(pos);
 }
 
 void CCapa::Anadir(CDatosGraficos* motor, CEntidad* entidad) {

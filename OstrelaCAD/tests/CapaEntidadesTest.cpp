@@ -1,5 +1,5 @@
-// A layer's entities: removing links and the entities links end on, handing entities to a
-// converter, picking by grip, and crossing windows that test the entities' own geometry.
+// A layer's entities: freed with the layer, removing links and the entities links end on, handing
+// entities to a converter, picking by grip, and crossing windows that test the entities' own geometry.
 #include <gtest/gtest.h>
 
 #include "OstrelaCAD/Entities/Capa.h"
@@ -33,6 +33,34 @@ class CLineaExportada : public CLinea {
     return 1;
   }
 };
+
+// An entity that counts the times it is freed.
+class CEntidadContada : public CEntidadPrueba {
+ public:
+  explicit CEntidadContada(int& liberadas) : m_liberadas(liberadas) {}
+  ~CEntidadContada() override { ++m_liberadas; }
+  int& m_liberadas;
+};
+
+TEST(CapaLiberada, FreesEachOfItsEntitiesOnce) {
+  // Places filed as entities come, or left for later as a layer being loaded leaves them; with
+  // entities taken out before.
+  for (const bool comoCargada : {false, true}) {
+    SCOPED_TRACE(comoCargada);
+    int liberadas = 0;
+    {
+      CCapa capa("Capa", 0);
+      if (comoCargada) capa.m_entidades.Reserva(40);
+      for (int i = 0; i < 40; ++i) capa.m_entidades.AddTail(new CEntidadContada(liberadas));
+      delete capa.m_entidades.RemoveHead();
+      CEntidad* quitada = capa.m_entidades.GetAt(capa.m_entidades.FindIndex(10));
+      capa.m_entidades.RemoveAt(capa.m_entidades.Find(quitada));
+      delete quitada;
+      EXPECT_EQ(liberadas, 2);
+    }
+    EXPECT_EQ(liberadas, 40);
+  }
+}
 
 class CapaEntidades : public EngineTest {
  protected:
