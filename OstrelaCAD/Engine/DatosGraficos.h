@@ -740,6 +740,9 @@ class CDatosGraficos : public CObject {
   int ImportarSBL(const BYTE* datos, std::size_t tamano, const CString& nombre = CString());
   std::vector<std::unique_ptr<CSimbolo>> m_simbolos;
   mutable cad::IndiceSimbolos m_indiceSimbolos;  // BuscarSimbolo's places, checked as they answer
+  // Symbols added one at a time, the rest of the library not bound again: the contents of a symbol
+  // bound before may place one of them by name (CBloque::AsignarMotor).
+  unsigned m_altasSimbolos = 0;
 
   // Block-definition edit mode (EdicionBloques.cpp): 1 enters with the first selected insertion's
   // symbol, 0 leaves after asking whether to keep the changes; 1 also when already so, 0 when

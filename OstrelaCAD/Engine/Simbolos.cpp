@@ -52,6 +52,7 @@ std::unordered_set<const CSimbolo*> CDatosGraficos::SimbolosEnUso() const {
 
 CSimbolo* CDatosGraficos::AnadeSimbolo(std::unique_ptr<CSimbolo> simbolo) {
   simbolo->m_id = m_siguienteIdSimbolo++;
+  ++m_altasSimbolos;
   simbolo->AsignarMotor(this);
   m_simbolos.push_back(std::move(simbolo));
   return m_simbolos.back().get();

@@ -64,9 +64,10 @@ void CBloque::Serialize(CArchive& ar) {
 void CBloque::AsignarMotor(CDatosGraficos* motor) {
   m_motor = motor;
   m_simbolo = motor ? motor->BuscarSimbolo(m_nombre) : nullptr;
-  // A symbol already bound to the engine has its contents bound (the engine binds its library
-  // again as it changes): every insertion of a drawing being loaded would bind it once more.
-  if (!m_simbolo || m_simbolo->m_motor == motor) return;
+  // A symbol bound to the engine since its library last changed has its contents bound (the
+  // engine binds its library again as it takes symbols out or replaces it): every insertion of a
+  // drawing being loaded would bind it once more. A symbol added since may be placed inside it.
+  if (!m_simbolo || (m_simbolo->m_motor == motor && m_simbolo->m_altasVinculadas == motor->m_altasSimbolos)) return;
   cad::NivelBloque nivel;
   if (nivel.Dentro()) m_simbolo->AsignarMotor(motor);
 }

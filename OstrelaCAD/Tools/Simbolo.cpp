@@ -188,6 +188,7 @@ DWORD CSimbolo::SiguienteEntidad(DWORD id) const {
 
 int CSimbolo::AsignarMotor(CDatosGraficos* motor) {
   m_motor = motor;
+  m_altasVinculadas = motor ? motor->m_altasSimbolos : 0;
   for (const auto& entidad : m_entidades) entidad->AsignarMotor(motor);
   return 1;
 }

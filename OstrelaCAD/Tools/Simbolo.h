@@ -111,6 +111,7 @@ class CSimbolo : public CObject {
   int m_siguienteIdEntidad = 1;
   CString m_clave;  // the host's run-time tag; never stored
   CDatosGraficos* m_motor = nullptr;
+  unsigned m_altasVinculadas = 0;  // the engine's m_altasSimbolos when the contents were bound
 };
 
 namespace cad {

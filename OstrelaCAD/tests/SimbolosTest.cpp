@@ -182,6 +182,25 @@ TEST_F(SimbolosTest, DeletingASymbolDeletesItsInsertionsAndUnbindsNestedOnes) {
   EXPECT_EQ(anidado->NombreSimbolo(), "Interior");
 }
 
+// A container bound to the engine is not bound again per insertion; one of its nested symbols
+// taken out and added again must still be found through it, and never the one freed.
+TEST_F(SimbolosTest, ANestedSymbolTakenOutAndAddedAgainIsFoundWhenAnInsertionIsBound) {
+  CSimbolo* interior = AnadeRectangulo(*motor, "Interior");
+  CSimbolo* exterior = AnadeAnidado(*motor, "Exterior", interior);
+  auto* anidado = dynamic_cast<CBloque*>(exterior->m_entidades.back().get());
+  ASSERT_NE(anidado, nullptr);
+  Inserta(exterior)->AsignarMotor(motor);
+  ASSERT_EQ(anidado->DameSimbolo(), interior);
+  ASSERT_TRUE(motor->EliminarSimbolo(interior));
+  EXPECT_EQ(anidado->DameSimbolo(), nullptr);
+  CSimbolo* otra = AnadeRectangulo(*motor, "Interior");
+  CBloque* bloque = Inserta(exterior, 5, 0);
+  bloque->AsignarMotor(motor);
+  EXPECT_EQ(anidado->DameSimbolo(), otra);
+  bloque->ActualizarExtension();
+  EXPECT_DOUBLE_EQ(bloque->DameExtension()[2], 10);  // the nested rectangle's right side: 5 + 3 + 2
+}
+
 TEST_F(SimbolosTest, DeletingACategoryTakesEachOfItsSymbols) {
   AnadeRectangulo(*motor, "Uno", 4);
   AnadeRectangulo(*motor, "Dos", 5);
