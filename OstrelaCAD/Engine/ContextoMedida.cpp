@@ -1,10 +1,20 @@
 #include "OstrelaCAD/Engine/ContextoMedida.h"
 
+#include <cstring>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 
 namespace {
+
+// The extents of the texts of one font measured in the held run.
+struct MedidasFuente {
+  LOGFONT fuente;
+  std::unordered_map<std::string, CSize> textos;
+};
 
 // One context on the view is made once and lent to each measurement: making a context costs far
 // more than measuring a short text, and labelling a drawing measures thousands. For each
@@ -17,6 +27,19 @@ struct ContextoGuardado {
   bool prestado = false;
   int retenciones = 0;
   bool preparado = false;  // by the host, within the run held now
+  // What the run measured in the kept context, for the engine that measured it; a labelled
+  // drawing has a few fonts, the last one is found first.
+  CDatosGraficos* motorMedidas = nullptr;
+  std::vector<MedidasFuente> medidas;
+  std::size_t ultima = 0;
+
+  void OlvidaMedidas() {
+    medidas.clear();
+    motorMedidas = nullptr;
+  }
+  // The run's measures of the font, or null when the kept context is not the one prepared for
+  // this engine's view in a held run.
+  MedidasFuente* MedidasDe(CDatosGraficos& motor, const LOGFONT& fuente, bool crear);
 };
 
 ContextoGuardado& Guardado() {
@@ -32,6 +55,7 @@ CDCEx* TomaGuardado(HWND vista, bool& preparar) {
   if (!g.dc || g.dc->Ventana() != vista) {
     g.dc = std::make_unique<CDCEx>(vista, false);
     g.preparado = false;
+    g.OlvidaMedidas();
   }
   g.prestado = true;
   preparar = !g.preparado;
@@ -48,7 +72,42 @@ CDCEx* TomaGuardado(HWND vista, bool& preparar) {
   return g.dc.get();
 }
 
+MedidasFuente* ContextoGuardado::MedidasDe(CDatosGraficos& motor, const LOGFONT& fuente, bool crear) {
+  if (!retenciones || !preparado || prestado || !dc || dc->Ventana() != motor.m_hWndVista) return nullptr;
+  if (motorMedidas != &motor) {
+    medidas.clear();
+    motorMedidas = &motor;
+  }
+  const auto igual = [&fuente](const MedidasFuente& m) { return std::memcmp(&m.fuente, &fuente, sizeof fuente) == 0; };
+  if (ultima < medidas.size() && igual(medidas[ultima])) return &medidas[ultima];
+  for (std::size_t i = 0; i < medidas.size(); ++i)
+    if (igual(medidas[i])) return &medidas[ultima = i];
+  if (!crear) return nullptr;
+  medidas.push_back({fuente, {}});
+  ultima = medidas.size() - 1;
+  return &medidas.back();
+}
+
 }  // namespace
+
+CSize CContextoMedida::ExtensionTexto(CDatosGraficos* motor, const LOGFONT& fuente, const CString& texto) {
+  ContextoGuardado& g = Guardado();
+  if (motor)
+    if (const MedidasFuente* medidas = g.MedidasDe(*motor, fuente, false))
+      if (const auto hallada = medidas->textos.find(texto.str()); hallada != medidas->textos.end())
+        return hallada->second;
+  CSize extension;
+  bool guardado = false;
+  {
+    CContextoMedida contexto(motor, fuente);
+    extension = contexto.dc().GetTextExtent(texto);
+    guardado = contexto.m_prestamo.tomado;
+  }
+  // Only the kept context, prepared once for the whole run, answers for later measurements.
+  if (motor && guardado)
+    if (MedidasFuente* medidas = g.MedidasDe(*motor, fuente, true)) medidas->textos.emplace(texto.str(), extension);
+  return extension;
+}
 
 CContextoMedida::Prestamo::~Prestamo() {
   if (tomado) Guardado().prestado = false;
@@ -81,5 +140,8 @@ void CContextoMedida::Retener(bool retener) {
   ContextoGuardado& g = Guardado();
   if (retener) ++g.retenciones;
   else if (g.retenciones > 0) --g.retenciones;
-  if (!g.retenciones) g.preparado = false;
+  if (!g.retenciones) {
+    g.preparado = false;
+    g.OlvidaMedidas();
+  }
 }

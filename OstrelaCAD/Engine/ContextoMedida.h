@@ -19,6 +19,10 @@ class CContextoMedida {
 
   CDC& dc() { return *m_dc; }
 
+  // The extent of a single-line text in the font, as dc().GetTextExtent gives it. While a run is
+  // held the view's context stands still, so the run measures each font and text once.
+  static CSize ExtensionTexto(CDatosGraficos* motor, const LOGFONT& fuente, const CString& texto);
+
   // Holds (calls nest) or releases a run of measurements made while the view stands still: the
   // view's context is prepared by the host for the first of them only.
   static void Retener(bool retener);

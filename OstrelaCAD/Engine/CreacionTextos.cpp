@@ -33,8 +33,10 @@ DWORD CDatosGraficos::CreaTextoEnEntidad(DWORD id, const char* texto, double alt
   if (!texto) return 0;
   const CEntidad* entidad = BuscaEntidadTrabajo(id);
   if (!entidad) return 0;
-  auto nuevo = std::make_unique<CTexto>(texto, cad::PuntoMundo{0, 0, 0, 1}, cad::kJustificacionIzquierda, altura, 0,
-                                        fuente, false, false, false, false, propiedades, flags);
+  // Measured once, in its effects, where the turn below places it.
+  auto nuevo = std::make_unique<CTexto>(CTexto::SinMedir{}, texto, cad::PuntoMundo{0, 0, 0, 1},
+                                        cad::kJustificacionIzquierda, altura, 0, fuente, false, false, false, false,
+                                        propiedades, flags);
   nuevo->AsignaEfectos(efectos);
   {
     // The entity may touch the drawing while it works out the place; the host hears none of it.

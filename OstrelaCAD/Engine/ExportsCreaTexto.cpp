@@ -33,8 +33,8 @@ struct PropiedadesTexto {
 
 PropiedadesTexto PropiedadesActuales(const CDatosGraficos& motor) {
   PropiedadesTexto p;
-  p.fuente = motor.DameNombreFuenteActual();
   if (const PlantillaTexto* plantilla = motor.DamePlantillaTextoActual()) {
+    p.fuente = plantilla->nombreFuente;
     p.negrita = plantilla->peso == kPesoNegrita;
     p.cursiva = plantilla->cursiva == 1, p.subrayado = plantilla->subrayado == 1, p.tachado = plantilla->tachado == 1;
     p.flags = plantilla->flags;

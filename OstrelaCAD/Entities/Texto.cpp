@@ -51,6 +51,14 @@ CTexto::CTexto(const tagLOGDRAWPROP* props, DWORD flags) : CEntidad(props, flags
 CTexto::CTexto(const CString& texto, const cad::PuntoMundo& insercion, int justificacion, double altura,
                double angulo, const char* fuente, bool negrita, BYTE cursiva, BYTE subrayado, BYTE tachado,
                const tagLOGDRAWPROP* props, DWORD flags)
+    : CTexto(SinMedir{}, texto, insercion, justificacion, altura, angulo, fuente, negrita, cursiva, subrayado, tachado,
+             props, flags) {
+  ActualizarExtension();
+}
+
+CTexto::CTexto(SinMedir, const CString& texto, const cad::PuntoMundo& insercion, int justificacion, double altura,
+               double angulo, const char* fuente, bool negrita, BYTE cursiva, BYTE subrayado, BYTE tachado,
+               const tagLOGDRAWPROP* props, DWORD flags)
     : CEntidad(props, flags),
       m_texto(texto),
       m_justificacion(justificacion),
@@ -62,7 +70,6 @@ CTexto::CTexto(const CString& texto, const cad::PuntoMundo& insercion, int justi
   m_fuente.lfItalic = cursiva, m_fuente.lfUnderline = subrayado, m_fuente.lfStrikeOut = tachado;
   m_insercion.w = 1;
   AsignaAnguloFuente();
-  ActualizarExtension();
 }
 
 void CTexto::FuenteInicial(const char* fuente) {
@@ -242,7 +249,7 @@ int CTexto::MedirTexto(Tamano& tamano) const {
   LOGFONT medida = m_fuente;
   medida.lfHeight = mayusculas ? cad::kAlturaMedida : -cad::kAlturaMedida;
   medida.lfEscapement = medida.lfOrientation = 0;
-  const CSize s = CContextoMedida(Motor(), medida).dc().GetTextExtent(m_texto);
+  const CSize s = CContextoMedida::ExtensionTexto(Motor(), medida, m_texto);
   const double factor = mayusculas ? FactorAltura() : 1;
   tamano.cx = s.cx * m_altura / cad::kAlturaMedida * factor;
   tamano.cy = s.cy * m_altura / cad::kAlturaMedida * factor;

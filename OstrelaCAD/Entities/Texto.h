@@ -41,6 +41,11 @@ class CTexto : public CEntidad {
   CTexto(const CString& texto, const cad::PuntoMundo& insercion, int justificacion, double altura, double angulo,
          const char* fuente, bool negrita, BYTE cursiva, BYTE subrayado, BYTE tachado,
          const tagLOGDRAWPROP* props = nullptr, DWORD flags = 0);
+  // As above with the box left to the placement that follows, which measures the text.
+  struct SinMedir {};
+  CTexto(SinMedir, const CString& texto, const cad::PuntoMundo& insercion, int justificacion, double altura,
+         double angulo, const char* fuente, bool negrita, BYTE cursiva, BYTE subrayado, BYTE tachado,
+         const tagLOGDRAWPROP* props, DWORD flags);
   ~CTexto() override = default;
 
   void Serialize(CArchive& ar) override;

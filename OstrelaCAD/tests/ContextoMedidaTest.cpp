@@ -1,6 +1,7 @@
 // Texts are measured in one context the engine keeps: each measurement must map as the host prepares
 // the view at that moment, exactly as a context made for it would (a held run: as at its first), and
-// a measurement the host makes while it prepares one must not disturb it.
+// a measurement the host makes while it prepares one must not disturb it. What a held run
+// remembers answers as the context would.
 #include <cstring>
 
 #include "OstrelaCAD/Engine/ContextoMedida.h"
@@ -20,13 +21,12 @@ LOGFONT Fuente() {
 }
 
 // The extent through a context made and prepared for this measurement alone.
-CSize MedidaNueva(HWND vista) {
+CSize MedidaNueva(HWND vista, const LOGFONT& fuente = Fuente(), const char* texto = kTexto) {
   CDCEx dc(vista);
-  const LOGFONT fuente = Fuente();
   CFont f;
   f.CreateFontIndirect(&fuente);
   CFont* anterior = dc.SelectObject(&f);
-  const CSize s = dc.GetTextExtent(kTexto);
+  const CSize s = dc.GetTextExtent(texto);
   dc.SelectObject(anterior);
   return s;
 }
@@ -81,6 +81,33 @@ TEST_F(ContextoMedidaTest, AHeldRunIsPreparedOnceAndReleasingItPreparesEachMeasu
   EXPECT_EQ(medida(), MedidaNueva(motor->m_hWndVista));
   EXPECT_GT(medida().cx, estirada.cx);
   EXPECT_EQ(preparaciones, 4);  // two measurements and the reference context
+}
+
+TEST_F(ContextoMedidaTest, AHeldRunRemembersEachFontAndTextAsTheContextMeasuresThem) {
+  int ancho = 2;
+  view->m_manejador = [&](UINT mensaje, WPARAM wParam, LPARAM) -> LRESULT {
+    if (mensaje == cad::kMsgPrepareDC) Prepara(HDC(wParam), ancho);
+    return 0;
+  };
+  LOGFONT negrita = Fuente(), menor = Fuente(), otra = Fuente();
+  negrita.lfWeight = 700;
+  menor.lfHeight = -40;
+  std::strcpy(otra.lfFaceName, "Courier New");
+  const LOGFONT fuentes[] = {Fuente(), negrita, menor, otra};
+  const char* const textos[] = {kTexto, "A-17", "\xD8 32 mm", "KVRF 25 mm ", ""};
+  const auto medida = [&](const LOGFONT& f, const char* t) { return CContextoMedida::ExtensionTexto(motor, f, t); };
+  sgRetenContextoMedida(1);
+  for (int pasada = 0; pasada < 2; ++pasada)  // the second one is answered from what the first measured
+    for (const LOGFONT& f : fuentes)
+      for (const char* t : textos)
+        EXPECT_EQ(medida(f, t), MedidaNueva(motor->m_hWndVista, f, t)) << pasada << ' ' << f.lfFaceName << ' '
+                                                                       << f.lfWeight << ' ' << f.lfHeight << " '" << t << "'";
+  sgRetenContextoMedida(0);
+  ancho = 1;  // released: nothing remembered outlives the run
+  EXPECT_EQ(medida(Fuente(), kTexto), MedidaNueva(motor->m_hWndVista));
+  sgRetenContextoMedida(1);
+  EXPECT_EQ(medida(Fuente(), kTexto), MedidaNueva(motor->m_hWndVista));
+  sgRetenContextoMedida(0);
 }
 
 TEST_F(ContextoMedidaTest, AHostThatMeasuresWhileItPreparesGetsAContextOfItsOwn) {
