@@ -63,7 +63,8 @@ void LeeCrudo(CArchive& ar, T& valor) {
   ar.EnsureRead(&valor, sizeof valor);  // a short read is the end-of-file error
 }
 
-void LeeCapas(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& capas) {
+void LeeCapas(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& capas, CDatosGraficos* motor) {
+  const CCapa::MotorDeCarga motorDeCarga(motor);
   const ULONGLONG cuenta = ar.ReadCount();
   ar.CheckCount(cuenta, 2);
   for (ULONGLONG i = 0; i < cuenta; ++i) {
@@ -97,7 +98,9 @@ void AjustaSiguientesIds(DibujoLeido& d) {
   if (!conCapaCero && d.ids[1] == kMayorId) AfxThrowArchiveException(CArchiveException::badIndex);
 }
 
-void LeeDibujo(CArchive& ar, DibujoLeido& d) {
+// The layers' entities are given the engine they are read for as they are read (see
+// CCapa::MotorDeCarga); it takes them only once the whole drawing was read.
+void LeeDibujo(CArchive& ar, DibujoLeido& d, CDatosGraficos* motor) {
   // Every object of a drawing has one owner: a record naming an object read before is damage, and
   // taking it would give the object two owners (freed twice when the load fails or ends).
   ar.RefuseObjectReferences();
@@ -139,7 +142,7 @@ void LeeDibujo(CArchive& ar, DibujoLeido& d) {
   // Older drawings have no styles: they get the standard one, as a table that lacks it does.
   if (d.version >= kPrimeraVersionEstilosAcotacion) d.estilos.Serialize(ar);
   d.estilos.AseguraEstiloEstandar();
-  LeeCapas(ar, d.capas);
+  LeeCapas(ar, d.capas, motor);
   AjustaSiguientesIds(d);
 }
 
@@ -209,7 +212,7 @@ void CDatosGraficos::Cargar(CArchive& ar, const std::function<bool()>* confirmar
   // the archive's error too, never an exception the host does not expect.
   DibujoLeido d;
   try {
-    LeeDibujo(ar, d);
+    LeeDibujo(ar, d, this);
   } catch (const CException&) {
     throw;
   } catch (const std::exception&) {

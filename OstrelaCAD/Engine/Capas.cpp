@@ -38,7 +38,8 @@ int CDatosGraficos::RecuperaCapaActual() {
 }
 
 void CDatosGraficos::IndexaEntidad(CEntidad* entidad) {
-  IndexaEntidad(entidad->DameTipo(), entidad->m_id, CMapaEntidades::Clave(entidad->m_id), entidad);
+  IndexaEntidad(entidad->DameTipo(), entidad->m_id, CMapaEntidades::Clave(entidad->m_id), entidad,
+                entidad->TipoSegunForma());
 }
 
 void CDatosGraficos::QuitaIdEntidad(CEntidad* entidad) {

@@ -422,10 +422,10 @@ class CDatosGraficos : public CObject {
   void DeseleccionaEntidadesBloqueadas();
   // Id maps: an entity filed under its id in the map of its type, or taken out of every map.
   void IndexaEntidad(CEntidad* entidad);
-  // The same for a caller that knows the entity's type and the key of its id
-  // (CMapaEntidades::Clave).
-  void IndexaEntidad(int tipo, DWORD id, UINT clave, CEntidad* entidad) {
-    if (tipo >= 0 && tipo < kNumeroTipos) m_mapas[tipo].SetAt(id, clave, entidad);
+  // The same for a caller that knows the entity's type, whether it follows its shape and the key
+  // of its id (CMapaEntidades::Clave).
+  void IndexaEntidad(int tipo, DWORD id, UINT clave, CEntidad* entidad, bool segunForma) {
+    if (tipo >= 0 && tipo < kNumeroTipos) m_mapas[tipo].SetAt(id, clave, entidad, segunForma);
   }
   // Starts bringing the place an entity is filed at into the cache, ahead of IndexaEntidad: a
   // load files its entities into maps far larger than the cache, at places the ids scatter.

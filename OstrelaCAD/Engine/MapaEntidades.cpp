@@ -25,12 +25,16 @@ CEntidad* CMapaEntidades::Lookup(DWORD id) const {
 }
 
 void CMapaEntidades::SetAt(DWORD id, UINT clave, CEntidad* entidad) {
+  SetAt(id, clave, entidad, entidad && !m_tiposSegunForma && entidad->TipoSegunForma());
+}
+
+void CMapaEntidades::SetAt(DWORD id, UINT clave, CEntidad* entidad, bool segunForma) {
   // An empty bucket is one without an entity, so a null entity is filed as no entry.
   if (!entidad) {
     RemoveKey(id);
     return;
   }
-  if (!m_tiposSegunForma) m_tiposSegunForma = entidad->TipoSegunForma();
+  m_tiposSegunForma = m_tiposSegunForma || segunForma;
   if (m_buckets.empty()) m_buckets.assign(m_size, Entrada{});
   Entrada& cubeta = m_buckets[CubetaDe(clave)];
   if (cubeta.entidad) {

@@ -42,6 +42,8 @@ class CMapaEntidades {
   // Files the entity under the id, replacing an existing entry; clave is Clave(id).
   void SetAt(DWORD id, CEntidad* entidad) { SetAt(id, Clave(id), entidad); }
   void SetAt(DWORD id, UINT clave, CEntidad* entidad);
+  // The same for a caller that knows whether the entity's kind follows its shape (TipoSegunForma).
+  void SetAt(DWORD id, UINT clave, CEntidad* entidad, bool segunForma);
   bool RemoveKey(DWORD id);
   // Empties the map and frees its table.
   void RemoveAll();

@@ -107,19 +107,24 @@ constexpr DWORD kUltimaVersionPropiedadesEmpaquetadas = 0x02030000;
 constexpr ULONGLONG kEntidadesReservables = 1 << 20;
 constexpr int kTanda = 32;
 
-// What a load notes of an entity beyond its id: its type (-1 when it follows the shape) and
-// whether it has work left once the drawing is the engine's (charts, schemas, annotations with a
-// dimension style, hatches). Both answer by class alone.
+// What a load notes of an entity beyond its id: its type (-1 when it follows the shape), whether
+// it has work left once the drawing is the engine's (charts, schemas, annotations with a
+// dimension style, hatches) and whether joining the engine does more than set it. All answer by
+// class alone.
 struct RasgosClase {
   const CRuntimeClass* clase = nullptr;
   int tipo = kTipoNinguna;
   bool pendiente = false;
+  bool asignaMas = false;
 };
 
 RasgosClase RasgosDe(const CRuntimeClass* clase, const CEntidad& entidad) {
   return {clase, entidad.TipoSegunForma() ? -1 : entidad.DameTipo(),
-          entidad.EsGrafica() || entidad.EsEsquema() || entidad.UsaEstiloAcotacion() || entidad.EsSombreado()};
+          entidad.EsGrafica() || entidad.EsEsquema() || entidad.UsaEstiloAcotacion() || entidad.EsSombreado(),
+          entidad.AsignarMotorHaceMas()};
 }
+
+thread_local CDatosGraficos* t_motorDeCarga = nullptr;
 
 // The traits of the classes a layer's load meets, asked of the first entity of each: a drawing
 // names a handful of classes, one per entity.
@@ -137,18 +142,19 @@ class RasgosPorClase {
 };
 
 // A run of entities of the layer joins the engine: their places in the id maps (and the entities
-// themselves) are fetched first, then each joins the engine and is filed, in order, so an entity
-// joins once those before it are filed (a link looks its ends up as it joins).
-void UneTanda(CDatosGraficos* motor, const CCapa::EntidadIndexable* tanda, int n) {
+// that still join, all of them or those noted) are fetched first, then each joins the engine and
+// is filed, in order, so an entity joins once those before it are filed (a link looks its ends up
+// as it joins).
+void UneTanda(CDatosGraficos* motor, const CCapa::EntidadIndexable* tanda, int n, bool todas) {
   UINT claves[kTanda];
   for (int i = 0; i < n; ++i) {
     claves[i] = CMapaEntidades::Clave(tanda[i].id);
-    __builtin_prefetch(tanda[i].entidad, 1);
+    if (todas || tanda[i].unir) __builtin_prefetch(tanda[i].entidad, 1);
     if (motor) motor->AnticipaIndice(tanda[i].tipo, claves[i]);
   }
   for (int i = 0; i < n; ++i) {
-    tanda[i].entidad->AsignarMotor(motor);
-    if (motor) motor->IndexaEntidad(tanda[i].tipo, tanda[i].id, claves[i], tanda[i].entidad);
+    if (todas || tanda[i].unir) tanda[i].entidad->AsignarMotor(motor);
+    if (motor) motor->IndexaEntidad(tanda[i].tipo, tanda[i].id, claves[i], tanda[i].entidad, tanda[i].segunForma);
   }
 }
 
@@ -159,6 +165,10 @@ tagLOGDRAWPROP ValidaPropiedadesCapa(tagLOGDRAWPROP p) {
 }
 
 }  // namespace
+
+CCapa::MotorDeCarga::MotorDeCarga(CDatosGraficos* motor) : m_anterior(t_motorDeCarga) { t_motorDeCarga = motor; }
+
+CCapa::MotorDeCarga::~MotorDeCarga() { t_motorDeCarga = m_anterior; }
 
 void CCapa::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
@@ -191,6 +201,8 @@ void CCapa::Serialize(CArchive& ar) {
   const ULONGLONG cuenta = ar.ReadCount();
   ar.CheckCount(cuenta, 2);
   m_leidas = {};
+  CDatosGraficos* const motor = m_leidas.motor = t_motorDeCarga;
+  const MotorDeCarga ninguno(nullptr);  // for layers read inside the entities
   // A damaged count reserves no more than a large drawing's layer needs.
   if (!transitoria) {
     const auto reservables = std::size_t(std::min<ULONGLONG>(cuenta, kEntidadesReservables));
@@ -205,10 +217,12 @@ void CCapa::Serialize(CArchive& ar) {
     entidad->AsignarCapa(this);
     const RasgosClase r = rasgos.De(clase, *entidad);
     const int tipo = r.tipo >= 0 ? r.tipo : entidad->DameTipo();
+    const bool unir = r.asignaMas || !motor;
+    if (!unir) entidad->m_motor = motor;  // all its AsignarMotor would do
     m_leidas.mayorId = std::max(m_leidas.mayorId, entidad->m_id);
     if (tipo >= 0 && tipo < kNumeroTipos) ++m_leidas.tipos[tipo];
     if (r.pendiente) m_leidas.pendientes.push_back(entidad.get());
-    m_leidas.entidades.push_back({entidad.get(), entidad->m_id, tipo});
+    m_leidas.entidades.push_back({entidad.get(), entidad->m_id, short(tipo), r.tipo < 0, unir});
     m_entidades.AddTail(entidad.release());
   }
 }
@@ -264,17 +278,18 @@ void CCapa::AsignarMotor(CDatosGraficos* motor) {
       CEntidad* entidad = m_entidades.GetNext(pos);
       if (!entidad) continue;
       entidad->AsignarCapa(this);
-      tanda[n++] = {entidad, entidad->m_id, entidad->DameTipo()};
+      tanda[n++] = {entidad, entidad->m_id, short(entidad->DameTipo()), entidad->TipoSegunForma(), true};
     }
-    UneTanda(motor, tanda, n);
+    UneTanda(motor, tanda, n, true);
   }
 }
 
 void CCapa::UnirLeidas(CDatosGraficos* motor, std::vector<CEntidad*>& pendientes) {
   m_motor = motor;
   const std::vector<EntidadIndexable>& leidas = m_leidas.entidades;
+  const bool todas = motor != m_leidas.motor;  // the engine given as they were read is another
   for (std::size_t i = 0; i < leidas.size(); i += kTanda)
-    UneTanda(motor, &leidas[i], int(std::min<std::size_t>(kTanda, leidas.size() - i)));
+    UneTanda(motor, &leidas[i], int(std::min<std::size_t>(kTanda, leidas.size() - i)), todas);
   pendientes.insert(pendientes.end(), m_leidas.pendientes.begin(), m_leidas.pendientes.end());
   m_leidas = {};
 }

@@ -58,11 +58,28 @@ class CCapa : public CObject {
 
   // Stored record: id, flags, name, draw properties, entities (none for transient layers).
   void Serialize(CArchive& ar) override;
-  // An entity with what filing it in the id maps asks (its id and type), noted once.
+  // An entity with what filing it in the id maps asks (its id, its type and whether that follows
+  // its shape), noted once, and whether it still has to be given its engine.
   struct EntidadIndexable {
     CEntidad* entidad;
     DWORD id;
-    int tipo;
+    short tipo;
+    bool segunForma;
+    bool unir;
+  };
+  // While one lives, the layers of a drawing being loaded into the engine give their entities
+  // whose AsignarMotor only sets the engine that engine as they read them, while each entity is
+  // still in the cache; UnirLeidas on that engine does not touch them again. Layers read inside
+  // an entity of such a layer are not given it.
+  class MotorDeCarga {
+   public:
+    explicit MotorDeCarga(CDatosGraficos* motor);
+    ~MotorDeCarga();
+    MotorDeCarga(const MotorDeCarga&) = delete;
+    MotorDeCarga& operator=(const MotorDeCarga&) = delete;
+
+   private:
+    CDatosGraficos* m_anterior;
   };
   // What the last load took into the layer, for the drawing's id counters and id maps: noted as
   // each entity comes in, while it is still in the cache, instead of in a walk over the drawing.
@@ -73,6 +90,7 @@ class CCapa : public CObject {
     // Those with work left once the drawing is the engine's: charts, schemas, annotations with a
     // dimension style, hatches.
     std::vector<CEntidad*> pendientes;
+    CDatosGraficos* motor = nullptr;  // the engine the entities were given as they were read
   };
   const EntidadesLeidas& Leidas() const { return m_leidas; }
 

@@ -28,6 +28,7 @@ class CEnlace : public CEntidad {
 
   void Serialize(CArchive& ar) override;
   void AsignarMotor(CDatosGraficos* motor) override;
+  bool AsignarMotorHaceMas() const override { return true; }
   CEntidad& Copiar(const CEntidad& source) override;
   int CopiarTodo(const CEntidad& source) override;
 

@@ -100,6 +100,9 @@ class CEntidad : public CObject {
 
   // Identity and copying.
   virtual void AsignarMotor(CDatosGraficos* motor) { m_motor = motor; }
+  // Whether AsignarMotor does more than set m_motor: a class that overrides it answers true. A
+  // drawing's load sets the engine of the others as it reads them, and joins only these later.
+  virtual bool AsignarMotorHaceMas() const { return false; }
   virtual CEntidad* Duplicar() const;
   virtual CEntidad& Copiar(const CEntidad& source);
   virtual CEntidad* Clonar() const;

@@ -48,6 +48,7 @@ class CGrafica : public CEntidad {
   CEntidad& Copiar(const CEntidad& source) override;
   int CopiarTodo(const CEntidad& source) override;
   void AsignarMotor(CDatosGraficos* motor) override;
+  bool AsignarMotorHaceMas() const override { return true; }
   void AsignarCapa(CCapa* capa) override;
   int CambiarCapa(CDatosGraficos& motor, CCapa* destino, int comprobarBloqueos) override;
   int AnadirColoresUsados(MapaColores& colores) const override;

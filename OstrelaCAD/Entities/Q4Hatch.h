@@ -31,6 +31,7 @@ class CQ4Hatch : public CEntidad {
   CEntidad& Copiar(const CEntidad& source) override;
   int CopiarTodo(const CEntidad& source) override;
   void AsignarMotor(CDatosGraficos* motor) override;
+  bool AsignarMotorHaceMas() const override { return true; }
   void AsignarCapa(CCapa* capa) override;
   void AsignaPropiedadesDibujo(const tagLOGDRAWPROP& props) override;
 

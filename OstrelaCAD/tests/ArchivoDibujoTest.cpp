@@ -628,7 +628,8 @@ TEST_F(ArchivoDibujoTest, ALoadFilesItsEntitiesAsJoiningTheLayersAfreshDoes) {
 // A layer's load asks the kind and type of the first entity of each class it meets, and the type
 // again only of kinds that follow their shape: what it notes of entities of many classes read in
 // turn (lines and polylines of one class, circles and arcs of another, hatches, dimensions, leaders)
-// is what asking each entity gives.
+// is what asking each entity gives. Read for an engine, it gives that engine to the entities whose
+// AsignarMotor does nothing more, and notes the others (blocks, hatches) to join it later.
 TEST_F(ArchivoDibujoTest, ALayerNotesTheKindsAndTypesEachEntityAnswers) {
   const std::vector<std::function<CEntidad*()>> clases = {
       [] { return new CLinea(0, 0, 1, 0); },
@@ -651,32 +652,44 @@ TEST_F(ArchivoDibujoTest, ALayerNotesTheKindsAndTypesEachEntityAnswers) {
     ar.RefuseObjectReferences();
     ar << static_cast<const CObject*>(&guardada);
   });
-  std::unique_ptr<CCapa> capa;
-  kv::test::LoadBytes(bytes, [&](CArchive& ar) {
-    ar.RefuseObjectReferences();
-    capa.reset(static_cast<CCapa*>(ar.ReadObject(RUNTIME_CLASS(CCapa))));
-  });
-  const CCapa::EntidadesLeidas& leidas = capa->Leidas();
-  ASSERT_EQ(leidas.entidades.size(), 60u);
-  int tipos[kNumeroTipos] = {};
-  DWORD mayorId = 0;
-  std::vector<CEntidad*> pendientes;
-  std::size_t i = 0;
-  for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos; ++i) {
-    CEntidad* e = capa->m_entidades.GetNext(pos);
-    const char* clase = e->GetRuntimeClass()->m_lpszClassName;
-    EXPECT_EQ(leidas.entidades[i].entidad, e) << i;
-    EXPECT_EQ(leidas.entidades[i].id, e->m_id) << i;
-    EXPECT_EQ(leidas.entidades[i].tipo, e->DameTipo()) << i << " " << clase;
-    ++tipos[e->DameTipo()];
-    mayorId = std::max(mayorId, e->m_id);
-    if (e->EsGrafica() || e->EsEsquema() || e->UsaEstiloAcotacion() || e->EsSombreado()) pendientes.push_back(e);
+  for (CDatosGraficos* dado : {static_cast<CDatosGraficos*>(nullptr), motor}) {
+    SCOPED_TRACE(dado ? "for an engine" : "for none");
+    std::unique_ptr<CCapa> capa;
+    kv::test::LoadBytes(bytes, [&](CArchive& ar) {
+      const CCapa::MotorDeCarga motorDeCarga(dado);
+      ar.RefuseObjectReferences();
+      capa.reset(static_cast<CCapa*>(ar.ReadObject(RUNTIME_CLASS(CCapa))));
+    });
+    const CCapa::EntidadesLeidas& leidas = capa->Leidas();
+    ASSERT_EQ(leidas.entidades.size(), 60u);
+    EXPECT_EQ(leidas.motor, dado);
+    int tipos[kNumeroTipos] = {};
+    DWORD mayorId = 0;
+    std::vector<CEntidad*> pendientes;
+    int dadas = 0;
+    std::size_t i = 0;
+    for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos; ++i) {
+      CEntidad* e = capa->m_entidades.GetNext(pos);
+      const char* clase = e->GetRuntimeClass()->m_lpszClassName;
+      const CCapa::EntidadIndexable& leida = leidas.entidades[i];
+      EXPECT_EQ(leida.entidad, e) << i;
+      EXPECT_EQ(leida.id, e->m_id) << i;
+      EXPECT_EQ(leida.tipo, e->DameTipo()) << i << " " << clase;
+      EXPECT_EQ(leida.segunForma, e->TipoSegunForma()) << i << " " << clase;
+      EXPECT_EQ(leida.unir, !dado || e->AsignarMotorHaceMas()) << i << " " << clase;
+      EXPECT_EQ(e->m_motor, leida.unir ? nullptr : dado) << i << " " << clase;
+      dadas += !leida.unir;
+      ++tipos[e->DameTipo()];
+      mayorId = std::max(mayorId, e->m_id);
+      if (e->EsGrafica() || e->EsEsquema() || e->UsaEstiloAcotacion() || e->EsSombreado()) pendientes.push_back(e);
+    }
+    EXPECT_TRUE(std::equal(std::begin(tipos), std::end(tipos), std::begin(leidas.tipos)));
+    EXPECT_EQ(leidas.mayorId, mayorId);
+    EXPECT_EQ(leidas.pendientes, pendientes);
+    EXPECT_GT(tipos[kTipoLinea] * tipos[kTipoPolilinea] * tipos[kTipoCirculo] * tipos[kTipoArco], 0);
+    EXPECT_GT(pendientes.size(), 10u);
+    if (dado) EXPECT_GT(dadas * (60 - dadas), 0);  // both kinds met
   }
-  EXPECT_TRUE(std::equal(std::begin(tipos), std::end(tipos), std::begin(leidas.tipos)));
-  EXPECT_EQ(leidas.mayorId, mayorId);
-  EXPECT_EQ(leidas.pendientes, pendientes);
-  EXPECT_GT(tipos[kTipoLinea] * tipos[kTipoPolilinea] * tipos[kTipoCirculo] * tipos[kTipoArco], 0);
-  EXPECT_GT(pendientes.size(), 10u);
 }
 
 TEST_F(ArchivoDibujoTest, LoadingShowsTheLayersAndHyperlinksOnThePropertyBar) {
