@@ -73,7 +73,8 @@ int CDatosGraficos::DameTipoEntidadTrabajo(DWORD id) {
 
 DWORD CDatosGraficos::AnadeEntidad(CEntidad* entidad, CCapa* capa) {
   if (!capa) capa = m_capaActual;
-  if (!entidad || !capa) return 0;
+  // Id 0 means "not filed" to every caller: once the ids have run out nothing more is filed.
+  if (!entidad || !capa || !m_siguienteIdEntidad) return 0;
   const DWORD id = m_siguienteIdEntidad++;
   entidad->m_id = id;
   capa->Anadir(this, entidad);  // also the calculation-layer rule
@@ -92,7 +93,7 @@ DWORD CDatosGraficos::AnadeEntidad(CEntidad* entidad, CCapa* capa) {
 }
 
 DWORD CDatosGraficos::AnadeEntidadDuplicada(CEntidad* origen, CEntidad* copia) {
-  if (!origen || !copia || !origen->m_capa) return 0;
+  if (!origen || !copia || !origen->m_capa || !m_siguienteIdEntidad) return 0;
   // A paste passes the pasted entity as its own source: its id is the copied one until now.
   m_idDuplicadoOrigen = origen->m_id;
   const DWORD id = m_siguienteIdEntidad++;

@@ -42,6 +42,25 @@ TEST_F(DatabaseTest, IdsStartAtOneAndAreNeverReissued) {
   EXPECT_EQ(Anade(), 1u);
 }
 
+// A drawing whose counter reached the last id (a file may hold it) hands that id out, then files
+// nothing more: a filed entity answered 0 would be freed by its creator while its layer still held it.
+TEST_F(DatabaseTest, OnceTheIdsRunOutNothingMoreIsFiled) {
+  const DWORD primera = Anade();
+  motor->m_siguienteIdEntidad = 0xFFFFFFFF;
+  EXPECT_EQ(sgLinea(0, 0, 1, 1), 0xFFFFFFFFu);
+  const DWORD entidades = sgDameNumeroEntidades();
+  EXPECT_EQ(sgLinea(0, 0, 2, 2), 0u);
+  CEntidad* sobrante = Nueva();
+  EXPECT_EQ(motor->AnadeEntidad(sobrante), 0u);
+  CEntidad* copia = motor->BuscaEntidad(primera)->Duplicar();
+  EXPECT_EQ(motor->AnadeEntidadDuplicada(motor->BuscaEntidad(primera), copia), 0u);
+  EXPECT_EQ(sgDameNumeroEntidades(), entidades);
+  EXPECT_EQ(sobrante->m_capa, nullptr);
+  delete sobrante;
+  delete copia;
+  sgDeleteContents();  // frees every filed entity once
+}
+
 TEST_F(DatabaseTest, DeletingManyAtOnceFilesAndReportsEachAndKeepsTheOthersInOrder) {
   const DWORD a = Anade(), b = Anade(), c = Anade(), d = Anade();
   sgSeleccionaEntidad(b, 0, 0);
