@@ -5,11 +5,9 @@
 // and each empty array was a cache line's third to write and read back for nothing. Reads see an
 // absent array as an empty one; the archive record is the array's own.
 #include <memory>
-#include <type_traits>
 #include <utility>
 
 #include "Platform/Core/Archive.h"
-#include "Platform/Core/ArchiveElements.h"
 #include "Platform/Core/Array.h"
 
 template <typename Lista>
@@ -63,16 +61,12 @@ class CListaDiferida {
       RemoveAll();
       return;
     }
-    ar.CheckCount(cuenta, kv::archive::MinElementSize<Valor>());
     auto leida = std::make_unique<Lista>();
-    leida->SetSize(INT_PTR(cuenta));
-    for (Valor& valor : *leida) kv::archive::LoadElement(ar, valor);
+    leida->LoadElements(ar, cuenta);
     m_lista = std::move(leida);
   }
 
  private:
-  using Valor = std::remove_cvref_t<decltype(*std::declval<const Lista&>().GetData())>;
-
   static const Lista& Vacia() {
     static const Lista vacia;
     return vacia;

@@ -56,7 +56,10 @@ class CArray : public CObject {
       for (const TYPE& element : m_data) kv::archive::StoreElement(ar, element);
       return;
     }
-    ULONGLONG count = ar.ReadCount();
+    LoadElements(ar, ar.ReadCount());
+  }
+  // The load of a record whose count the caller read already.
+  void LoadElements(CArchive& ar, ULONGLONG count) {
     ar.CheckCount(count, kv::archive::MinElementSize<TYPE>());
     std::vector<TYPE> loaded(static_cast<std::size_t>(count));
     for (TYPE& element : loaded) kv::archive::LoadElement(ar, element);
