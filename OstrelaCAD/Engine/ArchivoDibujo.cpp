@@ -11,6 +11,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -212,6 +213,7 @@ void CDatosGraficos::Cargar(CArchive& ar, const std::function<bool()>* confirmar
   // the archive's error too, never an exception the host does not expect.
   DibujoLeido d;
   try {
+    const CBloque::LecturaSinSimbolo sinSimbolo;
     LeeDibujo(ar, d, this);
   } catch (const CException&) {
     throw;

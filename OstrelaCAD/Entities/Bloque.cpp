@@ -22,6 +22,7 @@ constexpr double kToleranciaAngulo = 1e-8;
 constexpr UINT kIdsSimbolo = 10038, kIdsPuntoInsercion = 10030, kIdsAngulo = 10001, kIdsEscala = 10036;
 
 thread_local int t_profundidadBloques = 0;
+thread_local bool t_lecturaSinSimbolo = false;
 
 }  // namespace
 
@@ -58,8 +59,12 @@ void CBloque::Serialize(CArchive& ar) {
   m_angulo = colocacion[6];
   ar >> m_nombre;
   // The engine that adopts the drawing binds the block again (AsignarMotor).
-  m_simbolo = cad::g_motor ? cad::g_motor->BuscarSimbolo(m_nombre) : nullptr;
+  m_simbolo = cad::g_motor && !t_lecturaSinSimbolo ? cad::g_motor->BuscarSimbolo(m_nombre) : nullptr;
 }
+
+CBloque::LecturaSinSimbolo::LecturaSinSimbolo() : m_anterior(t_lecturaSinSimbolo) { t_lecturaSinSimbolo = true; }
+
+CBloque::LecturaSinSimbolo::~LecturaSinSimbolo() { t_lecturaSinSimbolo = m_anterior; }
 
 void CBloque::AsignarMotor(CDatosGraficos* motor) {
   m_motor = motor;

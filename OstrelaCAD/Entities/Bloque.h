@@ -20,6 +20,19 @@ class CBloque : public CEntidad {
   ~CBloque() override = default;
 
   void Serialize(CArchive& ar) override;
+  // While one lives, blocks read leave their symbol unbound: a drawing read for an engine brings
+  // its own library, which the engine binds every block to as it takes the drawing, so a look-up
+  // as each block is read would find the library being replaced.
+  class LecturaSinSimbolo {
+   public:
+    LecturaSinSimbolo();
+    ~LecturaSinSimbolo();
+    LecturaSinSimbolo(const LecturaSinSimbolo&) = delete;
+    LecturaSinSimbolo& operator=(const LecturaSinSimbolo&) = delete;
+
+   private:
+    bool m_anterior;
+  };
   void AsignarMotor(CDatosGraficos* motor) override;
   bool AsignarMotorHaceMas() const override { return true; }
   CEntidad& Copiar(const CEntidad& source) override;

@@ -184,16 +184,24 @@ TEST_F(BloqueTest, DrawingWithBlocksAndSymbolsRoundTripsAndBindsEveryBlock) {
   Bloque(interior, 0, 0, kPi / 2);
   const auto bytes = Guarda();
   motor->BorraContenido();
-  Carga(bytes);
-  ASSERT_EQ(motor->m_simbolos.size(), 2u);
-  std::vector<CEntidad*> bloques;
-  motor->DameEntidadesTipo(kTipoSimbolo, bloques);
-  ASSERT_EQ(bloques.size(), 2u);
-  for (CEntidad* e : bloques) EXPECT_TRUE(e->EsValida());
-  const auto* dentro = dynamic_cast<CBloque*>(motor->BuscarSimbolo("Exterior")->m_entidades[0].get());
-  ASSERT_NE(dentro, nullptr);
-  EXPECT_EQ(dentro->m_simbolo, motor->BuscarSimbolo("Interior"));
-  EXPECT_EQ(Guarda(), bytes);
+  // Loaded into an empty engine, then over itself: the library the blocks are read under then has
+  // symbols of their names, which the load replaces.
+  for (int carga = 0; carga < 2; ++carga) {
+    Carga(bytes);
+    ASSERT_EQ(motor->m_simbolos.size(), 2u);
+    std::vector<CEntidad*> bloques;
+    motor->DameEntidadesTipo(kTipoSimbolo, bloques);
+    ASSERT_EQ(bloques.size(), 2u);
+    // Each block's symbol is one of the engine's own, never one of the library replaced.
+    for (CEntidad* e : bloques)
+      EXPECT_TRUE(std::any_of(motor->m_simbolos.begin(), motor->m_simbolos.end(),
+                              [&](const auto& s) { return s.get() == static_cast<CBloque*>(e)->m_simbolo; }))
+          << carga;
+    const auto* dentro = dynamic_cast<CBloque*>(motor->BuscarSimbolo("Exterior")->m_entidades[0].get());
+    ASSERT_NE(dentro, nullptr);
+    EXPECT_EQ(dentro->m_simbolo, motor->BuscarSimbolo("Interior")) << carga;
+    EXPECT_EQ(Guarda(), bytes);
+  }
 }
 
 TEST_F(BloqueTest, CopiedDrawingCarriesItsSymbolsAndItsBlocksFindTheCopies) {
