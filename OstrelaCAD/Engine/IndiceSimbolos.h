@@ -21,9 +21,15 @@ class IndiceSimbolos {
   // The first symbol of the list with that name, or null. Inline to where the place answers:
   // every insertion read or bound asks.
   CSimbolo* Busca(const Lista& simbolos, std::string_view nombre) {
+    // Insertions read or bound in a row mostly name the symbol the one before did.
+    if (m_ultimo < simbolos.size())
+      if (CSimbolo* simbolo = simbolos[m_ultimo].get(); simbolo->m_nombre.str() == nombre) return simbolo;
     const std::size_t clave = Clave(nombre);
     if (const Casilla* casilla = Sitio(clave); casilla && casilla->lugar < simbolos.size())
-      if (CSimbolo* simbolo = simbolos[casilla->lugar].get(); simbolo->m_nombre.str() == nombre) return simbolo;
+      if (CSimbolo* simbolo = simbolos[casilla->lugar].get(); simbolo->m_nombre.str() == nombre) {
+        m_ultimo = casilla->lugar;
+        return simbolo;
+      }
     return BuscaDeNuevo(simbolos, nombre, clave);
   }
 
@@ -76,6 +82,7 @@ class IndiceSimbolos {
   std::vector<Casilla> m_casillas;
   std::size_t m_ocupadas = 0;
   int m_desplazamiento = 64;
+  std::size_t m_ultimo = kLibre;  // the place of the last name answered
 };
 
 }  // namespace cad
