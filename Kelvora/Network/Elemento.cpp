@@ -9,6 +9,7 @@
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "Kelvora/Network/calculo/IndiceIncidencias.h"
+#include "Kelvora/Network/calculo/MensajesCalculo.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaItem/OstrelaItem.h"
@@ -245,11 +246,7 @@ void CElemento::AplicarTextoModelo() {
   if (texto.LoadString(UINT(m_idTextoModelo))) m_strModelo = texto;
 }
 
-CString CElemento::TextoConNombre(UINT id) const {
-  CString texto;
-  texto.Format(CargarCadena(id), m_strNombre.GetString());
-  return texto;
-}
+CString CElemento::TextoConNombre(UINT id) const { return TextoMensaje(DameProyecto(), id, m_strNombre); }
 
 BOOL CElemento::AnadirIncidencia(CStringArray* lista, const CString& texto, DWORD idEntidad, int tipo) {
   // The element's own list always takes the text, so every element that has it is marked.

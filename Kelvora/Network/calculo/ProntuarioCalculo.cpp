@@ -13,6 +13,7 @@
 #include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "Kelvora/Network/calculo/IndiceIncidencias.h"
 #include "Kelvora/Network/calculo/IndiceTramos.h"
+#include "Kelvora/Network/calculo/MensajesCalculo.h"
 #include "Kelvora/Network/calculo/PasadasPerdidas.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
 #include "Kelvora/Network/calculo/ResumenCalculo.h"
@@ -311,6 +312,7 @@ int CProntuario::Calcular() {
   {
     const CAmbitoIndiceElementos indice(*this);
     const CAmbitoIndiceIncidencias incidencias(*this, lista);
+    const CAmbitoMensajesCalculo mensajes(*this);
     const CCierreCalculo cierre(*this, lista, resultado);
     const CRetencionIncidencias retencion(*this);  // released before the closing runs
     const CRedibujoAplazado redibujo;  // the chain's fittings, caps and splits: one invalidation at its end

@@ -215,7 +215,7 @@ BOOL CElmCompresor::InsertarAccesorios(CStringArray* lista) {
   return Recorrer(kRecAccesoriosUnion, nullptr, nullptr, nullptr, 0, lista, 0);
 }
 
-BOOL CElmCompresor::Numerar(int* contadores) { return NumerarCon(*this, contadores, kContadorCompresores, "CMP%02d"); }
+BOOL CElmCompresor::Numerar(int* contadores) { return NumerarCon(*this, contadores, kContadorCompresores, "CMP"); }
 
 void CElmCompresor::AsignaCompresorPrincipal(int principal) {
   m_bPrincipal = principal;
