@@ -265,6 +265,7 @@ BOOL CElmConducto::DimensionarTuboFlexible(CStringArray* lista, int* cambiado) {
 }
 
 BOOL CElmConducto::AnadirAccesoriosMontaje(DWORD categoria, CStringArray*, double* acumulada, double* cubierta) {
+  if (!CuentaFijaciones(m_bSistemaFijacion, acumulada, cubierta)) return TRUE;
   const auto longitud = [this] { return std::fabs(DameLongitud()); };
   return AnadirFijaciones(categoria, {m_bSistemaFijacion, m_arrFijaciones, longitud, m_dDi}, m_arrAuxiliares.Cambia(),
                           acumulada, cubierta);
