@@ -38,14 +38,20 @@ class CVivos {
   // The snapshot is taken from the list as it stands now.
   explicit CVivos(const CListaElementos& lista)
       : m_lista(lista), m_tamano(lista.GetSize()), m_base(lista.GetData(), lista.GetData() + lista.GetSize()) {}
+  // The common answer, while the list is as last read and the snapshot heads it, is taken in the
+  // pass's own loop: most passes neither add nor drop an element.
   bool Contiene(const CElemento* elemento) {
+    return (m_lista.GetSize() == m_tamano && m_baseEsInstantanea) || ContieneTrasCambios(elemento);
+  }
+
+ private:
+  [[gnu::noinline]] bool ContieneTrasCambios(const CElemento* elemento) {
     Actualizar();
     if (m_baseEsInstantanea) return true;
     return std::binary_search(m_ordenados.begin(), m_ordenados.end(), elemento, std::less<>()) ||
            std::binary_search(m_anadidos.begin(), m_anadidos.end(), elemento, std::less<>());
   }
 
- private:
   void Actualizar() {
     const INT_PTR tamano = m_lista.GetSize();
     if (tamano == m_tamano) return;
