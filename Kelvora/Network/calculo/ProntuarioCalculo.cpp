@@ -165,7 +165,10 @@ constexpr Paso kPasos[] = {
     {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarConexiones, l); }, true},
     {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarDatos, l); }, true},
     {[](CProntuario& p, CStringArray&) { return Pasada(p, &CElemento::Orientar); }, true},
-    {[](CProntuario& p, CStringArray&) { return p.BuscarAnillos(); }, true},
+    {[](CProntuario& p, CStringArray&) {
+       const CAmbitoIndiceVertices indice(p);  // the outlets' points; the next connection pass takes it
+       return p.BuscarAnillos();
+     }, true},
     {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::DeterminarTipoRed, l); }, true},
     {[](CProntuario& p, CStringArray& l) {
        const CAmbitoIndiceVertices indice(p);

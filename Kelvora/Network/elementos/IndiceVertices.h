@@ -147,3 +147,9 @@ class CAmbitoIndiceVertices {
 // Vertex v of the element's entity, false when the drawing has none (the point is then (0, 0)):
 // from the index the calculation keeps open when it can tell, else from the drawing.
 bool VerticeElemento(const CElemento& elemento, int v, Punto& punto);
+// The same point as Vertice(entity, v) reads, from that index when it can tell.
+inline Punto VerticeDe(const CElemento& elemento, int v) {
+  Punto punto;
+  VerticeElemento(elemento, v, punto);
+  return punto;
+}
