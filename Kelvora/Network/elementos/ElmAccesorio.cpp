@@ -372,7 +372,7 @@ BOOL CElmAccesorio::ContarUnionesSalida(int& uniones) {
 }
 
 BOOL CElmAccesorio::DamePuntoUnionSalida(double& x, double& y) {
-  return EsTuboDobladoS() ? PuntoUnionSalida(m_idEntidad, m_arrConexiones[m_nVerticeSalida ? 1 : 0], x, y) : TRUE;
+  return EsTuboDobladoS() ? PuntoUnionSalida(*this, m_arrConexiones[m_nVerticeSalida ? 1 : 0], x, y) : TRUE;
 }
 
 BOOL CElmAccesorio::ElegirAccesorioUnion(int unidos, CString& simbolo, double& angulo) {

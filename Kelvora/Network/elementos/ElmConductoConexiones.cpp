@@ -146,7 +146,7 @@ BOOL CElmConducto::DamePuntoUnionSalida(double& x, double& y) {
     x = y = 0;
     return FALSE;
   }
-  return PuntoUnionSalida(m_idEntidad, vecinos, x, y);
+  return PuntoUnionSalida(*this, vecinos, x, y);
 }
 
 BOOL CElmConducto::ElegirAccesorioUnion(int unidos, CString& simbolo, double& angulo) {
