@@ -50,12 +50,17 @@ class CLineaEntidad {
   char* m_fin;
 };
 
+// The calculation's index of the list, when it has one.
+CIndiceIncidencias* IndiceDe(const CStringArray& lista) {
+  const CProntuario* proyecto = DameProyecto();
+  CIndiceIncidencias* indice = proyecto ? proyecto->m_pIndiceIncidencias : nullptr;
+  return indice && indice->EsDe(&lista) ? indice : nullptr;
+}
+
 // Whether a row of the list holds the text followed by the entity line (none: no entity line
 // follows), from the calculation's index of the list when it has one.
 bool EnLista(const CStringArray& lista, const CString& texto, std::string_view linea) {
-  const CProntuario* proyecto = DameProyecto();
-  if (CIndiceIncidencias* indice = proyecto ? proyecto->m_pIndiceIncidencias : nullptr; indice && indice->EsDe(&lista))
-    return indice->Contiene(texto.str(), linea);
+  if (CIndiceIncidencias* indice = IndiceDe(lista)) return indice->Contiene(texto.str(), linea);
   for (INT_PTR i = 0; i < lista.GetSize(); ++i) {
     if (lista[i] != texto) continue;
     const bool conEntidad = i + 1 < lista.GetSize() && lista[i + 1].Left(1) == "@";
@@ -255,9 +260,10 @@ BOOL CElemento::AnadirIncidencia(CStringArray* lista, const CString& texto, DWOR
   const CLineaEntidad entidad(m_idEntidad);
   if (EnLista(*lista, texto, idEntidad ? entidad.Texto() : std::string_view())) return FALSE;
   AnadirMarcadores(*lista, tipo);
-  lista->Add(texto);
+  const INT_PTR fila = lista->Add(texto);
   if (!idEntidad) return TRUE;
   lista->Add(CString(entidad.Texto()));
+  if (CIndiceIncidencias* indice = IndiceDe(*lista)) indice->Anadida(int(fila));
   if (CProntuario* proyecto = DameProyecto(); proyecto && proyecto->DameCuadroIncidencias())
     proyecto->DameCuadroIncidencias()->AnadirIncidencia(tipo, m_idEntidad, texto);
   return TRUE;
