@@ -12,8 +12,9 @@ namespace {
 
 // Cells are numbered within ±2^30 per axis so that two numbers make one 64-bit key.
 constexpr double kCeldaMaxima = double(1 << 30);
-// About this many vertices share a cell of a drawing spread evenly.
-constexpr double kVerticesPorCelda = 4;
+// About this many vertices share a cell of a drawing spread evenly. A network's lie along its runs,
+// so an occupied cell holds several times as many, and every point query reads them all.
+constexpr double kVerticesPorCelda = 2;
 // The cells' corner lies this far (in cells) below the drawing's lowest point.
 constexpr double kDesplazamientoOrigen = 0.381966;
 
