@@ -298,9 +298,11 @@ BOOL CElemento::MarcarIncidencias(const PalabrasIncidencia& palabras) {
   if (m_arrIncidencias.IsEmpty()) return FALSE;
   double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
   sgDameExtension(m_idEntidad, &xmin, &ymax, &xmax, &ymin);
+  // An error decides the mark: the texts after it are not read.
   bool hayError = false, hayAviso = false;
   for (const CString& texto : m_arrIncidencias) {
-    hayError = hayError || texto.Find(palabras.error) >= 0;
+    hayError = texto.Find(palabras.error) >= 0;
+    if (hayError) break;
     hayAviso = hayAviso || texto.Find(palabras.aviso) >= 0;
   }
   if (!hayError && !hayAviso) return TRUE;
