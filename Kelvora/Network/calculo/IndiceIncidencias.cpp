@@ -59,8 +59,8 @@ void CIndiceIncidencias::LeerNuevas() {
   LeerHasta(int(m_lista.GetSize()) - 1);
 }
 
-void CIndiceIncidencias::LeerHasta(int fila) {
-  for (; m_leidas < fila; ++m_leidas) {
+void CIndiceIncidencias::LeerHasta(int hasta) {
+  for (; m_leidas < hasta; ++m_leidas) {
     const std::string_view fila = m_lista[m_leidas].str();
     if (SinArchivar(fila)) continue;
     const std::string_view siguiente = m_lista[m_leidas + 1].str();

@@ -32,8 +32,8 @@ class CIndiceIncidencias {
     int fila = -1;  // the last row filed under the key; -1: a free slot
   };
   void LeerNuevas();
-  // Files the rows read up to the row before the one given, which follows them.
-  void LeerHasta(int fila);
+  // Files the rows up to the one before `hasta`, which follows them.
+  void LeerHasta(int hasta);
   void Archivar(Clave clave, int fila);
   // The slot of the key: its own, or the free one where it would go.
   std::size_t HuecoDe(Clave clave) const;
