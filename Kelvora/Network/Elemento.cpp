@@ -9,6 +9,7 @@
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "Kelvora/Network/calculo/IndiceIncidencias.h"
+#include "Kelvora/Network/calculo/MensajesCalculo.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaItem/OstrelaItem.h"
@@ -49,12 +50,17 @@ class CLineaEntidad {
   char* m_fin;
 };
 
+// The calculation's index of the list, when it has one.
+CIndiceIncidencias* IndiceDe(const CStringArray& lista) {
+  const CProntuario* proyecto = DameProyecto();
+  CIndiceIncidencias* indice = proyecto ? proyecto->m_pIndiceIncidencias : nullptr;
+  return indice && indice->EsDe(&lista) ? indice : nullptr;
+}
+
 // Whether a row of the list holds the text followed by the entity line (none: no entity line
 // follows), from the calculation's index of the list when it has one.
 bool EnLista(const CStringArray& lista, const CString& texto, std::string_view linea) {
-  const CProntuario* proyecto = DameProyecto();
-  if (CIndiceIncidencias* indice = proyecto ? proyecto->m_pIndiceIncidencias : nullptr; indice && indice->EsDe(&lista))
-    return indice->Contiene(texto.str(), linea);
+  if (CIndiceIncidencias* indice = IndiceDe(lista)) return indice->Contiene(texto.str(), linea);
   for (INT_PTR i = 0; i < lista.GetSize(); ++i) {
     if (lista[i] != texto) continue;
     const bool conEntidad = i + 1 < lista.GetSize() && lista[i + 1].Left(1) == "@";
@@ -245,11 +251,7 @@ void CElemento::AplicarTextoModelo() {
   if (texto.LoadString(UINT(m_idTextoModelo))) m_strModelo = texto;
 }
 
-CString CElemento::TextoConNombre(UINT id) const {
-  CString texto;
-  texto.Format(CargarCadena(id), m_strNombre.GetString());
-  return texto;
-}
+CString CElemento::TextoConNombre(UINT id) const { return TextoMensaje(DameProyecto(), id, m_strNombre); }
 
 BOOL CElemento::AnadirIncidencia(CStringArray* lista, const CString& texto, DWORD idEntidad, int tipo) {
   // The element's own list always takes the text, so every element that has it is marked.
@@ -258,9 +260,10 @@ BOOL CElemento::AnadirIncidencia(CStringArray* lista, const CString& texto, DWOR
   const CLineaEntidad entidad(m_idEntidad);
   if (EnLista(*lista, texto, idEntidad ? entidad.Texto() : std::string_view())) return FALSE;
   AnadirMarcadores(*lista, tipo);
-  lista->Add(texto);
+  const INT_PTR fila = lista->Add(texto);
   if (!idEntidad) return TRUE;
   lista->Add(CString(entidad.Texto()));
+  if (CIndiceIncidencias* indice = IndiceDe(*lista)) indice->Anadida(int(fila));
   if (CProntuario* proyecto = DameProyecto(); proyecto && proyecto->DameCuadroIncidencias())
     proyecto->DameCuadroIncidencias()->AnadirIncidencia(tipo, m_idEntidad, texto);
   return TRUE;
@@ -295,9 +298,11 @@ BOOL CElemento::MarcarIncidencias(const PalabrasIncidencia& palabras) {
   if (m_arrIncidencias.IsEmpty()) return FALSE;
   double xmin = 0, ymax = 0, xmax = 0, ymin = 0;
   sgDameExtension(m_idEntidad, &xmin, &ymax, &xmax, &ymin);
+  // An error decides the mark: the texts after it are not read.
   bool hayError = false, hayAviso = false;
   for (const CString& texto : m_arrIncidencias) {
-    hayError = hayError || texto.Find(palabras.error) >= 0;
+    hayError = texto.Find(palabras.error) >= 0;
+    if (hayError) break;
     hayAviso = hayAviso || texto.Find(palabras.aviso) >= 0;
   }
   if (!hayError && !hayAviso) return TRUE;

@@ -69,6 +69,10 @@ enum : DWORD {
   kRecListadoConducto = 0x20000000,
   kRecListadoBajante = 0x30000000,
   kRecListadoAparato = 0x80000000,
+  // Every fixing category (kRecMontajePrimero to kRecMontajeUltimo, one bit each) in one walk, each
+  // element taking them in order; the counter holds the bits of the categories whose own walk would
+  // have ended at a failing element, which the rest of the walk skips.
+  kRecMontajeCategorias = 0x40000000,
 };
 // Operation codes of the upstream walk (RecorrerAguasArriba) that differ from the downstream ones.
 enum : DWORD { kArrRamal = 0x200, kArrTuberiasTomas = 0x2000 };

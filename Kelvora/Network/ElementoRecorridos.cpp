@@ -152,6 +152,11 @@ BOOL CElemento::AccionRecorrido(DWORD codigo, double* valor1, double* valor2, in
       return EscribirListadoBajante(contador);
     case kRecListadoAparato:
       return EscribirListadoAparato(contador);
+    case kRecMontajeCategorias:
+      for (DWORD categoria = kRecMontajePrimero; contador && categoria <= kRecMontajeUltimo; categoria <<= 1)
+        if (!(DWORD(*contador) & categoria) && !AnadirAccesoriosMontaje(categoria, lista, valor1, valor2))
+          *contador = int(DWORD(*contador) | categoria);
+      return TRUE;
     default:
       if (codigo >= kRecMontajePrimero && codigo <= kRecMontajeUltimo && (codigo & (codigo - 1)) == 0)
         return AnadirAccesoriosMontaje(codigo, lista, valor1, valor2);

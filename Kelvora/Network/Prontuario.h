@@ -57,6 +57,7 @@ class CIndiceTramos;
 class CIndiceVertices;
 struct EstadoDibujo;
 class CPasadasPerdidas;
+class CMensajesCalculo;
 class CPresionesRamal;
 class CSubarboles;
 class CTomasAguasArriba;
@@ -338,6 +339,7 @@ class CProntuario : public CObject, public COpcionesProyecto {
   CTomasAguasArriba* m_pTomasAguasArriba = nullptr;  // while the checks of the network types run
   CGruposHomogeneizacion* m_pGruposHomogeneizacion = nullptr;  // while the drop passes run
   CPasadasPerdidas* m_pPasadasPerdidas = nullptr;  // while the drop passes run
+  CMensajesCalculo* m_pMensajesCalculo = nullptr;  // while a calculation runs
   CArray<double, double> m_arrPuntosLazo;
   CMap<LONG, LONG, DWORD, DWORD> m_mapNodos;
   CMap<DWORD, DWORD, CElemento*, CElemento*> m_mapPegado;  // owned

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/calculo/HuecoAbierto.h"
@@ -55,7 +56,11 @@ void CIndiceIncidencias::LeerNuevas() {
     m_leidas = 0;
   }
   // A row is filed once the row after it tells whether an entity line follows it.
-  for (const int ultima = int(m_lista.GetSize()) - 1; m_leidas < ultima; ++m_leidas) {
+  LeerHasta(int(m_lista.GetSize()) - 1);
+}
+
+void CIndiceIncidencias::LeerHasta(int hasta) {
+  for (; m_leidas < hasta; ++m_leidas) {
     const std::string_view fila = m_lista[m_leidas].str();
     if (SinArchivar(fila)) continue;
     const std::string_view siguiente = m_lista[m_leidas + 1].str();
@@ -64,6 +69,7 @@ void CIndiceIncidencias::LeerNuevas() {
 }
 
 bool CIndiceIncidencias::Contiene(std::string_view texto, std::string_view lineaEntidad) {
+  m_claveNoHallada.reset();
   if (SinArchivar(texto)) {
     for (int fila = 0; fila < m_lista.GetSize(); ++fila)
       if (Coincide(fila, texto, lineaEntidad)) return true;
@@ -71,11 +77,21 @@ bool CIndiceIncidencias::Contiene(std::string_view texto, std::string_view linea
   }
   LeerNuevas();
   if (m_leidas < m_lista.GetSize() && Coincide(m_leidas, texto, lineaEntidad)) return true;
-  if (m_huecos.empty()) return false;
   const Clave clave = ClaveDe(texto, lineaEntidad);
-  for (int fila = m_huecos[HuecoDe(clave)].fila; fila >= 0; fila = m_anterior[std::size_t(fila)])
-    if (Coincide(fila, texto, lineaEntidad)) return true;
+  if (!m_huecos.empty())
+    for (int fila = m_huecos[HuecoDe(clave)].fila; fila >= 0; fila = m_anterior[std::size_t(fila)])
+      if (Coincide(fila, texto, lineaEntidad)) return true;
+  if (!lineaEntidad.empty()) m_claveNoHallada = clave;
   return false;
+}
+
+void CIndiceIncidencias::Anadida(int fila) {
+  const std::optional<Clave> clave = std::exchange(m_claveNoHallada, std::nullopt);
+  // Rows the question did not read (a list that shrank, or rows past the text) are read as any.
+  if (!clave || fila < m_leidas || fila + 1 >= m_lista.GetSize() || m_lista.GetSize() <= m_leidas) return;
+  LeerHasta(fila);
+  Archivar(*clave, fila);
+  m_leidas = fila + 1;
 }
 
 CAmbitoIndiceIncidencias::CAmbitoIndiceIncidencias(CProntuario& proyecto, const CStringArray& lista)

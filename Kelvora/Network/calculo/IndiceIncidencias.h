@@ -4,6 +4,7 @@
 // read again from the start.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,10 @@ class CIndiceIncidencias {
   // A row holds the text and the next row is the entity line; with no entity line (empty), a row
   // holds the text and the next row is none.
   bool Contiene(std::string_view texto, std::string_view lineaEntidad);
+  // The incidence last asked about, not found, was appended with an entity line: its text at the
+  // row given, the entity line next. Its key, worked out for the question, files the text row, which
+  // is not hashed again when read.
+  void Anadida(int fila);
 
  private:
   using Clave = std::uint64_t;
@@ -27,6 +32,8 @@ class CIndiceIncidencias {
     int fila = -1;  // the last row filed under the key; -1: a free slot
   };
   void LeerNuevas();
+  // Files the rows up to the one before `hasta`, which follows them.
+  void LeerHasta(int hasta);
   void Archivar(Clave clave, int fila);
   // The slot of the key: its own, or the free one where it would go.
   std::size_t HuecoDe(Clave clave) const;
@@ -42,6 +49,8 @@ class CIndiceIncidencias {
   std::vector<Hueco> m_huecos;
   std::size_t m_claves = 0;
   std::vector<int> m_anterior;  // by row: the row filed before it under its key, or -1
+  // The key of the last question not found, with an entity line; none after any other question.
+  std::optional<Clave> m_claveNoHallada;
 };
 
 // Keeps the index of the list on the project while a calculation runs, when the project uses its

@@ -1,12 +1,11 @@
 #pragma once
-// What every drop pass would read again and that stands still while they run: the messages of
-// their warnings, read from the resources once, each pipe run's equivalent length, whose piece is
-// named in the drawing, and the texts of each bore no size carries, which many runs share.
+// What every drop pass would read again and that stands still while they run: each pipe run's
+// equivalent length, whose piece is named in the drawing, and the texts of each bore no size
+// carries, which many runs share.
 #include <cstdint>
 #include <unordered_map>
 
 #include "Kelvora/Network/calculo/AmbitoIndice.h"
-#include "Kelvora/Network/calculo/PlantillaTexto.h"
 #include "Kelvora/Network/elementos/FormulasDimensionado.h"
 
 class CElmConducto;
@@ -14,19 +13,13 @@ class CProntuario;
 
 class CPasadasPerdidas {
  public:
-  const CPlantillaTexto& Plantilla(UINT id);
   double LongitudEquivalente(const CElmConducto& tramo);
   const TextosSinTamano& SinTamano(double requerido);
 
  private:
-  std::unordered_map<UINT, CPlantillaTexto> m_plantillas;
   std::unordered_map<const CElmConducto*, double> m_longitudes;
   std::unordered_map<std::uint64_t, TextosSinTamano> m_sinTamano;  // by the bore's bits
 };
-
-// The message with its values: from the passes' templates while they run, else read now.
-CString TextoPasadas(const CProntuario& proyecto, UINT id, const CString& a, const CString& b = CString(),
-                     const CString& c = CString());
 
 // The texts of a bore no size carries: from the passes' while they run, else written now.
 TextosSinTamano TextosSinTamanoPasadas(const CProntuario& proyecto, double requerido);

@@ -422,7 +422,7 @@ BOOL CProntuario::BuscarAnillos() {
   for (CElemento* elemento : m_arrElementos)
     if (elemento->m_lstSiguientes.IsEmpty()) extremos.Add(elemento);
   if (extremos.GetSize() < 2) return TRUE;
-  auto salida = [](const CElemento* e) { return Vertice(e->DameIdEntidad(), e->EsConducto() ? e->m_nVerticeSalida : 0); };
+  auto salida = [](const CElemento* e) { return VerticeDe(*e, e->EsConducto() ? e->m_nVerticeSalida : 0); };
   // Outlet points by grid cell: only elements whose points can coincide are compared. Cells far
   // wider than the tolerance, and narrow enough that a cell holds few outlets of a dense drawing.
   std::vector<Punto> salidas;

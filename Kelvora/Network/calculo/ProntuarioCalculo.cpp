@@ -13,6 +13,7 @@
 #include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "Kelvora/Network/calculo/IndiceIncidencias.h"
 #include "Kelvora/Network/calculo/IndiceTramos.h"
+#include "Kelvora/Network/calculo/MensajesCalculo.h"
 #include "Kelvora/Network/calculo/PasadasPerdidas.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
 #include "Kelvora/Network/calculo/ResumenCalculo.h"
@@ -37,14 +38,20 @@ class CVivos {
   // The snapshot is taken from the list as it stands now.
   explicit CVivos(const CListaElementos& lista)
       : m_lista(lista), m_tamano(lista.GetSize()), m_base(lista.GetData(), lista.GetData() + lista.GetSize()) {}
+  // The common answer, while the list is as last read and the snapshot heads it, is taken in the
+  // pass's own loop: most passes neither add nor drop an element.
   bool Contiene(const CElemento* elemento) {
+    return (m_lista.GetSize() == m_tamano && m_baseEsInstantanea) || ContieneTrasCambios(elemento);
+  }
+
+ private:
+  [[gnu::noinline]] bool ContieneTrasCambios(const CElemento* elemento) {
     Actualizar();
     if (m_baseEsInstantanea) return true;
     return std::binary_search(m_ordenados.begin(), m_ordenados.end(), elemento, std::less<>()) ||
            std::binary_search(m_anadidos.begin(), m_anadidos.end(), elemento, std::less<>());
   }
 
- private:
   void Actualizar() {
     const INT_PTR tamano = m_lista.GetSize();
     if (tamano == m_tamano) return;
@@ -158,7 +165,10 @@ constexpr Paso kPasos[] = {
     {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarConexiones, l); }, true},
     {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarDatos, l); }, true},
     {[](CProntuario& p, CStringArray&) { return Pasada(p, &CElemento::Orientar); }, true},
-    {[](CProntuario& p, CStringArray&) { return p.BuscarAnillos(); }, true},
+    {[](CProntuario& p, CStringArray&) {
+       const CAmbitoIndiceVertices indice(p);  // the outlets' points; the next connection pass takes it
+       return p.BuscarAnillos();
+     }, true},
     {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::DeterminarTipoRed, l); }, true},
     {[](CProntuario& p, CStringArray& l) {
        const CAmbitoIndiceVertices indice(p);
@@ -311,6 +321,7 @@ int CProntuario::Calcular() {
   {
     const CAmbitoIndiceElementos indice(*this);
     const CAmbitoIndiceIncidencias incidencias(*this, lista);
+    const CAmbitoMensajesCalculo mensajes(*this);
     const CCierreCalculo cierre(*this, lista, resultado);
     const CRetencionIncidencias retencion(*this);  // released before the closing runs
     const CRedibujoAplazado redibujo;  // the chain's fittings, caps and splits: one invalidation at its end

@@ -82,16 +82,16 @@ CString TextoSerie(Serie serie, const CString& serieProyecto) {
   return serie == Serie::kNinguna ? CString() : serieProyecto;
 }
 
-// The drawn fittings: symbol, kind, the counter and format of their names.
+// The drawn fittings: symbol, kind, the counter and prefix of their names.
 struct SimboloAccesorio {
   const char* simbolo;
   int tipo;
   int contador;  // index among the project's four fitting counters
-  const char* formato;
+  const char* prefijo;  // of their names
 };
 constexpr SimboloAccesorio kSimbolos[] = {
-    {"KVRF_ACCES01", 0, 0, "UNI%02d"}, {"KVRF_ACCES02", 1, 0, "UNI%02d"}, {"KVRF_ACCES03", 4, 1, "TE%02d"},
-    {"KVRF_ACCES04", 6, 2, "COD%02d"}, {"KVRF_ACCES05", 8, 2, "COD%02d"}, {"KVRF_ACCES06", 54, 3, "TDS%02d"},
+    {"KVRF_ACCES01", 0, 0, "UNI"}, {"KVRF_ACCES02", 1, 0, "UNI"}, {"KVRF_ACCES03", 4, 1, "TE"},
+    {"KVRF_ACCES04", 6, 2, "COD"}, {"KVRF_ACCES05", 8, 2, "COD"}, {"KVRF_ACCES06", 54, 3, "TDS"},
 };
 
 const SimboloAccesorio* SimboloDe(const CString& simbolo) {
@@ -160,7 +160,7 @@ void CElmAccesorio::Copiar(const CElemento& otro) {
 
 BOOL CElmAccesorio::Numerar(int* contadores) {
   const SimboloAccesorio* simbolo = SimboloDe(DameNombreSimbolo());
-  return simbolo && NumerarCon(*this, contadores, kContadorAccesorios + simbolo->contador, simbolo->formato);
+  return simbolo && NumerarCon(*this, contadores, kContadorAccesorios + simbolo->contador, simbolo->prefijo);
 }
 
 BOOL CElmAccesorio::ReiniciarResultados() {
@@ -372,7 +372,7 @@ BOOL CElmAccesorio::ContarUnionesSalida(int& uniones) {
 }
 
 BOOL CElmAccesorio::DamePuntoUnionSalida(double& x, double& y) {
-  return EsTuboDobladoS() ? PuntoUnionSalida(m_idEntidad, m_arrConexiones[m_nVerticeSalida ? 1 : 0], x, y) : TRUE;
+  return EsTuboDobladoS() ? PuntoUnionSalida(*this, m_arrConexiones[m_nVerticeSalida ? 1 : 0], x, y) : TRUE;
 }
 
 BOOL CElmAccesorio::ElegirAccesorioUnion(int unidos, CString& simbolo, double& angulo) {

@@ -133,7 +133,7 @@ BOOL CElmAparato::DimensionarAparato(CStringArray* lista) {
   }
 }
 
-BOOL CElmAparato::Numerar(int* contadores) { return NumerarCon(*this, contadores, kContadorAparatos, "AP%02d"); }
+BOOL CElmAparato::Numerar(int* contadores) { return NumerarCon(*this, contadores, kContadorAparatos, "AP"); }
 
 BOOL CElmAparato::DameConsumoDatos(double& consumo) const {
   if (!m_bValoresUsuario) return FALSE;

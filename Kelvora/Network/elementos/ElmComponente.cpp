@@ -27,22 +27,22 @@ enum class Modelo3D { kNinguno, kDeposito, kSecador, kRefrigerador, kEnLinea, kM
 struct ClaseComponente {
   const char* simbolo;
   UINT textoClase;
-  const char* nombre;
+  const char* prefijo;  // of their names
   int tipoCatalogo;
   Modelo3D modelo3D;
 };
 
 // One row per kind, in the order of CElmComponente::Clase.
 constexpr ClaseComponente kTablaClases[CElmComponente::kClases] = {
-    {"KVRF_DEPOSITO", IDS_CLASE_DEPOSITO, "DEP%02d", 53, Modelo3D::kDeposito},
-    {"KVRF_FILTRO", IDS_CLASE_FILTRO, "FIL%02d", 54, Modelo3D::kEnLinea},
-    {"KVRF_PURGADOR", IDS_CLASE_PURGADOR, "PUR%02d", 55, Modelo3D::kEnLinea},
-    {"KVRF_SECADOR", IDS_CLASE_SECADOR, "SEC%02d", 56, Modelo3D::kSecador},
-    {"KVRF_REFRIGERADOR", IDS_CLASE_REFRIGERADOR, "REF%02d", 57, Modelo3D::kRefrigerador},
-    {"KVRF_LUBRICADOR", IDS_CLASE_LUBRICADOR, "LUB%02d", 58, Modelo3D::kEnLinea},
-    {"KVRF_MED_CAUDAL", IDS_CLASE_MEDIDOR_CAUDAL, "CAUD%02d", 59, Modelo3D::kMedidor},
-    {"KVRF_MED_PRESION", IDS_CLASE_MEDIDOR_PRESION, "PRES%02d", 61, Modelo3D::kMedidor},
-    {"KVRF_MED_TEMPER", IDS_CLASE_MEDIDOR_TEMPERATURA, "TEMP%02d", 60, Modelo3D::kMedidor},
+    {"KVRF_DEPOSITO", IDS_CLASE_DEPOSITO, "DEP", 53, Modelo3D::kDeposito},
+    {"KVRF_FILTRO", IDS_CLASE_FILTRO, "FIL", 54, Modelo3D::kEnLinea},
+    {"KVRF_PURGADOR", IDS_CLASE_PURGADOR, "PUR", 55, Modelo3D::kEnLinea},
+    {"KVRF_SECADOR", IDS_CLASE_SECADOR, "SEC", 56, Modelo3D::kSecador},
+    {"KVRF_REFRIGERADOR", IDS_CLASE_REFRIGERADOR, "REF", 57, Modelo3D::kRefrigerador},
+    {"KVRF_LUBRICADOR", IDS_CLASE_LUBRICADOR, "LUB", 58, Modelo3D::kEnLinea},
+    {"KVRF_MED_CAUDAL", IDS_CLASE_MEDIDOR_CAUDAL, "CAUD", 59, Modelo3D::kMedidor},
+    {"KVRF_MED_PRESION", IDS_CLASE_MEDIDOR_PRESION, "PRES", 61, Modelo3D::kMedidor},
+    {"KVRF_MED_TEMPER", IDS_CLASE_MEDIDOR_TEMPERATURA, "TEMP", 60, Modelo3D::kMedidor},
 };
 
 // Sizes of the 3D models, in millimetres.
@@ -141,7 +141,7 @@ BOOL CElmComponente::ComprobarCaudalSecado(CStringArray* lista) {
 BOOL CElmComponente::Numerar(int* contadores) {
   const Clase clase = DameClase();
   if (clase == kSinClase) return FALSE;
-  return NumerarCon(*this, contadores, kContadorComponentes + int(clase), kTablaClases[clase].nombre);
+  return NumerarCon(*this, contadores, kContadorComponentes + int(clase), kTablaClases[clase].prefijo);
 }
 
 BOOL CElmComponente::DameLineasPresupuesto(int) {

@@ -41,10 +41,6 @@ constexpr int kValoresBalance = 10;
 constexpr double kLargo3D = 1660, kAncho3D = 1060, kAlto3D = 1630;
 constexpr double kLadoMinimo3D = 250, kAltoMinimo3D = 950;
 
-// The eleven mounting-accessory walks, in their order.
-constexpr DWORD kWalksMontaje[] = {0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000,
-                                   0x100000, 0x200000, 0x400000, 0x800000, 0x1000000};
-
 CString Numero(double valor, int decimales) { return nuConvertFltToIntlStr(valor, decimales, 2); }
 
 CString Formato(UINT id, const CString& a, const CString& b = CString()) {
@@ -215,7 +211,7 @@ BOOL CElmCompresor::InsertarAccesorios(CStringArray* lista) {
   return Recorrer(kRecAccesoriosUnion, nullptr, nullptr, nullptr, 0, lista, 0);
 }
 
-BOOL CElmCompresor::Numerar(int* contadores) { return NumerarCon(*this, contadores, kContadorCompresores, "CMP%02d"); }
+BOOL CElmCompresor::Numerar(int* contadores) { return NumerarCon(*this, contadores, kContadorCompresores, "CMP"); }
 
 void CElmCompresor::AsignaCompresorPrincipal(int principal) {
   m_bPrincipal = principal;
@@ -265,9 +261,9 @@ BOOL CElmCompresor::AcumularPerdidas(CStringArray* lista, int* iterar) {
 }
 
 BOOL CElmCompresor::AnadirAccesoriosMontajeRed(CStringArray* lista) {
-  BOOL correcto = TRUE;
-  for (DWORD codigo : kWalksMontaje) correcto = Recorrer(codigo, nullptr, nullptr, nullptr, 0, lista, 0) && correcto;
-  return correcto;
+  // One walk instead of one per category: each element's fittings come in the same order.
+  int terminadas = 0;
+  return Recorrer(kRecMontajeCategorias, nullptr, nullptr, &terminadas, 0, lista, 0) && !terminadas;
 }
 
 BOOL CElmCompresor::EscribirListadoConductos(int* contador) {

@@ -154,8 +154,8 @@ void CElmConducto::Copiar(const CElemento& otro) {
 }
 
 BOOL CElmConducto::Numerar(int* contadores) {
-  return m_bFlexible ? NumerarCon(*this, contadores, kContadorFlexibles, "TFX%02d")
-                     : NumerarCon(*this, contadores, kContadorTuberias, "TUB%02d");
+  return m_bFlexible ? NumerarCon(*this, contadores, kContadorFlexibles, "TFX")
+                     : NumerarCon(*this, contadores, kContadorTuberias, "TUB");
 }
 
 BOOL CElmConducto::DamePresionMaximaCatalogo(double& presion) const {

@@ -93,7 +93,7 @@ BOOL CElmConducto::AgregarFlexiblesContiguos(CRamalTFlex& cadena) {
 BOOL CElmConducto::ComprobarSolapes(CStringArray* lista) {
   const CProntuario* proyecto = DameProyecto();
   if (!proyecto) return TRUE;
-  const Punto a0 = Vertice(m_idEntidad, 0), a1 = Vertice(m_idEntidad, 1);
+  const Punto a0 = VerticeDe(*this, 0), a1 = VerticeDe(*this, 1);
   const double largo = Distancia(a0, a1);
   // A point whose distances to both ends add up to the length within the tolerance lies at most
   // sqrt(length × tolerance / 2) off the run: only ends inside the box grown by that can be on it.
@@ -146,7 +146,7 @@ BOOL CElmConducto::DamePuntoUnionSalida(double& x, double& y) {
     x = y = 0;
     return FALSE;
   }
-  return PuntoUnionSalida(m_idEntidad, vecinos, x, y);
+  return PuntoUnionSalida(*this, vecinos, x, y);
 }
 
 BOOL CElmConducto::ElegirAccesorioUnion(int unidos, CString& simbolo, double& angulo) {

@@ -8,6 +8,7 @@
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/Ramal.h"
+#include "Kelvora/Network/calculo/MensajesCalculo.h"
 #include "Kelvora/Network/calculo/PasadasPerdidas.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/Fijaciones.h"
@@ -57,7 +58,7 @@ struct Dimensionado {
   DiametrosMinimos entrada;
 
   void Incidencia(UINT id, int tipo, const CString& a, const CString& b = CString(), const CString& c = CString()) {
-    Incidencia(tipo, TextoPasadas(proyecto, id, a, b, c));
+    Incidencia(tipo, TextoMensaje(&proyecto, id, a, b, c));
   }
   void Incidencia(int tipo, const CString& texto) { tramo.AnadirIncidencia(lista, texto, tramo.DameIdEntidad(), tipo); }
 
@@ -194,7 +195,7 @@ BOOL CElmConducto::DimensionarTuberia(CStringArray* lista, int* cambiado) {
         TextosSinTamano textos = TextosSinTamanoPasadas(*proyecto, requerido);
         m_sinTamano = std::make_unique<SinTamano>(
             SinTamano{requerido, m_strNombre,
-                      TextoPasadas(*proyecto, IDS_AVISO_SIN_TAMANO_TUBERIA, textos.magnitud, m_strNombre),
+                      TextoMensaje(proyecto, IDS_AVISO_SIN_TAMANO_TUBERIA, textos.magnitud, m_strNombre),
                       std::move(textos.designacion)});
       }
       calculo.Incidencia(kIncidenciaError, m_sinTamano->aviso);
@@ -264,6 +265,7 @@ BOOL CElmConducto::DimensionarTuboFlexible(CStringArray* lista, int* cambiado) {
 }
 
 BOOL CElmConducto::AnadirAccesoriosMontaje(DWORD categoria, CStringArray*, double* acumulada, double* cubierta) {
+  if (!CuentaFijaciones(m_bSistemaFijacion, acumulada, cubierta)) return TRUE;
   const auto longitud = [this] { return std::fabs(DameLongitud()); };
   return AnadirFijaciones(categoria, {m_bSistemaFijacion, m_arrFijaciones, longitud, m_dDi}, m_arrAuxiliares.Cambia(),
                           acumulada, cubierta);

@@ -191,8 +191,8 @@ BOOL CElmMontante::ReiniciarResultados() {
 }
 
 BOOL CElmMontante::Numerar(int* contadores) {
-  return EsBajante() ? NumerarCon(*this, contadores, kContadorBajantes, "BAJ%02d")
-                     : NumerarCon(*this, contadores, kContadorCambiosNivel, "CNIV%02d");
+  return EsBajante() ? NumerarCon(*this, contadores, kContadorBajantes, "BAJ")
+                     : NumerarCon(*this, contadores, kContadorCambiosNivel, "CNIV");
 }
 
 BOOL CElmMontante::DameConsumoTomas(double& consumo) const {

@@ -5,6 +5,7 @@
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/Ramal.h"
+#include "Kelvora/Network/calculo/MensajesCalculo.h"
 #include "Kelvora/Network/calculo/PasadasPerdidas.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
 #include "Kelvora/Network/elementos/FormulasDimensionado.h"
@@ -108,7 +109,7 @@ BOOL CElmMontante::DimensionarTuberia(CStringArray* lista, bool cambioNivel) {
       unidadesCaja = tamano->DameUnidadesCaja();
     } else {
       TextosSinTamano textos = TextosSinTamanoPasadas(*proyecto, requerido);
-      AnadirIncidencia(lista, TextoPasadas(*proyecto, IDS_AVISO_SIN_TAMANO_TUBERIA, textos.magnitud, m_strNombre),
+      AnadirIncidencia(lista, TextoMensaje(proyecto, IDS_AVISO_SIN_TAMANO_TUBERIA, textos.magnitud, m_strNombre),
                        m_idEntidad, cambioNivel ? kIncidenciaError : kIncidenciaAviso);
       designacion = std::move(textos.designacion);
       diametro = requerido;

@@ -258,6 +258,7 @@ BOOL CElmMontante::AnadirCodoHorizontal(CStringArray*) {
 }
 
 BOOL CElmMontante::AnadirAccesoriosMontaje(DWORD categoria, CStringArray*, double* acumulada, double* cubierta) {
+  if (!CuentaFijaciones(m_bSistemaFijacion, acumulada, cubierta)) return TRUE;
   const auto longitud = [this] { return std::fabs(m_dDesnivel); };
   return AnadirFijaciones(categoria, {m_bSistemaFijacion, m_arrFijaciones, longitud, m_dDi}, m_arrAuxiliares.Cambia(),
                           acumulada, cubierta);

@@ -134,8 +134,8 @@ BOOL CElmValvula::ReiniciarResultados() {
 BOOL CElmValvula::CrearRamal(CStringArray*) { return EsValvulaReguladora() ? CRamal::Crear(*this) : TRUE; }
 
 BOOL CElmValvula::Numerar(int* contadores) {
-  if (EsValvulaReguladora()) return NumerarCon(*this, contadores, kContadorValvulasReguladoras, "VRG%02d");
-  if (EsValvulaCorte()) return NumerarCon(*this, contadores, kContadorValvulasCorte, "VCT%02d");
+  if (EsValvulaReguladora()) return NumerarCon(*this, contadores, kContadorValvulasReguladoras, "VRG");
+  if (EsValvulaCorte()) return NumerarCon(*this, contadores, kContadorValvulasCorte, "VCT");
   return FALSE;
 }
 

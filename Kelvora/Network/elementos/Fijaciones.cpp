@@ -31,9 +31,7 @@ int TipoAccesorioFijacion(DWORD categoria) {
 
 BOOL AnadirFijaciones(DWORD categoria, const TramoFijado& tramo, CListaElementos& auxiliares, double* acumulada,
                       double* cubierta) {
-  // The project's default fixing is counted only along lengths the caller carries: without them
-  // nothing is looked up (the calculation's walks carry none, and ask every run of every category).
-  if (!tramo.sistemaPropio && (!acumulada || !cubierta)) return TRUE;
+  if (!CuentaFijaciones(tramo.sistemaPropio, acumulada, cubierta)) return TRUE;
   const int tipo = TipoAccesorioFijacion(categoria);
   const CContextoAplicacion* aplicacion = DameAplicacion();
   if (!tipo || !aplicacion) return TRUE;

@@ -19,6 +19,13 @@ struct TramoFijado {
   double diametroInterior;           // mm
 };
 
+// Whether AnadirFijaciones could add anything: the project's default fixing is counted only along
+// lengths the caller carries (the calculation's walks carry none, and ask every element of every
+// category), an element's own fixing list always.
+inline bool CuentaFijaciones(int sistemaPropio, const double* acumulada, const double* cubierta) {
+  return sistemaPropio || (acumulada && cubierta);
+}
+
 // Appends the fixing fittings of the category to the auxiliaries. The project's default fixing is
 // counted along the caller's accumulated and covered lengths, carried from element to element;
 // a spacing of 1e-6 m or less is skipped. FALSE only when the chosen model is not in the catalogue.

@@ -12,8 +12,9 @@ namespace {
 
 // Cells are numbered within ±2^30 per axis so that two numbers make one 64-bit key.
 constexpr double kCeldaMaxima = double(1 << 30);
-// About this many vertices share a cell of a drawing spread evenly.
-constexpr double kVerticesPorCelda = 4;
+// About this many vertices share a cell of a drawing spread evenly. A network's lie along its runs,
+// so an occupied cell holds several times as many, and every point query reads them all.
+constexpr double kVerticesPorCelda = 2;
 // The cells' corner lies this far (in cells) below the drawing's lowest point.
 constexpr double kDesplazamientoOrigen = 0.381966;
 
@@ -180,6 +181,20 @@ bool CIndiceVertices::Vertice(const CElemento& elemento, int v, Punto& punto, bo
   return true;
 }
 
+int CIndiceVertices::NumeroVertices(const CElemento& elemento) const {
+  const int posicion = PosicionDe(elemento);
+  return posicion < 0 ? -1 : m_extremos[std::size_t(posicion)].vertices;
+}
+
+bool CIndiceVertices::VerticesFinitos(const CElemento& elemento, std::vector<Punto>& puntos) const {
+  const int posicion = PosicionDe(elemento);
+  if (posicion < 0) return false;
+  const PrimerosVertices& extremos = m_extremos[std::size_t(posicion)];
+  puntos.clear();
+  for (int k = 0; k < extremos.cuantas; ++k) puntos.push_back(m_entradas[std::size_t(extremos.primera + k)].punto);
+  return true;
+}
+
 void CIndiceVertices::AnadirUltimo() {
   const int posicion = int(m_elementos.GetSize()) - 1;
   m_archivados.push_back(m_elementos[posicion]);
@@ -265,13 +280,32 @@ void CIndiceVertices::AnadirEntradas(std::span<const int> entradas, const Punto&
   }
 }
 
-bool VerticeElemento(const CElemento& elemento, int v, Punto& punto) {
+namespace {
+
+const CIndiceVertices* IndiceAbierto() {
   const CProntuario* proyecto = DameProyecto();
+  return proyecto ? proyecto->m_pIndiceVertices : nullptr;
+}
+
+}  // namespace
+
+bool VerticeElemento(const CElemento& elemento, int v, Punto& punto) {
   bool existe = false;
-  if (const CIndiceVertices* indice = proyecto ? proyecto->m_pIndiceVertices : nullptr)
-    if (indice->Vertice(elemento, v, punto, existe)) return existe;
+  if (const CIndiceVertices* indice = IndiceAbierto(); indice && indice->Vertice(elemento, v, punto, existe))
+    return existe;
   punto = {};
   return sgDamePunto(elemento.DameIdEntidad(), v, &punto.x, &punto.y);
+}
+
+int NumeroVerticesElemento(const CElemento& elemento) {
+  const CIndiceVertices* indice = IndiceAbierto();
+  const int cuantos = indice ? indice->NumeroVertices(elemento) : -1;
+  return cuantos >= 0 ? cuantos : int(sgDameNumeroPuntos(elemento.DameIdEntidad()));
+}
+
+void VerticesElemento(const CElemento& elemento, std::vector<Punto>& puntos) {
+  if (const CIndiceVertices* indice = IndiceAbierto(); indice && indice->VerticesFinitos(elemento, puntos)) return;
+  puntos = Vertices(elemento.DameIdEntidad());
 }
 
 CAmbitoIndiceVertices::CAmbitoIndiceVertices(CProntuario& proyecto) : m_proyecto(proyecto) {

@@ -63,6 +63,10 @@ class CIndiceVertices {
   // Vertex v of the element as the drawing gave it when filed, and whether the drawing had it; false
   // when the index cannot tell (an element not filed, or a vertex past the first two it has).
   bool Vertice(const CElemento& elemento, int v, Punto& punto, bool& existe) const;
+  // The drawing's count of the element's vertices when filed; -1 for an element not filed.
+  int NumeroVertices(const CElemento& elemento) const;
+  // The element's finite vertices in their order, as filed; false for an element not filed.
+  bool VerticesFinitos(const CElemento& elemento, std::vector<Punto>& puntos) const;
 
  private:
   using Clave = std::uint64_t;
@@ -147,3 +151,13 @@ class CAmbitoIndiceVertices {
 // Vertex v of the element's entity, false when the drawing has none (the point is then (0, 0)):
 // from the index the calculation keeps open when it can tell, else from the drawing.
 bool VerticeElemento(const CElemento& elemento, int v, Punto& punto);
+// The drawing's count of the element's vertices, and the points Vertices(entity) reads, from that
+// index when it can tell (the points not finite then left out: they equal no point).
+int NumeroVerticesElemento(const CElemento& elemento);
+void VerticesElemento(const CElemento& elemento, std::vector<Punto>& puntos);
+// The same point as Vertice(entity, v) reads, from that index when it can tell.
+inline Punto VerticeDe(const CElemento& elemento, int v) {
+  Punto punto;
+  VerticeElemento(elemento, v, punto);
+  return punto;
+}

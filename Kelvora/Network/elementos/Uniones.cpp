@@ -142,18 +142,22 @@ BOOL ContarTramosSalida(const CListaElementos& salida, int& uniones) {
   return uniones > 0;
 }
 
-BOOL PuntoUnionSalida(DWORD entidad, const CListaElementos& salida, double& x, double& y) {
+BOOL PuntoUnionSalida(const CElemento& elemento, const CListaElementos& salida, double& x, double& y) {
   x = y = 0;
-  if (sgDameNumeroPuntos(entidad) > 2) return FALSE;
-  const Punto extremos[2] = {Vertice(entidad, 0), Vertice(entidad, 1)};
-  for (const CElemento* vecino : salida)
-    for (const Punto& vertice : Vertices(vecino->DameIdEntidad()))
+  // Through the calculation's vertex index when it is open, as the fitting's choice reads them.
+  if (NumeroVerticesElemento(elemento) > 2) return FALSE;
+  const Punto extremos[2] = {VerticeDe(elemento, 0), VerticeDe(elemento, 1)};
+  std::vector<Punto> vertices;
+  for (const CElemento* vecino : salida) {
+    VerticesElemento(*vecino, vertices);
+    for (const Punto& vertice : vertices)
       for (const Punto& extremo : extremos)
         if (vertice == extremo) {
           x = extremo.x;
           y = extremo.y;
           return TRUE;
         }
+  }
   return FALSE;
 }
 

@@ -28,8 +28,8 @@ void OrientarSegunAnterior(CElemento& elemento);
 void BuscarVecinos(const CElemento& elemento, CListaElementos vecinos[2]);
 // The runs (or S-bent tubes) at an outlet; FALSE, and none, when anything else is there.
 BOOL ContarTramosSalida(const CListaElementos& salida, int& uniones);
-// The first vertex of an outlet element that meets one of the entity's two vertices.
-BOOL PuntoUnionSalida(DWORD entidad, const CListaElementos& salida, double& x, double& y);
+// The first vertex of an outlet element that meets one of the element's two vertices.
+BOOL PuntoUnionSalida(const CElemento& elemento, const CListaElementos& salida, double& x, double& y);
 
 // How an element reads the joint tables: the turn added to its own direction, whether the |180|
 // entries take -180 as well, and whether S-bent tubes at a tee count turned.

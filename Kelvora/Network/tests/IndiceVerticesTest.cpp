@@ -97,6 +97,18 @@ TEST_F(IndiceVertices, AnElementsVerticesAreTheDrawingsWhetherFiledFirstOrAppend
         visto.Format("%d %.17g %.17g", int(existe), p.x, p.y);
         vistos.push_back(visto);
       }
+      // All its vertices and their count; those not finite equal no point, and the index leaves them out.
+      std::vector<Punto> puntos;
+      VerticesElemento(*elemento, puntos);
+      CString todos;
+      todos.Format("%d:", NumeroVerticesElemento(*elemento));
+      for (const Punto& q : puntos) {
+        if (!std::isfinite(q.x) || !std::isfinite(q.y)) continue;
+        CString uno;
+        uno.Format(" %.17g,%.17g", q.x, q.y);
+        todos += uno;
+      }
+      vistos.push_back(todos);
     }
     return vistos;
   };

@@ -270,6 +270,14 @@ TEST_F(IndicesCalculo, TheIncidenceIndexAnswersWhatAScanOfTheRowsFinds) {
     const bool esperado = escaneo(lista, texto, linea);
     ASSERT_EQ(indice.Contiene(texto.str(), linea.str()), esperado) << paso;
     halladas += esperado;
+    // Now and then the incidence not found is appended as the calculation appends one, and the index
+    // told where its text went.
+    if (!esperado && !linea.IsEmpty() && azar() % 2) {
+      lista.Add("~W");
+      const INT_PTR filaTexto = lista.Add(texto);
+      lista.Add(linea);
+      indice.Anadida(int(filaTexto));
+    }
   }
   EXPECT_GT(halladas, 1000);
 }

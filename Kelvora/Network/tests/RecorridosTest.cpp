@@ -1,9 +1,13 @@
 // The tree walks and the flow bookkeeping on a tree wired by hand: what each code does, where the
 // walk stops, and the edge cases of the element operations.
 #include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "Kelvora/Catalogues/CamposTexto.h"
 #include "Kelvora/Network/calculo/Subarboles.h"
+#include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmAparato.h"
 #include "Kelvora/Network/elementos/ElmComponente.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
@@ -59,7 +63,74 @@ class Recorridos : public RedTest {
   CElmMontante* bajante = nullptr;
 };
 
+// An outlet whose fixing of one category fails, so that category's walk ends there.
+class CTomaFijacionFallida : public CElmAparato {
+ public:
+  BOOL AnadirAccesoriosMontaje(DWORD categoria, CStringArray*, double*, double*) override {
+    return categoria != kFallida;
+  }
+  static constexpr DWORD kFallida = 0x10000;
+};
+
+// Each element's fixing fittings, by type and designation, in their order.
+using Fijaciones = std::vector<std::vector<std::pair<int, std::string>>>;
+
 }  // namespace
+
+TEST_F(Recorridos, OneFixingWalkAddsWhatAWalkPerCategoryAdds) {
+  ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(Fixture("Mangueras.xml")));  // the fixings
+  Enlaza(aparato2, Nuevo<CTomaFijacionFallida>(nullptr, 0, 0, 0, "AP3"));
+  const auto lista = [](std::initializer_list<const char*> modelos) {
+    CStringArray entradas;
+    for (const char* modelo : modelos) {
+      CString entrada;
+      ComponerCadenaCampos(entrada, 1, "x", "0.2", modelo, "", "OWN");
+      entradas.Add(entrada);
+    }
+    return entradas;
+  };
+  for (CElmConducto* tubo : {tubo1, tubo2}) {
+    tubo->m_bLongitudForzada = 1;
+    tubo->m_dLongitud = 0.9;
+    tubo->m_bSistemaFijacion = 1;
+  }
+  tubo1->m_arrFijaciones.Copy(lista({"DRV31", "DRV29"}));  // categories 0x10000 and 0x4000
+  tubo2->m_arrFijaciones.Copy(lista({"DRV31", "DRV29"}));   // below the outlet whose 0x10000 fails
+  bajante->m_bSistemaFijacion = 1;
+  bajante->m_arrFijaciones.Copy(lista({"DRV29"}));
+  const CElemento* const elementos[] = {compresor, tubo1, aparato1, aparato2, valvula, tubo2, bajante};
+  const auto recoger = [&] {
+    Fijaciones fijaciones;
+    for (const CElemento* elemento : elementos) {
+      auto& propias = fijaciones.emplace_back();
+      for (const CElemento* pieza : elemento->m_arrAuxiliares)
+        propias.emplace_back(static_cast<const CElmAccesorio*>(pieza)->m_nTipoAccesorio, pieza->DameReferencia().str());
+    }
+    for (CElemento* elemento : proyecto->m_arrElementos) {
+      for (CElemento* pieza : elemento->m_arrAuxiliares) delete pieza;
+      elemento->m_arrAuxiliares.RemoveAll();
+    }
+    return fijaciones;
+  };
+  for (const bool ciclo : {false, true}) {
+    SCOPED_TRACE(ciclo);
+    if (ciclo) Enlaza(bajante, tubo1);
+    CStringArray incidencias;
+    const BOOL unaVez = compresor->AnadirAccesoriosMontajeRed(&incidencias);
+    const Fijaciones deUnaVez = recoger();
+    BOOL porCategoria = TRUE;
+    for (DWORD categoria = kRecMontajePrimero; categoria <= kRecMontajeUltimo; categoria <<= 1)
+      porCategoria = compresor->Recorrer(categoria, nullptr, nullptr, nullptr, 0, &incidencias, 0) && porCategoria;
+    EXPECT_EQ(unaVez, porCategoria);
+    EXPECT_FALSE(unaVez);  // the failing outlet, and then the cycle too
+    EXPECT_EQ(deUnaVez, recoger());
+    if (!ciclo) {
+      EXPECT_EQ(deUnaVez[1].size(), 8u);  // 0.9 m every 0.2 m, of each of two categories
+      EXPECT_EQ(deUnaVez[5].size(), 4u);  // one category: the other's walk ended above it
+      EXPECT_EQ(deUnaVez[6].size(), 5u);  // 1 m
+    }
+  }
+}
 
 TEST_F(Recorridos, EachCodeActsOnTheSubtreeAndStopsWhereItSays) {
   struct Caso {
