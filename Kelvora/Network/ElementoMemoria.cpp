@@ -10,6 +10,7 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <type_traits>
 
 #include "Kelvora/Network/Elemento.h"
 #include "Platform/Core/Sanitizer.h"
@@ -95,6 +96,7 @@ class Reserva {
 // Set up before any code runs and with nothing to undo at exit, so elements of static objects may
 // come and go at any time; and reached without a call or a check of its making (an open makes and
 // frees elements by the hundred thousand).
+static_assert(std::is_trivially_destructible_v<Reserva>);
 constinit Reserva g_reserva;
 
 }  // namespace
