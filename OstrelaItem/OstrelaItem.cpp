@@ -1,6 +1,5 @@
 #include "OstrelaItem/OstrelaItem.h"
 
-#include "Platform/Core/ArchiveValues.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/ListCtrl.h"
 
@@ -11,8 +10,6 @@ kv::Module& TheModule() {
   return module;
 }
 
-// "VO" in the file: the versioned object header.
-constexpr WORD kVersionTag = 0x4F56;
 // "OIB1": an item base file.
 constexpr DWORD kBaseTag = 0x3142494F;
 constexpr SHORT kBaseVersion = 1;
@@ -21,22 +18,6 @@ constexpr SHORT kItemVersion = 1;
 }  // namespace
 
 IMPLEMENT_SERIAL(CItem, CObject, 1)
-
-// Reads or writes four bytes and looks up nothing of the module, so it keeps the caller's: it runs
-// once or twice for every record of a project file.
-bool ucSerializeVerObject(CArchive& ar, SHORT currentVersion, SHORT& version) {
-  if (ar.IsStoring()) {
-    ar << kVersionTag << currentVersion;
-    version = currentVersion;
-    return true;
-  }
-  WORD tag = 0;
-  SHORT stored = 0;
-  kv::archive::LoadValues(ar, tag, stored);
-  if (tag != kVersionTag || stored < 0 || stored > currentVersion) return false;
-  version = stored;
-  return true;
-}
 
 bool ucSerializarCabeceraBase(CArchive& ar) {
   kv::ModuleScope scope(TheModule());

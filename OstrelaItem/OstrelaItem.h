@@ -1,6 +1,7 @@
 #pragma once
 // OstrelaItem: the versioned object header of archives, item bases in archive files and the
 // item class. The byte layouts are in docs/ostrela-item-formats.md; project files carry them.
+#include "Platform/Core/ArchiveValues.h"
 #include "Platform/Core/Array.h"
 #include "Platform/Core/Export.h"
 #include "Platform/Core/File.h"
@@ -9,10 +10,28 @@
 
 class CListCtrl;
 
+namespace uc {
+// "VO" in the file: the versioned object header.
+inline constexpr WORD kVersionTag = 0x4F56;
+}  // namespace uc
+
 // Storing: writes the header with currentVersion. Loading: reads it into version. False when the
 // header is not one (or holds a version newer than currentVersion): the caller then reads or
-// writes nothing more of its class.
-KV_EXPORT bool ucSerializeVerObject(CArchive& ar, SHORT currentVersion, SHORT& version);
+// writes nothing more of its class. Inline: an open reads one or two for every element of a
+// project, and a call into the library cost more than the read.
+inline bool ucSerializeVerObject(CArchive& ar, SHORT currentVersion, SHORT& version) {
+  if (ar.IsStoring()) {
+    ar << uc::kVersionTag << currentVersion;
+    version = currentVersion;
+    return true;
+  }
+  WORD tag = 0;
+  SHORT stored = 0;
+  kv::archive::LoadValues(ar, tag, stored);
+  if (tag != uc::kVersionTag || stored < 0 || stored > currentVersion) return false;
+  version = stored;
+  return true;
+}
 
 // An entry of an item base: a reference (its key) and a description.
 class KV_EXPORT_CPP CItem : public CObject {

@@ -42,9 +42,11 @@ void RecorrerTrayendo(const CListaElementos& elementos, Trabajo trabajo) {
 }
 
 CElemento* LeerElemento(CArchive& ar) {
-  CObject* objeto = ar.ReadObject(RUNTIME_CLASS(CElemento));
+  const CRuntimeClass* clase = nullptr;
+  CObject* objeto = ar.ReadObject(RUNTIME_CLASS(CElemento), &clase);
   if (!objeto) return nullptr;
-  if (std::ranges::find(kClasesElemento, objeto->GetRuntimeClass()) != std::end(kClasesElemento))
+  if (!clase) clase = objeto->GetRuntimeClass();  // an object read before: the archive tells no class
+  if (std::ranges::find(kClasesElemento, clase) != std::end(kClasesElemento))
     return static_cast<CElemento*>(objeto);
   delete objeto;
   AfxThrowArchiveException(CArchiveException::badClass, ar.GetFile()->GetFilePath());

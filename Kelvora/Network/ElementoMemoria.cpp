@@ -10,6 +10,7 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <type_traits>
 
 #include "Kelvora/Network/Elemento.h"
 #include "Platform/Core/Sanitizer.h"
@@ -92,22 +93,22 @@ class Reserva {
   std::size_t m_quedan = 0;
 };
 
-// Never destroyed: elements of static objects may go after it would.
-Reserva& LaReserva() {
-  static Reserva* reserva = new Reserva;
-  return *reserva;
-}
+// Set up before any code runs and with nothing to undo at exit, so elements of static objects may
+// come and go at any time; and reached without a call or a check of its making (an open makes and
+// frees elements by the hundred thousand).
+static_assert(std::is_trivially_destructible_v<Reserva>);
+constinit Reserva g_reserva;
 
 }  // namespace
 
 void* CElemento::operator new(std::size_t tamano, std::align_val_t alineacion) {
   tamano = Redondea(tamano);
-  return EnReserva(tamano, alineacion) ? LaReserva().Toma(tamano) : ::operator new(tamano, alineacion);
+  return EnReserva(tamano, alineacion) ? g_reserva.Toma(tamano) : ::operator new(tamano, alineacion);
 }
 
 void CElemento::operator delete(void* memoria, std::size_t tamano, std::align_val_t alineacion) noexcept {
   if (!memoria) return;
   tamano = Redondea(tamano);
-  if (EnReserva(tamano, alineacion)) LaReserva().Devuelve(memoria, tamano);
+  if (EnReserva(tamano, alineacion)) g_reserva.Devuelve(memoria, tamano);
   else ::operator delete(memoria, alineacion);
 }

@@ -30,8 +30,10 @@ class CListaDiferida {
   bool IsEmpty() const { return GetSize() == 0; }
   decltype(auto) operator[](INT_PTR i) const { return Lee()[i]; }
   decltype(auto) operator[](INT_PTR i) { return Cambia()[i]; }
-  auto begin() const { return Lee().begin(); }
-  auto end() const { return Lee().end(); }
+  // Pointers into the array, none for an absent one: a loop over an absent array (every freed
+  // element walks its auxiliary fittings) reads nothing beyond the member.
+  auto begin() const { return m_lista ? std::as_const(*m_lista).GetData() : nullptr; }
+  auto end() const { return m_lista ? std::as_const(*m_lista).GetData() + m_lista->GetSize() : nullptr; }
 
   template <typename Valor>
   INT_PTR Add(Valor&& valor) {

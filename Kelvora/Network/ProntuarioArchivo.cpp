@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <new>
+#include <utility>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/ArrayElementos.h"
@@ -204,7 +205,7 @@ void CProntuario::TomarDatosArchivo(CProntuario& leido) {
   }
   m_vistaEsquema = leido.m_vistaEsquema;
   m_vistaDetalle = leido.m_vistaDetalle;
-  m_arrElementos.Copy(leido.m_arrElementos);
+  m_arrElementos = std::move(leido.m_arrElementos);  // taken over, not copied
   leido.m_arrElementos.RemoveAll();
 }
 

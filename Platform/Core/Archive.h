@@ -49,7 +49,8 @@ class CArchive {
   // Reads exactly count bytes or throws the end-of-file archive error.
   void EnsureRead(void* buffer, UINT count) {
     // Records are mostly values that the buffer holds already: copied here, without a call.
-    if (m_loading && count <= m_end - m_current) {
+    // Storing, m_end is 0 and nothing passes, a zero count included (count - 1 wraps).
+    if (m_current + count - 1 < m_end) {
       std::memcpy(buffer, m_read + m_current, count);
       m_current += count;
       return;
@@ -83,7 +84,7 @@ class CArchive {
     // A record whose objects have one owner names a handful of classes in turn (a drawing, once per
     // entity): a tag naming one of the last classes looked up, already checked against requested,
     // is taken here from the buffer.
-    if (m_loading && sizeof(WORD) <= m_end - m_current) {
+    if (m_current + sizeof(WORD) <= m_end) {  // never while storing: m_end is 0
       WORD tag;
       std::memcpy(&tag, m_read + m_current, sizeof tag);
       const DWORD index = tag & ~kv::archive::kClassTag;
@@ -138,8 +139,10 @@ class CArchive {
     if (m_current < m_end) {
       const std::size_t length = m_read[m_current];
       if (length < 0xFF && length < m_end - m_current) {
-        if (length) text.str().assign(reinterpret_cast<const char*>(m_read + m_current + 1), length);
-        else text.Empty();  // most texts of a drawing's records (hyperlinks) are empty
+        // Emptied and appended to rather than assigned: the text's storage cannot overlap the
+        // buffer, so the assignment's overlap and tail handling is work for nothing.
+        text.Empty();  // most texts of a drawing's records (hyperlinks) are empty
+        if (length) text.str().append(reinterpret_cast<const char*>(m_read + m_current + 1), length);
         m_current += length + 1;
         return *this;
       }

@@ -1,11 +1,14 @@
 // The element base on the real drawing: its entity and symbol, rotation, incidences and marks,
 // its archive record and its copies.
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "Kelvora/Network/ArrayElementos.h"
 #include "Kelvora/Network/CuadroIncidencias.h"
 #include "Kelvora/Network/elementos/ElmComponente.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
+#include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/tests/Ayuda.h"
 #include "OstrelaItem/OstrelaItem.h"
 #include "Platform/Core/Archive.h"
@@ -212,6 +215,60 @@ TEST_F(Elemento, EveryKindIsCreatedByNameWithItsTypeAndClonesItsFields) {
     EXPECT_EQ(copia->m_strNombre, "X");
     EXPECT_DOUBLE_EQ(copia->m_dCaudal, 3);
   }
+}
+
+namespace {
+
+std::vector<BYTE> GuardaLista(const CListaElementos& lista) {
+  CMemFile fichero;
+  {
+    CArchive ar(&fichero, CArchive::store);
+    EscribirElementos(ar, lista);
+  }
+  return fichero.Detach();
+}
+
+void CargaLista(const std::vector<BYTE>& bytes, CListaElementos& lista) {
+  CMemFile fichero(bytes.data(), UINT(bytes.size()));
+  CArchive ar(&fichero, CArchive::load);
+  LeerElementos(ar, lista);
+}
+
+}  // namespace
+
+// An array of elements reads every kind back as itself, and a second mention of one (a store that
+// keeps references) as that same element; an object of any other class ends the read with the
+// bad-class error, the elements read before it left to the caller.
+TEST_F(Elemento, AnArrayReadsEveryKindAndRefusesAnyOtherClass) {
+  std::vector<std::unique_ptr<CElemento>> guardados;
+  CListaElementos lista;
+  for (const char* clase : {"CElmCompresor", "CElmConducto", "CElmMontante", "CElmAccesorio", "CElmComponente",
+                            "CElmValvula", "CElmAparato"}) {
+    guardados.emplace_back(static_cast<CElemento*>(CRuntimeClass::CreateObject(clase)));
+    lista.Add(guardados.back().get());
+  }
+  lista.Add(guardados.front().get());
+  CListaElementos leidos;
+  CargaLista(GuardaLista(lista), leidos);
+  ASSERT_EQ(leidos.GetSize(), lista.GetSize());
+  for (INT_PTR i = 0; i < lista.GetSize(); ++i) EXPECT_EQ(leidos[i]->GetRuntimeClass(), lista[i]->GetRuntimeClass());
+  EXPECT_EQ(leidos[7], leidos[0]);
+  leidos.RemoveAt(7);
+  BorrarElementos(leidos);
+
+  CElemento base;  // the base is no kind of element
+  CListaElementos otra;
+  otra.Add(guardados[1].get());
+  otra.Add(&base);
+  try {
+    CargaLista(GuardaLista(otra), leidos);
+    ADD_FAILURE() << "the base class was taken";
+  } catch (const CArchiveException& error) {
+    EXPECT_EQ(error.m_cause, CArchiveException::badClass);
+  }
+  ASSERT_EQ(leidos.GetSize(), 1);
+  EXPECT_EQ(leidos[0]->GetRuntimeClass(), RUNTIME_CLASS(CElmConducto));
+  BorrarElementos(leidos);
 }
 
 TEST_F(Elemento, LabelsMoveWithTheDrawingsDisplacementAndTakeTheNetworkColour) {

@@ -55,6 +55,9 @@ void CompruebaComoLaLista(const std::vector<std::vector<Valor>>& casos) {
     ASSERT_EQ(leida.GetSize(), lista.GetSize());
     for (INT_PTR i = 0; i < lista.GetSize(); ++i) EXPECT_EQ(leida[i], lista[i]);
     EXPECT_EQ(Guarda(leida), bytes);
+    // Walked in order; an absent array (no values added) walks nothing.
+    EXPECT_EQ(std::vector<Valor>(diferida.begin(), diferida.end()), valores);
+    EXPECT_EQ(std::vector<Valor>(leida.begin(), leida.end()), valores);
 
     // Cut short: the same error as the array's, and what was there stays.
     if (bytes.size() < 3) continue;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -434,6 +435,34 @@ TEST(Archive, BadInputRaisesTheRightErrorAndLeaksNothing) {
       EXPECT_EQ(e.m_cause, c.cause) << c.name;
     }
     EXPECT_EQ(CCapa::s_live, liveBefore) << c.name;
+  }
+}
+
+// The reads taken inline from a load's buffer take nothing from a store's, whether it has
+// written nothing yet or holds bytes: every read of a store is the write-only error.
+TEST(Archive, AStoreRefusesEveryRead) {
+  const struct {
+    const char* name;
+    std::function<void(CArchive&)> read;
+  } reads[] = {
+      {"a value", [](CArchive& ar) { DWORD value = 0; ar >> value; }},
+      {"no bytes", [](CArchive& ar) { BYTE none = 0; ar.EnsureRead(&none, 0); }},
+      {"a text", [](CArchive& ar) { CString text; ar >> text; }},
+      {"a count", [](CArchive& ar) { ar.ReadCount(); }},
+      {"an object", [](CArchive& ar) { delete ar.ReadObject(nullptr); }},
+  };
+  for (const int written : {0, 3}) {
+    for (const auto& r : reads) {
+      CMemFile file;
+      CArchive ar(&file, CArchive::store);
+      for (int i = 0; i < written; ++i) ar << BYTE(i);
+      try {
+        r.read(ar);
+        ADD_FAILURE() << r.name << " after " << written << ": no error";
+      } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::writeOnly) << r.name << " after " << written;
+      }
+    }
   }
 }
 
