@@ -19,6 +19,11 @@ constexpr SHORT kItemVersion = 1;
 
 IMPLEMENT_SERIAL(CItem, CObject, 1)
 
+// Looks up nothing of the module, so it keeps the caller's.
+bool ucSerializeVerObject(CArchive& ar, SHORT currentVersion, SHORT& version) {
+  return uc::SerializeVersionHeader(ar, currentVersion, version);
+}
+
 bool ucSerializarCabeceraBase(CArchive& ar) {
   kv::ModuleScope scope(TheModule());
   SHORT version = kBaseVersion;

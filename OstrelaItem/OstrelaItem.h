@@ -11,27 +11,32 @@
 class CListCtrl;
 
 namespace uc {
+
 // "VO" in the file: the versioned object header.
 inline constexpr WORD kVersionTag = 0x4F56;
-}  // namespace uc
 
-// Storing: writes the header with currentVersion. Loading: reads it into version. False when the
-// header is not one (or holds a version newer than currentVersion): the caller then reads or
-// writes nothing more of its class. Inline: an open reads one or two for every element of a
-// project, and a call into the library cost more than the read.
-inline bool ucSerializeVerObject(CArchive& ar, SHORT currentVersion, SHORT& version) {
+// ucSerializeVerObject's work, inline for the readers of many records: an open reads one or two
+// headers for every element of a project, and a call into the library cost more than the read.
+inline bool SerializeVersionHeader(CArchive& ar, SHORT currentVersion, SHORT& version) {
   if (ar.IsStoring()) {
-    ar << uc::kVersionTag << currentVersion;
+    ar << kVersionTag << currentVersion;
     version = currentVersion;
     return true;
   }
   WORD tag = 0;
   SHORT stored = 0;
   kv::archive::LoadValues(ar, tag, stored);
-  if (tag != uc::kVersionTag || stored < 0 || stored > currentVersion) return false;
+  if (tag != kVersionTag || stored < 0 || stored > currentVersion) return false;
   version = stored;
   return true;
 }
+
+}  // namespace uc
+
+// Storing: writes the header with currentVersion. Loading: reads it into version. False when the
+// header is not one (or holds a version newer than currentVersion): the caller then reads or
+// writes nothing more of its class.
+KV_EXPORT bool ucSerializeVerObject(CArchive& ar, SHORT currentVersion, SHORT& version);
 
 // An entry of an item base: a reference (its key) and a description.
 class KV_EXPORT_CPP CItem : public CObject {

@@ -228,7 +228,7 @@ CString CElemento::DameNombreTipoRed() const { return CargarCadena(UINT(IDS_TIPO
 
 void CElemento::Serialize(CArchive& ar) {
   SHORT version = kVersionElemento;
-  if (!ucSerializeVerObject(ar, kVersionElemento, version)) return;
+  if (!uc::SerializeVersionHeader(ar, kVersionElemento, version)) return;
   if (ar.IsStoring()) {
     ar << m_idEntidad << m_strNombre << m_bNombreManual << m_nReservado << m_nTipo << m_strSerie << m_strModelo
        << m_strReferencia << m_idTextoModelo << m_idMarca << m_nColor << m_bRotular << m_nPosicionRotulo

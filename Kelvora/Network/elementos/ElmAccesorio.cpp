@@ -126,7 +126,7 @@ BOOL PresupuestarAccesoriosAuxiliares(const CListaElementos& auxiliares) {
 void CElmAccesorio::Serialize(CArchive& ar) {
   CElemento::Serialize(ar);
   SHORT version = kVersionAccesorio;
-  if (!ucSerializeVerObject(ar, kVersionAccesorio, version)) return;
+  if (!uc::SerializeVersionHeader(ar, kVersionAccesorio, version)) return;
   if (ar.IsStoring()) ar << m_nTipoAccesorio;
   else ar >> m_nTipoAccesorio;
   AplicarTextoModelo();

@@ -39,7 +39,7 @@ constexpr int kValoresListado = 6;
 void CElmAparato::Serialize(CArchive& ar) {
   CElemento::Serialize(ar);
   SHORT version = kVersionAparato;
-  if (!ucSerializeVerObject(ar, kVersionAparato, version)) return;
+  if (!uc::SerializeVersionHeader(ar, kVersionAparato, version)) return;
   if (ar.IsStoring()) ar << m_bValoresUsuario << m_dConsumo << m_dPresionMinima << m_nTipoConexion;
   else ar >> m_bValoresUsuario >> m_dConsumo >> m_dPresionMinima >> m_nTipoConexion;
   m_bValoresUsuario = 1;  // the dialog no longer lets it be cleared

@@ -81,7 +81,7 @@ CElmComponente::Clase CElmComponente::DameClase() const {
 void CElmComponente::Serialize(CArchive& ar) {
   CElemento::Serialize(ar);
   SHORT version = kVersionComponente;
-  if (!ucSerializeVerObject(ar, kVersionComponente, version)) return;
+  if (!uc::SerializeVersionHeader(ar, kVersionComponente, version)) return;
   if (ar.IsStoring()) ar << m_dPerdidaFija;
   else ar >> m_dPerdidaFija;
   AplicarTextoModelo();

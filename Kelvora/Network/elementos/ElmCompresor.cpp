@@ -54,7 +54,7 @@ CString Formato(UINT id, const CString& a, const CString& b = CString()) {
 void CElmCompresor::Serialize(CArchive& ar) {
   CElemento::Serialize(ar);
   SHORT version = kVersionCompresor;
-  if (!ucSerializeVerObject(ar, kVersionCompresor, version)) return;
+  if (!uc::SerializeVersionHeader(ar, kVersionCompresor, version)) return;
   if (ar.IsStoring()) {
     ar << m_bReservado << m_bValoresManuales << m_dCaudalAportado << m_dPotencia << m_dPresionMaxima << m_bContarApoyo
        << m_dCotaReferencia << m_bPrincipal;

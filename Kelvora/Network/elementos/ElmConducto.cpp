@@ -76,7 +76,7 @@ CElmConducto::CElmConducto() {
 void CElmConducto::Serialize(CArchive& ar) {
   CElemento::Serialize(ar);
   SHORT version = kVersionConducto;
-  if (!ucSerializeVerObject(ar, kVersionConducto, version)) return;
+  if (!uc::SerializeVersionHeader(ar, kVersionConducto, version)) return;
   if (ar.IsStoring()) {
     ar << m_dLongitud << m_bSerieForzada << m_bTamanoForzado << m_dReservadoA << m_nReservadoB << m_dReservadoC
        << m_nReservadoD << m_bSistemaFijacion << m_nTipoTramo << m_bLongitudForzada << m_bFlexible << m_strSerieFlexible

@@ -56,7 +56,7 @@ const TipoMontante* FilaDe(int tipo) { return tipo >= 0 && tipo < int(std::size(
 void CElmMontante::Serialize(CArchive& ar) {
   CElemento::Serialize(ar);
   SHORT version = kVersionMontante;
-  if (!ucSerializeVerObject(ar, kVersionMontante, version)) return;
+  if (!uc::SerializeVersionHeader(ar, kVersionMontante, version)) return;
   if (ar.IsStoring()) {
     ar << m_dDesnivel << m_bSerieForzada << m_bTamanoForzado << m_dReservadoA << m_nReservadoB << m_dReservadoC
        << m_nReservadoD << m_nTipoMontante << m_strReservado << m_strModeloAccesorio << m_strTamanoAccesorio

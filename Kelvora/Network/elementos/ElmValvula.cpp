@@ -51,7 +51,7 @@ bool EsWaffer(int tipo) { return tipo == 9 || tipo == 16 || tipo == 17; }
 void CElmValvula::Serialize(CArchive& ar) {
   CElemento::Serialize(ar);
   SHORT version = kVersionValvula;
-  if (!ucSerializeVerObject(ar, kVersionValvula, version)) return;
+  if (!uc::SerializeVersionHeader(ar, kVersionValvula, version)) return;
   if (ar.IsStoring()) {
     ar << m_nTipoValvula << m_dPresionRegulacion << m_bModeloManual << m_bMontada;
   } else {
