@@ -39,8 +39,13 @@ CDC& ContextoMapeo() {
 }  // namespace
 
 CEntidad* CDatosGraficos::BuscaEnMapas(DWORD id, int& tipo) const {
-  for (tipo = 0; tipo < kNumeroTipos; ++tipo)
-    if (CEntidad* entidad = m_mapas[tipo].Lookup(id)) return entidad;
+  const UINT clave = CMapaEntidades::Clave(id);
+  for (int t = 0; t < kNumeroTipos; ++t)
+    if (CEntidad* entidad = m_mapas[t].Lookup(id, clave)) {
+      tipo = t;
+      return entidad;
+    }
+  tipo = kNumeroTipos;
   return nullptr;
 }
 

@@ -16,14 +16,6 @@ void CMapaEntidades::InitHashTable(UINT size, bool allocate) {
   if (allocate) m_buckets.assign(size, Entrada{});
 }
 
-CEntidad* CMapaEntidades::Lookup(DWORD id) const {
-  if (m_buckets.empty()) return nullptr;
-  // An empty bucket holds id 0 and no entity, which is the right answer for id 0 too.
-  for (const Entrada* e = &m_buckets[CubetaDe(Clave(id))]; e; e = Siguiente(*e))
-    if (e->id == id) return e->entidad;
-  return nullptr;
-}
-
 void CMapaEntidades::SetAt(DWORD id, UINT clave, CEntidad* entidad) {
   SetAt(id, clave, entidad, entidad && !m_tiposSegunForma && entidad->TipoSegunForma());
 }

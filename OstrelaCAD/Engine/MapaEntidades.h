@@ -34,7 +34,16 @@ class CMapaEntidades {
   // map's), so the map answers it without reading the entity.
   bool TiposFijos() const { return !m_tiposSegunForma; }
 
-  CEntidad* Lookup(DWORD id) const;
+  // Inline, as the engine asks every id map in turn for an id: most maps of a drawing are empty and
+  // answer without a call.
+  CEntidad* Lookup(DWORD id) const { return Lookup(id, Clave(id)); }
+  // The same for a caller that asks several maps: clave is Clave(id).
+  CEntidad* Lookup(DWORD id, UINT clave) const {
+    if (!m_count) return nullptr;
+    for (const Entrada* e = &m_buckets[CubetaDe(clave)]; e; e = Siguiente(*e))
+      if (e->id == id) return e->entidad;
+    return nullptr;
+  }
   // Prefetches the bucket of a key, for a SetAt soon after.
   void Anticipa(UINT clave) const {
     if (!m_buckets.empty()) __builtin_prefetch(&m_buckets[CubetaDe(clave)], 1);
