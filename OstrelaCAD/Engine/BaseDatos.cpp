@@ -38,20 +38,9 @@ CDC& ContextoMapeo() {
 
 }  // namespace
 
-CEntidad* CDatosGraficos::BuscaEnMapas(DWORD id, int& tipo) const {
-  const UINT clave = CMapaEntidades::Clave(id);
-  for (int t = 0; t < kNumeroTipos; ++t)
-    if (CEntidad* entidad = m_mapas[t].Lookup(id, clave)) {
-      tipo = t;
-      return entidad;
-    }
-  tipo = kNumeroTipos;
-  return nullptr;
-}
-
 CEntidad* CDatosGraficos::BuscaEntidad(DWORD id) const {
   int tipo;
-  return BuscaEnMapas(id, tipo);
+  return m_mapas.Busca(id, tipo);
 }
 
 CEntidad* CDatosGraficos::BuscaEntidadYFijaTrabajo(DWORD id) {
@@ -66,7 +55,7 @@ CEntidad* CDatosGraficos::BuscaEntidadYFijaTrabajo(DWORD id) {
 int CDatosGraficos::DameTipoEntidadTrabajo(DWORD id) {
   if (m_entidadTrabajo && id == m_idTrabajo) return m_entidadTrabajo->DameTipo();
   int tipo;
-  CEntidad* entidad = BuscaEnMapas(id, tipo);
+  CEntidad* entidad = m_mapas.Busca(id, tipo);
   if (!entidad) return -1;
   m_idTrabajo = id;
   m_entidadTrabajo = entidad;

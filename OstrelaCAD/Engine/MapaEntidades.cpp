@@ -40,8 +40,9 @@ void CMapaEntidades::SetAt(DWORD id, UINT clave, CEntidad* entidad, bool segunFo
     }
   }
   Inserta(cubeta, id, entidad);
+  if (++m_count == 1) Senala();
   // More entries than buckets: the table doubles, so lookups stay short however large the drawing.
-  if (UINT(++m_count) > m_size) Crece();
+  if (UINT(m_count) > m_size) Crece();
 }
 
 void CMapaEntidades::Inserta(Entrada& cubeta, DWORD id, CEntidad* entidad) {
@@ -101,7 +102,7 @@ bool CMapaEntidades::RemoveKey(DWORD id) {
     Desborde(enlace) = Entrada{nullptr, 0, m_libre};
     m_libre = enlace;
   }
-  --m_count;
+  if (--m_count == 0) Senala();
   return true;
 }
 
@@ -113,4 +114,5 @@ void CMapaEntidades::RemoveAll() {
   m_libre = 0;
   m_count = 0;
   m_tiposSegunForma = false;
+  Senala();
 }
