@@ -38,15 +38,9 @@ CDC& ContextoMapeo() {
 
 }  // namespace
 
-CEntidad* CDatosGraficos::BuscaEnMapas(DWORD id, int& tipo) const {
-  for (tipo = 0; tipo < kNumeroTipos; ++tipo)
-    if (CEntidad* entidad = m_mapas[tipo].Lookup(id)) return entidad;
-  return nullptr;
-}
-
 CEntidad* CDatosGraficos::BuscaEntidad(DWORD id) const {
   int tipo;
-  return BuscaEnMapas(id, tipo);
+  return m_mapas.Busca(id, tipo);
 }
 
 CEntidad* CDatosGraficos::BuscaEntidadYFijaTrabajo(DWORD id) {
@@ -61,7 +55,7 @@ CEntidad* CDatosGraficos::BuscaEntidadYFijaTrabajo(DWORD id) {
 int CDatosGraficos::DameTipoEntidadTrabajo(DWORD id) {
   if (m_entidadTrabajo && id == m_idTrabajo) return m_entidadTrabajo->DameTipo();
   int tipo;
-  CEntidad* entidad = BuscaEnMapas(id, tipo);
+  CEntidad* entidad = m_mapas.Busca(id, tipo);
   if (!entidad) return -1;
   m_idTrabajo = id;
   m_entidadTrabajo = entidad;

@@ -12,7 +12,7 @@
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/IndiceSimbolos.h"
 #include "OstrelaCAD/Engine/ListaSeleccion.h"
-#include "OstrelaCAD/Engine/MapaEntidades.h"
+#include "OstrelaCAD/Engine/MapasEntidades.h"
 #include "OstrelaCAD/Engine/CacheGdi.h"
 #include "OstrelaCAD/Engine/PrintConfig.h"
 #include "OstrelaCAD/Engine/RectanguloMundo.h"
@@ -886,7 +886,5 @@ class CDatosGraficos : public CObject {
     bool pendiente = false;
     CHerr* herr = nullptr;
   } m_rastro;  // the paint under way is a feedback repaint
-  CMapaEntidades m_mapas[kNumeroTipos];
-  // The entity of the id and the map that files it.
-  CEntidad* BuscaEnMapas(DWORD id, int& tipo) const;
+  CMapasEntidades m_mapas;  // the id maps of every kind
 };

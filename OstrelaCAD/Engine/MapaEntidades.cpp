@@ -16,14 +16,6 @@ void CMapaEntidades::InitHashTable(UINT size, bool allocate) {
   if (allocate) m_buckets.assign(size, Entrada{});
 }
 
-CEntidad* CMapaEntidades::Lookup(DWORD id) const {
-  if (m_buckets.empty()) return nullptr;
-  // An empty bucket holds id 0 and no entity, which is the right answer for id 0 too.
-  for (const Entrada* e = &m_buckets[CubetaDe(Clave(id))]; e; e = Siguiente(*e))
-    if (e->id == id) return e->entidad;
-  return nullptr;
-}
-
 void CMapaEntidades::SetAt(DWORD id, UINT clave, CEntidad* entidad) {
   SetAt(id, clave, entidad, entidad && !m_tiposSegunForma && entidad->TipoSegunForma());
 }
@@ -48,8 +40,9 @@ void CMapaEntidades::SetAt(DWORD id, UINT clave, CEntidad* entidad, bool segunFo
     }
   }
   Inserta(cubeta, id, entidad);
+  if (++m_count == 1) Senala();
   // More entries than buckets: the table doubles, so lookups stay short however large the drawing.
-  if (UINT(++m_count) > m_size) Crece();
+  if (UINT(m_count) > m_size) Crece();
 }
 
 void CMapaEntidades::Inserta(Entrada& cubeta, DWORD id, CEntidad* entidad) {
@@ -109,7 +102,7 @@ bool CMapaEntidades::RemoveKey(DWORD id) {
     Desborde(enlace) = Entrada{nullptr, 0, m_libre};
     m_libre = enlace;
   }
-  --m_count;
+  if (--m_count == 0) Senala();
   return true;
 }
 
@@ -121,4 +114,5 @@ void CMapaEntidades::RemoveAll() {
   m_libre = 0;
   m_count = 0;
   m_tiposSegunForma = false;
+  Senala();
 }

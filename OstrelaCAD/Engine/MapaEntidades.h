@@ -17,6 +17,13 @@ class CMapaEntidades {
   CMapaEntidades(const CMapaEntidades&) = delete;
   CMapaEntidades& operator=(const CMapaEntidades&) = delete;
 
+  // Keeps the bit set in *ocupados while the map holds entries, and clear while it holds none.
+  void Vigila(std::uint32_t* ocupados, std::uint32_t bit) {
+    m_ocupados = ocupados;
+    m_bit = bit;
+    Senala();
+  }
+
   // The bucket of an id: 16807 * id mod (2^31 - 1) by Schrage's method, then modulo the size.
   static UINT Cubeta(DWORD id, UINT size);
   // The Park-Miller step of an id, from which its bucket in a table of any size follows: a caller
@@ -34,7 +41,15 @@ class CMapaEntidades {
   // map's), so the map answers it without reading the entity.
   bool TiposFijos() const { return !m_tiposSegunForma; }
 
-  CEntidad* Lookup(DWORD id) const;
+  // Inline: the engine asks the maps of several kinds in turn for an id.
+  CEntidad* Lookup(DWORD id) const { return Lookup(id, Clave(id)); }
+  // The same for a caller that asks several maps: clave is Clave(id).
+  CEntidad* Lookup(DWORD id, UINT clave) const {
+    if (!m_count) return nullptr;
+    for (const Entrada* e = &m_buckets[CubetaDe(clave)]; e; e = Siguiente(*e))
+      if (e->id == id) return e->entidad;
+    return nullptr;
+  }
   // Prefetches the bucket of a key, for a SetAt soon after.
   void Anticipa(UINT clave) const {
     if (!m_buckets.empty()) __builtin_prefetch(&m_buckets[CubetaDe(clave)], 1);
@@ -72,6 +87,9 @@ class CMapaEntidades {
   void Inserta(Entrada& cubeta, DWORD id, CEntidad* entidad);
   void Crece();
   void AsignaTamano(UINT size);
+  void Senala() {
+    if (m_ocupados) *m_ocupados = m_count ? *m_ocupados | m_bit : *m_ocupados & ~m_bit;
+  }
 
   UINT m_size = kTamanoInicial;
   // 2^64 / m_size rounded up: the remainder of a 32-bit key is the high word of
@@ -83,4 +101,6 @@ class CMapaEntidades {
   UINT m_libre = 0;
   INT_PTR m_count = 0;
   bool m_tiposSegunForma = false;
+  std::uint32_t* m_ocupados = nullptr;
+  std::uint32_t m_bit = 0;
 };

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/MapasEntidades.h"
 #include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -387,6 +389,40 @@ TEST(MapaEntidades, RemovesAnyEntryOfASharedBucket) {
     EXPECT_EQ(mapa.Lookup(ids[2]), nullptr);
     EXPECT_EQ(mapa.GetCount(), 3);
   }
+}
+
+// The maps of all kinds answer an id as asking each kind's map in order would, the first one that
+// files it (an id may be filed under several kinds), though they ask only the kinds with entries.
+TEST(MapasEntidades, AnswerAsEveryKindAskedInOrderAndKnowWhichKindsHoldEntries) {
+  constexpr DWORD kIds = 12;  // few, so that maps fill and empty again often
+  std::vector<cadtest::CEntidadPrueba> entidades(kNumeroTipos);
+  CMapasEntidades mapas;
+  std::mt19937 azar(47);
+  const auto pregunta = [&](int paso) {
+    for (int tipo = 0; tipo < kNumeroTipos; ++tipo)
+      ASSERT_EQ((mapas.Ocupados() >> tipo) & 1, mapas[tipo].GetCount() > 0 ? 1u : 0u) << paso << " " << tipo;
+    for (DWORD id = 0; id <= kIds + 1; ++id) {
+      int esperado = 0;
+      while (esperado < kNumeroTipos && !mapas[esperado].Lookup(id)) ++esperado;
+      int tipo = -1;
+      CEntidad* hallada = mapas.Busca(id, tipo);
+      ASSERT_EQ(tipo, esperado) << paso << " " << id;
+      ASSERT_EQ(hallada, esperado < kNumeroTipos ? mapas[esperado].Lookup(id) : nullptr) << paso << " " << id;
+    }
+  };
+  for (int paso = 0; paso < 3000; ++paso) {
+    const int tipo = int(azar() % kNumeroTipos);
+    const DWORD id = DWORD(1 + azar() % kIds);
+    const unsigned accion = azar() % 20;
+    if (accion < 11) mapas[tipo].SetAt(id, &entidades[std::size_t(tipo)]);
+    else if (accion < 19) mapas[tipo].RemoveKey(id);
+    else if (paso % 2) mapas[tipo].RemoveAll();
+    else mapas[tipo].InitHashTable(1009);
+    pregunta(paso);
+  }
+  pregunta(3000);
+  for (CMapaEntidades& mapa : mapas) mapa.RemoveAll();
+  EXPECT_EQ(mapas.Ocupados(), 0u);
 }
 
 TEST_F(DatabaseTest, LeeBufferIndexes) {
