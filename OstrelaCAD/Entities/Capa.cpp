@@ -127,7 +127,7 @@ namespace {
 // The last drawing-file version whose layers keep their draw properties packed in four bytes.
 constexpr DWORD kUltimaVersionPropiedadesEmpaquetadas = 0x02030000;
 constexpr ULONGLONG kEntidadesReservables = 1 << 20;
-constexpr int kTanda = 32;  // entities taken from the list at a time as a copied layer joins
+constexpr std::size_t kTanda = 32;  // entities joining the engine at a time
 
 // What a load notes of an entity beyond its id: its type (-1 when it follows the shape), whether
 // it has work left once the drawing is the engine's (charts, schemas, annotations with a
@@ -170,26 +170,27 @@ class RasgosPorClase {
 };
 
 // Entities of the layer join the engine in order, each filed in the id maps as it joins, so an
-// entity joins once those before it are filed (a link looks its ends up as it joins). Their places
-// in the maps, at places the ids scatter, and the entities that still join (all of them or those
-// noted) are asked for a fixed number of entities ahead, so that the waits overlap.
-constexpr std::size_t kUnionAnticipada = 16;
-
+// entity joins once those before it are filed (a link looks its ends up as it joins). They go by
+// runs: the places of a run in the maps, at places the ids scatter, and the entities of it that
+// still join (all of them or those noted) are asked for while the run before joins, so that the
+// waits overlap.
 void UneEnOrden(CDatosGraficos* motor, const CCapa::EntidadIndexable* entidades, std::size_t n, bool todas) {
-  UINT claves[kUnionAnticipada];  // of the entities asked for ahead, each at its place modulo the count
-  const auto anticipa = [&](std::size_t i) {
-    const CCapa::EntidadIndexable& e = entidades[i];
-    claves[i % kUnionAnticipada] = CMapaEntidades::Clave(e.id);
-    if (todas || e.unir) __builtin_prefetch(e.entidad, 1);
-    if (motor) motor->AnticipaIndice(e.tipo, claves[i % kUnionAnticipada]);
+  UINT claves[2][kTanda];  // of the run joining and of the next one
+  const auto anticipa = [&](std::size_t inicio, UINT* clavesTanda) {
+    for (std::size_t i = inicio; i < std::min(n, inicio + kTanda); ++i) {
+      clavesTanda[i - inicio] = CMapaEntidades::Clave(entidades[i].id);
+      if (todas || entidades[i].unir) __builtin_prefetch(entidades[i].entidad, 1);
+      if (motor) motor->AnticipaIndice(entidades[i].tipo, clavesTanda[i - inicio]);
+    }
   };
-  for (std::size_t i = 0; i < std::min(n, kUnionAnticipada); ++i) anticipa(i);
-  for (std::size_t i = 0; i < n; ++i) {
-    const CCapa::EntidadIndexable& e = entidades[i];
-    const UINT clave = claves[i % kUnionAnticipada];
-    if (i + kUnionAnticipada < n) anticipa(i + kUnionAnticipada);
-    if (todas || e.unir) e.entidad->AsignarMotor(motor);
-    if (motor) motor->IndexaEntidad(e.tipo, e.id, clave, e.entidad, e.segunForma);
+  anticipa(0, claves[0]);
+  for (std::size_t inicio = 0, tanda = 0; inicio < n; inicio += kTanda, tanda ^= 1) {
+    if (inicio + kTanda < n) anticipa(inicio + kTanda, claves[tanda ^ 1]);
+    for (std::size_t i = inicio; i < std::min(n, inicio + kTanda); ++i) {
+      const CCapa::EntidadIndexable& e = entidades[i];
+      if (todas || e.unir) e.entidad->AsignarMotor(motor);
+      if (motor) motor->IndexaEntidad(e.tipo, e.id, claves[tanda][i - inicio], e.entidad, e.segunForma);
+    }
   }
 }
 
@@ -319,7 +320,7 @@ void CCapa::AsignarMotor(CDatosGraficos* motor) {
   m_motor = motor;
   EntidadIndexable tanda[kTanda];
   for (POSITION pos = m_entidades.GetHeadPosition(); pos;) {
-    int n = 0;
+    std::size_t n = 0;
     while (pos && n < kTanda) {
       CEntidad* entidad = m_entidades.GetNext(pos);
       if (!entidad) continue;
