@@ -10,6 +10,7 @@
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
+#include "OstrelaCAD/Engine/IndiceSimbolos.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -48,6 +49,7 @@ struct DibujoLeido {
   CTablaEstilosAcotacion estilos;
   std::vector<std::unique_ptr<CCapa>> capas;
   int tipos[kNumeroTipos] = {};  // entities of each type, for the id maps' sizes
+  int vinculos = 0;              // links to other drawings
 };
 
 void CorrigeAngulosRejilla(double angulos[2]) {
@@ -64,8 +66,10 @@ void LeeCrudo(CArchive& ar, T& valor) {
   ar.EnsureRead(&valor, sizeof valor);  // a short read is the end-of-file error
 }
 
-void LeeCapas(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& capas, CDatosGraficos* motor) {
-  const CCapa::MotorDeCarga motorDeCarga(motor);
+void LeeCapas(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& capas, CDatosGraficos* motor,
+              const cad::IndiceSimbolos::Lista& simbolos) {
+  cad::BibliotecaLeida biblioteca(simbolos);
+  const CCapa::MotorDeCarga motorDeCarga(motor, &biblioteca);
   const ULONGLONG cuenta = ar.ReadCount();
   ar.CheckCount(cuenta, 2);
   for (ULONGLONG i = 0; i < cuenta; ++i) {
@@ -78,8 +82,8 @@ void LeeCapas(CArchive& ar, std::vector<std::unique_ptr<CCapa>>& capas, CDatosGr
 // numbered like a stored one is filed twice, and one numbered 0 ("none") is lost while its layer
 // still holds it. A damaged file's counters are raised; one whose ids leave none free is refused,
 // and so is one without a layer "0" whose layer counter is spent: the load numbers that layer
-// itself, and the largest id is one no reader takes back. The entities of each type are summed
-// from what each layer noted as it read them.
+// itself, and the largest id is one no reader takes back. The entities of each type, and the
+// links, are summed from what each layer noted as it read them.
 void AjustaSiguientesIds(DibujoLeido& d) {
   constexpr DWORD kMayorId = std::numeric_limits<DWORD>::max();
   DWORD mayores[3] = {0, 0, 0};
@@ -90,6 +94,7 @@ void AjustaSiguientesIds(DibujoLeido& d) {
     const CCapa::EntidadesLeidas& leidas = capa->Leidas();
     mayores[0] = std::max(mayores[0], leidas.mayorId);
     for (int tipo = 0; tipo < kNumeroTipos; ++tipo) d.tipos[tipo] += leidas.tipos[tipo];
+    d.vinculos += leidas.vinculos;
   }
   for (const auto& simbolo : d.simbolos) mayores[2] = std::max(mayores[2], simbolo->m_id);
   for (int i = 0; i < 3; ++i) {
@@ -99,8 +104,9 @@ void AjustaSiguientesIds(DibujoLeido& d) {
   if (!conCapaCero && d.ids[1] == kMayorId) AfxThrowArchiveException(CArchiveException::badIndex);
 }
 
-// The layers' entities are given the engine they are read for as they are read (see
-// CCapa::MotorDeCarga); it takes them only once the whole drawing was read.
+// The layers' entities are given the engine they are read for, and their blocks the symbols of
+// the library read before them, as they are read (see CCapa::MotorDeCarga); the engine takes them
+// only once the whole drawing was read.
 void LeeDibujo(CArchive& ar, DibujoLeido& d, CDatosGraficos* motor) {
   // Every object of a drawing has one owner: a record naming an object read before is damage, and
   // taking it would give the object two owners (freed twice when the load fails or ends).
@@ -143,7 +149,7 @@ void LeeDibujo(CArchive& ar, DibujoLeido& d, CDatosGraficos* motor) {
   // Older drawings have no styles: they get the standard one, as a table that lacks it does.
   if (d.version >= kPrimeraVersionEstilosAcotacion) d.estilos.Serialize(ar);
   d.estilos.AseguraEstiloEstandar();
-  LeeCapas(ar, d.capas, motor);
+  LeeCapas(ar, d.capas, motor, d.simbolos);
   AjustaSiguientesIds(d);
 }
 
@@ -283,8 +289,9 @@ void CDatosGraficos::Cargar(CArchive& ar, const std::function<bool()>* confirmar
     if (entidad->EsSombreado()) entidad->ActualizarContorno();
   if (d.version <= kUltimaVersionEnlacesAntiguos) ConvierteEnlacesAntiguos();
   ActualizaBarraTrasCarga();
-  // Links read their files as their records load; the bound engine's drawing tells the user.
-  cad::AvisaVinculosNoCargados(*this);
+  // Links read their files as their records load; the bound engine's drawing tells the user. This
+  // drawing, read without links, has none to tell of when it is that engine's.
+  if (d.vinculos || cad::g_motor != this) cad::AvisaVinculosNoCargados(*this);
   MarcaPanelHerramientas();
 }
 

@@ -85,4 +85,16 @@ class IndiceSimbolos {
   std::size_t m_ultimo = kLibre;  // the place of the last name answered
 };
 
+// The library read with a drawing, asked by name as the drawing's blocks are read, with the
+// answers the engine's look-up (CDatosGraficos::BuscarSimbolo) gives once the engine takes it.
+class BibliotecaLeida {
+ public:
+  explicit BibliotecaLeida(const IndiceSimbolos::Lista& simbolos) : m_simbolos(simbolos) {}
+  CSimbolo* Busca(const char* nombre) { return m_indice.Busca(m_simbolos, nombre ? nombre : ""); }
+
+ private:
+  const IndiceSimbolos::Lista& m_simbolos;
+  IndiceSimbolos m_indice;
+};
+
 }  // namespace cad

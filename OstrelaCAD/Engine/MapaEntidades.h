@@ -50,9 +50,16 @@ class CMapaEntidades {
       if (e->id == id) return e->entidad;
     return nullptr;
   }
-  // Prefetches the bucket of a key, for a SetAt soon after.
+  // Prefetches the bucket of a key, for a SetAt soon after. On x86-64 the instruction is written
+  // out: GCC 12 at -O2 drops __builtin_prefetch of this address (the 128-bit product of CubetaDe
+  // behind a test), and did so since the load first asked for it.
   void Anticipa(UINT clave) const {
-    if (!m_buckets.empty()) __builtin_prefetch(&m_buckets[CubetaDe(clave)], 1);
+    if (m_buckets.empty()) return;
+#if defined(__x86_64__)
+    asm volatile("prefetcht0 %0" : : "m"(m_buckets[CubetaDe(clave)]));
+#else
+    __builtin_prefetch(&m_buckets[CubetaDe(clave)], 1);
+#endif
   }
   // Files the entity under the id, replacing an existing entry; clave is Clave(id).
   void SetAt(DWORD id, CEntidad* entidad) { SetAt(id, Clave(id), entidad); }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/IndiceSimbolos.h"
 #include "OstrelaCAD/Engine/NumberText.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Engine/TextoBuffer.h"
@@ -65,6 +66,8 @@ void CBloque::Serialize(CArchive& ar) {
 CBloque::LecturaSinSimbolo::LecturaSinSimbolo() : m_anterior(t_lecturaSinSimbolo) { t_lecturaSinSimbolo = true; }
 
 CBloque::LecturaSinSimbolo::~LecturaSinSimbolo() { t_lecturaSinSimbolo = m_anterior; }
+
+void CBloque::LigaSimboloLeido(cad::BibliotecaLeida& biblioteca) { m_simbolo = biblioteca.Busca(m_nombre); }
 
 void CBloque::AsignarMotor(CDatosGraficos* motor) {
   m_motor = motor;

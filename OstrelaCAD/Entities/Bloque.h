@@ -9,6 +9,9 @@
 #include "OstrelaCAD/Entities/SpatialFilter.h"
 
 class CSimbolo;
+namespace cad {
+class BibliotecaLeida;
+}
 
 class CBloque : public CEntidad {
   DECLARE_SERIAL(CBloque)
@@ -33,6 +36,9 @@ class CBloque : public CEntidad {
    private:
     bool m_anterior;
   };
+  // A block of a drawing being loaded takes the symbol of its name from the library read with the
+  // drawing: what AsignarMotor finds once the engine takes that library.
+  void LigaSimboloLeido(cad::BibliotecaLeida& biblioteca);
   void AsignarMotor(CDatosGraficos* motor) override;
   bool AsignarMotorHaceMas() const override { return true; }
   CEntidad& Copiar(const CEntidad& source) override;

@@ -7,6 +7,8 @@
 
 #include "OstrelaCAD/Engine/Action.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/IndiceSimbolos.h"
+#include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Extensiones.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/ListCtrl.h"
@@ -17,9 +19,29 @@ CCapa::CCapa(CString nombre, DWORD flags, const tagLOGDRAWPROP* props) : m_flags
   if (props) m_props = *props;
 }
 
+namespace {
+
+// Freeing a drawing mostly meets it out of the cache (a load frees the one it replaces after
+// reading the new one): each entity, with the heap's records on either side of it, is asked for
+// this many entities ahead, over six lines (a block and its heap record take 352 bytes).
+constexpr int kBorradoAnticipado = 8;
+constexpr int kLineasEntidad = 6;
+
+void AnticipaBorrado(const CEntidad* entidad) {
+  const char* inicio = reinterpret_cast<const char*>(entidad) - 2 * sizeof(void*);
+  for (int linea = 0; linea < kLineasEntidad; ++linea) __builtin_prefetch(inicio + 64 * linea, 1);
+}
+
+}  // namespace
+
 CCapa::~CCapa() {
   // One walk: the list goes with the layer, so no entity is taken out of it (and of its table) first.
-  for (POSITION pos = m_entidades.GetHeadPosition(); pos;) delete m_entidades.GetNext(pos);
+  POSITION delante = m_entidades.GetHeadPosition();
+  for (int i = 0; i < kBorradoAnticipado && delante; ++i) AnticipaBorrado(m_entidades.GetNext(delante));
+  for (POSITION pos = m_entidades.GetHeadPosition(); pos;) {
+    if (delante) AnticipaBorrado(m_entidades.GetNext(delante));
+    delete m_entidades.GetNext(pos);
+  }
 }
 
 void CCapa::Anadir(CDatosGraficos* motor, CEntidad* entidad) {
@@ -105,26 +127,32 @@ namespace {
 // The last drawing-file version whose layers keep their draw properties packed in four bytes.
 constexpr DWORD kUltimaVersionPropiedadesEmpaquetadas = 0x02030000;
 constexpr ULONGLONG kEntidadesReservables = 1 << 20;
-constexpr int kTanda = 32;
+constexpr std::size_t kTanda = 32;  // entities joining the engine at a time
 
 // What a load notes of an entity beyond its id: its type (-1 when it follows the shape), whether
 // it has work left once the drawing is the engine's (charts, schemas, annotations with a
-// dimension style, hatches) and whether joining the engine does more than set it. All answer by
-// class alone.
+// dimension style, hatches), whether joining the engine does more than set it, whether it is a
+// block (of that very class) and whether it links another drawing. All answer by class alone.
 struct RasgosClase {
   const CRuntimeClass* clase = nullptr;
   int tipo = kTipoNinguna;
   bool pendiente = false;
   bool asignaMas = false;
+  bool bloque = false;
+  bool vinculo = false;
 };
 
 RasgosClase RasgosDe(const CRuntimeClass* clase, const CEntidad& entidad) {
-  return {clase, entidad.TipoSegunForma() ? -1 : entidad.DameTipo(),
+  return {clase,
+          entidad.TipoSegunForma() ? -1 : entidad.DameTipo(),
           entidad.EsGrafica() || entidad.EsEsquema() || entidad.UsaEstiloAcotacion() || entidad.EsSombreado(),
-          entidad.AsignarMotorHaceMas()};
+          entidad.AsignarMotorHaceMas(),
+          entidad.GetRuntimeClass() == RUNTIME_CLASS(CBloque),
+          entidad.EsVinculo()};
 }
 
 thread_local CDatosGraficos* t_motorDeCarga = nullptr;
+thread_local cad::BibliotecaLeida* t_bibliotecaDeCarga = nullptr;
 
 // The traits of the classes a layer's load meets, asked of the first entity of each: a drawing
 // names a handful of classes, one per entity.
@@ -141,20 +169,28 @@ class RasgosPorClase {
   RasgosClase m_tabla[16];
 };
 
-// A run of entities of the layer joins the engine: their places in the id maps (and the entities
-// that still join, all of them or those noted) are fetched first, then each joins the engine and
-// is filed, in order, so an entity joins once those before it are filed (a link looks its ends up
-// as it joins).
-void UneTanda(CDatosGraficos* motor, const CCapa::EntidadIndexable* tanda, int n, bool todas) {
-  UINT claves[kTanda];
-  for (int i = 0; i < n; ++i) {
-    claves[i] = CMapaEntidades::Clave(tanda[i].id);
-    if (todas || tanda[i].unir) __builtin_prefetch(tanda[i].entidad, 1);
-    if (motor) motor->AnticipaIndice(tanda[i].tipo, claves[i]);
-  }
-  for (int i = 0; i < n; ++i) {
-    if (todas || tanda[i].unir) tanda[i].entidad->AsignarMotor(motor);
-    if (motor) motor->IndexaEntidad(tanda[i].tipo, tanda[i].id, claves[i], tanda[i].entidad, tanda[i].segunForma);
+// Entities of the layer join the engine in order, each filed in the id maps as it joins, so an
+// entity joins once those before it are filed (a link looks its ends up as it joins). They go by
+// runs: the places of a run in the maps, at places the ids scatter, and the entities of it that
+// still join (all of them or those noted) are asked for while the run before joins, so that the
+// waits overlap.
+void UneEnOrden(CDatosGraficos* motor, const CCapa::EntidadIndexable* entidades, std::size_t n, bool todas) {
+  UINT claves[2][kTanda];  // of the run joining and of the next one
+  const auto anticipa = [&](std::size_t inicio, UINT* clavesTanda) {
+    for (std::size_t i = inicio; i < std::min(n, inicio + kTanda); ++i) {
+      clavesTanda[i - inicio] = CMapaEntidades::Clave(entidades[i].id);
+      if (todas || entidades[i].unir) __builtin_prefetch(entidades[i].entidad, 1);
+      if (motor) motor->AnticipaIndice(entidades[i].tipo, clavesTanda[i - inicio]);
+    }
+  };
+  anticipa(0, claves[0]);
+  for (std::size_t inicio = 0, tanda = 0; inicio < n; inicio += kTanda, tanda ^= 1) {
+    if (inicio + kTanda < n) anticipa(inicio + kTanda, claves[tanda ^ 1]);
+    for (std::size_t i = inicio; i < std::min(n, inicio + kTanda); ++i) {
+      const CCapa::EntidadIndexable& e = entidades[i];
+      if (todas || e.unir) e.entidad->AsignarMotor(motor);
+      if (motor) motor->IndexaEntidad(e.tipo, e.id, claves[tanda][i - inicio], e.entidad, e.segunForma);
+    }
   }
 }
 
@@ -166,9 +202,16 @@ tagLOGDRAWPROP ValidaPropiedadesCapa(tagLOGDRAWPROP p) {
 
 }  // namespace
 
-CCapa::MotorDeCarga::MotorDeCarga(CDatosGraficos* motor) : m_anterior(t_motorDeCarga) { t_motorDeCarga = motor; }
+CCapa::MotorDeCarga::MotorDeCarga(CDatosGraficos* motor, cad::BibliotecaLeida* biblioteca)
+    : m_anterior(t_motorDeCarga), m_bibliotecaAnterior(t_bibliotecaDeCarga) {
+  t_motorDeCarga = motor;
+  t_bibliotecaDeCarga = motor ? biblioteca : nullptr;
+}
 
-CCapa::MotorDeCarga::~MotorDeCarga() { t_motorDeCarga = m_anterior; }
+CCapa::MotorDeCarga::~MotorDeCarga() {
+  t_motorDeCarga = m_anterior;
+  t_bibliotecaDeCarga = m_bibliotecaAnterior;
+}
 
 void CCapa::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
@@ -202,6 +245,7 @@ void CCapa::Serialize(CArchive& ar) {
   ar.CheckCount(cuenta, 2);
   m_leidas = {};
   CDatosGraficos* const motor = m_leidas.motor = t_motorDeCarga;
+  cad::BibliotecaLeida* const biblioteca = t_bibliotecaDeCarga;
   const MotorDeCarga ninguno(nullptr);  // for layers read inside the entities
   // A damaged count reserves no more than a large drawing's layer needs.
   if (!transitoria) {
@@ -217,10 +261,13 @@ void CCapa::Serialize(CArchive& ar) {
     entidad->AsignarCapa(this);
     const RasgosClase r = rasgos.De(clase, *entidad);
     const int tipo = r.tipo >= 0 ? r.tipo : entidad->DameTipo();
-    const bool unir = r.asignaMas || !motor;
+    const bool bloqueLigado = r.bloque && biblioteca;
+    if (bloqueLigado) static_cast<CBloque&>(*entidad).LigaSimboloLeido(*biblioteca);
+    const bool unir = (r.asignaMas && !bloqueLigado) || !motor;
     if (!unir) entidad->m_motor = motor;  // all its AsignarMotor would do
     m_leidas.mayorId = std::max(m_leidas.mayorId, entidad->m_id);
     if (tipo >= 0 && tipo < kNumeroTipos) ++m_leidas.tipos[tipo];
+    m_leidas.vinculos += r.vinculo;
     if (r.pendiente) m_leidas.pendientes.push_back(entidad.get());
     m_leidas.entidades.push_back({entidad.get(), entidad->m_id, short(tipo), r.tipo < 0, unir});
     m_entidades.AddTail(entidad.release());
@@ -273,14 +320,14 @@ void CCapa::AsignarMotor(CDatosGraficos* motor) {
   m_motor = motor;
   EntidadIndexable tanda[kTanda];
   for (POSITION pos = m_entidades.GetHeadPosition(); pos;) {
-    int n = 0;
+    std::size_t n = 0;
     while (pos && n < kTanda) {
       CEntidad* entidad = m_entidades.GetNext(pos);
       if (!entidad) continue;
       entidad->AsignarCapa(this);
       tanda[n++] = {entidad, entidad->m_id, short(entidad->DameTipo()), entidad->TipoSegunForma(), true};
     }
-    UneTanda(motor, tanda, n, true);
+    UneEnOrden(motor, tanda, n, true);
   }
 }
 
@@ -288,8 +335,7 @@ void CCapa::UnirLeidas(CDatosGraficos* motor, std::vector<CEntidad*>& pendientes
   m_motor = motor;
   const std::vector<EntidadIndexable>& leidas = m_leidas.entidades;
   const bool todas = motor != m_leidas.motor;  // the engine given as they were read is another
-  for (std::size_t i = 0; i < leidas.size(); i += kTanda)
-    UneTanda(motor, &leidas[i], int(std::min<std::size_t>(kTanda, leidas.size() - i)), todas);
+  UneEnOrden(motor, leidas.data(), leidas.size(), todas);
   pendientes.insert(pendientes.end(), m_leidas.pendientes.begin(), m_leidas.pendientes.end());
   m_leidas = {};
 }

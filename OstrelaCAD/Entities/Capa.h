@@ -10,6 +10,9 @@
 class CComboBoxEx;
 class CImageList;
 class CListCtrl;
+namespace cad {
+class BibliotecaLeida;
+}
 
 // Layer flags (C-flags) the entity model relies on.
 inline constexpr DWORD kCFlagActual = 0x01;
@@ -69,23 +72,27 @@ class CCapa : public CObject {
   };
   // While one lives, the layers of a drawing being loaded into the engine give their entities
   // whose AsignarMotor only sets the engine that engine as they read them, while each entity is
-  // still in the cache; UnirLeidas on that engine does not touch them again. Layers read inside
-  // an entity of such a layer are not given it.
+  // still in the cache; UnirLeidas on that engine does not touch them again. Given the library
+  // read with the drawing, which the engine binds whole before it joins the layers, they bind
+  // their blocks to its symbols the same way (all a block's AsignarMotor then does). Layers read
+  // inside an entity of such a layer are given neither.
   class MotorDeCarga {
    public:
-    explicit MotorDeCarga(CDatosGraficos* motor);
+    explicit MotorDeCarga(CDatosGraficos* motor, cad::BibliotecaLeida* biblioteca = nullptr);
     ~MotorDeCarga();
     MotorDeCarga(const MotorDeCarga&) = delete;
     MotorDeCarga& operator=(const MotorDeCarga&) = delete;
 
    private:
     CDatosGraficos* m_anterior;
+    cad::BibliotecaLeida* m_bibliotecaAnterior;
   };
   // What the last load took into the layer, for the drawing's id counters and id maps: noted as
   // each entity comes in, while it is still in the cache, instead of in a walk over the drawing.
   struct EntidadesLeidas {
     DWORD mayorId = 0;
     int tipos[kNumeroTipos] = {};
+    int vinculos = 0;  // links to other drawings (EsVinculo)
     std::vector<EntidadIndexable> entidades;  // in list order
     // Those with work left once the drawing is the engine's: charts, schemas, annotations with a
     // dimension style, hatches.

@@ -16,6 +16,7 @@
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/Engine/IndiceSimbolos.h"
 #include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/CotaLineal.h"
@@ -629,7 +630,8 @@ TEST_F(ArchivoDibujoTest, ALoadFilesItsEntitiesAsJoiningTheLayersAfreshDoes) {
 // again only of kinds that follow their shape: what it notes of entities of many classes read in
 // turn (lines and polylines of one class, circles and arcs of another, hatches, dimensions, leaders)
 // is what asking each entity gives. Read for an engine, it gives that engine to the entities whose
-// AsignarMotor does nothing more, and notes the others (blocks, hatches) to join it later.
+// AsignarMotor does nothing more, and notes the others (blocks, hatches) to join it later; given
+// the library read with the drawing too, it binds the blocks to it and gives them the engine.
 TEST_F(ArchivoDibujoTest, ALayerNotesTheKindsAndTypesEachEntityAnswers) {
   const std::vector<std::function<CEntidad*()>> clases = {
       [] { return new CLinea(0, 0, 1, 0); },
@@ -652,11 +654,20 @@ TEST_F(ArchivoDibujoTest, ALayerNotesTheKindsAndTypesEachEntityAnswers) {
     ar.RefuseObjectReferences();
     ar << static_cast<const CObject*>(&guardada);
   });
-  for (CDatosGraficos* dado : {static_cast<CDatosGraficos*>(nullptr), motor}) {
-    SCOPED_TRACE(dado ? "for an engine" : "for none");
+  struct Lectura {
+    const char* nombre;
+    CDatosGraficos* motor;
+    bool conBiblioteca;
+  };
+  const cad::IndiceSimbolos::Lista sinSimbolos;
+  for (const Lectura& lectura : {Lectura{"for none", nullptr, true}, Lectura{"for an engine", motor, false},
+                                 Lectura{"for an engine, with the library", motor, true}}) {
+    SCOPED_TRACE(lectura.nombre);
+    CDatosGraficos* const dado = lectura.motor;
     std::unique_ptr<CCapa> capa;
     kv::test::LoadBytes(bytes, [&](CArchive& ar) {
-      const CCapa::MotorDeCarga motorDeCarga(dado);
+      cad::BibliotecaLeida biblioteca(sinSimbolos);
+      const CCapa::MotorDeCarga motorDeCarga(dado, lectura.conBiblioteca ? &biblioteca : nullptr);
       ar.RefuseObjectReferences();
       capa.reset(static_cast<CCapa*>(ar.ReadObject(RUNTIME_CLASS(CCapa))));
     });
@@ -676,7 +687,8 @@ TEST_F(ArchivoDibujoTest, ALayerNotesTheKindsAndTypesEachEntityAnswers) {
       EXPECT_EQ(leida.id, e->m_id) << i;
       EXPECT_EQ(leida.tipo, e->DameTipo()) << i << " " << clase;
       EXPECT_EQ(leida.segunForma, e->TipoSegunForma()) << i << " " << clase;
-      EXPECT_EQ(leida.unir, !dado || e->AsignarMotorHaceMas()) << i << " " << clase;
+      const bool ligado = dado && lectura.conBiblioteca && dynamic_cast<CBloque*>(e);
+      EXPECT_EQ(leida.unir, !dado || (e->AsignarMotorHaceMas() && !ligado)) << i << " " << clase;
       EXPECT_EQ(e->m_motor, leida.unir ? nullptr : dado) << i << " " << clase;
       dadas += !leida.unir;
       ++tipos[e->DameTipo()];

@@ -109,5 +109,45 @@ TEST_F(AvisoVinculosTest, ALoadWithABrokenLinkInALinkedDrawingShowsTheOpenTreeOf
   EXPECT_EQ(avisos, 1);  // the linked drawing's own load found nothing broken in the bound drawing yet
 }
 
+// The warning covers the bound engine's drawing once a load ends, whichever engine read: a load
+// into the bound engine of a drawing without links has nothing to tell even when the drawing it
+// replaces had a broken link, and a container's load still tells of the bound drawing's.
+TEST_F(AvisoVinculosTest, ALoadWarnsWhenTheBoundDrawingThenHasABrokenLink) {
+  struct Caso {
+    const char* nombre;
+    bool rotoAntes;   // the bound drawing has a broken link before the load
+    bool rotoLeido;   // the drawing read has one
+    bool enElMotor;   // read by the bound engine (or by a drawing container)
+    int avisos;
+  };
+  const Caso casos[] = {
+      {"a broken link read", false, true, true, 1},
+      {"a drawing without links replacing one with a broken link", true, false, true, 0},
+      {"a drawing without links into a clean engine", false, false, true, 0},
+      {"a container read while the bound drawing has a broken link", true, false, false, 1},
+      {"a container's broken link", false, true, false, 0},
+  };
+  const CString sinVinculos = RutaDe(carpeta / "sin.od"), conVinculo = RutaDe(carpeta / "con.od");
+  {
+    CDatosGraficos limpio, roto;
+    limpio.NuevaCapa("0", kCFlagActual);
+    AnadeVinculoRoto(roto);
+    GuardaDibujo(limpio, sinVinculos);
+    GuardaDibujo(roto, conVinculo);
+  }
+  for (const Caso& caso : casos) {
+    sgDeleteContents();
+    if (caso.rotoAntes) AnadeVinculoRoto(*motor);
+    int avisos = 0;
+    ModalHookScope hook([&](CWnd& ventana) {
+      ++avisos;
+      dynamic_cast<CTreeMessageBox&>(ventana).EndDialog(IDCANCEL);
+    });
+    CDatosGraficos contenedor;
+    CargaDibujo(caso.enElMotor ? *motor : contenedor, caso.rotoLeido ? conVinculo : sinVinculos);
+    EXPECT_EQ(avisos, caso.avisos) << caso.nombre;
+  }
+}
+
 }  // namespace
 }  // namespace cadtest

@@ -204,6 +204,55 @@ TEST_F(BloqueTest, DrawingWithBlocksAndSymbolsRoundTripsAndBindsEveryBlock) {
   }
 }
 
+// A drawing's blocks take their symbols from the library read with it as they are read; joining
+// the engine then would find the same symbols, already bound to the engine, and do nothing more.
+// The names read: symbols of the library, one placed in another, one the library lacks and one
+// cut short at a zero byte, as the engine's look-up reads a name. Blocks run past the entities a
+// join asks for ahead, in two layers, between lines.
+TEST_F(BloqueTest, BlocksTakeTheSymbolsOfTheLibraryReadWithThemAsJoiningTheEngineWould) {
+  CSimbolo* a = Simbolo("A");
+  CSimbolo* b = Simbolo("B");
+  CBloque anidado(b, nullptr, {5, 0, 0, 1}, 0, std::array<double, 2>{1, 1}.data());
+  CSimbolo* exterior = motor->AnadeSimbolo(std::make_unique<CSimbolo>(
+      "Exterior", cad::PuntoMundo{0, 0, 0, 1}, 1, std::vector<const CEntidad*>{&anidado}));
+  motor->ModificaGFlag(cad::kGFlagAllSymbols, 1);
+  CCapa* otra = motor->NuevaCapa("Otra", 0);
+  const std::vector<CString> nombres = {"A", "B", "Exterior", "Falta", CString("A\0B", 3)};
+  CSimbolo* const simbolos[] = {a, b, exterior, a, a};
+  for (int i = 0; i < 60; ++i) {
+    const double escala[2] = {1, 1};
+    auto* bloque = new CBloque(simbolos[i % 5], &kProps, {double(i), 0, 0, 1}, 0, escala);
+    bloque->m_nombre = nombres[i % 5];
+    motor->AnadeEntidad(bloque, i % 3 ? m_capa : otra);
+    if (i % 4 == 0) motor->AnadeEntidad(new CLinea(i, 1, i, 2), i % 8 ? m_capa : otra);
+  }
+  const auto bytes = Guarda();
+  for (int carga = 0; carga < 2; ++carga) {  // into a clean engine, then over itself
+    if (carga == 0) motor->BorraContenido();
+    Carga(bytes);
+    std::vector<CEntidad*> bloques;
+    motor->DameEntidadesTipo(kTipoSimbolo, bloques);
+    ASSERT_EQ(bloques.size(), 60u);
+    for (CEntidad* e : bloques) {
+      auto* bloque = static_cast<CBloque*>(e);
+      CSimbolo* leido = bloque->m_simbolo;
+      EXPECT_EQ(leido, motor->BuscarSimbolo(bloque->m_nombre)) << bloque->m_nombre;
+      EXPECT_EQ(bloque->m_motor, motor);
+      if (leido) {
+        EXPECT_EQ(leido->m_motor, motor) << bloque->m_nombre;
+        EXPECT_EQ(leido->m_altasVinculadas, motor->m_altasSimbolos) << bloque->m_nombre;
+      }
+      bloque->AsignarMotor(motor);
+      EXPECT_EQ(bloque->m_simbolo, leido) << carga << " " << bloque->m_nombre;
+    }
+    EXPECT_EQ(motor->BuscarSimbolo("A\0B"), motor->BuscarSimbolo("A"));
+    const auto* dentro = dynamic_cast<CBloque*>(motor->BuscarSimbolo("Exterior")->m_entidades[0].get());
+    ASSERT_NE(dentro, nullptr);
+    EXPECT_EQ(dentro->m_simbolo, motor->BuscarSimbolo("B")) << carga;
+    EXPECT_EQ(Guarda(), bytes);
+  }
+}
+
 TEST_F(BloqueTest, CopiedDrawingCarriesItsSymbolsAndItsBlocksFindTheCopies) {
   CSimbolo* simbolo = Simbolo("Copiado");
   Bloque(simbolo, 2, 3);
