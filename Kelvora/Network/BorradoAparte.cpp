@@ -8,7 +8,8 @@
 
 namespace {
 
-// Made at the first hand-over; its end, with the process's, waits for the elements left.
+// Made at first use, its thread at the first hand-over; its end, with the process's, waits for the
+// elements left.
 kv::BackgroundWorker& HiloBorrado() {
   static kv::BackgroundWorker hilo;
   return hilo;

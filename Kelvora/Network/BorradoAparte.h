@@ -10,5 +10,5 @@
 // first until the elements handed over before are freed: one project at a time is in the thread's
 // hands, and the process's end waits for it.
 void BorrarElementosAparte(CListaElementos& elementos);
-// Returns once every element handed over is freed.
+// Returns once every element handed over is freed (an open, before it makes its own).
 void EsperarBorradoAparte();
