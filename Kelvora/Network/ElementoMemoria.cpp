@@ -31,8 +31,9 @@ bool EnReserva(std::size_t tamano, std::align_val_t alineacion) {
 }
 
 // Elements are made and dropped by one thread at a time in practice (an open makes tens of
-// thousands in a row): a flag taken by exchange costs a fraction of a mutex's lock and unlock and
-// still keeps two threads apart, the second yielding until the first is done.
+// thousands in a row, once the thread freeing the project the last open replaced is done): a flag
+// taken by exchange costs a fraction of a mutex's lock and unlock and still keeps two threads
+// apart, the second yielding until the first is done.
 class Cerrojo {
  public:
   void lock() noexcept {

@@ -19,10 +19,23 @@ class CListaSiguientes {
   CListaSiguientes(const CListaSiguientes&) = delete;
   CListaSiguientes& operator=(const CListaSiguientes&) = delete;
   // A list that goes takes its entries with it (and its element's address may serve again).
-  ~CListaSiguientes() { ++s_version; }
+  ~CListaSiguientes() {
+    if (!s_borrandoEntregadas) ++s_version;
+  }
 
   // Changes with every change to any list: what was read of the tree's shape holds while it stays.
   static std::uint64_t Version() { return s_version; }
+
+  // Lists handed to another thread to be freed count as gone when handed over, on the thread that
+  // reads the version; the freeing thread, within a BorradoEntregadas scope, leaves it alone.
+  static void Entregadas() { ++s_version; }
+  class BorradoEntregadas {
+   public:
+    BorradoEntregadas() { s_borrandoEntregadas = true; }
+    ~BorradoEntregadas() { s_borrandoEntregadas = false; }
+    BorradoEntregadas(const BorradoEntregadas&) = delete;
+    BorradoEntregadas& operator=(const BorradoEntregadas&) = delete;
+  };
 
   INT_PTR GetCount() const { return m_cuantos; }
   INT_PTR GetSize() const { return m_cuantos; }
@@ -84,6 +97,7 @@ class CListaSiguientes {
   }
 
   static inline std::uint64_t s_version = 0;
+  static inline thread_local bool s_borrandoEntregadas = false;
 
   int m_cuantos = 0;
   int m_capacidad = kBloque;

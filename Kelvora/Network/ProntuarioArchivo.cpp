@@ -9,6 +9,7 @@
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/ArrayElementos.h"
+#include "Kelvora/Network/BorradoAparte.h"
 #include "Kelvora/Network/ElementosUsuario.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/res/Cadenas.h"
@@ -213,6 +214,9 @@ int CProntuario::Abrir(CString& ruta, int preguntar) {
   CString elegida = ruta;
   if (preguntar && !ElegirArchivo(TRUE, "Abrir archivo", elegida)) return 0;
 
+  // The elements the last open replaced are back in the element memory before this one's are made
+  // in their places: no thread gives places back while the open takes them.
+  EsperarBorradoAparte();
   CProntuario leido;
   CElementosUsuario usuario;
   int version = 0;
@@ -232,6 +236,7 @@ int CProntuario::Abrir(CString& ruta, int preguntar) {
     return 0;
   }
 
+  BorrarElementosAparte(m_arrElementos);  // the user waits for this project, not for freeing the last
   VaciarProyecto();
   TomarDatosArchivo(leido);
   AjustarCapasCargadas(version);

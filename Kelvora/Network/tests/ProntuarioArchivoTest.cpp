@@ -18,6 +18,7 @@
 #include "Kelvora/Network/elementos/ElmMontante.h"
 #include "Kelvora/Network/elementos/ElmValvula.h"
 #include "Kelvora/Network/tests/Ayuda.h"
+#include "Kelvora/Network/tests/ElementosVigilados.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
@@ -699,6 +700,21 @@ TEST_F(ArchivoProyecto, MarksOfElementsFromElsewhereAreNeverDeleted) {
   CString actual;
   ASSERT_EQ(Abre(ruta, actual), 1);
   EXPECT_TRUE(sigue());
+}
+
+// The project an open replaces is freed apart from the open, and the next open begins with it freed:
+// the open in a row hands its own replaced elements over as the first did.
+TEST_F(ArchivoProyecto, TheReplacedProjectIsFreedApartAndTheNextOpenBeginsAfterIt) {
+  Borrados borrados;
+  for (int i = 0; i < 50; ++i) proyecto->m_arrElementos.Add(new Vigilado<CElmConducto>(borrados));
+  const fs::path ruta = carpeta / "dos.kvr";
+  EscribeArchivo(ruta, ConstruyeArchivo(11, dibujo).bytes);
+  CString actual;
+  ASSERT_EQ(Abre(ruta, actual), 1);
+  EXPECT_EQ(proyecto->m_arrElementos.GetSize(), 8);
+  ASSERT_EQ(Abre(ruta, actual), 1);
+  EXPECT_EQ(borrados.Aparte(), 50u);
+  EXPECT_EQ(proyecto->m_arrElementos.GetSize(), 8);
 }
 
 // A tank the local catalogue lacks is offered after the project was taken, and on "Sí" goes to
