@@ -5,15 +5,17 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
-
 
 #include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
 #include "Kelvora/Network/calculo/IndiceIncidencias.h"
 #include "Kelvora/Network/calculo/IndiceTramos.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
+#include "Kelvora/Network/calculo/TablaDirecciones.h"
 #include "Kelvora/Network/calculo/TomasAguasArriba.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
@@ -198,6 +200,43 @@ TEST_F(IndicesCalculo, TheEntityMapAnswersTheFirstElementAPlainScanFinds) {
   }
   EXPECT_GT(halladas, 150);
   EXPECT_EQ(CMapaElementos(CListaElementos()).Buscar(0), nullptr);
+}
+
+// Addresses filed again and asked before and after being filed, across the table's growth, and
+// the walks' table of elements met: both answer as a node-based map and set of the same keys do.
+TEST(TablaDirecciones, AnswersAsANodeBasedMapOfTheSameAddresses) {
+  std::mt19937 azar(11);
+  const std::vector<int> direcciones(3000);
+  std::uniform_int_distribution<std::size_t> cual(0, direcciones.size() - 1);
+  CTablaDirecciones<double> tabla;
+  std::unordered_map<const void*, double> oraculo;
+  CElementosVistos vistos;
+  std::unordered_set<const CElemento*> vistosOraculo;
+  for (int paso = 0; paso < 6000; ++paso) {
+    const void* direccion = &direcciones[cual(azar)];
+    const double valor = paso;
+    const double* antes = tabla.Buscar(direccion);
+    const auto esperado = oraculo.find(direccion);
+    ASSERT_EQ(antes != nullptr, esperado != oraculo.end()) << paso;
+    if (antes) {
+      EXPECT_EQ(*antes, esperado->second);
+    }
+    const auto [archivado, nuevo] = tabla.Anadir(direccion, valor);
+    const auto [enOraculo, nuevoEnOraculo] = oraculo.try_emplace(direccion, valor);
+    EXPECT_EQ(nuevo, nuevoEnOraculo) << paso;
+    EXPECT_EQ(*archivado, enOraculo->second) << paso;
+    const auto* elemento = static_cast<const CElemento*>(direccion);
+    EXPECT_EQ(vistos.Anadir(elemento), vistosOraculo.insert(elemento).second) << paso;
+  }
+  EXPECT_GT(oraculo.size(), 2000u);
+  for (const int& direccion : direcciones) {
+    const double* valor = tabla.Buscar(&direccion);
+    const auto esperado = oraculo.find(&direccion);
+    ASSERT_EQ(valor != nullptr, esperado != oraculo.end());
+    if (valor) {
+      EXPECT_EQ(*valor, esperado->second);
+    }
+  }
 }
 
 // Chains up that share their way, runs of every network type on them, and links that go round: the
