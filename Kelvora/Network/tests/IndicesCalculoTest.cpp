@@ -202,6 +202,35 @@ TEST_F(IndicesCalculo, TheEntityMapAnswersTheFirstElementAPlainScanFinds) {
   EXPECT_EQ(CMapaElementos(CListaElementos()).Buscar(0), nullptr);
 }
 
+// Ids the way a drawing hands them out: runs of consecutive ids, runs a power of two apart, and ids
+// far apart up to the top of the range, marks among them: the map answers as a scan of the list.
+TEST_F(IndicesCalculo, TheEntityMapAnswersAScanForIdsInRunsAndFarApart) {
+  std::mt19937 azar(9);
+  std::uniform_int_distribution<DWORD> lejos(1, 0xFFFFFFF0u);
+  std::vector<DWORD> ids;
+  for (DWORD inicio : {DWORD(1), DWORD(1 + 4096), DWORD(1 + 8192), DWORD(70001)})
+    for (DWORD id = inicio; id < inicio + 700; ++id) ids.push_back(id);
+  for (int i = 0; i < 300; ++i) ids.push_back(lejos(azar));
+  std::shuffle(ids.begin() + 1400, ids.end(), azar);
+  std::vector<std::unique_ptr<CElemento>> elementos;
+  CListaElementos lista;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    elementos.push_back(std::make_unique<CElemento>(CString(), ids[i]));
+    if (i % 5 == 0) elementos.back()->AsignaIdEntidad2(ids[(i * 7) % ids.size()]);
+    lista.Add(elementos.back().get());
+  }
+  const CMapaElementos mapa(lista);
+  auto escaneo = [&lista](DWORD id) -> CElemento* {
+    for (CElemento* e : lista)
+      if (e->DameIdEntidad() == id || (e->DameIdEntidad2() && e->DameIdEntidad2() == id)) return e;
+    return nullptr;
+  };
+  for (const DWORD id : ids) {
+    ASSERT_EQ(mapa.Buscar(id), escaneo(id)) << id;
+    ASSERT_EQ(mapa.Buscar(id + 1), escaneo(id + 1)) << id + 1;
+  }
+}
+
 // Addresses filed again and asked before and after being filed, across the table's growth, and
 // the walks' table of elements met: both answer as a node-based map and set of the same keys do.
 TEST(TablaDirecciones, AnswersAsANodeBasedMapOfTheSameAddresses) {
