@@ -49,8 +49,7 @@ class CElementosVistos {
   bool Anadir(const CElemento* elemento) { return m_tabla.Anadir(elemento, {}).second; }
 
  private:
-  struct Nada {};
-  CTablaDirecciones<Nada> m_tabla;
+  CConjuntoDirecciones m_tabla;
 };
 
 // Visits the element and then each downstream element's subtree in list order, with a stack of its

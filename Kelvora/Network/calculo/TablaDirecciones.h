@@ -2,6 +2,7 @@
 // Values filed by address in one open-addressed block, kept at most half full, instead of a node per
 // entry: a node-based map reads a bucket, the node before the entry and the entry itself, each
 // likely a cache miss once a calculation files every element of a large network.
+#include <bit>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -11,6 +12,10 @@
 template <typename Valor>
 class CTablaDirecciones {
  public:
+  CTablaDirecciones() = default;
+  // Room for the addresses expected without growing.
+  explicit CTablaDirecciones(std::size_t previstas) : m_tabla(std::bit_ceil(2 * previstas + 2)) {}
+
   // The value filed under the address, and whether it was filed now, as the one given: the value
   // stays where it is until the next address filed.
   std::pair<Valor*, bool> Anadir(const void* direccion, const Valor& valor) {
@@ -28,6 +33,9 @@ class CTablaDirecciones {
   const Valor* Buscar(const void* direccion) const {
     const Entrada& entrada = m_tabla[Hueco(direccion)];
     return entrada.direccion ? &entrada.valor : nullptr;
+  }
+  Valor* Buscar(const void* direccion) {
+    return const_cast<Valor*>(static_cast<const CTablaDirecciones&>(*this).Buscar(direccion));
   }
 
  private:
@@ -50,3 +58,7 @@ class CTablaDirecciones {
   std::vector<Entrada> m_tabla = std::vector<Entrada>(64);
   std::size_t m_cuantos = 0;
 };
+
+// Addresses alone: Anadir(direccion, {}) tells whether the address is new.
+struct SinValor {};
+using CConjuntoDirecciones = CTablaDirecciones<SinValor>;

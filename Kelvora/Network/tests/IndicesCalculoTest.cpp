@@ -12,6 +12,7 @@
 
 #include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
+#include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "Kelvora/Network/calculo/IndiceIncidencias.h"
 #include "Kelvora/Network/calculo/IndiceTramos.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
@@ -228,6 +229,45 @@ TEST_F(IndicesCalculo, TheEntityMapAnswersAScanForIdsInRunsAndFarApart) {
   for (const DWORD id : ids) {
     ASSERT_EQ(mapa.Buscar(id), escaneo(id)) << id;
     ASSERT_EQ(mapa.Buscar(id + 1), escaneo(id + 1)) << id + 1;
+  }
+}
+
+// Elements appended, taken out (some appended again, last), and their marks changed at random: the
+// element index answers as a scan of the list for the first element of an entity or mark does.
+TEST(IndiceElementos, AnswersAsAScanOfTheListWhileElementsComeGoAndComeBack) {
+  std::mt19937 azar(13);
+  std::uniform_int_distribution<DWORD> id(1, 60);
+  std::uniform_int_distribution<int> paso(0, 9);
+  std::vector<std::unique_ptr<CElemento>> elementos;
+  for (int i = 0; i < 120; ++i) elementos.push_back(std::make_unique<CElemento>(CString(), id(azar)));
+  CListaElementos lista;
+  for (int i = 0; i < 40; ++i) lista.Add(elementos[std::size_t(i)].get());
+  CIndiceElementos indice(lista);
+  auto primero = [&lista](DWORD buscado, bool conMarca) -> CElemento* {
+    for (CElemento* e : lista)
+      if (e->DameIdEntidad() == buscado || (conMarca && e->DameIdEntidad2() == buscado)) return e;
+    return nullptr;
+  };
+  std::uniform_int_distribution<std::size_t> cual(0, elementos.size() - 1);
+  for (int vuelta = 0; vuelta < 3000; ++vuelta) {
+    CElemento* elemento = elementos[cual(azar)].get();
+    const auto enLista = std::find(lista.GetData(), lista.GetData() + lista.GetSize(), elemento);
+    const bool listado = enLista != lista.GetData() + lista.GetSize();
+    const int que = paso(azar);
+    if (que < 4 && !listado) {
+      lista.Add(elemento);
+      indice.Anadir(*elemento);
+    } else if (que < 7 && listado) {
+      lista.RemoveAt(enLista - lista.GetData());
+      indice.Quitar(*elemento);
+    } else if (listado) {
+      const DWORD marca = paso(azar) < 3 ? 0 : id(azar);
+      indice.CambiarMarca(*elemento, elemento->DameIdEntidad2(), marca);
+      elemento->AsignaIdEntidad2(marca);
+    }
+    const DWORD buscado = id(azar);
+    ASSERT_EQ(indice.BuscarPorEntidad(buscado), primero(buscado, false)) << vuelta;
+    ASSERT_EQ(indice.Buscar(buscado), primero(buscado, true)) << vuelta;
   }
 }
 
