@@ -70,21 +70,3 @@ std::size_t CMapaElementos::Hueco(DWORD idEntidad) const {
 }
 
 CElemento* CMapaElementos::Buscar(DWORD idEntidad) const { return m_tabla[Hueco(idEntidad)].elemento; }
-
-std::size_t CElementosVistos::Hueco(const CElemento* elemento) const {
-  return HuecoAbierto(m_tabla, ClaveDireccion(elemento), [elemento](const CElemento* e) { return !e || e == elemento; });
-}
-
-bool CElementosVistos::Anadir(const CElemento* elemento) {
-  if (m_tabla[Hueco(elemento)] == elemento) return false;
-  if (2 * (m_cuantos + 1) > m_tabla.size()) {
-    // Kept at most half full, so that a search ends at an empty slot within a few steps.
-    std::vector<const CElemento*> anteriores(2 * m_tabla.size());
-    anteriores.swap(m_tabla);
-    for (const CElemento* anterior : anteriores)
-      if (anterior) m_tabla[Hueco(anterior)] = anterior;
-  }
-  m_tabla[Hueco(elemento)] = elemento;
-  ++m_cuantos;
-  return true;
-}

@@ -8,6 +8,7 @@
 
 #include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/Elemento.h"
+#include "Kelvora/Network/calculo/TablaDirecciones.h"
 
 // Flags of the error and table layers when the calculation has to create them.
 inline constexpr DWORD kFlagsCapaResultados = 272;
@@ -45,12 +46,10 @@ class CMapaElementos {
 class CElementosVistos {
  public:
   // False when the element was met before.
-  bool Anadir(const CElemento* elemento);
+  bool Anadir(const CElemento* elemento) { return m_tabla.Anadir(elemento, {}).second; }
 
  private:
-  std::size_t Hueco(const CElemento* elemento) const;
-  std::vector<const CElemento*> m_tabla = std::vector<const CElemento*>(64);  // null: empty
-  std::size_t m_cuantos = 0;
+  CConjuntoDirecciones m_tabla;
 };
 
 // Visits the element and then each downstream element's subtree in list order, with a stack of its

@@ -5,8 +5,8 @@
 
 #include "Kelvora/Network/Prontuario.h"
 
-CIndiceElementos::CIndiceElementos(const CListaElementos& elementos) {
-  m_orden.reserve(std::size_t(elementos.GetSize()));
+CIndiceElementos::CIndiceElementos(const CListaElementos& elementos)
+    : m_orden(std::size_t(elementos.GetSize())) {
   m_porEntidad.reserve(std::size_t(elementos.GetSize()));
   for (CElemento* elemento : elementos)
     if (elemento) Anadir(*elemento);
@@ -22,25 +22,32 @@ CElemento* CIndiceElementos::Buscar(DWORD id) const {
   CElemento* porEntidad = Primero(m_porEntidad, id);
   CElemento* porMarca = Primero(m_porMarca, id);
   if (!porEntidad || !porMarca) return porEntidad ? porEntidad : porMarca;
-  return m_orden.at(porEntidad) < m_orden.at(porMarca) ? porEntidad : porMarca;
+  return *Orden(*porEntidad) < *Orden(*porMarca) ? porEntidad : porMarca;
+}
+
+const std::uint64_t* CIndiceElementos::Orden(const CElemento& elemento) const {
+  const std::uint64_t* orden = m_orden.Buscar(&elemento);
+  return orden && *orden != kQuitado ? orden : nullptr;
 }
 
 void CIndiceElementos::Anadir(CElemento& elemento) {
-  if (!m_orden.emplace(&elemento, m_siguiente).second) return;
-  ++m_siguiente;
+  const auto [orden, nuevo] = m_orden.Anadir(&elemento, m_siguiente);
+  if (!nuevo && *orden != kQuitado) return;
+  *orden = m_siguiente++;
   Archivar(m_porEntidad, elemento.DameIdEntidad(), elemento);
   Archivar(m_porMarca, elemento.DameIdEntidad2(), elemento);
 }
 
 void CIndiceElementos::Quitar(const CElemento& elemento) {
-  if (!m_orden.count(&elemento)) return;
+  std::uint64_t* orden = m_orden.Buscar(&elemento);
+  if (!orden || *orden == kQuitado) return;
   Retirar(m_porEntidad, elemento.DameIdEntidad(), elemento);
   Retirar(m_porMarca, elemento.DameIdEntidad2(), elemento);
-  m_orden.erase(&elemento);
+  *orden = kQuitado;
 }
 
 void CIndiceElementos::CambiarMarca(const CElemento& elemento, DWORD anterior, DWORD nueva) {
-  if (anterior == nueva || !m_orden.count(&elemento)) return;
+  if (anterior == nueva || !Orden(elemento)) return;
   Retirar(m_porMarca, anterior, elemento);
   Archivar(m_porMarca, nueva, const_cast<CElemento&>(elemento));
 }
@@ -49,9 +56,9 @@ void CIndiceElementos::Archivar(Mapa& mapa, DWORD id, CElemento& elemento) {
   if (!id) return;
   std::pmr::vector<CElemento*>& lista = mapa[id];
   // Appended elements go last; a mark changed later goes where its element lies in the list.
-  const std::uint64_t orden = m_orden.at(&elemento);
+  const std::uint64_t orden = *Orden(elemento);
   const auto despues = std::upper_bound(lista.begin(), lista.end(), orden,
-                                        [this](std::uint64_t o, const CElemento* otro) { return o < m_orden.at(otro); });
+                                        [this](std::uint64_t o, const CElemento* otro) { return o < *Orden(*otro); });
   lista.insert(despues, &elemento);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Kelvora/Network/calculo/AmbitoIndice.h"
+#include "Kelvora/Network/calculo/TablaDirecciones.h"
 #include "Kelvora/Network/Elemento.h"
 
 class CProntuario;
@@ -39,11 +40,15 @@ class CIndiceElementos {
   static CElemento* Primero(const Mapa& mapa, DWORD id);
   void Archivar(Mapa& mapa, DWORD id, CElemento& elemento);
   static void Retirar(Mapa& mapa, DWORD id, const CElemento& elemento);
+  // The place of a listed element in m_orden, or null.
+  const std::uint64_t* Orden(const CElemento& elemento) const;
+
+  static constexpr std::uint64_t kQuitado = ~std::uint64_t(0);
 
   // The maps' nodes and lists come from one arena, freed with the index: a calculation files and
   // takes out tens of thousands, and a node each from the heap cost more than the look-ups.
   std::pmr::monotonic_buffer_resource m_memoria;
-  std::pmr::unordered_map<const CElemento*, std::uint64_t> m_orden{&m_memoria};  // rises along the list
+  CTablaDirecciones<std::uint64_t> m_orden;  // rises along the list; kQuitado once an element left
   std::uint64_t m_siguiente = 0;
   Mapa m_porEntidad{&m_memoria};
   Mapa m_porMarca{&m_memoria};

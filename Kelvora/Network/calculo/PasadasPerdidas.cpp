@@ -6,9 +6,9 @@
 #include "Kelvora/Network/elementos/ElmConducto.h"
 
 double CPasadasPerdidas::LongitudEquivalente(const CElmConducto& tramo) {
-  const auto [longitud, nueva] = m_longitudes.try_emplace(&tramo, 0.0);
-  if (nueva) longitud->second = tramo.DameLongitudEquivalente();
-  return longitud->second;
+  const auto [longitud, nueva] = m_longitudes.Anadir(&tramo, 0.0);
+  if (nueva) *longitud = tramo.DameLongitudEquivalente();
+  return *longitud;
 }
 
 const TextosSinTamano& CPasadasPerdidas::SinTamano(double requerido) {

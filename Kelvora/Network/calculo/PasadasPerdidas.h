@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "Kelvora/Network/calculo/AmbitoIndice.h"
+#include "Kelvora/Network/calculo/TablaDirecciones.h"
 #include "Kelvora/Network/elementos/FormulasDimensionado.h"
 
 class CElmConducto;
@@ -17,7 +18,7 @@ class CPasadasPerdidas {
   const TextosSinTamano& SinTamano(double requerido);
 
  private:
-  std::unordered_map<const CElmConducto*, double> m_longitudes;
+  CTablaDirecciones<double> m_longitudes;  // by run
   std::unordered_map<std::uint64_t, TextosSinTamano> m_sinTamano;  // by the bore's bits
 };
 

@@ -1,15 +1,14 @@
 #include "Kelvora/Network/calculo/PresionesRamal.h"
 
-#include <unordered_set>
-
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/Ramal.h"
+#include "Kelvora/Network/calculo/TablaDirecciones.h"
 
 CPresionesRamal::CPresionesRamal(const CArray<CRamal*, CRamal*>& ramales) {
   // Past a step an earlier branch went through, the path is that branch's: its entities are in.
-  std::pmr::unordered_set<const CPasoRamal*> pasados(&m_memoria);
+  CConjuntoDirecciones pasados;
   for (const CRamal* ramal : ramales)
-    for (const CPasoRamal* paso = ramal->m_pPrimero; paso && pasados.insert(paso).second; paso = paso->siguiente)
+    for (const CPasoRamal* paso = ramal->m_pPrimero; paso && pasados.Anadir(paso, {}).second; paso = paso->siguiente)
       if (paso->elemento) m_presiones.try_emplace(paso->elemento->DameIdEntidad(), ramal->m_dPresionFuente);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "Kelvora/Network/CuadroIncidencias.h"
@@ -35,9 +36,10 @@ constexpr UINT kImagenSeccionResultados = 310;
 // kept apart, and the list is sorted only once it lost something.
 class CVivos {
  public:
-  // The snapshot is taken from the list as it stands now.
-  explicit CVivos(const CListaElementos& lista)
-      : m_lista(lista), m_tamano(lista.GetSize()), m_base(lista.GetData(), lista.GetData() + lista.GetSize()) {}
+  // The snapshot was taken from the list as it stands now; it is read, not copied again, until the
+  // list loses an element.
+  CVivos(const CListaElementos& lista, const CListaElementos& instantanea)
+      : m_lista(lista), m_tamano(lista.GetSize()), m_base(instantanea.GetData(), std::size_t(instantanea.GetSize())) {}
   // The common answer, while the list is as last read and the snapshot heads it, is taken in the
   // pass's own loop: most passes neither add nor drop an element.
   bool Contiene(const CElemento* elemento) {
@@ -56,14 +58,15 @@ class CVivos {
     const INT_PTR tamano = m_lista.GetSize();
     if (tamano == m_tamano) return;
     m_tamano = tamano;
-    const CElemento* const* datos = m_lista.GetData();
+    CElemento* const* datos = m_lista.GetData();
     if (std::size_t(tamano) >= m_base.size() && std::equal(m_base.begin(), m_base.end(), datos)) {
       m_anadidos.assign(datos + m_base.size(), datos + tamano);
       std::sort(m_anadidos.begin(), m_anadidos.end(), std::less<>());
       return;
     }
-    m_base.assign(datos, datos + tamano);
-    m_ordenados = m_base;
+    m_leida.assign(datos, datos + tamano);
+    m_base = m_leida;
+    m_ordenados.assign(m_leida.begin(), m_leida.end());
     std::sort(m_ordenados.begin(), m_ordenados.end(), std::less<>());
     m_anadidos.clear();
     m_baseEsInstantanea = false;
@@ -71,9 +74,10 @@ class CVivos {
 
   const CListaElementos& m_lista;
   INT_PTR m_tamano;
-  std::vector<const CElemento*> m_base;  // the list when last read whole, in list order
+  std::span<CElemento* const> m_base;  // the list when last read whole, in list order
   bool m_baseEsInstantanea = true;
-  std::vector<const CElemento*> m_ordenados;  // the base sorted, once it is not the snapshot
+  std::vector<CElemento*> m_leida;            // the base once it is not the snapshot
+  std::vector<const CElemento*> m_ordenados;  // that base sorted
   std::vector<const CElemento*> m_anadidos;   // appended to the base since, sorted
 };
 
@@ -82,7 +86,7 @@ class CVivos {
 template <typename Operacion>
 BOOL Pasada(CProntuario& proyecto, Operacion&& operacion) {
   const CListaElementos instantanea = proyecto.m_arrElementos;
-  CVivos vivos(proyecto.m_arrElementos);
+  CVivos vivos(proyecto.m_arrElementos, instantanea);
   BOOL correcto = TRUE;
   for (CElemento* elemento : instantanea)
     if (elemento && vivos.Contiene(elemento)) correcto = operacion(*elemento) && correcto;

@@ -106,7 +106,6 @@ CSubarboles::CSubarboles(CElemento* raiz, INT_PTR limite) {
   m_forma = g_forma;
   const std::vector<CElemento*>& orden = m_forma->orden;
   m_datos.resize(orden.size());
-  std::vector<bool> consumidores(orden.size());
   for (std::size_t i = 0; i < orden.size(); ++i) {
     const CElemento& e = *orden[i];
     Datos& datos = m_datos[i];
@@ -114,8 +113,8 @@ CSubarboles::CSubarboles(CElemento* raiz, INT_PTR limite) {
     if (TieneDiametro(e)) Sumar(datos, e.DameDiametroInterior());
     // A consumer ends its branch's walk for flows: what lies below it does not count.
     double consumo = 0;
-    consumidores[i] = e.DameConsumoTomas(consumo);
-    if (consumidores[i]) {
+    datos.consumidor = e.DameConsumoTomas(consumo);
+    if (datos.consumidor) {
       datos.caudal = 0 + consumo;
       datos.caudalMayor = std::max(0.0, consumo);
       datos.caudalAbsoluto = TamanoExacto(consumo);
@@ -130,7 +129,7 @@ CSubarboles::CSubarboles(CElemento* raiz, INT_PTR limite) {
     datos.tomas += abajo.tomas;
     Sumar(datos, abajo.mayor);
     Sumar(datos, abajo.segundo);
-    if (consumidores[padre]) continue;
+    if (datos.consumidor) continue;
     datos.caudal += abajo.caudal;
     datos.caudalMayor = std::max(datos.caudalMayor, abajo.caudalMayor);
     datos.caudalAbsoluto += abajo.caudalAbsoluto;

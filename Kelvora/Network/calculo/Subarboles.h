@@ -31,6 +31,7 @@ class CSubarboles {
  private:
   struct Datos {
     int tomas = 0;
+    bool consumidor = false;     // ends its branch's walk for flows
     double mayor = -HUGE_VAL;    // the largest bore
     double segundo = -HUGE_VAL;  // the largest one below it
     double caudal = 0, caudalMayor = 0;

@@ -5,15 +5,18 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
-
 #include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
+#include "Kelvora/Network/calculo/IndiceElementos.h"
 #include "Kelvora/Network/calculo/IndiceIncidencias.h"
 #include "Kelvora/Network/calculo/IndiceTramos.h"
 #include "Kelvora/Network/calculo/PresionesRamal.h"
+#include "Kelvora/Network/calculo/TablaDirecciones.h"
 #include "Kelvora/Network/calculo/TomasAguasArriba.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
@@ -198,6 +201,111 @@ TEST_F(IndicesCalculo, TheEntityMapAnswersTheFirstElementAPlainScanFinds) {
   }
   EXPECT_GT(halladas, 150);
   EXPECT_EQ(CMapaElementos(CListaElementos()).Buscar(0), nullptr);
+}
+
+// Ids the way a drawing hands them out: runs of consecutive ids, runs a power of two apart, and ids
+// far apart up to the top of the range, marks among them: the map answers as a scan of the list.
+TEST_F(IndicesCalculo, TheEntityMapAnswersAScanForIdsInRunsAndFarApart) {
+  std::mt19937 azar(9);
+  std::uniform_int_distribution<DWORD> lejos(1, 0xFFFFFFF0u);
+  std::vector<DWORD> ids;
+  for (DWORD inicio : {DWORD(1), DWORD(1 + 4096), DWORD(1 + 8192), DWORD(70001)})
+    for (DWORD id = inicio; id < inicio + 700; ++id) ids.push_back(id);
+  for (int i = 0; i < 300; ++i) ids.push_back(lejos(azar));
+  std::shuffle(ids.begin() + 1400, ids.end(), azar);
+  std::vector<std::unique_ptr<CElemento>> elementos;
+  CListaElementos lista;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    elementos.push_back(std::make_unique<CElemento>(CString(), ids[i]));
+    if (i % 5 == 0) elementos.back()->AsignaIdEntidad2(ids[(i * 7) % ids.size()]);
+    lista.Add(elementos.back().get());
+  }
+  const CMapaElementos mapa(lista);
+  auto escaneo = [&lista](DWORD id) -> CElemento* {
+    for (CElemento* e : lista)
+      if (e->DameIdEntidad() == id || (e->DameIdEntidad2() && e->DameIdEntidad2() == id)) return e;
+    return nullptr;
+  };
+  for (const DWORD id : ids) {
+    ASSERT_EQ(mapa.Buscar(id), escaneo(id)) << id;
+    ASSERT_EQ(mapa.Buscar(id + 1), escaneo(id + 1)) << id + 1;
+  }
+}
+
+// Elements appended, taken out (some appended again, last), and their marks changed at random: the
+// element index answers as a scan of the list for the first element of an entity or mark does.
+TEST(IndiceElementos, AnswersAsAScanOfTheListWhileElementsComeGoAndComeBack) {
+  std::mt19937 azar(13);
+  std::uniform_int_distribution<DWORD> id(1, 60);
+  std::uniform_int_distribution<int> paso(0, 9);
+  std::vector<std::unique_ptr<CElemento>> elementos;
+  for (int i = 0; i < 120; ++i) elementos.push_back(std::make_unique<CElemento>(CString(), id(azar)));
+  CListaElementos lista;
+  for (int i = 0; i < 40; ++i) lista.Add(elementos[std::size_t(i)].get());
+  CIndiceElementos indice(lista);
+  auto primero = [&lista](DWORD buscado, bool conMarca) -> CElemento* {
+    for (CElemento* e : lista)
+      if (e->DameIdEntidad() == buscado || (conMarca && e->DameIdEntidad2() == buscado)) return e;
+    return nullptr;
+  };
+  std::uniform_int_distribution<std::size_t> cual(0, elementos.size() - 1);
+  for (int vuelta = 0; vuelta < 3000; ++vuelta) {
+    CElemento* elemento = elementos[cual(azar)].get();
+    const auto enLista = std::find(lista.GetData(), lista.GetData() + lista.GetSize(), elemento);
+    const bool listado = enLista != lista.GetData() + lista.GetSize();
+    const int que = paso(azar);
+    if (que < 4 && !listado) {
+      lista.Add(elemento);
+      indice.Anadir(*elemento);
+    } else if (que < 7 && listado) {
+      lista.RemoveAt(enLista - lista.GetData());
+      indice.Quitar(*elemento);
+    } else if (listado) {
+      const DWORD marca = paso(azar) < 3 ? 0 : id(azar);
+      indice.CambiarMarca(*elemento, elemento->DameIdEntidad2(), marca);
+      elemento->AsignaIdEntidad2(marca);
+    }
+    const DWORD buscado = id(azar);
+    ASSERT_EQ(indice.BuscarPorEntidad(buscado), primero(buscado, false)) << vuelta;
+    ASSERT_EQ(indice.Buscar(buscado), primero(buscado, true)) << vuelta;
+  }
+}
+
+// Addresses filed again and asked before and after being filed, across the table's growth, and
+// the walks' table of elements met: both answer as a node-based map and set of the same keys do.
+TEST(TablaDirecciones, AnswersAsANodeBasedMapOfTheSameAddresses) {
+  std::mt19937 azar(11);
+  const std::vector<int> direcciones(3000);
+  std::uniform_int_distribution<std::size_t> cual(0, direcciones.size() - 1);
+  CTablaDirecciones<double> tabla;
+  std::unordered_map<const void*, double> oraculo;
+  CElementosVistos vistos;
+  std::unordered_set<const CElemento*> vistosOraculo;
+  for (int paso = 0; paso < 6000; ++paso) {
+    const void* direccion = &direcciones[cual(azar)];
+    const double valor = paso;
+    const double* antes = tabla.Buscar(direccion);
+    const auto esperado = oraculo.find(direccion);
+    ASSERT_EQ(antes != nullptr, esperado != oraculo.end()) << paso;
+    if (antes) {
+      EXPECT_EQ(*antes, esperado->second);
+    }
+    const auto [archivado, nuevo] = tabla.Anadir(direccion, valor);
+    const auto [enOraculo, nuevoEnOraculo] = oraculo.try_emplace(direccion, valor);
+    EXPECT_EQ(nuevo, nuevoEnOraculo) << paso;
+    EXPECT_EQ(*archivado, enOraculo->second) << paso;
+    const auto* elemento = static_cast<const CElemento*>(direccion);
+    EXPECT_EQ(vistos.Anadir(elemento), vistosOraculo.insert(elemento).second) << paso;
+  }
+  EXPECT_GT(oraculo.size(), 2000u);
+  for (const int& direccion : direcciones) {
+    const double* valor = tabla.Buscar(&direccion);
+    const auto esperado = oraculo.find(&direccion);
+    ASSERT_EQ(valor != nullptr, esperado != oraculo.end());
+    if (valor) {
+      EXPECT_EQ(*valor, esperado->second);
+    }
+  }
 }
 
 // Chains up that share their way, runs of every network type on them, and links that go round: the
