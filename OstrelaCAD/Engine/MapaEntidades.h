@@ -65,7 +65,20 @@ class CMapaEntidades {
   void SetAt(DWORD id, CEntidad* entidad) { SetAt(id, Clave(id), entidad); }
   void SetAt(DWORD id, UINT clave, CEntidad* entidad);
   // The same for a caller that knows whether the entity's kind follows its shape (TipoSegunForma).
-  void SetAt(DWORD id, UINT clave, CEntidad* entidad, bool segunForma);
+  // Inline where the id's bucket is empty, so holds no entry of the id, and the table need not
+  // grow: most of a load's filings, at the place the load asked for ahead.
+  void SetAt(DWORD id, UINT clave, CEntidad* entidad, bool segunForma) {
+    if (entidad && !m_buckets.empty() && UINT(m_count) < m_size) {
+      Entrada& cubeta = m_buckets[CubetaDe(clave)];
+      if (!cubeta.entidad) {
+        cubeta = Entrada{entidad, id, 0};
+        m_tiposSegunForma = m_tiposSegunForma || segunForma;
+        if (++m_count == 1) Senala();
+        return;
+      }
+    }
+    SetAtEnCadena(id, clave, entidad, segunForma);
+  }
   bool RemoveKey(DWORD id);
   // Empties the map and frees its table.
   void RemoveAll();
@@ -92,6 +105,9 @@ class CMapaEntidades {
   Entrada& Desborde(UINT enlace) { return m_desbordes[enlace - 1]; }
   UINT NuevoDesborde(const Entrada& e);
   void Inserta(Entrada& cubeta, DWORD id, CEntidad* entidad);
+  // SetAt where the bucket may hold entries, the table is not allocated or must grow, or the
+  // entity is null.
+  void SetAtEnCadena(DWORD id, UINT clave, CEntidad* entidad, bool segunForma);
   void Crece();
   void AsignaTamano(UINT size);
   void Senala() {
