@@ -1,6 +1,7 @@
 #pragma once
 // The id map of one entity type: a hash map from entity id to entity whose bucket of an id is the
 // Park-Miller step of the id modulo the table size. It refers to the entities; layers own them.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -78,6 +79,33 @@ class CMapaEntidades {
       }
     }
     SetAtEnCadena(id, clave, entidad, segunForma);
+  }
+  // Files a run of entities in order, as SetAt of each in turn would (items with entidad, id and
+  // segunForma; claves[i] the key of items[i].id). When the table is allocated and cannot grow
+  // within the run, an empty bucket takes its entity without a test of the table or the map's
+  // state per entity: a load's runs of one kind.
+  template <typename Item>
+  void SetAtEnOrden(const Item* items, const UINT* claves, std::size_t n) {
+    if (m_buckets.empty() || UINT(m_count) + n > m_size) {
+      for (std::size_t i = 0; i < n; ++i) SetAt(items[i].id, claves[i], items[i].entidad, items[i].segunForma);
+      return;
+    }
+    bool segunForma = m_tiposSegunForma;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Item& item = items[i];
+      Entrada& cubeta = m_buckets[CubetaDe(claves[i])];
+      if (cubeta.entidad || !item.entidad) {
+        m_tiposSegunForma = segunForma;
+        SetAtEnCadena(item.id, claves[i], item.entidad, item.segunForma);
+        segunForma = m_tiposSegunForma;
+        continue;
+      }
+      cubeta = Entrada{item.entidad, item.id, 0};
+      segunForma = segunForma || item.segunForma;
+      ++m_count;
+    }
+    m_tiposSegunForma = segunForma;
+    Senala();
   }
   bool RemoveKey(DWORD id);
   // Empties the map and frees its table.
