@@ -427,6 +427,11 @@ class CDatosGraficos : public CObject {
   void IndexaEntidad(int tipo, DWORD id, UINT clave, CEntidad* entidad, bool segunForma) {
     if (tipo >= 0 && tipo < kNumeroTipos) m_mapas[tipo].SetAt(id, clave, entidad, segunForma);
   }
+  // The same for a run of entities of one type, in order (CMapaEntidades::SetAtEnOrden).
+  template <typename Item>
+  void IndexaEntidades(int tipo, const Item* items, const UINT* claves, std::size_t n) {
+    if (tipo >= 0 && tipo < kNumeroTipos) m_mapas[tipo].SetAtEnOrden(items, claves, n);
+  }
   // Starts bringing the place an entity is filed at into the cache, ahead of IndexaEntidad: a
   // load files its entities into maps far larger than the cache, at places the ids scatter.
   void AnticipaIndice(int tipo, UINT clave) const {

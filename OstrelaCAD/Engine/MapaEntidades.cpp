@@ -20,7 +20,7 @@ void CMapaEntidades::SetAt(DWORD id, UINT clave, CEntidad* entidad) {
   SetAt(id, clave, entidad, entidad && !m_tiposSegunForma && entidad->TipoSegunForma());
 }
 
-void CMapaEntidades::SetAt(DWORD id, UINT clave, CEntidad* entidad, bool segunForma) {
+void CMapaEntidades::SetAtEnCadena(DWORD id, UINT clave, CEntidad* entidad, bool segunForma) {
   // An empty bucket is one without an entity, so a null entity is filed as no entry.
   if (!entidad) {
     RemoveKey(id);

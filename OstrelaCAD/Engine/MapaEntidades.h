@@ -1,6 +1,7 @@
 #pragma once
 // The id map of one entity type: a hash map from entity id to entity whose bucket of an id is the
 // Park-Miller step of the id modulo the table size. It refers to the entities; layers own them.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -65,7 +66,47 @@ class CMapaEntidades {
   void SetAt(DWORD id, CEntidad* entidad) { SetAt(id, Clave(id), entidad); }
   void SetAt(DWORD id, UINT clave, CEntidad* entidad);
   // The same for a caller that knows whether the entity's kind follows its shape (TipoSegunForma).
-  void SetAt(DWORD id, UINT clave, CEntidad* entidad, bool segunForma);
+  // Inline where the id's bucket is empty, so holds no entry of the id, and the table need not
+  // grow: most of a load's filings, at the place the load asked for ahead.
+  void SetAt(DWORD id, UINT clave, CEntidad* entidad, bool segunForma) {
+    if (entidad && !m_buckets.empty() && UINT(m_count) < m_size) {
+      Entrada& cubeta = m_buckets[CubetaDe(clave)];
+      if (!cubeta.entidad) {
+        cubeta = Entrada{entidad, id, 0};
+        m_tiposSegunForma = m_tiposSegunForma || segunForma;
+        if (++m_count == 1) Senala();
+        return;
+      }
+    }
+    SetAtEnCadena(id, clave, entidad, segunForma);
+  }
+  // Files a run of entities in order, as SetAt of each in turn would (items with entidad, id and
+  // segunForma; claves[i] the key of items[i].id). When the table is allocated and cannot grow
+  // within the run, an empty bucket takes its entity without a test of the table or the map's
+  // state per entity: a load's runs of one kind.
+  template <typename Item>
+  void SetAtEnOrden(const Item* items, const UINT* claves, std::size_t n) {
+    if (m_buckets.empty() || UINT(m_count) + n > m_size) {
+      for (std::size_t i = 0; i < n; ++i) SetAt(items[i].id, claves[i], items[i].entidad, items[i].segunForma);
+      return;
+    }
+    bool segunForma = m_tiposSegunForma;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Item& item = items[i];
+      Entrada& cubeta = m_buckets[CubetaDe(claves[i])];
+      if (cubeta.entidad || !item.entidad) {
+        m_tiposSegunForma = segunForma;
+        SetAtEnCadena(item.id, claves[i], item.entidad, item.segunForma);
+        segunForma = m_tiposSegunForma;
+        continue;
+      }
+      cubeta = Entrada{item.entidad, item.id, 0};
+      segunForma = segunForma || item.segunForma;
+      ++m_count;
+    }
+    m_tiposSegunForma = segunForma;
+    Senala();
+  }
   bool RemoveKey(DWORD id);
   // Empties the map and frees its table.
   void RemoveAll();
@@ -92,6 +133,9 @@ class CMapaEntidades {
   Entrada& Desborde(UINT enlace) { return m_desbordes[enlace - 1]; }
   UINT NuevoDesborde(const Entrada& e);
   void Inserta(Entrada& cubeta, DWORD id, CEntidad* entidad);
+  // SetAt where the bucket may hold entries, the table is not allocated or must grow, or the
+  // entity is null.
+  void SetAtEnCadena(DWORD id, UINT clave, CEntidad* entidad, bool segunForma);
   void Crece();
   void AsignaTamano(UINT size);
   void Senala() {

@@ -173,20 +173,30 @@ class RasgosPorClase {
 // entity joins once those before it are filed (a link looks its ends up as it joins). They go by
 // runs: the places of a run in the maps, at places the ids scatter, and the entities of it that
 // still join (all of them or those noted) are asked for while the run before joins, so that the
-// waits overlap.
+// waits overlap. A run of one type whose entities only need filing (most runs of a load) is filed
+// by its map in one go.
 void UneEnOrden(CDatosGraficos* motor, const CCapa::EntidadIndexable* entidades, std::size_t n, bool todas) {
   UINT claves[2][kTanda];  // of the run joining and of the next one
-  const auto anticipa = [&](std::size_t inicio, UINT* clavesTanda) {
+  bool soloArchivar[2];    // whether the run is of one type and none of it joins
+  const auto anticipa = [&](std::size_t inicio, std::size_t tanda) {
+    soloArchivar[tanda] = !todas;
     for (std::size_t i = inicio; i < std::min(n, inicio + kTanda); ++i) {
-      clavesTanda[i - inicio] = CMapaEntidades::Clave(entidades[i].id);
-      if (todas || entidades[i].unir) __builtin_prefetch(entidades[i].entidad, 1);
-      if (motor) motor->AnticipaIndice(entidades[i].tipo, clavesTanda[i - inicio]);
+      const CCapa::EntidadIndexable& e = entidades[i];
+      claves[tanda][i - inicio] = CMapaEntidades::Clave(e.id);
+      if (todas || e.unir) __builtin_prefetch(e.entidad, 1);
+      if (motor) motor->AnticipaIndice(e.tipo, claves[tanda][i - inicio]);
+      soloArchivar[tanda] = soloArchivar[tanda] && !e.unir && e.tipo == entidades[inicio].tipo;
     }
   };
-  anticipa(0, claves[0]);
+  anticipa(0, 0);
   for (std::size_t inicio = 0, tanda = 0; inicio < n; inicio += kTanda, tanda ^= 1) {
-    if (inicio + kTanda < n) anticipa(inicio + kTanda, claves[tanda ^ 1]);
-    for (std::size_t i = inicio; i < std::min(n, inicio + kTanda); ++i) {
+    if (inicio + kTanda < n) anticipa(inicio + kTanda, tanda ^ 1);
+    const std::size_t fin = std::min(n, inicio + kTanda);
+    if (soloArchivar[tanda]) {
+      if (motor) motor->IndexaEntidades(entidades[inicio].tipo, entidades + inicio, claves[tanda], fin - inicio);
+      continue;
+    }
+    for (std::size_t i = inicio; i < fin; ++i) {
       const CCapa::EntidadIndexable& e = entidades[i];
       if (todas || e.unir) e.entidad->AsignarMotor(motor);
       if (motor) motor->IndexaEntidad(e.tipo, e.id, claves[tanda][i - inicio], e.entidad, e.segunForma);

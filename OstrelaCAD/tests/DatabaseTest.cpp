@@ -391,6 +391,64 @@ TEST(MapaEntidades, RemovesAnyEntryOfASharedBucket) {
   }
 }
 
+// A run filed in one go leaves the map as filing each entity in turn does: the same entries in the
+// same order, count, size, kinds and occupied bit, whether its buckets are free or shared, an id
+// comes twice, a null entity empties the map, or the table is not allocated or has to grow.
+TEST(MapaEntidades, FilesARunAsSetAtOfEachInTurn) {
+  struct Item {
+    CEntidad* entidad;
+    DWORD id;
+    bool segunForma;
+  };
+  struct Case {
+    const char* nombre;
+    UINT tamano;                 // 0: the table is sized by InitHashTable without allocating
+    std::vector<DWORD> antes;    // ids filed before the run
+    std::vector<Item> tanda;
+  };
+  std::vector<cadtest::CEntidadPrueba> e(4);
+  std::vector<Item> libres, compartidos;
+  for (DWORD id = 1; id <= 40; ++id) libres.push_back({&e[id % 4], id, id == 20});
+  for (DWORD id = 1; compartidos.size() < 6; ++id)
+    if (CMapaEntidades::Cubeta(id, CMapaEntidades::kTamanoInicial) == CMapaEntidades::Cubeta(3, CMapaEntidades::kTamanoInicial))
+      compartidos.push_back({&e[compartidos.size() % 4], id, false});
+  compartidos.push_back({&e[3], compartidos[1].id, false});
+  const Case cases[] = {
+      {"free buckets", 1009, {}, libres},
+      {"shared buckets and an id twice", CMapaEntidades::kTamanoInicial, {compartidos[0].id}, compartidos},
+      {"the last entry taken out, then another", 1009, {5}, {{nullptr, 5, false}, {&e[1], 6, false}, {nullptr, 6, false}, {&e[2], 7, true}}},
+      {"a table that has to grow", CMapaEntidades::kTamanoInicial, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, libres},
+      {"a table not allocated", 0, {}, libres},
+  };
+  for (const Case& c : cases) {
+    std::uint32_t ocupados[2] = {0, 0};
+    CMapaEntidades mapas[2];
+    for (int m = 0; m < 2; ++m) {
+      mapas[m].Vigila(&ocupados[m], 1u << 3);
+      if (c.tamano) mapas[m].InitHashTable(c.tamano);
+      else mapas[m].InitHashTable(1009, false);
+      for (DWORD id : c.antes) mapas[m].SetAt(id, &e[0]);
+    }
+    std::vector<UINT> claves;
+    for (const Item& item : c.tanda) {
+      claves.push_back(CMapaEntidades::Clave(item.id));
+      mapas[0].SetAt(item.id, claves.back(), item.entidad, item.segunForma);
+    }
+    mapas[1].SetAtEnOrden(c.tanda.data(), claves.data(), c.tanda.size());
+    const auto entradas = [](const CMapaEntidades& mapa) {
+      std::vector<std::pair<DWORD, CEntidad*>> todas;
+      mapa.ForEach([&](DWORD id, CEntidad* entidad) { todas.emplace_back(id, entidad); });
+      return todas;
+    };
+    EXPECT_EQ(entradas(mapas[1]), entradas(mapas[0])) << c.nombre;
+    EXPECT_EQ(mapas[1].GetCount(), mapas[0].GetCount()) << c.nombre;
+    EXPECT_EQ(mapas[1].GetHashTableSize(), mapas[0].GetHashTableSize()) << c.nombre;
+    EXPECT_EQ(mapas[1].TiposFijos(), mapas[0].TiposFijos()) << c.nombre;
+    EXPECT_EQ(ocupados[1], ocupados[0]) << c.nombre;
+    EXPECT_EQ(ocupados[0], mapas[0].GetCount() ? 1u << 3 : 0u) << c.nombre;
+  }
+}
+
 // The maps of all kinds answer an id as asking each kind's map in order would, the first one that
 // files it (an id may be filed under several kinds), though they ask only the kinds with entries.
 TEST(MapasEntidades, AnswerAsEveryKindAskedInOrderAndKnowWhichKindsHoldEntries) {
