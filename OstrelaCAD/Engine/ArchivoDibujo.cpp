@@ -9,6 +9,7 @@
 
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/DibujoAparte.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/IndiceSimbolos.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
@@ -257,6 +258,9 @@ void CDatosGraficos::Cargar(CArchive& ar, const std::function<bool()>* confirmar
   m_impresion.escalaMarcoUnidades = marcoUnidades;
   m_impresion.escalaMarcoMilimetros = marcoMm;
 
+  // Its pictures on the clipboard were drawn above: the replaced drawing goes to another thread
+  // when it can, and VaciaDibujo frees on the spot what did not.
+  cad::LiberarDibujoAparte(m_capas, m_simbolos);
   VaciaDibujo();
   m_simbolos = std::move(d.simbolos);
   m_estilosAcotacion.Copiar(d.estilos);

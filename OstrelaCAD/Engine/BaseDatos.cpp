@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/DibujoAparte.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/Zoom.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -295,6 +296,7 @@ void CDatosGraficos::InicializaHistorialZoom() {
 }
 
 void CDatosGraficos::BorraContenido() {
+  cad::EsperarDibujoAparte();  // a new drawing waits for the one a load replaced, as a load does
   AbandonaEdicionBloques();
   // Ids start again after this, so older actions could name other entities: they go too.
   m_acciones.BorraAcciones();

@@ -5,6 +5,7 @@
 
 #include "OstrelaBIM/Control/CommandsTable.h"
 #include "OstrelaCAD/Engine/Composicion.h"
+#include "OstrelaCAD/Engine/DibujoAparte.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/IndiceExtensiones.h"
 #include "OstrelaCAD/Engine/Screen.h"
@@ -62,6 +63,7 @@ CDatosGraficos::CDatosGraficos() : m_indiceExtensiones(std::make_unique<cad::CIn
 }
 
 CDatosGraficos::~CDatosGraficos() {
+  cad::EsperarDibujoAparte();  // the engine's end waits for the drawing a load replaced
   VaciaDibujo();
   if (m_barraPropiedades) {
     m_barraPropiedades->DestroyWindow();

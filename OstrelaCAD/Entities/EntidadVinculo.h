@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/Entities/HiloPrograma.h"
 
 class CDatosGraficos;
 namespace cad {
@@ -142,6 +143,7 @@ class CEntidadVinculo : public CEntidad {
   FechaVinculo m_fechaCarga;
 
  private:
+  cad::AtadaAlHiloPrograma m_atada;  // freed on the program's thread only
   // The embedded engine takes the host's view mapping and tolerances, so that content drawn or
   // picked through it lands where the host expects.
   void SincronizaVista() const;

@@ -11,6 +11,7 @@
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Entities/GraficaObjetosDibujo.h"
 #include "OstrelaCAD/Entities/GraficaSerie.h"
+#include "OstrelaCAD/Entities/HiloPrograma.h"
 #include "OstrelaCAD/Entities/Texto.h"
 
 namespace cad {
@@ -40,6 +41,9 @@ class CGrafica : public CEntidad {
   // The chart tool's preview: the engine's current draw properties.
   struct Herramienta {};
   explicit CGrafica(Herramienta);
+  // The tool keeps its preview to itself, out of any drawing: not counted among the entities that
+  // keep a replaced drawing's freeing on the program's thread.
+  void PreviaDeHerramienta() { m_atada.Descuenta(); }
   // A chart of the kind fitted to the rectangle of two opposite corners, flags 0x4001.
   CGrafica(const cad::PuntoMundo& a, const cad::PuntoMundo& b, int tipo);
   ~CGrafica() override;
@@ -191,6 +195,7 @@ class CGrafica : public CEntidad {
   int m_maximoFijo[2] = {0, 0};
 
  private:
+  cad::AtadaAlHiloPrograma m_atada;  // freed on the program's thread only
   // The five text members, for what every one of them takes.
   std::vector<CTexto*> Textos();
   std::vector<const CTexto*> Textos() const;

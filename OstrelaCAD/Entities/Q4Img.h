@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/Entities/HiloPrograma.h"
 #include "Platform/Imaging/ImageData.h"
 
 // Entity flags that belong to images.
@@ -102,6 +103,7 @@ class CQ4Img : public CEntidad {
   double m_alto = 0;
 
  private:
+  cad::AtadaAlHiloPrograma m_atada;  // freed on the program's thread only
   // The pixels about to change: the bytes they were read from no longer hold them.
   BTCImageData* PixelesAModificar();
   // At its corner with the picture just read, sized and smoothed; the unreadable warning and false

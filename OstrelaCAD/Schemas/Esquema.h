@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Mat4x4.h"
+#include "OstrelaCAD/Entities/HiloPrograma.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Schemas/EsquemaItem.h"
 
@@ -42,6 +43,9 @@ class CEsquema : public CEntidad {
   // The schema tool's preview: the engine's current draw properties.
   struct Herramienta {};
   explicit CEsquema(Herramienta);
+  // The tool keeps its preview to itself, out of any drawing: not counted among the entities that
+  // keep a replaced drawing's freeing on the program's thread.
+  void PreviaDeHerramienta() { m_atada.Descuenta(); }
   ~CEsquema() override;
 
   void Serialize(CArchive& ar) override;
@@ -189,6 +193,7 @@ class CEsquema : public CEntidad {
                                CDatosGraficos& motor);
 
  private:
+  cad::AtadaAlHiloPrograma m_atada;  // freed on the program's thread only
   // Resolved properties: by layer and by block values take the schema's effective ones (all four
   // first with PropiedadesGenerales); the entity's own are put back when the scope ends.
   class PropiedadesResueltas;

@@ -18,7 +18,10 @@ CHerrEsquema::CHerrEsquema(CDatosGraficos& motor, UINT comando) : CHerrDosPuntos
 CHerrEsquema::~CHerrEsquema() = default;
 
 CEsquema& CHerrEsquema::Previa() {
-  if (!m_esquema) m_esquema = std::make_unique<CEsquema>(CEsquema::Herramienta{});
+  if (!m_esquema) {
+    m_esquema = std::make_unique<CEsquema>(CEsquema::Herramienta{});
+    m_esquema->PreviaDeHerramienta();
+  }
   return *m_esquema;
 }
 

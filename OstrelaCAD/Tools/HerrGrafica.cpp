@@ -6,6 +6,7 @@
 
 CHerrGrafica::CHerrGrafica(CDatosGraficos& motor, UINT comando)
     : CHerrRect(motor, kHerrGrafica, comando), m_previa(std::make_unique<CGrafica>(CGrafica::Herramienta{})) {
+  m_previa->PreviaDeHerramienta();
   m_previa->AsignarMotor(&motor);
 }
 

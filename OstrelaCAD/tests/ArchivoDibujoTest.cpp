@@ -21,6 +21,7 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/CotaLineal.h"
 #include "OstrelaCAD/Entities/Curva.h"
+#include "OstrelaCAD/Entities/HiloPrograma.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Entities/Puntero.h"
 #include "OstrelaCAD/Entities/Q4Hatch.h"
@@ -207,6 +208,20 @@ TEST_F(ArchivoDibujoTest, ADrawingLongerThanTheBufferEndsAtItsLastByteToo) {
   const std::vector<BYTE> primero = PasaPorArchivoAnfitrion();
   ASSERT_GT(primero.size(), 3u * 8192u);
   EXPECT_EQ(Guarda(*motor), primero);
+}
+
+// A drawing loaded over itself twice in a row, each time handing the one it replaces to the
+// engine's freeing thread, is the drawing stored.
+TEST_F(ArchivoDibujoTest, LoadingTwiceInARowOverTheDrawingFreedApartKeepsIt) {
+  LlenaDibujo(3000);
+  ASSERT_TRUE(cad::AtadaAlHiloPrograma::NingunaViva());
+  const std::vector<BYTE> primero = Guarda(*motor);
+  for (int vez = 0; vez < 2; ++vez) {
+    CargaBytes(*motor, primero);
+    EXPECT_EQ(Guarda(*motor), primero);
+  }
+  ASSERT_NE(motor->BuscaEntidad(7), nullptr);
+  EXPECT_EQ(motor->BuscaEntidad(7)->m_motor, motor);
 }
 
 // A confirmed load reads the drawing aside and asks the host, in the host's module and with the
