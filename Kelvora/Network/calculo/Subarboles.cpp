@@ -1,14 +1,13 @@
 #include "Kelvora/Network/calculo/Subarboles.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "Kelvora/Network/Prontuario.h"
-#include "Kelvora/Network/calculo/HuecoAbierto.h"
+#include "Kelvora/Network/calculo/TablaDirecciones.h"
 
 namespace {
 
@@ -48,16 +47,7 @@ struct FormaSubarboles {
   INT_PTR limite;
   std::vector<CElemento*> orden;
   std::vector<int> arriba;  // -1 for the root
-  struct Lugar {
-    const CElemento* elemento = nullptr;  // null: an empty slot
-    int posicion = 0;
-  };
-  std::vector<Lugar> lugares;  // at most half full
-  // The slot of the element: its own, or the empty one where it would go.
-  std::size_t Hueco(const CElemento* elemento) const {
-    return HuecoAbierto(lugares, ClaveDireccion(elemento),
-                        [elemento](const Lugar& l) { return !l.elemento || l.elemento == elemento; });
-  }
+  CTablaDirecciones<int> lugares;
 };
 
 namespace {
@@ -84,15 +74,12 @@ std::shared_ptr<const FormaSubarboles> LeerForma(CElemento* raiz, INT_PTR limite
     const CListaSiguientes& siguientes = elemento->m_lstSiguientes;
     for (auto hijo = siguientes.end(); hijo != siguientes.begin();) pila.emplace_back(*--hijo, aqui);
   }
-  forma->lugares.resize(std::bit_ceil(2 * forma->orden.size() + 2));
-  for (std::size_t i = 0; i < forma->orden.size(); ++i) {
-    FormaSubarboles::Lugar& lugar = forma->lugares[forma->Hueco(forma->orden[i])];
-    if (lugar.elemento) {  // met twice
+  forma->lugares = CTablaDirecciones<int>(forma->orden.size());
+  for (std::size_t i = 0; i < forma->orden.size(); ++i)
+    if (!forma->lugares.Anadir(forma->orden[i], int(i)).second) {  // met twice
       forma->orden.clear();
       break;
     }
-    lugar = {forma->orden[i], int(i)};
-  }
   return forma;
 }
 
@@ -138,8 +125,8 @@ CSubarboles::CSubarboles(CElemento* raiz, INT_PTR limite) {
 
 const CSubarboles::Datos* CSubarboles::Buscar(const CElemento& elemento) const {
   if (!m_forma) return nullptr;
-  const FormaSubarboles::Lugar& lugar = m_forma->lugares[m_forma->Hueco(&elemento)];
-  return lugar.elemento ? &m_datos[std::size_t(lugar.posicion)] : nullptr;
+  const int* posicion = m_forma->lugares.Buscar(&elemento);
+  return posicion ? &m_datos[std::size_t(*posicion)] : nullptr;
 }
 
 bool CSubarboles::Tomas(const CElemento& elemento, int& tomas) const {

@@ -26,10 +26,12 @@ bool Mismo(const Punto& a, const Punto& b) { return a.x == b.x && a.y == b.y; }
 }  // namespace
 
 CIndiceVertices::CIndiceVertices(const CListaElementos& elementos, EstadoDibujo estado)
-    : m_elementos(elementos), m_estado(estado), m_archivados(elementos.GetData(), elementos.GetData() + elementos.GetSize()) {
+    : m_elementos(elementos),
+      m_estado(estado),
+      m_archivados(elementos.GetData(), elementos.GetData() + elementos.GetSize()),
+      m_posiciones(std::size_t(elementos.GetSize())) {
   m_extremos.resize(elementos.GetSize());
   for (int i = 0; i < int(elementos.GetSize()); ++i) LeerVertices(i);
-  m_posiciones.resize(std::bit_ceil(2 * m_extremos.size() + 2));
   for (int i = 0; i < int(elementos.GetSize()); ++i) AnadirPosicion(i);
   Colocar();
 }
@@ -141,25 +143,8 @@ void CIndiceVertices::LeerVertices(int posicion) {
   extremos.cuantas = int(m_entradas.size()) - extremos.primera;
 }
 
-void CIndiceVertices::AnadirPosicion(int posicion) {
-  if (2 * (m_numeroPosiciones + 1) > m_posiciones.size()) {
-    // Kept at most half full, so that a search ends at an empty slot within a few steps.
-    std::vector<Posicion> anteriores(2 * m_posiciones.size());
-    anteriores.swap(m_posiciones);  // the table doubled; the old one's entries are filed again
-    for (const Posicion& anterior : anteriores)
-      if (anterior.elemento) m_posiciones[HuecoElemento(anterior.elemento)] = anterior;
-  }
-  const CElemento* elemento = m_elementos[posicion];
-  Posicion& hueco = m_posiciones[HuecoElemento(elemento)];
-  if (hueco.elemento) return;  // listed twice: the first position answers
-  hueco = {elemento, posicion};
-  ++m_numeroPosiciones;
-}
-
-std::size_t CIndiceVertices::HuecoElemento(const CElemento* elemento) const {
-  return HuecoAbierto(m_posiciones, ClaveDireccion(elemento),
-                      [elemento](const auto& p) { return !p.elemento || p.elemento == elemento; });
-}
+// Listed twice, the first position answers.
+void CIndiceVertices::AnadirPosicion(int posicion) { m_posiciones.Anadir(m_elementos[posicion], posicion); }
 
 int CIndiceVertices::PosicionDe(const CElemento& elemento) const {
   // A joint's questions come in a row: what lies at the point, then where each of those runs; the
@@ -167,8 +152,8 @@ int CIndiceVertices::PosicionDe(const CElemento& elemento) const {
   if (m_ultimaEnPunto)
     for (const Entrada* entrada : m_encontradas)
       if (m_elementos[entrada->elemento] == &elemento) return entrada->elemento;
-  const Posicion& hueco = m_posiciones[HuecoElemento(&elemento)];
-  return hueco.elemento ? hueco.posicion : -1;
+  const int* posicion = m_posiciones.Buscar(&elemento);
+  return posicion ? *posicion : -1;
 }
 
 bool CIndiceVertices::Vertice(const CElemento& elemento, int v, Punto& punto, bool& existe) const {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Kelvora/Network/calculo/TablaDirecciones.h"
 #include "Kelvora/Network/elementos/Uniones.h"
 
 class CProntuario;
@@ -79,8 +80,6 @@ class CIndiceVertices {
   static Clave ClaveDe(std::int64_t columna, std::int64_t fila);
   // The slot of the cell in the open-addressed table: its own, or the empty one where it would go.
   std::size_t Hueco(Clave clave) const;
-  // The slot of the element in m_posiciones: its own, or the empty one where it would go.
-  std::size_t HuecoElemento(const CElemento* elemento) const;
   void AnadirPosicion(int posicion);
   // The element's position in the list; -1 for one not filed.
   int PosicionDe(const CElemento& elemento) const;
@@ -109,14 +108,9 @@ class CIndiceVertices {
   // its entries: its first vertex is also its last, and its vertices read backwards differ.
   bool GiroOculto(const PrimerosVertices& extremos) const;
 
-  // Each element's position, open-addressed by its address (null: empty), for the questions asked
-  // about one element: the calculation reads its vertices here instead of the drawing's tables.
-  struct Posicion {
-    const CElemento* elemento = nullptr;
-    int posicion = 0;
-  };
-  std::vector<Posicion> m_posiciones;
-  std::size_t m_numeroPosiciones = 0;
+  // Each element's position by its address, for the questions asked about one element: the
+  // calculation reads its vertices here instead of the drawing's tables.
+  CTablaDirecciones<int> m_posiciones;
   std::vector<Celda> m_tabla;                    // occupied cells, open-addressed; cuantas 0: empty
   std::vector<int> m_ocupadas;                   // slots of the occupied cells
   std::vector<int> m_porCelda;                   // entries grouped by cell, each group in order
