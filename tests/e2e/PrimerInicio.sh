@@ -11,7 +11,8 @@ kv_esperar_salida "No se pudieron obtener datos válidos para el cambio de moned
 video=$(kv_ventana "Nuevo método de trazado de tubería")
 kv_esperar_cambio "$video" "$(import -window "$video" rgb:- | md5sum)"  # the clip plays
 kv_captura "$video" e2e_inicio_video.png
-xdotool key --window "$video" Escape
+# The dialog may be gone before the key's release reaches it: its closing is what is checked.
+xdotool key --window "$video" Escape 2>/dev/null || true
 kv_esperar_cierre "$video"
 kv_pagina "$hoja" 0
 kv_captura "$hoja" e2e_inicio_general.png
