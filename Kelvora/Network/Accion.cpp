@@ -57,12 +57,14 @@ void CAction::Aplicar(CProntuario& proyecto, int& flags, const CListaElementos& 
 int CAction::Deshacer(CProntuario& proyecto, int& flags) {
   if (!sgUndoAction(m_nId)) return 0;
   Aplicar(proyecto, flags, m_arrBorrados, m_arrCreados);
+  if (m_rotulosAntes.Tomado()) m_rotulosAntes.Devolver(proyecto, m_rotulosDespues);
   return 1;
 }
 
 int CAction::Rehacer(CProntuario& proyecto, int& flags) {
   if (!sgRedoAction(m_nId)) return 0;
   Aplicar(proyecto, flags, m_arrCreados, m_arrBorrados);
+  if (m_rotulosDespues.Tomado()) m_rotulosDespues.Devolver(proyecto, m_rotulosAntes);
   return 1;
 }
 

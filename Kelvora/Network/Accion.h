@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "Kelvora/Network/Elemento.h"
+#include "Kelvora/Network/RotulosElementos.h"
 
 class CProntuario;
 
@@ -32,6 +33,9 @@ class CAction : public CObject {
   int m_bFlagsGuardados = 0;
   int m_nFlags = 0;
   int m_nMascaraFlags = 0;
+  // The elements' label lists before and after a relabelling inside the action (none taken when
+  // it relabelled nothing).
+  CRotulosElementos m_rotulosAntes, m_rotulosDespues;
 
  private:
   // The entities of a list's copies, read as the list grows, so a large action is not searched

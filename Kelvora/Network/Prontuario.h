@@ -135,6 +135,8 @@ class CProntuario : public CObject, public COpcionesProyecto {
   void ArchivarBorrado(const CElemento& elemento);
   void ArchivarModificado(const CElemento& elemento);
   void ArchivarFlags(int mascara);
+  // The elements' label lists as they stand, and as they stand when the action closes.
+  void ArchivarRotulos();
 
   // Editing the network through the drawing.
   int CrearElemento(int tipoEntidad, DWORD idEntidad);

@@ -105,6 +105,8 @@ void CProntuario::CrearAccion(const CString& nombre) {
 }
 
 void CProntuario::CerrarAccion() {
+  if (CAction* abierta = m_acciones.DameAbierta(); abierta && abierta->m_rotulosAntes.Tomado())
+    abierta->m_rotulosDespues.Tomar(m_arrElementos);
   sgEndAction(m_idAccionActual);
   m_acciones.Cerrar();
   m_idAccionActual = 0;
@@ -146,6 +148,11 @@ void CProntuario::ArchivarBorrado(const CElemento& elemento) {
 
 void CProntuario::ArchivarModificado(const CElemento& elemento) {
   if (CAction* abierta = m_acciones.DameAbierta()) abierta->Archivar(abierta->m_arrModificados, elemento);
+}
+
+void CProntuario::ArchivarRotulos() {
+  CAction* abierta = m_acciones.DameAbierta();
+  if (abierta && !abierta->m_rotulosAntes.Tomado()) abierta->m_rotulosAntes.Tomar(m_arrElementos);
 }
 
 void CProntuario::ArchivarFlags(int mascara) {

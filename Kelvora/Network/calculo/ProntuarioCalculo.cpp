@@ -320,6 +320,7 @@ class CConservadosCalculo {
 
 int CProntuario::Calcular() {
   CrearAccion(kAccionCalcular);
+  ArchivarRotulos();  // elements the chain deletes take their labels along; undone, they list them again
   CStringArray lista;
   BOOL resultado = FALSE;
   {

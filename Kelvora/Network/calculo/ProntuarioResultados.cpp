@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/RotulosElementos.h"
 #include "Kelvora/Network/calculo/EntidadesCalculo.h"
 #include "Kelvora/Network/plano/MedidaRetenida.h"
 #include "Kelvora/Network/plano/SilencioHost.h"
@@ -112,10 +113,12 @@ BOOL CProntuario::DibujarTablaResultados() {
 BOOL CProntuario::Rotular(int resultado) {
   if (!m_pCompresor) return TRUE;
   CrearAccion(kAccionRotular);
+  ArchivarRotulos();
   {
     const CPropiedadesTexto texto(m_arrFuentes[0]);
     const DWORD rotulos = CrearCapaRotulos();
     const CCapaActual capa(rotulos);
+    OlvidarRotulosDeCapa(m_arrElementos, rotulos);
     sgBorraCapa(rotulos, 0);
     sgRedibuja();
     if (resultado) RotularElemento(*m_pCompresor);

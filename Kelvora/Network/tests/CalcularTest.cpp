@@ -303,6 +303,54 @@ TEST_F(RedAMano, UndoAndRedoOfACalculationGiveItsDrawingsBack) {
   EXPECT_EQ(rondas[1], rondas[0]);
 }
 
+// The ids the elements list as their labels, and those the label layer holds, each sorted.
+std::pair<std::vector<DWORD>, std::vector<DWORD>> RotulosListadosYEnCapa(const CProntuario& proyecto) {
+  std::vector<DWORD> listados, enCapa;
+  for (const CElemento* e : proyecto.m_arrElementos) listados.insert(listados.end(), e->m_arrRotulos.begin(), e->m_arrRotulos.end());
+  sgObtenerEntidadesCapa(sgDameIdenCapa("Kelvora. Rótulos"), enCapa);
+  std::sort(listados.begin(), listados.end());
+  std::sort(enCapa.begin(), enCapa.end());
+  return {listados, enCapa};
+}
+
+// Calculation after calculation, and through the undo and redo of their labels, the elements list
+// the labels the drawing holds and no other: an element moved takes its own labels along.
+TEST_F(RedAMano, ElementsListTheLabelsTheDrawingHolds) {
+  const auto coinciden = [&](const char* cuando) {
+    const auto [listados, enCapa] = RotulosListadosYEnCapa(*proyecto);
+    EXPECT_FALSE(enCapa.empty()) << cuando;
+    EXPECT_EQ(listados, enCapa) << cuando;
+    return enCapa;
+  };
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  const auto primeros = coinciden("first calculation");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(proyecto->Calcular(), 1);
+  const auto ultimos = coinciden("fourth calculation");
+  EXPECT_EQ(ultimos.size(), primeros.size());
+  EXPECT_EQ(proyecto->Deshacer(), 1);  // the labels of the fourth
+  const auto terceros = coinciden("labels undone");
+  EXPECT_NE(terceros, ultimos);
+  EXPECT_EQ(proyecto->Deshacer(), 1);
+  coinciden("calculation undone");
+  proyecto->Rehacer();
+  proyecto->Rehacer();
+  EXPECT_EQ(coinciden("both redone"), ultimos);
+
+  // A label moved by the user off the label layer survives the next relabelling, still listed.
+  CElemento* rotulado = a2;
+  const DWORD apartado = rotulado->m_arrRotulos[0];
+  sgCambiaEntidadDeCapa(apartado, DWORD(sgNuevaCapaEx("Apartados", 0, -1, -1, -1, -1)));
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  EXPECT_EQ(rotulado->m_arrRotulos[0], apartado);
+  EXPECT_EQ(sgExisteEntidad(apartado), 1);
+
+  // Ids of labels long gone, as a file may list them, go at the next calculation.
+  rotulado->m_arrRotulos.Add(DWORD(900000));
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  EXPECT_EQ(std::count(rotulado->m_arrRotulos.begin(), rotulado->m_arrRotulos.end(), DWORD(900000)), 0);
+  EXPECT_EQ(rotulado->m_arrRotulos[0], apartado);
+}
+
 // A branch computed from the published formulas alone, none of the program's code: air at 21 °C,
 // λ = 0.81911·q^-0.14807 (q in m³/s), v = q / (π d²/4 · (p + 1)), and the drop over the rigid run's
 // equivalent length (1.2 times its own).
