@@ -33,8 +33,8 @@ class CAction : public CObject {
   int m_bFlagsGuardados = 0;
   int m_nFlags = 0;
   int m_nMascaraFlags = 0;
-  // The elements' label lists before and after a relabelling inside the action (none taken when
-  // it relabelled nothing).
+  // The elements' label lists when the action began keeping them and when it closed (none taken
+  // by an action that deletes no labels).
   CRotulosElementos m_rotulosAntes, m_rotulosDespues;
 
  private:
