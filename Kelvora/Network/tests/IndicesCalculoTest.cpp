@@ -116,7 +116,9 @@ TEST_F(IndicesCalculo, TheRunsIndexTheSplitsKeptUpToDateAnswersAsOneBuiltAfresh)
     Punto a1, b1, a2, b2;
     const CElemento* hallado = guardado.QueContiene(p, kDentro, a1, b1);
     ASSERT_EQ(hallado, fresco.QueContiene(p, kDentro, a2, b2)) << p.x << "," << p.y;
-    if (hallado) EXPECT_TRUE(a1 == a2 && b1 == b2);
+    if (hallado) {
+      EXPECT_TRUE(a1 == a2 && b1 == b2);
+    }
   }
   // A run deleted behind its back: it no longer serves.
   ASSERT_TRUE(unTramo);
@@ -549,7 +551,9 @@ TEST_F(CalculoAlAzar, TheKeptVertexIndexFollowsATreeAsANewOneAnswers) {
       bool existeP = false, existeQ = false;
       const bool sabeP = guardado->Vertice(*e, v, p, existeP), sabeQ = nuevo.Vertice(*e, v, q, existeQ);
       ASSERT_EQ(sabeP, sabeQ);
-      if (sabeP) EXPECT_TRUE(p.x == q.x && p.y == q.y && existeP == existeQ);
+      if (sabeP) {
+        EXPECT_TRUE(p.x == q.x && p.y == q.y && existeP == existeQ);
+      }
     }
     for (const Punto& p : Vertices(e->DameIdEntidad())) {
       EXPECT_EQ(nombres(guardado->EnPunto(p)), nombres(nuevo.EnPunto(p)));
