@@ -1,9 +1,9 @@
 #include "Kelvora/Network/RotulosElementos.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/calculo/EntidadesCalculo.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 
 void CRotulosElementos::Tomar(const CListaElementos& elementos) {
@@ -19,20 +19,11 @@ void CRotulosElementos::Tomar(const CListaElementos& elementos) {
 }
 
 void CRotulosElementos::Devolver(CProntuario& proyecto, const CRotulosElementos& otro) const {
-  // The first element in list order of each entity, as the project's searches answer, found
-  // without a search of the list per entry.
-  std::unordered_map<DWORD, CElemento*> porEntidad;
-  porEntidad.reserve(std::size_t(proyecto.m_arrElementos.GetSize()));
-  for (CElemento* elemento : proyecto.m_arrElementos)
-    if (elemento) porEntidad.emplace(elemento->DameIdEntidad(), elemento);
-  const auto buscar = [&porEntidad](DWORD entidad) {
-    const auto encontrado = porEntidad.find(entidad);
-    return encontrado == porEntidad.end() ? nullptr : encontrado->second;
-  };
+  const CMapaElementos porEntidad(proyecto.m_arrElementos);  // not a search of the list per entry
   for (const Entrada& entrada : otro.m_entradas)
-    if (CElemento* elemento = buscar(entrada.entidad)) elemento->m_arrRotulos.RemoveAll();
+    if (CElemento* elemento = porEntidad.Buscar(entrada.entidad)) elemento->m_arrRotulos.RemoveAll();
   for (const Entrada& entrada : m_entradas) {
-    CElemento* elemento = buscar(entrada.entidad);
+    CElemento* elemento = porEntidad.Buscar(entrada.entidad);
     if (!elemento) continue;
     elemento->m_arrRotulos.RemoveAll();
     for (std::uint32_t i = 0; i < entrada.cuenta; ++i) elemento->m_arrRotulos.Add(m_ids[entrada.primero + i]);
