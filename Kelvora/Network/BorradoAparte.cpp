@@ -28,6 +28,7 @@ void BorrarElementosAparte(CListaElementos& elementos) {
   CListaSiguientes::Entregadas();
   hilo.Add([entregados] {
     const CListaSiguientes::BorradoEntregadas borrado;
+    const CElemento::MemoriaPorLotes porLotes;
     BorrarElementos(*entregados);
   });
 }

@@ -93,6 +93,16 @@ class alignas(64) CElemento : public CObject {
   // Elements come from blocks of their own (ElementoMemoria.cpp).
   static void* operator new(std::size_t tamano, std::align_val_t alineacion);
   static void operator delete(void* memoria, std::size_t tamano, std::align_val_t alineacion) noexcept;
+  // While one lives, the memory of elements freed on its thread goes back a batch at a time, so
+  // that a thread freeing many elements and one making many meet at the memory's lock once per
+  // batch, not once per element. The rest goes back when it ends.
+  class MemoriaPorLotes {
+   public:
+    MemoriaPorLotes();
+    ~MemoriaPorLotes();
+    MemoriaPorLotes(const MemoriaPorLotes&) = delete;
+    MemoriaPorLotes& operator=(const MemoriaPorLotes&) = delete;
+  };
 
   void Serialize(CArchive& ar) override;
 

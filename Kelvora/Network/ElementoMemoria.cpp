@@ -20,6 +20,8 @@ namespace {
 constexpr std::size_t kLinea = alignof(CElemento);
 constexpr std::size_t kMayor = 4096;                   // larger kinds go to the heap
 constexpr std::size_t kBloque = std::size_t(2) << 20;  // a huge page where the system gives them
+constexpr std::size_t kClases = kMayor / kLinea + 1;   // sizes in whole lines
+constexpr std::size_t kPorLote = 4096;                  // places a freeing thread gives back at once
 
 // Under the address sanitizer every element stays a heap object of its own, so it keeps watching them.
 constexpr bool kConReserva = !kv::kAddressSanitizer;
@@ -30,9 +32,9 @@ bool EnReserva(std::size_t tamano, std::align_val_t alineacion) {
   return kConReserva && tamano <= kMayor && std::size_t(alineacion) <= kLinea;
 }
 
-// Elements are made and dropped by one thread at a time in practice (an open makes tens of
-// thousands in a row, once the thread freeing the project the last open replaced is done): a flag
-// taken by exchange costs a fraction of a mutex's lock and unlock and still keeps two threads
+// Elements are made and dropped by one thread at a time, or by two that meet here rarely (an open
+// making tens of thousands in a row while the project it replaced is freed a batch at a time): a
+// flag taken by exchange costs a fraction of a mutex's lock and unlock and still keeps two threads
 // apart, the second yielding until the first is done.
 class Cerrojo {
  public:
@@ -44,6 +46,26 @@ class Cerrojo {
  private:
   std::atomic_flag m_tomado;
 };
+
+struct Libre {
+  Libre* siguiente;
+};
+
+// Places given back on one thread, listed by size with each list's last place known, so that a
+// list joins the memory's in one step.
+struct Lote {
+  void Anade(void* memoria, std::size_t clase) {
+    Libre*& primero = primeros[clase];
+    if (!primero) ultimos[clase] = static_cast<Libre*>(memoria);
+    primero = new (memoria) Libre{primero};
+    ++cuantos;
+  }
+  std::array<Libre*, kClases> primeros{};
+  std::array<Libre*, kClases> ultimos{};
+  std::size_t cuantos = 0;
+};
+
+thread_local Lote* t_lote = nullptr;
 
 class Reserva {
  public:
@@ -66,16 +88,27 @@ class Reserva {
   }
 
   void Devuelve(void* memoria, std::size_t tamano) noexcept {
+    if (Lote* lote = t_lote) {
+      lote->Anade(memoria, tamano / kLinea);
+      if (lote->cuantos == kPorLote) Junta(*lote);
+      return;
+    }
     std::lock_guard<Cerrojo> cerrojo(m_cerrojo);
     Libre*& libre = m_libres[tamano / kLinea];
     libre = new (memoria) Libre{libre};
   }
 
- private:
-  struct Libre {
-    Libre* siguiente;
-  };
+  void Junta(Lote& lote) noexcept {
+    std::lock_guard<Cerrojo> cerrojo(m_cerrojo);
+    for (std::size_t clase = 0; clase < kClases; ++clase) {
+      if (!lote.primeros[clase]) continue;
+      lote.ultimos[clase]->siguiente = m_libres[clase];
+      m_libres[clase] = lote.primeros[clase];
+    }
+    lote = {};
+  }
 
+ private:
   static void Adelantar(const void* memoria, std::size_t tamano) {
     for (std::size_t i = 0; i < tamano; i += kLinea) __builtin_prefetch(static_cast<const char*>(memoria) + i, 1);
   }
@@ -89,7 +122,7 @@ class Reserva {
   }
 
   Cerrojo m_cerrojo;
-  std::array<Libre*, kMayor / kLinea + 1> m_libres{};
+  std::array<Libre*, kClases> m_libres{};
   char* m_actual = nullptr;  // the rest of the block elements are cut from
   std::size_t m_quedan = 0;
 };
@@ -112,4 +145,14 @@ void CElemento::operator delete(void* memoria, std::size_t tamano, std::align_va
   tamano = Redondea(tamano);
   if (EnReserva(tamano, alineacion)) g_reserva.Devuelve(memoria, tamano);
   else ::operator delete(memoria, alineacion);
+}
+
+// Without room for the batch, places go back one at a time as elsewhere.
+CElemento::MemoriaPorLotes::MemoriaPorLotes() { t_lote = new (std::nothrow) Lote; }
+
+CElemento::MemoriaPorLotes::~MemoriaPorLotes() {
+  if (!t_lote) return;
+  g_reserva.Junta(*t_lote);
+  delete t_lote;
+  t_lote = nullptr;
 }

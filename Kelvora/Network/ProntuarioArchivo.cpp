@@ -214,9 +214,6 @@ int CProntuario::Abrir(CString& ruta, int preguntar) {
   CString elegida = ruta;
   if (preguntar && !ElegirArchivo(TRUE, "Abrir archivo", elegida)) return 0;
 
-  // The elements the last open replaced are back in the element memory before this one's are made
-  // in their places: no thread gives places back while the open takes them.
-  EsperarBorradoAparte();
   CProntuario leido;
   CElementosUsuario usuario;
   int version = 0;

@@ -3,11 +3,16 @@
 // caller's thread, and a new hand-over finds the elements handed over before freed.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
+#include "Kelvora/Network/ArrayElementos.h"
 #include "Kelvora/Network/BorradoAparte.h"
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/elementos/ElmMontante.h"
 #include "Kelvora/Network/tests/ElementosVigilados.h"
+#include "Platform/Core/Sanitizer.h"
 
 namespace {
 
@@ -61,6 +66,42 @@ TEST(BorradoAparte, AHandOverWaitsForTheElementsHandedOverBefore) {
   EXPECT_EQ(primeros.Cuantos(), vigilados);
   EsperarBorradoAparte();
   EXPECT_EQ(segundos.Aparte(), otros);
+}
+
+// Runs named by their place in the list.
+void Tramos(int cuantos, CListaElementos& elementos) {
+  for (int i = 0; i < cuantos; ++i) {
+    auto* tramo = new CElmConducto(CString(std::to_string(i)), DWORD(i + 1));
+    elementos.Add(tramo);
+  }
+}
+
+std::set<const CElemento*> Lugares(const CListaElementos& elementos) { return {elementos.begin(), elementos.end()}; }
+
+TEST(BorradoAparte, ElementsMadeWhileAProjectIsFreedKeepPlacesOfTheirOwn) {
+  CListaElementos viejos, nuevos;
+  Tramos(20000, viejos);
+  BorrarElementosAparte(viejos);
+  Tramos(20000, nuevos);  // an open's elements, made while the freeing thread gives places back
+  EsperarBorradoAparte();
+  EXPECT_EQ(Lugares(nuevos).size(), std::size_t(20000));
+  for (int i = 0; i < 20000; ++i) {
+    ASSERT_EQ(nuevos[i]->DameNombre(), CString(std::to_string(i)));
+    ASSERT_EQ(nuevos[i]->DameIdEntidad(), DWORD(i + 1));
+  }
+  BorrarElementos(nuevos);
+}
+
+TEST(BorradoAparte, TheFreedElementsPlacesServeTheNextOnesOnceTheThreadIsDone) {
+  if (kv::kAddressSanitizer) GTEST_SKIP() << "every element is a heap object of its own under the sanitizer";
+  CListaElementos viejos, nuevos;
+  Tramos(1000, viejos);  // fewer than one batch: all of them go back when the thread is done
+  const std::set<const CElemento*> lugares = Lugares(viejos);
+  BorrarElementosAparte(viejos);
+  EsperarBorradoAparte();
+  Tramos(1000, nuevos);
+  for (const CElemento* nuevo : nuevos) EXPECT_TRUE(lugares.contains(nuevo));
+  BorrarElementos(nuevos);
 }
 
 }  // namespace
