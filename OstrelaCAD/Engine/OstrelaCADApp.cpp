@@ -29,6 +29,9 @@ COstrelaCAD& CadApp() {
 BOOL COstrelaCAD::InitInstance() {
   kv::ModuleScope scope(cad::CadModule());
   delete cad::g_motor;
+  // Made as at the first start, with no engine current: its tools' entities read the current
+  // engine's properties as they are built, and the old engine is gone.
+  cad::g_motor = nullptr;
   cad::g_motor = new CDatosGraficos;
   InstallColorChooser(cad::CadModule());
 

@@ -145,6 +145,18 @@ TEST_F(FrameTest, ToolStateAndFilePath) {
   motor = cad::g_motor;
 }
 
+// A second start without an end replaces the engine; the new one is made while the old one is
+// already freed, which the address sanitizer watches.
+TEST_F(FrameTest, StartingAgainReplacesTheEngine) {
+  motor->m_propiedadesActuales.colorLinea = 5;
+  CadApp().InitInstance();
+  motor = cad::g_motor;
+  ASSERT_NE(motor, nullptr);
+  EXPECT_EQ(motor->m_propiedadesActuales.colorLinea, tagLOGDRAWPROP{}.colorLinea);
+  sgOnNewDocument();
+  EXPECT_NE(sgLinea(0, 0, 10, 0), DWORD(0));
+}
+
 TEST_F(FrameTest, HelpFileComesFromTheCommonComponentsFolder) {
   kv::Registry::WriteString(kv::Hive::LocalMachine, "Software\\Ostrela\\Carpetas", "Componentes Comunes", "C:\\Comunes");
   motor = &RecargaLibreria();

@@ -178,7 +178,7 @@ TEST_F(PortapapelesTest, ThePicturesShowTheSelectionAsCopiedWhenAskedForLater) {
   const Caso casos[] = {
       {"moved",
        [this](DWORD id) {
-         const double delta[2] = {7, -3};
+         const double delta[3] = {7, -3, 0};
          motor->BuscaEntidad(id)->Mover(delta);
        }},
       {"deleted", [this](DWORD) { motor->BorraSeleccion(); }},

@@ -57,6 +57,14 @@ TEST_F(Conducto3D, ALevelRunIsOneTubeAndHosesInARowLeaveNoGap) {
   EXPECT_NE(registro.Find("SetLineTubeRenderInfo 102 0.0135 0.0125 8 0"), -1) << registro.GetString();
 }
 
+TEST_F(Conducto3D, TheLevelAdjustmentTakesTheRunsLevelChangeBack) {
+  CElmConducto* tramo = Tramo();
+  tramo->m_dDesnivel = 1.5;
+  double cota = 3;
+  EXPECT_TRUE(tramo->AjustarCota(control, &cota));
+  EXPECT_DOUBLE_EQ(cota, 1.5);
+}
+
 TEST_F(Conducto3D, ALevelChangeAddsAVerticalPieceAtTheJointItTurnsAt) {
   // Fed from upstream: the run lies at its new level, the piece stands on the upstream joint.
   CElmConducto* tramo = Tramo();

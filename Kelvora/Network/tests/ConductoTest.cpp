@@ -519,10 +519,6 @@ TEST_F(Conducto, TheSizeLabelSitsBesideHorizontalAndVerticalRuns) {
   sinRotulo->m_bRotular = 0;
   EXPECT_TRUE(sinRotulo->Rotular(nullptr));
   EXPECT_EQ(sinRotulo->m_arrRotulos.GetSize(), 0);
-  double cota = 3;
-  sinRotulo->m_dDesnivel = 1.5;
-  EXPECT_TRUE(sinRotulo->AjustarCota(*static_cast<COstrelaBIM*>(nullptr), &cota));
-  EXPECT_DOUBLE_EQ(cota, 1.5);
 }
 
 TEST(LineaCsv, TextsAreQuotedAndKeptFromReadingAsFormulas) {
