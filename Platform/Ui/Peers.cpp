@@ -603,7 +603,7 @@ void LetLabelShrink(wxWindow* button) {
 // mark the label's text as well) are left to the toolkit.
 wxStaticText* NewStaticText(wxWindow* parent, const wxString& label, const wxPoint& at, const wxSize& size, long style) {
   auto* text = new wxStaticText;
-  if (!wxDynamicCast(parent, wxControl)) {
+  if (!parent->IsKindOf(wxCLASSINFO(wxControl))) {
     const wxFont font = parent->GetFont();
     if (font.IsOk() && !font.GetUnderlined() && !font.GetStrikethrough() &&
         font != wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT))

@@ -42,7 +42,8 @@ TEST_F(DlgDatosComponente, TheCaptionNamesTheComponentsKind) {
 }
 
 TEST_F(DlgDatosComponente, TheDropMustLieWithin0And100000) {
-  for (const auto& [texto, cierra] : {std::pair{"100000", true}, {"100001", false}, {"-1", false}, {"0", true}}) {
+  for (const auto& [textoCaso, cierra] : {std::pair{"100000", true}, {"100001", false}, {"-1", false}, {"0", true}}) {
+    const char* texto = textoCaso;  // a structured binding is not captured by every compiler's lambdas
     CDlgDatosComponente componente;
     kv::MessageBoxScript cajas;
     cajas.Answer(IDOK);
