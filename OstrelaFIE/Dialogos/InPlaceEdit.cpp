@@ -51,8 +51,10 @@ BOOL CInPlaceEdit::PreTranslateMessage(MSG* msg) {
   // Enter and Escape belong to the editor, never to the dialog's default and cancel buttons. Other
   // keys (Delete and the Control shortcuts too) the text box handles itself.
   if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
-    SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
-    if (m_hWnd) SendMessage(WM_CHAR, msg->wParam, msg->lParam);
+    // Enter ends the edit and the editor deletes itself: only its handle is asked after that.
+    const HWND editor = m_hWnd;
+    ::SendMessage(editor, WM_KEYDOWN, msg->wParam, msg->lParam);
+    if (::IsWindow(editor)) ::SendMessage(editor, WM_CHAR, msg->wParam, msg->lParam);
     return TRUE;
   }
   return CEdit::PreTranslateMessage(msg);
