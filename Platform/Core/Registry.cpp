@@ -38,12 +38,16 @@ struct Key {
   std::vector<Value> values;  // in creation order
 };
 
-std::string Fold(const CString& text) {
-  CString folded(text);
-  folded.Replace('/', '\\');
-  folded.TrimRight('\\');
-  return folded.MakeLower().str();
+// A key path as the store keeps it: backslashes between the names, none at the end, so the last
+// name of a key is what follows its last backslash.
+CString KeyPath(const CString& text) {
+  CString path(text);
+  path.Replace('/', '\\');
+  path.TrimRight('\\');
+  return path;
 }
+
+std::string Fold(const CString& text) { return KeyPath(text).MakeLower().str(); }
 
 // The whole hive: keys by folded path, in an ordered map so children of a key sit together.
 struct HiveData {
@@ -140,6 +144,7 @@ HiveData Parse(std::istream& in, const std::string& path) {
       std::size_t pos = 1;
       CString path = CString::FromUtf8(line.substr(1, line.size() - 2));
       if (line[1] != '"' || (Unescape(line, pos, path) && pos == line.size() - 1)) {
+        path = KeyPath(path);
         std::string folded = Fold(path);
         auto [it, added] = hive.keys.try_emplace(folded, Key{path, {}});
         if (added) hive.creationOrder.push_back(folded);
@@ -325,9 +330,7 @@ const Value* FindValue(const HiveData& data, const CString& keyPath, const CStri
 bool WriteValue(Hive hive, const CString& keyPath, Value value) {
   return Modify(hive, [&](HiveData& data) {
     // Every ancestor exists too, so subkeys can be enumerated from their parent.
-    CString path(keyPath);
-    path.Replace('/', '\\');
-    path.TrimRight('\\');
+    const CString path = KeyPath(keyPath);
     for (int at = 0; at >= 0;) {
       at = path.Find('\\', at);
       CString prefix = at < 0 ? path : path.Left(at);

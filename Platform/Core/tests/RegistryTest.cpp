@@ -134,6 +134,19 @@ TEST_F(RegistryTest, AHiveWithCrLfLineEndsReadsAsItsValues) {
             (std::vector<CString>{"Nombre", "Cuenta", "Pos", "Otra"}));
 }
 
+// A hive edited by hand may end a key path with a backslash or separate its names with slashes:
+// the key enumerates under its own name, so a walk of the subkeys ends.
+TEST_F(RegistryTest, KeyPathsWrittenByHandEnumerateByTheirLastName) {
+  WriteHive("[Software\\Ostrela\\]\n\"A\"=\"1\"\n[Software\\Ostrela\\Uno\\]\n\"B\"=\"2\"\n[Software/Ostrela/Dos]\n\"C\"=\"3\"\n");
+  EXPECT_EQ(Registry::EnumSubKeys(Hive::CurrentUser, "Software\\Ostrela"), (std::vector<CString>{"Uno", "Dos"}));
+  CString text;
+  EXPECT_TRUE(Registry::ReadString(Hive::CurrentUser, "Software\\Ostrela\\Dos", "C", text));
+  EXPECT_EQ(text, "3");
+  ASSERT_TRUE(Registry::WriteString(Hive::CurrentUser, "Software\\Ostrela\\Uno", "D", "4"));
+  EXPECT_EQ(Registry::EnumValues(Hive::CurrentUser, "Software\\Ostrela\\Uno"), (std::vector<CString>{"B", "D"}));
+  EXPECT_TRUE(Registry::EnumSubKeys(Hive::CurrentUser, "Software\\Ostrela\\Uno").empty());
+}
+
 TEST_F(RegistryTest, DamagedLinesAreSkippedWithTheirLineNumberAndNotLost) {
   WriteHive("[\"Software\\\\Ostrela\"]\n\"Antes\"=dword:00000001\n\"Roto\"=dword:zz\nbasura sin forma\n"
             "\"Abierto\"=\"sin cierre\n\"Bytes\"=hex:01,xyz\n\"Despues\"=\"ok\"\n");
