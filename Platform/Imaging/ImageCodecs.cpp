@@ -3,15 +3,16 @@
 #include <wx/log.h>
 #include <wx/palette.h>
 #include <wx/mstream.h>
-#include <wx/wfstream.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include "Platform/Core/Shell.h"
+#include "Platform/Imaging/GifDecoder.h"
 #include "Platform/Imaging/ImageData.h"
 
 namespace {
@@ -141,20 +142,18 @@ BTCImageObject::BTCImageObject() = default;
 BTCImageObject::~BTCImageObject() = default;
 
 bool BTCImageObject::Load(const CString& path) {
-  EnsureHandlers();
-  const wxLogNull quiet;
-  wxFileInputStream in(wxString::FromUTF8(path.ToUtf8()));
-  if (!in.IsOk()) return false;
-  wxImage image;
-  if (!image.LoadFile(in, wxBITMAP_TYPE_ANY)) return false;
-  auto data = FromWxImage(image);
-  if (!data) return false;
-  m_data = std::move(data);
-  return true;
+  const std::optional<std::vector<BYTE>> bytes = kv::ReadWholeFile(path);
+  return bytes && LoadFromMemory(bytes->data(), bytes->size());
 }
 
 bool BTCImageObject::LoadFromMemory(const void* bytes, std::size_t size) {
   if (!bytes || size == 0) return false;
+  if (kv::IsGif(bytes, size)) {
+    auto data = kv::DecodeGif(bytes, size);
+    if (!data) return false;
+    m_data = std::move(data);
+    return true;
+  }
   EnsureHandlers();
   const wxLogNull quiet;
   wxMemoryInputStream in(bytes, size);

@@ -1,4 +1,5 @@
 // Pictures: codecs round-trip, conversions, resizing, turning and drawing, all without a display.
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Platform/Gdi/DC.h"
 #include "Platform/Imaging/ImageData.h"
@@ -115,6 +118,87 @@ TEST(Codecs, IconsPaintbrushAndTargaPicturesLoad) {
   BYTE alpha = 255;
   ColorAt(*icon.GetObjectDataPtr(), 3, 1, &alpha);
   EXPECT_EQ(alpha, 0);
+}
+
+// A GIF written by giflib: pixel (x, y) has colour (x + y) % 4 of red, green, blue and white; the
+// picture may be interlaced and have a transparent colour, and a second, black picture follows.
+std::vector<BYTE> GifWrittenByGiflib(int width, int height, bool interlaced, int transparent) {
+  std::vector<BYTE> bytes;
+  int error = 0;
+  auto write = [](GifFileType* gif, const GifByteType* data, int count) {
+    auto& out = *static_cast<std::vector<BYTE>*>(gif->UserData);
+    out.insert(out.end(), data, data + count);
+    return count;
+  };
+  GifFileType* gif = EGifOpen(&bytes, write, &error);
+  EGifSetGifVersion(gif, true);
+  GifColorType colours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+  ColorMapObject* map = GifMakeMapObject(4, colours);
+  EGifPutScreenDesc(gif, width, height, 2, 0, map);
+  if (transparent >= 0) {
+    GraphicsControlBlock control{};
+    control.TransparentColor = transparent;
+    GifByteType extension[4];
+    EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(EGifGCBToExtension(&control, extension)), extension);
+  }
+  EGifPutImageDesc(gif, 0, 0, width, height, interlaced, nullptr);
+  std::vector<int> rows;  // in the order the file holds them
+  if (interlaced) {
+    for (const auto& [first, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+      for (int y = first; y < height; y += step) rows.push_back(y);
+  } else {
+    for (int y = 0; y < height; ++y) rows.push_back(y);
+  }
+  std::vector<GifPixelType> line(static_cast<std::size_t>(width));
+  for (int y : rows) {
+    for (int x = 0; x < width; ++x) line[std::size_t(x)] = GifPixelType((x + y) % 4);
+    EGifPutLine(gif, line.data(), width);
+  }
+  EGifPutImageDesc(gif, 0, 0, 1, 1, false, nullptr);
+  GifPixelType black = 0;
+  EGifPutLine(gif, &black, 1);
+  EGifCloseFile(gif, &error);
+  GifFreeMapObject(map);
+  return bytes;
+}
+
+TEST(Codecs, GifPicturesGiveTheirFirstPictureWithItsTransparentColour) {
+  const COLORREF colours[4] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)};
+  for (const bool interlaced : {false, true})
+    for (const int transparent : {-1, 2}) {
+      SCOPED_TRACE(testing::Message() << "interlaced " << interlaced << ", transparent " << transparent);
+      const std::vector<BYTE> bytes = GifWrittenByGiflib(5, 11, interlaced, transparent);
+      BTCImageObject picture;
+      ASSERT_TRUE(picture.LoadFromMemory(bytes.data(), bytes.size()));
+      EXPECT_EQ(BTCImageObject::GetCodecIdFromContents(bytes.data(), bytes.size()), BTCODEC_GIF);
+      const BTCImageData& data = *picture.GetObjectDataPtr();
+      ASSERT_EQ(data.GetWidth(), 5);
+      ASSERT_EQ(data.GetHeight(), 11);
+      EXPECT_EQ(data.GetBitsPerPixel(), transparent < 0 ? 24 : 32);
+      for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 5; ++x) {
+          BYTE alpha = 255;
+          EXPECT_EQ(ColorAt(data, x, y, &alpha), colours[(x + y) % 4]) << x << "," << y;
+          EXPECT_EQ(alpha, (x + y) % 4 == transparent ? 0 : 255) << x << "," << y;
+        }
+    }
+}
+
+// A damaged GIF the toolkit's own decoder wrote outside its buffers on.
+TEST(Codecs, DamagedGifPicturesAreRefused) {
+  const std::string path = std::string(KV_TEST_DATA_DIR) + "/GifDanado.gif";
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  for (std::size_t size : {bytes.size(), std::size_t(20), std::size_t(6), std::size_t(3)}) {
+    BTCImageObject picture;
+    EXPECT_FALSE(picture.LoadFromMemory(bytes.data(), size)) << size;
+  }
+  const std::vector<BYTE> whole = GifWrittenByGiflib(4, 4, false, -1);
+  BTCImageObject truncated;
+  EXPECT_FALSE(truncated.LoadFromMemory(whole.data(), whole.size() / 2));
+  BTCImageObject fromFile;
+  EXPECT_FALSE(fromFile.Load(path.c_str()));
 }
 
 TEST(Codecs, BadInputFailsQuietly) {

@@ -13,6 +13,11 @@
 // it refuses the file: the toolkit's, not ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:wxGIFDecoder::LoadGIF\n"; }
 
+// A few bytes may rightly describe a picture of billions of pixels: the toolkit's decoders ask for
+// such blocks with malloc, and are refused here as on a machine without the memory. Our own pixel
+// data stops at a gigabyte, which stays allowed.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1:max_allocation_size_mb=1100"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)BTCImageObject::GetCodecIdFromContents(data, size);
   BTCImageObject picture;
