@@ -297,15 +297,16 @@ TEST_F(Q4ImgTest, BrokenPictureBytesAreRefusedOrKeptWithoutPixels) {
 }
 
 // The drawing fuzzer's seeds with picture records: one picture of each kind of stored bytes, in
-// the complete drawing. Each loads with the picture's place and size (a JPEG cut short decodes to
-// nothing), and stores again the same.
+// the complete drawing. Each loads with the picture's place and size (a JPEG cut short or a damaged
+// GIF decodes to nothing), and stores again the same.
 TEST_F(Q4ImgTest, DrawingsWithEachKindOfPictureRecordLoadAndStoreTheSame) {
   struct Caso {
     const char* fichero;
     int anchoPixeles;
   };
-  const Caso casos[] = {{"DibujoCompleto.od", 12}, {"ImagenPng.od", 6}, {"ImagenTruncada.od", 0},
-                        {"ImagenSinPixelesMenosUno.od", 0}, {"ImagenSinPixelesCero.od", 0}};
+  const Caso casos[] = {{"DibujoCompleto.od", 12},         {"ImagenPng.od", 6},       {"ImagenTruncada.od", 0},
+                        {"ImagenSinPixelesMenosUno.od", 0}, {"ImagenSinPixelesCero.od", 0}, {"ImagenGif.od", 3},
+                        {"ImagenGifDanada.od", 0}};
   for (const Caso& c : casos) {
     CDatosGraficos leido;
     CargaDibujo(leido, RutaDe(std::filesystem::path(KV_TEST_DATA_DIR) / c.fichero));
