@@ -161,13 +161,9 @@ BOOL HTMLToPDFGenerate(const CPdfSettings& settings, const CString& source, cons
     return FALSE;
   }
 
-  // The program's exit code says nothing reliable; only its end is awaited.
+  // The program's exit code says nothing reliable; only its end is awaited. The settings file
+  // stays in the temporary folder as the record of what the program was asked to do.
   kv::RunProcess({program, settingsFile}, true);
-  try {
-    CFile::Remove(settingsFile);
-  } catch (const CFileException&) {
-    // The program may have removed it itself.
-  }
   if (show) DocUi().OpenDocument(target);
   return TRUE;
 }

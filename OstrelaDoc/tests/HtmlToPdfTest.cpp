@@ -107,11 +107,12 @@ TEST_F(HtmlToPdfTest, GenerateRunsTheOutsideProgramFromTheCommonFolder) {
             "Portrait\r\nColor\r\n600\r\n-- DOCUMENT SETTINGS --\r\n1\r\nC:\\Docs\\Memoria.htm\r\ntrue\r\ncopies@2\r\n"
             "-- OBJECTS SETTINGS --\r\n");
   EXPECT_EQ(ui.opened, (std::vector<std::string>{"C:\\Docs\\Memoria.pdf"}));
-  // The settings file was a temporary file: it is gone once the program has ended.
+  // The settings file is a temporary file, left in place once the program has ended.
   std::string settingsFile = ReadFile(received + ".name");
   settingsFile.pop_back();
   EXPECT_TRUE(settingsFile.find("/PDF") != std::string::npos) << settingsFile;
-  EXPECT_FALSE(std::filesystem::exists(settingsFile));
+  EXPECT_EQ(ReadFile(settingsFile), ReadFile(received));
+  std::filesystem::remove(settingsFile);
 
   kv::Registry::DeleteKey(kv::Hive::LocalMachine, "Software\\Ostrela\\Carpetas");
 }
