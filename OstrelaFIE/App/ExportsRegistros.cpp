@@ -78,12 +78,26 @@ const char* CodigoActual(Coleccion<T>& collection) {
   return collection.actual ? collection.actual->codigo.GetString() : kVacio;
 }
 
+// A measurement by its key. The reader files measurements under codes and position, so one read
+// from a file is found by the position field it carried when nothing is filed under the key.
+CMedicion* BuscaPorClave(Coleccion<CMedicion>& measurements, const char* key) {
+  if (CMedicion* record = Busca(measurements, key)) return record;
+  const CString wanted = Cad(key);
+  for (const auto& [filed, record] : measurements.Registros()) {
+    if (record->clave == wanted) {
+      measurements.actual = record.get();
+      return record.get();
+    }
+  }
+  return nullptr;
+}
+
 // ~M lookups: an empty key is the current measurement.
 CMedicion* BuscaMedicion(const char* key) {
   CFiebdc* base = Base();
   if (!base) return nullptr;
   if ((!key || !*key) && base->mediciones.actual) return base->mediciones.actual;
-  return Busca(base->mediciones, key);
+  return BuscaPorClave(base->mediciones, key);
 }
 
 }  // namespace
@@ -754,7 +768,7 @@ const char* FIEBDC_Dame_M_Siguiente() {
 }
 int FIEBDC_Dame_M_Existe(const char* clave) {
   FIE_ENTRADA;
-  return Base() && Busca(Base()->mediciones, clave) ? 1 : 0;
+  return Base() && BuscaPorClave(Base()->mediciones, clave) ? 1 : 0;
 }
 const char* FIEBDC_Dame_M_Clave() {
   FIE_ENTRADA;

@@ -104,16 +104,14 @@ CString CFiebdc::DameLetra() const {
   return CString(textoRegistro[1]);
 }
 
-// Whether the file's first record is a ~V header, as every FIEBDC-3 file begins; bytes before
-// it are skipped like any text of no record. The file is left at its start.
-static bool EmpiezaPorCabecera(CFile& file) {
+// Whether the file holds a record at all: a file of no record is no FIEBDC-3 file. One whose
+// records come without a ~V header is read, in the ANSI character set. The file is left at its start.
+static bool TieneRegistros(CFile& file) {
   CLector lector(file);
   std::string text;
   bool more = lector.Siguiente(text);
-  bool record = text.size() >= 3 && text[0] == '~' && text[2] == '|';
-  if (!record && more) lector.Siguiente(text);
   file.SeekToBegin();
-  return text.compare(0, 3, "~V|") == 0;
+  return more || (text.size() >= 3 && text[0] == '~' && text[2] == '|');
 }
 
 static void AvisaFicheroVacio(CFiebdc& database, const CString& path) {
@@ -147,7 +145,7 @@ int CFiebdc::AbreSiguienteFichero(bool progress) {
     return 0;
   }
   ULONGLONG length = datos.GetLength();
-  if (length > 0 && !EmpiezaPorCabecera(datos)) {
+  if (length > 0 && !TieneRegistros(datos)) {
     datos.Abort();
     Avisos().Muestra(DameCadena(kNoSePuedeAbrir, fichero));
     return 0;
@@ -188,7 +186,7 @@ int CFiebdc::LeeFicheroCompleto() {
   CFile file;
   bool opened = file.Open(fichero, CFile::modeRead | CFile::shareDenyWrite);
   ULONGLONG length = opened ? file.GetLength() : 0;
-  if (!opened || (length > 0 && !EmpiezaPorCabecera(file))) {
+  if (!opened || (length > 0 && !TieneRegistros(file))) {
     CString message;
     message.Format("El fichero %s no se puede abrir,\nprobablemente esté en uso por otra aplicación.", fichero.GetString());
     Avisos().Muestra(message);

@@ -89,12 +89,20 @@ TEST(LoadLoop, ThreeRecordsGiveVCCThenZero) {
 
 TEST(LoadLoop, InMemoryKeepsEveryRecord) {
   Cierre cierre;
-  std::string path = Escribe("tres2.bc3", "~V|A|FIEBDC-3/2020|P||ANSI|\r\n~C|A|u|Uno|1||0|\r\n~C|B|u|Dos|3||0|");
+  std::string path = Escribe("tres2.bc3", "~V|A|FIEBDC-3/2020|P||ANSI|\r\n~C|A|u|Uno|1||0|\r\n~C|B|u|Dos|3||0|\r\n"
+                                          "~M|01#\\P1|1\\2\\|7.5|1\\Planta\\2\\3.75\\\\\\|");
   ASSERT_EQ(FIEBDC_CargarFichero(path.c_str(), 0), 1);
   char letter = 0;
   while (FIEBDC_ImportarSiguienteRegistroEnMemoria(&letter) == 1) {
   }
   EXPECT_EQ(FIEBDC_Dame_C_Cuantos(), 2);
+  // A measurement read from the file is found by its position field.
+  EXPECT_EQ(FIEBDC_Dame_M_Existe("1\\2\\"), 1);
+  EXPECT_STREQ(FIEBDC_Dame_M_Codigo_Padre("1\\2\\"), "01");
+  EXPECT_EQ(FIEBDC_Dame_M_Categoria("1\\2\\"), 1);
+  EXPECT_EQ(FIEBDC_Dame_M_Total("1\\2\\"), 7.5);
+  EXPECT_STREQ(FIEBDC_Dame_M_Longitud("1\\2\\", 1), "3.75");
+  EXPECT_EQ(FIEBDC_Dame_M_Existe("1\\"), 0);
   std::string log = Lee(COstrelaFIEApp::Get().RutaLog().GetString());
   EXPECT_EQ(log.rfind("Lista de chequeo del proceso de importación:\n\nLectura del fichero ", 0), 0u);
 }

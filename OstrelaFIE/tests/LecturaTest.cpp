@@ -71,19 +71,22 @@ TEST(Lectura, CharacterSetOfTheHeaderGovernsTheOtherRecords) {
   EXPECT_EQ(ansi.conceptos.Busca("X")->resumen, "Ca\xA4" "a");
 }
 
-// A file that does not begin with a ~V record is no FIEBDC-3 file: it is refused, not read as
-// an empty database. Bytes before the header, and an empty file, are let through.
-TEST(Lectura, FilesThatDoNotBeginWithAHeaderAreRefused) {
+// A file that holds no record is no FIEBDC-3 file: it is refused, not read as an empty
+// database. Bytes before the first record, an empty file, and records without a ~V header (read
+// as ANSI) are let through.
+TEST(Lectura, FilesWithoutRecordsAreRefused) {
   struct Case {
     const char* name;
     std::string bytes;
     int opened;
+    const char* summary;  // of the concept X, once read
   } cases[] = {
-      {"random.bc3", std::string("\x8f\x03\xe1~\x7fz\x00\x91|q\xfe", 11), 0},
-      {"sinregistros.bc3", "texto sin registros\r\n", 0},
-      {"sincabecera.bc3", "~C|X|u|r|1||0|\r\n~V|A|FIEBDC-3/2020|P||ANSI|\r\n", 0},
-      {"cabeceratras.bc3", "\xef\xbb\xbf\r\n" + kCabeceraAnsi + "~C|X|u|r|1||0|\r\n", 1},
-      {"vacio.bc3", "", 1},
+      {"random.bc3", std::string("\x8f\x03\xe1~\x7fz\x00\x91|q\xfe", 11), 0, nullptr},
+      {"sinregistros.bc3", "texto sin registros\r\n", 0, nullptr},
+      {"sincabecera.bc3", "~C|X|u|r|1||0|\r\n~V|A|FIEBDC-3/2020|P||850|\r\n", 1, "r"},
+      {"sinv.bc3", "~C|X|u|Ca\xA4" "a|1||0|", 1, "Ca\xA4" "a"},
+      {"cabeceratras.bc3", "\xef\xbb\xbf\r\n" + kCabeceraAnsi + "~C|X|u|r|1||0|\r\n", 1, "r"},
+      {"vacio.bc3", "", 1, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,7 +95,17 @@ TEST(Lectura, FilesThatDoNotBeginWithAHeaderAreRefused) {
     CFiebdc db;
     db.ficheros.push_back(path.c_str());
     EXPECT_EQ(db.AbreSiguienteFichero(false), c.opened);
-    if (c.opened) continue;
+    if (c.opened) {
+      while (!db.fichero.IsEmpty()) db.PasoLectura(false, false);
+      const CConcepto* x = db.conceptos.Busca("X");
+      if (c.summary) {
+        ASSERT_NE(x, nullptr);
+        EXPECT_EQ(x->resumen, c.summary);
+      } else {
+        EXPECT_EQ(x, nullptr);
+      }
+      continue;
+    }
     EXPECT_EQ(avisos.mensajes, (std::vector<CString>{DameCadena(kNoSePuedeAbrir, path.c_str())}));
     db.fichero = path.c_str();
     EXPECT_EQ(db.LeeFicheroCompleto(), 0);
