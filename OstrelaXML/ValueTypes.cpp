@@ -61,7 +61,10 @@ Bounds NoBounds() { return Bounds{-DBL_MAX, DBL_MAX}; }
 
 bool CheckElement(const CString& text, ValueType type, const Bounds& bounds, const CString& unit, CString& error) {
   if (type == ValueType::Short || type == ValueType::Long) {
-    auto limit = [](double bound) { return std::trunc(std::clamp(bound, double(INT_MIN), double(INT_MAX))); };
+    // A 16-bit line is held in 16 bits: a larger value would be kept as another number.
+    const bool corto = type == ValueType::Short;
+    const double lowest = corto ? SHRT_MIN : INT_MIN, highest = corto ? SHRT_MAX : INT_MAX;
+    auto limit = [&](double bound) { return std::trunc(std::clamp(bound, lowest, highest)); };
     const long long low = (long long)limit(bounds.minimum), high = (long long)limit(bounds.maximum);
     const long long value = ReadInteger(text);
     if (value >= low && value <= high) return true;

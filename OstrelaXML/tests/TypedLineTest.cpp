@@ -32,11 +32,13 @@ class TypedLine : public ::testing::Test {
 TEST_F(TypedLine, ChecksKeepTheBoundsWithinTheTolerance) {
   Define("Potencia", {{"Tipo", "double"}, {"Min", "0"}, {"Max", "10"}});
   Define("Ruedas", {{"Tipo", "int"}});
+  Define("Horas", {{"Tipo", "long"}});
   Define("Peso", {{"Tipo", "float"}, {"Max", "1"}});
   auto* power = CGridDefaultProperty::Typed(Line("Potencia", "5"));
   auto* wheels = CGridDefaultProperty::Typed(Line("Ruedas", "4"));
+  auto* hours = CGridDefaultProperty::Typed(Line("Horas", "8"));
   auto* weight = CGridDefaultProperty::Typed(Line("Peso", "0.5"));
-  ASSERT_TRUE(power && wheels && weight);
+  ASSERT_TRUE(power && wheels && hours && weight);
   struct Case {
     CGridDefaultProperty* line;
     CString text;
@@ -46,16 +48,20 @@ TEST_F(TypedLine, ChecksKeepTheBoundsWithinTheTolerance) {
       {power, nuConvertFltToIntlStr(10.00001, 5, 2), false},
       {power, nuConvertFltToIntlStr(-0.0000005, 7, 2), true},
       {power, "abc", false},
-      {wheels, "2147483647", true},
-      {wheels, "-2147483648", true},
-      {wheels, "2147483648", false},
+      {hours, "2147483647", true},
+      {hours, "-2147483648", true},
+      {hours, "2147483648", false},
+      // A 16-bit line refuses what 16 bits cannot hold, instead of keeping 70000 as 4464.
+      {wheels, "32767", true},
+      {wheels, "-32768", true},
+      {wheels, "70000", false},
       {weight, nuConvertFltToIntlStr(1.0000001, 7, 2), true},
   };
   for (const Case& c : cases) {
     if (!c.taken) m_boxes.Answer(IDOK);
     EXPECT_EQ(c.line->CheckText(c.text) != 0, c.taken) << c.text.GetString();
   }
-  EXPECT_EQ(m_boxes.Texts().size(), 3u);
+  EXPECT_EQ(m_boxes.Texts().size(), 4u);
 }
 
 TEST_F(TypedLine, ListsShowTheirOptions) {
