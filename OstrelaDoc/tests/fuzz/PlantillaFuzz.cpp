@@ -64,7 +64,7 @@ void FillValues(CDocByTemplate& doc) {
 // Loops multiply their bodies' work: eight of at most three repetitions each stay small.
 bool TooManyLoops(std::string_view text) {
   int loops = 0;
-  for (std::size_t at = text.find("FOR"); at != std::string_view::npos; at = text.find("FOR", at + 1))
+  for (std::size_t at = text.find("~FOR~"); at != std::string_view::npos; at = text.find("~FOR~", at + 1))
     if (++loops > 8) return true;
   return false;
 }
