@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <cmath>
+#include <filesystem>
 
 #include "OstrelaBIM/Geometry/BoundingCube.h"
 #include "OstrelaBIM/Geometry/Plane.h"
@@ -254,5 +255,8 @@ TEST_F(ScreenProjectionTest, BoxPictureInPerspective) {
   ASSERT_TRUE(m_context.ReadPixels(*pixels));
   BTCImageObject picture;
   picture.Attach(std::move(pixels));
-  EXPECT_TRUE(picture.Save("geometry-box.png", BTCODEC_PNG));
+  // For a person to look at, with the other tests' screenshots.
+  const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(picture.Save((folder / "geometry-box.png").c_str(), BTCODEC_PNG));
 }
