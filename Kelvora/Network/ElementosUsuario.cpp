@@ -12,6 +12,7 @@
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Network/Prontuario.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
+#include "Kelvora/Network/elementos/ElmMontante.h"
 #include "OstrelaItem/OstrelaItem.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/MessageBox.h"
@@ -133,17 +134,19 @@ void RecogerElementosUsuario(const CProntuario& proyecto, CElementosUsuario& usu
     } else if (elemento->EsSecador()) {
       RecogeEquipo<CItemBDSecador>(elemento->DameModelo(), aplicacion->m_baseSecadores, usuario.m_arrSecadores);
     }
-    if (elemento->EsBajante() && !proyecto.m_strConfBajante.IsEmpty()) {
-      const CString& nombre = proyecto.m_strConfBajante;
-      bool yaEsta = false;
-      for (const CObject* objeto : usuario.m_arrConfBajantes)
-        yaEsta = yaEsta || static_cast<const CItemConfBajante*>(objeto)->m_strReferencia == nombre;
-      const CItemConfBajante* configuracion = BuscaConfiguracion(aplicacion->m_lstConfBajantes, nombre);
-      if (yaEsta || !configuracion) continue;
-      auto* copia = new CItemConfBajante;
-      *copia = *configuracion;
-      usuario.m_arrConfBajantes.Add(copia);
-    }
+    if (!elemento->EsBajante()) continue;
+    // The drop line's own configuration when it chose one, else the project's.
+    const auto* bajante = static_cast<const CElmMontante*>(elemento);
+    const CString& nombre = bajante->m_bConfiguracionPropia ? bajante->m_strConfiguracion : proyecto.m_strConfBajante;
+    if (nombre.IsEmpty()) continue;
+    bool yaEsta = false;
+    for (const CObject* objeto : usuario.m_arrConfBajantes)
+      yaEsta = yaEsta || static_cast<const CItemConfBajante*>(objeto)->m_strReferencia == nombre;
+    const CItemConfBajante* configuracion = BuscaConfiguracion(aplicacion->m_lstConfBajantes, nombre);
+    if (yaEsta || !configuracion) continue;
+    auto* copia = new CItemConfBajante;
+    *copia = *configuracion;
+    usuario.m_arrConfBajantes.Add(copia);
   }
 }
 

@@ -159,28 +159,43 @@ TEST_F(Elemento, RecordRoundTripAndOlderVersions) {
   EXPECT_DOUBLE_EQ(leido.m_dPerdidaFija, 150);
   EXPECT_EQ(Guarda(leido), bytes);
 
-  // A version 1 record: label on, default position, both sizing options 0.
-  CMemFile fichero;
-  {
-    CArchive ar(&fichero, CArchive::store);
-    SHORT version = 1;
-    ASSERT_TRUE(ucSerializeVerObject(ar, 1, version));
-    ar << DWORD(8) << CString("V1") << 0 << 0 << int(kTipoComponente) << CString("") << CString("libre") << CString("")
-       << 0 << DWORD(0) << 150;
-    CDWordArray().Serialize(ar);
+  // Older records: what a version does not hold keeps its initial value (label on, default
+  // position, both sizing options 0); what it holds is read, the label ids after it.
+  const struct {
+    SHORT version;
+    int rotular, posicion, opcion1, opcion2;
+  } versiones[] = {{1, 1, 0, 0, 0}, {2, 0, 6, 0, 0}, {3, 0, 6, 2, 0}};
+  for (const auto& caso : versiones) {
+    SCOPED_TRACE(caso.version);
+    CMemFile fichero;
+    {
+      CArchive ar(&fichero, CArchive::store);
+      SHORT version = caso.version;
+      ASSERT_TRUE(ucSerializeVerObject(ar, caso.version, version));
+      ar << DWORD(8) << CString("V1") << 0 << 0 << int(kTipoComponente) << CString("") << CString("libre")
+         << CString("") << 0 << DWORD(0) << 150;
+      if (caso.version >= 2) ar << 0 << 6;
+      if (caso.version >= 3) ar << 2;
+      CDWordArray rotulos;
+      rotulos.Add(41);
+      rotulos.Serialize(ar);
+    }
+    const std::vector<BYTE> bytes = fichero.Detach();
+    CElemento antiguo;
+    antiguo.m_bRotular = 0;
+    antiguo.m_nPosicionRotulo = 7;
+    antiguo.m_nOpcionDimensionado1 = antiguo.m_nOpcionDimensionado2 = 3;
+    antiguo.Inicializar();
+    Carga(antiguo, bytes);
+    EXPECT_EQ(antiguo.m_strNombre, "V1");
+    EXPECT_EQ(antiguo.m_strModelo, "libre");
+    EXPECT_EQ(antiguo.m_bRotular, caso.rotular);
+    EXPECT_EQ(antiguo.m_nPosicionRotulo, caso.posicion);
+    EXPECT_EQ(antiguo.m_nOpcionDimensionado1, caso.opcion1);
+    EXPECT_EQ(antiguo.m_nOpcionDimensionado2, caso.opcion2);
+    ASSERT_EQ(antiguo.m_arrRotulos.GetSize(), 1);
+    EXPECT_EQ(antiguo.m_arrRotulos[0], 41u);
   }
-  const std::vector<BYTE> v1 = fichero.Detach();
-  CElemento antiguo;
-  antiguo.m_bRotular = 0;
-  antiguo.m_nPosicionRotulo = 7;
-  antiguo.m_nOpcionDimensionado1 = antiguo.m_nOpcionDimensionado2 = 3;
-  antiguo.Inicializar();
-  Carga(antiguo, v1);
-  EXPECT_EQ(antiguo.m_strNombre, "V1");
-  EXPECT_EQ(antiguo.m_bRotular, 1);
-  EXPECT_EQ(antiguo.m_nPosicionRotulo, 0);
-  EXPECT_EQ(antiguo.m_nOpcionDimensionado1, 0);
-  EXPECT_EQ(antiguo.m_nOpcionDimensionado2, 0);
 }
 
 TEST_F(Elemento, AModelIdNamingAStringWinsOverTheFileText) {

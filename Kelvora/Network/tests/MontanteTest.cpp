@@ -5,6 +5,7 @@
 
 #include "Kelvora/Catalogues/CamposTexto.h"
 #include "Kelvora/Catalogues/bases/ItemConfBajante.h"
+#include "Kelvora/Network/ElementosUsuario.h"
 #include "Kelvora/Network/Ramal.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
 #include "Kelvora/Network/elementos/ElmConducto.h"
@@ -198,6 +199,33 @@ TEST_F(Montante, ADropLineShowsTheSymbolOfItsConfiguration) {
   EXPECT_EQ(bajante.DameConfiguracion()->m_strSimbolo, "KVRF_MONT006");  // the flag is off: the project's
   bajante.m_bConfiguracionPropia = 1;
   EXPECT_EQ(bajante.DameConfiguracion(), nullptr);
+}
+
+// A saved project carries the configuration each drop line uses: its own when it chose one, else
+// the project's; each once, none for a level change or a name the application lacks.
+TEST_F(Montante, AProjectCarriesTheConfigurationOfEachDropLineOnce) {
+  Configuracion("CB1", "KVRF_BAJA01");
+  Configuracion("PROPIA", "KVRF_BAJA03");
+  Configuracion("CAMBIO", "KVRF_BAJA04");
+  proyecto->m_strConfBajante = "CB1";
+  const struct {
+    int tipo;
+    int propia;
+    const char* nombre;
+  } montantes[] = {{5, 1, "PROPIA"}, {6, 0, "PROPIA"}, {5, 1, "PROPIA"}, {0, 1, "CAMBIO"}, {6, 1, "NINGUNA"}};
+  for (const auto& m : montantes) {
+    auto* montante = Nuevo<CElmMontante>(nullptr);
+    montante->AsignaTipoMontante(m.tipo);
+    montante->m_bConfiguracionPropia = m.propia;
+    montante->m_strConfiguracion = m.nombre;
+  }
+  CElementosUsuario usuario;
+  RecogerElementosUsuario(*proyecto, usuario);
+  ASSERT_EQ(usuario.m_arrConfBajantes.GetSize(), 2);
+  const auto& propia = static_cast<const CItemConfBajante&>(*usuario.m_arrConfBajantes[0]);
+  EXPECT_EQ(propia.m_strReferencia, "PROPIA");
+  EXPECT_EQ(propia.m_strSimbolo, "KVRF_BAJA03");
+  EXPECT_EQ(static_cast<const CItemConfBajante&>(*usuario.m_arrConfBajantes[1]).m_strReferencia, "CB1");
 }
 
 TEST_F(Montante, ItsRecordKeepsEveryStoredMemberAndSetsTheConsumptionFlag) {
