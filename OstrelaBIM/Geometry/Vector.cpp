@@ -3,7 +3,8 @@
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
 
-IMPLEMENT_SERIAL(CVector, CObject, 1)
+// Files name vectors stored with their class under schema 0 (hatch points, chart series).
+IMPLEMENT_SERIAL(CVector, CObject, 0)
 
 const CVector CVector::Origin(0, 0, 0);
 const CVector CVector::AxisX(1, 0, 0);

@@ -118,7 +118,7 @@ TEST(Q4Hatch, AnAssociativeRecordEndsWithTheIdsAndNoCopies) {
   const auto bytes = Guarda(h);
   const auto cola = Escribe([](CArchive& ar) {
     ar << int(1) << int(1) << 2.5 << 30.0 << short(6) << CString("ANSI31") << short(2);
-    ar << WORD(1) << WORD(kv::archive::kNewClassTag) << WORD(1) << WORD(7);  // one point: a new CVector class
+    ar << WORD(1) << WORD(kv::archive::kNewClassTag) << WORD(0) << WORD(7);  // one point: a new CVector class, schema 0
     ar.Write("CVector", 7);
     ar << 1.0 << 2.0 << 3.0;
     ar << WORD(2) << DWORD(5) << DWORD(9);
