@@ -85,6 +85,7 @@ TEST(TextoLeyendaEscala, ScaleTextByTheDenominator) {
       {0.4, "Planta " + conUnDecimal(2.5) + ":1"},
   };
   for (const auto& caso : casos) EXPECT_EQ(cad::TextoLeyendaEscala("Planta", caso.escala), caso.esperado) << caso.escala;
+  EXPECT_EQ(cad::TextoLeyendaEscala("", 50), " 1:50");  // the blank stays without a title
 }
 
 TEST_F(ComposicionTest, InitialisingAgainDropsTheItems) {

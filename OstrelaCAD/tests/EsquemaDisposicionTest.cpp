@@ -89,6 +89,21 @@ TEST_F(EsquemaDisposicionTest, TwoLeavesInAVerticalSchemaHangGBelowTheirParentSi
   EXPECT_NEAR(lineas[4]->DameExtension()[0], abajo.x, 1e-9);
 }
 
+TEST_F(EsquemaDisposicionTest, ChildrenWhoseAnchorsShareTheirXGetABarOfNoLengthAndNoDrops) {
+  CEsquemaItem* a = Anade("A", e.Raiz());
+  CEsquemaItem* b = Anade("B", e.Raiz());
+  e.Numerar();
+  ASSERT_TRUE(e.Regenerar());
+  b->Desplazar(Ancla(*a, kAnclaArriba).x - Ancla(*b, kAnclaArriba).x, -5);
+  const std::size_t antes = Lineas(*e.Raiz()).size();
+  e.Raiz()->DibujarConexiones(e);
+  const auto lineas = Lineas(*e.Raiz());
+  ASSERT_EQ(lineas.size(), antes + 2) << "the bar and the trunk";
+  const double* barra = lineas[antes]->DameExtension();
+  EXPECT_NEAR(barra[0], barra[2], 1e-9);
+  EXPECT_NEAR(barra[0], Ancla(*a, kAnclaArriba).x, 1e-9);
+}
+
 TEST_F(EsquemaDisposicionTest, TwoLeavesInAHorizontalSchemaStandGRightOfTheirParentOneAboveTheOther) {
   e.AsignarOpciones(kOpcionesEsquemaNuevo | kDesarrolloHorizontal);
   CEsquemaItem* a = Anade("A", e.Raiz());

@@ -119,6 +119,7 @@ TEST(CadXMLDocument, WesternTextRoundTripsAndDeclaredWindows1252Reads) {
   const std::string bytes = Lee(ruta);
   EXPECT_EQ(bytes.rfind("<item", 0), 0u) << "no declaration";
   EXPECT_NE(bytes.find("\xC3\xB1"), std::string::npos) << "UTF-8 in the file";
+  EXPECT_NE(bytes.find("<hijo v=\"\">ca\xC3\xB1\xC3\xB3n</hijo>"), std::string::npos) << "attributes and text";
 
   cad::CXMLDocument leido;
   ASSERT_EQ(leido.Load(ruta.string().c_str()), cad::kXMLCorrecto);
