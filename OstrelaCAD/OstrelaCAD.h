@@ -274,8 +274,15 @@ KV_EXPORT double sgDobleInterpolacionLineal(const double* xs, const double* ys, 
 // 0..n; 0 when the order is n + 2 or more.
 KV_EXPORT int sgConvertToSpline(int n, int orden, const double* control, double* salida, int nSalida);
 
+// Draw properties as four-byte records: pen colour code, fill colour code, pen style, fill style
+// (styles 16 by layer, 17 by block). Property codes: 1 pen colour, 2 pen style, 4 fill colour,
+// 8 fill style; a change by code touches that property alone and answers its previous byte.
+struct tagLOGENT {
+  unsigned char colorLinea, colorRelleno, estiloLinea, estiloRelleno;
+};
+
 // Layers. Ids name layers; 0 answers "no such layer".
-KV_EXPORT int sgNuevaCapa(const char* nombre, DWORD flags, const BYTE* estiloEmpaquetado);
+KV_EXPORT int sgNuevaCapa(const char* nombre, DWORD flags, const tagLOGENT* propiedades);
 KV_EXPORT int sgNuevaCapaEx(const char* nombre, DWORD flags, short colorLinea, short estiloLinea, short colorRelleno,
                             short estiloRelleno);
 KV_EXPORT int sgBorraCapa(DWORD id, int borrarCapa);
@@ -565,12 +572,6 @@ KV_EXPORT int sgCambiaEfectos(DWORD id, int negrita, int cursiva, int subrayado,
 KV_EXPORT_CPP DWORD sgDameEstiloAcotacion(const DWORD& id);
 KV_EXPORT_CPP int sgCambiaEstiloAcotacion(const DWORD& id, const DWORD& estilo);
 
-// Draw properties as four-byte records: pen colour code, fill colour code, pen style, fill style
-// (styles 16 by layer, 17 by block). Property codes: 1 pen colour, 2 pen style, 4 fill colour,
-// 8 fill style; a change by code touches that property alone and answers its previous byte.
-struct tagLOGENT {
-  unsigned char colorLinea, colorRelleno, estiloLinea, estiloRelleno;
-};
 KV_EXPORT int sgDamePropiedadesEntidad(DWORD id, tagLOGENT* registro);
 KV_EXPORT int sgCambiaPropiedadesEntidad(DWORD id, tagLOGENT* registro);
 KV_EXPORT int sgDamePropiedadEntidad(DWORD id, unsigned int codigo, unsigned int* valor);

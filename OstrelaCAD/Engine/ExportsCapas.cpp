@@ -37,15 +37,15 @@ ListaCapas::iterator PosicionCapa(DWORD id) {
 
 }  // namespace
 
-KV_EXPORT int sgNuevaCapa(const char* nombre, DWORD flags, const BYTE* estiloEmpaquetado) {
+KV_EXPORT int sgNuevaCapa(const char* nombre, DWORD flags, const tagLOGENT* propiedades) {
   return cad::ExportacionContada(0, [&](int& result) {
-    if (!estiloEmpaquetado) {
+    if (!propiedades) {
       result = CreaCapa(nombre, flags, nullptr);
       return;
     }
-    // Pen colour, fill colour, pen style, fill style, as older records keep them.
-    const tagLOGDRAWPROP props{cad::ColorAntiguo(estiloEmpaquetado[0]), cad::EstiloAntiguo(estiloEmpaquetado[2]),
-                               cad::ColorAntiguo(estiloEmpaquetado[1]), cad::EstiloAntiguo(estiloEmpaquetado[3])};
+    // The record's packed codes, as older records keep them.
+    const tagLOGDRAWPROP props{cad::ColorAntiguo(propiedades->colorLinea), cad::EstiloAntiguo(propiedades->estiloLinea),
+                               cad::ColorAntiguo(propiedades->colorRelleno), cad::EstiloAntiguo(propiedades->estiloRelleno)};
     result = CreaCapa(nombre, flags, &props);
   });
 }

@@ -196,6 +196,19 @@ TEST_F(CapasExports, NewLayerWithAnExistingNameReturnsItAndSendsNothing) {
   EXPECT_NE(DWORD(sgNuevaCapaEx("red", 0, -1, -1, -1, -1)), id);  // names are case-sensitive
 }
 
+TEST_F(CapasExports, NewLayerTakesItsPropertiesFromAnEntityRecord) {
+  tagLOGENT registro{};
+  ASSERT_NE(sgDamePropiedadesCapa(cero, &registro), 0);
+  registro.colorLinea = 3;
+  registro.estiloRelleno = 2;
+  const DWORD id = DWORD(sgNuevaCapa("Cotas", 0, &registro));
+  ASSERT_NE(id, 0u);
+  tagLOGENT leido{};
+  ASSERT_NE(sgDamePropiedadesCapa(id, &leido), 0);
+  EXPECT_EQ(std::vector<int>({leido.colorLinea, leido.colorRelleno, leido.estiloLinea, leido.estiloRelleno}),
+            std::vector<int>({registro.colorLinea, registro.colorRelleno, registro.estiloLinea, registro.estiloRelleno}));
+}
+
 TEST_F(CapasExports, CFlags) {
   const DWORD id = sgNuevaCapaEx("A", 0, -1, -1, -1, -1);
   view->Limpia();
