@@ -255,11 +255,12 @@ void CDlgItemBasePreciosUser::AplicarPreciosUsuario() {
 
 void CDlgItemBasePreciosUser::VaciarItems() { ucLimpiarBase(m_lstItems); }
 
+// One item per row, in row order: header and model rows give items without code, which price
+// nothing, as bases written by other versions of the program hold them.
 void CDlgItemBasePreciosUser::RecogerItems() {
   ucLimpiarBase(m_lstItems);
   for (int fila = 0; fila < m_lista.GetItemCount(); ++fila) {
     const CString codigo = m_lista.GetItemText(fila, kCodigo);
-    if (codigo.IsEmpty()) continue;
     auto* item = new CItemBPUser;
     item->AsignaCodigo(codigo);
     const CString precio = m_lista.GetItemText(fila, kPrecio);

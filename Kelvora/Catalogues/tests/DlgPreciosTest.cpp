@@ -129,10 +129,21 @@ TEST_F(DlgPrecios, RowsOfEachCatalogueWithTheUsersPrices) {
     EXPECT_NE(imagen->GetIcon(), nullptr);  // picture 3 of the element images
     Pulsar(d, IDOK);
   });
-  // One price per priced row, none for headers and models.
+  // One item per row: headers and models without code and price.
   EXPECT_EQ(Items(editor.m_lstItems),
-            (std::vector<std::pair<CString, double>>{
-                {"PA", 10.5}, {"PB", 7}, {"PC", 12.25}, {"PG", 13}, {"PF", 14}, {"QA", 1.25}, {"QV", 9.9}}));
+            (std::vector<std::pair<CString, double>>{{"", 0},
+                                                     {"", 0},
+                                                     {"PA", 10.5},
+                                                     {"PB", 7},
+                                                     {"PC", 12.25},
+                                                     {"PG", 13},
+                                                     {"PF", 14},
+                                                     {"", 0},
+                                                     {"", 0},
+                                                     {"QA", 1.25},
+                                                     {"", 0},
+                                                     {"", 0},
+                                                     {"QV", 9.9}}));
 }
 
 TEST_F(DlgPrecios, RegeneratingShowsThePriceBaseOnly) {
@@ -145,7 +156,7 @@ TEST_F(DlgPrecios, RegeneratingShowsThePriceBaseOnly) {
     EXPECT_EQ(Lista(d).GetItemText(3, 3), Numero("11.00"));
     Pulsar(d, IDOK);
   });
-  EXPECT_EQ(Items(editor.m_lstItems)[1], (std::pair<CString, double>{"PB", 11}));
+  EXPECT_EQ(Items(editor.m_lstItems)[3], (std::pair<CString, double>{"PB", 11}));
 }
 
 TEST_F(DlgPrecios, WithoutAPriceBaseOnlyHeadersAndModels) {
@@ -219,7 +230,7 @@ TEST_F(DlgPrecios, TheBasesListAddsEditsAndDeletes) {
   EXPECT_EQ(cajas.Texts(), (std::vector<CString>{"¿Desea eliminar el elemento seleccionado?."}));
   ASSERT_EQ(dialogo.m_lstBases.GetCount(), 1);
   EXPECT_EQ(base->m_strReferencia, "Tarifa 2");
-  EXPECT_EQ(Items(base->m_lstItems).size(), 7u);  // every priced row of the editor
+  EXPECT_EQ(Items(base->m_lstItems).size(), 13u);  // every row of the editor
 }
 
 }  // namespace
