@@ -133,6 +133,14 @@ TEST_F(Accesorio, WithoutASizeTheFittingLeavesTheBudgetAndWithoutRunsItIsAnError
   EXPECT_TRUE(grande->DimensionarAccesorio(&lista));
   EXPECT_EQ(CuentaIncidencias(lista, "ERROR 30"), 1);
   EXPECT_EQ(grande->DamePresupuestar(), 0);
+  QuitaUltimos(3);  // the next fitting has its joint to itself
+
+  // A joined run of no diameter: no dimensions, the sizing fails, the budget keeps it.
+  CElmAccesorio* sinDiametro = Unido(0, 25, {0});
+  CStringArray sinDimensiones;
+  EXPECT_FALSE(sinDiametro->DimensionarAccesorio(&sinDimensiones));
+  EXPECT_EQ(CuentaIncidencias(sinDimensiones, "ERROR 14"), 1);
+  EXPECT_EQ(sinDiametro->DamePresupuestar(), 1);
 
   auto* suelto = Nuevo<CElmAccesorio>(nullptr, 0, 0, 0, "ACC");
   suelto->m_idEntidad = sgLinea(5, 5, 6, 5);
