@@ -69,8 +69,10 @@ int CTexto::CopiarFormato(const CEntidad* otra, int /*opciones*/) {
 
 bool CTexto::EsLegible() const {
   double grados = m_angulo * 180 / kPi;
-  while (grados < 0 && !Cerca(grados, 0)) grados += kVuelta;
-  while (grados > kVuelta && !Cerca(grados, kVuelta)) grados -= kVuelta;
+  if (!std::isfinite(grados)) return true;  // no direction to read it upside down
+  // Whole turns taken off in one step: a huge angle read from a file must not loop.
+  grados = std::fmod(grados, kVuelta);
+  if (grados < 0 && !Cerca(grados, 0)) grados += kVuelta;
   const bool pasado90 = grados > kLegibleDesde && !Cerca(grados, kLegibleDesde);
   const bool hasta272 = grados <= kLegibleHasta || Cerca(grados, kLegibleHasta);
   return !(pasado90 && hasta272);

@@ -196,7 +196,8 @@ TEST_F(TextoEdicionTest, UprightReadingEndsAt272DegreesAndStraighteningTurnsByHa
   };
   const Caso casos[] = {{0, true},     {90, true},     {90.5, false}, {95, false}, {180, false}, {271, false},
                         {272, false},  {273, true},    {275, true},   {360, true}, {-90, false}, {-80, true},
-                        {450, true},   {-5, true},     {632, false}};
+                        {450, true},   {-5, true},     {632, false}, {360 * 0x1p60, true}, {-360 * 0x1p60, true},
+                        {INFINITY, true}, {-INFINITY, true}, {NAN, true}};
   for (const Caso& c : casos)
     EXPECT_EQ(Texto("a", 0, 0, 0, 1, c.grados * kPi / 180).EsLegible(), c.legible) << c.grados;
   CTexto texto = Texto("abc", 0, 0, 0, 1, 95 * kPi / 180);
