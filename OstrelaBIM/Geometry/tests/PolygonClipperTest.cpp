@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "OstrelaBIM/Geometry/PolygonClipper.h"
+#include "TestSupport.h"
 
 namespace {
-
-using Polygon = std::vector<double>;  // x, y pairs
 
 const Polygon kUnitSquare = {0, 0, 1, 0, 1, 1, 0, 1};
 
@@ -20,16 +19,6 @@ std::vector<Polygon> Pieces(const C2DPolygonClipper& clipper) {
     EXPECT_EQ(clipper.GetContour(int(i), pieces[i].data(), int(pieces[i].size() / 2)), 1);
   }
   return pieces;
-}
-
-double Area(const Polygon& p) {
-  double a = 0;
-  const std::size_t n = p.size() / 2;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t j = (i + 1) % n;
-    a += p[2 * i] * p[2 * j + 1] - p[2 * j] * p[2 * i + 1];
-  }
-  return std::abs(a / 2);
 }
 
 bool HasPoint(const Polygon& p, double x, double y) {
@@ -66,7 +55,7 @@ TEST(PolygonClipper, SplitsTheUnitSquare) {
     ASSERT_EQ(pieces.size(), c.points.size()) << c.name;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
       EXPECT_EQ(pieces[i].size() / 2, c.points[i]) << c.name << " piece " << i;
-      EXPECT_NEAR(Area(pieces[i]), c.areas[i], 1e-12) << c.name << " piece " << i;
+      EXPECT_NEAR(std::abs(SignedArea(pieces[i])), c.areas[i], 1e-12) << c.name << " piece " << i;
     }
   }
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "OstrelaBIM/Geometry/PolygonUnion.h"
+#include "TestSupport.h"
 
 namespace {
-
-using Polygon = std::vector<double>;  // x, y pairs
 
 std::vector<Polygon> Union(const std::vector<Polygon>& polygons) {
   C2DPolygonUnion u;
@@ -20,16 +20,6 @@ std::vector<Polygon> Union(const std::vector<Polygon>& polygons) {
 }
 
 Polygon Square(double x, double y, double side) { return {x, y, x + side, y, x + side, y + side, x, y + side}; }
-
-double Area(const Polygon& p) {
-  double a = 0;
-  const std::size_t n = p.size() / 2;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t j = (i + 1) % n;
-    a += p[2 * i] * p[2 * j + 1] - p[2 * j] * p[2 * i + 1];
-  }
-  return a / 2;
-}
 
 bool HasPoint(const Polygon& p, double x, double y) {
   for (std::size_t i = 0; i + 1 < p.size(); i += 2)
@@ -56,7 +46,7 @@ TEST(PolygonUnion, ShapesOfTheUnion) {
     const std::vector<Polygon> outlines = Union(c.polygons);
     ASSERT_EQ(outlines.size(), c.points.size()) << c.name;
     for (std::size_t i = 0; i < outlines.size(); ++i) EXPECT_EQ(outlines[i].size() / 2, c.points[i]) << c.name;
-    EXPECT_NEAR(std::abs(Area(outlines[0])), c.area, 1e-9) << c.name;
+    EXPECT_NEAR(std::abs(SignedArea(outlines[0])), c.area, 1e-9) << c.name;
   }
   const std::vector<Polygon> disjoint = Union({Square(0, 0, 1), Square(5, 0, 2)});
   EXPECT_TRUE(HasPoint(disjoint[0], 0, 0));

@@ -1,5 +1,7 @@
 #pragma once
-// Helpers shared by the kernel's tests: archive round trips and a recording information tree.
+// Helpers shared by the kernel's tests: archive round trips, 2D polygon areas and a recording
+// information tree.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,19 @@ std::vector<BYTE> BytesOf(std::initializer_list<V> values) {
     bytes.insert(bytes.end(), p, p + sizeof v);
   }
   return bytes;
+}
+
+using Polygon = std::vector<double>;  // x, y pairs
+
+// The signed area of a polygon (positive counter-clockwise), by the shoelace formula.
+inline double SignedArea(const Polygon& p) {
+  double a = 0;
+  const std::size_t n = p.size() / 2;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + 1) % n;
+    a += p[2 * i] * p[2 * j + 1] - p[2 * j] * p[2 * i + 1];
+  }
+  return a / 2;
 }
 
 // Records the items inserted, as "parent|image|text" lines.
