@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "OstrelaCAD/Engine/HostMessages.h"
+#include "OstrelaCAD/tests/BytesPrueba.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
@@ -34,6 +35,20 @@ std::vector<CString> Nombres(const CTablaEstilosAcotacion& tabla) {
   std::vector<CString> nombres;
   for (const auto& estilo : tabla.aEstilos) nombres.push_back(estilo->strNombre);
   return nombres;
+}
+
+// A style record written out by hand, every field a value of its own so that a field read at the
+// wrong place shows.
+void RegistroEstilo(BytesPrueba& b, const std::string& nombre, DWORD id, double altura, const std::string& sufijo) {
+  b.I(7).Cadena(nombre).D(id).D(0x5).I(2).I(3).F(0.25).F(0.5);
+  b.Valor(short(1)).Valor(short(2)).Valor(short(3)).Valor(short(4));  // terminators' draw properties
+  b.I(1).I(0).Valor(short(11)).Valor(short(12));                      // dimension lines
+  b.I(0).I(1).F(0.125).F(0.0625).Valor(short(13)).Valor(short(14));   // extension lines
+  b.I(-12).I(0).I(0).I(0).I(700);                                     // the font
+  b.Valor(BYTE(1)).Valor(BYTE(0)).Valor(BYTE(0)).Valor(BYTE(0)).Valor(BYTE(3)).Valor(BYTE(2)).Valor(BYTE(1)).Valor(BYTE(34));
+  char cara[32] = "Arial";
+  b.Crudo(cara, sizeof cara);
+  b.F(altura).I(2).F(100).Valor(short(15)).I(0).D(1).Cadena(sufijo);
 }
 
 class EstiloAcotacionArchivoTest : public EngineTest {
@@ -135,6 +150,66 @@ TEST_F(EstiloAcotacionArchivoTest, AStyleFileHoldsTheTableRecordAlone) {
   const std::vector<BYTE> bytes{std::istreambuf_iterator<char>(fichero), std::istreambuf_iterator<char>()};
   EXPECT_EQ(bytes, Registro(motor->m_estilosAcotacion));
   std::filesystem::remove(ruta);
+}
+
+// A style file as another program writes it: version, next id, current id, then the styles, the
+// first with its class name and the second by the class's index.
+TEST_F(EstiloAcotacionArchivoTest, AStyleFileWrittenByHandLoadsAndMerges) {
+  BytesPrueba b;
+  b.I(1).I(110).I(107).W(2).ClaseNueva("CEstiloAcotacion");
+  RegistroEstilo(b, "Estándar", 100, 0.9, " m");
+  b.ClaseConocida(1);
+  RegistroEstilo(b, "Tubos", 107, 0.4, "");
+
+  CTablaEstilosAcotacion leida;
+  kv::test::LoadBytes(b.b, [&](CArchive& ar) { leida.Serialize(ar); });
+  EXPECT_EQ(Nombres(leida), (std::vector<CString>{"Estándar", "Tubos"}));
+  EXPECT_EQ(leida.nSiguienteId, 110);
+  EXPECT_EQ(leida.DameIdActual(), 107u);
+
+  const auto ruta = Ruta("a-mano");
+  std::ofstream(ruta, std::ios::binary).write(reinterpret_cast<const char*>(b.b.data()), std::streamsize(b.b.size()));
+  CTablaEstilosAcotacion& tabla = motor->m_estilosAcotacion;
+  CEstiloAcotacion* propio = tabla.BuscarEstilo(tabla.NuevoEstilo(0));
+  tabla.pEstiloActual = propio;
+  EXPECT_EQ(tabla.ImportarEAC(ruta.c_str()), 1);
+  std::filesystem::remove(ruta);
+  ASSERT_EQ(Nombres(tabla), (std::vector<CString>{"Estándar", propio->strNombre, "Tubos"}));
+  EXPECT_EQ(tabla.pEstiloActual, propio);
+  const CEstiloAcotacion& e = *tabla.aEstilos[0];
+  EXPECT_EQ(e.nId, 100u);
+  EXPECT_EQ(e.nFlagsEA, 0x5u);
+  EXPECT_EQ(e.nExtremo1, 2);
+  EXPECT_EQ(e.nExtremo2, 3);
+  EXPECT_EQ(e.dTamanoExtremo, 0.25);
+  EXPECT_EQ(e.dAnguloExtremo, 0.5);
+  EXPECT_EQ(e.propExtremos, (tagLOGDRAWPROP{1, 2, 3, 4}));
+  EXPECT_EQ(e.bSuprimirLineaCota1, 1);
+  EXPECT_EQ(e.bSuprimirLineaCota2, 0);
+  EXPECT_EQ(e.nColorLineaCota, 11);
+  EXPECT_EQ(e.nEstiloLineaCota, 12);
+  EXPECT_EQ(e.bSuprimirReferencia1, 0);
+  EXPECT_EQ(e.bSuprimirReferencia2, 1);
+  EXPECT_EQ(e.dExtension, 0.125);
+  EXPECT_EQ(e.dDesfaseOrigen, 0.0625);
+  EXPECT_EQ(e.nColorReferencia, 13);
+  EXPECT_EQ(e.nEstiloReferencia, 14);
+  EXPECT_EQ(e.lfFuente.lfHeight, -12);
+  EXPECT_EQ(e.lfFuente.lfWeight, 700);
+  EXPECT_EQ(e.lfFuente.lfItalic, 1);
+  EXPECT_EQ(e.lfFuente.lfPitchAndFamily, 34);
+  EXPECT_STREQ(e.lfFuente.lfFaceName, "Arial");
+  EXPECT_EQ(e.dAlturaTexto, 0.9);
+  EXPECT_EQ(e.nDecimales, 2);
+  EXPECT_EQ(e.dMultiplicador, 100);
+  EXPECT_EQ(e.nColorTexto, 15);
+  EXPECT_EQ(e.bSuprimirTexto, 0);
+  EXPECT_EQ(e.nPosicionTexto, 1u);
+  EXPECT_EQ(e.strSufijo, " m");
+  // The style the drawing lacked takes the drawing's next id, not the file's.
+  EXPECT_EQ(tabla.aEstilos[2]->nId, propio->nId + 1);
+  EXPECT_EQ(tabla.aEstilos[2]->dAlturaTexto, 0.4);
+  EXPECT_EQ(tabla.nSiguienteId, int(propio->nId) + 2);
 }
 
 TEST_F(EstiloAcotacionArchivoTest, ImportingOverwritesStylesOfTheSameNameAndAppendsTheOthers) {

@@ -17,6 +17,7 @@
 #include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/PlantillaTexto.h"
+#include "OstrelaCAD/tests/BytesPrueba.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/SimboloPrueba.h"
 #include "Platform/Ui/Clipboard.h"
@@ -375,6 +376,69 @@ TEST_F(PortapapelesTest, ADamagedBlockChangesNothingAndCancels) {
     EXPECT_TRUE(motor->m_simbolos.empty());
     EXPECT_EQ(view->De(cad::kMsgOperationCancelled).back().wParam, cad::kOpPaste);
   }
+}
+
+// An entity record's base part (draw properties, flags, id, extents, hyperlink), then a polyline's
+// points as a vertex array.
+void LineaAMano(BytesPrueba& b, DWORD id, double x) {
+  b.W(3).W(0).W(256).W(1).D(0).D(id).F(x).F(x + 1).F(1).F(0).Cadena("");
+  b.I(2).F(x).F(0).F(0).F(x + 1).F(1).F(0);
+}
+
+// A block as another program puts it on the clipboard: the symbols, then the layers holding the
+// entities, one class and object index for the whole block.
+TEST_F(PortapapelesTest, ABlockWrittenByHandPastes) {
+  BytesPrueba b;
+  b.W(1).ClaseNueva("CSimbolo");  // class 1, symbol 2
+  b.W(3).W(0).D(9).F(0).F(0).F(0).Cadena("S").Cadena("datos").F(0).F(1).F(1).F(0);
+  b.W(1).ClaseNueva("CLinea", 1);  // class 3, line 4
+  LineaAMano(b, 1, 0);
+  b.W(1).ClaseNueva("CPunto").F(0).F(0).F(0);  // class 5, point 6
+  b.W(2).ClaseNueva("CCapa");                    // class 7, layer 8
+  b.D(5).D(0x815).Cadena("Tubos").W(4).W(0).W(4).W(1);
+  b.W(2).ClaseConocida(3);  // line 9
+  LineaAMano(b, 70, 2);
+  b.ClaseNueva("CBloque");  // class 10, block 11
+  b.W(256).W(256).W(256).W(256).D(0).D(71).F(0).F(1).F(1).F(0).Cadena("");
+  b.F(5).F(5).F(0).F(1).F(1).F(1).F(0).Cadena("S");
+  b.ClaseConocida(7);  // layer 12
+  b.D(1).D(0).Cadena("0").W(7).W(0).W(7).W(0);
+  b.W(1).ClaseConocida(3);
+  LineaAMano(b, 72, 4);
+  PonFormato(FormatoPrivado(), b.b.data(), b.b.size());
+
+  ASSERT_EQ(motor->Pegar(), 1);
+  const CSimbolo* simbolo = motor->BuscarSimbolo("S");
+  ASSERT_NE(simbolo, nullptr);
+  EXPECT_EQ(simbolo->m_datosAdjuntos, "datos");
+  EXPECT_EQ(simbolo->m_entidades.size(), 1u);
+  EXPECT_EQ(simbolo->m_puntos.size(), 1u);
+  const CCapa* tubos = motor->BuscarCapaPorNombre("Tubos");
+  ASSERT_NE(tubos, nullptr);
+  EXPECT_EQ(tubos->m_flags, 0x4u);  // the current mark and the bits 0x10 to 0x1000 stay behind
+  EXPECT_EQ(tubos->m_props, (tagLOGDRAWPROP{4, 0, 4, 1}));
+  ASSERT_EQ(tubos->m_entidades.GetCount(), 2);
+  auto* bloque = dynamic_cast<CBloque*>(tubos->m_entidades.GetTail());
+  ASSERT_NE(bloque, nullptr);
+  EXPECT_EQ(bloque->m_simbolo, simbolo);
+  EXPECT_EQ(capa->m_entidades.GetCount(), 1);
+  EXPECT_EQ(Seleccion().size(), 3u);
+}
+
+// The written block starts as the format lays it out: no symbols, one layer copy without the
+// current mark, then the entity with its class name.
+TEST_F(PortapapelesTest, TheWrittenBlockHoldsTheSymbolsThenTheLayerCopies) {
+  capa->m_id = 6;
+  capa->m_flags = kCFlagActual | 0x8;
+  capa->m_props = {5, 0, 6, 1};
+  Selecciona({Linea(0, 0, 4, 2)});
+  ASSERT_EQ(motor->Copiar(), 1);
+  BytesPrueba esperado;
+  esperado.W(0).W(1).ClaseNueva("CCapa").D(6).D(0x8).Cadena("0").W(5).W(0).W(6).W(1);
+  esperado.W(1).ClaseNueva("CLinea", 1);
+  const std::vector<BYTE> bloque = Formato(FormatoPrivado());
+  ASSERT_GT(bloque.size(), esperado.b.size());
+  EXPECT_TRUE(std::equal(esperado.b.begin(), esperado.b.end(), bloque.begin()));
 }
 
 TEST_F(PortapapelesTest, TextsPasteOnAColumnGridAndLinesOneAndAHalfHeightsApart) {
