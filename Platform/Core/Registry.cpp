@@ -137,6 +137,9 @@ HiveData Parse(std::istream& in, const std::string& path) {
   int lineNumber = 0;
   while (std::getline(in, line)) {
     ++lineNumber;
+    // A damaged line is written back with every byte it had: without its carriage return, a line
+    // that ended in two would read as another line the next time.
+    const std::string raw = line;
     // Line ends written on another system read the same.
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
@@ -162,13 +165,13 @@ HiveData Parse(std::istream& in, const std::string& path) {
     }
     ReportDamage(path, lineNumber);
     if (!current) {
-      hive.linesBeforeKeys.push_back(line);
+      hive.linesBeforeKeys.push_back(raw);
       continue;
     }
     Value damaged;
     damaged.type = ValueType::Unreadable;
     damaged.name = value.name;  // a later write of that name replaces the damaged line
-    damaged.line = line;
+    damaged.line = raw;
     current->values.push_back(std::move(damaged));
   }
   return hive;

@@ -176,6 +176,20 @@ TEST_F(RegistryTest, DamagedLinesAreSkippedWithTheirLineNumberAndNotLost) {
   EXPECT_NE(hive.find("\"Bytes\"=hex:01,xyz\n"), std::string::npos) << hive;
 }
 
+// A damaged line that ends in two carriage returns loses one as it is read; written back without
+// it, it would read as a key the next time and take the values after it away from theirs.
+TEST_F(RegistryTest, ADamagedLineKeepsEveryByteSoAWriteChangesNoOtherValue) {
+  WriteHive("[Software\\Otra]\r\nbasura\r\n[Software\\Rota\\]\r\r\n\"Bien\"=\"y\"\r\n");
+  testing::internal::CaptureStderr();
+  CString text;
+  ASSERT_TRUE(Registry::ReadString(Hive::CurrentUser, "Software\\Otra", "Bien", text));
+  ASSERT_TRUE(Registry::WriteDword(Hive::CurrentUser, "Software\\Nueva", "N", 1));
+  EXPECT_TRUE(Registry::ReadString(Hive::CurrentUser, "Software\\Otra", "Bien", text));
+  EXPECT_EQ(text, "y");
+  EXPECT_FALSE(Registry::KeyExists(Hive::CurrentUser, "Software\\Rota"));
+  testing::internal::GetCapturedStderr();
+}
+
 TEST_F(RegistryTest, TemporaryFilesOfAKilledWriterGoAtTheNextWrite) {
   std::filesystem::create_directories(m_home);
   const std::string hive = Registry::HivePath(Hive::CurrentUser);
