@@ -32,6 +32,12 @@ double AngleBetween(double ax, double ay, double bx, double by) {
   return CVector(ax, ay, 0).GetAngle(CVector(bx, by, 0));
 }
 
+// Two points are one when each coordinate lies within kNear.
+bool Coincide(double ax, double ay, double bx, double by) {
+  return std::fabs(ax - bx) <= kNear && std::fabs(ay - by) <= kNear;
+}
+bool Coincide(const C2DPolygonPt& a, const C2DPolygonPt& b) { return Coincide(a.x, a.y, b.x, b.y); }
+
 std::unique_ptr<C2DPolygonPt> NewPoint(double x, double y, int flags) {
   auto p = std::make_unique<C2DPolygonPt>();
   p->x = x;
@@ -42,9 +48,9 @@ std::unique_ptr<C2DPolygonPt> NewPoint(double x, double y, int flags) {
 
 }  // namespace
 
-C2DPolygonPt* C2DPolygonClipper::FindNear(const PointList& list, double x, double y, double tol) {
+C2DPolygonPt* C2DPolygonClipper::FindNear(const PointList& list, double x, double y) {
   for (const auto& p : list)
-    if (std::fabs(p->x - x) <= tol && std::fabs(p->y - y) <= tol) return p.get();
+    if (Coincide(p->x, p->y, x, y)) return p.get();
   return nullptr;
 }
 
@@ -130,7 +136,7 @@ void C2DPolygonClipper::AddClipEdge(const double* clip, int i, int m, bool last)
   }
   m_edgeStart = m_edgeEnd;
   const C2DPolygonPt& first = *m_clipList.front();
-  if (last && std::fabs(first.x - clip[2 * j]) <= kNear && std::fabs(first.y - clip[2 * j + 1]) <= kNear) {
+  if (last && Coincide(first.x, first.y, clip[2 * j], clip[2 * j + 1])) {
     m_edgeEnd = m_clipList.front().get();
     return;
   }
@@ -140,7 +146,7 @@ void C2DPolygonClipper::AddClipEdge(const double* clip, int i, int m, bool last)
 
 // Between the current edge's ends, before the first point that lies ahead of the crossing.
 void C2DPolygonClipper::InsertClipCrossing(double x, double y) {
-  if (C2DPolygonPt* known = FindNear(m_clipList, x, y, kNear)) {
+  if (C2DPolygonPt* known = FindNear(m_clipList, x, y)) {
     known->flags |= kCrossing;
     return;
   }
@@ -161,8 +167,8 @@ void C2DPolygonClipper::InsertClipCrossing(double x, double y) {
 
 // Pending crossings of one subject edge stay in order along the edge.
 C2DPolygonPt* C2DPolygonClipper::InsertSubjectCrossing(double x, double y, double dx, double dy, PointList& pending) {
-  C2DPolygonPt* known = FindNear(m_subjectList, x, y, kNear);
-  if (!known) known = FindNear(pending, x, y, kNear);
+  C2DPolygonPt* known = FindNear(m_subjectList, x, y);
+  if (!known) known = FindNear(pending, x, y);
   if (known) {
     known->flags |= kCrossing;
     return known;
@@ -198,7 +204,7 @@ int C2DPolygonClipper::Compute2D(const double* subject, int subjectCount, bool s
   auto addInsideVertex = [&](int i) {
     const double* p = workPoint(i);
     if (!IsStrictlyInside(p[0], p[1])) return;
-    if (!FindNear(m_subjectList, p[0], p[1], kNear)) m_subjectList.push_back(NewPoint(p[0], p[1], kInsideVertex));
+    if (!FindNear(m_subjectList, p[0], p[1])) m_subjectList.push_back(NewPoint(p[0], p[1], kInsideVertex));
     insideFound = true;
   };
   for (int i = 0; i < subjectEdges; ++i) {
@@ -211,9 +217,8 @@ int C2DPolygonClipper::Compute2D(const double* subject, int subjectCount, bool s
       double x, y;
       if (!CrossingOn(a, b, clipPoint(k), clipPoint(k + 1), x, y)) continue;
       const C2DPolygonPt* p = InsertSubjectCrossing(x, y, b[0] - a[0], b[1] - a[1], pending);
-      const bool held = std::any_of(crossings.begin(), crossings.end(), [&](const C2DPolygonPt* q) {
-        return std::fabs(q->x - p->x) <= kNear && std::fabs(q->y - p->y) <= kNear;
-      });
+      const bool held =
+          std::any_of(crossings.begin(), crossings.end(), [&](const C2DPolygonPt* q) { return Coincide(*q, *p); });
       if (!held) crossings.push_back(p);
     }
     for (auto& p : pending) m_subjectList.push_back(std::move(p));
@@ -288,14 +293,14 @@ int C2DPolygonClipper::BuildPieces() {
   const std::size_t n = m_clipList.size();
   for (const auto& s : m_subjectList) {
     if (!(s->flags & kCrossing)) continue;
-    const C2DPolygonPt* c = FindNear(m_clipList, s->x, s->y, kNear);
+    const C2DPolygonPt* c = FindNear(m_clipList, s->x, s->y);
     if (!c || !(c->flags & kCrossing)) continue;
     Piece piece{unsigned(c->index)};
     for (std::size_t step = 1; step < n; ++step) {
       const C2DPolygonPt& d = *m_clipList[(std::size_t(c->index) + step) % n];
       piece.push_back(unsigned(d.index));
       if (!(d.flags & kCrossing)) continue;
-      const C2DPolygonPt* counterpart = FindNear(m_subjectList, d.x, d.y, kNear);
+      const C2DPolygonPt* counterpart = FindNear(m_subjectList, d.x, d.y);
       if (!counterpart || !(counterpart->flags & kCrossing)) continue;
       AppendInnerPath(*c, d, piece);
       m_pieces.push_back(std::move(piece));
@@ -306,14 +311,11 @@ int C2DPolygonClipper::BuildPieces() {
 }
 
 void C2DPolygonClipper::AppendInnerPath(const C2DPolygonPt& c, const C2DPolygonPt& d, Piece& piece) {
-  auto coincide = [](const C2DPolygonPt& a, const C2DPolygonPt& b) {
-    return std::fabs(a.x - b.x) <= kNear && std::fabs(a.y - b.y) <= kNear;
-  };
   std::size_t at = 0;
   bool matchedC = false;
   for (; at < m_subjectList.size(); ++at) {
-    matchedC = coincide(*m_subjectList[at], c);
-    if (matchedC || coincide(*m_subjectList[at], d)) break;
+    matchedC = Coincide(*m_subjectList[at], c);
+    if (matchedC || Coincide(*m_subjectList[at], d)) break;
   }
   Piece run;
   for (std::size_t i = at + 1; i < m_subjectList.size() && (m_subjectList[i]->flags & kInsideVertex); ++i)

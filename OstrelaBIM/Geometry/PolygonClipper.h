@@ -38,7 +38,7 @@ class C2DPolygonClipper {
   void AddClipEdge(const double* clip, int i, int m, bool last);
   void InsertClipCrossing(double x, double y);
   C2DPolygonPt* InsertSubjectCrossing(double x, double y, double dx, double dy, PointList& pending);
-  static C2DPolygonPt* FindNear(const PointList& list, double x, double y, double tol);
+  static C2DPolygonPt* FindNear(const PointList& list, double x, double y);
   static int IndexOf(const PointList& list, const C2DPolygonPt* p);
   bool IsStrictlyInside(double x, double y) const;
   void StartAtGap();

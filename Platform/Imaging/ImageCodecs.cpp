@@ -73,6 +73,16 @@ std::unique_ptr<BTCImageData> FromWxImage(const wxImage& image) {
   return data;
 }
 
+// Any picture format the toolkit's handlers know but GIF, which giflib reads.
+std::unique_ptr<BTCImageData> DecodeWithToolkit(const void* bytes, std::size_t size) {
+  EnsureHandlers();
+  const wxLogNull quiet;
+  wxMemoryInputStream in(bytes, size);
+  wxImage image;
+  if (!image.LoadFile(in, wxBITMAP_TYPE_ANY)) return nullptr;
+  return FromWxImage(image);
+}
+
 wxImage ToWxImage(const BTCImageData& data, bool keepAlpha) {
   const int width = data.GetWidth(), height = data.GetHeight();
   wxImage image(width, height, false);
@@ -148,18 +158,7 @@ bool BTCImageObject::Load(const CString& path) {
 
 bool BTCImageObject::LoadFromMemory(const void* bytes, std::size_t size) {
   if (!bytes || size == 0) return false;
-  if (kv::IsGif(bytes, size)) {
-    auto data = kv::DecodeGif(bytes, size);
-    if (!data) return false;
-    m_data = std::move(data);
-    return true;
-  }
-  EnsureHandlers();
-  const wxLogNull quiet;
-  wxMemoryInputStream in(bytes, size);
-  wxImage image;
-  if (!image.LoadFile(in, wxBITMAP_TYPE_ANY)) return false;
-  auto data = FromWxImage(image);
+  auto data = kv::IsGif(bytes, size) ? kv::DecodeGif(bytes, size) : DecodeWithToolkit(bytes, size);
   if (!data) return false;
   m_data = std::move(data);
   return true;

@@ -5,15 +5,15 @@
 // own texts (progress windows, messages) go to a quiet interface. Loops nest as deep as a template
 // says, each repeating its body, so a template of more than a few loops may rightly run for as long
 // as its output grows: those are not run. Seeded with tests/fuzz/plantillas.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "OstrelaDoc/DocByTemplate.h"
 #include "OstrelaDoc/DocUi.h"
+#include "Platform/Core/tests/FuzzInput.h"
 
 namespace {
 
@@ -38,13 +38,8 @@ class QuietUi : public doc::IDocUi {
   void ShowAbout() override {}
 };
 
-struct Folder {
-  Folder() {
-    std::string pattern = (getenv("TMPDIR") ? std::string(getenv("TMPDIR")) : std::string("/tmp")) + "/kvfuzzXXXXXX";
-    path = mkdtemp(pattern.data());
-    doc::SetDocUi(&ui);
-  }
-  std::string path;
+struct Quiet {
+  Quiet() { doc::SetDocUi(&ui); }
   QuietUi ui;
 };
 
@@ -72,15 +67,12 @@ bool TooManyLoops(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Folder folder;
+  static Quiet quiet;
   if (size == 0 || TooManyLoops({reinterpret_cast<const char*>(data), size})) return 0;
   const bool html = (data[0] & 1) != 0;
-  const std::string plantilla = folder.path + (html ? "/plantilla.htm" : "/plantilla.rtf");
-  const std::string salida = folder.path + (html ? "/salida.htm" : "/salida.rtf");
-  if (FILE* file = std::fopen(plantilla.c_str(), "wb")) {
-    std::fwrite(data + 1, 1, size - 1, file);
-    std::fclose(file);
-  }
+  const std::string plantilla = kv::fuzz::WriteFile(html ? "plantilla.htm" : "plantilla.rtf", data + 1, size - 1);
+  const std::string salida =
+      std::filesystem::path(plantilla).replace_filename(html ? "salida.htm" : "salida.rtf").string();
   CDocByTemplate doc;
   doc.m_bShowErrors = FALSE;
   FillValues(doc);

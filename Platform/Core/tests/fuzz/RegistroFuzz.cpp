@@ -4,16 +4,16 @@
 // Seeded with tests/fuzz/registro.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Platform/Core/Registry.h"
+#include "Platform/Core/tests/FuzzInput.h"
 
 using kv::Hive;
 using kv::Registry;
@@ -44,28 +44,21 @@ void Recorre(const CString& clave, Valores& valores, int profundidad) {
 }
 
 // Replaces the settings file with new bytes under a new name and time, so the store reads it again.
-void Escribe(const std::string& ruta, const uint8_t* data, size_t size) {
+// The settings home is the folder the input is written to.
+void Escribe(const uint8_t* data, size_t size) {
   static long tiempo = 0;
-  const std::string temporal = ruta + ".fuzz";
-  if (FILE* file = std::fopen(temporal.c_str(), "wb")) {
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-  }
+  const std::string temporal = kv::fuzz::WriteFile("user.reg.fuzz", data, size);
+  static const int home = setenv("OSTRELA_CONFIG_HOME", std::filesystem::path(temporal).parent_path().c_str(), 1);
+  (void)home;
   const struct timespec veces[2] = {{++tiempo, 0}, {tiempo, 0}};
   utimensat(AT_FDCWD, temporal.c_str(), veces, 0);
-  std::rename(temporal.c_str(), ruta.c_str());
+  std::rename(temporal.c_str(), Registry::HivePath(Hive::CurrentUser).c_str());
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string carpeta = [] {
-    std::string pattern = (getenv("TMPDIR") ? std::string(getenv("TMPDIR")) : std::string("/tmp")) + "/kvfuzzXXXXXX";
-    std::string folder = mkdtemp(pattern.data());
-    setenv("OSTRELA_CONFIG_HOME", folder.c_str(), 1);
-    return folder;
-  }();
-  Escribe(Registry::HivePath(Hive::CurrentUser), data, size);
+  Escribe(data, size);
 
   Valores antes;
   Recorre("Software", antes, 0);

@@ -1,24 +1,14 @@
 // libFuzzer target of the version records: any bytes as a binary file whose notes are read through
 // its program headers (the version record, the icon) and whose record is parsed and asked for its
 // translation and strings. Never a crash or a read outside the file. Seeded with tests/fuzz/version.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "Platform/Core/VersionInfo.h"
+#include "Platform/Core/tests/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string archivo = [] {
-    std::string pattern = (getenv("TMPDIR") ? std::string(getenv("TMPDIR")) : std::string("/tmp")) + "/kvfuzzXXXXXX";
-    return std::string(mkdtemp(pattern.data())) + "/modulo.so";
-  }();
-  if (FILE* file = std::fopen(archivo.c_str(), "wb")) {
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-  }
+  const std::string archivo = kv::fuzz::WriteFile("modulo.so", data, size);
   (void)kv::ReadElfNote(archivo.c_str(), kv::kIconNoteType);
   if (const auto record = kv::VersionInfo::ReadFile(archivo.c_str())) {
     DWORD translation = 0;
