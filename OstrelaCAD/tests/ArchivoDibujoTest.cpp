@@ -715,7 +715,9 @@ TEST_F(ArchivoDibujoTest, ALayerNotesTheKindsAndTypesEachEntityAnswers) {
     EXPECT_EQ(leidas.pendientes, pendientes);
     EXPECT_GT(tipos[kTipoLinea] * tipos[kTipoPolilinea] * tipos[kTipoCirculo] * tipos[kTipoArco], 0);
     EXPECT_GT(pendientes.size(), 10u);
-    if (dado) EXPECT_GT(dadas * (60 - dadas), 0);  // both kinds met
+    if (dado) {
+      EXPECT_GT(dadas * (60 - dadas), 0);  // both kinds met
+    }
   }
 }
 

@@ -250,7 +250,9 @@ TEST_F(ConsultasEntidadTest, ALineTurnsPolylineWithItsThirdVertex) {
   ASSERT_EQ(sgDameNumeroPuntos(linea), 3u);
   // Asked through the maps too: the line is still filed under the kind it had.
   for (bool trabajo : {true, false}) {
-    if (!trabajo) ASSERT_EQ(sgExisteEntidad(circulo), 1);
+    if (!trabajo) {
+      ASSERT_EQ(sgExisteEntidad(circulo), 1);
+    }
     tipo = 0;
     EXPECT_EQ(sgDameTipo(linea, &tipo), 1);
     EXPECT_EQ(tipo, 2u) << trabajo;

@@ -2,6 +2,10 @@
 
 #include <cerrno>
 
+CString CException::GetErrorMessage() const { return "No hay ningún mensaje de error disponible."; }
+CString CMemoryException::GetErrorMessage() const { return "Memoria insuficiente."; }
+CString CNotSupportedException::GetErrorMessage() const { return "Se intentó realizar una operación no admitida."; }
+
 CFileException::Cause CFileException::OsErrorToCause(int osError) {
   switch (osError) {
     case 0: return none;

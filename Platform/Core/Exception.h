@@ -8,17 +8,19 @@ class CException : public std::exception {
  public:
   const char* what() const noexcept override { return "CException"; }
   // The user-facing message of the error.
-  virtual CString GetErrorMessage() const { return CString(what()); }
+  virtual CString GetErrorMessage() const;
 };
 
 class CMemoryException : public CException {
  public:
   const char* what() const noexcept override { return "CMemoryException"; }
+  CString GetErrorMessage() const override;
 };
 
 class CNotSupportedException : public CException {
  public:
   const char* what() const noexcept override { return "CNotSupportedException"; }
+  CString GetErrorMessage() const override;
 };
 
 class CUserException : public CException {

@@ -7,6 +7,7 @@
 #include "Platform/Ui/ControlFonts.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/DataExchange.h"
+#include "Platform/Ui/ErrorReport.h"
 #include "Platform/Ui/HtmlHelp.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Peer.h"
@@ -192,7 +193,7 @@ int PumpPostedMessages() {
       continue;
     }
     if (!FindRecord(next.hwnd)) continue;
-    ::SendMessage(next.hwnd, next.message, next.wParam, next.lParam);
+    Guarded([&] { ::SendMessage(next.hwnd, next.message, next.wParam, next.lParam); });
     ++delivered;
   }
   return delivered;
@@ -1147,8 +1148,11 @@ void FireTimer(HWND hwnd, UINT_PTR id) {
   if (!record) return;
   const auto found = record->timers.find(id);
   if (found == record->timers.end()) return;
-  if (auto* proc = found->second.proc) proc(hwnd, WM_TIMER, id, DWORD(State().timerClockMs));
-  else ::SendMessage(hwnd, WM_TIMER, id, 0);
+  auto* proc = found->second.proc;
+  Guarded([&] {
+    if (proc) proc(hwnd, WM_TIMER, id, DWORD(State().timerClockMs));
+    else ::SendMessage(hwnd, WM_TIMER, id, 0);
+  });
 }
 
 void SetTimerRuntime(void (*start)(HWND, UINT_PTR, UINT), void (*stop)(HWND, UINT_PTR)) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Platform/Core/Exception.h"
 #include "Platform/Ui/ListCtrl.h"
 
 namespace kv {
@@ -63,16 +62,6 @@ WPARAM MouseFlags(const wxMouseState& m) {
 }
 
 LPARAM PointParam(int x, int y) { return MAKELPARAM(WORD(SHORT(x)), WORD(SHORT(y))); }
-
-void Guarded(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const CException& e) {
-    std::fprintf(stderr, "Unhandled %s in a window message\n", e.what());
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "Unhandled exception in a window message: %s\n", e.what());
-  }
-}
 
 wxColour ToColour(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Ui/ErrorReport.h"
 #include "Platform/Ui/Peer.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/WxPch.h"
@@ -15,9 +16,6 @@ class CDC;
 class CImageList;
 
 namespace kv {
-
-// Runs an event's handling; an exception must not cross the toolkit's C frames.
-void Guarded(const std::function<void()>& body);
 
 // The platform's virtual-key code of a toolkit key code.
 UINT KeyCodeToVirtualKey(int code);

@@ -2,11 +2,16 @@
 // The screenshot is written for a person to look at.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Ui/ChooseColorDialog.h"
 #include "OstrelaBIM/Ui/res/ChooserResources.h"
 #include "Platform/Core/Module.h"
+#include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/Menu.h"
+#include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -128,6 +133,43 @@ TEST(GuiChooseColorDialogTest, RightClickOpensThePalettePopup) {
   CColorTable pastel;
   pastel.LoadPastelColors();
   EXPECT_EQ(table.GetRGB(100), pastel.GetRGB(100));
+}
+
+// A damaged table file chosen from the palette's menu is reported to the user; the table and the
+// dialog stay as they were.
+TEST(GuiChooseColorDialogTest, ADamagedTableFileIsReportedAndChangesNothing) {
+  kv::Module module("Host", {});
+  kv::ModuleScope scope(module);
+  module.Link(ColorChooserResources());
+  const auto path = std::filesystem::temp_directory_path() / "kv-tabla-danada.tcl";
+  std::ofstream(path, std::ios::binary) << "\x01\0\0\0corta";
+  CColorTable table;
+  CChooseColorDialog dialog;
+  dialog.m_pColorTable = &table;
+  kv::PopupMenuHook previousMenu = kv::SetPopupMenuHook([](CMenu&, CPoint) { return ID_IMPORT_COLOR_TABLE; });
+  kv::FileDialogHook previousFile = kv::SetFileDialogHook([&](CFileDialog& chooser) {
+    chooser.SetChosenPaths({path.string().c_str()});
+    return INT_PTR(IDOK);
+  });
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
+  bool stillOpen = false;
+  ModalHookScope hook([&](CWnd& window) {
+    auto& d = static_cast<CChooseColorDialog&>(window);
+    kv::ProcessEvents(100);
+    Click(d.m_Palette, CellCentre(d.m_Palette, 100), wxEVT_RIGHT_UP);
+    kv::ProcessEvents(50);
+    stillOpen = d.IsWindowVisible() != 0;
+    d.EndDialog(IDCANCEL);
+  });
+  dialog.DoModal();
+  kv::SetPopupMenuHook(previousMenu);
+  kv::SetFileDialogHook(previousFile);
+  std::filesystem::remove(path);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(boxes.Texts(), std::vector<CString>{CString(("Fin de archivo inesperado. " + path.string()).c_str())});
+  EXPECT_EQ(table.GetRGB(100), CColorTable().GetRGB(100));
+  EXPECT_FALSE(table.IsModified());
 }
 
 }  // namespace

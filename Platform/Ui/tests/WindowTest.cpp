@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Platform/Core/Exception.h"
+#include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Window.h"
 #include "Platform/Ui/WindowPlacement.h"
 #include "Platform/Ui/WxPeer.h"
@@ -87,6 +90,33 @@ class CDerivedRecorder : public CRecorder {
 
 BEGIN_MESSAGE_MAP(CDerivedRecorder, CRecorder)
   ON_MESSAGE(WM_PONG, &CDerivedRecorder::OnPong)
+END_MESSAGE_MAP()
+
+// Fails the handling of its messages and timers in the way wParam (the timer id) says.
+class CFaulty : public CRecorder {
+ protected:
+  static void Fail(UINT_PTR how) {
+    if (how == 1) AfxThrowFileException(CFileException::fileNotFound, 0, "tabla.tcl");
+    if (how == 2) AfxThrowUserException();
+    if (how == 3) throw std::runtime_error("fallo");
+    if (how == 4) AfxThrowArchiveException(CArchiveException::endOfFile);
+  }
+  LRESULT OnPing(WPARAM wParam, LPARAM) {
+    Note("ping" + std::to_string(wParam));
+    Fail(wParam);
+    return 0;
+  }
+  void OnTimer(UINT_PTR id) {
+    Note("timer" + std::to_string(id));
+    KillTimer(id);
+    Fail(id);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFaulty, CRecorder)
+  ON_MESSAGE(WM_PING, &CFaulty::OnPing)
+  ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 class WindowTest : public ::testing::Test {
@@ -307,6 +337,24 @@ TEST_F(WindowTest, TimersFireInDueOrderUntilKilled) {
   EXPECT_FALSE(a.KillTimer(1));
   kv::ElapseTimers(300);
   EXPECT_EQ(log, (std::vector<std::string>{"a:timer2"}));
+}
+
+// The framework's error report: an error leaving one message's handling is shown to the user (a
+// user exception was shown by whoever threw it) and the next message is still delivered.
+TEST_F(WindowTest, AnErrorLeavingAPostedMessageOrATimerIsReportedAndTheLoopGoesOn) {
+  CFaulty a;
+  Make(a, "a");
+  log.clear();
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK).Answer(IDOK);
+  for (WPARAM how : {1, 2, 3, 0}) a.PostMessage(WM_PING, how);
+  EXPECT_EQ(kv::PumpPostedMessages(), 4);
+  a.SetTimer(4, 10);
+  kv::ElapseTimers(10);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:ping1", "a:ping2", "a:ping3", "a:ping0", "a:timer4"}));
+  EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"No se encuentra el fichero: tabla.tcl", "Fin de archivo inesperado."}));
+  ASSERT_EQ(boxes.Boxes().size(), 2u);
+  EXPECT_EQ(boxes.Boxes()[0].type & MB_ICONMASK, UINT(MB_ICONEXCLAMATION));
 }
 
 TEST_F(WindowTest, DialogItemIntegers) {
