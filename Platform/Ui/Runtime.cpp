@@ -25,7 +25,7 @@ std::unique_ptr<WindowPeer> MakeWxPeer(CWnd& window, WindowPeer* parent);
 
 namespace {
 
-// Assertions of the toolkit go to stderr, never to a modal box.
+// The toolkit's application: its assertions go to stderr, never to a modal box.
 class UiApp : public wxApp {
  public:
   bool OnInit() override { return true; }
@@ -34,6 +34,11 @@ class UiApp : public wxApp {
     std::fprintf(stderr, "Toolkit assertion failed: %s:%d %s: %s %s\n", wxString(file).utf8_str().data(), line,
                  wxString(func).utf8_str().data(), wxString(cond).utf8_str().data(), wxString(msg).utf8_str().data());
     if (const char* strict = std::getenv("KV_STRICT_ASSERTS"); strict && *strict == '1') std::abort();
+  }
+  // An exception no handler caught gets the framework's error report, and the loop goes on.
+  bool OnExceptionInMainLoop() override {
+    Guarded([] { throw; });
+    return true;
   }
 };
 
