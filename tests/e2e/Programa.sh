@@ -99,13 +99,18 @@ kv_ventana() {
   kv_fallo "no window of Kelvora${nombre:+ named \"$nombre\"} found"
 }
 
-# Waits up to about 20 s for the window $1 to be gone from the screen.
-kv_esperar_cierre() {
-  for _ in $(seq 1 100); do
+# Whether the window $1 leaves the screen within $2 looks, 0.2 s apart.
+kv_cerrada() {
+  for _ in $(seq 1 "$2"); do
     xdotool search --onlyvisible --pid "$KV_PID" 2>/dev/null | grep -qx -- "$1" || return 0
     sleep 0.2
   done
-  kv_fallo "the window \"$(xdotool getwindowname "$1")\" stayed open"
+  return 1
+}
+
+# Waits up to about 20 s for the window $1 to be gone from the screen.
+kv_esperar_cierre() {
+  kv_cerrada "$1" 100 || kv_fallo "the window \"$(xdotool getwindowname "$1")\" stayed open"
 }
 
 kv_captura() {
@@ -226,9 +231,14 @@ kv_guardar_como() {
   local dialogo
   kv_clic_sobre "$1" 153 31
   dialogo=$(kv_ventana "Guardar archivo")
-  kv_clic_sobre "$dialogo" 574 19
-  xdotool type "$2"
-  kv_clic_sobre "$dialogo" 1045 801
+  # On a loaded machine the file chooser can drop what is typed before its name field is ready:
+  # while it stays open, the name is typed again.
+  for _ in 1 2 3; do
+    kv_clic_sobre "$dialogo" 574 19
+    xdotool key ctrl+a type "$2"
+    kv_clic_sobre "$dialogo" 1045 801
+    kv_cerrada "$dialogo" 40 && break
+  done
   kv_esperar_cierre "$dialogo"
   kv_esperar_archivo "$2" /dev/null
 }
