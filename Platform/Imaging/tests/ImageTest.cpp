@@ -120,6 +120,28 @@ TEST(Codecs, IconsPaintbrushAndTargaPicturesLoad) {
   EXPECT_EQ(alpha, 0);
 }
 
+// A Targa header names its size and nothing checks it against the file: one naming more pixels
+// than its bytes can hold, raw or at the longest runs, is refused before any is made.
+TEST(Codecs, ATargaHeaderNamingMorePixelsThanItsFileHoldsIsRefused) {
+  const std::string path = std::string(KV_TEST_DATA_DIR) + "/Sample.tga";
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<char> sample((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  struct Case {
+    const char* name;
+    int type, width, height;
+  } cases[] = {{"raw, one more row", 2, 4, 3}, {"raw, 10509 x 23808", 2, 10509, 23808}, {"runs, 65535 x 65535", 10, 65535, 65535}};
+  for (const Case& c : cases) {
+    std::vector<char> bytes = sample;
+    bytes[2] = char(c.type);
+    bytes[12] = char(c.width & 0xFF), bytes[13] = char(c.width >> 8);
+    bytes[14] = char(c.height & 0xFF), bytes[15] = char(c.height >> 8);
+    BTCImageObject image;
+    EXPECT_FALSE(image.LoadFromMemory(bytes.data(), bytes.size())) << c.name;
+  }
+  BTCImageObject image;
+  EXPECT_TRUE(image.LoadFromMemory(sample.data(), sample.size()));
+}
+
 // A GIF written by giflib: pixel (x, y) has colour (x + y) % 4 of red, green, blue and white; the
 // picture may be interlaced and have a transparent colour, and a second, black picture follows.
 std::vector<BYTE> GifWrittenByGiflib(int width, int height, bool interlaced, int transparent) {
