@@ -73,36 +73,37 @@ std::unique_ptr<BTCImageData> FromWxImage(const wxImage& image) {
   return data;
 }
 
-// The toolkit's Targa reader makes the whole picture its header names before it reads a pixel, so
-// a header of a few bytes could ask for gigabytes. Targa has no signature and its handler is asked
-// last; a picture it would read must fit in the file: raw pixels byte for byte, run-length ones at
-// the longest run (128 pixels in a packet of at least two bytes).
-bool TargaFitsInFile(const void* bytes, std::size_t size) {
+// The toolkit's Targa reader trusts the file: it makes the whole picture the header names before it
+// reads a pixel, so a header of a few bytes could ask for gigabytes, and it looks colour-mapped
+// pixels up without checking them against the colour map (or its presence), reading outside it.
+// A picture it reads must fit in the file (raw pixels byte for byte, run-length ones at the longest
+// run: 128 pixels in a packet of at least two bytes); colour-mapped pictures are refused.
+bool TargaIsReadable(const void* bytes, std::size_t size) {
   constexpr std::size_t kHeader = 18;
-  for (wxList::compatibility_iterator node = wxImage::GetHandlers().GetFirst(); node; node = node->GetNext()) {
-    auto* handler = static_cast<wxImageHandler*>(node->GetData());
-    wxMemoryInputStream in(bytes, size);
-    if (!handler->CanRead(in)) continue;
-    if (handler->GetType() != wxBITMAP_TYPE_TGA) return true;
-    if (size < kHeader) return false;
-    const auto* header = static_cast<const BYTE*>(bytes);
-    const std::size_t pixels = std::size_t(header[12] | header[13] << 8) * std::size_t(header[14] | header[15] << 8);
-    const std::size_t bytesPerPixel = std::max(1, (header[16] + 7) / 8);
-    const bool runLength = header[2] >= 9;
-    return runLength ? pixels / 64 <= size : pixels * bytesPerPixel <= size - kHeader;
-  }
-  return true;
+  if (size < kHeader) return false;
+  const auto* header = static_cast<const BYTE*>(bytes);
+  if (header[2] == 1 || header[2] == 9) return false;  // colour-mapped
+  const std::size_t pixels = std::size_t(header[12] | header[13] << 8) * std::size_t(header[14] | header[15] << 8);
+  const std::size_t bytesPerPixel = std::max(1, (header[16] + 7) / 8);
+  const bool runLength = header[2] >= 9;
+  return runLength ? pixels / 64 <= size : pixels * bytesPerPixel <= size - kHeader;
 }
 
-// Any picture format the toolkit's handlers know but GIF, which giflib reads.
+// Any picture format the toolkit's handlers know but GIF, which giflib reads: each handler that
+// recognises the bytes tries in turn, as the toolkit's own search does, Targa only when safe.
 std::unique_ptr<BTCImageData> DecodeWithToolkit(const void* bytes, std::size_t size) {
   EnsureHandlers();
   const wxLogNull quiet;
-  if (!TargaFitsInFile(bytes, size)) return nullptr;
-  wxMemoryInputStream in(bytes, size);
-  wxImage image;
-  if (!image.LoadFile(in, wxBITMAP_TYPE_ANY)) return nullptr;
-  return FromWxImage(image);
+  for (wxList::compatibility_iterator node = wxImage::GetHandlers().GetFirst(); node; node = node->GetNext()) {
+    auto* handler = static_cast<wxImageHandler*>(node->GetData());
+    wxMemoryInputStream probe(bytes, size);
+    if (!handler->CanRead(probe)) continue;
+    if (handler->GetType() == wxBITMAP_TYPE_TGA && !TargaIsReadable(bytes, size)) continue;
+    wxMemoryInputStream in(bytes, size);
+    wxImage image;
+    if (image.LoadFile(in, handler->GetType())) return FromWxImage(image);
+  }
+  return nullptr;
 }
 
 wxImage ToWxImage(const BTCImageData& data, bool keepAlpha) {

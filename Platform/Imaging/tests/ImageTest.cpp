@@ -142,6 +142,21 @@ TEST(Codecs, ATargaHeaderNamingMorePixelsThanItsFileHoldsIsRefused) {
   EXPECT_TRUE(image.LoadFromMemory(sample.data(), sample.size()));
 }
 
+// The toolkit reads colour-mapped Targa pixels without checking them against the map: such
+// pictures are refused, with or without their map, pixels in it or not.
+TEST(Codecs, ColourMappedTargaPicturesAreRefused) {
+  // 4 x 2 pixels of 8 bits, a map of two 24-bit entries, the last two pixels beyond it.
+  const std::vector<BYTE> withMap = {0, 1, 1, 0, 0, 2, 0, 24, 0, 0, 0, 0, 4, 0, 2, 0, 8, 0x20,
+                                     0, 0, 255, 0, 255, 0, 0, 1, 0, 1, 1, 0, 200, 255};
+  std::vector<BYTE> withoutMap = withMap, runLength = withMap;
+  withoutMap[1] = 0;
+  runLength[2] = 9;
+  for (const std::vector<BYTE>& bytes : {withMap, withoutMap, runLength}) {
+    BTCImageObject image;
+    EXPECT_FALSE(image.LoadFromMemory(bytes.data(), bytes.size()));
+  }
+}
+
 // A GIF written by giflib: pixel (x, y) has colour (x + y) % 4 of red, green, blue and white; the
 // picture may be interlaced and have a transparent colour, and a second, black picture follows.
 std::vector<BYTE> GifWrittenByGiflib(int width, int height, bool interlaced, int transparent) {
