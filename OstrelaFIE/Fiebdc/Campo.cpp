@@ -23,7 +23,7 @@ std::size_t Campo::Largo() const noexcept {
 
 void Campo::Pon(std::string_view text) {
   if (text.size() <= std::size_t(kEnLinea)) {
-    std::memcpy(m_bytes, text.data(), text.size());
+    std::memmove(m_bytes, text.data(), text.size());  // the text may be this field's own
     m_bytes[text.size()] = 0;  // for 15 bytes, this is the length byte's 0
     m_bytes[kEnLinea] = char(kEnLinea - int(text.size()));
     return;
@@ -42,11 +42,14 @@ void Campo::Libera() noexcept {
   if (!EnLinea()) DevuelveMemoria(const_cast<char*>(Puntero()), Largo() + 1);
 }
 
-void Campo::Intercambia(Campo& other) noexcept {
-  char bytes[sizeof m_bytes];
-  std::memcpy(bytes, m_bytes, sizeof bytes);
-  std::memcpy(m_bytes, other.m_bytes, sizeof bytes);
-  std::memcpy(other.m_bytes, bytes, sizeof bytes);
+Campo& Campo::operator=(std::string_view text) {
+  if (EnLinea()) {
+    Pon(text);  // writes nothing before it can no longer fail
+  } else {
+    Campo nuevo(text);
+    Intercambia(nuevo);
+  }
+  return *this;
 }
 
 std::ostream& operator<<(std::ostream& out, const Campo& text) { return out.write(text.GetString(), text.GetLength()); }

@@ -4,6 +4,7 @@
 // texts in the record blocks. A CString takes 32 bytes and, past 15, a heap block of its own.
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -30,6 +31,12 @@ class Campo {
     Intercambia(other);
     return *this;
   }
+  // A record's read fills fresh fields: one holding its text inside is written in place, without a
+  // new field swapped in and the old one freed.
+  Campo& operator=(std::string_view text);
+  Campo& operator=(const char* text) { return *this = std::string_view(text ? text : ""); }
+  Campo& operator=(const std::string& text) { return *this = std::string_view(text); }
+  Campo& operator=(const CString& text) { return *this = text.str(); }
 
   // The text, NUL-terminated after its length (which may hold NULs of its own).
   std::string_view str() const noexcept {
@@ -74,7 +81,12 @@ class Campo {
   }
   void Pon(std::string_view text);
   void Libera() noexcept;
-  void Intercambia(Campo& other) noexcept;
+  void Intercambia(Campo& other) noexcept {
+    char bytes[sizeof m_bytes];
+    std::memcpy(bytes, m_bytes, sizeof bytes);
+    std::memcpy(m_bytes, other.m_bytes, sizeof bytes);
+    std::memcpy(other.m_bytes, bytes, sizeof bytes);
+  }
 
   char m_bytes[16];
 };

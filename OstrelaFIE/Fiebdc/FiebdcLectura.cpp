@@ -23,26 +23,37 @@ static std::size_t Busca(const char* data, std::size_t from, std::size_t to, cha
 // is a blank like a space here.
 static bool EsBlancoDeSeparador(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// Whether a blank touches a "|" or a "\\" anywhere in the text, its separators found sixteen
-// bytes at a time. Without SSE2 every text is taken to have one.
+// Whether a blank touches a "|" or a "\\" anywhere in the text: sixteen bytes at a time, the
+// separators and, in a block with one or after one, the blanks as bit masks, a blank's bit shifted
+// onto its neighbours' (carried across each block boundary). Long texts have few separators.
+// Without SSE2 every text is taken to have one.
 static bool HayBlancoJuntoASeparador(const std::string& text) {
 #if defined(__SSE2__)
   const char* data = text.data();
   const std::size_t size = text.size();
-  auto toca = [&](std::size_t at) {
-    return (at > 0 && EsBlancoDeSeparador(data[at - 1])) || (at + 1 < size && EsBlancoDeSeparador(data[at + 1]));
-  };
-  const __m128i bar = _mm_set1_epi8('|');
-  const __m128i backslash = _mm_set1_epi8('\\');
+  auto igual = [](__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+  unsigned separadorPrevio = 0;  // bit 0: the byte before this block is a separator
+  unsigned blancoPrevio = 0;     // bit 0: the byte before this block is a blank
   std::size_t i = 0;
   for (; i + 16 <= size; i += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-    auto found = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, bar), _mm_cmpeq_epi8(bytes, backslash))));
-    for (; found; found &= found - 1)
-      if (toca(i + std::size_t(__builtin_ctz(found)))) return true;
+    const auto separadores = unsigned(_mm_movemask_epi8(_mm_or_si128(igual(bytes, '|'), igual(bytes, '\\'))));
+    if (!(separadores | separadorPrevio)) {
+      blancoPrevio = EsBlancoDeSeparador(data[i + 15]);
+      continue;
+    }
+    const auto blancos = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(igual(bytes, ' '), igual(bytes, '\t')),
+                                                                 _mm_or_si128(igual(bytes, '\r'), igual(bytes, '\n')))));
+    if ((separadores & ((blancos << 1) | blancoPrevio)) || (blancos & ((separadores << 1) | separadorPrevio)))
+      return true;
+    separadorPrevio = separadores >> 15;
+    blancoPrevio = blancos >> 15;
   }
+  if (i > 0) --i;  // the last block's final byte is looked at again with its neighbours
   for (; i < size; ++i)
-    if ((data[i] == '|' || data[i] == '\\') && toca(i)) return true;
+    if (data[i] == '|' || data[i] == '\\')
+      if ((i > 0 && EsBlancoDeSeparador(data[i - 1])) || (i + 1 < size && EsBlancoDeSeparador(data[i + 1])))
+        return true;
   return false;
 #else
   (void)text;

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace fie {
 namespace {
 
@@ -52,12 +56,22 @@ const Tablas& Tabla437() {
   return tablas;
 }
 
+// Bytes below 0x80 are the same in every page, so only the others are looked up: found sixteen at
+// a time by their top bits, as a record's texts are mostly ASCII.
 void Convierte(std::string& text, const unsigned char* table) {
-  // Bytes below 0x80 are the same in every page, so a text without others is left as it is.
-  unsigned char bits = 0;
-  for (char c : text) bits |= (unsigned char)c;
-  if (bits < 0x80) return;
-  for (char& c : text) c = char(table[(unsigned char)c]);
+  auto* bytes = reinterpret_cast<unsigned char*>(text.data());
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 16 <= size; i += 16)
+    for (auto altos = unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i))));
+         altos; altos &= altos - 1) {
+      unsigned char& c = bytes[i + std::size_t(__builtin_ctz(altos))];
+      c = table[c];
+    }
+#endif
+  for (; i < size; ++i)
+    if (bytes[i] >= 0x80) bytes[i] = table[bytes[i]];
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(MarcaCodigo, ReadsTheMarkOfACode) {
 }
 
 // Texts held inside and outside the object, at the edge between them and with NULs of their own,
-// keep their bytes through copies, moves and assignments, and order as CString does.
+// keep their bytes through copies, moves and assignments (over texts of either kind), and order as CString does.
 TEST(Campo, KeepsItsBytesAndOrdersAsCString) {
   const std::string texts[] = {"", "1", std::string("a\0b", 3), "123456789012345", "1234567890123456",
                                std::string(400, 'x') + std::string(1, '\0') + "y", "\xA4\xFF"};
@@ -51,6 +51,9 @@ TEST(Campo, KeepsItsBytesAndOrdersAsCString) {
       EXPECT_EQ(field == Campo(other), CString(text) == CString(other));
       EXPECT_EQ(field < Campo(other), CString(text) < CString(other));
       EXPECT_EQ(field < CString(other), CString(text) < CString(other));
+      Campo target = other;
+      target = std::string_view(text);  // written over a text inside or outside
+      EXPECT_EQ(target.str(), text);
     }
   }
 }
@@ -152,7 +155,7 @@ TEST(NormalizaSeparadores, RandomTextsFollowThePlainRule) {
   for (int n = 0; n < 3000; ++n) {
     std::string text;
     seed = seed * 1103515245u + 12345u;
-    std::size_t length = (seed >> 16) % 40;
+    std::size_t length = (seed >> 16) % 80;  // several sixteen-byte blocks
     for (std::size_t i = 0; i < length; ++i) {
       seed = seed * 1103515245u + 12345u;
       // Mostly letters, so many texts have no blank beside a separator at all.
@@ -184,4 +187,20 @@ TEST(PaginaCodigos, Oem850MapsEnyeAndRoundTripsEveryByte) {
   }
   EXPECT_EQ(PaginaDeJuego("ANSI"), nullptr);
   EXPECT_EQ(PaginaDeJuego("437")->aAnsi[0xE1], 0xDF);  // ß
+}
+
+// Every byte at every place of a block and in the tail after the blocks goes through the table.
+TEST(PaginaCodigos, TextsConvertByteByByte) {
+  const PaginaOem* page = PaginaDeJuego("850");
+  for (std::size_t start = 0; start < 17; ++start) {
+    std::string text(start, 'a');
+    for (int b = 255; b >= 0; --b) text += char(b);
+    std::string expected = text;
+    for (char& c : expected) c = char(page->aAnsi[(unsigned char)c]);
+    OemAAnsi(text, *page);
+    EXPECT_EQ(text, expected) << start;
+    AnsiAOem(text, *page);
+    for (std::size_t i = 0; i < start; ++i) ASSERT_EQ(text[i], 'a');
+    EXPECT_EQ(text.substr(start, 2), "\xFF\xFE");
+  }
 }

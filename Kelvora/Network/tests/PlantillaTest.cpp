@@ -50,8 +50,10 @@ std::vector<CString> Simbolos(DWORD capa) {
   return nombres;
 }
 
+// In the run's own temporary folder: the binary runs twice at once (the second under a Spanish
+// locale), and one run rewriting the picture while the other reads it fails that read.
 CString Logo() {
-  const fs::path ruta = fs::path(KV_BINARY_DIR) / "kelvora_logo_prueba.png";
+  const fs::path ruta = fs::temp_directory_path() / "kelvora_logo_prueba.png";
   CImageDC logo(80, 40);
   logo.FillSolidRect(0, 0, 80, 40, RGB(20, 90, 200));
   logo.FillSolidRect(10, 10, 20, 20, RGB(250, 200, 0));
