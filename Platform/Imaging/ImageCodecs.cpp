@@ -14,6 +14,7 @@
 #include "Platform/Core/Shell.h"
 #include "Platform/Imaging/GifDecoder.h"
 #include "Platform/Imaging/ImageData.h"
+#include "Platform/Imaging/TargaDecoder.h"
 
 namespace {
 
@@ -74,15 +75,13 @@ std::unique_ptr<BTCImageData> FromWxImage(const wxImage& image) {
 }
 
 // The toolkit's Targa reader trusts the file: it makes the whole picture the header names before it
-// reads a pixel, so a header of a few bytes could ask for gigabytes, and it looks colour-mapped
-// pixels up without checking them against the colour map (or its presence), reading outside it.
-// A picture it reads must fit in the file (raw pixels byte for byte, run-length ones at the longest
-// run: 128 pixels in a packet of at least two bytes); colour-mapped pictures are refused.
+// reads a pixel, so a header of a few bytes could ask for gigabytes. A picture it reads must fit
+// in the file (raw pixels byte for byte, run-length ones at the longest run: 128 pixels in a packet
+// of at least two bytes). Colour-mapped pictures never reach it (TargaDecoder).
 bool TargaIsReadable(const void* bytes, std::size_t size) {
   constexpr std::size_t kHeader = 18;
   if (size < kHeader) return false;
   const auto* header = static_cast<const BYTE*>(bytes);
-  if (header[2] == 1 || header[2] == 9) return false;  // colour-mapped
   const std::size_t pixels = std::size_t(header[12] | header[13] << 8) * std::size_t(header[14] | header[15] << 8);
   const std::size_t bytesPerPixel = std::max(1, (header[16] + 7) / 8);
   const bool runLength = header[2] >= 9;
@@ -90,7 +89,8 @@ bool TargaIsReadable(const void* bytes, std::size_t size) {
 }
 
 // Any picture format the toolkit's handlers know but GIF, which giflib reads: each handler that
-// recognises the bytes tries in turn, as the toolkit's own search does, Targa only when safe.
+// recognises the bytes tries in turn, as the toolkit's own search does; a Targa picture only when
+// safe, and a colour-mapped one through our own decoder.
 std::unique_ptr<BTCImageData> DecodeWithToolkit(const void* bytes, std::size_t size) {
   EnsureHandlers();
   const wxLogNull quiet;
@@ -98,7 +98,13 @@ std::unique_ptr<BTCImageData> DecodeWithToolkit(const void* bytes, std::size_t s
     auto* handler = static_cast<wxImageHandler*>(node->GetData());
     wxMemoryInputStream probe(bytes, size);
     if (!handler->CanRead(probe)) continue;
-    if (handler->GetType() == wxBITMAP_TYPE_TGA && !TargaIsReadable(bytes, size)) continue;
+    if (handler->GetType() == wxBITMAP_TYPE_TGA) {
+      if (kv::IsColourMappedTarga(bytes, size)) {
+        if (auto data = kv::DecodeColourMappedTarga(bytes, size)) return data;
+        continue;
+      }
+      if (!TargaIsReadable(bytes, size)) continue;
+    }
     wxMemoryInputStream in(bytes, size);
     wxImage image;
     if (image.LoadFile(in, handler->GetType())) return FromWxImage(image);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -142,18 +143,90 @@ TEST(Codecs, ATargaHeaderNamingMorePixelsThanItsFileHoldsIsRefused) {
   EXPECT_TRUE(image.LoadFromMemory(sample.data(), sample.size()));
 }
 
-// The toolkit reads colour-mapped Targa pixels without checking them against the map: such
-// pictures are refused, with or without their map, pixels in it or not.
-TEST(Codecs, ColourMappedTargaPicturesAreRefused) {
-  // 4 x 2 pixels of 8 bits, a map of two 24-bit entries, the last two pixels beyond it.
-  const std::vector<BYTE> withMap = {0, 1, 1, 0, 0, 2, 0, 24, 0, 0, 0, 0, 4, 0, 2, 0, 8, 0x20,
-                                     0, 0, 255, 0, 255, 0, 0, 1, 0, 1, 1, 0, 200, 255};
-  std::vector<BYTE> withoutMap = withMap, runLength = withMap;
-  withoutMap[1] = 0;
-  runLength[2] = 9;
-  for (const std::vector<BYTE>& bytes : {withMap, withoutMap, runLength}) {
+// A colour-mapped Targa picture of the 4 x 2 sample's colours: the map lists them from the first
+// entry on (15 and 16-bit entries at five bits a channel, so the grey reads 123), the pixels name
+// them in order, rows top-down or bottom-up, raw or in runs.
+std::vector<BYTE> ColourMappedTarga(bool runLength, int entryBits, int indexBits, bool topDown, int firstEntry) {
+  const COLORREF colours[8] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255),
+                               RGB(0, 0, 0),   RGB(128, 128, 128), RGB(255, 255, 0), RGB(0, 255, 255)};
+  std::vector<BYTE> bytes = {0, 1, BYTE(runLength ? 9 : 1), BYTE(firstEntry), BYTE(firstEntry >> 8), 8, 0,
+                             BYTE(entryBits), 0, 0, 0, 0, 4, 0, 2, 0, BYTE(indexBits), BYTE(topDown ? 0x20 : 0)};
+  for (COLORREF c : colours) {
+    if (entryBits >= 24) {
+      bytes.insert(bytes.end(), {GetBValue(c), GetGValue(c), GetRValue(c)});
+      if (entryBits == 32) bytes.push_back(c == RGB(0, 0, 0) ? 0 : 255);
+    } else {
+      const unsigned five = unsigned(GetBValue(c) * 31 / 255) | unsigned(GetGValue(c) * 31 / 255) << 5 |
+                            unsigned(GetRValue(c) * 31 / 255) << 10;
+      bytes.insert(bytes.end(), {BYTE(five), BYTE(five >> 8)});
+    }
+  }
+  for (int row = 0; row < 2; ++row) {
+    const int first = topDown ? row * 4 : (1 - row) * 4;  // the top row's colours are entries 0 to 3
+    if (runLength) bytes.push_back(3);  // a raw packet of four pixels
+    for (int i = first; i < first + 4; ++i) {
+      bytes.push_back(BYTE(i + firstEntry));
+      if (indexBits == 16) bytes.push_back(BYTE((i + firstEntry) >> 8));
+    }
+  }
+  return bytes;
+}
+
+// Colour-mapped Targa pictures are read by our own decoder, which checks every pixel against the map.
+TEST(Codecs, ColourMappedTargaPicturesLoad) {
+  const struct {
+    bool runLength;
+    int entryBits, indexBits;
+    bool topDown;
+    int firstEntry;
+  } cases[] = {{false, 24, 8, true, 0}, {false, 24, 8, false, 0}, {true, 24, 8, false, 0}, {false, 32, 8, true, 0},
+               {true, 16, 16, true, 300}, {false, 15, 8, false, 5}};
+  for (const auto& c : cases) {
+    const std::vector<BYTE> bytes = ColourMappedTarga(c.runLength, c.entryBits, c.indexBits, c.topDown, c.firstEntry);
+    const std::string name = std::to_string(c.entryBits) + "-bit map, " + std::to_string(c.indexBits) + "-bit pixels" +
+                             (c.runLength ? ", runs" : "") + (c.topDown ? ", top-down" : "");
     BTCImageObject image;
-    EXPECT_FALSE(image.LoadFromMemory(bytes.data(), bytes.size()));
+    ASSERT_TRUE(image.LoadFromMemory(bytes.data(), bytes.size())) << name;
+    const BTCImageData& data = *image.GetObjectDataPtr();
+    ASSERT_EQ(data.GetWidth(), 4) << name;
+    ASSERT_EQ(data.GetBitsPerPixel(), c.entryBits == 32 ? 32 : 24) << name;
+    const BYTE grey = c.entryBits < 24 ? 123 : 128;
+    const COLORREF expected[2][4] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)},
+                                     {RGB(0, 0, 0), RGB(grey, grey, grey), RGB(255, 255, 0), RGB(0, 255, 255)}};
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 4; ++x) EXPECT_EQ(ColorAt(data, x, y), expected[y][x]) << name << " " << x << "," << y;
+    if (c.entryBits == 32) {
+      BYTE alpha = 255;
+      ColorAt(data, 0, 1, &alpha);
+      EXPECT_EQ(alpha, 0) << name;
+    }
+  }
+}
+
+// A colour-mapped picture whose pixel names no entry of its map, that has no map, or whose pixels
+// or run packets end before the picture does, is refused.
+TEST(Codecs, DamagedColourMappedTargaPicturesAreRefused) {
+  std::vector<BYTE> beyondMap = ColourMappedTarga(false, 24, 8, true, 0);
+  beyondMap.back() = 8;
+  std::vector<BYTE> belowFirst = ColourMappedTarga(false, 24, 8, true, 5);
+  belowFirst.back() = 4;
+  std::vector<BYTE> withoutMap = ColourMappedTarga(false, 24, 8, true, 0);
+  withoutMap[1] = 0;
+  std::vector<BYTE> rawShort = ColourMappedTarga(false, 24, 8, true, 0);
+  rawShort.pop_back();
+  std::vector<BYTE> runsShort = ColourMappedTarga(true, 24, 8, true, 0);
+  runsShort.resize(runsShort.size() - 5);  // the second row's packet gone
+  std::vector<BYTE> longRun = ColourMappedTarga(true, 24, 8, true, 0);
+  longRun[18 + 8 * 3] = 0x80 | 7;  // a run of eight pixels of entry 0, then bytes left over: fine
+  for (const auto& [name, bytes, loads] :
+       {std::tuple<const char*, std::vector<BYTE>, bool>{"beyond the map", beyondMap, false},
+        {"below its first entry", belowFirst, false},
+        {"no map", withoutMap, false},
+        {"raw pixels cut short", rawShort, false},
+        {"runs cut short", runsShort, false},
+        {"one run over both rows", longRun, true}}) {
+    BTCImageObject image;
+    EXPECT_EQ(image.LoadFromMemory(bytes.data(), bytes.size()), loads) << name;
   }
 }
 
