@@ -33,7 +33,6 @@ void EnsureHandlers() {
     add(wxBITMAP_TYPE_GIF, [] { return new wxGIFHandler; });
     add(wxBITMAP_TYPE_ICO, [] { return new wxICOHandler; });
     add(wxBITMAP_TYPE_PCX, [] { return new wxPCXHandler; });
-    add(wxBITMAP_TYPE_TGA, [] { return new wxTGAHandler; });
   });
 }
 
@@ -74,37 +73,17 @@ std::unique_ptr<BTCImageData> FromWxImage(const wxImage& image) {
   return data;
 }
 
-// The toolkit's Targa reader trusts the file: it makes the whole picture the header names before it
-// reads a pixel, so a header of a few bytes could ask for gigabytes. A picture it reads must fit
-// in the file (raw pixels byte for byte, run-length ones at the longest run: 128 pixels in a packet
-// of at least two bytes). Colour-mapped pictures never reach it (TargaDecoder).
-bool TargaIsReadable(const void* bytes, std::size_t size) {
-  constexpr std::size_t kHeader = 18;
-  if (size < kHeader) return false;
-  const auto* header = static_cast<const BYTE*>(bytes);
-  const std::size_t pixels = std::size_t(header[12] | header[13] << 8) * std::size_t(header[14] | header[15] << 8);
-  const std::size_t bytesPerPixel = std::max(1, (header[16] + 7) / 8);
-  const bool runLength = header[2] >= 9;
-  return runLength ? pixels / 64 <= size : pixels * bytesPerPixel <= size - kHeader;
-}
-
-// Any picture format the toolkit's handlers know but GIF, which giflib reads: each handler that
-// recognises the bytes tries in turn, as the toolkit's own search does; a Targa picture only when
-// safe, and a colour-mapped one through our own decoder.
+// Any picture format the toolkit's handlers know but GIF and Targa, which giflib and our own
+// decoder read: each handler that recognises the bytes tries in turn, as the toolkit's own search
+// does.
 std::unique_ptr<BTCImageData> DecodeWithToolkit(const void* bytes, std::size_t size) {
   EnsureHandlers();
   const wxLogNull quiet;
   for (wxList::compatibility_iterator node = wxImage::GetHandlers().GetFirst(); node; node = node->GetNext()) {
     auto* handler = static_cast<wxImageHandler*>(node->GetData());
+    if (handler->GetType() == wxBITMAP_TYPE_TGA) continue;  // a program may have added it
     wxMemoryInputStream probe(bytes, size);
     if (!handler->CanRead(probe)) continue;
-    if (handler->GetType() == wxBITMAP_TYPE_TGA) {
-      if (kv::IsColourMappedTarga(bytes, size)) {
-        if (auto data = kv::DecodeColourMappedTarga(bytes, size)) return data;
-        continue;
-      }
-      if (!TargaIsReadable(bytes, size)) continue;
-    }
     wxMemoryInputStream in(bytes, size);
     wxImage image;
     if (image.LoadFile(in, handler->GetType())) return FromWxImage(image);
@@ -187,7 +166,9 @@ bool BTCImageObject::Load(const CString& path) {
 
 bool BTCImageObject::LoadFromMemory(const void* bytes, std::size_t size) {
   if (!bytes || size == 0) return false;
+  // Targa has no signature: it is tried last, as the toolkit's search tried it after its other handlers.
   auto data = kv::IsGif(bytes, size) ? kv::DecodeGif(bytes, size) : DecodeWithToolkit(bytes, size);
+  if (!data) data = kv::DecodeTarga(bytes, size);
   if (!data) return false;
   m_data = std::move(data);
   return true;

@@ -172,7 +172,7 @@ std::vector<BYTE> ColourMappedTarga(bool runLength, int entryBits, int indexBits
   return bytes;
 }
 
-// Colour-mapped Targa pictures are read by our own decoder, which checks every pixel against the map.
+// Targa pictures are read by our own decoder, which checks every colour-mapped pixel against the map.
 TEST(Codecs, ColourMappedTargaPicturesLoad) {
   const struct {
     bool runLength;
@@ -203,9 +203,74 @@ TEST(Codecs, ColourMappedTargaPicturesLoad) {
   }
 }
 
+// A true-colour (or grey) Targa picture of the 4 x 2 sample's colours, rows top-down or bottom-up,
+// raw or in runs (the top row one packet of four, the bottom row a run of black and three raw
+// pixels), with or without a colour map to pass over.
+std::vector<BYTE> TrueColourTarga(bool runLength, int bits, bool topDown, bool withMap) {
+  const COLORREF rows[2][4] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)},
+                               {RGB(0, 0, 0), RGB(128, 128, 128), RGB(255, 255, 0), RGB(0, 255, 255)}};
+  std::vector<BYTE> bytes = {0, BYTE(withMap), BYTE(runLength ? 10 : 2), 0, 0, BYTE(withMap ? 2 : 0), 0,
+                             BYTE(withMap ? 24 : 0), 0, 0, 0, 0, 4, 0, 2, 0, BYTE(bits), BYTE(topDown ? 0x20 : 0)};
+  if (withMap) bytes.insert(bytes.end(), 6, 0x55);
+  auto pixel = [&](COLORREF c) {
+    if (bits >= 24) {
+      bytes.insert(bytes.end(), {GetBValue(c), GetGValue(c), GetRValue(c)});
+      if (bits == 32) bytes.push_back(c == RGB(0, 0, 0) ? 0 : 255);
+      return;
+    }
+    const unsigned five = unsigned(GetBValue(c) * 31 / 255) | unsigned(GetGValue(c) * 31 / 255) << 5 |
+                          unsigned(GetRValue(c) * 31 / 255) << 10;
+    bytes.insert(bytes.end(), {BYTE(five), BYTE(five >> 8)});
+  };
+  for (int fileRow = 0; fileRow < 2; ++fileRow) {
+    const COLORREF* row = rows[topDown ? fileRow : 1 - fileRow];
+    if (!runLength) {
+      for (int x = 0; x < 4; ++x) pixel(row[x]);
+    } else if (row == rows[0]) {
+      bytes.push_back(3);
+      for (int x = 0; x < 4; ++x) pixel(row[x]);
+    } else {
+      bytes.push_back(0x80);
+      pixel(row[0]);
+      bytes.push_back(2);
+      for (int x = 1; x < 4; ++x) pixel(row[x]);
+    }
+  }
+  return bytes;
+}
+
+TEST(Codecs, TrueColourAndGreyTargaPicturesLoad) {
+  const struct {
+    bool runLength;
+    int bits;
+    bool topDown, withMap;
+  } cases[] = {{false, 24, false, false}, {true, 24, true, false}, {false, 32, true, true}, {true, 16, false, true},
+               {false, 15, true, false}};
+  for (const auto& c : cases) {
+    const std::vector<BYTE> bytes = TrueColourTarga(c.runLength, c.bits, c.topDown, c.withMap);
+    const std::string name = std::to_string(c.bits) + "-bit" + (c.runLength ? ", runs" : "") +
+                             (c.topDown ? ", top-down" : "") + (c.withMap ? ", a map passed over" : "");
+    BTCImageObject image;
+    ASSERT_TRUE(image.LoadFromMemory(bytes.data(), bytes.size())) << name;
+    const BTCImageData& data = *image.GetObjectDataPtr();
+    ASSERT_EQ(data.GetBitsPerPixel(), c.bits == 32 ? 32 : 24) << name;
+    const BYTE grey = c.bits < 24 ? 123 : 128;
+    const COLORREF expected[2][4] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)},
+                                     {RGB(0, 0, 0), RGB(grey, grey, grey), RGB(255, 255, 0), RGB(0, 255, 255)}};
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 4; ++x) EXPECT_EQ(ColorAt(data, x, y), expected[y][x]) << name << " " << x << "," << y;
+  }
+  // Grey: 8 bits a pixel, raw, bottom-up.
+  std::vector<BYTE> grey = {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 8, 0, 40, 200};
+  BTCImageObject image;
+  ASSERT_TRUE(image.LoadFromMemory(grey.data(), grey.size()));
+  EXPECT_EQ(ColorAt(*image.GetObjectDataPtr(), 0, 0), RGB(40, 40, 40));
+  EXPECT_EQ(ColorAt(*image.GetObjectDataPtr(), 1, 0), RGB(200, 200, 200));
+}
+
 // A colour-mapped picture whose pixel names no entry of its map, that has no map, or whose pixels
-// or run packets end before the picture does, is refused.
-TEST(Codecs, DamagedColourMappedTargaPicturesAreRefused) {
+// or run packets end before the picture does, is refused, as is a Targa of a kind or depth not read.
+TEST(Codecs, DamagedTargaPicturesAreRefused) {
   std::vector<BYTE> beyondMap = ColourMappedTarga(false, 24, 8, true, 0);
   beyondMap.back() = 8;
   std::vector<BYTE> belowFirst = ColourMappedTarga(false, 24, 8, true, 5);
@@ -216,6 +281,10 @@ TEST(Codecs, DamagedColourMappedTargaPicturesAreRefused) {
   rawShort.pop_back();
   std::vector<BYTE> runsShort = ColourMappedTarga(true, 24, 8, true, 0);
   runsShort.resize(runsShort.size() - 5);  // the second row's packet gone
+  std::vector<BYTE> unknownType = ColourMappedTarga(true, 24, 8, true, 0);
+  unknownType[2] = 0xF8;  // the toolkit's reader wrote outside its picture on such a header
+  std::vector<BYTE> greyOf16Bits = TrueColourTarga(false, 16, true, false);
+  greyOf16Bits[2] = 3;
   std::vector<BYTE> longRun = ColourMappedTarga(true, 24, 8, true, 0);
   longRun[18 + 8 * 3] = 0x80 | 7;  // a run of eight pixels of entry 0, then bytes left over: fine
   for (const auto& [name, bytes, loads] :
@@ -224,6 +293,8 @@ TEST(Codecs, DamagedColourMappedTargaPicturesAreRefused) {
         {"no map", withoutMap, false},
         {"raw pixels cut short", rawShort, false},
         {"runs cut short", runsShort, false},
+        {"an unknown kind", unknownType, false},
+        {"grey of 16 bits", greyOf16Bits, false},
         {"one run over both rows", longRun, true}}) {
     BTCImageObject image;
     EXPECT_EQ(image.LoadFromMemory(bytes.data(), bytes.size()), loads) << name;
@@ -421,3 +492,4 @@ TEST(Pixels, DrawsIntoADeviceContextAndComesBackFromABitmap) {
 }
 
 }  // namespace
+
