@@ -14,6 +14,7 @@
 #include "Platform/Core/Shell.h"
 #include "Platform/Imaging/GifDecoder.h"
 #include "Platform/Imaging/ImageData.h"
+#include "Platform/Imaging/PcxDecoder.h"
 #include "Platform/Imaging/TargaDecoder.h"
 
 namespace {
@@ -32,7 +33,6 @@ void EnsureHandlers() {
     add(wxBITMAP_TYPE_TIFF, [] { return new wxTIFFHandler; });
     add(wxBITMAP_TYPE_GIF, [] { return new wxGIFHandler; });
     add(wxBITMAP_TYPE_ICO, [] { return new wxICOHandler; });
-    add(wxBITMAP_TYPE_PCX, [] { return new wxPCXHandler; });
   });
 }
 
@@ -73,15 +73,16 @@ std::unique_ptr<BTCImageData> FromWxImage(const wxImage& image) {
   return data;
 }
 
-// Any picture format the toolkit's handlers know but GIF and Targa, which giflib and our own
-// decoder read: each handler that recognises the bytes tries in turn, as the toolkit's own search
-// does.
+// Any picture format the toolkit's handlers know but GIF, PC Paintbrush and Targa, which giflib and
+// our own decoders read: each handler that recognises the bytes tries in turn, as the toolkit's
+// own search does.
 std::unique_ptr<BTCImageData> DecodeWithToolkit(const void* bytes, std::size_t size) {
   EnsureHandlers();
   const wxLogNull quiet;
   for (wxList::compatibility_iterator node = wxImage::GetHandlers().GetFirst(); node; node = node->GetNext()) {
     auto* handler = static_cast<wxImageHandler*>(node->GetData());
-    if (handler->GetType() == wxBITMAP_TYPE_TGA) continue;  // a program may have added it
+    // A program may have added the toolkit's own readers of these.
+    if (handler->GetType() == wxBITMAP_TYPE_PCX || handler->GetType() == wxBITMAP_TYPE_TGA) continue;
     wxMemoryInputStream probe(bytes, size);
     if (!handler->CanRead(probe)) continue;
     wxMemoryInputStream in(bytes, size);
@@ -166,8 +167,10 @@ bool BTCImageObject::Load(const CString& path) {
 
 bool BTCImageObject::LoadFromMemory(const void* bytes, std::size_t size) {
   if (!bytes || size == 0) return false;
-  // Targa has no signature: it is tried last, as the toolkit's search tried it after its other handlers.
+  // PC Paintbrush and Targa come after the toolkit's handlers, in the order its search tried them;
+  // Targa, which has no signature, last.
   auto data = kv::IsGif(bytes, size) ? kv::DecodeGif(bytes, size) : DecodeWithToolkit(bytes, size);
+  if (!data) data = kv::DecodePcx(bytes, size);
   if (!data) data = kv::DecodeTarga(bytes, size);
   if (!data) return false;
   m_data = std::move(data);

@@ -301,6 +301,66 @@ TEST(Codecs, DamagedTargaPicturesAreRefused) {
   }
 }
 
+// A 256-colour PC Paintbrush picture of the 4 x 2 sample's colours: entry i of the palette is the
+// i-th colour of the rows, the first pixel packed as a run of one and the others as plain bytes
+// (entries below 0xC0 need no run).
+std::vector<BYTE> PaintbrushOf256Colours() {
+  const COLORREF colours[8] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255),
+                               RGB(0, 0, 0),   RGB(128, 128, 128), RGB(255, 255, 0), RGB(0, 255, 255)};
+  std::vector<BYTE> bytes(128, 0);
+  bytes[0] = 0x0A, bytes[1] = 5, bytes[2] = 1, bytes[3] = 8;
+  bytes[8] = 3, bytes[10] = 1;     // x 0 to 3, y 0 to 1
+  bytes[65] = 1, bytes[66] = 4;    // one plane of four bytes a line
+  bytes.insert(bytes.end(), {0xC1, 0, 1, 2, 3, 4, 5, 6, 7});
+  bytes.push_back(0x0C);
+  for (int i = 0; i < 256; ++i) {
+    const COLORREF c = i < 8 ? colours[i] : RGB(9, 9, 9);
+    bytes.insert(bytes.end(), {GetRValue(c), GetGValue(c), GetBValue(c)});
+  }
+  return bytes;
+}
+
+// PC Paintbrush pictures are read by our own decoder: 256 colours from the palette at the end of
+// the file (three planes, as in the sample file, in IconsPaintbrushAndTargaPicturesLoad).
+TEST(Codecs, PaintbrushPicturesOf256ColoursLoad) {
+  const std::vector<BYTE> bytes = PaintbrushOf256Colours();
+  BTCImageObject image;
+  ASSERT_TRUE(image.LoadFromMemory(bytes.data(), bytes.size()));
+  const COLORREF expected[2][4] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)},
+                                   {RGB(0, 0, 0), RGB(128, 128, 128), RGB(255, 255, 0), RGB(0, 255, 255)}};
+  const BTCImageData& data = *image.GetObjectDataPtr();
+  ASSERT_EQ(data.GetWidth(), 4);
+  ASSERT_EQ(data.GetHeight(), 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(ColorAt(data, x, y), expected[y][x]) << x << "," << y;
+}
+
+// A header naming more lines than the file can unpack to is refused before any picture is made,
+// as are kinds not read (4 bits, two planes), a missing palette, reversed bounds, lines shorter
+// than the picture and pixels cut short.
+TEST(Codecs, DamagedPaintbrushPicturesAreRefused) {
+  const std::vector<BYTE> good = PaintbrushOf256Colours();
+  auto with = [&](std::size_t at, BYTE value) {
+    std::vector<BYTE> bytes = good;
+    bytes[at] = value;
+    return bytes;
+  };
+  std::vector<BYTE> huge = with(10, 0xFF);
+  huge[11] = 0xFF, huge[8] = 0xFF, huge[9] = 0xFF, huge[66] = 0xFF, huge[67] = 0xFF;  // 65,536 x 65,536
+  std::vector<BYTE> reversed = with(4, 2);  // x from 2 to 1
+  reversed[8] = 1;
+  std::vector<BYTE> cutShort = good;
+  cutShort.erase(cutShort.begin() + 130, cutShort.begin() + 137);
+  const std::pair<const char*, std::vector<BYTE>> cases[] = {
+      {"65,536 x 65,536", huge},          {"4 bits", with(3, 4)},           {"two planes", with(65, 2)},
+      {"no palette", with(137, 0x0B)},    {"reversed bounds", reversed},    {"short lines", with(66, 3)},
+      {"pixels cut short", cutShort}};
+  for (const auto& [name, bytes] : cases) {
+    BTCImageObject image;
+    EXPECT_FALSE(image.LoadFromMemory(bytes.data(), bytes.size())) << name;
+  }
+}
+
 // A GIF written by giflib: pixel (x, y) has colour (x + y) % 4 of red, green, blue and white; the
 // picture may be interlaced and have a transparent colour, and a second, black picture follows.
 std::vector<BYTE> GifWrittenByGiflib(int width, int height, bool interlaced, int transparent) {
