@@ -94,11 +94,38 @@ TEST(Codecs, EveryCodecRoundTripsThroughFilesAndMemory) {
   }
 }
 
-// Icons, PC Paintbrush and Targa pictures are read only: a 4 x 2 picture in each, top row red,
-// green, blue, white; bottom row black, grey, yellow, cyan (the icon's last pixel transparent).
+// The 4 x 2 picture of the read-only formats' tests: top row red, green, blue, white; bottom row
+// black, grey, yellow, cyan.
+const COLORREF kSample[2][4] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)},
+                                {RGB(0, 0, 0), RGB(128, 128, 128), RGB(255, 255, 0), RGB(0, 255, 255)}};
+
+// The sample's pixels, its grey read as the given level (colours of five bits a channel read it 123).
+void ExpectSample(const BTCImageData& data, const std::string& name, BYTE grey = 128) {
+  ASSERT_EQ(data.GetWidth(), 4) << name;
+  ASSERT_EQ(data.GetHeight(), 2) << name;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) {
+      const COLORREF expected = kSample[y][x] == RGB(128, 128, 128) ? RGB(grey, grey, grey) : kSample[y][x];
+      EXPECT_EQ(ColorAt(data, x, y), expected) << name << " " << x << "," << y;
+    }
+}
+
+// A colour as a Targa file holds it at the given bits: blue, green, red (and alpha, 0 on black only)
+// at 24 and 32 bits, five bits a channel at 15 and 16.
+void AppendColour(std::vector<BYTE>& bytes, COLORREF c, int bits) {
+  if (bits >= 24) {
+    bytes.insert(bytes.end(), {GetBValue(c), GetGValue(c), GetRValue(c)});
+    if (bits == 32) bytes.push_back(c == RGB(0, 0, 0) ? 0 : 255);
+    return;
+  }
+  const unsigned five =
+      unsigned(GetBValue(c) * 31 / 255) | unsigned(GetGValue(c) * 31 / 255) << 5 | unsigned(GetRValue(c) * 31 / 255) << 10;
+  bytes.insert(bytes.end(), {BYTE(five), BYTE(five >> 8)});
+}
+
+// Icons, PC Paintbrush and Targa pictures are read only: the sample in each (the icon's last pixel
+// transparent).
 TEST(Codecs, IconsPaintbrushAndTargaPicturesLoad) {
-  const COLORREF expected[2][4] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)},
-                                   {RGB(0, 0, 0), RGB(128, 128, 128), RGB(255, 255, 0), RGB(0, 255, 255)}};
   for (const char* name : {"Sample.ico", "Sample.pcx", "Sample.tga"}) {
     const std::string path = std::string(KV_TEST_DATA_DIR) + "/" + name;
     BTCImageObject fromFile, fromMemory;
@@ -106,13 +133,7 @@ TEST(Codecs, IconsPaintbrushAndTargaPicturesLoad) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_TRUE(fromMemory.LoadFromMemory(bytes.data(), bytes.size())) << name;
-    for (const BTCImageObject* image : {&fromFile, &fromMemory}) {
-      const BTCImageData& data = *image->GetObjectDataPtr();
-      ASSERT_EQ(data.GetWidth(), 4) << name;
-      ASSERT_EQ(data.GetHeight(), 2) << name;
-      for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(ColorAt(data, x, y), expected[y][x]) << name << " " << x << "," << y;
-    }
+    for (const BTCImageObject* image : {&fromFile, &fromMemory}) ExpectSample(*image->GetObjectDataPtr(), name);
   }
   BTCImageObject icon;
   ASSERT_TRUE(icon.Load(KV_TEST_DATA_DIR "/Sample.ico"));
@@ -147,20 +168,10 @@ TEST(Codecs, ATargaHeaderNamingMorePixelsThanItsFileHoldsIsRefused) {
 // entry on (15 and 16-bit entries at five bits a channel, so the grey reads 123), the pixels name
 // them in order, rows top-down or bottom-up, raw or in runs.
 std::vector<BYTE> ColourMappedTarga(bool runLength, int entryBits, int indexBits, bool topDown, int firstEntry) {
-  const COLORREF colours[8] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255),
-                               RGB(0, 0, 0),   RGB(128, 128, 128), RGB(255, 255, 0), RGB(0, 255, 255)};
   std::vector<BYTE> bytes = {0, 1, BYTE(runLength ? 9 : 1), BYTE(firstEntry), BYTE(firstEntry >> 8), 8, 0,
                              BYTE(entryBits), 0, 0, 0, 0, 4, 0, 2, 0, BYTE(indexBits), BYTE(topDown ? 0x20 : 0)};
-  for (COLORREF c : colours) {
-    if (entryBits >= 24) {
-      bytes.insert(bytes.end(), {GetBValue(c), GetGValue(c), GetRValue(c)});
-      if (entryBits == 32) bytes.push_back(c == RGB(0, 0, 0) ? 0 : 255);
-    } else {
-      const unsigned five = unsigned(GetBValue(c) * 31 / 255) | unsigned(GetGValue(c) * 31 / 255) << 5 |
-                            unsigned(GetRValue(c) * 31 / 255) << 10;
-      bytes.insert(bytes.end(), {BYTE(five), BYTE(five >> 8)});
-    }
-  }
+  for (const auto& row : kSample)
+    for (COLORREF c : row) AppendColour(bytes, c, entryBits);
   for (int row = 0; row < 2; ++row) {
     const int first = topDown ? row * 4 : (1 - row) * 4;  // the top row's colours are entries 0 to 3
     if (runLength) bytes.push_back(3);  // a raw packet of four pixels
@@ -188,13 +199,8 @@ TEST(Codecs, ColourMappedTargaPicturesLoad) {
     BTCImageObject image;
     ASSERT_TRUE(image.LoadFromMemory(bytes.data(), bytes.size())) << name;
     const BTCImageData& data = *image.GetObjectDataPtr();
-    ASSERT_EQ(data.GetWidth(), 4) << name;
     ASSERT_EQ(data.GetBitsPerPixel(), c.entryBits == 32 ? 32 : 24) << name;
-    const BYTE grey = c.entryBits < 24 ? 123 : 128;
-    const COLORREF expected[2][4] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)},
-                                     {RGB(0, 0, 0), RGB(grey, grey, grey), RGB(255, 255, 0), RGB(0, 255, 255)}};
-    for (int y = 0; y < 2; ++y)
-      for (int x = 0; x < 4; ++x) EXPECT_EQ(ColorAt(data, x, y), expected[y][x]) << name << " " << x << "," << y;
+    ExpectSample(data, name, c.entryBits < 24 ? 123 : 128);
     if (c.entryBits == 32) {
       BYTE alpha = 255;
       ColorAt(data, 0, 1, &alpha);
@@ -207,26 +213,15 @@ TEST(Codecs, ColourMappedTargaPicturesLoad) {
 // raw or in runs (the top row one packet of four, the bottom row a run of black and three raw
 // pixels), with or without a colour map to pass over.
 std::vector<BYTE> TrueColourTarga(bool runLength, int bits, bool topDown, bool withMap) {
-  const COLORREF rows[2][4] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)},
-                               {RGB(0, 0, 0), RGB(128, 128, 128), RGB(255, 255, 0), RGB(0, 255, 255)}};
   std::vector<BYTE> bytes = {0, BYTE(withMap), BYTE(runLength ? 10 : 2), 0, 0, BYTE(withMap ? 2 : 0), 0,
                              BYTE(withMap ? 24 : 0), 0, 0, 0, 0, 4, 0, 2, 0, BYTE(bits), BYTE(topDown ? 0x20 : 0)};
   if (withMap) bytes.insert(bytes.end(), 6, 0x55);
-  auto pixel = [&](COLORREF c) {
-    if (bits >= 24) {
-      bytes.insert(bytes.end(), {GetBValue(c), GetGValue(c), GetRValue(c)});
-      if (bits == 32) bytes.push_back(c == RGB(0, 0, 0) ? 0 : 255);
-      return;
-    }
-    const unsigned five = unsigned(GetBValue(c) * 31 / 255) | unsigned(GetGValue(c) * 31 / 255) << 5 |
-                          unsigned(GetRValue(c) * 31 / 255) << 10;
-    bytes.insert(bytes.end(), {BYTE(five), BYTE(five >> 8)});
-  };
+  auto pixel = [&](COLORREF c) { AppendColour(bytes, c, bits); };
   for (int fileRow = 0; fileRow < 2; ++fileRow) {
-    const COLORREF* row = rows[topDown ? fileRow : 1 - fileRow];
+    const COLORREF* row = kSample[topDown ? fileRow : 1 - fileRow];
     if (!runLength) {
       for (int x = 0; x < 4; ++x) pixel(row[x]);
-    } else if (row == rows[0]) {
+    } else if (row == kSample[0]) {
       bytes.push_back(3);
       for (int x = 0; x < 4; ++x) pixel(row[x]);
     } else {
@@ -252,13 +247,8 @@ TEST(Codecs, TrueColourAndGreyTargaPicturesLoad) {
                              (c.topDown ? ", top-down" : "") + (c.withMap ? ", a map passed over" : "");
     BTCImageObject image;
     ASSERT_TRUE(image.LoadFromMemory(bytes.data(), bytes.size())) << name;
-    const BTCImageData& data = *image.GetObjectDataPtr();
-    ASSERT_EQ(data.GetBitsPerPixel(), c.bits == 32 ? 32 : 24) << name;
-    const BYTE grey = c.bits < 24 ? 123 : 128;
-    const COLORREF expected[2][4] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)},
-                                     {RGB(0, 0, 0), RGB(grey, grey, grey), RGB(255, 255, 0), RGB(0, 255, 255)}};
-    for (int y = 0; y < 2; ++y)
-      for (int x = 0; x < 4; ++x) EXPECT_EQ(ColorAt(data, x, y), expected[y][x]) << name << " " << x << "," << y;
+    ASSERT_EQ(image.GetObjectDataPtr()->GetBitsPerPixel(), c.bits == 32 ? 32 : 24) << name;
+    ExpectSample(*image.GetObjectDataPtr(), name, c.bits < 24 ? 123 : 128);
   }
   // Grey: 8 bits a pixel, raw, bottom-up.
   std::vector<BYTE> grey = {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 8, 0, 40, 200};
@@ -305,8 +295,6 @@ TEST(Codecs, DamagedTargaPicturesAreRefused) {
 // i-th colour of the rows, the first pixel packed as a run of one and the others as plain bytes
 // (entries below 0xC0 need no run).
 std::vector<BYTE> PaintbrushOf256Colours() {
-  const COLORREF colours[8] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255),
-                               RGB(0, 0, 0),   RGB(128, 128, 128), RGB(255, 255, 0), RGB(0, 255, 255)};
   std::vector<BYTE> bytes(128, 0);
   bytes[0] = 0x0A, bytes[1] = 5, bytes[2] = 1, bytes[3] = 8;
   bytes[8] = 3, bytes[10] = 1;     // x 0 to 3, y 0 to 1
@@ -314,7 +302,7 @@ std::vector<BYTE> PaintbrushOf256Colours() {
   bytes.insert(bytes.end(), {0xC1, 0, 1, 2, 3, 4, 5, 6, 7});
   bytes.push_back(0x0C);
   for (int i = 0; i < 256; ++i) {
-    const COLORREF c = i < 8 ? colours[i] : RGB(9, 9, 9);
+    const COLORREF c = i < 8 ? kSample[i / 4][i % 4] : RGB(9, 9, 9);
     bytes.insert(bytes.end(), {GetRValue(c), GetGValue(c), GetBValue(c)});
   }
   return bytes;
@@ -326,13 +314,7 @@ TEST(Codecs, PaintbrushPicturesOf256ColoursLoad) {
   const std::vector<BYTE> bytes = PaintbrushOf256Colours();
   BTCImageObject image;
   ASSERT_TRUE(image.LoadFromMemory(bytes.data(), bytes.size()));
-  const COLORREF expected[2][4] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)},
-                                   {RGB(0, 0, 0), RGB(128, 128, 128), RGB(255, 255, 0), RGB(0, 255, 255)}};
-  const BTCImageData& data = *image.GetObjectDataPtr();
-  ASSERT_EQ(data.GetWidth(), 4);
-  ASSERT_EQ(data.GetHeight(), 2);
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(ColorAt(data, x, y), expected[y][x]) << x << "," << y;
+  ExpectSample(*image.GetObjectDataPtr(), "256 colours");
 }
 
 // A header naming more lines than the file can unpack to is refused before any picture is made,
