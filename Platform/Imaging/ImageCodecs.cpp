@@ -74,22 +74,14 @@ std::unique_ptr<BTCImageData> FromWxImage(const wxImage& image) {
 }
 
 // Any picture format the toolkit's handlers know but GIF, PC Paintbrush and Targa, which giflib and
-// our own decoders read: each handler that recognises the bytes tries in turn, as the toolkit's
-// own search does.
+// our own decoders read (their toolkit handlers are never added).
 std::unique_ptr<BTCImageData> DecodeWithToolkit(const void* bytes, std::size_t size) {
   EnsureHandlers();
   const wxLogNull quiet;
-  for (wxList::compatibility_iterator node = wxImage::GetHandlers().GetFirst(); node; node = node->GetNext()) {
-    auto* handler = static_cast<wxImageHandler*>(node->GetData());
-    // A program may have added the toolkit's own readers of these.
-    if (handler->GetType() == wxBITMAP_TYPE_PCX || handler->GetType() == wxBITMAP_TYPE_TGA) continue;
-    wxMemoryInputStream probe(bytes, size);
-    if (!handler->CanRead(probe)) continue;
-    wxMemoryInputStream in(bytes, size);
-    wxImage image;
-    if (image.LoadFile(in, handler->GetType())) return FromWxImage(image);
-  }
-  return nullptr;
+  wxMemoryInputStream in(bytes, size);
+  wxImage image;
+  if (!image.LoadFile(in, wxBITMAP_TYPE_ANY)) return nullptr;
+  return FromWxImage(image);
 }
 
 wxImage ToWxImage(const BTCImageData& data, bool keepAlpha) {

@@ -26,14 +26,9 @@ Colour ColourAt(const BYTE* at, unsigned bits) {
   return {five(value), five(value >> 5), five(value >> 10), 255};
 }
 
-// The pixels' bytes in file order, raw or in run-length packets (which may run on from one row
-// into the next), each pixel at `pixelBytes` bytes; false when the bytes end first.
-bool ReadPixels(const BYTE* data, std::size_t size, std::size_t pixelBytes, bool runLength, std::vector<BYTE>& pixels) {
-  if (!runLength) {
-    if (size < pixels.size()) return false;
-    std::copy_n(data, pixels.size(), pixels.begin());
-    return true;
-  }
+// Unpacks the run-length packets of the pixels (which may run on from one row into the next),
+// each pixel at `pixelBytes` bytes; false when the bytes end first.
+bool UnpackRuns(const BYTE* data, std::size_t size, std::size_t pixelBytes, std::vector<BYTE>& pixels) {
   std::size_t at = 0;
   for (std::size_t done = 0; done < pixels.size();) {
     if (at >= size) return false;
@@ -85,8 +80,14 @@ std::unique_ptr<BTCImageData> DecodeTarga(const void* bytes, std::size_t size) {
   std::vector<Colour> map;
   if (kind == kMapped)
     for (unsigned i = 0; i < entries; ++i) map.push_back(ColourAt(header + mapAt + i * entryBytes, entryBits));
-  std::vector<BYTE> pixels(count * pixelBytes);
-  if (!ReadPixels(header + pixelsAt, size - pixelsAt, pixelBytes, runLength, pixels)) return nullptr;
+  // Raw pixels are read where they lie; runs are unpacked first.
+  std::vector<BYTE> unpacked;
+  const BYTE* pixels = header + pixelsAt;
+  if (runLength) {
+    unpacked.resize(count * pixelBytes);
+    if (!UnpackRuns(pixels, size - pixelsAt, pixelBytes, unpacked)) return nullptr;
+    pixels = unpacked.data();
+  }
 
   const bool alpha = (kind == kMapped ? entryBits : pixelBits) == 32;
   auto data = std::make_unique<BTCImageData>();
@@ -94,7 +95,7 @@ std::unique_ptr<BTCImageData> DecodeTarga(const void* bytes, std::size_t size) {
   const bool topDown = (header[17] & 0x20) != 0, rightToLeft = (header[17] & 0x10) != 0;
   const std::size_t step = alpha ? 4 : 3;
   for (std::size_t i = 0; i < count; ++i) {
-    const BYTE* pixel = pixels.data() + i * pixelBytes;
+    const BYTE* pixel = pixels + i * pixelBytes;
     Colour c;
     if (kind == kMapped) {
       const unsigned index = pixelBytes == 1 ? pixel[0] : Word(pixel);
