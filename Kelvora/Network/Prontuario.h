@@ -230,6 +230,13 @@ class CProntuario : public CObject, public COpcionesProyecto {
   CElemento* BuscarTuberiaEnPunto(const CElemento& elemento) const;
   BOOL InsertarTapones(const CElemento& tramo);
   BOOL EsPuntoLibre(double x, double y) const;
+  // The network in the 3D control, built again each time the 3D page shows: every element along the
+  // tree from the main compressor, then a floor under the whole model on its own layer. The map of
+  // 3D entities to drawing entities is filled as the elements build.
+  BOOL Construir3D(COstrelaBIM& control);
+  // The element, then its downstream elements in order, each before those below it; an element
+  // adjusts the running height after all of its subtree has built.
+  BOOL Construir3DElemento(COstrelaBIM& control, CElemento& elemento, double* cota);
   // The calculation's network tree (calculo/): from the main compressor, from any entity, below one
   // compressor (never crossing another). Lists are the calculation's incidence list.
   CElemento* BuscarCompresorPrincipal();

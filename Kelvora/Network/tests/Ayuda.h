@@ -176,18 +176,17 @@ class RedTest : public ::testing::Test {
   std::unique_ptr<CProntuario> proyecto;
 };
 
-// A test with the recording control as the 3D control and as the program's document manager.
-class Red3DTest : public RedTest {
- protected:
-  void SetUp() override {
-    RedTest::SetUp();
+// The recording control registered as the 3D control and as the program's document manager, with
+// the 3D one created: a test's fixture makes them in its set-up and drops them in its tear-down.
+struct ControlesRegistro {
+  void Crea() {
     for (const kv::ControlClassInfo& clase : kClases)
       ASSERT_TRUE(kv::RegisterControlClass(kv::Hive::CurrentUser, clase, KV_CONTROL_REGISTRO_PATH));
     CString error;
     ASSERT_TRUE(control.Create(&error)) << error;
     ASSERT_TRUE(DameControlDocumentos().Create(&error)) << error;
   }
-  void TearDown() override {
+  void Libera() {
     control.ReleaseDispatch();
     DameControlDocumentos().ReleaseDispatch();
     for (const kv::ControlClassInfo& clase : kClases) kv::UnregisterControlClass(kv::Hive::CurrentUser, clase);
@@ -200,4 +199,19 @@ class Red3DTest : public RedTest {
       {kClaseOstrelaBIM, kProgIdOstrelaBIM, "Recording 3D control"},
       {kClaseOstrelaDoc, kProgIdOstrelaDoc, "Recording document manager"}};
   COstrelaBIM control;
+};
+
+// A test with the recording controls.
+class Red3DTest : public RedTest {
+ protected:
+  void SetUp() override {
+    RedTest::SetUp();
+    controles.Crea();
+  }
+  void TearDown() override { controles.Libera(); }
+  CString Registro() { return controles.Registro(); }
+  CString RegistroDocumentos() { return controles.RegistroDocumentos(); }
+
+  ControlesRegistro controles;
+  COstrelaBIM& control = controles.control;
 };
