@@ -1,5 +1,5 @@
 // OstrelaFIE: reading a generated 50 MB price database (100,000 concepts) whole, against read and
-// memchr over the same file (and at 10,000 concepts, to show it linear), and the host's load loop
+// memchr over the same file (and at 10,000 and 1,000,000 concepts, to show it linear), and the host's load loop
 // through the flat interface, with and without dropping each record.
 // Reports MB/s or records/s and the peak resident memory of each run.
 #include <benchmark/benchmark.h>
@@ -149,7 +149,7 @@ void BM_Exportar(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BucleAnfitrionQuitando)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LeerBaseCompleta)->Arg(10000)->Arg(kConceptos)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LeerBaseCompleta)->Arg(10000)->Arg(kConceptos)->Arg(10 * kConceptos)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BucleAnfitrionEnMemoria)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Exportar)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();
