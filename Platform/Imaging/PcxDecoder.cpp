@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "Platform/Imaging/ByteOrder.h"
+
 namespace kv {
 namespace {
 
@@ -10,8 +12,6 @@ constexpr std::size_t kHeader = 128;
 constexpr std::size_t kPalette = 769;  // a 0x0C byte, then 256 red, green, blue triples
 // A run takes two bytes for at most 63: the most bytes a file can unpack to, per byte it holds.
 constexpr std::size_t kMostPerByte = 32;
-
-unsigned Word(const BYTE* at) { return unsigned(at[0]) | unsigned(at[1]) << 8; }
 
 // Unpacks the runs of data into out, runs going on from one scan line into the next; false when
 // the data ends first.
@@ -38,8 +38,9 @@ std::unique_ptr<BTCImageData> DecodePcx(const void* bytes, std::size_t size) {
   if (!bytes || size < kHeader) return nullptr;
   const auto* header = static_cast<const BYTE*>(bytes);
   if (header[0] != 0x0A || header[2] != 1 || header[3] != 8) return nullptr;
-  const unsigned planes = header[65], bytesPerLine = Word(header + 66);
-  const unsigned xMin = Word(header + 4), yMin = Word(header + 6), xMax = Word(header + 8), yMax = Word(header + 10);
+  const unsigned planes = header[65], bytesPerLine = LittleEndianWord(header + 66);
+  const unsigned xMin = LittleEndianWord(header + 4), yMin = LittleEndianWord(header + 6);
+  const unsigned xMax = LittleEndianWord(header + 8), yMax = LittleEndianWord(header + 10);
   if ((planes != 1 && planes != 3) || xMax < xMin || yMax < yMin) return nullptr;
   const std::size_t width = xMax - xMin + 1, height = yMax - yMin + 1;
   if (bytesPerLine < width) return nullptr;
@@ -53,7 +54,8 @@ std::unique_ptr<BTCImageData> DecodePcx(const void* bytes, std::size_t size) {
   if (!Unpack(header + kHeader, dataSize, lines)) return nullptr;
   auto data = std::make_unique<BTCImageData>();
   if (!data->Create(int(width), int(height), 24)) return nullptr;
-  const BYTE* palette = header + size - kPalette + 1;
+  // A file of three planes may be shorter than a palette: it is looked for only where it is read.
+  const BYTE* palette = paletted ? header + size - kPalette + 1 : nullptr;
   for (std::size_t y = 0; y < height; ++y) {
     const BYTE* line = lines.data() + y * lineBytes;
     BYTE* p = data->GetBits() + y * std::size_t(data->GetBytesPerLine());

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "Platform/Imaging/ByteOrder.h"
+
 namespace kv {
 namespace {
 
 constexpr std::size_t kHeader = 18;
 enum Kind { kMapped = 1, kTrueColour = 2, kGrey = 3 };
-
-unsigned Word(const BYTE* at) { return unsigned(at[0]) | unsigned(at[1]) << 8; }
 
 struct Colour {
   BYTE blue, green, red, alpha;
@@ -21,7 +21,7 @@ bool IsColourSize(unsigned bits) { return bits == 15 || bits == 16 || bits == 24
 // attribute bit ignored), 24 and 32 bits are blue, green, red (and alpha).
 Colour ColourAt(const BYTE* at, unsigned bits) {
   if (bits >= 24) return {at[0], at[1], at[2], bits == 32 ? at[3] : BYTE(255)};
-  const unsigned value = Word(at);
+  const unsigned value = LittleEndianWord(at);
   auto five = [](unsigned channel) { return BYTE((channel & 0x1F) * 255 / 31); };
   return {five(value), five(value >> 5), five(value >> 10), 255};
 }
@@ -52,8 +52,9 @@ std::unique_ptr<BTCImageData> DecodeTarga(const void* bytes, std::size_t size) {
   const unsigned type = header[2], kind = type & 7u;
   if (type != kind && type != kind + 8) return nullptr;
   const bool runLength = type >= 8, hasMap = header[1] == 1;
-  const unsigned firstEntry = Word(header + 3), entries = Word(header + 5), entryBits = header[7];
-  const unsigned width = Word(header + 12), height = Word(header + 14), pixelBits = header[16];
+  const unsigned firstEntry = LittleEndianWord(header + 3), entries = LittleEndianWord(header + 5);
+  const unsigned width = LittleEndianWord(header + 12), height = LittleEndianWord(header + 14);
+  const unsigned entryBits = header[7], pixelBits = header[16];
   if (header[1] > 1 || width == 0 || height == 0) return nullptr;
   switch (kind) {
     case kMapped:
@@ -98,7 +99,7 @@ std::unique_ptr<BTCImageData> DecodeTarga(const void* bytes, std::size_t size) {
     const BYTE* pixel = pixels + i * pixelBytes;
     Colour c;
     if (kind == kMapped) {
-      const unsigned index = pixelBytes == 1 ? pixel[0] : Word(pixel);
+      const unsigned index = pixelBytes == 1 ? pixel[0] : LittleEndianWord(pixel);
       if (index < firstEntry || index - firstEntry >= entries) return nullptr;
       c = map[index - firstEntry];
     } else {

@@ -20,7 +20,8 @@ class Modelo3D : public Calcular {
     Calcular::TearDown();
   }
 
-  // The floor's calls for the box the control answers (zeros when it has none), on layer 1.
+  // The floor's calls for the box the control answers (zeros when it has none), on layer 1. Asking
+  // for the box is recorded too: the log is read empty again.
   CString Suelo() {
     double minimo[3] = {0, 0, 0};
     double maximo[3] = {0, 0, 0};
@@ -36,7 +37,8 @@ class Modelo3D : public Calcular {
   // The rest of the floor's calls, on the surface the log's last lines name.
   static CString RestoSuelo(const CString& registro) {
     int superficie = 0;
-    std::sscanf(registro.Mid(registro.Find("SetEntityTransparencyLevel")).GetString(), "SetEntityTransparencyLevel %d", &superficie);
+    const CString ultima = registro.Mid(registro.Find("SetEntityTransparencyLevel"));
+    std::sscanf(ultima.GetString(), "SetEntityTransparencyLevel %d", &superficie);
     CString resto;
     resto.Format("SetSurfaceRenderInfo %d (0 -0.3 -0.3 0 0) 0 null 0 null (254 254 254) 0\n"
                  "SetEntityTransparencyLevel %d 0\nSetCurrentLayer 0\n",

@@ -1,0 +1,9 @@
+#pragma once
+// Reading the little-endian fields of picture file headers.
+#include "Platform/Core/Types.h"
+
+namespace kv {
+
+inline unsigned LittleEndianWord(const BYTE* at) { return unsigned(at[0]) | unsigned(at[1]) << 8; }
+
+}  // namespace kv
