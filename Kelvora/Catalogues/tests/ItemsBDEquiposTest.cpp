@@ -163,6 +163,29 @@ TEST_F(AnadirACatalogo, APresentModelAnswersOneUnasked) {
   EXPECT_FALSE(item.AnadirACatalogo());
 }
 
+// The file is searched in document order: each node before its children, an earlier family's
+// models before a later family.
+TEST_F(AnadirACatalogo, TheFirstNodeInDocumentOrderDecides) {
+  std::ofstream(carpeta / "BDatos" / "Kelvora01.xml")
+      << "<TablaFamilias>\n"
+         "  <Familia nombre=\"A\"><Modelo ref=\"X\"/><Modelo ref=\"B\"/></Familia>\n"
+         "  <Familia nombre=\"X\"><Modelo ref=\"X1\"/></Familia>\n"
+         "  <Familia nombre=\"B\"/>\n"
+         "</TablaFamilias>\n";
+  CItemBDCompresor item = Compresor();
+  item.m_strModelo = "X";  // a model, met before the family of its name
+  EXPECT_TRUE(item.AnadirACatalogo());
+  item.m_strFamilia = "B";  // a model of that name comes first, yet only a family takes a model
+  item.m_strModelo = "N";
+  EXPECT_TRUE(item.AnadirACatalogo());
+  EXPECT_EQ(preguntas.size(), 1u);
+  CBaseCompresores base;
+  ASSERT_TRUE(base.CargarDatos("BDatos\\Kelvora01.xml"));
+  ASSERT_EQ(base.Familias().size(), 3u);
+  EXPECT_EQ(base.DameFamiliaDeModelo("N"), "B");
+  EXPECT_EQ(base.Familias()[2]->Modelos().size(), 1u);
+}
+
 TEST_F(AnadirACatalogo, ANewModelGoesIntoTheUsersCopyWithEveryAttribute) {
   // No user copy yet: the shipped file seeds it whole.
   CItemBDCompresor item = Compresor();
