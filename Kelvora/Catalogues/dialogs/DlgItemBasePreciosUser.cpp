@@ -52,10 +52,14 @@ CString Precio(double valor) { return nuConvertFltToIntlStr(valor, kDecimalesPre
 
 // The price codes of a catalogue size that the editor prices: a pipe size carries two, "before/after"
 // (none without "/", and any other "/" dropped); a fitting or valve size its one, unless the size is
-// marked "_" as not available.
+// marked "_" as not available, in its figure as the catalogues mark it or in its reference.
 std::array<CString, 2> CodigosPrecio(const CDiametroCatalogo& diametro, bool tuberia) {
   const CString codigos = diametro.DameCodigoPrecio();
-  if (!tuberia) return {diametro.DameReferencia().Find('_') < 0 ? codigos : CString(), CString()};
+  if (!tuberia) {
+    const bool marcado =
+        static_cast<const CDiametroFigura&>(diametro).EstaMarcado() || diametro.DameReferencia().Find('_') >= 0;
+    return {marcado ? CString() : codigos, CString()};
+  }
   const int barra = codigos.Find('/');
   if (barra < 0) return {};
   CString despues = codigos.Mid(barra + 1);

@@ -113,7 +113,7 @@ TEST_F(DlgPrecios, RowsOfEachCatalogueWithTheUsersPrices) {
         {"", "PF", "Tubo 40 vuelta", Numero("14.00")},  // "P/F": the second "/" goes
         {"Accesorios", "", "", ""},
         {"", "", "Manguito", ""},
-        {"", "QA", "Manguito 20", Numero("1.25")},  // "25_" is not available, QZ not priced
+        {"", "QA", "Manguito 20", Numero("1.25")},  // "25_" and "F_40" not available, QZ not priced
         {"Válvulas", "", "", ""},
         {"", "", "Bola", ""},
         {"", "QV", "Bola 1/2", Numero("9.90")},
