@@ -98,6 +98,11 @@ TEST(ItemsBDEquipos, DryerAndTankRecordsByteForByte) {
   tanque.Texto("KD1");
   EXPECT_EQ(Guarda(deposito), tanque.datos);
   EXPECT_EQ(Guarda(*std::make_unique<CItemBDDeposito>(Lee<CItemBDDeposito>(tanque.datos))), tanque.datos);
+
+  // The record's own version, after the header, changes nothing in reading.
+  for (Bytes* registro : {&esperado, &tanque}) registro->datos[4] = 7;
+  EXPECT_EQ(Guarda(*std::make_unique<CItemBDSecador>(Lee<CItemBDSecador>(esperado.datos))), Guarda(secador));
+  EXPECT_EQ(Guarda(*std::make_unique<CItemBDDeposito>(Lee<CItemBDDeposito>(tanque.datos))), Guarda(deposito));
 }
 
 TEST(ItemsBDEquipos, AHeaderThatIsNoneStopsTheRead) {
