@@ -47,7 +47,10 @@ struct Escritor {
     return *this;
   }
   Escritor& TextoUtf16(const std::u16string& t) {
-    Crudo(BYTE(0xFF)).Crudo(WORD(0xFFFE)).Crudo(BYTE(t.size()));
+    Crudo(BYTE(0xFF)).Crudo(WORD(0xFFFE));
+    if (t.size() < 0xFF) Crudo(BYTE(t.size()));
+    else if (t.size() < 0xFFFE) Crudo(BYTE(0xFF)).Crudo(WORD(t.size()));
+    else Crudo(BYTE(0xFF)).Crudo(WORD(0xFFFF)).Crudo(DWORD(t.size()));
     for (char16_t c : t) Crudo(WORD(c));
     return *this;
   }
@@ -448,17 +451,55 @@ TEST_F(ArchivoProyecto, TextsOfEveryLengthPrefixAndUtf16Read) {
     ASSERT_EQ(Abre(ruta, actual), 1);
     EXPECT_EQ(proyecto->m_strDescripcion, texto.c_str()) << largo;
   }
-  // A UTF-16 text reads into the 8-bit code page: "Añó".
-  Archivo a = ConstruyeArchivo(11, dibujo, {.descripcion = ""});
-  Escritor utf16;
-  utf16.TextoUtf16(u"A\u00f1\u00f3");
-  a.bytes.erase(a.bytes.begin() + 4);  // the empty text's length byte
-  a.bytes.insert(a.bytes.begin() + 4, utf16.b.begin(), utf16.b.end());
-  const fs::path ruta = carpeta / "utf16.kvr";
-  EscribeArchivo(ruta, a.bytes);
+  // A UTF-16 text of each length prefix reads into the 8-bit code page; what it lacks becomes "?".
+  const struct {
+    std::u16string utf16;
+    std::string leido;
+  } casos[] = {{u"A\u00f1\u00f3", "A\xf1\xf3"},
+               {u"\u20ac\u4e2d\U0001F600", "\x80??"},
+               {std::u16string(300, u'\u00e9'), std::string(300, '\xe9')},
+               {std::u16string(65534, u'z'), std::string(65534, 'z')}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.utf16.size());
+    Archivo a = ConstruyeArchivo(11, dibujo, {.descripcion = ""});
+    Escritor utf16;
+    utf16.TextoUtf16(caso.utf16);
+    a.bytes.erase(a.bytes.begin() + 4);  // the empty text's length byte
+    a.bytes.insert(a.bytes.begin() + 4, utf16.b.begin(), utf16.b.end());
+    const fs::path ruta = carpeta / "utf16.kvr";
+    EscribeArchivo(ruta, a.bytes);
+    CString actual;
+    ASSERT_EQ(Abre(ruta, actual), 1);
+    EXPECT_EQ(proyecto->m_strDescripcion, caso.leido.c_str());
+    EXPECT_EQ(proyecto->m_strAutor, "Autor");  // the next text reads in step
+  }
+}
+
+// The entries after the drawing go on the archive's one index sequence: the elements took 1 to 15
+// (seven classes and their objects, then a pipe run naming its class by index), so the tank class
+// is 16, its first entry 17, and a second entry names the class by index 16.
+TEST_F(ArchivoProyecto, EntriesAfterTheDrawingNameTheirClassesInTheArchivesOneSequence) {
+  const Archivo a = ConstruyeArchivo(11, dibujo, {.familiaDeposito = "Verticales", .modeloDeposito = "V900"});
+  Escritor e;
+  e.Todo(Bytes(a.bytes.begin(), a.bytes.begin() + long(a.finDibujo))).Cuenta(0).Cuenta(3).Clase("CItemBDDeposito");
+  auto tanque = [&e](const std::string& modelo) {
+    e.Cabecera(1).Crudo(SHORT(1)).Texto("Verticales").Texto(modelo).F64(100).I32(1).F64(11).F64(900).F64(400)
+        .F64(400).F64(45).I32(31).Texto(modelo);
+  };
+  tanque("V900");
+  e.Crudo(WORD(0));  // a null entry among them
+  e.Crudo(WORD(0x8000 | 16));
+  tanque("V950");
+  e.Cuenta(0).Cuenta(0);
+  const fs::path ruta = carpeta / "indices.kvr";
+  EscribeArchivo(ruta, e.b);
   CString actual;
+  cajas.Answer(IDNO).Answer(IDNO);
   ASSERT_EQ(Abre(ruta, actual), 1);
-  EXPECT_EQ(proyecto->m_strDescripcion, "A\xf1\xf3");
+  ASSERT_EQ(cajas.Boxes().size(), 2u);
+  EXPECT_EQ(cajas.Boxes()[0].text, "¿Desea añadir el elemento Verticales/V900 a la base de datos?");
+  EXPECT_EQ(cajas.Boxes()[1].text, "¿Desea añadir el elemento Verticales/V950 a la base de datos?");
+  EXPECT_EQ(proyecto->m_arrElementos.GetSize(), 8);
 }
 
 // Opened and saved again, a file gives the same bytes before and after its drawing; opened again,
