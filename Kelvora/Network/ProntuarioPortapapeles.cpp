@@ -1,6 +1,7 @@
 // The program's clipboard format: the elements of the copied entities as one object array, read
 // back by a paste into the map the pasted entities' duplicates take their elements from.
 #include <cstring>
+#include <unordered_set>
 
 #include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/ArrayElementos.h"
@@ -29,8 +30,11 @@ HWND VentanaPrincipal() {
 
 int CProntuario::CopiarElementos() {
   CListaElementos copiados;  // not owned
+  // An element answers for its symbol and its incidence mark: selected with both, it goes once, as
+  // a paste refuses a block that names one element twice.
+  std::unordered_set<const CElemento*> vistos;
   for (DWORD id : ListarSeleccion())
-    if (CElemento* elemento = BuscarElemento(id)) copiados.Add(elemento);
+    if (CElemento* elemento = BuscarElemento(id); elemento && vistos.insert(elemento).second) copiados.Add(elemento);
   if (copiados.IsEmpty()) return 0;
   CMemFile archivo;
   {

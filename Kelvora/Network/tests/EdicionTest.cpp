@@ -308,6 +308,24 @@ TEST_F(Edicion, DamagedOrForeignClipboardBlocksLeaveThePasteMapEmpty) {
   EXPECT_FALSE(proyecto->LeerPegado(ajena, sizeof ajena));
 }
 
+// A selection holding an element's symbol and its incidence mark copies the element once, so the
+// paste reads it back.
+TEST_F(Edicion, AnElementSelectedWithItsMarkIsCopiedOnce) {
+  CElemento* filtro = Coloca("KVRF_FILTRO", 1, 1);
+  filtro->AsignaNombre("FIL03");
+  const DWORD marca = sgLinea(0, 0, 1, 1);
+  filtro->AsignaIdEntidad2(marca);
+  const DWORD ids[] = {marca, filtro->DameIdEntidad()};
+  sgSeleccionaEntidades(ids, 2, 1, 0);
+  ASSERT_EQ(proyecto->CopiarElementos(), 1);
+  proyecto->PegarElementos();
+  ASSERT_EQ(proyecto->m_mapPegado.GetCount(), 1);
+  CElemento* pegado = nullptr;
+  ASSERT_TRUE(proyecto->m_mapPegado.Lookup(filtro->DameIdEntidad(), pegado));
+  EXPECT_EQ(pegado->DameNombre(), "FIL03");
+  proyecto->VaciarPegado();
+}
+
 TEST_F(Edicion, APasteOfTwoElementsOfOneEntityKeepsTheLast) {
   CElemento* a = Coloca("KVRF_FILTRO", 1, 1);
   CElemento* b = Coloca("KVRF_FILTRO", 3, 1);
