@@ -11,5 +11,6 @@ class CItemPresto : public CObject {
   CString m_strCajas;     // as shown; empty when not computed
   double m_dPrecio = 0;
   double m_dNeto = 0;     // after the discount
+  bool m_bSinDescuento = false;  // its net price is its price, whatever the discount
   double m_dTotal = 0;    // quantity times the net price
 };

@@ -88,6 +88,12 @@ CString TextoPiezas(double cantidad) {
   return nuConvertFltToIntlStr(cantidad, kDecimalesImporte, kFormatoValor);
 }
 
+// The pieces as their text shows them: whole counts, others to the hundredth.
+double PiezasMostradas(double cantidad) {
+  const double entera = std::round(cantidad);
+  return std::fabs(cantidad - entera) <= kTolerancia ? entera : nuRoundFlt(cantidad, kDecimalesImporte);
+}
+
 // The next whole number from a value that may carry rounding noise.
 double Entero(double valor) { return std::ceil(valor - kTolerancia); }
 
@@ -203,6 +209,8 @@ BOOL CProntuario::GenerarPresupuesto() {
   COstrelaDoc& documentos = DameControlDocumentos();
   const std::vector<Medicion> mediciones = LeerMediciones();
   const double factor = m_bParidadEuro ? 1.0 : m_dTipoCambio;
+  // The spreadsheet discounts by its cell B4, which shows the discount to the hundredth.
+  const double descuentoMostrado = nuRoundFlt(m_dDescuento, kDecimalesImporte);
   std::vector<std::unique_ptr<CItemPresto>> lineas;
   double suma = 0;
   LONG equipos = 0;
@@ -225,6 +233,7 @@ BOOL CProntuario::GenerarPresupuesto() {
       double cantidad = medicion.cantidad;
       CString textoCantidad;
       if (medicion.unidad == kUnidadPiezas) {
+        cantidad = PiezasMostradas(cantidad);  // the spreadsheet multiplies the quantity its cell shows
         textoCantidad = TextoPiezas(cantidad);
       } else {
         cantidad = Entero(cantidad);  // pipe is bought by the whole metre
@@ -262,8 +271,9 @@ BOOL CProntuario::GenerarPresupuesto() {
           texto.Replace(kSinDescuento, "");
           sinDescuento = true;
         }
-        const double descuento = sinDescuento ? 0 : m_dDescuento;
+        const double descuento = sinDescuento ? 0 : descuentoMostrado;
         auto linea = std::make_unique<CItemPresto>();
+        linea->m_bSinDescuento = sinDescuento;
         linea->m_strCodigo = codigo;
         linea->m_strDescripcion = texto;
         linea->m_strCantidad = textoCantidad;
@@ -290,7 +300,7 @@ BOOL CProntuario::GenerarPresupuesto() {
     documentos.SetDoubleFix(kValorNeto, kDecimalesImporte, linea->m_dNeto);
     documentos.SetDoubleFix(kValorTotal, kDecimalesImporte, linea->m_dTotal);
     CString neto, total;
-    neto.Format("=D%d*(1-B4/100)", fila);
+    neto.Format(linea->m_bSinDescuento ? "=D%d" : "=D%d*(1-B4/100)", fila);
     total.Format("=C%d*E%d", fila, fila);
     m_strTextoListado += CLineaCsv()
                              .Texto(linea->m_strCodigo)

@@ -175,7 +175,7 @@ TEST_F(Presupuesto, PricedLinesByValue) {
   EXPECT_EQ(texto[4], "");
   EXPECT_EQ(texto[5], "");
   EXPECT_EQ(texto[6], ";;;;;");
-  EXPECT_EQ(texto[8], "\"0.0.0.1\";\"Montaje\";2;" + N("15.50") + ";=D9*(1-B4/100);=C9*E9");
+  EXPECT_EQ(texto[8], "\"0.0.0.1\";\"Montaje\";2;" + N("15.50") + ";=D9;=C9*E9");  // no discount
   EXPECT_EQ(texto[12], "\"KVT20\";\"Tubo de prueba 22 mm\";13;" + N("10.50") + ";=D13*(1-B4/100);=C13*E13");
   EXPECT_EQ(texto[13], "");
   EXPECT_EQ(texto[14], "");
@@ -225,6 +225,30 @@ TEST_F(Presupuesto, TheDocumentsTotalIsTheSpreadsheetsFromThePriceAsItsCellShows
   ASSERT_EQ(lineas.size(), 2u);
   EXPECT_EQ(lineas[0], "L|KVT20|Tubo de prueba |13|" + N("11.05") + "|" + N("11.05") + "|" + N("143.65"));
   EXPECT_EQ(lineas[1].Find("T|" + N("143.65") + "|"), 0) << lineas[1];
+}
+
+// The spreadsheet computes from its cells as they show: a discount and a piece count of more than two
+// decimals price as shown, and a line free of discount is not discounted by cell B4 either.
+TEST_F(Presupuesto, TheSpreadsheetsTotalsAreTheDocuments) {
+  proyecto->m_dDescuento = 12.346;  // shown 12.35
+  Concepto("O", "0.0.0.1", 2, "Montaje", 15.5, true);
+  const CString textos[6] = {"A", "KVM20", N("2.346"), "Manguito", N("0"), "0"};
+  CString linea;
+  ComponerLineaPresupuesto(1, textos, linea);
+  proyecto->m_arrLineasPresupuesto.AddTail(linea);
+  const std::vector<CString> lineas = Construye("Lineas.htm");
+  const std::vector<CString> esperadas = {
+      "L|0.0.0.1|Montaje|2|" + N("15.50") + "|" + N("15.50") + "|" + N("31.00"),
+      // 2.35 x 2.50 x (1 - 12.35 / 100) = 5.149...
+      "L|KVM20|Manguito de prueba|" + N("2.35") + "|" + N("2.50") + "|" + N("2.19") + "|" + N("5.15"),
+      "T|" + N("36.15") + "|&#8364;|EUR||" + N("12.35"),
+  };
+  EXPECT_EQ(lineas, esperadas);
+  const std::vector<CString> texto = Lineas(proyecto->m_strTextoListado);
+  ASSERT_EQ(texto.size(), 13u) << proyecto->m_strTextoListado;
+  EXPECT_EQ(texto[3], "\"Descuento:\";" + N("12.35"));
+  EXPECT_EQ(texto[8], "\"0.0.0.1\";\"Montaje\";2;" + N("15.50") + ";=D9;=C9*E9");
+  EXPECT_EQ(texto[9], "\"KVM20\";\"Manguito de prueba\";" + N("2.35") + ";" + N("2.50") + ";=D10*(1-B4/100);=C10*E10");
 }
 
 TEST_F(Presupuesto, BoxesRoundUpAndTellTheUnitsOver) {
