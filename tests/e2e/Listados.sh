@@ -37,7 +37,7 @@ kv_clic_sobre "$hoja" $hoja_calculo 23
 csv=$(kv_esperar_abierto /Presupuesto.csv "$antes")
 
 # The budget's lines as "code units price net total", from the PDF and from the CSV, whose net
-# and total are formulas over the discount in B4.
+# and total are formulas over the discount in B4 (a line free of discount takes its price as net).
 pdftotext -layout "$presupuesto" "$KV_HOME/presupuesto.txt"
 awk '$1 ~ /^K[A-Z][0-9]+$/ && NF >= 6 { print $1, $(NF-3), $(NF-2), $(NF-1), $NF }' \
   "$KV_HOME/presupuesto.txt" >"$KV_HOME/lineas_pdf.txt"
@@ -45,9 +45,9 @@ total_pdf=$(sed -n 's/.*TOTALES: *\([0-9.]*\) €.*/\1/p' "$KV_HOME/presupuesto.
 iconv -f CP1252 -t UTF-8 "$csv" | tr -d '\r' >"$KV_HOME/presupuesto.csv"
 awk -F';' '
   $1 == "\"Descuento:\"" { descuento = $2 }
-  $5 ~ /^=D[0-9]+\*\(1-B4\/100\)$/ {
+  $5 ~ /^=D[0-9]+(\*\(1-B4\/100\))?$/ {
     gsub(/"/, "", $1)
-    neto = $4 * (1 - descuento / 100)
+    neto = $5 ~ /B4/ ? $4 * (1 - descuento / 100) : $4
     printf "%s %s %.2f %.2f %.2f\n", $1, $3, $4, neto, $3 * neto
   }' "$KV_HOME/presupuesto.csv" >"$KV_HOME/lineas_csv.txt"
 [ -s "$KV_HOME/lineas_csv.txt" ] || kv_fallo "the CSV has no budget lines: $(cat "$KV_HOME/presupuesto.csv")"
