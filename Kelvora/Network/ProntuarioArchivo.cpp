@@ -85,6 +85,20 @@ void CargarDibujoConResto(CArchive& ar, LeerResto&& leerResto) {
   ComprobarDibujo(ar);
 }
 
+// While a file's record is read its project is the current one: the elements read start from the
+// defaults of the project they belong to (its series, its minimum diameters), whose fields come
+// before them in the file, and not from those of the project the open is to replace.
+class CProyectoEnLectura {
+ public:
+  explicit CProyectoEnLectura(CProntuario& leido) : m_anterior(DameProyecto()) { AsignaProyecto(&leido); }
+  ~CProyectoEnLectura() { AsignaProyecto(m_anterior); }
+  CProyectoEnLectura(const CProyectoEnLectura&) = delete;
+  CProyectoEnLectura& operator=(const CProyectoEnLectura&) = delete;
+
+ private:
+  CProntuario* m_anterior;
+};
+
 void MostrarError(const CString& archivo, const CException& error) {
   CString formato, mensaje;
   formato.LoadString(IDS_NO_SE_PUDO_ABRIR);
@@ -220,7 +234,10 @@ int CProntuario::Abrir(CString& ruta, int preguntar) {
   try {
     CFile archivo(elegida, CFile::modeRead | CFile::typeBinary);
     CArchive ar(&archivo, CArchive::load, kTamanoBufferArchivo);
-    version = leido.SerializarDatos(ar);
+    {
+      const CProyectoEnLectura enLectura(leido);
+      version = leido.SerializarDatos(ar);
+    }
     CargarDibujoConResto(ar, [&] {
       if (version >= kVersionElementosUsuario) usuario.Serialize(ar);
     });

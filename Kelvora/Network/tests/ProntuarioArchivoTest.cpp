@@ -377,6 +377,19 @@ TEST_F(ArchivoProyecto, AVersion11FileOpensToItsExactValues) {
   EXPECT_EQ(sgDameNumeroEntidadesCapa(sgDameIdenCapa("Kelvora. Plantilla")), 1);
 }
 
+// The records are read under the project of the file: a pipe run starts from the file's minimum
+// diameter, not from that of the project the open replaces.
+TEST_F(ArchivoProyecto, ElementsReadTakeTheDefaultsOfTheProjectInTheFile) {
+  proyecto->m_dDiametroMinPrincipal = 40;
+  const fs::path ruta = carpeta / "diametro.kvr";
+  EscribeArchivo(ruta, ConstruyeArchivo(11, dibujo).bytes);
+  CString actual;
+  ASSERT_EQ(Abre(ruta, actual), 1);
+  EXPECT_DOUBLE_EQ(proyecto->m_dDiametroMinPrincipal, 25);
+  EXPECT_DOUBLE_EQ(static_cast<const CElmConducto&>(*proyecto->m_arrElementos[1]).DameDiametroInterior(), 25);
+  EXPECT_EQ(DameProyecto(), proyecto.get());
+}
+
 // Each version holds its blocks; the others keep the values an emptied project has.
 // A valve record of version 1 has no mounted flag: the valve is not mounted, the rest read on.
 TEST_F(ArchivoProyecto, AFirstVersionValveReadsAsNotMounted) {
