@@ -574,6 +574,16 @@ TEST_F(ArchivoProyecto, ABadFileShowsWhyAndChangesNothing) {
     casos.emplace_back(clase, e.b);
   }
   {
+    // The same element twice, the second time by its object's index (2, after its class): two
+    // owners of one element are refused.
+    Escritor e;
+    e.Todo(Bytes(bueno.bytes.begin(), bueno.bytes.begin() + long(bueno.cortes[3]))).Cuenta(2).Clase("CElmCompresor");
+    Elemento(e, 1, "X", 5002, "F#M");
+    Compresor(e);
+    e.Crudo(WORD(2)).Todo(dibujo).Cuenta(0).Cuenta(0).Cuenta(0).Cuenta(0);
+    casos.emplace_back("an element named twice", e.b);
+  }
+  {
     Archivo a = ConstruyeArchivo(11, dibujo);
     Bytes grande(a.bytes.begin(), a.bytes.begin() + long(a.cortes[3]));
     Escritor e;
