@@ -22,6 +22,12 @@ std::string_view CortaORestante(std::string_view& rest, char sep) {
   return field;
 }
 
+bool CortaCampo(std::string_view& rest, std::string_view& field) {
+  if (rest.empty()) return false;
+  field = CortaORestante(rest, '|');
+  return true;
+}
+
 void QuitaEtiqueta(std::string_view& rest) {
   std::size_t at = rest.find('|');
   if (at != std::string_view::npos) rest.remove_prefix(at + 1);

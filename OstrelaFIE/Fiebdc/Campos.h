@@ -18,6 +18,9 @@ using Lista = ListaDe<Campo>;
 bool Corta(std::string_view& rest, char sep, std::string_view& field);
 // As Corta, but without sep the field is all of rest and rest becomes empty.
 std::string_view CortaORestante(std::string_view& rest, char sep);
+// The next field of a record, ended by "|"; a record's last field whose "|" its writer left out
+// is the text left. False, with nothing changed, when no text is left.
+bool CortaCampo(std::string_view& rest, std::string_view& field);
 // Drops the text up to and including the first "|" (the record tag); nothing when there is none.
 void QuitaEtiqueta(std::string_view& rest);
 

@@ -11,16 +11,16 @@ using namespace fie;
 void CConcepto::Lee(std::string_view texto) {
   QuitaEtiqueta(texto);
   std::string_view field;
-  if (Corta(texto, '|', field)) codigo = Recorta(field.substr(0, field.find('\\')));
-  if (Corta(texto, '|', field)) unidad = field;
-  if (Corta(texto, '|', field)) resumen = field;
-  if (Corta(texto, '|', field)) CortaLista(field, precios);
-  if (Corta(texto, '|', field)) {
+  if (CortaCampo(texto, field)) codigo = Recorta(field.substr(0, field.find('\\')));
+  if (CortaCampo(texto, field)) unidad = field;
+  if (CortaCampo(texto, field)) resumen = field;
+  if (CortaCampo(texto, field)) CortaLista(field, precios);
+  if (CortaCampo(texto, field)) {
     fechas.reserve(std::max(precios.size(), CuentaEntradas(field, '\\')));
     CortaLista(field, fechas);
   }
   while (fechas.size() < precios.size()) fechas.push_back(fechas.empty() ? Campo() : fechas.back());
-  if (Corta(texto, '|', field)) tipo = field;
+  if (CortaCampo(texto, field)) tipo = field;
   categoria = QuitaMarca(codigo);
 }
 

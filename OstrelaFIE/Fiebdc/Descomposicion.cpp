@@ -57,14 +57,14 @@ void CDescomposicion::Lee(std::string_view texto) {
   codigosPorcentaje.clear();
   QuitaEtiqueta(texto);
   std::string_view field;
-  if (Corta(texto, '|', field)) codigo = ATexto(Recorta(field));
+  if (CortaCampo(texto, field)) codigo = ATexto(Recorta(field));
   std::string_view first;
-  if (Corta(texto, '|', first)) {
+  if (CortaCampo(texto, first)) {
     Reserva(CuentaGrupos(first, 3));
     while (!first.empty()) TomaGrupo(first);
   }
   std::string_view second;
-  if (Corta(texto, '|', second) && !second.empty()) {
+  if (CortaCampo(texto, second) && !second.empty()) {
     hijos.clear();
     categoriasHijos.clear();
     factores.clear();

@@ -91,13 +91,24 @@ void CFiebdc::NormalizaSeparadores(std::string& text) {
   text.resize(write);
 }
 
+// The blanks and the DOS end-of-file marks (0x1A) after a record's last field end the record
+// and are no part of that field, also when its writer left out the closing "|" ("ANSI\r\n" is
+// the character set ANSI).
+static void QuitaFinDeRegistro(std::string& text) {
+  std::size_t end = text.size();
+  while (end > 0 && (EsBlancoDeSeparador(text[end - 1]) || text[end - 1] == '\x1A')) --end;
+  text.resize(end);
+}
+
 void CFiebdc::PreparaTexto(std::string& text) const {
   bool header = text.size() >= 2 && text[0] == '~' && text[1] == 'V';
   if (!header) {
     if (const PaginaOem* page = PaginaDeJuego(version.juego)) OemAAnsi(text, *page);
   }
   bool parametric = text.size() >= 2 && text[0] == '~' && text[1] == 'P';
-  if (!parametric) NormalizaSeparadores(text);
+  if (parametric) return;
+  QuitaFinDeRegistro(text);
+  NormalizaSeparadores(text);
 }
 
 int CFiebdc::LeerSiguienteTexto() {

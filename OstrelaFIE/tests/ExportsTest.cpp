@@ -107,6 +107,35 @@ TEST(LoadLoop, InMemoryKeepsEveryRecord) {
   EXPECT_EQ(log.rfind("Lista de chequeo del proceso de importación:\n\nLectura del fichero ", 0), 0u);
 }
 
+// Odd files in the host's load loop: a file of only a header, an empty file (one empty text,
+// given with a zero letter) and a last record ended by a DOS end-of-file mark instead of a bar.
+TEST(LoadLoop, HeaderOnlyEmptyAndEndOfFileMark) {
+  Cierre cierre;
+  AvisosGrabados avisos;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string letters;
+    const char* juego;
+  } cases[] = {
+      {"solov.bc3", "~V|A|FIEBDC-3/2020|P||850|\r\n", "V", "850"},
+      {"vacio.bc3", "", std::string(1, '\0'), "ANSI"},
+      {"finmsdos.bc3", "~V|A|FIEBDC-3/2020|P||ANSI\r\n~C|A|u|Uno|10||3\r\n\x1A", "VC", "ANSI"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(FIEBDC_CargarFichero(Escribe(c.name, c.bytes).c_str()), 1);
+    std::string letters;
+    char letter = 'x';
+    while (letters.size() < 10 && FIEBDC_ImportarSiguienteRegistroEnMemoria(&letter) == 1) letters += letter;
+    EXPECT_EQ(letters, c.letters);
+    EXPECT_EQ(FIEBDC_UltimoRegistro(), 1);
+    EXPECT_STREQ(FIEBDC_Dame_V_Juego(), c.juego);
+  }
+  EXPECT_STREQ(FIEBDC_Dame_C_Tipo("A"), "3");
+  EXPECT_EQ(FIEBDC_Dame_C_Precio("A", 1), 10.0);
+}
+
 TEST(AbsentValues, WithoutDatabase) {
   FIEBDC_Cerrar();
   EXPECT_EQ(FIEBDC_Dame_C_Cuantos(), -1);

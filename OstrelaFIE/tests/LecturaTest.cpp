@@ -126,6 +126,38 @@ TEST(Lectura, RecordsOnOneLineAndBlanksAroundSeparators) {
   EXPECT_EQ(db.textos.Busca("A")->texto, "texto");
 }
 
+// Files written by other programs: LF or lone CR line ends, records split over lines or run
+// together on one, a DOS end-of-file mark, closing bars left out. Each reads as its plain twin,
+// the header's character set and every record's last field included.
+TEST(Lectura, FilesOfOtherProgramsReadAsTheirPlainTwin) {
+  const std::string plain =
+      "~V|A|FIEBDC-3/2020|P||ANSI|\r\n~C|A|m|Caña|10\\20\\|01012020\\|0|\r\n~D|A|B\\1\\2\\|\r\n"
+      "~C|B#|m|b|2||3|\r\n~T|A|Largo texto|\r\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"lf", "~V|A|FIEBDC-3/2020|P||ANSI|\n~C|A|m|Caña|10\\20\\|01012020\\|0|\n~D|A|B\\1\\2\\|\n"
+             "~C|B#|m|b|2||3|\n~T|A|Largo texto|\n"},
+      {"cr", "~V|A|FIEBDC-3/2020|P||ANSI|\r~C|A|m|Caña|10\\20\\|01012020\\|0|\r~D|A|B\\1\\2\\|\r"
+             "~C|B#|m|b|2||3|\r~T|A|Largo texto|\r"},
+      {"partidos", "~V|A|\r\nFIEBDC-3/2020|P|\r\n|ANSI|\r\n~C|A|m|\nCaña|10\\\n20\\|\r01012020\\|0|\r\n"
+                   "~D|A|\r\nB\\\r\n1\\2\\|~C|B#|m|b|2||3|~T|A|Largo texto|"},
+      {"finmsdos", plain + "\x1A"},
+      {"sinbarras", "~V|A|FIEBDC-3/2020|P||ANSI\r\n~C|A|m|Caña|10\\20\\|01012020\\|0\r\n~D|A|B\\1\\2\\\r\n"
+                    "~C|B#|m|b|2||3\n~T|A|Largo texto\r\n\x1A"},
+  };
+  CFiebdc twin;
+  CargaTexto(twin, plain, "gemelo.bc3");
+  ASSERT_NE(twin.conceptos.Busca("A"), nullptr);
+  EXPECT_EQ(twin.conceptos.Busca("A")->resumen, "Caña");
+  for (const Case& c : cases) {
+    CFiebdc db;
+    CargaTexto(db, c.bytes, std::string(c.name) + ".bc3");
+    EXPECT_EQ(Huella(db), Huella(twin)) << c.name;
+  }
+}
+
 TEST(MeteRegistro, FilingRules) {
   CFiebdc db;
   std::string log;
