@@ -87,9 +87,9 @@ CString CDescomposicion::Texto(int formatNumber) const {
     return text + "\\" + Entrada(factores, i) + "\\" + Entrada(rendimientos, i) + "\\";
   };
   CString text = "~D|" + ConMarca(codigo, categoria) + "|";
-  // The second list (with percentage codes) belongs to FIEBDC-3/2012 and later; older readers
-  // would find an empty decomposition.
-  if (formatNumber >= 2012 && !codigosPorcentaje.empty()) {
+  // Percentage codes only fit in the second list, so every edition number writes it when they
+  // are held (two-digit ones such as 98 too); only a database without a format number does not.
+  if (formatNumber >= 12 && !codigosPorcentaje.empty()) {
     text += "|";
     for (std::size_t i = 0; i < hijos.size(); ++i) text += group(i) + Entrada(codigosPorcentaje, i) + "\\";
   } else {

@@ -122,9 +122,11 @@ TEST(Descomposicion, ReadsBothListsAndWritesPerEdition) {
   EXPECT_EQ(second.codigosPorcentaje, (Lista{"PC", ""}));
   EXPECT_EQ(second.categoriasHijos, (CDescomposicion::Categorias{0, 1}));
   EXPECT_EQ(second.Texto(2020), "~D|R||B\\2\\3\\PC\\0#\\1\\1\\\\|\r\n");
-  EXPECT_EQ(second.Texto(2007), "~D|R|B\\2\\3\\0#\\1\\1\\|\r\n");
-  // Editions written as two digits (98, 95) are older than 2012 and keep the first list.
-  EXPECT_EQ(second.Texto(98), "~D|R|B\\2\\3\\0#\\1\\1\\|\r\n");
+  // Every edition number keeps the percentage codes in the second list, two-digit ones too;
+  // only a database without a format number writes the first list.
+  for (int edition : {2007, 2002, 98})
+    EXPECT_EQ(second.Texto(edition), "~D|R||B\\2\\3\\PC\\0#\\1\\1\\\\|\r\n") << edition;
+  EXPECT_EQ(second.Texto(0), "~D|R|B\\2\\3\\0#\\1\\1\\|\r\n");
   CDescomposicion none;
   none.Lee("~D|OSTRELA##||");
   EXPECT_EQ(none.Texto(2020), "~D|OSTRELA##||\r\n");
