@@ -91,12 +91,12 @@ void CFiebdc::NormalizaSeparadores(std::string& text) {
   text.resize(write);
 }
 
-// The blanks and the DOS end-of-file marks (0x1A) after a record's last field end the record
-// and are no part of that field, also when its writer left out the closing "|" ("ANSI\r\n" is
-// the character set ANSI).
-static void QuitaFinDeRegistro(std::string& text) {
+// The DOS end-of-file marks (0x1A) that close some files, and with blanks the line ends after a
+// record's last field, end the record and are no part of that field, also when its writer left
+// out the closing "|" ("ANSI\r\n" is the character set ANSI).
+static void QuitaFinDeRegistro(std::string& text, bool blanks) {
   std::size_t end = text.size();
-  while (end > 0 && (EsBlancoDeSeparador(text[end - 1]) || text[end - 1] == '\x1A')) --end;
+  while (end > 0 && (text[end - 1] == '\x1A' || (blanks && EsBlancoDeSeparador(text[end - 1])))) --end;
   text.resize(end);
 }
 
@@ -105,10 +105,10 @@ void CFiebdc::PreparaTexto(std::string& text) const {
   if (!header) {
     if (const PaginaOem* page = PaginaDeJuego(version.juego)) OemAAnsi(text, *page);
   }
+  // A parametric description keeps its own lines and blanks.
   bool parametric = text.size() >= 2 && text[0] == '~' && text[1] == 'P';
-  if (parametric) return;
-  QuitaFinDeRegistro(text);
-  NormalizaSeparadores(text);
+  QuitaFinDeRegistro(text, !parametric);
+  if (!parametric) NormalizaSeparadores(text);
 }
 
 int CFiebdc::LeerSiguienteTexto() {
