@@ -1,4 +1,5 @@
 // Reading a .bc3 file into the database: record by record or whole.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -126,14 +127,19 @@ CString CFiebdc::DameLetra() const {
   return CString(textoRegistro[1]);
 }
 
-// Whether the file holds a record at all: a file of no record is no FIEBDC-3 file. One whose
-// records come without a ~V header is read, in the ANSI character set. The file is left at its start.
-static bool TieneRegistros(CFile& file) {
+// What a file holds: records (one whose records come without a ~V header is read, in the ANSI
+// character set), nothing but line ends, blanks and end-of-file marks (an empty file, as some
+// programs write one), or something else, which is no FIEBDC-3 file. The file is left at its start.
+enum class Contenido { registros, vacio, ajeno };
+
+static Contenido Examina(CFile& file) {
   CLector lector(file);
   std::string text;
   bool more = lector.Siguiente(text);
   file.SeekToBegin();
-  return more || (text.size() >= 3 && text[0] == '~' && text[2] == '|');
+  if (more || (text.size() >= 3 && text[0] == '~' && text[2] == '|')) return Contenido::registros;
+  bool blank = std::all_of(text.begin(), text.end(), [](char c) { return EsBlancoDeSeparador(c) || c == '\x1A'; });
+  return blank ? Contenido::vacio : Contenido::ajeno;
 }
 
 static void AvisaFicheroVacio(CFiebdc& database, const CString& path) {
@@ -167,7 +173,8 @@ int CFiebdc::AbreSiguienteFichero(bool progress) {
     return 0;
   }
   ULONGLONG length = datos.GetLength();
-  if (length > 0 && !TieneRegistros(datos)) {
+  Contenido content = Examina(datos);
+  if (content == Contenido::ajeno) {
     datos.Abort();
     Avisos().Muestra(DameCadena(kNoSePuedeAbrir, fichero));
     return 0;
@@ -177,7 +184,7 @@ int CFiebdc::AbreSiguienteFichero(bool progress) {
   CString line;
   line.Format("Lectura del fichero %s\n\n", fichero.GetString());
   Registra(line);
-  if (length == 0) AvisaFicheroVacio(*this, fichero);
+  if (content == Contenido::vacio) AvisaFicheroVacio(*this, fichero);
   return 1;
 }
 
@@ -208,7 +215,8 @@ int CFiebdc::LeeFicheroCompleto() {
   CFile file;
   bool opened = file.Open(fichero, CFile::modeRead | CFile::shareDenyWrite);
   ULONGLONG length = opened ? file.GetLength() : 0;
-  if (!opened || (length > 0 && !TieneRegistros(file))) {
+  Contenido content = opened ? Examina(file) : Contenido::ajeno;
+  if (content == Contenido::ajeno) {
     CString message;
     message.Format("El fichero %s no se puede abrir,\nprobablemente esté en uso por otra aplicación.", fichero.GetString());
     Avisos().Muestra(message);
@@ -219,7 +227,7 @@ int CFiebdc::LeeFicheroCompleto() {
   CString line;
   line.Format("Lectura del fichero %s\n\n", fichero.GetString());
   Registra(line);
-  if (length == 0) AvisaFicheroVacio(*this, fichero);
+  if (content == Contenido::vacio) AvisaFicheroVacio(*this, fichero);
   m_lector = std::make_unique<CLector>(file);
   bool cancelled = false;
   while (LeerSiguienteTexto()) {

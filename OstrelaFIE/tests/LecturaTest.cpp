@@ -226,12 +226,20 @@ TEST(Lectura, MissingAndEmptyFiles) {
   EXPECT_EQ(db.AbreSiguienteFichero(false), 0);
   ASSERT_EQ(avisos.mensajes.size(), 1u);
   EXPECT_EQ(avisos.mensajes[0], "No se encuentra el nombre o la ruta de acceso del archivo /no/existe/obra.bc3");
-  std::string log;
-  db.log = std::make_unique<LogGrabado>(log);
-  CargaTexto(db, "", "vacio.bc3");
-  EXPECT_EQ(db.hayErrores, 1);
-  EXPECT_NE(log.find("está vacío"), std::string::npos);
-  EXPECT_EQ(db.CuantosRegistros(), 0u);
+  // Other programs' empty files may hold a line end or an end-of-file mark: empty all the same.
+  for (const std::string bytes : {"", "\r\n", "\x1A", " \n\x1A"}) {
+    SCOPED_TRACE(bytes);
+    AvisosGrabados empty;
+    CFiebdc read;
+    std::string log;
+    read.log = std::make_unique<LogGrabado>(log);
+    CargaTexto(read, bytes, "vacio.bc3");
+    EXPECT_EQ(read.hayErrores, 1);
+    EXPECT_NE(log.find("está vacío"), std::string::npos);
+    ASSERT_EQ(empty.mensajes.size(), 1u);
+    EXPECT_NE(empty.mensajes[0].Find("está vacío"), -1);
+    EXPECT_EQ(read.CuantosRegistros(), 0u);
+  }
 }
 
 // Every decomposed concept's price is the sum of factor x yield x child price.
