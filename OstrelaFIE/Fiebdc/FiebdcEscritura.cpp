@@ -53,7 +53,8 @@ int CFiebdc::EscribeBloque(CFile& file, const std::string& bytes) {
     file.Abort();
     if (!Avisos().PreguntaSiNo(DameCadena(kDiscoCompleto))) return 0;
     ++contadorVolumen;
-    CString volume = NombreVolumen(file.GetFilePath().IsEmpty() ? fichero : file.GetFilePath(), contadorVolumen);
+    // Named after the target, also when the first part is written under a temporary name.
+    CString volume = NombreVolumen(fichero, contadorVolumen);
     while (!file.Open(volume, CFile::modeCreate | CFile::modeReadWrite)) {
       if (!Avisos().PreguntaSiNo(DameCadena(kErrorEscritura))) return 0;
     }
@@ -127,14 +128,14 @@ int CFiebdc::Exportar() {
   }
   if (!ok) {
     std::remove(kv::NativePath(written_path).c_str());
+    std::remove(kv::NativePath(temporary).c_str());
     return 0;
   }
-  // A full disk may have moved the end into continuation volumes; the first part keeps its name.
-  if (written_path == temporary) {
-    if (std::rename(kv::NativePath(temporary).c_str(), kv::NativePath(fichero).c_str()) != 0) {
-      std::remove(kv::NativePath(temporary).c_str());
-      return 0;
-    }
+  // A full disk may have moved the end into continuation volumes; the first part takes the
+  // target's name all the same.
+  if (std::rename(kv::NativePath(temporary).c_str(), kv::NativePath(fichero).c_str()) != 0) {
+    std::remove(kv::NativePath(temporary).c_str());
+    return 0;
   }
   return 1;
 }

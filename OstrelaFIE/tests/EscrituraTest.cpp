@@ -147,4 +147,15 @@ TEST(EscribeTexto, FullDiskContinuesInANewVolumeWithTheWholeRecord) {
   EXPECT_EQ(db.contadorVolumen, 1);
   EXPECT_EQ(Lee(folder + "obra.bc3"), "~C|A|primero|\r\n");
   EXPECT_EQ(Lee(folder + "obra_1.bc3"), "~C|B|segundo|\r\n");
+
+  // A whole export writes its first part under a temporary name: the volumes still follow the
+  // target's name, obra_1.bc3 then obra_2.bc3.
+  CFicheroLleno temporary;
+  ASSERT_TRUE(temporary.Open(db.fichero + ".tmp", CFile::modeCreate | CFile::modeReadWrite));
+  temporary.writesLeft = 0;
+  db.textoRegistro = "~C|C|tercero|\r\n";
+  ASSERT_EQ(db.EscribeTexto(temporary), 1);
+  temporary.Close();
+  EXPECT_EQ(db.contadorVolumen, 2);
+  EXPECT_EQ(Lee(folder + "obra_2.bc3"), "~C|C|tercero|\r\n");
 }
