@@ -23,10 +23,12 @@ CString NombreVolumen(const CString& path, int volume) {
   return name;
 }
 
-// Cuts a failed write back to where it began, so no half record stays in the file.
+// Cuts a failed write back to where it began, so no half record stays in the file and a write
+// again starts there, leaving no gap.
 void DeshazEscritura(CFile& file, ULONGLONG start) {
   try {
     file.SetLength(start);
+    file.Seek(LONGLONG(start), CFile::begin);
   } catch (const CException&) {
     // The disk refused even that; the volume is closed next and the record goes to the next.
   }

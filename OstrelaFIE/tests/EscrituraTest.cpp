@@ -1,5 +1,6 @@
 // Writing: layouts per edition, the order of a whole database, code pages, record by record,
 // full disks.
+#include "OstrelaFIE/res/Cadenas.h"
 #include "OstrelaFIE/tests/Ayuda.h"
 #include "Platform/Core/File.h"
 
@@ -116,20 +117,40 @@ TEST(ExportarRegistro, FullDiskAnsweredNoFails) {
 
 namespace {
 
-// A file whose disk fills up after a number of writes.
+// A file whose disk fills up (or fails otherwise) after a number of writes.
 class CFicheroLleno : public CFile {
  public:
   int writesLeft = 1;
+  CFileException::Cause cause = CFileException::diskFull;
   void Write(const void* buffer, UINT count) override {
     if (writesLeft-- == 0) {
-      CFile::Write(buffer, count / 2);  // half a record reaches the disk before it fills
-      throw CFileException(CFileException::diskFull, 28, GetFilePath());
+      CFile::Write(buffer, count / 2);  // half a record reaches the disk before it fails
+      throw CFileException(cause, 28, GetFilePath());
     }
     CFile::Write(buffer, count);
   }
 };
 
 }  // namespace
+
+// Answered Yes, a failed write is made again from where it began: no half record, no gap.
+TEST(EscribeTexto, WriteAgainAfterAnErrorStartsWhereTheFailedOneDid) {
+  AvisosGrabados avisos;
+  avisos.respuesta = true;
+  CFiebdc db;
+  db.fichero = (Carpeta() + "reintento.bc3").c_str();
+  CFicheroLleno file;
+  file.cause = CFileException::hardIO;
+  ASSERT_TRUE(file.Open(db.fichero, CFile::modeCreate | CFile::modeReadWrite));
+  db.textoRegistro = "~C|A|primero|\r\n";
+  ASSERT_EQ(db.EscribeTexto(file), 1);
+  db.textoRegistro = "~C|B|segundo|\r\n";
+  ASSERT_EQ(db.EscribeTexto(file), 1);
+  file.Close();
+  EXPECT_EQ(avisos.preguntas, (std::vector<CString>{DameCadena(kErrorEscritura)}));
+  EXPECT_EQ(db.contadorVolumen, 0);
+  EXPECT_EQ(Lee(db.fichero.GetString()), "~C|A|primero|\r\n~C|B|segundo|\r\n");
+}
 
 TEST(EscribeTexto, FullDiskContinuesInANewVolumeWithTheWholeRecord) {
   AvisosGrabados avisos;
