@@ -129,14 +129,20 @@ CString CFiebdc::DameLetra() const {
 
 // What a file holds: records (one whose records come without a ~V header is read, in the ANSI
 // character set), nothing but line ends, blanks and end-of-file marks (an empty file, as some
-// programs write one), or something else, which is no FIEBDC-3 file. The file is left at its start.
+// programs write one), or something else, which is no FIEBDC-3 file, as is what cannot be read
+// (a folder opens, but gives no bytes). The file is left at its start.
 enum class Contenido { registros, vacio, ajeno };
 
 static Contenido Examina(CFile& file) {
-  CLector lector(file);
   std::string text;
-  bool more = lector.Siguiente(text);
-  file.SeekToBegin();
+  bool more = false;
+  try {
+    CLector lector(file);
+    more = lector.Siguiente(text);
+    file.SeekToBegin();
+  } catch (const CFileException&) {
+    return Contenido::ajeno;
+  }
   if (more || (text.size() >= 3 && text[0] == '~' && text[2] == '|')) return Contenido::registros;
   bool blank = std::all_of(text.begin(), text.end(), [](char c) { return EsBlancoDeSeparador(c) || c == '\x1A'; });
   return blank ? Contenido::vacio : Contenido::ajeno;

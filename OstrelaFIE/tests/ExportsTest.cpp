@@ -4,6 +4,7 @@
 
 #include "OstrelaFIE/App/OstrelaFIEApp.h"
 #include "OstrelaFIE/OstrelaFIE.h"
+#include "OstrelaFIE/res/Cadenas.h"
 #include "OstrelaFIE/tests/Ayuda.h"
 #include "Platform/Core/Registry.h"
 
@@ -134,6 +135,19 @@ TEST(LoadLoop, HeaderOnlyEmptyAndEndOfFileMark) {
   }
   EXPECT_STREQ(FIEBDC_Dame_C_Tipo("A"), "3");
   EXPECT_EQ(FIEBDC_Dame_C_Precio("A", 1), 10.0);
+}
+
+// A folder named as the file to read opens on this platform but cannot be read: refused with the
+// cannot-open message, as a locked file is, and nothing escapes the call.
+TEST(LoadLoop, AFolderIsRefused) {
+  Cierre cierre;
+  AvisosGrabados avisos;
+  std::string folder = Carpeta() + "carpeta.bc3";
+  std::filesystem::create_directories(folder);
+  EXPECT_EQ(FIEBDC_CargarFichero(folder.c_str()), 0);
+  EXPECT_EQ(avisos.mensajes, (std::vector<CString>{DameCadena(kNoSePuedeAbrir, folder.c_str())}));
+  char letter = 0;
+  EXPECT_EQ(FIEBDC_ImportarSiguienteRegistro(&letter), 0);
 }
 
 TEST(AbsentValues, WithoutDatabase) {
