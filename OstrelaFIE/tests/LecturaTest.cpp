@@ -132,25 +132,27 @@ TEST(Lectura, RecordsOnOneLineAndBlanksAroundSeparators) {
 TEST(Lectura, FilesOfOtherProgramsReadAsTheirPlainTwin) {
   const std::string plain =
       "~V|A|FIEBDC-3/2020|P||ANSI|\r\n~C|A|m|Caña|10\\20\\|01012020\\|0|\r\n~D|A|B\\1\\2\\|\r\n"
-      "~C|B#|m|b|2||3|\r\n~T|A|Largo texto|\r\n~P|MT|X=1|\r\n";
+      "~C|B#|m|b|2||3|\r\n~T|A|Largo c:\\texto|\r\n~P|MT|X=1|\r\n";
   struct Case {
     const char* name;
     std::string bytes;
   } cases[] = {
       {"lf", "~V|A|FIEBDC-3/2020|P||ANSI|\n~C|A|m|Caña|10\\20\\|01012020\\|0|\n~D|A|B\\1\\2\\|\n"
-             "~C|B#|m|b|2||3|\n~T|A|Largo texto|\n~P|MT|X=1|\n"},
+             "~C|B#|m|b|2||3|\n~T|A|Largo c:\\texto|\n~P|MT|X=1|\n"},
       {"cr", "~V|A|FIEBDC-3/2020|P||ANSI|\r~C|A|m|Caña|10\\20\\|01012020\\|0|\r~D|A|B\\1\\2\\|\r"
-             "~C|B#|m|b|2||3|\r~T|A|Largo texto|\r~P|MT|X=1|\r"},
+             "~C|B#|m|b|2||3|\r~T|A|Largo c:\\texto|\r~P|MT|X=1|\r"},
       {"partidos", "~V|A|\r\nFIEBDC-3/2020|P|\r\n|ANSI|\r\n~C|A|m|\nCaña|10\\\n20\\|\r01012020\\|0|\r\n"
-                   "~D|A|\r\nB\\\r\n1\\2\\|~C|B#|m|b|2||3|~T|A|Largo texto|~P|MT|X=1|"},
+                   "~D|A|\r\nB\\\r\n1\\2\\|~C|B#|m|b|2||3|~T|A|Largo c:\\texto|~P|MT|X=1|"},
       {"finmsdos", plain + "\x1A"},
       {"sinbarras", "~V|A|FIEBDC-3/2020|P||ANSI\r\n~C|A|m|Caña|10\\20\\|01012020\\|0\r\n~D|A|B\\1\\2\\\r\n"
-                    "~C|B#|m|b|2||3\n~T|A|Largo texto\r\n~P|MT|X=1|\r\n\x1A"},
+                    "~C|B#|m|b|2||3\n~T|A|Largo c:\\texto\r\n~P|MT|X=1|\r\n\x1A"},
   };
   CFiebdc twin;
   CargaTexto(twin, plain, "gemelo.bc3");
   ASSERT_NE(twin.conceptos.Busca("A"), nullptr);
   EXPECT_EQ(twin.conceptos.Busca("A")->resumen, "Caña");
+  ASSERT_NE(twin.textos.Busca("A"), nullptr);
+  EXPECT_EQ(twin.textos.Busca("A")->texto, "Largo c:\\texto");  // a backslash in a text is text
   for (const Case& c : cases) {
     CFiebdc db;
     CargaTexto(db, c.bytes, std::string(c.name) + ".bc3");
