@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <new>
 
 #include "OstrelaDoc/DocIds.h"
@@ -34,6 +35,12 @@ bool IsHtmlTemplate(const CString& path) {
   return extension == "ht" || extension == "htm" || extension == "html" || extension == "xhtml";
 }
 
+// Whether two paths name one existing file (links and relative forms included).
+bool IsSameFile(const CString& a, const CString& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(kv::NativePath(a), kv::NativePath(b), error);
+}
+
 }  // namespace
 
 CDocByTemplate::~CDocByTemplate() {
@@ -58,8 +65,16 @@ BOOL CDocByTemplate::OpenDocuments(const CString& templatePath, const CString& o
   Abort();
   m_fileOut.Abort();
   CFileException error;
-  if (!Open(m_strTemplate, modeRead | shareDenyWrite, &error) ||
-      !m_fileOut.Open(m_strOutput, modeCreate | modeWrite | shareExclusive, &error)) {
+  bool opened = false;
+  if (IsSameFile(m_strTemplate, m_strOutput)) {
+    // Emptying the output would destroy the template: refused as the sharing of the two files
+    // refuses it where the system enforces sharing.
+    error = CFileException(CFileException::sharingViolation, 0, m_strOutput);
+  } else {
+    opened = Open(m_strTemplate, modeRead | shareDenyWrite, &error) &&
+             m_fileOut.Open(m_strOutput, modeCreate | modeWrite | shareExclusive, &error);
+  }
+  if (!opened) {
     Abort();
     DocUi().ShowMessage(error.GetErrorMessage().Left(1024));
     return FALSE;

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "OstrelaDoc/OstrelaDoc.h"
@@ -124,6 +126,116 @@ TEST_F(ControlTest, ContentFilesAsTextAndBase64) {
   control.SetContentFile(2, (folder / "bin.dat").c_str(), TRUE);
   control.SetContentFile(3, (folder / "missing.png").c_str(), TRUE);
   EXPECT_EQ(Build("~R~1~|~R~2~|[~R~3~]"), "<b>a</b>|Zm9vYmFy|[]");
+}
+
+// The host's whole road for one template: values first, then open, build and close.
+TEST_F(ControlTest, TemplatesBuildAsTheHostFillsThem) {
+  struct Case {
+    const char* name;
+    std::function<void(COstrelaDoc&)> values;
+    const char* extension;
+    std::string text;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"if taken", [](COstrelaDoc& c) { c.SetControl(3, TRUE); }, ".txt",
+       "~IF~3~ first ~ELSE~3~ second ~ENDIF~3~", " first "},
+      {"else taken", [](COstrelaDoc& c) { c.SetControl(3, FALSE); }, ".txt",
+       "~IF~3~ first ~ELSE~3~ second ~ENDIF~3~", " second "},
+      {"one line per item",
+       [](COstrelaDoc& c) {
+         c.SetLong(8, 2);
+         c.SetString(9, "a");
+         c.SetString(9, "b");
+       },
+       ".txt", "~FOR~8~Line ~R~9~ ~ENDFOR~8~", "Line a Line b "},
+      {"conditions nested in a loop take one item per turn",
+       [](COstrelaDoc& c) {
+         c.SetLong(1, 3);
+         c.SetControlX(2, TRUE, 1);
+         c.SetControl(2, FALSE);
+         c.SetControl(2, TRUE);
+       },
+       ".txt", "~FOR~1~~IF~2~A~ELSE~2~B~ENDIF~2~~ENDFOR~1~", "ABA"},
+      // No rows: the body, with its values never set and its inner blocks, is skipped quietly.
+      {"a loop of no rows", [](COstrelaDoc& c) { c.SetLong(8, 0); }, ".txt",
+       "<~FOR~8~~R~9~~FOR~10~~R~11~~ENDFOR~10~~IF~12~x~ENDIF~12~~ENDFOR~8~>", "<>"},
+      {"markup characters in an HTML template", [](COstrelaDoc& c) { c.SetString(1, "<a href=\"x\">R&D's</a>"); },
+       ".htm", "<p>~R~1~</p>", "<p>&lt;a href=&quot;x&quot;&gt;R&amp;D&#39;s&lt;/a&gt;</p>"},
+      {"markup characters in a text template", [](COstrelaDoc& c) { c.SetString(1, "<b>&</b>"); }, ".txt", "~R~1~",
+       "<b>&</b>"},
+      // Templates in other encodings are copied byte for byte; the host recodes its values to match.
+      {"UTF-8 template",
+       [](COstrelaDoc& c) {
+         c.SetCode(1);
+         c.SetString(1, "Tuber\xED" "a");
+       },
+       ".htm", "\xEF\xBB\xBF<p>Secci\xC3\xB3n ~R~1~</p>", "\xEF\xBB\xBF<p>Secci\xC3\xB3n Tuber\xC3\xAD" "a</p>"},
+      {"Windows-1252 template", [](COstrelaDoc& c) { c.SetString(1, "Tuber\xED" "a"); }, ".rtf",
+       "{\\rtf1 Secci\xF3n \x80 ~R~1~}", "{\\rtf1 Secci\xF3n \x80 Tuber\xED" "a}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    COstrelaDoc host;
+    ASSERT_TRUE(host.Create());
+    host.ShowErrors(FALSE);
+    c.values(host);
+    const std::string source = folder / (std::string("plantilla") + c.extension);
+    const std::string output = folder / (std::string("salida") + c.extension);
+    WriteFile(source, c.text);
+    ASSERT_TRUE(host.OpenDocuments(source.c_str(), output.c_str(), FALSE));
+    EXPECT_TRUE(host.BuildDocument()) << host.GetErrorString();
+    EXPECT_EQ(host.GetErrorString(), "");
+    host.CloseDocuments(FALSE);
+    EXPECT_EQ(ReadFile(output), c.output);
+  }
+}
+
+TEST_F(ControlTest, TemplateErrorsReachTheHostAsTheirReport) {
+  const std::string source = folder / "plantilla.txt";
+  struct Case {
+    const char* text;
+    BOOL built;
+    const char* report;  // after "Error en <template>:\n"
+  };
+  const Case cases[] = {
+      {"ab~ENDFOR~1~", FALSE, "L\xEDnea 1. Sintaxis incorrecta: ~ENDFOR~1~"},
+      {"~IF~1~~FOR~2~\n~ENDIF~1~~ENDFOR~2~", FALSE, "L\xEDnea 2. Sintaxis incorrecta: ~ENDIF~1~"},
+      {"~R~77~", FALSE, "L\xEDnea 1. Variable inexistente: ~R~77~"},
+      {"~FOR~2~x", TRUE, "L\xEDnea 1. Comando IF \xF3 FOR sin END: ~FOR~2~"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    control.RemoveAll();
+    control.SetControl(1, TRUE);
+    control.SetLong(2, 1);
+    WriteFile(source, c.text);
+    ASSERT_TRUE(control.OpenDocuments(source.c_str(), (folder / "salida.txt").c_str(), FALSE));
+    EXPECT_EQ(control.BuildDocument(), c.built);
+    EXPECT_EQ(control.GetErrorString(), ("Error en " + source + ":\n" + c.report).c_str());
+    control.CloseDocuments(FALSE);
+  }
+}
+
+TEST_F(ControlTest, FilesThatCannotServeAreRefusedAndLeftAsTheyWere) {
+  const std::string source = folder / "plantilla.txt";
+  WriteFile(source, "~R~1~");
+  control.SetString(1, "x");
+  // A missing template creates no output; a missing folder takes no output.
+  EXPECT_FALSE(control.OpenDocuments((folder / "falta.txt").c_str(), (folder / "salida.txt").c_str(), FALSE));
+  EXPECT_FALSE(std::filesystem::exists(folder / "salida.txt"));
+  EXPECT_FALSE(control.OpenDocuments(source.c_str(), (folder / "no/existe/salida.txt").c_str(), FALSE));
+  EXPECT_FALSE(control.BuildDocument());
+  control.CloseDocuments(FALSE);
+  // The template as its own output, by its name or through a link, would be emptied first.
+  std::filesystem::create_symlink(source, folder / "enlace.txt");
+  for (const std::string& output : {source, folder / "enlace.txt", folder.Path() + "/./plantilla.txt"}) {
+    SCOPED_TRACE(output);
+    EXPECT_FALSE(control.OpenDocuments(source.c_str(), output.c_str(), FALSE));
+    EXPECT_EQ(ReadFile(source), "~R~1~");
+  }
+  // Afterwards a proper pair works as ever.
+  EXPECT_EQ(Build("~R~1~"), "x");
 }
 
 TEST_F(ControlTest, RemoveAllEmptiesTheValueTable) {
