@@ -3,15 +3,19 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +71,69 @@ bool Known(const char* const (&names)[N], std::string_view name) {
   return false;
 }
 
-bool IsTrue(const std::string& value) { return value == "true" || value == "1" || value == "yes"; }
+bool IsOneOf(std::string_view value, std::initializer_list<const char*> words) {
+  for (const char* word : words) {
+    if (strcasecmp(std::string(value).c_str(), word) == 0) return true;
+  }
+  return false;
+}
+
+bool IsTrue(const std::string& value) { return IsOneOf(value, {"true", "1", "yes"}); }
+bool IsFalse(const std::string& value) { return IsOneOf(value, {"false", "0", "no"}); }
+
+bool IsWholeNumber(const std::string& value) {
+  char* end = nullptr;
+  std::strtol(value.c_str(), &end, 10);
+  return !value.empty() && end != value.c_str() && *end == '\0';
+}
+
+// A length as the library reads it: digits, an optional point and digits, then a unit (none
+// means millimetres). Handed on in millimetres, as the program's build refuses margins given in
+// different units; pixels depend on the device and stay as they are.
+std::optional<std::string> Length(const std::string& value) {
+  std::size_t end = 0;
+  while (end < value.size() && std::isdigit(static_cast<unsigned char>(value[end]))) ++end;
+  if (end < value.size() && value[end] == '.') ++end;
+  while (end < value.size() && std::isdigit(static_cast<unsigned char>(value[end]))) ++end;
+  const std::string number = value.substr(0, end);
+  const std::string_view unit = std::string_view(value).substr(end);
+  if (number.empty() || number == ".") return std::nullopt;
+  if (IsOneOf(unit, {"pixel", "px"})) return value;
+  static const std::pair<const char*, double> kUnits[] = {
+      {"", 1},          {"mm", 1},           {"millimeter", 1},   {"cm", 10},          {"centimeter", 10},
+      {"m", 1000},      {"meter", 1000},     {"in", 25.4},        {"inch", 25.4},      {"pt", 25.4 / 72},
+      {"point", 25.4 / 72}, {"pc", 25.4 / 6}, {"pica", 25.4 / 6}, {"didot", 0.376065}, {"cicero", 4.51278}};
+  for (const auto& [name, millimetres] : kUnits) {
+    if (strcasecmp(std::string(unit).c_str(), name) != 0) continue;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6gmm", std::strtod(number.c_str(), nullptr) * millimetres);
+    return std::string(text);
+  }
+  return std::nullopt;
+}
+
+const char* const kPageSizes[] = {"A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "B0", "B1",
+                                  "B2", "B3", "B4", "B5", "B6", "B7", "B8", "B9", "B10", "C5E", "Comm10E",
+                                  "DLE", "Executive", "Folio", "Ledger", "Legal", "Letter", "Tabloid"};
+
+// The value a setting keeps, or none when the library refuses it (the setting keeps its default).
+std::optional<std::string> AcceptedValue(std::string_view name, const std::string& value) {
+  if (name.starts_with("margin.")) return Length(value);
+  if (name == "size.pageSize") {
+    for (const char* size : kPageSizes) {
+      if (strcasecmp(value.c_str(), size) == 0) return value;
+    }
+    return std::nullopt;
+  }
+  if (name == "orientation") return IsOneOf(value, {"Landscape", "Portrait"}) ? std::optional(value) : std::nullopt;
+  if (name == "colorMode") return IsOneOf(value, {"Color", "Grayscale"}) ? std::optional(value) : std::nullopt;
+  if (name == "dpi" || name == "imageDPI") return IsWholeNumber(value) ? std::optional(value) : std::nullopt;
+  if (name == "web.background" || name == "web.enableJavascript" || name == "web.enableIntelligentShrinking" ||
+      name == "load.blockLocalFileAccess") {
+    return IsTrue(value) || IsFalse(value) ? std::optional(value) : std::nullopt;
+  }
+  return value;
+}
 
 // A path the program cannot mistake for an option.
 std::string AsOperand(const std::string& path) { return !path.empty() && path[0] == '-' ? "./" + path : path; }
@@ -157,7 +223,7 @@ std::vector<std::string> wkhtmltopdf_converter::Arguments(const std::string& pro
   option("margin.right", "--margin-right");
   option("orientation", "--orientation");
   const auto colorMode = g.find("colorMode");
-  if (colorMode != g.end() && colorMode->second == "Grayscale") args.push_back("--grayscale");
+  if (colorMode != g.end() && IsOneOf(colorMode->second, {"Grayscale"})) args.push_back("--grayscale");
 
   for (const wkhtmltopdf_object_settings* object : objects) {
     std::map<std::string, std::string> values = global->objectDefaults;
@@ -235,12 +301,14 @@ void wkhtmltopdf_destroy_global_settings(wkhtmltopdf_global_settings* settings) 
 
 int wkhtmltopdf_set_global_setting(wkhtmltopdf_global_settings* settings, const char* name, const char* value) {
   if (!settings || !name || !value) return 0;
+  const std::optional<std::string> accepted = AcceptedValue(name, value);
+  if (!accepted) return 0;
   if (Known(kGlobalNames, name)) {
-    settings->values[name] = value;
+    settings->values[name] = *accepted;
     return 1;
   }
   if (Known(kObjectNames, name) && std::string_view(name) != "page" && std::string_view(name) != "load.allow") {
-    settings->objectDefaults[name] = value;
+    settings->objectDefaults[name] = *accepted;
     return 1;
   }
   return 0;
@@ -251,8 +319,10 @@ void wkhtmltopdf_destroy_object_settings(wkhtmltopdf_object_settings* settings) 
 
 int wkhtmltopdf_set_object_setting(wkhtmltopdf_object_settings* settings, const char* name, const char* value) {
   if (!settings || !name || !value || !Known(kObjectNames, name)) return 0;
-  if (std::string_view(name) == "load.allow") settings->allowed.push_back(value);
-  else settings->values[name] = value;
+  const std::optional<std::string> accepted = AcceptedValue(name, value);
+  if (!accepted) return 0;
+  if (std::string_view(name) == "load.allow") settings->allowed.push_back(*accepted);
+  else settings->values[name] = *accepted;
   return 1;
 }
 

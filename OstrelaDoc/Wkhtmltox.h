@@ -3,7 +3,8 @@
 // become its options, and the phase, progress, error and warning lines it prints become the
 // callbacks, called on the converting thread while wkhtmltopdf_convert runs.
 //
-// Settings understood (others are refused with 0):
+// Settings understood (others, and values the library would not read, are refused with 0 and
+// the setting keeps its default):
 //   global: out, size.pageSize, dpi, margin.top, margin.bottom, margin.left, margin.right,
 //           orientation, colorMode ("Color", "Grayscale"), imageDPI, and any web.* object
 //           setting, which then applies to every object;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,41 @@ TEST_F(HtmlToPdfTest, PageSettingsReachTheConverter) {
   int red = 0, green = 0;
   ASSERT_EQ(std::sscanf(colour.c_str(), "%d %d", &red, &green), 2) << colour;
   EXPECT_GT(green, 200) << colour;
+}
+
+// A value the converter cannot read leaves that setting at its default; the page is still made.
+TEST_F(HtmlToPdfTest, UnreadableSettingsKeepTheirDefaults) {
+  const std::string page = folder / "page.htm";
+  WriteFile(page, "<html><body><p>Ajustes</p></body></html>");
+  struct Case {
+    const char* name;
+    std::function<void(COstrelaDocCtrl&)> set;
+    const char* pageSize;  // as pdfinfo gives it
+  };
+  const Case cases[] = {
+      {"unknown orientation", [](COstrelaDocCtrl& c) { c.HTMLToPDFOrientation("Sideways"); }, "595 x 842"},
+      {"orientation in lower case", [](COstrelaDocCtrl& c) { c.HTMLToPDFOrientation("landscape"); }, "842 x 595"},
+      {"unknown page size", [](COstrelaDocCtrl& c) { c.HTMLToPDFPageSize("Z9"); }, "595 x 842"},
+      {"page size in lower case", [](COstrelaDocCtrl& c) { c.HTMLToPDFPageSize("a5"); }, "420 x 595"},
+      {"margins with a decimal comma, a sign or no number",
+       [](COstrelaDocCtrl& c) { c.HTMLToPDFMargins("1,5cm", "-1cm", "cm", "--help"); }, "595 x 842"},
+      {"margins in different units", [](COstrelaDocCtrl& c) { c.HTMLToPDFMargins("1in", "2cm", "10pt", "1pc"); },
+       "595 x 842"},
+      {"resolution that is no number", [](COstrelaDocCtrl& c) { c.HTMLToPDFPageDPI("300ppp"); }, "595 x 842"},
+      {"colour mode in lower case", [](COstrelaDocCtrl& c) { c.HTMLToPDFColorMode("grayscale"); }, "595 x 842"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    COstrelaDocCtrl converter;
+    c.set(converter);
+    ui.messages.clear();
+    const std::string pdf = folder / "ajustes.pdf";
+    ASSERT_TRUE(converter.HTMLToPDFConvert(page.c_str(), pdf.c_str(), FALSE)) << (ui.messages.empty() ? "" : ui.messages[0]);
+    EXPECT_TRUE(ui.messages.empty());
+    const std::string info = RunTool({"pdfinfo", pdf.c_str()}, folder / "pdfinfo.txt");
+    EXPECT_NE(info.find(std::string("Page size:       ") + c.pageSize), std::string::npos) << info;
+    std::filesystem::remove(pdf);
+  }
 }
 
 TEST_F(HtmlToPdfTest, TheConverterStartsByTheSettingsAbsolutePathNeverThroughPath) {
