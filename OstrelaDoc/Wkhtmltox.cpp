@@ -15,6 +15,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -170,6 +171,38 @@ class TempFile {
   std::string m_path;
 };
 
+// The program reads a local page only when its name's extension gives it a document type.
+bool HasDocumentExtension(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
+  return IsOneOf(std::string_view(path).substr(dot + 1), {"htm", "html", "xhtml", "xht", "xml", "svg", "txt"});
+}
+
+// Any other page is read through a link beside it with an ".htm" name, so that it is read as
+// HTML and its relative references still lead where they did. Removed when this object ends.
+class PageLink {
+ public:
+  explicit PageLink(const std::string& page) {
+    std::string pattern = FolderOf(page) + "/.page-XXXXXX.htm";
+    const int fd = mkstemps(pattern.data(), 4);
+    if (fd < 0) return;
+    close(fd);
+    const std::size_t slash = page.rfind('/');
+    const std::string name = slash == std::string::npos ? page : page.substr(slash + 1);
+    if (unlink(pattern.c_str()) == 0 && symlink(name.c_str(), pattern.c_str()) == 0) m_path = pattern;
+  }
+  ~PageLink() {
+    if (!m_path.empty()) unlink(m_path.c_str());
+  }
+  PageLink(const PageLink&) = delete;
+  PageLink& operator=(const PageLink&) = delete;
+  // Empty when no link could be made beside the page.
+  const std::string& Path() const { return m_path; }
+
+ private:
+  std::string m_path;
+};
+
 std::string TempFolder() {
   const char* folder = std::getenv("TMPDIR");
   return folder && *folder ? folder : "/tmp";
@@ -200,7 +233,9 @@ struct wkhtmltopdf_converter {
   bool errorReported = false;
   std::string exitMessage;
 
-  std::vector<std::string> Arguments(const std::string& program, const std::string& output) const;
+  // pages: the name each object's page is read under, in the order of the objects.
+  std::vector<std::string> Arguments(const std::string& program, const std::string& output,
+                                     const std::vector<std::string>& pages) const;
   void HandleLine(std::string_view line);
   void ReportError(const std::string& message) {
     errorReported = true;
@@ -208,7 +243,8 @@ struct wkhtmltopdf_converter {
   }
 };
 
-std::vector<std::string> wkhtmltopdf_converter::Arguments(const std::string& program, const std::string& output) const {
+std::vector<std::string> wkhtmltopdf_converter::Arguments(const std::string& program, const std::string& output,
+                                                          const std::vector<std::string>& pages) const {
   std::vector<std::string> args = {program};
   const auto& g = global->values;
   auto option = [&](const char* name, const char* flag) {
@@ -225,14 +261,15 @@ std::vector<std::string> wkhtmltopdf_converter::Arguments(const std::string& pro
   const auto colorMode = g.find("colorMode");
   if (colorMode != g.end() && IsOneOf(colorMode->second, {"Grayscale"})) args.push_back("--grayscale");
 
-  for (const wkhtmltopdf_object_settings* object : objects) {
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const wkhtmltopdf_object_settings* object = objects[i];
     std::map<std::string, std::string> values = global->objectDefaults;
     for (const auto& [name, value] : object->values) values[name] = value;
     auto value = [&](const char* name, const char* fallback) {
       const auto found = values.find(name);
       return found == values.end() ? std::string(fallback) : found->second;
     };
-    args.insert(args.end(), {"page", AsOperand(value("page", ""))});
+    args.insert(args.end(), {"page", AsOperand(pages[i])});
     args.push_back(IsTrue(value("web.background", "true")) ? "--background" : "--no-background");
     const std::string encoding = value("web.defaultEncoding", "");
     if (!encoding.empty()) args.insert(args.end(), {"--encoding", encoding});
@@ -369,13 +406,22 @@ int wkhtmltopdf_convert(wkhtmltopdf_converter* converter) {
   }
   // The program takes a name it cannot open as a web address and looks its first folder up as a
   // host: a missing local page is refused here.
+  std::vector<std::string> pages;
+  std::vector<std::unique_ptr<PageLink>> links;
   for (const wkhtmltopdf_object_settings* object : converter->objects) {
     const auto page = object->values.find("page");
     const std::string name = page == object->values.end() ? std::string() : page->second;
-    if (name.find("://") == std::string::npos && access(name.c_str(), R_OK) != 0) {
+    const bool local = name.find("://") == std::string::npos;
+    if (local && access(name.c_str(), R_OK) != 0) {
       converter->ReportError("The page " + name + " cannot be read: " + std::strerror(errno));
       return 0;
     }
+    std::string readAs = name;
+    if (local && !HasDocumentExtension(name)) {
+      links.push_back(std::make_unique<PageLink>(name));
+      if (!links.back()->Path().empty()) readAs = links.back()->Path();
+    }
+    pages.push_back(readAs);
   }
   const std::string program = ConverterProgram();
   if (program.empty() || program[0] != '/') {
@@ -394,7 +440,7 @@ int wkhtmltopdf_convert(wkhtmltopdf_converter* converter) {
   std::fputs(kFontConfig, fontFile);
   std::fclose(fontFile);
 
-  std::vector<std::string> args = converter->Arguments(program, output.Path());
+  std::vector<std::string> args = converter->Arguments(program, output.Path(), pages);
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

@@ -263,6 +263,25 @@ TEST_F(HtmlToPdfTest, PageSettingsReachTheConverter) {
   EXPECT_GT(green, 200) << colour;
 }
 
+// An HTML page is converted whatever its name says: no extension, or one naming no document.
+TEST_F(HtmlToPdfTest, PagesNamedWithoutAnHtmlExtensionConvert) {
+  const std::string pages = folder / "a.b";
+  std::filesystem::create_directories(pages);
+  for (const char* name : {"doc", "informe.dat"}) {
+    SCOPED_TRACE(name);
+    const std::string page = pages + "/" + name;
+    WriteFile(page, "<html><body><p>Sin <b>extensi&oacute;n</b></p></body></html>");
+    ASSERT_TRUE(control.HTMLToPDFConvert(page.c_str(), "", FALSE)) << (ui.messages.empty() ? "" : ui.messages[0]);
+    const std::string pdf = doc::PdfTargetFor(page.c_str(), "").str();
+    const std::string text = RunTool({"pdftotext", pdf.c_str(), "-"}, folder / "pdftotext.txt");
+    EXPECT_NE(text.find("Sin extensi"), std::string::npos) << text;  // read as HTML: no tags in the text
+    EXPECT_EQ(text.find("<b>"), std::string::npos) << text;
+    std::filesystem::remove(pdf);
+    EXPECT_EQ(FilesIn(pages), (std::vector<std::string>{name}));  // the page alone is left
+    std::filesystem::remove(page);
+  }
+}
+
 // A value the converter cannot read leaves that setting at its default; the page is still made.
 TEST_F(HtmlToPdfTest, UnreadableSettingsKeepTheirDefaults) {
   const std::string page = folder / "page.htm";
