@@ -1,6 +1,7 @@
 #include "OstrelaDoc/OstrelaDocCtrl.h"
 
 #include <algorithm>
+#include <climits>
 #include <new>
 
 #include "OstrelaDoc/DocIds.h"
@@ -95,7 +96,11 @@ void COstrelaDocCtrl::SetDoubleFix(LONG Index, LONG Decimals, double Double) {
   m_doc.AddValue(Index, nuConvertFltToIntlStr(Double, Decimals, 3));
 }
 
-void COstrelaDocCtrl::StepIt(LONG Steps) { m_doc.m_nProgressTotal += Steps; }
+void COstrelaDocCtrl::StepIt(LONG Steps) {
+  // Held at the ends of the range rather than wrapping round to a total of the other sign.
+  const long long total = static_cast<long long>(m_doc.m_nProgressTotal) + Steps;
+  m_doc.m_nProgressTotal = int(std::clamp<long long>(total, INT_MIN, INT_MAX));
+}
 
 BOOL COstrelaDocCtrl::OpenDocuments(const CString& Source, const CString& Target, BOOL Dialog) {
   return m_doc.OpenDocuments(Source, Target, Dialog);

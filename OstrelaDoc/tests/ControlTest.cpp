@@ -2,9 +2,11 @@
 
 #include <dlfcn.h>
 
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "OstrelaDoc/OstrelaDoc.h"
 #include "OstrelaDoc/OstrelaDocCtrl.h"
@@ -213,6 +215,31 @@ TEST_F(ControlTest, TemplateErrorsReachTheHostAsTheirReport) {
     ASSERT_TRUE(control.OpenDocuments(source.c_str(), (folder / "salida.txt").c_str(), FALSE));
     EXPECT_EQ(control.BuildDocument(), c.built);
     EXPECT_EQ(control.GetErrorString(), ("Error en " + source + ":\n" + c.report).c_str());
+    control.CloseDocuments(FALSE);
+  }
+}
+
+TEST_F(ControlTest, ProgressStepsAddUpToTheBarsRange) {
+  const std::string source = folder / "plantilla.txt";
+  WriteFile(source, "~P~CREATE~~P~STEPIT~ok");
+  struct Case {
+    std::vector<LONG> steps;
+    BOOL built;
+  };
+  const Case cases[] = {
+      {{}, FALSE},
+      {{4, 6}, TRUE},
+      {{10, -10}, FALSE},
+      {{INT_MAX, INT_MAX}, TRUE},  // held at the top, not wrapped round below 0
+      {{INT_MIN, INT_MIN}, FALSE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.steps));
+    control.RemoveAll();  // the total starts again at 0
+    for (LONG steps : c.steps) control.StepIt(steps);
+    ASSERT_TRUE(control.OpenDocuments(source.c_str(), (folder / "salida.txt").c_str(), FALSE));
+    EXPECT_EQ(control.BuildDocument(), c.built) << control.GetErrorString();
+    EXPECT_EQ(control.GetErrorString().Find("Rango nulo en barra de progreso.") >= 0, !c.built);
     control.CloseDocuments(FALSE);
   }
 }
