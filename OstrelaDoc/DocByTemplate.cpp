@@ -256,8 +256,7 @@ bool CDocByTemplate::If() {
   command->m_nId = m_nId;
   command->m_strName = "IF";
   command->m_nCondition = found && item->m_strText == "1";
-  m_bOutput = ConditionProduct() && command->m_nCondition;
-  m_commands.push_back(std::move(command));
+  Push(std::move(command));
   return true;
 }
 
@@ -295,8 +294,7 @@ bool CDocByTemplate::For() {
   command->m_nPosition = m_nPos;
   command->m_nLine = m_nLine;
   command->m_nCondition = count > 0;
-  m_bOutput = ConditionProduct() && command->m_nCondition;
-  m_commands.push_back(std::move(command));
+  Push(std::move(command));
   return true;
 }
 
@@ -362,11 +360,17 @@ bool CDocByTemplate::ProgressBar() {
   return true;
 }
 
+void CDocByTemplate::Push(std::unique_ptr<CCommand> command) {
+  command->m_nOuter = ConditionProduct();
+  m_commands.push_back(std::move(command));
+  m_bOutput = ConditionProduct();
+}
+
+// Each command keeps the product of the ones around it, so deep nesting costs no walk of the stack.
 int CDocByTemplate::ConditionProduct() const {
-  for (const auto& command : m_commands) {
-    if (!command->m_nCondition) return 0;
-  }
-  return 1;
+  if (m_commands.empty()) return 1;
+  const CCommand& innermost = *m_commands.back();
+  return innermost.m_nOuter && innermost.m_nCondition ? 1 : 0;
 }
 
 void CDocByTemplate::Report() {

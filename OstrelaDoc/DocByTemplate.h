@@ -20,6 +20,7 @@ class CCommand : public CObject {
   std::size_t m_nPosition = 0; // FOR: offset of its closing "~", where each repetition starts again
   int m_nLine = 0;             // FOR: template line at that offset
   int m_nCondition = 0;
+  int m_nOuter = 1;  // product of the conditions of the commands around it, taken when it opened
 };
 
 // A level of chapter numbering.
@@ -71,6 +72,8 @@ class CDocByTemplate : public CFile {
   void Report();
   bool Fail(int errorCode);
 
+  // Opens an IF or FOR; the output follows the conditions of every open command.
+  void Push(std::unique_ptr<CCommand> command);
   int ConditionProduct() const;
   CCommand* Innermost(const char* name, int id);
   void WriteChapterNumbers();

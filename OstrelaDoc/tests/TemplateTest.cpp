@@ -122,6 +122,22 @@ TEST_F(TemplateTest, ErrorsStopTheBuildWithTheirReport) {
   }
 }
 
+// A false block deep inside true ones silences everything within it, however deep the nesting.
+TEST_F(TemplateTest, DeepNestingFollowsEveryOpenCondition) {
+  const int depth = 100000;
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "~IF~1~a";
+  text += "~IF~2~b";
+  for (int i = 0; i < depth; ++i) text += "~IF~1~c";
+  for (int i = 0; i < depth; ++i) text += "~ENDIF~1~d";
+  text += "~ELSE~2~e~ENDIF~2~f";
+  for (int i = 0; i < depth; ++i) text += "~ENDIF~1~g";
+  BOOL result = FALSE;
+  const std::string output = Build(text, {{1, {"1"}}, {2, {"0"}}}, &result);
+  EXPECT_TRUE(result);
+  EXPECT_EQ(output, std::string(depth, 'a') + "ef" + std::string(depth, 'g'));
+}
+
 TEST_F(TemplateTest, EndAndUnclosedBlocks) {
   BOOL result = TRUE;
   EXPECT_EQ(Build("a~END~~b", {}, &result), "a");
