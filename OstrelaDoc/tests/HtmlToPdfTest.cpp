@@ -118,6 +118,30 @@ TEST_F(HtmlToPdfTest, GenerateRunsTheOutsideProgramFromTheCommonFolder) {
   kv::Registry::DeleteKey(kv::Hive::LocalMachine, "Software\\Ostrela\\Carpetas");
 }
 
+TEST_F(HtmlToPdfTest, GeneratePrefersTheOutsideProgramBesideTheHost) {
+  const auto writeProgram = [&](const std::string& path, const std::string& marker) {
+    WriteFile(path, "#!/bin/sh\ntouch \"" + marker + "\"\nrm -f \"$1\"\n");  // the settings file is the test's
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  };
+  const std::string common = folder / "Comunes";
+  std::filesystem::create_directory(common);
+  writeProgram(common + "/OstrelaPDF", folder / "ran-common");
+  const std::string beside = (kv::ProgramFolder() + "OstrelaPDF").str();
+  ASSERT_FALSE(std::filesystem::exists(beside));
+  writeProgram(beside, folder / "ran-beside");
+  struct Removal {
+    std::string path;
+    ~Removal() { std::filesystem::remove(path); }
+  } removal{beside};
+  ASSERT_TRUE(kv::Registry::WriteString(kv::Hive::LocalMachine, "Software\\Ostrela\\Carpetas", "Componentes Comunes",
+                                        common.c_str()));
+
+  EXPECT_TRUE(control.HTMLToPDFGenerate("in.htm", "out.pdf", 0, 0));
+  EXPECT_TRUE(std::filesystem::exists(folder / "ran-beside"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "ran-common"));
+  kv::Registry::DeleteKey(kv::Hive::LocalMachine, "Software\\Ostrela\\Carpetas");
+}
+
 // A listing built from a template with a style sheet in the templates' folder, converted to PDF.
 TEST_F(HtmlToPdfTest, ConvertsATemplateDocumentToA4Pdf) {
   const std::string templates = folder / "Plantillas";
