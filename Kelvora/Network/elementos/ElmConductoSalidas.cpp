@@ -25,6 +25,7 @@ constexpr double kBarraCorta = 4.0;  // m
 constexpr int kJustificacionCentro = 6;
 constexpr LONG kValorListadoPrimero = 300;  // the listing document's values 300 to 308
 constexpr double kSeparacionRotulo = 1.1;  // of the entity's height, beside a horizontal or vertical run
+constexpr LONG kFormatoTexto = 2;          // numbers in texts: the user's decimal separator, no grouping
 
 CString Linea(UINT id, const CString& valor) {
   CString linea;
@@ -96,7 +97,7 @@ BOOL CElmConducto::Rotular(double* altura) {
 HTREEITEM CElmConducto::InsertarEnArbol(CTreeCtrl& arbol, HTREEITEM padre) {
   if (Iguales(m_dDesnivel, 0)) return CElemento::InsertarEnArbol(arbol, padre);
   CString texto;
-  texto.Format("%s -> (%sm)", m_strNombre.GetString(), nuConvertFltToIntlStr(m_dDesnivel, 2, 0).GetString());
+  texto.Format("%s -> (%sm)", m_strNombre.GetString(), nuConvertFltToIntlStr(m_dDesnivel, 2, kFormatoTexto).GetString());
   const HTREEITEM item = InsertarEnArbolComo(arbol, padre, texto);
   if (item) arbol.SetItemState(item, TVIS_BOLD, TVIS_BOLD);
   return item;
@@ -109,7 +110,7 @@ BOOL CElmConducto::EscribirListadoConducto(int* contador) {
                               cuCadena(m_dDi, kVarDimensiones, 0, -1, 3),
                               cuCadena(DameLongitud(), kVarLongitud, 0, -1, 3),
                               cuCadena(m_dCaudal, kVarCaudal, 0, -1, 3),
-                              nuConvertFltToIntlStr(DameFraccionTomas(), 2, 0),
+                              nuConvertFltToIntlStr(DameFraccionTomas(), 2, kFormatoTexto),
                               cuCadena(m_dVelocidad, kVarVelocidad, 0, -1, 3),
                               cuCadena(m_dPerdida * kMilesimas, kVarPerdidas, 0, -1, 3),
                               cuCadena(m_dPerdidaAcumulada * kMilesimas, kVarPerdidas, 0, -1, 3)};
@@ -123,7 +124,7 @@ BOOL CElmConducto::DameLineasPresupuesto(int) {
   if (m_bFlexible) {
     if (!m_bCabezaFlexibles) return TRUE;  // the chain's head budgets the whole chain
     const CString plantilla = CargarCadena(IDS_PRESUPUESTO_ACCESORIO + 9) + "##" +
-                              nuConvertFltToIntlStr(longitud * kMilesimas, 0, 0) + "##";
+                              nuConvertFltToIntlStr(longitud * kMilesimas, 0, kFormatoTexto) + "##";
     descripcion.Format(plantilla, DameSerie().GetString(), m_strTamanoFlexible.GetString());
     if (!m_strDescripcion.IsEmpty()) descripcion += "~" + m_strDescripcion;
     if (!FIEBDC_NuevoElemento(descripcion, "ACCESORIO", kUnidadPiezas, 1.0)) return FALSE;

@@ -124,7 +124,7 @@ BOOL CElmMontante::EscribirListadoConducto(int* contador) {
                               SinUnidad(m_dDi, kVarDimensiones),
                               SinUnidad(DameLongitudTotal(), kVarLongitud),
                               SinUnidad(m_dCaudal, kVarCaudal),
-                              nuConvertFltToIntlStr(DameFraccionTomas(), 2, 0),
+                              nuConvertFltToIntlStr(DameFraccionTomas(), 2, 2),
                               SinUnidad(m_dVelocidad, kVarVelocidad),
                               SinUnidad(m_dPerdida * kMilesimas, kVarPerdidas),
                               SinUnidad(m_dPerdidaAcumulada * kMilesimas, kVarPerdidas)};

@@ -261,7 +261,7 @@ TEST_F(Conducto, FixingsAreCountedAlongTheLineOrByTheRunsOwnList) {
     CString separacion;
     int piezas;
   };
-  const CString quinto = nuConvertFltToIntlStr(0.2, 1, 0);  // in the user's format
+  const CString quinto = nuConvertFltToIntlStr(0.2, 1, 2);  // in the user's format
   for (const Caso& caso : {Caso{"1", 0}, Caso{quinto, 3}, Caso{"0.2", 3}, Caso{"0", 0}}) {
     SCOPED_TRACE(caso.separacion);
     CElmConducto* propio = TramoUnitario("25");
@@ -435,7 +435,7 @@ TEST_F(Conducto, AHoseChainIsBudgetedByItsHeadWithItsFixings) {
   ASSERT_TRUE(otra->DameLineasPresupuesto(0));  // not a head: nothing
   const std::vector<Partida> partidas = Partidas();
   ASSERT_EQ(partidas.size(), 2u);
-  const CString tres = "##" + nuConvertFltToIntlStr(3000, 0, 0) + "##";
+  const CString tres = "##3000##";  // mm, whole, ungrouped
   EXPECT_EQ(partidas[0].descripcion, "Tubo flexible Serie T M16" + tres + "~KF16");
   EXPECT_EQ(partidas[1].descripcion, "Abrazadera completa Dravenics A20~DA20");
   EXPECT_EQ(partidas[1].grupo, "ACCESORIO");
@@ -480,7 +480,7 @@ TEST_F(Conducto, ATreeEntryShowsALevelChangeInBold) {
     CString texto;
     int icono;
     bool negrita;
-  } esperados[] = {{"TUB06", 1, false}, {"TUB07 -> (" + nuConvertFltToIntlStr(-1.5, 2, 0) + "m)", 1, true},
+  } esperados[] = {{"TUB06", 1, false}, {"TUB07 -> (-1" + nuGetSDecimal() + "50m)", 1, true},
                    {"TFX01", 50, false}};
   HTREEITEM item = arbol.GetChildItem(raiz);
   for (const auto& esperado : esperados) {
@@ -547,14 +547,15 @@ TEST_F(ConductoListado, ARigidRunOrAChainHeadWritesOneRow) {
   EXPECT_EQ(filas, 1);
   const CString registro = RegistroDocumentos();
   EXPECT_EQ(registro.Find("SetString 300 TUB01\nSetString 301 25\n"), 0);
-  EXPECT_GE(registro.Find("SetString 305 " + nuConvertFltToIntlStr(0.5, 2, 0) + "\n"), 0);
+  // The outlets' share is written with the user's decimal separator.
+  EXPECT_GE(registro.Find("SetString 305 0" + nuGetSDecimal() + "50\n"), 0) << registro.GetString();
   EXPECT_GE(registro.Find("SetString 308 "), 0);
   EXPECT_EQ(proyecto->m_strTextoListado.Find("\"TUB01\";\"25\";"), 0);
   EXPECT_EQ(proyecto->m_strTextoListado.Right(1), "\n");
 
   tramo->m_dCaudalInstalado = 0;  // no installed flow: the share is 1
   ASSERT_TRUE(tramo->EscribirListadoConducto(&filas));
-  EXPECT_GE(RegistroDocumentos().Find("SetString 305 " + nuConvertFltToIntlStr(1, 2, 0) + "\n"), 0);
+  EXPECT_GE(RegistroDocumentos().Find("SetString 305 1" + nuGetSDecimal() + "00\n"), 0);
 
   auto* manguera = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TFX02");
   manguera->AsignaFlexible(1);

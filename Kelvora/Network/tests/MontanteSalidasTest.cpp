@@ -149,7 +149,7 @@ TEST_F(MontanteSalidas, ListingRows) {
                               .c_str()),
             -1)
       << registro.GetString();
-  EXPECT_NE(registro.Find(("SetString 305 " + std::string(nuConvertFltToIntlStr(1, 2, 0).GetString()) + "\n").c_str()),
+  EXPECT_NE(registro.Find(("SetString 305 1" + std::string(nuGetSDecimal().GetString()) + "00\n").c_str()),
             -1)
       << registro.GetString();
   EXPECT_NE(registro.Find(valor(308, 500, "Pérdidas").c_str()), -1) << registro.GetString();
