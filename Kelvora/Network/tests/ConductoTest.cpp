@@ -85,6 +85,74 @@ TEST_F(Conducto, TheWorkedExampleGivesItsDropVelocityAndMinimumDiameters) {
   EXPECT_EQ(cambiado, 0);
 }
 
+// The published formulas alone, none of the program's code: the limits follow the run's network
+// type (main and ring mains the main values, outlets and undetermined runs the outlet values), the
+// air state is the pressure left after the drops upstream and the project's temperature.
+TEST_F(Conducto, SizingFollowsTheNetworkTypeAndTheStateOfTheAir) {
+  proyecto->m_dPerdidaUnitariaMax = 12;  // mbar per metre
+  struct Caso {
+    int tipoRed;
+    double caudal, presion, perdidaAnterior, temperatura, longitud;
+    double velocidadMaxima, diametroMinimo;  // the project values the type takes
+  };
+  const Caso casos[] = {
+      {kRedPrincipal, 1000, 7, 0, 21, 2, 6, 22},      {kRedAnillo, 1500, 8, 0.2, 5, 3, 6, 22},
+      {kRedTomas, 400, 6, 0.3, 35, 0.5, 10, 18},      {kRedIndeterminada, 250, 9, 0.05, 40, 1.5, 10, 18},
+  };
+  const double constanteAire = 287 / 9.80665, d = 0.025;  // the forced 25 mm size, in metres
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.tipoRed);
+    proyecto->m_dTemperatura = caso.temperatura;
+    auto* anterior = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TUB00");
+    anterior->m_dPerdidaAcumulada = caso.perdidaAnterior;
+    CElmConducto* tramo = TramoUnitario("25");
+    tramo->m_nOpcionDimensionado2 = 1;  // no warnings: the figures are what is checked
+    tramo->m_dLongitud = caso.longitud;
+    tramo->m_nTipoRed = caso.tipoRed;
+    tramo->m_dCaudal = caso.caudal;
+    tramo->m_dPresion = caso.presion;
+    tramo->m_pAnteriorCalculo = anterior;
+    CStringArray lista;
+    ASSERT_TRUE(tramo->DimensionarTuberia(&lista, nullptr));
+    EXPECT_EQ(lista.GetSize(), 0);
+
+    const double q = caso.caudal / 60000, pabs = caso.presion - caso.perdidaAnterior + 1;
+    const double t = caso.temperatura + 273.15, j = 12.0 / 1000;
+    const double lambda = 0.81911 * std::pow(q, -0.14807);
+    const double v = q / (std::numbers::pi * d * d / 4 * pabs);
+    const double perdida = v * v / (d * 1000) * lambda / (t * constanteAire) * pabs * 1.2 * caso.longitud;
+    const double porVelocidad = 1000 * std::sqrt(4 * q / (std::numbers::pi * caso.velocidadMaxima * pabs));
+    const double porPerdida = 276.6712596 * std::pow(lambda, 0.2) * std::pow(q, 0.4) /
+                              (std::pow(j, 0.2) * std::pow(pabs, 0.2) * std::pow(constanteAire, 0.2) * std::pow(t, 0.2));
+    EXPECT_NEAR(tramo->m_dDiV, porVelocidad, 1e-9 * porVelocidad);
+    EXPECT_NEAR(tramo->m_dDJuni, porPerdida, 1e-9 * porPerdida);
+    EXPECT_DOUBLE_EQ(tramo->m_dDmin, caso.diametroMinimo);
+    EXPECT_NEAR(tramo->m_dVelocidad, v, 1e-9 * v);
+    EXPECT_NEAR(tramo->m_dPerdida, perdida, 1e-9 * perdida);
+    EXPECT_DOUBLE_EQ(tramo->m_dPerdidaAnterior, caso.perdidaAnterior);
+    EXPECT_NEAR(tramo->m_dPerdidaAcumulada, caso.perdidaAnterior + perdida, 1e-12);
+  }
+}
+
+// At a size's own bore the size is taken, within 1e-6 of it too; beyond that, the next one.
+TEST_F(Conducto, TheSizeChosenAtTheBoundaryBetweenTwoSizes) {
+  const struct {
+    double minimo;
+    const char* tamano;
+  } casos[] = {{16, "16"}, {16 + 5e-7, "16"}, {16 + 2e-6, "20"}, {25, "25"}, {25 - 1e-3, "25"}, {25 + 2e-6, "32"},
+               {40, "40"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.minimo);
+    proyecto->m_dDiametroMinPrincipal = caso.minimo;
+    CElmConducto* tramo = Tramo();
+    tramo->m_dCaudal = 100;  // DiV and DJuni below 7 mm: the project's minimum decides
+    CStringArray lista;
+    ASSERT_TRUE(tramo->DimensionarTuberia(&lista, nullptr));
+    EXPECT_EQ(tramo->DameReferencia(), caso.tamano);
+    EXPECT_EQ(lista.GetSize(), 0);
+  }
+}
+
 TEST_F(Conducto, ARunWithoutFlowWarnsAndKeepsItsResetValues) {
   CElmConducto* tramo = Tramo();
   tramo->m_dCaudal = 0;
