@@ -246,6 +246,7 @@ BOOL CElmMontante::AnadirManguitos(CStringArray*) {
   const CProntuario* proyecto = DameProyecto();
   const double barra = proyecto && proyecto->m_nTipoLongTub != 0 ? kBarraLarga : kBarraCorta;
   const double longitud = std::fabs(m_dDesnivel);
+  if (!PiezasEspaciadas(longitud / barra)) return TRUE;  // no whole bar, or no real riser's length
   // One coupling at every bar's end short of the riser's top.
   for (double junta = barra; junta < longitud - kTolerancia; junta += barra)
     if (!AnadirPiezaSerie(kTipoManguito)) return FALSE;

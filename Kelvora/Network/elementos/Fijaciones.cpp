@@ -23,6 +23,8 @@ bool FijacionConTamano(int tipo) { return tipo == 29 || tipo == 30 || tipo == 47
 
 }  // namespace
 
+int PiezasEspaciadas(double cuenta) { return cuenta >= 0 && cuenta <= kMaximoPiezasEspaciadas ? int(cuenta) : 0; }
+
 int TipoAccesorioFijacion(DWORD categoria) {
   for (const CategoriaFijacion& fijacion : kCategoriasFijacion)
     if (fijacion.categoria == categoria) return fijacion.tipoAccesorio;
@@ -49,7 +51,7 @@ BOOL AnadirFijaciones(DWORD categoria, const TramoFijado& tramo, CListaElementos
       if (separacion <= kTolerancia) continue;  // a spacing of nothing would ask for endless pieces
       modelo = f3;
       codigoPrecio = f5;
-      piezas = int(tramo.longitud() * (1 / separacion) + kTolerancia);
+      piezas = PiezasEspaciadas(tramo.longitud() * (1 / separacion) + kTolerancia);
       break;
     }
   } else {
@@ -59,7 +61,7 @@ BOOL AnadirFijaciones(DWORD categoria, const TramoFijado& tramo, CListaElementos
     if (conFijacion && separacion > kTolerancia) {
       const double k = 1 / separacion;
       *acumulada += tramo.longitud();
-      piezas = int((*acumulada - *cubierta) * k + kTolerancia);
+      piezas = PiezasEspaciadas((*acumulada - *cubierta) * k + kTolerancia);
       if (piezas >= 1) *cubierta += std::fabs(piezas / k);
     }
   }

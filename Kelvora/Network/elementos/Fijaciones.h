@@ -26,6 +26,12 @@ inline bool CuentaFijaciones(int sistemaPropio, const double* acumulada, const d
   return sistemaPropio || (acumulada && cubierta);
 }
 
+// The pieces spaced along one element, at most: a count beyond it is no real line's but a length or
+// spacing held by mistake, and making its pieces one by one would not end.
+inline constexpr double kMaximoPiezasEspaciadas = 100000;
+// The whole pieces a count gives; none for a count beyond the most, or for no number at all.
+int PiezasEspaciadas(double cuenta);
+
 // Appends the fixing fittings of the category to the auxiliaries. The project's default fixing is
 // counted along the caller's accumulated and covered lengths, carried from element to element;
 // a spacing of 1e-6 m or less is skipped. FALSE only when the chosen model is not in the catalogue.

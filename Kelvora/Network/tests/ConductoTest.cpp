@@ -1,5 +1,6 @@
 // The pipe run: its record, length, lookups, sizing and fixing fittings, with the tree wired by hand.
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <memory>
 #include <vector>
@@ -343,6 +344,31 @@ TEST_F(Conducto, FixingsAreCountedAlongTheLineOrByTheRunsOwnList) {
     if (caso.piezas) {
       EXPECT_EQ(propio->m_arrAuxiliares[0]->DameReferencia(), "X");  // a bracket has no size
     }
+  }
+
+  // A length or spacing no real run has (a file's, by mistake) asks for no pieces rather than
+  // endless ones: a bracket every 0.01 mm of 200 m, a run of 1e12 m or of no number at all.
+  const struct {
+    double longitud;
+    const char* separacion;
+  } absurdos[] = {{200, "0.00001"}, {1e12, "1"}, {std::numeric_limits<double>::infinity(), "1"},
+                  {std::numeric_limits<double>::quiet_NaN(), "1"}};
+  for (const auto& caso : absurdos) {
+    SCOPED_TRACE(caso.longitud);
+    CElmConducto* propio = TramoUnitario("25");
+    propio->m_dLongitud = caso.longitud;
+    propio->m_bSistemaFijacion = 1;
+    CString entrada;
+    ComponerCadenaCampos(entrada, 1, "x", caso.separacion, "DRV31", "", "OWN");
+    propio->m_arrFijaciones.Add(entrada);
+    ASSERT_TRUE(propio->AnadirAccesoriosMontaje(kEscuadra, nullptr, &acumulada, &cubierta));
+    EXPECT_EQ(propio->m_arrAuxiliares.GetSize(), 0);
+    if (caso.longitud == 200) continue;  // a real run, by the project's clamp a metre
+    // Along the line by the project's default fixing, likewise.
+    double lejos = 0, cubiertoLejos = 0;
+    propio->m_bSistemaFijacion = 0;
+    ASSERT_TRUE(propio->AnadirAccesoriosMontaje(kAbrazadera, nullptr, &lejos, &cubiertoLejos));
+    EXPECT_EQ(propio->m_arrAuxiliares.GetSize(), 0);
   }
 }
 

@@ -1,6 +1,7 @@
 // The riser: its kinds, record, defaults, copies, names, symbol by configuration, checks, branch,
 // the sizing of its vertical pipe and its parts, with the tree wired by hand.
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "Kelvora/Catalogues/CamposTexto.h"
@@ -537,7 +538,9 @@ TEST_F(Montante, CouplingsJoinThePipeBars) {
     int tipoLongTub;
     int manguitos;
   };
-  const Caso casos[] = {{9, 0, 2}, {-8, 0, 1}, {4.0000005, 0, 0}, {4.5, 0, 1}, {9, 1, 1}, {5.8, 1, 0}};
+  // A level difference no riser has (a file's, by mistake) gets none rather than endless ones.
+  const Caso casos[] = {{9, 0, 2},  {-8, 0, 1},   {4.0000005, 0, 0}, {4.5, 0, 1}, {9, 1, 1}, {5.8, 1, 0},
+                        {1e15, 0, 0}, {-1e15, 1, 0}, {std::numeric_limits<double>::infinity(), 0, 0}};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.desnivel);
     proyecto->m_nTipoLongTub = caso.tipoLongTub;
