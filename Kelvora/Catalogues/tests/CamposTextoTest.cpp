@@ -7,7 +7,7 @@
 namespace {
 
 TEST(CamposTexto, ComposedTextsSplitBackWithTheirNumber) {
-  const CString numero = nuConvertFltToIntlStr(1.5, 1, 0);  // "1,5" in a decimal-comma locale
+  const CString numero = "1" + nuGetSDecimal() + "5";  // "1,5" in a decimal-comma locale
   CString texto;
   EXPECT_TRUE(ComponerCadenaCampos(texto, 3, "a", numero, "b", "", "c"));
   EXPECT_EQ(texto, "3~#~a~#~" + numero + "~#~b~#~~#~c~#~");
