@@ -11,7 +11,8 @@ namespace fie {
 
 inline CFiebdc* Base() { return COstrelaFIEApp::Get().base.get(); }
 
-// Copies text into a caller's buffer of size bytes, padded with zeros and always terminated.
+// Copies text into a caller's buffer of size bytes as strncpy does: padded with zeros, and a text
+// of size bytes or more cut at size bytes without a terminator (hosts pass one less than they hold).
 void CopiaEnBuffer(const CString& text, char* buffer, int size);
 
 }  // namespace fie

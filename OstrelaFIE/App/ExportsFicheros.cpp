@@ -72,7 +72,7 @@ namespace fie {
 void CopiaEnBuffer(const CString& text, char* buffer, int size) {
   if (!buffer || size <= 0) return;
   std::memset(buffer, 0, std::size_t(size));
-  std::memcpy(buffer, text.GetString(), std::min<std::size_t>(std::size_t(text.GetLength()), std::size_t(size) - 1));
+  std::memcpy(buffer, text.GetString(), std::min<std::size_t>(std::size_t(text.GetLength()), std::size_t(size)));
 }
 
 }  // namespace fie

@@ -198,9 +198,12 @@ TEST(AbsentValues, EmptyDatabaseAndLookups) {
   EXPECT_EQ(FIEBDC_Dame_V_Rotulo(0), nullptr);
   FIEBDC_W("CAT", "Cataluña");
   EXPECT_EQ(FIEBDC_Dame_W_Cuantos_Ambitos(0), FIEBDC_Dame_W_Cuantos_Ambitos(99));
-  char buffer[4];
+  char buffer[5] = {'x', 'x', 'x', 'x', 'x'};
   EXPECT_EQ(FIEBDC_DameCapituloRaiz(buffer, 4), 0);
-  EXPECT_EQ(std::string(buffer, 4), std::string(4, '\0'));
+  EXPECT_EQ(std::string(buffer, 5), std::string("\0\0\0\0x", 5));
+  ASSERT_EQ(FIEBDC_MeteExpediente("OBRA01", "Obra", 0), 1);
+  EXPECT_EQ(FIEBDC_DameCapituloRaiz(buffer, 4), 1);
+  EXPECT_EQ(std::string(buffer, 5), std::string("OBRAx", 5));  // cut, without a terminator
 }
 
 TEST(Setters, PricesCoefficientsAndHeader) {
@@ -352,9 +355,13 @@ TEST(MeasuredList, SumsEqualElementsAndWalks) {
   ASSERT_EQ(handles.GetSize(), 2);
   EXPECT_EQ(handles[0], 17u);
   EXPECT_EQ(handles[1], 23u);
-  char small[4];
+  // As strncpy: at most size bytes, no terminator for a text that fills them.
+  char small[5] = {'x', 'x', 'x', 'x', 'x'};
   FIEBDC_DameGrupo(small, 4);
-  EXPECT_STREQ(small, "TUB");  // always terminated within the size
+  EXPECT_EQ(std::string(small, 5), std::string("TUBEx", 5));
+  char padded[6] = {'x', 'x', 'x', 'x', 'x', 'x'};
+  FIEBDC_DameCategoria(padded, 5);
+  EXPECT_EQ(std::string(padded, 6), std::string("PVC\0\0x", 6));
   char unit[8];
   FIEBDC_UdLiteral(18, unit, 8);
   EXPECT_STREQ(unit, "año");
