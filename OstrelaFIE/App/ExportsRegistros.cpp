@@ -56,7 +56,11 @@ const char* ClaveDelPaseo(const Coleccion<T>& collection, const Campo* key, Text
   return key->GetString();
 }
 
-const Campo* Item(const Lista& list, int i) { return i >= 1 && std::size_t(i) <= list.size() ? &list[std::size_t(i) - 1] : nullptr; }
+// Entry i of a list counted from 0 (the ~K scopes), or from 1 (every other list); null outside.
+const Campo* EntradaDesdeCero(const Lista& list, int i) {
+  return i >= 0 && std::size_t(i) < list.size() ? &list[std::size_t(i)] : nullptr;
+}
+const Campo* Item(const Lista& list, int i) { return i >= 1 ? EntradaDesdeCero(list, i - 1) : nullptr; }
 const char* TextoO(const Campo* text, const char* absent) { return text ? text->GetString() : absent; }
 double NumeroDe(const Campo* text) { return text ? std::atof(text->GetString()) : 0.0; }
 
@@ -79,10 +83,12 @@ const char* CodigoActual(Coleccion<T>& collection) {
 }
 
 // A measurement by its key. The reader files measurements under codes and position, so one read
-// from a file is found by the position field it carried when nothing is filed under the key.
+// from a file is found by the position field it carried when nothing is filed under the key: the
+// current measurement first (the one a walk just gave), as positions repeat under other parents.
 CMedicion* BuscaPorClave(Coleccion<CMedicion>& measurements, const char* key) {
   if (CMedicion* record = Busca(measurements, key)) return record;
   const CString wanted = Cad(key);
+  if (measurements.actual && measurements.actual->clave == wanted) return measurements.actual;
   for (const auto& [filed, record] : measurements.Registros()) {
     if (record->clave == wanted) {
       measurements.actual = record.get();
@@ -469,7 +475,7 @@ FIEBDC_DAME_K(CI) FIEBDC_DAME_K(GG) FIEBDC_DAME_K(BI) FIEBDC_DAME_K(BAJA) FIEBDC
   const char* FIEBDC_Dame_K_##NAME(int ambito) {                             \
     FIE_ENTRADA;                                                             \
     if (!Base()) return kVacio;                                              \
-    return TextoO(Item(Base()->coeficiente.NAME, ambito + 1), kVacio);       \
+    return TextoO(EntradaDesdeCero(Base()->coeficiente.NAME, ambito), kVacio); \
   }
 FIEBDC_DAME_K_POR_AMBITO(DR) FIEBDC_DAME_K_POR_AMBITO(DP) FIEBDC_DAME_K_POR_AMBITO(DM)
 FIEBDC_DAME_K_POR_AMBITO(DRC) FIEBDC_DAME_K_POR_AMBITO(DC) FIEBDC_DAME_K_POR_AMBITO(DFS)
@@ -754,17 +760,19 @@ const char* FIEBDC_Dame_J_Texto_RTF(const char* codigo, int) {
 
 // Queries: ~M ------------------------------------------------------------------------------------------
 
+// A walk gives each measurement's own key, the position field, whatever it is filed under.
+static const char* ClaveDeMedicion(const Coleccion<CMedicion>& measurements, const fie::Campo* filed) {
+  return filed && measurements.actual ? measurements.actual->clave.GetString() : nullptr;
+}
 const char* FIEBDC_Dame_M_Inicial() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
-  const fie::Campo* key = Base()->mediciones.Inicial();
-  return ClaveDelPaseo(Base()->mediciones, key, &CMedicion::clave);
+  return ClaveDeMedicion(Base()->mediciones, Base()->mediciones.Inicial());
 }
 const char* FIEBDC_Dame_M_Siguiente() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
-  const fie::Campo* key = Base()->mediciones.Siguiente();
-  return ClaveDelPaseo(Base()->mediciones, key, &CMedicion::clave);
+  return ClaveDeMedicion(Base()->mediciones, Base()->mediciones.Siguiente());
 }
 int FIEBDC_Dame_M_Existe(const char* clave) {
   FIE_ENTRADA;

@@ -1,6 +1,9 @@
 // The flat interface as a host uses it: the load loop, absent values, setters, the measured
 // list, images, the price-code file, the log and Tarvix.
+#include <climits>
 #include <cstdlib>
+#include <set>
+#include <tuple>
 
 #include "OstrelaFIE/App/OstrelaFIEApp.h"
 #include "OstrelaFIE/OstrelaFIE.h"
@@ -150,6 +153,38 @@ TEST(LoadLoop, AFolderIsRefused) {
   EXPECT_EQ(FIEBDC_ImportarSiguienteRegistro(&letter), 0);
 }
 
+// Real files repeat a position, the empty one above all, under other chapters: each measurement
+// is reached by the key its record carried, right after it is read or walked to.
+TEST(LoadLoop, MeasurementsByTheirOwnKeys) {
+  Cierre cierre;
+  std::string path = Escribe("mediciones.bc3", kCabeceraAnsi + "~M|01#\\P1|1\\|2|\r\n~M|02#\\P1|1\\|3|\r\n"
+                                                                 "~N|03#\\P2||4|1\\Muro norte#3F2a\\2\\\\\\\\|\r\n");
+  using Medida = std::tuple<std::string, std::string, double, int>;
+  std::set<Medida> read, walked;
+  ASSERT_EQ(FIEBDC_CargarFichero(path.c_str()), 1);
+  char letter = 0;
+  while (FIEBDC_ImportarSiguienteRegistro(&letter) == 1) {
+    if (letter == 'M' || letter == 'N')
+      read.emplace(FIEBDC_Dame_M_Clave(), FIEBDC_Dame_M_Codigo_Padre(""), FIEBDC_Dame_M_Total(""), FIEBDC_Dame_M_TipoInsertar(""));
+    if (letter == 'N') {
+      EXPECT_STREQ(FIEBDC_Dame_M_Comentario("", 1), "Muro norte");
+      EXPECT_STREQ(FIEBDC_Dame_M_ID_BIM("", 1), "#3F2a");
+    }
+  }
+  const std::set<Medida> expected = {{"1\\", "01", 2.0, 0}, {"1\\", "02", 3.0, 0}, {"", "03", 4.0, 1}};
+  EXPECT_EQ(read, expected);
+
+  ASSERT_EQ(FIEBDC_CargarFichero(path.c_str()), 1);
+  while (FIEBDC_ImportarSiguienteRegistroEnMemoria(&letter) == 1) {
+  }
+  for (const char* key = FIEBDC_Dame_M_Inicial(); key; key = FIEBDC_Dame_M_Siguiente()) {
+    EXPECT_EQ(FIEBDC_Dame_M_Existe(key), 1);
+    walked.emplace(key, FIEBDC_Dame_M_Codigo_Padre(key), FIEBDC_Dame_M_Total(key), FIEBDC_Dame_M_TipoInsertar(key));
+  }
+  EXPECT_EQ(walked, expected);
+  EXPECT_EQ(FIEBDC_Dame_M_Siguiente(), nullptr);
+}
+
 TEST(AbsentValues, WithoutDatabase) {
   FIEBDC_Cerrar();
   EXPECT_EQ(FIEBDC_Dame_C_Cuantos(), -1);
@@ -225,7 +260,7 @@ TEST(Setters, PricesCoefficientsAndHeader) {
   EXPECT_EQ(FIEBDC_K_DN(0, 2), 1);
   EXPECT_EQ(FIEBDC_K_DN(1, 2), 0);
   EXPECT_STREQ(FIEBDC_Dame_K_DN(0), "2");
-  EXPECT_STREQ(FIEBDC_Dame_K_DN(-1), "");
+  for (int outside : {-1, INT_MAX, INT_MIN}) EXPECT_STREQ(FIEBDC_Dame_K_DN(outside), "") << outside;
   EXPECT_EQ(FIEBDC_K_DIVISA(0, "EUR"), 1);
   FIEBDC_K_AmbitosParaDecimales(2);
   EXPECT_STREQ(FIEBDC_Dame_K_DN(0), "");
