@@ -1,6 +1,6 @@
 #include "OstrelaFIE/Fiebdc/Parametrico.h"
 
-#include <cstring>
+#include <string_view>
 
 #include "Platform/Core/Archive.h"
 
@@ -13,14 +13,22 @@ namespace {
 const char* const kCrLf = "\r\n";
 const char* const kBlancos = " \t\r\n\v\f";
 
+// Replaces pattern until it no longer occurs. Every replacement here shortens the text by
+// dropping characters next to others, so replacing each occurrence as soon as it is complete,
+// left to right, ends where searching again from the start would, in one pass over the text.
 void ReemplazaRepetido(std::string& text, const std::string& pattern, const std::string& replacement) {
-  std::size_t at = 0;
-  // Searching again from the start after each replacement gives the same result as resuming a
-  // little before the replaced place, which keeps long descriptions linear.
-  while ((at = text.find(pattern, at)) != std::string::npos) {
-    text.replace(at, pattern.size(), replacement);
-    at = at >= pattern.size() ? at - pattern.size() : 0;
+  if (text.find(pattern) == std::string::npos) return;
+  std::string result;
+  result.reserve(text.size());
+  for (char c : text) {
+    result += c;
+    while (result.size() >= pattern.size() &&
+           result.compare(result.size() - pattern.size(), pattern.size(), pattern) == 0) {
+      result.resize(result.size() - pattern.size());
+      result += replacement;
+    }
   }
+  text = std::move(result);
 }
 
 // Files come with CR LF, LF or CR alone; the normal form works on CR LF lines.
@@ -59,13 +67,23 @@ std::string Une(const std::vector<std::string>& lines) {
 
 void QuitaFinal(std::string& text) { text.erase(text.find_last_not_of(kBlancos) + 1); }
 
+// Each "#" cuts the text from the blanks before it up to the next carriage return; the kept text
+// grows in one pass, as what was kept before a "#" never holds another one.
 void QuitaComentarios(std::string& text) {
-  for (std::size_t hash; (hash = text.find('#')) != std::string::npos && hash != 0;) {
-    std::string part = text.substr(0, hash);
-    QuitaFinal(part);
-    std::size_t cr = text.find('\r', hash);
-    text = cr == std::string::npos ? part : part + text.substr(cr);
+  std::string kept;
+  std::size_t from = 0;
+  for (std::size_t hash; (hash = text.find('#', from)) != std::string::npos;) {
+    if (kept.empty() && hash == 0) return;  // a "#" opening the text keeps everything
+    kept.append(text, from, hash - from);
+    QuitaFinal(kept);
+    from = text.find('\r', hash);
+    if (from == std::string::npos) {
+      text = std::move(kept);
+      return;
+    }
   }
+  kept.append(text, from, std::string::npos);
+  text = std::move(kept);
 }
 
 void RecortaLineas(std::string& text) {
@@ -84,16 +102,14 @@ void RecortaLineas(std::string& text) {
 // Joins each line for which continues(line) holds with the line after it.
 template <typename Pred>
 void UneLineas(std::string& text, Pred continues) {
-  std::vector<std::string> lines = CortaLineas(text);
-  for (std::size_t i = 0; i + 1 < lines.size();) {
-    if (continues(lines[i])) {
-      lines[i] += lines[i + 1];
-      lines.erase(lines.begin() + std::ptrdiff_t(i) + 1);
-    } else {
-      ++i;
-    }
+  std::vector<std::string> joined;
+  for (std::string& line : CortaLineas(text)) {
+    if (!joined.empty() && continues(joined.back()))
+      joined.back() += line;
+    else
+      joined.push_back(std::move(line));
   }
-  text = Une(lines);
+  text = Une(joined);
 }
 
 std::string QuitaEspacios(const std::string& text) {
@@ -130,7 +146,9 @@ std::string CParametrico::Normaliza(std::string text) {
   ReemplazaRepetido(text, "\\ ", "\\");
   UneLineas(text, [](const std::string& line) { return !line.empty() && line.front() == '\\' && line.back() != '\\'; });
   ReemplazaRepetido(text, "= ", "=");
-  UneLineas(text, [](const std::string& line) { return !line.empty() && std::strchr("+-*/^@&<>=!", line.back()); });
+  UneLineas(text, [](const std::string& line) {
+    return !line.empty() && std::string_view("+-*/^@&<>=!").find(line.back()) != std::string_view::npos;
+  });
   ReemplazaRepetido(text, "\r\n\r\n", "\r\n");
   ReemplazaRepetido(text, ",\r\n ", ",\r\n");
   ReemplazaRepetido(text, ",\r\n", ",");

@@ -214,6 +214,24 @@ TEST(Parametrico, NormalisesTheDescription) {
   EXPECT_EQ(p.Texto(), "~P|A|X=1\r\n|\r\n");
 }
 
+// A description of many lines normalises in one pass over it, comments, continued expressions
+// and parameter definitions alike (each took time growing with its square).
+TEST(Parametrico, LongDescriptionsNormaliseInOnePass) {
+  constexpr int kLineas = 400000;
+  std::string comments, continued, parameters, expectedComments, expectedContinued, expectedParameters;
+  for (int i = 0; i < kLineas; ++i) {
+    comments += "a = 1  # nota\r\n";
+    expectedComments += "a=1\r\n";
+    continued += "a +\r\n";
+    expectedContinued += "a+";
+    parameters += "\\ a \r\n";
+    expectedParameters += "\\a";
+  }
+  EXPECT_EQ(CParametrico::Normaliza(comments), expectedComments);
+  EXPECT_EQ(CParametrico::Normaliza(continued), expectedContinued + "\r\n");
+  EXPECT_EQ(CParametrico::Normaliza(parameters), expectedParameters + "\r\n");
+}
+
 TEST(Pliegos, ReadAndWrite) {
   CPliego l;
   l.Lee("~L|01#|A\\Cimentación\\B|tercero|");
