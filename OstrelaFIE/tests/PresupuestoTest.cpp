@@ -126,13 +126,19 @@ TEST(Presupuesto, BuildsChaptersItemsComponentsAndLines) {
       {"Pilares", "2", "2.1"},
       {"Forjados", "2", "2.2"},
       {"Estructura", "3", "2"},  // a summary already held gives its chapter
+      // The host's product name in place of the placeholder, in any letter case, long text and all.
+      {"nombreCAPITULO", "OBRA", "4"},
+      {"Capítulo de NombreCapítulo|Texto", "OBRA", "4"},
   };
   for (const CasoCapitulo& caso : kCapitulos) EXPECT_EQ(Capitulo(caso.name, caso.parent), caso.code) << caso.name;
   EXPECT_EQ(base.conceptos.Busca("1")->resumen, "Cimentación");
   EXPECT_EQ(base.textos.Busca("1")->texto, "Zapatas y losas");
   EXPECT_EQ(base.textos.Busca("2")->texto, "");
   EXPECT_EQ(base.conceptos.Busca("2.2")->codigoPadre, "2");
-  EXPECT_EQ(base.descomposiciones.Busca("OBRA")->hijos, (Lista{"1", "2", "3"}));
+  ASSERT_FALSE(COstrelaFIEApp::DameNombreProducto().IsEmpty());
+  EXPECT_EQ(base.conceptos.Busca("4")->resumen, COstrelaFIEApp::DameNombreProducto());
+  EXPECT_EQ(base.textos.Busca("4")->texto, "");
+  EXPECT_EQ(base.descomposiciones.Busca("OBRA")->hijos, (Lista{"1", "2", "3", "4"}));
   EXPECT_EQ(base.descomposiciones.Busca("OBRA")->categoria, 2);
   EXPECT_EQ(base.descomposiciones.Busca("2")->factores, (Lista{"1", "1"}));
 
