@@ -342,6 +342,70 @@ TEST(RecordByRecord, WritesWhatTheSettersSet) {
                        "~D|R##|A\\\\2.500\\|\r\n~M|R\\A|R\\1|2.50|||\r\n");
 }
 
+// The specification texts, scopes and parametric records as a host sets, reads and writes them.
+TEST(RecordByRecord, SpecificationTextsScopesAndParametrics) {
+  Cierre cierre;
+  FIEBDC_Iniciar();
+  std::string path = Carpeta() + "pliegos.bc3";
+  ASSERT_EQ(FIEBDC_Crear_Fichero2(6, path.c_str()), 1);
+  FIEBDC_V("YO", "FIEBDC-3/2020", "01012024", "PROG", "CAB", nullptr, "ANSI");
+  EXPECT_EQ(FIEBDC_ExportarSiguienteRegistro("V"), 1);
+
+  ASSERT_EQ(FIEBDC_W("CAT", "Catalunya"), 1);
+  ASSERT_EQ(FIEBDC_W("MAD", nullptr), 1);  // an abbreviation without its text
+  EXPECT_EQ(FIEBDC_Dame_W_Cuantos_Ambitos(7), 1);
+  EXPECT_STREQ(FIEBDC_Dame_W_Abreviatura(2), "MAD");
+  EXPECT_EQ(FIEBDC_Dame_W_Ambito(2), nullptr);
+  EXPECT_EQ(FIEBDC_ExportarSiguienteRegistro("W"), 1);
+
+  ASSERT_EQ(FIEBDC_L("01", 1, "A", "Cimentacion"), 1);
+  ASSERT_EQ(FIEBDC_L("01", 1, "B", nullptr), 1);
+  EXPECT_STREQ(FIEBDC_Dame_L_Codigo(), "01");
+  EXPECT_EQ(FIEBDC_Dame_L_Categoria("01"), 1);
+  EXPECT_EQ(FIEBDC_Dame_L_Cuantas_Secciones("01"), 2);
+  EXPECT_STREQ(FIEBDC_Dame_L_Seccion("01", 2), "B");
+  EXPECT_STREQ(FIEBDC_Dame_L_Texto("01", 2), "");
+  for (int outside : {0, 3, INT_MIN, INT_MAX}) {
+    EXPECT_EQ(FIEBDC_Dame_L_Seccion("01", outside), nullptr) << outside;
+    EXPECT_STREQ(FIEBDC_Dame_L_Texto("01", outside), "") << outside;
+  }
+  EXPECT_EQ(FIEBDC_Dame_L_Cuantas_Secciones("01#"), 0);
+  EXPECT_EQ(FIEBDC_ExportarSiguienteRegistro("L"), 1);
+
+  ASSERT_EQ(FIEBDC_Q("X", 0, "S1", "P1", "CAT"), 1);
+  ASSERT_EQ(FIEBDC_Q("X", 0, "S2", nullptr, nullptr), 1);
+  EXPECT_EQ(FIEBDC_Dame_Q_Cuantas_Secciones("X"), 2);
+  EXPECT_STREQ(FIEBDC_Dame_Q_Abreviatura("X", 1), "CAT");
+  EXPECT_STREQ(FIEBDC_Dame_Q_Parrafo("X", 2), "");
+  EXPECT_STREQ(FIEBDC_Dame_Q_Seccion("X", 3), "");
+  EXPECT_EQ(FIEBDC_ExportarSiguienteRegistro("Q"), 1);
+
+  ASSERT_EQ(FIEBDC_J("P1", "texto", nullptr), 1);
+  EXPECT_STREQ(FIEBDC_Dame_J_Inicial(), "P1");
+  EXPECT_EQ(FIEBDC_Dame_J_Siguiente(), nullptr);
+  EXPECT_STREQ(FIEBDC_Dame_J_Texto_RTF("P1", 0), "");
+  EXPECT_EQ(FIEBDC_ExportarSiguienteRegistro("J"), 1);
+
+  ASSERT_EQ(FIEBDC_P("", 0, "X=1\r\n", "lib"), 1);  // the global description
+  EXPECT_STREQ(FIEBDC_Dame_P_Global_Descripcion(), "X=1\r\n");
+  EXPECT_STREQ(FIEBDC_Dame_P_Global_DLL(), "lib");
+  EXPECT_EQ(FIEBDC_ExportarSiguienteRegistro("P"), 1);
+  EXPECT_EQ(FIEBDC_Dame_P_Global_Descripcion(), nullptr);  // written, then dropped
+  ASSERT_EQ(FIEBDC_P("A", 1, "Y=2\r\n", nullptr), 1);
+  EXPECT_EQ(FIEBDC_Dame_P_Categoria("A"), 1);
+  EXPECT_EQ(FIEBDC_ExportarSiguienteRegistro("P"), 1);
+  FIEBDC_Cerrar();
+
+  std::string written = Lee(path);
+  written.erase(0, written.find("\r\n") + 2);  // the header line
+  EXPECT_EQ(written, "~W|CAT\\Catalunya\\MAD\\\\|\r\n"
+                     "~L|01#|\r\nA\r\n\\Cimentacion\r\n\\B\r\n\\\r\n\\|\r\n"
+                     "~Q|X|\r\nS1\\P1\\CAT\\S2\\\\\\|\r\n"
+                     "~J|P1|texto||\r\n"
+                     "~P||X=1\r\n|lib|\r\n"
+                     "~P|A|Y=2\r\n|\r\n");
+}
+
 TEST(Asigna, FileAndExtension) {
   Cierre cierre;
   EXPECT_EQ(FIEBDC_Asigna_Fichero("x.bc3"), 0);
