@@ -22,27 +22,88 @@ bool IsWideText(const std::vector<BYTE>& bytes) {
   return first == 0 || second == 0 || (first == 0xFE && second == 0xFF) || (first == 0xFF && second == 0xFE);
 }
 
-// Offset of the first byte from start on that does not begin a well-formed UTF-8 sequence
-// (overlong forms, surrogates and values above U+10FFFF included), or npos when the text is UTF-8.
+// The code point of the UTF-8 sequence at text[i] and its length in bytes; 0 when no well-formed
+// sequence starts there (overlong forms, surrogates and values above U+10FFFF included).
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
+  unsigned char lead = text[i];
+  if (lead < 0x80) {
+    cp = lead;
+    return 1;
+  }
+  int extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+  if (extra < 0 || i + std::size_t(extra) >= text.size()) return 0;
+  cp = lead & (0x7F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    unsigned char next = text[i + std::size_t(k)];
+    if ((next & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return std::size_t(extra) + 1;
+}
+
+// Offset of the first byte from start on that does not begin a well-formed UTF-8 sequence, or
+// npos when the text is UTF-8.
 std::size_t FirstInvalidUtf8(std::string_view text, std::size_t start) {
   std::size_t i = start;
   while (i < text.size()) {
     i += AsciiPrefix(text.substr(i));
     if (i == text.size()) break;
-    unsigned char lead = text[i];
-    int extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0 || i + std::size_t(extra) >= text.size()) return i;
-    char32_t cp = lead & (0x7F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-      unsigned char next = text[i + std::size_t(k)];
-      if ((next & 0xC0) != 0x80) return i;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return i;
-    i += std::size_t(extra) + 1;
+    char32_t cp;
+    std::size_t length = DecodeUtf8(text, i, cp);
+    if (!length) return i;
+    i += length;
   }
   return std::string_view::npos;
+}
+
+// The eight letters ISO-8859-15 puts in place of Latin-1's: their byte there and in Windows-1252,
+// which holds them all.
+constexpr std::pair<unsigned char, unsigned char> kLatin9Letters[] = {
+    {0xA4, 0x80}, {0xA6, 0x8A}, {0xA8, 0x9A}, {0xB4, 0x8E}, {0xB8, 0x9E}, {0xBC, 0x8C}, {0xBD, 0x9C}, {0xBE, 0x9F}};
+
+std::string Latin9ToCp1252(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    for (auto [latin9, cp1252] : kLatin9Letters)
+      if (static_cast<unsigned char>(c) == latin9) c = char(cp1252);
+  return out;
+}
+
+// The ISO-8859-15 byte of a Windows-1252 byte; 0 for the eight Latin-1 letters it replaced.
+unsigned char Cp1252ToLatin9(unsigned char byte) {
+  for (auto [latin9, cp1252] : kLatin9Letters) {
+    if (byte == cp1252) return latin9;
+    if (byte == latin9) return 0;
+  }
+  return byte;
+}
+
+// UTF-8 text in a single-byte encoding; a character it lacks becomes a character reference.
+std::string ToSingleByte(std::string_view utf8, FileEncoding encoding) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t ascii = AsciiPrefix(utf8.substr(i));
+    out.append(utf8.substr(i, ascii));
+    i += ascii;
+    if (i == utf8.size()) break;
+    char32_t cp;
+    const std::size_t length = DecodeUtf8(utf8, i, cp);
+    if (!length) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    i += length;
+    unsigned char byte = kv::CodePointToCp1252(cp);
+    if (byte == '?') byte = 0;  // cp is no ASCII "?": the encoding has no byte for it
+    if (byte && encoding == FileEncoding::Latin9) byte = Cp1252ToLatin9(byte);
+    if (byte) out += char(byte);
+    else out += "&#" + std::to_string(std::uint32_t(cp)) + ";";
+  }
+  return out;
 }
 
 // Line and column (in characters) of a byte offset of UTF-8 text.
@@ -65,8 +126,8 @@ CString Position(std::string_view text, std::ptrdiff_t offset) {
 }
 
 // The file's text as UTF-8 for the parser in dom.source: its bytes, converted when they declare
-// Windows-1252 (then dom.windows1252 is set). False with the reason when it cannot be read or is
-// not UTF-8.
+// a single-byte encoding (then dom.encoding names it). False with the reason when it cannot be
+// read or is not UTF-8.
 bool ReadText(const CString& path, CDomDocument& dom, CString& reason) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(kv::NativePath(path), error)) {
@@ -79,14 +140,16 @@ bool ReadText(const CString& path, CDomDocument& dom, CString& reason) {
     return false;
   }
   std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-  dom.windows1252 = DeclaresWindows1252(*bytes);
-  const bool wide = !dom.windows1252 && IsWideText(*bytes);
+  const bool singleByte = DeclaresWindows1252(*bytes);
+  if (singleByte) dom.encoding = DeclaresLatin9(*bytes) ? FileEncoding::Latin9 : FileEncoding::Windows1252;
+  const bool wide = !singleByte && IsWideText(*bytes);
   // ASCII past the byte order mark the parse drops; a character reference may stand for any letter.
-  const std::size_t bom = !dom.windows1252 && view.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  const std::size_t bom = !singleByte && view.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   const std::size_t ascii = bom + AsciiPrefix(view.substr(bom));
   dom.asciiAttributes = !wide && ascii == view.size() && view.find("&#") == std::string_view::npos;
-  if (dom.windows1252) {
-    std::string converted = kv::Cp1252ToUtf8(view);
+  if (singleByte) {
+    std::string converted =
+        kv::Cp1252ToUtf8(dom.encoding == FileEncoding::Latin9 ? std::string_view(Latin9ToCp1252(view)) : view);
     dom.source.assign(converted.begin(), converted.end());
     return true;
   }
@@ -116,16 +179,18 @@ LoadResult ParseFile(const CString& path, ParseMode mode) {
   LoadResult result;
   auto dom = std::make_unique<CDomDocument>();
   if (!ReadText(path, *dom, result.reason)) return result;
-  pugi::xml_encoding encoding = dom->windows1252 ? pugi::encoding_utf8 : pugi::encoding_auto;
+  pugi::xml_encoding encoding = dom->encoding != FileEncoding::Unicode ? pugi::encoding_utf8 : pugi::encoding_auto;
   unsigned int options = mode == ParseMode::Full ? (pugi::parse_full | pugi::parse_ws_pcdata) : pugi::parse_default;
   // In place: the names and values stay in the bytes read, with no copy of the whole text.
   pugi::xml_parse_result parsed =
       dom->document.load_buffer_inplace(dom->source.data(), dom->source.size(), options, encoding);
-  if (!parsed) {
+  dom->saveEncoding = parsed.encoding;
+  if (!parsed && parsed.status != pugi::status_no_document_element) {
     result.reason = LoadText(IDS_MOTIVO_MAL_FORMADO, {PositionInFile(path, parsed.offset)});
     return result;
   }
-  if (!dom->document.document_element()) {
+  // An empty file, or one of only a declaration, comments and blanks, has no root to read.
+  if (!parsed || !dom->document.document_element()) {
     result.reason = LoadText(IDS_MOTIVO_SIN_ELEMENTO);
     return result;
   }
@@ -149,8 +214,10 @@ std::unique_ptr<CDomDocument> LoadDOMDocument(const CString& path) {
 
 std::string Serialize(const CDomDocument& dom, unsigned int formatFlags, const char* indent) {
   std::ostringstream out;
-  dom.document.save(out, indent, formatFlags | pugi::format_no_declaration, pugi::encoding_utf8);
-  return dom.windows1252 ? kv::Utf8ToCp1252(out.str()) : out.str();
+  // A wide file keeps its form and its byte order mark: its declaration may name it.
+  const unsigned int bom = dom.saveEncoding != pugi::encoding_utf8 ? pugi::format_write_bom : 0;
+  dom.document.save(out, indent, formatFlags | pugi::format_no_declaration | bom, dom.saveEncoding);
+  return dom.encoding == FileEncoding::Unicode ? out.str() : ToSingleByte(out.str(), dom.encoding);
 }
 
 }  // namespace xml

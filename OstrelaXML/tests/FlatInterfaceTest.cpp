@@ -286,6 +286,55 @@ TEST(FlatInterface, AWindows1252FileIsReadAndSavedInItsEncoding) {
   EXPECT_EQ(TempFolder::Read(saved), source);
 }
 
+// Files of other programs in a single-byte encoding read as Windows-1252 and save in their own
+// encoding; a character the encoding lacks, given by a character reference, is saved as one.
+TEST(FlatInterface, SingleByteFilesKeepEveryCharacterThroughASave) {
+  TempFolder folder;
+  struct Case {
+    std::string source;
+    const char* attribute;  // as the host reads it
+    const char* text;
+    std::string saved;
+  } cases[] = {
+      {"<?xml version='1.0' encoding='ISO-8859-1'?><a n=\"\xF1\xFA\">&#x20AC;&#x4E2D;</a>", "\xF1\xFA", "\x80?",
+       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a n=\"\xF1\xFA\">\x80&#20013;</a>"},
+      // ISO-8859-15 holds the euro, Š and Œ where Latin-1 has ¤, ¦ and ¼.
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><a n=\"\xA4\xA6\xBC\xE9\">&#164;</a>", "\x80\x8A\x8C\xE9",
+       "\xA4", "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><a n=\"\xA4\xA6\xBC\xE9\">&#164;</a>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    ASSERT_EQ(xmlOpenDocument(folder.Write("s.xml", c.source).c_str(), 1), 1);
+    DWORD root = xmlGetFirstChildNode(0);
+    CString value;
+    ASSERT_EQ(xmlGetTextAttribute(root, "n", value), 1);
+    EXPECT_EQ(value, c.attribute);
+    ASSERT_EQ(xmlGetNodeText(root, value), 1);
+    EXPECT_EQ(value, c.text);
+    std::string saved = folder.Path("g.xml");
+    ASSERT_EQ(xmlSaveDocument(saved.c_str()), 1);
+    EXPECT_EQ(TempFolder::Read(saved), c.saved);
+  }
+}
+
+// A UTF-16 file is saved in UTF-16, as its declaration says, and reads back the same.
+TEST(FlatInterface, AUtf16FileIsSavedInUtf16) {
+  TempFolder folder;
+  std::string source = "\xFF\xFE";
+  for (char c : std::string("<?xml version=\"1.0\" encoding=\"UTF-16\"?><a n=\"\xF1\"/>")) {
+    source += c;  // Latin-1 letters are their own UTF-16 code units
+    source += '\0';
+  }
+  ASSERT_EQ(xmlOpenDocument(folder.Write("u.xml", source).c_str(), 1), 1);
+  std::string saved = folder.Path("g.xml");
+  ASSERT_EQ(xmlSaveDocument(saved.c_str()), 1);
+  EXPECT_EQ(TempFolder::Read(saved), source);
+  ASSERT_EQ(xmlOpenDocument(saved.c_str(), 1), 1);
+  CString value;
+  ASSERT_EQ(xmlGetTextAttribute(xmlGetFirstChildNode(0), "n", value), 1);
+  EXPECT_EQ(value, "\xF1");
+}
+
 TEST(FlatInterface, TextEditsAndRemovals) {
   xmlNewDocument();
   DWORD root = xmlAppendChildNode(0, "R");
@@ -440,6 +489,17 @@ TEST(Loader, ShowsMessage3000WithThePathAndTheReason) {
                           ". El documento XML no está bien formado (línea 2, columna 6).");
   EXPECT_EQ(shown[1], CString("Se ha producido un error leyendo el archivo ") + folder.Path("falta.xml").c_str() +
                           ". El archivo no existe.");
+}
+
+// A file with nothing but blanks, a declaration or comments has no root element to read.
+TEST(Loader, AFileWithoutElementsHasNoRoot) {
+  TempFolder folder;
+  for (const char* bytes : {"", " \r\n", "<?xml version=\"1.0\"?>\n", "\xEF\xBB\xBF<!-- nada -->"}) {
+    SCOPED_TRACE(bytes);
+    xml::LoadResult loaded = xml::ParseFile(folder.Write("v.xml", bytes).c_str(), xml::ParseMode::Full);
+    EXPECT_FALSE(loaded.document);
+    EXPECT_EQ(loaded.reason, "El documento no tiene elemento raíz.");
+  }
 }
 
 // A file that declares no single-byte encoding is UTF-8: Windows-1252 bytes in it are reported
