@@ -83,6 +83,8 @@ DWORD CCurrentDocument::AppendChild(DWORD parentHandle, const CString& name) {
     }
   } else {
     parent = NodeOf(parentHandle);
+    // A document holds one element: a second would make a file no reader accepts.
+    if (parent.type() == pugi::node_document && m_dom->document.document_element()) return 0;
   }
   if (parent.type() != pugi::node_element && parent.type() != pugi::node_document) return 0;
   return m_handles.HandleOf(parent.append_child(utf8.c_str()));

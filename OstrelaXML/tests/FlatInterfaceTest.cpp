@@ -33,9 +33,15 @@ TEST(FlatInterface, AppendingAtTheRootReplacesTheDocumentElement) {
   EXPECT_EQ(xmlGetFirstChildNode(0), b);
   EXPECT_EQ(NameOf(a), "(none)") << "the removed element's handle names nothing";
   EXPECT_EQ(NameOf(xmlGetPreviousSiblingNode(b)), "xml") << "the processing instruction stays in front";
+  DWORD document = xmlGetParentNode(b);
+  EXPECT_EQ(xmlAppendChildNode(document, "C"), 0u) << "the document holds one element";
   std::string path = folder.Path("b.xml");
   ASSERT_EQ(xmlSaveDocument(path.c_str()), 1);
   EXPECT_EQ(TempFolder::Read(path), "<?xml version='1.0' encoding='utf-8'?><B/>");
+  ASSERT_EQ(xmlRemoveNode(b), 1);
+  DWORD c = xmlAppendChildNode(document, "C");
+  EXPECT_NE(c, 0u) << "an empty document takes a new element";
+  EXPECT_EQ(xmlGetFirstChildNode(0), c);
 }
 
 TEST(FlatInterface, NumbersInAttributesAndElements) {
