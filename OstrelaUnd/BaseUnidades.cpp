@@ -1,6 +1,8 @@
 #include "OstrelaUnd/BaseUnidades.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 
 #include "OstrelaXML/OstrelaXML.h"
@@ -58,8 +60,9 @@ double ConvierteUnidad(double value, const CUnidad& f, const CUnidad& t) {
 int DecimalesUnidad(const CUnidad& f, const CUnidad& t, int decimals) {
   const double orden = std::ceil(std::log10(f.m_ratio / t.m_ratio) - 1e-9);
   // Ratios whose quotient leaves a double's range, or has no sign, tell no order of magnitude.
-  const int d = decimals + (std::isfinite(orden) ? int(orden) : 0);
-  return d < 1 ? 0 : d;
+  // Counted wide: a caller's decimals near the int limits must not overflow.
+  const long long d = (long long)decimals + (std::isfinite(orden) ? (long long)orden : 0);
+  return d < 1 ? 0 : int(std::min<long long>(d, INT_MAX));
 }
 
 double CBaseUnidades::Convertir(double value, const CString& from, const CString& to, const CString& tipo) const {

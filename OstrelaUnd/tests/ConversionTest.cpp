@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "OstrelaUnd/BaseUnidades.h"
 #include "OstrelaUnd/OstrelaUnd.h"
 #include "Platform/Ui/MessageBox.h"
@@ -48,6 +50,8 @@ TEST_F(ConversionTest, DecimalsFollowTheRatio) {
       {"bar", "kPa", "Presión", 2, 0}, {"kPa", "bar", "Presión", 0, 2}, {"m", "mm", "Longitud", 3, 0},
       {"m", "km", "Longitud", 3, 6},   {"m", "mm", "Longitud", 1, 0}, {"m", "m", "Longitud", 2, 2},
       {"m", "x", "Longitud", 2, -1},   {"m", "mm", "Nada", 2, -1},
+      // Decimals at the int limits stay within them.
+      {"kPa", "bar", "Presión", INT_MAX, INT_MAX}, {"bar", "kPa", "Presión", INT_MIN, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(m_base.Decimales(c.from, c.to, c.type, c.decimals), c.expected) << c.from << "->" << c.to;
 }
