@@ -124,7 +124,7 @@ CString ShowReal(double value, const CString& unit, int decimals) {
 CString ShowElement(const CString& element, ValueType type, const CString& unit, int decimals) {
   switch (type) {
     case ValueType::Short: return Format("%lld", (long long)short(std::atoi(element)));
-    case ValueType::Long: return Format("%lld", (long long)std::atol(element));
+    case ValueType::Long: return Format("%lld", ReadInt(element));
     case ValueType::Float:
     case ValueType::Double: return ShowReal(nuConvertIntlStrToFlt(element), unit, decimals);
     case ValueType::Text: return element;
@@ -137,7 +137,7 @@ bool ParseElement(const CString& element, ValueType type, const CString& unit, i
                   double* real) {
   switch (type) {
     case ValueType::Short: canonical = Format("%lld", (long long)short(std::atoi(element))); return true;
-    case ValueType::Long: canonical = Format("%lld", (long long)std::atol(element)); return true;
+    case ValueType::Long: canonical = Format("%lld", ReadInt(element)); return true;
     case ValueType::Float:
     case ValueType::Double: {
       double value = 0;

@@ -110,6 +110,16 @@ TEST_F(TypedLine, SeparatedRealsAreShownAndReadElementByElement) {
   EXPECT_EQ(line->GetValue().Text(), nuConvertFltToIntlStr(2.25, 1, 3) + ";" + nuConvertFltToIntlStr(3, 1, 3));
 }
 
+// A "long" list holds 32-bit numbers: larger ones, stored or typed, stop at the 32-bit limits.
+TEST_F(TypedLine, SeparatedLongsStayWithin32Bits) {
+  Define("Cotas", {{"Tipo", "long"}, {"Separador", ";"}});
+  auto* line = CGridDefaultProperty::Typed(Line("Cotas", "3000000000;-5;x"));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->FormatProperty(), "2147483647;-5;0");
+  EXPECT_TRUE(line->TextToVar("-3000000000;7"));
+  EXPECT_EQ(line->GetValue().Text(), "-2147483648;7");
+}
+
 TEST_F(TypedLine, NewRecordsShowTheDefinitionsValueAndDisabledLinesReadOnly) {
   Define("Codigo", {{"Tipo", "unique"}, {"Valor", "K-0"}, {"Deshabilitar", "true"}});
   CMFCPropertyGridProperty* line = Line("Codigo", "", xml::LineContext{true, true, nullptr, nullptr});
