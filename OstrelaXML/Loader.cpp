@@ -71,13 +71,22 @@ std::string Latin9ToCp1252(std::string_view text) {
   return out;
 }
 
-// The ISO-8859-15 byte of a Windows-1252 byte; 0 for the eight Latin-1 letters it replaced.
-unsigned char Cp1252ToLatin9(unsigned char byte) {
-  for (auto [latin9, cp1252] : kLatin9Letters) {
-    if (byte == cp1252) return latin9;
-    if (byte == latin9) return 0;
+// The byte of a code point in a single-byte encoding; 0 when the encoding has none for it.
+unsigned char ByteOf(char32_t cp, FileEncoding encoding) {
+  if (encoding == FileEncoding::Windows1252) {
+    const unsigned char byte = kv::CodePointToCp1252(cp);
+    return byte == '?' && cp != '?' ? 0 : byte;
   }
-  return byte;
+  if (cp < 0x100) {
+    if (encoding == FileEncoding::Latin9)
+      for (auto [latin9, cp1252] : kLatin9Letters)
+        if (cp == latin9) return 0;
+    return static_cast<unsigned char>(cp);
+  }
+  if (encoding == FileEncoding::Latin9)
+    for (auto [latin9, cp1252] : kLatin9Letters)
+      if (kv::Cp1252ToCodePoint(cp1252) == cp) return latin9;
+  return 0;
 }
 
 // UTF-8 text in a single-byte encoding; a character it lacks becomes a character reference.
@@ -97,10 +106,7 @@ std::string ToSingleByte(std::string_view utf8, FileEncoding encoding) {
       continue;
     }
     i += length;
-    unsigned char byte = kv::CodePointToCp1252(cp);
-    if (byte == '?') byte = 0;  // cp is no ASCII "?": the encoding has no byte for it
-    if (byte && encoding == FileEncoding::Latin9) byte = Cp1252ToLatin9(byte);
-    if (byte) out += char(byte);
+    if (const unsigned char byte = ByteOf(cp, encoding)) out += char(byte);
     else out += "&#" + std::to_string(std::uint32_t(cp)) + ";";
   }
   return out;
@@ -141,7 +147,10 @@ bool ReadText(const CString& path, CDomDocument& dom, CString& reason) {
   }
   std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   const bool singleByte = DeclaresWindows1252(*bytes);
-  if (singleByte) dom.encoding = DeclaresLatin9(*bytes) ? FileEncoding::Latin9 : FileEncoding::Windows1252;
+  if (singleByte)
+    dom.encoding = DeclaresLatin9(*bytes)   ? FileEncoding::Latin9
+                   : DeclaresLatin1(*bytes) ? FileEncoding::Latin1
+                                            : FileEncoding::Windows1252;
   const bool wide = !singleByte && IsWideText(*bytes);
   // ASCII past the byte order mark the parse drops; a character reference may stand for any letter.
   const std::size_t bom = !singleByte && view.starts_with("\xEF\xBB\xBF") ? 3 : 0;

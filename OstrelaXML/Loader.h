@@ -13,7 +13,8 @@ namespace xml {
 // The encodings a file is read in and saved back in.
 enum class FileEncoding {
   Unicode,      // UTF-8, or UTF-16/32 as saveEncoding says
-  Windows1252,  // declared Windows-1252 or Latin-1
+  Windows1252,  // declared Windows-1252
+  Latin1,       // declared ISO-8859-1: read as Windows-1252, which files labelled so often are
   Latin9,       // declared ISO-8859-15: Latin-1 with eight letters replaced, the euro among them
 };
 

@@ -70,8 +70,12 @@ std::string JoinedText(pugi::xml_node root) {
 
 bool DeclaresWindows1252(const std::vector<BYTE>& bytes) {
   const std::string name = DeclaredEncoding(bytes);
-  return name == "windows-1252" || name == "cp1252" || name == "iso-8859-1" || name == "latin1" ||
-         name == "iso_8859-1" || name == "iso-8859-15";
+  return name == "windows-1252" || name == "cp1252" || DeclaresLatin1(bytes) || name == "iso-8859-15";
+}
+
+bool DeclaresLatin1(const std::vector<BYTE>& bytes) {
+  const std::string name = DeclaredEncoding(bytes);
+  return name == "iso-8859-1" || name == "latin1" || name == "iso_8859-1";
 }
 
 bool DeclaresLatin9(const std::vector<BYTE>& bytes) { return DeclaredEncoding(bytes) == "iso-8859-15"; }

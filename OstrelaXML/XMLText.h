@@ -28,7 +28,8 @@ bool IsValidName(const std::string& name);
 std::string JoinedText(pugi::xml_node node);
 // True when the XML declaration at the start names a single-byte Western encoding.
 bool DeclaresWindows1252(const std::vector<BYTE>& bytes);
-// True when it names ISO-8859-15, which DeclaresWindows1252 also answers.
+// True when it names ISO-8859-1 or ISO-8859-15, which DeclaresWindows1252 also answers.
+bool DeclaresLatin1(const std::vector<BYTE>& bytes);
 bool DeclaresLatin9(const std::vector<BYTE>& bytes);
 // The first element nested deeper than kMaxDepth below the document element, or none.
 pugi::xml_node FirstTooDeep(pugi::xml_document& document);

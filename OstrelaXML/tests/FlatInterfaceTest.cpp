@@ -302,8 +302,11 @@ TEST(FlatInterface, SingleByteFilesKeepEveryCharacterThroughASave) {
     const char* text;
     std::string saved;
   } cases[] = {
-      {"<?xml version='1.0' encoding='ISO-8859-1'?><a n=\"\xF1\xFA\">&#x20AC;&#x4E2D;</a>", "\xF1\xFA", "\x80?",
-       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a n=\"\xF1\xFA\">\x80&#20013;</a>"},
+      {"<?xml version='1.0' encoding='windows-1252'?><a n=\"\xF1\x80\">&#x20AC;&#x4E2D;</a>", "\xF1\x80", "\x80?",
+       "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a n=\"\xF1\x80\">\x80&#20013;</a>"},
+      // Latin-1 has no euro: one read from a byte of Windows-1252 is saved as a reference.
+      {"<?xml version='1.0' encoding='ISO-8859-1'?><a n=\"\xF1\xFA\x80\">&#x4E2D;</a>", "\xF1\xFA\x80", "?",
+       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a n=\"\xF1\xFA&#8364;\">&#20013;</a>"},
       // ISO-8859-15 holds the euro, Š and Œ where Latin-1 has ¤, ¦ and ¼.
       {"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><a n=\"\xA4\xA6\xBC\xE9\">&#164;</a>", "\x80\x8A\x8C\xE9",
        "\xA4", "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><a n=\"\xA4\xA6\xBC\xE9\">&#164;</a>"},
