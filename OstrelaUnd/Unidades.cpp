@@ -101,7 +101,8 @@ CString DameCarpetaComunes() {
 CString DameCarpetaPrograma() { return kv::ProgramFolder(); }
 
 void Inicializa(const CString& conversionPath) {
-  if (IsAbsolute(conversionPath) && Base().CargaConversiones(conversionPath))
+  // A path the host gives is read as given; only an absolute one names a folder for the variables.
+  if (Base().CargaConversiones(conversionPath) && IsAbsolute(conversionPath))
     Estado().carpetaConversion = kv::PathFolder(conversionPath);
   CargaVariables();
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "OstrelaUnd/BaseUnidades.h"
 #include "OstrelaUnd/OstrelaUnd.h"
@@ -113,6 +118,23 @@ TEST(Conversion, AMissingFileAddsNothingAndSaysWhy) {
   EXPECT_GE(boxes.Texts()[0].Find("NoExiste.xml"), 0);
   EXPECT_DOUBLE_EQ(base.Convertir(7, "bar", "kPa", "Presión"), 0);
   EXPECT_EQ(base.Decimales("bar", "kPa", "Presión", 2), -1);
+}
+
+// A conversion file named by a relative path is read from the current directory, as given.
+TEST(Conversion, ARelativePathIsReadAsGiven) {
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);  // the variables file, wherever it is not
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kvund_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "sub");
+  std::ofstream(folder / "sub" / "Convert.xml")
+      << "<convert><scale type=\"Relativa\"><unit><ratio>1</ratio><symbol>a</symbol></unit>"
+         "<unit><ratio>4</ratio><symbol>b</symbol></unit></scale></convert>";
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  cuInicializaUnidades("sub/Convert.xml");
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(folder);
+  EXPECT_DOUBLE_EQ(cuConvertir(2, "a", "b", "Relativa"), 8);
 }
 
 }  // namespace
