@@ -2,9 +2,9 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "OstrelaXML/XMLText.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
@@ -65,7 +65,7 @@ CString CPropertyColor::FormatProperty() {
 BOOL CPropertyColor::TextToVar(const CString& text) {
   if (text == "Por capa") m_varValue = CComVariant(SHORT(kByLayer));
   else if (text == "Por bloque") m_varValue = CComVariant(SHORT(kByBlock));
-  else if (const int index = std::atoi(text); index >= 1 && index <= 255) m_varValue = CComVariant(SHORT(index));
+  else if (const int index = xml::ReadInt(text); index >= 1 && index <= 255) m_varValue = CComVariant(SHORT(index));
   return TRUE;
 }
 

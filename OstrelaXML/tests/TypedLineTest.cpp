@@ -93,7 +93,7 @@ TEST_F(TypedLine, ColoursNameTheLayerAndTheBlock) {
   struct Case {
     const char* typed;
     short index;
-  } cases[] = {{"300", 257}, {"Por capa", 256}, {"12", 12}, {"0", 12}, {"Por bloque", 257}};
+  } cases[] = {{"300", 257}, {"Por capa", 256}, {"12", 12}, {"0", 12}, {"4294967297", 12}, {"Por bloque", 257}};
   for (const Case& c : cases) {
     EXPECT_TRUE(colour->TextToVar(c.typed));
     EXPECT_EQ(colour->Index(), c.index) << c.typed;
