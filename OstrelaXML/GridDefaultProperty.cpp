@@ -2,6 +2,7 @@
 
 #include <cfloat>
 
+#include "OstrelaXML/XMLText.h"
 #include "Platform/Ui/MessageBox.h"
 
 CGridDefaultProperty::CGridDefaultProperty(const CString& groupName)
@@ -58,8 +59,8 @@ BOOL CGridDefaultProperty::TextToVar(const CString& text) {
   double real = 0;
   if (!xml::ParseElement(text, type, m_unit, m_decimals, canonical, &real)) return FALSE;
   if (xml::IsReal(type)) m_varValue = CComVariant(real);
-  else if (type == xml::ValueType::Short) m_varValue = CComVariant(SHORT(std::atoi(canonical)));
-  else m_varValue = CComVariant(LONG(std::atol(canonical)));
+  else if (type == xml::ValueType::Short) m_varValue = CComVariant(SHORT(xml::ReadInt(canonical)));
+  else m_varValue = CComVariant(LONG(xml::ReadInt(canonical)));
   return TRUE;
 }
 

@@ -49,11 +49,11 @@ Bounds BoundsOf(const CXMLNode& propiedad) {
 CComVariant StoredValue(const CString& text, ValueType type) {
   if (text.IsEmpty()) return CComVariant();
   switch (type) {
-    case ValueType::Short: return CComVariant(SHORT(std::atoi(text)));
-    case ValueType::Long: return CComVariant(LONG(std::atol(text)));
+    case ValueType::Short: return CComVariant(SHORT(xml::ReadInt(text)));
+    case ValueType::Long: return CComVariant(LONG(xml::ReadInt(text)));
     case ValueType::Float: return CComVariant(double(float(ReadDouble(text))));
     case ValueType::Double: return CComVariant(ReadDouble(text));
-    case ValueType::Bool: return CComVariant::Bool(std::atoi(text) != 0 || text == "true" || text == "TRUE");
+    case ValueType::Bool: return CComVariant::Bool(xml::ReadInt(text) != 0 || text == "true" || text == "TRUE");
     case ValueType::Text: break;
   }
   return CComVariant(text);
@@ -67,7 +67,7 @@ CMFCPropertyGridProperty* MakeListLine(const CXMLNode& propiedad, const CString&
   if (tipo == "ListaIndice" && !options.empty()) {
     for (std::size_t i = 0; i < options.size(); ++i)
       if (value == options[i]) value = FormatInt(int(i));
-    const int index = std::atoi(value);
+    const int index = xml::ReadInt(value);
     value = options[std::size_t(std::clamp(index, 0, int(options.size()) - 1))];
   }
   auto* line = new CGridDefaultProperty(label, CComVariant(value), description);
@@ -119,7 +119,7 @@ CMFCPropertyGridProperty* MakePropertyLine(CXMLNode& recordDefinition, const CSt
       if (IsReal(type) || typed.vt == VT_R8 || !separator.IsEmpty()) {
         made->m_unit = propiedad->GetAttribute("Unidad");
         CXMLAttribute* decimals = propiedad->FindAttribute("Decimales");
-        made->m_decimals = decimals ? std::atoi(decimals->m_value)
+        made->m_decimals = decimals ? xml::ReadInt(decimals->m_value)
                                     : (propiedad->FindAttribute("Unidad") ? -1 : kDefaultDecimals);
       }
       return made;

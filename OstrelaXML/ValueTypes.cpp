@@ -123,7 +123,7 @@ CString ShowReal(double value, const CString& unit, int decimals) {
 
 CString ShowElement(const CString& element, ValueType type, const CString& unit, int decimals) {
   switch (type) {
-    case ValueType::Short: return Format("%lld", (long long)short(std::atoi(element)));
+    case ValueType::Short: return Format("%lld", (long long)short(xml::ReadInt(element)));
     case ValueType::Long: return Format("%lld", ReadInt(element));
     case ValueType::Float:
     case ValueType::Double: return ShowReal(nuConvertIntlStrToFlt(element), unit, decimals);
@@ -136,7 +136,7 @@ CString ShowElement(const CString& element, ValueType type, const CString& unit,
 bool ParseElement(const CString& element, ValueType type, const CString& unit, int decimals, CString& canonical,
                   double* real) {
   switch (type) {
-    case ValueType::Short: canonical = Format("%lld", (long long)short(std::atoi(element))); return true;
+    case ValueType::Short: canonical = Format("%lld", (long long)short(xml::ReadInt(element))); return true;
     case ValueType::Long: canonical = Format("%lld", ReadInt(element)); return true;
     case ValueType::Float:
     case ValueType::Double: {

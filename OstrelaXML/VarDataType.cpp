@@ -1,6 +1,5 @@
 #include "OstrelaXML/VarDataType.h"
 
-#include <cstdlib>
 
 #include "OstrelaXML/CurrentDocument.h"
 #include "OstrelaXML/Library.h"
@@ -27,7 +26,7 @@ CVarDataType::CVarDataType(const CXMLNode& propiedad)
       m_minimum(xml::NoBounds().minimum),
       m_maximum(xml::NoBounds().maximum),
       m_list(m_tipo == "Lista" || m_tipo == "ListaIndice") {
-  if (CXMLAttribute* decimals = propiedad.FindAttribute("Decimales")) m_decimals = std::atoi(decimals->m_value);
+  if (CXMLAttribute* decimals = propiedad.FindAttribute("Decimales")) m_decimals = xml::ReadInt(decimals->m_value);
   if (CXMLAttribute* min = propiedad.FindAttribute("Min")) m_minimum = xml::ReadDouble(min->m_value);
   if (CXMLAttribute* max = propiedad.FindAttribute("Max")) m_maximum = xml::ReadDouble(max->m_value);
   if (m_list)
@@ -64,12 +63,12 @@ CString CVarDataType::ElementStored(const CString& element) const {
 
 CString CVarDataType::DisplayForm(const CString& stored) const {
   if (m_tipo == "ListaIndice") {
-    const int index = std::atoi(stored);
+    const int index = xml::ReadInt(stored);
     POSITION at = xml::FormatInt(index) == stored ? m_options.FindIndex(index) : nullptr;
     return at ? m_options.GetAt(at) : CString();
   }
   if (m_tipo == "Lista") return m_options.Find(stored) ? stored : CString();
-  if (m_type == xml::ValueType::Bool) return xml::LoadText(std::atoi(stored) != 0 ? xml::IDS_SI : xml::IDS_NO);
+  if (m_type == xml::ValueType::Bool) return xml::LoadText(xml::ReadInt(stored) != 0 ? xml::IDS_SI : xml::IDS_NO);
   std::vector<CString> shown;
   for (const CString& element : xml::SplitAt(stored, m_separator)) shown.push_back(ElementDisplay(element));
   return xml::JoinNonEmpty(shown, m_separator);

@@ -72,8 +72,8 @@ TEST_F(TypedLine, ListsShowTheirOptions) {
     const char* name;
     const char* stored;
     const char* shown;
-  } cases[] = {{"Material", "1", "Acero"}, {"Material", "7", "PE"}, {"Material", "Cobre", "Cobre"},
-               {"Material", "x", "Cobre"}, {"Marca", "B", "B"}};
+  } cases[] = {{"Material", "1", "Acero"}, {"Material", "7", "PE"}, {"Material", "4294967297", "PE"},
+               {"Material", "Cobre", "Cobre"}, {"Material", "x", "Cobre"}, {"Marca", "B", "B"}};
   for (const Case& c : cases) {
     CMFCPropertyGridProperty* line = Line(c.name, c.stored);
     ASSERT_NE(line, nullptr);
