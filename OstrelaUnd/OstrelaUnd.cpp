@@ -1,5 +1,8 @@
 #include "OstrelaUnd/OstrelaUnd.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "OstrelaUnd/Unidades.h"
 
 namespace {
@@ -73,7 +76,8 @@ void cuDDX_INTL_Text(CDataExchange* dx, int id, float& value, LONG decimals, LON
   Export scope;
   double wide = value;
   und::IntercambiaValorUnidad(dx, id, wide, decimals, format, variable);
-  value = float(wide);
+  // Past the single range the float holds the infinity of its sign, never an undefined value.
+  value = wide > FLT_MAX ? HUGE_VALF : wide < -FLT_MAX ? -HUGE_VALF : float(wide);
 }
 
 void cuDDX_INTL_Text(CDataExchange* dx, int id, double& value, LONG decimals, LONG format, const char* variable) {

@@ -1,7 +1,7 @@
 #include "OstrelaXML/PropertyLine.h"
 
+#include <algorithm>
 #include <climits>
-#include <cmath>
 
 #include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaXML/CurrentDocument.h"
@@ -51,7 +51,7 @@ CComVariant StoredValue(const CString& text, ValueType type) {
   switch (type) {
     case ValueType::Short: return CComVariant(SHORT(xml::ReadInt(text)));
     case ValueType::Long: return CComVariant(LONG(xml::ReadInt(text)));
-    case ValueType::Float: return CComVariant(double(float(ReadDouble(text))));
+    case ValueType::Float: return CComVariant(ToSingle(ReadDouble(text)));
     case ValueType::Double: return CComVariant(ReadDouble(text));
     case ValueType::Bool: return CComVariant::Bool(xml::ReadInt(text) != 0 || text == "true" || text == "TRUE");
     case ValueType::Text: break;
@@ -138,7 +138,8 @@ CMFCPropertyGridProperty* MakePropertyLine(CXMLNode& recordDefinition, const CSt
         spin->m_type = tipo.IsEmpty() ? CString("string") : tipo;
         const double low = propiedad->FindAttribute("Min") ? bounds.minimum : SHRT_MIN;
         const double high = propiedad->FindAttribute("Max") ? bounds.maximum : SHRT_MAX;
-        spin->EnableSpinControl(TRUE, int(std::trunc(low)), int(std::trunc(high)));
+        spin->EnableSpinControl(TRUE, int(IntegerBound(low, INT_MIN, INT_MAX, SHRT_MIN)),
+                                int(IntegerBound(high, INT_MIN, INT_MAX, SHRT_MAX)));
         line = spin;
         break;
       }

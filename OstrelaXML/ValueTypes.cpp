@@ -59,13 +59,23 @@ CString DefaultValueText(const CString& tipo) {
 
 Bounds NoBounds() { return Bounds{-DBL_MAX, DBL_MAX}; }
 
+double IntegerBound(double bound, double lowest, double highest, double fallback) {
+  return std::isnan(bound) ? fallback : std::trunc(std::clamp(bound, lowest, highest));
+}
+
+double ToSingle(double value) {
+  if (value > FLT_MAX) return HUGE_VAL;
+  if (value < -FLT_MAX) return -HUGE_VAL;
+  return double(float(value));
+}
+
 bool CheckElement(const CString& text, ValueType type, const Bounds& bounds, const CString& unit, CString& error) {
   if (type == ValueType::Short || type == ValueType::Long) {
     // A 16-bit line is held in 16 bits: a larger value would be kept as another number.
     const bool corto = type == ValueType::Short;
     const double lowest = corto ? SHRT_MIN : INT_MIN, highest = corto ? SHRT_MAX : INT_MAX;
-    auto limit = [&](double bound) { return std::trunc(std::clamp(bound, lowest, highest)); };
-    const long long low = (long long)limit(bounds.minimum), high = (long long)limit(bounds.maximum);
+    const long long low = (long long)IntegerBound(bounds.minimum, lowest, highest, lowest);
+    const long long high = (long long)IntegerBound(bounds.maximum, lowest, highest, highest);
     const long long value = ReadInteger(text);
     if (value >= low && value <= high) return true;
     error = AfxFormatString2(AFX_IDP_PARSE_INT_RANGE, Format("%lld", low), Format("%lld", high));
@@ -77,7 +87,7 @@ bool CheckElement(const CString& text, ValueType type, const Bounds& bounds, con
     error = kv::LoadUiString(AFX_IDP_PARSE_REAL);
     return false;
   }
-  if (type == ValueType::Float) value = double(float(value));
+  if (type == ValueType::Float) value = ToSingle(value);
   if (value >= bounds.minimum - kTolerance && value <= bounds.maximum + kTolerance) return true;
   const int digits = type == ValueType::Float ? kSingleDigits : kDoubleDigits;
   auto shown = [&](double bound) {

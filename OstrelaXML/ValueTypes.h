@@ -21,6 +21,10 @@ struct Bounds {
   double maximum;
 };
 Bounds NoBounds();
+// A bound truncated to an integer within [lowest, highest]; fallback when it is no number.
+double IntegerBound(double bound, double lowest, double highest, double fallback);
+// The value rounded to single precision; past the single range, the infinity of its sign.
+double ToSingle(double value);
 
 // The check of one typed element when editing ends; false with the message to show in error.
 // Integers must lie in the bounds (limited to 32 bits); reals must be numbers in the user's format

@@ -2,6 +2,9 @@
 // that keep a user in the edit.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaXML/GridDefaultProperty.h"
 #include "OstrelaXML/PropertyColor.h"
@@ -62,6 +65,26 @@ TEST_F(TypedLine, ChecksKeepTheBoundsWithinTheTolerance) {
     EXPECT_EQ(c.line->CheckText(c.text) != 0, c.taken) << c.text.GetString();
   }
   EXPECT_EQ(m_boxes.Texts().size(), 4u);
+}
+
+// Definitions give any texts as bounds and values: numbers past an integer's or a float's range,
+// or no number at all, leave lines within their types.
+TEST_F(TypedLine, BoundsAndValuesPastTheTypesRange) {
+  Define("Ruedas", {{"Tipo", "int"}, {"Min", "nan"}, {"Max", "1e300"}});
+  Define("Vueltas", {{"Tipo", "int"}, {"Botón", "ButtonSpin"}, {"Min", "-1e300"}, {"Max", "nan"}});
+  Define("Peso", {{"Tipo", "float"}});
+  auto* wheels = CGridDefaultProperty::Typed(Line("Ruedas", "4"));
+  ASSERT_NE(wheels, nullptr);
+  EXPECT_TRUE(wheels->CheckText("-32768"));
+  m_boxes.Answer(IDOK);
+  EXPECT_FALSE(wheels->CheckText("32768"));
+  auto* turns = CGridDefaultProperty::Typed(Line("Vueltas", "1"));
+  ASSERT_NE(turns, nullptr);
+  EXPECT_EQ(turns->GetSpinMin(), INT_MIN);
+  EXPECT_EQ(turns->GetSpinMax(), SHRT_MAX);
+  auto* weight = CGridDefaultProperty::Typed(Line("Peso", "-1e300"));
+  ASSERT_NE(weight, nullptr);
+  EXPECT_EQ(weight->GetValue().Double(), -HUGE_VAL);
 }
 
 TEST_F(TypedLine, ListsShowTheirOptions) {
