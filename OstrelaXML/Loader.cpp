@@ -1,5 +1,7 @@
 #include "OstrelaXML/Loader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <sstream>
 
@@ -112,6 +114,47 @@ std::string ToSingleByte(std::string_view utf8, FileEncoding encoding) {
   return out;
 }
 
+// True for the characters XML allows: tab, the line ends and the rest of Unicode but surrogates,
+// U+FFFE and U+FFFF.
+bool IsXmlChar(char32_t cp) {
+  return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD) ||
+         (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
+// Offset of the first character reference to a character XML does not allow, outside comments,
+// character data sections and processing instructions; npos when there is none. The parse would
+// write such a character into the text, where a NUL cuts it short and a surrogate is no UTF-8.
+std::size_t FirstForbiddenReference(std::string_view text) {
+  constexpr std::pair<std::string_view, std::string_view> kLiteral[] = {
+      {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+  std::size_t i = text.find_first_of("<&");
+  while (i != std::string_view::npos) {
+    std::size_t next = i + 1;
+    if (text[i] == '<') {
+      for (auto [open, close] : kLiteral) {
+        if (!text.substr(i).starts_with(open)) continue;
+        const std::size_t end = text.find(close, i + open.size());
+        if (end == std::string_view::npos) return std::string_view::npos;  // the parse reports it
+        next = end + close.size();
+        break;
+      }
+    } else if (text.substr(i).starts_with("&#")) {
+      const bool hex = i + 2 < text.size() && text[i + 2] == 'x';
+      std::size_t at = i + (hex ? 3 : 2);
+      char32_t cp = 0;
+      for (; at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at])); ++at) {
+        const char c = text[at];
+        if (!hex && !std::isdigit(static_cast<unsigned char>(c))) break;
+        const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c | 0x20) - 'a' + 10;
+        cp = std::min<char32_t>(cp * (hex ? 16 : 10) + char32_t(digit), 0x110000);  // past the range stays past it
+      }
+      if (at < text.size() && text[at] == ';' && at > i + (hex ? 3 : 2) && !IsXmlChar(cp)) return i;
+    }
+    i = text.find_first_of("<&", next);
+  }
+  return std::string_view::npos;
+}
+
 // Line and column (in characters) of a byte offset of UTF-8 text.
 CString Position(std::string_view text, std::ptrdiff_t offset) {
   int line = 1;
@@ -160,16 +203,23 @@ bool ReadText(const CString& path, CDomDocument& dom, CString& reason) {
     std::string converted =
         kv::Cp1252ToUtf8(dom.encoding == FileEncoding::Latin9 ? std::string_view(Latin9ToCp1252(view)) : view);
     dom.source.assign(converted.begin(), converted.end());
-    return true;
+  } else {
+    // Without a declaration naming another encoding the file is UTF-8; Windows-1252 bytes in it
+    // are an error, not characters to guess.
+    std::size_t invalid = wide ? std::string::npos : FirstInvalidUtf8(view, ascii);
+    if (invalid != std::string::npos) {
+      reason = LoadText(IDS_MOTIVO_MAL_FORMADO, {Position(view, std::ptrdiff_t(invalid))});
+      return false;
+    }
+    dom.source = std::move(*bytes);
   }
-  // Without a declaration naming another encoding the file is UTF-8; Windows-1252 bytes in it
-  // are an error, not characters to guess.
-  std::size_t invalid = wide ? std::string::npos : FirstInvalidUtf8(view, ascii);
-  if (invalid != std::string::npos) {
-    reason = LoadText(IDS_MOTIVO_MAL_FORMADO, {Position(view, std::ptrdiff_t(invalid))});
+  const std::string_view text(reinterpret_cast<const char*>(dom.source.data()), dom.source.size());
+  const bool references = !wide && text.find("&#") != std::string_view::npos;
+  const std::size_t forbidden = references ? FirstForbiddenReference(text) : std::string_view::npos;
+  if (forbidden != std::string_view::npos) {
+    reason = LoadText(IDS_MOTIVO_MAL_FORMADO, {Position(text, std::ptrdiff_t(forbidden))});
     return false;
   }
-  dom.source = std::move(*bytes);
   return true;
 }
 

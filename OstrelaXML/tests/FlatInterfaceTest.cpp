@@ -538,6 +538,32 @@ TEST(Loader, BytesThatAreNotUtf8AreMalformedUnlessWindows1252IsDeclared) {
   }
 }
 
+// A character reference to a character XML does not allow is malformed where it stands (the
+// parse would cut a text short at a NUL or write no UTF-8 for a surrogate); in comments, character
+// data and processing instructions it is plain text.
+TEST(Loader, ReferencesToCharactersXmlDoesNotAllowAreMalformed) {
+  TempFolder folder;
+  struct Case {
+    const char* bytes;
+    const char* reason;  // empty: the file loads
+  } cases[] = {
+      {"<a>ab&#0;cd</a>", "El documento XML no está bien formado (línea 1, columna 6)."},
+      {"<a b=\"&#xD800;\"/>", "El documento XML no está bien formado (línea 1, columna 7)."},
+      {"<a>\n&#x1;</a>", "El documento XML no está bien formado (línea 2, columna 1)."},
+      {"<a>&#1114112;</a>", "El documento XML no está bien formado (línea 1, columna 4)."},
+      {"<a>&#99999999999999999999;</a>", "El documento XML no está bien formado (línea 1, columna 4)."},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xF1&#xFFFE;</a>",
+       "El documento XML no está bien formado (línea 1, columna 48)."},
+      {"<a>&#9;&#xA;&#x10FFFF;&#65;<!-- &#0; --><![CDATA[&#0;]]><?p &#0;?></a>", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    xml::LoadResult loaded = xml::ParseFile(folder.Write("r.xml", c.bytes).c_str(), xml::ParseMode::Full);
+    EXPECT_EQ(loaded.reason, c.reason);
+    EXPECT_EQ(loaded.document != nullptr, *c.reason == 0);
+  }
+}
+
 // The parse works in the bytes read and rewrites texts it has passed (line ends, entities), so a
 // position is counted on the file as written.
 TEST(Loader, PositionsCountTheFileAsWritten) {
