@@ -342,8 +342,8 @@ TEST(RecordByRecord, WritesWhatTheSettersSet) {
                        "~D|R##|A\\\\2.500\\|\r\n~M|R\\A|R\\1|2.50|||\r\n");
 }
 
-// The specification texts, scopes and parametric records as a host sets, reads and writes them.
-TEST(RecordByRecord, SpecificationTextsScopesAndParametrics) {
+// The conditions texts (pliegos), scopes and parametric records as a host sets, reads and writes them.
+TEST(RecordByRecord, ConditionsTextsScopesAndParametrics) {
   Cierre cierre;
   FIEBDC_Iniciar();
   std::string path = Carpeta() + "pliegos.bc3";
