@@ -438,7 +438,7 @@ int CCapa::DameImagen(int base) const {
 
 int CCapa::MostrarEnLista(CListCtrl& lista, int fila) const {
   if (fila == -1) {
-    for (int i = 0; i < lista.GetItemCount(); ++i)
+    for (int i = 0; fila == -1 && i < lista.GetItemCount(); ++i)
       if (lista.GetItemData(i) == m_id) fila = i;
     if (fila == -1) return -1;
   }

@@ -62,6 +62,26 @@ TEST_F(CapaListas, ManagerListColumnsAndPictures) {
   }
 }
 
+TEST_F(CapaListas, ManagerRowTextsAndTheRowFoundByTheLayerId) {
+  kv::ModuleScope scope(cad::CadModule());
+  CListCtrl lista;
+  ASSERT_TRUE(lista.Create(WS_CHILD | LVS_REPORT, CRect(0, 0, 216, 100), &padre, 492));
+  CImageList filas, cabecera;
+  cad::PrepararListaCapas(lista, filas, cabecera);
+  const tagLOGDRAWPROP props{14, 2, 255, 0};
+  CCapa capa("Planta", kCFlagBloqueada, &props);
+  capa.m_id = 7;
+  for (DWORD id : {3u, 7u, 9u}) lista.SetItemData(lista.InsertItem(lista.GetItemCount(), ""), id);
+  ASSERT_EQ(capa.MostrarEnLista(lista, -1), 1);
+  const char* esperados[] = {"Planta", "0", "1", "1", "0", "2-014", "0-255"};
+  for (int columna = 0; columna < 7; ++columna) EXPECT_EQ(lista.GetItemText(1, columna), esperados[columna]) << columna;
+  EXPECT_EQ(lista.GetItemText(0, 0), "");
+  capa.m_id = 8;  // in no row
+  EXPECT_EQ(capa.MostrarEnLista(lista, -1), -1);
+  EXPECT_EQ(capa.MostrarEnLista(lista, 2), 2);
+  EXPECT_EQ(lista.GetItemText(2, 5), "2-014");
+}
+
 TEST_F(CapaListas, ComboItemsCarryTheLayerPicture) {
   ASSERT_TRUE(combo.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 200, 200), &padre, 5));
   sgOnNewDocument();  // layer "0": current, protected
