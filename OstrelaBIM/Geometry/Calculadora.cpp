@@ -60,9 +60,9 @@ const BinaryFunction kBinaryFunctions[] = {
 };
 }  // namespace
 
-// Every nesting (parentheses, powers, negations, function arguments) passes through the power and
-// factor levels: an expression from a model file nested deeper than any person writes ends in an
-// error instead of exhausting the stack.
+// Every nesting (parentheses, powers, negations, function arguments, the right side of a logical
+// or comparison operator) holds a guard: an expression from a model file nested deeper than any
+// person writes ends in an error instead of exhausting the stack.
 class CCalculadora::NestingGuard {
  public:
   explicit NestingGuard(CCalculadora& calculator) : m_calculator(calculator) {
@@ -227,6 +227,8 @@ double CCalculadora::ParseOr(CString& text) {
   int length = 0;
   while ((m_tokenCode = PeekToken(length)) == kOr) {
     Advance(length);
+    const NestingGuard guard(*this);
+    if (guard.TooDeep()) break;
     CString right;
     const double rightValue = ParseOr(right);
     value = (TruncateToInteger(value) != 0 || IsTrue(rightValue)) ? 1.0 : 0.0;
@@ -239,6 +241,8 @@ double CCalculadora::ParseAnd(CString& text) {
   int length = 0;
   while ((m_tokenCode = PeekToken(length)) == kAnd) {
     Advance(length);
+    const NestingGuard guard(*this);
+    if (guard.TooDeep()) break;
     CString right;
     const double rightValue = ParseAnd(right);
     value = (TruncateToInteger(value) != 0 && IsTrue(rightValue)) ? 1.0 : 0.0;
@@ -253,6 +257,8 @@ double CCalculadora::ParseComparison(CString& text) {
     const int op = m_tokenCode;
     const bool leftIsText = m_isText != 0;
     Advance(length);
+    const NestingGuard guard(*this);
+    if (guard.TooDeep()) break;
     CString right;
     const double rightValue = ParseComparison(right);
     const bool rightIsText = m_isText != 0;

@@ -148,7 +148,7 @@ class CCalculadora : public CObject {
   CString m_errorText;
   int m_isText = 0;
   class NestingGuard;
-  int m_depth = 0;  // nesting of the power and factor levels being parsed
+  int m_depth = 0;  // nesting of the operands being parsed
   bool m_tooDeep = false;
 };
 

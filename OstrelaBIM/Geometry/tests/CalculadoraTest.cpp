@@ -98,7 +98,7 @@ TEST_F(CalculadoraTest, ErrorMessages) {
     EXPECT_EQ(calc.GetErrorText(), c.message) << c.text;
   }
   // Nesting from a damaged model file ends in an error, not in a stack overflow.
-  for (const char* unit : {"(", "-(", "!", "2^", "sen ", "%A[", "%A[1;", "max(1;"}) {
+  for (const char* unit : {"(", "-(", "!", "2^", "sen ", "%A[", "%A[1;", "max(1;", "1@", "1&", "1<", "1=", "1||"}) {
     std::string deep;
     for (int i = 0; i < 100000; ++i) deep += unit;
     deep += "1";
@@ -107,6 +107,9 @@ TEST_F(CalculadoraTest, ErrorMessages) {
   }
   std::string fine = std::string(50, '(') + "1" + std::string(50, ')');
   EXPECT_EQ(Eval(fine.c_str()), 1.0);
+  std::string chain = "0";
+  for (int i = 0; i < 50; ++i) chain += "@0&1<2";
+  EXPECT_EQ(Eval(chain.c_str()), 0.0);
   // The next evaluation starts clean.
   EXPECT_EQ(Eval("1+1"), 2.0);
   EXPECT_TRUE(calc.GetErrorText().IsEmpty());
