@@ -1,5 +1,7 @@
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 
+#include <algorithm>
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -9,8 +11,15 @@ namespace {
 ScreenProjectionCache t_cache = {
     {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, {0, 0, 1, 1}, 0, 0, 0};
 
-// Half away from zero, then truncation.
-LONG RoundHalfAway(double v) { return LONG(v > 0.0 ? v + 0.5 : v - 0.5); }
+// Half away from zero, then truncation. A point near the eye plane projects far outside any
+// window (or to NaN under a singular matrix): its pixel is held to a range that the pixel arithmetic
+// of the callers cannot overflow.
+LONG RoundHalfAway(double v) {
+  constexpr double kLimit = 1e9;
+  if (!(v == v)) return 0;
+  v = std::clamp(v, -kLimit, kLimit);
+  return LONG(v > 0.0 ? v + 0.5 : v - 0.5);
+}
 
 bool Unproject(double wx, double wy, double wz, double& x, double& y, double& z) {
   const ScreenProjectionCache& c = t_cache;
@@ -22,12 +31,13 @@ bool Project(double x, double y, double z) {
   return gluProject(x, y, z, c.modelView, c.projection, c.viewport, &c.winX, &c.winY, &c.winZ) == GL_TRUE;
 }
 
-// Even-odd rule in integers, as the pixel tests of the views have always done it.
+// Even-odd rule in integers, as the pixel tests of the views have always done it; 64-bit, so the
+// products of far window points do not overflow.
 bool IsPointInIntPolygon(POINT p, const POINT* v, int count) {
   bool inside = false;
   for (int i = 0, j = count - 1; i < count; j = i++) {
-    if (((p.y >= v[i].y && p.y < v[j].y) || (p.y >= v[j].y && p.y < v[i].y)) &&
-        p.x < (p.y - v[i].y) * (v[j].x - v[i].x) / (v[j].y - v[i].y) + v[i].x)
+    const LONGLONG xi = v[i].x, yi = v[i].y, xj = v[j].x, yj = v[j].y;
+    if (((p.y >= yi && p.y < yj) || (p.y >= yj && p.y < yi)) && p.x < (p.y - yi) * (xj - xi) / (yj - yi) + xi)
       inside = !inside;
   }
   return inside;

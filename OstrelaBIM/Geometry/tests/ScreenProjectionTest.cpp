@@ -84,6 +84,18 @@ TEST_F(ScreenProjectionTest, RoundsHalfAwayFromZero) {
   }
 }
 
+TEST_F(ScreenProjectionTest, FarPointsKeepPixelsInRange) {
+  // Under a perspective view a point close to the eye plane projects millions of windows away.
+  ReadProjectionState();
+  POINT p{};
+  EXPECT_EQ(ProjectToWindow(1e12, -1e12, 0, p), 1);
+  EXPECT_EQ(p.x, 1000000000);
+  EXPECT_EQ(p.y, 100 - -1000000000);
+  // A segment between such pixels still passes through the window's centre.
+  EXPECT_TRUE(HitTestScreenSegment(POINT{0, 0}, 2, POINT{-1000000000, -1000000000}, POINT{1000000000, 1000000000}));
+  EXPECT_FALSE(HitTestScreenSegment(POINT{0, 50}, 2, POINT{-1000000000, -1000000000}, POINT{1000000000, 1000000000}));
+}
+
 TEST_F(ScreenProjectionTest, PickRayAndPlanePick) {
   CVector nearPoint(9, 9, 9);
   nearPoint.w = 4;
