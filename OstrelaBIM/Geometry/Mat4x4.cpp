@@ -1,5 +1,7 @@
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 
+#include <algorithm>
+
 #include "OstrelaBIM/Geometry/GeometryStrings.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Geometry/Quaternion.h"
@@ -19,8 +21,6 @@ void NormalizeUnlessUnit(CVector& v) {
   v.y /= length;
   v.z /= length;
 }
-
-bool IsExactlyNull(const CVector& v) { return v.x == 0.0 && v.y == 0.0 && v.z == 0.0; }
 
 // Rx and Ry of the rotation that turns the unit direction (a, b, c) onto +Z.
 struct AlignToZ {
@@ -115,7 +115,7 @@ void CMat4x4::BuildFromUnitAxes(const CVector& origin, const CVector& z, const C
 }
 
 void CMat4x4::SetFromAxes(const CVector& origin, const CVector& axisZ, const CVector& hintY) {
-  if (IsExactlyNull(axisZ)) {
+  if (axisZ.IsNull()) {
     SetIdentity();
     return;
   }
@@ -253,7 +253,9 @@ void CMat4x4::SetReflection(const CVector& p1, const CVector& p2, const CVector&
 }
 
 void CMat4x4::SetEulerAngle(double value, int index) {
-  double angles[3] = {std::atan2(-m[2][1], m[2][2]), std::asin(m[2][0]), std::atan2(-m[1][0], m[0][0])};
+  // A rotation composed of several products can hold a sine a rounding step past 1.
+  double angles[3] = {std::atan2(-m[2][1], m[2][2]), std::asin(std::clamp(m[2][0], -1.0, 1.0)),
+                      std::atan2(-m[1][0], m[0][0])};
   if (index >= 0 && index < 3) angles[index] = value;
   const double cx = std::cos(angles[0]), sx = std::sin(angles[0]);
   const double cy = std::cos(angles[1]), sy = std::sin(angles[1]);

@@ -205,6 +205,27 @@ TEST(Matrix, EulerAngleMatchesRotationZ) {
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(m.m[r][c], z.m[r][c], 1e-15);
 }
 
+TEST(Matrix, EulerAngleOfAFullTiltRoundedPastOne) {
+  CMat4x4 m;
+  m.SetRotationY(kHalfPi);
+  m.m[2][0] = std::nextafter(1.0, 2.0);
+  m.SetEulerAngle(0.5, 2);
+  for (const auto& row : m.m)
+    for (double v : row) EXPECT_TRUE(std::isfinite(v));
+  EXPECT_NEAR(m.m[2][0], 1.0, 1e-12);
+}
+
+TEST(Matrix, AxesFromANullZAreTheIdentity) {
+  // Within the tolerance of zero an axis has no direction: no system is built from it.
+  const CVector axes[] = {CVector(0, 0, 0), CVector(1e-9, 0, 0), CVector(0, -5e-9, 5e-9)};
+  for (const CVector& z : axes) {
+    CMat4x4 m;
+    m.m[3][0] = 7;
+    m.SetFromAxes(CVector(1, 2, 3), z, CVector(0, 1, 0));
+    EXPECT_TRUE(m.IsIdentity()) << z.x << "," << z.y << "," << z.z;
+  }
+}
+
 TEST(Matrix, ReflectionScaleAndPlaneSystem) {
   CMat4x4 mirror;
   mirror.SetReflection(CVector(0, 0, 1), CVector(1, 0, 1), CVector(1, 1, 1));
