@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "OstrelaBIM/Geometry/GeometryStrings.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
@@ -582,17 +583,19 @@ double CCalculadora::ParseNegation(CString& text) {
 
 bool CCalculadora::BracketArrayIndices(CString& text) {
   std::string& s = text.str();
+  // Every parenthesis matched in one pass, so a deeply nested expression costs no more than a flat one.
+  std::vector<std::size_t> closeOf(s.size(), std::string::npos), open;
+  for (std::size_t j = 0; j < s.size(); ++j) {
+    if (s[j] == '(') {
+      open.push_back(j);
+    } else if (s[j] == ')' && !open.empty()) {
+      closeOf[open.back()] = j;
+      open.pop_back();
+    }
+  }
   for (std::size_t i = 0; i + 2 < s.size(); ++i) {
     if ((s[i] != '%' && s[i] != '$') || !IsAsciiLetter(s[i + 1]) || s[i + 2] != '(') continue;
-    int depth = 0;
-    std::size_t close = std::string::npos;
-    for (std::size_t j = i + 2; j < s.size(); ++j) {
-      if (s[j] == '(') ++depth;
-      else if (s[j] == ')' && --depth == 0) {
-        close = j;
-        break;
-      }
-    }
+    const std::size_t close = closeOf[i + 2];
     if (close == std::string::npos) return false;
     s[i + 2] = '[';
     s[close] = ']';

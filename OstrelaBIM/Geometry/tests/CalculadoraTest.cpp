@@ -105,6 +105,12 @@ TEST_F(CalculadoraTest, ErrorMessages) {
     double value = 0;
     EXPECT_FALSE(calc.Evaluate(deep.c_str(), value, 0, 0)) << unit;
   }
+  // Closed array parentheses nested as deep are bracketed in one pass before the parse refuses them.
+  std::string deepElements;
+  for (int i = 0; i < 200000; ++i) deepElements += "%A(";
+  deepElements += "1" + std::string(200000, ')');
+  double deepValue = 0;
+  EXPECT_FALSE(calc.Evaluate(deepElements.c_str(), deepValue, 0, 0));
   std::string fine = std::string(50, '(') + "1" + std::string(50, ')');
   EXPECT_EQ(Eval(fine.c_str()), 1.0);
   std::string chain = "0";
@@ -133,6 +139,8 @@ TEST_F(CalculadoraTest, NumericArrays) {
   EXPECT_EQ(Eval("A[2]"), 20.0);
   EXPECT_EQ(Eval("%A(3)"), 30.0);  // parentheses after %X become brackets
   EXPECT_EQ(Eval("%A[1]+%A(2)*2"), 50.0);
+  EXPECT_EQ(Eval("%A((1+2)*(%A(1)-9))"), 30.0);  // nested parentheses inside the indices
+  EXPECT_EQ(Eval("(%A(1)+(2))"), 12.0);
   double value = 0;
   EXPECT_FALSE(calc.Evaluate("A[4]", value, 0, 0));
   EXPECT_EQ(calc.GetErrorText(), "Rango excedido en la variable A");
