@@ -33,29 +33,29 @@ int ConsultaNombre(const CEntidad* entidad, char* texto, int longitud) {
   return entidad && texto && longitud > 0 ? entidad->DameNombre(texto, longitud) : 0;
 }
 
-int ConsultaRotacion(const CEntidad* entidad, double* angulo) { return entidad ? entidad->DameAngulo(angulo) : 0; }
+int ConsultaRotacion(const CEntidad* entidad, double* angulo) { return entidad && angulo ? entidad->DameAngulo(angulo) : 0; }
 
 int ConsultaEscala(const CEntidad* entidad, double* sx, double* sy) {
   double escala[4] = {1, 1, 1, 1};
-  if (!entidad || !entidad->DameEscala(escala)) return 0;
+  if (!entidad || !sx || !sy || !entidad->DameEscala(escala)) return 0;
   *sx = escala[0];
   *sy = escala[1];
   return 1;
 }
 
-int ConsultaRadio(const CEntidad* entidad, double* radio) { return entidad ? entidad->DameRadio(radio) : 0; }
+int ConsultaRadio(const CEntidad* entidad, double* radio) { return entidad && radio ? entidad->DameRadio(radio) : 0; }
 
 int ConsultaAnguloInicial(const CEntidad* entidad, double* angulo) {
-  return entidad ? entidad->DameAnguloInicial(angulo) : 0;
+  return entidad && angulo ? entidad->DameAnguloInicial(angulo) : 0;
 }
 
 int ConsultaAnguloFinal(const CEntidad* entidad, double* angulo) {
-  return entidad ? entidad->DameAnguloFinal(angulo) : 0;
+  return entidad && angulo ? entidad->DameAnguloFinal(angulo) : 0;
 }
 
 int ConsultaNumeroPuntosEntidadSimbolo(const CDatosGraficos& motor, DWORD idSimbolo, DWORD idEntidad, int* numero) {
   const CSimbolo* simbolo = motor.BuscarSimboloPorId(idSimbolo);
-  if (!simbolo) return 0;
+  if (!simbolo || !numero) return 0;
   const CEntidad* entidad = EntidadDe(*simbolo, idEntidad);
   *numero = entidad ? entidad->DameNumeroPuntos() : 0;
   return entidad ? 1 : 0;

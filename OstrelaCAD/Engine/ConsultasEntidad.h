@@ -1,7 +1,7 @@
 #pragma once
 // Answers about one entity shared by the drawing's query exports and those on an entity inside a
 // symbol. A null entity is a missing one: it answers 0 and leaves the outputs alone, except a
-// point, which is then written as zeros.
+// point, which is then written as zeros. A null output answers 0 and writes nothing.
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "Platform/Core/Types.h"
 
@@ -21,13 +21,14 @@ int EstadoFlag(const CEntidad* entidad, DWORD bits);
 
 // Type and point are inline: a host asks them of many entities in a row.
 inline int ConsultaTipo(const CEntidad* entidad, unsigned* tipo) {
-  if (!entidad) return 0;
+  if (!entidad || !tipo) return 0;
   *tipo = unsigned(entidad->DameTipo());
   return 1;
 }
 
 // The x and y of a point read into p when it was found, else zeros; answers whether it was.
 inline int EscribePunto(int encontrado, const double p[4], double* x, double* y) {
+  if (!x || !y) return 0;
   *x = encontrado ? p[0] : 0;
   *y = encontrado ? p[1] : 0;
   return encontrado;

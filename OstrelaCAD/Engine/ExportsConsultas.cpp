@@ -60,7 +60,7 @@ KV_EXPORT int sgEstadoEFlag(DWORD id, DWORD bits) {
 
 KV_EXPORT_CPP int sgDameTipo(DWORD id, unsigned* tipo) {
   return cad::Exportacion(0, [&](int& result) {
-    const int encontrado = g_motor ? g_motor->DameTipoEntidadTrabajo(id) : -1;
+    const int encontrado = g_motor && tipo ? g_motor->DameTipoEntidadTrabajo(id) : -1;
     if (encontrado < 0) return;
     *tipo = unsigned(encontrado);
     result = 1;
@@ -87,6 +87,7 @@ KV_EXPORT int sgDameDatosAdjuntos(DWORD id, char* texto, int longitud) {
 }
 
 KV_EXPORT_CPP int sgDameCategoria(DWORD id, WORD* categoria) {
+  if (!categoria) return 0;
   return ConEntidad<int>(id, [&](CEntidad& e) {
     if (!e.EsDeClase(kClaseBloque)) return 0;
     *categoria = e.DameCategoria();
@@ -99,6 +100,7 @@ KV_EXPORT DWORD sgDameSimboloAsociado(DWORD id) {
 }
 
 KV_EXPORT int sgDameCapa(DWORD id, DWORD* capa) {
+  if (!capa) return 0;
   return ConEntidad<int>(id, [&](CEntidad& e) {
     if (!e.m_capa) return 0;
     *capa = e.m_capa->m_id;

@@ -1,5 +1,5 @@
 // The entity queries by id on geometry: points, elevation, placement, measures, extents, the
-// distance between two entities, duplicates and the labelling marker.
+// distance between two entities, duplicates and the labelling marker. A null output answers 0.
 #include <cmath>
 
 #include "OstrelaCAD/Engine/ConsultasEntidad.h"
@@ -53,6 +53,7 @@ KV_EXPORT_CPP int sgDamePunto(DWORD id, int indice, double* x, double* y) {
 }
 
 KV_EXPORT int sgDamePunto3D(DWORD id, int indice, double* xyz) {
+  if (!xyz) return 0;
   xyz[0] = xyz[1] = xyz[2] = 0;
   return ConEntidad<int>(id, [&](CEntidad& e) {
     double p[4] = {0, 0, 0, 1};
@@ -63,6 +64,7 @@ KV_EXPORT int sgDamePunto3D(DWORD id, int indice, double* xyz) {
 }
 
 KV_EXPORT int sgDameCota(DWORD id, double* z) {
+  if (!z) return 0;
   return ConEntidad<int>(id, [&](CEntidad& e) { return CotaComun(e, z); });
 }
 
@@ -87,6 +89,7 @@ KV_EXPORT int sgDameAnguloFinal(DWORD id, double* angulo) {
 }
 
 KV_EXPORT_CPP int sgDameLongitud(DWORD id, double* longitud) {
+  if (!longitud) return 0;
   return ConEntidad<int>(id, [&](CEntidad& e) {
     *longitud = e.DameLongitud();
     return 1;
@@ -94,6 +97,7 @@ KV_EXPORT_CPP int sgDameLongitud(DWORD id, double* longitud) {
 }
 
 KV_EXPORT int sgDameArea(DWORD id, double* area) {
+  if (!area) return 0;
   return ConEntidad<int>(id, [&](CEntidad& e) {
     *area = e.DameArea();
     return 1;
@@ -101,6 +105,7 @@ KV_EXPORT int sgDameArea(DWORD id, double* area) {
 }
 
 KV_EXPORT int sgDameDistanciaMinima(DWORD a, DWORD b, double* distancia) {
+  if (!distancia) return 0;
   return ConDosEntidades(a, b, [&](CEntidad& primera, CEntidad& segunda) {
     *distancia = primera.DistanciaMinima(segunda);
     return 1;
@@ -108,6 +113,7 @@ KV_EXPORT int sgDameDistanciaMinima(DWORD a, DWORD b, double* distancia) {
 }
 
 KV_EXPORT int sgDameExtension(DWORD id, double* xmin, double* ymax, double* xmax, double* ymin) {
+  if (!xmin || !ymax || !xmax || !ymin) return 0;
   return ConEntidad<int>(id, [&](CEntidad& e) {
     int conPuntos = 0;
     EscribeExtension(e.DameExtension(&conPuntos), xmin, ymax, xmax, ymin);
@@ -116,6 +122,7 @@ KV_EXPORT int sgDameExtension(DWORD id, double* xmin, double* ymax, double* xmax
 }
 
 KV_EXPORT int sgDameExtensionTexto(DWORD id, double* xmin, double* ymax, double* xmax, double* ymin) {
+  if (!xmin || !ymax || !xmax || !ymin) return 0;
   return ConEntidad<int>(id, [&](CEntidad& e) {
     EscribeExtension(e.m_extension, xmin, ymax, xmax, ymin);
     return 1;

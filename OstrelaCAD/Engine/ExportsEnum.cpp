@@ -1,7 +1,7 @@
 // The enumerations: the selection, the layers, a layer's entities, a category's symbols and the
 // linked drawings, each handed to a host callback. A walk takes its ids first and finds each one
 // again right before its call, so a callback may delete any entity or layer; one gone is skipped
-// and not counted.
+// and not counted. Without a callback there is no walk: 0.
 #include <vector>
 
 #include "OstrelaCAD/Engine/ExportsEntidad.h"
@@ -53,13 +53,13 @@ int RecorreEntidades(const std::vector<DWORD>& ids, FuncionEnumeracion funcion) 
 
 KV_EXPORT int sgEnumSelectedEntities(FuncionEnumeracion funcion) {
   return cad::Exportacion(0, [&](int& result) {
-    if (g_motor) result = RecorreEntidades(IdsDe(g_motor->m_seleccion), funcion);
+    if (g_motor && funcion) result = RecorreEntidades(IdsDe(g_motor->m_seleccion), funcion);
   });
 }
 
 KV_EXPORT int sgEnumLayers(FuncionEnumeracion funcion) {
   return cad::Exportacion(0, [&](int& result) {
-    if (!g_motor) return;
+    if (!g_motor || !funcion) return;
     result = Recorre(IdsDe(g_motor->m_capas), [](DWORD id) { return g_motor->BuscarCapa(id); },
                      [&](int indice, CCapa& capa) { return funcion(indice, capa.m_id) != 0; });
   });
@@ -67,7 +67,7 @@ KV_EXPORT int sgEnumLayers(FuncionEnumeracion funcion) {
 
 KV_EXPORT int sgEnumLayerEntities(DWORD capa, FuncionEnumeracion funcion) {
   return cad::Exportacion(0, [&](int& result) {
-    if (!g_motor) return;
+    if (!g_motor || !funcion) return;
     const CCapa* encontrada = g_motor->BuscarCapa(capa);
     result = encontrada ? RecorreEntidades(IdsDeCapa(*encontrada), funcion) : 1;
   });
@@ -75,7 +75,7 @@ KV_EXPORT int sgEnumLayerEntities(DWORD capa, FuncionEnumeracion funcion) {
 
 KV_EXPORT int sgEnumSymbols(const WORD& categoria, FuncionEnumeracionNombre funcion) {
   return cad::Exportacion(0, [&](int& result) {
-    if (!g_motor) return;
+    if (!g_motor || !funcion) return;
     std::vector<DWORD> ids;
     for (const auto& simbolo : g_motor->m_simbolos)
       if (simbolo->m_categoria == categoria) ids.push_back(simbolo->m_id);
@@ -88,7 +88,7 @@ KV_EXPORT int sgEnumSymbols(const WORD& categoria, FuncionEnumeracionNombre func
 
 KV_EXPORT int sgEnumXRefs(FuncionEnumeracionNombre funcion) {
   return cad::Exportacion(0, [&](int& result) {
-    if (!g_motor) return;
+    if (!g_motor || !funcion) return;
     std::vector<DWORD> ids;
     for (const auto& capa : g_motor->m_capas) {
       POSITION pos = capa->m_entidades.GetHeadPosition();

@@ -239,6 +239,44 @@ TEST_F(ConsultasEntidadTest, AMissingIdAnswersZeroAndLeavesOutputsAndTheWorkingE
   EXPECT_EQ(motor->m_idTrabajo, linea);
 }
 
+TEST_F(ConsultasEntidadTest, AMissingOutputAnswersZeroForEveryKind) {
+  for (DWORD id : {linea, polilinea, cerrada, circulo, arco, texto, etiqueta, mtexto, imagen, cota, puntero, grafica,
+                   sombreado, bloque, enlace, vinculo}) {
+    EXPECT_EQ(sgDameTipo(id, nullptr), 0) << id;
+    EXPECT_EQ(sgDameCategoria(id, nullptr), 0) << id;
+    EXPECT_EQ(sgDameCapa(id, nullptr), 0) << id;
+    EXPECT_EQ(sgDamePunto(id, 0, nullptr, nullptr), 0) << id;
+    EXPECT_EQ(sgDamePunto3D(id, 0, nullptr), 0) << id;
+    EXPECT_EQ(sgDameCota(id, nullptr), 0) << id;
+    EXPECT_EQ(sgDameRotacion(id, nullptr), 0) << id;
+    EXPECT_EQ(sgDameEscala(id, nullptr, nullptr), 0) << id;
+    EXPECT_EQ(sgDameRadio(id, nullptr), 0) << id;
+    EXPECT_EQ(sgDameAnguloInicial(id, nullptr), 0) << id;
+    EXPECT_EQ(sgDameAnguloFinal(id, nullptr), 0) << id;
+    EXPECT_EQ(sgDameLongitud(id, nullptr), 0) << id;
+    EXPECT_EQ(sgDameArea(id, nullptr), 0) << id;
+    EXPECT_EQ(sgDameDistanciaMinima(id, linea, nullptr), 0) << id;
+    EXPECT_EQ(sgDameExtension(id, nullptr, nullptr, nullptr, nullptr), 0) << id;
+    EXPECT_EQ(sgDameExtensionTexto(id, nullptr, nullptr, nullptr, nullptr), 0) << id;
+    EXPECT_EQ(sgCalculaCoordenadasIndicadorRotulacion(id, 1.0, 45.0, nullptr), 0) << id;
+  }
+  // One output given and the other missing still writes nothing.
+  double x = -7;
+  EXPECT_EQ(sgDamePunto(linea, 1, &x, nullptr), 0);
+  EXPECT_EQ(sgDameEscala(bloque, &x, nullptr), 0);
+  EXPECT_EQ(x, -7);
+
+  const DWORD dentro = simbolo->m_entidades.front()->m_id;
+  EXPECT_EQ(sgDameTipoEntSimb(simbolo->m_id, dentro, nullptr), 0);
+  EXPECT_EQ(sgDamePuntoEntSimb(simbolo->m_id, dentro, 0, nullptr, nullptr), 0);
+  EXPECT_EQ(sgDameRotacionEntSimb(simbolo->m_id, dentro, nullptr), 0);
+  EXPECT_EQ(sgDameEscalaEntSimb(simbolo->m_id, dentro, nullptr, nullptr), 0);
+  EXPECT_EQ(sgDameRadioEntSimb(simbolo->m_id, dentro, nullptr), 0);
+  EXPECT_EQ(sgDameAnguloInicialEntSimb(simbolo->m_id, dentro, nullptr), 0);
+  EXPECT_EQ(sgDameAnguloFinalEntSimb(simbolo->m_id, dentro, nullptr), 0);
+  EXPECT_EQ(cad::ConsultaNumeroPuntosEntidadSimbolo(*motor, simbolo->m_id, dentro, nullptr), 0);
+}
+
 TEST_F(ConsultasEntidadTest, ALineTurnsPolylineWithItsThirdVertex) {
   unsigned tipo = 0;
   sgDameTipo(linea, &tipo);

@@ -93,6 +93,16 @@ TEST_F(ExportsEnumTest, AnEmptySelectionAnswersOneWithoutACall) {
   EXPECT_TRUE(g_llamadas.empty());
 }
 
+TEST_F(ExportsEnumTest, WithoutACallbackNothingIsWalked) {
+  sgSeleccionaEntidad(linea, 0, 0);
+  const WORD categoria = 0;
+  EXPECT_EQ(sgEnumSelectedEntities(nullptr), 0);
+  EXPECT_EQ(sgEnumLayers(nullptr), 0);
+  EXPECT_EQ(sgEnumLayerEntities(a->m_id, nullptr), 0);
+  EXPECT_EQ(sgEnumSymbols(categoria, nullptr), 0);
+  EXPECT_EQ(sgEnumXRefs(nullptr), 0);
+}
+
 TEST_F(ExportsEnumTest, TheSelectionIsWalkedInItsOrderEachEntityWorkingInItsCall) {
   Selecciona({polilinea, linea, circulo});
   EXPECT_EQ(sgEnumSelectedEntities(Anota), 1);

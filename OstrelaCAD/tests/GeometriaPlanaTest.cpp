@@ -72,6 +72,17 @@ TEST(GeometriaPlanaTest, FeetAnglesAreasAndPoints) {
   EXPECT_EQ(a2, 10);
   EXPECT_EQ(b2, -1);
 
+  EXPECT_EQ(sgParalela(1.0, 0, 0, 10, 0, nullptr, &b1, &a2, &b2), 0);
+  // Through a point: (0, 0)-(10, 0) moved onto (3, 2).
+  EXPECT_EQ(sgParalela(3.0, 2.0, 0, 0, 10, 0, &a1, &b1, &a2, &b2), 1);
+  EXPECT_EQ(a1, 0);
+  EXPECT_EQ(b1, 2);
+  EXPECT_EQ(a2, 10);
+  EXPECT_EQ(b2, 2);
+  EXPECT_EQ(sgParalela(3.0, 2.0, 0, 0, 10, 0, &a1, &b1, nullptr, &b2), 0);
+  EXPECT_EQ(sgParalela(3.0, 2.0, 4, 4, 4, 4, &a1, &b1, &a2, &b2), 0);  // a point is no segment
+  EXPECT_EQ(a2, 10);
+
   EXPECT_EQ(sgPuntoEnRecta(0, 0, 3, 4, -5, &x, &y), 1);
   EXPECT_NEAR(x, 3, 1e-12);
   EXPECT_NEAR(y, 4, 1e-12);
