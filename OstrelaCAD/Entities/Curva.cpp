@@ -19,6 +19,7 @@ IMPLEMENT_SERIAL(CCurva, CEntidad, 0)
 namespace {
 
 constexpr double kDiferenciaAngulos = 1e-100;  // start and end closer than this make a circle
+constexpr double kRestoVueltaEntera = 1e-9;    // what rounding leaves of ends whole turns apart
 constexpr double kToleranciaAngulos = 1e-8;
 constexpr int kMuestrasExtension = 19;
 constexpr double kPasoMuestras = 0.05;
@@ -55,9 +56,16 @@ CCurva::CCurva(const cad::PuntoMundo& centro, double radio, double anguloInicial
   ActualizarExtension();
 }
 
+// Angles are kept as given, even beyond a turn; ends more than a turn apart sweep their difference
+// within one turn (a whole number of turns, to rounding, is a full one), so no arc measures more
+// than its circle or less than nothing.
 double CCurva::Barrido(double anguloInicial, double anguloFinal) {
+  constexpr double kVuelta = 2 * kPi;
   const double barrido = anguloFinal - anguloInicial;
-  return barrido < kDiferenciaAngulos ? barrido + 2 * kPi : barrido;
+  if (barrido > -kVuelta && barrido <= kVuelta) return barrido < kDiferenciaAngulos ? barrido + kVuelta : barrido;
+  double resto = std::fmod(barrido, kVuelta);
+  if (resto < 0) resto += kVuelta;
+  return resto < kRestoVueltaEntera || kVuelta - resto < kRestoVueltaEntera ? kVuelta : resto;
 }
 
 void CCurva::Serialize(CArchive& ar) {

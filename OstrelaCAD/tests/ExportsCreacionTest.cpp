@@ -162,12 +162,35 @@ TEST_F(ExportsCreacionTest, TheRoundedRectangleKeepsItsRadiusWithinHalfTheShorte
 TEST_F(ExportsCreacionTest, ArcsSweepFromStartToEnd) {
   struct Caso {
     double inicio, fin, barrido;
-  } casos[] = {{0, 0, 2 * kPi}, {kPi / 2, 3 * kPi / 2, kPi}, {3 * kPi / 2, kPi / 2, kPi}};
+  } casos[] = {{0, 0, 2 * kPi}, {kPi / 2, 3 * kPi / 2, kPi}, {3 * kPi / 2, kPi / 2, kPi},
+               // Angles beyond a turn, kept as given: the arc still runs from one end to the other.
+               {0, 5 * kPi, kPi}, {0, -3 * kPi, kPi}, {-kPi, 7 * kPi, 2 * kPi}, {-5 * kPi / 2, kPi / 2, kPi},
+               {9 * kPi / 2, kPi, kPi / 2}};
   for (const Caso& c : casos) {
-    const CCurva* arco = Entidad<CCurva>(sgArco(0, 0, 1, c.inicio, c.fin));
+    const DWORD id = sgArco(0, 0, 2, c.inicio, c.fin);
+    const CCurva* arco = Entidad<CCurva>(id);
     ASSERT_NE(arco, nullptr);
-    EXPECT_NEAR(arco->DameBarrido(), c.barrido, 1e-12) << c.inicio;
+    EXPECT_NEAR(arco->DameBarrido(), c.barrido, 1e-12) << c.inicio << " " << c.fin;
+    EXPECT_EQ(arco->m_anguloInicial, c.inicio);
+    EXPECT_EQ(arco->m_anguloFinal, c.fin);
+    double longitud = 0, area = 0;
+    ASSERT_EQ(sgDameLongitud(id, &longitud), 1);
+    ASSERT_EQ(sgDameArea(id, &area), 1);
+    EXPECT_NEAR(longitud, 2 * c.barrido, 1e-11) << c.inicio << " " << c.fin;  // radius 2
+    EXPECT_NEAR(area, 2 * c.barrido, 1e-11) << c.inicio << " " << c.fin;      // sweep * 4 / 2
   }
+  // Six points: the start from the centre to the start point, the end from the centre to the end
+  // point; coincident points give angle 0 and radius 0, a full circle.
+  const CCurva* porPuntos = Entidad<CCurva>(sgArco(1, 1, 1, 3, -1, 1));
+  ASSERT_NE(porPuntos, nullptr);
+  EXPECT_EQ(porPuntos->m_radio, 2);
+  EXPECT_NEAR(porPuntos->m_anguloInicial, kPi / 2, 1e-15);
+  EXPECT_NEAR(porPuntos->m_anguloFinal, kPi, 1e-15);
+  EXPECT_NEAR(porPuntos->DameBarrido(), kPi / 2, 1e-15);
+  const CCurva* punto = Entidad<CCurva>(sgArco(1, 1, 1, 1, 1, 1));
+  ASSERT_NE(punto, nullptr);
+  EXPECT_EQ(punto->m_radio, 0);
+  EXPECT_TRUE(punto->EsCirculo());
 }
 
 TEST_F(ExportsCreacionTest, LabelsSymbolsDimensionsAndLeaders) {
