@@ -60,7 +60,7 @@ KV_EXPORT int sgSetConexionEnlace(DWORD enlace, DWORD entidad, int indice) {
 KV_EXPORT int sgGetConexionEnlace(DWORD enlace, DWORD entidad, int* indice) {
   return ConEnlace(enlace, 0, [&](const CEnlace& e) {
     int valor = 0;
-    if (!e.DameConexion(entidad, valor)) return 0;
+    if (!indice || !e.DameConexion(entidad, valor)) return 0;
     *indice = valor;
     return 1;
   });

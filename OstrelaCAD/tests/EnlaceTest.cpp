@@ -353,6 +353,7 @@ TEST_F(EnlaceTest, ExportsCreateReadAndChangeConnectors) {
   ASSERT_EQ(sgGetConexionEnlace(id, a->m_id, &indice), 1);
   EXPECT_EQ(indice, 1);
   EXPECT_EQ(sgGetConexionEnlace(id, 999, &indice), 0);
+  EXPECT_EQ(sgGetConexionEnlace(id, a->m_id, nullptr), 0);
   const struct {
     DWORD entidad;
     int indice, resultado;
