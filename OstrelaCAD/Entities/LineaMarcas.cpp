@@ -15,12 +15,15 @@ using cad::PuntoMundo;
 constexpr double kGiroMarca = -0.5235987755983;  // ticks slant by -30 degrees
 constexpr double kRadioNeutro = 0.15;            // of the mark size
 constexpr double kAlturaBarraCombinada = 0.375;  // of the stroke's half size
+// As many conductor strokes as the ticks' 16-bit count allows: a host's stray count (millions)
+// would fill the drawing, and memory, with strokes.
+constexpr int kMaximoConductores = 0x7FFF;
 
 }  // namespace
 
 int CLinea::MarcarCircuitoElectrico(int conductores, int neutro, int proteccion, int combinado, double tamano,
                                     ListaEntidades& marcas) const {
-  if (DameNumeroPuntos() < 2) return false;
+  if (DameNumeroPuntos() < 2 || conductores > kMaximoConductores) return false;
   const double h = tamano / 2, dx = h * std::cos(kPi / 4), dy = h * std::sin(kPi / 4), r = kRadioNeutro * tamano;
   ListaEntidades nuevas;
   auto linea = [&](double x1, double y1, double x2, double y2) {

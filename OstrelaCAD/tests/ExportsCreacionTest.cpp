@@ -278,6 +278,23 @@ TEST_F(ExportsCreacionTest, MarksAreAddedByLinesOnly) {
   const double tamano = 0.5;
   EXPECT_EQ(sgMarcaCircuitoElectrico(linea, conductores, neutro, proteccion, combinado, tamano, reservado), 1);
   EXPECT_GT(NumeroEntidades(), antes + 3);
+  // A count beyond the ticks' 16 bits makes nothing rather than millions of strokes.
+  const int conMarcas = NumeroEntidades(), millones = 2000000000;
+  EXPECT_EQ(sgMarcaCircuitoElectrico(linea, millones, neutro, proteccion, combinado, tamano, reservado), 0);
+  EXPECT_EQ(NumeroEntidades(), conMarcas);
+  // The longest line's midpoint (5, 0) is where the first stroke of size 0.5 crosses, at 45 degrees.
+  const DWORD trazo = sgLinea(0, 0, 10, 0), sinNeutro = 0, sinProteccion = 0;
+  ASSERT_EQ(sgMarcaCircuitoElectrico(trazo, 1, sinNeutro, sinProteccion, combinado, tamano, reservado), 1);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  const DWORD marca = motor->m_idTrabajo;
+  ASSERT_NE(marca, trazo);
+  ASSERT_EQ(sgDamePunto(marca, 0, &x1, &y1), 1);
+  ASSERT_EQ(sgDamePunto(marca, 1, &x2, &y2), 1);
+  const double d = 0.25 * std::cos(kPi / 4);
+  EXPECT_NEAR(x1, 5 - d, 1e-12);
+  EXPECT_NEAR(y1, -d, 1e-12);
+  EXPECT_NEAR(x2, 5 + d, 1e-12);
+  EXPECT_NEAR(y2, d, 1e-12);
 
   const DWORD circulo = sgCirculo(0, 0, 1);
   const int despues = NumeroEntidades();
