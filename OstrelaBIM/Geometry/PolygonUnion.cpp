@@ -133,22 +133,21 @@ void C2DPolygonUnion::RemoveInsideSegments() {
   });
 }
 
-// A segment that two polygons share and that has the union on both sides is interior.
+// A segment that two polygons share and that has the union on both sides is interior; one that
+// has it on one side only is the same piece of outline twice, kept once.
 void C2DPolygonUnion::RemoveSharedInteriorSegments() {
   std::vector<bool> marked(m_segments.size(), false);
   for (std::size_t i = 0; i < m_segments.size(); ++i)
-    for (std::size_t j = i + 1; j < m_segments.size(); ++j) {
-      if (!SamePair(m_segments[i], m_segments[j])) continue;
+    for (std::size_t j = i + 1; j < m_segments.size() && !marked[i]; ++j) {
+      if (marked[j] || !SamePair(m_segments[i], m_segments[j])) continue;
       const C2DPolygonPt& a = m_points[std::size_t(m_segments[i].start)];
       const C2DPolygonPt& b = m_points[std::size_t(m_segments[i].end)];
       CVector normal = CVector(b.x - a.x, b.y - a.y, 0).CrossProduct(CVector(0, 0, 1));
       if (normal.Length() > kSlack) normal.Normalize();
       const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
       const double nx = normal.x * kProbeOffset, ny = normal.y * kProbeOffset;
-      if (ClassifyPoint(mx - nx, my - ny).inside >= 1 && ClassifyPoint(mx + nx, my + ny).inside >= 1) {
-        marked[i] = marked[j] = true;
-        break;
-      }
+      marked[j] = true;
+      if (ClassifyPoint(mx - nx, my - ny).inside >= 1 && ClassifyPoint(mx + nx, my + ny).inside >= 1) marked[i] = true;
     }
   std::size_t k = 0;
   std::erase_if(m_segments, [&](const C2DPolygonSegment&) { return marked[k++]; });

@@ -99,6 +99,16 @@ TEST_F(UneLineas, OverlappingSquaresMergeOnTheLargerOnesLayer) {
   EXPECT_EQ(mensajes.at(0), "Se han creado 1 nuevas entidades a partir de 3 entidades unidas.");
 }
 
+TEST_F(UneLineas, ASquareDrawnTwiceMergesIntoOne) {
+  Selecciona({Cuadrado(0, 0, 2), Cuadrado(0, 0, 2)});
+  EXPECT_EQ(sgConvierteLineasEnPolilinea(), 1);
+  ASSERT_EQ(motor->m_seleccion.size(), 1u);
+  EXPECT_EQ(Seleccionada(0)->Vertices().size(), 4u);
+  EXPECT_NEAR(Seleccionada(0)->DameArea(), 4, 1e-9);
+  EXPECT_EQ(sgDameNumeroEntidades(), 1u);
+  EXPECT_EQ(mensajes.at(0), "Se han creado 1 nuevas entidades a partir de 2 entidades unidas.");
+}
+
 TEST_F(UneLineas, ALayerJoinsSilentlyAndUndoes) {
   Linea(0, 0, 1, 0);
   Linea(2, 0, 1, 0);

@@ -41,6 +41,9 @@ TEST(PolygonUnion, ShapesOfTheUnion) {
       {"a polygon inside another disappears", {Square(0, 0, 4), Square(1, 1, 1)}, {4}, 16},
       {"disjoint polygons stay apart, in order", {Square(0, 0, 1), Square(5, 0, 2)}, {4, 4}, 1},
       {"a triangle alone", {{0, 0, 4, 0, 0, 3}}, {3}, 6},
+      {"the same square twice is one square", {Square(0, 0, 2), Square(0, 0, 2)}, {4}, 4},
+      {"the same square three times is one square", {Square(0, 0, 2), Square(0, 0, 2), Square(0, 0, 2)}, {4}, 4},
+      {"a half lying on the square's own edges", {Square(0, 0, 2), {0, 0, 2, 0, 2, 1, 0, 1}}, {4}, 4},
   };
   for (const Case& c : cases) {
     const std::vector<Polygon> outlines = Union(c.polygons);
