@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <limits>
+#include <unordered_set>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
@@ -266,9 +267,13 @@ DWORD CDatosGraficos::ConvertirSeleccionEnBloque() {
 
 DWORD CDatosGraficos::ConvertirEnBloque(const std::vector<DWORD>& ids, const CString& nombre, const CString& datos,
                                         const cad::PuntoMundo& base, WORD categoria) {
+  // An id given twice is one entity, taken (and deleted) once.
   std::vector<CEntidad*> entidades;
+  std::unordered_set<const CEntidad*> tomadas;
   for (DWORD id : ids)
-    if (CEntidad* entidad = BuscaEntidadTrabajo(id); entidad && entidad->PuedeFormarBloque()) entidades.push_back(entidad);
+    if (CEntidad* entidad = BuscaEntidadTrabajo(id);
+        entidad && entidad->PuedeFormarBloque() && tomadas.insert(entidad).second)
+      entidades.push_back(entidad);
   if (entidades.empty()) return 0;
   CSimbolo* simbolo = BuscarSimbolo(nombre);
   if (!simbolo) {

@@ -197,6 +197,16 @@ TEST_F(TablaBloquesTest, EntitiesAreReplacedByAnInsertionOfTheirSymbol) {
   EXPECT_EQ(motor->m_simbolos.size(), 4u);
   EXPECT_EQ(sgConvertirEnBloque({12345}, "Otro", "", otraBase, 0), 0u);
   EXPECT_EQ(sgConvertirEnBloque({c}, "Otro", "", nullptr, 0), 0u);
+
+  // An id given twice is one entity: in the symbol once, deleted once.
+  const DWORD d = motor->AnadeEntidad(new CLinea(0, 0, 2, 0), capa);
+  const DWORD e = motor->AnadeEntidad(new CLinea(0, 0, 0, 2), capa);
+  const DWORD repetida = sgConvertirEnBloque({d, e, d, d}, "Escuadra", "", base, 0);
+  ASSERT_NE(repetida, 0u);
+  EXPECT_EQ(motor->BuscarSimbolo("Escuadra")->m_entidades.size(), 2u);
+  EXPECT_EQ(motor->BuscaEntidad(d), nullptr);
+  EXPECT_EQ(motor->BuscaEntidad(e), nullptr);
+  EXPECT_EQ(capa->m_entidades.GetCount(), 3);  // the three insertions
 }
 
 }  // namespace
