@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <memory>
+#include <unordered_set>
 
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -39,8 +40,9 @@ int cad::RecortarEntidades(CDatosGraficos& motor, const std::vector<CEntidad*>& 
   }
   std::vector<DWORD> borrar;
   std::vector<Pieza> piezas;
+  std::unordered_set<const CEntidad*> examinadas;  // an entity listed twice is cut once
   for (CEntidad* e : entidades) {
-    if (!e) continue;
+    if (!e || !examinadas.insert(e).second) continue;
     if (!ExtensionesSolapadas(e->DameExtension(), caja) || !e->CortaPoligono(puntos, n)) {
       if (EnLadoQuitado(*e, puntos, n, modo, false)) borrar.push_back(e->m_id);
       continue;

@@ -54,6 +54,20 @@ TEST_F(Recorte, ALineCrossingASquareOnceKeepsTheSideTheModeKeeps) {
   }
 }
 
+TEST_F(Recorte, AnIdGivenTwiceIsCutOnce) {
+  // (-5, 0.5)-(5, 0.5) across the unit square: the inside keeps (0, 0.5)-(1, 0.5) once.
+  const DWORD linea = sgLinea(-5, 0.5, 5, 0.5);
+  DWORD ids[] = {linea, linea, linea};
+  ASSERT_EQ(sgRecortarConRectangulo(ids, 3, 0, 0, 1, 1, cad::kRecorteQuitaFuera, 0), 1);
+  std::vector<DWORD> quedan;
+  sgObtenerEntidadesCapa(sgDameCapaActual(), quedan);
+  ASSERT_EQ(quedan.size(), 1u);
+  const auto& v = LineaDe(quedan[0])->Vertices();
+  EXPECT_NEAR(std::min(v.front().x, v.back().x), 0, 1e-9);
+  EXPECT_NEAR(std::max(v.front().x, v.back().x), 1, 1e-9);
+  EXPECT_EQ(view->De(cad::kMsgOperationStarts).back().lParam, 1);
+}
+
 TEST_F(Recorte, ATextInsideGoesOnlyWhenTheInsideIsRemoved) {
   const int modos[] = {cad::kRecorteQuitaDentro, cad::kRecorteQuitaFuera, cad::kRecorteSoloParte};
   for (int modo : modos) {
