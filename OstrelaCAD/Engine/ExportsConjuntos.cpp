@@ -2,6 +2,7 @@
 // scale of the whole drawing, and the draw order inside a layer.
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaCAD/Engine/ConjuntosEntidades.h"
@@ -19,10 +20,13 @@ namespace {
 // The drawing's extents after a scale keep this margin around the entities.
 constexpr double kMargenExtensionEscala = 0.005;
 
+// The set's entities in order, each once however often its id is given: a move or a transform
+// applies to an entity once.
 std::vector<CEntidad*> Entidades(const std::vector<DWORD>& ids) {
   std::vector<CEntidad*> entidades;
+  std::unordered_set<const CEntidad*> tomadas;
   for (DWORD id : ids)
-    if (CEntidad* e = g_motor->BuscaEntidad(id)) entidades.push_back(e);
+    if (CEntidad* e = g_motor->BuscaEntidad(id); e && tomadas.insert(e).second) entidades.push_back(e);
   return entidades;
 }
 

@@ -171,6 +171,12 @@ TEST_F(EdicionEntidad, SetsOfEntities) {
   EXPECT_EQ(sgMoverEntidades({a, b}, 1, 0, 0), 1);
   EXPECT_EQ(view->Cuenta(cad::kMsgDrawingModified), 1);
   EXPECT_EQ(LineaDe(b)->Vertices()[0].x, 5);
+  // An id given twice moves (and transforms) its entity once.
+  EXPECT_EQ(sgMoverEntidades({b, b, b}, 1, 0, 0), 1);
+  EXPECT_EQ(LineaDe(b)->Vertices()[0].x, 6);
+  double traslacion[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -1, 0, 0, 1};
+  EXPECT_EQ(sgTransformarEntidades({b, b}, traslacion), 1);
+  EXPECT_EQ(LineaDe(b)->Vertices()[0].x, 5);
 
   // An empty reference: the moved set is centred on the origin.
   EXPECT_EQ(sgCentrarEntidades({}, {a, b}), 1);
