@@ -258,6 +258,12 @@ TEST_F(ExportsCreacionTest, HatchesNeedABoundaryThatCanBoundOne) {
   EXPECT_EQ(sombreado->m_anguloPatron, 45);
   EXPECT_EQ(sombreado->DameDatoAuxiliar(), 99);
   EXPECT_NE(sgSombreado(cuadro, 1, 1, 0, 0), 0u);
+  // A boundary given twice bounds once: filled, not a hole within itself.
+  const DWORD dosVeces[] = {cuadro, cuadro};
+  const CQ4Hatch* solido = Entidad<CQ4Hatch>(sgSombreado(dosVeces, 2, kPatronSolido, 1, 0, 0));
+  ASSERT_NE(solido, nullptr);
+  EXPECT_EQ(solido->m_contornos, std::vector<DWORD>{cuadro});
+  EXPECT_EQ(solido->m_regiones.size(), 1u);
 
   const int antes = NumeroEntidades();
   const DWORD textos[] = {texto, texto};
