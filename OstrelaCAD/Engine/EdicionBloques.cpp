@@ -124,7 +124,10 @@ void CDatosGraficos::AbandonaEdicionBloques() {
 }
 
 void CDatosGraficos::VinculaEntidades() {
-  // The id maps name only the entities of the layers now in the drawing.
+  // The id maps name only the entities of the layers now in the drawing, and so does the working
+  // entity: one set aside (or discarded with the working layer) is no longer found by its id.
+  m_idTrabajo = 0;
+  m_entidadTrabajo = nullptr;
   VaciaTablasEntidades();
   AjustaTablasEntidades();
   for (const auto& capa : m_capas)

@@ -112,6 +112,26 @@ TEST_F(EdicionBloquesTest, DiscardingLeavesTheSymbolAndCancellingKeepsTheMode) {
   EXPECT_EQ(motor->m_capas[0].get(), capa);
 }
 
+TEST_F(EdicionBloquesTest, IdsNameTheEntitiesOnShowAsTheModeChanges) {
+  unsigned tipo = 0;
+  ASSERT_EQ(sgDameTipo(bloque->m_id, &tipo), 1);  // the insertion is the working entity
+  EXPECT_EQ(tipo, unsigned(kTipoSimbolo));
+  ASSERT_EQ(Activa(1), 1);
+  // The working copies take ids from 1, the insertion's among them: the id names the copy now.
+  const CEntidad* copia = motor->m_capas[0]->m_entidades.GetHead();
+  ASSERT_EQ(copia->m_id, bloque->m_id);
+  ASSERT_EQ(sgDameTipo(copia->m_id, &tipo), 1);
+  EXPECT_EQ(tipo, unsigned(copia->DameTipo()));
+  const DWORD soloCopia = motor->m_capas[0]->m_entidades.GetTail()->m_id;
+  ASSERT_EQ(sgExisteEntidad(soloCopia), 1);
+  // Discarded, the copies are gone and their ids name what the drawing holds again.
+  Respuestas r({IDNO});
+  ASSERT_EQ(Activa(0), 1);
+  EXPECT_EQ(sgExisteEntidad(soloCopia), 0);
+  ASSERT_EQ(sgDameTipo(bloque->m_id, &tipo), 1);
+  EXPECT_EQ(tipo, unsigned(kTipoSimbolo));
+}
+
 TEST_F(EdicionBloquesTest, KeepingAnInsertionOfTheEditedSymbolIsRefusedAndTheModeStays) {
   ASSERT_EQ(Activa(1), 1);
   const double escala[2] = {1, 1};
