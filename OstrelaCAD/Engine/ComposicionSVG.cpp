@@ -1,9 +1,8 @@
 // The composition as an SVG file: the sheet in millimetres with user units of 0.1 mm, the frame as
 // a rectangle on layer "0", then each item's entities measured again and placed at its scale.
-#include <filesystem>
-
 #include "OstrelaCAD/Engine/Composicion.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/ExportaComposicion.h"
 #include "OstrelaCAD/Engine/ExportaSVG.h"
 #include "OstrelaCAD/Engine/VistaGuardada.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -41,13 +40,6 @@ class GrosorColorGuardado {
   double m_antes;
 };
 
-// Opening a file for creation does not make its folder.
-bool CarpetaExiste(const CString& ruta) {
-  const std::filesystem::path carpeta = std::filesystem::path(ruta.ToUtf8()).parent_path();
-  std::error_code error;
-  return carpeta.empty() || std::filesystem::is_directory(carpeta, error);
-}
-
 }  // namespace
 
 void CItemCmp::ExportarSVG(cad::ArchivoSVG& archivo, const double* matriz) const {
@@ -67,7 +59,7 @@ void CItemCmp::ExportarSVG(cad::ArchivoSVG& archivo, const double* matriz) const
 }
 
 int CComposicion::ExportarSVG(const CString& ruta) {
-  if (!CarpetaExiste(ruta)) return 0;
+  if (!cad::CarpetaDeRutaExiste(ruta)) return 0;
   cad::ArchivoSVG archivo(ruta);
   if (!archivo.IsOpen()) return 0;
   cad::EscribirCabeceraSVG(archivo.Texto(), m_ancho, m_alto, m_ancho * kUnidadesPorMm, m_alto * kUnidadesPorMm);

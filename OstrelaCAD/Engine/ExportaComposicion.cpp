@@ -3,6 +3,7 @@
 #include "OstrelaCAD/Engine/ExportaComposicion.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "OstrelaCAD/Engine/Composicion.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
@@ -10,6 +11,7 @@
 #include "OstrelaCAD/Engine/OpenDWG.h"
 #include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Engine/Settings.h"
+#include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/MetaFileDC.h"
@@ -77,6 +79,7 @@ kv::CProgressDlg* DialogoProgreso(const CDatosGraficos& motor, kv::CProgressDlg&
 
 int CComposicion::ExportarBitmap(const CString& ruta) {
   const CWaitCursor espera;
+  if (!cad::CarpetaDeRutaExiste(ruta)) return 0;
   const int codec = BTCImageObject::GetCodecIdFromExtension(ExtensionSinPunto(ruta));
   if (codec == BTCODEC_UNKNOWN) return 0;
   CDC memoria;
@@ -105,6 +108,7 @@ int CComposicion::ExportarBitmap(const CString& ruta) {
 
 int CComposicion::ExportarWMF(const CString& ruta) {
   const CWaitCursor espera;
+  if (!cad::CarpetaDeRutaExiste(ruta)) return 0;
   CMetaFileDC dc;
   if (!dc.Create()) return 0;
   DibujarHoja(&dc);
@@ -117,6 +121,7 @@ int CComposicion::ExportarWMF(const CString& ruta) {
 
 int CComposicion::ExportarEMF(const CString& ruta) {
   const CWaitCursor espera;
+  if (!cad::CarpetaDeRutaExiste(ruta)) return 0;
   CMetaFileDC dc;
   if (!dc.CreateEnhanced(nullptr, nullptr, nullptr, kDescripcionEMF, sizeof kDescripcionEMF)) return 0;
   DibujarHoja(&dc);
@@ -130,6 +135,7 @@ int CComposicion::ExportarDWG(double /*unidad*/) {
 }
 
 int CComposicion::ExportarPDF(const CString& ruta, double unidad, double resolucion) {
+  if (!cad::CarpetaDeRutaExiste(ruta)) return 0;
   COpenDWG conversor;
   kv::CProgressDlg dialogo;
   if (!Convertir(unidad, 1, conversor, DialogoProgreso(m_motor, dialogo))) return 0;
@@ -147,6 +153,12 @@ int CComposicion::ExportarPDF(const CString& ruta, double unidad, double resoluc
 }
 
 namespace cad {
+
+bool CarpetaDeRutaExiste(const CString& ruta) {
+  const std::filesystem::path carpeta = std::filesystem::path(kv::NativePath(ruta)).parent_path();
+  std::error_code error;
+  return carpeta.empty() || std::filesystem::is_directory(carpeta, error);
+}
 
 int ExportaComposicion(CDatosGraficos& motor, FormatoComposicion formato, const char* ruta, double factor) {
   CComposicion& hoja = motor.Composicion();

@@ -233,12 +233,22 @@ TEST_F(ComposicionSalidasTest, EveryOutputLeavesTheEngineAsItWasEvenWhenItFails)
       {"svg", [&] { return sgExportaFicheroCmpSVG(Ruta("estado.svg").string().c_str()); }, 1},
       {"svg in a folder it cannot write", [] { return sgExportaFicheroCmpSVG("/proc/estado.svg"); }, 0},
       {"svg in a missing folder", [&] { return sgExportaFicheroCmpSVG(Ruta("falta/estado.svg").string().c_str()); }, 0},
+      {"svg in a missing folder named with backslashes",
+       [&] { return sgExportaFicheroCmpSVG((Ruta("falta").string() + "\\estado.svg").c_str()); }, 0},
       {"wmf", [&] { return sgExportaFicheroCmpWMF(Ruta("estado.wmf").string().c_str()); }, 1},
+      {"wmf in a missing folder", [&] { return sgExportaFicheroCmpWMF(Ruta("falta/estado.wmf").string().c_str()); }, 0},
       {"bitmap", [&] { return sgExportaFicheroCmpBitmap(Ruta("estado.png").string().c_str()); }, 1},
+      {"bitmap in a missing folder",
+       [&] { return sgExportaFicheroCmpBitmap(Ruta("falta/estado.png").string().c_str()); }, 0},
+      {"bitmap over a folder", [&] { return sgExportaFicheroCmpBitmap(m_carpeta.string().c_str()); }, 0},
       {"pdf", [&] { return sgExportaFicheroCmpPDF(Ruta("estado.pdf").string().c_str()); }, 1},
       {"pdf in a folder it cannot write", [] { return sgExportaFicheroCmpPDF("/proc/estado.pdf"); }, 0},
+      {"pdf in a missing folder", [&] { return sgExportaFicheroCmpPDF(Ruta("falta/estado.pdf").string().c_str()); }, 0},
+      {"emf in a missing folder",
+       [&] { return motor->Composicion().ExportarEMF(Ruta("falta/estado.emf").string().c_str()); }, 0},
       {"dwg", [&] { return sgExportaFicheroCmpDWG(Ruta("estado.dwg").string().c_str(), 0, 1.0); }, 0},
   };
+  fs::remove_all(Ruta("falta"));
   for (const auto& caso : casos) {
     EXPECT_EQ(caso.exporta(), caso.esperado) << caso.nombre;
     EXPECT_EQ(motor->m_papel, papel) << caso.nombre;
