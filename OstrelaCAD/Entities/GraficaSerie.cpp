@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "OstrelaBIM/Geometry/Vector.h"
 #include "OstrelaCAD/Entities/ArchivoObjetos.h"
@@ -148,12 +149,18 @@ void CGraficaSerie::OrdenarYCalcularRango() {
   PuntosSerie ordenados;
   ordenados.reserve(puntos.size());
   bool conX = false, conY = false;
+  // The largest x placed so far: when even it does not pass the new x, no point does, so points
+  // that come in ascending order are appended without a walk.
+  float mayorX = -std::numeric_limits<float>::infinity();
   for (auto& p : puntos) {
     Ensancha(p->x, conX, minX, maxX);
     Ensancha(p->y, conY, minY, maxY);
     const float x = p->x;
-    const auto sitio = std::find_if(ordenados.begin(), ordenados.end(),
-                                    [x](const auto& q) { return q->x - x > cad::kTolerancia; });
+    const auto pasa = [x](float otra) { return otra - x > cad::kTolerancia; };
+    const auto sitio = pasa(mayorX) ? std::find_if(ordenados.begin(), ordenados.end(),
+                                                   [&](const auto& q) { return pasa(q->x); })
+                                    : ordenados.end();
+    if (x > mayorX) mayorX = x;
     ordenados.insert(sitio, std::move(p));
   }
   puntos = std::move(ordenados);

@@ -2,9 +2,13 @@
 // ranges the axes rely on, copies, and the points of the series editor's rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Vector.h"
@@ -130,6 +134,53 @@ TEST(GraficaSerie, PointsSortByXKeepingTheOrderOfEqualXAndTheRangesFollow) {
   EXPECT_EQ(serie.maxX, 3);
   EXPECT_EQ(serie.minY, 10);
   EXPECT_EQ(serie.maxY, 30);
+}
+
+// The order as the plain walk gives it: each point goes before the first one placed whose x passes
+// it by more than the tolerance, else at the end.
+std::vector<float> OrdenDelRecorrido(const std::vector<float>& pares) {
+  std::vector<std::array<float, 2>> ordenados;
+  for (std::size_t i = 0; i + 1 < pares.size(); i += 2) {
+    const float x = pares[i];
+    const auto sitio = std::find_if(ordenados.begin(), ordenados.end(), [x](const auto& q) { return q[0] - x > 1e-6; });
+    ordenados.insert(sitio, {x, pares[i + 1]});
+  }
+  std::vector<float> resultado;
+  for (const auto& q : ordenados) resultado.insert(resultado.end(), q.begin(), q.end());
+  return resultado;
+}
+
+TEST(GraficaSerie, OrderingMatchesThePlainWalkAndTakesLongAscendingSeriesAtOnce) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  std::mt19937 azar(7);
+  // x near a few values, a tolerance apart or less, with ties, NaN and infinities among them.
+  const float cercanos[] = {1.0f, 1.0000005f, 0.9999995f, 1.000002f, 2.0f, -3.0f, nan, inf, -inf};
+  for (int vuelta = 0; vuelta < 200; ++vuelta) {
+    std::vector<float> pares;
+    const int n = 1 + int(azar() % 40);
+    for (int i = 0; i < n; ++i) {
+      pares.push_back(cercanos[azar() % std::size(cercanos)]);
+      pares.push_back(float(i));
+    }
+    CGraficaSerie serie;
+    PuntosDesdePares(serie.puntos, pares.data(), n);
+    serie.OrdenarYCalcularRango();
+    const std::vector<float> esperado = OrdenDelRecorrido(pares), obtenido = Pares(serie);
+    ASSERT_EQ(obtenido.size(), esperado.size());
+    for (std::size_t i = 0; i < esperado.size(); ++i)
+      ASSERT_TRUE(obtenido[i] == esperado[i] || (std::isnan(obtenido[i]) && std::isnan(esperado[i]))) << vuelta << " " << i;
+  }
+  // A long series already in order (a walk over every placed point for each one took minutes).
+  const int n = 300000;
+  std::vector<float> pares;
+  for (int i = 0; i < n; ++i) pares.insert(pares.end(), {float(i), float(i % 7)});
+  CGraficaSerie serie;
+  PuntosDesdePares(serie.puntos, pares.data(), n);
+  const auto inicio = std::chrono::steady_clock::now();
+  serie.OrdenarYCalcularRango();
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 5.0);
+  EXPECT_EQ(Pares(serie), pares);
+  EXPECT_EQ(serie.maxX, float(n - 1));
 }
 
 TEST(GraficaSerie, CategoryRangesCoverTheValueAxisOnlyAndKeepTheOrder) {
