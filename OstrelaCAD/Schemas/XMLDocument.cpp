@@ -1,6 +1,8 @@
 #include "OstrelaCAD/Schemas/XMLDocument.h"
 
+#include <algorithm>
 #include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,6 +43,29 @@ void LeeArbol(pugi::xml_node raiz, CXMLNode& destino) {
     }
     pendientes.insert(pendientes.end(), hijos.rbegin(), hijos.rend());
   }
+}
+
+// An element that names an attribute twice, which the parse takes and a well-formed file never has.
+bool AtributoRepetido(pugi::xml_node elemento) {
+  if (!elemento.first_attribute() || !elemento.first_attribute().next_attribute()) return false;
+  std::vector<std::string_view> nombres;
+  for (pugi::xml_attribute a = elemento.first_attribute(); a; a = a.next_attribute()) nombres.emplace_back(a.name());
+  std::sort(nombres.begin(), nombres.end());
+  return std::adjacent_find(nombres.begin(), nombres.end()) != nombres.end();
+}
+
+// What the parse lets through but makes a file malformed: a second document element, or an
+// element naming an attribute twice.
+bool BienFormado(pugi::xml_document& dom) {
+  int elementos = 0;
+  for (pugi::xml_node n = dom.first_child(); n; n = n.next_sibling()) elementos += n.type() == pugi::node_element;
+  if (elementos != 1) return false;
+  struct Recorrido : pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node& nodo) override { return !(repetido = AtributoRepetido(nodo)); }
+    bool repetido = false;
+  } recorrido;
+  dom.traverse(recorrido);
+  return !recorrido.repetido;
 }
 
 bool NombreValido(const CString& nombre, std::string& utf8) {
@@ -94,7 +119,7 @@ long CXMLDocument::Load(const CString& path) {
   if (!dom.load_buffer(texto.data(), texto.size(), pugi::parse_default | pugi::parse_ws_pcdata, codificacion))
     return kXMLFallo;
   const pugi::xml_node raiz = dom.document_element();
-  if (!raiz || xml::FirstTooDeep(dom)) return kXMLFallo;
+  if (!raiz || !BienFormado(dom) || xml::FirstTooDeep(dom)) return kXMLFallo;
   LeeArbol(raiz, m_root);
   return kXMLCorrecto;
 }

@@ -20,7 +20,8 @@ class CXMLDocument {
 
   // Replaces the tree by the file's. White space is kept, so an element has a text only when its
   // single child node is text (or an element with text); only element children are copied.
-  // A missing, unreadable, malformed or too deeply nested file leaves the tree empty.
+  // A missing, unreadable, malformed (a second document element or an attribute named twice
+  // included) or too deeply nested file leaves the tree empty.
   long Load(const CString& path);
   // Writes the tree without a declaration, in UTF-8, over the file atomically. A name that is no
   // XML name fails without a file; a file that cannot be written shows "No es posible guardar el

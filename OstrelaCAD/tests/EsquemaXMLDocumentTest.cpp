@@ -88,7 +88,11 @@ TEST(CadXMLDocument, BadFilesFailAndLeaveTheTreeEmpty) {
   for (int i = 0; i < 1100; ++i) hondo += "<a>";
   for (int i = 0; i < 1100; ++i) hondo += "</a>";
   const std::string rutas[] = {(carpeta / "no-existe.xml").string(), Escribe(carpeta / "roto.xml", "<a><b></a>"),
-                               Escribe(carpeta / "vacio.xml", ""), Escribe(carpeta / "hondo.xml", hondo)};
+                               Escribe(carpeta / "vacio.xml", ""), Escribe(carpeta / "hondo.xml", hondo),
+                               Escribe(carpeta / "dos-raices.xml", "<a/>\n<b/>"),
+                               Escribe(carpeta / "solo-comentario.xml", "<?xml version=\"1.0\"?><!-- nada -->"),
+                               Escribe(carpeta / "repetido.xml", "<a><b n=\"1\" x=\"\" n=\"2\"/></a>"),
+                               carpeta.string()};
   for (const std::string& ruta : rutas) {
     cad::CXMLDocument doc;
     doc.m_root.AddChild("viejo", "");
