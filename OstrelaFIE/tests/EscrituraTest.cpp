@@ -131,6 +131,14 @@ class CFicheroLleno : public CFile {
   }
 };
 
+// Writes the records A and B through file, the second one meeting the file's failure.
+void EscribeDosRegistros(CFiebdc& db, CFicheroLleno& file) {
+  db.textoRegistro = "~C|A|primero|\r\n";
+  ASSERT_EQ(db.EscribeTexto(file), 1);
+  db.textoRegistro = "~C|B|segundo|\r\n";
+  ASSERT_EQ(db.EscribeTexto(file), 1);
+}
+
 }  // namespace
 
 // Answered Yes, a failed write is made again from where it began: no half record, no gap.
@@ -142,10 +150,7 @@ TEST(EscribeTexto, WriteAgainAfterAnErrorStartsWhereTheFailedOneDid) {
   CFicheroLleno file;
   file.cause = CFileException::hardIO;
   ASSERT_TRUE(file.Open(db.fichero, CFile::modeCreate | CFile::modeReadWrite));
-  db.textoRegistro = "~C|A|primero|\r\n";
-  ASSERT_EQ(db.EscribeTexto(file), 1);
-  db.textoRegistro = "~C|B|segundo|\r\n";
-  ASSERT_EQ(db.EscribeTexto(file), 1);
+  EscribeDosRegistros(db, file);
   file.Close();
   EXPECT_EQ(avisos.preguntas, (std::vector<CString>{DameCadena(kErrorEscritura)}));
   EXPECT_EQ(db.contadorVolumen, 0);
@@ -160,10 +165,7 @@ TEST(EscribeTexto, FullDiskContinuesInANewVolumeWithTheWholeRecord) {
   db.fichero = (folder + "obra.bc3").c_str();
   CFicheroLleno file;
   ASSERT_TRUE(file.Open(db.fichero, CFile::modeCreate | CFile::modeReadWrite));
-  db.textoRegistro = "~C|A|primero|\r\n";
-  ASSERT_EQ(db.EscribeTexto(file), 1);
-  db.textoRegistro = "~C|B|segundo|\r\n";
-  ASSERT_EQ(db.EscribeTexto(file), 1);
+  EscribeDosRegistros(db, file);
   file.Close();
   EXPECT_EQ(db.contadorVolumen, 1);
   EXPECT_EQ(Lee(folder + "obra.bc3"), "~C|A|primero|\r\n");
