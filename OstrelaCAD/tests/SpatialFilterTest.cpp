@@ -1,6 +1,10 @@
 // The clipping boundary of block insertions: rectangles in any corner order, polygons, the
-// inverted boundary, its stored record, and a block's contents painted through it.
+// inverted boundary, its stored record, a block's contents painted through it, random polygons
+// against a scan of their pixels and boundaries far larger than the view.
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "OstrelaCAD/Entities/Bloque.h"
@@ -108,6 +112,80 @@ TEST_F(SpatialFilterTest, BlockContentsShowThroughItsFilterAndCopiesKeepIt) {
   EXPECT_NE(copia.m_filtroEspacial.get(), bloque->m_filtroEspacial.get());
   EXPECT_EQ(copia.m_filtroEspacial->pPuntos.size(), 2u);
   EXPECT_EQ(copia.m_filtroEspacial->pPuntos[1].y, 25);
+}
+
+// Winding number of a point about a closed polygon.
+int Vueltas(const std::vector<CSpatialFilter::Punto>& p, double x, double y) {
+  int vueltas = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto& a = p[i];
+    const auto& b = p[(i + 1) % p.size()];
+    const double lado = (b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y);
+    if (a.y <= y && b.y > y && lado > 0) ++vueltas;
+    if (a.y > y && b.y <= y && lado < 0) --vueltas;
+  }
+  return vueltas;
+}
+
+double DistanciaASegmento(double x, double y, const CSpatialFilter::Punto& a, const CSpatialFilter::Punto& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
+  const double t = l > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / l, 0.0, 1.0) : 0;
+  return std::hypot(x - a.x - t * dx, y - a.y - t * dy);
+}
+
+TEST_F(SpatialFilterTest, RandomPolygonsClipAsAWindingScanOfTheirPixels) {
+  std::mt19937 azar(7);
+  std::uniform_real_distribution<double> x(-10, 90), y(-10, 70);
+  for (int caso = 0; caso < 40; ++caso) {
+    CSpatialFilter filtro;
+    const int n = 3 + caso % 6;
+    for (int i = 0; i < n; ++i) filtro.pPuntos.push_back({x(azar), y(azar)});
+    if (caso % 3 == 0) filtro.nFlagsFiltro |= kFiltroInvertido;
+    CImageDC imagen(800, 600);
+    ASSERT_TRUE(RellenaConFiltro(imagen, filtro)) << caso;
+    std::vector<CSpatialFilter::Punto> pixeles;  // the boundary in pixels of the image
+    for (const auto& p : filtro.pPuntos) pixeles.push_back({p.x * 10, (60 - p.y) * 10});
+    for (int py = 0; py < 600; py += 4)
+      for (int px = 0; px < 800; px += 4) {
+        const double cx = px + 0.5, cy = py + 0.5;
+        double borde = 1e9;
+        for (int i = 0; i < n; ++i) borde = std::min(borde, DistanciaASegmento(cx, cy, pixeles[i], pixeles[(i + 1) % n]));
+        if (borde < 1.5) continue;  // rounding decides the pixels along the edges
+        const bool dentro = Vueltas(pixeles, cx, cy) != 0;
+        const bool visible = (filtro.nFlagsFiltro & kFiltroInvertido) ? !dentro : dentro;
+        ASSERT_EQ(imagen.GetPixel(px, py) == 0, visible) << caso << ": " << px << ", " << py;
+      }
+  }
+}
+
+// At a close zoom a boundary spans far more pixels than a region can hold; only its part over the
+// painted area counts, and one wholly beyond it still hides everything.
+TEST_F(SpatialFilterTest, BoundariesFarBeyondThePaintedAreaClipAsTheWholeBoundary) {
+  for (const double k : {1e5, 1e7, 1e9, 1e12}) {
+    CSpatialFilter filtro;
+    filtro.pPuntos = {{-k, -k}, {k, -k}, {k, k}, {-k, k}};
+    CImageDC cuadrado(800, 600);
+    EXPECT_TRUE(RellenaConFiltro(cuadrado, filtro)) << k;
+    EXPECT_EQ(cuadrado.GetPixel(400, 300), 0u) << k;
+
+    filtro.pPuntos = {{k, k}, {-k, -k}};
+    CImageDC rectangulo(800, 600);
+    EXPECT_TRUE(RellenaConFiltro(rectangulo, filtro)) << k;
+    EXPECT_EQ(rectangulo.GetPixel(400, 300), 0u) << k;
+
+    for (const auto& lejos : {std::vector<CSpatialFilter::Punto>{{k, k}, {2 * k, k}, {2 * k, 2 * k}},
+                              std::vector<CSpatialFilter::Punto>{{k, k}, {2 * k, 2 * k}}}) {
+      filtro.pPuntos = lejos;
+      filtro.nFlagsFiltro = kFiltroNuevo;
+      CImageDC oculta(800, 600);
+      EXPECT_TRUE(RellenaConFiltro(oculta, filtro)) << k;
+      EXPECT_EQ(oculta.GetPixel(400, 300), 0xFFFFFFu) << k;
+      filtro.nFlagsFiltro |= kFiltroInvertido;
+      CImageDC muestra(800, 600);
+      EXPECT_TRUE(RellenaConFiltro(muestra, filtro)) << k;
+      EXPECT_EQ(muestra.GetPixel(400, 300), 0u) << k;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Platform/Gdi/GdiObject.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "Platform/Gdi/DC.h"
@@ -249,9 +250,11 @@ int RegionKind(const cairo_region_t* region) {
 template <class Draw>
 std::shared_ptr<RegionData> RasterRegion(int left, int top, int right, int bottom, Draw&& draw) {
   auto data = std::make_shared<RegionData>();
-  const int width = right - left, height = bottom - top;
-  if (width <= 0 || height <= 0) return data;
-  SurfacePtr mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+  const long long width = (long long)right - left, height = (long long)bottom - top;
+  if (width <= 0 || height <= 0 || width > INT_MAX || height > INT_MAX) return data;
+  SurfacePtr mask(cairo_image_surface_create(CAIRO_FORMAT_A8, int(width), int(height)));
+  // A box beyond what a surface can be made for gives no pixels rather than a null one.
+  if (cairo_surface_status(mask.get()) != CAIRO_STATUS_SUCCESS) return data;
   cairo_t* cr = cairo_create(mask.get());
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   cairo_translate(cr, -left, -top);
