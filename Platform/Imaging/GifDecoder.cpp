@@ -9,6 +9,10 @@
 namespace kv {
 namespace {
 
+// An LZW code takes at least one bit and stands for at most 4096 pixels: a descriptor naming more
+// pixels than the bytes left can hold is refused before its picture is made.
+constexpr std::size_t kMostPixelsPerByte = 8 * 4096;
+
 struct Source {
   const GifByteType* bytes;
   std::size_t size;
@@ -98,6 +102,9 @@ std::unique_ptr<BTCImageData> DecodeGif(const void* bytes, std::size_t size) {
         break;
       case IMAGE_DESC_RECORD_TYPE:
         if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return nullptr;
+        if (std::size_t(std::max(gif->Image.Width, 0)) * std::size_t(std::max(gif->Image.Height, 0)) / kMostPixelsPerByte >
+            source.size - source.at)
+          return nullptr;
         return ReadPicture(*gif, transparent);
       default: return nullptr;  // the end, before any picture
     }

@@ -420,6 +420,17 @@ TEST(Codecs, DamagedGifPicturesAreRefused) {
   const std::vector<BYTE> whole = GifWrittenByGiflib(4, 4, false, -1);
   BTCImageObject truncated;
   EXPECT_FALSE(truncated.LoadFromMemory(whole.data(), whole.size() / 2));
+  // A descriptor of 16192 x 16192 pixels followed by four bytes of data: refused before the
+  // 750 MB picture is made.
+  const std::vector<BYTE> huge = {'G', 'I', 'F', '8', '9', 'a', 0xFF, 0xFF, 0xFF, 0xFF, 0x80, 0, 0, 0, 0, 0, 255,
+                                  255, 255, 0x2C, 0, 0, 0, 0, 0x40, 0x3F, 0x40, 0x3F, 0, 2, 2, 0x44, 0x01, 0, 0x3B};
+  BTCImageObject tooLarge;
+  EXPECT_FALSE(tooLarge.LoadFromMemory(huge.data(), huge.size()));
+  // A large picture of few colours packs tightly and still loads.
+  const std::vector<BYTE> large = GifWrittenByGiflib(3000, 2000, false, -1);
+  BTCImageObject packed;
+  ASSERT_TRUE(packed.LoadFromMemory(large.data(), large.size()));
+  EXPECT_EQ(packed.GetObjectDataPtr()->GetWidth(), 3000);
   BTCImageObject fromFile;
   EXPECT_FALSE(fromFile.Load(path.c_str()));
 }
