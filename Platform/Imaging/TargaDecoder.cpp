@@ -44,6 +44,18 @@ bool UnpackRuns(const BYTE* data, std::size_t size, std::size_t pixelBytes, std:
   return true;
 }
 
+// Alpha 255 on every pixel of a 32-bit picture whose alpha is 0 everywhere.
+void MakeOpaqueWhenAllClear(BTCImageData& data) {
+  const std::size_t line = std::size_t(data.GetBytesPerLine()), width = std::size_t(data.GetWidth());
+  BYTE* bits = data.GetBits();
+  auto alphaOf = [&](std::size_t row, std::size_t column) -> BYTE& { return bits[row * line + 4 * column + 3]; };
+  for (std::size_t row = 0; row < std::size_t(data.GetHeight()); ++row)
+    for (std::size_t column = 0; column < width; ++column)
+      if (alphaOf(row, column) != 0) return;
+  for (std::size_t row = 0; row < std::size_t(data.GetHeight()); ++row)
+    for (std::size_t column = 0; column < width; ++column) alphaOf(row, column) = 255;
+}
+
 }  // namespace
 
 std::unique_ptr<BTCImageData> DecodeTarga(const void* bytes, std::size_t size) {
@@ -112,6 +124,9 @@ std::unique_ptr<BTCImageData> DecodeTarga(const void* bytes, std::size_t size) {
     p[0] = c.blue, p[1] = c.green, p[2] = c.red;
     if (alpha) p[3] = c.alpha;
   }
+  // A descriptor that names no alpha bits leaves the fourth byte to the writer: when it left it 0
+  // everywhere, the picture is opaque rather than wholly transparent.
+  if (alpha && (header[17] & 0x0F) == 0) MakeOpaqueWhenAllClear(*data);
   return data;
 }
 

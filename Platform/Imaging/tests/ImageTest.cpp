@@ -260,6 +260,20 @@ TEST(Codecs, TrueColourAndGreyTargaPicturesLoad) {
 
 // A colour-mapped picture whose pixel names no entry of its map, that has no map, or whose pixels
 // or run packets end before the picture does, is refused, as is a Targa of a kind or depth not read.
+// Writers that keep no alpha often leave the fourth byte of 32-bit pixels 0: with no alpha bits in
+// the descriptor such a picture is opaque, while one whose descriptor names 8 alpha bits keeps them.
+TEST(Codecs, ThirtyTwoBitTargaPicturesWithAlphaZeroEverywhere) {
+  for (const BYTE descriptor : {BYTE(0x20), BYTE(0x28)}) {
+    std::vector<BYTE> bytes = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 32, descriptor};
+    bytes.insert(bytes.end(), {10, 20, 30, 0, 40, 50, 60, 0});
+    BTCImageObject image;
+    ASSERT_TRUE(image.LoadFromMemory(bytes.data(), bytes.size()));
+    BYTE alpha = 0;
+    EXPECT_EQ(ColorAt(*image.GetObjectDataPtr(), 1, 0, &alpha), RGB(60, 50, 40));
+    EXPECT_EQ(alpha, descriptor == 0x20 ? 255 : 0) << int(descriptor);
+  }
+}
+
 TEST(Codecs, DamagedTargaPicturesAreRefused) {
   std::vector<BYTE> beyondMap = ColourMappedTarga(false, 24, 8, true, 0);
   beyondMap.back() = 8;
