@@ -538,8 +538,9 @@ void CEntidad::DameTooltip(CString& out, const CString& texto) const {
     return;
   }
   int n = 25;
-  const int lineFeed = texto.Find('\n');
-  if (lineFeed >= 0 && lineFeed < 25) n = lineFeed;
+  // A line break may be CR LF: the cut comes before its CR.
+  const int salto = texto.FindOneOf("\r\n");
+  if (salto >= 0 && salto < 25) n = salto;
   if (texto.GetLength() > n) out.Format("%s: \"%s...\"", tipo.GetString(), texto.Left(n).GetString());
   else out.Format("%s: \"%s\"", tipo.GetString(), texto.GetString());
 }

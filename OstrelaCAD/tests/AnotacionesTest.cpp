@@ -163,6 +163,11 @@ TEST_F(AnotacionesTest, LeaderNamesCutLongTextsAtTwentyFiveCharacters) {
   puntero.AsignarTexto("Corto");
   puntero.DameDescripcion(nombre);
   EXPECT_EQ(nombre, "Puntero: \"Corto\"");
+  for (const char* dosLineas : {"Primera\r\nSegunda", "Primera\nSegunda"}) {
+    puntero.AsignarTexto(dosLineas);
+    puntero.DameDescripcion(nombre);
+    EXPECT_EQ(nombre, "Puntero: \"Primera...\"") << dosLineas;
+  }
 }
 
 TEST_F(AnotacionesTest, DraggingBOntoAIsRefusedAndAMovesTheWholeLeader) {
