@@ -109,13 +109,15 @@ int CQ4Img::DentroDeArea(const double* punto) const {
   const BTCImageData* datos = Datos();
   if (!(m_flags & kEFlagImagenAlfa) || !datos || !datos->IsLoaded()) return 1;
   const double sondas[5][2] = {{x, y}, {x - t, y - t}, {x + t, y - t}, {x + t, y + t}, {x - t, y + t}};
+  const int ancho = DameAnchoPixeles(), alto = DameAltoPixeles();
   for (const auto& s : sondas) {
-    if (m_ancho == 0 || m_alto == 0) break;
-    const int columna = int(DameAnchoPixeles() * (s[0] - m_esquina.x) / m_ancho);
-    const int fila = int(DameAltoPixeles() * (m_esquina.y - s[1]) / m_alto);
+    // Taken as doubles first: a tiny or negative size sends a probe far beyond the int range.
+    const double columna = std::trunc(ancho * (s[0] - m_esquina.x) / m_ancho);
+    const double fila = std::trunc(alto * (m_esquina.y - s[1]) / m_alto);
+    if (!(columna >= 0 && columna < ancho && fila >= 0 && fila < alto)) continue;
     COLORREF color = 0;
     BYTE alfa = 0;
-    if (datos->GetColorFromPixel(columna, fila, color, &alfa) && alfa != 0) return 1;
+    if (datos->GetColorFromPixel(int(columna), int(fila), color, &alfa) && alfa != 0) return 1;
   }
   return 0;
 }

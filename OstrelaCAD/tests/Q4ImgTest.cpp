@@ -358,6 +358,20 @@ TEST_F(Q4ImgTest, PickingTheTransparentHalfMisses) {
   EXPECT_FALSE(imagen->DentroDeArea(fuera));
   imagen->m_flags &= ~kEFlagImagenAlfa;
   EXPECT_TRUE(imagen->DentroDeArea(transparente));
+  imagen->m_flags |= kEFlagImagenAlfa;
+  // Mirrored by a negative scale, the probes map through the negative width to the same pixels;
+  // a width so small that a probe's column leaves the int range finds no pixel.
+  const double origen[3] = {0, 0, 0}, espejo[3] = {-1, 1, 1};
+  imagen->Escalar(origen, espejo);
+  const double opacoReflejado[2] = {-2, 2}, transparenteReflejado[2] = {-8, 2};
+  EXPECT_TRUE(imagen->DentroDeArea(opacoReflejado));
+  EXPECT_FALSE(imagen->DentroDeArea(transparenteReflejado));
+  imagen->AsignarTamano(1e-300, 4);
+  imagen->ActualizarExtension();
+  const double junto[2] = {0.05, 2};
+  EXPECT_FALSE(imagen->DentroDeArea(junto));
+  imagen->m_flags &= ~kEFlagImagenAlfa;
+  EXPECT_TRUE(imagen->DentroDeArea(junto));
 }
 
 TEST_F(Q4ImgTest, EdgesGiveSnapsAndCrossings) {
