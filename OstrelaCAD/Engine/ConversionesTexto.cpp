@@ -6,6 +6,7 @@
 
 #include "OstrelaCAD/Engine/Action.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/Fuentes.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/EstilosFuente.h"
@@ -120,7 +121,7 @@ int CDatosGraficos::ConvierteEnTextoMultilinea() {
   }
   if (const CEstiloAcotacion* estilo = puntero.Estilo()) {
     altura = estilo->dAlturaTexto;
-    fuente = estilo->lfFuente.lfFaceName;
+    fuente = cad::NombreDeFuente(estilo->lfFuente);
     flags = estilo->nFlagsEA & cad::kEAFlagAlturaMayusculas;
   }
   if (const CMTexto* vecino = MasCercanaEnCapa<CMTexto>(puntero, &CEntidad::EsTextoMultilinea)) {

@@ -5,6 +5,7 @@
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/Fuentes.h"
 #include "OstrelaCAD/Entities/Geometria2DPuntos.h"
 #include "OstrelaCAD/Entities/Texto.h"
 
@@ -76,7 +77,7 @@ int EscribirTextoSVG(CString& salida, CDatosGraficos& motor, DWORD flags, const 
   CString estilo, giro;
   estilo.Format("style = \"font-family: %s; font-size: %.2f; stroke: %s; fill: %s; text-anchor: %s; "
                 "dominant-baseline: %s; alignment-baseline: %s\"",
-                EscaparAtributoSVG(fuente.lfFaceName).GetString(), tamano, "none", ColorSVG(ColorDePluma(motor, props.colorLinea)).GetString(),
+                EscaparAtributoSVG(NombreDeFuente(fuente)).GetString(), tamano, "none", ColorSVG(ColorDePluma(motor, props.colorLinea)).GetString(),
                 AnclajeTextoSVG(alineacion), "middle", "central");
   if (std::fabs(angulo) > kAnguloNulo) giro.Format("transform=\"rotate(%.2f %.2f,%.2f)\"", -angulo * 180 / kPi, x, y);
   salida.AppendFormat("\t<text %s x=\"%.2f\" y=\"%.2f\" %s>%s</text>\r\n", estilo.GetString(), x, y, giro.GetString(),

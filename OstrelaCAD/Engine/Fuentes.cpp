@@ -59,7 +59,7 @@ const CString& DameFuentePreferidaLigera() {
 }  // namespace cad
 
 double CDatosGraficos::DameFactorAlturaFuente(const LOGFONT& fuente) {
-  const CString nombre(fuente.lfFaceName);
+  const CString nombre = cad::NombreDeFuente(fuente);
   const auto encontrado = m_factoresAlturaFuente.find(nombre);
   if (encontrado != m_factoresAlturaFuente.end()) return encontrado->second;
 

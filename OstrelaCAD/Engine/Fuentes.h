@@ -1,8 +1,11 @@
 #pragma once
 // Font services of the engine: the preferred faces and the text defaults of section
 // "Settings\DefaultFont".
+#include <cstring>
+
 #include "Platform/Core/String.h"
 #include "Platform/Core/Types.h"
+#include "Platform/Gdi/GdiTypes.h"
 
 namespace cad {
 
@@ -16,6 +19,11 @@ const CString& DameFuentePreferida();
 const CString& DameFuentePreferidaLigera();
 // Whether a face is on the system, directly or through one of our aliases.
 bool FuenteInstalada(const char* face);
+
+// The face of a font: a face read from a file may fill the whole field without a terminator.
+inline CString NombreDeFuente(const LOGFONT& fuente) {
+  return CString(fuente.lfFaceName, int(strnlen(fuente.lfFaceName, sizeof fuente.lfFaceName)));
+}
 
 // Section and values of the text defaults.
 inline constexpr const char* kSeccionFuentePorDefecto = "Settings\\DefaultFont";

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/Fuentes.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Capa.h"
@@ -98,7 +99,7 @@ int CDatosGraficos::DibujarTablaBloques(double origenX, double origenY) {
   for (int c = 0; c < kCapasTabla; ++c) capas[c] = NuevaCapa(kCapas[c].nombre, 0, &kCapas[c].propiedades);
   const CEstiloAcotacion* estilo = m_estilosAcotacion.pEstiloActual;
   const double h = estilo ? estilo->dAlturaTexto : kAlturaSinEstilo;
-  const CString fuente = estilo ? CString(estilo->lfFuente.lfFaceName) : DameNombreFuenteActual();
+  const CString fuente = estilo ? cad::NombreDeFuente(estilo->lfFuente) : DameNombreFuenteActual();
   const double g = kMargen * h, hueco = kHueco * h;
   std::vector<CEntidad*> creadas;
   auto anade = [&](CEntidad* entidad, CapaTabla capa) {

@@ -132,8 +132,7 @@ void CEstiloAcotacion::Serialize(CArchive& ar) {
 void CEstiloAcotacion::DamePropiedadesTexto(CString& cara, double& altura, int& decimales, double& multiplicador,
                                             short& color, int& suprimir, DWORD& posicion, CString& sufijo,
                                             BYTE& negrita, BYTE& cursiva, BYTE& subrayado, BYTE& tachado) const {
-  // A stored face may fill the field without a terminator.
-  cara = CString(lfFuente.lfFaceName, int(strnlen(lfFuente.lfFaceName, sizeof lfFuente.lfFaceName)));
+  cara = cad::NombreDeFuente(lfFuente);
   altura = dAlturaTexto;
   decimales = nDecimales;
   multiplicador = dMultiplicador;

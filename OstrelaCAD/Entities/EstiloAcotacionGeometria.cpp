@@ -63,7 +63,7 @@ CSize MedidaTexto(CDatosGraficos* motor, const LOGFONT& fuente, const CString& t
   for (const int valor : {int(motor != nullptr), int(recuadro), int(fuente.lfHeight), int(fuente.lfWeight),
                           int(fuente.lfItalic), int(fuente.lfUnderline), int(fuente.lfStrikeOut), int(fuente.lfCharSet)})
     AnadeALlave(llave, valor);
-  AnadeALlave(llave, CString(fuente.lfFaceName, int(strnlen(fuente.lfFaceName, LF_FACESIZE))));
+  AnadeALlave(llave, cad::NombreDeFuente(fuente));
   AnadeALlave(llave, texto);
   return medidas.Dame(llave, [&] {
     CContextoMedida contexto(motor, fuente);

@@ -3,6 +3,7 @@
 // SVG (written for a person to look at); a dimension whose style is deleted; labels by background,
 // and a selected label's frame following its box.
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "OstrelaCAD/Engine/DCEx.h"
@@ -131,6 +132,19 @@ TEST_F(AnotacionesDibujoTest, ASheetOfDimensionsAndLeadersAtTwoZoomsAndAsSvg) {
   CFile fichero;
   ASSERT_TRUE(fichero.Open(kv::test::ScreenshotPath("anotaciones.svg").c_str(), CFile::modeCreate | CFile::modeWrite));
   fichero.Write(svg.GetString(), UINT(svg.GetLength()));
+}
+
+// A style read from a file may hold a face of 32 characters and no terminator: the measuring, the
+// capital-height factor and the SVG take those 32 and nothing of the fields after them.
+TEST_F(AnotacionesDibujoTest, AFaceFillingTheWholeFieldIsWrittenWithoutRunningPastIt) {
+  VistaInicial({-1, 10, 19, -5});
+  CEstiloAcotacion& estilo = NuevoEstilo();
+  std::memset(estilo.lfFuente.lfFaceName, 'X', sizeof estilo.lfFuente.lfFaceName);
+  estilo.nFlagsEA |= cad::kEAFlagAlturaMayusculas;
+  auto* cota = Anade(new CCotaLineal({1, 1, 0, 1}, {15, 1, 0, 1}, 2, cad::kCotaHorizontal, "", estilo.nId));
+  CString svg;
+  ASSERT_EQ(cota->ExportarSVG(svg, "", nullptr), 1);
+  EXPECT_NE(svg.Find("font-family: " + CString('X', 32) + ";"), -1) << svg.GetString();
 }
 
 TEST_F(AnotacionesDibujoTest, ADimensionOfADeletedStylePaintsAsTheCurrentStyle) {
