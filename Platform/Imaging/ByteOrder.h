@@ -5,5 +5,6 @@
 namespace kv {
 
 inline unsigned LittleEndianWord(const BYTE* at) { return unsigned(at[0]) | unsigned(at[1]) << 8; }
+inline unsigned LittleEndianDword(const BYTE* at) { return LittleEndianWord(at) | LittleEndianWord(at + 2) << 16; }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <wx/mstream.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "Platform/Core/Shell.h"
+#include "Platform/Imaging/ByteOrder.h"
 #include "Platform/Imaging/GifDecoder.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Imaging/PcxDecoder.h"
@@ -73,9 +75,32 @@ std::unique_ptr<BTCImageData> FromWxImage(const wxImage& image) {
   return data;
 }
 
+// The toolkit makes an icon's picture at the size its bitmap header names before it reads a pixel.
+// An icon whose directory points at a bitmap (not a PNG) holding more pixels than the file's bytes
+// after it can is damaged, and is refused before the toolkit sees it.
+bool IconHoldsItsPictures(const BYTE* bytes, std::size_t size) {
+  constexpr std::size_t kHeader = 6, kEntry = 16, kBitmapHeader = 16;
+  const bool icon = size >= kHeader && kv::LittleEndianWord(bytes) == 0 && kv::LittleEndianWord(bytes + 2) == 1;
+  if (!icon) return true;
+  const std::size_t count = kv::LittleEndianWord(bytes + 4);
+  if (size < kHeader + count * kEntry) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t offset = kv::LittleEndianDword(bytes + kHeader + i * kEntry + 12);
+    if (offset > size || size - offset < kBitmapHeader) return false;
+    const BYTE* bitmap = bytes + offset;
+    if (std::memcmp(bitmap, "\x89PNG", 4) == 0) continue;
+    const auto width = std::uint64_t(std::abs(std::int64_t(std::int32_t(kv::LittleEndianDword(bitmap + 4)))));
+    const auto height = std::uint64_t(std::abs(std::int64_t(std::int32_t(kv::LittleEndianDword(bitmap + 8))))) / 2;
+    const std::uint64_t bits = std::max(kv::LittleEndianWord(bitmap + 14), 1u);
+    if ((width * bits + 31) / 32 * 4 * height > size - offset) return false;
+  }
+  return true;
+}
+
 // Any picture format the toolkit's handlers know but GIF, PC Paintbrush and Targa, which giflib and
 // our own decoders read (their toolkit handlers are never added).
 std::unique_ptr<BTCImageData> DecodeWithToolkit(const void* bytes, std::size_t size) {
+  if (!IconHoldsItsPictures(static_cast<const BYTE*>(bytes), size)) return nullptr;
   EnsureHandlers();
   const wxLogNull quiet;
   wxMemoryInputStream in(bytes, size);

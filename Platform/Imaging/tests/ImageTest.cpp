@@ -2,6 +2,7 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -140,6 +141,20 @@ TEST(Codecs, IconsPaintbrushAndTargaPicturesLoad) {
   BYTE alpha = 255;
   ColorAt(*icon.GetObjectDataPtr(), 3, 1, &alpha);
   EXPECT_EQ(alpha, 0);
+}
+
+// An icon's bitmap header naming 20,000 x 20,000 pixels of 24 bits, followed by 100 bytes: refused
+// before the toolkit makes a 1.2 GB picture for it; so is a directory pointing past the file.
+TEST(Codecs, AnIconNamingMorePixelsThanItsFileHoldsIsRefused) {
+  std::vector<BYTE> bytes = {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 24, 0, 140, 0, 0, 0, 22, 0, 0, 0};
+  const std::int32_t header[] = {40, 20000, 40000, 24 << 16 | 1, 0, 0, 0, 0, 0, 0};
+  for (const std::int32_t field : header)
+    for (int i = 0; i < 4; ++i) bytes.push_back(BYTE(std::uint32_t(field) >> (8 * i)));
+  bytes.resize(bytes.size() + 100, 0x22);
+  BTCImageObject image;
+  EXPECT_FALSE(image.LoadFromMemory(bytes.data(), bytes.size()));
+  bytes[18] = 0xFF, bytes[19] = 0xFF;  // the bitmap at byte 65,535
+  EXPECT_FALSE(image.LoadFromMemory(bytes.data(), bytes.size()));
 }
 
 // A Targa header names its size and nothing checks it against the file: one naming more pixels
