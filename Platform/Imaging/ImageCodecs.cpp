@@ -97,10 +97,38 @@ bool IconHoldsItsPictures(const BYTE* bytes, std::size_t size) {
   return true;
 }
 
+// The toolkit also makes a JPEG picture at the size its frame header names before decoding it. Even
+// the most uniform picture, arithmetic coded, takes far more than a byte for each 8192 pixels: a
+// frame naming more than its file can hold is damage, refused before the picture is made.
+bool JpegHoldsItsPixels(const BYTE* bytes, std::size_t size) {
+  constexpr std::uint64_t kMostPixelsPerByte = 8192;
+  if (size < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) return true;
+  for (std::size_t at = 2; at + 4 <= size;) {
+    if (bytes[at] != 0xFF) return true;  // the decoder reports what follows
+    const BYTE marker = bytes[at + 1];
+    if (marker == 0xFF) {
+      ++at;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9)) {
+      at += 2;
+      continue;
+    }
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame && at + 9 <= size) {
+      const std::uint64_t height = kv::BigEndianWord(bytes + at + 5), width = kv::BigEndianWord(bytes + at + 7);
+      return width * height / kMostPixelsPerByte <= size;
+    }
+    at += 2 + kv::BigEndianWord(bytes + at + 2);
+  }
+  return true;
+}
+
 // Any picture format the toolkit's handlers know but GIF, PC Paintbrush and Targa, which giflib and
 // our own decoders read (their toolkit handlers are never added).
 std::unique_ptr<BTCImageData> DecodeWithToolkit(const void* bytes, std::size_t size) {
-  if (!IconHoldsItsPictures(static_cast<const BYTE*>(bytes), size)) return nullptr;
+  const auto* header = static_cast<const BYTE*>(bytes);
+  if (!IconHoldsItsPictures(header, size) || !JpegHoldsItsPixels(header, size)) return nullptr;
   EnsureHandlers();
   const wxLogNull quiet;
   wxMemoryInputStream in(bytes, size);

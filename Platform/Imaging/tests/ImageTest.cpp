@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -141,6 +142,32 @@ TEST(Codecs, IconsPaintbrushAndTargaPicturesLoad) {
   BYTE alpha = 255;
   ColorAt(*icon.GetObjectDataPtr(), 3, 1, &alpha);
   EXPECT_EQ(alpha, 0);
+}
+
+// A JPEG frame header naming 20,000 x 20,000 pixels over a file of a few hundred bytes: refused
+// before the toolkit makes a 1.2 GB picture for it. A large picture of one colour packs tightly and
+// still loads.
+TEST(Codecs, AJpegNamingMorePixelsThanItsFileHoldsIsRefused) {
+  BTCImageObject small;
+  small.Attach(std::make_unique<BTCImageData>(Sample(24)));
+  std::vector<BYTE> bytes;
+  ASSERT_TRUE(small.SaveToMemory(bytes, BTCODEC_JPEG));
+  std::size_t frame = 2;
+  while (frame + 9 < bytes.size() && bytes[frame + 1] != 0xC0) frame += 2 + (bytes[frame + 2] << 8 | bytes[frame + 3]);
+  ASSERT_EQ(bytes[frame + 1], 0xC0);
+  for (const std::size_t at : {frame + 5, frame + 7}) bytes[at] = 20000 >> 8, bytes[at + 1] = 20000 & 0xFF;
+  BTCImageObject huge;
+  EXPECT_FALSE(huge.LoadFromMemory(bytes.data(), bytes.size()));
+
+  auto plain = std::make_unique<BTCImageData>();
+  ASSERT_TRUE(plain->Create(3000, 2000, 24));
+  std::memset(plain->GetBits(), 0x80, plain->GetSize());
+  BTCImageObject large;
+  large.Attach(std::move(plain));
+  ASSERT_TRUE(large.SaveToMemory(bytes, BTCODEC_JPEG));
+  BTCImageObject loaded;
+  ASSERT_TRUE(loaded.LoadFromMemory(bytes.data(), bytes.size())) << bytes.size();
+  EXPECT_EQ(loaded.GetObjectDataPtr()->GetWidth(), 3000);
 }
 
 // An icon's bitmap header naming 20,000 x 20,000 pixels of 24 bits, followed by 100 bytes: refused
