@@ -474,6 +474,22 @@ TEST(Regions, EllipseAndPolygonRegionsAnswerHitTests) {
   EXPECT_LE(box.right, 20);
 }
 
+// Shapes larger than any surface (or whose width overflows an int) give empty regions, not a crash.
+TEST(Regions, ShapesBeyondAnySurfaceGiveEmptyRegions) {
+  constexpr int kFar = 1 << 30;
+  const POINT points[] = {{-kFar, -kFar}, {kFar, -kFar}, {0, kFar}};
+  const POINT wide[] = {{0, 0}, {100000, 0}, {0, 100000}};
+  for (const auto* shape : {points, wide}) {
+    CRgn region;
+    region.CreatePolygonRgn(shape, 3, WINDING);
+    CRect box;
+    EXPECT_EQ(region.GetRgnBox(&box), NULLREGION);
+  }
+  CRgn ellipse;
+  ellipse.CreateEllipticRgn(-kFar, -kFar, kFar, kFar);
+  EXPECT_FALSE(ellipse.PtInRegion(0, 0));
+}
+
 TEST(Bitmaps, MemoryContextDrawsIntoItsBitmapAndBlits) {
   CImageDC screen(40, 40);
   CDC memory;
