@@ -156,11 +156,17 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_ERROR_TIPO_RED_AGUAS_ARRIBA,
      "ERROR 05: La tubería %s que tiene caracter de %s, no puede estar conecta aguas abajo a tramos con caracter de "
      "%s"},
+    {IDS_ERROR_TIPO_RED_AGUAS_ABAJO,
+     "ERROR 06: La tubería %s que tiene caracter de %s, no puede estar conecta aguas arriba a tramos con caracter de "
+     "%s"},
     {IDS_ERROR_TOMAS_EN_BUCLE,
      "ERROR 07: La tubería %s que tiene caracter de Red de distribuión a tomas, no puede formar parte de un bucle."},
     {IDS_ERROR_TAMANO_FORZADO,
      "ERROR 13: El tamaño de tuberia forzado %s, no existe en la base de datos. Indique un modelo válido.\r\n"},
     {IDS_AVISO_SIN_TAMANO_FLEXIBLE, "AVISO 01: No es posible obtener un tamaño válido (Di=%s) para el tubo flexible <%s>.\r\n"},
+    {IDS_AVISO_FORZADO_DIAPR,
+     "AVISO 04: El tamaño de la tuberia <%s> está forzado a %s, valor inferior al diámetro mínimo obtenido por pérdida "
+     "de presión en ramal DiApr=%s.\r\n"},
     {IDS_AVISO_FORZADO_DIV,
      "AVISO 05: El tamaño de la tuberia <%s> está forzado a %s, valor inferior al diámetro mínimo obtenido por velocidad "
      "máxima DiV=%s.\r\n"},
@@ -245,9 +251,14 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_ERROR_VALVULA_SIN_DIMENSIONES,
      "ERROR 16: No es posible obtener las dimensiones de <%s>. Conecte correctamente la válvula a una tubería.\r\n"},
     {IDS_ERROR_APARATO_SIN_VALORES, "ERROR 17: El aparato <%s> no tiene unos valores inicializados por el usuario.\r\n"},
+    {IDS_ERROR_EXTREMO_CONDUCTO, "ERROR 18: El elemento <%s> no puede estar conectado en los extremos de un conducto.\r\n"},
+    {IDS_ERROR_ELEMENTO_SUELTO,
+     "ERROR 19: El elemento <%s> no está conectados al sistema.\r\n"
+     "Elimine o conecte correctamente el elemento suelto seleccionado.\r\n"},
     {IDS_ERROR_VALVULA_CONEXIONES,
      "ERROR 24: La válvula <%s> no está correctamente instalada, tiene un número de conexiones incorrecta.\r\n"},
     {IDS_ERROR_SIN_CONDUCTO, "ERROR 25: El elemento <%s> no está correctamente conectado a un conducto.\r\n"},
+    {IDS_ERROR_TRAMOS_SOLAPADOS, "ERROR 26: Los tramos <%s> y <%s> se encuentran solapados.\r\n"},
     {IDS_ERROR_SIN_TAMANO_VALVULA, "ERROR 31: No es posible obtener un tamaño válido para la válvula <%s>.\r\n"},
     {IDS_ERROR_SIN_REDUCCION,
      "ERROR 36: El elemento <%s> no se puede dimensionar correctamente ya que no se ha encontrado un modelo de "
