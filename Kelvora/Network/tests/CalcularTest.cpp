@@ -303,6 +303,70 @@ TEST_F(RedAMano, UndoAndRedoOfACalculationGiveItsDrawingsBack) {
   EXPECT_EQ(rondas[1], rondas[0]);
 }
 
+// Every element that feeds others passes on the installed flow it takes: its downstream elements
+// take it all between them.
+void ConservaElCaudalInstalado(const CProntuario& proyecto) {
+  for (const CElemento* e : proyecto.m_arrElementos) {
+    if (e->m_lstSiguientes.IsEmpty()) continue;
+    double hijos = 0;
+    for (POSITION pos = e->m_lstSiguientes.GetHeadPosition(); pos;) hijos += e->m_lstSiguientes.GetNext(pos)->m_dCaudalInstalado;
+    EXPECT_NEAR(e->m_dCaudalInstalado, hijos, 1e-9) << e->DameNombre().GetString();
+  }
+}
+
+// Two compressors, neither marked main, at the two ends of a main run with a branch to one
+// consumer: the first of the list becomes main and stays so, both feed the consumer, and the
+// balance counts what both deliver.
+TEST_F(Calcular, TwoCompressorsFeedTheNetworkTogetherFromTheFirstAsMain) {
+  BibliotecaEnviada();
+  CElmCompresor* primero = Compresor(1000);
+  Tramo({0, 0}, {5, 0});
+  Tramo({5, 0}, {10, 0});
+  CElmCompresor* segundo = Compresor(500, 10, 0);
+  Tramo({5, 0}, {5, 4});
+  CElmAparato* aparato = Consumo(1200, 5, 4);
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  EXPECT_EQ(proyecto->m_pCompresor, primero);
+  EXPECT_TRUE(primero->EsCompresorPrincipal());
+  EXPECT_FALSE(segundo->EsCompresorPrincipal());
+  EXPECT_EQ(std::vector<CElemento*>(aparato->m_arrCompresores.begin(), aparato->m_arrCompresores.end()),
+            (std::vector<CElemento*>{primero, segundo}));
+  EXPECT_DOUBLE_EQ(aparato->m_dCaudalTotal, 1500);
+  ConservaElCaudalInstalado(*proyecto);
+  // 1200 l/min with 20 % and 10 % margins against both deliveries.
+  const CString aviso = "AVISO 15: Caudal insuficiente: " + TextoMagnitud(1500, kVarCaudal) + " < " +
+                        TextoMagnitud(1560, kVarCaudal);
+  EXPECT_EQ(Marcador(mostrados().back().lista, aviso), "~W");
+  EXPECT_EQ(Acciones(), (Lista{"Calcular", "Rotular"}));
+}
+
+// A ring: from the tee at the end of the first run, two ways around a rectangle meet at the tee
+// of the run to the consumer. The four runs of the ring, and only they, are loop members; the
+// installed flow is passed on whole at every joint.
+TEST_F(Calcular, TheRunsOfARingAreItsLoopMembersAndTheFlowIsPassedOnAtEveryJoint) {
+  BibliotecaEnviada();
+  Compresor(2000);
+  CElmConducto* entrada = Tramo({0, 0}, {5, 0});
+  const std::vector<CElmConducto*> anillo = {Tramo({5, 0}, {5, 4}), Tramo({5, 0}, {10, 0}), Tramo({10, 0}, {10, 4}),
+                                            Tramo({5, 4}, {10, 4})};
+  CElmConducto* salida = Tramo({10, 4}, {13, 4});
+  Consumo(1000, 13, 4);
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  std::vector<CElmConducto*> miembros;
+  for (CElemento* e : proyecto->m_arrElementos)
+    if (e->EsTuberia() && e->DameHomogeneizar()) miembros.push_back(static_cast<CElmConducto*>(e));
+  std::sort(miembros.begin(), miembros.end());
+  std::vector<CElmConducto*> esperados = anillo;
+  std::sort(esperados.begin(), esperados.end());
+  EXPECT_EQ(miembros, esperados);
+  EXPECT_FALSE(entrada->DameHomogeneizar());
+  EXPECT_FALSE(salida->DameHomogeneizar());
+  EXPECT_EQ(proyecto->m_arrPuntosLazo.GetSize() % 2, 0);
+  EXPECT_GT(proyecto->m_arrPuntosLazo.GetSize(), 0);
+  EXPECT_TRUE(proyecto->EsPuntoDeLazo(10, 0));  // where the two ways meet, as the engine's tree walks them
+  ConservaElCaudalInstalado(*proyecto);
+}
+
 // The ids the elements list as their labels, and those the label layer holds, each sorted.
 std::pair<std::vector<DWORD>, std::vector<DWORD>> RotulosListadosYEnCapa(const CProntuario& proyecto) {
   std::vector<DWORD> listados, enCapa;
