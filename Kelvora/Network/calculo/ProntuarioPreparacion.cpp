@@ -262,6 +262,7 @@ BOOL CProntuario::UnirTramos() {
     const CElmConducto* modelo = static_cast<const CElmConducto*>(conexion->m_arrElementos[0]);
     const int piezas =
         DibujarTramoTuberia(*this, APunto(conexion->m_extremo1), APunto(conexion->m_extremo2), kToleranciaTramo);
+    if (piezas == 0) continue;  // nothing laid in their place: the runs stay
     for (INT_PTR i = m_arrElementos.GetSize() - piezas; i < m_arrElementos.GetSize(); ++i)
       if (m_arrElementos[i]->EsTuberia()) static_cast<CElmConducto*>(m_arrElementos[i])->CopiarDatosTramo(*modelo);
     std::vector<DWORD> viejos;

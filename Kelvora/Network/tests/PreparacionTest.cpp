@@ -56,6 +56,17 @@ TEST_F(Preparacion, ThreeCollinearRunsOfEqualDataBecomeOneLaidAfresh) {
     EXPECT_EQ(static_cast<const CElmConducto*>(tramo)->DameTipoTramo(), 1);  // the first run's data
 }
 
+// A join the drawing cannot lay again (none of its pieces fits) leaves the runs as they were.
+TEST_F(Preparacion, RunsTheDrawingCannotLayAgainStayAsTheyWere) {
+  proyecto->m_nFlags &= ~kFlagRejillaFina;  // of this drawing's pieces, none is a whole metre
+  sgAsignaCapaActual(sgDameIdenCapa(kCapaTuberia));
+  for (double x : {0.0, 2.0}) Nuevo<CElmConducto>(nullptr)->m_idEntidad = sgLinea(x, 0, x + 2, 0);
+  ASSERT_EQ(Tramos(), (Lista{"0,0-2,0", "2,0-4,0"}));
+  EXPECT_TRUE(proyecto->UnirTramos());
+  EXPECT_EQ(Tramos(), (Lista{"0,0-2,0", "2,0-4,0"}));
+  for (const CElemento* tramo : proyecto->m_arrElementos) EXPECT_EQ(sgExisteEntidad(tramo->DameIdEntidad()), 1);
+}
+
 TEST_F(Preparacion, AConsumerOnTheJointAndObliqueOrDifferentRunsAreNotJoined) {
   Piezas({10, 20, 50});
   DibujarTramoTuberia(*proyecto, {0, 0}, {2, 0}, kToleranciaTramo);
