@@ -12,6 +12,8 @@ namespace {
 constexpr int kPiezaMasLarga = 57;
 constexpr int kPiezaMasLargaCorta = 39;  // 4.0 m with short pipes
 constexpr double kGrados = 180.0 / 3.14159265358979323846;
+// No real run is longer: a file's huge or infinite length would lay pieces without end.
+constexpr double kLongitudMaxima = 100000.0;
 
 // Piece k is k + 1 tenths of a metre; whole metres are every tenth piece.
 double Longitud(int k) { return (k + 1) / 10.0; }
@@ -36,7 +38,7 @@ constexpr std::array<NombrePieza, kPiezaMasLarga + 1> kNombresPiezas = [] {
 int DibujarTramoTuberia(const CProntuario& proyecto, const Punto& desde, const Punto& hasta, double tolerancia,
                         CDWordArray* piezas) {
   const double longitud = std::hypot(hasta.x - desde.x, hasta.y - desde.y);
-  if (longitud <= kTolerancia) return 0;
+  if (!(longitud > kTolerancia && longitud <= kLongitudMaxima)) return 0;
   const bool mediaRejilla = proyecto.m_nFlags & kFlagRejillaFina;
   const int masLarga = proyecto.m_nTipoLongTub ? kPiezaMasLarga : kPiezaMasLargaCorta;
   const double angulo = std::atan2(hasta.y - desde.y, hasta.x - desde.x) * kGrados;

@@ -7,8 +7,9 @@
 class CProntuario;
 
 // The number of pieces placed from desde towards hasta (their entities appended to piezas when
-// given); 0 when the run has no length. A remainder within the tolerance of a piece still takes
-// it; pieces under a metre only on the half-metre grid.
+// given); 0 when the run has no length, or one no run has (over 100 km, infinite or no number). A
+// remainder within the tolerance of a piece still takes it; pieces under a metre only on the
+// half-metre grid.
 int DibujarTramoTuberia(const CProntuario& proyecto, const Punto& desde, const Punto& hasta, double tolerancia,
                         CDWordArray* piezas = nullptr);
 

@@ -1,5 +1,6 @@
 // The drawing prepared for the calculation: pipe runs laid as pieces, joined, split and capped;
 // coincident elements and loose networks reported.
+#include <limits>
 #include <vector>
 
 #include "Kelvora/Network/calculo/TramoTuberia.h"
@@ -37,6 +38,16 @@ TEST_F(Preparacion, RunsAreLaidGreedilyWithTheLongestPiecesThatFit) {
     EXPECT_EQ(proyecto->m_arrElementos.GetSize(), 0);
   }
   EXPECT_EQ(DibujarTramoTuberia(*proyecto, {1, 1}, {1, 1}, kToleranciaTramo), 0);
+}
+
+// A length no run has, as a damaged file may give one, lays nothing instead of pieces without end.
+TEST_F(Preparacion, ARunOfNoRealLengthLaysNothing) {
+  Piezas({10, 50});
+  for (const double largo : {1e12, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_EQ(DibujarTramoTuberia(*proyecto, {0, 0}, {largo, 0}, kToleranciaTramo), 0) << largo;
+    EXPECT_EQ(proyecto->m_arrElementos.GetSize(), 0) << largo;
+  }
+  EXPECT_EQ(DibujarTramoTuberia(*proyecto, {0, 0}, {100000, 0}, kToleranciaTramo), 20000);  // the longest laid
 }
 
 TEST_F(Preparacion, APieceTheDrawingLacksTakesNothingOffTheRun) {
