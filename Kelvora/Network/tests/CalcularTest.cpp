@@ -280,6 +280,46 @@ TEST_F(RedAMano, AConsumerShortOfItsMinimumPressureIsWarned) {
   EXPECT_EQ(Cuenta(mostrados().back().lista, "AVISO 12"), 1);
 }
 
+// What a calculation leaves on the layers it writes: each entity's kind and insertion point, in
+// layer order.
+std::vector<CString> Resultados() {
+  std::vector<CString> lineas;
+  for (const char* capa : {kCapaCalculo, kCapaError, kCapaTabla, kCapaRotulos}) {
+    std::vector<DWORD> ids;
+    sgObtenerEntidadesCapa(sgDameIdenCapa(capa), ids);
+    for (const DWORD id : ids) {
+      double x = 0, y = 0;
+      sgDamePunto(id, 0, &x, &y);
+      unsigned tipo = 0;
+      sgDameTipo(id, &tipo);
+      CString linea;
+      linea.Format("%s %u %.6f %.6f", capa, tipo, x, y);
+      lineas.push_back(linea);
+    }
+  }
+  std::sort(lineas.begin(), lineas.end());
+  return lineas;
+}
+
+// A second calculation clears what the first left (fittings, marks, table, labels) before it
+// writes its own: the same results again, nothing doubled.
+TEST_F(RedAMano, CalculatingAgainGivesTheSameFittingsMarksTableAndLabels) {
+  t3->m_bTamanoForzado = 1;
+  t3->m_strReferencia = "16";  // below its minimums: a warning mark
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  const std::vector<CString> primeros = Resultados();
+  EXPECT_GT(sgDameNumeroEntidadesCapa(sgDameIdenCapa(kCapaError)), 0);
+  EXPECT_GT(sgDameNumeroEntidadesCapa(sgDameIdenCapa(kCapaCalculo)), 0);
+  EXPECT_EQ(proyecto->Calcular(), 1);
+  EXPECT_EQ(Resultados(), primeros);
+  // The same incidences; the fitting placed afresh refers to its new entity.
+  const auto sinEntidades = [](Lista lista) {
+    std::erase_if(lista, [](const CString& linea) { return linea.Left(1) == "@"; });
+    return lista;
+  };
+  EXPECT_EQ(sinEntidades(mostrados()[1].lista), sinEntidades(mostrados()[0].lista));
+}
+
 // Undone, the second calculation gives back what the first drew (its fittings, marks and labels
 // taken again, though not each in its old place in its layer's list); redone, what it drew itself.
 // A second round of undo and redo gives the first round's drawings byte for byte.
