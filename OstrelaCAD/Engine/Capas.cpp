@@ -61,11 +61,8 @@ int CDatosGraficos::BorraCapa(DWORD id, int borrarCapa) {
   if (!capa) return 0;
   BorrarEntidadesCapa(capa);
   if (borrarCapa && capa->m_nombre != kNombreCapaCero) {
-    if (capa == m_capaActual) {
-      // A drawing always keeps a current layer: layer "0" comes back when it is missing.
-      CCapa* cero = NuevaCapa(kNombreCapaCero, kFlagsCapaCero);
-      if (cero) AsignaCapaActual(cero);
-    }
+    // The current layer hands its place to layer "0"; without one it stays, emptied.
+    if (capa == m_capaActual) AsignaCapaActualPorNombre(kNombreCapaCero);
     if (capa != m_capaActual) {
       std::erase_if(m_capas, [capa](const auto& c) { return c.get() == capa; });
     }

@@ -257,7 +257,7 @@ TEST_F(CapasExports, DrawPropertiesNamesAndOrder) {
   EXPECT_EQ(sgDameSiguienteCapa(cero), 0u);
 }
 
-TEST_F(CapasExports, DeletingTheCurrentLayerAlwaysLeavesACurrentLayer) {
+TEST_F(CapasExports, DeletingTheCurrentLayerHandsItsPlaceToLayerZero) {
   const DWORD a = sgNuevaCapaEx("A", kCFlagActual, -1, -1, -1, -1);
   Linea(a, 0);
   EXPECT_EQ(sgBorraCapa(a, 0), 1);
@@ -270,15 +270,20 @@ TEST_F(CapasExports, DeletingTheCurrentLayerAlwaysLeavesACurrentLayer) {
   EXPECT_EQ(sgDameCapaActual(), cero);
   EXPECT_EQ(view->Cuenta(cad::kMsgLayerDeleted), 0);
 
-  // Without layer "0" the drawing gets it back rather than losing its current layer.
+  // Without layer "0" the current layer is only emptied: it stays current, and no layer is made.
   const DWORD b = sgNuevaCapaEx("B", kCFlagActual, -1, -1, -1, -1);
+  Linea(b, 0);
   sgCambiaNombreCapa(cero, "Base");
+  const int creadas = view->Cuenta(cad::kMsgLayerCreated);
   EXPECT_EQ(sgBorraCapa(b, 1), 1);
-  EXPECT_EQ(sgExisteCapa(b), 0);
-  ASSERT_NE(sgDameCapaActual(), 0u);
-  EXPECT_EQ(sgDameCapaActual(), DWORD(sgDameIdenCapa("0")));
+  EXPECT_EQ(sgExisteCapa(b), 1);
+  EXPECT_EQ(sgDameNumeroEntidadesCapa(b), 0);
+  EXPECT_EQ(sgDameCapaActual(), b);
+  EXPECT_EQ(sgExisteCapa("0"), 0);
+  EXPECT_EQ(view->Cuenta(cad::kMsgLayerCreated), creadas);
 
-  EXPECT_EQ(sgBorraCapa(sgDameIdenCapa("0"), 1), 1);  // layer "0" is only emptied
+  sgCambiaNombreCapa(cero, "0");
+  EXPECT_EQ(sgBorraCapa(cero, 1), 1);  // layer "0" is only emptied
   EXPECT_EQ(sgExisteCapa("0"), 1);
   EXPECT_EQ(sgBorraCapa(4242, 1), 0);
 }
