@@ -107,6 +107,10 @@ CNudo* CDatosGraficos::BuscaOCreaNudo(const double* punto) {
 }
 
 int CDatosGraficos::BuscaNudos() {
+  // Entities off the calculation layers keep no reference to the nodes that go now.
+  std::vector<CEntidad*> todas;
+  ObtieneEntidadesDibujo(todas);
+  for (CEntidad* e : todas) e->m_nudos.RemoveAll();
   m_nudos.clear();
   m_indiceNudos.clear();
   m_siguienteIdNudo = 1;
@@ -114,7 +118,6 @@ int CDatosGraficos::BuscaNudos() {
   const CIndiceEspacial indice(entidades);
   std::vector<CEntidad*> candidatos;
   for (CEntidad* e : entidades) {
-    e->m_nudos.RemoveAll();
     double rect[4];
     RectanguloBusqueda(*e, rect);
     indice.Candidatos(rect, candidatos);

@@ -60,6 +60,7 @@ bool CCapa::QuitarEntidad(CDatosGraficos* motor, CEntidad* entidad) {
   if (motor && entidad->EsDeClase(kClaseEnlace)) SueltaExtremosEnlace(*motor, *entidad);
   if (motor && (entidad->m_flags & kEFlagConectada)) motor->EliminaEntidadesDependientes(entidad->m_id);
   MarcaCalculoSiConectable(motor, *entidad);
+  entidad->SoltarDelArbol();
   // Deleting the links above may have changed the list.
   if ((pos = m_entidades.Find(entidad))) m_entidades.RemoveAt(pos);
   return true;
@@ -74,6 +75,7 @@ std::vector<CEntidad*> CCapa::QuitarEntidades(CDatosGraficos* motor,
     CEntidad* entidad = m_entidades.GetNext(pos);
     if (!quitar(entidad)) continue;
     MarcaCalculoSiConectable(motor, *entidad);
+    entidad->SoltarDelArbol();
     m_entidades.RemoveAt(esta);
     quitadas.push_back(entidad);
   }

@@ -473,6 +473,9 @@ class CEntidad : public CObject {
   virtual int AnadirColoresUsados(MapaColores& colores) const;
   // A connection node touching the entity, added once; 0 for null or a node already there.
   int AnadirNudoUnico(CNudo* nudo);
+  // Leaves the connection tree and forgets its nodes, so that no tree field names an entity that
+  // left the drawing.
+  void SoltarDelArbol();
 
   CDatosGraficos* m_motor = nullptr;
   CEntidad* m_padre = nullptr;

@@ -90,6 +90,18 @@ int CEntidad::AnadirNudoUnico(CNudo* nudo) {
   return 1;
 }
 
+void CEntidad::SoltarDelArbol() {
+  if (m_padre)
+    if (POSITION pos = m_padre->m_hijos.Find(this)) m_padre->m_hijos.RemoveAt(pos);
+  for (POSITION pos = m_hijos.GetHeadPosition(); pos;) {
+    CEntidad* hijo = m_hijos.GetNext(pos);
+    if (hijo->m_padre == this) hijo->m_padre = nullptr;
+  }
+  m_padre = nullptr;
+  m_hijos.RemoveAll();
+  m_nudos.RemoveAll();
+}
+
 namespace cad {
 
 int AnadirColorUsado(short valorCapa, short valorEntidad, MapaColores& colores, const CDatosGraficos* motor) {

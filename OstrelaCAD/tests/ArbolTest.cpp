@@ -101,6 +101,36 @@ TEST_F(Arbol, ARingIsBrokenWhereTheWalkFirstReachesIt) {
   EXPECT_EQ(sgDameIndiceHijo(raiz, b), 0);  // a grandchild
 }
 
+TEST_F(Arbol, DeletedEntitiesLeaveTheTreeAndTheirNodes) {
+  const DWORD raiz = Linea({0, 0, 10, 0});
+  const DWORD a = Linea({10, 0, 20, 0});
+  const DWORD b = Linea({20, 0, 30, 0});
+  const DWORD suelta = Linea({50, 50, 60, 60});  // a loose end touching nothing
+  ASSERT_EQ(sgConstruyeArbolEx(raiz), raiz);
+  EXPECT_TRUE(Hijos(suelta).empty());
+  EXPECT_EQ(sgDameIndiceHijo(raiz, suelta), 0);
+
+  // A deleted child leaves its parent's list; its own children are left without a parent.
+  ASSERT_EQ(sgBorrar(a), 1);
+  EXPECT_TRUE(Hijos(raiz).empty());
+  EXPECT_TRUE(Hijos(b).empty());
+  EXPECT_EQ(sgBuscaNudosDeConexion(), 1);  // walks the tree that remains
+  EXPECT_EQ(sgDameTotalNudos(), 0);
+
+  // An entity moved off the calculation layers, and back after the nodes went, names none of them.
+  ASSERT_EQ(sgConstruyeArbolEx(raiz), raiz);
+  const DWORD c = Linea({30, 0, 40, 0});
+  EXPECT_EQ(sgBuscaNudosDeConexion(), 1);
+  CCapa* otra = motor->NuevaCapa("otra", 0);
+  ASSERT_EQ(sgCambiaEntidadDeCapa(c, otra->m_id), 1);
+  EXPECT_EQ(sgBuscaNudosDeConexion(), 1);
+  ASSERT_EQ(sgCambiaEntidadDeCapa(c, red->m_id), 1);
+  ASSERT_EQ(sgTrabajarConEntidad(c), 1);
+  EXPECT_EQ(sgDameNumeroNudos(), 0);
+  LONG numeros[2] = {};
+  EXPECT_EQ(sgDameListaNudos(numeros), 0);
+}
+
 TEST_F(Arbol, NodesFollowCreationOrderWithoutATreeAndTheTreeAfterwards) {
   const DWORD raiz = Linea({0, 0, 10, 0});
   const DWORD segunda = Linea({20, 0, 10, 0.0000005});  // 5e-7 away: the same node
