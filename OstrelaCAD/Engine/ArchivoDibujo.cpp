@@ -306,6 +306,7 @@ bool g_serializacionCorrecta = true;  // the outcome sgSerialize swallows, for i
 void SerializaDibujo(CFile& archivo, int cargar, const std::function<bool()>* confirmar = nullptr) {
   g_serializacionCorrecta = false;
   cad::ExportacionContadaSinResultado([&] {
+    if (!cad::g_motor) return;  // no engine yet: nothing to store or to load into
     CArchive ar(&archivo, (cargar ? CArchive::load : CArchive::store) | CArchive::bNoFlushOnDelete,
                 kTamanoBufferArchivo);
     if (cargar) cad::g_motor->Cargar(ar, confirmar);

@@ -65,7 +65,7 @@ int EjecutaSelectorColor(HWND owner, short* index, int opcion, int conservarTabl
 
 unsigned long sgGetRGBColorByIndex(unsigned char index) {
   return Exportacion<unsigned long>(0, [&](unsigned long& r) {
-    if (index == 0) return;
+    if (index == 0 || !g_motor) return;
     const CDatosGraficos& motor = *g_motor;
     const bool impreso = motor.m_imprimiendo || motor.m_salidaComposicion || motor.m_pantallaComoImpresion;
     r = motor.m_tablaColores.GetRGB(index, impreso);
@@ -74,12 +74,13 @@ unsigned long sgGetRGBColorByIndex(unsigned char index) {
 
 void sgSetRGBColorByIndex(unsigned char index, unsigned long rgb) {
   ExportacionSinResultado([&] {
-    if (index != 0) g_motor->m_tablaColores.SetColor(index, COLORREF(rgb));
+    if (index != 0 && g_motor) g_motor->m_tablaColores.SetColor(index, COLORREF(rgb));
   });
 }
 
 unsigned char sgGetIndexByRGBColor(unsigned long rgb) {
   return Exportacion<unsigned char>(0, [&](unsigned char& r) {
+    if (!g_motor) return;
     r = static_cast<unsigned char>(g_motor->m_tablaColores.FindIndex(COLORREF(rgb)) & 0xFF);
   });
 }
@@ -90,6 +91,7 @@ int sgGetColorName(const short& index, char* buf, const int& len) {
 
 int sgGetUsedColors(std::map<short, unsigned long>& colors, int withCurrent) {
   return Exportacion<int>(0, [&](int& r) {
+    if (!g_motor) return;
     g_motor->DameColoresUsados(colors, withCurrent);
     r = 1;
   });
@@ -97,22 +99,25 @@ int sgGetUsedColors(std::map<short, unsigned long>& colors, int withCurrent) {
 
 int sgChooseColorDialog(short* index, int opcion, int conservarTabla) {
   return Exportacion<int>(0, [&](int& r) {
-    if (index) r = EjecutaSelectorColor(g_motor->m_hWndFrame, index, opcion, conservarTabla);
+    if (index && g_motor) r = EjecutaSelectorColor(g_motor->m_hWndFrame, index, opcion, conservarTabla);
   });
 }
 
 int sgChooseColorDialog(HWND owner, short* index, int opcion, int conservarTabla) {
   return Exportacion<int>(0, [&](int& r) {
-    if (index) r = EjecutaSelectorColor(owner, index, opcion, conservarTabla);
+    if (index && g_motor) r = EjecutaSelectorColor(owner, index, opcion, conservarTabla);
   });
 }
 
 unsigned long sgGetBackGroundColor() {
-  return Exportacion<unsigned long>(0, [](unsigned long& r) { r = g_motor->m_colorFondo; });
+  return Exportacion<unsigned long>(0, [](unsigned long& r) {
+    if (g_motor) r = g_motor->m_colorFondo;
+  });
 }
 
 void sgSetBackGroundColor(unsigned long colour) {
   ExportacionSinResultado([&] {
+    if (!g_motor) return;
     COLORREF color = COLORREF(colour);
     const COLORREF ventana = ::GetSysColor(COLOR_WINDOW);
     if (color == ventana) color = COLORREF(cad::ReadSetting(cad::kValueBackgroundColor, int(ventana)));
@@ -122,6 +127,7 @@ void sgSetBackGroundColor(unsigned long colour) {
 
 void sgSetAndSaveBackGroundColor(const unsigned long& colour) {
   ExportacionSinResultado([&] {
+    if (!g_motor) return;
     g_motor->AsignaColorFondo(COLORREF(colour));
     cad::WriteSetting(cad::kValueBackgroundColor, int(colour));
   });
@@ -129,6 +135,7 @@ void sgSetAndSaveBackGroundColor(const unsigned long& colour) {
 
 HPALETTE sgCreateColorTablePalette() {
   return Exportacion<HPALETTE>(nullptr, [](HPALETTE& r) {
+    if (!g_motor) return;
     std::vector<PALETTEENTRY> entradas;
     for (short i = 0; i < CColorTable::kCount; ++i) {
       const COLORREF c = g_motor->m_tablaColores.GetRGB(i);
@@ -149,6 +156,7 @@ HPALETTE sgCreatePastelPalette(const int& hues, const int& levels, const int& wh
 
 void sgSetCurrentDrawProperties(short penColor, short penStyle, short fillColor, short fillStyle) {
   ExportacionSinResultado([&] {
+    if (!g_motor) return;
     tagLOGDRAWPROP& p = g_motor->m_propiedadesActuales;
     if (penColor >= 0) p.colorLinea = penColor;
     if (penStyle >= 0) p.estiloLinea = penStyle;
@@ -159,6 +167,7 @@ void sgSetCurrentDrawProperties(short penColor, short penStyle, short fillColor,
 
 void sgGetCurrentDrawProperties(short* penColor, short* penStyle, short* fillColor, short* fillStyle) {
   ExportacionSinResultado([&] {
+    if (!g_motor) return;
     const tagLOGDRAWPROP& p = g_motor->m_propiedadesActuales;
     if (penColor) *penColor = p.colorLinea;
     if (penStyle) *penStyle = p.estiloLinea;
@@ -169,6 +178,7 @@ void sgGetCurrentDrawProperties(short* penColor, short* penStyle, short* fillCol
 
 int sgNuevaCategoria(const char* name) {
   return Exportacion<int>(0, [&](int& r) {
+    if (!g_motor) return;
     g_motor->m_categorias.emplace_back(name ? name : "");
     r = 1;
   });
@@ -176,6 +186,7 @@ int sgNuevaCategoria(const char* name) {
 
 int sgBorrarListaCategorias() {
   return Exportacion<int>(0, [](int& r) {
+    if (!g_motor) return;
     g_motor->m_categorias.clear();
     r = 1;
   });
@@ -183,6 +194,7 @@ int sgBorrarListaCategorias() {
 
 unsigned short sgAsignarCategoriaPorDefecto(unsigned short index, unsigned long option) {
   return Exportacion<unsigned short>(0, [&](unsigned short& r) {
+    if (!g_motor) return;
     CDatosGraficos& motor = *g_motor;
     r = motor.m_categoriaPorDefecto;
     if (index < motor.m_categorias.size()) motor.m_categoriaPorDefecto = index;

@@ -1,5 +1,7 @@
 // The export frame: module switch, framework exceptions ending an export with its default result,
 // and the nesting counter whose return to 0 runs the idle refresh exactly once.
+#include <cstdio>
+#include <map>
 #include <stdexcept>
 
 #include "OstrelaCAD/Engine/ExportFrame.h"
@@ -141,6 +143,46 @@ TEST_F(FrameTest, ToolStateAndFilePath) {
   CadApp().ExitInstance();
   EXPECT_EQ(sgGetCurrentToolState(), -1);  // no engine, no current tool
   EXPECT_EQ(sgIsInitialized(), 0);
+  CadApp().InitInstance();
+  motor = cad::g_motor;
+}
+
+// A host that calls before the library has its engine (or after it let it go) gets the exports'
+// default answers, never a crash.
+TEST_F(FrameTest, ExportsWithoutAnEngineAnswerTheirDefaults) {
+  CadApp().ExitInstance();
+  EXPECT_EQ(sgGetRGBColorByIndex(5), 0ul);
+  sgSetRGBColorByIndex(5, 0x123456);
+  EXPECT_EQ(sgGetIndexByRGBColor(0), 0);
+  std::map<short, unsigned long> usados;
+  EXPECT_EQ(sgGetUsedColors(usados, 1), 0);
+  short indice = 3;
+  EXPECT_EQ(sgChooseColorDialog(&indice, 1, 1), 0);
+  EXPECT_EQ(indice, 3);
+  EXPECT_EQ(sgGetBackGroundColor(), 0ul);
+  sgSetBackGroundColor(0);
+  sgSetAndSaveBackGroundColor(0);
+  EXPECT_EQ(sgCreateColorTablePalette(), nullptr);
+  sgSetCurrentDrawProperties(1, 1, 1, 1);
+  short color = 42;
+  sgGetCurrentDrawProperties(&color, nullptr, nullptr, nullptr);
+  EXPECT_EQ(color, 42);
+  EXPECT_EQ(sgNuevaCategoria("Compresor"), 0);
+  EXPECT_EQ(sgBorrarListaCategorias(), 0);
+  EXPECT_EQ(sgAsignarCategoriaPorDefecto(0, 0), 0);
+  EXPECT_EQ(sgNuevaCapaEx("Red", 8, -1, -1, -1, -1), 0);
+  EXPECT_EQ(sgDameCapaActual(), 0u);
+  EXPECT_EQ(sgConstruyeArbolEx(1), 0u);
+  EXPECT_EQ(sgBuscaNudosDeConexion(), 0);
+  EXPECT_EQ(sgZoomVentana(0, 10, 10, 0), 0);
+  EXPECT_EQ(sgEstadoGFlag(0x2), 0);
+
+  FILE* archivo = std::tmpfile();
+  ASSERT_NE(archivo, nullptr);
+  sgSerialize(fileno(archivo), 0);
+  EXPECT_EQ(sgSerializeCorrecto(), 0);  // nothing was stored
+  std::fclose(archivo);
+
   CadApp().InitInstance();
   motor = cad::g_motor;
 }
