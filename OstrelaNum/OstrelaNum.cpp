@@ -71,8 +71,9 @@ void nuChangeCharIntl(CString& text, const char* negativeSign, const char* thous
 void DDX_INTL_Text(CDataExchange* dx, int id, double& value, int decimals, LONG format) {
   kv::ModuleScope scope(TheModule());
   HWND control = dx->PrepareEditCtrl(id);
-  char buffer[64] = "";
-  ::GetWindowText(control, buffer, sizeof buffer);
+  // The whole text: a large number with its groups and decimals is longer than any fixed buffer.
+  CString buffer;
+  if (CWnd* edit = CWnd::FromHandle(control)) edit->GetWindowText(buffer);
   if (!dx->m_bSaveAndValidate) {
     // The field is read back in the user's format, so it always shows the user's decimal
     // separator; the format only decides the grouping.

@@ -167,6 +167,15 @@ TEST(OstrelaNumExports, ExchangesANumberWithAnEditControl) {
     DDX_INTL_Text(&save, 10, shown, 2, format);
     EXPECT_DOUBLE_EQ(shown, 2.25) << "format " << format;
   }
+  // A number longer than any short buffer, grouped or not, reads back whole.
+  for (LONG format : {2, 3}) {
+    double grande = -1.5e70;
+    CDataExchange loadLarge(&frame, FALSE);
+    DDX_INTL_Text(&loadLarge, 10, grande, 4, format);
+    grande = 0;
+    DDX_INTL_Text(&save, 10, grande, 4, format);
+    EXPECT_DOUBLE_EQ(grande, -1.5e70) << "format " << format;
+  }
 
   kv::MessageBoxScript boxes;
   boxes.Answer(IDOK);
