@@ -7,7 +7,8 @@
 #include "OstrelaCAD/Engine/Settings.h"
 
 void PlantillaTexto::AsignaNombreFuente(const char* face) {
-  nombreFuente = CString(face ? face : "").Left(cad::kLongitudNombreFuente);
+  // A face field is 32 characters and holds no terminator when full: nothing past it is read.
+  nombreFuente = face ? CString(face, int(strnlen(face, std::size_t(cad::kLongitudNombreFuente)))) : CString();
 }
 
 int PlantillaTexto::DameEfectos() const {

@@ -1,6 +1,7 @@
 // Font services and the current text properties: the text-height factor, the preferred faces,
 // the model texts of the text tools and their exports.
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "OstrelaCAD/Engine/Fuentes.h"
@@ -102,6 +103,13 @@ TEST_F(FuentesTest, TextPropertiesGoToBothModelTextsAndBoldMeansWeight700) {
   EXPECT_EQ(underline, 1);
   EXPECT_EQ(italic, 0);
   EXPECT_EQ(strikeout, 0);
+
+  // A full 32-character field, as the get writes it, has no terminator: it goes back as it came,
+  // read no further than its end (the address sanitizer watches the byte after it).
+  auto campo = std::make_unique<char[]>(cad::kLongitudNombreFuente);
+  std::memcpy(campo.get(), face, cad::kLongitudNombreFuente);
+  EXPECT_EQ(sgSetCurrentTextProperties(campo.get(), 0x2000, 1, 0, 1, 0), 1);
+  EXPECT_EQ(Plantilla(*motor, kHerrTexto).nombreFuente, CString(face));
 
   Plantilla(*motor, kHerrTexto).peso = 600;  // semibold is not bold
   EXPECT_EQ(sgGetCurrentTextProperties(nullptr, nullptr, &bold, nullptr, nullptr, nullptr), 1);
