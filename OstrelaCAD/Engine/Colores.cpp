@@ -56,7 +56,8 @@ bool EnSalidaImpresa(const CDatosGraficos& motor) {
 }  // namespace
 
 std::vector<COLORREF> CrearPaletaPastel(int hues, int levels, int white) {
-  const int total = std::min(255, std::max(0, hues * levels) + (white ? 1 : 0));
+  // Multiplied wide: counts from the host may be of any size or sign.
+  const int total = int(std::min<long long>(255, std::max<long long>(0, (long long)(hues) * levels) + (white ? 1 : 0)));
   auto byte = [](double channel) { return BYTE(std::clamp<long>(std::lround(channel), 0, 255)); };
   std::vector<COLORREF> colores;
   for (int j = 0; j < levels && int(colores.size()) < total; ++j) {

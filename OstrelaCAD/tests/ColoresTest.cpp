@@ -1,5 +1,6 @@
 // The colour exports, the background and its derived colours, palettes, the packed draw
 // properties and the current drawing defaults.
+#include <climits>
 #include <map>
 
 #include "OstrelaBIM/Ui/ChooseColorDialog.h"
@@ -124,6 +125,10 @@ TEST_F(ColoresTest, PalettesOfTheTableAndPastels) {
   EXPECT_EQ(RGB(pastel[24].peRed, pastel[24].peGreen, pastel[24].peBlue), RGB(255, 255, 255));
   EXPECT_EQ(Entradas(sgCreatePastelPalette(20, 20, 1)).size(), 255u);
   EXPECT_EQ(sgCreatePastelPalette(0, 0, 0), nullptr);
+  // Counts whose product passes the int range still give at most 255 entries; negative ones none.
+  EXPECT_EQ(Entradas(sgCreatePastelPalette(100000, 100000, 1)).size(), 255u);
+  EXPECT_EQ(Entradas(sgCreatePastelPalette(INT_MIN, -1, 1)).size(), 1u);
+  EXPECT_EQ(Entradas(sgCreatePastelPalette(-3, 4, 1)).size(), 1u);
 }
 
 TEST_F(ColoresTest, PackedDrawPropertiesBothWays) {
