@@ -20,6 +20,13 @@ struct Punto2 {
   Punto2 operator-(Punto2 o) const { return {x - o.x, y - o.y}; }
 };
 
+// The most steps of length paso that a walk over a span can take: far from the origin a step
+// can be too small to change a coordinate, and the walk must still end.
+long long PasosMaximos(double tramo, double paso) {
+  const double n = std::ceil(tramo / paso) + 1;
+  return n > 0 ? static_cast<long long>(std::min(n, 1e7)) : 0;
+}
+
 void GiraPunto(double p[2], const double centro[2], double angulo) {
   const double c = std::cos(angulo), s = std::sin(angulo);
   const double dx = p[0] - centro[0], dy = p[1] - centro[1];
@@ -74,10 +81,18 @@ void CDatosGraficos::DibujaEntramado(CDC* dc, const double mundo[4]) {
     double esquina[2] = {xmin, ymin};
     AjustaPuntoEntramado(esquina);
     const double sx = m_espaciadoRejilla[0], sy = m_espaciadoRejilla[1];
-    for (double x = esquina[0]; x < xmax; x += sx)
-      for (double y = esquina[1]; y < ymax; y += sy) punto({x, y}, m_colorRejilla);
-    for (double x = esquina[0]; x < xmax; x += sx) cruz({x, origen.y}, kColorEjeX);
-    for (double y = esquina[1]; y < ymax; y += sy) cruz({origen.x, y}, kColorEjeY);
+    const long long nx = PasosMaximos(xmax - esquina[0], sx), ny = PasosMaximos(ymax - esquina[1], sy);
+    auto columnas = [&](auto&& visita) {
+      double x = esquina[0];
+      for (long long i = 0; i < nx && x < xmax; ++i, x += sx) visita(x);
+    };
+    auto filas = [&](auto&& visita) {
+      double y = esquina[1];
+      for (long long j = 0; j < ny && y < ymax; ++j, y += sy) visita(y);
+    };
+    columnas([&](double x) { filas([&](double y) { punto({x, y}, m_colorRejilla); }); });
+    columnas([&](double x) { cruz({x, origen.y}, kColorEjeX); });
+    filas([&](double y) { cruz({origen.x, y}, kColorEjeY); });
     return;
   }
 
@@ -91,9 +106,16 @@ void CDatosGraficos::DibujaEntramado(CDC* dc, const double mundo[4]) {
   auto enVentana = [&](Punto2 p) { return p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax; };
   const Punto2 ejeX{m_ejesRejilla[0][0], m_ejesRejilla[0][1]};
   const Punto2 ejeY{m_ejesRejilla[1][0], m_ejesRejilla[1][1]};
+  // Every point of a walk inside the square; a walk is no longer than the square's diagonal.
+  auto camina = [&](Punto2 desde, Punto2 paso, auto&& visita) {
+    const long long n = PasosMaximos(3 * mitad, std::hypot(paso.x, paso.y));
+    Punto2 p = desde;
+    for (long long i = 0; i < n && enCuadrado(p); ++i, p = p + paso) visita(p);
+  };
   auto recorre = [&](Punto2 desde, Punto2 paso, auto&& visita) {
-    for (Punto2 p = desde; enCuadrado(p); p = p + paso)
+    camina(desde, paso, [&](Punto2 p) {
       if (enVentana(p)) visita(p);
+    });
   };
   auto puntoRejilla = [&](Punto2 p) { punto(p, m_colorRejilla); };
   auto fila = [&](Punto2 inicio) {
@@ -103,8 +125,8 @@ void CDatosGraficos::DibujaEntramado(CDC* dc, const double mundo[4]) {
   double centro[2] = {centroVentana.x, centroVentana.y};
   AjustaPuntoEntramado(centro);
   const Punto2 cercano{centro[0], centro[1]};
-  for (Punto2 inicio = cercano; enCuadrado(inicio); inicio = inicio + ejeY) fila(inicio);
-  for (Punto2 inicio = cercano - ejeY; enCuadrado(inicio); inicio = inicio - ejeY) fila(inicio);
+  camina(cercano, ejeY, fila);
+  camina(cercano - ejeY, Punto2{-ejeY.x, -ejeY.y}, fila);
   auto cruces = [&](Punto2 eje, COLORREF color) {
     auto marca = [&](Punto2 p) { cruz(p, color); };
     recorre(origen, eje, marca);

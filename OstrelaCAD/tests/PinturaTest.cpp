@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OstrelaCAD/Engine/Colores.h"
+#include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
@@ -98,6 +99,21 @@ TEST_F(PinturaTest, RotatedGridKeepsItsAxisCrosses) {
   const CPoint y3 = motor->ConviertePuntoALogico(-3 * std::sin(0.5), 3 * std::cos(0.5));
   EXPECT_EQ(imagen.GetPixel(y3.x, y3.y + 600), kVerde);
   EXPECT_GT(CuentaPixeles(imagen, kNegro), 500);
+}
+
+// Far from the origin a grid step no longer changes a coordinate: painting still ends (it hung).
+TEST_F(PinturaTest, GridFarFromTheOriginStillEnds) {
+  for (double angulo : {0.0, 0.5}) {
+    motor->m_angulosRejilla[0] = angulo;
+    motor->m_angulosRejilla[1] = angulo + 3.141592653589793 / 2;
+    sgAjustaEntramado(0, 0, 1, 1);
+    VistaInicial({1e17, 1e17 + 60, 1e17 + 80, 1e17});
+    ASSERT_GT(cad::Redondea(motor->m_escala), 4);
+    sgModificaGFlag(cad::kGFlagGrid, 1);
+    CImageDC imagen(800, 600);
+    Pinta(imagen);
+    sgModificaGFlag(cad::kGFlagGrid, 0);
+  }
 }
 
 TEST_F(PinturaTest, TwoVerticesOnOnePixelDrawThatPixel) {
