@@ -41,10 +41,13 @@ double DameTipoCambioDivisa(const CString& codigo) {
   if (mayusculas == "EUR") return 1.0;
   CString clave, valor;
   clave.Format("'%s' rate='", mayusculas.GetString());
-  if (!EntreMarcasCambio(clave, "'/>", valor) || valor.IsEmpty()) return -1.0;
-  // The published rates carry a point, whatever the user's locale.
+  if (!EntreMarcasCambio(clave, "'/>", valor) || valor.Trim().IsEmpty()) return -1.0;
+  // The published rates carry a point, whatever the user's locale; a sign or blanks around the
+  // number are read past, as the C library's conversion does.
+  const char* inicio = valor.GetString();
+  if (*inicio == '+') ++inicio;
   double tipo = 0;
-  if (std::from_chars(valor.GetString(), valor.GetString() + valor.GetLength(), tipo).ec != std::errc()) return -1.0;
+  if (std::from_chars(inicio, valor.GetString() + valor.GetLength(), tipo).ec != std::errc()) return -1.0;
   return tipo + 1e-6;
 }
 

@@ -26,12 +26,14 @@ class DescargaCambioDivisas : public EntornoServicios {
 TEST_F(DescargaCambioDivisas, RatesByCurrency) {
   aplicacion.m_strTiposCambio =
       "<gesmes:subject>Reference rates</gesmes:subject><Cube time=' 2025-01-31 '><Cube currency='USD' rate='1.0366'/>"
-      "<Cube currency='XXX' rate=''/><Cube currency='YYY' rate='2";
+      "<Cube currency='XXX' rate=''/><Cube currency='CHF' rate=' 0.9412 '/><Cube currency='JPY' rate='+161.5'/>"
+      "<Cube currency='ZZZ' rate='  '/><Cube currency='YYY' rate='2";
   const struct {
     const char* codigo;
     double tipo;
-  } casos[] = {{"eur", 1.0}, {"EUR", 1.0}, {"usd", 1.036601}, {"USD", 1.036601}, {"JPY", -1.0},
-               {"XXX", -1.0} /* empty value */, {"YYY", -1.0} /* no closing mark */};
+  } casos[] = {{"eur", 1.0}, {"EUR", 1.0}, {"usd", 1.036601}, {"USD", 1.036601}, {"NOK", -1.0},
+               {"chf", 0.941201} /* blanks around */, {"JPY", 161.500001} /* a sign */,
+               {"XXX", -1.0} /* empty value */, {"ZZZ", -1.0} /* only blanks */, {"YYY", -1.0} /* no closing mark */};
   for (const auto& caso : casos) EXPECT_DOUBLE_EQ(DameTipoCambioDivisa(caso.codigo), caso.tipo) << caso.codigo;
   EXPECT_EQ(DameFechaCambioDivisas(), "2025-01-31");
   aplicacion.m_strTiposCambio.Empty();
