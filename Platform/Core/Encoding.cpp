@@ -32,6 +32,21 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// The character that starts at text[i]: its byte count, or 0 when the bytes there are malformed.
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
+  const unsigned char lead = text[i];
+  const int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+  cp = extra <= 0 ? lead : lead & (0x3F >> extra);
+  bool valid = extra >= 0 && i + extra < text.size();
+  for (int k = 1; valid && k <= extra; ++k) {
+    const unsigned char next = text[i + k];
+    valid = (next & 0xC0) == 0x80;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  // An overlong form (C0 80 for NUL) or a value past U+10FFFF is malformed too.
+  return valid && cp >= kShortestOfLength[std::size_t(extra)] && cp <= 0x10FFFF ? std::size_t(extra) + 1 : 0;
+}
+
 }  // namespace
 
 char32_t Cp1252ToCodePoint(unsigned char byte) {
@@ -65,26 +80,24 @@ std::string Utf8ToCp1252(std::string_view text) {
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
-    unsigned char lead = text[i];
-    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
-    char32_t cp = extra <= 0 ? lead : lead & (0x3F >> extra);
-    bool valid = extra >= 0 && i + extra < text.size();
-    for (int k = 1; valid && k <= extra; ++k) {
-      unsigned char next = text[i + k];
-      valid = (next & 0xC0) == 0x80;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    // An overlong form (C0 80 for NUL) or a value past U+10FFFF is malformed too.
-    valid = valid && cp >= kShortestOfLength[extra] && cp <= 0x10FFFF;
-    if (!valid) {
+    char32_t cp = 0;
+    const std::size_t length = DecodeUtf8(text, i, cp);
+    if (!length) {
       out += '?';
       ++i;
       continue;
     }
     out += CodePointToCp1252(cp);
-    i += extra + 1;
+    i += length;
   }
   return out;
+}
+
+bool IsUtf8(std::string_view text) {
+  char32_t cp = 0;
+  for (std::size_t i = 0, length = 0; i < text.size(); i += length)
+    if (!(length = DecodeUtf8(text, i, cp))) return false;
+  return true;
 }
 
 std::string Utf16ToCp1252(std::u16string_view text) {

@@ -16,6 +16,9 @@ std::string Utf8ToCp1252(std::string_view text);
 char32_t Cp1252ToCodePoint(unsigned char byte);
 char CodePointToCp1252(char32_t codePoint);
 
+// Whether every byte sequence of the text is well-formed UTF-8 (plain ASCII is).
+bool IsUtf8(std::string_view text);
+
 // Windows-1252 text as wide characters, one per byte (the GDI+ text calls).
 std::wstring Cp1252ToWide(std::string_view text);
 

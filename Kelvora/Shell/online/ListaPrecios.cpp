@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "Kelvora/Catalogues/catalogues/RutaDatos.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
@@ -15,6 +18,7 @@
 #include "Kelvora/Shell/online/ServiciosEnLinea.h"
 #include "Kelvora/Shell/res/Recursos.h"
 #include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Core/Encoding.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Net/DownloadIfNewer.h"
@@ -25,14 +29,24 @@ namespace {
 
 constexpr ULONGLONG kMaximoLista = 16 << 20;
 
-// Reads the lines of a list: the header, then the records that read.
+constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";
+
+// Reads the lines of a list after its header. The maker writes Windows-1252; a list saved as UTF-8
+// (a spreadsheet's choice, with or without its byte order mark) is turned into the program's text,
+// or its descriptions would show their accents as pairs of odd characters.
 template <typename Accion>
 bool RecorrerLineas(std::istream& entrada, Accion&& accion) {
+  std::string texto{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+  if (texto.empty()) return false;
+  const bool conMarca = texto.starts_with(kMarcaUtf8);
+  const bool utf8 = conMarca || kv::IsUtf8(texto);
+  if (conMarca) texto.erase(0, kMarcaUtf8.size());
+  std::istringstream lineas(texto);
   std::string linea;
-  if (!std::getline(entrada, linea)) return false;
-  while (std::getline(entrada, linea)) {
+  std::getline(lineas, linea);
+  while (std::getline(lineas, linea)) {
     if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    accion(CString(linea.c_str()));
+    accion(utf8 ? CString::FromUtf8(linea.c_str()) : CString(linea.c_str()));
   }
   return true;
 }

@@ -96,6 +96,27 @@ TEST_F(ListaPrecios, LoadsTheUserCopySkippingHeaderAndShortLines) {
   EXPECT_TRUE(lista.Registros().empty());
 }
 
+TEST_F(ListaPrecios, AListSavedAsUtf8ReadsAsTheMakersWindows1252) {
+  const struct {
+    const char* caso;
+    std::string archivo;
+  } casos[] = {
+      {"Windows-1252", std::string(kCabecera) + "\xB4" "A1`;N1;V\xE1lvula;Valve;c;d;e;f;1,5;2,5;;\r\n"},
+      {"UTF-8", std::string(kCabecera) + "\xC2\xB4" "A1`;N1;V\xC3\xA1lvula;Valve;c;d;e;f;1,5;2,5;;\r\n"},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + std::string(kCabecera) + "A1;N1;V\xC3\xA1lvula;Valve;c;d;e;f;1,5;2,5;;\n"},
+      {"UTF-8, mark and no header", "\xEF\xBB\xBF" "X;N;a;b;c;d;e;f;1;1;;\r\nA1;N1;V\xC3\xA1lvula;Valve;c;d;e;f;1,5;2,5;;"},
+  };
+  for (const auto& caso : casos) {
+    Escribir(Lista(), caso.archivo);
+    CListaPrecios lista;
+    ASSERT_TRUE(lista.CargarListaPrecios(kListaPrecios)) << caso.caso;
+    ASSERT_EQ(lista.Registros().size(), 1u) << caso.caso;
+    EXPECT_EQ(lista.Registros()[0]->m_strCodigo, "A1") << caso.caso;
+    EXPECT_EQ(lista.Registros()[0]->DameDescripcion("ESN"), "V\xE1lvula") << caso.caso;
+    EXPECT_DOUBLE_EQ(lista.Registros()[0]->m_dPrecio, 1.5) << caso.caso;
+  }
+}
+
 TEST_F(ListaPrecios, TheShippedListLoadsWhileTheUserHasNoCopy) {
   CListaPrecios lista;
   ASSERT_TRUE(lista.CargarListaPrecios(kListaPrecios));

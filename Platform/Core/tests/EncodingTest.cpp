@@ -53,6 +53,13 @@ TEST(Encoding, OverlongAndOutOfRangeSequencesAreMalformed) {
   for (const Case& c : cases) EXPECT_EQ(kv::Utf8ToCp1252(c.utf8), c.cp1252) << c.cp1252;
 }
 
+TEST(Encoding, WellFormedUtf8IsToldFromWindows1252) {
+  for (const char* utf8 : {"", "plain", "V\xC3\xA1lvula \xE2\x82\xAC", "\xF0\x9F\x98\x80"})
+    EXPECT_TRUE(kv::IsUtf8(utf8)) << utf8;
+  for (const char* other : {"V\xE1lvula", "a\xC3", "\xC0\x80", "\xF4\x90\x80\x80", "\xEF\xBB"})
+    EXPECT_FALSE(kv::IsUtf8(other)) << other;
+}
+
 TEST(Encoding, LoneSurrogatesInWideTextKeepTheirNeighbours) {
   EXPECT_EQ(kv::Utf16ToCp1252(u"a\xD83D" u"bc"), "a?bc");   // high surrogate without its pair
   EXPECT_EQ(kv::Utf16ToCp1252(u"a\xDE00" u"b"), "a?b");     // low surrogate alone
