@@ -16,6 +16,8 @@ TEST(AboutTexts, CompareVersionsByFourNumericFields) {
       {"2.1", "2.0.9", 1},         {"2.0", "2.0.0.0", 0},     {"2.0.1", "2.0.1", 0},
       {"1.9.9.9", "2.0", -1},      {"2, 0, 0, 1", "2.0.0.2", -1}, {"10.0", "9.9", 1},
       {"", "0.0.0.0", 0},          {"2.0.0.0.7", "2.0", 0},   {"3 .1", "3.1", 0},
+      // An available version with a field past any integer still reads as newer.
+      {"2.0", "99999999999999999999.0", -1}, {"4294967297.0", "2.0", 1}, {"2.2147483648", "2.5", 1},
   };
   for (const Case& c : cases) {
     const int result = rec::CompareVersions(c.first, c.second);
