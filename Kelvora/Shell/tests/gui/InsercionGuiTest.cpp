@@ -111,6 +111,34 @@ TEST_F(Insercion, aPipeDrawnWithThePolylineToolBecomesRunsOfShippedPieces) {
   GuardaVista("kelvora_insercion_polilinea.png", 0, 12, 16, 0);
 }
 
+TEST_F(Insercion, aRunIsCoveredByTheLongestPiecesTheGridAllows) {
+  const struct {
+    double largo;
+    int largas, mediaRejilla;
+    std::vector<CString> piezas;
+  } casos[] = {
+      {10.0, 1, 0, {"KVRF_TUB50_01M", "KVRF_TUB50_01M"}},  // 5.8 m is no whole metre
+      {10.3, 1, 0, {"KVRF_TUB50_01M", "KVRF_TUB50_01M"}},  // 0.3 m left uncovered
+      {10.3, 1, 1, {"KVRF_TUB58_01M", "KVRF_TUB45_01M"}},
+      {9.0, 0, 0, {"KVRF_TUB40_01M", "KVRF_TUB40_01M", "KVRF_TUB10_01M"}},
+      {0.99995, 0, 0, {"KVRF_TUB10_01M"}},  // short of a metre by less than the tolerance
+      {0.5, 0, 0, {}},
+      {INFINITY, 1, 1, {}},
+      {NAN, 1, 1, {}},
+  };
+  for (const auto& caso : casos) {
+    proyecto->m_nTipoLongTub = caso.largas;
+    proyecto->m_nFlags = caso.mediaRejilla ? proyecto->m_nFlags | kFlagRejillaFina : proyecto->m_nFlags & ~kFlagRejillaFina;
+    CDWordArray piezas;
+    EXPECT_EQ(DibujarTramoTuberia(*proyecto, {0, 0}, {caso.largo, 0}, kToleranciaTramo, &piezas),
+              int(caso.piezas.size()))
+        << caso.largo;
+    std::vector<CString> nombres;
+    for (DWORD pieza : piezas) nombres.push_back(NombreSimbolo(pieza));
+    EXPECT_EQ(nombres, caso.piezas) << caso.largo << (caso.mediaRejilla ? " on the half-metre grid" : "");
+  }
+}
+
 TEST_F(Insercion, joiningTwoSelectedPipesIsOneUndoStepAndOtherwiseThePolylineToolStarts) {
   proyecto->m_nTipoLongTub = 1;
   DibujarTramoTuberia(*proyecto, {1, 1}, {4, 1}, kToleranciaTramo);
