@@ -14,6 +14,14 @@ bool EsSwitch(const CString& argumento) {
   return argumento.Find('/', 1) < 0 && !std::filesystem::exists(kv::NativePath(argumento), error);
 }
 
+// The file to open as a full path, as the framework opens it: the profile keeps it for the next
+// start, which may run in another folder.
+CString RutaCompleta(const CString& archivo) {
+  std::error_code error;
+  const std::filesystem::path ruta = std::filesystem::absolute(kv::NativePath(archivo), error);
+  return error ? archivo : kv::FromNativePath(ruta.lexically_normal().string());
+}
+
 }  // namespace
 
 void CCommandLineInfoEx::ParseParam(const CString& argumento, bool esSwitch, bool ultimo) {
@@ -36,4 +44,5 @@ void CCommandLineInfoEx::Analizar(int argc, const char* const* argv) {
     const bool esSwitch = EsSwitch(argumento);
     ParseParam(esSwitch ? argumento.Mid(1) : argumento, esSwitch, i == argc - 1);
   }
+  if (!m_strFileName.IsEmpty()) m_strFileName = RutaCompleta(m_strFileName);
 }

@@ -15,5 +15,5 @@ class CCommandLineInfoEx {
 
   std::map<CString, CString> m_mapParametros;  // switch name to its value ("TRUE" until one follows)
   CString m_strUltimoParametro;  // the switch still waiting for its value
-  CString m_strFileName;         // the first plain argument: the file to open
+  CString m_strFileName;         // the first plain argument, as a full path: the file to open
 };
