@@ -45,6 +45,10 @@ std::vector<CString> DameNombresEstilos(const CString& carpeta) {
     if (it->is_directory(error) || nombre.Right(4).CompareNoCase(kExtensionEstilo) != 0) continue;
     nombres.push_back(nombre.Left(nombre.ReverseFind('.')));
   }
+  std::sort(nombres.begin(), nombres.end(), [](const CString& a, const CString& b) {
+    const int orden = a.CompareNoCase(b);
+    return orden != 0 ? orden < 0 : a < b;
+  });
   return nombres;
 }
 

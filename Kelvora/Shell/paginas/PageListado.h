@@ -61,8 +61,8 @@ class CPageListado : public CMFCPropertyPage {
   CImageList m_imagenes;
 };
 
-// The style names of a style folder: its files "*.css" in the order the folder lists them, each up
-// to its last ".".
+// The style names of a style folder: its files "*.css" in alphabetical order whatever case (the
+// system lists a folder in no order of its own), each up to its last ".".
 std::vector<CString> DameNombresEstilos(const CString& carpeta);
 // The spreadsheet beside a listing: the listing's path with its extension made ".csv".
 CString DameRutaHojaCalculo(const CString& rutaListado);

@@ -161,6 +161,11 @@ TEST(ListadoRutas, TheStylesAreTheCssFilesOfTheFolder) {
   EXPECT_TRUE(DameNombresEstilos(kv::FromNativePath(carpeta.string())).empty()) << "no .css, no style";
   std::ofstream(carpeta / "Claro.v2.css") << "";
   EXPECT_EQ(DameNombresEstilos(kv::FromNativePath(carpeta.string())), std::vector<CString>{"Claro.v2"});
+  for (const char* archivo : {"segoe - Office.css", "Arial.CSS", "Segoe - Azul.css", "Zeta.css"})
+    std::ofstream(carpeta / archivo) << "";
+  EXPECT_EQ(DameNombresEstilos(kv::FromNativePath(carpeta.string())),
+            (std::vector<CString>{"Arial", "Claro.v2", "Segoe - Azul", "segoe - Office", "Zeta"}))
+      << "alphabetical whatever case";
   fs::remove_all(carpeta);
 }
 
