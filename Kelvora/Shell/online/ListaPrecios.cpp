@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -40,11 +40,13 @@ bool RecorrerLineas(std::istream& entrada, Accion&& accion) {
   if (texto.empty()) return false;
   const bool conMarca = texto.starts_with(kMarcaUtf8);
   const bool utf8 = conMarca || kv::IsUtf8(texto);
-  if (conMarca) texto.erase(0, kMarcaUtf8.size());
-  std::istringstream lineas(texto);
-  std::string linea;
-  std::getline(lineas, linea);
-  while (std::getline(lineas, linea)) {
+  std::string_view resto(texto);
+  if (conMarca) resto.remove_prefix(kMarcaUtf8.size());
+  for (bool cabecera = true; !resto.empty(); cabecera = false) {
+    const std::size_t fin = std::min(resto.find('\n'), resto.size());
+    std::string linea(resto.substr(0, fin));
+    resto.remove_prefix(std::min(fin + 1, resto.size()));
+    if (cabecera) continue;
     if (!linea.empty() && linea.back() == '\r') linea.pop_back();
     accion(utf8 ? CString::FromUtf8(linea.c_str()) : CString(linea.c_str()));
   }
