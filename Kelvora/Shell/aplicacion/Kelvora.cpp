@@ -117,7 +117,9 @@ BOOL CKelvora::CargarRecursosIdioma() {
   const int encontrada = locGetLocUserResource(m_hInstance, "", ruta, &idioma, &subidioma, abreviatura);
   if (idioma == kEspanol) {
     modulo.SetLanguageLibrary("");
-    m_strIdioma = abreviatura;
+    // A language the system cannot name leaves no abbreviation: the program speaks its own Spanish,
+    // and the manual, catalogues and riser base are those of "ESN".
+    m_strIdioma = abreviatura[0] ? CString(abreviatura) : CString(kIdiomasPrograma[0]);
     return FALSE;
   }
   CString biblioteca = ruta;

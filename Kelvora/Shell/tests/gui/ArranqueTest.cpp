@@ -378,6 +378,18 @@ TEST_F(Arranque, InEnglishTheLanguageLibrarySpeaks) {
   });
 }
 
+TEST_F(Arranque, ALanguageTheSystemCannotNameKeepsTheBuiltInSpanish) {
+  constexpr int kEstonio = 0x0425;
+  kv::Profile("Ostrela", "KelvoraShellGuiTests").WriteProfileInt(kSeccionPerfil, kPerfilCodigoIdioma, kEstonio);
+  CKelvora kelvora;
+  Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet& hoja) {
+    EXPECT_EQ(aplicacion.m_strIdioma, "ESN");
+    CString cerrar;
+    hoja.GetDlgItem(IDCANCEL)->GetWindowText(cerrar);
+    EXPECT_EQ(cerrar, "Cerrar");
+  });
+}
+
 TEST_F(Arranque, WithoutTheDocumentManagerOneMessageAndNoSheet) {
   RegistrarDocumentos("DllUnregisterServer");
   CKelvora kelvora;
