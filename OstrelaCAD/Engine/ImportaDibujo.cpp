@@ -1,6 +1,7 @@
 // The library's own drawing found inside another file: loaded in place of the drawing, or merged
 // into one layer. Both read into an engine of their own first, so a damaged or refused file
 // leaves the drawing as it was.
+#include <functional>
 #include <memory>
 
 #include "OstrelaCAD/Engine/BuscarDibujo.h"
@@ -31,14 +32,15 @@ std::unique_ptr<CDatosGraficos> LeeDibujoDeFichero(CFile& archivo) {
 int CDatosGraficos::ImportarFicheroOstrela(const CString& ruta, int reemplazar) {
   CFile archivo(ruta, CFile::modeRead | CFile::shareDenyWrite);
   if (!reemplazar) return 0;
-  const ULONGLONG inicio = archivo.GetPosition();
-  if (!LeeDibujoDeFichero(archivo)) return 0;
-  // The file read cleanly: read it again into this engine, which now cannot fail half way.
-  archivo.Seek(LONGLONG(inicio), CFile::begin);
-  cad::BuscarDibujoEnArchivo(archivo);
-  BorraContenido();
+  if (!cad::BuscarDibujoEnArchivo(archivo)) return 0;
+  // The drawing is cleared only once the file was read whole, and the file is read once: a
+  // second reading would load its linked files again and warn twice of those it cannot find.
+  const std::function<bool()> vaciar = [this] {
+    BorraContenido();
+    return true;
+  };
   CArchive ar(&archivo, CArchive::load, kBufferArchivo);
-  Serialize(ar);
+  Cargar(ar, &vaciar);
   return 1;
 }
 

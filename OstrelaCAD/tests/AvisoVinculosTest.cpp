@@ -149,5 +149,23 @@ TEST_F(AvisoVinculosTest, ALoadWarnsWhenTheBoundDrawingThenHasABrokenLink) {
   }
 }
 
+// A drawing imported from a file in place of the current one warns once, as a load does.
+TEST_F(AvisoVinculosTest, ADrawingImportedFromAFileWarnsOnce) {
+  const CString conVinculo = RutaDe(carpeta / "importado.od");
+  {
+    CDatosGraficos roto;
+    AnadeVinculoRoto(roto);
+    GuardaDibujo(roto, conVinculo);
+  }
+  sgDeleteContents();
+  int avisos = 0;
+  ModalHookScope hook([&](CWnd& ventana) {
+    ++avisos;
+    dynamic_cast<CTreeMessageBox&>(ventana).EndDialog(IDCANCEL);
+  });
+  ASSERT_EQ(sgImportaFicheroOstrela(conVinculo, 1), 1);
+  EXPECT_EQ(avisos, 1);
+}
+
 }  // namespace
 }  // namespace cadtest
