@@ -188,6 +188,21 @@ TEST_F(ArchivoSimbolosTest, LongTagsAndNamesRead) {
   EXPECT_EQ(Nombres(), (std::vector<CString>{CString(largo.c_str()), "Válvula", "Corto"}));
 }
 
+// Null references, in the library's list and in a symbol's entities, are no objects; of two
+// symbols of one name in a library the first is taken.
+TEST_F(ArchivoSimbolosTest, NullEntriesAreSkippedAndTheFirstOfTwoNamesakesIsTaken) {
+  BytesPrueba b;
+  b.W(3).W(0).ClaseNueva("CSimbolo");
+  CabeceraSimbolo(b, 3, "Doble", 1).W(2).W(0).W(0).W(0);
+  b.ClaseConocida(1);
+  CabeceraSimbolo(b, 3, "Doble", 2).W(0).W(0);
+  ASSERT_EQ(Importa(b.b), 1);
+  ASSERT_EQ(Nombres(), (std::vector<CString>{"Doble"}));
+  EXPECT_EQ(motor->m_simbolos[0]->m_categoria, 1);
+  EXPECT_TRUE(motor->m_simbolos[0]->m_entidades.empty());
+  EXPECT_EQ(motor->m_simbolos[0]->m_id, 1u);
+}
+
 TEST_F(ArchivoSimbolosTest, TopLevelObjectsOtherThanSymbolsAreDropped) {
   BytesPrueba b;
   b.W(2).ClaseNueva("CPunto").F(1).F(2).F(3).ClaseNueva("CSimbolo");
