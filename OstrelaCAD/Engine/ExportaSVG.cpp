@@ -89,8 +89,7 @@ void ArchivoSVG::EscribeEntidades(const CDatosGraficos& motor, const std::vector
   tagLOGDRAWPROP propsEstilo;
   CString estilo = EstiloSVG(motor, propsEstilo);
   for (const CEntidad* entidad : entidades) {
-    tagLOGDRAWPROP props;
-    entidad->DamePropiedadesDibujo(props);
+    const tagLOGDRAWPROP props = entidad->PropiedadesSVG();
     if (!(props == propsEstilo)) {
       propsEstilo = props;
       estilo = EstiloSVG(motor, props);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/EscrituraSVG.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Extensiones.h"
@@ -374,6 +375,7 @@ int CBloque::ExportarSVG(CString& salida, const CString& estilo, const double* e
   else std::copy(colocacion, colocacion + 16, matriz);
   tagLOGDRAWPROP props;
   DamePropiedadesDibujo(props);
+  const CDatosGraficos* motor = Motor();
   for (const auto& entidad : m_simbolo->m_entidades) {
     const tagLOGDRAWPROP propias = entidad->m_props;
     CCapa* capa = entidad->m_capa;
@@ -381,7 +383,8 @@ int CBloque::ExportarSVG(CString& salida, const CString& estilo, const double* e
     entidad->DamePropiedadesEnBloque(resueltas, props);
     entidad->m_props = resueltas;
     entidad->m_capa = m_capa;
-    entidad->ExportarSVG(salida, estilo, matriz);
+    // Each entity in its own resolved properties, not the insertion's.
+    entidad->ExportarSVG(salida, motor ? cad::EstiloSVG(*motor, entidad->PropiedadesSVG()) : estilo, matriz);
     entidad->m_props = propias;
     entidad->m_capa = capa;
   }

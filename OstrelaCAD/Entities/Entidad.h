@@ -339,6 +339,12 @@ class CEntidad : public CObject {
   virtual int ExportarSVG(CString& /*salida*/, const CString& /*estilo*/, const double* /*matriz*/ = nullptr) const {
     return 0;
   }
+  // The draw properties its SVG style attribute is made of: the effective ones.
+  virtual tagLOGDRAWPROP PropiedadesSVG() const {
+    tagLOGDRAWPROP props;
+    DamePropiedadesDibujo(props);
+    return props;
+  }
 
   // Elevation: the z range of the points, and every point set to one z.
   virtual int DameCota(double* /*zBaja*/, double* /*zAlta*/) const { return 0; }

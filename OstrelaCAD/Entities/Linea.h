@@ -169,7 +169,7 @@ class CLinea : public CEntidad {
   // through a 4x4 matrix; nothing for fewer than two vertices.
   int ExportarSVG(CString& salida, const CString& estilo, const double* matriz = nullptr) const override;
   // Effective draw properties for SVG: an open line is never filled.
-  tagLOGDRAWPROP PropiedadesSVG() const;
+  tagLOGDRAWPROP PropiedadesSVG() const override;
   // Length, area, angle and points, as the information tree shows them.
   int InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const override;
 

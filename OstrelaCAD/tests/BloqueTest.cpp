@@ -12,6 +12,7 @@
 #include <set>
 #include <vector>
 
+#include "OstrelaCAD/Engine/EscrituraSVG.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Entities/Bloque.h"
@@ -664,7 +665,10 @@ TEST_F(BloqueTest, SvgPlacesEveryEntityOfTheSymbol) {
   CBloque* bloque = Bloque(Simbolo("Svg"), 10, 20, 0, 2, 2);
   CString svg;
   EXPECT_EQ(bloque->ExportarSVG(svg, "style=\"s\""), 1);
-  EXPECT_NE(svg.Find("<circle style=\"s\" cx=\"12.00\" cy=\"21.00\" r=\"1.00\"/>"), -1) << svg.GetString();
+  // Each entity is written in the style of its own properties, not the one given for the insertion.
+  const CString circulo = "<circle " + cad::EstiloSVG(*motor, {3, 1, 5, 0}) + " cx=\"12.00\" cy=\"21.00\" r=\"1.00\"/>";
+  EXPECT_NE(svg.Find(circulo), -1) << svg.GetString();
+  EXPECT_EQ(svg.Find("style=\"s\""), -1);
   EXPECT_NE(svg.Find("10.00"), -1);
   EXPECT_EQ(bloque->DameSimbolo()->m_entidades[0]->m_props, (tagLOGDRAWPROP{3, 1, 5, 0}));
 }

@@ -22,6 +22,7 @@
 #include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
+#include "OstrelaCAD/tests/SimboloPrueba.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
 
@@ -131,6 +132,35 @@ TEST_F(ExportaDibujoTest, TheSharedWritersStyleEscapeAndTurnTexts) {
   CString recto;
   cad::EscribirTextoSVG(recto, *motor, 0, nullptr, "x", {0, 0, 0, 1}, 1, 1e-7, 0, fuente, {1, 0, 1, 0});
   EXPECT_EQ(recto.Find("rotate"), -1);
+}
+
+// Each element takes the style of its own effective properties: the entities of a symbol their
+// own colour (green) where they have one, not the insertion's (red), and an open polyline no fill.
+TEST_F(ExportaDibujoTest, SymbolEntitiesKeepTheirColoursAndAnOpenPolylineIsNotFilled) {
+  motor->m_tablaColores.SetColor(1, RGB(255, 0, 0));
+  motor->m_tablaColores.SetColor(3, RGB(0, 255, 0));
+  motor->m_tablaColores.SetColor(5, RGB(0, 0, 255));
+  const double escala[2] = {1, 1};
+  const tagLOGDRAWPROP rojo{1, 0, 1, 0};
+  motor->AnadeEntidad(new CBloque(AnadeRectangulo(*motor, "R"), &rojo, {0, 0, 0, 1}, 0, escala));
+  const tagLOGDRAWPROP relleno{5, 0, 5, 1};
+  const double abierta[9] = {0, 0, 0, 5, 5, 0, 10, 0, 0};
+  motor->AnadeEntidad(new CLinea(CLinea::PuntosXYZ{abierta, 3}, &relleno));
+  ASSERT_EQ(motor->ExportarSVG(Ruta("estilos.svg")), 1);
+  const std::string svg = Lee(carpeta / "estilos.svg");
+  EXPECT_NE(svg.find("<path d=\"M0.00,210.00 L84.00,210.00 L84.00,168.00 L0.00,168.00 Z\" "
+                     "style=\"stroke-width: 0.10mm; stroke: #00ff00; fill:none; stroke-linejoin: round;\"/>"),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("<circle style=\"stroke-width: 0.10mm; stroke: #00ff00; fill:none;\" cx=\"42.00\" cy=\"189.00\" "
+                     "r=\"21.00\"/>"),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("<path d=\"M0.00,210.00 L210.00,0.00 L420.00,210.00 \" "
+                     "style=\"stroke-width: 0.10mm; stroke: #0000ff; fill:none; stroke-linejoin: round;\"/>"),
+            std::string::npos)
+      << svg;
+  EXPECT_EQ(svg.find("#ff0000"), std::string::npos) << svg;
 }
 
 TEST_F(ExportaDibujoTest, Base64OfOneTwoAndThreeBytesIsPaddedAsTheStandardSays) {
