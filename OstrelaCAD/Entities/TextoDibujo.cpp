@@ -191,8 +191,10 @@ int CTexto::ExportarSVG(CString& salida, const CString& /*estilo*/, const double
     auto transforma = [m](double x, double y) {
       return cad::PuntoMundo{x * m[0] + y * m[4] + m[12], x * m[1] + y * m[5] + m[13], 0, 1};
     };
-    const cad::PuntoMundo origen = transforma(0, 0), alto = transforma(0, m_altura);
-    tamano = L = cad::Distancia2P(origen, alto);
+    // Both lengths scale with the page: the cap-height size keeps its factor.
+    const cad::PuntoMundo origen = transforma(0, 0);
+    tamano = cad::Distancia2P(origen, transforma(0, tamano));
+    L = cad::Distancia2P(origen, transforma(0, m_altura));
     p = transforma(m_insercion.x, m_insercion.y);
   }
   const double x = p.x + L * std::sin(m_angulo), y = p.y + L * std::cos(m_angulo);

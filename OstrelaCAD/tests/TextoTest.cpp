@@ -235,6 +235,14 @@ TEST_F(TextoTest, SvgEscapesTheTextAndRotatesOnlyBeyondTheTolerance) {
   Texto("t", 1, 2).ExportarSVG(svg, "", m);
   EXPECT_NE(svg.Find("font-size: 2.00;"), -1);
   EXPECT_NE(svg.Find("x=\"12.00\" y=\"6.00\""), -1);
+  // A cap-height text keeps its factor through it; the anchor still moves by the whole height.
+  CTexto mayusculas = Texto("t", 1, 2);
+  mayusculas.m_flags |= cad::kEFlagAlturaMayusculas;
+  CString conFactor, tamano;
+  mayusculas.ExportarSVG(conFactor, "", m);
+  tamano.Format("font-size: %.2f;", 2 * mayusculas.FactorAltura() * 0.9);
+  EXPECT_NE(conFactor.Find(tamano), -1) << conFactor.GetString();
+  EXPECT_NE(conFactor.Find("x=\"12.00\" y=\"6.00\""), -1);
 }
 
 // ---- information rows and defaults --------------------------------------------------------------
