@@ -365,29 +365,33 @@ TEST_F(Arranque, TheVersionPictureIsDrawnForTheDisplaysDpi) {
   });
 }
 
-TEST_F(Arranque, InEnglishTheLanguageLibrarySpeaks) {
-  kv::Profile("Ostrela", "KelvoraShellGuiTests").WriteProfileInt(kSeccionPerfil, kPerfilCodigoIdioma, kIngles);
-  CKelvora kelvora;
-  Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet& hoja) {
-    EXPECT_EQ(aplicacion.m_strIdioma, "ENG");
-    CString cerrar;
-    hoja.GetDlgItem(IDCANCEL)->GetWindowText(cerrar);
-    EXPECT_EQ(cerrar, "Close");
-    EXPECT_EQ(hoja.GetPage(kPaginaAbout)->GetCaption(), "About");
-    EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath("kelvora_hoja_eng.png")));
-  });
-}
-
-TEST_F(Arranque, ALanguageTheSystemCannotNameKeepsTheBuiltInSpanish) {
+// English speaks through its language library; a language the system cannot name keeps the
+// built-in Spanish.
+TEST_F(Arranque, TheLanguageLibraryChosenByTheProfile) {
   constexpr int kEstonio = 0x0425;
-  kv::Profile("Ostrela", "KelvoraShellGuiTests").WriteProfileInt(kSeccionPerfil, kPerfilCodigoIdioma, kEstonio);
-  CKelvora kelvora;
-  Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet& hoja) {
-    EXPECT_EQ(aplicacion.m_strIdioma, "ESN");
-    CString cerrar;
-    hoja.GetDlgItem(IDCANCEL)->GetWindowText(cerrar);
-    EXPECT_EQ(cerrar, "Cerrar");
-  });
+  const struct {
+    int codigo;
+    const char* idioma;
+    const char* cerrar;
+    const char* acercaDe;
+    const char* captura;
+  } casos[] = {
+      {kIngles, "ENG", "Close", "About", "kelvora_hoja_eng.png"},
+      {kEstonio, "ESN", "Cerrar", nullptr, nullptr},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.idioma);
+    kv::Profile("Ostrela", "KelvoraShellGuiTests").WriteProfileInt(kSeccionPerfil, kPerfilCodigoIdioma, caso.codigo);
+    CKelvora kelvora;
+    Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet& hoja) {
+      EXPECT_EQ(aplicacion.m_strIdioma, caso.idioma);
+      CString cerrar;
+      hoja.GetDlgItem(IDCANCEL)->GetWindowText(cerrar);
+      EXPECT_EQ(cerrar, caso.cerrar);
+      if (caso.acercaDe) EXPECT_EQ(hoja.GetPage(kPaginaAbout)->GetCaption(), caso.acercaDe);
+      if (caso.captura) EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath(caso.captura)));
+    });
+  }
 }
 
 TEST_F(Arranque, WithoutTheDocumentManagerOneMessageAndNoSheet) {
