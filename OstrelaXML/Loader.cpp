@@ -25,24 +25,10 @@ bool IsWideText(const std::vector<BYTE>& bytes) {
 }
 
 // The code point of the UTF-8 sequence at text[i] and its length in bytes; 0 when no well-formed
-// sequence starts there (overlong forms, surrogates and values above U+10FFFF included).
+// sequence starts there, a surrogate's included, which UTF-8 may not carry.
 std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
-  unsigned char lead = text[i];
-  if (lead < 0x80) {
-    cp = lead;
-    return 1;
-  }
-  int extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
-  if (extra < 0 || i + std::size_t(extra) >= text.size()) return 0;
-  cp = lead & (0x7F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    unsigned char next = text[i + std::size_t(k)];
-    if ((next & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return std::size_t(extra) + 1;
+  const std::size_t length = kv::DecodeUtf8(text, i, cp);
+  return cp >= 0xD800 && cp <= 0xDFFF ? 0 : length;
 }
 
 // Offset of the first byte from start on that does not begin a well-formed UTF-8 sequence, or
@@ -189,11 +175,12 @@ bool ReadText(const CString& path, CDomDocument& dom, CString& reason) {
     return false;
   }
   std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-  const bool singleByte = DeclaresWindows1252(*bytes);
+  const std::string declared = DeclaredEncoding(*bytes);
+  const bool singleByte = NamesWindows1252(declared);
   if (singleByte)
-    dom.encoding = DeclaresLatin9(*bytes)   ? FileEncoding::Latin9
-                   : DeclaresLatin1(*bytes) ? FileEncoding::Latin1
-                                            : FileEncoding::Windows1252;
+    dom.encoding = declared == kLatin9Name  ? FileEncoding::Latin9
+                   : NamesLatin1(declared) ? FileEncoding::Latin1
+                                           : FileEncoding::Windows1252;
   const bool wide = !singleByte && IsWideText(*bytes);
   // ASCII past the byte order mark the parse drops; a character reference may stand for any letter.
   const std::size_t bom = !singleByte && view.starts_with("\xEF\xBB\xBF") ? 3 : 0;

@@ -1,6 +1,5 @@
 #include "OstrelaXML/VarDataType.h"
 
-
 #include "OstrelaXML/CurrentDocument.h"
 #include "OstrelaXML/Library.h"
 #include "OstrelaXML/UnitsLink.h"

@@ -17,21 +17,6 @@ locale_t CLocale() {
   return locale;
 }
 
-// The encoding named by the XML declaration at the start, in lower case; empty when none.
-std::string DeclaredEncoding(const std::vector<BYTE>& bytes) {
-  std::string head(bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min<std::size_t>(bytes.size(), 200)));
-  if (head.rfind("<?xml", 0) != 0) return std::string();
-  std::size_t end = head.find("?>");
-  std::string declaration = head.substr(0, end);
-  std::transform(declaration.begin(), declaration.end(), declaration.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  std::size_t at = declaration.find("encoding");
-  if (at == std::string::npos) return std::string();
-  std::size_t quote = declaration.find_first_of("'\"", at);
-  if (quote == std::string::npos) return std::string();
-  std::size_t close = declaration.find(declaration[quote], quote + 1);
-  return declaration.substr(quote + 1, close - quote - 1);
-}
-
 }  // namespace
 
 std::size_t AsciiPrefix(std::string_view text) {
@@ -68,17 +53,29 @@ std::string JoinedText(pugi::xml_node root) {
   return text;
 }
 
-bool DeclaresWindows1252(const std::vector<BYTE>& bytes) {
-  const std::string name = DeclaredEncoding(bytes);
-  return name == "windows-1252" || name == "cp1252" || DeclaresLatin1(bytes) || name == "iso-8859-15";
+std::string DeclaredEncoding(const std::vector<BYTE>& bytes) {
+  std::string head(bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min<std::size_t>(bytes.size(), 200)));
+  if (head.rfind("<?xml", 0) != 0) return std::string();
+  std::size_t end = head.find("?>");
+  std::string declaration = head.substr(0, end);
+  std::transform(declaration.begin(), declaration.end(), declaration.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  std::size_t at = declaration.find("encoding");
+  if (at == std::string::npos) return std::string();
+  std::size_t quote = declaration.find_first_of("'\"", at);
+  if (quote == std::string::npos) return std::string();
+  std::size_t close = declaration.find(declaration[quote], quote + 1);
+  return declaration.substr(quote + 1, close - quote - 1);
 }
 
-bool DeclaresLatin1(const std::vector<BYTE>& bytes) {
-  const std::string name = DeclaredEncoding(bytes);
-  return name == "iso-8859-1" || name == "latin1" || name == "iso_8859-1";
+bool NamesLatin1(const std::string& encoding) {
+  return encoding == "iso-8859-1" || encoding == "latin1" || encoding == "iso_8859-1";
 }
 
-bool DeclaresLatin9(const std::vector<BYTE>& bytes) { return DeclaredEncoding(bytes) == "iso-8859-15"; }
+bool NamesWindows1252(const std::string& encoding) {
+  return encoding == "windows-1252" || encoding == "cp1252" || NamesLatin1(encoding) || encoding == kLatin9Name;
+}
+
+bool DeclaresWindows1252(const std::vector<BYTE>& bytes) { return NamesWindows1252(DeclaredEncoding(bytes)); }
 
 pugi::xml_node FirstTooDeep(pugi::xml_document& document) {
   // The library's own walk: it keeps the depth and calls back once per node, where a walk through

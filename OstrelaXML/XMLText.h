@@ -26,11 +26,15 @@ inline bool IsAscii(std::string_view text) { return AsciiPrefix(text) == text.si
 bool IsValidName(const std::string& name);
 // The text of every text and character-data node below node, joined in document order.
 std::string JoinedText(pugi::xml_node node);
+// The encoding named by the XML declaration at the start, in lower case; empty when none.
+std::string DeclaredEncoding(const std::vector<BYTE>& bytes);
+inline constexpr const char* kLatin9Name = "iso-8859-15";
+// Whether an encoding name is Latin-1's, or names a single-byte Western encoding (Windows-1252,
+// Latin-1 or ISO-8859-15), which the files are read in as Windows-1252.
+bool NamesLatin1(const std::string& encoding);
+bool NamesWindows1252(const std::string& encoding);
 // True when the XML declaration at the start names a single-byte Western encoding.
 bool DeclaresWindows1252(const std::vector<BYTE>& bytes);
-// True when it names ISO-8859-1 or ISO-8859-15, which DeclaresWindows1252 also answers.
-bool DeclaresLatin1(const std::vector<BYTE>& bytes);
-bool DeclaresLatin9(const std::vector<BYTE>& bytes);
 // The first element nested deeper than kMaxDepth below the document element, or none.
 pugi::xml_node FirstTooDeep(pugi::xml_document& document);
 

@@ -1,6 +1,5 @@
 #include "OstrelaRec/About/AboutTexts.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "Platform/Core/VersionInfo.h"
@@ -12,20 +11,7 @@ namespace {
 constexpr const char* kSpanishMonths[] = {"enero", "febrero", "marzo",     "abril",   "mayo",      "junio",
                                           "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
 
-// A field reads no further than this: the available version comes from outside, and a longer
-// number would overflow instead of comparing as newer.
-constexpr long long kLargestField = 1000000000;
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The number a field (digits and blanks) starts with, after its leading blanks.
-int LeadingNumber(const CString& field) {
-  int i = 0;
-  while (i < field.GetLength() && field[i] == ' ') ++i;
-  long long value = 0;
-  for (; i < field.GetLength() && IsDigit(field[i]); ++i) value = std::min(value * 10 + (field[i] - '0'), kLargestField);
-  return int(value);
-}
 
 }  // namespace
 
@@ -61,7 +47,7 @@ int NextVersionField(const CString& text, int& position) {
   while (end < text.GetLength() && (IsDigit(text[end]) || text[end] == ' ')) ++end;
   const CString field = text.Mid(position, end - position);
   position = end < text.GetLength() ? end + 1 : -1;
-  return LeadingNumber(field);
+  return kv::VersionFieldNumber(field);
 }
 
 int CompareVersions(const CString& first, const CString& second) {

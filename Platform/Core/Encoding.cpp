@@ -32,7 +32,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// The character that starts at text[i]: its byte count, or 0 when the bytes there are malformed.
+}  // namespace
+
 std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
   const unsigned char lead = text[i];
   const int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
@@ -46,8 +47,6 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
   // An overlong form (C0 80 for NUL) or a value past U+10FFFF is malformed too.
   return valid && cp >= kShortestOfLength[std::size_t(extra)] && cp <= 0x10FFFF ? std::size_t(extra) + 1 : 0;
 }
-
-}  // namespace
 
 char32_t Cp1252ToCodePoint(unsigned char byte) {
   if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];

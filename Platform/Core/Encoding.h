@@ -1,5 +1,6 @@
 #pragma once
 // Conversions at the edges: every string inside the system holds Windows-1252 bytes.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ std::string Utf8ToCp1252(std::string_view text);
 // The code point a Windows-1252 byte stands for, and the byte for a code point ('?' when none).
 char32_t Cp1252ToCodePoint(unsigned char byte);
 char CodePointToCp1252(char32_t codePoint);
+
+// The code point of the UTF-8 sequence that starts at text[i] and its length in bytes; 0 when no
+// well-formed sequence starts there (overlong forms and values past U+10FFFF included).
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp);
 
 // Whether every byte sequence of the text is well-formed UTF-8 (plain ASCII is).
 bool IsUtf8(std::string_view text);

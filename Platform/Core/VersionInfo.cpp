@@ -2,6 +2,7 @@
 
 #include <elf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -59,6 +60,16 @@ std::optional<std::vector<BYTE>> ReadNote(std::ifstream& in, std::uint64_t fileS
 }
 
 }  // namespace
+
+int VersionFieldNumber(const CString& field) {
+  constexpr long long kLargestField = 1000000000;
+  int i = 0;
+  while (i < field.GetLength() && field[i] == ' ') ++i;
+  long long value = 0;
+  for (; i < field.GetLength() && field[i] >= '0' && field[i] <= '9'; ++i)
+    value = std::min(value * 10 + (field[i] - '0'), kLargestField);
+  return int(value);
+}
 
 std::optional<std::vector<BYTE>> ReadElfNote(const CString& path, UINT type) {
   std::ifstream in(NativePath(path), std::ios::binary);

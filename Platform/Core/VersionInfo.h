@@ -21,6 +21,10 @@ inline constexpr UINT kIconNoteType = 2;
 // nullopt when the file cannot be read, is no ELF file or has no such note.
 std::optional<std::vector<BYTE>> ReadElfNote(const CString& path, UINT type);
 
+// The number a version field (digits and blanks) starts with, after its leading blanks, held at a
+// billion: versions come from servers, and a longer field must read as large, not overflow.
+int VersionFieldNumber(const CString& field);
+
 class VersionInfo {
  public:
   // The record of a binary file; nullopt when the file cannot be read, is no ELF file or carries

@@ -13,20 +13,10 @@
 namespace {
 
 constexpr int kCamposVersion = 4;
-constexpr int kMaximoCampo = 1000000000;  // servers send versions: a field reads no further
 constexpr const char* kValorIdInstalacion = "InstallId";
 constexpr int kBytesIdInstalacion = 16;
 
 CString g_etiquetaCompilacion;
-
-int LeerCampo(const CString& campo) {
-  long long valor = 0;
-  int i = 0;
-  while (i < campo.GetLength() && campo[i] == ' ') ++i;
-  for (; i < campo.GetLength() && std::isdigit(static_cast<unsigned char>(campo[i])); ++i)
-    valor = std::min<long long>(valor * 10 + (campo[i] - '0'), kMaximoCampo);
-  return int(valor);
-}
 
 // One value of os-release, its quotes taken off.
 CString ValorOsRelease(const char* clave) {
@@ -67,8 +57,8 @@ CString DameCampoVersion(const CString& version, int& posicion) {
 int CompararVersiones(const CString& a, const CString& b) {
   int posicionA = 0, posicionB = 0;
   for (int i = 0; i < kCamposVersion; ++i) {
-    const int campoA = LeerCampo(DameCampoVersion(a, posicionA));
-    const int campoB = LeerCampo(DameCampoVersion(b, posicionB));
+    const int campoA = kv::VersionFieldNumber(DameCampoVersion(a, posicionA));
+    const int campoB = kv::VersionFieldNumber(DameCampoVersion(b, posicionB));
     if (campoA != campoB) return campoA - campoB;
   }
   return 0;
