@@ -141,7 +141,14 @@ ProcessResult RunProcess(const std::vector<CString>& argv, bool wait, const CStr
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) return result;
   result.started = true;
-  if (!wait) return result;
+  if (!wait) {
+    // Nobody waits for it, yet its end must be collected, or it stays a defunct entry until we exit.
+    std::thread([pid] {
+      bool timedOut = false;
+      WaitForChild(pid, 0, timedOut);
+    }).detach();
+    return result;
+  }
   const int status = WaitForChild(pid, timeLimitMs, result.timedOut);
   if (!result.timedOut && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   return result;

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "Platform/Core/AtomicFile.h"
 #include "Platform/Core/Path.h"
@@ -95,6 +102,33 @@ TEST(Shell, AProcessPastItsTimeLimitIsKilled) {
   const kv::ProcessResult quick = kv::RunProcess({"true"}, true, CString(), 10000);
   EXPECT_FALSE(quick.timedOut);
   EXPECT_EQ(quick.exitCode, 0);
+}
+
+// The states of this process's children ("Z" for one that ended and was never collected).
+std::vector<std::string> ChildStates() {
+  std::vector<std::string> states;
+  const std::string parent = std::to_string(::getpid());
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+    // pid (name) state ppid ...: the name may hold spaces, so read after its closing parenthesis.
+    std::istringstream rest(line.substr(line.rfind(')') + 1));
+    std::string state, ppid;
+    if (rest >> state >> ppid && ppid == parent) states.push_back(state);
+  }
+  return states;
+}
+
+TEST(Shell, AProcessNobodyWaitsForIsCollectedWhenItEnds) {
+  ASSERT_TRUE(ChildStates().empty());
+  ASSERT_TRUE(kv::RunProcess({"true"}, false).started);
+  // It ends at once; collected, it is gone from the table, else it stays there defunct.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!ChildStates().empty() && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(ChildStates(), std::vector<std::string>{});
 }
 
 TEST(Shell, ModuleFolderOfThisProgram) {
