@@ -760,19 +760,18 @@ const char* FIEBDC_Dame_J_Texto_RTF(const char* codigo, int) {
 
 // Queries: ~M ------------------------------------------------------------------------------------------
 
-// A walk gives each measurement's own key, the position field, whatever it is filed under.
-static const char* ClaveDeMedicion(const Coleccion<CMedicion>& measurements, const fie::Campo* filed) {
-  return filed && measurements.actual ? measurements.actual->clave.GetString() : nullptr;
-}
+// Measurements are keyed by what they are filed under: a read one by its parent, child and
+// position, since files repeat a position (the empty one above all) under other parents; a set
+// one by the key it was given.
 const char* FIEBDC_Dame_M_Inicial() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
-  return ClaveDeMedicion(Base()->mediciones, Base()->mediciones.Inicial());
+  return ClaveDelPaseo(Base()->mediciones, Base()->mediciones.Inicial(), &CMedicion::clave);
 }
 const char* FIEBDC_Dame_M_Siguiente() {
   FIE_ENTRADA;
   if (!Base()) return nullptr;
-  return ClaveDeMedicion(Base()->mediciones, Base()->mediciones.Siguiente());
+  return ClaveDelPaseo(Base()->mediciones, Base()->mediciones.Siguiente(), &CMedicion::clave);
 }
 int FIEBDC_Dame_M_Existe(const char* clave) {
   FIE_ENTRADA;
@@ -780,7 +779,12 @@ int FIEBDC_Dame_M_Existe(const char* clave) {
 }
 const char* FIEBDC_Dame_M_Clave() {
   FIE_ENTRADA;
-  return Base() && Base()->mediciones.actual ? Base()->mediciones.actual->clave.GetString() : kVacio;
+  if (!Base() || !Base()->mediciones.actual) return kVacio;
+  const Coleccion<CMedicion>& measurements = Base()->mediciones;
+  const CMedicion& current = *measurements.actual;
+  if (measurements.Busca(current.clave) == &current) return current.clave.GetString();
+  const fie::Campo* filed = measurements.ClaveGuardada(current.ClaveDeLectura());
+  return filed ? filed->GetString() : kVacio;
 }
 
 #define FIE_MEDICION(KEY, EXPRESSION, ABSENT) \

@@ -66,6 +66,14 @@ class Coleccion {
     return record;
   }
   bool Quita(const CString& key) { return Extrae(key) != nullptr; }
+  // The key as the collection holds it, or null when no record is filed under it.
+  const Campo* ClaveGuardada(const CString& key) const {
+    const std::string_view text = key.str();
+    auto found = std::lower_bound(m_records.begin(), m_records.end(), text, Antes());
+    if (found != m_records.end() && found->first.str() == text && found->second) return &found->first;
+    auto pending = m_pendientes.find(key);
+    return pending == m_pendientes.end() ? nullptr : &pending->first;
+  }
   // Removes the current record when it is the one filed under key.
   bool QuitaActual(const CString& key) {
     std::unique_ptr<T>* slot = Hueco(key);

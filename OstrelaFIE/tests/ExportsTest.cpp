@@ -3,7 +3,9 @@
 #include <climits>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "OstrelaFIE/App/OstrelaFIEApp.h"
 #include "OstrelaFIE/OstrelaFIE.h"
@@ -154,7 +156,7 @@ TEST(LoadLoop, AFolderIsRefused) {
 }
 
 // Real files repeat a position, the empty one above all, under other chapters: each measurement
-// is reached by the key its record carried, right after it is read or walked to.
+// is keyed by its parent, child and position, and its key reaches it alone whenever it is asked.
 TEST(LoadLoop, MeasurementsByTheirOwnKeys) {
   Cierre cierre;
   std::string path = Escribe("mediciones.bc3", kCabeceraAnsi + "~M|01#\\P1|1\\|2|\r\n~M|02#\\P1|1\\|3|\r\n"
@@ -171,7 +173,8 @@ TEST(LoadLoop, MeasurementsByTheirOwnKeys) {
       EXPECT_STREQ(FIEBDC_Dame_M_ID_BIM("", 1), "#3F2a");
     }
   }
-  const std::set<Medida> expected = {{"1\\", "01", 2.0, 0}, {"1\\", "02", 3.0, 0}, {"", "03", 4.0, 1}};
+  const std::set<Medida> expected = {
+      {"01\\P1\\1\\", "01", 2.0, 0}, {"02\\P1\\1\\", "02", 3.0, 0}, {"03\\P2\\", "03", 4.0, 1}};
   EXPECT_EQ(read, expected);
 
   ASSERT_EQ(FIEBDC_CargarFichero(path.c_str()), 1);
@@ -183,6 +186,35 @@ TEST(LoadLoop, MeasurementsByTheirOwnKeys) {
   }
   EXPECT_EQ(walked, expected);
   EXPECT_EQ(FIEBDC_Dame_M_Siguiente(), nullptr);
+  // Asked later, out of the walk, each key still answers its own record.
+  for (const Medida& medida : expected) {
+    const char* key = std::get<0>(medida).c_str();
+    EXPECT_STREQ(FIEBDC_Dame_M_Codigo_Padre(key), std::get<1>(medida).c_str()) << key;
+    EXPECT_EQ(FIEBDC_Dame_M_Total(key), std::get<2>(medida)) << key;
+    EXPECT_STREQ(FIEBDC_Dame_M_Clave(), key);
+  }
+}
+
+// One child measured without a position under two parents: both are held and each key reaches
+// its own, the first as well as the second.
+TEST(LoadLoop, OneChildWithoutPositionUnderTwoParents) {
+  Cierre cierre;
+  std::string path = Escribe("dospadres.bc3", kCabeceraAnsi + "~M|P1#\\A||5|\r\n~M|P2#\\A||7|\r\n");
+  ASSERT_EQ(FIEBDC_CargarFichero(path.c_str()), 1);
+  char letter = 0;
+  while (FIEBDC_ImportarSiguienteRegistroEnMemoria(&letter) == 1) {
+  }
+  std::vector<std::string> keys;
+  for (const char* key = FIEBDC_Dame_M_Inicial(); key; key = FIEBDC_Dame_M_Siguiente()) keys.emplace_back(key);
+  ASSERT_EQ(keys, (std::vector<std::string>{"P1\\A\\", "P2\\A\\"}));
+  EXPECT_STREQ(FIEBDC_Dame_M_Codigo_Padre(keys[0].c_str()), "P1");
+  EXPECT_EQ(FIEBDC_Dame_M_Total(keys[0].c_str()), 5.0);
+  EXPECT_STREQ(FIEBDC_Dame_M_Codigo_Padre(keys[1].c_str()), "P2");
+  EXPECT_EQ(FIEBDC_Dame_M_Total(keys[1].c_str()), 7.0);
+  EXPECT_EQ(FIEBDC_Dame_M_Existe(keys[0].c_str()), 1);
+  EXPECT_STREQ(FIEBDC_Dame_M_Clave(), keys[0].c_str());
+  EXPECT_STREQ(FIEBDC_Dame_M_Codigo_Hijo(""), "A");
+  EXPECT_STREQ(FIEBDC_Dame_M_Codigo_Padre(""), "P1");
 }
 
 TEST(AbsentValues, WithoutDatabase) {
