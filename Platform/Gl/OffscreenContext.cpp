@@ -182,6 +182,7 @@ bool COffscreenContext::MakeCurrent() {
     return false;
   }
   if (m_frameBuffer) m_egl->bindFramebuffer(GL_FRAMEBUFFER, m_frameBuffer);
+  NoteCurrent(nullptr);
   return true;
 }
 
@@ -189,6 +190,7 @@ void COffscreenContext::ReleaseCurrent() {
   EGLDisplay display = Display();
   if (display != EGL_NO_DISPLAY) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   t_glxAside.Restore();
+  NoteNoneCurrent();
 }
 
 bool COffscreenContext::ReadPixels(BTCImageData& out) const {

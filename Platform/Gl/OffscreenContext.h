@@ -4,14 +4,16 @@
 // into a frame buffer object of the requested size with colour, depth and stencil.
 #include <memory>
 
+#include "Platform/Gl/Wgl.h"
+
 class BTCImageData;
 
 namespace kv::gl {
 
-class COffscreenContext {
+class COffscreenContext : public CRenderingContext {
  public:
   COffscreenContext();
-  ~COffscreenContext();
+  ~COffscreenContext() override;
   COffscreenContext(const COffscreenContext&) = delete;
   COffscreenContext& operator=(const COffscreenContext&) = delete;
 
@@ -26,6 +28,9 @@ class COffscreenContext {
   int Width() const { return m_width; }
   int Height() const { return m_height; }
   const char* LastError() const { return m_error; }
+  bool Activate() override { return MakeCurrent(); }
+  const char* Error() const override { return m_error; }
+  unsigned DefaultFrameBuffer() const override { return m_frameBuffer; }
   // The frame buffer the context draws into (rebind it after drawing into another one).
   unsigned FrameBuffer() const { return m_frameBuffer; }
 

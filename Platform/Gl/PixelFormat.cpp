@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -144,6 +145,29 @@ int ChoosePixelFormat(HDC, const PIXELFORMATDESCRIPTOR* wanted) {
     }
   }
   return best;
+}
+
+namespace {
+
+std::mutex g_setFormatsLock;
+std::map<HDC, int>& SetFormats() {
+  static std::map<HDC, int> formats;
+  return formats;
+}
+
+}  // namespace
+
+BOOL SetPixelFormat(HDC dc, int index, const PIXELFORMATDESCRIPTOR*) {
+  if (!dc || index < 1 || index > int(kv::gl::PixelFormats().size())) return FALSE;
+  std::lock_guard<std::mutex> lock(g_setFormatsLock);
+  auto [entry, added] = SetFormats().emplace(dc, index);
+  return added || entry->second == index;
+}
+
+int GetPixelFormat(HDC dc) {
+  std::lock_guard<std::mutex> lock(g_setFormatsLock);
+  const auto found = SetFormats().find(dc);
+  return found == SetFormats().end() ? 0 : found->second;
 }
 
 namespace {

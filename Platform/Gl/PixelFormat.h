@@ -69,6 +69,10 @@ const char* RendererName();
 // and fills the descriptor when given; ChoosePixelFormat answers the closest format's index.
 int DescribePixelFormat(HDC dc, int index, UINT size, PIXELFORMATDESCRIPTOR* descriptor);
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* descriptor);
+// A device context takes one format for its life: setting another one later fails, the same one
+// again succeeds. GetPixelFormat answers 0 before.
+BOOL SetPixelFormat(HDC dc, int index, const PIXELFORMATDESCRIPTOR* descriptor);
+int GetPixelFormat(HDC dc);
 
 // An entry point by name: OpenGL functions of the current driver and the WGL extension functions
 // below ("wglChoosePixelFormatARB", "wglGetPixelFormatAttribivARB", "wglGetExtensionsStringARB").

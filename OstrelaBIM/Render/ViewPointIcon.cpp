@@ -1,0 +1,163 @@
+#include "OstrelaBIM/Render/ViewPointIcon.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "OstrelaBIM/Render/FrameBufferEntryPoints.h"
+#include "OstrelaBIM/Render/FrameBufferObject.h"
+#include "OstrelaBIM/Render/GlCapabilities.h"
+#include "OstrelaBIM/Render/Primitives/ArrowPrimitives.h"
+
+namespace {
+
+float g_vertices[14][3];
+
+constexpr unsigned char kRoof = 0, kSouth = 1, kEast = 2, kWest = 3, kFloor = 4, kNorth = 5;
+
+// The faces of the house by vertex, each closed by -1, with its pick colour.
+struct CIconFace {
+  int vertices[9];
+  unsigned char colour[3];
+};
+constexpr CIconFace kFaces[] = {
+    {{4, 8, 9, 7, -1, 8, 5, 6, 9}, {16, 0, 0}},  // roof, both slopes
+    {{0, 1, 5, 8, 4, -1}, {32, 0, 0}},          // south gable
+    {{1, 2, 6, 5, -1}, {64, 0, 0}},             // east wall
+    {{3, 0, 4, 7, -1}, {128, 0, 0}},            // west wall
+    {{3, 2, 1, 0, -1}, {0, 1, 0}},              // floor
+    {{2, 3, 7, 9, 6, -1}, {0, 2, 0}},           // north gable
+};
+constexpr unsigned char kArrowColours[4][3] = {{0, 16, 0}, {0, 64, 0}, {0, 0, 1}, {0, 0, 4}};
+
+void DrawFace(const CIconFace& face) {
+  const int* v = face.vertices;
+  const int* end = v + 9;
+  while (v < end && *v >= 0) {
+    glBegin(GL_POLYGON);
+    for (; v < end && *v >= 0; ++v) glVertex3fv(g_vertices[*v]);
+    glEnd();
+    ++v;  // past the -1 between the roof's slopes
+  }
+}
+
+// The view's rotation without its translation, and the icon's own box.
+void SetIconMatrices() {
+  double modelview[16];
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+  modelview[12] = modelview[13] = modelview[14] = 0;
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-2.2, 2.2, -2.2, 2.2, -2.2, 4.4);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadMatrixd(modelview);
+}
+
+}  // namespace
+
+int& ViewPointIconHover() {
+  static int hover = 0;
+  return hover;
+}
+
+int ViewPointIconSide(int viewWidth) { return std::max(viewWidth / 9, 96); }
+
+void SetViewPointIconSize(float a) {
+  const float corners[4][2] = {{-0.8f * a, -0.6f * a}, {0.8f * a, -0.6f * a}, {0.8f * a, 0.6f * a}, {-0.8f * a, 0.6f * a}};
+  for (int k = 0; k < 4; ++k) {
+    g_vertices[k][0] = g_vertices[k + 4][0] = corners[k][0];
+    g_vertices[k][1] = g_vertices[k + 4][1] = corners[k][1];
+    g_vertices[k][2] = -a;
+    g_vertices[k + 4][2] = 0;
+  }
+  const float rest[6][3] = {{0, -0.6f * a, 0.75f * a}, {0, 0.6f * a, 0.75f * a}, {0, 0, 0.25f * a},
+                            {0, 2 * a, 0},              {-0.25f * a, 0.25f * a, 0}, {0.25f * a, 0.25f * a, 0}};
+  for (int k = 0; k < 6; ++k)
+    for (int c = 0; c < 3; ++c) g_vertices[8 + k][c] = rest[k][c];
+}
+
+bool PickViewPointIcon(double northDegrees, int viewWidth, int viewHeight, int cursorX, int cursorY) {
+  int& hover = ViewPointIconHover();
+  const int before = hover;
+  const int side = ViewPointIconSide(viewWidth);
+  if (cursorX < viewWidth - side || cursorY > side) {
+    hover = 0;
+    return before != 0;
+  }
+  SetViewPointIconSize(0.8f);
+  CFrameBufferObject buffer;
+  const bool offscreen = buffer.Prepare(side, side, 1, 0);
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  if (offscreen) {
+    FrameBufferEntryPoints().BindFramebuffer(GL_FRAMEBUFFER, buffer.FrameBuffer());
+    glViewport(0, 0, side, side);
+  } else {
+    glViewport(viewWidth - side, viewHeight - side, side, side);
+  }
+  glClearColor(1, 1, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  SetIconMatrices();
+  ResetClipPlanes();
+  for (int k = 0; k < 4; ++k) {
+    glPushMatrix();
+    glTranslated(0, 0, -0.96);
+    glRotated(northDegrees + 90.0 * k, 0, 0, 1);
+    glColor3ubv(kArrowColours[k]);
+    glBegin(GL_TRIANGLE_FAN);
+    for (int v : {11, 12, 10, 13, 12}) glVertex3fv(g_vertices[v]);
+    glEnd();
+    glPopMatrix();
+  }
+  for (unsigned char part : {kRoof, kFloor, kSouth, kNorth, kEast, kWest}) {
+    glColor3ubv(kFaces[part].colour);
+    DrawFace(kFaces[part]);
+  }
+  unsigned char rgba[4] = {255, 255, 255, 255};
+  if (offscreen) {
+    buffer.ReadPixel(0, cursorX - (viewWidth - side), side - cursorY, rgba);
+    buffer.Unbind();
+  } else {
+    glFlush();
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // The window's back buffer; an off-screen view reads the buffer it draws into.
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    if (!bound) glReadBuffer(GL_BACK);
+    glReadPixels(cursorX, viewHeight - cursorY, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  }
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  glPopAttrib();
+  const bool background = rgba[0] == 255 || rgba[1] == 255 || rgba[2] == 255;
+  hover = background ? 0 : rgba[2] * 65536 + rgba[1] * 256 + rgba[0];
+  return hover != before;
+}
+
+int PredefinedViewOfHover(int hover, bool shift) {
+  struct CRule {
+    int bits;
+    int view;
+  };
+  static constexpr CRule kRules[] = {{0x10 | 0x20, 10}, {0x10 | 0x40, 11}, {0x10 | 0x200, 12}, {0x10 | 0x80, 13},
+                                     {0x10, 0},         {0x20 | 0x80, 14}, {0x20 | 0x40, 15},  {0x20, 1},
+                                     {0x80, 3},         {0x40, 2},         {0x100, 4},         {0x200, 5}};
+  for (const CRule& rule : kRules)
+    if ((hover & rule.bits) == rule.bits) return rule.view;
+  static constexpr int kArrows[4][3] = {{0x1000, 18, 22}, {0x4000, 21, 25}, {0x10000, 20, 24}, {0x40000, 19, 23}};
+  for (const auto& arrow : kArrows)
+    if (hover & arrow[0]) return shift ? arrow[1] : arrow[2];
+  return 0;
+}
