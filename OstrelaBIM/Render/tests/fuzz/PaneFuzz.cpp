@@ -1,0 +1,58 @@
+// Any bytes as a pane's record in a model file: it reads whole or ends in the archive's error;
+// a pane that reads keeps a zoom that can be shown, and stores, loads and stores again to the
+// same bytes.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "OstrelaBIM/Render/IGPane.h"
+#include "Platform/Core/Exception.h"
+#include "Platform/Core/File.h"
+
+namespace {
+
+std::vector<BYTE> Store(CIGPane& pane) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    pane.Serialize(ar);
+    ar.Close();
+  }
+  return file.Detach();
+}
+
+bool Load(CIGPane& pane, const BYTE* data, std::size_t size) {
+  CMemFile file(data, UINT(size));
+  CArchive ar(&file, CArchive::load);
+  try {
+    pane.Serialize(ar);
+  } catch (CArchiveException&) {
+    return false;
+  }
+  return true;
+}
+
+void Check(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  CIGPane pane;
+  if (!Load(pane, data, size)) return 0;
+  const CZoom* zoom = pane.CurrentZoom();
+  Check(zoom && pane.ZoomCount() == 1, "the history keeps one zoom");
+  Check(std::isfinite(zoom->m_height) && zoom->m_height > 0, "a zoom height that shows something");
+  Check(std::isfinite(zoom->m_depth) && zoom->m_depth > 0, "a zoom depth that shows something");
+  Check(!(pane.GetFlags() & kPaneTransient), "the transient bit cleared");
+  const std::vector<BYTE> first = Store(pane);
+  CIGPane again;
+  Check(Load(again, first.data(), first.size()), "a stored pane loads");
+  Check(Store(again) == first, "a stored pane stores the same bytes again");
+  return 0;
+}
