@@ -1,0 +1,407 @@
+#pragma once
+// CEntity: the base of every 3D entity of the model. It carries what every kind shares (handle,
+// flag word, colour, transparency, label, texture, attributes, box and display list), answers
+// "nothing applies" to every operation that only some kinds implement, and writes the common part
+// of every entity's archive record. The kinds derive from it and override what concerns them.
+#include <cstdint>
+#include <memory>
+
+#include "OstrelaBIM/Geometry/BoundingCube.h"
+#include "OstrelaBIM/Model/ModelDocument.h"
+#include "Platform/Core/Map.h"
+
+class CAttributesTable;
+class CEntity;
+class CBlockTable;
+class CDC;
+class CEntitySet;
+class CPlane;
+class IDrawBatch;
+
+using CColorMap = CMap<short, short, short, short>;
+
+// An object that finds entities by handle; the layer table is one.
+class IEntityFinder {
+ public:
+  virtual ~IEntityFinder() = default;
+  virtual CEntity* FindEntity(int handle) const = 0;
+};
+
+// Bits of the entity flag word.
+namespace entity_flags {
+inline constexpr DWORD kHidden = 0x1;
+inline constexpr DWORD kLocked = 0x2;
+inline constexpr DWORD kTransparent = 0x4;
+inline constexpr DWORD kAlwaysWireframe = 0x8;
+inline constexpr DWORD kSelected = 0x10;
+inline constexpr DWORD kHighlighted = 0x20;
+inline constexpr DWORD kIsolated = 0x80;
+inline constexpr DWORD kReadOnly = 0x100;
+inline constexpr DWORD kCastsNoShadow = 0x200;
+inline constexpr DWORD kSynchronised = 0x400;
+inline constexpr DWORD kAlwaysSolid = 0x800;
+inline constexpr DWORD kMixTexture = 0x1000;
+inline constexpr DWORD kBit14 = 0x4000;
+inline constexpr DWORD kDrawLocalAxes = 0x8000;
+inline constexpr DWORD kBit16 = 0x10000;
+inline constexpr DWORD kNotInProjectionDetails = 0x80000;
+inline constexpr DWORD kKeepDisplayList = 0x800000;
+inline constexpr DWORD kClosed = 0x10000000;
+inline constexpr DWORD kBit29 = 0x20000000;
+inline constexpr DWORD kHighlightEdges = 0x40000000;
+inline constexpr DWORD kClaimedBar = 0x80000000;
+}  // namespace entity_flags
+
+// An entity of an associated document stands for the main document's entity of its handle plus this.
+inline constexpr int kAssociatedHandleOffset = 0x8000000;
+// Colour indexes that mean the owner's colour.
+inline constexpr short kColorByBlock = 0;
+inline constexpr short kColorByLayer = 256;
+
+class CEntity : public CObject {
+  DECLARE_SERIAL(CEntity)
+
+ public:
+  CEntity();
+  // The kinds' transformed copies start here: no point arrays, no display list, no attributes,
+  // and no label object (the source keeps its own).
+  CEntity(const CEntity& source);
+  ~CEntity() override;
+
+  // ---- Object, copying and identity
+  void Serialize(CArchive& ar) override;
+  // Binds references after loading; 0 when they cannot be bound (the set then drops the entity).
+  virtual int ResolveReferences(const CBlockTable* blocks, int options);
+  // Copies what the user sees and unselects and unisolates the target.
+  virtual CEntity& operator=(const CEntity& source);
+  // A new entity of the same kind, assigned (so not selected).
+  virtual CEntity* Duplicate() const;
+  // Copies the members, state bytes and selection included.
+  virtual void Copy(const CEntity& source);
+  // A new entity of the same kind, copied.
+  virtual CEntity* Clone() const;
+  virtual int CopyAttributes(const CEntity& source);
+  // CopyAttributes, then clears Synchronised, Read-only and Hidden.
+  virtual int CopyAttributesDetached(const CEntity& source);
+  virtual int IsSameDefinition(const CEntity& other) const;
+  // A clone transformed by the matrix, appended to the array.
+  virtual int CloneTransformed(CObArray& out, const CMat4x4& m) const;
+  virtual int GetMemorySize() const;
+  virtual bool IsKindInMask(const DWORD* mask) const;
+  virtual DWORD GetEntityType() const { return 1; }
+  virtual std::uint64_t GetEntityType64() const { return GetEntityType(); }
+  virtual int GetImageIndex() const { return 20; }
+
+  // ---- Geometry and measures (0 or false: does not apply)
+  virtual int GetPointLimit() const { return 0; }
+  virtual int GetPointCount() const { return 0; }
+  virtual bool GetPoint(int index, CVector& out) const;
+  virtual int GetReferencePoint(CVector& out) const;
+  virtual int GetCenterPoint(CVector& out) const;
+  virtual int IsInPlane(const CPlane& plane) const;
+  virtual double GetLength() const { return 0; }
+  virtual double GetWidth() const { return 0; }
+  virtual double GetThickness() const { return 0; }
+  virtual double GetElevation() const { return 0; }
+  virtual double GetEccentricity() const { return 0; }
+  virtual double GetBaseArea() const { return 0; }
+  virtual double GetShaftsArea() const { return 0; }
+  virtual int GetShaftCount() const { return 0; }
+  virtual double GetVolume() const { return 0; }
+  virtual double GetSlope() const { return 0; }
+  virtual int GetNormal(int index, CVector& out) const;
+  virtual int GetPlane(CPlane& out) const;
+  virtual int GetPlaneCount() const { return 0; }
+  virtual double GetOZAngle() const { return 0; }
+  virtual double GetRadius() const { return 0; }
+  virtual CEntity* GetContainerEntity() const { return nullptr; }
+
+  // ---- Owner, text and type name
+  virtual bool IsInLayer() const;
+  virtual bool IsInBlock() const;
+  virtual int GetOwnerHandle() const;
+  virtual CString GetText() const { return CString(); }
+  virtual CString GetTypeName() const;
+
+  // ---- Kind tests: true only in the kinds they name
+  virtual bool IsPoint3D() const { return false; }
+  virtual bool IsStructuralPoint() const { return false; }
+  virtual bool IsNode() const { return false; }
+  // A linear element of exactly two vertices.
+  virtual bool IsBar() const { return false; }
+  virtual bool IsLineKindB() const { return false; }
+  virtual bool IsCurved() const { return false; }
+  virtual bool IsLineKindC() const { return false; }
+  virtual bool IsCircle() const { return false; }
+  virtual bool IsArc() const { return false; }
+  virtual bool IsSphere() const { return false; }
+  virtual bool IsParamSphere() const { return false; }
+  virtual bool IsTorus() const { return false; }
+  virtual bool IsBlockRef() const { return false; }
+  virtual bool IsBlockRefOf(const char* blockName) const;
+  virtual bool IsNodeKind() const { return false; }
+  virtual bool IsSurface() const { return false; }
+  virtual bool IsSurfaceContained() const { return false; }
+  virtual bool IsAbacus() const { return false; }
+  virtual bool IsSurfaceOpening() const { return false; }
+  virtual bool IsSurfaceLoad() const { return false; }
+  virtual bool IsSurfaceKind() const { return false; }
+  virtual bool IsFace3D() const { return false; }
+  virtual bool IsLoad() const { return false; }
+  virtual bool IsSLoad() const { return false; }
+  virtual bool IsPrism() const { return false; }
+  virtual bool IsWall() const { return false; }
+  virtual bool IsWallKind() const { return false; }
+  virtual bool IsWallOpening() const { return false; }
+  virtual bool IsDoor() const { return false; }
+  virtual bool IsWindow() const { return false; }
+  virtual bool IsBuildingElement() const { return false; }
+  virtual bool IsReservedKind() const { return false; }
+  virtual bool IsPointsCloud() const { return false; }
+  virtual bool IsPolygonMesh() const { return false; }
+  virtual bool IsCameraPath() const { return false; }
+  virtual bool IsText() const { return false; }
+  virtual bool IsExternalLink() const { return false; }
+  virtual bool IsRasterImage() const { return false; }
+  virtual bool IsScannerPointsCloud() const { return false; }
+  virtual bool IsLabel() const { return false; }
+  virtual bool IsLight() const { return false; }
+  virtual bool IsCalculationEntity() const { return false; }
+  virtual bool HasGeometry() const { return true; }
+  virtual bool IsSolidInView() const { return false; }
+  virtual bool HasHeight(double value) const;
+  virtual bool HasTopOutline() const { return false; }
+  virtual bool IsDegenerate() const { return false; }
+  virtual bool IsPlacedObject() const { return false; }
+  virtual bool IsCylinder() const { return false; }
+  virtual bool AcceptsOpenings() const { return true; }
+
+  // ---- Description, colour and texture
+  virtual CString GetDescription() const;
+  virtual void CollectColor(CColorMap& colors) const;
+  virtual void CollectColorOf(CColorMap& colors, short color) const;
+  virtual bool IsInMainDocument() const;
+  virtual bool IsShadowedByMainDocument() const { return false; }
+  virtual int IsSameAs(const CEntity& other) const;
+  // Visible, and of the main document or standing for none of its entities.
+  virtual bool IsDrawable() const;
+  virtual double GetTextureScaleS() const { return m_textureFactor; }
+  virtual double GetTextureScaleT() const;
+  virtual COLORREF GetColorRGB() const;
+  virtual COLORREF GetColorRGBOf(short color) const;
+  virtual bool HasThickness(double value) const;
+
+  // ---- Kind measures and box update
+  virtual double GetHeight() const { return 0; }
+  virtual int SetHeight(double height);
+  virtual int SetDepth(double depth);
+  // Sets the defining polygon from (x, y) pairs in the entity's plane.
+  virtual int SetFrom2DPoints(const double* points, int count);
+  virtual void UpdateBoundingCube() {}
+
+  // ---- Box, extents and render arrays
+  virtual CBoundingCube* GetBoundingCube() { return &m_box; }
+  const CBoundingCube& GetBox() const { return m_box; }
+  virtual bool IntersectsBox(const CBoundingCube& box) const;
+  virtual bool IntersectsEntity(const CEntity& other) const { return IntersectsBox(other.m_box); }
+  // x min, x max, y min, y max, z min, z max of the box through the matrix.
+  virtual bool GetExtents(int argument, const CMat4x4& m, double extents[6]) const;
+  virtual bool HitTestScreen(int argument, POINT point) const;
+  virtual bool IsInsideRect(int argument, const RECT& rect) const;
+  virtual bool IsLargerOnScreen(const int* pixels) const;
+  virtual void FreeRenderArrays();
+  virtual void FreeContour();
+  virtual int BuildRenderArrays() { return 0; }
+  virtual int BuildContour() { return 0; }
+  virtual bool IsParametric() const { return true; }
+  virtual int GetParameterCount() const { return 0; }
+
+  // ---- Member accessors and view tests
+  virtual void SetDisplayList(UINT list) { m_displayList = list; }
+  virtual UINT GetDisplayList() const { return m_displayList; }
+  virtual void SetHandle(int handle) { m_handle = handle; }
+  virtual int GetHandle() const { return m_handle; }
+  virtual void SetLinkHandle(int handle) { m_linkHandle = handle; }
+  virtual int GetLinkHandle() const { return m_linkHandle; }
+  virtual void SetColor(short color) { m_color = color; }
+  virtual short GetColor() const { return m_color; }
+  virtual bool HasColor(short color) const { return m_color == color; }
+  // (1 + int(23 r)) * 10, plus 1 when n is odd: 10 to 230, or 11 to 231.
+  virtual void SetRandomColor(int n);
+  virtual void SetTransparency(BYTE percent);
+  virtual void SetTransparencyValue(BYTE percent) { m_transparency = percent; }
+  virtual BYTE GetTransparency() const { return m_transparency; }
+  virtual bool HasHighlightColors(short first, short second) const;
+  virtual void SetHighlightColors(short first, short second);
+  virtual void SetTexture(int id) { m_texture = id; }
+  virtual void SetTextureFactor(double factor) { m_textureFactor = factor; }
+  virtual int GetTexture() const { return m_texture; }
+  virtual double GetTextureFactor() const { return m_textureFactor; }
+  // Moves a texture id by delta; no texture (0 or less) stays none.
+  virtual void OffsetTexture(int delta);
+  virtual bool TestViewBit20(DWORD viewOptions) const { return (viewOptions & 0x100000) != 0; }
+  virtual void SetLabel(const CString& label) { m_label = label; }
+  virtual const CString* GetLabel() const { return &m_label; }
+  virtual bool HasLabel(const char* text) const { return m_label == text; }
+  virtual CString GetHostName() const;
+  virtual int GetToolData() const { return m_toolData; }
+  virtual void SetToolData(int data) { m_toolData = data; }
+  virtual void SetDocument(IModelDocument* document) { m_document = document; }
+  virtual IModelDocument* GetDocument() const { return m_document; }
+  virtual CEntitySet* GetOwner() const { return m_owner; }
+  virtual void SetOwner(CEntitySet* owner) { m_owner = owner; }
+  virtual bool IsOwnerHidden(short pane) const;
+  virtual bool IsOwnerLocked(short pane) const;
+  virtual bool IsInCalculationLayer(short pane) const;
+  virtual bool CanLeaveOwner(short pane) const;
+
+  // ---- Flag tests and flag operations
+  virtual bool IsVisible() const { return !TestFlags(entity_flags::kHidden); }
+  virtual bool IsDisplayListKept() const { return TestFlags(entity_flags::kKeepDisplayList); }
+  virtual bool IsSynchronised() const { return TestFlags(entity_flags::kSynchronised); }
+  virtual bool IsHidden() const { return TestFlags(entity_flags::kHidden); }
+  virtual bool IsHighlighted() const { return TestFlags(entity_flags::kHighlighted); }
+  virtual bool AreLocalAxesDrawn() const { return TestFlags(entity_flags::kDrawLocalAxes); }
+  virtual bool IsTransparent() const { return TestFlags(entity_flags::kTransparent); }
+  virtual bool AreEdgesHighlighted() const { return TestFlags(entity_flags::kHighlightEdges); }
+  virtual bool TestBit29() const { return TestFlags(entity_flags::kBit29); }
+  virtual bool IsBit29Clear() const { return !TestBit29(); }
+  virtual bool IsAlwaysSolid() const { return TestFlags(entity_flags::kAlwaysSolid); }
+  virtual bool IsAlwaysWireframe() const { return TestFlags(entity_flags::kAlwaysWireframe); }
+  virtual bool CanBeModified() const { return !TestFlags(entity_flags::kReadOnly); }
+  virtual bool CastsNoShadowClear() const { return !TestFlags(entity_flags::kCastsNoShadow); }
+  virtual bool CastsShadow() const { return !(m_flags & (entity_flags::kHidden | entity_flags::kCastsNoShadow)); }
+  virtual bool TestBit14() const { return TestFlags(entity_flags::kBit14); }
+  virtual bool IsBit14Clear() const { return !TestBit14(); }
+  virtual bool TestBit16() const { return TestFlags(entity_flags::kBit16); }
+  virtual bool TestBit16InBlock() const { return TestBit16() && IsInBlock(); }
+  virtual void SetFlags(DWORD mask, bool on) { on ? AddFlags(mask) : RemoveFlags(mask); }
+  virtual void SetAllFlags(DWORD flags) { m_flags = flags; }
+  virtual void AddFlags(DWORD mask) { m_flags |= mask; }
+  virtual void RemoveFlags(DWORD mask) { m_flags &= ~mask; }
+  virtual void SetAlwaysWireframe();
+  virtual bool TestFlags(DWORD mask) const { return (m_flags & mask) == mask; }
+  virtual DWORD GetFlags() const { return m_flags; }
+  virtual bool IsSelected() const { return TestFlags(entity_flags::kSelected); }
+  virtual bool IsIsolated() const { return TestFlags(entity_flags::kIsolated); }
+  virtual bool IsClosed() const { return TestFlags(entity_flags::kClosed); }
+  virtual bool IsLocked() const { return TestFlags(entity_flags::kLocked); }
+  virtual bool IsUsedInProjectionDetails() const { return !TestFlags(entity_flags::kNotInProjectionDetails); }
+
+  // ---- Parametric and placed-kind hooks
+  virtual bool IsParametricKind() const { return false; }
+  // The parameter table the entity uses; 0 for none.
+  virtual int ParametricQuery1() const { return 0; }
+  // A block reference whose block has this name (case-sensitive).
+  virtual bool PlacedQuery8(const char* blockName) const;
+  // A block reference files its definition under the block's name and lets it add its own.
+  virtual int PlacedQuery9(CMapStringToPtr& blocks) const;
+
+  // ---- Texture test and label object
+  virtual bool HasTexture(int id) const { return m_texture == id; }
+  virtual bool HasLabelObject() const { return m_labelObject != nullptr; }
+
+  // ---- Drawing (the kinds draw; the base draws nothing)
+  virtual void Draw(DWORD viewOptions, const CMat4x4* m);
+  virtual int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const;
+  virtual void BuildDisplayList() {}
+  virtual void UpdateDisplayList() {}
+  virtual void DeleteDisplayList() { m_displayList = 0; }
+  virtual void CacheRenderState(DWORD viewOptions);
+  virtual void SortForDrawing(DWORD viewOptions, IDrawBatch& batch, const CMat4x4* m);
+  virtual void SortForDrawingEx(DWORD viewOptions, IDrawBatch& batch, const CMat4x4* m);
+  virtual void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const;
+  // The preview of a vertex drag: a temporary copy with the point at point moved to target.
+  virtual void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const;
+  virtual int PlacedHook2(void* argument);
+
+  // ---- Export
+  virtual int ExportGeometry(void* target, int options, int argument) const;
+
+  // ---- Line and surface queries forwarded by the sets and the layer table
+  // A bar passing the caller's test.
+  virtual bool LineQuery33(int argument) const;
+  virtual bool LineQuery35(int argument) const;
+  // The point a bar contributes to the central-bar search.
+  virtual bool LineQuery26(CVector& point) const;
+  virtual bool SurfaceWallQuery8(int argument) const;
+  virtual bool SurfaceWallQuery11(int first, int second) const;
+  // A wall or surface forgets a referenced handle.
+  virtual int SurfaceWallQuery25(int handle);
+  // Re-links the entity to the entities it refers to by handle.
+  virtual int KindQuery45(const IEntityFinder& finder);
+  // The entity lies at the point within the tolerance.
+  virtual bool KindQuery49(const CVector& point, double tolerance) const;
+
+  // ---- Transformation and editing
+  virtual int Transform(const CMat4x4& m);
+  virtual int HasMarker() const { return 0; }
+  // The first defining point whose window projection lies in the rectangle.
+  virtual int FindPointInRect(const CVector& point, const RECT& rect) const;
+  virtual int MovePoint(const CVector& point, const CVector& target);
+
+  // ---- Isolation and selection: refused (0) for a locked entity
+  virtual int Isolate();
+  virtual int Unisolate();
+  virtual int Select();
+  virtual int Unselect();
+
+  // ---- Vertices
+  virtual bool GetVertex(int index, CVector& out) const;
+
+  // ---- Model entity
+  virtual CEntity* GetModelEntity(int) { return this; }
+  virtual int GetModelPointCount(int index) { return GetModelEntity(index)->GetPointCount(); }
+  virtual bool GetModelPoint(int index, int i, CVector& out) { return GetModelEntity(index)->GetPoint(i, out); }
+  virtual double GetMeasure() const { return -1.0; }
+  virtual int GetLocalAxes(CMat4x4& out) const;
+  virtual int GetLocalToGlobalMatrix(int first, int second, CMat4x4& out) const;
+  virtual int GetRenderInfoMatrix(CMat4x4& out) const { return GetLocalToGlobalMatrix(0, 0, out); }
+  virtual int IsCoplanarWith(const CEntity& other) const;
+  virtual int CollectReferencePoints(void* context) const;
+
+  // ---- Information
+  virtual InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const;
+
+  // The entity's attributes, made on first use.
+  CAttributesTable& GetAttributes();
+  const CAttributesTable* FindAttributes() const { return m_attributes.get(); }
+
+  // ORs bits into word when condition is non-zero.
+  static void OrFlagIfSet(DWORD& word, DWORD bits, BYTE condition) {
+    if (condition) word |= bits;
+  }
+
+ protected:
+  double m_sortDepth = 0.0;
+  int m_renderPointCount = 0;
+  int m_contourPointCount = 0;
+  std::unique_ptr<CVector[]> m_baseOutline;
+  std::unique_ptr<CVector[]> m_topOutline;
+  std::unique_ptr<CVector[]> m_contour;
+  std::unique_ptr<CEntity> m_labelObject;
+  CBoundingCube m_box;
+  int m_handle = 0;
+  DWORD m_flags = 0;
+  short m_color = 7;
+  BYTE m_transparency = 21;
+  CString m_label;
+  int m_toolData = 0;
+  int m_texture = 0;
+  double m_textureFactor = 1.0;
+  UINT m_displayList = 0;
+  int m_linkHandle = 0;
+  CEntitySet* m_owner = nullptr;
+  IModelDocument* m_document = nullptr;
+  BYTE m_solidState = 0;
+  BYTE m_textureState = 0;
+  BYTE m_highlightState = 0;
+  BYTE m_axesState = 0;
+  short m_highlightColor1 = 1;
+  short m_highlightColor2 = 2;
+  std::unique_ptr<CAttributesTable> m_attributes;
+
+ private:
+  // The members operator= and Copy share.
+  void CopyShared(const CEntity& source);
+};

@@ -1,0 +1,44 @@
+#pragma once
+// What the model asks of its document: the document implements this (tests use a recording
+// double), so the model needs nothing above it. Also the version of the model archive being read.
+#include <cstdint>
+
+#include "Platform/Core/Archive.h"
+#include "Platform/Core/String.h"
+
+class CBlockTable;
+
+// The model archive's version (stored value / 100) written by this build.
+inline constexpr int kModelArchiveVersion = 12;
+
+class IModelDocument {
+ public:
+  virtual ~IModelDocument() = default;
+
+  virtual bool IsMainDocument() const = 0;
+  // The version (stored value / 100) of the model archive being read or written.
+  virtual int GetArchiveVersion() const = 0;
+  // The text the host shows for an entity handle; empty when it gives none.
+  virtual CString GetHostName(int handle) = 0;
+  // Width / height of a texture of the texture table; 1 when it is missing or has no height.
+  virtual double GetTextureAspect(int textureId) const = 0;
+  // The view-option word of a pane (0 to 2).
+  virtual DWORD GetViewOptions(int pane) const = 0;
+  virtual const CBlockTable* GetBlockTable() const = 0;
+
+  // Host events. A layer's calculation flag changed (5): its entities' handles and the new state.
+  virtual void FireLayerCalculationChanged(const int* handles, int count, int state) = 0;
+  // Per bar: event 26 asks the host to claim it (answer preset to 0), event 36 to accept it
+  // (answer preset to 1); the host may change the answer.
+  virtual short FireClaimBar(int handle) = 0;
+  virtual short FireAcceptBar(int handle) = 0;
+};
+
+// The document an archive is serialised for: the document puts itself into m_pDocument (as an
+// IModelDocument*) before it serialises the model.
+inline IModelDocument* ModelDocumentOf(const CArchive& ar) { return static_cast<IModelDocument*>(ar.m_pDocument); }
+// The model version of an archive: its document's, else this build's.
+inline int ModelArchiveVersion(const CArchive& ar) {
+  const IModelDocument* document = ModelDocumentOf(ar);
+  return document ? document->GetArchiveVersion() : kModelArchiveVersion;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Texts of the model core, found in the current module's string table (so a language library can
+// translate them) and otherwise in the model's own Spanish table.
+#include <span>
+
+#include "Platform/Core/Module.h"
+
+namespace model_ids {
+inline constexpr UINT kYes = 12107;
+inline constexpr UINT kNo = 12108;
+inline constexpr UINT kEntityCount = 14001;
+inline constexpr UINT kLayerTable = 14002;
+inline constexpr UINT kLayerItem = 14004;
+inline constexpr UINT kCurrent = 14014;
+inline constexpr UINT kVisible = 14015;
+inline constexpr UINT kLocked = 14016;
+inline constexpr UINT kCalculation = 14017;
+inline constexpr UINT kColor = 14018;
+inline constexpr UINT kProperties = 14050;
+inline constexpr UINT kMemoryKB = 14057;
+inline constexpr UINT kCurrentMark = 15101;
+inline constexpr UINT kFlagMark = 15102;
+inline constexpr UINT kNoMark = 15105;
+}  // namespace model_ids
+
+// The model's built-in table, for the string table of the module that links the model.
+std::span<const kv::StringEntry> ModelStringTable();
+// The text of id: the current module's first, then the built-in one; empty when neither has it.
+const char* ModelString(UINT id);

@@ -1,0 +1,31 @@
+#include "OstrelaBIM/Model/ModelStrings.h"
+
+namespace {
+using namespace model_ids;
+const kv::StringEntry kStrings[] = {
+    {kYes, "Si"},
+    {kNo, "No"},
+    {kEntityCount, "%ld entidades."},
+    {kLayerTable, "Tabla de capas (%d)"},
+    {kLayerItem, "«%s» (%d)"},
+    {kCurrent, "Actual: %s"},
+    {kVisible, "Visible: %s"},
+    {kLocked, "Bloqueada: %s"},
+    {kCalculation, "De cálculo: %s"},
+    {kColor, "Color: %d."},
+    {kProperties, "Propiedades"},
+    {kMemoryKB, "Espacio en memoria: %s kB"},
+    {kCurrentMark, "o"},
+    {kFlagMark, "x"},
+    {kNoMark, ""},
+};
+}  // namespace
+
+std::span<const kv::StringEntry> ModelStringTable() { return kStrings; }
+
+const char* ModelString(UINT id) {
+  if (const char* text = kv::LoadModuleString(id)) return text;
+  for (const kv::StringEntry& entry : kStrings)
+    if (entry.id == id) return entry.text;
+  return "";
+}

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaBIM/Model/LayerTable.h"
+#include "OstrelaBIM/Model/tests/ModelTestSupport.h"
+#include "Platform/Gl/OffscreenContext.h"
+
+using namespace layer_flags;
+
+namespace {
+
+std::vector<int> Walk(const CLayerTable& table) {
+  std::vector<int> handles;
+  for (CLayer* layer = table.GetFirstLayer(); layer; layer = table.GetNextLayer(layer->GetHandle()))
+    handles.push_back(layer->GetHandle());
+  return handles;
+}
+
+std::vector<BYTE> Store(CRecordingDocument& document, CLayerTable& table) {
+  return StoreFor(document, [&](CArchive& ar) { table.Serialize(ar); });
+}
+
+}  // namespace
+
+TEST(Layer, SharedAndPerPaneFlags) {
+  CLayer layer("Estructura");
+  layer.SetFlags(kCalculation, true, 2);
+  layer.SetFlags(kVisible, true, 2);
+  for (short pane = 0; pane < 3; ++pane) EXPECT_TRUE(layer.IsCalculationLayer()) << pane;
+  EXPECT_FALSE(layer.IsVisible(0));
+  EXPECT_FALSE(layer.IsVisible(1));
+  EXPECT_TRUE(layer.IsVisible(2));
+  struct Case {
+    const char* name;
+    bool isDefault;
+  } const names[] = {{"0", true}, {"0 ", false}, {"O", false}, {"00", false}};
+  for (const Case& c : names) EXPECT_EQ(CLayer(c.name).IsDefaultLayer(), c.isDefault) << c.name;
+}
+
+TEST(Layer, Images) {
+  CLayer layer;
+  EXPECT_EQ(layer.GetListImage(), 0);
+  EXPECT_EQ(layer.GetTreeImage(), 6);
+  layer.AddEntity(NewKind(1));
+  layer.SetFlags(kUndeletable, true, 0);
+  EXPECT_EQ(layer.GetListImage(), 3);
+  EXPECT_EQ(layer.GetTreeImage(), 9);
+}
+
+TEST(Layer, LockedLayersBuildNoDisplayListsButForTransparentEntities) {
+  CLayer layer;
+  layer.SetFlags(kLocked, true, 0);
+  CTestKind* opaque = NewKind(1);
+  CTestKind* transparent = NewKind(2);
+  transparent->SetTransparency(50);
+  layer.AddEntity(opaque);
+  layer.AddEntity(transparent);
+  EXPECT_EQ(opaque->GetDisplayList(), 0u);
+  EXPECT_NE(transparent->GetDisplayList(), 0u);
+  layer.AddEntityCompiled(opaque);
+  EXPECT_NE(opaque->GetDisplayList(), 0u);
+  layer.DeleteDisplayLists();
+  EXPECT_EQ(transparent->GetDisplayList(), 0u);
+}
+
+TEST(Layer, GLColourFollowsTheByLayerRule) {
+  kv::gl::COffscreenContext context;
+  if (!context.Create(4, 4)) GTEST_SKIP() << context.LastError();
+  CColorTable colors;
+  colors.SetColor(3, RGB(0, 255, 0));
+  colors.SetColor(9, RGB(255, 0, 0));
+  CLayer layer;
+  layer.SetColorTable(&colors);
+  layer.SetColor(9);
+  const auto current = [] {
+    GLfloat rgba[4];
+    glGetFloatv(GL_CURRENT_COLOR, rgba);
+    return std::vector<int>{int(rgba[0] * 255 + 0.5), int(rgba[1] * 255 + 0.5), int(rgba[2] * 255 + 0.5)};
+  };
+  for (short byLayer : {short(0), short(256)}) {
+    glColor3ub(1, 2, 3);
+    layer.SetGLColor(byLayer);
+    EXPECT_EQ(current(), (std::vector<int>{255, 0, 0})) << byLayer;
+  }
+  layer.SetGLColor(3);
+  EXPECT_EQ(current(), (std::vector<int>{0, 255, 0}));
+  layer.SetGLColor(300);
+  EXPECT_EQ(current(), (std::vector<int>{0, 255, 0}));  // unchanged
+  kv::gl::COffscreenContext::ReleaseCurrent();
+}
+
+TEST(LayerTable, ResetMakesTheTwoOwnLayers) {
+  CLayerTable table;
+  table.Reset();
+  ASSERT_EQ(table.GetLayerCount(), 2);
+  CLayer* zero = table.FindLayerByName("0");
+  ASSERT_NE(zero, nullptr);
+  EXPECT_EQ(zero->GetHandle(), 1000);
+  EXPECT_EQ(table.GetCurrentLayer(), zero);
+  for (short pane = 0; pane < 3; ++pane) EXPECT_EQ(zero->GetFlags(pane), kDefaultLayer);
+  EXPECT_EQ(table.GetNodeLayerHandle(), 1001);
+  EXPECT_EQ(table.GetNodeLayer()->GetName(), "Node Layer");
+  EXPECT_EQ(table.GetNodeLayer()->GetFlags(1), kNodeLayer);
+  EXPECT_EQ(table.NextLayerHandle(), 1002);
+  // An existing name gives its layer back, the counter untouched.
+  EXPECT_EQ(table.CreateLayer("0", 3, 0), zero);
+  EXPECT_EQ(table.GetHandleCounter(), 1003);
+}
+
+TEST(LayerTable, TableOrderIsTheOrderOfTheLayerMap) {
+  CLayerTable table;
+  for (int i = 0; i < 6; ++i) table.CreateLayer(CString(char('a' + i)), 7, kVisible);
+  EXPECT_EQ(Walk(table), (std::vector<int>{1003, 1000, 1005, 1002, 1004, 1001}));
+  EXPECT_EQ(table.GetNextLayer(1001), nullptr);
+  EXPECT_EQ(table.GetNextLayer(4711), nullptr);
+}
+
+TEST(LayerTable, ListsByName) {
+  CLayerTable table;
+  for (const char* name : {"b", "A", "a"}) table.CreateLayer(name, 7, kVisible);
+  CLayer* twin = new CLayer("a");
+  twin->SetHandle(2000);
+  ASSERT_EQ(table.AddLayer(twin), 1);
+  CObArray sorted;
+  table.ListLayersByName(sorted);
+  std::vector<CString> names;
+  for (INT_PTR i = 0; i < sorted.GetSize(); ++i) names.push_back(static_cast<CLayer*>(sorted[i])->GetName());
+  EXPECT_EQ(names, (std::vector<CString>{"A", "a", "b"}));
+  CLayer taken("c");
+  taken.SetHandle(2000);
+  EXPECT_EQ(table.AddLayer(&taken), 0);  // another layer holds the handle
+  EXPECT_EQ(table.SetLayerName(1000, "A"), 0);
+  EXPECT_EQ(table.SetLayerName(1000, "B"), 1);
+}
+
+TEST(LayerTable, RemovingTheCurrentLayerKeepsOne) {
+  CLayerTable table;
+  table.Reset();
+  CLayer* other = table.CreateLayer("Otra", 7, kVisible);
+  ASSERT_TRUE(table.SetCurrentLayer(other->GetHandle()));
+  EXPECT_FALSE(table.FindLayer(1000)->IsCurrent());
+  ASSERT_EQ(table.RemoveLayer(other), 1);
+  EXPECT_EQ(table.GetCurrentLayer()->GetHandle(), 1000);
+  EXPECT_TRUE(table.GetCurrentLayer()->IsCurrent());
+  ASSERT_EQ(table.RemoveLayer(table.GetCurrentLayer()), 1);
+  CLayer* recreated = table.GetCurrentLayer();
+  ASSERT_NE(recreated, nullptr);
+  EXPECT_EQ(recreated->GetName(), "0");
+  EXPECT_EQ(recreated->GetHandle(), 1003);
+  EXPECT_TRUE(recreated->IsCurrent());
+  EXPECT_EQ(table.RemoveLayer(table.GetNodeLayer()), 0);  // the node layer stays
+}
+
+TEST(LayerTable, KelvorasRoadClearsAndRefillsLayers) {
+  CRecordingDocument document;
+  CLayerTable table;
+  table.Reset();
+  table.AttachDocument(&document);
+  CLayer* main = table.CreateLayer("App_main", 7, kVisible | kCalculation);
+  CLayer* floor = table.CreateLayer("App_floor", 7, kVisible);
+  for (int handle = 1; handle <= 6; ++handle) {
+    CTestKind* entity = NewKind(handle);
+    entity->SetOwner(handle % 2 ? main : floor);
+    (handle % 2 ? main : floor)->AddEntity(entity);
+  }
+  EXPECT_EQ(table.SetEntitiesInLayerState(main->GetHandle(), entity_flags::kHidden, true), 1);
+  EXPECT_EQ(table.SetEntitiesInLayerState(4711, entity_flags::kHidden, true), 0);
+  EXPECT_TRUE(table.FindEntity(3)->IsHidden());
+  EXPECT_FALSE(table.FindEntity(4)->IsHidden());
+  EXPECT_EQ(table.FindEntity(99), nullptr);
+  EXPECT_EQ(table.CountVisibleLayerEntities(0), 6);
+  EXPECT_TRUE(table.SetEntitiesOfCalcLayerState(entity_flags::kLocked, true));
+  EXPECT_TRUE(table.FindEntity(5)->IsLocked());
+  EXPECT_EQ(table.DeleteEntity(table.FindEntity(3)), 1);
+  EXPECT_EQ(table.FindEntity(3), nullptr);
+  EXPECT_EQ(table.GetEntityCount(), 5);
+  // Moving into the node layer while fixed layers are respected is refused.
+  EXPECT_FALSE(table.MoveEntityToLayer(table.FindEntity(4), table.GetNodeLayer(), true));
+  EXPECT_TRUE(table.MoveEntityToLayer(table.FindEntity(4), main, true));
+  EXPECT_EQ(table.FindEntity(4)->GetOwner(), main);
+}
+
+TEST(LayerTable, RecordRoundTripsByteForByte) {
+  CRecordingDocument document;
+  CLayerTable table;
+  table.Reset();
+  CLayer* walls = table.CreateLayer("Muros", 3, kVisible | kLocked);
+  CLayer* pipes = table.CreateLayer("Tuberías", 5, kVisible | kCalculation);
+  int handle = 1;
+  for (CLayer* layer : {table.GetCurrentLayer(), walls, pipes}) {
+    for (int i = 0; i < 4; ++i, ++handle) {
+      CTestKind* entity = i % 2 ? new CTestKindB : new CTestKind;
+      entity->SetHandle(handle);
+      entity->points = {{double(handle), 0, 1}, {0, double(i), 2}};
+      entity->SetLabel(i == 3 ? CString('x', 300) : CString("e"));
+      layer->AddEntity(entity);
+    }
+  }
+  const std::vector<BYTE> first = Store(document, table);
+  CLayerTable loaded;
+  LoadFor(document, first, [&](CArchive& ar) { loaded.Serialize(ar); });
+  EXPECT_EQ(loaded.GetLayerCount(), 4);
+  EXPECT_EQ(loaded.GetEntityCount(), 12);
+  EXPECT_EQ(loaded.FindEntity(6)->GetRuntimeClass(), RUNTIME_CLASS(CTestKindB));
+  EXPECT_EQ(loaded.FindEntity(6)->GetOwner(), loaded.FindLayerByName("Muros"));
+  EXPECT_EQ(loaded.GetNodeLayer(), loaded.FindLayer(1001));
+  EXPECT_EQ(Store(document, loaded), first);
+}
+
+TEST(LayerTable, LoadedCounterMovesPastTakenHandles) {
+  CRecordingDocument document;
+  CLayerTable table;
+  table.Reset();
+  for (const char* name : {"a", "b", "c"}) table.CreateLayer(name, 7, kVisible);
+  std::vector<BYTE> bytes = Store(document, table);
+  // The counter field, three ints before the end, set back to 1000.
+  const int counter = 1000;
+  std::memcpy(bytes.data() + bytes.size() - 12, &counter, 4);
+  CLayerTable loaded;
+  LoadFor(document, bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+  EXPECT_EQ(loaded.GetHandleCounter(), 1005);
+  EXPECT_EQ(loaded.CreateLayer("d", 7, 0)->GetHandle(), 1005);
+}
+
+TEST(LayerTable, RepairsAfterAFailedOrInconsistentLoad) {
+  CRecordingDocument document;
+  CLayerTable table;
+  table.Reset();
+  table.CreateLayer("Otra", 7, kVisible)->AddEntity(NewKind(1));
+  const std::vector<BYTE> whole = Store(document, table);
+  // Cut inside the last layer's record: the table keeps its two own layers and drops the failed one.
+  for (std::size_t cut : {whole.size() - 13, whole.size() / 2, std::size_t(3)}) {
+    CLayerTable loaded;
+    std::vector<BYTE> bytes(whole.begin(), whole.begin() + cut);
+    EXPECT_THROW(LoadFor(document, bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException) << cut;
+    ASSERT_NE(loaded.GetCurrentLayer(), nullptr) << cut;
+    ASSERT_NE(loaded.GetNodeLayer(), nullptr) << cut;
+    EXPECT_TRUE(loaded.GetCurrentLayer()->IsCurrent()) << cut;
+  }
+  // A node handle naming a plain layer, a current handle naming none: repaired, not failed.
+  std::vector<BYTE> bytes = whole;
+  const int names[2] = {4711, 1002};
+  std::memcpy(bytes.data() + bytes.size() - 8, names, 8);
+  CLayerTable loaded;
+  LoadFor(document, bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+  EXPECT_EQ(loaded.GetCurrentLayer()->GetName(), "0");
+  EXPECT_EQ(loaded.GetNodeLayerHandle(), 1001);
+}
+
+TEST(LayerTable, ClipboardRecordHoldsOnlyTheGivenEntities) {
+  CRecordingDocument document;
+  CLayerTable table;
+  table.Reset();
+  CLayer* a = table.CreateLayer("A", 7, kVisible);
+  CLayer* b = table.CreateLayer("B", 7, kVisible);
+  table.CreateLayer("C", 7, kVisible)->AddEntity(NewKind(9));
+  CPtrArray given;
+  for (int handle = 1; handle <= 4; ++handle) {
+    CTestKind* entity = NewKind(handle);
+    CLayer* layer = handle <= 2 ? a : b;
+    entity->SetOwner(layer);
+    layer->AddEntity(entity);
+    if (handle % 2) given.Add(entity);
+  }
+  CTestKind stray;  // in no layer of the table: skipped
+  given.Add(&stray);
+  const std::vector<BYTE> bytes = StoreFor(document, [&](CArchive& ar) { table.StoreLayersOfEntities(ar, given); });
+  CLayerTable loaded;
+  LoadFor(document, bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+  EXPECT_EQ(loaded.GetLayerCount(), 4);  // A, B and the repaired "0" and node layer
+  EXPECT_EQ(loaded.GetEntityCount(), 2);
+  EXPECT_NE(loaded.FindEntity(1), nullptr);
+  EXPECT_NE(loaded.FindEntity(3), nullptr);
+  EXPECT_EQ(table.GetEntityCount(), 5);  // the model unchanged
+  EXPECT_EQ(a->GetCount(), 2);
+}
+
+TEST(LayerTable, ViewBoxNeedsExtentInPlan) {
+  CLayerTable table;
+  CLayer* layer = table.CreateLayer("L", 7, kVisible);
+  CTestKind* vertical = NewKind(1);
+  vertical->GetBoundingCube()->m_max = CVector(0, 0, 5);
+  layer->AddEntity(vertical);
+  double box[6];
+  int count = 0;
+  EXPECT_FALSE(table.GetViewBox(0, CMat4x4::Identity, box, 0, count));
+  EXPECT_EQ(count, 1);
+  CTestKind* horizontal = NewKind(2);
+  horizontal->GetBoundingCube()->m_max = CVector(3, 0, 0);
+  layer->AddEntity(horizontal);
+  count = 0;
+  EXPECT_TRUE(table.GetViewBox(0, CMat4x4::Identity, box, 0, count));
+}
