@@ -1,5 +1,6 @@
 #include "Platform/Core/DateTime.h"
 
+#include <langinfo.h>
 #include <sys/time.h>
 
 #include <cmath>
@@ -172,3 +173,13 @@ CArchive& operator>>(CArchive& ar, COleDateTime& date) {
   date.m_dt = value;
   return ar;
 }
+
+namespace kv {
+
+CString ShortDateFormat() {
+  CString form = ::nl_langinfo(D_FMT);
+  form.Replace("%y", "%Y");
+  return form.IsEmpty() ? CString("%d/%m/%Y") : form;
+}
+
+}  // namespace kv

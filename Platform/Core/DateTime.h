@@ -96,3 +96,11 @@ class CTime {
   std::tm Local() const;
   std::time_t m_time = 0;
 };
+
+namespace kv {
+
+// The user's short date form: the locale's, with the year in four digits ("%d/%m/%Y" in Spain,
+// "%m/%d/%Y" in the C locale). Every date the program shows or writes as text takes it.
+CString ShortDateFormat();
+
+}  // namespace kv

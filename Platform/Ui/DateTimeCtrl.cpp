@@ -11,9 +11,9 @@ DateTimeData& DateTimeStateOf(HWND hwnd) { return ControlStateOf<DateTimeData>(h
 
 namespace {
 
-// The forms a picker shows, as the program's Spanish settings have them.
-constexpr const char* kDateForm = "%d/%m/%Y";
 constexpr const char* kTimeForm = "%H:%M:%S";
+// The form of dates written before they followed the user's locale: still read.
+constexpr const char* kEarlierDateForm = "%d/%m/%Y";
 
 bool ShowsTime(HWND hwnd) {
   const WindowRecord* record = FindRecord(hwnd);
@@ -23,21 +23,47 @@ bool ShowsTime(HWND hwnd) {
 CString TextOf(HWND hwnd) {
   const COleDateTime& value = DateTimeStateOf(hwnd).value;
   if (value.GetStatus() != COleDateTime::valid) return CString();
-  return value.Format(ShowsTime(hwnd) ? kTimeForm : kDateForm);
+  return value.Format(ShowsTime(hwnd) ? CString(kTimeForm) : ShortDateFormat());
+}
+
+// Three numbers in the order of the date form's day, month and year; false for another text.
+bool ParseDate(const char* text, const CString& form, int& day, int& month, int& year) {
+  int values[3] = {};
+  char rest = 0;
+  if (std::sscanf(text, "%d%*[^0-9]%d%*[^0-9]%d%c", &values[0], &values[1], &values[2], &rest) != 3) return false;
+  int* fields[3] = {};
+  int next = 0;
+  for (int i = 0; i + 1 < form.GetLength() && next < 3; ++i) {
+    if (form[i] != '%') continue;
+    const char kind = form[++i];
+    if (kind == 'd' || kind == 'e') fields[next++] = &day;
+    else if (kind == 'm') fields[next++] = &month;
+    else if (kind == 'Y' || kind == 'y') fields[next++] = &year;
+  }
+  if (next != 3) return false;
+  for (int i = 0; i < 3; ++i) *fields[i] = values[i];
+  return true;
 }
 
 // A text in the picker's form; the parts it leaves out keep the present value's.
 bool ParseText(HWND hwnd, const char* text, COleDateTime& out) {
   const COleDateTime& now = DateTimeStateOf(hwnd).value;
   const bool valid = now.GetStatus() == COleDateTime::valid;
-  int a = 0, b = 0, c = 0;
-  char rest = 0;
   if (ShowsTime(hwnd)) {
+    int a = 0, b = 0, c = 0;
+    char rest = 0;
     if (std::sscanf(text, "%d:%d:%d%c", &a, &b, &c, &rest) != 3) return false;
     return out.SetDateTime(valid ? now.GetYear() : 1899, valid ? now.GetMonth() : 12, valid ? now.GetDay() : 30, a, b, c) == 0;
   }
-  if (std::sscanf(text, "%d/%d/%d%c", &a, &b, &c, &rest) != 3) return false;
-  return out.SetDateTime(c, b, a, valid ? now.GetHour() : 0, valid ? now.GetMinute() : 0, valid ? now.GetSecond() : 0) == 0;
+  // The user's form first; a text stored in the earlier form is still a date.
+  for (const CString& form : {ShortDateFormat(), CString(kEarlierDateForm)}) {
+    int day = 0, month = 0, year = 0;
+    if (ParseDate(text, form, day, month, year) &&
+        out.SetDateTime(year, month, day, valid ? now.GetHour() : 0, valid ? now.GetMinute() : 0,
+                        valid ? now.GetSecond() : 0) == 0)
+      return true;
+  }
+  return false;
 }
 
 SYSTEMTIME ToSystemTime(const COleDateTime& t) {

@@ -10,6 +10,7 @@
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/NaturalSize.h"
 #include "Platform/Ui/Peer.h"
+#include "Platform/Ui/StockLabels.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/VisualManager.h"
 
@@ -285,15 +286,16 @@ BOOL CPropertySheet::Build(CWnd* parent, bool modal, DWORD childStyle) {
   // Buttons at the bottom right: Aceptar, Cancelar and, unless left out, Aplicar.
   struct ButtonRow {
     int id;
-    const char* text;
+    CString text;
     DWORD style;
   };
   std::vector<ButtonRow> buttons;
   if (modal && !m_child) {
-    buttons.push_back({IDOK, "Aceptar", BS_DEFPUSHBUTTON});
-    buttons.push_back({IDCANCEL, "Cancelar", BS_PUSHBUTTON});
+    buttons.push_back({IDOK, kv::StockLabel(kv::StockButton::Ok), BS_DEFPUSHBUTTON});
+    buttons.push_back({IDCANCEL, kv::StockLabel(kv::StockButton::Cancel), BS_PUSHBUTTON});
   }
-  if (!m_child && !(m_psh.dwFlags & PSH_NOAPPLYNOW)) buttons.push_back({ID_APPLY_NOW, "&Aplicar", BS_PUSHBUTTON | WS_DISABLED});
+  if (!m_child && !(m_psh.dwFlags & PSH_NOAPPLYNOW))
+    buttons.push_back({ID_APPLY_NOW, kv::StockLabel(kv::StockButton::Apply), BS_PUSHBUTTON | WS_DISABLED});
   int x = contentRight - int(buttons.size()) * button.cx - (int(buttons.size()) - 1) * gap;
   const int y = contentBottom + margin.cy;
   for (const ButtonRow& row : buttons) {

@@ -6,12 +6,15 @@
 #include <cstdlib>
 #include <map>
 
+#include <wx/uilocale.h>
+
 #include "Platform/Core/Locale.h"
 #include "Platform/Gdi/ScreenSize.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/MousePreTranslate.h"
 #include "Platform/Ui/Peer.h"
+#include "Platform/Ui/StockLabels.h"
 #include "Platform/Ui/SystemMetrics.h"
 #include "Platform/Ui/TaskDialog.h"
 #include "Platform/Ui/UiState.h"
@@ -118,10 +121,13 @@ int ShowBox(const MessageBoxRequest& box) {
   CWnd* owner = CWnd::FromHandle(box.owner);
   wxMessageDialog dialog(owner ? owner->GetWidget() : nullptr, ToWx(box.text), ToWx(box.caption), style);
   const UINT kind = box.type & MB_TYPEMASK;
-  if (kind == MB_RETRYCANCEL) dialog.SetOKCancelLabels("&Reintentar", "Cancelar");
-  if (kind == MB_ABORTRETRYIGNORE) dialog.SetYesNoCancelLabels("&Anular", "&Reintentar", "&Omitir");
-  if (kind == MB_YESNO || kind == MB_YESNOCANCEL) dialog.SetYesNoCancelLabels("&Sí", "&No", "Cancelar");
-  if (kind == MB_OK || kind == MB_OKCANCEL) dialog.SetOKCancelLabels("Aceptar", "Cancelar");
+  const auto label = [](StockButton button) { return ToWx(StockLabel(button)); };
+  if (kind == MB_RETRYCANCEL) dialog.SetOKCancelLabels(label(StockButton::Retry), label(StockButton::Cancel));
+  if (kind == MB_ABORTRETRYIGNORE)
+    dialog.SetYesNoCancelLabels(label(StockButton::Abort), label(StockButton::Retry), label(StockButton::Ignore));
+  if (kind == MB_YESNO || kind == MB_YESNOCANCEL)
+    dialog.SetYesNoCancelLabels(label(StockButton::Yes), label(StockButton::No), label(StockButton::Cancel));
+  if (kind == MB_OK || kind == MB_OKCANCEL) dialog.SetOKCancelLabels(label(StockButton::Ok), label(StockButton::Cancel));
   const int answer = dialog.ShowModal();
   switch (kind) {
     case MB_RETRYCANCEL: return answer == wxID_OK ? IDRETRY : IDCANCEL;
@@ -210,7 +216,10 @@ bool StartToolkit(int argc, char** argv) {
     std::fprintf(stderr, "The toolkit could not start (no display?)\n");
     return false;
   }
-  // GTK takes every locale category from the environment on start; numbers stay in the C format.
+  // Widgets that show dates and times (the date picker) take the user's forms, as the layer's own
+  // date texts do; GTK takes every locale category from the environment on start, so numbers are
+  // put back in the C format after both.
+  wxUILocale::UseDefault();
   kv::InitProcessLocale();
   wxTheApp->CallOnInit();
   MakeWidgetsCompact();

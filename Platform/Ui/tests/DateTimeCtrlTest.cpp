@@ -2,6 +2,10 @@
 // and the parent's notification of a pick.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
+#include <string>
+
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/DateTimeCtrl.h"
 
@@ -25,36 +29,55 @@ class DateTimeTest : public ::testing::Test {
   CParent parent;
 };
 
-TEST_F(DateTimeTest, ANewPickerShowsTodayAndTakesADateAsText) {
-  CDateTimeCtrl date;
-  ASSERT_TRUE(date.Create(WS_CHILD | DTS_RIGHTALIGN, CRect(0, 0, 100, 20), &parent, 1106));
-  COleDateTime shown;
-  ASSERT_TRUE(date.GetTime(shown));
-  const COleDateTime now = COleDateTime::GetCurrentTime();
-  EXPECT_LT(std::abs(double(now) - double(shown)), 1.0 / 24);
+// The text is the user's short date, its year in four digits; a date stored in the earlier
+// day-month-year form still reads where the user's form cannot read it.
+TEST_F(DateTimeTest, ANewPickerShowsTodayAndTakesADateAsTextInTheUsersForm) {
+  const std::string antes = std::setlocale(LC_TIME, nullptr);
+  const struct {
+    const char* locale;
+    const char* mostrado;  // 3 May 2024
+    const char* guardado;  // 28 February 2025, in the user's form
+  } casos[] = {
+      {"es_ES.UTF-8", "03/05/2024", "28/02/2025"},
+      {"C", "05/03/2024", "02/28/2025"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.locale);
+    ASSERT_NE(std::setlocale(LC_TIME, caso.locale), nullptr);
+    CDateTimeCtrl date;
+    ASSERT_TRUE(date.Create(WS_CHILD | DTS_RIGHTALIGN, CRect(0, 0, 100, 20), &parent, 1106));
+    COleDateTime shown;
+    ASSERT_TRUE(date.GetTime(shown));
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    EXPECT_LT(std::abs(double(now) - double(shown)), 1.0 / 24);
 
-  ASSERT_TRUE(date.SetTime(COleDateTime(2024, 5, 3, 10, 30, 0)));
-  CString text;
-  date.GetWindowText(text);
-  EXPECT_EQ(text, "03/05/2024");
+    ASSERT_TRUE(date.SetTime(COleDateTime(2024, 5, 3, 10, 30, 0)));
+    CString text;
+    date.GetWindowText(text);
+    EXPECT_EQ(text, caso.mostrado);
 
-  // The project's date travels as text: loading shows it, saving reads what is shown.
-  CString stored = "28/02/2025";
-  CDataExchange load(&parent, FALSE);
-  DDX_Text(&load, 1106, stored);
-  ASSERT_TRUE(date.GetTime(shown));
-  EXPECT_EQ(shown.GetDay(), 28);
-  EXPECT_EQ(shown.GetMonth(), 2);
-  EXPECT_EQ(shown.GetYear(), 2025);
-  EXPECT_EQ(shown.GetHour(), 10);  // the time part stays
-  CString saved;
-  CDataExchange save(&parent, TRUE);
-  DDX_Text(&save, 1106, saved);
-  EXPECT_EQ(saved, "28/02/2025");
+    // The project's date travels as text: loading shows it, saving reads what is shown.
+    for (const char* stored : {caso.guardado, "28/02/2025"}) {
+      CString valor = stored;
+      CDataExchange load(&parent, FALSE);
+      DDX_Text(&load, 1106, valor);
+      ASSERT_TRUE(date.GetTime(shown));
+      EXPECT_EQ(shown.GetDay(), 28) << stored;
+      EXPECT_EQ(shown.GetMonth(), 2) << stored;
+      EXPECT_EQ(shown.GetYear(), 2025) << stored;
+      EXPECT_EQ(shown.GetHour(), 10);  // the time part stays
+    }
+    CString saved;
+    CDataExchange save(&parent, TRUE);
+    DDX_Text(&save, 1106, saved);
+    EXPECT_EQ(saved, caso.guardado);
 
-  date.SetWindowText("31/02/2025");  // no such day: the picker keeps its value
-  date.GetWindowText(text);
-  EXPECT_EQ(text, "28/02/2025");
+    date.SetWindowText("31/02/2025");  // no such day in either form: the picker keeps its value
+    date.GetWindowText(text);
+    EXPECT_EQ(text, caso.guardado);
+    date.DestroyWindow();
+  }
+  std::setlocale(LC_TIME, antes.c_str());
 }
 
 TEST_F(DateTimeTest, OnlyAPickerWithANoneBoxHoldsNoValue) {

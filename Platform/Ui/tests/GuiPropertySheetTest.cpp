@@ -5,8 +5,10 @@
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/StockLabels.h"
 #include "Platform/Ui/WxPch.h"
 #include <wx/uiaction.h>
 #include "Platform/Ui/WxText.h"
@@ -41,6 +43,40 @@ TEST(GuiPropertySheetTest, TabsSwitchPagesAndOkApplies) {
   EXPECT_EQ(sheet.DoModal(), IDOK);
   EXPECT_DOUBLE_EQ(texto.m_altura, 3.5);
   EXPECT_EQ(general.applied, 1);
+}
+
+// The sheet's own buttons speak the language in force, as the pages do through their libraries.
+TEST(GuiPropertySheetTest, TheButtonsSpeakTheLanguageInForce) {
+  const struct {
+    kv::LANGID idioma;
+    const char* aceptar;
+    const char* cancelar;
+    const char* aplicar;
+  } casos[] = {
+      {0x0809, "OK", "Cancel", "&Apply"},
+      {0x040C, "OK", "Annuler", "&Appliquer"},
+      {0x0C0A, "Aceptar", "Cancelar", "&Aplicar"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.aceptar);
+    kv::SetStockLanguage(caso.idioma);
+    sample::CTabGeneral general;
+    CPropertySheet sheet("Opciones");
+    sheet.AddPage(&general);
+    ModalHookScope hook([&](CWnd&) {
+      for (const auto& [id, texto] : {std::pair{IDOK, caso.aceptar}, {IDCANCEL, caso.cancelar}, {ID_APPLY_NOW, caso.aplicar}}) {
+        CString leido;
+        sheet.GetDlgItem(id)->GetWindowText(leido);
+        EXPECT_EQ(leido, texto);
+        // What the widget shows: the mnemonic marker becomes the toolkit's own.
+        EXPECT_EQ(sheet.GetDlgItem(id)->GetWidget()->GetLabel(), kv::ToWx(CString(texto)));
+      }
+      if (caso.idioma == 0x0809) EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_english.png")));
+      sheet.PressButton(PSBTN_CANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+  }
+  kv::SetStockLanguage(0);
 }
 
 TEST(GuiPropertySheetTest, TheListLookShowsThePagesAtTheSide) {
