@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "OstrelaBIM/Geometry/Random15.h"
 #include "OstrelaBIM/Render/FrameBufferEntryPoints.h"
 #include "OstrelaBIM/Render/GlCapabilities.h"
 #include "Platform/Gdi/GdiObject.h"
@@ -14,13 +15,6 @@ namespace {
 
 bool Available() { return GlCapabilities().FrameBufferAvailable; }
 const CFrameBufferEntryPoints& Gl() { return FrameBufferEntryPoints(); }
-
-// The classic 15-bit generator (0 to 32767): the noise pattern is the same in every run.
-int Rand15() {
-  static unsigned state = 1;
-  state = state * 214013u + 2531011u;
-  return int((state >> 16) & 0x7FFF);
-}
 
 // The window's frame buffer, or the one an off-screen context draws into instead.
 void BindWindowFrameBuffer() {
@@ -94,7 +88,7 @@ void CFrameBufferObject::CreateNoiseTexture() {
   // Random unit directions in the plane, one per texel of a 4 x 4 texture.
   float texels[16][3];
   for (auto& texel : texels) {
-    double u = 2.0 * Rand15() / 32768 - 1, v = 2.0 * Rand15() / 32768 - 1;
+    double u = 2 * RandomUnit15() - 1, v = 2 * RandomUnit15() - 1;
     const double length = std::hypot(u, v);
     if (length > 1e-8 || length < -1e-8) {
       u /= length;

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <vector>
 
+#include "OstrelaBIM/Geometry/Helpers2D.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 
@@ -25,20 +26,6 @@ bool IsProfileCounterClockwise(const double* p, int count) {
     t += (p[2 * k] - p[2 * i]) * (p[2 * k + 1] + p[2 * i + 1]) / 2;
   }
   return t < -kEpsilon;
-}
-
-// More than three points whose consecutive edges turn both ways.
-bool IsProfileConcave(const double* p, int count) {
-  if (count <= 3) return false;
-  bool positive = false, negative = false;
-  for (int i = 0; i < count; ++i) {
-    const int j = (i + 1) % count, k = (i + 2) % count;
-    const double cross = (p[2 * j] - p[2 * i]) * (p[2 * k + 1] - p[2 * j + 1]) -
-                         (p[2 * j + 1] - p[2 * i + 1]) * (p[2 * k] - p[2 * j]);
-    positive |= cross > kEpsilon;
-    negative |= cross < -kEpsilon;
-  }
-  return positive && negative;
 }
 
 void TessellateContour(GLUtesselator* tessellator, const CVector* points, int count, bool reversed, void* data) {
@@ -141,7 +128,7 @@ void DrawExtruded2DPolygon(const double* profile, int count, double elevation, d
   const bool upward = height > 0 && !IsNearZero(height);
   const double bottom = upward ? elevation : elevation + height, top = upward ? elevation + height : elevation;
   const int counterClockwise = IsProfileCounterClockwise(profile, count);
-  const int concave = IsProfileConcave(profile, count);
+  const int concave = IsConcavePolygon(profile, count);
   GLUtesselator* tessellator = PrimitiveTessellators().cap2D;
   if (caps) DrawExtruded2DPolygonCap(tessellator, profile, count, counterClockwise, concave, bottom, -1);
   DrawExtruded2DPolygonSides(profile, count, counterClockwise, bottom, top, caps);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Geometry3D.h"
+#include "OstrelaBIM/Geometry/PolygonRoutines.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
 
 namespace {
@@ -116,16 +117,7 @@ int Is2DPolygonCounterClockwise(const double* points, int count) {
 }
 
 int Reverse2DPointArray(double* points, int count) {
-  std::vector<double> copy;
-  try {
-    copy.assign(points, points + 2 * std::max(count, 0));
-  } catch (const std::bad_alloc&) {
-    return 0;
-  }
-  for (int i = 0; i < count; ++i) {
-    points[2 * i] = copy[2 * std::size_t(count - 1 - i)];
-    points[2 * i + 1] = copy[2 * std::size_t(count - 1 - i) + 1];
-  }
+  if (count >= 1) Reverse2DPoints(points, count, false);
   return 1;
 }
 
