@@ -416,7 +416,11 @@ HGLOBAL SetClipboardData(UINT format, HGLOBAL handle) {
   ClipboardStore& store = Store();
   GlobalBlock* block = BlockOf(handle);
   if (!store.open || !block || format == 0) return nullptr;
-  if (auto old = store.formats.find(format); old != store.formats.end() && old->second.get() != block) {
+  // A block has one owner: set again for its own format it stays as it is, and a second format
+  // cannot take it too, or emptying the clipboard would free it twice.
+  for (const auto& [heldFormat, held] : store.formats)
+    if (held.get() == block) return heldFormat == format ? handle : nullptr;
+  if (auto old = store.formats.find(format); old != store.formats.end()) {
     LiveBlocks().erase(old->second.get());
     store.formats.erase(old);
   }

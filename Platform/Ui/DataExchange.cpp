@@ -7,6 +7,7 @@
 
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/DialogCaptions.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace kv {
@@ -18,7 +19,7 @@ struct FrameworkEntry {
   const char* text;
 };
 
-// The framework's prompts, in the language of the system.
+// The framework's prompts and captions, in the language of the system.
 const FrameworkEntry kFrameworkStrings[] = {
     {AFX_IDP_PARSE_INT, "Escriba un número entero."},
     {AFX_IDP_PARSE_REAL, "Escriba un número."},
@@ -30,6 +31,9 @@ const FrameworkEntry kFrameworkStrings[] = {
     {AFX_IDP_PARSE_UINT, "Escriba un número entero positivo."},
     {AFX_IDP_PARSE_DATETIME, "Escriba una fecha o una hora."},
     {AFX_IDP_PARSE_CURRENCY, "Escriba un importe."},
+    {AFX_IDS_OPENFILE, "Abrir"},
+    {AFX_IDS_SAVEFILE, "Guardar como"},
+    {AFX_IDS_SELECTFOLDER, "Seleccionar carpeta"},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "Platform/Core/Path.h"
+#include "Platform/Ui/DataExchange.h"
+#include "Platform/Ui/DialogCaptions.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/UiState.h"
 #include "Platform/Ui/WxPch.h"
@@ -64,7 +66,7 @@ INT_PTR CFileDialog::DoModal() {
   if (m_ofn.Flags & OFN_ALLOWMULTISELECT) style |= wxFD_MULTIPLE;
   const CString folder = m_ofn.lpstrInitialDir ? CString(m_ofn.lpstrInitialDir) : kv::PathFolder(m_initialName);
   wxFileDialog dialog(m_parent ? m_parent->GetWidget() : nullptr,
-                      m_ofn.lpstrTitle ? kv::ToWx(m_ofn.lpstrTitle) : wxString(m_open ? "Abrir" : "Guardar como"),
+                      kv::ToWx(kv::DialogCaption(m_ofn.lpstrTitle, m_open ? AFX_IDS_OPENFILE : AFX_IDS_SAVEFILE)),
                       wxString::FromUTF8(kv::NativePath(folder)), kv::ToWx(kv::PathFileName(m_initialName)),
                       wildcard.empty() ? wxString("*") : wildcard, style);
   if (m_ofn.nFilterIndex >= 1 && m_ofn.nFilterIndex <= m_filters.size()) dialog.SetFilterIndex(int(m_ofn.nFilterIndex - 1));
@@ -113,8 +115,12 @@ CString CFileDialog::GetNextPathName(POSITION& position) const {
   return m_paths[index - 1];
 }
 
+CString kv::DialogCaption(LPCTSTR title, UINT captionId) { return title ? title : kv::LoadUiString(captionId); }
+
 CFolderPickerDialog::CFolderPickerDialog(LPCTSTR folder, DWORD, CWnd* parent, LPCTSTR title)
-    : m_path(folder ? folder : ""), m_parent(parent), m_title(title && *title ? title : "Seleccionar carpeta") {}
+    : m_path(folder ? folder : ""),
+      m_parent(parent),
+      m_title(kv::DialogCaption(title && *title ? title : nullptr, AFX_IDS_SELECTFOLDER)) {}
 
 INT_PTR CFolderPickerDialog::DoModal() {
   if (auto& hook = kv::State().folderDialogHook) {

@@ -3,8 +3,10 @@
 
 #include <cstring>
 
+#include "Platform/Core/Module.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/Clipboard.h"
+#include "Platform/Ui/DialogCaptions.h"
 #include "Platform/Ui/FileDialog.h"
 
 namespace {
@@ -87,6 +89,26 @@ TEST(ClipboardTest, RegisteredFormatsRoundTripAndTheClipboardOwnsItsBlocks) {
   EXPECT_EQ(GlobalSize(read), 0u);  // the emptied block is gone, and a stale handle reads nothing
 }
 
+TEST(ClipboardTest, ABlockHasOneOwnerWhetherSetAgainForItsFormatOrOfferedForASecondOne) {
+  const UINT format = RegisterClipboardFormat("OstrelaCADClipboardDataFormat");
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GHND, 3);
+  std::memcpy(GlobalLock(block), "abc", 3);
+  GlobalUnlock(block);
+  ASSERT_EQ(SetClipboardData(format, block), block);
+  EXPECT_EQ(SetClipboardData(format, block), block);  // again for its own format: nothing changes
+  EXPECT_EQ(SetClipboardData(CF_ENHMETAFILE, block), nullptr);  // a second owner is refused
+  EXPECT_EQ(CountClipboardFormats(), 1);
+  ASSERT_EQ(GlobalSize(GetClipboardData(format)), 3u);
+  EXPECT_EQ(std::memcmp(GlobalLock(GetClipboardData(format)), "abc", 3), 0);
+  GlobalUnlock(block);
+  EXPECT_EQ(GetClipboardData(CF_ENHMETAFILE), nullptr);
+  EmptyClipboard();  // frees the block once
+  CloseClipboard();
+  EXPECT_EQ(GlobalSize(block), 0u);
+}
+
 TEST(ClipboardTest, ADelayedBlockIsMadeOnceWhenAskedForOrWhenItsOwnerGoesAndDroppedUnmadeWhenEmptied) {
   const int owner = 0, other = 0;
   int made = 0;
@@ -156,6 +178,22 @@ TEST(FileDialogTest, FiltersAreReadAndAHookAnswers) {
   for (POSITION p = dialog.GetStartPosition(); p;) all.push_back(dialog.GetNextPathName(p));
   EXPECT_EQ(all, (std::vector<CString>{"/tmp/obra/plano nuevo.sbl", "/tmp/obra/b.sb3"}));
   kv::SetFileDialogHook(std::move(previous));
+}
+
+// The captions of dialogs opened without one come from the calling module's table when it has them.
+TEST(FileDialogTest, CaptionsWithoutATitleComeFromTheCurrentModuleElseTheFramework) {
+  EXPECT_EQ(kv::DialogCaption(nullptr, AFX_IDS_OPENFILE), "Abrir");
+  EXPECT_EQ(kv::DialogCaption(nullptr, AFX_IDS_SAVEFILE), "Guardar como");
+  EXPECT_EQ(CFolderPickerDialog().GetTitle(), "Seleccionar carpeta");
+  static constexpr kv::StringEntry kIngles[] = {
+      {AFX_IDS_OPENFILE, "Open"}, {AFX_IDS_SAVEFILE, "Save As"}, {AFX_IDS_SELECTFOLDER, "Select folder"}};
+  kv::Module modulo("PruebaDialogos", {kIngles, {}});
+  const kv::ModuleScope ambito(modulo);
+  EXPECT_EQ(kv::DialogCaption(nullptr, AFX_IDS_OPENFILE), "Open");
+  EXPECT_EQ(kv::DialogCaption(nullptr, AFX_IDS_SAVEFILE), "Save As");
+  EXPECT_EQ(CFolderPickerDialog().GetTitle(), "Select folder");
+  EXPECT_EQ(CFolderPickerDialog(nullptr, 0, nullptr, "Carpeta de la obra").GetTitle(), "Carpeta de la obra");
+  EXPECT_EQ(kv::DialogCaption("Abrir archivo", AFX_IDS_OPENFILE), "Abrir archivo");
 }
 
 }  // namespace
