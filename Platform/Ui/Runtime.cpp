@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 #include <wx/uilocale.h>
 
@@ -18,6 +19,7 @@
 #include "Platform/Ui/SystemMetrics.h"
 #include "Platform/Ui/TaskDialog.h"
 #include "Platform/Ui/UiState.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPeer.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxText.h"
@@ -92,6 +94,72 @@ void RunOnce(wxGUIEventLoop& loop) {
   loop.DispatchTimeout(10);
 }
 
+// GTK's own functions, reached in the library the toolkit loaded.
+template <typename Function>
+Function Gtk(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+// Waits until the display has handled every request sent to it, so its answers are in the queue.
+void SyncDisplay() {
+  static const auto defaultDisplay = Gtk<void* (*)()>("gdk_display_get_default");
+  static const auto sync = Gtk<void (*)(void*)>("gdk_display_sync");
+  if (!defaultDisplay || !sync) return;
+  if (void* display = defaultDisplay()) sync(display);
+}
+
+// The frame clocks of the shown top-level windows, each asked for a frame, with the frame each was
+// at; held so that a window closed meanwhile leaves a clock that is still there to read.
+class RequestedFrames {
+ public:
+  RequestedFrames() {
+    static const auto frameClock = Gtk<void* (*)(void*)>("gtk_widget_get_frame_clock");
+    static const auto request = Gtk<void (*)(void*, int)>("gdk_frame_clock_request_phase");
+    constexpr int kPaintPhase = 1 << 4;  // GDK_FRAME_CLOCK_PHASE_PAINT
+    if (!frameClock || !request || !Counter() || !Ref() || !Unref()) return;
+    for (wxWindow* window : wxTopLevelWindows) {
+      if (!window->IsShownOnScreen()) continue;
+      void* clock = frameClock(window->GetHandle());
+      if (!clock) continue;
+      m_frames.push_back({Ref()(clock), Counter()(clock)});
+      request(clock, kPaintPhase);
+    }
+  }
+  ~RequestedFrames() {
+    for (const Frame& frame : m_frames) Unref()(frame.clock);
+  }
+  RequestedFrames(const RequestedFrames&) = delete;
+  RequestedFrames& operator=(const RequestedFrames&) = delete;
+
+  bool Drawn() const {
+    for (const Frame& frame : m_frames)
+      if (Counter()(frame.clock) <= frame.number) return false;
+    return true;
+  }
+
+ private:
+  struct Frame {
+    void* clock;
+    long long number;
+  };
+  using CounterFunction = long long (*)(void*);
+  using RefFunction = void* (*)(void*);
+  using UnrefFunction = void (*)(void*);
+  static CounterFunction Counter() {
+    static const auto counter = Gtk<CounterFunction>("gdk_frame_clock_get_frame_counter");
+    return counter;
+  }
+  static RefFunction Ref() {
+    static const auto ref = Gtk<RefFunction>("g_object_ref");
+    return ref;
+  }
+  static UnrefFunction Unref() {
+    static const auto unref = Gtk<UnrefFunction>("g_object_unref");
+    return unref;
+  }
+  std::vector<Frame> m_frames;
+};
+
 void RunModal(const std::function<bool()>& done) {
   wxGUIEventLoop loop;
   wxEventLoopActivator active(&loop);
@@ -163,10 +231,10 @@ void MakeWidgetsCompact() {
   using LoadData = int (*)(void*, const char*, long, void**);
   using DefaultScreen = void* (*)();
   using AddProvider = void (*)(void*, void*, unsigned);
-  auto newProvider = reinterpret_cast<NewProvider>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
-  auto loadData = reinterpret_cast<LoadData>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
-  auto defaultScreen = reinterpret_cast<DefaultScreen>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
-  auto addProvider = reinterpret_cast<AddProvider>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
+  auto newProvider = Gtk<NewProvider>("gtk_css_provider_new");
+  auto loadData = Gtk<LoadData>("gtk_css_provider_load_from_data");
+  auto defaultScreen = Gtk<DefaultScreen>("gdk_screen_get_default");
+  auto addProvider = Gtk<AddProvider>("gtk_style_context_add_provider_for_screen");
   if (!newProvider || !loadData || !defaultScreen || !addProvider) return;
   static const char kCss[] =
       "entry { min-height: 0; padding-top: 0; padding-bottom: 0; }\n"
@@ -317,6 +385,57 @@ void ProcessEvents(int milliseconds) {
   } while (std::chrono::steady_clock::now() < until);
 }
 
+bool WaitUntil(const std::function<bool()>& done, int limitMilliseconds) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMilliseconds);
+  if (!ToolkitRunning()) {
+    PumpPostedMessages();
+    return done();
+  }
+  wxGUIEventLoop loop;
+  wxEventLoopActivator active(&loop);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= limit) return done();
+    RunOnce(loop);
+  }
+  return true;
+}
+
+bool WaitForIdle(int limitMilliseconds) {
+  if (!ToolkitRunning()) {
+    PumpPostedMessages();
+    return true;
+  }
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMilliseconds);
+  const auto inTime = [&] { return std::chrono::steady_clock::now() < limit; };
+  wxGUIEventLoop loop;
+  wxEventLoopActivator active(&loop);
+  // Handles what is there until a round trip to the display brings nothing more.
+  const auto drain = [&] {
+    while (inTime()) {
+      bool busy = PumpPostedMessages() > 0;
+      if (wxTheApp && wxTheApp->HasPendingEvents()) {
+        wxTheApp->ProcessPendingEvents();
+        busy = true;
+      }
+      while (loop.Pending()) {
+        loop.Dispatch();
+        busy = true;
+      }
+      // Idle handlers run once a round: some ask for more idle time for as long as they live.
+      if (wxTheApp) wxTheApp->ProcessIdle();
+      if (busy) continue;
+      SyncDisplay();
+      if (!loop.Pending()) return;
+    }
+  };
+  drain();
+  // Then one frame of every shown window, which lays out and paints what the events changed.
+  const RequestedFrames frames;
+  while (inTime() && !frames.Drawn()) loop.DispatchTimeout(10);
+  drain();
+  return inTime();
+}
+
 bool CaptureWindow(HWND hwnd, const std::string& pngPath) {
   CWnd* window = CWnd::FromHandle(hwnd);
   return window && CaptureWidget(window->GetWidget(), pngPath);
@@ -325,17 +444,17 @@ bool CaptureWindow(HWND hwnd, const std::string& pngPath) {
 bool CaptureWidget(wxWindow* widget, const std::string& pngPath) {
   if (!widget) return false;
   widget->Update();
-  ProcessEvents(200);
+  WaitForIdle();
   // The toolkit's screen device context copies a stale screen under GTK 3, so the pixels are
   // read from the window itself through GDK (reached in the library the toolkit loaded).
   using GetWindow = void* (*)(void*);
   using FromWindow = void* (*)(void*, int, int, int, int);
   using Save = int (*)(void*, const char*, const char*, void**, ...);
   using Unref = void (*)(void*);
-  auto getWindow = reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-  auto fromWindow = reinterpret_cast<FromWindow>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
-  auto save = reinterpret_cast<Save>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_save"));
-  auto unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+  auto getWindow = Gtk<GetWindow>("gtk_widget_get_window");
+  auto fromWindow = Gtk<FromWindow>("gdk_pixbuf_get_from_window");
+  auto save = Gtk<Save>("gdk_pixbuf_save");
+  auto unref = Gtk<Unref>("g_object_unref");
   if (!getWindow || !fromWindow || !save || !unref) return false;
   void* gdkWindow = getWindow(widget->GetHandle());
   if (!gdkWindow) return false;

@@ -8,6 +8,7 @@
 
 #include "Platform/Ui/AnimateCtrl.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 #include "Platform/Video/AviClip.h"
 
@@ -54,15 +55,14 @@ TEST(GuiAnimate, AnAviFilePlaysItsFramesInALoop) {
   ASSERT_TRUE(animation.Play(0, 0xFFFF, UINT(-1)));
   EXPECT_TRUE(animation.IsPlaying());
   std::set<std::uint32_t> seen;  // the block's colour of each frame shown
-  for (int i = 0; i < 100; ++i) {  // up to 2 s on a loaded machine
-    kv::ProcessEvents(20);
+  bool framesWhole = true;
+  kv::WaitUntil([&] {
     const HICON__* shown = kv::CurrentAnimationFrame(animation.m_hWnd);
-    ASSERT_NE(shown, nullptr);
-    ASSERT_EQ(shown->width, kWidth);
-    ASSERT_EQ(shown->height, kHeight);
-    seen.insert(shown->pixels[16 * kWidth + 16] & 0xFFFFFF);
-    if (seen.size() == 2) break;
-  }
+    framesWhole = framesWhole && shown && shown->width == kWidth && shown->height == kHeight;
+    if (framesWhole) seen.insert(shown->pixels[16 * kWidth + 16] & 0xFFFFFF);
+    return !framesWhole || seen.size() == 2;
+  });
+  EXPECT_TRUE(framesWhole);
   EXPECT_EQ(seen, (std::set<std::uint32_t>{kRed, 0xFFFFFF}));
   EXPECT_TRUE(animation.IsPlaying());
   EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, kv::test::ScreenshotPath("animate_avi.png")));

@@ -13,6 +13,7 @@
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST(GuiControlLook, PicturesBoldTextAndColoursShow) {
   ASSERT_TRUE(bold.CreateFontIndirect(&logFont));
   dialog.GetDlgItem(IDC_WARNING)->SetFont(&bold);
   dialog.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(200);
+  kv::WaitForIdle();
 
   const wxWindow* warning = dialog.GetDlgItem(IDC_WARNING)->GetWidget();
   EXPECT_EQ(warning->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);

@@ -9,6 +9,7 @@
 
 #include "Platform/Ui/DateTimeCtrl.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -37,7 +38,7 @@ TEST(GuiDateTimeTest, PickersShowTheValueAndReportPicks) {
   date.SetTime(COleDateTime(2008, 6, 21, 0, 0, 0));
   time.SetTime(COleDateTime(1899, 12, 30, 12, 30, 0));
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
 
   auto* datePicker = dynamic_cast<wxDatePickerCtrl*>(date.GetWidget());
   auto* timeField = dynamic_cast<wxTextCtrl*>(time.GetWidget());

@@ -9,6 +9,7 @@
 
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/SampleDialogs.h"
@@ -24,7 +25,7 @@ TEST(GuiDialogTest, TemplateLaysOutInTheFontsBaseUnits) {
   CDlgPoligono dialog;
   ASSERT_TRUE(dialog.CreateIndirect(sample::kPoligonoTemplate));
   dialog.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   const kv::DialogBaseUnits units = dialog.BaseUnits();
   // Liberation Sans 8 stands in for the dialog face: its base units are near the original's 6 x 13.
   EXPECT_NEAR(units.x, 6, 1);
@@ -65,7 +66,7 @@ TEST(GuiDialogTest, AModalDialogIsCentredUnlessItsInitialisationPlacedIt) {
   CPoint esquinas[2];
   int ejecucion = 0;
   ModalHookScope hook([&](CWnd& w) {
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     CRect rect;
     w.GetWindowRect(&rect);
     esquinas[ejecucion++] = rect.TopLeft();
@@ -85,7 +86,7 @@ TEST(GuiDialogTest, DataGoesThroughTheWidgetsBothWays) {
   CDlgPoligono dialog;
   ModalHookScope hook([](CWnd& w) {
     CDialog& d = static_cast<CDialog&>(w);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     auto* nombre = dynamic_cast<wxTextCtrl*>(d.GetDlgItem(sample::IDC_NOMBRE)->GetWidget());
     ASSERT_NE(nombre, nullptr);
     EXPECT_EQ(nombre->GetValue(), kv::ToWx("Hexágono"));
@@ -119,12 +120,12 @@ TEST(GuiDialogTest, AnOutOfRangeValueIsRefusedWithThePromptAndTheFocusBack) {
   boxes.Answer(IDOK);
   ModalHookScope hook([](CWnd& w) {
     CDialog& d = static_cast<CDialog&>(w);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     auto* lados = dynamic_cast<wxTextCtrl*>(d.GetDlgItem(sample::IDC_LADOS)->GetWidget());
     ASSERT_NE(lados, nullptr);
     lados->SetValue("250");
     d.SendMessage(WM_COMMAND, IDOK);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EXPECT_TRUE(d.IsModal());
     EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(sample::IDC_LADOS));
     long from = 0, to = 0;

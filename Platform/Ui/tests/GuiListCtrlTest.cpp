@@ -15,6 +15,7 @@
 #include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include <wx/uiaction.h>
 #include "Platform/Ui/WxText.h"
@@ -61,7 +62,7 @@ TEST(GuiListCtrlTest, TheWidgetShowsTheItemsAndReportsPicks) {
   }
   list.SetItemColors(1, RGB(128, 128, 128), CLR_DEFAULT);
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   auto* tools = dynamic_cast<wxToolBar*>(bar.GetWidget());
   ASSERT_NE(tools, nullptr);
   EXPECT_EQ(tools->GetToolsCount(), 4u);
@@ -71,7 +72,7 @@ TEST(GuiListCtrlTest, TheWidgetShowsTheItemsAndReportsPicks) {
   ASSERT_EQ(widget->GetItemCount(), 3);
   EXPECT_EQ(widget->GetItemText(2, 1), wxString("Visible"));
   widget->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);  // as a click does
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(frame.selected, std::vector<int>{2});
   EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2);
   const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
@@ -102,12 +103,12 @@ TEST(GuiListCtrlTest, APickTheParentRefusesLeavesTheSelectionAsItWasInTheWidgetT
   for (int i = 0; i < 3; ++i) list.InsertItem(i, i == 1 ? "Cortar" : "Copiar");
   list.SetItemState(1, LVIS_CUT, LVIS_CUT);
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
   auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
   ASSERT_NE(widget, nullptr);
   widget->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);  // as a click does
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(list.GetItemState(1, LVIS_SELECTED), 0u);
   EXPECT_EQ(widget->GetItemState(1, wxLIST_STATE_SELECTED), 0);
   EXPECT_EQ(frame.selected, std::vector<int>{0});
@@ -115,7 +116,7 @@ TEST(GuiListCtrlTest, APickTheParentRefusesLeavesTheSelectionAsItWasInTheWidgetT
   EXPECT_EQ(list.GetItemState(1, LVIS_SELECTED), 0u);
   list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);  // an available row still takes the pick, and shows it
   EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(widget->GetItemState(2, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
   frame.DestroyWindow();
 }
@@ -150,7 +151,7 @@ TEST(GuiListCtrlTest, ChangesToALongListReachOnlyTheRowsTheyTouch) {
     for (int c = 1; c < 5; ++c) list.SetItemText(row, c, Text("%d.%d", row, c));
   }
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   ExpectWidgetShows(list);
   auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
   // A mark only the widget knows: it survives as long as the rows are not built again.
@@ -199,7 +200,7 @@ TEST(GuiListCtrlTest, AFillWithRedrawOffReachesTheWidgetInOneRedraw) {
   ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 600, 400), &frame, 1135));
   for (int c = 0; c < 3; ++c) list.InsertColumn(c, Text("Columna %d", c), LVCFMT_LEFT, 180);
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
   ASSERT_NE(widget, nullptr);
 
@@ -304,7 +305,7 @@ TEST(GuiListCtrlTest, OwnerDrawnRowsHeaderPicturesKeysAndDoubleClicks) {
   for (const char* name : {"0", "Red", "Cotas"}) list.InsertItem(list.GetItemCount(), name);
   list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
 
   auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
   ASSERT_NE(widget, nullptr);
@@ -335,7 +336,7 @@ TEST(GuiListCtrlTest, OwnerDrawnRowsHeaderPicturesKeysAndDoubleClicks) {
 
   wxWindow* rowsWindow = widget->GetTargetWindow();
   for (int code : {WXK_F2, WXK_DELETE, WXK_INSERT}) PressKey(rowsWindow, code);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(frame.keys, (std::vector<WORD>{WORD(VK_F2), WORD(VK_DELETE), WORD(VK_INSERT)}));
   EXPECT_EQ(widget->GetEditControl(), nullptr);  // F2 is the parent's to act on
 
@@ -343,7 +344,7 @@ TEST(GuiListCtrlTest, OwnerDrawnRowsHeaderPicturesKeysAndDoubleClicks) {
   ASSERT_TRUE(list.GetSubItemRect(2, 1, LVIR_BOUNDS, cell));
   const wxPoint inRows = wxPoint(cell.CenterPoint().x, cell.CenterPoint().y) - rowsWindow->GetPosition();
   for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK}) Click(rowsWindow, type, inRows);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   ASSERT_EQ(frame.doubleClicks.size(), 1u);
   EXPECT_EQ(frame.doubleClicks[0].first, 2);
   EXPECT_TRUE(cell.PtInRect(frame.doubleClicks[0].second));
@@ -356,17 +357,16 @@ TEST(GuiListCtrlTest, OwnerDrawnRowsHeaderPicturesKeysAndDoubleClicks) {
     return rows;
   };
   for (int row = 0; row < list.GetItemCount(); ++row) list.SetItemState(row, row == 1 ? 0 : LVIS_SELECTED, LVIS_SELECTED);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP}) Click(rowsWindow, type, inRows);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(frame.doubleClicks.size(), 2u);
   EXPECT_EQ(selection(), (std::vector<int>{0, 2}));
   for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) Click(rowsWindow, type, inRows);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(selection(), (std::vector<int>{0, 2})) << "within the double-click time";
-  const int wait = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
-  kv::ProcessEvents((wait > 0 ? wait : 500) + 200);
-  EXPECT_EQ(selection(), std::vector<int>{2});
+  // Once the double-click time is over, the click picks its row alone.
+  EXPECT_TRUE(kv::WaitUntil([&] { return selection() == std::vector<int>{2}; })) << ::testing::PrintToString(selection());
   frame.DestroyWindow();
 }
 
@@ -406,7 +406,7 @@ TEST(GuiListCtrlTest, CellsKeepTheirOwnBackgrounds) {
   EXPECT_FALSE(list.SetCellBkColor(2, 2, RGB(255, 0, 0)));
   list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   const std::string shot = kv::test::ScreenshotPath("list_cell_backgrounds.png");
   ASSERT_TRUE(kv::CaptureWindow(list.m_hWnd, shot));
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
@@ -446,7 +446,7 @@ TEST(GuiListCtrlTest, CellsKeepTheirOwnTextColoursAndIconsTheirSpacing) {
   EXPECT_FALSE(list.SetCellTextColor(3, 1, RGB(255, 0, 0)));
   list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   const std::string shot = kv::test::ScreenshotPath("list_cell_colours.png");
   ASSERT_TRUE(kv::CaptureWindow(list.m_hWnd, shot));
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
@@ -476,7 +476,7 @@ TEST(GuiListCtrlTest, CellsKeepTheirOwnTextColoursAndIconsTheirSpacing) {
   for (int i = 0; i < 3; ++i) icons.InsertItem(i, rows[i][0], i);
   EXPECT_EQ(icons.SetIconSpacing(90, 64), CSize(0, 0));
   EXPECT_EQ(icons.GetIconSpacing(), CSize(90, 64));
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   auto* widget = dynamic_cast<wxListCtrl*>(icons.GetWidget());
   ASSERT_NE(widget, nullptr);
   wxRect a, b;
@@ -509,7 +509,7 @@ TEST(GuiListCtrlTest, GroupsShowHeaderRowsThatCollapse) {
   for (int id : {0, 1}) list.SetGroupState(id, LVGS_COLLAPSIBLE, LVGS_COLLAPSIBLE);
   list.EnableGroupView(TRUE);
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
   ASSERT_NE(widget, nullptr);
   ASSERT_EQ(widget->GetItemCount(), 6);  // two headers and four items
@@ -525,10 +525,10 @@ TEST(GuiListCtrlTest, GroupsShowHeaderRowsThatCollapse) {
   EXPECT_GT(PixelsNear(image, header, RGB(0x1E, 0x39, 0x87)), 10) << "the heading is drawn";
 
   widget->SetItemState(4, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);  // "Mover"
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(frame.selected, std::vector<int>{1});
   widget->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);  // a click on "Dibujo"
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   EXPECT_EQ(list.GetGroupState(0, LVGS_COLLAPSED), LVGS_COLLAPSED);
   ASSERT_EQ(widget->GetItemCount(), 4);
   EXPECT_EQ(frame.selected, std::vector<int>{1}) << "a header row is no item";
@@ -539,7 +539,7 @@ TEST(GuiListCtrlTest, GroupsShowHeaderRowsThatCollapse) {
   ASSERT_TRUE(widget->GetItemRect(2, second));
   EXPECT_EQ(mover.top, second.y) << "item 1 stands on the widget's third row";
   list.SetGroupState(0, LVGS_COLLAPSED, 0);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(widget->GetItemCount(), 6);
   frame.DestroyWindow();
 }
@@ -568,7 +568,7 @@ TEST(GuiListCtrlTest, IconViewGroupsStartLinesOfTheirOwn) {
   for (int id : {0, 1}) list.SetGroupState(id, LVGS_COLLAPSIBLE, LVGS_COLLAPSIBLE);
   list.EnableGroupView(TRUE);
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   kv::GroupedIconPane* pane = kv::ShownGroupedIconPane(list.GetWidget());
   ASSERT_NE(pane, nullptr);
   CRect cells[5];
@@ -592,7 +592,7 @@ TEST(GuiListCtrlTest, IconViewGroupsStartLinesOfTheirOwn) {
   const wxPoint mariposa = pane->ClientToScreen(wxPoint(cells[3].CenterPoint().x, cells[3].top + 20));
   person.MouseMove(mariposa);
   person.MouseClick();
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 3);
   PressKey(pane, WXK_RIGHT);
   EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 4);
@@ -600,7 +600,7 @@ TEST(GuiListCtrlTest, IconViewGroupsStartLinesOfTheirOwn) {
   EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1) << "the nearest cell of the line above";
   EXPECT_EQ(list.GetNextItem(1, LVNI_SELECTED), -1) << "one selection";
   EXPECT_EQ(frame.keys, (std::vector<WORD>{VK_RIGHT, VK_UP}));
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(list.m_hWnd, kv::test::ScreenshotPath("list_icon_groups_selected.png")));
   Click(pane, wxEVT_LEFT_DCLICK, wxPoint(cells[2].CenterPoint().x, cells[2].top + 20));
   ASSERT_EQ(frame.doubleClicks.size(), 1u);
@@ -608,7 +608,7 @@ TEST(GuiListCtrlTest, IconViewGroupsStartLinesOfTheirOwn) {
 
   // A click on the first header collapses its group: the second group moves up.
   Click(pane, wxEVT_LEFT_DOWN, wxPoint(20, cells[0].top - 10));
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   EXPECT_EQ(list.GetGroupState(0, LVGS_COLLAPSED), LVGS_COLLAPSED);
   CRect hidden, moved;
   EXPECT_FALSE(list.GetSubItemRect(0, 0, LVIR_BOUNDS, hidden));
@@ -619,9 +619,9 @@ TEST(GuiListCtrlTest, IconViewGroupsStartLinesOfTheirOwn) {
   // A list lower than its lines scrolls to the item asked for.
   list.SetGroupState(0, LVGS_COLLAPSED, 0);
   list.MoveWindow(0, 0, 420, 150);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   EXPECT_TRUE(list.EnsureVisible(4, FALSE));
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   CRect last;
   ASSERT_TRUE(list.GetSubItemRect(4, 0, LVIR_BOUNDS, last));
   EXPECT_GE(last.top, 0);
@@ -630,7 +630,7 @@ TEST(GuiListCtrlTest, IconViewGroupsStartLinesOfTheirOwn) {
 
   // Out of group view the widget's own icon view comes back.
   list.EnableGroupView(FALSE);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(kv::ShownGroupedIconPane(list.GetWidget()), nullptr);
   frame.DestroyWindow();
 }

@@ -8,6 +8,7 @@
 
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxText.h"
 
@@ -79,7 +80,7 @@ TEST(GuiListItemsTest, TheWidgetHoldsTheItemsAfterEachEdit) {
       edit.apply(box.window, box.combo);
       ExpectMirrored(box.window, box.combo, (std::string(box.name) + ": " + edit.what).c_str());
     }
-  kv::ProcessEvents(20);
+  kv::WaitForIdle();
   frame.DestroyWindow();
 }
 

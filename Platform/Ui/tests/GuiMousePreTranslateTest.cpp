@@ -8,6 +8,7 @@
 
 #include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/Window.h"
 #include "Platform/Ui/WxPch.h"
 
@@ -54,7 +55,7 @@ TEST(GuiMousePreTranslateTest, TheTopLevelWindowSeesTheChildsMouseFirst) {
   CWnd other;  // a frame's only child would be stretched over it
   ASSERT_TRUE(other.CreateEx(0, "Panel", "", WS_CHILD | WS_VISIBLE, CRect(220, 40, 280, 100), &frame, 8));
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
 
   CRect onScreen;
   panel.GetWindowRect(&onScreen);
@@ -64,7 +65,7 @@ TEST(GuiMousePreTranslateTest, TheTopLevelWindowSeesTheChildsMouseFirst) {
   wxUIActionSimulator pointer;
   pointer.MouseMove(onScreen.CenterPoint().x, onScreen.CenterPoint().y);
   pointer.MouseClick();
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   ASSERT_FALSE(frame.seen.empty());
   EXPECT_EQ(frame.seen.front().message, UINT(WM_LBUTTONDOWN));
   EXPECT_EQ(frame.seen.front().hwnd, panel.m_hWnd);

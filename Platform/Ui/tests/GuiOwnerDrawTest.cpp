@@ -5,6 +5,7 @@
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/OwnerDraw.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -55,7 +56,7 @@ TEST(GuiOwnerDrawTest, AnOwnerDrawnButtonDrawsItselfAndClicks) {
   CSwatchButton button;
   ASSERT_TRUE(button.Create("P&ausa", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(20, 20, 130, 48), &frame, 2118));
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   ASSERT_FALSE(button.states.empty());
   EXPECT_FALSE(button.states.back() & ODS_SELECTED);
   const std::string shot = kv::test::ScreenshotPath("owner_drawn_button.png");
@@ -70,12 +71,12 @@ TEST(GuiOwnerDrawTest, AnOwnerDrawnButtonDrawsItselfAndClicks) {
   wxMouseEvent down(wxEVT_LEFT_DOWN);
   down.SetPosition(wxPoint(10, 10));
   widget->ProcessWindowEvent(down);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_TRUE(button.states.back() & ODS_SELECTED);  // drawn pressed while held
   wxMouseEvent up(wxEVT_LEFT_UP);
   up.SetPosition(wxPoint(10, 10));
   widget->ProcessWindowEvent(up);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(frame.clicks, 1);
   EXPECT_FALSE(button.states.back() & ODS_SELECTED);
 

@@ -8,6 +8,7 @@
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/PropertyGridCtrl.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -81,7 +82,7 @@ TEST(GuiPropertyGridTest, LinesShowUnderTheirGroupAndEditsReachTheOwner) {
   group->AddSubItem(new CSwatchLine);
   grid.AddProperty(group);
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
 
   auto* manager = dynamic_cast<wxPropertyGridManager*>(grid.GetWidget());
   ASSERT_NE(manager, nullptr);
@@ -96,15 +97,15 @@ TEST(GuiPropertyGridTest, LinesShowUnderTheirGroupAndEditsReachTheOwner) {
   EXPECT_EQ(Shown(pg, "Plano")->GetEditorClass(), wxPGEditor_TextCtrlAndButton);
 
   pg->ChangePropertyValue(length, wxString("8.75"));  // as the user's edit does
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(frame.changes, 1);
   EXPECT_DOUBLE_EQ(grid.GetProperty(0)->GetSubItem(1)->GetValue().Double(), 8.75);
   pg->ChangePropertyValue(Shown(pg, "Referencia"), wxString("T#1"));  // refused by the grid
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(frame.changes, 1);
   EXPECT_EQ(Shown(pg, "Referencia")->GetValueAsString(), wxString("T-1"));
   grid.SetCurSel(grid.GetProperty(0)->GetSubItem(1));
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(pg->GetSelection(), Shown(pg, "Longitud (m)"));
   const std::string shot = kv::test::ScreenshotPath("property_grid.png");
   EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, shot));

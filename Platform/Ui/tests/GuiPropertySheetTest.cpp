@@ -9,6 +9,7 @@
 
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/StockLabels.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include <wx/uiaction.h>
 #include "Platform/Ui/WxText.h"
@@ -26,13 +27,13 @@ TEST(GuiPropertySheetTest, TabsSwitchPagesAndOkApplies) {
   sheet.AddPage(&general);
   sheet.AddPage(&texto);
   ModalHookScope hook([&](CWnd&) {
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     auto* book = dynamic_cast<wxNotebook*>(sheet.GetTabControl()->GetWidget());
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->GetPageCount(), 2u);
     EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_tabs_general.png")));
     book->SetSelection(1);  // as a click on the tab does: the events go through the sheet
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     EXPECT_EQ(sheet.GetActiveIndex(), 1);
     EXPECT_TRUE(texto.IsWindowVisible());
     EXPECT_FALSE(general.IsWindowVisible());
@@ -87,7 +88,7 @@ TEST(GuiPropertySheetTest, TheListLookShowsThePagesAtTheSide) {
   sheet.AddPage(&general);
   sheet.AddPage(&texto);
   ModalHookScope hook([&](CWnd&) {
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     auto* list = dynamic_cast<wxListBox*>(sheet.GetTabControl()->GetWidget());
     ASSERT_NE(list, nullptr);
     list->SetSelection(1);
@@ -95,7 +96,7 @@ TEST(GuiPropertySheetTest, TheListLookShowsThePagesAtTheSide) {
     picked.SetInt(1);
     picked.SetEventObject(list);
     list->ProcessWindowEvent(picked);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     EXPECT_EQ(sheet.GetActiveIndex(), 1);
     EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_list.png")));
     sheet.PressButton(PSBTN_CANCEL);
@@ -116,14 +117,14 @@ TEST(GuiPropertySheetTest, TheOutlookLookShowsPageIconsAtTheSide) {
   sheet.AddPage(&general);
   sheet.AddPage(&texto);
   ModalHookScope hook([&](CWnd&) {
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     auto* bar = dynamic_cast<wxListCtrl*>(sheet.GetTabControl()->GetWidget());
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->GetItemCount(), 2);
     EXPECT_EQ(bar->GetItemText(1), kv::ToWx(texto.GetCaption()));
     EXPECT_EQ(bar->GetItemState(0, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
     bar->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);  // as a click on the icon does
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     EXPECT_EQ(sheet.GetActiveIndex(), 1);
     EXPECT_TRUE(texto.IsWindowVisible());
     EXPECT_FALSE(general.IsWindowVisible());
@@ -145,7 +146,7 @@ TEST(GuiPropertySheetTest, TabsShowThePageIconsBesideTheirNames) {
   sheet.AddPage(&general);
   sheet.AddPage(&texto);
   ModalHookScope hook([&](CWnd&) {
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     auto* book = dynamic_cast<wxNotebook*>(sheet.GetTabControl()->GetWidget());
     ASSERT_NE(book, nullptr);
     ASSERT_NE(book->GetImageList(), nullptr);
@@ -172,7 +173,7 @@ TEST(GuiPropertySheetTest, AChildSheetFillsItsParentWithoutCaptionOrButtons) {
   sheet.AddPage(&general);
   sheet.AddPage(&texto);
   ASSERT_TRUE(sheet.Create(&host, WS_CHILD | WS_VISIBLE));
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   EXPECT_EQ(sheet.GetStyle() & (WS_CAPTION | WS_POPUP), 0u);
   EXPECT_EQ(sheet.GetDlgItem(IDOK), nullptr);
   EXPECT_EQ(sheet.GetDlgItem(IDCANCEL), nullptr);
@@ -185,7 +186,7 @@ TEST(GuiPropertySheetTest, AChildSheetFillsItsParentWithoutCaptionOrButtons) {
   };
   for (CSize size : {CSize(300, 260), CSize(220, 240)}) {
     sheet.MoveWindow(0, 0, size.cx, size.cy);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EXPECT_EQ(inside(*sheet.GetTabControl()), CRect(1, 1, size.cx - 1, size.cy - 1));
     const CRect page = inside(general);
     EXPECT_GT(page.top, 20) << "under the tabs";
@@ -226,7 +227,7 @@ TEST(GuiPropertySheetTest, FixedWidthTabsAreACompactStripThatAClickChooses) {
   tabs.SetItemSize(CSize(10, 12));
   EXPECT_EQ(tabs.SetItemSize(CSize(10, 12)), CSize(10, 12));
   tabs.SetMinTabWidth(8);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   CRect first, second;
   ASSERT_TRUE(tabs.GetItemRect(0, &first));
   ASSERT_TRUE(tabs.GetItemRect(1, &second));
@@ -242,9 +243,9 @@ TEST(GuiPropertySheetTest, FixedWidthTabsAreACompactStripThatAClickChooses) {
   ASSERT_TRUE(tabs.GetItemRect(2, &second));
   wxUIActionSimulator mouse;
   mouse.MouseMove(tabs.GetWidget()->ClientToScreen(wxPoint(second.CenterPoint().x, second.CenterPoint().y)));
-  kv::ProcessEvents(60);
+  kv::WaitForIdle();
   mouse.MouseClick();
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   EXPECT_EQ(tabs.GetCurSel(), 2);
   EXPECT_EQ(frame.changes, 1);
   EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, ScreenshotPath("tabs_fixed_width.png")));

@@ -6,6 +6,7 @@
 
 #include "Platform/Ui/RichEditCtrl.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -52,7 +53,7 @@ TEST(GuiRichEditTest, ColouredParagraphsAreShownAndTheLogGrowsAtItsEnd) {
   ASSERT_TRUE(log.InsertPicture(picture));
   log.ReplaceSel("\r\n");
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   auto* widget = dynamic_cast<wxRichTextCtrl*>(log.GetWidget());
   ASSERT_NE(widget, nullptr);
   EXPECT_TRUE(widget->GetValue().StartsWith(kv::ToWx("Resultados del cálculo\nError: el tramo 3 no tiene caudal\n"
@@ -79,7 +80,7 @@ TEST(GuiRichEditTest, ColouredParagraphsAreShownAndTheLogGrowsAtItsEnd) {
 
   wxRichTextParagraph* first = widget->GetBuffer().GetParagraphAtLine(0);
   Append(log, "Cálculo terminado\r\n", 5, PFA_LEFT, RGB(0, 127, 0), 0);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(widget->GetBuffer().GetParagraphAtLine(0), first);  // untouched: only the end was written
   EXPECT_TRUE(widget->GetValue().EndsWith("Cálculo terminado\n"));
   frame.DestroyWindow();
@@ -91,7 +92,7 @@ TEST(GuiRichEditTest, LinesAddedWithRedrawOffShowTogetherWhenItIsOn) {
   CRichEditCtrl log;
   ASSERT_TRUE(log.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | WS_VSCROLL, CRect(8, 8, 512, 292), &frame, 1573));
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   auto* widget = dynamic_cast<wxRichTextCtrl*>(log.GetWidget());
   ASSERT_NE(widget, nullptr);
   log.SetRedraw(FALSE);
@@ -130,12 +131,12 @@ TEST(GuiRichEditTest, WhatTheUserTypesReachesTheDocumentInTheDefaultFormat) {
   title.SetWindowText("Compresor");
   title.SetEventMask(ENM_CHANGE);
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   auto* widget = dynamic_cast<wxRichTextCtrl*>(title.GetWidget());
   ASSERT_NE(widget, nullptr);
   widget->SetInsertionPointEnd();
   widget->WriteText(" principal");  // as typing does
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   CString text;
   title.GetWindowText(text);
   EXPECT_EQ(text, "Compresor principal");

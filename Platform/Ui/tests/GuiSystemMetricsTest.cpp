@@ -8,6 +8,7 @@
 #include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/SystemMetrics.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 
 namespace {
@@ -25,9 +26,9 @@ TEST(GuiSystemMetricsTest, ThePointerIsWhereTheDisplayMovedIt) {
   // The simulator moves the pointer through a shown window.
   auto* frame = new wxFrame(nullptr, wxID_ANY, "Puntero", wxPoint(0, 0), wxSize(300, 200));
   frame->Show();
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   wxUIActionSimulator().MouseMove(123, 45);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   frame->Destroy();
   POINT pointer{};
   ASSERT_TRUE(GetCursorPos(&pointer));

@@ -5,6 +5,7 @@
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ToolBar.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -25,7 +26,7 @@ TEST(GuiToolBarTest, TipsShowTheLabelAndOnNewerBarsTheDescription) {
   plain.LoadToolBar({16, 16, kButtons});
   newer.LoadToolBar({16, 16, kButtons});
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   auto* plainTools = dynamic_cast<wxToolBar*>(plain.GetWidget());
   auto* newerTools = dynamic_cast<wxToolBar*>(newer.GetWidget());
   ASSERT_TRUE(plainTools && newerTools);
@@ -61,7 +62,7 @@ TEST(GuiToolBarTest, DisabledAndHotButtonsShowTheirOwnPictures) {
   bar.SetDisabledImageList(&disabled);
   bar.SetHotImageList(&hot);
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   auto* tools = dynamic_cast<wxToolBar*>(bar.GetWidget());
   ASSERT_NE(tools, nullptr);
   auto centre = [](const wxBitmap& b) {

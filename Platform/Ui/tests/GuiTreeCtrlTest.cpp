@@ -6,6 +6,7 @@
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/TreeCtrl.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST(GuiTreeCtrlTest, HitTestAndItemRectangleFollowTheShownItems) {
   tree.InsertItem("Oculta", hidden);
   tree.Expand(obra, TVE_EXPAND);
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
 
   CRect label, whole;
   ASSERT_TRUE(tree.GetItemRect(muros, &label, TRUE));
@@ -62,7 +63,7 @@ TEST(GuiTreeCtrlTest, BoldItemsAreShownBold) {
   EXPECT_EQ(tree.GetItemState(bold, TVIS_BOLD), TVIS_BOLD);
   EXPECT_EQ(tree.GetItemState(plain, TVIS_BOLD), 0u);
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   CRect plainLabel, boldLabel;
   ASSERT_TRUE(tree.GetItemRect(plain, &plainLabel, TRUE));
   ASSERT_TRUE(tree.GetItemRect(bold, &boldLabel, TRUE));
@@ -100,7 +101,7 @@ TEST(GuiTreeCtrlTest, CheckBoxesTurnOnAClickOrSpaceAndTellTheParent) {
   ASSERT_TRUE(tree.SetCheck(simbolos));
   EXPECT_TRUE(tree.GetCheck(simbolos));
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
 
   // The box lies left of the item's picture and label.
   CRect label;
@@ -112,17 +113,17 @@ TEST(GuiTreeCtrlTest, CheckBoxesTurnOnAClickOrSpaceAndTellTheParent) {
   tree.ClientToScreen(&caja);
   wxUIActionSimulator persona;
   persona.MouseMove(caja.x, caja.y);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   persona.MouseClick();
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   EXPECT_TRUE(tree.GetCheck(lineas));
   EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, kv::test::ScreenshotPath("arbol-casillas.png")));
 
   tree.SelectItem(simbolos);
   tree.SetFocus();
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   persona.Char(WXK_SPACE);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   EXPECT_FALSE(tree.GetCheck(simbolos));
   const std::vector<std::pair<HTREEITEM, UINT>> esperados = {{lineas, 2u}, {simbolos, 1u}};
   EXPECT_EQ(frame.cambios, esperados);
@@ -138,9 +139,9 @@ TEST(GuiTreeCtrlTest, WmHScrollMovesTheItemsSideways) {
   ASSERT_TRUE(tree.Create(WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(0, 0, 120, 150), &frame, 7));
   const HTREEITEM item = tree.InsertItem("Compresores de tornillo con secador frigorífico integrado");
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   const auto left = [&] {
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     CRect label;
     EXPECT_TRUE(tree.GetItemRect(item, &label, TRUE));
     return label.left;

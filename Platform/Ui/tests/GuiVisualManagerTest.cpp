@@ -4,6 +4,7 @@
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/VisualManager.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/SamplePages.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -39,7 +40,7 @@ TEST(GuiVisualManagerTest, BarsTakeTheManagersColour) {
   CStatic note;
   note.Create("Tubería", WS_CHILD | WS_VISIBLE, CRect(8, 44, 180, 60), &frame);
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   ASSERT_NE(bar.GetWidget(), nullptr);
   EXPECT_EQ(bar.GetWidget()->GetBackgroundColour(), wxColour(8, 67, 126));
   wxSysColourChangedEvent changed;
@@ -56,7 +57,7 @@ TEST(GuiVisualManagerTest, BarsTakeTheManagersColour) {
   sheet.AddPage(&general);
   sheet.AddPage(&texto);
   kv::test::ModalHookScope hook([&](CWnd&) {
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     EXPECT_EQ(sheet.GetTabControl()->GetWidget()->GetBackgroundColour(), wxColour(225, 241, 214));
     EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, kv::test::ScreenshotPath("visual_manager_outlook_bar.png")));
     sheet.PressButton(PSBTN_CANCEL);

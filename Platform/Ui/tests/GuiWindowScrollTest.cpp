@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/Window.h"
 #include "Platform/Ui/WxPch.h"
 
@@ -33,7 +34,7 @@ TEST(GuiWindowScrollTest, TheBarShowsTheRangeAndReportsDrags) {
   SCROLLINFO info{sizeof info, SIF_ALL, 0, 999, 100, 300, 0};
   view.SetScrollInfo(SB_VERT, &info);
   frame.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   wxWindow* widget = view.GetWidget();
   ASSERT_NE(widget, nullptr);
   EXPECT_EQ(widget->GetScrollRange(wxVERTICAL), 1000);
