@@ -53,6 +53,12 @@ void CBoundingCube::Add(const CBoundingCube& other) {
 
 CVector CBoundingCube::GetCenter() const { return (m_min + m_max) * 0.5; }
 
+CVector CBoundingCube::CenterWith(int axis, double value) const {
+  CVector c = GetCenter();
+  (axis == 0 ? c.x : axis == 1 ? c.y : c.z) = value;
+  return c;
+}
+
 void CBoundingCube::GetCorners(CVector c[8]) const {
   const CVector& a = m_min;
   const CVector& b = m_max;

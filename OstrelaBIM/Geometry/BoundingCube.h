@@ -21,6 +21,13 @@ class CBoundingCube : public CObject {
   void Add(const CBoundingCube& other);
 
   CVector GetCenter() const;
+  // The centre of each face, where the clipping box puts its grips.
+  CVector GetBottomCenter() const { return CenterWith(2, m_min.z); }
+  CVector GetTopCenter() const { return CenterWith(2, m_max.z); }
+  CVector GetFrontCenter() const { return CenterWith(1, m_min.y); }
+  CVector GetBackCenter() const { return CenterWith(1, m_max.y); }
+  CVector GetRightCenter() const { return CenterWith(0, m_max.x); }
+  CVector GetLeftCenter() const { return CenterWith(0, m_min.x); }
   // The eight corners: 0-3 around the bottom from the minimum, 4-7 above them.
   void GetCorners(CVector corners[8]) const;
   CBoundingCube Transformed(const CMat4x4& m) const;
@@ -51,4 +58,6 @@ class CBoundingCube : public CObject {
 
  private:
   void Grow(const CVector& p);
+  // The centre with the coordinate of one axis (0 x, 1 y, 2 z) replaced.
+  CVector CenterWith(int axis, double value) const;
 };

@@ -86,6 +86,23 @@ TEST(BoundingCube, TransformedAndCorners) {
   EXPECT_TRUE(unit.GetCenter() == CVector(0.5, 0.5, 0.5));
 }
 
+TEST(BoundingCube, FaceCentres) {
+  const CBoundingCube box = Box(CVector(1, 2, 3), CVector(3, 6, 9));  // 2 x 4 x 6
+  struct Case {
+    const char* face;
+    CVector centre;
+    CVector expected;
+  } const cases[] = {
+      {"bottom", box.GetBottomCenter(), {2, 4, 3}}, {"top", box.GetTopCenter(), {2, 4, 9}},
+      {"front", box.GetFrontCenter(), {2, 2, 6}},   {"back", box.GetBackCenter(), {2, 6, 6}},
+      {"right", box.GetRightCenter(), {3, 4, 6}},   {"left", box.GetLeftCenter(), {1, 4, 6}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(c.centre == c.expected) << c.face << ": " << c.centre.x << " " << c.centre.y << " " << c.centre.z;
+    EXPECT_EQ(c.centre.w, 1.0) << c.face;
+  }
+}
+
 TEST(BoundingCube, ArchiveRecordIsTwoCorners) {
   const CBoundingCube box = Box(CVector(-1, -2, -3), CVector(4, 5, 6));
   CBoundingCube copy = box;
