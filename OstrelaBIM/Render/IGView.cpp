@@ -1,0 +1,252 @@
+#include "OstrelaBIM/Render/IGView.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "OstrelaBIM/Geometry/NumberText.h"
+#include "OstrelaBIM/Render/GlCapabilities.h"
+#include "OstrelaBIM/Render/IGPane.h"
+#include "OstrelaBIM/Render/MakeCurrent.h"
+#include "OstrelaBIM/Render/PixelFormatChoice.h"
+#include "OstrelaBIM/Render/ViewPointIcon.h"
+#include "Platform/Core/Profile.h"
+#include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/SysColors.h"
+
+namespace {
+
+constexpr DWORD kPaneFog = 0x20000;
+constexpr COLORREF kFrameTimeColour = RGB(240, 216, 146);
+
+void WriteDriverStrings(const kv::Profile& profile) {
+  for (auto [entry, name] : {std::pair{"Version", GL_VERSION}, {"Vendor", GL_VENDOR}, {"Renderer", GL_RENDERER}}) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    profile.WriteProfileString("Settings\\OpenGL", entry, text ? text : "");
+  }
+}
+
+}  // namespace
+
+CIGView::CIGView() = default;
+
+CIGView::~CIGView() { DestroyOpenGL(); }
+
+int CIGView::InitializeOpenGL(HDC dc, std::unique_ptr<kv::gl::CRenderingContext> context,
+                              const kv::Profile& profile) {
+  if (!dc) {
+    MessageBox(nullptr, "Imposible obtener un dispositivo de contexto válido.", nullptr, MB_OK);
+    return 0;
+  }
+  m_dc = dc;
+  if (!SetupPixelFormat(dc, profile, [dc](PIXELFORMATDESCRIPTOR& d) { return FindMultisamplePixelFormat(dc, d); }))
+    return 0;
+  if (!context) return 0;
+  m_context = std::move(context);
+  CMakeCurrent guard(m_dc, m_context->Handle());
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, m_maxViewport);
+  InitializeRenderState(GetSysColor(COLOR_WINDOW), GL_NICEST, GL_FLAT);
+  LoadFrameBufferEntryPoints();
+  WriteDriverStrings(profile);
+  return 1;
+}
+
+void CIGView::InitializeRenderState(COLORREF colour, unsigned hint, unsigned shadeModel) {
+  for (GLenum target : {GL_PERSPECTIVE_CORRECTION_HINT, GL_POINT_SMOOTH_HINT, GL_LINE_SMOOTH_HINT,
+                        GL_POLYGON_SMOOTH_HINT, GL_FOG_HINT})
+    glHint(target, hint);
+  glClearColor(GetRValue(colour) / 255.0f, GetGValue(colour) / 255.0f, GetBValue(colour) / 255.0f, 0);
+  glClearDepth(1.0);
+  glEnable(GL_DEPTH_TEST);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glShadeModel(shadeModel);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  glPolygonMode(GL_FRONT, GL_FILL);
+  glEnable(GL_COLOR_MATERIAL);
+  glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+  const float specular[4] = {1, 1, 1, 1}, ambient[4] = {0.4f, 0.4f, 0.4f, 1.0f};
+  glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
+  glMaterialf(GL_FRONT, GL_SHININESS, 64);
+  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+  // True-colour formats only: no palette to dither to.
+  glDisable(GL_DITHER);
+}
+
+int CIGView::MakeCurrentRC(const std::vector<CIGView*>& documentViews) {
+  const HGLRC current = wglGetCurrentContext();
+  const bool ours = std::any_of(documentViews.begin(), documentViews.end(),
+                                [&](const CIGView* view) { return view->RenderingContext() == current; });
+  if (!ours) {
+    m_foreignContext = current;
+    m_foreignDC = wglGetCurrentDC();
+  }
+  if (wglMakeCurrent(m_dc, RenderingContext())) return 1;
+  CString caption;
+  caption.Format("MakeCurrentRC(wglMakeCurrent(%p,%p))", static_cast<void*>(m_dc),
+                 static_cast<void*>(RenderingContext()));
+  ReportContextError(caption);
+  return 0;
+}
+
+void CIGView::DestroyOpenGL() {
+  if (m_context && wglGetCurrentContext() == m_context->Handle()) {
+    m_frameBuffer.Release();
+    wglMakeCurrent(m_dc, nullptr);
+  }
+  m_context.reset();
+  m_dc = nullptr;
+  if (m_foreignContext) wglMakeCurrent(m_foreignDC, m_foreignContext);
+  m_foreignContext = nullptr;
+  m_foreignDC = nullptr;
+}
+
+void CIGView::SetPane(CIGPane* pane, short index) {
+  m_pane = pane;
+  m_paneIndex = index;
+}
+
+void CIGView::OnSize(int cx, int cy) {
+  if (cx <= 10 || cy <= 10 || !m_pane || m_pane->ZoomCount() == 0) return;
+  if (cx == m_viewport[0] && cy == m_viewport[1]) return;
+  SetViewportSize(cx, cy);
+}
+
+void CIGView::SetViewportSize(int width, int height) {
+  CMakeCurrent guard(m_dc, RenderingContext());
+  if (m_maxViewport[0] > 0) width = std::min(width, m_maxViewport[0]);
+  if (m_maxViewport[1] > 0) height = std::min(height, m_maxViewport[1]);
+  // A window without height keeps the last shape rather than dividing by zero.
+  if (width <= 0 || height <= 0) return;
+  m_viewport[0] = width;
+  m_viewport[1] = height;
+  m_aspectRatio = double(width) / double(height);
+  glViewport(0, 0, width, height);
+  if (!m_pane) return;
+  m_pane->m_aspectRatio = m_aspectRatio;
+  m_pane->LoadProjection();
+  m_pane->LoadModelView();
+}
+
+int CIGView::UpdateProjection() {
+  if (!m_pane) return 0;
+  CMakeCurrent guard(m_dc, RenderingContext());
+  m_pane->LoadProjection();
+  m_pane->LoadModelView();
+  if (m_pane->HasFlags(kPanePerspective | kPaneFog)) EnableFog();
+  else glDisable(GL_FOG);
+  return 1;
+}
+
+void EnableFog() {
+  float colour[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
+  colour[3] = 0;
+  glEnable(GL_FOG);
+  glFogi(GL_FOG_MODE, GL_EXP2);
+  glFogf(GL_FOG_DENSITY, 0.035f);
+  glFogfv(GL_FOG_COLOR, colour);
+  glFogf(GL_FOG_START, 0.1f);
+  glFogf(GL_FOG_END, 1000.0f);
+}
+
+void CIGView::OnDraw(bool printing) {
+  if (m_paintSuppression || printing || !m_pane) return;
+  const bool timed = m_pane->IsFrameTimeShown();
+  if (timed) m_frameStart = std::chrono::steady_clock::now();
+  CMakeCurrent guard(m_dc, RenderingContext());
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (m_scene) m_scene(*this, 1);
+  if (timed) {
+    glFlush();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_frameStart).count();
+    CString first, second;
+    first.Format("%s ms", static_cast<const char*>(geo::FormatNumber(ms, 3, 0)));
+    if (!IsNearZero(ms) && ms > 0) second.Format("%s frames/s", static_cast<const char*>(geo::FormatNumber(1000 / ms, 3, 0)));
+    if (m_overlay) m_overlay(first, second, 6, kFrameTimeColour);
+  }
+  if (GlCapabilities().DoubleBuffered && m_swapBuffers) {
+    if (!m_swapBuffers() && !m_swapFailureShown) {
+      m_swapFailureShown = true;
+      MessageBox(nullptr, "Error SwapBuffers()\n", nullptr, MB_OK);
+    }
+  } else {
+    glFinish();
+  }
+}
+
+void CIGView::RenderScene(int flag) {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (m_scene) m_scene(*this, flag);
+  glFinish();
+}
+
+int CIGView::FillClientArea() {
+  const double w = m_viewport[0], h = m_viewport[1];
+  glPushAttrib(GL_CURRENT_BIT | GL_TRANSFORM_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0, w, h, 0, -0.1, 0.1);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glBegin(GL_QUADS);
+  glVertex2d(0, 0);
+  glVertex2d(0, h - 4);
+  glVertex2d(w - 4, h - 4);
+  glVertex2d(w - 4, 0);
+  glEnd();
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glPopAttrib();
+  return 1;
+}
+
+void CIGView::ToggleMultisample() {
+  if (!GlCapabilities().HardwareAccelerated || !GlCapabilities().MultisampleFound) return;
+  if (glIsEnabled(GL_MULTISAMPLE)) glDisable(GL_MULTISAMPLE);
+  else glEnable(GL_MULTISAMPLE);
+}
+
+int CIGView::ToggleSmoothShading() {
+  CMakeCurrent guard(m_dc, RenderingContext());
+  GLint model = 0;
+  glGetIntegerv(GL_SHADE_MODEL, &model);
+  glShadeModel(model == GL_FLAT ? GL_SMOOTH : GL_FLAT);
+  return 1;
+}
+
+bool CIGView::SetSmoothShading(bool smooth) {
+  CMakeCurrent guard(m_dc, RenderingContext());
+  GLint model = 0;
+  glGetIntegerv(GL_SHADE_MODEL, &model);
+  glShadeModel(smooth ? GL_SMOOTH : GL_FLAT);
+  return model != GL_FLAT;
+}
+
+void CIGView::SetBackgroundColor(BYTE r, BYTE g, BYTE b) {
+  CMakeCurrent guard(m_dc, RenderingContext());
+  const float colour[4] = {r / 255.0f, g / 255.0f, b / 255.0f, 0};
+  glClearColor(colour[0], colour[1], colour[2], colour[3]);
+  if (m_pane && m_pane->HasFlags(kPanePerspective | kPaneFog)) glFogfv(GL_FOG_COLOR, colour);
+}
+
+int SetDocumentViewsFlag(const std::vector<CIGView*>& views, int value) {
+  int previous = 0;
+  for (CIGView* view : views) {
+    previous = view->m_paintSuppression;
+    view->m_paintSuppression = value;
+  }
+  return previous;
+}
+
+bool HasAcceleratedPixelFormat(HDC dc) {
+  PIXELFORMATDESCRIPTOR d{};
+  for (int i = 1; DescribePixelFormat(dc, i, sizeof d, &d); ++i) {
+    const bool generic = d.dwFlags & PFD_GENERIC_FORMAT, genericAccelerated = d.dwFlags & PFD_GENERIC_ACCELERATED;
+    if (generic == genericAccelerated) return true;
+  }
+  return false;
+}
