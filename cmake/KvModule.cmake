@@ -121,13 +121,103 @@ function(kv_add_language_library module lang)
   add_dependencies(${module} ${target})
 endfunction()
 
-# One GoogleTest binary per module. LABELS gui or e2e make scripts/test.sh run it under Xvfb.
-# Each test binary gets its own empty settings home, so no test reads the developer's settings.
+# One test, run as ctest runs every test of ours: its settings hives (OSTRELA_CONFIG_HOME),
+# temporary files (TMPDIR), HOME and XDG folders under build/testhome/<HOME> (the test's name by
+# default), so no test touches the user's home or another test's files and all can run at once;
+# the C locale (ENVIRONMENT may set another), and message boxes answered (CI=1). Tests labelled gui
+# or e2e run on an X display of their own (tests/OwnDisplay.sh), given more Xvfb options by SERVER.
+# A first COMMAND word naming a target runs that target's binary. SHARDS n splits a GoogleTest
+# binary that runs for minutes into n tests <name>.part1 .. <name>.part<n>, each with a share of
+# its cases (GTEST_SHARD_INDEX) and folders of its own, so they run at once.
+#   kv_add_test(KelvoraHumo COMMAND tests/Humo.sh ${KV_OUTPUT_DIR} LABELS gui TIMEOUT 120)
+function(kv_add_test name)
+  cmake_parse_arguments(ARG "" "HOME;WORKING_DIRECTORY;TIMEOUT;SHARDS" "COMMAND;LABELS;SERVER;ENVIRONMENT" ${ARGN})
+  set(home ${name})
+  if(ARG_HOME)
+    set(home ${ARG_HOME})
+  endif()
+  if(ARG_SHARDS GREATER 1)
+    set(forwarded COMMAND ${ARG_COMMAND})
+    foreach(option IN ITEMS LABELS SERVER WORKING_DIRECTORY TIMEOUT)
+      if(ARG_${option})
+        list(APPEND forwarded ${option} ${ARG_${option}})
+      endif()
+    endforeach()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(index RANGE ${last})
+      math(EXPR part "${index} + 1")
+      kv_add_test(${name}.part${part} HOME ${home}.part${part} ${forwarded}
+        ENVIRONMENT GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${index} ${ARG_ENVIRONMENT})
+    endforeach()
+    return()
+  endif()
+  set(home ${CMAKE_BINARY_DIR}/testhome/${home})
+  file(MAKE_DIRECTORY ${home}/tmp ${home}/home)
+  set(labels unit)
+  if(ARG_LABELS)
+    set(labels ${ARG_LABELS})
+  endif()
+  set(timeout 900)
+  if(ARG_TIMEOUT)
+    set(timeout ${ARG_TIMEOUT})
+  endif()
+  set(command ${ARG_COMMAND})
+  list(GET command 0 program)
+  if(TARGET ${program})
+    list(POP_FRONT command)
+    list(PREPEND command $<TARGET_FILE:${program}>)
+  endif()
+  if("gui" IN_LIST labels OR "e2e" IN_LIST labels)
+    if(ARG_SERVER)
+      list(PREPEND command ${ARG_SERVER} --)
+    endif()
+    list(PREPEND command ${PROJECT_SOURCE_DIR}/tests/OwnDisplay.sh)
+  endif()
+  set(directory ${CMAKE_CURRENT_BINARY_DIR})
+  if(ARG_WORKING_DIRECTORY)
+    set(directory ${ARG_WORKING_DIRECTORY})
+  endif()
+  add_test(NAME ${name} COMMAND ${command} WORKING_DIRECTORY ${directory})
+  # Settings go to memory: through the desktop's settings service they would reach the user's.
+  set(environment OSTRELA_CONFIG_HOME=${home} TMPDIR=${home}/tmp HOME=${home}/home
+    XDG_CONFIG_HOME=${home}/home/.config XDG_DATA_HOME=${home}/home/.local/share
+    XDG_CACHE_HOME=${home}/home/.cache XDG_STATE_HOME=${home}/home/.local/state
+    GSETTINGS_BACKEND=memory LC_ALL=C.UTF-8 CI=1 ${ARG_ENVIRONMENT})
+  set_tests_properties(${name} PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}" TIMEOUT ${timeout})
+  set_property(GLOBAL APPEND PROPERTY KV_TESTS ${name})
+endfunction()
+
+# Stops the configuration when a test was added without kv_add_test, which would run it in the
+# user's home and, for a window test, without a display.
+function(kv_check_tests)
+  get_property(registered GLOBAL PROPERTY KV_TESTS)
+  set(folders ${CMAKE_SOURCE_DIR})
+  set(strays "")
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(tests DIRECTORY ${folder} PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+      if(NOT test IN_LIST registered)
+        list(APPEND strays ${test})
+      endif()
+    endforeach()
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+  endwhile()
+  if(strays)
+    message(FATAL_ERROR "Tests added without kv_add_test (cmake/KvModule.cmake): ${strays}")
+  endif()
+endfunction()
+
+# One GoogleTest binary per module. LABELS gui or e2e give it a display of its own (kv_add_test).
 # Binaries without a display run twice: once more under a Spanish locale, to prove numbers in
 # files never follow the user's locale. NO_MAIN: the binary brings its own main (it should call
-# kv::InitProcessLocale as Platform/Core/tests/TestMain.cpp does).
+# kv::InitProcessLocale as Platform/Core/tests/TestMain.cpp does). OWN_PROGRAM_FOLDER: the tests
+# write beside their program, so each run starts a hard link of the binary in its test home
+# (the program's folder is the one it was started from), the libraries found in build/bin.
+# SHARDS n splits each run into n tests (kv_add_test).
 function(kv_add_tests name)
-  cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN;OWN_PROGRAM_FOLDER" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   set(target ${name}Tests)
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -139,26 +229,39 @@ function(kv_add_tests name)
   target_compile_definitions(${target} PRIVATE
     KV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     KV_BINARY_DIR="${KV_OUTPUT_DIR}")
-  # Settings and temporary files of each run stay apart, since the runs go at the same time.
-  set(home ${CMAKE_BINARY_DIR}/testhome/${name})
-  file(MAKE_DIRECTORY ${home}/tmp ${home}.es/tmp)
-  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set(labels unit)
   if(ARG_LABELS)
     set(labels ${ARG_LABELS})
   endif()
-  set_tests_properties(${target} PROPERTIES
-    LABELS "${labels}"
-    ENVIRONMENT "OSTRELA_CONFIG_HOME=${home};TMPDIR=${home}/tmp;LC_ALL=C.UTF-8;CI=1"
-    TIMEOUT 900)
+  set(shards "")
+  if(ARG_SHARDS)
+    set(shards SHARDS ${ARG_SHARDS})
+  endif()
+  set(homes ${name})
+  if(labels STREQUAL "unit")
+    list(APPEND homes ${name}.es)
+  endif()
+  set(programs ${target} ${target})
+  if(ARG_OWN_PROGRAM_FOLDER)
+    set_target_properties(${target} PROPERTIES BUILD_RPATH "$ORIGIN;${KV_OUTPUT_DIR}")
+    set(programs "")
+    foreach(home IN LISTS homes)
+      set(program ${CMAKE_BINARY_DIR}/testhome/${home}/program/${target})
+      file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/testhome/${home}/program)
+      add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E rm -f ${program}
+        COMMAND ${CMAKE_COMMAND} -E create_hardlink $<TARGET_FILE:${target}> ${program})
+      list(APPEND programs ${program})
+    endforeach()
+  endif()
+  list(GET programs 0 program)
+  kv_add_test(${target} COMMAND ${program} --gtest_brief=1 HOME ${name} LABELS ${labels} ${shards})
   if(labels STREQUAL "unit")
     # Its own working folder: both runs go at once and some tests write files where they run.
     file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/es)
-    add_test(NAME ${target}.es COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/es)
-    set_tests_properties(${target}.es PROPERTIES
-      LABELS "unit;locale"
-      ENVIRONMENT "OSTRELA_CONFIG_HOME=${home}.es;TMPDIR=${home}.es/tmp;LC_ALL=es_ES.UTF-8;CI=1"
-      TIMEOUT 900)
+    list(GET programs 1 program)
+    kv_add_test(${target}.es COMMAND ${program} --gtest_brief=1 HOME ${name}.es LABELS unit locale ${shards}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/es ENVIRONMENT LC_ALL=es_ES.UTF-8)
   endif()
 endfunction()
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. Tests labelled gui or e2e run under Xvfb.
+# Installs what is missing, builds everything, and runs every test at once (ctest -j): tests
+# labelled gui or e2e each start an X display of their own. Ends with the ten slowest tests.
 # How to run one test: docs/testing.md.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,11 +10,13 @@ kv_require_own_build "$root/build"
 "$root/scripts/build.sh"
 cd "$root/build"
 export CTEST_OUTPUT_ON_FAILURE=1
-jobs=$(nproc)
+log=Testing/test.sh.log
+mkdir -p Testing
 status=0
-ctest -j "$jobs" -LE 'gui|e2e' || status=$?
-if ctest -N -L 'gui|e2e' | grep -q 'Total Tests: [1-9]'; then
-  # One after another: windows on one display take each other's focus.
-  xvfb-run -a -s '-screen 0 1600x1200x24' ctest -j 1 -L 'gui|e2e' || status=$?
-fi
+ctest -j "$(nproc)" 2>&1 | tee "$log" || status=$?
+# ctest's own times, from its lines "n/N Test #i: name ....   Passed   1.23 sec".
+echo "The ten slowest tests (seconds):"
+awk '/ Test +#[0-9]+: /{printf "%10s  %s\n", $(NF-1), $4}' "$log" | sort -rn | head -10
+# ctest's count again, as the run's last line.
+grep -E '^[0-9]+% tests passed' "$log" | tail -1 || true
 exit $status
