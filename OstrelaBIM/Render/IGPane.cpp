@@ -84,6 +84,7 @@ void CIGPane::Copy(const CIGPane& other) {
   m_workPlane = other.m_workPlane;
   std::copy(&other.m_turnMatrix[0][0], &other.m_turnMatrix[0][0] + 9, &m_turnMatrix[0][0]);
   m_lastHorizontalBack = other.m_lastHorizontalBack;
+  m_clippingBox = other.m_clippingBox;
   m_zooms.clear();
   for (const auto& zoom : other.m_zooms) m_zooms.push_back(std::make_unique<CZoom>(*zoom));
 }
@@ -140,6 +141,7 @@ void CIGPane::LoadModelView() {
     glRotated(degrees, axis.x, axis.y, axis.z);
     glTranslated(-m_target.x, -m_target.y, -m_target.z);
   }
+  m_clippingBox.ApplyClipPlanes();
   if (m_workPlane.m_mode == 3) {
     GetViewDirection(m_workPlane.m_normal);
     m_workPlane.m_normal.w = 1;

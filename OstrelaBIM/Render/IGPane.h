@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Quaternion.h"
+#include "OstrelaBIM/Model/ClippingBox.h"
 #include "OstrelaBIM/Render/WorkPlane.h"
 #include "OstrelaBIM/Render/Zoom.h"
 
@@ -73,6 +74,8 @@ class CIGPane : public CObject {
   CVector m_target;
   CQuaternion m_lastYaw, m_lastPitch, m_lastTurn;
   CWorkPlane m_workPlane;
+  // Run-time state of the pane, not stored with it; its options live in the document's profile.
+  CClippingBox m_clippingBox{nullptr};
   double m_turnMatrix[3][3] = {};
   CVector m_lastHorizontalBack{0, -1, 0};
 

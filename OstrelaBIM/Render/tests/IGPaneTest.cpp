@@ -229,6 +229,23 @@ TEST(IGPane, ProjectionFarPlane) {
   EXPECT_NEAR(m[5], 2.0 / 30, 1e-7);
 }
 
+TEST(IGPane, ClippingBoxGoesWithTheCopyAndClipsTheModelView) {
+  kv::gl::COffscreenContext context;
+  ASSERT_TRUE(context.Create(8, 8));
+  CIGPane a, b;
+  const CVector corners[2] = {{-1, -1, -1}, {1, 1, 1}};
+  a.m_clippingBox.SetFromBox(CBoundingCube(&corners[0], &corners[1], 1));
+  a.m_clippingBox.Enable();
+  b.Copy(a);
+  EXPECT_TRUE(b.m_clippingBox.IsEnabled());
+  b.LoadModelView();
+  EXPECT_TRUE(glIsEnabled(GL_CLIP_PLANE0));
+  CIGPane plain;
+  for (GLenum plane = GL_CLIP_PLANE0; plane <= GL_CLIP_PLANE5; ++plane) glDisable(plane);
+  plain.LoadModelView();
+  EXPECT_FALSE(glIsEnabled(GL_CLIP_PLANE0));
+}
+
 TEST(IGPane, CopyKeepsTheHistoryAndCopyViewTheAspect) {
   CIGPane a, b;
   a.PushZoom(0, 0, 0.5);
