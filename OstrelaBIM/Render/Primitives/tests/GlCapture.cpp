@@ -10,6 +10,15 @@ namespace {
 // A power of two, so model units map to window units without rounding.
 constexpr int kViewport = 2048;
 
+// Lit colours that are the drawing's own: colour material under a white ambient and no sun.
+void SetPlainColours() {
+  const float white[4] = {1, 1, 1, 1};
+  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, white);
+  for (int k = 0; k < 8; ++k) glDisable(GLenum(GL_LIGHT0 + k));
+  glEnable(GL_COLOR_MATERIAL);
+  glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+}
+
 void SetSuns(float sign) {
   const float none[4] = {0, 0, 0, 1};
   glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
@@ -42,7 +51,8 @@ CCapture RunFeedback(const std::function<void()>& draw, double extent, float sun
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glEnable(GL_LIGHTING);
   glShadeModel(GL_SMOOTH);
-  SetSuns(sunSign);
+  if (sunSign == 0) SetPlainColours();
+  else SetSuns(sunSign);
   glFeedbackBuffer(GLsizei(buffer.size()), GL_3D_COLOR, buffer.data());
   glRenderMode(GL_FEEDBACK);
   draw();
@@ -104,6 +114,10 @@ CCapture CaptureDrawing(const std::function<void()>& draw, double extent) {
       v.nz -= o.nz;
     }
   return lit;
+}
+
+CCapture CaptureColours(const std::function<void()>& draw, double extent) {
+  return RunFeedback(draw, extent, 0);
 }
 
 int CountPolygons(const CCapture& capture) {

@@ -9,7 +9,7 @@
 
 struct CCapturedVertex {
   double x, y, z;
-  double nx, ny, nz;  // 0 where the drawing turned lighting off
+  double nx, ny, nz;  // 0 where the drawing turned lighting off; red, green, blue in CaptureColours
 };
 
 struct CCapturedPrimitive {
@@ -22,6 +22,8 @@ using CCapture = std::vector<CCapturedPrimitive>;
 // Makes an off-screen context current for the test binary's lifetime; false without one.
 bool EnsureGlContext();
 CCapture CaptureDrawing(const std::function<void()>& draw, double extent = 8.0);
+// The same vertices with the colours the drawing gave them (lit or not) in nx, ny, nz.
+CCapture CaptureColours(const std::function<void()>& draw, double extent = 8.0);
 
 // Counts of primitives by kind.
 int CountPolygons(const CCapture& capture);
