@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <new>
-#include <numeric>
 #include <vector>
 
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
@@ -15,11 +14,6 @@ constexpr double kTwoPi = 2.0 * kPi;
 
 GLenum LineMode(int closed) { return closed ? GL_LINE_LOOP : GL_LINE_STRIP; }
 
-// 32-bit indices: a polyline of any length draws whole in one call.
-void DrawIndexed(GLenum mode, const std::vector<GLuint>& indices, std::size_t first, std::size_t count) {
-  glDrawElements(mode, GLsizei(count), GL_UNSIGNED_INT, indices.data() + first);
-}
-
 void CirclePoint(const CVector& centre, double radius, double angle, double z) {
   glVertex3d(centre.x + radius * CosExact(angle), centre.y + radius * SinExact(angle), z);
 }
@@ -28,11 +22,10 @@ void CirclePoint(const CVector& centre, double radius, double angle, double z) {
 
 void DrawPolylineVA(const CVector* points, int count, int closed) {
   if (!points || count <= 0) return;
-  std::vector<GLuint> indices(static_cast<std::size_t>(count));
-  std::iota(indices.begin(), indices.end(), 0u);
+  // The records in order need no index array: any number of points draws in one call.
   glEnableClientState(GL_VERTEX_ARRAY);
   glVertexPointer(3, GL_DOUBLE, sizeof(CVector), Coords(points[0]));
-  DrawIndexed(LineMode(closed), indices, 0, indices.size());
+  glDrawArrays(LineMode(closed), 0, count);
   glDisableClientState(GL_VERTEX_ARRAY);
 }
 
@@ -44,10 +37,10 @@ void DrawExtrudedPolylineVA(const CVector* base, const CVector* top, int count, 
   if (!base || count <= 0) return;
   const std::size_t n = std::size_t(count);
   std::vector<double> packed;
-  std::vector<GLuint> indices;
+  std::vector<GLuint> pairs;
   try {
     packed.resize(6 * n);
-    indices.resize(2 * n);
+    if (verticals) pairs.resize(2 * n);
   } catch (const std::bad_alloc&) {
     return;
   }
@@ -57,17 +50,16 @@ void DrawExtrudedPolylineVA(const CVector* base, const CVector* top, int count, 
       packed[3 * (n + i) + k] = Coords(top[i])[k];
     }
   }
-  std::iota(indices.begin(), indices.end(), 0u);
   glEnableClientState(GL_VERTEX_ARRAY);
   glVertexPointer(3, GL_DOUBLE, 0, packed.data());
-  DrawIndexed(LineMode(closed), indices, 0, n);
-  DrawIndexed(LineMode(closed), indices, n, n);
+  glDrawArrays(LineMode(closed), 0, count);
+  glDrawArrays(LineMode(closed), count, count);
   if (verticals) {
     for (std::size_t i = 0; i < n; ++i) {
-      indices[2 * i] = GLuint(i);
-      indices[2 * i + 1] = GLuint(n + i);
+      pairs[2 * i] = GLuint(i);
+      pairs[2 * i + 1] = GLuint(n + i);
     }
-    DrawIndexed(GL_LINES, indices, 0, 2 * n);
+    glDrawElements(GL_LINES, GLsizei(2 * n), GL_UNSIGNED_INT, pairs.data());
   }
   glDisableClientState(GL_VERTEX_ARRAY);
 }
