@@ -10,12 +10,19 @@ class GLUtesselator;
 void DrawSweptSection(GLUtesselator* tessellator, const CVector* base, const CVector* top, int n, int innerBand);
 void DrawSweptSectionFaces(GLUtesselator* tessellator, const CVector* base, const CVector* top, int n,
                            const CVector& capNormal, int innerBand);
+// Textured: caps through the textured cap tessellator (vertex records x, y, z, s, t), then the
+// textured band. Texture 0 or one rung: as DrawSweptSection.
+void DrawSweptSectionTextured(GLUtesselator* tessellator, const CVector* base, const CVector* top, int n,
+                              unsigned texture, int innerBand, double sScale, double tScale);
+// s runs along the base ring in model units times sScale, t up the rungs times tScale.
+void DrawClosedStripTextured(int n, unsigned texture, int innerBand, double sScale, double tScale,
+                             const CVector* base, const CVector* top);
 // An open band on both faces.
 void DrawSideStrip(const CVector* base, const CVector* top, int n);
+void DrawSideStripTextured(int n, unsigned texture, double sScale, double tScale, const CVector* base,
+                           const CVector* top);
 // second[i], first[i], closed back to rung 0; no normals.
 void DrawQuadStripBetweenRings(const CVector* first, const CVector* second, int n);
 
 // The closed band alone, walked forward (0 .. n-1 and back to 0), as one triangle strip.
 void DrawClosedBand(const CVector* base, const CVector* top, int n);
-// glNormal of the face from rung `from` to rung `to`, then top[to] and base[to].
-void EmitBandRung(const CVector* base, const CVector* top, int from, int to);
