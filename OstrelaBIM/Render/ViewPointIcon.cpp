@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Render/FrameBufferObject.h"
 #include "OstrelaBIM/Render/GlCapabilities.h"
 #include "OstrelaBIM/Render/Primitives/ArrowPrimitives.h"
+#include "OstrelaBIM/Render/Primitives/SolidPrimitives.h"
 
 namespace {
 
@@ -39,6 +40,20 @@ void DrawFace(const CIconFace& face) {
     glEnd();
     ++v;  // past the -1 between the roof's slopes
   }
+}
+
+constexpr int kArrowBits[4] = {0x1000, 0x4000, 0x10000, 0x40000};
+constexpr int kFaceBits[6] = {0x10, 0x20, 0x40, 0x80, 0x100, 0x200};
+
+// Three triangles: the left half in the first colour, the right half and the flat bottom in the
+// second.
+void DrawArrow(const unsigned char first[3], const unsigned char second[3], unsigned char alpha) {
+  glBegin(GL_TRIANGLES);
+  glColor4ub(first[0], first[1], first[2], alpha);
+  for (int v : {10, 11, 12}) glVertex3fv(g_vertices[v]);
+  glColor4ub(second[0], second[1], second[2], alpha);
+  for (int v : {10, 13, 11, 12, 11, 13}) glVertex3fv(g_vertices[v]);
+  glEnd();
 }
 
 // The view's rotation without its translation, and the icon's own box.
@@ -74,6 +89,59 @@ void SetViewPointIconSize(float a) {
                             {0, 2 * a, 0},              {-0.25f * a, 0.25f * a, 0}, {0.25f * a, 0.25f * a, 0}};
   for (int k = 0; k < 6; ++k)
     for (int c = 0; c < 3; ++c) g_vertices[8 + k][c] = rest[k][c];
+}
+
+void DrawViewPointIcon(double northDegrees, int viewWidth, int viewHeight) {
+  static constexpr unsigned char kNorthArrow[2][3] = {{205, 162, 162}, {224, 199, 206}};
+  static constexpr unsigned char kOtherArrows[2][3] = {{162, 188, 205}, {199, 214, 224}};
+  const int side = ViewPointIconSide(viewWidth);
+  const int hover = ViewPointIconHover();
+  SetViewPointIconSize(0.8f);
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glViewport(viewWidth - side, viewHeight - side, side, side);
+  glDisable(GL_LIGHTING);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  SetIconMatrices();
+  ResetClipPlanes();
+  glPushMatrix();
+  glTranslated(0, 0, -0.96);
+  glRotated(northDegrees, 0, 0, 1);
+  for (int k = 0; k < 4; ++k) {
+    const auto& colours = k == 0 ? kNorthArrow : kOtherArrows;
+    DrawArrow(colours[0], colours[1], hover & kArrowBits[k] ? 255 : 192);
+    glRotated(90, 0, 0, 1);
+  }
+  glRotated(-45, 0, 0, 1);
+  glScaled(0.75, 0.75, 0.75);
+  for (int k = 0; k < 4; ++k) {
+    DrawArrow(kOtherArrows[0], kOtherArrows[1], 127);
+    glRotated(90, 0, 0, 1);
+  }
+  glPopMatrix();
+  // Without its face pictures among the resources the house is drawn in plain white.
+  for (unsigned char part : {kRoof, kFloor, kSouth, kNorth, kEast, kWest}) {
+    if (hover & kFaceBits[part]) glColor4ub(162, 188, 205, 240);
+    else glColor4ub(255, 255, 255, 192);
+    DrawFace(kFaces[part]);
+  }
+  const float a = 0.8f;
+  const CVector b[4] = {{0.15 * a, -0.1 * a, 0}, {0.35 * a, -0.1 * a, 0}, {0.35 * a, 0.1 * a, 0}, {0.15 * a, 0.1 * a, 0}};
+  const CVector t[4] = {{0.15 * a, -0.1 * a, 0.7 * a}, {0.35 * a, -0.1 * a, 0.7 * a}, {0.35 * a, 0.1 * a, 0.7 * a},
+                        {0.15 * a, 0.1 * a, 0.7 * a}};
+  glColor4ub(95, 140, 168, 192);
+  DrawHexahedronSolid(b[0], b[1], b[2], b[3], t[0], t[1], t[2], t[3], 1, 0, 1);
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  glPopAttrib();
 }
 
 bool PickViewPointIcon(double northDegrees, int viewWidth, int viewHeight, int cursorX, int cursorY) {

@@ -8,6 +8,9 @@ int& ViewPointIconHover();
 int ViewPointIconSide(int viewWidth);
 // Fills the icon's vertex array for a size.
 void SetViewPointIconSize(float size);
+// Draws the icon in the view's upper-right corner, turned with the view and the site's north;
+// the hovered part stands out.
+void DrawViewPointIcon(double northDegrees, int viewWidth, int viewHeight);
 // Renders the parts in their pick colours and reads the one under the cursor (window pixels,
 // y downwards); updates the hover word and answers whether it changed.
 bool PickViewPointIcon(double northDegrees, int viewWidth, int viewHeight, int cursorX, int cursorY);

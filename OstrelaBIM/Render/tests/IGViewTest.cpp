@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Render/GlCapabilities.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/ViewPointIcon.h"
 #include "OstrelaBIM/Render/Primitives/SolidPrimitives.h"
 #include "Platform/Core/Profile.h"
 #include "Platform/Gdi/DC.h"
@@ -161,7 +162,7 @@ TEST_F(IGView, PaintsATestScene) {
     glColor3ub(200, 60, 40);
     DrawCylinderSolid(CVector(0, 0, 0), 1, 2, 25, 1, GL_SMOOTH);
     glDisable(GL_LIGHTING);
-    (void)view;
+    DrawViewPointIcon(30, view.ViewportWidth(), view.ViewportHeight());
   };
   m_view.OnDraw(false);
   BTCImageData picture;
@@ -176,6 +177,18 @@ TEST_F(IGView, PaintsATestScene) {
   picture.GetColorFromPixel(160, 120, centre);
   EXPECT_EQ(corner, RGB(230, 236, 245));
   EXPECT_GT(GetRValue(centre), 2 * GetBValue(centre));
+  // The view-point icon in the upper-right 96 pixels, the lower-left corner untouched.
+  int icon = 0;
+  for (int y = 0; y < 96; ++y)
+    for (int x = 320 - 96; x < 320; ++x) {
+      COLORREF c = 0;
+      picture.GetColorFromPixel(x, y, c);
+      icon += c != RGB(230, 236, 245);
+    }
+  EXPECT_GT(icon, 96 * 96 / 10);
+  COLORREF lowerLeft = 0;
+  picture.GetColorFromPixel(2, 237, lowerLeft);
+  EXPECT_EQ(lowerLeft, RGB(230, 236, 245));
 }
 
 TEST(IGViewFormats, AcceleratedFormatOnlyOnHardware) {
