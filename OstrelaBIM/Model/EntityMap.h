@@ -1,8 +1,11 @@
 #pragma once
 // CEntityMap: the entities of a set by handle. Walks go in filing order, which a load of what a
 // store wrote reproduces, so a model stored again after loading gives the same bytes; removing an
-// entity moves the last one into its place.
-#include <unordered_map>
+// entity moves the last one into its place. The index is an open-addressed table of positions
+// (linear probing, at most half full), so filing allocates nothing per entity and a look-up that
+// misses, as most of a search over many layers do, touches one or two slots.
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -19,44 +22,97 @@ class CEntityMap {
   const Item& front() const { return m_items.front(); }
 
   CEntity* Find(int handle) const {
-    const auto it = m_index.find(handle);
-    return it == m_index.end() ? nullptr : m_items[it->second].second;
+    const std::size_t slot = SlotOf(handle);
+    return slot == kNone ? nullptr : m_items[m_slots[slot] - 1].second;
   }
-  bool Contains(int handle) const { return m_index.contains(handle); }
+  bool Contains(int handle) const { return SlotOf(handle) != kNone; }
   // Files the entity under the handle, in place of what was filed there.
   void Set(int handle, CEntity* entity) {
-    if (m_items.empty()) m_index.reserve(kInitialBuckets);
-    const auto [it, added] = m_index.try_emplace(handle, m_items.size());
-    if (added) m_items.emplace_back(handle, entity);
-    else m_items[it->second].second = entity;
+    if (const std::size_t slot = SlotOf(handle); slot != kNone) {
+      m_items[m_slots[slot] - 1].second = entity;
+      return;
+    }
+    Add(handle, entity);
+  }
+  // Files the entity under a handle not filed yet; false (nothing filed) when it is.
+  bool TryAdd(int handle, CEntity* entity) {
+    if (Contains(handle)) return false;
+    Add(handle, entity);
+    return true;
   }
   bool Erase(int handle) {
-    const auto it = m_index.find(handle);
-    if (it == m_index.end()) return false;
-    const std::size_t slot = it->second;
-    m_index.erase(it);
-    if (slot + 1 != m_items.size()) {
-      m_items[slot] = m_items.back();
-      m_index[m_items[slot].first] = slot;
+    std::size_t hole = SlotOf(handle);
+    if (hole == kNone) return false;
+    const std::uint32_t position = m_slots[hole] - 1;
+    // Backward-shift deletion: later entries of the probe run move into the hole when their home
+    // slot does not lie after it.
+    for (std::size_t next = (hole + 1) & m_mask; m_slots[next]; next = (next + 1) & m_mask) {
+      const std::size_t home = Home(m_items[m_slots[next] - 1].first);
+      const bool movable = hole <= next ? (home <= hole || home > next) : (home <= hole && home > next);
+      if (!movable) continue;
+      m_slots[hole] = m_slots[next];
+      hole = next;
+    }
+    m_slots[hole] = 0;
+    if (position + 1 != m_items.size()) {
+      m_items[position] = m_items.back();
+      m_slots[SlotOf(m_items[position].first)] = position + 1;
     }
     m_items.pop_back();
     return true;
   }
   // The handle filed after handle; 0 after the last one or for a handle not filed.
   int Next(int handle) const {
-    const auto it = m_index.find(handle);
-    if (it == m_index.end() || it->second + 1 >= m_items.size()) return 0;
-    return m_items[it->second + 1].first;
+    const std::size_t slot = SlotOf(handle);
+    if (slot == kNone || m_slots[slot] >= m_items.size()) return 0;
+    return m_items[m_slots[slot]].first;
+  }
+  // Room for count entities, so that a load files them without growing.
+  void Reserve(std::size_t count) {
+    m_items.reserve(count);
+    if (2 * count > m_slots.size()) Rehash(2 * count);
   }
   void Clear() {
     m_items.clear();
-    m_index.clear();
+    m_slots.assign(m_slots.size(), 0);
   }
 
  private:
+  static constexpr std::size_t kNone = ~std::size_t(0);
   // A set's index is made for this many entities on its first filing.
-  static constexpr std::size_t kInitialBuckets = 1009;
+  static constexpr std::size_t kInitialEntities = 1009;
+
+  std::size_t Home(int handle) const { return (std::uint32_t(handle) * 2654435769u) >> m_shift; }
+  std::size_t SlotOf(int handle) const {
+    if (m_slots.empty()) return kNone;
+    for (std::size_t slot = Home(handle);; slot = (slot + 1) & m_mask) {
+      const std::uint32_t entry = m_slots[slot];
+      if (!entry) return kNone;
+      if (m_items[entry - 1].first == handle) return slot;
+    }
+  }
+  void Add(int handle, CEntity* entity) {
+    if (2 * (m_items.size() + 1) > m_slots.size()) Rehash(std::max(2 * kInitialEntities, 4 * (m_items.size() + 1)));
+    m_items.emplace_back(handle, entity);
+    Place(m_items.size() - 1);
+  }
+  void Place(std::size_t position) {
+    std::size_t slot = Home(m_items[position].first);
+    while (m_slots[slot]) slot = (slot + 1) & m_mask;
+    m_slots[slot] = std::uint32_t(position + 1);
+  }
+  void Rehash(std::size_t minimum) {
+    std::size_t capacity = 1;
+    int bits = 0;
+    while (capacity < minimum) capacity <<= 1, ++bits;
+    m_slots.assign(capacity, 0);
+    m_mask = capacity - 1;
+    m_shift = 32 - bits;
+    for (std::size_t position = 0; position < m_items.size(); ++position) Place(position);
+  }
 
   std::vector<Item> m_items;
-  std::unordered_map<int, std::size_t> m_index;
+  std::vector<std::uint32_t> m_slots;  // 0 empty, else an item's position + 1
+  std::size_t m_mask = 0;
+  int m_shift = 32;
 };

@@ -67,23 +67,22 @@ void CEntitySet::LoadEntities(CArchive& ar) {
   ar.RefuseObjectReferences();
   const ULONGLONG count = ar.ReadCount();
   ar.CheckCount(count, sizeof(int) + sizeof(WORD));
+  m_entities.Reserve(m_entities.size() + count);
   for (ULONGLONG i = 0; i < count; ++i) {
     int key = 0;
     ar >> key;
     auto* entity = static_cast<CEntity*>(ar.ReadObject(RUNTIME_CLASS(CEntity)));
     if (!entity) AfxThrowArchiveException(CArchiveException::badIndex);
-    if (Find(key)) {
+    if (!m_entities.TryAdd(key, entity)) {
       delete entity;
       AfxThrowArchiveException(CArchiveException::badIndex);
     }
-    File(key, entity);
+    // Owned as soon as filed, so a load that fails later leaves every entity read with its owner.
+    entity->SetOwner(this);
   }
 }
 
-void CEntitySet::AfterLoad() {
-  m_referencesResolved = false;
-  for (const auto& [handle, entity] : m_entities) entity->SetOwner(this);
-}
+void CEntitySet::AfterLoad() { m_referencesResolved = false; }
 
 // ---- Properties and copies
 

@@ -24,7 +24,9 @@ auto Carrying(DWORD flags) {
   return [flags](const CLayer& layer) { return layer.TestFlags(flags, 0); };
 }
 bool CalculationLayers(const CLayer& layer) { return layer.IsCalculationLayer(); }
-bool VisibleCalculation(const CLayer& layer) { return layer.IsVisible(0) && layer.IsCalculationLayer(); }
+auto VisibleCalculationIn(short pane) {
+  return [pane](const CLayer& layer) { return layer.IsVisible(pane) && layer.IsCalculationLayer(); };
+}
 bool EditableCalculation(const CLayer& layer) { return EditableIn(0)(layer) && layer.IsCalculationLayer(); }
 
 }  // namespace
@@ -316,24 +318,21 @@ void CLayerTable::DrawToDC(CDC* dc, short pane, int mode) const {
 }
 
 void CLayerTable::DrawCalculationToDC(CDC* dc, short pane, int mode) const {
-  const auto filter = [pane](const CLayer& layer) { return layer.IsVisible(pane) && layer.IsCalculationLayer(); };
-  VisitLayers(filter, [&](CLayer& layer) {
+  VisitLayers(VisibleCalculationIn(pane), [&](CLayer& layer) {
     layer.DrawToDC(dc, mode);
     return true;
   });
 }
 
 void CLayerTable::DrawUnselectedCalculationToDC(CDC* dc, short pane, int mode) const {
-  const auto filter = [pane](const CLayer& layer) { return layer.IsVisible(pane) && layer.IsCalculationLayer(); };
-  VisitLayers(filter, [&](CLayer& layer) {
+  VisitLayers(VisibleCalculationIn(pane), [&](CLayer& layer) {
     layer.DrawUnselectedToDC(dc, mode);
     return true;
   });
 }
 
 void CLayerTable::DrawSelectedCalculationToDC(CDC* dc, short pane, int mode) const {
-  const auto filter = [pane](const CLayer& layer) { return layer.IsVisible(pane) && layer.IsCalculationLayer(); };
-  VisitLayers(filter, [&](CLayer& layer) {
+  VisitLayers(VisibleCalculationIn(pane), [&](CLayer& layer) {
     layer.DrawSelectedToDC(dc, mode);
     return true;
   });
@@ -392,7 +391,7 @@ int CLayerTable::ForEachEditableEntity(EntityCallback callback, void* user, void
 }
 
 int CLayerTable::ForEachVisibleCalcEntity(EntityCallback callback, void* user, void* context, void* extra) {
-  return ForEachIn(VisibleCalculation, callback, user, context, extra);
+  return ForEachIn(VisibleCalculationIn(0), callback, user, context, extra);
 }
 
 int CLayerTable::ForEachEditableCalcEntity(EntityCallback callback, void* user, void* context, void* extra) {

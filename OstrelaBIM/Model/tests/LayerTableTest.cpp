@@ -293,3 +293,95 @@ TEST(LayerTable, ViewBoxNeedsExtentInPlan) {
   count = 0;
   EXPECT_TRUE(table.GetViewBox(0, CMat4x4::Identity, box, 0, count));
 }
+
+// Writes the layer table fuzzer's seed: a model of three layers with bare entities, one transient.
+TEST(LayerTable, DISABLED_WriteFuzzSeed) {
+  CLayerTable table;
+  table.Reset();
+  CLayer* walls = table.CreateLayer("Muros", 3, kVisible | kLocked);
+  table.CreateLayer("Temporal", 4, kVisible | kContentNotStored)->AddEntity(NewKind(20));
+  for (int handle = 1; handle <= 3; ++handle) {
+    auto* entity = new CEntity;
+    entity->SetHandle(handle);
+    entity->SetLabel(handle == 2 ? "etiqueta" : "");
+    (handle == 3 ? table.GetCurrentLayer() : walls)->AddEntity(entity);
+  }
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    table.Serialize(ar);
+    ar.Close();
+  }
+  const std::vector<BYTE> bytes = file.Detach();
+  std::string path = KV_TEST_DATA_DIR;
+  path.replace(path.rfind("data"), 4, "fuzz/layers/Model.seed");
+  FILE* out = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), out);
+  std::fclose(out);
+}
+
+namespace {
+
+class CRecordingTree : public IInfoTreeSink {
+ public:
+  InfoTreeItem InsertItem(const CString& text, int image, InfoTreeItem parent) override {
+    items.push_back({text, image, parent});
+    return InfoTreeItem(items.size());
+  }
+  struct Item {
+    CString text;
+    int image;
+    InfoTreeItem parent;
+  };
+  std::vector<Item> items;
+};
+
+}  // namespace
+
+TEST(LayerTable, InformationTree) {
+  CLayerTable table;
+  table.Reset();
+  table.GetCurrentLayer()->AddEntity(NewKind(1));
+  CRecordingTree tree;
+  const InfoTreeItem top = table.FillInfoTree(tree, kInfoTreeRoot);
+  ASSERT_GE(tree.items.size(), 3u);
+  EXPECT_EQ(tree.items[0].text, "Tabla de capas (2)");
+  EXPECT_EQ(tree.items[0].image, 5);
+  EXPECT_EQ(tree.items[1].text, "1 entidades.");
+  EXPECT_EQ(tree.items[1].parent, top);
+  EXPECT_EQ(tree.items[2].image, 69);
+  std::vector<CString> layerLines;
+  for (const auto& item : tree.items)
+    if (item.parent == top && item.image >= 6 && item.image <= 9) layerLines.push_back(item.text);
+  EXPECT_EQ(layerLines, (std::vector<CString>{"«0» (1)", "«Node Layer» (0)"}));
+  const auto has = [&](const char* text) {
+    return std::any_of(tree.items.begin(), tree.items.end(), [&](const auto& item) { return item.text == text; });
+  };
+  EXPECT_TRUE(has("Actual: Si"));
+  EXPECT_TRUE(has("De cálculo: Si"));
+  EXPECT_TRUE(has("Color: 7."));
+}
+
+TEST(LayerTable, WorkingCopyHoldsTheLayersWithoutEntities) {
+  CLayerTable table;
+  table.Reset();
+  CLayer* walls = table.CreateLayer("Muros", 3, kVisible);
+  CTestKind* entity = NewKind(5);
+  entity->SetOwner(walls);
+  walls->AddEntity(entity);
+  CLayerTable copy;
+  copy.CopyFrom(table);
+  EXPECT_EQ(copy.GetLayerCount(), 3);
+  EXPECT_EQ(copy.GetEntityCount(), 0);
+  EXPECT_EQ(copy.GetCurrentLayer()->GetHandle(), 1000);
+  EXPECT_EQ(copy.GetNodeLayerHandle(), 1001);
+  EXPECT_NE(copy.FindLayer(walls->GetHandle()), walls);
+  CEntsGroup group;
+  group.Add(entity);
+  copy.AddEntityCopiesByLayerName(group);
+  CEntity* copied = copy.FindEntity(5);
+  ASSERT_NE(copied, nullptr);
+  EXPECT_NE(copied, entity);
+  EXPECT_EQ(copied->GetOwner(), copy.FindLayerByName("Muros"));
+}

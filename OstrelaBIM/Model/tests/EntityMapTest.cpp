@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+
+#include "OstrelaBIM/Model/EntityMap.h"
+
+// The open-addressed index against a plain map over many random filings and removals, clustered
+// handles among them, so that probe runs wrap and removals shift entries back.
+TEST(EntityMap, AgreesWithAPlainMap) {
+  std::mt19937 random(89);
+  CEntityMap map;
+  std::map<int, CEntity*> reference;
+  const auto pointer = [](int value) { return reinterpret_cast<CEntity*>(std::intptr_t(value) * 16); };
+  for (int step = 0; step < 200000; ++step) {
+    const int handle = step % 3 ? int(random() % 5000) + 1 : int(random() % 64 + 1) * 4096;
+    switch (random() % 4) {
+      case 0:
+      case 1:
+        map.Set(handle, pointer(step));
+        reference[handle] = pointer(step);
+        break;
+      case 2:
+        EXPECT_EQ(map.Erase(handle), reference.erase(handle) == 1);
+        break;
+      default:
+        ASSERT_EQ(map.Find(handle), reference.contains(handle) ? reference[handle] : nullptr) << step;
+    }
+  }
+  ASSERT_EQ(map.size(), reference.size());
+  std::set<int> walked;
+  for (int handle = map.size() ? map.front().first : 0; handle; handle = map.Next(handle))
+    ASSERT_TRUE(walked.insert(handle).second);
+  EXPECT_EQ(walked.size(), reference.size());
+  for (const auto& [handle, entity] : map) EXPECT_EQ(reference.at(handle), entity);
+  EXPECT_FALSE(map.TryAdd(reference.begin()->first, nullptr));
+  map.Clear();
+  EXPECT_EQ(map.Find(reference.begin()->first), nullptr);
+}

@@ -1,0 +1,72 @@
+// Any bytes as the layer table's record in a model file: it reads whole or ends in the archive's
+// error, and either way the table keeps a current and a node layer among its layers, and every
+// entity knows its layer; a table that reads stores, loads and stores again to the same bytes.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "OstrelaBIM/Model/LayerTable.h"
+#include "Platform/Core/Exception.h"
+#include "Platform/Core/File.h"
+
+namespace {
+
+std::vector<BYTE> Store(CLayerTable& table) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    table.Serialize(ar);
+    ar.Close();
+  }
+  return file.Detach();
+}
+
+bool Load(CLayerTable& table, const BYTE* data, std::size_t size) {
+  CMemFile file(data, UINT(size));
+  CArchive ar(&file, CArchive::load);
+  try {
+    table.Serialize(ar);
+  } catch (CArchiveException&) {
+    return false;
+  }
+  return true;
+}
+
+void Check(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
+}
+
+void CheckInvariants(const CLayerTable& table) {
+  const CLayer* current = table.GetCurrentLayer();
+  Check(current && table.FindLayer(current->GetHandle()) == current, "a current layer of the table");
+  const CNodeLayer* node = table.GetNodeLayer();
+  Check(node && table.FindLayer(node->GetHandle()) == node, "a node layer of the table");
+  CObArray layers;
+  table.ListLayers(layers);
+  for (INT_PTR i = 0; i < layers.GetSize(); ++i) {
+    auto* layer = static_cast<CLayer*>(layers[i]);
+    Check(table.FindLayer(layer->GetHandle()) == layer, "every layer under its own handle");
+    CPtrArray entities;
+    layer->GetEntities(entities);
+    for (INT_PTR k = 0; k < entities.GetSize(); ++k)
+      Check(static_cast<CEntity*>(entities[k])->GetOwner() == layer, "every entity knows its layer");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  CLayerTable table;
+  const bool loaded = Load(table, data, size);
+  CheckInvariants(table);
+  if (!loaded) return 0;
+  const std::vector<BYTE> first = Store(table);
+  CLayerTable again;
+  Check(Load(again, first.data(), first.size()), "a stored table loads");
+  CheckInvariants(again);
+  Check(Store(again) == first, "a stored table stores the same bytes again");
+  return 0;
+}
