@@ -154,7 +154,7 @@ void CIGView::OnDraw(bool printing) {
   if (m_paintSuppression || printing || !m_pane) return;
   const bool timed = m_pane->IsFrameTimeShown();
   if (timed) m_frameStart = std::chrono::steady_clock::now();
-  CMakeCurrent guard(m_dc, RenderingContext());
+  CMakeCurrent guard(m_dc, RenderingContext(), &m_contextFailureShown);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (m_scene) m_scene(*this, 1);
   if (timed) {

@@ -77,8 +77,10 @@ class CIGView {
   HGLRC m_foreignContext = nullptr;
   HDC m_foreignDC = nullptr;
   std::chrono::steady_clock::time_point m_frameStart;
-  // A window that keeps refusing to show its frames is said so once, not at every frame.
+  // A window that keeps refusing to show its frames, or its context, is said so once, not at
+  // every frame.
   bool m_swapFailureShown = false;
+  bool m_contextFailureShown = false;
 };
 
 // Turns on the scene's fog in the colour the view clears to.

@@ -5,10 +5,13 @@
 
 CMakeCurrent::CMakeCurrent(CDC* dc, HGLRC rc) : CMakeCurrent(dc ? dc->GetSafeHdc() : nullptr, rc) {}
 
-CMakeCurrent::CMakeCurrent(HDC dc, HGLRC rc)
+CMakeCurrent::CMakeCurrent(HDC dc, HGLRC rc, bool* shownOnce)
     : m_previousContext(wglGetCurrentContext()), m_previousDC(wglGetCurrentDC()) {
   if (rc == m_previousContext) return;
-  if (!wglMakeCurrent(dc, rc)) ReportContextError("CMakeCurrent::CMakeCurrent()");
+  if (!wglMakeCurrent(dc, rc) && !(shownOnce && *shownOnce)) {
+    ReportContextError("CMakeCurrent::CMakeCurrent()");
+    if (shownOnce) *shownOnce = true;
+  }
   // Even a failed switch gives the old context back at the end.
   m_restore = 1;
 }

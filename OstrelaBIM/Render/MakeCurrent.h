@@ -8,7 +8,9 @@ class CDC;
 class CMakeCurrent {
  public:
   CMakeCurrent(CDC* dc, HGLRC rc);
-  CMakeCurrent(HDC dc, HGLRC rc);
+  // shownOnce: where a caller that switches every frame keeps whether its failure was said, so
+  // it is said once.
+  CMakeCurrent(HDC dc, HGLRC rc, bool* shownOnce = nullptr);
   virtual ~CMakeCurrent();
   CMakeCurrent(const CMakeCurrent&) = delete;
   CMakeCurrent& operator=(const CMakeCurrent&) = delete;

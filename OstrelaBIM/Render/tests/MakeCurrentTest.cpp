@@ -82,6 +82,16 @@ TEST_F(MakeCurrentGuard, FailedSwitchIsShownAndStillRestores) {
   EXPECT_EQ(wglGetCurrentContext(), m_a.Handle());
 }
 
+TEST_F(MakeCurrentGuard, AFailureRepeatedEveryFrameIsShownOnce) {
+  CBrokenContext broken;
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDOK);
+  bool shown = false;
+  for (int frame = 0; frame < 3; ++frame) CMakeCurrent guard(m_dcB, broken.Handle(), &shown);
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(MakeCurrentGuard, DestroyedContextIsNoLongerCurrent) {
   {
     COffscreenContext passing;
