@@ -1,5 +1,9 @@
 #include "OstrelaBIM/Geometry/Helpers2D.h"
 
+#include <algorithm>
+
+#include "OstrelaBIM/Geometry/Tolerance.h"
+
 bool IsConcavePolygon(const double* points, int count) {
   if (count <= 3) return false;
   bool previousPositive = false;
@@ -13,4 +17,24 @@ bool IsConcavePolygon(const double* points, int count) {
     previousPositive = positive;
   }
   return false;
+}
+
+CSize FitSizeKeepingAspect(const CSize& size, int side) {
+  if (size.cx <= 0 || size.cy <= 0) return CSize(0, 0);  // no aspect to keep
+  const double ratio = double(size.cx) / double(size.cy);
+  if (IsWithin(ratio, 1.0, kEpsilon) || ratio < 1.0) return CSize(int(side * ratio), side);
+  return CSize(side, int(side / ratio));
+}
+
+void AssignPoint2DArray(std::unique_ptr<double[]>& destination, int& destinationCount, const double* source,
+                        int sourceCount) {
+  if (destination && destinationCount == sourceCount) {
+    if (source) std::copy(source, source + 2 * std::size_t(sourceCount), destination.get());
+    return;
+  }
+  destination.reset();
+  destinationCount = sourceCount;
+  if (sourceCount <= 0 || !source) return;
+  destination = std::make_unique<double[]>(2 * std::size_t(sourceCount));
+  std::copy(source, source + 2 * std::size_t(sourceCount), destination.get());
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Ui/HeaderCtrl.h"
+
 namespace {
 
 constexpr int kFirstNumericColumn = 3;
@@ -86,6 +88,24 @@ bool CGroupsListCtrl::SortItems(int column, bool ascending) {
       reinterpret_cast<DWORD_PTR>(&context));
   for (int row = 0; row < GetItemCount(); ++row) SetItemData(row, data[GetItemData(row)]);
   return true;
+}
+
+void CGroupsListCtrl::OnColumnClick(int column) {
+  const bool ascending = column == m_nSortCol ? !m_bAscending : true;
+  SortByColumn(column, ascending);
+  SetSortArrow(column, ascending);
+}
+
+void CGroupsListCtrl::SetSortArrow(int column, bool ascending) {
+  CHeaderCtrl* header = GetHeaderCtrl();
+  if (!header) return;
+  for (int c = 0; c < header->GetItemCount(); ++c) {
+    HDITEM item{HDI_FORMAT, 0, 0};
+    header->GetItem(c, &item);
+    item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+    if (c == column) item.fmt |= ascending ? HDF_SORTDOWN : HDF_SORTUP;
+    header->SetItem(c, &item);
+  }
 }
 
 int CGroupsListCtrl::ExpandAllGroups() { return SetAllGroupsState(LVGS_NORMAL); }

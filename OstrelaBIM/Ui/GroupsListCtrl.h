@@ -16,6 +16,13 @@ class CGroupsListCtrl : public CListCtrl {
   bool SortByColumn(int column, bool ascending);
   // The rows ordered by the column: texts below column 3, whole numbers from it on.
   bool SortItems(int column, bool ascending);
+  // A click on a column heading: the sort column again flips the direction, another one sorts
+  // ascending; the rows (or groups) are sorted and the heading marked. Owners call it from their
+  // LVN_COLUMNCLICK handler.
+  void OnColumnClick(int column);
+  // The sort mark on one heading (-1: none), taken off all others: the down mark when ascending,
+  // the up mark when descending.
+  void SetSortArrow(int column, bool ascending);
   // Every group expanded or collapsed; the number of rows.
   int ExpandAllGroups();
   int CollapseAllGroups();

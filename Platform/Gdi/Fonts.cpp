@@ -3,12 +3,31 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
 #include <regex>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace kv::gdi {
+namespace {
+
+// A name no font has: what fontconfig answers for it is its fallback for unknown faces.
+constexpr const char* kMissingFace = "Ostrela-cara-inexistente";
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+template <std::size_t N>
+std::string FirstInstalled(const char* const (&faces)[N]) {
+  for (const char* face : faces)
+    if (IsFaceInstalled(face)) return face;
+  return "Arial";
+}
+
+}  // namespace
 
 // Kept in the binary so a library finds it wherever it is installed.
 std::string FontAliasConfig() {
@@ -111,6 +130,42 @@ bool IsTrueTypeFamily(const std::string& faceName) {
     return families;
   }();
   return trueType.count(ResolveFontFamily(faceName)) != 0;
+}
+
+bool IsFaceInstalled(const std::string& faceName) {
+  if (faceName.empty()) return false;
+  const std::string resolved = ResolveFontFamily(faceName);
+  if (Lower(resolved) == Lower(faceName)) return true;
+  // Our aliases (and the system's own substitutes) resolve to a face of their own; an unknown face
+  // falls to the generic fallback.
+  return resolved != ResolveFontFamily(kMissingFace);
+}
+
+bool IsScalableFamily(const std::string& family) {
+  EnsureFontAliases();
+  FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_SCALABLE, FcTypeBool, FcTrue,
+                                      nullptr);
+  FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, nullptr);
+  bool found = false;
+  if (FcFontSet* set = FcFontList(nullptr, pattern, wanted)) {
+    found = set->nfont > 0;
+    FcFontSetDestroy(set);
+  }
+  FcObjectSetDestroy(wanted);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+const std::string& PreferredDrawingFace() {
+  static constexpr const char* kFaces[] = {"Technic", "Segoe UI", "Segoe", "Century Gothic"};
+  static const std::string face = FirstInstalled(kFaces);
+  return face;
+}
+
+const std::string& PreferredLightDrawingFace() {
+  static constexpr const char* kFaces[] = {"TechnicLite", "Segoe UI Light", "Segoe", "Century Gothic"};
+  static const std::string face = FirstInstalled(kFaces);
+  return face;
 }
 
 }  // namespace kv::gdi

@@ -15,6 +15,7 @@
 #include "Platform/Core/Shell.h"
 #include "Platform/Imaging/ByteOrder.h"
 #include "Platform/Imaging/GifDecoder.h"
+#include "Platform/Imaging/IconDecoder.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Imaging/PcxDecoder.h"
 #include "Platform/Imaging/TargaDecoder.h"
@@ -214,7 +215,13 @@ bool BTCImageObject::LoadFromMemory(const void* bytes, std::size_t size) {
   if (!bytes || size == 0) return false;
   // PC Paintbrush and Targa come after the toolkit's handlers, in the order its search tried them;
   // Targa, which has no signature, last.
-  auto data = kv::IsGif(bytes, size) ? kv::DecodeGif(bytes, size) : DecodeWithToolkit(bytes, size);
+  std::unique_ptr<BTCImageData> data;
+  // Icons of bitmaps are ours (their masks become transparency); icons of PNG pictures the toolkit's.
+  if (BTCDecoderICO::Recognize(bytes, size) == 0) {
+    auto icon = std::make_unique<BTCImageData>();
+    if (BTCDecoderICO::Decode(bytes, size, *icon)) data = std::move(icon);
+  }
+  if (!data) data = kv::IsGif(bytes, size) ? kv::DecodeGif(bytes, size) : DecodeWithToolkit(bytes, size);
   if (!data) data = kv::DecodePcx(bytes, size);
   if (!data) data = kv::DecodeTarga(bytes, size);
   if (!data) return false;

@@ -12,6 +12,9 @@ constexpr int HDF_RIGHT = 0x0001;
 constexpr int HDF_CENTER = 0x0002;
 constexpr int HDF_JUSTIFYMASK = 0x0003;
 constexpr int HDF_IMAGE = 0x0800;
+// The sort marks of a column's heading (themed headers).
+constexpr int HDF_SORTDOWN = 0x0200;
+constexpr int HDF_SORTUP = 0x0400;
 
 struct HDITEM {
   UINT mask;

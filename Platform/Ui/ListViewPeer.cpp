@@ -353,6 +353,7 @@ class ListViewPeer : public WxPeer {
       if ((column.format & HDF_IMAGE) && column.headerImage >= 0 && column.headerImage < headerImageCount)
         heading.SetImage(firstHeaderImage + column.headerImage);
       m_list->InsertColumn(long(c), heading);
+      if (column.format & (HDF_SORTUP | HDF_SORTDOWN)) m_list->ShowSortIndicator(int(c), (column.format & HDF_SORTUP) != 0);
     }
     // The toolkit's icon view takes the width of a cell; its rows keep their own height.
     if (data.iconSpacing.cx > 0) m_list->SetItemSpacing(data.iconSpacing.cx);

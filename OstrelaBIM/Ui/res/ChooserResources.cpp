@@ -1,6 +1,7 @@
 // The colour choosers' dialog template (dialog units) and popup menu.
 #include "OstrelaBIM/Ui/res/ChooserResources.h"
 
+#include "Platform/Ui/AnimateCtrl.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/DialogTemplate.h"
 
@@ -32,7 +33,16 @@ constexpr kv::DialogItem kChooseColor[] = {
 };
 constexpr kv::DialogTemplate kTplChooseColor{"Seleccionar color", 0, 0, 307, 235, kModal, 0, "MS Shell Dlg", 8, kChooseColor};
 
-constexpr kv::DialogEntry kDialogs[] = {{IDD_CHOOSE_COLOR, &kTplChooseColor}};
+// No caption; the stop button is hidden when the window starts, Esc still reaches it.
+constexpr kv::DialogItem kTimelessProcess[] = {
+    kv::Control("", IDC_PROCESS_ANIMATION, ANIMATE_CLASS, ACS_CENTER | ACS_TRANSPARENT, 7, 6, 146, 34),
+    kv::PushButton("&Parar", IDCANCEL, 55, 40, 50, 14),
+    kv::CText("Procesando...", IDC_PROCESS_TEXT, 7, 44, 146, 10),
+};
+constexpr kv::DialogTemplate kTplTimelessProcess{"", 0, 0, 160, 60, DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_BORDER | WS_VISIBLE, 0,
+                                                 "MS Shell Dlg", 8, kTimelessProcess};
+
+constexpr kv::DialogEntry kDialogs[] = {{IDD_CHOOSE_COLOR, &kTplChooseColor}, {IDD_TIMELESS_PROCESS, &kTplTimelessProcess}};
 
 constexpr kv::MenuItemTemplate kPaletteItems[] = {
     {"&Seleccionar plumilla", ID_SELECT_PEN, 0, {}},

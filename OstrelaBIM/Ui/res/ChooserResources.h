@@ -27,6 +27,11 @@ inline constexpr int IDC_SPIN_RED = 1100;
 inline constexpr int IDC_SPIN_GREEN = 1055;
 inline constexpr int IDC_SPIN_BLUE = 1015;
 
+// The wait window of jobs without progress.
+inline constexpr UINT IDD_TIMELESS_PROCESS = 175;
+inline constexpr int IDC_PROCESS_ANIMATION = 1260;
+inline constexpr int IDC_PROCESS_TEXT = 746;
+
 // The palette's popup (menu 50104).
 inline constexpr UINT IDR_COLOR_TABLE_MENU = 50104;
 inline constexpr UINT ID_SELECT_PEN = 32450;
@@ -39,7 +44,7 @@ inline constexpr UINT ID_LOAD_GREY_COLORS = 32456;
 inline constexpr UINT ID_IMPORT_COLOR_TABLE = 32457;
 inline constexpr UINT ID_EXPORT_COLOR_TABLE = 32458;
 
-// The dialog template, for a host module to link (kv::Module::Link).
+// The dialog templates, for a host module to link (kv::Module::Link).
 kv::ResourceSet ColorChooserResources();
 // Menu 50104: one popup with the palette's commands.
 std::span<const kv::MenuItemTemplate> ColorTableMenu();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Ui/GroupsListCtrl.h"
+#include "Platform/Ui/HeaderCtrl.h"
 
 namespace {
 
@@ -89,6 +90,38 @@ TEST_F(CListaAgrupada, RowsSortByTextOrByWholeNumberFromColumnThree) {
   EXPECT_EQ(list.GetItemData(0), 102u);
   EXPECT_EQ(list.GetItemData(1), 101u);
   EXPECT_EQ(list.GetItemData(2), 100u);
+}
+
+// Clicks on one heading sort ascending, descending, ascending again, the mark following; another
+// heading starts ascending and takes the mark away from the first.
+TEST_F(CListaAgrupada, HeadingClicksFlipTheDirectionAndMoveTheMark) {
+  Fila("b", "a", "2");
+  Fila("c", "a", "10");
+  Fila("a", "a", "9");
+  auto marks = [&] {
+    std::vector<int> found;
+    for (int c = 0; c < 4; ++c) {
+      HDITEM item{HDI_FORMAT, 0, 0};
+      list.GetHeaderCtrl()->GetItem(c, &item);
+      found.push_back(item.fmt & (HDF_SORTUP | HDF_SORTDOWN));
+    }
+    return found;
+  };
+  list.OnColumnClick(0);
+  EXPECT_EQ(Columna(0), (std::vector<CString>{"a", "b", "c"}));
+  EXPECT_EQ(marks(), (std::vector<int>{HDF_SORTDOWN, 0, 0, 0}));
+  list.OnColumnClick(0);
+  EXPECT_EQ(Columna(0), (std::vector<CString>{"c", "b", "a"}));
+  EXPECT_EQ(marks(), (std::vector<int>{HDF_SORTUP, 0, 0, 0}));
+  list.OnColumnClick(0);
+  EXPECT_EQ(Columna(0), (std::vector<CString>{"a", "b", "c"}));
+  EXPECT_EQ(marks(), (std::vector<int>{HDF_SORTDOWN, 0, 0, 0}));
+  list.OnColumnClick(3);
+  EXPECT_EQ(Columna(3), (std::vector<CString>{"2", "9", "10"}));
+  EXPECT_EQ(marks(), (std::vector<int>{0, 0, 0, HDF_SORTDOWN}));
+  EXPECT_TRUE(list.m_bAscending);
+  list.SetSortArrow(-1, true);
+  EXPECT_EQ(marks(), (std::vector<int>{0, 0, 0, 0}));
 }
 
 }  // namespace

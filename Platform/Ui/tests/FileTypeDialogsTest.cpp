@@ -9,6 +9,7 @@
 #include "Platform/Ui/MultiExtFilterFileDialog.h"
 #include "Platform/Ui/ProgressDlg.h"
 #include "Platform/Ui/SelectExportFile.h"
+#include "Platform/Ui/SelectImportFile.h"
 
 namespace {
 
@@ -70,6 +71,37 @@ TEST_F(SelectExportFileTest, EachSetRemembersItsOwnFilterAndFolderAndCancelChang
   ASSERT_FALSE(kv::SelectExportFile(nullptr, 0x1, "", 0, ruta, tipo, kPerfil));
   EXPECT_EQ(indiceInicial, 4u);
   EXPECT_EQ(carpetaInicial, "/tmp/uno/");
+}
+
+TEST_F(SelectExportFileTest, ImportOffersAllTheSetsTypesTogetherFirst) {
+  EXPECT_EQ(kv::FiltroImportacion(0x3),
+            "Todos los tipos|*.dwg;*.dxf|AutoCAD DWG (*.dwg)|*.dwg|AutoCAD DXF (*.dxf)|*.dxf|");
+  EXPECT_EQ(kv::GetFileTypeFilter(0x400), "Modelo del edificio IFC (*.ifc)|*.ifc|");
+  EXPECT_EQ(kv::GetFileTypeFilter(0x2000), "");  // enhanced metafiles are written, never read
+
+  CString ruta;
+  Responde("/tmp/dos/casa.ifc", 1);
+  ASSERT_TRUE(kv::SelectImportFile(nullptr, 0x2000, 0, ruta, kPerfil));
+  EXPECT_EQ(ofrecidos, (std::vector<CString>{"Todos los tipos"}));
+
+  Responde("/tmp/dos/planta.dxf", 3);
+  ASSERT_TRUE(kv::SelectImportFile(nullptr, 0x3, 0, ruta, kPerfil));
+  EXPECT_EQ(ofrecidos, (std::vector<CString>{"Todos los tipos", "AutoCAD DWG (*.dwg)", "AutoCAD DXF (*.dxf)"}));
+  EXPECT_EQ(ruta, "/tmp/dos/planta.dxf");  // no short form: the path as chosen
+  EXPECT_EQ(kPerfil.GetProfileInt("Settings\\File", "ImpFilterIndex_00000003", 0), 3u);
+  EXPECT_EQ(kPerfil.GetProfileString("Settings\\File", "ImpFolder_00000003"), "/tmp/dos/");
+
+  // 0x1 keeps its own values; a cancel changes nothing.
+  Responde("", 1);
+  ruta = "sin cambio";
+  EXPECT_FALSE(kv::SelectImportFile(nullptr, 0x1, 0, ruta, kPerfil));
+  EXPECT_EQ(indiceInicial, 1u);
+  EXPECT_EQ(carpetaInicial, "");
+  EXPECT_EQ(ruta, "sin cambio");
+  EXPECT_EQ(kPerfil.GetProfileString("Settings\\File", "ImpFolder_00000001"), "");
+  ASSERT_FALSE(kv::SelectImportFile(nullptr, 0x3, 0, ruta, kPerfil));
+  EXPECT_EQ(indiceInicial, 3u);
+  EXPECT_EQ(carpetaInicial, "/tmp/dos/");
 }
 
 TEST(MultiExtFilterFileDialog, ANameWithoutExtensionFindsTheFileOfTheChosenFilter) {
