@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Platform/Core/Archive.h"
+#include "Platform/Core/Exception.h"
+#include "Platform/Core/File.h"
 
 namespace kv::test {
 
@@ -29,6 +31,18 @@ inline void LoadBytes(const std::vector<BYTE>& bytes, const std::function<void(C
   CMemFile file(bytes.data(), UINT(bytes.size()));
   CArchive ar(&file, CArchive::load);
   read(ar);
+}
+
+// A load of outside bytes (fuzz targets): false when the reader ends in the archive's error.
+inline bool TryLoadBytes(const BYTE* data, std::size_t size, const std::function<void(CArchive&)>& read) {
+  CMemFile file(data, UINT(size));
+  CArchive ar(&file, CArchive::load);
+  try {
+    read(ar);
+  } catch (CArchiveException&) {
+    return false;
+  }
+  return true;
 }
 
 // A load over the bytes after `skip` bytes already read, through a buffer of bufferSize bytes: by

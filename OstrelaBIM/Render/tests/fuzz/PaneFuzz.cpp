@@ -8,30 +8,16 @@
 #include <vector>
 
 #include "OstrelaBIM/Render/IGPane.h"
-#include "Platform/Core/Exception.h"
-#include "Platform/Core/File.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
 
 namespace {
 
 std::vector<BYTE> Store(CIGPane& pane) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    pane.Serialize(ar);
-    ar.Close();
-  }
-  return file.Detach();
+  return kv::test::StoreBytes([&](CArchive& ar) { pane.Serialize(ar); });
 }
 
 bool Load(CIGPane& pane, const BYTE* data, std::size_t size) {
-  CMemFile file(data, UINT(size));
-  CArchive ar(&file, CArchive::load);
-  try {
-    pane.Serialize(ar);
-  } catch (CArchiveException&) {
-    return false;
-  }
-  return true;
+  return kv::test::TryLoadBytes(data, size, [&](CArchive& ar) { pane.Serialize(ar); });
 }
 
 void Check(bool condition, const char* what) {
