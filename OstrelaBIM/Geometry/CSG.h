@@ -38,8 +38,9 @@ class CCSG {
 // An empty pointer for an empty list.
 CCSGPtr MakeCSGFromPolygons(const CCSGPolygonList& polygons);
 
-// The builders give an empty pointer for fewer than 3 points, and leave out faces without area
-// (repeated or collinear points), which have no plane.
+// The builders give an empty pointer for fewer than 3 points and for an outline (the prism's, the
+// loft's ring A) without area, and leave out faces without area (repeated or collinear points),
+// which have no plane.
 
 // The outline of count (x, y) pairs swept along the direction from the base level by the height
 // (negative heights go down from the base); the local Z of the outline is the direction, and the

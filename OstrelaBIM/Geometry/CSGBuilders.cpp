@@ -1,5 +1,6 @@
 // The builders of the model's solids: prisms from a 2D outline, lofts between two rings, boxes.
 #include <algorithm>
+#include <cmath>
 
 #include "OstrelaBIM/Geometry/CSG.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
@@ -29,6 +30,12 @@ CCSGPtr MakeCapped(const CCSGVectorList& lower, const CCSGVectorList& upper, boo
 }
 
 CCSGVectorPtr MakePosition(const CVector& v) { return MakeCSGVector(v.x, v.y, v.z); }
+
+// An outline of collinear or repeated points has no side to sweep from: its solid would be flat.
+bool IsFlat(const CCSGVectorList& outline) {
+  const CCSGVector n = CSGNewellVector(outline);
+  return std::sqrt(n.Dot(n)) < kEpsilon;
+}
 
 }  // namespace
 
@@ -60,6 +67,7 @@ CCSGPtr MakeCSGPrism(const double* points, int count, const CVector& direction, 
     bottom.push_back(MakePosition(CVector(x, y, low) * frame));
     top.push_back(MakePosition(CVector(x, y, high) * frame));
   }
+  if (IsFlat(bottom)) return nullptr;
 
   // A null direction sweeps along local Z, so the winding is judged against +Z; judged against
   // the null vector every outline would count as clockwise and a counter-clockwise one would come
@@ -77,6 +85,7 @@ CCSGPtr MakeCSGLoft(const CVector* ringA, const CVector* ringB, int count) {
     a.push_back(MakePosition(ringA[i]));
     b.push_back(MakePosition(ringB[i]));
   }
+  if (IsFlat(a)) return nullptr;
   return MakeCapped(a, b, true, true, false);
 }
 

@@ -169,7 +169,9 @@ void CCSGPolygon::Flip() {
   if (m_plane) m_plane->Flip();
 }
 
-CCSGVector CSGNewellNormal(const CCSGVectorList& positions) {
+CCSGVector CSGNewellNormal(const CCSGVectorList& positions) { return UnitOrZero(CSGNewellVector(positions)); }
+
+CCSGVector CSGNewellVector(const CCSGVectorList& positions) {
   CCSGVector n;
   const std::size_t count = positions.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -179,7 +181,7 @@ CCSGVector CSGNewellNormal(const CCSGVectorList& positions) {
     n.y += (a.z - b.z) * (a.x + b.x);
     n.z += (a.x - b.x) * (a.y + b.y);
   }
-  return UnitOrZero(n);
+  return n;
 }
 
 bool CSGIsConcave(const CCSGVectorList& positions) {

@@ -102,6 +102,8 @@ class CCSGPolygon {
 
 // Unit normal of a closed outline by Newell's method; zero when the outline has no area.
 CCSGVector CSGNewellNormal(const CCSGVectorList& positions);
+// The same before its division: twice the outline's area in length.
+CCSGVector CSGNewellVector(const CCSGVectorList& positions);
 // True when two consecutive turns of the outline go opposite ways (4 positions or more).
 bool CSGIsConcave(const CCSGVectorList& positions);
 // The positions in order without the middle one of every collinear run (the closing joint aside).

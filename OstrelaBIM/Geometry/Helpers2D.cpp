@@ -1,6 +1,7 @@
 #include "OstrelaBIM/Geometry/Helpers2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "OstrelaBIM/Geometry/Tolerance.h"
 
@@ -37,4 +38,13 @@ void AssignPoint2DArray(std::unique_ptr<double[]>& destination, int& destination
   if (sourceCount <= 0 || !source) return;
   destination = std::make_unique<double[]>(2 * std::size_t(sourceCount));
   std::copy(source, source + 2 * std::size_t(sourceCount), destination.get());
+}
+
+double AngleBetweenVectors2D(double ux, double uy, double vx, double vy) {
+  const double lengths = std::hypot(ux, uy) * std::hypot(vx, vy);
+  if (IsNearZero(lengths)) return 0.0;
+  const double c = (ux * vx + uy * vy) / lengths;
+  if (c > 1.0) return 0.0;
+  if (c < -1.0) return kPi;
+  return std::acos(c);
 }

@@ -16,3 +16,5 @@ CSize FitSizeKeepingAspect(const CSize& size, int side);
 // else into a new block (none for an empty or missing source); the count follows the source's.
 void AssignPoint2DArray(std::unique_ptr<double[]>& destination, int& destinationCount, const double* source,
                         int sourceCount);
+// The angle between two 2D vectors, 0 to pi; 0 when either has no length.
+double AngleBetweenVectors2D(double ux, double uy, double vx, double vy);

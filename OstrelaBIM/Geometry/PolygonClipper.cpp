@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OstrelaBIM/Geometry/Helpers2D.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Geometry/Planar2D.h"
 
@@ -26,10 +27,6 @@ double SignedArea(const double* p, int n) {
 // The crossing of the segments a-b and c-d, on a-b; false when they are nearly parallel or miss.
 bool CrossingOn(const double* a, const double* b, const double* c, const double* d, double& x, double& y) {
   return GetLinesIntersection2D(a[0], a[1], b[0], b[1], c[0], c[1], d[0], d[1], x, y, true, kNear);
-}
-
-double AngleBetween(double ax, double ay, double bx, double by) {
-  return CVector(ax, ay, 0).GetAngle(CVector(bx, by, 0));
 }
 
 // Two points are one when each coordinate lies within kNear.
@@ -69,15 +66,15 @@ int C2DPolygonClipper::Compute(const CVector& direction, const CVectorPtrArray& 
                                const bool* clipClosed) {
   const int n = int(subject.GetSize());
   if (n < 2) return 0;
+  const double v = normal.Dot(direction);
+  // A direction parallel to the plane reaches no point of it: nothing to split.
+  if (std::fabs(v) <= kEpsilon) return 0;
   CMat4x4 toPlane;
   toPlane.SetWorldToOCS(CVector::Origin, normal);
-  const double v = normal.Dot(direction);
   m_projected.assign(std::size_t(n) * 2, 0.0);
-  CVector onPlane;
   for (int i = 0; i < n; ++i) {
     const CVector& p = *subject[i];
-    // A direction parallel to the plane projects nothing: the previous point is kept.
-    if (std::fabs(v) > kEpsilon) onPlane = p + direction * (-(normal.Dot(p) - *offset) / v);
+    const CVector onPlane = p + direction * (-(normal.Dot(p) - *offset) / v);
     const CVector local = onPlane * toPlane;
     m_projected[std::size_t(i) * 2] = local.x;
     m_projected[std::size_t(i) * 2 + 1] = local.y;
@@ -156,7 +153,7 @@ void C2DPolygonClipper::InsertClipCrossing(double x, double y) {
   int at = end;
   for (int pos = IndexOf(m_clipList, m_edgeStart);; pos = (pos + 1) % size) {
     const C2DPolygonPt& p = *m_clipList[std::size_t(pos)];
-    if (AngleBetween(dx, dy, x - p.x, y - p.y) > kAheadAngle) {
+    if (AngleBetweenVectors2D(dx, dy, x - p.x, y - p.y) > kAheadAngle) {
       at = pos;
       break;
     }
@@ -174,7 +171,7 @@ C2DPolygonPt* C2DPolygonClipper::InsertSubjectCrossing(double x, double y, doubl
     return known;
   }
   auto at = std::find_if(pending.begin(), pending.end(), [&](const std::unique_ptr<C2DPolygonPt>& p) {
-    return AngleBetween(dx, dy, x - p->x, y - p->y) > kHalfPi;
+    return AngleBetweenVectors2D(dx, dy, x - p->x, y - p->y) > kHalfPi;
   });
   return pending.insert(at, NewPoint(x, y, kCrossing))->get();
 }

@@ -18,7 +18,8 @@ class C2DPolygonClipper {
   static constexpr unsigned kSubjectIndexBase = 1000000;
 
   // The subject's points are projected along direction onto the plane normal . X = offset and taken
-  // into its local system, where clip lies already. The number of pieces, 0 when nothing is split.
+  // into its local system, where clip lies already. The number of pieces, 0 when nothing is split or
+  // the direction runs parallel to the plane.
   int Compute(const CVector& direction, const CVectorPtrArray& subject, const bool* subjectClosed, const double* clip,
               int clipCount, const CVector& normal, const double* offset, const bool* clipClosed);
   int Compute2D(const double* subject, int subjectCount, bool subjectClosed, const double* clip, int clipCount,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OstrelaBIM/Geometry/Planar2D.h"
+#include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Geometry/Vector.h"
 
 namespace {
@@ -133,27 +134,39 @@ void C2DPolygonUnion::RemoveInsideSegments() {
   });
 }
 
-// A segment that two polygons share and that has the union on both sides is interior; one that
-// has it on one side only is the same piece of outline twice, kept once.
+// A segment that polygons share and that has the union on both sides is interior, however many
+// polygons share it, and every copy goes; one that has it on one side only is the same piece of
+// outline more than once, kept once.
 void C2DPolygonUnion::RemoveSharedInteriorSegments() {
   std::vector<bool> marked(m_segments.size(), false);
-  for (std::size_t i = 0; i < m_segments.size(); ++i)
-    for (std::size_t j = i + 1; j < m_segments.size() && !marked[i]; ++j) {
-      if (marked[j] || !SamePair(m_segments[i], m_segments[j])) continue;
-      const C2DPolygonPt& a = m_points[std::size_t(m_segments[i].start)];
-      const C2DPolygonPt& b = m_points[std::size_t(m_segments[i].end)];
-      CVector normal = CVector(b.x - a.x, b.y - a.y, 0).CrossProduct(CVector(0, 0, 1));
-      if (normal.Length() > kSlack) normal.Normalize();
-      const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
-      const double nx = normal.x * kProbeOffset, ny = normal.y * kProbeOffset;
-      marked[j] = true;
-      if (ClassifyPoint(mx - nx, my - ny).inside >= 1 && ClassifyPoint(mx + nx, my + ny).inside >= 1) marked[i] = true;
-    }
+  for (std::size_t i = 0; i < m_segments.size(); ++i) {
+    if (marked[i]) continue;
+    std::vector<std::size_t> copies;
+    for (std::size_t j = i + 1; j < m_segments.size(); ++j)
+      if (!marked[j] && SamePair(m_segments[i], m_segments[j])) copies.push_back(j);
+    if (copies.empty()) continue;
+    const C2DPolygonPt& a = m_points[std::size_t(m_segments[i].start)];
+    const C2DPolygonPt& b = m_points[std::size_t(m_segments[i].end)];
+    CVector normal = CVector(b.x - a.x, b.y - a.y, 0).CrossProduct(CVector(0, 0, 1));
+    if (normal.Length() > kSlack) normal.Normalize();
+    const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+    const double nx = normal.x * kProbeOffset, ny = normal.y * kProbeOffset;
+    for (std::size_t j : copies) marked[j] = true;
+    if (ClassifyPoint(mx - nx, my - ny).inside >= 1 && ClassifyPoint(mx + nx, my + ny).inside >= 1) marked[i] = true;
+  }
   std::size_t k = 0;
   std::erase_if(m_segments, [&](const C2DPolygonSegment&) { return marked[k++]; });
 }
 
+// Where outlines touch at a vertex, more than one segment goes on from it. Going straight across
+// would cross from one lobe into the other and wind it backwards; the segment next to the one
+// arriving, counter-clockwise around the vertex, keeps to the touching outlines.
 int C2DPolygonUnion::FindNextSegment(int prev, int cur, std::vector<bool>& used) const {
+  const C2DPolygonPt& c = m_points[std::size_t(cur)];
+  const C2DPolygonPt& p = m_points[std::size_t(prev)];
+  const double back = std::atan2(p.y - c.y, p.x - c.x);
+  int best = -1, bestNext = -1;
+  double bestTurn = 0.0;
   for (std::size_t i = 0; i < m_segments.size(); ++i) {
     if (used[i]) continue;
     const C2DPolygonSegment& s = m_segments[i];
@@ -161,10 +174,18 @@ int C2DPolygonUnion::FindNextSegment(int prev, int cur, std::vector<bool>& used)
     if (s.start == cur && s.end != prev) next = s.end;
     else if (s.end == cur && s.start != prev) next = s.start;
     if (next < 0) continue;
-    used[i] = true;
-    return next;
+    const C2DPolygonPt& n = m_points[std::size_t(next)];
+    double turn = std::atan2(n.y - c.y, n.x - c.x) - back;
+    while (turn <= 0) turn += 2 * kPi;
+    while (turn > 2 * kPi) turn -= 2 * kPi;
+    if (best < 0 || turn < bestTurn) {
+      best = int(i);
+      bestNext = next;
+      bestTurn = turn;
+    }
   }
-  return -1;
+  if (best >= 0) used[std::size_t(best)] = true;
+  return bestNext;
 }
 
 // (P - A) x (B - A): zero when P lies on the line through A and B.
@@ -189,6 +210,8 @@ void C2DPolygonUnion::CloseOutline(Outline& outline) const {
 }
 
 int C2DPolygonUnion::Compute() {
+  if (m_computed) return int(m_outlines.size());
+  m_computed = true;
   RemoveInsideSegments();
   RemoveSharedInteriorSegments();
   std::vector<bool> used(m_segments.size(), false);

@@ -30,7 +30,8 @@ class C2DPolygonUnion {
 
   // Adds one closed polygon of count (x, y) pairs (the first point is not repeated). 1.
   int AddContour(const double* points, int count, const CPlane& plane);
-  // The number of outlines of the union. Consumes the segments: run it once.
+  // The number of outlines of the union. It consumes the segments, so a second call answers the
+  // first one's count and changes nothing.
   int Compute();
   // Outline i into points, at most count pairs; 0 when there is no outline i.
   int GetContour(int i, double* points, int count) const;
@@ -63,4 +64,5 @@ class C2DPolygonUnion {
   std::vector<C2DPolygonSegment> m_segments;
   std::vector<Outline> m_outlines;
   std::vector<C2DPolygonContour> m_contours;
+  bool m_computed = false;
 };

@@ -44,6 +44,9 @@ TEST(PolygonUnion, ShapesOfTheUnion) {
       {"the same square twice is one square", {Square(0, 0, 2), Square(0, 0, 2)}, {4}, 4},
       {"the same square three times is one square", {Square(0, 0, 2), Square(0, 0, 2), Square(0, 0, 2)}, {4}, 4},
       {"a half lying on the square's own edges", {Square(0, 0, 2), {0, 0, 2, 0, 2, 1, 0, 1}}, {4}, 4},
+      {"an edge three polygons share goes whole",
+       {{0, 0, 1, 0, 1, 2, 0, 2}, {1, 0, 2, 0, 2, 1, 1, 1}, Square(0, 0, 1)}, {6}, 3},
+      {"squares touching at a corner keep both lobes, the corner twice", {Square(0, 0, 1), Square(1, 1, 1)}, {8}, 2},
   };
   for (const Case& c : cases) {
     const std::vector<Polygon> outlines = Union(c.polygons);
