@@ -141,29 +141,24 @@ int GetPolygonChord2D(double px, double py, double dx, double dy, const double* 
 
 int Test2DPolygonsOverlap(const double* a, int countA, const double* b, int countB, double& x, double& y) {
   constexpr double kTolerance = 0.001;
+  const auto witness = [&](Point2D p) {
+    x = p.x;
+    y = p.y;
+    return 1;
+  };
   for (int i = 0; i < countA; ++i) {
     const Point2D a0 = At(a, countA, i), a1 = At(a, countA, i + 1);
-    if (IsStrictlyInside(a0, b, countB, kTolerance)) {
-      x = a0.x;
-      y = a0.y;
-      return 1;
-    }
+    if (IsStrictlyInside(a0, b, countB, kTolerance)) return witness(a0);
     for (int j = 0; j < countB; ++j) {
       const Point2D b0 = At(b, countB, j), b1 = At(b, countB, j + 1);
-      if (IsStrictlyInside(b0, a, countA, kTolerance)) {
-        x = b0.x;
-        y = b0.y;
-        return 1;
-      }
+      if (IsStrictlyInside(b0, a, countA, kTolerance)) return witness(b0);
       double s = 0;
       if (!EdgesMeet(a0, a1, b0, b1, kTolerance, s)) continue;
       const Point2D cross{a0.x + s * (a1.x - a0.x), a0.y + s * (a1.y - a0.y)};
       if (IsNear(cross, a0, kTolerance) || IsNear(cross, a1, kTolerance) || IsNear(cross, b0, kTolerance) ||
           IsNear(cross, b1, kTolerance))
         continue;
-      x = cross.x;
-      y = cross.y;
-      return 1;
+      return witness(cross);
     }
   }
   return 0;

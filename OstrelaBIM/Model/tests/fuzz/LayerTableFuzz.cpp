@@ -8,25 +8,17 @@
 
 #include "OstrelaBIM/Model/LayerTable.h"
 #include "Platform/Core/Exception.h"
-#include "Platform/Core/File.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
 
 namespace {
 
 std::vector<BYTE> Store(CLayerTable& table) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    table.Serialize(ar);
-    ar.Close();
-  }
-  return file.Detach();
+  return kv::test::StoreBytes([&](CArchive& ar) { table.Serialize(ar); });
 }
 
 bool Load(CLayerTable& table, const BYTE* data, std::size_t size) {
-  CMemFile file(data, UINT(size));
-  CArchive ar(&file, CArchive::load);
   try {
-    table.Serialize(ar);
+    kv::test::LoadBytes(std::vector<BYTE>(data, data + size), [&](CArchive& ar) { table.Serialize(ar); });
   } catch (CArchiveException&) {
     return false;
   }
