@@ -11,6 +11,7 @@
 
 #include "OstrelaBIM/Geometry/CSG.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "Platform/Gl/OffscreenContext.h"
 
 namespace {
@@ -669,12 +670,7 @@ class CSGDrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!m_context.Create(100, 100)) GTEST_SKIP() << "no off-screen GL: " << m_context.LastError();
-    glViewport(0, 0, 100, 100);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 4, 0, 4, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    LoadOrthoView(100, 0, 4, 0, 4, -10, 10);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glEnable(GL_CULL_FACE);

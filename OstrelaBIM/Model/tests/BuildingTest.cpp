@@ -10,6 +10,7 @@
 
 #include "OstrelaBIM/Geometry/BoundingCube.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "Platform/Gl/OffscreenContext.h"
 
 namespace {
@@ -71,12 +72,7 @@ class BuildingView : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!m_context.Create(100, 100)) GTEST_SKIP() << "no off-screen GL: " << m_context.LastError();
-    glViewport(0, 0, 100, 100);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-5, 5, -1, 9, -50, 50);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    LoadOrthoView(100, -5, 5, -1, 9, -50, 50);
     glRotated(-90, 1, 0, 0);  // z up the window, y into it
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

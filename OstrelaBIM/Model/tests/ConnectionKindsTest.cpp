@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Ui/ComboBoxEx.h"
 
@@ -109,12 +110,7 @@ TEST(ConnectionKinds, ComboOffersTheKindsOfAChapter) {
 TEST(ConnectionKinds, IconIsDrawnBesideThePoint) {
   kv::gl::COffscreenContext context;
   if (!context.Create(100, 100)) GTEST_SKIP() << "no off-screen GL: " << context.LastError();
-  glViewport(0, 0, 100, 100);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 100, 0, 100, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  LoadOrthoView(100, 0, 100, 0, 100, -1, 1);
   ReadProjectionState();
   const auto frame = [&](int key, int blend) {
     glClearColor(0, 0, 0, 1);
