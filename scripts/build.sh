@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds the tree in build/ (Ninja, all cores).
+# Configures the tree in build/ (Ninja, all cores) and builds the targets named, or everything.
+#   scripts/build.sh            everything: program, tests and their helpers
+#   scripts/build.sh Kelvora    the program, its libraries and its data
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/common.sh"
@@ -10,4 +12,6 @@ export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # Sources built with the toolkit's precompiled header are cached only with this sloppiness.
 export CCACHE_SLOPPINESS=pch_defines,time_macros
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)"
+targets=()
+[ $# -eq 0 ] || targets=(--target "$@")
+cmake --build --preset default -j "$(nproc)" "${targets[@]}"

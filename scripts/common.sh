@@ -12,7 +12,12 @@ kv_require_own_build() {  # folder
   if [ -n "$foreign" ]; then
     echo "$folder holds files of another user ($(stat -c %U "$foreign") owns $foreign)." >&2
     echo "$kv_who_runs" >&2
-    echo "To start again as $(id -un), remove $folder (as root if root made it)." >&2
+    if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ]; then
+      # The build is good: only this run is wrong.
+      echo "Run it without sudo, as $SUDO_USER." >&2
+    else
+      echo "To start again as $(id -un), remove $folder (as root if root made it)." >&2
+    fi
     exit 1
   fi
 }

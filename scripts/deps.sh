@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the program and the tests need (the lists in
-# scripts/packages/*.list). Idempotent, and quick when everything is there; on a fresh machine
-# about 1 GB of packages, with apt's own lines as progress.
+# scripts/packages/*.list). Idempotent, and quick when everything is there; on a fresh Debian 12
+# some 450 packages (about 360 MB to download, 1.4 GB installed), with apt's own lines as progress.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
@@ -16,7 +16,7 @@ export DEBIAN_FRONTEND=noninteractive
 if [ ${#missing[@]} -gt 0 ]; then
   echo "== Packages: ${#missing[@]} of ${#packages[@]} missing: ${missing[*]}"
   kv_as_root apt-get update -q
-  echo "== Packages: installing (about 1 GB on a fresh machine, a few minutes)"
+  echo "== Packages: installing (on a fresh machine about 360 MB to download, 1.4 GB installed)"
   kv_as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
   echo "== Packages: done"
 fi

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Kelvora. Without a display it starts under Xvfb.
+# Installs what is missing, builds the program (no tests) and starts it. Without a display it
+# starts under Xvfb.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/common.sh"
 kv_require_own_build "$root/build"
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" Kelvora
 program="$root/build/bin/Kelvora"
 if [ ! -x "$program" ]; then
   echo "The build made no Kelvora program ($program): see the build's output above." >&2
