@@ -91,7 +91,13 @@ class CListaSiguientes {
   CElemento** Datos() { return m_capacidad == kBloque ? m_bloque : m_resto.get(); }
   void Crecer() {
     auto nuevos = std::make_unique<CElemento*[]>(std::size_t(m_capacidad) * 2);
+    // GCC 12 follows the full block into the empty heap array that Datos() cannot return for it,
+    // and reports the copy out of bounds or into no room.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
     std::copy(begin(), end(), nuevos.get());
+#pragma GCC diagnostic pop
     m_capacidad *= 2;
     m_resto = std::move(nuevos);
   }

@@ -269,7 +269,11 @@ int FIEBDC_Medicion(const char* capitulo, int posicion, const char* tipo, const 
   CCoeficiente& k = base->coeficiente;
   if (k.DIVISA.empty()) {
     k.DIVISA.push_back("EUR");
+    // GCC 12 sees an overlap that cannot be in std::string's copy of this literal (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     k.letra = "K";
+#pragma GCC diagnostic pop
   }
   FijaPorDefecto(k.DS, "2");
   FijaPorDefecto(k.DSP, "6");

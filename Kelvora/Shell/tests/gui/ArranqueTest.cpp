@@ -388,8 +388,12 @@ TEST_F(Arranque, TheLanguageLibraryChosenByTheProfile) {
       CString cerrar;
       hoja.GetDlgItem(IDCANCEL)->GetWindowText(cerrar);
       EXPECT_EQ(cerrar, caso.cerrar);
-      if (caso.acercaDe) EXPECT_EQ(hoja.GetPage(kPaginaAbout)->GetCaption(), caso.acercaDe);
-      if (caso.captura) EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath(caso.captura)));
+      if (caso.acercaDe) {
+        EXPECT_EQ(hoja.GetPage(kPaginaAbout)->GetCaption(), caso.acercaDe);
+      }
+      if (caso.captura) {
+        EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath(caso.captura)));
+      }
     });
   }
 }
