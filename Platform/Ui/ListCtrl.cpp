@@ -134,7 +134,9 @@ int CImageList::Add(const CBitmap* bitmap, COLORREF mask) {
 }
 
 int CImageList::AddStrip(const std::vector<BYTE>& png, COLORREF mask) {
-  static const bool handlers = (wxImage::AddHandler(new wxPNGHandler), true);
+  // The toolkit says so on the output for a handler added twice.
+  static const bool handlers =
+      (wxImage::FindHandler(wxBITMAP_TYPE_PNG) || (wxImage::AddHandler(new wxPNGHandler), true));
   (void)handlers;
   wxMemoryInputStream stream(png.data(), png.size());
   wxImage strip;

@@ -190,4 +190,19 @@ void ForwardScrolls(wxWindow* widget, const std::function<void(wxScrollWinEvent&
     widget->Bind(event.type, [scrolled, code = event.code](wxScrollWinEvent& e) { scrolled(e, code); });
 }
 
+// The toolkit has no screen place for a window whose top level was never shown (it logs a
+// complaint for each ask): a window laid out before its first showing adds up the positions up to
+// its top level's, as the screen will have them.
+CPoint WxPeer::ClientOrigin() const {
+  const wxWindow* top = wxGetTopLevelParent(m_widget);
+  wxPoint p;
+  if (top && top->IsShown()) {
+    p = m_widget->ClientToScreen(wxPoint(0, 0));
+  } else {
+    for (const wxWindow* w = m_widget; w; w = w->IsTopLevel() ? nullptr : w->GetParent())
+      p += w->GetPosition() + w->GetClientAreaOrigin();
+  }
+  return CPoint(p.x, p.y);
+}
+
 }  // namespace kv

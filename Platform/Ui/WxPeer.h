@@ -81,10 +81,7 @@ class WxPeer : public WindowPeer {
     const wxSize s = m_widget->GetClientSize();
     return CRect(0, 0, s.x, s.y);
   }
-  CPoint ClientOrigin() const override {
-    const wxPoint p = m_widget->ClientToScreen(wxPoint(0, 0));
-    return CPoint(p.x, p.y);
-  }
+  CPoint ClientOrigin() const override;
   void SetText(const CString& text) override { m_widget->SetLabel(ToWx(text)); }
   bool GetText(CString&) const override { return false; }
   void Show(bool show) override { m_widget->Show(show); }
