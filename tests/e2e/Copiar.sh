@@ -24,7 +24,11 @@ kv_pagina "$destino" 1
 vacio=$(kv_suma_region "$destino" $plano)
 kv_clic_sobre "$destino" 600 400
 xdotool key ctrl+v
-sleep 1  # the other program's clipboard is read
+# Once the other program's clipboard is read, the pasted network follows the pointer.
+for _ in $(seq 1 100); do
+  xdotool mousemove --window "$destino" 500 410 sleep 0.1 mousemove --window "$destino" 510 410
+  [ "$(kv_suma_region "$destino" $plano)" != "$vacio" ] && break
+done
 kv_clic_sobre "$destino" 510 410  # where the pasted network goes
 kv_clic_sobre "$destino" 900 600  # nothing there: the selection goes
 [ "$(kv_suma_region "$destino" $plano)" != "$vacio" ] || kv_fallo "nothing was pasted"
