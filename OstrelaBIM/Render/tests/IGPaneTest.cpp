@@ -5,7 +5,10 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <string>
 
 #include "OstrelaBIM/Render/IGPane.h"
 #include "Platform/Core/Exception.h"
@@ -265,6 +268,35 @@ TEST(IGPane, CopyKeepsTheHistoryAndCopyViewTheAspect) {
   EXPECT_EQ(c.CopyViewFrom(a), 1);
   EXPECT_EQ(c.m_aspectRatio, 1.5);
   EXPECT_EQ(c.ZoomCount(), 2);
+}
+
+TEST(IGPane, FuzzSeedsLoadAndStoreStably) {
+  // Beside the tests' data folder, which this module does not have.
+  const std::string data = KV_TEST_DATA_DIR;
+  const std::string folder = data.substr(0, data.rfind('/')) + "/fuzz/panes/";
+  for (const char* name : {"DefaultPane.bin", "PerspectivePaneOldWorkPlane.bin"}) {
+    std::ifstream in(folder + name, std::ios::binary);
+    const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty()) << name;
+    CIGPane pane;
+    ASSERT_TRUE(kv::test::TryLoadBytes(bytes.data(), bytes.size(), [&](CArchive& ar) { pane.Serialize(ar); }))
+        << name;
+    const std::vector<BYTE> stored = Store(pane);
+    CIGPane again;
+    Load(again, stored);
+    EXPECT_EQ(Store(again), stored) << name;
+  }
+  CIGPane old;
+  kv::test::LoadBytes(
+      [&] {
+        std::ifstream in(folder + "PerspectivePaneOldWorkPlane.bin", std::ios::binary);
+        return std::vector<BYTE>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      }(),
+      [&](CArchive& ar) { old.Serialize(ar); });
+  EXPECT_EQ(old.GetFlags(), kPanePerspective);
+  EXPECT_EQ(old.m_workPlane.m_mode, 3);
+  EXPECT_EQ(old.m_workPlane.m_stepZ, old.m_workPlane.m_stepX);
+  EXPECT_TRUE(old.m_workPlane.m_flags & CWorkPlane::kGridShown);
 }
 
 TEST(WorkPlane, RecordVersions) {
