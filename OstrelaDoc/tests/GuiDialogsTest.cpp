@@ -13,6 +13,7 @@
 #include "Platform/Ui/ControlPictures.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(GuiDialogsTest, TemplateProgressDialog) {
   dialog.SetRange(0, 8);
   dialog.SetStatus("Calculando tuberías");
   for (int i = 0; i < 3; ++i) dialog.StepIt();
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   CString percent;
   dialog.GetDlgItemText(doc::IDC_PROGRESS_PERCENT, percent);
   EXPECT_EQ(percent, "37%");
@@ -38,7 +39,7 @@ TEST(GuiDialogsTest, TemplateProgressDialog) {
   CWnd* cancel = dialog.GetDlgItem(IDCANCEL);
   ASSERT_NE(cancel, nullptr);
   static_cast<CButton*>(cancel)->Click();
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_TRUE(dialog.CheckCancelButton());
   dialog.DestroyWindow();
 }
@@ -66,7 +67,7 @@ TEST(GuiDialogsTest, ConversionProgressDialog) {
 
 TEST(GuiDialogsTest, AboutBox) {
   ModalHookScope hook([](CWnd& dialog) {
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     EXPECT_NE(static_cast<CStatic*>(dialog.GetWindow(GW_CHILD))->GetIcon(), nullptr);
     EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, ScreenshotPath("ostreladoc-about.png")));
     static_cast<CDialog&>(dialog).EndDialog(IDOK);

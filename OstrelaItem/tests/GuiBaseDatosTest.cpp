@@ -10,6 +10,7 @@
 #include "OstrelaItem/DlgBaseDatos.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST(GuiBaseDatos, CellsAreEditedInPlaceAndTheOwnerDecides) {
   auto drive = [&] {
     ran = true;
     CListCtrlEx& list = dialog.GetLista();
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     ASSERT_EQ(list.GetItemCount(), 4);
     EXPECT_EQ(list.GetItemText(1, 0), CString("Presión"));
     EXPECT_EQ(list.GetItemText(1, 1), CString("bar"));
@@ -136,7 +137,7 @@ TEST(GuiBaseDatos, CellsAreEditedInPlaceAndTheOwnerDecides) {
     // The unit cell of "Presión": the hook fills the choices before they open.
     CWnd* editor = list.EditSubLabel(1, 1);
     ASSERT_NE(editor, nullptr);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     ASSERT_FALSE(g_hookCalls.empty());
     EXPECT_EQ(g_hookCalls.back(), std::make_pair(1, 1));
     auto* combo = static_cast<CComboBox*>(editor);
@@ -144,7 +145,7 @@ TEST(GuiBaseDatos, CellsAreEditedInPlaceAndTheOwnerDecides) {
     EXPECT_EQ(combo->GetCurSel(), 0);  // "bar", the cell's text
     EXPECT_EQ(dialog.entered, std::vector<int>{1});
     combo->ShowDropDown(FALSE);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, (Screenshots() / "base_datos_combo.png").string()));
     // Its cell rectangle lies over the row, in the unit column.
     CRect cell, placed;
@@ -171,7 +172,7 @@ TEST(GuiBaseDatos, CellsAreEditedInPlaceAndTheOwnerDecides) {
     EXPECT_TRUE(list.IsEditing());
     EXPECT_EQ(longitud.m_unidad, CString("m"));
     editor->SetWindowText("ft");
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, (Screenshots() / "base_datos_texto.png").string()));
     EXPECT_TRUE(list.CancelInPlaceEdit(TRUE));
     EXPECT_EQ(longitud.m_unidad, CString("ft"));
@@ -187,13 +188,13 @@ TEST(GuiBaseDatos, CellsAreEditedInPlaceAndTheOwnerDecides) {
     // Eliminar takes the selected row out of the list and of the items, and frees its item.
     ASSERT_EQ(list.GetItemCount(), 4);
     dialog.ItemDeFila(3)->SeleccionarEnLista(list);
-    kv::ProcessEvents(20);
+    kv::WaitForIdle();
     EXPECT_TRUE(dialog.GetDlgItem(IDC_BD_ELIMINAR)->IsWindowEnabled());
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BD_ELIMINAR, BN_CLICKED));
     EXPECT_EQ(list.GetItemCount(), 3);
     EXPECT_EQ(items.GetSize(), 3);
     EXPECT_EQ(dialog.FilaSeleccionada(), 2);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, (Screenshots() / "base_datos.png").string()));
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
   };

@@ -11,6 +11,7 @@
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 
 #include <wx/uiaction.h>
@@ -53,14 +54,14 @@ TEST(GuiEtiquetas, LabelsGrowToTheirTexts) {
   CDialog dialog;
   ASSERT_TRUE(dialog.CreateIndirect(kTemplate, nullptr));
   dialog.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   const CRect left = RectOf(dialog, 1001), right = RectOf(dialog, 1002), shortLabel = RectOf(dialog, 1003),
               twoLines = RectOf(dialog, 1004);
   EXPECT_TRUE(wxTheApp);
   kv::CaptureWindow(dialog.m_hWnd, (Screenshots() / "etiquetas_antes.png").string());
 
   nuAjustarEtiquetas(&dialog);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   const CRect left2 = RectOf(dialog, 1001), right2 = RectOf(dialog, 1002);
   EXPECT_EQ(left2.left, left.left);
   EXPECT_GE(left2.Width(), ToolkitWidth(dialog, 1001));
@@ -79,7 +80,7 @@ TEST(GuiTeclaDecimal, TheKeypadsDecimalKeyTypesTheUsersSeparator) {
   CDialog dialog;
   ASSERT_TRUE(dialog.CreateIndirect(kTemplate, nullptr));
   dialog.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   auto* text = dynamic_cast<wxTextCtrl*>(dialog.GetDlgItem(1005)->GetWidget());
   ASSERT_NE(text, nullptr);
   ASSERT_TRUE(kSpanishUser);
@@ -94,7 +95,7 @@ TEST(GuiTeclaDecimal, TheKeypadsDecimalKeyTypesTheUsersSeparator) {
     down.SetEventObject(text);
     down.SetId(text->GetId());
     text->GetEventHandler()->ProcessEvent(down);
-    kv::ProcessEvents(20);
+    kv::WaitForIdle();
     return CString::FromUtf8(text->GetValue().utf8_string());
   };
   ASSERT_TRUE(nuSetIntlKeyDec(TRUE));
@@ -109,10 +110,10 @@ TEST(GuiTeclaDecimal, TheKeypadsDecimalKeyTypesTheUsersSeparator) {
   text->ChangeValue("3");
   text->SetFocus();
   text->SetInsertionPointEnd();
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   wxUIActionSimulator keys;
   keys.Char(WXK_NUMPAD_DECIMAL);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   EXPECT_EQ(CString::FromUtf8(text->GetValue().utf8_string()), CString("3") + decimal);
   CString layerText;
   dialog.GetDlgItemText(1005, layerText);

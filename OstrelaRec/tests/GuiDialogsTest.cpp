@@ -18,6 +18,7 @@
 
 #include <wx/uiaction.h>
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(GuiDialogs, AboutBox) {
   services.InvokeHelper(1001, {CComVariant("9.1#ABC"), CComVariant("")});
   bool captured = false;
   kv::SetModalDialogHook([&](CWnd& window) {
-    kv::ProcessEvents(300);
+    kv::WaitForIdle();
     // Bold, coloured texts and the pictures, as the toolkit shows them.
     const wxWindow* installed = window.GetDlgItem(rec::IDC_VERSION_INSTALADA)->GetWidget();
     EXPECT_EQ(installed->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
@@ -66,10 +67,10 @@ TEST(GuiDialogs, F1InTheAboutBoxAsksForItsHelpTopic) {
   kv::SetHtmlHelpHook([&](const kv::HelpRequest& request) { help.push_back(request); });
   kv::SetModalDialogHook([&](CWnd& window) {
     window.GetDlgItem(rec::IDC_AUTO_COMPROBAR)->SetFocus();
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     wxUIActionSimulator keys;
     keys.Char(WXK_F1);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     dynamic_cast<CDialog&>(window).EndDialog(IDCANCEL);
   });
   int autoCheck = 0;
@@ -94,7 +95,7 @@ TEST(GuiDialogs, LoadedModulesSortedBySize) {
       click.hdr.code = LVN_COLUMNCLICK;
       click.iSubItem = column;
       kv::NotifyParent(list->m_hWnd, click.hdr);
-      kv::ProcessEvents(300);
+      kv::WaitForIdle();
     };
     clickColumn(3);  // by size
     captured = kv::CaptureWindow(window.m_hWnd, ScreenshotPath("rec_modules.png"));

@@ -9,6 +9,7 @@
 #include "OstrelaUnd/OstrelaUnd.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -42,7 +43,7 @@ class GuiListaVariables : public ::testing::Test {
     auto* combo = static_cast<CComboBox*>(list.EditSubLabel(row, 1));
     std::vector<CString> offered;
     if (!combo) return offered;
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     for (int i = 0; i < combo->GetCount(); ++i) {
       CString text;
       combo->GetLBText(i, text);
@@ -59,14 +60,14 @@ TEST_F(GuiListaVariables, OKWritesEveryVariableWithItsChosenUnit) {
   std::vector<CString> offered;
   kv::SetModalDialogHook([&](CWnd& window) {
     auto& dialog = dynamic_cast<CDlgBaseDatos&>(window);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     EXPECT_FALSE(dialog.GetDlgItem(IDC_BD_NUEVO)->IsWindowVisible());
     CString caption;
     dialog.GetWindowText(caption);
     EXPECT_EQ(caption, "Unidades");
     offered = Pick(dialog, "Presión", "mbar");
     EXPECT_EQ(dialog.GetLista().GetItemText(1, 1), "mbar");
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, kv::test::ScreenshotPath("und_variables.png")));
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
   });

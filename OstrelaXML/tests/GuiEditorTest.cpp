@@ -24,6 +24,7 @@
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/SystemParameters.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -54,23 +55,23 @@ class GuiEditor : public ::testing::Test {
     ASSERT_GE(bar.CommandToIndex(command), 0) << command;
     bar.OnUpdateCmdUI(&editor, TRUE);
     kv::PressToolButton(bar.m_hWnd, bar.CommandToIndex(command));
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
   }
   static void Key(CWnd& focus, int key, int modifiers = wxMOD_NONE) {
     focus.SetFocus();
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     wxUIActionSimulator keys;
     keys.Char(key, modifiers);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
   }
   // The right button clicked at a point of a window's client area.
   static void RightClick(CWnd& window, CPoint at) {
     window.ClientToScreen(&at);
     wxUIActionSimulator mouse;
     mouse.MouseMove(at.x, at.y);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     mouse.MouseClick(wxMOUSE_BTN_RIGHT);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
   }
   static bool Enabled(CToolBar& bar, UINT command) {
     return !(bar.GetButtonStyle(bar.CommandToIndex(command)) & TBBS_DISABLED);
@@ -106,7 +107,7 @@ TEST_F(GuiEditor, EditsRecordsThroughTheRecordDialogAndSavesOnOK) {
   kv::SetModalDialogHook([&](CWnd& window) {
     if (auto* record = dynamic_cast<CDlgPropertiesList*>(&window)) {
       recordShown = true;
-      kv::ProcessEvents(200);
+      kv::WaitForIdle();
       EXPECT_TRUE(window.GetDlgItem(IDOK)->IsWindowVisible());
       CMFCPropertyGridProperty* power = Line(*record, "Potencia (kW)");
       CMFCPropertyGridProperty* material = Line(*record, "Material");
@@ -118,7 +119,7 @@ TEST_F(GuiEditor, EditsRecordsThroughTheRecordDialogAndSavesOnOK) {
       EXPECT_TRUE(kv::CommitPropertyText(record->Grid(), *power, "7,5"));
       EXPECT_TRUE(kv::CommitPropertyText(record->Grid(), *material, "Acero"));
       EXPECT_TRUE(power->IsModified());
-      kv::ProcessEvents(100);
+      kv::WaitForIdle();
       // The grid writes in the dialog's face at the size of the system's menus.
       LOGFONT dialogFont{}, gridFont{};
       window.GetFont()->GetLogFont(&dialogFont);
@@ -135,7 +136,7 @@ TEST_F(GuiEditor, EditsRecordsThroughTheRecordDialogAndSavesOnOK) {
     }
     CDlgXMLDocument* editor = Editor(window);
     ASSERT_NE(editor, nullptr);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     CTreeCtrl& tree = editor->Tree();
     HTREEITEM selected = tree.GetSelectedItem();
     ASSERT_NE(selected, nullptr);
@@ -202,7 +203,7 @@ TEST_F(GuiEditor, ViewModeReadsOnly) {
   kv::SetModalDialogHook([&](CWnd& window) {
     if (auto* record = dynamic_cast<CDlgPropertiesList*>(&window)) {
       recordShown = true;
-      kv::ProcessEvents(200);
+      kv::WaitForIdle();
       EXPECT_FALSE(window.GetDlgItem(IDOK)->IsWindowVisible());
       CString close;
       window.GetDlgItem(IDCANCEL)->GetWindowText(close);
@@ -213,7 +214,7 @@ TEST_F(GuiEditor, ViewModeReadsOnly) {
     }
     CDlgXMLDocument* editor = Editor(window);
     ASSERT_NE(editor, nullptr);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     CTreeCtrl& tree = editor->Tree();
     const UINT count = tree.GetCount();
     Key(tree, WXK_INSERT);
@@ -269,10 +270,10 @@ TEST_F(GuiEditor, AnEditorOpensWhereTheLastOneClosed) {
   const CRect moved(70, 60, 690, 620);
   int runs = 0;
   kv::SetModalDialogHook([&](CWnd& window) {
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     if (runs++ == 0) {
       window.MoveWindow(moved);
-      kv::ProcessEvents(100);
+      kv::WaitForIdle();
     } else {
       CRect shown;
       window.GetWindowRect(&shown);
@@ -290,7 +291,7 @@ TEST_F(GuiEditor, AnEditorOpensWhereTheLastOneClosed) {
 TEST_F(GuiEditor, TheTableEditNumbersNewRowsAndKeepsTheRowsOrder) {
   kv::SetModalDialogHook([&](CWnd& window) {
     if (auto* table = dynamic_cast<CDlgMultiEdicion*>(&window)) {
-      kv::ProcessEvents(200);
+      kv::WaitForIdle();
       CListCtrlEx& list = table->GetLista();
       list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
       table->OnNuevo();
@@ -312,7 +313,7 @@ TEST_F(GuiEditor, TheTableEditNumbersNewRowsAndKeepsTheRowsOrder) {
     }
     CDlgXMLDocument* editor = Editor(window);
     ASSERT_NE(editor, nullptr);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     CTreeCtrl& tree = editor->Tree();
     tree.SelectItem(Find(tree, "Tabla"));
     Press(*editor, xml::ID_TABLA);
@@ -337,7 +338,7 @@ TEST_F(GuiEditor, TheTableEditNumbersNewRowsAndKeepsTheRowsOrder) {
 TEST_F(GuiEditor, TheTableEditRunsFromItsToolBarAndKeysAndCancelKeepsEverything) {
   kv::SetModalDialogHook([&](CWnd& window) {
     if (auto* table = dynamic_cast<CDlgMultiEdicion*>(&window)) {
-      kv::ProcessEvents(200);
+      kv::WaitForIdle();
       CListCtrlEx& list = table->GetLista();
       CToolBar& bar = table->ToolBar();
       EXPECT_EQ(bar.GetCount(), 6) << "Nuevo, Duplicar, Eliminar, a separator, Subir and Bajar";
@@ -384,14 +385,14 @@ TEST_F(GuiEditor, TheTableEditRunsFromItsToolBarAndKeysAndCancelKeepsEverything)
       ASSERT_NE(rows, nullptr);
       for (int row = 0; row < list.GetItemCount(); ++row)
         EXPECT_EQ(rows->GetItemBackgroundColour(row), row % 2 ? wxColour(255, 255, 255) : wxColour(240, 250, 230)) << row;
-      kv::ProcessEvents(100);
+      kv::WaitForIdle();
       EXPECT_TRUE(kv::CaptureWindow(window.m_hWnd, ScreenshotPath("xml_table_edit_rows.png")));
       window.SendMessage(WM_COMMAND, IDCANCEL);
       return;
     }
     CDlgXMLDocument* editor = Editor(window);
     ASSERT_NE(editor, nullptr);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     CTreeCtrl& tree = editor->Tree();
     tree.SelectItem(Find(tree, "Tabla"));
     Press(*editor, xml::ID_TABLA);
@@ -413,7 +414,7 @@ TEST_F(GuiEditor, InViewModeTheTableEditOffersNoRowCommandsAndWritesNothing) {
   kv::SetModalDialogHook([&](CWnd& window) {
     if (auto* table = dynamic_cast<CDlgMultiEdicion*>(&window)) {
       tableShown = true;
-      kv::ProcessEvents(200);
+      kv::WaitForIdle();
       CListCtrlEx& list = table->GetLista();
       list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
       CToolBar& bar = table->ToolBar();
@@ -427,7 +428,7 @@ TEST_F(GuiEditor, InViewModeTheTableEditOffersNoRowCommandsAndWritesNothing) {
     }
     CDlgXMLDocument* editor = Editor(window);
     ASSERT_NE(editor, nullptr);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     CTreeCtrl& tree = editor->Tree();
     tree.SelectItem(Find(tree, "Tabla"));
     Press(*editor, xml::ID_TABLA);
@@ -504,7 +505,7 @@ TEST_F(GuiEditor, NuevoAddsARecordBesideTheDeepestOneAndTheContextMenuRunsComman
   });
   kv::SetModalDialogHook([&](CWnd& window) {
     if (auto* record = dynamic_cast<CDlgPropertiesList*>(&window)) {
-      kv::ProcessEvents(200);
+      kv::WaitForIdle();
       CMFCPropertyGridProperty* code = Line(*record, "Código:");
       ASSERT_NE(code, nullptr);
       EXPECT_EQ(CString(code->FormatProperty()), "K-") << "a new record shows the definition's Valor";
@@ -518,7 +519,7 @@ TEST_F(GuiEditor, NuevoAddsARecordBesideTheDeepestOneAndTheContextMenuRunsComman
     }
     CDlgXMLDocument* editor = Editor(window);
     ASSERT_NE(editor, nullptr);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     CTreeCtrl& tree = editor->Tree();
     Key(tree, WXK_INSERT);
     EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "K-300");
@@ -553,7 +554,7 @@ TEST_F(GuiEditor, TheColourLineUsesTheCadLibrarysPaletteAndChooser) {
   bool chooserShown = false;
   kv::SetModalDialogHook([&](CWnd& window) {
     if (auto* record = dynamic_cast<CDlgPropertiesList*>(&window)) {
-      kv::ProcessEvents(200);
+      kv::WaitForIdle();
       auto* colour = dynamic_cast<CPropertyColor*>(Line(*record, "Color"));
       ASSERT_NE(colour, nullptr);
       ASSERT_TRUE(colour->Colours().Loaded());

@@ -13,6 +13,7 @@
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -46,7 +47,7 @@ TEST(GuiChooseColorDialogTest, PickACellEditItsRedAndConfirm) {
   short index = 7;
   ModalHookScope hook([&](CWnd& window) {
     auto& d = static_cast<CChooseColorDialog&>(window);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     Click(d.m_Palette, CPoint(1, 1), wxEVT_LEFT_DOWN);  // the margin: no cell
     Click(d.m_Palette, CPoint(1, 1), wxEVT_LEFT_UP);
     EXPECT_EQ(d.m_nIndex, 7);
@@ -54,13 +55,13 @@ TEST(GuiChooseColorDialogTest, PickACellEditItsRedAndConfirm) {
     const CPoint at = CellCentre(d.m_Palette, 42);
     Click(d.m_Palette, at, wxEVT_LEFT_DOWN);
     Click(d.m_Palette, at, wxEVT_LEFT_UP);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EXPECT_EQ(d.m_Palette.m_nSelected, 42);
     CString text;
     d.GetDlgItemText(IDC_INDEX, text);
     EXPECT_EQ(text, "42");
     d.SetDlgItemText(IDC_RED, "250");
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("colour-chooser.png")));
     d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(d.GetDlgItem(IDOK)->m_hWnd));
   });
@@ -83,7 +84,7 @@ TEST(GuiChooseColorDialogTest, ByLayerWithoutEditingShowsGreyedControls) {
   dialog.m_bEditTable = 0;
   ModalHookScope hook([&](CWnd& window) {
     auto& d = static_cast<CChooseColorDialog&>(window);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("colour-chooser-by-layer.png")));
     d.EndDialog(IDCANCEL);
   });
@@ -99,7 +100,7 @@ TEST(GuiChooseColorDialogTest, DoubleClickPicksAndCloses) {
   dialog.m_pColorTable = &table;
   ModalHookScope hook([&](CWnd& window) {
     auto& d = static_cast<CChooseColorDialog&>(window);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     Click(d.m_Palette, CellCentre(d.m_Palette, 251), wxEVT_LEFT_DCLICK);
   });
   module.Link(ColorChooserResources());
@@ -122,9 +123,9 @@ TEST(GuiChooseColorDialogTest, RightClickOpensThePalettePopup) {
   });
   ModalHookScope hook([&](CWnd& window) {
     auto& d = static_cast<CChooseColorDialog&>(window);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     Click(d.m_Palette, CellCentre(d.m_Palette, 100), wxEVT_RIGHT_UP);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     d.EndDialog(IDCANCEL);
   });
   dialog.DoModal();
@@ -156,9 +157,9 @@ TEST(GuiChooseColorDialogTest, ADamagedTableFileIsReportedAndChangesNothing) {
   bool stillOpen = false;
   ModalHookScope hook([&](CWnd& window) {
     auto& d = static_cast<CChooseColorDialog&>(window);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     Click(d.m_Palette, CellCentre(d.m_Palette, 100), wxEVT_RIGHT_UP);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     stillOpen = d.IsWindowVisible() != 0;
     d.EndDialog(IDCANCEL);
   });
