@@ -4,6 +4,9 @@
 #include "Platform/Core/List.h"
 #include "Platform/Core/String.h"
 
+// Absolute zero in the base unit of temperatures: the air must be warmer.
+inline constexpr double kCeroAbsolutoCelsius = -273.15;
+
 class COpcionesProyecto {
  public:
   virtual ~COpcionesProyecto() = default;
@@ -12,6 +15,8 @@ class COpcionesProyecto {
   virtual int GuardarOpcionesEnRegistro() const = 0;
   // Gives each empty default catalogue choice the catalogue's first.
   virtual void AsignarModelosPorDefecto() = 0;
+  // Whether the air temperature is above absolute zero, as the sizing formulas need.
+  bool TemperaturaValida() const { return m_dTemperatura > kCeroAbsolutoCelsius; }
   // A change the next calculation must see.
   void MarcarProyectoModificado() {
     m_bModificado = 1;

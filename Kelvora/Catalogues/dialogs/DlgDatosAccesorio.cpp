@@ -7,6 +7,7 @@
 #include "Kelvora/Catalogues/dialogs/BotonImagen.h"
 #include "Kelvora/Catalogues/dialogs/CombosOpciones.h"
 #include "Kelvora/Catalogues/dialogs/DlgConsulta.h"
+#include "Kelvora/Catalogues/dialogs/ValorPositivo.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Catalogues/res/DialogosDatos.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -190,6 +191,7 @@ void CDlgDatosAparato::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, kTamanoAparato, m_strTamano);
   DDX_Check(dx, kConsumoManual, m_bConsumoManual);
   cuDDX_INTL_Text(dx, kCaudal, m_dCaudal, -1, 3, "Caudal");
+  DDV_ValorNoNegativo(dx, m_dCaudal);
   cuDDX_INTL_Text(dx, kPresionMinima, m_dPresion, -1, 3, "Presión");
 }
 

@@ -1,5 +1,6 @@
 #include "Kelvora/Catalogues/dialogs/DlgDatosConducto.h"
 
+#include "Kelvora/Catalogues/dialogs/ValorPositivo.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Catalogues/res/DialogosDatos.h"
 #include "OstrelaNum/OstrelaNum.h"
@@ -30,6 +31,8 @@ void CDlgDatosConducto::DoDataExchange(CDataExchange* dx) {
   DDX_Check(dx, kLongitudForzada, m_bLongitudForzada);
   cuDDX_INTL_Text(dx, kLongitud, m_dLongitud, -1, 3, "Longitud");
   cuDDV_MinMaxDouble(dx, m_dLongitud, 0, kLongitudMaxima, "Longitud");
+  // A forced length of nothing would leave the run without a drop and out of the budget.
+  if (m_bLongitudForzada) DDV_ValorPositivo(dx, m_dLongitud);
   DDX_Check(dx, kTramoDefecto, m_bTramoDefecto);
   DDX_Check(dx, kNoComprobar, m_bNoComprobar);
 }

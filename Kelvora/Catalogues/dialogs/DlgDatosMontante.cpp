@@ -10,6 +10,7 @@
 #include "Kelvora/Catalogues/dialogs/DlgBaseConfiguraBajante.h"
 #include "Kelvora/Catalogues/dialogs/DlgConfiguraBajante.h"
 #include "Kelvora/Catalogues/dialogs/DlgConsulta.h"
+#include "Kelvora/Catalogues/dialogs/ValorPositivo.h"
 #include "Kelvora/Catalogues/res/Cadenas.h"
 #include "Kelvora/Catalogues/res/DialogosDatos.h"
 #include "OstrelaItem/OstrelaItem.h"
@@ -99,6 +100,7 @@ void CDlgDatosBajante::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, kTamanoAccesorio, m_strTamanoAccesorio);
   DDX_Check(dx, kConsumoManual, m_bConsumoManual);
   cuDDX_INTL_Text(dx, kCaudal, m_dCaudal, -1, 3, "Caudal");
+  DDV_ValorNoNegativo(dx, m_dCaudal);
   cuDDX_INTL_Text(dx, kPresion, m_dPresion, -1, 3, "Presión");
   DDX_Check(dx, kUsarConfiguracion, m_bUsarConfiguracion);
 }

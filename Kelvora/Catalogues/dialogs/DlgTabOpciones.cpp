@@ -110,13 +110,15 @@ void Porcentaje(CDataExchange* dx, int id, double& valor, double minimo) {
   DDV_MinMaxDouble(dx, copia, minimo, 100);
   valor = copia;
 }
-// A value with units; the sizing divides by the divisors, so none of them may be 0.
-enum class Uso { kValor, kDivisor };
+// A value with units; the sizing divides by the divisors, so none of them may be 0, and works
+// in kelvin, so the air must be above absolute zero.
+enum class Uso { kValor, kDivisor, kTemperatura };
 void ConUnidades(CDataExchange* dx, int id, double& valor, LONG decimales, LONG formato, const char* magnitud,
                  Uso uso = Uso::kValor) {
   double copia = valor;
   cuDDX_INTL_Text(dx, id, copia, decimales, formato, magnitud);
   if (uso == Uso::kDivisor) DDV_ValorPositivo(dx, copia);
+  if (uso == Uso::kTemperatura) DDV_TemperaturaAire(dx, copia);
   valor = copia;
 }
 
@@ -132,7 +134,7 @@ void CDlgTabOpciones::DoDataExchange(CDataExchange* dx) {
   ConUnidades(dx, IDC_VELOCIDAD_TOMAS, m_proyecto.m_dVelMaxTomas, -1, 3, "Velocidad", Uso::kDivisor);
   ConUnidades(dx, IDC_PERDIDA_UNITARIA, m_proyecto.m_dPerdidaUnitariaMax, 2, 2, "Pérdidas Lineales", Uso::kDivisor);
   Numero(dx, IDC_MAYORACION, m_proyecto.m_dMayoracion);
-  ConUnidades(dx, IDC_TEMPERATURA, m_proyecto.m_dTemperatura, -1, 2, "Temperatura");
+  ConUnidades(dx, IDC_TEMPERATURA, m_proyecto.m_dTemperatura, -1, 2, "Temperatura", Uso::kTemperatura);
   DDX_Check(dx, IDC_HOMOGENIZAR_AGUAS_ARRIBA, m_proyecto.m_bHomogenizarAguasArriba);
   DDX_Check(dx, IDC_HOMOGENIZAR_ANILLOS, m_proyecto.m_bHomogenizarAnillos);
   Numero(dx, IDC_MARGEN_AMPLIACION, m_proyecto.m_dMargenAmpliacion);

@@ -115,6 +115,8 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_PRECIOS_SIN_REFERENCIA, "La referencia dada a la base de precios no puede estar vacía."},
     {IDS_PRECIOS_REFERENCIA_EXISTE, "La referencia dada a la base de precios ya existe."},
     {IDS_VALOR_POSITIVO, "El valor tiene que ser mayor que cero."},
+    {IDS_VALOR_NO_NEGATIVO, "El valor no puede ser negativo."},
+    {IDS_TEMPERATURA_CERO_ABSOLUTO, "La temperatura tiene que ser superior al cero absoluto, %s."},
     {IDS_CAPTION_COMPRESORES, "Compresores"},
     {IDS_CAPTION_SECADORES, "Secadores"},
     {IDS_CAPTION_DEPOSITOS, "Depósitos"},

@@ -111,4 +111,26 @@ TEST_F(DlgDatosAccesorio, TheConsumerListsTheModelsOfItsType) {
   }
 }
 
+// A consumption typed by hand cannot be negative: OK refuses it and keeps the dialog; none is
+// allowed, as the calculation names a null one.
+TEST_F(DlgDatosAccesorio, ANegativeConsumptionIsRefused) {
+  CDlgDatosAparato aparato;
+  aparato.m_nTipoModelo = 36;
+  aparato.m_bConsumoManual = 1;
+  aparato.m_dCaudal = 100;
+  kv::MessageBoxScript cajas;
+  cajas.Answer(IDOK);
+  EXPECT_EQ(Ejecutar(aparato,
+                     [&](CDialog& dialogo) {
+                       dialogo.SetDlgItemText(IDC_EDIT_1108, "-400");
+                       Pulsar(dialogo, IDOK);
+                       EXPECT_TRUE(dialogo.IsModal());
+                       dialogo.SetDlgItemText(IDC_EDIT_1108, "0");
+                       Pulsar(dialogo, IDOK);
+                     }),
+            IDOK);
+  EXPECT_EQ(cajas.Texts(), std::vector<CString>{"El valor no puede ser negativo."});
+  EXPECT_DOUBLE_EQ(aparato.m_dCaudal, 0);
+}
+
 }  // namespace

@@ -152,6 +152,32 @@ TEST_F(DlgDatosConducto, AForcedSeriesTakesItsFirstModelAndTheLengthStaysWithin2
   EXPECT_EQ(TextoForzado(conducto.m_bTamanoForzado, conducto.m_strTamano), "");
 }
 
+// A forced length of nothing would leave the run without a drop and out of the budget: OK refuses
+// it and keeps the dialog; a length the drawing gives is not checked.
+TEST_F(DlgDatosConducto, AForcedLengthOfNothingIsRefused) {
+  for (const bool forzada : {true, false}) {
+    SCOPED_TRACE(forzada);
+    CDlgDatosConducto conducto;
+    conducto.m_strSerie = "KVRair";
+    conducto.m_strModelo = "KVR-AL-A";
+    conducto.m_bLongitudForzada = forzada;
+    kv::MessageBoxScript cajas;
+    cajas.Answer(IDOK);
+    EXPECT_EQ(Ejecutar(conducto,
+                       [&](CDialog& dialogo) {
+                         dialogo.SetDlgItemText(IDC_EDIT_1108, "0");
+                         Pulsar(dialogo, IDOK);
+                         if (!dialogo.IsModal()) return;
+                         dialogo.SetDlgItemText(IDC_EDIT_1108, "3");
+                         Pulsar(dialogo, IDOK);
+                       }),
+              IDOK);
+    EXPECT_EQ(cajas.Texts(), forzada ? std::vector<CString>{"El valor tiene que ser mayor que cero."}
+                                     : std::vector<CString>{});
+    EXPECT_DOUBLE_EQ(conducto.m_dLongitud, forzada ? 3 : 0);
+  }
+}
+
 TEST_F(DlgDatosConducto, TheHoseTakesItsMountAndItsModelsAreTheSeriesHoses) {
   CDlgDatosTuboFlexible tubo;
   tubo.m_strSerie = "KVRair";

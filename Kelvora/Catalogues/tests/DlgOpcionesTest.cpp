@@ -7,6 +7,8 @@
 #include "Kelvora/Catalogues/dialogs/DlgConfiguracion.h"
 #include "Kelvora/Catalogues/dialogs/DlgTabConfig.h"
 #include "Kelvora/Catalogues/dialogs/DlgTabOpciones.h"
+#include "OstrelaNum/OstrelaNum.h"
+#include "OstrelaUnd/OstrelaUnd.h"
 
 namespace {
 
@@ -110,6 +112,9 @@ TEST_F(DlgOpciones, OutOfRangeCriteriaStopTheExchangeAndNeverReachTheProject) {
       {IDC_PRESION_TRABAJO, &P::m_dPresionTrabajo, "0", false},
       {IDC_PERDIDA_UNITARIA, &P::m_dPerdidaUnitariaMax, "0", false},
       {IDC_PERDIDA_RAMALES, &P::m_dPerdidaMaxRamales, "0", true},
+      {IDC_TEMPERATURA, &P::m_dTemperatura, "-300", false},
+      {IDC_TEMPERATURA, &P::m_dTemperatura, "-274", false},
+      {IDC_TEMPERATURA, &P::m_dTemperatura, "-273", true},
   };
   for (const CasoRechazo& caso : kCasos) {
     CProyectoPrueba valores;
@@ -124,6 +129,20 @@ TEST_F(DlgOpciones, OutOfRangeCriteriaStopTheExchangeAndNeverReachTheProject) {
     else EXPECT_DOUBLE_EQ(valores.*caso.campo, antes) << caso.id;
     tab.DestroyWindow();
   }
+}
+
+// The sizing works in kelvin: a temperature past absolute zero is refused, with the limit in the
+// user's unit.
+TEST_F(DlgOpciones, AnAirTemperatureBelowAbsoluteZeroIsRefusedNamingTheLimit) {
+  CDlgTabOpciones tab(proyecto);
+  ASSERT_TRUE(tab.Create(IDD_TAB_OPCIONES, &padre));
+  kv::MessageBoxScript cajas;
+  Escribir(tab, IDC_TEMPERATURA, "-273" + nuGetSDecimal() + "2");
+  EXPECT_FALSE(tab.UpdateData(TRUE));
+  EXPECT_DOUBLE_EQ(proyecto.m_dTemperatura, 21);
+  EXPECT_EQ(cajas.Texts(), std::vector<CString>{"La temperatura tiene que ser superior al cero absoluto, " +
+                                                cuCadena(kCeroAbsolutoCelsius, "Temperatura", 1, 2, 3) + "."});
+  tab.DestroyWindow();
 }
 
 TEST_F(DlgOpciones, TheIncidencesSwitchIsWrittenAtOnceWithoutMarkingTheProject) {

@@ -63,6 +63,8 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_PRECIOS_SIN_REFERENCIA, "The reference given to the price base cannot be empty."},
     {IDS_PRECIOS_REFERENCIA_EXISTE, "The reference given to the price base already exists."},
     {IDS_VALOR_POSITIVO, "The value must be greater than zero."},
+    {IDS_VALOR_NO_NEGATIVO, "The value cannot be negative."},
+    {IDS_TEMPERATURA_CERO_ABSOLUTO, "The temperature must be above absolute zero, %s."},
     {IDS_CAPTION_COMPRESORES, "Compressors"},
     {IDS_CAPTION_SECADORES, "Dryers"},
     {IDS_CAPTION_DEPOSITOS, "Tanks"},
