@@ -218,6 +218,8 @@ class alignas(64) CElemento : public CObject {
   BOOL ActualizarNumeroTomas();
   virtual BOOL ComprobarTipoRed(CStringArray* lista) { (void)lista; return TRUE; }
   virtual BOOL ComprobarConsumo(CStringArray* lista) { (void)lista; return TRUE; }
+  // The error of a consumption that is null, or negative (then naming the value); always FALSE.
+  BOOL RechazarConsumo(CStringArray* lista, double consumo);
   virtual BOOL PropagarPresion() { return TRUE; }
   BOOL CalcularCaudalTomas();
   BOOL CalcularCaudal();
@@ -229,6 +231,11 @@ class alignas(64) CElemento : public CObject {
   virtual BOOL CalcularPerdidaAcumulada(CStringArray* lista, int* cambiado);
   CElemento* DameElementoAnteriorCalculo() const { return m_pAnteriorCalculo; }
   virtual BOOL DameDiametrosUnion(double diametros[3], int* numero);
+  // The series of the pipe run that feeds the element, whose fittings and adapters are of it;
+  // the project's series when no run feeds it or the run names none.
+  CString DameSerieConducto() const;
+  // The series of a pipe run: the forced one or the project's (runs answer; others have none).
+  virtual CString DameSerieTuberia() const { return CString(); }
   // The outer diameters of the first two pipe runs, other than the one named, with a vertex at the
   // symbol's insertion point, into diametros[1] and [2]; each one found counts.
   void DiametrosConductosEnPunto(const CElemento* salvo, double diametros[3], int* numero) const;
@@ -408,5 +415,6 @@ inline constexpr const char* kVarPerdidas = "Pérdidas";
 inline constexpr const char* kVarLongitud = "Longitud";
 inline constexpr const char* kVarVelocidad = "Velocidad";
 inline constexpr const char* kVarPotencia = "Potencia eléctrica";
+inline constexpr const char* kVarTemperatura = "Temperatura";
 // A value in base units as the user reads it: display unit, its symbol, the variable's decimals.
 CString TextoMagnitud(double valor, const char* variable);

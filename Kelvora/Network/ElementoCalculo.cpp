@@ -10,6 +10,7 @@
 #include "Kelvora/Network/calculo/GruposHomogeneizacion.h"
 #include "Kelvora/Network/calculo/Subarboles.h"
 #include "Kelvora/Network/elementos/ElmAccesorio.h"
+#include "Kelvora/Network/elementos/FormulasDimensionado.h"
 #include "Kelvora/Network/elementos/IndiceVertices.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
@@ -130,15 +131,42 @@ BOOL CElemento::CalcularPerdidaAcumulada(CStringArray*, int*) {
   return TRUE;
 }
 
+namespace {
+
+const CElemento* ConductoAnterior(const CElemento* anterior) {
+  for (; anterior; anterior = anterior->m_pAnterior)
+    if (anterior->EsConducto()) return anterior;
+  return nullptr;
+}
+
+}  // namespace
+
 BOOL CElemento::DameDiametrosUnion(double diametros[3], int* numero) {
-  const CElemento* conducto = nullptr;
-  for (const CElemento* anterior = m_pAnterior; anterior && !conducto; anterior = anterior->m_pAnterior)
-    if (anterior->EsConducto()) conducto = anterior;
+  const CElemento* conducto = ConductoAnterior(m_pAnterior);
   diametros[0] = conducto ? conducto->DameDiametroExterior() : 0;
   if (diametros[0] <= kTolerancia) return FALSE;
   if (numero) ++*numero;
   DiametrosConductosEnPunto(conducto, diametros, numero);
   return TRUE;
+}
+
+CString CElemento::DameSerieConducto() const {
+  const CElemento* conducto = ConductoAnterior(m_pAnterior);
+  CString serie = conducto ? conducto->DameSerieTuberia() : CString();
+  if (const CProntuario* proyecto = DameProyecto(); serie.IsEmpty() && proyecto) serie = proyecto->m_strSerieTuberias;
+  return serie;
+}
+
+BOOL CElemento::RechazarConsumo(CStringArray* lista, double consumo) {
+  if (consumo < -kTolerancia) {
+    CString texto;
+    texto.Format(CargarCadena(IDS_ERROR_CONSUMO_NEGATIVO), m_strNombre.GetString(),
+                 TextoMagnitud(consumo, kVarCaudal).GetString());
+    AnadirIncidencia(lista, texto, m_idEntidad, kIncidenciaError);
+  } else {
+    AnadirIncidencia(lista, TextoConNombre(IDS_ERROR_CONSUMO_NULO), m_idEntidad, kIncidenciaError);
+  }
+  return FALSE;
 }
 
 void CElemento::DiametrosConductosEnPunto(const CElemento* salvo, double diametros[3], int* numero) const {
@@ -188,6 +216,7 @@ double CElemento::DameDiametroHomogeneizacion() const {
 
 BOOL CElemento::ComprobarPresiones(CStringArray* lista) {
   const double disponible = m_dPresion - m_dPerdidaAcumulada;
+  BOOL correcto = TRUE;
   CString texto;
   double maxima = 0;
   if (DamePresionMaximaCatalogo(maxima) && Mayor(disponible, maxima)) {
@@ -197,7 +226,13 @@ BOOL CElemento::ComprobarPresiones(CStringArray* lista) {
   }
   double requerida = 0;
   if (DamePresionRequerida(requerida)) {
-    if (requerida < -kTolerancia) {
+    if (disponible + kPresionAtmosferica <= 0) {
+      // No air is left below absolute zero: the flow asked for is more than the network carries.
+      texto.Format(CargarCadena(IDS_ERROR_PRESION_BAJO_CERO), TextoMagnitud(disponible, kVarPresion).GetString(),
+                   m_strNombre.GetString());
+      AnadirIncidencia(lista, texto, m_idEntidad, kIncidenciaError);
+      correcto = FALSE;
+    } else if (requerida < -kTolerancia) {
       AnadirIncidencia(lista, TextoConNombre(IDS_AVISO_PRESION_RECEPTOR), m_idEntidad, kIncidenciaAviso);
     } else if (Mayor(requerida, disponible)) {
       texto.Format(CargarCadena(IDS_AVISO_PRESION_MINIMA), TextoMagnitud(disponible, kVarPresion).GetString(),
@@ -228,7 +263,7 @@ BOOL CElemento::ComprobarPresiones(CStringArray* lista) {
       AnadirIncidencia(lista, texto, m_idEntidad, kIncidenciaError);
     }
   }
-  return TRUE;
+  return correcto;
 }
 
 BOOL CElemento::InsertarAccesorioUnion(CStringArray* lista) {
@@ -250,8 +285,7 @@ BOOL CElemento::InsertarAccesorioUnion(CStringArray* lista) {
 
 BOOL CElemento::AnadirAdaptadores(double dimensionA, double dimensionB, CStringArray* lista, CString familia,
                                   int tipoAccesorio) {
-  const CProntuario* proyecto = DameProyecto();
-  if (familia.IsEmpty() && proyecto) familia = proyecto->m_strSerieTuberias;
+  if (familia.IsEmpty()) familia = DameSerieConducto();
   const CContextoAplicacion* aplicacion = DameAplicacion();
   // The model's sizes are read in place; a marked size is not available and is passed over.
   std::span<const std::unique_ptr<CDiametroCatalogo>> tamanos;
@@ -273,7 +307,7 @@ BOOL CElemento::AnadirAdaptadores(double dimensionA, double dimensionB, CStringA
   // resolves in the price database).
   int anadidos = 0;
   const auto anadir = [&](const CDiametroFigura& tamano) {
-    AnadirAccesorioAuxiliar(m_arrAuxiliares.Cambia(), tipoAccesorio, tamano);
+    AnadirAccesorioAuxiliar(m_arrAuxiliares.Cambia(), tipoAccesorio, tamano, familia);
     ++anadidos;
   };
   double actual = dimensionB;

@@ -142,6 +142,16 @@ BOOL ReiniciarResultados(CProntuario& proyecto) {
   return Pasada(proyecto, &CElemento::ReiniciarResultados);
 }
 
+// The drops are worked out in kelvin: air at or below absolute zero gives no flow, and the
+// calculation stops on it rather than show empty results.
+BOOL ComprobarTemperatura(CProntuario& proyecto, CStringArray& lista) {
+  if (proyecto.TemperaturaValida()) return TRUE;
+  CString texto;
+  texto.Format(CargarCadena(IDS_ERROR_TEMPERATURA), TextoMagnitud(proyecto.m_dTemperatura, kVarTemperatura).GetString());
+  proyecto.m_pCompresor->AnadirIncidencia(&lista, texto, 0, kIncidenciaError);
+  return FALSE;
+}
+
 struct Paso {
   BOOL (*llamada)(CProntuario&, CStringArray&);
   bool terminaSiFalla;  // false: the step's result is not tested
@@ -168,6 +178,7 @@ constexpr Paso kPasos[] = {
     {[](CProntuario& p, CStringArray& l) { return p.ConstruirArbol(&l); }, true},
     {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarConexiones, l); }, true},
     {[](CProntuario& p, CStringArray& l) { return Pasada(p, &CElemento::ComprobarDatos, l); }, true},
+    {ComprobarTemperatura, true},
     {[](CProntuario& p, CStringArray&) { return Pasada(p, &CElemento::Orientar); }, true},
     {[](CProntuario& p, CStringArray&) {
        const CAmbitoIndiceVertices indice(p);  // the outlets' points; the next connection pass takes it

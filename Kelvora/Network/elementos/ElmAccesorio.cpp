@@ -167,6 +167,7 @@ BOOL CElmAccesorio::ReiniciarResultados() {
   CElemento::ReiniciarResultados();
   m_dDimension1 = m_dDimension2 = 18.0;
   m_strReferencia.Empty();
+  m_strSerie.Empty();  // the run's series, taken again by the sizing
   m_arrConexiones[0].RemoveAll();
   m_arrConexiones[1].RemoveAll();
   return TRUE;
@@ -186,9 +187,13 @@ BOOL CElmAccesorio::DameSerie(CString& serie, int& tipo) const {
   tipo = m_nTipoAccesorio;
   const TipoAccesorio* fila = Tipo(m_nTipoAccesorio);
   if (!fila || fila->serie == Serie::kNinguna) return FALSE;
-  serie = TextoSerie(fila->serie, SerieProyecto());
+  serie = TextoSerie(fila->serie, SerieTuberias());
   return TRUE;
 }
+
+CString CElmAccesorio::DameSerieTexto() const { return SerieDeAccesorio(m_nTipoAccesorio, SerieTuberias()); }
+
+CString CElmAccesorio::SerieTuberias() const { return m_strSerie.IsEmpty() ? SerieProyecto() : m_strSerie; }
 
 CString CElmAccesorio::DameModeloAccesorio() const {
   if (!m_strModelo.IsEmpty()) return m_strModelo;
@@ -220,9 +225,18 @@ CString ModeloAccesorioProyecto(int tipo) {
   return proyecto->m_arrModelosAccesorios[tipo];
 }
 
-CElmAccesorio* AnadirAccesorioAuxiliar(CListaElementos& auxiliares, int tipo, const CDiametroFigura& tamano) {
+CString ModeloAccesorioEnSerie(int tipo, const CString& serie) {
+  const CProntuario* proyecto = DameProyecto();
+  if (!proyecto || serie == proyecto->m_strSerieTuberias) return ModeloAccesorioProyecto(tipo);
+  const CContextoAplicacion* aplicacion = DameAplicacion();
+  return aplicacion ? aplicacion->m_baseAccesorios.DameModeloPorTipo(SerieDeAccesorio(tipo, serie), tipo) : CString();
+}
+
+CElmAccesorio* AnadirAccesorioAuxiliar(CListaElementos& auxiliares, int tipo, const CDiametroFigura& tamano,
+                                       const CString& serie) {
   auto* accesorio = new CElmAccesorio;
   accesorio->AsignaTipoAccesorio(tipo);
+  accesorio->m_strSerie = serie;
   accesorio->AsignaReferencia(tamano.DameReferencia());
   accesorio->AsignaDescripcion(tamano.DameCodigoPrecio());
   accesorio->AsignaValorCatalogo(tamano.DameUnidadesCaja());
@@ -333,6 +347,8 @@ BOOL CElmAccesorio::DimensionarTresConexiones(CStringArray* lista) {
 }
 
 BOOL CElmAccesorio::Dimensionar(CStringArray* lista, const double* diametros, int numero) {
+  // A joint of copper runs is made of copper fittings, whatever the project's default series.
+  m_strSerie = DameSerieConducto();
   const double mayor = *std::max_element(diametros, diametros + numero);
   const CContextoAplicacion* aplicacion = DameAplicacion();
   const CDiametroFigura* tamano =
@@ -353,7 +369,7 @@ BOOL CElmAccesorio::Dimensionar(CStringArray* lista, const double* diametros, in
   const double* adaptar = numero == 2 ? dos : diametros;
   for (int i = 0; i < (numero == 2 ? 2 : numero); ++i)
     if (m_dDimension1 > adaptar[i] + kTolerancia)
-      AnadirAdaptadores(adaptar[i], m_dDimension1, lista, CString(), kTipoAdaptador);
+      AnadirAdaptadores(adaptar[i], m_dDimension1, lista, m_strSerie, kTipoAdaptador);
   return TRUE;
 }
 

@@ -21,11 +21,15 @@ BOOL PresupuestarAccesoriosAuxiliares(const CListaElementos& auxiliares);
 CString TextoPresupuestoAccesorio(int tipo, const CString& serie, const CString& referencia, const CString& codigo);
 // The project's default model of the fitting kind; empty without a project.
 CString ModeloAccesorioProyecto(int tipo);
+// The model of the fitting kind in a pipe series: the project's default in the project's series,
+// else the catalogue's model of the kind in that series.
+CString ModeloAccesorioEnSerie(int tipo, const CString& serie);
 class CDiametroFigura;
 class CElmAccesorio;
 // A fitting sub-element of the kind and catalogue size (designation, price code, pieces per box and
-// both diameters) added to an element's auxiliaries.
-CElmAccesorio* AnadirAccesorioAuxiliar(CListaElementos& auxiliares, int tipo, const CDiametroFigura& tamano);
+// both diameters) added to an element's auxiliaries; of the pipe series given, else the project's.
+CElmAccesorio* AnadirAccesorioAuxiliar(CListaElementos& auxiliares, int tipo, const CDiametroFigura& tamano,
+                                       const CString& serie = CString());
 
 class CElmAccesorio : public CElemento {
   DECLARE_SERIAL(CElmAccesorio)
@@ -70,9 +74,10 @@ class CElmAccesorio : public CElemento {
     m_dDimension1 = dimension1;
     m_dDimension2 = dimension2;
   }
-  // The series of the kind; FALSE for the kinds that have none (51 to 53 and unknown kinds).
+  // The series of the kind; FALSE for the kinds that have none (51 to 53 and unknown kinds). The
+  // kinds of the pipe series take the series of the run the fitting was sized on, else the project's.
   BOOL DameSerie(CString& serie, int& tipo) const;
-  CString DameSerieTexto() const { return SerieDeAccesorio(m_nTipoAccesorio); }
+  CString DameSerieTexto() const;
   // The element's model, else the catalogue's model of the kind in the kind's series.
   CString DameModeloAccesorio() const;
   // The name of the catalogue model, in the user's language; empty when the catalogue lacks it.
@@ -88,6 +93,8 @@ class CElmAccesorio : public CElemento {
   double m_dDimension2 = 18.0;  // its second diameter (a tee's branch), mm
 
  private:
+  // The pipe series the kinds of the project's series take: the run's once sized, else the project's.
+  CString SerieTuberias() const;
   // Takes the catalogue size for the largest diameter and adds adapters for each smaller one.
   BOOL Dimensionar(CStringArray* lista, const double* diametros, int numero);
 };

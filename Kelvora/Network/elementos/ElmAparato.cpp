@@ -120,9 +120,10 @@ BOOL CElmAparato::ComprobarDatos(CStringArray* lista) {
 BOOL CElmAparato::CrearRamal(CStringArray*) { return CRamal::Crear(*this); }
 
 BOOL CElmAparato::ComprobarConsumo(CStringArray* lista) {
-  if (!m_bValoresUsuario || m_dConsumo > kTolerancia || m_nTipoRed != kRedTomas) return TRUE;
-  AnadirIncidencia(lista, TextoConNombre(IDS_ERROR_CONSUMO_NULO), m_idEntidad, kIncidenciaError);
-  return FALSE;
+  if (!m_bValoresUsuario || m_dConsumo > kTolerancia) return TRUE;
+  // A null one matters only to outlets; a negative one anywhere.
+  if (m_nTipoRed != kRedTomas && m_dConsumo >= -kTolerancia) return TRUE;
+  return RechazarConsumo(lista, m_dConsumo);
 }
 
 BOOL CElmAparato::DimensionarAparato(CStringArray* lista) {
@@ -168,7 +169,8 @@ const CDiametroFigura* CElmAparato::DimensionarConexion(CStringArray* lista, int
     return nullptr;
   }
   const CContextoAplicacion* aplicacion = DameAplicacion();
-  const CString conexion = ModeloAccesorioProyecto(tipo);
+  const CString serie = DameSerieConducto();
+  const CString conexion = ModeloAccesorioEnSerie(tipo, serie);
   if (!aplicacion || !aplicacion->m_baseAccesorios.BuscarModelo(conexion)) {
     FalloDimensionado(lista, TextoConNombre(IDS_ERROR_SIN_MODELO_CONEXION));
     return nullptr;
@@ -181,7 +183,7 @@ const CDiametroFigura* CElmAparato::DimensionarConexion(CStringArray* lista, int
     FalloDimensionado(lista, texto);
     return nullptr;
   }
-  AnadirAccesorioAuxiliar(m_arrAuxiliares.Cambia(), tipo, *tamano);
+  AnadirAccesorioAuxiliar(m_arrAuxiliares.Cambia(), tipo, *tamano, serie);
   return tamano;
 }
 
@@ -197,7 +199,8 @@ BOOL CElmAparato::DimensionarEnchufe(CStringArray* lista) {
   const CBaseAccesorio& base = DameAplicacion()->m_baseAccesorios;
   const CString modelo = DameModeloAparato();
   if (!base.BuscarModelo(modelo)) return FalloDimensionado(lista, TextoConNombre(IDS_ERROR_SIN_MODELO_APARATO));
-  const CString reduccion = ModeloAccesorioProyecto(kReduccion);
+  const CString serie = DameSerieConducto();
+  const CString reduccion = ModeloAccesorioEnSerie(kReduccion, serie);
   if (!base.BuscarModelo(reduccion)) return FalloDimensionado(lista, TextoConNombre(IDS_ERROR_SIN_REDUCCION));
   double rosca = conexion->DameDint2();
   for (int intento = 0; intento < kIntentosReduccion; ++intento) {
@@ -208,7 +211,7 @@ BOOL CElmAparato::DimensionarEnchufe(CStringArray* lista) {
     // A reducer that leaves the thread as it is would only be added again at every try.
     const CDiametroFigura* paso = base.DameDiametroPorDimension(reduccion, rosca, TRUE);
     if (!paso || Iguales(paso->DameDint2(), rosca)) break;
-    AnadirAccesorioAuxiliar(m_arrAuxiliares.Cambia(), kReduccion, *paso);
+    AnadirAccesorioAuxiliar(m_arrAuxiliares.Cambia(), kReduccion, *paso, serie);
     rosca = paso->DameDint2();
   }
   return FalloDimensionado(lista, TextoConNombre(IDS_ERROR_SIN_CONFIGURACION_ENCHUFE));

@@ -86,6 +86,7 @@ class CElmConducto : public CElemento {
   // Series, model and model name: the forced ones, else the project's default series and its
   // first pipe model (for a hose, the fittings catalogue's hose model of that family).
   CString DameSerie() const;
+  CString DameSerieTuberia() const override { return DameSerie(); }
   CString DameModeloSerie() const;
   CString DameNombreModelo() const;
   int DameTipoTramo() const { return m_nTipoTramo; }

@@ -169,6 +169,9 @@ BOOL CElmConducto::DimensionarTuberia(CStringArray* lista, int* cambiado) {
   const CContextoAplicacion* aplicacion = DameAplicacion();
   if (!proyecto || !aplicacion) return FALSE;
   Dimensionado calculo(*this, lista, *proyecto);
+  // A forced length of nothing leaves the run without a drop and out of the budget: said, not silent.
+  if (m_bLongitudForzada && DameLongitud() <= kTolerancia)
+    calculo.Incidencia(IDS_AVISO_LONGITUD_NULA, kIncidenciaAviso, m_strNombre);
   Candidato candidato;
   const CBaseTuberiaModelo* modelo = DameModeloTuberia(aplicacion->m_baseTuberia, *proyecto);
   if (m_bTamanoForzado) {

@@ -24,8 +24,7 @@ BOOL CElmMontante::ComprobarDatos(CStringArray* lista) {
 
 BOOL CElmMontante::ComprobarConsumo(CStringArray* lista) {
   if (!EsBajante() || !m_bDatosConsumo || m_dCaudalConsumo > kTolerancia) return TRUE;
-  AnadirIncidencia(lista, TextoConNombre(IDS_ERROR_CONSUMO_NULO), m_idEntidad, kIncidenciaError);
-  return FALSE;
+  return RechazarConsumo(lista, m_dCaudalConsumo);
 }
 
 BOOL CElmMontante::CrearRamal(CStringArray*) { return EsBajante() ? CRamal::Crear(*this) : TRUE; }

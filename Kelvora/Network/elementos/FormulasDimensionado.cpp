@@ -20,7 +20,7 @@ double FlujoAire::Caudal(double caudalLitrosMinuto) { return caudalLitrosMinuto 
 FlujoAire FlujoAire::De(double caudal, double presionManometrica, double temperatura) {
   FlujoAire flujo;
   flujo.q = Caudal(caudal);
-  flujo.pabs = presionManometrica + 1;
+  flujo.pabs = presionManometrica + kPresionAtmosferica;
   flujo.lambda = 0.81911 * std::pow(flujo.q, -0.14807);
   flujo.temperatura = temperatura + kCeroAbsoluto;
   return flujo;

@@ -7,6 +7,8 @@
 
 class CElemento;
 
+// The atmosphere the gauge pressures stand on, bar: at -1 bar gauge no air is left.
+inline constexpr double kPresionAtmosferica = 1;
 // Diameters from 9.9e-5 mm up count as a size reached.
 inline constexpr double kDiametroMinimoAlcanzado = 1e-4 - 1e-6;
 

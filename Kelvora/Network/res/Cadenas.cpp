@@ -213,6 +213,18 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_ERROR_PRESION_ABSOLUTA,
      "ERROR 45: La presión absoluta en el tramo <%s> no es positiva: las pérdidas aguas arriba superan la presión "
      "de suministro.\r\n"},
+    {IDS_ERROR_PRESION_BAJO_CERO,
+     "ERROR 46: La presión de %s en <%s> es inferior al cero absoluto: la red no puede suministrar el caudal "
+     "pedido.\r\n"},
+    {IDS_ERROR_CONSUMO_NEGATIVO,
+     "ERROR 47: El consumo de caudal asignado al receptor <%s>, %s, es negativo. Edite sus propiedades para asignar "
+     "un caudal válido.\r\n"},
+    {IDS_ERROR_TEMPERATURA,
+     "ERROR 48: La temperatura del aire, %s, no es superior al cero absoluto. Corríjala en las opciones de "
+     "cálculo.\r\n"},
+    {IDS_AVISO_LONGITUD_NULA,
+     "AVISO 24: El tramo <%s> tiene forzada una longitud nula: no tiene pérdida de presión ni entra en el "
+     "presupuesto.\r\n"},
     {IDS_BALANCE_CONSUMO, "Consumo de aire requerido: \t\t\t %s"},
     {IDS_BALANCE_AMPLIACIONES, "%s %% Futuras ampliaciones: \t\t\t %s"},
     {IDS_BALANCE_FUGAS, "%s %% Pérdidas por fuga: \t\t\t %s"},

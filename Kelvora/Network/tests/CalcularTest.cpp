@@ -2,9 +2,13 @@
 // whole, its incidences, results, labels, table and undo actions.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <vector>
 
+#include "Kelvora/Catalogues/catalogues/DiametroCatalogo.h"
+#include "Kelvora/Catalogues/catalogues/FamiliaCatalogo.h"
+#include "Kelvora/Catalogues/catalogues/ModeloCatalogo.h"
 #include "Kelvora/Network/DialogosProyecto.h"
 #include "Kelvora/Network/calculo/ResumenCalculo.h"
 #include "Kelvora/Network/calculo/TramoTuberia.h"
@@ -13,6 +17,7 @@
 #include "Kelvora/Network/elementos/ElmConducto.h"
 #include "Kelvora/Network/tests/AyudaRedAMano.h"
 #include "Kelvora/Network/tests/PintaVista.h"
+#include "OstrelaFIE/OstrelaFIE.h"
 #include "OstrelaNum/OstrelaNum.h"
 
 namespace {
@@ -493,6 +498,127 @@ TEST_F(Calcular, TheWorkedExampleIsABranchAsComputedByHand) {
   EnTresCifras(tramo->m_dVelocidad, rama.velocidad, "velocity");
   EnTresCifras(tramo->m_dPerdida, rama.perdida, "drop");
   EnTresCifras(aparato->m_dPresion - aparato->m_dPerdidaAcumulada, 7 - rama.perdida, "outlet pressure");
+}
+
+// Impossible values read from a file: the calculation names each one and stops on it, and none of
+// them passes for an ordinary result.
+TEST_F(RedSencilla, AnAirTemperatureAtOrBelowAbsoluteZeroIsRefusedNamingIt) {
+  Red(1000, 5, "25");
+  for (const double temperatura : {-300.0, -273.15}) {
+    SCOPED_TRACE(temperatura);
+    proyecto->m_dTemperatura = temperatura;
+    EXPECT_EQ(proyecto->Calcular(), 0);
+    const Lista lista = mostrados().back().lista;
+    EXPECT_EQ(Marcador(lista, "ERROR 48: La temperatura del aire, " + TextoMagnitud(temperatura, kVarTemperatura) +
+                                  ", no es superior al cero absoluto."),
+              "~E");
+    EXPECT_EQ(Cuenta(lista, "CÁLCULO INCOMPLETO"), 1);
+  }
+  proyecto->m_dTemperatura = -273;  // a hair above: calculated (whatever the drops come to)
+  proyecto->Calcular();
+  EXPECT_EQ(Cuenta(mostrados().back().lista, "ERROR 48"), 0);
+}
+
+TEST_F(Calcular, ANegativeConsumptionIsNamedAsNegativeNotNull) {
+  Compresor(1000);
+  Tramo({0, 0}, {5, 0})->m_nTipoTramo = 3;  // to outlets, where a null consumption is refused too
+  CElmAparato* aparato = Consumo(-400, 5, 0);
+  EXPECT_EQ(proyecto->Calcular(), 0);
+  Lista lista = mostrados().back().lista;
+  EXPECT_EQ(Marcador(lista, "ERROR 47: El consumo de caudal asignado al receptor <" + aparato->DameNombre() + ">, " +
+                                TextoMagnitud(-400, kVarCaudal) + ", es negativo."),
+            "~E");
+  EXPECT_EQ(Cuenta(lista, "ERROR 12"), 0);
+  aparato->m_dConsumo = 0;
+  EXPECT_EQ(proyecto->Calcular(), 0);
+  lista = mostrados().back().lista;
+  EXPECT_EQ(Cuenta(lista, "ERROR 12: El consumo de caudal asignado al receptor <" + aparato->DameNombre() + ">, tiene un valor nulo"), 1);
+  EXPECT_EQ(Cuenta(lista, "ERROR 47"), 0);
+}
+
+// A flow no network can carry leaves the consumer below absolute zero: an error of the
+// calculation, not a consumer short of its minimum pressure.
+TEST_F(Calcular, APressureBelowAbsoluteZeroIsAnErrorNotALowPressureWarning) {
+  Compresor(1000);
+  CElmConducto* tramo = Tramo({0, 0}, {5, 0});
+  tramo->m_nTipoTramo = 3;  // to outlets: it carries what its consumer asks for
+  tramo->m_bTamanoForzado = 1;
+  tramo->m_strReferencia = "25";
+  CElmAparato* aparato = Consumo(999999999, 5, 0);
+  EXPECT_EQ(proyecto->Calcular(), 0);
+  const Lista lista = mostrados().back().lista;
+  const double disponible = aparato->m_dPresion - aparato->m_dPerdidaAcumulada;
+  ASSERT_LT(disponible, -1);
+  EXPECT_EQ(Marcador(lista, "ERROR 46: La presión de " + TextoMagnitud(disponible, kVarPresion) + " en <" +
+                                aparato->DameNombre() + "> es inferior al cero absoluto"),
+            "~E");
+  EXPECT_EQ(Cuenta(lista, "AVISO 12"), 0);
+  EXPECT_EQ(Cuenta(lista, "CÁLCULO INCOMPLETO"), 1);
+}
+
+TEST_F(RedSencilla, AForcedLengthOfNothingIsWarnedNamingTheRun) {
+  Red(1000, 0, "25");
+  const Lista lista = Calculada();
+  EXPECT_EQ(Marcador(lista, "AVISO 24: El tramo <" + tramo->DameNombre() + "> tiene forzada una longitud nula"), "~W");
+  tramo->m_dLongitud = 5;
+  EXPECT_EQ(Cuenta(Calculada(), "AVISO 24"), 0);
+}
+
+// The hand network in copper on a project of the aluminium series: the tee, the consumers'
+// connections and every adapter are of the copper series (the reducers, a brand part, of the
+// brand), each budget line priced by the code of its size in the shipped catalogue.
+TEST_F(RedAMano, CopperRunsAreJoinedWithCopperFittingsPricedFromTheCatalogue) {
+  aplicacion.m_baseTuberia.Vaciar();
+  ASSERT_TRUE(aplicacion.m_baseTuberia.Cargar(KV_DATA_DIR "/BDatos/Kelvora02.xml"));
+  aplicacion.m_baseAccesorios.Vaciar();
+  ASSERT_TRUE(aplicacion.m_baseAccesorios.Cargar(KV_DATA_DIR "/BDatos/Kelvora03.xml"));
+  proyecto->m_strSerieTuberias = "KVRair";
+  for (CString& modelo : proyecto->m_arrModelosAccesorios) modelo.Empty();
+  proyecto->AsignarModelosPorDefecto();
+  for (CElmConducto* tramo : {t1, t2, t3}) {
+    tramo->m_bSerieForzada = 1;
+    tramo->m_strSerie = "Cobre";
+    tramo->m_strModelo = "CU-1057";
+  }
+  t2->m_strReferencia = "28x1.5";
+  EXPECT_EQ(proyecto->Calcular(), 1);
+
+  // Every size of the fittings catalogue by its price code: its family and its designation.
+  std::multimap<CString, std::pair<CString, CString>> tamanos;
+  for (const auto& familia : aplicacion.m_baseAccesorios.Familias())
+    for (const auto& modelo : familia->Modelos())
+      for (const auto& tamano : modelo->Diametros())
+        tamanos.emplace(tamano->DameCodigoPrecio(), std::make_pair(familia->DameNombre(), tamano->DameReferencia()));
+
+  FIEBDC_InicializaLista();
+  for (CElemento* elemento : proyecto->m_arrElementos) {
+    if (!sgPerteneceACapaDeCalculo(elemento->DameIdEntidad())) continue;
+    ASSERT_TRUE(elemento->DameLineasPresupuesto(1));
+  }
+  std::map<CString, int> porFamilia;
+  int lineas = 0;
+  for (bool mas = FIEBDC_PrimerElemento(); mas;) {
+    mas = FIEBDC_ProximoElemento();
+    char descripcion[256] = {}, grupo[64] = {};
+    FIEBDC_DameDescripcion(descripcion, sizeof descripcion);
+    FIEBDC_DameGrupo(grupo, sizeof grupo);
+    if (CString(grupo) != "ACCESORIO") continue;
+    SCOPED_TRACE(descripcion);
+    ++lineas;
+    const CString linea = descripcion;
+    const int tilde = linea.Find('~');
+    ASSERT_GT(tilde, 0) << "every fitting is priced by its size's code";
+    const CString texto = linea.Left(tilde), codigo = linea.Mid(tilde + 1);
+    CString familia;
+    const auto [desde, hasta] = tamanos.equal_range(codigo);
+    for (auto tamano = desde; tamano != hasta; ++tamano)
+      if (texto.Right(tamano->second.second.GetLength() + 1) == " " + tamano->second.second) familia = tamano->second.first;
+    EXPECT_TRUE(familia == "Cobre" || familia == "Dravenics") << familia.GetString();
+    ++porFamilia[familia];
+  }
+  EXPECT_GE(lineas, 3);
+  EXPECT_GE(porFamilia["Cobre"], 3) << "the tee and both consumers' connections";
+  EXPECT_EQ(porFamilia.count("KVRair"), 0u);
 }
 
 // Each run's flow by the rule (the main run carries the compressor's delivery, a run to outlets

@@ -389,12 +389,20 @@ TEST_F(Montante, DataChecks) {
   EXPECT_FALSE(bajante.ComprobarDatos(&errores));
   EXPECT_EQ(CuentaIncidencias(errores, "ERROR 17"), 1);
   bajante.m_bDatosConsumo = 1;
-  const std::pair<double, bool> consumos[] = {{0, false}, {-5, false}, {1e-6, false}, {2e-6, true}};
-  for (const auto& [consumo, valido] : consumos) {
+  // A null consumption is error 12; a negative one is named as such (error 47).
+  const struct {
+    double consumo;
+    bool valido;
+    const char* error;
+  } consumos[] = {{0, false, "ERROR 12"}, {-5, false, "ERROR 47"}, {1e-6, false, "ERROR 12"}, {2e-6, true, nullptr}};
+  for (const auto& [consumo, valido, error] : consumos) {
     CStringArray consumoLista;
     bajante.m_dCaudalConsumo = consumo;
     EXPECT_EQ(bool(bajante.ComprobarConsumo(&consumoLista)), valido) << consumo;
-    EXPECT_EQ(CuentaIncidencias(consumoLista, "ERROR 12"), valido ? 0 : 1);
+    EXPECT_EQ(consumoLista.GetSize() ? 1 : 0, valido ? 0 : 1) << consumo;
+    if (error) {
+      EXPECT_EQ(CuentaIncidencias(consumoLista, error), 1) << consumo;
+    }
   }
   montante.m_dCaudalConsumo = 0;
   EXPECT_TRUE(montante.ComprobarConsumo(&lista));  // level changes have no consumption
