@@ -1,13 +1,17 @@
-// Store and load of drawings of 10,000 and 100,000 entities through the drawing archive, in
-// memory, against fwrite and fread of the same bytes.
+// Store and load of drawings of 10,000 and 100,000 entities through the drawing archive: the store
+// into a file through the program's own save against fwrite of the same bytes to the same file,
+// the load from memory against fread of them.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <vector>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
+#include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Core/Archive.h"
+#include "Platform/Core/File.h"
 #include "bench/CargaDibujo.h"
 
 // A line-typed entity with the base record: what the archive does per entity, without geometry.
@@ -37,14 +41,21 @@ void Llena(CDatosGraficos& motor, int entidades) {
 void BM_GuardarDibujo(benchmark::State& state) {
   CDatosGraficos motor;
   Llena(motor, int(state.range(0)));
-  const CString copia = kv::CreateTempFile("", "kvarchivo");
+  CDatosGraficos* anterior = cad::g_motor;
+  cad::g_motor = &motor;
+  const std::vector<BYTE> bytes = GuardaDibujo(motor);
+  const CString destino = kv::CreateTempFile("", "kvarchivo");
   CRatioToFloor ratio;
-  std::vector<BYTE> bytes;
   for (auto _ : state) {
-    ratio.Case([&] { bytes = GuardaDibujo(motor); });
-    ratio.Floor(state, [&] { EscribeEn(copia, bytes); });
+    ratio.Case([&] {
+      CFile archivo(destino.GetString(), CFile::modeCreate | CFile::modeWrite);
+      sgSerializeArchivo(archivo, 0);
+    });
+    ratio.Floor(state, [&] { EscribeEn(destino, bytes); });
   }
-  std::remove(copia.GetString());
+  if (!sgSerializeCorrecto()) state.SkipWithError("the drawing was not stored");
+  cad::g_motor = anterior;
+  std::remove(destino.GetString());
   ratio.Report(state);
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
