@@ -179,6 +179,7 @@ LONG CElemento::InsertarBloqueEnSimbolo(COstrelaBIM& control, const CString& blo
 void CElemento::CrearTubo3D(COstrelaBIM& control, double p0[3], double p1[3], const Tubo3D& tubo,
                             CMapaEntidades3D& mapa) {
   const LONG id = control.CreateLine(p0, p1, FALSE, TRUE);
+  if (!id) return;  // refused: there is no line to enter or to dress
   mapa.SetAt(id, m_idEntidad);
   control.SetLineRenderInfoOffsets(id, tubo.retranqueos[0], tubo.retranqueos[1]);
   control.SetLineTubeRenderInfo(id, tubo.exterior, tubo.interior, tubo.color, 0);

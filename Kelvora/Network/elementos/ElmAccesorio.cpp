@@ -275,6 +275,7 @@ BOOL CElmAccesorio::Construir3D(COstrelaBIM& control, double* cota, CMapaEntidad
   for (const auto& bloque : kBloques3D) {
     if (simbolo != bloque.simbolo) continue;
     const LONG id = InsertarBloqueEnSimbolo(control, bloque.nombre, cota, mapa);
+    if (!id) return FALSE;
     control.SetEntityParamValue(id, "DTUB", m_dDimension1 * kMetrosPorMilimetro);
     if (bloque.conDerivacion) control.SetEntityParamValue(id, "DBAJ", m_dDimension2 * kMetrosPorMilimetro);
     control.ComputeEntityParams(id);

@@ -307,7 +307,7 @@ BOOL CElmAparato::Construir3D(COstrelaBIM& control, double* cota, CMapaEntidades
   sgDameRotacion(m_idEntidad, &rotacion);
   double eje[3] = {0, 0, 1};
   const LONG id = control.CreateBlockRef(simbolo, 0, punto, eje, rotacion, 0, FALSE);
-  if (!id) return TRUE;
+  if (!id) return FALSE;
   control.SetEntityParamValue(id, "DTUB", diametros[0] / kMilimetros);
   control.ComputeEntityParams(id);
   mapa.SetAt(id, m_idEntidad);

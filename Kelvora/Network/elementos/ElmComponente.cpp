@@ -224,7 +224,7 @@ BOOL CElmComponente::Construir3DDeposito(COstrelaBIM& control, double* cota, CMa
     m_nColor = color;
   }
   const LONG id = InsertarBloque(control, horizontal ? "KVRF_DEPOSITOh" : "KVRF_DEPOSITOv", cota, mapa, short(m_nColor), FALSE);
-  if (!id) return TRUE;
+  if (!id) return FALSE;
   control.SetEntityParamValue(id, "DimD", diametro);
   control.SetEntityParamValue(id, "DimL", longitud);
   control.ComputeEntityParams(id);
@@ -244,21 +244,21 @@ BOOL CElmComponente::Construir3DSecador(COstrelaBIM& control, double* cota, CMap
   }
   m_nColor = color;
   const LONG id = InsertarBloque(control, DameNombreSimbolo(), cota, mapa, short(m_nColor), TRUE);
-  if (!id) return TRUE;
+  if (!id) return FALSE;
   AsignarCaja(control, id, lados[1], lados[0], lados[2]);
   return TRUE;
 }
 
 BOOL CElmComponente::Construir3DRefrigerador(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) {
   const LONG id = InsertarBloque(control, DameNombreSimbolo(), cota, mapa, kColorRefrigerador, TRUE);
-  if (!id) return TRUE;
+  if (!id) return FALSE;
   AsignarCaja(control, id, kLadosRefrigerador[0], kLadosRefrigerador[1], kLadosRefrigerador[2]);
   return TRUE;
 }
 
 BOOL CElmComponente::Construir3DEnLinea(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) {
   const LONG id = InsertarBloque(control, DameNombreSimbolo(), cota, mapa, kColorEnLinea, TRUE);
-  if (!id) return TRUE;
+  if (!id) return FALSE;
   const double diametro = DameDiametroConductoAnterior();
   control.SetEntityParamValue(id, "DimD", m_pAnteriorCalculo && m_pAnteriorCalculo->EsConducto() ? diametro : kDiametroEnLinea);
   control.SetEntityParamValue(id, "DimH", kAlturaEnLinea);
@@ -268,7 +268,7 @@ BOOL CElmComponente::Construir3DEnLinea(COstrelaBIM& control, double* cota, CMap
 
 BOOL CElmComponente::Construir3DMedidor(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) {
   const LONG id = InsertarBloque(control, DameNombreSimbolo(), cota, mapa, kColorEnLinea, TRUE);
-  if (!id) return TRUE;
+  if (!id) return FALSE;
   const bool conConducto = m_pAnteriorCalculo && m_pAnteriorCalculo->EsConducto();
   const double diametro = DameDiametroConductoAnterior();
   control.SetEntityParamValue(id, "DimDT", conConducto ? diametro : kDiametroMedidor);

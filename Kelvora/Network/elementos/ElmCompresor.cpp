@@ -380,7 +380,7 @@ BOOL CElmCompresor::DameLineasPresupuesto(int) {
 BOOL CElmCompresor::Construir3D(COstrelaBIM& control, double* cota, CMapaEntidades3D& mapa) {
   if (m_bPrincipal && cota) *cota = m_dCotaReferencia;
   const LONG id = InsertarBloqueEnSimbolo(control, kSimboloCompresor, cota, mapa);
-  if (!id) return TRUE;
+  if (!id) return FALSE;
   double largo = kLargo3D, ancho = kAncho3D, alto = kAlto3D;
   int color = kColorCompresor;
   const CContextoAplicacion* aplicacion = DameAplicacion();

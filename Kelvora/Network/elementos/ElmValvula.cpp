@@ -321,7 +321,7 @@ BOOL CElmValvula::Construir3D(COstrelaBIM& control, double* cota, CMapaEntidades
   if (!reguladora && !(corte && (EsRoscada(tipo) || EsWaffer(tipo)))) return TRUE;
   const bool waffer = corte && EsWaffer(tipo);
   const LONG id = InsertarBloqueEnSimbolo(control, waffer ? CString(kBloqueWaffer) : simbolo, cota, mapa);
-  if (!id) return TRUE;
+  if (!id) return FALSE;
   if (waffer) {
     // Scaled about its insertion point.
     double insercion[3] = {0, 0, cota ? *cota : 0};

@@ -210,6 +210,11 @@ TEST_F(Aparato, ListingRowBudgetAndBlock) {
   EXPECT_TRUE(manguera->Construir3D(control, &cota, mapa));
   EXPECT_EQ(Registro(), "");
   EXPECT_EQ(mapa.GetCount(), 1);
+
+  controles.Rechazar(true);  // the control refuses the block: the outlet answers the failure
+  EXPECT_FALSE(aparato->Construir3D(control, &cota, mapa));
+  EXPECT_TRUE(SoloPeticiones());
+  EXPECT_EQ(mapa.GetCount(), 1);
 }
 
 TEST_F(Aparato, TheLabelTurnsWithTheSymbolAndShowsFlowAndPressureWhenAsked) {

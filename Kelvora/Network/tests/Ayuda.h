@@ -194,6 +194,8 @@ struct ControlesRegistro {
   // The calls recorded since the last read.
   CString Registro() { return control.InvokeHelper(kDispRegistro).Text(); }
   CString RegistroDocumentos() { return DameControlDocumentos().InvokeHelper(kDispRegistro).Text(); }
+  // From now on the 3D control refuses every block and line (or takes them again).
+  void Rechazar(bool rechazar) { control.InvokeHelper(kDispRechazar, {CComVariant::Bool(rechazar)}); }
 
   static inline const kv::ControlClassInfo kClases[] = {
       {kClaseOstrelaBIM, kProgIdOstrelaBIM, "Recording 3D control"},
@@ -211,6 +213,14 @@ class Red3DTest : public RedTest {
   void TearDown() override { controles.Libera(); }
   CString Registro() { return controles.Registro(); }
   CString RegistroDocumentos() { return controles.RegistroDocumentos(); }
+  // True when the calls since the last read asked for entities and touched none: what an element
+  // may do with a control that refuses them.
+  bool SoloPeticiones() {
+    const CString registro = Registro();
+    for (const char* sobreEntidad : {"SetEntity", "ComputeEntity", "SetLine", "TransformEntity"})
+      if (registro.Find(sobreEntidad) != -1) return false;
+    return registro.Find("Create") != -1;
+  }
 
   ControlesRegistro controles;
   COstrelaBIM& control = controles.control;

@@ -206,4 +206,15 @@ TEST_F(Componente3D, ModelsTakeCatalogueSizesDefaultsAndMinimums) {
   auto* otro = Nuevo<CElmComponente>("KVRF_APARATO");
   EXPECT_TRUE(otro->Construir3D(control, &cota, mapa));
   EXPECT_EQ(Registro(), "");
+
+  // A control that refuses the block: each kind answers the failure and files nothing.
+  controles.Rechazar(true);
+  const int construidos = mapa.GetCount();
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.simbolo);
+    EXPECT_FALSE(Nuevo<CElmComponente>(caso.simbolo, 1, 2)->Construir3D(control, &cota, mapa));
+    EXPECT_TRUE(SoloPeticiones());
+  }
+  EXPECT_EQ(mapa.GetCount(), construidos);
+  EXPECT_TRUE(otro->Construir3D(control, &cota, mapa));  // nothing to build is no failure
 }

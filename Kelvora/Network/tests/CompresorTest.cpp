@@ -266,6 +266,12 @@ TEST_F(Compresor, TheBlockTakesCatalogueSizesWithTheirMinimumsOrTheDefaults) {
     for (const char* linea : caso.lineas) EXPECT_NE(registro.Find(linea), -1) << linea << "\n" << registro.GetString();
   }
   EXPECT_EQ(mapa.GetCount(), 2);
+
+  controles.Rechazar(true);  // the control refuses the block: the compressor answers the failure
+  double cota = 0;
+  EXPECT_FALSE(Manual(60, 8)->Construir3D(control, &cota, mapa));
+  EXPECT_TRUE(SoloPeticiones());
+  EXPECT_EQ(mapa.GetCount(), 2);
 }
 
 TEST_F(Compresor, TheLabelGivesFlowAndPressureAndTheTableTheBalanceInAFrame) {

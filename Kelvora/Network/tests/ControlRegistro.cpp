@@ -28,6 +28,7 @@ class CControlRegistro : public kv::CDispatchObject {
     m_llamadas.Empty();
     return texto;
   }
+  void Rechazar(BOOL rechazar) { m_rechazar = rechazar != FALSE; }
   BOOL SetOZRotationMatrix(double* matriz, double angulo) {
     for (int i = 0; i < 16; ++i) matriz[i] = (i % 5 == 0) ? 1 : 0;
     matriz[0] = matriz[5] = std::cos(angulo);
@@ -47,14 +48,14 @@ class CControlRegistro : public kv::CDispatchObject {
     Anota("CreateBlockRefZY %s %d (%g %g %g) Z(%g %g %g) Y(%g %g %g) %d %d", bloque.GetString(), int(variante),
           punto[0], punto[1], punto[2], Limpio(z[0]), Limpio(z[1]), Limpio(z[2]), Limpio(y[0]), Limpio(y[1]),
           Limpio(y[2]), int(valor), marca ? 1 : 0);
-    return ++m_ultimoId;
+    return NuevoId();
   }
   LONG CreateLine(double* p0, double* p1, BOOL marca1, BOOL marca2) {
     Abarca(p0);
     Abarca(p1);
     Anota("CreateLine (%g %g %g) (%g %g %g) %d %d", p0[0], p0[1], p0[2], p1[0], p1[1], p1[2], marca1 ? 1 : 0,
           marca2 ? 1 : 0);
-    return ++m_ultimoId;
+    return NuevoId();
   }
   BOOL SetLineRenderInfoOffsets(LONG id, double inicio, double fin) {
     Anota("SetLineRenderInfoOffsets %d %g %g", int(id), inicio, fin);
@@ -68,7 +69,7 @@ class CControlRegistro : public kv::CDispatchObject {
     Abarca(punto);
     Anota("CreateBlockRef %s %d (%g %g %g) (%g %g %g) %g %d %d", bloque.GetString(), int(variante), punto[0], punto[1],
           punto[2], eje[0], eje[1], eje[2], Limpio(angulo), int(valor), marca ? 1 : 0);
-    return ++m_ultimoId;
+    return NuevoId();
   }
   BOOL SetScaleMatrix(double* matriz, double* centro, double* factores) {
     for (int i = 0; i < 16; ++i) matriz[i] = (i % 5 == 0) ? 1 : 0;
@@ -144,6 +145,7 @@ class CControlRegistro : public kv::CDispatchObject {
 
  private:
   static double Limpio(double valor) { return std::fabs(valor) < 1e-12 ? 0 : valor; }
+  LONG NuevoId() { return m_rechazar ? 0 : ++m_ultimoId; }
   void Abarca(const double* punto) {
     for (int i = 0; i < 3; ++i) {
       m_minimo[i] = m_conCaja ? std::min(m_minimo[i], punto[i]) : punto[i];
@@ -169,6 +171,7 @@ class CControlRegistro : public kv::CDispatchObject {
   std::vector<CString> m_capas;
   LONG m_capaActual = 0;
   bool m_conCaja = false;
+  bool m_rechazar = false;
   double m_minimo[3] = {};
   double m_maximo[3] = {};
 };
@@ -178,6 +181,7 @@ constexpr VARTYPE kPuntos = VT_R8 | VT_BYREF;
 const kv::DispatchEntry kTabla[] = {
     {kDispRegistro, "Registro", VT_BSTR, {}, KV_DISP_METHOD(CControlRegistro::Registro)},
     {kDispLlamadas, "Llamadas", VT_BSTR, {}, KV_DISP_METHOD(CControlRegistro::Llamadas)},
+    {kDispRechazar, "Rechazar", VT_EMPTY, {VT_BOOL}, KV_DISP_METHOD(CControlRegistro::Rechazar)},
     {COstrelaBIM::kSetOZRotationMatrix, "SetOZRotationMatrix", VT_BOOL, {kPuntos, VT_R8},
      KV_DISP_METHOD(CControlRegistro::SetOZRotationMatrix)},
     {COstrelaBIM::kApplyMatrixTransformation, "ApplyMatrixTransformation", VT_BOOL, {kPuntos, kPuntos, kPuntos},
@@ -244,7 +248,7 @@ CString CControlRegistro::TextoArgumento(const CComVariant& valor) {
 }
 
 HRESULT CControlRegistro::Invoke(DISPID id, std::span<CComVariant> args, CComVariant* result, CString* error) {
-  if (id != kDispRegistro && id != kDispLlamadas) {
+  if (id != kDispRegistro && id != kDispLlamadas && id != kDispRechazar) {
     m_llamadas.AppendFormat("%d", int(id));
     for (const CComVariant& valor : args) m_llamadas += " " + TextoArgumento(valor);
     m_llamadas += "\n";

@@ -10,3 +10,5 @@ inline constexpr DISPID kDispRegistro = 9001;
 // R8, BSTR, BOOL; "&" before a by-reference kind, whose first value is shown). Methods outside the
 // control's own table are taken too and answer an empty value.
 inline constexpr DISPID kDispLlamadas = 9002;
+// Makes the control refuse (answer 0 to) every block and line it is asked to create, or stop refusing.
+inline constexpr DISPID kDispRechazar = 9003;

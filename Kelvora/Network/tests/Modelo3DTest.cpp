@@ -102,6 +102,21 @@ TEST_F(Modelo3D, ElementsOutOfTheCompressorsReachLeaveOnlyTheFloor) {
   EXPECT_EQ(proyecto->m_mapNodos.GetCount(), 0);
 }
 
+// Elements answer a refused entity as a failure, which the walk does not read: every element is
+// still asked for its model, nothing refused is entered in the map, and the floor is laid.
+TEST_F(Modelo3D, AControlThatRefusesEveryEntityIsStillAskedForTheWholeModelAndTheFloor) {
+  Compresor(1000);
+  Tramo({0, 0}, {5, 0});
+  Consumo(1000, 5, 0);
+  controles.Rechazar(true);
+  EXPECT_TRUE(proyecto->Construir3D(controles.control));
+  const CString registro = controles.Registro();
+  EXPECT_NE(registro.Find("CreateBlockRefZY KVRF_COMPRESOR"), -1) << registro.GetString();
+  EXPECT_NE(registro.Find("CreateLine ("), -1) << registro.GetString();
+  EXPECT_NE(registro.Find("CreateLayer App_floor"), -1) << registro.GetString();
+  EXPECT_EQ(proyecto->m_mapNodos.GetCount(), 0);
+}
+
 TEST_F(Modelo3D, WithoutACompressorOnlyTheFloorIsLaidOverAnEmptyBox) {
   Tramo({0, 0}, {5, 0});
   Consumo(100, 5, 0);

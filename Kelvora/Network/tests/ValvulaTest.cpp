@@ -249,4 +249,15 @@ TEST_F(Valvula, BlocksBySymbolAndCatalogueType) {
   auto* otra = Entre("NINGUNO", 20, {});  // a model the catalogue lacks
   EXPECT_TRUE(otra->Construir3D(control, &cota, mapa));
   EXPECT_EQ(Registro().Find("CreateBlockRefZY"), -1);
+
+  controles.Rechazar(true);  // the control refuses the blocks: each valve answers the failure
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.modelo);
+    auto* valvula = Entre(caso.modelo, caso.arriba, {}, caso.simbolo);
+    valvula->DimensionarValvula(nullptr);
+    Registro();
+    EXPECT_FALSE(valvula->Construir3D(control, &cota, mapa));
+    EXPECT_TRUE(SoloPeticiones());
+  }
+  EXPECT_EQ(mapa.GetCount(), 4);
 }
