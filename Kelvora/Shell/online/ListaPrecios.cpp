@@ -2,8 +2,9 @@
 
 #include <unistd.h>
 
-#include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
@@ -13,14 +14,11 @@
 
 #include "Kelvora/Catalogues/catalogues/RutaDatos.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
-#include "Kelvora/Catalogues/NombresGlobales.h"
-#include "Kelvora/Shell/hoja/DlgInfoVideo.h"
+#include "Kelvora/Shell/hoja/VideoInicio.h"
 #include "Kelvora/Shell/online/ServiciosEnLinea.h"
 #include "Kelvora/Shell/res/Recursos.h"
-#include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Encoding.h"
 #include "Platform/Core/Path.h"
-#include "Platform/Core/Shell.h"
 #include "Platform/Net/DownloadIfNewer.h"
 #include "Platform/Ui/MessageBox.h"
 
@@ -61,18 +59,10 @@ bool EsListaPrecios(const CString& ruta) {
   return registros > 0;
 }
 
-// The start-up video until the user asks not to see it again.
-void MostrarVideoInicio() {
-  const kv::Profile& perfil = DamePerfilPrograma();
-  const double noMostrar = nuConvertIntlStrToFlt(perfil.GetProfileString(kSeccionPerfil, kPerfilSinVideo, "0"));
-  if (std::trunc(noMostrar) >= 1) return;
-  CString clip(kArchivoVideo);
-  clip.Replace('\\', '/');
-  CDlgInfoVideo video;
-  video.m_strVideo = kv::ProgramFolder() + clip;
-  video.m_strTitulo = CargarCadenaServicio(IDS_TITULO_VIDEO);
-  video.m_bNoMostrar = 0;
-  if (video.DoModal() == IDOK && video.m_bNoMostrar) perfil.WriteProfileString(kSeccionPerfil, kPerfilSinVideo, "1");
+// The step runs unattended at start-up: a list that could not be refreshed keeps the old one and is
+// reported only in the program's log.
+void AnotarFallo(const CString& motivo) {
+  std::fprintf(stderr, "Price list not refreshed: %s\n", motivo.ToUtf8().c_str());
 }
 
 }  // namespace
@@ -80,6 +70,10 @@ void MostrarVideoInicio() {
 BOOL DescargarArchivoSiMasReciente(const CString& host, const CString& objeto, std::time_t referencia, CString& texto) {
   std::error_code error;
   std::filesystem::create_directories(kv::NativePath(DameCarpetaDatosUsuario()), error);
+  if (error) {
+    texto = DameCarpetaDatosUsuario() + ": " + CString::FromUtf8(error.message().c_str());
+    return FALSE;
+  }
   kv::net::DownloadIfNewerRequest peticion;
   peticion.options = OpcionesArranque();
   peticion.url = kv::net::ServerPrefix(host, "https://") + "/" + objeto.ToUtf8() + kv::net::NoCacheQuery("d");
@@ -95,22 +89,24 @@ BOOL CListaPrecios::DescargarListaPrecios() {
   if (servidor.IsEmpty()) return FALSE;
   CString objeto, descargado;
   objeto.Format("files/%s", kListaPrecios);
-  if (!DescargarArchivoSiMasReciente(servidor, objeto, kv::net::LocalCopyTime(DameRutaDatos(kListaPrecios)), descargado))
-    return FALSE;
-  // The rename replaces the old list in one step, and only with a list that reads.
-  if (!EsListaPrecios(descargado) ||
-      std::rename(kv::NativePath(descargado).c_str(), kv::NativePath(DameRutaDatosUsuario(kListaPrecios)).c_str()) != 0) {
-    ::unlink(kv::NativePath(descargado).c_str());
+  if (!DescargarArchivoSiMasReciente(servidor, objeto, kv::net::LocalCopyTime(DameRutaDatos(kListaPrecios)), descargado)) {
+    AnotarFallo(descargado);
     return FALSE;
   }
-  return TRUE;
+  // The rename replaces the old list in one step, and only with a list that reads.
+  const CString destino = DameRutaDatosUsuario(kListaPrecios);
+  const bool lista = EsListaPrecios(descargado);
+  if (lista && std::rename(kv::NativePath(descargado).c_str(), kv::NativePath(destino).c_str()) == 0) return TRUE;
+  AnotarFallo(lista ? destino + ": " + CString::FromUtf8(std::strerror(errno)) : objeto + ": no records");
+  ::unlink(kv::NativePath(descargado).c_str());
+  return FALSE;
 }
 
 BOOL CListaPrecios::CargarListaPrecios(const CString& nombre) {
   std::ifstream entrada(kv::NativePath(DameRutaDatos(nombre)), std::ios::binary);
   if (!entrada) {
     CString mensaje;
-    mensaje.Format("Error: %s", nombre.GetString());
+    mensaje.Format(CargarCadenaServicio(IDS_ERROR_ARCHIVO), nombre.GetString());
     AfxMessageBox(mensaje);
     return FALSE;
   }
@@ -139,6 +135,8 @@ void ActualizarPrecios(BOOL cambioDivisasEnLinea, CListaPrecios& lista) {
       AfxMessageBox(CargarCadenaServicio(IDS_DIVISAS_SIN_DATOS), MB_OK | MB_ICONERROR);
     }
   }
+  // Whatever the download gives (it logs its own failure), the list is loaded; a list that cannot
+  // be opened tells the user itself.
   lista.DescargarListaPrecios();
   lista.CargarListaPrecios(kListaPrecios);
   MostrarVideoInicio();

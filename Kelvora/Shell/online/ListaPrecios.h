@@ -21,9 +21,10 @@ class CListaPrecios {
  public:
   // Replaces the user's copy of the list with the file server's (machine-wide "ServidorArchivos";
   // empty turns it off) when that is newer and reads as a list: TRUE when a new file was put in place.
+  // A failure keeps the old list and is written to the program's log.
   BOOL DescargarListaPrecios();
   // Loads the user's copy of the file, else the shipped one. A file that cannot be opened shows
-  // "Error: <name>" and gives FALSE; an empty file leaves the list as it was.
+  // "Error: <name>" (the program's string) and gives FALSE; an empty file leaves the list as it was.
   BOOL CargarListaPrecios(const CString& nombre);
   BOOL LimpiarListaPrecios();
 

@@ -36,6 +36,7 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_ERROR_ZOCALOS, "Error al inicializar zócalos de Windows.\nNo se podrán enviar datos desde la aplicación."},
     {IDS_NO_CARGA_CONTROL, "No es posible cargar %1.ocx."},
     {IDS_DIVISAS_DEL_CACHE, "No se pudieron actualizar los datos para cambios de moneda.\r\nSe trabajará con los valores de cambio del (%s)"},
+    {IDS_ERROR_ARCHIVO, "Error: %s"},
     {IDS_DIVISAS_SIN_DATOS, "No se pudieron obtener datos válidos para el cambio de monedas.\r\nSe trabajará con valores de Euro(€) sobre los precios de las tarifas"},
     {IDS_ACTUALIZAR_CERRARA, "Para completar la actualización la aplicación se cerrará"},
     {IDS_ACTUALIZAR_GUARDAR_EN, "Para completar la actualización la aplicación se cerrará.\r\n¿Desea antes guardar los cambios en %s?"},

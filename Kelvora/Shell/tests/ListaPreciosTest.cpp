@@ -154,18 +154,33 @@ TEST_F(ListaPrecios, AFailedDownloadKeepsTheOldListAndLeavesNoTemporaryFile) {
   const struct {
     const char* caso;
     kv::net::TestResponse respuesta;
+    const char* anotado;  // the reason the program's log gives
   } fallos[] = {
-      {"cut short", {200, {{"Last-Modified", kv::net::TestHttpServer::HttpDate(kFechaServidor)}}, vieja, 9000}},
-      {"not found", {404, {{"Last-Modified", kv::net::TestHttpServer::HttpDate(kFechaServidor)}}, vieja}},
-      {"no date", {200, {}, vieja}},
-      {"no record", Respuesta(std::string(kCabecera) + "only;eleven;fields;;;;;;;;\r\n")},
+      {"cut short", {200, {{"Last-Modified", kv::net::TestHttpServer::HttpDate(kFechaServidor)}}, vieja, 9000}, ""},
+      {"not found", {404, {{"Last-Modified", kv::net::TestHttpServer::HttpDate(kFechaServidor)}}, vieja},
+       "Error de carga en el proceso: 404"},
+      {"no date", {200, {}, vieja}, "La fecha de lo descargado es igual o posterior"},
+      {"no record", Respuesta(std::string(kCabecera) + "only;eleven;fields;;;;;;;;\r\n"), "files/KVRPrice.csv: no records"},
   };
   for (const auto& fallo : fallos) {
     servidor.Respond(fallo.respuesta);
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(CListaPrecios().DescargarListaPrecios()) << fallo.caso;
+    const std::string anotado = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(anotado.find("Price list not refreshed: "), 0u) << fallo.caso << ": " << anotado;
+    EXPECT_NE(anotado.find(fallo.anotado), std::string::npos) << fallo.caso << ": " << anotado;
     EXPECT_EQ(Leer(Lista()), vieja) << fallo.caso;
     EXPECT_EQ(OtrosArchivos(kListaPrecios), 0) << fallo.caso;
   }
+
+  // A data folder that cannot be made is named as the reason.
+  Escribir(m_datos / "archivo", "");
+  ::setenv("OSTRELA_DATA_HOME", (m_datos / "archivo" / "datos/").c_str(), 1);
+  CString motivo;
+  EXPECT_FALSE(DescargarArchivoSiMasReciente(servidor.Url("").c_str(), "files/KVRPrice.csv", 0, motivo));
+  EXPECT_NE(motivo.Find("archivo/datos/: "), -1) << motivo.GetString();
+  ::setenv("OSTRELA_DATA_HOME", (m_datos.string() + "/").c_str(), 1);
+
   Configurar("ServidorArchivos", "");
   EXPECT_FALSE(CListaPrecios().DescargarListaPrecios()) << "no server: no request";
 }

@@ -4,6 +4,7 @@
 #include "Kelvora/Catalogues/res/ENG/Recursos.h"
 #include "Kelvora/Shell/res/Recursos.h"
 #include "Platform/Core/Export.h"
+#include "Platform/Ui/DialogCaptions.h"
 #include "Kelvora/Shell/res/PaginaCatalogo.h"
 #include "Kelvora/Shell/res/PaginaGeneral.h"
 #include "Kelvora/Shell/res/Paginas.h"
@@ -20,6 +21,10 @@ constexpr kv::StringEntry kCadenas[] = {
     {IDS_ERROR_ZOCALOS, "Windows sockets initialization failed.\nNo data can be sent from the application."},
     {IDS_NO_CARGA_CONTROL, "Unable to load %1.ocx."},
     {IDS_DIVISAS_DEL_CACHE, "The currency exchange data could not be updated.\r\nThe exchange rates of (%s) will be used"},
+    {IDS_ERROR_ARCHIVO, "Error: %s"},
+    {AFX_IDS_OPENFILE, "Open"},
+    {AFX_IDS_SAVEFILE, "Save As"},
+    {AFX_IDS_SELECTFOLDER, "Select folder"},
     {IDS_DIVISAS_SIN_DATOS, "No valid currency exchange data could be obtained.\r\nEuro(€) values of the price lists will be used"},
     {IDS_ACTUALIZAR_CERRARA, "The application will close to complete the update"},
     {IDS_ACTUALIZAR_GUARDAR_EN, "The application will close to complete the update.\r\nDo you want to save the changes to %s first?"},
