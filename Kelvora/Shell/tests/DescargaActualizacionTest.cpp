@@ -122,9 +122,7 @@ TEST_F(DescargaActualizacion, AGoodPackageIsKeptUnderItsName) {
   kv::SetMessageBoxHook(std::move(antes));
   ::setenv("PATH", path.c_str(), 1);
   EXPECT_TRUE(entregado);
-  for (int vuelta = 0; vuelta < 200 && Leer(m_datos / "abierto").empty(); ++vuelta)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(Leer(m_datos / "abierto"), std::string(ruta.GetString()) + "\n");
+  EXPECT_EQ(Abierto(), std::string(ruta.GetString()) + "\n");
   DamePerfilPrograma().WriteProfileString(kSeccionPerfil, kPerfilBorrarActualizacion, "");
 }
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Shell/online/ServiciosEnLinea.h"
@@ -28,7 +30,9 @@ inline void SimularEscritorio(const fs::path& carpeta) {
     std::ofstream(programas / nombre, std::ios::binary) << "#!/bin/sh\n" << cuerpo << "\n";
     fs::permissions(programas / nombre, fs::perms::owner_all);
   };
-  programa("xdg-open", "printf '%s\\n' \"$@\" > '" + (carpeta / "abierto").string() + "'");
+  // What xdg-open was given appears whole, by a rename, so a test may read it once it is there.
+  const std::string abierto = (carpeta / "abierto").string();
+  programa("xdg-open", "printf '%s\\n' \"$@\" > '" + abierto + ".part' && mv '" + abierto + ".part' '" + abierto + "'");
   programa("xdg-mime", "cat '" + (carpeta / "instalador").string() + "' 2>/dev/null");
   ::setenv("PATH", (programas.string() + ":" + std::getenv("PATH")).c_str(), 1);
 }
@@ -62,6 +66,14 @@ class EntornoServicios : public ::testing::Test {
     return texto.str();
   }
   static void Escribir(const fs::path& ruta, const std::string& texto) { std::ofstream(ruta, std::ios::binary) << texto; }
+
+  // What the simulated xdg-open was given, once it has written it: it runs on its own.
+  std::string Abierto() const {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fs::exists(m_datos / "abierto") && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return Leer(m_datos / "abierto");
+  }
 
   // The files of the data folder but the one named (temporary files left behind).
   int OtrosArchivos(const std::string& nombre) const {

@@ -49,14 +49,6 @@ class EntregaActualizacion : public EntornoServicios {
     DamePerfilPrograma().WriteProfileString(kSeccionPerfil, kPerfilBorrarActualizacion, "");
     EntornoServicios::TearDown();
   }
-  // What xdg-open was given, waiting a little for it: it runs on its own.
-  std::string Abierto() const {
-    for (int vuelta = 0; vuelta < 200 && !fs::exists(m_datos / "abierto"); ++vuelta)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return Leer(m_datos / "abierto");
-  }
-
   std::vector<std::string> cajas;
   int respuesta = IDYES;
   CString paquete;
