@@ -12,6 +12,7 @@
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/Entities/EstiloAcotacion.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr UINT kIdsDibujo = 10170, kIdsGeneral = 10171, kIdsTablaCapas = 10172, 
                kIdsTablaEstilos = 10174, kIdsSeleccion = 10175, kIdsHipervinculos = 10176, kIdsExtensionPapel = 10177,
                kIdsExtensionDibujo = 10178, kIdsZoom = 10179, kIdsProfundidad = 10180, kIdsExtension = 10181,
                kIdsNulo = 10182, kIdsCapa = 10183, kIdsPrimerValorExtension = 10184;
-constexpr UINT kIdsEntidades = 10023, kIdsPropiedadesDibujo = 10026, kIdsExtensionMinima = 10015;
+constexpr UINT kIdsPropiedadesDibujo = 10026;
 constexpr UINT kIdsColorLinea = 10064, kIdsColorRelleno = 10065, kIdsEstiloLinea = 10066, kIdsEstiloRelleno = 10067;
 
 constexpr int kImagenDibujo = 0, kImagenCarpeta = 2, kImagenSimbolo = 9, kImagenPropiedades = 20,
@@ -78,7 +79,7 @@ int InsertaCapaEnArbol(const CCapa* capa, CTreeCtrl& arbol, HTREEITEM padre) {
   InsertarResumenEntidadesEnArbol(entidades, arbol, item);
   double extension[4] = {0, 0, 0, 0};
   capa->DameExtension(extension);
-  InsertaExtensionEnArbol(kIdsExtensionMinima, extension, arbol, item);
+  InsertaExtensionEnArbol(IDS_EXTENSION_MINIMA, extension, arbol, item);
   InsertaPropiedadesDibujoEnArbol(capa->m_props, arbol, item);
   return 1;
 }
@@ -93,7 +94,7 @@ int InsertaSimboloEnArbol(const CSimbolo& simbolo, CTreeCtrl& arbol, HTREEITEM p
 }
 
 int InsertaNumeroEntidadesEnArbol(long cuenta, CTreeCtrl& arbol, HTREEITEM padre) {
-  Inserta(arbol, Formato(kIdsEntidades, cuenta), kImagenTotal, padre);
+  Inserta(arbol, Formato(IDS_ENTIDADES, cuenta), kImagenTotal, padre);
   return 1;
 }
 

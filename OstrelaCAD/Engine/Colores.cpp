@@ -7,18 +7,14 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Tools/Herr.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/Window.h"
 
 namespace cad {
 namespace {
-
-constexpr UINT kStrPorCapa = 5020;
-constexpr UINT kStrPorBloque = 5021;
 constexpr UINT kStrPrimerColor = 8001;      // 8001-8009: colours 1 to 9
-constexpr UINT kStrPrimerEstiloPluma = 7001;  // 7001-7005: pen styles 0 to 4
-constexpr UINT kStrPrimerEstiloDibujo = 7011;  // 7011-7018: fill styles 0 to 7, name before ';'
 
 struct EstiloRelleno {
   UINT estilo;
@@ -44,8 +40,8 @@ constexpr PatronGdiPlus kPatronesGdiPlus[4] = {
 constexpr Gdiplus::REAL kUnidadesDocumentoPorPulgada = 300;
 
 bool NombrePorCapaOBloque(short valor, CString& nombre) {
-  if (valor == kPorCapa) return nombre.LoadString(kStrPorCapa), true;
-  if (valor == kPorBloque) return nombre.LoadString(kStrPorBloque), true;
+  if (valor == kPorCapa) return nombre.LoadString(IDS_POR_CAPA), true;
+  if (valor == kPorBloque) return nombre.LoadString(IDS_POR_BLOQUE), true;
   return false;
 }
 
@@ -85,14 +81,14 @@ void DameNombreColor(short valor, CString& nombre) {
 
 void DameNombreEstiloPluma(short valor, CString& nombre) {
   if (NombrePorCapaOBloque(valor, nombre)) return;
-  if (valor >= 0 && valor <= 4) nombre.LoadString(kStrPrimerEstiloPluma + UINT(valor));
+  if (valor >= 0 && valor <= 4) nombre.LoadString(IDS_PRIMER_ESTILO_PLUMA + UINT(valor));
 }
 
 void DameNombreEstiloDibujo(short valor, CString& nombre) {
   if (NombrePorCapaOBloque(valor, nombre)) return;
   if (valor < 0 || valor > 7) return;
   CString texto;
-  texto.LoadString(kStrPrimerEstiloDibujo + UINT(valor));
+  texto.LoadString(IDS_PRIMER_ESTILO_RELLENO + UINT(valor));
   const int separador = texto.Find(';');
   nombre = separador < 0 ? texto : texto.Left(separador);
 }

@@ -6,14 +6,14 @@
 #include "OstrelaCAD/Tools/AngleDialog.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/HerrCotaLineal.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace {
 
-constexpr UINT kContinuar = 40012, kCoordenadas = 40010, kContinua = 40062, kCancelar = 40007, kSalir = 2608,
-               kCrearCopia = 2604, kAlineada = 2605, kIntercalar = 2607, kTerminar = 2601, kTerminarCopiarPropiedades = 40003,
-               kCerrar = 2602, kDeshacerPunto = 2609, kPrimerAngulo = 40013, kUltimoAngulo = 40020,
-               kIntroducirAngulo = 40021, kEliminarVertice = 40022, kInsertarVertice = 40023,
-               kComandoVentana = 40161, kComandoLazo = 40162;
+constexpr UINT kContinuar = 40012, kCoordenadas = 40010, kContinua = 40062, kCancelar = 40007,
+               kTerminarCopiarPropiedades = 40003, kPrimerAngulo = 40013, kUltimoAngulo = 40020,
+               kIntroducirAngulo = 40021, kEliminarVertice = 40022, kInsertarVertice = 40023, kComandoVentana = 40161,
+               kComandoLazo = 40162;
 constexpr double kGradosPorAngulo = 45;
 
 double ARadianes(double grados) { return grados * M_PI / 180; }
@@ -47,30 +47,30 @@ bool EjecutaComandoHerramienta(CDatosGraficos& motor, UINT comando) {
     case kCancelar:
       if (herr) herr->Terminar(1);
       return true;
-    case kSalir:
+    case IDS_SALIR:
       if (herr) herr->Salir();
       return true;
-    case kCrearCopia:
+    case IDS_CREAR_COPIA:
       if (herr) herr->CambiarCrearCopia();
       return true;
-    case kIntercalar:
+    case IDS_INTERCALAR:
       if (herr) herr->CambiarIntercalar();
       return true;
     case kComandoVentana:
     case kComandoLazo:
       CHerr::Comun().seleccionMultiple = comando == kComandoLazo ? kSeleccionLazo : kSeleccionVentana;
       return true;
-    case kAlineada:
+    case IDS_ALINEADA:
       if (auto* cota = dynamic_cast<CHerrCotaLineal*>(herr)) cota->CambiarAlineada();
       return true;
-    case kTerminar:
+    case IDS_TERMINAR:
     case kTerminarCopiarPropiedades:
       if (herr) herr->Ejecutar();
       return true;
-    case kCerrar:
+    case IDS_CERRAR:
       if (herr) herr->Cerrar();
       return true;
-    case kDeshacerPunto:
+    case IDS_DESHACER_PUNTO:
       if (herr) herr->DeshacerUltimoPunto();
       return true;
     case kIntroducirAngulo: {
@@ -92,7 +92,7 @@ bool EjecutaComandoHerramienta(CDatosGraficos& motor, UINT comando) {
 int PuedeEjecutarComandoHerramienta(const CDatosGraficos& motor, UINT comando) {
   CHerr* herr = motor.BuscaHerramienta(motor.m_idHerrActual);
   switch (comando) {
-    case kDeshacerPunto: return herr ? 1 : 0;
+    case IDS_DESHACER_PUNTO: return herr ? 1 : 0;
     case kInsertarVertice: return herr && herr->PuedeInsertarVertice() ? 1 : 0;
     case kEliminarVertice: return herr && herr->PuedeEliminarVertice() ? 1 : 0;
     default: return -1;
@@ -103,11 +103,11 @@ int EstaMarcadoComandoHerramienta(const CDatosGraficos& motor, UINT comando) {
   CHerr* herr = motor.BuscaHerramienta(motor.m_idHerrActual);
   switch (comando) {
     case kContinua: return CHerr::Comun().continua ? 1 : 0;
-    case kCrearCopia: return herr && herr->CrearCopia() ? 1 : 0;
+    case IDS_CREAR_COPIA: return herr && herr->CrearCopia() ? 1 : 0;
     case kComandoVentana:
     case kComandoLazo:
       return CHerr::Comun().seleccionMultiple == (comando == kComandoLazo ? kSeleccionLazo : kSeleccionVentana);
-    case kAlineada: {
+    case IDS_ALINEADA: {
       const auto* cota = dynamic_cast<const CHerrCotaLineal*>(herr);
       return cota && cota->Alineada() ? 1 : 0;
     }

@@ -20,6 +20,7 @@
 #include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/MessageBox.h"
 #include "OstrelaCAD/Tools/TrackerPro.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/Window.h"
 
 IMPLEMENT_SERIAL(CDatosGraficos, CObject, 1)
@@ -27,7 +28,6 @@ IMPLEMENT_SERIAL(CDatosGraficos, CObject, 1)
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr UINT kCaptionStringId = 10506;
 
 }  // namespace
 
@@ -233,7 +233,7 @@ int CDatosGraficos::MuestraTexto(const CString& text, UINT style) {
   CWnd* frame = CWnd::FromHandle(m_hWndFrame);
   if (!frame) return 0;
   CString caption;
-  caption.LoadString(kCaptionStringId);
+  caption.LoadString(cad::IDS_TITULO_OSTRELACAD);
   return frame->MessageBox(text, caption, style);
 }
 

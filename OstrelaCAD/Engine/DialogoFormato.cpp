@@ -12,13 +12,12 @@
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Tools/DlgSeleccionarFormato.h"
 #include "OstrelaCAD/Tools/SelectImageFile.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace cad {
 namespace {
 
 EjecutorDialogoFormato g_ejecutor = &EjecutaDialogoFormato;
-
-constexpr UINT kIdsInsertarImagen = 10504;
 constexpr std::size_t kCampoFuente = sizeof tagLOGFORMDIBU::fuentePequena;
 
 // A face field holds up to 32 characters, with no terminator when full.
@@ -71,7 +70,7 @@ KV_EXPORT int sgChooseImageFileNameDialog(char* ruta, const int& tamano) {
     if (!ruta || tamano <= 0) return;
     CString elegida;
     const HWND propietario = cad::g_motor ? cad::g_motor->m_hWndFrame : nullptr;
-    if (!SelectImageFile(elegida, cad::kIdsInsertarImagen, CWnd::FromHandle(propietario))) return;
+    if (!SelectImageFile(elegida, cad::IDS_INSERTAR_IMAGEN, CWnd::FromHandle(propietario))) return;
     // A path cut short would name another file: the caller's buffer stays as it was.
     if (elegida.GetLength() >= tamano) return;
     std::memset(ruta, 0, std::size_t(tamano));

@@ -11,6 +11,7 @@
 #include "OstrelaCAD/Engine/OpenDWG.h"
 #include "OstrelaCAD/Engine/Redondeo.h"
 #include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
@@ -188,7 +189,7 @@ int ExportaComposicionConDialogo(CDatosGraficos& motor, const char* ruta, double
   const DWORD indice = dialogo.m_ofn.nFilterIndex;
   if (indice >= 1 && indice <= std::size(kTipos) && kTipos[indice - 1].formato != FormatoComposicion::Dwg)
     return ExportaComposicion(motor, kTipos[indice - 1].formato, dialogo.GetPathName(), factor);
-  motor.MuestraMensaje(kTextoFormatoNoValido, MB_ICONERROR);
+  motor.MuestraMensaje(IDS_FORMATO_NO_VALIDO, MB_ICONERROR);
   return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Engine/VistaGuardada.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
@@ -90,7 +91,7 @@ class FlagsCapasGuardados {
 
 namespace {
 
-constexpr UINT kIdsExportar = 10501, kIdsImportar = 10503, kIdsSoloSeleccion = 10217;
+constexpr UINT kIdsSoloSeleccion = 10217;
 constexpr char kSeccionFichero[] = "Settings\\File";
 constexpr char kValorCarpetaImportacion[] = "ImpDir";
 constexpr char kValorResolucionSombreados[] = "PDFExportHatchDPI", kValorResolucionGeometria[] = "PDFExportGeomDPI";
@@ -125,7 +126,7 @@ int CDatosGraficos::ImportarFichero(DWORD opciones) {
   CMultiExtFilterFileDialog dialogo(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                                     cad::FiltroImportacion(opciones) + "|", CWnd::FromHandle(m_hWndFrame));
   CString titulo;
-  titulo.LoadString(kIdsImportar);
+  titulo.LoadString(cad::IDS_IMPORTAR);
   dialogo.m_ofn.lpstrTitle = titulo;
   const CString carpeta = cad::CadProfile().GetProfileString(kSeccionFichero, kValorCarpetaImportacion);
   if (!carpeta.IsEmpty()) dialogo.m_ofn.lpstrInitialDir = carpeta;
@@ -140,7 +141,7 @@ int CDatosGraficos::ImportarFichero(DWORD opciones) {
   } else if (extension.Find("eac") >= 0) {
     resultado = ImportarEAC(ruta);
   } else {
-    MuestraMensaje(cad::kTextoFormatoNoValido, MB_ICONERROR);
+    MuestraMensaje(cad::IDS_FORMATO_NO_VALIDO, MB_ICONERROR);
   }
   cad::CadProfile().WriteProfileString(kSeccionFichero, kValorCarpetaImportacion, kv::PathFolder(ruta));
   return resultado;
@@ -158,7 +159,7 @@ int CDatosGraficos::ImportarEAC(const CString& ruta) {
 int CDatosGraficos::ExportarFichero(DWORD tipos) {
   CString ruta;
   int tipo = 0;
-  if (!kv::SelectExportFile(CWnd::FromHandle(m_hWndFrame), tipos, CString(), kIdsExportar, ruta, tipo,
+  if (!kv::SelectExportFile(CWnd::FromHandle(m_hWndFrame), tipos, CString(), cad::IDS_EXPORTAR, ruta, tipo,
                             cad::CadProfile()))
     return 0;
   return ExportarComoTipo(tipo, ruta, true);
@@ -173,13 +174,13 @@ int CDatosGraficos::ExportarComoTipo(int tipo, const CString& ruta, bool ofrecer
     case kv::kTipoPDF: return ExportarPDF(ruta);
     case kv::kTipoSBL: return ExportarSBL(ruta);
     case kv::kTipoEAC: return m_estilosAcotacion.ExportarEAC(ruta);
-    default: MuestraMensaje(cad::kTextoFormatoNoValido, MB_ICONERROR); return 0;
+    default: MuestraMensaje(cad::IDS_FORMATO_NO_VALIDO, MB_ICONERROR); return 0;
   }
 }
 
 int CDatosGraficos::ImportarDXF(const CString& /*ruta*/, cad::PuntoMundo* base) {
   if (!CreaConversor()) {
-    MuestraMensaje(cad::kTextoFormatoNoValido, MB_ICONERROR);
+    MuestraMensaje(cad::IDS_FORMATO_NO_VALIDO, MB_ICONERROR);
     return 0;
   }
   if (base) *base = {0, 0, 0, 1};
@@ -193,7 +194,7 @@ int CDatosGraficos::ImportarDXFEnCapa(const CString& ruta, DWORD capa, int /*pro
 
 int CDatosGraficos::ExportarDXF(const CString& /*ruta*/, int /*version*/, bool /*ofrecerSeleccion*/) {
   if (!CreaConversor()) {
-    MuestraMensaje(cad::kTextoFormatoNoValido, MB_ICONERROR);
+    MuestraMensaje(cad::IDS_FORMATO_NO_VALIDO, MB_ICONERROR);
     return 0;
   }
   return 1;
@@ -304,7 +305,8 @@ int CDatosGraficos::ExportarFicheroCapas(const std::vector<DWORD>& ids, const CS
   if (extension == ".dxf") return ExportarDXF(ruta, kv::kTipoPrimerDXF, false);
   CString elegida;
   int tipo = 0;
-  if (!kv::SelectExportFile(CWnd::FromHandle(m_hWndFrame), tipos, ruta, kIdsExportar, elegida, tipo, cad::CadProfile()))
+  if (!kv::SelectExportFile(CWnd::FromHandle(m_hWndFrame), tipos, ruta, cad::IDS_EXPORTAR, elegida, tipo,
+                            cad::CadProfile()))
     return 0;
   return ExportarComoTipo(tipo, elegida, false);
 }

@@ -19,6 +19,7 @@
 #include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/PlantillaTexto.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/File.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Clipboard.h"
@@ -264,7 +265,7 @@ int CDatosGraficos::PegarImagenDIB(CMemFile& archivo) {
   const std::size_t tamano = std::size_t(archivo.GetLength());
   if (tamano == 0) return 1;
   if (!cad::MapaBitsEmpaquetadoValido(archivo.Data(), tamano)) {
-    MuestraMensaje(cad::kTextoFormatoNoValido, MB_ICONERROR);
+    MuestraMensaje(cad::IDS_FORMATO_NO_VALIDO, MB_ICONERROR);
     return 1;
   }
   VentanaReferencia(*this);

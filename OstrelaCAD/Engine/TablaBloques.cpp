@@ -17,6 +17,7 @@
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Entities/Puntero.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/MessageBox.h"
@@ -49,7 +50,7 @@ constexpr DWORD kEFlagAlturaMayusculas = 0x2000;
 constexpr short kColorPuntoBase = 1, kColorPrimeraConexion = 5;
 
 constexpr UINT kOperacionTabla = 12;
-constexpr UINT kIdsPreguntaTabla = 10261, kIdsSinMarcos = 10258, kIdsSimbolosCreados = 10259, kIdsNombreExiste = 10219;
+constexpr UINT kIdsPreguntaTabla = 10261, kIdsSinMarcos = 10258, kIdsSimbolosCreados = 10259;
 
 double Ancho(const double* e) { return e[2] - e[0]; }
 double Alto(const double* e) { return e[1] - e[3]; }
@@ -223,7 +224,7 @@ DWORD CDatosGraficos::CrearSimboloDeCelda(const std::vector<CEntidad*>& entidade
     puntos.push_back({p.x - base.x, p.y - base.y, 0, 1});
   }
   if (BuscarSimbolo(nombre)) {
-    if (interactivo) MuestraTexto(AfxFormatString1(kIdsNombreExiste, nombre), MB_OK | MB_ICONERROR);
+    if (interactivo) MuestraTexto(AfxFormatString1(cad::IDS_NOMBRE_EXISTE, nombre), MB_OK | MB_ICONERROR);
     return 0;
   }
   CSimbolo* simbolo = AnadeSimbolo(std::make_unique<CSimbolo>(nombre, base, indice, geometria, puntos));

@@ -11,6 +11,7 @@
 #include "OstrelaCAD/Engine/TextoBuffer.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CBloque, CEntidad, 0)
@@ -20,7 +21,7 @@ namespace {
 constexpr double kPiBloque = 3.141592653589793;
 constexpr double kToleranciaAngulo = 1e-8;
 // String ids of the information rows.
-constexpr UINT kIdsSimbolo = 10038, kIdsPuntoInsercion = 10030, kIdsAngulo = 10001, kIdsEscala = 10036;
+constexpr UINT kIdsSimbolo = 10038;
 
 thread_local int t_profundidadBloques = 0;
 thread_local bool t_lecturaSinSimbolo = false;
@@ -233,12 +234,12 @@ int CBloque::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
   texto.Format(formato, m_nombre.GetString());
   fila(texto, 49);
   CString etiqueta;
-  etiqueta.LoadString(kIdsPuntoInsercion);
+  etiqueta.LoadString(cad::IDS_PUNTO_INSERCION);
   cad::InsertarPuntoEnArbol(m_insercion, etiqueta, 46, arbol, padre);
-  formato.LoadString(kIdsAngulo);
+  formato.LoadString(cad::IDS_ANGULO);
   texto.Format(formato, cad::TextoNumero(m_angulo * 180 / kPiBloque, 2, 3).GetString());
   fila(texto, 50);
-  formato.LoadString(kIdsEscala);
+  formato.LoadString(cad::IDS_ESCALA);
   texto.Format(formato, cad::TextoNumero(m_escala.x, 6, 3).GetString(), cad::TextoNumero(m_escala.y, 6, 3).GetString());
   fila(texto, 53);
   return 1;

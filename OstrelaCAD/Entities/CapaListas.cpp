@@ -5,12 +5,11 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Ui/ComboBoxEx.h"
 
 namespace {
-
-constexpr UINT kIdsNombre = 10401;
 constexpr const char* kImagenesCapas = "res/images/139.png";  // ten 16 x 16 pictures on black
 constexpr int kLadoImagen = 16;
 constexpr int kAnchoBarraDesplazamiento = 16;  // the width of a vertical scroll bar
@@ -42,7 +41,7 @@ int PrepararListaCapas(CListCtrl& lista, CImageList& imagenesFilas, CImageList& 
                                     {0.07, LVCFMT_CENTER},  {0.07, LVCFMT_CENTER},  {0.125, LVCFMT_CENTER},
                                     {0.125, LVCFMT_CENTER}};
   CString nombre;
-  nombre.LoadString(kIdsNombre);
+  nombre.LoadString(IDS_NOMBRE);
   for (int i = 0; i < 7; ++i)
     lista.InsertColumn(i, i == 0 ? nombre.GetString() : "", kColumnas[i].formato, int(ancho * kColumnas[i].proporcion), i);
   // Columns 1 to 6 are headed by the pictures 4 (current) to 9 (fill).

@@ -12,6 +12,7 @@
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Entities/Geometria2DPuntos.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CCurva, CEntidad, 0)
@@ -28,7 +29,7 @@ constexpr int kTramosArcoDescompuesto = 25;
 // String ids of the information rows.
 constexpr UINT kIdsCentro = 10010, kIdsRadio = 10033, kIdsLongitudCircunferencia = 10022, kIdsAreaCirculo = 10005,
                kIdsPuntoInicial = 10029, kIdsPuntoFinal = 10028, kIdsAnguloInicial = 10003, kIdsAnguloFinal = 10002,
-               kIdsAngulo = 10001, kIdsLongitudArco = 10021, kIdsAreaSector = 10006;
+               kIdsLongitudArco = 10021, kIdsAreaSector = 10006;
 
 double Grados(double radianes) { return radianes * 180 / kPi; }
 
@@ -373,7 +374,7 @@ int CCurva::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
   punto(kIdsPuntoFinal, PuntoFinal(), 45);
   fila(kIdsAnguloInicial, Grados(m_anguloInicial), 2, 51);
   fila(kIdsAnguloFinal, Grados(m_anguloFinal), 2, 52);
-  fila(kIdsAngulo, Grados(m_barrido), 2, 50);
+  fila(cad::IDS_ANGULO, Grados(m_barrido), 2, 50);
   fila(kIdsLongitudArco, DameLongitud(), 6, 55);
   fila(kIdsAreaSector, DameArea(), 6, 56);
   return 1;

@@ -10,12 +10,9 @@
 #include "OstrelaCAD/Entities/Entidad.h"
 #include "OstrelaCAD/Entities/Geometria2D.h"
 #include "OstrelaCAD/Entities/Nudo.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace {
-
-constexpr UINT kIdsExtensionMinima = 10015;
-constexpr UINT kIdsEntidades = 10023;
-constexpr UINT kIdsPuntosConexion = 10032;
 
 // Images of the information trees.
 constexpr int kImagenId = 39;
@@ -50,7 +47,7 @@ HTREEITEM CEntidad::InformacionEnArbol(CTreeCtrl& arbol, HTREEITEM padre, int de
   const int conexiones = DameNumeroPuntosConexion();
   if (conexiones > 0 && !(m_flags & kEFlagCerrada)) {
     CString formato;
-    formato.LoadString(kIdsPuntosConexion);
+    formato.LoadString(cad::IDS_PUNTOS_CONEXION);
     texto.Format(formato, conexiones);
     const HTREEITEM puntos = Inserta(arbol, texto, kImagenPuntosConexion, raiz);
     for (int i = 0; i < conexiones; ++i) {
@@ -67,7 +64,7 @@ HTREEITEM CEntidad::InformacionEnArbol(CTreeCtrl& arbol, HTREEITEM padre, int de
     Inserta(arbol, texto, kImagenHipervinculo, raiz);
   }
 
-  texto.LoadString(kIdsExtensionMinima);
+  texto.LoadString(cad::IDS_EXTENSION_MINIMA);
   const HTREEITEM extension = Inserta(arbol, texto, kImagenExtension, raiz);
   const double* e = m_extension;
   const double valores[6] = {e[0], e[1], e[2], e[3], e[2] - e[0], e[1] - e[3]};
@@ -136,7 +133,7 @@ HTREEITEM InsertarResumenEntidadesEnArbol(const std::vector<const CEntidad*>& li
     else ++desconocidas;
   }
   CString formato, texto;
-  formato.LoadString(kIdsEntidades);
+  formato.LoadString(IDS_ENTIDADES);
   texto.Format(formato, long(lista.size()));
   const HTREEITEM total = Inserta(arbol, texto, kImagenTotal, padre);
   auto fila = [&](UINT id, unsigned cuenta, int imagen) {

@@ -13,6 +13,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Q4Img.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
 #include "Platform/Core/Path.h"
@@ -25,7 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr WORD kVersionRegistro = 1;
-constexpr UINT kIdsFormatoNoValido = 10231;
 constexpr DWORD kFlagsCapaCero = 57;
 
 struct ExtensionTipo {
@@ -79,7 +79,7 @@ FechaVinculo FechaFichero(const fs::path& ruta) {
 
 void AvisaFormatoNoValido() {
   CString texto;
-  texto.LoadString(kIdsFormatoNoValido);
+  texto.LoadString(cad::IDS_FORMATO_NO_VALIDO);
   AfxMessageBox(texto, MB_ICONEXCLAMATION | MB_OK);
 }
 

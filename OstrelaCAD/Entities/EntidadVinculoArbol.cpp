@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/Tools/TreeMessageBox.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr const char* kTextoActualizacion = "Última actualización del vínculo
 constexpr const char* kTextoDibujo = "Dibujo";
 constexpr const char* kTextoCapas = "Tabla de capas (%d)";
 constexpr const char* kTextoSimbolos = "Tabla de símbolos (%d)";
-constexpr UINT kIdsPuntoInsercion = 10030, kIdsAngulo = 10001, kIdsEscala = 10036;
 constexpr int kImagenCarpeta = 2, kImagenDibujo = 0, kImagenVinculo = 42, kImagenError = 38, kImagenFecha = 57,
               kImagenInsercion = 46, kImagenAngulo = 50, kImagenEscala = 53;
 constexpr double kGradosPorRadian = 180.0 / 3.141592653589793;
@@ -56,12 +56,12 @@ int CEntidadVinculo::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) 
   }
   cad::InsertarVinculosEnArbol(arbol, padre, *m_dibujo);
   CString etiqueta, formato, texto;
-  etiqueta.LoadString(kIdsPuntoInsercion);
+  etiqueta.LoadString(cad::IDS_PUNTO_INSERCION);
   cad::InsertarPuntoEnArbol(m_insercion, etiqueta, kImagenInsercion, arbol, padre);
-  formato.LoadString(kIdsAngulo);
+  formato.LoadString(cad::IDS_ANGULO);
   texto.Format(formato, cad::TextoNumero(m_rotacion * kGradosPorRadian, 2, 3).GetString());
   arbol.InsertItem(texto, kImagenAngulo, kImagenAngulo, padre);
-  formato.LoadString(kIdsEscala);
+  formato.LoadString(cad::IDS_ESCALA);
   texto.Format(formato, cad::TextoNumero(m_escala[0], 6, 3).GetString(), cad::TextoNumero(m_escala[1], 6, 3).GetString());
   arbol.InsertItem(texto, kImagenEscala, kImagenEscala, padre);
 

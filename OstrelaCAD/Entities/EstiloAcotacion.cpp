@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "OstrelaCAD/Engine/Fuentes.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Archive.h"
 
@@ -170,10 +171,9 @@ CString CEstiloAcotacion::DameTextoCota(double valor, const CString& textoForzad
 }
 
 void CEstiloAcotacion::InsertarEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const {
-  constexpr UINT kIdsEstilo = 10040;
   constexpr int kImagenEstilo = 44;
   CString formato, fila;
-  formato.LoadString(kIdsEstilo);
+  formato.LoadString(cad::IDS_ESTILO);
   fila.Format(formato, strNombre.GetString());
   arbol.InsertItem(fila, kImagenEstilo, kImagenEstilo, padre);
 }

@@ -12,6 +12,7 @@
 #include "OstrelaCAD/Entities/Geometria2D.h"
 #include "OstrelaCAD/Entities/Punto.h"
 #include "OstrelaCAD/Entities/Vectores.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CLinea, CEntidad, VERSIONABLE_SCHEMA | 1)
@@ -22,7 +23,7 @@ constexpr int kPasosCircunferencia = 50;
 constexpr double kRadioExtremo = 0.001;  // plan distance at which a point picks a line's end
 
 // String ids of the information rows.
-constexpr UINT kIdsLongitud = 10020, kIdsArea = 10004, kIdsAngulo = 10001, kIdsPuntos = 10031;
+constexpr UINT kIdsLongitud = 10020, kIdsPuntos = 10031;
 
 CLinea::Vertice DeMundo(const cad::PuntoMundo& p) { return {p.x, p.y, p.z}; }
 cad::PuntoMundo AMundo(const CLinea::Vertice& v) { return {v.x, v.y, v.z, 1}; }
@@ -531,10 +532,10 @@ int CLinea::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
     return arbol.InsertItem(texto, imagen, imagen, padre);
   };
   fila(kIdsLongitud, TextoNumero(DameLongitud(), 6, 2), 55);
-  if (EsPolilineaCerrada()) fila(kIdsArea, TextoNumero(DameArea(), 6, 2), 56);
+  if (EsPolilineaCerrada()) fila(cad::IDS_AREA, TextoNumero(DameArea(), 6, 2), 56);
   if (m_vertices.size() == 2) {
     const double grados = std::atan2(m_vertices[1].y - m_vertices[0].y, m_vertices[1].x - m_vertices[0].x) * 180 / kPi;
-    fila(kIdsAngulo, TextoNumero(grados, 2, 2), 50);
+    fila(cad::IDS_ANGULO, TextoNumero(grados, 2, 2), 50);
   }
   if (m_vertices.empty()) return 1;
   CString formato, texto;

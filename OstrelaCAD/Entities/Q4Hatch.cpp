@@ -10,19 +10,17 @@
 #include "OstrelaCAD/Entities/ArchivoObjetos.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Entities/PatronesSombreado.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/App.h"
 
 IMPLEMENT_SERIAL(CQ4Hatch, CEntidad, 0)
 
 namespace {
-
-constexpr UINT kIdsPrimerPatron = 7011;  // 7011 + index: "display name;pattern name;angle"
 constexpr int kMarcaRegistro = 1;        // written before the hatch's own fields, skipped on reading
 
 // String ids and images of the information rows.
-constexpr UINT kIdsEstilo = 10040, kIdsAsociativo = 10007, kIdsSi = 10060, kIdsNo = 10061, kIdsAngulo = 10001,
-               kIdsEscala = 10035;
+constexpr UINT kIdsAsociativo = 10007, kIdsSi = 10060, kIdsNo = 10061, kIdsEscala = 10035;
 constexpr int kImagenEstilo = 44, kImagenAsociativo = 47, kImagenAngulo = 50, kImagenEscala = 53;
 
 template <class T>
@@ -38,7 +36,8 @@ std::vector<std::unique_ptr<T>> Duplicados(const std::vector<std::unique_ptr<T>>
 CString PatronSombreado(int patron, int campo) {
   kv::ModuleScope modulo(cad::CadModule());  // the engine's own table, whoever asks
   CString entrada, parte;
-  if (patron < 0 || patron >= kNumeroPatrones || !entrada.LoadString(kIdsPrimerPatron + patron)) return parte;
+  if (patron < 0 || patron >= kNumeroPatrones) return parte;
+  if (!entrada.LoadString(cad::IDS_PRIMER_ESTILO_RELLENO + patron)) return parte;
   int inicio = 0;
   for (int i = 0; i <= campo; ++i) {
     parte = entrada.Tokenize(";", inicio);
@@ -240,9 +239,9 @@ int CQ4Hatch::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
   };
   CString asociativo;
   asociativo.LoadString(m_asociativo ? kIdsSi : kIdsNo);
-  fila(kIdsEstilo, PatronSombreado(m_patron, 1), kImagenEstilo);
+  fila(cad::IDS_ESTILO, PatronSombreado(m_patron, 1), kImagenEstilo);
   fila(kIdsAsociativo, asociativo, kImagenAsociativo);
-  fila(kIdsAngulo, cad::TextoNumero(m_anguloPatron, 2, 3), kImagenAngulo);
+  fila(cad::IDS_ANGULO, cad::TextoNumero(m_anguloPatron, 2, 3), kImagenAngulo);
   fila(kIdsEscala, cad::TextoNumero(m_escala, 4, 3), kImagenEscala);
   return 1;
 }

@@ -13,6 +13,7 @@
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Engine/TextoBuffer.h"
 #include "OstrelaCAD/Tools/PlantillaTexto.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
@@ -28,7 +29,7 @@ constexpr BYTE kJuegoCaracteres = 1, kPrecisionSalida = 7, kPrecisionRecorte = 1
 constexpr LONG kPesoNegrita = 700;
 
 // String ids and images of the information rows.
-constexpr UINT kIdsAlturaTexto = 10000, kIdsAngulo = 10001, kIdsPuntoInsercion = 10030, kIdsFuente = 10076;
+constexpr UINT kIdsAlturaTexto = 10000, kIdsFuente = 10076;
 constexpr int kImagenPunto = 46, kImagenAngulo = 50, kImagenAltura = 58, kImagenFuente = 59;
 
 cad::PuntoMundo Medio(const cad::PuntoMundo& a, const cad::PuntoMundo& b) {
@@ -344,14 +345,14 @@ int CTexto::GuardarFuentePorDefecto() const {
 
 int CTexto::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
   CString etiqueta, formato, texto;
-  etiqueta.LoadString(kIdsPuntoInsercion);
+  etiqueta.LoadString(cad::IDS_PUNTO_INSERCION);
   cad::InsertarPuntoEnArbol(m_insercion, etiqueta, kImagenPunto, arbol, padre);
   auto fila = [&](UINT id, const CString& valor, int imagen) {
     formato.LoadString(id);
     texto.Format(formato, valor.GetString());
     arbol.InsertItem(texto, imagen, imagen, padre);
   };
-  fila(kIdsAngulo, cad::TextoNumero(m_angulo * 180 / kPi, 2, 2), kImagenAngulo);
+  fila(cad::IDS_ANGULO, cad::TextoNumero(m_angulo * 180 / kPi, 2, 2), kImagenAngulo);
   fila(kIdsAlturaTexto, cad::TextoNumero(m_altura, 6, 2), kImagenAltura);
   fila(kIdsFuente, m_fuente.lfFaceName, kImagenFuente);
   return 1;

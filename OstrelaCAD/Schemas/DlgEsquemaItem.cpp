@@ -6,6 +6,7 @@
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaCAD/Tools/SymbolInsertDialog.h"
 #include "OstrelaCAD/res/DialogsEsquema.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/SysColors.h"
@@ -14,8 +15,6 @@
 using namespace cad;
 
 namespace {
-
-constexpr UINT kIdsColumnaNombre = 10401;
 constexpr UINT kIdsColumnaValor = 10403;
 constexpr double kAnchoColumnaNombre = 0.2, kAnchoColumnaValor = 0.8;
 constexpr int kSubitemsMaximos = 98;
@@ -58,7 +57,7 @@ BOOL CDlgEsquemaItem::OnInitDialog() {
   m_lista.GetClientRect(&cliente);
   const int ancho = cliente.Width() - ::GetSystemMetrics(SM_CXVSCROLL);
   CString nombre, valor;
-  nombre.LoadString(kIdsColumnaNombre);
+  nombre.LoadString(cad::IDS_NOMBRE);
   valor.LoadString(kIdsColumnaValor);
   m_lista.InsertColumn(0, nombre, LVCFMT_RIGHT, int(ancho * kAnchoColumnaNombre));
   m_lista.InsertColumn(1, valor, LVCFMT_RIGHT, int(ancho * kAnchoColumnaValor));

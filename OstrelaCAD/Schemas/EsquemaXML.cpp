@@ -7,14 +7,11 @@
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Schemas/Esquema.h"
 #include "OstrelaCAD/Schemas/XMLDocument.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
-
-constexpr UINT kIdsExportar = 10501;
-constexpr UINT kIdsImportar = 10503;
-constexpr UINT kIdsFormatoNoValido = 10231;
 constexpr char kFiltroXML[] = "Extensible Markup Language (*.xml)|*.xml;||";
 
 }  // namespace
@@ -25,14 +22,14 @@ bool CEsquema::PedirArchivoXML(CString& ruta, bool abrir) {
   CFileDialog dialogo(abrir, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFiltroXML,
                       CWnd::FromHandle(propietario));
   CString titulo;
-  titulo.LoadString(abrir ? kIdsImportar : kIdsExportar);
+  titulo.LoadString(abrir ? cad::IDS_IMPORTAR : cad::IDS_EXPORTAR);
   dialogo.m_ofn.lpstrTitle = titulo;
   if (dialogo.DoModal() != IDOK) return false;
   CString elegida = dialogo.GetPathName();
   CString minusculas = elegida;
   minusculas.MakeLower();
   if (minusculas.Find("xml") < 0) {
-    AfxMessageBox(kIdsFormatoNoValido, MB_OK | MB_ICONERROR);
+    AfxMessageBox(cad::IDS_FORMATO_NO_VALIDO, MB_OK | MB_ICONERROR);
     return false;
   }
   ruta = elegida;

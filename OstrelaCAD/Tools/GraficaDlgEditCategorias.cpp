@@ -2,13 +2,14 @@
 
 #include "OstrelaCAD/Tools/GraficaDlgEditSerie.h"
 #include "OstrelaCAD/res/DialogsGrafica.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/DataExchange.h"
 
 using namespace cad;
 
 namespace {
 
-constexpr UINT kIdsCategorias = 10409, kIdsSinNombre = 4103;
+constexpr UINT kIdsSinNombre = 4103;
 
 }  // namespace
 
@@ -30,7 +31,7 @@ BOOL CGraficaDlgEditCategorias::OnInitDialog() {
   CRect cliente;
   m_lista.GetClientRect(&cliente);
   CString titulo;
-  titulo.LoadString(kIdsCategorias);
+  titulo.LoadString(cad::IDS_CATEGORIAS);
   m_lista.InsertColumn(0, titulo, LVCFMT_LEFT, cliente.Width());
   for (const CString& categoria : m_categorias) AnadeFilaSeleccionada(m_lista, categoria);
   if (m_bloqueado)

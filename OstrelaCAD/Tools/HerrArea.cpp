@@ -9,13 +9,14 @@
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Tools/HerrDistancia.h"
 #include "OstrelaCAD/Tools/MarcasVista.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Gdi/DC.h"
 
 namespace {
 
 constexpr COLORREF kColorArea = RGB(225, 240, 214);
-constexpr UINT kTextoArea = 10004, kTextoPerimetro = 10024;
+constexpr UINT kTextoPerimetro = 10024;
 constexpr int kAlturaFuenteEtiquetas = -8;
 constexpr double kAlturaEtiquetas = 0.6;  // of the polygon's height, from its lowest vertex
 
@@ -115,7 +116,7 @@ void CHerrArea::MostrarArea(CDC& dc) {
   const UINT alineacion = dc.SetTextAlign(TA_CENTER | TA_TOP);
   TEXTMETRIC metricas{};
   dc.GetTextMetrics(&metricas);
-  dc.TextOut(punto.x, punto.y, TextoMedida(kTextoArea, m_motor.m_areaMedida));
+  dc.TextOut(punto.x, punto.y, TextoMedida(cad::IDS_AREA, m_motor.m_areaMedida));
   dc.TextOut(punto.x, punto.y + metricas.tmHeight, TextoMedida(kTextoPerimetro, m_motor.m_perimetroMedido));
   dc.SetTextAlign(alineacion);
   dc.SetBkMode(modo);

@@ -7,11 +7,12 @@
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/MenuContextual.h"
 #include "OstrelaCAD/res/Menus.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/Menu.h"
 
 namespace {
 
-constexpr UINT kCancelar = 40007, kSalir = 2608;
+constexpr UINT kCancelar = 40007;
 constexpr int kPrimerosQuitados = 4;  // "C&ontinuar", "Coor&denadas..." and their separators
 constexpr int kMargenSegmento = 2;    // pixels around a new segment for its pen
 
@@ -58,7 +59,7 @@ void CHerrBoceto::OnRButtonDown(UINT flags, CPoint punto) {
   if (!popup) return;
   for (int i = 0; i < kPrimerosQuitados; ++i) popup->DeleteMenu(0, MF_BYPOSITION);
   popup->CheckMenuItem(40062, MF_BYCOMMAND | (Comun().continua ? MF_CHECKED : MF_UNCHECKED));
-  popup->ModifyMenu(kCancelar, MF_BYCOMMAND | MF_STRING, kSalir, cad::TextoRecurso(kSalir));
+  popup->ModifyMenu(kCancelar, MF_BYCOMMAND | MF_STRING, cad::IDS_SALIR, cad::TextoRecurso(cad::IDS_SALIR));
   cad::MuestraMenuContextual(m_motor, *popup, punto);
 }
 

@@ -8,11 +8,12 @@
 #include "OstrelaCAD/Tools/MenuContextual.h"
 #include "OstrelaCAD/Tools/SeleccionVentana.h"
 #include "OstrelaCAD/res/Menus.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/Menu.h"
 
 namespace {
 
-constexpr UINT kContinua = 40062, kTerminar = 40003, kTextoTerminar = 2601;
+constexpr UINT kContinua = 40062, kTerminar = 40003;
 // The tool menu's items before the continuous mode (continue, coordinates and their separators).
 constexpr int kElementosOmitidos = 4;
 constexpr int kPosicionCancelar = 2;
@@ -53,7 +54,7 @@ void CHerrCopiarPropiedades::OnRButtonDown(UINT flags, CPoint punto) {
   if (!popup) return;
   for (int i = 0; i < kElementosOmitidos; ++i) popup->DeleteMenu(0, MF_BYPOSITION);
   popup->CheckMenuItem(kContinua, MF_BYCOMMAND | (Comun().continua ? MF_CHECKED : MF_UNCHECKED));
-  popup->ModifyMenu(kPosicionCancelar, MF_BYPOSITION | MF_STRING, kTerminar, cad::TextoRecurso(kTextoTerminar));
+  popup->ModifyMenu(kPosicionCancelar, MF_BYPOSITION | MF_STRING, kTerminar, cad::TextoRecurso(cad::IDS_TERMINAR));
   cad::MuestraMenuContextual(m_motor, *popup, punto);
 }
 

@@ -5,12 +5,13 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/CotaLineal.h"
 #include "OstrelaCAD/Tools/MenuContextual.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/Menu.h"
 
 namespace {
 
 constexpr double kEjeCoincidente = 0.001;  // reference points this close in x (y) give a vertical (horizontal) one
-constexpr UINT kAlineada = 2605, kCancelar = 40007;
+constexpr UINT kCancelar = 40007;
 
 bool Entre(double v, double a, double b) { return v > std::min(a, b) && v < std::max(a, b); }
 
@@ -90,8 +91,8 @@ void CHerrCotaLineal::Terminar(int volverAPuntero) {
 
 int CHerrCotaLineal::AnadirOpcionesMenu(CMenu* /*menu*/, CMenu* popup) {
   const UINT antes = UINT(cad::PosicionComando(*popup, kCancelar));
-  popup->InsertMenu(antes, MF_BYPOSITION | MF_STRING | (m_alineada ? MF_CHECKED : MF_UNCHECKED), kAlineada,
-                    cad::TextoRecurso(kAlineada));
+  popup->InsertMenu(antes, MF_BYPOSITION | MF_STRING | (m_alineada ? MF_CHECKED : MF_UNCHECKED), cad::IDS_ALINEADA,
+                    cad::TextoRecurso(cad::IDS_ALINEADA));
   popup->InsertMenu(antes + 1, MF_BYPOSITION | MF_SEPARATOR);
   return 1;
 }

@@ -5,11 +5,10 @@
 #include "OstrelaCAD/Entities/Q4Img.h"
 #include "OstrelaCAD/Tools/PlumaRastro.h"
 #include "OstrelaCAD/Tools/SelectImageFile.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/App.h"
 
 namespace {
-
-constexpr UINT kAvisoDialogo = 3092, kTituloInsertarImagen = 10504;
 constexpr double kEscalaUnidad[3] = {1, 1, 0};
 const cad::PuntoMundo kOrigen{0, 0, 0, 1};
 
@@ -31,8 +30,8 @@ bool CHerrImage::CreaPrevia(int interactivo) {
   // A pasted bitmap is copied before it is decoded: the engine lets go of it once the tool started.
   const std::vector<BYTE> pegada = m_motor.m_imagenPendiente;
   if (pegada.empty() && interactivo) {
-    MostrarMensaje(kAvisoDialogo);
-    if (!SelectImageFile(m_fichero, kTituloInsertarImagen, CWnd::FromHandle(m_motor.m_hWndFrame))) return false;
+    MostrarMensaje(cad::IDS_ELEGIR_MAPA_BITS);
+    if (!SelectImageFile(m_fichero, cad::IDS_INSERTAR_IMAGEN, CWnd::FromHandle(m_motor.m_hWndFrame))) return false;
   }
   CWaitCursor espera;
   m_previa.reset();

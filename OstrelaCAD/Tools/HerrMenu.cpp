@@ -8,12 +8,12 @@
 #include "OstrelaCAD/Tools/MenuContextual.h"
 #include "OstrelaCAD/Tools/Restaura.h"
 #include "OstrelaCAD/res/Menus.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/Menu.h"
 
 namespace {
 
-constexpr UINT kCoordenadas = 40010, kContinua = 40062, kCancelar = 40007, kSalir = 2608, kCrearCopia = 2604;
-constexpr UINT kTituloReferencias = 10614;
+constexpr UINT kCoordenadas = 40010, kContinua = 40062, kCancelar = 40007;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ CMenu* CHerr::MenuHerramienta(CMenu& menu) const {
   CMenu* popup = menu.GetSubMenu(cad::kPopupHerramienta);
   if (!popup) return nullptr;
   cad::InsertaSubmenu(*popup, UINT(cad::PosicionComando(*popup, kCoordenadas)), menu, cad::kPopupReferencias,
-                      kTituloReferencias);
+                      cad::IDS_MENU_REFERENCIAS);
   popup->CheckMenuItem(kContinua, MF_BYCOMMAND | (Comun().continua ? MF_CHECKED : MF_UNCHECKED));
   return popup;
 }
@@ -38,12 +38,12 @@ void CHerr::OnRButtonDown(UINT flags, CPoint punto) {
   }
   if (OfreceCrearCopia()) {
     const UINT antes = UINT(cad::PosicionComando(*popup, kCancelar));
-    popup->InsertMenu(antes, MF_BYPOSITION | MF_STRING | (CrearCopia() ? MF_CHECKED : MF_UNCHECKED), kCrearCopia,
-                      cad::TextoRecurso(kCrearCopia));
+    popup->InsertMenu(antes, MF_BYPOSITION | MF_STRING | (CrearCopia() ? MF_CHECKED : MF_UNCHECKED), cad::IDS_CREAR_COPIA,
+                      cad::TextoRecurso(cad::IDS_CREAR_COPIA));
     popup->InsertMenu(antes + 1, MF_BYPOSITION | MF_SEPARATOR);
   }
   if (EsContinuable() && Comun().continua && estado == 0)
-    popup->ModifyMenu(kCancelar, MF_BYCOMMAND | MF_STRING, kSalir, cad::TextoRecurso(kSalir));
+    popup->ModifyMenu(kCancelar, MF_BYCOMMAND | MF_STRING, cad::IDS_SALIR, cad::TextoRecurso(cad::IDS_SALIR));
   AnadirOpcionesMenu(&menu, popup);
   cad::MuestraMenuContextual(m_motor, *popup, punto);
 }

@@ -7,12 +7,13 @@
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/MenuContextual.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/Menu.h"
 
 namespace {
 
 constexpr UINT kTeclaIntro = 13, kTeclaEscape = 27;
-constexpr UINT kCancelar = 40007, kTerminar = 2601, kCerrar = 2602, kDeshacerPunto = 2609;
+constexpr UINT kCancelar = 40007;
 constexpr double kParalelas = 0.001;       // rubber line and guide count as parallel below this
 constexpr double kRadioAlineacion = 10;    // logical units of the view
 
@@ -52,12 +53,15 @@ void CHerrPolilinea::OnRButtonDown(UINT flags, CPoint punto) {
   CMenu* popup = MenuHerramienta(menu);
   if (!popup) return;
   const int n = NumeroVertices();
-  if (n > 2) popup->InsertMenu(kCancelar, MF_BYCOMMAND | MF_STRING, kCerrar, cad::TextoRecurso(kCerrar));
+  if (n > 2)
+    popup->InsertMenu(kCancelar, MF_BYCOMMAND | MF_STRING, cad::IDS_CERRAR, cad::TextoRecurso(cad::IDS_CERRAR));
   if (n > 1) {
-    popup->InsertMenu(kCancelar, MF_BYCOMMAND | MF_STRING, kTerminar, cad::TextoRecurso(kTerminar));
+    popup->InsertMenu(kCancelar, MF_BYCOMMAND | MF_STRING, cad::IDS_TERMINAR, cad::TextoRecurso(cad::IDS_TERMINAR));
     popup->InsertMenu(kCancelar, MF_BYCOMMAND | MF_SEPARATOR);
   }
-  if (n > 0) popup->InsertMenu(1, MF_BYPOSITION | MF_STRING, kDeshacerPunto, cad::TextoRecurso(kDeshacerPunto));
+  if (n > 0)
+    popup->InsertMenu(1, MF_BYPOSITION | MF_STRING, cad::IDS_DESHACER_PUNTO,
+                      cad::TextoRecurso(cad::IDS_DESHACER_PUNTO));
   cad::MuestraMenuContextual(m_motor, *popup, punto);
 }
 

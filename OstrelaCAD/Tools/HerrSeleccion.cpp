@@ -5,13 +5,13 @@
 #include "OstrelaCAD/Tools/MenuContextual.h"
 #include "OstrelaCAD/Tools/SeleccionVentana.h"
 #include "OstrelaCAD/res/Menus.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/Menu.h"
 
 namespace {
 
 constexpr UINT kCortar = 57635, kCopiar = 57634, kPropiedades = 40008, kComandoSimbolo = 33312;
-constexpr UINT kTituloEdicion = 10613, kTituloNuevo = 10615;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void CHerrSeleccion::OnRButtonDown(UINT flags, CPoint punto) {
     for (UINT comando : {kCopiar, kCortar, kPropiedades}) popup->EnableMenuItem(comando, MF_BYCOMMAND | MF_GRAYED);
   } else if (m_motor.EstadoGFlag(cad::kGFlagMenuEditCommands)) {
     const UINT antes = UINT(cad::PosicionComando(*popup, kPropiedades));
-    cad::InsertaSubmenu(*popup, antes, menu, cad::kPopupEdicion, kTituloEdicion);
+    cad::InsertaSubmenu(*popup, antes, menu, cad::kPopupEdicion, cad::IDS_MENU_EDICION);
     popup->InsertMenu(antes + 1, MF_BYPOSITION | MF_SEPARATOR);
   }
   const bool herramientasDibujo = m_motor.EstadoGFlag(cad::kGFlagMenuDrawingTools);
@@ -61,7 +61,7 @@ void CHerrSeleccion::OnRButtonDown(UINT flags, CPoint punto) {
   if (herramientasDibujo) {
     if (repetir) popup->InsertMenu(1, MF_BYPOSITION | MF_SEPARATOR);
     const UINT antes = UINT(cad::PosicionComando(*popup, kCortar));
-    cad::InsertaSubmenu(*popup, antes, menu, cad::kPopupNuevo, kTituloNuevo);
+    cad::InsertaSubmenu(*popup, antes, menu, cad::kPopupNuevo, cad::IDS_MENU_NUEVO);
     popup->InsertMenu(antes + 1, MF_BYPOSITION | MF_SEPARATOR);
   } else if (repetir) {
     popup->InsertMenu(1, MF_BYPOSITION | MF_SEPARATOR);

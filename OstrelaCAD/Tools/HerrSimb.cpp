@@ -16,6 +16,7 @@
 #include "OstrelaCAD/Tools/PlumaRastro.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaCAD/Tools/SymbolInsertDialog.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 constexpr UINT kAvisoDialogo = 3123;
 constexpr UINT kSinSimbolo = 10241, kSimboloGrande = 10244;
-constexpr UINT kIntercalar = 2607, kContinua = 40062;
+constexpr UINT kContinua = 40062;
 constexpr double kFraccionVista = 0.5;  // a symbol too large for the paper fills half the view
 
 double DistanciaPlanta(const cad::PuntoMundo& a, const cad::PuntoMundo& b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -172,7 +173,7 @@ int CHerrSimb::AnadirOpcionesMenu(CMenu* menu, CMenu* popup) {
   const int continua = cad::PosicionComando(*popup, kContinua);
   if (continua >= 0)
     popup->InsertMenu(UINT(continua), MF_BYPOSITION | MF_STRING | (m_intercalar ? MF_CHECKED : MF_UNCHECKED),
-                      kIntercalar, cad::TextoRecurso(kIntercalar));
+                      cad::IDS_INTERCALAR, cad::TextoRecurso(cad::IDS_INTERCALAR));
   return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "OstrelaCAD/Tools/MenuContextual.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaCAD/res/Menus.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/Menu.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr UINT kCortar = 57635, kCopiar = 57634, kPropiedades = 40008, kHipervinculo = 2606, kComandoSimbolo = 33312;
 constexpr UINT kConvertirEnPuntero = 40030, kConvertirEnTexto = 40031, kSalirEdicionSimbolo = 40028;
-constexpr UINT kTituloEdicion = 10613, kTituloReferencias = 10614, kTituloNuevo = 10615, kTituloSeleccionMultiple = 10616;
+constexpr UINT kTituloSeleccionMultiple = 10616;
 
 // The name a command has in menus: the part of its string after the status tip.
 CString NombreComando(UINT id) {
@@ -50,12 +51,12 @@ void CHerrVertices::MenuDibujo(CPoint punto) {
         popup->InsertMenu(0, MF_BYPOSITION | MF_STRING, kConvertirEnTexto, NombreComando(kConvertirEnTexto));
     }
     const UINT antes = antesDe(kPropiedades);
-    cad::InsertaSubmenu(*popup, antes, menu, cad::kPopupEdicion, kTituloEdicion);
+    cad::InsertaSubmenu(*popup, antes, menu, cad::kPopupEdicion, cad::IDS_MENU_EDICION);
     popup->InsertMenu(antes + 1, MF_BYPOSITION | MF_SEPARATOR);
   }
   if (seleccion.empty())
     for (UINT comando : {kCopiar, kCortar}) popup->EnableMenuItem(comando, MF_BYCOMMAND | MF_GRAYED);
-  cad::InsertaSubmenu(*popup, antesDe(kPropiedades), menu, cad::kPopupReferencias, kTituloReferencias);
+  cad::InsertaSubmenu(*popup, antesDe(kPropiedades), menu, cad::kPopupReferencias, cad::IDS_MENU_REFERENCIAS);
   cad::InsertaSubmenu(*popup, antesDe(kPropiedades), menu, cad::kPopupSeleccionMultiple, kTituloSeleccionMultiple);
   popup->InsertMenu(antesDe(kPropiedades), MF_BYPOSITION | MF_SEPARATOR);
   if (seleccion.empty()) popup->EnableMenuItem(kPropiedades, MF_BYCOMMAND | MF_GRAYED);
@@ -72,7 +73,7 @@ void CHerrVertices::MenuDibujo(CPoint punto) {
   if (!m_motor.SeleccionTieneHipervinculo()) popup->DeleteMenu(kHipervinculo, MF_BYCOMMAND);
   if (herramientasDibujo) {
     const UINT antes = antesDe(kCortar);
-    cad::InsertaSubmenu(*popup, antes, menu, cad::kPopupNuevo, kTituloNuevo);
+    cad::InsertaSubmenu(*popup, antes, menu, cad::kPopupNuevo, cad::IDS_MENU_NUEVO);
     popup->InsertMenu(antes + 1, MF_BYPOSITION | MF_SEPARATOR);
   } else if (repetir) {
     popup->InsertMenu(antesDe(kCortar), MF_BYPOSITION | MF_SEPARATOR);

@@ -3,11 +3,10 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/Tools/ElegirFicheroVinculado.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/App.h"
 
 namespace {
-
-constexpr UINT kAvisoDialogo = 3092;
 
 }  // namespace
 
@@ -18,7 +17,7 @@ int CHerrVinculo::AsignarArgumento(const char* texto) {
 
 bool CHerrVinculo::CreaPrevia(int interactivo) {
   if (interactivo) {
-    MostrarMensaje(kAvisoDialogo);
+    MostrarMensaje(cad::IDS_ELEGIR_MAPA_BITS);
     if (!ElegirFicheroVinculado(m_fichero)) return false;
   }
   CWaitCursor espera;

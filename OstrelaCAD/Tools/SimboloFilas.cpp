@@ -2,6 +2,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/ListCtrl.h"
@@ -9,8 +10,7 @@
 
 namespace {
 
-constexpr UINT kIdsDatosAdjuntos = 10011, kIdsPuntoInsercion = 10030, kIdsPuntosConexion = 10032,
-               kIdsReferenciasEnCapa = 10034;
+constexpr UINT kIdsDatosAdjuntos = 10011, kIdsReferenciasEnCapa = 10034;
 // Pictures of the engine's information image list.
 constexpr int kImagenSimbolo = 3, kImagenDatosAdjuntos = 44, kImagenPuntoConexion = 45, kImagenPuntoInsercion = 46,
               kImagenPuntosConexion = 47, kImagenCapa = 35, kImagenCapaProtegida = 37;
@@ -43,9 +43,9 @@ HTREEITEM CSimbolo::InformacionEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const 
     texto.Format(Cadena(kIdsDatosAdjuntos).GetString(), m_datosAdjuntos.GetString());
     Fila(arbol, item, texto, kImagenDatosAdjuntos);
   }
-  cad::InsertarPuntoEnArbol(m_base, Cadena(kIdsPuntoInsercion), kImagenPuntoInsercion, arbol, item);
+  cad::InsertarPuntoEnArbol(m_base, Cadena(cad::IDS_PUNTO_INSERCION), kImagenPuntoInsercion, arbol, item);
   if (m_puntos.size() >= 2) {
-    texto.Format(Cadena(kIdsPuntosConexion).GetString(), int(m_puntos.size()) - 1);
+    texto.Format(Cadena(cad::IDS_PUNTOS_CONEXION).GetString(), int(m_puntos.size()) - 1);
     HTREEITEM puntos = Fila(arbol, item, texto, kImagenPuntosConexion);
     for (std::size_t i = 1; i < m_puntos.size(); ++i) {
       texto.Format("%d", int(i));

@@ -4,6 +4,7 @@
 #include "OstrelaCAD/Tools/MuestrasEstilo.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/res/Menus.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/Menu.h"
@@ -11,12 +12,10 @@
 #include "Platform/Ui/SysColors.h"
 
 namespace {
-
-constexpr UINT kPrimerEstiloPluma = 7001, kPrimerEstiloRelleno = 7011;
 constexpr short kEstilosPluma = 5, kEstilosRelleno = 8;
-constexpr UINT kUltimoComandoEstilo = kPrimerEstiloRelleno + kEstilosRelleno - 1;
+constexpr UINT kUltimoComandoEstilo = cad::IDS_PRIMER_ESTILO_RELLENO + kEstilosRelleno - 1;
 // The captions of inherited and unknown values, raised and flat.
-constexpr UINT kStrPorCapa = 5020, kStrPorBloque = 5021, kStrCapa = 5023, kStrBloque = 5024, kStrVarios = 5025;
+constexpr UINT kStrCapa = 5023, kStrBloque = 5024, kStrVarios = 5025;
 constexpr int kEsquinaPlana = 4;
 constexpr int kAnchoMuestraEstilo = 64, kAltoMuestraMenu = 18;
 
@@ -46,8 +45,8 @@ CRect DibujarCaraBoton(CDC& dc, const CRect& rect, bool relieve) {
 
 bool RotuloValorHeredado(short valor, short primero, short ultimo, bool relieve, CString& rotulo) {
   if (valor >= primero && valor <= ultimo) return false;
-  if (valor == kPorCapa) rotulo.LoadString(relieve ? kStrPorCapa : kStrCapa);
-  else if (valor == kPorBloque) rotulo.LoadString(relieve ? kStrPorBloque : kStrBloque);
+  if (valor == kPorCapa) rotulo.LoadString(relieve ? IDS_POR_CAPA : kStrCapa);
+  else if (valor == kPorBloque) rotulo.LoadString(relieve ? IDS_POR_BLOQUE : kStrBloque);
   else rotulo.LoadString(kStrVarios);
   return true;
 }
@@ -78,7 +77,7 @@ void AsignaMuestraMenu(CMenu& menu, UINT id, int ancho, const PintorMuestra& pin
 
 BEGIN_MESSAGE_MAP(CStyleButton, CButton)
   ON_MESSAGE(WM_REFLECT_BASE + WM_COMMAND, &CStyleButton::OnReflectedCommand)
-  ON_COMMAND_RANGE(kPrimerEstiloPluma, kUltimoComandoEstilo, &CStyleButton::OnComandoValor)
+  ON_COMMAND_RANGE(cad::IDS_PRIMER_ESTILO_PLUMA, kUltimoComandoEstilo, &CStyleButton::OnComandoValor)
   ON_COMMAND_RANGE(cad::ID_POR_CAPA, cad::ID_POR_BLOQUE, &CStyleButton::OnComandoValor)
 END_MESSAGE_MAP()
 
@@ -139,7 +138,7 @@ void CStyleButton::OnComandoValor(UINT id) {
   if (id >= m_primerComando && id < m_primerComando + UINT(m_estilos)) Elegir(short(id - m_primerComando));
 }
 
-CPenStyleButton::CPenStyleButton() : CStyleButton(kPrimerEstiloPluma, kEstilosPluma) {}
+CPenStyleButton::CPenStyleButton() : CStyleButton(cad::IDS_PRIMER_ESTILO_PLUMA, kEstilosPluma) {}
 
 void CPenStyleButton::NombreEstilo(short valor, CString& nombre) const { cad::DameNombreEstiloPluma(valor, nombre); }
 
@@ -148,7 +147,7 @@ void CPenStyleButton::DibujarMuestra(CDC& dc, const CRect& item, int sangria, sh
   cad::DibujarMuestraPluma(dc, item, sangria, valor, color, marcado);
 }
 
-CFillStyleButton::CFillStyleButton() : CStyleButton(kPrimerEstiloRelleno, kEstilosRelleno) {}
+CFillStyleButton::CFillStyleButton() : CStyleButton(cad::IDS_PRIMER_ESTILO_RELLENO, kEstilosRelleno) {}
 
 void CFillStyleButton::NombreEstilo(short valor, CString& nombre) const { cad::DameNombreEstiloDibujo(valor, nombre); }
 

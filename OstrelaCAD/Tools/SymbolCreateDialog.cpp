@@ -4,6 +4,7 @@
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaCAD/Tools/SymbolDialogs.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/DataExchange.h"
 
 using namespace cad;
@@ -35,7 +36,7 @@ void CSymbolCreateDialog::OnOK() {
   if (m_nombre.IsEmpty()) {
     AvisoNombreSimbolo(*this, CadenaNombreVacio());
   } else if (otro && otro->m_id != m_idRedefinido) {
-    AvisoNombreSimbolo(*this, AfxFormatString1(kIdsNombreExiste, m_nombre));
+    AvisoNombreSimbolo(*this, AfxFormatString1(cad::IDS_NOMBRE_EXISTE, m_nombre));
   } else {
     EndDialog(IDOK);
   }

@@ -1,12 +1,11 @@
 #include "OstrelaCAD/Tools/SymbolDialogs.h"
 
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Window.h"
 
 namespace cad {
 namespace {
-
-constexpr UINT kIdsTituloLibreria = 10506;
 
 }  // namespace
 
@@ -18,7 +17,7 @@ CString CadenaNombreVacio() {
 
 void AvisoNombreSimbolo(CWnd& dialogo, const CString& texto) {
   CString titulo;
-  titulo.LoadString(kIdsTituloLibreria);
+  titulo.LoadString(IDS_TITULO_OSTRELACAD);
   dialogo.MessageBox(texto, titulo, MB_OK | MB_ICONERROR);
 }
 

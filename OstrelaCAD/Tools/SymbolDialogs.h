@@ -6,7 +6,7 @@ class CWnd;
 
 namespace cad {
 
-inline constexpr UINT kIdsNombreVacio = 10218, kIdsNombreExiste = 10219, kIdsNombreRepetido = 10256;
+inline constexpr UINT kIdsNombreVacio = 10218, kIdsNombreRepetido = 10256;
 
 // Bit 0 of the engine's category flags lets the user choose or change a symbol's category.
 inline bool PuedeCambiarCategoria(DWORD flags) { return (flags & 0x1) != 0; }

@@ -14,6 +14,7 @@
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaCAD/Tools/SymbolDialogs.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Core/File.h"
 #include "Platform/Gdi/DC.h"
@@ -46,8 +47,6 @@ constexpr ElementoMenu kMenuContextual[] = {{CSymbolManagerDialog::kComandoPropi
                                             {CSymbolManagerDialog::kComandoNombre, "Cambiar &nombre\tF2"},
                                             {CSymbolManagerDialog::kComandoExportar, "Exportar"},
                                             {CSymbolManagerDialog::kComandoExportarCarpeta, "Exportar a carpeta"}};
-
-constexpr UINT kIdsRaiz = 10409;
 // Delete questions: caption and text for the root, a category and a symbol.
 constexpr UINT kIdsTituloBorrarTodo = 10510, kIdsBorrarTodo = 10253;
 constexpr UINT kIdsTituloBorrarCategoria = 10511, kIdsBorrarCategoria = 10254;
@@ -147,7 +146,7 @@ BOOL CSymbolManagerDialog::OnInitDialog() {
   m_imagenesArbol.AddStrip(tira(kImagenesArbol), kMascaraImagenes);
   m_arbol.SetImageList(&m_imagenesArbol, TVSIL_NORMAL);
 
-  const HTREEITEM raiz = m_arbol.InsertItem(Cadena(kIdsRaiz), kImagenRaiz, kImagenRaiz);
+  const HTREEITEM raiz = m_arbol.InsertItem(Cadena(cad::IDS_CATEGORIAS), kImagenRaiz, kImagenRaiz);
   std::vector<const CSimbolo*> porNombre;
   for (const auto& copia : m_copias) porNombre.push_back(copia.get());
   std::stable_sort(porNombre.begin(), porNombre.end(),
