@@ -1,5 +1,8 @@
 #include "OstrelaBIM/Geometry/Planar2D.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 template <typename PointAt>
@@ -44,6 +47,11 @@ void GetSegmentBand2D(double x1, double y1, double x2, double y2, double t, doub
 }
 
 int IsPointNearSegment2D(double x, double y, double x1, double y1, double x2, double y2, double t) {
+  // The band lies within t * sqrt(2) of the segment's box: a point farther out is not near.
+  const double reach = 2 * std::fabs(t);
+  if (x < std::min(x1, x2) - reach || x > std::max(x1, x2) + reach || y < std::min(y1, y2) - reach ||
+      y > std::max(y1, y2) + reach)
+    return 0;
   double band[8];
   GetSegmentBand2D(x1, y1, x2, y2, t, band);
   return IsPointInPolygon2D(x, y, band, 4);

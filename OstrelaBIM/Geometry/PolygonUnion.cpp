@@ -35,7 +35,7 @@ void SnapTo(C2DPolygonContour& contour, const C2DPolygonContour& other, double r
 }
 
 // Cells far wider than the tolerance (1e-10 in every use): a point's equals lie in its own cell
-// or a neighbour.
+// or, near a border, in a neighbour.
 constexpr double kPointCell = 1e-6;
 
 // Coordinates beyond this (or not finite) are kept out of the grid and found by a scan.
@@ -84,10 +84,10 @@ int C2DPolygonUnion::FindPoint(double x, double y) const {
       if (matches(int(i))) return int(i);
     return -1;
   }
+  // The cells the tolerance box around the point reaches: nearly always the point's own alone.
   int found = -1;
-  const long long cx = CellIndex(x), cy = CellIndex(y);
-  for (long long ix = cx - 1; ix <= cx + 1; ++ix)
-    for (long long iy = cy - 1; iy <= cy + 1; ++iy) {
+  for (long long ix = CellIndex(x - m_tolerance); ix <= CellIndex(x + m_tolerance); ++ix)
+    for (long long iy = CellIndex(y - m_tolerance); iy <= CellIndex(y + m_tolerance); ++iy) {
       const auto cell = m_pointCells.find(CellKey(ix, iy));
       if (cell == m_pointCells.end()) continue;
       for (int i : cell->second)
