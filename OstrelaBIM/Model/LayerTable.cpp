@@ -1,6 +1,7 @@
 #include "OstrelaBIM/Model/LayerTable.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "OstrelaBIM/Geometry/NumberText.h"
@@ -83,24 +84,32 @@ void CLayerTable::Serialize(CArchive& ar) {
     return;
   }
   DeleteAll();
+  // The map files each layer first in its bucket: filed in reverse, the layers walk in the order
+  // they were read, so a table stored again after loading gives the same bytes.
+  std::vector<CLayer*> read;
+  const auto fileRead = [&] {
+    for (auto it = read.rbegin(); it != read.rend(); ++it) m_layers[(*it)->GetHandle()] = *it;
+    read.clear();
+  };
   try {
     const ULONGLONG count = ar.ReadCount();
     ar.CheckCount(count, sizeof(int) + sizeof(WORD));
+    std::unordered_set<int> handles;
     for (ULONGLONG i = 0; i < count; ++i) {
       int handle = 0;
       ar >> handle;
-      const CRuntimeClass* readClass = nullptr;
-      auto* layer = static_cast<CLayer*>(ar.ReadObject(RUNTIME_CLASS(CLayer), &readClass));
+      auto* layer = static_cast<CLayer*>(ar.ReadObject(RUNTIME_CLASS(CLayer)));
       if (!layer) AfxThrowArchiveException(CArchiveException::badIndex);
       // Layers are filed under their own handle; a record that disagrees, or names one twice, is
       // malformed.
-      if (layer->GetHandle() != handle || m_layers.PLookup(handle)) {
+      if (layer->GetHandle() != handle || !handles.insert(handle).second) {
         delete layer;
         AfxThrowArchiveException(CArchiveException::badIndex);
       }
       layer->SetColorTable(m_colorTable);
-      m_layers[handle] = layer;
+      read.push_back(layer);
     }
+    fileRead();
     int counter = 0, current = 0, node = 0;
     ar >> counter >> current >> node;
     m_nextHandle = counter;
@@ -112,6 +121,7 @@ void CLayerTable::Serialize(CArchive& ar) {
                                                                               : nullptr;
     if (!m_currentLayer || !m_nodeLayer) Repair();
   } catch (...) {
+    fileRead();
     Repair();
     throw;
   }

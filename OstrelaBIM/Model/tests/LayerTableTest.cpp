@@ -209,6 +209,26 @@ TEST(LayerTable, RecordRoundTripsByteForByte) {
   EXPECT_EQ(Store(document, loaded), first);
 }
 
+TEST(LayerTable, LayersSharingABucketKeepTheirOrderThroughALoad) {
+  CRecordingDocument document;
+  CLayerTable table;
+  table.Reset();
+  // Two more layers whose handles fall in the bucket of the default layer's.
+  int added = 0;
+  for (int handle = 1002; added < 2; ++handle) {
+    if (kv::ParkMillerHash(handle) % 17 != kv::ParkMillerHash(1000) % 17) continue;
+    CLayer* layer = new CLayer(added ? "b" : "a");
+    layer->SetHandle(handle);
+    ASSERT_EQ(table.AddLayer(layer), 1);
+    ++added;
+  }
+  const std::vector<BYTE> first = Store(document, table);
+  CLayerTable loaded;
+  LoadFor(document, first, [&](CArchive& ar) { loaded.Serialize(ar); });
+  EXPECT_EQ(Walk(loaded), Walk(table));
+  EXPECT_EQ(Store(document, loaded), first);
+}
+
 TEST(LayerTable, LoadedCounterMovesPastTakenHandles) {
   CRecordingDocument document;
   CLayerTable table;
