@@ -143,11 +143,8 @@ void CDlgCuadroIncidencias::OnOK() {
 
 void CDlgCuadroIncidencias::OnCancel() {
   if (IsModal()) return CDialogEx::OnCancel();
-  // Closed by the user: not shown again after a calculation unless it has rows.
-  if (CProntuario* proyecto = DameProyecto(); proyecto && proyecto->m_bCuadroIncidencias) {
-    proyecto->m_bCuadroIncidencias = 0;
-    proyecto->GuardarOpcionesEnRegistro();  // a program setting, kept at once
-  }
+  // Escape or the close box puts this calculation's list away; whether later calculations show
+  // the window is the option's own tick box, never a side effect of closing it.
   Ocultar();
 }
 

@@ -1,5 +1,5 @@
 // The incidences window with real widgets (run under xvfb-run): filled by a calculation in one
-// redraw, its rows selecting their elements on the plan, and its close box; screenshots in
+// redraw, its rows selecting their elements on the plan, and Escape; screenshots in
 // bin/screenshots.
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
 #include "Kelvora/Network/dialogos/DlgCuadroIncidencias.h"
@@ -13,6 +13,10 @@
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 #include <wx/listctrl.h>
+#include <wx/uiaction.h>
+
+#include <chrono>
+#include <functional>
 
 namespace {
 
@@ -56,6 +60,11 @@ class CuadroIncidencias : public Calcular {
     return texto;
   }
   bool Activo(UINT id) { return cuadro->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+  static bool EsperarHasta(const std::function<bool()>& hecho) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!hecho() && std::chrono::steady_clock::now() < limite) kv::ProcessEvents(20);
+    return hecho();
+  }
 
   CWnd padre;
   CCuadroVigilado* cuadro = nullptr;
@@ -137,24 +146,31 @@ TEST_F(CuadroIncidencias, ARowSelectsItsElementAndTheButtonsFollowTheSelection) 
   EXPECT_TRUE(sgEstaSeleccionada(tramo->DameIdEntidad()));
 }
 
-TEST_F(CuadroIncidencias, ClosingItHidesAndEmptiesItAndTurnsTheOptionOff) {
+TEST_F(CuadroIncidencias, EscapeHidesAndEmptiesItForThisCalculationOnly) {
   RedConAvisos();
   proyecto->m_bCuadroIncidencias = 1;
+  DamePerfilPrograma().WriteProfileString(kSeccionPerfil, "CuadroIncidencia", "1");
   proyecto->Calcular();
-  cuadro->ShowWindow(SW_SHOW);
+  proyecto->AsegurarCuadroIncidencias();
+  ASSERT_TRUE(cuadro->IsWindowVisible());
   ASSERT_GT(Lista().GetItemCount(), 0);
   EXPECT_FALSE(cuadro->GetDlgItem(IDCANCEL)->IsWindowVisible());
-  cuadro->SendMessage(WM_COMMAND, IDCANCEL);
-  EXPECT_FALSE(cuadro->IsWindowVisible());
+  // The key as a user presses it, on the list that has the focus.
+  Lista().SetFocus();
+  ASSERT_TRUE(EsperarHasta([&] { return Lista().GetWidget()->HasFocus(); }));
+  wxUIActionSimulator().Char(WXK_ESCAPE);
+  ASSERT_TRUE(EsperarHasta([&] { return !cuadro->IsWindowVisible(); }));
   EXPECT_EQ(Lista().GetItemCount(), 0);
   EXPECT_EQ(cuadro->DameNumeroIncidencias(), 0);
-  EXPECT_EQ(proyecto->m_bCuadroIncidencias, 0);
-  EXPECT_EQ(DamePerfilPrograma().GetProfileString(kSeccionPerfil, "CuadroIncidencia", ""), "0");
+  // The option and the profile are the tick box's alone: the next calculation with warnings shows it.
+  EXPECT_EQ(proyecto->m_bCuadroIncidencias, 1);
+  EXPECT_EQ(DamePerfilPrograma().GetProfileString(kSeccionPerfil, "CuadroIncidencia", ""), "1");
+  proyecto->Calcular();
+  proyecto->AsegurarCuadroIncidencias();
+  EXPECT_TRUE(cuadro->IsWindowVisible());
+  EXPECT_GT(Lista().GetItemCount(), 0);
 
   // Enter hides and empties it too, and leaves the option alone.
-  proyecto->m_bCuadroIncidencias = 1;
-  proyecto->Calcular();
-  cuadro->ShowWindow(SW_SHOW);
   cuadro->SendMessage(WM_COMMAND, IDOK);
   EXPECT_FALSE(cuadro->IsWindowVisible());
   EXPECT_EQ(Lista().GetItemCount(), 0);
