@@ -38,7 +38,9 @@ void CDatosGraficos::MuestraTooltip(const char* texto, CImageList* imagenes, int
   const CString todo(texto ? texto : "");
   const int salto = todo.Find('\n');
   const bool partido = salto > 0;
-  m_tooltip->AsignaInfo(partido ? todo.Left(salto) : todo, partido ? todo.Mid(salto + 1) : CString(), imagenes, imagen,
-                        ancho, alto, CWnd::FromHandle(m_hWndVista));
+  CString titulo = partido ? todo.Left(salto) : todo;
+  titulo.TrimRight("\r");  // the line break of a host's text is "\r\n"
+  m_tooltip->AsignaInfo(titulo, partido ? todo.Mid(salto + 1) : CString(), imagenes, imagen, ancho, alto,
+                        CWnd::FromHandle(m_hWndVista));
   m_tooltip->PostMessage(CImgToolTipCtrl::kMsgMostrar);
 }

@@ -66,8 +66,11 @@ void CHerr::AplicaAyudas(UINT flags) {
       m_puntosVista[0] = MundoAVista(m_puntos[0]);
     }
   }
-  // The tooltip of the entity under the cursor belongs to the tools that show it.
-  if (!MuestraInfoEntidad() && m_motor.m_tooltip) m_motor.m_tooltip->Pop();
+  // The tools that show it ask the host for the information of the entity under the cursor; with
+  // nothing there, or another tool, the tip goes and the entity is forgotten.
+  if (MuestraInfoEntidad() && m_motor.BuscaEntidadBajoCursor(m_puntos[0])) return;
+  if (m_motor.m_tooltip) m_motor.m_tooltip->Pop();
+  m_motor.OlvidaEntidadBajoCursor();
 }
 
 void CHerr::MoverConRastro(UINT flags, CPoint punto) {

@@ -149,6 +149,8 @@ LRESULT CImgToolTipCtrl::OnMostrar(WPARAM, LPARAM) {
   if (!m_hayRaton && (!m_vista || !kv::MousePositionIn(m_vista->GetSafeHwnd(), raton))) raton = CPoint(0, 0);
   if (m_vista) m_vista->ClientToScreen(&raton);
   const CSize tamano = TamanoContenido();
+  // What the tip shows is its window's text too, for whatever reads windows instead of pixels.
+  SetWindowText(m_texto.IsEmpty() ? m_titulo : m_titulo + "\n" + m_texto);
   SetWindowPos(nullptr, raton.x + kDesplazamientoCursor, raton.y + kDesplazamientoCursor, tamano.cx, tamano.cy,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   m_cara.MoveWindow(0, 0, tamano.cx, tamano.cy);

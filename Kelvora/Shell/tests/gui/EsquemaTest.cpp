@@ -2,6 +2,7 @@
 // notifications to the project only in schema mode on this page, and the page's commands, keys,
 // context menu and drop-down buttons work as a user meets them. Screenshots are written for a person.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/WxPeer.h"
+#include "Platform/Ui/WxText.h"
 
 namespace {
 
@@ -303,6 +307,69 @@ TEST_F(Esquema, F6TogglesTooltipsAndKeepsTheProjectState) {
       EXPECT_EQ(proyecto.m_bModificado, modificado);
       EXPECT_EQ(proyecto.m_bCalculado, 1 - modificado);
     }
+  });
+}
+
+// With tool tips on, the pointer resting on a run of a calculated network shows the run's data
+// and results, as the element tells them, beside the pointer.
+TEST_F(Esquema, TheToolTipOverAnElementShowsItsDataAndResults) {
+  EnLaPagina([&](CPropSheet&, CPageEsquema& pagina, CProntuario& proyecto) {
+    ModalHookScope gancho([&](CWnd& dialogo) { static_cast<CDialog&>(dialogo).EndDialog(IDOK); });
+    auto* compresor = dynamic_cast<CElmCompresor*>(proyecto.BuscarElemento(Compresor(0, 0)));
+    ASSERT_NE(compresor, nullptr);
+    compresor->m_bValoresManuales = 1;
+    compresor->m_dCaudalAportado = 1000;
+    compresor->m_dPresionMaxima = 10;
+    ASSERT_GT(DibujarTramoTuberia(proyecto, {0, 0}, {5, 0}, kToleranciaTramo), 0);
+    auto* toma = dynamic_cast<CElmAparato*>(proyecto.BuscarElemento(sgSimbolo("KVRF_CONECTOR", 5.0, 0.0, 0.0, 1.0)));
+    ASSERT_NE(toma, nullptr);
+    toma->m_dConsumo = 500;
+    Comando(pagina, ID_CALCULAR);
+    ASSERT_EQ(proyecto.m_bCalculado, 1);
+    if (!sgEstadoGFlag(0x8000)) Comando(pagina, ID_VER_TOOLTIPS);
+    ASSERT_TRUE(sgEstadoGFlag(0x8000));
+    // The run across the middle of the drawing's window, where the user's hand rests.
+    sgZoomVentana(0, 2.5, 5, -2.5);
+    kv::ProcessEvents(100);
+    const auto consejo = [&]() -> wxTopLevelWindow* {
+      for (wxWindow* ventana : wxTopLevelWindows)
+        if (auto* tope = dynamic_cast<wxTopLevelWindow*>(ventana); tope && tope->IsShown() && tope->GetTitle().Contains("\n"))
+          return tope;
+      return nullptr;
+    };
+    ASSERT_EQ(consejo(), nullptr);
+    CRect dibujo;
+    pagina.m_ctrlCad.GetWindowRect(&dibujo);
+    // Onto the run, then along it: the tip shows by the point where the run was met.
+    const CPoint encuentro = dibujo.CenterPoint() - CSize(20, 0);
+    for (const CPoint& punto : {encuentro, dibujo.CenterPoint()}) {
+      ASSERT_EQ(kv::RunProcess({"xdotool", "mousemove", std::to_string(punto.x), std::to_string(punto.y)}, true).exitCode, 0);
+    }
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!consejo() && std::chrono::steady_clock::now() < limite) kv::ProcessEvents(20);
+    wxTopLevelWindow* mostrado = consejo();
+    ASSERT_NE(mostrado, nullptr) << "no tool tip over the run";
+    // The text of the run under the pointer, as the element tells it: its name, then its data and
+    // results, a line each.
+    CString texto = kv::FromWx(mostrado->GetTitle());
+    texto.Replace("\r\n", "\n");
+    const CElemento* tramo = nullptr;
+    for (INT_PTR i = 0; i < proyecto.m_arrElementos.GetSize(); ++i) {
+      const CElemento* elemento = proyecto.m_arrElementos[i];
+      if (!elemento || !elemento->EsConducto()) continue;
+      CString esperado = elemento->DameTextoResultados();
+      esperado.Replace("\r\n", "\n");
+      if (esperado == texto) tramo = elemento;
+    }
+    ASSERT_NE(tramo, nullptr) << texto;
+    EXPECT_EQ(texto.Find(tramo->DameNombre() + "\n"), 0);
+    EXPECT_GT(texto.Find("\n", texto.Find("\n") + 1), 0) << "results under the name";
+    // Beside the pointer where it met the run.
+    const wxPoint donde = mostrado->GetPosition();
+    EXPECT_NEAR(donde.x, encuentro.x + 16, 4);
+    EXPECT_NEAR(donde.y, encuentro.y + 16, 4);
+    EXPECT_TRUE(kv::CaptureWidget(mostrado, kv::test::ScreenshotPath("kelvora_tooltip_tramo.png")));
+    EXPECT_TRUE(kv::CaptureWindow(pagina.m_ctrlCad.m_hWnd, kv::test::ScreenshotPath("kelvora_tooltip_esquema.png")));
   });
 }
 
