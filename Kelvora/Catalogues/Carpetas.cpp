@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Catalogues/catalogues/RutaDatos.h"
@@ -16,14 +18,21 @@ constexpr const char* kPlantillaCarpetaPrivada = "tmp-XXXXXX";
 constexpr const char* kSufijoSinExtension = ".d";
 constexpr const char* kNombreSinProyecto = "Kelvora";
 
-// Made once per run, readable by the user alone (mkdtemp gives 0700).
+CString& CarpetaPrivadaDeLaEjecucion() {
+  static CString carpeta;
+  return carpeta;
+}
+
+// Made at its first use in a run (again after it was removed), readable by the user alone
+// (mkdtemp gives 0700).
 CString CarpetaPrivada() {
-  static const CString carpeta = [] {
-    const CString datos = DameCarpetaDatosUsuario();
-    if (!kv::CreateFolders(datos)) return CString();
-    std::string plantilla = kv::NativePath(datos + kPlantillaCarpetaPrivada);
-    return ::mkdtemp(plantilla.data()) ? kv::FromNativePath(plantilla) : CString();
-  }();
+  CString& carpeta = CarpetaPrivadaDeLaEjecucion();
+  if (!carpeta.IsEmpty() && kv::FolderExists(carpeta)) return carpeta;
+  carpeta.Empty();
+  const CString datos = DameCarpetaDatosUsuario();
+  if (!kv::CreateFolders(datos)) return carpeta;
+  std::string plantilla = kv::NativePath(datos + kPlantillaCarpetaPrivada);
+  if (::mkdtemp(plantilla.data())) carpeta = kv::FromNativePath(plantilla);
   return carpeta;
 }
 
@@ -42,6 +51,24 @@ CString DameCarpetaPlantillas() {
   return DameCarpetaAplicacion() + relativo;
 }
 
+CString DameCarpetaDocumentos() {
+  const char* variableCasa = std::getenv("HOME");
+  const std::string casa = variableCasa && *variableCasa ? variableCasa : "/";
+  const char* configuracion = std::getenv("XDG_CONFIG_HOME");
+  std::ifstream carpetas((configuracion && *configuracion ? std::string(configuracion) : casa + "/.config") +
+                         "/user-dirs.dirs");
+  const std::string clave = "XDG_DOCUMENTS_DIR=\"";
+  for (std::string linea; std::getline(carpetas, linea);) {
+    if (linea.rfind(clave, 0) != 0) continue;
+    std::string carpeta = linea.substr(clave.size(), linea.find('"', clave.size()) - clave.size());
+    if (carpeta.rfind("$HOME", 0) == 0) carpeta = casa + carpeta.substr(5);
+    std::error_code error;
+    if (!carpeta.empty() && carpeta.front() == '/' && std::filesystem::is_directory(carpeta, error))
+      return kv::FromNativePath(carpeta);
+  }
+  return kv::FromNativePath(casa);
+}
+
 CString DameCarpetaTemporal(const CString& archivo) {
   if (archivo.IsEmpty()) return CarpetaPrivada();
   const CString nombre = kv::PathFileName(archivo);
@@ -49,6 +76,14 @@ CString DameCarpetaTemporal(const CString& archivo) {
   const CString carpeta = punto > 0 ? archivo.Left(archivo.GetLength() - nombre.GetLength() + punto)
                                     : archivo + kSufijoSinExtension;
   return kv::FolderExists(carpeta) || kv::CreateFolders(carpeta) ? carpeta : CString();
+}
+
+void BorrarCarpetaPrivada() {
+  CString& carpeta = CarpetaPrivadaDeLaEjecucion();
+  if (carpeta.IsEmpty()) return;
+  std::error_code error;
+  std::filesystem::remove_all(kv::NativePath(carpeta), error);
+  carpeta.Empty();
 }
 
 CString DameArchivoTemporal(const CString& archivo, const CString& extension) {

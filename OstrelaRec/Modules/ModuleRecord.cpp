@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Platform/Core/DateTime.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Core/VersionInfo.h"
@@ -59,7 +60,7 @@ bool LeerInfoVersion(const CString& path, CString& fileVersion, CString& product
   std::tm local{};
   localtime_r(&modified, &local);
   char text[32];
-  std::strftime(text, sizeof text, "%d/%m/%Y", &local);
+  std::strftime(text, sizeof text, kv::ShortDateFormat().GetString(), &local);
   date = text;
   return ok;
 }

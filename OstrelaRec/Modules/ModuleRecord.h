@@ -15,7 +15,7 @@ struct ModuleRecord {
   CString location;  // folder, ending with a separator
   CString fileVersion;
   CString size;      // bytes, decimal (low 32 bits)
-  CString date;      // "%d/%m/%Y"
+  CString date;      // in the user's short date form
   std::time_t modified = 0;
   CString description;
   CString productName;

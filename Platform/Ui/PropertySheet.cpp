@@ -345,8 +345,16 @@ BOOL CPropertySheet::OnInitDialog() {
 bool CPropertySheet::ActivatePage(int index) {
   CPropertyPage* page = GetPage(index);
   if (!page) return false;
-  if (CPropertyPage* old = GetActivePage(); old && old != page && old->m_hWnd) old->ShowWindow(SW_HIDE);
-  if (!page->m_hWnd && !page->CreatePage(this, m_pageArea)) return false;
+  // The pages share one display area: the page shown takes the place and size of the one it
+  // replaces, which the sheet's layout may have changed since the page was made or last shown.
+  CRect area = m_pageArea;
+  if (CPropertyPage* old = GetActivePage(); old && old != page && old->m_hWnd) {
+    old->GetWindowRect(&area);
+    ScreenToClient(&area);
+    old->ShowWindow(SW_HIDE);
+  }
+  if (!page->m_hWnd && !page->CreatePage(this, area)) return false;
+  page->MoveWindow(area);
   m_active = index;
   page->ShowWindow(SW_SHOW);
   page->OnSetActive();

@@ -22,6 +22,7 @@
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/ScreenDpi.h"
+#include "Platform/Ui/StockLabels.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ CKelvora* g_kelvora = nullptr;
 constexpr int kImagenElemento = 64;
 constexpr int kCapacidadImagenes = 40;
 constexpr UINT kBitmapImagenes = 313;
-constexpr WORD kEspanol = 10, kSubidiomaDefecto = 1;
+constexpr WORD kEspanol = 10, kIngles = 9, kSubidiomaDefecto = 1;
 constexpr int kBufferRuta = 260;
 constexpr double kDpiBase = 96.0;
 
@@ -106,6 +107,7 @@ int CKelvora::ExitInstance() {
   if (DameProyecto() == m_pProntuario) AsignaProyecto(nullptr);
   delete m_pProntuario;
   m_pProntuario = nullptr;
+  BorrarCarpetaPrivada();  // the exports of a run without a project are scratch files
   return CWinAppEx::ExitInstance();
 }
 
@@ -117,6 +119,7 @@ BOOL CKelvora::CargarRecursosIdioma() {
   const int encontrada = locGetLocUserResource(m_hInstance, "", ruta, &idioma, &subidioma, abreviatura);
   if (idioma == kEspanol) {
     modulo.SetLanguageLibrary("");
+    kv::SetStockLanguage(kv::MAKELANGID(kEspanol, kSubidiomaDefecto));
     // A language the system cannot name leaves no abbreviation: the program speaks its own Spanish,
     // and the manual, catalogues and riser base are those of "ESN".
     m_strIdioma = abreviatura[0] ? CString(abreviatura) : CString(kIdiomasPrograma[0]);
@@ -128,10 +131,12 @@ BOOL CKelvora::CargarRecursosIdioma() {
     const CString programa = kv::ProgramFolder() + modulo.Name();
     biblioteca = programa + "-ENG.so";
     nombre = "ENG";
+    idioma = kIngles;
   }
   m_strIdioma = nombre;
-  // A library that does not load leaves the built-in Spanish in use.
-  modulo.SetLanguageLibrary(kv::NativePath(biblioteca));
+  // A library that does not load leaves the built-in Spanish in use, its buttons too.
+  const bool cargada = modulo.SetLanguageLibrary(kv::NativePath(biblioteca));
+  kv::SetStockLanguage(cargada ? kv::MAKELANGID(idioma, subidioma) : kv::MAKELANGID(kEspanol, kSubidiomaDefecto));
   return TRUE;
 }
 

@@ -99,11 +99,7 @@ CString Medida(double mm) {
 bool ConvertirAPdf(const CString& html, const CString& imagen, const PaginaDetalle& pagina) {
   COstrelaDoc& documentos = DameControlDocumentos();
   if (!documentos.OpenDocuments(DameCarpetaPlantillas() + "Detalle.htm", html, FALSE)) return false;
-  const COleDateTime ahora = COleDateTime::GetCurrentTime();
-  CString fecha;
-  fecha.Format("%02d/%02d/%04d %02d:%02d:%02d", ahora.GetDay(), ahora.GetMonth(), ahora.GetYear(), ahora.GetHour(),
-               ahora.GetMinute(), ahora.GetSecond());
-  documentos.SetString(10, fecha);
+  documentos.SetString(10, COleDateTime::GetCurrentTime().Format(kv::ShortDateFormat() + " %H:%M:%S"));
   documentos.SetString(100, kv::PathFileName(imagen));
   const BOOL construido = documentos.BuildDocument();
   documentos.CloseDocuments(FALSE);

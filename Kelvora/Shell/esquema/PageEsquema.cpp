@@ -298,13 +298,6 @@ BOOL CPageEsquema::OnKillActive() {
   return CMFCPropertyPage::OnKillActive();
 }
 
-BOOL CPageEsquema::OnQueryCancel() {
-  CKelvora* aplicacion = DameKelvora();
-  CProntuario* proyecto = DameProyecto();
-  if (aplicacion && proyecto && !proyecto->GuardarModificado(aplicacion->m_strArchivo, this)) return FALSE;
-  return CMFCPropertyPage::OnQueryCancel();
-}
-
 BOOL CPageEsquema::PreTranslateMessage(MSG* msg) {
   if (m_hAceleradores && TranslateAccelerator(m_hWnd, m_hAceleradores, msg)) return TRUE;
   if (msg->message == WM_KEYDOWN) {

@@ -38,7 +38,6 @@ class CPageEsquema : public CMFCPropertyPage, public CBotonesDesplegables {
   BOOL OnInitDialog() override;
   BOOL OnSetActive() override;
   BOOL OnKillActive() override;
-  BOOL OnQueryCancel() override;
   BOOL PreTranslateMessage(MSG* msg) override;
   BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
 

@@ -70,6 +70,15 @@ BOOL CPropSheet::PreCreateWindow(CREATESTRUCT& cs) {
   return CMFCPropertySheet::PreCreateWindow(cs);
 }
 
+BOOL CPropSheet::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) {
+  if (id == IDCANCEL && code == CN_COMMAND && !handlerInfo) {
+    CKelvora* aplicacion = DameKelvora();
+    CProntuario* proyecto = DameProyecto();
+    if (aplicacion && proyecto && !proyecto->GuardarModificado(aplicacion->m_strArchivo, GetActivePage())) return TRUE;
+  }
+  return CMFCPropertySheet::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
 BOOL CrearControlDocumentos(CWnd* hoja) {
   (void)hoja;  // the control draws nothing: it needs no window of the sheet
   if (DameControlDocumentos().Create()) return TRUE;

@@ -44,6 +44,9 @@ class CPropSheet : public CMFCPropertySheet {
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  // Closing (the Close button, the system menu, WM_CLOSE) first asks once whether to save the
+  // project's changes, whichever page is shown; a cancelled question keeps the sheet open.
+  BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
   void OnTimer(UINT_PTR id);
   void OnSize(UINT tipo, int cx, int cy);
   void OnGetMinMaxInfo(MINMAXINFO* info);

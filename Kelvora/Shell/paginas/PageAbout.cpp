@@ -233,9 +233,6 @@ BOOL CPageAbout::PreTranslateMessage(MSG* msg) {
 
 BOOL CPageAbout::OnQueryCancel() {
   if (g_bDescargando) return FALSE;
-  CKelvora* aplicacion = DameKelvora();
-  CProntuario* proyecto = DameProyecto();
-  if (aplicacion && proyecto && !proyecto->GuardarModificado(aplicacion->m_strArchivo, this)) return FALSE;
   return CMFCPropertyPage::OnQueryCancel();
 }
 

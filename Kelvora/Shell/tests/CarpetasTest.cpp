@@ -66,6 +66,43 @@ TEST_F(Carpetas, WithoutAProjectAPrivateFolderInTheUsersData) {
   EXPECT_EQ(DameArchivoTemporal(Ruta("borrado.kvr"), "bmp"), carpeta + "/Kelvora.bmp") << "a missing project";
 }
 
+TEST_F(Carpetas, ThePrivateFolderGoesWithWhatItHoldsAndANewOneIsMadeWhenNeeded) {
+  const CString carpeta = DameCarpetaTemporal("");
+  ASSERT_FALSE(carpeta.IsEmpty());
+  std::ofstream(kv::NativePath(DameArchivoTemporal("", "pdf"))) << "%PDF";
+  BorrarCarpetaPrivada();
+  EXPECT_FALSE(fs::exists(kv::NativePath(carpeta)));
+  EXPECT_TRUE(fs::is_empty(m_raiz / "datos")) << "no tmp-XXXXXX left in the user's data";
+  const CString otra = DameCarpetaTemporal("");
+  ASSERT_FALSE(otra.IsEmpty());
+  EXPECT_TRUE(fs::is_directory(kv::NativePath(otra)));
+  BorrarCarpetaPrivada();
+  BorrarCarpetaPrivada();  // nothing left to remove
+}
+
+TEST_F(Carpetas, TheDocumentsFolderComesFromTheUsersFoldersFileElseHome) {
+  fs::create_directories(m_raiz / "casa" / "Documentos");
+  fs::create_directories(m_raiz / "config");
+  const std::string casa = std::getenv("HOME") ? std::getenv("HOME") : "";
+  ::setenv("HOME", (m_raiz / "casa").c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (m_raiz / "config").c_str(), 1);
+  const struct {
+    const char* archivo;  // user-dirs.dirs, or nullptr for none
+    fs::path esperada;
+  } casos[] = {
+      {nullptr, m_raiz / "casa"},
+      {"XDG_DESKTOP_DIR=\"$HOME/Escritorio\"\nXDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n", m_raiz / "casa" / "Documentos"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/Borrada\"\n", m_raiz / "casa"},  // a folder that is not there
+  };
+  for (const auto& caso : casos) {
+    fs::remove(m_raiz / "config" / "user-dirs.dirs");
+    if (caso.archivo) std::ofstream(m_raiz / "config" / "user-dirs.dirs") << caso.archivo;
+    EXPECT_EQ(DameCarpetaDocumentos(), kv::FromNativePath(caso.esperada.string())) << (caso.archivo ? caso.archivo : "-");
+  }
+  ::setenv("HOME", casa.c_str(), 1);
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+
 TEST_F(Carpetas, ScratchFilesOfAProjectGoInItsWorkingFolder) {
   std::ofstream(m_raiz / "Nave.kvr") << "x";
   EXPECT_EQ(DameArchivoTemporal(Ruta("Nave.kvr"), "bmp"), Ruta("Nave/Nave.bmp"));

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ using kelvora::kClaveMaquina;
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ScreenDpi.h"
+#include "Platform/Ui/StockLabels.h"
 #include "Platform/Ui/SysColors.h"
 #include "Platform/Ui/SystemMetrics.h"
 #include "Platform/Ui/WxPch.h"
@@ -190,6 +192,70 @@ TEST_F(Arranque, TheLayoutFollowsTheSizeAndWithCtrlOnlyTheBar) {
     EXPECT_EQ(Rectangulo(hoja, cerrar), Desplazado(cerrar0, 170, 110)) << "they follow on the next size";
     EXPECT_EQ(Rectangulo(hoja, pagina).Size(), pagina0.Size() + CSize(170, 110));
   });
+}
+
+// Shown after a resize, a page made before it and one made after it both take the sheet's size,
+// and the schema page's tool bar spans its width again.
+TEST_F(Arranque, EveryPageLaysOutOnActivationAtTheSheetsCurrentSize) {
+  CKelvora kelvora;
+  Ejecutar(kelvora, {}, [&](CKelvora&, CPropSheet& hoja) {
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaEsquema));
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaGeneral));
+    kv::ProcessEvents(100);
+    Agrandar(hoja, 220, 140);
+    const CRect general = Rectangulo(hoja, hoja.GetPage(kPaginaGeneral));
+    for (const int indice : {kPaginaEsquema, kPaginaAbout}) {
+      SCOPED_TRACE(indice);
+      ASSERT_TRUE(hoja.SetActivePage(indice));
+      kv::ProcessEvents(100);
+      CPropertyPage* pagina = hoja.GetPage(indice);
+      EXPECT_EQ(Rectangulo(hoja, pagina), general);
+      if (indice != kPaginaEsquema) continue;
+      CRect cliente, barra;
+      pagina->GetClientRect(&cliente);
+      CWnd* primera = pagina->GetWindow(GW_CHILD);
+      ASSERT_NE(primera, nullptr);
+      for (CWnd* hija = primera; hija; hija = hija->GetWindow(GW_HWNDNEXT)) {
+        hija->GetWindowRect(&barra);
+        pagina->ScreenToClient(&barra);
+        if (barra.top == cliente.top && hija->IsWindowVisible()) break;  // the tool bar across the top
+      }
+      EXPECT_EQ(barra.Width(), cliente.Width());
+      EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath("kelvora_esquema_agrandada.png")));
+    }
+  });
+}
+
+// What the exports of a run without a project left in the private folder goes with the program.
+TEST_F(Arranque, ThePrivateFolderOfTheRunIsRemovedAtExit) {
+  CKelvora kelvora;
+  fs::path privada;
+  Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet&) {
+    privada = kv::NativePath(aplicacion.DameCarpetaTemporal());
+    ASSERT_TRUE(fs::is_directory(privada));
+    std::ofstream(kv::NativePath(aplicacion.DameArchivoTemporal("pdf"))) << "%PDF";
+  });
+  EXPECT_EQ(privada.parent_path(), m_raiz / "datos");
+  EXPECT_FALSE(fs::exists(privada));
+}
+
+// The save question comes once, from whichever page the sheet is closed.
+TEST_F(Arranque, ClosingAfterAChangeAsksOnceWhicheverPageIsShown) {
+  for (const int ultima : {kPaginaAbout, kPaginaGeneral}) {
+    SCOPED_TRACE(ultima);
+    int preguntas = 0;
+    auto anterior = kv::SetMessageBoxHook([&](const kv::MessageBoxRequest& caja) {
+      if (caja.text.Find("¿Desea guardar") >= 0) ++preguntas;
+      return IDNO;
+    });
+    CKelvora kelvora;
+    Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet& hoja) {
+      for (const int indice : {int(kPaginaEsquema), int(kPaginaAbout), ultima}) ASSERT_TRUE(hoja.SetActivePage(indice));
+      aplicacion.m_pProntuario->m_bModificado = 1;
+    });
+    kv::SetMessageBoxHook(std::move(anterior));
+    EXPECT_EQ(preguntas, 1);
+  }
 }
 
 TEST_F(Arranque, TheWindowCannotBeDraggedBelowItsFirstSize) {
@@ -375,9 +441,10 @@ TEST_F(Arranque, TheLanguageLibraryChosenByTheProfile) {
     const char* cerrar;
     const char* acercaDe;
     const char* captura;
+    const char* aceptar;  // the message boxes' button
   } casos[] = {
-      {kIngles, "ENG", "Close", "About", "kelvora_hoja_eng.png"},
-      {kEstonio, "ESN", "Cerrar", nullptr, nullptr},
+      {kIngles, "ENG", "Close", "About", "kelvora_hoja_eng.png", "OK"},
+      {kEstonio, "ESN", "Cerrar", nullptr, nullptr, "Aceptar"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.idioma);
@@ -391,6 +458,7 @@ TEST_F(Arranque, TheLanguageLibraryChosenByTheProfile) {
       if (caso.acercaDe) {
         EXPECT_EQ(hoja.GetPage(kPaginaAbout)->GetCaption(), caso.acercaDe);
       }
+      EXPECT_EQ(kv::StockLabel(kv::StockButton::Ok), caso.aceptar);
       if (caso.captura) {
         EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath(caso.captura)));
       }

@@ -46,7 +46,7 @@ class PaginaGeneral : public kvtest::ProgramaEnPrueba {
     kv::ClickButton(pagina.GetDlgItem(id)->m_hWnd);
     kv::ProcessEvents(50);
   }
-  static CString Hoy() { return COleDateTime::GetCurrentTime().Format("%d/%m/%Y"); }
+  static CString Hoy() { return COleDateTime::GetCurrentTime().Format(kv::ShortDateFormat()); }
   // A click on one of the page's option tabs.
   static void ElegirPestana(CPageGeneral& pagina, int pestana) {
     auto* pestanas = static_cast<CTabCtrl*>(pagina.GetDlgItem(IDC_GENERAL_PESTANAS));
@@ -98,6 +98,7 @@ TEST_F(PaginaGeneral, ANewProjectShowsTodayAndStoresTheDateShownWhenSaved) {
     Reposo(hoja);
     EXPECT_TRUE(Activo(pagina, IDC_GENERAL_GUARDAR));
     EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath("kelvora_pagina_general.png")));
+    proyecto.m_bModificado = 0;  // closing asks nothing
   });
   EXPECT_TRUE(m_mensajes.empty());
 }
