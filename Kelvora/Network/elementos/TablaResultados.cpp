@@ -41,7 +41,7 @@ void DibujarTablaResultados(const std::vector<FilaTabla>& filas, double alto, do
       anchoValores = std::max(anchoValores, medida.xmax - medida.xmin);
       valores.push_back(valor);
     }
-    *y += std::max(caja.ymax - caja.ymin, alto) + interlinea;
+    *y -= std::max(caja.ymax - caja.ymin, alto) + interlinea;  // read top-down, the totals last
   }
   const double columna = anchoEtiquetas + kHuecoColumnas * alto + anchoValores;
   for (const DWORD valor : valores) sgMover(valor, columna, 0);

@@ -19,9 +19,9 @@ struct Caja {
 // The box a text entity covers, by which the table lays out its rows.
 Caja CajaTexto(DWORD id);
 
-// Draws the rows on the current layer from (x, y) upward, each row one text box above the one
+// Draws the rows on the current layer from (x, y) downward, each row one text box below the one
 // before plus the spacing. The values' column starts two text heights past the widest label of a
 // row with a value (a rule row spans what it spans): a drawing distance, which every output (view,
 // print, SVG) keeps. Then frames the current layer's extents grown by the spacing. y comes back
-// past the last row.
+// below the last row.
 void DibujarTablaResultados(const std::vector<FilaTabla>& filas, double alto, double interlinea, double* x, double* y);

@@ -292,7 +292,7 @@ TEST_F(Compresor, TheLabelGivesFlowAndPressureAndTheTableTheBalanceInAFrame) {
   const int antes = sgDameNumeroEntidadesCapa(sgDameCapaActual());
   double x = 20, y = 20;
   EXPECT_TRUE(compresor->DibujarTablaResultados(0.25, 0.12, &x, &y));
-  EXPECT_GE(y, 20 + 6 * 0.37);  // six rows, the warning left out (their layout: TablaResultadosTest)
+  EXPECT_LE(y, 20 - 6 * 0.37);  // six rows down, the warning left out (their layout: TablaResultadosTest)
   EXPECT_EQ(sgDameNumeroEntidadesCapa(sgDameCapaActual()), antes + 6 + 5 + 4);  // five with a value, the frame
   compresor->m_bPrincipal = 0;
   EXPECT_TRUE(compresor->DibujarTablaResultados(0.25, 0.12, &x, &y));

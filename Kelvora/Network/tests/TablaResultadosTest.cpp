@@ -1,5 +1,5 @@
-// The results table of the main compressor as it lands on the plan: rows one text box apart plus the
-// spacing, labels in one column, values right-aligned in another, a frame around it; the same
+// The results table of the main compressor as it lands on the plan: rows read top-down one text box
+// apart plus the spacing, labels in one column, values right-aligned in another, a frame around it; the same
 // columns in the drawing's SVG; and a picture for a person to look at.
 #include <algorithm>
 #include <fstream>
@@ -86,9 +86,9 @@ TEST_F(TablaResultados, RowsStackOneBoxApartWithTheValuesRightAlignedInOneColumn
   for (std::size_t i = 0; i < filas.size(); ++i) {
     const Caja& fila = filas[i];
     EXPECT_DOUBLE_EQ(fila.xmin, kX) << i;
-    EXPECT_DOUBLE_EQ(fila.ymax, siguiente) << i;  // each row one box plus the spacing above the last
+    EXPECT_DOUBLE_EQ(fila.ymax, siguiente) << i;  // each row one box plus the spacing below the last
     EXPECT_GE(fila.ymax - fila.ymin, kAlto) << i;
-    siguiente = fila.ymax + (fila.ymax - fila.ymin) + kInterlinea;
+    siguiente = fila.ymax - (fila.ymax - fila.ymin) - kInterlinea;
     if (i != 3) anchoEtiquetas = std::max(anchoEtiquetas, fila.xmax - kX);
   }
   EXPECT_DOUBLE_EQ(y, siguiente);
@@ -106,9 +106,9 @@ TEST_F(TablaResultados, RowsStackOneBoxApartWithTheValuesRightAlignedInOneColumn
   sgDameExtensionMinimaCapa(capa, &xmin, &ymax, &xmax, &ymin);
   EXPECT_NEAR(xmin, kX - kInterlinea, 1e-9);
   EXPECT_NEAR(xmax, std::max(derecha, filas[3].xmax) + kInterlinea, 1e-9);
-  EXPECT_NEAR(ymin, filas.front().ymin - kInterlinea, 1e-9);
-  EXPECT_NEAR(ymax, filas.back().ymax + kInterlinea, 1e-9);
-  GuardaVista("kelvora_tabla_resultados.png", kX - 1, y + 1, kX + 9, kY - 1);
+  EXPECT_NEAR(ymin, filas.back().ymin - kInterlinea, 1e-9);
+  EXPECT_NEAR(ymax, filas.front().ymax + kInterlinea, 1e-9);
+  GuardaVista("kelvora_tabla_resultados.png", kX - 1, kY + 1, kX + 9, y - 1);
 }
 
 TEST_F(TablaResultados, TheDrawingsSvgKeepsTheValuesInOneRightAlignedColumnWithoutTabs) {
@@ -120,14 +120,23 @@ TEST_F(TablaResultados, TheDrawingsSvgKeepsTheValuesInOneRightAlignedColumnWitho
   std::stringstream svg;
   svg << archivo.rdbuf();
   std::remove(kv::NativePath(ruta).c_str());
-  const std::regex texto("<text [^>]*text-anchor: (\\w+);[^>]* x=\"([-0-9.]+)\"[^>]*>([^<]*)</text>");
+  const std::regex texto("<text [^>]*text-anchor: (\\w+);[^>]* x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"[^>]*>([^<]*)</text>");
   const std::string contenido = svg.str();
   std::vector<double> etiquetas, valores;
+  std::vector<std::pair<double, std::string>> filas;  // the labels by their height on the page
   for (std::sregex_iterator it(contenido.begin(), contenido.end(), texto), fin; it != fin; ++it) {
-    const std::string cadena = (*it)[3];
+    const std::string cadena = (*it)[4];
     EXPECT_EQ(cadena.find_first_of("\t\r\n"), std::string::npos) << cadena;
     ((*it)[1] == "end" ? valores : etiquetas).push_back(std::stod((*it)[2]));
+    if ((*it)[1] != "end") filas.emplace_back(std::stod((*it)[3]), cadena.substr(0, 8));
   }
+  // It reads top-down: what the network needs, the rule under it, the totals last.
+  std::sort(filas.begin(), filas.end());
+  ASSERT_EQ(filas.size(), 6u);
+  EXPECT_EQ(filas[0].second, "Consumo ");
+  EXPECT_EQ(filas[3].second, "--------");
+  EXPECT_EQ(filas[4].second, "Caudal m");
+  EXPECT_EQ(filas[5].second, "Caudal t");
   ASSERT_EQ(etiquetas.size(), 6u);
   ASSERT_EQ(valores.size(), 5u);
   EXPECT_EQ(std::count(etiquetas.begin(), etiquetas.end(), etiquetas[0]), 6);
