@@ -7,7 +7,9 @@
 #include <new>
 #include <utility>
 
+#include "Kelvora/Catalogues/Carpetas.h"
 #include "Kelvora/Catalogues/ContextoAplicacion.h"
+#include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/ArrayElementos.h"
 #include "Kelvora/Network/BorradoAparte.h"
 #include "Kelvora/Network/ElementosUsuario.h"
@@ -18,6 +20,7 @@
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/AtomicFile.h"
 #include "Platform/Core/File.h"
+#include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
@@ -106,10 +109,20 @@ void MostrarError(const CString& archivo, const CException& error) {
   AfxMessageBox(mensaje, MB_ICONERROR | MB_OK);
 }
 
+// Where the file dialogs open: the folder of the project in hand, else of the last project the
+// program kept, else the user's documents. Never the program folder: read-only once installed.
+CString CarpetaDialogos(const CString& ruta) {
+  for (const CString& proyecto : {ruta, DamePerfilPrograma().GetProfileString(kSeccionPerfil, kPerfilArchivo, "")}) {
+    const CString carpeta = kv::PathFolder(proyecto);
+    if (!carpeta.IsEmpty() && kv::FolderExists(carpeta)) return carpeta;
+  }
+  return DameCarpetaDocumentos();
+}
+
 // The file dialog of open and save; false when cancelled.
 bool ElegirArchivo(BOOL abrir, const char* titulo, CString& ruta) {
   CFileDialog dialogo(abrir, kExtension, ruta, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFiltroArchivos);
-  const CString carpeta = kv::ProgramFolder();
+  const CString carpeta = CarpetaDialogos(ruta);
   dialogo.m_ofn.lpstrTitle = titulo;
   dialogo.m_ofn.lpstrInitialDir = carpeta;
   if (dialogo.DoModal() != IDOK) return false;

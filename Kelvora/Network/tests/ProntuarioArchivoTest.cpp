@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Kelvora/Catalogues/Carpetas.h"
+#include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/elementos/ElmAparato.h"
 #include "Kelvora/Network/elementos/ElmComponente.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
@@ -810,6 +812,33 @@ TEST_F(ArchivoProyecto, CancellingTheOpenDialogChangesNothing) {
   kv::SetFileDialogHook(anterior);
   EXPECT_EQ(actual, "a.kvr");
   EXPECT_EQ(proyecto->m_strDescripcion, "Antes");
+}
+
+// Never the program folder, which is read-only once installed.
+TEST_F(ArchivoProyecto, TheFileDialogsOpenInTheLastProjectsFolderElseInTheUsersDocuments) {
+  std::vector<CString> carpetas;
+  auto anterior = kv::SetFileDialogHook([&](CFileDialog& d) {
+    carpetas.push_back(d.m_ofn.lpstrInitialDir ? d.m_ofn.lpstrInitialDir : "");
+    return INT_PTR(IDCANCEL);
+  });
+  const CString aqui = (carpeta.string() + "/").c_str();
+  const fs::path otra = carpeta / "otra";
+  fs::create_directories(otra);
+  DamePerfilPrograma().WriteProfileString(kSeccionPerfil, kPerfilArchivo, "");
+  CString nueva;
+  EXPECT_EQ(proyecto->Guardar(nueva, 0), 0);  // a new project in a first run: the documents
+  EXPECT_EQ(proyecto->Abrir(nueva, 1), 0);
+  DamePerfilPrograma().WriteProfileString(kSeccionPerfil, kPerfilArchivo, (otra.string() + "/Nave.kvr").c_str());
+  EXPECT_EQ(proyecto->Guardar(nueva, 0), 0);  // the project the program kept from its last run
+  CString actual = (carpeta.string() + "/Actual.kvr").c_str();
+  EXPECT_EQ(proyecto->Abrir(actual, 1), 0);  // the project in hand
+  EXPECT_EQ(proyecto->Guardar(actual, 1), 0);
+  fs::remove_all(otra);
+  EXPECT_EQ(proyecto->Abrir(nueva, 1), 0);  // the kept project's folder is gone
+  kv::SetFileDialogHook(anterior);
+  const CString documentos = DameCarpetaDocumentos();
+  EXPECT_EQ(carpetas, (std::vector<CString>{documentos, documentos, (otra.string() + "/").c_str(), aqui, aqui, documentos}));
+  for (const CString& inicial : carpetas) EXPECT_NE(inicial, kv::ProgramFolder());
 }
 
 // A save that cannot be written keeps the old file, the changes flag and the profile.
