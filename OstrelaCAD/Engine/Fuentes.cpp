@@ -14,45 +14,16 @@
 #include "Platform/Gdi/GdiObject.h"
 
 namespace cad {
-namespace {
 
-constexpr const char* kFuentesPreferidas[] = {"Technic", "Segoe UI", "Segoe", "Century Gothic"};
-constexpr const char* kFuentesPreferidasLigeras[] = {"TechnicLite", "Segoe UI Light", "Segoe", "Century Gothic"};
-constexpr const char* kFuenteUltimoRecurso = "Arial";
-// A name no font has: what fontconfig answers for it is its fallback for unknown faces.
-constexpr const char* kFuenteInexistente = "Ostrela-cara-inexistente";
-
-std::string Minusculas(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
-
-template <std::size_t N>
-CString PrimeraInstalada(const char* const (&lista)[N]) {
-  for (const char* face : lista)
-    if (FuenteInstalada(face)) return face;
-  return kFuenteUltimoRecurso;
-}
-
-}  // namespace
-
-bool FuenteInstalada(const char* face) {
-  if (!face || !*face) return false;
-  const std::string pedida = kv::Cp1252ToUtf8(face);
-  const std::string resuelta = kv::gdi::ResolveFontFamily(pedida);
-  if (Minusculas(resuelta) == Minusculas(pedida)) return true;
-  // Our aliases (and the system's own substitutes) resolve to a face of their own; an unknown
-  // face falls to the generic fallback.
-  return resuelta != kv::gdi::ResolveFontFamily(kFuenteInexistente);
-}
+bool FuenteInstalada(const char* face) { return face && kv::gdi::IsFaceInstalled(kv::Cp1252ToUtf8(face)); }
 
 const CString& DameFuentePreferida() {
-  static const CString face = PrimeraInstalada(kFuentesPreferidas);
+  static const CString face(kv::gdi::PreferredDrawingFace().c_str());
   return face;
 }
 
 const CString& DameFuentePreferidaLigera() {
-  static const CString face = PrimeraInstalada(kFuentesPreferidasLigeras);
+  static const CString face(kv::gdi::PreferredLightDrawingFace().c_str());
   return face;
 }
 

@@ -7,7 +7,6 @@
 namespace cad {
 namespace {
 
-constexpr int kRadioMarca = 3;
 constexpr int kEsquinaMuestra = 3;
 constexpr int kMargenLinea = 3;
 
@@ -20,17 +19,6 @@ CRect RectanguloMuestra(const CRect& item, int sangria) {
 }
 
 }  // namespace
-
-void DibujarMarcaSeleccion(CDC& dc, const CRect& item, COLORREF color) {
-  const int x = item.left + kAnchoMarcaMenu / 2, y = (item.top + item.bottom) / 2;
-  CPen pluma(PS_SOLID, 1, color);
-  CBrush brocha(color);
-  CPen* plumaAnterior = dc.SelectObject(&pluma);
-  CBrush* brochaAnterior = dc.SelectObject(&brocha);
-  dc.Ellipse(x - kRadioMarca, y - kRadioMarca, x + kRadioMarca, y + kRadioMarca);
-  dc.SelectObject(brochaAnterior);
-  dc.SelectObject(plumaAnterior);
-}
 
 void DibujarMuestraRelleno(CDC& dc, const CRect& item, int sangria, const LOGBRUSH& brocha, COLORREF color,
                            bool seleccionado) {

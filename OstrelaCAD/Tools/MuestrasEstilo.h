@@ -1,6 +1,7 @@
 #pragma once
 // Samples of a fill style and of a pen style inside an owner-drawn button or menu entry, with the
 // selection mark of owner-drawn items.
+#include "OstrelaBIM/Ui/SwatchDrawing.h"
 #include "Platform/Core/Geometry.h"
 #include "Platform/Gdi/GdiTypes.h"
 
@@ -9,10 +10,10 @@ class CDC;
 namespace cad {
 
 // The system's width of a menu check mark: the inset of menu samples and the place of the mark.
-inline constexpr int kAnchoMarcaMenu = 15;
+inline constexpr int kAnchoMarcaMenu = kMenuCheckWidth;
 
 // A small filled dot half a check-mark width from the item's left edge, vertically centred.
-void DibujarMarcaSeleccion(CDC& dc, const CRect& item, COLORREF color);
+inline void DibujarMarcaSeleccion(CDC& dc, const CRect& item, COLORREF color) { DrawMenuCheckDot(dc, item, color); }
 // The brush in the given colour as a rounded rectangle, outlined in the button shadow colour unless
 // the inset is 0.
 void DibujarMuestraRelleno(CDC& dc, const CRect& item, int sangria, const LOGBRUSH& brocha, COLORREF color,

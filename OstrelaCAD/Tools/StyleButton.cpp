@@ -1,10 +1,10 @@
 #include "OstrelaCAD/Tools/StyleButton.h"
 
+#include "OstrelaBIM/Ui/SwatchDrawing.h"
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Tools/MuestrasEstilo.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/res/Menus.h"
-#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/Menu.h"
@@ -12,12 +12,13 @@
 #include "Platform/Ui/SysColors.h"
 
 namespace {
+
+constexpr UINT kPrimerEstiloPluma = 7001, kPrimerEstiloRelleno = 7011;
 constexpr short kEstilosPluma = 5, kEstilosRelleno = 8;
-constexpr UINT kUltimoComandoEstilo = cad::IDS_PRIMER_ESTILO_RELLENO + kEstilosRelleno - 1;
+constexpr UINT kUltimoComandoEstilo = kPrimerEstiloRelleno + kEstilosRelleno - 1;
 // The captions of inherited and unknown values, raised and flat.
-constexpr UINT kStrCapa = 5023, kStrBloque = 5024, kStrVarios = 5025;
-constexpr int kEsquinaPlana = 4;
-constexpr int kAnchoMuestraEstilo = 64, kAltoMuestraMenu = 18;
+constexpr UINT kStrPorCapa = 5020, kStrPorBloque = 5021, kStrCapa = 5023, kStrBloque = 5024, kStrVarios = 5025;
+constexpr int kAnchoMuestraEstilo = 64;
 
 }  // namespace
 
@@ -33,20 +34,14 @@ CRect DibujarCaraBoton(CDC& dc, const CRect& rect, bool relieve) {
     }
     return dentro;
   }
-  dc.FillSolidRect(&rect, ::GetSysColor(COLOR_WINDOW));
-  CPen borde(PS_SOLID, 1, ::GetSysColor(COLOR_ACTIVEBORDER));
-  CPen* pluma = dc.SelectObject(&borde);
-  auto* brocha = static_cast<CBrush*>(dc.SelectStockObject(NULL_BRUSH));
-  dc.RoundRect(rect.left, rect.top, rect.right, rect.bottom, kEsquinaPlana, kEsquinaPlana);
-  dc.SelectObject(brocha);
-  dc.SelectObject(pluma);
+  DrawRoundFrame(dc, rect);
   return dentro;
 }
 
 bool RotuloValorHeredado(short valor, short primero, short ultimo, bool relieve, CString& rotulo) {
   if (valor >= primero && valor <= ultimo) return false;
-  if (valor == kPorCapa) rotulo.LoadString(relieve ? IDS_POR_CAPA : kStrCapa);
-  else if (valor == kPorBloque) rotulo.LoadString(relieve ? IDS_POR_BLOQUE : kStrBloque);
+  if (valor == kPorCapa) rotulo.LoadString(relieve ? kStrPorCapa : kStrCapa);
+  else if (valor == kPorBloque) rotulo.LoadString(relieve ? kStrPorBloque : kStrBloque);
   else rotulo.LoadString(kStrVarios);
   return true;
 }
@@ -59,25 +54,14 @@ void AnadeValoresHeredados(CMenu& menu, short valor) {
 }
 
 void AsignaMuestraMenu(CMenu& menu, UINT id, int ancho, const PintorMuestra& pintar) {
-  CBitmap muestras[2];
-  for (int marcado = 0; marcado < 2; ++marcado) {
-    CDC memoria;
-    if (!memoria.CreateCompatibleDC(nullptr) || !muestras[marcado].CreateBitmap(ancho, kAltoMuestraMenu, 1, 32, nullptr))
-      return;
-    CBitmap* anterior = memoria.SelectObject(&muestras[marcado]);
-    const CRect item(0, 0, ancho, kAltoMuestraMenu);
-    memoria.FillSolidRect(&item, ::GetSysColor(COLOR_MENU));
-    pintar(memoria, item, marcado != 0);
-    memoria.SelectObject(anterior);
-  }
-  menu.SetMenuItemBitmaps(id, MF_BYCOMMAND, &muestras[0], &muestras[1]);
+  SetMenuItemSwatch(menu, id, ancho, pintar);
 }
 
 }  // namespace cad
 
 BEGIN_MESSAGE_MAP(CStyleButton, CButton)
   ON_MESSAGE(WM_REFLECT_BASE + WM_COMMAND, &CStyleButton::OnReflectedCommand)
-  ON_COMMAND_RANGE(cad::IDS_PRIMER_ESTILO_PLUMA, kUltimoComandoEstilo, &CStyleButton::OnComandoValor)
+  ON_COMMAND_RANGE(kPrimerEstiloPluma, kUltimoComandoEstilo, &CStyleButton::OnComandoValor)
   ON_COMMAND_RANGE(cad::ID_POR_CAPA, cad::ID_POR_BLOQUE, &CStyleButton::OnComandoValor)
 END_MESSAGE_MAP()
 
@@ -138,7 +122,7 @@ void CStyleButton::OnComandoValor(UINT id) {
   if (id >= m_primerComando && id < m_primerComando + UINT(m_estilos)) Elegir(short(id - m_primerComando));
 }
 
-CPenStyleButton::CPenStyleButton() : CStyleButton(cad::IDS_PRIMER_ESTILO_PLUMA, kEstilosPluma) {}
+CPenStyleButton::CPenStyleButton() : CStyleButton(kPrimerEstiloPluma, kEstilosPluma) {}
 
 void CPenStyleButton::NombreEstilo(short valor, CString& nombre) const { cad::DameNombreEstiloPluma(valor, nombre); }
 
@@ -147,7 +131,7 @@ void CPenStyleButton::DibujarMuestra(CDC& dc, const CRect& item, int sangria, sh
   cad::DibujarMuestraPluma(dc, item, sangria, valor, color, marcado);
 }
 
-CFillStyleButton::CFillStyleButton() : CStyleButton(cad::IDS_PRIMER_ESTILO_RELLENO, kEstilosRelleno) {}
+CFillStyleButton::CFillStyleButton() : CStyleButton(kPrimerEstiloRelleno, kEstilosRelleno) {}
 
 void CFillStyleButton::NombreEstilo(short valor, CString& nombre) const { cad::DameNombreEstiloDibujo(valor, nombre); }
 
