@@ -1,6 +1,7 @@
 #include "OstrelaBIM/Model/LayerTable.h"
 
 #include <algorithm>
+#include <climits>
 #include <unordered_set>
 #include <vector>
 
@@ -113,8 +114,7 @@ void CLayerTable::Serialize(CArchive& ar) {
     int counter = 0, current = 0, node = 0;
     ar >> counter >> current >> node;
     m_nextHandle = counter;
-    NextLayerHandle();
-    --m_nextHandle;  // the counter ends on the first unused handle itself
+    m_nextHandle = NextLayerHandle();  // the counter ends on the first unused handle itself
     m_currentLayer = FindLayer(current);
     CLayer* nodeLayer = FindLayer(node);
     m_nodeLayer = nodeLayer && nodeLayer->IsKindOf(RUNTIME_CLASS(CNodeLayer)) ? static_cast<CNodeLayer*>(nodeLayer)
@@ -216,9 +216,11 @@ void CLayerTable::Reset() {
 }
 
 int CLayerTable::NextLayerHandle() {
+  // A counter at the end of the int range (a file can hold one) goes on from the first handle.
+  const auto after = [](int handle) { return handle == INT_MAX ? kFirstHandle : handle + 1; };
   int handle = m_nextHandle;
-  while (m_layers.PLookup(handle)) ++handle;
-  m_nextHandle = handle + 1;
+  while (m_layers.PLookup(handle)) handle = after(handle);
+  m_nextHandle = after(handle);
   return handle;
 }
 

@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <climits>
+
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/LayerTable.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
@@ -242,6 +244,19 @@ TEST(LayerTable, LoadedCounterMovesPastTakenHandles) {
   LoadFor(document, bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
   EXPECT_EQ(loaded.GetHandleCounter(), 1005);
   EXPECT_EQ(loaded.CreateLayer("d", 7, 0)->GetHandle(), 1005);
+}
+
+TEST(LayerTable, CounterAtTheEndOfTheRangeGoesOnFromTheFirstHandle) {
+  CRecordingDocument document;
+  CLayerTable table;
+  table.Reset();
+  std::vector<BYTE> bytes = Store(document, table);
+  const int counter = INT_MAX;
+  std::memcpy(bytes.data() + bytes.size() - 12, &counter, 4);
+  CLayerTable loaded;
+  LoadFor(document, bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+  EXPECT_EQ(loaded.NextLayerHandle(), INT_MAX);
+  EXPECT_EQ(loaded.NextLayerHandle(), 1002);  // 1000 and 1001 are taken
 }
 
 TEST(LayerTable, RepairsAfterAFailedOrInconsistentLoad) {

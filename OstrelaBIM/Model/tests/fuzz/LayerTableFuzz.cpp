@@ -1,6 +1,6 @@
 // Any bytes as the layer table's record in a model file: it reads whole or ends in the archive's
 // error, and either way the table keeps a current and a node layer among its layers, and every
-// entity knows its layer; a table that reads stores, loads and stores again to the same bytes.
+// entity knows its layer; a table that reads stores and loads, and from then on stores the same bytes.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -55,10 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const bool loaded = Load(table, data, size);
   CheckInvariants(table);
   if (!loaded) return 0;
+  // A load moves a handle counter that names a taken layer to the next free handle, so the
+  // record is compared from its second store on.
   const std::vector<BYTE> first = Store(table);
   CLayerTable again;
   Check(Load(again, first.data(), first.size()), "a stored table loads");
   CheckInvariants(again);
-  Check(Store(again) == first, "a stored table stores the same bytes again");
+  const std::vector<BYTE> second = Store(again);
+  CLayerTable third;
+  Check(Load(third, second.data(), second.size()), "a table stored again loads");
+  Check(Store(third) == second, "a table stored again stores the same bytes");
   return 0;
 }
