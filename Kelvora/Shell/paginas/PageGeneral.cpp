@@ -12,6 +12,7 @@
 #include "OstrelaNum/OstrelaNum.h"
 #include "OstrelaUnd/OstrelaUnd.h"
 #include "Platform/Core/Embedded.h"
+#include "Platform/Core/Exception.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/ControlColors.h"
@@ -155,12 +156,21 @@ void CPageGeneral::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, IDC_GENERAL_PAIS, proyecto.m_strPais);
   DDX_Control(dx, IDC_GENERAL_FECHA, m_fecha);
 
-  if (m_pTabOpciones && m_pTabOpciones->m_hWnd && m_pTabOpciones->UpdateData(dx->m_bSaveAndValidate)) {
+  if (IntercambiarPestana(dx, m_pTabOpciones.get(), kPestanaOpciones)) {
     m_pTabOpciones->RellenarDiametrosPrincipal();
     m_pTabOpciones->RellenarDiametrosTomas();
   }
-  if (m_pTabConfig && m_pTabConfig->m_hWnd && m_pTabConfig->UpdateData(dx->m_bSaveAndValidate))
-    m_pTabConfig->Actualizar();
+  if (IntercambiarPestana(dx, m_pTabConfig.get(), kPestanaConfig)) m_pTabConfig->Actualizar();
+}
+
+bool CPageGeneral::IntercambiarPestana(CDataExchange* dx, CDialog* pestana, int indice) {
+  if (!pestana || !pestana->m_hWnd) return false;
+  if (pestana->UpdateData(dx->m_bSaveAndValidate)) return true;
+  if (!dx->m_bSaveAndValidate) return false;
+  // The tab told the user and put the focus on the value it refused: the page stays, on that tab,
+  // so that neither that value nor the ones typed after it are lost.
+  MostrarPestana(indice);
+  AfxThrowUserException();
 }
 
 BOOL CPageGeneral::OnSetActive() {

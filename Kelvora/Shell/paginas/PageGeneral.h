@@ -47,6 +47,9 @@ class CPageGeneral : public CMFCPropertyPage {
   void CrearPestanas();
   void CrearPestana(int pestana);
   void MostrarPestana(int pestana);
+  // The tab's data exchange; a value it refuses on saving fails the page's exchange too, with the
+  // tab shown. Whether the tab exchanged its values.
+  bool IntercambiarPestana(CDataExchange* dx, CDialog* pestana, int indice);
   void Guardar(int guardarComo);
   void ActualizarBotonLogo();
 

@@ -11,6 +11,7 @@
 #include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/DialogosProyecto.h"
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Catalogues/res/Dialogos.h"
 #include "Kelvora/Shell/paginas/PageGeneral.h"
 #include "Kelvora/Shell/res/PaginaGeneral.h"
 #include "Kelvora/Shell/res/Recursos.h"
@@ -149,6 +150,43 @@ TEST_F(PaginaGeneral, CancellingTheSaveQuestionKeepsTheProjectAndNoGivesANewOne)
     pagina.PestanaOpciones()->UpdateData(TRUE);  // reads into the project that is there
     Reposo(hoja);
     EXPECT_TRUE(Activo(pagina, IDC_GENERAL_GUARDAR));
+  });
+}
+
+// Typing a temperature and then a pressure the calculation tab refuses: the message, then the page
+// stays on that tab with both values as typed, from either tab; once the pressure is mended the page
+// is left and both reach the project.
+TEST_F(PaginaGeneral, ARefusedOptionKeepsThePageOnItsTabWithEverythingTyped) {
+  CKelvora kelvora;
+  Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet& hoja) {
+    CPageGeneral& pagina = General(hoja);
+    ElegirPestana(pagina, CPageGeneral::kPestanaOpciones);
+    CDlgTabOpciones& tab = *pagina.PestanaOpciones();
+    tab.GetDlgItem(IDC_TEMPERATURA)->SetWindowText("30");
+    tab.GetDlgItem(IDC_PRESION_TRABAJO)->SetWindowText("0");
+    for (const int desde : {CPageGeneral::kPestanaOpciones, CPageGeneral::kPestanaConfig}) {
+      SCOPED_TRACE(desde);
+      ElegirPestana(pagina, desde);
+      m_mensajes.clear();
+      EXPECT_FALSE(hoja.SetActivePage(kPaginaEsquema));
+      EXPECT_EQ(m_mensajes, std::vector<CString>{"El valor tiene que ser mayor que cero."});
+      EXPECT_EQ(hoja.GetActivePage(), &pagina);
+      EXPECT_TRUE(tab.IsWindowVisible()) << "the tab of the refused value is shown";
+      EXPECT_EQ(static_cast<CTabCtrl*>(pagina.GetDlgItem(IDC_GENERAL_PESTANAS))->GetCurSel(),
+                CPageGeneral::kPestanaOpciones);
+      EXPECT_EQ(Texto(tab, IDC_TEMPERATURA), "30");
+      EXPECT_EQ(Texto(tab, IDC_PRESION_TRABAJO), "0");
+    }
+    EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath("kelvora_opciones_rechazada.png")));
+    EXPECT_DOUBLE_EQ(aplicacion.m_pProntuario->m_dTemperatura, 21.0) << "nothing reached the project yet";
+
+    m_mensajes.clear();
+    tab.GetDlgItem(IDC_PRESION_TRABAJO)->SetWindowText("8");
+    EXPECT_TRUE(hoja.SetActivePage(kPaginaEsquema));
+    EXPECT_TRUE(m_mensajes.empty());
+    EXPECT_DOUBLE_EQ(aplicacion.m_pProntuario->m_dTemperatura, 30.0);
+    EXPECT_DOUBLE_EQ(aplicacion.m_pProntuario->m_dPresionTrabajo, 8.0);
+    aplicacion.m_pProntuario->m_bModificado = 0;  // closes without the save question
   });
 }
 
