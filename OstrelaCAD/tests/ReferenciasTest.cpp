@@ -14,6 +14,7 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Curva.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "Platform/Ui/MessageBox.h"
@@ -228,6 +229,33 @@ TEST_F(ReferenciasTest, HoverReportsANewEntityOfACalculationLayerOnce) {
   EXPECT_EQ(avisos[0].wParam, WPARAM(tuberia->DameTipo()));
   EXPECT_EQ(avisos[0].lParam, LPARAM(tuberia->m_id));
   EXPECT_FALSE(motor->BuscaEntidadBajoCursor({3, 7, 0, 1}));  // two units away, outside the radius
+}
+
+// The host's tool tips hang on this: the pointer tool asks after each move, tells the host of a new
+// entity under the cursor once, and forgets it off every entity so coming back tells again.
+TEST_F(ReferenciasTest, ThePointerToolReportsTheEntityUnderTheCursorAndForgetsItOffIt) {
+  CCapa* calculo = motor->NuevaCapa("Calculo", kCFlagCalculo);
+  CEntidad* tuberia = Anade(new CLinea(0, 5, 10, 5, &kProps), calculo);
+  motor->ModificaGFlag(cad::kGFlagHover, 1);
+  motor->SeleccionaHerramienta(kHerrVertices, 0, 0);
+  ASSERT_TRUE(motor->HerramientaActual()->MuestraInfoEntidad());
+  const CPoint sobre = motor->ConviertePuntoALogico(3, 5), lejos = motor->ConviertePuntoALogico(3, 500);
+  view->Limpia();
+  sgOnMouseMove(0, sobre);
+  sgOnMouseMove(0, sobre + CSize(1, 0));  // still on it: nothing new
+  auto avisos = view->De(cad::kMsgHoverEntity);
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_EQ(avisos[0].lParam, LPARAM(tuberia->m_id));
+  sgOnMouseMove(0, lejos);
+  sgOnMouseMove(0, sobre);
+  EXPECT_EQ(view->De(cad::kMsgHoverEntity).size(), 2u);
+
+  // A tool that shows no information asks nothing.
+  motor->SeleccionaHerramienta(kHerrLinea, 0, 0);
+  view->Limpia();
+  sgOnMouseMove(0, lejos);
+  sgOnMouseMove(0, sobre);
+  EXPECT_TRUE(view->De(cad::kMsgHoverEntity).empty());
 }
 
 TEST_F(ReferenciasTest, ExportsKeepAndStoreTheAutomaticSettings) {

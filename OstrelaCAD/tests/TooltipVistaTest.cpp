@@ -49,7 +49,8 @@ TEST_F(TooltipVistaTest, TheTextSplitsAtTheFirstLineBreakAfterItsFirstCharacter)
   } kCasos[] = {{"Línea\nLongitud: 5", "Línea", "Longitud: 5"},
                 {"Sin salto", "Sin salto", ""},
                 {"\nEmpieza con salto", "\nEmpieza con salto", ""},
-                {"A\nB\nC", "A", "B\nC"}};
+                {"A\nB\nC", "A", "B\nC"},
+                {"T-1\r\nDN 20\r\nCaudal", "T-1", "DN 20\r\nCaudal"}};  // a host's line breaks
   for (const auto& caso : kCasos) {
     EXPECT_EQ(sgSetToolTipInfo(caso.texto, nullptr, 0, 16, 16), 1);
     EXPECT_EQ(tip.Titulo(), caso.titulo);
