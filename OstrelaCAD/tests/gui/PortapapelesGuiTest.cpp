@@ -59,6 +59,10 @@ kv::ProcessResult OtraInstancia(const char* prueba, const char* variable, const 
   char programa[4096] = {};
   if (readlink("/proc/self/exe", programa, sizeof programa - 1) <= 0) return {};
   const CString filtro = CString("--gtest_filter=GuiPortapapelesTest.") + prueba;
+  // A run split into shares would hand its share to the copy, which might then run nothing; this
+  // run read its share when it started, so the variables can go.
+  unsetenv("GTEST_TOTAL_SHARDS");
+  unsetenv("GTEST_SHARD_INDEX");
   kv::ProcessResult hijo = kv::RunProcess({programa, filtro}, esperar);
   unsetenv(variable);
   return hijo;
