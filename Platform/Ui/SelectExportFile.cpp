@@ -1,12 +1,9 @@
 #include "Platform/Ui/SelectExportFile.h"
 
-#include "Platform/Core/Path.h"
-#include "Platform/Ui/FileDialog.h"
+#include "Platform/Ui/RememberedFileDialog.h"
 
 namespace kv {
 namespace {
-
-constexpr char kSeccion[] = "Settings\\File";
 
 constexpr FiltroExportacion kFiltros[] = {
     {kFamiliaDWG, "AutoCAD 2018 DWG (*.dwg)|*.dwg|", 1},
@@ -48,12 +45,6 @@ constexpr FiltroExportacion kFiltros[] = {
     {kFamiliaCSV, "CSV (Delimitado por comas)  (*.csv)|*.csv|", kTipoCSV},
 };
 
-CString NombreValor(const char* prefijo, DWORD familias) {
-  CString nombre;
-  nombre.Format("%s%08x", prefijo, unsigned(familias));
-  return nombre;
-}
-
 }  // namespace
 
 std::vector<FiltroExportacion> FiltrosExportacion(DWORD familias) {
@@ -76,19 +67,10 @@ bool SelectExportFile(CWnd* parent, DWORD familias, const CString& nombrePropues
     extension.Replace("*.", "");
   }
   CFileDialog dialogo(FALSE, extension, nombrePropuesto, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, texto + "|", parent);
-  const CString valorFiltro = NombreValor("ExpFilterIndex_", familias), valorCarpeta = NombreValor("ExpFolder_", familias);
-  dialogo.m_ofn.nFilterIndex = perfil.GetProfileInt(kSeccion, valorFiltro, 1);
-  CString textoTitulo;
-  textoTitulo.LoadString(titulo);
-  dialogo.m_ofn.lpstrTitle = textoTitulo;
-  const CString carpeta = perfil.GetProfileString(kSeccion, valorCarpeta);
-  if (!carpeta.IsEmpty()) dialogo.m_ofn.lpstrInitialDir = carpeta;
-  if (dialogo.DoModal() != IDOK) return false;
+  if (!RunRememberedFileDialog(dialogo, "Exp", familias, titulo, perfil)) return false;
   ruta = dialogo.GetPathName();
   const DWORD indice = dialogo.m_ofn.nFilterIndex;
   if (indice >= 1 && indice <= filtros.size()) tipo = filtros[indice - 1].tipo;
-  perfil.WriteProfileInt(kSeccion, valorFiltro, int(indice));
-  perfil.WriteProfileString(kSeccion, valorCarpeta, kv::PathFolder(ruta));
   return true;
 }
 

@@ -2,14 +2,11 @@
 
 #include <bit>
 
-#include "Platform/Core/Path.h"
-#include "Platform/Ui/FileDialog.h"
+#include "Platform/Ui/RememberedFileDialog.h"
 #include "Platform/Ui/SelectExportFile.h"
 
 namespace kv {
 namespace {
-
-constexpr char kSeccion[] = "Settings\\File";
 
 struct FiltroFamilia {
   DWORD familia;
@@ -31,12 +28,6 @@ constexpr FiltroFamilia kFiltros[] = {
     {kFamiliaDAE, "Collada (*.dae)|*.dae|"},
     {kFamiliaCSV, "CSV (Delimitado por comas) (*.csv)|*.csv|"},
 };
-
-CString NombreValor(const char* prefijo, DWORD familias) {
-  CString nombre;
-  nombre.Format("%s%08x", prefijo, unsigned(familias));
-  return nombre;
-}
 
 // The pattern of a single filter ("*.dxf").
 CString Patron(const CString& filtro) {
@@ -69,17 +60,8 @@ bool SelectImportFile(CWnd* parent, DWORD familias, UINT titulo, CString& ruta, 
   CString extension = Patron(filtro);
   extension.Replace("*.", "");
   CFileDialog dialogo(TRUE, extension, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filtro + "|", parent);
-  const CString valorFiltro = NombreValor("ImpFilterIndex_", familias), valorCarpeta = NombreValor("ImpFolder_", familias);
-  dialogo.m_ofn.nFilterIndex = perfil.GetProfileInt(kSeccion, valorFiltro, 1);
-  CString textoTitulo;
-  textoTitulo.LoadString(titulo);
-  dialogo.m_ofn.lpstrTitle = textoTitulo;
-  const CString carpeta = perfil.GetProfileString(kSeccion, valorCarpeta);
-  if (!carpeta.IsEmpty()) dialogo.m_ofn.lpstrInitialDir = carpeta;
-  if (dialogo.DoModal() != IDOK) return false;
+  if (!RunRememberedFileDialog(dialogo, "Imp", familias, titulo, perfil)) return false;
   ruta = dialogo.GetPathName();
-  perfil.WriteProfileInt(kSeccion, valorFiltro, int(dialogo.m_ofn.nFilterIndex));
-  perfil.WriteProfileString(kSeccion, valorCarpeta, PathFolder(ruta));
   return true;
 }
 
