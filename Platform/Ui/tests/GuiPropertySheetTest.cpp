@@ -72,7 +72,9 @@ TEST(GuiPropertySheetTest, TheButtonsSpeakTheLanguageInForce) {
         // What the widget shows: the mnemonic marker becomes the toolkit's own.
         EXPECT_EQ(sheet.GetDlgItem(id)->GetWidget()->GetLabel(), kv::ToWx(CString(texto)));
       }
-      if (caso.idioma == 0x0809) EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_english.png")));
+      if (caso.idioma == 0x0809) {
+        EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_english.png")));
+      }
       sheet.PressButton(PSBTN_CANCEL);
     });
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
