@@ -326,6 +326,52 @@ int CEntity::Transform(const CMat4x4&) { return 0; }
 int CEntity::FindPointInRect(const CVector&, const RECT&) const { return 0; }
 int CEntity::MovePoint(const CVector&, const CVector&) { return 0; }
 
+namespace {
+
+// The dialog's check boxes and the flags they stand for.
+struct FlagField {
+  bool EntityGeneralData::*field;
+  DWORD flag;
+};
+constexpr FlagField kGeneralFlags[] = {
+    {&EntityGeneralData::highlightEdges, kHighlightEdges},
+    {&EntityGeneralData::alwaysSolid, kAlwaysSolid},
+    {&EntityGeneralData::alwaysWireframe, kAlwaysWireframe},
+    {&EntityGeneralData::transparentFaces, kTransparent},
+    {&EntityGeneralData::castsNoShadow, kCastsNoShadow},
+    {&EntityGeneralData::notInProjectionDetails, kNotInProjectionDetails},
+    {&EntityGeneralData::drawLocalAxes, kDrawLocalAxes},
+};
+
+}  // namespace
+
+void CEntity::ExchangeGeneralData(EntityGeneralData& data, bool storing) {
+  if (storing) {
+    SetLabel(data.label);
+    SetColor(data.color);
+    SetTransparencyValue(data.transparency);
+    for (const FlagField& f : kGeneralFlags) SetFlags(f.flag, data.*f.field);
+    return;
+  }
+  data.label = m_label;
+  data.color = GetColor();
+  data.transparency = m_transparency;
+  for (const FlagField& f : kGeneralFlags) data.*f.field = TestFlags(f.flag);
+  data.entity = this;
+}
+
+void CEntity::ExchangeTextureData(EntityTextureData& data, bool storing) {
+  if (storing) {
+    SetTexture(data.texture);
+    SetTextureFactor(data.factor);
+    SetFlags(kMixTexture, data.mixWithColor);
+    return;
+  }
+  data.texture = m_texture;
+  data.factor = m_textureFactor;
+  data.mixWithColor = TestFlags(kMixTexture);
+}
+
 int CEntity::Isolate() {
   if (IsLocked()) return 0;
   AddFlags(kIsolated);

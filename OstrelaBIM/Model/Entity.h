@@ -54,10 +54,36 @@ inline constexpr DWORD kClaimedBar = 0x80000000;
 
 // An entity of an associated document stands for the main document's entity of its handle plus this.
 inline constexpr int kAssociatedHandleOffset = 0x8000000;
+// The view-option bit that asks for solid drawing.
+inline constexpr DWORD kViewSolid = 0x8;
 // Colour indexes that mean the owner's colour.
 inline constexpr short kColorByBlock = 0;
 inline constexpr short kColorByLayer = 256;
 
+// What the General and Texture pages of the entity dialog edit.
+struct EntityGeneralData {
+  CString label;
+  short color = 7;
+  BYTE transparency = 0;
+  bool highlightEdges = false;
+  bool alwaysSolid = false;
+  bool alwaysWireframe = false;
+  bool transparentFaces = false;
+  bool castsNoShadow = false;
+  bool notInProjectionDetails = false;
+  bool drawLocalAxes = false;
+  // The entity the page lists in its information tree.
+  const CEntity* entity = nullptr;
+};
+struct EntityTextureData {
+  int texture = 0;
+  double factor = 1.0;
+  bool mixWithColor = false;
+};
+
+// The operations named Query or Hook with a number belong to one family of kinds (lines, nodes,
+// surfaces and walls, prisms, placed objects, parametric kinds). The base answers that nothing
+// applies; the family gives them their arguments when it fills them.
 class CEntity : public CObject {
   DECLARE_SERIAL(CEntity)
 
@@ -91,6 +117,7 @@ class CEntity : public CObject {
   virtual DWORD GetEntityType() const { return 1; }
   virtual std::uint64_t GetEntityType64() const { return GetEntityType(); }
   virtual int GetImageIndex() const { return 20; }
+  virtual int WallOpeningQuery1() const { return 1; }
 
   // ---- Geometry and measures (0 or false: does not apply)
   virtual int GetPointLimit() const { return 0; }
@@ -115,6 +142,16 @@ class CEntity : public CObject {
   virtual double GetOZAngle() const { return 0; }
   virtual double GetRadius() const { return 0; }
   virtual CEntity* GetContainerEntity() const { return nullptr; }
+  virtual int PlacedQuery1() const { return 0; }
+  virtual int SurfaceWallQuery1() const { return 0; }
+  virtual int SurfaceWallQuery2() const { return 0; }
+  virtual int GetShaftPointCount(int /*shaft*/) const { return 0; }
+  virtual int GetShaftPoints(int /*shaft*/, CVector* /*out*/) const { return 0; }
+  virtual int GetShaftPoint(int /*shaft*/, int /*index*/, CVector& /*out*/) const { return 0; }
+  virtual int PlacedQuery2() const { return 0; }
+  virtual int KindQuery1() const { return 0; }
+  virtual int SurfaceWallQuery3() const { return 0; }
+  virtual int SurfaceWallQuery4() const { return 0; }
 
   // ---- Owner, text and type name
   virtual bool IsInLayer() const;
@@ -122,6 +159,9 @@ class CEntity : public CObject {
   virtual int GetOwnerHandle() const;
   virtual CString GetText() const { return CString(); }
   virtual CString GetTypeName() const;
+  virtual int SurfaceWallQuery5() const { return 0; }
+  virtual int SurfaceWallQuery6() const { return 0; }
+  virtual int SurfaceWallQuery7() const { return 0; }
 
   // ---- Kind tests: true only in the kinds they name
   virtual bool IsPoint3D() const { return false; }
@@ -175,6 +215,7 @@ class CEntity : public CObject {
   virtual bool IsPlacedObject() const { return false; }
   virtual bool IsCylinder() const { return false; }
   virtual bool AcceptsOpenings() const { return true; }
+  virtual int KindQuery2() const { return 0; }
 
   // ---- Description, colour and texture
   virtual CString GetDescription() const;
@@ -198,6 +239,15 @@ class CEntity : public CObject {
   // Sets the defining polygon from (x, y) pairs in the entity's plane.
   virtual int SetFrom2DPoints(const double* points, int count);
   virtual void UpdateBoundingCube() {}
+  virtual int WallOpeningQuery2() const { return 0; }
+  virtual int KindQuery3() const { return 0; }
+  virtual int KindQuery4() const { return 0; }
+  virtual int PlacedQuery3() const { return 0; }
+  virtual int KindQuery5() const { return 0; }
+  virtual void KindHook1() {}
+  virtual void WallOpeningHook1() {}
+  virtual int KindQuery7() const { return 0; }
+  virtual int KindQuery8() const { return 0; }
 
   // ---- Box, extents and render arrays
   virtual CBoundingCube* GetBoundingCube() { return &m_box; }
@@ -215,6 +265,9 @@ class CEntity : public CObject {
   virtual int BuildContour() { return 0; }
   virtual bool IsParametric() const { return true; }
   virtual int GetParameterCount() const { return 0; }
+  virtual bool IsLineKindD() const { return false; }
+  virtual double GetParameter(int /*index*/) const { return 0; }
+  virtual int GetSpiral() const { return 0; }
 
   // ---- Member accessors and view tests
   virtual void SetDisplayList(UINT list) { m_displayList = list; }
@@ -254,6 +307,24 @@ class CEntity : public CObject {
   virtual bool IsOwnerLocked(short pane) const;
   virtual bool IsInCalculationLayer(short pane) const;
   virtual bool CanLeaveOwner(short pane) const;
+  virtual int WallQueryA() const { return 0; }
+  virtual int WallQueryB() const { return 0; }
+  virtual int SurfaceWallQuery9() const { return 0; }
+  virtual bool SurfaceWallQuery10() const { return false; }
+  virtual int SurfaceWallQuery12() const { return 0; }
+  virtual int PrismQuery1() const { return 0; }
+  virtual int PrismQuery2() const { return 0; }
+  virtual double GetSectorAreaEnPlanta() const { return 0.0; }
+  virtual double GetSectorAreaEnvolvente() const { return 0.0; }
+  virtual double GetSectorAreaCierreLateral() const { return 0.0; }
+  virtual double GetSectorAreaCierreSuperior() const { return 0.0; }
+  virtual double GetSectorAreaCierreInferior() const { return 0.0; }
+  virtual double GetSectorVolumen() const { return 0.0; }
+  virtual double GetSectorAlturaMaxima() const { return 0.0; }
+  virtual double PrismQuery3() const { return 0.0; }
+  virtual int PrismQuery4() const { return 0; }
+  virtual int PrismQuery5() const { return 0; }
+  virtual int PrismQuery6() const { return 0; }
 
   // ---- Flag tests and flag operations
   virtual bool IsVisible() const { return !TestFlags(entity_flags::kHidden); }
@@ -287,6 +358,13 @@ class CEntity : public CObject {
   virtual bool IsClosed() const { return TestFlags(entity_flags::kClosed); }
   virtual bool IsLocked() const { return TestFlags(entity_flags::kLocked); }
   virtual bool IsUsedInProjectionDetails() const { return !TestFlags(entity_flags::kNotInProjectionDetails); }
+  virtual int KindTestA() const { return 0; }
+  virtual int KindQuery9() const { return 0; }
+  virtual int KindQuery10() const { return -1; }
+  virtual int KindQuery11() const { return 0; }
+  virtual int KindQuery12() const { return 1; }
+  virtual int KindQuery13() const { return 1; }
+  virtual int LineQuery1() const { return 0; }
 
   // ---- Parametric and placed-kind hooks
   virtual bool IsParametricKind() const { return false; }
@@ -296,6 +374,15 @@ class CEntity : public CObject {
   virtual bool PlacedQuery8(const char* blockName) const;
   // A block reference files its definition under the block's name and lets it add its own.
   virtual int PlacedQuery9(CMapStringToPtr& blocks) const;
+  virtual int ParametricQuery2() const { return 0; }
+  virtual int ParametricQuery3() const { return 0; }
+  virtual int KindQuery14() const { return 0; }
+  virtual int ParametricQuery4() const { return 0; }
+  virtual int PlacedQuery4() const { return 0; }
+  virtual int PlacedQuery5() const { return 0; }
+  virtual int GetParamValue(const char* /*name*/, double& /*value*/) const { return 0; }
+  virtual int PlacedQuery6() const { return 0; }
+  virtual int PlacedQuery7() const { return 0; }
 
   // ---- Texture test and label object
   virtual bool HasTexture(int id) const { return m_texture == id; }
@@ -314,9 +401,47 @@ class CEntity : public CObject {
   // The preview of a vertex drag: a temporary copy with the point at point moved to target.
   virtual void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const;
   virtual int PlacedHook2(void* argument);
+  // The selection outline draws every selected entity this way.
+  virtual void DrawEdges(DWORD /*viewOptions*/) const {}
+  // The filled faces, when IsDrawnSolid answers true.
+  virtual void DrawFaces(DWORD /*viewOptions*/) const {}
+  virtual void DrawOutline(DWORD /*viewOptions*/, const CMat4x4* /*m*/) {}
+  virtual void DrawForPicking(DWORD viewOptions) { DrawOutline(viewOptions | kViewSolid, nullptr); }
+  virtual void DrawSolidNoMatrix(DWORD viewOptions) { Draw(viewOptions | kViewSolid, nullptr); }
+  virtual void SurfaceWallHook1() {}
+  // The solid faces, in the shadow pass.
+  virtual void DrawAsShadowCaster() const {}
+  // Projects the entity as an obstacle from each observer, drawing the projection.
+  virtual void DrawObstacles(const CVector* /*observers*/, int /*count*/) const {}
+  virtual void PlacedHook1() {}
+  virtual void PlacedHook3() {}
+  virtual bool IsSurfaceLike() const { return false; }
+  // Bare GL_LINES vertex pairs of the visible edges, inside a block a draw batch opened.
+  virtual void EmitEdgeLines() const {}
+  virtual bool IsFaceLike() const { return false; }
+  // Bare GL_TRIANGLES vertices of the faces in both windings, inside a block a draw batch opened.
+  virtual void EmitTriangles() const {}
 
   // ---- Export
   virtual int ExportGeometry(void* target, int options, int argument) const;
+  virtual int KindQuery15() const { return 0; }
+  virtual int KindQuery16() const { return 0; }
+  virtual bool KindQuery17() const { return false; }
+  virtual bool LineQuery2() const { return false; }
+  virtual int LineQuery3() const { return 0; }
+  virtual bool KindQuery18() const { return false; }
+  virtual bool LineQuery4() const { return false; }
+  virtual int LineQuery5() const { return 0; }
+  virtual bool LineQuery6() const { return false; }
+  virtual bool KindQuery19() const { return false; }
+  virtual int KindQuery20() const { return 0; }
+  // Projects the entity as an obstacle from each observer into the context, drawing nothing.
+  virtual int ProjectObstacles(const CVector* /*observers*/, int /*count*/, void* /*context*/) const { return 0; }
+  virtual int KindQuery22() const { return 0; }
+  virtual int KindQuery23() const { return 0; }
+  // Faces or edges in the entity's colour into the SketchUp model being exported.
+  virtual int WriteSKP(void* /*model*/, const CMat4x4* /*m*/) const { return 0; }
+  virtual int WriteKML(void* /*writer*/) const { return 0; }
 
   // ---- Line and surface queries forwarded by the sets and the layer table
   // A bar passing the caller's test.
@@ -332,6 +457,20 @@ class CEntity : public CObject {
   virtual int KindQuery45(const IEntityFinder& finder);
   // The entity lies at the point within the tolerance.
   virtual bool KindQuery49(const CVector& point, double tolerance) const;
+  // ---- Surface and wall hooks
+  virtual int SurfaceWallQuery13() const { return 0; }
+  virtual int SurfaceWallQuery14() const { return 0; }
+  virtual int KindQuery24() const { return 0; }
+  virtual int SurfaceWallQuery15() const { return 0; }
+  virtual int SurfaceWallQuery16() const { return 0; }
+  virtual int KindQuery25() const { return 0; }
+  virtual int KindQuery26() const { return 0; }
+  virtual int SurfaceWallQuery17() const { return -1; }
+  virtual int SurfaceWallQuery18() const { return 0; }
+  virtual int SurfaceWallQuery19() const { return 0; }
+  virtual int LineQuery7() const { return 0; }
+  virtual int SurfaceWallQuery20() const { return 0; }
+  virtual int KindQuery27() const { return 0; }
 
   // ---- Transformation and editing
   virtual int Transform(const CMat4x4& m);
@@ -339,6 +478,48 @@ class CEntity : public CObject {
   // The first defining point whose window projection lies in the rectangle.
   virtual int FindPointInRect(const CVector& point, const RECT& rect) const;
   virtual int MovePoint(const CVector& point, const CVector& target);
+  virtual int TransformHook() const { return 0; }
+  virtual int KindQuery28() const { return 0; }
+  virtual int KindQuery29() const { return 0; }
+  virtual int RemoveClosePoints(double /*tolerance*/) { return -1; }
+  // Appends simpler entities that together make this one.
+  virtual int Explode(CObArray& /*out*/) const { return 0; }
+  // Appends its edges as new line entities.
+  virtual int CollectEdgeLines(CObArray& /*out*/) const { return 0; }
+  virtual void ParametricHook1() {}
+  virtual int ParametricQuery5() const { return 0; }
+  virtual int ParametricQuery6() const { return 0; }
+  virtual int KindQuery31() const { return 0; }
+  virtual int KindQuery32() const { return 1; }
+  virtual int KindQuery33() const { return 0; }
+  virtual double LineQuery8() const { return 0.0; }
+  // The dialog pages' values from the entity (loading) or into it (storing).
+  virtual void ExchangeGeneralData(EntityGeneralData& data, bool storing);
+  virtual void ExchangeTextureData(EntityTextureData& data, bool storing);
+  virtual int KindQuery34() const { return 0; }
+  virtual int NodeQuery1() const { return 0; }
+  virtual int NodeQuery2() const { return 0; }
+  virtual int NodeQuery3() const { return 0; }
+  virtual int NodeQuery4() const { return 0; }
+  virtual int NodeQuery5() const { return 0; }
+  virtual double NodeQuery6() const { return 0.0; }
+  virtual bool PrismQuery7() const { return false; }
+  virtual int SurfaceWallQuery21() const { return 0; }
+  virtual bool PrismQuery8() const { return false; }
+  virtual void KindHook2() {}
+  virtual int KindQuery35() const { return 0; }
+  // The pieces of the entity cut by a polyline.
+  virtual int TrimByPolyline(const CVector* /*polyline*/, int /*count*/, CObArray& /*pieces*/) const { return 0; }
+  // Adds its contour to a union of coplanar polygons.
+  virtual int AddToCoplanarUnion(void* /*polygonUnion*/) const { return 0; }
+  virtual int LineQuery9() const { return 0; }
+  virtual int LineQuery10() const { return 0; }
+  virtual int LineQuery11() const { return 0; }
+  virtual int KindQuery38() const { return 1; }
+  virtual int KindQuery39() const { return 0; }
+  virtual int KindQuery40() const { return 0; }
+  virtual int KindQuery41() const { return 0; }
+  virtual int KindQuery42() const { return 0; }
 
   // ---- Isolation and selection: refused (0) for a locked entity
   virtual int Isolate();
@@ -348,6 +529,37 @@ class CEntity : public CObject {
 
   // ---- Vertices
   virtual bool GetVertex(int index, CVector& out) const;
+  // The snap points that arise between this entity and another.
+  virtual int CollectPairReferencePoints(void* /*context*/, const CEntity& /*other*/) const { return 0; }
+  virtual bool LineQuery12() const { return false; }
+  virtual int LineQuery13() const { return 0; }
+  virtual int LineQuery14() const { return 0; }
+  virtual int LineQuery15() const { return 0; }
+  virtual int LineQuery16() const { return 0; }
+  virtual int LineQuery17() const { return 0; }
+  virtual int LineQuery18() const { return 0; }
+  virtual int KindQuery44() const { return 0; }
+  virtual int LineQuery19() const { return 0; }
+  virtual int LineQuery20() const { return 0; }
+  virtual int LineQuery21() const { return 0; }
+  virtual int LineQuery22() const { return 0; }
+  virtual void LineNodeHook1() {}
+  virtual int LineNodeQuery1() const { return 0; }
+  virtual int LineNodeQuery2() const { return 0; }
+  virtual int LineNodeQuery3() const { return 0; }
+  virtual int NodeQuery7() const { return 0; }
+  virtual int NodeQuery8() const { return 0; }
+  virtual void NodeHook1() {}
+  virtual int NodeQuery9() const { return 0; }
+  virtual int NodeQuery10() const { return 0; }
+  virtual int NodeQuery11() const { return 0; }
+  virtual bool NodeQuery12() const { return false; }
+  virtual bool NodeQuery13() const { return false; }
+  virtual int SurfaceWallQuery22() const { return 0; }
+  virtual int SurfaceWallQuery23() const { return 0; }
+  virtual void SurfaceWallHook2() {}
+  virtual int SurfaceWallQuery24() const { return 0; }
+  virtual int SurfaceWallQuery26() const { return 0; }
 
   // ---- Model entity
   virtual CEntity* GetModelEntity(int) { return this; }
@@ -359,9 +571,62 @@ class CEntity : public CObject {
   virtual int GetRenderInfoMatrix(CMat4x4& out) const { return GetLocalToGlobalMatrix(0, 0, out); }
   virtual int IsCoplanarWith(const CEntity& other) const;
   virtual int CollectReferencePoints(void* context) const;
+  virtual int SurfaceWallQuery27() const { return 0; }
+  virtual int SurfaceWallQuery28() const { return 0; }
+  virtual int SurfaceWallQuery29() const { return 0; }
+  virtual int SurfaceWallQuery30() const { return 0; }
+  virtual int NodeQuery14() const { return 0; }
+  virtual bool LineQuery23() const { return false; }
+  virtual bool LineQuery24() const { return false; }
+  virtual bool LineQuery25() const { return false; }
+  virtual bool SurfaceWallQuery31() const { return false; }
+  virtual bool KindQuery46() const { return false; }
+  virtual int SurfaceWallQuery32() const { return 0; }
+  virtual int KindQuery47() const { return 0; }
+  virtual int KindQuery48() const { return 0; }
+  virtual bool PrismQuery9() const { return false; }
+  virtual bool SurfaceWallQuery33() const { return false; }
+  virtual int SurfaceWallQuery34() const { return 0; }
+  virtual int SurfaceWallQuery35() const { return 0; }
+  virtual bool KindQuery50() const { return false; }
+  virtual bool KindQuery51() const { return false; }
+  virtual int KindQuery52() const { return 0; }
+  virtual int KindQuery53() const { return 0; }
+  virtual bool KindQuery54() const { return false; }
+  virtual int PlacedQuery10() const { return 0; }
+  virtual int PlacedQuery11() const { return 0; }
+  virtual int PlacedQuery12() const { return 0; }
+  virtual int PlacedQuery13() const { return 0; }
+  virtual CEntitySet* GetBlockDefinition() const { return nullptr; }
+  virtual int PlacedQuery14() const { return 0; }
+  virtual int PlacedQuery15() const { return 0; }
+  virtual int PlacedQuery16() const { return 0; }
+  virtual bool LineNodeQuery4() const { return false; }
+  virtual double LineQuery27() const { return 0.0; }
+  virtual bool LineQuery28() const { return false; }
+  virtual int KindQuery55() const { return 0; }
+  virtual int KindQuery56() const { return 0; }
+  virtual int KindQuery57() const { return 0; }
+  virtual bool LineQuery29() const { return false; }
+  virtual bool LineQuery30() const { return false; }
+  virtual bool LineQuery31() const { return false; }
+  virtual bool LineQuery32() const { return false; }
+  virtual bool SurfaceWallQuery36() const { return false; }
+  virtual int LineQuery34() const { return 0; }
+  virtual bool SurfaceWallQuery37() const { return false; }
+  virtual int KindQuery59() const { return 0; }
+  virtual int KindQuery60() const { return 0; }
+  // Adds its polygons to the document's hidden-line projection.
+  virtual int AddToProjection(void* /*projection*/) const { return 0; }
 
   // ---- Information
   virtual InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const;
+
+  // ---- Discretisation and kind queries
+  virtual int KindQuery62() const { return 0; }
+  virtual int KindQuery63() const { return 0; }
+  virtual int KindQuery64() const { return 0; }
+  virtual int KindQuery65() const { return 0; }
 
   // The entity's attributes, made on first use.
   CAttributesTable& GetAttributes();

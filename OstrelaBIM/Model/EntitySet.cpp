@@ -8,6 +8,8 @@
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
+#include "OstrelaBIM/Model/ViewTextLists.h"
+#include "OstrelaBIM/Model/WallAdjacency.h"
 
 IMPLEMENT_SERIAL(CEntitySet, CObject, 0)
 
@@ -326,6 +328,23 @@ int CEntitySet::CollectUnsynchronisedOfKinds(CEntsGroup& group, DWORD mask) cons
 int CEntitySet::CollectParametric(CEntsGroup& group) const {
   CollectIf(group, [](const CEntity* e) { return e->IsParametricKind(); });
   return group.GetSize();
+}
+
+int CEntitySet::FindWallsTouching(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const {
+  const auto* adjacency = dynamic_cast<const IWallAdjacency*>(&wall);
+  if (!adjacency) return 0;
+  const int first = 0;
+  const int last = wall.GetPointCount() - 1;
+  int found = 0;
+  for (const auto& [handle, entity] : m_entities) {
+    if (entity == &wall || !entity->IsWall() || entity->IsClosed() || !dynamic_cast<IWallAdjacency*>(entity)) continue;
+    const bool touchesStart = adjacency->TouchesAtVertex(*entity, &first);
+    if (touchesStart) atStart.Add(entity);
+    const bool touchesEnd = adjacency->TouchesAtVertex(*entity, &last);
+    if (touchesEnd) atEnd.Add(entity);
+    found += touchesStart || touchesEnd;
+  }
+  return found;
 }
 
 int CEntitySet::GroupByKind(CKindMap& kinds) const {
@@ -671,6 +690,98 @@ bool CEntitySet::DrawMarkersForPicking() const {
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   return true;
+}
+
+// ---- Node labels
+
+namespace {
+
+constexpr DWORD kExtraNode = 0x40;
+constexpr DWORD kLabelAllNodes = 0x10000;
+
+// Width (the advances) and height (the tallest glyph) of a text in the outline font.
+void OutlineExtent(const IViewTextLists& lists, const CString& text, double& width, double& height) {
+  width = height = 0;
+  for (int i = 0; i < text.GetLength(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == 255) continue;
+    float advance = 0, glyphHeight = 0;
+    lists.GetOutlineGlyph(c, advance, glyphHeight);
+    width += advance;
+    height = std::max(height, double(glyphHeight));
+  }
+}
+
+CVector NodePoint(const CEntity& node) {
+  CVector point;
+  node.GetPoint(0, point);
+  return point;
+}
+
+}  // namespace
+
+std::vector<const CEntity*> CEntitySet::LabelledNodes(DWORD labelOptions) const {
+  std::vector<const CEntity*> nodes;
+  for (const auto& [handle, entity] : m_entities)
+    if (entity->IsNode() && entity->IsVisible() && ((labelOptions & kLabelAllNodes) || !entity->TestFlags(kExtraNode)))
+      nodes.push_back(entity);
+  return nodes;
+}
+
+void CEntitySet::DrawNodeLabels(DWORD labelOptions, short pane) const {
+  IViewTextLists* lists = GetViewTextLists();
+  if (!lists || !IsVisible(pane)) return;
+  glPushAttrib(GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT | GL_LIST_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_DEPTH_TEST);
+  glColor3f(0.0f, 0.0f, 0.5f);
+  for (const CEntity* node : LabelledNodes(labelOptions)) {
+    const CVector point = NodePoint(*node);
+    glRasterPos3d(point.x, point.y, point.z);
+    lists->DrawBitmapString(*node->GetLabel());
+  }
+  glPopAttrib();
+}
+
+void CEntitySet::DrawNodeLabels3D(DWORD labelOptions, short pane) const {
+  IViewTextLists* lists = GetViewTextLists();
+  if (!lists || !IsVisible(pane)) return;
+  glPushAttrib(GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT | GL_LIST_BIT | GL_TRANSFORM_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_DEPTH_TEST);
+  glMatrixMode(GL_MODELVIEW);
+  GLdouble m[16];
+  glGetDoublev(GL_MODELVIEW_MATRIX, m);
+  const double scale = lists->GetPointSize() * 0.1;
+  // Each label stands in eye coordinates, so that it faces the viewer.
+  std::vector<std::pair<const CEntity*, CVector>> labels;
+  for (const CEntity* node : LabelledNodes(labelOptions)) {
+    const CVector p = NodePoint(*node);
+    labels.emplace_back(node, CVector(m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
+                                      m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                                      m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]));
+  }
+  glColor3ub(147, 6, 152);
+  for (const auto& [node, eye] : labels) {
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslated(eye.x, eye.y, eye.z);
+    lists->CallNodeDisc();
+    glPopMatrix();
+  }
+  glColor3ub(239, 203, 245);
+  for (const auto& [node, eye] : labels) {
+    double width = 0, height = 0;
+    OutlineExtent(*lists, *node->GetLabel(), width, height);
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslated(eye.x, eye.y, eye.z);
+    glScaled(scale, scale, scale);
+    glTranslated(-width / 2, -height / 2, 0.1);
+    lists->DrawOutlineString(*node->GetLabel());
+    glPopMatrix();
+  }
+  glPopAttrib();
 }
 
 void CEntitySet::DrawOverlays(int argument) {

@@ -99,6 +99,9 @@ class CEntitySet : public CObject {
   virtual int CollectCalcEntities(CEntsGroup& group) const;
   virtual int CollectUnsynchronisedOfKinds(CEntsGroup& group, DWORD mask) const;
   virtual int CollectParametric(CEntsGroup& group) const;
+  // The walls touching the wall at its first vertex go into atStart, at its last into atEnd; the
+  // number of walls found (one that touches at both counts once).
+  virtual int FindWallsTouching(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const;
   virtual int GroupByKind(CKindMap& kinds) const;
   virtual int CollectUsedBlocks(CMapStringToPtr& blocks) const;
   virtual int CollectParameterTables(CDWordArray& tables) const;
@@ -147,6 +150,11 @@ class CEntitySet : public CObject {
   virtual int DrawMarkersStyled(const BYTE color[3]) const;
   virtual bool DrawMarkersForPicking() const;
   virtual int DragMarkerAt(const CVector& point, const CVector& target, int argument, const int* options) const;
+  // The labels of the visible nodes, with the view's bitmap font; extra nodes only when the
+  // options' bit 0x10000 asks for all. Nothing when the set is hidden in the pane.
+  virtual void DrawNodeLabels(DWORD labelOptions, short pane) const;
+  // The same on discs facing the viewer, with the outline font.
+  virtual void DrawNodeLabels3D(DWORD labelOptions, short pane) const;
   virtual void DrawOverlays(int argument);
   virtual void SetColorTable(CColorTable* table) { m_colorTable = table; }
   virtual int Transform(const CMat4x4& m);
@@ -177,6 +185,12 @@ class CEntitySet : public CObject {
   CColorTable* GetColorTable() const { return m_colorTable; }
   // The filed entity of a handle, or null: the look-up every query by handle makes.
   CEntity* Find(int handle) const { return m_entities.Find(handle); }
+  // Calls visit(entity) for every entity, stopping when it answers false.
+  template <typename Visit>
+  void VisitEntities(Visit&& visit) const {
+    for (const auto& [handle, entity] : m_entities)
+      if (!visit(entity)) return;
+  }
 
   // The pixel size below which entities draw no vertex markers (0: all do).
   static int s_minPixelsToDrawVertices;
@@ -186,12 +200,6 @@ class CEntitySet : public CObject {
   static int Pane(short pane) { return pane >= 0 && pane < kPaneCount ? pane : 0; }
   // Files without any check; the subclasses' adds end here.
   void File(int handle, CEntity* entity);
-  // Calls visit(entity) for every entity, stopping when it answers false.
-  template <typename Visit>
-  void VisitEntities(Visit&& visit) const {
-    for (const auto& [handle, entity] : m_entities)
-      if (!visit(entity)) return;
-  }
 
  private:
   // Appends every entity for which keep answers true; returns how many.
@@ -202,6 +210,7 @@ class CEntitySet : public CObject {
   void AfterLoad();
   // The first two (or three, for a plane) distinct points of the entities.
   int GatherPoints(CVector points[3], int wanted, double plane[4]) const;
+  std::vector<const CEntity*> LabelledNodes(DWORD labelOptions) const;
   template <typename Select>
   bool DrawMarkerPasses(const BYTE color[3], Select&& select) const;
 

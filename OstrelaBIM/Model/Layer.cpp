@@ -1,5 +1,8 @@
 #include "OstrelaBIM/Model/Layer.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
 #include "Platform/Ui/ComboBoxEx.h"
@@ -161,3 +164,46 @@ int CLayer::ExportEntities(void* target, int options) const {
   });
   return 1;
 }
+
+// ---- Node layer
+
+namespace {
+
+CEntity* FirstNodeAt(const CEntitySet& set, const CVector& point, double tolerance, const CEntity* skip) {
+  CEntity* found = nullptr;
+  set.VisitEntities([&](CEntity* entity) {
+    if (entity != skip && entity->IsNode() && entity->KindQuery49(point, tolerance)) found = entity;
+    return !found;
+  });
+  return found;
+}
+
+}  // namespace
+
+CEntity* FindNodeAtPoint(const CEntitySet& set, double tolerance, const CVector& point) {
+  return FirstNodeAt(set, point, tolerance, nullptr);
+}
+
+CEntity* CNodeLayer::FindOtherNodeAt(const CVector& point, const CEntity* skip) const {
+  return FirstNodeAt(*this, point, kNodeTolerance, skip);
+}
+
+void CNodeLayer::RegenerateNodeLabels() {
+  m_nextNodeNumber = 0;
+  VisitNodes([this](CEntity* entity, const INodeEntity& node) {
+    CString label;
+    label.Format("%d", node.GetNumber());
+    entity->SetLabel(label);
+    m_nextNodeNumber = std::max(m_nextNodeNumber, node.GetNumber() + 1);
+  });
+}
+
+namespace {
+NodeRenumbering g_nodeRenumbering = nullptr;
+}  // namespace
+
+NodeRenumbering SetNodeRenumbering(NodeRenumbering renumbering) {
+  return std::exchange(g_nodeRenumbering, renumbering);
+}
+
+NodeRenumbering GetNodeRenumbering() { return g_nodeRenumbering; }

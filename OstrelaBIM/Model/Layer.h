@@ -4,6 +4,7 @@
 // (a locked layer is drawn from the table's cached list, so its entities need none of their own).
 // CNodeLayer: the layer of structural nodes, with its numbering state.
 #include "OstrelaBIM/Model/EntitySet.h"
+#include "OstrelaBIM/Model/NodeEntity.h"
 
 class CComboBoxEx;
 class CListCtrl;
@@ -95,9 +96,38 @@ class CNodeLayer : public CLayer {
   DECLARE_SERIAL(CNodeLayer)
 
  public:
+  // The search tolerance of a node at a point.
+  static constexpr double kNodeTolerance = 0.001;
+
   CNodeLayer() = default;
   explicit CNodeLayer(const CString& name) : CLayer(name) {}
+
+  // The first node other than skip at the point.
+  virtual CEntity* FindOtherNodeAt(const CVector& point, const CEntity* skip) const;
+  // Every node's label becomes its number; the next number follows the highest.
+  virtual void RegenerateNodeLabels();
+  // Calls visit(entity, node) for every node, in map order.
+  template <typename Visit>
+  void VisitNodes(Visit&& visit) const;
 
   int m_nextNodeNumber = 1;
   int m_renumberingPending = 0;
 };
+
+// The first node of the set at the point within the tolerance, or null.
+CEntity* FindNodeAtPoint(const CEntitySet& set, double tolerance, const CVector& point);
+
+// The node library's renumbering of the node layer (the host's options passed on); it answers the
+// number of separate groups of linked nodes. The library registers it; without it nodes are not
+// renumbered (0).
+using NodeRenumbering = short (*)(CNodeLayer& nodes, IModelDocument* document, int options);
+NodeRenumbering SetNodeRenumbering(NodeRenumbering renumbering);
+NodeRenumbering GetNodeRenumbering();
+
+template <typename Visit>
+void CNodeLayer::VisitNodes(Visit&& visit) const {
+  VisitEntities([&](CEntity* entity) {
+    if (auto* node = dynamic_cast<INodeEntity*>(entity)) visit(entity, *node);
+    return true;
+  });
+}

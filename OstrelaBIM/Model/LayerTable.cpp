@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "OstrelaBIM/Geometry/NumberText.h"
+#include "OstrelaBIM/Model/BlockRefNodes.h"
+#include "OstrelaBIM/Model/WallAdjacency.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
 #include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/ListCtrl.h"
@@ -470,6 +472,12 @@ int CLayerTable::CollectParametricEntities(CEntsGroup& group) const {
   return group.GetSize();
 }
 
+int CLayerTable::CountAdjacentWalls(const CEntity& wall, int first, int second) const {
+  const auto* adjacency = dynamic_cast<const IWallAdjacency*>(&wall);
+  if (!adjacency) return 0;
+  return SumOver(CalculationLayers, [&](const CLayer& layer) { return adjacency->CountAdjacentWalls(layer, first, second); });
+}
+
 void CLayerTable::ListLayers(CObArray& out) const {
   VisitLayers(AllLayers, [&](CLayer& layer) { return out.Add(&layer), true; });
 }
@@ -573,6 +581,15 @@ int CLayerTable::CollectLinesPassingTest(int argument, CEntsGroup& group) const 
 int CLayerTable::CollectEditableEntities(CEntitySet& target) const {
   VisitLayers(EditableIn(0), [&](CLayer& layer) { return layer.CollectEntities(target), true; });
   return 1;
+}
+
+bool CLayerTable::CollectEntitiesInRegion(short pane, POINT point, CEntsGroup& group, bool calculationOnly) const {
+  if (pane == kActivePane) pane = m_document ? short(m_document->GetActivePane()) : 0;
+  const int renderMode = m_document ? int(m_document->GetViewOptions(pane)) : 0;
+  VisitLayers(
+      [&](const CLayer& layer) { return layer.IsVisible(pane) && (!calculationOnly || layer.IsCalculationLayer()); },
+      [&](CLayer& layer) { return layer.CollectHitOnScreen(renderMode, point, group), true; });
+  return group.GetSize() > 0;
 }
 
 bool CLayerTable::CollectEntitiesInsideRect(int argument, const RECT& rect, CEntsGroup& group) const {
@@ -705,9 +722,70 @@ CLayer* CLayerTable::FindFlaggedCurrentLayer() const {
   return found;
 }
 
+CEntity* CLayerTable::FindNodeAtPoint(const CVector& point, double tolerance) const {
+  return m_nodeLayer ? ::FindNodeAtPoint(*m_nodeLayer, tolerance, point) : nullptr;
+}
+
 CEntity* CLayerTable::FindNode(int handle) const {
   CEntity* entity = m_nodeLayer ? m_nodeLayer->Find(handle) : nullptr;
   return entity && entity->IsNode() ? entity : nullptr;
+}
+
+CEntity* CLayerTable::FindOtherNodeAt(const CEntity* node, const CVector& point) const {
+  return m_nodeLayer ? m_nodeLayer->FindOtherNodeAt(point, node) : nullptr;
+}
+
+short CLayerTable::SortNodes(int options) {
+  const NodeRenumbering renumber = GetNodeRenumbering();
+  return m_nodeLayer && renumber ? renumber(*m_nodeLayer, m_document, options) : 0;
+}
+
+void CLayerTable::AssignNodeIndexes() {
+  if (!m_nodeLayer || !m_nodeLayer->m_renumberingPending) return;
+  int number = 0;
+  m_nodeLayer->VisitNodes([&](CEntity*, INodeEntity& node) { node.SetNumber(++number); });
+  m_nodeLayer->m_renumberingPending = 0;
+}
+
+void CLayerTable::RegenerateNodeLabels() {
+  if (m_nodeLayer) m_nodeLayer->RegenerateNodeLabels();
+}
+
+// ---- Block references and nodes
+
+IBlockRefNodes* CLayerTable::FindBlockRef(int handle) const {
+  return m_nodeLayer ? dynamic_cast<IBlockRefNodes*>(FindEntity(handle)) : nullptr;
+}
+
+INodeEntity* CLayerTable::FindNodeEntity(int handle) const { return dynamic_cast<INodeEntity*>(FindNode(handle)); }
+
+int CLayerTable::FindFirstNodeOfBlockRef(int blockRefHandle, int* key) {
+  IBlockRefNodes* blockRef = FindBlockRef(blockRefHandle);
+  if (!blockRef) return 0;
+  blockRef->ClearConnectedNodes();
+  blockRef->FindConnectedNodes(*m_nodeLayer);
+  return blockRef->GetNextConnectedNode(key);
+}
+
+int CLayerTable::FindNextNodeOfBlockRef(int blockRefHandle, int* key) {
+  IBlockRefNodes* blockRef = FindBlockRef(blockRefHandle);
+  return blockRef ? blockRef->GetNextConnectedNode(key) : 0;
+}
+
+int CLayerTable::FindFirstBlockRefByNode(int nodeHandle, int* key) {
+  INodeEntity* node = FindNodeEntity(nodeHandle);
+  if (!node) return 0;
+  node->ClearBlockRefLinks();
+  constexpr DWORD kBlockRefKind = 0x800;
+  CEntsGroup blockRefs;
+  VisitLayers(CalculationLayers, [&](CLayer& layer) { return layer.CollectOfKinds(blockRefs, kBlockRefKind), true; });
+  for (const CEntity* blockRef : blockRefs.Entities()) node->AddBlockRefLink(*blockRef);
+  return node->GetNextBlockRefLink(key);
+}
+
+int CLayerTable::FindNextBlockRefByNode(int nodeHandle, int* key) {
+  INodeEntity* node = FindNodeEntity(nodeHandle);
+  return node ? node->GetNextBlockRefLink(key) : 0;
 }
 
 // ---- Presentation

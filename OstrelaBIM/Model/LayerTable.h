@@ -9,6 +9,7 @@
 
 class CColorTable;
 class CPlane;
+class IBlockRefNodes;
 
 // The progress display of a long export, when one is shown.
 class IProgressDisplay {
@@ -22,6 +23,8 @@ class CLayerTable : public CObject, public IEntityFinder {
 
  public:
   static constexpr int kFirstHandle = 1000;
+  // The pane index that stands for the document's active pane.
+  static constexpr short kActivePane = 3;
 
   CLayerTable();
   CLayerTable(const CLayerTable&) = delete;
@@ -91,6 +94,8 @@ class CLayerTable : public CObject, public IEntityFinder {
   virtual int CollectHostApprovedLines(CEntsGroup& group, IModelDocument& document) const;
   virtual int CollectHostApprovedLinesClearing(CEntsGroup& group, IModelDocument& document) const;
   virtual int CollectParametricEntities(CEntsGroup& group) const;
+  // Walls of the calculation layers adjacent to the wall; 0 when it is no wall.
+  virtual int CountAdjacentWalls(const CEntity& wall, int first, int second) const;
   virtual void ListLayers(CObArray& out) const;
   // Ascending by name (exact comparison); one entry per name.
   virtual void ListLayersByName(CObArray& out) const;
@@ -108,6 +113,9 @@ class CLayerTable : public CObject, public IEntityFinder {
   virtual int CollectApprovedLinesPassingTest(int argument, CEntsGroup& group, IModelDocument& document) const;
   virtual int CollectLinesPassingTest(int argument, CEntsGroup& group) const;
   virtual int CollectEditableEntities(CEntitySet& target) const;
+  // The drawable entities hit at the window point under the render mode of the pane (3: the
+  // document's active pane), of the layers visible there (calculation layers when asked).
+  virtual bool CollectEntitiesInRegion(short pane, POINT point, CEntsGroup& group, bool calculationOnly) const;
   virtual bool CollectEntitiesInsideRect(int argument, const RECT& rect, CEntsGroup& group) const;
   virtual int RemoveEntityReferences(const int* handles, int count);
 
@@ -132,10 +140,26 @@ class CLayerTable : public CObject, public IEntityFinder {
   virtual CLayer* FindFlaggedCurrentLayer() const;
 
   // ---- Node layer
+  virtual CEntity* FindNodeAtPoint(const CVector& point, double tolerance) const;
   virtual CEntity* FindNode(int handle) const;
+  virtual CEntity* FindOtherNodeAt(const CEntity* node, const CVector& point) const;
+  // The node library renumbers the nodes; the number of separate groups of linked nodes.
+  virtual short SortNodes(int options);
+  // When the node layer's numbering changed: its nodes are numbered 1, 2, 3 in map order.
+  virtual void AssignNodeIndexes();
   virtual int GetNodeCount() const { return m_nodeLayer ? m_nodeLayer->GetCount() : 0; }
   virtual int GetNodeLayerHandle() const { return m_nodeLayer ? m_nodeLayer->GetHandle() : 0; }
   virtual CNodeLayer* GetNodeLayer() const { return m_nodeLayer; }
+  virtual void RegenerateNodeLabels();
+
+  // ---- Block references and nodes: the walks live in the block reference and the node. Each
+  // answers a handle (0 when the entity is not of the kind or the walk has ended) and writes the
+  // connector kind into key when it is given.
+  virtual int FindFirstNodeOfBlockRef(int blockRefHandle, int* key);
+  virtual int FindNextNodeOfBlockRef(int blockRefHandle, int* key);
+  // The walk offers the node the block references of the calculation layers.
+  virtual int FindFirstBlockRefByNode(int nodeHandle, int* key);
+  virtual int FindNextBlockRefByNode(int nodeHandle, int* key);
 
   // ---- Presentation
   virtual void FillListCtrl(CListCtrl& list, bool onlyNonEmpty) const;
@@ -167,6 +191,10 @@ class CLayerTable : public CObject, public IEntityFinder {
   bool AnyOf(const LayerFilter& filter, const std::function<bool(CLayer&)>& test) const;
   int ForEachIn(const LayerFilter& filter, EntityCallback callback, void* user, void* context, void* extra);
   void Repair();
+  // The block reference, resp. node, of a handle, or null; a block reference only while there is a
+  // node layer to search in.
+  IBlockRefNodes* FindBlockRef(int handle) const;
+  INodeEntity* FindNodeEntity(int handle) const;
   void StoreRecord(CArchive& ar, const LayerMap& layers) const;
   CLayer* NewLayer(CLayer* layer, short color, DWORD flags);
 

@@ -24,6 +24,8 @@ class IModelDocument {
   virtual double GetTextureAspect(int textureId) const = 0;
   // The view-option word of a pane (0 to 2).
   virtual DWORD GetViewOptions(int pane) const = 0;
+  // The pane (0 to 2) the user works in.
+  virtual int GetActivePane() const = 0;
   virtual const CBlockTable* GetBlockTable() const = 0;
 
   // Host events. A layer's calculation flag changed (5): its entities' handles and the new state.

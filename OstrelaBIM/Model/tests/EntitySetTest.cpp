@@ -306,3 +306,31 @@ TEST(EntsGroup, WorkingArray) {
   EXPECT_EQ(group.GetHandleArray()[0], 2);
   EXPECT_EQ(CEntsGroup().BuildHandles(), nullptr);
 }
+
+TEST(EntitySet, WallsTouchingAWallAtItsEnds) {
+  CEntitySet set;
+  auto wall = [&](int handle, std::vector<CVector> points) {
+    auto* entity = new CTestWall;
+    entity->SetHandle(handle);
+    entity->points = std::move(points);
+    set.AddEntity(entity);
+    return entity;
+  };
+  CTestWall* w = wall(1, {CVector(0, 0, 0), CVector(2, 0, 0), CVector(4, 0, 0)});
+  CTestWall* atStart = wall(2, {CVector(0, 3, 0), CVector(0, 0, 0)});
+  CTestWall* atEnd = wall(3, {CVector(4, 0, 0), CVector(4, 3, 0)});
+  CTestWall* across = wall(4, {CVector(0, 0, 0), CVector(4, 0, 0)});
+  CTestWall* closed = wall(5, {CVector(4, 0, 0), CVector(5, 0, 0)});
+  closed->AddFlags(kClosed);
+  wall(6, {CVector(2, 0, 0), CVector(2, 3, 0)});  // meets the middle vertex only
+  set.AddEntity(NewKind(7, {CVector(0, 0, 0)}));   // no wall
+
+  CEntsGroup a, b;
+  EXPECT_EQ(set.FindWallsTouching(*w, a, b), 3);
+  const std::set<CEntity*> starts(a.Entities().begin(), a.Entities().end());
+  const std::set<CEntity*> ends(b.Entities().begin(), b.Entities().end());
+  EXPECT_EQ(starts, (std::set<CEntity*>{atStart, across}));
+  EXPECT_EQ(ends, (std::set<CEntity*>{atEnd, across}));
+  const CEntity plain;
+  EXPECT_EQ(set.FindWallsTouching(plain, a, b), 0);
+}

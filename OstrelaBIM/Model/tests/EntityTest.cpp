@@ -224,3 +224,102 @@ TEST(Entity, MemoryEstimate) {
   entity.SetLabel("abcd");
   EXPECT_EQ(entity.GetMemorySize(), 71 + 64 + 4);
 }
+
+namespace {
+
+// Records how the base routes picking and solid drawing.
+class CDrawRecorder : public CEntity {
+ public:
+  void Draw(DWORD viewOptions, const CMat4x4* m) override { calls.push_back({'D', viewOptions, m}); }
+  void DrawOutline(DWORD viewOptions, const CMat4x4* m) override { calls.push_back({'O', viewOptions, m}); }
+  struct Call {
+    char which;
+    DWORD options;
+    const CMat4x4* m;
+  };
+  std::vector<Call> calls;
+};
+
+}  // namespace
+
+TEST(Entity, FamilySlotsAnswerThatNothingApplies) {
+  CEntity entity;
+  CObArray pieces;
+  struct Case {
+    const char* slot;
+    double answer, expected;
+  } const cases[] = {
+      {"WallOpeningQuery1", double(entity.WallOpeningQuery1()), 1},
+      {"KindQuery10", double(entity.KindQuery10()), -1},
+      {"KindQuery12", double(entity.KindQuery12()), 1},
+      {"KindQuery13", double(entity.KindQuery13()), 1},
+      {"KindQuery32", double(entity.KindQuery32()), 1},
+      {"KindQuery38", double(entity.KindQuery38()), 1},
+      {"SurfaceWallQuery17", double(entity.SurfaceWallQuery17()), -1},
+      {"RemoveClosePoints", double(entity.RemoveClosePoints(0.01)), -1},
+      {"KindQuery1", double(entity.KindQuery1()), 0},
+      {"NodeQuery6", entity.NodeQuery6(), 0},
+      {"LineQuery27", entity.LineQuery27(), 0},
+      {"GetSectorVolumen", entity.GetSectorVolumen(), 0},
+      {"PlacedQuery16", double(entity.PlacedQuery16()), 0},
+      {"Explode", double(entity.Explode(pieces)), 0},
+      {"CollectEdgeLines", double(entity.CollectEdgeLines(pieces)), 0},
+      {"WriteSKP", double(entity.WriteSKP(nullptr, nullptr)), 0},
+      {"AddToProjection", double(entity.AddToProjection(nullptr)), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.answer, c.expected) << c.slot;
+  EXPECT_FALSE(entity.NodeQuery12());
+  EXPECT_FALSE(entity.SurfaceWallQuery37());
+  EXPECT_FALSE(entity.IsSurfaceLike());
+  EXPECT_EQ(entity.GetBlockDefinition(), nullptr);
+  EXPECT_EQ(pieces.GetSize(), 0);
+}
+
+TEST(Entity, PickingDrawsTheOutlineAndSolidDrawingTheEntityWithoutMatrix) {
+  CDrawRecorder entity;
+  entity.DrawForPicking(0x100);
+  entity.DrawSolidNoMatrix(0x1);
+  ASSERT_EQ(entity.calls.size(), 2u);
+  EXPECT_EQ(entity.calls[0].which, 'O');
+  EXPECT_EQ(entity.calls[0].options, 0x108u);
+  EXPECT_EQ(entity.calls[1].which, 'D');
+  EXPECT_EQ(entity.calls[1].options, 0x9u);
+  for (const auto& call : entity.calls) EXPECT_EQ(call.m, nullptr);
+}
+
+TEST(Entity, DialogPagesExchangeTheirFields) {
+  CEntity entity;
+  entity.SetLabel("Pilar");
+  entity.SetColor(5);
+  entity.AddFlags(kAlwaysSolid | kDrawLocalAxes | kSelected | kMixTexture);
+  entity.SetTexture(3);
+  entity.SetTextureFactor(2.5);
+  EntityGeneralData general;
+  entity.ExchangeGeneralData(general, false);
+  EXPECT_EQ(general.label, "Pilar");
+  EXPECT_EQ(general.color, 5);
+  EXPECT_EQ(general.transparency, 21);
+  EXPECT_TRUE(general.alwaysSolid);
+  EXPECT_TRUE(general.drawLocalAxes);
+  EXPECT_FALSE(general.alwaysWireframe);
+  EXPECT_EQ(general.entity, &entity);
+  EntityTextureData texture;
+  entity.ExchangeTextureData(texture, false);
+  EXPECT_EQ(texture.texture, 3);
+  EXPECT_EQ(texture.factor, 2.5);
+  EXPECT_TRUE(texture.mixWithColor);
+
+  general.label = "Viga";
+  general.alwaysSolid = false;
+  general.castsNoShadow = true;
+  general.transparentFaces = true;
+  general.transparency = 40;
+  entity.ExchangeGeneralData(general, true);
+  texture.mixWithColor = false;
+  texture.texture = 0;
+  entity.ExchangeTextureData(texture, true);
+  EXPECT_EQ(*entity.GetLabel(), "Viga");
+  EXPECT_EQ(entity.GetTransparency(), 40);
+  EXPECT_EQ(entity.GetFlags(), kDrawLocalAxes | kSelected | kCastsNoShadow | kTransparent);
+  EXPECT_EQ(entity.GetTexture(), 0);
+}

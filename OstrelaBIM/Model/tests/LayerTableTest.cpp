@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <climits>
+#include <set>
 
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/LayerTable.h"
@@ -419,4 +420,152 @@ TEST(LayerTable, WorkingCopyHoldsTheLayersWithoutEntities) {
   ASSERT_NE(copied, nullptr);
   EXPECT_NE(copied, entity);
   EXPECT_EQ(copied->GetOwner(), copy.FindLayerByName("Muros"));
+}
+
+namespace {
+
+CTestNode* NewNode(int handle, const CVector& at, int number = 0) {
+  auto* node = new CTestNode;
+  node->SetHandle(handle);
+  node->points = {at};
+  node->number = number;
+  return node;
+}
+
+template <typename Kind>
+Kind* NewAt(int handle, std::vector<CVector> points) {
+  auto* entity = new Kind;
+  entity->SetHandle(handle);
+  entity->points = std::move(points);
+  return entity;
+}
+
+}  // namespace
+
+TEST(LayerTable, NodeServicesWorkOnTheNodeLayer) {
+  CLayerTable table;
+  EXPECT_EQ(table.FindNodeAtPoint(CVector(0, 0, 0), 0.001), nullptr);  // no node layer yet
+  EXPECT_EQ(table.SortNodes(0), 0);
+  table.Reset();
+  CNodeLayer& nodes = *table.GetNodeLayer();
+  CTestNode* a = NewNode(1, CVector(0, 0, 0), 4);
+  CTestNode* b = NewNode(2, CVector(0, 0, 0.0005), 9);
+  CTestNode* c = NewNode(3, CVector(5, 0, 0), 2);
+  for (CTestNode* node : {a, b, c}) nodes.AddEntity(node);
+  nodes.AddEntity(NewKind(4, {CVector(5, 0, 0)}));  // at a node, but no node
+
+  const CEntity* first = table.FindNodeAtPoint(CVector(0, 0, 0.0002), 0.001);
+  ASSERT_TRUE(first == a || first == b);
+  EXPECT_EQ(table.FindOtherNodeAt(first, CVector(0, 0, 0.0002)), first == a ? b : a);
+  EXPECT_EQ(table.FindOtherNodeAt(c, CVector(5, 0, 0)), nullptr);
+  EXPECT_EQ(table.FindNodeAtPoint(CVector(0, 0, 0.01), 0.001), nullptr);
+  EXPECT_EQ(table.FindNode(4), nullptr);
+  EXPECT_EQ(table.FindNode(3), c);
+
+  table.RegenerateNodeLabels();
+  EXPECT_EQ(*a->GetLabel(), "4");
+  EXPECT_EQ(*b->GetLabel(), "9");
+  EXPECT_EQ(nodes.m_nextNodeNumber, 10);
+
+  // Sequential numbering only runs while the numbering is pending, in map order.
+  table.AssignNodeIndexes();
+  EXPECT_EQ(a->number, 4);
+  nodes.m_renumberingPending = 1;
+  table.AssignNodeIndexes();
+  EXPECT_EQ(nodes.m_renumberingPending, 0);
+  std::vector<int> numbers;
+  nodes.VisitNodes([&](CEntity*, INodeEntity& node) { numbers.push_back(node.GetNumber()); });
+  EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3}));
+
+  static int s_options = -1;
+  const NodeRenumbering previous = SetNodeRenumbering([](CNodeLayer& layer, IModelDocument*, int options) {
+    s_options = options;
+    return short(layer.GetCount());
+  });
+  EXPECT_EQ(table.SortNodes(7), 4);
+  EXPECT_EQ(s_options, 7);
+  SetNodeRenumbering(previous);
+}
+
+TEST(LayerTable, BlockReferencesAndNodesWalkEachOther) {
+  CLayerTable table;
+  table.Reset();
+  CLayer* structure = table.CreateLayer("Estructura", 7, kVisible | kCalculation);
+  CLayer* drawing = table.CreateLayer("Dibujo", 7, kVisible);
+  CTestNode* left = NewNode(1, CVector(0, 0, 0));
+  CTestNode* right = NewNode(2, CVector(4, 0, 0));
+  table.GetNodeLayer()->AddEntity(left);
+  table.GetNodeLayer()->AddEntity(right);
+  auto* pump = NewAt<CTestBlockRef>(10, {CVector(4, 0, 0), CVector(9, 9, 9), CVector(0, 0, 0)});
+  auto* valve = NewAt<CTestBlockRef>(11, {CVector(0, 0, 0)});
+  auto* sketch = NewAt<CTestBlockRef>(12, {CVector(0, 0, 0)});  // not in a calculation layer
+  structure->AddEntity(pump);
+  structure->AddEntity(valve);
+  drawing->AddEntity(sketch);
+  structure->AddEntity(NewKind(13, {CVector(0, 0, 0)}));
+
+  int key = -1;
+  EXPECT_EQ(table.FindFirstNodeOfBlockRef(10, &key), 2);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(table.FindNextNodeOfBlockRef(10, &key), 1);
+  EXPECT_EQ(key, 2);
+  EXPECT_EQ(table.FindNextNodeOfBlockRef(10, nullptr), 0);
+  EXPECT_EQ(table.FindFirstNodeOfBlockRef(10, nullptr), 2);  // restarts
+  EXPECT_EQ(table.FindFirstNodeOfBlockRef(13, &key), 0);     // no block reference
+  EXPECT_EQ(table.FindFirstNodeOfBlockRef(99, &key), 0);
+
+  std::set<int> found;
+  for (int handle = table.FindFirstBlockRefByNode(1, &key); handle; handle = table.FindNextBlockRefByNode(1, &key))
+    found.insert(handle);
+  EXPECT_EQ(found, (std::set<int>{10, 11}));
+  EXPECT_EQ(table.FindFirstBlockRefByNode(10, &key), 0);  // no node
+  EXPECT_EQ(table.FindNextBlockRefByNode(99, &key), 0);
+}
+
+TEST(LayerTable, AdjacentWallsOfTheCalculationLayers) {
+  CLayerTable table;
+  table.Reset();
+  CLayer* structure = table.CreateLayer("Estructura", 7, kVisible | kCalculation);
+  CLayer* drawing = table.CreateLayer("Dibujo", 7, kVisible);
+  auto* wall = NewAt<CTestWall>(1, {CVector(0, 0, 0), CVector(4, 0, 0)});
+  structure->AddEntity(wall);
+  structure->AddEntity(NewAt<CTestWall>(2, {CVector(4, 0, 0), CVector(4, 3, 0)}));
+  structure->AddEntity(NewAt<CTestWall>(3, {CVector(0, 3, 0), CVector(0, 0, 0)}));
+  drawing->AddEntity(NewAt<CTestWall>(4, {CVector(0, 0, 0), CVector(0, -3, 0)}));
+  EXPECT_EQ(table.CountAdjacentWalls(*wall, 0, 0), 2);
+  const CEntity plain;
+  EXPECT_EQ(table.CountAdjacentWalls(plain, 0, 0), 0);
+}
+
+TEST(LayerTable, RegionHitsUseThePanesRenderMode) {
+  CRecordingDocument document;
+  document.activePane = 2;
+  CLayerTable table;
+  table.SetDocument(&document);
+  table.Reset();
+  CLayer* structure = table.CreateLayer("Estructura", 7, kVisible | kCalculation);
+  CLayer* drawing = table.CreateLayer("Dibujo", 7, kVisible);
+  CLayer* hidden = table.CreateLayer("Oculta", 7, kCalculation);
+  CTestKind* beam = NewKind(1);
+  CTestKind* text = NewKind(2);
+  CTestKind* missed = NewKind(3);
+  CTestKind* unseen = NewKind(4);
+  beam->hit = text->hit = unseen->hit = true;
+  structure->AddEntity(beam);
+  structure->AddEntity(missed);
+  drawing->AddEntity(text);
+  hidden->AddEntity(unseen);
+
+  CEntsGroup group;
+  EXPECT_TRUE(table.CollectEntitiesInRegion(CLayerTable::kActivePane, POINT{10, 10}, group, false));
+  EXPECT_EQ(group.Entities().size(), 2u);
+  EXPECT_EQ(beam->hitRenderMode, 0x10A);  // pane 2's view options
+  EXPECT_EQ(unseen->hitRenderMode, -1);
+  CEntsGroup calculation;
+  EXPECT_TRUE(table.CollectEntitiesInRegion(1, POINT{10, 10}, calculation, true));
+  EXPECT_EQ(calculation.Entities(), std::vector<CEntity*>{beam});
+  EXPECT_EQ(beam->hitRenderMode, 0x109);
+  beam->hit = text->hit = false;
+  CEntsGroup none;
+  EXPECT_FALSE(table.CollectEntitiesInRegion(0, POINT{10, 10}, none, false));
 }

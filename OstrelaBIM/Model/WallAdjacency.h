@@ -1,0 +1,15 @@
+#pragma once
+// IWallAdjacency: the questions the model tables ask of a wall about the walls around it. The wall
+// kind implements it.
+class CEntity;
+class CEntitySet;
+
+class IWallAdjacency {
+ public:
+  virtual ~IWallAdjacency() = default;
+
+  // The other wall starts or ends at this wall's plan vertex of that index, on the same base level.
+  virtual bool TouchesAtVertex(const CEntity& otherWall, const int* vertex) const = 0;
+  // How many walls of the set are adjacent to this one.
+  virtual int CountAdjacentWalls(const CEntitySet& walls, int first, int second) const = 0;
+};
