@@ -14,6 +14,7 @@ class CAttributesTable;
 class CEntity;
 class CBlockTable;
 class CDC;
+class CParamTable;
 class CEntitySet;
 class CPlane;
 class IDrawBatch;
@@ -618,6 +619,14 @@ class CEntity : public CObject {
   virtual int KindQuery60() const { return 0; }
   // Adds its polygons to the document's hidden-line projection.
   virtual int AddToProjection(void* /*projection*/) const { return 0; }
+
+  // ---- Block contents
+  // How many instances the current parameters produce; 0: the entity does not show.
+  virtual int GetInstanceCount() const { return 1; }
+  // A connector's key: host chapter in bits 24 to 31, connection kind 16 to 23, item 0 to 15.
+  virtual int GetConnectionKey() const { return 0; }
+  // Takes the values of a parameter table (the parametric kinds).
+  virtual void ApplyParamTable(const CParamTable*) {}
 
   // ---- Information
   virtual InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const;

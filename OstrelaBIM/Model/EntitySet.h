@@ -198,6 +198,7 @@ class CEntitySet : public CObject {
  protected:
   // A pane index 0 to 2; others fold into that range.
   static int Pane(short pane) { return pane >= 0 && pane < kPaneCount ? pane : 0; }
+  void SetFlagWord(short pane, DWORD value) { m_flags[Pane(pane)] = value; }
   // Files without any check; the subclasses' adds end here.
   void File(int handle, CEntity* entity);
 

@@ -39,8 +39,12 @@ class IModelDocument {
 // The document an archive is serialised for: the document puts itself into m_pDocument (as an
 // IModelDocument*) before it serialises the model.
 inline IModelDocument* ModelDocumentOf(const CArchive& ar) { return static_cast<IModelDocument*>(ar.m_pDocument); }
-// The model version of an archive: its document's, else this build's.
+// A version that an object being read puts in effect for what it holds (a block stored by an older
+// format); 0 while none does. See CArchiveVersionScope.
+inline int g_archiveVersionInEffect = 0;
+// The model version of an archive: the one in effect, else its document's, else this build's.
 inline int ModelArchiveVersion(const CArchive& ar) {
+  if (g_archiveVersionInEffect != 0) return g_archiveVersionInEffect;
   const IModelDocument* document = ModelDocumentOf(ar);
   return document ? document->GetArchiveVersion() : kModelArchiveVersion;
 }

@@ -7,6 +7,14 @@
 
 namespace model_ids {
 inline constexpr UINT kYes = 12107;
+inline constexpr UINT kBlockReference = 12149;
+inline constexpr UINT kBlockDescription = 12150;
+inline constexpr UINT kConnectionPointCount = 12157;
+inline constexpr UINT kBasePoint = 12160;
+inline constexpr UINT kInsertionPoint = 12161;
+inline constexpr UINT kConnectionPoint = 12162;
+inline constexpr UINT kParametricConnectionPoint = 12163;
+inline constexpr UINT kBlockVersion = 12173;
 inline constexpr UINT kNo = 12108;
 inline constexpr UINT kEntityCount = 14001;
 inline constexpr UINT kLayerTable = 14002;

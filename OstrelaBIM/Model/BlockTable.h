@@ -1,0 +1,110 @@
+#pragma once
+// CBlockTable: the block definitions of one 3D model, keyed by handle (from 1000) and found by
+// name, with the category tree they are filed in. Its archive image is the block part of a model
+// file and the whole of a 3D symbol library (.sb3). Imports, the clipboard and the exports build
+// temporary tables and merge them into the document's.
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/CategoryTable.h"
+
+class IBlockDocument;
+
+class CBlockTable : public CObject {
+  DECLARE_SERIAL(CBlockTable)
+
+ public:
+  static constexpr int kFirstHandle = 1000;
+  // Block handles lie in 1 to kMaxHandle, so the counter after the largest still fits.
+  static constexpr int kMaxHandle = 0x7FFFFFFE;
+  using BlockMap = std::map<int, std::unique_ptr<CBlock>>;
+
+  CBlockTable();
+  ~CBlockTable() override;
+  CBlockTable(const CBlockTable&) = delete;
+  // The reserved word, the categories and the next handle; blocks are not touched.
+  CBlockTable& operator=(const CBlockTable& other);
+
+  // ---- Life cycle and bulk operations
+  int Reset();
+  int DeleteAllBlocks();
+  // Header copies of the blocks (and the categories) for the blocks dialog.
+  int CopyTo(CBlockTable& dest) const;
+  // Takes back an edited header copy: headers by handle, blocks missing from it deleted.
+  int ApplyFrom(const CBlockTable& source, IBlockDocument* document);
+  // Attaches the blocks to the document and resolves the references inside them.
+  void UpdateBlocks(IBlockDocument* document);
+  int GetMemorySize() const;
+
+  // ---- Finding and adding
+  CBlock* FindBlock(int handle) const;
+  CBlock* FindBlockByName(const CString& name) const;
+  int RebuildNameIndex();
+  // The block's new handle, the table owning it; 0 (the caller keeps it) for a block without
+  // entities or with a name taken.
+  int AddBlock(CBlock* block);
+  int AddBlockCopy(IBlockDocument* document, const CBlock& block, const CString& categoryName);
+  void RecomputeNextHandle();
+  int CollectBlocks(std::vector<CBlock*>& out) const;
+  int CollectBlocksInCategory(int category, std::vector<CBlock*>& out) const;
+  int ReassignCategory(int oldId, int newId);
+  // Every block whose category is a key of the map takes the mapped id, all at once.
+  void ReassignCategories(const std::map<int, int>& ids);
+  int GetFirstBlockInCategory(int category) const;
+  int GetNextBlockInCategory(int category, int handle) const;
+  bool IsCategoryUsed(int category) const;
+  int GetCount() const { return int(m_blocks.size()); }
+  int GetNextHandle() const { return m_nextHandle; }
+  const BlockMap& Blocks() const { return m_blocks; }
+  CCategoryTable& Categories() { return m_categories; }
+  const CCategoryTable& Categories() const { return m_categories; }
+  const CString& GetCurrentBlockName() const { return m_currentBlockName; }
+  void SetCurrentBlockName(const CString& name) { m_currentBlockName = name; }
+  int GetCurrentCategory() const { return m_currentCategory; }
+  void SetCurrentCategory(int category) { m_currentCategory = category; }
+  // Takes the block out of the table without deleting it; null when the handle is not a key.
+  std::unique_ptr<CBlock> Release(int handle);
+
+  // ---- Files and archives
+  // Loading reads a fresh table and takes it over only when the image reads whole; a handle
+  // named twice, a null or foreign object is the archive's error, and the table stays as it was.
+  void Serialize(CArchive& ar) override;
+  // The image with only the named blocks that exist; nothing when loading.
+  void StoreUsedBlocks(CArchive& ar, const std::vector<CString>& names) const;
+  int ImportBlocks(const CString& path);
+  // Written to a temporary file that replaces the path only when the whole image is written.
+  int ExportBlocks(const CString& path) const;
+  // Hands the named blocks to the export once every block they reference has been handed over.
+  int WriteBlocksInOrder(const std::function<void(CBlock&)>& exportBlock, const std::vector<CString>& names) const;
+
+  // ---- Merge and import
+  int MergeTable(CBlockTable& source, int onlyUsed, std::vector<int>* replaced);
+  int CollectUsedCategories(std::vector<CCategory*>& out) const;
+  int RenameClashingBlocks(const CBlockTable& target, std::map<CString, CString>* renames);
+  CString MakeUniqueName(const CString& base, const CBlockTable& other) const;
+  // The smart import: files the blocks into the categories the host names for their connections,
+  // else into the gallery category.
+  bool ClassifyBlocksByHost(IBlockDocument* document, int& counter, std::map<CString, int>& classified);
+  bool SetBlockCategoryByName(CBlock& block, const CString& name);
+  int RemoveEmptyCategories();
+  // The gallery category's name, from the settings.
+  static CString GetGalleryCategoryName();
+
+ private:
+  void StoreImage(CArchive& ar, const std::vector<const CBlock*>& blocks) const;
+  void TakeOver(CBlockTable& loaded);
+
+  int m_reserved = 0;
+  CCategoryTable m_categories;
+  int m_nextHandle = kFirstHandle;
+  BlockMap m_blocks;
+  std::unordered_map<std::string, CBlock*> m_nameIndex;
+  CString m_currentBlockName;
+  int m_currentCategory = 0;
+};

@@ -1,0 +1,203 @@
+#include "OstrelaBIM/Model/ParamTable.h"
+
+#include <cmath>
+
+#include "OstrelaBIM/Model/OwnedArchive.h"
+#include "OstrelaXML/OstrelaXML.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Core/Exception.h"
+
+IMPLEMENT_SERIAL(CItemParam, CObject, 0)
+IMPLEMENT_SERIAL(CParamTable, CObject, 0)
+IMPLEMENT_SERIAL(CParamTableSet, CObject, 0)
+
+namespace {
+
+constexpr double kValueTolerance = 1e-8;
+
+// "%.8f" without its trailing zeros and then a trailing point: 2.5, 3, -0.25.
+CString PlainNumberText(double value) {
+  CString text;
+  text.Format("%.8f", value);
+  text.TrimRight('0');
+  text.TrimRight('.');
+  return text;
+}
+
+bool IsPlainNumber(const CString& expression) {
+  return !expression.IsEmpty() && CString("+-,.0123456789").Find(expression[0]) >= 0;
+}
+
+}  // namespace
+
+CItemParam::CItemParam(const CString& description_, const CString& name_, const CString& expression_)
+    : description(description_), name(name_), expression(expression_) {}
+
+CItemParam& CItemParam::operator=(const CItemParam& other) {
+  if (this == &other) return *this;
+  type = other.type;
+  flags = other.flags;
+  previousName = other.previousName;
+  description = other.description;
+  name = other.name;
+  expression = other.expression;
+  workingText = other.workingText;
+  value = other.value;
+  return *this;
+}
+
+void CItemParam::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << int(2) << type << flags << previousName << description << name << expression << value;
+    return;
+  }
+  int version = 0;
+  ar >> version;
+  type = 0;
+  flags = 0;
+  previousName.Empty();
+  if (version >= 2) ar >> type >> flags >> previousName;
+  ar >> description >> name >> expression >> value;
+}
+
+int CItemParam::GetMemorySize() const {
+  return previousName.GetLength() + description.GetLength() + name.GetLength() +
+         expression.GetLength() + workingText.GetLength() + int(sizeof type + sizeof flags + sizeof value);
+}
+
+int CItemParam::SetValue(double newValue) {
+  if (std::fabs(newValue - value) <= kValueTolerance) return 0;
+  expression = PlainNumberText(newValue);
+  value = newValue;
+  return 1;
+}
+
+int CItemParam::CopyValueFrom(const CItemParam& other) {
+  if (expression == other.expression || !IsPlainNumber(other.expression)) return 0;
+  expression = other.expression;
+  SetValue(other.value);
+  return 1;
+}
+
+CParamTable& CParamTable::operator=(const CParamTable& other) {
+  if (this == &other) return *this;
+  m_params.clear();
+  for (const auto& param : other.m_params) m_params.push_back(std::make_unique<CItemParam>(*param));
+  m_key = other.m_key;
+  m_name = other.m_name;
+  m_dirty = other.m_dirty;
+  return *this;
+}
+
+
+void CParamTable::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << int(1) << m_key << m_name;
+    kv::archive::StoreOwned(ar, m_params);
+    return;
+  }
+  int version = 0, key = 0;
+  CString name;
+  ar >> version >> key >> name;
+  m_params = kv::archive::LoadOwned<CItemParam>(ar);
+  m_key = key;
+  m_name = name;
+  m_dirty = 1;
+}
+
+CItemParam* CParamTable::GetAt(int index) const {
+  return index >= 0 && index < GetCount() ? m_params[index].get() : nullptr;
+}
+
+CItemParam* CParamTable::FindParam(const CString& name) const {
+  for (const auto& param : m_params)
+    if (param->name == name) return param.get();
+  return nullptr;
+}
+
+void CParamTable::Add(std::unique_ptr<CItemParam> param) {
+  m_params.push_back(std::move(param));
+  m_dirty = 1;
+}
+
+void CParamTable::RemoveAll() {
+  m_params.clear();
+  m_dirty = 0;
+}
+
+int CParamTable::SetParamValue(const CString& name, double value) {
+  CItemParam* param = FindParam(name);
+  if (!param) return 0;
+  if (param->SetValue(value)) m_dirty = 1;
+  return 1;
+}
+
+int CParamTable::AddMissingParams(const CParamTable& other) {
+  for (const auto& param : other.m_params)
+    if (!FindParam(param->name)) Add(std::make_unique<CItemParam>(*param));
+  return 1;
+}
+
+int CParamTable::CopyValuesFrom(const CParamTable& other) {
+  int changed = 0;
+  for (const auto& param : m_params) {
+    if (!param->IsPublic()) continue;
+    if (const CItemParam* source = other.FindParam(param->name); source && param->CopyValueFrom(*source)) changed = 1;
+  }
+  if (changed) m_dirty = 1;
+  return changed;
+}
+
+bool CParamTable::HasSameValues(const CParamTable& other) const {
+  if (GetCount() != other.GetCount()) return false;
+  for (const auto& param : m_params) {
+    const CItemParam* match = other.FindParam(param->name);
+    if (!match || match->expression != param->expression) return false;
+  }
+  return true;
+}
+
+int CParamTable::GetDataSize() const {
+  int size = m_name.GetLength() + int(sizeof m_key + sizeof m_dirty);
+  for (const auto& param : m_params) size += param->GetMemorySize();
+  return size;
+}
+
+int CParamTable::WriteXml(DWORD node) const {
+  if (m_params.empty()) return 0;
+  const DWORD table = xmlAppendChildNode(node, "ParamsTable");
+  if (table == 0) return 1;
+  for (const auto& param : m_params) {
+    const DWORD element = xmlAppendChildNode(table, "Param");
+    if (element == 0) continue;
+    xmlAppendTextAttribute(element, "Name", param->name);
+    xmlAppendTextAttribute(element, "Description", param->description);
+    xmlAppendTextAttribute(element, "Expression", param->expression);
+  }
+  return 1;
+}
+
+void CParamTableSet::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << int(1) << m_nextKey;
+    kv::archive::StoreOwned(ar, m_tables);
+    return;
+  }
+  int version = 0, nextKey = 0;
+  ar >> version >> nextKey;
+  m_tables = kv::archive::LoadOwned<CParamTable>(ar);
+  m_nextKey = nextKey;
+}
+
+const CParamTable* CParamTableSet::FindTable(int key) const {
+  for (const auto& table : m_tables)
+    if (table->GetKey() == key) return table.get();
+  return nullptr;
+}
+
+int CParamTableSet::AddTableCopy(const CParamTable& table) {
+  auto copy = std::make_unique<CParamTable>(table);
+  copy->SetKey(m_nextKey++);
+  m_tables.push_back(std::move(copy));
+  return m_tables.back()->GetKey();
+}

@@ -1,0 +1,108 @@
+#pragma once
+// CItemParam and CParamTable: the named parameters that drive a block's parametric entities. A
+// parameter is a number defined by an expression text; a table groups parameters under a name and
+// marks itself for recalculation whenever one is added, changed or loaded.
+#include <memory>
+#include <vector>
+
+#include "Platform/Core/Object.h"
+#include "Platform/Core/String.h"
+#include "Platform/Core/Types.h"
+
+class CItemParam : public CObject {
+  DECLARE_SERIAL(CItemParam)
+
+ public:
+  CItemParam() = default;
+  CItemParam(const CString& description, const CString& name, const CString& expression);
+  CItemParam(const CItemParam& other) : CObject() { *this = other; }
+  // Type, flags, the five texts and the value.
+  CItemParam& operator=(const CItemParam& other);
+
+  // Record version 2: type, flags and previous name; records 0 and 1 lack them.
+  void Serialize(CArchive& ar) override;
+  int GetMemorySize() const;
+  // A value that differs by more than 1e-8 becomes the expression ("%.8f" without trailing zeros
+  // or point) and the value; 0 when nothing changed.
+  int SetValue(double value);
+  // Takes the other's plain-number expression and value; 0 when equal or when the other's is a
+  // formula.
+  int CopyValueFrom(const CItemParam& other);
+  bool IsPublic() const { return type == 0; }
+
+  int type = 0;  // 0 public, 1 private
+  int flags = 0;
+  CString previousName;
+  CString description;
+  CString name;
+  CString expression = "0";
+  CString workingText;  // never stored
+  double value = 0.0;
+};
+
+class CParamTable : public CObject {
+  DECLARE_SERIAL(CParamTable)
+
+ public:
+  CParamTable() = default;
+  CParamTable(const CParamTable& other) : CObject() { *this = other; }
+  // Copies of the other's parameters, its key, name and recalculation mark.
+  CParamTable& operator=(const CParamTable& other);
+
+  // Record version 1, key, name, then the parameters as an object array; loading marks the table.
+  void Serialize(CArchive& ar) override;
+
+  int GetCount() const { return int(m_params.size()); }
+  bool IsEmpty() const { return m_params.empty(); }
+  // The parameter at index, or null out of range.
+  CItemParam* GetAt(int index) const;
+  CItemParam* FindParam(const CString& name) const;
+  void Add(std::unique_ptr<CItemParam> param);
+  void RemoveAll();
+  // SetValue on the named parameter, marking the table when it changed; 0 when absent.
+  int SetParamValue(const CString& name, double value);
+  // Copies of the other's parameters whose names this table lacks.
+  int AddMissingParams(const CParamTable& other);
+  // The other's values into this table's public same-named parameters; 1 when one changed.
+  int CopyValuesFrom(const CParamTable& other);
+  // Same count and, per parameter, a same-named one with an equal expression.
+  bool HasSameValues(const CParamTable& other) const;
+  int GetDataSize() const;
+  // Appends "ParamsTable" with one "Param" per parameter to the XML node; 0 for an empty table.
+  int WriteXml(DWORD node) const;
+
+  int GetKey() const { return m_key; }
+  void SetKey(int key) { m_key = key; }
+  const CString& GetName() const { return m_name; }
+  void SetName(const CString& name) { m_name = name; }
+  bool NeedsRecalculation() const { return m_dirty != 0; }
+  void MarkForRecalculation() { m_dirty = 1; }
+
+ private:
+  int m_key = 0;
+  CString m_name;
+  std::vector<std::unique_ptr<CItemParam>> m_params;
+  BYTE m_dirty = 0;
+};
+
+// The document's tables of parameters, each under a key (from 100), that parametric entities name.
+class CParamTableSet : public CObject {
+  DECLARE_SERIAL(CParamTableSet)
+
+ public:
+  CParamTableSet() = default;
+  CParamTableSet(const CParamTableSet&) = delete;
+  CParamTableSet& operator=(const CParamTableSet&) = delete;
+
+  // Record version 1, the next key, then the tables as an object array.
+  void Serialize(CArchive& ar) override;
+  // The first table with the key, or null.
+  const CParamTable* FindTable(int key) const;
+  // Appends a copy with the next key; the new key.
+  int AddTableCopy(const CParamTable& table);
+  int GetCount() const { return int(m_tables.size()); }
+
+ private:
+  int m_nextKey = 100;
+  std::vector<std::unique_ptr<CParamTable>> m_tables;
+};

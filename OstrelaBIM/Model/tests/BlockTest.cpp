@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include "OstrelaBIM/Model/tests/BlockTestSupport.h"
+#include "OstrelaXML/OstrelaXML.h"
+
+namespace {
+
+const std::vector<CEntity*> kNone;
+
+// A source set of two pieces, handles 7 and 3, one a connector.
+struct Source {
+  Source() {
+    auto* first = new CTestPiece({CVector(10, 0, 5), CVector(12, 1, 5)});
+    first->SetHandle(7);
+    auto* connector = new CTestPiece({CVector(11, 0, 5)}, connection_key::Make(2, 3, 40));
+    connector->SetHandle(3);
+    set.AddEntity(first);
+    set.AddEntity(connector);
+  }
+  CEntitySet set;
+};
+
+std::unique_ptr<CBlock> BlockAt(const CVector& base, const CEntitySet* source) {
+  std::vector<std::unique_ptr<CVector>> further;
+  further.push_back(std::make_unique<CVector>(base.x + 1, base.y, base.z));
+  return std::make_unique<CBlock>("B", "d", 3, base, source, further, nullptr);
+}
+
+CVector PointOf(const CBlock& block, int handle) {
+  CVector p;
+  block.Find(handle)->GetPoint(0, p);
+  return p;
+}
+
+TEST(BlockTest, ABasePointMovesEverythingToTheOrigin) {
+  Source source;
+  const auto block = BlockAt(CVector(10, 0, 5), &source.set);
+  // Handles follow the source's handle order from 1000.
+  EXPECT_TRUE(PointOf(*block, 1000).IsEqual(CVector(1, 0, 0), 1e-12));
+  EXPECT_TRUE(PointOf(*block, 1001).IsEqual(CVector(0, 0, 0), 1e-12));
+  EXPECT_EQ(block->GetNextEntityHandle(), 1002);
+  ASSERT_EQ(block->GetConnectionPointCount(), 2);
+  EXPECT_TRUE(block->GetConnectionPointArray()[0]->IsNull());
+  EXPECT_TRUE(block->GetConnectionPointArray()[1]->IsEqual(CVector(1, 0, 0), 1e-12));
+  EXPECT_TRUE(block->HasConnectorEntities());
+  EXPECT_EQ(block->GetConnectorEntities().size(), 1u);
+  EXPECT_EQ(block->GetCategory(), 3);
+  EXPECT_TRUE(block->GetBoundingBox().m_max.IsEqual(CVector(2, 1, 0), 1e-12));
+
+  const auto still = BlockAt(CVector(0, 0, 1e-9), &source.set);
+  EXPECT_TRUE(PointOf(*still, 1001).IsEqual(CVector(10, 0, 5), 1e-12));
+}
+
+TEST(BlockTest, AddedEntitiesTakeHandlesFrom1000) {
+  CBlock block;
+  for (int expected : {1000, 1001, 1002}) {
+    auto* piece = new CTestPiece({CVector(0, 0, 0)});
+    piece->SetHandle(5);
+    EXPECT_EQ(block.AddEntity(piece), 1);
+    EXPECT_EQ(piece->GetHandle(), expected);
+    EXPECT_EQ(piece->GetOwner(), &block);
+  }
+}
+
+TEST(BlockTest, AnOlderSchemaLoadsAtItsVersionAndRestoresTheDocumentsVersion) {
+  CRecordingBlockDocument document;
+  document.version = 12;
+  Source source;
+  const auto block = BlockAt(CVector(0, 0, 0), &source.set);
+  // Written as schema 1: the class record carries the schema, the rest is the same record.
+  auto bytes = StoreFor(document, [&](CArchive& ar) { ar.WriteObject(block.get()); });
+  const std::size_t schemaAt = 2;  // after the new-class tag
+  ASSERT_EQ(bytes[schemaAt], 2);
+  bytes[schemaAt] = 1;
+  std::unique_ptr<CObject> read;
+  int versionAfter = 0;
+  LoadFor(document, bytes, [&](CArchive& ar) {
+    read.reset(ar.ReadObject(RUNTIME_CLASS(CBlock)));
+    versionAfter = ModelArchiveVersion(ar);
+  });
+  auto* loaded = static_cast<CBlock*>(read.get());
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(static_cast<CTestPiece*>(loaded->Find(1000))->loadedVersion, 9);
+  EXPECT_EQ(versionAfter, 12);
+  EXPECT_EQ(loaded->GetDescription(), "d");
+  EXPECT_EQ(loaded->GetParamTable().GetName(), "B");
+}
+
+TEST(BlockTest, AFailedLoadStillRestoresTheVersion) {
+  CRecordingBlockDocument document;
+  Source source;
+  const auto block = BlockAt(CVector(0, 0, 0), &source.set);
+  auto bytes = StoreFor(document, [&](CArchive& ar) { ar.WriteObject(block.get()); });
+  bytes.resize(bytes.size() - 10);
+  int versionAfter = 0;
+  LoadFor(document, bytes, [&](CArchive& ar) {
+    EXPECT_THROW(delete ar.ReadObject(RUNTIME_CLASS(CBlock)), CArchiveException);
+    versionAfter = ModelArchiveVersion(ar);
+  });
+  EXPECT_EQ(versionAfter, kModelArchiveVersion);
+  EXPECT_EQ(CBlock::ArchiveVersionOfSchema(0), 7);
+  EXPECT_EQ(CBlock::ArchiveVersionOfSchema(2), 12);
+}
+
+TEST(BlockTest, AConnectorIsFreeOnlyAwayFromEveryPoint) {
+  Source source;
+  const auto block = BlockAt(CVector(0, 0, 0), &source.set);
+  const int key = connection_key::Make(1, 1, 1);
+  EXPECT_EQ(block->IsConnectionPositionFree(CTestPiece({CVector(1.0005, 0.0005, 0.0005)}, key)), 0);
+  EXPECT_EQ(block->IsConnectionPositionFree(CTestPiece({CVector(1.002, 0, 0)}, key)), 1);
+  EXPECT_EQ(block->IsConnectionPositionFree(CTestPiece({CVector(11, 0, 5)}, key)), 0);
+  EXPECT_EQ(block->IsConnectionPositionFree(CTestPiece({CVector(1, 0, 0)})), 1);
+}
+
+TEST(BlockTest, SnapPointsEndAtTheLastConnector) {
+  CBlock empty;
+  EXPECT_EQ(empty.GetSnapPointCount(kNone), 1);
+  CVector p;
+  EXPECT_EQ(empty.GetSnapPoint(0, p, nullptr, nullptr, kNone), 0);
+
+  Source source;
+  const auto block = BlockAt(CVector(10, 0, 5), &source.set);
+  EXPECT_EQ(block->GetSnapPointCount(kNone), 3);
+  int key = -1;
+  CMat4x4 shift;
+  shift.m[3][2] = 2;
+  EXPECT_EQ(block->GetSnapPoint(1, p, &key, &shift, kNone), 1);
+  EXPECT_TRUE(p.IsEqual(CVector(1, 0, 2), 1e-12));
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(block->GetSnapPoint(2, p, &key, &shift, kNone), 1);
+  EXPECT_TRUE(p.IsEqual(CVector(1, 0, 2), 1e-12));
+  EXPECT_EQ(key, connection_key::Make(2, 3, 40));
+  EXPECT_EQ(block->GetSnapPoint(3, p, &key, nullptr, kNone), 0);
+  EXPECT_EQ(block->GetSnapPoint(-1, p, &key, nullptr, kNone), 0);
+
+  // A connector that produces no instance is left out, yet a rebuild keeps it among the connectors.
+  static_cast<CTestPiece*>(block->Find(1000))->instances = 0;
+  EXPECT_EQ(block->GetSnapPoint(2, p, &key, nullptr, kNone), 0);
+  block->RebuildConnectors();
+  EXPECT_EQ(block->GetConnectorEntities().size(), 1u);
+}
+
+TEST(BlockTest, ChapterItemsComeFromTheKeysOrTheHost) {
+  CRecordingBlockDocument document;
+  Source source;
+  const auto block = BlockAt(CVector(0, 0, 0), &source.set);
+  const int key = connection_key::Make(2, 3, 40);
+  EXPECT_EQ(block->FindChapterItem(&document, 0, 1), 0);
+  EXPECT_EQ(block->FindChapterItem(&document, 1, 1), 40);
+  document.items85[key] = 77;
+  EXPECT_EQ(block->FindChapterItem(&document, 4, 0), 0);
+  EXPECT_EQ(block->FindChapterItem(&document, 4, 1), 77);
+  EXPECT_EQ(document.asked85, (std::vector<std::pair<int, int>>{{4, key}}));
+  EXPECT_EQ(block->IsSmartForChapter(1), 1);
+  EXPECT_EQ(block->IsSmartForChapter(-1), 1);
+  EXPECT_EQ(block->IsSmartForChapter(6), 0);
+}
+
+TEST(BlockTest, ParametersByIndexAndName) {
+  CBlock block;
+  block.GetParamTable().Add(std::make_unique<CItemParam>("largo", "L", "1"));
+  EXPECT_EQ(block.SetParamValue("L", 2.5), 1);
+  CString text = "untouched";
+  EXPECT_EQ(block.GetParamExpression(0, text), 1);
+  EXPECT_EQ(text, "2.50000000");
+  EXPECT_EQ(block.GetParamExpression(1, text), 0);
+  EXPECT_EQ(text, "2.50000000");
+  EXPECT_EQ(block.SetParamValue("X", 1.0), 0);
+  double value = 0;
+  EXPECT_EQ(block.GetParamValueByName("L", value), 1);
+  EXPECT_DOUBLE_EQ(value, 2.5);
+  EXPECT_FALSE(block.HasHeightParameters());
+  block.GetParamTable().Add(std::make_unique<CItemParam>("", "Ha", "1"));
+  EXPECT_FALSE(block.HasHeightParameters());
+  block.GetParamTable().Add(std::make_unique<CItemParam>("", "Hh", "1"));
+  EXPECT_TRUE(block.HasHeightParameters());
+}
+
+TEST(BlockTest, ConnectionPointEdits) {
+  CBlock block;
+  const double points[2][3] = {{0, 0, 0}, {1, 2, 3}};
+  EXPECT_EQ(block.SetConnectionPoints(points, 0), 0);
+  EXPECT_EQ(block.SetConnectionPoints(points, 2), 1);
+  EXPECT_EQ(block.AddConnectionPoint(CVector(1, 2, 3 + 1e-9)), 0);
+  EXPECT_EQ(block.AddConnectionPoint(CVector(4, 0, 0)), 1);
+  double out[5][3] = {};
+  EXPECT_EQ(block.CopyConnectionPoints(out, 0), 0);
+  EXPECT_EQ(block.CopyConnectionPoints(out, 5), 1);
+  EXPECT_DOUBLE_EQ(out[2][0], 4);
+}
+
+TEST(BlockTest, ACopyKeepsContentsAndAHeaderCopyOnlyTheHeader) {
+  Source source;
+  const auto block = BlockAt(CVector(0, 0, 0), &source.set);
+  block->SetVersion(4);
+  CBlock copy;
+  static_cast<CEntitySet&>(copy) = *block;
+  EXPECT_EQ(copy.GetCount(), 2);
+  EXPECT_EQ(copy.GetConnectionPointCount(), 2);
+  EXPECT_EQ(copy.GetConnectorEntities().size(), 1u);
+  EXPECT_EQ(copy.GetVersion(), 4);
+  CBlock header;
+  header.CopyHeader(*block);
+  EXPECT_TRUE(header.IsEmpty());
+  EXPECT_EQ(header.GetName(), "B");
+  EXPECT_EQ(header.GetVersion(), 4);
+}
+
+TEST(BlockTest, TheLibraryDescriptionNamesConnectorsAndChapters) {
+  const CString path = CString(::testing::TempDir().c_str()) + "block.xml";
+  CBlock bare;
+  bare.SetName("Bare");
+  ASSERT_EQ(bare.WriteLibraryXml(path), 1);
+  ASSERT_EQ(xmlOpenDocument(path, 0), 1);
+  DWORD root = xmlGetFirstChildNode(0);
+  DWORD table = xmlGetFirstChildNode(root);
+  CString name;
+  xmlGetNodeName(table, name);
+  EXPECT_EQ(name, "ConnectorsTable");
+  EXPECT_EQ(xmlGetFirstChildNode(table), 0u);
+  EXPECT_EQ(xmlGetNextSiblingNode(table), 0u);
+
+  CRecordingBlockDocument document;
+  Source source;
+  auto block = BlockAt(CVector(0, 0, 0), &source.set);
+  block->SetDocument(&document);
+  ASSERT_EQ(block->WriteLibraryXml(path), 1);
+  ASSERT_EQ(xmlOpenDocument(path, 0), 1);
+  root = xmlGetFirstChildNode(0);
+  table = xmlGetFirstChildNode(root);
+  DWORD connector = xmlGetFirstChildNode(table);
+  int count = 0;
+  DWORD last = 0;
+  for (; connector; connector = xmlGetNextSiblingNode(connector)) ++count, last = connector;
+  EXPECT_EQ(count, 3);
+  int chapter = 0;
+  EXPECT_EQ(xmlGetIntAttribute(last, "ChapterID", chapter), 1);
+  EXPECT_EQ(chapter, 2);
+  CString text;
+  EXPECT_EQ(xmlGetTextAttribute(last, "CategoryName", text), 1);
+  EXPECT_EQ(text, "Elemento 40");
+  const DWORD compatibility = xmlGetNextSiblingNode(table);
+  xmlGetNodeName(compatibility, name);
+  EXPECT_EQ(name, "ChaptersCompatibility");
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#pragma once
+// Doubles for the block tests: an entity kind with points, a connection key and an instance count,
+// and a document that answers the block services and records what it was asked.
+#include <map>
+#include <vector>
+
+#include "OstrelaBIM/Model/BlockDocument.h"
+#include "OstrelaBIM/Model/BlockTable.h"
+#include "OstrelaBIM/Model/tests/ModelTestSupport.h"
+
+class CTestPiece : public CEntity {
+  DECLARE_SERIAL(CTestPiece)
+ public:
+  CTestPiece() = default;
+  explicit CTestPiece(std::vector<CVector> at, int connectionKey = 0) : points(std::move(at)), key(connectionKey) {
+    if (key) AddFlags(kConnectorFlag);
+    UpdateBoundingCube();
+  }
+  int GetPointCount() const override { return int(points.size()); }
+  bool GetPoint(int index, CVector& out) const override {
+    if (index < 0 || index >= int(points.size())) return false;
+    out = points[index];
+    return true;
+  }
+  int Transform(const CMat4x4& m) override {
+    for (CVector& p : points) p.TransformPoint(m);
+    UpdateBoundingCube();
+    return 1;
+  }
+  void UpdateBoundingCube() override {
+    if (points.empty()) return;
+    m_box.SetFromPoints(&points[0], nullptr, 1);
+    for (const CVector& p : points) m_box.Add(CBoundingCube(&p, nullptr, 1));
+  }
+  CEntity* Clone() const override { return new CTestPiece(*this); }
+  int GetConnectionKey() const override { return key; }
+  int GetInstanceCount() const override { return instances; }
+  bool IsParametricKind() const override { return tableKey != 0; }
+  int ParametricQuery1() const override { return tableKey; }
+  // A record of its own only, so that it reads alike under every archive version in effect.
+  void Serialize(CArchive& ar) override {
+    if (ar.IsStoring()) {
+      ar << m_handle << m_flags << int(points.size()) << key << instances;
+      for (const CVector& p : points) ar << p.x << p.y << p.z;
+      return;
+    }
+    loadedVersion = ModelArchiveVersion(ar);
+    int count = 0;
+    ar >> m_handle >> m_flags >> count >> key >> instances;
+    ar.CheckCount(count, 24);
+    points.resize(count);
+    for (CVector& p : points) ar >> p.x >> p.y >> p.z;
+    UpdateBoundingCube();
+  }
+
+  std::vector<CVector> points;
+  int key = 0;
+  int instances = 1;
+  int tableKey = 0;
+  int loadedVersion = 0;
+
+ private:
+  CTestPiece(const CTestPiece& other) : CEntity(other), points(other.points), key(other.key), instances(other.instances), tableKey(other.tableKey) {
+    Copy(other);
+  }
+};
+
+class CRecordingBlockDocument : public CRecordingDocument, public IBlockDocument {
+ public:
+  bool IsMainDocument() const override { return main; }
+  int AskHostChapterItem(int chapter, int key) override {
+    asked85.push_back({chapter, key});
+    const auto it = items85.find(key);
+    return it != items85.end() ? it->second : 0;
+  }
+  CString AskHostChapterName(int key) override {
+    CString text;
+    if (connection_key::Chapter(key) >= 1 && connection_key::Chapter(key) <= 32) text.Format("Capitulo %d", connection_key::Chapter(key));
+    return text;
+  }
+  CString AskHostChapterItemText(int key) override {
+    CString text;
+    if (connection_key::Item(key)) text.Format("Elemento %d", connection_key::Item(key));
+    return text;
+  }
+  bool AskHostText(CString& out, short number) override {
+    const auto it = texts84.find(number);
+    if (it == texts84.end() || it->second.IsEmpty()) return false;
+    out = it->second;
+    return true;
+  }
+  bool IsValidChapterItem(int key) override { return connection_key::Chapter(key) >= 1 && connection_key::Item(key) != 0; }
+  void FireBlockSheetStarting() override { events.push_back(14); }
+  void FireBlockSheetDone() override { events.push_back(22); }
+  CLayer* CreateLayer(const CString&, short, int) override { return nullptr; }
+  void AddEntity(CEntity* entity, CLayer*) override { delete entity; }
+  void InsertEntitiesFromSet(CEntitySet&) override {}
+  void ClearSelection() override {}
+  void UpdateAllViews() override {}
+  void GetUsedBlocks(std::vector<int>& handles) override { handles.insert(handles.end(), used.begin(), used.end()); }
+  CColorTable* GetColorTable() override { return nullptr; }
+  void RelinkBlockReferences(const CBlockTable&) override { ++relinks; }
+
+  std::map<int, int> items85;
+  std::map<short, CString> texts84;
+  std::vector<std::pair<int, int>> asked85;
+  std::vector<int> events;
+  std::vector<int> used;
+  int relinks = 0;
+};
+
+// A block of the given name holding one piece per point list.
+inline std::unique_ptr<CBlock> MakeBlock(const CString& name, std::vector<std::vector<CVector>> pieces = {{CVector(0, 0, 0), CVector(1, 1, 0)}}) {
+  CObArray entities;
+  for (auto& points : pieces) entities.Add(new CTestPiece(std::move(points)));
+  return std::make_unique<CBlock>(name, name + " desc", 0, entities, nullptr);
+}
