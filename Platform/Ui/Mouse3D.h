@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Core/String.h"
+#include "Platform/Ui/Messages.h"
 
 namespace kv::mouse3d {
 
@@ -28,6 +29,11 @@ struct ActionImage {
   CString file;
   int index;
 };
+
+// Opens the device for a window, whose messages then carry its events; null without a driver.
+Connection OpenDevice(HWND window);
+// Closes what OpenDevice opened; null is ignored.
+void CloseDevice(Connection connection);
 
 bool WriteActionSet(Connection connection, const ActionNode& set);
 bool WriteActionImages(Connection connection, const std::vector<ActionImage>& images);

@@ -1,0 +1,45 @@
+#pragma once
+// A view: the child window of a frame that shows a document and paints it through OnDraw. It
+// joins the document of the creation context it is created with and leaves it when it goes.
+#include "Platform/Ui/Window.h"
+
+class CDocument;
+class CFrameWnd;
+
+// What a frame hands its views at creation (through CREATESTRUCT's creation parameters).
+struct CCreateContext {
+  const CRuntimeClass* m_pNewViewClass = nullptr;
+  CDocument* m_pCurrentDoc = nullptr;
+  CFrameWnd* m_pCurrentFrame = nullptr;
+};
+
+class CView : public CWnd {
+  DECLARE_DYNAMIC(CView)
+ public:
+  CView() = default;
+  ~CView() override;
+
+  CDocument* GetDocument() const { return m_pDocument; }
+  // The frame that holds the view: the nearest parent that is a frame.
+  CFrameWnd* GetParentFrame() const;
+
+  // After the document is ready: OnUpdate with no hint.
+  virtual void OnInitialUpdate();
+  // The document changed: repaint by default.
+  virtual void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject);
+  // The frame made this view (activate) or another one its active view.
+  virtual void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView);
+  virtual void OnDraw(CDC* dc) = 0;
+  // Views are made on the heap by their frame and go with their window.
+  void PostNcDestroy() override { delete this; }
+
+ protected:
+  int OnCreate(LPCREATESTRUCT cs);
+  void OnDestroy();
+  void OnPaint();
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  friend class CDocument;
+  CDocument* m_pDocument = nullptr;
+};
