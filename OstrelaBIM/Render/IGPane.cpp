@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OstrelaBIM/Geometry/NumberText.h"
+
 IMPLEMENT_SERIAL(CIGPane, CObject, 0)
 
 namespace {
@@ -263,4 +265,15 @@ int CIGPane::ComputeZoomForBox(double box[6], CVector& centre, double& height, d
   centre = CVector((box[0] + box[1]) / 2, (box[2] + box[3]) / 2, (box[4] + box[5]) / 2);
   depth = std::max({std::fabs(1.5 * box[5]), std::fabs(1.5 * box[4]), std::max(w, height), 100.0});
   return 1;
+}
+
+InfoTreeItem CIGPane::FillInfoTree(IInfoTreeSink& tree, int paneIndex, InfoTreeItem parent) const {
+  CString text = "Vista";
+  if (paneIndex >= 0) text.Format("Vista %d", paneIndex);
+  const InfoTreeItem item = tree.InsertItem(text, 46, parent);
+  tree.SetBold(item);
+  text.Format("Relación de aspecto: %s", geo::FormatNumber(m_aspectRatio, 15, 2).GetString());
+  tree.InsertItem(text, 28, item);
+  if (const CZoom* zoom = CurrentZoom()) zoom->FillInfoTree(tree, item);
+  return item;
 }

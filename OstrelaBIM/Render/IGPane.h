@@ -66,6 +66,9 @@ class CIGPane : public CObject {
   // box = x min, x max, y min, y max, z min, z max in eye coordinates, widened in place. Returns 1.
   int ComputeZoomForBox(double box[6], CVector& centre, double& height, double& depth) const;
 
+  // "Vista" ("Vista n" for a pane index of 0 or more) in bold, its aspect ratio and current zoom.
+  InfoTreeItem FillInfoTree(IInfoTreeSink& tree, int paneIndex, InfoTreeItem parent) const;
+
   double m_aspectRatio = 1.0;
   double m_observerDistance = 1.0;
   double m_fieldOfView = 60.0;

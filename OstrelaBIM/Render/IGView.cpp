@@ -8,16 +8,19 @@
 #include "OstrelaBIM/Render/GlCapabilities.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
-#include "OstrelaBIM/Render/PixelFormatChoice.h"
+#include "OstrelaBIM/Render/ViewDocument.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
-#include "Platform/Core/Profile.h"
+#include "Platform/Ui/Gl/GlCanvas.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/Mouse3D.h"
 #include "Platform/Ui/SysColors.h"
 
 namespace {
 
 constexpr DWORD kPaneFog = 0x20000;
 constexpr COLORREF kFrameTimeColour = RGB(240, 216, 146);
+// The size the window takes while its context is made, before its frame lays it out.
+constexpr int kCreationSize = 2048;
 
 void WriteDriverStrings(const kv::Profile& profile) {
   for (auto [entry, name] : {std::pair{"Version", GL_VERSION}, {"Vendor", GL_VENDOR}, {"Renderer", GL_RENDERER}}) {
@@ -26,23 +29,72 @@ void WriteDriverStrings(const kv::Profile& profile) {
   }
 }
 
+// The multisample search of the WGL queries, with the last word to the screen: the format must
+// also be one a canvas can be made of.
+bool FindCanvasMultisampleFormat(HDC dc, PIXELFORMATDESCRIPTOR& descriptor) {
+  return FindMultisamplePixelFormat(dc, descriptor) &&
+         kv::gl::IsCanvasFormatSupported(descriptor, kv::gl::PixelFormatSamples(GlCapabilities().PixelFormatIndex));
+}
+
 }  // namespace
+
+IMPLEMENT_DYNCREATE(CIGView, CView)
+
+BEGIN_MESSAGE_MAP(CIGView, CView)
+  ON_WM_CREATE()
+  ON_WM_DESTROY()
+  ON_WM_SIZE()
+  ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
 
 CIGView::CIGView() = default;
 
 CIGView::~CIGView() { DestroyOpenGL(); }
 
+BOOL CIGView::PreCreateWindow(CREATESTRUCT& cs) {
+  cs.style |= WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+  return CView::PreCreateWindow(cs);
+}
+
+// The canvas is made of the pixel format, so the format is set on the window's device context
+// before the canvas exists; creation sets the same format again.
+std::unique_ptr<kv::WindowPeer> CIGView::CreatePeer(kv::WindowPeer* parent) {
+  const HDC dc = kv::gl::GetCanvasDC(m_hWnd);
+  if (!parent || !SetupPixelFormat(dc, m_profile, [dc](PIXELFORMATDESCRIPTOR& d) { return FindCanvasMultisampleFormat(dc, d); }))
+    return nullptr;
+  return kv::gl::CreateCanvasPeer(*this, parent);
+}
+
+int CIGView::OnCreate(LPCREATESTRUCT cs) {
+  if (CView::OnCreate(cs) == -1) return -1;
+  ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
+  if (!InitializeOpenGL()) return -1;
+  Open3DMouse();
+  return 0;
+}
+
+int CIGView::InitializeOpenGL() {
+  MoveWindow(0, 0, kCreationSize, kCreationSize);
+  const HDC dc = GetPeer() ? kv::gl::GetCanvasDC(m_hWnd) : nullptr;
+  return InitializeOpenGL(dc, kv::gl::CreateCanvasContext(dc), m_profile,
+                          [dc](PIXELFORMATDESCRIPTOR& d) { return FindCanvasMultisampleFormat(dc, d); });
+}
+
 int CIGView::InitializeOpenGL(HDC dc, std::unique_ptr<kv::gl::CRenderingContext> context,
-                              const kv::Profile& profile) {
+                              const kv::Profile& profile, const MultisampleProbe& probe) {
   if (!dc) {
-    MessageBox(nullptr, "Imposible obtener un dispositivo de contexto válido.", nullptr, MB_OK);
+    ::MessageBox(nullptr, "Imposible obtener un dispositivo de contexto válido.", nullptr, MB_OK);
     return 0;
   }
   m_dc = dc;
-  if (!SetupPixelFormat(dc, profile, [dc](PIXELFORMATDESCRIPTOR& d) { return FindMultisamplePixelFormat(dc, d); }))
+  const MultisampleProbe wglProbe = [dc](PIXELFORMATDESCRIPTOR& d) { return FindMultisamplePixelFormat(dc, d); };
+  if (!SetupPixelFormat(dc, profile, probe ? probe : wglProbe)) return 0;
+  if (!context) {
+    ::MessageBox(nullptr, "No OpenGL context can be made for the window.", "InitializeOpenGL()", MB_ICONERROR);
     return 0;
-  if (!context) return 0;
+  }
   m_context = std::move(context);
+  if (!m_swapBuffers && GetPeer()) m_swapBuffers = [dc] { return kv::gl::SwapBuffers(dc) != FALSE; };
   CMakeCurrent guard(m_dc, m_context->Handle());
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, m_maxViewport);
   InitializeRenderState(GetSysColor(COLOR_WINDOW), GL_NICEST, GL_FLAT);
@@ -73,6 +125,11 @@ void CIGView::InitializeRenderState(COLORREF colour, unsigned hint, unsigned sha
   glDisable(GL_DITHER);
 }
 
+int CIGView::MakeCurrentRC() {
+  CViewDocument* document = ViewDocument();
+  return MakeCurrentRC(DocumentViews(document ? document->MainDocument() : nullptr));
+}
+
 int CIGView::MakeCurrentRC(const std::vector<CIGView*>& documentViews) {
   const HGLRC current = wglGetCurrentContext();
   const bool ours = std::any_of(documentViews.begin(), documentViews.end(),
@@ -91,6 +148,7 @@ int CIGView::MakeCurrentRC(const std::vector<CIGView*>& documentViews) {
 
 void CIGView::DestroyOpenGL() {
   if (m_context && wglGetCurrentContext() == m_context->Handle()) {
+    if (CViewDocument* document = ViewDocument()) document->ReleaseViewResources();
     m_frameBuffer.Release();
     wglMakeCurrent(m_dc, nullptr);
   }
@@ -101,12 +159,46 @@ void CIGView::DestroyOpenGL() {
   m_foreignDC = nullptr;
 }
 
+CViewDocument* CIGView::ViewDocument() const { return dynamic_cast<CViewDocument*>(GetDocument()); }
+
+void CIGView::SetPane(int index) {
+  CViewDocument* document = ViewDocument();
+  SetPane(document ? document->GetPane(index) : nullptr, short(index));
+}
+
 void CIGView::SetPane(CIGPane* pane, short index) {
   m_pane = pane;
   m_paneIndex = index;
 }
 
-void CIGView::OnSize(int cx, int cy) {
+void CIGView::OnDestroy() {
+  kv::mouse3d::CloseDevice(m_3dMouse);
+  m_3dMouse = nullptr;
+  DestroyOpenGL();
+  CView::OnDestroy();
+}
+
+BOOL CIGView::OnEraseBkgnd(CDC*) { return TRUE; }
+
+bool CIGView::Open3DMouse() {
+  m_3dMouse = kv::mouse3d::OpenDevice(m_hWnd);
+  return m_3dMouse != nullptr;
+}
+
+void CIGView::OnInitialUpdate() {
+  CView::OnInitialUpdate();
+  m_relay = MSG{m_hWnd, WM_MOUSEMOVE, 0, 0, 0, {0, 0}};
+}
+
+void CIGView::OnActivateView(BOOL activate, CView* activateView, CView* deactiveView) {
+  m_activeView = dynamic_cast<CIGView*>(activateView);
+  for (CView* view : {activateView, deactiveView})
+    if (view && view->GetSafeHwnd()) view->Invalidate(TRUE);
+  CView::OnActivateView(activate, activateView, deactiveView);
+}
+
+void CIGView::OnSize(UINT type, int cx, int cy) {
+  if (m_hWnd) CView::OnSize(type, cx, cy);
   if (cx <= 10 || cy <= 10 || !m_pane || m_pane->ZoomCount() == 0) return;
   if (cx == m_viewport[0] && cy == m_viewport[1]) return;
   SetViewportSize(cx, cy);
@@ -150,13 +242,21 @@ void EnableFog() {
   glFogf(GL_FOG_END, 1000.0f);
 }
 
-void CIGView::OnDraw(bool printing) {
+void CIGView::OnDraw(CDC*) { DrawFrame(false); }
+
+void CIGView::DrawFrame(bool printing) {
   if (m_paintSuppression || printing || !m_pane) return;
   const bool timed = m_pane->IsFrameTimeShown();
   if (timed) m_frameStart = std::chrono::steady_clock::now();
   CMakeCurrent guard(m_dc, RenderingContext(), &m_contextFailureShown);
+  CViewDocument* document = ViewDocument();
+  // The icon's hover test draws before the frame is cleared.
+  if (CPoint cursor; document && document->GetToolCursor(cursor))
+    PickViewPointIcon(document->NorthAngle(), m_viewport[0], m_viewport[1], cursor.x, cursor.y);
+  if (document) document->SetupLights(m_paneIndex);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (m_scene) m_scene(*this, 1);
+  DrawScene(1);
+  if (m_videoSink) CaptureVideoFrame();
   if (timed) {
     glFlush();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_frameStart).count();
@@ -168,16 +268,46 @@ void CIGView::OnDraw(bool printing) {
   if (GlCapabilities().DoubleBuffered && m_swapBuffers) {
     if (!m_swapBuffers() && !m_swapFailureShown) {
       m_swapFailureShown = true;
-      MessageBox(nullptr, "Error SwapBuffers()\n", nullptr, MB_OK);
+      ::MessageBox(nullptr, "Error SwapBuffers()\n", nullptr, MB_OK);
     }
   } else {
     glFinish();
   }
+  if (document) document->RefreshGraphicsTools();
+}
+
+void CIGView::StartVideoCapture(CVideoFrameSink* sink) { m_videoSink = sink; }
+
+void CIGView::StopVideoCapture() {
+  m_videoSink = nullptr;
+  m_videoFrame.clear();
+}
+
+// The frame just drawn, from the back buffer before the swap: the front buffer of a GLX window
+// holds nothing defined to read.
+void CIGView::CaptureVideoFrame() {
+  const RECT r = m_videoSink->CaptureRect();
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  if (width <= 0 || height <= 0) return;
+  const std::size_t row = (std::size_t(width) * 3 + 3) / 4 * 4;
+  m_videoFrame.resize(row * std::size_t(height));
+  GLint readBuffer = 0;
+  glGetIntegerv(GL_READ_BUFFER, &readBuffer);
+  if (GlCapabilities().DoubleBuffered && !kv::gl::CurrentDefaultFrameBuffer()) glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(r.left, r.top, width, height, GL_BGR, GL_UNSIGNED_BYTE, m_videoFrame.data());
+  glReadBuffer(GLenum(readBuffer));
+  m_videoSink->AddFrame(m_videoFrame);
+}
+
+void CIGView::DrawScene(int flag) {
+  if (m_scene) m_scene(*this, flag);
+  else if (CViewDocument* document = ViewDocument()) document->DrawScene(*this, flag);
 }
 
 void CIGView::RenderScene(int flag) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (m_scene) m_scene(*this, flag);
+  DrawScene(flag);
   glFinish();
 }
 
@@ -231,6 +361,14 @@ void CIGView::SetBackgroundColor(BYTE r, BYTE g, BYTE b) {
   const float colour[4] = {r / 255.0f, g / 255.0f, b / 255.0f, 0};
   glClearColor(colour[0], colour[1], colour[2], colour[3]);
   if (m_pane && m_pane->HasFlags(kPanePerspective | kPaneFog)) glFogfv(GL_FOG_COLOR, colour);
+}
+
+std::vector<CIGView*> DocumentViews(const CDocument* document) {
+  std::vector<CIGView*> views;
+  if (document)
+    for (CView* view : document->Views())
+      if (auto* view3d = dynamic_cast<CIGView*>(view)) views.push_back(view3d);
+  return views;
 }
 
 int SetDocumentViewsFlag(const std::vector<CIGView*>& views, int value) {

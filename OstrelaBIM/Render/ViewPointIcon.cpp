@@ -3,12 +3,16 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "OstrelaBIM/Render/FrameBufferEntryPoints.h"
 #include "OstrelaBIM/Render/FrameBufferObject.h"
 #include "OstrelaBIM/Render/GlCapabilities.h"
 #include "OstrelaBIM/Render/Primitives/ArrowPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/SolidPrimitives.h"
+#include "Platform/Core/Embedded.h"
+#include "Platform/Imaging/ImageData.h"
 
 namespace {
 
@@ -42,6 +46,72 @@ void DrawFace(const CIconFace& face) {
   }
 }
 
+// Each face's picture: a texture named after its resource id, laid on the face by two planes over
+// the icon's coordinates (for size a = 1; s runs to the right seen from outside, t upwards).
+struct CFaceTexture {
+  GLuint id;
+  GLdouble s[4], t[4];
+};
+constexpr double kW = 1 / 1.6, kD = 1 / 1.2, kGableUp = 1 / 1.75;
+constexpr CFaceTexture kFaceTextures[6] = {
+    {90, {kW, 0, 0, 0.5}, {0, kD, 0, 0.5}},         // roof, from above
+    {91, {kW, 0, 0, 0.5}, {0, 0, kGableUp, kGableUp}},  // south gable, from -Y
+    {92, {0, kD, 0, 0.5}, {0, 0, 1, 1}},             // east wall, from +X
+    {93, {0, -kD, 0, 0.5}, {0, 0, 1, 1}},            // west wall, from -X
+    {94, {kW, 0, 0, 0.5}, {0, -kD, 0, 0.5}},         // floor, from below
+    {95, {-kW, 0, 0, 0.5}, {0, 0, kGableUp, kGableUp}},  // north gable, from +Y
+};
+
+// Binds the face's picture, loading it from the resources the first time (flipped: OpenGL's rows
+// run bottom-up); false when the picture cannot be had.
+bool BindFaceTexture(GLuint id) {
+  if (glIsTexture(id)) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    return true;
+  }
+  const std::string path = "res/images/" + std::to_string(id) + ".png";
+  const auto png = kv::FindEmbedded("OstrelaBIMRender", path);
+  BTCImageObject image;
+  if (png.empty() || !image.LoadFromMemory(png.data(), png.size())) return false;
+  BTCImageData& data = *image.GetObjectDataPtr();
+  if (!data.ConvertTo32BPP()) return false;
+  const int w = data.GetWidth(), h = data.GetHeight();
+  std::vector<BYTE> rows(std::size_t(w) * std::size_t(h) * 4);
+  for (int y = 0; y < h; ++y)
+    std::copy_n(data.GetBits() + std::size_t(h - 1 - y) * std::size_t(data.GetBytesPerLine()), std::size_t(w) * 4,
+                rows.begin() + std::ptrdiff_t(std::size_t(y) * std::size_t(w) * 4));
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+  return true;
+}
+
+// The face's picture on it, for an icon of size a; false (drawn plain) without the picture.
+bool SetFaceTexture(const CFaceTexture& face, float a) {
+  if (!BindFaceTexture(face.id)) {
+    glDisable(GL_TEXTURE_2D);
+    return false;
+  }
+  GLdouble s[4], t[4];
+  for (int k = 0; k < 3; ++k) {
+    s[k] = face.s[k] / a;
+    t[k] = face.t[k] / a;
+  }
+  s[3] = face.s[3];
+  t[3] = face.t[3];
+  glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+  glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+  glTexGendv(GL_S, GL_OBJECT_PLANE, s);
+  glTexGendv(GL_T, GL_OBJECT_PLANE, t);
+  glEnable(GL_TEXTURE_GEN_S);
+  glEnable(GL_TEXTURE_GEN_T);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glEnable(GL_TEXTURE_2D);
+  return true;
+}
+
 constexpr int kArrowBits[4] = {0x1000, 0x4000, 0x10000, 0x40000};
 constexpr int kFaceBits[6] = {0x10, 0x20, 0x40, 0x80, 0x100, 0x200};
 
@@ -67,6 +137,35 @@ void SetIconMatrices() {
   glMatrixMode(GL_MODELVIEW);
   glLoadMatrixd(modelview);
 }
+
+// The icon draws with every attribute and both matrices saved and given back. The colour current
+// when it began is made current again first: popping the attributes reapplies colour tracking
+// with the colour current at that moment, and the scene's next glColor of its old value would
+// not reach the material again.
+class CIconStateScope {
+ public:
+  CIconStateScope() {
+    glGetFloatv(GL_CURRENT_COLOR, m_colour);
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+  }
+  ~CIconStateScope() {
+    glColor4fv(m_colour);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopAttrib();
+  }
+  CIconStateScope(const CIconStateScope&) = delete;
+  CIconStateScope& operator=(const CIconStateScope&) = delete;
+
+ private:
+  float m_colour[4];
+};
 
 }  // namespace
 
@@ -97,11 +196,7 @@ void DrawViewPointIcon(double northDegrees, int viewWidth, int viewHeight) {
   const int side = ViewPointIconSide(viewWidth);
   const int hover = ViewPointIconHover();
   SetViewPointIconSize(0.8f);
-  glPushAttrib(GL_ALL_ATTRIB_BITS);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
+  const CIconStateScope state;
   glViewport(viewWidth - side, viewHeight - side, side, side);
   glDisable(GL_LIGHTING);
   glEnable(GL_BLEND);
@@ -125,23 +220,22 @@ void DrawViewPointIcon(double northDegrees, int viewWidth, int viewHeight) {
     glRotated(90, 0, 0, 1);
   }
   glPopMatrix();
-  // Without its face pictures among the resources the house is drawn in plain white.
+  const float a = 0.8f;
+  // A face whose picture cannot be had is drawn plain.
   for (unsigned char part : {kRoof, kFloor, kSouth, kNorth, kEast, kWest}) {
     if (hover & kFaceBits[part]) glColor4ub(162, 188, 205, 240);
     else glColor4ub(255, 255, 255, 192);
+    SetFaceTexture(kFaceTextures[part], a);
     DrawFace(kFaces[part]);
   }
-  const float a = 0.8f;
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_TEXTURE_GEN_S);
+  glDisable(GL_TEXTURE_GEN_T);
   const CVector b[4] = {{0.15 * a, -0.1 * a, 0}, {0.35 * a, -0.1 * a, 0}, {0.35 * a, 0.1 * a, 0}, {0.15 * a, 0.1 * a, 0}};
   const CVector t[4] = {{0.15 * a, -0.1 * a, 0.7 * a}, {0.35 * a, -0.1 * a, 0.7 * a}, {0.35 * a, 0.1 * a, 0.7 * a},
                         {0.15 * a, 0.1 * a, 0.7 * a}};
   glColor4ub(95, 140, 168, 192);
   DrawHexahedronSolid(b[0], b[1], b[2], b[3], t[0], t[1], t[2], t[3], 1, 0, 1);
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
-  glPopAttrib();
 }
 
 bool PickViewPointIcon(double northDegrees, int viewWidth, int viewHeight, int cursorX, int cursorY) {
@@ -155,11 +249,7 @@ bool PickViewPointIcon(double northDegrees, int viewWidth, int viewHeight, int c
   SetViewPointIconSize(0.8f);
   CFrameBufferObject buffer;
   const bool offscreen = buffer.Prepare(side, side, 1, 0);
-  glPushAttrib(GL_ALL_ATTRIB_BITS);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
+  const CIconStateScope state;
   if (offscreen) {
     FrameBufferEntryPoints().BindFramebuffer(GL_FRAMEBUFFER, buffer.FrameBuffer());
     glViewport(0, 0, side, side);
@@ -204,11 +294,6 @@ bool PickViewPointIcon(double northDegrees, int viewWidth, int viewHeight, int c
     glReadPixels(cursorX, viewHeight - cursorY, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
   }
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
-  glPopAttrib();
   const bool background = rgba[0] == 255 || rgba[1] == 255 || rgba[2] == 255;
   hover = background ? 0 : rgba[2] * 65536 + rgba[1] * 256 + rgba[0];
   return hover != before;

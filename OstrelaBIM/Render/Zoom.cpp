@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OstrelaBIM/Geometry/NumberText.h"
+
 IMPLEMENT_SERIAL(CZoom, CObject, 0)
 
 CZoom& CZoom::operator=(const CZoom& other) {
@@ -46,4 +48,15 @@ void CZoom::SetProjection(double aspect, double fieldOfView, bool orthographic) 
   } else {
     gluPerspective(fieldOfView, aspect, 0.1, 2.1 * std::max(m_depth, 500.0));
   }
+}
+
+InfoTreeItem CZoom::FillInfoTree(IInfoTreeSink& tree, InfoTreeItem parent) const {
+  const InfoTreeItem item = tree.InsertItem("Zoom", 47, parent);
+  m_centre.FormatLabeled("Centro", 39, tree, item);
+  CString text;
+  text.Format("Altura = %s", geo::FormatNumber(m_height, 15, 2).GetString());
+  tree.InsertItem(text, 27, item);
+  text.Format("Profundidad = %s", geo::FormatNumber(m_depth, 15, 2).GetString());
+  tree.InsertItem(text, 30, item);
+  return item;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // One entry of a pane's zoom history: the centre, height and depth of the visible volume.
+#include "OstrelaBIM/Geometry/InfoTree.h"
 #include "OstrelaBIM/Geometry/Vector.h"
 
 class CZoom : public CObject {
@@ -17,6 +18,8 @@ class CZoom : public CObject {
   // Into the current projection matrix: a box of the height around the centre, or a perspective
   // whose far plane never comes closer than 1050.
   void SetProjection(double aspect, double fieldOfView, bool orthographic) const;
+  // "Zoom" with its centre, height and depth under it.
+  virtual InfoTreeItem FillInfoTree(IInfoTreeSink& tree, InfoTreeItem parent) const;
 
   CVector m_centre;
   double m_height = 30.0;

@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "OstrelaBIM/Geometry/tests/TestSupport.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "Platform/Core/Exception.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
@@ -297,6 +298,38 @@ TEST(IGPane, FuzzSeedsLoadAndStoreStably) {
   EXPECT_EQ(old.m_workPlane.m_mode, 3);
   EXPECT_EQ(old.m_workPlane.m_stepZ, old.m_workPlane.m_stepX);
   EXPECT_TRUE(old.m_workPlane.m_flags & CWorkPlane::kGridShown);
+}
+
+// The pane's items in the information tree, with the bold heading that a styled tree shows.
+class CBoldRecordingTree : public RecordingTree {
+ public:
+  void SetBold(InfoTreeItem item) override { bold.push_back(item); }
+  std::vector<InfoTreeItem> bold;
+};
+
+TEST(IGPane, InformationTreeItems) {
+  CIGPane pane;
+  pane.m_aspectRatio = 1.5;
+  pane.PushZoom(0, 0, 0.5);
+  CBoldRecordingTree tree;
+  const InfoTreeItem item = pane.FillInfoTree(tree, 2, kInfoTreeRoot);
+  ASSERT_EQ(tree.items.size(), 6u);
+  struct Row {
+    InfoTreeItem parent;
+    int image;
+    const char* prefix;
+  } const rows[] = {{kInfoTreeRoot, 46, "Vista 2"}, {1, 28, "Relación de aspecto: 1"}, {1, 47, "Zoom"},
+                    {3, 39, "Centro: ( "},           {3, 27, "Altura = 15"},          {3, 30, "Profundidad = 100"}};
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    EXPECT_EQ(tree.items[i].parent, rows[i].parent) << i;
+    EXPECT_EQ(tree.items[i].image, rows[i].image) << i;
+    EXPECT_EQ(tree.items[i].text.rfind(rows[i].prefix, 0), 0u) << tree.items[i].text;
+  }
+  EXPECT_EQ(tree.bold, std::vector<InfoTreeItem>{item});
+  // A pane outside the document's three has no number.
+  RecordingTree plain;
+  pane.FillInfoTree(plain, -1, kInfoTreeRoot);
+  EXPECT_EQ(plain.items[0].text, "Vista");
 }
 
 TEST(WorkPlane, RecordVersions) {

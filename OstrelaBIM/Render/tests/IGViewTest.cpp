@@ -11,7 +11,6 @@
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
-#include "OstrelaBIM/Render/Primitives/SolidPrimitives.h"
 #include "Platform/Core/Profile.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gl/OffscreenContext.h"
@@ -19,6 +18,7 @@
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Ui/MessageBox.h"
 #include "TempConfigHome.h"
+#include "TestScene.h"
 
 namespace {
 
@@ -61,19 +61,19 @@ TEST_F(IGView, CreationWritesTheDriverAndSetsTheRenderState) {
 }
 
 TEST_F(IGView, SizesAndTheViewportLimit) {
-  m_view.OnSize(320, 240);
+  m_view.OnSize(0, 320, 240);
   EXPECT_EQ(m_view.ViewportWidth(), 320);
   EXPECT_NEAR(m_pane.m_aspectRatio, 320.0 / 240, 1e-12);
   struct Case {
     int cx, cy;
   };
   for (const Case& c : {Case{10, 200}, Case{200, 10}, Case{5, 5}}) {
-    m_view.OnSize(c.cx, c.cy);
+    m_view.OnSize(0, c.cx, c.cy);
     EXPECT_EQ(m_view.ViewportWidth(), 320) << c.cx << " x " << c.cy;
   }
   GLint limits[2] = {0, 0};
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, limits);
-  m_view.OnSize(limits[0] + 500, 100);
+  m_view.OnSize(0, limits[0] + 500, 100);
   EXPECT_EQ(m_view.ViewportWidth(), limits[0]);
   EXPECT_NEAR(m_view.AspectRatio(), double(limits[0]) / 100, 1e-9);
   GLint viewport[4];
@@ -81,12 +81,12 @@ TEST_F(IGView, SizesAndTheViewportLimit) {
   EXPECT_EQ(viewport[2], limits[0]);
   // Without a pane the message is ignored.
   m_view.SetPane(nullptr, 0);
-  m_view.OnSize(200, 200);
+  m_view.OnSize(0, 200, 200);
   EXPECT_EQ(m_view.ViewportWidth(), limits[0]);
 }
 
 TEST_F(IGView, FramePaintsTheSceneAndEndsOnce) {
-  m_view.OnSize(320, 240);
+  m_view.OnSize(0, 320, 240);
   int scenes = 0, swaps = 0;
   m_view.m_scene = [&](CIGView&, int flag) {
     EXPECT_EQ(flag, 1);
@@ -98,20 +98,20 @@ TEST_F(IGView, FramePaintsTheSceneAndEndsOnce) {
   };
   // Single-buffered: no swap, the frame ends in glFinish.
   GlCapabilities().DoubleBuffered = false;
-  m_view.OnDraw(false);
+  m_view.DrawFrame(false);
   EXPECT_EQ(scenes, 1);
   EXPECT_EQ(swaps, 0);
   // Double-buffered with a window that refuses: said once, painting goes on.
   GlCapabilities().DoubleBuffered = true;
   kv::MessageBoxScript boxes;
   boxes.Answer(IDOK);
-  for (int frame = 0; frame < 3; ++frame) m_view.OnDraw(false);
+  for (int frame = 0; frame < 3; ++frame) m_view.DrawFrame(false);
   EXPECT_EQ(swaps, 3);
   EXPECT_EQ(scenes, 4);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "Error SwapBuffers()\n");
   // Printing and suspended painting draw nothing.
-  m_view.OnDraw(true);
+  m_view.DrawFrame(true);
   {
     ViewsPaintSuspension outer({&m_view}, 1);
     {
@@ -119,14 +119,14 @@ TEST_F(IGView, FramePaintsTheSceneAndEndsOnce) {
       EXPECT_EQ(m_view.m_paintSuppression, 2);
     }
     EXPECT_EQ(m_view.m_paintSuppression, 1);
-    m_view.OnDraw(false);
+    m_view.DrawFrame(false);
   }
   EXPECT_EQ(m_view.m_paintSuppression, 0);
   EXPECT_EQ(scenes, 4);
 }
 
 TEST_F(IGView, FrameTimeOverlay) {
-  m_view.OnSize(320, 240);
+  m_view.OnSize(0, 320, 240);
   CString first, second;
   int position = 0;
   COLORREF colour = 0;
@@ -136,11 +136,11 @@ TEST_F(IGView, FrameTimeOverlay) {
     position = p;
     colour = c;
   };
-  m_view.OnDraw(false);
+  m_view.DrawFrame(false);
   EXPECT_TRUE(first.IsEmpty()) << "no overlay while the pane does not show frame times";
   m_pane.ShowFrameTime(1);
   m_view.m_scene = [](CIGView&, int) { glFinish(); };
-  m_view.OnDraw(false);
+  m_view.DrawFrame(false);
   EXPECT_EQ(first.Right(3), " ms");
   EXPECT_EQ(second.Right(9), " frames/s");
   EXPECT_EQ(position, 6);
@@ -148,23 +148,14 @@ TEST_F(IGView, FrameTimeOverlay) {
 }
 
 TEST_F(IGView, PaintsATestScene) {
-  m_view.OnSize(320, 240);
-  m_pane.AddFlags(kPanePerspective);
-  m_pane.m_observer = CVector(0, -5, 6);  // looking down at 45 degrees to the cylinder's middle
-  PredefinedViewQuaternion(m_pane.m_orientation, 10);
+  m_view.OnSize(0, 320, 240);
+  LookAtTestScene(m_pane);
   m_view.SetBackgroundColor(230, 236, 245);
   m_view.UpdateProjection();
-  m_view.m_scene = [](CIGView& view, int) {
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    const float sun[4] = {0.3f, -0.5f, 1, 0};
-    glLightfv(GL_LIGHT0, GL_POSITION, sun);
-    glColor3ub(200, 60, 40);
-    DrawCylinderSolid(CVector(0, 0, 0), 1, 2, 25, 1, GL_SMOOTH);
-    glDisable(GL_LIGHTING);
-    DrawViewPointIcon(30, view.ViewportWidth(), view.ViewportHeight());
-  };
-  m_view.OnDraw(false);
+  m_view.m_scene = [](CIGView& view, int) { DrawTestScene(30, view.ViewportWidth(), view.ViewportHeight()); };
+  // The second frame still draws the scene in its own colours after the icon's.
+  m_view.DrawFrame(false);
+  m_view.DrawFrame(false);
   BTCImageData picture;
   ASSERT_TRUE(m_offscreen->ReadPixels(picture));
   const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";

@@ -1,0 +1,86 @@
+#include "OstrelaBIM/Render/IGFrame.h"
+
+#include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/ViewDocument.h"
+
+namespace {
+
+FloatingBarFactory& InstalledFloatingBarFactory() {
+  static FloatingBarFactory factory = nullptr;
+  return factory;
+}
+
+CFrameHost* HostOf(CWnd* control) { return dynamic_cast<CFrameHost*>(control); }
+
+}  // namespace
+
+void SetFloatingBarFactory(FloatingBarFactory factory) { InstalledFloatingBarFactory() = factory; }
+
+FloatingBarFactory GetFloatingBarFactory() { return InstalledFloatingBarFactory(); }
+
+IMPLEMENT_DYNCREATE(CIGFrame, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CIGFrame, CFrameWnd)
+  ON_WM_CREATE()
+  ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CIGFrame::CIGFrame() = default;
+
+CIGFrame::~CIGFrame() = default;
+
+BOOL CIGFrame::PreCreateWindow(CREATESTRUCT& cs) {
+  cs.dwExStyle &= ~(WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE);
+  return CFrameWnd::PreCreateWindow(cs);
+}
+
+int CIGFrame::OnCreate(LPCREATESTRUCT cs) {
+  if (CFrameWnd::OnCreate(cs) == -1) return -1;
+  ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
+  CreateFloatingBar();
+  return 0;
+}
+
+BOOL CIGFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
+  m_controlWindow = GetParent();
+  auto* document = context ? dynamic_cast<CViewDocument*>(context->m_pCurrentDoc) : nullptr;
+  if (document) document->SetHostWindows(m_controlWindow, this);
+  m_mainView = dynamic_cast<CIGView*>(CreateView(context, AFX_IDW_PANE_FIRST));
+  if (!m_mainView) return TRUE;
+  m_mainView->SetPane(0);
+  SetActiveView(m_mainView, TRUE);
+  m_mainView->MakeCurrentRC();
+  if (document) document->OnViewContextReady(*m_mainView);
+  return TRUE;
+}
+
+void CIGFrame::CreateFloatingBar() {
+  const FloatingBarFactory factory = GetFloatingBarFactory();
+  std::unique_ptr<CFloatingBar> bar = factory ? factory() : nullptr;
+  if (!bar) return;
+  auto* document = dynamic_cast<CViewDocument*>(GetActiveDocument());
+  if (!bar->Create(this, document)) return;
+  m_floatingBar = std::move(bar);
+  if (CFrameHost* host = HostOf(m_controlWindow)) host->SetFloatingBar(m_floatingBar.get());
+}
+
+void CIGFrame::OnDestroy() {
+  CFrameWnd::OnDestroy();
+  if (!m_floatingBar) return;
+  if (CFrameHost* host = HostOf(m_controlWindow)) host->SetFloatingBar(nullptr);
+  m_floatingBar->DestroyWindow();
+  m_floatingBar.reset();
+}
+
+void CIGFrame::SetLayout(int layout) {
+  m_layout = layout;
+  if (m_mainView) m_mainView->UpdateProjection();
+}
+
+void CIGFrame::WinHelp(DWORD_PTR, UINT) {
+  CFrameHost* host = HostOf(m_controlWindow);
+  if (!host) return;
+  SHORT requested = 1;
+  const CComVariant args[] = {CComVariant(&requested)};
+  host->FireControlEvent(kHelpRequestedEvent, args);
+}
