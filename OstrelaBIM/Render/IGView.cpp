@@ -117,6 +117,7 @@ void CIGView::InitializeRenderState(COLORREF colour, unsigned hint, unsigned sha
   glPolygonMode(GL_FRONT, GL_FILL);
   glEnable(GL_COLOR_MATERIAL);
   glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+  if (CViewDocument* document = ViewDocument()) document->MainDocument()->SwitchLightOn();
   const float specular[4] = {1, 1, 1, 1}, ambient[4] = {0.4f, 0.4f, 0.4f, 1.0f};
   glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
   glMaterialf(GL_FRONT, GL_SHININESS, 64);

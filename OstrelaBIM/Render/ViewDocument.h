@@ -25,6 +25,8 @@ class CViewDocument : public CDocument {
   // The view's context is current for good: the shared display lists, the work plane's list and
   // the command pictures of the 3D mouse are made now.
   virtual void OnViewContextReady(CIGView& view) { (void)view; }
+  // The main document's light is switched on in a new view's context.
+  virtual void SwitchLightOn() {}
   // The sun light of a pane, before its scene is drawn.
   virtual void SetupLights(int paneIndex) { (void)paneIndex; }
   // The site's north angle in degrees, which turns the view-point icon.

@@ -38,6 +38,7 @@ class CSceneDocument : public CViewDocument {
     hostControl = control;
     hostFrame = frame;
   }
+  void SwitchLightOn() override { lightOnWithContext = wglGetCurrentContext() != nullptr; }
   void OnViewContextReady(CIGView& view) override { readyWithContext = wglGetCurrentContext() == view.RenderingContext(); }
   double NorthAngle() const override { return 30; }
   bool GetToolCursor(CPoint& point) const override {
@@ -48,7 +49,7 @@ class CSceneDocument : public CViewDocument {
 
   CIGPane panes[3];
   int scenes = 0, releases = 0;
-  bool readyWithContext = false, hasTool = false;
+  bool readyWithContext = false, lightOnWithContext = false, hasTool = false;
   CPoint cursor;
   CWnd* hostControl = nullptr;
   CFrameWnd* hostFrame = nullptr;
@@ -128,6 +129,7 @@ TEST_F(GuiIGView, TheFrameMakesAViewOnPaneZeroWithItsContextCurrent) {
   EXPECT_EQ(m_view->ActiveView(), m_view);
   EXPECT_EQ(wglGetCurrentContext(), m_view->RenderingContext());
   EXPECT_TRUE(m_document.readyWithContext);
+  EXPECT_TRUE(m_document.lightOnWithContext);
   EXPECT_EQ(m_document.hostControl, &m_host);
   EXPECT_EQ(m_document.hostFrame, &m_frame);
   EXPECT_GT(GlCapabilities().PixelFormatIndex, 0);
@@ -140,6 +142,13 @@ TEST_F(GuiIGView, TheFrameMakesAViewOnPaneZeroWithItsContextCurrent) {
   m_frame.GetClientRect(&client);
   EXPECT_EQ(m_view->ViewportWidth(), client.Width());
   EXPECT_EQ(m_view->ViewportHeight(), client.Height());
+  // A window squeezed to 10 pixels or less keeps its viewport.
+  m_frame.MoveWindow(0, 0, client.Width(), 8);
+  EXPECT_TRUE(kv::WaitForIdle());
+  EXPECT_EQ(m_view->ViewportHeight(), client.Height());
+  m_frame.MoveWindow(0, 0, 300, 200);
+  EXPECT_TRUE(kv::WaitUntil([&] { return m_view->ViewportWidth() == 300 && m_view->ViewportHeight() == 200; }));
+  EXPECT_NEAR(m_document.panes[0].m_aspectRatio, 1.5, 1e-12);
   // The layout is kept; the frame keeps its one view.
   m_frame.SetLayout(3);
   EXPECT_EQ(m_frame.Layout(), 3);
