@@ -339,6 +339,11 @@ void CIGView::ToggleMultisample() {
   if (!GlCapabilities().HardwareAccelerated || !GlCapabilities().MultisampleFound) return;
   if (glIsEnabled(GL_MULTISAMPLE)) glDisable(GL_MULTISAMPLE);
   else glEnable(GL_MULTISAMPLE);
+  Repaint();
+}
+
+void CIGView::Repaint() {
+  if (m_hWnd) Invalidate(FALSE);
 }
 
 int CIGView::ToggleSmoothShading() {
@@ -346,6 +351,7 @@ int CIGView::ToggleSmoothShading() {
   GLint model = 0;
   glGetIntegerv(GL_SHADE_MODEL, &model);
   glShadeModel(model == GL_FLAT ? GL_SMOOTH : GL_FLAT);
+  Repaint();
   return 1;
 }
 
@@ -354,6 +360,7 @@ bool CIGView::SetSmoothShading(bool smooth) {
   GLint model = 0;
   glGetIntegerv(GL_SHADE_MODEL, &model);
   glShadeModel(smooth ? GL_SMOOTH : GL_FLAT);
+  Repaint();
   return model != GL_FLAT;
 }
 

@@ -109,6 +109,8 @@ class CIGView : public CView {
  private:
   // The window's own creation: its canvas's device context and a context on it.
   int InitializeOpenGL();
+  // Paints again without erasing; nothing for a view without a window.
+  void Repaint();
   // The scene hook's, else the document's.
   void DrawScene(int flag);
   void CaptureVideoFrame();

@@ -149,6 +149,11 @@ TEST_F(GuiIGView, TheFrameMakesAViewOnPaneZeroWithItsContextCurrent) {
   m_frame.MoveWindow(0, 0, 300, 200);
   EXPECT_TRUE(kv::WaitUntil([&] { return m_view->ViewportWidth() == 300 && m_view->ViewportHeight() == 200; }));
   EXPECT_NEAR(m_document.panes[0].m_aspectRatio, 1.5, 1e-12);
+  // Switching the shading paints again by itself.
+  ASSERT_TRUE(kv::WaitForIdle());
+  const int before = m_document.scenes;
+  m_view->ToggleSmoothShading();
+  EXPECT_TRUE(kv::WaitUntil([&] { return m_document.scenes > before; }));
   // The layout is kept; the frame keeps its one view.
   m_frame.SetLayout(3);
   EXPECT_EQ(m_frame.Layout(), 3);
