@@ -11,6 +11,9 @@ cd "$root"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # Sources built with the toolkit's precompiled header are cached only with this sloppiness.
 export CCACHE_SLOPPINESS=pch_defines,time_macros
+# A hit hashes every header the source includes, the 200 MB precompiled header among them: the
+# hashes of files unchanged since are kept by inode, so a hit costs a tenth of a second, not two.
+export CCACHE_INODECACHE=true
 cmake --preset default >/dev/null
 targets=()
 [ $# -eq 0 ] || targets=(--target "$@")
