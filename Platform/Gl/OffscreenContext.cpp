@@ -193,6 +193,10 @@ void COffscreenContext::ReleaseCurrent() {
   NoteNoneCurrent();
 }
 
+void COffscreenContext::ForgetPutAside(void* glxContext) {
+  if (glxContext && t_glxAside.context == glxContext) t_glxAside = GlxBinding{};
+}
+
 bool COffscreenContext::ReadPixels(BTCImageData& out) const {
   if (!IsValid() || eglGetCurrentContext() != m_egl->context) return false;
   glFinish();

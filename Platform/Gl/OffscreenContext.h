@@ -24,6 +24,8 @@ class COffscreenContext : public CRenderingContext {
   // Making it current puts aside a GLX context current on the thread; releasing brings it back.
   bool MakeCurrent();
   static void ReleaseCurrent();
+  // A GLX context that goes while put aside is not brought back.
+  static void ForgetPutAside(void* glxContext);
   bool IsValid() const;
   int Width() const { return m_width; }
   int Height() const { return m_height; }

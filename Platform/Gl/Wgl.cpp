@@ -21,6 +21,8 @@ CRenderingContext::~CRenderingContext() {
   if (t_current.rc == Handle()) t_current = {};
 }
 
+void CRenderingContext::Deactivate() { COffscreenContext::ReleaseCurrent(); }
+
 void CRenderingContext::NoteCurrent(HDC dc) { t_current = {Handle(), dc}; }
 
 void CRenderingContext::NoteNoneCurrent() { t_current = {}; }
@@ -37,7 +39,8 @@ BOOL wglMakeCurrent(HDC dc, HGLRC rc) {
   using kv::gl::CRenderingContext;
   kv::gl::t_error.clear();
   if (!rc) {
-    kv::gl::COffscreenContext::ReleaseCurrent();
+    if (kv::gl::t_current.rc) CRenderingContext::FromHandle(kv::gl::t_current.rc)->Deactivate();
+    else kv::gl::COffscreenContext::ReleaseCurrent();
     return TRUE;
   }
   CRenderingContext* context = CRenderingContext::FromHandle(rc);

@@ -23,6 +23,8 @@ class CRenderingContext {
 
   // Puts the context current on the calling thread; false, with a reason in Error(), on failure.
   virtual bool Activate() = 0;
+  // Makes no context current on the calling thread, this one included.
+  virtual void Deactivate();
   virtual const char* Error() const = 0;
   // The frame buffer that stands for the window's own (0 on screen).
   virtual unsigned DefaultFrameBuffer() const { return 0; }

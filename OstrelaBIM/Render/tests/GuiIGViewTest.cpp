@@ -15,6 +15,7 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/ViewDocument.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
+#include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Ui/HtmlHelp.h"
 #include "Platform/Ui/Runtime.h"
@@ -235,6 +236,33 @@ TEST(GuiIGFrame, AFrameWithoutAControlFiresNothingAndGoesWithoutABar) {
   EXPECT_EQ(frame.FloatingBar(), nullptr);
   EXPECT_TRUE(kv::RequestHelp(frame.MainView()->GetSafeHwnd()));  // nobody to tell; nothing breaks
   frame.DestroyWindow();
+}
+
+// The host's own off-screen context, current before the view made its context current for good,
+// is current again when the view goes, and draws.
+TEST(GuiIGFrame, TheContextCurrentBeforeTheViewIsCurrentAgainAfterIt) {
+  CTempConfigHome home;
+  kv::gl::COffscreenContext offscreen;
+  ASSERT_TRUE(offscreen.Create(16, 16)) << offscreen.LastError();
+  const HGLRC before = wglGetCurrentContext();
+  ASSERT_EQ(before, offscreen.Handle());
+  {
+    CSceneDocument document;
+    CIGFrame frame;
+    CCreateContext context{RUNTIME_CLASS(CIGView), &document};
+    ASSERT_TRUE(frame.Create(nullptr, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 300, 240), nullptr, &context));
+    EXPECT_EQ(wglGetCurrentContext(), frame.MainView()->RenderingContext());
+    EXPECT_TRUE(kv::WaitUntil([&] { return document.scenes > 0; }));
+    frame.DestroyWindow();
+  }
+  EXPECT_EQ(wglGetCurrentContext(), before);
+  glClearColor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  BTCImageData picture;
+  ASSERT_TRUE(offscreen.ReadPixels(picture));
+  COLORREF colour = 0;
+  picture.GetColorFromPixel(8, 8, colour);
+  EXPECT_EQ(colour, RGB(0, 0, 255));
 }
 
 }  // namespace

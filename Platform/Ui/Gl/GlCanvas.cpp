@@ -86,8 +86,10 @@ class CCanvasContext : public CRenderingContext {
  public:
   CCanvasContext(CCanvas* canvas, HDC dc) : m_context(canvas), m_dc(dc) {}
   ~CCanvasContext() override {
-    // The toolkit's context does not release itself when it goes.
-    if (m_glx && glXGetCurrentContext() == m_glx) glXMakeCurrent(glXGetCurrentDisplay(), 0, nullptr);
+    // The toolkit's context does not release itself when it goes, nor leaves the off-screen
+    // context's keeping.
+    ReleaseGlx();
+    COffscreenContext::ForgetPutAside(m_glx);
   }
   bool Activate() override {
     CCanvas* canvas = CanvasOf(m_dc);
@@ -105,9 +107,17 @@ class CCanvasContext : public CRenderingContext {
     NoteCurrent(m_dc);
     return true;
   }
+  void Deactivate() override {
+    ReleaseGlx();
+    NoteNoneCurrent();
+  }
   const char* Error() const override { return m_error; }
 
  private:
+  void ReleaseGlx() {
+    if (m_glx && glXGetCurrentContext() == m_glx) glXMakeCurrent(glXGetCurrentDisplay(), 0, nullptr);
+  }
+
   wxGLContext m_context;
   HDC m_dc;
   GLXContext m_glx = nullptr;
