@@ -24,6 +24,11 @@ class CPlane : public CObject {
   virtual void Transform(const CMat4x4& m);
   virtual bool IsPointInTol(const CVector& p, double t) const;
   virtual bool IsPointIn(const CVector& p) const { return IsPointInTol(p, kEpsilon); }
+  // a, b, c and d each within 1e-8.
+  bool IsEqual(const CPlane& o) const {
+    return IsWithin(a, o.a, kEpsilon) && IsWithin(b, o.b, kEpsilon) && IsWithin(c, o.c, kEpsilon) &&
+           IsWithin(d, o.d, kEpsilon);
+  }
   virtual int GetCoefficients(double out[4]) const;
   virtual double GetDistance(const CVector& p) const;
   virtual int GetLineIntersection(const CVector& p1, const CVector& p2, CVector& out) const;

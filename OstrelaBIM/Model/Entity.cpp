@@ -153,7 +153,7 @@ int CEntity::GetReferencePoint(CVector&) const { return 0; }
 int CEntity::GetCenterPoint(CVector&) const { return 0; }
 int CEntity::IsInPlane(const CPlane&) const { return 0; }
 int CEntity::GetNormal(int, CVector&) const { return 0; }
-int CEntity::GetPlane(CPlane&) const { return 0; }
+int CEntity::GetPlane(CPlane&, int) const { return 0; }
 
 bool CEntity::IsInLayer() const { return m_owner && m_owner->IsLayer(); }
 bool CEntity::IsInBlock() const { return m_owner && m_owner->IsBlock(); }

@@ -16,7 +16,9 @@ class CBlockTable;
 class CDC;
 class CParamTable;
 class CEntitySet;
+class C2DPolygonUnion;
 class CPlane;
+struct CTrimCut;
 class IDrawBatch;
 
 using CColorMap = CMap<short, short, short, short>;
@@ -138,7 +140,8 @@ class CEntity : public CObject {
   virtual double GetVolume() const { return 0; }
   virtual double GetSlope() const { return 0; }
   virtual int GetNormal(int index, CVector& out) const;
-  virtual int GetPlane(CPlane& out) const;
+  // The plane of the given index (faces that are not flat have two).
+  virtual int GetPlane(CPlane& out, int index = 0) const;
   virtual int GetPlaneCount() const { return 0; }
   virtual double GetOZAngle() const { return 0; }
   virtual double GetRadius() const { return 0; }
@@ -410,8 +413,8 @@ class CEntity : public CObject {
   virtual void DrawForPicking(DWORD viewOptions) { DrawOutline(viewOptions | kViewSolid, nullptr); }
   virtual void DrawSolidNoMatrix(DWORD viewOptions) { Draw(viewOptions | kViewSolid, nullptr); }
   virtual void SurfaceWallHook1() {}
-  // The solid faces, in the shadow pass.
-  virtual void DrawAsShadowCaster() const {}
+  // The solid faces' shadow volumes from the light, in the shadow pass; 0 when it casts none.
+  virtual int DrawAsShadowCaster(const CVector& /*light*/, DWORD /*viewOptions*/, const CMat4x4* /*m*/) { return 0; }
   // Projects the entity as an obstacle from each observer, drawing the projection.
   virtual void DrawObstacles(const CVector* /*observers*/, int /*count*/) const {}
   virtual void PlacedHook1() {}
@@ -509,10 +512,10 @@ class CEntity : public CObject {
   virtual bool PrismQuery8() const { return false; }
   virtual void KindHook2() {}
   virtual int KindQuery35() const { return 0; }
-  // The pieces of the entity cut by a polyline.
-  virtual int TrimByPolyline(const CVector* /*polyline*/, int /*count*/, CObArray& /*pieces*/) const { return 0; }
+  // The pieces that replace the entity cut along a path; 0 leaves it whole.
+  virtual int TrimByPolyline(const CTrimCut& /*cut*/, CObArray& /*pieces*/) const { return 0; }
   // Adds its contour to a union of coplanar polygons.
-  virtual int AddToCoplanarUnion(void* /*polygonUnion*/) const { return 0; }
+  virtual int AddToCoplanarUnion(C2DPolygonUnion& /*polygonUnion*/) const { return 0; }
   virtual int LineQuery9() const { return 0; }
   virtual int LineQuery10() const { return 0; }
   virtual int LineQuery11() const { return 0; }

@@ -64,7 +64,7 @@ class CTestKind : public CEntity {
   }
   bool IsBar() const override { return bar; }
   int ResolveReferences(const CBlockTable*, int) override { return ++resolveCalls, resolvable; }
-  int GetPlane(CPlane& out) const override {
+  int GetPlane(CPlane& out, int = 0) const override {
     if (!planar) return 0;
     out.Set(0, 0, 1, -points.at(0).z);
     return 1;

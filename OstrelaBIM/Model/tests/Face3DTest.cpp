@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "OstrelaBIM/Geometry/Plane.h"
+#include "OstrelaBIM/Geometry/PolygonUnion.h"
+#include "OstrelaBIM/Model/Face3D.h"
+#include "OstrelaBIM/Model/TrimCut.h"
+#include "OstrelaBIM/Model/tests/ModelTestSupport.h"
+#include "OstrelaBIM/Render/Primitives/tests/GlCapture.h"
+
+namespace {
+
+struct CornerCase {
+  const char* name;
+  CVector in[4];
+  CVector out[4];
+  int quad;
+};
+
+void ExpectCorners(const CFace3D& face, const CVector (&expected)[4], const char* name) {
+  for (int i = 0; i < 4; ++i)
+    EXPECT_TRUE(face.GetCorner(i).IsEqual(expected[i], 1e-12)) << name << " corner " << i << ": "
+                                                               << face.GetCorner(i).Format().GetString();
+}
+
+// A unit square in the plane z = 0, counter-clockwise seen from above.
+CFace3D Square() { return CFace3D({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 0); }
+// Its far corner lifted: two planes.
+CFace3D Warped() { return CFace3D({0, 0, 0}, {1, 0, 0}, {1, 1, 0.5}, {0, 1, 0}, 0); }
+
+struct Pieces {
+  CObArray array;
+  ~Pieces() {
+    for (INT_PTR i = 0; i < array.GetSize(); ++i) delete array[i];
+  }
+  const CFace3D& operator[](INT_PTR i) const { return *static_cast<const CFace3D*>(array[i]); }
+};
+
+class CRecordingTree : public IInfoTreeSink {
+ public:
+  InfoTreeItem InsertItem(const CString& text, int image, InfoTreeItem parent) override {
+    items.push_back({text.GetString(), image, parent});
+    return InfoTreeItem(items.size());
+  }
+  struct Item {
+    std::string text;
+    int image;
+    InfoTreeItem parent;
+  };
+  std::vector<Item> items;
+};
+
+}  // namespace
+
+TEST(Face3D, SetCornersStoresTheFaceFacingUp) {
+  const CornerCase cases[] = {
+      {"counter-clockwise kept", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}},
+       {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 1},
+      {"clockwise reversed", {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},
+       {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}}, 1},
+      {"facing -Y reversed", {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}},
+       {{0, 0, 1}, {1, 0, 1}, {1, 0, 0}, {0, 0, 0}}, 1},
+      {"facing +X kept", {{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}},
+       {{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}}, 1},
+      {"facing -X kept", {{0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {0, 0, 0}},
+       {{0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {0, 0, 0}}, 1},
+      {"P1 = P2 gives a triangle", {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+       {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}}, 0},
+      {"clockwise triangle reversed", {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 0, 0}},
+       {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 0, 0}}, 0},
+      {"two distinct points stay as given", {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1, 0, 0}},
+       {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1, 0, 0}}, 0},
+  };
+  for (const CornerCase& c : cases) {
+    CFace3D face(c.in[0], c.in[1], c.in[2], c.in[3], 0);
+    ExpectCorners(face, c.out, c.name);
+    EXPECT_EQ(face.IsQuad(), c.quad) << c.name;
+    EXPECT_GE(face.GetFirstNormal().z, -0.001) << c.name;
+  }
+}
+
+TEST(Face3D, NormalsPlanesAndArea) {
+  const CFace3D square = Square();
+  EXPECT_EQ(square.GetPlaneCount(), 1);
+  EXPECT_DOUBLE_EQ(square.GetBaseArea(), 1.0);
+  EXPECT_FALSE(square.IsDegenerate());
+
+  const CFace3D triangle({0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {0, 2, 0}, 0);
+  EXPECT_TRUE(triangle.GetSecondNormal().IsEqual(triangle.GetFirstNormal().Negated(), 1e-12));
+  EXPECT_EQ(triangle.GetPlaneCount(), 1);
+  EXPECT_DOUBLE_EQ(triangle.GetBaseArea(), 2.0);
+  CVector n;
+  EXPECT_EQ(triangle.GetNormal(1, n), 0);
+
+  const CFace3D warped = Warped();
+  EXPECT_EQ(warped.GetPlaneCount(), 2);
+  CPlane first, second;
+  ASSERT_EQ(warped.GetPlane(first, 0), 1);
+  ASSERT_EQ(warped.GetPlane(second, 1), 1);
+  EXPECT_FALSE(first.IsEqual(second));
+  EXPECT_EQ(warped.GetPlane(first, 2), 0);
+
+  const CFace3D line({0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 0, 0}, 0);
+  EXPECT_TRUE(line.IsDegenerate());
+  EXPECT_DOUBLE_EQ(line.GetFirstNormal().z, 1.0);
+
+  EXPECT_EQ(square.IsInPlane(CPlane({0, 0, 0}, {1, 0, 0}, {0, 1, 0})), 1);
+  EXPECT_EQ(warped.IsInPlane(CPlane({0, 0, 0}, {1, 0, 0}, {0, 1, 0})), 0);
+}
+
+TEST(Face3D, WarpedQuadIsNeitherCoplanarNorUnited) {
+  const CFace3D square = Square(), warped = Warped();
+  const CFace3D above({2, 0, 0}, {3, 0, 0}, {3, 1, 0}, {2, 1, 0}, 0);
+  const CFace3D lifted({0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}, 0);
+  EXPECT_EQ(square.IsCoplanarWith(above), 1);
+  EXPECT_EQ(square.IsCoplanarWith(lifted), 0);
+  EXPECT_EQ(square.IsCoplanarWith(warped), 0);
+  EXPECT_EQ(warped.IsCoplanarWith(warped), 0);
+  CEntity notAFace;
+  EXPECT_EQ(square.IsCoplanarWith(notAFace), 0);
+
+  C2DPolygonUnion polygonUnion;
+  EXPECT_EQ(warped.AddToCoplanarUnion(polygonUnion), 0);
+  EXPECT_EQ(square.AddToCoplanarUnion(polygonUnion), 1);
+  EXPECT_EQ(above.AddToCoplanarUnion(polygonUnion), 1);
+  EXPECT_EQ(polygonUnion.Compute(), 2);
+
+  Pieces halves;
+  EXPECT_EQ(warped.Explode(halves.array), 1);
+  ASSERT_EQ(halves.array.GetSize(), 2);
+  EXPECT_EQ(halves[0].IsQuad(), 0);
+  EXPECT_EQ(halves[1].IsQuad(), 0);
+  EXPECT_NEAR(halves[0].GetBaseArea() + halves[1].GetBaseArea(), warped.GetBaseArea(), 1e-12);
+  Pieces none;
+  EXPECT_EQ(halves[0].Explode(none.array), 0);
+}
+
+TEST(Face3D, CornerSearchUsesThePickToleranceAndMovingTheExactOne) {
+  CFace3D face = Square();
+  EXPECT_EQ(face.FindCorner({1.0005, 1, 0}), 2);
+  EXPECT_EQ(face.FindCorner({1.002, 1, 0}), -1);
+  EXPECT_EQ(face.MovePoint({1.0005, 1, 0}, {2, 2, 0}), 0);
+  EXPECT_EQ(face.MovePoint({1 + 0.5e-8, 1, 0}, {2, 2, 0}), 1);
+  EXPECT_TRUE(face.GetCorner(2).IsEqual({2, 2, 0}, 0));
+  EXPECT_DOUBLE_EQ(face.GetBox().m_max.x, 2.0);
+}
+
+TEST(Face3D, HiddenEdgesByIndexAndByCorner) {
+  CFace3D face = Square();
+  face.SetEdgeVisibleAt({1, 1, 0}, 0);
+  EXPECT_EQ(face.GetHiddenEdges(), CFace3D::kEdge34Hidden);
+  EXPECT_EQ(face.IsEdgeVisibleAt({1, 1, 0}), 0);
+  EXPECT_EQ(face.IsEdgeVisibleAt({5, 5, 5}), 1);
+  face.SetEdgeVisible(7, 0);
+  face.SetEdgeVisible(2, 1);
+  EXPECT_EQ(face.GetHiddenEdges(), 0);
+}
+
+TEST(Face3D, RecordRoundTripKeepsFlagsAndCornersBitForBit) {
+  CRecordingDocument document;
+  CFace3D face({0.1, 0.2, 0.3}, {1.7, 0.1, 0.3}, {1.3, 1.9, 0.31}, {0.1, 1.1, 0.29}, 0x5);
+  face.SetHandle(42);
+  const std::vector<BYTE> bytes = StoreFor(document, [&](CArchive& ar) { face.Serialize(ar); });
+  CFace3D loaded;
+  LoadFor(document, bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+  EXPECT_EQ(loaded.GetHiddenEdges(), 0x5);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(std::memcmp(&loaded.GetCorner(i), &face.GetCorner(i), 3 * sizeof(double)), 0);
+  EXPECT_TRUE(loaded.GetFirstNormal().IsEqual(face.GetFirstNormal(), 0));
+  EXPECT_TRUE(loaded.GetSecondNormal().IsEqual(face.GetSecondNormal(), 0));
+  EXPECT_EQ(loaded.IsQuad(), 1);
+  // The face's part is the hidden-edge word and one block of 96 bytes.
+  const std::vector<BYTE> entityPart = StoreFor(document, [&](CArchive& ar) { face.CEntity::Serialize(ar); });
+  EXPECT_EQ(bytes.size(), entityPart.size() + 2 + 96);
+
+  std::vector<BYTE> cut(bytes.begin(), bytes.end() - 8);
+  CFace3D partial;
+  EXPECT_ANY_THROW(LoadFor(document, cut, [&](CArchive& ar) { partial.Serialize(ar); }));
+}
+
+TEST(Face3D, CopiesAndTransformedClones) {
+  CFace3D face = Warped();
+  face.SetEdgeVisible(1, 0);
+  face.SetColor(5);
+  std::unique_ptr<CEntity> clone(face.Clone());
+  const auto& copy = static_cast<const CFace3D&>(*clone);
+  EXPECT_EQ(copy.GetHiddenEdges(), face.GetHiddenEdges());
+  EXPECT_TRUE(copy.GetSecondNormal().IsEqual(face.GetSecondNormal(), 0));
+  EXPECT_EQ(copy.GetColor(), 5);
+
+  CMat4x4 shift;
+  shift.m[3][0] = 10;
+  CObArray out;
+  EXPECT_EQ(face.CloneTransformed(out, shift), 1);
+  std::unique_ptr<CFace3D> moved(static_cast<CFace3D*>(out[0]));
+  EXPECT_TRUE(moved->GetCorner(2).IsEqual({11, 1, 0.5}, 1e-12));
+  EXPECT_EQ(moved->GetHiddenEdges(), face.GetHiddenEdges());
+  EXPECT_DOUBLE_EQ(moved->GetBox().m_min.x, 10.0);
+
+  EXPECT_EQ(face.GetMemorySize(), CEntity().GetMemorySize() + 198);
+}
+
+TEST(Face3D, SetFrom2DPointsKeepsThePlane) {
+  CFace3D face({0, 0, 3}, {1, 0, 3}, {1, 1, 3}, {0, 1, 3}, 0);
+  const double triangle[] = {0, 0, 4, 0, 0, 4};
+  EXPECT_EQ(face.SetFrom2DPoints(triangle, 2), 0);
+  EXPECT_EQ(face.SetFrom2DPoints(triangle, 3), 1);
+  EXPECT_EQ(face.IsQuad(), 0);
+  EXPECT_DOUBLE_EQ(face.GetBaseArea(), 8.0);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(face.GetCorner(i).z, 3.0, 1e-12);
+}
+
+TEST(Face3D, TrimReplacesTheFaceOnlyWhenTheCutCrossesIt) {
+  CFace3D face = Square();
+  face.SetHandle(9);
+  CVector a(-1, 0.5, 5), b(2, 0.5, 5);
+  CTrimCut cut;
+  cut.direction = CVector(0, 0, -1);
+  cut.path.Add(&a);
+  cut.path.Add(&b);
+  Pieces halves;
+  EXPECT_EQ(face.TrimByPolyline(cut, halves.array), 2);
+  ASSERT_EQ(halves.array.GetSize(), 2);
+  for (INT_PTR i = 0; i < 2; ++i) {
+    EXPECT_EQ(halves[i].GetHandle(), 0);
+    EXPECT_EQ(halves[i].GetLinkHandle(), 9);
+    EXPECT_NEAR(halves[i].GetBaseArea(), 0.5, 1e-9);
+  }
+
+  // Missing the face: nothing replaces it, whether triangle or quadrilateral.
+  CVector c(-1, 5, 5), d(2, 5, 5);
+  CTrimCut miss = cut;
+  miss.path.RemoveAll();
+  miss.path.Add(&c);
+  miss.path.Add(&d);
+  Pieces none;
+  EXPECT_EQ(face.TrimByPolyline(miss, none.array), 0);
+  const CFace3D triangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, 0);
+  EXPECT_EQ(triangle.TrimByPolyline(miss, none.array), 0);
+  EXPECT_EQ(none.array.GetSize(), 0);
+}
+
+TEST(Face3D, TrimOfAWarpedQuadCutsItsTriangles) {
+  CFace3D face = Warped();
+  CVector a(-1, 0.25, 5), b(2, 0.25, 5);
+  CTrimCut cut;
+  cut.direction = CVector(0, 0, -1);
+  cut.path.Add(&a);
+  cut.path.Add(&b);
+  Pieces pieces;
+  const int made = face.TrimByPolyline(cut, pieces.array);
+  EXPECT_EQ(made, pieces.array.GetSize());
+  EXPECT_GE(made, 2);
+}
+
+TEST(Face3D, InformationTreeListsNormalsAndPoints) {
+  CRecordingTree tree;
+  Warped().GetInfoText(tree, kInfoTreeRoot);
+  std::vector<std::string> labels;
+  for (const auto& item : tree.items) labels.push_back(item.text.substr(0, item.text.find(':')));
+  EXPECT_EQ(labels, (std::vector<std::string>{"vN1", "vN2", "Puntos", "P1", "P2", "P3", "P4"}));
+  EXPECT_EQ(tree.items[2].image, 60);
+  EXPECT_EQ(tree.items[3].parent, 3);
+
+  CRecordingTree flat;
+  CFace3D({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, 0).GetInfoText(flat, kInfoTreeRoot);
+  ASSERT_EQ(flat.items.size(), 5u);
+  EXPECT_EQ(flat.items[0].text.substr(0, 3), "vN:");
+}
+
+TEST(Face3D, BatchVerticesHonourHiddenEdges) {
+  if (!EnsureGlContext()) GTEST_SKIP() << "no off-screen GL context";
+  struct Case {
+    const char* name;
+    CFace3D face;
+    int lines;
+  } cases[] = {
+      {"quad, bit 2 hides P3-P4", CFace3D({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, CFace3D::kEdge34Hidden), 3},
+      {"triangle, bit 2 hides P3-P1", CFace3D({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, CFace3D::kEdge34Hidden), 2},
+      {"triangle, bit 3 changes nothing", CFace3D({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, CFace3D::kEdge41Hidden), 3},
+  };
+  for (const Case& c : cases) {
+    const CCapture lines = CaptureDrawing([&] {
+      glBegin(GL_LINES);
+      c.face.EmitEdgeLines();
+      glEnd();
+    });
+    EXPECT_EQ(CountLines(lines), c.lines) << c.name;
+  }
+  const CCapture triangles = CaptureDrawing([&] {
+    glBegin(GL_TRIANGLES);
+    Square().EmitTriangles();
+    glEnd();
+  });
+  EXPECT_EQ(CountPolygons(triangles), 4);
+  EXPECT_EQ(CountTrianglesWithNormal(triangles, 0, 0, 1), 2);
+  EXPECT_EQ(CountTrianglesWithNormal(triangles, 0, 0, -1), 2);
+}
