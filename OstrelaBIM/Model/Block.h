@@ -130,6 +130,14 @@ class CBlock : public CEntitySet {
   int CloneEntities(CObArray& out, const CMat4x4* matrix) const;
   int CloneTransformedInto(const CMat4x4* matrix, const CParamTable* parameters, CObArray& out, int select) const;
 
+  // ---- Drawing and picking (OpenGL 1.1, in the current context)
+  // Each showing entity draws itself under the matrix, entities of colour 0 and 256 in the
+  // given colour (their own colour given back afterwards).
+  void Draw(int flags, const CMat4x4* matrix, const short& colour, const CParamTable* params, const int& applyParams,
+            const int& selected, const int& mark40000000, const int& mark2048);
+  // The first connection point, then connector point, whose window position lies in the rectangle.
+  int PickSnapPoint(CVector& out, const RECT& rect, const CMat4x4* matrix, const std::vector<CEntity*>& given) const;
+
   // ---- Library description and information
   // The block's XML description (name, connectors with their chapters, parameters); 1 when saved.
   int WriteLibraryXml(const CString& path) const;

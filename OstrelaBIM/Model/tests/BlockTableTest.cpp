@@ -197,6 +197,27 @@ TEST(BlockTableTest, BlocksAreHandedToTheExportAfterWhatTheyUse) {
   EXPECT_EQ(order, (std::vector<CString>{"B", "A"}));
 }
 
+// The seed of the library reader's fuzz target: two categories, blocks of base entities with
+// parameters and connection points.
+TEST(BlockTableTest, DISABLED_WriteFuzzSeed) {
+  CBlockTable table;
+  table.Reset();
+  const int doors = table.Categories().AddCategory(std::make_unique<CCategory>("Puertas", 0x40000), table.Categories().Find(1000));
+  for (const char* name : {"Door", "Window"}) {
+    CObArray entities;
+    for (int i = 0; i < 2; ++i) entities.Add(new CEntity);
+    auto block = std::make_unique<CBlock>(name, "desc", doors, entities, nullptr);
+    block->GetParamTable().SetName(name);
+    block->GetParamTable().Add(std::make_unique<CItemParam>("ancho", "A", "0,9"));
+    block->AddConnectionPoint(CVector(0, 0, 0));
+    block->AddConnectionPoint(CVector(1, 0, 0));
+    table.AddBlock(block.release());
+  }
+  std::string path = KV_TEST_DATA_DIR;
+  path.replace(path.rfind("data"), 4, "fuzz/blocks/Library.sb3");
+  table.ExportBlocks(path.c_str());
+}
+
 // ---- Merge
 
 TEST(BlockTableMergeTest, AMovedBlockTakesTheTargetsNextHandle) {
