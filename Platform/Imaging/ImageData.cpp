@@ -197,6 +197,26 @@ bool BTCImageData::Rotate(double degrees, COLORREF fill) {
   return true;
 }
 
+void BTCImageData::Flip() {
+  const std::size_t line = std::size_t(GetBytesPerLine());
+  for (int top = 0, bottom = m_height - 1; top < bottom; ++top, --bottom)
+    std::swap_ranges(m_bits.begin() + std::ptrdiff_t(line * top), m_bits.begin() + std::ptrdiff_t(line * (top + 1)),
+                     m_bits.begin() + std::ptrdiff_t(line * bottom));
+}
+
+void BTCImageData::Fill(int left, int top, int right, int bottom, COLORREF color) {
+  left = std::max(left, 0), top = std::max(top, 0);
+  right = std::min(right, m_width), bottom = std::min(bottom, m_height);
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) SetPixel(x, y, color);
+}
+
+int BTCImageData::Compare(const BTCImageData& other) const {
+  const bool same = m_width == other.m_width && m_height == other.m_height &&
+                    m_bitsPerPixel == other.m_bitsPerPixel && m_bits == other.m_bits;
+  return same ? 0 : 1;
+}
+
 void BTCImageData::AdjustBrightness(int delta) {
   const int channels = m_bitsPerPixel == 8 ? 1 : 3;
   for (int y = 0; y < m_height; ++y)

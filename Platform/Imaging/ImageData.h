@@ -48,6 +48,13 @@ class BTCImageData {
   // Turns counter-clockwise by any angle; the picture grows to hold the turned one and the
   // uncovered corners take the fill colour (opaque).
   bool Rotate(double degrees, COLORREF fill);
+  // Turns the picture upside down (the rows in reverse order).
+  void Flip();
+  // Paints the pixels from (left, top) up to, not including, (right, bottom), clipped to the
+  // picture, in an opaque colour.
+  void Fill(int left, int top, int right, int bottom, COLORREF color);
+  // 0 when both pictures have the same size, depth and pixels, else 1.
+  int Compare(const BTCImageData& other) const;
   // Adds delta (-255..255) to every colour channel.
   void AdjustBrightness(int delta);
   // Each colour channel through its own curve value^(1/gamma); false, unchanged, unless all three

@@ -121,6 +121,12 @@ int CImageList::Add(const std::vector<DWORD>& pixels) {
   return int(m_images.size()) - 1;
 }
 
+BOOL CImageList::Replace(int index, const std::vector<DWORD>& pixels) {
+  if (index < 0 || index >= GetImageCount() || pixels.size() != std::size_t(m_cx) * std::size_t(m_cy)) return FALSE;
+  m_images[std::size_t(index)] = pixels;
+  return TRUE;
+}
+
 int CImageList::Add(const CBitmap* bitmap, COLORREF mask) {
   BITMAP info{};
   if (!bitmap || !bitmap->GetBitmap(&info) || info.bmWidth != m_cx || info.bmHeight != m_cy) return -1;

@@ -102,6 +102,8 @@ class CImageList {
   int AddStrip(const std::vector<BYTE>& png, COLORREF mask);
   // One picture as 32-bit pixels (0xAARRGGBB), cx by cy.
   int Add(const std::vector<DWORD>& pixels);
+  // Puts a picture of the same kind in place of image index; FALSE outside the list.
+  BOOL Replace(int index, const std::vector<DWORD>& pixels);
   // A bitmap of the list's size; pixels of the mask colour become transparent.
   int Add(const CBitmap* bitmap, COLORREF mask);
   BOOL Remove(int index);

@@ -540,6 +540,28 @@ TEST(Pixels, QuarterTurnsMoveCorners) {
   EXPECT_EQ(ColorAt(data, 0, 0), RGB(255, 255, 0));
 }
 
+TEST(Pixels, FlipFillAndCompare) {
+  BTCImageData data = Sample(24);
+  const BTCImageData original = Sample(24);
+  EXPECT_EQ(data.Compare(original), 0);
+  data.Flip();
+  EXPECT_EQ(ColorAt(data, 0, 0), ColorAt(original, 0, original.GetHeight() - 1));
+  EXPECT_EQ(data.Compare(original), 1);
+  data.Flip();
+  EXPECT_EQ(data.Compare(original), 0);
+
+  BTCImageData halves;
+  ASSERT_TRUE(halves.Create(8, 8, 24));
+  halves.Fill(0, 0, 8, 3, RGB(255, 0, 0));
+  halves.Fill(-5, 4, 50, 50, RGB(255, 255, 0));  // clipped to the picture
+  EXPECT_EQ(ColorAt(halves, 7, 2), RGB(255, 0, 0));
+  EXPECT_EQ(ColorAt(halves, 7, 3), RGB(0, 0, 0));  // the right and bottom edges are left out
+  EXPECT_EQ(ColorAt(halves, 0, 7), RGB(255, 255, 0));
+  BTCImageData smaller;
+  ASSERT_TRUE(smaller.Create(8, 7, 24));
+  EXPECT_EQ(halves.Compare(smaller), 1);
+}
+
 TEST(Pixels, AnyAngleGrowsThePictureAndFillsCorners) {
   BTCImageData data;
   ASSERT_TRUE(data.Create(40, 20, 24));
