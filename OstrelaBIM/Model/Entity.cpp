@@ -305,9 +305,6 @@ int CEntity::PlacedQuery9(CMapStringToPtr&) const { return 0; }
 
 void CEntity::Draw(DWORD, const CMat4x4*) {}
 int CEntity::DrawMarker(int, int, float, float, const BYTE*, int) const { return 0; }
-void CEntity::CacheRenderState(DWORD) {}
-void CEntity::SortForDrawing(DWORD, IDrawBatch&, const CMat4x4*) {}
-void CEntity::SortForDrawingEx(DWORD, IDrawBatch&, const CMat4x4*) {}
 void CEntity::DrawToDC(CDC*, int, const CMat4x4*) const {}
 void CEntity::DrawWithPointMoved(const CVector&, const CVector&, int, int) const {}
 int CEntity::PlacedHook2(void*) { return 0; }

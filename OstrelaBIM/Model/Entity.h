@@ -392,15 +392,61 @@ class CEntity : public CObject {
   virtual bool HasTexture(int id) const { return m_texture == id; }
   virtual bool HasLabelObject() const { return m_labelObject != nullptr; }
 
-  // ---- Drawing (the kinds draw; the base draws nothing)
+  // ---- Drawing (the kinds draw; the base draws nothing). Bodies in EntityDrawing.cpp.
   virtual void Draw(DWORD viewOptions, const CMat4x4* m);
+  virtual void DrawLocalAxes();
+  virtual void DrawLabelObject();
   virtual int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const;
+
+  // Colours: key -1 (or 0 and 256) takes the owner's; a colour with bit 0x8000 is the entity's own.
+  virtual short GetEffectiveColor(short defaultColor) const;
+  // Red in the lowest byte, alpha in the highest.
+  virtual DWORD GetRGBA(short color) const;
+  virtual void ApplyColor(short color, int alpha) const;
+  // ApplyColor, with the neutral colour under a texture not mixed with the colour.
+  virtual void SetGLColor(short color, int alpha) const;
+  virtual void ApplyBrightColor(int amount, short color, int alpha) const;
+  virtual bool IsTextured(DWORD viewOptions) const;
+  virtual int SetupTexture() const;
+  virtual bool IsDrawnSolid(DWORD viewOptions) const;
+  virtual bool IsHighlightShown(DWORD viewOptions) const { return IsHighlighted() && (viewOptions & 0x40); }
+  virtual bool AreLocalAxesShown(DWORD viewOptions) const { return AreLocalAxesDrawn() && (viewOptions & 0x2); }
+
+  // Display lists, rebuilt only when the entity or a view option they depend on changes.
   virtual void BuildDisplayList() {}
-  virtual void UpdateDisplayList() {}
-  virtual void DeleteDisplayList() { m_displayList = 0; }
+  virtual void UpdateDisplayList();
+  virtual bool HasDisplayList() const;
+  virtual void DeleteDisplayList();
   virtual void CacheRenderState(DWORD viewOptions);
+  virtual void SolidStateChanged(DWORD viewOptions, int& changed);
+  virtual void TextureStateChanged(DWORD viewOptions, int& changed);
+  virtual void HighlightStateChanged(DWORD viewOptions, int& changed);
+  virtual void AxesStateChanged(DWORD viewOptions, int& changed);
+  // Whether the Highlighted flag changed; the list follows only when its state byte disagrees.
+  virtual bool SetHighlighted(bool on);
+  // A non-zero first word of the context asks for a rebuild first.
+  virtual void CallDisplayList(DWORD viewOptions, const int* context);
+  // Draws the list shifted away from the model's centre when the exploded view is on; else 0.
+  virtual int CallDisplayListExploded();
+  virtual void DrawNamed(DWORD viewOptions);
+
+  // Extrusions: a base and a top ring of equal count. The caller has begun GL_TRIANGLES.
+  virtual int DrawExtrusion(const CVector* base, const CVector* top, int count, bool bothFaces) const;
+  // Within the caller's GL_LINES: the rings' segments and the verticals; the ring size.
+  virtual int DrawExtrusionEdges();
+  virtual int DrawCaps(bool suppress, DWORD viewOptions, const CVector* first, const CVector* second, int count,
+                       bool extruded, bool closed, bool filled) const;
+  virtual void DrawOutlineArrays(const CVector* base, const CVector* top, int count, bool closed) const;
+
+  // Draw batches: the colour-groupable kinds emit bare vertices inside the batch's block.
   virtual void SortForDrawing(DWORD viewOptions, IDrawBatch& batch, const CMat4x4* m);
   virtual void SortForDrawingEx(DWORD viewOptions, IDrawBatch& batch, const CMat4x4* m);
+  // The passes of the visible-edges drawing.
+  virtual void SortForPass(bool lines, bool force, bool texturedPass, bool noFaces, bool parametric, short key,
+                           IDrawBatch& batch);
+  // The highest z of the box (through the matrix when given), kept as the sort depth.
+  virtual double ComputeSortDepth(const CMat4x4* m);
+  double GetSortDepth() const { return m_sortDepth; }
   virtual void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const;
   // The preview of a vertex drag: a temporary copy with the point at point moved to target.
   virtual void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const;

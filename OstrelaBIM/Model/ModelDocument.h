@@ -22,6 +22,8 @@ class IModelDocument {
   virtual CString GetHostName(int handle) = 0;
   // Width / height of a texture of the texture table; 1 when it is missing or has no height.
   virtual double GetTextureAspect(int textureId) const = 0;
+  // The texture table holds a texture of this id.
+  virtual bool HasTexture(int textureId) const = 0;
   // The view-option word of a pane (0 to 2).
   virtual DWORD GetViewOptions(int pane) const = 0;
   // The pane (0 to 2) the user works in.

@@ -22,6 +22,7 @@ class CRecordingDocument : public IModelDocument {
     return name;
   }
   double GetTextureAspect(int) const override { return 2.0; }
+  bool HasTexture(int id) const override { return id == texture; }
   DWORD GetViewOptions(int pane) const override { return 0x108 + DWORD(pane); }
   int GetActivePane() const override { return activePane; }
   const CBlockTable* GetBlockTable() const override { return nullptr; }
@@ -42,6 +43,7 @@ class CRecordingDocument : public IModelDocument {
   int version = kModelArchiveVersion;
   int answer26 = 0;
   int answer36 = 1;
+  int texture = 100;
   std::vector<int> claimed, asked;
   struct CalculationEvent {
     std::vector<int> handles;

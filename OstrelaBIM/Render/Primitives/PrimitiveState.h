@@ -24,6 +24,12 @@ struct CPrimitiveTessellators {
   GLUtesselator* cap3D = nullptr;
   // glBegin, glVertex2dv, glEnd; tolerance 0.1.
   GLUtesselator* cap2D = nullptr;
+  // Vertices of five doubles x, y, z, s, t; through the texture-mapping matrix; two-colour; and
+  // the collecting one that hands out separate triangles (SharedTessellators.h).
+  GLUtesselator* textured = nullptr;
+  GLUtesselator* textureMatrix = nullptr;
+  GLUtesselator* gradient = nullptr;
+  GLUtesselator* collect = nullptr;
 };
 CPrimitiveTessellators& PrimitiveTessellators();
 

@@ -1,0 +1,43 @@
+#pragma once
+// What every entity's drawing shares, process-wide: the style of highlighted edges (read from
+// "Settings\Edges" when a model document is made) and the exploded view's displacement. Single
+// objects: drawing runs on the UI thread only.
+#include "OstrelaBIM/Geometry/Vector.h"
+#include "Platform/Core/Types.h"
+
+namespace kv {
+class Profile;
+}
+
+struct CEdgeStyle {
+  double width = 1.0;
+  BYTE colour[3] = {0, 0, 0};
+  bool lighting = false;
+  bool antialiasing = true;
+  bool blend = true;
+  UINT blendFuncS = 770;  // GL_SRC_ALPHA
+  UINT blendFuncD = 771;  // GL_ONE_MINUS_SRC_ALPHA
+};
+CEdgeStyle& EdgeStyle();
+void LoadEdgeStyle(const kv::Profile& profile);
+
+// Draws the axes gizmo placed by a matrix; the view's shared lists set it (none: no axes).
+class CMat4x4;
+using LocalAxesDrawerFn = void (*)(const CMat4x4& axes);
+LocalAxesDrawerFn& LocalAxesDrawer();
+
+// A positive scale shifts every entity drawn from its list away from the model's centre.
+void SetEntitiesDisplacement(double scale, const CVector& modelCentre);
+double EntitiesDisplacementScale();
+
+// Pushes the attributes it changes (the caller pops them) and sets the edge colour and width.
+void PushHighlightAttributes(const BYTE colour[3], double width);
+// Outlines in the edge style: always closed and without side edges; closed from the first
+// argument; both flags given.
+void DrawClosedOutlined(const CVector* points, const CVector* top, int count);
+void DrawEntityOutlined(bool closed, const CVector* points, const CVector* top, int count);
+void DrawOutlinedEx(const CVector* points, const CVector* top, int count, bool closed, bool sideEdges);
+
+// Caps of an extrusion through the collecting tessellator, drawn in GL: with both rings q with the
+// direction from p to q as normal and p with its opposite; with one ring its own normal. Returns 1.
+int TessellateContours(const CVector* p, bool suppress, const CVector* q, int count);
