@@ -1,0 +1,154 @@
+// The selection and the isolated entities: order, flags, the highlight list recorded once per
+// change, and the stippled highlight's dashes read back off screen.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include "OstrelaBIM/Render/Selection.h"
+#include "OstrelaBIM/Render/ViewLists.h"
+#include "Platform/Gl/OffscreenContext.h"
+#include "Platform/Imaging/ImageData.h"
+
+using namespace entity_flags;
+
+namespace {
+
+// A horizontal line across the view that joins the line groups of a batch.
+class CLineKind : public CEntity {
+ public:
+  explicit CLineKind(int handle) { SetHandle(handle); }
+  bool IsSurfaceLike() const override { return true; }
+  void EmitEdgeLines() const override {
+    ++emitted;
+    glVertex3d(-1, 0, 0), glVertex3d(1, 0, 0);
+  }
+  mutable int emitted = 0;
+};
+
+std::vector<int> Order(const CSelection& selection) {
+  std::vector<int> handles;
+  for (UINT i = 0; i < 4; ++i) handles.push_back(selection.GetHandleAt(i));
+  return handles;
+}
+
+TEST(Selection, KeepsTheSelectionOrderAndTheFlags) {
+  CLineKind five(5), three(3), nine(9), locked(7);
+  locked.AddFlags(kLocked);
+  CSelection selection;
+  for (CLineKind* e : {&five, &three, &nine}) EXPECT_EQ(selection.AddEntity(e), 1);
+  EXPECT_EQ(selection.AddEntity(&locked), 0);
+  EXPECT_FALSE(locked.IsSelected());
+  EXPECT_EQ(Order(selection), (std::vector<int>{5, 3, 9, 0}));
+  CPtrArray entities;
+  EXPECT_EQ(selection.GetEntities(entities), 3);
+  EXPECT_EQ(entities[0], &five);
+  EXPECT_EQ(entities[2], &nine);
+
+  // Added again: listed twice, removed once for both.
+  selection.AddEntity(&three);
+  EXPECT_EQ(selection.GetCount(), 3);
+  EXPECT_EQ(selection.GetSelectionOrder().size(), 4u);
+  EXPECT_EQ(selection.RemoveFromSelection(&three), 1);
+  EXPECT_EQ(Order(selection), (std::vector<int>{5, 9, 0, 0}));
+  EXPECT_FALSE(three.IsSelected());
+
+  CLineKind stranger(11);
+  stranger.AddFlags(kSelected);
+  EXPECT_EQ(selection.RemoveFromSelection(&stranger), 0);
+  EXPECT_FALSE(stranger.IsSelected());
+
+  EXPECT_EQ(selection.Clear(), 1);
+  EXPECT_FALSE(five.IsSelected());
+  EXPECT_TRUE(selection.IsEmpty());
+  ViewListsDirty() = 0;
+  EXPECT_EQ(selection.Clear(), 1);  // empty: nothing changes, the list stays valid
+  EXPECT_EQ(ViewListsDirty(), 0u);
+}
+
+TEST(IsolatedEntities, IsolateWithoutASelectionOrder) {
+  CLineKind a(1), b(2), c(3), locked(4);
+  locked.AddFlags(kLocked);
+  {
+    CIsolatedEntities isolated;
+    ViewListsDirty() = 0;
+    for (CLineKind* e : {&a, &b, &c}) EXPECT_EQ(isolated.AddEntity(e), 1);
+    EXPECT_EQ(isolated.AddEntity(&locked), 0);
+    EXPECT_EQ(isolated.GetCount(), 3);
+    EXPECT_EQ(ViewListsDirty(), 0u);
+    CPtrArray entities;
+    EXPECT_EQ(isolated.GetEntities(entities), 0);
+    EXPECT_TRUE(b.IsIsolated());
+    EXPECT_NE(isolated.DetachEntity(&b), 0);
+    EXPECT_FALSE(b.IsIsolated());
+  }
+  // The set went without deleting what it held.
+  EXPECT_TRUE(a.IsIsolated());
+}
+
+class SelectionPicture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!m_context.Create(64, 16)) GTEST_SKIP() << m_context.LastError();
+    glViewport(0, 0, 64, 16);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-1, 1, -1, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+  }
+  void TearDown() override {
+    DeleteViewLists();
+    kv::gl::COffscreenContext::ReleaseCurrent();
+  }
+  // The colours along the middle row.
+  std::vector<COLORREF> Row() {
+    BTCImageData picture;
+    EXPECT_TRUE(m_context.ReadPixels(picture));
+    std::vector<COLORREF> row;
+    for (int x = 0; x < 64; ++x) {
+      COLORREF c = 0;
+      picture.GetColorFromPixel(x, 8, c);
+      row.push_back(c);
+    }
+    return row;
+  }
+  kv::gl::COffscreenContext m_context;
+};
+
+TEST_F(SelectionPicture, DashesAlternateWithTheBackgroundInAColourThatStandsOut) {
+  CLineKind line(1);
+  CSelection selection;
+  selection.AddEntity(&line);
+  for (const auto& [background, dash] : {std::pair{RGB(0, 0, 0), RGB(192, 255, 192)},
+                                         std::pair{RGB(255, 255, 255), RGB(192, 0, 192)}}) {
+    const BYTE rgb[3] = {GetRValue(background), GetGValue(background), GetBValue(background)};
+    glClearColor(rgb[0] / 255.f, rgb[1] / 255.f, rgb[2] / 255.f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    selection.DrawHighlightStippled(0, 0, rgb);
+    const std::vector<COLORREF> row = Row();
+    const int dashes = int(std::count(row.begin(), row.end(), dash));
+    const int gaps = int(std::count(row.begin(), row.end(), background));
+    EXPECT_GT(dashes, 20) << dash;
+    EXPECT_GT(gaps, 10) << dash;
+    EXPECT_EQ(dashes + gaps, 64);
+  }
+}
+
+TEST_F(SelectionPicture, TheHighlightIsRecordedOncePerChangeAndThenReplayed) {
+  CLineKind line(1), other(2);
+  CSelection selection;
+  selection.AddEntity(&line);
+  const BYTE black[3] = {0, 0, 0};
+  selection.DrawHighlight(0, 0, black, 0);
+  EXPECT_EQ(line.emitted, 2);  // both dash patterns
+  glClear(GL_COLOR_BUFFER_BIT);
+  selection.DrawHighlight(0, 0, black, 0);
+  EXPECT_EQ(line.emitted, 2);
+  const std::vector<COLORREF> replayed = Row();
+  EXPECT_GT(std::count(replayed.begin(), replayed.end(), RGB(192, 255, 192)), 20);
+  selection.AddEntity(&other);
+  selection.DrawHighlight(0, 0, black, 0);
+  EXPECT_EQ(line.emitted, 4);
+}
+
+}  // namespace
