@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "OstrelaBIM/Ui/ImageFileLoading.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Intercambio.h"
 #include "OstrelaCAD/Engine/NumberText.h"
@@ -60,7 +61,7 @@ CQ4Img::CQ4Img(const void* bytes, std::size_t cuenta, const cad::PuntoMundo& esq
 }
 
 void CQ4Img::GuardaCodificacion(std::vector<BYTE> bytes) {
-  if (cad::EsCodificacionGuardable(bytes)) m_codificada = std::move(bytes);
+  if (IsStorableEncoding(bytes)) m_codificada = std::move(bytes);
   else m_codificada.clear();
 }
 

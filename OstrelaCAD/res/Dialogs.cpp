@@ -597,14 +597,6 @@ constexpr kv::DialogItem kAvisoVinculos[] = {
     kv::DefPushButton("Aceptar", IDCANCEL, 243, 174, 50, 14),
 };
 
-constexpr kv::DialogItem kNecesitaGhostscript[] = {
-    kv::Control("", IDC_ICONO_AVISO, WC_STATIC, SS_ICON, 7, 7, 21, 20),
-    kv::LText("No se ha encontrado Ghostscript instalado en el equipo. Para importar archivos PDF necesita instalar una "
-              "versión de 32 bits de Ghostscript para Windows. Puede descargar una versión gratuita para uso personal en",
-              IDC_TEXTO_GHOSTSCRIPT, 36, 7, 217, 42),
-    kv::PushButton("", IDC_DIRECCION_GHOSTSCRIPT, 36, 52, 217, 14),
-    kv::DefPushButton("Salir", IDCANCEL, 203, 74, 50, 14),
-};
 
 constexpr kv::DialogTemplate kTplNavegacion = {"Navegación", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8, kNavegacion};
 constexpr kv::DialogTemplate kTplReferencias = {"Referencias a entidades", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
@@ -627,8 +619,6 @@ constexpr kv::DialogTemplate kTplPropiedadesCapas = {"Propiedades de dibujo", 0,
 constexpr kv::DialogTemplate kTplAvisoVinculos = {"Advertencia", 0, 0, 300, 195, kModal, 0, "MS Shell Dlg", 8,
                                                   kAvisoVinculos};
 
-constexpr kv::DialogTemplate kTplNecesitaGhostscript = {"Complemento necesario", 0, 0, 260, 95, kModal, 0,
-                                                       "MS Shell Dlg", 8, kNecesitaGhostscript};
 
 constexpr kv::DialogTemplate kTplEntidadGeneral = {"General", 0, 0, 260, 224, kPagina, 0, "MS Shell Dlg", 8,
                                                   kEntidadGeneral};
@@ -791,7 +781,6 @@ extern const kv::DialogEntry kDialogs[] = {
     {IDD_PROPIEDADES_CAPAS, &kTplPropiedadesCapas}, {IDD_GESTION_CAPAS, &kTplGestionCapas},
     {IDD_FORMATO, &kTplFormato}, {IDD_SELECCIONAR_TODO, &kTplSeleccionarTodo}, {IDD_LIMPIAR_DIBUJO, &kTplLimpiarDibujo},
     {IDD_AVISO_VINCULOS, &kTplAvisoVinculos},
-    {IDD_NECESITA_GHOSTSCRIPT, &kTplNecesitaGhostscript},
     {IDD_NUEVO_SIMBOLO, &kTplNuevoSimbolo}, {IDD_LIBRERIA_SIMBOLOS, &kTplLibreriaSimbolos},
     {IDD_GESTION_SIMBOLOS, &kTplGestionSimbolos}, {IDD_PROPIEDADES_SIMBOLO, &kTplPropiedadesSimbolo},
 };

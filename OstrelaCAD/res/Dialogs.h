@@ -133,10 +133,6 @@ inline constexpr UINT IDS_TEXTO_PRUEBA = 10422;
 inline constexpr UINT IDS_COLUMNA_DESCRIPCION = 10402, IDS_COLUMNA_PATRON = 10407, IDS_COLUMNA_ID = 10400;
 inline constexpr UINT IDS_VARIOS = 5025;
 
-// A PDF picture without Ghostscript to read it: the text, and the address of its download page.
-inline constexpr UINT IDD_NECESITA_GHOSTSCRIPT = 210;
-inline constexpr int IDC_TEXTO_GHOSTSCRIPT = 780, IDC_DIRECCION_GHOSTSCRIPT = 781;
-
 // Dimension styles: the management dialog, the five pages of a style's sheet, and the elevation
 // dialog.
 inline constexpr UINT IDD_TABLA_ESTILOS_ACOTACION = 209;

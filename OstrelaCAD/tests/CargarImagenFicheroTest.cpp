@@ -13,10 +13,11 @@
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Entities/Q4Img.h"
 #include "OstrelaCAD/Tools/CargarImagenFichero.h"
-#include "OstrelaCAD/Tools/DlgNeedGhostscript.h"
+#include "OstrelaBIM/Ui/DlgNeedGhostscript.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/tests/PdfPrueba.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
+#include "Platform/Core/UserTempFolder.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace cadtest {
@@ -26,11 +27,11 @@ using kv::test::ModalHookScope;
 
 bool HayGhostscript() { return ::access(cad::kDefaultGhostscript, X_OK) == 0; }
 
-// Page files Ghostscript was given that are still in the temporary folder.
+// Page files Ghostscript was given that are still in the user's temporary folder.
 int PaginasTemporales() {
   int n = 0;
-  for (const auto& f : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-    n += f.path().filename().string().rfind("IGpdf", 0) == 0;
+  for (const auto& f : std::filesystem::directory_iterator(kv::NativePath(kv::UserTempFolder())))
+    n += f.path().filename().string().rfind("igpdf", 0) == 0;
   return n;
 }
 
@@ -88,9 +89,9 @@ TEST_F(CargarImagenFicheroTest, WithoutGhostscriptTheDialogComesAndNoEntityIsMad
     CString titulo, texto, boton;
     dialogo->GetWindowText(titulo);
     EXPECT_EQ(titulo, "Complemento necesario");
-    dialogo->GetDlgItemText(cad::IDC_TEXTO_GHOSTSCRIPT, texto);
+    dialogo->GetDlgItemText(CDlgNeedGhostscript::kIdText, texto);
     EXPECT_EQ(texto.Find("No se ha encontrado Ghostscript instalado en el equipo."), 0);
-    dialogo->GetDlgItemText(cad::IDC_DIRECCION_GHOSTSCRIPT, boton);
+    dialogo->GetDlgItemText(CDlgNeedGhostscript::kIdAddress, boton);
     EXPECT_EQ(boton, CDlgNeedGhostscript::kDireccionDescarga);
     dialogo->GetDlgItemText(IDCANCEL, boton);
     EXPECT_EQ(boton, "Salir");

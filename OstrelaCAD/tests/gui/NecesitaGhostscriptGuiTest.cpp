@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OstrelaCAD/Engine/ExportFrame.h"
-#include "OstrelaCAD/Tools/DlgNeedGhostscript.h"
+#include "OstrelaBIM/Ui/DlgNeedGhostscript.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -24,7 +24,7 @@ TEST(GuiNecesitaGhostscript, ShowsTheTextTheAddressAndClosesWithSalir) {
     CString titulo, direccion;
     ventana.GetWindowText(titulo);
     EXPECT_EQ(titulo, "Complemento necesario");
-    ventana.GetDlgItemText(cad::IDC_DIRECCION_GHOSTSCRIPT, direccion);
+    ventana.GetDlgItemText(CDlgNeedGhostscript::kIdAddress, direccion);
     EXPECT_EQ(direccion, CDlgNeedGhostscript::kDireccionDescarga);
     EXPECT_TRUE(kv::CaptureWindow(ventana.m_hWnd, ScreenshotPath("cad-necesita-ghostscript.png")));
     ventana.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);

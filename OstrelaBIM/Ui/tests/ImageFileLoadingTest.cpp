@@ -1,0 +1,67 @@
+// Picture files: icons through the kit's own decoder, a PDF (its extension in any case) sent to
+// Ghostscript only when the program is there, the dialog and nothing left behind when it is not.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "OstrelaBIM/Ui/DlgNeedGhostscript.h"
+#include "OstrelaBIM/Ui/ImageFileLoading.h"
+#include "Platform/Core/Path.h"
+#include "Platform/Core/UserTempFolder.h"
+#include "Platform/Imaging/ImageData.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int PageFiles() {
+  int n = 0;
+  for (const auto& f : fs::directory_iterator(kv::NativePath(kv::UserTempFolder())))
+    n += f.path().filename().string().rfind("igpdf", 0) == 0;
+  return n;
+}
+
+TEST(ImageFileLoading, WithoutGhostscriptTheDialogComesAndNothingIsRead) {
+  const fs::path pdf = fs::temp_directory_path() / "ImageFileLoadingTest.PDF";
+  std::ofstream(pdf) << "%PDF-1.4\n";
+  const int before = PageFiles();
+  int shown = 0;
+  kv::test::ModalHookScope hook([&](CWnd& window) {
+    shown += dynamic_cast<CDlgNeedGhostscript*>(&window) != nullptr;
+    static_cast<CDialog&>(window).EndDialog(IDCANCEL);
+  });
+  BTCImageObject image;
+  std::vector<BYTE> encoded{1, 2};
+  EXPECT_FALSE(LoadImageFromFile(image, kv::FromNativePath(pdf.string()), "/no/such/gs", &encoded));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(image.GetObjectDataPtr(), nullptr);
+  EXPECT_TRUE(encoded.empty());
+  EXPECT_EQ(PageFiles(), before);
+  fs::remove(pdf);
+}
+
+TEST(ImageFileLoading, IconsLoadThroughTheKitsDecoder) {
+  // One 2 x 1 picture of 24 bits; the right pixel masked.
+  const std::vector<BYTE> icon = {0, 0, 1, 0, 1, 0,                                     // header
+                                  2, 1, 0, 0, 1, 0, 24, 0, 52, 0, 0, 0, 22, 0, 0, 0,  // entry
+                                  40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // header of the picture
+                                  0, 0, 255, 0, 255, 0, 0, 0,                      // red, green, padding
+                                  0x40, 0, 0, 0};                                   // mask
+  const fs::path file = fs::temp_directory_path() / "ImageFileLoadingTest.ico";
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(icon.data()), std::streamsize(icon.size()));
+  BTCImageObject image;
+  ASSERT_TRUE(LoadImageFromFile(image, kv::FromNativePath(file.string()), "/no/such/gs"));
+  COLORREF colour = 0;
+  BYTE alpha = 0;
+  ASSERT_TRUE(image.GetObjectDataPtr()->GetColorFromPixel(0, 0, colour, &alpha));
+  EXPECT_EQ(colour, RGB(255, 0, 0));
+  EXPECT_EQ(alpha, 255);
+  ASSERT_TRUE(image.GetObjectDataPtr()->GetColorFromPixel(1, 0, colour, &alpha));
+  EXPECT_EQ(alpha, 0);
+  fs::remove(file);
+}
+
+}  // namespace
