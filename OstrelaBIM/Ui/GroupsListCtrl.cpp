@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "Platform/Ui/App.h"
 #include "Platform/Ui/HeaderCtrl.h"
 
 namespace {
@@ -23,6 +25,15 @@ int CompareGroupTexts(const CString& first, const CString& second, int column, b
 }
 
 bool CGroupsListCtrl::GroupByColumn(int column) {
+  CWaitCursor wait;
+  SetRedraw(FALSE);  // the rows are shown once, grouped, instead of after every change
+  const bool grouped = GroupRows(column);
+  SetRedraw(TRUE);
+  return grouped;
+}
+
+bool CGroupsListCtrl::GroupRows(int column) {
+  SetSortArrow(-1, true);
   RemoveAllGroups();
   const int rows = GetItemCount();
   EnableGroupView(rows > 0);
@@ -30,17 +41,16 @@ bool CGroupsListCtrl::GroupByColumn(int column) {
   std::vector<CString> headers;
   std::vector<int> counts;
   std::vector<int> groupOfRow(std::size_t(rows), 0);
+  std::unordered_map<std::string, int> groupOfText;
   for (int row = 0; row < rows; ++row) {
     const CString text = GetItemText(row, column);
-    auto found = std::find(headers.begin(), headers.end(), text);
-    if (found == headers.end()) {
+    const auto [found, added] = groupOfText.try_emplace(text.GetString(), int(headers.size()));
+    if (added) {
       headers.push_back(text);
       counts.push_back(0);
-      found = headers.end() - 1;
     }
-    const int group = int(found - headers.begin());
-    ++counts[std::size_t(group)];
-    groupOfRow[std::size_t(row)] = group;
+    ++counts[std::size_t(found->second)];
+    groupOfRow[std::size_t(row)] = found->second;
   }
   for (std::size_t g = 0; g < headers.size(); ++g) {
     CString subtitle;
@@ -48,21 +58,24 @@ bool CGroupsListCtrl::GroupByColumn(int column) {
     InsertGroup(-1, int(g), headers[g], subtitle);
     SetGroupState(int(g), LVGS_COLLAPSIBLE, LVGS_COLLAPSIBLE);
   }
-  for (int row = 0; row < rows; ++row) SetItemGroupId(row, groupOfRow[std::size_t(row)]);
+  std::vector<kv::ListViewItem>& items = kv::ListViewStateOf(m_hWnd).items;
+  for (std::size_t row = 0; row < items.size(); ++row) items[row].group = groupOfRow[row];
   return true;
 }
 
 bool CGroupsListCtrl::SortByColumn(int column, bool ascending) {
   m_nSortCol = column;
   m_bAscending = ascending;
+  CWaitCursor wait;
   if (!IsGroupViewEnabled()) return SortItems(column, ascending);
-  GroupByColumn(column);
+  SetRedraw(FALSE);
+  GroupRows(column);
   // The groups again in the order of their headers, each keeping its id, rows and state.
   kv::ListViewData& data = kv::ListViewStateOf(m_hWnd);
   std::stable_sort(data.groups.begin(), data.groups.end(), [&](const kv::ListViewGroup& a, const kv::ListViewGroup& b) {
     return CompareGroupTexts(a.header, b.header, column, ascending) < 0;
   });
-  kv::RefreshPeer(m_hWnd);
+  SetRedraw(TRUE);
   return true;
 }
 
@@ -102,9 +115,10 @@ void CGroupsListCtrl::SetSortArrow(int column, bool ascending) {
   for (int c = 0; c < header->GetItemCount(); ++c) {
     HDITEM item{HDI_FORMAT, 0, 0};
     header->GetItem(c, &item);
+    const int shown = item.fmt;
     item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
     if (c == column) item.fmt |= ascending ? HDF_SORTDOWN : HDF_SORTUP;
-    header->SetItem(c, &item);
+    if (item.fmt != shown) header->SetItem(c, &item);  // each change lays the heading out again
   }
 }
 

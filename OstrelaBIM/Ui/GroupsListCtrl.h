@@ -28,6 +28,7 @@ class CGroupsListCtrl : public CListCtrl {
   int CollapseAllGroups();
 
  private:
+  bool GroupRows(int column);
   int SetAllGroupsState(UINT state);
 };
 
