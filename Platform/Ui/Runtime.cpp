@@ -11,6 +11,7 @@
 
 #include "Platform/Core/Locale.h"
 #include "Platform/Gdi/ScreenSize.h"
+#include "Platform/Ui/Beep.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/MousePreTranslate.h"
@@ -467,3 +468,14 @@ bool CaptureWidget(wxWindow* widget, const std::string& pngPath) {
 }
 
 }  // namespace kv
+
+namespace {
+int beeps = 0;
+}  // namespace
+
+void MessageBeep(UINT) {
+  ++beeps;
+  if (kv::ToolkitRunning()) wxBell();
+}
+
+int kv::BeepCount() { return beeps; }

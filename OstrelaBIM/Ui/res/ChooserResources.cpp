@@ -42,7 +42,22 @@ constexpr kv::DialogItem kTimelessProcess[] = {
 constexpr kv::DialogTemplate kTplTimelessProcess{"", 0, 0, 160, 60, DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_BORDER | WS_VISIBLE, 0,
                                                  "MS Shell Dlg", 8, kTimelessProcess};
 
-constexpr kv::DialogEntry kDialogs[] = {{IDD_CHOOSE_COLOR, &kTplChooseColor}, {IDD_TIMELESS_PROCESS, &kTplTimelessProcess}};
+// Pause and Save-report are hidden until the job asks for them.
+constexpr kv::DialogItem kTextProgress[] = {
+    kv::Control("", IDC_LOG_TEXT, RICHEDIT_CLASS, ES_MULTILINE | ES_READONLY | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
+                7, 7, 306, 150),
+    kv::CText(" 0 %", IDC_LOG_PERCENT, 7, 163, 306, 8),
+    kv::Control("", IDC_LOG_BAR, PROGRESS_CLASS, 0x01 /* smooth */, 7, 175, 306, 13),
+    kv::PushButton("P&ausa", IDC_LOG_PAUSE, 31, 196, 73, 14),
+    kv::PushButton("&Cancelar", IDCANCEL, 123, 196, 73, 14),
+    kv::PushButton("&Guardar informe", IDC_LOG_SAVE, 215, 196, 73, 14),
+};
+constexpr kv::DialogTemplate kTplTextProgress{"", 0, 0, 320, 217, DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU,
+                                              0, "MS Shell Dlg", 8, kTextProgress};
+
+constexpr kv::DialogEntry kDialogs[] = {{IDD_CHOOSE_COLOR, &kTplChooseColor},
+                                        {IDD_TIMELESS_PROCESS, &kTplTimelessProcess},
+                                        {IDD_TEXT_PROGRESS, &kTplTextProgress}};
 
 constexpr kv::MenuItemTemplate kPaletteItems[] = {
     {"&Seleccionar plumilla", ID_SELECT_PEN, 0, {}},

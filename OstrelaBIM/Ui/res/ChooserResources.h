@@ -32,6 +32,14 @@ inline constexpr UINT IDD_TIMELESS_PROCESS = 175;
 inline constexpr int IDC_PROCESS_ANIMATION = 1260;
 inline constexpr int IDC_PROCESS_TEXT = 746;
 
+// The progress window with a log.
+inline constexpr UINT IDD_TEXT_PROGRESS = 167;
+inline constexpr int IDC_LOG_TEXT = 635;
+inline constexpr int IDC_LOG_PERCENT = 1093;
+inline constexpr int IDC_LOG_BAR = 1094;
+inline constexpr int IDC_LOG_PAUSE = 2118;
+inline constexpr int IDC_LOG_SAVE = 2119;
+
 // The palette's popup (menu 50104).
 inline constexpr UINT IDR_COLOR_TABLE_MENU = 50104;
 inline constexpr UINT ID_SELECT_PEN = 32450;

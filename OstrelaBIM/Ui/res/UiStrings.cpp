@@ -4,6 +4,15 @@ namespace bimui {
 namespace {
 const kv::StringEntry kStrings[] = {
     {IDS_YES_NO, "Si\nNo"},
+    {13231, "¿ Confirma que desea cancelar el proceso ?"},
+    {15001, "Progreso"},
+    {15008, "%d día%s, "},
+    {15009, "%d hora%s, "},
+    {15010, "%d minuto%s, "},
+    {15011, "%d segundo%s."},
+    {15012, "\r\nTiempo total transcurrido: "},
+    {15104, "Paus&a"},
+    {15106, "Continuar"},
     {17501, "Rojo"},
     {17502, "Amarillo"},
     {17503, "Verde"},

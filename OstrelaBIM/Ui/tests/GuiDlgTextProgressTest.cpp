@@ -1,0 +1,205 @@
+// The progress window with a log, with real widgets: the owner disabled while it is up, the
+// percentage, the log's styles saved as RTF, the elapsed time, cancel with and without its
+// confirmation, the keys before and after the job's end, and a cancel while paused. The
+// screenshot is written for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "OstrelaBIM/Ui/DlgTextProgress.h"
+#include "OstrelaBIM/Ui/res/ChooserResources.h"
+#include "OstrelaBIM/Ui/res/UiStrings.h"
+#include "Platform/Core/Module.h"
+#include "Platform/Ui/App.h"
+#include "Platform/Ui/Beep.h"
+#include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
+
+namespace {
+
+class GuiDlgTextProgress : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    module.Link(bimui::ColorChooserResources());
+    module.Link({bimui::UiStringTable(), {}});
+    ASSERT_TRUE(frame.CreateEx(0, "Frame", "Kelvora", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 700, 500, nullptr, nullptr));
+    app.m_pMainWnd = &frame;
+    previousHook = kv::SetMessageBoxHook([this](const kv::MessageBoxRequest& request) {
+      questions.push_back(request.text);
+      return answer;
+    });
+  }
+  void TearDown() override {
+    kv::SetMessageBoxHook(previousHook);
+    app.m_pMainWnd = nullptr;
+    frame.DestroyWindow();
+  }
+  CString Percent(CDlgTextProgress& dialog) {
+    CString text;
+    dialog.GetDlgItemText(bimui::IDC_LOG_PERCENT, text);
+    return text;
+  }
+  static void Press(CDlgTextProgress& dialog, WPARAM key) {
+    MSG msg{dialog.m_Log.m_hWnd, WM_KEYDOWN, key, 0, 0, {0, 0}};
+    dialog.PreTranslateMessage(&msg);
+  }
+
+  kv::Module module{"Host", {}};
+  kv::ModuleScope scope{module};
+  CWinApp app{"Kelvora"};
+  CWnd frame;
+  kv::MessageBoxAnswerer previousHook;
+  std::vector<CString> questions;
+  int answer = IDNO;
+};
+
+TEST_F(GuiDlgTextProgress, RunsWithItsOwnerDisabledAndSavesTheLogWithItsColours) {
+  const auto report = std::filesystem::temp_directory_path() / "bim91-informe_Log.rtf";
+  {
+    CDlgTextProgress dialog(0);
+    dialog.m_bShowSave = 1;
+    ASSERT_TRUE(dialog.Create(&frame));
+    EXPECT_FALSE(frame.IsWindowEnabled());
+    CString caption;
+    dialog.GetWindowText(caption);
+    EXPECT_STREQ(caption.GetString(), "Progreso");
+
+    struct Case {
+      int pos;
+      const char* shown;
+    };
+    for (const Case& c : {Case{40, "40%"}, Case{100, "100%"}, Case{150, "50%"}, Case{200, "0%"}}) {
+      dialog.ShowProgressPercent(c.pos);
+      EXPECT_STREQ(Percent(dialog).GetString(), c.shown) << c.pos;
+    }
+
+    dialog.AddStyledText("Cálculo de la red\r\n", 1);
+    dialog.AddStyledText("Tramo T-1\t12,5 bar\r\n", 3);
+    dialog.AddStyledText("Tramo T-2 sin diámetro\r\n", 4);
+    dialog.AppendElapsedTime(1000, 1000 + 3661);
+    dialog.m_Progress.SetPos(60);
+    dialog.SetFinished();
+    EXPECT_TRUE(dialog.GetDlgItem(bimui::IDC_LOG_SAVE)->IsWindowEnabled());
+    EXPECT_TRUE(kv::WaitForIdle());
+    EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, kv::test::ScreenshotPath("text-progress.png")));
+
+    CString log;
+    dialog.m_Log.GetWindowText(log);
+    EXPECT_NE(log.Find("Tiempo total transcurrido: 1 hora, 1 minuto, 1 segundo."), -1) << log.GetString();
+    EXPECT_EQ(log.Find("día"), -1);
+
+    ASSERT_TRUE(dialog.SaveReport(report.string().c_str()));
+  }
+  EXPECT_TRUE(frame.IsWindowEnabled());
+  std::ifstream file(report, std::ios::binary);
+  std::stringstream rtf;
+  rtf << file.rdbuf();
+  const std::string text = rtf.str();
+  EXPECT_EQ(text.rfind("{\\rtf1", 0), 0u);
+  for (const char* colour : {"\\red0\\green0\\blue255;", "\\red255\\green0\\blue0;", "\\red0\\green0\\blue127;"})
+    EXPECT_NE(text.find(colour), std::string::npos) << colour;
+  EXPECT_NE(text.find("Tramo T-2"), std::string::npos) << text;
+  std::filesystem::remove(report);
+}
+
+TEST_F(GuiDlgTextProgress, ElapsedTimeNamesOnlyWhatIsNotZero) {
+  CDlgTextProgress dialog(0);
+  ASSERT_TRUE(dialog.Create(&frame));
+  dialog.AppendElapsedTime(0, 0);
+  dialog.AppendElapsedTime(0, 2 * 86400 + 120);
+  CString log;
+  dialog.m_Log.GetWindowText(log);
+  EXPECT_NE(log.Find("transcurrido: 0 segundos."), -1) << log.GetString();
+  EXPECT_NE(log.Find("transcurrido: 2 días, 2 minutos, 0 segundos."), -1) << log.GetString();
+}
+
+TEST_F(GuiDlgTextProgress, CancelIsTakenOnceAndAskedWhenConfirmationIsWanted) {
+  CDlgTextProgress dialog(0);
+  ASSERT_TRUE(dialog.Create(&frame));
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  EXPECT_TRUE(dialog.IsCancelRequested());
+  EXPECT_FALSE(dialog.IsCancelRequested()) << "the request is taken";
+  EXPECT_TRUE(questions.empty());
+
+  dialog.m_bConfirmCancel = 1;
+  answer = IDNO;
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  EXPECT_FALSE(dialog.IsCancelRequested());
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_STREQ(questions[0].GetString(), "¿ Confirma que desea cancelar el proceso ?");
+  EXPECT_FALSE(dialog.IsCancelRequested()) << "the job goes on";
+  answer = IDYES;
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  EXPECT_TRUE(dialog.IsCancelRequested());
+}
+
+TEST_F(GuiDlgTextProgress, ReturnOnlyBeepsUntilTheJobEndsThenCloses) {
+  CDlgTextProgress dialog(0);
+  dialog.m_bConfirmCancel = 1;
+  ASSERT_TRUE(dialog.Create(&frame));
+  const int beeps = kv::BeepCount();
+  Press(dialog, VK_RETURN);
+  Press(dialog, VK_SPACE);
+  EXPECT_EQ(kv::BeepCount(), beeps + 2);
+  EXPECT_FALSE(dialog.IsCancelRequested());
+  dialog.SetFinished();
+  CString close;
+  dialog.GetDlgItemText(IDCANCEL, close);
+  EXPECT_STREQ(close.GetString(), "&Cerrar");
+  Press(dialog, VK_RETURN);
+  EXPECT_TRUE(dialog.IsCancelRequested()) << "after the end nothing is asked";
+  EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(GuiDlgTextProgress, ConfirmedCancelWhilePausedEndsThePauseWithoutASecondQuestion) {
+  CDlgTextProgress dialog(0);
+  dialog.m_bShowPause = dialog.m_bShowSave = dialog.m_bConfirmCancel = 1;
+  ASSERT_TRUE(dialog.Create(&frame));
+  answer = IDYES;
+  // The cancel arrives while the pause handler holds the job.
+  dialog.PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(bimui::IDC_LOG_PAUSE, BN_CLICKED), 0);
+  EXPECT_FALSE(dialog.m_bPaused);
+  EXPECT_EQ(questions.size(), 1u);
+  EXPECT_TRUE(dialog.IsCancelRequested());
+  EXPECT_EQ(questions.size(), 1u);
+}
+
+TEST_F(GuiDlgTextProgress, PauseAndResumeSwapTheButtonText) {
+  CDlgTextProgress dialog(0);
+  dialog.m_bShowPause = 1;
+  ASSERT_TRUE(dialog.Create(&frame));
+  CString text;
+  dialog.GetDlgItemText(bimui::IDC_LOG_PAUSE, text);
+  EXPECT_STREQ(text.GetString(), "Paus&a");
+  // The second press, handled inside the first one's loop, resumes.
+  dialog.PostMessage(WM_COMMAND, MAKEWPARAM(bimui::IDC_LOG_PAUSE, BN_CLICKED), 0);
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(bimui::IDC_LOG_PAUSE, BN_CLICKED), 0);
+  EXPECT_FALSE(dialog.m_bPaused);
+  dialog.GetDlgItemText(bimui::IDC_LOG_PAUSE, text);
+  EXPECT_STREQ(text.GetString(), "Paus&a");
+  EXPECT_FALSE(dialog.GetDlgItem(bimui::IDC_LOG_SAVE)->IsWindowEnabled());
+}
+
+TEST_F(GuiDlgTextProgress, APlacementWhollyOnTheScreenIsKeptForTheNextWindow) {
+  CRect first;
+  {
+    CDlgTextProgress dialog(0);
+    dialog.m_bNoPlacementMemory = 0;
+    ASSERT_TRUE(dialog.Create(&frame));
+    dialog.SetWindowPos(nullptr, 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    dialog.GetWindowRect(&first);
+  }
+  CDlgTextProgress again(0);
+  again.m_bNoPlacementMemory = 0;
+  ASSERT_TRUE(again.Create(&frame));
+  CRect second;
+  again.GetWindowRect(&second);
+  EXPECT_EQ(second.TopLeft(), first.TopLeft());
+}
+
+}  // namespace
