@@ -1,7 +1,8 @@
 #pragma once
 // Reading picture files for images of both drawings and models: a PDF's first page rendered at
-// 300 dpi by Ghostscript (without it the user is told and nothing is read), any other file by the
-// imaging kit's decoders, icons by the kit's own icon decoder.
+// 300 dpi by Ghostscript (without it the user is told and nothing is read), Windows metafiles and
+// enhanced ones drawn through SVG by their converters, any other file by the imaging kit's
+// decoders, icons by the kit's own icon decoder.
 #include <vector>
 
 #include "Platform/Core/String.h"
