@@ -11,6 +11,7 @@
 #include "Platform/Ui/Beep.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/OwnerDisabling.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/SystemMetrics.h"
 #include "Platform/Ui/WindowPlacement.h"
@@ -70,15 +71,10 @@ CDlgTextProgress::~CDlgTextProgress() {
 }
 
 BOOL CDlgTextProgress::Create(CWnd* parent) {
-  HWND owner = parent ? parent->GetSafeHwnd() : nullptr;
-  while (owner && ::GetParent(owner)) owner = ::GetParent(owner);
-  if (owner && ::IsWindowEnabled(owner)) {
-    ::EnableWindow(owner, FALSE);
-    m_hWndParent = owner;
-    m_bParentDisabled = 1;
-  }
+  m_hWndParent = kv::DisableTopLevelOwner(parent);
+  m_bParentDisabled = m_hWndParent != nullptr;
   if (CDialog::Create(bimui::IDD_TEXT_PROGRESS, parent)) return TRUE;
-  if (m_bParentDisabled && ::IsWindow(m_hWndParent)) ::EnableWindow(m_hWndParent, TRUE);
+  if (m_bParentDisabled) kv::EnableOwnerAgain(m_hWndParent);
   m_bParentDisabled = 0;
   return FALSE;
 }
@@ -93,7 +89,7 @@ BOOL CDlgTextProgress::DestroyWindow() {
       LastPlacement.Format("%d,%d,%d,%d", int(r.left), int(r.top), int(r.right), int(r.bottom));
     }
   }
-  if (m_bParentDisabled && ::IsWindow(m_hWndParent)) ::EnableWindow(m_hWndParent, TRUE);
+  if (m_bParentDisabled) kv::EnableOwnerAgain(m_hWndParent);
   m_bParentDisabled = 0;
   return CDialog::DestroyWindow();
 }
@@ -180,50 +176,39 @@ void CDlgTextProgress::SetTextColor(COLORREF color, bool boldUnderline) {
 }
 
 int CDlgTextProgress::SetParagraphStyle(int style) {
+  // Indent and tab stops in millimetres; style 0 keeps the text's colour and effects.
+  struct LogStyle {
+    int number;
+    double indent;
+    double tabs[6];
+    bool decimalTab;  // the first stop aligns decimals, with a dotted leader
+    COLORREF color;
+    bool boldUnderline;
+  };
+  static constexpr LogStyle kStyles[] = {
+      {0, 5, {5, 10, 15, 35, 70}, false, 0, false},
+      {1, 5, {5, 10, 15, 35, 70}, false, RGB(0, 0, 0), true},
+      {2, 10, {}, false, RGB(0, 0, 127), false},
+      {3, 15, {70}, true, RGB(0, 0, 255), false},
+      {4, 15, {70}, true, RGB(255, 0, 0), false},
+      {5, 15, {}, false, RGB(255, 0, 0), false},
+      {6, 5, {}, false, RGB(0, 0, 127), true},
+      {10, 15, {10, 20, 30, 40, 50, 60}, false, RGB(0, 127, 0), false},
+  };
   const int previous = m_nStyle;
   m_nStyle = style;
   m_ParaFormat.wNumbering = 0;
-  switch (style) {
-    case 0:
-      SetIndent(5);
-      SetTabStops(5, 10, 15, 35, 70);
+  for (const LogStyle& s : kStyles) {
+    if (s.number != style) continue;
+    SetIndent(s.indent);
+    SetTabStops(s.tabs[0], s.tabs[1], s.tabs[2], s.tabs[3], s.tabs[4], s.tabs[5]);
+    if (s.decimalTab) m_ParaFormat.rgxTabs[0] |= kDecimalTabWithDots;
+    if (style == 0) {
       m_ParaFormat.dySpaceBefore = m_ParaFormat.dySpaceAfter = 0;
       m_ParaFormat.dwMask &= ~(PFM_SPACEBEFORE | PFM_SPACEAFTER);
-      break;
-    case 1:
-      SetIndent(5);
-      SetTabStops(5, 10, 15, 35, 70);
-      SetTextColor(RGB(0, 0, 0), true);
-      break;
-    case 2:
-      SetIndent(10);
-      SetTabStops(0);
-      SetTextColor(RGB(0, 0, 127), false);
-      break;
-    case 3:
-    case 4:
-      SetIndent(15);
-      SetTabStops(70);
-      m_ParaFormat.rgxTabs[0] |= kDecimalTabWithDots;
-      SetTextColor(style == 3 ? RGB(0, 0, 255) : RGB(255, 0, 0), false);
-      break;
-    case 5:
-      SetIndent(15);
-      SetTabStops(0);
-      SetTextColor(RGB(255, 0, 0), false);
-      break;
-    case 6:
-      SetIndent(5);
-      SetTabStops(0);
-      SetTextColor(RGB(0, 0, 127), true);
-      break;
-    case 10:
-      SetIndent(15);
-      SetTabStops(10, 20, 30, 40, 50, 60);
-      SetTextColor(RGB(0, 127, 0), false);
-      break;
-    default:
-      break;
+    } else {
+      SetTextColor(s.color, s.boldUnderline);
+    }
   }
   return previous;
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/DialogTemplate.h"
+#include "Platform/Ui/OwnerDisabling.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/Window.h"
 
@@ -29,21 +30,16 @@ CProgressDlg::~CProgressDlg() {
 }
 
 BOOL CProgressDlg::Create(CWnd* parent) {
-  HWND owner = parent ? parent->GetSafeHwnd() : nullptr;
-  while (owner && ::GetParent(owner)) owner = ::GetParent(owner);
-  if (owner && ::IsWindowEnabled(owner)) {
-    ::EnableWindow(owner, FALSE);
-    m_hWndParent = owner;
-    m_bParentDisabled = TRUE;
-  }
+  m_hWndParent = DisableTopLevelOwner(parent);
+  m_bParentDisabled = m_hWndParent != nullptr;
   if (CreateIndirect(kPlantilla, parent)) return TRUE;
-  if (m_bParentDisabled && ::IsWindow(m_hWndParent)) ::EnableWindow(m_hWndParent, TRUE);
+  if (m_bParentDisabled) EnableOwnerAgain(m_hWndParent);
   m_bParentDisabled = FALSE;
   return FALSE;
 }
 
 BOOL CProgressDlg::DestroyWindow() {
-  if (m_bParentDisabled && ::IsWindow(m_hWndParent)) ::EnableWindow(m_hWndParent, TRUE);
+  if (m_bParentDisabled) EnableOwnerAgain(m_hWndParent);
   m_bParentDisabled = FALSE;
   return CDialog::DestroyWindow();
 }
