@@ -584,7 +584,8 @@ class CEntity : public CObject {
   virtual bool LineQuery12() const { return false; }
   virtual int LineQuery13() const { return 0; }
   virtual int LineQuery14() const { return 0; }
-  virtual int LineQuery15() const { return 0; }
+  // The handle of the node at a bar's end (0 or 1).
+  virtual int LineQuery15(int /*end*/) const { return 0; }
   virtual int LineQuery16() const { return 0; }
   virtual int LineQuery17() const { return 0; }
   virtual int LineQuery18() const { return 0; }
@@ -628,7 +629,8 @@ class CEntity : public CObject {
   virtual int NodeQuery14() const { return 0; }
   virtual bool LineQuery23() const { return false; }
   virtual bool LineQuery24() const { return false; }
-  virtual bool LineQuery25() const { return false; }
+  // A bar's verticality test within the tolerance.
+  virtual bool LineQuery25(double /*tolerance*/) const { return false; }
   virtual bool SurfaceWallQuery31() const { return false; }
   virtual bool KindQuery46() const { return false; }
   virtual int SurfaceWallQuery32() const { return 0; }
