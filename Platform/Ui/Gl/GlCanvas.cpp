@@ -2,7 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include <wx/glcanvas.h>
@@ -42,6 +44,7 @@ CCanvas* CanvasOf(HDC dc) {
 wxGLAttributes CanvasAttributes(const PIXELFORMATDESCRIPTOR& format, int samples) {
   wxGLAttributes attributes;
   attributes.PlatformDefaults().RGBA().MinRGBA(format.cRedBits, format.cGreenBits, format.cBlueBits, 0);
+  // The screen's visuals stop at 24 depth bits.
   attributes.Depth(std::min<int>(format.cDepthBits, 24)).Stencil(format.cStencilBits);
   if (format.dwFlags & PFD_DOUBLEBUFFER) attributes.DoubleBuffer();
   if (samples > 0) attributes.SampleBuffers(1).Samplers(samples);
