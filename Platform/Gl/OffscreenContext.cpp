@@ -78,9 +78,14 @@ COffscreenContext::COffscreenContext() : m_egl(std::make_unique<Egl>()) {}
 
 COffscreenContext::~COffscreenContext() {
   if (m_egl->context == EGL_NO_CONTEXT) return;
+  // Deleting the frame buffer needs this context current for a moment: another context that was
+  // current is current again afterwards.
+  const HGLRC previous = wglGetCurrentContext();
+  const HDC previousDC = wglGetCurrentDC();
   if (eglGetCurrentContext() == m_egl->context || MakeCurrent()) DeleteFrameBuffer();
   if (eglGetCurrentContext() == m_egl->context) ReleaseCurrent();
   eglDestroyContext(m_egl->display, m_egl->context);
+  if (previous && previous != Handle()) wglMakeCurrent(previousDC, previous);
 }
 
 bool COffscreenContext::IsValid() const { return m_egl->context != EGL_NO_CONTEXT && m_frameBuffer != 0; }

@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Render/GlCapabilities.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/ViewDocument.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
 #include "Platform/Core/Profile.h"
 #include "Platform/Gdi/DC.h"
@@ -180,6 +181,52 @@ TEST_F(IGView, PaintsATestScene) {
   COLORREF lowerLeft = 0;
   picture.GetColorFromPixel(2, 237, lowerLeft);
   EXPECT_EQ(lowerLeft, RGB(230, 236, 245));
+}
+
+TEST_F(IGView, MultisamplingSwitchesOnlyOnAnAcceleratedMultisampledFormat) {
+  struct Case {
+    bool accelerated, found, switches;
+  } const cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+  for (const Case& c : cases) {
+    GlCapabilities().HardwareAccelerated = c.accelerated;
+    GlCapabilities().MultisampleFound = c.found;
+    const bool before = glIsEnabled(GL_MULTISAMPLE);
+    m_view.ToggleMultisample();
+    EXPECT_EQ(glIsEnabled(GL_MULTISAMPLE) != before, c.switches) << c.accelerated << c.found;
+  }
+}
+
+class CReleasingDocument : public CViewDocument {
+ public:
+  explicit CReleasingDocument(CIGPane& pane) : m_pane(pane) {}
+  CIGPane* GetPane(int) override { return &m_pane; }
+  void DrawScene(CIGView&, int) override {}
+  void ReleaseViewResources() override { ++releases; }
+  int releases = 0;
+
+ private:
+  CIGPane& m_pane;
+};
+
+TEST_F(IGView, GoingWithItsContextCurrentTheViewReleasesTheDocumentsResources) {
+  CReleasingDocument document(m_pane);
+  document.AddView(&m_view);
+  m_view.DestroyOpenGL();
+  EXPECT_EQ(document.releases, 1);
+  EXPECT_EQ(m_view.RenderingContext(), nullptr);
+  EXPECT_EQ(wglGetCurrentContext(), nullptr);
+}
+
+TEST_F(IGView, GoingWithAnotherContextCurrentTheViewStillLetsItsContextGo) {
+  CReleasingDocument document(m_pane);
+  document.AddView(&m_view);
+  kv::gl::COffscreenContext other;
+  ASSERT_TRUE(other.Create(8, 8)) << other.LastError();
+  m_view.DestroyOpenGL();
+  EXPECT_EQ(document.releases, 0) << "the view's lists and textures are not reachable from another context";
+  EXPECT_EQ(m_view.RenderingContext(), nullptr);
+  EXPECT_EQ(m_view.DeviceContext(), nullptr);
+  EXPECT_EQ(wglGetCurrentContext(), other.Handle());
 }
 
 TEST(IGViewFormats, AcceleratedFormatOnlyOnHardware) {

@@ -92,6 +92,22 @@ TEST(Offscreen, ResizeKeepsDrawing) {
   EXPECT_FALSE(context.Resize(0, 10));
 }
 
+TEST(Offscreen, AContextGoingLeavesTheCurrentOneCurrent) {
+  COffscreenContext kept;
+  ASSERT_TRUE(kept.Create(8, 8));
+  {
+    COffscreenContext gone;
+    ASSERT_TRUE(gone.Create(4, 4));
+    ASSERT_TRUE(wglMakeCurrent(nullptr, kept.Handle()));
+  }
+  EXPECT_EQ(wglGetCurrentContext(), kept.Handle());
+  glClearColor(0, 1, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  BTCImageData picture;
+  ASSERT_TRUE(kept.ReadPixels(picture));
+  EXPECT_EQ(ColorAt(picture, 4, 4), RGB(0, 255, 0));
+}
+
 TEST(Offscreen, FrameBufferObjectWithTextureAndMultisampleResolve) {
   COffscreenContext context;
   ASSERT_TRUE(context.Create(64, 64));
