@@ -1,11 +1,12 @@
-// The shared window helpers without a display: list icon spacing from the font, the menus'
-// mnemonic search, and the bounded whole-number line of property grids.
+// The shared window helpers without a display: list icon spacing from the font, the thumbnail
+// frame, the menus' mnemonic search, and the bounded whole-number line of property grids.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "OstrelaBIM/Ui/BoundedNumberSubProp.h"
 #include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Menu.h"
@@ -27,6 +28,19 @@ TEST(WindowHelpersTest, IconSpacingGrowsWithTheListFont) {
   SetListIconSpacing(CSize(32, 32), list);
   EXPECT_EQ(list.GetIconSpacing(), CSize(64, 74));
   parent.DestroyWindow();
+}
+
+TEST(WindowHelpersTest, AThumbnailFrameOutlinesOnlyItsEdge) {
+  CBitmap thumbnail;
+  const std::vector<DWORD> white(20 * 10, 0xFFFFFFFFu);
+  ASSERT_TRUE(thumbnail.CreateBitmap(20, 10, 1, 32, white.data()));
+  EXPECT_EQ(DrawBitmapFrame(thumbnail, CSize(20, 10), RGB(200, 0, 0)), 1);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&thumbnail);
+  EXPECT_EQ(dc.GetPixel(0, 0), RGB(200, 0, 0));
+  EXPECT_EQ(dc.GetPixel(19, 9), RGB(200, 0, 0));
+  EXPECT_EQ(dc.GetPixel(10, 5), RGB(255, 255, 255)) << "the inside is not filled";
 }
 
 TEST(WindowHelpersTest, MnemonicsAreSingleAmpersandsBeforeTheTab) {
