@@ -35,8 +35,9 @@ class IBlockDocument {
   virtual CLayer* CreateLayer(const CString& name, short color, int state) = 0;
   // Takes a new entity onto the layer (the current one when null).
   virtual void AddEntity(CEntity* entity, CLayer* layer) = 0;
-  // Registers the block references of a set with the model; the set keeps nothing.
-  virtual void InsertEntitiesFromSet(CEntitySet& set) = 0;
+  // Registers block references the document already took with the model (their definitions,
+  // groups and wall openings).
+  virtual void InsertEntitiesFromSet(const std::vector<CEntity*>& references) = 0;
   virtual void ClearSelection() = 0;
   virtual void UpdateAllViews() = 0;
   // The handles of the blocks that the model's layers use, directly or nested.

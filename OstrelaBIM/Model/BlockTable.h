@@ -14,7 +14,23 @@
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/CategoryTable.h"
 
+class BTCImageData;
 class IBlockDocument;
+
+// Draws a block into a new picture of the given size; null when it cannot.
+using BlockPictureMaker = std::function<std::unique_ptr<BTCImageData>(CBlock& block, int width, int height)>;
+
+// The kinds the block sheet creates, made by the entity types' own constructors.
+class IBlockSheetFactory {
+ public:
+  virtual ~IBlockSheetFactory() = default;
+  virtual CEntity* NewText(const CString& text, const CVector& at, const CVector& direction, double angle,
+                           double further, double height, double width) = 0;
+  virtual CEntity* NewPoint(const CVector& at, int shape) = 0;
+  // A linear element through the points, closed when asked.
+  virtual CEntity* NewLine(const std::vector<CVector>& points, bool closed) = 0;
+  virtual CEntity* NewBlockRef(CBlock& block, const CMat4x4& insertion) = 0;
+};
 
 class CBlockTable : public CObject {
   DECLARE_SERIAL(CBlockTable)
@@ -82,6 +98,19 @@ class CBlockTable : public CObject {
   int ExportBlocks(const CString& path) const;
   // Hands the named blocks to the export once every block they reference has been handed over.
   int WriteBlocksInOrder(const std::function<void(CBlock&)>& exportBlock, const std::vector<CString>& names) const;
+
+  // ---- Exports (this is the blocks dialog's header copy; the blocks are the document's)
+  // The selected blocks, edited as in this copy, to an SB3 file, each with a 512 x 512 PNG picture
+  // and an XML description beside it; the blocks keep their own headers whatever fails.
+  int ExportSelectedBlocks(const std::vector<CBlock*>& selected, const CString& path,
+                           const BlockPictureMaker& picture) const;
+  // Full copies of the document's blocks of this copy's categories that dest has by name.
+  int CopyBranchBlocks(CBlockTable& dest, const CBlockTable& documentBlocks) const;
+  // The category's branch with its blocks to an SB3 file; 0 for a category that may not be exported.
+  int ExportBranch(const CCategory& category, const CBlockTable& documentBlocks, const CString& path) const;
+  // Every block laid out on the six "BLOCKS: " layers, labelled for the automatic block definition;
+  // false, with nothing drawn, for a table without blocks.
+  bool DrawBlockSheet(IBlockDocument& document, IBlockSheetFactory& factory);
 
   // ---- Merge and import
   int MergeTable(CBlockTable& source, int onlyUsed, std::vector<int>* replaced);

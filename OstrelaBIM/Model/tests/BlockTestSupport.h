@@ -6,6 +6,7 @@
 
 #include "OstrelaBIM/Model/BlockDocument.h"
 #include "OstrelaBIM/Model/BlockTable.h"
+#include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
 
 class CTestPiece : public CEntity {
@@ -92,15 +93,33 @@ class CRecordingBlockDocument : public CRecordingDocument, public IBlockDocument
   bool IsValidChapterItem(int key) override { return connection_key::Chapter(key) >= 1 && connection_key::Item(key) != 0; }
   void FireBlockSheetStarting() override { events.push_back(14); }
   void FireBlockSheetDone() override { events.push_back(22); }
-  CLayer* CreateLayer(const CString&, short, int) override { return nullptr; }
-  void AddEntity(CEntity* entity, CLayer*) override { delete entity; }
-  void InsertEntitiesFromSet(CEntitySet&) override {}
-  void ClearSelection() override {}
+  CLayer* CreateLayer(const CString& name, short colour, int) override {
+    for (const auto& layer : layers)
+      if (layer->GetName() == name) return layer.get();
+    layers.push_back(std::make_unique<CLayer>());
+    layers.back()->SetName(name);
+    layers.back()->SetColor(colour);
+    return layers.back().get();
+  }
+  void AddEntity(CEntity* entity, CLayer* layer) override { added.push_back({std::unique_ptr<CEntity>(entity), layer}); }
+  void InsertEntitiesFromSet(const std::vector<CEntity*>& references) override { inserted = references; }
+  void ClearSelection() override { ++cleared; }
   void UpdateAllViews() override {}
+  // The entities added on the named layer, in order.
+  std::vector<CEntity*> AddedOn(const char* layerName) const {
+    std::vector<CEntity*> out;
+    for (const auto& [entity, layer] : added)
+      if (layer && layer->GetName() == layerName) out.push_back(entity.get());
+    return out;
+  }
   void GetUsedBlocks(std::vector<int>& handles) override { handles.insert(handles.end(), used.begin(), used.end()); }
   CColorTable* GetColorTable() override { return nullptr; }
   void RelinkBlockReferences(const CBlockTable&) override { ++relinks; }
 
+  std::vector<std::unique_ptr<CLayer>> layers;
+  std::vector<std::pair<std::unique_ptr<CEntity>, CLayer*>> added;
+  std::vector<CEntity*> inserted;
+  int cleared = 0;
   std::map<int, int> items85;
   std::map<short, CString> texts84;
   std::vector<std::pair<int, int>> asked85;
