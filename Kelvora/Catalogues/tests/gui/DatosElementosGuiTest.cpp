@@ -22,6 +22,7 @@
 #include "Kelvora/Catalogues/res/DialogosDatos.h"
 #include "Kelvora/Catalogues/tests/AyudaDialogos.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 
 namespace {
 
@@ -288,7 +289,7 @@ void DatosElementosGui::CapturarVentanas(const char* idioma) {
   for (const Ventana& ventana : kVentanas) {
     const std::string captura = Captura(ventana, idioma);
     auto capturar = [&](CDialog& abierta) {
-      kv::ProcessEvents(150);
+      kv::WaitForIdle();
       EXPECT_TRUE(abierta.IsWindowVisible()) << captura;
       EXPECT_TRUE(kv::CaptureWindow(abierta.m_hWnd, kv::test::ScreenshotPath(captura.c_str())));
     };

@@ -28,6 +28,8 @@
 #include <filesystem>
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ToolTip.h"
+#include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/tests/ToolkitWindowShown.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -41,7 +43,7 @@ namespace {
 using DialogosGui = DialogoTest;
 
 void Captura(CDialog& dialogo, const char* nombre) {
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   EXPECT_TRUE(dialogo.IsWindowVisible());
   EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath(nombre)));
 }
@@ -63,6 +65,7 @@ void ComprobarTips(CDialog& dialogo, std::initializer_list<BotonConTip> botones)
 
 // The whole screen, so that a tool tip's own window shows with the dialog under it.
 void CapturaPantalla(const char* nombre) {
+  kv::WaitForIdle();
   wxScreenDC pantalla;
   const wxSize lado = pantalla.GetSize();
   wxBitmap imagen(lado);
@@ -188,7 +191,7 @@ TEST_F(DialogosGui, RiserConfigurationEditorsOnTheShippedBase) {
     // Resting the pointer on a button shows its tip.
     wxUIActionSimulator raton;
     raton.MouseMove(dialogo.GetDlgItem(IDC_EDITAR)->GetWidget()->GetScreenRect().GetPosition() + wxPoint(8, 8));
-    kv::ProcessEvents(1500);
+    EXPECT_TRUE(kv::WaitUntil([] { return kv::test::ToolkitWindowShown("GtkTooltipWindow"); }));
     CapturaPantalla("kelvora_bajante_base_tip.png");
     EXPECT_EQ(Elegida(dialogo), 5);
     Pulsar(dialogo, IDC_EDITAR);

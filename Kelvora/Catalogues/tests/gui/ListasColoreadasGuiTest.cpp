@@ -10,6 +10,7 @@
 #include "Kelvora/Catalogues/listas/MyListCtrlCP2.h"
 #include "Kelvora/Catalogues/listas/MyListCtrlCP3.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -40,7 +41,7 @@ class ListasColoreadas : public ::testing::Test {
       lista.SetItemText(item, 1, fila.columna1);
       lista.SetItemData(item, DWORD_PTR(item));
     }
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
   }
 
   static void Comprobar(CListCtrl& lista, const std::vector<Fila>& filas, const char* caso) {
@@ -80,7 +81,7 @@ TEST_F(ListasColoreadas, BudgetListsByTextAndByRow) {
   Llenar(lista, {{"c", "", kAzul, CLR_DEFAULT}, {"a", "", kNegroFila, CLR_DEFAULT}, {"b", "", kAzul, CLR_DEFAULT}});
   // Sorted by their data backwards the rows change places; the colours stay with the positions.
   lista.SortItems([](LPARAM a, LPARAM b, LPARAM) { return int(b - a); }, 0);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   auto* widget = dynamic_cast<wxListCtrl*>(lista.GetWidget());
   EXPECT_EQ(widget->GetItemText(0), "b");
   Comprobar(lista, {{"b", "", kAzul, CLR_DEFAULT}, {"a", "", kNegroFila, CLR_DEFAULT}, {"c", "", kAzul, CLR_DEFAULT}},

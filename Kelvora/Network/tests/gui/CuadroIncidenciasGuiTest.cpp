@@ -9,14 +9,12 @@
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 #include <wx/listctrl.h>
 #include <wx/uiaction.h>
-
-#include <chrono>
-#include <functional>
 
 namespace {
 
@@ -60,11 +58,6 @@ class CuadroIncidencias : public Calcular {
     return texto;
   }
   bool Activo(UINT id) { return cuadro->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-  static bool EsperarHasta(const std::function<bool()>& hecho) {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!hecho() && std::chrono::steady_clock::now() < limite) kv::ProcessEvents(20);
-    return hecho();
-  }
 
   CWnd padre;
   CCuadroVigilado* cuadro = nullptr;
@@ -94,7 +87,7 @@ TEST_F(CuadroIncidencias, ACalculationFillsOneRowPerIncidenceOfAnElement) {
   EXPECT_EQ(cuadro->m_enPantalla, std::vector<int>(std::size_t(filas), 0));
   EXPECT_EQ(FilasEnPantalla(lista), filas);
   cuadro->ShowWindow(SW_SHOW);
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(cuadro->m_hWnd, kv::test::ScreenshotPath("kelvora_cuadro_incidencias.png")));
 
   // The next calculation starts from an empty window and lists the same rows again.
@@ -123,10 +116,10 @@ TEST_F(CuadroIncidencias, ALongListShowsEveryRowInOneRedraw) {
     EXPECT_EQ(CString(kv::FromWx(widget.GetItemText(fila, 1))), nuConvertFltToIntlStr(1000 + fila, 0, 2)) << fila;
   }
   cuadro->ShowWindow(SW_SHOW);
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(cuadro->m_hWnd, kv::test::ScreenshotPath("kelvora_cuadro_incidencias_largo.png")));
   lista.EnsureVisible(kFilas - 1, FALSE);
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(cuadro->m_hWnd, kv::test::ScreenshotPath("kelvora_cuadro_incidencias_final.png")));
 }
 
@@ -157,9 +150,9 @@ TEST_F(CuadroIncidencias, EscapeHidesAndEmptiesItForThisCalculationOnly) {
   EXPECT_FALSE(cuadro->GetDlgItem(IDCANCEL)->IsWindowVisible());
   // The key as a user presses it, on the list that has the focus.
   Lista().SetFocus();
-  ASSERT_TRUE(EsperarHasta([&] { return Lista().GetWidget()->HasFocus(); }));
+  ASSERT_TRUE(kv::WaitUntil([&] { return Lista().GetWidget()->HasFocus(); }));
   wxUIActionSimulator().Char(WXK_ESCAPE);
-  ASSERT_TRUE(EsperarHasta([&] { return !cuadro->IsWindowVisible(); }));
+  ASSERT_TRUE(kv::WaitUntil([&] { return !cuadro->IsWindowVisible(); }));
   EXPECT_EQ(Lista().GetItemCount(), 0);
   EXPECT_EQ(cuadro->DameNumeroIncidencias(), 0);
   // The option and the profile are the tick box's alone: the next calculation with warnings shows it.

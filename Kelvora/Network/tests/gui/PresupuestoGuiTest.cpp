@@ -13,6 +13,7 @@
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -53,7 +54,7 @@ class PresupuestoGui : public RedTest {
   }
   static bool Activo(CDialog& dialogo, UINT id) { return dialogo.GetDlgItem(id)->IsWindowEnabled(); }
   static void Captura(CDialog& dialogo, const char* nombre) {
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath(nombre)));
   }
 
