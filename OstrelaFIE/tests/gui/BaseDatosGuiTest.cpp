@@ -17,7 +17,9 @@
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/ListCells.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/tests/ClickApart.h"
 
 #include <wx/uiaction.h>
 
@@ -72,7 +74,7 @@ class BaseDatosGui : public ::testing::Test {
     AnadeConcepto(*app.base, "NOESTA", "Concepto que la base de códigos no conoce", "ud");
     ASSERT_TRUE(dialog.CreateIndirect(*PlantillaDialogo(IDD_BASE_DATOS)));
     dialog.ShowWindow(SW_SHOW);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
   }
   void TearDown() override {
     dialog.DestroyWindow();
@@ -92,13 +94,13 @@ class BaseDatosGui : public ::testing::Test {
     dialog.lista.ClientToScreen(&at);
     wxUIActionSimulator person;
     person.MouseMove(at.x, at.y);
-    person.MouseClick();
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
+    kv::test::ClickApart(person);
   }
   void Tecla(int key) {
     wxUIActionSimulator person;
     person.Char(key);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
   }
   CInPlaceEdit* Editor() {
     return dynamic_cast<CInPlaceEdit*>(dialog.lista.GetDlgItem(int(CListCtrlMP::kIdEditor)));
@@ -178,7 +180,7 @@ TEST_F(BaseDatosGui, TheEditorWidensToItsTextOnlyWithinTheList) {
   auto type = [&](const char* text) {
     wxUIActionSimulator person;
     person.Text(text);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
   };
 
   Tecla(WXK_END);

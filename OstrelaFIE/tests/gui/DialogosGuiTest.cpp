@@ -9,6 +9,7 @@
 #include "OstrelaFIE/Dialogos/Recursos.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(ProgresoDlgGui, ShowsAndCancels) {
   dialog.SetWindowText("Importando datos...");
   dialog.SetFichero("/home/obra/Presupuesto reforma 2024.bc3");
   dialog.SetPos(37);
-  kv::ProcessEvents(300);
+  kv::WaitForIdle();
   EXPECT_TRUE(dialog.IsWindowVisible());
   EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, Captura("ostrelafie_progreso.png")));
 
@@ -38,6 +39,6 @@ TEST(ProgresoDlgGui, ShowsAndCancels) {
   dialog.SendMessage(WM_COMMAND, IDCANCEL);
   kv::SetMessageBoxHook(previous);
   EXPECT_EQ(dialog.cancelado, 1);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   EXPECT_FALSE(dialog.IsWindowVisible());
 }
