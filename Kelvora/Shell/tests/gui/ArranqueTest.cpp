@@ -41,6 +41,7 @@ using kelvora::kClaveMaquina;
 #include "Platform/Ui/StockLabels.h"
 #include "Platform/Ui/SysColors.h"
 #include "Platform/Ui/SystemMetrics.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -79,7 +80,7 @@ TEST_F(Arranque, TheSheetOpensOnItsSixPagesWithANewProject) {
     const char* nombres[] = {"general", "esquema", "detalle", "listado", "catalogo", "about"};
     for (int pagina = kPaginaGeneral; pagina <= kPaginaAbout; ++pagina) {
       ASSERT_TRUE(hoja.SetActivePage(pagina));
-      kv::ProcessEvents(50);
+      kv::WaitForIdle();
       // The detail tab hands over to the schema page, which shows the detail sheet.
       EXPECT_TRUE(hoja.GetPage(pagina == kPaginaDetalle ? kPaginaEsquema : pagina)->IsWindowVisible());
       const std::string archivo = std::string("kelvora_hoja_") + nombres[pagina] + ".png";
@@ -159,12 +160,12 @@ void Agrandar(CPropSheet& hoja, int dx, int dy) {
   CRect marco;
   hoja.GetWindowRect(&marco);
   hoja.SetWindowPos(nullptr, 0, 0, marco.Width() + dx, marco.Height() + dy, SWP_NOMOVE | SWP_NOZORDER);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
 }
 
 void TeclaControl(const char* accion) {
   ASSERT_EQ(kv::RunProcess({"xdotool", accion, "Control_L"}, true).exitCode, 0);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
 }
 
 TEST_F(Arranque, TheLayoutFollowsTheSizeAndWithCtrlOnlyTheBar) {
@@ -201,13 +202,13 @@ TEST_F(Arranque, EveryPageLaysOutOnActivationAtTheSheetsCurrentSize) {
   Ejecutar(kelvora, {}, [&](CKelvora&, CPropSheet& hoja) {
     ASSERT_TRUE(hoja.SetActivePage(kPaginaEsquema));
     ASSERT_TRUE(hoja.SetActivePage(kPaginaGeneral));
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     Agrandar(hoja, 220, 140);
     const CRect general = Rectangulo(hoja, hoja.GetPage(kPaginaGeneral));
     for (const int indice : {kPaginaEsquema, kPaginaAbout}) {
       SCOPED_TRACE(indice);
       ASSERT_TRUE(hoja.SetActivePage(indice));
-      kv::ProcessEvents(100);
+      kv::WaitForIdle();
       CPropertyPage* pagina = hoja.GetPage(indice);
       EXPECT_EQ(Rectangulo(hoja, pagina), general);
       if (indice != kPaginaEsquema) continue;
@@ -267,7 +268,7 @@ TEST_F(Arranque, TheWindowCannotBeDraggedBelowItsFirstSize) {
     EXPECT_EQ(ventana->GetMinSize(), wxSize(hoja.m_sizeMinimo.cx, hoja.m_sizeMinimo.cy));
     for (const wxSize& menor : {wxSize(primero.x - 100, primero.y), wxSize(primero.x, primero.y - 100)}) {
       ventana->SetSize(menor);  // as a drag of the frame asks the toolkit
-      kv::ProcessEvents(50);
+      kv::WaitForIdle();
       EXPECT_GE(ventana->GetSize().x, ventana->GetMinSize().x);
       EXPECT_GE(ventana->GetSize().y, ventana->GetMinSize().y);
     }
@@ -289,13 +290,13 @@ TEST_F(Arranque, TheTimersWorkRunsOnceEvenWhenAStepShowsABox) {
     int comprobaciones = 0, precios = 0;
     PasosDePrueba pasos({[&](CPropSheet&) {
                            ++comprobaciones;
-                           kv::ProcessEvents(100);  // as long as a box's own loop runs
+                           kv::ElapseTimers(20);  // two periods on the timers' clock: one still set comes again
                            AfxMessageBox("Existe una nueva versión");
                            return actualizacionAceptada;
                          },
                          [&] { ++precios; }});
     CKelvora kelvora;
-    Ejecutar(kelvora, {}, [&](CKelvora&, CPropSheet&) { kv::ProcessEvents(200); });
+    Ejecutar(kelvora, {}, [&](CKelvora&, CPropSheet&) { kv::WaitUntil([&] { return comprobaciones > 0; }); });
     EXPECT_EQ(comprobaciones, 1);
     EXPECT_EQ(precios, actualizacionAceptada ? 0 : 1) << "an accepted update skips the price step";
   }
@@ -306,11 +307,19 @@ TEST_F(Arranque, TheStartUpCheckRunsOnlyWhileAutoUpdateIsOn) {
   actualizaciones.Respond({200, {}, "1.0.0.0\r\n"});  // never newer: nothing is offered
   kv::Registry::WriteString(kv::Hive::LocalMachine, kClaveMaquina, "ServidorActualizaciones",
                             ("http://" + actualizaciones.HostAndPort()).c_str());
+  const CPasosInicio programa = PasosInicio();
   for (const int automatico : {0, 1}) {
     DamePerfilPrograma().WriteProfileInt(kSeccionPerfil, kPerfilAutoUpdate, automatico);
     const std::size_t antes = actualizaciones.Requests().size();
+    bool hecho = false;
+    PasosDePrueba pasos({[&](CPropSheet& hoja) {
+                           const BOOL actualizando = programa.comprobarActualizacion(hoja);
+                           hecho = true;
+                           return actualizando;
+                         },
+                         programa.actualizarPrecios});
     CKelvora kelvora;
-    Ejecutar(kelvora, {}, [&](CKelvora&, CPropSheet&) { kv::ProcessEvents(300); });
+    Ejecutar(kelvora, {}, [&](CKelvora&, CPropSheet&) { kv::WaitUntil([&] { return hecho; }); });
     EXPECT_EQ(actualizaciones.Requests().size() - antes, std::size_t(automatico)) << automatico;
   }
   EXPECT_EQ(actualizaciones.Requests().back().rfind("GET /Updates/Versioncc?", 0), 0u);
@@ -328,7 +337,7 @@ TEST_F(Arranque, AnUpdateHandedOverClosesTheProgram) {
     EXPECT_EQ(AfxGetMainWnd(), &hoja) << "the window the hand-over closes";
     aplicacion.m_pProntuario->m_bModificado = 0;
     entregada = kelvora::EjecutarActualizacion(paquete);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
   });
   ::setenv("PATH", path.c_str(), 1);
   EXPECT_TRUE(entregada);
@@ -355,12 +364,12 @@ TEST_F(Arranque, TheWheelGoesUnderThePointerAndADownloadHoldsInputBack) {
     CWnd* cerrar = hoja.GetDlgItem(IDCANCEL);
     CRueda panel;
     ASSERT_TRUE(panel.CreateEx(0, "Panel", "", WS_CHILD | WS_VISIBLE, CRect(20, 20, 220, 160), pagina, 1700));
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     CRect rect;
     panel.GetWindowRect(&rect);
     ASSERT_EQ(kv::RunProcess({"xdotool", "mousemove", std::to_string(rect.CenterPoint().x),
                               std::to_string(rect.CenterPoint().y)}, true).exitCode, 0);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     MSG rueda{cerrar->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(SHORT(-WHEEL_DELTA))), 0, 0, {0, 0}};
     EXPECT_TRUE(hoja.PreTranslateMessage(&rueda)) << "sent on, then dropped";
     EXPECT_EQ(panel.vueltas, 1);
@@ -425,7 +434,7 @@ TEST_F(Arranque, TheVersionPictureIsDrawnForTheDisplaysDpi) {
     imagen.GetWindowRect(&puesto);
     hoja.GetActivePage()->ScreenToClient(&puesto);
     EXPECT_EQ(puesto, destino);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     const std::string archivo = std::string("kelvora_imagen_version_") + (esperado ? esperado : "dpi") + ".png";
     EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath(archivo.c_str())));
   });

@@ -5,6 +5,7 @@
 
 #include "Kelvora/Shell/hoja/BarraPagina.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/Window.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -44,7 +45,7 @@ TEST(BarraPagina, TheBarLiesOnTopAndTheContentUnderIt) {
   ASSERT_GT(alto, 0);
   EXPECT_EQ(barra.GetDlgCtrlID(), int(IDR_BARRA));
   pagina.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
 
   const CRect antes = Rectangulo(pagina, barra);
   AjustarControles(pagina, barra, nullptr);
@@ -54,14 +55,14 @@ TEST(BarraPagina, TheBarLiesOnTopAndTheContentUnderIt) {
   ASSERT_TRUE(contenido.CreateEx(WS_EX_CLIENTEDGE, "Panel", "", WS_CHILD | WS_VISIBLE, CRect(5, 5, 50, 50), &pagina, 1498));
   for (const CSize& tamano : {CSize(400, 300), CSize(520, 360)}) {
     pagina.SetWindowPos(nullptr, 0, 0, tamano.cx, tamano.cy, SWP_NOMOVE | SWP_NOZORDER);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     AjustarControles(pagina, barra, &contenido);
     CRect cliente;
     pagina.GetClientRect(&cliente);
     EXPECT_EQ(Rectangulo(pagina, barra), CRect(0, 0, cliente.Width(), alto));
     EXPECT_EQ(Rectangulo(pagina, contenido), CRect(0, alto, cliente.Width(), cliente.Height() - 2));
   }
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(pagina.m_hWnd, kv::test::ScreenshotPath("kelvora_barra_pagina.png")));
   kv::PressToolButton(barra.m_hWnd, 3);
   EXPECT_EQ(pagina.ordenes, std::vector<UINT>{ID_IMPRIMIR}) << "the page has no frame: the bar sends to it";

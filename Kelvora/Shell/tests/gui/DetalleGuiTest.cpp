@@ -14,6 +14,7 @@
 #include "Kelvora/Network/tests/DocumentosReales.h"
 #include "Kelvora/Network/tests/PintaVista.h"
 #include "Kelvora/Shell/detalle/ExportaDetalle.h"
+#include "Kelvora/Shell/tests/gui/LineasEscritas.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Ui/Clipboard.h"
 #include "Platform/Ui/Runtime.h"
@@ -77,12 +78,7 @@ class Detalle : public CalculoTest {
     CalculoTest::TearDown();
   }
   // What xdg-open was given, once it has written it (it runs unwaited).
-  std::string Abiertos() const {
-    const fs::path registro = m_carpeta / "abiertos.txt";
-    for (int i = 0; i < 100 && !fs::exists(registro); ++i) kv::ProcessEvents(50);
-    kv::ProcessEvents(50);
-    return CDocumentosReales::Lee(registro);
-  }
+  std::string Abiertos() const { return kvtest::LineasEscritas(m_carpeta / "abiertos.txt"); }
   // Nothing left behind by the export but its HTML and PDF.
   void SinTemporales() const {
     for (const auto& entrada : fs::directory_iterator(m_carpeta / "Nave"))

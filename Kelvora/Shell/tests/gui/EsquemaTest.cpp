@@ -2,7 +2,6 @@
 // notifications to the project only in schema mode on this page, and the page's commands, keys,
 // context menu and drop-down buttons work as a user meets them. Screenshots are written for a person.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "Platform/Core/Shell.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxPeer.h"
 #include "Platform/Ui/WxText.h"
@@ -38,7 +38,7 @@ class Esquema : public kvtest::ProgramaEnPrueba {
     Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet& hoja) {
       ASSERT_EQ(DameProyecto(), aplicacion.m_pProntuario) << "the network's code finds the program's project";
       ASSERT_TRUE(hoja.SetActivePage(kPaginaEsquema));
-      kv::ProcessEvents(100);
+      kv::WaitForIdle();
       auto* pagina = dynamic_cast<CPageEsquema*>(hoja.GetPage(kPaginaEsquema));
       ASSERT_NE(pagina, nullptr);
       cuerpo(hoja, *pagina, *aplicacion.m_pProntuario);
@@ -56,12 +56,12 @@ class Esquema : public kvtest::ProgramaEnPrueba {
     ventana.GetWindowRect(&rect);
     ASSERT_EQ(kv::RunProcess({"xdotool", "mousemove", std::to_string(rect.CenterPoint().x),
                               std::to_string(rect.CenterPoint().y)}, true).exitCode, 0);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
   }
 
   static void TeclaControl(const char* accion) {
     ASSERT_EQ(kv::RunProcess({"xdotool", accion, "Control_L"}, true).exitCode, 0);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
   }
 
   // The items of a popup menu as the user reads them: the text, or "-" for a separator.
@@ -151,7 +151,7 @@ TEST_F(Esquema, TheFirstPaintGetsAHundredByHundredScrollArea) {
   ASSERT_TRUE(host.CreateEx(0, "OstrelaCADWndCtrl", "", WS_CHILD | WS_VISIBLE, 0, 0, 280, 180, ventana.m_hWnd, nullptr));
   EXPECT_EQ(host.GetMapMode(), 0);
   host.Invalidate();
-  kv::ProcessEvents(200);
+  kv::WaitForIdle();
   EXPECT_EQ(host.GetMapMode(), MM_TEXT);
   EXPECT_EQ(host.GetTotalSize(), CSize(100, 100));
   host.DestroyWindow();
@@ -263,13 +263,13 @@ TEST_F(Esquema, EnterGoesToTheClickedDrawingAndNeverEndsTheProgram) {
   EnLaPagina([&](CPropSheet& hoja, CPageEsquema& pagina, CProntuario&) {
     PunteroSobre(pagina.m_ctrlCad);
     ASSERT_EQ(kv::RunProcess({"xdotool", "click", "1"}, true).exitCode, 0);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     EXPECT_EQ(::GetFocus(), pagina.m_ctrlCad.m_hWnd) << "the clicked drawing takes the keyboard";
     EXPECT_EQ(pagina.m_ctrlCad.SendMessage(WM_GETDLGCODE) & DLGC_WANTALLKEYS, LRESULT(DLGC_WANTALLKEYS));
     for (CWnd* foco : {static_cast<CWnd*>(&pagina.m_ctrlCad), static_cast<CWnd*>(&hoja)}) {
       foco->SetFocus();
       ASSERT_EQ(kv::RunProcess({"xdotool", "key", "Return"}, true).exitCode, 0);
-      kv::ProcessEvents(300);
+      kv::WaitForIdle();
       EXPECT_TRUE(::IsWindow(hoja.m_hWnd) && hoja.IsWindowVisible()) << "Enter closed the program";
     }
   });
@@ -330,7 +330,7 @@ TEST_F(Esquema, TheToolTipOverAnElementShowsItsDataAndResults) {
     ASSERT_TRUE(sgEstadoGFlag(0x8000));
     // The run across the middle of the drawing's window, where the user's hand rests.
     sgZoomVentana(0, 2.5, 5, -2.5);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     const auto consejo = [&]() -> wxTopLevelWindow* {
       for (wxWindow* ventana : wxTopLevelWindows)
         if (auto* tope = dynamic_cast<wxTopLevelWindow*>(ventana); tope && tope->IsShown() && tope->GetTitle().Contains("\n"))
@@ -345,8 +345,7 @@ TEST_F(Esquema, TheToolTipOverAnElementShowsItsDataAndResults) {
     for (const CPoint& punto : {encuentro, dibujo.CenterPoint()}) {
       ASSERT_EQ(kv::RunProcess({"xdotool", "mousemove", std::to_string(punto.x), std::to_string(punto.y)}, true).exitCode, 0);
     }
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!consejo() && std::chrono::steady_clock::now() < limite) kv::ProcessEvents(20);
+    kv::WaitUntil([&] { return consejo() != nullptr; });
     wxTopLevelWindow* mostrado = consejo();
     ASSERT_NE(mostrado, nullptr) << "no tool tip over the run";
     // The text of the run under the pointer, as the element tells it: its name, then its data and
@@ -435,7 +434,7 @@ TEST_F(Esquema, TheGridTableAndLabelCommandsOpenTheirDialogs) {
       CString titulo;
       dialogo.GetWindowText(titulo);
       titulos.push_back(titulo);
-      kv::ProcessEvents(150);
+      kv::WaitForIdle();
       const std::string captura = "kelvora_esquema_opcion_" + std::to_string(titulos.size()) + ".png";
       EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath(captura.c_str())));
       dialogo.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
@@ -474,7 +473,7 @@ TEST_F(Esquema, ThePageWithANetworkAndItsReadings) {
     pagina.m_ctrlCad.GetClientRect(&host);
     pagina.m_ctrlCad.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(host.Width() / 2, host.Height() / 2));
     pagina.SendMessage(WM_KICKIDLE, 0, 0);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     EXPECT_EQ(pagina.m_barEstado.GetItemID(1), UINT(ID_INDICADOR_LONGITUD));
     EXPECT_NE(pagina.m_barEstado.GetPaneText(2), "0") << "X follows the cursor";
     EXPECT_NE(pagina.m_barEstado.GetPaneText(3), "0") << "Y follows the cursor";

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +13,7 @@
 #include "Kelvora/Shell/hoja/HtmlCtrl.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 #include <wx/webview.h>
@@ -39,7 +39,7 @@ class HtmlCtrlTest : public ::testing::Test {
     ASSERT_TRUE(m_pagina.CreateEx(0, "Frame", "Listado", WS_OVERLAPPEDWINDOW, CRect(20, 20, 640, 500), nullptr, 0));
     ASSERT_TRUE(m_html.Crear(&m_pagina, CRect(0, 0, 600, 440)));
     m_pagina.ShowWindow(SW_SHOW);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
   }
   void TearDown() override {
     m_pagina.DestroyWindow();
@@ -57,10 +57,7 @@ class HtmlCtrlTest : public ::testing::Test {
       return std::any_of(m_html.completos.begin(), m_html.completos.end(),
                          [&](const CString& url) { return url.Find(nombre) >= 0; });
     };
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!terminado() && std::chrono::steady_clock::now() < limite) kv::ProcessEvents(50);
-    kv::ProcessEvents(100);
-    const bool hecho = terminado() || m_html.GetLocationURL().Find(nombre) >= 0;
+    const bool hecho = kv::WaitUntil(terminado, 30000) || m_html.GetLocationURL().Find(nombre) >= 0;
     m_html.completos.clear();
     return hecho;
   }
@@ -94,9 +91,7 @@ TEST_F(HtmlCtrlTest, FilesBackAndForwardAndAppLinks) {
 
   // A link of the page with the prefix in capitals reaches OnAppCmd, and nothing is navigated.
   m_html.Navigate("APP:Listar");
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (m_html.ordenes.empty() && std::chrono::steady_clock::now() < limite) kv::ProcessEvents(50);
-  kv::ProcessEvents(200);
+  kv::WaitUntil([&] { return !m_html.ordenes.empty(); });
   EXPECT_EQ(m_html.ordenes, std::vector<CString>{"Listar"});
   EXPECT_NE(m_html.GetLocationURL().Find("uno.htm"), -1) << "still on the page";
   EXPECT_TRUE(kv::CaptureWindow(m_pagina.m_hWnd, kv::test::ScreenshotPath("kelvora_html_archivo.png")));
@@ -150,10 +145,9 @@ TEST_F(HtmlCtrlTest, APdfShowsAsItsPagesUnderItsOwnAddress) {
   EXPECT_EQ(paginas, "3");
   ASSERT_TRUE(web->RunScript("document.images[0].naturalWidth", &ancho));
   EXPECT_EQ(ancho, "794");
-  kv::ProcessEvents(1000);  // the web process paints the pictures after the load
   EXPECT_TRUE(kv::CaptureWindow(m_pagina.m_hWnd, kv::test::ScreenshotPath("kelvora_html_pdf.png")));
   m_html.Navigate((m_carpeta / "NoExiste.pdf").string().c_str());
-  kv::ProcessEvents(300);
+  kv::WaitForIdle();
   EXPECT_NE(m_html.GetLocationURL().Find("Catalogo.pdf"), -1) << "no readable PDF: what was shown stays";
 }
 

@@ -4,22 +4,22 @@
 // the process locale as it was when the page is left.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 
 #include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Shell/paginas/PageCatalogo.h"
+#include "Kelvora/Shell/tests/gui/LineasEscritas.h"
 #include "Kelvora/Shell/res/PaginaCatalogo.h"
 #include "Kelvora/Shell/tests/gui/ProgramaEnPrueba.h"
 #include "Platform/Core/Registry.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -42,16 +42,9 @@ class PaginaCatalogo : public kvtest::ProgramaEnPrueba {
     ProgramaEnPrueba::TearDown();
   }
 
-  // Waits up to 30 s for the condition, the loop running.
-  static bool Esperar(const std::function<bool()>& condicion) {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condicion() && std::chrono::steady_clock::now() < limite) kv::ProcessEvents(50);
-    kv::ProcessEvents(300);
-    return condicion();
-  }
   // Waits until the browser shows an address that ends with the name.
   static bool Muestra(CPageCatalogo& pagina, const char* nombre) {
-    return Esperar([&] { return pagina.m_html.GetLocationURL().Right(CString(nombre).GetLength()) == nombre; });
+    return kv::WaitUntil([&] { return pagina.m_html.GetLocationURL().Right(CString(nombre).GetLength()) == nombre; });
   }
   // Whether the tool bar's button of the command is enabled after the loop's idle turn.
   static bool Activo(CPropSheet& hoja, CPageCatalogo& pagina, UINT comando) {
@@ -59,15 +52,7 @@ class PaginaCatalogo : public kvtest::ProgramaEnPrueba {
     return !(pagina.m_barra.GetButtonStyle(pagina.m_barra.CommandToIndex(comando)) & TBBS_DISABLED);
   }
   // What xdg-open was given, once its line is written (it runs unwaited).
-  std::string Abiertos() const {
-    std::string texto;
-    for (int i = 0; i < 200 && (texto.empty() || texto.back() != '\n'); ++i) {
-      kv::ProcessEvents(50);
-      std::ifstream archivo(m_raiz / "abiertos.txt");
-      texto.assign(std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>());
-    }
-    return texto;
-  }
+  std::string Abiertos() const { return kvtest::LineasEscritas(m_raiz / "abiertos.txt"); }
 
   std::string m_path;
 };
@@ -86,7 +71,6 @@ TEST_F(PaginaCatalogo, ShowsTheShippedCatalogueAndHandsItToTheWebBrowser) {
     pagina.m_html.GetWindowRect(&navegador);
     pagina.GetClientRect(&cliente);
     EXPECT_EQ(navegador.Width(), cliente.Width()) << "the browser fills the page under the bar";
-    kv::ProcessEvents(1000);  // the web process paints the pages after the load
     EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath("kelvora_pagina_catalogo.png")));
 
     const CString mostrado = pagina.m_html.GetLocationURL();
@@ -99,19 +83,19 @@ TEST_F(PaginaCatalogo, ShowsTheShippedCatalogueAndHandsItToTheWebBrowser) {
     // Only a secure address of the online documentation is followed.
     kv::Registry::WriteString(kv::Hive::LocalMachine, kelvora::kClaveMaquina, "URLDocumentacion", "http://127.0.0.1:9/");
     pagina.SendMessage(WM_COMMAND, ID_CATALOGO_DOCUMENTACION);
-    kv::ProcessEvents(300);
+    kv::WaitForIdle();
     EXPECT_TRUE(Muestra(pagina, "/Doc/Cat.pdf")) << pagina.m_html.GetLocationURL();
 
     // The NPT catalogue on the setting; then back and forward as the browser allows.
     DamePerfilPrograma().WriteProfileInt(kSeccionPerfil, kPerfilCatalogo, 1);
     pagina.SendMessage(WM_COMMAND, ID_CATALOGO_MOSTRAR);
     ASSERT_TRUE(Muestra(pagina, "/Doc/Cat_NPT.pdf")) << pagina.m_html.GetLocationURL();
-    EXPECT_TRUE(Esperar([&] { return pagina.m_html.m_bAtrasActivo == 1; }));
+    EXPECT_TRUE(kv::WaitUntil([&] { return pagina.m_html.m_bAtrasActivo == 1; }));
     EXPECT_TRUE(Activo(hoja, pagina, ID_CATALOGO_ANTERIOR));
     EXPECT_FALSE(Activo(hoja, pagina, ID_CATALOGO_SIGUIENTE));
     pagina.SendMessage(WM_COMMAND, ID_CATALOGO_ANTERIOR);
     ASSERT_TRUE(Muestra(pagina, "/Doc/Cat.pdf")) << pagina.m_html.GetLocationURL();
-    EXPECT_TRUE(Esperar([&] { return pagina.m_html.m_bAdelanteActivo == 1; }));
+    EXPECT_TRUE(kv::WaitUntil([&] { return pagina.m_html.m_bAdelanteActivo == 1; }));
     EXPECT_TRUE(Activo(hoja, pagina, ID_CATALOGO_SIGUIENTE));
 
     const std::string idioma = std::setlocale(LC_ALL, nullptr);

@@ -19,6 +19,7 @@
 #include "Platform/Core/Path.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -41,11 +42,11 @@ class PaginaGeneral : public kvtest::ProgramaEnPrueba {
   // The loop's idle turn, as the sheet gives it to the page shown.
   static void Reposo(CPropSheet& hoja) {
     hoja.SendMessage(WM_KICKIDLE, 0, 0);
-    kv::ProcessEvents(20);
+    kv::WaitForIdle();
   }
   static void Pulsar(CWnd& pagina, int id) {
     kv::ClickButton(pagina.GetDlgItem(id)->m_hWnd);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
   }
   static CString Hoy() { return COleDateTime::GetCurrentTime().Format(kv::ShortDateFormat()); }
   // A click on one of the page's option tabs.
@@ -54,7 +55,7 @@ class PaginaGeneral : public kvtest::ProgramaEnPrueba {
     pestanas->SetCurSel(pestana);
     NMHDR aviso{pestanas->m_hWnd, UINT_PTR(IDC_GENERAL_PESTANAS), TCN_SELCHANGE};
     pagina.SendMessage(WM_NOTIFY, IDC_GENERAL_PESTANAS, reinterpret_cast<LPARAM>(&aviso));
-    kv::ProcessEvents(20);
+    kv::WaitForIdle();
   }
 };
 
@@ -228,7 +229,7 @@ TEST_F(PaginaGeneral, TheDetailTabEndsOnTheSchemaPageInDetailMode) {
     for (const int vez : {1, 2}) {  // the second time the schema page is already in detail mode
       hoja.m_nModoDibujoAvisado = 0;
       ASSERT_TRUE(hoja.SetActivePage(kPaginaDetalle)) << vez;
-      kv::ProcessEvents(100);
+      kv::WaitForIdle();
       EXPECT_EQ(hoja.GetActiveIndex(), kPaginaEsquema) << vez;
       EXPECT_EQ(hoja.m_nModoDibujoActual, 2) << vez;
       EXPECT_EQ(hoja.m_nModoDibujoPedido, 1) << vez << ": the schema page took the request";

@@ -27,6 +27,7 @@
 #include "Kelvora/Shell/paginas/PageListado.h"
 #include "Kelvora/Shell/paginas/RecursosPaginas.h"
 #include "Kelvora/Shell/paginas/Reinicio.h"
+#include "Kelvora/Shell/tests/gui/LineasEscritas.h"
 #include "Kelvora/Shell/tests/gui/ProgramaEnPrueba.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaItem/OstrelaItem.h"
@@ -34,6 +35,7 @@
 #include "Platform/Net/tests/TestSigner.h"
 #include "Platform/Net/Integrity.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/WaitFor.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ class Paginas : public kvtest::ProgramaEnPrueba {
     CKelvora kelvora;
     Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet& hoja) {
       ASSERT_TRUE(hoja.SetActivePage(indice));
-      kv::ProcessEvents(100);
+      kv::WaitForIdle();
       auto* pagina = dynamic_cast<Pagina*>(hoja.GetPage(indice));
       ASSERT_NE(pagina, nullptr);
       cuerpo(hoja, *pagina, *aplicacion.m_pProntuario);
@@ -112,11 +114,7 @@ class Paginas : public kvtest::ProgramaEnPrueba {
   }
 
   // What a recording tool was given, once it has written it (it runs unwaited).
-  std::string Registro(const char* nombre) const {
-    for (int i = 0; i < 100 && !fs::exists(m_raiz / nombre); ++i) kv::ProcessEvents(50);
-    kv::ProcessEvents(50);
-    return Leer(m_raiz / nombre);
-  }
+  std::string Registro(const char* nombre) const { return kvtest::LineasEscritas(m_raiz / nombre); }
 
   // Whether the tool bar shows the command's button enabled, once the page refreshed it.
   static bool Activo(CWnd& pagina, CMFCDialogToolBar& barra, UINT id) {
@@ -125,16 +123,18 @@ class Paginas : public kvtest::ProgramaEnPrueba {
   }
 
   static void Captura(CWnd& ventana, const char* nombre) {
-    kv::ProcessEvents(300);
     EXPECT_TRUE(kv::CaptureWindow(ventana.m_hWnd, kv::test::ScreenshotPath(nombre)));
   }
 
   static void Orden(CWnd& pagina, UINT id) { pagina.SendMessage(WM_COMMAND, id, 0); }
+  // The page's timer asks the server which version it offers.
+  static void EsperarVersion(CPageAbout& pagina) {
+    EXPECT_TRUE(kv::WaitUntil([&] { return !pagina.m_strVersionDisponible.IsEmpty(); }));
+  }
 
   // Waits for the browser to show an address holding texto.
   static bool Muestra(CHtmlCtrl& html, const char* texto) {
-    for (int i = 0; i < 200 && html.GetLocationURL().Find(texto) < 0; ++i) kv::ProcessEvents(50);
-    return html.GetLocationURL().Find(texto) >= 0;
+    return kv::WaitUntil([&] { return html.GetLocationURL().Find(texto) >= 0; });
   }
 
   std::string m_path;
@@ -183,7 +183,7 @@ TEST_F(Listado, ShownTwiceWithinTheTimerPeriodItIsMadeOnce) {
     ASSERT_TRUE(hoja.SetActivePage(kPaginaGeneral));
     ASSERT_TRUE(hoja.SetActivePage(kPaginaListado));
     EXPECT_FALSE(fs::exists(listado)) << "shown again at once: not made again";
-    kv::ProcessEvents(450);
+    ASSERT_TRUE(kv::WaitUntil([&] { return pagina.m_bRegenerar != 0; })) << "a timer period";
     ASSERT_TRUE(hoja.SetActivePage(kPaginaGeneral));
     ASSERT_TRUE(hoja.SetActivePage(kPaginaListado));
     EXPECT_TRUE(fs::exists(listado)) << "after a timer period: made again";
@@ -242,7 +242,7 @@ TEST_F(Listado, AListingThatCannotBeMadeShowsABlankPage) {
     pagina.m_bRegenerar = 1;
     pagina.OnSetActive();
     EXPECT_TRUE(pagina.m_strRutaListado.IsEmpty());
-    for (int i = 0; i < 100 && pagina.m_html.GetLocationURL().Find("Memoria") >= 0; ++i) kv::ProcessEvents(50);
+    kv::WaitUntil([&] { return pagina.m_html.GetLocationURL().Find("Memoria") < 0; });
     EXPECT_EQ(pagina.m_html.GetLocationURL().Find("Memoria"), -1) << "never the listing of an earlier run";
     Orden(pagina, ID_EXPORTAR_HOJA_CALCULO);
     EXPECT_FALSE(fs::exists(m_raiz / "abiertos")) << "no listing, no export";
@@ -255,7 +255,6 @@ TEST_F(Listado, TheBudgetExportsAsPdfAndSpreadsheet) {
     pagina.m_bRegenerar = 1;
     pagina.OnSetActive();
     ASSERT_TRUE(Muestra(pagina.m_html, "Presupuesto.htm"));
-    kv::ProcessEvents(1500);  // the web process paints the document
     Captura(hoja, "kelvora_listado_presupuesto.png");
 
     // The spreadsheet: the listing's text, byte for byte, beside the listing; then opened.
@@ -312,7 +311,7 @@ TEST_F(Acerca, TheSameVersionIsShownAndNotOfferedForDownload) {
   kv::Registry::WriteString(kv::Hive::LocalMachine, kelvora::kClaveMaquina, "ServidorActualizaciones",
                             ("http://" + servidor.HostAndPort()).c_str());
   EnPagina<CPageAbout>(kPaginaAbout, [&](CPropSheet& hoja, CPageAbout& pagina, CProntuario&) {
-    kv::ProcessEvents(300);
+    EsperarVersion(pagina);
     CString disponible, actual;
     pagina.GetDlgItemText(IDC_ABOUT_VERSION_DISPONIBLE, disponible);
     pagina.GetDlgItemText(IDC_ABOUT_VERSION_ACTUAL, actual);
@@ -347,9 +346,7 @@ class Descarga : public Paginas {
   void PublicarPaquete(kv::net::TestResponse respuesta) {
     servidor.RespondTo("/Updates/kelvora_9.9.9.9_amd64.deb", std::move(respuesta));
   }
-  static void EsperarFin() {
-    for (int i = 0; i < 400 && g_bDescargando; ++i) kv::ProcessEvents(25);
-  }
+  static void EsperarFin() { kv::WaitUntil([] { return !g_bDescargando; }); }
 
   const kv::net::TestSigner firmante;
   kv::net::TestHttpServer servidor;
@@ -368,7 +365,7 @@ TEST_F(Descarga, AFailedOrStoppedDownloadTellsWhyAndTheProgramStaysOpen) {
        "Error al guardar la actualización"},
   };
   EnPagina<CPageAbout>(kPaginaAbout, [&](CPropSheet& hoja, CPageAbout& pagina, CProntuario&) {
-    kv::ProcessEvents(300);
+    EsperarVersion(pagina);
     EXPECT_TRUE(pagina.GetDlgItem(IDC_ABOUT_DESCARGAR)->IsWindowEnabled()) << "a newer version";
     for (const auto& caso : casos) {
       SCOPED_TRACE(caso.caso);
@@ -396,7 +393,7 @@ TEST_F(Descarga, AnUpdateTakenAtStartDownloadsWhenThePageShows) {
   PublicarPaquete({404, {}, ""});
   kelvora::EstadoActualizacion() = {"9.9.9.9", TRUE};
   EnPagina<CPageAbout>(kPaginaAbout, [&](CPropSheet&, CPageAbout& pagina, CProntuario&) {
-    for (int i = 0; i < 100 && m_mensajes.empty(); ++i) kv::ProcessEvents(25);
+    kv::WaitUntil([&] { return !m_mensajes.empty(); });
     EsperarFin();
     ASSERT_EQ(m_mensajes.size(), 1u);
     EXPECT_EQ(m_mensajes[0], "La actualización no pudo completarse :\r\nError de carga en el proceso: 404");
@@ -459,8 +456,7 @@ TEST_F(Acerca, YesKeepsTheChoiceAndStartsTheSameProgramWithItsArgumentsAsItClose
     pagina.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ABOUT_CATALOGO, CBN_SELCHANGE), LPARAM(catalogo->m_hWnd));
     kv::SetMessageBoxHook(std::move(respuestas));
     EXPECT_EQ(DamePerfilPrograma().GetProfileInt(kSeccionPerfil, kPerfilCatalogo, 0), 1u);
-    kv::ProcessEvents(200);
-    cerrada = !hoja.IsModal();  // the sheet's loop was told to end
+    cerrada = kv::WaitUntil([&] { return !hoja.IsModal(); });  // the sheet's loop was told to end
   });
   CambiarArrancadorReinicio(std::move(anterior));
   DamePerfilPrograma().WriteProfileInt(kSeccionPerfil, kPerfilCatalogo, 0);

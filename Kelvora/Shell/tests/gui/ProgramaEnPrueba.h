@@ -22,6 +22,7 @@
 #include "Platform/Net/tests/TestHttpServer.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace kvtest {
@@ -82,7 +83,7 @@ class ProgramaEnPrueba : public ::testing::Test {
     kelvora.AsignaArgumentos(int(argv.size()), argv.data());
     ModalHookScope gancho([&](CWnd& ventana) {
       auto& hoja = dynamic_cast<CPropSheet&>(ventana);
-      kv::ProcessEvents(100);
+      kv::WaitForIdle();
       mientras(kelvora, hoja);
       hoja.PressButton(PSBTN_CANCEL);
     });

@@ -11,6 +11,7 @@
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace kelvora::pruebas {
@@ -50,12 +51,12 @@ TEST_F(VideoInicio, TheStepPlaysTheClipUntilTheUserAsksNotToSeeItAgain) {
     int mostrado = 0;
     ModalHookScope gancho([&](CWnd& ventana) {
       ++mostrado;
-      kv::ProcessEvents(450);  // a few frames into the loop
       CString titulo;
       ventana.GetWindowText(titulo);
       EXPECT_EQ(titulo, "Nuevo método de trazado de tubería") << caso.caso;
       auto* clip = static_cast<CAnimateCtrl*>(ventana.GetDlgItem(IDC_INFO_VIDEO_CLIP));
       ASSERT_NE(clip, nullptr);
+      EXPECT_TRUE(kv::WaitUntil([&] { return kv::CurrentAnimationFrame(clip->m_hWnd) != nullptr; })) << caso.caso;
       EXPECT_TRUE(clip->IsPlaying()) << caso.caso;
       EXPECT_EQ(static_cast<CButton*>(ventana.GetDlgItem(IDC_INFO_VIDEO_NO_MOSTRAR))->GetCheck(), BST_UNCHECKED);
       if (caso.marcar) {
