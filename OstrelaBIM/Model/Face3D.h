@@ -40,6 +40,8 @@ class CFace3D : public CEntity {
   bool HasSinglePlane() const { return !m_quad || m_normal1 == m_normal2; }
   // The shadow volume of the given corners: one face when flat, else its two triangles.
   int EmitShadowFaces(const CVector& light, const CVector* corners) const;
+  // The given corners and normals in the entity's style for the view options.
+  void DrawFace(DWORD viewOptions, const CVector* corners, const CVector& firstNormal, const CVector& secondNormal) const;
 
   // ---- Entity interface
   CEntity& operator=(const CEntity& source) override;
@@ -79,6 +81,10 @@ class CFace3D : public CEntity {
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
 
   // ---- Drawing
+  void Draw(DWORD viewOptions, const CMat4x4* m) override;
+  // Compiles Draw for the document's view options into the face's list.
+  void BuildDisplayList() override;
+  void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const override;
   void DrawEdges(DWORD viewOptions) const override;
   void DrawFaces(DWORD viewOptions) const override;
   void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;

@@ -2,17 +2,22 @@
 // volumes and the projected picture on a device context.
 #include <GL/gl.h>
 
+#include <algorithm>
+
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Render/Primitives/FacePrimitives.h"
+#include "OstrelaBIM/Render/Primitives/GradientPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
 #include "OstrelaBIM/Render/Primitives/ShadowVolumes.h"
 #include "Platform/Gdi/DC.h"
 
 namespace {
 
-bool IsSolid(DWORD viewOptions) { return (viewOptions & kViewSolid) != 0; }
+// The translucency of a face's fill: its transparency as alpha.
+constexpr int kFaceAlpha = 200;
 
 void Vertex(const CVector& p) { glVertex3d(p.x, p.y, p.z); }
 void Normal(const CVector& n) { glNormal3d(n.x, n.y, n.z); }
@@ -37,14 +42,82 @@ class CMatrixScope {
 
 }  // namespace
 
+void CFace3D::Draw(DWORD viewOptions, const CMat4x4* m) {
+  const CMatrixScope scope(m);
+  DrawFace(viewOptions, m_corners, m_normal1, m_normal2);
+}
+
+void CFace3D::DrawFace(DWORD viewOptions, const CVector* c, const CVector& firstNormal,
+                       const CVector& secondNormal) const {
+  const bool solid = IsDrawnSolid(viewOptions);
+  const bool textured = solid && IsTextured(viewOptions);
+  const bool highlighted = IsHighlightShown(viewOptions);
+  const COLORREF first = GetColorRGBOf(m_highlightColor1), second = GetColorRGBOf(m_highlightColor2);
+  if (solid && highlighted) {
+    const BYTE a[3] = {GetRValue(first), GetGValue(first), GetBValue(first)};
+    const BYTE b[3] = {GetRValue(second), GetGValue(second), GetBValue(second)};
+    DrawColouredPolygon(c[0], c[1], c[2], c[3], AreEdgesHighlighted(), a, b);
+    return;
+  }
+  auto outline = [&] { DrawFace3DEdges(c[0], c[1], c[2], c[3], m_quad, char(m_hiddenEdges)); };
+  if (solid) {
+    glPushAttrib(GL_CURRENT_BIT | GL_LIGHTING_BIT | GL_COLOR_BUFFER_BIT);
+    glEnable(GL_LIGHTING);
+    if (textured) {
+      SetGLColor(-1, kFaceAlpha);
+      DrawTexturedFace3D(c[0], c[1], c[2], c[3], firstNormal, m_quad, unsigned(GetTexture()), GetTextureScaleS(),
+                         GetTextureScaleT());
+    } else {
+      ApplyColor(-1, kFaceAlpha);
+      DrawFace3DBothSides(c[0], c[1], c[2], c[3], firstNormal, secondNormal, m_quad);
+    }
+    glPopAttrib();
+    if (AreEdgesHighlighted()) {
+      PushHighlightAttributes(EdgeStyle().colour, EdgeStyle().width);
+      outline();
+      glPopAttrib();
+    }
+    return;
+  }
+  if (highlighted) {
+    const int count = GetCornerCount();
+    for (int i = 0; i < count; ++i) DrawColouredSegment(first, second, c[i], c[(i + 1) % count]);
+    return;
+  }
+  glPushAttrib(GL_CURRENT_BIT);
+  if (m_owner) m_owner->SetGLColor(m_color);
+  outline();
+  glPopAttrib();
+}
+
+void CFace3D::BuildDisplayList() {
+  const DWORD viewOptions = m_document ? m_document->GetViewOptions(m_document->GetActivePane()) : 0;
+  CacheRenderState(viewOptions);
+  if (!m_displayList) m_displayList = glGenLists(1);
+  if (!m_displayList) return;
+  glNewList(m_displayList, GL_COMPILE);
+  Draw(viewOptions, nullptr);
+  glEndList();
+}
+
+void CFace3D::DrawWithPointMoved(const CVector& point, const CVector& target, int, int options) const {
+  const CVector* moved = std::find(m_corners, m_corners + 4, point);
+  if (moved == m_corners + 4) return;
+  CFace3D preview;
+  preview.Copy(*this);
+  preview.m_corners[moved - m_corners] = CVector(target.x, target.y, target.z);
+  preview.UpdateNormals();
+  preview.DrawFace(DWORD(options), preview.m_corners, preview.m_normal1, preview.m_normal2);
+}
+
 void CFace3D::DrawEdges(DWORD viewOptions) const {
-  if (IsSolid(viewOptions) && m_owner && m_owner->IsBlock()) return;
+  if (IsDrawnSolid(viewOptions) && m_owner && m_owner->IsBlock()) return;
   const CVector* c = m_corners;
   DrawFace3DEdges(c[0], c[1], c[2], c[3], m_quad, 0);
 }
 
 void CFace3D::DrawFaces(DWORD viewOptions) const {
-  if (!IsSolid(viewOptions)) return;
+  if (!IsDrawnSolid(viewOptions)) return;
   const CVector* c = m_corners;
   DrawFace3DBothSides(c[0], c[1], c[2], c[3], m_normal1, m_normal2, m_quad);
 }
@@ -133,7 +206,7 @@ int CFace3D::EmitShadowFaces(const CVector& light, const CVector* corners) const
 }
 
 int CFace3D::DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) {
-  if (!IsSolid(viewOptions)) return 0;
+  if (!IsDrawnSolid(viewOptions)) return 0;
   if (!m) return EmitShadowFaces(light, m_corners);
   BuildRenderArraysWith(m);
   CVector corners[4];

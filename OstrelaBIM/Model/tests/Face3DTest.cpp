@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+#include <GL/glu.h>
+
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "OstrelaBIM/Geometry/Plane.h"
@@ -9,6 +13,8 @@
 #include "OstrelaBIM/Model/TrimCut.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
 #include "OstrelaBIM/Render/Primitives/tests/GlCapture.h"
+#include "Platform/Gl/OffscreenContext.h"
+#include "Platform/Imaging/ImageData.h"
 
 namespace {
 
@@ -296,4 +302,60 @@ TEST(Face3D, BatchVerticesHonourHiddenEdges) {
   EXPECT_EQ(CountPolygons(triangles), 4);
   EXPECT_EQ(CountTrianglesWithNormal(triangles, 0, 0, 1), 2);
   EXPECT_EQ(CountTrianglesWithNormal(triangles, 0, 0, -1), 2);
+}
+
+TEST(Face3D, PictureOfSolidFillsOutlinesAndAMovedCorner) {
+  kv::gl::COffscreenContext context;
+  constexpr int kSize = 200;
+  if (!context.Create(kSize, kSize)) GTEST_SKIP() << "no off-screen GL: " << context.LastError();
+  glViewport(0, 0, kSize, kSize);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-1, 4, -1, 4, -10, 10);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glClearColor(1, 1, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_LIGHT0);
+
+  CFace3D solid({0, 0, 0}, {1.5, 0, 0}, {1.5, 1.5, 0}, {0, 1.5, 0}, 0);
+  solid.AddFlags(entity_flags::kHighlightEdges);
+  solid.Draw(kViewSolid, nullptr);
+  // Without an owner the outline keeps the caller's colour.
+  glColor3ub(0, 0, 160);
+  CFace3D outline({2, 0, 0}, {3.5, 0, 0}, {2, 1.5, 0}, {2, 1.5, 0}, CFace3D::kEdge23Hidden);
+  outline.Draw(0, nullptr);
+  // The preview drags the square's far corner up and right, drawn as an outline.
+  solid.DrawWithPointMoved({1.5, 1.5, 0}, {3.5, 3.5, 0}, 0, 0);
+  glFinish();
+
+  std::vector<unsigned char> pixels(4 * kSize * kSize);
+  glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  auto isInk = [&](int x, int y) {
+    const unsigned char* p = &pixels[std::size_t(4 * (y * kSize + x))];
+    return p[0] + p[1] + p[2] < 3 * 200;
+  };
+  // Ink within a pixel of the point, so one-pixel lines are found wherever they round to.
+  auto at = [&](double x, double y) {
+    const int px = int((x + 1) / 5 * kSize), py = int((y + 1) / 5 * kSize);
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (isInk(px + dx, py + dy)) return true;
+    return false;
+  };
+  EXPECT_TRUE(at(0.75, 0.75)) << "the solid square is filled";
+  EXPECT_FALSE(at(2.4, 0.4)) << "the outlined triangle is not";
+  EXPECT_TRUE(at(2.75, 0.0)) << "its first edge is drawn";
+  EXPECT_FALSE(at(2.75, 0.75)) << "its hidden second edge is not";
+  EXPECT_TRUE(at(2.5, 1.75)) << "the edge to the moved corner";
+  EXPECT_FALSE(solid.GetCorner(2).IsEqual({3.5, 3.5, 0}, 0)) << "the preview leaves the face";
+
+  auto picture = std::make_unique<BTCImageData>();
+  ASSERT_TRUE(context.ReadPixels(*picture));
+  BTCImageObject image;
+  image.Attach(std::move(picture));
+  const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(image.Save((folder / "face3d.png").c_str(), BTCODEC_PNG));
+  kv::gl::COffscreenContext::ReleaseCurrent();
 }
