@@ -4,6 +4,9 @@
 
 #include <GL/gl.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "OstrelaBIM/Render/Selection.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 #include "Platform/Gl/OffscreenContext.h"
@@ -149,6 +152,85 @@ TEST_F(SelectionPicture, TheHighlightIsRecordedOncePerChangeAndThenReplayed) {
   selection.AddEntity(&other);
   selection.DrawHighlight(0, 0, black, 0);
   EXPECT_EQ(line.emitted, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A grey box drawn by itself, with faces and edges the highlight draws over it.
+class CBox : public CEntity {
+ public:
+  explicit CBox(int handle, double x) : m_x(x) { SetHandle(handle); }
+  void Draw(DWORD options, const CMat4x4*) override {
+    if (options & kViewSolid) DrawFaces(options);
+    DrawEdges(options);
+  }
+  void DrawOutline(DWORD options, const CMat4x4*) override { DrawEdges(options); }
+  void DrawFaces(DWORD) const override {
+    glBegin(GL_QUADS);
+    glNormal3d(0, 0, 1);
+    glVertex3d(m_x - 0.35, -0.35, 0), glVertex3d(m_x + 0.35, -0.35, 0);
+    glVertex3d(m_x + 0.35, 0.35, 0), glVertex3d(m_x - 0.35, 0.35, 0);
+    glEnd();
+  }
+  void DrawEdges(DWORD) const override {
+    glBegin(GL_LINE_LOOP);
+    glVertex3d(m_x - 0.35, -0.35, 0), glVertex3d(m_x + 0.35, -0.35, 0);
+    glVertex3d(m_x + 0.35, 0.35, 0), glVertex3d(m_x - 0.35, 0.35, 0);
+    glEnd();
+  }
+
+ private:
+  double m_x;
+};
+
+// Both highlight styles side by side on a dark and a light background, written for a person to
+// look at (bin/screenshots/selection-highlight.png).
+TEST(SelectionScreenshot, StippledAndOutlinedHighlights) {
+  kv::gl::COffscreenContext context;
+  if (!context.Create(400, 200)) GTEST_SKIP() << context.LastError();
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-1, 1, -0.5, 0.5, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glEnable(GL_LIGHT0);
+  BTCImageData halves[2];
+  for (int light = 0; light < 2; ++light) {
+    const BYTE background[3] = {BYTE(light ? 255 : 20), BYTE(light ? 255 : 30), BYTE(light ? 255 : 60)};
+    SetSelectionPaletteFor(RGB(background[0], background[1], background[2]));
+    glViewport(0, 0, 400, 200);
+    glClearColor(background[0] / 255.f, background[1] / 255.f, background[2] / 255.f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    CBox stippled(1, -0.5), outlined(2, 0.5);
+    for (CBox* box : {&stippled, &outlined}) {
+      glColor3ub(150, 150, 150);
+      box->Draw(kViewSolid, nullptr);
+    }
+    CSelection first, second;
+    first.AddEntity(&stippled);
+    second.AddEntity(&outlined);
+    first.DrawHighlightStyle(kViewSolid, kViewSolid, background, 0);
+    second.DrawHighlightStyle(kViewSolid, kViewSolid, background, 1);
+    ASSERT_TRUE(context.ReadPixels(halves[light]));
+  }
+  BTCImageData picture;
+  ASSERT_TRUE(picture.Create(400, 400, 24));
+  for (int light = 0; light < 2; ++light)
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 400; ++x) {
+        COLORREF c = 0;
+        halves[light].GetColorFromPixel(x, y, c);
+        picture.SetPixel(x, y + 200 * light, c);
+      }
+  const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  BTCImageObject image;
+  image.Attach(std::make_unique<BTCImageData>(picture));
+  EXPECT_TRUE(image.Save((folder / "selection-highlight.png").string().c_str(), BTCODEC_PNG));
+  SetSelectionPaletteFor(0);
+  kv::gl::COffscreenContext::ReleaseCurrent();
 }
 
 }  // namespace
