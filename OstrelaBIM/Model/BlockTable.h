@@ -15,6 +15,7 @@
 #include "OstrelaBIM/Model/CategoryTable.h"
 
 class BTCImageData;
+class CListCtrl;
 class IBlockDocument;
 
 // Draws a block into a new picture of the given size; null when it cannot.
@@ -111,6 +112,17 @@ class CBlockTable : public CObject {
   // Every block laid out on the six "BLOCKS: " layers, labelled for the automatic block definition;
   // false, with nothing drawn, for a table without blocks.
   bool DrawBlockSheet(IBlockDocument& document, IBlockSheetFactory& factory);
+
+  // ---- The blocks dialog's list (this is the header copy) and the statistics tree
+  // The blocks of the selected items in list order, or of all items when none is selected.
+  int GetListedBlocks(const CListCtrl& list, std::vector<CBlock*>& out) const;
+  // The selected items whose blocks the model does not use, with their handles; false when none.
+  bool CollectDeletableBlocks(const CListCtrl& list, const std::vector<int>& inUse, std::vector<CBlock*>& items,
+                              std::vector<int>& handles) const;
+  // Asks once, then removes the deletable selected blocks from the list and from this copy.
+  bool DeleteSelectedBlocks(CListCtrl& list, const std::vector<int>& inUse);
+  InfoTreeItem FillInfoTree(IInfoTreeSink& tree, InfoTreeItem parent) const;
+  InfoTreeItem FillInfoTreeCategory(const CCategory& category, IInfoTreeSink& tree, InfoTreeItem parent) const;
 
   // ---- Merge and import
   int MergeTable(CBlockTable& source, int onlyUsed, std::vector<int>* replaced);

@@ -26,6 +26,7 @@ inline constexpr UINT kCalculation = 14017;
 inline constexpr UINT kColor = 14018;
 inline constexpr UINT kProperties = 14050;
 inline constexpr UINT kMemoryKB = 14057;
+inline constexpr UINT kBlockTable = 14012;
 inline constexpr UINT kCurrentMark = 15101;
 inline constexpr UINT kFlagMark = 15102;
 inline constexpr UINT kNoMark = 15105;

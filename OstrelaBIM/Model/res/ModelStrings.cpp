@@ -23,6 +23,7 @@ const kv::StringEntry kStrings[] = {
     {kColor, "Color: %d."},
     {kProperties, "Propiedades"},
     {kMemoryKB, "Espacio en memoria: %s kB"},
+    {kBlockTable, "Tabla de bloques (%d)"},
     {kCurrentMark, "o"},
     {kFlagMark, "x"},
     {kNoMark, ""},
