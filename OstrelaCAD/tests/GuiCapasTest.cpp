@@ -11,6 +11,7 @@
 #include "OstrelaCAD/Tools/LayerManagerDialog.h"
 #include "Platform/Core/Registry.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -47,14 +48,14 @@ void DobleClic(CListCtrl& lista, int fila, int columna) {
     evento.SetEventObject(filas);
     filas->ProcessWindowEvent(evento);
   }
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
 }
 
 void PulsaTecla(CListCtrl& lista, int codigo) {
   wxKeyEvent tecla(wxEVT_KEY_DOWN);
   tecla.m_keyCode = codigo;
   dynamic_cast<wxListCtrl*>(lista.GetWidget())->GetTargetWindow()->ProcessWindowEvent(tecla);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
 }
 
 // A freshly loaded library with empty settings on a new drawing, in the library's module.
@@ -80,7 +81,7 @@ TEST_F(GuiCapasTest, LayerManager) {
   ModalHookScope hook([&](CWnd& dialogo) {
     ++vistas;
     auto& d = static_cast<CLayerManagerDialog&>(dialogo);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_EQ(d.m_barra.GetCount(), 18);
     EXPECT_EQ(d.m_barra.GetButtonTip(0), "Nueva");
     const std::string captura = ScreenshotPath("cad-gestion-capas.png");
@@ -111,7 +112,7 @@ TEST_F(GuiCapasTest, LayerManager) {
     EXPECT_TRUE(botones->GetToolState(ID_CAPA_BLOQUEAR));
     EXPECT_FALSE(botones->GetToolState(ID_CAPA_DESBLOQUEAR));
     EXPECT_FALSE(botones->GetToolState(ID_CAPA_ACTUAL));
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     const std::string editada = ScreenshotPath("cad-gestion-capas-editada.png");
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, editada));
     EXPECT_GT(PixelsDrawnIn(editada, d, 1, 2), 20);  // "Cotas" shown again
@@ -129,7 +130,7 @@ TEST_F(GuiCapasTest, LayerManager) {
     ASSERT_EQ(d.m_lista.GetItemCount(), 5);
     EXPECT_NE(lista->GetEditControl(), nullptr);
     lista->EndEditLabel(true);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     const int nueva = d.m_lista.GetNextItem(-1, LVNI_SELECTED);
     ASSERT_GE(nueva, 0);
     EXPECT_EQ(d.CapaDeFila(nueva)->m_nombre, "Nueva 0");
@@ -139,10 +140,10 @@ TEST_F(GuiCapasTest, LayerManager) {
     d.m_lista.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);  // "Red de aire"
     PulsaTecla(d.m_lista, WXK_F2);
     EXPECT_NE(lista->GetEditControl(), nullptr);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-gestion-capas-nombre.png")));
     lista->EndEditLabel(true);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     d.OnOK();
   });
   EXPECT_EQ(motor.GestionarCapas(), 1);
@@ -159,7 +160,7 @@ TEST_F(GuiCapasTest, TwoLayersShareOnlyWhatTheyHaveInCommon) {
   CCapa* b = motor.NuevaCapa("B", kCFlagOculta, &amarillo);
   int vistas = 0;
   ModalHookScope hook([&](CWnd& dialogo) {
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     if (++vistas == 2) {  // the draw properties of "A" and "B"
       auto& propiedades = static_cast<CLayerDrawPropertiesDialog&>(dialogo);
       EXPECT_EQ(propiedades.m_botones.colorPluma.m_nValor, -1);

@@ -16,6 +16,7 @@
 #include "Platform/Ui/ImageListHandle.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ToolTip.h"
+#include "Platform/Ui/WaitFor.h"
 
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -46,7 +47,7 @@ TEST_F(GuiDialogosTest, OptionsSheetPages) {
       ASSERT_TRUE(hoja.SetActivePage(pagina));
       if (pagina == COptionsPropSheet::kReferencias)
         static_cast<CButton*>(hoja.m_referencias.GetDlgItem(cad::IDC_MARCAR_TODO))->Click();
-      kv::ProcessEvents(150);
+      kv::WaitForIdle();
       EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, ScreenshotPath(kNombres[pagina])));
     }
     hoja.PressButton(PSBTN_OK);
@@ -59,7 +60,7 @@ TEST_F(GuiDialogosTest, TheMarkButtonsAreIconsWithTipsAndCancelKeepsTheMask) {
   ModalHookScope hook([&](CWnd& dialogo) {
     auto& hoja = static_cast<COptionsPropSheet&>(dialogo);
     hoja.SetActivePage(COptionsPropSheet::kReferencias);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     CWnd& referencias = hoja.m_referencias;
     EXPECT_EQ(kv::GetToolTip(referencias.GetDlgItem(cad::IDC_MARCAR_TODO)->m_hWnd), "Marcar todo");
     EXPECT_EQ(kv::GetToolTip(referencias.GetDlgItem(cad::IDC_DESMARCAR_TODO)->m_hWnd), "Desmarcar todo");
@@ -88,7 +89,7 @@ TEST_F(GuiDialogosTest, PrintPensDialog) {
   motor->m_tablaColores.SetPenNumber(30, 5);
   int ventanas = 0;
   ModalHookScope hook([&](CWnd& dialogo) {
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     if (++ventanas == 2) {
       EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, ScreenshotPath("cad-plumilla-espesor.png")));
       static_cast<CDialog&>(dialogo).OnCancel();
@@ -96,7 +97,7 @@ TEST_F(GuiDialogosTest, PrintPensDialog) {
     }
     auto& d = static_cast<CPlumillasDialog&>(dialogo);
     d.m_lista.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-plumillas.png")));
     d.AsignarEspesorYColor();
     d.OnOK();
@@ -108,15 +109,14 @@ TEST_F(GuiDialogosTest, PrintPensDialog) {
 TEST_F(GuiDialogosTest, ViewTooltip) {
   CWnd vista;
   ASSERT_TRUE(vista.CreateEx(0, "Vista", "Dibujo", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 700, 500), nullptr, 0));
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   sgOnInitialUpdate(vista.GetSafeHwnd());
   ASSERT_NE(motor->m_tooltip, nullptr);
   ASSERT_NE(motor->m_imagenesMarcadores, nullptr);
   EXPECT_EQ(sgSetToolTipInfo("Punto Final\nLínea de 2 vértices en la capa \"Tuberías\"",
                              kv::ImageListHandle(motor->m_imagenesMarcadores.get()), 0, 15, 15),
             1);
-  kv::ProcessEvents(200);
-  EXPECT_TRUE(motor->m_tooltip->IsWindowVisible());
+  EXPECT_TRUE(kv::WaitUntil([&] { return motor->m_tooltip->IsWindowVisible(); }));
   EXPECT_TRUE(kv::CaptureWindow(motor->m_tooltip->GetSafeHwnd(), ScreenshotPath("cad-tooltip.png")));
   CadApp().ExitInstance();  // the tooltip goes with the engine, before its view
   CadApp().InitInstance();

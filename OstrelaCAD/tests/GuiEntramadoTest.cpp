@@ -11,6 +11,7 @@
 #include "Platform/Ui/ControlPictures.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST(GuiEntramadoTest, GridDialogShowsTheGridAndAppliesIt) {
   motor.AsignaEntramado(0.5, 0, 1.25, 1.25);
   sgModificaGFlag(cad::kGFlagGrid, 1);
   ModalHookScope hook([&](CWnd& ventana) {
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     auto& d = static_cast<CDlgEntramado&>(ventana);
     EXPECT_TRUE(d.IsDlgButtonChecked(cad::IDC_VISUALIZAR_ENTRAMADO));
     // Both switches are push-like buttons showing the grid pictures of the property bar.
@@ -44,7 +45,7 @@ TEST(GuiEntramadoTest, GridDialogShowsTheGridAndAppliesIt) {
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-entramado.png")));
     static_cast<CButton*>(d.GetDlgItem(cad::IDC_IMANTAR_ENTRAMADO))->Click();
     EXPECT_TRUE(d.IsDlgButtonChecked(cad::IDC_IMANTAR_ENTRAMADO));
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-entramado-imantar.png")));
     d.OnOK();
   });

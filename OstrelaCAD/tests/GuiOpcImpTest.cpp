@@ -11,6 +11,7 @@
 #include "OstrelaCAD/Tools/DlgOpcImp.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(GuiOpcImpTest, PrintAreaDialogToScaleWithAFrameLayer) {
   motor.m_impresion.flagsEscala = 1;
   motor.m_impresion.capaMarco = int(marco->m_id);
   ModalHookScope hook([&](CWnd& dialogo) {
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     auto& d = static_cast<CDlgOpcImp&>(dialogo);
     CString papel;
     d.GetDlgItemText(cad::IDC_TEXTO_PAPEL, papel);

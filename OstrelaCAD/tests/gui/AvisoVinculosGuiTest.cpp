@@ -16,6 +16,7 @@
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
 #include "OstrelaCAD/tests/VinculoPrueba.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace cadtest {
@@ -68,7 +69,7 @@ TEST_F(GuiAvisoVinculosTest, ADrawingWithMissingLinkedFilesShowsTheWarningWithTh
   ModalHookScope hook([&](CWnd& ventana) {
     ++avisos;
     auto& dialogo = dynamic_cast<CTreeMessageBox&>(ventana);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     EXPECT_TRUE(dialogo.IsWindowVisible());
     EXPECT_EQ(dialogo.GetOwner(), &marco);
     CString titulo, texto;

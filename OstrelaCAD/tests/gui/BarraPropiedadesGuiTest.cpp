@@ -21,6 +21,8 @@
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ToolTip.h"
+#include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/tests/ClickApart.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -34,7 +36,7 @@ class BarraPropiedadesGuiTest : public cadtest::MarcoMotorTest {
     ASSERT_EQ(sgCreaBarraPropiedades(marco.m_hWnd, SW_SHOW), 1);
     barra = motor->m_barraPropiedades.get();
     barra->MoveWindow(700, 80, Ancho(), Alto());
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
   }
   void TearDown() override {
     motor->m_barraPropiedades.reset();
@@ -53,9 +55,8 @@ class BarraPropiedadesGuiTest : public cadtest::MarcoMotorTest {
   static void Clic(wxPoint pantalla) {
     wxUIActionSimulator raton;
     raton.MouseMove(pantalla);
-    kv::ProcessEvents(60);
-    raton.MouseClick();
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
+    kv::test::ClickApart(raton);
   }
   // The tab's middle on the screen.
   wxPoint Pestana(int indice) {
@@ -68,7 +69,7 @@ class BarraPropiedadesGuiTest : public cadtest::MarcoMotorTest {
   bool Marcado(CToolBar& b, UINT id) { return (b.GetButtonStyle(b.CommandToIndex(id)) & TBBS_CHECKED) != 0; }
   void Refresca() {
     CadApp().OnIdle(1);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
   }
 
   CDrawPropertiesDialog* barra = nullptr;
@@ -91,7 +92,7 @@ TEST_F(BarraPropiedadesGuiTest, EveryTabClickedShowsItsTitleAndBars) {
       CHiColorToolBar* fila = barra->Barra(cad::BarrasPropiedades()[std::size_t(2 * pestana - 2)].id);
       ASSERT_TRUE(fila && fila->IsWindowVisible());
       wxUIActionSimulator().MouseMove(fila->GetWidget()->ClientToScreen(wxPoint(10, fila->GetWidget()->GetSize().y / 2)));
-      kv::ProcessEvents(60);
+      kv::WaitUntil([&] { return fila->BotonActivo() == 0; });
       EXPECT_EQ(fila->BotonActivo(), 0) << "the first button shows hot";
       const kv::ModuleScope modulo(cad::CadModule());
       EXPECT_EQ(kv::GetToolTip(fila->m_hWnd), fila->GetButtonTip(0)) << "its tip";
@@ -181,10 +182,10 @@ TEST_F(BarraPropiedadesGuiTest, FindAndReplaceOpensFromItsButtonAndFromCtrlF) {
   dialogo->MoveWindow(700, 260, 420, 150);
   dialogo->SetDlgItemText(CFindReplaceDialog::IDC_FIND_TEXT, "Tubo");
   dialogo->SetDlgItemText(CFindReplaceDialog::IDC_REPLACE_TEXT, "Tubería");
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(dialogo->m_hWnd, ScreenshotPath("cad-barra-buscar-reemplazar.png")));
   dialogo->SendMessage(WM_COMMAND, IDCANCEL);
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(barra->DialogoBuscar(), nullptr);
 
   // Ctrl+F in the drawing reaches the current tool's keys.
@@ -206,7 +207,7 @@ TEST_F(BarraPropiedadesGuiTest, APopupOfTheDrawingShowsPicturesAndChecksAndItsCo
   // ("c") typed while it is open runs that item.
   CRect sitio;
   barra->GetWindowRect(&sitio);
-  cadtest::AccionDiferida captura([&] {
+  cadtest::AccionConMenu captura([&] {
     cadtest::GuardaPantalla(wxPoint(sitio.left, sitio.bottom), wxSize(360, 300), "cad-barra-menu-herramienta.png");
     wxUIActionSimulator().Char('c');
   });
@@ -244,12 +245,12 @@ TEST_F(BarraPropiedadesGuiTest, MenuCommandsSetTheSelectionBoxAndConvertTextsAnd
 
 TEST_F(BarraPropiedadesGuiTest, TheBarIsMovedClosedAndShownAgain) {
   barra->MoveWindow(300, 500, Ancho(), Alto());
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   barra->SendMessage(WM_CLOSE);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   EXPECT_FALSE(barra->IsWindowVisible());
   EXPECT_EQ(sgBarraPropiedadesOnOff(), 1);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   EXPECT_TRUE(barra->IsWindowVisible());
   CRect rect;
   barra->GetWindowRect(&rect);
@@ -260,11 +261,11 @@ TEST_F(BarraPropiedadesGuiTest, TheBarIsMovedClosedAndShownAgain) {
 // run, it comes back there.
 TEST_F(BarraPropiedadesGuiTest, AfterARestartTheBarComesBackWhereItWas) {
   barra->MoveWindow(320, 260, Ancho(), Alto());
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   motor->m_barraPropiedades.reset();
   ASSERT_EQ(sgCreaBarraPropiedades(marco.m_hWnd, SW_SHOW), 1);
   barra = motor->m_barraPropiedades.get();
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   CRect rect;
   barra->GetWindowRect(&rect);
   EXPECT_EQ(rect.TopLeft(), CPoint(320, 260));

@@ -11,6 +11,7 @@
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/SysColors.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -135,13 +136,13 @@ TEST(GuiBarrasColorTest, ButtonsFollowTheParentsHandlersAndAHiddenBarWaits) {
   barra.LoadToolBar({16, 16, kBotones});
   ASSERT_TRUE(barra.AsignarMapaBitsColor(Tira(3, 16, true, {RGB(200, 40, 40), RGB(40, 160, 40), RGB(40, 40, 200)})));
   dialogo.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   barra.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
   EXPECT_EQ(dialogo.actualizaciones, 1);
   EXPECT_TRUE(barra.GetButtonStyle(0) & TBBS_CHECKED);
   EXPECT_TRUE(barra.GetButtonStyle(1) & TBBS_DISABLED);
   EXPECT_FALSE(barra.GetButtonStyle(3) & TBBS_DISABLED);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath("cad-barra-color.png")));
 
   barra.ShowWindow(SW_HIDE);
@@ -212,7 +213,7 @@ TEST(GuiBarrasColorTest, TheGripperIsADottedBandAtTheLeadingEdge) {
   vertical.MoveWindow(0, 40, down.cx, down.cy);
   lisa.MoveWindow(150, 0, lisa.CalcFixedLayout(FALSE, TRUE).cx, 22);
   marco.ShowWindow(SW_SHOW);
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(marco.m_hWnd, kv::test::ScreenshotPath("cad-barras-asa.png")));
   const DWORD hls = RGBToHLS(::GetSysColor(COLOR_GRAYTEXT));
   const DWORD luz = (hls >> 8) & 0xFF;
@@ -317,7 +318,7 @@ TEST(GuiBarrasColorTest, AControlOnAPlaceholderSeparatorFollowsTheLayout) {
   // Wide enough to show the control whole: a row's closing separator takes no room in the layout.
   alta.MoveWindow(0, 40, alta.RectanguloBoton(2).right, columna.cy);
 
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(marco.m_hWnd, kv::test::ScreenshotPath("cad-barras-lista-en-separador.png")));
   marco.DestroyWindow();
 }

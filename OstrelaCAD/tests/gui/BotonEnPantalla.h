@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Tools/XPToolBar.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ToolBar.h"
+#include "Platform/Ui/WaitFor.h"
 
 namespace cadtest {
 
@@ -25,7 +26,7 @@ inline wxPoint BotonEnPantalla(CToolBar& barra, UINT id) {
   int primero = -1, ultimo = -1;
   for (int x = 1; x < herramientas->GetSize().x; x += 3) {
     raton.MouseMove(herramientas->ClientToScreen(wxPoint(x, y)));
-    kv::ProcessEvents(15);
+    kv::WaitForIdle();
     if (debajo == int(id)) {
       if (primero < 0) primero = x;
       ultimo = x;

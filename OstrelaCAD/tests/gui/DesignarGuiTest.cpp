@@ -15,6 +15,7 @@
 #include "Platform/Ui/ListCtrl.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -36,7 +37,7 @@ class DesignarGuiTest : public cadtest::VistaHostFixture {
     sgZoomVentana(-1, 13, 21, -1);
     cad::g_motor->m_tiposRefEntAutomatica = BitReferencia(kRefFinal);
     cad::g_motor->m_refEntActual = kRefNinguna;
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
   }
   void TearDown() override {
     cad::g_motor->m_hWndFrame = m_marcoAnterior;
@@ -47,8 +48,7 @@ class DesignarGuiTest : public cadtest::VistaHostFixture {
     ::SendMessage(m_vista.m_hWnd, mensaje, WPARAM(mensaje == WM_LBUTTONDOWN ? MK_LBUTTON : 0),
                   MAKELPARAM(WORD(punto.x), WORD(punto.y)));
   }
-  void Captura(HWND ventana, const char* nombre, int esperaMs = 300) {
-    kv::ProcessEvents(esperaMs);
+  void Captura(HWND ventana, const char* nombre) {
     EXPECT_TRUE(kv::CaptureWindow(ventana, ScreenshotPath(nombre)));
   }
   static double Numero(CWnd& ventana, int id) {
@@ -90,7 +90,7 @@ TEST_F(DesignarGuiTest, ThePrintAreaDialogGivesWayToTheDraggedRectangleAndComesB
   EXPECT_EQ(CHerr::Comun().refEncontrada, kRefFinal);
   ASSERT_NE(motor.HerramientaActual()->m_imagenes, nullptr);
   EXPECT_EQ(motor.HerramientaActual()->m_imagenes->GetImageCount(), 9);
-  Captura(m_marco.m_hWnd, "cad_designar_area_arrastre.png", 0);
+  Captura(m_marco.m_hWnd, "cad_designar_area_arrastre.png");
   Envia(WM_LBUTTONDOWN, Dispositivo(18.1, 2.1));
   EXPECT_EQ(vez, 2);
   EXPECT_DOUBLE_EQ(motor.m_impresion.ventanaIzquierda, 6);

@@ -7,6 +7,7 @@
 #include "OstrelaCAD/tests/gui/HerrEdicionFixture.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/WaitFor.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(DialogosEdicionGuiTest, TheSimplifyDialogOffersTheLastConfirmedLengthAndI
     dialogo.GetDlgItemText(IDC_LONGITUD_MINIMA, texto);
     if (vez == 1) {
       dialogo.SetDlgItemText(IDC_LONGITUD_MINIMA, Longitud(0.25));
-      kv::ProcessEvents(200);
+      kv::WaitForIdle();
       EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath("cad_simplificar_dialogo.png")));
       static_cast<CDialog&>(dialogo).OnOK();
       return;
@@ -61,7 +62,7 @@ TEST_F(DialogosEdicionGuiTest, TheInformationTreeShowsAFolderOpenWhileExpandedAn
     ASSERT_NE(capas, nullptr);
     EXPECT_EQ(Imagen(arbol, general), 1);  // opened by the filling
     EXPECT_EQ(Imagen(arbol, capas), 2);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath("cad_informacion_dialogo.png")));
     arbol.Expand(capas, TVE_EXPAND);
     EXPECT_EQ(Imagen(arbol, capas), 1);
@@ -71,7 +72,7 @@ TEST_F(DialogosEdicionGuiTest, TheInformationTreeShowsAFolderOpenWhileExpandedAn
     arbol.Expand(dibujo, TVE_COLLAPSE);
     arbol.Expand(dibujo, TVE_EXPAND);
     EXPECT_EQ(Imagen(arbol, dibujo), propia);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath("cad_informacion_carpetas.png")));
     static_cast<CDialog&>(dialogo).OnOK();
   });

@@ -22,6 +22,8 @@
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ToolBar.h"
+#include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/tests/ClickApart.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -46,7 +48,7 @@ void Teclea(CWnd& dialogo, int id, const CString& texto) {
   auto* entrada = dynamic_cast<wxTextEntry*>(dialogo.GetDlgItem(id)->GetWidget());
   ASSERT_NE(entrada, nullptr);
   entrada->SetValue(kv::ToWx(texto));
-  kv::ProcessEvents(20);
+  kv::WaitForIdle();
 }
 
 // A person picks an entry of a combo's list.
@@ -60,7 +62,7 @@ void Elige(CWnd& dialogo, int id, const CString& texto) {
   elegido.SetInt(indice);
   elegido.SetEventObject(combo);
   combo->ProcessWindowEvent(elegido);
-  kv::ProcessEvents(20);
+  kv::WaitForIdle();
 }
 
 // A click with the mouse in the middle of a point of a window.
@@ -68,9 +70,8 @@ void Clic(CWnd& ventana, CPoint punto) {
   ventana.ClientToScreen(&punto);
   wxUIActionSimulator persona;
   persona.MouseMove(punto.x, punto.y);
-  kv::ProcessEvents(30);
-  persona.MouseClick();
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
+  kv::test::ClickApart(persona);
 }
 
 // ---- text format ------------------------------------------------------------------------------
@@ -101,7 +102,7 @@ TEST_F(GuiFormato, HeightsAndMillimetresFollowEachOtherAtTheScale) {
   });
   ModalHookScope hook([&](CWnd& ventana) {
     auto& d = static_cast<CDlgSeleccionarFormato&>(ventana);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_EQ(Texto(d, cad::IDC_ESCALA_FORMATO), "100");
     EXPECT_EQ(Texto(d, cad::IDC_ALTURA_PEQUENOS), Numero(0.25, 5));
     EXPECT_EQ(Texto(d, cad::IDC_MM_PEQUENOS), Numero(2.5, 1));
@@ -203,7 +204,7 @@ class GuiFiltro : public cadtest::MarcoMotorTest {
 TEST_F(GuiFiltro, LayersTypesAndSymbolsAreCheckedAsTheUserClicks) {
   ModalHookScope hook([&](CWnd& ventana) {
     auto& d = static_cast<CDlgSeleccionarTodo&>(ventana);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     // First use: the listed layers all checked; hidden, locked and empty ones absent.
     EXPECT_EQ(Capas(d), (std::vector<CString>{"0+", "Tuberías+"}));
     EXPECT_FALSE(d.GetDlgItem(cad::IDC_FILTRAR_SELECCION)->IsWindowEnabled()) << "nothing selected";
@@ -226,7 +227,7 @@ TEST_F(GuiFiltro, LayersTypesAndSymbolsAreCheckedAsTheUserClicks) {
     const HTREEITEM categoria = Busca(d.m_arbol, d.m_arbol.GetRootItem(), "Válvulas");
     ASSERT_NE(categoria, nullptr);
     d.m_arbol.Expand(categoria, TVE_EXPAND);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     const HTREEITEM valvula = Busca(d.m_arbol, d.m_arbol.GetRootItem(), "Válvula de bola");
     ASSERT_NE(valvula, nullptr);
     CRect etiqueta;
@@ -259,7 +260,7 @@ TEST_F(GuiFiltro, FilteringTheSelectionListsItsLayersAndChecksEveryType) {
   cad::FiltroSeleccionActual().tipos = 0;
   ModalHookScope hook([&](CWnd& ventana) {
     auto& d = static_cast<CDlgSeleccionarTodo&>(ventana);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     CWnd* filtrar = d.GetDlgItem(cad::IDC_FILTRAR_SELECCION);
     ASSERT_TRUE(filtrar->IsWindowEnabled());
     kv::ClickButton(filtrar->m_hWnd);
@@ -280,7 +281,7 @@ TEST_F(GuiFiltro, FilteringTheSelectionListsItsLayersAndChecksEveryType) {
 // (run under AddressSanitizer).
 TEST_F(GuiFiltro, ANewDrawingListsOnlyItsOwnLayers) {
   ModalHookScope aceptar([&](CWnd& ventana) {
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     static_cast<CDlgSeleccionarTodo&>(ventana).OnOK();
   });
   motor->m_dialogoSeleccionarTodo = nullptr;
@@ -293,7 +294,7 @@ TEST_F(GuiFiltro, ANewDrawingListsOnlyItsOwnLayers) {
   cad::FiltroSeleccionActual().capas.insert(0x7FFFFFF0);  // an id no layer of the new drawing has
   ModalHookScope hook([&](CWnd& ventana) {
     auto& d = static_cast<CDlgSeleccionarTodo&>(ventana);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     const std::vector<CString> capas = Capas(d);
     EXPECT_NE(std::find(capas.begin(), capas.end(), CString("Redes+")), capas.end());
     EXPECT_EQ(std::find(capas.begin(), capas.end(), CString("Tuberías+")), capas.end());
@@ -318,11 +319,11 @@ TEST_F(GuiLimpieza, ASearchFindsDeletesAndGivesTheHostWindowBack) {
     CCleanDrawingDlg d(*motor);
     ASSERT_TRUE(d.Crear());
     EXPECT_FALSE(marco.IsWindowEnabled());
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-limpiar-inicio.png")));
     EXPECT_FALSE(d.GetDlgItem(cad::IDC_ELIMINAR_ENCONTRADOS)->IsWindowEnabled());
     kv::ClickButton(d.GetDlgItem(cad::IDC_INICIAR_BUSQUEDA)->m_hWnd);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     EXPECT_EQ(Texto(d, cad::IDC_ESTADO_LIMPIEZA), "Búsqueda finalizada. Encontrados 3 elementos para limpiar en 2 grupos.");
     EXPECT_EQ(Texto(d, cad::IDC_PORCENTAJE_LIMPIEZA), "100%");
     EXPECT_EQ(d.m_lista.GetItemText(0, 1), "1");
@@ -350,7 +351,7 @@ TEST_F(GuiLimpieza, StopEndsTheSearchAtOnceAndTheWindowStays) {
   for (int i = 0; i < 200; ++i) motor->AnadeEntidad(new CLinea(i, 0, i, 1, &kProps), motor->m_capaActual);
   CCleanDrawingDlg d(*motor);
   ASSERT_TRUE(d.Crear());
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   d.PostMessage(WM_COMMAND, MAKEWPARAM(cad::IDC_DETENER_BUSQUEDA, BN_CLICKED),
                 LPARAM(d.GetDlgItem(cad::IDC_DETENER_BUSQUEDA)->m_hWnd));
   d.OnIniciarBusqueda();

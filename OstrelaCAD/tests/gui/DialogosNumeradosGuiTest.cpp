@@ -8,6 +8,7 @@
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Tools/OptionsPropSheet.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -28,12 +29,12 @@ TEST(GuiDialogosNumeradosTest, ASecondNumberWhileTheObjectSnapOptionsAreShownFoc
   ModalHookScope hook([&](CWnd& ventana) {
     ASSERT_EQ(++abiertos, 1) << "a second engine dialog opened";
     auto& hoja = static_cast<COptionsPropSheet&>(ventana);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_EQ(hoja.GetActiveIndex(), COptionsPropSheet::kReferencias);
     EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, ScreenshotPath("cad-dialogo-7-referencias.png")));
     marco.SetFocus();
     EXPECT_EQ(sgDialogoEx(cad::kDialogoEntramado), 0);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     CWnd* foco = CWnd::GetFocus();
     EXPECT_TRUE(foco == &hoja || hoja.IsChild(foco));  // the sheet hands the focus on to a control
     hoja.PressButton(PSBTN_CANCEL);

@@ -27,6 +27,8 @@
 #include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/tests/ClickApart.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -39,10 +41,8 @@ using cadtest::Foto;
 void ClicEn(wxPoint pantalla, bool doble = false) {
   wxUIActionSimulator raton;
   raton.MouseMove(pantalla);
-  kv::ProcessEvents(60);
-  if (doble) raton.MouseDblClick();
-  else raton.MouseClick();
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
+  kv::test::ClickApart(raton, doble);
 }
 
 // Answers every modal window opened while it lives, then cancels the window if the answer left it
@@ -101,7 +101,7 @@ class GuiEsquemaTest : public cadtest::MarcoMotorTest {
   int Hoja(const std::function<void(CEntityDialog&)>& paginas) {
     ModalHookScope hook([&](CWnd& ventana) {
       if (auto* hoja = dynamic_cast<CEntityDialog*>(&ventana)) {
-        kv::ProcessEvents(150);
+        kv::WaitForIdle();
         paginas(*hoja);
       } else if (enDialogo) {
         enDialogo(ventana);
@@ -112,7 +112,7 @@ class GuiEsquemaTest : public cadtest::MarcoMotorTest {
   // The sheet's idle round: the page's tool bar asks the page what it may do.
   static void Ocioso(CEntityDialog& hoja) {
     hoja.SendMessage(WM_KICKIDLE, 0, 0);
-    kv::ProcessEvents(60);
+    kv::WaitForIdle();
   }
   static bool Activo(CDlgTabEsquemaDatos& pagina, UINT comando) {
     return !(pagina.Barra().GetButtonStyle(pagina.Barra().CommandToIndex(comando)) & TBBS_DISABLED);
@@ -132,7 +132,7 @@ TEST_F(GuiEsquemaTest, TheItemDialogShowsTheItemAndTakesAClickedKind) {
   item.m_propiedades = {3, 1, 5, 2};
   ModalHookScope hook([&](CWnd& ventana) {
     auto& dialogo = static_cast<CDlgEsquemaItem&>(ventana);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     CString nombre;
     dialogo.GetDlgItemText(cad::IDC_ITEM_NOMBRE, nombre);
     EXPECT_STREQ(nombre, "M1");
@@ -153,7 +153,7 @@ TEST_F(GuiEsquemaTest, TheItemDialogShowsTheItemAndTakesAClickedKind) {
   EXPECT_EQ(item.m_atributos.size(), 2u);
 
   ModalHookScope cancelar([&](CWnd& ventana) {
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     static_cast<CDialog&>(ventana).SetDlgItemText(cad::IDC_ITEM_NOMBRE, "otro");
     Clic(ventana, IDCANCEL);
   });
@@ -175,7 +175,7 @@ TEST_F(GuiEsquemaTest, TheLinkPageClickedToAbsoluteRewritesThePath) {
   motor->m_seleccion = {vinculo};
   ModalHookScope hook([&](CWnd& ventana) {
     auto& hoja = static_cast<CEntityDialog&>(ventana);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     auto* pagina = dynamic_cast<CDlgTabVinculoDatos*>(hoja.GetActivePage());
     ASSERT_NE(pagina, nullptr);
     EXPECT_STREQ(hoja.GetActivePage()->GetCaption().GetString(), "Vínculo externo");
@@ -206,7 +206,7 @@ TEST_F(GuiEsquemaTest, ANeverSavedDrawingShowsTheRelativeBoxClearedAndDisabled) 
   motor->m_seleccion = {vinculo};
   ModalHookScope hook([&](CWnd& ventana) {
     auto& hoja = static_cast<CEntityDialog&>(ventana);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     auto* pagina = dynamic_cast<CDlgTabVinculoDatos*>(hoja.GetActivePage());
     ASSERT_NE(pagina, nullptr);
     EXPECT_EQ(pagina->IsDlgButtonChecked(cad::IDC_VINCULO_RELATIVO), BST_UNCHECKED);
@@ -240,7 +240,7 @@ TEST_F(GuiEsquemaTest, TreeCommandsAddDeleteAndResetTheSchemasItems) {
   // A new item under the root: named in the item dialog and accepted with a click.
   {
     ModalHookScope hook([&](CWnd& ventana) {
-      kv::ProcessEvents(100);
+      kv::WaitForIdle();
       static_cast<CDialog&>(ventana).SetDlgItemText(cad::IDC_ITEM_NOMBRE, "Nuevo");
       Clic(ventana, IDOK);
     });
@@ -332,7 +332,7 @@ TEST_F(GuiEsquemaTest, TheDataPageCommandsChangeTheCopyThatOnlyOkPutsBack) {
   int preguntas = 0;
   enDialogo = [&](CWnd& ventana) {
     auto& dialogo = static_cast<CDialog&>(ventana);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     dialogo.SetDlgItemText(cad::IDC_ITEM_NOMBRE, "Nuevo");
     Clic(dialogo, IDOK);
   };
@@ -364,7 +364,7 @@ TEST_F(GuiEsquemaTest, TheDataPageCommandsChangeTheCopyThatOnlyOkPutsBack) {
     // Modify renames the selected item through the item dialog.
     ClicEn(NombreEnArbol(arbol, arbol.GetRootItem()));
     enDialogo = [&](CWnd& ventana) {
-      kv::ProcessEvents(100);
+      kv::WaitForIdle();
       static_cast<CDialog&>(ventana).SetDlgItemText(cad::IDC_ITEM_NOMBRE, "Planta");
       Clic(ventana, IDOK);
     };
@@ -423,7 +423,7 @@ TEST_F(GuiEsquemaTest, TheTreeEditsADoubleClickedItemAndTipsItsListing) {
   int dialogos = 0;
   enDialogo = [&](CWnd& ventana) {
     ++dialogos;
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     static_cast<CDialog&>(ventana).SetDlgItemText(cad::IDC_ITEM_NOMBRE, "Secador");
     Clic(ventana, IDOK);
   };
@@ -450,13 +450,13 @@ TEST_F(GuiEsquemaTest, TheTreeEditsADoubleClickedItemAndTipsItsListing) {
     wxUIActionSimulator raton;
     const wxPoint sobre = NombreEnArbol(arbol, primero);
     raton.MouseMove(sobre.x + 2, sobre.y + 2);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     raton.MouseMove(NombreEnArbol(arbol, enlace));
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     raton.MouseMove(sobre);
-    kv::ProcessEvents(300);
     CString listado = pagina.m_esquema.DameListadoItem(item1->DameId());
     listado.Replace("\r\n", "\n");
+    kv::WaitUntil([&] { return CString::FromUtf8(widget->GetToolTipText().utf8_string()) == listado; });
     EXPECT_STREQ(CString::FromUtf8(widget->GetToolTipText().utf8_string()).GetString(), listado.GetString());
     hoja.PressButton(PSBTN_CANCEL);
   });
@@ -471,7 +471,7 @@ TEST_F(GuiEsquemaTest, UntickingEveryOptionGivesNoOptions) {
   const int resultado = Hoja([&](CEntityDialog& hoja) {
     ASSERT_TRUE(hoja.SetActivePage(3));
     auto& pagina = *dynamic_cast<CDlgTabEsquemaOpciones*>(hoja.GetActivePage());
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     auto* gestor = dynamic_cast<wxPropertyGridManager*>(pagina.Rejilla().GetWidget());
     ASSERT_NE(gestor, nullptr);
     wxPropertyGrid* rejilla = gestor->GetGrid();

@@ -22,6 +22,7 @@
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -42,7 +43,7 @@ class GuiEstilosAcotacionTest : public cadtest::MarcoMotorTest {
     CDlgEstiloAcotacion::s_ultimaPagina = 0;
   }
   static void Foto(HWND ventana, const char* nombre) {
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(ventana, ScreenshotPath(nombre)));
   }
   static CString TextoDe(CWnd& ventana, int id) {
@@ -53,7 +54,7 @@ class GuiEstilosAcotacionTest : public cadtest::MarcoMotorTest {
   // Runs the sheet on the style; the hook acts on it once it is shown.
   bool EditaEstilo(CEstiloAcotacion& estilo, const std::function<void(CDlgEstiloAcotacion&)>& accion) {
     ModalHookScope hook([&](CWnd& ventana) {
-      kv::ProcessEvents(100);
+      kv::WaitForIdle();
       accion(static_cast<CDlgEstiloAcotacion&>(ventana));
     });
     return estilo.Editar(motor->m_estilosAcotacion, &marco);
@@ -195,7 +196,7 @@ TEST_F(GuiEstilosAcotacionTest, TheTableDialogDuplicatesRenamesAndRebindsTheDime
   int sheets = 0;
   std::function<void(CDlgEstiloAcotacion&)> enHoja;
   ModalHookScope hook([&](CWnd& ventana) {
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     if (auto* hoja = dynamic_cast<CDlgEstiloAcotacion*>(&ventana)) return enHoja(*hoja);
     auto& dialogo = static_cast<CDlgTablaEstilosAcotacion&>(ventana);
     CListCtrl& lista = dialogo.m_lista;
@@ -249,7 +250,7 @@ TEST_F(GuiEstilosAcotacionTest, TheTableDialogDuplicatesRenamesAndRebindsTheDime
     selecciona(1);
     dialogo.SendMessage(WM_COMMAND, cad::ID_ESTILO_ACTUAL);
     EXPECT_STREQ(dialogo.m_tabla.pEstiloActual->strNombre.GetString(), "Alzado");
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     dialogo.m_barra.OnUpdateCmdUI(&dialogo, FALSE);
     const int boton = dialogo.m_barra.CommandToIndex(cad::ID_ESTILO_ACTUAL);
     EXPECT_TRUE(dialogo.m_barra.GetButtonStyle(boton) & TBBS_CHECKED);
@@ -302,7 +303,7 @@ TEST_F(GuiEstilosAcotacionTest, TheElevationDialogWithoutSelectionOrElevationsSh
   CDlgForzarCota dialogo(*motor, &marco);
   ModalHookScope hook([&](CWnd& ventana) {
     auto& d = static_cast<CDlgForzarCota&>(ventana);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     EXPECT_FALSE(d.GetDlgItem(cad::IDC_ENTIDADES_SELECCIONADAS)->IsWindowEnabled());
     EXPECT_EQ(d.m_eleccion, CDlgForzarCota::kTodas);
     EXPECT_FALSE(d.m_entidades.empty());
@@ -323,7 +324,7 @@ TEST_F(GuiEstilosAcotacionTest, TheElevationDialogShowsTheRangeOfTheSelectionOrO
   CDlgForzarCota dialogo(*motor, &marco);
   ModalHookScope hook([&](CWnd& ventana) {
     auto& d = static_cast<CDlgForzarCota&>(ventana);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     EXPECT_EQ(d.m_eleccion, CDlgForzarCota::kSeleccionadas);
     EXPECT_EQ(nuConvertIntlStrToFlt(TextoDe(d, cad::IDC_COTA_MAYOR)), 7.5);
     EXPECT_EQ(nuConvertIntlStrToFlt(TextoDe(d, cad::IDC_COTA_MENOR)), 2);

@@ -12,6 +12,7 @@
 #include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -33,13 +34,13 @@ class GuiForzarCotaTest : public cadtest::MarcoMotorTest {
   void Confirma(double z, bool aceptar = true) {
     hook.emplace([=](CWnd& ventana) {
       auto& d = static_cast<CDlgForzarCota&>(ventana);
-      kv::ProcessEvents(50);
+      kv::WaitForIdle();
       d.SetDlgItemText(cad::IDC_NUEVA_COTA, nuConvertFltToIntlStr(z, 4, 3));
       if (aceptar) {
         // The entities of the current layer, where the test's entities are: the same choice.
         d.CheckRadioButton(cad::IDC_TODAS_ENTIDADES, cad::IDC_ENTIDADES_SELECCIONADAS, cad::IDC_ENTIDADES_CAPA);
         d.SendMessage(WM_COMMAND, MAKEWPARAM(cad::IDC_ENTIDADES_CAPA, BN_CLICKED));
-        kv::ProcessEvents(50);
+        kv::WaitForIdle();
         EXPECT_TRUE(d.Capas().IsWindowVisible());
         EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, kv::test::ScreenshotPath("cad-forzar-cota.png")));
       }

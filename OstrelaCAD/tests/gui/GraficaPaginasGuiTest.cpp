@@ -20,6 +20,7 @@
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ToolBar.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -35,13 +36,13 @@ void Teclea(const char* texto, bool intro = false) {
   wxUIActionSimulator teclado;
   teclado.Text(texto);
   if (intro) teclado.Char(WXK_RETURN);
-  kv::ProcessEvents(120);
+  kv::WaitForIdle();
 }
 
 // Types a cell of an editor's list in place: the cell opens, the keys go to it and Enter ends it.
 void TecleaCelda(CListCtrlEx& lista, int fila, int columna, const char* texto) {
   ASSERT_NE(lista.EditSubLabel(fila, columna), nullptr);
-  kv::ProcessEvents(80);
+  kv::WaitForIdle();
   Teclea(texto, true);
 }
 
@@ -58,7 +59,7 @@ bool Habilitado(CPropertySheet& hoja, CToolBar& barra, UINT comando) {
 
 void Pulsa(CToolBar& barra, UINT comando) {
   kv::PressToolButton(barra.m_hWnd, barra.CommandToIndex(comando));
-  kv::ProcessEvents(120);
+  kv::WaitForIdle();
 }
 
 // The sheet shown on the page of the class.
@@ -67,7 +68,7 @@ Pagina* MuestraPagina(CEntityDialog& hoja) {
   for (int i = 0; i < hoja.GetPageCount(); ++i)
     if (auto* pagina = dynamic_cast<Pagina*>(hoja.GetPage(i))) {
       hoja.SetActivePage(i);
-      kv::ProcessEvents(120);
+      kv::WaitForIdle();
       return pagina;
     }
   ADD_FAILURE() << "no such page";
@@ -95,7 +96,7 @@ class GuiGraficaPaginasTest : public cadtest::MarcoMotorTest {
 TEST_F(GuiGraficaPaginasTest, AThreeRowXYSeriesIsAddedThroughTheEditorAndDrawn) {
   ModalHookScope hook([&](CWnd& ventana) {
     if (auto* editor = dynamic_cast<CGraficaDlgEditSerie*>(&ventana)) {
-      kv::ProcessEvents(150);
+      kv::WaitForIdle();
       auto* lista = dynamic_cast<CListCtrlEx*>(editor->GetDlgItem(cad::IDC_SERIE_VALORES));
       ASSERT_NE(lista, nullptr);
       EXPECT_EQ(lista->GetItemCount(), 0);  // a new X-Y series has no values
@@ -200,7 +201,7 @@ TEST_F(GuiGraficaPaginasTest, CancellingAfterAddingAndRemovingSeriesLeavesTheCha
   cajas.Answer(IDYES);
   ModalHookScope hook([&](CWnd& ventana) {
     if (auto* editor = dynamic_cast<CGraficaDlgEditSerie*>(&ventana)) {
-      kv::ProcessEvents(120);
+      kv::WaitForIdle();
       Clic(*editor, cad::IDC_SERIE_NOMBRE);
       Teclea("Nueva");
       Clic(*editor, IDOK);
@@ -232,7 +233,7 @@ TEST_F(GuiGraficaPaginasTest, CategoriesAreAddedInTheEditorAndLockedOnceASeriesE
   int abiertos = 0;
   ModalHookScope hook([&](CWnd& ventana) {
     if (auto* categorias = dynamic_cast<CGraficaDlgEditCategorias*>(&ventana)) {
-      kv::ProcessEvents(120);
+      kv::WaitForIdle();
       ++abiertos;
       const bool bloqueado = !categorias->GetDlgItem(cad::IDC_CATEGORIAS_ANADIR)->IsWindowEnabled();
       EXPECT_EQ(bloqueado, abiertos == 2);
@@ -246,7 +247,7 @@ TEST_F(GuiGraficaPaginasTest, CategoriesAreAddedInTheEditorAndLockedOnceASeriesE
       return;
     }
     if (auto* editor = dynamic_cast<CGraficaDlgEditSerie*>(&ventana)) {
-      kv::ProcessEvents(120);
+      kv::WaitForIdle();
       auto* lista = dynamic_cast<CListCtrlEx*>(editor->GetDlgItem(cad::IDC_SERIE_VALORES));
       EXPECT_EQ(lista->GetItemCount(), 2);  // one row per category, fixed
       EXPECT_FALSE(editor->GetDlgItem(cad::IDC_SERIE_ANADIR)->IsWindowEnabled());
@@ -285,7 +286,7 @@ TEST_F(GuiGraficaPaginasTest, FormatButtonsOpenTheTextSheetAndTheLegendBoxEnable
   ModalHookScope hook([&](CWnd& ventana) {
     auto& hoja = dynamic_cast<CEntityDialog&>(ventana);
     ++hojas;
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     if (hojas > 1) {  // the text's own sheet, on its text page
       auto* texto = dynamic_cast<CDlgTabTexto*>(hoja.GetActivePage());
       ASSERT_NE(texto, nullptr);

@@ -17,6 +17,7 @@
 #include "Platform/Ui/Menu.h"
 #include "OstrelaCAD/tests/SimboloPrueba.h"
 #include "OstrelaCAD/tests/gui/HerrEdicionFixture.h"
+#include "Platform/Ui/WaitFor.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ TEST_F(HerrColocarGuiTest, TheSymbolChosenInTheDialogIsPlacedAtItsScaleButNotThe
     kv::test::ModalHookScope gancho([&](CWnd& ventana) {
       ++dialogos;
       auto& dialogo = static_cast<CSymbolInsertDialog&>(ventana);
-      kv::ProcessEvents(150);
+      kv::WaitForIdle();
       CQ4SymbolListCtrl& lista = dialogo.Lista();
       for (int i = 0; i < lista.GetItemCount(); ++i)
         lista.SetItemState(i, lista.GetItemText(i, 0) == elegido ? LVIS_SELECTED : 0, LVIS_SELECTED);

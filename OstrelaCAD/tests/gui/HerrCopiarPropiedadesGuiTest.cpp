@@ -8,6 +8,7 @@
 #include "OstrelaCAD/Tools/HerrCopiarPropiedades.h"
 #include "OstrelaCAD/tests/gui/HerrEdicionFixture.h"
 #include "Platform/Ui/Menu.h"
+#include "Platform/Ui/WaitFor.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class HerrCopiarPropiedadesGuiTest : public cadtest::HerrEdicionFixture {
     m_vista.PostMessage(WM_LBUTTONUP, flags, MAKELPARAM(hasta.x, hasta.y));
     Envia(WM_MOUSEMOVE, flags, desde);
     Envia(WM_LBUTTONDOWN, flags | MK_LBUTTON, desde);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
   }
   static std::vector<DWORD> Buffer() {
     std::vector<DWORD> ids;

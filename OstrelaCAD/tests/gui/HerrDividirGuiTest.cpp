@@ -7,6 +7,7 @@
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/WaitFor.h"
 
 namespace {
 
@@ -34,14 +35,14 @@ TEST_F(HerrDividirGuiTest, TheDialogGreysByItsRadiosRefusesCountsOutOfRangeAndAC
     for (int id : {IDC_DIVIDIR_PARTES, IDC_SPIN_DIVIDIR_PARTES}) EXPECT_TRUE(Activo(dialogo, id)) << id;
     for (int id : {IDC_DIVIDIR_SEGMENTOS, IDC_SPIN_DIVIDIR_SEGMENTOS, IDC_DIVIDIR_DISTANCIA, IDC_DIVIDIR_DESDE})
       EXPECT_FALSE(Activo(dialogo, id)) << id;
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath("cad_dividir_dialogo.png")));
 
     Pulsa(dialogo, IDC_DIVIDIR_LONGITUD);
     for (int id : {IDC_DIVIDIR_PARTES, IDC_SPIN_DIVIDIR_PARTES}) EXPECT_FALSE(Activo(dialogo, id)) << id;
     for (int id : {IDC_DIVIDIR_SEGMENTOS, IDC_SPIN_DIVIDIR_SEGMENTOS, IDC_DIVIDIR_DISTANCIA, IDC_DIVIDIR_DESDE})
       EXPECT_TRUE(Activo(dialogo, id)) << id;
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath("cad_dividir_longitud.png")));
 
     int minimo = 0, maximo = 0;
@@ -98,7 +99,7 @@ TEST_F(HerrDividirGuiTest, EqualPartsAndSegmentsOfALengthFromTheLastVertexEachUn
       dialogo.SetDlgItemText(IDC_DIVIDIR_SEGMENTOS, "2");
       dialogo.SetDlgItemText(IDC_DIVIDIR_DISTANCIA, nuConvertFltToIntlStr(3, 3, 2));
       static_cast<CComboBox*>(dialogo.GetDlgItem(IDC_DIVIDIR_DESDE))->SetCurSel(1);
-      kv::ProcessEvents(200);
+      kv::WaitForIdle();
       EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath("cad_dividir_desde_final.png")));
       static_cast<CDialog&>(dialogo).OnOK();
     });

@@ -19,6 +19,7 @@
 #include "OstrelaCAD/tests/gui/VistaHostFixture.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace cadtest {
@@ -38,14 +39,14 @@ class HerrEdicionFixture : public VistaHostFixture {
     m_marcoAnterior = motor().m_hWndFrame;
     motor().m_hWndFrame = m_estado.GetSafeHwnd();
     SalaConDosTuberias();
-    kv::ProcessEvents(100);  // the view sized first: the zoom fits its client area
+    kv::WaitForIdle();  // the view sized first: the zoom fits its client area
     sgZoom(1);
     // Clicks land on whole units: the grid snap with a unit step, no automatic object snap.
     motor().m_tiposRefEntAutomatica = 0;
     motor().m_refEntActual = kRefNinguna;
     motor().m_espaciadoRejilla[0] = motor().m_espaciadoRejilla[1] = 1;
     sgModificaGFlag(cad::kGFlagGridSnap, 1);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     for (DWORD id = sgDamePrimeraEntidadCapa(Capa()->m_id); id; id = sgDameSiguienteEntidadCapa(Capa()->m_id, id))
       m_ids.push_back(id);
   }
@@ -70,7 +71,7 @@ class HerrEdicionFixture : public VistaHostFixture {
   void Caracter(UINT caracter) { ::SendMessage(m_vista.m_hWnd, WM_CHAR, WPARAM(caracter), 0); }
   // The frame as it is on the screen now, without a repaint (marks painted on the view only).
   void CapturaSinRepintar(const char* nombre) {
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath(nombre)));
   }
   // The last status prompt the frame was given.

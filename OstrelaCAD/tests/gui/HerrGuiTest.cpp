@@ -16,6 +16,7 @@
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -57,7 +58,7 @@ class HerrGuiTest : public cadtest::VistaHostFixture {
 
 TEST_F(HerrGuiTest, CtrlDragPansTheViewAndTheCurrentToolStays) {
   sgZoomVentana(1, 11, 13, 1);
-  kv::ProcessEvents(200);
+  kv::WaitForIdle();
   sgSeleccionaHerramienta(kHerrCirculo);
   double x1, y1, x2, y2;
   ASSERT_EQ(sgGetCurrentZoomRect(&x1, &y1, &x2, &y2), 1);
@@ -108,7 +109,7 @@ TEST_F(HerrGuiTest, ARubberBandFollowsTheSnappedCursorOverTheCachedView) {
   const int rastros = banda.m_rastros;
   banda.OnMouseMove(0, Dispositivo(14.1, 9.2));
   EXPECT_EQ(banda.m_rastros, rastros);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath("cad_herr_banda.png")));
 }
 
@@ -130,7 +131,7 @@ TEST_F(HerrGuiTest, ShiftAndCtrlSetTheToolsCursorOnlyWithThePointerOverTheView) 
   wxUIActionSimulator raton;
   for (const Caso& c : casos) {
     raton.MouseMove(c.raton.x, c.raton.y);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     ::SetCursor(nullptr);
     sgOnKeyDown(c.tecla, 1, 0);
     EXPECT_EQ(::GetCursor(), c.dentro ? linea : nullptr) << c.raton.x << "," << c.raton.y;
@@ -150,7 +151,7 @@ TEST_F(HerrGuiTest, TheToolPanelListsTheCommandsWithTheUsesOfThisRun) {
   sgExecuteCommand(33302);
   sgExecuteCommand(33120);
   sgExecuteCommand(33120);
-  kv::ProcessEvents(300);
+  kv::WaitForIdle();
   CListCtrl* lista = cad::g_motor->m_panelHerramientas->ListaComandos();
   ASSERT_NE(lista, nullptr);
   EXPECT_TRUE(lista->IsWindowVisible());

@@ -10,6 +10,7 @@
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/tests/gui/HerrEdicionFixture.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/WaitFor.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(HerrLineasGuiTest, ThePolygonDialogRefusesTooFewAndTooManySidesAndTheTool
     ++vez;
     if (vez == 1) {
       EXPECT_STREQ(Texto(dialogo, cad::IDC_NUMERO_LADOS), "6");
-      kv::ProcessEvents(200);
+      kv::WaitForIdle();
       EXPECT_TRUE(kv::CaptureWindow(dialogo.m_hWnd, kv::test::ScreenshotPath("cad_poligono_dialogo.png")));
       auto* spin = static_cast<CSpinButtonCtrl*>(dialogo.GetDlgItem(cad::IDC_SPIN_LADOS));
       ASSERT_NE(spin, nullptr);

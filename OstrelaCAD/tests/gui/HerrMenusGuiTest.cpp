@@ -22,6 +22,8 @@
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/Menu.h"
+#include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/tests/ClickApart.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -85,7 +87,7 @@ class HerrMenusGuiTest : public cadtest::VistaHostFixture {
     sgAjustaEntramado(0, 0, 1, 1);
     sgModificaGFlag(cad::kGFlagGridSnap, 1);
     sgSeleccionaHerramienta(kHerrSeleccion);  // ends whatever run an earlier test left
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     // The first press a new window gets only gives it the pointer: spent here on the pointer tool.
     Clic(CPoint(5, 5));
   }
@@ -104,9 +106,8 @@ class HerrMenusGuiTest : public cadtest::VistaHostFixture {
   void Clic(CPoint punto) {
     wxUIActionSimulator raton;
     raton.MouseMove(Pantalla(punto));
-    kv::ProcessEvents(50);
-    raton.MouseClick();
-    kv::ProcessEvents(450);  // longer than a double click
+    kv::WaitForIdle();
+    kv::test::ClickApart(raton);
   }
 };
 
@@ -197,14 +198,14 @@ TEST_F(HerrMenusGuiTest, AChosenToolCommandReachesTheCurrentToolAndARealMenuShow
   sgOnLButtonDown(MK_LBUTTON, Dispositivo(4, 1));
   // The real menu: looked at on the screen, then "&Terminar" chosen with the keyboard.
   wxUIActionSimulator teclado;
-  cadtest::AccionDiferida captura([&] {
+  cadtest::AccionConMenu captura([&] {
     cadtest::GuardaPantalla(Pantalla(CPoint(0, 0)), wxSize(700, 500), "cad_herr_menu_polilinea.png");
     // Down to "&Terminar": the undo item, the snap submenu, the coordinates, continuous mode, finish.
     for (int i = 0; i < 6; ++i) teclado.Char(WXK_DOWN);
     teclado.Char(WXK_RETURN);
   });
   sgOnRButtonDown(MK_RBUTTON, Dispositivo(6, 6));
-  kv::ProcessEvents(300);
+  kv::WaitForIdle();
   // Finished: a two-vertex polyline is the selection and the pointer tool is back.
   ASSERT_EQ(motor().m_seleccion.size(), 1u);
   EXPECT_EQ(static_cast<CLinea*>(motor().m_seleccion.front())->DameNumeroPuntos(), 2);
@@ -222,7 +223,7 @@ TEST_F(HerrMenusGuiTest, ThePolylineClosedWithCIsOneUndoableEntityCarryingTheToo
   }
   EXPECT_EQ(static_cast<CHerrPolilinea*>(motor().BuscaHerramienta(kHerrPolilinea))->NumeroVertices(), 3);
   ::SendMessage(m_vista.m_hWnd, WM_CHAR, 'C', 0);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   ASSERT_EQ(motor().m_seleccion.size(), 1u);
   const CEntidad* linea = motor().m_seleccion.front();
   EXPECT_TRUE(linea->m_flags & kEFlagCerrada);
@@ -317,12 +318,12 @@ TEST_F(HerrMenusGuiTest, ASketchStrokeIsTheLineOfItsHeldMoves) {
   Envia(WM_LBUTTONDOWN, MK_LBUTTON, Dispositivo(1, 1));
   for (const auto& [x, y] : {std::pair{2.0, 2.0}, {5.0, 4.0}, {9.0, 3.0}}) {
     Envia(WM_MOUSEMOVE, MK_LBUTTON, Dispositivo(x, y));
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
   }
   EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath("cad_herr_boceto.png")));
   Envia(WM_LBUTTONUP, 0, Dispositivo(9, 3));
   Envia(WM_MOUSEMOVE, 0, Dispositivo(10, 5));
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   ASSERT_EQ(m_vista.m_hechas.size(), hechas + 1);
   EXPECT_EQ(sgEsHerramientaActual(kHerrBoceto), 1);  // ready for the next stroke
   CCapa* capa = motor().BuscaCapaPorNombre("0");
@@ -343,7 +344,7 @@ TEST_F(HerrMenusGuiTest, ASketchStrokeIsTheLineOfItsHeldMoves) {
 
 TEST_F(HerrMenusGuiTest, ACtrlDragToTheRightAtTheStartOfTheBarDoesNotJumpToItsEnd) {
   sgZoomVentana(0, 6, 8, 0);  // zoomed in, so the bars have a range
-  kv::ProcessEvents(200);
+  kv::WaitForIdle();
   m_vista.Desplaza(SB_HORZ, SB_THUMBTRACK, 0);
   ASSERT_EQ(m_vista.m_scroll.x, 0);
   sgOnLButtonDown(MK_CONTROL | MK_LBUTTON, CPoint(100, 200));
@@ -374,9 +375,9 @@ TEST_F(HerrMenusGuiTest, TheTooltipSplitsAtTheFirstLineFeedAndSizesItsTexts) {
   EXPECT_EQ(tip.TamanoContenido().cx, tab.cx + 64);
   EXPECT_EQ(tip.TamanoContenido().cy, 2 + 64 + 2 + 10);
   wxUIActionSimulator().MouseMove(Pantalla(CPoint(300, 200)));
-  kv::ProcessEvents(300);
+  kv::WaitForIdle();
   sgSetToolTipInfo("Compresor de tornillo\nCaudal 10 m3/min\nPresión 8 bar", nullptr, 0, 0, 0);
-  kv::ProcessEvents(300);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(tip.m_hWnd, kv::test::ScreenshotPath("cad_herr_tooltip.png")));
 }
 

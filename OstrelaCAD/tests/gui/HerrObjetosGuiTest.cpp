@@ -19,6 +19,7 @@
 #include "OstrelaCAD/tests/gui/HojaPrevia.h"
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
 #include "Platform/Ui/FileDialog.h"
+#include "Platform/Ui/WaitFor.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_F(HerrObjetosGuiTest, AChartDragged100By40SizesItsTextsFromItsPlotRectangle
   // A frame that makes the view show 100 x 40 units.
   motor().AnadeEntidad(new CLinea(CLinea::Rectangulo{0, 42, 102, 0}, nullptr), Capa());
   sgZoom(1);
-  kv::ProcessEvents(100);
+  kv::WaitForIdle();
   const auto antes = Dibujo();
   ASSERT_EQ(IniciaConHoja(kHerrGrafica, PSBTN_OK), 1);
   ASSERT_EQ(sgEsHerramientaActual(kHerrGrafica), 1);

@@ -18,6 +18,8 @@
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/tests/gui/VistaHostFixture.h"
 #include "Platform/Ui/RectTracker.h"
+#include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/tests/ClickApart.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -49,7 +51,7 @@ class HerrSeleccionGuiTest : public cadtest::VistaHostFixture {
     SalaConDosTuberias();
     sgZoom(1);
     sgSeleccionaHerramienta(kHerrSeleccion);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     CCapa* capa = motor().BuscaCapaPorNombre("0");
     for (DWORD id = sgDamePrimeraEntidadCapa(capa->m_id); id; id = sgDameSiguienteEntidadCapa(capa->m_id, id))
       m_ids.push_back(id);
@@ -78,7 +80,7 @@ class HerrSeleccionGuiTest : public cadtest::VistaHostFixture {
     wxUIActionSimulator raton;
     if (mayusculas) raton.KeyDown(WXK_SHIFT);
     raton.MouseMove(Pantalla(desde));
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     std::vector<std::function<void()>> pasos;
     for (int paso = 1; paso <= 4; ++paso) {
       const CPoint p = desde + CSize((hasta.x - desde.x) * paso / 4, (hasta.y - desde.y) * paso / 4);
@@ -88,21 +90,22 @@ class HerrSeleccionGuiTest : public cadtest::VistaHostFixture {
       EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath(captura)));
     });
     pasos.push_back([&raton] { raton.MouseUp(); });
+    kv::test::WaitPastDoubleClick();  // before the script's timer starts
     Guion guion(std::move(pasos));
     raton.MouseDown();
-    for (int vuelta = 0; vuelta < 100 && !guion.Terminado(); ++vuelta) kv::ProcessEvents(50);
-    kv::ProcessEvents(200);
+    EXPECT_TRUE(kv::WaitUntil([&] { return guion.Terminado(); }));
+    kv::WaitForIdle();
     if (mayusculas) raton.KeyUp(WXK_SHIFT);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
   }
   void Clic(CPoint punto, bool mayusculas = false) { Arrastra(punto, punto, mayusculas); }
   void Tecla(int tecla, int modificadores = wxMOD_NONE) {
     m_vista.SetFocus();
     wxUIActionSimulator teclado;
     teclado.MouseMove(Pantalla(CPoint(400, 300)));
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     teclado.Char(tecla, modificadores);
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
   }
   std::vector<double> Vertices(int i) const { return cadtest::VerticesPlanta(*Entidad(i)); }
   // The last kept action undone gives the drawing before it back, redone the one after it.

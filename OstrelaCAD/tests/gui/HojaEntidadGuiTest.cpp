@@ -18,6 +18,7 @@
 #include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -58,7 +59,7 @@ class GuiHojaEntidadTest : public cadtest::MarcoMotorTest {
   static void FotografiaPaginas(CEntityDialog& hoja, const char* nombre) {
     for (int i = 0; i < hoja.GetPageCount(); ++i) {
       ASSERT_TRUE(hoja.SetActivePage(i));
-      kv::ProcessEvents(150);
+      kv::WaitForIdle();
       CString archivo;
       archivo.Format("%s-%d.png", nombre, i);
       EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, ScreenshotPath(archivo)));
@@ -69,7 +70,7 @@ class GuiHojaEntidadTest : public cadtest::MarcoMotorTest {
   static void EligeEnBoton(CWnd& pagina, int boton, UINT comando) {
     const auto anterior = kv::SetPopupMenuHook([=](CMenu&, CPoint) { return comando; });
     kv::ClickButton(pagina.GetDlgItem(boton)->m_hWnd);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     kv::SetPopupMenuHook(anterior);
   }
 
@@ -83,7 +84,7 @@ TEST_F(GuiHojaEntidadTest, ALineShowsItsDetailAndTakesTheChosenLayerAndStyle) {
   motor->m_seleccion = {l};
   ModalHookScope hook([&](CWnd& ventana) {
     auto& hoja = static_cast<CEntityDialog&>(ventana);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_EQ(hoja.GetPageCount(), 2);
     EXPECT_EQ(hoja.GetActiveIndex(), CEntityDialog::kGeneral);
     FotografiaPaginas(hoja, "cad-hoja-linea");
@@ -106,7 +107,7 @@ TEST_F(GuiHojaEntidadTest, ATextOpensOnItsOwnPage) {
   motor->m_seleccion = {t};
   ModalHookScope hook([&](CWnd& ventana) {
     auto& hoja = static_cast<CEntityDialog&>(ventana);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_EQ(hoja.GetActiveIndex(), CEntityDialog::kPrimeraDeTipo);
     FotografiaPaginas(hoja, "cad-hoja-texto");
     hoja.PressButton(PSBTN_CANCEL);
@@ -119,7 +120,7 @@ TEST_F(GuiHojaEntidadTest, AHatchListsItsPatternsWithSamplesInEachView) {
   motor->m_seleccion = {h};
   ModalHookScope hook([&](CWnd& ventana) {
     auto& hoja = static_cast<CEntityDialog&>(ventana);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     auto* pagina = dynamic_cast<CDlgTabHatch*>(hoja.GetActivePage());
     ASSERT_NE(pagina, nullptr);
     CQ4HatchListCtrl& lista = pagina->Lista();
@@ -128,7 +129,7 @@ TEST_F(GuiHojaEntidadTest, AHatchListsItsPatternsWithSamplesInEachView) {
     EXPECT_EQ(int(lista.GetItemData(elegida)), 7);
     EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, ScreenshotPath("cad-hoja-sombreado-iconos.png")));
     pagina->SendMessage(WM_COMMAND, cad::kComandoDetalle);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, ScreenshotPath("cad-hoja-sombreado-detalle.png")));
     CQ4HatchListCtrl& detalle = pagina->Lista();
     EXPECT_EQ(int(detalle.GetItemData(detalle.GetNextItem(-1, LVNI_SELECTED))), 7);  // the choice survives the view
@@ -150,7 +151,7 @@ TEST_F(GuiHojaEntidadTest, AMixedSelectionGroupsItsEntitiesByLayerAndShowsWhatTh
   motor->m_seleccion = {a, b, t, h};
   ModalHookScope hook([&](CWnd& ventana) {
     auto& hoja = static_cast<CEntityDialog&>(ventana);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_EQ(hoja.GetPageCount(), 4);
     hoja.SetActivePage(CEntityDialog::kGeneral);
     // Two layers: no layer chosen; colours 1, 5 and 7, and fill styles 0 and by layer: "Varios".
@@ -177,7 +178,7 @@ TEST_F(GuiHojaEntidadTest, ByLayerValuesConfirmedUntouchedStayByLayer) {
   motor->m_seleccion = {linea};
   ModalHookScope hook([&](CWnd& ventana) {
     auto& hoja = static_cast<CEntityDialog&>(ventana);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     cad::BotonesPropiedadesDibujo& botones = hoja.m_general.Botones();
     EXPECT_EQ(botones.colorPluma.m_nValor, kPorCapa);
     EXPECT_EQ(botones.estiloRelleno.m_nValor, kPorCapa);

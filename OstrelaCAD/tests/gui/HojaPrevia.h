@@ -5,6 +5,7 @@
 
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Tools/EntityDialog.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace cadtest {
@@ -15,7 +16,7 @@ inline int IniciaConHoja(int herramienta, int boton) {
   kv::test::ModalHookScope hook([&](CWnd& ventana) {
     ++hojas;
     auto& hoja = static_cast<CEntityDialog&>(ventana);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     if (hoja.GetPageCount() > CEntityDialog::kPrimeraDeTipo) {
       EXPECT_EQ(hoja.GetActiveIndex(), CEntityDialog::kPrimeraDeTipo);
     }

@@ -9,6 +9,8 @@
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/tests/ClickApart.h"
 #include "Platform/Ui/Window.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -20,14 +22,13 @@ inline void Clic(CWnd& dialogo, int control) {
   dialogo.GetDlgItem(control)->GetWindowRect(&lugar);
   wxUIActionSimulator raton;
   raton.MouseMove(lugar.CenterPoint().x, lugar.CenterPoint().y);
-  kv::ProcessEvents(60);
-  raton.MouseClick();
-  kv::ProcessEvents(120);
+  kv::WaitForIdle();
+  kv::test::ClickApart(raton);
 }
 
 // A screenshot of a window for a person to look at, once its pending paints are done.
 inline void Foto(CWnd& ventana, const char* nombre) {
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(ventana.m_hWnd, kv::test::ScreenshotPath(nombre)));
 }
 

@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Ui/DlgNeedGhostscript.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace cadtest {
@@ -19,7 +20,7 @@ TEST(GuiNecesitaGhostscript, ShowsTheTextTheAddressAndClosesWithSalir) {
   bool visto = false;
   ModalHookScope hook([&](CWnd& ventana) {
     visto = true;
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
     EXPECT_TRUE(ventana.IsWindowVisible());
     CString titulo, direccion;
     ventana.GetWindowText(titulo);

@@ -20,6 +20,7 @@
 #include "OstrelaCAD/tests/Q4ImgPrueba.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -57,7 +58,7 @@ class GuiPaginasAnotacionesTest : public cadtest::MarcoMotorTest {
     return imagen;
   }
   static void Foto(CEntityDialog& hoja, const char* nombre) {
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, ScreenshotPath(nombre)));
   }
   static CString Texto(const CEntidad& e) {
@@ -77,7 +78,7 @@ TEST_F(GuiPaginasAnotacionesTest, DimensionsAndLeadersGetTheirOwnPagesAndDiffere
   motor->m_seleccion = {a, b, puntero};
   ModalHookScope hook([&](CWnd& ventana) {
     auto& hoja = static_cast<CEntityDialog&>(ventana);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     ASSERT_EQ(hoja.GetPageCount(), 4);
     EXPECT_STREQ(hoja.GetPage(2)->GetCaption().GetString(), "Cota lineal");
     EXPECT_STREQ(hoja.GetPage(3)->GetCaption().GetString(), "Puntero");
@@ -101,7 +102,7 @@ TEST_F(GuiPaginasAnotacionesTest, DimensionsAndLeadersGetTheirOwnPagesAndDiffere
   // Ticked and left empty, the dimensions show their measured values again.
   ModalHookScope marcar([&](CWnd& ventana) {
     auto& hoja = static_cast<CEntityDialog&>(ventana);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     hoja.SetActivePage(2);
     auto* cotas = dynamic_cast<CDlgTabCota*>(hoja.GetActivePage());
     ASSERT_NE(cotas, nullptr);
@@ -122,7 +123,7 @@ TEST_F(GuiPaginasAnotacionesTest, TheImagePageShowsThePartnerOfATypedWidthAndCyc
   motor->m_seleccion = {a, b};
   ModalHookScope hook([&](CWnd& ventana) {
     auto& hoja = static_cast<CEntityDialog&>(ventana);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     auto* pagina = dynamic_cast<CDlgTabImagen*>(hoja.GetActivePage());
     ASSERT_NE(pagina, nullptr);
     Foto(hoja, "cad-hoja-imagen.png");
@@ -159,7 +160,7 @@ TEST_F(GuiPaginasAnotacionesTest, TheMultilineTextPageTakesTheVerticalJustificat
   motor->m_seleccion = {texto};
   ModalHookScope hook([&](CWnd& ventana) {
     auto& hoja = static_cast<CEntityDialog&>(ventana);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     auto* pagina = dynamic_cast<CDlgTabMTexto*>(hoja.GetActivePage());
     ASSERT_NE(pagina, nullptr);
     EXPECT_STREQ(pagina->GetCaption().GetString(), "Texto multilínea");

@@ -26,6 +26,7 @@
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/TabToolTips.h"
 #include "Platform/Ui/ToolTip.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
@@ -42,7 +43,7 @@ class PanelHerramientasGuiTest : public cadtest::MarcoMotorTest {
     ASSERT_TRUE(anfitrion.CreateEx(0, "Pane", "", WS_CHILD | WS_VISIBLE, 0, 0, 320, 360, marco.m_hWnd, nullptr));
     ASSERT_NE(sgCreaPanelHerramientas(anfitrion.m_hWnd), nullptr);
     panel = motor->m_panelHerramientas.get();
-    kv::ProcessEvents(200);
+    kv::WaitForIdle();
   }
   void TearDown() override {
     motor->m_panelHerramientas->DestroyWindow();
@@ -55,7 +56,7 @@ class PanelHerramientasGuiTest : public cadtest::MarcoMotorTest {
   void Repinta() {
     motor->MarcaPanelHerramientas();
     motor->RefrescaPanelHerramientas();
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
   }
   void Captura(const char* nombre) { EXPECT_TRUE(kv::CaptureWindow(marco.m_hWnd, ScreenshotPath(nombre))); }
 
@@ -98,7 +99,7 @@ TEST_F(PanelHerramientasGuiTest, AGroupListsItsCommandsAndTheMenuSortsAndChanges
   Comandos().SendMessage(WM_COMMAND, 34051);
   EXPECT_EQ(lista.GetStyle() & LVS_TYPEMASK, DWORD(LVS_SMALLICON));
   Comandos().SendMessage(WM_COMMAND, 34053);
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   Captura("cad-panel-comandos-detalle.png");
   // The group, the sort and the view go back to the profile with the panel.
   motor->m_panelHerramientas.reset();
@@ -123,7 +124,7 @@ TEST_F(PanelHerramientasGuiTest, TheTabsShowPicturesAloneAndNameTheirPagesInTips
   wxUIActionSimulator persona;
   for (int x = 2; x < libro->GetSize().x; x += 4) {
     persona.MouseMove(libro->ClientToScreen(wxPoint(x, 10)));
-    kv::ProcessEvents(10);
+    kv::WaitForIdle();
     const CString consejo = kv::GetToolTip(pestanas->m_hWnd);
     if (!consejo.IsEmpty() && (consejos.empty() || consejos.back() != consejo)) consejos.push_back(consejo);
   }
@@ -167,14 +168,14 @@ TEST_F(PanelHerramientasGuiTest, RowsOfCommandsThatCannotRunAreMarkedUnavailable
   const int herramienta = motor->m_idHerrActual;
   Captura("cad-panel-comandos-marcas.png");  // unavailable pictures faded under their overlay
   Comandos().SendMessage(WM_COMMAND, 34053);  // details: a row of the widget per command
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   Captura("cad-panel-comandos-marcas-detalle.png");
   auto* widget = dynamic_cast<wxListCtrl*>(lista.GetWidget());
   ASSERT_NE(widget, nullptr);
   const long filaWidget = widget->FindItem(-1, wxString(kv::ToWx(lista.GetItemText(noDisponible, 0))));
   ASSERT_NE(filaWidget, -1);
   widget->SetItemState(filaWidget, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);  // as a click does
-  kv::ProcessEvents(50);
+  kv::WaitForIdle();
   EXPECT_EQ(lista.GetNextItem(-1, LVNI_SELECTED), -1);
   EXPECT_EQ(widget->GetItemState(filaWidget, wxLIST_STATE_SELECTED), 0);
   lista.SetItemState(noDisponible, LVIS_SELECTED, LVIS_SELECTED);
@@ -297,7 +298,7 @@ TEST_F(PanelHerramientasGuiTest, APopupOfTheBarShowsTheCommandsWithThePanelsPict
   EXPECT_FALSE(cad::ImagenMenu(40007, lado).empty()) << "the bar's own menu strip";
   CRect sitio;
   marco.GetWindowRect(&sitio);
-  cadtest::AccionDiferida captura([&] {
+  cadtest::AccionConMenu captura([&] {
     cadtest::GuardaPantalla(wxPoint(sitio.left + 330, sitio.top + 40), wxSize(300, 360), "cad-menu-edicion-iconos.png");
     wxUIActionSimulator().Char(WXK_ESCAPE);
   });
@@ -314,13 +315,13 @@ TEST_F(PanelHerramientasGuiTest, DockedFloatedAndDockedBackThePagesStillFollowTh
   wxAuiManager gestor(marco.GetWidget());
   gestor.AddPane(anfitrion.GetWidget(), wxAuiPaneInfo().Name("panel").Caption("Herramientas").Left().BestSize(320, 360));
   gestor.Update();
-  kv::ProcessEvents(200);
+  kv::WaitForIdle();
   gestor.GetPane("panel").Float().FloatingPosition(700, 100);
   gestor.Update();
-  kv::ProcessEvents(200);
+  kv::WaitForIdle();
   gestor.GetPane("panel").Dock().Left();
   gestor.Update();
-  kv::ProcessEvents(200);
+  kv::WaitForIdle();
   const DWORD linea = sgLinea(0, 0, 1, 1);
   sgSeleccionaEntidad(linea, 1, 0);
   panel->SeleccionarPagina(CGraphicsToolsSheet::kInformacion);
@@ -332,7 +333,7 @@ TEST_F(PanelHerramientasGuiTest, DockedFloatedAndDockedBackThePagesStillFollowTh
   Repinta();
   Captura("cad-panel-comandos-acoplado.png");
   panel->SeleccionarPagina(CGraphicsToolsSheet::kPropiedades);
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   Captura("cad-panel-propiedades.png");
   gestor.DetachPane(anfitrion.GetWidget());
   gestor.UnInit();

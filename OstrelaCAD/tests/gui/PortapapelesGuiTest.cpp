@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +24,7 @@
 #include "Platform/Ui/Clipboard.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/TaskDialog.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace cadtest {
@@ -44,12 +44,7 @@ std::string LeeFichero(const std::filesystem::path& ruta) {
 // Lets the UI loop run (the system's clipboard asks owners for their data through it) until the
 // file holds the word, for at most a minute.
 bool EsperaPalabra(const std::filesystem::path& ruta, const std::string& palabra) {
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (std::chrono::steady_clock::now() < limite) {
-    if (LeeFichero(ruta).find(palabra) != std::string::npos) return true;
-    kv::ProcessEvents(50);
-  }
-  return false;
+  return kv::WaitUntil([&] { return LeeFichero(ruta).find(palabra) != std::string::npos; }, 60000);
 }
 
 // Starts this test program again, running one test, with a variable naming its file.

@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Entities/Texto.h"
 #include "OstrelaCAD/tests/gui/VistaHostFixture.h"
 #include "Platform/Ui/RectTracker.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -31,13 +32,13 @@ TEST_F(SeleccionGuiTest, AMixedSelectionShowsItsFrameAndTurnsWithTheKeyboard) {
   const DWORD elegidas[] = {todas[2], circulo};
   ASSERT_EQ(sgSeleccionaEntidades(elegidas, 2, 1, 0), 1);
   m_vista.Invalidate(TRUE);
-  kv::ProcessEvents(300);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath("cad_seleccion_marco.png")));
 
   double antes[4], despues[4];
   ASSERT_EQ(sgDameExtSel(&antes[0], &antes[1], &antes[2], &antes[3]), 1);
   ASSERT_EQ(motor.GiraSeleccionConTeclado(VK_UP), 1);
-  kv::ProcessEvents(300);
+  kv::WaitForIdle();
   ASSERT_EQ(sgDameExtSel(&despues[0], &despues[1], &despues[2], &despues[3]), 1);
   // A quarter turn swaps the width and the height of the extents.
   EXPECT_NEAR(despues[2] - despues[0], antes[1] - antes[3], 1e-6);
@@ -54,7 +55,7 @@ TEST_F(SeleccionGuiTest, AMixedSelectionShowsItsFrameAndTurnsWithTheKeyboard) {
   double movida[4];
   ASSERT_EQ(sgDameExtSel(&movida[0], &movida[1], &movida[2], &movida[3]), 1);
   EXPECT_NEAR(movida[0] - despues[0], 40 * motor.m_escalaInversa, 1e-6);
-  kv::ProcessEvents(300);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath("cad_seleccion_arrastrada.png")));
 }
 

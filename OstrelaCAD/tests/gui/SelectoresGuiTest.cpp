@@ -15,10 +15,12 @@
 #include "OstrelaCAD/Tools/StyleButton.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
+#include "OstrelaCAD/tests/gui/MenuEnPantalla.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/SysColors.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
@@ -52,32 +54,30 @@ std::vector<CString> Entradas(CMenu& menu) {
   return textos;
 }
 
-// Once a real popup menu is open: the screen area below the button goes to a PNG, then the menu
-// is closed (through the toolkit's own calls, reached in the library it loaded).
-void CapturaMenuAbierto(const CRect& boton, const std::string& ruta, bool& capturado) {
-  auto* temporizador = new wxTimer;
-  temporizador->Bind(wxEVT_TIMER, [=, &capturado](wxTimerEvent&) {
-    using Raiz = void* (*)();
-    using DeVentana = void* (*)(void*, int, int, int, int);
-    using Guarda = int (*)(void*, const char*, const char*, void**, ...);
-    using Libera = void (*)(void*);
-    using Actual = void* (*)();
-    using Cancela = void (*)(void*);
-    auto raiz = reinterpret_cast<Raiz>(dlsym(RTLD_DEFAULT, "gdk_get_default_root_window"));
-    auto deVentana = reinterpret_cast<DeVentana>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
-    auto guarda = reinterpret_cast<Guarda>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_save"));
-    auto libera = reinterpret_cast<Libera>(dlsym(RTLD_DEFAULT, "g_object_unref"));
-    auto actual = reinterpret_cast<Actual>(dlsym(RTLD_DEFAULT, "gtk_grab_get_current"));
-    auto cancela = reinterpret_cast<Cancela>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_cancel"));
-    if (raiz && deVentana && guarda && libera)
-      if (void* imagen = deVentana(raiz(), boton.left, boton.top, 320, 460)) {
-        capturado = guarda(imagen, ruta.c_str(), "png", nullptr, nullptr) != 0;
-        libera(imagen);
-      }
-    if (actual && cancela)
-      if (void* menu = actual()) cancela(menu);
-  });
-  temporizador->StartOnce(400);
+// With a real popup menu open: the screen area below the button goes to a PNG, then the menu is
+// closed (through the toolkit's own calls, reached in the library it loaded). Whether it was saved.
+bool CapturaYCierraMenu(const CRect& boton, const std::string& ruta) {
+  using Raiz = void* (*)();
+  using DeVentana = void* (*)(void*, int, int, int, int);
+  using Guarda = int (*)(void*, const char*, const char*, void**, ...);
+  using Libera = void (*)(void*);
+  using Actual = void* (*)();
+  using Cancela = void (*)(void*);
+  auto raiz = reinterpret_cast<Raiz>(dlsym(RTLD_DEFAULT, "gdk_get_default_root_window"));
+  auto deVentana = reinterpret_cast<DeVentana>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
+  auto guarda = reinterpret_cast<Guarda>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_save"));
+  auto libera = reinterpret_cast<Libera>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+  auto actual = reinterpret_cast<Actual>(dlsym(RTLD_DEFAULT, "gtk_grab_get_current"));
+  auto cancela = reinterpret_cast<Cancela>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_cancel"));
+  bool capturado = false;
+  if (raiz && deVentana && guarda && libera)
+    if (void* imagen = deVentana(raiz(), boton.left, boton.top, 320, 460)) {
+      capturado = guarda(imagen, ruta.c_str(), "png", nullptr, nullptr) != 0;
+      libera(imagen);
+    }
+  if (actual && cancela)
+    if (void* menu = actual()) cancela(menu);
+  return capturado;
 }
 
 class GuiSelectoresTest : public cadtest::MarcoMotorTest {
@@ -135,7 +135,7 @@ TEST_F(GuiSelectoresTest, AStyleButtonShowsItsSampleAndTellsTheParentWhatIsPicke
   pluma.m_nValor = 3;
   relleno.m_nValor = 3;
   relleno.m_bPermitirHeredados = 0;
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   ASSERT_TRUE(kv::CaptureWindow(padre.m_hWnd, kv::test::ScreenshotPath("cad-selectores-estilo.png")));
 
   // A dash-dot line across the middle of the pen button: dark dashes with gaps between them.
@@ -180,7 +180,7 @@ TEST_F(GuiSelectoresTest, TheColourMenuListsTheDrawingsColoursAboveTheBasicOnes)
   Crea(boton, cad::IDC_COLOR_PLUMA, 10);
   boton.Vincula(*motor);
   boton.m_nValor = 14;
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   ASSERT_TRUE(kv::CaptureWindow(padre.m_hWnd, kv::test::ScreenshotPath("cad-selector-color.png")));
 
   std::vector<CString> entradas;
@@ -217,7 +217,7 @@ TEST_F(GuiSelectoresTest, RealMenusShowTheSamplesAndTheCurrentValuesMark) {
   pluma.m_nValor = 3;
   relleno.m_nValor = 2;
   color.m_nValor = 3;
-  kv::ProcessEvents(150);
+  kv::WaitForIdle();
   struct Caso {
     CButton& boton;
     const char* captura;
@@ -227,7 +227,7 @@ TEST_F(GuiSelectoresTest, RealMenusShowTheSamplesAndTheCurrentValuesMark) {
     CRect rect;
     c.boton.GetWindowRect(&rect);
     bool capturado = false;
-    CapturaMenuAbierto(rect, kv::test::ScreenshotPath(c.captura), capturado);
+    cadtest::AccionConMenu captura([&] { capturado = CapturaYCierraMenu(rect, kv::test::ScreenshotPath(c.captura)); });
     kv::ClickButton(c.boton.m_hWnd);
     kv::PumpPostedMessages();
     EXPECT_TRUE(capturado) << c.captura;

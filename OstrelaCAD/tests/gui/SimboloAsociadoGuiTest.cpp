@@ -18,6 +18,7 @@
 #include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
 #include "Platform/Core/Registry.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -60,7 +61,7 @@ class GuiSimboloAsociadoTest : public cadtest::MarcoMotorTest {
   void Responde(const char* elegido) {
     hook.emplace([this, elegido](CWnd& ventana) {
       auto& d = static_cast<CSymbolInsertDialog&>(ventana);
-      kv::ProcessEvents(150);
+      kv::WaitForIdle();
       ofrecidos.clear();
       for (int i = 0; i < d.Lista().GetItemCount(); ++i) ofrecidos.push_back(d.Lista().GetItemText(i, 0));
       preseleccion = d.Lista().GetItemText(d.Lista().GetNextItem(-1, LVNI_SELECTED), 0);

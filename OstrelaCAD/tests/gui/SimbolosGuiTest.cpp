@@ -21,6 +21,8 @@
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/tests/ClickApart.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 #include <wx/textctrl.h>
@@ -74,7 +76,7 @@ TEST_F(GuiSimbolosTest, InsertDialogListsGroupsSortsAndHandsBackTheChoice) {
   ModalHookScope hook([&](CWnd& dialogo) {
     ++vistas;
     auto& d = static_cast<CSymbolInsertDialog&>(dialogo);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     CQ4SymbolListCtrl& lista = d.Lista();
     EXPECT_EQ(Nombres(lista), (std::vector<CString>{"Compresor", "Filtro", "Válvula"}));
     EXPECT_EQ(lista.GetNextItem(-1, LVNI_SELECTED), 1);  // the preselected name
@@ -95,7 +97,7 @@ TEST_F(GuiSimbolosTest, InsertDialogListsGroupsSortsAndHandsBackTheChoice) {
 
     // Widths sort as numbers: 2, 9, 10.
     d.SendMessage(WM_COMMAND, cad::kComandoDetalle);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     EXPECT_EQ(d.Vista(), DWORD(LVS_REPORT));
     EXPECT_EQ(d.Lista().GetNextItem(-1, LVNI_SELECTED), 1);  // the choice survives the new view
     d.Lista().Ordena(CQ4SymbolListCtrl::kAncho);
@@ -135,7 +137,7 @@ TEST_F(GuiSimbolosTest, InsertDialogHidesWhatTheCallerAsksAndCancelWritesNothing
   const unsigned short soloValvulas[] = {1};
   ModalHookScope hook([&](CWnd& dialogo) {
     auto& d = static_cast<CSymbolInsertDialog&>(dialogo);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_FALSE(d.GetDlgItem(cad::IDC_ESCALA_SIMBOLO)->IsWindowVisible());  // no scale pointer
     EXPECT_FALSE(d.GetDlgItem(cad::IDC_CAPA_SIMBOLO)->IsWindowVisible());
     EXPECT_TRUE(d.GetDlgItem(cad::IDC_CATEGORIAS)->IsWindowVisible());
@@ -181,7 +183,7 @@ TEST_F(GuiSimbolosTest, CreateDialogWantsANameNoOtherSymbolHas) {
   Avisos avisos;
   ModalHookScope hook([&](CWnd& dialogo) {
     auto& d = static_cast<CSymbolCreateDialog&>(dialogo);
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-nuevo-simbolo.png")));
     EXPECT_FALSE(d.GetDlgItem(cad::IDC_CATEGORIA_SIMBOLO)->IsWindowEnabled());  // flags 0: shown, fixed
     d.SetDlgItemText(cad::IDC_NOMBRE_SIMBOLO, "");
@@ -222,7 +224,7 @@ TEST_F(GuiSimbolosTest, PropertiesDialogShowsTheSymbolAndTakesNameDataAndCategor
   Avisos avisos;
   ModalHookScope hook([&](CWnd& dialogo) {
     auto& d = static_cast<CSymbolPropertiesDialog&>(dialogo);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     EXPECT_GT(d.Informacion().GetCount(), 2u);
     EXPECT_TRUE(d.GetDlgItem(cad::IDC_CATEGORIA_SIMBOLO)->IsWindowEnabled());
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-propiedades-simbolo.png")));
@@ -294,7 +296,7 @@ TEST_F(GuiGestionSimbolosTest, RenameDragAndDeleteApplyOnOK) {
   });
   ModalHookScope hook([&](CWnd& dialogo) {
     auto& d = static_cast<CSymbolManagerDialog&>(dialogo);
-    kv::ProcessEvents(150);
+    kv::WaitForIdle();
     CTreeCtrl& arbol = d.Arbol();
     const HTREEITEM raiz = arbol.GetRootItem();
     EXPECT_EQ(arbol.GetItemText(raiz), "Categorías");
@@ -307,7 +309,7 @@ TEST_F(GuiGestionSimbolosTest, RenameDragAndDeleteApplyOnOK) {
 
     // Only symbol items are renamed, in the tree's label editor.
     arbol.EditLabel(compresores);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EXPECT_FALSE(d.EditandoNombre());
     EXPECT_EQ(EditorEtiqueta(arbol), nullptr);
 
@@ -317,29 +319,29 @@ TEST_F(GuiGestionSimbolosTest, RenameDragAndDeleteApplyOnOK) {
     arbol.SelectItem(itemFiltro);
     ASSERT_NE(d.Actual(), nullptr);
     d.SendMessage(WM_COMMAND, CSymbolManagerDialog::kComandoNombre);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     ASSERT_TRUE(d.EditandoNombre());
     ASSERT_NE(EditorEtiqueta(arbol), nullptr);
     EditorEtiqueta(arbol)->SetValue(wxString::FromUTF8("Compresor"));
     d.SendMessage(WM_COMMAND, IDOK);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EXPECT_TRUE(IsWindow(d.m_hWnd));
     EXPECT_EQ(d.Actual()->m_nombre, "Filtro");
     EXPECT_EQ(arbol.GetItemText(itemFiltro), "Filtro");
     d.SendMessage(WM_COMMAND, CSymbolManagerDialog::kComandoNombre);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EditorEtiqueta(arbol)->SetValue(wxString::FromUTF8("Otro"));
     d.SendMessage(WM_COMMAND, IDCANCEL);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EXPECT_TRUE(IsWindow(d.m_hWnd));
     EXPECT_EQ(d.Actual()->m_nombre, "Filtro");
     d.SendMessage(WM_COMMAND, CSymbolManagerDialog::kComandoNombre);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EditorEtiqueta(arbol)->SetValue(wxString::FromUTF8("Filtro fino"));
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-gestion-simbolos-nombre.png")));
     d.SendMessage(WM_COMMAND, IDOK);
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EXPECT_FALSE(d.EditandoNombre());
     EXPECT_EQ(d.Actual()->m_nombre, "Filtro fino");
     EXPECT_NE(Hijo(arbol, compresores, "Filtro fino"), nullptr);
@@ -347,23 +349,24 @@ TEST_F(GuiGestionSimbolosTest, RenameDragAndDeleteApplyOnOK) {
     // "Compresor" dragged with the mouse to "Válvulas"; "Válvula" deleted.
     wxUIActionSimulator raton;
     raton.MouseMove(CentroEnPantalla(arbol, Hijo(arbol, compresores, "Compresor")));
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
+    kv::test::WaitPastDoubleClick();
     raton.MouseDown();
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     const wxPoint destino = CentroEnPantalla(arbol, valvulas);
     for (int paso = 1; paso <= 8; ++paso) {
       const wxPoint origen = CentroEnPantalla(arbol, Hijo(arbol, compresores, "Compresor"));
       raton.MouseMove(origen + (destino - origen) * paso / 8);
-      kv::ProcessEvents(30);
+      kv::WaitForIdle();
     }
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-gestion-simbolos-arrastre.png")));
     raton.MouseUp();
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
     EXPECT_EQ(Hijos(arbol, valvulas), (std::vector<CString>{"Válvula", "Compresor"}));
     arbol.SelectItem(Hijo(arbol, valvulas, "Válvula"));
     d.SendMessage(WM_COMMAND, CSymbolManagerDialog::kComandoEliminar);
     EXPECT_EQ(Hijos(arbol, valvulas), (std::vector<CString>{"Compresor"}));
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(d.m_hWnd, ScreenshotPath("cad-gestion-simbolos-editada.png")));
     d.SendMessage(WM_COMMAND, IDOK);
   });

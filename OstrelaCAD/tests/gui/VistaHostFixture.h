@@ -13,6 +13,7 @@
 #include "OstrelaCAD/tests/gui/VistaHost.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 #include "Platform/Ui/Runtime.h"
+#include "Platform/Ui/WaitFor.h"
 
 namespace cadtest {
 
@@ -41,12 +42,12 @@ class VistaHostFixture : public ::testing::Test {
                                  nullptr));
     ASSERT_TRUE(m_vista.CreateEx(0, "View", "", WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 800, 600,
                                  m_marco.m_hWnd, nullptr));
-    kv::ProcessEvents(100);
+    kv::WaitForIdle();
   }
   void TearDown() override {
     m_vista.DestroyWindow();
     m_marco.DestroyWindow();
-    kv::ProcessEvents(50);
+    kv::WaitForIdle();
   }
 
   // The view's client point of a world point at the current scroll position.
@@ -62,7 +63,7 @@ class VistaHostFixture : public ::testing::Test {
   // The frame as shown after the view repaints, kept under the screenshots folder.
   void Captura(const char* nombre) {
     m_vista.Invalidate(FALSE);
-    kv::ProcessEvents(300);
+    kv::WaitForIdle();
     EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath(nombre)));
   }
 

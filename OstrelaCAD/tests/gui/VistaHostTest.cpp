@@ -19,6 +19,7 @@
 #include "Platform/Ui/Window.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 #include "OstrelaCAD/tests/gui/VistaHostFixture.h"
+#include "Platform/Ui/WaitFor.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(VistaHostTest, DrawingWithGridAndGripsShowsInAWindow) {
   sgModificaGFlag(cad::kGFlagGrid, 1);
   sgZoom(1);
   m_vista.Invalidate(TRUE);
-  kv::ProcessEvents(300);
+  kv::WaitForIdle();
   EXPECT_GT(m_vista.m_pinturas, 0);
   EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath("cad_vista.png")));
 
@@ -65,7 +66,7 @@ TEST_F(VistaHostTest, DrawingWithGridAndGripsShowsInAWindow) {
                   MAKELPARAM(WORD(pantalla.x), WORD(pantalla.y)));
   EXPECT_EQ(m_vista.m_ruedas, 3);
   EXPECT_GT(cad::g_motor->m_escala, antes * 1.5);
-  kv::ProcessEvents(300);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath("cad_vista_rueda.png")));
 
   // The bars follow the zoom; a page down moves the visible window down by the client height.
@@ -82,7 +83,7 @@ TEST_F(VistaHostTest, DrawingWithGridAndGripsShowsInAWindow) {
   double bx1, by1, bx2, by2;
   ASSERT_EQ(sgGetCurrentZoomRect(&bx1, &by1, &bx2, &by2), 1);
   EXPECT_NEAR(y1 - by1, bajado / cad::g_motor->m_escala, 1e-6);
-  kv::ProcessEvents(300);
+  kv::WaitForIdle();
   EXPECT_TRUE(kv::CaptureWindow(m_marco.m_hWnd, kv::test::ScreenshotPath("cad_vista_barras.png")));
 }
 
