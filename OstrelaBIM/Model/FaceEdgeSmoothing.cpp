@@ -28,12 +28,13 @@ struct SharedEdge {
   bool operator<(const SharedEdge& o) const { return std::tie(i, j, e, k) < std::tie(o.i, o.j, o.e, o.k); }
 };
 
-// Edges filed by the grid cell of their first end. Cells are four tolerances wide, so a point's
-// matches lie in its own cell or, when it is within the tolerance of a cell wall, the next one.
+// Edges filed by the grid cell of their first end. Cells are 64 tolerances wide, so a point's
+// matches lie in its own cell or, when it is within the tolerance of a cell wall, the next one;
+// the grid is shifted off round coordinates, where modelled points gather.
 class CEdgeIndex {
  public:
   CEdgeIndex(double tolerance, std::size_t edges)
-      : m_tolerance(tolerance), m_cell(std::max(4 * tolerance, 1e-9)) {
+      : m_tolerance(tolerance), m_cell(std::max(64 * tolerance, 1e-9)), m_shift(0.3819660112501051 * m_cell) {
     m_cells.reserve(edges);
   }
 
@@ -58,7 +59,7 @@ class CEdgeIndex {
   }
 
  private:
-  std::int64_t Cell(double v) const { return std::int64_t(std::floor(v / m_cell)); }
+  std::int64_t Cell(double v) const { return std::int64_t(std::floor((v + m_shift) / m_cell)); }
   static std::uint64_t Key(std::int64_t x, std::int64_t y, std::int64_t z) {
     std::uint64_t h = std::uint64_t(x) * 0x9E3779B97F4A7C15ull;
     h ^= std::uint64_t(y) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
@@ -68,6 +69,7 @@ class CEdgeIndex {
 
   double m_tolerance;
   double m_cell;
+  double m_shift;
   std::unordered_map<std::uint64_t, std::vector<EdgeRef>> m_cells;
 };
 
@@ -139,7 +141,6 @@ int SmoothFaceEdges(const int* updateDisplayLists, const CEntsGroup& group, cons
                shared.end());
 
   std::unordered_set<CFace3D*> touched;
-  touched.reserve(shared.size());
   for (const SharedEdge& s : shared) {
     CFace3D& first = *faces[std::size_t(s.i)];
     CFace3D& second = *faces[std::size_t(s.j)];
@@ -147,11 +148,12 @@ int SmoothFaceEdges(const int* updateDisplayLists, const CEntsGroup& group, cons
     const bool smooth = (theta >= -kEpsilon && alpha <= theta + kEpsilon) || alpha >= 180.0 - theta - kEpsilon;
     first.SetEdgeVisible(s.e, 0);
     second.SetEdgeVisible(s.k, smooth ? 0 : 1);
-    touched.insert(&first);
-    touched.insert(&second);
+    if (*updateDisplayLists) {
+      touched.insert(&first);
+      touched.insert(&second);
+    }
   }
-  if (*updateDisplayLists)
-    for (CFace3D* face : touched) face->UpdateDisplayList();
+  for (CFace3D* face : touched) face->UpdateDisplayList();
   return 1;
 }
 

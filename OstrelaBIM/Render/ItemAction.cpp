@@ -39,6 +39,12 @@ void RemoveStoredGroups(const StoredGroups& stored, CGroupTable& groups) {
 
 }  // namespace
 
+void ExchangeEntityStates(CEntity& live, CEntity& stored) {
+  const std::unique_ptr<CEntity> before(live.Clone());
+  live.Copy(stored);
+  stored.Copy(*before);
+}
+
 bool CItemAction::RecordEntity(const CEntity& entity, int kind) {
   if (kind < kRemovedEntities || kind > kChangedEntities) return false;
   auto& slot = m_entities[kind][entity.GetHandle()];

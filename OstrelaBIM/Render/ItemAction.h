@@ -27,6 +27,10 @@ class IUndoDocument {
   virtual void DeleteAddedEntities(const StoredEntities& copies) = 0;
 };
 
+// Swaps the states of a live entity and its stored copy, through a third copy: how the document
+// exchanges changed entities.
+void ExchangeEntityStates(CEntity& live, CEntity& stored);
+
 class CItemAction {
  public:
   // What a step recorded, by kind.

@@ -22,11 +22,7 @@ struct Model : IUndoDocument {
   }
   void ExchangeChangedEntities(StoredEntities& copies) override {
     for (auto& [handle, copy] : copies) {
-      CEntity* live = layers.FindEntity(handle);
-      if (!live) continue;
-      std::unique_ptr<CEntity> before(live->Clone());
-      live->Copy(*copy);
-      copy->Copy(*before);
+      if (CEntity* live = layers.FindEntity(handle)) ExchangeEntityStates(*live, *copy);
     }
   }
   void DeleteAddedEntities(const StoredEntities& copies) override {
