@@ -268,9 +268,11 @@ BOOL CElmAccesorio::Construir3D(COstrelaBIM& control, double* cota, CMapaEntidad
     sgDamePunto(m_idEntidad, 0, &p0[0], &p0[1]);
     sgDamePunto(m_idEntidad, 1, &p1[0], &p1[1]);
     const double exterior = 0.5 * m_dDimension1 * kMetrosPorMilimetro;
-    CrearTubo3D(control, p0, p1, {exterior, kFraccionInteriorTubo * exterior, {kRetranqueoTubo, kRetranqueoTubo}, kColorTubo},
-                mapa);
-    return TRUE;
+    // A line the control refuses is not entered in the map: the fitting then has no model.
+    const INT_PTR antes = mapa.GetCount();
+    CrearTubo3D(control, p0, p1,
+                {exterior, kFraccionInteriorTubo * exterior, {kRetranqueoTubo, kRetranqueoTubo}, kColorTubo}, mapa);
+    return mapa.GetCount() > antes ? TRUE : FALSE;
   }
   for (const auto& bloque : kBloques3D) {
     if (simbolo != bloque.simbolo) continue;

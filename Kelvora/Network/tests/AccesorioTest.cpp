@@ -308,17 +308,19 @@ TEST_F(Red3DTest, FittingsBuildTheirBlockOrTubeWithTheirDiameters) {
   DWORD entidad = 0;
   EXPECT_TRUE(mapa.Lookup(105, entidad));
 
-  // A control that refuses blocks and lines: a fitting with a block answers the failure, and none
-  // enters or dresses what was not made.
+  // A control that refuses blocks and lines: a fitting with a block or a tube answers the failure,
+  // and none enters or dresses what was not made.
   controles.Rechazar(true);
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.simbolo);
     auto* accesorio = Nuevo<CElmAccesorio>(nullptr);
     accesorio->m_idEntidad = SimboloAccesorio(caso.simbolo, 2);
     accesorio->AsignaDimensiones(25, 20);
-    const bool conBloque = CString(caso.lineas[0]).Find("CreateBlockRefZY") == 0;
-    EXPECT_EQ(accesorio->Construir3D(control, &cota, mapa), conBloque ? FALSE : TRUE);
-    if (*caso.lineas[0]) EXPECT_TRUE(SoloPeticiones());
+    const bool conModelo = *caso.lineas[0] != '\0';
+    EXPECT_EQ(accesorio->Construir3D(control, &cota, mapa), conModelo ? FALSE : TRUE);
+    if (*caso.lineas[0]) {
+      EXPECT_TRUE(SoloPeticiones());
+    }
   }
   EXPECT_EQ(mapa.GetCount(), 5);
 }
