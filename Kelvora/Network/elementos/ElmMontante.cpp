@@ -235,8 +235,7 @@ BOOL CElmMontante::DameTipoAccesorioCatalogo(CString& serie, int& tipoAccesorio)
 
 CString CElmMontante::DameSerieAccesorio() const {
   if (m_nTipoMontante >= 5 && m_nTipoMontante <= 9) return kMarca;
-  const CProntuario* proyecto = DameProyecto();
-  return proyecto ? proyecto->m_strSerieTuberias : CString();
+  return DameSerie();  // a copper riser is joined with copper fittings, whatever the project's series
 }
 
 CString CElmMontante::DameSerie() const {

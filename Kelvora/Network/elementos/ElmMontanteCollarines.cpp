@@ -119,7 +119,7 @@ BOOL CElmMontante::DimensionarCollarinBajante(const double diametros[3], CString
   const CBaseAccesorio& accesorios = DameAplicacion()->m_baseAccesorios;
   const double exterior = diametros[0], linea = diametros[1];
   const CString serieCollarin = DameSerieAccesorio();
-  const CString serieConexion = m_bSerieForzada ? m_strModelo : DameSerie();
+  const CString serieConexion = DameSerie();
   const CString collarin = accesorios.DameModeloPorTipo(serieCollarin, kTipoCollarin);
   const CString conexion = accesorios.DameModeloPorTipo(serieConexion, kTipoConexionMacho);
   auto collarines = Tamanos(accesorios, collarin, [linea](double d) { return Iguales(d, linea); });

@@ -110,8 +110,7 @@ BOOL CElmMontante::DimensionarTe(CStringArray* lista) {
   const CBaseAccesorio& accesorios = aplicacion->m_baseAccesorios;
   const int tipoRamal = DameTipoRamal();
   const CString ramal = accesorios.DameModeloPorTipo(DameSerieAccesorio(), tipoRamal);
-  const CProntuario* proyecto = DameProyecto();
-  const CString codo = accesorios.DameModeloPorTipo(proyecto ? proyecto->m_strSerieTuberias : CString(), kTipoCodo);
+  const CString codo = accesorios.DameModeloPorTipo(DameSerie(), kTipoCodo);
   const int tipoPrincipal = recto ? tipoRamal : kTipoCodo, tipoSegundo = recto ? kTipoCodo : tipoRamal;
   const CString& principal = recto ? ramal : codo;
   const CString& segundo = recto ? codo : ramal;
@@ -234,8 +233,7 @@ BOOL CElmMontante::DimensionarCodos(CStringArray* lista) {
 BOOL CElmMontante::AnadirPiezaSerie(int tipo) {
   const CContextoAplicacion* aplicacion = DameAplicacion();
   if (!aplicacion) return FALSE;
-  const CString serie = m_bSerieForzada ? m_strModelo : DameSerie();
-  const CString modelo = aplicacion->m_baseAccesorios.DameModeloPorTipo(serie, tipo);
+  const CString modelo = aplicacion->m_baseAccesorios.DameModeloPorTipo(DameSerie(), tipo);
   const CDiametroFigura* tamano = aplicacion->m_baseAccesorios.DameDiametroPorDimension(modelo, DameDiametroExterior(), TRUE);
   if (!tamano) return FALSE;
   AnadirAccesorioAuxiliar(m_arrAuxiliares.Cambia(), tipo, *tamano)->AsignaModelo(modelo);

@@ -627,20 +627,55 @@ TEST_F(Montante, TheElbowKindsTakeTwoElbowsForTheLinesTheyJoin) {
   EXPECT_EQ(montante->DamePresupuestar(), 0);
 }
 
+// A riser of a series of its own on a project of another, which has no fittings here: its elbows
+// and couplings are of the riser's series.
+TEST_F(Montante, ARiserOfItsOwnSeriesTakesItsElbowsAndCouplingsFromIt) {
+  const double base[3] = {0, 0, 0};
+  auto* montante = Nuevo<CElmMontante>(nullptr, 0, 0, 0, "CNIV01");
+  montante->m_idEntidad = sgConvertirEnBloque({sgLinea(0, 0, 0, 1)}, "KVRF_MONT03", "", base, 3);
+  montante->AsignaTipoMontante(2);
+  montante->m_bSerieForzada = 1;
+  montante->m_strSerie = "Sistema KV";
+  montante->m_strModelo = "TT";  // a pipe model, no fitting family
+  montante->m_dDesnivel = 9;     // two couplings on 4 m bars
+  for (const double x : {-1.0, 1.0}) {
+    auto* tramo = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TUB");
+    tramo->m_idEntidad = sgLinea(x, 0, 0, 0);
+    tramo->m_dDi = 18;
+    tramo->m_dEspesor = 1;
+    if (x < 0) montante->m_pAnteriorCalculo = tramo;
+  }
+  montante->ReiniciarResultados();
+  montante->m_dDi = 18;
+  montante->m_dEspesor = 1;
+  CStringArray lista;
+  ASSERT_TRUE(montante->DimensionarAccesorio(&lista));
+  EXPECT_EQ(lista.GetSize(), 0);
+  EXPECT_EQ(montante->m_strModeloAccesorio, "KVC");
+  ASSERT_NE(montante->m_pAccesorio2, nullptr);
+  EXPECT_EQ(montante->m_pAccesorio2->DameDescripcion(), "KVC20");
+  EXPECT_EQ(Auxiliares(*montante), Piezas(2, {0, "20"}));
+  EXPECT_EQ(montante->DamePresupuestar(), 1);
+}
+
 TEST_F(Montante, ATeeKindTakesItsTeeAndElbowInTheOrderOfTheArrangement) {
-  proyecto->m_strSerieTuberias = "Sistema KV";  // the fittings' family
   const double base[3] = {0, 0, 0};
   struct Caso {
     double x2, y2;  // the end of the second downstream run; the first runs on to (1, 0) or up to (0, 1)
     bool recto;
+    bool serieForzada;  // the riser's own series on a project of another: the same fittings
   };
-  for (const Caso& caso : {Caso{-5, 0, true}, Caso{0, -1, false}}) {
-    SCOPED_TRACE(caso.recto);
+  for (const Caso& caso : {Caso{-5, 0, true, false}, Caso{0, -1, false, false}, Caso{-5, 0, true, true},
+                           Caso{0, -1, false, true}}) {
+    SCOPED_TRACE(testing::Message() << caso.recto << caso.serieForzada);
+    proyecto->m_strSerieTuberias = caso.serieForzada ? "Serie T" : "Sistema KV";  // Serie T has no fittings
     auto* arriba = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TUB01");
     arriba->m_idEntidad = sgLinea(-1, 0, 0, 0);
     auto* montante = Nuevo<CElmMontante>(nullptr, 0, 0, 0, "CNIV01");
     montante->m_idEntidad = sgConvertirEnBloque({sgLinea(0, 0, 0, 1)}, "KVRF_MONT01", "", base, 3);
     montante->m_pAnteriorCalculo = arriba;
+    montante->m_bSerieForzada = caso.serieForzada;
+    montante->m_strSerie = "Sistema KV";
     Enlaza(arriba, montante);
     auto* primero = Nuevo<CElmConducto>(nullptr, 0, 0, 0, "TUB02");
     primero->m_idEntidad = caso.recto ? sgLinea(0, 0, 1, 0) : sgLinea(0, 0, 0, 1);
