@@ -14,6 +14,7 @@
 #include "Kelvora/Network/BorradoAparte.h"
 #include "Kelvora/Network/ElementosUsuario.h"
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/ProyectoCerrado.h"
 #include "Kelvora/Network/res/Cadenas.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaItem/OstrelaItem.h"
@@ -109,10 +110,14 @@ void MostrarError(const CString& archivo, const CException& error) {
   AfxMessageBox(mensaje, MB_ICONERROR | MB_OK);
 }
 
-// Where the file dialogs open: the folder of the project in hand, else of the last project the
-// program kept, else the user's documents. Never the program folder: read-only once installed.
+CString g_proyectoCerrado;
+
+// Where the file dialogs open: the folder of the project in hand, else of the one closed by
+// "Nuevo" in this run, else of the last project the program kept, else the user's documents.
+// Never the program folder: read-only once installed.
 CString CarpetaDialogos(const CString& ruta) {
-  for (const CString& proyecto : {ruta, DamePerfilPrograma().GetProfileString(kSeccionPerfil, kPerfilArchivo, "")}) {
+  for (const CString& proyecto :
+       {ruta, g_proyectoCerrado, DamePerfilPrograma().GetProfileString(kSeccionPerfil, kPerfilArchivo, "")}) {
     const CString carpeta = kv::PathFolder(proyecto);
     if (!carpeta.IsEmpty() && kv::FolderExists(carpeta)) return carpeta;
   }
@@ -132,6 +137,8 @@ bool ElegirArchivo(BOOL abrir, const char* titulo, CString& ruta) {
 }
 
 }  // namespace
+
+void RecordarProyectoCerrado(const CString& archivo) { g_proyectoCerrado = archivo; }
 
 int CProntuario::SerializarDatos(CArchive& ar) {
   SHORT version = kVersionArchivo;

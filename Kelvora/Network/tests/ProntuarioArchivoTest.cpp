@@ -13,6 +13,7 @@
 
 #include "Kelvora/Catalogues/Carpetas.h"
 #include "Kelvora/Catalogues/NombresGlobales.h"
+#include "Kelvora/Network/ProyectoCerrado.h"
 #include "Kelvora/Network/elementos/ElmAparato.h"
 #include "Kelvora/Network/elementos/ElmComponente.h"
 #include "Kelvora/Network/elementos/ElmCompresor.h"
@@ -830,6 +831,9 @@ TEST_F(ArchivoProyecto, TheFileDialogsOpenInTheLastProjectsFolderElseInTheUsersD
   EXPECT_EQ(proyecto->Abrir(nueva, 1), 0);
   DamePerfilPrograma().WriteProfileString(kSeccionPerfil, kPerfilArchivo, (otra.string() + "/Nave.kvr").c_str());
   EXPECT_EQ(proyecto->Guardar(nueva, 0), 0);  // the project the program kept from its last run
+  RecordarProyectoCerrado((carpeta.string() + "/Cerrado.kvr").c_str());
+  EXPECT_EQ(proyecto->Guardar(nueva, 0), 0);  // the project closed by "Nuevo" in this run
+  RecordarProyectoCerrado("");
   CString actual = (carpeta.string() + "/Actual.kvr").c_str();
   EXPECT_EQ(proyecto->Abrir(actual, 1), 0);  // the project in hand
   EXPECT_EQ(proyecto->Guardar(actual, 1), 0);
@@ -837,7 +841,8 @@ TEST_F(ArchivoProyecto, TheFileDialogsOpenInTheLastProjectsFolderElseInTheUsersD
   EXPECT_EQ(proyecto->Abrir(nueva, 1), 0);  // the kept project's folder is gone
   kv::SetFileDialogHook(anterior);
   const CString documentos = DameCarpetaDocumentos();
-  EXPECT_EQ(carpetas, (std::vector<CString>{documentos, documentos, (otra.string() + "/").c_str(), aqui, aqui, documentos}));
+  EXPECT_EQ(carpetas,
+            (std::vector<CString>{documentos, documentos, (otra.string() + "/").c_str(), aqui, aqui, aqui, documentos}));
   for (const CString& inicial : carpetas) EXPECT_NE(inicial, kv::ProgramFolder());
 }
 

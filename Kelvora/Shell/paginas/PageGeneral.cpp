@@ -5,6 +5,7 @@
 #include "Kelvora/Catalogues/dialogs/BotonImagen.h"
 #include "Kelvora/Catalogues/res/Dialogos.h"
 #include "Kelvora/Network/Prontuario.h"
+#include "Kelvora/Network/ProyectoCerrado.h"
 #include "Kelvora/Shell/aplicacion/ImagenVersion.h"
 #include "Kelvora/Shell/aplicacion/Kelvora.h"
 #include "Kelvora/Shell/res/PaginaGeneral.h"
@@ -216,6 +217,7 @@ void CPageGeneral::OnNuevo() {
   CKelvora& aplicacion = *DameKelvora();
   if (!aplicacion.m_pProntuario->GuardarModificado(aplicacion.m_strArchivo, this)) return;
   auto* nuevo = new CProntuario;
+  if (!aplicacion.m_strArchivo.IsEmpty()) RecordarProyectoCerrado(aplicacion.m_strArchivo);
   if (DameProyecto() == aplicacion.m_pProntuario) AsignaProyecto(nuevo);
   delete aplicacion.m_pProntuario;
   aplicacion.m_pProntuario = nuevo;

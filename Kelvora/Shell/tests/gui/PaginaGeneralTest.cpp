@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Network/DialogosProyecto.h"
@@ -17,6 +18,7 @@
 #include "Kelvora/Shell/res/Recursos.h"
 #include "Kelvora/Shell/tests/gui/ProgramaEnPrueba.h"
 #include "Platform/Core/Path.h"
+#include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
@@ -151,6 +153,30 @@ TEST_F(PaginaGeneral, CancellingTheSaveQuestionKeepsTheProjectAndNoGivesANewOne)
     pagina.PestanaOpciones()->UpdateData(TRUE);  // reads into the project that is there
     Reposo(hoja);
     EXPECT_TRUE(Activo(pagina, IDC_GENERAL_GUARDAR));
+  });
+}
+
+// After "Nuevo" the file dialogs open where the project closed was kept, not where the program's
+// last run left off, however many new projects follow.
+TEST_F(PaginaGeneral, ANewProjectsFileDialogsOpenWhereTheProjectClosedWas) {
+  DamePerfilPrograma().WriteProfileString(kSeccionPerfil, kPerfilArchivo, "");
+  CKelvora kelvora;
+  Ejecutar(kelvora, {}, [&](CKelvora& aplicacion, CPropSheet& hoja) {
+    CPageGeneral& pagina = General(hoja);
+    aplicacion.m_strArchivo = Proyecto().c_str();
+    std::vector<CString> carpetas;
+    auto anterior = kv::SetFileDialogHook([&](CFileDialog& dialogo) {
+      carpetas.push_back(dialogo.m_ofn.lpstrInitialDir ? dialogo.m_ofn.lpstrInitialDir : "");
+      return INT_PTR(IDCANCEL);
+    });
+    for (const int boton : {IDC_GENERAL_GUARDAR, IDC_GENERAL_ABRIR}) {
+      Pulsar(pagina, IDC_GENERAL_NUEVO);
+      Reposo(hoja);
+      Pulsar(pagina, boton);
+    }
+    kv::SetFileDialogHook(anterior);
+    const CString carpeta = kv::PathFolder(Proyecto().c_str());
+    EXPECT_EQ(carpetas, (std::vector<CString>{carpeta, carpeta}));
   });
 }
 
