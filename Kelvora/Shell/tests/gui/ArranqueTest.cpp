@@ -23,6 +23,7 @@
 #include "Kelvora/Shell/online/EntregaActualizacion.h"
 #include "Kelvora/Shell/online/ServiciosEnLinea.h"
 #include "Kelvora/Shell/tests/EntornoServicios.h"
+#include "Kelvora/Shell/tests/gui/LineasEscritas.h"
 #include "Kelvora/Shell/tests/gui/ProgramaEnPrueba.h"
 
 using kelvora::kClaveMaquina;
@@ -341,6 +342,8 @@ TEST_F(Arranque, AnUpdateHandedOverClosesTheProgram) {
   });
   ::setenv("PATH", path.c_str(), 1);
   EXPECT_TRUE(entregada);
+  // The installer runs on its own: what it was given is waited for, and the test's folder stays till then.
+  EXPECT_NE(kvtest::LineasEscritas(m_raiz / "abierto").find("kelvora_9.9.9.0_amd64.deb"), std::string::npos);
   EXPECT_EQ(m_mensajes, std::vector<CString>{"Para completar la actualización la aplicación se cerrará"});
   EXPECT_EQ(Perfil(kPerfilBorrarActualizacion), paquete);
 }
