@@ -131,6 +131,9 @@ void CListCtrlMP::OnLButtonDown(UINT flags, CPoint point) {
   int column = 0;
   int row = CeldaEnPunto(point, column);
   if (row < 0) return;
+  // The list takes the focus before the editor opens: the toolkit gives a press's focus to the
+  // list after this handler, and that would close an editor opened while the list lacked it.
+  if (GetFocus() != this) SetFocus();
   if ((GetStyle() & LVS_EDITLABELS) || column != 0) EditaCelda(row, column);
 }
 
