@@ -1,25 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Geometry/tests/TestSupport.h"
 #include "OstrelaBIM/Model/tests/BlockTestSupport.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Window.h"
 
 namespace {
-
-class CRecordingTree : public IInfoTreeSink {
- public:
-  InfoTreeItem InsertItem(const CString& text, int image, InfoTreeItem parent) override {
-    items.push_back({text, image, parent});
-    return InfoTreeItem(items.size());
-  }
-  struct Item {
-    CString text;
-    int image;
-    InfoTreeItem parent;
-  };
-  std::vector<Item> items;
-};
 
 void Add(CBlockTable& table, const char* name, int category) {
   auto block = MakeBlock(name);
@@ -34,13 +21,13 @@ TEST(BlockTableDialogTest, TheStatisticsTreeCountsBlocksPerCategory) {
   Add(table, "A", 1000);
   Add(table, "B", doors);
   Add(table, "C", doors);
-  CRecordingTree tree;
+  RecordingTree tree;
   EXPECT_EQ(table.FillInfoTree(tree, 0), 1);
   ASSERT_GE(tree.items.size(), 3u);
   EXPECT_EQ(tree.items[0].text, "Tabla de bloques (3)");
   EXPECT_EQ(tree.items[1].parent, 1);
   EXPECT_EQ(tree.items[1].image, 69);
-  EXPECT_EQ(tree.items[1].text.Find("Espacio en memoria: "), 0);
+  EXPECT_EQ(tree.items[1].text.find("Espacio en memoria: "), 0);
   EXPECT_EQ(tree.items[2].text, "Puertas (2)");
   CBlockTable empty;
   EXPECT_EQ(empty.FillInfoTree(tree, 0), 0);

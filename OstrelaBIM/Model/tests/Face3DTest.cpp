@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "OstrelaBIM/Geometry/tests/TestSupport.h"
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Geometry/PolygonUnion.h"
 #include "OstrelaBIM/Model/Face3D.h"
@@ -42,20 +43,6 @@ struct Pieces {
     for (INT_PTR i = 0; i < array.GetSize(); ++i) delete array[i];
   }
   const CFace3D& operator[](INT_PTR i) const { return *static_cast<const CFace3D*>(array[i]); }
-};
-
-class CRecordingTree : public IInfoTreeSink {
- public:
-  InfoTreeItem InsertItem(const CString& text, int image, InfoTreeItem parent) override {
-    items.push_back({text.GetString(), image, parent});
-    return InfoTreeItem(items.size());
-  }
-  struct Item {
-    std::string text;
-    int image;
-    InfoTreeItem parent;
-  };
-  std::vector<Item> items;
 };
 
 }  // namespace
@@ -261,7 +248,7 @@ TEST(Face3D, TrimOfAWarpedQuadCutsItsTriangles) {
 }
 
 TEST(Face3D, InformationTreeListsNormalsAndPoints) {
-  CRecordingTree tree;
+  RecordingTree tree;
   Warped().GetInfoText(tree, kInfoTreeRoot);
   std::vector<std::string> labels;
   for (const auto& item : tree.items) labels.push_back(item.text.substr(0, item.text.find(':')));
@@ -269,7 +256,7 @@ TEST(Face3D, InformationTreeListsNormalsAndPoints) {
   EXPECT_EQ(tree.items[2].image, 60);
   EXPECT_EQ(tree.items[3].parent, 3);
 
-  CRecordingTree flat;
+  RecordingTree flat;
   CFace3D({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, 0).GetInfoText(flat, kInfoTreeRoot);
   ASSERT_EQ(flat.items.size(), 5u);
   EXPECT_EQ(flat.items[0].text.substr(0, 3), "vN:");

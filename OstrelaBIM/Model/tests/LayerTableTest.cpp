@@ -5,6 +5,7 @@
 #include <climits>
 #include <set>
 
+#include "OstrelaBIM/Geometry/tests/TestSupport.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/LayerTable.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
@@ -359,27 +360,13 @@ TEST(LayerTable, DISABLED_WriteFuzzSeed) {
 
 namespace {
 
-class CRecordingTree : public IInfoTreeSink {
- public:
-  InfoTreeItem InsertItem(const CString& text, int image, InfoTreeItem parent) override {
-    items.push_back({text, image, parent});
-    return InfoTreeItem(items.size());
-  }
-  struct Item {
-    CString text;
-    int image;
-    InfoTreeItem parent;
-  };
-  std::vector<Item> items;
-};
-
 }  // namespace
 
 TEST(LayerTable, InformationTree) {
   CLayerTable table;
   table.Reset();
   table.GetCurrentLayer()->AddEntity(NewKind(1));
-  CRecordingTree tree;
+  RecordingTree tree;
   const InfoTreeItem top = table.FillInfoTree(tree, kInfoTreeRoot);
   ASSERT_GE(tree.items.size(), 3u);
   EXPECT_EQ(tree.items[0].text, "Tabla de capas (2)");
@@ -387,10 +374,10 @@ TEST(LayerTable, InformationTree) {
   EXPECT_EQ(tree.items[1].text, "1 entidades.");
   EXPECT_EQ(tree.items[1].parent, top);
   EXPECT_EQ(tree.items[2].image, 69);
-  std::vector<CString> layerLines;
+  std::vector<std::string> layerLines;
   for (const auto& item : tree.items)
     if (item.parent == top && item.image >= 6 && item.image <= 9) layerLines.push_back(item.text);
-  EXPECT_EQ(layerLines, (std::vector<CString>{"«0» (1)", "«Node Layer» (0)"}));
+  EXPECT_EQ(layerLines, (std::vector<std::string>{"«0» (1)", "«Node Layer» (0)"}));
   const auto has = [&](const char* text) {
     return std::any_of(tree.items.begin(), tree.items.end(), [&](const auto& item) { return item.text == text; });
   };
