@@ -4,12 +4,14 @@
 // the process locale as it was when the page is left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "Kelvora/Catalogues/NombresGlobales.h"
 #include "Kelvora/Shell/paginas/PageCatalogo.h"
@@ -42,9 +44,15 @@ class PaginaCatalogo : public kvtest::ProgramaEnPrueba {
     ProgramaEnPrueba::TearDown();
   }
 
-  // Waits until the browser shows an address that ends with the name.
-  static bool Muestra(CPageCatalogo& pagina, const char* nombre) {
-    return kv::WaitUntil([&] { return pagina.m_html.GetLocationURL().Right(CString(nombre).GetLength()) == nombre; });
+  // Waits until the browser shows an address that ends with the name and that document finished
+  // loading: one left sooner never enters the history, so back would stay off.
+  bool Muestra(CPageCatalogo& pagina, const char* nombre) {
+    if (!pagina.m_html.m_alCompletarDocumento)
+      pagina.m_html.m_alCompletarDocumento = [this](const CString& url) { m_completos.push_back(url); };
+    const auto termina = [&](const CString& url) { return url.Right(CString(nombre).GetLength()) == nombre; };
+    return kv::WaitUntil([&] {
+      return termina(pagina.m_html.GetLocationURL()) && std::any_of(m_completos.begin(), m_completos.end(), termina);
+    }) || termina(pagina.m_html.GetLocationURL());
   }
   // Whether the tool bar's button of the command is enabled after the loop's idle turn.
   static bool Activo(CPropSheet& hoja, CPageCatalogo& pagina, UINT comando) {
@@ -55,6 +63,7 @@ class PaginaCatalogo : public kvtest::ProgramaEnPrueba {
   std::string Abiertos() const { return kvtest::LineasEscritas(m_raiz / "abiertos.txt"); }
 
   std::string m_path;
+  std::vector<CString> m_completos;
 };
 
 TEST_F(PaginaCatalogo, ShowsTheShippedCatalogueAndHandsItToTheWebBrowser) {
