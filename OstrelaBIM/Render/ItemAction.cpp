@@ -83,23 +83,21 @@ void CItemAction::ExchangeFlags(DWORD& flags) {
 }
 
 bool CItemAction::Undo(IUndoDocument& document, const CLayerTable& layers, CGroupTable& groups, DWORD& flags) {
-  document.RestoreRemovedEntities(m_entities[kRemovedEntities]);
-  document.ExchangeChangedEntities(m_entities[kChangedEntities]);
-  document.DeleteAddedEntities(m_entities[kAddedEntities]);
-  RecreateStoredGroups(Groups(kRemovedGroups), layers, groups);
-  ExchangeStoredGroups(m_groups[kChangedGroups - kRemovedGroups], layers, groups);
-  RemoveStoredGroups(Groups(kAddedGroups), groups);
-  ExchangeFlags(flags);
-  return true;
+  return Replay(document, layers, groups, flags, kRemovedEntities, kAddedEntities, kRemovedGroups, kAddedGroups);
 }
 
 bool CItemAction::Redo(IUndoDocument& document, const CLayerTable& layers, CGroupTable& groups, DWORD& flags) {
-  document.RestoreRemovedEntities(m_entities[kAddedEntities]);
+  return Replay(document, layers, groups, flags, kAddedEntities, kRemovedEntities, kAddedGroups, kRemovedGroups);
+}
+
+bool CItemAction::Replay(IUndoDocument& document, const CLayerTable& layers, CGroupTable& groups, DWORD& flags,
+                         int restoredEntities, int deletedEntities, int recreatedGroups, int removedGroups) {
+  document.RestoreRemovedEntities(m_entities[restoredEntities]);
   document.ExchangeChangedEntities(m_entities[kChangedEntities]);
-  document.DeleteAddedEntities(m_entities[kRemovedEntities]);
-  RecreateStoredGroups(Groups(kAddedGroups), layers, groups);
+  document.DeleteAddedEntities(m_entities[deletedEntities]);
+  RecreateStoredGroups(Groups(recreatedGroups), layers, groups);
   ExchangeStoredGroups(m_groups[kChangedGroups - kRemovedGroups], layers, groups);
-  RemoveStoredGroups(Groups(kRemovedGroups), groups);
+  RemoveStoredGroups(Groups(removedGroups), groups);
   ExchangeFlags(flags);
   return true;
 }

@@ -56,6 +56,9 @@ class CItemAction {
   DWORD GetChangedFlags() const { return m_changedFlags; }
 
  private:
+  // Undo and redo are one replay with the added and removed kinds in swapped roles.
+  bool Replay(IUndoDocument& document, const CLayerTable& layers, CGroupTable& groups, DWORD& flags,
+              int restoredEntities, int deletedEntities, int recreatedGroups, int removedGroups);
   void ExchangeFlags(DWORD& flags);
 
   int m_number;

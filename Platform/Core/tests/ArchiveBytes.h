@@ -1,5 +1,7 @@
 #pragma once
 // Archives over memory for tests of any module: what a store writes, and a load over given bytes.
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -43,6 +45,13 @@ inline bool TryLoadBytes(const BYTE* data, std::size_t size, const std::function
     return false;
   }
   return true;
+}
+
+// A fuzz target's own check: a broken promise is a crash the fuzzer keeps, with what broke.
+inline void CheckOrAbort(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
 }
 
 // A load over the bytes after `skip` bytes already read, through a buffer of bufferSize bytes: by

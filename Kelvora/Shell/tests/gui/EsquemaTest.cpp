@@ -49,6 +49,18 @@ class Esquema : public kvtest::ProgramaEnPrueba {
   static DWORD Compresor(double x, double y) { return sgSimbolo("KVRF_COMPRESOR", x, y, 0.0, 1.0); }
 
   static void Comando(CWnd& pagina, UINT id) { pagina.SendMessage(WM_COMMAND, id, 0); }
+  // The page's compressor, set by hand, feeding a consumer by one run: a network that calculates.
+  static void RedQueCalcula(CProntuario& proyecto) {
+    auto* compresor = dynamic_cast<CElmCompresor*>(proyecto.BuscarElemento(Compresor(0, 0)));
+    ASSERT_NE(compresor, nullptr);
+    compresor->m_bValoresManuales = 1;
+    compresor->m_dCaudalAportado = 1000;
+    compresor->m_dPresionMaxima = 10;
+    ASSERT_GT(DibujarTramoTuberia(proyecto, {0, 0}, {5, 0}, kToleranciaTramo), 0);
+    auto* toma = dynamic_cast<CElmAparato*>(proyecto.BuscarElemento(sgSimbolo("KVRF_CONECTOR", 5.0, 0.0, 0.0, 1.0)));
+    ASSERT_NE(toma, nullptr);
+    toma->m_dConsumo = 500;
+  }
 
   // The pointer over the window's centre, as the user's hand puts it.
   static void PunteroSobre(const CWnd& ventana) {
@@ -315,15 +327,7 @@ TEST_F(Esquema, F6TogglesTooltipsAndKeepsTheProjectState) {
 TEST_F(Esquema, TheToolTipOverAnElementShowsItsDataAndResults) {
   EnLaPagina([&](CPropSheet&, CPageEsquema& pagina, CProntuario& proyecto) {
     ModalHookScope gancho([&](CWnd& dialogo) { static_cast<CDialog&>(dialogo).EndDialog(IDOK); });
-    auto* compresor = dynamic_cast<CElmCompresor*>(proyecto.BuscarElemento(Compresor(0, 0)));
-    ASSERT_NE(compresor, nullptr);
-    compresor->m_bValoresManuales = 1;
-    compresor->m_dCaudalAportado = 1000;
-    compresor->m_dPresionMaxima = 10;
-    ASSERT_GT(DibujarTramoTuberia(proyecto, {0, 0}, {5, 0}, kToleranciaTramo), 0);
-    auto* toma = dynamic_cast<CElmAparato*>(proyecto.BuscarElemento(sgSimbolo("KVRF_CONECTOR", 5.0, 0.0, 0.0, 1.0)));
-    ASSERT_NE(toma, nullptr);
-    toma->m_dConsumo = 500;
+    ASSERT_NO_FATAL_FAILURE(RedQueCalcula(proyecto));
     Comando(pagina, ID_CALCULAR);
     ASSERT_EQ(proyecto.m_bCalculado, 1);
     if (!sgEstadoGFlag(0x8000)) Comando(pagina, ID_VER_TOOLTIPS);
@@ -410,15 +414,7 @@ TEST_F(Esquema, CalcularSetsTheCalculatedFlagAndKeepsAnEmptyIncidencesWindowHidd
 TEST_F(Esquema, CalcularOfANetworkThatComputesSetsTheCalculatedFlag) {
   EnLaPagina([&](CPropSheet&, CPageEsquema& pagina, CProntuario& proyecto) {
     ModalHookScope gancho([&](CWnd& dialogo) { static_cast<CDialog&>(dialogo).EndDialog(IDOK); });
-    auto* compresor = dynamic_cast<CElmCompresor*>(proyecto.BuscarElemento(Compresor(0, 0)));
-    ASSERT_NE(compresor, nullptr);
-    compresor->m_bValoresManuales = 1;
-    compresor->m_dCaudalAportado = 1000;
-    compresor->m_dPresionMaxima = 10;
-    ASSERT_GT(DibujarTramoTuberia(proyecto, {0, 0}, {5, 0}, kToleranciaTramo), 0);
-    auto* toma = dynamic_cast<CElmAparato*>(proyecto.BuscarElemento(sgSimbolo("KVRF_CONECTOR", 5.0, 0.0, 0.0, 1.0)));
-    ASSERT_NE(toma, nullptr);
-    toma->m_dConsumo = 500;
+    ASSERT_NO_FATAL_FAILURE(RedQueCalcula(proyecto));
     proyecto.m_bCalculado = 0;
     Comando(pagina, ID_CALCULAR);
     EXPECT_EQ(proyecto.m_bCalculado, 1);

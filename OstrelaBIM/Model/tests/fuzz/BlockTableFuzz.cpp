@@ -3,8 +3,6 @@
 // handle, a next handle above them and a root category, and from its second store on stores the
 // same bytes (a load names nameless parameter tables and repairs the category counter).
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "OstrelaBIM/Model/BlockTable.h"
@@ -24,22 +22,16 @@ bool Load(CBlockTable& table, const BYTE* data, std::size_t size) {
   });
 }
 
-void Check(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
-
 void CheckInvariants(const CBlockTable& table) {
-  Check(table.Categories().Find(table.Categories().GetRootId()) != nullptr, "a root category");
+  kv::test::CheckOrAbort(table.Categories().Find(table.Categories().GetRootId()) != nullptr, "a root category");
   for (const auto& [handle, block] : table.Blocks()) {
-    Check(block->GetHandle() == handle, "every block under its own handle");
-    Check(handle < table.GetNextHandle(), "a next handle above every block");
-    Check(table.FindBlockByName(block->GetName()) != nullptr, "every block found by its name");
+    kv::test::CheckOrAbort(block->GetHandle() == handle, "every block under its own handle");
+    kv::test::CheckOrAbort(handle < table.GetNextHandle(), "a next handle above every block");
+    kv::test::CheckOrAbort(table.FindBlockByName(block->GetName()) != nullptr, "every block found by its name");
   }
   std::vector<CCategory*> all;
   table.Categories().CollectAll(all);
-  Check(int(all.size()) <= table.Categories().GetCount(), "each category once in a walk");
+  kv::test::CheckOrAbort(int(all.size()) <= table.Categories().GetCount(), "each category once in a walk");
 }
 
 }  // namespace
@@ -49,17 +41,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   table.Reset();
   const std::vector<BYTE> before = Store(table);
   if (!Load(table, data, size)) {
-    Check(Store(table) == before, "a refused library changes nothing");
+    kv::test::CheckOrAbort(Store(table) == before, "a refused library changes nothing");
     return 0;
   }
   CheckInvariants(table);
   const std::vector<BYTE> first = Store(table);
   CBlockTable again;
-  Check(Load(again, first.data(), first.size()), "a stored library loads");
+  kv::test::CheckOrAbort(Load(again, first.data(), first.size()), "a stored library loads");
   CheckInvariants(again);
   const std::vector<BYTE> second = Store(again);
   CBlockTable third;
-  Check(Load(third, second.data(), second.size()), "a library stored again loads");
-  Check(Store(third) == second, "a library stored again stores the same bytes");
+  kv::test::CheckOrAbort(Load(third, second.data(), second.size()), "a library stored again loads");
+  kv::test::CheckOrAbort(Store(third) == second, "a library stored again stores the same bytes");
   return 0;
 }

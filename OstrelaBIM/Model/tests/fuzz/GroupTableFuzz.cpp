@@ -1,8 +1,6 @@
 // Any bytes as the group table's record in a model file: it reads whole or ends in the archive's
 // error with the table empty; a table that reads stores the same bytes again after a second load.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "OstrelaBIM/Model/GroupTable.h"
@@ -16,18 +14,7 @@ std::vector<BYTE> Store(CGroupTable& table) {
 }
 
 bool Load(CGroupTable& table, const std::vector<BYTE>& bytes) {
-  try {
-    kv::test::LoadBytes(bytes, [&](CArchive& ar) { table.Serialize(ar); });
-  } catch (CArchiveException&) {
-    return false;
-  }
-  return true;
-}
-
-void Check(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
+  return kv::test::TryLoadBytes(bytes.data(), bytes.size(), [&](CArchive& ar) { table.Serialize(ar); });
 }
 
 }  // namespace
@@ -35,12 +22,12 @@ void Check(bool condition, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CGroupTable table;
   if (!Load(table, std::vector<BYTE>(data, data + size))) {
-    Check(table.GetCount() == 0, "a failed load leaves no group");
+    kv::test::CheckOrAbort(table.GetCount() == 0, "a failed load leaves no group");
     return 0;
   }
   const std::vector<BYTE> first = Store(table);
   CGroupTable again;
-  Check(Load(again, first), "a stored table loads");
-  Check(Store(again) == first, "a loaded table stores the same bytes");
+  kv::test::CheckOrAbort(Load(again, first), "a stored table loads");
+  kv::test::CheckOrAbort(Store(again) == first, "a loaded table stores the same bytes");
   return 0;
 }

@@ -2,8 +2,6 @@
 // error, and either way the table keeps a current and a node layer among its layers, and every
 // entity knows its layer; a table that reads stores and loads, and from then on stores the same bytes.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "OstrelaBIM/Model/LayerTable.h"
@@ -17,34 +15,23 @@ std::vector<BYTE> Store(CLayerTable& table) {
 }
 
 bool Load(CLayerTable& table, const BYTE* data, std::size_t size) {
-  try {
-    kv::test::LoadBytes(std::vector<BYTE>(data, data + size), [&](CArchive& ar) { table.Serialize(ar); });
-  } catch (CArchiveException&) {
-    return false;
-  }
-  return true;
-}
-
-void Check(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
+  return kv::test::TryLoadBytes(data, size, [&](CArchive& ar) { table.Serialize(ar); });
 }
 
 void CheckInvariants(const CLayerTable& table) {
   const CLayer* current = table.GetCurrentLayer();
-  Check(current && table.FindLayer(current->GetHandle()) == current, "a current layer of the table");
+  kv::test::CheckOrAbort(current && table.FindLayer(current->GetHandle()) == current, "a current layer of the table");
   const CNodeLayer* node = table.GetNodeLayer();
-  Check(node && table.FindLayer(node->GetHandle()) == node, "a node layer of the table");
+  kv::test::CheckOrAbort(node && table.FindLayer(node->GetHandle()) == node, "a node layer of the table");
   CObArray layers;
   table.ListLayers(layers);
   for (INT_PTR i = 0; i < layers.GetSize(); ++i) {
     auto* layer = static_cast<CLayer*>(layers[i]);
-    Check(table.FindLayer(layer->GetHandle()) == layer, "every layer under its own handle");
+    kv::test::CheckOrAbort(table.FindLayer(layer->GetHandle()) == layer, "every layer under its own handle");
     CPtrArray entities;
     layer->GetEntities(entities);
     for (INT_PTR k = 0; k < entities.GetSize(); ++k)
-      Check(static_cast<CEntity*>(entities[k])->GetOwner() == layer, "every entity knows its layer");
+      kv::test::CheckOrAbort(static_cast<CEntity*>(entities[k])->GetOwner() == layer, "every entity knows its layer");
   }
 }
 
@@ -59,11 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // record is compared from its second store on.
   const std::vector<BYTE> first = Store(table);
   CLayerTable again;
-  Check(Load(again, first.data(), first.size()), "a stored table loads");
+  kv::test::CheckOrAbort(Load(again, first.data(), first.size()), "a stored table loads");
   CheckInvariants(again);
   const std::vector<BYTE> second = Store(again);
   CLayerTable third;
-  Check(Load(third, second.data(), second.size()), "a table stored again loads");
-  Check(Store(third) == second, "a table stored again stores the same bytes");
+  kv::test::CheckOrAbort(Load(third, second.data(), second.size()), "a table stored again loads");
+  kv::test::CheckOrAbort(Store(third) == second, "a table stored again stores the same bytes");
   return 0;
 }

@@ -3,8 +3,6 @@
 // same bytes.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "OstrelaBIM/Render/IGPane.h"
@@ -20,25 +18,19 @@ bool Load(CIGPane& pane, const BYTE* data, std::size_t size) {
   return kv::test::TryLoadBytes(data, size, [&](CArchive& ar) { pane.Serialize(ar); });
 }
 
-void Check(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   CIGPane pane;
   if (!Load(pane, data, size)) return 0;
   const CZoom* zoom = pane.CurrentZoom();
-  Check(zoom && pane.ZoomCount() == 1, "the history keeps one zoom");
-  Check(std::isfinite(zoom->m_height) && zoom->m_height > 0, "a zoom height that shows something");
-  Check(std::isfinite(zoom->m_depth) && zoom->m_depth > 0, "a zoom depth that shows something");
-  Check(!(pane.GetFlags() & kPaneTransient), "the transient bit cleared");
+  kv::test::CheckOrAbort(zoom && pane.ZoomCount() == 1, "the history keeps one zoom");
+  kv::test::CheckOrAbort(std::isfinite(zoom->m_height) && zoom->m_height > 0, "a zoom height that shows something");
+  kv::test::CheckOrAbort(std::isfinite(zoom->m_depth) && zoom->m_depth > 0, "a zoom depth that shows something");
+  kv::test::CheckOrAbort(!(pane.GetFlags() & kPaneTransient), "the transient bit cleared");
   const std::vector<BYTE> first = Store(pane);
   CIGPane again;
-  Check(Load(again, first.data(), first.size()), "a stored pane loads");
-  Check(Store(again) == first, "a stored pane stores the same bytes again");
+  kv::test::CheckOrAbort(Load(again, first.data(), first.size()), "a stored pane loads");
+  kv::test::CheckOrAbort(Store(again) == first, "a stored pane stores the same bytes again");
   return 0;
 }
