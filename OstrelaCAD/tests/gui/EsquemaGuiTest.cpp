@@ -451,12 +451,17 @@ TEST_F(GuiEsquemaTest, TheTreeEditsADoubleClickedItemAndTipsItsListing) {
     const wxPoint sobre = NombreEnArbol(arbol, primero);
     raton.MouseMove(sobre.x + 2, sobre.y + 2);
     kv::WaitForIdle();
+    const auto consejo = [&] { return CString::FromUtf8(widget->GetToolTipText().utf8_string()); };
     raton.MouseMove(NombreEnArbol(arbol, enlace));
-    kv::WaitForIdle();
-    raton.MouseMove(sobre);
+    kv::WaitUntil([&] { return consejo().Find("Enlace") >= 0; });
     CString listado = pagina.m_esquema.DameListadoItem(item1->DameId());
     listado.Replace("\r\n", "\n");
-    kv::WaitUntil([&] { return CString::FromUtf8(widget->GetToolTipText().utf8_string()) == listado; });
+    // The hand rests over the item as a user's does, a pixel either way, until its tip follows.
+    int paso = 0;
+    kv::WaitUntil([&] {
+      raton.MouseMove(sobre.x + paso++ % 2, sobre.y);
+      return consejo() == listado;
+    });
     EXPECT_STREQ(CString::FromUtf8(widget->GetToolTipText().utf8_string()).GetString(), listado.GetString());
     hoja.PressButton(PSBTN_CANCEL);
   });
