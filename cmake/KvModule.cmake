@@ -215,13 +215,17 @@ endfunction()
 # kv::InitProcessLocale as Platform/Core/tests/TestMain.cpp does). OWN_PROGRAM_FOLDER: the tests
 # write beside their program, so each run starts a hard link of the binary in its test home
 # (the program's folder is the one it was started from), the libraries found in build/bin.
-# SHARDS n splits each run into n tests (kv_add_test).
+# SHARDS n splits each run into n tests (kv_add_test). Every binary links PlatformTestHome, which
+# keeps a binary started by hand out of the user's home, and compiles its own sources with line
+# tables only.
 function(kv_add_tests name)
   cmake_parse_arguments(ARG "NO_MAIN;OWN_PROGRAM_FOLDER" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   set(target ${name}Tests)
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock PlatformTestHome)
+  # Backtraces keep files and lines; most of the build folder's size was the tests' debug information.
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-g1>)
   kv_add_version_record(${target})
   if(NOT ARG_NO_MAIN)
     target_link_libraries(${target} PRIVATE PlatformTestMain)
