@@ -217,17 +217,6 @@ bool CEntity::GetExtents(int, const CMat4x4& m, double extents[6]) const {
 
 bool CEntity::HitTestScreen(int, POINT point) const { return m_box.HitTestScreen(point, 0); }
 
-bool CEntity::IsInsideRect(int, const RECT& rect) const {
-  CVector corners[8];
-  m_box.GetCorners(corners);
-  for (const CVector& corner : corners) {
-    POINT p{};
-    corner.ProjectToScreen(p);
-    if (p.x < rect.left || p.x > rect.right || p.y < rect.top || p.y > rect.bottom) return false;
-  }
-  return true;
-}
-
 bool CEntity::IsLargerOnScreen(const int* pixels) const {
   if (*pixels == 0) return true;
   const CVector centre = m_box.GetCenter();

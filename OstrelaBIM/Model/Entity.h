@@ -5,6 +5,7 @@
 // of every entity's archive record. The kinds derive from it and override what concerns them.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "OstrelaBIM/Geometry/BoundingCube.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
@@ -20,6 +21,8 @@ class C2DPolygonUnion;
 class CPlane;
 struct CTrimCut;
 class IDrawBatch;
+class ISkyFaceSink;
+struct ObstacleView;
 
 using CColorMap = CMap<short, short, short, short>;
 
@@ -226,7 +229,8 @@ class CEntity : public CObject {
   virtual void CollectColor(CColorMap& colors) const;
   virtual void CollectColorOf(CColorMap& colors, short color) const;
   virtual bool IsInMainDocument() const;
-  virtual bool IsShadowedByMainDocument() const { return false; }
+  // The main document's entity of its handle plus 0x8000000 is synchronised and the same as this.
+  virtual bool IsShadowedByMainDocument() const;
   virtual int IsSameAs(const CEntity& other) const;
   // Visible, and of the main document or standing for none of its entities.
   virtual bool IsDrawable() const;
@@ -266,7 +270,47 @@ class CEntity : public CObject {
   virtual void FreeRenderArrays();
   virtual void FreeContour();
   virtual int BuildRenderArrays() { return 0; }
+  // BuildRenderArrays, the rings then taken through the matrix when there is one.
+  int BuildRenderArraysThrough(const CMat4x4* m);
+  // The rings the last BuildRenderArrays filled (null when it filled none).
+  const CVector* GetBaseOutline() const { return m_baseOutline.get(); }
+  const CVector* GetTopOutline() const { return m_topOutline.get(); }
   virtual int BuildContour() { return 0; }
+  // Bodies of the queries below in EntityQueries.cpp and EntityObstacles.cpp.
+  // Whether the entity belongs to one of the storeys (floor and ceiling levels plus offsets).
+  virtual int FindBuildingStoreys(const double* floors, const double* ceilings, int count, double floorOffset,
+                                  double ceilingOffset, int flags) const;
+  virtual int HasVertex(const CVector& point) const;
+  // 1 when the point is a vertex of this and of another entity.
+  virtual int SharesVertex(const CEntity& other, const CVector& point) const;
+  // x, y, z of at most `maximum` points; false without points.
+  virtual bool GetPoints(double* xyz, int maximum) const;
+  // The centres of the cells of a strip from origin to end, `width` along side (not normalised)
+  // shifted by offset, row by row along the strip; the number of points (0 for a null strip).
+  virtual int DiscretizeStrip(const CVector& origin, const CVector& end, const CVector& side, double offset,
+                              double width, double cell, std::vector<CVector>& out) const;
+  // `in` followed by "_O%05d" of the local X axis' direction, so differently turned copies of
+  // one definition get different names.
+  virtual CString& AppendOrientationCode(CString& out, const CString& in) const;
+  // The faces that look upwards, to the solar analyses' sink. Returns 1.
+  virtual int CollectSkyFaces(ISkyFaceSink& sink, const CMat4x4* m, int extra);
+  virtual int CollectSkyFacesOf(ISkyFaceSink& sink, const CVector* base, const CVector* top, int count, int handle,
+                                short colour, int extra) const;
+  // At least two points lie less than 89 degrees off the direction, all farther than the minimum.
+  virtual int IsObstacleFrom(const CVector& observer, const CVector& direction, double minimumDistance,
+                             const CVector* points, int count) const;
+  // Divides the render rings' long segments; the new render point count.
+  virtual int DensifyRenderArrays(double maximumLength);
+  // The outline (or the rings and sides) as seen from the observer, in azimuth and elevation, to
+  // the view's callback; 0 when the entity is no obstacle from there.
+  virtual int ProjectContourAsObstacle(const ObstacleView& view, int contourArgument);
+  virtual int ProjectAsObstacle(const ObstacleView& view, int buildArgument);
+  virtual int ProjectAsObstacleEx(const ObstacleView& view, int contourArgument);
+  // The middle of the box's top face.
+  virtual void GetLabelPoint(CVector& out) const;
+  virtual int DeleteLabelObject();
+  // A textured entity's texture factor divided by the scale's length. Returns 1.
+  virtual int ScaleTextureFactor(const CVector& scale);
   virtual bool IsParametric() const { return true; }
   virtual int GetParameterCount() const { return 0; }
   virtual bool IsLineKindD() const { return false; }

@@ -7,6 +7,7 @@
 #include "Platform/Core/String.h"
 
 class CBlockTable;
+class CEntity;
 
 // The model archive's version (stored value / 100) written by this build.
 inline constexpr int kModelArchiveVersion = 12;
@@ -29,6 +30,11 @@ class IModelDocument {
   // The pane (0 to 2) the user works in.
   virtual int GetActivePane() const = 0;
   virtual const CBlockTable* GetBlockTable() const = 0;
+  // The main document's entity of a handle, for an associated document; none by default.
+  virtual CEntity* FindMainDocumentEntity(int handle) const {
+    (void)handle;
+    return nullptr;
+  }
 
   // Host events. A layer's calculation flag changed (5): its entities' handles and the new state.
   virtual void FireLayerCalculationChanged(const int* handles, int count, int state) = 0;
