@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Render/GlCapabilities.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
+#include "OstrelaBIM/Render/ViewAnimation.h"
 #include "OstrelaBIM/Render/ViewDocument.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
 #include "Platform/Ui/Gl/GlCanvas.h"
@@ -40,16 +41,42 @@ bool FindCanvasMultisampleFormat(HDC dc, PIXELFORMATDESCRIPTOR& descriptor) {
 
 IMPLEMENT_DYNCREATE(CIGView, CView)
 
+namespace {
+// Registered once per process, when the control loads.
+const UINT s_mouse3DMessage = kv::mouse3d::DeviceMessage();
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CIGView, CView)
   ON_WM_CREATE()
   ON_WM_DESTROY()
   ON_WM_SIZE()
   ON_WM_ERASEBKGND()
+  ON_WM_TIMER()
+  ON_WM_MOUSEMOVE()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_LBUTTONDBLCLK()
+  ON_WM_RBUTTONDOWN()
+  ON_WM_RBUTTONUP()
+  ON_WM_MBUTTONDOWN()
+  ON_WM_MBUTTONUP()
+  ON_WM_MBUTTONDBLCLK()
+  ON_WM_MOUSEWHEEL()
+  ON_WM_CONTEXTMENU()
+  ON_WM_KEYDOWN()
+  ON_WM_KEYUP()
+  ON_WM_SETCURSOR()
+  ON_MESSAGE(WM_MENUSELECT, &CIGView::OnMenuSelect)
+  ON_REGISTERED_MESSAGE(s_mouse3DMessage, &CIGView::On3DMouseEvent)
 END_MESSAGE_MAP()
 
-CIGView::CIGView() = default;
+CIGView::CIGView() : m_animation(std::make_unique<CViewAnimation>()) {}
 
-CIGView::~CIGView() { DestroyOpenGL(); }
+CIGView::~CIGView() {
+  // A playback cut short leaves no camera path hidden.
+  ShowSourceCameraPaths();
+  DestroyOpenGL();
+}
 
 BOOL CIGView::PreCreateWindow(CREATESTRUCT& cs) {
   cs.style |= WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
@@ -173,6 +200,10 @@ void CIGView::SetPane(CIGPane* pane, short index) {
 }
 
 void CIGView::OnDestroy() {
+  StopAnimation();
+  ShowSourceCameraPaths();
+  m_animation->cameraPaths.clear();  // shown once
+  if (m_animation->orbiting) ToggleOrbitAnimation();
   kv::mouse3d::CloseDevice(m_3dMouse);
   m_3dMouse = nullptr;
   DestroyOpenGL();

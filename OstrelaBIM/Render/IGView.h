@@ -16,8 +16,18 @@
 #include "Platform/Gl/Wgl.h"
 #include "Platform/Ui/View.h"
 
+class CBoundingCube;
+class CEntity;
 class CIGPane;
+class CQuaternion;
+class CVector;
 class CViewDocument;
+struct CViewAnimation;
+
+// Motion values of a 3D mouse: translations and rotations about the device's axes.
+struct Mouse3DMotion {
+  long tx = 0, ty = 0, tz = 0, rx = 0, ry = 0, rz = 0;
+};
 
 // Where the frames of a recording go: the rectangle of the view it captures (in GL window
 // coordinates, origin lower left) and each frame's rows, bottom-up, as 24-bit BGR.
@@ -80,6 +90,89 @@ class CIGView : public CView {
   // The 3D mouse of the view: false (and no device) when no driver answers.
   bool Open3DMouse();
   bool Has3DMouse() const { return m_3dMouse != nullptr; }
+  void On3DMouseMotion(const Mouse3DMotion& motion);
+  void On3DMouseButton(int code);
+
+  // ---- Input (IGViewInput.cpp): mouse and keys go to the document's current tool; the middle
+  // button and Ctrl-clicks to its dynamic-view tool; the clipping box and the view-point icon take
+  // the mouse first when they are under it.
+  void OnMouseMove(UINT flags, CPoint point);
+  void OnLButtonDown(UINT flags, CPoint point);
+  void OnLButtonUp(UINT flags, CPoint point);
+  void OnLButtonDblClk(UINT flags, CPoint point);
+  void OnRButtonDown(UINT flags, CPoint point);
+  void OnRButtonUp(UINT flags, CPoint point);
+  void OnMButtonDown(UINT flags, CPoint point);
+  void OnMButtonUp(UINT flags, CPoint point);
+  void OnMButtonDblClk(UINT flags, CPoint point);
+  // The point in screen coordinates, as the message gives it.
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+  void OnContextMenu(CWnd* window, CPoint point);
+  void OnKeyDown(UINT key, UINT repeat, UINT flags);
+  void OnKeyUp(UINT key, UINT repeat, UINT flags);
+  LRESULT OnMenuSelect(WPARAM wParam, LPARAM lParam);
+  BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+  // The cursor again for where the pointer is now.
+  void RefreshCursor();
+  // The group-cursor id the view shows now.
+  int ChooseCursorId() const;
+  // The handler of "SpaceWareMessage00". Returns 1.
+  LRESULT On3DMouseEvent(WPARAM wParam, LPARAM lParam);
+  // Makes a cursor of a group-cursor id of the control; the control installs it.
+  using CursorLoader = HCURSOR (*)(int id);
+  static CursorLoader& ViewCursorLoader();
+
+  // ---- Picking. The number of hit records (negative when the buffer overflowed) of the entities
+  // the document draws with names for the pick kind in a window around the point.
+  int PickEntities(unsigned* buffer, int size, POINT point, int width, int height, int kind);
+  // The entity nearest to the eye under the point; false when there is none.
+  bool PickNearestEntity(POINT point, int& handle);
+
+  // ---- Navigation of the current pane (IGViewNavigation.cpp). Immediate changes repaint; the
+  // animated ones return at once, refused while another animation runs.
+  void MoveForward(double distance);
+  void MoveSideways(double distance, double height);
+  void TurnAndMoveForward(double pitch, double yaw, double distance);
+  void SetPitch(double angle);
+  void SetFieldOfView(double degrees);
+  void ResetObserver();
+  void SetPerspectiveMode(bool on);
+  void RotateView(double pitch, double yaw, bool animate);
+  void PushZoom(double dx, double dy, double factor);
+  void ZoomIn(double f) { PushZoom(0, 0, 1 - f); }
+  void ZoomOut(double f) { PushZoom(0, 0, 1 + f); }
+  void ZoomPrevious();
+  bool GetZoomHeight(double& height) const;
+  // Kinds 0 previous, 1 and 2 extents, 3 in, 4 out, 5 selection; 0 for any other kind.
+  int DoZoom(int kind);
+  // endActions: kEndZoomToSelection, kEndZoomAroundPoint (a square of endWidth around point).
+  void RotateCameraTo(const CQuaternion& q, int endActions, const CVector* point, double endWidth);
+  void FlyTo(const CVector& point, const CQuaternion& q);
+  // 0 when the zoom is already there.
+  int AnimateZoomTo(const CVector& centre, double height, double depth);
+  // box: x min, x max, y min, y max, z min, z max in eye coordinates.
+  int ZoomToBox(double box[6]);
+  void ZoomAt(double dx, double dy, double factor);
+  // A rectangle of window pixels.
+  void ZoomWindow(POINT corner1, POINT corner2);
+  int ZoomExtents();
+  int ZoomToSelection();
+  void ZoomToBoundingCube(const CBoundingCube& box);
+  void CenterOnBox(const CBoundingCube& box);
+  int ZoomToSelectionOrAll();
+  void ShowPredefinedView(int index, int zoomAfter);
+  void ViewAlongNormal(const CVector& normal);
+  void ToggleOrbitAnimation();
+  bool PlayCameraPaths(const std::vector<CEntity*>& entities);
+  int FlyToPoint(const CVector& point);
+  void StopAnimation();
+  void ExtendZoomDepthToModel();
+  void OnTimer(UINT_PTR id);
+  // "NavStepsCount": the steps of the turn, flight and zoom animations.
+  void SetNavigationSteps(int steps) { m_navigationSteps = steps; }
+  // The running animation's timer (1001 to 1004), 0 when none runs.
+  UINT AnimationTimer() const;
+  bool IsOrbiting() const;
 
   HGLRC RenderingContext() const { return m_context ? m_context->Handle() : nullptr; }
   HDC DeviceContext() const { return m_dc; }
@@ -115,8 +208,27 @@ class CIGView : public CView {
   void DrawScene(int flag);
   void CaptureVideoFrame();
 
+  // The animation's timer, started on the window when there is one.
+  void StartTimer(UINT id, UINT elapse);
+  void StopTimer(UINT id);
+  // Guarded: the pane's model view again, then repaint.
+  void ReloadModelView();
+  void ReloadProjection();
+  int AnimationStepCount() const { return m_navigationSteps > 1 ? m_navigationSteps : 1; }
+  // The pane index whose flags the selection's box honours.
+  int SelectionPaneIndex() const;
+  void RotationTick();
+  void FlightTick();
+  void ZoomTick();
+  void OrbitTick();
+  void CameraPathTick();
+  // The source paths of the copies being played shown again.
+  void ShowSourceCameraPaths();
+
   // The control's profile: the OpenGL settings and the driver strings.
   kv::Profile m_profile{"Ostrela", "OstrelaBIM"};
+  std::unique_ptr<CViewAnimation> m_animation;
+  int m_navigationSteps = 12;
   CIGView* m_activeView = nullptr;
   CIGPane* m_pane = nullptr;
   short m_paneIndex = 0;

@@ -1,6 +1,10 @@
 #pragma once
 // What the 3D view and its frame read of the model document, which implements it: the panes, the
-// scene, the lights and the current tool's cursor. The view never includes the document itself.
+// scene, the lights, the boxes the zooms fit, the tools that get the input and the names picking
+// draws. The view never includes the document itself.
+#include <memory>
+
+#include "OstrelaBIM/Model/Entity.h"
 #include "Platform/Core/Geometry.h"
 #include "Platform/Ui/Document.h"
 
@@ -8,6 +12,7 @@ class CFrameWnd;
 class CIGPane;
 class CIGView;
 class CWnd;
+class IViewTool;
 
 class CViewDocument : public CDocument {
  public:
@@ -40,4 +45,72 @@ class CViewDocument : public CDocument {
   virtual void ReleaseViewResources() {}
   // The graphics-tools panel shows the document's state after a frame.
   virtual void RefreshGraphicsTools() {}
+
+  // ---- Navigation. Boxes are x min, x max, y min, y max, z min, z max through the matrix.
+  virtual bool HasSelection() const { return false; }
+  // The entities shown in the pane; false when there are none.
+  virtual bool GetModelExtents(const CMat4x4& m, int paneIndex, double box[6]) {
+    (void)m, (void)paneIndex, (void)box;
+    return false;
+  }
+  virtual bool GetSelectionExtents(const CMat4x4& m, int paneIndex, double box[6]) {
+    (void)m, (void)paneIndex, (void)box;
+    return false;
+  }
+  // The centre of the first selected entity's box, the selection then cleared; false without one.
+  virtual bool TakeOrbitCentre(CVector& centre) {
+    (void)centre;
+    return false;
+  }
+  // An entity of the main document's layers by handle.
+  virtual CEntity* FindEntity(int handle) {
+    (void)handle;
+    return nullptr;
+  }
+  // A camera path from the observer, first along the line of sight, to the target; none when the
+  // document cannot build one.
+  virtual std::unique_ptr<CEntity> BuildFlightPath(const CVector& observer, const CVector& sight,
+                                                   const CVector& target) {
+    (void)observer, (void)sight, (void)target;
+    return nullptr;
+  }
+  // Runs one of the document's commands for the view.
+  virtual void ExecuteCommand(UINT command, CIGView& view) {
+    (void)command, (void)view;
+  }
+  // Zoom all from the first isometric view (perspective panes).
+  virtual void ZoomAllFromIsometric(CIGView& view) { (void)view; }
+  // The globe view shows the whole earth again.
+  virtual void ResetGlobeExtent() {}
+  // The document advances the animation time of the solar-system view.
+  virtual void AdvanceAnimationTime() {}
+
+  // ---- Input
+  // The tool that gets the mouse and the keyboard; may be none.
+  virtual IViewTool* GetCurrentTool() { return nullptr; }
+  // The tool with number 1, which gets the middle button and Ctrl-clicks.
+  virtual IViewTool* GetDynamicViewTool() { return nullptr; }
+  virtual bool HasDocFlags(DWORD flags) const {
+    (void)flags;
+    return false;
+  }
+  // Event 70 to the host, which may clear the answer (preset to TRUE) to keep the click from the
+  // tool; false when the document knows no control window to fire it through.
+  virtual bool FireRightClick(int x, int y, short paneIndex, short toolNumber, BOOL& answer) {
+    (void)x, (void)y, (void)paneIndex, (void)toolNumber, (void)answer;
+    return false;
+  }
+  virtual void SetPredefinedView(int paneIndex, int view, int options) {
+    (void)paneIndex, (void)view, (void)options;
+  }
+  // The cursor id of the present snap mode for a tool's cursor.
+  virtual int GetSnapCursorId(int toolCursorId) const { return toolCursorId; }
+  // Draws the entities with their handles as GL names for pick kinds 2 to 5.
+  virtual void DrawNamed(CIGView& view, int pickKind) {
+    (void)view, (void)pickKind;
+  }
+  // Starts or stops recording the view.
+  virtual void ToggleVideoRecording(CIGView& view) { (void)view; }
+  // The tool-tip window the view relays its mouse moves to; none by default.
+  virtual HWND GetToolTipWindow() const { return nullptr; }
 };
