@@ -111,6 +111,7 @@ class CIGView : public CView {
   void OnKeyDown(UINT key, UINT repeat, UINT flags);
   void OnKeyUp(UINT key, UINT repeat, UINT flags);
   LRESULT OnMenuSelect(WPARAM wParam, LPARAM lParam);
+  void OnInitMenuPopup(CMenu* popup, UINT index, BOOL systemMenu);
   BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
   // The cursor again for where the pointer is now.
   void RefreshCursor();

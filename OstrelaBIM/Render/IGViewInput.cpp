@@ -19,6 +19,7 @@
 #include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Mouse3D.h"
+#include "Platform/Ui/PopupMenuCmdUI.h"
 
 namespace {
 
@@ -202,6 +203,10 @@ LRESULT CIGView::OnMenuSelect(WPARAM wParam, LPARAM lParam) {
     tool->OnMenuSelect(*this, LOWORD(wParam), HIWORD(wParam), CMenu::FromHandle(reinterpret_cast<HMENU>(lParam)));
   return 0;
 }
+
+// The tools' context menus show the commands' states for the view; a command without a handler is
+// disabled.
+void CIGView::OnInitMenuPopup(CMenu* popup, UINT, BOOL systemMenu) { UpdatePopupMenuCmdUI(this, popup, systemMenu); }
 
 // ---- Cursor
 

@@ -11,6 +11,7 @@
 #include "OstrelaBIM/Render/ViewPointIcon.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gl/OffscreenContext.h"
+#include "Platform/Ui/Menu.h"
 #include "TempConfigHome.h"
 #include "ViewTestDocument.h"
 
@@ -156,4 +157,37 @@ TEST_F(IGViewInput, PickingManyOverlappingEntitiesOverflowsNothing) {
   EXPECT_EQ(handle, 399);
   unsigned ignored[16];
   EXPECT_EQ(m_view.PickEntities(ignored, 16, POINT{160, 120}, 10, 10, 1), 0);  // a kind that draws nothing
+}
+
+TEST_F(IGViewInput, ContextMenusShowTheViewsCommandStates) {
+  CMenu popup;
+  ASSERT_TRUE(popup.CreatePopupMenu());
+  popup.AppendMenu(MF_STRING, 12345, "Sin manejador");
+  popup.AppendMenu(MF_STRING, 0xF060, "Cerrar");
+  m_view.OnInitMenuPopup(&popup, 0, FALSE);
+  EXPECT_TRUE(popup.GetMenuState(12345, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_FALSE(popup.GetMenuState(0xF060, MF_BYCOMMAND) & MF_GRAYED);  // system commands stay
+  m_view.OnMenuSelect(MAKEWPARAM(12345, 0), 0);
+  EXPECT_EQ(m_tool.calls, (Calls{"select"}));
+  EXPECT_EQ(m_tool.values[0], 12345u);
+}
+
+TEST_F(IGViewInput, MouseMovesReachTheToolTipsUnlessCtrlIsHeld) {
+  class CToolTips : public CWnd {
+   public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+      if (message == WM_USER + 7) ++relays;  // the tool tip's relay of a mouse message
+      return CWnd::WindowProc(message, wParam, lParam);
+    }
+    int relays = 0;
+  } tips;
+  ASSERT_TRUE(tips.CreateEx(0, "Tips", "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+  m_document.toolTips = tips.GetSafeHwnd();
+  m_view.OnMouseMove(0, CPoint(5, 5));
+  EXPECT_EQ(tips.relays, 0);  // the document's tool tips are off
+  m_document.docFlags = 0x8;
+  m_view.OnMouseMove(0, CPoint(5, 5));
+  m_view.OnMouseMove(MK_CONTROL, CPoint(6, 6));
+  EXPECT_EQ(tips.relays, 1);
+  tips.DestroyWindow();
 }

@@ -79,6 +79,7 @@ class CNavigationDocument : public CViewDocument {
   }
   void SetPredefinedView(int, int view, int) override { predefinedViews.push_back(view); }
   void ToggleVideoRecording(CIGView&) override { ++videoToggles; }
+  HWND GetToolTipWindow() const override { return toolTips; }
   // Unit squares around the origin at the entities' z, named by their handles, in handle order.
   void DrawNamed(CIGView&, int) override {
     for (const auto& [handle, z] : namedSquares) {
@@ -101,6 +102,7 @@ class CNavigationDocument : public CViewDocument {
   BOOL hostAnswer = TRUE;
   int rightClicksFired = 0;
   int videoToggles = 0;
+  HWND toolTips = nullptr;
   std::vector<int> predefinedViews;
 
  private:
