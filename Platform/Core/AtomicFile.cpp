@@ -40,6 +40,20 @@ int WriteAll(int fd, const BYTE* data, std::size_t count) {
   return 0;
 }
 
+// The same at an offset, leaving the file's position where it is.
+int WriteAllAt(int fd, const BYTE* data, std::size_t count, off_t offset) {
+  while (count) {
+    const ssize_t put = ::pwrite(fd, data, count, offset);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return errno;
+    if (put == 0) return ENOSPC;
+    data += put;
+    count -= std::size_t(put);
+    offset += put;
+  }
+  return 0;
+}
+
 }  // namespace
 
 // The thread that writes the pieces handed over, in order, and has the disk take them as it goes.
@@ -163,6 +177,10 @@ void AtomicFileWriter::HandOver() {
   writer.wake.notify_one();
 }
 
+void AtomicFileWriter::RewriteAt(std::uint64_t offset, std::vector<BYTE> bytes) {
+  m_rewrites.emplace_back(offset, std::move(bytes));
+}
+
 bool AtomicFileWriter::Commit() {
   if (m_fd < 0) {
     Fail(EBADF);
@@ -176,6 +194,9 @@ bool AtomicFileWriter::Commit() {
     Fail(WriteAll(m_fd, m_piece.data(), m_piece.size()));
   }
   m_piece = {};
+  for (const auto& [offset, bytes] : m_rewrites)
+    if (!m_error) Fail(WriteAllAt(m_fd, bytes.data(), bytes.size(), off_t(offset)));
+  m_rewrites.clear();
   // The data and the size that reaches it are all the rename needs on the disk.
   if (!m_error && ::fdatasync(m_fd) != 0) Fail(errno);
   if (::close(m_fd) != 0) Fail(errno);

@@ -3,8 +3,10 @@
 // so a reader sees the old file or the new one, never half of it; its bytes are on the disk before
 // the rename, so a crash leaves one of the two whole.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Core/File.h"
@@ -25,6 +27,9 @@ class AtomicFileWriter {
   // Large files are written by a thread of their own while the caller produces the rest, and the
   // disk is made to take each part as it comes: the flush before the rename waits for little.
   bool Write(const void* bytes, std::size_t count);
+  // Replaces bytes already written at an offset from the start (a header whose counts are known
+  // only at the end); done by Commit once everything is written, before the flush.
+  void RewriteAt(std::uint64_t offset, std::vector<BYTE> bytes);
   // Flushes to the disk and renames the file over the path; false (old file kept) on any failure,
   // an earlier failed Write included. The replaced file is let go by the closing thread
   // (BackgroundClose.h), which frees its blocks.
@@ -43,6 +48,7 @@ class AtomicFileWriter {
   int m_error = 0;
   std::vector<BYTE> m_piece;  // bytes not handed over yet
   std::unique_ptr<Writer> m_writer;  // from the first full piece on
+  std::vector<std::pair<std::uint64_t, std::vector<BYTE>>> m_rewrites;
 };
 
 }  // namespace kv

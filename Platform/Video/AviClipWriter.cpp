@@ -3,42 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Platform/Video/RiffWriter.h"
+
 namespace kv {
 namespace {
-
-constexpr std::uint32_t kKeyFrame = 0x10;  // AVIIF_KEYFRAME
-constexpr std::uint32_t kHasIndex = 0x10;  // AVIF_HASINDEX
-
-class RiffWriter {
- public:
-  void Tag(const char* tag) { m_bytes.insert(m_bytes.end(), tag, tag + 4); }
-  void U32(std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) m_bytes.push_back(static_cast<unsigned char>(value >> shift));
-  }
-  void U16(std::uint16_t value) {
-    m_bytes.push_back(static_cast<unsigned char>(value));
-    m_bytes.push_back(static_cast<unsigned char>(value >> 8));
-  }
-  void Bytes(std::span<const unsigned char> bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
-  // Opens a chunk (or a list with its kind) and answers where its size goes.
-  std::size_t Open(const char* tag, const char* kind = nullptr) {
-    Tag(tag);
-    const std::size_t at = m_bytes.size();
-    U32(0);
-    if (kind) Tag(kind);
-    return at;
-  }
-  void Close(std::size_t sizeAt) {
-    const std::uint32_t size = std::uint32_t(m_bytes.size() - sizeAt - 4);
-    for (int i = 0; i < 4; ++i) m_bytes[sizeAt + i] = static_cast<unsigned char>(size >> (8 * i));
-    if (size & 1) m_bytes.push_back(0);
-  }
-  std::size_t Size() const { return m_bytes.size(); }
-  std::vector<unsigned char> Take() { return std::move(m_bytes); }
-
- private:
-  std::vector<unsigned char> m_bytes;
-};
 
 std::uint32_t LargestFrame(const AviStream& stream) {
   std::size_t largest = 0;
@@ -46,31 +14,19 @@ std::uint32_t LargestFrame(const AviStream& stream) {
   return std::uint32_t(largest);
 }
 
-void WriteHeaders(RiffWriter& out, const AviStream& stream) {
-  const std::size_t hdrl = out.Open("LIST", "hdrl");
-  const std::size_t avih = out.Open("avih");
-  for (std::uint32_t value : {stream.microsecondsPerFrame, 0u, 0u, kHasIndex, std::uint32_t(stream.frames.size()), 0u, 1u,
-                              LargestFrame(stream), std::uint32_t(stream.width), std::uint32_t(stream.height), 0u, 0u, 0u, 0u})
-    out.U32(value);
-  out.Close(avih);
-  const std::size_t strl = out.Open("LIST", "strl");
-  const std::size_t strh = out.Open("strh");
-  out.Tag("vids");
-  out.Tag(stream.compression == kAviRle8 ? "mrle" : "DIB ");
-  for (std::uint32_t value : {0u, 0u, 0u, stream.microsecondsPerFrame, 1000000u, 0u, std::uint32_t(stream.frames.size()),
-                              LargestFrame(stream), ~0u, 0u})
-    out.U32(value);
-  for (int side : {0, 0, stream.width, stream.height}) out.U16(std::uint16_t(side));
-  out.Close(strh);
-  const std::size_t strf = out.Open("strf");
-  for (std::uint32_t value : {40u, std::uint32_t(stream.width), std::uint32_t(stream.height)}) out.U32(value);
-  out.U16(1);
-  out.U16(std::uint16_t(stream.bitCount));
-  for (std::uint32_t value : {stream.compression, 0u, 0u, 0u, std::uint32_t(stream.palette.size()), 0u}) out.U32(value);
-  for (std::uint32_t colour : stream.palette) out.U32(colour);
-  out.Close(strf);
-  out.Close(strl);
-  out.Close(hdrl);
+AviHeader ClipHeader(const AviStream& stream) {
+  AviHeader header;
+  header.width = stream.width;
+  header.height = stream.height;
+  header.bitCount = stream.bitCount;
+  header.compression = stream.compression;
+  header.handler = stream.compression == kAviRle8 ? "mrle" : "DIB ";
+  header.scale = stream.microsecondsPerFrame;
+  header.rate = 1000000;
+  header.firstRiffFrames = header.totalFrames = std::uint32_t(stream.frames.size());
+  header.largestFrame = LargestFrame(stream);
+  header.palette = stream.palette;
+  return header;
 }
 
 }  // namespace
@@ -78,7 +34,7 @@ void WriteHeaders(RiffWriter& out, const AviStream& stream) {
 std::vector<unsigned char> WriteAvi(const AviStream& stream) {
   RiffWriter out;
   const std::size_t riff = out.Open("RIFF", "AVI ");
-  WriteHeaders(out, stream);
+  WriteHeaders(out, ClipHeader(stream));
   const char* tag = stream.compression == kAviRle8 ? "00dc" : "00db";
   const std::size_t movi = out.Open("LIST", "movi");
   std::vector<std::uint32_t> offsets;
@@ -92,7 +48,7 @@ std::vector<unsigned char> WriteAvi(const AviStream& stream) {
   const std::size_t idx1 = out.Open("idx1");
   for (std::size_t i = 0; i < stream.frames.size(); ++i) {
     out.Tag(tag);
-    out.U32(kKeyFrame);
+    out.U32(kAviKeyFrame);
     out.U32(offsets[i]);
     out.U32(std::uint32_t(stream.frames[i].size()));
   }
