@@ -40,9 +40,8 @@ AviHeader AviStreamWriter::Header() const {
   return header;
 }
 
-void AviStreamWriter::Put(RiffWriter& bytes) {
-  if (!m_file.Write(bytes.Data().data(), bytes.Size())) return;
-  m_written += bytes.Size();
+void AviStreamWriter::Put(const void* bytes, std::size_t count) {
+  if (m_file.Write(bytes, count)) m_written += count;
 }
 
 void AviStreamWriter::RewriteSize(std::uint64_t sizeAt) {
@@ -60,7 +59,7 @@ void AviStreamWriter::StartSegment() {
     WriteHeaders(out, Header());
   }
   m_moviSizeAt = m_written + out.Open("LIST", "movi");
-  Put(out);
+  Put(out.Data().data(), out.Size());
   m_segmentIndex.clear();
 }
 
@@ -81,14 +80,14 @@ void AviStreamWriter::EndSegment() {
   for (std::uint32_t value : m_segmentIndex) out.U32(value);
   out.Close(ix);
   m_superIndex.push_back({indexAt, std::uint32_t(out.Size()), std::uint32_t(m_segmentIndex.size() / 2)});
-  Put(out);
+  Put(out.Data().data(), out.Size());
   RewriteSize(m_moviSizeAt);
   if (m_superIndex.size() == 1) {
     RiffWriter legacy;
     const std::size_t idx1 = legacy.Open("idx1");
     legacy.Bytes(m_legacyIndex.Data());
     legacy.Close(idx1);
-    Put(legacy);
+    Put(legacy.Data().data(), legacy.Size());
     m_legacyIndex = {};
   }
   RewriteSize(m_riffSizeAt);
@@ -111,17 +110,14 @@ bool AviStreamWriter::WriteFrame(std::span<const unsigned char> frame) {
   }
   const char* chunkId = m_format.compression == kAviMjpg ? "00dc" : "00db";
   const std::uint64_t chunkAt = m_written;
-  RiffWriter header;
-  header.Tag(chunkId);
-  header.U32(std::uint32_t(frame.size()));
-  Put(header);
-  if (!m_file.Write(frame.data(), frame.size())) return false;
-  m_written += frame.size();
-  if (frame.size() & 1) {
-    RiffWriter pad;
-    pad.Zeros(1);
-    Put(pad);
-  }
+  const std::uint32_t size = std::uint32_t(frame.size());
+  const unsigned char header[8] = {static_cast<unsigned char>(chunkId[0]), static_cast<unsigned char>(chunkId[1]),
+                                   static_cast<unsigned char>(chunkId[2]), static_cast<unsigned char>(chunkId[3]),
+                                   static_cast<unsigned char>(size),       static_cast<unsigned char>(size >> 8),
+                                   static_cast<unsigned char>(size >> 16), static_cast<unsigned char>(size >> 24)};
+  Put(header, sizeof header);
+  Put(frame.data(), frame.size());
+  if (frame.size() & 1) Put("", 1);
   m_segmentIndex.push_back(std::uint32_t(chunkAt + kChunkHeaderBytes - (m_moviSizeAt + 4)));
   m_segmentIndex.push_back(std::uint32_t(frame.size()));
   if (m_superIndex.empty()) {

@@ -46,7 +46,7 @@ class AviStreamWriter {
  private:
   void StartSegment();
   void EndSegment();
-  void Put(RiffWriter& bytes);
+  void Put(const void* bytes, std::size_t count);
   void RewriteSize(std::uint64_t sizeAt);
   AviHeader Header() const;
 
