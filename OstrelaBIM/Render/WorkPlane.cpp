@@ -1,10 +1,27 @@
 #include "OstrelaBIM/Render/WorkPlane.h"
 
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Geometry/Tolerance.h"
+#include "Platform/Ui/Menu.h"
+#include "Platform/Ui/Messages.h"
+
 IMPLEMENT_SERIAL(CWorkPlane, CObject, 0)
 
 namespace {
 
 void SetFlag(DWORD& flags, DWORD bit, bool on) { flags = on ? flags | bit : flags & ~bit; }
+
+// Keyboard steps: fine with Shift, coarse with Ctrl.
+double ArrowKeyScale() {
+  if (GetKeyState(VK_SHIFT) < 0) return 0.1;
+  if (GetKeyState(VK_CONTROL) < 0) return 2;
+  return 1;
+}
 
 }  // namespace
 
@@ -63,4 +80,146 @@ void CWorkPlane::UpdateMatrices() {
   if (!IsNearZero(m_rotation)) m_gridRotation.SetRotationZ(-m_rotation);
   m_worldToGrid = m_worldToPlane * m_gridTranslation * m_gridRotation;
   m_gridToWorld = m_worldToGrid.GetInverse();
+}
+
+short ClassifyWorkPlaneNormal(const CVector& normal) {
+  auto is = [&](double x, double y, double z) {
+    return IsWithin(normal.x, x, kEpsilon) && IsWithin(normal.y, y, kEpsilon) && IsWithin(normal.z, z, kEpsilon);
+  };
+  if (is(0, 0, 1)) return 0;
+  if (is(0, 1, 0)) return 1;
+  if (is(1, 0, 0)) return 2;
+  return 6;
+}
+
+// Steps of the size, rounded down and raised to an even count so that the origin is a node.
+double CWorkPlane::GridIntervals(double size, double step) {
+  const double n = std::max(0.0, std::floor(size / step));
+  return std::fmod(n, 2) ? n + 1 : n;
+}
+
+bool CWorkPlane::IsGridUsable() const {
+  if (!(m_stepX > kEpsilon) || !(m_stepY > kEpsilon) || !std::isfinite(m_sizeX) || !std::isfinite(m_sizeY)) return false;
+  return (GridIntervals(m_sizeX, m_stepX) + 1) * (GridIntervals(m_sizeY, m_stepY) + 1) <= kMostGridNodes;
+}
+
+// Each node from its index, not by adding the step again and again: the sum's error would put a
+// node beside the axis or one past the end.
+std::vector<float> CWorkPlane::GridLine(double size, double step) const {
+  std::vector<float> nodes;
+  if (!IsGridUsable()) return nodes;
+  const int n = int(GridIntervals(size, step));
+  nodes.reserve(std::size_t(n) + 1);
+  for (int i = 0; i <= n; ++i) nodes.push_back(float((i - n / 2) * step));
+  return nodes;
+}
+
+double CWorkPlane::GridZ() const {
+  return -(m_plane[0] * m_referencePoint.x + m_plane[1] * m_referencePoint.y + m_plane[2] * m_referencePoint.z + m_plane[3]);
+}
+
+void CWorkPlane::BuildGridList() {
+  if (!m_gridList) return;
+  UpdateMatrices();
+  const std::vector<float> xs = GridLineX(), ys = GridLineY();
+  const float z = float(GridZ());
+  GLfloat clear[4] = {0, 0, 0, 0};
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+  glNewList(m_gridList, GL_COMPILE);
+  glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_TRANSFORM_BIT);
+  const GLdouble none[4] = {0, 0, 0, 0};
+  for (GLenum plane = GL_CLIP_PLANE0; plane <= GL_CLIP_PLANE5; ++plane) {
+    glClipPlane(plane, none);
+    glDisable(plane);
+  }
+  glEnable(GL_POINT_SMOOTH);
+  glPointSize(2);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glMultMatrixd(&m_gridToWorld.m[0][0]);
+  glBegin(GL_POINTS);
+  glColor3f(1, 0, 0);
+  for (float x : xs) glVertex3f(x, 0, z);
+  glColor3f(0, 0.5f, 0);
+  for (float y : ys) glVertex3f(0, y, z);
+  glEnd();
+  glColor4f(1 - clear[0], 1 - clear[1], 1 - clear[2], 1 - clear[3]);
+  glDisable(GL_POINT_SMOOTH);
+  glPointSize(1);
+  glBegin(GL_POINTS);
+  for (std::size_t i = 0; i < xs.size(); ++i)
+    for (std::size_t j = 0; j < ys.size(); ++j)
+      if (2 * i + 1 != xs.size() && 2 * j + 1 != ys.size()) glVertex3f(xs[i], ys[j], z);
+  glEnd();
+  glPopMatrix();
+  glPopAttrib();
+  glEndList();
+}
+
+void CWorkPlane::RebuildGridListIfShown() {
+  if (m_flags & kGridShown) BuildGridList();
+}
+
+void CWorkPlane::SetPlane(double a, double b, double c, double d) {
+  CVector normal(a, b, c);
+  const double length = normal.Length();
+  if (!IsNearZero(length)) normal = normal * (1 / length);
+  m_normal = normal;
+  m_mode = ClassifyWorkPlaneNormal(normal);
+  m_offset = IsNearZero(length) ? 0 : -d / length;
+  m_plane[0] = normal.x;
+  m_plane[1] = normal.y;
+  m_plane[2] = normal.z;
+  m_plane[3] = IsNearZero(length) ? d : d / length;
+  RebuildGridListIfShown();
+}
+
+bool CWorkPlane::SnapPoint(CVector& point) {
+  if (!IsGridUsable()) return false;
+  UpdateMatrices();
+  CVector grid = point * m_worldToGrid;
+  grid.x = std::floor((grid.x + m_stepX / 2) / m_stepX) * m_stepX;
+  grid.y = std::floor((grid.y + m_stepY / 2) / m_stepY) * m_stepY;
+  grid.z = GridZ();
+  point = grid * m_gridToWorld;
+  return true;
+}
+
+bool CWorkPlane::SnapToGrid(POINT& windowPoint, CVector& point) {
+  if (!IsGridUsable() || !point.PickOnPlane(windowPoint.x, windowPoint.y, m_plane) || !SnapPoint(point)) return false;
+  ProjectToWindow(point.x, point.y, point.z, windowPoint);
+  return true;
+}
+
+CVector CWorkPlane::GetArrowKeyStep(UINT key) const {
+  CVector step;
+  switch (key) {
+    case VK_RIGHT: step = CVector(m_stepX, 0, 0); break;
+    case VK_LEFT: step = CVector(-m_stepX, 0, 0); break;
+    case VK_UP: step = CVector(0, m_stepY, 0); break;
+    case VK_DOWN: step = CVector(0, -m_stepY, 0); break;
+    case VK_PRIOR: return m_normal * (m_stepZ * ArrowKeyScale());
+    case VK_NEXT: return m_normal * (-m_stepZ * ArrowKeyScale());
+    default: return CVector();
+  }
+  // Along the grid's axes: their images less the image of the grid's origin.
+  const CVector origin = CVector() * m_gridToWorld;
+  return (step * m_gridToWorld - origin) * ArrowKeyScale();
+}
+
+void CWorkPlane::Copy(const CWorkPlane& other) {
+  m_mode = other.m_mode;
+  m_normal = other.m_normal;
+  m_offset = other.m_offset;
+  std::copy(std::begin(other.m_plane), std::end(other.m_plane), m_plane);
+  m_gridList = other.m_gridList;
+  m_flags = other.m_flags;
+  m_originX = other.m_originX;
+  m_originY = other.m_originY;
+  m_rotation = other.m_rotation;
+  m_stepX = other.m_stepX;
+  m_stepY = other.m_stepY;
+  m_stepZ = other.m_stepZ;
+  m_sizeX = other.m_sizeX;
+  m_sizeY = other.m_sizeY;
 }

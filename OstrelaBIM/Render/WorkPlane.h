@@ -1,8 +1,13 @@
 #pragma once
 // A pane's work plane: the plane new points are placed on, with its grid's origin, rotation,
-// steps and size and the matrices between the world, the plane and the grid. Its drawing,
-// snapping and dialog come with the view's commands.
+// steps and size and the matrices between the world, the plane and the grid, the grid's drawing
+// and the snapping of points to its nodes.
+#include <vector>
+
 #include "OstrelaBIM/Geometry/Mat4x4.h"
+
+// 0 for the normal (0, 0, 1), 1 for (0, 1, 0), 2 for (1, 0, 0), otherwise 6 (custom).
+short ClassifyWorkPlaneNormal(const CVector& normal);
 
 class CWorkPlane : public CObject {
   DECLARE_SERIAL(CWorkPlane)
@@ -20,6 +25,32 @@ class CWorkPlane : public CObject {
   // world-to-grid = world-to-plane x grid translation x grid rotation, and its inverse.
   virtual void UpdateMatrices();
 
+  // Grids denser than this are neither drawn nor snapped to.
+  static constexpr double kMostGridNodes = 2000000;
+  // The node coordinates of one grid axis, from -h to h, h the half of the size rounded down to
+  // an even number of steps; none for a step of 0 or less, or when the whole grid would exceed
+  // kMostGridNodes.
+  std::vector<float> GridLineX() const { return GridLine(m_sizeX, m_stepX); }
+  std::vector<float> GridLineY() const { return GridLine(m_sizeY, m_stepY); }
+  bool IsGridUsable() const;
+  // Compiles the grid's nodes into the grid list (the axes in red and green, the other nodes in
+  // the opposite of the clear colour); needs the rendering context, nothing without a list.
+  void BuildGridList();
+  void RebuildGridListIfShown();
+
+  // The plane a x + b y + c z + d = 0; a null normal is kept as given.
+  void SetPlane(double a, double b, double c, double d);
+  // The nearest grid node, on the plane, to a world point of the plane; false (the point left as
+  // it is) when the grid is not usable.
+  bool SnapPoint(CVector& point);
+  // The window point picked on the plane snapped to the nearest node: the node in `point`, the
+  // window point moved onto its projection.
+  bool SnapToGrid(POINT& windowPoint, CVector& point);
+  // One grid step for an arrow or page key, scaled by 0.1 with Shift, otherwise by 2 with Ctrl.
+  CVector GetArrowKeyStep(UINT key) const;
+  // Mode, plane, list, flags and grid values; not the matrices nor the reference point.
+  void Copy(const CWorkPlane& other);
+
   short m_mode = 0;  // 0 XY, 1 XZ, 2 YZ, 3 follows the view, 4 selection, 5 orthogonal, 6 custom
   CVector m_normal{0, 0, 1};
   double m_offset = 0;
@@ -32,4 +63,10 @@ class CWorkPlane : public CObject {
   double m_sizeX = 25, m_sizeY = 25;
   CVector m_referencePoint;
   CMat4x4 m_worldToGrid, m_gridToWorld, m_worldToPlane, m_gridRotation, m_gridTranslation, m_scratch;
+
+ private:
+  std::vector<float> GridLine(double size, double step) const;
+  static double GridIntervals(double size, double step);
+  // The grid's z: the plane's, seen from the reference point.
+  double GridZ() const;
 };
