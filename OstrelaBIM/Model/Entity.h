@@ -311,6 +311,9 @@ class CEntity : public CObject {
   virtual int DeleteLabelObject();
   // A textured entity's texture factor divided by the scale's length. Returns 1.
   virtual int ScaleTextureFactor(const CVector& scale);
+  // The entity dialog on its General and Texture pages (SetEntityDialog); true when the user
+  // confirmed and the entity took the pages' values.
+  virtual bool EditProperties(int colourArgument);
   virtual bool IsParametric() const { return true; }
   virtual int GetParameterCount() const { return 0; }
   virtual bool IsLineKindD() const { return false; }

@@ -349,3 +349,31 @@ TEST(EntityQueries, InsideRectNeedsTheWholeBox) {
   EXPECT_FALSE(entity.IsInsideRect(0, RECT{0, 0, 50, 100}));
   kv::gl::COffscreenContext::ReleaseCurrent();
 }
+
+TEST(EntityQueries, PropertiesDialogWritesBackOnlyOnOk) {
+  CEntity entity;
+  entity.SetLabel("antes");
+  entity.SetTexture(100);
+  EXPECT_FALSE(entity.EditProperties(3));  // no dialog registered
+  int colourArgument = 0;
+  bool confirm = false;
+  const EntityDialog previous = SetEntityDialog([&](EntityGeneralData& general, EntityTextureData& texture, int colour) {
+    colourArgument = colour;
+    EXPECT_EQ(general.label, "antes");
+    EXPECT_EQ(general.entity, &entity);
+    EXPECT_EQ(texture.texture, 100);
+    general.label = "despu\xe9s";
+    general.castsNoShadow = true;
+    texture.factor = 2.5;
+    return confirm;
+  });
+  EXPECT_FALSE(entity.EditProperties(3));
+  EXPECT_EQ(colourArgument, 707);
+  EXPECT_EQ(*entity.GetLabel(), "antes");  // cancelled: nothing changes
+  confirm = true;
+  EXPECT_TRUE(entity.EditProperties(3));
+  EXPECT_EQ(*entity.GetLabel(), "despu\xe9s");
+  EXPECT_FALSE(entity.CastsShadow());
+  EXPECT_DOUBLE_EQ(entity.GetTextureFactor(), 2.5);
+  SetEntityDialog(previous);
+}
