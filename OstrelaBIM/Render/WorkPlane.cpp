@@ -7,6 +7,7 @@
 
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Render/WorkPlaneDialog.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Messages.h"
 
@@ -222,4 +223,73 @@ void CWorkPlane::Copy(const CWorkPlane& other) {
   m_stepZ = other.m_stepZ;
   m_sizeX = other.m_sizeX;
   m_sizeY = other.m_sizeY;
+}
+
+void CWorkPlane::ExchangeDialogData(CWorkPlaneDialog& dialog, bool toDialog) {
+  constexpr double kDegrees = 180 / 3.14159265358979323846;
+  if (toDialog) {
+    dialog.m_mode = m_mode;
+    dialog.m_a = m_normal.x;
+    dialog.m_b = m_normal.y;
+    dialog.m_c = m_normal.z;
+    dialog.m_d = -m_offset;
+    dialog.m_distance = m_offset;
+    dialog.m_originX = m_originX;
+    dialog.m_originY = m_originY;
+    dialog.m_rotationDegrees = m_rotation * kDegrees;
+    dialog.m_stepX = m_stepX;
+    dialog.m_stepY = m_stepY;
+    dialog.m_stepZ = m_stepZ;
+    dialog.m_sizeX = m_sizeX;
+    dialog.m_sizeY = m_sizeY;
+    dialog.m_showGrid = (m_flags & kGridShown) != 0;
+    dialog.m_snap = (m_flags & kSnapToGrid) != 0;
+    dialog.m_ortho = (m_flags & kOrtho) != 0;
+    dialog.m_increments = (m_flags & kStepIncrements) != 0;
+    dialog.m_leaveVertically = (m_flags & kLeaveVertically) != 0;
+    dialog.m_project = (m_flags & kProjectPoints) != 0;
+    return;
+  }
+  m_mode = short(dialog.m_mode);
+  // A typed equation need not have a unit normal; the distance shown is along the unit one.
+  m_normal = CVector(dialog.m_a, dialog.m_b, dialog.m_c);
+  if (!IsNearZero(m_normal.Length())) m_normal = m_normal * (1 / m_normal.Length());
+  m_offset = dialog.m_distance;
+  m_plane[0] = m_normal.x;
+  m_plane[1] = m_normal.y;
+  m_plane[2] = m_normal.z;
+  m_plane[3] = -m_offset;
+  m_originX = dialog.m_originX;
+  m_originY = dialog.m_originY;
+  m_rotation = dialog.m_rotationDegrees / kDegrees;
+  m_stepX = dialog.m_stepX;
+  m_stepY = dialog.m_stepY;
+  m_stepZ = dialog.m_stepZ;
+  m_sizeX = dialog.m_sizeX;
+  m_sizeY = dialog.m_sizeY;
+  SetFlag(m_flags, kGridShown, dialog.m_showGrid);
+  SetFlag(m_flags, kSnapToGrid, dialog.m_snap);
+  SetFlag(m_flags, kOrtho, dialog.m_ortho);
+  SetFlag(m_flags, kStepIncrements, dialog.m_increments);
+  SetFlag(m_flags, kLeaveVertically, dialog.m_leaveVertically);
+  SetFlag(m_flags, kProjectPoints, dialog.m_project);
+  RebuildGridListIfShown();
+}
+
+int CWorkPlane::RunDialog(CWnd* parent, const double* selectionPlane, const double* orthogonalPlane,
+                          const double viewBack[4], CWorkPlane* second, bool takeSecond) {
+  CWorkPlaneDialog dialog(parent);
+  dialog.m_hasSelection = selectionPlane != nullptr;
+  if (selectionPlane) std::copy(selectionPlane, selectionPlane + 4, dialog.m_selectionPlane);
+  if (orthogonalPlane) std::copy(orthogonalPlane, orthogonalPlane + 4, dialog.m_orthogonalPlane);
+  std::copy(viewBack, viewBack + 4, dialog.m_viewBack);
+  (takeSecond && second ? *second : *this).ExchangeDialogData(dialog, true);
+  const int result = int(dialog.DoModal());
+  if (result == IDOK) {
+    ExchangeDialogData(dialog, false);
+    UpdateMatrices();
+  } else if (result == CWorkPlaneDialog::kResultDesignate && second) {
+    second->ExchangeDialogData(dialog, false);
+  }
+  return result;
 }

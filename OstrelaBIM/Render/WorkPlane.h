@@ -6,6 +6,9 @@
 
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 
+class CWnd;
+class CWorkPlaneDialog;
+
 // 0 for the normal (0, 0, 1), 1 for (0, 1, 0), 2 for (1, 0, 0), otherwise 6 (custom).
 short ClassifyWorkPlaneNormal(const CVector& normal);
 
@@ -48,6 +51,14 @@ class CWorkPlane : public CObject {
   bool SnapToGrid(POINT& windowPoint, CVector& point);
   // One grid step for an arrow or page key, scaled by 0.1 with Shift, otherwise by 2 with Ctrl.
   CVector GetArrowKeyStep(UINT key) const;
+  // Fills the dialog with this plane's values, or takes the dialog's (the grid list rebuilt when
+  // the grid is shown).
+  void ExchangeDialogData(CWorkPlaneDialog& dialog, bool toDialog);
+  // Runs the dialog filled from this plane, or from `second` when `takeSecond`; the selection's
+  // planes (a, b, c, d) are offered when given. IDOK takes the values, the designation's result
+  // puts them into `second` for the document to reopen the dialog with, IDCANCEL changes nothing.
+  int RunDialog(CWnd* parent, const double* selectionPlane, const double* orthogonalPlane, const double viewBack[4],
+                CWorkPlane* second, bool takeSecond);
   // Mode, plane, list, flags and grid values; not the matrices nor the reference point.
   void Copy(const CWorkPlane& other);
 
