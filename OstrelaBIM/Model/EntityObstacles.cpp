@@ -142,6 +142,14 @@ int CEntity::ProjectContourAsObstacle(const ObstacleView& view, int) {
 
 namespace {
 
+// The render rings' count once divided to the view's length; 0 when they are no obstacle from it.
+int PrepareRings(CEntity& entity, const ObstacleView& view, int count) {
+  const CVector* base = entity.GetBaseOutline();
+  if (count < 2 || !base || !entity.IsObstacleFrom(view.observer, view.direction, view.minimumDistance, base, count))
+    return 0;
+  return view.maximumLength > kEpsilon ? entity.DensifyRenderArrays(view.maximumLength) : count;
+}
+
 // The side quads of an extrusion, each as a 4-point outline.
 void ProjectSides(CEntity* entity, const ObstacleView& view, const CVector* base, const CVector* top, int count,
                   int sides) {
@@ -156,11 +164,8 @@ void ProjectSides(CEntity* entity, const ObstacleView& view, const CVector* base
 }  // namespace
 
 int CEntity::ProjectAsObstacle(const ObstacleView& view, int) {
-  int count = BuildRenderArrays();
-  if (count < 2 || !m_baseOutline ||
-      !IsObstacleFrom(view.observer, view.direction, view.minimumDistance, m_baseOutline.get(), count))
-    return 0;
-  if (view.maximumLength > kEpsilon) count = DensifyRenderArrays(view.maximumLength);
+  const int count = PrepareRings(*this, view, BuildRenderArrays());
+  if (count == 0) return 0;
   ProjectOutlineAsObstacle(view.callback, view.context, this, view.observer, view.latitude, view.northAngle,
                            m_baseOutline.get(), count);
   if (HasTopOutline() && m_topOutline) {
@@ -173,11 +178,8 @@ int CEntity::ProjectAsObstacle(const ObstacleView& view, int) {
 
 // The count comes from the contour, which fills the rings of the kinds that use it.
 int CEntity::ProjectAsObstacleEx(const ObstacleView& view, int) {
-  int count = BuildContour();
-  if (count < 2 || !m_baseOutline ||
-      !IsObstacleFrom(view.observer, view.direction, view.minimumDistance, m_baseOutline.get(), count))
-    return 0;
-  if (view.maximumLength > kEpsilon) count = DensifyRenderArrays(view.maximumLength);
+  const int count = PrepareRings(*this, view, BuildContour());
+  if (count == 0) return 0;
   if (HasTopOutline() && m_topOutline)
     ProjectSides(this, view, m_baseOutline.get(), m_topOutline.get(), count, IsClosed() ? count : count - 1);
   return 1;

@@ -35,6 +35,16 @@ constexpr int kLargestPickWords = 1 << 20;
 bool Held(UINT flags, UINT key) { return (flags & key) != 0; }
 bool KeyDown(int key) { return GetKeyState(key) < 0; }
 
+IViewTool* CurrentTool(CViewDocument* document) { return document ? document->GetCurrentTool() : nullptr; }
+IViewTool* DynamicViewTool(CViewDocument* document) { return document ? document->GetDynamicViewTool() : nullptr; }
+
+// Ctrl lends the dynamic-view tool's clicks to every other tool.
+IViewTool& ClickTarget(CViewDocument& document, IViewTool& tool, UINT flags) {
+  IViewTool* dynamicView = document.GetDynamicViewTool();
+  return dynamicView && Held(flags, MK_CONTROL) && tool.GetToolNumber() != kDynamicViewToolNumber ? *dynamicView
+                                                                                                    : tool;
+}
+
 }  // namespace
 
 CIGView::CursorLoader& CIGView::ViewCursorLoader() {
@@ -51,7 +61,7 @@ void CIGView::OnMouseMove(UINT flags, CPoint point) {
     if (HWND tips = document && document->HasDocFlags(kDocToolTips) ? document->GetToolTipWindow() : nullptr)
       ::SendMessage(tips, kRelayEvent, 0, reinterpret_cast<LPARAM>(&m_relay));
   }
-  IViewTool* tool = document ? document->GetCurrentTool() : nullptr;
+  IViewTool* tool = CurrentTool(document);
   if (tool && m_pane && m_pane->m_clippingBox.IsDragging()) {
     m_pane->m_clippingBox.OnMouseMove(flags, point);
     tool->Invalidate(*this);
@@ -70,33 +80,26 @@ void CIGView::OnMouseMove(UINT flags, CPoint point) {
 
 void CIGView::OnLButtonDown(UINT flags, CPoint point) {
   CViewDocument* document = ViewDocument();
-  if (IViewTool* tool = document ? document->GetCurrentTool() : nullptr) {
-    IViewTool* dynamicView = document->GetDynamicViewTool();
-    if (const int hover = ViewPointIconHover()) {
+  if (IViewTool* tool = CurrentTool(document)) {
+    if (const int hover = ViewPointIconHover())
       document->SetPredefinedView(m_paneIndex, PredefinedViewOfHover(hover, Held(flags, MK_SHIFT)), 0);
-    } else if (m_pane && m_pane->m_clippingBox.HasSelectedGrip()) {
+    else if (m_pane && m_pane->m_clippingBox.HasSelectedGrip())
       m_pane->m_clippingBox.OnLButtonDown(flags, point.x, point.y);
-    } else if (dynamicView && Held(flags, MK_CONTROL) && tool->GetToolNumber() != kDynamicViewToolNumber) {
-      dynamicView->OnLButtonDown(*this, flags, point);
-    } else {
-      tool->OnLButtonDown(*this, flags, point);
-    }
+    else
+      ClickTarget(*document, *tool, flags).OnLButtonDown(*this, flags, point);
   }
   CView::OnLButtonDown(flags, point);
 }
 
 void CIGView::OnLButtonUp(UINT flags, CPoint point) {
   CViewDocument* document = ViewDocument();
-  if (IViewTool* tool = document ? document->GetCurrentTool() : nullptr) {
-    IViewTool* dynamicView = document->GetDynamicViewTool();
+  if (IViewTool* tool = CurrentTool(document)) {
     if (m_pane && m_pane->m_clippingBox.IsDragging()) {
       m_pane->m_clippingBox.OnLButtonUp(flags, point);
       ViewListsDirty() |= kClippingSectionsDirty;
       tool->Invalidate(*this);
-    } else if (dynamicView && Held(flags, MK_CONTROL) && tool->GetToolNumber() != kDynamicViewToolNumber) {
-      dynamicView->OnLButtonUp(*this, flags, point);
     } else {
-      tool->OnLButtonUp(*this, flags, point);
+      ClickTarget(*document, *tool, flags).OnLButtonUp(*this, flags, point);
     }
   }
   CView::OnLButtonUp(flags, point);
@@ -104,10 +107,10 @@ void CIGView::OnLButtonUp(UINT flags, CPoint point) {
 
 void CIGView::OnRButtonDown(UINT flags, CPoint point) {
   CViewDocument* document = ViewDocument();
-  if (IViewTool* tool = document ? document->GetCurrentTool() : nullptr) {
-    IViewTool* dynamicView = document->GetDynamicViewTool();
-    if (dynamicView && Held(flags, MK_CONTROL) && tool->GetToolNumber() != kDynamicViewToolNumber) {
-      dynamicView->OnRButtonDown(*this, flags, point);
+  if (IViewTool* tool = CurrentTool(document)) {
+    IViewTool& target = ClickTarget(*document, *tool, flags);
+    if (&target != tool) {
+      target.OnRButtonDown(*this, flags, point);
     } else {
       // The host may keep the click from the tool.
       BOOL answer = TRUE;
@@ -120,46 +123,33 @@ void CIGView::OnRButtonDown(UINT flags, CPoint point) {
 
 void CIGView::OnRButtonUp(UINT flags, CPoint point) {
   CViewDocument* document = ViewDocument();
-  if (IViewTool* tool = document ? document->GetCurrentTool() : nullptr) {
-    IViewTool* dynamicView = document->GetDynamicViewTool();
-    if (dynamicView && Held(flags, MK_CONTROL) && tool->GetToolNumber() != kDynamicViewToolNumber)
-      dynamicView->OnRButtonUp(*this, flags, point);
-    else
-      tool->OnRButtonUp(*this, flags, point);
-  }
+  if (IViewTool* tool = CurrentTool(document)) ClickTarget(*document, *tool, flags).OnRButtonUp(*this, flags, point);
   CView::OnRButtonUp(flags, point);
 }
 
 void CIGView::OnMButtonDown(UINT flags, CPoint point) {
-  CViewDocument* document = ViewDocument();
-  if (IViewTool* dynamicView = document ? document->GetDynamicViewTool() : nullptr)
-    dynamicView->OnMButtonDown(*this, flags, point);
+  if (IViewTool* dynamicView = DynamicViewTool(ViewDocument())) dynamicView->OnMButtonDown(*this, flags, point);
   CView::OnMButtonDown(flags, point);
 }
 
 void CIGView::OnMButtonUp(UINT flags, CPoint point) {
-  CViewDocument* document = ViewDocument();
-  if (IViewTool* dynamicView = document ? document->GetDynamicViewTool() : nullptr)
-    dynamicView->OnMButtonUp(*this, flags, point);
+  if (IViewTool* dynamicView = DynamicViewTool(ViewDocument())) dynamicView->OnMButtonUp(*this, flags, point);
   CView::OnMButtonUp(flags, point);
 }
 
 void CIGView::OnMButtonDblClk(UINT flags, CPoint point) {
-  CViewDocument* document = ViewDocument();
-  if (IViewTool* dynamicView = document ? document->GetDynamicViewTool() : nullptr)
-    dynamicView->OnMButtonDblClk(*this, flags, point);
+  if (IViewTool* dynamicView = DynamicViewTool(ViewDocument())) dynamicView->OnMButtonDblClk(*this, flags, point);
   CView::OnMButtonDblClk(flags, point);
 }
 
 void CIGView::OnLButtonDblClk(UINT flags, CPoint point) {
-  CViewDocument* document = ViewDocument();
-  if (IViewTool* tool = document ? document->GetCurrentTool() : nullptr) tool->OnLButtonDblClk(*this, flags, point);
+  if (IViewTool* tool = CurrentTool(ViewDocument())) tool->OnLButtonDblClk(*this, flags, point);
   CView::OnLButtonDblClk(flags, point);
 }
 
 BOOL CIGView::OnMouseWheel(UINT flags, short delta, CPoint point) {
   CViewDocument* document = ViewDocument();
-  IViewTool* tool = document ? document->GetCurrentTool() : nullptr;
+  IViewTool* tool = CurrentTool(document);
   if (tool) {
     if (m_hWnd) ScreenToClient(&point);
     if (IViewTool* dynamicView = document->GetDynamicViewTool()) dynamicView->OnMouseWheel(*this, flags, delta, point);
@@ -170,14 +160,14 @@ BOOL CIGView::OnMouseWheel(UINT flags, short delta, CPoint point) {
 
 void CIGView::OnContextMenu(CWnd* window, CPoint point) {
   CViewDocument* document = ViewDocument();
-  if (IViewTool* tool = document ? document->GetCurrentTool() : nullptr) tool->OnContextMenu(*this, window, point);
+  if (IViewTool* tool = CurrentTool(document)) tool->OnContextMenu(*this, window, point);
 }
 
 // ---- Keys and menus
 
 void CIGView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   CViewDocument* document = ViewDocument();
-  IViewTool* tool = document ? document->GetCurrentTool() : nullptr;
+  IViewTool* tool = CurrentTool(document);
   if (key == VK_SHIFT || key == VK_CONTROL) {
     RefreshCursor();
   } else if (key == 'V') {
@@ -191,7 +181,7 @@ void CIGView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 
 void CIGView::OnKeyUp(UINT key, UINT repeat, UINT flags) {
   CViewDocument* document = ViewDocument();
-  IViewTool* tool = document ? document->GetCurrentTool() : nullptr;
+  IViewTool* tool = CurrentTool(document);
   if (key == VK_SHIFT || key == VK_CONTROL) RefreshCursor();
   else if (tool) tool->OnKeyUp(*this, key, repeat, flags);
   CView::OnKeyUp(key, repeat, flags);
@@ -199,7 +189,7 @@ void CIGView::OnKeyUp(UINT key, UINT repeat, UINT flags) {
 
 LRESULT CIGView::OnMenuSelect(WPARAM wParam, LPARAM lParam) {
   CViewDocument* document = ViewDocument();
-  if (IViewTool* tool = document ? document->GetCurrentTool() : nullptr)
+  if (IViewTool* tool = CurrentTool(document))
     tool->OnMenuSelect(*this, LOWORD(wParam), HIWORD(wParam), CMenu::FromHandle(reinterpret_cast<HMENU>(lParam)));
   return 0;
 }
@@ -212,7 +202,7 @@ void CIGView::OnInitMenuPopup(CMenu* popup, UINT, BOOL systemMenu) { UpdatePopup
 
 int CIGView::ChooseCursorId() const {
   CViewDocument* document = ViewDocument();
-  IViewTool* tool = document ? document->GetCurrentTool() : nullptr;
+  IViewTool* tool = CurrentTool(document);
   if (!tool) return 0;
   IViewTool* dynamicView = document->GetDynamicViewTool();
   if (dynamicView && (KeyDown(VK_CONTROL) || KeyDown(VK_MBUTTON))) return dynamicView->GetToolId();

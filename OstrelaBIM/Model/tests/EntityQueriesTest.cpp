@@ -2,10 +2,9 @@
 // orientation codes, vertices, sky faces and its outline as a solar obstacle.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
-
 #include <vector>
 
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
 #include "Platform/Gl/OffscreenContext.h"
@@ -334,12 +333,7 @@ TEST(EntityQueries, AssociatedEntityShadowedBySynchronisedOriginal) {
 TEST(EntityQueries, InsideRectNeedsTheWholeBox) {
   kv::gl::COffscreenContext context;
   if (!context.Create(100, 100)) GTEST_SKIP() << "no off-screen GL: " << context.LastError();
-  glViewport(0, 0, 100, 100);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 100, 0, 100, -100, 100);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  LoadOrthoView(100, 0, 100, 0, 100, -100, 100);
   CEntity entity;
   entity.GetBoundingCube()->m_min = CVector(10, 10, 0);
   entity.GetBoundingCube()->m_max = CVector(20, 20, 5);

@@ -9,8 +9,6 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/ViewAnimation.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
-#include "Platform/Gdi/DC.h"
-#include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Ui/Menu.h"
 #include "TempConfigHome.h"
 #include "ViewTestDocument.h"
@@ -21,25 +19,19 @@ class IGViewInput : public ::testing::Test {
  protected:
   void SetUp() override {
     GlCapabilities() = CGlCapabilities{};
-    auto context = std::make_unique<kv::gl::COffscreenContext>();
-    if (!context->Create(320, 240)) GTEST_SKIP() << "no off-screen GL: " << context->LastError();
-    ASSERT_EQ(m_view.InitializeOpenGL(m_dc, std::move(context), m_profile), 1);
-    m_view.SetPane(&m_pane, 0);
-    m_view.MakeCurrentRC({&m_view});
-    m_document.AddView(&m_view);
-    m_view.OnSize(0, 320, 240);
+    m_test = std::make_unique<CTestView>(m_document, m_pane);
+    if (!m_test->valid) GTEST_SKIP() << "no off-screen GL";
     m_document.current = &m_tool;
     m_document.dynamicView = &m_dynamicView;
     ViewPointIconHover() = 0;
   }
   void TearDown() override { ViewPointIconHover() = 0; }
+  CIGView& View() { return m_test->view; }
 
   CTempConfigHome m_home;
-  kv::Profile m_profile{"Ostrela", "OstrelaBIM"};
-  CImageDC m_dc{320, 240};
   CIGPane m_pane;
   CNavigationDocument m_document{m_pane};
-  CIGView m_view;
+  std::unique_ptr<CTestView> m_test;
   CRecordingTool m_tool{7, 510};
   CRecordingTool m_dynamicView{kDynamicViewToolNumber, 520};
 };
@@ -49,10 +41,10 @@ using Calls = std::vector<std::string>;
 }  // namespace
 
 TEST_F(IGViewInput, CtrlAndTheMiddleButtonBorrowTheDynamicView) {
-  m_view.OnMouseMove(0, CPoint(5, 5));
-  m_view.OnMouseMove(MK_CONTROL, CPoint(5, 5));
-  m_view.OnLButtonDown(MK_CONTROL, CPoint(5, 5));
-  m_view.OnLButtonUp(MK_LBUTTON, CPoint(5, 5));
+  View().OnMouseMove(0, CPoint(5, 5));
+  View().OnMouseMove(MK_CONTROL, CPoint(5, 5));
+  View().OnLButtonDown(MK_CONTROL, CPoint(5, 5));
+  View().OnLButtonUp(MK_LBUTTON, CPoint(5, 5));
   EXPECT_EQ(m_tool.calls, (Calls{"move", "cursor", "lup"}));
   EXPECT_EQ(m_dynamicView.calls, (Calls{"move", "ldown"}));
   EXPECT_EQ(m_dynamicView.values[0], MK_CONTROL | kBorrowedMoveFlags);
@@ -60,18 +52,18 @@ TEST_F(IGViewInput, CtrlAndTheMiddleButtonBorrowTheDynamicView) {
   // The dynamic-view tool itself keeps its Ctrl-clicks.
   m_document.current = &m_dynamicView;
   m_dynamicView.calls.clear();
-  m_view.OnLButtonDown(MK_CONTROL, CPoint(5, 5));
-  m_view.OnMouseMove(MK_CONTROL, CPoint(6, 6));
+  View().OnLButtonDown(MK_CONTROL, CPoint(5, 5));
+  View().OnMouseMove(MK_CONTROL, CPoint(6, 6));
   EXPECT_EQ(m_dynamicView.calls, (Calls{"ldown", "move"}));
   EXPECT_EQ(m_dynamicView.values[1], MK_CONTROL);
 
   // Without a tool the middle button still reaches it; nothing else does.
   m_document.current = nullptr;
   m_dynamicView.calls.clear();
-  m_view.OnMButtonDown(MK_MBUTTON, CPoint(5, 5));
-  m_view.OnMButtonUp(0, CPoint(5, 5));
-  m_view.OnLButtonDown(0, CPoint(5, 5));
-  m_view.OnKeyDown('A', 1, 0);
+  View().OnMButtonDown(MK_MBUTTON, CPoint(5, 5));
+  View().OnMButtonUp(0, CPoint(5, 5));
+  View().OnLButtonDown(0, CPoint(5, 5));
+  View().OnKeyDown('A', 1, 0);
   EXPECT_EQ(m_dynamicView.calls, (Calls{"mdown", "mup"}));
 }
 
@@ -86,43 +78,43 @@ TEST_F(IGViewInput, RightClicksTheHostOrTheDocumentKeep) {
     m_document.hostAnswer = c.hostAnswer;
     m_document.docFlags = c.docFlags;
     const int fired = m_document.rightClicksFired;
-    m_view.OnRButtonDown(0, CPoint(10, 20));
+    View().OnRButtonDown(0, CPoint(10, 20));
     EXPECT_EQ(m_document.rightClicksFired, fired + 1);
     EXPECT_EQ(m_tool.calls == Calls{"rdown"}, c.reachesTool) << c.hostAnswer << " " << c.docFlags;
   }
   // With Ctrl the dynamic-view tool gets it and the host is not asked.
   const int fired = m_document.rightClicksFired;
-  m_view.OnRButtonDown(MK_CONTROL, CPoint(10, 20));
+  View().OnRButtonDown(MK_CONTROL, CPoint(10, 20));
   EXPECT_EQ(m_document.rightClicksFired, fired);
   EXPECT_EQ(m_dynamicView.calls, (Calls{"rdown"}));
 }
 
 TEST_F(IGViewInput, KeysAndTheVideoKey) {
-  m_view.OnKeyDown('V', 1, 0);
-  m_view.OnKeyDown('A', 1, 0);
-  m_view.OnKeyUp('A', 1, 0);
+  View().OnKeyDown('V', 1, 0);
+  View().OnKeyDown('A', 1, 0);
+  View().OnKeyUp('A', 1, 0);
   EXPECT_EQ(m_document.videoToggles, 1);
   EXPECT_EQ(m_tool.calls, (Calls{"key", "keyup"}));
   EXPECT_EQ(m_tool.values[0], UINT('A'));
-  m_view.OnTimer(kToolTimer);
+  View().OnTimer(kToolTimer);
   EXPECT_EQ(m_tool.calls.back(), "timer");
   // Without a 3D mouse its message carries nothing.
-  EXPECT_FALSE(m_view.Has3DMouse());
-  EXPECT_EQ(m_view.On3DMouseEvent(0, 0), 1);
-  EXPECT_EQ(m_view.AnimationTimer(), 0u);
+  EXPECT_FALSE(View().Has3DMouse());
+  EXPECT_EQ(View().On3DMouseEvent(0, 0), 1);
+  EXPECT_EQ(View().AnimationTimer(), 0u);
 }
 
 TEST_F(IGViewInput, ViewPointIconTakesTheClickAndTheCursor) {
-  EXPECT_EQ(m_view.ChooseCursorId(), 510);
+  EXPECT_EQ(View().ChooseCursorId(), 510);
   m_tool.snapping = true;
-  EXPECT_EQ(m_view.ChooseCursorId(), 510);  // the document's snap cursor of this test is the tool's own
+  EXPECT_EQ(View().ChooseCursorId(), 510);  // the document's snap cursor of this test is the tool's own
   ViewPointIconHover() = 0x10;
-  EXPECT_EQ(m_view.ChooseCursorId(), 603);
-  m_view.OnLButtonDown(0, CPoint(300, 10));
+  EXPECT_EQ(View().ChooseCursorId(), 603);
+  View().OnLButtonDown(0, CPoint(300, 10));
   EXPECT_EQ(m_document.predefinedViews, (std::vector<int>{0}));
   EXPECT_TRUE(m_tool.calls.empty());
   m_document.current = nullptr;
-  EXPECT_EQ(m_view.ChooseCursorId(), 0);
+  EXPECT_EQ(View().ChooseCursorId(), 0);
 }
 
 TEST_F(IGViewInput, PickingKeepsTheNearestAndTheEarlierOfEqualDepths) {
@@ -132,13 +124,13 @@ TEST_F(IGViewInput, PickingKeepsTheNearestAndTheEarlierOfEqualDepths) {
   m_document.entities = {{11, &first}, {12, &second}};
   m_document.namedSquares = {{11, 2.0}, {12, 2.0}};
   int handle = 0;
-  ASSERT_TRUE(m_view.PickNearestEntity(POINT{160, 120}, handle));
+  ASSERT_TRUE(View().PickNearestEntity(POINT{160, 120}, handle));
   EXPECT_EQ(handle, 11);
-  EXPECT_FALSE(m_view.PickNearestEntity(POINT{5, 5}, handle));  // nothing there
+  EXPECT_FALSE(View().PickNearestEntity(POINT{5, 5}, handle));  // nothing there
 
   // Names whose entity is gone are skipped.
   m_document.entities.erase(11);
-  ASSERT_TRUE(m_view.PickNearestEntity(POINT{160, 120}, handle));
+  ASSERT_TRUE(View().PickNearestEntity(POINT{160, 120}, handle));
   EXPECT_EQ(handle, 12);
 }
 
@@ -151,12 +143,12 @@ TEST_F(IGViewInput, PickingManyOverlappingEntitiesOverflowsNothing) {
     m_document.namedSquares.emplace_back(100 + i, -15 + i * 0.1);  // the last is nearest the eye
   }
   unsigned small[256];
-  EXPECT_LT(m_view.PickEntities(small, 256, POINT{160, 120}, 10, 10, 4), 0);
+  EXPECT_LT(View().PickEntities(small, 256, POINT{160, 120}, 10, 10, 4), 0);
   int handle = 0;
-  ASSERT_TRUE(m_view.PickNearestEntity(POINT{160, 120}, handle));
+  ASSERT_TRUE(View().PickNearestEntity(POINT{160, 120}, handle));
   EXPECT_EQ(handle, 399);
   unsigned ignored[16];
-  EXPECT_EQ(m_view.PickEntities(ignored, 16, POINT{160, 120}, 10, 10, 1), 0);  // a kind that draws nothing
+  EXPECT_EQ(View().PickEntities(ignored, 16, POINT{160, 120}, 10, 10, 1), 0);  // a kind that draws nothing
 }
 
 TEST_F(IGViewInput, ContextMenusShowTheViewsCommandStates) {
@@ -164,10 +156,10 @@ TEST_F(IGViewInput, ContextMenusShowTheViewsCommandStates) {
   ASSERT_TRUE(popup.CreatePopupMenu());
   popup.AppendMenu(MF_STRING, 12345, "Sin manejador");
   popup.AppendMenu(MF_STRING, 0xF060, "Cerrar");
-  m_view.OnInitMenuPopup(&popup, 0, FALSE);
+  View().OnInitMenuPopup(&popup, 0, FALSE);
   EXPECT_TRUE(popup.GetMenuState(12345, MF_BYCOMMAND) & MF_GRAYED);
   EXPECT_FALSE(popup.GetMenuState(0xF060, MF_BYCOMMAND) & MF_GRAYED);  // system commands stay
-  m_view.OnMenuSelect(MAKEWPARAM(12345, 0), 0);
+  View().OnMenuSelect(MAKEWPARAM(12345, 0), 0);
   EXPECT_EQ(m_tool.calls, (Calls{"select"}));
   EXPECT_EQ(m_tool.values[0], 12345u);
 }
@@ -183,11 +175,11 @@ TEST_F(IGViewInput, MouseMovesReachTheToolTipsUnlessCtrlIsHeld) {
   } tips;
   ASSERT_TRUE(tips.CreateEx(0, "Tips", "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
   m_document.toolTips = tips.GetSafeHwnd();
-  m_view.OnMouseMove(0, CPoint(5, 5));
+  View().OnMouseMove(0, CPoint(5, 5));
   EXPECT_EQ(tips.relays, 0);  // the document's tool tips are off
   m_document.docFlags = 0x8;
-  m_view.OnMouseMove(0, CPoint(5, 5));
-  m_view.OnMouseMove(MK_CONTROL, CPoint(6, 6));
+  View().OnMouseMove(0, CPoint(5, 5));
+  View().OnMouseMove(MK_CONTROL, CPoint(6, 6));
   EXPECT_EQ(tips.relays, 1);
   tips.DestroyWindow();
 }

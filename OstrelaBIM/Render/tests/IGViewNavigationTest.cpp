@@ -10,8 +10,6 @@
 #include "OstrelaBIM/Render/GlCapabilities.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/ViewAnimation.h"
-#include "Platform/Gdi/DC.h"
-#include "Platform/Gl/OffscreenContext.h"
 #include "TempConfigHome.h"
 #include "ViewTestDocument.h"
 
@@ -21,24 +19,6 @@ bool SameOrientation(const CQuaternion& a, const CQuaternion& b) {
   const double dot = std::fabs(a.Dot(b)) / std::sqrt(a.Dot(a) * b.Dot(b));
   return dot > 1 - 1e-9;
 }
-
-// A view over a 320 x 240 off-screen context, showing its document's pane.
-struct CTestView {
-  explicit CTestView(CNavigationDocument& document, CIGPane& pane) {
-    auto context = std::make_unique<kv::gl::COffscreenContext>();
-    valid = context->Create(320, 240);
-    if (!valid) return;
-    view.InitializeOpenGL(dc, std::move(context), profile);
-    view.SetPane(&pane, 0);
-    view.MakeCurrentRC({&view});
-    document.AddView(&view);
-    view.OnSize(0, 320, 240);
-  }
-  kv::Profile profile{"Ostrela", "OstrelaBIM"};
-  CImageDC dc{320, 240};
-  CIGView view;
-  bool valid = false;
-};
 
 class IGViewNavigation : public ::testing::Test {
  protected:

@@ -1,16 +1,21 @@
 #pragma once
 // A document for the view's navigation and input tests: one pane, entities found by handle, and
-// tools that record what the view hands them.
+// tools that record what the view hands them; and a view of it over an off-screen context.
 #include <GL/gl.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Render/IGPane.h"
+#include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/ViewDocument.h"
 #include "OstrelaBIM/Render/ViewTool.h"
+#include "Platform/Core/Profile.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Gl/OffscreenContext.h"
 
 class CRecordingTool : public IViewTool {
  public:
@@ -107,4 +112,22 @@ class CNavigationDocument : public CViewDocument {
 
  private:
   CIGPane& m_pane;
+};
+
+// A view over a 320 x 240 off-screen context, showing its document's pane.
+struct CTestView {
+  explicit CTestView(CNavigationDocument& document, CIGPane& pane) {
+    auto context = std::make_unique<kv::gl::COffscreenContext>();
+    valid = context->Create(320, 240);
+    if (!valid) return;
+    view.InitializeOpenGL(dc, std::move(context), profile);
+    view.SetPane(&pane, 0);
+    view.MakeCurrentRC({&view});
+    document.AddView(&view);
+    view.OnSize(0, 320, 240);
+  }
+  kv::Profile profile{"Ostrela", "OstrelaBIM"};
+  CImageDC dc{320, 240};
+  CIGView view;
+  bool valid = false;
 };

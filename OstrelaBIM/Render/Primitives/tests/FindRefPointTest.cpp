@@ -2,8 +2,7 @@
 // cursor in pixels in a perspective view), the plane and the kind, and what each test offers.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
-
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "Platform/Gl/OffscreenContext.h"
 
@@ -17,12 +16,7 @@ class FindRefPointTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!m_context.Create(100, 100)) GTEST_SKIP() << "no off-screen GL: " << m_context.LastError();
-    glViewport(0, 0, 100, 100);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 100, 0, 100, -100, 100);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    LoadOrthoView(100, 0, 100, 0, 100, -100, 100);
   }
   void TearDown() override { kv::gl::COffscreenContext::ReleaseCurrent(); }
 
