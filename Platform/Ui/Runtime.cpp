@@ -169,7 +169,9 @@ void RunModal(const std::function<bool()>& done) {
 
 void WakeModal() { wxWakeUpIdle(); }
 
-int ShowBox(const MessageBoxRequest& box) {
+}  // namespace
+
+int ShowMessageBoxOnScreen(const MessageBoxRequest& box) {
   long style = wxCENTRE;
   switch (box.type & MB_TYPEMASK) {
     case MB_OKCANCEL: style |= wxOK | wxCANCEL; break;
@@ -205,6 +207,8 @@ int ShowBox(const MessageBoxRequest& box) {
       return answer == wxID_YES ? IDYES : answer == wxID_NO ? IDNO : answer == wxID_CANCEL ? IDCANCEL : IDOK;
   }
 }
+
+namespace {
 
 void MeasureBaseUnits(const char* face, int pointSize, int& x, int& y) {
   static std::map<std::pair<std::string, int>, std::pair<int, int>> cache;
@@ -302,7 +306,7 @@ bool StartToolkit(int argc, char** argv) {
   kv::gdi::SetScreenSizeSource([] { return SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; });
   const char* ci = std::getenv("CI");
   if (!(ci && *ci && std::string(ci) != "0")) {
-    SetMessageBoxPresenter(&ShowBox);
+    SetMessageBoxPresenter(&ShowMessageBoxOnScreen);
     SetTaskDialogPresenter(&PresentTaskDialog);
   }
   return true;

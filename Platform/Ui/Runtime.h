@@ -13,6 +13,11 @@ namespace kv {
 // default button and logged, and toolkit warnings go to stderr instead of boxes.
 bool Unattended();
 
+struct MessageBoxRequest;
+// The toolkit's modal box on the screen, answered by the person at it: how attended runs show a
+// message box (tests install it as their hook to look at a real one).
+int ShowMessageBoxOnScreen(const MessageBoxRequest& box);
+
 // Starts the toolkit; false (and nothing changed) when there is no display.
 bool StartToolkit(int argc = 0, char** argv = nullptr);
 bool ToolkitRunning();

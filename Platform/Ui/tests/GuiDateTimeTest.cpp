@@ -4,13 +4,12 @@
 
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
-#include <wx/combo.h>
 #include <wx/textctrl.h>
 
 #include "Platform/Ui/DateTimeCtrl.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
-#include "Platform/Ui/WxText.h"
+#include "Platform/Ui/tests/DatePickerShownText.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -49,13 +48,9 @@ TEST(GuiDateTimeTest, PickersShowTheValueAndReportPicks) {
   EXPECT_EQ(timeField->GetValue(), wxString("12:30:00"));
   // The widget writes the date as the picker's text does (what DDX_Text stores and the listings
   // print): in the user's form, "21/06/2008" in Spain.
-  wxComboCtrl* shown = nullptr;
-  for (wxWindow* child : datePicker->GetChildren())
-    if (!shown) shown = dynamic_cast<wxComboCtrl*>(child);
-  ASSERT_NE(shown, nullptr);
   CString text;
   date.GetWindowText(text);
-  EXPECT_EQ(shown->GetValue(), kv::ToWx(text));
+  EXPECT_EQ(kv::test::DatePickerShownText(date), text);
   EXPECT_EQ(text, COleDateTime(2008, 6, 21, 0, 0, 0).Format(kv::ShortDateFormat()));
   EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, kv::test::ScreenshotPath("date_time_pickers.png")));
 

@@ -8,24 +8,32 @@
 
 namespace kv::test {
 
-inline bool ToolkitWindowShown(const char* gtkType) {
+// GTK's own function of that name, reached in the library the toolkit loaded.
+template <typename Function>
+Function GtkFunction(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+// The shown top-level GTK window of the type, or nullptr.
+inline void* ShownToolkitWindow(const char* gtkType) {
   struct List {
     void* data;
     List* next;
     List* previous;
   };
-  const auto symbol = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
-  const auto toplevels = reinterpret_cast<List* (*)()>(symbol("gtk_window_list_toplevels"));
-  const auto typeName = reinterpret_cast<const char* (*)(void*)>(symbol("g_type_name_from_instance"));
-  const auto visible = reinterpret_cast<int (*)(void*)>(symbol("gtk_widget_get_visible"));
-  const auto release = reinterpret_cast<void (*)(List*)>(symbol("g_list_free"));
-  if (!toplevels || !typeName || !visible || !release) return false;
+  const auto toplevels = GtkFunction<List* (*)()>("gtk_window_list_toplevels");
+  const auto typeName = GtkFunction<const char* (*)(void*)>("g_type_name_from_instance");
+  const auto visible = GtkFunction<int (*)(void*)>("gtk_widget_get_visible");
+  const auto release = GtkFunction<void (*)(List*)>("g_list_free");
+  if (!toplevels || !typeName || !visible || !release) return nullptr;
   List* windows = toplevels();
-  bool shown = false;
+  void* shown = nullptr;
   for (List* window = windows; window && !shown; window = window->next)
-    shown = std::strcmp(typeName(window->data), gtkType) == 0 && visible(window->data);
+    if (std::strcmp(typeName(window->data), gtkType) == 0 && visible(window->data)) shown = window->data;
   release(windows);
   return shown;
 }
+
+inline bool ToolkitWindowShown(const char* gtkType) { return ShownToolkitWindow(gtkType) != nullptr; }
 
 }  // namespace kv::test

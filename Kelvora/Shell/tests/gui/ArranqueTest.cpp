@@ -39,11 +39,11 @@ using kelvora::kClaveMaquina;
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ScreenDpi.h"
-#include "Platform/Ui/StockLabels.h"
 #include "Platform/Ui/SysColors.h"
 #include "Platform/Ui/SystemMetrics.h"
 #include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/tests/ToolkitDialogAnswer.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -54,6 +54,7 @@ using kv::test::ModalHookScope;
 using kvtest::kEspanol;
 using kvtest::kServicioRechazado;
 constexpr int kIngles = 0x0809;
+constexpr int kRespuestaAceptar = -5;  // GTK_RESPONSE_OK
 
 class Arranque : public kvtest::ProgramaEnPrueba {};
 
@@ -470,7 +471,12 @@ TEST_F(Arranque, TheLanguageLibraryChosenByTheProfile) {
       if (caso.acercaDe) {
         EXPECT_EQ(hoja.GetPage(kPaginaAbout)->GetCaption(), caso.acercaDe);
       }
-      EXPECT_EQ(kv::StockLabel(kv::StockButton::Ok), caso.aceptar);
+      // A message box as the screen shows it, its button answered by a person.
+      kv::test::ToolkitDialogAnswer persona("GtkMessageDialog", kRespuestaAceptar);
+      auto gancho = kv::SetMessageBoxHook(&kv::ShowMessageBoxOnScreen);
+      EXPECT_EQ(AfxMessageBox("Kelvora", MB_OK), IDOK);
+      kv::SetMessageBoxHook(std::move(gancho));
+      EXPECT_EQ(persona.Caption(), caso.aceptar);
       if (caso.captura) {
         EXPECT_TRUE(kv::CaptureWindow(hoja.m_hWnd, kv::test::ScreenshotPath(caso.captura)));
       }

@@ -4,6 +4,7 @@
 // tab, which ends on the schema page in detail mode.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/tests/DatePickerShownText.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -68,6 +70,10 @@ TEST_F(PaginaGeneral, ANewProjectShowsTodayAndStoresTheDateShownWhenSaved) {
     ASSERT_EQ(hoja.GetActivePage(), &pagina);
     CProntuario& proyecto = *aplicacion.m_pProntuario;
     EXPECT_EQ(Texto(pagina, IDC_GENERAL_FECHA), Hoy());
+    EXPECT_EQ(kv::test::DatePickerShownText(*pagina.GetDlgItem(IDC_GENERAL_FECHA)), Hoy()) << "as the widget shows it";
+    if (std::string(std::setlocale(LC_TIME, nullptr)).rfind("es_", 0) == 0) {
+      EXPECT_EQ(Hoy(), COleDateTime::GetCurrentTime().Format("%d/%m/%Y")) << "the day first in Spain";
+    }
     EXPECT_TRUE(proyecto.m_strFecha.IsEmpty()) << "shown, not kept";
     EXPECT_EQ(Texto(pagina, IDC_GENERAL_FICHERO), "");
     CString titulo;
@@ -82,7 +88,7 @@ TEST_F(PaginaGeneral, ANewProjectShowsTodayAndStoresTheDateShownWhenSaved) {
     aplicacion.m_strArchivo = Proyecto().c_str();
     pagina.GetDlgItem(IDC_GENERAL_AUTOR)->SetWindowText("Ana Ruiz");
     Pulsar(pagina, IDC_GENERAL_GUARDAR);
-    EXPECT_EQ(proyecto.m_strFecha, Hoy());
+    EXPECT_EQ(proyecto.m_strFecha, Hoy()) << "the listings print the date the page showed";
     EXPECT_EQ(proyecto.m_strAutor, "Ana Ruiz");
     EXPECT_TRUE(fs::exists(Proyecto()));
     EXPECT_EQ(Texto(pagina, IDC_GENERAL_FICHERO), "Nave.kvr");
