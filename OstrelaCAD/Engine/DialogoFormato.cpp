@@ -9,10 +9,11 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Tools/DlgSeleccionarFormato.h"
-#include "OstrelaCAD/Tools/SelectImageFile.h"
 #include "OstrelaCAD/res/Strings.h"
+#include "Platform/Ui/SelectImageFile.h"
 
 namespace cad {
 namespace {
@@ -70,7 +71,7 @@ KV_EXPORT int sgChooseImageFileNameDialog(char* ruta, const int& tamano) {
     if (!ruta || tamano <= 0) return;
     CString elegida;
     const HWND propietario = cad::g_motor ? cad::g_motor->m_hWndFrame : nullptr;
-    if (!SelectImageFile(elegida, cad::IDS_INSERTAR_IMAGEN, CWnd::FromHandle(propietario))) return;
+    if (!kv::SelectImageFile(elegida, cad::IDS_INSERTAR_IMAGEN, CWnd::FromHandle(propietario), cad::CadProfile())) return;
     // A path cut short would name another file: the caller's buffer stays as it was.
     if (elegida.GetLength() >= tamano) return;
     std::memset(ruta, 0, std::size_t(tamano));

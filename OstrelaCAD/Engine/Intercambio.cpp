@@ -4,7 +4,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
@@ -34,16 +33,6 @@ namespace cad {
 void BombearMensajes(CWnd* /*ventana*/) { kv::ProcessEvents(0); }
 
 int ImagenTieneAlfa(const BTCImageData& imagen) { return imagen.HasTransparency() ? 1 : 0; }
-
-DirectorioActualGuardado::DirectorioActualGuardado() {
-  std::error_code error;
-  m_directorio = std::filesystem::current_path(error).string();
-}
-
-DirectorioActualGuardado::~DirectorioActualGuardado() {
-  std::error_code error;
-  if (!m_directorio.empty()) std::filesystem::current_path(m_directorio, error);
-}
 
 CString ExtensionMinusculas(const CString& ruta) {
   const CString nombre = kv::PathFileName(ruta);

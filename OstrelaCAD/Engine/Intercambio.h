@@ -3,6 +3,7 @@
 // dialogs and layered exports put back when they end.
 #include <string>
 
+#include "Platform/Core/Path.h"
 #include "Platform/Core/String.h"
 #include "Platform/Core/Types.h"
 
@@ -29,16 +30,6 @@ void BombearMensajes(CWnd* ventana);
 // 1 when the picture has 32 bits and some pixel's alpha is below 255; else 0.
 int ImagenTieneAlfa(const BTCImageData& imagen);
 
-// The process's current directory, put back when the scope ends.
-class DirectorioActualGuardado {
- public:
-  DirectorioActualGuardado();
-  ~DirectorioActualGuardado();
-  DirectorioActualGuardado(const DirectorioActualGuardado&) = delete;
-  DirectorioActualGuardado& operator=(const DirectorioActualGuardado&) = delete;
-
- private:
-  std::string m_directorio;
-};
+using kv::DirectorioActualGuardado;
 
 }  // namespace cad

@@ -3,10 +3,11 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/MapaBitsPegado.h"
 #include "OstrelaCAD/Entities/Q4Img.h"
+#include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Tools/PlumaRastro.h"
-#include "OstrelaCAD/Tools/SelectImageFile.h"
 #include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/App.h"
+#include "Platform/Ui/SelectImageFile.h"
 
 namespace {
 constexpr double kEscalaUnidad[3] = {1, 1, 0};
@@ -31,7 +32,8 @@ bool CHerrImage::CreaPrevia(int interactivo) {
   const std::vector<BYTE> pegada = m_motor.m_imagenPendiente;
   if (pegada.empty() && interactivo) {
     MostrarMensaje(cad::IDS_ELEGIR_MAPA_BITS);
-    if (!SelectImageFile(m_fichero, cad::IDS_INSERTAR_IMAGEN, CWnd::FromHandle(m_motor.m_hWndFrame))) return false;
+    if (!kv::SelectImageFile(m_fichero, cad::IDS_INSERTAR_IMAGEN, CWnd::FromHandle(m_motor.m_hWndFrame), cad::CadProfile()))
+      return false;
   }
   CWaitCursor espera;
   m_previa.reset();

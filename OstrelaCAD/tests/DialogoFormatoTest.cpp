@@ -7,9 +7,10 @@
 #include <unistd.h>
 
 #include "OstrelaCAD/Engine/DialogoFormato.h"
-#include "OstrelaCAD/Tools/SelectImageFile.h"
+#include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "Platform/Ui/FileDialog.h"
+#include "Platform/Ui/SelectImageFile.h"
 
 namespace cadtest {
 namespace {
@@ -147,10 +148,10 @@ TEST_F(DialogoFormatoTest, TheImageDialogStartsOnThePathItIsGiven) {
     return INT_PTR(IDOK);
   });
   CString ruta = "/obra/fotos/planta.png";
-  ASSERT_EQ(SelectImageFile(ruta, 0, nullptr), 1);
+  ASSERT_EQ(kv::SelectImageFile(ruta, 0, nullptr, cad::CadProfile()), 1);
   EXPECT_EQ(ruta, "/datos/fotos/alzado.png");
   ruta.Empty();
-  ASSERT_EQ(SelectImageFile(ruta, 0, nullptr), 1);
+  ASSERT_EQ(kv::SelectImageFile(ruta, 0, nullptr, cad::CadProfile()), 1);
   EXPECT_EQ(nombres, (std::vector<CString>{"/obra/fotos/planta.png", ""}));
   EXPECT_EQ(carpetas[0], "") << "the given file's own folder opens";
   EXPECT_EQ(carpetas[1], "/datos/fotos/") << "without a path, the folder of the last image chosen";

@@ -1,6 +1,7 @@
 #include "Platform/Core/Path.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace kv {
 namespace {
@@ -31,6 +32,16 @@ CString PathWithExtension(const CString& path, const CString& extension) {
   int dot = path.ReverseFind('.');
   if (dot <= LastSeparator(path)) dot = path.GetLength();
   return path.Left(dot) + extension;
+}
+
+DirectorioActualGuardado::DirectorioActualGuardado() {
+  std::error_code error;
+  m_directorio = std::filesystem::current_path(error).string();
+}
+
+DirectorioActualGuardado::~DirectorioActualGuardado() {
+  std::error_code error;
+  if (!m_directorio.empty()) std::filesystem::current_path(m_directorio, error);
 }
 
 }  // namespace kv

@@ -20,4 +20,16 @@ CString PathFileTitle(const CString& path);
 // Replaces (or adds) the extension of the file name only; ".x" includes the dot.
 CString PathWithExtension(const CString& path, const CString& extension);
 
+// The process's current directory, put back when the scope ends (file dialogs may change it).
+class DirectorioActualGuardado {
+ public:
+  DirectorioActualGuardado();
+  ~DirectorioActualGuardado();
+  DirectorioActualGuardado(const DirectorioActualGuardado&) = delete;
+  DirectorioActualGuardado& operator=(const DirectorioActualGuardado&) = delete;
+
+ private:
+  std::string m_directorio;
+};
+
 }  // namespace kv

@@ -1,5 +1,6 @@
 // The shared export selector (filters and format ids of a type set, remembered per set), the
-// open dialog that completes a typed name with its filter's extension, and the progress dialog.
+// open dialog that completes a typed name with its filter's extension, the picture open dialog
+// and the progress dialog.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "Platform/Ui/MultiExtFilterFileDialog.h"
 #include "Platform/Ui/ProgressDlg.h"
 #include "Platform/Ui/SelectExportFile.h"
+#include "Platform/Ui/SelectImageFile.h"
 #include "Platform/Ui/SelectImportFile.h"
 
 namespace {
@@ -122,6 +124,42 @@ TEST(MultiExtFilterFileDialog, ANameWithoutExtensionFindsTheFileOfTheChosenFilte
   ASSERT_EQ(dialogo.DoModal(), IDOK);
   kv::SetFileDialogHook({});
   EXPECT_EQ(dialogo.GetPathName(), sinExtension + ".png");
+}
+
+// "foto" typed with the PNG filter chosen opens foto.png; the all-pictures filter tries bitmaps
+// first; the folder is remembered and the current directory stays.
+TEST_F(SelectExportFileTest, APictureTypedWithoutExtensionTakesTheChosenFiltersOne) {
+  const std::filesystem::path carpeta = std::filesystem::temp_directory_path() / "SelectImageFileTest";
+  std::filesystem::create_directories(carpeta);
+  std::ofstream(carpeta / "foto.png") << "x";
+  std::ofstream(carpeta / "foto.bmp") << "x";
+  const CString foto = CString((carpeta / "foto").string().c_str());
+  const std::filesystem::path antes = std::filesystem::current_path();
+  struct Caso {
+    DWORD filtro;
+    const char* extension;
+  };
+  for (const Caso& caso : {Caso{7, ".png"}, Caso{1, ".bmp"}}) {
+    Responde(foto, caso.filtro);
+    CString ruta;
+    ASSERT_EQ(kv::SelectImageFile(ruta, 0, nullptr, kPerfil), 1);
+    EXPECT_EQ(ruta, foto + caso.extension);
+  }
+  ASSERT_EQ(ofrecidos.size(), 13u);
+  EXPECT_EQ(ofrecidos[6], "Formato PNG (*.png)");
+  EXPECT_EQ(ofrecidos[10], "Archivos PDF de Adobe (*.pdf)");
+  EXPECT_EQ(kPerfil.GetProfileString("Settings\\File", "ImpDirImages"), CString((carpeta.string() + "/").c_str()));
+  EXPECT_EQ(std::filesystem::current_path(), antes);
+
+  Responde("", 1);
+  CString ruta = "/obra/planta.png";
+  EXPECT_EQ(kv::SelectImageFile(ruta, 0, nullptr, kPerfil), 0);
+  EXPECT_EQ(ruta, "/obra/planta.png");
+  EXPECT_EQ(carpetaInicial, "") << "a path given opens its own folder";
+  ruta.Empty();
+  Responde("", 1);
+  kv::SelectImageFile(ruta, 0, nullptr, kPerfil);
+  EXPECT_EQ(carpetaInicial, CString((carpeta.string() + "/").c_str()));
 }
 
 TEST(ProgressDlg, ThePercentageWrapsAndStepItReadsCancelOnlyWhenItChanges) {
