@@ -343,6 +343,14 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case CB_SHOWDROPDOWN:
       return TRUE;
+    case CB_SETDROPPEDWIDTH:
+      ControlStateOf<ListData>(hwnd).droppedWidth = int(wParam);
+      return ComboProc(hwnd, CB_GETDROPPEDWIDTH, 0, 0);
+    case CB_GETDROPPEDWIDTH: {
+      CRect box;
+      ::GetWindowRect(hwnd, &box);
+      return std::max(ControlStateOf<ListData>(hwnd).droppedWidth, box.Width());
+    }
     default:
       return GenericWindowProc(hwnd, message, wParam, lParam);
   }

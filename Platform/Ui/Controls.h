@@ -32,6 +32,8 @@ constexpr UINT CB_SHOWDROPDOWN = 0x014F;
 constexpr UINT CB_GETITEMDATA = 0x0150;
 constexpr UINT CB_SETITEMDATA = 0x0151;
 constexpr UINT CB_FINDSTRINGEXACT = 0x0158;
+constexpr UINT CB_GETDROPPEDWIDTH = 0x015F;
+constexpr UINT CB_SETDROPPEDWIDTH = 0x0160;
 constexpr int CB_ERR = -1;
 
 // List box messages.
@@ -159,6 +161,10 @@ class CComboBox : public CWnd {
   int SetItemDataPtr(int index, void* data) { return SetItemData(index, reinterpret_cast<DWORD_PTR>(data)); }
   BOOL LimitText(int max) { return BOOL(SendMessage(CB_LIMITTEXT, WPARAM(max))); }
   void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, WPARAM(show)); }
+  // The width of the dropped list, never narrower than the box; the toolkit's popups size
+  // themselves to their items, so the width is kept for those who ask.
+  int SetDroppedWidth(UINT width) { return int(SendMessage(CB_SETDROPPEDWIDTH, width)); }
+  int GetDroppedWidth() const { return Ask(CB_GETDROPPEDWIDTH); }
 
  private:
   int Ask(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
@@ -252,6 +258,7 @@ struct ListData : ControlData {
   std::vector<ListItem> items;
   int current = -1;
   UINT limit = 0;
+  int droppedWidth = 0;  // a combo's list; 0: as wide as the box
 };
 struct RangeData : ControlData {
   int lower = 0;

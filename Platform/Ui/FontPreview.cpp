@@ -33,7 +33,8 @@ CFont* SelectDialogFont(CDC& dc, const CComboBox& combo) {
 void AddFontFaces(CComboBox& combo, DWORD_PTR trueTypeData) {
   for (const std::string& family : gdi::FontFamilies()) {
     const std::string face = Utf8ToCp1252(family);
-    if (Cp1252ToUtf8(face) != family) continue;
+    // Vertical faces ("@name") are for vertical writing only.
+    if (Cp1252ToUtf8(face) != family || face.starts_with('@')) continue;
     const int index = combo.AddString(face.c_str());
     if (index >= 0 && gdi::IsTrueTypeFamily(family)) combo.SetItemData(index, trueTypeData);
   }

@@ -7,7 +7,8 @@
 
 namespace kv {
 
-// Adds the system's faces whose names Windows-1252 can hold, in the system's order; TrueType
+// Adds the system's faces whose names Windows-1252 can hold, but vertical ones ("@name"), in the
+// system's order; TrueType
 // faces get trueTypeData as their item data.
 void AddFontFaces(CComboBox& combo, DWORD_PTR trueTypeData);
 

@@ -460,6 +460,11 @@ BOOL DestroyAcceleratorTable(HACCEL table) { return Store().accelerators.erase(t
 
 SHORT GetKeyState(int virtualKey) {
   if (!kv::ToolkitRunning()) return 0;
+  if (const int modifiers = kv::State().keyModifiers; modifiers >= 0) {
+    const int bit = virtualKey == VK_SHIFT ? wxMOD_SHIFT : virtualKey == VK_CONTROL ? wxMOD_CONTROL
+                    : virtualKey == VK_MENU ? wxMOD_ALT : 0;
+    if (bit) return (modifiers & bit) ? SHORT(0x8000) : SHORT(0);
+  }
   wxKeyCode key = WXK_NONE;
   switch (virtualKey) {
     case VK_SHIFT: key = WXK_SHIFT; break;

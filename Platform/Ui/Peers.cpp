@@ -141,6 +141,7 @@ class TopLevelPeer : public WxPeer {
         const int key = e.GetKeyCode();
         // Each window from the focus up to the dialog may take the key first (accelerator tables).
         bool taken = false;
+        const KeyEventScope modifiers(e);
         Guarded([&] {
           MSG msg{State().focus ? State().focus : m_hwnd, e.AltDown() ? WM_SYSKEYDOWN : WM_KEYDOWN,
                   KeyCodeToVirtualKey(key), 1, 0, {0, 0}};

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kScrollBarWithoutDisplay = 17;  // the classic Windows width
 constexpr int kClassicMenuBar = 20;
+constexpr int kClassicEdge = 2;
 
 SIZE PrimaryScreen() {
   // The toolkit's application object is one for the whole process; a display is there once it runs.
@@ -31,6 +32,7 @@ int GetSystemMetrics(int index) {
       return toolkit > 0 ? toolkit : kClassicMenuBar;
     }
     case SM_SWAPBUTTON: return 0;
+    case SM_CXEDGE: return kClassicEdge;
     default: return 0;
   }
 }

@@ -1,6 +1,7 @@
 // The main of test programs that use windows (the GUI variant starts the toolkit first): any message box or task dialog that
 // no test answers fails the running test with its text, so no test waits on a box. In the GUI variant a toolkit assertion or a
-// GTK critical warning fails the running test too: both mean a widget was driven wrongly.
+// GTK critical warning fails the running test too: both mean a widget was driven wrongly. GTK's animations are off, so
+// screenshots show widgets settled.
 #include <gtest/gtest.h>
 
 #include "Platform/Ui/MessageBox.h"
@@ -8,6 +9,7 @@
 #include "Platform/Ui/TaskDialog.h"
 
 #ifdef KV_GUI_TEST_MAIN
+#include <dlfcn.h>
 #include <glib.h>
 
 #include <string_view>
@@ -58,6 +60,17 @@ GLogWriterOutput FailOnCritical(GLogLevelFlags level, const GLogField* fields, g
   }
   return g_log_writer_default(level, fields, count, data);
 }
+
+// Screenshots show widgets settled: GTK's state transitions (a button fading in as it is enabled,
+// over a few frames) would otherwise be caught half-way. GTK is the one the toolkit loaded.
+void SwitchOffAnimations() {
+  using DefaultSettings = void* (*)();
+  using SetProperties = void (*)(void*, const char*, ...);
+  const auto settings = reinterpret_cast<DefaultSettings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+  const auto set = reinterpret_cast<SetProperties>(dlsym(RTLD_DEFAULT, "g_object_set"));
+  if (!settings || !set || !settings()) return;
+  set(settings(), "gtk-enable-animations", gboolean(FALSE), nullptr);
+}
 #endif
 
 }  // namespace
@@ -72,6 +85,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   wxSetAssertHandler(&FailOnToolkitAssertion);
+  SwitchOffAnimations();
 #endif
   ::testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedMessageBoxes);
   const int result = RUN_ALL_TESTS();

@@ -111,6 +111,9 @@ struct UiState {
   std::function<void(const CString&, UINT, DWORD_PTR)> htmlHelpHook;
   // Set while the toolkit runs: the runtime that started it is in one library, its callers in all.
   bool toolkitRunning = false;
+  // The modifiers (wxMOD_ bits) of the key event being handled, which GetKeyState answers by: the
+  // display's own key state may lag behind keys another program sends. -1 outside a key event.
+  int keyModifiers = -1;
   // Base units measured per font, by the toolkit runtime.
   void (*measureBaseUnits)(const char* face, int pointSize, int& x, int& y) = nullptr;
 };

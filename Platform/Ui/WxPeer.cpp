@@ -161,14 +161,17 @@ void ForwardKeys(wxWindow* widget, WxPeer* peer) {
     });
   };
   widget->Bind(wxEVT_KEY_DOWN, [send](wxKeyEvent& e) {
+    const KeyEventScope modifiers(e);
     send(e.AltDown() ? WM_SYSKEYDOWN : WM_KEYDOWN, KeyCodeToVirtualKey(e.GetKeyCode()), 1);
     e.Skip();
   });
   widget->Bind(wxEVT_KEY_UP, [send](wxKeyEvent& e) {
+    const KeyEventScope modifiers(e);
     send(e.AltDown() ? WM_SYSKEYUP : WM_KEYUP, KeyCodeToVirtualKey(e.GetKeyCode()), 1 | (3u << 30));
     e.Skip();
   });
   widget->Bind(wxEVT_CHAR, [send](wxKeyEvent& e) {
+    const KeyEventScope modifiers(e);
     const wxChar c = e.GetUnicodeKey();
     if (c != WXK_NONE && c < 256) send(WM_CHAR, WPARAM(BYTE(CString::FromUtf8(wxString(c).utf8_string())[0])), 1);
     e.Skip();

@@ -153,6 +153,20 @@ LPARAM PointParam(int x, int y);
 void ForwardInput(wxWindow* widget, WxPeer* peer);
 // Only the keys: WM_KEYDOWN, WM_KEYUP and WM_CHAR (text boxes, whose clicks the toolkit keeps).
 void ForwardKeys(wxWindow* widget, WxPeer* peer);
+
+// Keeps a key event's modifiers for GetKeyState while the event is handled.
+class KeyEventScope {
+ public:
+  explicit KeyEventScope(const wxKeyEvent& e) : m_previous(State().keyModifiers) {
+    State().keyModifiers = e.GetModifiers();
+  }
+  ~KeyEventScope() { State().keyModifiers = m_previous; }
+  KeyEventScope(const KeyEventScope&) = delete;
+  KeyEventScope& operator=(const KeyEventScope&) = delete;
+
+ private:
+  int m_previous;
+};
 // Scroll-bar events of the widget with the platform's scroll code of each.
 void ForwardScrolls(wxWindow* widget, const std::function<void(wxScrollWinEvent&, UINT)>& scrolled);
 
