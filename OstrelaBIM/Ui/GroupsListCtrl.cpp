@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "OstrelaBIM/Ui/ListRowSort.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/HeaderCtrl.h"
 
@@ -80,26 +81,17 @@ bool CGroupsListCtrl::SortByColumn(int column, bool ascending) {
 }
 
 bool CGroupsListCtrl::SortItems(int column, bool ascending) {
-  // The list compares item data: each row carries its first position while it is sorted, then its
-  // own data again.
-  struct Context {
-    std::vector<CString> texts;
+  struct Order {
     int column;
     bool ascending;
-  } context{{}, column, ascending};
-  std::vector<DWORD_PTR> data;
-  for (int row = 0; row < GetItemCount(); ++row) {
-    context.texts.push_back(GetItemText(row, column));
-    data.push_back(GetItemData(row));
-    SetItemData(row, DWORD_PTR(row));
-  }
-  CListCtrl::SortItems(
-      [](LPARAM first, LPARAM second, LPARAM sortData) {
-        const auto& c = *reinterpret_cast<const Context*>(sortData);
-        return CompareGroupTexts(c.texts[std::size_t(first)], c.texts[std::size_t(second)], c.column, c.ascending);
+  } order{column, ascending};
+  SortRowsByColumnText(
+      *this, column,
+      [](const CString& first, const CString& second, const void* context) {
+        const auto& o = *static_cast<const Order*>(context);
+        return CompareGroupTexts(first, second, o.column, o.ascending);
       },
-      reinterpret_cast<DWORD_PTR>(&context));
-  for (int row = 0; row < GetItemCount(); ++row) SetItemData(row, data[GetItemData(row)]);
+      &order);
   return true;
 }
 

@@ -10,26 +10,6 @@ namespace {
 constexpr int kDotRadius = 3;
 constexpr int kSwatchCorner = 3;
 constexpr int kTextGap = 3;
-constexpr int kMenuSwatchHeight = 18;
-
-// A pen and a brush selected for one shape, put back when it is drawn.
-class ScopedPenAndBrush {
- public:
-  ScopedPenAndBrush(CDC& dc, COLORREF penColor, CBrush* brush) : m_dc(dc), m_pen(PS_SOLID, 1, penColor) {
-    m_oldPen = dc.SelectObject(&m_pen);
-    m_oldBrush = dc.SelectObject(brush);
-  }
-  ~ScopedPenAndBrush() {
-    m_dc.SelectObject(m_oldBrush);
-    m_dc.SelectObject(m_oldPen);
-  }
-
- private:
-  CDC& m_dc;
-  CPen m_pen;
-  CPen* m_oldPen;
-  CBrush* m_oldBrush;
-};
 
 }  // namespace
 
@@ -67,14 +47,14 @@ void DrawColorSwatch(CDC& dc, const CRect& rect, int offset, COLORREF fill, cons
   if (dot) DrawMenuCheckDot(dc, rect, ::GetSysColor(COLOR_MENUTEXT));
 }
 
-void SetMenuItemSwatch(CMenu& menu, UINT id, int width, const SwatchPainter& paint) {
+void SetMenuItemSwatch(CMenu& menu, UINT id, int width, const SwatchPainter& paint, int height) {
   CBitmap swatches[2];
   for (int checked = 0; checked < 2; ++checked) {
     CDC memory;
-    if (!memory.CreateCompatibleDC(nullptr) || !swatches[checked].CreateBitmap(width, kMenuSwatchHeight, 1, 32, nullptr))
+    if (!memory.CreateCompatibleDC(nullptr) || !swatches[checked].CreateBitmap(width, height, 1, 32, nullptr))
       return;
     CBitmap* old = memory.SelectObject(&swatches[checked]);
-    const CRect item(0, 0, width, kMenuSwatchHeight);
+    const CRect item(0, 0, width, height);
     memory.FillSolidRect(&item, ::GetSysColor(COLOR_MENU));
     paint(memory, item, checked != 0);
     memory.SelectObject(old);

@@ -5,10 +5,31 @@
 
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/String.h"
-#include "Platform/Gdi/GdiTypes.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Gdi/GdiObject.h"
 
-class CDC;
 class CMenu;
+
+// A 1-pixel pen of a colour and a brush selected for one shape, put back when it is drawn.
+class ScopedPenAndBrush {
+ public:
+  ScopedPenAndBrush(CDC& dc, COLORREF penColor, CBrush* brush) : m_dc(dc), m_pen(PS_SOLID, 1, penColor) {
+    m_oldPen = dc.SelectObject(&m_pen);
+    m_oldBrush = dc.SelectObject(brush);
+  }
+  ~ScopedPenAndBrush() {
+    m_dc.SelectObject(m_oldBrush);
+    m_dc.SelectObject(m_oldPen);
+  }
+  ScopedPenAndBrush(const ScopedPenAndBrush&) = delete;
+  ScopedPenAndBrush& operator=(const ScopedPenAndBrush&) = delete;
+
+ private:
+  CDC& m_dc;
+  CPen m_pen;
+  CPen* m_oldPen;
+  CBrush* m_oldBrush;
+};
 
 // The width of a menu check mark: where the chosen entry's dot goes.
 inline constexpr int kMenuCheckWidth = 15;
@@ -23,6 +44,7 @@ void DrawColorSwatch(CDC& dc, const CRect& rect, int offset, COLORREF fill, cons
                      bool dot);
 
 // The picture of a menu entry, as the toolkit's menus are not drawn by their owners: a sample
-// painted on the menu's colour, unchecked and checked (`checked` set), `width` pixels wide.
+// painted on the menu's colour, unchecked and checked (`checked` set), `width` by `height` pixels.
 using SwatchPainter = std::function<void(CDC& dc, const CRect& item, bool checked)>;
-void SetMenuItemSwatch(CMenu& menu, UINT id, int width, const SwatchPainter& paint);
+inline constexpr int kMenuSwatchHeight = 18;
+void SetMenuItemSwatch(CMenu& menu, UINT id, int width, const SwatchPainter& paint, int height = kMenuSwatchHeight);

@@ -86,22 +86,22 @@ END_MESSAGE_MAP()
 void CDlgFuenteDibujo::DoDataExchange(CDataExchange* dx) {
   CDialogEx::DoDataExchange(dx);
   DDX_Control(dx, IDC_FUENTE_DIBUJO, m_fuentes);
-  m_fuentes.IntercambiarNombreFuente(dx, m_strFuente);
+  m_fuentes.ExchangeFaceName(dx, m_strFuente);
 }
 
 BOOL CDlgFuenteDibujo::OnInitDialog() {
   CDialogEx::OnInitDialog();
   CString muestra;
   muestra.LoadString(IDS_TEXTO_PRUEBA);
-  m_fuentes.AsignarTextoMuestra(muestra);
-  m_fuentes.LlenarFuentes(m_strFuente);
+  m_fuentes.m_strSample = muestra;
+  m_fuentes.Init(m_strFuente);
   cuCompletarEtiquetas(m_hWnd);
   nuAjustarEtiquetas(this);
   return TRUE;
 }
 
 void CDlgFuenteDibujo::OnDrawItem(int id, LPDRAWITEMSTRUCT elemento) {
-  if (id == IDC_FUENTE_DIBUJO) m_fuentes.DibujarElemento(*elemento);
+  if (id == IDC_FUENTE_DIBUJO) m_fuentes.DrawItem(*elemento);
 }
 
 CDlgConfiguraRotulacion::CDlgConfiguraRotulacion(CWnd* parent) : CDlgFuenteDibujo(IDD_CONFIGURA_ROTULACION, parent) {}

@@ -9,6 +9,7 @@
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/DialogTemplate.h"
+#include "Platform/Ui/PropertySheet.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/ToolBar.h"
 #include "Platform/Ui/WaitFor.h"
@@ -71,6 +72,30 @@ TEST(GuiWindowHelpers, ADialogToolBarStandsOverItsPlaceholderAndTalksToTheDialog
 
   EXPECT_TRUE(kv::WaitForIdle());
   EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, kv::test::ScreenshotPath("dialog-tool-bar.png")));
+  dialog.DestroyWindow();
+}
+
+// A bar on a tab control refreshes the other bars of the tab control with it; bars elsewhere are
+// left alone.
+TEST(GuiWindowHelpers, ABarOnATabControlRefreshesItsCompanionBars) {
+  kv::Module module("Host", {kStrings, {}});
+  kv::ModuleScope scope(module);
+  LinksDialog dialog;
+  ASSERT_TRUE(dialog.CreateIndirect(kTemplate));
+  CTabCtrl tabs;
+  ASSERT_TRUE(tabs.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 300, 100), &dialog, 900));
+  tabs.InsertItem(0, "Vínculos");
+  CMFCDialogToolBar first, companion, elsewhere;
+  ASSERT_TRUE(first.CreateEx(&tabs, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), 901));
+  ASSERT_TRUE(companion.CreateEx(&tabs, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), 902));
+  ASSERT_TRUE(elsewhere.CreateEx(&dialog, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), 903));
+  for (CMFCDialogToolBar* bar : {&first, &companion, &elsewhere}) bar->LoadToolBar({16, 16, kButtons});
+
+  EXPECT_EQ(UpdateToolBarCmdUI(first, &dialog, TRUE), 1);
+  EXPECT_TRUE(first.GetButtonStyle(first.CommandToIndex(kRemove)) & TBBS_DISABLED);
+  EXPECT_TRUE(companion.GetButtonStyle(companion.CommandToIndex(kRemove)) & TBBS_DISABLED);
+  EXPECT_FALSE(companion.GetButtonStyle(companion.CommandToIndex(kSelectAll)) & TBBS_DISABLED);
+  EXPECT_FALSE(elsewhere.GetButtonStyle(elsewhere.CommandToIndex(kRemove)) & TBBS_DISABLED);
   dialog.DestroyWindow();
 }
 

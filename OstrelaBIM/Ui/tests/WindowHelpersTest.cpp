@@ -1,19 +1,106 @@
-// The shared window helpers without a display: list icon spacing from the font, the thumbnail
-// frame, the menus' mnemonic search, and the bounded whole-number line of property grids.
+// The shared window helpers without a display: combo list widths, list icon spacing from the font,
+// image lists from strips, tips from the string table, the thumbnail frame, the menus' mnemonic
+// search, and the bounded whole-number line of property grids.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "OstrelaBIM/Ui/BoundedNumberSubProp.h"
 #include "OstrelaBIM/Ui/WindowHelpers.h"
+#include "Platform/Core/Module.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
+#include "Platform/Ui/Controls.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/SystemMetrics.h"
+#include "Platform/Ui/TabToolTips.h"
 #include "Platform/Ui/Window.h"
 
 namespace {
+
+TEST(WindowHelpersTest, ACombosListTakesItsWidestItemEdgesAndAScrollBar) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, "Frame", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr));
+  CComboBox combo;
+  ASSERT_TRUE(combo.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 10, 100), &parent, 1));
+  const int frame = 2 * ::GetSystemMetrics(SM_CXEDGE) + ::GetSystemMetrics(SM_CXVSCROLL);
+  AdjustComboDroppedWidth(combo);
+  EXPECT_EQ(combo.GetDroppedWidth(), frame) << "an empty combo";
+
+  combo.AddString("Capa");
+  combo.AddString("Una capa de nombre bastante largo");
+  AdjustComboDroppedWidth(combo);
+  CImageDC dc(1, 1);
+  dc.SelectStockObject(DEFAULT_GUI_FONT);
+  TEXTMETRIC metrics{};
+  dc.GetTextMetrics(&metrics);
+  EXPECT_EQ(combo.GetDroppedWidth(),
+            dc.GetTextExtent("Una capa de nombre bastante largo").cx + metrics.tmAveCharWidth + frame);
+  combo.SetDroppedWidth(1);
+  EXPECT_EQ(combo.GetDroppedWidth(), 10) << "never narrower than the box";
+  parent.DestroyWindow();
+}
+
+// The test module embeds a strip of nine 16 x 16 pictures as bitmap 440.
+TEST(WindowHelpersTest, AStripMakesAListOfSquarePicturesAsHighAsItIs) {
+  CImageList images;
+  LoadImageListFromBitmap(images, "Host", 440);
+  EXPECT_EQ(images.GetImageSize(), CSize(16, 16));
+  EXPECT_EQ(images.GetImageCount(), 9);
+  EXPECT_EQ(AddBitmapToImageList(images, "Host", 440), 9) << "the first added picture's index";
+  EXPECT_EQ(images.GetImageCount(), 18);
+  EXPECT_EQ(AddBitmapToImageList(images, "Host", 441), -1);
+
+  CImageList none;
+  LoadImageListFromBitmap(none, "Host", 441);
+  EXPECT_EQ(none.GetImageCount(), 0);
+}
+
+TEST(WindowHelpersTest, ATipIsTheCommandStringsSecondField) {
+  constexpr UINT kMove = 32770, kPlain = 32771, kLong = 32772, kButton = 1005;
+  constexpr kv::StringEntry kStrings[] = {{kMove, "Desplaza la vista con el ratón\nMover vista"},
+                                          {kPlain, "Sin salto de línea"},
+                                          {kLong, "Largo\n"
+                                                  "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                                                  "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+                                          {kButton, "Abre la lista de capas\nCapas"}};
+  kv::Module module("Host", {kStrings, {}});
+  kv::ModuleScope scope(module);
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, "Frame", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr));
+  CButton button;
+  ASSERT_TRUE(button.Create("Capas", WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 60, 20), &parent, kButton));
+
+  struct Case {
+    UINT_PTR id;
+    UINT flags;
+    bool handled;
+    const char* tip;
+  };
+  for (const Case& c : {Case{kMove, 0, true, "Mover vista"}, Case{kPlain, 0, true, ""}, Case{32799, 0, false, "#"},
+                        Case{UINT_PTR(button.m_hWnd), 1, true, "Capas"}, Case{0, 0, true, "#"}}) {
+    NMTTDISPINFOA request{};
+    request.hdr.idFrom = c.id;
+    request.uFlags = c.flags;
+    request.szText[0] = '#';
+    LRESULT result = -1;
+    EXPECT_EQ(GetToolTipTextFromResource(&request.hdr, &result), c.handled) << c.id;
+    EXPECT_STREQ(request.szText, c.tip) << c.id;
+    if (c.handled) {
+      EXPECT_EQ(result, 0);
+    }
+  }
+
+  NMTTDISPINFOA request{};
+  request.hdr.idFrom = kLong;
+  LRESULT result = -1;
+  ASSERT_TRUE(GetToolTipTextFromResource(&request.hdr, &result));
+  EXPECT_EQ(std::string(request.szText), std::string(79, 'a')) << "the record holds 80 characters";
+  parent.DestroyWindow();
+}
 
 TEST(WindowHelpersTest, IconSpacingGrowsWithTheListFont) {
   CWnd parent;

@@ -1,16 +1,27 @@
-// The drawing option dialogs' font combo on the system's faces (run under xvfb-run): which entries
-// it offers and selects, and where an entry inks its TrueType mark, its name and its sample.
+// The font combo on the system's faces (run under xvfb-run): which entries it offers and selects,
+// where an entry inks its TrueType mark, its name and its sample, and how wide its list drops.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <vector>
 
-#include "Kelvora/Catalogues/dialogs/FontPreviewCombo.h"
-#include "Kelvora/Catalogues/tests/AyudaDialogos.h"
+#include "OstrelaBIM/Ui/FontPreviewCombo.h"
 #include "Platform/Gdi/DC.h"
+#include "Platform/Ui/FontPreview.h"
 #include "Platform/Ui/SysColors.h"
+#include "Platform/Ui/SystemMetrics.h"
+#include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
 
-using FontPreviewComboGui = DialogoTest;
+class FontPreviewComboGui : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(padre.CreateEx(0, "Frame", "Fuentes", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 420, 260, nullptr, nullptr));
+  }
+  void TearDown() override { padre.DestroyWindow(); }
+  CWnd padre;
+};
 constexpr UINT kCombo = 1651;
 constexpr int kAncho = 900, kAlto = 20;
 
@@ -30,7 +41,7 @@ std::vector<bool> Tinta(const CFontPreviewCombo& combo, int indice, UINT estado,
   e.hDC = dc.GetSafeHdc();
   e.rcItem = RECT{0, 0, kAncho, kAlto};
   e.itemData = combo.GetItemData(indice);
-  combo.DibujarElemento(e);
+  combo.DrawItem(e);
   EXPECT_TRUE(dc.SaveAsPng(kv::test::ScreenshotPath(captura)));
   std::vector<bool> columnas(kAncho);
   arriba = kAlto;
@@ -58,14 +69,14 @@ TEST_F(FontPreviewComboGui, OffersTheFacesAndSelectsTheNamedOneOrTheFirst) {
   CFontPreviewCombo combo;
   ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_SORT | WS_VSCROLL,
                            CRect(10, 10, 300, 200), &padre, kCombo));
-  combo.LlenarFuentes("DejaVu Sans");
+  combo.Init("DejaVu Sans");
   EXPECT_EQ(Seleccionada(combo), "DejaVu Sans");
   EXPECT_EQ(combo.GetItemData(combo.GetCurSel()), CFontPreviewCombo::kTrueType);
   EXPECT_LT(combo.FindStringExact(-1, "Varios"), 0);
-  combo.LlenarFuentes("Cara que no existe");
+  combo.Init("Cara que no existe");
   EXPECT_EQ(combo.GetCurSel(), 0);
   EXPECT_LT(combo.FindStringExact(-1, "Cara que no existe"), 0);
-  combo.LlenarFuentes("Varios");
+  combo.Init("Varios");
   EXPECT_EQ(combo.FindStringExact(-1, "Varios"), 0);
   EXPECT_EQ(combo.GetCurSel(), 0);
 }
@@ -77,14 +88,14 @@ TEST_F(FontPreviewComboGui, AnEntryShowsTheMarkTheNameAndTheSampleInItsFace) {
   CFontPreviewCombo combo;
   ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_SORT | WS_VSCROLL,
                            CRect(10, 10, 300, 200), &padre, kCombo));
-  combo.AsignarTextoMuestra("Texto de prueba.");
-  combo.LlenarFuentes("DejaVu Sans");
+  combo.m_strSample = "Texto de prueba.";
+  combo.Init("DejaVu Sans");
   const int indice = combo.GetCurSel();
   const int ancha = kv::WidestFontName(combo);
   ASSERT_GT(ancha, 0);
 
   int arriba = 0;
-  const std::vector<bool> lista = Tinta(combo, indice, 0, "kelvora_fuente_lista.png", arriba);
+  const std::vector<bool> lista = Tinta(combo, indice, 0, "font-combo-entry.png", arriba);
   EXPECT_EQ(PrimeraDesde(lista, 0), 5) << "the mark";
   EXPECT_EQ(arriba, 4);
   const int nombre = PrimeraDesde(lista, 20);
@@ -94,8 +105,31 @@ TEST_F(FontPreviewComboGui, AnEntryShowsTheMarkTheNameAndTheSampleInItsFace) {
   EXPECT_LT(UltimaAntes(lista, muestra), muestra - 10) << "nothing between the widest name and the sample";
   EXPECT_LE(PrimeraDesde(lista, muestra), muestra + 2) << "the sample past the widest name";
 
-  const std::vector<bool> cerrada = Tinta(combo, indice, ODS_COMBOBOXEDIT, "kelvora_fuente_cerrada.png", arriba);
+  const std::vector<bool> cerrada = Tinta(combo, indice, ODS_COMBOBOXEDIT, "font-combo-closed.png", arriba);
   EXPECT_LT(UltimaAntes(cerrada, kAncho), UltimaAntes(lista, kAncho)) << "the closed box's sample follows the name";
+}
+
+// The list drops as wide as its columns: the widest name and its 1.2 times wider sample column in
+// styles 2 and 3, the sample column alone in style 4; never narrower than the box.
+TEST_F(FontPreviewComboGui, TheListDropsAsWideAsTheStylesColumns) {
+  CFontPreviewCombo combo;
+  ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_SORT | WS_VSCROLL,
+                           CRect(10, 10, 60, 200), &padre, kCombo));
+  const int scrollBar = ::GetSystemMetrics(SM_CXVSCROLL);
+  combo.Init("DejaVu Sans");
+  const int widest = kv::WidestFontName(combo);
+  EXPECT_EQ(combo.m_nMaxNameWidth, widest);
+  EXPECT_EQ(combo.m_nNameColumn, int(1.2 * widest));
+  EXPECT_EQ(combo.GetDroppedWidth(), scrollBar + combo.m_nNameColumn + widest + 35);
+  combo.m_nStyle = kv::kFontSample;
+  combo.Init("DejaVu Sans");
+  EXPECT_EQ(combo.m_nMaxNameWidth, 0) << "one column: no name is measured";
+  EXPECT_EQ(combo.GetDroppedWidth(), 50) << "the box's own width";
+  for (int i = 0; i < combo.GetCount(); ++i) {
+    CString face;
+    combo.GetLBText(i, face);
+    EXPECT_NE(face.Left(1), "@") << "vertical faces are never listed";
+  }
 }
 
 }  // namespace
