@@ -697,6 +697,8 @@ class CEntity : public CObject {
   virtual int PlacedQuery12() const { return 0; }
   virtual int PlacedQuery13() const { return 0; }
   virtual CEntitySet* GetBlockDefinition() const { return nullptr; }
+  // Makes a block reference use the block of that name once its references are resolved again.
+  virtual void SetBlockName(const CString& /*name*/) {}
   virtual int PlacedQuery14() const { return 0; }
   virtual int PlacedQuery15() const { return 0; }
   virtual int PlacedQuery16() const { return 0; }

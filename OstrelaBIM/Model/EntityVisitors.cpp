@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "OstrelaBIM/Model/ModelDocument.h"
+
 namespace {
 
 DWORD Options(const void* options) { return options ? *static_cast<const DWORD*>(options) : 0; }
@@ -173,4 +175,16 @@ int VisitRefreshBlockRefs(void*, CEntity* entity, void* data, void*) {
   const CEntitySet* block = entity->GetBlockDefinition();
   if (block && data && block->GetHandle() == *static_cast<const int*>(data)) entity->UpdateDisplayList();
   return 0;
+}
+
+int VisitReplaceBlock(void* context, CEntity* entity, void*, void*) {
+  const CEntitySet* block = entity->GetBlockDefinition();
+  if (!block || !context) return 0;
+  const auto& replacements = *static_cast<const CBlockReplacements*>(context);
+  const auto found = replacements.find(block);
+  if (found == replacements.end()) return 0;
+  entity->SetBlockName(found->second->GetName());
+  const IModelDocument* document = entity->GetDocument();
+  entity->ResolveReferences(document ? document->GetBlockTable() : nullptr, 0);
+  return 1;
 }

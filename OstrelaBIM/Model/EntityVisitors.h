@@ -45,5 +45,10 @@ int VisitCollectTextures(void* context, CEntity* entity, void* data, void* extra
 // data: a const int* block handle; the references to that block rebuild their lists.
 int VisitRefreshBlockRefs(void* context, CEntity* entity, void* data, void* extra);
 
+// context: a CBlockReplacements*; the references to a mapped block take the other block's name
+// and are bound to their document's block table again; 1 for each one replaced.
+using CBlockReplacements = std::map<const CEntitySet*, const CEntitySet*>;
+int VisitReplaceBlock(void* context, CEntity* entity, void* data, void* extra);
+
 // The pixel size below which entities draw no vertex markers.
 int& MarkerThreshold();

@@ -82,4 +82,34 @@ TEST(EntityVisitors, CollectorsFillTheirContexts) {
   EXPECT_EQ(similar, (CEntityVector{&a, &b}));
 }
 
+// A block reference: it names its block and binds to it again when asked.
+class CReference : public CEntity {
+ public:
+  CEntitySet* GetBlockDefinition() const override { return block; }
+  void SetBlockName(const CString& name) override { blockName = name; }
+  int ResolveReferences(const CBlockTable*, int) override {
+    ++resolved;
+    return 1;
+  }
+  CEntitySet* block = nullptr;
+  CString blockName;
+  int resolved = 0;
+};
+
+TEST(EntityVisitors, ReplacingABlockRenamesAndRebindsOnlyItsReferences) {
+  CEntitySet oldBlock, newBlock, otherBlock;
+  newBlock.SetName("Puerta 2");
+  CBlockReplacements replacements{{&oldBlock, &newBlock}};
+  CReference mapped, unmapped, plain;
+  mapped.block = &oldBlock;
+  unmapped.block = &otherBlock;
+  EXPECT_EQ(VisitReplaceBlock(&replacements, &mapped, nullptr, nullptr), 1);
+  EXPECT_EQ(mapped.blockName, "Puerta 2");
+  EXPECT_EQ(mapped.resolved, 1);
+  EXPECT_EQ(VisitReplaceBlock(&replacements, &unmapped, nullptr, nullptr), 0);
+  EXPECT_EQ(VisitReplaceBlock(&replacements, &plain, nullptr, nullptr), 0);
+  EXPECT_EQ(unmapped.resolved + plain.resolved, 0);
+  EXPECT_TRUE(unmapped.blockName.IsEmpty());
+}
+
 }  // namespace
