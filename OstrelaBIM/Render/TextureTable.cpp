@@ -4,7 +4,11 @@
 #include <filesystem>
 
 #include "Platform/Core/Archive.h"
+#include "Platform/Core/Embedded.h"
 #include "Platform/Core/Exception.h"
+#include "Platform/Core/Module.h"
+#include "Platform/Core/Shell.h"
+#include "Platform/Imaging/PackedDib.h"
 #include "Platform/Ui/ListCtrl.h"
 
 IMPLEMENT_SERIAL(CTextureTable, CObject, 0)
@@ -25,6 +29,27 @@ bool PicturesDiffer(const CTexture& a, const CTexture& b) {
   if (!first || !second || !first->IsLoaded() || !second->IsLoaded()) return true;
   return first->Compare(*second) != 0;
 }
+
+// The picture of an image file's bytes at 24 bits, as from a bitmap handle; null when they do not
+// decode.
+std::unique_ptr<BTCImageData> Decode24(const void* bytes, std::size_t size) {
+  BTCImageObject image;
+  if (!bytes || !size || !image.LoadFromMemory(bytes, size)) return nullptr;
+  auto picture = std::make_unique<BTCImageData>(*image.GetObjectDataPtr());
+  picture->ConvertTo24BPP();
+  return picture;
+}
+
+// A module's embedded picture "res/<kind>/<number>.png".
+std::unique_ptr<BTCImageData> ModulePicture(const char* module, const char* kind, UINT number) {
+  if (!module) return nullptr;
+  CString path;
+  path.Format("res/%s/%u.png", kind, number);
+  const std::span<const unsigned char> bytes = kv::FindEmbedded(module, path.GetString());
+  return Decode24(bytes.data(), bytes.size());
+}
+
+const char* CurrentModuleName() { return kv::CurrentModule() ? kv::CurrentModule()->Name() : nullptr; }
 
 }  // namespace
 
@@ -200,6 +225,28 @@ int CTextureTable::AddFromBitmap(HBITMAP bitmap, const CString& name, DWORD attr
 int CTextureTable::AddFromPicture(std::unique_ptr<BTCImageData> picture, const CString& name, DWORD attributes) {
   if (const CTexture* existing = FindByName(name)) return existing->GetId();
   return AddNew(new CTexture(std::move(picture), name, attributes));
+}
+
+int CTextureTable::AddFromDIB(const void* bits, const BITMAPINFO* information, const CString& name, DWORD attributes) {
+  if (const CTexture* existing = FindByName(name)) return existing->GetId();
+  if (!information) return -1;
+  const std::vector<BYTE> file = kv::BitmapFileOfDib(*information, bits);
+  return AddFromPicture(Decode24(file.data(), file.size()), name, attributes);
+}
+
+int CTextureTable::AddFromResource(UINT resource, const CString& name, DWORD attributes) {
+  if (const CTexture* existing = FindByName(name)) return existing->GetId();
+  const CString host = kv::ProgramModuleName();
+  std::unique_ptr<BTCImageData> picture = ModulePicture(host.GetString(), "images", resource);
+  if (!picture) picture = ModulePicture(host.GetString(), "icons", resource);
+  if (!picture) picture = ModulePicture(CurrentModuleName(), "images", resource);
+  return picture ? AddFromPicture(std::move(picture), name, attributes) : -1;
+}
+
+int CTextureTable::AddFromBitmapResource(UINT resource, const CString& name, DWORD attributes) {
+  if (const CTexture* existing = FindByName(name)) return existing->GetId();
+  std::unique_ptr<BTCImageData> picture = ModulePicture(CurrentModuleName(), "images", resource);
+  return picture ? AddFromPicture(std::move(picture), name, attributes) : -1;
 }
 
 int CTextureTable::ReplaceImage(const CString& name, const CString& path) {

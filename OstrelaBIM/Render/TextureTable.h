@@ -7,6 +7,8 @@
 
 #include "OstrelaBIM/Render/Texture.h"
 
+struct BITMAPINFO;
+
 class CTextureTable : public CObject {
   DECLARE_SERIAL(CTextureTable)
 
@@ -51,6 +53,13 @@ class CTextureTable : public CObject {
   virtual int AddFromFile(const CString& path, const CString& name, DWORD attributes);
   virtual int AddFromBitmap(HBITMAP bitmap, const CString& name, DWORD attributes);
   virtual int AddFromPicture(std::unique_ptr<BTCImageData> picture, const CString& name, DWORD attributes);
+  // A header with its colour table and its rows, as the automation interface passes them.
+  virtual int AddFromDIB(const void* bits, const BITMAPINFO* information, const CString& name, DWORD attributes);
+  // The host program's bitmap or icon of that number, else the current module's picture; -1 when
+  // none of them exists.
+  virtual int AddFromResource(UINT resource, const CString& name, DWORD attributes);
+  // The current module's bitmap of that number; -1 when it has none.
+  virtual int AddFromBitmapResource(UINT resource, const CString& name, DWORD attributes);
   // -1 when no texture has the name or the file is missing; else the texture's id.
   virtual int ReplaceImage(const CString& name, const CString& path);
   virtual void OffsetIds(int delta);

@@ -29,6 +29,13 @@ CString ProgramFolder() {
   return PathFolder(FromNativePath(buffer));
 }
 
+CString ProgramModuleName() {
+  char buffer[PATH_MAX];
+  const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (length <= 0) return CString();
+  return CString(std::filesystem::path(std::string(buffer, std::size_t(length))).stem().string().c_str());
+}
+
 CString ModuleFileName(const void* address) {
   Dl_info info{};
   if (!::dladdr(address, &info) || !info.dli_fname) return CString();

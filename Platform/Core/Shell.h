@@ -10,6 +10,9 @@ namespace kv {
 // The folder of the running program, with a trailing "/".
 CString ProgramFolder();
 
+// The running program's module name: its file name without folder and extension ("Kelvora").
+CString ProgramModuleName();
+
 // The folder of the module (executable or shared library) that holds the given address, with a
 // trailing "/"; a library passes the address of one of its own functions.
 CString ModuleFolder(const void* address);

@@ -15,8 +15,10 @@
 #include "OstrelaBIM/Render/TextureTable.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/Exception.h"
+#include "Platform/Core/Module.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 #include "Platform/Gl/OffscreenContext.h"
+#include "Platform/Imaging/PackedDib.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
@@ -84,6 +86,49 @@ TEST_F(TextureFiles, AnUnreadableReplacementKeepsTheOldPicture) {
   EXPECT_DOUBLE_EQ(table.GetTextureAspect(100), 3.0);
   EXPECT_EQ(table.ReplaceImage("Nada", WritePng("x.png", 1, 1, 0)), -1);
   kv::SetMessageBoxHook(nullptr);
+}
+
+// A 2 x 2 picture as the automation interface passes device-independent bits: a header and rows
+// bottom-up, 24 bits each padded to four bytes.
+TEST(TextureSources, DeviceIndependentBitsBecomeAPictureTheRightWayUp) {
+  BITMAPINFO info{};
+  info.bmiHeader = {40, 2, 2, 1, 24, 0, 0, 0, 0, 0, 0};
+  const BYTE rows[] = {0, 0, 255, 0, 255, 0, 0, 0,     // bottom: red, green
+                       255, 0, 0, 255, 255, 255, 0, 0};  // top: blue, white
+  CTextureTable table;
+  EXPECT_EQ(table.AddFromDIB(rows, &info, "Bits", 0), 100);
+  EXPECT_EQ(table.AddFromDIB(nullptr, nullptr, "Bits", 0), 100);  // the name is there already
+  const BTCImageData* picture = table.FindById(100)->GetPicture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->GetBitsPerPixel(), 24);
+  COLORREF c = 0;
+  picture->GetColorFromPixel(0, 0, c);
+  EXPECT_EQ(c, RGB(0, 0, 255));
+  picture->GetColorFromPixel(1, 1, c);
+  EXPECT_EQ(c, RGB(0, 255, 0));
+
+  BITMAPINFO insane = info;
+  insane.bmiHeader.biBitCount = 7;
+  EXPECT_EQ(table.AddFromDIB(rows, &insane, "Rota", 0), -1);
+  insane.bmiHeader = info.bmiHeader;
+  insane.bmiHeader.biWidth = -2;
+  EXPECT_EQ(table.AddFromDIB(rows, &insane, "Rota", 0), -1);
+  EXPECT_EQ(table.AddFromDIB(nullptr, &info, "Rota", 0), -1);
+  EXPECT_EQ(table.GetCount(), 1);
+}
+
+// The library's own pictures are found by number; a number nothing has adds nothing.
+TEST(TextureSources, ResourcePicturesByNumber) {
+  kv::Module module("OstrelaBIMRender", {});
+  const kv::ModuleScope scope(module);
+  CTextureTable table;
+  EXPECT_EQ(table.AddFromBitmapResource(90, "Casa", 0), 100);
+  EXPECT_EQ(table.AddFromResource(91, "Tejado", 0), 101);
+  EXPECT_EQ(table.AddFromResource(4321, "Nada", 0), -1);
+  EXPECT_EQ(table.AddFromBitmapResource(4321, "Nada", 0), -1);
+  EXPECT_EQ(table.AddFromResource(4321, "Casa", 0), 100);
+  EXPECT_EQ(table.GetCount(), 2);
+  EXPECT_EQ(table.FindById(101)->GetPicture()->GetBitsPerPixel(), 24);
 }
 
 // Where the stored JPEG file starts.
