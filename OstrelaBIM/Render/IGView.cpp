@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Render/GlCapabilities.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
+#include "OstrelaBIM/Render/Scene.h"
 #include "OstrelaBIM/Render/ViewAnimation.h"
 #include "OstrelaBIM/Render/ViewDocument.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
@@ -331,6 +332,24 @@ void CIGView::CaptureVideoFrame() {
   glReadPixels(r.left, r.top, width, height, GL_BGR, GL_UNSIGNED_BYTE, m_videoFrame.data());
   glReadBuffer(GLenum(readBuffer));
   m_videoSink->AddFrame(m_videoFrame);
+}
+
+bool CIGView::PaneHas(DWORD flags) const { return m_pane && m_pane->HasFlags(flags); }
+bool CIGView::IsPerspectiveMode() const { return PaneHas(pane_flags::kPerspective); }
+bool CIGView::IsSceneryOn() const { return PaneHas(pane_flags::kScenery); }
+bool CIGView::IsLocationSketchOn() const { return PaneHas(pane_flags::kLocationSketch); }
+bool CIGView::IsSunPathDiagramOn() const { return PaneHas(pane_flags::kSunPath); }
+bool CIGView::IsGroundMapOn() const { return PaneHas(pane_flags::kGroundMap); }
+bool CIGView::IsSolarSystemOn() const { return PaneHas(pane_flags::kSolarSystem); }
+bool CIGView::IsShadowsOn() const { return PaneHas(pane_flags::kShadows); }
+bool CIGView::IsEdgesStyle() const { return PaneHas(pane_flags::kEdgesStyle); }
+bool CIGView::IsVisibleEdgesStyle() const { return PaneHas(pane_flags::kVisibleEdgesStyle); }
+bool CIGView::CanShowZeroLevelGrid() const { return !(IsPerspectiveMode() && IsSceneryOn()); }
+
+CVector CIGView::GetViewDirection() const {
+  CVector direction;
+  if (m_pane) m_pane->GetViewDirection(direction);
+  return direction;
 }
 
 void CIGView::DrawScene(int flag) {

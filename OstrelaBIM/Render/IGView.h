@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "OstrelaBIM/Geometry/Vector.h"
 #include "OstrelaBIM/Render/FrameBufferObject.h"
 #include "OstrelaBIM/Render/PixelFormatChoice.h"
 #include "Platform/Core/Profile.h"
@@ -68,6 +69,19 @@ class CIGView : public CView {
   CIGPane* Pane() const { return m_pane; }
   short PaneIndex() const { return m_paneIndex; }
   CViewDocument* ViewDocument() const;
+  // The current pane's display flags, as the document's commands and the tools ask about them.
+  bool IsPerspectiveMode() const;
+  bool IsSceneryOn() const;
+  bool IsLocationSketchOn() const;
+  bool IsSunPathDiagramOn() const;
+  bool IsGroundMapOn() const;
+  bool IsSolarSystemOn() const;
+  bool IsShadowsOn() const;
+  bool IsEdgesStyle() const;
+  bool IsVisibleEdgesStyle() const;
+  // False in perspective with the scenery on, where the scene draws no grid.
+  bool CanShowZeroLevelGrid() const;
+  CVector GetViewDirection() const;
 
   void OnSize(UINT type, int cx, int cy);
   void SetViewportSize(int width, int height);
@@ -205,6 +219,7 @@ class CIGView : public CView {
   int InitializeOpenGL();
   // Paints again without erasing; nothing for a view without a window.
   void Repaint();
+  bool PaneHas(DWORD flags) const;
   // The scene hook's, else the document's.
   void DrawScene(int flag);
   void CaptureVideoFrame();

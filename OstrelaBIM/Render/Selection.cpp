@@ -6,6 +6,7 @@
 
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Render/DrawBatch.h"
+#include "OstrelaBIM/Render/StipplePatterns.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 
 IMPLEMENT_SERIAL(CSelection, CEntitySet, 0)
@@ -23,15 +24,14 @@ const CSelectionPalette*& CurrentPalette() {
   return palette;
 }
 
-// The polygon stipple of the selected faces: every other pixel, rows shifted by one.
-struct CStipple {
-  GLubyte bits[128];
-  constexpr CStipple() : bits() {
-    for (int row = 0; row < 32; ++row)
-      for (int byte = 0; byte < 4; ++byte) bits[row * 4 + byte] = row % 2 ? 0x55 : 0xAA;
-  }
-};
-constexpr CStipple kSelectionStipple;
+// The polygon stipple of the selected faces, read once.
+const BYTE* SelectedFacesStipple() {
+  static const struct Pattern {
+    BYTE bits[kStippleBytes];
+    Pattern() { LoadStipplePattern(kSelectionStipple, bits); }
+  } pattern;
+  return pattern.bits;
+}
 
 // The pane's view options with the caller's solid bit.
 DWORD WorkingOptions(DWORD paneOptions, DWORD viewOptions) { return (paneOptions & ~kViewSolid) | (viewOptions & kViewSolid); }
@@ -132,7 +132,7 @@ void CSelection::DrawHighlightStippled(DWORD paneOptions, DWORD viewOptions, con
   glDisable(GL_DEPTH_TEST);
   if (!(options & 0x400000) && (batch.GetTriangleCount() || !selfDrawn.empty())) {
     glEnable(GL_POLYGON_STIPPLE);
-    glPolygonStipple(kSelectionStipple.bits);
+    glPolygonStipple(SelectedFacesStipple());
     if (solid) batch.DrawTrianglesLit();
     for (CEntity* entity : selfDrawn)
       if (solid || entity->IsPlacedObject()) entity->Draw(options, nullptr);
