@@ -72,6 +72,18 @@ class TreeViewPeer : public WxPeer {
 
   void Refresh() override {
     if (!IsWindow(m_hwnd)) return;
+    // A parent that sets an item's text as a label edit ends (as TVN_ENDLABELEDIT handlers do)
+    // would free the item the toolkit is about to write: the rebuild waits until it let go.
+    if (m_endingLabelEdit) {
+      if (!m_refreshQueued) {
+        m_refreshQueued = true;
+        m_tree->CallAfter([this] {
+          m_refreshQueued = false;
+          Refresh();
+        });
+      }
+      return;
+    }
     m_refreshing = true;
     const TreeViewData& data = TreeViewStateOf(m_hwnd);
     m_tree->Freeze();
@@ -166,7 +178,9 @@ class TreeViewPeer : public WxPeer {
       CString text = FromWx(e.GetLabel());
       info.item.mask = TVIF_TEXT;
       info.item.pszText = e.IsEditCancelled() ? nullptr : text.GetBuffer();
+      m_endingLabelEdit = true;
       const bool taken = NotifyParent(m_hwnd, info.hdr) && info.item.pszText;
+      m_endingLabelEdit = false;
       text.ReleaseBuffer();
       if (!taken || !IsWindow(m_hwnd)) return e.Veto();
       TreeViewData& data = TreeViewStateOf(m_hwnd);
@@ -239,6 +253,8 @@ class TreeViewPeer : public WxPeer {
   wxImageList* m_checkBoxes = nullptr;
   bool m_refreshing = false;
   bool m_dragging = false;
+  bool m_endingLabelEdit = false;
+  bool m_refreshQueued = false;
 };
 
 wxTreeItemId IdOf(const wxTreeCtrl& tree, const wxTreeItemId& from, HTREEITEM item) {
