@@ -11,7 +11,7 @@
 
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/Layer.h"
-#include "OstrelaBIM/Render/DrawBatch.h"
+#include "OstrelaBIM/Model/DrawBatch.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "bench/RatioToFloor.h"
 

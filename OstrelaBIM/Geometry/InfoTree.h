@@ -14,6 +14,10 @@ class IInfoTreeSink {
   // Appends an item after the last child of parent, with text, image and selected image both
   // equal to image, state 0 and item data 0; returns the new item.
   virtual InfoTreeItem InsertItem(const CString& text, int image, InfoTreeItem parent) = 0;
+  // As InsertItem, but in alphabetical order among parent's children; a sink without order appends.
+  virtual InfoTreeItem InsertItemSorted(const CString& text, int image, InfoTreeItem parent) {
+    return InsertItem(text, image, parent);
+  }
   // Shows the item in bold; a sink without styles ignores it.
   virtual void SetBold(InfoTreeItem item) { (void)item; }
 };

@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Model/ArchiveVersionScope.h"
 #include "OstrelaBIM/Model/BlockDocument.h"
 #include "OstrelaBIM/Model/OwnedArchive.h"
+#include "OstrelaBIM/Model/ReferencePointSearch.h"
 #include "Platform/Imaging/ImageData.h"
 
 IMPLEMENT_SERIAL(CBlock, CEntitySet, VERSIONABLE_SCHEMA | 2)
@@ -316,16 +317,27 @@ int CBlock::CollectConnectors(std::vector<CEntity*>& out, const std::vector<CEnt
   return !out.empty();
 }
 
-int CBlock::GetConnectorPoints(CSharedVectors& out, const CMat4x4* matrix, const std::vector<CEntity*>& given) const {
-  if (!HasConnectorEntities()) return 0;
+void CBlock::VisitConnectorPoints(const CMat4x4* matrix, const std::vector<CEntity*>& given,
+                                  const std::function<void(const CVector&, const CEntity&)>& visit) const {
   CVector p;
   if (!given.empty()) {
     for (const CEntity* entity : given)
-      if (entity->GetPoint(0, p)) out.push_back(SharedPoint(p, nullptr));
-    return 1;
+      if (entity->GetPoint(0, p)) visit(p, *entity);
+    return;
   }
-  for (const CEntity* entity : m_connectors)
-    if (Counts(*entity) && entity->GetPoint(0, p)) out.push_back(SharedPoint(p, matrix));
+  const auto placed = [&](const CVector& point) { return *SharedPoint(point, matrix); };
+  for (const CEntity* entity : m_connectors) {
+    if (!Counts(*entity)) continue;
+    if (entity->GetPoint(0, p)) visit(placed(p), *entity);
+    if (!entity->IsParametricKind()) continue;
+    for (int i = 0; i < entity->GetSubEntityCount(); ++i)
+      if (const CEntity* sub = entity->GetSubEntity(i); sub && sub->GetPoint(0, p)) visit(placed(p), *entity);
+  }
+}
+
+int CBlock::GetConnectorPoints(CSharedVectors& out, const CMat4x4* matrix, const std::vector<CEntity*>& given) const {
+  if (!HasConnectorEntities()) return 0;
+  VisitConnectorPoints(matrix, given, [&](const CVector& p, const CEntity&) { out.push_back(SharedPoint(p, nullptr)); });
   return 1;
 }
 
@@ -367,15 +379,13 @@ int CBlock::GetSnapPointsForDocument(IBlockDocument* document, CSharedVectors& o
   GetConnectionPoints(out, nullptr);
   if (HasConnectorEntities()) {
     bool found = false;
-    CVector p;
-    for (const CEntity* entity : m_connectors) {
-      if (!Counts(*entity) || !entity->GetPoint(0, p)) continue;
-      if (!found && document && document->IsValidChapterItem(entity->GetConnectionKey())) {
+    VisitConnectorPoints(nullptr, {}, [&](const CVector& p, const CEntity& entity) {
+      if (!found && document && document->IsValidChapterItem(entity.GetConnectionKey())) {
         chapterPointIndex = int(out.size());
         found = true;
       }
       out.push_back(SharedPoint(p, nullptr));
-    }
+    });
   }
   return int(out.size());
 }
@@ -457,6 +467,14 @@ int CBlock::SetParamValue(const CString& name, const double& value) {
 
 int CBlock::CopyParamValuesFrom(const CParamTable& table) { return m_params.CopyValuesFrom(table); }
 
+void CBlock::RecalculateParameters() {
+  m_params.Recalculate();
+  VisitEntities([&](CEntity* entity) {
+    entity->ApplyParamTable(&m_params);
+    return true;
+  });
+}
+
 // ---- Entities
 
 int CBlock::CloneEntities(CObArray& out, const CMat4x4* matrix) const {
@@ -478,6 +496,22 @@ int CBlock::CloneTransformedInto(const CMat4x4* matrix, const CParamTable* param
   for (INT_PTR i = first; i < out.GetSize(); ++i)
     static_cast<CEntity*>(out[i])->SetFlags(entity_flags::kSelected, select != 0);
   return 1;
+}
+
+void CBlock::FindReferencePoint(IReferencePointSearch& search, const CMat4x4* matrix, const CParamTable* params) {
+  search.Begin(matrix);
+  VisitEntities([&](CEntity* entity) {
+    entity->ApplyParamTable(params);
+    entity->CollectReferencePoints(&search);
+    return true;
+  });
+  search.End();
+}
+
+bool CBlock::AreEntitiesRenderReady() const {
+  bool ready = true;
+  VisitEntities([&](const CEntity* entity) { return ready = entity->IsRenderReady(); });
+  return ready;
 }
 
 // ---- Thumbnail

@@ -4,6 +4,7 @@
 // Besides its entities a definition carries a description, a category, a version (the set's
 // first flag word), connection points (the base point first), the connector entities bound to the
 // host's chapters, a parameter table, a bounding box and a thumbnail.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,14 @@
 #include "OstrelaBIM/Model/ParamTable.h"
 
 class BTCImageData;
+class CBlock;
+class CBlockTable;
+class CImageList;
+class CListCtrl;
+class CWnd;
 class IBlockDocument;
+class IReferencePointSearch;
+struct GLUquadric;
 
 using CSharedVector = std::shared_ptr<CVector>;
 using CSharedVectors = std::vector<CSharedVector>;
@@ -27,6 +35,13 @@ inline int Make(int chapter, int kind, int item) { return (chapter << 24) | ((ki
 
 // The entity flag that marks a connection point of a block.
 inline constexpr DWORD kConnectorFlag = entity_flags::kBit16;
+
+// Draws a block into a new picture of the given size on the window colour; null when it cannot.
+using BlockPictureMaker = std::function<std::unique_ptr<BTCImageData>(CBlock& block, int width, int height)>;
+
+// Writes the faces of one colour, under the matrix, into the SketchUp model being exported.
+using SketchUpFaceWriter = std::function<int(void* model, const std::vector<CEntity*>& faces, short colour,
+                                             const CMat4x4* m)>;
 
 class CBlock : public CEntitySet {
   DECLARE_SERIAL(CBlock)
@@ -85,7 +100,7 @@ class CBlock : public CEntitySet {
   const CParamTable& GetParamTable() const { return m_params; }
   CParamTable& GetParamTable() { return m_params; }
   bool HasHeightParameters() const;
-  bool AreEntitiesRenderReady() const { return true; }
+  bool AreEntitiesRenderReady() const;
   const CBoundingCube& GetBoundingBox() const { return m_box; }
   int GetNextEntityHandle() const { return m_nextHandle; }
   const std::vector<CEntity*>& GetConnectorEntities() const { return m_connectors; }
@@ -125,22 +140,63 @@ class CBlock : public CEntitySet {
   // Writes the value into the named parameter as "%.8f".
   int SetParamValue(const CString& name, const double& value);
   int CopyParamValuesFrom(const CParamTable& table);
+  // The table recalculated, then applied to every entity.
+  void RecalculateParameters();
 
   // ---- Entities
   int CloneEntities(CObArray& out, const CMat4x4* matrix) const;
   int CloneTransformedInto(const CMat4x4* matrix, const CParamTable* parameters, CObArray& out, int select) const;
+  // A reference-point search under the matrix over the entities with the parameters applied.
+  void FindReferencePoint(IReferencePointSearch& search, const CMat4x4* matrix, const CParamTable* params);
 
   // ---- Drawing and picking (OpenGL 1.1, in the current context)
-  // Each showing entity draws itself under the matrix, entities of colour 0 and 256 in the
-  // given colour (their own colour given back afterwards).
+  // Entities of colour 0 and 256 draw in the given colour and get their own back afterwards.
+  // The entities (of the subset when given) are batched: lines and triangles by colour, then each
+  // self-drawing one; the transparent ones only when drawing lines or flags lack 0x8000000.
   void Draw(int flags, const CMat4x4* matrix, const short& colour, const CParamTable* params, const int& applyParams,
-            const int& selected, const int& mark40000000, const int& mark2048);
+            const int& selected, const int& mark40000000, const int& mark2048, const CObArray* subset = nullptr);
+  // Plain line segments in one GL_LINES run after the others' wireframes.
+  void DrawWireframe(int passFlags, const CMat4x4* matrix, const CParamTable* params);
+  void DrawShaded(int passFlags, const CMat4x4* matrix, const CParamTable* params);
+  // Every batched line and triangle entity's segments in one GL_LINES run, then each self-drawing
+  // entity's highlight.
+  void DrawHighlight(int flags, const CMat4x4* matrix, const CParamTable* params, const CObArray* subset);
   // The first connection point, then connector point, whose window position lies in the rectangle.
   int PickSnapPoint(CVector& out, const RECT& rect, const CMat4x4* matrix, const std::vector<CEntity*>& given) const;
+
+  // ---- Markers of the connection points (window-sized images centred on model points)
+  void DrawSnapMarkers(const CMat4x4* matrix, const std::vector<CEntity*>& given) const;
+  // The connection-kind icons of the connectors bound to the document's chapters.
+  void DrawConnectorIcons(const CMat4x4* matrix, const std::vector<CEntity*>& given, const int& highlight) const;
+  void DrawSnapSpheres(GLUquadric* quadric, const CMat4x4* matrix, const std::vector<CEntity*>& given) const;
+  // The GL bitmap at the points mode chooses: 0 all, 1 the first, 2 the second connection point,
+  // 3 the further points and the connectors, each connector in its own colour.
+  void DrawSnapBitmaps(const int& width, const int& height, const float& xOrigin, const float& yOrigin,
+                       const BYTE* bitmap, const int& mode, const CMat4x4* matrix,
+                       const std::vector<CEntity*>& given) const;
+
+  // ---- Passes forwarded to the entities (contexts handed on unchanged); each answers 1
+  int ForwardDocumentOutput(void* output, int options, const CParamTable* params);
+  int ForwardSunStudy(void* study, const CParamTable* params);
+  // Applies the parameters (the block's own when none) only when applyParams is set.
+  int ForwardLayerPass(void* context, int options, const CParamTable* params, int applyParams);
+  // The entities that take part in projections, each under the block's handle for the call.
+  int ForwardProjection(void* projection, const CParamTable* params, short colour);
+  int ForwardDrawingExport(void* target, int options, int argument, const CParamTable* params);
+  int ExportToDrawing(void* target, int options, int argument, const CParamTable* params);
+  int ForwardDrawingOutput(void* output, const CMat4x4* m, int placement, const CParamTable* params);
+  // Faces first, written together by colour through the face writer; the others then themselves.
+  int ForwardSketchUpExport(void* model, const CMat4x4* m, const CParamTable* params, short colour,
+                            const SketchUpFaceWriter& faces);
+  int ForwardKmlGeometry(void* writer, const CParamTable* params, short colour);
+  int ForwardKmlStyles(void* styles, short colour);
 
   // ---- Library description and information
   // The block's XML description (name, connectors with their chapters, parameters); 1 when saved.
   int WriteLibraryXml(const CString& path) const;
+  // The block-definition dialog on the shown block (this one when null): on OK the name,
+  // description, category and version come back and the parameter table takes the name; 1.
+  int EditDefinition(CBlockTable* categories, const CBlock* shown, CWnd* parent);
   InfoTreeItem AddInfoToTree(IInfoTreeSink& tree, InfoTreeItem parent, int depth) const;
   InfoTreeItem AddSnapPointsToTree(IInfoTreeSink& tree, InfoTreeItem parent, const CMat4x4* matrix,
                                    const std::vector<CEntity*>& given) const;
@@ -152,6 +208,16 @@ class CBlock : public CEntitySet {
   const BTCImageData* GetThumbnailBitmap() const { return m_thumbnail.get(); }
   void SetThumbnail(std::unique_ptr<BTCImageData> image);
   int DeleteThumbnail();
+  // The thumbnail into the image list (masked by the window colour) and a list item at item with
+  // the text and that image, its data the block; the item's index.
+  int AddToListView(int item, const CString& text, CListCtrl& list, CImageList& images) const;
+  int AddToListViewWithDescription(int item, CListCtrl& list, CImageList& images) const;
+  // Turns the thumbnail view by 15 degrees (1 spin -, 2 spin +, 3 tilt -, 4 tilt +; others keep
+  // it) and drops the thumbnail; 0 for a block without width.
+  int TurnThumbnail(int direction);
+  // TurnThumbnail, then a new thumbnail in place of the image of the block's item in the list, and
+  // the list repainted; the item's index, or 0 without width or item.
+  int RotateThumbnail(CListCtrl& list, int direction, const BlockPictureMaker& picture);
 
  private:
   static constexpr DWORD kHasParametric = 0x1;
@@ -163,6 +229,19 @@ class CBlock : public CEntitySet {
   // The entities in ascending handle order.
   std::vector<CEntity*> SortedEntities() const;
   void TranslateToOrigin(const CVector& basePoint);
+  // Calls visit for each connector point: point 0 of the given entities as they are, or of each
+  // counted connector and of its generated sub-entities, transformed by the matrix.
+  void VisitConnectorPoints(const CMat4x4* matrix, const std::vector<CEntity*>& given,
+                            const std::function<void(const CVector&, const CEntity&)>& visit) const;
+  enum class PassParams { kAsGiven, kOwnWhenNone, kNone };
+  struct PassRule {
+    PassParams params;
+    bool countedOnly;
+    bool substituteColour;
+  };
+  // Walks the map applying the rule around op for each entity.
+  void ForwardToEntities(const PassRule& rule, const CParamTable* params, short colour,
+                         const std::function<void(CEntity&)>& op);
 
   CString m_description;
   int m_nextHandle = kFirstHandle;

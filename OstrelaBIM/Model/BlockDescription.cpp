@@ -98,7 +98,7 @@ int CBlock::WriteLibraryXml(const CString& path) const {
 }
 
 InfoTreeItem CBlock::AddInfoToTree(IInfoTreeSink& tree, InfoTreeItem parent, int) const {
-  const InfoTreeItem item = tree.InsertItem(GetName().IsEmpty() ? CString("Bloque") : GetName(), 98, parent);
+  const InfoTreeItem item = tree.InsertItemSorted(GetName().IsEmpty() ? CString("Bloque") : GetName(), 98, parent);
   if (GetHandle() != 0) {
     CString handle;
     handle.Format("%d", GetHandle());

@@ -3,57 +3,100 @@
 #include <GL/gl.h>
 
 #include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/ColourSubstitution.h"
+#include "OstrelaBIM/Model/DrawBatch.h"
+#include "OstrelaBIM/Model/GLTransformGuard.h"
 
 namespace {
 
 constexpr DWORD kMarkBit30 = 0x40000000;
 constexpr DWORD kMark2048 = 2048;
 constexpr int kNoDisplayListFlag = 0x100;
+constexpr int kSolidPass = 0x8;
+constexpr int kWithTransparent = 0x8000000;
+constexpr int kShowSelection = 0x40;
 
-// Pushes and multiplies the matrix unless it is null or the identity; a mirroring matrix also turns
-// the front faces clockwise. Undone on leaving.
-class CGLTransformGuard {
- public:
-  explicit CGLTransformGuard(const CMat4x4* matrix) {
-    if (!matrix || matrix->IsIdentity()) return;
-    glPushMatrix();
-    glMultMatrixd(&matrix->m[0][0]);
-    m_pushed = true;
-    if (matrix->Determinant() < 0) {
-      glPushAttrib(GL_POLYGON_BIT);
-      glFrontFace(GL_CW);
-      m_mirrored = true;
-    }
-  }
-  ~CGLTransformGuard() {
-    if (m_mirrored) glPopAttrib();
-    if (m_pushed) glPopMatrix();
-  }
-  CGLTransformGuard(const CGLTransformGuard&) = delete;
-  CGLTransformGuard& operator=(const CGLTransformGuard&) = delete;
+bool Counts(const CEntity& entity) { return entity.GetInstanceCount() > 0; }
 
- private:
-  bool m_pushed = false;
-  bool m_mirrored = false;
-};
+// Calls visit for each entity of the subset when one is given, else of the block.
+template <typename Visit>
+void ForEachOf(const CBlock& block, const CObArray* subset, Visit&& visit) {
+  if (!subset) {
+    block.VisitEntities([&](CEntity* entity) { return visit(*entity), true; });
+    return;
+  }
+  for (INT_PTR i = 0; i < subset->GetSize(); ++i)
+    if (auto* entity = dynamic_cast<CEntity*>(subset->GetAt(i))) visit(*entity);
+}
 
 }  // namespace
 
 void CBlock::Draw(int flags, const CMat4x4* matrix, const short& colour, const CParamTable* params,
-                  const int& applyParams, const int& selected, const int& mark40000000, const int& mark2048) {
-  const bool isSelected = selected != 0 && (flags & 0x40) != 0;
+                  const int& applyParams, const int& selected, const int& mark40000000, const int& mark2048,
+                  const CObArray* subset) {
+  const bool linesOnly = mark2048 == 0 && (flags & kSolidPass) == 0;
+  const bool isSelected = selected != 0 && (flags & kShowSelection) != 0;
+  CDrawBatch batch;
+  const bool batchParams = !subset && applyParams != 0;
+  ForEachOf(*this, subset, [&](CEntity& entity) {
+    entity.SortForPass(linesOnly, isSelected, false, mark40000000 != 0, batchParams, colour, batch);
+  });
+  if (linesOnly || (flags & kWithTransparent) == 0) batch.MoveTransparentToSelfDrawn();
   const CGLTransformGuard transform(matrix);
-  VisitEntities([&](CEntity* entity) {
-    const short own = entity->GetColor();
-    if (own == kColorByBlock || own == kColorByLayer) entity->SetColor(colour);
+  batch.DrawLineGroups();
+  batch.DrawTrianglesLit();
+  for (CEntity* entity : batch.GetSelfDrawn()) {
+    const CColourSubstitution substitution(*entity, colour, true);
     entity->SetFlags(kMarkBit30, mark40000000 != 0);
     entity->SetFlags(entity_flags::kSelected, isSelected);
     entity->SetFlags(kMark2048, mark2048 != 0);
-    if (applyParams) entity->ApplyParamTable(params ? params : &m_params);
-    if (entity->GetInstanceCount() > 0) entity->Draw(DWORD(flags & ~kNoDisplayListFlag), nullptr);
-    entity->SetColor(own);
+    if (applyParams) entity->ApplyParamTable(params);
+    if (Counts(*entity)) entity->Draw(DWORD(flags & ~kNoDisplayListFlag), nullptr);
+  }
+}
+
+void CBlock::DrawWireframe(int passFlags, const CMat4x4* matrix, const CParamTable* params) {
+  const CGLTransformGuard transform(matrix);
+  std::vector<const CEntity*> segments;
+  VisitEntities([&](CEntity* entity) {
+    if (entity->EmitsLineSegments()) {
+      segments.push_back(entity);
+      return true;
+    }
+    entity->ApplyParamTable(params);
+    if (Counts(*entity)) entity->DrawWireframe(DWORD(passFlags));
     return true;
   });
+  if (segments.empty()) return;
+  glBegin(GL_LINES);
+  for (const CEntity* entity : segments) entity->EmitEdgeLines();
+  glEnd();
+}
+
+void CBlock::DrawShaded(int passFlags, const CMat4x4* matrix, const CParamTable* params) {
+  const CGLTransformGuard transform(matrix);
+  VisitEntities([&](CEntity* entity) {
+    entity->ApplyParamTable(params);
+    if (Counts(*entity)) entity->DrawShaded(DWORD(passFlags));
+    return true;
+  });
+}
+
+void CBlock::DrawHighlight(int flags, const CMat4x4* matrix, const CParamTable* params, const CObArray* subset) {
+  CDrawBatch batch;
+  ForEachOf(*this, subset, [&](CEntity& entity) { entity.SortForPass(true, false, false, false, false, -1, batch); });
+  batch.MoveTransparentToSelfDrawn();
+  const CGLTransformGuard transform(matrix);
+  if (batch.GetLineCount() || batch.GetTriangleCount()) {
+    glBegin(GL_LINES);
+    CDrawBatch::ForEachEntity(batch.GetLineGroups(), &CEntity::EmitEdgeLines);
+    CDrawBatch::ForEachEntity(batch.GetTriangleGroups(), &CEntity::EmitEdgeLines);
+    glEnd();
+  }
+  for (CEntity* entity : batch.GetSelfDrawn()) {
+    entity->ApplyParamTable(params);
+    if (Counts(*entity)) entity->DrawEdges(DWORD(flags));
+  }
 }
 
 int CBlock::PickSnapPoint(CVector& out, const RECT& rect, const CMat4x4* matrix, const std::vector<CEntity*>& given) const {

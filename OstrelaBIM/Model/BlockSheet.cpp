@@ -4,6 +4,8 @@
 
 #include "OstrelaBIM/Model/BlockDocument.h"
 #include "OstrelaBIM/Model/BlockTable.h"
+#include "OstrelaBIM/Model/ModelStrings.h"
+#include "Platform/Ui/MessageBox.h"
 
 namespace {
 
@@ -133,4 +135,9 @@ bool CBlockTable::DrawBlockSheet(IBlockDocument& document, IBlockSheetFactory& f
   document.FireBlockSheetDone();
   document.UpdateAllViews();
   return true;
+}
+
+bool CBlockTable::OfferBlockSheet(IBlockDocument& document, IBlockSheetFactory& factory) {
+  if (AfxMessageBox(ModelString(model_ids::kBlockSheetQuestion), MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+  return DrawBlockSheet(document, factory);
 }

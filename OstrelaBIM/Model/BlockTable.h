@@ -13,13 +13,19 @@
 
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/CategoryTable.h"
+#include "Platform/Core/Geometry.h"
 
 class BTCImageData;
+class CImageList;
 class CListCtrl;
+class CTreeCtrl;
+class CWnd;
 class IBlockDocument;
+namespace kv {
+class Profile;
+}
+struct BlockLibraryRequest;
 
-// Draws a block into a new picture of the given size; null when it cannot.
-using BlockPictureMaker = std::function<std::unique_ptr<BTCImageData>(CBlock& block, int width, int height)>;
 
 // The kinds the block sheet creates, made by the entity types' own constructors.
 class IBlockSheetFactory {
@@ -105,6 +111,13 @@ class CBlockTable : public CObject {
   // and an XML description beside it; the blocks keep their own headers whatever fails.
   int ExportSelectedBlocks(const std::vector<CBlock*>& selected, const CString& path,
                            const BlockPictureMaker& picture) const;
+  // The dialog's "Exportar SB3..." of the list: the selected blocks to the file the user chooses
+  // (a single block's name proposed); 0 without a selection or when cancelled.
+  int ExportListedBlocks(CWnd* dialog, const CListCtrl& list, const BlockPictureMaker& picture,
+                         const kv::Profile& profile) const;
+  // The tree's "Exportar SB3...": the selected category's branch to the file the user chooses.
+  int ExportSelectedBranch(CWnd* dialog, const CTreeCtrl& tree, const CBlockTable& documentBlocks,
+                           const kv::Profile& profile) const;
   // Full copies of the document's blocks of this copy's categories that dest has by name.
   int CopyBranchBlocks(CBlockTable& dest, const CBlockTable& documentBlocks) const;
   // The category's branch with its blocks to an SB3 file; 0 for a category that may not be exported.
@@ -112,8 +125,36 @@ class CBlockTable : public CObject {
   // Every block laid out on the six "BLOCKS: " layers, labelled for the automatic block definition;
   // false, with nothing drawn, for a table without blocks.
   bool DrawBlockSheet(IBlockDocument& document, IBlockSheetFactory& factory);
+  // Asks whether to draw the block sheet (Shift+H of the 3D tools) and draws it on yes.
+  bool OfferBlockSheet(IBlockDocument& document, IBlockSheetFactory& factory);
+
+  // ---- The symbol library dialog (through BlockDialogs())
+  // Manages the blocks (mode 1, first category 0); on OK the edited copy comes back; true then.
+  bool ShowBlocksDialog(CWnd* parent, IBlockDocument* document);
+  // The block for the insertion tool: the current block when choosing and it fits the current
+  // category, else the one chosen in the dialog (null on Cancel); category takes the one shown last.
+  CBlock* ChooseBlock(int& category, IBlockDocument* document, int& mode);
+  // Chooses a block (mode 0) from that category; true with its handle when OK named one.
+  bool ChooseBlockDialog(CWnd* parent, int category, int& handle, IBlockDocument* document);
+  // A thumbnail of the block of that handle at that size on the window colour; null for an unknown handle.
+  std::unique_ptr<BTCImageData> CreateBlockThumbnail(int handle, const BlockPictureMaker& picture, int width,
+                                                     int height) const;
 
   // ---- The blocks dialog's list (this is the header copy) and the statistics tree
+  static constexpr int kThumbnailSide = 96;
+  // The list emptied and given a new picture list of the thumbnail size; then the owner's blocks
+  // of the selected category (or, for the root, of a category that is missing), each with a
+  // thumbnail made when it has none and the description edited here.
+  int FillBlockList(CListCtrl& list, CImageList& images, const CCategory& selected, CBlockTable& owner,
+                    const BlockPictureMaker& picture, CSize thumbnail = CSize(kThumbnailSide, kThumbnailSide)) const;
+  // The block-definition dialog on the single selected item's header; its item takes the new
+  // description, or leaves the list when the block changed category. The dialog's answer; 0
+  // unless exactly one item is selected.
+  int ModifySelectedBlock(CListCtrl& list, CWnd* parent);
+  // The listed blocks' thumbnails turned by the direction (RotateThumbnail); false without blocks.
+  bool RotateBlockThumbnails(CListCtrl& list, int direction, const BlockPictureMaker& picture) const;
+  // The listed blocks' thumbnails drawn again from the first view; false without blocks.
+  bool RefreshBlockThumbnails(CListCtrl& list, const BlockPictureMaker& picture) const;
   // The blocks of the selected items in list order, or of all items when none is selected.
   int GetListedBlocks(const CListCtrl& list, std::vector<CBlock*>& out) const;
   // The selected items whose blocks the model does not use, with their handles; false when none.
@@ -139,6 +180,8 @@ class CBlockTable : public CObject {
 
  private:
   void StoreImage(CArchive& ar, const std::vector<const CBlock*>& blocks) const;
+  // The symbol library dialog on a header copy of this table; on OK the copy is applied.
+  bool RunLibraryDialog(CWnd* parent, IBlockDocument* document, BlockLibraryRequest& request);
   void TakeOver(CBlockTable& loaded);
 
   int m_reserved = 0;

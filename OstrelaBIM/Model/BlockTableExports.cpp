@@ -3,9 +3,13 @@
 #include <sys/stat.h>
 
 #include "OstrelaBIM/Model/BlockTable.h"
+#include "OstrelaBIM/Model/ModelStrings.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Imaging/ImageData.h"
+#include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/SelectExportFile.h"
+#include "Platform/Ui/TreeCtrl.h"
 
 namespace {
 
@@ -22,6 +26,12 @@ CString SafeFileTitle(const CString& name) {
     if (i < leadingDots || c < 0x20 || c == 0x7F || c == '/' || c == '\\') title.SetAt(i, '_');
   }
   return title.IsEmpty() ? CString("_") : title;
+}
+
+// The SB3 file the user chooses, starting from the proposed name; false when cancelled.
+bool ChooseLibraryFile(CWnd* dialog, const CString& proposed, const kv::Profile& profile, CString& path) {
+  int type = 0;
+  return kv::SelectExportFile(dialog, kv::kFamiliaSB3, proposed, model_ids::kExport, path, type, profile);
 }
 
 bool FileExists(const CString& path) {
@@ -118,4 +128,23 @@ int CBlockTable::ExportBranch(const CCategory& category, const CBlockTable& docu
   CopyBranchBlocks(branch, documentBlocks);
   branch.RecomputeNextHandle();
   return branch.ExportBlocks(path);
+}
+
+int CBlockTable::ExportListedBlocks(CWnd* dialog, const CListCtrl& list, const BlockPictureMaker& picture,
+                                    const kv::Profile& profile) const {
+  std::vector<CBlock*> selected;
+  if (list.GetSelectedCount() == 0 || !GetListedBlocks(list, selected)) return 0;
+  CString path;
+  if (!ChooseLibraryFile(dialog, selected.size() == 1 ? selected.front()->GetName() : CString(), profile, path)) return 0;
+  return ExportSelectedBlocks(selected, path, picture);
+}
+
+int CBlockTable::ExportSelectedBranch(CWnd* dialog, const CTreeCtrl& tree, const CBlockTable& documentBlocks,
+                                      const kv::Profile& profile) const {
+  const HTREEITEM item = tree.GetSelectedItem();
+  const auto* category = item ? reinterpret_cast<const CCategory*>(tree.GetItemData(item)) : nullptr;
+  if (!category || category->HasFlag(category_flags::kNoExport)) return 0;
+  CString path;
+  if (!ChooseLibraryFile(dialog, CString(), profile, path)) return 0;
+  return ExportBranch(*category, documentBlocks, path);
 }

@@ -78,6 +78,17 @@ const std::vector<BYTE>& IconPixels(int icon) {
   return *pixels;
 }
 
+// The image with its lower-left corner at the offset in pixels from the point's window position.
+void DrawStripImage(const CVector& point, int offsetX, int offsetY, const std::vector<BYTE>& pixels) {
+  const ScreenProjectionCache& c = ProjectionCache();
+  double wx = 0, wy = 0, wz = 0;
+  gluProject(point.x, point.y, point.z, c.modelView, c.projection, c.viewport, &wx, &wy, &wz);
+  double x = 0, y = 0, z = 0;
+  gluUnProject(wx + offsetX, wy + offsetY, wz, c.modelView, c.projection, c.viewport, &x, &y, &z);
+  glRasterPos3d(x, y, z);
+  glDrawPixels(kIconSide, kIconSide, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
 const ConnectionKind* FindKind(int key) {
   const int kind = KindOfKey(key);
   for (const ConnectionKind& row : kKinds) {
@@ -139,12 +150,11 @@ void DrawConnectionKindIcon(const CVector& point, const int& key, const int& ble
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
-  const ScreenProjectionCache& c = ProjectionCache();
-  double wx = 0, wy = 0, wz = 0;
-  gluProject(point.x, point.y, point.z, c.modelView, c.projection, c.viewport, &wx, &wy, &wz);
-  double x = 0, y = 0, z = 0;
-  gluUnProject(wx + row->iconOffsetX, wy + row->iconOffsetY, wz, c.modelView, c.projection, c.viewport, &x, &y, &z);
-  glRasterPos3d(x, y, z);
-  glDrawPixels(kIconSide, kIconSide, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+  DrawStripImage(point, row->iconOffsetX, row->iconOffsetY, pixels);
   if (blend) glPopAttrib();
+}
+
+void DrawConnectionMarker(const CVector& point, int image) {
+  if (image < 0 || image > 2) return;
+  DrawStripImage(point, -kIconSide / 2, -kIconSide / 2, IconPixels(image));
 }

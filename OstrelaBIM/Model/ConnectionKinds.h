@@ -34,3 +34,6 @@ CString GetConnectionKindName(const int& key);
 void FillConnectionKindCombo(const int& chapter, CComboBoxEx* combo, CImageList* images, const int& currentKindId);
 // Draws the key's kind icon beside a model point of the current GL view, blended when asked.
 void DrawConnectionKindIcon(const CVector& point, const int& key, const int& blend);
+// Draws a connection marker centred on a model point: image 0 the first connection point, 1 the
+// others, 2 a connector entity's point.
+void DrawConnectionMarker(const CVector& point, int image);

@@ -1,4 +1,4 @@
-#include "OstrelaBIM/Render/DrawBatch.h"
+#include "OstrelaBIM/Model/DrawBatch.h"
 
 #include <GL/gl.h>
 
@@ -44,6 +44,13 @@ void CDrawBatch::InsertByDepth(EntityList& list, CEntity* entity, const CMat4x4*
   auto at = list.begin();
   while (at != list.end() && (*at)->GetSortDepth() < depth - kEpsilon) ++at;
   list.insert(at, entity);
+}
+
+void CDrawBatch::MoveTransparentToSelfDrawn() {
+  for (EntityList* list : {&m_transparentSurfaces, &m_transparent, &m_transparentPrisms}) {
+    m_selfDrawn.insert(m_selfDrawn.end(), list->begin(), list->end());
+    list->clear();
+  }
 }
 
 void CDrawBatch::MergeEntityLists(const CDrawBatch& other, const CMat4x4* m) {

@@ -1,6 +1,11 @@
 #pragma once
-// IDrawBatch: what an entity's sorting slots put into the draw batch of one pass. The view's
-// batch (CDrawBatch) implements it; the model only files entities into it and never draws it.
+// IDrawBatch: what an entity's sorting slots put into the draw batch of one pass; CDrawBatch, below,
+// implements it for the view and for a block's own passes.
+#include <map>
+#include <vector>
+
+#include "Platform/Core/Types.h"
+
 class CEntity;
 class CMat4x4;
 
@@ -19,4 +24,70 @@ class IDrawBatch {
   virtual void InsertTransparentByDepth(CEntity* entity, const CMat4x4* m) = 0;
   // An opaque entity that draws itself.
   virtual void AddSelfDrawn(CEntity* entity) = 0;
+};
+
+// CDrawBatch: the entities of one drawing pass, collected before anything is drawn. Entities that
+// emit bare vertices are grouped by colour, so each colour costs one glBegin/glEnd; opaque
+// entities that draw themselves go to one list; transparent ones to lists by kind, optionally in
+// depth order, drawn last. The batch holds pointers for one pass only and owns nothing.
+class CDrawBatch : public IDrawBatch {
+ public:
+  using EntityList = std::vector<CEntity*>;
+  using ColourGroups = std::map<short, EntityList>;
+  using EntityFunction = void (CEntity::*)() const;
+
+  // Empties everything, keeping the lists' storage for the next pass.
+  void Clear();
+
+  void AddToColourGroup(CEntity* entity, Group group, short key) override;
+  void AddEntity(CEntity* entity, const CMat4x4* m, bool splitByKind) override;
+  void InsertTransparentByDepth(CEntity* entity, const CMat4x4* m) override;
+  void AddSelfDrawn(CEntity* entity) override { m_selfDrawn.push_back(entity); }
+  // Appends the transparent surfaces, the other transparent entities and the transparent prisms to
+  // the self-drawn list, in that order, emptying their lists.
+  void MoveTransparentToSelfDrawn();
+  // The other batch's transparent lists, each entity re-added by kind under the matrix.
+  void MergeEntityLists(const CDrawBatch& other, const CMat4x4* m);
+
+  // One glBegin(mode)/glEnd per non-empty colour group, in ascending colour order, the colour set
+  // by the owner of the group's first entity.
+  void ForEachGroupInColour(const ColourGroups& groups, unsigned mode, EntityFunction function) const;
+  // The function for every entity of every group, with no glBegin and no colour change.
+  static void ForEachEntity(const ColourGroups& groups, EntityFunction function);
+
+  // Everything through the entities' display lists, transparent lists last.
+  void Draw(DWORD viewOptions) const;
+  // Colour groups and the self-drawn list, each entity drawing itself.
+  void DrawDirect(DWORD viewOptions) const;
+  void DrawLineGroups() const;
+  void DrawTrianglesLit() const;
+  // Every grouped entity in one colour, for highlighting; the entity lists are left alone.
+  void DrawLinesInColour(const BYTE rgb[3]) const;
+  void DrawTrianglesInColour(const BYTE rgb[3]) const;
+  // The transparent surface list, the transparent list and the transparent prism list.
+  void DrawEntityLists(DWORD viewOptions) const;
+
+  int GetLineCount() const { return m_lineCount; }
+  int GetTriangleCount() const { return m_triangleCount; }
+  const ColourGroups& GetLineGroups() const { return m_lineGroups; }
+  const ColourGroups& GetTriangleGroups() const { return m_triangleGroups; }
+  const EntityList& GetTransparent() const { return m_transparent; }
+  const EntityList& GetTransparentPrisms() const { return m_transparentPrisms; }
+  const EntityList& GetTransparentSurfaces() const { return m_transparentSurfaces; }
+  const EntityList& GetSelfDrawn() const { return m_selfDrawn; }
+
+ private:
+  static void InsertByDepth(EntityList& list, CEntity* entity, const CMat4x4* m);
+  static void CallLists(const EntityList& list, DWORD viewOptions);
+  static void DrawEach(const EntityList& list, DWORD viewOptions);
+  void DrawTriangleGroups(const BYTE* rgb) const;
+
+  int m_lineCount = 0;
+  ColourGroups m_lineGroups;
+  int m_triangleCount = 0;
+  ColourGroups m_triangleGroups;
+  EntityList m_transparent;
+  EntityList m_transparentPrisms;
+  EntityList m_transparentSurfaces;
+  EntityList m_selfDrawn;
 };

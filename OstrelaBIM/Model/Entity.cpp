@@ -388,6 +388,13 @@ int CEntity::CollectReferencePoints(void*) const { return 0; }
 
 InfoTreeItem CEntity::GetInfoText(IInfoTreeSink&, InfoTreeItem) const { return 0; }
 
+bool CEntity::IsChapterConnector() const {
+  if (!TestBit16()) return false;
+  const unsigned key = unsigned(GetConnectionKey());
+  const unsigned chapter = key >> 24, kind = (key >> 16) & 0xFF, item = key & 0xFFFF;
+  return chapter >= 1 && chapter <= 32 && kind != 0 && item > 10000;
+}
+
 CAttributesTable& CEntity::GetAttributes() {
   if (!m_attributes) m_attributes = std::make_unique<CAttributesTable>();
   return *m_attributes;

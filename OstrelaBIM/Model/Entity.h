@@ -727,6 +727,25 @@ class CEntity : public CObject {
   virtual int GetConnectionKey() const { return 0; }
   // Takes the values of a parameter table (the parametric kinds).
   virtual void ApplyParamTable(const CParamTable*) {}
+  // The entities a parametric kind generates from its parameters (connectors among them).
+  virtual int GetSubEntityCount() const { return 0; }
+  virtual const CEntity* GetSubEntity(int /*index*/) const { return nullptr; }
+  // False only while render information the entity keeps is not ready.
+  virtual bool IsRenderReady() const { return true; }
+  // A connection sphere bound to a host chapter: chapter 1 to 32, a kind and an item above 10000.
+  virtual bool IsChapterConnector() const;
+  // Bare segments that can share one GL_LINES run with other entities (EmitEdgeLines).
+  virtual bool EmitsLineSegments() const { return false; }
+  virtual void DrawWireframe(DWORD viewOptions) { Draw(viewOptions & ~kViewSolid, nullptr); }
+  virtual void DrawShaded(DWORD viewOptions) { DrawSolidNoMatrix(viewOptions); }
+
+  // ---- Passes that a block forwards to its entities (the contexts are the passes' own)
+  virtual int OutputForDocument(void* /*output*/, int /*options*/) { return 0; }
+  virtual int AddToSunStudy(void* /*study*/) { return 0; }
+  virtual int LayerPass(void* /*context*/, int /*options*/) { return 0; }
+  virtual bool TakesPartInProjection() const { return false; }
+  virtual int OutputDrawing(void* /*output*/, const CMat4x4* /*m*/, int /*placement*/) { return 0; }
+  virtual int CollectKmlStyles(void* /*styles*/) const { return 0; }
 
   // ---- Information
   virtual InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "OstrelaBIM/Geometry/Calculadora.h"
 #include "OstrelaBIM/Model/OwnedArchive.h"
 #include "OstrelaXML/OstrelaXML.h"
 #include "Platform/Core/Archive.h"
@@ -200,4 +201,15 @@ int CParamTableSet::AddTableCopy(const CParamTable& table) {
   copy->SetKey(m_nextKey++);
   m_tables.push_back(std::move(copy));
   return m_tables.back()->GetKey();
+}
+
+void CParamTable::Recalculate() {
+  if (!m_dirty) return;
+  CCalculadora calculator;
+  for (const auto& param : m_params) {
+    double value = 0.0;
+    if (calculator.Evaluate(param->expression, value, 0, 0)) param->value = value;
+    if (param->name.GetLength() == 1) calculator.SetVariable(param->name[0], param->value);
+  }
+  m_dirty = 0;
 }

@@ -77,6 +77,9 @@ class CParamTable : public CObject {
   void SetName(const CString& name) { m_name = name; }
   bool NeedsRecalculation() const { return m_dirty != 0; }
   void MarkForRecalculation() { m_dirty = 1; }
+  // When marked: each expression evaluated in order, a one-letter name then standing for its value
+  // in the expressions after it; a formula that fails keeps its last value. The mark is cleared.
+  void Recalculate();
 
  private:
   int m_key = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Render/FrameBufferEntryPoints.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int kFirstQuadrantView = 6;
 constexpr short kFlatColour = 7;
 constexpr short kSolidColour = 9;
-constexpr double kStep = 3.14159265358979323846 / 12;  // 15 degrees
 constexpr COLORREF kFrameColour = RGB(220, 220, 220);
 
 // a (x) b, the Hamilton product with a on the left.
@@ -79,9 +79,23 @@ void DrawFrame(BTCImageData& image) {
   for (int y = 0; y < h; ++y) image.SetPixel(0, y, kFrameColour), image.SetPixel(w - 1, y, kFrameColour);
 }
 
+// The connection markers and kind icons over the drawn block, blended and without depth.
+void DrawMarkers(const CBlock& block) {
+  ReadProjectionState();
+  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_LIGHTING);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  const std::vector<CEntity*> none;
+  block.DrawSnapMarkers(&CMat4x4::Identity, none);
+  block.DrawConnectorIcons(&CMat4x4::Identity, none, 0);
+  glPopAttrib();
+}
+
 }  // namespace
 
-int RenderThumbnailScene(CBlock& block, const int size[2], const BYTE* backgroundRgb, const int&) {
+int RenderThumbnailScene(CBlock& block, const int size[2], const BYTE* backgroundRgb, const int& options) {
   const int width = std::max(size[0], 1), height = std::max(size[1], 1);
   const CBoundingCube& box = block.GetBoundingBox();
   const double aspect = double(width) / height;
@@ -121,6 +135,7 @@ int RenderThumbnailScene(CBlock& block, const int size[2], const BYTE* backgroun
     glLightfv(GL_LIGHT0, GL_POSITION, position);
     glPopMatrix();
     block.Draw(0x8, nullptr, colour, &block.GetParamTable(), 1, 0, 0, 0);
+    if (options & block_thumbnail::kWithMarkers) DrawMarkers(block);
     glFinish();
   }
   glMatrixMode(GL_MODELVIEW);
@@ -173,18 +188,3 @@ int CreateThumbnail(CBlock& block, CFrameBufferObject* frameBuffer, const int& w
   return 1;
 }
 
-int RotateThumbnail(CBlock& block, int direction) {
-  const CBoundingCube& box = block.GetBoundingBox();
-  if (std::fabs(box.m_max.x - box.m_min.x) <= kEpsilon) return 0;
-  double spin = block.GetThumbnailSpin(), tilt = block.GetThumbnailTilt();
-  switch (direction) {
-    case 1: spin -= kStep; break;
-    case 2: spin += kStep; break;
-    case 3: tilt -= kStep; break;
-    case 4: tilt += kStep; break;
-    default: break;
-  }
-  block.SetThumbnailAngles(spin, tilt);
-  block.DeleteThumbnail();
-  return 1;
-}

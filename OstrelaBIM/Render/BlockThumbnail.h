@@ -27,6 +27,3 @@ std::unique_ptr<BTCImageData> RenderThumbnailToDib(CBlock& block, const int& wid
 // Makes the block's thumbnail when it has none; 1 when one was made.
 int CreateThumbnail(CBlock& block, CFrameBufferObject* frameBuffer, const int& width, const int& height,
                     const BYTE* backgroundRgb);
-// Turns the thumbnail view by 15 degrees (1 spin -, 2 spin +, 3 tilt -, 4 tilt +) and drops the
-// thumbnail; 0 for a block without width.
-int RotateThumbnail(CBlock& block, int direction);

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "OstrelaBIM/Model/DrawBatch.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
-#include "OstrelaBIM/Render/DrawBatch.h"
 #include "OstrelaBIM/Render/StipplePatterns.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 

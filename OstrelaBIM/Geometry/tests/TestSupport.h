@@ -51,9 +51,14 @@ class RecordingTree : public IInfoTreeSink {
     InfoTreeItem parent;
     int image;
     std::string text;
+    bool sorted = false;
   };
   InfoTreeItem InsertItem(const CString& text, int image, InfoTreeItem parent) override {
     items.push_back({parent, image, text.str()});
+    return InfoTreeItem(items.size());
+  }
+  InfoTreeItem InsertItemSorted(const CString& text, int image, InfoTreeItem parent) override {
+    items.push_back({parent, image, text.str(), true});
     return InfoTreeItem(items.size());
   }
   std::vector<Item> items;

@@ -5,6 +5,8 @@ using namespace model_ids;
 const kv::StringEntry kStrings[] = {
     {kYes, "Si"},
     {kNo, "No"},
+    {kExport, "Exportar"},
+    {kBlockSheetQuestion, "¿Desea dibujar en el modelo una tabla con todos los símbolos disponibles?"},
     {kBlockReference, "Referencia: "},
     {kBlockDescription, "Descripción: "},
     {kConnectionPointCount, "%d Puntos de conexión"},

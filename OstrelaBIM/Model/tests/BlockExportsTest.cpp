@@ -5,7 +5,12 @@
 #include <filesystem>
 
 #include "OstrelaBIM/Model/tests/BlockTestSupport.h"
+#include "Platform/Core/Profile.h"
 #include "Platform/Imaging/ImageData.h"
+#include "Platform/Ui/FileDialog.h"
+#include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/TreeCtrl.h"
 
 namespace {
 
@@ -179,6 +184,70 @@ TEST_F(BlockExportsTest, ABranchTakesItsCategoriesAndBlocks) {
   EXPECT_EQ(read.Categories().GetName(read.Categories().GetRootId()), "Categorías");
   categories.Find(doors)->m_flags = category_flags::kNoExport;
   EXPECT_EQ(m_copy.ExportBranch(*categories.Find(doors), m_document, PathOf("none.sb3")), 0);
+}
+
+// The dialog's commands: the file chosen in the export dialog, the SB3 type offered, a single
+// block's name proposed, and nothing written when the user cancels.
+TEST_F(BlockExportsTest, TheDialogsCommandsAskForTheFile) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, "Frame", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_CHILD | LVS_ICON, CRect(0, 0, 200, 150), &parent, 1));
+  for (const auto& [handle, block] : m_document.Blocks()) list.SetItemData(list.InsertItem(list.GetItemCount(), ""), DWORD_PTR(block.get()));
+  const kv::Profile profile("SOFTWARE\\Ostrela\\Pruebas", "BIM");
+  std::vector<CString> proposed;
+  CString answer;
+  const auto previous = kv::SetFileDialogHook([&](CFileDialog& dialog) {
+    proposed.push_back(dialog.InitialName());
+    EXPECT_FALSE(dialog.IsOpenDialog());
+    if (answer.IsEmpty()) return INT_PTR(IDCANCEL);
+    dialog.SetChosenPaths({answer});
+    return INT_PTR(IDOK);
+  });
+  EXPECT_EQ(m_copy.ExportListedBlocks(&parent, list, Picture, profile), 0) << "nothing selected";
+  EXPECT_TRUE(proposed.empty());
+  list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+  EXPECT_EQ(m_copy.ExportListedBlocks(&parent, list, Picture, profile), 0) << "cancelled";
+  ASSERT_EQ(proposed.size(), 1u);
+  EXPECT_NE(proposed[0].Find("Door"), -1);
+  answer = PathOf("elegido.sb3");
+  EXPECT_EQ(m_copy.ExportListedBlocks(&parent, list, Picture, profile), 1);
+  EXPECT_TRUE(Exists("elegido.sb3"));
+  EXPECT_TRUE(Exists("elegido.xml"));
+
+  CTreeCtrl tree;
+  ASSERT_TRUE(tree.Create(WS_CHILD | TVS_HASLINES, CRect(0, 0, 200, 150), &parent, 2));
+  m_copy.Categories().FillTree(tree);
+  EXPECT_EQ(m_copy.ExportSelectedBranch(&parent, tree, m_document, profile), 0) << "no category selected";
+  tree.SelectItem(tree.GetRootItem());
+  answer = PathOf("rama.sb3");
+  EXPECT_EQ(m_copy.ExportSelectedBranch(&parent, tree, m_document, profile), 1);
+  CBlockTable read;
+  read.ImportBlocks(PathOf("rama.sb3"));
+  EXPECT_EQ(read.GetCount(), 2);
+  kv::SetFileDialogHook(previous);
+  parent.DestroyWindow();
+}
+
+TEST(BlockSheetTest, TheSheetIsDrawnOnlyWhenTheUserSaysSo) {
+  CRecordingBlockDocument document;
+  CRecordingFactory factory;
+  CBlockTable table;
+  table.Reset();
+  Add(table, "A");
+  std::vector<std::string> asked;
+  int answer = IDNO;
+  const auto previous = kv::SetMessageBoxHook([&](const kv::MessageBoxRequest& request) {
+    asked.push_back(request.text.str());
+    return answer;
+  });
+  EXPECT_FALSE(table.OfferBlockSheet(document, factory));
+  EXPECT_TRUE(document.added.empty());
+  answer = IDYES;
+  EXPECT_TRUE(table.OfferBlockSheet(document, factory));
+  kv::SetMessageBoxHook(previous);
+  EXPECT_EQ(asked, std::vector<std::string>(2, "¿Desea dibujar en el modelo una tabla con todos los símbolos disponibles?"));
+  EXPECT_FALSE(document.added.empty());
 }
 
 }  // namespace

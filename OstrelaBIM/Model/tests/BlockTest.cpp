@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Geometry/tests/TestSupport.h"
+#include "OstrelaBIM/Model/BlockDialogs.h"
+#include "OstrelaBIM/Model/ReferencePointSearch.h"
 #include "OstrelaBIM/Model/tests/BlockTestSupport.h"
 #include "OstrelaXML/OstrelaXML.h"
 
@@ -242,6 +245,127 @@ TEST(BlockTest, TheLibraryDescriptionNamesConnectorsAndChapters) {
   const DWORD compatibility = xmlGetNextSiblingNode(table);
   xmlGetNodeName(compatibility, name);
   EXPECT_EQ(name, "ChaptersCompatibility");
+}
+
+TEST(BlockTest, AParametricConnectorAddsThePointsItGenerates) {
+  CObArray entities;
+  auto* connector = new CTestPiece({CVector(1, 0, 0)}, connection_key::Make(3, 2, 10001));
+  connector->tableKey = 100;
+  connector->generated = {std::make_shared<CTestPiece>(std::vector<CVector>{CVector(2, 0, 0)}),
+                          std::make_shared<CTestPiece>(std::vector<CVector>{CVector(3, 0, 0)})};
+  entities.Add(connector);
+  CBlock block("P", "", 0, entities, nullptr);
+  block.AddConnectionPoint(CVector(0, 0, 0));
+  block.RebuildConnectors();
+  CMat4x4 shift;
+  shift.m[3][1] = 5;
+  CSharedVectors points;
+  EXPECT_EQ(block.GetConnectorPoints(points, &shift, kNone), 1);
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_TRUE(points[2]->IsEqual(CVector(3, 5, 0), 1e-12));
+  // Entities a reference placed itself stand as they are, without what they generate.
+  std::vector<CEntity*> given{connector};
+  points.clear();
+  block.GetConnectorPoints(points, &shift, given);
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_TRUE(points[0]->IsEqual(CVector(1, 0, 0), 1e-12));
+
+  CRecordingBlockDocument document;
+  points.clear();
+  int chapterPoint = -1;
+  EXPECT_EQ(block.GetSnapPointsForDocument(&document, points, chapterPoint), 4);
+  EXPECT_EQ(chapterPoint, 1);
+  RecordingTree tree;
+  block.AddSnapPointsToTree(tree, 0, nullptr, kNone);
+  EXPECT_EQ(tree.items.front().text, "4 Puntos de conexión");
+  EXPECT_EQ(tree.items.back().text.find("Conexión paramétrica 3"), 0u);
+}
+
+TEST(BlockTest, RecalculatedParametersReachEveryEntity) {
+  const auto block = MakeBlock("R", {{CVector(0, 0, 0)}, {CVector(1, 0, 0)}});
+  CParamTable& table = block->GetParamTable();
+  table.Add(std::make_unique<CItemParam>("ancho", "A", "2"));
+  table.Add(std::make_unique<CItemParam>("largo", "L", "A*3"));
+  table.Add(std::make_unique<CItemParam>("roto", "R", "(("));
+  table.GetAt(2)->value = 7;
+  table.MarkForRecalculation();
+  block->RecalculateParameters();
+  EXPECT_DOUBLE_EQ(table.GetAt(1)->value, 6.0);
+  EXPECT_DOUBLE_EQ(table.GetAt(2)->value, 7.0) << "a formula that fails keeps its value";
+  EXPECT_FALSE(table.NeedsRecalculation());
+  block->VisitEntities([&](CEntity* entity) {
+    EXPECT_EQ(static_cast<CTestPiece*>(entity)->applied, &table);
+    return true;
+  });
+}
+
+TEST(BlockTest, AReferencePointSearchRunsOverTheEntitiesWithTheParameters) {
+  struct Search : IReferencePointSearch {
+    void Begin(const CMat4x4* m) override { calls.push_back(m ? "begin with matrix" : "begin"); }
+    void End() override { calls.push_back("end"); }
+    std::vector<std::string> calls;
+  } search;
+  const auto block = MakeBlock("S", {{CVector(0, 0, 0)}, {CVector(1, 0, 0)}});
+  CParamTable parameters;
+  block->FindReferencePoint(search, &CMat4x4::Identity, &parameters);
+  EXPECT_EQ(search.calls, (std::vector<std::string>{"begin with matrix", "end"}));
+  block->VisitEntities([&](CEntity* entity) {
+    EXPECT_EQ(static_cast<CTestPiece*>(entity)->searched, &search);
+    EXPECT_EQ(static_cast<CTestPiece*>(entity)->applied, &parameters);
+    return true;
+  });
+  EXPECT_TRUE(block->AreEntitiesRenderReady());
+  static_cast<CTestPiece*>(block->Find(1001))->renderReady = false;
+  EXPECT_FALSE(block->AreEntitiesRenderReady());
+}
+
+// Answers the block-definition dialog with edited fields, or Cancel.
+class CRecordingDialogs : public IBlockDialogs {
+ public:
+  bool EditDefinition(CWnd*, CBlockTable* categories, const CBlock& shown, BlockDefinitionFields& fields) override {
+    shownName = shown.GetName();
+    table = categories;
+    if (!ok) return false;
+    fields = edited;
+    return true;
+  }
+  bool ShowLibrary(CWnd*, BlockLibraryRequest&) override { return false; }
+  bool ok = true;
+  BlockDefinitionFields edited{"Nuevo", "otra", 1005, 3};
+  CString shownName;
+  CBlockTable* table = nullptr;
+};
+
+TEST(BlockTest, TheDefinitionDialogWritesBackOnlyOnOk) {
+  const auto block = MakeBlock("Viejo");
+  EXPECT_EQ(block->EditDefinition(nullptr, nullptr, nullptr), 0) << "no dialogs: cancelled";
+  CRecordingDialogs dialogs;
+  BlockDialogs() = &dialogs;
+  CBlockTable table;
+  const auto other = MakeBlock("Mostrado");
+  dialogs.ok = false;
+  EXPECT_EQ(block->EditDefinition(&table, other.get(), nullptr), 0);
+  EXPECT_EQ(block->GetName(), "Viejo");
+  EXPECT_EQ(dialogs.shownName, "Mostrado");
+  dialogs.ok = true;
+  EXPECT_EQ(block->EditDefinition(&table, nullptr, nullptr), 1);
+  BlockDialogs() = nullptr;
+  EXPECT_EQ(dialogs.shownName, "Viejo");
+  EXPECT_EQ(dialogs.table, &table);
+  EXPECT_EQ(block->GetName(), "Nuevo");
+  EXPECT_EQ(block->GetDescription(), "otra");
+  EXPECT_EQ(block->GetCategory(), 1005);
+  EXPECT_EQ(block->GetVersion(), 3);
+  EXPECT_EQ(block->GetParamTable().GetName(), "Nuevo");
+}
+
+TEST(BlockTest, TheInformationTreeFilesTheBlockInOrder) {
+  CBlock unnamed;
+  RecordingTree tree;
+  unnamed.AddInfoToTree(tree, 0, 0);
+  EXPECT_EQ(tree.items.front().text, "Bloque");
+  EXPECT_TRUE(tree.items.front().sorted);
+  for (const auto& item : tree.items) EXPECT_EQ(item.text.find("Descripción: "), std::string::npos);
 }
 
 }  // namespace

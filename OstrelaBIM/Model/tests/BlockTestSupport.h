@@ -2,6 +2,7 @@
 // Doubles for the block tests: an entity kind with points, a connection key and an instance count,
 // and a document that answers the block services and records what it was asked.
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "OstrelaBIM/Model/BlockDocument.h"
@@ -37,6 +38,14 @@ class CTestPiece : public CEntity {
   int GetConnectionKey() const override { return key; }
   int GetInstanceCount() const override { return instances; }
   bool IsParametricKind() const override { return tableKey != 0; }
+  int GetSubEntityCount() const override { return int(generated.size()); }
+  const CEntity* GetSubEntity(int index) const override { return generated.at(std::size_t(index)).get(); }
+  void ApplyParamTable(const CParamTable* table) override { applied = table; }
+  bool IsRenderReady() const override { return renderReady; }
+  int CollectReferencePoints(void* context) const override {
+    searched = context;
+    return 1;
+  }
   int ParametricQuery1() const override { return tableKey; }
   // A record of its own only, so that it reads alike under every archive version in effect.
   void Serialize(CArchive& ar) override {
@@ -59,9 +68,16 @@ class CTestPiece : public CEntity {
   int instances = 1;
   int tableKey = 0;
   int loadedVersion = 0;
+  // What a parametric piece generates from its parameters.
+  std::vector<std::shared_ptr<CTestPiece>> generated;
+  const CParamTable* applied = nullptr;
+  bool renderReady = true;
+  mutable void* searched = nullptr;
 
  private:
-  CTestPiece(const CTestPiece& other) : CEntity(other), points(other.points), key(other.key), instances(other.instances), tableKey(other.tableKey) {
+  CTestPiece(const CTestPiece& other)
+      : CEntity(other), points(other.points), key(other.key), instances(other.instances), tableKey(other.tableKey),
+        generated(other.generated) {
     Copy(other);
   }
 };

@@ -5,34 +5,10 @@
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Render/BlockThumbnail.h"
+#include "OstrelaBIM/Render/tests/WireBox.h"
 #include "Platform/Imaging/ImageData.h"
 
 namespace {
-
-// A box of lines drawn in its colour index of the block's table.
-class CWireBox : public CEntity {
- public:
-  CWireBox(const CVector& low, const CVector& high, short colour) {
-    m_box.m_min = low;
-    m_box.m_max = high;
-    SetColor(colour);
-  }
-  void Draw(DWORD, const CMat4x4*) override {
-    drawnColours.push_back(GetColor());
-    GetOwner()->GetColorTable()->ApplyColor(GetColor());
-    glDisable(GL_LIGHTING);
-    CVector corners[8];
-    m_box.GetCorners(corners);
-    static constexpr int kEdges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
-                                          {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-    glBegin(GL_LINES);
-    for (const auto& edge : kEdges)
-      for (int end : edge) glVertex3d(corners[end].x, corners[end].y, corners[end].z);
-    glEnd();
-  }
-  CEntity* Clone() const override { return new CWireBox(m_box.m_min, m_box.m_max, GetColor()); }
-  std::vector<short> drawnColours;
-};
 
 struct Drawn {
   std::unique_ptr<BTCImageData> image;
@@ -98,12 +74,31 @@ TEST(BlockThumbnailTest, TurningChangesTheViewAndDropsTheThumbnail) {
   entities.Add(new CWireBox(CVector(0, 0, 0), CVector(1, 2, 3), 3));
   CBlock block("B", "", 0, entities, nullptr);
   block.SetThumbnail(std::make_unique<BTCImageData>());
-  EXPECT_EQ(RotateThumbnail(block, 2), 1);
-  EXPECT_EQ(RotateThumbnail(block, 2), 1);
+  EXPECT_EQ(block.TurnThumbnail(2), 1);
+  EXPECT_EQ(block.TurnThumbnail(2), 1);
   EXPECT_NEAR(block.GetThumbnailSpin(), 3.14159265358979323846 / 6, 1e-12);
   EXPECT_EQ(block.GetThumbnailBitmap(), nullptr);
   CBlock narrow;
-  EXPECT_EQ(RotateThumbnail(narrow, 1), 0);
+  EXPECT_EQ(narrow.TurnThumbnail(1), 0);
+}
+
+TEST(BlockThumbnailTest, MarkersShowTheConnectionPointsOverTheBlock) {
+  CObArray entities;
+  entities.Add(new CWireBox(CVector(0, 0, 0), CVector(4, 2, 0), 3));
+  CBlock block("M", "", 0, entities, nullptr);
+  CColorTable colours;
+  block.SetColorTable(&colours);
+  block.AddConnectionPoint(CVector(1, 1, 0));
+  block.AddConnectionPoint(CVector(3, 1, 0));
+  const BYTE white[3] = {255, 255, 255};
+  const auto plain = RenderThumbnailToDib(block, 128, 128, white, 0);
+  const auto marked = RenderThumbnailToDib(block, 128, 128, white, block_thumbnail::kWithMarkers);
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(marked, nullptr);
+  EXPECT_GT(DrawnPixels(*marked), DrawnPixels(*plain) + 200) << "two 32-pixel markers";
+  BTCImageObject picture;
+  picture.Attach(std::make_unique<BTCImageData>(*marked));
+  picture.Save(CString(::testing::TempDir().c_str()) + "markers.png", BTCODEC_PNG);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/Layer.h"
-#include "OstrelaBIM/Render/DrawBatch.h"
+#include "OstrelaBIM/Model/DrawBatch.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
 
