@@ -12,6 +12,7 @@
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
+#include "Platform/Core/Shell.h"
 #include "bench/CargaDibujo.h"
 
 // A line-typed entity with the base record: what the archive does per entity, without geometry.
@@ -45,12 +46,17 @@ void BM_GuardarDibujo(benchmark::State& state) {
   cad::g_motor = &motor;
   const std::vector<BYTE> bytes = GuardaDibujo(motor);
   const CString destino = kv::CreateTempFile("", "kvarchivo");
+  const auto guarda = [&] {
+    CFile archivo(destino.GetString(), CFile::modeCreate | CFile::modeWrite);
+    sgSerializeArchivo(archivo, 0);
+  };
+  // The ratio compares like work only while the save leaves in the file the bytes the floor writes.
+  guarda();
+  if (!sgSerializeCorrecto() || kv::ReadWholeFile(destino) != bytes)
+    state.SkipWithError("the save did not write the floor's bytes");  // the loop then runs no iteration
   CRatioToFloor ratio;
   for (auto _ : state) {
-    ratio.Case([&] {
-      CFile archivo(destino.GetString(), CFile::modeCreate | CFile::modeWrite);
-      sgSerializeArchivo(archivo, 0);
-    });
+    ratio.Case(guarda);
     ratio.Floor(state, [&] { EscribeEn(destino, bytes); });
   }
   if (!sgSerializeCorrecto()) state.SkipWithError("the drawing was not stored");
