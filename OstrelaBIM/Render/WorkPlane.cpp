@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Render/WorkPlaneDialog.h"
@@ -292,4 +293,58 @@ int CWorkPlane::RunDialog(CWnd* parent, const double* selectionPlane, const doub
     second->ExchangeDialogData(dialog, false);
   }
   return result;
+}
+
+void CWorkPlane::SetGridOrigin(const CVector& p) {
+  UpdateMatrices();
+  const CVector local = p * m_worldToPlane;
+  m_originX = local.x;
+  m_originY = local.y;
+  UpdateMatrices();
+  RebuildGridListIfShown();
+}
+
+void CWorkPlane::SetGridOriginAndDirection(const CVector& p, const CVector& q) {
+  UpdateMatrices();
+  const CVector from = p * m_worldToPlane, to = q * m_worldToPlane;
+  m_originX = from.x;
+  m_originY = from.y;
+  m_rotation = std::atan2(to.y - from.y, to.x - from.x);
+  UpdateMatrices();
+  RebuildGridListIfShown();
+}
+
+int CWorkPlane::SetThroughPoints(const CVector& p, const CVector& q) {
+  m_offset = m_normal.Dot(p);
+  m_plane[3] = -m_offset;
+  CPlane plane;
+  plane.SetFromArray(m_plane);
+  const CVector projected = plane.ProjectPoint(q);
+  m_rotation = m_originX = m_originY = 0;
+  UpdateMatrices();
+  SetGridOriginAndDirection(p, projected);
+  return 1;
+}
+
+double CWorkPlane::GetAngleInPlane(const CVector& p, const CVector& q) {
+  CPlane plane;
+  plane.SetFromArray(m_plane);
+  const CVector from = plane.ProjectPoint(p), to = plane.ProjectPoint(q);
+  m_scratch.SetWorldToOCS(from, m_normal);
+  const CVector local = to * m_scratch;
+  return std::atan2(local.y, local.x);
+}
+
+CMat4x4 CWorkPlane::GetPlacementMatrix(const CVector& point, const CVector& displacement) const {
+  CMat4x4 placement;
+  placement.SetWorldToOCS(point, m_normal);
+  if (!IsNearZero(m_rotation)) {
+    CMat4x4 rotation;
+    rotation.SetRotationZ(-m_rotation);
+    placement = placement * rotation;
+  }
+  placement.m[3][0] += displacement.x;
+  placement.m[3][1] += displacement.y;
+  placement.m[3][2] += displacement.z;
+  return placement.GetInverse();
 }

@@ -49,6 +49,17 @@ class CWorkPlane : public CObject {
   // The window point picked on the plane snapped to the nearest node: the node in `point`, the
   // window point moved onto its projection.
   bool SnapToGrid(POINT& windowPoint, CVector& point);
+  // The grid's origin at a point of the plane, and its X axis towards a second point.
+  void SetGridOrigin(const CVector& p);
+  void SetGridOriginAndDirection(const CVector& p, const CVector& q);
+  // The plane moved parallel through p, the grid's origin at p and its X axis towards q (projected
+  // onto the plane); returns 1.
+  int SetThroughPoints(const CVector& p, const CVector& q);
+  // The angle in the plane (radians) of the direction from p to q, both projected onto it.
+  double GetAngleInPlane(const CVector& p, const CVector& q);
+  // The placement (local to world) of an object at a point of the plane, turned with the grid and
+  // moved by a displacement in the plane's system.
+  CMat4x4 GetPlacementMatrix(const CVector& point, const CVector& displacement) const;
   // One grid step for an arrow or page key, scaled by 0.1 with Shift, otherwise by 2 with Ctrl.
   CVector GetArrowKeyStep(UINT key) const;
   // Fills the dialog with this plane's values, or takes the dialog's (the grid list rebuilt when

@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "OstrelaBIM/Render/WorkPlane.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
@@ -107,6 +109,30 @@ TEST(WorkPlane, CopyTakesThePlaneAndTheGridButNotTheMatrices) {
   EXPECT_EQ(copy.m_stepZ, 0.7);
   EXPECT_EQ(copy.m_sizeY, 4);
   EXPECT_EQ(copy.m_referencePoint.x, 0);
+}
+
+void ExpectPoint(const CVector& actual, double x, double y, double z) {
+  EXPECT_NEAR(actual.x, x, 1e-9);
+  EXPECT_NEAR(actual.y, y, 1e-9);
+  EXPECT_NEAR(actual.z, z, 1e-9);
+}
+
+// Through (1, 2, 3) towards (2, 3, 7): the plane z = 3, the grid's origin there and its X axis
+// at 45 degrees, the second point's height left out.
+TEST(WorkPlane, ThroughPointsTheGridStartsAtTheFirstAndLooksAtTheSecond) {
+  CWorkPlane plane;
+  EXPECT_EQ(plane.SetThroughPoints(CVector(1, 2, 3), CVector(2, 3, 7)), 1);
+  EXPECT_DOUBLE_EQ(plane.m_offset, 3);
+  EXPECT_DOUBLE_EQ(plane.m_plane[3], -3);
+  EXPECT_NEAR(plane.m_rotation, std::atan(1.0), 1e-12);
+  ExpectPoint(CVector(0, 0, 3) * plane.m_gridToWorld, 1, 2, 3);
+  const double half = std::sqrt(0.5);
+  ExpectPoint(CVector(1, 0, 3) * plane.m_gridToWorld, 1 + half, 2 + half, 3);
+  EXPECT_NEAR(plane.GetAngleInPlane(CVector(0, 0, 0), CVector(0, 1, 5)), std::acos(-1.0) / 2, 1e-12);
+  // An object placed at (1, 0, 0) turns with the grid.
+  const CMat4x4 placement = plane.GetPlacementMatrix(CVector(1, 0, 0), CVector());
+  ExpectPoint(CVector(0, 0, 0) * placement, 1, 0, 0);
+  ExpectPoint(CVector(1, 0, 0) * placement, 1 + half, half, 0);
 }
 
 // The grid drawn off screen, seen from above: red and green axes, nodes in the colour opposite to
