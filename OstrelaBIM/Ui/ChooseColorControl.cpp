@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Ui/res/UiStrings.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Menu.h"
+#include "Platform/Ui/PopupMenuCmdUI.h"
 #include "Platform/Ui/Reflect.h"
 #include "Platform/Ui/SysColors.h"
 
@@ -106,6 +107,8 @@ void CChooseColorControl::BuildMenu(CMenu& menu) const {
 void CChooseColorControl::OnClicked() {
   CMenu menu;
   BuildMenu(menu);
+  // A control is no frame: the states of its items are asked of it here, as a frame would ask.
+  UpdatePopupMenuCmdUI(this, &menu, FALSE);
   CRect control;
   GetWindowRect(&control);
   menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, control.left, control.bottom, this);
