@@ -11,14 +11,14 @@ readonly pdf=273 plano=780x570+220+58
 kv_iniciar
 origen=$(kv_ventana "Kelvora: Aire comprimido Dravenics")
 kv_red_pequena "$origen" e2e_copiar_compresor.png
-xdotool key ctrl+e
-sleep 0.5
+antes=$(import -window "$origen" rgb:- | md5sum)
+xdotool key ctrl+e  # "Seleccionar todo": the elements show selected
+kv_esperar_cambio "$origen" "$antes"
 kv_captura "$origen" e2e_copiar_origen.png
-# Copying twice leaves the same block: a key a busy program let pass is not the test's failure.
 xdotool key ctrl+c
-sleep 0.5
-xdotool key ctrl+c
-sleep 0.5
+kv_atendido
+"$bin/kvesperar" portapapeles application/x-ostrela-OstrelaKelvoraClipboardDataFormat ||
+  kv_fallo "the copy put no elements on the clipboard"
 
 KV_SALIDA=$KV_HOME/salida_destino.txt
 kv_iniciar
@@ -30,7 +30,10 @@ xdotool key ctrl+v
 # Once the other program's clipboard is read, the pasted network follows the pointer; while
 # nothing follows it, the paste is asked again now and then, as a loaded machine may drop the key.
 for intento in $(seq 1 100); do
-  xdotool mousemove --window "$destino" 500 410 sleep 0.1 mousemove --window "$destino" 510 410
+  xdotool mousemove --window "$destino" 500 410
+  kv_atendido
+  xdotool mousemove --window "$destino" 510 410
+  kv_atendido
   [ "$(kv_suma_region "$destino" $plano)" != "$vacio" ] && break
   [ $((intento % 25)) -eq 0 ] && xdotool key ctrl+v
 done

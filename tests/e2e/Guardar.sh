@@ -40,7 +40,7 @@ antes=$(stat -c %Y "$proyecto")
 kv_clic_sobre "$hoja" $guardar 31
 for _ in $(seq 1 100); do [ "$(stat -c %Y "$proyecto")" != "$antes" ] && break; sleep 0.2; done
 [ "$(stat -c %Y "$proyecto")" != "$antes" ] || kv_fallo "the save of the reopened project wrote nothing"
-sleep 0.3
+kv_esperar_cerrado "$proyecto"
 # The drawing's handles are numbered again on each open: the bytes are compared by length.
 [ "$(stat -c %s "$proyecto")" = "$(stat -c %s "$KV_HOME/primera.kvr")" ] ||
   kv_fallo "a project opened and saved again changed its length"

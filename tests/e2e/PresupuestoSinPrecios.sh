@@ -7,6 +7,7 @@ bin=$1
 . "$(dirname "$0")/Programa.sh"
 kv_perfil LanguageCode dword:00000c0a
 kv_perfil NoShowVideoInfoVersion '"1"'
+readonly listado=880x600+130+40
 
 KV_PROGRAMA=$KV_HOME/programa
 mkdir -p "$KV_PROGRAMA/BDatos"
@@ -35,11 +36,12 @@ kv_calcular "$hoja"
 
 kv_pagina "$hoja" 3
 kv_esperar_salida "El fichero .*Kelvora.bc3 no se puede abrir"
-sleep 1
+kv_esperar_contenido "$hoja" $listado
 kv_captura "$hoja" e2e_presupuesto_sin_precios.png
-listado=$(find "$KV_HOME/datos" -name Presupuesto.htm | head -1)
-[ -n "$listado" ] || kv_fallo "no budget was written"
-filas "$listado" >"$KV_HOME/sin_precios.txt"
+presupuesto=$(find "$KV_HOME/datos" -name Presupuesto.htm | head -1)
+[ -n "$presupuesto" ] || kv_fallo "no budget was written"
+kv_esperar_cerrado "$presupuesto"
+filas "$presupuesto" >"$KV_HOME/sin_precios.txt"
 [ -s "$KV_HOME/sin_precios.txt" ] || kv_fallo "the budget lost its lines"
 echo "Without prices:"; cat "$KV_HOME/sin_precios.txt"
 while IFS='|' read -r codigo descripcion cantidad precio neto total; do
@@ -56,12 +58,18 @@ done <"$KV_HOME/sin_precios.txt"
 } >"$KV_HOME/Kelvora.bc3"
 rm "$base"
 cp "$KV_HOME/Kelvora.bc3" "$base"
-kv_pagina "$hoja" 0
-sleep 0.5  # past the listing's 300 ms, so that showing it makes it again
-kv_pagina "$hoja" 3
-sleep 1
+# The listing is made again when it shows once its 300 ms period has passed since the last: the
+# page is left and shown again until the budget is written anew.
+cp "$presupuesto" "$KV_HOME/sin_precios.htm"
+for _ in $(seq 1 20); do
+  kv_pagina "$hoja" 0
+  kv_pagina "$hoja" 3
+  ! cmp -s "$presupuesto" "$KV_HOME/sin_precios.htm" && break
+done
+kv_esperar_archivo "$presupuesto" "$KV_HOME/sin_precios.htm"
+kv_esperar_contenido "$hoja" $listado
 kv_captura "$hoja" e2e_presupuesto_con_precios.png
-filas "$listado" >"$KV_HOME/con_precios.txt"
+filas "$presupuesto" >"$KV_HOME/con_precios.txt"
 echo "With prices:"; cat "$KV_HOME/con_precios.txt"
 [ "$(cut -d'|' -f1 "$KV_HOME/con_precios.txt")" = "$(cut -d'|' -f1 "$KV_HOME/sin_precios.txt")" ] ||
   kv_fallo "the lines changed with the prices"

@@ -2,6 +2,8 @@
 # folder of their own, the document manager registered there, the online services on a port that
 # refuses. kv_iniciar starts it, kv_ventana waits for its window, kv_captura leaves a screenshot in
 # the binaries' screenshots folder, kv_terminar ends it by its process id.
+# Every wait is on a condition (a window, a picture, a file, the program done with its input),
+# never for a time: a loaded machine makes a journey slower, never wrong.
 # Needs: bin (the binaries' folder).
 set -euo pipefail
 KV_HOME=$(mktemp -d)
@@ -51,6 +53,7 @@ kv_iniciar() {
     "${KV_PROGRAMA:-$bin}/Kelvora" "$@" >"$KV_SALIDA" 2>&1 &
     KV_PID=$!
     KV_PIDS="${KV_PIDS:-} $KV_PID"
+    KV_LIDER=
     kv_esperar_conexion && return 0
     echo "The display refused Kelvora at attempt $intento: $(grep -v Gtk-WARNING "$KV_SALIDA" | head -3)" >&2
   done
@@ -99,6 +102,37 @@ kv_ventana() {
   kv_fallo "no window of Kelvora${nombre:+ named \"$nombre\"} found"
 }
 
+# Waits up to a minute until the program has handled the input sent to it so far (kvesperar asks
+# it through the window that leads its others, which lives as long as the program); a program
+# that left the display, as after its "Cerrar", has nothing left to take in.
+kv_atendido() {
+  local estado=0
+  if [ -z "${KV_LIDER:-}" ]; then
+    KV_LIDER=$("$bin/kvesperar" lider "$(xdotool search --pid "$KV_PID" 2>/dev/null | head -1)") ||
+      kv_fallo "Kelvora has no window to ask"
+  fi
+  "$bin/kvesperar" atendido "$KV_LIDER" || estado=$?
+  [ "$estado" -eq 0 ] || [ "$estado" -eq 3 ] || kv_fallo "Kelvora did not take in its input within a minute"
+}
+
+# Waits up to about 20 s, once the program has handled its input, until the picture of the window
+# $1 holds still: the same in three looks in a row, so that what the input changed is drawn.
+kv_esperar_quieta() {
+  local antes= ahora iguales=0
+  kv_atendido
+  for _ in $(seq 1 100); do
+    ahora=$(import -window "$1" rgb:- | md5sum)
+    if [ "$ahora" = "$antes" ]; then
+      iguales=$((iguales + 1))
+      [ "$iguales" -ge 2 ] && return 0
+    else
+      iguales=0
+    fi
+    antes=$ahora
+  done
+  kv_fallo "the window \"$(xdotool getwindowname "$1")\" did not hold still"
+}
+
 # Whether the window $1 leaves the screen within $2 looks, 0.2 s apart.
 kv_cerrada() {
   for _ in $(seq 1 "$2"); do
@@ -113,13 +147,15 @@ kv_esperar_cierre() {
   kv_cerrada "$1" 100 || kv_fallo "the window \"$(xdotool getwindowname "$1")\" stayed open"
 }
 
+# The window $1 as the capture $2, once it holds still.
 kv_captura() {
+  kv_esperar_quieta "$1"
   import -window "$1" "$bin/screenshots/$2"
 }
 
 # Waits up to about 10 s for a window of the program named $1, short-lived as a progress
-# dialog is, and leaves the screen where it stands as the capture $2 (the screen, not the window,
-# which may be gone by then).
+# dialog is, and once it drew more than its background (or went), leaves the screen where it
+# stands as the capture $2 (the screen, not the window, which may be gone by then).
 kv_captura_fugaz() {
   local ventana= WIDTH HEIGHT X Y SCREEN WINDOW
   for _ in $(seq 1 200); do
@@ -129,8 +165,12 @@ kv_captura_fugaz() {
   done
   [ -n "$ventana" ] || kv_fallo "no window \"$1\" showed"
   eval "$(xdotool getwindowgeometry --shell "$ventana")"
-  sleep 0.2
-  timeout 10 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$bin/screenshots/$2"
+  # The screen where it stands, taken again until it shows more than a background or it went.
+  for _ in $(seq 1 100); do
+    timeout 10 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$bin/screenshots/$2"
+    [ "$(convert "$bin/screenshots/$2" -format %k info:)" -gt 8 ] && break
+    xdotool search --onlyvisible --pid "$KV_PID" 2>/dev/null | grep -qx -- "$ventana" || break
+  done
 }
 
 # The sum of the region $2 (WxH+X+Y) of the window $1, as kv_esperar_contenido compares.
@@ -139,13 +179,13 @@ kv_suma_region() {
 }
 
 # Waits up to about 20 s until the region $2 (WxH+X+Y) of the window $1 shows more than a plain
-# background and, given its sum $3, something else than before: a page the browser fills in
-# after it showed.
+# background and, given its sum $3, something else than before, and then holds still: a page
+# the browser fills in after it showed.
 kv_esperar_contenido() {
   for _ in $(seq 1 100); do
     if [ "$(import -window "$1" png:- | convert - -crop "$2" -format %k info:)" -gt 8 ] &&
       [ "$(kv_suma_region "$1" "$2")" != "${3:-}" ]; then
-      sleep 0.5
+      kv_esperar_quieta "$1"
       return 0
     fi
     sleep 0.2
@@ -154,18 +194,20 @@ kv_esperar_contenido() {
 }
 
 # Clicks at ($2, $3) in the window $1 and waits until its picture changes, as a page change or
-# a drawn element shows.
+# a drawn element shows, and holds still.
 kv_clic() {
   local antes
   antes=$(import -window "$1" rgb:- | md5sum)
+  kv_aparte
   xdotool mousemove --window "$1" "$2" "$3" click 1
   kv_esperar_cambio "$1" "$antes"
+  kv_esperar_quieta "$1"
 }
 
 # Waits until the picture of the window $1 differs from the sum $2.
 kv_esperar_cambio() {
   for _ in $(seq 1 100); do
-    [ "$(import -window "$1" rgb:- | md5sum)" != "$2" ] && { sleep 0.3; return 0; }
+    [ "$(import -window "$1" rgb:- | md5sum)" != "$2" ] && return 0
     sleep 0.1
   done
   kv_fallo "the window did not change"
@@ -177,15 +219,31 @@ kv_pagina() {
   kv_clic "$1" 60 $((32 + 63 * $2))
 }
 
-# A click at ($2, $3) in the window $1 after the pointer came over it, as a hand moves there.
+# A click at ($2, $3) in the window $1 after the pointer came over it, as a hand moves there;
+# returns once the program handled it.
 kv_clic_sobre() {
   kv_pulsar "$@"
-  sleep 0.3
+  kv_atendido
 }
 
 # As kv_clic_sobre, returning as soon as the button is up, for what shows only for a moment.
 kv_pulsar() {
-  xdotool mousemove --window "$1" $(($2 - 10)) "$3" sleep 0.2 mousemove --window "$1" "$2" "$3" sleep 0.2 click 1
+  xdotool mousemove --window "$1" $(($2 - 10)) "$3"
+  kv_atendido
+  xdotool mousemove --window "$1" "$2" "$3"
+  kv_atendido
+  kv_aparte
+  xdotool click 1
+}
+
+# Waits until a press now makes no double click with the one before, however fast the journey
+# runs: past the toolkit's double-click time of 400 ms since that press, and a little more, as
+# the display stamps the presses with a clock of its own.
+kv_aparte() {
+  local anterior
+  anterior=$(cat "$KV_HOME/ultimo_clic" 2>/dev/null || echo 0)
+  while [ $(($(date +%s%3N) - anterior)) -le 450 ]; do sleep 0.05; done
+  date +%s%3N >"$KV_HOME/ultimo_clic"
 }
 
 # The schema page's symbol tool $2 (its tool-bar button's x) placed at ($3, $4) in the window
@@ -246,10 +304,21 @@ kv_guardar_como() {
 # Waits up to about 20 s for the file $1 to differ from the file $2.
 kv_esperar_archivo() {
   for _ in $(seq 1 100); do
-    [ -f "$1" ] && ! cmp -s "$1" "$2" && { sleep 0.3; return 0; }
+    [ -f "$1" ] && ! cmp -s "$1" "$2" && { kv_esperar_cerrado "$1"; return 0; }
     sleep 0.2
   done
   kv_fallo "$1 was not written"
+}
+
+# Waits up to about 20 s until the program holds the file $1 open no more: written whole.
+kv_esperar_cerrado() {
+  local ruta
+  ruta=$(readlink -f "$1")
+  for _ in $(seq 1 100); do
+    find "/proc/$KV_PID/fd" -lname "$ruta" 2>/dev/null | grep -q . || return 0
+    sleep 0.2
+  done
+  kv_fallo "Kelvora kept $1 open"
 }
 
 # Waits up to about 20 s for the program to end, as after its "Cerrar".

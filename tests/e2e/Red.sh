@@ -17,7 +17,6 @@ readonly deposito=0 filtro=1 secador=3 corte=0 te=2 consumo=0 codo_a_90=2
 # Item $3 of the drop-down menu of the tool-bar button at x $2, placed at ($4, $5) pointing right.
 colocar_de_menu() {
   kv_clic_sobre "$1" $(($2 + 28)) 31
-  sleep 0.4
   kv_clic_sobre "$1" $(($2 + 10)) $((65 + 25 * $3))
   kv_clic_sobre "$1" "$4" "$5"
   kv_clic_sobre "$1" $(($4 + 50)) "$5"
@@ -82,8 +81,9 @@ dialogo=$(editar "Propiedades del bajante")
 # A configuration of its own, the second: a distributor leads its parts.
 kv_clic_sobre "$dialogo" 17 282
 kv_clic_sobre "$dialogo" 345 282
-sleep 0.3
-xdotool key Down sleep 0.2 key Return
+xdotool key Down
+kv_atendido
+xdotool key Return
 escribir "$dialogo" 234 250 200  # "Consumo (l/min):"
 aceptar "$dialogo" e2e_red_bajante.png 500 497
 xdotool key Escape Escape
@@ -95,7 +95,6 @@ xdotool key Escape Escape
 kv_captura "$hoja" e2e_red_unida.png
 
 kv_guardar_como "$hoja" "$proyecto"
-sleep 0.5
 for nombre in CElmCompresor CElmComponente CElmValvula CElmAccesorio CElmMontante CElmAparato CElmConducto \
   KVRF_DEPOSITO KVRF_SECADOR KVRF_FILTRO KVRF_VALVULA_CORTE KVRF_ACCES03 KVRF_MONT03 KVRF_BAJA01 BAJ-02; do
   grep -aq "$nombre" "$proyecto" || kv_fallo "the saved project holds no $nombre"

@@ -5,10 +5,11 @@
 #include "Platform/Ui/PrintDialog.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WxPch.h"
+#include "Platform/Ui/tests/ActWhen.h"
+#include "Platform/Ui/tests/ToolkitWindowShown.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 #include <wx/dcscreen.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 namespace {
@@ -17,8 +18,8 @@ TEST(GuiPrintDialogTest, TheToolkitsDialogShowsAndEscapeCancelsIt) {
   if (kv::Unattended()) GTEST_SKIP() << "the toolkit's dialog is only shown to a person";
   const std::string png = kv::test::ScreenshotPath("print-dialog.png");
   bool captured = false;
-  wxTimer timer;
-  timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+  const auto drawn = [] { return kv::test::DrawnSinceAsked(kv::test::ShownToolkitWindow("GtkPrintUnixDialog")); };
+  kv::test::ActWhen whenDrawn(drawn, [&] {
     const wxSize size = wxGetDisplaySize();
     wxBitmap screen(size.x, size.y);
     wxMemoryDC memory(screen);
@@ -33,7 +34,6 @@ TEST(GuiPrintDialogTest, TheToolkitsDialogShowsAndEscapeCancelsIt) {
     wxYield();
     person.Char(WXK_ESCAPE);
   });
-  timer.StartOnce(1500);
   CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION);
   dialog.m_pd.nMaxPage = 3;
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);

@@ -5,10 +5,10 @@
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/TaskDialog.h"
 #include "Platform/Ui/WxPeer.h"
+#include "Platform/Ui/tests/ActWhen.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 #include <wx/commandlinkbutton.h>
-#include <wx/timer.h>
 
 namespace {
 
@@ -29,13 +29,7 @@ wxDialog* OpenDialog() {
 
 // Runs the dialog; once it shows, act on it.
 int RunWith(const std::function<void(wxDialog&)>& act) {
-  wxTimer timer;
-  timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    wxDialog* dialog = OpenDialog();
-    ASSERT_NE(dialog, nullptr);
-    act(*dialog);
-  });
-  timer.StartOnce(500);
+  kv::test::ActWhen acting([] { return OpenDialog() && OpenDialog()->IsShownOnScreen(); }, [&] { act(*OpenDialog()); });
   return kv::PresentTaskDialog(Question());
 }
 

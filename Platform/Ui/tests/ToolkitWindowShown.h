@@ -1,7 +1,6 @@
 #pragma once
-// Whether GTK, which the toolkit loaded, shows a top-level window of its own of the given type
-// now ("GtkTooltipWindow", "GtkPrintUnixDialog"): windows the toolkit does not list, as a tool
-// tip's or a native dialog's, that a test waits for.
+// Windows GTK, which the toolkit loaded, shows of its own (a tool tip's, a native dialog's: windows the
+// toolkit does not list) and whether a GTK widget has drawn, that a test waits for.
 #include <dlfcn.h>
 
 #include <cstring>
@@ -35,5 +34,35 @@ inline void* ShownToolkitWindow(const char* gtkType) {
 }
 
 inline bool ToolkitWindowShown(const char* gtkType) { return ShownToolkitWindow(gtkType) != nullptr; }
+
+// Whether the GTK widget has drawn itself since it was first asked about: it may have drawn
+// before, so it is asked to draw once more and that draw is waited for. One widget at a time;
+// null forgets it and answers false.
+inline bool DrawnSinceAsked(void* widget) {
+  struct Seen {
+    void* widget = nullptr;
+    bool drawn = false;
+  };
+  static Seen seen;
+  static const auto connect =
+      GtkFunction<unsigned long (*)(void*, const char*, void (*)(), void*, void*, int)>("g_signal_connect_data");
+  static const auto queueDraw = GtkFunction<void (*)(void*)>("gtk_widget_queue_draw");
+  if (!widget || !connect || !queueDraw) {
+    seen = {};
+    return false;
+  }
+  if (widget != seen.widget) {
+    seen = {widget, false};
+    using OnDraw = int (*)(void*, void*, void*);
+    const OnDraw note = [](void*, void*, void* drawn) {
+      *static_cast<bool*>(drawn) = true;
+      return 0;
+    };
+    constexpr int kAfter = 1;  // G_CONNECT_AFTER
+    connect(widget, "draw", reinterpret_cast<void (*)()>(note), &seen.drawn, nullptr, kAfter);
+    queueDraw(widget);
+  }
+  return seen.drawn;
+}
 
 }  // namespace kv::test
