@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures of the block connection kinds (OstrelaBIM/Model/res/images): 482.png, the
-32 x 32 strip drawn beside connection points (the kinds' pictures from image 3 on; images 0 to 2
-belong to the block markers), and 485.png, the 16 x 16 strip of the kinds' combo box, one image
+32 x 32 strip drawn beside connection points (images 0 to 2 the block markers: red, blue and green
+rings with a cross; the kinds' pictures from image 3 on), and 485.png, the 16 x 16 strip of the kinds' combo box, one image
 per row of the kinds' table. Each kind is a disc in its own hue with a sign of what it does:
 an arrow in, an arrow out, both, or a bar for the building elements."""
 import colorsys
@@ -90,10 +90,35 @@ def png(rows):
     return b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b'')
 
 
+MARKERS = [(220, 30, 30), (40, 60, 210), (20, 150, 40)]
+
+
+def marker(colour, side=32):
+    # A ring of radius 9 to 12.5 px with a cross inside and a faint fill.
+    c = (side - 1) / 2.0
+    rows = []
+    for y in range(side):
+        row = []
+        for x in range(side):
+            r = math.hypot(x - c, y - c)
+            if 9.0 <= r <= 12.5 or (r < 9.0 and (abs(x - c) < 1.0 or abs(y - c) < 1.0)):
+                row.append(colour + (255,))
+            elif r < 9.0:
+                row.append(colour + (60,))
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    icons = strip(32, ICON_STRIP, [(FIRST_ICON + n, n) for n in range(len(KINDS))])
+    for i, colour in enumerate(MARKERS):
+        for y, row in enumerate(marker(colour)):
+            icons[y][i * 32:(i + 1) * 32] = row
     with open(os.path.join(OUT, '482.png'), 'wb') as f:
-        f.write(png(strip(32, ICON_STRIP, [(FIRST_ICON + n, n) for n in range(len(KINDS))])))
+        f.write(png(icons))
     with open(os.path.join(OUT, '485.png'), 'wb') as f:
         f.write(png(strip(16, COMBO_STRIP, [(n, n) for n in range(len(KINDS))])))
 
