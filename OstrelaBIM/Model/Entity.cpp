@@ -309,7 +309,7 @@ int CEntity::KindQuery45(const IEntityFinder&) { return 0; }
 bool CEntity::KindQuery49(const CVector&, double) const { return false; }
 
 int CEntity::Transform(const CMat4x4&) { return 0; }
-int CEntity::FindPointInRect(const CVector&, const RECT&) const { return 0; }
+int CEntity::FindPointInRect(CVector&, const RECT&) const { return 0; }
 int CEntity::MovePoint(const CVector&, const CVector&) { return 0; }
 
 namespace {

@@ -19,6 +19,8 @@ class CParamTable;
 class CEntitySet;
 class C2DPolygonUnion;
 class CPlane;
+class CSKP;
+class IHiddenLineProjector;
 struct CTrimCut;
 class IDrawBatch;
 class ISkyFaceSink;
@@ -219,6 +221,9 @@ class CEntity : public CObject {
   virtual bool HasHeight(double value) const;
   virtual bool HasTopOutline() const { return false; }
   virtual bool IsDegenerate() const { return false; }
+  // The kind's own geometric check within the tolerance: false with a point and the string id of
+  // the fault (EG01, EG02...).
+  virtual bool CheckSelf(double /*tolerance*/, CVector& /*point*/, UINT& /*message*/) const { return true; }
   virtual bool IsPlacedObject() const { return false; }
   virtual bool IsCylinder() const { return false; }
   virtual bool AcceptsOpenings() const { return true; }
@@ -537,7 +542,7 @@ class CEntity : public CObject {
   virtual int KindQuery22() const { return 0; }
   virtual int KindQuery23() const { return 0; }
   // Faces or edges in the entity's colour into the SketchUp model being exported.
-  virtual int WriteSKP(void* /*model*/, const CMat4x4* /*m*/) const { return 0; }
+  virtual int WriteSKP(CSKP& /*skp*/, const CMat4x4* /*m*/) const { return 0; }
   virtual int WriteKML(void* /*writer*/) const { return 0; }
 
   // ---- Line and surface queries forwarded by the sets and the layer table
@@ -572,8 +577,8 @@ class CEntity : public CObject {
   // ---- Transformation and editing
   virtual int Transform(const CMat4x4& m);
   virtual int HasMarker() const { return 0; }
-  // The first defining point whose window projection lies in the rectangle.
-  virtual int FindPointInRect(const CVector& point, const RECT& rect) const;
+  // The first defining point whose window projection lies in the rectangle, copied out.
+  virtual int FindPointInRect(CVector& point, const RECT& rect) const;
   virtual int MovePoint(const CVector& point, const CVector& target);
   virtual int TransformHook() const { return 0; }
   virtual int KindQuery28() const { return 0; }
@@ -630,6 +635,7 @@ class CEntity : public CObject {
   virtual int CollectPairReferencePoints(void* /*context*/, const CEntity& /*other*/) const { return 0; }
   virtual bool LineQuery12() const { return false; }
   virtual int LineQuery13() const { return 0; }
+  // The number of an element's node references (LineQuery15 gives each).
   virtual int LineQuery14() const { return 0; }
   // The handle of the node at a bar's end (0 or 1).
   virtual int LineQuery15(int /*end*/) const { return 0; }
@@ -638,7 +644,8 @@ class CEntity : public CObject {
   virtual int LineQuery18() const { return 0; }
   virtual int KindQuery44() const { return 0; }
   virtual int LineQuery19() const { return 0; }
-  virtual int LineQuery20() const { return 0; }
+  // An element's test of a node that refers to it, within the tolerance.
+  virtual int LineQuery20(const CEntity& /*node*/, double /*tolerance*/) const { return 0; }
   virtual int LineQuery21() const { return 0; }
   virtual int LineQuery22() const { return 0; }
   virtual void LineNodeHook1() {}
@@ -646,13 +653,16 @@ class CEntity : public CObject {
   virtual int LineNodeQuery2() const { return 0; }
   virtual int LineNodeQuery3() const { return 0; }
   virtual int NodeQuery7() const { return 0; }
+  // The number of a node's element references (NodeQuery9 gives each).
   virtual int NodeQuery8() const { return 0; }
   virtual void NodeHook1() {}
-  virtual int NodeQuery9() const { return 0; }
+  // The handle of a node's element reference at the index.
+  virtual int NodeQuery9(int /*index*/) const { return 0; }
   virtual int NodeQuery10() const { return 0; }
   virtual int NodeQuery11() const { return 0; }
   virtual bool NodeQuery12() const { return false; }
-  virtual bool NodeQuery13() const { return false; }
+  // A node's test of an element that refers to it.
+  virtual bool NodeQuery13(const CEntity& /*element*/) const { return false; }
   virtual int SurfaceWallQuery22() const { return 0; }
   virtual int SurfaceWallQuery23() const { return 0; }
   virtual void SurfaceWallHook2() {}
@@ -707,7 +717,8 @@ class CEntity : public CObject {
   virtual bool LineQuery28() const { return false; }
   virtual int KindQuery55() const { return 0; }
   virtual int KindQuery56() const { return 0; }
-  virtual int KindQuery57() const { return 0; }
+  // The overlap test with another entity: non-zero with a point where they overlap.
+  virtual int KindQuery57(const CEntity& /*other*/, CVector& /*point*/) const { return 0; }
   virtual bool LineQuery29() const { return false; }
   virtual bool LineQuery30() const { return false; }
   virtual bool LineQuery31() const { return false; }
@@ -718,7 +729,7 @@ class CEntity : public CObject {
   virtual int KindQuery59() const { return 0; }
   virtual int KindQuery60() const { return 0; }
   // Adds its polygons to the document's hidden-line projection.
-  virtual int AddToProjection(void* /*projection*/) const { return 0; }
+  virtual int AddToProjection(IHiddenLineProjector& /*projector*/, const CMat4x4* /*m*/) const { return 0; }
 
   // ---- Block contents
   // How many instances the current parameters produce; 0: the entity does not show.

@@ -555,22 +555,29 @@ bool ShowsMovableMarker(const CEntity* e) { return e->CanBeModified() && e->HasM
 bool CEntitySet::IsAnyMarkerNear(const CVector& point, const int* size) const {
   const RECT rect = SquareAround(point, *size / 2 - 1);
   return std::any_of(m_entities.begin(), m_entities.end(), [&](const auto& item) {
-    return ShowsMovableMarker(item.second) && item.second->FindPointInRect(point, rect);
+    CVector found = point;
+    return ShowsMovableMarker(item.second) && item.second->FindPointInRect(found, rect);
   });
 }
 
 bool CEntitySet::CollectMarkersNear(CEntsGroup& group, const CVector& point) const {
   const RECT rect = SquareAround(point, 4);
-  CollectIf(group, [&](const CEntity* e) { return ShowsMovableMarker(e) && e->FindPointInRect(point, rect); });
+  CollectIf(group, [&](const CEntity* e) {
+    CVector found = point;
+    return ShowsMovableMarker(e) && e->FindPointInRect(found, rect);
+  });
   return group.GetSize() > 0;
 }
 
 int CEntitySet::DragMarkerAt(const CVector& point, const CVector& target, int argument, const int* options) const {
   if (m_entities.empty()) return 0;
   const RECT rect = SquareAround(point, 3);
-  for (const auto& [handle, entity] : m_entities)
-    if (ShowsMovableMarker(entity) && entity->FindPointInRect(point, rect))
-      entity->DrawWithPointMoved(point, target, argument, *options);
+  // The preview moves the marker the entity found, which the point only lies near.
+  for (const auto& [handle, entity] : m_entities) {
+    CVector found = point;
+    if (ShowsMovableMarker(entity) && entity->FindPointInRect(found, rect))
+      entity->DrawWithPointMoved(found, target, argument, *options);
+  }
   return 1;
 }
 

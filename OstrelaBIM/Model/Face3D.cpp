@@ -9,6 +9,9 @@
 #include "OstrelaBIM/Geometry/PolygonClipper.h"
 #include "OstrelaBIM/Geometry/PolygonUnion.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Model/EntitySet.h"
+#include "OstrelaBIM/Model/HiddenLineProjector.h"
+#include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Model/TrimCut.h"
 
 IMPLEMENT_SERIAL(CFace3D, CEntity, 0)
@@ -321,9 +324,8 @@ bool CFace3D::IsInsideRect(int, const RECT& rect) const {
   return true;
 }
 
-int CFace3D::FindPointInRect(const CVector&, const RECT& rect) const {
-  CVector found;
-  return std::any_of(m_corners, m_corners + 4, [&](const CVector& p) { return p.IsInScreenRect(found, rect); }) ? 1
+int CFace3D::FindPointInRect(CVector& point, const RECT& rect) const {
+  return std::any_of(m_corners, m_corners + 4, [&](const CVector& p) { return p.IsInScreenRect(point, rect); }) ? 1
                                                                                                                   : 0;
 }
 
@@ -398,4 +400,25 @@ InfoTreeItem CFace3D::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) cons
     m_corners[i].FormatLabeled(label, kPointImage, tree, points);
   }
   return root;
+}
+
+int CFace3D::WriteSKP(CSKP& skp, const CMat4x4* m) const {
+  CVector corners[4];
+  for (int i = 0; i < 4; ++i) corners[i] = m ? m_corners[i] * *m : m_corners[i];
+  const DWORD rgba = GetRGBA(m_color);
+  ForEachFlatPiece(corners, [&](const CVector* points, int count) { skp.WriteFace(points, rgba, count, 1); });
+  return 1;
+}
+
+int CFace3D::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+  const short colour = m_owner ? m_owner->ResolveColor(m_color) : m_color;
+  CVector corners[4];
+  for (int i = 0; i < 4; ++i) {
+    corners[i] = m_corners[i];
+    if (m) corners[i].TransformPoint(*m);
+  }
+  ForEachFlatPiece(corners, [&](const CVector* points, int count) {
+    projector.AddPolygon(m_handle, points, count, GetPointsNormal(points, count), colour, 0);
+  });
+  return 1;
 }

@@ -72,7 +72,11 @@ class CFace3D : public CEntity {
   void UpdateBoundingCube() override;
   bool GetExtents(int argument, const CMat4x4& m, double extents[6]) const override;
   bool IsInsideRect(int argument, const RECT& rect) const override;
-  int FindPointInRect(const CVector& point, const RECT& rect) const override;
+  int FindPointInRect(CVector& point, const RECT& rect) const override;
+  // One face, or two triangles when warped, in the colour of its index.
+  int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  // One polygon, or two triangles when warped, in the colour the owner resolves.
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
   int Transform(const CMat4x4& m) override;
   int Explode(CObArray& out) const override;
   int MovePoint(const CVector& point, const CVector& target) override;
@@ -101,6 +105,18 @@ class CFace3D : public CEntity {
   void CornersChanged();
   // The corners rotated so the first normal points along +Z.
   void RotateToPlane(CVector rotated[4]) const;
+  // The given corners as one flat polygon, or a warped quadrilateral as its triangles (P1, P2, P3)
+  // and (P1, P3, P4): emit(points, count) for each.
+  template <typename Emit>
+  void ForEachFlatPiece(const CVector* corners, Emit&& emit) const {
+    if (HasSinglePlane()) {
+      emit(corners, GetCornerCount());
+      return;
+    }
+    const CVector second[3] = {corners[0], corners[2], corners[3]};
+    emit(corners, 3);
+    emit(second, 3);
+  }
 
   CVector m_corners[4];
   CVector m_normal1{0, 0, 0};

@@ -192,16 +192,10 @@ int CFace3D::DrawMarker(int width, int height, float originX, float originY, con
 }
 
 int CFace3D::EmitShadowFaces(const CVector& light, const CVector* corners) const {
-  const CVector* quad[4] = {&corners[0], &corners[1], &corners[2], &corners[3]};
-  if (!m_quad) {
-    EmitFaceShadowVolume(light, quad, 3);
-  } else if (m_normal1 == m_normal2) {
-    EmitFaceShadowVolume(light, quad, 4);
-  } else {
-    const CVector* second[3] = {&corners[0], &corners[2], &corners[3]};
-    EmitFaceShadowVolume(light, quad, 3);
-    EmitFaceShadowVolume(light, second, 3);
-  }
+  ForEachFlatPiece(corners, [&](const CVector* points, int count) {
+    const CVector* pointers[4] = {&points[0], &points[1], &points[2], &points[count - 1]};
+    EmitFaceShadowVolume(light, pointers, count);
+  });
   return 1;
 }
 

@@ -239,3 +239,79 @@ bool CGroup::HasBarSameDirection(int bar) const {
     if (m_nodes[i] == e0 && m_nodes[i + 1] == e1) return true;
   return false;
 }
+
+bool CGroup::SelectAll(IGroupDocument& document) const {
+  VisitEntities([&](CEntity* entity) {
+    document.PrepareSelectionChange();
+    document.AddToSelection(entity);
+    return true;
+  });
+  return true;
+}
+
+bool CGroup::UnselectAll(IGroupDocument& document) const {
+  VisitEntities([&](CEntity* entity) {
+    document.PrepareSelectionChange();
+    document.RemoveFromSelection(entity);
+    return true;
+  });
+  return true;
+}
+
+int CGroup::WriteReinforcementSKP(CSKP& skp, int drawMode, const int* main, const int* skin, const CMat4x4* m) const {
+  if (*main) m_mainCage.WriteSKP(skp, drawMode, m);
+  if (*skin) m_skinCage.WriteSKP(skp, drawMode, m);
+  return 1;
+}
+
+bool CGroup::GetStructuralSegment(int kind, int start, CStructuralSegment& segment, IGroupDocument& document,
+                                  double x, double y, double z) const {
+  const int n = int(m_members.size());
+  if (start >= n || (kind != 1 && kind != 2)) return false;
+  segment.startValue = segment.endValue = segment.length = 0;
+  segment.lastIndex = 0;
+  for (int i = start; i < n; ++i) {
+    const CEntity& bar = *Bar(i);
+    const CEntity* next = i + 1 < n ? Bar(i + 1) : nullptr;
+    int from = 0, to = 0;
+    GetOrientedBarNodes(i, from, to);
+    segment.lastIndex = i;
+    segment.length += bar.GetLength();
+    if (i == start) {
+      document.ComputeSupportGeometry(bar, from, kind, 0, segment.startValue, segment.startExtra, y, z);
+      segment.startNode = from;
+    }
+    if (document.HayArriostramiento(bar, to, next, kind, 1, x, y, z) || !next) {
+      document.ComputeSupportGeometry(bar, to, kind, 0, segment.endValue, segment.endExtra, y, z);
+      segment.endNode = to;
+      break;
+    }
+  }
+  return true;
+}
+
+bool CGroup::AddPlate(int end, double a, double b) {
+  if (m_members.empty() || m_nodes.empty()) return false;
+  const CEntity& bar = *Bar(end == 0 ? 0 : int(m_members.size()) - 1);
+  CVector p0, p1;
+  bar.GetPoint(0, p0);
+  bar.GetPoint(1, p1);
+  CVector d = p1 - p0;
+  if (d.Length() > kEpsilon) d.Normalize();
+  const int node = end == 0 ? m_nodes.front() : m_nodes.back();
+  const bool atStart = bar.LineQuery15(0) == node;
+  const CVector& position = atStart ? p0 : p1;
+  // Into the member at its start, out of it through its end.
+  const CVector into = (end == 0) == atStart ? d : d.Negated();
+  const double near = end == 0 ? a - b : a, far = end == 0 ? a : a + b;
+  CVector first = position + into * near, second = position + into * far;
+  if (second.Dot(d) < first.Dot(d)) std::swap(first, second);
+
+  double offsets[2] = {0, 0}, section[2] = {0, 0};
+  if (const auto* bars = dynamic_cast<const IBarSection*>(&bar)) {
+    bars->GetSectionOffsets(offsets[0], offsets[1]);
+    bars->GetRenderSectionValues(section[0], section[1]);
+  }
+  m_mainCage.GetPlate(end == 0 ? 0 : 1).Set(first, second, bar.LineQuery27(), offsets[0], offsets[1], 1, section);
+  return true;
+}

@@ -164,3 +164,36 @@ bool CGroupTable::AnyEntityGrouped(const CEntitySet& set) const {
 void CGroupTable::ForgetEntity(CEntity* entity) {
   for (const auto& [handle, group] : m_groups) group->DetachEntity(entity);
 }
+
+bool CGroupTable::SelectGroupOfEntity(const CEntity& entity, IGroupDocument& document) const {
+  return SelectGroupOfHandle(entity.GetHandle(), document);
+}
+
+bool CGroupTable::SelectGroupOfHandle(int entityHandle, IGroupDocument& document) const {
+  CGroup* group = FindGroupOf(entityHandle);
+  if (!group) return false;
+  group->SetCurrentHandle(entityHandle);
+  return group->SelectAll(document);
+}
+
+bool CGroupTable::SelectGroup(int groupHandle, IGroupDocument& document) const {
+  const CGroup* group = FindGroup(groupHandle);
+  return group && group->SelectAll(document);
+}
+
+bool CGroupTable::UnselectGroupOfEntity(const CEntity& entity, IGroupDocument& document) const {
+  const CGroup* group = FindGroupOf(entity.GetHandle());
+  return group && group->UnselectAll(document);
+}
+
+void CGroupTable::DrawReinforcement(const int* skin) const {
+  for (const auto& [handle, group] : m_groups)
+    if (group->AreAllVisible()) (*skin ? group->GetSkinCage() : group->GetMainCage()).Draw();
+}
+
+void CGroupTable::WriteReinforcementSKP(CSKP& skp, int drawMode, const int* main, const int* skin,
+                                        const int* selectedOnly) const {
+  for (const auto& [handle, group] : m_groups)
+    if (group->AreAllVisible() && (!*selectedOnly || group->AreAllSelected()))
+      group->WriteReinforcementSKP(skp, drawMode, main, skin, nullptr);
+}

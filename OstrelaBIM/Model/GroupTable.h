@@ -39,6 +39,15 @@ class CGroupTable : public CObject {
   // Files the group under its handle, deleting one filed there before.
   bool AddGroup(CGroup* group);
   bool AnyEntityGrouped(const CEntitySet& set) const;
+  // The entity's group becomes current on it and is selected; false when it is in no group.
+  bool SelectGroupOfEntity(const CEntity& entity, IGroupDocument& document) const;
+  bool SelectGroupOfHandle(int entityHandle, IGroupDocument& document) const;
+  bool SelectGroup(int groupHandle, IGroupDocument& document) const;
+  bool UnselectGroupOfEntity(const CEntity& entity, IGroupDocument& document) const;
+  // The main cage, or the skin cage, of every group whose entities are all visible.
+  void DrawReinforcement(const int* skin) const;
+  // The cages of every group whose entities are all visible and, when asked, all selected.
+  void WriteReinforcementSKP(CSKP& skp, int drawMode, const int* main, const int* skin, const int* selectedOnly) const;
   // An entity leaving the model leaves every group that holds it.
   void ForgetEntity(CEntity* entity);
 

@@ -10,6 +10,8 @@
 class CColorTable;
 class CPlane;
 class IBlockRefNodes;
+class IModelCheckReport;
+struct CGeometryFindings;
 
 // The progress display of a long export, when one is shown.
 class IProgressDisplay {
@@ -151,6 +153,23 @@ class CLayerTable : public CObject, public IEntityFinder {
   virtual int GetNodeLayerHandle() const { return m_nodeLayer ? m_nodeLayer->GetHandle() : 0; }
   virtual CNodeLayer* GetNodeLayer() const { return m_nodeLayer; }
   virtual void RegenerateNodeLabels();
+
+  // ---- Model checks over the calculation layers: each adds what it finds faulty to the group and
+  // answers true when it found nothing; the document reports the findings to the host.
+  virtual bool FindDegenerateEntities(CEntsGroup& group) const;
+  // G03: of two overlapping entities the shorter or smaller one.
+  virtual bool CheckOverlappingEntities(IModelCheckReport& report, CEntsGroup& group) const;
+  // G01 and G02: nodes and linear elements whose references to each other are lost.
+  virtual bool CheckNodeLineReferences(IModelCheckReport& report, CEntsGroup& group) const;
+  // G05: elements whose two ends lie on connection points of one block reference.
+  virtual bool CheckLinesJoiningSameSymbol(IModelCheckReport& report, CEntsGroup& group) const;
+  // G04: nodes lying inside an element, the element and the node.
+  virtual bool CheckNodesInsideLines(IModelCheckReport& report, CEntsGroup& group) const;
+  // Surfaces whose loads are missing and loads their surface does not take.
+  virtual bool CheckSurfaceLoads(CEntsGroup& group) const;
+  // EG01 to EG05 into the lists; true.
+  virtual bool CheckGeometry(const CVector& tolerances, CGeometryFindings& findings) const;
+  virtual bool LinkLinesToNodes() const;
 
   // ---- Block references and nodes: the walks live in the block reference and the node. Each
   // answers a handle (0 when the entity is not of the kind or the walk has ended) and writes the

@@ -32,6 +32,13 @@ inline constexpr UINT kBlockTable = 14012;
 inline constexpr UINT kCurrentMark = 15101;
 inline constexpr UINT kFlagMark = 15102;
 inline constexpr UINT kNoMark = 15105;
+// Findings of the model checks.
+inline constexpr UINT kOverlappingElements = 13041;
+inline constexpr UINT kNodeWithoutElement = 13044;
+inline constexpr UINT kElementWithoutNode = 13045;
+inline constexpr UINT kOverlappingEntities = 13046;
+inline constexpr UINT kNodeInsideElement = 13047;
+inline constexpr UINT kElementJoiningOneSymbol = 13048;
 }  // namespace model_ids
 
 // The model's built-in table, for the string table of the module that links the model.

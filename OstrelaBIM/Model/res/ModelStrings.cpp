@@ -29,6 +29,16 @@ const kv::StringEntry kStrings[] = {
     {kCurrentMark, "o"},
     {kFlagMark, "x"},
     {kNoMark, ""},
+    {13039, "EG01\nVértices coincidentes en un mismo elemento."},
+    {13040, "EG02\nIntersección entre aristas de un mismo elemento."},
+    {kOverlappingElements, "EG03\nElementos solapados"},
+    {13042, "EG04\nVértice a %s mm de otro vértice"},
+    {13043, "EG05\nVértice a %s mm de una arista"},
+    {kNodeWithoutElement, "G01\nNudo sin referencia a elemento lineal. Referencia perdida"},
+    {kElementWithoutNode, "G02\nElemento lineal sin referencia a nudo. Referencia perdida"},
+    {kOverlappingEntities, "G03\nDos entidades solapadas. Error de conexión."},
+    {kNodeInsideElement, "G04\nEl nudo apoya en un punto intermedio del elemento lineal. No se consideran conexiones."},
+    {kElementJoiningOneSymbol, "G05\nDos nudos de un mismo símbolo unidos por un elemento lineal. Error de conexión."},
 };
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "OstrelaBIM/Geometry/Random15.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
+#include "OstrelaBIM/Model/tests/RecordingSKP.h"
 
 using namespace entity_flags;
 
@@ -245,6 +246,8 @@ class CDrawRecorder : public CEntity {
 TEST(Entity, FamilySlotsAnswerThatNothingApplies) {
   CEntity entity;
   CObArray pieces;
+  CRecordingSKP skp;
+  CRecordingProjector projector;
   struct Case {
     const char* slot;
     double answer, expected;
@@ -264,8 +267,8 @@ TEST(Entity, FamilySlotsAnswerThatNothingApplies) {
       {"PlacedQuery16", double(entity.PlacedQuery16()), 0},
       {"Explode", double(entity.Explode(pieces)), 0},
       {"CollectEdgeLines", double(entity.CollectEdgeLines(pieces)), 0},
-      {"WriteSKP", double(entity.WriteSKP(nullptr, nullptr)), 0},
-      {"AddToProjection", double(entity.AddToProjection(nullptr)), 0},
+      {"WriteSKP", double(entity.WriteSKP(skp, nullptr)), 0},
+      {"AddToProjection", double(entity.AddToProjection(projector, nullptr)), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(c.answer, c.expected) << c.slot;
   EXPECT_FALSE(entity.NodeQuery12());

@@ -10,9 +10,12 @@
 #include "OstrelaBIM/Geometry/tests/TestSupport.h"
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Geometry/PolygonUnion.h"
+#include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Model/TrimCut.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
+#include "OstrelaBIM/Model/tests/RecordingSKP.h"
 #include "OstrelaBIM/Render/Primitives/tests/GlCapture.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
@@ -345,4 +348,99 @@ TEST(Face3D, PictureOfSolidFillsOutlinesAndAMovedCorner) {
   std::filesystem::create_directories(folder);
   EXPECT_TRUE(image.Save((folder / "face3d.png").c_str(), BTCODEC_PNG));
   kv::gl::COffscreenContext::ReleaseCurrent();
+}
+
+TEST(Face3D, SketchUpTakesFlatFacesWholeAndWarpedOnesAsTwoTriangles) {
+  const struct {
+    const char* name;
+    CFace3D face;
+    std::vector<int> counts;
+  } cases[] = {
+      {"flat quadrilateral", Square(), {4}},
+      {"warped quadrilateral", Warped(), {3, 3}},
+      {"triangle", CFace3D({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}, 0), {3}},
+  };
+  CMat4x4 shift;
+  shift.m[3][2] = 7;
+  for (const auto& c : cases) {
+    CRecordingSKP skp;
+    EXPECT_EQ(c.face.WriteSKP(skp, &shift), 1);
+    std::vector<int> counts;
+    for (const auto& face : skp.faces) {
+      counts.push_back(int(face.points.size()));
+      EXPECT_EQ(face.rgba, c.face.GetRGBA(c.face.GetColor())) << c.name;
+      EXPECT_EQ(face.flag, 1);
+      EXPECT_GE(face.points[0].z, 7.0) << c.name;
+    }
+    EXPECT_EQ(counts, c.counts) << c.name;
+  }
+  // The warped face's second triangle is P1, P3, P4.
+  CRecordingSKP skp;
+  Warped().WriteSKP(skp, nullptr);
+  EXPECT_EQ(skp.faces[1].points[1], CVector(1, 1, 0.5));
+  EXPECT_EQ(skp.faces[1].points[2], CVector(0, 1, 0));
+}
+
+TEST(Face3D, MarkerSearchHandsOutTheCornerFound) {
+  ASSERT_TRUE(EnsureGlContext());
+  glViewport(0, 0, 100, 100);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, 10, 0, 10, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  ReadProjectionState();
+  const CFace3D face({2, 2, 0}, {5, 2, 0}, {5, 5, 0}, {2, 5, 0}, 0);
+  // A pixel is 0.1 across: around (5.04, 4.97) only the far corner lies within three pixels.
+  CVector point(5.04, 4.97, 0);
+  POINT p{};
+  ASSERT_TRUE(ProjectToWindow(point.x, point.y, point.z, p));
+  EXPECT_EQ(face.FindPointInRect(point, RECT{p.x - 3, p.y - 3, p.x + 3, p.y + 3}), 1);
+  EXPECT_EQ(point, CVector(5, 5, 0));
+  CVector nowhere(8, 8, 0);
+  ASSERT_TRUE(ProjectToWindow(8, 8, 0, p));
+  EXPECT_EQ(face.FindPointInRect(nowhere, RECT{p.x - 3, p.y - 3, p.x + 3, p.y + 3}), 0);
+  EXPECT_EQ(nowhere, CVector(8, 8, 0));
+}
+
+TEST(Face3D, ProjectionTakesPolygonsInTheOwnersColour) {
+  CMat4x4 shift;
+  shift.m[3][0] = 2;
+  CFace3D warped = Warped();
+  warped.SetHandle(31);
+  warped.SetColor(kColorByLayer);
+  CRecordingProjector loose;
+  EXPECT_EQ(warped.AddToProjection(loose, &shift), 1);
+  ASSERT_EQ(loose.polygons.size(), 2u);
+  EXPECT_EQ(loose.polygons[0].handle, 31);
+  EXPECT_EQ(loose.polygons[0].colour, kColorByLayer) << "no owner: the index itself";
+  EXPECT_EQ(loose.polygons[1].points[2], CVector(2, 1, 0));
+  EXPECT_TRUE(loose.polygons[0].normal.IsEqual(warped.GetFirstNormal(), 1e-12));
+  EXPECT_TRUE(loose.polygons[1].normal.IsEqual(warped.GetSecondNormal(), 1e-12));
+
+  CEntitySet owner;
+  owner.SetColor(3);
+  warped.SetOwner(&owner);
+  CRecordingProjector owned;
+  Square().AddToProjection(owned, nullptr);
+  EXPECT_EQ(owned.polygons.size(), 1u);
+  warped.AddToProjection(owned, nullptr);
+  EXPECT_EQ(owned.polygons.back().colour, owner.ResolveColor(kColorByLayer));
+  warped.SetOwner(nullptr);
+}
+
+TEST(Face3D, DraggingAMarkerPreviewsTheCornerThePointLiesNear) {
+  ASSERT_TRUE(EnsureGlContext());
+  auto face = std::make_unique<CFace3D>(CVector(0, 0, 0), CVector(2, 0, 0), CVector(2, 2, 0), CVector(0, 2, 0), 0);
+  face->SetHandle(1);
+  CEntitySet set;
+  set.AddEntity(face.get());
+  const int options = 0;
+  const CCapture preview =
+      CaptureDrawing([&] { set.DragMarkerAt(CVector(2.01, 1.99, 0), CVector(4, 4, 0), 0, &options); });
+  bool reached = false;
+  for (const CCapturedVertex& v : DistinctPoints(preview)) reached |= std::abs(v.x - 4) < 1e-3 && std::abs(v.y - 4) < 1e-3;
+  EXPECT_TRUE(reached) << "the corner near the point follows the drag";
+  EXPECT_EQ(face->GetCorner(2), CVector(2, 2, 0));
+  set.DetachAll();
 }

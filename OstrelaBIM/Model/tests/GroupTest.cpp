@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "OstrelaBIM/Model/EntsGroup.h"
 #include "OstrelaBIM/Model/GroupTable.h"
 #include "OstrelaBIM/Model/LayerTable.h"
+#include "OstrelaBIM/Model/RingReceiver.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
+#include "OstrelaBIM/Model/tests/RecordingSKP.h"
 
 namespace {
 
@@ -257,4 +264,177 @@ TEST(GroupTable, MemberEndNodesLeaveExtraNodesOut) {
   CEntsGroup ends;
   EXPECT_EQ(table.CollectMemberEndNodes(ends, model.layers), 1);
   EXPECT_EQ(ends.GetAt(0)->GetHandle(), 1);
+}
+
+namespace {
+
+// A document that keeps the selection as a list (refusing locked entities, as the selection does)
+// and braces members at the nodes it is told.
+struct Document : IGroupDocument {
+  void PrepareSelectionChange() override { ++prepared; }
+  int AddToSelection(CEntity* entity) override {
+    if (entity->IsLocked()) return 0;
+    entity->Select();
+    selected.push_back(entity->GetHandle());
+    return 1;
+  }
+  int RemoveFromSelection(CEntity* entity) override {
+    entity->Unselect();
+    removed.push_back(entity->GetHandle());
+    return 1;
+  }
+  bool HayArriostramiento(const CEntity& bar, int node, const CEntity* next, int kind, int flag, double, double,
+                          double) override {
+    calls.push_back("brace " + std::to_string(bar.GetHandle()) + " " + std::to_string(node) + " " +
+                    std::to_string(next ? next->GetHandle() : 0) + " " + std::to_string(kind) + " " +
+                    std::to_string(flag));
+    return braced.count(node) > 0;
+  }
+  void ComputeSupportGeometry(const CEntity& bar, int node, int kind, int, double& value, double& extra, double,
+                              double) override {
+    calls.push_back("support " + std::to_string(bar.GetHandle()) + " " + std::to_string(node));
+    value = node * 10.0 + kind;
+    extra = node;
+  }
+
+  int prepared = 0;
+  std::vector<int> selected, removed;
+  std::set<int> braced;
+  std::vector<std::string> calls;
+};
+
+// A bar whose section gives a plate its offsets and radius.
+class CSectionBar : public CTestBar, public IBarSection {
+ public:
+  void GetSectionOffsets(double& first, double& second) const override { first = 0.01, second = 0.02; }
+  void GetRenderSectionValues(double& first, double& second) const override { first = 0.15, second = 0; }
+};
+
+}  // namespace
+
+TEST(Group, SelectingAMemberSelectsItsUnlockedBars) {
+  Beam model;
+  CGroupTable table;
+  CEntsGroup bars;
+  for (int handle : {12, 15, 20}) bars.Add(model.layers.FindEntity(handle));
+  CGroup* group = table.CreateGroup(bars);
+  model.layers.FindEntity(15)->AddFlags(entity_flags::kLocked);
+  Document document;
+
+  EXPECT_TRUE(table.SelectGroupOfHandle(20, document));
+  EXPECT_EQ(group->GetCurrentHandle(), 20);
+  EXPECT_EQ(document.prepared, 3);
+  EXPECT_EQ(document.selected.size(), 2u);
+  EXPECT_FALSE(model.layers.FindEntity(15)->IsSelected());
+  EXPECT_TRUE(model.layers.FindEntity(12)->IsSelected());
+
+  EXPECT_TRUE(table.UnselectGroupOfEntity(*model.layers.FindEntity(12), document));
+  EXPECT_EQ(document.removed.size(), 3u);
+  EXPECT_FALSE(model.layers.FindEntity(12)->IsSelected());
+  EXPECT_TRUE(table.SelectGroup(1000, document));
+  EXPECT_TRUE(table.SelectGroupOfEntity(*model.layers.FindEntity(12), document));
+
+  CTestBar loose;
+  loose.SetHandle(99);
+  EXPECT_FALSE(table.SelectGroupOfEntity(loose, document));
+  EXPECT_FALSE(table.UnselectGroupOfEntity(loose, document));
+  EXPECT_FALSE(table.SelectGroup(1001, document));
+}
+
+TEST(Group, StructuralSegmentsEndWhereTheMemberIsBraced) {
+  Beam model;  // after the chain: bars 20 (4-3), 15 (3-2), 12 (2-1), lengths 4, 2, 4
+  auto group = model.Member({12, 15, 20});
+  group->RebuildNodeChain(model.layers);
+  Document document;
+  document.braced = {2};
+  CStructuralSegment segment;
+  ASSERT_TRUE(group->GetStructuralSegment(1, 0, segment, document, 0, 0, 0));
+  EXPECT_EQ(segment.lastIndex, 1);
+  EXPECT_EQ(segment.length, 6.0);
+  EXPECT_EQ(segment.startNode, 4);
+  EXPECT_EQ(segment.endNode, 2);
+  EXPECT_EQ(segment.startValue, 41.0);
+  EXPECT_EQ(segment.endValue, 21.0);
+  EXPECT_EQ(segment.endExtra, 2.0);
+  EXPECT_EQ(document.calls, (std::vector<std::string>{"support 20 4", "brace 20 3 15 1 1", "brace 15 2 12 1 1",
+                                                       "support 15 2"}));
+
+  // From the last segment on, unbraced, it runs to the member's end.
+  ASSERT_TRUE(group->GetStructuralSegment(2, 2, segment, document, 0, 0, 0));
+  EXPECT_EQ(segment.lastIndex, 2);
+  EXPECT_EQ(segment.length, 4.0);
+  EXPECT_EQ(segment.startNode, 2);
+  EXPECT_EQ(segment.endNode, 1);
+  EXPECT_EQ(segment.endValue, 12.0);
+
+  EXPECT_FALSE(group->GetStructuralSegment(3, 0, segment, document, 0, 0, 0));
+  EXPECT_FALSE(group->GetStructuralSegment(1, 3, segment, document, 0, 0, 0));
+}
+
+TEST(Group, PlatesLieOutsideTheMemberEnds) {
+  Model model;
+  model.Node(1, {0, 0, 0});
+  model.Node(2, {0, 0, 3});
+  auto* bar = new CSectionBar;
+  bar->SetHandle(5);
+  bar->first = 2;  // the bar runs down, against the member
+  bar->last = 1;
+  bar->points = {{0, 0, 3}, {0, 0, 0}};
+  bar->angle = 0.5;
+  model.layers.GetCurrentLayer()->AddEntity(bar);
+  auto group = model.Member({5});
+  group->RebuildNodeChain(model.layers);
+  ASSERT_EQ(group->GetNodes(), (std::vector<int>{1, 2}));
+
+  ASSERT_TRUE(group->AddPlate(0, 0, 0.1));
+  ASSERT_TRUE(group->AddPlate(1, 0.2, 0.1));
+  struct Receiver : IRingReceiver {
+    void AddRingPair(int, const CVector*, const CVector*, int, const CRingStyle&) override {}
+    void AddSectionRingPair(int, const CVector*, const CVector*, int, const CRingStyle&) override {}
+    void AddRoundRingPair(int index, const CVector* first, const CVector* second, int count,
+                          const CRingStyle&) override {
+      // Round, of the bar's radius, about the axis shifted by the bar's offsets.
+      CVector centre;
+      for (int i = 0; i < count; ++i) centre = centre + first[i] / count;
+      EXPECT_NEAR(std::hypot(centre.x, centre.y), std::hypot(0.01, 0.02), 1e-9);
+      for (int i = 0; i < count; ++i) EXPECT_NEAR((first[i] - centre).Length(), 0.15, 1e-9);
+      heights[index] = {first[0].z, second[0].z};
+    }
+    std::map<int, std::vector<double>> heights;
+  } receiver;
+  group->GetMainCage().OutputRings(receiver, nullptr);
+  // Passed earlier along the bar (downwards) first: the start plate from 0 down to -0.1, the end
+  // plate from 3.3 down to 3.2.
+  ASSERT_EQ(receiver.heights.size(), 2u);
+  EXPECT_NEAR(receiver.heights[0].front(), 0.0, 1e-9);
+  EXPECT_NEAR(receiver.heights[0][1], -0.1, 1e-9);
+  EXPECT_NEAR(receiver.heights[1].front(), 3.3, 1e-9);
+  EXPECT_NEAR(receiver.heights[1][1], 3.2, 1e-9);
+}
+
+TEST(GroupTable, ReinforcementOfVisibleAndSelectedMembers) {
+  Beam model;
+  CGroupTable table;
+  CEntsGroup first, second;
+  first.Add(model.layers.FindEntity(12));
+  second.Add(model.layers.FindEntity(20));
+  CGroup* a = table.CreateGroup(first);
+  CGroup* b = table.CreateGroup(second);
+  const double bar[] = {0, 0, 0, 1, 0, 0};
+  a->GetMainCage().AddRedondo(bar, 2, 0.02);
+  a->GetSkinCage().AddRedondo(bar, 2, 0.01);
+  a->GetSkinCage().AddRedondo(bar, 2, 0.01);
+  b->GetMainCage().AddRedondo(bar, 2, 0.02);
+  model.layers.FindEntity(20)->AddFlags(entity_flags::kHidden);
+
+  const int yes = 1, no = 0;
+  CRecordingSKP skp;
+  table.WriteReinforcementSKP(skp, 8, &yes, &yes, &no);
+  EXPECT_EQ(skp.solids.size(), 3u) << "the hidden member's cage stays out";
+  skp.solids.clear();
+  table.WriteReinforcementSKP(skp, 8, &no, &yes, &yes);
+  EXPECT_TRUE(skp.solids.empty()) << "nothing is selected";
+  model.layers.FindEntity(12)->Select();
+  table.WriteReinforcementSKP(skp, 8, &no, &yes, &yes);
+  EXPECT_EQ(skp.solids.size(), 2u);
 }

@@ -1,0 +1,15 @@
+#pragma once
+// CSKP: what the model's SketchUp output writes into the model being exported. The SketchUp
+// exchange implements it; the kinds and the reinforcement cages only call it.
+#include "OstrelaBIM/Geometry/Vector.h"
+
+class CSKP {
+ public:
+  virtual ~CSKP() = default;
+  // One planar face (its outer loop) with front and back material in the RGBA colour.
+  virtual void WriteFace(const CVector* points, DWORD rgba, int count, int flag) = 0;
+  // One polygon, or with a second ring the closed solid between both rings (bottom, top and side
+  // quadrilaterals, the side edges soft when asked).
+  virtual void WritePolygonSolid(const CVector* first, const CVector* second, int count, COLORREF colour, int solid,
+                                 int softEdges) = 0;
+};

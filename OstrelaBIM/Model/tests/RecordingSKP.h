@@ -1,0 +1,45 @@
+#pragma once
+// A SketchUp writer and a hidden-line projector that keep what they are given, for the outputs'
+// tests.
+#include <vector>
+
+#include "OstrelaBIM/Model/HiddenLineProjector.h"
+#include "OstrelaBIM/Model/SKP.h"
+
+struct CRecordingSKP : CSKP {
+  struct Face {
+    std::vector<CVector> points;
+    DWORD rgba;
+    int flag;
+  };
+  struct Solid {
+    std::vector<CVector> first, second;
+    int count;
+    COLORREF colour;
+    int solid, softEdges;
+  };
+  void WriteFace(const CVector* points, DWORD rgba, int count, int flag) override {
+    faces.push_back({std::vector<CVector>(points, points + count), rgba, flag});
+  }
+  void WritePolygonSolid(const CVector* first, const CVector* second, int count, COLORREF colour, int solid,
+                         int softEdges) override {
+    solids.push_back({std::vector<CVector>(first, first + count),
+                      second ? std::vector<CVector>(second, second + count) : std::vector<CVector>(), count, colour,
+                      solid, softEdges});
+  }
+  std::vector<Face> faces;
+  std::vector<Solid> solids;
+};
+
+struct CRecordingProjector : IHiddenLineProjector {
+  struct Polygon {
+    int handle;
+    std::vector<CVector> points;
+    CVector normal;
+    short colour;
+  };
+  void AddPolygon(int handle, const CVector* points, int count, const CVector& normal, short colour, int) override {
+    polygons.push_back({handle, std::vector<CVector>(points, points + count), normal, colour});
+  }
+  std::vector<Polygon> polygons;
+};
