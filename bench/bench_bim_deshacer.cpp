@@ -17,11 +17,7 @@ constexpr int kEntities = 10000;
 // Swaps states the way the model document does.
 struct Model : bim::IUndoDocument {
   void RestoreRemovedEntities(const bim::StoredEntities&) override {}
-  void ExchangeChangedEntities(bim::StoredEntities& copies) override {
-    for (auto& [handle, copy] : copies) {
-      if (CEntity* live = layers.FindEntity(handle)) bim::ExchangeEntityStates(*live, *copy);
-    }
-  }
+  void ExchangeChangedEntities(bim::StoredEntities& copies) override { bim::ExchangeEntityStates(copies, layers); }
   void DeleteAddedEntities(const bim::StoredEntities&) override {}
 
   CLayerTable layers;
@@ -49,6 +45,10 @@ std::unique_ptr<Model> MakeModel() {
   return model;
 }
 
+[[gnu::noinline]] void CloneEach(const std::vector<CEntity*>& entities) {
+  for (const CEntity* entity : entities) delete entity->Clone();
+}
+
 void BM_UndoChangedEntities(benchmark::State& state) {
   const auto model = MakeModel();
   std::vector<CEntity*> entities;
@@ -62,9 +62,7 @@ void BM_UndoChangedEntities(benchmark::State& state) {
     state.PauseTiming();
     bim::RedoAction(model->list, 1, *model, model->layers, model->groups, model->flags);
     state.ResumeTiming();
-    ratio.Floor(state, [&] {
-      for (const CEntity* entity : entities) delete entity->Clone();
-    });
+    ratio.Floor(state, [&] { CloneEach(entities); });
   }
   ratio.Report(state);
 }

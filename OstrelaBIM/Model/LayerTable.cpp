@@ -827,6 +827,18 @@ CEntity* CLayerTable::FindEntity(int handle) const {
   return nullptr;
 }
 
+std::vector<CLayer*> CLayerTable::GetLayersInOrder() const {
+  std::vector<CLayer*> layers;
+  VisitLayers(AllLayers, [&](CLayer& layer) { return layers.push_back(&layer), true; });
+  return layers;
+}
+
+CEntity* CLayerTable::FindEntityIn(const std::vector<CLayer*>& layers, int handle) {
+  for (const CLayer* layer : layers)
+    if (CEntity* entity = layer->Find(handle)) return entity;
+  return nullptr;
+}
+
 int CLayerTable::DeleteEntity(CEntity* entity) {
   CEntitySet* owner = entity ? entity->GetOwner() : nullptr;
   return owner ? owner->RemoveEntity(entity) : 0;

@@ -4,6 +4,7 @@
 // the document reaches the whole model: finding, counting, collecting, boxing, drawing and
 // transforming entities all walk the layers here, in table order (the order of the layer map).
 #include <functional>
+#include <vector>
 
 #include "OstrelaBIM/Model/Layer.h"
 
@@ -187,6 +188,10 @@ class CLayerTable : public CObject, public IEntityFinder {
   // ---- Entity edits
   // The first layer in table order holding the handle gives the entity.
   CEntity* FindEntity(int handle) const override;
+  // The layers in table order, for many look-ups at the price of one walk of the table.
+  std::vector<CLayer*> GetLayersInOrder() const;
+  // The first of the layers holding the handle gives the entity.
+  static CEntity* FindEntityIn(const std::vector<CLayer*>& layers, int handle);
   virtual int DeleteEntity(CEntity* entity);
   virtual bool MoveEntityToLayer(CEntity* entity, CLayer* target, bool respectFixedLayers);
   virtual bool SetEntitiesOfCalcLayerState(DWORD mask, bool on);

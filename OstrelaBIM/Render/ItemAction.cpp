@@ -1,5 +1,7 @@
 #include "OstrelaBIM/Render/ItemAction.h"
 
+#include <vector>
+
 #include "OstrelaBIM/Model/GroupTable.h"
 #include "OstrelaBIM/Model/LayerTable.h"
 
@@ -39,10 +41,19 @@ void RemoveStoredGroups(const StoredGroups& stored, CGroupTable& groups) {
 
 }  // namespace
 
-void ExchangeEntityStates(CEntity& live, CEntity& stored) {
-  const std::unique_ptr<CEntity> before(live.Clone());
-  live.Copy(stored);
-  stored.Copy(*before);
+void ExchangeEntityStates(StoredEntities& copies, const CLayerTable& layers) {
+  const std::vector<CLayer*> order = layers.GetLayersInOrder();
+  std::unique_ptr<CEntity> scratch;
+  for (auto& [handle, copy] : copies) {
+    CEntity* live = CLayerTable::FindEntityIn(order, handle);
+    if (!live) continue;
+    if (scratch && scratch->GetRuntimeClass() == live->GetRuntimeClass())
+      scratch->Copy(*live);
+    else
+      scratch.reset(live->Clone());
+    live->Copy(*copy);
+    copy->Copy(*scratch);
+  }
 }
 
 bool CItemAction::RecordEntity(const CEntity& entity, int kind) {

@@ -27,9 +27,9 @@ class IUndoDocument {
   virtual void DeleteAddedEntities(const StoredEntities& copies) = 0;
 };
 
-// Swaps the states of a live entity and its stored copy, through a third copy: how the document
-// exchanges changed entities.
-void ExchangeEntityStates(CEntity& live, CEntity& stored);
+// How the document exchanges changed entities: each current entity of a stored handle swaps its
+// state with its copy, through a third copy of the same kind made once for a run of that kind.
+void ExchangeEntityStates(StoredEntities& copies, const CLayerTable& layers);
 
 class CItemAction {
  public:

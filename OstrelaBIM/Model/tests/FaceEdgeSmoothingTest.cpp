@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "OstrelaBIM/Model/EntsGroup.h"
@@ -125,4 +126,61 @@ TEST(FaceEdgeSmoothing, EntriesOverArraysAndSets) {
   EXPECT_EQ(SmoothFaceEdges(&update, set, &angle, &tolerance), 1);
   EXPECT_EQ(DrawnEdges(owned).size(), 12u);
   set.DetachAll();
+}
+
+namespace {
+
+// The plain walk over every pair of faces and every pair of their edges, as the oracle.
+void SmoothByEveryPair(std::vector<CFace3D*>& faces, double angle, double tolerance) {
+  const double theta = angle * 180.0 / kPi;
+  for (CFace3D* face : faces)
+    for (int e = 0; e < 4; ++e) face->SetEdgeVisible(e, 1);
+  auto normal = [](const CFace3D& f, int e) { return e < 2 ? f.GetFirstNormal() : f.GetSecondNormal(); };
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    for (std::size_t j = i + 1; j < faces.size(); ++j) {
+      CFace3D& a = *faces[i];
+      CFace3D& b = *faces[j];
+      const int na = a.GetCornerCount(), nb = b.GetCornerCount();
+      for (int e = 0; e < na; ++e)
+        for (int k = 0; k < nb; ++k) {
+          const CVector &a0 = a.GetCorner(e), &a1 = a.GetCorner((e + 1) % na);
+          const CVector &b0 = b.GetCorner(k), &b1 = b.GetCorner((k + 1) % nb);
+          if (!(a0.IsEqual(b0, tolerance) && a1.IsEqual(b1, tolerance)) &&
+              !(a0.IsEqual(b1, tolerance) && a1.IsEqual(b0, tolerance)))
+            continue;
+          const double alpha = normal(a, e).GetAngle(normal(b, k)) * 180.0 / kPi;
+          const bool smooth = (theta >= -kEpsilon && alpha <= theta + kEpsilon) || alpha >= 180.0 - theta - kEpsilon;
+          a.SetEdgeVisible(e, 0);
+          b.SetEdgeVisible(k, smooth ? 0 : 1);
+        }
+    }
+}
+
+}  // namespace
+
+TEST(FaceEdgeSmoothing, AgreesWithThePlainWalkOverEveryPair) {
+  // Random faces over a coarse lattice on the index's cell walls, so that edges are shared by
+  // two, three or more faces, in both directions, some exactly repeated and some twice in a face.
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> lattice(0, 3);
+  std::uniform_real_distribution<double> jitter(-0.0004, 0.0004);
+  // Where the index's cell walls lie along x for a tolerance of 0.001.
+  const double kWall = 0.064, kWallShift = 0.3819660112501051 * kWall;
+  for (int round = 0; round < 40; ++round) {
+    const double angle = round % 4 == 0 ? -0.1 : 0.3 * (round % 7);
+    Faces ours, theirs;
+    for (int f = 0; f < 60; ++f) {
+      CVector p[4];
+      for (CVector& q : p) q = CVector(lattice(random) * kWall - kWallShift + jitter(random), lattice(random) * kWall, lattice(random) * 0.5);
+      if (f % 3 == 0) p[3] = p[2];
+      ours.push_back(std::make_unique<CFace3D>(p[0], p[1], p[2], p[3], 0));
+      theirs.push_back(std::make_unique<CFace3D>(p[0], p[1], p[2], p[3], 0));
+    }
+    Smooth(ours, angle);
+    std::vector<CFace3D*> plain;
+    for (auto& face : theirs) plain.push_back(face.get());
+    SmoothByEveryPair(plain, angle, kTolerance);
+    for (std::size_t f = 0; f < ours.size(); ++f)
+      ASSERT_EQ(ours[f]->GetHiddenEdges(), theirs[f]->GetHiddenEdges()) << "round " << round << ", face " << f;
+  }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "OstrelaBIM/Model/EntsGroup.h"
+#include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Model/GroupTable.h"
 #include "OstrelaBIM/Model/LayerTable.h"
 #include "OstrelaBIM/Render/Action.h"
@@ -20,11 +23,7 @@ struct Model : IUndoDocument {
       if (!layers.GetCurrentLayer()->AddEntity(clone)) delete clone;
     }
   }
-  void ExchangeChangedEntities(StoredEntities& copies) override {
-    for (auto& [handle, copy] : copies) {
-      if (CEntity* live = layers.FindEntity(handle)) ExchangeEntityStates(*live, *copy);
-    }
-  }
+  void ExchangeChangedEntities(StoredEntities& copies) override { ExchangeEntityStates(copies, layers); }
   void DeleteAddedEntities(const StoredEntities& copies) override {
     for (const auto& [handle, copy] : copies)
       if (CEntity* live = layers.FindEntity(handle)) layers.GetCurrentLayer()->RemoveEntity(live);
@@ -136,6 +135,48 @@ TEST(UndoAction, AlternatingReplaysKeepCountAndState) {
     EXPECT_EQ(model.layers.FindEntity(1)->GetColor(), 11);
     EXPECT_EQ(model.layers.FindEntity(2), nullptr);
     EXPECT_EQ(model.layers.FindEntity(9)->GetColor(), 9);
+  }
+}
+
+TEST(UndoAction, ChangedEntitiesOfMixedKindsSwapWholly) {
+  // Plain entities and faces in turn, so the swap's third copy changes kind between them.
+  Model model;
+  std::vector<CEntity*> entities;
+  for (int handle = 1; handle <= 6; ++handle) {
+    CEntity* entity = handle % 2 ? new CEntity
+                                 : new CFace3D(CVector(0, 0, 0), CVector(handle, 0, 0), CVector(handle, 1, 0),
+                                               CVector(0, 1, 0), 0);
+    entity->SetHandle(handle);
+    entity->SetColor(short(handle));
+    model.layers.GetCurrentLayer()->AddEntity(entity);
+    entities.push_back(entity);
+  }
+  CMat4x4 lift;
+  lift.m[3][2] = 5;
+  CreateAction(model.list, 1);
+  for (CEntity* entity : entities) {
+    RecordInCurrentAction(model.list, *entity, CItemAction::kChangedEntities);
+    entity->SetColor(short(entity->GetColor() + 100));
+    if (auto* face = dynamic_cast<CFace3D*>(entity)) face->Transform(lift);
+  }
+  EndAction(model.list);
+
+  for (int round = 0; round < 3; ++round) {
+    model.Undo(1);
+    for (CEntity* entity : entities) {
+      EXPECT_EQ(entity->GetColor(), entity->GetHandle());
+      if (auto* face = dynamic_cast<CFace3D*>(entity)) {
+        EXPECT_EQ(face->GetCorner(1), CVector(face->GetHandle(), 0, 0));
+        EXPECT_TRUE(face->IsQuad());
+      }
+    }
+    model.Redo(1);
+    for (CEntity* entity : entities) {
+      EXPECT_EQ(entity->GetColor(), entity->GetHandle() + 100);
+      if (auto* face = dynamic_cast<CFace3D*>(entity)) {
+        EXPECT_EQ(face->GetCorner(1), CVector(face->GetHandle(), 0, 5));
+      }
+    }
   }
 }
 
