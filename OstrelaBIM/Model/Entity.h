@@ -513,8 +513,9 @@ class CEntity : public CObject {
   virtual void SurfaceWallHook1() {}
   // The solid faces' shadow volumes from the light, in the shadow pass; 0 when it casts none.
   virtual int DrawAsShadowCaster(const CVector& /*light*/, DWORD /*viewOptions*/, const CMat4x4* /*m*/) { return 0; }
-  // Projects the entity as an obstacle from each observer, drawing the projection.
-  virtual void DrawObstacles(const CVector* /*observers*/, int /*count*/) const {}
+  // Projects the entity as an obstacle from each view of the list (null items skipped), drawing the
+  // projection; the views' own callbacks are not used.
+  virtual void DrawObstacles(const ObstacleView* const* /*views*/, int /*count*/) {}
   virtual void PlacedHook1() {}
   virtual void PlacedHook3() {}
   virtual bool IsSurfaceLike() const { return false; }
@@ -537,8 +538,8 @@ class CEntity : public CObject {
   virtual bool LineQuery6() const { return false; }
   virtual bool KindQuery19() const { return false; }
   virtual int KindQuery20() const { return 0; }
-  // Projects the entity as an obstacle from each observer into the context, drawing nothing.
-  virtual int ProjectObstacles(const CVector* /*observers*/, int /*count*/, void* /*context*/) const { return 0; }
+  // Projects the entity as an obstacle from each view of the list, drawing nothing.
+  virtual int ProjectObstacles(const ObstacleView* const* /*views*/, int /*count*/) { return 0; }
   virtual int KindQuery22() const { return 0; }
   virtual int KindQuery23() const { return 0; }
   // Faces or edges in the entity's colour into the SketchUp model being exported.

@@ -9,10 +9,12 @@
 #include "OstrelaBIM/Geometry/PolygonClipper.h"
 #include "OstrelaBIM/Geometry/PolygonUnion.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Model/TrimCut.h"
+#include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 
 IMPLEMENT_SERIAL(CFace3D, CEntity, 0)
 
@@ -332,7 +334,7 @@ int CFace3D::FindPointInRect(CVector& point, const RECT& rect) const {
 int CFace3D::Transform(const CMat4x4& m) {
   for (CVector& p : m_corners) p.TransformPoint(m);
   UpdateNormals();
-  // Scaling the texture factor with the matrix belongs to the entity's drawing routines.
+  ScaleTextureFactor(CVector(m.m[0][0], m.m[0][1], m.m[0][2]));
   UpdateBoundingCube();
   return 1;
 }
@@ -420,5 +422,51 @@ int CFace3D::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) 
   ForEachFlatPiece(corners, [&](const CVector* points, int count) {
     projector.AddPolygon(m_handle, points, count, GetPointsNormal(points, count), colour, 0);
   });
+  return 1;
+}
+
+int CFace3D::CollectReferencePoints(void* context) const {
+  constexpr WORD kEnds = 1 << (kRefEnd - 1), kMiddles = 1 << (kRefMid - 1), kFeet = 1 << (kRefPerpendicular - 1);
+  auto& finder = *static_cast<CFindRefPoint*>(context);
+  if (!(finder.m_snapFlags & (kEnds | kMiddles | kFeet))) return 0;
+  const int count = GetCornerCount();
+  if (finder.m_snapFlags & kEnds) finder.TestPoints(m_corners, count);
+  if (finder.m_snapFlags & kMiddles) finder.TestPolylineMidPoints(m_corners, count, true);
+  if (finder.m_snapFlags & kFeet) finder.TestPolylineSegments(m_corners, count, true);
+  return 1;
+}
+
+int CFace3D::CollectPairReferencePoints(void* context, const CEntity& other) const {
+  if (const auto* face = dynamic_cast<const CFace3D*>(&other); face && other.IsFace3D())
+    static_cast<CFindRefPoint*>(context)->TestPolylinePairSegments(m_corners, nullptr, GetCornerCount(), true,
+                                                                  face->m_corners, nullptr, face->GetCornerCount(),
+                                                                  true);
+  else if (other.IsBar())
+    other.CollectPairReferencePoints(context, *this);
+  return 1;
+}
+
+namespace {
+
+int IgnoreObstacle(void*, CEntity*, CVector*, int*) { return 1; }
+
+// Each view's projection through the callback instead of the view's own.
+void ProjectThrough(CEntity& entity, const ObstacleView* const* views, int count, ObstacleCallback callback) {
+  for (int i = 0; i < count; ++i) {
+    if (!views[i]) continue;
+    ObstacleView view = *views[i];
+    view.callback = callback;
+    entity.ProjectAsObstacle(view, 0);
+  }
+}
+
+}  // namespace
+
+void CFace3D::DrawObstacles(const ObstacleView* const* views, int count) {
+  ProjectThrough(*this, views, count, DrawObstaclePolygon);
+}
+
+int CFace3D::ProjectObstacles(const ObstacleView* const* views, int count) {
+  ProjectThrough(*this, views, count, IgnoreObstacle);
   return 1;
 }

@@ -77,6 +77,12 @@ class CFace3D : public CEntity {
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   // One polygon, or two triangles when warped, in the colour the owner resolves.
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  // The corners, their edges' middles and the edges, as the search's snap flags ask.
+  int CollectReferencePoints(void* context) const override;
+  // The crossings of this face's edges with another face's; a bar answers for itself.
+  int CollectPairReferencePoints(void* context, const CEntity& other) const override;
+  void DrawObstacles(const ObstacleView* const* views, int count) override;
+  int ProjectObstacles(const ObstacleView* const* views, int count) override;
   int Transform(const CMat4x4& m) override;
   int Explode(CObArray& out) const override;
   int MovePoint(const CVector& point, const CVector& target) override;

@@ -11,11 +11,13 @@
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Geometry/PolygonUnion.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Model/TrimCut.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
 #include "OstrelaBIM/Model/tests/RecordingSKP.h"
+#include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/tests/GlCapture.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
@@ -443,4 +445,79 @@ TEST(Face3D, DraggingAMarkerPreviewsTheCornerThePointLiesNear) {
   EXPECT_TRUE(reached) << "the corner near the point follows the drag";
   EXPECT_EQ(face->GetCorner(2), CVector(2, 2, 0));
   set.DetachAll();
+}
+TEST(Face3D, TransformScalesTheTextureFactor) {
+  CMat4x4 doubled;
+  doubled.m[0][0] = doubled.m[1][1] = doubled.m[2][2] = 2;
+  CFace3D textured = Square(), plain = Square();
+  textured.SetTexture(101);
+  textured.SetTextureFactor(3);
+  plain.SetTextureFactor(3);
+  textured.Transform(doubled);
+  plain.Transform(doubled);
+  EXPECT_DOUBLE_EQ(textured.GetTextureFactor(), 1.5);
+  EXPECT_DOUBLE_EQ(plain.GetTextureFactor(), 3.0);
+  EXPECT_TRUE(textured.GetCorner(2).IsEqual({2, 2, 0}, 0));
+}
+
+TEST(Face3D, ReferencePointsAsTheSnapFlagsAsk) {
+  ASSERT_TRUE(EnsureGlContext());
+  glViewport(0, 0, 100, 100);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, 100, 0, 100, -100, 100);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  // The cursor at the window's centre looks along z through (50, 49.5).
+  auto finder = [](WORD flags) {
+    CFindRefPoint search(flags, POINT{50, 50}, 5, CVector(), 0, 0);
+    search.m_plane[2] = 1;
+    return search;
+  };
+  const CFace3D corner({50, 49.5, 0}, {90, 49.5, 0}, {90, 90, 0}, {50, 90, 0}, 0);
+  CFindRefPoint ends = finder(0x1);
+  EXPECT_EQ(corner.CollectReferencePoints(&ends), 1);
+  EXPECT_EQ(ends.m_bestKind, kRefEnd);
+  EXPECT_EQ(ends.m_bestPoint, CVector(50, 49.5, 0));
+
+  // The edge from (10, 49.5) to (90, 49.5) has its middle under the cursor.
+  const CFace3D wide({10, 49.5, 0}, {90, 49.5, 0}, {90, 90, 0}, {10, 90, 0}, 0);
+  CFindRefPoint middles = finder(0x2);
+  wide.CollectReferencePoints(&middles);
+  EXPECT_EQ(middles.m_bestKind, kRefMid);
+  EXPECT_EQ(middles.m_bestPoint, CVector(50, 49.5, 0));
+
+  CFindRefPoint centres = finder(0x4);
+  EXPECT_EQ(wide.CollectReferencePoints(&centres), 0);
+  EXPECT_EQ(centres.m_bestKind, kRefNone);
+
+  // Two faces whose edges cross under the cursor; a plain entity offers nothing with a face.
+  const CFace3D across({50, 10, 0}, {60, 10, 0}, {60, 90, 0}, {50, 90, 0}, 0);
+  CFindRefPoint crossings = finder(0x1FF);
+  EXPECT_EQ(wide.CollectPairReferencePoints(&crossings, across), 1);
+  EXPECT_NE(crossings.m_bestKind, kRefNone);
+  CFindRefPoint none = finder(0x1FF);
+  EXPECT_EQ(wide.CollectPairReferencePoints(&none, CEntity()), 1);
+  EXPECT_EQ(none.m_bestKind, kRefNone);
+}
+
+TEST(Face3D, ObstaclesFromEachViewOfTheList) {
+  struct Recorded {
+    static int Count(void* context, CEntity*, CVector*, int*) { return ++*static_cast<int*>(context); }
+  };
+  int calls = 0;
+  ObstacleView view;
+  view.callback = Recorded::Count;
+  view.context = &calls;
+  view.observer = CVector(0, 0, 0);
+  view.direction = CVector(0, 1, 0);
+  // A wall-like face ten units ahead of the observer.
+  CFace3D face({-2, 10, 0}, {2, 10, 0}, {2, 10, 3}, {-2, 10, 3}, 0);
+  const ObstacleView* views[] = {nullptr, &view};
+  EXPECT_EQ(face.ProjectObstacles(views, 2), 1);
+  EXPECT_EQ(calls, 0) << "the view's own callback is not used";
+
+  ASSERT_TRUE(EnsureGlContext());
+  const CCapture drawn = CaptureDrawing([&] { face.DrawObstacles(views, 2); }, 200);
+  EXPECT_GT(CountPolygons(drawn), 0);
 }
