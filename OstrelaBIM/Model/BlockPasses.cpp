@@ -5,6 +5,8 @@
 
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/ColourSubstitution.h"
+#include "OstrelaBIM/Model/HiddenLineProjector.h"
+#include "OstrelaBIM/Model/SKP.h"
 
 void CBlock::ForwardToEntities(const PassRule& rule, const CParamTable* params, short colour,
                                const std::function<void(CEntity&)>& op) {
@@ -41,7 +43,7 @@ int CBlock::ForwardProjection(void* projection, const CParamTable* params, short
     // The projection reports what it hides by the handle of the reference's block.
     const int own = entity.GetHandle();
     entity.SetHandle(GetHandle());
-    entity.AddToProjection(projection);
+    if (projection) entity.AddToProjection(*static_cast<IHiddenLineProjector*>(projection), nullptr);
     entity.SetHandle(own);
   });
   return 1;
@@ -72,7 +74,7 @@ int CBlock::ForwardSketchUpExport(void* model, const CMat4x4* m, const CParamTab
   if (faces)
     for (const auto& [faceColour, group] : byColour) faces(model, group, faceColour, m);
   ForwardToEntities({PassParams::kOwnWhenNone, true, true}, params, colour, [&](CEntity& entity) {
-    if (!entity.IsFace3D()) entity.WriteSKP(model, m);
+    if (model && !entity.IsFace3D()) entity.WriteSKP(*static_cast<CSKP*>(model), m);
   });
   return 1;
 }

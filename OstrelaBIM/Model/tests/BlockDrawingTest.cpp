@@ -8,6 +8,7 @@
 #include <string>
 
 #include "OstrelaBIM/Model/tests/BlockTestSupport.h"
+#include "OstrelaBIM/Model/tests/RecordingSKP.h"
 #include "OstrelaBIM/Render/Primitives/tests/GlCapture.h"
 #include "Platform/Gl/OffscreenContext.h"
 
@@ -38,10 +39,12 @@ class CLoggedPiece : public CEntity {
   int AddToSunStudy(void*) override { return Note("sun"), 1; }
   int LayerPass(void*, int) override { return Note("layer"), 1; }
   bool TakesPartInProjection() const override { return !face; }
-  int AddToProjection(void*) const override { return Note("projection " + std::to_string(GetHandle())), 1; }
+  int AddToProjection(IHiddenLineProjector&, const CMat4x4*) const override {
+    return Note("projection " + std::to_string(GetHandle())), 1;
+  }
   int ExportGeometry(void*, int, int) const override { return Note("export"), 1; }
   int OutputDrawing(void*, const CMat4x4*, int) override { return Note("drawing"), 1; }
-  int WriteSKP(void*, const CMat4x4*) const override { return Note("skp"), 1; }
+  int WriteSKP(CSKP&, const CMat4x4*) const override { return Note("skp"), 1; }
   int WriteKML(void*) const override { return Note("kml"), 1; }
   int CollectKmlStyles(void*) const override { return Note("style"), 1; }
 
@@ -141,11 +144,12 @@ TEST_F(BlockDrawing, ForwardedPassesApplyTheirRules) {
     Log expected;
     const CParamTable* applied;  // to the entities, when the pass got none
   };
+  CRecordingProjector projector;
   const Case cases[] = {
       {"document output", [&] { block.ForwardDocumentOutput(nullptr, 0, nullptr); }, {"f output 0", "l output 5"}, nullptr},
       {"sun study", [&] { block.ForwardSunStudy(nullptr, nullptr); }, {"f sun 0", "l sun 5"}, nullptr},
       {"layer pass", [&] { block.ForwardLayerPass(nullptr, 0, nullptr, 1); }, {"f layer 0", "l layer 5"}, own},
-      {"projection", [&] { block.ForwardProjection(nullptr, nullptr, 9); }, {"l projection 4321 5"}, own},
+      {"projection", [&] { block.ForwardProjection(&projector, nullptr, 9); }, {"l projection 4321 5"}, own},
       {"drawing export", [&] { block.ForwardDrawingExport(nullptr, 0, 0, nullptr); }, {"f export 0", "l export 5"}, own},
       {"export to drawing", [&] { EXPECT_EQ(block.ExportToDrawing(nullptr, 0, 0, nullptr), 1); },
        {"f export 0", "l export 5"}, own},
@@ -173,7 +177,8 @@ TEST_F(BlockDrawing, ForwardedPassesApplyTheirRules) {
 
   log.clear();
   std::vector<std::pair<short, std::size_t>> written;
-  block.ForwardSketchUpExport(nullptr, nullptr, nullptr, 9, [&](void*, const std::vector<CEntity*>& faces, short colour, const CMat4x4*) {
+  CRecordingSKP skp;
+  block.ForwardSketchUpExport(&skp, nullptr, nullptr, 9, [&](void*, const std::vector<CEntity*>& faces, short colour, const CMat4x4*) {
     written.emplace_back(colour, faces.size());
     return 1;
   });
