@@ -25,7 +25,6 @@ namespace {
 
 constexpr UINT kHitClient = 1;
 constexpr UINT kRelayEvent = WM_USER + 7;  // the tool tip's relay of a mouse message
-constexpr DWORD kClippingSectionsDirty = 0x20;
 constexpr DWORD kDocToolTips = 0x8, kDocNoRightClicks = 0x80;
 constexpr int kViewIconCursor = 603, kClippingGripCursor = 604;
 constexpr int kNearestPickWords = 256, kNearestPickKind = 4, kNearestPickSide = 10;
@@ -96,7 +95,7 @@ void CIGView::OnLButtonUp(UINT flags, CPoint point) {
   if (IViewTool* tool = CurrentTool(document)) {
     if (m_pane && m_pane->m_clippingBox.IsDragging()) {
       m_pane->m_clippingBox.OnLButtonUp(flags, point);
-      ViewListsDirty() |= kClippingSectionsDirty;
+      ViewListsDirty() |= kCutFacesDirty;
       tool->Invalidate(*this);
     } else {
       ClickTarget(*document, *tool, flags).OnLButtonUp(*this, flags, point);

@@ -93,27 +93,6 @@ CFindRefPoint::CFindRefPoint(const CFindRefPoint& outer, const CMat4x4& m)
   m_hasBlockMatrix = !m_blockMatrix.IsEqualTol(CMat4x4::Identity, kEpsilon);
 }
 
-CFindRefPoint& CFindRefPoint::operator=(const CFindRefPoint& other) {
-  if (this == &other) return *this;
-  m_snapFlags = other.m_snapFlags;
-  std::copy(other.m_plane, other.m_plane + 4, m_plane);
-  m_cursor = other.m_cursor;
-  m_rayStart = other.m_rayStart;
-  m_rayEnd = other.m_rayEnd;
-  m_reference = other.m_reference;
-  m_bestDistance = other.m_bestDistance;
-  m_modeBits = other.m_modeBits;
-  m_paneFlags = other.m_paneFlags;
-  m_blockMatrix = other.m_blockMatrix;
-  m_hasBlockMatrix = other.m_hasBlockMatrix;
-  m_tolerance = other.m_tolerance;
-  m_bestPoint = other.m_bestPoint;
-  m_bestKind = other.m_bestKind;
-  m_bestObject = other.m_bestObject;
-  m_extra = other.m_extra;
-  return *this;
-}
-
 bool CFindRefPoint::IsScreenMode() const { return (m_paneFlags & kPanePerspective) != 0; }
 
 bool CFindRefPoint::Measure(const CVector& p, double& distance) const {

@@ -31,7 +31,7 @@ class CFindRefPoint {
   // the ray, plane and reference point in the block's coordinates.
   CFindRefPoint(const CFindRefPoint& outer, const CMat4x4& m);
   CFindRefPoint(const CFindRefPoint&) = default;
-  virtual CFindRefPoint& operator=(const CFindRefPoint& other);
+  virtual CFindRefPoint& operator=(const CFindRefPoint&) = default;
   virtual ~CFindRefPoint() = default;
 
   // The winner of a block's finder, placed by m, when it beats this finder's best.
