@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Model/tests/BlockTestSupport.h"
 #include "OstrelaBIM/Model/tests/RecordingSKP.h"
 #include "OstrelaBIM/Render/Primitives/tests/GlCapture.h"
@@ -63,12 +64,7 @@ class BlockDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!m_context.Create(100, 100)) GTEST_SKIP() << m_context.LastError();
-    glViewport(0, 0, 100, 100);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-10, 10, -10, 10, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    LoadOrthoView(100, -10, 10, -10, 10, -10, 10);
   }
   void TearDown() override { kv::gl::COffscreenContext::ReleaseCurrent(); }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/DrawBatch.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
@@ -165,12 +166,7 @@ int LitColumn(const kv::gl::COffscreenContext& context) {
 }
 
 TEST_F(EntityDrawing, TheExplodedViewShiftsByScaleTimesTheOffsetFromTheModelCentre) {
-  glViewport(0, 0, 41, 41);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-20.5, 20.5, -20.5, 20.5, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  LoadOrthoView(41, -20.5, 20.5, -20.5, 20.5, -1, 1);
   glColor3ub(255, 255, 255);
   m_entity.SetBox(CVector(9, -1, 0), CVector(11, 1, 0));
   const int noRebuild = 0;

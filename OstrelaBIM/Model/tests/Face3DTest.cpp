@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Geometry/tests/TestSupport.h"
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Geometry/PolygonUnion.h"
@@ -385,12 +386,7 @@ TEST(Face3D, SketchUpTakesFlatFacesWholeAndWarpedOnesAsTwoTriangles) {
 
 TEST(Face3D, MarkerSearchHandsOutTheCornerFound) {
   ASSERT_TRUE(EnsureGlContext());
-  glViewport(0, 0, 100, 100);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 10, 0, 10, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  LoadOrthoView(100, 0, 10, 0, 10, -1, 1);
   ReadProjectionState();
   const CFace3D face({2, 2, 0}, {5, 2, 0}, {5, 5, 0}, {2, 5, 0}, 0);
   // A pixel is 0.1 across: around (5.04, 4.97) only the far corner lies within three pixels.
@@ -462,12 +458,7 @@ TEST(Face3D, TransformScalesTheTextureFactor) {
 
 TEST(Face3D, ReferencePointsAsTheSnapFlagsAsk) {
   ASSERT_TRUE(EnsureGlContext());
-  glViewport(0, 0, 100, 100);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 100, 0, 100, -100, 100);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  LoadOrthoView(100, 0, 100, 0, 100, -100, 100);
   // The cursor at the window's centre looks along z through (50, 49.5).
   auto finder = [](WORD flags) {
     CFindRefPoint search(flags, POINT{50, 50}, 5, CVector(), 0, 0);

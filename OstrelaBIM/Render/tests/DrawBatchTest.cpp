@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/Layer.h"
@@ -143,12 +144,7 @@ class DrawBatchPicture : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!m_context.Create(64, 64)) GTEST_SKIP() << m_context.LastError();
-    glViewport(0, 0, 64, 64);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-1, 1, -1, 1, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    LoadOrthoView(64, -1, 1, -1, 1, -10, 10);
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const GLfloat ambient[4] = {1, 1, 1, 1};

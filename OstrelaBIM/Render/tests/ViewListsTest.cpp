@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
 #include "OstrelaBIM/Render/Selection.h"
 #include "OstrelaBIM/Render/ViewFonts.h"
@@ -37,12 +38,7 @@ class ViewListsTest : public ::testing::Test {
     kv::gl::COffscreenContext::ReleaseCurrent();
   }
   static void Project(double from, double to) {
-    glViewport(0, 0, kSide, kSide);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(from, to, from, to, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    LoadOrthoView(kSide, from, to, from, to, -10, 10);
   }
   // The picture a drawing leaves on a black frame.
   BTCImageData Render(const std::function<void()>& draw) {
@@ -211,12 +207,7 @@ TEST_F(ViewListsTest, NodeSymbolsScreenshot) {
                                     417, 418, 419, 430, 431, 440, 450, 451, 452, 999};
   ASSERT_TRUE(m_context.Resize(500, 500));
   const BTCImageData picture = Render([] {
-    glViewport(0, 0, 500, 500);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-0.25, 2.25, -2.25, 0.25, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    LoadOrthoView(500, -0.25, 2.25, -2.25, 0.25, -10, 10);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHT0);
     const float light[4] = {-0.4f, 0.5f, 1, 0};

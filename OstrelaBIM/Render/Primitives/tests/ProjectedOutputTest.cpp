@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include "GlCapture.h"
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Render/Primitives/ProjectedOutput.h"
 #include "Platform/Gdi/DC.h"
 
@@ -14,12 +15,7 @@ class ProjectedOutput : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(EnsureGlContext());
-    glViewport(0, 0, 100, 100);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 100, 0, 100, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    LoadOrthoView(100, 0, 100, 0, 100, -10, 10);
     CRect all(0, 0, 100, 100);
     CBrush white;
     white.CreateSolidBrush(RGB(255, 255, 255));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GlCapture.h"
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
 
 namespace {
@@ -19,12 +20,7 @@ struct CTexturedVertex {
 // Every vertex of every polygon with its texture coordinates, in model units (+-8 as GlCapture).
 std::vector<CTexturedVertex> CaptureTexCoords(const std::function<void()>& draw) {
   std::vector<GLfloat> buffer(1 << 20);
-  glViewport(0, 0, 2048, 2048);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-8, 8, -8, 8, -8, 8);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  LoadOrthoView(2048, -8, 8, -8, 8, -8, 8);
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
