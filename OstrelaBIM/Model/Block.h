@@ -40,7 +40,7 @@ inline constexpr DWORD kConnectorFlag = entity_flags::kBit16;
 using BlockPictureMaker = std::function<std::unique_ptr<BTCImageData>(CBlock& block, int width, int height)>;
 
 // Writes the faces of one colour, under the matrix, into the SketchUp model being exported.
-using SketchUpFaceWriter = std::function<int(void* model, const std::vector<CEntity*>& faces, short colour,
+using SketchUpFaceWriter = std::function<int(CSKP* model, const std::vector<CEntity*>& faces, short colour,
                                              const CMat4x4* m)>;
 
 class CBlock : public CEntitySet {
@@ -181,12 +181,12 @@ class CBlock : public CEntitySet {
   // Applies the parameters (the block's own when none) only when applyParams is set.
   int ForwardLayerPass(void* context, int options, const CParamTable* params, int applyParams);
   // The entities that take part in projections, each under the block's handle for the call.
-  int ForwardProjection(void* projection, const CParamTable* params, short colour);
+  int ForwardProjection(IHiddenLineProjector* projection, const CParamTable* params, short colour);
   int ForwardDrawingExport(void* target, int options, int argument, const CParamTable* params);
   int ExportToDrawing(void* target, int options, int argument, const CParamTable* params);
   int ForwardDrawingOutput(void* output, const CMat4x4* m, int placement, const CParamTable* params);
   // Faces first, written together by colour through the face writer; the others then themselves.
-  int ForwardSketchUpExport(void* model, const CMat4x4* m, const CParamTable* params, short colour,
+  int ForwardSketchUpExport(CSKP* model, const CMat4x4* m, const CParamTable* params, short colour,
                             const SketchUpFaceWriter& faces);
   int ForwardKmlGeometry(void* writer, const CParamTable* params, short colour);
   int ForwardKmlStyles(void* styles, short colour);

@@ -37,13 +37,13 @@ int CBlock::ForwardLayerPass(void* context, int options, const CParamTable* para
   return 1;
 }
 
-int CBlock::ForwardProjection(void* projection, const CParamTable* params, short colour) {
+int CBlock::ForwardProjection(IHiddenLineProjector* projection, const CParamTable* params, short colour) {
   ForwardToEntities({PassParams::kOwnWhenNone, true, true}, params, colour, [&](CEntity& entity) {
     if (!entity.TakesPartInProjection()) return;
     // The projection reports what it hides by the handle of the reference's block.
     const int own = entity.GetHandle();
     entity.SetHandle(GetHandle());
-    if (projection) entity.AddToProjection(*static_cast<IHiddenLineProjector*>(projection), nullptr);
+    if (projection) entity.AddToProjection(*projection, nullptr);
     entity.SetHandle(own);
   });
   return 1;
@@ -65,7 +65,7 @@ int CBlock::ForwardDrawingOutput(void* output, const CMat4x4* m, int placement, 
   return 1;
 }
 
-int CBlock::ForwardSketchUpExport(void* model, const CMat4x4* m, const CParamTable* params, short colour,
+int CBlock::ForwardSketchUpExport(CSKP* model, const CMat4x4* m, const CParamTable* params, short colour,
                                   const SketchUpFaceWriter& faces) {
   std::map<short, std::vector<CEntity*>> byColour;
   ForwardToEntities({PassParams::kOwnWhenNone, true, true}, params, colour, [&](CEntity& entity) {
@@ -74,7 +74,7 @@ int CBlock::ForwardSketchUpExport(void* model, const CMat4x4* m, const CParamTab
   if (faces)
     for (const auto& [faceColour, group] : byColour) faces(model, group, faceColour, m);
   ForwardToEntities({PassParams::kOwnWhenNone, true, true}, params, colour, [&](CEntity& entity) {
-    if (model && !entity.IsFace3D()) entity.WriteSKP(*static_cast<CSKP*>(model), m);
+    if (model && !entity.IsFace3D()) entity.WriteSKP(*model, m);
   });
   return 1;
 }

@@ -174,7 +174,7 @@ TEST_F(BlockDrawing, ForwardedPassesApplyTheirRules) {
   log.clear();
   std::vector<std::pair<short, std::size_t>> written;
   CRecordingSKP skp;
-  block.ForwardSketchUpExport(&skp, nullptr, nullptr, 9, [&](void*, const std::vector<CEntity*>& faces, short colour, const CMat4x4*) {
+  block.ForwardSketchUpExport(&skp, nullptr, nullptr, 9, [&](CSKP*, const std::vector<CEntity*>& faces, short colour, const CMat4x4*) {
     written.emplace_back(colour, faces.size());
     return 1;
   });
