@@ -275,5 +275,6 @@ InfoTreeItem CIGPane::FillInfoTree(IInfoTreeSink& tree, int paneIndex, InfoTreeI
   text.Format("Relación de aspecto: %s", geo::FormatNumber(m_aspectRatio, 15, 2).GetString());
   tree.InsertItem(text, 28, item);
   if (const CZoom* zoom = CurrentZoom()) zoom->FillInfoTree(tree, item);
+  m_workPlane.FillInfoTree(tree, item);
   return item;
 }

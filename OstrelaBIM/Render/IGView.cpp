@@ -70,6 +70,8 @@ BEGIN_MESSAGE_MAP(CIGView, CView)
   ON_MESSAGE(WM_MENUSELECT, &CIGView::OnMenuSelect)
   ON_WM_INITMENUPOPUP()
   ON_REGISTERED_MESSAGE(s_mouse3DMessage, &CIGView::On3DMouseEvent)
+  ON_COMMAND_RANGE(kCmdLeavePlaneAlongNormal, kCmdLeavePlaneVertically, &CIGView::OnLeavePlaneDirection)
+  ON_UPDATE_COMMAND_UI_RANGE(kCmdLeavePlaneAlongNormal, kCmdLeavePlaneVertically, &CIGView::OnUpdateLeavePlaneDirection)
 END_MESSAGE_MAP()
 
 CIGView::CIGView() : m_animation(std::make_unique<CViewAnimation>()) {}

@@ -39,9 +39,14 @@ class CVideoFrameSink {
   virtual void AddFrame(const std::vector<BYTE>& bgr) = 0;
 };
 
+class CCmdUI;
+
 class CIGView : public CView {
   DECLARE_DYNCREATE(CIGView)
  public:
+  // Commands of the tools' menus that the view handles itself.
+  static constexpr UINT kCmdLeavePlaneAlongNormal = 32340, kCmdLeavePlaneVertically = 32341;
+
   // Draws the scene of the view's pane in place of the document; flag 1 on screen.
   using SceneHook = std::function<void(CIGView& view, int flag)>;
   // Shows the frame-time lines centred at the bottom (position 6) in the colour.
@@ -136,6 +141,11 @@ class CIGView : public CView {
   // Makes a cursor of a group-cursor id of the control; the control installs it.
   using CursorLoader = HCURSOR (*)(int id);
   static CursorLoader& ViewCursorLoader();
+
+  // ---- Commands (IGViewCommands.cpp). Shift leaves the current pane's work plane along its
+  // normal, or vertically.
+  void OnLeavePlaneDirection(UINT id);
+  void OnUpdateLeavePlaneDirection(CCmdUI* ui);
 
   // ---- Picking. The number of hit records (negative when the buffer overflowed) of the entities
   // the document draws with names for the pick kind in a window around the point.

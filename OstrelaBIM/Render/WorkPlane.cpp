@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OstrelaBIM/Geometry/Geometry3D.h"
+#include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/WorkPlaneDialog.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Messages.h"
@@ -23,6 +26,14 @@ double ArrowKeyScale() {
   if (GetKeyState(VK_SHIFT) < 0) return 0.1;
   if (GetKeyState(VK_CONTROL) < 0) return 2;
   return 1;
+}
+
+// The plane (normal, -offset).
+void SetPlaneFromNormal(double plane[4], const CVector& normal, double offset) {
+  plane[0] = normal.x;
+  plane[1] = normal.y;
+  plane[2] = normal.z;
+  plane[3] = -offset;
 }
 
 }  // namespace
@@ -64,10 +75,7 @@ void CWorkPlane::Serialize(CArchive& ar) {
     }
     m_flags &= ~kProjectPoints;
   }
-  m_plane[0] = m_normal.x;
-  m_plane[1] = m_normal.y;
-  m_plane[2] = m_normal.z;
-  m_plane[3] = -m_offset;
+  SetPlaneFromNormal(m_plane, m_normal, m_offset);
   UpdateMatrices();
 }
 
@@ -256,10 +264,7 @@ void CWorkPlane::ExchangeDialogData(CWorkPlaneDialog& dialog, bool toDialog) {
   m_normal = CVector(dialog.m_a, dialog.m_b, dialog.m_c);
   if (!IsNearZero(m_normal.Length())) m_normal = m_normal * (1 / m_normal.Length());
   m_offset = dialog.m_distance;
-  m_plane[0] = m_normal.x;
-  m_plane[1] = m_normal.y;
-  m_plane[2] = m_normal.z;
-  m_plane[3] = -m_offset;
+  SetPlaneFromNormal(m_plane, m_normal, m_offset);
   m_originX = dialog.m_originX;
   m_originY = dialog.m_originY;
   m_rotation = dialog.m_rotationDegrees / kDegrees;
@@ -347,4 +352,88 @@ CMat4x4 CWorkPlane::GetPlacementMatrix(const CVector& point, const CVector& disp
   placement.m[3][1] += displacement.y;
   placement.m[3][2] += displacement.z;
   return placement.GetInverse();
+}
+
+void CWorkPlane::SetFromMatrix(const CMat4x4& m) {
+  const CVector origin(m.m[3][0], m.m[3][1], m.m[3][2]), axisX(m.m[0][0], m.m[0][1], m.m[0][2]);
+  CVector normal(m.m[2][0], m.m[2][1], m.m[2][2]);
+  if (!IsNearZero(normal.Length())) normal = normal * (1 / normal.Length());
+  m_normal = normal;
+  m_mode = ClassifyWorkPlaneNormal(normal);
+  m_originX = m_originY = m_rotation = 0;
+  UpdateMatrices();
+  const CVector localOrigin = origin * m_worldToPlane, localX = (origin + axisX) * m_worldToPlane;
+  m_originX = localOrigin.x;
+  m_originY = localOrigin.y;
+  m_offset = m_normal.Dot(origin);
+  m_rotation = std::atan2(localX.y - localOrigin.y, localX.x - localOrigin.x);
+  SetPlaneFromNormal(m_plane, m_normal, m_offset);
+  UpdateMatrices();
+  RebuildGridListIfShown();
+}
+
+void CWorkPlane::MoveOffPlane(const CIGPane& pane, const CVector& previous, CVector& point, const POINT& windowPoint) {
+  point = previous;
+  const CVector leave = m_flags & kLeaveVertically ? CVector(0, 0, 1) : m_normal;
+  CVector back;
+  pane.GetViewDirection(back);
+  if (IsWithin(std::fabs(leave.Dot(back)), 1, 1e-3)) return;
+  const double facing[4] = {back.x, back.y, back.z, -back.Dot(previous)};
+  CVector picked;
+  CVector foot;
+  if (picked.PickOnPlane(windowPoint.x, windowPoint.y, facing) &&
+      GetPerpendicularFoot(picked, previous, previous + leave, foot, false))
+    point = foot;
+}
+
+int CWorkPlane::ConstrainPoint(const CIGPane& pane, const CVector& previous, CVector& point, POINT& windowPoint,
+                               bool force) {
+  UpdateMatrices();
+  CVector back;
+  pane.GetViewDirection(back);
+  double roundingStep = 0;
+  const bool leaving = force || GetKeyState(VK_SHIFT) < 0;
+  if (leaving && !IsWithin(std::fabs(back.Dot(m_normal)), 1, 1e-3)) {
+    MoveOffPlane(pane, previous, point, windowPoint);
+    roundingStep = m_stepZ;
+  } else {
+    if (m_flags & kSnapToGrid) {
+      // The grid of the parallel plane through the previous point.
+      const double d = m_plane[3];
+      m_plane[3] = -m_normal.Dot(previous);
+      SnapPoint(point);
+      m_plane[3] = d;
+    }
+    const CVector origin = CVector() * m_gridToWorld;
+    const CVector axisX = CVector(1, 0, 0) * m_gridToWorld - origin, axisY = CVector(0, 1, 0) * m_gridToWorld - origin;
+    CVector onX = previous, onY = previous;
+    GetPerpendicularFoot(point, previous, previous + axisX, onX, false);
+    GetPerpendicularFoot(point, previous, previous + axisY, onY, false);
+    const bool alongY = (point - onY).Length() <= (point - onX).Length() + kEpsilon;
+    point = alongY ? onY : onX;
+    roundingStep = alongY ? m_stepY : m_stepX;
+  }
+  if (m_flags & kStepIncrements && roundingStep > kEpsilon) {
+    const CVector direction = point - previous;
+    const double distance = direction.Length();
+    if (!IsNearZero(distance))
+      point = previous + direction * (std::floor(distance / roundingStep + 0.5) * roundingStep / distance);
+  }
+  return point.ProjectToScreen(windowPoint);
+}
+
+InfoTreeItem CWorkPlane::FillInfoTree(IInfoTreeSink& tree, InfoTreeItem parent) const {
+  const InfoTreeItem plane = tree.InsertItem("Plano de trabajo", 48, parent);
+  CString text;
+  text.Format("Tipo: %d", int(m_mode));
+  tree.InsertItem(text, 20, plane);
+  m_normal.FormatLabeled("Vector normal", 40, tree, plane);
+  text.Format("Distancia al origen = %s", geo::FormatNumber(m_offset, 15, 3).GetString());
+  tree.InsertItem(text, 30, plane);
+  const InfoTreeItem grid = tree.InsertItem("Entramado", 49, parent);
+  text.Format("Visible: %s", m_flags & kGridShown ? "Si" : "No");
+  tree.InsertItem(text, 13, grid);
+  text.Format("Imantado: %s", m_flags & kSnapToGrid ? "Si" : "No");
+  tree.InsertItem(text, 50, grid);
+  return plane;
 }

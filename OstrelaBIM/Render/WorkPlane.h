@@ -4,8 +4,10 @@
 // and the snapping of points to its nodes.
 #include <vector>
 
+#include "OstrelaBIM/Geometry/InfoTree.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 
+class CIGPane;
 class CWnd;
 class CWorkPlaneDialog;
 
@@ -46,12 +48,25 @@ class CWorkPlane : public CObject {
   // The nearest grid node, on the plane, to a world point of the plane; false (the point left as
   // it is) when the grid is not usable.
   bool SnapPoint(CVector& point);
+  // The point of the line leaving the plane at `previous` (along the normal, or along +Z with
+  // kLeaveVertically) nearest to where the window point meets the plane through `previous` that
+  // faces the pane's viewer; `previous` itself when that line runs along the line of sight.
+  virtual void MoveOffPlane(const CIGPane& pane, const CVector& previous, CVector& point, const POINT& windowPoint);
+  // A new point after `previous` kept on the grid's X or Y line through it (snapped to the grid
+  // first when snapping is on), or off the plane with Shift or `force`; its distance rounded to
+  // whole steps with kStepIncrements. The window point follows the point; returns the projection's
+  // result.
+  virtual int ConstrainPoint(const CIGPane& pane, const CVector& previous, CVector& point, POINT& windowPoint,
+                             bool force);
   // The window point picked on the plane snapped to the nearest node: the node in `point`, the
   // window point moved onto its projection.
   bool SnapToGrid(POINT& windowPoint, CVector& point);
   // The grid's origin at a point of the plane, and its X axis towards a second point.
   void SetGridOrigin(const CVector& p);
   void SetGridOriginAndDirection(const CVector& p, const CVector& q);
+  // The plane becomes the XY plane of the system m, its grid starting at m's origin along m's X
+  // axis.
+  void SetFromMatrix(const CMat4x4& m);
   // The plane moved parallel through p, the grid's origin at p and its X axis towards q (projected
   // onto the plane); returns 1.
   int SetThroughPoints(const CVector& p, const CVector& q);
@@ -70,6 +85,8 @@ class CWorkPlane : public CObject {
   // puts them into `second` for the document to reopen the dialog with, IDCANCEL changes nothing.
   int RunDialog(CWnd* parent, const double* selectionPlane, const double* orthogonalPlane, const double viewBack[4],
                 CWorkPlane* second, bool takeSecond);
+  // "Plano de trabajo" with its mode, normal and distance, then "Entramado" with its two states.
+  virtual InfoTreeItem FillInfoTree(IInfoTreeSink& tree, InfoTreeItem parent) const;
   // Mode, plane, list, flags and grid values; not the matrices nor the reference point.
   void Copy(const CWorkPlane& other);
 

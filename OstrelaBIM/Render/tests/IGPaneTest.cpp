@@ -311,15 +311,20 @@ TEST(IGPane, InformationTreeItems) {
   CIGPane pane;
   pane.m_aspectRatio = 1.5;
   pane.PushZoom(0, 0, 0.5);
+  pane.m_workPlane.SetPlane(0, 1, 0, -2.5);
+  pane.m_workPlane.m_flags |= CWorkPlane::kSnapToGrid;
   CBoldRecordingTree tree;
   const InfoTreeItem item = pane.FillInfoTree(tree, 2, kInfoTreeRoot);
-  ASSERT_EQ(tree.items.size(), 6u);
+  ASSERT_EQ(tree.items.size(), 13u);
   struct Row {
     InfoTreeItem parent;
     int image;
     const char* prefix;
   } const rows[] = {{kInfoTreeRoot, 46, "Vista 2"}, {1, 28, "Relación de aspecto: 1"}, {1, 47, "Zoom"},
-                    {3, 39, "Centro: ( "},           {3, 27, "Altura = 15"},          {3, 30, "Profundidad = 100"}};
+                    {3, 39, "Centro: ( "},           {3, 27, "Altura = 15"},          {3, 30, "Profundidad = 100"},
+                    {1, 48, "Plano de trabajo"},     {7, 20, "Tipo: 1"},              {7, 40, "Vector normal: ( "},
+                    {7, 30, "Distancia al origen = 2"}, {1, 49, "Entramado"},          {11, 13, "Visible: No"},
+                    {11, 50, "Imantado: Si"}};
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     EXPECT_EQ(tree.items[i].parent, rows[i].parent) << i;
     EXPECT_EQ(tree.items[i].image, rows[i].image) << i;

@@ -229,6 +229,31 @@ TEST_F(IGView, GoingWithAnotherContextCurrentTheViewStillLetsItsContextGo) {
   EXPECT_EQ(wglGetCurrentContext(), other.Handle());
 }
 
+// The two leave-direction items of the tools' menus switch the pane's work plane between its normal
+// and the vertical, and show as radio items.
+TEST_F(IGView, LeavePlaneDirectionCommands) {
+  struct RadioState : CCmdUI {
+    BOOL on = -1;
+    void SetRadio(BOOL radio) override { on = radio; }
+  };
+  auto radio = [&](UINT id) {
+    RadioState state;
+    state.m_nID = id;
+    EXPECT_TRUE(state.DoUpdate(&m_view, FALSE));
+    return state.on;
+  };
+  const DWORD others = m_pane.m_workPlane.m_flags;
+  EXPECT_EQ(radio(CIGView::kCmdLeavePlaneAlongNormal), TRUE);
+  EXPECT_EQ(radio(CIGView::kCmdLeavePlaneVertically), FALSE);
+  ASSERT_TRUE(m_view.OnCmdMsg(CIGView::kCmdLeavePlaneVertically, CN_COMMAND, nullptr, nullptr));
+  EXPECT_EQ(m_pane.m_workPlane.m_flags, others | CWorkPlane::kLeaveVertically);
+  EXPECT_EQ(m_pane.GetFlags() & kPaneTransient, 0u) << "the pane's own 0x40 is another flag";
+  EXPECT_EQ(radio(CIGView::kCmdLeavePlaneAlongNormal), FALSE);
+  EXPECT_EQ(radio(CIGView::kCmdLeavePlaneVertically), TRUE);
+  ASSERT_TRUE(m_view.OnCmdMsg(CIGView::kCmdLeavePlaneAlongNormal, CN_COMMAND, nullptr, nullptr));
+  EXPECT_EQ(m_pane.m_workPlane.m_flags, others);
+}
+
 TEST(IGViewFormats, AcceleratedFormatOnlyOnHardware) {
   // llvmpipe's formats are all generic and not accelerated.
   EXPECT_EQ(HasAcceleratedPixelFormat(nullptr), std::string(kv::gl::RendererName()).find("llvmpipe") == std::string::npos);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/WorkPlane.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
@@ -175,6 +176,116 @@ TEST(WorkPlaneGrid, TheListDrawsTheNodes) {
   none.m_stepX = 0;
   draw(none, red, green, white);
   EXPECT_EQ(red + green + white, 0);
+}
+
+// The matrices of a view from above: x and y from -14 to 14 on 130 pixels.
+void LoadPlanView() {
+  glViewport(0, 0, 130, 130);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-14, 14, -14, 14, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+// A new point keeps to the nearer grid line through the previous one, snapped first when the grid
+// snaps, its distance rounded to whole steps; the window point follows it.
+TEST(WorkPlaneConstrain, KeepsToTheGridLines) {
+  kv::gl::COffscreenContext context;
+  ASSERT_TRUE(context.Create(130, 130)) << context.LastError();
+  LoadPlanView();
+  const CIGPane pane;
+  const double half = std::sqrt(0.5);
+  struct Case {
+    const char* what;
+    DWORD flags;
+    double rotation;
+    CVector previous, point, expected;
+  } const cases[] = {
+      {"nearer to the X line, 0.53 rounded to 0.6", CWorkPlane::kStepIncrements, 0, {1, 1, 0}, {1.53, 1.1, 0}, {1.6, 1, 0}},
+      {"a tie goes to the Y line", CWorkPlane::kStepIncrements, 0, {1, 1, 0}, {1.3, 1.3, 0}, {1, 1.4, 0}},
+      {"no rounding without increments", 0, 0, {1, 1, 0}, {1.53, 1.1, 0}, {1.53, 1, 0}},
+      {"snapped on the parallel plane through the previous point first",
+       CWorkPlane::kSnapToGrid | CWorkPlane::kStepIncrements, 0, {0.05, 0.05, 1}, {0.29, -0.31, 1}, {0.05, -0.35, 1}},
+      {"along the turned grid's X axis", CWorkPlane::kStepIncrements, std::atan(1.0), {0, 0, 0}, {1, 1.2, 0},
+       {1.6 * half, 1.6 * half, 0}},
+  };
+  for (const Case& c : cases) {
+    CWorkPlane plane;
+    plane.m_flags = c.flags;
+    plane.m_rotation = c.rotation;
+    CVector point = c.point;
+    POINT window{0, 0};
+    EXPECT_EQ(plane.ConstrainPoint(pane, c.previous, point, window, false), 1) << c.what;
+    ExpectPoint(point, c.expected.x, c.expected.y, c.expected.z);
+    POINT expected{0, 0};
+    c.expected.ProjectToScreen(expected);
+    EXPECT_EQ(window.x, expected.x) << c.what;
+    EXPECT_EQ(window.y, expected.y) << c.what;
+    EXPECT_EQ(plane.m_plane[3], 0) << "the plane itself stays";
+  }
+}
+
+// Leaving the plane: along its normal to where the cursor is, rounded to step Z; not at all when
+// the leave direction is the line of sight.
+TEST(WorkPlaneConstrain, ShiftLeavesThePlane) {
+  kv::gl::COffscreenContext context;
+  ASSERT_TRUE(context.Create(130, 130)) << context.LastError();
+  LoadPlanView();
+  const CIGPane pane;
+  CVector back;
+  pane.GetViewDirection(back);
+  ASSERT_NEAR(back.z, 1, 1e-12) << "the default pane looks down";
+  CWorkPlane plane;
+  plane.SetPlane(0, 1, 0, 0);  // the XZ plane, seen edge-on from above
+  const CVector previous(1, 1, 0);
+  POINT window{0, 0};
+  CVector(3, 4, 0).ProjectToScreen(window);  // within a pixel of (3, 4)
+  CVector point;
+  EXPECT_EQ(plane.ConstrainPoint(pane, previous, point, window, true), 1);
+  ExpectPoint(point, 1, 4, 0);
+  plane.m_flags |= CWorkPlane::kLeaveVertically;
+  plane.MoveOffPlane(pane, previous, point, window);
+  ExpectPoint(point, 1, 1, 0);
+  // A plane facing the viewer is never left: the point keeps to its grid lines.
+  CWorkPlane facing;
+  point = CVector(1.53, 1.1, 0);
+  facing.ConstrainPoint(pane, previous, point, window, true);
+  ExpectPoint(point, 1.6, 1, 0);
+}
+
+// The XY plane of a coordinate system: its normal, distance, and the grid at its origin along its
+// X axis.
+TEST(WorkPlane, FromMatrix) {
+  struct Case {
+    CVector origin, axisX, axisY, axisZ;
+    short mode;
+    double offset;
+  } const cases[] = {
+      {{2, 3, 4}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 2, 2},
+      {{1, 2, 3}, {std::sqrt(0.75), 0.5, 0}, {-0.5, std::sqrt(0.75), 0}, {0, 0, 1}, 0, 3},
+      {{0, 0, -1}, {1, 0, 0}, {0, std::sqrt(0.5), std::sqrt(0.5)}, {0, -std::sqrt(0.5), std::sqrt(0.5)}, 6,
+       -std::sqrt(0.5)},
+  };
+  for (const Case& c : cases) {
+    CMat4x4 m;
+    const CVector* rows[] = {&c.axisX, &c.axisY, &c.axisZ, &c.origin};
+    for (int i = 0; i < 4; ++i) {
+      m.m[i][0] = rows[i]->x;
+      m.m[i][1] = rows[i]->y;
+      m.m[i][2] = rows[i]->z;
+    }
+    CWorkPlane plane;
+    plane.SetFromMatrix(m);
+    EXPECT_EQ(plane.m_mode, c.mode);
+    EXPECT_NEAR(plane.m_offset, c.offset, 1e-12);
+    EXPECT_NEAR(plane.m_plane[3], -c.offset, 1e-12);
+    ExpectPoint(plane.m_normal, c.axisZ.x, c.axisZ.y, c.axisZ.z);
+    const double z = c.offset;  // the grid's height above the world origin
+    ExpectPoint(CVector(0, 0, z) * plane.m_gridToWorld, c.origin.x, c.origin.y, c.origin.z);
+    const CVector x = c.origin + c.axisX;
+    ExpectPoint(CVector(1, 0, z) * plane.m_gridToWorld, x.x, x.y, x.z);
+  }
 }
 
 }  // namespace
