@@ -213,3 +213,8 @@ void CParamTable::Recalculate() {
   }
   m_dirty = 0;
 }
+
+void CParamTableSet::RemoveAll() {
+  m_tables.clear();
+  m_nextKey = kFirstKey;
+}

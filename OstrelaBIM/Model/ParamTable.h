@@ -104,8 +104,11 @@ class CParamTableSet : public CObject {
   // Appends a copy with the next key; the new key.
   int AddTableCopy(const CParamTable& table);
   int GetCount() const { return int(m_tables.size()); }
+  // Every table deleted, keys from the first again.
+  void RemoveAll();
 
  private:
-  int m_nextKey = 100;
+  static constexpr int kFirstKey = 100;
+  int m_nextKey = kFirstKey;
   std::vector<std::unique_ptr<CParamTable>> m_tables;
 };

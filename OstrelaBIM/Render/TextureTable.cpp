@@ -269,6 +269,17 @@ void CTextureTable::RemoveAll() {
   m_textures.clear();
 }
 
+void CTextureTable::Reset() {
+  RemoveAll();
+  ResetNumbering();
+}
+
+void CTextureTable::ResetNumbering() {
+  m_reserved = 0;
+  m_nextId = kFirstId;
+  for (const CTexture* texture : m_textures) m_nextId = std::max(m_nextId, texture->GetId() + 1);
+}
+
 // ---- Bringing in another model's textures
 
 void CTextureTable::OffsetIds(int delta) {

@@ -71,6 +71,10 @@ class CTextureTable : public CObject {
   virtual int RemoveById(int id);
   virtual InfoTreeItem FillInfoTree(IInfoTreeSink& tree, InfoTreeItem parent) const;
   virtual void RemoveAll();
+  // Every texture deleted, the numbering from the first id again.
+  virtual void Reset();
+  // The numbering from the first id again, past the ids of the textures kept.
+  virtual void ResetNumbering();
 
   // "copia de " before the name until neither table has it.
   CString MakeCopyName(const CString& name, const CTextureTable& other) const;

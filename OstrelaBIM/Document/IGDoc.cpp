@@ -1,0 +1,268 @@
+#include "OstrelaBIM/Document/IGDoc.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "OstrelaBIM/Model/EntityDrawing.h"
+#include "OstrelaBIM/Render/IGFrame.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/NodeSymbols.h"
+#include "OstrelaBIM/Render/Scene.h"
+#include "Platform/Ui/SysColors.h"
+#include "Platform/Com/Dispatch.h"
+
+IMPLEMENT_DYNCREATE(CIGDoc, CDocument)
+
+namespace {
+
+bool& DecimalComma() {
+  static bool comma = false;
+  return comma;
+}
+
+// The decimal separator of the user's locale (the environment's, not the process's "C").
+bool LocaleUsesDecimalComma() {
+  const locale_t user = newlocale(LC_NUMERIC_MASK, "", locale_t(nullptr));
+  if (!user) return false;
+  const bool comma = std::strcmp(nl_langinfo_l(RADIXCHAR, user), ",") == 0;
+  freelocale(user);
+  return comma;
+}
+
+}  // namespace
+
+int& CIGDoc::ModelVersionInForce() {
+  static int version = kModelArchiveVersion;
+  return version;
+}
+
+bool CIGDoc::UsesDecimalComma() { return DecimalComma(); }
+
+CIGDoc::CIGDoc() {
+  m_background = ::GetSysColor(COLOR_WINDOW);
+  m_point.w = 1.0;
+  m_light.SetLightId(CLight::kSceneLight);
+  m_light.LoadSettings(m_profile);
+  m_layers.SetColorTable(&m_colours);
+  PointSize() = 1.0;
+  m_location.UpdateSunDirection();
+  DecimalComma() = LocaleUsesDecimalComma();
+  LoadEdgeStyle(m_profile);
+  m_sceneSettings.edgeWidth = EdgeStyle().width;
+}
+
+CIGDoc::~CIGDoc() {
+  m_currentTool = nullptr;
+  m_toolMap.clear();
+  m_tools.clear();
+  if (!m_discretizedPointsBorrowed)
+    for (CObject* points : m_discretizedPoints) delete points;
+  m_discretizedPoints.clear();
+  m_light.SaveSettings(m_profile);
+  if (m_graphicsToolsPanel && m_graphicsToolsPanel->GetSafeHwnd()) m_graphicsToolsPanel->DestroyWindow();
+  m_graphicsToolsPanel.reset();
+  // The selection and the isolated entities refer to the layers' entities: they go first.
+  m_selection.Clear();
+  m_isolated.Clear();
+}
+
+// ---- Lifecycle
+
+void CIGDoc::ResetContents() {
+  m_drawingHelpers.clear();
+  m_labelledEntities.clear();
+  m_selection.Clear();
+  m_isolated.Clear();
+  m_layers.DeleteAll();
+  m_blocks.DeleteAllBlocks();
+  m_textures.Reset();
+  m_paramTables.RemoveAll();
+  bim::ClearActionList(m_actions);
+  m_modelExtents = CBoundingCube();
+  m_building.Clear();
+  SetEntitiesDisplacement(0.0, CVector());
+  for (CEntsGroup& group : m_thumbnailGroups) group.RemoveAll();
+  m_activeAssociatedDoc = nullptr;
+  m_savedAssociatedDocs.clear();
+  m_associatedDocs.clear();
+}
+
+void CIGDoc::ResetDocument() {
+  m_nextEntityHandle = m_secondHandleCounter = kFirstHandle;
+  m_colours.LoadDefaultColors();
+  m_layers.Reset();
+  m_groups.Reset();
+  m_blocks.Reset();
+  m_location.Reset();
+  m_textures.ResetNumbering();
+  m_colours.SetBackground(m_background);
+  m_colours.SetContrastColor(7);
+  for (CIGPane& pane : m_panes) pane.Reset();
+  PredefinedViewQuaternion(m_panes[0].m_orientation, 0);
+  m_panes[0].m_lastHorizontalBack = CVector(0, -1.0, 0);
+  PredefinedViewQuaternion(m_panes[1].m_orientation, 1);
+  PredefinedViewQuaternion(m_panes[2].m_orientation, 6);
+  for (CView* view : Views())
+    if (auto* igView = dynamic_cast<CIGView*>(view)) igView->UpdateProjection();
+  for (CIGPane& pane : m_panes) {
+    // The grid's display list belongs to the view's context and stays with the pane.
+    const unsigned gridList = pane.m_workPlane.m_gridList;
+    pane.m_workPlane = CWorkPlane();
+    pane.m_workPlane.m_gridList = gridList;
+    pane.m_workPlane.m_flags = CWorkPlane::kStepIncrements;
+  }
+  const auto selectionTool = m_toolMap.find(kSelectionToolNumber);
+  m_currentTool = selectionTool == m_toolMap.end() ? nullptr : selectionTool->second;
+  m_currentToolId = m_lastRepeatableToolId = 0;
+  m_infoLabelValues.fill(0);
+  m_docFlags = kDocSelectOneByOne;
+  m_snapMode = 0;
+  m_cursorPoint = CVector();
+  m_newEntityFlagsOn = m_newEntityFlagsOff = 0;
+  m_newEntityColour = 256;
+  m_selectionCheckState = -1;
+  m_selectionCheckMask = 0;
+  PointSize() = 1.0;
+  m_createdEntities.clear();
+  m_reporting = 0;
+  SetDocFlags(kDocResultsOutOfDate, true);
+  SetModifiedFlag(FALSE);
+  m_infoLabelState = 0;
+  m_pointsCloud.reset();
+}
+
+// ---- Host events
+
+bool CIGDoc::FireEvent(DISPID id, std::span<const CComVariant> args) {
+  if (!m_eventSink) return false;
+  m_eventSink->OnEvent(id, args);
+  return true;
+}
+
+// ---- Document flags
+
+bool CIGDoc::HasDocFlags(DWORD mask) const { return (m_docFlags & mask) == mask; }
+
+void CIGDoc::SetDocFlags(DWORD mask, bool on) {
+  if (HasDocFlags(mask) != on)
+    if (bim::CItemAction* item = bim::CurrentRecordingItem(m_actions)) item->RecordFlags(m_docFlags, mask);
+  m_docFlags = on ? m_docFlags | mask : m_docFlags & ~mask;
+  if ((mask & kDocSelectOneByOne) && !on && !m_selection.IsEmpty()) SelectGroupsOfSelection();
+  if ((mask & kDocInformationLabel) && !on) {
+    m_infoLabelState = 0;
+    m_infoLabelTexts[0].Empty();
+    m_infoLabelTexts[1].Empty();
+    m_infoLabel.reset();
+  }
+  SetModifiedFlag();
+}
+
+void CIGDoc::SelectGroupsOfSelection() {
+  CPtrArray selected;
+  m_selection.GetEntities(selected);
+  std::vector<const CGroup*> groups;
+  for (INT_PTR i = 0; i < selected.GetSize(); ++i) {
+    const CGroup* group = m_groups.FindGroupOf(static_cast<CEntity*>(selected[i])->GetHandle());
+    if (group && std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
+  }
+  for (const CGroup* group : groups) {
+    CPtrArray members;
+    group->GetEntities(members);
+    for (INT_PTR i = 0; i < members.GetSize(); ++i) {
+      auto* entity = static_cast<CEntity*>(members[i]);
+      if (!entity->IsSelected()) m_selection.AddEntity(entity);
+    }
+  }
+  m_selectionCheckState = -1;
+}
+
+// ---- Document kinds, site and animation
+
+bool CIGDoc::IsSiteDocument() const {
+  for (const auto& associated : m_associatedDocs)
+    if (associated->GetAssociatedDocId() == 1) return false;
+  return true;
+}
+
+CIGDoc* CIGDoc::GetSiteDocument() {
+  CIGDoc* main = GetMainDocument();
+  if (!main) return nullptr;
+  for (const auto& associated : main->m_associatedDocs)
+    if (associated->GetAssociatedDocId() == 1) return associated.get();
+  return main;
+}
+
+CWorldLocation& CIGDoc::GetWorldLocation() {
+  CIGDoc* site = GetSiteDocument();
+  return site ? site->m_location : m_location;
+}
+
+void CIGDoc::AdvanceAnimationTime() {
+  m_solarSystem.animationTime += m_solarSystem.animationSpeed;
+  m_solarSystem.accumulatedStep += m_solarSystem.animationSpeed;
+  if (m_solarSystem.accumulatedStep == 365.0f) m_solarSystem.accumulatedStep = 0;
+}
+
+int CIGDoc::ClearDrawingHelperEnts() {
+  m_drawingHelpers.clear();
+  return 1;
+}
+
+void CIGDoc::ApplyDrawColor(COLORREF background, int colour) {
+  m_colours.SetAll(background, COLORREF(colour), nullptr);
+}
+
+int CIGDoc::CountShadowCasters() {
+  m_shadowCasters.RemoveAll();
+  return m_layers.CollectShadowCasters(m_shadowCasters);
+}
+
+// ---- Views, panes and tools
+
+CIGView* CIGDoc::GetView() {
+  for (CView* view : Views()) {
+    auto* igView = dynamic_cast<CIGView*>(view);
+    if (!igView || !igView->IsWindowVisible()) continue;
+    const CFrameWnd* frame = igView->GetParentFrame();
+    if (frame && frame->GetActiveView() == igView) return igView;
+  }
+  return nullptr;
+}
+
+CIGView* CIGDoc::GetPaneView(short index) {
+  if (index == kActivePane) return GetView();
+  for (CView* view : Views()) {
+    auto* igView = dynamic_cast<CIGView*>(view);
+    if (igView && igView->PaneIndex() == index && igView->IsWindowVisible()) return igView;
+  }
+  return nullptr;
+}
+
+IViewTool* CIGDoc::GetDynamicViewTool() {
+  const auto found = m_toolMap.find(kDynamicViewToolNumber);
+  return found == m_toolMap.end() ? nullptr : found->second;
+}
+
+IViewTool* CIGDoc::GetGridTool() {
+  const auto found = m_toolMap.find(kGridToolNumber);
+  return found == m_toolMap.end() ? nullptr : found->second;
+}
+
+CIGPane* CIGDoc::GetPane(int index) {
+  if (index < 0 || index >= kPaneCount) return nullptr;
+  return &m_panes[std::size_t(index)];
+}
+
+void CIGDoc::DrawScene(CIGView& view, int flag) { ::DrawScene(view, *this, flag); }
+
+void CIGDoc::SetHostWindows(CWnd* control, CFrameWnd* frame) {
+  m_control = control;
+  m_frame = dynamic_cast<CIGFrame*>(frame);
+}
+
+DWORD CIGDoc::ViewOptions(int pane) const {
+  return pane >= 0 && pane < kPaneCount ? m_panes[std::size_t(pane)].GetFlags() : 0;
+}

@@ -1,0 +1,255 @@
+#pragma once
+// The 3D model document: one per control window. It owns the whole model (layers with their
+// entities, groups, blocks, textures, parameter tables, colours), the three panes the views show,
+// the light, the site, the selection, the tools, the undo history and a copy of the user's view
+// settings, and it performs every operation the automation interface, the view, the panels and
+// the tools ask of the model. Operations live in one source file per theme (IGDoc*.cpp).
+#include <array>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "OstrelaBIM/Control/CommandsTable.h"
+#include "OstrelaBIM/Entities/Light.h"
+#include "OstrelaBIM/Geo/SolarSystem.h"
+#include "OstrelaBIM/Geo/WorldLocation.h"
+#include "OstrelaBIM/Geometry/BoundingCube.h"
+#include "OstrelaBIM/Geometry/Mat4x4.h"
+#include "OstrelaBIM/Model/Building.h"
+#include "OstrelaBIM/Model/BlockTable.h"
+#include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaBIM/Model/EntsGroup.h"
+#include "OstrelaBIM/Model/GroupTable.h"
+#include "OstrelaBIM/Model/LayerTable.h"
+#include "OstrelaBIM/Model/ParamTable.h"
+#include "OstrelaBIM/Render/Action.h"
+#include "OstrelaBIM/Render/IGPane.h"
+#include "OstrelaBIM/Render/SceneDocument.h"
+#include "OstrelaBIM/Render/Selection.h"
+#include "OstrelaBIM/Render/TextureTable.h"
+#include "OstrelaBIM/Render/ViewDocument.h"
+#include "OstrelaBIM/Render/ViewTool.h"
+#include "Platform/Com/Variant.h"
+#include "Platform/Core/Profile.h"
+
+class CIGFrame;
+class CLine;
+class CPointsCloud;
+class CPolygonsList;
+class CQ4Label;
+class CRoomDistribution;
+class CHostPopupMenu;
+class CExternalModel;
+namespace kv {
+class IEventSink;
+}
+
+// Document flags (the host reads and writes every bit).
+enum : DWORD {
+  kDocHostMenu0 = 0x1,
+  kDocHostMenu1 = 0x2,
+  kDocMeasureDialogs = 0x4,
+  kDocInformationLabel = 0x8,
+  kDocProjectionKeepOptions = 0x10,
+  kDocProjectionOption = 0x20,
+  kDocSegmentLabels = 0x40,
+  kDocNoToolRightButton = 0x80,
+  kDocSelectOneByOne = 0x100,
+  kDocSkipSectionStep = 0x200,
+  kDocResultsOutOfDate = 0x8000,
+};
+
+class CIGDoc : public CViewDocument, public ISceneDocument {
+  DECLARE_DYNCREATE(CIGDoc)
+
+ public:
+  static constexpr int kFirstHandle = 1000;
+  static constexpr int kPaneCount = 3;
+  // The pane index that stands for the pane of the active view.
+  static constexpr short kActivePane = 3;
+  static constexpr short kSelectionToolNumber = 0, kGridToolNumber = 43;
+
+  CIGDoc();
+  ~CIGDoc() override;
+
+  // ---- Process-wide values (one copy for all documents)
+  // The model version sub-records read while a model loads; 12 at rest.
+  static int& ModelVersionInForce();
+  // The user's locale writes decimals with a comma.
+  static bool UsesDecimalComma();
+
+  // ---- Lifecycle
+  // Empties the model: tools' state, helpers, labels, selection, layers (none left), blocks,
+  // textures, parameter tables, undo, extents, building, thumbnail groups, associated documents.
+  void ResetContents();
+  // The road the host rebuilds its model on: counters, palette, standard layers, groups, blocks,
+  // site, panes, tool and flags back to a new document's, results marked out of date.
+  void ResetDocument();
+
+  // ---- Host events: one outlet, connected by the control shell.
+  void SetEventSink(kv::IEventSink* sink) { m_eventSink = sink; }
+  kv::IEventSink* GetEventSink() const { return m_eventSink; }
+  // Fires host event `id`; by-reference arguments carry the host's answers back. False when no
+  // host listens.
+  bool FireEvent(DISPID id, std::span<const CComVariant> args = {});
+
+  // ---- CDocument
+  BOOL IsModified() override { return m_bModified; }
+  void SetModifiedFlag(BOOL modified = TRUE) override { m_bModified = modified; }
+
+  // ---- Virtual operations of the document, in slot order
+  bool HasDocFlags(DWORD mask) const override;
+  virtual void SetDocFlags(DWORD mask, bool on);
+  virtual bool OffersHostMenu0() const { return HasDocFlags(kDocHostMenu0); }
+  virtual bool OffersHostMenu1() const { return HasDocFlags(kDocHostMenu1); }
+  virtual bool IsAssociatedDocument() const { return false; }
+  virtual bool IsMainDocument() const { return true; }
+  virtual CIGDoc* GetMainDocument() { return this; }
+  virtual int GetDrawColor() const { return m_drawColourOverride; }
+  virtual int GetAssociatedDocId() const { return 0; }
+  virtual bool IsSiteDocument() const;
+  virtual CIGDoc* GetSiteDocument();
+  virtual CWorldLocation& GetWorldLocation();
+  void AdvanceAnimationTime() override;
+  virtual void SpeedUpAnimation() { m_solarSystem.animationSpeed *= 5; }
+  virtual void SlowDownAnimation() { m_solarSystem.animationSpeed /= 5; }
+  virtual bool HasDrawingHelperEnts() const { return !m_drawingHelpers.empty(); }
+  virtual int ClearDrawingHelperEnts();
+  // Colour -1 gives the colour table its own colours back; another paints every entry with it.
+  virtual void ApplyDrawColor(COLORREF background, int colour);
+  virtual int CountShadowCasters();
+  // The visible view that shows pane 0, 1 or 2; for the active pane (3) the active view.
+  virtual CIGView* GetPaneView(short index);
+  // The visible view that is its frame's active view.
+  virtual CIGView* GetView();
+  IViewTool* GetCurrentTool() override { return m_currentTool; }
+  IViewTool* GetDynamicViewTool() override;
+  // The grid-definition tool.
+  virtual IViewTool* GetGridTool();
+
+  // ---- What the view asks (CViewDocument)
+  CIGPane* GetPane(int index) override;
+  void DrawScene(CIGView& view, int flag) override;
+  void SetHostWindows(CWnd* control, CFrameWnd* frame) override;
+
+  // ---- What the scene reads (ISceneDocument)
+  COLORREF BackgroundColour() const override { return m_background; }
+  CBoundingCube ModelBox() const override { return m_modelExtents; }
+  double GroundElevation() const override { return m_building.GetGroundLevel(); }
+  CVector SunDirection() const override { return m_location.SunDirection(); }
+  const CSceneSettings& SceneSettings() const override { return m_sceneSettings; }
+  DWORD ViewOptions(int pane) const override;
+  CTextureTable* Textures() override { return &m_textures; }
+  CSelection* Selection() override { return &m_selection; }
+  bool HasGroups() const override { return m_groups.GetCount() > 0; }
+  bool HasHelperPolylines() const override { return !m_drawingHelpers.empty(); }
+  bool HasStoreys() const override { return !m_building.GetStoreys().empty(); }
+  double NorthAngle() const override { return m_location.m_northAngle; }
+
+  // ---- Members, in the order the constructor builds them
+  // Host windows and the panel.
+  CWnd* m_control = nullptr;
+  kv::IEventSink* m_eventSink = nullptr;
+  CIGFrame* m_frame = nullptr;
+  std::unique_ptr<CWnd> m_graphicsToolsPanel;
+  int m_infoLabelState = 0;
+  // Undo history.
+  bim::ActionList m_actions;
+  // Flags, handles and defaults of new entities (stored with the model).
+  DWORD m_docFlags = kDocSelectOneByOne;
+  int m_nextEntityHandle = kFirstHandle;
+  int m_secondHandleCounter = kFirstHandle;
+  CBoundingCube m_modelExtents;
+  DWORD m_newEntityFlagsOn = 0;
+  DWORD m_newEntityFlagsOff = 0;
+  short m_newEntityColour = 256;
+  int m_selectionCheckState = -1;
+  DWORD m_selectionCheckMask = 0;
+  short m_reinforcementLevel = 4;
+  short m_reinforcementColour = 40;
+  COLORREF m_background = 0;
+  int m_drawColourOverride = -1;
+  int m_chapterKind = 0, m_chapterId = 0;
+  CString m_currentFilePath;
+  // Site and model tables.
+  CWorldLocation m_location;
+  CSolarSystem m_solarSystem;
+  CColorTable m_colours;
+  CLayerTable m_layers;
+  CGroupTable m_groups;
+  CParamTableSet m_paramTables;
+  CTextureTable m_textures;
+  CBlockTable m_blocks;
+  CSelection m_selection;
+  std::array<CIGPane, kPaneCount> m_panes;
+  std::array<std::shared_ptr<CHostPopupMenu>, 2> m_popupMenus;
+  kv::Profile m_profile{"Ostrela", "OstrelaBIM"};
+  CCommandsTable m_commands{m_profile};
+  double m_paneColumnShare = 0.3, m_paneRowShare = 0.5;
+  CLight m_light;
+  // Tools.
+  IViewTool* m_currentTool = nullptr;
+  std::vector<std::unique_ptr<IViewTool>> m_tools;
+  std::map<short, IViewTool*> m_toolMap;
+  int m_currentToolId = 0, m_lastRepeatableToolId = 0;
+  // Reference-point snapping.
+  short m_snapMode = 0;
+  std::array<short, 9> m_snapBits{1, 2, 4, 8, 16, 32, 64, 128, 256};
+  int m_snapDistance = 10;
+  short m_autoRefTypes = 145;
+  int m_refPointOptions = 6;
+  // Information labels.
+  std::map<int, CEntity*> m_labelledEntities;
+  std::shared_ptr<CQ4Label> m_infoLabel;
+  CString m_infoLabelTexts[2];
+  std::array<int, 5> m_infoLabelValues{};
+  CVector m_cursorPoint;
+  int m_pickBuffer = 0;
+  // Entity groups the queries, the host and the drawing work on.
+  CEntsGroup m_collected;
+  CString m_hostText;
+  std::vector<int> m_workEntities;
+  CIsolatedEntities m_isolated;
+  CEntsGroup m_shadowCasters;
+  CVector m_point;
+  // Registration.
+  std::vector<CEntity*> m_createdEntities;
+  BYTE m_reporting = 0;
+  std::shared_ptr<CPolygonsList> m_polygons;
+  // Point sets the document owns unless the flag says they are borrowed.
+  std::vector<CObject*> m_discretizedPoints;
+  bool m_discretizedPointsBorrowed = false;
+  // Associated documents.
+  std::vector<std::unique_ptr<CIGDoc>> m_associatedDocs;
+  CIGDoc* m_activeAssociatedDoc = nullptr;
+  int m_activeAssociatedId = 0;
+  std::vector<CIGDoc*> m_savedAssociatedDocs;
+  std::map<int, std::shared_ptr<CExternalModel>> m_externalLinks;
+  int m_externalLinkCounter = 0;
+  // The user's view settings as SaveSettings left them.
+  struct CSavedSettings {
+    DWORD docFlags = kDocSelectOneByOne;
+    std::array<CIGPane, kPaneCount> panes;
+    short snapMode = 0;
+    int snapDistance = 10;
+    short autoRefTypes = 145;
+    int refPointOptions = 6;
+    CLight light;
+  } m_saved;
+  std::shared_ptr<CPointsCloud> m_pointsCloud;
+  std::shared_ptr<CRoomDistribution> m_roomDistribution;
+  std::vector<std::shared_ptr<CLine>> m_drawingHelpers;
+  CMat4x4 m_sunSpace;
+  CBuilding m_building;
+  // Thumbnails.
+  CBoundingCube m_thumbnailBox;
+  std::array<CEntsGroup, 3> m_thumbnailGroups;
+
+  // Not stored: what the scene reads of the profile.
+  CSceneSettings m_sceneSettings;
+
+ private:
+  // Clearing the one-by-one flag extends the selection to the groups of the selected entities.
+  void SelectGroupsOfSelection();
+};
