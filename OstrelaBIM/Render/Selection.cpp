@@ -64,8 +64,9 @@ int CSelection::GetEntities(CPtrArray& out) const {
 
 int CSelection::AddEntity(CEntity* entity) {
   if (!entity->Select()) return 0;
+  const bool listed = Find(entity->GetHandle()) != nullptr;
   File(entity->GetHandle(), entity);
-  m_order.push_back(entity->GetHandle());
+  if (!listed) m_order.push_back(entity->GetHandle());
   ViewListsDirty() |= kSelectionHighlightDirty;
   return 1;
 }

@@ -31,7 +31,8 @@ class CSelection : public CEntitySet {
   void AddUnselectedToDrawBatch(DWORD viewOptions, IDrawBatch& batch, const CMat4x4* m) override;
   // In selection order.
   int GetEntities(CPtrArray& out) const override;
-  // Refused (0) for a locked entity; an entity added twice is listed twice.
+  // Refused (0) for a locked entity; an entity added again keeps its place in
+  // the selection order.
   int AddEntity(CEntity* entity) override;
 
   // Unselects the entity in any case; 0 when it was not here.

@@ -47,10 +47,10 @@ TEST(Selection, KeepsTheSelectionOrderAndTheFlags) {
   EXPECT_EQ(entities[0], &five);
   EXPECT_EQ(entities[2], &nine);
 
-  // Added again: listed twice, removed once for both.
+  // Added again: still listed once, in its first place.
   selection.AddEntity(&three);
   EXPECT_EQ(selection.GetCount(), 3);
-  EXPECT_EQ(selection.GetSelectionOrder().size(), 4u);
+  EXPECT_EQ(Order(selection), (std::vector<int>{5, 3, 9, 0}));
   EXPECT_EQ(selection.RemoveFromSelection(&three), 1);
   EXPECT_EQ(Order(selection), (std::vector<int>{5, 9, 0, 0}));
   EXPECT_FALSE(three.IsSelected());
