@@ -34,6 +34,8 @@
 #include "Platform/Core/Profile.h"
 
 class CIGFrame;
+class CIGView;
+class IDocumentWindows;
 class CLine;
 class CPointsCloud;
 class CPolygonsList;
@@ -252,4 +254,81 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
  private:
   // Clearing the one-by-one flag extends the selection to the groups of the selected entities.
   void SelectGroupsOfSelection();
+
+ public:
+  // ==== Selection, toggling and picking, groups
+  // ---- Selection: adding, removing, restoring, and the panels that follow it
+  virtual int SelectEntityByHandle(const int* handle);
+  virtual int SelectEntities(const int* handles, const int* count, const int* redraw);
+  int SelectEntities(const CEntsGroup& group, const int* redraw);
+  int UnselectEntity(int handle);
+  int UnselectEntities(const CEntsGroup& group);
+  // 1 when the selection was not empty; the associated documents shown in the active pane are
+  // emptied too.
+  int ClearSelection(int redraw);
+  // With the dialog flag, the select-all dialog's answer.
+  int SelectAllEntities(const int* dialog);
+  int RestoreSelection();
+  void SelectCollectedEntities();
+  // Host event 13 with the selected handles; 0 for an empty selection.
+  int ShowResultsOfSelection();
+  // The one group (out flag 0) or calculation entity (out flag 1) the selection holds, else 0.
+  int GetSelectionGroupOrEntity(int* isEntity) const;
+  int RefreshLayersPage(int argument);
+  int ShowSelectedEntityLayer();
+  static int IsPointerInArray(const void* pointer, const CPtrArray& array);
+  // The panel and the floating bar, installed by the user interface; none until then.
+  void SetDocumentWindows(IDocumentWindows* windows) { m_windows = windows; }
+
+  // ---- Panes hidden to the loops over associated documents: never the main document's
+  virtual bool IsHiddenInPane(short pane) const {
+    (void)pane;
+    return false;
+  }
+
+  // ---- Toggling and picking
+  int SelectEntity(CEntity* entity);
+  int RemoveFromSelection(CEntity* entity);
+  int ToggleEntitySelection(int handle, short pane, bool refresh);
+  int SelectEntityInPane(int handle, short pane);
+  // The buffer is freed before each allocation; 0 when it cannot be had.
+  int AllocPickBuffer(short pane, unsigned*& buffer, int& size);
+  int FreePickBuffer();
+  // The hit count of a pick in the view around the point; an overflowing buffer is doubled and
+  // the pick made again.
+  int PickInView(CIGView& view, POINT point, int width, int height, int kind);
+  int ParsePickHits(int hitCount, const unsigned* buffer, int size, std::vector<int>& output) const;
+  int PickNearestEntity(int hitCount, const CVector& point);
+  bool ToggleEntitiesFromPickBuffer(int hitCount, short pane);
+  bool PickEntities(CIGView& view, const RECT& window, bool clear, std::vector<int>& output);
+
+  // ---- Groups
+  CGroup* CreateGroupFromEntities(const CEntsGroup& entities);
+  CGroup* GroupSelEnts();
+  // 0, and no group, when no handle names an entity.
+  int CreateEntitiesGroup(const int* handles, int count);
+  bool ReleaseEntityFromGroup(CEntity* entity);
+  bool RemoveEntitiesGroup(CGroup* group);
+  int ComputeEntitiesInGroup(int groupHandle);
+  bool DisagroupSelEnts();
+  CGroup* FindGroupOfExactly(const CEntsGroup& entities) const;
+  CGroup* FindMostCommonGroup(const CEntsGroup& entities) const;
+
+ private:
+  // Selection and picking helpers.
+  // The layer that holds the entity, or null.
+  CLayer* LayerOf(const CEntity& entity) const;
+  void MarkSelectionPages();
+  void AfterSelectionAdded();
+  short ResolvePane(short pane);
+  // The entity of a handle when its layer is shown and not locked in the pane.
+  CEntity* FindSelectableInPane(int handle, short pane);
+  void SetGroupSelected(const CEntity& entity, bool selected);
+  void ToggleSelected(CEntity& entity);
+  std::vector<CEntity*> OnePerGroup(const std::vector<CEntity*>& entities) const;
+  int AllocPickBufferOf(int words, unsigned*& buffer, int& size);
+
+  IDocumentWindows* m_windows = nullptr;
+  std::vector<unsigned> m_pickWords;
+  bool m_contextFailureShown = false;
 };

@@ -1,0 +1,31 @@
+#pragma once
+// IDocumentWindows: what the model document asks of the windows that show its selection, the
+// graphics-tools panel and the frame's floating tool bar. The user interface implements it; a
+// document without windows has none and skips that work.
+#include "Platform/Core/Types.h"
+
+// Refresh flags of the panel's pages.
+namespace panel_pages {
+inline constexpr DWORD kCommands = 0x1;
+inline constexpr DWORD kInformation = 0x2;
+inline constexpr DWORD kProperties = 0x4;
+inline constexpr DWORD kView = 0x8;
+// The pages that follow the selection.
+inline constexpr DWORD kSelectionPages = kCommands | kInformation | kProperties;
+}  // namespace panel_pages
+
+class IDocumentWindows {
+ public:
+  virtual ~IDocumentWindows() = default;
+
+  // The graphics-tools panel exists as a window.
+  virtual bool HasToolsPanel() const = 0;
+  // Sets the refresh flags of the pages; they refill when they next update.
+  virtual void MarkPanelPages(DWORD pages) = 0;
+  // The layers page marks the row of the layer as selected; other rows keep their state.
+  virtual void ShowLayerSelected(int layerHandle) = 0;
+  // The frame exists as a window.
+  virtual bool HasFrame() const = 0;
+  // The floating bar's properties tab shows the selection; 0 when there is no bar.
+  virtual int UpdatePropertiesFromSelection(int argument) = 0;
+};

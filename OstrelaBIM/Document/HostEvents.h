@@ -1,0 +1,21 @@
+#pragma once
+// The dispatch ids of the host events that the document's registration, removal and undo
+// operations fire through the control.
+#include "Platform/Com/Variant.h"
+
+namespace host_event {
+inline constexpr DISPID kEntitiesCreated = 1;            // handles, count
+inline constexpr DISPID kEntitiesCreatedFromTemplate = 2;  // handles, count, template handle
+inline constexpr DISPID kGeometryReplaced = 3;           // handle, 1, null matrix
+inline constexpr DISPID kEntitiesRemoved = 4;            // handles, count
+inline constexpr DISPID kRemovalRequested = 7;           // handles, count
+inline constexpr DISPID kShowResults = 13;               // handles, count
+inline constexpr DISPID kToolStarting = 14;              // tool id, answer
+inline constexpr DISPID kRenumberProgress = 18;          // progress, answer
+inline constexpr DISPID kOperationFailed = 21;           // code
+inline constexpr DISPID kOperationDone = 22;             // code
+inline constexpr DISPID kGroupCreated = 23;              // group handle, handles, count
+inline constexpr DISPID kGroupRemoved = 24;              // group handle
+inline constexpr DISPID kEntitiesPasted = 48;            // handles, count, template handle
+inline constexpr DISPID kEntitiesChanged = 58;           // handles, count, 0
+}  // namespace host_event

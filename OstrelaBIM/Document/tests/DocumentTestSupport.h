@@ -1,0 +1,101 @@
+#pragma once
+// Doubles for the document's tests: a host that records the events it receives (with the handle
+// arrays copied while the event lasts), windows that record the panel work, and a document with
+// a plain and a calculation layer to put test entities in.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "OstrelaBIM/Document/DocumentWindows.h"
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Model/tests/ModelTestSupport.h"
+#include "Platform/Com/Dispatch.h"
+
+struct CRecordedEvent {
+  DISPID id = 0;
+  // Plain values in order; a by-reference array followed by its count is copied into handles.
+  std::vector<double> values;
+  std::vector<int> handles;
+};
+
+class CRecordingHost : public kv::IEventSink {
+ public:
+  void OnEvent(DISPID id, std::span<const CComVariant> args) override {
+    CRecordedEvent event{id, {}, {}};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      const CComVariant& arg = args[i];
+      if (arg.vt == (VT_I4 | VT_BYREF) && i + 1 < args.size() && args[i + 1].vt == VT_I4) {
+        const auto* array = static_cast<const LONG*>(arg.Reference());
+        if (array) event.handles.assign(array, array + args[i + 1].Long());
+      } else if (arg.vt == (VT_I2 | VT_BYREF)) {
+        auto* answer = static_cast<SHORT*>(arg.Reference());
+        event.values.push_back(*answer);
+        if (answers.count(id)) *answer = answers[id];
+      } else if (arg.vt == (VT_R8 | VT_BYREF)) {
+        const auto* matrix = static_cast<const double*>(arg.Reference());
+        if (matrix) event.values.insert(event.values.end(), matrix, matrix + 16);
+      } else if (arg.vt == VT_R8) {
+        event.values.push_back(arg.Double());
+      } else if (!(arg.vt & VT_BYREF)) {
+        event.values.push_back(arg.Long());
+      }
+    }
+    events.push_back(event);
+  }
+  std::vector<DISPID> Ids() const {
+    std::vector<DISPID> ids;
+    for (const auto& event : events) ids.push_back(event.id);
+    return ids;
+  }
+  const CRecordedEvent* Last(DISPID id) const {
+    for (auto it = events.rbegin(); it != events.rend(); ++it)
+      if (it->id == id) return &*it;
+    return nullptr;
+  }
+
+  std::vector<CRecordedEvent> events;
+  // The answer the host puts in an event's by-reference short.
+  std::map<DISPID, SHORT> answers;
+};
+
+class CRecordingWindows : public IDocumentWindows {
+ public:
+  bool HasToolsPanel() const override { return panel; }
+  void MarkPanelPages(DWORD pages) override { marked |= pages; }
+  void ShowLayerSelected(int layerHandle) override { shownLayers.push_back(layerHandle); }
+  bool HasFrame() const override { return frame; }
+  int UpdatePropertiesFromSelection(int) override { return ++propertyUpdates, 1; }
+
+  bool panel = true;
+  bool frame = true;
+  DWORD marked = 0;
+  int propertyUpdates = 0;
+  std::vector<int> shownLayers;
+};
+
+class DocumentTest : public ::testing::Test {
+ protected:
+  DocumentTest() {
+    doc.m_layers.Reset();
+    plain = doc.m_layers.GetCurrentLayer();
+    calculation = doc.m_layers.CreateLayer("Calculo", 7, layer_flags::kVisible | layer_flags::kCalculation);
+    doc.SetEventSink(&host);
+    doc.SetDocumentWindows(&windows);
+  }
+  // A test entity in the layer (the plain one by default) with its points.
+  CTestKind* Add(int handle, std::vector<CVector> points = {}, CLayer* layer = nullptr, DWORD code = CTestKind::kCode) {
+    CTestKind* entity = NewKind(handle, std::move(points), code);
+    layer = layer ? layer : plain;
+    layer->AddEntity(entity);
+    entity->SetOwner(layer);
+    return entity;
+  }
+  std::vector<int> SelectionOrder() const { return doc.m_selection.GetSelectionOrder(); }
+
+  CIGDoc doc;
+  CRecordingHost host;
+  CRecordingWindows windows;
+  CLayer* plain = nullptr;
+  CLayer* calculation = nullptr;
+};
