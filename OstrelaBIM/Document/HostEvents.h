@@ -6,7 +6,7 @@
 namespace host_event {
 inline constexpr DISPID kEntitiesCreated = 1;            // handles, count
 inline constexpr DISPID kEntitiesCreatedFromTemplate = 2;  // handles, count, template handle
-inline constexpr DISPID kGeometryReplaced = 3;           // handle, 1, null matrix
+inline constexpr DISPID kEntitiesTransformed = 3;        // handles, count, matrix (null: geometry replaced)
 inline constexpr DISPID kEntitiesRemoved = 4;            // handles, count
 inline constexpr DISPID kRemovalRequested = 7;           // handles, count
 inline constexpr DISPID kShowResults = 13;               // handles, count

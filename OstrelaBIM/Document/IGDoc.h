@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 #include "OstrelaBIM/Control/CommandsTable.h"
@@ -302,6 +303,24 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   bool ToggleEntitiesFromPickBuffer(int hitCount, short pane);
   bool PickEntities(CIGView& view, const RECT& window, bool clear, std::vector<int>& output);
 
+  // ---- Transforms. Each answers 1 when something was transformed, else 0.
+  // Moves the set's entities and what follows them (nodes whose elements all move, hosted items
+  // whose host moves); elements leave the nodes that stay and join the nodes where they land.
+  // Host events 7 (moved nodes that landed on a node), 3 and 58 (the nodes touched).
+  int TransformSelectedEntities(const CEntitySet& set, const CMat4x4& m);
+  int TransformEntities(const std::vector<CEntity*>& set, const CMat4x4& m);
+  // Sixteen values in row order, or null for the identity. A read-only entity is left alone.
+  int TransformEntity(int handle, const double* matrix);
+  // 0 when no layer has the handle; no node is connected again.
+  int TransformLayerEntities(int layerHandle, const double* matrix);
+  // The arrow and page keys move the selection one step of the view's work plane.
+  int NudgeSelection(CIGView& view, UINT key);
+  // The selected entities with a placement of their own turn (axis 0 X, 1 Y, 2 Z) or scale about
+  // their insertion point.
+  int RotateSelectionInPlace(double angle, int axis);
+  int ScaleSelectionInPlace(double factor);
+  bool TransformSelectionByDialog(CIGView& view);
+
   // ---- Groups
   CGroup* CreateGroupFromEntities(const CEntsGroup& entities);
   CGroup* GroupSelEnts();
@@ -327,6 +346,17 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   void ToggleSelected(CEntity& entity);
   std::vector<CEntity*> OnePerGroup(const std::vector<CEntity*>& entities) const;
   int AllocPickBufferOf(int words, unsigned*& buffer, int& size);
+
+  // Transform helpers.
+  bool AllElementsIn(const CEntity& node, const std::unordered_set<int>& handles) const;
+  std::vector<CEntity*> CollectTransformedEntities(const std::vector<CEntity*>& set) const;
+  // The moved elements leave the nodes that stay; the nodes they left.
+  std::vector<CEntity*> DetachFromStillNodes(const std::vector<CEntity*>& moved);
+  void ConnectToNodesAtEnds(CEntity& element, std::vector<CEntity*>& touched);
+  int TransformSelectionInPlace(short tool, const CMat4x4& operation, int axis);
+  // Host event 14 with the tool (its answer is not read), and event 22 once done.
+  void AnnounceTool(short tool);
+  void ReportToolDone(short tool);
 
   IDocumentWindows* m_windows = nullptr;
   std::vector<unsigned> m_pickWords;

@@ -1,0 +1,292 @@
+// Moving, turning and scaling sets of entities with what must follow them: nodes whose elements
+// all move, hosted items that move with their host, elements detached from the nodes that stay
+// and connected again where they land, each change filed for undo and told to the host.
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+#include <vector>
+
+#include "OstrelaBIM/Document/DocumentWindows.h"
+#include "OstrelaBIM/Document/HostEvents.h"
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Model/NodeLinks.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/TransformMatrixDialog.h"
+#include "OstrelaBIM/Render/ViewLists.h"
+
+namespace {
+
+// Redraw flags a transform raises: the locked layers' list when an entity of one moved, and the
+// model's lists.
+constexpr DWORD kLockedLayersDirty = 0x4;
+constexpr DWORD kTransformDirty = 0x3a;
+constexpr DWORD kLayerTransformDirty = 0x2a;
+// A moved node this close to another node lands on it.
+constexpr double kNodeTolerance = 0.001;
+// Tools the keyboard's and the dialog's transforms announce themselves as.
+constexpr short kMoveTool = 20, kScaleTool = 22, kRotateTool = 23;
+
+using EntitySet = std::unordered_set<const CEntity*>;
+
+// The handles of the elements a node lists.
+std::vector<int> ElementsOf(const CEntity& node) {
+  std::vector<int> handles;
+  for (int i = 0; i < node.NodeQuery8(); ++i) handles.push_back(node.NodeQuery9(i));
+  return handles;
+}
+
+std::vector<double> MatrixValues(const CMat4x4& m) { return std::vector<double>(&m.m[0][0], &m.m[0][0] + 16); }
+
+// A matrix from sixteen values in row order, the identity without them.
+CMat4x4 MatrixFrom(const double* values) {
+  CMat4x4 m;
+  if (values) std::copy(values, values + 16, &m.m[0][0]);
+  return m;
+}
+
+}  // namespace
+
+bool CIGDoc::AllElementsIn(const CEntity& node, const std::unordered_set<int>& handles) const {
+  const std::vector<int> elements = ElementsOf(node);
+  return std::all_of(elements.begin(), elements.end(), [&](int handle) { return handles.count(handle) > 0; });
+}
+
+std::vector<CEntity*> CIGDoc::CollectTransformedEntities(const std::vector<CEntity*>& set) const {
+  std::unordered_set<int> handles;
+  for (const CEntity* entity : set) handles.insert(entity->GetHandle());
+  std::vector<CEntity*> moved;
+  EntitySet listed;
+  const auto move = [&](CEntity* entity) {
+    if (entity && listed.insert(entity).second) moved.push_back(entity);
+  };
+  for (CEntity* entity : set) {
+    if (entity->IsLoad()) continue;
+    if (entity->IsNode()) {
+      if (AllElementsIn(*entity, handles)) move(entity);
+      continue;
+    }
+    // A hosted item moves with its host and stays when the host does.
+    if (const CEntity* host = entity->GetContainerEntity();
+        host && (entity->IsSurfaceLoad() || entity->IsSurfaceContained() || entity->IsWallOpening())) {
+      if (handles.count(host->GetHandle())) move(entity);
+      continue;
+    }
+    move(entity);
+    for (int end = 0; end < entity->LineQuery14() && end < 2; ++end) {
+      CEntity* node = m_layers.FindNode(entity->LineQuery15(end));
+      if (node && AllElementsIn(*node, handles)) move(node);
+    }
+  }
+  return moved;
+}
+
+std::vector<CEntity*> CIGDoc::DetachFromStillNodes(const std::vector<CEntity*>& moved) {
+  EntitySet moving(moved.begin(), moved.end());
+  std::vector<CEntity*> touched;
+  for (CEntity* element : moved) {
+    auto* ends = dynamic_cast<IElementEnds*>(element);
+    if (!ends || !element->IsBar()) continue;
+    for (int end = 0; end < 2; ++end) {
+      CEntity* node = m_layers.FindNode(element->LineQuery15(end));
+      if (!node || moving.count(node)) continue;
+      bim::RecordInCurrentAction(m_actions, *node, bim::CItemAction::kChangedEntities);
+      if (auto* links = dynamic_cast<INodeElements*>(node)) links->RemoveElement(element->GetHandle());
+      ends->SetEndNode(end, 0);
+      if (std::find(touched.begin(), touched.end(), node) == touched.end()) touched.push_back(node);
+    }
+  }
+  return touched;
+}
+
+void CIGDoc::ConnectToNodesAtEnds(CEntity& element, std::vector<CEntity*>& touched) {
+  auto* ends = dynamic_cast<IElementEnds*>(&element);
+  if (!ends || !element.IsBar()) return;
+  for (int end = 0; end < 2; ++end) {
+    CVector point;
+    if (element.LineQuery15(end) || !element.GetPoint(end, point)) continue;
+    CEntity* node = m_layers.FindNodeAtPoint(point, kNodeTolerance);
+    auto* links = dynamic_cast<INodeElements*>(node);
+    if (!links) continue;
+    bim::RecordInCurrentAction(m_actions, *node, bim::CItemAction::kChangedEntities);
+    links->AddElement(element.GetHandle());
+    ends->SetEndNode(end, node->GetHandle());
+    if (std::find(touched.begin(), touched.end(), node) == touched.end()) touched.push_back(node);
+  }
+}
+
+int CIGDoc::TransformSelectedEntities(const CEntitySet& set, const CMat4x4& m) {
+  CPtrArray entities;
+  set.GetEntities(entities);
+  std::vector<CEntity*> list;
+  for (INT_PTR i = 0; i < entities.GetSize(); ++i) list.push_back(static_cast<CEntity*>(entities[i]));
+  return TransformEntities(list, m);
+}
+
+int CIGDoc::TransformEntities(const std::vector<CEntity*>& set, const CMat4x4& m) {
+  std::vector<CEntity*> moved = CollectTransformedEntities(set);
+  if (moved.empty()) return 0;
+  std::vector<CEntity*> touched = DetachFromStillNodes(moved);
+  if (IsMainDocument() && std::any_of(moved.begin(), moved.end(), [&](const CEntity* entity) {
+        const CLayer* layer = LayerOf(*entity);
+        return layer && layer->IsLocked(0);
+      }))
+    ViewListsDirty() |= kLockedLayersDirty;
+  for (CEntity* entity : moved) bim::RecordInCurrentAction(m_actions, *entity, bim::CItemAction::kChangedEntities);
+  for (CEntity* entity : moved) entity->Transform(m);
+
+  // Moved nodes that landed on another node go: the host removes them.
+  std::vector<LONG> landed;
+  std::erase_if(moved, [&](CEntity* entity) {
+    CVector at;
+    if (!entity->IsNode() || !entity->GetPoint(0, at) || !m_layers.FindOtherNodeAt(entity, at)) return false;
+    landed.push_back(entity->GetHandle());
+    return true;
+  });
+  if (!landed.empty()) {
+    const CComVariant args[] = {landed.data(), LONG(landed.size())};
+    FireEvent(host_event::kRemovalRequested, args);
+  }
+  for (CEntity* entity : moved) ConnectToNodesAtEnds(*entity, touched);
+
+  std::vector<LONG> handles;
+  bool calculation = false;
+  for (const CEntity* entity : moved) {
+    handles.push_back(entity->GetHandle());
+    const CLayer* layer = LayerOf(*entity);
+    calculation |= entity->IsCalculationEntity() && layer && layer->IsCalculationLayer();
+  }
+  std::vector<double> values = MatrixValues(m);
+  const CComVariant moveArgs[] = {handles.data(), LONG(handles.size()), values.data()};
+  FireEvent(host_event::kEntitiesTransformed, moveArgs);
+  if (!touched.empty()) {
+    std::vector<LONG> nodes;
+    for (const CEntity* node : touched) nodes.push_back(node->GetHandle());
+    const CComVariant nodeArgs[] = {nodes.data(), LONG(nodes.size()), LONG(0)};
+    FireEvent(host_event::kEntitiesChanged, nodeArgs);
+  }
+  SetModifiedFlag();
+  ViewListsDirty() |= kTransformDirty;
+  if (calculation) m_docFlags |= kDocResultsOutOfDate;
+  UpdateAllViews(nullptr);
+  return 1;
+}
+
+int CIGDoc::TransformEntity(int handle, const double* matrix) {
+  CEntity* entity = m_layers.FindEntity(handle);
+  if (!entity || entity->TestFlags(entity_flags::kReadOnly)) return 0;
+  return TransformEntities({entity}, MatrixFrom(matrix));
+}
+
+int CIGDoc::TransformLayerEntities(int layerHandle, const double* matrix) {
+  CLayer* layer = m_layers.FindLayer(layerHandle);
+  if (!layer) return 0;
+  CEntsGroup entities;
+  layer->CollectAll(entities);
+  if (entities.GetSize() == 0) return 1;
+  for (const CEntity* entity : entities.Entities())
+    bim::RecordInCurrentAction(m_actions, *entity, bim::CItemAction::kChangedEntities);
+  const CMat4x4 m = MatrixFrom(matrix);
+  for (CEntity* entity : entities.Entities()) entity->Transform(m);
+  if (IsMainDocument() && layer->IsLocked(0)) ViewListsDirty() |= kLockedLayersDirty;
+  std::vector<LONG> handles(std::size_t(entities.GetSize()));
+  entities.GetHandles(handles.data(), entities.GetSize());
+  // The host gets the matrix it passed, null included.
+  const CComVariant args[] = {handles.data(), LONG(handles.size()), const_cast<double*>(matrix)};
+  FireEvent(host_event::kEntitiesTransformed, args);
+  SetModifiedFlag();
+  ViewListsDirty() |= kLayerTransformDirty;
+  if (layer->IsCalculationLayer()) m_docFlags |= kDocResultsOutOfDate;
+  UpdateAllViews(nullptr);
+  return 1;
+}
+
+void CIGDoc::AnnounceTool(short tool) {
+  SHORT answer = 0;
+  const CComVariant args[] = {SHORT(tool), &answer};
+  FireEvent(host_event::kToolStarting, args);
+}
+
+void CIGDoc::ReportToolDone(short tool) {
+  const CComVariant args[] = {SHORT(tool)};
+  FireEvent(host_event::kOperationDone, args);
+}
+
+int CIGDoc::NudgeSelection(CIGView& view, UINT key) {
+  const CIGPane* pane = view.Pane();
+  if (!pane) return 0;
+  const CVector step = pane->m_workPlane.GetArrowKeyStep(key);
+  if (std::abs(step.x) <= kEpsilon && std::abs(step.y) <= kEpsilon && std::abs(step.z) <= kEpsilon) return 0;
+  CMat4x4 translation;
+  translation.m[3][0] = step.x;
+  translation.m[3][1] = step.y;
+  translation.m[3][2] = step.z;
+  AnnounceTool(kMoveTool);
+  TransformSelectedEntities(m_selection, translation);
+  ReportToolDone(kMoveTool);
+  return 0;
+}
+
+int CIGDoc::TransformSelectionInPlace(short tool, const CMat4x4& operation, int axis) {
+  CPtrArray selected;
+  m_selection.GetEntities(selected);
+  std::vector<CEntity*> placed;
+  for (INT_PTR i = 0; i < selected.GetSize(); ++i) {
+    auto* entity = static_cast<CEntity*>(selected[i]);
+    const bool ownPlacement = entity->IsArc() || entity->IsBlockRef() || entity->IsRasterImage() || entity->IsText() ||
+                              entity->IsTorus();
+    if (ownPlacement && !entity->TestFlags(entity_flags::kReadOnly) && !entity->IsSynchronised())
+      placed.push_back(entity);
+  }
+  if (placed.empty()) return 1;
+  AnnounceTool(tool);
+  int calculation = 0;
+  for (CEntity* entity : placed) {
+    CVector insertion;
+    if (!entity->GetReferencePoint(insertion)) continue;
+    // Turning about X or Y does not apply to arcs and tori.
+    if (tool == kRotateTool && axis != 2 && (entity->IsArc() || entity->IsTorus())) continue;
+    CMat4x4 placement;
+    entity->GetLocalToGlobalMatrix(0, 0, placement);
+    const CMat4x4 m = placement.GetInverse() * operation * placement;
+    bim::RecordInCurrentAction(m_actions, *entity, bim::CItemAction::kChangedEntities);
+    entity->Transform(m);
+    entity->BuildDisplayList();
+    LONG handle = entity->GetHandle();
+    std::vector<double> values = MatrixValues(m);
+    const CComVariant args[] = {&handle, LONG(1), values.data()};
+    FireEvent(host_event::kEntitiesTransformed, args);
+    const CLayer* layer = LayerOf(*entity);
+    if (entity->IsCalculationEntity() && layer && layer->IsCalculationLayer()) ++calculation;
+  }
+  if (calculation > 0) m_docFlags |= kDocResultsOutOfDate;
+  SetModifiedFlag();
+  if (m_windows && m_windows->HasToolsPanel()) m_windows->MarkPanelPages(panel_pages::kProperties);
+  UpdateAllViews(nullptr);
+  ReportToolDone(tool);
+  return 1;
+}
+
+int CIGDoc::RotateSelectionInPlace(double angle, int axis) {
+  CMat4x4 rotation;
+  if (axis == 0) rotation.SetRotationX(angle);
+  else if (axis == 1) rotation.SetRotationY(angle);
+  else rotation.SetRotationZ(angle);
+  return TransformSelectionInPlace(kRotateTool, rotation, axis);
+}
+
+int CIGDoc::ScaleSelectionInPlace(double factor) {
+  CMat4x4 scale;
+  for (int i = 0; i < 3; ++i) scale.m[i][i] = factor;
+  return TransformSelectionInPlace(kScaleTool, scale, -1);
+}
+
+bool CIGDoc::TransformSelectionByDialog(CIGView& view) {
+  CTransformMatrixDialog dialog(&view);
+  dialog.SetMatrix(CMat4x4());
+  if (dialog.DoModal() != IDOK) return false;
+  AnnounceTool(kMoveTool);
+  TransformSelectedEntities(m_selection, dialog.Matrix());
+  ReportToolDone(kMoveTool);
+  return true;
+}
