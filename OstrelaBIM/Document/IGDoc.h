@@ -287,6 +287,25 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
     return false;
   }
 
+  // ---- View centring and bounding boxes. A pane without a visible view is left alone.
+  // The pane's target becomes the point, its observer five units towards -Y and one up.
+  int CenterView(const CVector& point, CIGView& view);
+  // Mode 1 all entities, 2 the selected ones, 3 those of the layers visible in pane 0; false (box
+  // untouched) when there is none.
+  bool GetEntitiesBoundingCube(int mode, CBoundingCube& box);
+  bool GetBoundingCube(int mode, double minimum[3], double maximum[3]);
+  // Flags bit 1: the window is centred on the box keeping its size.
+  bool EnsureEntitiesVisibility(const int* handles, int count, int flags, short pane);
+  bool ZoomToEntity(CEntity& entity);
+  bool ZoomToLayers(const std::vector<CLayer*>& layers);
+  bool CenterViewOnSelection();
+  // The scene document's model box, else this one's, else 25 units a side on the ground.
+  CBoundingCube& GetModelBoundingCube(CBoundingCube& box);
+  // The linked models of the layers outside the calculation and the storeys, one unit around.
+  int RecomputeModelBoundingCube();
+  int EditCameraPath(CEntity& path);
+  virtual bool IsPaneFlag8Set(short pane) const;
+
   // ---- Toggling and picking
   int SelectEntity(CEntity* entity);
   int RemoveFromSelection(CEntity* entity);
@@ -347,6 +366,8 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   std::vector<CEntity*> OnePerGroup(const std::vector<CEntity*>& entities) const;
   int AllocPickBufferOf(int words, unsigned*& buffer, int& size);
 
+  // Centres the view on the point and zooms to the box (to the extents without one), jumping.
+  void CenterAndZoom(CIGView& view, const CVector& centre, const CBoundingCube* box);
   // Transform helpers.
   bool AllElementsIn(const CEntity& node, const std::unordered_set<int>& handles) const;
   std::vector<CEntity*> CollectTransformedEntities(const std::vector<CEntity*>& set) const;

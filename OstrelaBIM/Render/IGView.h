@@ -195,6 +195,7 @@ class CIGView : public CView {
   void OnTimer(UINT_PTR id);
   // "NavStepsCount": the steps of the turn, flight and zoom animations.
   void SetNavigationSteps(int steps) { m_navigationSteps = steps; }
+  int NavigationSteps() const { return m_navigationSteps; }
   // The running animation's timer (1001 to 1004), 0 when none runs.
   UINT AnimationTimer() const;
   bool IsOrbiting() const;

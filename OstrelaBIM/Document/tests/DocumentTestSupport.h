@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
+#include "OstrelaBIM/Render/tests/TempConfigHome.h"
 #include "Platform/Com/Dispatch.h"
 
 struct CRecordedEvent {
@@ -93,6 +94,8 @@ class DocumentTest : public ::testing::Test {
   }
   std::vector<int> SelectionOrder() const { return doc.m_selection.GetSelectionOrder(); }
 
+  // The document reads and writes its settings in a folder of its own.
+  CTempConfigHome home;
   CIGDoc doc;
   CRecordingHost host;
   CRecordingWindows windows;

@@ -1,0 +1,107 @@
+#include <cmath>
+#include <memory>
+
+#include "DocumentTestSupport.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Gl/OffscreenContext.h"
+
+namespace {
+
+// A document whose every pane is shown by one view over an off-screen context.
+class CViewedDocument : public CIGDoc {
+ public:
+  CIGView* GetPaneView(short) override { return shown; }
+  CIGView* GetView() override { return shown; }
+  CIGView* shown = nullptr;
+};
+
+class ViewCentringTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    doc.m_layers.Reset();
+    auto context = std::make_unique<kv::gl::COffscreenContext>();
+    if (!context->Create(320, 240)) GTEST_SKIP() << "no off-screen GL";
+    view.InitializeOpenGL(dc, std::move(context), profile);
+    view.SetPane(&doc.m_panes[0], 0);
+    view.MakeCurrentRC({&view});
+    view.OnSize(0, 320, 240);
+    view.SetNavigationSteps(12);
+    doc.shown = &view;
+  }
+  void TearDown() override { doc.shown = nullptr; }
+  CTestKind* Add(int handle, CVector low, CVector high, CLayer* layer = nullptr) {
+    CTestKind* entity = NewKind(handle);
+    entity->GetBoundingCube()->m_min = low;
+    entity->GetBoundingCube()->m_max = high;
+    (layer ? layer : doc.m_layers.GetCurrentLayer())->AddEntity(entity);
+    return entity;
+  }
+  CIGPane& Pane() { return doc.m_panes[0]; }
+
+  CTempConfigHome home;
+  kv::Profile profile{"Ostrela", "OstrelaBIM"};
+  CImageDC dc{320, 240};
+  CIGView view;
+  CViewedDocument doc;
+};
+
+TEST_F(ViewCentringTest, CenterViewPutsTheObserverFiveBackAndOneUp) {
+  Pane().m_observer = CVector(40, 50, 60);
+  Pane().m_observerDistance = 3;
+  EXPECT_EQ(doc.CenterView(CVector(1, 2, 3), view), 1);
+  EXPECT_TRUE(Pane().m_observer.IsEqual(CVector(1, -3, 4), 1e-12));
+  EXPECT_TRUE(Pane().m_target.IsEqual(CVector(1, 2, 3), 1e-12));
+  EXPECT_NEAR(Pane().m_observerDistance, std::sqrt(26.0), 1e-12);
+}
+
+TEST_F(ViewCentringTest, CentreAndZoomSequencesGiveTheStepCountBack) {
+  CTestKind* entity = Add(1, {0, 0, 0}, {10, 0, 0});
+  const int handles[] = {404, 1};
+  EXPECT_TRUE(doc.EnsureEntitiesVisibility(handles, 2, 0, 0));
+  EXPECT_EQ(view.NavigationSteps(), 12);
+  EXPECT_TRUE(Pane().m_target.IsEqual(CVector(5, 0, 0), 1e-12));
+  EXPECT_TRUE(doc.ZoomToEntity(*entity));
+  EXPECT_TRUE(doc.CenterViewOnSelection());
+  EXPECT_TRUE(Pane().m_target.IsEqual(CVector(0, 0, 0), 1e-12));  // nothing selected: the origin
+  EXPECT_EQ(view.NavigationSteps(), 12);
+
+  const CVector before = Pane().m_target;
+  EXPECT_FALSE(doc.EnsureEntitiesVisibility(handles, 0, 0, 0));
+  EXPECT_FALSE(doc.EnsureEntitiesVisibility(handles, 1, 0, 0));
+  EXPECT_TRUE(Pane().m_target.IsEqual(before, 1e-12));
+  doc.shown = nullptr;
+  EXPECT_FALSE(doc.EnsureEntitiesVisibility(handles, 2, 0, 0));
+  EXPECT_FALSE(doc.ZoomToEntity(*entity));
+  EXPECT_FALSE(doc.CenterViewOnSelection());
+}
+
+TEST_F(ViewCentringTest, EntityBoxesByMode) {
+  CLayer* hidden = doc.m_layers.CreateLayer("Oculta", 7, 0);
+  Add(1, {0, 0, 0}, {1, 1, 1});
+  Add(2, {-5, 2, 0}, {-4, 3, 8}, hidden);
+  CTestKind* swapped = Add(3, {9, 9, 9}, {7, 7, 7});
+  double low[3] = {42, 42, 42}, high[3] = {42, 42, 42};
+  for (int mode : {0, 2, 4}) EXPECT_FALSE(doc.GetBoundingCube(mode, low, high)) << mode;
+  EXPECT_EQ(low[0], 42.0);
+  ASSERT_TRUE(doc.GetBoundingCube(1, low, high));
+  EXPECT_EQ((std::vector<double>{low[0], low[1], low[2], high[0], high[1], high[2]}),
+            (std::vector<double>{-5, 0, 0, 9, 9, 9}));
+  ASSERT_TRUE(doc.GetBoundingCube(3, low, high));
+  EXPECT_EQ((std::vector<double>{low[0], high[2]}), (std::vector<double>{0, 9}));
+  doc.m_selection.AddEntity(swapped);
+  ASSERT_TRUE(doc.GetBoundingCube(2, low, high));
+  EXPECT_EQ(low[0], 9.0);  // one box: taken as it stands
+}
+
+TEST_F(ViewCentringTest, AnEmptyModelFramesTheDefaultScenery) {
+  CBoundingCube box;
+  doc.GetModelBoundingCube(box);
+  EXPECT_TRUE(box.m_min.IsEqual(CVector(-12.5, -12.5, 0), 0));
+  EXPECT_TRUE(box.m_max.IsEqual(CVector(12.5, 12.5, 25), 0));
+  doc.m_modelExtents.m_max = CVector(2, 2, 2);
+  doc.GetModelBoundingCube(box);
+  EXPECT_TRUE(box.m_max.IsEqual(CVector(2, 2, 2), 0));
+}
+
+}  // namespace
