@@ -5,6 +5,7 @@
 // bytes: the converter's hashing is seeded and its creation date fixed.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,31 @@ bool FijarFecha(const std::string& pdf) {
   return bool(archivo);
 }
 
+// The converter's toolkit wants a runtime folder and says so on every run without one, as a build
+// outside a login session has: it gets a private one for the run.
+class CarpetaEjecucion {
+ public:
+  CarpetaEjecucion() {
+    if (std::getenv("XDG_RUNTIME_DIR")) return;
+    std::string plantilla = (std::filesystem::temp_directory_path() / "kvruntime-XXXXXX").string();
+    if (::mkdtemp(plantilla.data())) {
+      m_carpeta = plantilla;
+      ::setenv("XDG_RUNTIME_DIR", m_carpeta.c_str(), 1);
+    }
+  }
+  ~CarpetaEjecucion() {
+    if (m_carpeta.empty()) return;
+    ::unsetenv("XDG_RUNTIME_DIR");
+    std::error_code ignorado;
+    std::filesystem::remove_all(m_carpeta, ignorado);
+  }
+  CarpetaEjecucion(const CarpetaEjecucion&) = delete;
+  CarpetaEjecucion& operator=(const CarpetaEjecucion&) = delete;
+
+ private:
+  std::string m_carpeta;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,8 +144,11 @@ int main(int argc, char** argv) {
   const std::string fuente = salida + ".htm";
   std::ofstream(fuente, std::ios::binary) << html;
   ::setenv("QT_HASH_SEED", "0", 1);  // the converter orders its fonts by hash
-  const kv::ProcessResult convertido =
-      kv::RunProcess({"wkhtmltopdf", "--quiet", "--page-size", "A4", fuente.c_str(), salida.c_str()}, true);
+  kv::ProcessResult convertido;
+  {
+    const CarpetaEjecucion carpeta;
+    convertido = kv::RunProcess({"wkhtmltopdf", "--quiet", "--page-size", "A4", fuente.c_str(), salida.c_str()}, true);
+  }
   std::remove(fuente.c_str());
   if (!convertido.started || convertido.exitCode != 0 || !FijarFecha(salida)) {
     std::fprintf(stderr, "No se puede escribir %s\n", salida.c_str());
