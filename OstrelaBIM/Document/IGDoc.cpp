@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "OstrelaBIM/Model/EntityDrawing.h"
+#include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Render/IGFrame.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
@@ -34,9 +35,8 @@ bool LocaleUsesDecimalComma() {
 
 }  // namespace
 
-int& CIGDoc::ModelVersionInForce() {
-  static int version = kModelArchiveVersion;
-  return version;
+int CIGDoc::ModelVersionInForce() {
+  return g_archiveVersionInEffect != 0 ? g_archiveVersionInEffect : kModelArchiveVersion;
 }
 
 bool CIGDoc::UsesDecimalComma() { return DecimalComma(); }

@@ -5,6 +5,7 @@
 // settings, and it performs every operation the automation interface, the view, the panels and
 // the tools ask of the model. Operations live in one source file per theme (IGDoc*.cpp).
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -78,7 +79,7 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
 
   // ---- Process-wide values (one copy for all documents)
   // The model version sub-records read while a model loads; 12 at rest.
-  static int& ModelVersionInForce();
+  static int ModelVersionInForce();
   // The user's locale writes decimals with a comma.
   static bool UsesDecimalComma();
 
@@ -89,6 +90,24 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // The road the host rebuilds its model on: counters, palette, standard layers, groups, blocks,
   // site, panes, tool and flags back to a new document's, results marked out of date.
   void ResetDocument();
+
+  // ---- Model file: the model's record inside a file the host owns
+  // The host's file descriptor of this process, read or written at its position: mode 1 loads,
+  // any other value stores. The descriptor stays open, right after the record. False, with the
+  // reason in LastFileError, when the descriptor cannot seek or the record cannot be read or
+  // written; a failed load leaves the document empty, a failed store writes nothing.
+  virtual bool SerializeHostFile(int fileDescriptor, int mode);
+  // The host's main-document load: its chapter and drawing colour, then the record from the file.
+  bool LoadMainDoc(int chapterKind, int fileDescriptor, int drawColour, int chapterId);
+  void Serialize(CArchive& ar) override;
+  // After every load, also a failed one: flags, site, bindings, relationships, views. True.
+  bool PostLoadFixups();
+  // The text of the last load or store failure (process-wide); empty after a success.
+  static CString& LastFileError();
+  // The preview stored with the record: a JPEG of the view, at most 256 x 256; none without a
+  // view. Replaceable for a fixed picture.
+  using PreviewMaker = std::function<std::vector<BYTE>(CIGDoc&)>;
+  PreviewMaker m_previewMaker;
 
   // ---- Host events: one outlet, connected by the control shell.
   void SetEventSink(kv::IEventSink* sink) { m_eventSink = sink; }
@@ -253,6 +272,11 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   CSceneSettings m_sceneSettings;
 
  private:
+  // The preview block: the marker, then the picture's size and bytes; a reader skips the picture
+  // and goes back to where it stood when the marker is missing.
+  void SerializePreview(CArchive& ar);
+  // After a load, new entities never take a handle a loaded one has.
+  void RaiseHandleCounters();
   // Clearing the one-by-one flag extends the selection to the groups of the selected entities.
   void SelectGroupsOfSelection();
 

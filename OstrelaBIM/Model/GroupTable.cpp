@@ -1,6 +1,7 @@
 #include "OstrelaBIM/Model/GroupTable.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "OstrelaBIM/Model/EntsGroup.h"
@@ -51,7 +52,9 @@ void CGroupTable::Serialize(CArchive& ar) {
       read[key] = group;
     }
     m_groups = std::move(read);
-    m_nextHandle = next;
+    // A new group never takes the handle of a loaded one.
+    const int last = m_groups.empty() ? 0 : m_groups.rbegin()->first;
+    m_nextHandle = last >= next && last < INT_MAX ? last + 1 : next;
   } catch (...) {
     for (const auto& [key, group] : read) delete group;
     throw;
