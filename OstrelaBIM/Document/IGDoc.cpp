@@ -4,8 +4,10 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Render/IGFrame.h"
@@ -40,6 +42,17 @@ int CIGDoc::ModelVersionInForce() {
 }
 
 bool CIGDoc::UsesDecimalComma() { return DecimalComma(); }
+
+double CIGDoc::GetPointSize() { return PointSize(); }
+
+void CIGDoc::SetPointSize(double size) {
+  if (std::fabs(size - PointSize()) <= kEpsilon) return;
+  PointSize() = size;
+  // The symbols are display lists of the views' context.
+  if (!Views().empty()) CreateGizmoDisplayLists();
+  UpdateAllViews(nullptr);
+  SetModifiedFlag();
+}
 
 CIGDoc::CIGDoc() {
   m_background = ::GetSysColor(COLOR_WINDOW);

@@ -82,6 +82,11 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   static int ModelVersionInForce();
   // The user's locale writes decimals with a comma.
   static bool UsesDecimalComma();
+  // The size of points and node symbols, stored with the model. A value within 1e-8 of the
+  // present one changes nothing; another rebuilds the symbols, updates the views and marks the
+  // document modified.
+  void SetPointSize(double size);
+  static double GetPointSize();
 
   // ---- Lifecycle
   // Empties the model: tools' state, helpers, labels, selection, layers (none left), blocks,

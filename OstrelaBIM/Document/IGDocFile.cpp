@@ -274,12 +274,7 @@ bool CIGDoc::PostLoadFixups() {
       extents.m_max = extents.m_max + CVector(1.0, 1.0, 1.0);
       const CVector centre = extents.GetCenter();
       if (view && m_panes[0].m_target.Distance(centre) > kCentringDistance) {
-        CIGPane* pane = GetPane(view->PaneIndex());
-        if (pane) {
-          const CVector shift = centre - pane->m_target;
-          pane->m_target = centre;
-          pane->m_observer = pane->m_observer + shift;
-        }
+        CenterView(centre, *view);
         ExecuteCommand(kZoomAllCommand, *view);
       }
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
 
 namespace {
@@ -75,6 +76,64 @@ TEST(IGDocTest, SetDocFlagsMarksTheDocumentModifiedEvenWithoutChange) {
   EXPECT_EQ(doc.m_infoLabelState, 0);
   EXPECT_TRUE(doc.m_infoLabelTexts[0].IsEmpty());
   EXPECT_TRUE(doc.HasDocFlags(0x2));
+}
+
+}  // namespace
+
+namespace {
+
+class DocFlagsTest : public DocumentTest {};
+
+TEST_F(DocFlagsTest, ClearingOneByOneSelectsTheWholeGroupsOfTheSelection) {
+  CEntity* members[4];
+  CEntsGroup grouped;
+  for (int i = 0; i < 4; ++i) grouped.Add(members[i] = Add(2000 + i));
+  CEntity* loose = Add(3000);
+  CEntity* unselected = Add(3001);
+  ASSERT_NE(doc.m_groups.CreateGroup(grouped), nullptr);
+  for (int i = 0; i < 3; ++i) doc.m_selection.AddEntity(members[i]);
+  doc.m_selection.AddEntity(loose);
+
+  doc.SetDocFlags(kDocSelectOneByOne, false);
+  EXPECT_FALSE(doc.HasDocFlags(kDocSelectOneByOne));
+  for (CEntity* member : members) EXPECT_TRUE(member->IsSelected());
+  EXPECT_TRUE(loose->IsSelected());
+  EXPECT_FALSE(unselected->IsSelected());
+  EXPECT_EQ(doc.m_selection.GetCount(), 5);
+}
+
+TEST_F(DocFlagsTest, ClearingOneByOneWithAnEmptySelectionOnlyClearsTheBit) {
+  CEntsGroup grouped;
+  grouped.Add(Add(2000));
+  grouped.Add(Add(2001));
+  doc.m_groups.CreateGroup(grouped);
+  doc.SetDocFlags(kDocSelectOneByOne, false);
+  EXPECT_TRUE(doc.m_selection.IsEmpty());
+  EXPECT_EQ(doc.m_docFlags, 0u);
+}
+
+TEST_F(DocFlagsTest, OnlyAChangeOfTheFlagsIsFiledForUndo) {
+  ASSERT_TRUE(bim::CreateAction(doc.m_actions, 7));
+  const bim::CItemAction* item = bim::CurrentRecordingItem(doc.m_actions);
+  ASSERT_NE(item, nullptr);
+  doc.SetModifiedFlag(FALSE);
+  doc.SetDocFlags(kDocSelectOneByOne, true);
+  EXPECT_EQ(item->GetChangedFlags(), 0u);
+  EXPECT_TRUE(doc.IsModified());
+  doc.SetDocFlags(kDocMeasureDialogs | kDocSelectOneByOne, true);
+  EXPECT_EQ(item->GetChangedFlags(), DWORD(kDocMeasureDialogs | kDocSelectOneByOne));
+}
+
+TEST_F(DocFlagsTest, PointSizeChangesOnlyBeyondTheTolerance) {
+  PointSize() = 1.0;
+  doc.SetModifiedFlag(FALSE);
+  doc.SetPointSize(1.0 + 1e-9);
+  EXPECT_DOUBLE_EQ(CIGDoc::GetPointSize(), 1.0);
+  EXPECT_FALSE(doc.IsModified());
+  doc.SetPointSize(2.0);
+  EXPECT_DOUBLE_EQ(CIGDoc::GetPointSize(), 2.0);
+  EXPECT_TRUE(doc.IsModified());
+  PointSize() = 1.0;
 }
 
 }  // namespace
