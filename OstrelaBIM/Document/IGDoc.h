@@ -38,6 +38,7 @@
 class CIGFrame;
 class CIGView;
 class IDocumentWindows;
+class CQuaternion;
 class CLine;
 class CPointsCloud;
 class CPolygonsList;
@@ -335,6 +336,18 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   int EditCameraPath(CEntity& path);
   virtual bool IsPaneFlag8Set(short pane) const;
 
+  // ---- Predefined views and isolation
+  // Kinds 0 to 17 fixed directions (animated when asked), 18 to 25 the site's cardinal views, 26
+  // square to the pane's work plane: 1. Kind 27 looks square to the selection's plane (the camera
+  // stays without one), marks the document modified and answers 0; other kinds 0.
+  int SetPredefinedView(UINT kind, short pane, bool animate);
+  // The view's hover over the view-point icon.
+  void SetPredefinedView(int paneIndex, int view, int options) override;
+  // Isolates the selection, or ends the isolation.
+  int IsolateSelection();
+  // Hides the selection: from the isolated entities, or isolating everything else.
+  int HideSelection();
+
   // ---- Toggling and picking
   int SelectEntity(CEntity* entity);
   int RemoveFromSelection(CEntity* entity);
@@ -397,6 +410,8 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
 
   // Centres the view on the point and zooms to the box (to the extents without one), jumping.
   void CenterAndZoom(CIGView& view, const CVector& centre, const CBoundingCube* box);
+  void TurnCameraTo(CIGView& view, const CQuaternion& q, bool animate);
+  void AfterIsolationChange();
   // Transform helpers.
   bool AllElementsIn(const CEntity& node, const std::unordered_set<int>& handles) const;
   std::vector<CEntity*> CollectTransformedEntities(const std::vector<CEntity*>& set) const;

@@ -2,7 +2,9 @@
 #include <memory>
 
 #include "DocumentTestSupport.h"
+#include "OstrelaBIM/Geometry/Quaternion.h"
 #include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/ViewLists.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gl/OffscreenContext.h"
 
@@ -102,6 +104,84 @@ TEST_F(ViewCentringTest, AnEmptyModelFramesTheDefaultScenery) {
   doc.m_modelExtents.m_max = CVector(2, 2, 2);
   doc.GetModelBoundingCube(box);
   EXPECT_TRUE(box.m_max.IsEqual(CVector(2, 2, 2), 0));
+}
+
+}  // namespace
+
+namespace {
+
+bool SameOrientation(const CQuaternion& a, const CQuaternion& b) {
+  return std::fabs(a.Dot(b)) / std::sqrt(a.Dot(a) * b.Dot(b)) > 1 - 1e-9;
+}
+
+TEST_F(ViewCentringTest, PredefinedViewsTurnTheCameraAndOnlyTheFixedOnesAnimate) {
+  CQuaternion plan;
+  PredefinedViewQuaternion(plan, 1);
+  EXPECT_EQ(doc.SetPredefinedView(1u, short(0), false), 1);
+  EXPECT_TRUE(SameOrientation(Pane().m_orientation, plan));
+
+  const CQuaternion before = Pane().m_orientation;
+  for (UINT kind : {28u, 1000u}) EXPECT_EQ(doc.SetPredefinedView(kind, short(0), true), 0);
+  EXPECT_TRUE(SameOrientation(Pane().m_orientation, before));
+
+  // The site's and the work plane's views turn at once, asked to animate or not.
+  CQuaternion quadrant;
+  PredefinedViewQuaternion(quadrant, 7);
+  for (UINT kind : {18u, 22u, 25u, 26u}) {
+    Pane().m_orientation = quadrant;
+    EXPECT_EQ(doc.SetPredefinedView(kind, short(0), true), 1) << kind;
+    EXPECT_EQ(view.AnimationTimer(), 0u) << kind;
+    EXPECT_FALSE(SameOrientation(Pane().m_orientation, quadrant)) << kind;
+  }
+  // Looking north from the site with its north on +Y is the fixed view from -Y.
+  EXPECT_EQ(doc.SetPredefinedView(18u, short(0), false), 1);
+  EXPECT_TRUE(SameOrientation(Pane().m_orientation, plan));
+  EXPECT_EQ(doc.SetPredefinedView(26u, short(0), false), 1);
+  // Square to the default work plane (XY) is the plan from above, the identity.
+  EXPECT_TRUE(SameOrientation(Pane().m_orientation, CQuaternion(0, 0, 0, 1)));
+
+  EXPECT_EQ(doc.SetPredefinedView(6u, short(0), true), 1);
+  EXPECT_NE(view.AnimationTimer(), 0u);
+  view.StopAnimation();
+}
+
+TEST_F(ViewCentringTest, TheSelectionsPlaneAnswersZeroAndKeepsTheCameraWithoutOne) {
+  const CQuaternion before = Pane().m_orientation;
+  EXPECT_EQ(doc.SetPredefinedView(27u, short(0), false), 0);
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_TRUE(SameOrientation(Pane().m_orientation, before));
+  doc.shown = nullptr;
+  EXPECT_EQ(doc.SetPredefinedView(0u, short(0), false), 0);
+}
+
+TEST_F(ViewCentringTest, IsolationTogglesAndHidingTakesTheSelectionAway) {
+  CTestKind* a = Add(1, {}, {});
+  CTestKind* b = Add(2, {}, {});
+  CTestKind* c = Add(3, {}, {});
+  ViewListsDirty() = 0;
+  EXPECT_EQ(doc.HideSelection(), 1);  // nothing isolated nor selected: nothing happens
+  EXPECT_EQ(ViewListsDirty(), 0u);
+  EXPECT_EQ(doc.IsolateSelection(), 1);
+  EXPECT_TRUE(doc.m_isolated.IsEmpty());
+
+  doc.m_selection.AddEntity(a);
+  EXPECT_EQ(doc.IsolateSelection(), 1);
+  EXPECT_EQ(doc.m_isolated.GetCount(), 1);
+  EXPECT_EQ(ViewListsDirty() & 0x2a, 0x2au);
+  EXPECT_EQ(doc.IsolateSelection(), 1);  // again: everything shows
+  EXPECT_TRUE(doc.m_isolated.IsEmpty());
+  EXPECT_FALSE(a->TestFlags(entity_flags::kIsolated));
+
+  // Hiding the selection isolates the rest and clears the selection.
+  EXPECT_EQ(doc.HideSelection(), 1);
+  EXPECT_TRUE(doc.m_selection.IsEmpty());
+  EXPECT_EQ(doc.m_isolated.GetCount(), 2);
+  EXPECT_TRUE(b->TestFlags(entity_flags::kIsolated) && c->TestFlags(entity_flags::kIsolated));
+  doc.m_selection.AddEntity(b);
+  EXPECT_EQ(doc.HideSelection(), 1);
+  EXPECT_EQ(doc.m_isolated.GetCount(), 1);
+  EXPECT_EQ(doc.HideSelection(), 1);  // nothing selected: the isolation ends
+  EXPECT_TRUE(doc.m_isolated.IsEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+// The predefined orientations of a pane's camera, and the isolation of the selection, where only
+// the isolated entities are drawn and picked.
+#include <cmath>
+
+#include "OstrelaBIM/Document/DocumentWindows.h"
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Geometry/Quaternion.h"
+#include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/ViewLists.h"
+
+namespace {
+
+// Kinds of predefined views.
+constexpr UINT kLastFixedView = 17;
+constexpr UINT kFirstSiteView = 18, kFirstSitePlanView = 22, kLastSiteView = 25;
+constexpr UINT kWorkPlaneView = 26, kSelectionPlaneView = 27;
+// Redraw flags of a change of what is shown.
+constexpr DWORD kIsolationDirty = 0x2a;
+
+// Kinds 18 to 21 look horizontally and 22 to 25 down on the plan, each towards one cardinal
+// direction of the site (north first, then east, south and west) turned by its north angle.
+CQuaternion SiteViewQuaternion(UINT kind, double northDegrees) {
+  const bool plan = kind >= kFirstSitePlanView;
+  const int quarter = int(kind - (plan ? kFirstSitePlanView : kFirstSiteView));
+  const double angle = northDegrees * kPi / 180 - quarter * kHalfPi;
+  const CVector ahead(-std::sin(angle), std::cos(angle), 0);
+  CQuaternion q;
+  if (plan) q.SetFromAxes(CVector(0, 0, -1), ahead);
+  else q.SetFromAxes(ahead, CVector(0, 0, 1));
+  return q;
+}
+
+}  // namespace
+
+void CIGDoc::TurnCameraTo(CIGView& view, const CQuaternion& q, bool animate) {
+  if (animate) {
+    view.RotateCameraTo(q, 0, nullptr, 1.0);
+    return;
+  }
+  if (CIGPane* pane = view.Pane()) pane->m_orientation = q;
+  view.RotateView(0, 0, false);
+}
+
+int CIGDoc::SetPredefinedView(UINT kind, short pane, bool animate) {
+  CIGView* view = GetPaneView(pane);
+  if (!view || !view->Pane()) return 0;
+  CQuaternion q;
+  if (kind <= kLastFixedView) {
+    PredefinedViewQuaternion(q, int(kind));
+    TurnCameraTo(*view, q, animate);
+    return 1;
+  }
+  if (kind <= kLastSiteView) {
+    TurnCameraTo(*view, SiteViewQuaternion(kind, GetWorldLocation().m_northAngle), false);
+    return 1;
+  }
+  if (kind == kWorkPlaneView) {
+    const CMat4x4& axes = view->Pane()->m_workPlane.m_gridToWorld;
+    const CVector normal(axes.m[2][0], axes.m[2][1], axes.m[2][2]);
+    q.SetFromAxes(normal.Negated(), CVector(axes.m[1][0], axes.m[1][1], axes.m[1][2]));
+    TurnCameraTo(*view, q, false);
+    return 1;
+  }
+  if (kind == kSelectionPlaneView) {
+    // Without a plane of the selection the camera stays as it is.
+    double plane[4] = {0, 0, 0, 0};
+    if (m_selection.GetPlane(plane) && CVector(plane[0], plane[1], plane[2]).Length() > kEpsilon)
+      view->ViewAlongNormal(CVector(plane[0], plane[1], plane[2]));
+    SetModifiedFlag();
+    return 0;
+  }
+  return 0;
+}
+
+void CIGDoc::SetPredefinedView(int paneIndex, int view, int options) {
+  SetPredefinedView(UINT(view), short(paneIndex), options != 0);
+}
+
+void CIGDoc::AfterIsolationChange() {
+  ViewListsDirty() |= kIsolationDirty;
+  MarkSelectionPages();
+  UpdateAllViews(nullptr);
+}
+
+int CIGDoc::IsolateSelection() {
+  if (m_isolated.IsEmpty()) {
+    if (m_selection.IsEmpty()) return 1;
+    m_selection.VisitEntities([&](CEntity* entity) { return m_isolated.AddEntity(entity), true; });
+  } else {
+    m_isolated.DetachAll();
+  }
+  AfterIsolationChange();
+  return 1;
+}
+
+int CIGDoc::HideSelection() {
+  if (!m_isolated.IsEmpty()) {
+    if (m_selection.IsEmpty()) {
+      m_isolated.DetachAll();
+    } else {
+      m_selection.VisitEntities([&](CEntity* entity) { return m_isolated.DetachEntity(entity), true; });
+      ClearSelection(1);
+    }
+  } else if (!m_selection.IsEmpty()) {
+    for (CLayer* layer : m_layers.GetLayersInOrder())
+      layer->VisitEntities([&](CEntity* entity) { return m_isolated.AddEntity(entity), true; });
+    m_selection.VisitEntities([&](CEntity* entity) { return m_isolated.DetachEntity(entity), true; });
+    ClearSelection(1);
+  } else {
+    return 1;
+  }
+  AfterIsolationChange();
+  return 1;
+}
