@@ -1,7 +1,7 @@
 #include "OstrelaCAD/Schemas/DlgTabEsquemaOpciones.h"
 
 #include "OstrelaCAD/Schemas/Esquema.h"
-#include "OstrelaCAD/Tools/CheckBoxProp.h"
+#include "OstrelaBIM/Ui/CheckBoxProp.h"
 #include "OstrelaCAD/res/DialogsEsquema.h"
 #include "OstrelaCAD/Tools/MenuContextual.h"
 
@@ -59,8 +59,8 @@ BOOL CDlgTabEsquemaOpciones::OnInitDialog() {
 void CDlgTabEsquemaOpciones::OnOK() {
   m_opciones = 0;
   for (DWORD bit = 1; bit; bit <<= 1) {
-    const CMFCPropertyGridProperty* linea = m_rejilla.FindItemByData(bit);
-    if (linea && linea->GetValue().Boolean()) m_opciones |= bit;
+    const auto* linea = dynamic_cast<const CCheckBoxProp*>(m_rejilla.FindItemByData(bit));
+    if (linea && linea->IsChecked()) m_opciones |= bit;
   }
   CMFCPropertyPage::OnOK();
 }

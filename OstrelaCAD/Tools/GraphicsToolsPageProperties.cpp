@@ -5,7 +5,7 @@
 #include "OstrelaCAD/Engine/Colores.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
-#include "OstrelaCAD/Tools/CheckBoxProp.h"
+#include "OstrelaBIM/Ui/CheckBoxProp.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/Tools/HiColorToolBar.h"
 
@@ -186,8 +186,8 @@ void CGraphicsToolsPageProperties::ActualizarPropiedades() {
   m_ayudas->Show(conCapturas);
   if (conCapturas) {
     for (int bit = 0; bit < kNumeroCapturas; ++bit)
-      m_capturas[std::size_t(bit)]->SetValue(CComVariant::Bool((m_motor.m_tiposRefEntAutomatica >> bit) & 1));
-    m_soloCalculo->SetValue(CComVariant::Bool(m_motor.m_refEntSoloCapasCalculo != 0));
+      m_capturas[std::size_t(bit)]->SetChecked((m_motor.m_tiposRefEntAutomatica >> bit) & 1);
+    m_soloCalculo->SetChecked(m_motor.m_refEntSoloCapasCalculo != 0);
   }
   m_rejilla.Invalidate();
   m_pendiente = false;
@@ -210,8 +210,8 @@ void CGraphicsToolsPageProperties::AplicarCambio(CMFCPropertyGridProperty& propi
         EsColor(*p) ? static_cast<cad::CPropertyColor&>(propiedad).Index() : ValorDeTexto(valor.Text(), *p);
     if (elegido >= 0) m_motor.CambiaPropiedadDibujo(elegido, p->mascara);
   } else if (dato >= kLineaCaptura && dato < kLineaCaptura + kNumeroCapturas) {
-    m_motor.CambiaBitsAutRefEnt(1 << int(dato - kLineaCaptura), valor.Boolean() ? 1 : 0, 1);
+    m_motor.CambiaBitsAutRefEnt(1 << int(dato - kLineaCaptura), static_cast<CCheckBoxProp&>(propiedad).IsChecked() ? 1 : 0, 1);
   } else if (dato == kLineaSoloCalculo) {
-    m_motor.m_refEntSoloCapasCalculo = valor.Boolean() ? 1 : 0;
+    m_motor.m_refEntSoloCapasCalculo = static_cast<CCheckBoxProp&>(propiedad).IsChecked() ? 1 : 0;
   }
 }

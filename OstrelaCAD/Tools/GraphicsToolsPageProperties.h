@@ -7,6 +7,7 @@
 #include "OstrelaCAD/res/Dialogs.h"
 #include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/PropertySheet.h"
+#include "OstrelaBIM/Ui/CheckBoxProp.h"
 #include "OstrelaCAD/Tools/PropertyColor.h"
 #include "OstrelaCAD/Tools/PropiedadImagen.h"
 #include "Platform/Ui/PropertyGridCtrl.h"
@@ -34,7 +35,7 @@ class CGraphicsToolsPageProperties : public CMFCPropertyPage {
   cad::CPropertyColor* ColorRelleno() const { return m_color[1]; }
   cad::CPropiedadImagen* EstiloRelleno() const { return m_estilo[1]; }
   CMFCPropertyGridProperty* AyudasDibujo() const { return m_ayudas; }
-  CMFCPropertyGridProperty* Captura(int bit) const { return m_capturas[std::size_t(bit)]; }
+  CCheckBoxProp* Captura(int bit) const { return m_capturas[std::size_t(bit)]; }
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -56,7 +57,7 @@ class CGraphicsToolsPageProperties : public CMFCPropertyPage {
   std::array<cad::CPropertyColor*, 2> m_color = {};      // pen, fill
   std::array<cad::CPropiedadImagen*, 2> m_estilo = {};  // pen, fill
   CMFCPropertyGridProperty* m_ayudas = nullptr;
-  std::array<CMFCPropertyGridProperty*, kNumeroCapturas> m_capturas = {};
-  CMFCPropertyGridProperty* m_soloCalculo = nullptr;
+  std::array<CCheckBoxProp*, kNumeroCapturas> m_capturas = {};
+  CCheckBoxProp* m_soloCalculo = nullptr;
   bool m_pendiente = true;
 };

@@ -132,6 +132,12 @@ void CMFCPropertyGridProperty::OnDrawValue(CDC* dc, CRect rect) {
   dc->DrawText(FormatProperty(), &rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
+void CMFCPropertyGridProperty::OnDrawName(CDC* dc, CRect rect) {
+  dc->SetBkMode(TRANSPARENT);
+  rect.left += 2;  // the grid's margin before a name
+  dc->DrawText(m_strName, &rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
 BOOL CMFCPropertyGridProperty::TextToVar(const CString& text) {
   switch (m_varValue.vt) {
     case VT_BOOL: {
@@ -311,6 +317,12 @@ bool CommitPropertyText(CMFCPropertyGridCtrl& grid, CMFCPropertyGridProperty& pr
   if (!SameValue(prop.GetValue(), before)) grid.OnPropertyChanged(&prop);
   RefreshPeer(grid.m_hWnd);
   return true;
+}
+
+CComboBox* OpenPropertyCombo(CMFCPropertyGridCtrl& grid, CMFCPropertyGridProperty& prop, const CRect& rect) {
+  prop.m_pWndCombo.reset();
+  prop.m_pWndCombo.reset(prop.CreateCombo(&grid, rect));
+  return prop.m_pWndCombo.get();
 }
 
 }  // namespace kv

@@ -22,6 +22,7 @@ constexpr DWORD AFX_PROP_HAS_SPIN = 0x0004;
 UINT AfxPropertyChangedMessage();
 #define AFX_WM_PROPERTY_CHANGED AfxPropertyChangedMessage()
 
+class CComboBox;
 class CDC;
 class CMFCPropertyGridCtrl;
 class CMFCPropertyGridProperty;
@@ -31,6 +32,9 @@ namespace kv {
 // text in GetEditText), the line reads it (TextToVar, OnEndEdit) and, when the value changed, the
 // owner is told. False (the old value kept) when the grid or the line refuses it.
 bool CommitPropertyText(CMFCPropertyGridCtrl& grid, CMFCPropertyGridProperty& prop, const CString& text);
+// The drop-down list a line makes of its own (CreateCombo) as its editor opens, kept by the line
+// until the next one; null when the line lists its options.
+CComboBox* OpenPropertyCombo(CMFCPropertyGridCtrl& grid, CMFCPropertyGridProperty& prop, const CRect& rect);
 }  // namespace kv
 
 class CMFCPropertyGridProperty {
@@ -97,8 +101,23 @@ class CMFCPropertyGridProperty {
   // The button of a line with AFX_PROP_HAS_BUTTON was pressed.
   virtual void OnClickButton(CPoint point) { (void)point; }
 
+  // The name column's cell: the toolkit draws the name unless the line draws the cell itself
+  // (DrawsName), points given in the cell's own coordinates as OnDrawName got them.
+  virtual bool DrawsName() const { return false; }
+  virtual void OnDrawName(CDC* dc, CRect rect);
+  virtual void OnClickName(CPoint point) { (void)point; }
+  // A double-click on the line, a key typed on it while it is not edited: true when the line took it.
+  virtual BOOL OnDblClk(CPoint point) { (void)point; return FALSE; }
+  virtual BOOL PushChar(UINT ch) { (void)ch; return FALSE; }
+  // A line offering a list may fill a drop-down list of its own instead of listing its options; the
+  // grid shows that list's entries (texts, pictures) and tells the line of a pick through its
+  // current selection.
+  virtual CComboBox* CreateCombo(CWnd* parent, CRect rect) { (void)parent; (void)rect; return nullptr; }
+  virtual void OnSelectCombo() {}
+
  protected:
   friend class CMFCPropertyGridCtrl;
+  friend CComboBox* kv::OpenPropertyCombo(CMFCPropertyGridCtrl&, CMFCPropertyGridProperty&, const CRect&);
   void Attach(CMFCPropertyGridCtrl* grid);
 
   CString m_strName;
@@ -118,6 +137,7 @@ class CMFCPropertyGridProperty {
   std::vector<std::unique_ptr<CMFCPropertyGridProperty>> m_subItems;
   CMFCPropertyGridProperty* m_pParent = nullptr;
   CMFCPropertyGridCtrl* m_pWndList = nullptr;
+  std::unique_ptr<CComboBox> m_pWndCombo;
 };
 
 // A line holding a file's path, with a button that opens the file dialog on it.

@@ -3,9 +3,11 @@
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/manager.h>
 
+#include <functional>
 #include <typeinfo>
 
 #include "Platform/Gdi/DC.h"
+#include "Platform/Ui/ComboBoxEx.h"
 #include "Platform/Ui/ControlPeers.h"
 #include "Platform/Ui/PropertyGridCtrl.h"
 #include "Platform/Ui/WxPeer.h"
@@ -13,24 +15,41 @@
 namespace kv {
 namespace {
 
-// The value of a line of the program's own class is drawn by the line (OnDrawValue).
+// Where the toolkit last drew a shown line's name cell: the line's clicks are given in that cell's
+// coordinates, as its drawing was.
+struct NameCell {
+  mutable int left = 0;
+};
+
+// The value of a line of the program's own class is drawn by the line (OnDrawValue), and so is the
+// name of a line that draws its own (OnDrawName).
 class LineRenderer : public wxPGDefaultRenderer {
  public:
   bool Render(wxDC& dc, const wxRect& rect, const wxPropertyGrid* grid, wxPGProperty* property, int column, int item,
               int flags) const override {
     auto* line = static_cast<CMFCPropertyGridProperty*>(property->GetClientData());
-    if (column != 1 || item >= 0 || !line || typeid(*line) == typeid(CMFCPropertyGridProperty) || rect.width <= 0 ||
-        rect.height <= 0)
-      return wxPGDefaultRenderer::Render(dc, rect, grid, property, column, item, flags);
+    const bool drawn = line && item < 0 && rect.width > 0 && rect.height > 0 &&
+                       (column == 1 ? typeid(*line) != typeid(CMFCPropertyGridProperty) : column == 0 && line->DrawsName());
+    if (!drawn) return wxPGDefaultRenderer::Render(dc, rect, grid, property, column, item, flags);
+    if (auto* cell = dynamic_cast<const NameCell*>(property); cell && column == 0) cell->left = rect.x;
+    const bool selected = column == 0 && (flags & Selected);
     Guarded([&] {
       const wxSize size(rect.width, rect.height);
-      dc.DrawBitmap(PaintOffScreen(size, grid->GetCellBackgroundColour(),
+      const wxColour background = selected ? grid->GetSelectionBackgroundColour() : grid->GetCellBackgroundColour();
+      dc.DrawBitmap(PaintOffScreen(size, background,
                                    [&](CDC& cdc) {
                                      const wxFont shown = grid->GetFont();
                                      CFont font;
                                      font.CreatePointFont(shown.GetPointSize() * 10, FromWx(shown.GetFaceName()), &cdc);
                                      cdc.SelectObject(&font);
-                                     line->OnDrawValue(&cdc, CRect(0, 0, size.x, size.y));
+                                     const CRect cell(0, 0, size.x, size.y);
+                                     if (column == 1) {
+                                       line->OnDrawValue(&cdc, cell);
+                                       return;
+                                     }
+                                     const wxColour text = selected ? grid->GetSelectionForegroundColour() : grid->GetCellTextColour();
+                                     cdc.SetTextColor(RGB(text.Red(), text.Green(), text.Blue()));
+                                     line->OnDrawName(&cdc, cell);
                                    }),
                     rect.x, rect.y);
     });
@@ -39,18 +58,90 @@ class LineRenderer : public wxPGDefaultRenderer {
 };
 
 // A line offering a list: the value cell, not the list's entries, is drawn by a line of the program's
-// own class.
-class ListLineProperty : public wxEnumProperty {
+// own class. A line that fills a list of its own (CreateCombo) gets it as the editor opens, and the
+// toolkit's list shows its entries.
+class ListLineProperty : public wxEnumProperty, public NameCell {
  public:
-  using wxEnumProperty::wxEnumProperty;
+  using Opener = std::function<const CComboBox*(const wxRect&)>;
+  ListLineProperty(const wxString& label, const wxString& name, wxPGChoices& choices, int value, Opener open)
+      : wxEnumProperty(label, name, choices, value), m_open(std::move(open)) {}
   wxPGCellRenderer* GetCellRenderer(int column) const override {
     static LineRenderer renderer;
-    return column == 1 ? &renderer : wxEnumProperty::GetCellRenderer(column);
+    return column <= 1 ? &renderer : wxEnumProperty::GetCellRenderer(column);
+  }
+  // The entries of the line's own list, if it made one, in place of its options.
+  void OpenList(const wxRect& rect) {
+    const CComboBox* combo = m_open(rect);
+    if (!combo) return;
+    const auto* extended = dynamic_cast<const CComboBoxEx*>(combo);
+    std::unique_ptr<wxImageList> images(extended ? ToWxImages(extended->GetImageList()) : nullptr);
+    wxPGChoices entries;
+    for (int i = 0; i < combo->GetCount(); ++i) {
+      CString text;
+      combo->GetLBText(i, text);
+      COMBOBOXEXITEM item;
+      item.mask = CBEIF_IMAGE;
+      item.iItem = i;
+      if (images && extended->GetItem(&item) && item.iImage >= 0 && item.iImage < images->GetImageCount())
+        entries.Add(ToWx(text), images->GetBitmap(item.iImage), i);
+      else
+        entries.Add(ToWx(text), i);
+    }
+    m_choices.Assign(entries);
+    SetValueToUnspecified();  // the line draws its value
+  }
+
+ private:
+  Opener m_open;
+};
+
+// The list editor that asks the line for its own list first.
+class OwnListEditor : public wxPGChoiceEditor {
+ public:
+  wxString GetName() const override { return "KvOwnList"; }
+  wxPGWindowList CreateControls(wxPropertyGrid* grid, wxPGProperty* property, const wxPoint& position,
+                                const wxSize& size) const override {
+    if (auto* list = dynamic_cast<ListLineProperty*>(property))
+      Guarded([&] { list->OpenList(wxRect(position, size)); });
+    return wxPGChoiceEditor::CreateControls(grid, property, position, size);
   }
 };
 
+const wxPGEditor* OwnListEditorClass() {
+  static wxPGEditor* const editor = wxPropertyGrid::DoRegisterEditorClass(new OwnListEditor, "KvOwnList");
+  return editor;
+}
+
+// No editor: a line that draws its own name and takes no typing answers clicks and keys itself.
+class NoEditor : public wxPGTextCtrlEditor {
+ public:
+  wxString GetName() const override { return "KvNoEditor"; }
+  wxPGWindowList CreateControls(wxPropertyGrid*, wxPGProperty*, const wxPoint&, const wxSize&) const override {
+    return wxPGWindowList(nullptr);
+  }
+};
+
+const wxPGEditor* NoEditorClass() {
+  static wxPGEditor* const editor = wxPropertyGrid::DoRegisterEditorClass(new NoEditor, "KvNoEditor");
+  return editor;
+}
+
+// A whole-number line with a spin control: the spin keeps to the line's bounds, a typed number goes
+// to a line of the program's own class, which checks it itself.
+class SpinLineProperty : public wxIntProperty {
+ public:
+  SpinLineProperty(const wxString& label, const wxString& name, long value, bool lineChecks)
+      : wxIntProperty(label, name, value), m_lineChecks(lineChecks) {}
+  bool ValidateValue(wxVariant& value, wxPGValidationInfo& info) const override {
+    return m_lineChecks || wxIntProperty::ValidateValue(value, info);
+  }
+
+ private:
+  bool m_lineChecks;
+};
+
 // A value line: its text, and the button of lines that have one.
-class LineProperty : public wxStringProperty {
+class LineProperty : public wxStringProperty, public NameCell {
  public:
   LineProperty(CMFCPropertyGridProperty& line, const wxString& label, const wxString& name)
       : wxStringProperty(label, name, ToWx(line.FormatProperty())), m_line(line) {}
@@ -59,7 +150,7 @@ class LineProperty : public wxStringProperty {
   }
   wxPGCellRenderer* GetCellRenderer(int column) const override {
     static LineRenderer renderer;
-    return column == 1 ? &renderer : wxStringProperty::GetCellRenderer(column);
+    return column <= 1 ? &renderer : wxStringProperty::GetCellRenderer(column);
   }
   bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override {
     if (event.GetEventType() == wxEVT_BUTTON) {
@@ -92,17 +183,55 @@ class PropertyGridPeer : public WxPeer {
   PropertyGridPeer(HWND hwnd, wxPropertyGridManager* manager) : WxPeer(hwnd, manager, false), m_manager(manager) {
     // The widget took the edit; the layer decides, and the widget is built again from the layer
     // (the old value back when the edit was refused) once its own event is over.
+    // A refused text opens the editor on it again, for the user to mend.
     manager->Bind(wxEVT_PG_CHANGED, [this](wxPropertyGridEvent& e) {
       Guarded([&] {
         CMFCPropertyGridCtrl* grid = Grid();
         CMFCPropertyGridProperty* line = LineOf(e.GetProperty());
         if (m_refreshing || !grid || !line) return;
         const wxVariant value = e.GetProperty()->GetValue();
+        if (line == m_listLine && m_list) {
+          m_list->SetCurSel(int(value.GetLong()));
+          line->OnSelectCombo();
+          m_manager->CallAfter([hwnd = m_hwnd] { RefreshPeer(hwnd); });
+          return;
+        }
         const CString text = value.GetType() == "bool" ? CString(grid->GetBoolLabel(value.GetBool()))
                                                        : FromWx(e.GetProperty()->GetValueAsString());
-        CommitPropertyText(*grid, *line, text);
-        m_manager->CallAfter([hwnd = m_hwnd] { RefreshPeer(hwnd); });
+        const bool taken = CommitPropertyText(*grid, *line, text);
+        m_manager->CallAfter([hwnd = m_hwnd, line, text, taken] {
+          RefreshPeer(hwnd);
+          if (WindowRecord* record = FindRecord(hwnd); !taken && record)
+            if (auto* peer = dynamic_cast<PropertyGridPeer*>(record->peer.get())) peer->Reopen(line, text);
+        });
       });
+    });
+    // The lines' own hooks: a click on the name, a double-click, a typed key (before the grid's own).
+    pg()->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+      e.Skip();
+      Guarded([&] {
+        CPoint at;
+        if (CMFCPropertyGridProperty* line = LineAt(e.GetPosition(), at); line && line->DrawsName() && at.x >= 0)
+          line->OnClickName(at);
+      });
+    });
+    pg()->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
+      bool taken = false;
+      Guarded([&] {
+        CPoint at;
+        if (CMFCPropertyGridProperty* line = LineAt(e.GetPosition(), at); line && !line->IsGroup())
+          taken = line->OnDblClk(at) != FALSE;
+      });
+      e.Skip(!taken);
+    });
+    pg()->Bind(wxEVT_CHAR, [this](wxKeyEvent& e) {
+      bool taken = false;
+      Guarded([&] {
+        CMFCPropertyGridProperty* line = LineOf(pg()->GetSelection());
+        if (line && !line->IsGroup() && !pg()->IsEditorFocused() && e.GetUnicodeKey() != WXK_NONE)
+          taken = line->PushChar(UINT(e.GetUnicodeKey())) != FALSE;
+      });
+      e.Skip(!taken);
     });
     manager->Bind(wxEVT_PG_SELECTED, [this](wxPropertyGridEvent& e) {
       Guarded([&] {
@@ -131,6 +260,8 @@ class PropertyGridPeer : public WxPeer {
   void Release() override {
     if (!m_widgetGone) m_manager->GetGrid()->Clear();
     m_lines.clear();
+    m_list = nullptr;
+    m_listLine = nullptr;
     WxPeer::Release();
   }
 
@@ -142,6 +273,8 @@ class PropertyGridPeer : public WxPeer {
     pg->Freeze();
     pg->Clear();
     m_lines.clear();
+    m_list = nullptr;
+    m_listLine = nullptr;
     if (grid->IsAlphabeticMode()) {
       std::vector<CMFCPropertyGridProperty*> leaves;
       for (int i = 0; i < grid->GetPropertyCount(); ++i) CollectLeaves(grid->GetProperty(i), leaves);
@@ -159,7 +292,19 @@ class PropertyGridPeer : public WxPeer {
     m_refreshing = false;
   }
 
+  // Opens the line's editor again on a text it refused.
+  void Reopen(CMFCPropertyGridProperty* line, const CString& text) {
+    wxPGProperty* shown = Find(line);
+    if (!shown || !pg()->SelectProperty(shown, true)) return;
+    if (auto* edit = wxDynamicCast(pg()->GetEditorControl(), wxTextCtrl)) {
+      edit->ChangeValue(ToWx(text));
+      edit->SelectAll();
+      edit->SetFocus();
+    }
+  }
+
  private:
+  wxPropertyGrid* pg() const { return m_manager->GetGrid(); }
   CMFCPropertyGridCtrl* Grid() const {
     return IsWindow(m_hwnd) ? dynamic_cast<CMFCPropertyGridCtrl*>(CWnd::FromHandle(m_hwnd)) : nullptr;
   }
@@ -170,6 +315,17 @@ class PropertyGridPeer : public WxPeer {
     for (wxPGProperty* shown : m_lines)
       if (LineOf(shown) == line) return shown;
     return nullptr;
+  }
+
+  // The line under a point of the grid, and the point in the line's name cell (x negative left of it).
+  CMFCPropertyGridProperty* LineAt(const wxPoint& position, CPoint& inCell) const {
+    wxPGProperty* shown = pg()->HitTest(position).GetProperty();
+    CMFCPropertyGridProperty* line = LineOf(shown);
+    if (!line) return nullptr;
+    const auto* cell = dynamic_cast<const NameCell*>(shown);
+    const int top = pg()->CalcScrolledPosition(wxPoint(0, shown->GetY())).y;
+    inCell = CPoint(position.x - (cell ? cell->left : 0), position.y - top);
+    return line;
   }
 
   static void CollectLeaves(CMFCPropertyGridProperty* line, std::vector<CMFCPropertyGridProperty*>& leaves) {
@@ -205,7 +361,15 @@ class PropertyGridPeer : public WxPeer {
         shown = new wxEditEnumProperty(label, name, choices, value);
       } else {
         const int index = choices.Index(value);
-        shown = new ListLineProperty(label, name, choices, index >= 0 ? choices.GetValue(unsigned(index)) : 0);
+        shown = new ListLineProperty(label, name, choices, index >= 0 ? choices.GetValue(unsigned(index)) : 0,
+                                     [this, &line, hwnd = m_hwnd](const wxRect& rect) -> const CComboBox* {
+                                       CMFCPropertyGridCtrl* owner = Grid();
+                                       if (!owner || !IsWindow(hwnd)) return nullptr;
+                                       m_list = OpenPropertyCombo(*owner, line, CRect(rect.x, rect.y, rect.GetRight(), rect.GetBottom()));
+                                       m_listLine = m_list ? &line : nullptr;
+                                       return m_list;
+                                     });
+        shown->SetEditor(OwnListEditorClass());
         // A text that is none of the options (a mixed value) shows as it is, not as the first option.
         if (index < 0) shown->SetValueToUnspecified();
       }
@@ -216,13 +380,15 @@ class PropertyGridPeer : public WxPeer {
       shown->SetAttribute(wxPG_BOOL_USE_DOUBLE_CLICK_CYCLING, true);
     } else if (line.GetFlags() & AFX_PROP_HAS_SPIN) {
       CComVariant number = line.GetValue();
-      shown = new wxIntProperty(label, name, number.ChangeType(VT_I4) ? number.Long() : 0);
+      shown = new SpinLineProperty(label, name, number.ChangeType(VT_I4) ? number.Long() : 0,
+                                   typeid(line) != typeid(CMFCPropertyGridProperty));
       shown->SetEditor(wxPGEditor_SpinCtrl);
       shown->SetAttribute(wxPG_ATTR_MIN, line.GetSpinMin());
       shown->SetAttribute(wxPG_ATTR_MAX, line.GetSpinMax());
     } else {
       shown = new LineProperty(line, label, name);
       if (!line.IsAllowEdit()) shown->ChangeFlag(wxPG_PROP_READONLY, true);
+      if (!line.IsAllowEdit() && line.DrawsName()) shown->SetEditor(NoEditorClass());
     }
     shown->SetClientData(&line);
     shown->SetHelpString(ToWx(line.GetDescription()));
@@ -254,6 +420,8 @@ class PropertyGridPeer : public WxPeer {
 
   wxPropertyGridManager* m_manager;
   std::vector<wxPGProperty*> m_lines;
+  CComboBox* m_list = nullptr;  // the list the line of m_listLine made as its editor opened
+  CMFCPropertyGridProperty* m_listLine = nullptr;
   bool m_headerShown = false;
   bool m_refreshing = false;
 };

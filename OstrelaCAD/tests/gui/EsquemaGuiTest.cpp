@@ -467,7 +467,7 @@ TEST_F(GuiEsquemaTest, TheTreeEditsADoubleClickedItemAndTipsItsListing) {
   });
 }
 
-// Every option unticked with the mouse gives options 0: a vertical tree of bare frames.
+// Every option unticked with the mouse (a double-click on its line) gives options 0: a vertical tree of bare frames.
 TEST_F(GuiEsquemaTest, UntickingEveryOptionGivesNoOptions) {
   CEsquema* esquema = NuevoEsquema();
   esquema->AsignarOpciones(0x1FF);
@@ -490,7 +490,7 @@ TEST_F(GuiEsquemaTest, UntickingEveryOptionGivesNoOptions) {
       wxPGProperty* linea = rejilla->GetPropertyByName(nombre);
       ASSERT_NE(linea, nullptr) << nombre;
       const wxRect lugar = rejilla->GetPropertyRect(linea, linea);
-      ClicEn(rejilla->ClientToScreen(wxPoint(rejilla->GetSplitterPosition() + 8, lugar.y + lugar.height / 2)));
+      ClicEn(rejilla->ClientToScreen(wxPoint(rejilla->GetSplitterPosition() + 8, lugar.y + lugar.height / 2)), true);
     }
     Foto(hoja, "cad-hoja-esquema-opciones-ninguna.png");
     hoja.PressButton(PSBTN_OK);

@@ -213,13 +213,13 @@ TEST_F(PanelHerramientasGuiTest, ThePropertiesShowWhatTheSelectionSharesAndTheSn
   EXPECT_TRUE(pagina.AyudasDibujo()->IsVisible());
   EXPECT_EQ(pagina.EstiloTrazo()->GetValue().Text(), "") << "still mixed";
   EXPECT_EQ(pagina.EstiloTrazo()->Imagen(), -1) << "mixed: no picture";
-  EXPECT_EQ(pagina.Captura(0)->GetValue().Boolean(), (motor->m_tiposRefEntAutomatica & 1) != 0);
+  EXPECT_EQ(pagina.Captura(0)->IsChecked(), (motor->m_tiposRefEntAutomatica & 1) != 0);
   Captura("cad-panel-propiedades-linea.png");
-  // A snap's check box ticked or cleared sets its bit.
+  // A snap's check box ticked or cleared (Space on the line) sets its bit.
   const bool final = (motor->m_tiposRefEntAutomatica & 1) != 0;
-  EXPECT_TRUE(kv::CommitPropertyText(pagina.Rejilla(), *pagina.Captura(0), pagina.Rejilla().GetBoolLabel(!final)));
+  EXPECT_TRUE(pagina.Captura(0)->PushChar(' '));
   EXPECT_EQ((motor->m_tiposRefEntAutomatica & 1) != 0, !final);
-  EXPECT_TRUE(kv::CommitPropertyText(pagina.Rejilla(), *pagina.Captura(0), pagina.Rejilla().GetBoolLabel(final)));
+  EXPECT_TRUE(pagina.Captura(0)->PushChar(' '));
   EXPECT_EQ((motor->m_tiposRefEntAutomatica & 1) != 0, final);
   // A style chosen in the grid goes to the three lines.
   CString continua;
