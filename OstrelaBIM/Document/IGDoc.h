@@ -46,6 +46,7 @@ class CQ4Label;
 class CRoomDistribution;
 class CHostPopupMenu;
 class CExternalModel;
+class CFace3D;
 namespace kv {
 class IEventSink;
 }
@@ -426,4 +427,86 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   IDocumentWindows* m_windows = nullptr;
   std::vector<unsigned> m_pickWords;
   bool m_contextFailureShown = false;
+
+ public:
+  // ==== Registration and host reports, change notification, removal, undo replay
+  // ---- Entity registration and host reports
+  // Gives the entity the new-entity flags, the colour of new entities, the current layer and this
+  // document.
+  bool ApplyCurrentProperties(CEntity* entity);
+  // Gives the entity the next handle and files it in the layer, the model box, the undo step and,
+  // when queue is set, the entities to report. False (the caller keeps the entity) at the end of
+  // the handle range or when the layer refuses it.
+  bool RegisterNewEntity(CEntity* entity, CLayer* layer, bool queue);
+  // Reports the queued entities to the host: one event per template handle, nodes last.
+  void FlushCreatedEntities(bool pasted);
+  // The new handle, or 0 when the model refused the entity (the caller keeps it).
+  int AddEntity(CEntity* entity, bool notify, CLayer* layer, int templateHandle);
+  // A tool's new entity, added, reported and made the selection; the model takes it (deleted
+  // when refused).
+  void AddEntityAndSelect(CEntity* entity, int toolData, int templateHandle);
+  // A linear element; added receives the handles of the entities it became. False when there is
+  // no layer to put it in or the model refused it (the caller keeps it).
+  bool AddLine(CEntity* entity, std::vector<int>& added, bool cut, bool notify, CLayer* layer, int templateHandle);
+  // Takes every entity: each goes into the layer it names (when that is one of this model's),
+  // else into the current layer; one the model refuses is deleted.
+  bool AddEntities(const std::vector<CEntity*>& entities, bool queue);
+  // The entities among the objects go into the current layer; the number added.
+  int AddContainedEntities(const std::vector<CObject*>& objects);
+  // The longest piece cut from an entity of more than two vertices becomes that entity; the other
+  // pieces are added and the other entities requested for removal. The lists keep what remains.
+  bool ReplaceEntities(std::vector<CEntity*>& pieces, std::vector<CEntity*>& removed, bool notify);
+  // Registered entities are requested for removal, the others deleted.
+  bool RemoveOrDiscardEntities(const std::vector<CEntity*>& entities);
+  // A face of four corners, not registered.
+  CFace3D* CreateFace3D(const CVector corners[4]);
+
+  // ---- Entity change notification and state flags
+  // Files the entity's state before its first change in the step being recorded.
+  bool AddObjectToUndoAction(const CEntity* entity);
+  // Marks stale the drawings the entity takes part in.
+  void NoteEntityChange(const CEntity* entity);
+  bool UpdateEntityDraw(int handle);
+  bool SetEntityState(int handle, DWORD mask, bool on);
+  int GetCheckEntitiesState(DWORD mask, DWORD layerFlags, bool selectionOnly);
+  bool SetCheckEntitiesState(DWORD mask, bool on, DWORD layerFlags, bool selectionOnly);
+
+  // ---- Removal of entities and layers
+  bool RemoveSelection();
+  bool RemoveEntityList(const int* handles, int count);
+  bool RemoveLayer(int handle, bool remove);
+  // Works out what goes with the entities, unlinks it from what stays and asks the host to remove
+  // it (event 7), reporting what stays but changed (event 58).
+  void RequestRemoval(const CEntsGroup& group);
+  bool RemoveEntities(const int* handles, int count, bool notify);
+  bool RemoveEntityFromModel(CEntity* entity);
+  int RemoveEntityByHandle(int handle);
+  int ComputeAllCalcEntities();
+  int CollectUsedTextures(const CEntsGroup& entities, std::vector<int>& ids) const;
+  int CollectUsedParamTables(const CEntsGroup& entities, std::vector<int>& ids) const;
+  void CollectUsedBlocks(const CEntsGroup& entities, CMapStringToPtr& blocks) const;
+  void CollectElementNodes(const CEntity& element, CEntsGroup& nodes) const;
+
+  // ---- Undo replay (through CDocumentUndo) and host notices
+  // Copies go back into the model; a copy whose handle is alive is skipped. Answers 1.
+  int RestoreRecordedEntities(const bim::StoredEntities& copies);
+  // Each live entity of a copy's handle swaps its state with the copy. Answers 1.
+  int SwapRecordedEntities(bim::StoredEntities& copies);
+  // The live entities of the copies' handles leave the model. Answers 1.
+  int RemoveRecordedEntities(const bim::StoredEntities& copies);
+  void NotifyOperationDone(short code);
+  void NotifyOperationFailed(short code);
+  // True while the host wants the node renumbering to go on.
+  bool RenumberProgress(short progress);
+
+ private:
+  struct RemovalSets;
+  // Fires an event whose first arguments are a handle array and its count, with the extra values
+  // after them. The array is the document's own copy, valid for the event only.
+  void FireHandles(DISPID id, std::vector<int> handles, std::span<const CComVariant> extra = {});
+  // Drops the entity from every list that holds it by pointer, before it is deleted.
+  void ForgetEntity(CEntity* entity);
+  // The layer of this model that the entity names as its owner, or null.
+  CLayer* OwnLayerOf(const CEntity& entity) const;
+  void UnlinkFromNodes(CEntity& element, RemovalSets& sets);
 };

@@ -4,6 +4,7 @@
 // a plain and a calculation layer to put test entities in.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -43,6 +44,7 @@ class CRecordingHost : public kv::IEventSink {
       }
     }
     events.push_back(event);
+    if (onEvent) onEvent(id, args);
   }
   std::vector<DISPID> Ids() const {
     std::vector<DISPID> ids;
@@ -58,6 +60,8 @@ class CRecordingHost : public kv::IEventSink {
   std::vector<CRecordedEvent> events;
   // The answer the host puts in an event's by-reference short.
   std::map<DISPID, SHORT> answers;
+  // What the host does while it handles an event (calls back into the document).
+  std::function<void(DISPID, std::span<const CComVariant>)> onEvent;
 };
 
 class CRecordingWindows : public IDocumentWindows {

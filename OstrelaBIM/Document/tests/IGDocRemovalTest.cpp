@@ -1,0 +1,166 @@
+// Two-stage removal: what a request asks the host to remove and what it reports changed, and the
+// host's real removal, also from inside its answer to the request.
+#include <gtest/gtest.h>
+
+#include "OstrelaBIM/Document/HostEvents.h"
+#include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Document/tests/NetworkDoubles.h"
+
+namespace {
+
+class Removal : public DocumentTest {
+ protected:
+  CLineDouble* AddPipe(CVector from, CVector to) {
+    auto* pipe = new CLineDouble({from, to});
+    doc.AddEntity(pipe, false, nullptr, 0);
+    return pipe;
+  }
+  CNodeDouble* AddNode(CVector at) {
+    auto* node = new CNodeDouble(at);
+    doc.AddEntity(node, false, nullptr, 0);
+    return node;
+  }
+  // Event 7 answered as the host does: the same handles back, without a report.
+  void AnswerRemovalRequests() {
+    host.onEvent = [&](DISPID id, std::span<const CComVariant> args) {
+      if (id == host_event::kRemovalRequested)
+        doc.RemoveEntities(static_cast<const int*>(args[0].Reference()), args[1].Long(), false);
+    };
+  }
+};
+
+// a - A - b - B - c, and C from b as well: removing A leaves b with B and C (changed) and a alone
+// (removed with A).
+TEST_F(Removal, APipesSharedNodeIsReportedChangedAndItsOrphanNodeGoesWithIt) {
+  CNodeDouble* a = AddNode({0, 0, 0});
+  CNodeDouble* b = AddNode({1, 0, 0});
+  CNodeDouble* c = AddNode({2, 0, 0});
+  CLineDouble* pipeA = AddPipe({0, 0, 0}, {1, 0, 0});
+  CLineDouble* pipeB = AddPipe({1, 0, 0}, {2, 0, 0});
+  CLineDouble* pipeC = AddPipe({1, 0, 0}, {1, 1, 0});
+  Link(*pipeA, {a, b});
+  Link(*pipeB, {b, c});
+  Link(*pipeC, {b});
+  ASSERT_TRUE(bim::CreateAction(doc.m_actions, 1));
+
+  const int handles[] = {pipeA->GetHandle(), 999999};
+  EXPECT_TRUE(doc.RemoveEntityList(handles, 2));
+  ASSERT_EQ(host.Ids(), (std::vector<DISPID>{host_event::kEntitiesChanged, host_event::kRemovalRequested}));
+  EXPECT_EQ(host.events[0].handles, std::vector<int>{b->GetHandle()});
+  EXPECT_EQ(host.events[0].values, (std::vector<double>{1, 0}));
+  EXPECT_EQ(host.events[1].handles, (std::vector<int>{pipeA->GetHandle(), a->GetHandle()}));
+  // Nothing is deleted by the request; the nodes' state before it is filed for undo.
+  EXPECT_EQ(doc.m_layers.GetEntityCount(), 6);
+  EXPECT_EQ(b->elements, (std::vector<int>{pipeB->GetHandle(), pipeC->GetHandle()}));
+  EXPECT_EQ(doc.m_actions.current->GetCurrentItem()->Entities(bim::CItemAction::kChangedEntities).size(), 2u);
+}
+
+TEST_F(Removal, RemovingANodeTakesItsElementsAndRequestsNothingForUnknownHandles) {
+  CNodeDouble* a = AddNode({0, 0, 0});
+  CNodeDouble* b = AddNode({1, 0, 0});
+  CLineDouble* pipe = AddPipe({0, 0, 0}, {1, 0, 0});
+  Link(*pipe, {a, b});
+  const int unknown[] = {424242};
+  EXPECT_FALSE(doc.RemoveEntityList(unknown, 1));
+  EXPECT_FALSE(doc.RemoveEntityList(nullptr, 3));
+  EXPECT_TRUE(host.events.empty());
+
+  const int handles[] = {a->GetHandle()};
+  EXPECT_TRUE(doc.RemoveEntityList(handles, 1));
+  ASSERT_EQ(host.Ids(), std::vector<DISPID>{host_event::kRemovalRequested});
+  EXPECT_EQ(host.events[0].handles, (std::vector<int>{a->GetHandle(), pipe->GetHandle(), b->GetHandle()}));
+}
+
+TEST_F(Removal, EmptyingALayerRequestsItsEntitiesAndKeepsItRemovingItDeletesIt) {
+  AnswerRemovalRequests();
+  CLayer* layer = doc.m_layers.CreateLayer("three", 5, 1);
+  doc.m_layers.SetCurrentLayer(layer->GetHandle());
+  for (double x : {1.0, 2.0, 3.0}) AddPipe({0, 0, 0}, {x, 0, 0});
+  const int layerHandle = layer->GetHandle();
+
+  EXPECT_TRUE(doc.RemoveLayer(layerHandle, false));
+  ASSERT_EQ(host.Ids(), std::vector<DISPID>{host_event::kRemovalRequested});
+  EXPECT_EQ(host.events[0].handles.size(), 3u);
+  ASSERT_EQ(doc.m_layers.FindLayer(layerHandle), layer);
+  EXPECT_EQ(layer->GetCount(), 0);
+
+  // Removing the current layer makes "0" current; a layer that does not exist is no failure.
+  AddPipe({0, 0, 0}, {4, 0, 0});
+  EXPECT_TRUE(doc.RemoveLayer(layerHandle, true));
+  EXPECT_EQ(doc.m_layers.FindLayer(layerHandle), nullptr);
+  EXPECT_EQ(doc.m_layers.GetCurrentLayer()->GetName(), CString("0"));
+  EXPECT_TRUE(doc.RemoveLayer(layerHandle, true));
+}
+
+// The host removes inside its answer to event 7, with the document's own array: under ASan this
+// shows nothing is read after it was freed.
+TEST_F(Removal, TheHostsRemovalInsideTheRequestLeavesNoEntityBehindInAnyList) {
+  AnswerRemovalRequests();
+  CNodeDouble* a = AddNode({0, 0, 0});
+  CLineDouble* pipe = AddPipe({0, 0, 0}, {1, 0, 0});
+  Link(*pipe, {a});
+  doc.m_selection.AddEntity(pipe);
+  doc.m_collected.Add(pipe);
+  doc.m_isolated.AddEntity(a);
+  auto* queued = new CLineDouble({{0, 0, 0}, {2, 0, 0}});
+  doc.RegisterNewEntity(queued, doc.m_layers.GetCurrentLayer(), true);
+  ASSERT_TRUE(bim::CreateAction(doc.m_actions, 1));
+
+  const int handles[] = {pipe->GetHandle(), queued->GetHandle()};
+  EXPECT_TRUE(doc.RemoveEntityList(handles, 2));
+  EXPECT_EQ(doc.m_layers.GetEntityCount(), 0);
+  EXPECT_EQ(doc.m_selection.GetCount(), 0);
+  EXPECT_EQ(doc.m_isolated.GetCount(), 0);
+  EXPECT_EQ(doc.m_collected.GetSize(), 0);
+  EXPECT_TRUE(doc.m_createdEntities.empty());
+  EXPECT_EQ(doc.m_actions.current->GetCurrentItem()->Entities(bim::CItemAction::kRemovedEntities).size(), 3u);
+  doc.FlushCreatedEntities(false);
+  EXPECT_EQ(host.Last(host_event::kEntitiesCreated), nullptr);
+}
+
+TEST_F(Removal, TheRealRemovalReportsTheHandlesAsPassedOnlyWhenAsked) {
+  CLineDouble* pipe = AddPipe({0, 0, 0}, {1, 0, 0});
+  const int first[] = {pipe->GetHandle()};
+  doc.m_docFlags = 0;
+  EXPECT_TRUE(doc.RemoveEntities(first, 1, false));
+  EXPECT_TRUE(host.events.empty());
+  EXPECT_EQ(doc.m_docFlags & 0x8000, 0x8000u);  // a pipe of layer "0", a calculation layer
+
+  const int second[] = {AddPipe({0, 0, 0}, {2, 0, 0})->GetHandle(), 31337};
+  EXPECT_TRUE(doc.RemoveEntities(second, 2, true));
+  ASSERT_EQ(host.Ids(), std::vector<DISPID>{host_event::kEntitiesRemoved});
+  EXPECT_EQ(host.events[0].handles, (std::vector<int>{second[0], 31337}));
+  EXPECT_EQ(doc.RemoveEntityByHandle(second[0]), 0);
+}
+
+TEST_F(Removal, TheSelectionsRequestSkipsEntitiesThatMayNotBeModified) {
+  CLineDouble* fixed = AddPipe({0, 0, 0}, {1, 0, 0});
+  fixed->AddFlags(entity_flags::kReadOnly);
+  doc.m_selection.AddEntity(fixed);
+  EXPECT_FALSE(doc.RemoveSelection());
+  CLineDouble* free = AddPipe({0, 0, 0}, {2, 0, 0});
+  doc.m_selection.AddEntity(free);
+  EXPECT_TRUE(doc.RemoveSelection());
+  ASSERT_EQ(host.events.size(), 1u);
+  EXPECT_EQ(host.events[0].handles, std::vector<int>{free->GetHandle()});
+}
+
+TEST_F(Removal, SharedQueriesListCalculationEntitiesTexturesAndElementNodesOnce) {
+  CNodeDouble* a = AddNode({0, 0, 0});
+  CLineDouble* pipe = AddPipe({0, 0, 0}, {1, 0, 0});
+  Link(*pipe, {a, a});
+  pipe->SetTexture(104);
+  a->SetTexture(104);
+  CLayer* plain = doc.m_layers.CreateLayer("plain", 1, 1);
+  doc.AddEntity(new CLineDouble({{0, 0, 0}, {1, 1, 1}}), false, plain, 0);
+
+  EXPECT_EQ(doc.ComputeAllCalcEntities(), 2);
+  std::vector<int> textures = {7};
+  EXPECT_EQ(doc.CollectUsedTextures(doc.m_collected, textures), 1);
+  EXPECT_EQ(textures, (std::vector<int>{7, 104}));
+  CEntsGroup nodes;
+  doc.CollectElementNodes(*pipe, nodes);
+  EXPECT_EQ(nodes.Entities(), std::vector<CEntity*>{a});
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+#include "OstrelaBIM/Document/tests/NetworkDoubles.h"
+
+IMPLEMENT_SERIAL(CLineDouble, CEntity, 0)
+IMPLEMENT_SERIAL(CNodeDouble, CEntity, 0)

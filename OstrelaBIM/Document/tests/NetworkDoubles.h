@@ -1,0 +1,87 @@
+#pragma once
+// A linear element and a node that keep their links to each other by handle, as the network's
+// kinds do, for the removal and undo tests.
+#include <algorithm>
+#include <vector>
+
+#include "OstrelaBIM/Model/Entity.h"
+#include "OstrelaBIM/Model/NodeLinks.h"
+
+// A linear element between its points (8 with two vertices, 16 with more), linked to its end
+// nodes by handle.
+class CLineDouble : public CEntity {
+  DECLARE_SERIAL(CLineDouble)
+
+ public:
+  CLineDouble() = default;
+  explicit CLineDouble(std::vector<CVector> at) : points(std::move(at)) { UpdateBoundingCube(); }
+  void Copy(const CEntity& source) override {
+    CEntity::Copy(source);
+    if (const auto* line = dynamic_cast<const CLineDouble*>(&source)) {
+      points = line->points;
+      nodes = line->nodes;
+    }
+  }
+  DWORD GetEntityType() const override { return points.size() == 2 ? 8 : 16; }
+  bool IsBar() const override { return points.size() == 2; }
+  bool IsCalculationEntity() const override { return true; }
+  int GetPointCount() const override { return int(points.size()); }
+  bool GetPoint(int index, CVector& out) const override {
+    if (index < 0 || index >= int(points.size())) return false;
+    out = points[std::size_t(index)];
+    return true;
+  }
+  double GetLength() const override {
+    double length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) length += (points[i] - points[i - 1]).Length();
+    return length;
+  }
+  void UpdateBoundingCube() override { m_box.SetFromPoints(points.data(), nullptr, int(points.size())); }
+  int LineQuery14() const override { return int(nodes.size()); }
+  int LineQuery15(int end) const override { return nodes.at(std::size_t(end)); }
+  void UpdateDisplayList() override { ++displayListUpdates; }
+  // Counts the nodes it finds, as a kind that re-links to them would.
+  int KindQuery45(const IEntityFinder& finder) override {
+    nodesFound = int(std::count_if(nodes.begin(), nodes.end(), [&](int node) { return finder.FindEntity(node); }));
+    return 1;
+  }
+
+  std::vector<CVector> points;
+  std::vector<int> nodes;
+  int displayListUpdates = 0;
+  int nodesFound = 0;
+};
+
+// A node at a point, linked to its elements by handle.
+class CNodeDouble : public CEntity, public INodeElements {
+  DECLARE_SERIAL(CNodeDouble)
+
+ public:
+  CNodeDouble() = default;
+  explicit CNodeDouble(const CVector& at) { m_box.SetFromPoints(&at, nullptr, 1); }
+  void Copy(const CEntity& source) override {
+    CEntity::Copy(source);
+    if (const auto* node = dynamic_cast<const CNodeDouble*>(&source)) elements = node->elements;
+  }
+  DWORD GetEntityType() const override { return 4; }
+  bool IsNode() const override { return true; }
+  bool IsCalculationEntity() const override { return true; }
+  int NodeQuery8() const override { return int(elements.size()); }
+  int NodeQuery9(int index) const override { return elements.at(std::size_t(index)); }
+  bool RemoveElement(int elementHandle) override { return std::erase(elements, elementHandle) > 0; }
+  bool AddElement(int elementHandle) override {
+    if (std::find(elements.begin(), elements.end(), elementHandle) != elements.end()) return false;
+    elements.push_back(elementHandle);
+    return true;
+  }
+
+  std::vector<int> elements;
+};
+
+// Links a registered element and registered nodes both ways.
+inline void Link(CLineDouble& line, std::initializer_list<CNodeDouble*> nodes) {
+  for (CNodeDouble* node : nodes) {
+    line.nodes.push_back(node->GetHandle());
+    node->AddElement(line.GetHandle());
+  }
+}
