@@ -22,6 +22,7 @@ class CPlane;
 class CSKP;
 class IHiddenLineProjector;
 struct CTrimCut;
+struct PrismParameters;
 class IDrawBatch;
 class ISkyFaceSink;
 struct ObstacleView;
@@ -758,6 +759,57 @@ class CEntity : public CObject {
   virtual bool TakesPartInProjection() const { return false; }
   virtual int OutputDrawing(void* /*output*/, const CMat4x4* /*m*/, int /*placement*/) { return 0; }
   virtual int CollectKmlStyles(void* /*styles*/) const { return 0; }
+
+  // ---- The host's property setters: false when the kind has no such property
+  virtual bool SetText(const CString& /*text*/) { return false; }
+  virtual bool SetElevation(double /*value*/) { return false; }
+  virtual bool SetWidth(double /*value*/) { return false; }
+  virtual bool SetThickness(double /*value*/) { return false; }
+  virtual bool SetEccentricity(double /*value*/) { return false; }
+  // Prisms: the outline from x, y, z triples.
+  virtual bool SetPointsArray(const double* /*xyz*/, int /*count*/) { return false; }
+  // Walls take textures of other types than 0 (the entity's own).
+  virtual bool AcceptsTextureType(int /*type*/) const { return false; }
+  virtual void SetTextureOfType(int /*type*/, int /*texture*/, double /*factor*/) {}
+  // Points and nodes: shape, block and rotation about the vertical axis.
+  virtual short GetPointShape() const { return 0; }
+  virtual bool SetPointShape(short /*shape*/) { return false; }
+  // The block placed at the point, turned by the angle or along the second vector when given.
+  virtual bool SetPointBlock(IModelDocument* /*document*/, const CString& /*name*/, const CVector& /*point*/,
+                             double /*angle*/, const CVector* /*second*/) {
+    return false;
+  }
+  virtual bool SetOZAngle(double /*angle*/) { return false; }
+  // Whether the parameter already has the value within 1e-8.
+  virtual bool HasParamValue(const char* /*name*/, double /*value*/) const { return false; }
+  // Whether the parameter changed.
+  virtual bool SetParamValue(const char* /*name*/, double /*value*/) { return false; }
+  // Recomputes the geometry from the parameters; false when the kind has none or it failed.
+  virtual bool ComputeFromParams(IModelDocument* /*document*/) { return false; }
+  // The points where other entities are attached to its connections, in connection order.
+  virtual void GetAttachmentPoints(std::vector<CVector>& /*points*/) const {}
+  // A block reference's connection point of a number, placed in the model, and its connection.
+  virtual bool GetConnectionPoint(int /*index*/, CVector& /*point*/, int& /*connection*/) const { return false; }
+  // Circles, lines, surfaces and walls reverse their point order.
+  virtual bool CanInvert() const { return false; }
+  virtual bool Invert() { return false; }
+  // Drops the render information of linear elements and surfaces; false when there was none.
+  virtual bool CleanRenderInfo() { return false; }
+  // The handles of the entities it contains (a surface's or a wall's openings and contents).
+  virtual void GetContainedHandles(std::vector<int>& /*handles*/) const {}
+  // A drop panel's node handles under its pillar points, in order.
+  virtual void GetPillarNodeHandles(std::vector<int>& /*handles*/) const {}
+  // Block references, lines, points and nodes answer whether they lie inside the other entity.
+  virtual int IsInsideEntity(const CEntity& /*other*/, int /*mode*/) const { return 0; }
+  // The distance to another entity, for the kinds that measure one (nodes and points).
+  virtual bool GetDistanceTo(const CEntity& /*other*/, double& /*distance*/) const { return false; }
+  // Prisms take the host's parameter arrays.
+  virtual bool SetPrismParams(const PrismParameters& /*parameters*/) { return false; }
+  // Loads change for an element: four points, two values and an option; the load's own answer.
+  virtual int ChangeLoad(int /*element*/, const CVector* /*points*/, double /*first*/, double /*second*/,
+                         int /*option*/) {
+    return 0;
+  }
 
   // ---- Information
   virtual InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const;

@@ -168,6 +168,21 @@ void CIGPane::GetViewDirection(CVector& out) const {
   out = CVector(r[2][0], r[2][1], r[2][2]);
 }
 
+void CIGPane::GetUpDirection(CVector& out) const {
+  double r[3][3];
+  RotationOf(m_orientation, r);
+  out = CVector(r[1][0], r[1][1], r[1][2]);
+}
+
+// The parallel model view turns about the target: eye = R (p - target) + target.
+CVector CIGPane::EyeToModel(const CVector& eye) const {
+  double r[3][3];
+  RotationOf(m_orientation, r);
+  const CVector d = eye - m_target;
+  const auto column = [&](int i) { return r[0][i] * d.x + r[1][i] * d.y + r[2][i] * d.z; };
+  return CVector(column(0), column(1), column(2)) + m_target;
+}
+
 CVector CIGPane::BackDirection() {
   CVector back;
   GetViewDirection(back);

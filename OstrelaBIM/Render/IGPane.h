@@ -46,6 +46,10 @@ class CIGPane : public CObject {
   void LoadProjection();
   // Row 3 of the orientation's rotation: from the target towards the observer.
   void GetViewDirection(CVector& out) const;
+  // Row 2 of the orientation's rotation: the camera's up direction.
+  void GetUpDirection(CVector& out) const;
+  // The model point of a point in the eye coordinates of the parallel projection.
+  CVector EyeToModel(const CVector& eye) const;
   // Walking, in perspective only: forward on the horizontal, sideways to the right and up.
   void MoveForward(double distance);
   void MoveSideways(double distance, double height);

@@ -211,6 +211,35 @@ TEST(IGPane, PredefinedViewsLookFromTheirDirections) {
   }
 }
 
+// A camera set from a sight and an up vector gives both back; a point of the parallel view's eye
+// space goes back to the model point it came from.
+TEST(IGPane, UpDirectionAndEyeToModel) {
+  CIGPane pane;
+  const CVector sight(1, 1, -1), up(0, 0, 1);
+  pane.m_orientation.SetFromAxes(sight, up);
+  CVector back, gotUp;
+  pane.GetViewDirection(back);
+  pane.GetUpDirection(gotUp);
+  CVector unitSight = sight;
+  unitSight.Normalize();
+  EXPECT_TRUE(back.Negated().IsEqual(unitSight, 1e-9));
+  EXPECT_NEAR(gotUp.Dot(unitSight), 0, 1e-9);
+  EXPECT_GT(gotUp.z, 0);
+
+  pane.m_target = CVector(3, -2, 5);
+  const CVector model(1, 2, 3);
+  double r[3][3];
+  CVector axes[3];
+  pane.GetUpDirection(axes[1]);
+  axes[2] = back;
+  axes[0] = axes[1].CrossProduct(axes[2]);
+  for (int i = 0; i < 3; ++i) r[i][0] = axes[i].x, r[i][1] = axes[i].y, r[i][2] = axes[i].z;
+  const CVector d = model - pane.m_target;
+  const CVector eye(r[0][0] * d.x + r[0][1] * d.y + r[0][2] * d.z, r[1][0] * d.x + r[1][1] * d.y + r[1][2] * d.z,
+                    r[2][0] * d.x + r[2][1] * d.y + r[2][2] * d.z);
+  EXPECT_TRUE(pane.EyeToModel(eye + pane.m_target).IsEqual(model, 1e-9));
+}
+
 TEST(IGPane, ProjectionFarPlane) {
   kv::gl::COffscreenContext context;
   ASSERT_TRUE(context.Create(8, 8));
