@@ -16,6 +16,9 @@ inline constexpr DISPID kOperationFailed = 21;           // code
 inline constexpr DISPID kOperationDone = 22;             // code
 inline constexpr DISPID kGroupCreated = 23;              // group handle, handles, count
 inline constexpr DISPID kGroupRemoved = 24;              // group handle
+inline constexpr DISPID kHostText = 42;                  // handle, text kind
+inline constexpr DISPID kLayerCreated = 46;              // handle, name, state word, colour
 inline constexpr DISPID kEntitiesPasted = 48;            // handles, count, template handle
+inline constexpr DISPID kPaneFlagsChanged = 53;          // mask, state, document id, pane
 inline constexpr DISPID kEntitiesChanged = 58;           // handles, count, 0
 }  // namespace host_event

@@ -35,6 +35,8 @@
 #include "Platform/Com/Variant.h"
 #include "Platform/Core/Profile.h"
 
+class CBlock;
+class CEntityMap;
 class CIGFrame;
 class CIGView;
 class IDocumentWindows;
@@ -509,4 +511,62 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // The layer of this model that the entity names as its owner, or null.
   CLayer* OwnLayerOf(const CEntity& entity) const;
   void UnlinkFromNodes(CEntity& element, RemovalSets& sets);
+
+ public:
+  // ==== Layers, pane flags and view point; host texts
+  // ---- Layers and panes. A pane code is 0 to 2, or kActivePane for the active view's pane.
+  // The pane index of a code; -1 for a code that names no pane.
+  short ResolvePaneCode(short paneCode);
+  // The handle of the layer of that name, made (and reported by event 46) when there is none;
+  // -1 when it cannot be made.
+  int CreateLayer(const CString& name, short color, DWORD state);
+  // The previous current layer's handle (0 when none); -1 for a handle that names no layer.
+  int SetCurrentLayer(int handle);
+  int GetCurrentLayerHandle() const;
+  // After the layer table renamed the layer.
+  bool SetLayerName(int handle);
+  // Clearing the current bit does nothing: one layer is always current.
+  bool SetLayerState(int handle, DWORD mask, bool on, short paneCode);
+  // All bits of the mask set in the pane's word.
+  bool GetLayerState(int handle, DWORD mask, short paneCode);
+  // Reported by event 53 when the flags changed.
+  virtual bool SetPaneFlagState(DWORD mask, bool on, short paneCode);
+  bool TestPaneFlags(DWORD mask, short paneCode);
+  DWORD GetPaneFlags(short paneCode);
+  // An associated document marks itself for regeneration; the main document has none to do.
+  virtual void MarkForRegen() {}
+  // ---- The camera of a view. False, the camera kept, for a null direction or one along up.
+  bool SetViewPoint(const CVector& position, const CVector& direction, const CVector& up, double value, int mode,
+                    CIGView* view);
+  bool GetViewPoint(CVector& position, CVector& direction, CVector& up, double& distance, int& parallel,
+                    const CIGView& view) const;
+  // ---- Blocks and display lists
+  // None when the block table holds the name; the caller adds the block to the table.
+  std::unique_ptr<CBlock> CreateBlock(const CString& name, const CString& description, int kind,
+                                      const CVector& insertionPoint, const CEntitySet* entities,
+                                      std::vector<std::unique_ptr<CVector>>& extra);
+  void ReleaseDisplayLists();
+  void RebuildDisplayLists();
+
+  // ---- Host texts (event 42, answered through SetStringBuffer): 1 name, 2 description, 4
+  // information text. A host that does not answer gives an empty text.
+  CString GetHostText(int handle, int kind);
+  CString GetHostName(int handle);
+  CString GetHostDescription(int handle);
+  CString GetHostInfoText(int handle);
+  void SetStringBuffer(const CString& text);
+  // ---- Queries that answer through the collected entities (left as they were when there is
+  // nothing to collect)
+  int ComputeEntityContainedEntities(int handle);
+  int ComputeAbacusPillarPointsNodes(int handle);
+  // The associated document of an identifier, or none.
+  CIGDoc* FindAssociatedDoc(int id) const;
+  // -1 when either entity is missing; an id that names no associated document names this one.
+  int ComputeEntityInsideOtherEntityAD(int firstDocument, int firstHandle, int secondDocument, int secondHandle,
+                                       int mode);
+  CString GetEntityAttributeString(int handle, int attribute) const;
+  // Every contained entity found is counted; one the array holds is not added again.
+  int CollectContainedEntities(const CEntity& entity, std::vector<CEntity*>& entities) const;
+  // The number newly added to the map.
+  int AddContainedEntitiesToSet(const CEntity& entity, CEntityMap& entities) const;
 };

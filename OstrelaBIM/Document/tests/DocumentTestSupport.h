@@ -19,12 +19,13 @@ struct CRecordedEvent {
   // Plain values in order; a by-reference array followed by its count is copied into handles.
   std::vector<double> values;
   std::vector<int> handles;
+  std::vector<CString> texts;
 };
 
 class CRecordingHost : public kv::IEventSink {
  public:
   void OnEvent(DISPID id, std::span<const CComVariant> args) override {
-    CRecordedEvent event{id, {}, {}};
+    CRecordedEvent event{id, {}, {}, {}};
     for (std::size_t i = 0; i < args.size(); ++i) {
       const CComVariant& arg = args[i];
       if (arg.vt == (VT_I4 | VT_BYREF) && i + 1 < args.size() && args[i + 1].vt == VT_I4) {
@@ -39,6 +40,8 @@ class CRecordingHost : public kv::IEventSink {
         if (matrix) event.values.insert(event.values.end(), matrix, matrix + 16);
       } else if (arg.vt == VT_R8) {
         event.values.push_back(arg.Double());
+      } else if (arg.vt == VT_BSTR) {
+        event.texts.push_back(arg.Text());
       } else if (!(arg.vt & VT_BYREF)) {
         event.values.push_back(arg.Long());
       }
