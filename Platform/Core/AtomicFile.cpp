@@ -59,9 +59,9 @@ int WriteAllAt(int fd, const BYTE* data, std::size_t count, off_t offset) {
 // The thread that writes the pieces handed over, in order, and has the disk take them as it goes.
 // A disk's flush takes a fixed time plus as long as the bytes written since the last one (a virtual
 // disk's host writes them only then), and writing back alone does not shorten it: so the thread
-// writes every piece waiting and flushes them together, again and again. While a flush runs the
-// next pieces gather: a slow flush makes the next one larger, not later, and the one before the
-// rename finds only what came during the last.
+// writes every piece waiting and, once it has caught up with the producer, flushes them together.
+// While a flush runs the next pieces gather: a slow flush makes the next one larger, not later,
+// and the one before the rename finds only what came during the last.
 struct AtomicFileWriter::Writer {
   explicit Writer(int file) : fd(file), thread([this] { Run(); }) {}
   ~Writer() { Finish(ECANCELED); }
@@ -86,20 +86,27 @@ struct AtomicFileWriter::Writer {
       wake.wait(lock, [this] { return !waiting.empty() || ending; });
       if (waiting.empty()) return;
       pieces.swap(waiting);
-      // The last pieces are flushed by Commit, before the rename.
-      const bool flush = !ending;
+      // The producer fills the room again while these are written.
+      taken.notify_one();
       int failure = error;
       lock.unlock();
       for (const std::vector<BYTE>& piece : pieces)
         if (!failure) failure = WriteAll(fd, piece.data(), piece.size());
-      if (!failure && flush && ::fdatasync(fd) != 0) failure = errno;
       lock.lock();
-      if (failure && !error) error = failure;
       for (std::vector<BYTE>& piece : pieces) {
         piece.clear();
         spare.push_back(std::move(piece));
       }
       pieces.clear();
+      // Only a thread that has caught up with its producer flushes: a slower producer has the disk
+      // take its bytes as they come, a faster one is never held up by flushes, and the last bytes
+      // are flushed by Commit before the rename.
+      if (!failure && waiting.empty() && !ending) {
+        lock.unlock();
+        if (::fdatasync(fd) != 0) failure = errno;
+        lock.lock();
+      }
+      if (failure && !error) error = failure;
       taken.notify_one();
     }
   }
