@@ -525,6 +525,7 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       const int at = std::clamp(index, 0, count);
       tabs.items.insert(tabs.items.begin() + at, CString(reinterpret_cast<LPCTSTR>(lParam)));
       tabs.images.insert(tabs.images.begin() + at, -1);
+      tabs.data.insert(tabs.data.begin() + at, 0);
       if (tabs.current >= at) ++tabs.current;
       if (tabs.current < 0) tabs.current = 0;
       RefreshPeer(hwnd);
@@ -534,6 +535,7 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (index < 0 || index >= count) return FALSE;
       tabs.items.erase(tabs.items.begin() + index);
       tabs.images.erase(tabs.images.begin() + index);
+      tabs.data.erase(tabs.data.begin() + index);
       if (tabs.current == index) tabs.current = -1;
       else if (tabs.current > index) --tabs.current;
       RefreshPeer(hwnd);
@@ -541,6 +543,7 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case TCM_DELETEALLITEMS:
       tabs.items.clear();
       tabs.images.clear();
+      tabs.data.clear();
       tabs.current = -1;
       RefreshPeer(hwnd);
       return TRUE;
@@ -560,7 +563,21 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (index < 0 || index >= count || !item) return FALSE;
       if ((item->mask & TCIF_TEXT) && item->pszText) tabs.items[std::size_t(index)] = item->pszText;
       if (item->mask & TCIF_IMAGE) tabs.images[std::size_t(index)] = item->iImage;
+      if (item->mask & TCIF_PARAM) tabs.data[std::size_t(index)] = item->lParam;
       RefreshPeer(hwnd);
+      return TRUE;
+    }
+    case TCM_GETITEMA: {
+      auto* item = reinterpret_cast<TCITEM*>(lParam);
+      if (index < 0 || index >= count || !item) return FALSE;
+      if ((item->mask & TCIF_TEXT) && item->pszText && item->cchTextMax > 0) {
+        const CString& text = tabs.items[std::size_t(index)];
+        const int length = std::min(text.GetLength(), item->cchTextMax - 1);
+        std::copy_n(text.GetString(), length, item->pszText);
+        item->pszText[length] = '\0';
+      }
+      if (item->mask & TCIF_IMAGE) item->iImage = tabs.images[std::size_t(index)];
+      if (item->mask & TCIF_PARAM) item->lParam = tabs.data[std::size_t(index)];
       return TRUE;
     }
     case TCM_SETIMAGELIST: {

@@ -271,6 +271,7 @@ struct RangeData : ControlData {
 struct TabData : ControlData {
   std::vector<CString> items;
   std::vector<int> images;  // one per item; -1 for none
+  std::vector<LPARAM> data;  // one per item
   CImageList* imageList = nullptr;
   int current = -1;
   CSize itemSize;         // fixed-width tabs (TCS_FIXEDWIDTH) are this size

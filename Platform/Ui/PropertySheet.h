@@ -28,6 +28,7 @@ constexpr UINT TCM_SETCURSEL = 0x130C;
 constexpr UINT TCM_INSERTITEMA = 0x1307;
 constexpr UINT TCM_GETITEMTEXT = WM_USER + 0x7F0;  // the layer's: lParam a CString* to fill
 constexpr UINT TCM_SETIMAGELIST = 0x1303;           // lParam the CImageList
+constexpr UINT TCM_GETITEMA = 0x1305;
 constexpr UINT TCM_SETITEMA = 0x1306;
 constexpr UINT TCM_GETITEMRECT = 0x130A;
 constexpr UINT TCM_SETITEMSIZE = 0x1329;
@@ -36,6 +37,7 @@ constexpr UINT TCM_SETMINTABWIDTH = 0x1331;
 constexpr DWORD TCS_FIXEDWIDTH = 0x0400;
 constexpr UINT TCIF_TEXT = 0x0001;
 constexpr UINT TCIF_IMAGE = 0x0002;
+constexpr UINT TCIF_PARAM = 0x0008;
 struct TCITEM {
   UINT mask;
   DWORD dwState;
@@ -52,6 +54,10 @@ class CTabCtrl : public CWnd {
   LONG InsertItem(int index, LPCTSTR text) { return LONG(SendMessage(TCM_INSERTITEMA, WPARAM(index), LPARAM(text))); }
   LONG InsertItem(int index, LPCTSTR text, int image);
   BOOL SetItem(int index, TCITEM* item) { return BOOL(SendMessage(TCM_SETITEMA, WPARAM(index), reinterpret_cast<LPARAM>(item))); }
+  // The text (up to cchTextMax characters with its end), image and data the mask asks for.
+  BOOL GetItem(int index, TCITEM* item) const {
+    return BOOL(::SendMessage(m_hWnd, TCM_GETITEMA, WPARAM(index), reinterpret_cast<LPARAM>(item)));
+  }
   CImageList* SetImageList(CImageList* images) {
     return reinterpret_cast<CImageList*>(SendMessage(TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images)));
   }

@@ -152,4 +152,28 @@ TEST(PropertySheetTest, TabsKeepTheirPictureThroughInsertsAndDeletes) {
   EXPECT_EQ(tabs.SetImageList(nullptr), &pictures);
 }
 
+// Each tab carries a value of its owner's, read back with its text (cut to the room given) and
+// image, and kept through inserts and deletes.
+TEST(PropertySheetTest, TabsCarryTheirItemData) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, "Parent", "", WS_POPUP, CRect(0, 0, 300, 300), nullptr, 0));
+  CTabCtrl tabs;
+  ASSERT_TRUE(tabs.Create(WS_CHILD, CRect(0, 0, 300, 200), &parent, 1028));
+  for (int i = 0; i < 3; ++i) {
+    tabs.InsertItem(i, i == 1 ? "Ver" : "Dibujo", i);
+    TCITEM item{TCIF_PARAM, 0, 0, nullptr, 0, 0, LPARAM(100 + i)};
+    ASSERT_TRUE(tabs.SetItem(i, &item));
+  }
+  tabs.DeleteItem(0);
+  char text[3] = {};
+  TCITEM item{TCIF_TEXT | TCIF_IMAGE | TCIF_PARAM, 0, 0, text, int(sizeof text), -1, 0};
+  ASSERT_TRUE(tabs.GetItem(0, &item));
+  EXPECT_STREQ(text, "Ve");
+  EXPECT_EQ(item.iImage, 1);
+  EXPECT_EQ(item.lParam, 101);
+  ASSERT_TRUE(tabs.GetItem(1, &item));
+  EXPECT_EQ(item.lParam, 102);
+  EXPECT_FALSE(tabs.GetItem(2, &item));
+}
+
 }  // namespace
