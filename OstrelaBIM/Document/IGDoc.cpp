@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
@@ -141,10 +142,16 @@ void CIGDoc::ResetDocument() {
   PointSize() = 1.0;
   m_createdEntities.clear();
   m_reporting = 0;
+  RefreshPanelsAfterReset();
   SetDocFlags(kDocResultsOutOfDate, true);
   SetModifiedFlag(FALSE);
   m_infoLabelState = 0;
   m_pointsCloud.reset();
+}
+
+void CIGDoc::RefreshPanelsAfterReset() {
+  RefreshLayersPage(0);
+  if (m_windows && m_windows->HasToolsPanel()) m_windows->MarkPanelPages(panel_pages::kSelectionPages | panel_pages::kView);
 }
 
 // ---- Host events

@@ -286,6 +286,8 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   void SerializePreview(CArchive& ar);
   // After a load, new entities never take a handle a loaded one has.
   void RaiseHandleCounters();
+  // The floating bar and the panel show the document's state after a reset or a load.
+  void RefreshPanelsAfterReset();
   // Clearing the one-by-one flag extends the selection to the groups of the selected entities.
   void SelectGroupsOfSelection();
 

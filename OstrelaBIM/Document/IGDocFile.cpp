@@ -280,6 +280,7 @@ bool CIGDoc::PostLoadFixups() {
     }
     m_modelExtents = extents;
     if (view) UpdateAllViews(nullptr);
+    RefreshPanelsAfterReset();
     RefreshGraphicsTools();
     ViewListsDirty() |= kSceneryDirty;
     m_docFlags |= kDocResultsOutOfDate;

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -69,6 +70,19 @@ TEST_F(IGDocFileTest, RecordStartsWithTheVersionAndReadsBackWhole) {
   // Stored again, the record has the same bytes.
   loaded.m_previewMaker = FixedPreview;
   EXPECT_EQ(StoreRecord(loaded), record);
+}
+
+TEST_F(IGDocFileTest, ADocumentWithoutAViewStoresNoPicture) {
+  CIGDoc doc;
+  const std::vector<BYTE> record = StoreRecord(doc);
+  // Fields 1 to 8 take 30 bytes; then the marker's length, the marker and the picture's size.
+  constexpr std::size_t kPreviewAt = 30;
+  ASSERT_GT(record.size(), kPreviewAt + 4 + 30 + 4);
+  int length = 0, size = -1;
+  std::memcpy(&length, record.data() + kPreviewAt, 4);
+  std::memcpy(&size, record.data() + kPreviewAt + 4 + 30, 4);
+  EXPECT_EQ(length, 30);
+  EXPECT_EQ(size, 0);
 }
 
 TEST_F(IGDocFileTest, HostDataAroundTheRecordStaysIntact) {
@@ -206,6 +220,38 @@ TEST_F(IGDocFileTest, TheDecimalCommaOfTheLocaleChangesNoStoredByte) {
   if (previous) ::setenv("LC_ALL", saved.c_str(), 1);
   else ::unsetenv("LC_ALL");
   EXPECT_EQ(before, after);
+}
+
+}  // namespace
+
+namespace {
+
+void WriteSeed(const char* name, const std::vector<BYTE>& bytes) {
+  const std::string path = std::string(KV_RECORD_SEEDS_DIR) + "/" + name;
+  FILE* out = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(out, nullptr) << path;
+  std::fwrite(bytes.data(), 1, bytes.size(), out);
+  std::fclose(out);
+}
+
+// Writes the record fuzzer's seeds: a model of now with faces and a group, and empty models of
+// the older versions, with and without the preview block.
+TEST_F(IGDocFileTest, DISABLED_WriteFuzzSeeds) {
+  CEntsGroup grouped;
+  CPtrArray faces;
+  source.m_layers.CollectAllEntities(faces);
+  grouped.Add(static_cast<CEntity*>(faces[0]));
+  grouped.Add(static_cast<CEntity*>(faces[1]));
+  source.m_groups.CreateGroup(grouped);
+  WriteSeed("Model12.seed", StoreRecord(source));
+  CIGDoc donor;
+  donor.ResetDocument();
+  WriteSeed("Model11.seed", OldRecord(donor, 1100, true, 0x104, 40, 4));
+  WriteSeed("Model10.seed", OldRecord(donor, 1000, true, 0x100, 40, 4));
+  WriteSeed("Model10NoPreview.seed", OldRecord(donor, 1000, false, 0x100, 40, 4));
+  WriteSeed("Model7.seed", OldRecord(donor, 700, false, 0x100, 40, 4));
+  WriteSeed("Model3.seed", OldRecord(donor, 300, false, 0, 0, 0));
+  WriteSeed("Model1.seed", OldRecord(donor, 7, false, 0, 0, 0));
 }
 
 }  // namespace

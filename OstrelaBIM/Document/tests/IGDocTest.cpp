@@ -36,6 +36,8 @@ TEST(IGDocTest, NewDocumentHasTheDefaults) {
 
 TEST(IGDocTest, ResetDocumentCreatesTheStandardLayersAndResetContentsLeavesNone) {
   CIGDoc doc;
+  CRecordingHost host;
+  doc.SetEventSink(&host);
   doc.m_nextEntityHandle = 2500;
   doc.m_secondHandleCounter = 1700;
   doc.m_docFlags = 0x4 | 0x40;
@@ -56,6 +58,7 @@ TEST(IGDocTest, ResetDocumentCreatesTheStandardLayersAndResetContentsLeavesNone)
   EXPECT_GT(doc.m_layers.GetLayerCount(), 0);
   EXPECT_NE(doc.m_layers.FindLayerByName("0"), nullptr);
   EXPECT_FALSE(doc.IsModified());
+  EXPECT_TRUE(host.events.empty());
 
   doc.ResetContents();
   EXPECT_EQ(doc.m_layers.GetLayerCount(), 0);
