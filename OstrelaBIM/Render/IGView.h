@@ -138,7 +138,8 @@ class CIGView : public CView {
   int ChooseCursorId() const;
   // The handler of "SpaceWareMessage00". Returns 1.
   LRESULT On3DMouseEvent(WPARAM wParam, LPARAM lParam);
-  // Makes a cursor of a group-cursor id of the control; the control installs it.
+  // Makes a cursor of a group-cursor id: the view's own pictures (LoadViewCursor) unless the
+  // control installs another.
   using CursorLoader = HCURSOR (*)(int id);
   static CursorLoader& ViewCursorLoader();
 

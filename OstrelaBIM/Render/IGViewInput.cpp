@@ -10,11 +10,13 @@
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
+#include "OstrelaBIM/Render/ViewCursors.h"
 #include "OstrelaBIM/Render/ViewDocument.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
 #include "OstrelaBIM/Render/ViewTool.h"
 #include "OstrelaBIM/Model/Entity.h"
+#include "OstrelaBIM/Ui/OwnerMenus.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/Cursor.h"
 #include "Platform/Ui/Menu.h"
@@ -47,7 +49,7 @@ IViewTool& ClickTarget(CViewDocument& document, IViewTool& tool, UINT flags) {
 }  // namespace
 
 CIGView::CursorLoader& CIGView::ViewCursorLoader() {
-  static CursorLoader loader = nullptr;
+  static CursorLoader loader = &LoadViewCursor;
   return loader;
 }
 
@@ -193,9 +195,14 @@ LRESULT CIGView::OnMenuSelect(WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-// The tools' context menus show the commands' states for the view; a command without a handler is
-// disabled.
-void CIGView::OnInitMenuPopup(CMenu* popup, UINT, BOOL systemMenu) { UpdatePopupMenuCmdUI(this, popup, systemMenu); }
+// The tools' context menus show the commands' states for the view (a command without a handler is
+// disabled) in the flat style, with the commands' pictures.
+void CIGView::OnInitMenuPopup(CMenu* popup, UINT, BOOL systemMenu) {
+  UpdatePopupMenuCmdUI(this, popup, systemMenu);
+  if (systemMenu || !popup) return;
+  if (CViewDocument* document = ViewDocument()) document->MapMenuCommandImages(*popup);
+  PrepareOwnerDrawPopup(*popup);
+}
 
 // ---- Cursor
 

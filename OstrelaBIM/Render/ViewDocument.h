@@ -11,6 +11,7 @@
 class CFrameWnd;
 class CIGPane;
 class CIGView;
+class CMenu;
 class CWnd;
 class IViewTool;
 
@@ -113,4 +114,7 @@ class CViewDocument : public CDocument {
   virtual void ToggleVideoRecording(CIGView& view) { (void)view; }
   // The tool-tip window the view relays its mouse moves to; none by default.
   virtual HWND GetToolTipWindow() const { return nullptr; }
+  // Gives a context menu's commands the pictures of the graphics-tools panel, when there is one
+  // (RegisterMenuCommandImage), before the menu shows them.
+  virtual void MapMenuCommandImages(CMenu& popup) { (void)popup; }
 };

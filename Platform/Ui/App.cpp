@@ -3,8 +3,12 @@
 
 #include <cstring>
 #include <deque>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "Platform/Core/Embedded.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Core/Profile.h"
 #include "Platform/Ui/Runtime.h"
@@ -202,6 +206,15 @@ HCURSOR CreateCursorFromPng(std::span<const unsigned char> png, POINT hotSpot) {
   Pictures().push_back(std::move(picture));
   PictureCursors().push_back(CursorEntry{0, wxCURSOR_NONE, &Pictures().back(), hotSpot});
   return CursorHandle(PictureCursors().back());
+}
+
+HCURSOR LoadEmbeddedCursor(std::string_view module, int id, POINT hotSpot) {
+  static std::map<std::pair<std::string, int>, HCURSOR> loaded;
+  auto key = std::make_pair(std::string(module), id);
+  if (const auto it = loaded.find(key); it != loaded.end()) return it->second;
+  HCURSOR cursor = CreateCursorFromPng(kv::FindEmbedded(module, "res/cursors/" + std::to_string(id) + ".png"), hotSpot);
+  if (cursor) loaded.emplace(std::move(key), cursor);
+  return cursor;
 }
 
 BOOL GetIconInfo(HCURSOR cursor, ICONINFO* info) {

@@ -2,12 +2,16 @@
 // Cursors made from pictures, as a program's cursor resources are: a PNG and its hot spot. The
 // handles live as long as the process, like loaded cursor resources.
 #include <span>
+#include <string_view>
 
 #include "Platform/Core/Geometry.h"
 #include "Platform/Ui/Messages.h"
 
 // Null when the bytes are not a picture.
 HCURSOR CreateCursorFromPng(std::span<const unsigned char> png, POINT hotSpot);
+// The cursor of the picture "res/cursors/<id>.png" that a module embeds, made at its first use;
+// null when the module holds no such picture.
+HCURSOR LoadEmbeddedCursor(std::string_view module, int id, POINT hotSpot);
 
 struct ICONINFO {
   BOOL fIcon;

@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/ViewAnimation.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
+#include "OstrelaBIM/Ui/OwnerMenus.h"
 #include "Platform/Ui/Menu.h"
 #include "TempConfigHome.h"
 #include "ViewTestDocument.h"
@@ -159,6 +160,10 @@ TEST_F(IGViewInput, ContextMenusShowTheViewsCommandStates) {
   View().OnInitMenuPopup(&popup, 0, FALSE);
   EXPECT_TRUE(popup.GetMenuState(12345, MF_BYCOMMAND) & MF_GRAYED);
   EXPECT_FALSE(popup.GetMenuState(0xF060, MF_BYCOMMAND) & MF_GRAYED);  // system commands stay
+  // The menu is the flat one, its commands with the panel's pictures the document gave them.
+  EXPECT_EQ(m_document.menusMapped, 1);
+  EXPECT_NE(GetOwnerMenuItemData(popup, 0), 0u);
+  EXPECT_EQ(MenuItemImages().at(12345).second, 4);
   View().OnMenuSelect(MAKEWPARAM(12345, 0), 0);
   EXPECT_EQ(m_tool.calls, (Calls{"select"}));
   EXPECT_EQ(m_tool.values[0], 12345u);

@@ -216,6 +216,7 @@ TEST_F(IGViewNavigation, CameraPathsHideTheirSourcesWhilePlaying) {
   EXPECT_TRUE(path.IsHidden());
   other.reset();
   EXPECT_FALSE(path.IsHidden());
+  m_document.entities.erase(42);  // the path goes before the fixture's view, which looks for it
 }
 
 TEST_F(IGViewNavigation, Mouse3DInBothProjections) {

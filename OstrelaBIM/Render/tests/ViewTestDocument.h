@@ -13,9 +13,11 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/ViewDocument.h"
 #include "OstrelaBIM/Render/ViewTool.h"
+#include "OstrelaBIM/Ui/OwnerMenus.h"
 #include "Platform/Core/Profile.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gl/OffscreenContext.h"
+#include "Platform/Ui/ListCtrl.h"
 
 class CRecordingTool : public IViewTool {
  public:
@@ -85,6 +87,15 @@ class CNavigationDocument : public CViewDocument {
   void SetPredefinedView(int, int view, int) override { predefinedViews.push_back(view); }
   void ToggleVideoRecording(CIGView&) override { ++videoToggles; }
   HWND GetToolTipWindow() const override { return toolTips; }
+  // The panel's fifth picture for command 12345.
+  void MapMenuCommandImages(CMenu&) override {
+    ++menusMapped;
+    if (panelImages.GetImageCount() == 0) {
+      panelImages.Create(16, 16, 0, 5, 0);
+      for (int i = 0; i < 5; ++i) panelImages.Add(std::vector<DWORD>(16 * 16, 0xFF336699));
+    }
+    RegisterMenuCommandImage(12345, 4, &panelImages);
+  }
   // Unit squares around the origin at the entities' z, named by their handles, in handle order.
   void DrawNamed(CIGView&, int) override {
     for (const auto& [handle, z] : namedSquares) {
@@ -108,6 +119,8 @@ class CNavigationDocument : public CViewDocument {
   int rightClicksFired = 0;
   int videoToggles = 0;
   HWND toolTips = nullptr;
+  int menusMapped = 0;
+  CImageList panelImages;
   std::vector<int> predefinedViews;
 
  private:
