@@ -36,6 +36,12 @@
 #include "Platform/Core/Profile.h"
 
 class CBlock;
+struct BlockRenderInfo;
+struct DuctRenderInfo;
+struct PipeRenderInfo;
+struct PrismParameters;
+struct SweptSection;
+struct TubeRenderInfo;
 class CEntityMap;
 class CIGFrame;
 class CIGView;
@@ -571,4 +577,58 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   int CollectContainedEntities(const CEntity& entity, std::vector<CEntity*>& entities) const;
   // The number newly added to the map.
   int AddContainedEntitiesToSet(const CEntity& entity, CEntityMap& entities) const;
+
+  // ==== Appearance, render information and splitting; entity properties
+  // ---- Appearance and render information. False for an entity of another kind and for values
+  // already in place (nothing is filed then).
+  bool SetEntityColor(int handle, short color);
+  bool SetEntityTransparencyLevel(int handle, int level);
+  bool SetPrismParams(int handle, const PrismParameters& parameters);
+  bool InvertEntity(int handle);
+  bool CleanEntityRenderInfo(int handle);
+  bool SetLineRenderInfo(int handle, const SweptSection& section);
+  bool AddLineRenderInfoOpening(int handle, int count, const CVector* first, const CVector* second);
+  bool SetLineRenderInfoOffsetSection(int handle, double x, double y);
+  bool SetLineRenderInfoRotulas(int handle, short start, short end);
+  bool SetLineRenderInfoOffsets(int handle, double start, double end);
+  bool SetLineRenderInfoRigidizadores(int handle, short count, double thickness);
+  bool SetLineTubeRenderInfo(int handle, const TubeRenderInfo& info);
+  bool SetLinePipeRenderInfo(int handle, const PipeRenderInfo& info);
+  bool SetLineDuctRenderInfo(int handle, const DuctRenderInfo& info);
+  bool SetLineBlockRenderInfo(int handle, const BlockRenderInfo& info);
+  bool SetLineRenderInfoAxisDisplacement(int handle, const CVector& start, const CVector& end);
+  bool SetLineVerticesColor(int handle, const short* colors, int count);
+  int ChangeLoad(int handle, int element, const CVector* points, double first, double second, int option);
+  // x min, x max, y min, y max, z min, z max of a linear element's rendered points.
+  bool GetLineRenderInfoBoundingCube(int handle, double box[6]) const;
+  int ComputeNearestEntities(double minimum, double maximum);
+  // The element keeps the first piece from its chosen end, the last piece takes the remainder;
+  // the element and its pieces are the collected entities, their number the answer. Pieces under
+  // 0.001 and counts that do not fit are refused (0).
+  int SplitLine(int handle, int end, double length, int count);
+
+  // ---- Entity properties. A refused setter answers false with the entity's undo copy filed.
+  bool SetEntityToolData(int handle, int data);
+  bool SetEntityTexture(int handle, int texture, double factor);
+  bool SetEntityTextureByType(int handle, int type, int texture, double factor);
+  bool SetEntityLabel(int handle, const CString& label);
+  bool SetEntityText(int handle, const CString& text);
+  bool SetEntityElevation(int handle, double value);
+  bool SetEntityWidth(int handle, double value);
+  // False also for the height the entity has.
+  bool SetEntityHeight(int handle, double value);
+  bool SetEntityThickness(int handle, double value);
+  bool SetEntityEccentricity(int handle, double value);
+  // x, y, z triples; false for an array that does not hold its count.
+  bool SetEntityPointsArray(int handle, const double* xyz, int count);
+  bool SetPointShape(int handle, short shape);
+  bool SetPointBlock(int handle, const CString& name, const CVector& point, double angle);
+  bool SetPointBlock2(int handle, const CString& name, const CVector& point, const CVector& second);
+  bool SetPointOZRotateAngle(int handle, double angle);
+  bool ChangeEntityBlockDef(int handle, const CString& name);
+  bool SetEntityParamValue(int handle, const CString& name, double value);
+  // Nodes within 0.001 of a connection point that moved follow it.
+  bool ComputeEntityParams(int handle);
+  // A block reference's connection point when connection is given, else the vertex.
+  bool GetEntityPointEx(int handle, int index, double point[3], int* connection) const;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // ILinearElement: what the document asks of a linear element (bar, pipe, duct) beyond CEntity: the
-// render information that gives it its solid look, its end nodes and its pieces. The linear kind
+// render information that gives it its solid look and its pieces. The linear kind
 // implements it, so "is a linear element" is a cast to this interface. Values are compared with
 // the present ones within 1e-8.
 #include <memory>
@@ -88,10 +88,7 @@ class ILinearElement {
   // The box of the rendered points; false while there are none.
   virtual bool GetRenderPointsBox(CBoundingCube& box) const = 0;
 
-  // ---- Ends and pieces
-  // The node handle at end 0 or 1; 0 when none.
-  virtual int GetEndNode(int end) const = 0;
-  virtual void SetEndNode(int end, int handle) = 0;
+  // ---- Pieces (the end nodes are kept through IElementEnds, NodeLinks.h)
   virtual void SetVertex(int index, const CVector& point) = 0;
   // A new two-vertex element of the same kind from p0 to p1 that copies this one's properties.
   virtual std::unique_ptr<CEntity> MakePiece(const CVector& p0, const CVector& p1) const = 0;

@@ -1,0 +1,3 @@
+#include "OstrelaBIM/Document/tests/AppearanceDoubles.h"
+
+IMPLEMENT_SERIAL(CRenderLine, CLineDouble, 0)
