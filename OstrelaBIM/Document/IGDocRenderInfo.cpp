@@ -79,6 +79,18 @@ bool ChangeAppearance(CIGDoc& document, int handle, Appearance operation, Steps&
   return ChangeEntity(document, handle, kAppearance[operation], std::forward<Steps>(steps)...);
 }
 
+// The renderings the element compares with its own first: tube, pipe and duct.
+template <typename Info>
+bool SetRendering(CIGDoc& document, int handle, Appearance operation, const Info& info,
+                  bool (ILinearElement::*same)(const Info&) const, void (ILinearElement::*set)(const Info&)) {
+  return ChangeAppearance(
+      document, handle, operation, [&](const CEntity& entity) { return (AsLinearElement(entity)->*same)(info); },
+      [&](CEntity& entity) {
+        (AsLinearElement(entity)->*set)(info);
+        return true;
+      });
+}
+
 bool IsSame(double a, double b) { return std::abs(a - b) <= kTolerance; }
 
 }  // namespace
@@ -180,30 +192,18 @@ bool CIGDoc::SetLineRenderInfoRigidizadores(int handle, short count, double thic
 }
 
 bool CIGDoc::SetLineTubeRenderInfo(int handle, const TubeRenderInfo& info) {
-  return ChangeAppearance(
-      *this, handle, kTube, [&](const CEntity& entity) { return AsLinearElement(entity)->IsSameTubeRenderInfo(info); },
-      [&](CEntity& entity) {
-        AsLinearElement(entity)->SetTubeRenderInfo(info);
-        return true;
-      });
+  return SetRendering(*this, handle, kTube, info, &ILinearElement::IsSameTubeRenderInfo,
+                      &ILinearElement::SetTubeRenderInfo);
 }
 
 bool CIGDoc::SetLinePipeRenderInfo(int handle, const PipeRenderInfo& info) {
-  return ChangeAppearance(
-      *this, handle, kPipe, [&](const CEntity& entity) { return AsLinearElement(entity)->IsSamePipeRenderInfo(info); },
-      [&](CEntity& entity) {
-        AsLinearElement(entity)->SetPipeRenderInfo(info);
-        return true;
-      });
+  return SetRendering(*this, handle, kPipe, info, &ILinearElement::IsSamePipeRenderInfo,
+                      &ILinearElement::SetPipeRenderInfo);
 }
 
 bool CIGDoc::SetLineDuctRenderInfo(int handle, const DuctRenderInfo& info) {
-  return ChangeAppearance(
-      *this, handle, kDuct, [&](const CEntity& entity) { return AsLinearElement(entity)->IsSameDuctRenderInfo(info); },
-      [&](CEntity& entity) {
-        AsLinearElement(entity)->SetDuctRenderInfo(info);
-        return true;
-      });
+  return SetRendering(*this, handle, kDuct, info, &ILinearElement::IsSameDuctRenderInfo,
+                      &ILinearElement::SetDuctRenderInfo);
 }
 
 bool CIGDoc::SetLineBlockRenderInfo(int handle, const BlockRenderInfo& info) {

@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Document/tests/NetworkDoubles.h"
 #include "OstrelaBIM/Model/LinearElement.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
+#include "OstrelaBIM/Render/Action.h"
 
 class CRenderLine : public CLineDouble, public ILinearElement, public IElementEnds {
   DECLARE_SERIAL(CRenderLine)
@@ -76,6 +77,13 @@ class CRenderLine : public CLineDouble, public ILinearElement, public IElementEn
     int sectionPoints = 0;
   } state;
 };
+
+// Opens a new undo step; the entities it holds as changed.
+inline const bim::StoredEntities& RecordStep(bim::ActionList& actions) {
+  static int id = 0;
+  bim::CreateAction(actions, ++id);
+  return actions.current->GetCurrentItem()->Entities(bim::CItemAction::kChangedEntities);
+}
 
 // A node that moves its point and measures its distance to other nodes.
 class CMovableNode : public CTestNode {

@@ -23,14 +23,6 @@ class Appearance : public DocumentTest {
     host.events.clear();
     return line;
   }
-  // Starts recording an undo step; what it holds as changed entities.
-  const bim::StoredEntities& Record() {
-    bim::CreateAction(doc.m_actions, ++m_action);
-    return doc.m_actions.current->GetCurrentItem()->Entities(bim::CItemAction::kChangedEntities);
-  }
-
- private:
-  int m_action = 0;
 };
 
 TEST_F(Appearance, ColourAndTransparencyAreRangeCheckedBeforeTheirSameness) {
@@ -41,7 +33,7 @@ TEST_F(Appearance, ColourAndTransparencyAreRangeCheckedBeforeTheirSameness) {
     short colour;
     bool accepted;
   } colours[] = {{257, false}, {-1, false}, {7, false}, {256, true}, {0, true}};
-  const auto& filed = Record();
+  const auto& filed = RecordStep(doc.m_actions);
   for (const auto& c : colours) {
     EXPECT_EQ(doc.SetEntityColor(handle, c.colour), c.accepted) << c.colour;
     if (c.accepted) {
@@ -65,14 +57,14 @@ TEST_F(Appearance, ColourAndTransparencyAreRangeCheckedBeforeTheirSameness) {
 TEST_F(Appearance, ASecondIdenticalTubeFilesNothing) {
   CRenderLine* line = AddLine({{0, 0, 0}, {1, 0, 0}});
   const TubeRenderInfo tube{0.02, 0.018, 150, 0};
-  Record();
+  RecordStep(doc.m_actions);
   EXPECT_TRUE(doc.SetLineTubeRenderInfo(line->GetHandle(), tube));
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(line->displayListUpdates, 1);
   EXPECT_EQ(ViewListsDirty() & 0x8, 0x8u);
 
   doc.SetModifiedFlag(FALSE);
-  const auto& second = Record();
+  const auto& second = RecordStep(doc.m_actions);
   EXPECT_FALSE(doc.SetLineTubeRenderInfo(line->GetHandle(), tube));
   EXPECT_TRUE(second.empty());
   EXPECT_FALSE(doc.IsModified());
@@ -166,6 +158,28 @@ TEST_F(Appearance, SplitsTakeTheRemainderLastAndMeasureFromEitherEnd) {
     EXPECT_NEAR(fixed.x, c.end == 0 ? 0 : 0.3, 1e-12);
     for (CEntity* piece : doc.m_collected.Entities()) EXPECT_GT(piece->GetLength(), 0.05);
   }
+}
+
+// The far node lets go of the element; the element's group takes the pieces, filed for undo first.
+TEST_F(Appearance, ASplitElementLeavesItsFarNodeAndSharesItsGroup) {
+  CRenderLine* line = AddLine({{0, 0, 0}, {2, 0, 0}});
+  auto* node = new CNodeDouble({2, 0, 0});
+  doc.RegisterNewEntity(node, doc.m_layers.GetNodeLayer(), false);
+  line->nodes = {0, node->GetHandle()};
+  node->AddElement(line->GetHandle());
+  const int handle = line->GetHandle();
+  ASSERT_NE(doc.CreateEntitiesGroup(&handle, 1), 0);
+  const CGroup* group = doc.m_groups.FindGroupOf(handle);
+  ASSERT_NE(group, nullptr);
+
+  const auto& filed = RecordStep(doc.m_actions);
+  ASSERT_EQ(doc.SplitLine(handle, 0, 1.0, 2), 2);
+  EXPECT_TRUE(node->elements.empty());
+  EXPECT_EQ(line->LineQuery15(1), 0);
+  EXPECT_EQ(filed.count(node->GetHandle()), 1u);
+  EXPECT_EQ(filed.count(handle), 1u);
+  EXPECT_EQ(doc.m_actions.current->GetCurrentItem()->Groups(bim::CItemAction::kChangedGroups).size(), 1u);
+  EXPECT_EQ(group->GetMembers().size(), 2u);
 }
 
 TEST_F(Appearance, SplitsThatDoNotFitAreRefusedUntouched) {

@@ -18,13 +18,6 @@ class Properties : public DocumentTest {
     doc.SetModifiedFlag(FALSE);
     return entity;
   }
-  const bim::StoredEntities& Record() {
-    bim::CreateAction(doc.m_actions, ++m_action);
-    return doc.m_actions.current->GetCurrentItem()->Entities(bim::CItemAction::kChangedEntities);
-  }
-
- private:
-  int m_action = 0;
 };
 
 TEST_F(Properties, AValueAlreadyThereAnswersAsItsRowSays) {
@@ -34,7 +27,7 @@ TEST_F(Properties, AValueAlreadyThereAnswersAsItsRowSays) {
   entity->SetTexture(101);
   entity->SetTextureFactor(2);
   const int handle = entity->GetHandle();
-  const auto& filed = Record();
+  const auto& filed = RecordStep(doc.m_actions);
   EXPECT_FALSE(doc.SetEntityHeight(handle, 3 + 5e-9));
   EXPECT_TRUE(doc.SetEntityTexture(handle, 101, 2 + 5e-9));
   EXPECT_TRUE(doc.SetEntityToolData(handle, entity->GetToolData()));
@@ -53,7 +46,7 @@ TEST_F(Properties, ARefusedSetterAnswersFalseWithItsCopyFiled) {
   CRenderLine* line = new CRenderLine({{0, 0, 0}, {1, 0, 0}});
   doc.AddEntity(line, false, nullptr, 0);
   const int handle = line->GetHandle();
-  const auto& filed = Record();
+  const auto& filed = RecordStep(doc.m_actions);
   EXPECT_FALSE(doc.SetEntityText(handle, "texto"));
   EXPECT_EQ(filed.count(handle), 1u);
   EXPECT_FALSE(doc.SetEntityElevation(handle, 2));
@@ -73,7 +66,7 @@ TEST_F(Properties, PointsTakeTheirShapeAndTurn) {
   point->point = true;
   point->shape = 401;
   const int handle = point->GetHandle();
-  const auto& filed = Record();
+  const auto& filed = RecordStep(doc.m_actions);
   EXPECT_TRUE(doc.SetPointShape(handle, 401));
   EXPECT_TRUE(doc.SetPointOZRotateAngle(handle, 5e-9));
   EXPECT_TRUE(filed.empty());
@@ -93,7 +86,7 @@ TEST_F(Properties, ParameterValuesAndTheRecomputationMoveTheNodesAtConnections) 
   doc.RegisterNewEntity(far, doc.m_layers.GetNodeLayer(), false);
   const int handle = symbol->GetHandle();
 
-  const auto& filed = Record();
+  const auto& filed = RecordStep(doc.m_actions);
   ViewListsDirty() = 0;
   EXPECT_TRUE(doc.SetEntityParamValue(handle, "shift", 0.5));
   EXPECT_EQ(ViewListsDirty(), 0x2u);
