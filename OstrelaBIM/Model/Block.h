@@ -188,8 +188,8 @@ class CBlock : public CEntitySet {
   // Faces first, written together by colour through the face writer; the others then themselves.
   int ForwardSketchUpExport(CSKP* model, const CMat4x4* m, const CParamTable* params, short colour,
                             const SketchUpFaceWriter& faces);
-  int ForwardKmlGeometry(void* writer, const CParamTable* params, short colour);
-  int ForwardKmlStyles(void* styles, short colour);
+  int ForwardKmlGeometry(CKmlWriter& writer, const CParamTable* params, short colour);
+  int ForwardKmlStyles(CKmlStyles& styles, short colour);
 
   // ---- Library description and information
   // The block's XML description (name, connectors with their chapters, parameters); 1 when saved.

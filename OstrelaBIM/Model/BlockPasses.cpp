@@ -79,14 +79,14 @@ int CBlock::ForwardSketchUpExport(CSKP* model, const CMat4x4* m, const CParamTab
   return 1;
 }
 
-int CBlock::ForwardKmlGeometry(void* writer, const CParamTable* params, short colour) {
+int CBlock::ForwardKmlGeometry(CKmlWriter& writer, const CParamTable* params, short colour) {
   ForwardToEntities({PassParams::kOwnWhenNone, true, true}, params, colour,
-                    [&](CEntity& entity) { entity.WriteKML(writer); });
+                    [&](CEntity& entity) { entity.WriteKML(writer, nullptr); });
   return 1;
 }
 
-int CBlock::ForwardKmlStyles(void* styles, short colour) {
+int CBlock::ForwardKmlStyles(CKmlStyles& styles, short colour) {
   ForwardToEntities({PassParams::kNone, false, true}, nullptr, colour,
-                    [&](CEntity& entity) { entity.CollectKmlStyles(styles); });
+                    [&](CEntity& entity) { entity.CollectKMLStyles(styles); });
   return 1;
 }

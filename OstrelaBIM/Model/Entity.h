@@ -20,6 +20,8 @@ class CEntitySet;
 class C2DPolygonUnion;
 class CPlane;
 class CSKP;
+class CKmlWriter;
+struct CKmlStyles;
 class IHiddenLineProjector;
 struct CTrimCut;
 struct PrismParameters;
@@ -545,7 +547,8 @@ class CEntity : public CObject {
   virtual int KindQuery23() const { return 0; }
   // Faces or edges in the entity's colour into the SketchUp model being exported.
   virtual int WriteSKP(CSKP& /*skp*/, const CMat4x4* /*m*/) const { return 0; }
-  virtual int WriteKML(void* /*writer*/) const { return 0; }
+  // The kind's placemarks in a KML file, its points through the matrix when one is given.
+  virtual int WriteKML(CKmlWriter& /*file*/, const CMat4x4* /*m*/) const { return 0; }
 
   // ---- Line and surface queries forwarded by the sets and the layer table
   // A bar passing the caller's test.
@@ -758,7 +761,27 @@ class CEntity : public CObject {
   virtual int LayerPass(void* /*context*/, int /*options*/) { return 0; }
   virtual bool TakesPartInProjection() const { return false; }
   virtual int OutputDrawing(void* /*output*/, const CMat4x4* /*m*/, int /*placement*/) { return 0; }
-  virtual int CollectKmlStyles(void* /*styles*/) const { return 0; }
+  // The KML styles the entity's placemarks name: its colour as its owner resolves it, bits 5 when
+  // transparent, else 1.
+  virtual void CollectKMLStyles(CKmlStyles& styles) const;
+
+  // ---- KML placemarks and obstacle patterns (EntityKml.cpp)
+  // "Placemark" named by the handle, styled "#ostrela_<colour>" ("S" after it with the style flag).
+  void WriteKMLPlacemarkBegin(CKmlWriter& file, bool styleFlag, short colour) const;
+  void WriteKMLPlacemarkEnd(CKmlWriter& file) const;
+  void WriteKMLLineString(CKmlWriter& file, const CVector* points, int count, bool closed) const;
+  // One polygon per side between the base and top rings (count sides when closed). Returns 1.
+  int WriteKMLSides(CKmlWriter& file, const CVector* base, const CVector* top, int count, bool closed,
+                    short colour) const;
+  // The rings (the top one when given) as polygons when closed and solid or filled, else as lines,
+  // with their sides as polygons or edges. Returns 1.
+  int WriteKMLOutline(CKmlWriter& file, const CVector* base, const CVector* top, int count, short colour, bool closed,
+                      bool filled, bool solid) const;
+  int WriteKMLPoints(CKmlWriter& file, const CVector* points, int count, short colour, bool closed) const;
+  // ORs the bits into the key's flags, or adds the key with them.
+  static void AddStyleKey(int key, int bits, CKmlStyles& styles);
+  // "Pattern" with "Count" and a "Vertex" of azimuth "as" and elevation "hs" per point. Returns 1.
+  virtual int WriteObstaclePattern(DWORD node, const CVector* points, int count) const;
 
   // ---- The host's property setters: false when the kind has no such property
   virtual bool SetText(const CString& /*text*/) { return false; }

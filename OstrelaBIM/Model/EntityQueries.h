@@ -50,6 +50,9 @@ int ProjectOutlineAsObstacle(ObstacleCallback callback, void* context, CEntity* 
 int OffsetAzimuths(int count, const double* offsets, double factor, CVector* out, const CVector* in);
 // An obstacle callback that fills the outline on the sky chart.
 int DrawObstaclePolygon(void* context, CEntity* entity, CVector* points, int* count);
+// An obstacle callback that appends "Obstacle" (its "Id" the entity's handle) with the entity's
+// pattern to the XML node the context points to (a DWORD). Answers 0.
+int WriteObstacleXML(void* context, CEntity* entity, CVector* points, int* count);
 bool IsMirrorMatrix(const CMat4x4& m);
 double GetTextureAspect(const IModelDocument* document, int textureId);
 // Before the first entity of a greater handle; equal handles keep their arrival order.

@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
+#include "OstrelaBIM/Model/KmlWriter.h"
 #include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Model/TrimCut.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
@@ -410,6 +411,17 @@ int CFace3D::WriteSKP(CSKP& skp, const CMat4x4* m) const {
   const DWORD rgba = GetRGBA(m_color);
   ForEachFlatPiece(corners, [&](const CVector* points, int count) { skp.WriteFace(points, rgba, count, 1); });
   return 1;
+}
+
+int CFace3D::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
+  CVector corners[4];
+  for (int i = 0; i < 4; ++i) corners[i] = m ? m_corners[i] * *m : m_corners[i];
+  const short colour = m_owner ? m_owner->ResolveColor(m_color) : m_color;
+  return WriteKMLOutline(file, corners, nullptr, 4, colour, true, true, true);
+}
+
+void CFace3D::CollectKMLStyles(CKmlStyles& styles) const {
+  AddStyleKey(m_owner ? m_owner->ResolveColor(m_color) : m_color, IsTransparent() ? 6 : 2, styles);
 }
 
 int CFace3D::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {

@@ -75,6 +75,10 @@ class CFace3D : public CEntity {
   int FindPointInRect(CVector& point, const RECT& rect) const override;
   // One face, or two triangles when warped, in the colour of its index.
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  // One polygon of the corners (a triangle repeats its third) in the colour its owner resolves.
+  int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
+  // That colour with bits 2, or 6 when transparent.
+  void CollectKMLStyles(CKmlStyles& styles) const override;
   // One polygon, or two triangles when warped, in the colour the owner resolves.
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
   // The corners, their edges' middles and the edges, as the search's snap flags ask.

@@ -9,8 +9,11 @@
 
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Model/tests/BlockTestSupport.h"
+#include "OstrelaBIM/Model/KmlWriter.h"
 #include "OstrelaBIM/Model/tests/RecordingSKP.h"
 #include "OstrelaBIM/Render/Primitives/tests/GlCapture.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Core/File.h"
 #include "Platform/Gl/OffscreenContext.h"
 
 namespace {
@@ -46,8 +49,8 @@ class CLoggedPiece : public CEntity {
   int ExportGeometry(void*, int, int) const override { return Note("export"), 1; }
   int OutputDrawing(void*, const CMat4x4*, int) override { return Note("drawing"), 1; }
   int WriteSKP(CSKP&, const CMat4x4*) const override { return Note("skp"), 1; }
-  int WriteKML(void*) const override { return Note("kml"), 1; }
-  int CollectKmlStyles(void*) const override { return Note("style"), 1; }
+  int WriteKML(CKmlWriter&, const CMat4x4*) const override { return Note("kml"), 1; }
+  void CollectKMLStyles(CKmlStyles&) const override { Note("style"); }
 
   bool surfaceLike = false;
   bool face = false;
@@ -141,6 +144,10 @@ TEST_F(BlockDrawing, ForwardedPassesApplyTheirRules) {
     const CParamTable* applied;  // to the entities, when the pass got none
   };
   CRecordingProjector projector;
+  CMemFile kmlFile;
+  CArchive kmlArchive(&kmlFile, CArchive::store);
+  CKmlWriter kml(kmlArchive, nullptr);
+  CKmlStyles styles;
   const Case cases[] = {
       {"document output", [&] { block.ForwardDocumentOutput(nullptr, 0, nullptr); }, {"f output 0", "l output 5"}, nullptr},
       {"sun study", [&] { block.ForwardSunStudy(nullptr, nullptr); }, {"f sun 0", "l sun 5"}, nullptr},
@@ -151,8 +158,8 @@ TEST_F(BlockDrawing, ForwardedPassesApplyTheirRules) {
        {"f export 0", "l export 5"}, own},
       {"drawing output", [&] { block.ForwardDrawingOutput(nullptr, nullptr, 0, nullptr); }, {"f drawing 0", "l drawing 5"},
        nullptr},
-      {"kml geometry", [&] { block.ForwardKmlGeometry(nullptr, nullptr, 9); }, {"f kml 9", "l kml 5"}, own},
-      {"kml styles", [&] { block.ForwardKmlStyles(nullptr, 9); }, {"f style 9", "l style 5", "h style 9"}, nullptr},
+      {"kml geometry", [&] { block.ForwardKmlGeometry(kml, nullptr, 9); }, {"f kml 9", "l kml 5"}, own},
+      {"kml styles", [&] { block.ForwardKmlStyles(styles, 9); }, {"f style 9", "l style 5", "h style 9"}, nullptr},
   };
   for (const Case& c : cases) {
     log.clear();
@@ -168,7 +175,7 @@ TEST_F(BlockDrawing, ForwardedPassesApplyTheirRules) {
   // The layer pass applies parameters only when asked; styles never.
   line->applied = &parameters;
   block.ForwardLayerPass(nullptr, 0, nullptr, 0);
-  block.ForwardKmlStyles(nullptr, 9);
+  block.ForwardKmlStyles(styles, 9);
   EXPECT_EQ(line->applied, &parameters);
 
   log.clear();

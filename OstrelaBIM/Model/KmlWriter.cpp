@@ -1,0 +1,98 @@
+#include "OstrelaBIM/Model/KmlWriter.h"
+
+#include <charconv>
+
+#include "OstrelaBIM/Geometry/Vector.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Core/Encoding.h"
+
+namespace {
+
+std::string Escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '&': out += "&amp;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&apos;"; break;
+      default: out += c;
+    }
+  }
+  return kv::Cp1252ToUtf8(out);
+}
+
+}  // namespace
+
+std::string FormatFixedC(double value, int decimals) {
+  char text[400];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  return result.ec == std::errc() ? std::string(text, result.ptr) : std::string("0");
+}
+
+void CKmlWriter::Write(std::string_view bytes) { m_file.Write(bytes.data(), UINT(bytes.size())); }
+
+void CKmlWriter::Open(const char* name) {
+  Write("<");
+  Write(name);
+  Write(">\r\n");
+}
+
+void CKmlWriter::Close(const char* name) {
+  Write("</");
+  Write(name);
+  Write(">\r\n");
+}
+
+void CKmlWriter::TextElement(const char* name, std::string_view text) {
+  Write("<");
+  Write(name);
+  Write(">");
+  Write(Escaped(text));
+  Close(name);
+}
+
+int WriteKMLCoordinate(CKmlWriter& file, const CVector& point) {
+  const IKmlSiteLocation* site = file.Site();
+  if (!site) return 0;
+  double longitude = 0, latitude = 0, height = 0;
+  site->ModelToGeographic(point, longitude, latitude, height);
+  file.Write("     " + FormatFixedC(longitude, 15) + "," + FormatFixedC(latitude, 15) + "," + FormatFixedC(height, 15) +
+             "\r\n");
+  return 1;
+}
+
+void WriteKMLLinearRing(CKmlWriter& file, std::span<const CVector> points) {
+  file.Open("LinearRing");
+  file.Open("coordinates");
+  for (const CVector& point : points) WriteKMLCoordinate(file, point);
+  if (!points.empty()) WriteKMLCoordinate(file, points.front());
+  file.Close("coordinates");
+  file.Close("LinearRing");
+}
+
+void WriteKMLLinearRingQuad(CKmlWriter& file, const CVector& p0, const CVector& p1, const CVector& p2,
+                            const CVector& p3) {
+  const CVector quad[] = {p0, p1, p2, p3};
+  WriteKMLLinearRing(file, quad);
+}
+
+void WriteKMLOuterBoundary(CKmlWriter& file, std::span<const CVector> points) {
+  file.Open("outerBoundaryIs");
+  WriteKMLLinearRing(file, points);
+  file.Close("outerBoundaryIs");
+}
+
+void WriteKMLPolygonArray(CKmlWriter& file, std::span<const CVector> points) {
+  file.Open("Polygon");
+  file.TextElement("altitudeMode", "relativeToGround");
+  WriteKMLOuterBoundary(file, points);
+  file.Close("Polygon");
+}
+
+void WriteKMLPolygon(CKmlWriter& file, const CVector& p0, const CVector& p1, const CVector& p2, const CVector& p3) {
+  const CVector quad[] = {p0, p1, p2, p3};
+  WriteKMLPolygonArray(file, quad);
+}
