@@ -29,3 +29,8 @@ class IDocumentWindows {
   // The floating bar's properties tab shows the selection; 0 when there is no bar.
   virtual int UpdatePropertiesFromSelection(int argument) = 0;
 };
+
+// Every page of the panel refills when it next updates; nothing without a panel window.
+inline void MarkAllPanelPages(IDocumentWindows* windows) {
+  if (windows && windows->HasToolsPanel()) windows->MarkPanelPages(panel_pages::kSelectionPages | panel_pages::kView);
+}

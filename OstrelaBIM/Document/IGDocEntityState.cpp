@@ -1,18 +1,8 @@
 // Changes of entities: the undo copy of the state before the first change, the redraw bits a
 // change makes stale, and the entity state flags the host sets and asks about.
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/RedrawBits.h"
 #include "OstrelaBIM/Render/ViewLists.h"
-
-namespace {
-
-// Bits of the global redraw flags.
-constexpr DWORD kShadowCastersRedraw = 0x2;
-constexpr DWORD kLockedLayersRedraw = 0x4;
-constexpr DWORD kModelRedraw = 0x8;
-constexpr DWORD kSelectionRedraw = 0x10;
-constexpr DWORD kPaneObjectRedraw = 0x20;
-
-}  // namespace
 
 bool CIGDoc::AddObjectToUndoAction(const CEntity* entity) {
   return entity && bim::RecordInCurrentAction(m_actions, *entity, bim::CItemAction::kChangedEntities);
@@ -20,10 +10,10 @@ bool CIGDoc::AddObjectToUndoAction(const CEntity* entity) {
 
 void CIGDoc::NoteEntityChange(const CEntity* entity) {
   DWORD& redraw = ViewListsDirty();
-  redraw |= kModelRedraw;
-  if (entity->CastsNoShadowClear()) redraw |= kShadowCastersRedraw;
-  if (!entity->IsTransparent() && entity->IsOwnerLocked(0)) redraw |= kLockedLayersRedraw;
-  if (entity->IsSelected()) redraw |= kSelectionRedraw;
+  redraw |= redraw::kModel;
+  if (entity->CastsNoShadowClear()) redraw |= redraw::kShadowCasters;
+  if (!entity->IsTransparent() && entity->IsOwnerLocked(0)) redraw |= redraw::kLockedLayers;
+  if (entity->IsSelected()) redraw |= redraw::kSelection;
 }
 
 bool CIGDoc::UpdateEntityDraw(int handle) {
@@ -31,7 +21,7 @@ bool CIGDoc::UpdateEntityDraw(int handle) {
   if (!entity) return false;
   entity->KindQuery45(m_layers);
   entity->UpdateDisplayList();
-  ViewListsDirty() |= kShadowCastersRedraw | kModelRedraw | (entity->IsSelected() ? kSelectionRedraw : 0);
+  ViewListsDirty() |= redraw::kShadowCasters | redraw::kModel | (entity->IsSelected() ? redraw::kSelection : 0);
   return true;
 }
 
@@ -41,12 +31,12 @@ bool CIGDoc::SetEntityState(int handle, DWORD mask, bool on) {
   if (entity->TestFlags(mask) == on) return true;
   AddObjectToUndoAction(entity);
   DWORD& redraw = ViewListsDirty();
-  if (mask & entity_flags::kHidden) redraw |= kModelRedraw | kPaneObjectRedraw;
-  if (mask & (entity_flags::kHidden | entity_flags::kCastsNoShadow)) redraw |= kShadowCastersRedraw;
+  if (mask & entity_flags::kHidden) redraw |= redraw::kModel | redraw::kPaneObject;
+  if (mask & (entity_flags::kHidden | entity_flags::kCastsNoShadow)) redraw |= redraw::kShadowCasters;
   if ((mask & (entity_flags::kHidden | entity_flags::kHighlighted)) && IsMainDocument() && entity->IsOwnerLocked(0))
-    redraw |= kLockedLayersRedraw;
+    redraw |= redraw::kLockedLayers;
   if (mask & (entity_flags::kTransparent | entity_flags::kSynchronised | entity_flags::kDrawLocalAxes))
-    redraw |= kSelectionRedraw;
+    redraw |= redraw::kSelection;
   m_selectionCheckState |= mask;
   entity->SetFlags(mask, on);
   SetModifiedFlag();
@@ -114,7 +104,7 @@ bool CIGDoc::SetCheckEntitiesState(DWORD mask, bool on, DWORD layerFlags, bool s
     m_selectionCheckMask &= ~mask;
   m_selectionCheckState &= ~mask;
   if (mask & (entity_flags::kTransparent | entity_flags::kSynchronised | entity_flags::kDrawLocalAxes))
-    ViewListsDirty() |= kSelectionRedraw;
+    ViewListsDirty() |= redraw::kSelection;
   UpdateAllViews(nullptr);
   SetModifiedFlag();
   return true;

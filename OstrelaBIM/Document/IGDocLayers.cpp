@@ -29,11 +29,6 @@ bool HasState(bool allSet, bool on) { return allSet == on; }
 
 void RaiseRedraw(DWORD bits) { ViewListsDirty() |= bits; }
 
-void MarkAllPanelPages(IDocumentWindows* windows) {
-  if (windows && windows->HasToolsPanel())
-    windows->MarkPanelPages(panel_pages::kSelectionPages | panel_pages::kView);
-}
-
 }  // namespace
 
 short CIGDoc::ResolvePaneCode(short paneCode) {

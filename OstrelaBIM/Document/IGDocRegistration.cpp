@@ -6,16 +6,14 @@
 
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/RedrawBits.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 
 namespace {
 
-// Document flag: calculation results out of date.
-constexpr DWORD kCalculationStale = 0x8000;
-// Redraw bits a new entity makes stale, and the one of the locked layers' batch.
-constexpr DWORD kNewEntityRedraw = 0x2a;
-constexpr DWORD kLockedLayersRedraw = 0x4;
+// The drawings a new entity makes stale.
+constexpr DWORD kNewEntityRedraw = redraw::kShadowCasters | redraw::kModel | redraw::kPaneObject;
 // A piece replaces the entity only when it is longer than the best so far by more than this.
 constexpr double kLengthTolerance = 1e-8;
 
@@ -72,7 +70,7 @@ bool CIGDoc::RegisterNewEntity(CEntity* entity, CLayer* layer, bool queue) {
   else
     m_modelExtents.SetFromCorners(entity->GetBox());
   ViewListsDirty() |= kNewEntityRedraw;
-  if (IsMainDocument() && layer->IsLocked(0)) ViewListsDirty() |= kLockedLayersRedraw;
+  if (IsMainDocument() && layer->IsLocked(0)) ViewListsDirty() |= redraw::kLockedLayers;
   bim::RecordInCurrentAction(m_actions, *entity, bim::CItemAction::kAddedEntities);
   if (queue && !m_reporting) m_createdEntities.push_back(entity);
   return true;
@@ -136,7 +134,7 @@ int CIGDoc::AddEntity(CEntity* entity, bool notify, CLayer* layer, int templateH
   }
   if (!RegisterNewEntity(entity, target, notify)) return 0;
   const int handle = entity->GetHandle();
-  if (IsMainDocument() && TakesPartInCalculation(*entity, *target)) m_docFlags |= kCalculationStale;
+  if (IsMainDocument() && TakesPartInCalculation(*entity, *target)) m_docFlags |= kDocResultsOutOfDate;
   if (notify) FlushCreatedEntities(false);
   SetModifiedFlag();
   return handle;
@@ -176,7 +174,7 @@ bool CIGDoc::AddLine(CEntity* entity, std::vector<int>& added, bool cut, bool no
   added.push_back(entity->GetHandle());
   if (notify) FlushCreatedEntities(false);
   SetModifiedFlag();
-  m_docFlags |= kCalculationStale;
+  m_docFlags |= kDocResultsOutOfDate;
   return true;
 }
 
@@ -194,7 +192,7 @@ bool CIGDoc::AddEntities(const std::vector<CEntity*>& entities, bool queue) {
       m_selection.AddEntity(entity);
       selectionChanged = true;
     }
-    if (IsMainDocument() && TakesPartInCalculation(*entity, *layer)) m_docFlags |= kCalculationStale;
+    if (IsMainDocument() && TakesPartInCalculation(*entity, *layer)) m_docFlags |= kDocResultsOutOfDate;
   }
   if (selectionChanged) m_selectionCheckState = -1;
   FlushCreatedEntities(false);
@@ -214,7 +212,7 @@ int CIGDoc::AddContainedEntities(const std::vector<CObject*>& objects) {
     CLayer* layer = m_layers.GetCurrentLayer();
     if (!RegisterNewEntity(entity, layer, true)) continue;
     ++count;
-    if (TakesPartInCalculation(*entity, *layer)) m_docFlags |= kCalculationStale;
+    if (TakesPartInCalculation(*entity, *layer)) m_docFlags |= kDocResultsOutOfDate;
   }
   if (count == 0) return 0;
   FlushCreatedEntities(false);

@@ -4,15 +4,14 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/RedrawBits.h"
 #include "OstrelaBIM/Model/NodeLinks.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 
 namespace {
-
-constexpr DWORD kCalculationStale = 0x8000;
-constexpr DWORD kLockedLayersRedraw = 0x4;
 
 // The entities a request removes and those that stay but lost a link, each once, in the order
 // they were found.
@@ -121,7 +120,7 @@ bool CIGDoc::RemoveEntityList(const int* handles, int count) {
 bool CIGDoc::RemoveLayer(int handle, bool remove) {
   CLayer* layer = m_layers.FindLayer(handle);
   if (!layer) return true;
-  if (IsMainDocument() && layer->IsLocked(0)) ViewListsDirty() |= kLockedLayersRedraw;
+  if (IsMainDocument() && layer->IsLocked(0)) ViewListsDirty() |= redraw::kLockedLayers;
   CEntsGroup entities;
   layer->CollectAll(entities);
   if (entities.GetSize()) {
@@ -137,6 +136,8 @@ bool CIGDoc::RemoveLayer(int handle, bool remove) {
   for (CEntity* entity : left.Entities()) ForgetEntity(entity);
   m_layers.RemoveLayer(layer);
   SetModifiedFlag();
+  RefreshLayersPage(1);
+  MarkAllPanelPages(m_windows);
   return true;
 }
 
@@ -170,7 +171,7 @@ void CIGDoc::ForgetEntity(CEntity* entity) {
 bool CIGDoc::RemoveEntityFromModel(CEntity* entity) {
   ReleaseEntityFromGroup(entity);
   ForgetEntity(entity);
-  if (entity->IsCalculationEntity() && entity->IsInCalculationLayer(0)) m_docFlags |= kCalculationStale;
+  if (entity->IsCalculationEntity() && entity->IsInCalculationLayer(0)) m_docFlags |= kDocResultsOutOfDate;
   NoteEntityChange(entity);
   CEntitySet* owner = entity->GetOwner();
   return owner && owner->RemoveEntity(entity);

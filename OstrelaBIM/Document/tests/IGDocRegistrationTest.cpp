@@ -1,4 +1,5 @@
 // Registration of new entities and their reports to the host, on the host's build road too.
+#include <algorithm>
 #include <climits>
 
 #include <gtest/gtest.h>
@@ -227,37 +228,44 @@ TEST_F(Registration, AFaceIsMadeFromFourCornersWithoutEnteringTheModel) {
   EXPECT_EQ(doc.m_layers.GetEntityCount(), 0);
 }
 
-// The host's road: its layer emptied (event 7 answered by RemoveEntities), refilled with a line
-// and a placed symbol, and the locked floor layer emptied and given its one surface; twice.
+// The host's road as its recording control logged it: its layer made by name and emptied (event 7
+// answered by RemoveEntities), refilled with a line and a placed symbol, then the locked floor
+// layer (state 3) made, emptied and given its one surface, and the previous layer current again;
+// twice.
 TEST_F(Registration, TheHostsRoadTwiceRepeatsTheModelUnderHigherHandlesOnEmptiedLayers) {
   host.onEvent = [&](DISPID id, std::span<const CComVariant> args) {
     if (id == host_event::kRemovalRequested)
       doc.RemoveEntities(static_cast<const int*>(args[0].Reference()), args[1].Long(), false);
   };
-  std::vector<int> firstHandles, secondHandles;
-  auto build = [&](std::vector<int>& handles) {
-    CLayer* main = doc.m_layers.CreateLayer("App_main", 150, 1);
-    doc.RemoveLayer(main->GetHandle(), false);
-    doc.m_layers.SetCurrentLayer(main->GetHandle());
-    std::vector<int> added;
-    EXPECT_TRUE(doc.AddLine(Line({0, 0, 0}, {5, 0, 0}), added, false, true, nullptr, 0));
-    handles = added;
-    handles.push_back(doc.AddEntity(new CNodeDouble({5, 0, 0}), true, nullptr, 0));
-    CLayer* floor = doc.m_layers.CreateLayer("App_floor", 254, 3);
-    doc.RemoveLayer(floor->GetHandle(), false);
-    doc.m_layers.SetCurrentLayer(floor->GetHandle());
-    handles.push_back(doc.AddEntity(new CFace3D, true, nullptr, 0));
-    doc.m_layers.SetCurrentLayer(main->GetHandle());
-    return std::pair(main->GetHandle(), floor->GetHandle());
+  struct Build {
+    int mainLayer, floorLayer;
+    std::vector<int> handles;
   };
-  const auto firstLayers = build(firstHandles);
-  const auto secondLayers = build(secondHandles);
+  auto build = [&] {
+    Build result{doc.CreateLayer("App_main", 150, 1), 0, {}};
+    doc.RemoveLayer(result.mainLayer, false);
+    doc.SetCurrentLayer(result.mainLayer);
+    EXPECT_TRUE(doc.AddLine(Line({0, 0, 0}, {5, 0, 0}), result.handles, false, true, nullptr, 0));
+    result.handles.push_back(doc.AddEntity(new CNodeDouble({5, 0, 0}), true, nullptr, 0));
+    result.floorLayer = doc.CreateLayer("App_floor", 254, 3);
+    doc.RemoveLayer(result.floorLayer, false);
+    const int previous = doc.SetCurrentLayer(result.floorLayer);
+    result.handles.push_back(doc.AddEntity(new CFace3D, true, nullptr, 0));
+    doc.SetCurrentLayer(previous);
+    return result;
+  };
+  const Build first = build();
+  const Build second = build();
 
-  EXPECT_EQ(firstLayers, secondLayers);
-  EXPECT_EQ(firstHandles, (std::vector<int>{1000, 1001, 1002}));
-  EXPECT_EQ(secondHandles, (std::vector<int>{1003, 1004, 1005}));
-  EXPECT_EQ(doc.m_layers.FindLayer(secondLayers.second)->GetCount(), 1);
+  EXPECT_EQ(first.mainLayer, second.mainLayer);
+  EXPECT_EQ(first.floorLayer, second.floorLayer);
+  const std::vector<DISPID> ids = host.Ids();
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), host_event::kLayerCreated), 2);
+  EXPECT_EQ(first.handles, (std::vector<int>{1000, 1001, 1002}));
+  EXPECT_EQ(second.handles, (std::vector<int>{1003, 1004, 1005}));
+  EXPECT_EQ(doc.m_layers.FindLayer(second.floorLayer)->GetCount(), 1);
   EXPECT_EQ(doc.m_layers.GetEntityCount(), 3);
+  EXPECT_EQ(doc.GetCurrentLayerHandle(), second.mainLayer);
   EXPECT_EQ(host.Last(host_event::kEntitiesChanged), nullptr);
 }
 

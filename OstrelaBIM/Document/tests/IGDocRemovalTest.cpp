@@ -89,6 +89,7 @@ TEST_F(Removal, EmptyingALayerRequestsItsEntitiesAndKeepsItRemovingItDeletesIt) 
   EXPECT_TRUE(doc.RemoveLayer(layerHandle, true));
   EXPECT_EQ(doc.m_layers.FindLayer(layerHandle), nullptr);
   EXPECT_EQ(doc.m_layers.GetCurrentLayer()->GetName(), CString("0"));
+  EXPECT_NE(windows.marked & panel_pages::kView, 0u);
   EXPECT_TRUE(doc.RemoveLayer(layerHandle, true));
 }
 
