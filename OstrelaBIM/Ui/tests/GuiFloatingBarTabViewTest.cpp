@@ -12,10 +12,12 @@
 #include "OstrelaBIM/Ui/OwnerMenus.h"
 #include "OstrelaBIM/Ui/XTabCtrl.h"
 #include "OstrelaBIM/Ui/res/UiStrings.h"
+#include "Platform/Core/Exception.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/DialogTemplate.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
+#include "Platform/Ui/WxPch.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 namespace {
@@ -99,6 +101,66 @@ TEST(GuiFloatingBarTabView, ButtonsRunAndShowTheCurrentDocumentsCommands) {
   bar.DestroyWindow();
   view.reset();
   EXPECT_EQ(std::count(MenuImageToolBars().begin(), MenuImageToolBars().end(), first), 0);
+}
+
+// A page that can refuse its data, as a page holding a bad value does.
+class CRefusingPage : public CDialog {
+ public:
+  void DoDataExchange(CDataExchange* dx) override {
+    CDialog::DoDataExchange(dx);
+    if (refuses) AfxThrowUserException();
+  }
+  bool refuses = true;
+};
+
+// The bar that holds the tabs hears which tab and page became current.
+class CTabbedBar : public CDialog {
+ public:
+  LRESULT OnTabChanged(WPARAM tab, LPARAM page) {
+    changes.push_back({int(tab), reinterpret_cast<HWND>(page)});
+    return 0;
+  }
+  std::vector<std::pair<int, HWND>> changes;
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTabbedBar, CDialog)
+  ON_MESSAGE(CXTabCtrl::kMsgTabChanged, &CTabbedBar::OnTabChanged)
+END_MESSAGE_MAP()
+
+// Clicking the other tab of the toolkit's tabs: a page that refuses keeps its tab; once it lets
+// go the other page shows and the bar hears of it.
+TEST(GuiFloatingBarTabView, ARefusingPageKeepsItsTabOnTheToolkitsTabs) {
+  CTabbedBar bar;
+  ASSERT_TRUE(bar.CreateIndirect(kBarTemplate));
+  CXTabCtrl tabs;
+  ASSERT_TRUE(tabs.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 130), &bar, 1000));
+  CRefusingPage drawing;
+  CDialog other;
+  ASSERT_TRUE(drawing.CreateIndirect(kDrawingPage, &bar));
+  ASSERT_TRUE(other.CreateIndirect(kDrawingPage, &bar));
+  tabs.AddTab(&drawing, "Dibujo", -1);
+  tabs.AddTab(&other, "Ver", -1);
+  ASSERT_TRUE(kv::WaitForIdle());
+  auto* book = dynamic_cast<wxNotebook*>(tabs.GetWidget());
+  ASSERT_NE(book, nullptr);
+
+  book->SetSelection(1);  // as a click on the tab does
+  ASSERT_TRUE(kv::WaitForIdle());
+  EXPECT_EQ(tabs.GetCurSel(), 0);
+  EXPECT_EQ(book->GetSelection(), 0);
+  EXPECT_TRUE(drawing.IsWindowVisible());
+  EXPECT_FALSE(other.IsWindowVisible());
+  EXPECT_TRUE(bar.changes.empty());
+
+  drawing.refuses = false;
+  book->SetSelection(1);
+  ASSERT_TRUE(kv::WaitForIdle());
+  EXPECT_EQ(tabs.GetCurSel(), 1);
+  EXPECT_FALSE(drawing.IsWindowVisible());
+  EXPECT_TRUE(other.IsWindowVisible());
+  EXPECT_EQ(bar.changes, (std::vector<std::pair<int, HWND>>{{1, other.m_hWnd}}));
+  bar.DestroyWindow();
 }
 
 }  // namespace
