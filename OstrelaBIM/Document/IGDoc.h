@@ -496,6 +496,10 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   int CollectUsedParamTables(const CEntsGroup& entities, std::vector<int>& ids) const;
   void CollectUsedBlocks(const CEntsGroup& entities, CMapStringToPtr& blocks) const;
   void CollectElementNodes(const CEntity& element, CEntsGroup& nodes) const;
+  // x min, x max, y min, y max, z min, z max through the matrix of what the pane shows: the
+  // isolated entities while there are any, else the layers visible in the pane and the associated
+  // documents shown there. Answers true.
+  bool ComputeVisibleExtents(const CMat4x4& m, double extents[6], short paneCode);
 
   // ---- Undo replay (through CDocumentUndo) and host notices
   // Copies go back into the model; a copy whose handle is alive is skipped. Answers 1.

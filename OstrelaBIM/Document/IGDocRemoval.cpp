@@ -230,3 +230,16 @@ void CIGDoc::CollectElementNodes(const CEntity& element, CEntsGroup& nodes) cons
       nodes.Add(node);
   }
 }
+
+bool CIGDoc::ComputeVisibleExtents(const CMat4x4& m, double extents[6], short paneCode) {
+  const short pane = ResolvePaneCode(paneCode);
+  if (!m_isolated.IsEmpty()) {
+    m_isolated.GetExtents(0, m, extents);
+    return true;
+  }
+  int boxes = 0;
+  m_layers.GetViewBox(0, m, extents, pane, boxes);
+  for (const auto& associated : m_associatedDocs)
+    if (!associated->IsHiddenInPane(pane)) associated->m_layers.GetViewBox(0, m, extents, pane, boxes);
+  return true;
+}

@@ -164,4 +164,20 @@ TEST_F(Removal, SharedQueriesListCalculationEntitiesTexturesAndElementNodesOnce)
   EXPECT_EQ(nodes.Entities(), std::vector<CEntity*>{a});
 }
 
+TEST_F(Removal, VisibleExtentsTakeTheLayersShownInThePaneOrOnlyTheIsolatedEntities) {
+  AddPipe({0, 0, 0}, {2, 1, 0});
+  CLayer* hidden = doc.m_layers.CreateLayer("hidden", 1, 0);
+  CLineDouble* far = new CLineDouble({{50, 50, 50}, {60, 60, 60}});
+  doc.AddEntity(far, false, hidden, 0);
+  CLineDouble* isolated = AddPipe({-1, -2, -3}, {1, 2, 3});
+  double extents[6] = {};
+  EXPECT_TRUE(doc.ComputeVisibleExtents(CMat4x4(), extents, 0));
+  EXPECT_EQ(std::vector<double>(extents, extents + 6), (std::vector<double>{-1, 2, -2, 2, -3, 3}));
+
+  doc.m_isolated.AddEntity(isolated);
+  doc.m_isolated.AddEntity(far);
+  EXPECT_TRUE(doc.ComputeVisibleExtents(CMat4x4(), extents, 0));
+  EXPECT_EQ(std::vector<double>(extents, extents + 6), (std::vector<double>{-1, 60, -2, 60, -3, 60}));
+}
+
 }  // namespace
