@@ -25,6 +25,19 @@
 namespace kv {
 namespace {
 
+// A cell shows its text on one line, as the system's list does: line breaks (an incidence's text
+// ends with one) would make a second line that centring pushes the first above the row.
+wxString CellText(const CString& text) {
+  const wxString full = ToWx(text);
+  const size_t first = full.find_first_not_of("\r\n"), last = full.find_last_not_of("\r\n");
+  if (first == wxString::npos) return wxString();
+  wxString shown = full.substr(first, last - first + 1);
+  shown.Replace("\r\n", " ");
+  shown.Replace("\r", " ");
+  shown.Replace("\n", " ");
+  return shown;
+}
+
 // The widget has one list of small pictures, shared by the rows and the header: the header's
 // pictures follow the rows' (at the rows' size).
 wxImageList* SmallImagesWithHeader(const CImageList* rows, const CImageList* header) {
@@ -485,17 +498,17 @@ class ListViewPeer : public WxPeer {
   void ShowItem(long row, const ListViewData& data, const ListViewItem& item, const ListViewItem* before) {
     auto textOf = [](const ListViewItem& i, std::size_t c) { return c < i.texts.size() ? i.texts[c] : CString(); };
     if (!before) {
-      m_list->InsertItem(row, ToWx(textOf(item, 0)), ShownImage(data, item));
+      m_list->InsertItem(row, CellText(textOf(item, 0)), ShownImage(data, item));
     } else {
       constexpr UINT kLook = LVIS_CUT | LVIS_OVERLAYMASK;
-      if (textOf(item, 0) != textOf(*before, 0)) m_list->SetItemText(row, ToWx(textOf(item, 0)));
+      if (textOf(item, 0) != textOf(*before, 0)) m_list->SetItemText(row, CellText(textOf(item, 0)));
       if (item.image != before->image || (item.state & kLook) != (before->state & kLook))
         m_list->SetItemImage(row, ShownImage(data, item));
     }
     if (m_list->InReportView())
       for (std::size_t c = 1; c < data.columns.size(); ++c)
         if (!before ? !textOf(item, c).IsEmpty() : textOf(item, c) != textOf(*before, c))
-          m_list->SetItem(row, int(c), ToWx(textOf(item, c)));
+          m_list->SetItem(row, int(c), CellText(textOf(item, c)));
     if (!before || item.state != before->state) {
       // Focus first: a single-selection widget drops the selection of the row whose focus goes.
       m_list->SetItemState(row, (item.state & LVIS_FOCUSED) ? wxLIST_STATE_FOCUSED : 0, wxLIST_STATE_FOCUSED);
@@ -650,7 +663,7 @@ class ListViewPeer : public WxPeer {
                              : text != CLR_DEFAULT ? ToColour(text) : m_list->GetTextColour());
         const int align = std::size_t(c) < data.columns.size() ? data.columns[std::size_t(c)].format & LVCFMT_JUSTIFYMASK : 0;
         const int flags = wxALIGN_CENTER_VERTICAL | (align == LVCFMT_RIGHT ? wxALIGN_RIGHT : align == LVCFMT_CENTER ? wxALIGN_CENTER_HORIZONTAL : wxALIGN_LEFT);
-        const wxString label = std::size_t(c) < item.texts.size() ? ToWx(item.texts[std::size_t(c)]) : wxString();
+        const wxString label = std::size_t(c) < item.texts.size() ? CellText(item.texts[std::size_t(c)]) : wxString();
         cell.Deflate(kTextMargin, 0);
         if (cell.width <= 0) continue;
         wxDCClipper clip(dc, cell);

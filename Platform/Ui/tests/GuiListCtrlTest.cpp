@@ -487,6 +487,44 @@ TEST(GuiListCtrlTest, CellsKeepTheirOwnTextColoursAndIconsTheirSpacing) {
   frame.DestroyWindow();
 }
 
+// A text with line breaks shows on one line of its row, as the system's list shows it, in painted
+// cells as in the toolkit's own; the list keeps the text as given.
+TEST(GuiListCtrlTest, LineBreaksShowOnTheRowsOwnLine) {
+  CParent frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "Incidencias", WS_OVERLAPPEDWINDOW, CRect(40, 40, 480, 300), nullptr, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 420, 220), &frame, 1221));
+  list.InsertColumn(0, "Entidad", LVCFMT_LEFT, 120);
+  list.InsertColumn(1, "Mensaje", LVCFMT_LEFT, 280);
+  const char* messages[] = {"WWWWWW\r\n", "WWWWWW", "\r\nAVISO\r\n15\n"};
+  for (int i = 0; i < 3; ++i) {
+    list.InsertItem(i, "403");
+    list.SetItemText(i, 1, messages[i]);
+    EXPECT_TRUE(list.SetCellTextColor(i, 1, RGB(255, 0, 0)));
+  }
+  frame.ShowWindow(SW_SHOW);
+  kv::WaitForIdle();
+  EXPECT_EQ(list.GetItemText(0, 1), "WWWWWW\r\n");
+  auto* widget = dynamic_cast<wxListCtrl*>(list.GetWidget());
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->GetItemText(0, 1), wxString("WWWWWW"));
+  EXPECT_EQ(widget->GetItemText(2, 1), wxString("AVISO 15"));
+  const std::string shot = kv::test::ScreenshotPath("list_line_breaks.png");
+  ASSERT_TRUE(kv::CaptureWindow(list.m_hWnd, shot));
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  const wxImage image(wxString(shot), wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(image.IsOk());
+  auto ink = [&](int row) {
+    CRect r;
+    EXPECT_TRUE(list.GetSubItemRect(row, 1, LVIR_BOUNDS, r));
+    return PixelsNear(image, wxRect(r.left, r.top, r.Width(), r.Height()), RGB(255, 0, 0));
+  };
+  // A second line would lift the first out of the row, where the cell cuts it.
+  EXPECT_GT(ink(1), 20);
+  EXPECT_EQ(ink(0), ink(1));
+  frame.DestroyWindow();
+}
+
 // Groups show as header rows: the heading, its subtitle and a rule in the report view; a click on a
 // collapsible group's header hides its items and a second shows them again; item picks still name
 // items, never header rows.
