@@ -5,7 +5,9 @@
 # Every wait is on a condition (a window, a picture, a file, the program done with its input),
 # never for a time: a loaded machine makes a journey slower, never wrong.
 # Needs: bin (the binaries' folder).
-set -euo pipefail
+set -eEuo pipefail
+# A command that stops the journey names itself, where a check of ours would say what failed.
+trap 'echo "The journey stopped at ${BASH_SOURCE[0]##*/}:$LINENO, status $?: $BASH_COMMAND" >&2' ERR
 KV_HOME=$(mktemp -d)
 trap 'kv_terminar; rm -rf "$KV_HOME"' EXIT
 export OSTRELA_CONFIG_HOME=$KV_HOME/config OSTRELA_DATA_HOME=$KV_HOME/datos/ no_proxy=127.0.0.1
@@ -167,8 +169,9 @@ kv_captura_fugaz() {
   eval "$(xdotool getwindowgeometry --shell "$ventana")"
   # The screen where it stands, taken again until it shows more than a background or it went.
   for _ in $(seq 1 100); do
-    timeout 10 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$bin/screenshots/$2"
-    [ "$(convert "$bin/screenshots/$2" -format %k info:)" -gt 8 ] && break
+    # A loaded machine can keep a look past its limit: then the screen is looked at again.
+    timeout 10 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$bin/screenshots/$2" &&
+      [ "$(convert "$bin/screenshots/$2" -format %k info:)" -gt 8 ] && break
     xdotool search --onlyvisible --pid "$KV_PID" 2>/dev/null | grep -qx -- "$ventana" || break
   done
 }
