@@ -134,7 +134,7 @@ int CIGDoc::AddEntity(CEntity* entity, bool notify, CLayer* layer, int templateH
   }
   if (!RegisterNewEntity(entity, target, notify)) return 0;
   const int handle = entity->GetHandle();
-  if (IsMainDocument() && TakesPartInCalculation(*entity, *target)) m_docFlags |= kDocResultsOutOfDate;
+  if (TakesPartInCalculation(*entity, *target)) m_docFlags |= kDocResultsOutOfDate;
   if (notify) FlushCreatedEntities(false);
   SetModifiedFlag();
   return handle;
@@ -192,7 +192,7 @@ bool CIGDoc::AddEntities(const std::vector<CEntity*>& entities, bool queue) {
       m_selection.AddEntity(entity);
       selectionChanged = true;
     }
-    if (IsMainDocument() && TakesPartInCalculation(*entity, *layer)) m_docFlags |= kDocResultsOutOfDate;
+    if (TakesPartInCalculation(*entity, *layer)) m_docFlags |= kDocResultsOutOfDate;
   }
   if (selectionChanged) m_selectionCheckState = -1;
   FlushCreatedEntities(false);
