@@ -72,9 +72,7 @@ CIGDoc::~CIGDoc() {
   m_currentTool = nullptr;
   m_toolMap.clear();
   m_tools.clear();
-  if (!m_discretizedPointsBorrowed)
-    for (CObject* points : m_discretizedPoints) delete points;
-  m_discretizedPoints.clear();
+  FreeDiscretizedPoints();
   m_light.SaveSettings(m_profile);
   if (m_graphicsToolsPanel && m_graphicsToolsPanel->GetSafeHwnd()) m_graphicsToolsPanel->DestroyWindow();
   m_graphicsToolsPanel.reset();
@@ -134,6 +132,7 @@ void CIGDoc::ResetDocument() {
   m_infoLabelValues.fill(0);
   m_docFlags = kDocSelectOneByOne;
   m_snapMode = 0;
+  LoadRefPointSettings();
   m_cursorPoint = CVector();
   m_newEntityFlagsOn = m_newEntityFlagsOff = 0;
   m_newEntityColour = 256;

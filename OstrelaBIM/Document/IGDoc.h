@@ -43,6 +43,7 @@ struct PrismParameters;
 struct SweptSection;
 struct TubeRenderInfo;
 class CEntityMap;
+class CFindRefPoint;
 class CIGFrame;
 class CIGView;
 class IDocumentWindows;
@@ -163,7 +164,7 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   IViewTool* GetCurrentTool() override { return m_currentTool; }
   IViewTool* GetDynamicViewTool() override;
   // The grid-definition tool.
-  virtual IViewTool* GetGridTool();
+  IViewTool* GetGridTool() override;
 
   // ---- What the view asks (CViewDocument)
   CIGPane* GetPane(int index) override;
@@ -184,6 +185,87 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   bool HasStoreys() const override { return !m_building.GetStoreys().empty(); }
   double NorthAngle() const override { return m_location.m_northAngle; }
 
+  // ---- Settings and reference-point snapping (IGDocSnap.cpp)
+  // Returns the previous mode; a change marks the document modified.
+  virtual short SetSnapMode(short mode);
+  virtual short GetSnapMode() const { return m_snapMode; }
+  // A snap mode is set and Shift is not held down.
+  virtual bool IsSnapActive() const;
+  virtual bool HasSnapTypes(WORD mask) const;
+  virtual int GetSnapDistance() const { return m_snapDistance; }
+  virtual short GetSnapTypes() const { return m_autoRefTypes; }
+  virtual bool HasRefPointOptions(DWORD mask) const;
+  // Not written to the profile.
+  virtual void SetRefPointOptions(DWORD mask, bool on);
+  virtual DWORD GetRefPointOptions() const { return DWORD(m_refPointOptions); }
+  virtual int GetRefPointOption1() const { return HasRefPointOptions(0x1) ? 1 : 0; }
+  virtual int GetRefPointOption2() const { return HasRefPointOptions(0x2) ? 1 : 0; }
+  virtual int GetRefPointOption4() const { return HasRefPointOptions(0x4) ? 1 : 0; }
+  // With save the options go to "Settings\RefPoints" "Options" when the bit changed.
+  virtual void SetRefPointOption1(bool on, bool save) { SetRefPointOption(0x1, on, save); }
+  virtual void SetRefPointOption4(bool on, bool save) { SetRefPointOption(0x4, on, save); }
+  virtual void SetRefPointOption2(bool on, bool save) { SetRefPointOption(0x2, on, save); }
+  // 610 + mode - 1 for modes 1 to 9, else the tool's own.
+  int GetSnapCursorId(int defaultId) const override;
+  // One kind of the automatic search on or off, written to the profile.
+  void SetSnapModeBit(WORD bit, bool on);
+  // "Referencia automática"; true when the user accepted.
+  bool ConfigAutRefPointsDialog(CWnd* parent);
+  // "Type", "SnapDist" (0 to 100) and "Options" of "Settings\RefPoints", the present values by
+  // default.
+  void LoadRefPointSettings();
+  // The snap of the mode's kind: 0 not active, 1 found (the screen point moved onto it), 2 nothing
+  // within reach, 3 found on the cursor point itself when checkSame > 0.
+  int FindRefPoint(CIGView& view, const CVector& cursor, POINT& screenPoint, CVector& out, int checkSame);
+  // The automatic search while no snap is active: the kind found (mode number) or 0; the found
+  // entity's reference in `entity` when given. With rejectCursor a point on the cursor is none.
+  int FindAutoRefPoint(CIGView& view, const CVector& cursor, POINT& screenPoint, CVector& out, void** entity,
+                       bool rejectCursor);
+  // The kind the automatic search found last, for the tools (process-wide).
+  static WORD LastAutoRefKind();
+  // Keeps the flags, panes, snap settings and light aside and puts them back. Return 1.
+  int SaveSettings(int flags);
+  int RestoreSettings();
+
+  // ---- Document utilities (IGDocUtilities.cpp)
+  // The entity's answer; 0 when no entity has the handle.
+  int ComputeEntityDiscretizedPoints(int handle, int mode, double step);
+  // x, y, z of at most max points that the entity of the handle produced last. Returns 0.
+  int GetEntityDiscretizedPoints(int handle, double* xyz, int max);
+  int FreeDiscretizedPoints();
+  // Keeps the handles that name entities, in order. Returns 1.
+  int SetWorkEntitiesGroup(const int* handles, int count);
+  // Appends the work entities that still exist; the group's size.
+  int GetWorkEntities(CEntsGroup& group);
+  int SetViewEntitiesDisplacementScale(double scale);
+  // One step of 0.1, kept up to 2.0.
+  int IncreaseViewEntitiesDisplacementScale();
+  // The options sheet on the page (-1: the last one shown); false without a view of pane 0.
+  bool PixelFormatDialog(CWnd* parent, int page);
+
+  // ---- Work plane and grid (IGDocWorkPlane.cpp); pane codes 0 to 2, or 3 for the active view's
+  CWorkPlane* GetWorkPlane(short paneCode);
+  bool IsWorkPlaneFlagSet(DWORD mask, short paneCode);
+  // 1 when confirmed; defining the plane on the screen hands the view's input to the grid tool.
+  int GridDialog(CWnd* parent, short paneCode, bool fromTool);
+  // 1 changed, 0 unchanged.
+  int SetWorkPlane(const double plane[4], short paneCode);
+  int SetWorkPlaneFromSelectedEnts(short paneCode, CIGView& view);
+  int SetWorkPlaneFlag(DWORD mask, bool on, short paneCode);
+  // Steps of 0 or less are refused (0).
+  int SetWorkPlaneSteps(double x, double y, double z, short paneCode);
+
+ private:
+  void SetRefPointOption(DWORD bit, bool on, bool save);
+  void SaveRefPointSettings() const;
+  // The search both snaps share: the kind found, 0 for none.
+  WORD SearchRefPoint(CIGView& view, WORD kinds, POINT screenPoint, const CVector& cursor, bool explicitSearch,
+                      CVector& out, void** entity);
+  // Isolating in another document than the site's: the site's storey entities.
+  void AddSiteStoreyCandidates(CFindRefPoint& finder, short paneIndex, bool calculationOnly);
+  CVector ComputeDisplacementCentre(bool fromSelection);
+
+ public:
   // ---- Members, in the order the constructor builds them
   // Host windows and the panel.
   CWnd* m_control = nullptr;
@@ -255,8 +337,9 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   BYTE m_reporting = 0;
   std::shared_ptr<CPolygonsList> m_polygons;
   // Point sets the document owns unless the flag says they are borrowed.
-  std::vector<CObject*> m_discretizedPoints;
+  std::vector<CVector*> m_discretizedPoints;
   bool m_discretizedPointsBorrowed = false;
+  int m_discretizedPointsHandle = 0;
   // Associated documents.
   std::vector<std::unique_ptr<CIGDoc>> m_associatedDocs;
   CIGDoc* m_activeAssociatedDoc = nullptr;

@@ -293,6 +293,13 @@ class CEntity : public CObject {
   virtual int SharesVertex(const CEntity& other, const CVector& point) const;
   // x, y, z of at most `maximum` points; false without points.
   virtual bool GetPoints(double* xyz, int maximum) const;
+  // Sample points of the entity at the spacing (what `mode` picks is the kind's), appended to
+  // `points` with a normal; `borrowed` is set when the points stay the entity's (the caller must
+  // not delete them). 0 when the kind cannot sample itself.
+  virtual int Discretize(int /*mode*/, double /*spacing*/, std::vector<CVector*>& /*points*/, CVector& /*normal*/,
+                         bool& /*borrowed*/, int /*option*/) {
+    return 0;
+  }
   // The centres of the cells of a strip from origin to end, `width` along side (not normalised)
   // shifted by offset, row by row along the strip; the number of points (0 for a null strip).
   virtual int DiscretizeStrip(const CVector& origin, const CVector& end, const CVector& side, double offset,

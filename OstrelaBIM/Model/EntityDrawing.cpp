@@ -40,6 +40,12 @@ bool Changed(BYTE& state, bool now, int& changed) {
   return true;
 }
 
+constexpr char kEdgesSection[] = "Settings\\Edges";
+
+bool IsBlendFactor(UINT factor) {
+  return factor == GL_ZERO || factor == GL_ONE || (factor >= GL_SRC_COLOR && factor <= GL_SRC_ALPHA_SATURATE);
+}
+
 void EnableBlending() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -55,17 +61,35 @@ CEdgeStyle& EdgeStyle() {
 }
 
 void LoadEdgeStyle(const kv::Profile& profile) {
-  constexpr char kSection[] = "Settings\\Edges";
   CEdgeStyle& style = EdgeStyle();
-  style.width = int(profile.GetProfileInt(kSection, "Width", 100)) / 100.0;
+  style.width = int(profile.GetProfileInt(kEdgesSection, "Width", 100)) / 100.0;
   std::vector<BYTE> colour;
-  if (profile.GetProfileBinary(kSection, "Color", colour) && colour.size() >= 3)
+  if (profile.GetProfileBinary(kEdgesSection, "Color", colour) && colour.size() >= 3)
     std::copy_n(colour.begin(), 3, style.colour);
-  style.lighting = profile.GetProfileInt(kSection, "Lighting", 0) != 0;
-  style.antialiasing = profile.GetProfileInt(kSection, "Antialiasing", 1) != 0;
-  style.blend = profile.GetProfileInt(kSection, "Blend", 1) != 0;
-  style.blendFuncS = profile.GetProfileInt(kSection, "BlendFuncS", GL_SRC_ALPHA);
-  style.blendFuncD = profile.GetProfileInt(kSection, "BlendFuncD", GL_ONE_MINUS_SRC_ALPHA);
+  style.lighting = profile.GetProfileInt(kEdgesSection, "Lighting", 0) != 0;
+  style.antialiasing = profile.GetProfileInt(kEdgesSection, "Antialiasing", 1) != 0;
+  style.blend = profile.GetProfileInt(kEdgesSection, "Blend", 1) != 0;
+  style.blendFuncS = profile.GetProfileInt(kEdgesSection, "BlendFuncS", GL_SRC_ALPHA);
+  style.blendFuncD = profile.GetProfileInt(kEdgesSection, "BlendFuncD", GL_ONE_MINUS_SRC_ALPHA);
+  ClampEdgeStyle(style);
+}
+
+void SaveEdgeStyle(const kv::Profile& profile) {
+  const CEdgeStyle& style = EdgeStyle();
+  profile.WriteProfileInt(kEdgesSection, "Width", int(std::lround(style.width * 100)));
+  profile.WriteProfileBinary(kEdgesSection, "Color", std::vector<BYTE>(style.colour, style.colour + 3));
+  profile.WriteProfileInt(kEdgesSection, "Antialiasing", style.antialiasing ? 1 : 0);
+  profile.WriteProfileInt(kEdgesSection, "Lighting", style.lighting ? 1 : 0);
+  profile.WriteProfileInt(kEdgesSection, "Blend", style.blend ? 1 : 0);
+  profile.WriteProfileInt(kEdgesSection, "BlendFuncS", int(style.blendFuncS));
+  profile.WriteProfileInt(kEdgesSection, "BlendFuncD", int(style.blendFuncD));
+}
+
+void ClampEdgeStyle(CEdgeStyle& style) {
+  const CEdgeStyle defaults;
+  if (!(style.width > 0) || !std::isfinite(style.width)) style.width = defaults.width;
+  if (!IsBlendFactor(style.blendFuncS)) style.blendFuncS = defaults.blendFuncS;
+  if (!IsBlendFactor(style.blendFuncD)) style.blendFuncD = defaults.blendFuncD;
 }
 
 LocalAxesDrawerFn& LocalAxesDrawer() {
@@ -75,6 +99,7 @@ LocalAxesDrawerFn& LocalAxesDrawer() {
 
 void SetEntitiesDisplacement(double scale, const CVector& modelCentre) { Displacement() = {scale, modelCentre}; }
 double EntitiesDisplacementScale() { return Displacement().scale; }
+const CVector& EntitiesDisplacementCentre() { return Displacement().centre; }
 
 void PushHighlightAttributes(const BYTE colour[3], double width) {
   const CEdgeStyle& style = EdgeStyle();

@@ -19,7 +19,11 @@ struct CEdgeStyle {
   UINT blendFuncD = 771;  // GL_ONE_MINUS_SRC_ALPHA
 };
 CEdgeStyle& EdgeStyle();
+// Read from and written to "Settings\Edges"; the width is kept in hundredths. A width of 0 or less
+// and a blend factor that is none of GL's fall back to the defaults.
 void LoadEdgeStyle(const kv::Profile& profile);
+void SaveEdgeStyle(const kv::Profile& profile);
+void ClampEdgeStyle(CEdgeStyle& style);
 
 // Draws the axes gizmo placed by a matrix; the view's shared lists set it (none: no axes).
 class CMat4x4;
@@ -29,6 +33,7 @@ LocalAxesDrawerFn& LocalAxesDrawer();
 // A positive scale shifts every entity drawn from its list away from the model's centre.
 void SetEntitiesDisplacement(double scale, const CVector& modelCentre);
 double EntitiesDisplacementScale();
+const CVector& EntitiesDisplacementCentre();
 
 // Pushes the attributes it changes (the caller pops them) and sets the edge colour and width.
 void PushHighlightAttributes(const BYTE colour[3], double width);

@@ -49,3 +49,9 @@ int CEntsGroup::Remove(const CEntity* entity) {
   if (found != m_entities.end()) m_entities.erase(found);
   return GetSize();
 }
+
+int FindEntityIndexByHandle(const std::vector<CEntity*>& entities, int handle) {
+  const auto found =
+      std::find_if(entities.begin(), entities.end(), [&](const CEntity* e) { return e && e->GetHandle() == handle; });
+  return found == entities.end() ? -1 : int(found - entities.begin());
+}

@@ -9,6 +9,9 @@
 class CEntity;
 class CMat4x4;
 
+// The index of the first entity with the handle; -1 when none has it.
+int FindEntityIndexByHandle(const std::vector<CEntity*>& entities, int handle);
+
 class CEntsGroup {
  public:
   CEntsGroup() = default;

@@ -162,6 +162,10 @@ void CIGPane::LoadProjection() {
   glPopAttrib();
 }
 
+bool CIGPane::IsWorkPlaneEqualTo(const double plane[4]) const {
+  return std::equal(plane, plane + 4, m_workPlane.m_plane, [](double a, double b) { return IsWithin(a, b, kEpsilon); });
+}
+
 void CIGPane::GetViewDirection(CVector& out) const {
   double r[3][3];
   RotationOf(m_orientation, r);

@@ -70,6 +70,11 @@ class CIGPane : public CObject {
   // box = x min, x max, y min, y max, z min, z max in eye coordinates, widened in place. Returns 1.
   int ComputeZoomForBox(double box[6], CVector& centre, double& height, double& depth) const;
 
+  // All four coefficients equal the work plane's within 1e-8.
+  bool IsWorkPlaneEqualTo(const double plane[4]) const;
+  // One work-plane step for an arrow or page key.
+  void GetWorkPlaneStep(CVector& out, UINT key) const { out = m_workPlane.GetArrowKeyStep(key); }
+
   // "Vista" ("Vista n" for a pane index of 0 or more) in bold, its aspect ratio and current zoom.
   InfoTreeItem FillInfoTree(IInfoTreeSink& tree, int paneIndex, InfoTreeItem parent) const;
 

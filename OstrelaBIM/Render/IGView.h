@@ -138,6 +138,10 @@ class CIGView : public CView {
   int ChooseCursorId() const;
   // The handler of "SpaceWareMessage00". Returns 1.
   LRESULT On3DMouseEvent(WPARAM wParam, LPARAM lParam);
+  // While set, the mouse and the keys go to the document's grid-definition tool instead of its
+  // current tool: the user defines a work plane on the screen.
+  void SetInputToGridTool(bool on) { m_inputToGridTool = on; }
+  bool IsInputToGridTool() const { return m_inputToGridTool; }
   // Makes a cursor of a group-cursor id: the view's own pictures (LoadViewCursor) unless the
   // control installs another.
   using CursorLoader = HCURSOR (*)(int id);
@@ -277,6 +281,7 @@ class CIGView : public CView {
   // every frame.
   bool m_swapFailureShown = false;
   bool m_contextFailureShown = false;
+  bool m_inputToGridTool = false;
 };
 
 // Turns on the scene's fog in the colour the view clears to.

@@ -36,7 +36,11 @@ constexpr int kLargestPickWords = 1 << 20;
 bool Held(UINT flags, UINT key) { return (flags & key) != 0; }
 bool KeyDown(int key) { return GetKeyState(key) < 0; }
 
-IViewTool* CurrentTool(CViewDocument* document) { return document ? document->GetCurrentTool() : nullptr; }
+// The grid-definition tool while the view lends it the input, else the current tool.
+IViewTool* CurrentTool(CViewDocument* document, bool toGridTool) {
+  if (!document) return nullptr;
+  return toGridTool ? document->GetGridTool() : document->GetCurrentTool();
+}
 IViewTool* DynamicViewTool(CViewDocument* document) { return document ? document->GetDynamicViewTool() : nullptr; }
 
 // Ctrl lends the dynamic-view tool's clicks to every other tool.
@@ -62,7 +66,7 @@ void CIGView::OnMouseMove(UINT flags, CPoint point) {
     if (HWND tips = document && document->HasDocFlags(kDocToolTips) ? document->GetToolTipWindow() : nullptr)
       ::SendMessage(tips, kRelayEvent, 0, reinterpret_cast<LPARAM>(&m_relay));
   }
-  IViewTool* tool = CurrentTool(document);
+  IViewTool* tool = CurrentTool(document, m_inputToGridTool);
   if (tool && m_pane && m_pane->m_clippingBox.IsDragging()) {
     m_pane->m_clippingBox.OnMouseMove(flags, point);
     tool->Invalidate(*this);
@@ -81,7 +85,7 @@ void CIGView::OnMouseMove(UINT flags, CPoint point) {
 
 void CIGView::OnLButtonDown(UINT flags, CPoint point) {
   CViewDocument* document = ViewDocument();
-  if (IViewTool* tool = CurrentTool(document)) {
+  if (IViewTool* tool = CurrentTool(document, m_inputToGridTool)) {
     if (const int hover = ViewPointIconHover())
       document->SetPredefinedView(m_paneIndex, PredefinedViewOfHover(hover, Held(flags, MK_SHIFT)), 0);
     else if (m_pane && m_pane->m_clippingBox.HasSelectedGrip())
@@ -94,7 +98,7 @@ void CIGView::OnLButtonDown(UINT flags, CPoint point) {
 
 void CIGView::OnLButtonUp(UINT flags, CPoint point) {
   CViewDocument* document = ViewDocument();
-  if (IViewTool* tool = CurrentTool(document)) {
+  if (IViewTool* tool = CurrentTool(document, m_inputToGridTool)) {
     if (m_pane && m_pane->m_clippingBox.IsDragging()) {
       m_pane->m_clippingBox.OnLButtonUp(flags, point);
       ViewListsDirty() |= kCutFacesDirty;
@@ -108,7 +112,7 @@ void CIGView::OnLButtonUp(UINT flags, CPoint point) {
 
 void CIGView::OnRButtonDown(UINT flags, CPoint point) {
   CViewDocument* document = ViewDocument();
-  if (IViewTool* tool = CurrentTool(document)) {
+  if (IViewTool* tool = CurrentTool(document, m_inputToGridTool)) {
     IViewTool& target = ClickTarget(*document, *tool, flags);
     if (&target != tool) {
       target.OnRButtonDown(*this, flags, point);
@@ -124,7 +128,8 @@ void CIGView::OnRButtonDown(UINT flags, CPoint point) {
 
 void CIGView::OnRButtonUp(UINT flags, CPoint point) {
   CViewDocument* document = ViewDocument();
-  if (IViewTool* tool = CurrentTool(document)) ClickTarget(*document, *tool, flags).OnRButtonUp(*this, flags, point);
+  if (IViewTool* tool = CurrentTool(document, m_inputToGridTool))
+    ClickTarget(*document, *tool, flags).OnRButtonUp(*this, flags, point);
   CView::OnRButtonUp(flags, point);
 }
 
@@ -144,13 +149,13 @@ void CIGView::OnMButtonDblClk(UINT flags, CPoint point) {
 }
 
 void CIGView::OnLButtonDblClk(UINT flags, CPoint point) {
-  if (IViewTool* tool = CurrentTool(ViewDocument())) tool->OnLButtonDblClk(*this, flags, point);
+  if (IViewTool* tool = CurrentTool(ViewDocument(), m_inputToGridTool)) tool->OnLButtonDblClk(*this, flags, point);
   CView::OnLButtonDblClk(flags, point);
 }
 
 BOOL CIGView::OnMouseWheel(UINT flags, short delta, CPoint point) {
   CViewDocument* document = ViewDocument();
-  IViewTool* tool = CurrentTool(document);
+  IViewTool* tool = CurrentTool(document, m_inputToGridTool);
   if (tool) {
     if (m_hWnd) ScreenToClient(&point);
     if (IViewTool* dynamicView = document->GetDynamicViewTool()) dynamicView->OnMouseWheel(*this, flags, delta, point);
@@ -161,14 +166,14 @@ BOOL CIGView::OnMouseWheel(UINT flags, short delta, CPoint point) {
 
 void CIGView::OnContextMenu(CWnd* window, CPoint point) {
   CViewDocument* document = ViewDocument();
-  if (IViewTool* tool = CurrentTool(document)) tool->OnContextMenu(*this, window, point);
+  if (IViewTool* tool = CurrentTool(document, m_inputToGridTool)) tool->OnContextMenu(*this, window, point);
 }
 
 // ---- Keys and menus
 
 void CIGView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   CViewDocument* document = ViewDocument();
-  IViewTool* tool = CurrentTool(document);
+  IViewTool* tool = CurrentTool(document, m_inputToGridTool);
   if (key == VK_SHIFT || key == VK_CONTROL) {
     RefreshCursor();
   } else if (key == 'V') {
@@ -182,7 +187,7 @@ void CIGView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 
 void CIGView::OnKeyUp(UINT key, UINT repeat, UINT flags) {
   CViewDocument* document = ViewDocument();
-  IViewTool* tool = CurrentTool(document);
+  IViewTool* tool = CurrentTool(document, m_inputToGridTool);
   if (key == VK_SHIFT || key == VK_CONTROL) RefreshCursor();
   else if (tool) tool->OnKeyUp(*this, key, repeat, flags);
   CView::OnKeyUp(key, repeat, flags);
@@ -190,7 +195,7 @@ void CIGView::OnKeyUp(UINT key, UINT repeat, UINT flags) {
 
 LRESULT CIGView::OnMenuSelect(WPARAM wParam, LPARAM lParam) {
   CViewDocument* document = ViewDocument();
-  if (IViewTool* tool = CurrentTool(document))
+  if (IViewTool* tool = CurrentTool(document, m_inputToGridTool))
     tool->OnMenuSelect(*this, LOWORD(wParam), HIWORD(wParam), CMenu::FromHandle(reinterpret_cast<HMENU>(lParam)));
   return 0;
 }
@@ -208,7 +213,7 @@ void CIGView::OnInitMenuPopup(CMenu* popup, UINT, BOOL systemMenu) {
 
 int CIGView::ChooseCursorId() const {
   CViewDocument* document = ViewDocument();
-  IViewTool* tool = CurrentTool(document);
+  IViewTool* tool = CurrentTool(document, m_inputToGridTool);
   if (!tool) return 0;
   IViewTool* dynamicView = document->GetDynamicViewTool();
   if (dynamicView && (KeyDown(VK_CONTROL) || KeyDown(VK_MBUTTON))) return dynamicView->GetToolId();

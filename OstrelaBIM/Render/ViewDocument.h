@@ -91,6 +91,8 @@ class CViewDocument : public CDocument {
   virtual IViewTool* GetCurrentTool() { return nullptr; }
   // The tool with number 1, which gets the middle button and Ctrl-clicks.
   virtual IViewTool* GetDynamicViewTool() { return nullptr; }
+  // The grid-definition tool, which takes the input while a work plane is defined on the screen.
+  virtual IViewTool* GetGridTool() { return nullptr; }
   virtual bool HasDocFlags(DWORD flags) const {
     (void)flags;
     return false;

@@ -6,6 +6,7 @@
 class CIGView;
 class CMenu;
 class CWnd;
+class CWorkPlane;
 
 // The dynamic-view tool's number; the view gives it the middle button and Ctrl-clicks.
 inline constexpr int kDynamicViewToolNumber = 1;
@@ -20,6 +21,15 @@ class IViewTool {
   virtual int GetToolId() const = 0;
   // The tool picks points that may snap to entities.
   virtual bool AcceptsSnapping() const { return false; }
+  // Whether the tool takes reference points of one kind (a snap-kind bit, 1 to 128).
+  virtual bool AcceptsSnapKind(WORD kindBit) const {
+    (void)kindBit;
+    return true;
+  }
+  // The work plane the tool keeps of its own (the grid-definition tool's); none by default.
+  virtual CWorkPlane* GetOwnWorkPlane() { return nullptr; }
+  // The tool's settings show on the properties page.
+  virtual bool ShowsProperties() const { return false; }
   virtual void OnMouseMove(CIGView& view, UINT flags, POINT point) = 0;
   virtual void OnLButtonDown(CIGView& view, UINT flags, POINT point) = 0;
   virtual void OnLButtonUp(CIGView& view, UINT flags, POINT point) = 0;

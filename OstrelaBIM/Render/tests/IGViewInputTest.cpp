@@ -68,6 +68,19 @@ TEST_F(IGViewInput, CtrlAndTheMiddleButtonBorrowTheDynamicView) {
   EXPECT_EQ(m_dynamicView.calls, (Calls{"mdown", "mup"}));
 }
 
+TEST_F(IGViewInput, AWorkPlaneDefinedOnTheScreenTakesTheInputFromTheCurrentTool) {
+  CRecordingTool grid{43};
+  m_document.gridTool = &grid;
+  View().SetInputToGridTool(true);
+  View().OnLButtonDown(0, CPoint(5, 5));
+  View().OnKeyDown('A', 1, 0);
+  EXPECT_EQ(grid.calls, (Calls{"ldown", "key"}));
+  EXPECT_TRUE(m_tool.calls.empty());
+  View().SetInputToGridTool(false);
+  View().OnLButtonDown(0, CPoint(5, 5));
+  EXPECT_EQ(m_tool.calls, (Calls{"ldown"}));
+}
+
 TEST_F(IGViewInput, RightClicksTheHostOrTheDocumentKeep) {
   struct Case {
     BOOL hostAnswer;

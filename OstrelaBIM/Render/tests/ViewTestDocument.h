@@ -25,6 +25,8 @@ class CRecordingTool : public IViewTool {
   int GetToolNumber() const override { return m_number; }
   int GetToolId() const override { return m_cursorId; }
   bool AcceptsSnapping() const override { return snapping; }
+  bool AcceptsSnapKind(WORD bit) const override { return !(refusedSnapKinds & bit); }
+  CWorkPlane* GetOwnWorkPlane() override { return ownWorkPlane; }
   void OnMouseMove(CIGView&, UINT flags, POINT) override { Record("move", flags); }
   void OnLButtonDown(CIGView&, UINT flags, POINT) override { Record("ldown", flags); }
   void OnLButtonUp(CIGView&, UINT flags, POINT) override { Record("lup", flags); }
@@ -50,6 +52,8 @@ class CRecordingTool : public IViewTool {
   std::vector<std::string> calls;
   std::vector<UINT> values;
   bool snapping = false;
+  WORD refusedSnapKinds = 0;
+  CWorkPlane* ownWorkPlane = nullptr;
 
  private:
   int m_number;
@@ -78,6 +82,7 @@ class CNavigationDocument : public CViewDocument {
   }
   IViewTool* GetCurrentTool() override { return current; }
   IViewTool* GetDynamicViewTool() override { return dynamicView; }
+  IViewTool* GetGridTool() override { return gridTool; }
   bool HasDocFlags(DWORD flags) const override { return (docFlags & flags) == flags; }
   bool FireRightClick(int, int, short, short, BOOL& answer) override {
     ++rightClicksFired;
@@ -113,6 +118,7 @@ class CNavigationDocument : public CViewDocument {
   std::map<int, CEntity*> entities;
   std::vector<std::pair<int, double>> namedSquares;
   IViewTool* current = nullptr;
+  IViewTool* gridTool = nullptr;
   IViewTool* dynamicView = nullptr;
   DWORD docFlags = 0;
   BOOL hostAnswer = TRUE;

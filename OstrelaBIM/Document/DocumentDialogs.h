@@ -1,0 +1,52 @@
+#pragma once
+// The dialogs the document's settings open, shown by the user interface through one object it
+// installs (tests install a recorder). Without one every dialog counts as cancelled.
+#include <vector>
+
+#include "Platform/Core/Types.h"
+#include "Platform/Gl/PixelFormat.h"
+
+class CWnd;
+
+// "Referencia automática": the nine kinds (end point to tangent), the three search options and
+// the snap distance in pixels (0 to 100).
+struct CAutoRefPointsFields {
+  bool kinds[9] = {};
+  bool calculationLayersOnly = false;
+  bool insideBlocks = false;
+  bool wireModel = false;
+  int snapDistance = 0;
+};
+
+// The options sheet's OpenGL and edge pages.
+struct CViewOptionsFields {
+  // The view's format and what the driver offers.
+  int pixelFormat = 0;
+  PIXELFORMATDESCRIPTOR descriptor{};
+  std::vector<PIXELFORMATDESCRIPTOR> formats;
+  std::vector<int> samples;  // per format, 0 without multisampling
+  bool hasMultisample = false;
+  bool hasPixelFormatQueries = false;
+  // "Settings\OpenGL".
+  int accelerated = 1;
+  int multisample = 1;
+  // "Settings\Edges": the width in hundredths.
+  int edgeWidth = 100;
+  BYTE edgeColour[3] = {0, 0, 0};
+  bool edgeAntialiasing = true;
+  bool edgeLighting = false;
+  bool edgeBlend = true;
+  int blendFuncS = 0;
+  int blendFuncD = 0;
+};
+
+class IDocumentDialogs {
+ public:
+  virtual ~IDocumentDialogs() = default;
+  // True when the user accepted; the fields then hold the new values.
+  virtual bool EditAutoRefPoints(CWnd* parent, CAutoRefPointsFields& fields) = 0;
+  // page -1 keeps the page last shown.
+  virtual bool EditViewOptions(CWnd* parent, int page, CViewOptionsFields& fields) = 0;
+};
+
+IDocumentDialogs*& DocumentDialogs();

@@ -1,0 +1,115 @@
+// The panes' work planes through the document: flags, steps, the plane set directly or from the
+// selection, and the grid dialog.
+#include <gtest/gtest.h>
+
+#include "OstrelaBIM/Model/EntsGroup.h"
+#include "SnapTestScene.h"
+
+namespace {
+
+using CWorkPlaneScene = CSnapScene;
+
+}  // namespace
+
+TEST_F(CWorkPlaneScene, EveryFlagBitSetsAndClearsOnce) {
+  m_doc.m_panes[1].m_workPlane.m_flags = 0;
+  for (const DWORD bit : {0x1u, 0x2u, 0x10u, 0x20u, 0x40u, 0x80u, 0x100u, 0x40000u, 0x80000000u}) {
+    m_doc.SetModifiedFlag(FALSE);
+    EXPECT_EQ(m_doc.SetWorkPlaneFlag(bit, true, 1), 1) << bit;
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_TRUE(m_doc.IsWorkPlaneFlagSet(bit, 1));
+    m_doc.SetModifiedFlag(FALSE);
+    EXPECT_EQ(m_doc.SetWorkPlaneFlag(bit, true, 1), 0) << bit;
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(m_doc.SetWorkPlaneFlag(bit, false, 1), 1) << bit;
+    EXPECT_EQ(m_doc.SetWorkPlaneFlag(bit, false, 1), 0) << bit;
+    EXPECT_EQ(m_doc.m_panes[1].m_workPlane.m_flags, 0u);
+  }
+  EXPECT_EQ(m_doc.m_panes[0].m_workPlane.m_flags, CWorkPlane::kStepIncrements) << "other panes untouched";
+}
+
+TEST_F(CWorkPlaneScene, AMaskCountsAsSetOnlyWhenAllItsBitsAre) {
+  CWorkPlane& plane = m_doc.m_panes[2].m_workPlane;
+  plane.m_flags = 0x1;
+  EXPECT_FALSE(m_doc.IsWorkPlaneFlagSet(0x3, 2));
+  EXPECT_EQ(m_doc.SetWorkPlaneFlag(0x3, false, 2), 0);
+  EXPECT_EQ(plane.m_flags, 0x1u);
+  EXPECT_EQ(m_doc.SetWorkPlaneFlag(0x3, true, 2), 1);
+  EXPECT_EQ(plane.m_flags, 0x3u);
+  EXPECT_EQ(m_doc.SetWorkPlaneFlag(0x3, false, 2), 1);
+  EXPECT_EQ(plane.m_flags, 0u);
+}
+
+TEST_F(CWorkPlaneScene, PaneCodes) {
+  // Without an active view the active pane is pane 0; a code outside 0 to 3 names no pane.
+  EXPECT_EQ(m_doc.SetWorkPlaneFlag(0x1, true, 3), 1);
+  EXPECT_TRUE(m_doc.IsWorkPlaneFlagSet(0x1, 0));
+  EXPECT_EQ(m_doc.SetWorkPlaneFlag(0x1, true, 7), 0);
+  EXPECT_FALSE(m_doc.IsWorkPlaneFlagSet(0x1, 7));
+  EXPECT_EQ(m_doc.SetWorkPlaneSteps(1, 1, 1, -1), 0);
+}
+
+TEST_F(CWorkPlaneScene, StepsChangeOnlyToOtherPositiveValues) {
+  CWorkPlane& plane = m_doc.m_panes[0].m_workPlane;
+  m_doc.SetModifiedFlag(FALSE);
+  EXPECT_EQ(m_doc.SetWorkPlaneSteps(plane.m_stepX, plane.m_stepY + 1e-9, plane.m_stepZ, 0), 0);
+  EXPECT_FALSE(m_doc.IsModified());
+  EXPECT_EQ(m_doc.SetWorkPlaneSteps(0.5, 0.25, 2, 0), 1);
+  EXPECT_TRUE(m_doc.IsModified());
+  EXPECT_DOUBLE_EQ(plane.m_stepY, 0.25);
+  const double refused[3][3] = {{0, 1, 1}, {1, -1, 1}, {1, 1, -0.001}};
+  for (const auto& steps : refused) EXPECT_EQ(m_doc.SetWorkPlaneSteps(steps[0], steps[1], steps[2], 0), 0);
+  EXPECT_DOUBLE_EQ(plane.m_stepX, 0.5);
+}
+
+TEST_F(CWorkPlaneScene, ThePlaneChangesWhenItDiffers) {
+  const double same[4] = {0, 0, 1 + 1e-9, 0};
+  m_doc.SetModifiedFlag(FALSE);
+  EXPECT_EQ(m_doc.SetWorkPlane(same, 0), 0);
+  EXPECT_FALSE(m_doc.IsModified());
+  const double raised[4] = {0, 0, 2, -6};
+  EXPECT_EQ(m_doc.SetWorkPlane(raised, 0), 1);
+  EXPECT_TRUE(m_doc.IsModified());
+  EXPECT_DOUBLE_EQ(m_doc.m_panes[0].m_workPlane.m_offset, 3);
+  const double unit[4] = {0, 0, 1, -3};
+  EXPECT_TRUE(m_doc.m_panes[0].IsWorkPlaneEqualTo(unit));
+  EXPECT_EQ(m_doc.SetWorkPlane(unit, 0), 0);
+}
+
+TEST_F(CWorkPlaneScene, ThePlaneFromTheSelection) {
+  m_doc.SetModifiedFlag(FALSE);
+  EXPECT_EQ(m_doc.SetWorkPlaneFromSelectedEnts(0, m_view), 0) << "nothing selected";
+  EXPECT_FALSE(m_doc.IsModified());
+
+  // A face has no coordinate system of its own: the plane through it, the grid's origin at its
+  // first corner and its X axis towards the second.
+  CFace3D* face = AddFace(10, 20, 30, 40, 5);
+  m_doc.m_selection.AddEntity(face);
+  EXPECT_EQ(m_doc.SetWorkPlaneFromSelectedEnts(0, m_view), 1);
+  EXPECT_TRUE(m_doc.IsModified());
+  const CWorkPlane& plane = m_doc.m_panes[0].m_workPlane;
+  EXPECT_NEAR(std::abs(plane.m_plane[2]), 1, 1e-9);
+  EXPECT_NEAR(std::abs(plane.m_offset), 5, 1e-9);
+  const CVector origin = CVector(10, 20, 5) * plane.m_worldToGrid;
+  EXPECT_NEAR(origin.x, 0, 1e-9);
+  EXPECT_NEAR(origin.y, 0, 1e-9);
+  const CVector along = CVector(30, 20, 5) * plane.m_worldToGrid;
+  EXPECT_NEAR(along.y, 0, 1e-9);
+  EXPECT_GT(along.x, 0);
+}
+
+TEST_F(CWorkPlaneScene, TheGridDialogNeedsAVisibleView) {
+  EXPECT_EQ(m_doc.GridDialog(nullptr, 0, false), 0);
+  EXPECT_EQ(m_doc.GridDialog(nullptr, 3, true), 0);
+  EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST(FindEntityIndexByHandle, FirstMatchOrMinusOne) {
+  CEntity a, b, c;
+  a.SetHandle(5);
+  b.SetHandle(9);
+  c.SetHandle(9);
+  EXPECT_EQ(FindEntityIndexByHandle({}, 5), -1);
+  EXPECT_EQ(FindEntityIndexByHandle({&a, nullptr, &b, &c}, 9), 2);
+  EXPECT_EQ(FindEntityIndexByHandle({&a, &b}, 4), -1);
+}
