@@ -84,6 +84,23 @@ TEST_F(Appearance, EndOffsetsCountAsTheSameWithinTheTolerance) {
   EXPECT_EQ(line->displayListUpdates, 1);
 }
 
+// Section offsets are always filed and set; only a real change links the element again.
+TEST_F(Appearance, AMovedSectionLinksTheElementAgain) {
+  CRenderLine* line = AddLine({{0, 0, 0}, {1, 0, 0}});
+  auto* node = new CNodeDouble({0, 0, 0});
+  doc.RegisterNewEntity(node, doc.m_layers.GetNodeLayer(), false);
+  line->nodes = {node->GetHandle(), 0};
+  line->nodesFound = -1;
+  EXPECT_TRUE(doc.SetLineRenderInfoOffsetSection(line->GetHandle(), 0.1, 0));
+  EXPECT_EQ(line->nodesFound, 1);
+  line->nodesFound = -1;
+  const auto& filed = RecordStep(doc.m_actions);
+  EXPECT_TRUE(doc.SetLineRenderInfoOffsetSection(line->GetHandle(), 0.1 + 5e-9, 0));
+  EXPECT_EQ(line->nodesFound, -1);
+  EXPECT_EQ(filed.size(), 1u);
+  EXPECT_TRUE(doc.IsModified());
+}
+
 TEST_F(Appearance, EachOperationTakesOnlyItsKinds) {
   CRenderLine* polyline = AddLine({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
   CTestKind* other = Add(9000);
