@@ -47,6 +47,7 @@ class CFindRefPoint;
 class CIGFrame;
 class CIGView;
 class IDocumentWindows;
+class CNodeIndex;
 class CQuaternion;
 class CLine;
 class CPointsCloud;
@@ -442,6 +443,25 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // Hides the selection: from the isolated entities, or isolating everything else.
   int HideSelection();
 
+  // ---- Selection-wide changes and layer changes
+  // The colour of every selected entity; false when nothing is selected.
+  bool ChangeSelectedEntitiesColor(short colour);
+  // The selection's colour, or the colour of new entities, each when the host grants it.
+  int ChangeColor(short colour);
+  // Refused when the layer is the entity's own and, with the check, when either layer is
+  // protected. Host events 5 (calculation state changed) and 6.
+  bool ChangeEntityLayer(CEntity& entity, CLayer& layer, bool checkProtected);
+  // Nodes and entities of protected layers stay; false when no selected entity may move.
+  bool ChangeSelectionLayerTo(CLayer& layer);
+  // The selection's layer, or the current layer, each when the host grants it.
+  int ChangeLayer(int layerHandle);
+  int SetLayerCalculationState(CLayer& layer, int state);
+  // A bar leaves its nodes (those left without elements go to the host) and the walls and
+  // surfaces forget the entity.
+  void DetachFromCalculationModel(CEntity& entity);
+  // A bar joins the nodes at its ends.
+  void AttachToCalculationModel(CEntity& entity);
+
   // ---- Toggling and picking
   int SelectEntity(CEntity* entity);
   int RemoveFromSelection(CEntity* entity);
@@ -506,12 +526,16 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   void CenterAndZoom(CIGView& view, const CVector& centre, const CBoundingCube* box);
   void TurnCameraTo(CIGView& view, const CQuaternion& q, bool animate);
   void AfterIsolationChange();
+  // Host event 33 asks whether a change may be made (the answer starts at 1), 34 tells it was.
+  bool RequestChange(SHORT kind);
+  void ReportChangeMade(SHORT kind);
   // Transform helpers.
   bool AllElementsIn(const CEntity& node, const std::unordered_set<int>& handles) const;
   std::vector<CEntity*> CollectTransformedEntities(const std::vector<CEntity*>& set) const;
-  // The moved elements leave the nodes that stay; the nodes they left.
-  std::vector<CEntity*> DetachFromStillNodes(const std::vector<CEntity*>& moved);
-  void ConnectToNodesAtEnds(CEntity& element, std::vector<CEntity*>& touched);
+  // The moved elements leave the nodes that stay; the handles of the nodes they left.
+  std::vector<int> DetachFromStillNodes(const std::vector<CEntity*>& moved);
+  // The element's free ends join the nodes there; the nodes it joined are added to touched.
+  void ConnectToNodesAtEnds(CEntity& element, const CNodeIndex& nodes, std::vector<int>& touched);
   int TransformSelectionInPlace(short tool, const CMat4x4& operation, int axis);
   // Host event 14 with the tool (its answer is not read), and event 22 once done.
   void AnnounceTool(short tool);

@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/NodeIndex.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Model/NodeLinks.h"
 #include "OstrelaBIM/Render/IGView.h"
@@ -34,6 +35,10 @@ std::vector<int> ElementsOf(const CEntity& node) {
   std::vector<int> handles;
   for (int i = 0; i < node.NodeQuery8(); ++i) handles.push_back(node.NodeQuery9(i));
   return handles;
+}
+
+void AddOnce(std::vector<int>& handles, int handle) {
+  if (std::find(handles.begin(), handles.end(), handle) == handles.end()) handles.push_back(handle);
 }
 
 std::vector<double> MatrixValues(const CMat4x4& m) { return std::vector<double>(&m.m[0][0], &m.m[0][0] + 16); }
@@ -81,9 +86,9 @@ std::vector<CEntity*> CIGDoc::CollectTransformedEntities(const std::vector<CEnti
   return moved;
 }
 
-std::vector<CEntity*> CIGDoc::DetachFromStillNodes(const std::vector<CEntity*>& moved) {
+std::vector<int> CIGDoc::DetachFromStillNodes(const std::vector<CEntity*>& moved) {
   EntitySet moving(moved.begin(), moved.end());
-  std::vector<CEntity*> touched;
+  std::vector<int> touched;
   for (CEntity* element : moved) {
     auto* ends = dynamic_cast<IElementEnds*>(element);
     if (!ends || !element->IsBar()) continue;
@@ -93,25 +98,25 @@ std::vector<CEntity*> CIGDoc::DetachFromStillNodes(const std::vector<CEntity*>& 
       bim::RecordInCurrentAction(m_actions, *node, bim::CItemAction::kChangedEntities);
       if (auto* links = dynamic_cast<INodeElements*>(node)) links->RemoveElement(element->GetHandle());
       ends->SetEndNode(end, 0);
-      if (std::find(touched.begin(), touched.end(), node) == touched.end()) touched.push_back(node);
+      AddOnce(touched, node->GetHandle());
     }
   }
   return touched;
 }
 
-void CIGDoc::ConnectToNodesAtEnds(CEntity& element, std::vector<CEntity*>& touched) {
+void CIGDoc::ConnectToNodesAtEnds(CEntity& element, const CNodeIndex& nodes, std::vector<int>& touched) {
   auto* ends = dynamic_cast<IElementEnds*>(&element);
   if (!ends || !element.IsBar()) return;
   for (int end = 0; end < 2; ++end) {
     CVector point;
     if (element.LineQuery15(end) || !element.GetPoint(end, point)) continue;
-    CEntity* node = m_layers.FindNodeAtPoint(point, kNodeTolerance);
+    CEntity* node = nodes.FindAt(point, kNodeTolerance);
     auto* links = dynamic_cast<INodeElements*>(node);
     if (!links) continue;
     bim::RecordInCurrentAction(m_actions, *node, bim::CItemAction::kChangedEntities);
     links->AddElement(element.GetHandle());
     ends->SetEndNode(end, node->GetHandle());
-    if (std::find(touched.begin(), touched.end(), node) == touched.end()) touched.push_back(node);
+    AddOnce(touched, node->GetHandle());
   }
 }
 
@@ -126,7 +131,7 @@ int CIGDoc::TransformSelectedEntities(const CEntitySet& set, const CMat4x4& m) {
 int CIGDoc::TransformEntities(const std::vector<CEntity*>& set, const CMat4x4& m) {
   std::vector<CEntity*> moved = CollectTransformedEntities(set);
   if (moved.empty()) return 0;
-  std::vector<CEntity*> touched = DetachFromStillNodes(moved);
+  std::vector<int> touched = DetachFromStillNodes(moved);
   if (IsMainDocument() && std::any_of(moved.begin(), moved.end(), [&](const CEntity* entity) {
         const CLayer* layer = LayerOf(*entity);
         return layer && layer->IsLocked(0);
@@ -135,19 +140,28 @@ int CIGDoc::TransformEntities(const std::vector<CEntity*>& set, const CMat4x4& m
   for (CEntity* entity : moved) bim::RecordInCurrentAction(m_actions, *entity, bim::CItemAction::kChangedEntities);
   for (CEntity* entity : moved) entity->Transform(m);
 
-  // Moved nodes that landed on another node go: the host removes them.
+  // Moved nodes that landed on another node go: the host removes them, perhaps while it handles
+  // the event, so only handles are kept across it.
   std::vector<LONG> landed;
-  std::erase_if(moved, [&](CEntity* entity) {
-    CVector at;
-    if (!entity->IsNode() || !entity->GetPoint(0, at) || !m_layers.FindOtherNodeAt(entity, at)) return false;
-    landed.push_back(entity->GetHandle());
-    return true;
-  });
+  std::vector<int> kept;
+  {
+    const CNodeIndex nodes(m_layers.GetNodeLayer());
+    for (const CEntity* entity : moved) {
+      CVector at;
+      const bool lands = entity->IsNode() && entity->GetPoint(0, at) && nodes.FindAt(at, kNodeTolerance, entity);
+      if (lands) landed.push_back(entity->GetHandle());
+      else kept.push_back(entity->GetHandle());
+    }
+  }
   if (!landed.empty()) {
     const CComVariant args[] = {landed.data(), LONG(landed.size())};
     FireEvent(host_event::kRemovalRequested, args);
   }
-  for (CEntity* entity : moved) ConnectToNodesAtEnds(*entity, touched);
+  moved.clear();
+  for (int handle : kept)
+    if (CEntity* entity = m_layers.FindEntity(handle)) moved.push_back(entity);
+  const CNodeIndex nodes(m_layers.GetNodeLayer());
+  for (CEntity* entity : moved) ConnectToNodesAtEnds(*entity, nodes, touched);
 
   std::vector<LONG> handles;
   bool calculation = false;
@@ -160,9 +174,8 @@ int CIGDoc::TransformEntities(const std::vector<CEntity*>& set, const CMat4x4& m
   const CComVariant moveArgs[] = {handles.data(), LONG(handles.size()), values.data()};
   FireEvent(host_event::kEntitiesTransformed, moveArgs);
   if (!touched.empty()) {
-    std::vector<LONG> nodes;
-    for (const CEntity* node : touched) nodes.push_back(node->GetHandle());
-    const CComVariant nodeArgs[] = {nodes.data(), LONG(nodes.size()), LONG(0)};
+    std::vector<LONG> nodeHandles(touched.begin(), touched.end());
+    const CComVariant nodeArgs[] = {nodeHandles.data(), LONG(nodeHandles.size()), LONG(0)};
     FireEvent(host_event::kEntitiesChanged, nodeArgs);
   }
   SetModifiedFlag();

@@ -1,6 +1,6 @@
 #include "DocumentTestSupport.h"
 #include "OstrelaBIM/Document/HostEvents.h"
-#include "OstrelaBIM/Model/NodeLinks.h"
+#include "LinkDoubles.h"
 
 namespace {
 
@@ -8,39 +8,9 @@ using host_event::kEntitiesChanged;
 using host_event::kEntitiesTransformed;
 using host_event::kRemovalRequested;
 
-void MovePoints(std::vector<CVector>& points, const CMat4x4& m) {
-  for (CVector& p : points) p = p * m;
-}
-
-// A pipe between two nodes.
-class CLinkBar : public CTestKind, public IElementEnds {
- public:
-  CLinkBar() { bar = true, code = 0x8; }
-  int LineQuery14() const override { return 2; }
-  int LineQuery15(int end) const override { return ends[end]; }
-  void SetEndNode(int end, int node) override { ends[end] = node; }
-  int Transform(const CMat4x4& m) override { return MovePoints(points, m), 1; }
-  int ends[2] = {0, 0};
-};
-
-class CLinkNode : public CTestNode, public INodeElements {
- public:
-  int NodeQuery8() const override { return int(elements.size()); }
-  int NodeQuery9(int index) const override { return elements.at(std::size_t(index)); }
-  bool RemoveElement(int handle) override { return std::erase(elements, handle) > 0; }
-  bool AddElement(int handle) override {
-    if (std::find(elements.begin(), elements.end(), handle) != elements.end()) return false;
-    elements.push_back(handle);
-    return true;
-  }
-  int Transform(const CMat4x4& m) override { return MovePoints(points, m), 1; }
-  std::vector<int> elements;
-};
-
-class CLoadKind : public CTestKind {
+class CLoadKind : public CMovingDouble {
  public:
   bool IsLoad() const override { return true; }
-  int Transform(const CMat4x4& m) override { return MovePoints(points, m), 1; }
 };
 
 CMat4x4 Translation(double x, double y, double z) {

@@ -1,0 +1,52 @@
+#pragma once
+// A pipe and a node that keep their links by handle and move with a matrix, as the network's
+// kinds do, for the transform tests and benchmark.
+#include <algorithm>
+#include <vector>
+
+#include "OstrelaBIM/Model/Entity.h"
+#include "OstrelaBIM/Model/NodeLinks.h"
+
+// Points through the matrix, the box following them.
+class CMovingDouble : public CEntity {
+ public:
+  int GetPointCount() const override { return int(points.size()); }
+  bool GetPoint(int index, CVector& out) const override {
+    if (index < 0 || index >= int(points.size())) return false;
+    out = points[std::size_t(index)];
+    return true;
+  }
+  int Transform(const CMat4x4& m) override {
+    for (CVector& p : points) p = p * m;
+    m_box.SetFromPoints(points.data(), nullptr, int(points.size()));
+    return 1;
+  }
+  std::vector<CVector> points;
+};
+
+class CLinkBar : public CMovingDouble, public IElementEnds {
+ public:
+  DWORD GetEntityType() const override { return 0x8; }
+  bool IsBar() const override { return true; }
+  int LineQuery14() const override { return 2; }
+  int LineQuery15(int end) const override { return ends[end]; }
+  void SetEndNode(int end, int node) override { ends[end] = node; }
+  int ends[2] = {0, 0};
+};
+
+class CLinkNode : public CMovingDouble, public INodeElements {
+ public:
+  DWORD GetEntityType() const override { return 0x4; }
+  bool IsNode() const override { return true; }
+  // At its point within the tolerance on each axis.
+  bool KindQuery49(const CVector& p, double tolerance) const override { return points.at(0).IsEqual(p, tolerance); }
+  int NodeQuery8() const override { return int(elements.size()); }
+  int NodeQuery9(int index) const override { return elements.at(std::size_t(index)); }
+  bool RemoveElement(int handle) override { return std::erase(elements, handle) > 0; }
+  bool AddElement(int handle) override {
+    if (std::find(elements.begin(), elements.end(), handle) != elements.end()) return false;
+    elements.push_back(handle);
+    return true;
+  }
+  std::vector<int> elements;
+};
