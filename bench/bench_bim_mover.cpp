@@ -33,27 +33,14 @@ struct Red {
   Red() {
     doc.m_layers.Reset();
     CLayer* layer = doc.m_layers.GetCurrentLayer();
-    CNodeLayer* nodeLayer = doc.m_layers.GetNodeLayer();
     std::vector<CLinkNode*> nodes;
     for (int i = 0; i <= kPipes; ++i) {
-      auto* node = new CLinkNode;
-      node->SetHandle(100000 + i);
-      node->points = {CVector(i, (i * 7) % 13, 0)};
-      nodeLayer->AddEntity(node);
-      node->SetOwner(nodeLayer);
-      nodes.push_back(node);
-      all.push_back(node);
+      nodes.push_back(AddLinkNode(doc.m_layers, 100000 + i, CVector(i, (i * 7) % 13, 0)));
+      all.push_back(nodes.back());
     }
     for (int i = 0; i < kPipes; ++i) {
-      auto* pipe = new CLinkBar;
-      pipe->SetHandle(1000 + i);
-      pipe->points = {nodes[i]->points[0], nodes[i + 1]->points[0]};
-      pipe->ends[0] = nodes[i]->GetHandle(), pipe->ends[1] = nodes[i + 1]->GetHandle();
-      nodes[i]->AddElement(pipe->GetHandle()), nodes[i + 1]->AddElement(pipe->GetHandle());
-      layer->AddEntity(pipe);
-      pipe->SetOwner(layer);
-      pipes.push_back(pipe);
-      all.push_back(pipe);
+      pipes.push_back(AddLinkPipe(*layer, 1000 + i, *nodes[i], *nodes[i + 1]));
+      all.push_back(pipes.back());
     }
   }
   ConfigHome home;

@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 #include "OstrelaBIM/Control/CommandsTable.h"
@@ -48,6 +47,7 @@ class CIGFrame;
 class CIGView;
 class IDocumentWindows;
 class CNodeIndex;
+class CHandleSet;
 class CQuaternion;
 class CLine;
 class CPointsCloud;
@@ -530,10 +530,11 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   bool RequestChange(SHORT kind);
   void ReportChangeMade(SHORT kind);
   // Transform helpers.
-  bool AllElementsIn(const CEntity& node, const std::unordered_set<int>& handles) const;
-  std::vector<CEntity*> CollectTransformedEntities(const std::vector<CEntity*>& set) const;
-  // The moved elements leave the nodes that stay; the handles of the nodes they left.
-  std::vector<int> DetachFromStillNodes(const std::vector<CEntity*>& moved);
+  // What moves with the set (whose handles are given); movedHandles receives their handles.
+  std::vector<CEntity*> CollectTransformedEntities(const std::vector<CEntity*>& set, const CHandleSet& handles,
+                                                   CHandleSet& movedHandles) const;
+  // A moved element leaves the nodes that stay; the handles of the nodes it left go to touched.
+  void DetachFromStillNodes(CEntity& element, const CHandleSet& movedHandles, std::vector<int>& touched);
   // The element's free ends join the nodes there; the nodes it joined are added to touched.
   void ConnectToNodesAtEnds(CEntity& element, const CNodeIndex& nodes, std::vector<int>& touched);
   int TransformSelectionInPlace(short tool, const CMat4x4& operation, int axis);

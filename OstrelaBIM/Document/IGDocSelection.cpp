@@ -14,8 +14,7 @@ constexpr UINT kSelectAllDialogCommand = 33120;
 }  // namespace
 
 CLayer* CIGDoc::LayerOf(const CEntity& entity) const {
-  if (CLayer* owner = m_layers.FindLayer(entity.GetOwnerHandle()); owner && owner->Find(entity.GetHandle()) == &entity)
-    return owner;
+  if (CEntitySet* owner = entity.GetOwner(); owner && owner->IsLayer()) return static_cast<CLayer*>(owner);
   for (CLayer* layer : m_layers.GetLayersInOrder())
     if (layer->Find(entity.GetHandle()) == &entity) return layer;
   return nullptr;

@@ -3,11 +3,11 @@
 // and connected again where they land, each change filed for undo and told to the host.
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 #include <vector>
 
 #include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/HostEvents.h"
+#include "OstrelaBIM/Document/HandleSet.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/NodeIndex.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
@@ -28,14 +28,21 @@ constexpr double kNodeTolerance = 0.001;
 // Tools the keyboard's and the dialog's transforms announce themselves as.
 constexpr short kMoveTool = 20, kScaleTool = 22, kRotateTool = 23;
 
-using EntitySet = std::unordered_set<const CEntity*>;
-
-// The handles of the elements a node lists.
-std::vector<int> ElementsOf(const CEntity& node) {
+std::vector<int> HandlesOf(const std::vector<CEntity*>& entities) {
   std::vector<int> handles;
-  for (int i = 0; i < node.NodeQuery8(); ++i) handles.push_back(node.NodeQuery9(i));
+  handles.reserve(entities.size());
+  for (const CEntity* entity : entities) handles.push_back(entity->GetHandle());
   return handles;
 }
+
+bool AllElementsIn(const CEntity& node, const CHandleSet& handles) {
+  for (int i = 0; i < node.NodeQuery8(); ++i)
+    if (!handles.Contains(node.NodeQuery9(i))) return false;
+  return true;
+}
+
+// A bar with an end that holds no node.
+bool HasFreeEnd(const CEntity& entity) { return entity.IsBar() && (!entity.LineQuery15(0) || !entity.LineQuery15(1)); }
 
 void AddOnce(std::vector<int>& handles, int handle) {
   if (std::find(handles.begin(), handles.end(), handle) == handles.end()) handles.push_back(handle);
@@ -52,18 +59,13 @@ CMat4x4 MatrixFrom(const double* values) {
 
 }  // namespace
 
-bool CIGDoc::AllElementsIn(const CEntity& node, const std::unordered_set<int>& handles) const {
-  const std::vector<int> elements = ElementsOf(node);
-  return std::all_of(elements.begin(), elements.end(), [&](int handle) { return handles.count(handle) > 0; });
-}
-
-std::vector<CEntity*> CIGDoc::CollectTransformedEntities(const std::vector<CEntity*>& set) const {
-  std::unordered_set<int> handles;
-  for (const CEntity* entity : set) handles.insert(entity->GetHandle());
+std::vector<CEntity*> CIGDoc::CollectTransformedEntities(const std::vector<CEntity*>& set, const CHandleSet& handles,
+                                                          CHandleSet& movedHandles) const {
   std::vector<CEntity*> moved;
-  EntitySet listed;
+  moved.reserve(set.size() * 2);
+  // Each once, in its first place.
   const auto move = [&](CEntity* entity) {
-    if (entity && listed.insert(entity).second) moved.push_back(entity);
+    if (movedHandles.Insert(entity->GetHandle())) moved.push_back(entity);
   };
   for (CEntity* entity : set) {
     if (entity->IsLoad()) continue;
@@ -74,7 +76,7 @@ std::vector<CEntity*> CIGDoc::CollectTransformedEntities(const std::vector<CEnti
     // A hosted item moves with its host and stays when the host does.
     if (const CEntity* host = entity->GetContainerEntity();
         host && (entity->IsSurfaceLoad() || entity->IsSurfaceContained() || entity->IsWallOpening())) {
-      if (handles.count(host->GetHandle())) move(entity);
+      if (handles.Contains(host->GetHandle())) move(entity);
       continue;
     }
     move(entity);
@@ -86,27 +88,25 @@ std::vector<CEntity*> CIGDoc::CollectTransformedEntities(const std::vector<CEnti
   return moved;
 }
 
-std::vector<int> CIGDoc::DetachFromStillNodes(const std::vector<CEntity*>& moved) {
-  EntitySet moving(moved.begin(), moved.end());
-  std::vector<int> touched;
-  for (CEntity* element : moved) {
-    auto* ends = dynamic_cast<IElementEnds*>(element);
-    if (!ends || !element->IsBar()) continue;
-    for (int end = 0; end < 2; ++end) {
-      CEntity* node = m_layers.FindNode(element->LineQuery15(end));
-      if (!node || moving.count(node)) continue;
-      bim::RecordInCurrentAction(m_actions, *node, bim::CItemAction::kChangedEntities);
-      if (auto* links = dynamic_cast<INodeElements*>(node)) links->RemoveElement(element->GetHandle());
-      ends->SetEndNode(end, 0);
-      AddOnce(touched, node->GetHandle());
-    }
+void CIGDoc::DetachFromStillNodes(CEntity& element, const CHandleSet& movedHandles, std::vector<int>& touched) {
+  if (!element.IsBar()) return;
+  for (int end = 0; end < 2; ++end) {
+    const int handle = element.LineQuery15(end);
+    if (!handle || movedHandles.Contains(handle)) continue;
+    CEntity* node = m_layers.FindNode(handle);
+    auto* ends = dynamic_cast<IElementEnds*>(&element);
+    if (!node || !ends) continue;
+    bim::RecordInCurrentAction(m_actions, *node, bim::CItemAction::kChangedEntities);
+    if (auto* links = dynamic_cast<INodeElements*>(node)) links->RemoveElement(element.GetHandle());
+    ends->SetEndNode(end, 0);
+    AddOnce(touched, node->GetHandle());
   }
-  return touched;
 }
 
 void CIGDoc::ConnectToNodesAtEnds(CEntity& element, const CNodeIndex& nodes, std::vector<int>& touched) {
+  if (!HasFreeEnd(element)) return;
   auto* ends = dynamic_cast<IElementEnds*>(&element);
-  if (!ends || !element.IsBar()) return;
+  if (!ends) return;
   for (int end = 0; end < 2; ++end) {
     CVector point;
     if (element.LineQuery15(end) || !element.GetPoint(end, point)) continue;
@@ -129,47 +129,59 @@ int CIGDoc::TransformSelectedEntities(const CEntitySet& set, const CMat4x4& m) {
 }
 
 int CIGDoc::TransformEntities(const std::vector<CEntity*>& set, const CMat4x4& m) {
-  std::vector<CEntity*> moved = CollectTransformedEntities(set);
+  const CHandleSet setHandles(HandlesOf(set));
+  CHandleSet movedHandles(set.size() * 2);
+  std::vector<CEntity*> moved = CollectTransformedEntities(set, setHandles, movedHandles);
   if (moved.empty()) return 0;
-  std::vector<int> touched = DetachFromStillNodes(moved);
-  if (IsMainDocument() && std::any_of(moved.begin(), moved.end(), [&](const CEntity* entity) {
-        const CLayer* layer = LayerOf(*entity);
-        return layer && layer->IsLocked(0);
-      }))
-    ViewListsDirty() |= kLockedLayersDirty;
-  for (CEntity* entity : moved) bim::RecordInCurrentAction(m_actions, *entity, bim::CItemAction::kChangedEntities);
+  std::vector<int> touched;
+  for (CEntity* entity : moved) DetachFromStillNodes(*entity, movedHandles, touched);
+  bool onLockedLayer = false, calculation = false;
+  const CEntitySet* lastOwner = nullptr;
+  const CLayer* layer = nullptr;
+  for (const CEntity* entity : moved) {
+    // Entities come in runs of one layer: its layer is looked up once per run.
+    if (entity->GetOwner() != lastOwner || !lastOwner) {
+      lastOwner = entity->GetOwner();
+      layer = LayerOf(*entity);
+    }
+    if (!layer) continue;
+    onLockedLayer |= layer->IsLocked(0);
+    calculation |= entity->IsCalculationEntity() && layer->IsCalculationLayer();
+  }
+  if (IsMainDocument() && onLockedLayer) ViewListsDirty() |= kLockedLayersDirty;
+  if (bim::CItemAction* item = bim::CurrentRecordingItem(m_actions))
+    for (const CEntity* entity : moved) item->RecordEntity(*entity, bim::CItemAction::kChangedEntities);
   for (CEntity* entity : moved) entity->Transform(m);
 
   // Moved nodes that landed on another node go: the host removes them, perhaps while it handles
   // the event, so only handles are kept across it.
   std::vector<LONG> landed;
-  std::vector<int> kept;
-  {
+  if (std::any_of(moved.begin(), moved.end(), [](const CEntity* entity) { return entity->IsNode(); })) {
     const CNodeIndex nodes(m_layers.GetNodeLayer());
     for (const CEntity* entity : moved) {
       CVector at;
-      const bool lands = entity->IsNode() && entity->GetPoint(0, at) && nodes.FindAt(at, kNodeTolerance, entity);
-      if (lands) landed.push_back(entity->GetHandle());
-      else kept.push_back(entity->GetHandle());
+      if (entity->IsNode() && entity->GetPoint(0, at) && nodes.FindAt(at, kNodeTolerance, entity))
+        landed.push_back(entity->GetHandle());
     }
   }
   if (!landed.empty()) {
+    const CHandleSet gone(std::vector<int>(landed.begin(), landed.end()));
+    std::vector<int> kept;
+    for (const CEntity* entity : moved)
+      if (!gone.Contains(entity->GetHandle())) kept.push_back(entity->GetHandle());
     const CComVariant args[] = {landed.data(), LONG(landed.size())};
     FireEvent(host_event::kRemovalRequested, args);
+    moved.clear();
+    for (int handle : kept)
+      if (CEntity* entity = m_layers.FindEntity(handle)) moved.push_back(entity);
   }
-  moved.clear();
-  for (int handle : kept)
-    if (CEntity* entity = m_layers.FindEntity(handle)) moved.push_back(entity);
-  const CNodeIndex nodes(m_layers.GetNodeLayer());
-  for (CEntity* entity : moved) ConnectToNodesAtEnds(*entity, nodes, touched);
+  if (std::any_of(moved.begin(), moved.end(), [](const CEntity* entity) { return HasFreeEnd(*entity); })) {
+    const CNodeIndex nodes(m_layers.GetNodeLayer());
+    for (CEntity* entity : moved) ConnectToNodesAtEnds(*entity, nodes, touched);
+  }
 
-  std::vector<LONG> handles;
-  bool calculation = false;
-  for (const CEntity* entity : moved) {
-    handles.push_back(entity->GetHandle());
-    const CLayer* layer = LayerOf(*entity);
-    calculation |= entity->IsCalculationEntity() && layer && layer->IsCalculationLayer();
-  }
+  std::vector<LONG> handles(moved.size());
+  for (std::size_t i = 0; i < moved.size(); ++i) handles[i] = moved[i]->GetHandle();
   std::vector<double> values = MatrixValues(m);
   const CComVariant moveArgs[] = {handles.data(), LONG(handles.size()), values.data()};
   FireEvent(host_event::kEntitiesTransformed, moveArgs);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Model/Entity.h"
+#include "OstrelaBIM/Model/LayerTable.h"
 #include "OstrelaBIM/Model/NodeLinks.h"
 
 // Points through the matrix, the box following them.
@@ -50,3 +51,27 @@ class CLinkNode : public CMovingDouble, public INodeElements {
   }
   std::vector<int> elements;
 };
+
+// A node at the point, in the table's node layer.
+inline CLinkNode* AddLinkNode(CLayerTable& layers, int handle, const CVector& at) {
+  auto* node = new CLinkNode;
+  node->SetHandle(handle);
+  node->points = {at};
+  layers.GetNodeLayer()->AddEntity(node);
+  node->SetOwner(layers.GetNodeLayer());
+  return node;
+}
+
+// A pipe between the nodes in the layer, linked to them when it is a calculation layer.
+inline CLinkBar* AddLinkPipe(CLayer& layer, int handle, CLinkNode& from, CLinkNode& to) {
+  auto* pipe = new CLinkBar;
+  pipe->SetHandle(handle);
+  pipe->points = {from.points[0], to.points[0]};
+  if (layer.IsCalculationLayer()) {
+    pipe->ends[0] = from.GetHandle(), pipe->ends[1] = to.GetHandle();
+    from.AddElement(handle), to.AddElement(handle);
+  }
+  layer.AddEntity(pipe);
+  pipe->SetOwner(&layer);
+  return pipe;
+}

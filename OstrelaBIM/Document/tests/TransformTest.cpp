@@ -21,24 +21,8 @@ CMat4x4 Translation(double x, double y, double z) {
 
 class TransformTest : public DocumentTest {
  protected:
-  CLinkNode* Node(int handle, CVector at) {
-    auto* node = new CLinkNode;
-    node->SetHandle(handle);
-    node->points = {at};
-    doc.m_layers.GetNodeLayer()->AddEntity(node);
-    node->SetOwner(doc.m_layers.GetNodeLayer());
-    return node;
-  }
-  CLinkBar* Pipe(int handle, CLinkNode* from, CLinkNode* to) {
-    auto* pipe = new CLinkBar;
-    pipe->SetHandle(handle);
-    pipe->points = {from->points[0], to->points[0]};
-    pipe->ends[0] = from->GetHandle(), pipe->ends[1] = to->GetHandle();
-    from->AddElement(handle), to->AddElement(handle);
-    calculation->AddEntity(pipe);
-    pipe->SetOwner(calculation);
-    return pipe;
-  }
+  CLinkNode* Node(int handle, CVector at) { return AddLinkNode(doc.m_layers, handle, at); }
+  CLinkBar* Pipe(int handle, CLinkNode* from, CLinkNode* to) { return AddLinkPipe(*calculation, handle, *from, *to); }
   int Move(std::vector<CEntity*> entities, const CMat4x4& m) { return doc.TransformEntities(entities, m); }
 };
 
