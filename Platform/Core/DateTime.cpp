@@ -11,6 +11,8 @@ namespace {
 
 // Days between 1899-12-30 and 1970-01-01.
 constexpr double kUnixEpochInOleDays = 25569.0;
+// The automation dates of 1 January 100 and of the last second of 31 December 9999.
+constexpr double kFirstOleDate = -657434.0, kLastOleDate = 2958465.99999;
 
 // Days since 1970-01-01 of a civil date (proleptic Gregorian), and back.
 long DaysFromCivil(int y, int m, int d) {
@@ -73,7 +75,8 @@ int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute
 }
 
 bool COleDateTime::ToTm(std::tm& parts) const {
-  if (m_status != valid) return false;
+  // A date read from a file may lie outside the calendar (or be no number at all): it has no parts.
+  if (m_status != valid || !(m_dt >= kFirstOleDate && m_dt <= kLastOleDate)) return false;
   double whole = std::trunc(m_dt);
   double fraction = std::fabs(m_dt - whole);
   long seconds = std::lround(fraction * 86400.0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 
@@ -54,6 +56,18 @@ TEST(DateTime, ImpossibleDatesAreInvalid) {
   EXPECT_EQ(date.GetStatus(), COleDateTime::invalid);
   EXPECT_EQ(date.SetDate(2024, 2, 29), 0);
   EXPECT_EQ(date.SetDate(1900, 2, 29), 1);
+}
+
+TEST(DateTime, DatesOutsideTheCalendarHaveNoParts) {
+  // As a file may hold them: before the year 100, after 9999, not a number.
+  for (const double value : {-657435.0, 2958466.0, -1.45e144, std::nan("")}) {
+    const COleDateTime date(value);
+    EXPECT_EQ(date.GetYear(), -1) << value;
+    EXPECT_EQ(date.GetHour(), -1) << value;
+    EXPECT_EQ(date.GetDayOfYear(), -1) << value;
+  }
+  EXPECT_EQ(COleDateTime(-657434.0).GetYear(), 100);
+  EXPECT_EQ(COleDateTime(2958465.5).GetYear(), 9999);
 }
 
 TEST(DateTime, FormatAndWeekday) {

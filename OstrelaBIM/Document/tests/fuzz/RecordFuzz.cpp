@@ -44,11 +44,20 @@ bool Load(CIGDoc& doc, const uint8_t* data, std::size_t size) {
 
 std::vector<BYTE> NoPreview(CIGDoc&) { return {}; }
 
+// Documents made once: every load starts by emptying the document, as the host's loads do.
+CIGDoc& Document(int index) {
+  static CIGDoc* documents[3] = {};
+  if (!documents[index]) {
+    documents[index] = new CIGDoc;
+    documents[index]->m_previewMaker = NoPreview;
+  }
+  return *documents[index];
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  CIGDoc doc;
-  doc.m_previewMaker = NoPreview;
+  CIGDoc& doc = Document(0);
   if (!Load(doc, data, size)) {
     kv::test::CheckOrAbort(!CIGDoc::LastFileError().IsEmpty(), "a refused record says why");
     kv::test::CheckOrAbort(doc.m_layers.GetEntityCount() == 0, "a refused record leaves no entity");
@@ -62,12 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                                doc.m_nextEntityHandle == INT_MAX,
                            "new handles above every loaded one");
   const std::vector<BYTE> first = Store(doc);
-  CIGDoc again;
-  again.m_previewMaker = NoPreview;
+  CIGDoc& again = Document(1);
   kv::test::CheckOrAbort(Load(again, first.data(), first.size()), "a stored model loads");
   const std::vector<BYTE> second = Store(again);
-  CIGDoc third;
-  third.m_previewMaker = NoPreview;
+  CIGDoc& third = Document(2);
   kv::test::CheckOrAbort(Load(third, second.data(), second.size()), "a stored model loads again");
   kv::test::CheckOrAbort(Store(third) == second, "from the second store on, the same bytes");
   return 0;
