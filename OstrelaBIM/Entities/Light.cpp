@@ -39,7 +39,11 @@ void CLight::Serialize(CArchive& ar) {
   }
   short version = 0;
   float ambient = 0, diffuse = 0, specular = 0, x = 0, y = 0, z = 0;
-  ar >> version >> m_lightId >> ambient >> diffuse >> specular >> x >> y >> z;
+  int lightId = 0;
+  ar >> version >> lightId >> ambient >> diffuse >> specular >> x >> y >> z;
+  // OpenGL has lights 0 to 7: any other number is a damaged record.
+  if (lightId < kSceneLight || lightId >= kSceneLight + kLightCount) AfxThrowArchiveException(CArchiveException::badIndex);
+  m_lightId = lightId;
   ResetIntensitiesAndPosition();
 }
 

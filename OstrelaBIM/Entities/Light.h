@@ -12,12 +12,14 @@ class CLight : public CEntity {
 
  public:
   static constexpr int kSceneLight = 0x4000;  // GL_LIGHT0
+  static constexpr int kLightCount = 8;
   static constexpr float kDefaultAmbient = 0.0f, kDefaultDiffuse = 0.9f, kDefaultSpecular = 0.8f;
 
   CLight();
 
   // The entity, record version 1, the light number, the three grey levels and the position as
-  // floats. Loading keeps only the light number: the rest comes back to the defaults.
+  // floats. Loading keeps only the light number (one of OpenGL's eight): the rest comes back to
+  // the defaults.
   void Serialize(CArchive& ar) override;
   // "Settings\Light<n>" of the profile, n counted from light 0: the values "A", "D", "S", "X", "Y"
   // and "Z", four bytes each; a value missing or of another length leaves its member.

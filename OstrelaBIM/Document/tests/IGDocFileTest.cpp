@@ -255,3 +255,31 @@ TEST_F(IGDocFileTest, DISABLED_WriteFuzzSeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LightRecordTest, OnlyOpenGLsEightLightsLoad) {
+  for (const int id : {CLight::kSceneLight - 1, CLight::kSceneLight, CLight::kSceneLight + 7, CLight::kSceneLight + 8}) {
+    CLight stored;
+    stored.SetLightId(id);
+    CMemFile memory;
+    {
+      CArchive ar(&memory, CArchive::store);
+      stored.Serialize(ar);
+      ar.Close();
+    }
+    const std::vector<BYTE> bytes = memory.Detach();
+    CMemFile file(bytes.data(), UINT(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    CLight loaded;
+    const bool valid = id >= CLight::kSceneLight && id < CLight::kSceneLight + CLight::kLightCount;
+    if (valid) {
+      loaded.Serialize(ar);
+      EXPECT_EQ(loaded.GetLightId(), id);
+    } else {
+      EXPECT_THROW(loaded.Serialize(ar), CArchiveException) << id;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The 3D model document's load from a host's file: a model of 10,000 and 100,000 entities in 20
+// layers read through the descriptor the host hands over, against fread of the same bytes. For
+// instructions run under callgrind, collecting LoadFromHostFile alone
+// (--toggle-collect='*LoadFromHostFile*'), and divide by the entities: the count per entity at 100,000
+// should stay within 1.2 times the one at 10,000.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Model/Layer.h"
+#include "bench/CopiaBytes.h"
+#include "bench/RatioToFloor.h"
+
+namespace {
+
+constexpr int kLayers = 20;
+
+std::vector<BYTE> NoPreview(CIGDoc&) { return {}; }
+
+// The record of a model of `entities` entities spread at random over the layers.
+std::vector<BYTE> ModelRecord(int entities) {
+  CIGDoc doc;
+  doc.m_previewMaker = NoPreview;
+  doc.ResetDocument();
+  std::vector<CLayer*> layers;
+  for (int i = 0; i < kLayers; ++i) {
+    CString name;
+    name.Format("Capa %d", i);
+    layers.push_back(doc.m_layers.CreateLayer(name, short(i + 1), 0x1));
+  }
+  std::mt19937 random(89);
+  for (int i = 0; i < entities; ++i) {
+    auto* entity = new CEntity;
+    entity->SetHandle(doc.m_nextEntityHandle++);
+    entity->SetColor(short(i % 255 + 1));
+    CLayer* layer = layers[random() % kLayers];
+    entity->SetOwner(layer);
+    layer->AddEntity(entity);
+  }
+  const CString path = EscribeCopia({});
+  const int fd = ::open(path.GetString(), O_RDWR);
+  doc.SerializeHostFile(fd, 0);
+  std::vector<BYTE> bytes(std::size_t(::lseek(fd, 0, SEEK_END)));
+  ::pread(fd, bytes.data(), bytes.size(), 0);
+  ::close(fd);
+  std::remove(path.GetString());
+  return bytes;
+}
+
+[[gnu::noinline]] bool LoadFromHostFile(CIGDoc& doc, const CString& path) {
+  const int fd = ::open(path.GetString(), O_RDONLY);
+  const bool loaded = doc.SerializeHostFile(fd, 1);
+  ::close(fd);
+  return loaded;
+}
+
+void BM_LoadDocument(benchmark::State& state) {
+  const std::vector<BYTE> bytes = ModelRecord(int(state.range(0)));
+  const CString copy = EscribeCopia(bytes);
+  std::vector<BYTE> read(bytes.size());
+  auto doc = std::make_unique<CIGDoc>();
+  CRatioToFloor ratio;
+  for (auto _ : state) {
+    ratio.Case([&] {
+      if (!LoadFromHostFile(*doc, copy)) state.SkipWithError("the model did not load");
+    });
+    state.PauseTiming();
+    doc->ResetContents();
+    state.ResumeTiming();
+    ratio.Floor(state, [&] { LeeCopia(copy, read); });
+  }
+  ratio.Report(state);
+  std::remove(copy.GetString());
+  state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_LoadDocument)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
