@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "OstrelaBIM/Document/DocumentWindows.h"
+#include "OstrelaBIM/Document/Tool.h"
+#include "OstrelaBIM/Document/ViewCommandSettings.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
@@ -58,20 +60,22 @@ void CIGDoc::SetPointSize(double size) {
 CIGDoc::CIGDoc() {
   m_background = ::GetSysColor(COLOR_WINDOW);
   m_point.w = 1.0;
+  CreateTools();
+  RegisterCommands();
   m_light.SetLightId(CLight::kSceneLight);
   m_light.LoadSettings(m_profile);
   m_layers.SetColorTable(&m_colours);
   PointSize() = 1.0;
   m_location.UpdateSunDirection();
   DecimalComma() = LocaleUsesDecimalComma();
+  LoadViewCommandSettings(m_profile);
+  SetSelectionCursor(ViewCommandSettings().selectionCursor);
   LoadEdgeStyle(m_profile);
   m_sceneSettings.edgeWidth = EdgeStyle().width;
 }
 
 CIGDoc::~CIGDoc() {
-  m_currentTool = nullptr;
-  m_toolMap.clear();
-  m_tools.clear();
+  DeleteTools();
   FreeDiscretizedPoints();
   m_light.SaveSettings(m_profile);
   if (m_graphicsToolsPanel && m_graphicsToolsPanel->GetSafeHwnd()) m_graphicsToolsPanel->DestroyWindow();
@@ -84,6 +88,7 @@ CIGDoc::~CIGDoc() {
 // ---- Lifecycle
 
 void CIGDoc::ResetContents() {
+  ResetTools();
   m_drawingHelpers.clear();
   m_labelledEntities.clear();
   m_selection.Clear();
@@ -126,8 +131,7 @@ void CIGDoc::ResetDocument() {
     pane.m_workPlane.m_gridList = gridList;
     pane.m_workPlane.m_flags = CWorkPlane::kStepIncrements;
   }
-  const auto selectionTool = m_toolMap.find(kSelectionToolNumber);
-  m_currentTool = selectionTool == m_toolMap.end() ? nullptr : selectionTool->second;
+  m_currentTool = GetTool(tool_ids::kSelection);
   m_currentToolId = m_lastRepeatableToolId = 0;
   m_infoLabelValues.fill(0);
   m_docFlags = kDocSelectOneByOne;
@@ -260,15 +264,11 @@ CIGView* CIGDoc::GetPaneView(short index) {
   return nullptr;
 }
 
-IViewTool* CIGDoc::GetDynamicViewTool() {
-  const auto found = m_toolMap.find(kDynamicViewToolNumber);
-  return found == m_toolMap.end() ? nullptr : found->second;
-}
+IViewTool* CIGDoc::GetCurrentTool() { return m_currentTool; }
 
-IViewTool* CIGDoc::GetGridTool() {
-  const auto found = m_toolMap.find(kGridToolNumber);
-  return found == m_toolMap.end() ? nullptr : found->second;
-}
+IViewTool* CIGDoc::GetDynamicViewTool() { return GetTool(tool_ids::kDynamicView); }
+
+IViewTool* CIGDoc::GetGridTool() { return GetTool(tool_ids::kGridDefinition); }
 
 CIGPane* CIGDoc::GetPane(int index) {
   if (index < 0 || index >= kPaneCount) return nullptr;

@@ -45,6 +45,8 @@ class CEntityMap;
 class CFindRefPoint;
 class CIGFrame;
 class CIGView;
+class CImageList;
+class CTool;
 class IDocumentWindows;
 class CNodeIndex;
 class CHandleSet;
@@ -84,7 +86,6 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   static constexpr int kPaneCount = 3;
   // The pane index that stands for the pane of the active view.
   static constexpr short kActivePane = 3;
-  static constexpr short kSelectionToolNumber = 0, kGridToolNumber = 43;
 
   CIGDoc();
   ~CIGDoc() override;
@@ -162,7 +163,7 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   virtual CIGView* GetPaneView(short index);
   // The visible view that is its frame's active view.
   virtual CIGView* GetView();
-  IViewTool* GetCurrentTool() override { return m_currentTool; }
+  IViewTool* GetCurrentTool() override;
   IViewTool* GetDynamicViewTool() override;
   // The grid-definition tool.
   IViewTool* GetGridTool() override;
@@ -267,6 +268,89 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   CVector ComputeDisplacementCentre(bool fromSelection);
 
  public:
+  // ---- Tools (IGDocTools.cpp): one object per tool, found by number, one of them current.
+  int CreateTools();
+  int DeleteTools();
+  // Every tool drops what depends on the model (a name the host set, a chosen block).
+  int ResetTools();
+  CTool* GetTool(int number) const;
+  // Ends the current tool when `end` is set and starts the tool of the number, the selection tool
+  // for a number without a tool; answers the number of the tool that was current.
+  int SetCurrentTool(int number, int end);
+  bool CanSelectTool(int number);
+  // Host event 20: whether the host lets the user tool with this data start.
+  bool CanSelectUserTool(int data);
+  // Empty for a number without a tool.
+  CString GetToolName(int number) const;
+  bool SetToolName(int number, const CString& name);
+  // -1 no such tool, 0 other, 1 drawing, 2 editing.
+  int GetToolCategory(int number) const;
+  // The first tool in creation order that draws entities of exactly this kind mask.
+  CTool* FindToolByEntityKind(std::uint64_t kind) const;
+  bool SetToolData(int number, int value);
+  virtual int GetToolCopyHandle() const;
+  // The selection tool is current with no input under way.
+  bool SelectionToolIsIdle() const;
+
+  // ---- Command dispatcher (IGDocCommands.cpp). Without a view the active view is taken; with
+  // neither, nothing runs and the answer is FALSE.
+  bool RegisterCommands();
+  BOOL ExecuteCommand(UINT id, CIGView* view = nullptr);
+  void ExecuteCommand(UINT id, CIGView& view) override { ExecuteCommand(id, &view); }
+  BOOL CanExecuteCommand(UINT id, CIGView* view = nullptr);
+  BOOL IsCommandChecked(UINT id, CIGView* view = nullptr);
+  // The pictures of the commands for the view's popup menus, from the view's strip.
+  bool BuildMenuImageMap(CImageList* imageList);
+  // Hands the commands and their pictures to every view's 3D mouse; false without one.
+  bool ExportCommandImagesFor3DMouse(CIGView* view);
+  bool HasSelection() const override { return !m_selection.IsEmpty(); }
+  bool AreThereEntities() const { return m_layers.HasEntities(); }
+  // The clipboard offers text, a picture or model entities.
+  bool IsModelClipboardDataAvailable() const;
+
+  // ---- View and display commands (IGDocViewCommands.cpp)
+  // The commands that switch pane flags (scenery, fog, storeys, location sketch, sun path, time,
+  // styles, node labels, connection points, backgrounds, zero-level grid); false for another id.
+  bool ApplyPaneFlagCommand(CIGView& view, UINT command);
+  bool TogglePerspective(CIGView& view);
+  bool SetShadows(CIGView& view, bool on);
+  // The observer above the first quadrant's corner of the whole model, or reset without one.
+  bool ZoomAllFirstQuadView(CIGView& view);
+  bool ViewFromSun(CIGView& view);
+  bool PlaySelectedCameraPath();
+  bool ToggleOrbit();
+  bool ToggleViewPointIcon();
+  bool SetCursorLines(CIGView* view, int mode);
+  bool SetSelectionCursor(int kind);
+  bool ToggleClippingBox(CIGView& view);
+  bool ClippingBoxFromSelection(CIGView& view);
+  // False when the dialog is cancelled or the pane has no clipping box of its own.
+  bool ClippingBoxDialog(CIGView& view);
+  bool StartDrawingTool(int number);
+  bool ToggleDynamicView();
+
+  // ---- Selection commands (IGDocSelectionCommands.cpp)
+  // Exactly one entity is selected and it is in the model.
+  bool CanSelectSimilar() const;
+  // The visible, unlocked entities of the selected one's kind, tool data and block.
+  bool SelectSimilar();
+
+ private:
+  // The view a command acts on: the one given, else the active one.
+  CIGView* CommandView(CIGView* view);
+  // One use more of the command, shown by the commands page.
+  void CountCommandUse(UINT id);
+  // The command pictures' strip the view's menus were given; none before a menu opened.
+  const CImageList* CommandImageStrip() const;
+  // The panel's pages refill.
+  void RefreshPanels();
+  void AfterClippingBoxChange(CIGView& view);
+  // The model extents become the box of the entities of the visible layers.
+  void UpdateVisibleModelBox();
+  // Adds each entity to the selection as a command found it (a locked one is refused).
+  void AddFoundToSelection(const std::vector<CEntity*>& entities);
+
+ public:
   // ---- Members, in the order the constructor builds them
   // Host windows and the panel.
   CWnd* m_control = nullptr;
@@ -309,9 +393,9 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   double m_paneColumnShare = 0.3, m_paneRowShare = 0.5;
   CLight m_light;
   // Tools.
-  IViewTool* m_currentTool = nullptr;
-  std::vector<std::unique_ptr<IViewTool>> m_tools;
-  std::map<short, IViewTool*> m_toolMap;
+  CTool* m_currentTool = nullptr;
+  std::vector<std::unique_ptr<CTool>> m_tools;
+  std::map<short, CTool*> m_toolMap;
   int m_currentToolId = 0, m_lastRepeatableToolId = 0;
   // Reference-point snapping.
   short m_snapMode = 0;

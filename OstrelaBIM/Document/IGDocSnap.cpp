@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Document/DocumentDialogs.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/SnapSearch.h"
+#include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"

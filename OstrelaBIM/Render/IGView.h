@@ -109,6 +109,8 @@ class CIGView : public CView {
   // The 3D mouse of the view: false (and no device) when no driver answers.
   bool Open3DMouse();
   bool Has3DMouse() const { return m_3dMouse != nullptr; }
+  // The view's connection to the 3D mouse's driver; null without one.
+  void* Mouse3DConnection() const { return m_3dMouse; }
   void On3DMouseMotion(const Mouse3DMotion& motion);
   void On3DMouseButton(int code);
 

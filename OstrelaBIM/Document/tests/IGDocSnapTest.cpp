@@ -9,6 +9,7 @@
 
 #include "OstrelaBIM/Document/DocumentDialogs.h"
 #include "OstrelaBIM/Document/SnapSearch.h"
+#include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/tests/ViewTestDocument.h"
 #include "SnapTestScene.h"
@@ -244,9 +245,17 @@ TEST_F(CSnapScene, TheAutomaticSearchRunsOnlyWithoutASnapMode) {
   EXPECT_EQ(m_doc.FindAutoRefPoint(m_view, CVector(50, 49.5, 0), screen, out, nullptr, false), 1);
 }
 
+// A document tool that refuses some snap kinds.
+class CRefusingTool : public CTool {
+ public:
+  using CTool::CTool;
+  bool AcceptsSnapKind(WORD bit) const override { return !(refusedSnapKinds & bit); }
+  WORD refusedSnapKinds = 0;
+};
+
 TEST_F(CSnapScene, TheCurrentToolRefusesKinds) {
   AddFace(50, 49.5, 90, 90);
-  CRecordingTool tool(7);
+  CRefusingTool tool(7);
   tool.refusedSnapKinds = 1;
   m_doc.m_currentTool = &tool;
   m_doc.m_autoRefTypes = 1;
