@@ -76,16 +76,17 @@ class ListViewPeer : public WxPeer {
           if (selected) HeaderClicked(e.GetIndex());
           return;
         }
-        ChangeListItemState(m_hwnd, item, selected ? LVIS_SELECTED | LVIS_FOCUSED : 0,
-                            selected ? LVIS_SELECTED | LVIS_FOCUSED : LVIS_SELECTED);
+        const UINT state = selected ? LVIS_SELECTED | LVIS_FOCUSED : 0;
+        const UINT mask = selected ? LVIS_SELECTED | LVIS_FOCUSED : LVIS_SELECTED;
+        // The widget already shows the change: what it shows is noted first, so that a refresh the
+        // parent causes while told of it (a page refusing to be left selects its own icon again)
+        // redraws every row that differs from the list, this one and the one it left included.
+        ShownState(item, state, mask);
+        ChangeListItemState(m_hwnd, item, state, mask);
         // A pick the parent refused is taken back from the widget.
         const std::vector<ListViewItem>& items = ListViewStateOf(m_hwnd).items;
         const bool kept = item < int(items.size()) && (items[std::size_t(item)].state & LVIS_SELECTED);
-        if (kept != selected) {
-          m_refreshing = true;
-          m_list->SetItemState(e.GetIndex(), kept ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
-          m_refreshing = false;
-        }
+        if (kept != selected) Refresh();
       });
     };
     list->Bind(wxEVT_LIST_ITEM_SELECTED, [selection](wxListEvent& e) { selection(e, true); });
@@ -412,6 +413,15 @@ class ListViewPeer : public WxPeer {
     m_list->ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
     m_pane->ShowRows(m_rows);
     m_pane->Show();
+  }
+
+  // Notes a change the widget made itself to what it shows of an item; it focuses one item at most.
+  void ShownState(int item, UINT state, UINT mask) {
+    if (item >= int(m_items.size())) return;
+    if (state & LVIS_FOCUSED)
+      for (ListViewItem& shown : m_items) shown.state &= ~LVIS_FOCUSED;
+    UINT& shown = m_items[std::size_t(item)].state;
+    shown = (shown & ~mask) | (state & mask);
   }
 
   int ItemAt(long row) const {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/StockLabels.h"
 #include "Platform/Ui/WaitFor.h"
@@ -14,6 +15,7 @@
 #include <wx/uiaction.h>
 #include "Platform/Ui/WxText.h"
 #include "Platform/Ui/tests/SamplePages.h"
+#include "Platform/Ui/tests/ToolkitDialogAnswer.h"
 
 namespace {
 
@@ -131,6 +133,53 @@ TEST(GuiPropertySheetTest, TheOutlookLookShowsPageIconsAtTheSide) {
     EXPECT_TRUE(texto.IsWindowVisible());
     EXPECT_FALSE(general.IsWindowVisible());
     EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_outlook.png")));
+    sheet.PressButton(PSBTN_CANCEL);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+// A click on another page's icon while the page holds a value it refuses: the message shows, the
+// page stays, and the bar shows that page's icon chosen, not the one clicked.
+TEST(GuiPropertySheetTest, ARefusedIconClickLeavesTheCurrentPagesIconChosen) {
+  class CRefusingPage : public sample::CTabGeneral {
+    BOOL OnKillActive() override {
+      AfxMessageBox("La temperatura debe estar entre -273.15 y 1000.", MB_OK);
+      return FALSE;
+    }
+  } general;
+  sample::CTabTexto texto;
+  CImageList icons;
+  icons.Create(32, 32, ILC_COLOR32 | ILC_MASK, 2, 0);
+  for (DWORD colour : {0xFF1565C0u, 0xFF2E7D32u}) icons.Add(std::vector<DWORD>(32 * 32, colour));
+  CMFCPropertySheet sheet("Opciones");
+  sheet.SetLook(PropSheetLook_OutlookBar, 100);
+  sheet.SetIconsList(kv::ImageListHandle(&icons));
+  sheet.AddPage(&general);
+  sheet.AddPage(&texto);
+  ModalHookScope hook([&](CWnd&) {
+    kv::WaitForIdle();
+    auto* bar = dynamic_cast<wxListCtrl*>(sheet.GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    wxRect icon;
+    ASSERT_TRUE(bar->GetItemRect(1, icon));
+    kv::test::ToolkitDialogAnswer person("GtkMessageDialog", -5);  // GTK_RESPONSE_OK
+    auto previous = kv::SetMessageBoxHook(&kv::ShowMessageBoxOnScreen);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(bar->ClientToScreen(icon.GetPosition() + wxPoint(icon.width / 2, icon.height / 2)));
+    kv::WaitForIdle();
+    mouse.MouseClick();
+    EXPECT_TRUE(kv::WaitUntil([&] { return !person.Caption().empty(); })) << "the page's message showed";
+    kv::WaitForIdle();
+    kv::SetMessageBoxHook(std::move(previous));
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_TRUE(general.IsWindowVisible());
+    CListCtrl* navigation = static_cast<CListCtrl*>(sheet.GetTabControl());
+    EXPECT_EQ(navigation->GetItemState(0, LVIS_SELECTED | LVIS_FOCUSED), UINT(LVIS_SELECTED | LVIS_FOCUSED));
+    EXPECT_EQ(navigation->GetItemState(1, LVIS_SELECTED), 0u);
+    EXPECT_EQ(bar->GetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED),
+              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    EXPECT_EQ(bar->GetItemState(1, wxLIST_STATE_SELECTED), 0);
+    EXPECT_TRUE(kv::CaptureWindow(sheet.m_hWnd, ScreenshotPath("property_sheet_outlook_refused.png")));
     sheet.PressButton(PSBTN_CANCEL);
   });
   EXPECT_EQ(sheet.DoModal(), IDCANCEL);
