@@ -20,4 +20,6 @@ class IInfoTreeSink {
   }
   // Shows the item in bold; a sink without styles ignores it.
   virtual void SetBold(InfoTreeItem item) { (void)item; }
+  // The item's data word (the handle of an entity's item); a sink without data ignores it.
+  virtual void SetItemData(InfoTreeItem item, std::intptr_t data) { (void)item, (void)data; }
 };

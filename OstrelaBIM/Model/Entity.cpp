@@ -386,7 +386,6 @@ int CEntity::GetLocalToGlobalMatrix(int, int, CMat4x4&) const { return 0; }
 int CEntity::IsCoplanarWith(const CEntity&) const { return 0; }
 int CEntity::CollectReferencePoints(void*) const { return 0; }
 
-InfoTreeItem CEntity::GetInfoText(IInfoTreeSink&, InfoTreeItem) const { return 0; }
 
 bool CEntity::IsChapterConnector() const {
   if (!TestBit16()) return false;

@@ -253,19 +253,28 @@ TEST(Face3D, TrimOfAWarpedQuadCutsItsTriangles) {
   EXPECT_GE(made, 2);
 }
 
+// After the entity's own lines, which end with its colour.
 TEST(Face3D, InformationTreeListsNormalsAndPoints) {
+  auto faceLines = [](const RecordingTree& tree) {
+    std::size_t first = 0;
+    while (first < tree.items.size() && tree.items[first].text.rfind("Color:", 0) != 0) ++first;
+    return first + 1;
+  };
   RecordingTree tree;
   Warped().GetInfoText(tree, kInfoTreeRoot);
+  const std::size_t first = faceLines(tree);
   std::vector<std::string> labels;
-  for (const auto& item : tree.items) labels.push_back(item.text.substr(0, item.text.find(':')));
+  for (std::size_t i = first; i < tree.items.size(); ++i)
+    labels.push_back(tree.items[i].text.substr(0, tree.items[i].text.find(':')));
   EXPECT_EQ(labels, (std::vector<std::string>{"vN1", "vN2", "Puntos", "P1", "P2", "P3", "P4"}));
-  EXPECT_EQ(tree.items[2].image, 60);
-  EXPECT_EQ(tree.items[3].parent, 3);
+  EXPECT_EQ(tree.items[first + 2].image, 60);
+  EXPECT_EQ(tree.items[first + 3].parent, InfoTreeItem(first + 3));
+  EXPECT_EQ(tree.items[first].parent, 1) << "under the face's own item";
 
   RecordingTree flat;
   CFace3D({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, 0).GetInfoText(flat, kInfoTreeRoot);
-  ASSERT_EQ(flat.items.size(), 5u);
-  EXPECT_EQ(flat.items[0].text.substr(0, 3), "vN:");
+  ASSERT_EQ(flat.items.size() - faceLines(flat), 5u);
+  EXPECT_EQ(flat.items[faceLines(flat)].text.substr(0, 3), "vN:");
 }
 
 TEST(Face3D, BatchVerticesHonourHiddenEdges) {
