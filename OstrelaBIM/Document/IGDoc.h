@@ -628,7 +628,6 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
 
   IDocumentWindows* m_windows = nullptr;
   std::vector<unsigned> m_pickWords;
-  bool m_contextFailureShown = false;
 
  public:
   // ==== Registration and host reports, change notification, removal, undo replay

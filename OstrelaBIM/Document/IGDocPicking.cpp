@@ -1,6 +1,7 @@
 // What the selection tool runs: toggling one entity with the rules of hidden and locked layers
 // and of groups, the pick buffer and its hit records, and the window selection.
 #include <algorithm>
+#include <cstdio>
 #include <new>
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include "OstrelaBIM/Document/PickHits.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/IGView.h"
-#include "OstrelaBIM/Render/MakeCurrent.h"
+#include "Platform/Gl/Wgl.h"
 
 namespace {
 
@@ -21,6 +22,26 @@ constexpr int kLeastPickEntities = 32;
 constexpr int kPickRecordWords = 4;
 // A pick that still overflows a buffer this big is given up.
 constexpr int kLargestPickBufferWords = 1 << 24;
+
+// The view's context current while the window selection reads its matrices, the previous one given
+// back afterwards. A failed switch is logged: a selection made with the mouse must never wait on a
+// modal box.
+class CLoggedContextSwitch {
+ public:
+  CLoggedContextSwitch(HDC dc, HGLRC rc) : m_previousDC(wglGetCurrentDC()), m_previousContext(wglGetCurrentContext()) {
+    if (!wglMakeCurrent(dc, rc)) std::fprintf(stderr, "The window selection found no rendering context of its view\n");
+  }
+  ~CLoggedContextSwitch() {
+    if (!wglMakeCurrent(m_previousDC, m_previousContext))
+      std::fprintf(stderr, "The window selection could not give the previous rendering context back\n");
+  }
+  CLoggedContextSwitch(const CLoggedContextSwitch&) = delete;
+  CLoggedContextSwitch& operator=(const CLoggedContextSwitch&) = delete;
+
+ private:
+  HDC m_previousDC;
+  HGLRC m_previousContext;
+};
 
 int PickPriority(const CEntity* entity) {
   return entity && (entity->GetEntityType() & kLinearKind) ? kLinearPickPriority : 0;
@@ -177,7 +198,7 @@ bool CIGDoc::ToggleEntitiesFromPickBuffer(int hitCount, short pane) {
 }
 
 bool CIGDoc::PickEntities(CIGView& view, const RECT& window, bool clear, std::vector<int>& output) {
-  CMakeCurrent current(view.DeviceContext(), view.RenderingContext(), &m_contextFailureShown);
+  const CLoggedContextSwitch current(view.DeviceContext(), view.RenderingContext());
   CEntsGroup inside;
   if (!m_isolated.IsEmpty()) m_isolated.CollectInsideRect(view.PaneIndex(), window, inside);
   else m_layers.CollectEntitiesInsideRect(view.PaneIndex(), window, inside);

@@ -185,3 +185,15 @@ TEST_F(ViewCentringTest, IsolationTogglesAndHidingTakesTheSelectionAway) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ViewCentringTest, TheWindowSelectionGivesThePreviousContextBack) {
+  const HGLRC before = wglGetCurrentContext();
+  std::vector<int> output;
+  EXPECT_FALSE(doc.PickEntities(view, RECT{0, 0, 320, 240}, true, output));
+  EXPECT_TRUE(output.empty());
+  EXPECT_EQ(wglGetCurrentContext(), before);
+}
+
+}  // namespace
