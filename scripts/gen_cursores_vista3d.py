@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the 3D view's cursor pictures (res/cursors/<id>.png): 32 x 32 RGBA, every hot spot at
-(15, 15), which Render/ViewCursors.cpp assumes. Drawn with the 2D program's cursor pen
+"""Writes the 3D view's cursor pictures (OstrelaBIM/Render/res/cursors/<id>.png): 32 x 32 RGBA,
+every hot spot at (15, 15), which Render/ViewCursors.cpp assumes. Drawn with the 2D program's cursor pen
 (scripts/gen_cursores.py): a tool's cursor (500 + the tool's number) is the cross with the tool's
 letters; the snap modes' cursors (610 + mode - 1) the cross with the mode's marker; the
 dynamic-view, zoom, view-point icon and clipping-box cursors are pictures of their own."""
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', '..', 'scripts'))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_cursores import BLACK, FONT, HOT, WHITE, box, canvas, circle, cross, hand, line, png, put, selection, snap, zoom  # noqa: E402
 
 FONT.update({
@@ -109,7 +109,7 @@ def main():
     pictures[619] = hand(False)
     pictures[620] = hand(True)
     pictures[743] = tool('?')
-    out = os.path.dirname(os.path.abspath(__file__))
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'OstrelaBIM', 'Render', 'res', 'cursors')
     for ident, img in sorted(pictures.items()):
         with open(os.path.join(out, f'{ident}.png'), 'wb') as f:
             f.write(png(img))

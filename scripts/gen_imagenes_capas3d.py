@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the layer pictures (res/images/415.png): nine 16 x 16 pictures side by side, black
+"""Writes the layer pictures (OstrelaBIM/Ui/res/images/415.png): nine 16 x 16 pictures side by side, black
 transparent: 0 empty layer, 1 layer with entities, 2 and 3 the same for a layer that cannot be
 deleted, 4 current, 5 visible, 6 locked, 7 calculation, 8 colour."""
 import os
@@ -98,7 +98,7 @@ def main():
         return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
     png = (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, SIZE, 8, 2, 0, 0, 0)) +
            chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '415.png'), 'wb') as f:
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'OstrelaBIM', 'Ui', 'res', 'images', '415.png'), 'wb') as f:
         f.write(png)
 
 
