@@ -4,11 +4,10 @@
 // --toggle-collect=*AutoSnapOnce*); the clock's ratio is reported as well.
 #include <benchmark/benchmark.h>
 
-#include <GL/gl.h>
-
 #include <memory>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "Platform/Gdi/DC.h"
@@ -30,12 +29,7 @@ struct Scene {
     doc.ResetDocument();
     view.SetPane(&doc.m_panes[0], 0);
     view.MakeCurrentRC({&view});
-    glViewport(0, 0, 1000, 1000);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 1000, 0, 1000, -100, 100);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    LoadOrthoView(1000, 0, 1000, 0, 1000, -100, 100);
     const double cursorX = kCursor.x, cursorY = 1000 - kCursor.y;
     for (int i = 0; i < kFaces; ++i) {
       const double x = (i % kColumns) * kPitch, y = (i / kColumns) * kPitch;

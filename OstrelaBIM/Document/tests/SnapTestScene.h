@@ -4,11 +4,10 @@
 // helpers add 3D faces to its current layer.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
-
 #include <memory>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/tests/TempConfigHome.h"
@@ -24,18 +23,9 @@ class CSnapScene : public ::testing::Test {
     m_doc.ResetDocument();
     m_view.SetPane(&m_doc.m_panes[0], 0);
     m_view.MakeCurrentRC({&m_view});
-    LoadTopView();
+    LoadOrthoView(100, 0, 100, 0, 100, -100, 100);
   }
   void TearDown() override { m_doc.m_selection.Clear(); }
-
-  static void LoadTopView() {
-    glViewport(0, 0, 100, 100);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 100, 0, 100, -100, 100);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-  }
 
   // A rectangle on z, from (x0, y0) to (x1, y1), in the document's current layer.
   CFace3D* AddFace(CIGDoc& doc, double x0, double y0, double x1, double y1, double z = 0) {
