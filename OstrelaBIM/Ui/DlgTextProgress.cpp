@@ -7,8 +7,10 @@
 #include "OstrelaBIM/Ui/Helpers.h"
 #include "OstrelaBIM/Ui/res/ChooserResources.h"
 #include "OstrelaBIM/Ui/res/UiStrings.h"
+#include "Platform/Core/Embedded.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/Beep.h"
+#include "Platform/Ui/ControlPictures.h"
 #include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/OwnerDisabling.h"
@@ -22,6 +24,7 @@ constexpr UINT kCaptionProgress = 15001;
 constexpr UINT kTextPause = 15104, kTextResume = 15106;
 constexpr UINT kTextDays = 15008, kTextHours = 15009, kTextMinutes = 15010, kTextSeconds = 15011;
 constexpr UINT kTextElapsed = 15012;
+constexpr char kButtonPictures[] = "res/images/481.png";
 constexpr LONG kDecimalTabWithDots = (3L << 24) | (1L << 28);  // alignment 3, leader 1 in the high byte
 
 // Where the last log window closed stood, "left,top,right,bottom"; for this process only.
@@ -30,6 +33,17 @@ CString LastPlacement;
 CString Text(UINT id) {
   const char* text = bimui::UiString(id);
   return text ? CString(text) : CString();
+}
+
+// The strip of button pictures, black transparent; none when the library carries no strip.
+std::vector<HICON__> LoadButtonImages() {
+  std::vector<HICON__> images;
+  const auto png = kv::FindEmbedded("OstrelaBIMUi", kButtonPictures);
+  CImageList strip;
+  if (png.empty() || !strip.Create(16, 16, 0, 0, 0) || strip.AddStrip(std::vector<BYTE>(png.begin(), png.end()), RGB(0, 0, 0)) < 0)
+    return images;
+  for (int i = 0; i < strip.GetImageCount(); ++i) images.push_back(HICON__{16, 16, strip.Image(i)});
+  return images;
 }
 
 // "%d unit%s": the plural's "s" for any value but 1.
@@ -104,11 +118,25 @@ BOOL CDlgTextProgress::OnInitDialog() {
   SetWindowText(Text(m_nCaptionID));
   if (!m_bNoPlacementMemory) RestorePlacement();
   const CString pause = Text(kTextPause);
-  SetDlgItemText(bimui::IDC_LOG_PAUSE, pause);
+  m_ButtonImages = LoadButtonImages();
+  ShowPauseButton();
+  SetButtonImage(bimui::IDC_LOG_SAVE, kImageSave);
+  SetButtonImage(IDCANCEL, kImageCancel);
   GetDlgItem(bimui::IDC_LOG_PAUSE)->ShowWindow(m_bShowPause ? SW_SHOW : SW_HIDE);
   GetDlgItem(bimui::IDC_LOG_SAVE)->ShowWindow(m_bShowSave ? SW_SHOW : SW_HIDE);
   GetDlgItem(bimui::IDC_LOG_SAVE)->EnableWindow(FALSE);
   return !pause.IsEmpty();
+}
+
+void CDlgTextProgress::SetButtonImage(UINT id, ButtonImage image) {
+  if (std::size_t(image) < m_ButtonImages.size())
+    SendDlgItemMessage(int(id), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(&m_ButtonImages[std::size_t(image)]));
+}
+
+// "Continuar" with the resume picture while paused, else "Paus&a" with the pause picture.
+void CDlgTextProgress::ShowPauseButton() {
+  SetDlgItemText(bimui::IDC_LOG_PAUSE, Text(m_bPaused ? kTextResume : kTextPause));
+  SetButtonImage(bimui::IDC_LOG_PAUSE, m_bPaused ? kImageResume : kImagePause);
 }
 
 // Only where the stored rectangle lies wholly on the screen: another screen layout may have left
@@ -163,6 +191,7 @@ void CDlgTextProgress::ShowProgressPercent(int pos) {
 
 void CDlgTextProgress::SetFinished() {
   SetDlgItemText(IDCANCEL, "&Cerrar");
+  SetButtonImage(IDCANCEL, kImageClose);
   m_bCancel = 0;
   m_bFinished = 1;
   GetDlgItem(bimui::IDC_LOG_PAUSE)->EnableWindow(FALSE);
@@ -277,11 +306,11 @@ void CDlgTextProgress::AppendElapsedTime(std::time_t start, std::time_t end) {
 void CDlgTextProgress::OnPause() {
   m_bPaused = !m_bPaused;
   if (!m_bPaused) {
-    SetDlgItemText(bimui::IDC_LOG_PAUSE, Text(kTextPause));
+    ShowPauseButton();
     GetDlgItem(bimui::IDC_LOG_SAVE)->EnableWindow(FALSE);
     return;
   }
-  SetDlgItemText(bimui::IDC_LOG_PAUSE, Text(kTextResume));
+  ShowPauseButton();
   GetDlgItem(bimui::IDC_LOG_SAVE)->EnableWindow(TRUE);
   // The job stands still in here until the Pause button is pressed again (which runs this handler
   // once more and clears the flag) or a confirmed cancel ends the pause.
@@ -292,7 +321,7 @@ void CDlgTextProgress::OnPause() {
         m_bFinished = 1;
         m_bCancel = 1;
         m_bPaused = 0;
-        SetDlgItemText(bimui::IDC_LOG_PAUSE, Text(kTextPause));
+        ShowPauseButton();
       }
     } else if (m_bPaused && !kv::ToolkitRunning()) {
       break;  // without the toolkit nothing could ever resume

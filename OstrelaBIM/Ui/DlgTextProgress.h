@@ -4,9 +4,11 @@
 // the job ends, optional Pause and Save-report buttons. Modeless, built on the job's stack; its
 // owner stays disabled while it is up, and pending messages pass whenever the job calls it.
 #include <ctime>
+#include <vector>
 
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/Icon.h"
 #include "Platform/Ui/RichEditCtrl.h"
 
 class CDlgTextProgress : public CDialog {
@@ -47,8 +49,12 @@ class CDlgTextProgress : public CDialog {
   // Writes the log as an RTF file; false when the file cannot be written.
   BOOL SaveReport(const CString& path);
 
+  // The buttons' pictures, in this order.
+  enum ButtonImage { kImageResume, kImagePause, kImageCancel, kImageSave, kImageClose };
+
   CRichEditCtrl m_Log;
   CProgressCtrl m_Progress;
+  std::vector<HICON__> m_ButtonImages;  // the buttons show them, so they live as long as the window
   UINT m_nCaptionID;
   int m_nLower = 0, m_nUpper = 100, m_nStep = 1;
   int m_bFinished = 0;
@@ -73,6 +79,8 @@ class CDlgTextProgress : public CDialog {
  private:
   void SetTextColor(COLORREF color, bool boldUnderline);
   void RestorePlacement();
+  void SetButtonImage(UINT id, ButtonImage image);
+  void ShowPauseButton();
 
   HWND m_hWndParent = nullptr;
   int m_bParentDisabled = 0;

@@ -1,9 +1,10 @@
 // The progress window with a log, with real widgets: the owner disabled while it is up, the
 // percentage, the log's styles saved as RTF, the elapsed time, cancel with and without its
-// confirmation, the keys before and after the job's end, and a cancel while paused. The
-// screenshot is written for a person to look at.
+// confirmation, the keys before and after the job's end, a cancel while paused and the buttons'
+// pictures. The screenshots are written for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "Platform/Core/Module.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/Beep.h"
+#include "Platform/Ui/ControlPictures.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
@@ -183,6 +185,59 @@ TEST_F(GuiDlgTextProgress, PauseAndResumeSwapTheButtonText) {
   dialog.GetDlgItemText(bimui::IDC_LOG_PAUSE, text);
   EXPECT_STREQ(text.GetString(), "Paus&a");
   EXPECT_FALSE(dialog.GetDlgItem(bimui::IDC_LOG_SAVE)->IsWindowEnabled());
+}
+
+// The picture a button of the dialog shows.
+const HICON__* Picture(CDlgTextProgress& dialog, UINT id) {
+  return reinterpret_cast<HICON>(dialog.SendDlgItemMessage(int(id), BM_GETIMAGE, IMAGE_ICON));
+}
+
+// Notes the Pause button's picture when its message comes, which is while the pause holds the job.
+class CPauseWatcher : public CWnd {
+ public:
+  CDlgTextProgress* dialog = nullptr;
+  const HICON__* seen = nullptr;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_APP) seen = Picture(*dialog, bimui::IDC_LOG_PAUSE);
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST_F(GuiDlgTextProgress, EachButtonShowsThePictureOfWhatItDoesNow) {
+  CDlgTextProgress dialog(0);
+  dialog.m_bShowPause = dialog.m_bShowSave = 1;
+  ASSERT_TRUE(dialog.Create(&frame));
+  ASSERT_EQ(dialog.m_ButtonImages.size(), 5u);
+  for (const HICON__& image : dialog.m_ButtonImages) {
+    ASSERT_EQ(image.pixels.size(), 256u);
+    EXPECT_EQ(image.pixels[0] >> 24, 0u) << "black is transparent";
+    EXPECT_TRUE(std::any_of(image.pixels.begin(), image.pixels.end(), [](DWORD pixel) { return pixel >> 24 != 0; }));
+  }
+  const auto& images = dialog.m_ButtonImages;
+  struct Case {
+    UINT button;
+    CDlgTextProgress::ButtonImage image;
+  };
+  for (const Case& c : {Case{bimui::IDC_LOG_PAUSE, CDlgTextProgress::kImagePause}, Case{IDCANCEL, CDlgTextProgress::kImageCancel},
+                        Case{bimui::IDC_LOG_SAVE, CDlgTextProgress::kImageSave}})
+    EXPECT_EQ(Picture(dialog, c.button), &images[c.image]) << c.button;
+
+  CPauseWatcher watcher;
+  watcher.dialog = &dialog;
+  ASSERT_TRUE(watcher.CreateEx(0, "Frame", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+  watcher.PostMessage(WM_APP);
+  dialog.PostMessage(WM_COMMAND, MAKEWPARAM(bimui::IDC_LOG_PAUSE, BN_CLICKED), 0);
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(bimui::IDC_LOG_PAUSE, BN_CLICKED), 0);
+  EXPECT_EQ(watcher.seen, &images[CDlgTextProgress::kImageResume]) << "while paused";
+  EXPECT_EQ(Picture(dialog, bimui::IDC_LOG_PAUSE), &images[CDlgTextProgress::kImagePause]) << "resumed";
+  watcher.DestroyWindow();
+
+  dialog.SetFinished();
+  EXPECT_EQ(Picture(dialog, IDCANCEL), &images[CDlgTextProgress::kImageClose]);
+  EXPECT_TRUE(kv::WaitForIdle());
+  EXPECT_TRUE(kv::CaptureWindow(dialog.m_hWnd, kv::test::ScreenshotPath("text-progress-buttons.png")));
 }
 
 TEST_F(GuiDlgTextProgress, APlacementWhollyOnTheScreenIsKeptForTheNextWindow) {
