@@ -24,11 +24,18 @@ class IDocumentWindows {
   virtual void MarkPanelPages(DWORD pages) = 0;
   // The layers page marks the row of the layer as selected; other rows keep their state.
   virtual void ShowLayerSelected(int layerHandle) = 0;
+  // The layers page draws the layer's row again.
+  virtual void RedrawLayerItem(int layerHandle) = 0;
   // The frame exists as a window.
   virtual bool HasFrame() const = 0;
   // The floating bar's properties tab shows the selection; 0 when there is no bar.
   virtual int UpdatePropertiesFromSelection(int argument) = 0;
 };
+
+// The layer's row of the layers page, when there is a panel window and a layer.
+inline void RedrawLayerItem(IDocumentWindows* windows, int layerHandle) {
+  if (windows && windows->HasToolsPanel() && layerHandle) windows->RedrawLayerItem(layerHandle);
+}
 
 // Every page of the panel refills when it next updates; nothing without a panel window.
 inline void MarkAllPanelPages(IDocumentWindows* windows) {

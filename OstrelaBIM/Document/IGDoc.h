@@ -714,6 +714,10 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // The layer of this model that the entity names as its owner, or null.
   CLayer* OwnLayerOf(const CEntity& entity) const;
   void UnlinkFromNodes(CEntity& element, RemovalSets& sets);
+  // The entities of the handles that are in the model join the removed set.
+  void AddExistingTo(RemovalSets& sets, const std::vector<int>& handles);
+  // A surface's contained items go with it; a held item leaves its surface or wall (filed first).
+  void ReleaseFromHost(CEntity& entity, RemovalSets& sets);
 
  public:
   // ==== Layers, pane flags and view point; host texts
@@ -728,8 +732,9 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   int GetCurrentLayerHandle() const;
   // After the layer table renamed the layer.
   bool SetLayerName(int handle);
-  // Clearing the current bit does nothing: one layer is always current.
-  bool SetLayerState(int handle, DWORD mask, bool on, short paneCode);
+  // Clearing the current bit does nothing: one layer is always current. With refresh the layers
+  // page draws the layer's row again.
+  bool SetLayerState(int handle, DWORD mask, bool on, short paneCode, bool refresh);
   // All bits of the mask set in the pane's word.
   bool GetLayerState(int handle, DWORD mask, short paneCode);
   // Reported by event 53 when the flags changed.

@@ -16,11 +16,28 @@ void CIGDoc::NoteEntityChange(const CEntity* entity) {
   if (entity->IsSelected()) redraw |= redraw::kSelection;
 }
 
+namespace {
+
+// The entities whose drawing shows the entity's: a wall's openings, an opening's wall, a
+// surface's contained items.
+std::vector<int> DrawnWith(const CEntity& entity) {
+  std::vector<int> handles;
+  if (entity.IsWall() || entity.IsSurface())
+    entity.GetContainedHandles(handles);
+  else if (entity.IsWallOpening())
+    handles.push_back(entity.GetContainerHandle());
+  return handles;
+}
+
+}  // namespace
+
 bool CIGDoc::UpdateEntityDraw(int handle) {
   CEntity* entity = m_layers.FindEntity(handle);
   if (!entity) return false;
   entity->KindQuery45(m_layers);
   entity->UpdateDisplayList();
+  for (int dependant : DrawnWith(*entity))
+    if (CEntity* other = m_layers.FindEntity(dependant)) other->UpdateDisplayList();
   ViewListsDirty() |= redraw::kShadowCasters | redraw::kModel | (entity->IsSelected() ? redraw::kSelection : 0);
   return true;
 }
@@ -31,7 +48,10 @@ bool CIGDoc::SetEntityState(int handle, DWORD mask, bool on) {
   if (entity->TestFlags(mask) == on) return true;
   AddObjectToUndoAction(entity);
   DWORD& redraw = ViewListsDirty();
-  if (mask & entity_flags::kHidden) redraw |= redraw::kModel | redraw::kPaneObject;
+  if (mask & entity_flags::kHidden) {
+    MarkForRegen();
+    redraw |= redraw::kModel | redraw::kPaneObject;
+  }
   if (mask & (entity_flags::kHidden | entity_flags::kCastsNoShadow)) redraw |= redraw::kShadowCasters;
   if ((mask & (entity_flags::kHidden | entity_flags::kHighlighted)) && IsMainDocument() && entity->IsOwnerLocked(0))
     redraw |= redraw::kLockedLayers;

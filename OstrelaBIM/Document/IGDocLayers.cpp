@@ -55,6 +55,8 @@ int CIGDoc::SetCurrentLayer(int handle) {
   if (!m_layers.FindLayer(handle)) return -1;
   m_layers.SetCurrentLayer(handle);
   SetModifiedFlag(TRUE);
+  RedrawLayerItem(m_windows, handle);
+  RedrawLayerItem(m_windows, previousHandle);
   RefreshLayersPage(0);
   return previousHandle;
 }
@@ -65,13 +67,13 @@ int CIGDoc::GetCurrentLayerHandle() const {
 }
 
 bool CIGDoc::SetLayerName(int handle) {
-  (void)handle;
   RefreshLayersPage(1);
   SetModifiedFlag(TRUE);
+  RedrawLayerItem(m_windows, handle);
   return true;
 }
 
-bool CIGDoc::SetLayerState(int handle, DWORD mask, bool on, short paneCode) {
+bool CIGDoc::SetLayerState(int handle, DWORD mask, bool on, short paneCode, bool refresh) {
   CLayer* layer = m_layers.FindLayer(handle);
   const short pane = ResolvePaneCode(paneCode);
   if (!layer || pane < 0) return false;
@@ -95,6 +97,7 @@ bool CIGDoc::SetLayerState(int handle, DWORD mask, bool on, short paneCode) {
   }
   layer->SetFlags(mask, on, pane);
   SetModifiedFlag(TRUE);
+  if (refresh) RedrawLayerItem(m_windows, handle);
   return true;
 }
 

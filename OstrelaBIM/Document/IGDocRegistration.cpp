@@ -21,6 +21,10 @@ bool TakesPartInCalculation(const CEntity& entity, const CLayer& layer) {
   return layer.IsCalculationLayer() && entity.IsCalculationEntity();
 }
 
+// A new entity completes its insertion by linking itself to its neighbours in the layer table
+// (surfaces, loads, walls and openings). Done before the report: the host may remove it then.
+void CompleteInsertion(CEntity& entity, const CLayerTable& layers) { entity.KindQuery45(layers); }
+
 // The pieces' entries of the removed entities that are in the model, by handle, and those that
 // never were: handles stay valid across host events, pointers of the model's entities may not.
 struct RegisteredSplit {
@@ -65,6 +69,7 @@ bool CIGDoc::RegisterNewEntity(CEntity* entity, CLayer* layer, bool queue) {
   entity->SetDocument(m_layers.GetDocument());
   if (!layer->AddEntity(entity)) return false;
   if (!m_isolated.IsEmpty()) m_isolated.AddEntity(entity);
+  entity->OnRegistered(m_layers.GetDocument(), *layer, entity->GetHandle());
   if (hadEntities)
     m_modelExtents.Add(entity->GetBox());
   else
@@ -134,6 +139,7 @@ int CIGDoc::AddEntity(CEntity* entity, bool notify, CLayer* layer, int templateH
   }
   if (!RegisterNewEntity(entity, target, notify)) return 0;
   const int handle = entity->GetHandle();
+  CompleteInsertion(*entity, m_layers);
   if (TakesPartInCalculation(*entity, *target)) m_docFlags |= kDocResultsOutOfDate;
   if (notify) FlushCreatedEntities(false);
   SetModifiedFlag();
@@ -172,6 +178,7 @@ bool CIGDoc::AddLine(CEntity* entity, std::vector<int>& added, bool cut, bool no
   if (model) entity->CopyAttributesDetached(*model);
   if (!RegisterNewEntity(entity, target, notify)) return false;
   added.push_back(entity->GetHandle());
+  CompleteInsertion(*entity, m_layers);
   if (notify) FlushCreatedEntities(false);
   SetModifiedFlag();
   m_docFlags |= kDocResultsOutOfDate;
@@ -180,6 +187,7 @@ bool CIGDoc::AddLine(CEntity* entity, std::vector<int>& added, bool cut, bool no
 
 bool CIGDoc::AddEntities(const std::vector<CEntity*>& entities, bool queue) {
   bool selectionChanged = false;
+  std::vector<CEntity*> registered;
   for (CEntity* entity : entities) {
     if (!entity) continue;
     CLayer* layer = OwnLayerOf(*entity);
@@ -188,6 +196,7 @@ bool CIGDoc::AddEntities(const std::vector<CEntity*>& entities, bool queue) {
       delete entity;
       continue;
     }
+    registered.push_back(entity);
     if (entity->IsSelected()) {
       m_selection.AddEntity(entity);
       selectionChanged = true;
@@ -195,6 +204,8 @@ bool CIGDoc::AddEntities(const std::vector<CEntity*>& entities, bool queue) {
     if (TakesPartInCalculation(*entity, *layer)) m_docFlags |= kDocResultsOutOfDate;
   }
   if (selectionChanged) m_selectionCheckState = -1;
+  // Once all are in, so that links among them resolve.
+  for (CEntity* entity : registered) CompleteInsertion(*entity, m_layers);
   FlushCreatedEntities(false);
   if (selectionChanged) {
     UpdateAllViews(nullptr);
@@ -212,6 +223,9 @@ int CIGDoc::AddContainedEntities(const std::vector<CObject*>& objects) {
     CLayer* layer = m_layers.GetCurrentLayer();
     if (!RegisterNewEntity(entity, layer, true)) continue;
     ++count;
+    // A contained item joins the surface or wall it names, when that is in the model.
+    if (const int hostHandle = entity->GetContainerHandle())
+      if (CEntity* host = m_layers.FindEntity(hostHandle)) host->TakeContained(*entity);
     if (TakesPartInCalculation(*entity, *layer)) m_docFlags |= kDocResultsOutOfDate;
   }
   if (count == 0) return 0;

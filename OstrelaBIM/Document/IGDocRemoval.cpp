@@ -42,6 +42,11 @@ std::vector<int> NodesOfElement(const CEntity& element) {
   return handles;
 }
 
+// Surface loads, contained items and wall openings are held by the surface or wall they name.
+bool IsHeldByHost(const CEntity& entity) {
+  return entity.IsSurfaceLoad() || entity.IsSurfaceContained() || entity.IsWallOpening();
+}
+
 }  // namespace
 
 struct CIGDoc::RemovalSets {
@@ -63,11 +68,33 @@ void CIGDoc::UnlinkFromNodes(CEntity& element, RemovalSets& sets) {
   }
 }
 
+void CIGDoc::AddExistingTo(RemovalSets& sets, const std::vector<int>& handles) {
+  for (int handle : handles)
+    if (CEntity* entity = m_layers.FindEntity(handle)) sets.removed.Add(entity);
+}
+
+void CIGDoc::ReleaseFromHost(CEntity& entity, RemovalSets& sets) {
+  if (entity.IsSurface()) {
+    std::vector<int> contained;
+    entity.GetContainedHandles(contained);
+    AddExistingTo(sets, contained);
+    return;
+  }
+  if (!IsHeldByHost(entity)) return;
+  CEntity* host = m_layers.FindEntity(entity.GetContainerHandle());
+  if (!host) return;
+  AddObjectToUndoAction(host);
+  host->DropContained(entity.GetHandle());
+}
+
 void CIGDoc::RequestRemoval(const CEntsGroup& group) {
   RemovalSets sets;
   for (CEntity* entity : group.Entities()) {
     if (!entity) continue;
     sets.removed.Add(entity);
+    std::vector<int> dependents;
+    entity->GetDependentHandles(dependents);
+    AddExistingTo(sets, dependents);
     if (entity->IsNode()) {
       for (int handle : ElementsOfNode(*entity)) {
         CEntity* element = m_layers.FindEntity(handle);
@@ -78,6 +105,7 @@ void CIGDoc::RequestRemoval(const CEntsGroup& group) {
     } else {
       UnlinkFromNodes(*entity, sets);
     }
+    ReleaseFromHost(*entity, sets);
   }
   // A node that lost one element and then its last one goes, it does not change.
   std::vector<int> changed, removed;

@@ -827,6 +827,17 @@ class CEntity : public CObject {
   virtual bool CleanRenderInfo() { return false; }
   // The handles of the entities it contains (a surface's or a wall's openings and contents).
   virtual void GetContainedHandles(std::vector<int>& /*handles*/) const {}
+  // The entities that go when it goes (surfaces and walls list them).
+  virtual void GetDependentHandles(std::vector<int>& /*handles*/) const {}
+  // The surface or wall that holds a surface load, a contained item or a wall opening; 0: none.
+  virtual int GetContainerHandle() const { return 0; }
+  // A surface or wall takes the entity as one of its contained elements, or lets go of one; false
+  // when it does not hold such entities.
+  virtual bool TakeContained(CEntity& /*entity*/) { return false; }
+  virtual bool DropContained(int /*handle*/) { return false; }
+  // Called once the entity has its handle and layer in the document: wall openings attach
+  // themselves to their wall.
+  virtual bool OnRegistered(IModelDocument* /*document*/, CEntitySet& /*layer*/, int /*handle*/) { return true; }
   // A drop panel's node handles under its pillar points, in order.
   virtual void GetPillarNodeHandles(std::vector<int>& /*handles*/) const {}
   // Block references, lines, points and nodes answer whether they lie inside the other entity.

@@ -72,6 +72,7 @@ class CRecordingWindows : public IDocumentWindows {
   bool HasToolsPanel() const override { return panel; }
   void MarkPanelPages(DWORD pages) override { marked |= pages; }
   void ShowLayerSelected(int layerHandle) override { shownLayers.push_back(layerHandle); }
+  void RedrawLayerItem(int layerHandle) override { redrawnLayers.push_back(layerHandle); }
   bool HasFrame() const override { return frame; }
   int UpdatePropertiesFromSelection(int) override { return ++propertyUpdates, 1; }
 
@@ -80,6 +81,7 @@ class CRecordingWindows : public IDocumentWindows {
   DWORD marked = 0;
   int propertyUpdates = 0;
   std::vector<int> shownLayers;
+  std::vector<int> redrawnLayers;
 };
 
 class DocumentTest : public ::testing::Test {

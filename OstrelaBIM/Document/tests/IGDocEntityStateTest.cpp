@@ -111,4 +111,45 @@ TEST_F(EntityState, RedrawingAnEntityRebuildsItsListAndMarksTheModelStale) {
   EXPECT_FALSE(doc.UpdateEntityDraw(4711));
 }
 
+// A wall draws its openings, an opening its wall and a surface its items: each is drawn again
+// with it; handles of nothing are passed over.
+TEST_F(EntityState, RedrawingAHostOrAnOpeningRedrawsWhatIsDrawnWithIt) {
+  auto* wall = new CHostDouble(true);
+  const int wallHandle = doc.AddEntity(wall, false, nullptr, 0);
+  auto* opening = new CHeldDouble(CHeldDouble::kOpening, wallHandle);
+  doc.AddContainedEntities({opening});
+  wall->held.push_back(424242);
+  auto* surface = new CHostDouble(false);
+  const int surfaceHandle = doc.AddEntity(surface, false, nullptr, 0);
+  auto* item = new CHeldDouble(CHeldDouble::kContained, surfaceHandle);
+  doc.AddContainedEntities({item});
+
+  EXPECT_TRUE(doc.UpdateEntityDraw(wallHandle));
+  EXPECT_EQ(opening->displayListUpdates, 1);
+  EXPECT_TRUE(doc.UpdateEntityDraw(opening->GetHandle()));
+  EXPECT_EQ(wall->displayListUpdates, 2);
+  EXPECT_TRUE(doc.UpdateEntityDraw(surfaceHandle));
+  EXPECT_EQ(item->displayListUpdates, 1);
+  EXPECT_TRUE(doc.UpdateEntityDraw(item->GetHandle()));
+  EXPECT_EQ(surface->displayListUpdates, 1);
+}
+
+// Only a change of the hidden bit has an associated model regenerate itself.
+TEST_F(EntityState, HidingOrShowingAnEntityRegeneratesTheModel) {
+  class CCountingDoc : public CIGDoc {
+   public:
+    void MarkForRegen() override { ++regenerations; }
+    int regenerations = 0;
+  } counting;
+  counting.m_layers.Reset();
+  auto* line = new CLineDouble({{0, 0, 0}, {1, 0, 0}});
+  const int handle = counting.AddEntity(line, false, nullptr, 0);
+  EXPECT_TRUE(counting.SetEntityState(handle, entity_flags::kHighlighted, true));
+  EXPECT_EQ(counting.regenerations, 0);
+  EXPECT_TRUE(counting.SetEntityState(handle, entity_flags::kHidden | entity_flags::kHighlighted, true));
+  EXPECT_EQ(counting.regenerations, 1);
+  EXPECT_TRUE(counting.SetEntityState(handle, entity_flags::kHidden, true));
+  EXPECT_EQ(counting.regenerations, 1);
+}
+
 }  // namespace

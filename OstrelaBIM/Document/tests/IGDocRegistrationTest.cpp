@@ -172,6 +172,32 @@ TEST_F(Registration, ContainedEntitiesGoIntoTheCurrentLayerAndOtherObjectsAreSki
   EXPECT_EQ(doc.AddContainedEntities({&notAnEntity}), 0);
 }
 
+// A new entity is told its handle and layer once it has them, links itself to its neighbours
+// before it is reported, and an array's entities find each other whatever their order; a
+// contained item joins the surface it names.
+TEST_F(Registration, NewEntitiesAreHookedLinkedAndTakenByTheirHost) {
+  const int wallHandle = doc.AddEntity(new CHostDouble(true), false, nullptr, 0);
+  auto* opening = new CHeldDouble(CHeldDouble::kOpening, wallHandle);
+  host.onEvent = [&](DISPID, std::span<const CComVariant>) { EXPECT_EQ(opening->hostFound, 1); };
+  const int openingHandle = doc.AddEntity(opening, true, nullptr, 0);
+  EXPECT_EQ(opening->registeredAs.handle, openingHandle);
+  EXPECT_EQ(opening->registeredAs.layer, doc.m_layers.GetCurrentLayer());
+  EXPECT_EQ(opening->registeredAs.document, doc.m_layers.GetDocument());
+  host.onEvent = nullptr;
+
+  // The opening comes before the wall it names.
+  auto* early = new CHeldDouble(CHeldDouble::kOpening, doc.m_nextEntityHandle + 1);
+  EXPECT_TRUE(doc.AddEntities({early, new CHostDouble(true)}, true));
+  EXPECT_EQ(early->hostFound, 1);
+
+  auto* surface = new CHostDouble(false);
+  const int surfaceHandle = doc.AddEntity(surface, false, nullptr, 0);
+  auto* item = new CHeldDouble(CHeldDouble::kContained, surfaceHandle);
+  auto* stray = new CHeldDouble(CHeldDouble::kContained, 424242);
+  EXPECT_EQ(doc.AddContainedEntities({item, stray}), 2);
+  EXPECT_EQ(surface->held, std::vector<int>{item->GetHandle()});
+}
+
 // An element of three vertices crossed twice keeps its handle for its longest piece; the other
 // pieces are new entities copied from it; a crossed two-vertex pipe is asked for removal.
 TEST_F(Registration, ReplacingKeepsTheLongestPieceUnderTheOldHandleAndReportsTheRest) {

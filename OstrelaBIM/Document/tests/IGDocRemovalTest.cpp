@@ -1,5 +1,7 @@
 // Two-stage removal: what a request asks the host to remove and what it reports changed, and the
 // host's real removal, also from inside its answer to the request.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Document/HostEvents.h"
@@ -53,6 +55,48 @@ TEST_F(Removal, APipesSharedNodeIsReportedChangedAndItsOrphanNodeGoesWithIt) {
   EXPECT_EQ(doc.m_layers.GetEntityCount(), 6);
   EXPECT_EQ(b->elements, (std::vector<int>{pipeB->GetHandle(), pipeC->GetHandle()}));
   EXPECT_EQ(doc.m_actions.current->GetCurrentItem()->Entities(bim::CItemAction::kChangedEntities).size(), 2u);
+}
+
+// A surface takes its items along and a wall what it lists as dependent; an item removed alone
+// leaves the surface or wall that holds it, which is filed for undo first.
+TEST_F(Removal, HostsTakeTheirItemsAlongAndAnItemAloneLeavesItsHost) {
+  auto* surface = new CHostDouble(false);
+  const int surfaceHandle = doc.AddEntity(surface, false, nullptr, 0);
+  auto* item = new CHeldDouble(CHeldDouble::kContained, surfaceHandle);
+  auto* load = new CHeldDouble(CHeldDouble::kLoad, surfaceHandle);
+  doc.AddContainedEntities({item, load});
+  auto* wall = new CHostDouble(true);
+  const int wallHandle = doc.AddEntity(wall, false, nullptr, 0);
+  auto* opening = new CHeldDouble(CHeldDouble::kOpening, wallHandle);
+  doc.AddContainedEntities({opening});
+  wall->dependents = {doc.AddEntity(new CLineDouble({{0, 0, 0}, {1, 0, 0}}), false, nullptr, 0), 424242};
+  host.events.clear();
+
+  const int surfaceOnly[] = {surfaceHandle};
+  EXPECT_TRUE(doc.RemoveEntityList(surfaceOnly, 1));
+  const int wallOnly[] = {wallHandle};
+  EXPECT_TRUE(doc.RemoveEntityList(wallOnly, 1));
+  ASSERT_EQ(host.Ids(), (std::vector<DISPID>{host_event::kRemovalRequested, host_event::kRemovalRequested}));
+  EXPECT_EQ(host.events[0].handles, (std::vector<int>{surfaceHandle, item->GetHandle(), load->GetHandle()}));
+  EXPECT_EQ(host.events[1].handles, (std::vector<int>{wallHandle, wall->dependents[0]}));
+
+  struct Case {
+    CHeldDouble* held;
+    CHostDouble* from;
+  } cases[] = {{load, surface}, {item, surface}, {opening, wall}};
+  for (const Case& c : cases) {
+    host.events.clear();
+    ASSERT_TRUE(bim::CreateAction(doc.m_actions, 1));
+    const int handles[] = {c.held->GetHandle()};
+    EXPECT_TRUE(doc.RemoveEntityList(handles, 1));
+    ASSERT_EQ(host.Ids(), std::vector<DISPID>{host_event::kRemovalRequested});
+    EXPECT_EQ(host.events[0].handles, std::vector<int>{c.held->GetHandle()});
+    const std::vector<int> held = c.from->held;
+    EXPECT_EQ(std::count(held.begin(), held.end(), c.held->GetHandle()), 0) << c.held->kind;
+    EXPECT_TRUE(doc.m_actions.current->GetCurrentItem()->Entities(bim::CItemAction::kChangedEntities).contains(
+        c.from->GetHandle()));
+    ASSERT_TRUE(bim::EndAction(doc.m_actions));
+  }
 }
 
 TEST_F(Removal, RemovingANodeTakesItsElementsAndRequestsNothingForUnknownHandles) {

@@ -5,6 +5,7 @@
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Document/tests/NetworkDoubles.h"
+#include "OstrelaBIM/Geometry/CuthillMcKee.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 
 namespace {
@@ -44,6 +45,26 @@ TEST_F(UndoReplay, UndoingADeletionRelinksTheEntitiesAndRedoingItStoresTheSameMo
   ASSERT_TRUE(Redo(7));
   EXPECT_EQ(doc.m_layers.GetEntityCount(), 0);
   EXPECT_EQ(ModelBytes(), afterDelete);
+}
+
+// The wall is put back before its opening: only the second pass finds the opening for it.
+TEST_F(UndoReplay, UndoingTheDeletionOfAWallRelinksItAndItsOpening) {
+  auto* wall = new CHostDouble(true);
+  const int wallHandle = doc.AddEntity(wall, false, nullptr, 0);
+  auto* opening = new CHeldDouble(CHeldDouble::kOpening, wallHandle);
+  doc.AddContainedEntities({opening});
+  const int handles[] = {wallHandle, opening->GetHandle()};
+
+  ASSERT_TRUE(bim::CreateAction(doc.m_actions, 8));
+  doc.RemoveEntities(handles, 2, false);
+  ASSERT_TRUE(bim::EndAction(doc.m_actions));
+  ASSERT_TRUE(Undo(8));
+  auto* restoredWall = dynamic_cast<CHostDouble*>(doc.m_layers.FindEntity(wallHandle));
+  auto* restoredOpening = dynamic_cast<CHeldDouble*>(doc.m_layers.FindEntity(handles[1]));
+  ASSERT_TRUE(restoredWall && restoredOpening);
+  EXPECT_EQ(restoredWall->held, std::vector<int>{handles[1]});
+  EXPECT_EQ(restoredWall->heldFound, 1);
+  EXPECT_EQ(restoredOpening->hostFound, 1);
 }
 
 TEST_F(UndoReplay, ACopyWhoseHandleIsAliveIsNotPutBackTwice) {
@@ -101,6 +122,30 @@ TEST_F(UndoReplay, NoticesReachTheHostAndASilentHostStopsTheRenumbering) {
     if (args.size() == 2) *static_cast<SHORT*>(args[1].Reference()) = 1;
   };
   EXPECT_TRUE(doc.RenumberProgress(50));
+}
+
+// The renumbering of a chain of nodes reports its progress through the document: a host that
+// does not answer stops it at its first report, one that answers lets it run to the end.
+TEST_F(UndoReplay, ARenumberingStopsAtItsFirstReportWhenTheHostDoesNotAnswer) {
+  static CIGDoc* renumbered = nullptr;
+  renumbered = &doc;
+  const auto run = [] {
+    CCuthillMcKee renumbering;
+    renumbering.SetProgressCallback([](int percent) { return int(renumbered->RenumberProgress(SHORT(percent))); });
+    for (LONG node = 1; node <= 4; ++node) renumbering.AddNode(node);
+    for (LONG node = 1; node < 4; ++node) {
+      renumbering.AddConnection(node, node + 1);
+      renumbering.AddConnection(node + 1, node);
+    }
+    return renumbering.Compute();
+  };
+  EXPECT_FALSE(run());
+  EXPECT_EQ(host.Ids(), std::vector<DISPID>{host_event::kRenumberProgress});
+
+  host.events.clear();
+  host.answers[host_event::kRenumberProgress] = 1;
+  EXPECT_TRUE(run());
+  EXPECT_EQ(host.events.size(), 4u);
 }
 
 }  // namespace

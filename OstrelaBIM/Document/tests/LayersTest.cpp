@@ -67,30 +67,49 @@ TEST_F(LayersTest, LayerStateWithThePresentBitsIsSilent) {
     doc.SetModifiedFlag(FALSE);
     ViewListsDirty() = 0;
     const DWORD before = calculation->GetFlags(0);
-    EXPECT_TRUE(doc.SetLayerState(handle, c.mask, c.on, 0));
+    EXPECT_TRUE(doc.SetLayerState(handle, c.mask, c.on, 0, false));
     EXPECT_EQ(calculation->GetFlags(0) != before, c.changes) << c.mask << " " << c.on;
     EXPECT_EQ(bool(doc.IsModified()), c.changes) << c.mask << " " << c.on;
     if (!c.changes) {
       EXPECT_EQ(ViewListsDirty(), 0u);
     }
   }
-  EXPECT_FALSE(doc.SetLayerState(424242, layer_flags::kVisible, true, 0));
+  EXPECT_FALSE(doc.SetLayerState(424242, layer_flags::kVisible, true, 0, false));
   EXPECT_FALSE(doc.GetLayerState(424242, layer_flags::kVisible, 0));
-  EXPECT_FALSE(doc.SetLayerState(handle, layer_flags::kVisible, false, 7));
+  EXPECT_FALSE(doc.SetLayerState(handle, layer_flags::kVisible, false, 7, false));
 }
 
 TEST_F(LayersTest, LayerStateOnlyEverMakesALayerCurrent) {
   const int other = calculation->GetHandle();
   const int current = doc.GetCurrentLayerHandle();
   doc.SetModifiedFlag(FALSE);
-  EXPECT_TRUE(doc.SetLayerState(current, layer_flags::kCurrent, false, 0));
+  EXPECT_TRUE(doc.SetLayerState(current, layer_flags::kCurrent, false, 0, false));
   EXPECT_EQ(doc.GetCurrentLayerHandle(), current);
   EXPECT_TRUE(doc.GetLayerState(current, layer_flags::kCurrent, 0));
   EXPECT_FALSE(doc.IsModified());
 
-  EXPECT_TRUE(doc.SetLayerState(other, layer_flags::kCurrent, true, 0));
+  EXPECT_TRUE(doc.SetLayerState(other, layer_flags::kCurrent, true, 0, false));
   EXPECT_EQ(doc.GetCurrentLayerHandle(), other);
   EXPECT_FALSE(doc.GetLayerState(current, layer_flags::kCurrent, 0));
+}
+
+// The layers page draws again the rows of the layers that changed: both current layers, a state
+// when asked, a new name; nothing without a panel window.
+TEST_F(LayersTest, TheLayersPageRedrawsTheRowsOfChangedLayers) {
+  const int before = doc.GetCurrentLayerHandle();
+  const int other = calculation->GetHandle();
+  doc.SetCurrentLayer(other);
+  EXPECT_EQ(windows.redrawnLayers, (std::vector<int>{other, before}));
+  windows.redrawnLayers.clear();
+  doc.SetLayerState(other, layer_flags::kLocked, true, 0, false);
+  doc.SetLayerState(other, layer_flags::kLocked, false, 0, true);
+  doc.SetLayerState(other, layer_flags::kLocked, false, 0, true);
+  doc.SetLayerName(before);
+  EXPECT_EQ(windows.redrawnLayers, (std::vector<int>{other, before}));
+  windows.panel = false;
+  doc.SetLayerState(other, layer_flags::kVisible, false, 0, true);
+  doc.SetCurrentLayer(before);
+  EXPECT_EQ(windows.redrawnLayers.size(), 2u);
 }
 
 TEST_F(LayersTest, LockingUnselectsAndUnlockingKeepsTheSelection) {
@@ -99,14 +118,14 @@ TEST_F(LayersTest, LockingUnselectsAndUnlockingKeepsTheSelection) {
   doc.SelectEntity(locked);
   doc.SelectEntity(elsewhere);
   ViewListsDirty() = 0;
-  EXPECT_TRUE(doc.SetLayerState(calculation->GetHandle(), layer_flags::kLocked, true, 0));
+  EXPECT_TRUE(doc.SetLayerState(calculation->GetHandle(), layer_flags::kLocked, true, 0, false));
   EXPECT_FALSE(locked->IsSelected());
   EXPECT_TRUE(elsewhere->IsSelected());
   EXPECT_TRUE(ViewListsDirty() & 0x4);
 
-  EXPECT_TRUE(doc.SetLayerState(calculation->GetHandle(), layer_flags::kLocked, false, 0));
+  EXPECT_TRUE(doc.SetLayerState(calculation->GetHandle(), layer_flags::kLocked, false, 0, false));
   doc.SelectEntity(locked);
-  EXPECT_TRUE(doc.SetLayerState(calculation->GetHandle(), layer_flags::kVisible, false, 0));
+  EXPECT_TRUE(doc.SetLayerState(calculation->GetHandle(), layer_flags::kVisible, false, 0, false));
   EXPECT_TRUE(locked->IsSelected());
 }
 

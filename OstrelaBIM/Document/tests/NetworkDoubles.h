@@ -1,6 +1,7 @@
 #pragma once
 // A linear element and a node that keep their links to each other by handle, as the network's
-// kinds do, for the removal and undo tests.
+// kinds do, and a surface or wall with the items it holds, for the registration, removal and
+// undo tests.
 #include <algorithm>
 #include <vector>
 
@@ -76,6 +77,83 @@ class CNodeDouble : public CEntity, public INodeElements {
   }
 
   std::vector<int> elements;
+};
+
+// A surface or a wall that holds items by handle and lists the entities that go with it.
+class CHostDouble : public CEntity {
+  DECLARE_SERIAL(CHostDouble)
+
+ public:
+  CHostDouble() = default;
+  explicit CHostDouble(bool isWall) : wall(isWall) {}
+  void Copy(const CEntity& source) override {
+    CEntity::Copy(source);
+    if (const auto* host = dynamic_cast<const CHostDouble*>(&source)) {
+      wall = host->wall;
+      held = host->held;
+      dependents = host->dependents;
+    }
+  }
+  bool IsSurface() const override { return !wall; }
+  bool IsWall() const override { return wall; }
+  void GetContainedHandles(std::vector<int>& handles) const override { handles = held; }
+  void GetDependentHandles(std::vector<int>& handles) const override { handles = dependents; }
+  bool TakeContained(CEntity& entity) override {
+    held.push_back(entity.GetHandle());
+    return true;
+  }
+  bool DropContained(int handle) override { return std::erase(held, handle) > 0; }
+  void UpdateDisplayList() override { ++displayListUpdates; }
+  // Counts the held items it finds, as a kind that re-links to them would.
+  int KindQuery45(const IEntityFinder& finder) override {
+    heldFound = int(std::count_if(held.begin(), held.end(), [&](int item) { return finder.FindEntity(item); }));
+    return 1;
+  }
+
+  bool wall = false;
+  std::vector<int> held, dependents;
+  int displayListUpdates = 0;
+  int heldFound = -1;
+};
+
+// A surface load, a contained item of a surface or an opening of a wall, naming its host.
+class CHeldDouble : public CEntity {
+  DECLARE_SERIAL(CHeldDouble)
+
+ public:
+  enum Kind { kLoad, kContained, kOpening };
+  CHeldDouble() = default;
+  CHeldDouble(Kind held, int hostHandle) : kind(held), host(hostHandle) {}
+  void Copy(const CEntity& source) override {
+    CEntity::Copy(source);
+    if (const auto* item = dynamic_cast<const CHeldDouble*>(&source)) {
+      kind = item->kind;
+      host = item->host;
+    }
+  }
+  bool IsSurfaceLoad() const override { return kind == kLoad; }
+  bool IsSurfaceContained() const override { return kind == kContained; }
+  bool IsWallOpening() const override { return kind == kOpening; }
+  int GetContainerHandle() const override { return host; }
+  void UpdateDisplayList() override { ++displayListUpdates; }
+  int KindQuery45(const IEntityFinder& finder) override {
+    hostFound = finder.FindEntity(host) != nullptr;
+    return 1;
+  }
+  bool OnRegistered(IModelDocument* document, CEntitySet& layer, int handle) override {
+    registeredAs = {document, &layer, handle};
+    return true;
+  }
+
+  Kind kind = kContained;
+  int host = 0;
+  int displayListUpdates = 0;
+  int hostFound = -1;
+  struct Registration {
+    IModelDocument* document = nullptr;
+    CEntitySet* layer = nullptr;
+    int handle = 0;
+  } registeredAs;
 };
 
 // Links a registered element and registered nodes both ways.
