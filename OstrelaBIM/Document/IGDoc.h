@@ -187,6 +187,14 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   bool HasStoreys() const override { return !m_building.GetStoreys().empty(); }
   double NorthAngle() const override { return m_location.m_northAngle; }
 
+  // ---- What the view's pictures ask (IGDocViewResources.cpp): the background and the lists and
+  // textures of this document and its associated ones in the current context.
+  COLORREF GetBackgroundColour() const override { return m_background; }
+  // The colour table's background and the selection palette follow.
+  void SetBackgroundColour(COLORREF colour) override;
+  void ReleaseViewResources() override;
+  void RebuildViewResources(bool textures) override;
+
   // ---- Settings and reference-point snapping (IGDocSnap.cpp)
   // Returns the previous mode; a change marks the document modified.
   virtual short SetSnapMode(short mode);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "OstrelaBIM/Geometry/NumberText.h"
+#include "OstrelaBIM/Render/AviWriter.h"
 #include "OstrelaBIM/Render/GlCapabilities.h"
 #include "OstrelaBIM/Render/IGPane.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
@@ -70,6 +71,8 @@ BEGIN_MESSAGE_MAP(CIGView, CView)
   ON_MESSAGE(WM_MENUSELECT, &CIGView::OnMenuSelect)
   ON_WM_INITMENUPOPUP()
   ON_REGISTERED_MESSAGE(s_mouse3DMessage, &CIGView::On3DMouseEvent)
+  ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+  ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
   ON_COMMAND_RANGE(kCmdLeavePlaneAlongNormal, kCmdLeavePlaneVertically, &CIGView::OnLeavePlaneDirection)
   ON_UPDATE_COMMAND_UI_RANGE(kCmdLeavePlaneAlongNormal, kCmdLeavePlaneVertically, &CIGView::OnUpdateLeavePlaneDirection)
 END_MESSAGE_MAP()
@@ -77,6 +80,7 @@ END_MESSAGE_MAP()
 CIGView::CIGView() : m_animation(std::make_unique<CViewAnimation>()) {}
 
 CIGView::~CIGView() {
+  CloseVideoWriter();
   // A playback cut short leaves no camera path hidden.
   ShowSourceCameraPaths();
   DestroyOpenGL();

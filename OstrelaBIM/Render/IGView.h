@@ -17,8 +17,12 @@
 #include "Platform/Gl/Wgl.h"
 #include "Platform/Ui/View.h"
 
+class BTCImageData;
+class BTCImageObject;
+class CAviWriter;
 class CBoundingCube;
 class CEntity;
+class CPrintInfo;
 class CIGPane;
 class CQuaternion;
 class CVector;
@@ -105,6 +109,31 @@ class CIGView : public CView {
   void StartVideoCapture(CVideoFrameSink* sink);
   void StopVideoCapture();
   bool IsRecording() const { return m_videoSink != nullptr; }
+
+  // ---- Saved views, recording, images and printing (IGViewSavedViews.cpp, IGViewRecording.cpp,
+  // IGViewImage.cpp, IGViewPrint.cpp)
+  static constexpr int kSavedViewCount = 3;
+  // Keeps a copy of the current pane in slot 0 to 2; larger indices do nothing.
+  void SaveView(int index);
+  // The current pane takes the saved camera (its aspect ratio kept); nothing for an empty slot.
+  void RestoreView(int index);
+  const CIGPane* SavedView(int index) const;
+  // Stops a recording and offers to play it, or asks for a file and starts one. 0 when the
+  // recording could not start, else 1.
+  int ToggleVideoRecording();
+  // The writer on the path at 10 frames a second over the client area; false (everything freed)
+  // unless it opened.
+  bool OpenVideoWriter();
+  void CloseVideoWriter();
+  const CString& VideoPath() const { return m_videoPath; }
+  // The picture of the view with its longest side L (the view's shape) on the background colour,
+  // off screen. False when nothing could be drawn: the image then stays empty.
+  bool RenderImage(BTCImageObject& image, int longestSide, COLORREF background);
+  // RenderImage, then SaveImageFile; false when there was no picture or the file was not written.
+  bool SaveViewImage(const CString& path, int longestSide, COLORREF background);
+  // The framework's printing: one page, the view's picture as large as the page takes.
+  BOOL OnPreparePrinting(CPrintInfo* info) override;
+  void OnPrint(CDC* dc, CPrintInfo* info) override;
 
   // The 3D mouse of the view: false (and no device) when no driver answers.
   bool Open3DMouse();
@@ -241,6 +270,13 @@ class CIGView : public CView {
   // The scene hook's, else the document's.
   void DrawScene(int flag);
   void CaptureVideoFrame();
+  // The two roads of RenderImage: the view's off-screen frame buffer, and a context of its own on
+  // a memory picture that shares nothing with the view's (lists and textures made again).
+  bool RenderThroughFrameBuffer(BTCImageObject& image, int width, int height, COLORREF background, bool recolour);
+  bool RenderThroughBitmap(BTCImageObject& image, int width, int height, COLORREF background, bool recolour);
+  // The shared lists, the work plane's list and the document's lists and textures, in the current
+  // context.
+  void RebuildContextResources();
 
   // The animation's timer, started on the window when there is one.
   void StartTimer(UINT id, UINT elapse);
@@ -276,6 +312,9 @@ class CIGView : public CView {
   HDC m_foreignDC = nullptr;
   CVideoFrameSink* m_videoSink = nullptr;
   std::vector<BYTE> m_videoFrame;
+  std::unique_ptr<CAviWriter> m_videoWriter;
+  CString m_videoPath;
+  std::unique_ptr<CIGPane> m_savedViews[kSavedViewCount];
   // The last mouse move, for the tool tip's relay.
   MSG m_relay{};
   std::chrono::steady_clock::time_point m_frameStart;
@@ -307,6 +346,18 @@ class ViewsPaintSuspension {
   std::vector<CIGView*> m_views;
   int m_previous;
 };
+
+// Saves with the codec of the path's extension (png when the kit knows none), through a temporary
+// file renamed over the path; false when the image is empty or the file was not written.
+bool SaveImageFile(const BTCImageObject& image, const CString& path);
+// The image resized to fit width x height with its shape and centred on a picture of that size in
+// the fill colour; false for a height of 0 or an empty image.
+bool FitImage(BTCImageObject& image, SIZE size, COLORREF fill);
+// The size of a picture whose longest side is L for a view of the aspect ratio (width / height).
+SIZE ImageSizeForAspect(double aspectRatio, int longestSide);
+// The picture size for a page of W x H device units and a view of client height / width r: as
+// large as the page takes, then shrunk by 1.1 until its 24-bit pixels fit 25,000,000 bytes.
+SIZE PrintImageSize(int pageWidth, int pageHeight, double clientRatio);
 
 // True when the device context offers an accelerated format.
 bool HasAcceleratedPixelFormat(HDC dc);

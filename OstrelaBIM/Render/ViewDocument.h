@@ -47,6 +47,14 @@ class CViewDocument : public CDocument {
   // The graphics-tools panel shows the document's state after a frame.
   virtual void RefreshGraphicsTools() {}
 
+  // ---- Images of the view: the background the scene clears to, changed for one picture, and
+  // what the document keeps in the current context (the entities' display lists, the textures of
+  // its tables) made again there.
+  virtual COLORREF GetBackgroundColour() const { return RGB(255, 255, 255); }
+  virtual void SetBackgroundColour(COLORREF colour) { (void)colour; }
+  // The entities' display lists, and with textures the textures too.
+  virtual void RebuildViewResources(bool textures) { (void)textures; }
+
   // ---- Navigation. Boxes are x min, x max, y min, y max, z min, z max through the matrix.
   virtual bool HasSelection() const { return false; }
   // The entities shown in the pane; false when there are none.
@@ -112,8 +120,8 @@ class CViewDocument : public CDocument {
   virtual void DrawNamed(CIGView& view, int pickKind) {
     (void)view, (void)pickKind;
   }
-  // Starts or stops recording the view.
-  virtual void ToggleVideoRecording(CIGView& view) { (void)view; }
+  // Starts or stops recording the view ('V'); the view's own recording by default.
+  virtual void ToggleVideoRecording(CIGView& view);
   // The tool-tip window the view relays its mouse moves to; none by default.
   virtual HWND GetToolTipWindow() const { return nullptr; }
   // Gives a context menu's commands the pictures of the graphics-tools panel, when there is one

@@ -23,6 +23,8 @@ inline constexpr int kSelectionHighlightList = 33;
 inline constexpr int kCutFacesList = 34;
 // Bits of ViewListsDirty.
 inline constexpr DWORD kSceneryDirty = 0x1;
+// The document's model list.
+inline constexpr DWORD kModelListDirty = 0x4;
 inline constexpr DWORD kVisibleEdgesDirty = 0x8;
 inline constexpr DWORD kSelectionHighlightDirty = 0x10;
 inline constexpr DWORD kCutFacesDirty = 0x20;

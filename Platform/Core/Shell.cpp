@@ -161,4 +161,22 @@ ProcessResult RunProcess(const std::vector<CString>& argv, bool wait, const CStr
   return result;
 }
 
+namespace {
+DesktopOpener& OpenerHook() {
+  static DesktopOpener hook;
+  return hook;
+}
+}  // namespace
+
+bool OpenWithDesktop(const CString& path) {
+  if (const DesktopOpener& hook = OpenerHook()) return hook(path);
+  return RunProcess({"xdg-open", path}, false).started;
+}
+
+DesktopOpener SetDesktopOpenerHook(DesktopOpener hook) {
+  DesktopOpener previous = std::move(OpenerHook());
+  OpenerHook() = std::move(hook);
+  return previous;
+}
+
 }  // namespace kv

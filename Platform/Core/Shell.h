@@ -1,5 +1,6 @@
 #pragma once
 // Shell services: folders, temporary and atomically written files, and starting programs.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,5 +44,12 @@ struct ProcessResult {
 // With wait and a time limit in milliseconds (0: none), a program still running then is killed.
 ProcessResult RunProcess(const std::vector<CString>& argv, bool wait, const CString& outputFile = CString(),
                          int timeLimitMs = 0);
+
+// Opens a file with the program the desktop associates with it (xdg-open), not waiting for it;
+// false when that cannot start. A hook set for tests and unattended runs is asked instead.
+bool OpenWithDesktop(const CString& path);
+using DesktopOpener = std::function<bool(const CString& path)>;
+// Returns the previous hook; an empty one gives the desktop back.
+DesktopOpener SetDesktopOpenerHook(DesktopOpener hook);
 
 }  // namespace kv

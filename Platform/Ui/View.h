@@ -3,8 +3,14 @@
 // joins the document of the creation context it is created with and leaves it when it goes.
 #include "Platform/Ui/Window.h"
 
+class CDC;
 class CDocument;
 class CFrameWnd;
+class CPrintInfo;
+
+// The framework's print commands, which a view maps to OnFilePrint and OnFilePrintPreview.
+inline constexpr UINT ID_FILE_PRINT = 0xE107;
+inline constexpr UINT ID_FILE_PRINT_PREVIEW = 0xE109;
 
 // What a frame hands its views at creation (through CREATESTRUCT's creation parameters).
 struct CCreateContext {
@@ -30,6 +36,18 @@ class CView : public CWnd {
   // The frame made this view (activate) or another one its active view.
   virtual void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView);
   virtual void OnDraw(CDC* dc) = 0;
+
+  // ---- Printing. The print road: OnPreparePrinting (which asks the print dialog through
+  // DoPreparePrinting), then one OnPrint per page on the printer's context. The preview prints the
+  // first page into a PDF of the dialog's paper in the temporary folder and opens it on the
+  // desktop, asking no dialog.
+  virtual BOOL OnPreparePrinting(CPrintInfo* info);
+  // Draws the page; OnDraw by default.
+  virtual void OnPrint(CDC* dc, CPrintInfo* info);
+  // The print dialog with the page range the preparation set; in a preview TRUE without it.
+  BOOL DoPreparePrinting(CPrintInfo* info);
+  void OnFilePrint();
+  void OnFilePrintPreview();
   // Views are made on the heap by their frame and go with their window.
   void PostNcDestroy() override { delete this; }
 

@@ -6,6 +6,11 @@
 
 #include <GL/gl.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <vector>
 
@@ -15,12 +20,19 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/ViewDocument.h"
 #include "OstrelaBIM/Render/ViewPointIcon.h"
+#include "Platform/Core/Shell.h"
+#include "Platform/Gdi/DC.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
+#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/FileDialog.h"
 #include "Platform/Ui/HtmlHelp.h"
+#include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/PrintDialog.h"
 #include "Platform/Ui/Runtime.h"
 #include "Platform/Ui/WaitFor.h"
 #include "Platform/Ui/tests/UiTestSupport.h"
+#include "Platform/Video/AviClip.h"
 #include "TempConfigHome.h"
 #include "TestScene.h"
 
@@ -224,6 +236,150 @@ TEST_F(GuiIGView, HelpFiresTheControlsEventAndTheFloatingBarGoesWithTheFrame) {
   EXPECT_EQ(m_host.floatingBars.back(), nullptr);
   EXPECT_EQ(m_document.releases, releasesBefore + 1) << "the view's context was current: its resources went";
   EXPECT_EQ(wglGetCurrentContext(), nullptr);
+}
+
+namespace fs = std::filesystem;
+
+// A folder of its own for a test's files, gone with it.
+struct CScratchFolder {
+  CScratchFolder() : path(fs::temp_directory_path() / ("kvguiview" + std::to_string(::getpid()))) {
+    fs::create_directories(path);
+  }
+  ~CScratchFolder() { fs::remove_all(path); }
+  fs::path path;
+};
+
+// Answers the save dialog with the path, the compressor dialog with full frames or a cancel, and
+// the question after the recording with the answer; notes what the desktop was asked to open.
+struct CRecordingAnswers {
+  CRecordingAnswers(const fs::path& file, bool cancelCompressor)
+      : fileHook(kv::SetFileDialogHook([file](CFileDialog& d) {
+          d.SetChosenPaths({file.c_str()});
+          return INT_PTR(IDOK);
+        })),
+        compressor([cancelCompressor](CWnd& dialog) {
+          kv::WaitForIdle();
+          dialog.SendDlgItemMessage(1001, CB_SETCURSEL, 0, 0);
+          const int button = cancelCompressor ? IDCANCEL : IDOK;
+          dialog.SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), LPARAM(dialog.GetDlgItem(button)->m_hWnd));
+        }),
+        opener(kv::SetDesktopOpenerHook([this](const CString& path) {
+          opened.push_back(path);
+          return true;
+        })) {}
+  ~CRecordingAnswers() {
+    kv::SetFileDialogHook(fileHook);
+    kv::SetDesktopOpenerHook(opener);
+  }
+  kv::FileDialogHook fileHook;
+  kv::test::ModalHookScope compressor;
+  kv::DesktopOpener opener;
+  std::vector<CString> opened;
+};
+
+// 'V' twice: a recording of the painted frames at ten a second under the name chosen with ".avi"
+// added, and the offer to play it, which opens it on the desktop.
+TEST_F(GuiIGView, RecordingTheViewWritesItsFramesAndOffersToPlayThem) {
+  CScratchFolder folder;
+  m_frame.MoveWindow(0, 0, 403, 301);
+  ASSERT_TRUE(kv::WaitUntil([&] { return m_view->ViewportWidth() == 403; }));
+  CRecordingAnswers answers(folder.path / "navidad.mpg", false);
+  EXPECT_EQ(m_view->ToggleVideoRecording(), 1);
+  ASSERT_TRUE(m_view->IsRecording());
+  EXPECT_EQ(m_view->VideoPath(), (folder.path / "navidad.mpg.avi").c_str());
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(PaintedAgain());
+  kv::MessageBoxScript boxes;
+  boxes.Answer(IDYES);
+  EXPECT_EQ(m_view->ToggleVideoRecording(), 1);
+  EXPECT_FALSE(m_view->IsRecording());
+  ASSERT_EQ(boxes.Texts().size(), 1u);
+  EXPECT_EQ(boxes.Texts()[0], "Vídeo grabado correctamente. ¿ Desea visualizarlo ahora ?");
+  EXPECT_EQ(answers.opened, std::vector<CString>{m_view->VideoPath()});
+  kv::AviClip clip;
+  std::string error;
+  ASSERT_TRUE(kv::ReadAviFile(m_view->VideoPath(), clip, error)) << error;
+  EXPECT_EQ(clip.width, 392) << "the client area 4 pixels in, cut to fours";
+  EXPECT_EQ(clip.height, 292);
+  EXPECT_EQ(clip.microsecondsPerFrame, 100000u);
+  EXPECT_GE(clip.frames.size(), 5u);
+  EXPECT_EQ(clip.frames[0][std::size_t(clip.height - 1) * std::size_t(clip.width)] & 0xFFFFFF,
+            std::uint32_t(0xE6ECF5))
+      << "the lower-left corner shows the background";
+}
+
+TEST_F(GuiIGView, ACancelledCompressorStartsNoRecordingAndKeepsTheOldFile) {
+  CScratchFolder folder;
+  const fs::path old = folder.path / "viaje.AVI";
+  std::ofstream(old) << "old";
+  CRecordingAnswers answers(old, true);
+  EXPECT_EQ(m_view->ToggleVideoRecording(), 0);
+  EXPECT_FALSE(m_view->IsRecording());
+  EXPECT_EQ(fs::file_size(old), 3u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+  EXPECT_TRUE(PaintedAgain()) << "painting goes on without a recording";
+}
+
+// A page of A4 at 600 dpi under a view twice as wide as high: the picture is the page's width and
+// half of it shrunk by three steps of 1.1 (about 3730 x 1865), and it lies across the page's
+// middle, as a printer sees the PDF.
+TEST_F(GuiIGView, PrintingPutsThePictureAcrossThePage) {
+  CScratchFolder folder;
+  const fs::path pdf = folder.path / "vista.pdf";
+  m_frame.MoveWindow(0, 0, 400, 200);
+  ASSERT_TRUE(kv::WaitUntil([&] { return m_view->ViewportWidth() == 400 && m_view->ViewportHeight() == 200; }));
+  int dialogs = 0;
+  const kv::PrintDialogHook previous = kv::SetPrintDialogHook([&](CPrintDialog& d) {
+    ++dialogs;
+    EXPECT_EQ(d.m_pd.nMinPage, 1);
+    EXPECT_EQ(d.m_pd.nMaxPage, 1);
+    d.SetFileName(pdf.c_str());
+    d.SetPaper(210, 297);
+    d.SetResolution(600);
+    return INT_PTR(IDOK);
+  });
+  m_view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+  kv::SetPrintDialogHook(previous);
+  ASSERT_EQ(dialogs, 1);
+  ASSERT_TRUE(fs::exists(pdf));
+  const fs::path list = folder.path / "images.txt";
+  ASSERT_EQ(kv::RunProcess({"pdfimages", "-list", pdf.c_str()}, true, list.c_str()).exitCode, 0);
+  std::ifstream listed(list);
+  std::string line, picture;
+  for (int i = 0; std::getline(listed, line); ++i)
+    if (i == 2) picture = line;
+  std::istringstream fields(picture);
+  std::string pageNumber, imageNumber, type;
+  int width = 0, height = 0;
+  fields >> pageNumber >> imageNumber >> type >> width >> height;
+  const fs::path probe = folder.path / "probe.pdf";
+  const CPdfDC a4(probe.c_str(), 210, 297, 600);
+  const SIZE expected = PrintImageSize(a4.GetDeviceCaps(HORZRES), a4.GetDeviceCaps(VERTRES), 0.5);
+  EXPECT_NEAR(expected.cx, 3730, 10);
+  // The PDF's picture carries a few pixels of padding that cairo adds around a stretched picture.
+  EXPECT_NEAR(width, expected.cx, 6) << picture;
+  EXPECT_NEAR(height, expected.cx / 2, 6) << picture;
+  // At 20 dpi the page is 165 x 234 pixels; the picture spans its width and its middle rows.
+  const fs::path raster = folder.path / "pagina";
+  ASSERT_EQ(kv::RunProcess({"pdftoppm", "-r", "20", "-png", "-singlefile", pdf.c_str(), raster.c_str()}, true).exitCode, 0);
+  BTCImageObject page;
+  ASSERT_TRUE(page.Load((raster.string() + ".png").c_str()));
+  const BTCImageData& pixels = *page.GetObjectDataPtr();
+  int top = pixels.GetHeight(), bottom = -1, left = pixels.GetWidth(), right = -1;
+  for (int y = 0; y < pixels.GetHeight(); ++y)
+    for (int x = 0; x < pixels.GetWidth(); ++x) {
+      COLORREF colour = 0;
+      pixels.GetColorFromPixel(x, y, colour);
+      if (colour == RGB(255, 255, 255)) continue;
+      top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+    }
+  EXPECT_LE(left, 1);
+  EXPECT_GE(right, pixels.GetWidth() - 2);
+  const int middle = pixels.GetHeight() / 2, half = pixels.GetWidth() / 4;
+  EXPECT_NEAR(top, middle - half, 3);
+  EXPECT_NEAR(bottom, middle + half, 3);
+  EXPECT_TRUE(kv::CaptureWindow(m_host.m_hWnd, kv::test::ScreenshotPath("view-printed-frame.png")));
+  fs::copy_file(raster.string() + ".png", kv::test::ScreenshotPath("view-printed-page.png"),
+                fs::copy_options::overwrite_existing);
 }
 
 TEST(GuiIGFrame, AFrameWithoutAControlFiresNothingAndGoesWithoutABar) {
