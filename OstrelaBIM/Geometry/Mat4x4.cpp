@@ -354,6 +354,11 @@ CMat4x4 CMat4x4::GetInverse() const {
   return r;
 }
 
+bool CMat4x4::IsMirroring() const {
+  const double d = Determinant();
+  return d < 0 && !IsNearZero(d);
+}
+
 bool CMat4x4::IsIdentity() const {
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j)

@@ -48,6 +48,8 @@ class CMat4x4 : public CObject {
   int Invert();
   CMat4x4 GetInverse() const;
   double Determinant() const;
+  // A negative determinant not within 1e-8 of 0: the matrix turns space inside out.
+  bool IsMirroring() const;
 
   bool IsIdentity() const;
   bool operator!=(const CMat4x4& b) const;

@@ -5,7 +5,7 @@
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/ColourSubstitution.h"
 #include "OstrelaBIM/Model/DrawBatch.h"
-#include "OstrelaBIM/Model/GLTransformGuard.h"
+#include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void CBlock::Draw(int flags, const CMat4x4* matrix, const short& colour, const C
     entity.SortForPass(linesOnly, isSelected, false, mark40000000 != 0, batchParams, colour, batch);
   });
   if (linesOnly || (flags & kWithTransparent) == 0) batch.MoveTransparentToSelfDrawn();
-  const CGLTransformGuard transform(matrix);
+  const auto transform = CGLTransformGuard::InitFromMatrix(matrix);
   batch.DrawLineGroups();
   batch.DrawTrianglesLit();
   for (CEntity* entity : batch.GetSelfDrawn()) {
@@ -56,7 +56,7 @@ void CBlock::Draw(int flags, const CMat4x4* matrix, const short& colour, const C
 }
 
 void CBlock::DrawWireframe(int passFlags, const CMat4x4* matrix, const CParamTable* params) {
-  const CGLTransformGuard transform(matrix);
+  const auto transform = CGLTransformGuard::InitFromMatrix(matrix);
   std::vector<const CEntity*> segments;
   VisitEntities([&](CEntity* entity) {
     if (entity->EmitsLineSegments()) {
@@ -74,7 +74,7 @@ void CBlock::DrawWireframe(int passFlags, const CMat4x4* matrix, const CParamTab
 }
 
 void CBlock::DrawShaded(int passFlags, const CMat4x4* matrix, const CParamTable* params) {
-  const CGLTransformGuard transform(matrix);
+  const auto transform = CGLTransformGuard::InitFromMatrix(matrix);
   VisitEntities([&](CEntity* entity) {
     entity->ApplyParamTable(params);
     if (Counts(*entity)) entity->DrawShaded(DWORD(passFlags));
@@ -86,7 +86,7 @@ void CBlock::DrawHighlight(int flags, const CMat4x4* matrix, const CParamTable* 
   CDrawBatch batch;
   ForEachOf(*this, subset, [&](CEntity& entity) { entity.SortForPass(true, false, false, false, false, -1, batch); });
   batch.MoveTransparentToSelfDrawn();
-  const CGLTransformGuard transform(matrix);
+  const auto transform = CGLTransformGuard::InitFromMatrix(matrix);
   if (batch.GetLineCount() || batch.GetTriangleCount()) {
     glBegin(GL_LINES);
     CDrawBatch::ForEachEntity(batch.GetLineGroups(), &CEntity::EmitEdgeLines);
