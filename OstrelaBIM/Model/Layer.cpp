@@ -1,6 +1,7 @@
 #include "OstrelaBIM/Model/Layer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "OstrelaBIM/Model/ColorTable.h"
@@ -186,6 +187,41 @@ CEntity* FindNodeAtPoint(const CEntitySet& set, double tolerance, const CVector&
 
 CEntity* CNodeLayer::FindOtherNodeAt(const CVector& point, const CEntity* skip) const {
   return FirstNodeAt(*this, point, kNodeTolerance, skip);
+}
+
+void CNodeLayer::Serialize(CArchive& ar) {
+  CLayer::Serialize(ar);
+  if (ar.IsStoring()) ar << m_nextNodeNumber;
+  else ar >> m_nextNodeNumber;
+}
+
+int CNodeLayer::AddEntity(CEntity* entity) {
+  CString label;
+  label.Format("%d", m_nextNodeNumber++);
+  entity->SetLabel(label);
+  entity->SetPointShape(kLayerNodeShape);
+  m_renumberingPending = 1;
+  return CLayer::AddEntity(entity);
+}
+
+int CNodeLayer::RemoveEntity(CEntity* entity) {
+  m_renumberingPending = 1;
+  return CLayer::RemoveEntity(entity);
+}
+
+int CNodeLayer::GetNodes(std::vector<CEntity*>& nodes) const {
+  const std::size_t before = nodes.size();
+  nodes.reserve(before + std::size_t(GetCount()));
+  VisitNodes([&](CEntity* entity, const INodeEntity&) { nodes.push_back(entity); });
+  return int(nodes.size() - before);
+}
+
+void CNodeLayer::UpdateNextNodeNumber() {
+  m_nextNodeNumber = 0;
+  VisitNodes([this](CEntity* entity, const INodeEntity&) {
+    m_nextNodeNumber = std::max(m_nextNodeNumber, std::atoi(entity->GetLabel()->GetString()));
+  });
+  ++m_nextNodeNumber;
 }
 
 void CNodeLayer::RegenerateNodeLabels() {

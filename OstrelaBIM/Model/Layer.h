@@ -99,8 +99,21 @@ class CNodeLayer : public CLayer {
   // The search tolerance of a node at a point.
   static constexpr double kNodeTolerance = 0.001;
 
+  // The shape every node added to the layer shows.
+  static constexpr short kLayerNodeShape = 410;
+
   CNodeLayer() = default;
   explicit CNodeLayer(const CString& name) : CLayer(name) {}
+
+  // The layer's record, then the next number.
+  void Serialize(CArchive& ar) override;
+  // Labels the entity with the next number and gives it the layer's shape; its node number stays.
+  int AddEntity(CEntity* entity) override;
+  int RemoveEntity(CEntity* entity) override;
+  // Appends the layer's nodes in map order; how many.
+  virtual int GetNodes(std::vector<CEntity*>& nodes) const;
+  // The next number follows the highest numeric label (1 for no nodes).
+  virtual void UpdateNextNodeNumber();
 
   // The first node other than skip at the point.
   virtual CEntity* FindOtherNodeAt(const CVector& point, const CEntity* skip) const;

@@ -42,6 +42,17 @@ class IModelDocument {
   // (answer preset to 1); the host may change the answer.
   virtual short FireClaimBar(int handle) = 0;
   virtual short FireAcceptBar(int handle) = 0;
+  // Event 18: the node renumbering's progress in percent. The answer is preset to 0; the run goes
+  // on only when the host makes it positive.
+  virtual short FireRenumberingProgress(short percent) {
+    (void)percent;
+    return 0;
+  }
+  // The document flags (0x40000: nodes renumbered by reverse Cuthill-McKee); none by default.
+  virtual bool HasDocFlags(DWORD mask) const {
+    (void)mask;
+    return false;
+  }
 };
 
 // The document an archive is serialised for: the document puts itself into m_pDocument (as an

@@ -29,6 +29,14 @@ inline constexpr UINT kClockwise = 12101;
 inline constexpr UINT kCounterClockwise = 12100;
 inline constexpr UINT kLength = 12124;
 inline constexpr UINT kContour3D = 12148;
+// Points, nodes and loads.
+inline constexpr UINT kCoordinates = 12112;
+inline constexpr UINT kSurfaceOfLoad = 12142;
+inline constexpr UINT kModulus1 = 12139;
+inline constexpr UINT kModulus2 = 12140;
+inline constexpr UINT kModulus3 = 12141;
+inline constexpr UINT kPointOutsidePlane = 13035;
+inline constexpr UINT kVertexOnAnother = 13036;
 inline constexpr UINT kExport = 10203;
 inline constexpr UINT kBlockSheetQuestion = 13251;
 inline constexpr UINT kEntityCount = 14001;

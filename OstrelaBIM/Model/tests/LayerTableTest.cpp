@@ -454,7 +454,10 @@ TEST(LayerTable, NodeServicesWorkOnTheNodeLayer) {
   EXPECT_EQ(*b->GetLabel(), "9");
   EXPECT_EQ(nodes.m_nextNodeNumber, 10);
 
-  // Sequential numbering only runs while the numbering is pending, in map order.
+  // Sequential numbering only runs while the numbering is pending (every addition marks it), in
+  // map order.
+  EXPECT_EQ(nodes.m_renumberingPending, 1);
+  nodes.m_renumberingPending = 0;
   table.AssignNodeIndexes();
   EXPECT_EQ(a->number, 4);
   nodes.m_renumberingPending = 1;

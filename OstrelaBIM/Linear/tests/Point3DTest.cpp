@@ -1,0 +1,178 @@
+// The point entity: shape, the extra-point flag, rotation, grips and its archive record by
+// document version.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "../../Render/Primitives/tests/GlCapture.h"
+#include "LinearTestDocument.h"
+#include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Linear/Point3D.h"
+#include "OstrelaBIM/Render/ViewLists.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
+
+namespace {
+
+TEST(Point3D, Defaults) {
+  const CPoint3D point;
+  EXPECT_EQ(point.GetShape(), 403);
+  EXPECT_EQ(point.GetPointCount(), 1);
+  EXPECT_FALSE(point.HasAttachedSymbol());
+  CVector p(1, 1, 1), q;
+  EXPECT_TRUE(point.GetVertex(0, p));
+  EXPECT_EQ(p, CVector(0, 0, 0));
+  EXPECT_FALSE(point.GetVertex(1, q));
+  EXPECT_EQ(point.GetTypeName(), "Punto 3D");
+}
+
+TEST(Point3D, GripsMoveWithinAThousandth) {
+  struct Case {
+    const char* name;
+    double offset;
+    int moved;
+  };
+  const Case cases[] = {{"0.0009 away", 0.0009, 1}, {"0.0011 away", 0.0011, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPoint3D point(CVector(1, 2, 3), 403);
+    EXPECT_EQ(point.MovePoint(CVector(1 + c.offset, 2, 3), CVector(5, 5, 5)), c.moved);
+    EXPECT_EQ(point.GetPositionRef(), c.moved ? CVector(5, 5, 5) : CVector(1, 2, 3));
+    EXPECT_EQ(point.GetBox().m_min, point.GetPositionRef());
+  }
+  CPoint3D point(CVector(1, 2, 3), 403);
+  EXPECT_EQ(point.MovePoint(CVector(1, 2, 3), CVector(1, 2, 3 + 5e-9)), 0) << "the same place";
+}
+
+// A point record as a document of the version writes it: the entity part, the shape, from version
+// 6 the rotation, from 7 the block name and an empty symbol array, then the position.
+std::vector<BYTE> PointRecord(int version) {
+  CLinearTestDocument document;
+  document.version = version;
+  return kv::test::StoreBytes([&](CArchive& ar) {
+    ar.m_pDocument = &document;
+    // The entity part of documents before version 8: handle, flags, colour, label, tool data, box.
+    if (version < 8) {
+      ar << int(12) << DWORD(0) << short(7) << CString() << int(0);
+      CBoundingCube().Serialize(ar);
+    } else {
+      CEntity entity;
+      entity.SetHandle(12);
+      entity.Serialize(ar);
+    }
+    ar << short(417);
+    if (version >= 6) ar << 0.5;
+    if (version >= 7) {
+      ar << CString();
+      ar.WriteCount(0);
+    }
+    CVector(1, 2, 3).Serialize(ar);
+  });
+}
+
+TEST(Point3D, ArchivesOfVersionsFiveSixAndSevenRead) {
+  struct Case {
+    int version;
+    double rotation;
+  };
+  const Case cases[] = {{5, 0}, {6, 0.5}, {7, 0.5}, {kModelArchiveVersion, 0.5}};
+  static_assert(kModelArchiveVersion >= 12, "the current entity part");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    CLinearTestDocument document;
+    document.version = c.version;
+    CPoint3D back;
+    back.SetRotation(9);
+    kv::test::LoadBytes(PointRecord(c.version), [&](CArchive& ar) {
+      ar.m_pDocument = &document;
+      back.Serialize(ar);
+    });
+    EXPECT_EQ(back.GetHandle(), 12);
+    EXPECT_EQ(back.GetShape(), 417);
+    EXPECT_DOUBLE_EQ(back.GetRotation(), c.rotation);
+    EXPECT_EQ(back.GetPositionRef(), CVector(1, 2, 3));
+    EXPECT_FALSE(back.HasAttachedSymbol());
+  }
+}
+
+TEST(Point3D, TheCurrentRecordReadsBack) {
+  CPoint3D source(CVector(1, 2, 3), 417);
+  source.SetRotation(0.5);
+  const std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) { source.Serialize(ar); });
+  CPoint3D back;
+  kv::test::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+  EXPECT_EQ(back.GetShape(), 417);
+  EXPECT_DOUBLE_EQ(back.GetRotation(), 0.5);
+  EXPECT_EQ(back.GetPositionRef(), CVector(1, 2, 3));
+}
+
+TEST(Point3D, ADamagedSymbolCountIsRefused) {
+  std::vector<BYTE> bytes = PointRecord(kModelArchiveVersion);
+  // The count of the symbol array, just before the 24 bytes of the position.
+  bytes[bytes.size() - 26] = 0xFE;
+  bytes[bytes.size() - 25] = 0x7F;
+  CPoint3D back;
+  EXPECT_THROW(kv::test::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), CArchiveException);
+}
+
+class Point3DDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(EnsureGlContext());
+    CreateViewLists();
+  }
+  static CCapture Drawn(CPoint3D& point, DWORD flags) {
+    return CaptureDrawing([&] { point.Draw(flags, nullptr); });
+  }
+};
+
+TEST_F(Point3DDrawing, AnExtraPointShowsOnlyToRequestsThatAskForIt) {
+  CPoint3D point(CVector(1, 1, 0), 440);
+  point.AddFlags(CPoint3D::kExtraPoint);
+  double extents[6];
+  RECT everything{-10000, -10000, 10000, 10000};
+  EXPECT_TRUE(Drawn(point, 0).empty());
+  EXPECT_FALSE(point.GetExtents(0, CMat4x4::Identity, extents));
+  EXPECT_FALSE(point.IsInsideRect(0, everything));
+  EXPECT_FALSE(Drawn(point, CPoint3D::kShowExtraPoints).empty());
+  EXPECT_TRUE(point.GetExtents(int(CPoint3D::kShowExtraPoints), CMat4x4::Identity, extents));
+  EXPECT_DOUBLE_EQ(extents[0], 1);
+  CaptureDrawing([&] {
+    EXPECT_TRUE(point.IsInsideRect(int(CPoint3D::kShowExtraPoints), everything));
+    POINT at{0, 0};
+    ReadProjectionState();
+    ProjectToWindow(1, 1, 0, at);
+    EXPECT_TRUE(point.HitTest(CPoint3D::kShowExtraPoints, at, 3));
+    EXPECT_FALSE(point.HitTest(0, at, 3));
+    EXPECT_FALSE(point.HitTest(CPoint3D::kShowExtraPoints, POINT{at.x + 3, at.y}, 3)) << "right edge out";
+    EXPECT_TRUE(point.HitTest(CPoint3D::kShowExtraPoints, POINT{at.x - 3, at.y}, 3)) << "left edge in";
+  });
+}
+
+// The largest move of a vertex between two drawings of the same primitives.
+double LargestShift(const CCapture& a, const CCapture& b) {
+  if (a.size() != b.size()) return 1e9;
+  double shift = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].vertices.size() != b[i].vertices.size()) return 1e9;
+    for (std::size_t k = 0; k < a[i].vertices.size(); ++k)
+      shift = std::max({shift, std::fabs(a[i].vertices[k].x - b[i].vertices[k].x),
+                        std::fabs(a[i].vertices[k].y - b[i].vertices[k].y)});
+  }
+  return shift;
+}
+
+TEST_F(Point3DDrawing, RotationsWithinAThousandthAreNotApplied) {
+  CPoint3D point(CVector(0, 0, 0), 440);
+  const auto drawn = [&] { return CaptureDrawing([&] { point.Draw(0, nullptr); }, 0.5); };
+  const CCapture unrotated = drawn();
+  ASSERT_FALSE(unrotated.empty());
+  point.SetRotation(0.0005);
+  EXPECT_EQ(LargestShift(drawn(), unrotated), 0);
+  point.SetRotation(0.002);
+  EXPECT_GT(LargestShift(drawn(), unrotated), 1e-5);
+}
+
+}  // namespace
