@@ -204,6 +204,30 @@ TEST(TextureRecord, MalformedRecordsFailAndLeaveTheTableAsItWas) {
   EXPECT_EQ(table.GetCount(), 1);
 }
 
+// The seeds of the texture table's fuzz target: a 24-bit picture (stored as JPEG), a 32-bit one
+// (PNG) made from a map image, a texture without picture, and a table left empty.
+TEST(TextureRecord, DISABLED_WriteFuzzSeeds) {
+  std::string folder = KV_TEST_DATA_DIR;
+  folder.replace(folder.rfind("data"), 4, "fuzz/textures/");
+  std::filesystem::create_directories(folder);
+  const auto write = [&](const char* name, CTextureTable& table) {
+    const std::vector<BYTE> bytes = Store(table);
+    std::ofstream(folder + name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  };
+  CTextureTable table;
+  table.AddFromPicture(Picture(8, 4, RGB(200, 40, 0)), "Ladrillo", 0);
+  auto withAlpha = std::make_unique<BTCImageData>();
+  withAlpha->Create(4, 4, 32);
+  withAlpha->Fill(0, 0, 4, 4, RGB(0, 90, 200));
+  table.AddFromPicture(std::move(withAlpha), "Mapa", CTexture::kMapTexture);
+  auto* blank = new CTexture;
+  blank->SetName("Sin imagen");
+  table.Add(blank);
+  write("Tres.bin", table);
+  CTextureTable empty;
+  write("Vacia.bin", empty);
+}
+
 TEST(TextureRecord, LoadedIdsNeverMeetTheNextId) {
   CTextureTable source;
   source.AddFromPicture(Picture(4, 4, 0), "A", 0);
