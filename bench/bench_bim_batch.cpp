@@ -84,15 +84,29 @@ void BM_DrawBatchFaces(benchmark::State& state) {
     return;
   }
   CRatioToFloor ratio;
-  for (auto _ : state) {
+  const auto batch = [&] {
     ratio.Case([&] {
       scene.batch.Draw(0x8);
       glFinish();
     });
+  };
+  const auto raw = [&] {
     ratio.Floor(state, [&] {
       scene.DrawRaw();
       glFinish();
     });
+  };
+  // Whichever draws second runs some 10 % slower, so they take turns at going first.
+  bool batchFirst = true;
+  for (auto _ : state) {
+    if (batchFirst) {
+      batch();
+      raw();
+    } else {
+      raw();
+      batch();
+    }
+    batchFirst = !batchFirst;
   }
   ratio.Report(state);
   // The layer must not delete the faces it never filed.
