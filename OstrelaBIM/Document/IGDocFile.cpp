@@ -8,6 +8,7 @@
 #include <set>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/ModelPreview.h"
 #include "OstrelaBIM/Model/ArchiveVersionScope.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/BlockDocument.h"
@@ -111,6 +112,8 @@ bool CIGDoc::LoadMainDoc(int chapterKind, int fileDescriptor, int drawColour, in
 
 bool CIGDoc::SerializeHostFile(int fileDescriptor, int mode) {
   const bool loading = mode == 1;
+  // The views paint nothing of a half-read model, nor while the preview is drawn.
+  const ViewsPaintSuspension viewsLoading(this, 1);
   LastFileError().Empty();
   bool done = false;
   try {
@@ -219,7 +222,10 @@ void CIGDoc::SerializePreview(CArchive& ar) {
     ar << kMarkerLength;
     ar.Write(kPreviewMarker, kMarkerLength);
     std::vector<BYTE> image;
-    if (m_previewMaker) image = m_previewMaker(*this);
+    if (m_previewMaker)
+      image = m_previewMaker(*this);
+    else if (CIGView* view = GetView())
+      image = ModelPreviewJpeg(*view, m_background);
     ar << int(image.size());
     if (!image.empty()) ar.Write(image.data(), UINT(image.size()));
     return;
