@@ -38,6 +38,8 @@ struct CViewOptionsFields {
   bool edgeBlend = true;
   int blendFuncS = 0;
   int blendFuncD = 0;
+  // "Settings\Configuration": the selection tool's cursor, 0 to 2.
+  int selectionCursor = 0;
 };
 
 class IDocumentDialogs {

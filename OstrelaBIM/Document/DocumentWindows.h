@@ -37,7 +37,10 @@ inline void RedrawLayerItem(IDocumentWindows* windows, int layerHandle) {
   if (windows && windows->HasToolsPanel() && layerHandle) windows->RedrawLayerItem(layerHandle);
 }
 
-// Every page of the panel refills when it next updates; nothing without a panel window.
+// The pages refill when they next update; nothing without a panel window.
+inline void MarkPanelPages(IDocumentWindows* windows, DWORD pages) {
+  if (windows && windows->HasToolsPanel()) windows->MarkPanelPages(pages);
+}
 inline void MarkAllPanelPages(IDocumentWindows* windows) {
-  if (windows && windows->HasToolsPanel()) windows->MarkPanelPages(panel_pages::kSelectionPages | panel_pages::kView);
+  MarkPanelPages(windows, panel_pages::kSelectionPages | panel_pages::kView);
 }

@@ -154,7 +154,7 @@ void CIGDoc::ResetDocument() {
 
 void CIGDoc::RefreshPanelsAfterReset() {
   RefreshLayersPage(0);
-  if (m_windows && m_windows->HasToolsPanel()) m_windows->MarkPanelPages(panel_pages::kSelectionPages | panel_pages::kView);
+  MarkAllPanelPages(m_windows);
 }
 
 // ---- Host events

@@ -57,6 +57,7 @@ class CPolygonsList;
 class CQ4Label;
 class CRoomDistribution;
 class CHostPopupMenu;
+struct CHostPopupMenuItem;
 class CExternalModel;
 class CFace3D;
 namespace kv {
@@ -265,6 +266,13 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // Steps of 0 or less are refused (0).
   int SetWorkPlaneSteps(double x, double y, double z, short paneCode);
 
+  // ---- Small queries
+  // The first item of the command in the host's pop-up menus (menu 0 first), with its menu; none
+  // when neither has it.
+  const CHostPopupMenuItem* FindPopupMenuItem(UINT command, const CHostPopupMenu** menu = nullptr) const;
+  // The host's tooltip text differs from the one the information label showed last.
+  bool IsToolTipTextChanged() const { return m_infoLabelTexts[0] != m_infoLabelTexts[1]; }
+
  private:
   void SetRefPointOption(DWORD bit, bool on, bool save);
   void SaveRefPointSettings() const;
@@ -414,6 +422,7 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // Information labels.
   std::map<int, CEntity*> m_labelledEntities;
   std::shared_ptr<CQ4Label> m_infoLabel;
+  // The host's tooltip text and the copy of the text the label showed last.
   CString m_infoLabelTexts[2];
   std::array<int, 5> m_infoLabelValues{};
   CVector m_cursorPoint;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "OstrelaBIM/Document/DocumentDialogs.h"
+#include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/SnapSearch.h"
 #include "OstrelaBIM/Document/Tool.h"
@@ -54,6 +55,7 @@ short CIGDoc::SetSnapMode(short mode) {
   if (mode != previous) {
     m_snapMode = mode;
     SetModifiedFlag();
+    MarkPanelPages(m_windows, panel_pages::kCommands);
   }
   return previous;
 }
@@ -85,6 +87,7 @@ void CIGDoc::SetSnapModeBit(WORD bit, bool on) {
   SetBits(types, bit, on);
   m_autoRefTypes = short(types);
   m_profile.WriteProfileInt(kRefPointsSection, "Type", WORD(m_autoRefTypes));
+  MarkPanelPages(m_windows, panel_pages::kCommands);
 }
 
 void CIGDoc::LoadRefPointSettings() {
@@ -115,6 +118,8 @@ bool CIGDoc::ConfigAutRefPointsDialog(CWnd* parent) {
   SetRefPointOption4(fields.insideBlocks, false);
   m_snapDistance = std::clamp(fields.snapDistance, 0, kMaxSnapDistance);
   SaveRefPointSettings();
+  if (m_currentTool && m_currentTool->ShowsProperties()) MarkPanelPages(m_windows, panel_pages::kProperties);
+  MarkPanelPages(m_windows, panel_pages::kCommands);
   return true;
 }
 

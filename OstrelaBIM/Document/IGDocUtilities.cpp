@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "OstrelaBIM/Document/DocumentDialogs.h"
+#include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Document/ViewCommandSettings.h"
 #include "OstrelaBIM/Document/ViewOptions.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Render/IGView.h"
@@ -113,6 +115,7 @@ bool CIGDoc::PixelFormatDialog(CWnd* parent, int page) {
   if (!view) return false;
   CViewOptionsFields fields;
   FillViewOptions(view->DeviceContext(), m_profile, fields);
+  fields.selectionCursor = ViewCommandSettings().selectionCursor;
   IDocumentDialogs* dialogs = DocumentDialogs();
   if (dialogs && dialogs->EditViewOptions(parent ? parent : view, page, fields)) {
     const ViewOptionsChanges changes = ApplyViewOptions(m_profile, fields);
@@ -122,6 +125,8 @@ bool CIGDoc::PixelFormatDialog(CWnd* parent, int page) {
       m_layers.UpdateAllDisplayLists();
     }
     ViewListsDirty() |= kSelectionHighlightDirty;
+    MarkAllPanelPages(m_windows);
+    SetSelectionCursor(std::clamp(fields.selectionCursor, 0, 2));
   }
   UpdateAllViews(nullptr);
   return true;

@@ -1,7 +1,9 @@
 // The panes' work planes as the document changes them: the grid dialog, the plane set directly or
-// from the selected entities, its flags and its steps.
+// from the selected entities, its flags and its steps; and the small queries the commands ask.
 #include <algorithm>
 
+#include "OstrelaBIM/Document/DocumentWindows.h"
+#include "OstrelaBIM/Document/HostPopupMenu.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/MakeCurrent.h"
@@ -55,6 +57,7 @@ int CIGDoc::GridDialog(CWnd* parent, short paneCode, bool fromTool) {
                                          fromTool && toolPlane);
   });
   if (result == IDOK) {
+    MarkAllPanelPages(m_windows);
     view->Invalidate(FALSE);
     SetModifiedFlag();
     return 1;
@@ -122,6 +125,7 @@ int CIGDoc::SetWorkPlaneFlag(DWORD mask, bool on, short paneCode) {
     workPlane->m_flags &= ~mask;
   }
   SetModifiedFlag();
+  MarkAllPanelPages(m_windows);
   if (view) view->Invalidate(FALSE);
   return 1;
 }
@@ -140,4 +144,18 @@ int CIGDoc::SetWorkPlaneSteps(double x, double y, double z, short paneCode) {
   InViewContext(GetPaneView(index), [&] { workPlane->RebuildGridListIfShown(); });
   SetModifiedFlag();
   return 1;
+}
+
+// ---- Small queries
+
+const CHostPopupMenuItem* CIGDoc::FindPopupMenuItem(UINT command, const CHostPopupMenu** menu) const {
+  for (const std::shared_ptr<CHostPopupMenu>& popup : m_popupMenus) {
+    if (!popup) continue;
+    for (const CHostPopupMenuItem& item : popup->m_items)
+      if (!item.separator && item.command == command) {
+        if (menu) *menu = popup.get();
+        return &item;
+      }
+  }
+  return nullptr;
 }

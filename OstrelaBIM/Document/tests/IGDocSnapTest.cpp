@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Document/DocumentDialogs.h"
+#include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Document/SnapSearch.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
@@ -94,6 +95,26 @@ TEST(IGDocSnapSettings, CursorModeAndOptions) {
   doc.SetSnapModeBit(1, false);
   EXPECT_EQ(doc.GetSnapTypes(), 146);
   EXPECT_EQ(doc.m_profile.GetProfileInt(kSection, "Type", 0), 146u);
+}
+
+TEST(IGDocSnapSettings, ChangesRefillTheCommandsPage) {
+  CTempConfigHome home;
+  CIGDoc doc;
+  CRecordingWindows windows;
+  doc.SetDocumentWindows(&windows);
+  doc.SetSnapMode(0);
+  EXPECT_EQ(windows.marked, 0u) << "the mode it had";
+  doc.SetSnapMode(3);
+  EXPECT_EQ(windows.marked, panel_pages::kCommands);
+  windows.marked = 0;
+  doc.SetSnapModeBit(2, true);
+  EXPECT_EQ(windows.marked, panel_pages::kCommands);
+  windows.marked = 0;
+  windows.panel = false;
+  doc.SetSnapMode(4);
+  doc.SetSnapModeBit(4, true);
+  EXPECT_EQ(windows.marked, 0u) << "no panel window";
+  doc.SetDocumentWindows(nullptr);
 }
 
 TEST(IGDocSnapSettings, ProfileValuesAreReadAndTheSnapDistanceClamped) {

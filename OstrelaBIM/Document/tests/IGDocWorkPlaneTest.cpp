@@ -2,6 +2,8 @@
 // selection, and the grid dialog.
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Document/HostPopupMenu.h"
+#include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Model/EntsGroup.h"
 #include "SnapTestScene.h"
 
@@ -112,4 +114,57 @@ TEST(FindEntityIndexByHandle, FirstMatchOrMinusOne) {
   EXPECT_EQ(FindEntityIndexByHandle({}, 5), -1);
   EXPECT_EQ(FindEntityIndexByHandle({&a, nullptr, &b, &c}, 9), 2);
   EXPECT_EQ(FindEntityIndexByHandle({&a, &b}, 4), -1);
+}
+
+TEST_F(CWorkPlaneScene, AChangeOfTheFlagsRefillsThePanelsPages) {
+  CRecordingWindows windows;
+  m_doc.SetDocumentWindows(&windows);
+  m_doc.SetWorkPlaneFlag(0x2, true, 0);
+  EXPECT_EQ(windows.marked, panel_pages::kSelectionPages | panel_pages::kView);
+  windows.marked = 0;
+  m_doc.SetWorkPlaneFlag(0x2, true, 0);
+  EXPECT_EQ(windows.marked, 0u) << "nothing changed";
+  m_doc.SetDocumentWindows(nullptr);
+}
+
+TEST(SmallQueries, PopupMenuItemsAreFoundInMenuOrder) {
+  CTempConfigHome home;
+  CIGDoc doc;
+  EXPECT_EQ(doc.FindPopupMenuItem(35000), nullptr) << "no menus defined";
+  auto first = std::make_shared<CHostPopupMenu>(), second = std::make_shared<CHostPopupMenu>();
+  first->m_items = {{35000, "Uno", false}, {0, "", true}, {35001, "Dos", false}};
+  second->m_items = {{35100, "Tres", false}, {35001, "Repetido", false}};
+  doc.m_popupMenus = {first, second};
+  struct Case {
+    UINT command;
+    const char* text;  // null: not found
+    const CHostPopupMenu* menu;
+  } const cases[] = {
+      {35000, "Uno", first.get()}, {35001, "Dos", first.get()}, {35100, "Tres", second.get()},
+      {0, nullptr, nullptr},  // a separator is no item
+      {35200, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    const CHostPopupMenu* menu = nullptr;
+    const CHostPopupMenuItem* item = doc.FindPopupMenuItem(c.command, &menu);
+    if (!c.text) {
+      EXPECT_EQ(item, nullptr) << c.command;
+      continue;
+    }
+    ASSERT_NE(item, nullptr) << c.command;
+    EXPECT_EQ(item->text, c.text);
+    EXPECT_EQ(menu, c.menu) << c.command;
+  }
+  doc.m_popupMenus[0].reset();
+  EXPECT_EQ(doc.FindPopupMenuItem(35001)->text, "Repetido") << "an undefined menu is skipped";
+}
+
+TEST(SmallQueries, TheToolTipTextChangesUntilTheLabelShowsIt) {
+  CTempConfigHome home;
+  CIGDoc doc;
+  EXPECT_FALSE(doc.IsToolTipTextChanged());
+  doc.m_infoLabelTexts[0] = "Tubo 1000";
+  EXPECT_TRUE(doc.IsToolTipTextChanged());
+  doc.m_infoLabelTexts[1] = "Tubo 1000";
+  EXPECT_FALSE(doc.IsToolTipTextChanged());
 }
