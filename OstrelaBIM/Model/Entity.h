@@ -854,6 +854,8 @@ class CEntity : public CObject {
 
   // ---- Information
   virtual InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const;
+  // The entity's share in shadow, when the document's sun object shows it; the item, else 0.
+  virtual InfoTreeItem AddShadowInfo(IInfoTreeSink& tree, InfoTreeItem parent) const;
 
   // ---- Discretisation and kind queries
   virtual int KindQuery62() const { return 0; }

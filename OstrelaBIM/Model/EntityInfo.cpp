@@ -9,6 +9,9 @@
 #include "OstrelaBIM/Model/AttributesTable.h"
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/EntitySet.h"
+#include "OstrelaBIM/Model/Group.h"
+#include "OstrelaBIM/Model/GroupTable.h"
+#include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
 
 using geo::FormatNumber;
@@ -32,6 +35,10 @@ InfoTreeItem CEntity::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) cons
   text.Format("%s %d", GetTypeName().GetString(), m_handle);
   const InfoTreeItem item = tree.InsertItem(text, GetImageIndex(), parent);
   tree.SetItemData(item, m_handle);
+  if (const CString ifc = m_document ? m_document->GetIfcIdentifier(m_handle) : CString(); !ifc.IsEmpty()) {
+    text.Format("%s: \"%s\"", ModelString(model_ids::kIfcGuid), ifc.GetString());
+    tree.InsertItem(text, 87, item);
+  }
   if (m_owner && !m_owner->GetName().IsEmpty()) Line(tree, item, m_owner->GetTreeImage(), ModelString(model_ids::kContainer), m_owner->GetName());
   Line(tree, item, 69, ModelString(model_ids::kMemoryBytes), FormatNumber(GetMemorySize(), 0, 3));
   if (!m_label.IsEmpty()) Line(tree, item, 55, "Etiqueta = %s", m_label);
@@ -63,6 +70,10 @@ InfoTreeItem CEntity::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) cons
     tree.InsertItem(text, 40, item);
   }
   if (m_attributes) m_attributes->AddToTree(tree, item);
+  if (const CGroupTable* groups = m_document ? m_document->GetGroupTable() : nullptr) {
+    const CGroup* group = groups->FindGroupOf(m_handle);
+    if (group && group->GetHandle() > 0) group->FillGroupInfoTree(tree, item);
+  }
   if (m_texture > 0) {
     text.Format("Textura %d, Fct=%s", m_texture, FormatNumber(m_textureFactor, 4, 2).GetString());
     tree.InsertItem(text, 61, item);
@@ -72,6 +83,12 @@ InfoTreeItem CEntity::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) cons
               int(rgba >> 24));
   tree.InsertItem(text, 64, item);
   return item;
+}
+
+InfoTreeItem CEntity::AddShadowInfo(IInfoTreeSink& tree, InfoTreeItem parent) const {
+  double percent = 0;
+  if (!m_document || !m_document->GetShadowPercentage(m_handle, 0.1, percent)) return 0;
+  return Line(tree, parent, 54, ModelString(model_ids::kShadowPercent), FormatNumber(percent, 2, 2));
 }
 
 InfoTreeItem AddPolygonInfo(const CVector& normal, IInfoTreeSink& tree, InfoTreeItem parent, double distance,

@@ -8,6 +8,7 @@
 
 class CBlockTable;
 class CEntity;
+class CGroupTable;
 
 // The model archive's version (stored value / 100) written by this build.
 inline constexpr int kModelArchiveVersion = 12;
@@ -30,6 +31,18 @@ class IModelDocument {
   // The pane (0 to 2) the user works in.
   virtual int GetActivePane() const = 0;
   virtual const CBlockTable* GetBlockTable() const = 0;
+  virtual const CGroupTable* GetGroupTable() const { return nullptr; }
+  // The IFC identifier the host keeps for an entity handle; empty when it has none.
+  virtual CString GetIfcIdentifier(int handle) {
+    (void)handle;
+    return {};
+  }
+  // The share of the entity in shadow, computed in steps of `step`: false when the document has no
+  // sun object, its option 0x1000 is off, or the computation fails.
+  virtual bool GetShadowPercentage(int handle, double step, double& percent) {
+    (void)handle, (void)step, (void)percent;
+    return false;
+  }
   // The main document's entity of a handle, for an associated document; none by default.
   virtual CEntity* FindMainDocumentEntity(int handle) const {
     (void)handle;

@@ -19,6 +19,8 @@ inline constexpr UINT kNo = 12108;
 // The information tree's lines of an entity and of a planar contour.
 inline constexpr UINT kState = 12113;
 inline constexpr UINT kContainer = 12151;
+inline constexpr UINT kIfcGuid = 12169;
+inline constexpr UINT kShadowPercent = 12155;
 inline constexpr UINT kMemoryBytes = 14056;
 inline constexpr UINT kGeometry = 12144;
 inline constexpr UINT kNormalVector = 12115;

@@ -132,13 +132,13 @@ int CIGView::InitializeOpenGL(HDC dc, std::unique_ptr<kv::gl::CRenderingContext>
   if (!m_swapBuffers && GetPeer()) m_swapBuffers = [dc] { return kv::gl::SwapBuffers(dc) != FALSE; };
   CMakeCurrent guard(m_dc, m_context->Handle());
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, m_maxViewport);
-  InitializeRenderState(GetSysColor(COLOR_WINDOW), GL_NICEST, GL_FLAT);
+  InitializeRenderState(GetSysColor(COLOR_WINDOW), GL_NICEST, GL_FLAT, ViewDocument());
   LoadFrameBufferEntryPoints();
   WriteDriverStrings(profile);
   return 1;
 }
 
-void CIGView::InitializeRenderState(COLORREF colour, unsigned hint, unsigned shadeModel) {
+void CIGView::InitializeRenderState(COLORREF colour, unsigned hint, unsigned shadeModel, CViewDocument* document) {
   for (GLenum target : {GL_PERSPECTIVE_CORRECTION_HINT, GL_POINT_SMOOTH_HINT, GL_LINE_SMOOTH_HINT,
                         GL_POLYGON_SMOOTH_HINT, GL_FOG_HINT})
     glHint(target, hint);
@@ -152,7 +152,7 @@ void CIGView::InitializeRenderState(COLORREF colour, unsigned hint, unsigned sha
   glPolygonMode(GL_FRONT, GL_FILL);
   glEnable(GL_COLOR_MATERIAL);
   glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-  if (CViewDocument* document = ViewDocument()) document->MainDocument()->SwitchLightOn();
+  if (document) document->MainDocument()->SwitchLightOn();
   const float specular[4] = {1, 1, 1, 1}, ambient[4] = {0.4f, 0.4f, 0.4f, 1.0f};
   glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
   glMaterialf(GL_FRONT, GL_SHININESS, 64);

@@ -66,7 +66,9 @@ class CIGView : public CView {
   // is not created) when the format is refused or there is no context.
   int InitializeOpenGL(HDC dc, std::unique_ptr<kv::gl::CRenderingContext> context, const kv::Profile& profile,
                        const MultisampleProbe& probe = nullptr);
-  void InitializeRenderState(COLORREF colour, unsigned hint, unsigned shadeModel);
+  // The clear colour, hints, depth, culling, material and light model of a new context; the
+  // document (none: no light) switches its light on.
+  static void InitializeRenderState(COLORREF colour, unsigned hint, unsigned shadeModel, CViewDocument* document);
   // The view's context current for good, remembering a foreign one to give back at the end.
   int MakeCurrentRC(const std::vector<CIGView*>& documentViews);
   int MakeCurrentRC();

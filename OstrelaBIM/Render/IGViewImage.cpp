@@ -112,7 +112,7 @@ bool CIGView::RenderThroughBitmap(BTCImageObject& image, int width, int height, 
     kv::gl::COffscreenContext picture;
     if (picture.Create(width, height)) {
       RebuildContextResources();
-      InitializeRenderState(background, GL_NICEST, GL_FLAT);
+      InitializeRenderState(background, GL_NICEST, GL_FLAT, document);
       if (m_pane && m_pane->HasFlags(kPanePerspective | kPaneFog)) EnableFog();
       glViewport(0, 0, width, height);
       if (m_pane) {

@@ -7,6 +7,8 @@ const kv::StringEntry kStrings[] = {
     {kNo, "No"},
     {kState, "Estado"},
     {kContainer, "Contenedor: «%s»"},
+    {kIfcGuid, "IfcGUID"},
+    {kShadowPercent, "Porcentaje de sombra: %s %%"},
     {kMemoryBytes, "Espacio en memoria: %s Bytes"},
     {kGeometry, "Geometría"},
     {kNormalVector, "Vector normal"},

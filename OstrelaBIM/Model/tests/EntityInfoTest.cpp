@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Geometry/tests/TestSupport.h"
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/EntityInfo.h"
+#include "OstrelaBIM/Model/EntsGroup.h"
+#include "OstrelaBIM/Model/GroupTable.h"
+#include "OstrelaBIM/Model/tests/ModelTestSupport.h"
 
 namespace {
 
@@ -89,4 +93,76 @@ TEST(EntityInfo, ContoursGiveAreaConvexityAndSense) {
   EXPECT_TRUE(Has(texts, "Contorno 3D (4 puntos)"));
 }
 
+// A document that knows an IFC identifier, the groups and the entities' shadow.
+class CKnowingDocument : public CRecordingDocument {
+ public:
+  const CGroupTable* GetGroupTable() const override { return &groups; }
+  CString GetIfcIdentifier(int handle) override { return handle == ifcHandle ? "2O2Fr$t4X7Zf8NOew3FLOH" : ""; }
+  bool GetShadowPercentage(int handle, double step, double& value) override {
+    steps.push_back(step);
+    value = percent;
+    return handle == shadedHandle;
+  }
+
+  CGroupTable groups;
+  int ifcHandle = 0, shadedHandle = 0;
+  double percent = 37.5;
+  std::vector<double> steps;
+};
 }  // namespace
+
+TEST(EntityInfo, WhatTheDocumentKnowsOfTheEntity) {
+  CKnowingDocument document;
+  CEntity entity;
+  entity.SetHandle(0x8000000 + 5);
+  entity.SetDocument(&document);
+  entity.AddFlags(entity_flags::kSynchronised);
+  {
+    RecordingTree tree;
+    const InfoTreeItem item = entity.GetInfoText(tree, kInfoTreeRoot);
+    const std::vector<std::string> lines = Children(tree, item);
+    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.rfind("IfcGUID", 0) == 0; }));
+    EXPECT_FALSE(Has(lines, "EC '1000'")) << "in no group";
+    std::vector<std::string> texts;
+    for (const auto& i : tree.items) texts.push_back(i.text);
+    EXPECT_TRUE(Has(texts, "Sincronizada = Si (id=5)"));
+  }
+
+  document.ifcHandle = entity.GetHandle();
+  CEntsGroup members;
+  members.Add(&entity);
+  document.groups.CreateGroup(members);
+  RecordingTree tree;
+  const InfoTreeItem item = entity.GetInfoText(tree, kInfoTreeRoot);
+  const std::vector<std::string> lines = Children(tree, item);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "IfcGUID: \"2O2Fr$t4X7Zf8NOew3FLOH\"") << "right under the entity's line";
+  EXPECT_EQ(tree.items[1].image, 87);
+  const auto group = std::find(lines.begin(), lines.end(), "EC '1000'");
+  ASSERT_NE(group, lines.end());
+  EXPECT_EQ(lines.back().rfind("Color: R=", 0), 0u);
+  EXPECT_EQ(group + 1, lines.end() - 1) << "the group's lines come just before the colour";
+}
+
+TEST(EntityInfo, ShadowLineOnlyWhenTheDocumentComputesIt) {
+  CEntity entity;
+  entity.SetHandle(9);
+  RecordingTree none;
+  EXPECT_EQ(entity.AddShadowInfo(none, kInfoTreeRoot), 0) << "no document";
+
+  CKnowingDocument document;
+  entity.SetDocument(&document);
+  EXPECT_EQ(entity.AddShadowInfo(none, kInfoTreeRoot), 0) << "no sun object, or its option off";
+  EXPECT_TRUE(none.items.empty());
+
+  document.shadedHandle = 9;
+  RecordingTree tree;
+  const InfoTreeItem item = entity.AddShadowInfo(tree, kInfoTreeRoot);
+  ASSERT_NE(item, 0);
+  ASSERT_EQ(tree.items.size(), 1u);
+  EXPECT_EQ(tree.items[0].text,
+            std::string("Porcentaje de sombra: ") + geo::FormatNumber(37.5, 2, 2).GetString() + " %");
+  EXPECT_EQ(tree.items[0].image, 54);
+  EXPECT_EQ(document.steps.back(), 0.1);
+}
