@@ -145,6 +145,12 @@ CLineSurfacePt* CLineSurface::AppendPointCopy(const CLineSurfacePt& point) {
   return m_points.back();
 }
 
+CLineSurfacePt* CLineSurface::InsertPointAt(int index, double x, double y, int reference, DWORD flags) {
+  auto* point = new CLineSurfacePt(x, y, reference, flags);
+  m_points.insert(m_points.begin() + std::clamp(index, 0, GetCount()), point);
+  return point;
+}
+
 bool CLineSurface::RemovePoint(const CLineSurfacePt* point) {
   const auto it = std::find(m_points.begin(), m_points.end(), point);
   if (it == m_points.end()) return false;

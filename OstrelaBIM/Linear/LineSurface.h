@@ -61,6 +61,8 @@ class CLineSurface : public CObject {
   CVector GetDirection() const;
 
   CLineSurfacePt* AppendPointCopy(const CLineSurfacePt& point);
+  // A new point at the index, whatever the path order.
+  CLineSurfacePt* InsertPointAt(int index, double x, double y, int reference, DWORD flags);
   // Removes without deleting; whether it was there.
   bool RemovePoint(const CLineSurfacePt* point);
   CLineSurfacePt* FindPointNear(double x, double y, double tolerance, int* index = nullptr) const;
