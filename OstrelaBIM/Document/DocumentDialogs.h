@@ -49,6 +49,16 @@ class IDocumentDialogs {
   virtual bool EditAutoRefPoints(CWnd* parent, CAutoRefPointsFields& fields) = 0;
   // page -1 keeps the page last shown.
   virtual bool EditViewOptions(CWnd* parent, int page, CViewOptionsFields& fields) = 0;
+  // The angle dialog of the tools' menus ("Ángulo", degrees) and the scale dialog ("Introducir
+  // escala"); true when accepted, the value then changed. Cancelled until the interface has them.
+  virtual bool EditAngle(CWnd* parent, double& degrees) {
+    (void)parent, (void)degrees;
+    return false;
+  }
+  virtual bool EditScale(CWnd* parent, double& factor) {
+    (void)parent, (void)factor;
+    return false;
+  }
 };
 
 IDocumentDialogs*& DocumentDialogs();

@@ -188,6 +188,25 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   bool HasStoreys() const override { return !m_building.GetStoreys().empty(); }
   double NorthAngle() const override { return m_location.m_northAngle; }
 
+  // ---- The view's menus (IGDocViewMenus.cpp): the model's commands, the snap options, the host's
+  // command records, the block categories and the current tool's commands, one table of ranges.
+  bool RouteViewCommand(CIGView& view, UINT id, CCmdUI* state, bool probe) override;
+  // A command 35000 to 35200 the host defined: the tool it starts with its data and name.
+  struct CommandRecord {
+    short tool = 0;
+    int data = 0;
+    CString text;
+  };
+  const CommandRecord* FindCommandRecord(UINT id) const;
+  void SetCommandRecord(UINT id, const CommandRecord& record) { m_commandRecords[id] = record; }
+  // The category new block references go in; false when no category has the name. An empty name
+  // sets no category (0).
+  bool SetDefaultBlockCategoryByName(const CString& name);
+  CString BlockCategoryName(int id) const { return m_blocks.Categories().GetName(id); }
+  int LastRepeatableTool() const { return m_lastRepeatableToolId; }
+  // The block the insertion tool takes when it is repeated, empty otherwise.
+  CString m_blockInsertionParameter;
+
   // ---- What the view's pictures ask (IGDocViewResources.cpp): the background and the lists and
   // textures of this document and its associated ones in the current context.
   COLORREF GetBackgroundColour() const override { return m_background; }
@@ -645,6 +664,7 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
 
   IDocumentWindows* m_windows = nullptr;
   std::vector<unsigned> m_pickWords;
+  std::map<UINT, CommandRecord> m_commandRecords;
 
  public:
   // ==== Registration and host reports, change notification, removal, undo replay

@@ -45,3 +45,19 @@ bool CTool::Restart() {
 void CTool::Invalidate(CIGView& view) {
   if (view.GetSafeHwnd()) view.Invalidate(FALSE);
 }
+
+void CTool::OnFinish(CIGView&) {
+  if (!m_document) return;
+  const CComVariant args[] = {SHORT(m_number)};
+  m_document->FireEvent(host_event::kOperationDone, args);
+}
+
+int& ContinuousTool() {
+  static int on = 0;
+  return on;
+}
+
+UINT& PointProjectionMode() {
+  static UINT mode = kProjectVertically;
+  return mode;
+}

@@ -9,6 +9,7 @@
 
 #include "OstrelaBIM/Render/ViewTool.h"
 #include "Platform/Core/String.h"
+#include "Platform/Ui/CmdTarget.h"
 
 class CIGDoc;
 
@@ -34,6 +35,12 @@ std::array<CursorGlyph, kCursorGlyphCount>& CursorGlyphs();
 // Takes the glyphs from the bits of their strip (22 bytes a row, top row first, glyph k in the
 // bytes 2k and 2k + 1 of a row); bits of another size leave the glyphs as they were.
 void LoadCursorGlyphs(std::span<const BYTE> bits);
+
+// Values the view's tool menus set for every tool: the continuous-tool switch (command 32300), and
+// the point projection (command 32315, vertical, or 32316, orthogonal).
+inline constexpr UINT kProjectVertically = 32315, kProjectOrthogonally = 32316;
+int& ContinuousTool();
+UINT& PointProjectionMode();
 
 // Host flag bit: the tool is not offered again by "repeat last tool".
 inline constexpr DWORD kToolNotRepeatable = 0x1;
@@ -78,6 +85,51 @@ class CTool : public IViewTool {
   virtual bool EndTool(CIGView* view, bool restart);
   virtual bool Restart();
 
+  // ---- Commands of the tools' menus, sent by the view. The base keeps the angle, the scale, the
+  // copy and split switches and the point mode the tools read, and otherwise does nothing.
+  virtual void OnContinue(CIGView&) {}
+  // Host event 21; with restart the tool restarts.
+  virtual void OnCancel(CIGView& view, int restart) { EndTool(&view, restart != 0); }
+  // Host event 22 with the tool's number.
+  virtual void OnFinish(CIGView& view);
+  virtual void OnClose(CIGView&) {}
+  virtual void OnCoordinates(CIGView&) {}
+  virtual void OnPasteInPlace(CIGView&) {}
+  virtual void OnFixHeight(CIGView&) {}
+  virtual void OnUndoLastPoint(CIGView&) {}
+  virtual void OnDeleteVertex(CIGView&) {}
+  virtual bool CanDeleteVertex(CIGView&) { return false; }
+  virtual void OnInsertVertex(CIGView&) {}
+  virtual bool CanInsertVertex(CIGView&) { return false; }
+  virtual void OnVisibleEdge(CIGView&) {}
+  virtual bool CanSetVisibleEdge(CIGView&) { return false; }
+  virtual bool IsVisibleEdge(CIGView&) { return false; }
+  virtual bool IsCreateCopy() const { return m_createCopy; }
+  virtual void SetCreateCopy(bool on) { m_createCopy = on; }
+  virtual bool IsSplitWhileDrawing() const { return m_splitWhileDrawing; }
+  virtual void SetSplitWhileDrawing(bool on) { m_splitWhileDrawing = on; }
+  // One of the commands 32310 to 32314.
+  virtual void SetPointMode(UINT mode) { m_pointMode = mode; }
+  virtual UINT GetPointMode() const { return m_pointMode; }
+  virtual bool HasFirstPointsPlane() const { return false; }
+  // Radians.
+  virtual void SetAngle(double angle) { m_angle = angle; }
+  virtual double GetAngle() const { return m_angle; }
+  virtual void SetScale(double scale) { m_scale = scale; }
+  virtual double GetScale() const { return m_scale; }
+  // Brings the angle or the scale up to date with the cursor before its dialog shows it.
+  virtual void PrepareAngleDialog(CIGView&) {}
+  virtual void PrepareScaleDialog(CIGView&) {}
+  virtual void ToggleConnectionPoints() {}
+  virtual bool AreConnectionPointsShown() const { return false; }
+  virtual bool CanShowConnectionPoints() const { return false; }
+  virtual void OnNextSnapHandle(CIGView&) {}
+  virtual bool CanNextSnapHandle() const { return false; }
+  virtual void OnToolCommand(CIGView&, UINT) {}
+  virtual void OnUpdateToolCommand(CIGView&, CCmdUI& state) { state.Enable(FALSE); }
+  virtual void OnMenuRangeA(CIGView&, UINT) {}
+  virtual void OnMenuRangeB(CIGView&, UINT) {}
+
   void OnMouseMove(CIGView&, UINT, POINT) override {}
   void OnLButtonDown(CIGView&, UINT, POINT) override {}
   void OnLButtonUp(CIGView&, UINT, POINT) override {}
@@ -107,4 +159,7 @@ class CTool : public IViewTool {
   int m_data = 0;
   DWORD m_inputState = 0;
   CIGDoc* m_document = nullptr;
+  double m_angle = 0, m_scale = 1;
+  bool m_createCopy = false, m_splitWhileDrawing = false;
+  UINT m_pointMode = 32310;
 };

@@ -246,6 +246,8 @@ class CIGView : public CView {
   CIGView* ActiveView() const { return m_activeView; }
   const kv::Profile& Profile() const { return m_profile; }
 
+  // The view's own map first, then the document's table of the menus' commands.
+  BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
   void OnInitialUpdate() override;
   void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView) override;
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -8,6 +8,7 @@
 #include "Platform/Core/Geometry.h"
 #include "Platform/Ui/Document.h"
 
+class CCmdUI;
 class CFrameWnd;
 class CIGPane;
 class CIGView;
@@ -82,6 +83,13 @@ class CViewDocument : public CDocument {
                                                    const CVector& target) {
     (void)observer, (void)sight, (void)target;
     return nullptr;
+  }
+  // A command of the view's menus that the document answers for the view: with state, it shows
+  // the item's state (false when the command leaves it as the framework finds it); with probe, it
+  // only says whether it handles the command. False for a command it does not know.
+  virtual bool RouteViewCommand(CIGView& view, UINT id, CCmdUI* state, bool probe) {
+    (void)view, (void)id, (void)state, (void)probe;
+    return false;
   }
   // Runs one of the document's commands for the view.
   virtual void ExecuteCommand(UINT command, CIGView& view) {

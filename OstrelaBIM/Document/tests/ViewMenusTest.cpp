@@ -1,0 +1,232 @@
+// The commands of the view's menus: the model's ranges reach the document once, the snap options,
+// the host's command records (the user tool asking the host first), the block categories, and the
+// current tool's angle, scale, point and switch commands with their states.
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "OstrelaBIM/Document/HostEvents.h"
+#include "OstrelaBIM/Document/Tool.h"
+#include "OstrelaBIM/Document/tests/CommandTestSupport.h"
+#include "OstrelaBIM/Model/Category.h"
+
+namespace {
+
+// The state an item was given.
+struct CRecordedState : CCmdUI {
+  void Enable(BOOL on) override {
+    CCmdUI::Enable(on);
+    enabled = on;
+  }
+  void SetCheck(int check) override { checked = check; }
+  void SetRadio(BOOL on) override { checked = on ? 1 : 0; }
+  int enabled = -1, checked = -1;
+};
+
+// A tool that notes the commands it gets, as the angle and scale it is given and its finishes.
+class CMenuTool : public CTool {
+ public:
+  CMenuTool() : CTool(4) {}
+  void SetAngle(double angle) override {
+    calls.push_back("angle");
+    CTool::SetAngle(angle);
+  }
+  void SetScale(double scale) override {
+    calls.push_back("scale");
+    CTool::SetScale(scale);
+  }
+  void OnFinish(CIGView&) override { calls.push_back("finish"); }
+  void OnMenuRangeA(CIGView&, UINT id) override { calls.push_back("A" + std::to_string(id)); }
+  bool HasFirstPointsPlane() const override { return firstPoints; }
+  std::vector<std::string> calls;
+  bool firstPoints = false;
+};
+
+class ViewMenusTest : public CommandTest {
+ protected:
+  ViewMenusTest() {
+    previousTool = doc.m_currentTool;
+    doc.m_currentTool = &tool;
+    doc.AddView(&view);
+  }
+  ~ViewMenusTest() override {
+    doc.RemoveView(&view);
+    doc.m_currentTool = previousTool;
+  }
+  // Through the view, as a menu sends it.
+  void Send(UINT id) { EXPECT_TRUE(view.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id; }
+  CRecordedState State(UINT id) {
+    CRecordedState state;
+    state.m_nID = id;
+    state.DoUpdate(&view, TRUE);
+    return state;
+  }
+
+  CMenuTool tool;
+  CTool* previousTool = nullptr;
+};
+
+TEST_F(ViewMenusTest, AnglesAndScalesGoToTheToolThenItFinishes) {
+  struct Case {
+    UINT id;
+    double angle;
+  };
+  for (const Case& c : {Case{40013, 0}, Case{40015, std::numbers::pi / 2}, Case{40020, 7 * std::numbers::pi / 4}}) {
+    tool.calls.clear();
+    Send(c.id);
+    EXPECT_NEAR(tool.GetAngle(), c.angle, 1e-12) << c.id;
+    EXPECT_EQ(tool.calls, (std::vector<std::string>{"angle", "finish"})) << c.id;
+  }
+  struct ScaleCase {
+    UINT id;
+    double scale;
+  };
+  for (const ScaleCase& c : {ScaleCase{32401, 4}, ScaleCase{32402, 2}, ScaleCase{32403, 0.5}, ScaleCase{32404, 0.25}}) {
+    tool.calls.clear();
+    Send(c.id);
+    EXPECT_EQ(tool.GetScale(), c.scale) << c.id;
+    EXPECT_EQ(tool.calls, (std::vector<std::string>{"scale", "finish"})) << c.id;
+  }
+  // Without an interface to ask, the dialogs count as cancelled: nothing changes.
+  tool.calls.clear();
+  Send(40021);
+  Send(32400);
+  EXPECT_TRUE(tool.calls.empty());
+  Send(34850);
+  EXPECT_EQ(tool.calls, std::vector<std::string>{"A34850"});
+}
+
+TEST_F(ViewMenusTest, TheBaseToolFinishesWithEventTwentyTwo) {
+  doc.m_currentTool = doc.GetTool(4);
+  Send(40014);
+  ASSERT_FALSE(host.ids.empty());
+  EXPECT_EQ(host.ids.back(), host_event::kOperationDone);
+  EXPECT_EQ(host.arguments.back(), std::vector<long>{4});
+  EXPECT_NEAR(doc.GetTool(4)->GetAngle(), std::numbers::pi / 4, 1e-12);
+}
+
+TEST_F(ViewMenusTest, ToolCommandsWithoutAToolDoNothingAndShowDisabled) {
+  doc.m_currentTool = nullptr;
+  Send(40015);
+  EXPECT_EQ(State(32410).enabled, 0);
+  EXPECT_EQ(State(17026).enabled, 0);
+  doc.m_currentTool = &tool;
+  EXPECT_EQ(State(17026).enabled, 1);
+  EXPECT_EQ(State(32410).enabled, 0) << "the base tool has no next snap handle";
+}
+
+TEST_F(ViewMenusTest, PointModesProjectionAndSwitchesShowTheirState) {
+  Send(32312);
+  EXPECT_EQ(tool.GetPointMode(), 32312u);
+  EXPECT_EQ(State(32312).checked, 1);
+  EXPECT_EQ(State(32310).checked, 0);
+  EXPECT_EQ(State(32313).enabled, 0);
+  tool.firstPoints = true;
+  EXPECT_EQ(State(32313).enabled, 1);
+  Send(32316);
+  EXPECT_EQ(PointProjectionMode(), kProjectOrthogonally);
+  EXPECT_EQ(State(32316).checked, 1);
+  EXPECT_EQ(State(32315).checked, 0);
+  Send(32315);
+  const int continuous = ContinuousTool();
+  Send(32300);
+  EXPECT_NE(ContinuousTool(), continuous);
+  EXPECT_EQ(State(32300).checked, ContinuousTool() ? 1 : 0);
+  Send(32300);
+  for (UINT id : {17029u, 17030u}) {
+    EXPECT_EQ(State(id).checked, 0) << id;
+    Send(id);
+    EXPECT_EQ(State(id).checked, 1) << id;
+  }
+  // A command without a state of its own is left enabled, as the framework finds it.
+  EXPECT_EQ(State(32031).enabled, 1);
+}
+
+TEST_F(ViewMenusTest, SnapModesKindsAndSearchOptions) {
+  Send(33752);
+  EXPECT_EQ(doc.GetSnapMode(), 2);
+  EXPECT_EQ(State(33752).checked, 1);
+  EXPECT_EQ(State(33751).checked, 0);
+  EXPECT_EQ(State(33759).enabled, 0);
+  const bool before = doc.HasSnapTypes(4);
+  Send(33743);
+  EXPECT_NE(doc.HasSnapTypes(4), before);
+  EXPECT_EQ(State(33743).checked, doc.HasSnapTypes(4) ? 1 : 0);
+  EXPECT_EQ(State(33749).enabled, 0);
+  for (UINT id : {32324u, 32322u, 32325u}) {
+    const int was = State(id).checked;
+    Send(id);
+    EXPECT_NE(State(id).checked, was) << id;
+  }
+  EXPECT_EQ(doc.m_profile.GetProfileInt("Settings\\RefPoints", "Options", -1), int(doc.GetRefPointOptions()));
+}
+
+TEST_F(ViewMenusTest, ResultsNeedASelectionAndResultsUpToDate) {
+  EXPECT_EQ(State(32206).enabled, 0);
+  Select(1000, 0x8);
+  doc.SetDocFlags(kDocResultsOutOfDate, false);
+  EXPECT_EQ(State(32206).enabled, 1);
+  Send(32206);
+  EXPECT_EQ(host.ids.back(), host_event::kShowResults);
+  doc.SetDocFlags(kDocResultsOutOfDate, true);
+  EXPECT_EQ(State(32206).enabled, 0);
+}
+
+// A tool-60 record is offered only while the host's event 20 answers more than 0; running a record
+// gives its tool the data and the name and makes it current.
+TEST_F(ViewMenusTest, CommandRecordsStartTheirToolsAndTheUserToolAsksTheHost) {
+  doc.SetCommandRecord(35010, {tool_ids::kUser, 77, "Herramienta propia"});
+  doc.SetCommandRecord(35011, {3, 5, "Polilínea"});
+  for (SHORT answer : {0, 1, -1, 2}) {
+    host.answers[host_event::kCanSelectUserTool] = answer;
+    host.ids.clear();
+    EXPECT_EQ(State(35010).enabled, answer > 0 ? 1 : 0) << answer;
+    ASSERT_EQ(host.ids, std::vector<DISPID>{host_event::kCanSelectUserTool});
+    EXPECT_EQ(host.arguments.back().front(), 77);
+  }
+  EXPECT_EQ(State(35011).enabled, 1);
+  EXPECT_EQ(State(35012).enabled, 0) << "no record";
+  Send(35011);
+  EXPECT_EQ(doc.m_currentToolId, 3);
+  EXPECT_EQ(doc.GetTool(3)->GetToolData(), 5);
+  EXPECT_EQ(doc.GetTool(3)->GetName(), "Polilínea");
+  Send(35012);  // no record: nothing happens
+  EXPECT_EQ(doc.m_currentToolId, 3);
+}
+
+TEST_F(ViewMenusTest, ABlockCategoryBecomesTheDefaultOfTheInsertion) {
+  const int category = doc.m_blocks.Categories().FindOrCreate("Válvulas", 0, doc.m_blocks.Categories().FindIdByName(CCategoryTable::kRootName));
+  ASSERT_GE(category, 1000);
+  EXPECT_EQ(State(UINT(category)).enabled, 1);
+  Send(UINT(category));
+  EXPECT_EQ(doc.m_blocks.GetCurrentCategory(), category);
+  EXPECT_EQ(doc.m_currentToolId, 14);
+  Send(1499);  // names no category: none
+  EXPECT_EQ(doc.m_blocks.GetCurrentCategory(), 0);
+}
+
+TEST_F(ViewMenusTest, RepeatStartsTheLastToolAgain) {
+  doc.SetCurrentTool(5, 1);
+  doc.SetCurrentTool(0, 1);
+  EXPECT_EQ(State(17021).enabled, 1);
+  Send(17021);
+  EXPECT_EQ(doc.m_currentToolId, 5);
+}
+
+// The view commands listed twice (33214 to 33220) reach the document once: each send toggles once.
+TEST_F(ViewMenusTest, TheModelsRangesReachTheDocumentOnce) {
+  for (UINT id : {33214u, 33215u}) {
+    const BOOL before = Checked(id);
+    Send(id);
+    EXPECT_NE(Checked(id), before) << id << ": toggled once, not twice";
+    const CRecordedState state = State(id);
+    EXPECT_EQ(state.checked, Checked(id) ? 1 : 0) << id;
+    Send(id);
+  }
+  EXPECT_FALSE(doc.RouteViewCommand(view, 33500, nullptr, true)) << "outside every range";
+  EXPECT_TRUE(doc.RouteViewCommand(view, 33124, nullptr, true));
+}
+
+}  // namespace
