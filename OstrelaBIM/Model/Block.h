@@ -182,8 +182,8 @@ class CBlock : public CEntitySet {
   int ForwardLayerPass(void* context, int options, const CParamTable* params, int applyParams);
   // The entities that take part in projections, each under the block's handle for the call.
   int ForwardProjection(IHiddenLineProjector* projection, const CParamTable* params, short colour);
-  int ForwardDrawingExport(void* target, int options, int argument, const CParamTable* params);
-  int ExportToDrawing(void* target, int options, int argument, const CParamTable* params);
+  int ForwardDrawingExport(bim::COpenDWG* target, int options, int argument, const CParamTable* params);
+  int ExportToDrawing(bim::COpenDWG* target, int options, int argument, const CParamTable* params);
   int ForwardDrawingOutput(void* output, const CMat4x4* m, int placement, const CParamTable* params);
   // Faces first, written together by colour through the face writer; the others then themselves.
   int ForwardSketchUpExport(CSKP* model, const CMat4x4* m, const CParamTable* params, short colour,

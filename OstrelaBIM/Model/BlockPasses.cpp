@@ -49,13 +49,13 @@ int CBlock::ForwardProjection(IHiddenLineProjector* projection, const CParamTabl
   return 1;
 }
 
-int CBlock::ForwardDrawingExport(void* target, int options, int argument, const CParamTable* params) {
+int CBlock::ForwardDrawingExport(bim::COpenDWG* target, int options, int argument, const CParamTable* params) {
   ForwardToEntities({PassParams::kOwnWhenNone, true, false}, params, 0,
                     [&](CEntity& entity) { entity.ExportGeometry(target, options, argument); });
   return 1;
 }
 
-int CBlock::ExportToDrawing(void* target, int options, int argument, const CParamTable* params) {
+int CBlock::ExportToDrawing(bim::COpenDWG* target, int options, int argument, const CParamTable* params) {
   return ForwardDrawingExport(target, options, argument, params);
 }
 

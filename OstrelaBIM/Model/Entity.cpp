@@ -297,7 +297,7 @@ int CEntity::DrawMarker(int, int, float, float, const BYTE*, int) const { return
 void CEntity::DrawToDC(CDC*, int, const CMat4x4*) const {}
 void CEntity::DrawWithPointMoved(const CVector&, const CVector&, int, int) const {}
 int CEntity::PlacedHook2(void*) { return 0; }
-int CEntity::ExportGeometry(void*, int, int) const { return 0; }
+int CEntity::ExportGeometry(bim::COpenDWG*, int, int) const { return 0; }
 
 bool CEntity::LineQuery33(int) const { return false; }
 bool CEntity::LineQuery35(int) const { return false; }

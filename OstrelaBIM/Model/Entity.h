@@ -20,6 +20,9 @@ class CEntitySet;
 class C2DPolygonUnion;
 class CPlane;
 class CSKP;
+namespace bim {
+class COpenDWG;
+}
 class CKmlWriter;
 struct CKmlStyles;
 class IHiddenLineProjector;
@@ -536,7 +539,7 @@ class CEntity : public CObject {
   virtual void EmitTriangles() const {}
 
   // ---- Export
-  virtual int ExportGeometry(void* target, int options, int argument) const;
+  virtual int ExportGeometry(bim::COpenDWG* target, int options, int argument) const;
   virtual int KindQuery15() const { return 0; }
   virtual int KindQuery16() const { return 0; }
   virtual bool KindQuery17() const { return false; }

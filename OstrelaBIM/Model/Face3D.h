@@ -73,6 +73,8 @@ class CFace3D : public CEntity {
   bool GetExtents(int argument, const CMat4x4& m, double extents[6]) const override;
   bool IsInsideRect(int argument, const RECT& rect) const override;
   int FindPointInRect(CVector& point, const RECT& rect) const override;
+  // The drawing export takes the face and writes nothing of it.
+  int ExportGeometry(bim::COpenDWG* /*target*/, int /*options*/, int /*argument*/) const override { return 1; }
   // One face, or two triangles when warped, in the colour of its index.
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   // One polygon of the corners (a triangle repeats its third) in the colour its owner resolves.

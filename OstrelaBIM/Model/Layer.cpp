@@ -156,9 +156,9 @@ InfoTreeItem CLayer::FillInfoTree(IInfoTreeSink& tree, InfoTreeItem parent) cons
   return item;
 }
 
-int CLayer::PrepareExport(void*, int) const { return 1; }
+int CLayer::PrepareExport(bim::COpenDWG*, int) const { return 1; }
 
-int CLayer::ExportEntities(void* target, int options) const {
+int CLayer::ExportEntities(bim::COpenDWG* target, int options) const {
   VisitEntities([&](const CEntity* entity) {
     if (entity->IsVisible()) entity->ExportGeometry(target, options, 0);
     return true;

@@ -82,8 +82,8 @@ class CLayer : public CEntitySet {
   virtual int UpdateListCtrlItem(CListCtrl& list, int item, DWORD columns, short pane) const;
   virtual int SelectInComboBox(CComboBoxEx& combo) const;
   virtual InfoTreeItem FillInfoTree(IInfoTreeSink& tree, InfoTreeItem parent) const;
-  virtual int PrepareExport(void* target, int flag) const;
-  virtual int ExportEntities(void* target, int options) const;
+  virtual int PrepareExport(bim::COpenDWG* target, int flag) const;
+  virtual int ExportEntities(bim::COpenDWG* target, int options) const;
 
  private:
   bool NeedsOwnDisplayList(const CEntity& entity) const {

@@ -882,7 +882,7 @@ void CLayerTable::RefreshEntity(CEntity* entity) {
 
 // ---- Export
 
-int CLayerTable::ExportFirstPass(void* target, IProgressDisplay* progress) const {
+int CLayerTable::ExportFirstPass(bim::COpenDWG* target, IProgressDisplay* progress) const {
   const int count = GetLayerCount();
   int done = 0, result = 1;
   VisitLayers(AllLayers, [&](CLayer& layer) {
@@ -893,7 +893,8 @@ int CLayerTable::ExportFirstPass(void* target, IProgressDisplay* progress) const
   return result;
 }
 
-int CLayerTable::ExportSecondPass(void* target, int options, bool onlyVisible, IProgressDisplay* progress) const {
+int CLayerTable::ExportSecondPass(bim::COpenDWG* target, int options, bool onlyVisible,
+                                  IProgressDisplay* progress) const {
   const int count = GetLayerCount();
   int done = 0, result = 1;
   const LayerFilter filter = onlyVisible ? LayerFilter(VisibleIn(0)) : LayerFilter(AllLayers);

@@ -200,8 +200,9 @@ class CLayerTable : public CObject, public IEntityFinder {
   virtual void RefreshEntity(CEntity* entity);
 
   // ---- Drawing export, in two passes, with progress when a display is given
-  virtual int ExportFirstPass(void* target, IProgressDisplay* progress) const;
-  virtual int ExportSecondPass(void* target, int options, bool onlyVisible, IProgressDisplay* progress) const;
+  virtual int ExportFirstPass(bim::COpenDWG* target, IProgressDisplay* progress) const;
+  virtual int ExportSecondPass(bim::COpenDWG* target, int options, bool onlyVisible,
+                               IProgressDisplay* progress) const;
 
  private:
   using LayerMap = CMap<int, int, CLayer*, CLayer*>;

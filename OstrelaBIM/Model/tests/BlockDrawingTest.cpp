@@ -46,7 +46,7 @@ class CLoggedPiece : public CEntity {
   int AddToProjection(IHiddenLineProjector&, const CMat4x4*) const override {
     return Note("projection " + std::to_string(GetHandle())), 1;
   }
-  int ExportGeometry(void*, int, int) const override { return Note("export"), 1; }
+  int ExportGeometry(bim::COpenDWG*, int, int) const override { return Note("export"), 1; }
   int OutputDrawing(void*, const CMat4x4*, int) override { return Note("drawing"), 1; }
   int WriteSKP(CSKP&, const CMat4x4*) const override { return Note("skp"), 1; }
   int WriteKML(CKmlWriter&, const CMat4x4*) const override { return Note("kml"), 1; }

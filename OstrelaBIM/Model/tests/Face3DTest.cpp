@@ -15,6 +15,7 @@
 #include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/Face3D.h"
+#include "OstrelaBIM/Model/OpenDWG.h"
 #include "OstrelaBIM/Model/TrimCut.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
 #include "OstrelaBIM/Model/tests/RecordingSKP.h"
@@ -360,6 +361,12 @@ TEST(Face3D, PictureOfSolidFillsOutlinesAndAMovedCorner) {
   std::filesystem::create_directories(folder);
   EXPECT_TRUE(image.Save((folder / "face3d.png").c_str(), BTCODEC_PNG));
   kv::gl::COffscreenContext::ReleaseCurrent();
+}
+
+TEST(Face3D, TheDrawingExportTakesTheFaceAndWritesNothing) {
+  bim::COpenDWG writer;
+  EXPECT_EQ(Square().ExportGeometry(&writer, 0, 0), 1);
+  EXPECT_EQ(Warped().ExportGeometry(nullptr, 0, 0), 1);
 }
 
 TEST(Face3D, SketchUpTakesFlatFacesWholeAndWarpedOnesAsTwoTriangles) {

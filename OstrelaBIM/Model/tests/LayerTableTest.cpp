@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Geometry/tests/TestSupport.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/LayerTable.h"
+#include "OstrelaBIM/Model/OpenDWG.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
 #include "Platform/Gl/OffscreenContext.h"
 
@@ -558,4 +559,55 @@ TEST(LayerTable, RegionHitsUseThePanesRenderMode) {
   beam->hit = text->hit = false;
   CEntsGroup none;
   EXPECT_FALSE(table.CollectEntitiesInRegion(0, POINT{10, 10}, none, false));
+}
+
+TEST(LayerTable, DrawingExportHandsTheWriterToTheVisibleEntities) {
+  struct Exported {
+    int handle;
+    const bim::COpenDWG* writer;
+    int options, argument;
+    bool operator==(const Exported&) const = default;
+  };
+  std::vector<Exported> exported;
+  class CExporting : public CTestKind {
+   public:
+    CExporting(std::vector<Exported>& into, int handle, bool hidden) : m_into(into) {
+      SetHandle(handle);
+      if (hidden) AddFlags(entity_flags::kHidden);
+    }
+    int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override {
+      m_into.push_back({GetHandle(), target, options, argument});
+      return 1;
+    }
+
+   private:
+    std::vector<Exported>& m_into;
+  };
+  struct : IProgressDisplay {
+    void SetProgress(int percent) override { steps.push_back(percent); }
+    std::vector<int> steps;
+  } progress;
+
+  CLayerTable table;
+  CLayer* shown = table.CreateLayer("shown", 7, kVisible);
+  CLayer* hidden = table.CreateLayer("hidden", 7, 0);
+  shown->AddEntity(new CExporting(exported, 1, false));
+  shown->AddEntity(new CExporting(exported, 2, true));
+  hidden->AddEntity(new CExporting(exported, 3, false));
+  bim::COpenDWG writer;
+
+  EXPECT_EQ(table.ExportFirstPass(&writer, &progress), 1);
+  EXPECT_TRUE(exported.empty()) << "the first pass only prepares the layers";
+  EXPECT_EQ(progress.steps, (std::vector<int>{5, 10}));
+
+  progress.steps.clear();
+  EXPECT_EQ(table.ExportSecondPass(&writer, 6, true, &progress), 1);
+  EXPECT_EQ(exported, (std::vector<Exported>{{1, &writer, 6, 0}})) << "a hidden entity or layer is left out";
+  EXPECT_EQ(progress.steps, (std::vector<int>{75}));
+
+  exported.clear();
+  EXPECT_EQ(table.ExportSecondPass(&writer, 6, false, nullptr), 1);
+  std::set<int> handles;
+  for (const Exported& e : exported) handles.insert(e.handle);
+  EXPECT_EQ(handles, (std::set<int>{1, 3})) << "every layer, still only visible entities";
 }
