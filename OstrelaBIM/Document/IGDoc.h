@@ -723,6 +723,8 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   int CollectUsedTextures(const CEntsGroup& entities, std::vector<int>& ids) const;
   int CollectUsedParamTables(const CEntsGroup& entities, std::vector<int>& ids) const;
   void CollectUsedBlocks(const CEntsGroup& entities, CMapStringToPtr& blocks) const;
+  // Appends the handles of the blocks the model uses, nested ones included. Answers true.
+  bool GetUsedBlocks(std::vector<int>& handles) const;
   void CollectElementNodes(const CEntity& element, CEntsGroup& nodes) const;
   // x min, x max, y min, y max, z min, z max through the matrix of what the pane shows: the
   // isolated entities while there are any, else the layers visible in the pane and the associated

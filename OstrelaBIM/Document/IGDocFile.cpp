@@ -157,6 +157,12 @@ bool CIGDoc::SerializeHostFile(int fileDescriptor, int mode) {
   return done;
 }
 
+bool CIGDoc::GetUsedBlocks(std::vector<int>& handles) const {
+  for (const CString& name : UsedBlockNames(m_layers, m_blocks))
+    if (const CBlock* block = m_blocks.FindBlockByName(name)) handles.push_back(block->GetHandle());
+  return true;
+}
+
 // ---- The record
 
 void CIGDoc::Serialize(CArchive& ar) {

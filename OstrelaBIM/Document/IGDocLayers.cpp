@@ -22,6 +22,7 @@ constexpr DWORD kRedrawOverlays = 0x30;
 constexpr DWORD kPaneEdges = 0x8;
 constexpr DWORD kPaneStyle = 0x100;
 constexpr DWORD kPaneOverlays = 0x8480000;
+constexpr DWORD kPaneShadows = 0x1000;
 constexpr DWORD kPaneAssociatedHidden = 0x80000000;
 
 // A state of all the mask's bits is "on" only when every bit is set.
@@ -125,6 +126,10 @@ bool CIGDoc::SetPaneFlagState(DWORD mask, bool on, short paneCode) {
   if (main && (mask & kPaneOverlays)) RaiseRedraw(kRedrawOverlays);
   if (main && (mask & kPanePerspective) && pane.HasFlags(kPanePerspective) != on) {
     if (CIGView* view = GetPaneView(paneIndex)) view->SetPerspectiveMode(on);
+  }
+  // Switching shadows off also gives the light back its shadowless values.
+  if (main && (mask & kPaneShadows) && pane.HasFlags(kPaneShadows) != on) {
+    if (CIGView* view = GetPaneView(paneIndex)) SetShadows(*view, on);
   }
   if (!main && (mask & kPaneAssociatedHidden) && pane.HasFlags(kPaneAssociatedHidden) != on)
     RaiseRedraw(kRedrawLayerVisibility);

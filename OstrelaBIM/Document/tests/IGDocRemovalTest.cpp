@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Document/tests/NetworkDoubles.h"
+#include "OstrelaBIM/Model/Block.h"
 
 namespace {
 
@@ -206,6 +207,41 @@ TEST_F(Removal, SharedQueriesListCalculationEntitiesTexturesAndElementNodesOnce)
   CEntsGroup nodes;
   doc.CollectElementNodes(*pipe, nodes);
   EXPECT_EQ(nodes.Entities(), std::vector<CEntity*>{a});
+}
+
+// An entity that places the blocks of its names.
+class CBlockUser : public CTestKind {
+ public:
+  explicit CBlockUser(std::vector<CString> used) : names(std::move(used)) {}
+  int PlacedQuery9(CMapStringToPtr& blocks) const override {
+    for (const CString& name : names) blocks.SetAt(name, nullptr);
+    return 1;
+  }
+  std::vector<CString> names;
+};
+
+// The model places "A" (and a name the table does not know); "A" holds a user of "B"; "C" is
+// not used.
+TEST_F(Removal, TheUsedBlocksAreThoseTheModelPlacesAndTheBlocksInsideThem) {
+  // Each block holds one entity, which places the blocks named.
+  auto block = [&](const char* name, std::vector<CString> placed) {
+    CObArray entities;
+    auto* content = new CBlockUser(std::move(placed));
+    content->SetHandle(1);
+    entities.Add(content);
+    const int handle = doc.m_blocks.AddBlock(new CBlock(name, "", 0, entities, nullptr));
+    EXPECT_NE(handle, 0) << name;
+    return handle;
+  };
+  const int a = block("A", {"B"});
+  const int b = block("B", {});
+  block("C", {});
+  doc.AddEntity(new CBlockUser({"A", "Missing"}), false, nullptr, 0);
+
+  std::vector<int> used{7};
+  EXPECT_TRUE(doc.GetUsedBlocks(used));
+  std::sort(used.begin() + 1, used.end());
+  EXPECT_EQ(used, (std::vector<int>{7, a, b}));  // a was made first: the lower handle
 }
 
 TEST_F(Removal, VisibleExtentsTakeTheLayersShownInThePaneOrOnlyTheIsolatedEntities) {

@@ -149,6 +149,28 @@ TEST_F(LayersTest, PaneFlagsReportTheResolvedPane) {
   EXPECT_EQ(doc.GetPaneFlags(2) & 0x8, 0x8u);
 }
 
+// The pane's view follows the perspective and shadow flags, and switching shadows off gives the
+// light its shadowless values.
+TEST(PaneViewFlags, PerspectiveAndShadowsReachThePanesView) {
+  class CShownDocument : public CIGDoc {
+   public:
+    CIGView* GetPaneView(short) override { return &view; }
+    CIGView view;
+  } doc;
+  doc.view.SetPane(&doc.m_panes[0], 0);
+  doc.m_light.m_ambient = 0.3f;
+  doc.SetPaneFlagState(0x1000, true, 0);
+  EXPECT_FLOAT_EQ(doc.m_light.m_ambient, 0.3f);
+  doc.SetPaneFlagState(0x1000, false, 0);
+  EXPECT_FLOAT_EQ(doc.m_light.m_ambient, 0.0f);
+  EXPECT_FLOAT_EQ(doc.m_light.m_diffuse, 0.9f);
+  EXPECT_FALSE(doc.TestPaneFlags(0x1000, 0));
+
+  const bool perspective = doc.view.IsPerspectiveMode();
+  doc.SetPaneFlagState(0x400, !perspective, 0);
+  EXPECT_EQ(doc.view.IsPerspectiveMode(), !perspective);
+}
+
 class ViewPointTest : public DocumentTest {
  protected:
   void SetUp() override {
