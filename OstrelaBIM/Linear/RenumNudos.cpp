@@ -1,6 +1,7 @@
 #include "OstrelaBIM/Linear/RenumNudos.h"
 
 #include <algorithm>
+#include <deque>
 #include <cstdlib>
 #include <new>
 
@@ -55,31 +56,29 @@ int CRenumNudos::IndexOf(int handle) const {
   return found != end && found->handle == handle ? int(found - m_nodes) : -1;
 }
 
-void CRenumNudos::SortLinks() {
-  for (unsigned n = 0; n < m_nodeCount; ++n) {
-    RenumNode& node = m_nodes[n];
-    const int count = node.linkCount;
-    // The exchange sort of every link against every other: fewer links of the linked node first,
-    // on equal counts the one that lies beyond in x, else y, else z goes after.
-    for (int i = 0; i < count; ++i)
-      for (int j = 0; j < count; ++j) {
-        const int p = IndexOf(node.links[i]), q = IndexOf(node.links[j]);
-        if (p < 0 || q < 0) continue;
-        const RenumNode &a = m_nodes[p], &b = m_nodes[q];
-        bool exchange = a.linkCount < b.linkCount;
-        if (a.linkCount == b.linkCount) exchange = a.x > b.x || a.y > b.y || a.z > b.z;
-        if (exchange) std::swap(node.links[i], node.links[j]);
-      }
-  }
-}
-
-void CRenumNudos::IndexLinks() {
+void CRenumNudos::SortAndIndexLinks() {
   m_linkStart.assign(m_nodeCount + 1, 0);
   m_linkIndex.clear();
+  std::vector<std::pair<int, int>> links;  // handle, record (-1: not among the records)
   for (unsigned n = 0; n < m_nodeCount; ++n) {
-    const RenumNode& node = m_nodes[n];
-    for (int k = 0; k < node.linkCount; ++k)
-      if (const int index = IndexOf(node.links[k]); index >= 0) m_linkIndex.push_back(index);
+    RenumNode& node = m_nodes[n];
+    links.clear();
+    for (int k = 0; k < node.linkCount; ++k) links.emplace_back(node.links[k], IndexOf(node.links[k]));
+    // The exchange sort of every link against every other: fewer links of the linked node first,
+    // on equal counts the one that lies beyond in x, else y, else z goes after.
+    const std::size_t count = links.size();
+    for (std::size_t i = 0; i < count; ++i)
+      for (std::size_t j = 0; j < count; ++j) {
+        if (links[i].second < 0 || links[j].second < 0) continue;
+        const RenumNode &a = m_nodes[links[i].second], &b = m_nodes[links[j].second];
+        const bool exchange =
+            a.linkCount < b.linkCount || (a.linkCount == b.linkCount && (a.x > b.x || a.y > b.y || a.z > b.z));
+        if (exchange) std::swap(links[i], links[j]);
+      }
+    for (std::size_t k = 0; k < count; ++k) {
+      node.links[k] = links[k].first;
+      if (links[k].second >= 0) m_linkIndex.push_back(links[k].second);
+    }
     m_linkStart[n + 1] = int(m_linkIndex.size());
   }
 }
@@ -131,16 +130,21 @@ void CRenumNudos::NumberByAxis(int axis, std::vector<Number>& numbers) const {
   for (int i = 0; i < count; ++i) byValue[i] = i;
   auto value = [&](int i) { return Coordinate(m_nodes[i], keys.level); };
   std::stable_sort(byValue.begin(), byValue.end(), [&](int a, int b) { return value(a) < value(b); });
-  // A record stands for a level when no later record lies within the tolerance of it.
+  // A record stands for a level when no later record lies within the tolerance of it: the
+  // largest record index among the values within the tolerance, over a window that slides with
+  // the values.
   std::vector<double> levels;
+  std::deque<int> window;  // positions in byValue, their record indices decreasing
+  int added = 0, removed = 0;
   for (int s = 0; s < count; ++s) {
-    const int i = byValue[s];
-    bool later = false;
-    for (int t = s - 1; t >= 0 && value(i) - value(byValue[t]) <= kLevelTolerance && !later; --t)
-      later = byValue[t] > i;
-    for (int t = s + 1; t < count && value(byValue[t]) - value(i) <= kLevelTolerance && !later; ++t)
-      later = byValue[t] > i;
-    if (!later) levels.push_back(value(i));
+    const double at = value(byValue[s]);
+    for (; added < count && value(byValue[added]) <= at + kLevelTolerance; ++added) {
+      while (!window.empty() && byValue[window.back()] <= byValue[added]) window.pop_back();
+      window.push_back(added);
+    }
+    for (; value(byValue[removed]) < at - kLevelTolerance; ++removed)
+      if (!window.empty() && window.front() == removed) window.pop_front();
+    if (byValue[window.front()] == byValue[s]) levels.push_back(at);
   }
   for (Number& entry : numbers) entry.number = 0;
   int next = 1;
@@ -175,8 +179,7 @@ unsigned CRenumNudos::NumberByCoordinates(std::vector<Number>& best) const {
 unsigned CRenumNudos::Run() {
   if (m_nodeCount == 0) return 0;
   for (unsigned i = 0; i < m_nodeCount; ++i) m_numbers[i].number = int(i) + 1;
-  SortLinks();
-  IndexLinks();
+  SortAndIndexLinks();
   unsigned best = Bandwidth(m_numbers);
   std::vector<Number> work = m_numbers;
   const int start = m_startIndex >= 0 && unsigned(m_startIndex) < m_nodeCount ? m_startIndex : 0;

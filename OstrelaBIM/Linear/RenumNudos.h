@@ -46,9 +46,8 @@ class CRenumNudos {
  private:
   // The record of a handle, or -1.
   int IndexOf(int handle) const;
-  void SortLinks();
-  // The links as record indices, unknown handles left out.
-  void IndexLinks();
+  // Orders every node's links and keeps them as record indices, unknown handles left out.
+  void SortAndIndexLinks();
   unsigned Bandwidth(const std::vector<Number>& numbers) const;
   unsigned NumberBreadthFirst(int start, std::vector<Number>& numbers);
   unsigned NumberByCoordinates(std::vector<Number>& best) const;
