@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Model/ArchiveVersionScope.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/BlockDocument.h"
+#include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
@@ -215,12 +216,14 @@ void CIGDoc::Serialize(CArchive& ar) {
 }
 
 void CIGDoc::RaiseHandleCounters() {
-  CPtrArray entities;
-  m_layers.CollectAllEntities(entities);
-  for (INT_PTR i = 0; i < entities.GetSize(); ++i) {
-    const int handle = static_cast<const CEntity*>(entities[i])->GetHandle();
-    if (handle >= m_nextEntityHandle && handle < INT_MAX) m_nextEntityHandle = handle + 1;
-  }
+  CObArray layers;
+  m_layers.ListLayers(layers);
+  for (INT_PTR i = 0; i < layers.GetSize(); ++i)
+    static_cast<const CLayer*>(layers[i])->VisitEntities([&](const CEntity* entity) {
+      const int handle = entity->GetHandle();
+      if (handle >= m_nextEntityHandle && handle < INT_MAX) m_nextEntityHandle = handle + 1;
+      return true;
+    });
 }
 
 void CIGDoc::SerializePreview(CArchive& ar) {

@@ -106,6 +106,14 @@ TEST_F(CWorkPlaneScene, TheGridDialogNeedsAVisibleView) {
   EXPECT_FALSE(m_doc.IsModified());
 }
 
+TEST_F(CWorkPlaneScene, AViewWithoutAShownWindowShowsNoPane) {
+  m_doc.AddView(&m_view);
+  for (const short pane : {0, 1, 2}) EXPECT_EQ(m_doc.GetPaneView(pane), nullptr) << pane;
+  EXPECT_EQ(m_doc.GetPaneView(CIGDoc::kActivePane), m_doc.GetView());
+  EXPECT_EQ(m_doc.GridDialog(nullptr, 0, false), 0);
+  m_doc.RemoveView(&m_view);
+}
+
 TEST(FindEntityIndexByHandle, FirstMatchOrMinusOne) {
   CEntity a, b, c;
   a.SetHandle(5);
