@@ -60,6 +60,7 @@ class CHostPopupMenu;
 struct CHostPopupMenuItem;
 class CExternalModel;
 class CFace3D;
+class CNode;
 namespace kv {
 class IEventSink;
 }
@@ -696,8 +697,9 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   bool ReplaceEntities(std::vector<CEntity*>& pieces, std::vector<CEntity*>& removed, bool notify);
   // Registered entities are requested for removal, the others deleted.
   bool RemoveOrDiscardEntities(const std::vector<CEntity*>& entities);
-  // A face of four corners, not registered.
+  // Entities made from their data, not registered: a face of four corners, a node at a point.
   CFace3D* CreateFace3D(const CVector corners[4]);
+  CNode* CreateNode(const CVector& point);
 
   // ---- Entity change notification and state flags
   // Files the entity's state before its first change in the step being recorded.

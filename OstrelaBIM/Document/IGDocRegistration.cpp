@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/RedrawBits.h"
+#include "OstrelaBIM/Linear/Node.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 
@@ -324,3 +325,5 @@ bool CIGDoc::RemoveOrDiscardEntities(const std::vector<CEntity*>& entities) {
 CFace3D* CIGDoc::CreateFace3D(const CVector corners[4]) {
   return new CFace3D(corners[0], corners[1], corners[2], corners[3], 0);
 }
+
+CNode* CIGDoc::CreateNode(const CVector& point) { return new CNode(point); }

@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Document/tests/NetworkDoubles.h"
+#include "OstrelaBIM/Linear/Node.h"
 #include "OstrelaBIM/Model/Face3D.h"
 
 namespace {
@@ -243,7 +244,7 @@ TEST_F(Registration, DiscardingDeletesWhatWasNeverRegisteredAndRequestsTheRest) 
   EXPECT_EQ(host.events[0].handles, std::vector<int>{handle});
 }
 
-TEST_F(Registration, AFaceIsMadeFromFourCornersWithoutEnteringTheModel) {
+TEST_F(Registration, FacesAndNodesAreMadeFromTheirPointsWithoutEnteringTheModel) {
   const CVector corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
   std::unique_ptr<CFace3D> face(doc.CreateFace3D(corners));
   ASSERT_TRUE(face);
@@ -251,6 +252,14 @@ TEST_F(Registration, AFaceIsMadeFromFourCornersWithoutEnteringTheModel) {
   EXPECT_TRUE(face->GetPoint(2, third));
   EXPECT_EQ(third, CVector(1, 1, 0));
   EXPECT_EQ(face->GetHandle(), 0);
+
+  std::unique_ptr<CNode> node(doc.CreateNode({2, 3, 4}));
+  ASSERT_TRUE(node);
+  CVector at;
+  EXPECT_TRUE(node->GetVertex(0, at));
+  EXPECT_EQ(at, CVector(2, 3, 4));
+  EXPECT_TRUE(node->IsNode());
+  EXPECT_EQ(node->GetHandle(), 0);
   EXPECT_EQ(doc.m_layers.GetEntityCount(), 0);
 }
 
