@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Document/tests/NetworkDoubles.h"
+#include "OstrelaBIM/Linear/Node.h"
 #include "OstrelaBIM/Model/Block.h"
 
 namespace {
@@ -98,6 +99,34 @@ TEST_F(Removal, HostsTakeTheirItemsAlongAndAnItemAloneLeavesItsHost) {
         c.from->GetHandle()));
     ASSERT_TRUE(bim::EndAction(doc.m_actions));
   }
+}
+
+// The same with the model's own nodes, made by the document and removed by the host inside its
+// answer to the request.
+TEST_F(Removal, TheModelsOwnNodesAreReportedChangedOrRemovedWithThePipe) {
+  AnswerRemovalRequests();
+  auto node = [&](CVector at) {
+    CNode* made = doc.CreateNode(at);
+    doc.AddEntity(made, false, nullptr, 0);
+    return made;
+  };
+  CNode* a = node({0, 0, 0});
+  CNode* b = node({1, 0, 0});
+  CLineDouble* first = AddPipe({0, 0, 0}, {1, 0, 0});
+  CLineDouble* second = AddPipe({1, 0, 0}, {2, 0, 0});
+  CLineDouble* third = AddPipe({1, 0, 0}, {1, 1, 0});
+  Link(*first, {a, b});
+  Link(*second, {b});
+  Link(*third, {b});
+  const int shared = b->GetHandle(), orphan = a->GetHandle();
+
+  const int handles[] = {first->GetHandle()};
+  EXPECT_TRUE(doc.RemoveEntityList(handles, 1));
+  ASSERT_EQ(host.Ids(), (std::vector<DISPID>{host_event::kEntitiesChanged, host_event::kRemovalRequested}));
+  EXPECT_EQ(host.events[0].handles, std::vector<int>{shared});
+  EXPECT_EQ(host.events[1].handles, (std::vector<int>{handles[0], orphan}));
+  EXPECT_EQ(doc.m_layers.FindEntity(orphan), nullptr);
+  EXPECT_EQ(b->GetConnectionsCount(), 2);
 }
 
 TEST_F(Removal, RemovingANodeTakesItsElementsAndRequestsNothingForUnknownHandles) {

@@ -156,9 +156,10 @@ class CHeldDouble : public CEntity {
   } registeredAs;
 };
 
-// Links a registered element and registered nodes both ways.
-inline void Link(CLineDouble& line, std::initializer_list<CNodeDouble*> nodes) {
-  for (CNodeDouble* node : nodes) {
+// Links a registered element and registered nodes (the doubles or the model's own) both ways.
+template <typename Node>
+void Link(CLineDouble& line, std::initializer_list<Node*> nodes) {
+  for (Node* node : nodes) {
     line.nodes.push_back(node->GetHandle());
     node->AddElement(line.GetHandle());
   }
