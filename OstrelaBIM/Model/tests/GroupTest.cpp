@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -143,6 +144,34 @@ TEST(GroupTable, ReaderRefusesBadRecords) {
     loaded.CreateGroup(some);
     EXPECT_ANY_THROW(kv::test::LoadBytes(bad, [&](CArchive& ar) { loaded.Serialize(ar); }));
     EXPECT_EQ(loaded.GetCount(), 0);
+  }
+}
+
+// Writes the group table fuzzer's seeds: a beam of three bars with a one-bar member beside it,
+// and a table whose record holds a layer where a member belongs.
+TEST(GroupTable, DISABLED_WriteFuzzSeeds) {
+  Beam model;
+  CGroupTable table;
+  CEntsGroup beam, single;
+  for (int handle : {12, 15, 20}) beam.Add(model.layers.FindEntity(handle));
+  single.Add(model.layers.FindEntity(15));
+  table.CreateGroup(beam);
+  table.CreateGroup(single);
+  const auto members = kv::test::StoreBytes([&](CArchive& ar) { table.Serialize(ar); });
+  const auto layer = kv::test::StoreBytes([&](CArchive& ar) {
+    ar << 1001;
+    ar.WriteCount(1);
+    ar << 1000;
+    CLayer other;
+    ar.WriteObject(&other);
+  });
+  std::string folder = KV_TEST_DATA_DIR;
+  folder.replace(folder.rfind("data"), 4, "fuzz/groups/");
+  for (const auto& [name, bytes] : {std::pair{"Members.seed", members}, std::pair{"Layer.seed", layer}}) {
+    FILE* out = std::fopen((folder + name).c_str(), "wb");
+    ASSERT_NE(out, nullptr) << folder << name;
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
   }
 }
 
