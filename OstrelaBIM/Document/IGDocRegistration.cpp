@@ -101,6 +101,11 @@ void CIGDoc::FlushCreatedEntities(bool pasted) {
   }
   m_createdEntities.clear();
   for (Report& report : reports) {
+    // The host may have removed some while it handled an earlier report.
+    if (&report != &reports.front()) {
+      std::erase_if(report.handles, [&](int handle) { return !m_layers.FindEntity(handle); });
+      if (report.handles.empty()) continue;
+    }
     if (report.templateHandle == 0) {
       FireHandles(host_event::kEntitiesCreated, std::move(report.handles));
       continue;

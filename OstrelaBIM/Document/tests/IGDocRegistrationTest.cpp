@@ -48,6 +48,23 @@ TEST_F(Registration, AFlushReportsEachTemplateOnceInFirstSeenOrderWithNodesLast)
   EXPECT_EQ(host.events[0].values, (std::vector<double>{1, 1000}));
 }
 
+// While it handles the first report the host removes an entity of the second and all of the
+// third: those are not reported.
+TEST_F(Registration, EntitiesTheHostRemovedDuringAFlushAreNotReportedAfterwards) {
+  Queue(Line({0, 0, 0}, {1, 0, 0}), 5000);
+  const int gone = Queue(Line({0, 0, 0}, {2, 0, 0}), 0)->GetHandle();
+  const int kept = Queue(Line({0, 0, 0}, {3, 0, 0}), 0)->GetHandle();
+  const int alone = Queue(Line({0, 0, 0}, {4, 0, 0}), 6000)->GetHandle();
+  host.onEvent = [&](DISPID id, std::span<const CComVariant>) {
+    if (id != host_event::kEntitiesCreatedFromTemplate || host.events.size() != 1) return;
+    const int handles[] = {gone, alone};
+    doc.RemoveEntities(handles, 2, false);
+  };
+  doc.FlushCreatedEntities(false);
+  ASSERT_EQ(host.Ids(), (std::vector<DISPID>{host_event::kEntitiesCreatedFromTemplate, host_event::kEntitiesCreated}));
+  EXPECT_EQ(host.events[1].handles, std::vector<int>{kept});
+}
+
 TEST_F(Registration, TheFirstEntitySetsTheModelBoxAndLaterOnesWidenIt) {
   doc.m_modelExtents.m_min = {-50, -50, -50};
   doc.AddEntity(Line({1, 2, 3}, {4, 5, 6}), false, nullptr, 0);
