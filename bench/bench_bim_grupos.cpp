@@ -1,7 +1,9 @@
 // The grouped list on 5,000 rows: a heading click that regroups the rows by a column and orders
 // the groups, and one that orders the rows of an ungrouped list, each against the list's plain
-// SortItems over the same rows with their texts read beforehand (the floor). Case and floor sort
-// in turn in opposite directions, so each reverses the order the other left. Needs a display: the
+// SortItems over the same rows with their texts read beforehand (the floor). Every floor moves the
+// rows: on the ungrouped list case and floor sort in turn in opposite directions, so each reverses
+// the order the other left; on the grouped list the heading click orders the groups and leaves the
+// rows where they were, so the floor turns its own direction at every run. Needs a display: the
 // list's widget shows every row, and its redraws count too.
 #include <benchmark/benchmark.h>
 
@@ -66,11 +68,13 @@ struct Lista {
 void HeadingClickGrouped(benchmark::State& state) {
   Lista lista;
   lista.list.GroupByColumn(kGroupColumn);
-  lista.PlainSort(kGroupColumn, false);
+  bool floorAscending = false;
+  lista.PlainSort(kGroupColumn, floorAscending);
   CRatioToFloor ratio;
   for (auto _ : state) {
     ratio.Case([&] { lista.list.SortByColumn(kGroupColumn, true); });
-    ratio.Floor(state, [&] { lista.PlainSort(kGroupColumn, false); });
+    floorAscending = !floorAscending;
+    ratio.Floor(state, [&] { lista.PlainSort(kGroupColumn, floorAscending); });
   }
   if (lista.list.GetGroupCount() != kGroups) state.SkipWithError("the rows were not grouped");
   ratio.Report(state);
