@@ -78,6 +78,13 @@ TEST_F(GuiDlgTextProgress, RunsWithItsOwnerDisabledAndSavesTheLogWithItsColours)
       dialog.ShowProgressPercent(c.pos);
       EXPECT_STREQ(Percent(dialog).GetString(), c.shown) << c.pos;
     }
+    dialog.ShowProgressPercent(37);
+    for (const int upper : {0, -10}) {  // an empty or inverted range divides by nothing
+      dialog.m_nUpper = upper;
+      dialog.ShowProgressPercent(5);
+      EXPECT_STREQ(Percent(dialog).GetString(), "100%") << upper;
+    }
+    dialog.m_nUpper = 100;
 
     dialog.AddStyledText("Cálculo de la red\r\n", 1);
     dialog.AddStyledText("Tramo T-1\t12,5 bar\r\n", 3);
