@@ -46,13 +46,12 @@ END_MESSAGE_MAP()
 
 CFloatingBarTabView::CFloatingBarTabView() : CDialog(kTemplateId, nullptr) {
   SetTemplate(&kTemplate);
-  for (CMFCDialogToolBar& bar : m_bars) MenuImageToolBars().push_back(&bar);
+  for (const CMFCDialogToolBar& bar : m_bars) AddMenuImageToolBar(&bar);
 }
 
 // The menus keep no picture source that is gone.
 CFloatingBarTabView::~CFloatingBarTabView() {
-  std::vector<CToolBar*>& bars = MenuImageToolBars();
-  for (CMFCDialogToolBar& bar : m_bars) bars.erase(std::remove(bars.begin(), bars.end(), &bar), bars.end());
+  for (const CMFCDialogToolBar& bar : m_bars) RemoveMenuImageToolBar(&bar);
 }
 
 void CFloatingBarTabView::DoDataExchange(CDataExchange* dx) {

@@ -163,37 +163,62 @@ void DrawItem(CDC& dc, const CRect& rect, const OwnerMenuItem& item, UINT state)
   DrawGutter(dc, rect, item, state);
 }
 
+bool HasPicture(const CImageList* images, int image) { return images && image >= 0 && image < images->GetImageCount(); }
+
 // The first picture a tool bar gives the command, or none.
-std::pair<CImageList*, int> ToolBarPicture(UINT id) {
-  for (CToolBar* bar : MenuImageToolBars()) {
+std::pair<const CImageList*, int> ToolBarPicture(UINT id) {
+  for (const CToolBar* bar : MenuImageToolBars()) {
     if (!bar || !::IsWindow(bar->m_hWnd)) continue;
     const int index = bar->CommandToIndex(id);
     const kv::ToolBarData& data = kv::ToolBarStateOf(bar->m_hWnd);
     if (index < 0 || !data.images) continue;
     const int image = bar->GetButtonImage(index);
-    if (image >= 0 && image < data.images->GetImageCount()) return {data.images, image};
+    if (HasPicture(data.images, image)) return {data.images, image};
   }
   return {nullptr, -1};
 }
 
 }  // namespace
 
+// Never destroyed: a library's last windows and dialogs forget their pictures here while it
+// unloads, after the statics of this file would have gone.
 std::map<UINT, CString>& MenuItemTexts() {
-  static std::map<UINT, CString> texts;
-  return texts;
+  static auto* texts = new std::map<UINT, CString>;
+  return *texts;
 }
 
-std::map<UINT, std::pair<CImageList*, int>>& MenuItemImages() {
-  static std::map<UINT, std::pair<CImageList*, int>> images;
-  return images;
+std::map<UINT, std::pair<const CImageList*, int>>& MenuItemImages() {
+  static auto* images = new std::map<UINT, std::pair<const CImageList*, int>>;
+  return *images;
 }
 
-std::vector<CToolBar*>& MenuImageToolBars() {
-  static std::vector<CToolBar*> bars;
-  return bars;
+std::vector<const CToolBar*>& MenuImageToolBars() {
+  static auto* bars = new std::vector<const CToolBar*>;
+  return *bars;
 }
 
-void RegisterMenuCommandImage(UINT id, int image, CImageList* images) { MenuItemImages()[id] = {images, image}; }
+void RegisterMenuCommandImage(UINT id, int image, const CImageList* images) {
+  if (images) MenuItemImages()[id] = {images, image};
+  else MenuItemImages().erase(id);
+}
+
+void ForgetMenuImages(const CImageList* images) {
+  std::erase_if(MenuItemImages(), [images](const auto& entry) { return entry.second.first == images; });
+}
+
+void AddMenuImageToolBar(const CToolBar* bar) {
+  std::vector<const CToolBar*>& bars = MenuImageToolBars();
+  if (std::find(bars.begin(), bars.end(), bar) == bars.end()) bars.push_back(bar);
+}
+
+void RemoveMenuImageToolBar(const CToolBar* bar) { std::erase(MenuImageToolBars(), bar); }
+
+std::pair<const CImageList*, int> FindMenuCommandImage(UINT id) {
+  if (const auto picture = MenuItemImages().find(id);
+      picture != MenuItemImages().end() && HasPicture(picture->second.first, picture->second.second))
+    return picture->second;
+  return ToolBarPicture(id);
+}
 
 void PrepareOwnerDrawPopup(CMenu& popup) {
   CImageDC dc(1, 1);

@@ -16,15 +16,23 @@ class CImageList;
 class CMenu;
 class CToolBar;
 
-// Process-wide tables, kept while the process lives: an item's text (label and shortcut split by
-// a tab) as it was when it became owner-drawn, the picture (image list, index) of a command, and
-// the tool bars whose buttons give commands their pictures (not owned).
+// Tables of each library that links this one, kept while it lives: an item's text (label and
+// shortcut split by a tab) as it was when it became owner-drawn, the picture (image list, index) of
+// a command, and the tool bars whose buttons give commands their pictures (not owned).
 std::map<UINT, CString>& MenuItemTexts();
-std::map<UINT, std::pair<CImageList*, int>>& MenuItemImages();
-std::vector<CToolBar*>& MenuImageToolBars();
+std::map<UINT, std::pair<const CImageList*, int>>& MenuItemImages();
+std::vector<const CToolBar*>& MenuImageToolBars();
 
-// A command's picture; a later one replaces it.
-void RegisterMenuCommandImage(UINT id, int image, CImageList* images);
+// A command's picture; a later one replaces it, and a null list forgets the command.
+void RegisterMenuCommandImage(UINT id, int image, const CImageList* images);
+// Every command shown from the list is forgotten (the list is going).
+void ForgetMenuImages(const CImageList* images);
+// A bar's buttons give their commands pictures, after the bars added before it.
+void AddMenuImageToolBar(const CToolBar* bar);
+void RemoveMenuImageToolBar(const CToolBar* bar);
+// The command's picture as menus take it: the one registered, else the first a bar's button gives;
+// a null list when there is none.
+std::pair<const CImageList*, int> FindMenuCommandImage(UINT id);
 
 // Makes the popup's items owner-drawn when it opens: their texts and pictures into the tables,
 // their data words (bits 0-7 the height, 8-15 the widest shortcut's low 8 bits, 16-31 the widest

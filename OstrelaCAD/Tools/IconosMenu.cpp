@@ -1,10 +1,9 @@
 #include "OstrelaCAD/Tools/IconosMenu.h"
 
-#include <algorithm>
-#include <map>
-
+#include "OstrelaBIM/Ui/OwnerMenus.h"
 #include "OstrelaCAD/Tools/HiColorToolBar.h"
 #include "Platform/Gdi/GdiObject.h"
+#include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/Menu.h"
 
 namespace cad {
@@ -12,37 +11,6 @@ namespace {
 
 constexpr DWORD kFondoMarcado = 0xFFCCE0F8;  // a pale highlight behind a checked item's picture
 constexpr DWORD kMarcoMarcado = 0xFF3A70C0;
-
-struct Icono {
-  const CImageList* lista;
-  int imagen;
-};
-
-struct Registro {
-  std::map<UINT, Icono> iconos;
-  std::vector<const CHiColorToolBar*> barras;
-};
-
-// Never destroyed: the library's last windows and dialogs forget their pictures here while it
-// unloads, after the statics of this file would have gone.
-Registro& ElRegistro() {
-  static Registro* registro = new Registro;
-  return *registro;
-}
-
-std::vector<DWORD> ImagenDeLista(const CImageList& lista, int imagen, int& lado) {
-  if (imagen < 0 || imagen >= lista.GetImageCount()) return {};
-  lado = lista.GetImageSize().cx;
-  return lista.Image(imagen);
-}
-
-std::vector<DWORD> ImagenDeBarra(const CHiColorToolBar& barra, UINT comando, int& lado) {
-  if (!barra.m_hWnd) return {};
-  const int boton = barra.CommandToIndex(comando);
-  if (boton < 0) return {};
-  return ImagenDeLista(barra.ImagenesNormales(), kv::ToolBarStateOf(barra.m_hWnd).buttons[std::size_t(boton)].image,
-                       lado);
-}
 
 std::vector<DWORD> Marcada(std::vector<DWORD> pixeles, int lado) {
   for (int y = 0; y < lado; ++y)
@@ -57,30 +25,19 @@ std::vector<DWORD> Marcada(std::vector<DWORD> pixeles, int lado) {
 
 }  // namespace
 
-void RegistraIconoMenu(UINT comando, const CImageList* lista, int imagen) {
-  if (lista) ElRegistro().iconos[comando] = {lista, imagen};
-  else ElRegistro().iconos.erase(comando);
-}
+void RegistraIconoMenu(UINT comando, const CImageList* lista, int imagen) { RegisterMenuCommandImage(comando, imagen, lista); }
 
-void OlvidaListaIconosMenu(const CImageList* lista) {
-  std::erase_if(ElRegistro().iconos, [lista](const auto& par) { return par.second.lista == lista; });
-}
+void OlvidaListaIconosMenu(const CImageList* lista) { ForgetMenuImages(lista); }
 
-void RegistraBarraIconosMenu(const CHiColorToolBar& barra) {
-  auto& barras = ElRegistro().barras;
-  if (std::ranges::find(barras, &barra) == barras.end()) barras.push_back(&barra);
-}
+void RegistraBarraIconosMenu(const CHiColorToolBar& barra) { AddMenuImageToolBar(&barra); }
 
-void OlvidaBarraIconosMenu(const CHiColorToolBar& barra) { std::erase(ElRegistro().barras, &barra); }
+void OlvidaBarraIconosMenu(const CHiColorToolBar& barra) { RemoveMenuImageToolBar(&barra); }
 
 std::vector<DWORD> ImagenMenu(UINT comando, int& lado) {
-  const Registro& registro = ElRegistro();
-  if (const auto icono = registro.iconos.find(comando); icono != registro.iconos.end())
-    if (auto pixeles = ImagenDeLista(*icono->second.lista, icono->second.imagen, lado); !pixeles.empty())
-      return pixeles;
-  for (const CHiColorToolBar* barra : registro.barras)
-    if (auto pixeles = ImagenDeBarra(*barra, comando, lado); !pixeles.empty()) return pixeles;
-  return {};
+  const auto [lista, imagen] = FindMenuCommandImage(comando);
+  if (!lista) return {};
+  lado = lista->GetImageSize().cx;
+  return lista->Image(imagen);
 }
 
 void PonIconosMenu(CMenu& popup) {

@@ -1,8 +1,8 @@
 #pragma once
-// The pictures of menu items, shared by the whole process: a map from a command to a picture of an
-// image list, asked first, then the tool bars registered as picture sources, in their order (a
-// command that stands on one shows that button's picture). The toolkit's native menus draw the
-// pictures, the check marks and the mnemonics themselves.
+// The pictures of menu items, in the library's menu-picture tables (OstrelaBIM/Ui/OwnerMenus.h): a
+// map from a command to a picture of an image list, asked first, then the tool bars registered as
+// picture sources, in their order (a command that stands on one shows that button's picture). The
+// toolkit's native menus draw the pictures, the check marks and the mnemonics themselves.
 #include <vector>
 
 #include "Platform/Core/Types.h"

@@ -3,6 +3,7 @@
 // and the pixels of an item drawn in each state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -80,11 +81,54 @@ TEST(OwnerMenusTest, CommandsTakeTheirPicturesFromRegistrationsOrToolBars) {
   for (UINT id : {kErase, kPaste, kZoom, kCopy}) popup.AppendMenu(MF_STRING, id, "Orden");
   MenuItemImages().erase(kCopy);
   PrepareOwnerDrawPopup(popup);
-  EXPECT_EQ(MenuItemImages()[kErase], std::make_pair(&images, 0));
-  EXPECT_EQ(MenuItemImages()[kPaste], std::make_pair(&images, 1)) << "the separator takes no picture";
-  EXPECT_EQ(MenuItemImages()[kZoom], std::make_pair(&images, 2));
+  const CImageList* list = &images;
+  EXPECT_EQ(MenuItemImages()[kErase], std::make_pair(list, 0));
+  EXPECT_EQ(MenuItemImages()[kPaste], std::make_pair(list, 1)) << "the separator takes no picture";
+  EXPECT_EQ(MenuItemImages()[kZoom], std::make_pair(list, 2));
   EXPECT_FALSE(MenuItemImages().contains(kCopy));
   MenuImageToolBars().clear();
+  frame.DestroyWindow();
+}
+
+// What the menus are asked for a command: its registered picture, else a bar's, until the list or
+// the bar goes.
+TEST(OwnerMenusTest, AListOrABarThatGoesGivesNoMorePictures) {
+  CImageList images, others;
+  for (CImageList* list : {&images, &others}) {
+    list->Create(16, 16, ILC_COLOR32 | ILC_MASK, 3, 0);
+    for (int i = 0; i < 3; ++i) list->Add(std::vector<DWORD>(256, 0xFF000000u | DWORD(i)));
+  }
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Frame", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr));
+  CToolBar bar;
+  ASSERT_TRUE(bar.CreateEx(&frame));
+  constexpr UINT kButtons[] = {kErase, kPaste};
+  bar.LoadToolBar({16, 16, kButtons}, &images);
+  AddMenuImageToolBar(&bar);
+  AddMenuImageToolBar(&bar);
+  EXPECT_EQ(std::count(MenuImageToolBars().begin(), MenuImageToolBars().end(), &bar), 1);
+  RegisterMenuCommandImage(kZoom, 2, &others);
+  RegisterMenuCommandImage(kPaste, 0, &others);
+  RegisterMenuCommandImage(kErase, 7, &others);  // no such picture: the bar's button is asked
+
+  using Picture = std::pair<const CImageList*, int>;
+  const Picture none(nullptr, -1);
+  struct Case {
+    UINT id;
+    Picture picture;
+  };
+  for (const Case& c : {Case{kZoom, {&others, 2}}, Case{kPaste, {&others, 0}}, Case{kErase, {&images, 0}}, Case{kCopy, none}})
+    EXPECT_EQ(FindMenuCommandImage(c.id), c.picture) << c.id;
+
+  ForgetMenuImages(&others);
+  EXPECT_EQ(FindMenuCommandImage(kZoom), none);
+  EXPECT_EQ(FindMenuCommandImage(kPaste), Picture(&images, 1)) << "the bar's button again";
+  RegisterMenuCommandImage(kPaste, 1, &others);
+  RegisterMenuCommandImage(kPaste, 0, nullptr);
+  EXPECT_FALSE(MenuItemImages().contains(kPaste)) << "a null list forgets the command";
+  RemoveMenuImageToolBar(&bar);
+  EXPECT_EQ(FindMenuCommandImage(kErase), none);
+  MenuItemImages().clear();
   frame.DestroyWindow();
 }
 
