@@ -77,6 +77,17 @@ struct Beam : Model {
   }
 };
 
+// A table's record with one layer where a member belongs.
+std::vector<BYTE> LayerWhereAMemberBelongs() {
+  return kv::test::StoreBytes([&](CArchive& ar) {
+    ar << 1000;
+    ar.WriteCount(1);
+    ar << 1000;
+    CLayer layer;
+    ar.WriteObject(&layer);
+  });
+}
+
 }  // namespace
 
 TEST(GroupTable, HandlesFromOneThousand) {
@@ -130,15 +141,7 @@ TEST(GroupTable, ReaderRefusesBadRecords) {
   std::vector<BYTE> huge = bytes;
   huge[4] = 0xFE;
   huge[5] = 0x7F;
-  // A layer where a group is expected.
-  const auto layerRecord = kv::test::StoreBytes([&](CArchive& ar) {
-    ar << 1000;
-    ar.WriteCount(1);
-    ar << 1000;
-    CLayer layer;
-    ar.WriteObject(&layer);
-  });
-  for (const auto& bad : {huge, std::vector<BYTE>(bytes.begin(), bytes.end() - 3), layerRecord}) {
+  for (const auto& bad : {huge, std::vector<BYTE>(bytes.begin(), bytes.end() - 3), LayerWhereAMemberBelongs()}) {
     CGroupTable loaded;
     CEntsGroup some;
     loaded.CreateGroup(some);
@@ -158,16 +161,11 @@ TEST(GroupTable, DISABLED_WriteFuzzSeeds) {
   table.CreateGroup(beam);
   table.CreateGroup(single);
   const auto members = kv::test::StoreBytes([&](CArchive& ar) { table.Serialize(ar); });
-  const auto layer = kv::test::StoreBytes([&](CArchive& ar) {
-    ar << 1001;
-    ar.WriteCount(1);
-    ar << 1000;
-    CLayer other;
-    ar.WriteObject(&other);
-  });
   std::string folder = KV_TEST_DATA_DIR;
   folder.replace(folder.rfind("data"), 4, "fuzz/groups/");
-  for (const auto& [name, bytes] : {std::pair{"Members.seed", members}, std::pair{"Layer.seed", layer}}) {
+  const std::pair<const char*, std::vector<BYTE>> seeds[] = {{"Members.seed", members},
+                                                              {"Layer.seed", LayerWhereAMemberBelongs()}};
+  for (const auto& [name, bytes] : seeds) {
     FILE* out = std::fopen((folder + name).c_str(), "wb");
     ASSERT_NE(out, nullptr) << folder << name;
     std::fwrite(bytes.data(), 1, bytes.size(), out);
