@@ -30,4 +30,5 @@ inline constexpr DISPID kLayerCreated = 46;              // handle, name, state 
 inline constexpr DISPID kEntitiesPasted = 48;            // handles, count, template handle
 inline constexpr DISPID kPaneFlagsChanged = 53;          // mask, state, document id, pane
 inline constexpr DISPID kEntitiesChanged = 58;           // handles, count, 0
+inline constexpr DISPID kViewRightClick = 70;            // x, y, pane, tool number, answer (BOOL, preset TRUE)
 }  // namespace host_event

@@ -174,6 +174,10 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   CIGPane* GetPane(int index) override;
   void DrawScene(CIGView& view, int flag) override;
   void SetHostWindows(CWnd* control, CFrameWnd* frame) override;
+  // In the main document's layers (IGDocViewInput.cpp).
+  CEntity* FindEntity(int handle) override;
+  // Event 70; false without a host to fire it to.
+  bool FireRightClick(int x, int y, short paneIndex, short toolNumber, BOOL& answer) override;
 
   // ---- What the scene reads (ISceneDocument)
   COLORREF BackgroundColour() const override { return m_background; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
@@ -137,6 +138,38 @@ TEST_F(DocFlagsTest, PointSizeChangesOnlyBeyondTheTolerance) {
   EXPECT_DOUBLE_EQ(CIGDoc::GetPointSize(), 2.0);
   EXPECT_TRUE(doc.IsModified());
   PointSize() = 1.0;
+}
+
+// What the view asks while it routes its input: the entities its pick records name, and the host's
+// word on a right click (event 70), which keeps the click from the tool when the host clears it.
+class ViewInputTest : public DocumentTest {};
+
+TEST_F(ViewInputTest, PickedNamesFindTheirEntitiesAndTheHostAnswersARightClick) {
+  Add(1005);
+  Add(1006, {}, calculation);
+  EXPECT_EQ(doc.FindEntity(1006)->GetHandle(), 1006);
+  EXPECT_EQ(doc.FindEntity(1005)->GetHandle(), 1005);
+  EXPECT_EQ(doc.FindEntity(4242), nullptr);
+
+  std::vector<VARTYPE> kinds;
+  host.onEvent = [&](DISPID id, std::span<const CComVariant> args) {
+    if (id != host_event::kViewRightClick) return;
+    for (const CComVariant& arg : args) kinds.push_back(arg.vt);
+    *static_cast<BOOL*>(args.back().Reference()) = FALSE;
+  };
+  BOOL answer = TRUE;
+  EXPECT_TRUE(doc.FireRightClick(120, 45, 2, 7, answer));
+  EXPECT_FALSE(answer);
+  const CRecordedEvent* event = host.Last(host_event::kViewRightClick);
+  ASSERT_NE(event, nullptr);
+  EXPECT_EQ(event->values, (std::vector<double>{120, 45, 2, 7}));
+  EXPECT_EQ(kinds, (std::vector<VARTYPE>{VT_I4, VT_I4, VT_I2, VT_I2, VT_I4 | VT_BYREF}));
+
+  // Without a host nothing is fired and the click stays with the tool.
+  doc.SetEventSink(nullptr);
+  answer = TRUE;
+  EXPECT_FALSE(doc.FireRightClick(0, 0, 0, 1, answer));
+  EXPECT_TRUE(answer);
 }
 
 }  // namespace
