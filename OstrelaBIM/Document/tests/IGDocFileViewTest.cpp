@@ -1,0 +1,128 @@
+// The model's record with a view shown: the picture it stores, where a load leaves the view, and
+// the host's main-document load.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "OstrelaBIM/Document/tests/RecordFiles.h"
+#include "OstrelaBIM/Model/Face3D.h"
+#include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/ViewLists.h"
+#include "OstrelaBIM/Render/tests/TempConfigHome.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Gl/OffscreenContext.h"
+#include "Platform/Imaging/ImageData.h"
+
+namespace {
+
+// A document whose active view, showing every pane, is one over an off-screen context.
+class CViewedDocument : public CIGDoc {
+ public:
+  CIGView* GetPaneView(short) override { return shown; }
+  CIGView* GetView() override { return shown; }
+  CIGView* shown = nullptr;
+};
+
+// Fields 1 to 8 take 30 bytes, then the marker's length and the marker.
+constexpr std::size_t kPictureSizeAt = 30 + 4 + 30;
+
+void AddFaces(CIGDoc& doc, double x, int count) {
+  for (int i = 0; i < count; ++i) {
+    const double left = x + i * 2.0;
+    auto* face = new CFace3D(CVector(left, 0, 0), CVector(left + 1, 0, 0), CVector(left + 1, 1, 0),
+                             CVector(left, 1, 0), 0);
+    face->SetHandle(doc.m_nextEntityHandle++);
+    doc.m_layers.GetCurrentLayer()->AddEntity(face);
+  }
+}
+
+class IGDocFileViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto context = std::make_unique<kv::gl::COffscreenContext>();
+    ASSERT_TRUE(context->Create(160, 120));
+    ASSERT_EQ(view.InitializeOpenGL(dc, std::move(context), profile), 1);
+    doc.ResetDocument();
+    view.SetPane(&doc.m_panes[0], 0);
+    view.MakeCurrentRC({&view});
+    view.OnSize(0, 160, 120);
+    doc.shown = &view;
+  }
+  void TearDown() override { doc.shown = nullptr; }
+
+  CTempConfigHome home;
+  kv::Profile profile{"Ostrela", "OstrelaBIM"};
+  CImageDC dc{160, 120};
+  CIGView view;
+  CViewedDocument doc;
+};
+
+TEST_F(IGDocFileViewTest, AStoreKeepsTheViewsPictureAndALoadSkipsIt) {
+  AddFaces(doc, 0, 3);
+  const std::vector<BYTE> record = StoreRecord(doc);
+  ASSERT_GT(record.size(), kPictureSizeAt + 4);
+  int size = 0;
+  std::memcpy(&size, record.data() + kPictureSizeAt, 4);
+  ASSERT_GT(size, 0);
+  ASSERT_GE(record.size(), kPictureSizeAt + 4 + std::size_t(size));
+  const BYTE* picture = record.data() + kPictureSizeAt + 4;
+  BTCImageObject decoded;
+  ASSERT_TRUE(decoded.LoadFromMemory(picture, std::size_t(size)));
+  EXPECT_EQ(BTCImageObject::GetCodecIdFromContents(picture, std::size_t(size)), BTCODEC_JPEG);
+  EXPECT_EQ(decoded.GetObjectDataPtr()->GetWidth(), 256);
+  EXPECT_EQ(decoded.GetObjectDataPtr()->GetHeight(), 256);
+  EXPECT_EQ(view.m_paintSuppression, 0) << "painting comes back after the store";
+
+  CIGDoc loaded;
+  ASSERT_TRUE(LoadRecord(loaded, record)) << CIGDoc::LastFileError().GetString();
+  EXPECT_EQ(loaded.m_layers.GetEntityCount(), 3);
+}
+
+// Beyond 100 from the loaded model's centre the view is brought to it; within, it stays.
+TEST_F(IGDocFileViewTest, ALoadBringsTheViewOnlyToADistantModel) {
+  struct Case {
+    double x;
+    bool moves;
+  } const cases[] = {{1000, true}, {40, false}};
+  for (const Case& c : cases) {
+    CIGDoc source;
+    source.ResetDocument();
+    AddFaces(source, c.x, 2);
+    source.m_previewMaker = [](CIGDoc&) { return std::vector<BYTE>{}; };
+    const std::vector<BYTE> record = StoreRecord(source);
+    doc.ResetDocument();
+    const CVector before = doc.m_panes[0].m_target;
+    ASSERT_TRUE(LoadRecord(doc, record)) << CIGDoc::LastFileError().GetString();
+    // The loaded panes are the source's, whose target was where the reset put it.
+    const CVector centre = doc.m_modelExtents.GetCenter();
+    if (c.moves) {
+      EXPECT_GT(before.Distance(centre), 100.0);
+      EXPECT_LT(doc.m_panes[0].m_target.Distance(centre), 100.0) << c.x;
+    } else {
+      EXPECT_TRUE(doc.m_panes[0].m_target.IsEqual(before, 1e-9)) << c.x;
+    }
+  }
+}
+
+TEST_F(IGDocFileViewTest, TheHostsMainLoadTakesItsChapterAndDrawingColour) {
+  AddFaces(doc, 0, 1);
+  doc.m_previewMaker = [](CIGDoc&) { return std::vector<BYTE>{}; };
+  const std::vector<BYTE> record = StoreRecord(doc);
+  const int fd = NewMemoryFile();
+  ASSERT_EQ(::write(fd, record.data(), record.size()), ssize_t(record.size()));
+  ::lseek(fd, 0, SEEK_SET);
+  ViewListsDirty() &= ~kSceneryDirty;
+  ASSERT_TRUE(doc.LoadMainDoc(3, fd, 5, 9));
+  ::close(fd);
+  EXPECT_EQ(doc.m_chapterKind, 3);
+  EXPECT_EQ(doc.m_chapterId, 9);
+  EXPECT_EQ(doc.m_drawColourOverride, 5);
+  EXPECT_TRUE(ViewListsDirty() & kSceneryDirty);
+  EXPECT_EQ(doc.m_layers.GetEntityCount(), 1);
+}
+
+}  // namespace
