@@ -10,11 +10,14 @@
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Render/Primitives/ArrowPrimitives.h"
+#include "OstrelaBIM/Render/Primitives/GradientPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
+#include "OstrelaBIM/Render/Primitives/ShadowVolumes.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
+#include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "Platform/Gdi/DC.h"
 
 IMPLEMENT_DYNCREATE(CLineSurfacePt, CObject)
@@ -476,21 +479,67 @@ void CLineSurface::FreeRings() {
   m_endRing.reset();
 }
 
-void CLineSurface::Draw(int sectionCount, const double* section, COLORREF colour, bool outline, double dTheta,
-                        double dXo, double dYo) {
-  const int n = BuildRings(sectionCount, section, nullptr, dXo, dYo, dTheta);
+void CLineSurface::Draw(int sectionCount, const double* section, const SectionLook& look, const SectionFrame& frame) {
+  const int n = BuildRings(sectionCount, section, nullptr, frame.dXo, frame.dYo, frame.dTheta);
   if (n == 0) return;
-  glPushAttrib(GL_LIGHTING_BIT | GL_CURRENT_BIT);
-  glColor3ub(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-  glEnable(GL_LIGHTING);
-  glShadeModel(sectionCount == 1 ? GL_SMOOTH : GL_FLAT);
-  DrawSweptSection(PrimitiveTessellators().cap3D, m_startRing.get(), m_endRing.get(), n, 0);
-  glPopAttrib();
-  if (outline) {
-    PushHighlightAttributes(EdgeStyle().colour, EdgeStyle().width);
-    DrawExtrudedPolylineVA(m_startRing.get(), m_endRing.get(), n, 1, sectionCount > 1);
+  if (look.gradient) {
+    DrawColouredExtrusion(PrimitiveTessellators().gradient, m_endRing.get(), m_startRing.get(), n, 1, look.colourA,
+                          look.colourB);
+  } else {
+    glPushAttrib(GL_LIGHTING_BIT | GL_CURRENT_BIT);
+    glColor3ub(GetRValue(look.colour), GetGValue(look.colour), GetBValue(look.colour));
+    glEnable(GL_LIGHTING);
+    glShadeModel(sectionCount == 1 ? GL_SMOOTH : GL_FLAT);
+    if (look.textured)
+      DrawSweptSectionTextured(PrimitiveTessellators().textured, m_startRing.get(), m_endRing.get(), n, look.texture, 0,
+                               look.textureFactor, look.textureFactor);
+    else
+      DrawSweptSection(PrimitiveTessellators().cap3D, m_startRing.get(), m_endRing.get(), n, 0);
     glPopAttrib();
+    if (look.outline) {
+      PushHighlightAttributes(EdgeStyle().colour, EdgeStyle().width);
+      DrawExtrudedPolylineVA(m_startRing.get(), m_endRing.get(), n, 1, sectionCount > 1);
+      glPopAttrib();
+    }
   }
+  FreeRings();
+}
+
+void CLineSurface::DrawShadowVolume(int sectionCount, const double* section, const CVector& light,
+                                    const SectionFrame& frame) {
+  const int n = BuildRings(sectionCount, section, nullptr, frame.dXo, frame.dYo, frame.dTheta);
+  if (n > 0) EmitPrismShadowVolume(light, m_startRing.get(), m_endRing.get(), n);
+  FreeRings();
+}
+
+void CLineSurface::TessellateSolid(int flags, int sectionCount, const double* section, const SectionFrame& frame) {
+  if (m_points.empty()) return;
+  const int n = BuildRings(sectionCount, section, nullptr, frame.dXo, frame.dYo, frame.dTheta);
+  if (n > 0 && (flags & 8)) TessellateContours(m_startRing.get(), false, m_endRing.get(), n);
+  FreeRings();
+}
+
+void CLineSurface::OutputToProjection(IHiddenLineProjector& projector, int handle, const CMat4x4* matrix,
+                                      int sectionCount, const double* section, const SectionFrame& frame) {
+  if (m_points.empty()) return;
+  const int m = BuildRings(sectionCount, section, matrix, frame.dXo, frame.dYo, frame.dTheta);
+  if (m == 0) return;
+  constexpr short kProjectionColour = 7;
+  const CVector start = matrix ? m_points.front()->vPoint * *matrix : m_points.front()->vPoint;
+  const CVector end = matrix ? m_points.back()->vPoint * *matrix : m_points.back()->vPoint;
+  CVector d = end - start;
+  if (!IsNearZero(d.Length())) d.Normalize();
+  const CVector* r0 = m_startRing.get();
+  const CVector* r1 = m_endRing.get();
+  for (int j = 0; j < m; ++j) {
+    const int k = (j + 1) % m;
+    const CVector quad[4] = {r0[j], r0[k], r1[k], r1[j]};
+    CVector normal = (quad[1] - quad[0]).CrossProduct(quad[3] - quad[0]);
+    if (!IsNearZero(normal.Length())) normal.Normalize();
+    projector.AddPolygon(handle, quad, 4, normal, kProjectionColour, 0);
+  }
+  projector.AddPolygon(handle, r0, m, CVector(-d.x, -d.y, -d.z), kProjectionColour, 0);
+  projector.AddPolygon(handle, r1, m, d, kProjectionColour, 0);
   FreeRings();
 }
 

@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 
 class CDC;
+class IHiddenLineProjector;
 
 class CLineSurfacePt : public CObject {
   DECLARE_DYNCREATE(CLineSurfacePt)
@@ -109,9 +110,29 @@ class CLineSurface : public CObject {
   void FreeRings();
   const CVector* GetStartRing() const { return m_startRing.get(); }
   const CVector* GetEndRing() const { return m_endRing.get(); }
-  // Smooth for a circle, flat with the edges between the rings for a polygon, in the RGB colour.
-  void Draw(int sectionCount, const double* section, COLORREF colour, bool outline, double dTheta, double dXo,
-            double dYo);
+  // How the swept section between the first and last world points looks.
+  struct SectionLook {
+    COLORREF colour = 0;  // red in the low byte
+    bool gradient = false;
+    COLORREF colourA = 0, colourB = 0;
+    bool textured = false;
+    unsigned texture = 0;
+    double textureFactor = 1;
+    bool outline = false;
+  };
+  // Where the section sits about the chord: its turn and its offsets.
+  struct SectionFrame {
+    double dTheta = 0, dXo = 0, dYo = 0;
+  };
+  // Smooth for a circle, flat with the edges between the rings for a polygon.
+  void Draw(int sectionCount, const double* section, const SectionLook& look, const SectionFrame& frame);
+  // The shadow volume of the swept section, into the GL_QUADS the caller has begun.
+  void DrawShadowVolume(int sectionCount, const double* section, const CVector& light, const SectionFrame& frame);
+  // With flags 8, both rings as caps through the export tessellator.
+  void TessellateSolid(int flags, int sectionCount, const double* section, const SectionFrame& frame);
+  // The sides and both caps of the swept section through the matrix, in colour 7.
+  void OutputToProjection(IHiddenLineProjector& projector, int handle, const CMat4x4* matrix, int sectionCount,
+                          const double* section, const SectionFrame& frame);
   void DrawLines() const;
   void DrawDirectionArrow() const;
   void DrawPointMarkers(UINT markerListBase) const;

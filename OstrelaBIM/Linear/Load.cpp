@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Render/Primitives/ArrowPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/ProjectedOutput.h"
 #include "OstrelaBIM/Render/ViewLists.h"
+#include "Platform/Core/Exception.h"
 #include "Platform/Gdi/DC.h"
 
 IMPLEMENT_SERIAL(CLoad, CEntity, 1)
@@ -63,6 +64,11 @@ POINT Projected(const CVector& p) {
 CLoad::CLoad(const CVector& p1, const CVector& p2, const CVector& force, const CVector& moment, DWORD flags,
              double startOffset, double loadLength) {
   SetLoadGeometry(p1, p2, startOffset, loadLength, force, moment, flags);
+}
+
+bool CLoad::HasFiniteValues() const {
+  return IsFinite(m_p1) && IsFinite(m_p2) && IsFinite(m_force) && IsFinite(m_moment) && std::isfinite(m_startOffset) &&
+         std::isfinite(m_loadLength);
 }
 
 int CLoad::SetLoadGeometry(const CVector& p1, const CVector& p2, double startOffset, double loadLength,
@@ -336,7 +342,10 @@ void CLoad::Serialize(CArchive& ar) {
   m_p2.Serialize(ar);
   m_force.Serialize(ar);
   m_moment.Serialize(ar);
-  if (ar.IsLoading() && m_box.m_min.IsEqual(m_box.m_max, kEpsilon)) UpdateBoundingCube();
+  if (ar.IsStoring()) return;
+  // A damaged record: no arrows can be laid out from such values.
+  if (!HasFiniteValues()) AfxThrowArchiveException(CArchiveException::badIndex);
+  if (m_box.m_min.IsEqual(m_box.m_max, kEpsilon)) UpdateBoundingCube();
 }
 
 void CLoad::CopyValues(const CLoad& other) {

@@ -66,6 +66,7 @@ class CLoad : public CEntity {
 
  private:
   void CopyValues(const CLoad& other);
+  bool HasFiniteValues() const;
   void ExtentPoints(const CMat4x4& m, std::vector<CVector>& out) const;
 
   CVector m_p1, m_p2, m_force, m_moment;

@@ -5,6 +5,7 @@
 
 #include "../../Render/Primitives/tests/GlCapture.h"
 #include "OstrelaBIM/Linear/LineSurface.h"
+#include "OstrelaBIM/Model/HiddenLineProjector.h"
 
 namespace {
 
@@ -191,9 +192,49 @@ TEST(LineSurface, RingsOfRibSections) {
   EXPECT_EQ(list.BuildRings(4, square, nullptr, 0, 0, 0), 4);
   EXPECT_EQ(list.BuildRings(0, nullptr, nullptr, 0, 0, 0), 0);
   EXPECT_EQ(list.GetStartRing(), nullptr);
-  const CCapture circle = CaptureDrawing([&] { list.Draw(1, radius, RGB(200, 0, 0), true, 0, 0, 0); });
+  CLineSurface::SectionLook look;
+  look.colour = RGB(200, 0, 0);
+  look.outline = true;
+  const CCapture circle = CaptureDrawing([&] { list.Draw(1, radius, look, {}); });
   EXPECT_GT(CountPolygons(circle), 25);
   EXPECT_EQ(list.GetStartRing(), nullptr) << "the rings live for one drawing";
+  // The outline: both rings, and the edges between them only for a polygon.
+  const int circleLines = CountLines(circle);
+  const int squareLines = CountLines(CaptureDrawing([&] { list.Draw(4, square, look, {}); }));
+  EXPECT_EQ(squareLines, 2 * 4 + 4);
+  EXPECT_EQ(circleLines, 2 * 25);
+}
+
+// Records what the hidden-line projection receives.
+class CProjectionRecorder : public IHiddenLineProjector {
+ public:
+  void AddPolygon(int handle, const CVector*, int count, const CVector& normal, short colour, int) override {
+    polygons.push_back({handle, count, normal, colour});
+  }
+  struct Polygon {
+    int handle, count;
+    CVector normal;
+    short colour;
+  };
+  std::vector<Polygon> polygons;
+};
+
+TEST(LineSurface, ProjectionOutputOfASweptSquare) {
+  CLineSurface list(0, 0, 5, 0, 0);
+  list.UpdateWorldPoints(CVector(0, 0, 1), nullptr, 0);
+  const double square[] = {-0.1, -0.1, 0.1, -0.1, 0.1, 0.1, -0.1, 0.1};
+  CProjectionRecorder projector;
+  list.OutputToProjection(projector, 31, nullptr, 4, square, {});
+  ASSERT_EQ(projector.polygons.size(), 4u + 2u);
+  EXPECT_EQ(projector.polygons[4].normal, CVector(-1, 0, 0));
+  EXPECT_EQ(projector.polygons[5].normal, CVector(1, 0, 0));
+  for (const auto& polygon : projector.polygons) {
+    EXPECT_EQ(polygon.handle, 31);
+    EXPECT_EQ(polygon.colour, 7);
+  }
+  CLineSurface empty;
+  empty.OutputToProjection(projector, 31, nullptr, 4, square, {});
+  EXPECT_EQ(projector.polygons.size(), 6u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "../../Render/Primitives/tests/GlCapture.h"
@@ -104,6 +105,13 @@ TEST(Load, ARecordReadsBackAndABoxWithoutExtentIsRecomputed) {
   EXPECT_NEAR(back.GetForce().z, -0.25, 1e-12) << "stored already scaled";
   EXPECT_NEAR(back.GetBox().m_max.z, 0.25, 1e-12);
   EXPECT_NEAR(back.GetBox().m_min.x, 1, 1e-12);
+  // A record whose loaded length is not a number (the fuzzer's finding) is refused.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  CEntity entity;
+  const std::size_t lengthAt = kv::test::StoreBytes([&](CArchive& ar) { entity.Serialize(ar); }).size() + 8;
+  std::memcpy(&bytes[lengthAt], &nan, sizeof nan);
+  CLoad damaged;
+  EXPECT_THROW(kv::test::LoadBytes(bytes, [&](CArchive& ar) { damaged.Serialize(ar); }), CArchiveException);
 }
 
 class LoadDrawing : public ::testing::Test {

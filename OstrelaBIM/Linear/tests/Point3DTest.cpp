@@ -11,6 +11,10 @@
 #include "LinearTestDocument.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Linear/Point3D.h"
+#include "OstrelaBIM/Linear/PointSymbol.h"
+#include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/BlockTable.h"
+#include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 
@@ -173,6 +177,90 @@ TEST_F(Point3DDrawing, RotationsWithinAThousandthAreNotApplied) {
   EXPECT_EQ(LargestShift(drawn(), unrotated), 0);
   point.SetRotation(0.002);
   EXPECT_GT(LargestShift(drawn(), unrotated), 1e-5);
+}
+
+}  // namespace
+
+namespace {
+
+// A block reference that stands for a point: its block's name and its placement.
+class CSymbolDouble : public CEntity, public IPointSymbol {
+ public:
+  CString GetRefBlockName() const override { return name; }
+  void SetMatrix(const CMat4x4& m) override { placement = m; }
+  CString name;
+  CMat4x4 placement;
+};
+
+class Point3DSymbols : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObArray entities;
+    entities.Add(new CPoint3D(CVector(0, 0, 0), 403));
+    blocks.AddBlock(new CBlock("Soporte", "", 0, entities, nullptr));
+    document.blocks = &blocks;
+    previous = SetPointSymbolMaker([](const CBlock& block, const CMat4x4& m) -> CEntity* {
+      auto* symbol = new CSymbolDouble;
+      symbol->name = block.GetName();
+      symbol->placement = m;
+      return symbol;
+    });
+  }
+  void TearDown() override { SetPointSymbolMaker(previous); }
+
+  CBlockTable blocks;
+  CLinearTestDocument document;
+  PointSymbolMaker previous = nullptr;
+};
+
+TEST_F(Point3DSymbols, TheSameBlockKeepsItsSymbolAndAnUnknownOneRemovesIt) {
+  CPoint3D point(CVector(1, 2, 3), 403);
+  point.SetHandle(8);
+  EXPECT_EQ(point.SetSymbolByNormal(&document, "Soporte", CVector(0, 0, 1), 0), 1);
+  const CEntity* symbol = point.GetBlockRef();
+  ASSERT_NE(symbol, nullptr);
+  EXPECT_EQ(point.GetBlockName(), "Soporte");
+  EXPECT_EQ(symbol->GetHandle(), 8) << "the symbol shares the point's handle";
+  EXPECT_EQ(point.SetSymbolByNormal(&document, "Soporte", CVector(0, 0, 1), kPi / 2), 1);
+  EXPECT_EQ(point.GetBlockRef(), symbol);
+  const CMat4x4& placement = static_cast<const CSymbolDouble*>(symbol)->placement;
+  EXPECT_NEAR(placement.m[0][1], 1, 1e-12) << "turned a quarter about Z";
+  EXPECT_NEAR(placement.m[3][2], 3, 1e-12) << "at the point";
+  point.AddFlags(0x20);
+  EXPECT_TRUE(symbol->TestFlags(0x20));
+  EXPECT_EQ(point.SetSymbolByNormal(&document, "Ninguno", CVector(0, 0, 1), 0), 1);
+  EXPECT_FALSE(point.HasAttachedSymbol());
+  EXPECT_TRUE(point.GetBlockName().IsEmpty());
+}
+
+// A bar between two points, with the handles of its end nodes.
+class CBarDouble : public CEntity {
+ public:
+  bool IsBar() const override { return true; }
+  bool GetVertex(int index, CVector& out) const override {
+    if (index < 0 || index > 1) return false;
+    out = ends[index];
+    return true;
+  }
+  int LineQuery15(int end) const override { return nodes[end]; }
+  CVector ends[2];
+  int nodes[2] = {0, 0};
+};
+
+TEST(Point3D, DistancesToPointsAndBars) {
+  CPoint3D point(CVector(1, 1, 0), 403);
+  point.SetHandle(5);
+  CBarDouble bar;
+  bar.ends[0] = CVector(0, 0, 0);
+  bar.ends[1] = CVector(4, 0, 0);
+  double distance = -1;
+  ASSERT_TRUE(point.GetDistanceTo(bar, distance));
+  EXPECT_DOUBLE_EQ(distance, 1);
+  bar.nodes[1] = 5;
+  EXPECT_FALSE(point.GetDistanceTo(bar, distance)) << "a bar that ends at this node";
+  const CPoint3D other(CVector(4, 5, 0), 403);
+  ASSERT_TRUE(point.GetDistanceTo(other, distance));
+  EXPECT_DOUBLE_EQ(distance, 5);
 }
 
 }  // namespace
