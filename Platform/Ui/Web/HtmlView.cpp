@@ -85,7 +85,7 @@ class HtmlViewPeer : public WxPeer {
     web->Bind(wxEVT_WEBVIEW_LOADED, [this, web](wxWebViewEvent& e) {
       Guarded([&] {
         CommandStates(web);
-        if (CHtmlView* view = ViewOf(m_hwnd)) view->OnDocumentComplete(FromWx(e.GetURL()));
+        if (CHtmlView* view = ViewOf(m_hwnd)) view->OnDocumentComplete(view->AddressOf(FromWx(e.GetURL())));
       });
       StartPageIn();
     });
@@ -184,20 +184,26 @@ void CHtmlView::Refresh() {
   if (wxWebView* web = WebOf(*this)) web->Reload();
 }
 
-const CHtmlView::Pdf* CHtmlView::ShownPdf() const {
-  const wxWebView* web = WebOf(*this);
-  if (!web) return nullptr;
-  const CString url = kv::FromWx(web->GetCurrentURL());
+const CHtmlView::Pdf* CHtmlView::PdfOf(const CString& url) const {
   for (const auto& pdf : m_pdfs)
     if (url.Find(kv::FromNativePath(pdf->folder.string() + "/")) >= 0) return pdf.get();
   return nullptr;
 }
 
+const CHtmlView::Pdf* CHtmlView::ShownPdf() const {
+  const wxWebView* web = WebOf(*this);
+  return web ? PdfOf(kv::FromWx(web->GetCurrentURL())) : nullptr;
+}
+
+CString CHtmlView::AddressOf(const CString& url) const {
+  const Pdf* pdf = PdfOf(url);
+  return pdf ? pdf->address : url;
+}
+
 CString CHtmlView::GetLocationURL() const {
   const wxWebView* web = WebOf(*this);
   if (!web) return CString();
-  if (const Pdf* pdf = ShownPdf()) return pdf->address;
-  const CString url = kv::FromWx(web->GetCurrentURL());
+  const CString url = AddressOf(kv::FromWx(web->GetCurrentURL()));
   return url == wxWebViewDefaultURLStr ? CString() : url;
 }
 

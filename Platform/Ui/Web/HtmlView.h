@@ -14,6 +14,10 @@ constexpr long CSC_NAVIGATEFORWARD = 1, CSC_NAVIGATEBACK = 2;
 // The standard commands ExecWB runs on the shown document.
 enum OLECMDID { OLECMDID_SAVEAS = 4, OLECMDID_PRINT = 6, OLECMDID_PRINTPREVIEW = 7, OLECMDID_PAGESETUP = 8 };
 
+namespace kv {
+class HtmlViewPeer;
+}
+
 class CHtmlView : public CWnd {
  public:
   CHtmlView();
@@ -35,6 +39,7 @@ class CHtmlView : public CWnd {
   // Before each navigation of the browser; *cancel = TRUE stops it.
   virtual void OnBeforeNavigate2(LPCTSTR url, DWORD flags, LPCTSTR targetFrame, LPCTSTR headers, BOOL* cancel);
   virtual void OnCommandStateChange(long command, BOOL enable);
+  // url is the document's own address: a PDF's, not that of the pictures of its pages.
   virtual void OnDocumentComplete(LPCTSTR url);
 
  protected:
@@ -42,8 +47,13 @@ class CHtmlView : public CWnd {
 
  private:
   struct Pdf;
+  friend class kv::HtmlViewPeer;
+  // The PDF whose pages an address of the engine shows; null for any other page.
+  const Pdf* PdfOf(const CString& url) const;
   // The PDF whose pages are shown; null for any other page.
   const Pdf* ShownPdf() const;
+  // What an address of the engine shows: the PDF's own address for its pages, else itself.
+  CString AddressOf(const CString& url) const;
   // Every PDF shown and its pages' folder, kept while the view lives: the history goes back to them.
   std::vector<std::unique_ptr<Pdf>> m_pdfs;
 };

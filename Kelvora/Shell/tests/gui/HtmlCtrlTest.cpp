@@ -57,7 +57,7 @@ class HtmlCtrlTest : public ::testing::Test {
       return std::any_of(m_html.completos.begin(), m_html.completos.end(),
                          [&](const CString& url) { return url.Find(nombre) >= 0; });
     };
-    const bool hecho = kv::WaitUntil(terminado, 30000) || m_html.GetLocationURL().Find(nombre) >= 0;
+    const bool hecho = kv::WaitUntil(terminado, 30000);
     m_html.completos.clear();
     return hecho;
   }
@@ -134,7 +134,7 @@ void EscribirPdf(const std::string& ruta) {
 TEST_F(HtmlCtrlTest, APdfShowsAsItsPagesUnderItsOwnAddress) {
   const std::string pdf = (m_carpeta / "Catalogo.pdf").string();
   EscribirPdf(pdf);
-  ASSERT_TRUE(Ir(pdf, "index.html"));
+  ASSERT_TRUE(Ir(pdf, "Catalogo.pdf")) << "the document complete names the PDF, not its pages";
   EXPECT_NE(m_html.GetLocationURL().Find("Catalogo.pdf"), -1) << m_html.GetLocationURL();
   EXPECT_EQ(m_html.GetLocationURL().Left(5), "file:");
   // Three pages, each a picture of the page's width (595 points at 96 dpi).
@@ -156,15 +156,15 @@ TEST_F(HtmlCtrlTest, BackToAPdfShowsItsPagesAgain) {
   const std::string uno = (m_carpeta / "Uno.pdf").string(), dos = (m_carpeta / "Dos.pdf").string();
   EscribirPdf(uno);
   EscribirPdf(dos);
-  ASSERT_TRUE(Ir(uno, "index.html"));
+  ASSERT_TRUE(Ir(uno, "Uno.pdf"));
   ASSERT_TRUE(Ir(Archivo("web.htm", "<h1>Web</h1>"), "web.htm"));
-  ASSERT_TRUE(Ir(dos, "index.html"));
+  ASSERT_TRUE(Ir(dos, "Dos.pdf"));
   EXPECT_NE(m_html.GetLocationURL().Find("Dos.pdf"), -1) << m_html.GetLocationURL();
   auto* web = dynamic_cast<wxWebView*>(m_html.GetWidget());
   ASSERT_NE(web, nullptr);
   for (const char* anterior : {"web.htm", "Uno.pdf"}) {
     m_html.GoBack();
-    ASSERT_TRUE(Completo(std::string(anterior).find(".pdf") != std::string::npos ? "index.html" : anterior)) << anterior;
+    ASSERT_TRUE(Completo(anterior)) << anterior;
     EXPECT_NE(m_html.GetLocationURL().Find(anterior), -1) << m_html.GetLocationURL();
   }
   wxString paginas;

@@ -44,16 +44,22 @@ class PaginaCatalogo : public kvtest::ProgramaEnPrueba {
     ProgramaEnPrueba::TearDown();
   }
 
-  // Waits until the browser shows an address that ends with the name and that document finished
-  // loading: one left sooner never enters the history, so back would stay off.
-  bool Muestra(CPageCatalogo& pagina, const char* nombre) {
-    if (!pagina.m_html.m_alCompletarDocumento)
-      pagina.m_html.m_alCompletarDocumento = [this](const CString& url) { m_completos.push_back(url); };
-    const auto termina = [&](const CString& url) { return url.Right(CString(nombre).GetLength()) == nombre; };
-    return kv::WaitUntil([&] {
-      return termina(pagina.m_html.GetLocationURL()) && std::any_of(m_completos.begin(), m_completos.end(), termina);
-    }) || termina(pagina.m_html.GetLocationURL());
+  // Hears of every document the page's browser finishes, from before its first navigation.
+  void Escuchar(CPageCatalogo& pagina) {
+    pagina.m_html.m_alCompletarDocumento = [this](const CString& url) { m_completos.push_back(url); };
   }
+  // Waits until the browser shows an address that ends with the name and finished that document
+  // since the last wait: one left sooner never enters the history, so back would stay off.
+  bool Muestra(CPageCatalogo& pagina, const char* nombre) {
+    const auto termina = [&](const CString& url) { return url.Right(CString(nombre).GetLength()) == nombre; };
+    const bool hecho = kv::WaitUntil([&] {
+      return termina(pagina.m_html.GetLocationURL()) && std::any_of(m_completos.begin(), m_completos.end(), termina);
+    }, kEsperaDocumento);
+    m_completos.clear();
+    return hecho;
+  }
+  // A machine loaded by parallel builds draws a catalogue's pages slowly.
+  static constexpr int kEsperaDocumento = 60000;
   // Whether the tool bar's button of the command is enabled after the loop's idle turn.
   static bool Activo(CPropSheet& hoja, CPageCatalogo& pagina, UINT comando) {
     hoja.SendMessage(WM_KICKIDLE, 0, 0);
@@ -70,8 +76,9 @@ TEST_F(PaginaCatalogo, ShowsTheShippedCatalogueAndHandsItToTheWebBrowser) {
   ASSERT_TRUE(fs::exists(std::string(kv::ProgramFolder().GetString()) + "Doc/Cat.pdf")) << "built with the data";
   CKelvora kelvora;
   Ejecutar(kelvora, {}, [&](CKelvora&, CPropSheet& hoja) {
-    ASSERT_TRUE(hoja.SetActivePage(kPaginaCatalogo));
     auto& pagina = dynamic_cast<CPageCatalogo&>(*hoja.GetPage(kPaginaCatalogo));
+    Escuchar(pagina);
+    ASSERT_TRUE(hoja.SetActivePage(kPaginaCatalogo));
     ASSERT_TRUE(Muestra(pagina, "/Doc/Cat.pdf")) << pagina.m_html.GetLocationURL();
     EXPECT_FALSE(Activo(hoja, pagina, ID_CATALOGO_ANTERIOR));
     EXPECT_FALSE(Activo(hoja, pagina, ID_CATALOGO_SIGUIENTE));
@@ -93,7 +100,7 @@ TEST_F(PaginaCatalogo, ShowsTheShippedCatalogueAndHandsItToTheWebBrowser) {
     kv::Registry::WriteString(kv::Hive::LocalMachine, kelvora::kClaveMaquina, "URLDocumentacion", "http://127.0.0.1:9/");
     pagina.SendMessage(WM_COMMAND, ID_CATALOGO_DOCUMENTACION);
     kv::WaitForIdle();
-    EXPECT_TRUE(Muestra(pagina, "/Doc/Cat.pdf")) << pagina.m_html.GetLocationURL();
+    EXPECT_EQ(pagina.m_html.GetLocationURL(), mostrado);
 
     // The NPT catalogue on the setting; then back and forward as the browser allows.
     DamePerfilPrograma().WriteProfileInt(kSeccionPerfil, kPerfilCatalogo, 1);
