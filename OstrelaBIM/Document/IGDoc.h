@@ -375,6 +375,38 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // The visible, unlocked entities of the selected one's kind, tool data and block.
   bool SelectSimilar();
 
+  // ---- Model clipboard (IGDocClipboard.cpp, IGDocPaste.cpp). Copies go onto a clipboard the
+  // caller opened; a paste opens and closes it itself.
+  // The selected entities that may be copied, each after the entities it contains; false when none.
+  bool CollectCopyableSelection(const CSelection& selection, CEntsGroup& group) const;
+  // The model format with the copyable selection and the textures, parameter tables, blocks and
+  // layers it uses; false when nothing qualifies or the data could not be made.
+  bool CopySelectionToClipboard();
+  // The active view's picture as a device-independent bitmap and as the picture other programs
+  // see; false without an active view or when the picture cannot be made.
+  bool CopyViewImageToClipboard();
+  // The host's copy and cut: the clipboard opened with the control's window around the copy. A
+  // cut removes the selection only after a copy that succeeded.
+  bool EditCopy();
+  bool EditCut();
+  // The new, unregistered entities of the clipboard's first format among the model's, text and a
+  // picture, appended to entities (handle 0, origin handle set). False when there is nothing to
+  // paste or the data is damaged: the model is then unchanged.
+  bool PasteFromClipboard(std::vector<CEntity*>& entities);
+  // The three readers behind the paste; the file holds the clipboard's bytes from its start.
+  // Model data is read whole before anything merges into the model; damaged data raises the
+  // archive's error with the model unchanged.
+  bool PasteModelData(CFile& file, std::vector<CEntity*>& entities);
+  bool PasteText(CFile& file, std::vector<CEntity*>& entities);
+  bool PasteBitmap(CFile& file, std::vector<CEntity*>& entities);
+  // Places, registers, connects, reports (event 48, by origin handle) and selects the pasted
+  // entities; the model takes them all (those it refuses are deleted) and the array is emptied.
+  bool InsertClipboardEntities(std::vector<CEntity*>& entities, const CMat4x4& m);
+  // Inside each pasted entity, the handles of other pasted entities become their new ones.
+  static bool RemapPastedHandles(const CEntsGroup& entities);
+  // The copyable selection and the nodes at its lines' ends, in the collected entities; their count.
+  int ComputeSelEntsAndReferences();
+
  private:
   // The view a command acts on: the one given, else the active one.
   CIGView* CommandView(CIGView* view);

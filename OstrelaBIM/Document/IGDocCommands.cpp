@@ -13,7 +13,6 @@
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Ui/Helpers.h"
 #include "OstrelaBIM/Ui/OwnerMenus.h"
-#include "Platform/Ui/Clipboard.h"
 
 namespace {
 
@@ -415,9 +414,4 @@ bool CIGDoc::ExportCommandImagesFor3DMouse(CIGView* view) {
   for (CIGView* each : DocumentViews(this))
     if (each->Mouse3DConnection()) m_commands.Load(each->Mouse3DConnection(), file);
   return true;
-}
-
-bool CIGDoc::IsModelClipboardDataAvailable() const {
-  return IsClipboardFormatAvailable(CF_TEXT) || IsClipboardFormatAvailable(CF_DIB) ||
-         IsClipboardFormatAvailable(RegisterClipboardFormat("OstrelaBIMClipboardDataFormat"));
 }

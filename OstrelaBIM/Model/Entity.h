@@ -33,6 +33,8 @@ class ISkyFaceSink;
 struct ObstacleView;
 
 using CColorMap = CMap<short, short, short, short>;
+// Entity handles to the handles that replace them (a paste's origin handles to the new ones).
+using CHandleRemap = CMap<int, int, int, int>;
 
 // An object that finds entities by handle; the layer table is one.
 class IEntityFinder {
@@ -439,6 +441,8 @@ class CEntity : public CObject {
   virtual bool IsParametricKind() const { return false; }
   // The parameter table the entity uses; 0 for none.
   virtual int ParametricQuery1() const { return 0; }
+  // Points the entity at another parameter table of the same values (a paste's merge).
+  virtual void SetParamTableKey(int /*key*/) {}
   // A block reference whose block has this name (case-sensitive).
   virtual bool PlacedQuery8(const char* blockName) const;
   // A block reference files its definition under the block's name and lets it add its own.
@@ -724,6 +728,9 @@ class CEntity : public CObject {
   virtual CEntitySet* GetBlockDefinition() const { return nullptr; }
   // Makes a block reference use the block of that name once its references are resolved again.
   virtual void SetBlockName(const CString& /*name*/) {}
+  // The name of the block it shows (a block reference, or a point, node or wall opening through
+  // the reference attached to it), even before its references are resolved; empty for none.
+  virtual CString GetBlockName() const { return CString(); }
   virtual int PlacedQuery14() const { return 0; }
   virtual int PlacedQuery15() const { return 0; }
   virtual int PlacedQuery16() const { return 0; }
@@ -841,6 +848,10 @@ class CEntity : public CObject {
   // Called once the entity has its handle and layer in the document: wall openings attach
   // themselves to their wall.
   virtual bool OnRegistered(IModelDocument* /*document*/, CEntitySet& /*layer*/, int /*handle*/) { return true; }
+  // Rewrites the handles of other entities it keeps (a wall its openings, a surface its contents,
+  // an opening or contained item its holder, a surface load its surface) through the map; handles
+  // the map lacks stay.
+  virtual void RemapHandles(const CHandleRemap& /*map*/) {}
   // A drop panel's node handles under its pillar points, in order.
   virtual void GetPillarNodeHandles(std::vector<int>& /*handles*/) const {}
   // Block references, lines, points and nodes answer whether they lie inside the other entity.

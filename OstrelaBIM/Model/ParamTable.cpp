@@ -190,6 +190,39 @@ void CParamTableSet::Serialize(CArchive& ar) {
   m_nextKey = nextKey;
 }
 
+void CParamTableSet::StoreSelected(CArchive& ar, const std::vector<int>& keys) const {
+  std::vector<const CParamTable*> stored;
+  for (int key : keys)
+    if (const CParamTable* table = FindTable(key)) stored.push_back(table);
+  ar << int(1) << m_nextKey;
+  ar.WriteCount(stored.size());
+  for (const CParamTable* table : stored) ar.WriteObject(table);
+}
+
+const CParamTable* CParamTableSet::FindTableByName(const CString& name) const {
+  for (const auto& table : m_tables)
+    if (table->GetName() == name) return table.get();
+  return nullptr;
+}
+
+void CParamTableSet::CollectChangedTables(CParamTableSet& incoming) const {
+  for (const auto& table : incoming.m_tables) {
+    const CParamTable* mine = FindTableByName(table->GetName());
+    if (!mine || mine->HasSameValues(*table)) continue;
+    CString name = table->GetName();
+    do name = "copia de " + name;
+    while (FindTableByName(name) || incoming.FindTableByName(name));
+    table->SetName(name);
+  }
+}
+
+void CParamTableSet::MergeTables(const CParamTableSet& incoming, std::map<int, int>& keys) {
+  for (const auto& table : incoming.m_tables) {
+    const CParamTable* mine = FindTableByName(table->GetName());
+    keys[table->GetKey()] = mine ? mine->GetKey() : AddTableCopy(*table);
+  }
+}
+
 const CParamTable* CParamTableSet::FindTable(int key) const {
   for (const auto& table : m_tables)
     if (table->GetKey() == key) return table.get();

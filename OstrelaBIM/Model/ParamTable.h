@@ -2,6 +2,7 @@
 // CItemParam and CParamTable: the named parameters that drive a block's parametric entities. A
 // parameter is a number defined by an expression text; a table groups parameters under a name and
 // marks itself for recalculation whenever one is added, changed or loaded.
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -99,8 +100,17 @@ class CParamTableSet : public CObject {
 
   // Record version 1, the next key, then the tables as an object array.
   void Serialize(CArchive& ar) override;
+  // The same record with only the tables of the keys, in their order (keys without a table skipped).
+  void StoreSelected(CArchive& ar, const std::vector<int>& keys) const;
   // The first table with the key, or null.
   const CParamTable* FindTable(int key) const;
+  const CParamTable* FindTableByName(const CString& name) const;
+  // The incoming tables whose names this set has with other values are renamed "copia de " +
+  // name until neither set has the name.
+  void CollectChangedTables(CParamTableSet& incoming) const;
+  // Each incoming table's key to the key of this set's table of its name, or of a copy added
+  // under the next key when this set has none.
+  void MergeTables(const CParamTableSet& incoming, std::map<int, int>& keys);
   // Appends a copy with the next key; the new key.
   int AddTableCopy(const CParamTable& table);
   int GetCount() const { return int(m_tables.size()); }

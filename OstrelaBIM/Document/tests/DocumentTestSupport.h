@@ -11,7 +11,10 @@
 #include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
+#include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/tests/TempConfigHome.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Com/Dispatch.h"
 
 struct CRecordedEvent {
@@ -66,6 +69,26 @@ class CRecordingHost : public kv::IEventSink {
   // What the host does while it handles an event (calls back into the document).
   std::function<void(DISPID, std::span<const CComVariant>)> onEvent;
 };
+
+// A document whose every pane is shown by one view over an off-screen context.
+class CViewedDocument : public CIGDoc {
+ public:
+  CIGView* GetPaneView(short) override { return shown; }
+  CIGView* GetView() override { return shown; }
+  CIGView* shown = nullptr;
+};
+
+// The view on the pane over an off-screen context of the size, made current; false when the
+// machine has no off-screen GL.
+inline bool ShowOffScreen(CIGView& view, CImageDC& dc, CIGPane& pane, const kv::Profile& profile, int width, int height) {
+  auto context = std::make_unique<kv::gl::COffscreenContext>();
+  if (!context->Create(width, height)) return false;
+  view.InitializeOpenGL(dc, std::move(context), profile);
+  view.SetPane(&pane, 0);
+  view.MakeCurrentRC({&view});
+  view.OnSize(0, width, height);
+  return true;
+}
 
 class CRecordingWindows : public IDocumentWindows {
  public:

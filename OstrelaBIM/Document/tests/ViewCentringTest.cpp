@@ -3,31 +3,15 @@
 
 #include "DocumentTestSupport.h"
 #include "OstrelaBIM/Geometry/Quaternion.h"
-#include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/ViewLists.h"
-#include "Platform/Gdi/DC.h"
-#include "Platform/Gl/OffscreenContext.h"
 
 namespace {
-
-// A document whose every pane is shown by one view over an off-screen context.
-class CViewedDocument : public CIGDoc {
- public:
-  CIGView* GetPaneView(short) override { return shown; }
-  CIGView* GetView() override { return shown; }
-  CIGView* shown = nullptr;
-};
 
 class ViewCentringTest : public ::testing::Test {
  protected:
   void SetUp() override {
     doc.m_layers.Reset();
-    auto context = std::make_unique<kv::gl::COffscreenContext>();
-    if (!context->Create(320, 240)) GTEST_SKIP() << "no off-screen GL";
-    view.InitializeOpenGL(dc, std::move(context), profile);
-    view.SetPane(&doc.m_panes[0], 0);
-    view.MakeCurrentRC({&view});
-    view.OnSize(0, 320, 240);
+    if (!ShowOffScreen(view, dc, doc.m_panes[0], profile, 320, 240)) GTEST_SKIP() << "no off-screen GL";
     view.SetNavigationSteps(12);
     doc.shown = &view;
   }
