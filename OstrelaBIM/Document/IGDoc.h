@@ -402,7 +402,8 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // Places, registers, connects, reports (event 48, by origin handle) and selects the pasted
   // entities; the model takes them all (those it refuses are deleted) and the array is emptied.
   bool InsertClipboardEntities(std::vector<CEntity*>& entities, const CMat4x4& m);
-  // Inside each pasted entity, the handles of other pasted entities become their new ones.
+  // Inside each pasted entity, the handles of other pasted entities (their origin handles) become
+  // the handles those entities hold now.
   static bool RemapPastedHandles(const CEntsGroup& entities);
   // The copyable selection and the nodes at its lines' ends, in the collected entities; their count.
   int ComputeSelEntsAndReferences();
@@ -618,6 +619,10 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   void DetachFromCalculationModel(CEntity& entity);
   // A bar joins the nodes at its ends.
   void AttachToCalculationModel(CEntity& entity);
+  // The selected nodes, block references and the ends of the selected bars onto the plane of the
+  // first selected surface or wall: along its normal (mode 0) or vertically (another mode), once
+  // the user agrees. False when nothing is projected.
+  bool ProjectNodesOnSurface(const int* mode);
 
   // ---- Toggling and picking
   int SelectEntity(CEntity* entity);

@@ -49,7 +49,8 @@ bool CropArea(const BTCImageData& picture, const RECT& area, std::vector<BYTE>& 
   const std::size_t row = std::size_t(width) * 3;
   rows.resize(row * std::size_t(height));
   for (int y = 0; y < height; ++y) {
-    const BYTE* source = picture.PixelAddress(area.left, area.top + y);
+    const BYTE* source = picture.GetBits() + std::size_t(area.top + y) * std::size_t(picture.GetBytesPerLine()) +
+                         std::size_t(area.left) * 3;
     std::copy_n(source, row, cropped.GetBits() + std::size_t(y) * std::size_t(cropped.GetBytesPerLine()));
     std::copy_n(source, row, rows.data() + std::size_t(height - 1 - y) * row);
   }

@@ -183,6 +183,11 @@ void SwitchWorkPlaneFlag(CIGDoc& d, CIGView& v, UINT) {
 }
 void WorkPlaneDialog(CIGDoc& d, CIGView& v, UINT) { d.GridDialog(&v, v.PaneIndex(), false); }
 void Options(CIGDoc& d, CIGView& v, UINT) { d.PixelFormatDialog(&v, -1); }
+template <int Mode>
+void ProjectNodes(CIGDoc& d, CIGView&, UINT) {
+  const int mode = Mode;
+  d.ProjectNodesOnSurface(&mode);
+}
 
 constexpr std::uint64_t kExplodable = 0x000000098A13BD70;
 constexpr std::uint64_t kExternalLink = 0x0000000800000000;
@@ -330,8 +335,8 @@ constexpr CommandRow kCommands[] = {
     {33804, 0, kTools, 65, nullptr, Always, Never},
     {33808, 0, kTools, 65, nullptr, Always, Never},
     {33805, 0, kTools, 65, nullptr, Always, Never},
-    {33901, 0, kAdvanced, 128, nullptr, NodesAndSurface, Never},
-    {33902, 0, kAdvanced, 128, nullptr, NodesAndSurface, Never},
+    {33901, 0, kAdvanced, 128, ProjectNodes<0>, NodesAndSurface, Never},
+    {33902, 0, kAdvanced, 128, ProjectNodes<1>, NodesAndSurface, Never},
     {33903, 0, kDrawFromSelection, 145, nullptr, Always, Never},
     {33904, 0, kAdvanced, 128, nullptr, HasCalculationEntities, Never},
 };

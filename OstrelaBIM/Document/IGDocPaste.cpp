@@ -3,6 +3,7 @@
 // text laid out as texts in the work plane, a picture as a raster image, and the insertion of
 // what was pasted with new handles.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -243,16 +244,28 @@ bool CIGDoc::PasteBitmap(CFile& file, std::vector<CEntity*>& entities) {
 }
 
 bool CIGDoc::InsertClipboardEntities(std::vector<CEntity*>& entities, const CMat4x4& m) {
-  const CNodeIndex nodes(m_layers.GetNodeLayer());
-  std::vector<int> touched;
+  // Each entity takes the handle its registration will give it (the next ones in turn), so the
+  // pasted entities already point at each other's new handles when each links itself into the
+  // model, as an opening joins its wall.
+  CEntsGroup pasted;
+  int next = m_nextEntityHandle;
   for (CEntity* entity : entities) {
     entity->Transform(m);
     entity->RemoveFlags(kFlagsClearedByInsertion);
+    entity->SetHandle(next > 0 && next < INT_MAX ? next++ : 0);
+    pasted.Add(entity);
+  }
+  RemapPastedHandles(pasted);
+  const CNodeIndex nodes(m_layers.GetNodeLayer());
+  std::vector<int> touched;
+  CEntsGroup registered;
+  for (CEntity* entity : entities) {
     CLayer* layer = OwnLayerOf(*entity);
     if (!RegisterNewEntity(entity, layer ? layer : m_layers.GetCurrentLayer(), true)) {
       delete entity;
       continue;
     }
+    registered.Add(entity);
     ConnectToNodesAtEnds(*entity, nodes, touched);
     if (entity->IsParametricKind()) {
       entity->ApplyParamTable(m_paramTables.FindTable(entity->ParametricQuery1()));
@@ -260,14 +273,11 @@ bool CIGDoc::InsertClipboardEntities(std::vector<CEntity*>& entities, const CMat
     }
   }
   entities.clear();
-  CEntsGroup pasted;
-  for (CEntity* entity : m_createdEntities) pasted.Add(entity);
-  RemapPastedHandles(pasted);
   FlushCreatedEntities(true);
   m_layers.UpdateAllEntityRelationships();
   ClearSelection(0);
   const int redraw = 1;
-  SelectEntities(pasted, &redraw);
+  SelectEntities(registered, &redraw);
   SetModifiedFlag();
   return true;
 }

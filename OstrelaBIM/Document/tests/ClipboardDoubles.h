@@ -32,6 +32,10 @@ class CClipKind : public CTestKind {
     for (int& handle : contained) map.Lookup(handle, handle);
     map.Lookup(holder, holder);
   }
+  bool OnRegistered(IModelDocument*, CEntitySet&, int) override {
+    holderWhenRegistered = holder;
+    return true;
+  }
   bool IsParametricKind() const override { return tableKey != 0; }
   int ParametricQuery1() const override { return tableKey; }
   void SetParamTableKey(int key) override { tableKey = key; }
@@ -79,6 +83,7 @@ class CClipKind : public CTestKind {
   int holder = 0;
   CString text;
   // Not stored: what the tests set and see.
+  int holderWhenRegistered = -1;
   bool pointLoad = false, surfaceLoad = false;
   const CBlock* block = nullptr;
   CString appliedTable;

@@ -297,6 +297,8 @@ TEST_F(ClipboardTest, PastedHoldersAndHeldItemsPointAtEachOthersNewHandles) {
   // A handle of an entity that was not pasted keeps its value.
   EXPECT_EQ(byOrigin[60]->contained, (std::vector<int>{byOrigin[61]->GetHandle(), 999}));
   EXPECT_EQ(byOrigin[61]->holder, byOrigin[60]->GetHandle());
+  // Already when it linked itself into the model: it never joined the wall it was copied from.
+  EXPECT_EQ(byOrigin[61]->holderWhenRegistered, byOrigin[60]->GetHandle());
 }
 
 TEST_F(ClipboardTest, TheInsertionPlacesTheEntitiesByItsMatrix) {
@@ -487,7 +489,8 @@ TEST_F(ViewImageCopyTest, TheBitmapIsTheOffScreenPictureInsideTheEdge) {
   // Row r of the bitmap, bottom first, is row 597 - r of the picture from its third column.
   for (int r : {0, 300, 595}) {
     const BYTE* row = block.data() + 40 + std::size_t(r) * 996 * 3;
-    EXPECT_EQ(std::memcmp(row, picture.PixelAddress(2, 597 - r), 996 * 3), 0) << "row " << r;
+    const BYTE* rendered = picture.GetBits() + std::size_t(597 - r) * std::size_t(picture.GetBytesPerLine()) + 2 * 3;
+    EXPECT_EQ(std::memcmp(row, rendered, 996 * 3), 0) << "row " << r;
   }
   EXPECT_EQ(block[40], 230);  // blue first
   EXPECT_EQ(block[41], 120);

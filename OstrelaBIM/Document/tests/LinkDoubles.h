@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/LayerTable.h"
 #include "OstrelaBIM/Model/NodeLinks.h"
@@ -20,6 +21,19 @@ class CMovingDouble : public CEntity {
   int Transform(const CMat4x4& m) override {
     for (CVector& p : points) p = p * m;
     m_box.SetFromPoints(points.data(), nullptr, int(points.size()));
+    return 1;
+  }
+  // Every point at the point (within 0.001) goes to the target; 0 when none was there.
+  int MovePoint(const CVector& at, const CVector& target) override {
+    int moved = 0;
+    for (CVector& p : points)
+      if (p.IsEqual(at, 1e-3)) p = target, ++moved;
+    m_box.SetFromPoints(points.data(), nullptr, int(points.size()));
+    return moved;
+  }
+  int IsInPlane(const CPlane& plane) const override {
+    for (const CVector& p : points)
+      if (!plane.IsPointIn(p)) return 0;
     return 1;
   }
   std::vector<CVector> points;
