@@ -283,7 +283,7 @@ bool CIGDoc::InsertClipboardEntities(std::vector<CEntity*>& entities, const CMat
 }
 
 bool CIGDoc::RemapPastedHandles(const CEntsGroup& entities) {
-  CHandleRemap map;
+  std::map<int, int> map;
   for (const CEntity* entity : entities.Entities())
     if (entity && IsCopyableKind(*entity) && entity->GetLinkHandle()) map[entity->GetLinkHandle()] = entity->GetHandle();
   for (CEntity* entity : entities.Entities())

@@ -53,7 +53,7 @@ class CSLoad : public CEntity {
   int GetPerimeter(double& length) const;
   int GetArea(double& area) const;
   // Re-points the load when its surface got a new handle.
-  int RemapHandles(const std::map<int, int>& handles);
+  int RemapHandles(const std::map<int, int>& handles) override;
   // Base and top points (world), the values as they are or display-scaled; the point count.
   int BuildRenderPoints(const CMat4x4* m, DWORD flags);
   bool CanMoveGripTo(const CVector& point) const;

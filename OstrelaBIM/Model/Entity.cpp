@@ -291,6 +291,10 @@ void CEntity::SetAlwaysWireframe() {
 
 bool CEntity::PlacedQuery8(const char*) const { return false; }
 int CEntity::PlacedQuery9(CMapStringToPtr&) const { return 0; }
+const CString& CEntity::GetBlockName() const {
+  static const CString none;
+  return none;
+}
 
 void CEntity::Draw(DWORD, const CMat4x4*) {}
 int CEntity::DrawMarker(int, int, float, float, const BYTE*, int) const { return 0; }

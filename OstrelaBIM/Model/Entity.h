@@ -4,6 +4,7 @@
 // "nothing applies" to every operation that only some kinds implement, and writes the common part
 // of every entity's archive record. The kinds derive from it and override what concerns them.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -33,8 +34,6 @@ class ISkyFaceSink;
 struct ObstacleView;
 
 using CColorMap = CMap<short, short, short, short>;
-// Entity handles to the handles that replace them (a paste's origin handles to the new ones).
-using CHandleRemap = CMap<int, int, int, int>;
 
 // An object that finds entities by handle; the layer table is one.
 class IEntityFinder {
@@ -730,7 +729,7 @@ class CEntity : public CObject {
   virtual void SetBlockName(const CString& /*name*/) {}
   // The name of the block it shows (a block reference, or a point, node or wall opening through
   // the reference attached to it), even before its references are resolved; empty for none.
-  virtual CString GetBlockName() const { return CString(); }
+  virtual const CString& GetBlockName() const;
   virtual int PlacedQuery14() const { return 0; }
   virtual int PlacedQuery15() const { return 0; }
   virtual int PlacedQuery16() const { return 0; }
@@ -849,9 +848,10 @@ class CEntity : public CObject {
   // themselves to their wall.
   virtual bool OnRegistered(IModelDocument* /*document*/, CEntitySet& /*layer*/, int /*handle*/) { return true; }
   // Rewrites the handles of other entities it keeps (a wall its openings, a surface its contents,
-  // an opening or contained item its holder, a surface load its surface) through the map; handles
-  // the map lacks stay.
-  virtual void RemapHandles(const CHandleRemap& /*map*/) {}
+  // an opening or contained item its holder, a surface load its surface) through the map of old
+  // handles to new ones (a paste's origin handles to the pasted entities'); handles the map lacks
+  // stay. 0 for the kinds that keep none.
+  virtual int RemapHandles(const std::map<int, int>& /*handles*/) { return 0; }
   // A drop panel's node handles under its pillar points, in order.
   virtual void GetPillarNodeHandles(std::vector<int>& /*handles*/) const {}
   // Block references, lines, points and nodes answer whether they lie inside the other entity.

@@ -28,9 +28,15 @@ class CClipKind : public CTestKind {
   bool IsText() const override { return code == kText; }
   int GetContainerHandle() const override { return holder; }
   void GetContainedHandles(std::vector<int>& handles) const override { handles = contained; }
-  void RemapHandles(const CHandleRemap& map) override {
-    for (int& handle : contained) map.Lookup(handle, handle);
-    map.Lookup(holder, holder);
+  int RemapHandles(const std::map<int, int>& map) override {
+    for (int* handle : AllHandles())
+      if (const auto found = map.find(*handle); found != map.end()) *handle = found->second;
+    return 1;
+  }
+  std::vector<int*> AllHandles() {
+    std::vector<int*> handles{&holder};
+    for (int& handle : contained) handles.push_back(&handle);
+    return handles;
   }
   bool OnRegistered(IModelDocument*, CEntitySet&, int) override {
     holderWhenRegistered = holder;
@@ -40,7 +46,7 @@ class CClipKind : public CTestKind {
   int ParametricQuery1() const override { return tableKey; }
   void SetParamTableKey(int key) override { tableKey = key; }
   void ApplyParamTable(const CParamTable* table) override { appliedTable = table ? table->GetName() : CString("none"); }
-  CString GetBlockName() const override { return blockName; }
+  const CString& GetBlockName() const override { return blockName; }
   void SetBlockName(const CString& name) override { blockName = name; }
   int PlacedQuery9(CMapStringToPtr& blocks) const override {
     if (blockName.IsEmpty()) return 0;
