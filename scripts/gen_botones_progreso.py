@@ -3,10 +3,12 @@
 16 x 16 pictures side by side, black transparent: 0 resume, 1 pause, 2 cancel, 3 save the report,
 4 close."""
 import os
-import struct
-import zlib
+import sys
 
-SIZE, COUNT = 16, 5
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_imagenes_capas3d import write_strip  # noqa: E402
+
+SIZE = 16
 CLEAR = (0, 0, 0)
 INK, GREEN, BLUE, RED = (40, 40, 40), (40, 160, 60), (50, 90, 190), (210, 50, 50)
 PAPER, METAL, WOOD = (245, 245, 245), (170, 175, 185), (170, 110, 60)
@@ -72,14 +74,7 @@ def main():
         img = [[CLEAR] * SIZE for _ in range(SIZE)]
         draw(img)
         pictures.append(img)
-    width = SIZE * COUNT
-    rows = b''.join(b'\0' + bytes(c for n in range(COUNT) for px in pictures[n][y] for c in px) for y in range(SIZE))
-    def chunk(kind, data):
-        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
-    png = (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, SIZE, 8, 2, 0, 0, 0)) +
-           chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'OstrelaBIM', 'Ui', 'res', 'images', '481.png'), 'wb') as f:
-        f.write(png)
+    write_strip(pictures, '481.png')
 
 
 if __name__ == '__main__':
