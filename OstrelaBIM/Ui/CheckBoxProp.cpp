@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "OstrelaBIM/Ui/GridRoutines.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/SysColors.h"
 
@@ -13,7 +14,10 @@ CCheckBoxProp::CCheckBoxProp(const CString& name, bool checked, const CString& d
   AllowEdit(FALSE);
 }
 
-void CCheckBoxProp::SetChecked(bool checked) { SetValue(CComVariant(LONG(checked ? 1 : 0))); }
+void CCheckBoxProp::SetChecked(bool checked) {
+  SetValue(CComVariant(LONG(checked ? 1 : 0)));
+  RedrawGrid(m_pWndList);
+}
 
 void CCheckBoxProp::Toggle() {
   SetChecked(!IsChecked());

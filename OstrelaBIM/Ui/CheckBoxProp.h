@@ -10,7 +10,7 @@ class CCheckBoxProp : public CMFCPropertyGridProperty {
                 const CString& text = CString());
 
   bool IsChecked() const { return m_varValue.Long() != 0; }
-  // Sets the box without telling the grid's owner.
+  // Sets the box and repaints the grid at once, without telling the grid's owner.
   void SetChecked(bool checked);
 
   bool DrawsName() const override { return true; }

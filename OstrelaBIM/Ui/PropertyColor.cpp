@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaBIM/Ui/GridRoutines.h"
 #include "Platform/Gdi/DC.h"
 
 namespace {
@@ -64,6 +65,7 @@ void CPropertyColor::OnClickButton(CPoint) {
   if (!m_pColorTable->ChooseColor(m_pWndList, index, true, false)) return;
   const bool changed = index != Index();
   SetIndex(index);
+  RedrawGrid(m_pWndList);
   if (changed) m_pWndList->OnPropertyChanged(this);
 }
 

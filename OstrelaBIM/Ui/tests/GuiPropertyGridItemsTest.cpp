@@ -1,16 +1,19 @@
 // The property grids' own lines on the toolkit's grid: the bounded number that keeps its editor
 // open on a refused value, the colour line, the check box in the name column with its click,
-// double-click and Space, and the layer line whose list the owner fills on message 1524. The
+// double-click and Space, the grid repainted at once when the box is set or a colour picked, the
+// layer line whose list the owner fills on message 1524, and the grids' small routines. The
 // screenshots are written for a person to look at.
 #include <gtest/gtest.h>
 
 #include <wx/propgrid/manager.h>
 
+#include <utility>
 #include <vector>
 
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Ui/BoundedNumberSubProp.h"
 #include "OstrelaBIM/Ui/CheckBoxProp.h"
+#include "OstrelaBIM/Ui/GridRoutines.h"
 #include "OstrelaBIM/Ui/PropertyColor.h"
 #include "OstrelaBIM/Ui/PropertyComboBoxEx.h"
 #include "Platform/Ui/ComboBoxEx.h"
@@ -31,10 +34,12 @@ class COwner : public CWnd {
  public:
   std::vector<CMFCPropertyGridProperty*> changed;
   std::vector<DWORD_PTR> fills;
+  std::vector<std::pair<WPARAM, LPARAM>> userMessages;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == AFX_WM_PROPERTY_CHANGED) changed.push_back(reinterpret_cast<CMFCPropertyGridProperty*>(lParam));
+    if (message == WM_USER) userMessages.emplace_back(wParam, lParam);
     if (message == WM_FILL_PROPERTY_COMBO) {
       fills.push_back(DWORD_PTR(wParam));
       auto* combo = reinterpret_cast<CComboBoxEx*>(lParam);
@@ -67,6 +72,11 @@ class CTestCheckBox : public CCheckBoxProp {
  public:
   using CCheckBoxProp::CCheckBoxProp;
   CRect Box() const { return m_rectCheck; }
+  void OnDrawValue(CDC* dc, CRect rect) override {
+    ++draws;
+    CCheckBoxProp::OnDrawValue(dc, rect);
+  }
+  int draws = 0;
 };
 
 wxPGProperty* Shown(wxPropertyGrid* pg, const char* label) {
@@ -229,6 +239,28 @@ TEST_F(GuiPropertyGridItems, TheCheckBoxTicksByAClickOnItsBoxADoubleClickOrSpace
   EXPECT_TRUE(check->OnDblClk(CPoint(200, 5)));
   EXPECT_FALSE(check->IsChecked()) << "a disabled line takes no tick";
   EXPECT_EQ(owner.changed.size(), 3u);
+}
+
+TEST_F(GuiPropertyGridItems, SettingTheBoxOrPickingAColourRepaintsTheGridAtOnce) {
+  int drawn = check->draws;
+  check->SetChecked(true);
+  EXPECT_GT(check->draws, drawn) << "painted before SetChecked returned";
+  EXPECT_TRUE(check->IsChecked());
+  EXPECT_TRUE(owner.changed.empty()) << "setting the box is no change of the user's";
+  drawn = check->draws;
+  color->OnClickButton(CPoint(0, 0));
+  EXPECT_GT(check->draws, drawn) << "the whole grid, not only the colour line";
+}
+
+TEST_F(GuiPropertyGridItems, TheGridRoutinesSendThePlainUserMessageAndEmptyAValue) {
+  SendUserMessage(&owner);
+  SendUserMessage(nullptr);
+  ASSERT_EQ(owner.userMessages.size(), 1u);
+  EXPECT_EQ(owner.userMessages[0], std::make_pair(WPARAM(0), LPARAM(0)));
+  CComVariant value(LONG(12));
+  ClearVariant(value);
+  EXPECT_EQ(value.vt, VT_EMPTY);
+  EXPECT_EQ(value.Long(), 0);
 }
 
 TEST_F(GuiPropertyGridItems, TheLayerLineAsksItsOwnerForItsListAndTakesThePick) {
