@@ -120,6 +120,40 @@ TEST_F(IGDocFileTest, ADescriptorThatCannotSeekIsRefused) {
   ::close(ends[1]);
 }
 
+// An entity whose record cannot be written, as on a full disk.
+class CUnwritableEntity : public CEntity {
+ public:
+  void Serialize(CArchive& ar) override {
+    if (ar.IsStoring()) AfxThrowFileException(CFileException::diskFull);
+    CEntity::Serialize(ar);
+  }
+};
+
+TEST_F(IGDocFileTest, AFailedStoreWritesNothingIntoTheHostsFile) {
+  // Far more than the archive's buffer comes before the failure.
+  FillWithFaces(source, 1000);
+  auto* entity = new CUnwritableEntity;
+  entity->SetHandle(source.m_nextEntityHandle++);
+  source.m_layers.GetCurrentLayer()->AddEntity(entity);
+  std::vector<CString> boxes;
+  const auto previous = kv::SetMessageBoxHook([&](const kv::MessageBoxRequest& box) {
+    boxes.push_back(box.text);
+    return IDOK;
+  });
+  const int fd = NewMemoryFile();
+  ASSERT_EQ(::write(fd, "HEAD", 4), 4);
+  EXPECT_FALSE(source.SerializeHostFile(fd, 0));
+  kv::SetMessageBoxHook(previous);
+  EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 4) << "the descriptor stays where the host left it";
+  const std::vector<BYTE> bytes = ReadWholeFile(fd);
+  ::close(fd);
+  ASSERT_EQ(bytes.size(), 4u);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "HEAD");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Find("Se ha producido un error almacenando en disco el fichero."), 0);
+  EXPECT_EQ(CIGDoc::LastFileError(), boxes[0]);
+}
+
 TEST_F(IGDocFileTest, ACutRecordGivesTheMessageAndAnEmptyDocument) {
   const std::vector<BYTE> record = StoreRecord(source);
   for (std::size_t cut = 0; cut < record.size(); cut += 97) {
