@@ -19,8 +19,9 @@ class Removal : public DocumentTest {
     doc.AddEntity(pipe, false, nullptr, 0);
     return pipe;
   }
-  CNodeDouble* AddNode(CVector at) {
-    auto* node = new CNodeDouble(at);
+  // The model's own node, as the document makes it.
+  CNode* AddNode(CVector at) {
+    CNode* node = doc.CreateNode(at);
     doc.AddEntity(node, false, nullptr, 0);
     return node;
   }
@@ -36,9 +37,9 @@ class Removal : public DocumentTest {
 // a - A - b - B - c, and C from b as well: removing A leaves b with B and C (changed) and a alone
 // (removed with A).
 TEST_F(Removal, APipesSharedNodeIsReportedChangedAndItsOrphanNodeGoesWithIt) {
-  CNodeDouble* a = AddNode({0, 0, 0});
-  CNodeDouble* b = AddNode({1, 0, 0});
-  CNodeDouble* c = AddNode({2, 0, 0});
+  CNode* a = AddNode({0, 0, 0});
+  CNode* b = AddNode({1, 0, 0});
+  CNode* c = AddNode({2, 0, 0});
   CLineDouble* pipeA = AddPipe({0, 0, 0}, {1, 0, 0});
   CLineDouble* pipeB = AddPipe({1, 0, 0}, {2, 0, 0});
   CLineDouble* pipeC = AddPipe({1, 0, 0}, {1, 1, 0});
@@ -55,7 +56,8 @@ TEST_F(Removal, APipesSharedNodeIsReportedChangedAndItsOrphanNodeGoesWithIt) {
   EXPECT_EQ(host.events[1].handles, (std::vector<int>{pipeA->GetHandle(), a->GetHandle()}));
   // Nothing is deleted by the request; the nodes' state before it is filed for undo.
   EXPECT_EQ(doc.m_layers.GetEntityCount(), 6);
-  EXPECT_EQ(b->elements, (std::vector<int>{pipeB->GetHandle(), pipeC->GetHandle()}));
+  EXPECT_EQ(b->GetConnectionsCount(), 2);
+  EXPECT_FALSE(b->IsConnectedTo(pipeA->GetHandle()));
   EXPECT_EQ(doc.m_actions.current->GetCurrentItem()->Entities(bim::CItemAction::kChangedEntities).size(), 2u);
 }
 
@@ -101,37 +103,9 @@ TEST_F(Removal, HostsTakeTheirItemsAlongAndAnItemAloneLeavesItsHost) {
   }
 }
 
-// The same with the model's own nodes, made by the document and removed by the host inside its
-// answer to the request.
-TEST_F(Removal, TheModelsOwnNodesAreReportedChangedOrRemovedWithThePipe) {
-  AnswerRemovalRequests();
-  auto node = [&](CVector at) {
-    CNode* made = doc.CreateNode(at);
-    doc.AddEntity(made, false, nullptr, 0);
-    return made;
-  };
-  CNode* a = node({0, 0, 0});
-  CNode* b = node({1, 0, 0});
-  CLineDouble* first = AddPipe({0, 0, 0}, {1, 0, 0});
-  CLineDouble* second = AddPipe({1, 0, 0}, {2, 0, 0});
-  CLineDouble* third = AddPipe({1, 0, 0}, {1, 1, 0});
-  Link(*first, {a, b});
-  Link(*second, {b});
-  Link(*third, {b});
-  const int shared = b->GetHandle(), orphan = a->GetHandle();
-
-  const int handles[] = {first->GetHandle()};
-  EXPECT_TRUE(doc.RemoveEntityList(handles, 1));
-  ASSERT_EQ(host.Ids(), (std::vector<DISPID>{host_event::kEntitiesChanged, host_event::kRemovalRequested}));
-  EXPECT_EQ(host.events[0].handles, std::vector<int>{shared});
-  EXPECT_EQ(host.events[1].handles, (std::vector<int>{handles[0], orphan}));
-  EXPECT_EQ(doc.m_layers.FindEntity(orphan), nullptr);
-  EXPECT_EQ(b->GetConnectionsCount(), 2);
-}
-
 TEST_F(Removal, RemovingANodeTakesItsElementsAndRequestsNothingForUnknownHandles) {
-  CNodeDouble* a = AddNode({0, 0, 0});
-  CNodeDouble* b = AddNode({1, 0, 0});
+  CNode* a = AddNode({0, 0, 0});
+  CNode* b = AddNode({1, 0, 0});
   CLineDouble* pipe = AddPipe({0, 0, 0}, {1, 0, 0});
   Link(*pipe, {a, b});
   const int unknown[] = {424242};
@@ -171,7 +145,7 @@ TEST_F(Removal, EmptyingALayerRequestsItsEntitiesAndKeepsItRemovingItDeletesIt) 
 // shows nothing is read after it was freed.
 TEST_F(Removal, TheHostsRemovalInsideTheRequestLeavesNoEntityBehindInAnyList) {
   AnswerRemovalRequests();
-  CNodeDouble* a = AddNode({0, 0, 0});
+  CNode* a = AddNode({0, 0, 0});
   CLineDouble* pipe = AddPipe({0, 0, 0}, {1, 0, 0});
   Link(*pipe, {a});
   doc.m_selection.AddEntity(pipe);
@@ -221,7 +195,7 @@ TEST_F(Removal, TheSelectionsRequestSkipsEntitiesThatMayNotBeModified) {
 }
 
 TEST_F(Removal, SharedQueriesListCalculationEntitiesTexturesAndElementNodesOnce) {
-  CNodeDouble* a = AddNode({0, 0, 0});
+  CNode* a = AddNode({0, 0, 0});
   CLineDouble* pipe = AddPipe({0, 0, 0}, {1, 0, 0});
   Link(*pipe, {a, a});
   pipe->SetTexture(104);
