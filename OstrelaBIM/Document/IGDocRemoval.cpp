@@ -193,7 +193,8 @@ void CIGDoc::ForgetEntity(CEntity* entity) {
   m_shadowCasters.Remove(entity);
   for (CEntsGroup& group : m_thumbnailGroups) group.Remove(entity);
   m_labelledEntities.erase(entity->GetHandle());
-  if (CGroup* group = m_groups.FindGroupOf(entity->GetHandle())) group->DetachEntity(entity);
+  // Every group that holds it, not only the first, so that none keeps a pointer to it.
+  m_groups.ForgetEntity(entity);
 }
 
 bool CIGDoc::RemoveEntityFromModel(CEntity* entity) {

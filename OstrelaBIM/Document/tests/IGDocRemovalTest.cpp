@@ -153,10 +153,15 @@ TEST_F(Removal, TheHostsRemovalInsideTheRequestLeavesNoEntityBehindInAnyList) {
   doc.m_isolated.AddEntity(a);
   auto* queued = new CLineDouble({{0, 0, 0}, {2, 0, 0}});
   doc.RegisterNewEntity(queued, doc.m_layers.GetCurrentLayer(), true);
+  // Three members hold the pipe.
+  CEntsGroup members;
+  members.Add(pipe);
+  for (int i = 0; i < 3; ++i) doc.m_groups.CreateGroup(members);
   ASSERT_TRUE(bim::CreateAction(doc.m_actions, 1));
 
   const int handles[] = {pipe->GetHandle(), queued->GetHandle()};
   EXPECT_TRUE(doc.RemoveEntityList(handles, 2));
+  EXPECT_EQ(doc.m_groups.FindGroupOf(handles[0]), nullptr) << "no member holds the removed pipe";
   EXPECT_EQ(doc.m_layers.GetEntityCount(), 0);
   EXPECT_EQ(doc.m_selection.GetCount(), 0);
   EXPECT_EQ(doc.m_isolated.GetCount(), 0);
