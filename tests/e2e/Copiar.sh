@@ -27,15 +27,13 @@ kv_pagina "$destino" 1
 vacio=$(kv_suma_region "$destino" $plano)
 kv_clic_sobre "$destino" 600 400
 xdotool key ctrl+v
-# Once the other program's clipboard is read, the pasted network follows the pointer; while
-# nothing follows it, the paste is asked again now and then, as a loaded machine may drop the key.
-for intento in $(seq 1 100); do
+# Once the other program's clipboard is read, the pasted network follows the pointer.
+for _ in $(seq 1 100); do
   xdotool mousemove --window "$destino" 500 410
   kv_atendido
   xdotool mousemove --window "$destino" 510 410
   kv_atendido
   [ "$(kv_suma_region "$destino" $plano)" != "$vacio" ] && break
-  [ $((intento % 25)) -eq 0 ] && xdotool key ctrl+v
 done
 kv_clic_sobre "$destino" 510 410  # where the pasted network goes
 kv_clic_sobre "$destino" 900 600  # nothing there: the selection goes
