@@ -15,6 +15,7 @@
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
+#include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "Platform/Gdi/DC.h"
 
 IMPLEMENT_SERIAL(CPoint3D, CEntity, 1)
@@ -478,6 +479,15 @@ bool CPoint3D::GetDistanceTo(const CEntity& other, double& distance) const {
 int CPoint3D::IsInsideEntity(const CEntity& other, int mode) const {
   if (m_symbol) return m_symbol->IsInsideEntity(other, mode);
   return 0;
+}
+
+int CPoint3D::CollectReferencePoints(void* context) const {
+  auto& finder = *static_cast<CFindRefPoint*>(context);
+  const WORD mode = finder.m_snapFlags;
+  if (!(mode & (0x1 | 0x10))) return 0;
+  finder.TestPoint(CVector(m_position.x, m_position.y, m_position.z), WORD((mode & 0x10) ? 1 | 4 : 1),
+                   const_cast<CPoint3D*>(this));
+  return 1;
 }
 
 InfoTreeItem CPoint3D::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const {

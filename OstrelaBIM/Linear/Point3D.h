@@ -101,6 +101,8 @@ class CPoint3D : public CEntity {
   int IsInsideEntity(const CEntity& other, int mode) const override;
   bool PlacedQuery8(const char* blockName) const override { return UsesBlock(blockName); }
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  // The position as a snap point of kind 1, or 1 and 4, for the modes 0x1 and 0x10.
+  int CollectReferencePoints(void* context) const override;
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
 
  protected:

@@ -252,6 +252,18 @@ int CSLoad::Transform(const CMat4x4& t) {
   return 1;
 }
 
+int CSLoad::GetPlacementMatrix(double angle, CMat4x4& out) const {
+  if (const ILoadSurface* surface = Surface(); surface && m_surfaceHandle > 0)
+    return surface->GetPlacementMatrix(angle, out) ? 1 : 0;
+  out = PlaneToWorld();
+  if (std::fabs(angle) > kEpsilon) {
+    CMat4x4 turn;
+    turn.SetRotationZ(angle);
+    out = turn * out;
+  }
+  return 1;
+}
+
 int CSLoad::FindPointInRect(CVector& point, const RECT& rect) const {
   std::vector<CVector> base, top;
   BuildRenderPointsInto(nullptr, 0, base, top);

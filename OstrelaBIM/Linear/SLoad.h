@@ -57,6 +57,8 @@ class CSLoad : public CEntity {
   // Base and top points (world), the values as they are or display-scaled; the point count.
   int BuildRenderPoints(const CMat4x4* m, DWORD flags);
   bool CanMoveGripTo(const CVector& point) const;
+  // The surface's placement when the load has one, else its own plane turned about its Z by the angle.
+  int GetPlacementMatrix(double angle, CMat4x4& out) const;
   int MoveGrip(const CVector& oldPoint, const CVector& newPoint);
   void DrawHighlight(DWORD viewOptions);
   void DrawLoadOnDC(CDC& dc, DWORD flags) const;

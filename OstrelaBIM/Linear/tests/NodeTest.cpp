@@ -127,6 +127,18 @@ TEST(Node, ARecordKeepsNumberAndConnectionsNotLinks) {
   EXPECT_THROW(kv::test::LoadBytes(damaged, [&](CArchive& ar) { CNode().Serialize(ar); }), CArchiveException);
 }
 
+TEST(Node, TheLayerRecordKeepsTheNextNumber) {
+  CNodeLayer layer(kNodeLayerName);
+  layer.AddEntity(NodeWithHandle(3, CVector(1, 0, 0)));
+  layer.AddEntity(NodeWithHandle(4, CVector(2, 0, 0)));
+  const std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) { layer.Serialize(ar); });
+  CNodeLayer back;
+  kv::test::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+  EXPECT_EQ(back.m_nextNodeNumber, 3);
+  EXPECT_EQ(back.GetCount(), 2);
+  EXPECT_EQ(*back.Find(4)->GetLabel(), "2");
+}
+
 TEST(Node, IdentityOfANode) {
   const CNode node;
   EXPECT_EQ(node.GetEntityType(), 0x4u);

@@ -2,6 +2,7 @@
 // and grips.
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Linear/SLoad.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 #include "Platform/Ui/MessageBox.h"
@@ -119,6 +120,17 @@ TEST(SLoad, AMirrorThatTurnsTheNormalDownIsTurnedBackUp) {
   CVector p;
   ASSERT_TRUE(load.GetVertex(1, p));
   EXPECT_EQ(p, CVector(3, 0, -2));
+}
+
+TEST(SLoad, ItsOwnPlacementWithoutASurface) {
+  const CSLoad load(CVector(1, 0, 0), {CVector(0, 0, 0)}, false, 0);
+  CMat4x4 placement;
+  ASSERT_EQ(load.GetPlacementMatrix(kPi / 2, placement), 1);
+  CMat4x4 plane;
+  ASSERT_EQ(load.GetPlacementMatrix(0, plane), 1);
+  const CVector turned = CVector(1, 0, 0) * placement, localY = CVector(0, 1, 0) * plane;
+  EXPECT_NEAR(turned.Distance(localY), 0, 1e-12) << "local X turned a quarter is the plane's Y";
+  EXPECT_NEAR((CVector(0, 0, 1) * plane).x, 1, 1e-12) << "local Z along the normal";
 }
 
 TEST(SLoad, AGripOntoAnotherPointIsRefused) {
