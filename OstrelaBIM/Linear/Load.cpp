@@ -7,6 +7,7 @@
 
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Linear/LoadScale.h"
 #include "OstrelaBIM/Render/Primitives/ArrowPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/ProjectedOutput.h"
 #include "OstrelaBIM/Render/ViewLists.h"
@@ -15,6 +16,9 @@
 
 IMPLEMENT_SERIAL(CLoad, CEntity, 1)
 
+using load_scale::DisplayLength;
+using load_scale::Unit;
+
 namespace {
 
 constexpr double kArrowSpacing = 0.25;
@@ -22,16 +26,8 @@ constexpr double kHeadSize = 0.04;
 constexpr double kSamePoint = 0.001;
 constexpr double kDistributedScale = 100;
 
-// 0.25 to 1.5 units over the magnitudes from lo to hi.
-double DisplayLength(double m, double lo, double hi) { return std::clamp(0.25 + 1.25 * (m - lo) / (hi - lo), 0.25, 1.5); }
 
 bool IsFinite(const CVector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-CVector Unit(const CVector& v) {
-  CVector u(v.x, v.y, v.z);
-  if (!IsNearZero(u.Length())) u.Normalize();
-  return u;
-}
 
 bool IsLong(const CVector& v) { return v.Length() > kEpsilon; }
 
@@ -312,14 +308,7 @@ void CLoad::ExtentPoints(const CMat4x4& m, std::vector<CVector>& out) const {
 bool CLoad::GetExtents(int, const CMat4x4& m, double extents[6]) const {
   std::vector<CVector> points;
   ExtentPoints(m, points);
-  if (points.empty()) return true;
-  extents[0] = extents[2] = extents[4] = 1e300;
-  extents[1] = extents[3] = extents[5] = -1e300;
-  for (const CVector& p : points) {
-    extents[0] = std::min(extents[0], p.x), extents[1] = std::max(extents[1], p.x);
-    extents[2] = std::min(extents[2], p.y), extents[3] = std::max(extents[3], p.y);
-    extents[4] = std::min(extents[4], p.z), extents[5] = std::max(extents[5], p.z);
-  }
+  load_scale::Extents(points, extents);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Linear/LoadScale.h"
 #include "OstrelaBIM/Linear/LoadSurface.h"
 #include "OstrelaBIM/Model/EntityInfo.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
@@ -16,17 +17,13 @@
 
 IMPLEMENT_SERIAL(CSLoad, CEntity, 1)
 
+using load_scale::Unit;
+
 namespace {
 
 constexpr int kRecordVersion = 1;
 constexpr int kSurfaceImage = 116;
 constexpr int kModulusImage = 27;
-
-CVector Unit(const CVector& v) {
-  CVector u(v.x, v.y, v.z);
-  if (!IsNearZero(u.Length())) u.Normalize();
-  return u;
-}
 
 // The image of a vector as a direction: of its end minus that of the origin.
 CVector DirectionThrough(const CVector& v, const CMat4x4& m) {

@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Linear/LoadScale.h"
 #include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Render/Primitives/ArrowPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/FacePrimitives.h"
@@ -16,6 +17,8 @@
 #include "OstrelaBIM/Render/Primitives/ProjectedOutput.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
+
+using load_scale::DisplayLength;
 
 namespace {
 
@@ -25,8 +28,6 @@ constexpr double kEdgeArrowSpacing = 0.25;
 constexpr double kLongArrow = 0.08000001;
 constexpr DWORD kStyledOutput = 0x40;
 constexpr int kMarkSize = 8;
-
-double DisplayLength(double m, double lo, double hi) { return std::clamp(0.25 + 1.25 * (m - lo) / (hi - lo), 0.25, 1.5); }
 
 bool IsLongArrow(const CVector& base, const CVector& top) { return (top - base).Length() > kLongArrow; }
 
@@ -288,14 +289,8 @@ void CSLoad::DrawPointsOnDC(CDC& dc, DWORD flags, const std::vector<CVector>& ba
 bool CSLoad::GetExtents(int, const CMat4x4& m, double extents[6]) const {
   std::vector<CVector> base, top;
   if (BuildRenderPointsInto(&m, kDisplayScale, base, top) == 0) return true;
-  extents[0] = extents[2] = extents[4] = 1e300;
-  extents[1] = extents[3] = extents[5] = -1e300;
-  for (const std::vector<CVector>* ring : {&base, &top})
-    for (const CVector& p : *ring) {
-      extents[0] = std::min(extents[0], p.x), extents[1] = std::max(extents[1], p.x);
-      extents[2] = std::min(extents[2], p.y), extents[3] = std::max(extents[3], p.y);
-      extents[4] = std::min(extents[4], p.z), extents[5] = std::max(extents[5], p.z);
-    }
+  base.insert(base.end(), top.begin(), top.end());
+  load_scale::Extents(base, extents);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "../../Render/Primitives/tests/LitScene.h"
 #include "OstrelaBIM/Linear/Load.h"
 #include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Model/ColorTable.h"
@@ -20,24 +21,6 @@
 namespace {
 
 constexpr int kWidth = 640, kHeight = 420;
-
-void SetUpScene() {
-  glViewport(0, 0, kWidth, kHeight);
-  glClearColor(1, 1, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(40, double(kWidth) / kHeight, 0.5, 100);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  gluLookAt(3, -6, 5, 3, 2.5, 0.5, 0, 0, 1);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_LIGHTING);
-  glEnable(GL_LIGHT0);
-  const float sun[4] = {0.4f, -0.6f, 1.0f, 0.0f};
-  glLightfv(GL_LIGHT0, GL_POSITION, sun);
-  glEnable(GL_COLOR_MATERIAL);
-}
 
 // Non-white pixels in the window box around a model point.
 int InkAround(const BTCImageData& picture, const CVector& at, int half) {
@@ -63,7 +46,7 @@ TEST(LoadsPicture, LoadsOnElementsAndOnASlab) {
   ASSERT_TRUE(context.Create(kWidth, kHeight)) << context.LastError();
   CreateViewLists();
   CreateSharedTessellators();
-  SetUpScene();
+  SetUpLitScene(kWidth, kHeight, CVector(3, -6, 5), CVector(3, 2.5, 0.5), false);
   const DWORD solid = kViewSolid;
   // The loads take their colours from a layer's colour table, as in a model.
   CColorTable colours;

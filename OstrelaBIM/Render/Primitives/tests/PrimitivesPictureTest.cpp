@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "LitScene.h"
 #include "OstrelaBIM/Render/Primitives/ArrowPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
 #include "OstrelaBIM/Render/Primitives/SolidPrimitives.h"
@@ -17,23 +18,7 @@
 namespace {
 
 void SetUpScene(int width, int height) {
-  glViewport(0, 0, width, height);
-  glClearColor(1, 1, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(40, double(width) / height, 0.5, 100);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  gluLookAt(6, -9, 6, 0, 0, 0.5, 0, 0, 1);
-  glEnable(GL_DEPTH_TEST);
-  // As the view draws: faces come in pairs back to back.
-  glEnable(GL_CULL_FACE);
-  glEnable(GL_LIGHTING);
-  glEnable(GL_LIGHT0);
-  const float sun[4] = {0.4f, -0.6f, 1.0f, 0.0f};
-  glLightfv(GL_LIGHT0, GL_POSITION, sun);
-  glEnable(GL_COLOR_MATERIAL);
+  SetUpLitScene(width, height, CVector(6, -9, 6), CVector(0, 0, 0.5), true);
   glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
 }
 

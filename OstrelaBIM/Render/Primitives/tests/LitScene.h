@@ -1,0 +1,27 @@
+#pragma once
+// The lit scene of the off-screen picture tests: a white background, a perspective of 40 degrees
+// from the eye to the target with Z up, depth test and one sun.
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "OstrelaBIM/Geometry/Vector.h"
+
+inline void SetUpLitScene(int width, int height, const CVector& eye, const CVector& target, bool cullFaces) {
+  glViewport(0, 0, width, height);
+  glClearColor(1, 1, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(40, double(width) / height, 0.5, 100);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  gluLookAt(eye.x, eye.y, eye.z, target.x, target.y, target.z, 0, 0, 1);
+  glEnable(GL_DEPTH_TEST);
+  // As the view draws: faces come in pairs back to back.
+  if (cullFaces) glEnable(GL_CULL_FACE);
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  const float sun[4] = {0.4f, -0.6f, 1.0f, 0.0f};
+  glLightfv(GL_LIGHT0, GL_POSITION, sun);
+  glEnable(GL_COLOR_MATERIAL);
+}
