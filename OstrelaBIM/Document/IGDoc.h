@@ -559,6 +559,8 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // The one group (out flag 0) or calculation entity (out flag 1) the selection holds, else 0.
   int GetSelectionGroupOrEntity(int* isEntity) const;
   int RefreshLayersPage(int argument);
+  // "Gestión de capas" on the active view's pane; on OK the panels and views show the new layers.
+  bool LayerManagerDialog(CWnd* parent);
   int ShowSelectedEntityLayer();
   static int IsPointerInArray(const void* pointer, const CPtrArray& array);
   // The panel and the floating bar, installed by the user interface; none until then.

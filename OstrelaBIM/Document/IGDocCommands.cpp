@@ -188,6 +188,7 @@ void ProjectNodes(CIGDoc& d, CIGView&, UINT) {
   const int mode = Mode;
   d.ProjectNodesOnSurface(&mode);
 }
+void LayerManager(CIGDoc& d, CIGView& v, UINT) { d.LayerManagerDialog(&v); }
 
 constexpr std::uint64_t kExplodable = 0x000000098A13BD70;
 constexpr std::uint64_t kExternalLink = 0x0000000800000000;
@@ -331,7 +332,7 @@ constexpr CommandRow kCommands[] = {
     {33758, 0, kFixedSnaps, 33, FixedSnap, Always, SnapModeIs<8>},
     {33801, 0, kTools, 65, Options, Always, Never},
     {33802, 0, kTools, 65, nullptr, Always, Never},
-    {33803, 0, kTools, 65, nullptr, Always, Never},
+    {33803, 0, kTools, 65, LayerManager, Always, Never},
     {33804, 0, kTools, 65, nullptr, Always, Never},
     {33808, 0, kTools, 65, nullptr, Always, Never},
     {33805, 0, kTools, 65, nullptr, Always, Never},

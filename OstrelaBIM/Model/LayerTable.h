@@ -11,6 +11,8 @@
 class CColorTable;
 class CPlane;
 class IBlockRefNodes;
+class ILayerManagerHost;
+class CWnd;
 class IModelCheckReport;
 struct CGeometryFindings;
 
@@ -182,6 +184,11 @@ class CLayerTable : public CObject, public IEntityFinder {
   virtual int FindNextBlockRefByNode(int nodeHandle, int* key);
 
   // ---- Presentation
+  // "Gestión de capas" on a copy of this table, with visible and locked read in the pane. On OK the
+  // copy is carried into this table through the host (deleted layers removed with their entities,
+  // calculation changes reported, newly locked layers' entities unselected, new layers created with
+  // their three pane words as edited) and the current layer found again; false when cancelled.
+  virtual bool RunLayerManager(ILayerManagerHost& host, CWnd* parent, CColorTable& colours, short pane);
   virtual void FillListCtrl(CListCtrl& list, bool onlyNonEmpty) const;
   virtual void FillComboBox(CComboBoxEx* combo) const;
 

@@ -55,6 +55,11 @@ inline constexpr UINT kBlockTable = 14012;
 inline constexpr UINT kCurrentMark = 15101;
 inline constexpr UINT kFlagMark = 15102;
 inline constexpr UINT kNoMark = 15105;
+// The layer manager.
+inline constexpr UINT kNewLayerName = 17001;
+inline constexpr UINT kLayerNameTaken = 13200;
+inline constexpr UINT kExistingLayersDeleted = 13201;
+inline constexpr UINT kNameColumn = 10250;
 // Findings of the model checks.
 inline constexpr UINT kOverlappingElements = 13041;
 inline constexpr UINT kNodeWithoutElement = 13044;

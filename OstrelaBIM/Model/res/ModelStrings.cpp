@@ -4,6 +4,25 @@ namespace {
 using namespace model_ids;
 const kv::StringEntry kStrings[] = {
     {kYes, "Si"},
+    {kNewLayerName, "Capa %1"},
+    {kLayerNameTaken, "Ya existe una capa con nombre '%1'. Debe elegir un nombre diferente."},
+    {kExistingLayersDeleted,
+     "Atención, ha eliminado una o varias capas. Si continua, todas las entidades pertenecientes a ellas quedarán "
+     "permanentemente eliminadas.\n¿ Desea continuar ?"},
+    {kNameColumn, "Nombre"},
+    // The layer manager's commands: the status text, then the tip.
+    {32024, "Crea una capa nueva\nNueva"},
+    {32025, "Elimina las capas seleccionadas\nEliminar"},
+    {40022, "Cambia el nombre de la capa seleccionada\nCambiar nombre"},
+    {32033, "Selecciona todas las capas de la lista\nSelecionar todo"},
+    {40024, "Convierte la capa seleccionada en capa actual\nCapa actual"},
+    {32026, "Hace visibles las capas seleccionadas\nHacer visible"},
+    {32381, "Oculta las capas seleccionadas\nOcultar"},
+    {32027, "Bloquea las capas seleccionadas\nBloquear"},
+    {32383, "Desbloquea las capas seleccionadas\nDesbloquear"},
+    {32028, "Activa la característica de cálculo de las capas seleccionadas\nActivar cálculo"},
+    {32385, "Desactiva la característica de cálculo de las capas seleccionadas\nDesactivar cálculo"},
+    {32029, "Cambia el color de las capas seleccionadas\nColor"},
     {kNo, "No"},
     {kState, "Estado"},
     {kContainer, "Contenedor: «%s»"},

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Writes the layer manager's tool bar (OstrelaBIM/Model/res/images/50008.png): twelve 32 x 32 buttons
+side by side, black transparent, from the layer pictures drawn twice as large with a mark for each
+command: new, delete, rename, select all, current, visible, hide, lock, unlock, calculation on,
+calculation off, colour."""
+import os
+import struct
+import zlib
+
+import gen_imagenes_capas3d as layers
+
+SMALL, SIZE = 16, 32
+PLUS, CROSS, CARET = (40, 160, 60), (210, 40, 40), (40, 40, 40)
+
+
+def small(draw):
+    img = [[layers.CLEAR] * SMALL for _ in range(SMALL)]
+    draw(img)
+    return img
+
+
+def doubled(img):
+    return [[img[y // 2][x // 2] for x in range(SIZE)] for y in range(SIZE)]
+
+
+def mark_plus(img):
+    for i in range(20, 31):
+        img[25][i] = img[26][i] = PLUS
+        img[i - 5][25] = img[i - 5][26] = PLUS
+
+
+def mark_cross(img):
+    for i in range(20, 31):
+        for d in (0, 1):
+            img[i - 2][i + d - 1] = CROSS
+            img[i - 2][50 - i + d - 1] = CROSS
+
+
+def mark_caret(img):
+    for y in range(18, 31):
+        img[y][26] = CARET
+    for x in range(23, 30):
+        img[18][x] = img[30][x] = CARET
+
+
+def mark_all(img):
+    for i in range(1, 31, 3):
+        img[1][i] = img[30][i] = img[i][1] = img[i][30] = CARET
+
+
+def mark_off(img):
+    for i in range(4, 28):
+        img[i][i] = img[i][i + 1] = CROSS
+
+
+def sheet(img):
+    layers.sheet(img, True, False)
+
+
+BUTTONS = [
+    (sheet, mark_plus), (sheet, mark_cross), (sheet, mark_caret), (sheet, mark_all),
+    (layers.current, None), (layers.visible, None), (layers.visible, mark_off), (layers.locked, None),
+    (layers.locked, mark_off), (layers.calculation, None), (layers.calculation, mark_off), (layers.colour, None),
+]
+
+
+def main():
+    pictures = []
+    for draw, mark in BUTTONS:
+        img = doubled(small(draw))
+        if mark:
+            mark(img)
+        pictures.append(img)
+    count = len(pictures)
+    rows = b''.join(b'\0' + bytes(c for n in range(count) for px in pictures[n][y] for c in px) for y in range(SIZE))
+
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+    png = (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', SIZE * count, SIZE, 8, 2, 0, 0, 0)) +
+           chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'OstrelaBIM', 'Model', 'res', 'images', '50008.png'), 'wb') as f:
+        f.write(png)
+
+
+if __name__ == '__main__':
+    main()
