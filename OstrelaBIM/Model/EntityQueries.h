@@ -9,6 +9,7 @@
 
 // The face record of the solar analyses: the entity's colour and transparency, the rest zero.
 struct SkyFaceRecord {
+  int handle = 0;  // the entity a quadrilateral cut from its surface belongs to; 0 otherwise
   short colour = 0;
   bool transparent = false;
   double area = 0;

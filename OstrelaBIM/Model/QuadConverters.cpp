@@ -17,8 +17,8 @@ int QuadShadowVolume(void* context, CEntity*, const CVector* quad, const short*)
 
 int QuadToSink(void* context, CEntity* entity, const CVector* quad, const short* colour) {
   SkyFaceRecord record;
+  record.handle = entity->GetHandle();
   record.colour = *colour;
-  record.transparent = entity->IsTransparent();
   static_cast<ISkyFaceSink*>(context)->AddQuad(record, quad, *colour);
   return 0;
 }

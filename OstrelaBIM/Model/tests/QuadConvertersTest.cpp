@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
@@ -54,18 +55,18 @@ TEST(QuadConverters, KmlPolygonsAndSkyFaces) {
   struct CSink : ISkyFaceSink {
     void AddQuad(const SkyFaceRecord& record, const CVector quad[4], short c) override {
       colours.push_back(c);
-      transparent = record.transparent;
+      records.push_back({record.handle, record.colour});
       third = quad[2];
     }
     void AddPolygon(const SkyFaceRecord&, const CVector*, int, const CVector&, short, int) override {}
     std::vector<short> colours;
-    bool transparent = false;
+    std::vector<std::pair<int, short>> records;
     CVector third;
   } sink;
-  entity.AddFlags(entity_flags::kTransparent);
+  entity.SetHandle(41);
   EXPECT_EQ(QuadToSink(&sink, &entity, kQuad, &colour), 0);
   EXPECT_EQ(sink.colours, std::vector<short>{2});
-  EXPECT_TRUE(sink.transparent);
+  EXPECT_EQ(sink.records, (std::vector<std::pair<int, short>>{{41, 2}})) << "the record names the entity and colour";
   EXPECT_EQ(sink.third, kQuad[2]);
 }
 
