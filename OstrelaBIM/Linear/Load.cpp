@@ -7,6 +7,7 @@
 
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Linear/DisplayListCompile.h"
 #include "OstrelaBIM/Linear/LoadScale.h"
 #include "OstrelaBIM/Render/Primitives/ArrowPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/ProjectedOutput.h"
@@ -367,3 +368,9 @@ void CLoad::Copy(const CEntity& source) {
 }
 
 CString CLoad::GetTypeName() const { return "Carga"; }
+
+void CLoad::BuildDisplayList() {
+  const DWORD viewOptions = ActivePaneViewOptions(m_document);
+  CacheRenderState(viewOptions);
+  CompileDisplayList(m_displayList, [&] { Draw(viewOptions, nullptr); });
+}

@@ -62,6 +62,7 @@ class CLoad : public CEntity {
   void DrawShaded(DWORD viewOptions) override { DrawLoad(viewOptions, nullptr, true, false); }
   void DrawWireframe(DWORD viewOptions) override { DrawLoad(viewOptions, nullptr, false, true); }
   void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
+  void BuildDisplayList() override;
   int ChangeLoad(int element, const CVector* points, double first, double second, int option) override;
 
  private:

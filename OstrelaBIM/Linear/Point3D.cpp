@@ -132,6 +132,23 @@ bool CPoint3D::SetPointBlock(IModelDocument* document, const CString& name, cons
                 : SetSymbolByNormal(document, name, point, angle) != 0;
 }
 
+int CPoint3D::PlacedQuery9(CMapStringToPtr& blocks) const { return m_symbol ? m_symbol->PlacedQuery9(blocks) : 0; }
+CEntitySet* CPoint3D::GetBlockDefinition() const { return m_symbol ? m_symbol->GetBlockDefinition() : nullptr; }
+void CPoint3D::SetBlockName(const CString& name) {
+  if (m_symbol) m_symbol->SetBlockName(name);
+}
+int CPoint3D::GetParamValue(const char* name, double& value) const {
+  return m_symbol ? m_symbol->GetParamValue(name, value) : 0;
+}
+bool CPoint3D::HasParamValue(const char* name, double value) const {
+  return m_symbol && m_symbol->HasParamValue(name, value);
+}
+bool CPoint3D::SetParamValue(const char* name, double value) {
+  return m_symbol && m_symbol->SetParamValue(name, value);
+}
+int CPoint3D::WriteSKP(CSKP& skp, const CMat4x4* m) const { return m_symbol ? m_symbol->WriteSKP(skp, m) : 1; }
+int CPoint3D::WriteKML(CKmlWriter& file, const CMat4x4* m) const { return m_symbol ? m_symbol->WriteKML(file, m) : 1; }
+
 // ---- Shape, rotation, position
 
 int CPoint3D::SetShape(short shape) {

@@ -100,6 +100,15 @@ class CPoint3D : public CEntity {
   bool GetDistanceTo(const CEntity& other, double& distance) const override;
   int IsInsideEntity(const CEntity& other, int mode) const override;
   bool PlacedQuery8(const char* blockName) const override { return UsesBlock(blockName); }
+  // What only the symbol has: its block, parameters and exports (a marker writes nothing).
+  int PlacedQuery9(CMapStringToPtr& blocks) const override;
+  CEntitySet* GetBlockDefinition() const override;
+  void SetBlockName(const CString& name) override;
+  int GetParamValue(const char* name, double& value) const override;
+  bool HasParamValue(const char* name, double value) const override;
+  bool SetParamValue(const char* name, double value) override;
+  int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
   // The position as a snap point of kind 1, or 1 and 4, for the modes 0x1 and 0x10.
   int CollectReferencePoints(void* context) const override;

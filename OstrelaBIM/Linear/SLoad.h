@@ -104,6 +104,7 @@ class CSLoad : public CEntity {
   void DrawWireframeThrough(DWORD viewOptions, const CMat4x4* m);
   int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
   void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
+  void BuildDisplayList() override;
   int Transform(const CMat4x4& m) override;
   int FindPointInRect(CVector& point, const RECT& rect) const override;
   int MovePoint(const CVector& point, const CVector& target) override { return MoveGrip(point, target); }

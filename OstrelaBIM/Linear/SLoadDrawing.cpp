@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Linear/DisplayListCompile.h"
 #include "OstrelaBIM/Linear/LoadScale.h"
 #include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Render/Primitives/ArrowPrimitives.h"
@@ -299,4 +300,10 @@ void CSLoad::UpdateBoundingCube() {
   if (BuildRenderPointsInto(nullptr, kDisplayScale, base, top) == 0) return;
   base.insert(base.end(), top.begin(), top.end());
   m_box.SetFromPoints(base.data(), nullptr, int(base.size()));
+}
+
+void CSLoad::BuildDisplayList() {
+  const DWORD viewOptions = ActivePaneViewOptions(m_document);
+  CacheRenderState(viewOptions);
+  CompileDisplayList(m_displayList, [&] { Draw(viewOptions, nullptr); });
 }

@@ -129,6 +129,10 @@ TEST_F(LoadDrawing, ShaftsJoiningLineAndMomentArcs) {
   CLoad moment(kP1, kP2, kNone, CVector(1000, 0, 0), 0, 1, 0);
   // One arc of 17 segments and the head's edges.
   EXPECT_EQ(CountLines(CaptureDrawing([&] { moment.DrawWireframe(0); })), 17 + 9);
+  // Through its display list, as the view draws it.
+  EXPECT_EQ(CountLines(CaptureDrawing([&] { load.CallDisplayList(0, nullptr); })),
+            CountLines(CaptureDrawing([&] { load.Draw(0, nullptr); })));
+  load.DeleteDisplayList();
   CLoad flat(kP1, kP2, kNone, kNone, 0, 1, 0);
   EXPECT_TRUE(CaptureDrawing([&] { flat.Draw(0, nullptr); }).empty());
 }
