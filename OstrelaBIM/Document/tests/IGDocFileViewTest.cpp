@@ -4,17 +4,12 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "OstrelaBIM/Document/tests/RecordFiles.h"
-#include "OstrelaBIM/Model/Face3D.h"
+#include "OstrelaBIM/Document/tests/SnapTestScene.h"
 #include "OstrelaBIM/Model/Layer.h"
-#include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/ViewLists.h"
-#include "OstrelaBIM/Render/tests/TempConfigHome.h"
-#include "Platform/Gdi/DC.h"
-#include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
 
 namespace {
@@ -30,34 +25,25 @@ class CViewedDocument : public CIGDoc {
 // Fields 1 to 8 take 30 bytes, then the marker's length and the marker.
 constexpr std::size_t kPictureSizeAt = 30 + 4 + 30;
 
-void AddFaces(CIGDoc& doc, double x, int count) {
-  for (int i = 0; i < count; ++i) {
-    const double left = x + i * 2.0;
-    auto* face = new CFace3D(CVector(left, 0, 0), CVector(left + 1, 0, 0), CVector(left + 1, 1, 0),
-                             CVector(left, 1, 0), 0);
-    face->SetHandle(doc.m_nextEntityHandle++);
-    doc.m_layers.GetCurrentLayer()->AddEntity(face);
-  }
-}
-
-class IGDocFileViewTest : public ::testing::Test {
+// The snapping scene's view, shown by a document of the test's own.
+class IGDocFileViewTest : public CSnapScene {
  protected:
   void SetUp() override {
-    auto context = std::make_unique<kv::gl::COffscreenContext>();
-    ASSERT_TRUE(context->Create(160, 120));
-    ASSERT_EQ(view.InitializeOpenGL(dc, std::move(context), profile), 1);
+    CSnapScene::SetUp();
     doc.ResetDocument();
-    view.SetPane(&doc.m_panes[0], 0);
-    view.MakeCurrentRC({&view});
-    view.OnSize(0, 160, 120);
-    doc.shown = &view;
+    m_view.SetPane(&doc.m_panes[0], 0);
+    doc.shown = &m_view;
   }
-  void TearDown() override { doc.shown = nullptr; }
+  void TearDown() override {
+    doc.shown = nullptr;
+    CSnapScene::TearDown();
+  }
 
-  CTempConfigHome home;
-  kv::Profile profile{"Ostrela", "OstrelaBIM"};
-  CImageDC dc{160, 120};
-  CIGView view;
+  // Faces of 1 x 1 from x on, 2 apart.
+  void AddFaces(CIGDoc& target, double x, int count) {
+    for (int i = 0; i < count; ++i) AddFace(target, x + i * 2.0, 0, x + i * 2.0 + 1, 1);
+  }
+
   CViewedDocument doc;
 };
 
@@ -75,7 +61,7 @@ TEST_F(IGDocFileViewTest, AStoreKeepsTheViewsPictureAndALoadSkipsIt) {
   EXPECT_EQ(BTCImageObject::GetCodecIdFromContents(picture, std::size_t(size)), BTCODEC_JPEG);
   EXPECT_EQ(decoded.GetObjectDataPtr()->GetWidth(), 256);
   EXPECT_EQ(decoded.GetObjectDataPtr()->GetHeight(), 256);
-  EXPECT_EQ(view.m_paintSuppression, 0) << "painting comes back after the store";
+  EXPECT_EQ(m_view.m_paintSuppression, 0) << "painting comes back after the store";
 
   CIGDoc loaded;
   ASSERT_TRUE(LoadRecord(loaded, record)) << CIGDoc::LastFileError().GetString();
