@@ -238,3 +238,31 @@ TEST(LineSurface, ProjectionOutputOfASweptSquare) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LineSurface, CopiesBeforeAndAfterAPoint) {
+  CLineSurface other(0, 0, 10, 0, 0);
+  for (double x : {2.0, 4.0, 8.0}) other.AddPoint(x, 0, CVector(1, 0, 0), int(x), 0);
+  const CLineSurfacePt at(5, 0, 0, 0);
+  CLineSurface before, after;
+  EXPECT_TRUE(before.CopyPointsBefore(other, at));
+  EXPECT_EQ(Xs(before), (std::vector<double>{0, 2, 4, 5}));
+  EXPECT_TRUE(after.CopyPointsAfter(other, at));
+  EXPECT_EQ(Xs(after), (std::vector<double>{5, 8, 10}));
+  CLineSurface none;
+  EXPECT_FALSE(none.CopyPointsBefore(CLineSurface(), at)) << "the other needs two points";
+}
+
+TEST(LineSurface, CofferCrossingsAddTheirFlags) {
+  CLineSurface list(0, 0, 10, 0, 0);
+  list.AddPoint(6, 0, CVector(1, 0, 0), 4, 0);
+  const CVector coffer[4] = {CVector(3, -1, 0), CVector(6, -1, 0), CVector(6, 1, 0), CVector(3, 1, 0)};
+  list.AddCofferCrossings(coffer, 9, CLineSurfacePt::kCofferCrossing);
+  EXPECT_EQ(Xs(list), (std::vector<double>{0, 3, 6, 10}));
+  EXPECT_EQ(list.GetPoint(1)->nReference, 0);
+  EXPECT_EQ(list.GetPoint(2)->nReference, 4) << "the point already there keeps its reference";
+  EXPECT_EQ(list.GetPoint(2)->dwFlags, CLineSurfacePt::kCofferCrossing);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// What points, nodes, crossing lists and surface loads add to the information tree.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "OstrelaBIM/Geometry/tests/TestSupport.h"
+#include "OstrelaBIM/Linear/LineSurface.h"
+#include "OstrelaBIM/Linear/Node.h"
+#include "OstrelaBIM/Linear/SLoad.h"
+
+namespace {
+
+// The recording tree with the item data the node's connections carry.
+class DataTree : public RecordingTree {
+ public:
+  void SetItemData(InfoTreeItem item, std::intptr_t value) override { data[item] = value; }
+  // The first item whose text starts with the prefix, or 0.
+  InfoTreeItem Find(const std::string& prefix) const {
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].text.rfind(prefix, 0) == 0) return InfoTreeItem(i + 1);
+    return 0;
+  }
+  const Item& At(InfoTreeItem item) const { return items[std::size_t(item - 1)]; }
+  std::map<InfoTreeItem, std::intptr_t> data;
+};
+
+TEST(InfoTree, ANodeListsItsConnectionsUnderItsItem) {
+  CNode node(CVector(1, 2, 3));
+  node.SetHandle(12);
+  for (int handle : {40, 41}) {
+    CEntity element;
+    element.SetHandle(handle);
+    node.AddConnection(element);
+  }
+  DataTree tree;
+  const InfoTreeItem item = node.GetInfoText(tree, kInfoTreeRoot);
+  EXPECT_EQ(tree.At(item).text, "Nudo 12");
+  ASSERT_NE(tree.Find("Coordenadas: "), 0);
+  EXPECT_EQ(tree.At(tree.Find("Coordenadas: ")).image, 39);
+  const InfoTreeItem connections = tree.Find("Conexiones");
+  ASSERT_NE(connections, 0);
+  EXPECT_EQ(tree.At(connections).parent, item);
+  const InfoTreeItem second = tree.Find(" 1: 41");
+  ASSERT_NE(second, 0);
+  EXPECT_EQ(tree.At(second).parent, connections);
+  EXPECT_EQ(tree.At(second).image, 20);
+  EXPECT_EQ(tree.data[second], 41);
+  DataTree lone;
+  CNode().GetInfoText(lone, kInfoTreeRoot);
+  EXPECT_EQ(lone.Find("Conexiones"), 0);
+}
+
+TEST(InfoTree, ACrossingListAndItsPoints) {
+  CLineSurface list(0, 0, 4, 0, 0);
+  list.AddPoint(2, 0, CVector(1, 0, 0), -3, CLineSurfacePt::kDropPanelCrossing | CLineSurfacePt::kCofferCrossing);
+  DataTree tree;
+  const InfoTreeItem item = list.AddInfo(tree, kInfoTreeRoot, 7);
+  EXPECT_EQ(tree.At(item).text, "LS07 (3 puntos)");
+  EXPECT_EQ(tree.At(item).image, 94);
+  ASSERT_NE(tree.Find("Pt02 (x="), 0);
+  EXPECT_NE(tree.Find("Referencia: -3"), 0);
+  EXPECT_NE(tree.Find("Intersección con ábaco"), 0);
+  EXPECT_NE(tree.Find("Intersección con casetón"), 0);
+  EXPECT_NE(tree.Find("Coordenadas en SCU (X="), 0);
+}
+
+TEST(InfoTree, ASurfaceLoadNamesItsSurfaceAndItsValues) {
+  CSLoad load(CVector(0, 0, 1), {CVector(0, 0, 0), CVector(1, 0, 0), CVector(1, 1, 0)}, true, 0);
+  load.SetLoad(CVector(0, 0, -1), 1.5, 2, 3);
+  DataTree tree;
+  load.GetInfoText(tree, kInfoTreeRoot);
+  const InfoTreeItem surface = tree.Find("Superficie asociada = 0");
+  ASSERT_NE(surface, 0);
+  EXPECT_EQ(tree.At(surface).image, 116);
+  const InfoTreeItem m1 = tree.Find("Módulo 1 = ");
+  ASSERT_NE(m1, 0);
+  EXPECT_EQ(tree.At(m1).image, 27);
+  EXPECT_NE(tree.Find("Módulo 3 = "), 0);
+  EXPECT_NE(tree.Find("Geometría"), 0);
+}
+
+}  // namespace
