@@ -455,6 +455,27 @@ int CPoint3D::Transform(const CMat4x4& m) {
   return 1;
 }
 
+void CPoint3D::DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const {
+  const DWORD flags = DWORD(options);
+  if (m_symbol && !(TestFlags(kMarkerOverSymbol) && !(flags & kViewSolid))) {
+    m_symbol->DrawWithPointMoved(point, target, argument, options);
+    return;
+  }
+  CMat4x4 move;
+  move.m[3][0] = target.x - point.x;
+  move.m[3][1] = target.y - point.y;
+  move.m[3][2] = target.z - point.z;
+  const_cast<CPoint3D*>(this)->Draw(flags, &move);
+}
+
+bool CPoint3D::EditProperties(int colourArgument) {
+  if (!m_symbol) return CEntity::EditProperties(colourArgument);
+  if (!m_symbol->EditProperties(colourArgument)) return false;
+  CEntity::SetAllFlags(m_symbol->GetFlags());
+  CEntity::SetColor(m_symbol->GetColor());
+  return true;
+}
+
 int CPoint3D::MoveGrip(const CVector& oldPoint, const CVector& newPoint) {
   if (!IsAtPoint(oldPoint, kGripTolerance)) return 0;
   if (IsAtPoint(newPoint, kEpsilon)) return 0;

@@ -88,6 +88,10 @@ class CPoint3D : public CEntity {
   int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
   int HasMarker() const override { return 1; }
   int Transform(const CMat4x4& m) override;
+  // The marker drawn moved by target - point (the symbol draws its own preview when it shows).
+  void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const override;
+  // With a symbol its sheet, whose flags and colour the point then takes; else the entity sheet.
+  bool EditProperties(int colourArgument) override;
   int FindPointInRect(CVector& point, const RECT& rect) const override;
   int MovePoint(const CVector& point, const CVector& target) override { return MoveGrip(point, target); }
   bool KindQuery49(const CVector& point, double tolerance) const override { return IsAtPoint(point, tolerance); }

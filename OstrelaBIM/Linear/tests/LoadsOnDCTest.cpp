@@ -10,9 +10,11 @@
 #include "../../Render/Primitives/tests/GlCapture.h"
 #include "OstrelaBIM/Geometry/tests/OrthoView.h"
 #include "OstrelaBIM/Linear/Load.h"
+#include "OstrelaBIM/Linear/Point3D.h"
 #include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Render/ViewLists.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
 
@@ -70,6 +72,43 @@ TEST_F(LoadsOnDC, AStyledAreaLoadIsHatchedWithItsModulusMarks) {
   EXPECT_EQ(At(117, 14), RGB(255, 255, 0)) << "the M2 disc at the second corner";
   EXPECT_NE(At(160, 100), RGB(255, 255, 255)) << "the line load";
   EXPECT_NE(At(70, 150), RGB(255, 255, 255)) << "the line joining the bar's arrows";
+}
+
+}  // namespace
+
+namespace {
+
+// Points on a device context: round markers as small circles, the others as the polygons GL makes
+// of their symbol. One model unit is 100 pixels.
+TEST(PointsOnDC, MarkersAsCirclesOrAsTheirPolygons) {
+  ASSERT_TRUE(EnsureGlContext());
+  CreateViewLists();
+  LoadOrthoView(kSide, 0, 2, 0, 2, -100, 100);
+  struct Case {
+    short shape;
+    int minimumInk;
+  };
+  for (const Case& c : {Case{403, 4}, Case{440, 20}, Case{417, 20}}) {
+    SCOPED_TRACE(c.shape);
+    CImageDC dc{kSide, kSide};
+    CRect all(0, 0, kSide, kSide);
+    CBrush white(RGB(255, 255, 255));
+    dc.FillRect(&all, &white);
+    CBrush black(RGB(0, 0, 0));
+    dc.SelectObject(&black);
+    CPoint3D point(CVector(1, 1, 0), c.shape);
+    point.DrawToDC(&dc, 0, nullptr);
+    int ink = 0;
+    for (int y = 60; y < 140; ++y)
+      for (int x = 60; x < 140; ++x)
+        if (dc.GetPixel(x, y) != RGB(255, 255, 255)) ++ink;
+    EXPECT_GE(ink, c.minimumInk);
+    if (c.shape == 440) {
+      const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
+      std::filesystem::create_directories(folder);
+      EXPECT_TRUE(dc.SaveAsPng((folder / "point_dc.png").string().c_str()));
+    }
+  }
 }
 
 }  // namespace

@@ -168,6 +168,17 @@ double LargestShift(const CCapture& a, const CCapture& b) {
   return shift;
 }
 
+TEST_F(Point3DDrawing, TheDragPreviewDrawsTheMarkerMoved) {
+  CPoint3D point(CVector(0, 0, 0), 440);
+  const auto at = [](const CCapture& capture) { return DistinctPoints(capture).front(); };
+  const CCapturedVertex still = at(Drawn(point, 0));
+  const CCapturedVertex moved =
+      at(CaptureDrawing([&] { point.DrawWithPointMoved(CVector(0, 0, 0), CVector(2, 1, 0), 0, 0); }));
+  EXPECT_NEAR(moved.x - still.x, 2, 1e-3);
+  EXPECT_NEAR(moved.y - still.y, 1, 1e-3);
+  EXPECT_EQ(point.GetPositionRef(), CVector(0, 0, 0)) << "the point stays";
+}
+
 TEST_F(Point3DDrawing, RotationsWithinAThousandthAreNotApplied) {
   CPoint3D point(CVector(0, 0, 0), 440);
   const auto drawn = [&] { return CaptureDrawing([&] { point.Draw(0, nullptr); }, 0.5); };
