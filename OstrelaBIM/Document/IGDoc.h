@@ -174,10 +174,16 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   CIGPane* GetPane(int index) override;
   void DrawScene(CIGView& view, int flag) override;
   void SetHostWindows(CWnd* control, CFrameWnd* frame) override;
-  // In the main document's layers (IGDocViewInput.cpp).
+  // ---- What the view asks for its input and its zooms (IGDocViewQueries.cpp)
+  // In the main document's layers.
   CEntity* FindEntity(int handle) override;
   // Event 70; false without a host to fire it to.
   bool FireRightClick(int x, int y, short paneIndex, short toolNumber, BOOL& answer) override;
+  // What the pane shows (as ComputeVisibleExtents), false when nothing gives a box.
+  bool GetModelExtents(const CMat4x4& m, int paneIndex, double box[6]) override;
+  bool GetSelectionExtents(const CMat4x4& m, int paneIndex, double box[6]) override;
+  // The centre of the first selected entity's box; the selection is cleared first.
+  bool TakeOrbitCentre(CVector& centre) override;
 
   // ---- What the scene reads (ISceneDocument)
   COLORREF BackgroundColour() const override { return m_background; }
@@ -775,6 +781,8 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // isolated entities while there are any, else the layers visible in the pane and the associated
   // documents shown there. Answers true.
   bool ComputeVisibleExtents(const CMat4x4& m, double extents[6], short paneCode);
+  // The same; how many sets (the isolated entities, or layers) gave a box.
+  int CollectVisibleExtents(const CMat4x4& m, double extents[6], short paneCode);
 
   // ---- Undo replay (through CDocumentUndo) and host notices
   // Copies go back into the model; a copy whose handle is alive is skipped. Answers 1.

@@ -261,14 +261,16 @@ void CIGDoc::CollectElementNodes(const CEntity& element, CEntsGroup& nodes) cons
 }
 
 bool CIGDoc::ComputeVisibleExtents(const CMat4x4& m, double extents[6], short paneCode) {
+  CollectVisibleExtents(m, extents, paneCode);
+  return true;
+}
+
+int CIGDoc::CollectVisibleExtents(const CMat4x4& m, double extents[6], short paneCode) {
   const short pane = ResolvePaneCode(paneCode);
-  if (!m_isolated.IsEmpty()) {
-    m_isolated.GetExtents(0, m, extents);
-    return true;
-  }
+  if (!m_isolated.IsEmpty()) return m_isolated.GetExtents(0, m, extents) ? 1 : 0;
   int boxes = 0;
   m_layers.GetViewBox(0, m, extents, pane, boxes);
   for (const auto& associated : m_associatedDocs)
     if (!associated->IsHiddenInPane(pane)) associated->m_layers.GetViewBox(0, m, extents, pane, boxes);
-  return true;
+  return boxes;
 }

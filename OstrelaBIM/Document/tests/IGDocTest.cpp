@@ -140,9 +140,19 @@ TEST_F(DocFlagsTest, PointSizeChangesOnlyBeyondTheTolerance) {
   PointSize() = 1.0;
 }
 
-// What the view asks while it routes its input: the entities its pick records name, and the host's
-// word on a right click (event 70), which keeps the click from the tool when the host clears it.
-class ViewInputTest : public DocumentTest {};
+// What the view asks while it routes its input and fits its zooms: the entities its pick records
+// name, the host's word on a right click (event 70), which keeps the click from the tool when the
+// host clears it, the boxes of what the pane shows and of the selection, and the orbit's centre.
+class ViewInputTest : public DocumentTest {
+ protected:
+  CTestKind* Boxed(int handle, const CVector& low, const CVector& high, CLayer* layer = nullptr) {
+    CTestKind* entity = Add(handle, {}, layer);
+    entity->GetBoundingCube()->m_min = low;
+    entity->GetBoundingCube()->m_max = high;
+    return entity;
+  }
+  static std::vector<double> Values(const double box[6]) { return std::vector<double>(box, box + 6); }
+};
 
 TEST_F(ViewInputTest, PickedNamesFindTheirEntitiesAndTheHostAnswersARightClick) {
   Add(1005);
@@ -170,6 +180,37 @@ TEST_F(ViewInputTest, PickedNamesFindTheirEntitiesAndTheHostAnswersARightClick) 
   answer = TRUE;
   EXPECT_FALSE(doc.FireRightClick(0, 0, 0, 1, answer));
   EXPECT_TRUE(answer);
+}
+
+TEST_F(ViewInputTest, ZoomsFitWhatThePaneShowsOrTheSelection) {
+  double box[6] = {};
+  EXPECT_FALSE(doc.GetModelExtents(CMat4x4(), 0, box)) << "nothing to fit";
+  EXPECT_FALSE(doc.GetSelectionExtents(CMat4x4(), 0, box));
+
+  CTestKind* selected = Boxed(1005, CVector(0, 0, 0), CVector(2, 1, 1));
+  Boxed(1006, CVector(-1, -3, 0), CVector(0, 0, 4), calculation);
+  Boxed(1007, CVector(50, 50, 50), CVector(60, 60, 60), doc.m_layers.CreateLayer("Oculta", 1, 0));
+  ASSERT_TRUE(doc.GetModelExtents(CMat4x4(), 0, box));
+  EXPECT_EQ(Values(box), (std::vector<double>{-1, 2, -3, 1, 0, 4}));  // the hidden layer left out
+
+  doc.m_selection.AddEntity(selected);
+  ASSERT_TRUE(doc.GetSelectionExtents(CMat4x4(), 0, box));
+  EXPECT_EQ(Values(box), (std::vector<double>{0, 2, 0, 1, 0, 1}));
+}
+
+TEST_F(ViewInputTest, TheOrbitTurnsAboutTheFirstSelectedEntityAndLetsGoOfTheSelection) {
+  CVector centre(7, 7, 7);
+  EXPECT_FALSE(doc.TakeOrbitCentre(centre));
+  EXPECT_TRUE(centre.IsEqual(CVector(7, 7, 7), 0));
+
+  CTestKind* first = Boxed(1005, CVector(0, 0, 0), CVector(2, 4, 6));
+  CTestKind* second = Boxed(1006, CVector(10, 10, 10), CVector(12, 12, 12));
+  doc.m_selection.AddEntity(first);
+  doc.m_selection.AddEntity(second);
+  ASSERT_TRUE(doc.TakeOrbitCentre(centre));
+  EXPECT_TRUE(centre.IsEqual(CVector(1, 2, 3), 1e-12));
+  EXPECT_TRUE(doc.m_selection.IsEmpty());
+  EXPECT_FALSE(first->IsSelected());
 }
 
 }  // namespace
