@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "OstrelaBIM/Render/GlCapabilities.h"
+#include "OstrelaBIM/Ui/ImageFileLoading.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Imaging/ImageRecord.h"
 #include "Platform/Ui/ListCtrl.h"
@@ -78,7 +79,8 @@ void CTexture::Serialize(CArchive& ar) {
 
 int CTexture::LoadImage(const CString& path) {
   BTCImageObject loaded;
-  if (!loaded.Load(path)) {
+  // Metafiles and PostScript come through the interface's loader, the other kinds through the kit.
+  if (!LoadImageFromFile(loaded, path, "gs")) {
     AfxMessageBox("No puede leer imagen");
     return 0;
   }

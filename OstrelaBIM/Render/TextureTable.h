@@ -9,6 +9,9 @@
 
 struct BITMAPINFO;
 
+class CLayerTable;
+class CWnd;
+
 class CTextureTable : public CObject {
   DECLARE_SERIAL(CTextureTable)
 
@@ -69,6 +72,10 @@ class CTextureTable : public CObject {
   // to delete. map: incoming id to the id in this table.
   virtual int Merge(CTextureTable& incoming, IdMap* map);
   virtual int RemoveById(int id);
+  // "Gestión de texturas" on a copy of this table; the textures the entities of the layers use
+  // cannot be deleted. On OK this table takes the copy, its OpenGL textures made again in the
+  // current context: 1. Cancelled: 0, nothing changed.
+  virtual int RunManagerDialog(CLayerTable& layers, CWnd* parent);
   virtual InfoTreeItem FillInfoTree(IInfoTreeSink& tree, InfoTreeItem parent) const;
   virtual void RemoveAll();
   // Every texture deleted, the numbering from the first id again.

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the layer manager's tool bar (OstrelaBIM/Model/res/images/50008.png): twelve 32 x 32 buttons
-side by side, black transparent, from the layer pictures drawn twice as large with a mark for each
-command: new, delete, rename, select all, current, visible, hide, lock, unlock, calculation on,
-calculation off, colour."""
+"""Writes the tool bars of the 3D model's layer and texture managers, 32 x 32 buttons side by side,
+black transparent. OstrelaBIM/Model/res/images/50008.png: the layer pictures drawn twice as large
+with a mark for each command: new, delete, rename, select all, current, visible, hide, lock,
+unlock, calculation on, calculation off, colour. OstrelaBIM/Render/res/images/50018.png: a picture
+with the marks of new, change, rename and delete."""
 import os
 import struct
 import zlib
@@ -57,16 +58,34 @@ def sheet(img):
     layers.sheet(img, True, False)
 
 
-BUTTONS = [
+def picture(img):
+    """A framed picture of brick courses."""
+    for y in range(2, 14):
+        for x in range(2, 14):
+            img[y][x] = layers.RED if (y // 3 + (x + (y // 3) % 2 * 2) // 4) % 2 else layers.SHEET
+    for i in range(2, 14):
+        img[2][i] = img[13][i] = img[i][2] = img[i][13] = layers.INK
+
+
+def mark_change(img):
+    for x in range(18, 31):
+        img[22][x] = img[28][x] = PLUS
+    for d in range(1, 4):
+        img[22 - d][28 - d] = img[22 + d][28 - d] = PLUS
+        img[28 - d][20 + d] = img[28 + d][20 + d] = PLUS
+
+
+LAYER_BUTTONS = [
     (sheet, mark_plus), (sheet, mark_cross), (sheet, mark_caret), (sheet, mark_all),
     (layers.current, None), (layers.visible, None), (layers.visible, mark_off), (layers.locked, None),
     (layers.locked, mark_off), (layers.calculation, None), (layers.calculation, mark_off), (layers.colour, None),
 ]
+TEXTURE_BUTTONS = [(picture, mark_plus), (picture, mark_change), (picture, mark_caret), (picture, mark_cross)]
 
 
-def main():
+def write(buttons, *place):
     pictures = []
-    for draw, mark in BUTTONS:
+    for draw, mark in buttons:
         img = doubled(small(draw))
         if mark:
             mark(img)
@@ -78,8 +97,13 @@ def main():
         return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
     png = (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', SIZE * count, SIZE, 8, 2, 0, 0, 0)) +
            chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'OstrelaBIM', 'Model', 'res', 'images', '50008.png'), 'wb') as f:
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'OstrelaBIM', *place), 'wb') as f:
         f.write(png)
+
+
+def main():
+    write(LAYER_BUTTONS, 'Model', 'res', 'images', '50008.png')
+    write(TEXTURE_BUTTONS, 'Render', 'res', 'images', '50018.png')
 
 
 if __name__ == '__main__':
