@@ -106,6 +106,8 @@ class CFace3D : public CEntity {
   void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
   void DrawForPicking(DWORD viewOptions) override;
   void DrawSolidNoMatrix(DWORD viewOptions) override;
+  // Under its handle: the filled triangles when drawn solid, else every edge.
+  void DrawNamed(DWORD viewOptions) override;
   void EmitEdgeLines() const override;
   void EmitTriangles() const override;
   int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int which) const override;

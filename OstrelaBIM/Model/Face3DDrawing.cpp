@@ -130,6 +130,14 @@ void CFace3D::DrawOutline(DWORD, const CMat4x4* m) {
 
 void CFace3D::DrawForPicking(DWORD viewOptions) { DrawOutline(viewOptions, nullptr); }
 
+void CFace3D::DrawNamed(DWORD viewOptions) {
+  glLoadName(GLuint(m_handle));
+  if (IsDrawnSolid(viewOptions))
+    DrawSolidNoMatrix(viewOptions);
+  else
+    DrawEdges(viewOptions);
+}
+
 void CFace3D::DrawSolidNoMatrix(DWORD) {
   // Each triangle in both windings, so either side can be hit.
   const CVector* c = m_corners;

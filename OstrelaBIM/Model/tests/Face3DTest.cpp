@@ -363,6 +363,39 @@ TEST(Face3D, PictureOfSolidFillsOutlinesAndAMovedCorner) {
   kv::gl::COffscreenContext::ReleaseCurrent();
 }
 
+// Picked through its name: inside the face only when it is drawn solid, on its edges always, the
+// hidden ones too.
+TEST(Face3D, DrawnUnderItsNameSolidOrAsEdges) {
+  kv::gl::COffscreenContext context;
+  if (!context.Create(16, 16)) GTEST_SKIP() << "no off-screen GL: " << context.LastError();
+  CFace3D face = Square();
+  face.SetHandle(27);
+  face.SetEdgeVisible(0, 0);
+  auto hits = [&](DWORD options, double x, double y) {
+    LoadOrthoView(16, x - 0.05, x + 0.05, y - 0.05, y + 0.05, -10, 10);
+    GLuint buffer[64] = {};
+    glSelectBuffer(64, buffer);
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(0);
+    face.DrawNamed(options);
+    const GLint count = glRenderMode(GL_RENDER);
+    return count == 1 && buffer[3] == 27 ? 1 : count == 0 ? 0 : -1;
+  };
+  struct Case {
+    const char* name;
+    DWORD options;
+    double x, y;
+    int hits;
+  } const cases[] = {{"solid, inside", kViewSolid, 0.5, 0.5, 1},
+                     {"wireframe, inside", 0, 0.5, 0.5, 0},
+                     {"wireframe, on its hidden edge", 0, 0.5, 0.0, 1},
+                     {"wireframe, on an edge", 0, 1.0, 0.5, 1},
+                     {"solid, outside", kViewSolid, 1.5, 0.5, 0}};
+  for (const Case& c : cases) EXPECT_EQ(hits(c.options, c.x, c.y), c.hits) << c.name;
+  kv::gl::COffscreenContext::ReleaseCurrent();
+}
+
 TEST(Face3D, TheDrawingExportTakesTheFaceAndWritesNothing) {
   bim::COpenDWG writer;
   EXPECT_EQ(Square().ExportGeometry(&writer, 0, 0), 1);
