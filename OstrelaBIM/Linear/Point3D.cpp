@@ -146,6 +146,16 @@ bool CPoint3D::HasParamValue(const char* name, double value) const {
 bool CPoint3D::SetParamValue(const char* name, double value) {
   return m_symbol && m_symbol->SetParamValue(name, value);
 }
+bool CPoint3D::ComputeFromParams(IModelDocument* document) {
+  if (!m_symbol || !m_symbol->ComputeFromParams(document)) return false;
+  m_box = m_symbol->GetBox();
+  if (m_box.m_min.IsEqual(m_box.m_max, kEpsilon)) {
+    DeleteDisplayList();
+    RemoveSymbol();
+  }
+  return true;
+}
+
 int CPoint3D::WriteSKP(CSKP& skp, const CMat4x4* m) const { return m_symbol ? m_symbol->WriteSKP(skp, m) : 1; }
 int CPoint3D::WriteKML(CKmlWriter& file, const CMat4x4* m) const { return m_symbol ? m_symbol->WriteKML(file, m) : 1; }
 

@@ -112,6 +112,8 @@ class CPoint3D : public CEntity {
   bool HasParamValue(const char* name, double value) const override;
   bool SetParamValue(const char* name, double value) override;
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  // The symbol recomputed from its parameters; one left without extent is dropped for the marker.
+  bool ComputeFromParams(IModelDocument* document) override;
   int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
   // The position as a snap point of kind 1, or 1 and 4, for the modes 0x1 and 0x10.

@@ -198,6 +198,12 @@ namespace {
 class CSymbolDouble : public CEntity, public IPointSymbol {
  public:
   CString GetRefBlockName() const override { return name; }
+  // Parameters that leave it as large as the given box.
+  bool ComputeFromParams(IModelDocument*) override {
+    m_box.SetFromPoints(corners, nullptr, 2);
+    return true;
+  }
+  CVector corners[2];
   void SetMatrix(const CMat4x4& m) override { placement = m; }
   CString name;
   CMat4x4 placement;
@@ -239,9 +245,19 @@ TEST_F(Point3DSymbols, TheSameBlockKeepsItsSymbolAndAnUnknownOneRemovesIt) {
   EXPECT_NEAR(placement.m[3][2], 3, 1e-12) << "at the point";
   point.AddFlags(0x20);
   EXPECT_TRUE(symbol->TestFlags(0x20));
+  auto& placed = *static_cast<CSymbolDouble*>(point.GetBlockRef());
+  placed.corners[1] = CVector(1, 1, 1);
+  EXPECT_TRUE(point.ComputeFromParams(&document));
+  EXPECT_EQ(point.GetBox().m_max, CVector(1, 1, 1)) << "the point's box is the symbol's";
+  EXPECT_TRUE(point.HasAttachedSymbol());
   EXPECT_EQ(point.SetSymbolByNormal(&document, "Ninguno", CVector(0, 0, 1), 0), 1);
   EXPECT_FALSE(point.HasAttachedSymbol());
   EXPECT_TRUE(point.GetBlockName().IsEmpty());
+  // A symbol whose parameters leave it without extent gives way to the marker.
+  point.SetSymbolByNormal(&document, "Soporte", CVector(0, 0, 1), 0);
+  ASSERT_TRUE(point.HasAttachedSymbol());
+  EXPECT_TRUE(point.ComputeFromParams(&document));
+  EXPECT_FALSE(point.HasAttachedSymbol());
 }
 
 // A bar between two points, with the handles of its end nodes.
