@@ -5,9 +5,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <filesystem>
-#include <memory>
-
 #include "../../Render/Primitives/tests/LitScene.h"
 #include "OstrelaBIM/Linear/Load.h"
 #include "OstrelaBIM/Linear/SLoad.h"
@@ -77,11 +74,7 @@ TEST(LoadsPicture, LoadsOnElementsAndOnASlab) {
   }
   BTCImageData picture;
   ASSERT_TRUE(context.ReadPixels(picture));
-  const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  BTCImageObject image;
-  image.Attach(std::make_unique<BTCImageData>(picture));
-  EXPECT_TRUE(image.Save((folder / "loads.png").string().c_str(), BTCODEC_PNG));
+  EXPECT_TRUE(SaveScreenshot(picture, "loads.png"));
 
   struct Spot {
     const char* name;

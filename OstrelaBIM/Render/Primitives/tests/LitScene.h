@@ -1,10 +1,14 @@
 #pragma once
 // The lit scene of the off-screen picture tests: a white background, a perspective of 40 degrees
-// from the eye to the target with Z up, depth test and one sun.
+// from the eye to the target with Z up, depth test and one sun; and where their pictures go.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "OstrelaBIM/Geometry/Vector.h"
+#include "Platform/Imaging/ImageData.h"
 
 inline void SetUpLitScene(int width, int height, const CVector& eye, const CVector& target, bool cullFaces) {
   glViewport(0, 0, width, height);
@@ -24,4 +28,13 @@ inline void SetUpLitScene(int width, int height, const CVector& eye, const CVect
   const float sun[4] = {0.4f, -0.6f, 1.0f, 0.0f};
   glLightfv(GL_LIGHT0, GL_POSITION, sun);
   glEnable(GL_COLOR_MATERIAL);
+}
+
+// The picture as bin/screenshots/<name> for a person to look at; false when it cannot be written.
+inline bool SaveScreenshot(const BTCImageData& picture, const char* name) {
+  const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  BTCImageObject image;
+  image.Attach(std::make_unique<BTCImageData>(picture));
+  return image.Save((folder / name).string().c_str(), BTCODEC_PNG);
 }

@@ -5,9 +5,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <filesystem>
-#include <memory>
-
 #include "LitScene.h"
 #include "OstrelaBIM/Render/Primitives/ArrowPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
@@ -53,11 +50,7 @@ TEST(PrimitivesPicture, LitSceneOfSolidsAndOutlines) {
   BTCImageData picture;
   ASSERT_TRUE(context.ReadPixels(picture));
 
-  const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  BTCImageObject image;
-  image.Attach(std::make_unique<BTCImageData>(picture));
-  EXPECT_TRUE(image.Save((folder / "primitives.png").string().c_str(), BTCODEC_PNG));
+  EXPECT_TRUE(SaveScreenshot(picture, "primitives.png"));
 
   // Each solid shows where the camera sees it, lit in its own colour; the corners stay white.
   auto project = [](double x, double y, double z, int& px, int& py) {
