@@ -1,11 +1,12 @@
 #include "OstrelaBIM/Entities/Arc.h"
 
+#include "OstrelaBIM/Entities/OwnSystem.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "OstrelaBIM/Geometry/NumberText.h"
-#include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
 #include "Platform/Core/Archive.h"
@@ -19,18 +20,6 @@ constexpr double kSameTolerance = 1e-6;
 constexpr int kSweepImage = 85;
 
 using ArcPoints = std::array<CVector, CArc::kRenderCapacity>;
-
-CMat4x4 OwnToWorld(const CVector& normal) {
-  CMat4x4 m;
-  m.SetRotationFromOCS(normal);
-  return m;
-}
-
-CMat4x4 WorldToOwn(const CVector& normal) {
-  CMat4x4 m;
-  m.SetRotationToOCS(normal);
-  return m;
-}
 
 void ExtentsOf(const CVector* base, const CVector* top, int count, double extents[6]) {
   CBoundingCube box;
@@ -63,7 +52,7 @@ double CArc::GetSweepAngle() const {
 }
 
 double CArc::GetDirectionAngle(const CVector& a, const CVector& b) const {
-  const CMat4x4 toOwn = WorldToOwn(m_normal);
+  const CMat4x4 toOwn = own_system::FromWorld(m_normal);
   const CVector d = b.CopyAsPoint() * toOwn - a.CopyAsPoint() * toOwn;
   return std::atan2(d.y, d.x);
 }
@@ -147,7 +136,7 @@ bool CArc::IsDegenerate() const {
 bool CArc::IsFlat() const { return !HasAnyThickness(); }
 
 int CArc::GetReferencePoint(CVector& out) const {
-  out = m_centre.CopyAsPoint() * OwnToWorld(m_normal);
+  out = m_centre.CopyAsPoint() * own_system::ToWorld(m_normal);
   return 1;
 }
 
@@ -156,17 +145,7 @@ int CArc::GetNormal(int, CVector& out) const {
   return 1;
 }
 
-int CArc::IsInPlane(const CPlane& plane) const {
-  CVector n(plane.a, plane.b, plane.c);
-  double offset = -plane.d;
-  const double length = n.Length();
-  if (!IsNearZero(length)) {
-    n = n * (1.0 / length);
-    offset /= length;
-  }
-  if (m_normal.IsEqual(n, kEpsilon) && IsWithin(offset, m_centre.z, 0.001)) return 1;
-  return m_normal.Negated().IsEqual(n, kEpsilon) && IsWithin(offset, -m_centre.z, 0.001) ? 1 : 0;
-}
+int CArc::IsInPlane(const CPlane& plane) const { return own_system::IsInPlane(m_normal, m_centre.z, plane); }
 
 void CArc::UpdateBoundingCube() {
   ArcPoints base, top;
@@ -222,7 +201,7 @@ InfoTreeItem CArc::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const {
 int CArc::Transform(const CMat4x4& m) {
   ArcPoints base, top;
   const int count = ComputePoints(&m, base.data(), top.data());
-  const CVector worldCentre = m_centre.CopyAsPoint() * (OwnToWorld(m_normal) * m);
+  const CVector worldCentre = m_centre.CopyAsPoint() * (own_system::ToWorld(m_normal) * m);
   CVector normal;
   if (HasAnyThickness()) {
     normal = top[0] - base[0];
@@ -235,7 +214,7 @@ int CArc::Transform(const CMat4x4& m) {
   normal.Normalize();
   m_normal = normal.CopyAsPoint();
   m_radius = base[0].Distance(worldCentre);
-  const CMat4x4 toOwn = WorldToOwn(m_normal);
+  const CMat4x4 toOwn = own_system::FromWorld(m_normal);
   m_centre = worldCentre * toOwn;
   const CVector first = base[0].CopyAsPoint() * toOwn, last = base[count - 1].CopyAsPoint() * toOwn;
   m_startAngle = std::atan2(first.y - m_centre.y, first.x - m_centre.x);
@@ -246,11 +225,7 @@ int CArc::Transform(const CMat4x4& m) {
 }
 
 int CArc::MovePoint(const CVector& point, const CVector& target) {
-  CMat4x4 move;
-  move.m[3][0] = target.x - point.x;
-  move.m[3][1] = target.y - point.y;
-  move.m[3][2] = target.z - point.z;
-  return Transform(move);
+  return Transform(own_system::Translation(point, target));
 }
 
 int CArc::FindPointInRect(CVector& point, const RECT& rect) const {

@@ -3,8 +3,8 @@
 #include <GL/gl.h>
 
 #include "OstrelaBIM/Entities/Arc.h"
+#include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Model/EntitySet.h"
-#include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
 #include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
@@ -54,15 +54,7 @@ void CArc::DrawEdges(DWORD) const {
   DrawArcOutline(m_centre, m_radius, m_startAngle, m_endAngle, m_thickness);
 }
 
-void CArc::BuildDisplayList() {
-  const DWORD viewOptions = m_document ? m_document->GetViewOptions(m_document->GetActivePane()) : 0;
-  CacheRenderState(viewOptions);
-  if (!m_displayList) m_displayList = glGenLists(1);
-  if (!m_displayList) return;
-  glNewList(m_displayList, GL_COMPILE);
-  Draw(viewOptions, nullptr);
-  glEndList();
-}
+void CArc::BuildDisplayList() { own_system::CompileDisplayList(*this); }
 
 int CArc::DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const {
   const CGLTransformGuard scope = CGLTransformGuard::InitFromNormal(m_normal);

@@ -1,0 +1,55 @@
+#include "OstrelaBIM/Entities/OwnSystem.h"
+
+#include <GL/gl.h>
+
+#include "OstrelaBIM/Geometry/Plane.h"
+#include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Model/Entity.h"
+#include "OstrelaBIM/Model/ModelDocument.h"
+
+namespace own_system {
+
+CMat4x4 ToWorld(const CVector& normal) {
+  CMat4x4 m;
+  m.SetRotationFromOCS(normal);
+  return m;
+}
+
+CMat4x4 FromWorld(const CVector& normal) {
+  CMat4x4 m;
+  m.SetRotationToOCS(normal);
+  return m;
+}
+
+CMat4x4 Translation(const CVector& from, const CVector& to) {
+  CMat4x4 m;
+  m.m[3][0] = to.x - from.x;
+  m.m[3][1] = to.y - from.y;
+  m.m[3][2] = to.z - from.z;
+  return m;
+}
+
+int IsInPlane(const CVector& normal, double z, const CPlane& plane) {
+  CVector n(plane.a, plane.b, plane.c);
+  double offset = -plane.d;
+  const double length = n.Length();
+  if (!IsNearZero(length)) {
+    n = n * (1.0 / length);
+    offset /= length;
+  }
+  if (normal.IsEqual(n, kEpsilon) && IsWithin(offset, z, 0.001)) return 1;
+  return normal.Negated().IsEqual(n, kEpsilon) && IsWithin(offset, -z, 0.001) ? 1 : 0;
+}
+
+void CompileDisplayList(CEntity& entity) {
+  IModelDocument* document = entity.GetDocument();
+  const DWORD viewOptions = document ? document->GetViewOptions(document->GetActivePane()) : 0;
+  entity.CacheRenderState(viewOptions);
+  if (!entity.GetDisplayList()) entity.SetDisplayList(glGenLists(1));
+  if (!entity.GetDisplayList()) return;
+  glNewList(entity.GetDisplayList(), GL_COMPILE);
+  entity.Draw(viewOptions, nullptr);
+  glEndList();
+}
+
+}  // namespace own_system

@@ -1,0 +1,17 @@
+#pragma once
+// What the round entities share: their own coordinate system (Z along the normal, X and Y by the
+// arbitrary-axis rule; the world system for a null or +Z normal), the plane test in it, and the
+// display list compiled with the active pane's view options.
+#include "OstrelaBIM/Geometry/Mat4x4.h"
+
+class CEntity;
+class CPlane;
+
+namespace own_system {
+CMat4x4 ToWorld(const CVector& normal);
+CMat4x4 FromWorld(const CVector& normal);
+CMat4x4 Translation(const CVector& from, const CVector& to);
+// The plane has the normal and holds own-system level z, either way round (offset within 0.001).
+int IsInPlane(const CVector& normal, double z, const CPlane& plane);
+void CompileDisplayList(CEntity& entity);
+}  // namespace own_system
