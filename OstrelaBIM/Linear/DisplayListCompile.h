@@ -1,13 +1,8 @@
 #pragma once
-// The display list of a load: its drawing under the view options of the document's active pane,
-// recorded into the list, which is made on first use.
+// The display list of a load: its drawing recorded into the list, which is made on first use.
 #include <GL/gl.h>
 
-#include "OstrelaBIM/Model/ModelDocument.h"
-
-inline DWORD ActivePaneViewOptions(const IModelDocument* document) {
-  return document ? document->GetViewOptions(document->GetActivePane()) : 0;
-}
+#include "Platform/Core/Types.h"
 
 template <class Draw>
 void CompileDisplayList(UINT& list, Draw&& draw) {

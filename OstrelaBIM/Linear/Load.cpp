@@ -370,7 +370,13 @@ void CLoad::Copy(const CEntity& source) {
 CString CLoad::GetTypeName() const { return "Carga"; }
 
 void CLoad::BuildDisplayList() {
-  const DWORD viewOptions = ActivePaneViewOptions(m_document);
-  CacheRenderState(viewOptions);
-  CompileDisplayList(m_displayList, [&] { Draw(viewOptions, nullptr); });
+  const DWORD flags = m_solidState ? kViewSolid : 0;
+  CompileDisplayList(m_displayList, [&] { Draw(flags, nullptr); });
+}
+
+void CLoad::CallDisplayList(DWORD viewOptions, const int* context) {
+  int stale = context && *context;
+  SolidStateChanged(viewOptions, stale);
+  if (stale || !HasDisplayList()) UpdateDisplayList();
+  if (!CallDisplayListExploded()) glCallList(m_displayList);
 }

@@ -62,7 +62,10 @@ class CLoad : public CEntity {
   void DrawShaded(DWORD viewOptions) override { DrawLoad(viewOptions, nullptr, true, false); }
   void DrawWireframe(DWORD viewOptions) override { DrawLoad(viewOptions, nullptr, false, true); }
   void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
+  // Drawn solid or in lines as the remembered solid state says.
   void BuildDisplayList() override;
+  // A pass whose solid state differs from the remembered one records the list again.
+  void CallDisplayList(DWORD viewOptions, const int* context) override;
   int ChangeLoad(int element, const CVector* points, double first, double second, int option) override;
 
  private:

@@ -303,7 +303,8 @@ void CSLoad::UpdateBoundingCube() {
 }
 
 void CSLoad::BuildDisplayList() {
-  const DWORD viewOptions = ActivePaneViewOptions(m_document);
-  CacheRenderState(viewOptions);
-  CompileDisplayList(m_displayList, [&] { Draw(viewOptions, nullptr); });
+  // The pass as the remembered solid, texture and highlight states describe it.
+  const DWORD flags = (m_solidState ? kViewSolid : 0) | (m_textureState ? 0x100 : 0) | (m_highlightState ? 0x40 : 0);
+  CompileDisplayList(m_displayList, [&] { Draw(flags, nullptr); });
+  m_highlightState = IsHighlightShown(flags);
 }
