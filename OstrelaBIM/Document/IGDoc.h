@@ -631,6 +631,14 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // first selected surface or wall: along its normal (mode 0) or vertically (another mode), once
   // the user agrees. False when nothing is projected.
   bool ProjectNodesOnSurface(const int* mode);
+  // The selected block references turned to the angle about the axis (0 X, 1 Y, 2 Z); false
+  // when none is selected.
+  bool ChangeSelectionAngle(const double* angle, const int* axis);
+  // The selected scanner point clouds shown with the representation; false when none is selected.
+  bool ChangeSelectionRepresentation(const int* value);
+  // The target takes the source's orientation (block references only); 0 when either is missing
+  // or the target refuses.
+  int CopyEntityOrientation(const int* target, const int* source);
 
   // ---- Toggling and picking
   int SelectEntity(CEntity* entity);
@@ -710,6 +718,11 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   int TransformSelectionInPlace(short tool, const CMat4x4& operation, int axis);
   // Host event 14 with the tool (its answer is not read), and event 22 once done.
   void AnnounceTool(short tool);
+  // An operation presents itself as the move tool under its label (event 14); null, with nothing
+  // announced, when there is no move tool. EndOperation gives the tool its name back and tells
+  // the host whether something changed (event 22) or not (event 21).
+  CTool* AnnounceOperation(const char* label, CString& previousName);
+  void EndOperation(CTool* moveTool, const CString& previousName, bool changed);
   void ReportToolDone(short tool);
 
   IDocumentWindows* m_windows = nullptr;

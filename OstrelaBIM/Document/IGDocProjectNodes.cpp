@@ -4,7 +4,6 @@
 
 #include "OstrelaBIM/Document/HandleSet.h"
 #include "OstrelaBIM/Document/IGDoc.h"
-#include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 #include "Platform/Core/Module.h"
@@ -80,9 +79,9 @@ bool CIGDoc::ProjectNodesOnSurface(const int* mode) {
   if (AfxMessageBox(ProjectionText(vertical ? kAskVertical : kAskOrthogonal), MB_YESNO | MB_ICONQUESTION) != IDYES)
     return false;
 
-  CTool* moveTool = GetTool(tool_ids::kMove);
-  if (moveTool) moveTool->SetName(kOperationLabel);
-  AnnounceTool(tool_ids::kMove);
+  CString previousName;
+  CTool* moveTool = AnnounceOperation(kOperationLabel, previousName);
+  if (!moveTool) return true;
   int nodes = 0, references = 0;
   for (CEntity* entity : candidates) {
     CVector p, target;
@@ -111,9 +110,8 @@ bool CIGDoc::ProjectNodesOnSurface(const int* mode) {
   m_layers.UpdateAllEntityRelationships();
   UpdateAllViews(nullptr);
   ViewListsDirty() |= kProjectionRedraw;
-  if (nodes + references > 0) ReportToolDone(tool_ids::kMove);
-  else NotifyOperationFailed(tool_ids::kMove);
-  if (moveTool) moveTool->ResetName();
+  // The tool takes its own name again, not the one it had.
+  EndOperation(moveTool, CString(), nodes + references > 0);
   CString result;
   result.Format(kResultFormat, nodes, references);
   AfxMessageBox(result, MB_OK | MB_ICONINFORMATION);

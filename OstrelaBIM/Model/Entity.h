@@ -819,6 +819,15 @@ class CEntity : public CObject {
     return false;
   }
   virtual bool SetOZAngle(double /*angle*/) { return false; }
+  // A block reference turned to the angle (radians) about its X, Y or Z axis (0, 1, 2), keeping
+  // its position; false for the kinds that have no such rotation.
+  virtual bool SetRotationAngle(double /*angle*/, int /*axis*/) { return false; }
+  // A block reference takes the rotation of the other's placement and keeps its own position;
+  // false when the entity or the other has no placement to give.
+  virtual bool TakeOrientationOf(const CEntity& /*other*/) { return false; }
+  // A scanner point cloud's representation; 0 for the other kinds.
+  virtual int GetRepresentation() const { return 0; }
+  virtual bool SetRepresentation(int /*value*/) { return false; }
   // Whether the parameter already has the value within 1e-8.
   virtual bool HasParamValue(const char* /*name*/, double /*value*/) const { return false; }
   // Whether the parameter changed.
