@@ -51,6 +51,21 @@ void EmptyTheClipboard() {
   CloseClipboard();
 }
 
+// A parameter table of one parameter "a" in the document; its key.
+int AddTable(CIGDoc& doc, const char* name, const char* value) {
+  CParamTable table;
+  table.SetName(name);
+  table.Add(std::make_unique<CItemParam>("", "a", value));
+  return doc.m_paramTables.AddTableCopy(table);
+}
+
+// A block of that many entities in the document.
+void AddBlock(CIGDoc& doc, const char* name, int entities) {
+  CObArray contents;
+  for (int i = 0; i < entities; ++i) contents.Add(new CClipKind(0x40, {{double(i), 0, 0}}));
+  doc.m_blocks.AddBlock(new CBlock(name, "", 1000, contents, nullptr));
+}
+
 // A document of its own with the host recording its events, as a second control would have.
 struct COtherDocument {
   COtherDocument() {
@@ -143,13 +158,8 @@ TEST_F(ClipboardTest, AHolderGoesAfterWhatItHoldsAndHeldItemsNeverAlone) {
 
 TEST_F(ClipboardTest, PastingIntoTheSameDocumentReusesItsTablesAndGivesNewHandles) {
   const int stone = doc.m_textures.AddFromPicture(Picture(4, RGB(9, 9, 9)), "Piedra", 0);
-  CParamTable table;
-  table.SetName("Medidas");
-  table.Add(std::make_unique<CItemParam>("", "a", "2"));
-  const int key = doc.m_paramTables.AddTableCopy(table);
-  CObArray blockEntities;
-  blockEntities.Add(new CClipKind(0x40, {{0, 0, 0}}));
-  doc.m_blocks.AddBlock(new CBlock("Puerta", "", 1000, blockEntities, nullptr));
+  const int key = AddTable(doc, "Medidas", "2");
+  AddBlock(doc, "Puerta", 1);
   const int blocksBefore = doc.m_blocks.GetCount(), texturesBefore = doc.m_textures.GetCount();
 
   CClipKind* textured = Put(20, 0x40, {{1, 2, 3}});
@@ -236,13 +246,8 @@ TEST_F(ClipboardTest, APastedCalculationLayerLeavesAnExistingLayerAsItIs) {
 TEST_F(ClipboardTest, NamesTheTargetUsesDifferentlyAreRenamed) {
   doc.m_textures.AddFromPicture(Picture(4, RGB(1, 1, 1)), "Madera", 0);
   doc.m_textures.AddFromPicture(Picture(4, RGB(5, 5, 5)), "Marmol", 0);
-  CParamTable table;
-  table.SetName("Hoja");
-  table.Add(std::make_unique<CItemParam>("", "a", "1"));
-  const int key = doc.m_paramTables.AddTableCopy(table);
-  CObArray one;
-  one.Add(new CClipKind(0x40, {{0, 0, 0}}));
-  doc.m_blocks.AddBlock(new CBlock("Ventana", "", 1000, one, nullptr));
+  const int key = AddTable(doc, "Hoja", "1");
+  AddBlock(doc, "Ventana", 1);
   CClipKind* wood = Put(50, 0x40, {{0, 0, 0}});
   wood->SetTexture(doc.m_textures.GetIdByName("Madera"));
   CClipKind* marble = Put(51, 0x40, {{0, 0, 0}});
@@ -257,14 +262,8 @@ TEST_F(ClipboardTest, NamesTheTargetUsesDifferentlyAreRenamed) {
   COtherDocument other;
   other.doc.m_textures.AddFromPicture(Picture(4, RGB(2, 2, 2)), "Madera", 0);
   const int sameMarble = other.doc.m_textures.AddFromPicture(Picture(4, RGB(5, 5, 5)), "Marmol", 0);
-  CParamTable otherTable;
-  otherTable.SetName("Hoja");
-  otherTable.Add(std::make_unique<CItemParam>("", "a", "9"));
-  other.doc.m_paramTables.AddTableCopy(otherTable);
-  CObArray two;
-  two.Add(new CClipKind(0x40, {{0, 0, 0}}));
-  two.Add(new CClipKind(0x40, {{1, 0, 0}}));
-  other.doc.m_blocks.AddBlock(new CBlock("Ventana", "", 1000, two, nullptr));
+  AddTable(other.doc, "Hoja", "9");
+  AddBlock(other.doc, "Ventana", 2);
 
   std::map<int, CClipKind*> byOrigin;
   for (CEntity* entity : PasteInto(other.doc)) byOrigin[entity->GetLinkHandle()] = AsClip(entity);
@@ -450,24 +449,10 @@ TEST_F(ClipboardTest, DISABLED_WriteFuzzSeeds) {
 }
 
 // The active view drawn off screen, 1001 pixels wide without a client edge of its own.
-class ViewImageCopyTest : public ::testing::Test {
+class ViewImageCopyTest : public OffScreenViewTest {
  protected:
-  void SetUp() override {
-    doc.m_layers.Reset();
-    if (!ShowOffScreen(view, dc, doc.m_panes[0], profile, 1001, 600)) GTEST_SKIP() << "no off-screen GL";
-    doc.shown = &view;
-    EmptyTheClipboard();
-  }
-  void TearDown() override {
-    doc.shown = nullptr;
-    EmptyTheClipboard();
-  }
-
-  CTempConfigHome home;
-  kv::Profile profile{"Ostrela", "OstrelaBIM"};
-  CImageDC dc{1001, 600};
-  CIGView view;
-  CViewedDocument doc;
+  ViewImageCopyTest() : OffScreenViewTest(1001, 600) { EmptyTheClipboard(); }
+  ~ViewImageCopyTest() override { EmptyTheClipboard(); }
 };
 
 TEST_F(ViewImageCopyTest, TheBitmapIsTheOffScreenPictureInsideTheEdge) {

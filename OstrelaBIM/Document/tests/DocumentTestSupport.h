@@ -1,7 +1,7 @@
 #pragma once
 // Doubles for the document's tests: a host that records the events it receives (with the handle
-// arrays copied while the event lasts), windows that record the panel work, and a document with
-// a plain and a calculation layer to put test entities in.
+// arrays copied while the event lasts), windows that record the panel work, a document with a
+// plain and a calculation layer to put test entities in, and one shown by a view off screen.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,9 +13,9 @@
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
 #include "OstrelaBIM/Render/IGView.h"
 #include "OstrelaBIM/Render/tests/TempConfigHome.h"
+#include "Platform/Com/Dispatch.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gl/OffscreenContext.h"
-#include "Platform/Com/Dispatch.h"
 
 struct CRecordedEvent {
   DISPID id = 0;
@@ -78,18 +78,6 @@ class CViewedDocument : public CIGDoc {
   CIGView* shown = nullptr;
 };
 
-// The view on the pane over an off-screen context of the size, made current; false when the
-// machine has no off-screen GL.
-inline bool ShowOffScreen(CIGView& view, CImageDC& dc, CIGPane& pane, const kv::Profile& profile, int width, int height) {
-  auto context = std::make_unique<kv::gl::COffscreenContext>();
-  if (!context->Create(width, height)) return false;
-  view.InitializeOpenGL(dc, std::move(context), profile);
-  view.SetPane(&pane, 0);
-  view.MakeCurrentRC({&view});
-  view.OnSize(0, width, height);
-  return true;
-}
-
 class CRecordingWindows : public IDocumentWindows {
  public:
   bool HasToolsPanel() const override { return panel; }
@@ -133,4 +121,29 @@ class DocumentTest : public ::testing::Test {
   CRecordingWindows windows;
   CLayer* plain = nullptr;
   CLayer* calculation = nullptr;
+};
+
+// A document whose panes one view shows over an off-screen context of the size, current; the
+// test is skipped on a machine without off-screen GL.
+class OffScreenViewTest : public ::testing::Test {
+ protected:
+  OffScreenViewTest(int width, int height) : m_width(width), m_height(height), dc(width, height) {}
+  void SetUp() override {
+    doc.m_layers.Reset();
+    auto context = std::make_unique<kv::gl::COffscreenContext>();
+    if (!context->Create(m_width, m_height)) GTEST_SKIP() << "no off-screen GL";
+    view.InitializeOpenGL(dc, std::move(context), profile);
+    view.SetPane(&doc.m_panes[0], 0);
+    view.MakeCurrentRC({&view});
+    view.OnSize(0, m_width, m_height);
+    doc.shown = &view;
+  }
+  void TearDown() override { doc.shown = nullptr; }
+
+  int m_width, m_height;
+  CTempConfigHome home;
+  kv::Profile profile{"Ostrela", "OstrelaBIM"};
+  CImageDC dc;
+  CIGView view;
+  CViewedDocument doc;
 };

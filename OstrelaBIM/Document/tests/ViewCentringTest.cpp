@@ -7,15 +7,13 @@
 
 namespace {
 
-class ViewCentringTest : public ::testing::Test {
+class ViewCentringTest : public OffScreenViewTest {
  protected:
+  ViewCentringTest() : OffScreenViewTest(320, 240) {}
   void SetUp() override {
-    doc.m_layers.Reset();
-    if (!ShowOffScreen(view, dc, doc.m_panes[0], profile, 320, 240)) GTEST_SKIP() << "no off-screen GL";
+    OffScreenViewTest::SetUp();
     view.SetNavigationSteps(12);
-    doc.shown = &view;
   }
-  void TearDown() override { doc.shown = nullptr; }
   CTestKind* Add(int handle, CVector low, CVector high, CLayer* layer = nullptr) {
     CTestKind* entity = NewKind(handle);
     entity->GetBoundingCube()->m_min = low;
@@ -24,12 +22,6 @@ class ViewCentringTest : public ::testing::Test {
     return entity;
   }
   CIGPane& Pane() { return doc.m_panes[0]; }
-
-  CTempConfigHome home;
-  kv::Profile profile{"Ostrela", "OstrelaBIM"};
-  CImageDC dc{320, 240};
-  CIGView view;
-  CViewedDocument doc;
 };
 
 TEST_F(ViewCentringTest, CenterViewPutsTheObserverFiveBackAndOneUp) {
