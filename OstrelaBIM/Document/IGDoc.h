@@ -567,6 +567,8 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   int RefreshLayersPage(int argument);
   // "Gestión de capas" on the active view's pane; on OK the panels and views show the new layers.
   bool LayerManagerDialog(CWnd* parent);
+  // "Estadísticas" of the model. Returns 1.
+  int StatisticsDialog(CWnd* parent);
   int ShowSelectedEntityLayer();
   static int IsPointerInArray(const void* pointer, const CPtrArray& array);
   // The panel and the floating bar, installed by the user interface; none until then.

@@ -133,6 +133,7 @@ InfoTreeItem CLayer::FillInfoTree(IInfoTreeSink& tree, InfoTreeItem parent) cons
   CString text;
   text.Format(ModelString(model_ids::kLayerItem), GetName().GetString(), GetCount());
   const InfoTreeItem item = tree.InsertItem(text, GetTreeImage(), parent);
+  tree.SetItemData(item, GetHandle());
   text.Format("%d", GetHandle());
   tree.InsertItem(text, 20, item);
   CEntitySet::FillInfoTree(tree, item, false);

@@ -1,0 +1,144 @@
+#include "OstrelaBIM/Document/StatisticsDialog.h"
+
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Geometry/InfoTree.h"
+#include "OstrelaBIM/Geometry/NumberText.h"
+#include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Render/IGView.h"
+#include "Platform/Core/Embedded.h"
+#include "Platform/Ui/DialogTemplate.h"
+#include "Platform/Ui/Menu.h"
+
+namespace {
+
+constexpr kv::DialogItem kItems[] = {
+    kv::DefPushButton("&Cerrar", IDOK, 286, 279, 50, 14),
+    kv::Control("", CStatisticsDialog::kTreeId, WC_TREEVIEW,
+                TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 7, 329,
+                270),
+};
+constexpr kv::DialogTemplate kTemplate{"Estadísticas", 0, 0, 343, 300,
+                                       DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
+                                       "MS Shell Dlg", 8, kItems};
+
+// The model's lines go into the dialog's tree control.
+class CTreeSink : public IInfoTreeSink {
+ public:
+  explicit CTreeSink(CTreeCtrl& tree) : m_tree(tree) {}
+  InfoTreeItem InsertItem(const CString& text, int image, InfoTreeItem parent) override {
+    return InfoTreeItem(m_tree.InsertItem(text, image, image, parent ? Item(parent) : TVI_ROOT));
+  }
+  void SetBold(InfoTreeItem item) override { m_tree.SetItemState(Item(item), TVIS_BOLD, TVIS_BOLD); }
+  void SetItemData(InfoTreeItem item, std::intptr_t data) override { m_tree.SetItemData(Item(item), DWORD_PTR(data)); }
+  static HTREEITEM Item(InfoTreeItem item) { return reinterpret_cast<HTREEITEM>(item); }
+
+ private:
+  CTreeCtrl& m_tree;
+};
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CStatisticsDialog, CDialog)
+
+BEGIN_MESSAGE_MAP(CStatisticsDialog, CDialog)
+  ON_NOTIFY(TVN_ITEMEXPANDED, kTreeId, &CStatisticsDialog::OnItemExpanded)
+  ON_WM_CONTEXTMENU()
+  ON_COMMAND(kSelectInDrawing, &CStatisticsDialog::OnSelectInDrawing)
+END_MESSAGE_MAP()
+
+CStatisticsDialog::CStatisticsDialog(CWnd* parent) : CDialog(kTemplateId, parent) { SetTemplate(&kTemplate); }
+
+void CStatisticsDialog::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Control(dx, kTreeId, m_tree);
+}
+
+BOOL CStatisticsDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 80, 0);
+  const auto png = kv::FindEmbedded("OstrelaBIMDocument", "res/images/412.png");
+  m_images.AddStrip(std::vector<BYTE>(png.begin(), png.end()), RGB(0, 0, 0));
+  m_tree.SetImageList(&m_images, TVSIL_NORMAL);
+  if (!m_document) return TRUE;
+  CTreeSink sink(m_tree);
+  CIGDoc& d = *m_document;
+  const CIGView* view = d.GetView();
+  const short paneIndex = view ? view->PaneIndex() : 0;
+  if (const CIGPane* pane = d.GetPane(paneIndex)) pane->FillInfoTree(sink, paneIndex, kInfoTreeRoot);
+  InfoTreeItem parent = kInfoTreeRoot;
+  const bool associated = !d.m_associatedDocs.empty();
+  if (associated) {
+    parent = sink.InsertItem("Capítulo actual", kChapterImage, kInfoTreeRoot);
+    sink.SetBold(parent);
+  }
+  const auto subtrees = [&](CIGDoc& document, InfoTreeItem under, bool bold) {
+    const InfoTreeItem items[] = {document.m_blocks.FillInfoTree(sink, under),
+                                  document.m_textures.FillInfoTree(sink, under),
+                                  document.m_layers.FillInfoTree(sink, under)};
+    if (bold)
+      for (InfoTreeItem item : items)
+        if (item) sink.SetBold(item);
+    return std::to_array(items);
+  };
+  const auto own = subtrees(d, parent, !associated);
+  m_blocksItem = CTreeSink::Item(own[0]);
+  m_texturesItem = CTreeSink::Item(own[1]);
+  m_layersItem = CTreeSink::Item(own[2]);
+  m_root = CTreeSink::Item(parent);
+  for (const auto& document : d.m_associatedDocs) {
+    const double megabytes = (document->m_layers.GetMemorySize() + document->m_blocks.GetMemorySize()) / 1048576.0;
+    CString text;
+    text.Format("%s [%s MB]", document->GetTitle().GetString(), geo::FormatNumber(megabytes, 2, 0).GetString());
+    subtrees(*document, sink.InsertItem(text, kAssociatedImage, kInfoTreeRoot), false);
+  }
+  if (m_root) m_tree.Expand(m_root, TVE_EXPAND);
+  return TRUE;
+}
+
+void CStatisticsDialog::OnItemExpanded(NMHDR* header, LRESULT* result) {
+  const auto* n = reinterpret_cast<NMTREEVIEW*>(header);
+  *result = 0;
+  int image = 0, selected = 0;
+  if (!m_tree.GetItemImage(n->itemNew.hItem, image, selected) || (image != kOpenFolder && image != kClosedFolder)) return;
+  const int now = n->action == TVE_EXPAND ? kOpenFolder : kClosedFolder;
+  m_tree.SetItemImage(n->itemNew.hItem, now, now);
+}
+
+CLayer* CStatisticsDialog::LayerOfItem(HTREEITEM item) const {
+  if (!item || !m_layersItem || !m_document || m_tree.GetParentItem(item) != m_layersItem) return nullptr;
+  return dynamic_cast<CLayer*>(m_document->m_layers.FindLayer(int(m_tree.GetItemData(item))));
+}
+
+CLayer* CStatisticsDialog::SelectableLayer() const {
+  CLayer* layer = LayerOfItem(m_tree.GetSelectedItem());
+  return layer && !layer->IsEmpty() && !layer->IsLocked(0) && layer->IsVisible(0) ? layer : nullptr;
+}
+
+void CStatisticsDialog::OnContextMenu(CWnd* window, CPoint point) {
+  if (window != &m_tree) return;
+  if (point.x != -1 || point.y != -1) {
+    CPoint inTree = point;
+    m_tree.ScreenToClient(&inTree);
+    if (HTREEITEM hit = m_tree.HitTest(inTree)) m_tree.SelectItem(hit);
+  }
+  if (!SelectableLayer()) return;
+  CMenu menu;
+  menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, kSelectInDrawing, "Seleccionar en el dibujo");
+  menu.TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+void CStatisticsDialog::OnSelectInDrawing() {
+  CLayer* layer = SelectableLayer();
+  if (!layer || !m_document) return;
+  m_document->ClearSelection(0);
+  layer->CollectEntities(m_document->m_selection);
+  m_document->UpdateAllViews(nullptr);
+}
+
+int CIGDoc::StatisticsDialog(CWnd* parent) {
+  CStatisticsDialog dialog(parent);
+  dialog.m_document = this;
+  dialog.DoModal();
+  return 1;
+}
