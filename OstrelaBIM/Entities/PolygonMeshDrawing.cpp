@@ -1,0 +1,58 @@
+// The mesh in the GL view: lit strips (textured, or with the grid over them), or grid lines.
+#include <GL/gl.h>
+
+#include "OstrelaBIM/Entities/OwnSystem.h"
+#include "OstrelaBIM/Entities/PolygonMesh.h"
+#include "OstrelaBIM/Model/EntitySet.h"
+#include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
+#include "OstrelaBIM/Render/Primitives/SolidPrimitives.h"
+
+namespace {
+constexpr int kSolidAlpha = 200;  // the entity's transparency, when it is transparent
+}
+
+void CPolygonMesh::DrawGridLines(const CVector* points) const {
+  DrawMeshGridLines(points, m_rows, m_columns, char(m_closedN), char(m_closedM));
+}
+
+void CPolygonMesh::Draw(DWORD viewOptions, const CMat4x4* m) {
+  BuildRenderPoints(m);
+  const CVector* points = m_baseOutline.get();
+  if (IsDrawnSolid(viewOptions)) {
+    const bool textured = IsTextured(viewOptions);
+    glPushAttrib(textured ? GL_ALL_ATTRIB_BITS : GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
+    glEnable(GL_LIGHTING);
+    if (IsHighlightShown(viewOptions)) {
+      ApplyColor(m_highlightColor1, kSolidAlpha);
+    } else if (textured) {
+      SetupTexture();
+      SetGLColor(-1, kSolidAlpha);
+    } else {
+      ApplyColor(-1, kSolidAlpha);
+    }
+    DrawMeshStrips(points, m_rows, m_columns, char(m_closedM), char(m_closedN));
+    glPopAttrib();
+    if (AreEdgesHighlighted() && !IsHighlightShown(viewOptions)) DrawGridLines(points);
+  } else {
+    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT);
+    if (IsHighlightShown(viewOptions)) glLineWidth(2);
+    if (m_owner) m_owner->SetGLColor(IsHighlightShown(viewOptions) ? m_highlightColor1 : m_color);
+    DrawGridLines(points);
+    glPopAttrib();
+  }
+  FreeRenderArrays();
+}
+
+void CPolygonMesh::DrawWireframe(DWORD viewOptions) {
+  if (IsDrawnSolid(viewOptions) && IsInBlock()) return;
+  DrawEdges(viewOptions);
+}
+
+void CPolygonMesh::DrawFaces(DWORD viewOptions) const {
+  if (!IsDrawnSolid(viewOptions)) return;
+  DrawMeshStrips(m_vertices.data(), m_rows, m_columns, char(m_closedM), char(m_closedN));
+}
+
+void CPolygonMesh::DrawEdges(DWORD) const { DrawGridLines(m_vertices.data()); }
+
+void CPolygonMesh::BuildDisplayList() { own_system::CompileDisplayList(*this); }
