@@ -557,7 +557,9 @@ void CLineSurface::DrawDirectionArrow() const {
   if (m_points.size() < 2) return;
   const CVector& first = m_points.front()->vPoint;
   const CVector v = m_points.back()->vPoint - first;
-  DrawArrow3D(first + v * 0.5, first + v * 0.75, 0.1, 1);
+  CVector head[5];
+  ComputeArrowHeadPyramid(first + v * 0.5, first + v * 0.75, 0.1, head);
+  DrawPyramidFromPoints(head, 1);
 }
 
 void CLineSurface::DrawPointMarkers(UINT markerListBase) const {

@@ -1,6 +1,7 @@
 // Crossing lists: path order, the reference rule, merges, splits, trims, world points and rings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "../../Render/Primitives/tests/GlCapture.h"
@@ -218,6 +219,16 @@ class CProjectionRecorder : public IHiddenLineProjector {
   };
   std::vector<Polygon> polygons;
 };
+
+TEST(LineSurface, TheDirectionArrowsHeadPointsAlongTheChord) {
+  ASSERT_TRUE(EnsureGlContext());
+  CLineSurface list(0, 0, 4, 0, 0);
+  list.UpdateWorldPoints(CVector(0, 0, 1), nullptr, 0);
+  double apex = -1;
+  for (const CCapturedVertex& v : DistinctPoints(CaptureDrawing([&] { list.DrawDirectionArrow(); }))) apex = std::max(apex, v.x);
+  EXPECT_NEAR(apex, 3, 1e-3) << "the tip three quarters along";
+  EXPECT_TRUE(CaptureDrawing([&] { CLineSurface().DrawDirectionArrow(); }).empty());
+}
 
 TEST(LineSurface, ProjectionOutputOfASweptSquare) {
   CLineSurface list(0, 0, 5, 0, 0);
