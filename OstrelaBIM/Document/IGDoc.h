@@ -197,6 +197,9 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   bool HasGroups() const override { return m_groups.GetCount() > 0; }
   bool HasHelperPolylines() const override { return !m_drawingHelpers.empty(); }
   bool HasStoreys() const override { return !m_building.GetStoreys().empty(); }
+  bool IsIsolationActive() const override { return !m_isolated.IsEmpty(); }
+  // "Texturas" of the common components folder (IGDocViewQueries.cpp); empty when that is not set.
+  CString TexturesFolder() const override;
   double NorthAngle() const override { return m_location.m_northAngle; }
 
   // ---- The view's menus (IGDocViewMenus.cpp): the model's commands, the snap options, the host's

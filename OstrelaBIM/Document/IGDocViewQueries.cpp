@@ -1,8 +1,9 @@
 // What the view asks of the document while it routes its input and fits its zooms: the entities its
 // picking names, the host's word on a right click, the boxes of what it shows and of the selection,
-// and the point its orbit turns about.
+// and the point its orbit turns about; and where its scenery's pictures are read.
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Ui/Helpers.h"
 
 CEntity* CIGDoc::FindEntity(int handle) { return GetMainDocument()->m_layers.FindEntity(handle); }
 
@@ -25,4 +26,11 @@ bool CIGDoc::TakeOrbitCentre(CVector& centre) {
   if (!entity) return false;
   centre = entity->GetBox().GetCenter();
   return true;
+}
+
+CString CIGDoc::TexturesFolder() const {
+  CString folder = GetCommonComponentsFolder();
+  if (folder.IsEmpty()) return folder;
+  if (folder[folder.GetLength() - 1] != '/') folder += '/';
+  return folder + "Texturas/";
 }

@@ -4,6 +4,7 @@
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
+#include "Platform/Core/Registry.h"
 
 namespace {
 
@@ -211,6 +212,25 @@ TEST_F(ViewInputTest, TheOrbitTurnsAboutTheFirstSelectedEntityAndLetsGoOfTheSele
   EXPECT_TRUE(centre.IsEqual(CVector(1, 2, 3), 1e-12));
   EXPECT_TRUE(doc.m_selection.IsEmpty());
   EXPECT_FALSE(first->IsSelected());
+}
+
+// What the scene reads: whether entities are isolated (the banner, the model drawn without the
+// rest), and where the scenery's pictures are read when the texture table lacks them.
+TEST_F(ViewInputTest, TheSceneSeesIsolationAndFindsTheSceneryPictures) {
+  CTestKind* entity = Add(1005);
+  EXPECT_FALSE(doc.IsIsolationActive());
+  doc.m_isolated.AddEntity(entity);
+  EXPECT_TRUE(doc.IsIsolationActive());
+  doc.m_isolated.DetachAll();
+
+  const char* const key = "Software\\Ostrela\\Carpetas";
+  kv::Registry::DeleteValue(kv::Hive::LocalMachine, key, "Componentes Comunes");
+  EXPECT_EQ(doc.TexturesFolder(), "");
+  for (const char* folder : {"/opt/comunes", "/opt/comunes/"}) {
+    ASSERT_TRUE(kv::Registry::WriteString(kv::Hive::LocalMachine, key, "Componentes Comunes", folder));
+    EXPECT_EQ(doc.TexturesFolder(), "/opt/comunes/Texturas/") << folder;
+  }
+  kv::Registry::DeleteValue(kv::Hive::LocalMachine, key, "Componentes Comunes");
 }
 
 }  // namespace
