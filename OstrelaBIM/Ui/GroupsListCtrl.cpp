@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Ui/ListRowSort.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/HeaderCtrl.h"
+#include "Platform/Ui/ListCells.h"
 
 namespace {
 
@@ -56,8 +57,9 @@ bool CGroupsListCtrl::GroupRows(int column) {
   for (std::size_t g = 0; g < headers.size(); ++g) {
     CString subtitle;
     subtitle.Format("%i %s", counts[g], m_strGroupSuffix.GetString());
-    InsertGroup(-1, int(g), headers[g], subtitle);
-    SetGroupState(int(g), LVGS_COLLAPSIBLE, LVGS_COLLAPSIBLE);
+    InsertGroupHeader(-1, int(g), headers[g], LVGS_COLLAPSIBLE);
+    SetGroupTask(int(g), "");
+    SetGroupSubtitle(int(g), subtitle);
   }
   std::vector<kv::ListViewItem>& items = kv::ListViewStateOf(m_hWnd).items;
   for (std::size_t row = 0; row < items.size(); ++row) items[row].group = groupOfRow[row];
@@ -117,6 +119,24 @@ void CGroupsListCtrl::SetSortArrow(int column, bool ascending) {
 int CGroupsListCtrl::ExpandAllGroups() { return SetAllGroupsState(LVGS_NORMAL); }
 
 int CGroupsListCtrl::CollapseAllGroups() { return SetAllGroupsState(LVGS_COLLAPSED); }
+
+int CGroupsListCtrl::InsertGroupHeader(int position, int groupId, const CString& header, UINT state) {
+  const int index = InsertGroup(position, groupId, header, "");
+  if (index >= 0) CListCtrl::SetGroupState(groupId, ~0u, state);
+  return index;
+}
+
+CString CGroupsListCtrl::GetGroupHeader(int groupId) const {
+  CString header, subtitle;
+  return GetGroupInfo(groupId, header, subtitle) ? header : CString();
+}
+
+BOOL CGroupsListCtrl::SetGroupState(int groupId, UINT state) {
+  if (!IsGroupViewEnabled()) return FALSE;
+  return CListCtrl::SetGroupState(groupId, ~0u, state | GetGroupState(groupId, LVGS_COLLAPSIBLE));
+}
+
+int CGroupsListCtrl::GroupHitTest(CPoint point) const { return kv::ListGroupHeaderAt(*this, point); }
 
 int CGroupsListCtrl::SetAllGroupsState(UINT state) {
   if (!IsGroupViewEnabled()) return 0;

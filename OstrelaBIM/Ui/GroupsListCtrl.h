@@ -27,6 +27,19 @@ class CGroupsListCtrl : public CListCtrl {
   int ExpandAllGroups();
   int CollapseAllGroups();
 
+  // A group's header at a position (-1: after the others), its text left-aligned, with LVGS_ state
+  // bits; the group's index, -1 when the id is taken.
+  int InsertGroupHeader(int position, int groupId, const CString& header, UINT state);
+  // The header's text; empty for an unknown group.
+  CString GetGroupHeader(int groupId) const;
+  // Only in group view; a group that is collapsible stays so.
+  BOOL SetGroupState(int groupId, UINT state);
+  using CListCtrl::SetGroupState;
+  int GetRowGroupId(int row) const { return GetItemGroupId(row); }
+  // The group whose header is at the point, in the list's client coordinates; -1 on a row, or
+  // anywhere without group view.
+  int GroupHitTest(CPoint point) const;
+
  private:
   bool GroupRows(int column);
   int SetAllGroupsState(UINT state);

@@ -30,6 +30,19 @@ BOOL ListItemRect(const CListCtrl& list, int item, CRect& rect) {
   return TRUE;
 }
 
+int ListGroupHeaderAt(const CListCtrl& list, CPoint point) {
+  wxListCtrl* widget = Widget(list);
+  const ListViewData& data = ListViewStateOf(list.m_hWnd);
+  if (!widget || !widget->InReportView() || !data.groupView) return -1;
+  const std::vector<ListViewRow> rows = ShownListRows(data);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    wxRect band;
+    if (rows[r].item < 0 && widget->GetItemRect(long(r), band) && band.Contains(point.x, point.y))
+      return data.groups[std::size_t(rows[r].group)].id;
+  }
+  return -1;
+}
+
 BOOL ListScroll(CListCtrl& list, CSize amount) {
   wxListCtrl* widget = Widget(list);
   return widget && widget->ScrollList(amount.cx, amount.cy);

@@ -22,6 +22,9 @@ int ListTopIndex(const CListCtrl& list);
 int ListCountPerPage(const CListCtrl& list);
 // The rectangle of a whole row, in the list's client coordinates.
 BOOL ListItemRect(const CListCtrl& list, int item, CRect& rect);
+// The id of the group whose header row holds the point (client coordinates, report view in group
+// view); -1 anywhere else.
+int ListGroupHeaderAt(const CListCtrl& list, CPoint point);
 // Scrolls the rows by the amounts in pixels.
 BOOL ListScroll(CListCtrl& list, CSize amount);
 // The alignment of a column's text (LVCFMT_LEFT, LVCFMT_RIGHT or LVCFMT_CENTER).

@@ -557,6 +557,26 @@ BOOL CListCtrl::GetGroupInfo(int id, CString& header, CString& subtitle) const {
   return FALSE;
 }
 
+namespace {
+
+BOOL SetGroupText(HWND list, int id, CString kv::ListViewGroup::*text, LPCTSTR value) {
+  for (kv::ListViewGroup& group : ListViewStateOf(list).groups)
+    if (group.id == id) {
+      group.*text = value ? value : "";
+      kv::RefreshPeer(list);
+      return TRUE;
+    }
+  return FALSE;
+}
+
+}  // namespace
+
+BOOL CListCtrl::SetGroupSubtitle(int id, LPCTSTR subtitle) {
+  return SetGroupText(m_hWnd, id, &kv::ListViewGroup::subtitle, subtitle);
+}
+
+BOOL CListCtrl::SetGroupTask(int id, LPCTSTR task) { return SetGroupText(m_hWnd, id, &kv::ListViewGroup::task, task); }
+
 BOOL CListCtrl::SetItemGroupId(int item, int group) {
   kv::ListViewData& data = ListViewStateOf(m_hWnd);
   if (item < 0 || item >= int(data.items.size())) return FALSE;

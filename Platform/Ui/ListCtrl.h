@@ -196,6 +196,8 @@ class CListCtrl : public CWnd {
   void RemoveAllGroups();
   int GetGroupCount() const;
   BOOL GetGroupInfo(int id, CString& header, CString& subtitle) const;
+  BOOL SetGroupSubtitle(int id, LPCTSTR subtitle);
+  BOOL SetGroupTask(int id, LPCTSTR task);
   BOOL SetItemGroupId(int item, int group);
   int GetItemGroupId(int item) const;  // -1 outside any group
   // LVGS_ bits of a group; a click on a collapsible group's header row collapses or expands it.
@@ -233,6 +235,7 @@ struct ListViewGroup {
   CString header;
   CString subtitle;
   UINT state = LVGS_NORMAL;
+  CString task;  // a link's text after the subtitle
 };
 struct ListViewData : ControlData {
   std::vector<ListViewColumn> columns;

@@ -1,6 +1,7 @@
 #include "Platform/Ui/ListGroupHeader.h"
 
 #include <cstring>
+#include <utility>
 
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/Controls.h"
@@ -49,12 +50,16 @@ void DrawListGroupHeader(CDC& dc, const ListViewGroup& group, const CRect& band)
   const CSize headingSize = dc.GetTextExtent(group.header);
   dc.TextOut(x, middle - headingSize.cy / 2, group.header);
   x += headingSize.cx + kHeaderMargin;
-  if (!group.subtitle.IsEmpty()) {
-    dc.SelectObject(&subtitle);
-    dc.SetTextColor(::GetSysColor(COLOR_GRAYTEXT));
-    const CSize subtitleSize = dc.GetTextExtent(group.subtitle);
-    dc.TextOut(x, middle - subtitleSize.cy / 2, group.subtitle);
-    x += subtitleSize.cx + kHeaderMargin;
+  // The subtitle, then the task in the heading's colour, as a link would show.
+  const std::pair<const CString*, COLORREF> after[] = {{&group.subtitle, ::GetSysColor(COLOR_GRAYTEXT)},
+                                                       {&group.task, kListGroupHeaderColour}};
+  dc.SelectObject(&subtitle);
+  for (const auto& [text, colour] : after) {
+    if (text->IsEmpty()) continue;
+    dc.SetTextColor(colour);
+    const CSize size = dc.GetTextExtent(*text);
+    dc.TextOut(x, middle - size.cy / 2, *text);
+    x += size.cx + kHeaderMargin;
   }
   dc.SelectObject(oldFont);
   dc.SetTextColor(oldText);

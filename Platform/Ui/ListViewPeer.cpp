@@ -333,7 +333,7 @@ class ListViewPeer : public WxPeer {
       if (ShownListRows(data) != m_rows || data.groups.size() != m_groups.size()) return true;
       for (std::size_t g = 0; g < data.groups.size(); ++g)
         if (data.groups[g].header != m_groups[g].header || data.groups[g].subtitle != m_groups[g].subtitle ||
-            data.groups[g].state != m_groups[g].state)
+            data.groups[g].task != m_groups[g].task || data.groups[g].state != m_groups[g].state)
           return true;
     }
     for (std::size_t c = 0; c < data.columns.size(); ++c)
@@ -429,7 +429,10 @@ class ListViewPeer : public WxPeer {
   }
 
   static wxString HeaderText(const ListViewGroup& group) {
-    return group.subtitle.IsEmpty() ? ToWx(group.header) : ToWx(group.header) + "  " + ToWx(group.subtitle);
+    wxString text = ToWx(group.header);
+    for (const CString* part : {&group.subtitle, &group.task})
+      if (!part->IsEmpty()) text += "  " + ToWx(*part);
+    return text;
   }
 
   // Other views than the report show a header as a row of its own in the heading's colour and bold.

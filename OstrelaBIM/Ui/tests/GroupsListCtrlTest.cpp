@@ -1,5 +1,6 @@
-// The grouped list: groups by a column's texts with their row counts, sorting of rows (texts,
-// then whole numbers from column 3) and of groups, and expanding and collapsing every group.
+// The grouped list: groups by a column's texts with their row counts, the owner's own group
+// headers, sorting of rows (texts, then whole numbers from column 3) and of groups, and expanding
+// and collapsing every group.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -65,6 +66,37 @@ TEST_F(CListaAgrupada, GroupsFollowFirstAppearanceAndCountTheirRows) {
   EXPECT_STREQ(data.groups[0].header.GetString(), "Edición");
   ASSERT_TRUE(list.SortByColumn(2, true));
   EXPECT_STREQ(data.groups[0].header.GetString(), "Dibujo");
+}
+
+// The owner's own groups: headers placed where asked, texts read back by id, a collapsible group
+// that stays collapsible, and states set only in group view.
+TEST_F(CListaAgrupada, HeadersTheOwnerPlacesKeepTheirIdsTextsAndCollapsibleMark) {
+  Fila("Línea", "Dibujo", "2");
+  Fila("Mover", "Edición", "10");
+  EXPECT_FALSE(list.SetGroupState(0, LVGS_COLLAPSED)) << "no group view yet";
+  list.EnableGroupView(TRUE);
+  EXPECT_EQ(list.InsertGroupHeader(-1, 7, "Dibujo", LVGS_COLLAPSIBLE), 0);
+  EXPECT_EQ(list.InsertGroupHeader(0, 3, "Edición", LVGS_NORMAL), 0);
+  EXPECT_EQ(list.InsertGroupHeader(-1, 3, "Otra", LVGS_NORMAL), -1) << "the id is taken";
+  const kv::ListViewData& data = kv::ListViewStateOf(list.m_hWnd);
+  ASSERT_EQ(data.groups.size(), 2u);
+  EXPECT_EQ(data.groups[0].id, 3);
+  EXPECT_STREQ(list.GetGroupHeader(7).GetString(), "Dibujo");
+  EXPECT_STREQ(list.GetGroupHeader(99).GetString(), "");
+  EXPECT_TRUE(list.SetGroupSubtitle(7, "1 Elementos"));
+  EXPECT_TRUE(list.SetGroupTask(7, "Ver todos"));
+  EXPECT_FALSE(list.SetGroupTask(99, "Ver todos"));
+  EXPECT_STREQ(data.groups[1].subtitle.GetString(), "1 Elementos");
+  EXPECT_STREQ(data.groups[1].task.GetString(), "Ver todos");
+
+  list.SetItemGroupId(0, 7);
+  list.SetItemGroupId(1, 3);
+  EXPECT_EQ(list.GetRowGroupId(0), 7);
+  EXPECT_EQ(list.GetRowGroupId(1), 3);
+  ASSERT_TRUE(list.SetGroupState(7, LVGS_COLLAPSED));
+  EXPECT_EQ(list.GetGroupState(7, ~0u), UINT(LVGS_COLLAPSED | LVGS_COLLAPSIBLE));
+  ASSERT_TRUE(list.SetGroupState(3, LVGS_COLLAPSED));
+  EXPECT_EQ(list.GetGroupState(3, ~0u), UINT(LVGS_COLLAPSED));
 }
 
 TEST_F(CListaAgrupada, RowsSortByTextOrByWholeNumberFromColumnThree) {

@@ -1,5 +1,6 @@
-// The grouped list with real widgets: rows grouped under their headings with counts, then sorted
-// by a heading click, the mark on that heading. The screenshot is written for a person to look at.
+// The grouped list with real widgets: rows grouped under their headings with counts and a task,
+// then sorted by a heading click, the mark on that heading, and which heading a point is on. The
+// screenshot is written for a person to look at.
 #include <gtest/gtest.h>
 
 #include "OstrelaBIM/Ui/GroupsListCtrl.h"
@@ -32,8 +33,27 @@ TEST(GuiGroupsListCtrl, GroupsAndTheSortMarkShow) {
   HDITEM item{HDI_FORMAT, 0, 0};
   list.GetHeaderCtrl()->GetItem(2, &item);
   EXPECT_EQ(item.fmt & (HDF_SORTUP | HDF_SORTDOWN), HDF_SORTUP);
+  const int drawing = kv::ListViewStateOf(list.m_hWnd).groups[1].id;
+  ASSERT_TRUE(list.SetGroupTask(drawing, "Ver todos"));
   EXPECT_TRUE(kv::WaitForIdle());
   EXPECT_TRUE(kv::CaptureWindow(frame.m_hWnd, kv::test::ScreenshotPath("groups-list.png")));
+
+  // The rows shown: Edición's header, Mover and Girar, Dibujo's header, Línea and Círculo.
+  CRect mover, linea, circulo;
+  ASSERT_TRUE(list.GetSubItemRect(1, 0, LVIR_BOUNDS, mover));
+  ASSERT_TRUE(list.GetSubItemRect(0, 0, LVIR_BOUNDS, linea));
+  ASSERT_TRUE(list.GetSubItemRect(2, 0, LVIR_BOUNDS, circulo));
+  const int rowHeight = mover.Height();
+  struct Case {
+    CPoint at;
+    int group;
+  };
+  const int edition = kv::ListViewStateOf(list.m_hWnd).groups[0].id;
+  for (const Case& c : {Case{CPoint(20, mover.top - rowHeight / 2), edition}, Case{CPoint(20, linea.top - rowHeight / 2), drawing},
+                        Case{mover.CenterPoint(), -1}, Case{CPoint(20, circulo.bottom + 3 * rowHeight), -1}})
+    EXPECT_EQ(list.GroupHitTest(c.at), c.group) << c.at.x << "," << c.at.y;
+  list.EnableGroupView(FALSE);
+  EXPECT_EQ(list.GroupHitTest(CPoint(20, mover.top - rowHeight / 2)), -1) << "no groups shown";
   frame.DestroyWindow();
 }
 
