@@ -1,5 +1,7 @@
 // The 3D model document's load from a host's file: a model of 10,000 and 100,000 entities in 20
-// layers read through the descriptor the host hands over, against fread of the same bytes. For
+// layers read through the descriptor the host hands over, against fread of the same bytes; and the
+// layer table's record of the same model alone, read from a file by the archive, against fread of
+// its bytes, which tells what the record adds around the entities. For
 // instructions run under callgrind, collecting LoadFromHostFile alone
 // (--toggle-collect='*LoadFromHostFile*'), and divide by the entities: the count per entity at 100,000
 // should stay within 1.2 times the one at 10,000.
@@ -23,9 +25,8 @@ constexpr int kLayers = 20;
 
 std::vector<BYTE> NoPreview(CIGDoc&) { return {}; }
 
-// The record of a model of `entities` entities spread at random over the layers.
-std::vector<BYTE> ModelRecord(int entities) {
-  CIGDoc doc;
+// A model of `entities` entities spread at random over the layers.
+void FillModel(CIGDoc& doc, int entities) {
   doc.m_previewMaker = NoPreview;
   doc.ResetDocument();
   std::vector<CLayer*> layers;
@@ -43,6 +44,12 @@ std::vector<BYTE> ModelRecord(int entities) {
     entity->SetOwner(layer);
     layer->AddEntity(entity);
   }
+}
+
+// The record of the model as the host's file holds it.
+std::vector<BYTE> ModelRecord(int entities) {
+  CIGDoc doc;
+  FillModel(doc, entities);
   const CString path = EscribeCopia({});
   const int fd = ::open(path.GetString(), O_RDWR);
   doc.SerializeHostFile(fd, 0);
@@ -81,6 +88,42 @@ void BM_LoadDocument(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 BENCHMARK(BM_LoadDocument)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLayerTable(benchmark::State& state) {
+  std::vector<BYTE> bytes;
+  {
+    CIGDoc doc;
+    FillModel(doc, int(state.range(0)));
+    CMemFile memory;
+    CArchive ar(&memory, CArchive::store);
+    doc.m_layers.Serialize(ar);
+    ar.Close();
+    bytes = memory.Detach();
+  }
+  const CString copy = EscribeCopia(bytes);
+  std::vector<BYTE> read(bytes.size());
+  CColorTable colours;
+  CRatioToFloor ratio;
+  for (auto _ : state) {
+    auto layers = std::make_unique<CLayerTable>();
+    layers->SetColorTable(&colours);
+    ratio.Case([&] {
+      CFile file;
+      if (!file.Open(copy.GetString(), CFile::modeRead)) state.SkipWithError("the copy did not open");
+      CArchive ar(&file, CArchive::load, 8192);
+      layers->Serialize(ar);
+      ar.Close();
+    });
+    state.PauseTiming();
+    layers.reset();
+    state.ResumeTiming();
+    ratio.Floor(state, [&] { LeeCopia(copy, read); });
+  }
+  ratio.Report(state);
+  std::remove(copy.GetString());
+  state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_LoadLayerTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
