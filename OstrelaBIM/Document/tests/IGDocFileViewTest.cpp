@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
 #include "OstrelaBIM/Document/tests/RecordFiles.h"
 #include "OstrelaBIM/Document/tests/SnapTestScene.h"
 #include "OstrelaBIM/Model/Layer.h"
@@ -13,14 +14,6 @@
 #include "Platform/Imaging/ImageData.h"
 
 namespace {
-
-// A document whose active view, showing every pane, is one over an off-screen context.
-class CViewedDocument : public CIGDoc {
- public:
-  CIGView* GetPaneView(short) override { return shown; }
-  CIGView* GetView() override { return shown; }
-  CIGView* shown = nullptr;
-};
 
 // Fields 1 to 8 take 30 bytes, then the marker's length and the marker.
 constexpr std::size_t kPictureSizeAt = 30 + 4 + 30;
