@@ -3,6 +3,7 @@
 
 #include "DocumentTestSupport.h"
 #include "OstrelaBIM/Geometry/Quaternion.h"
+#include "OstrelaBIM/Render/ViewAnimation.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 
 namespace {
@@ -170,6 +171,31 @@ TEST_F(ViewCentringTest, TheWindowSelectionGivesThePreviousContextBack) {
   EXPECT_FALSE(doc.PickEntities(view, RECT{0, 0, 320, 240}, true, output));
   EXPECT_TRUE(output.empty());
   EXPECT_EQ(wglGetCurrentContext(), before);
+}
+
+// The view's own zooms on this document: all it shows, then the selection, each animated to its
+// box; with nothing to fit they do nothing.
+TEST_F(ViewCentringTest, TheViewsZoomsFitTheModelAndTheSelection) {
+  doc.AddView(&view);
+  const auto finish = [&] {
+    for (int ticks = 0; view.AnimationTimer() == kZoomTimer && ticks < 100; ++ticks) view.OnTimer(kZoomTimer);
+  };
+  const int records = Pane().ZoomCount();
+  EXPECT_EQ(view.ZoomExtents(), 0);
+  EXPECT_EQ(view.ZoomToSelection(), 0);
+  EXPECT_EQ(Pane().ZoomCount(), records);
+
+  Add(1, {0, 0, 0}, {40, 30, 10});
+  CTestKind* small = Add(2, {0, 0, 0}, {2, 1, 1});
+  EXPECT_NE(view.ZoomExtents(), 0);
+  finish();
+  const double whole = Pane().CurrentZoom()->m_height;
+  doc.m_selection.AddEntity(small);
+  EXPECT_NE(view.ZoomToSelection(), 0);
+  finish();
+  EXPECT_LT(Pane().CurrentZoom()->m_height, whole / 10);
+  EXPECT_EQ(Pane().ZoomCount(), records + 2);
+  doc.RemoveView(&view);
 }
 
 }  // namespace
