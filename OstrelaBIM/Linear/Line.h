@@ -1,0 +1,142 @@
+#pragma once
+// CLine: the linear element of the model, a bar, pipe or duct or a plain line or polyline: the
+// path of its vertices from start to end, the handles of the nodes at its ends and along it, its
+// hinge codes and the colour of each vertex. Two vertices make a "Línea", more a "Polilínea"
+// (always drawn as a wire). Handles are resolved through the document when needed, never stored
+// as pointers.
+#include <memory>
+#include <vector>
+
+#include "OstrelaBIM/Model/Entity.h"
+#include "OstrelaBIM/Model/NodeLinks.h"
+
+class CPlane;
+
+class CLine : public CEntity, public IElementEnds {
+  DECLARE_SERIAL(CLine)
+
+ public:
+  CLine() = default;
+  // Copies of both points, w kept.
+  CLine(const CVector& first, const CVector& second);
+  // Takes over the vertex objects (the caller must not delete them) when there are two or more;
+  // fewer leave the element empty and the array untouched.
+  CLine(CVectorPtrArray& vertices, int closed);
+  // count points as consecutive (x, y, z); fewer than two leave the element empty.
+  CLine(const double* xyz, int count, int closed);
+  // The source's entity part, hinges and end nodes, its vertices through the matrix (w = 1); no
+  // render information, vertex colours or node links.
+  CLine(const CLine& source, const CMat4x4& m);
+  ~CLine() override;
+  CLine(const CLine&) = delete;
+
+  // ---- Copying: neither copies the node links; only Copy copies the hinge codes.
+  CEntity& operator=(const CEntity& source) override;
+  void Copy(const CEntity& source) override;
+  int CloneTransformed(CObArray& out, const CMat4x4& m) const override;
+  int CopyVertices(const CLine& other);
+  int CopyVertexColors(const CLine& other);
+
+  // ---- Record: the end nodes, then the vertices; nothing derived is stored.
+  void Serialize(CArchive& ar) override;
+  void SkipLegacyLineData(CArchive& ar);
+  int GetMemorySize() const override;
+
+  // ---- Identity
+  DWORD GetEntityType() const override { return IsLine() ? 0x8 : 0x10; }
+  int GetTypeCode() const { return IsLine() ? 94 : 95; }
+  CString GetTypeName() const override;
+  bool IsLine() const { return m_vertices.size() == 2; }
+  bool IsPolyline() const { return m_vertices.size() > 2; }
+  bool HasNodeHandles() const { return IsLine(); }
+  bool IsModelElement() const { return true; }
+  bool IsBar() const override { return IsLine() && m_startNode > 0 && m_endNode > 0; }
+  // Without render information every element is drawn as a wire.
+  bool IsWire() const { return true; }
+  bool IsRenderable() const { return false; }
+  bool HasThickness() const { return IsLine() && !IsWire(); }
+  bool AreBothLines(const CEntity& other) const;
+  bool IsEndNode(int handle) const { return handle == m_startNode || handle == m_endNode; }
+  bool HasHinges() const { return m_startHinge > 0 || m_endHinge > 0; }
+  bool IsClosedPolyline() const { return IsPolyline() && IsClosed(); }
+
+  // ---- Vertices (an index out of range throws the invalid-argument exception)
+  int AddPoint(const double xyz[3]);
+  int AddPointXYZ(double x, double y, double z);
+  int AddVertex(const CVector& vertex);
+  int DeleteVertices();
+  CVector* GetVertexAt(int index) const;
+  int CountVertices() const { return int(m_vertices.size()); }
+  int GetVertexCount() const { return CountVertices(); }
+  int GetPathPointCount() const { return CountVertices(); }
+  bool GetVertex(int index, CVector& out) const override;
+
+  // ---- Hinges, nodes and vertex colours
+  bool SetHinges(short start, short end);
+  short GetStartHinge() const { return m_startHinge; }
+  short GetEndHinge() const { return m_endHinge; }
+  int GetStartNode() const { return m_startNode; }
+  int GetEndNode() const { return m_endNode; }
+  int GetEndNodeCount() const { return 2; }
+  void SetEndNode(int end, int nodeHandle) override;
+  int LineQuery14() const override { return GetEndNodeCount(); }
+  int LineQuery15(int end) const override { return end == 0 ? m_startNode : end == 1 ? m_endNode : 0; }
+  void ClearNodeLinks() { std::vector<int>().swap(m_nodeLinks); }
+  int GetNodeLinksCount() const { return int(m_nodeLinks.size()); }
+  int GetNodeLink(int index) const;
+  void SetNodeLinks(std::vector<int> links) { m_nodeLinks = std::move(links); }
+  void SetVertexColors(const short* colors, int count);
+  const std::vector<int>& GetVertexColors() const { return m_vertexColors; }
+
+  // ---- Geometry (LineGeometry.cpp)
+  double GetLength() const override;
+  int GetPerimeter(double& out) const;
+  bool IsInPlane(double a, double b, double c, double d) const;
+  void RecalcBox();
+  void UpdateBoundingCube() override { RecalcBox(); }
+  int FindVertex(const CVector& point) const;
+  int Transform(const CMat4x4& m) override;
+  bool CanInvert() const override { return true; }
+  bool Invert() override;
+  bool ExplodeToFaces(CObArray& out) const;
+  int Explode(CObArray& out) const override { return ExplodeToFaces(out) ? 1 : 0; }
+  bool CanJoin(const CLine& other) const;
+  bool Join(CLine& other);
+  bool Simplify();
+
+  // ---- Grips (LineGrips.cpp): the grips are the vertices.
+  bool MoveGrip(const CVector& grip, const CVector& target);
+  bool CanDeleteGrip() const { return m_vertices.size() > 2; }
+  int DeleteGrip(const CVector& grip, int& index);
+  bool CanInsertGrip() const { return m_vertices.size() >= 2 && !IsRenderable(); }
+  bool InsertGrip(const CVector& grip, CVector& inserted, int& index);
+  // Moves the end whose node is less connected, else the nearer one; old end to `oldEnd`.
+  bool MoveEndTo(CVector& oldEnd, const CVector& target);
+
+  // ---- Tools (LineTools.cpp)
+  int Trim(const CVector& direction, const CVectorPtrArray& cut, bool closed, CObArray& out) const;
+  int TrimByPolyline(const CTrimCut& cut, CObArray& pieces) const override;
+  bool MakeParallel(const CVector& through, CVector& foot, CObArray& out) const;
+  bool IntersectWithEntity(const CEntity& other, const CVector& pick, CVector& nearestEnd, CVector& point) const;
+  bool ExtendToEntity(const CEntity& other, const CVector& pick, CVector& oldEnd, CVector& point);
+  bool ExtendToLine(const CLine& other, const CVector& pick, CVector& oldEnd, CVector& point);
+  bool ExtendToPlane(const CPlane& plane, const CVector& pick, CVector& oldEnd, CVector& point);
+
+ private:
+  // Sets the closed flag when `closed` is non-zero, then the box from the vertices.
+  void FinishConstruction(int closed);
+  void CheckVertexIndex(int index) const;
+  const CVector& V(std::size_t index) const { return *m_vertices[index]; }
+
+  std::vector<std::unique_ptr<CVector>> m_vertices;
+  std::vector<int> m_vertexColors;
+  short m_startHinge = 0;
+  short m_endHinge = 0;
+  int m_startNode = 0;
+  int m_endNode = 0;
+  std::vector<int> m_nodeLinks;
+};
+
+// Appends a line from first to second unless a two-vertex CLine of the array joins the same
+// points (either way round, 0.001 per coordinate): 1 when it appended, else 0.
+int AddUniqueTwoPointLine(const CVector& first, const CVector& second, CObArray& entities);
