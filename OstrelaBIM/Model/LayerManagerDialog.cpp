@@ -203,12 +203,7 @@ CLayer* CLayerManagerDialog::LayerOfItem(int item) const {
   return item < 0 ? nullptr : m_working.FindLayer(int(m_list.GetItemData(item)));
 }
 
-std::vector<int> CLayerManagerDialog::SelectedItems() const {
-  std::vector<int> items;
-  for (int item = m_list.GetNextItem(-1, LVNI_SELECTED); item >= 0; item = m_list.GetNextItem(item, LVNI_SELECTED))
-    items.push_back(item);
-  return items;
-}
+std::vector<int> CLayerManagerDialog::SelectedItems() const { return SelectedListItems(m_list); }
 
 CLayer* CLayerManagerDialog::SingleSelected() const {
   const std::vector<int> items = SelectedItems();

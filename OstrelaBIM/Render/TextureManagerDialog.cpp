@@ -148,12 +148,7 @@ BOOL CTextureManagerDialog::PreTranslateMessage(MSG* msg) {
   return CDialog::PreTranslateMessage(msg);
 }
 
-std::vector<int> CTextureManagerDialog::SelectedItems() const {
-  std::vector<int> items;
-  for (int item = m_list.GetNextItem(-1, LVNI_SELECTED); item >= 0; item = m_list.GetNextItem(item, LVNI_SELECTED))
-    items.push_back(item);
-  return items;
-}
+std::vector<int> CTextureManagerDialog::SelectedItems() const { return SelectedListItems(m_list); }
 
 bool CTextureManagerDialog::IsDeletable(int item) const {
   return !m_used.count(int(m_list.GetItemData(item))) && !IsBuiltIn(m_list.GetItemText(item, 0));

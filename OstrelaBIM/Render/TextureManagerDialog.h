@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Render/TextureTable.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/ListCtrl.h"
+#include "Platform/Ui/MFCListCtrl.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/ToolBar.h"
 

@@ -63,3 +63,10 @@ LRESULT CMFCListCtrl::OnReflectedNotify(WPARAM, LPARAM header) {
   Sort(n->iSubItem, n->iSubItem == m_sortColumn ? !m_ascending : true);
   return 0;  // the parent hears of the click too
 }
+
+std::vector<int> SelectedListItems(const CListCtrl& list) {
+  std::vector<int> items;
+  for (int item = list.GetNextItem(-1, LVNI_SELECTED); item >= 0; item = list.GetNextItem(item, LVNI_SELECTED))
+    items.push_back(item);
+  return items;
+}

@@ -3,6 +3,7 @@
 // column when its header is clicked (again for the other direction), comparing two items through
 // one operation its owner may replace: the column's texts by default.
 #include <map>
+#include <vector>
 
 #include "Platform/Ui/ListCtrl.h"
 
@@ -33,3 +34,6 @@ class CMFCListCtrl : public CListCtrl {
   // The sort column's texts by item data while a sort runs: the items move meanwhile.
   std::map<LPARAM, CString> m_sortTexts;
 };
+
+// The selected items of a list, in order.
+std::vector<int> SelectedListItems(const CListCtrl& list);
