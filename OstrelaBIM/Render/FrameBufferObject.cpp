@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Geometry/Random15.h"
 #include "OstrelaBIM/Render/FrameBufferEntryPoints.h"
 #include "OstrelaBIM/Render/GlCapabilities.h"
+#include "Platform/Imaging/ImageData.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Gl/Wgl.h"
 
@@ -165,6 +166,18 @@ CBitmap* CFrameBufferObject::GetBitmap(int attachment, CBitmap& bitmap) {
   bitmap.DeleteObject();
   if (!bitmap.CreateBitmap(width, height, 1, 32, pixels.data())) return nullptr;
   return &bitmap;
+}
+
+bool CFrameBufferObject::ReadPicture(int attachment, BTCImageData& picture) {
+  BindForReading(attachment);
+  GLint viewport[4] = {0, 0, m_width, m_height};
+  if (!m_frameBuffer) glGetIntegerv(GL_VIEWPORT, viewport);
+  if (!picture.Create(viewport[2], viewport[3], 24)) return false;
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(viewport[0], viewport[1], viewport[2], viewport[3], GL_BGR, GL_UNSIGNED_BYTE, picture.GetBits());
+  // GL reads the bottom row first.
+  picture.Flip();
+  return true;
 }
 
 int CFrameBufferObject::ReadPixel(int attachment, int x, int y, unsigned char rgba[4]) {

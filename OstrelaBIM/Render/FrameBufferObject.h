@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+class BTCImageData;
 class CBitmap;
 
 class CFrameBufferObject {
@@ -22,6 +23,9 @@ class CFrameBufferObject {
   bool Prepare(int width, int height, int drawBuffers, int flags);
   // The attachment's pixels, top row first, as a 32-bit bitmap; null when memory ran out.
   CBitmap* GetBitmap(int attachment, CBitmap& bitmap);
+  // The attachment's pixels as a 24-bit picture, top row first, read straight into it; false
+  // when memory ran out.
+  bool ReadPicture(int attachment, BTCImageData& picture);
   int ReadPixel(int attachment, int x, int y, unsigned char rgba[4]);
   void Release();
   // Clears the bound buffer's depth, then binds the window's buffer and no texture.

@@ -14,7 +14,6 @@
 #include "OstrelaBIM/Render/ViewDocument.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 #include "Platform/Core/Shell.h"
-#include "Platform/Gdi/GdiObject.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
 #include "Platform/Ui/App.h"
@@ -86,8 +85,8 @@ bool CIGView::RenderThroughFrameBuffer(BTCImageObject& image, int width, int hei
   DrawScene(0);
   glFinish();
   glPopAttrib();
-  CBitmap bitmap;
-  if (m_frameBuffer.GetBitmap(0, bitmap)) TakePicture(image, BTCImageData::FromHandle(HBITMAP(bitmap.GetSafeHandle())));
+  auto picture = std::make_unique<BTCImageData>();
+  if (m_frameBuffer.ReadPicture(0, *picture)) TakePicture(image, std::move(picture));
   m_frameBuffer.Unbind();
   glDisable(GL_TEXTURE_2D);
   if (recolour) {
