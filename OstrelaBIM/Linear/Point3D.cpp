@@ -236,7 +236,6 @@ void CPoint3D::Copy(const CEntity& source) {
   m_shape = point->m_shape;
   m_position = point->m_position;
   m_rotation = point->m_rotation;
-  m_blockName = point->m_blockName;
   if (m_symbol && point->m_symbol) {
     m_symbol->Copy(*point->m_symbol);
   } else if (m_symbol) {
