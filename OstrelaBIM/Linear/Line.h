@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/NodeLinks.h"
 
+class CNode;
 class CPlane;
 
 class CLine : public CEntity, public IElementEnds {
@@ -121,6 +122,38 @@ class CLine : public CEntity, public IElementEnds {
   bool ExtendToEntity(const CEntity& other, const CVector& pick, CVector& oldEnd, CVector& point);
   bool ExtendToLine(const CLine& other, const CVector& pick, CVector& oldEnd, CVector& point);
   bool ExtendToPlane(const CPlane& plane, const CVector& pick, CVector& oldEnd, CVector& point);
+
+  // ---- Nodes, relations and information (LineNodes.cpp)
+  // end 0 the first vertex, 1 the last.
+  bool GetEndPoint(int end, CVector& out) const;
+  // The first (end 0) or last vertex takes the entity's vertex 0.
+  int SetEndFromEntity(int end, const CEntity& entity);
+  int SetEndsFromEntities(const CEntity& first, const CEntity& second);
+  int GetSegmentCount() const;
+  // The closing segment is (last vertex, first vertex).
+  bool GetSegment(int index, CVector& a, CVector& b) const;
+  bool FindVertexExact(const CVector& point, int& index) const;
+  bool GetFirstVertex(CVector& out) const;
+  bool GetLastVertex(CVector& out) const;
+  // true when the handle written is positive.
+  bool GetNode(int end, int& handle) const;
+  // Any end but 0 sets the end node; true only for ends 0 and 1.
+  bool SetNode(int end, int handle);
+  bool ReplaceNode(int oldHandle, int newHandle);
+  bool IsEndNodeAt(const CNode& node, double tolerance) const;
+  bool SnapEndToNode(const CNode& node);
+  bool HasNodeLink(int handle) const;
+  // Appends the group's nodes on the bar (0.001), ordered from its start, to the node links and
+  // links each pair of neighbours both ways. The links are not cleared first.
+  bool LinkNodesOnLine(const std::vector<CEntity*>& group);
+  // Within the angle (radians, plus 0.001) of the vertical, upwards or downwards as it runs.
+  bool IsVertical(double tolerance) const;
+  // A point's or foreign node's distance off the bar where its foot lies on it; 0 on it; else -1.
+  double DistanceTo(const CEntity& entity) const;
+  bool IsAtPoint(const CVector& point, double tolerance) const;
+  // Both ends inside one of the triangles ABC, ABD, BDC by their angle sums.
+  bool IsInsideQuad(const CVector& a, const CVector& b, const CVector& c, const CVector& d, double tolerance) const;
+  InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
 
  private:
   // Sets the closed flag when `closed` is non-zero, then the box from the vertices.

@@ -1,10 +1,11 @@
-// What points, nodes, crossing lists and surface loads add to the information tree.
+// What linear elements, points, nodes, crossing lists and surface loads add to the information tree.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "OstrelaBIM/Geometry/tests/TestSupport.h"
+#include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/LineSurface.h"
 #include "OstrelaBIM/Linear/Node.h"
 #include "OstrelaBIM/Linear/SLoad.h"
@@ -78,6 +79,41 @@ TEST(InfoTree, ASurfaceLoadNamesItsSurfaceAndItsValues) {
   EXPECT_EQ(tree.At(m1).image, 27);
   EXPECT_NE(tree.Find("Módulo 3 = "), 0);
   EXPECT_NE(tree.Find("Geometría"), 0);
+}
+
+TEST(InfoTree, ALineListsItsNodesPointsAndLength) {
+  CLine bar(CVector(0, 0, 0), CVector(3, 4, 0));
+  bar.SetHandle(30);
+  bar.SetEndNode(0, 5);
+  DataTree startOnly;
+  bar.GetInfoText(startOnly, kInfoTreeRoot);
+  EXPECT_EQ(startOnly.Find("Nudos"), 0) << "only a start node: no nodes item";
+
+  bar.SetEndNode(1, 6);
+  DataTree tree;
+  const InfoTreeItem item = bar.GetInfoText(tree, kInfoTreeRoot);
+  EXPECT_EQ(tree.At(item).text, "Línea 30");
+  const InfoTreeItem nodes = tree.Find("Nudos");
+  ASSERT_NE(nodes, 0);
+  EXPECT_EQ(tree.At(nodes).image, 78);
+  const InfoTreeItem end = tree.Find("Nudo final: 6");
+  ASSERT_NE(end, 0);
+  EXPECT_EQ(tree.At(end).parent, nodes);
+  EXPECT_EQ(tree.At(end).image, 93);
+  EXPECT_EQ(tree.data[end], 6);
+  const InfoTreeItem geometry = tree.Find("Geometría");
+  ASSERT_NE(geometry, 0);
+  EXPECT_EQ(tree.At(geometry).image, 45);
+  const InfoTreeItem points = tree.Find("Puntos (2)");
+  ASSERT_NE(points, 0);
+  EXPECT_EQ(tree.At(points).parent, geometry);
+  const InfoTreeItem second = tree.Find("2");
+  ASSERT_NE(second, 0);
+  EXPECT_EQ(tree.At(second).parent, points);
+  const InfoTreeItem length = tree.Find("Longitud = 5");
+  ASSERT_NE(length, 0);
+  EXPECT_EQ(tree.At(length).image, 26);
+  EXPECT_EQ(tree.At(length).parent, geometry);
 }
 
 }  // namespace
