@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "OstrelaBIM/Document/DocumentDialogs.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/tests/CommandTestSupport.h"
@@ -96,6 +97,47 @@ TEST_F(ViewMenusTest, AnglesAndScalesGoToTheToolThenItFinishes) {
   EXPECT_TRUE(tool.calls.empty());
   Send(34850);
   EXPECT_EQ(tool.calls, std::vector<std::string>{"A34850"});
+}
+
+// The interface's angle and scale dialogs: they show what they are given and answer as told.
+class CNumberDialogs : public IDocumentDialogs {
+ public:
+  CNumberDialogs() { DocumentDialogs() = this; }
+  ~CNumberDialogs() override { DocumentDialogs() = nullptr; }
+  bool EditAutoRefPoints(CWnd*, CAutoRefPointsFields&) override { return false; }
+  bool EditViewOptions(CWnd*, int, CViewOptionsFields&) override { return false; }
+  bool EditAngle(CWnd*, double& degrees) override { return Answer(degrees); }
+  bool EditScale(CWnd*, double& factor) override { return Answer(factor); }
+  bool Answer(double& value) {
+    shown.push_back(value);
+    value = typed;
+    return accept;
+  }
+  std::vector<double> shown;
+  double typed = 0;
+  bool accept = true;
+};
+
+TEST_F(ViewMenusTest, TheAngleAndScaleDialogsShowDegreesAndFactorsAndFinishOnOk) {
+  CNumberDialogs dialogs;
+  tool.SetAngle(std::numbers::pi / 2);
+  tool.SetScale(1.5);
+  dialogs.typed = 30;
+  tool.calls.clear();
+  Send(40021);
+  dialogs.typed = 3;
+  Send(32400);
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_NEAR(dialogs.shown[0], 90, 1e-12) << "the angle in degrees";
+  EXPECT_EQ(dialogs.shown[1], 1.5);
+  EXPECT_NEAR(tool.GetAngle(), std::numbers::pi / 6, 1e-12);
+  EXPECT_EQ(tool.GetScale(), 3);
+  EXPECT_EQ(tool.calls, (std::vector<std::string>{"angle", "finish", "scale", "finish"}));
+  dialogs.accept = false;
+  tool.calls.clear();
+  Send(40021);
+  Send(32400);
+  EXPECT_TRUE(tool.calls.empty()) << "cancelled: nothing set, nothing finished";
 }
 
 TEST_F(ViewMenusTest, TheBaseToolFinishesWithEventTwentyTwo) {

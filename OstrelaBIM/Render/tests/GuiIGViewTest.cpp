@@ -382,6 +382,33 @@ TEST_F(GuiIGView, PrintingPutsThePictureAcrossThePage) {
                 fs::copy_options::overwrite_existing);
 }
 
+// The preview asks no dialog: the page goes to a PDF that the desktop is asked to open.
+TEST_F(GuiIGView, ThePreviewOpensThePageOnTheDesktop) {
+  int dialogs = 0;
+  const kv::PrintDialogHook previous = kv::SetPrintDialogHook([&](CPrintDialog&) {
+    ++dialogs;
+    return INT_PTR(IDCANCEL);
+  });
+  std::vector<CString> opened;
+  const kv::DesktopOpener opener = kv::SetDesktopOpenerHook([&](const CString& path) {
+    opened.push_back(path);
+    return true;
+  });
+  m_view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  kv::SetDesktopOpenerHook(opener);
+  kv::SetPrintDialogHook(previous);
+  EXPECT_EQ(dialogs, 0);
+  ASSERT_EQ(opened.size(), 1u);
+  const fs::path pdf = opened[0].GetString();
+  EXPECT_EQ(pdf.extension(), ".pdf");
+  ASSERT_TRUE(fs::exists(pdf));
+  std::ifstream file(pdf, std::ios::binary);
+  std::string start(5, '\0');
+  file.read(start.data(), 5);
+  EXPECT_EQ(start, "%PDF-");
+  fs::remove(pdf);
+}
+
 TEST(GuiIGFrame, AFrameWithoutAControlFiresNothingAndGoesWithoutABar) {
   CTempConfigHome home;
   SetFloatingBarFactory(nullptr);
