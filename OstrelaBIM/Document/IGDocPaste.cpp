@@ -176,9 +176,11 @@ bool CIGDoc::PasteModelData(CFile& file, std::vector<CEntity*>& entities) {
     if (!target) continue;
     CPtrArray each;
     layer->GetEntities(each);
+    // All at once: a damaged record may file an entity under another handle than its own, which
+    // a detach by handle would leave behind for the pasted table to delete.
+    layer->DetachAll();
     for (INT_PTR i = 0; i < each.GetSize(); ++i) {
       auto* entity = static_cast<CEntity*>(each[i]);
-      layer->DetachEntity(entity);
       entity->RemoveFlags(kFlagsClearedByPaste);
       entity->ResolveReferences(&m_blocks, 0);
       entity->SetLinkHandle(entity->GetHandle());

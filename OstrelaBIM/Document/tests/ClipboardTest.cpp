@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ClipboardDoubles.h"
 #include "DocumentTestSupport.h"
 #include "NetworkDoubles.h"
@@ -399,6 +401,27 @@ TEST_F(ClipboardTest, DamagedOrForeignDataPastesNothingAndChangesNothing) {
     EXPECT_EQ(int(other.doc.m_layers.GetLayersInOrder().size()), layers);
     EXPECT_TRUE(other.host.events.empty());
   }
+}
+
+// The fuzzer's finding: an entity filed in its layer under another handle than its own.
+TEST_F(ClipboardTest, AnEntityFiledUnderAnotherHandleStillPastesWhole) {
+  constexpr int kHandle = 0x7A6B5C4D;
+  Select({Put(kHandle, 0x40, {{1, 2, 3}})});
+  ASSERT_TRUE(doc.EditCopy());
+  std::vector<BYTE> bytes = ClipboardBytes(ModelClipboardFormat());
+  // The first time the handle's bytes appear is the layer's key of the entity.
+  const BYTE handleBytes[] = {0x4D, 0x5C, 0x6B, 0x7A};
+  const auto key = std::search(bytes.begin(), bytes.end(), std::begin(handleBytes), std::end(handleBytes));
+  ASSERT_NE(key, bytes.end());
+  *key = 0x4E;
+  OfferOnly(ModelClipboardFormat(), bytes);
+
+  COtherDocument other;
+  const std::vector<CEntity*> pasted = PasteInto(other.doc);
+  ASSERT_EQ(pasted.size(), 1u);
+  EXPECT_EQ(pasted[0]->GetLinkHandle(), kHandle);
+  EXPECT_EQ(AsClip(pasted[0])->points, (std::vector<CVector>{{1, 2, 3}}));
+  EXPECT_EQ(other.doc.m_layers.FindEntity(pasted[0]->GetHandle()), pasted[0]);
 }
 
 TEST_F(ClipboardTest, TheCopyableSelectionBringsTheNodesAtItsEnds) {

@@ -75,7 +75,12 @@ class CViewedDocument : public CIGDoc {
  public:
   CIGView* GetPaneView(short) override { return shown; }
   CIGView* GetView() override { return shown; }
+  void DrawNamed(CIGView& view, int kind) override {
+    if (drawNamed) drawNamed(view, kind);
+  }
   CIGView* shown = nullptr;
+  // What the picks draw, as the entity kinds will.
+  std::function<void(CIGView&, int)> drawNamed;
 };
 
 class CRecordingWindows : public IDocumentWindows {

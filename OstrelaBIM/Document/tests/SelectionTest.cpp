@@ -1,3 +1,5 @@
+#include <GL/gl.h>
+
 #include "DocumentTestSupport.h"
 #include "OstrelaBIM/Document/HostEvents.h"
 
@@ -202,6 +204,32 @@ TEST_F(SelectionTest, PickBufferIsSizedForTheModelAndTogglesOnePerGroup) {
   EXPECT_EQ(doc.PickNearestEntity(3, CVector()), 3);
   EXPECT_FALSE(doc.ToggleEntitiesFromPickBuffer(0, 0));
   EXPECT_EQ(doc.FreePickBuffer(), 1);
+}
+
+class PickInViewTest : public OffScreenViewTest {
+ protected:
+  PickInViewTest() : OffScreenViewTest(320, 240) {}
+};
+
+TEST_F(PickInViewTest, APickThatOverflowsRunsAgainWithTwiceTheBuffer) {
+  // 300 names at the point the view looks at: 1,200 words, where the buffer starts at 128.
+  int runs = 0;
+  doc.drawNamed = [&](CIGView&, int) {
+    ++runs;
+    const CVector& at = doc.m_panes[0].m_target;
+    for (GLuint name = 1; name <= 300; ++name) {
+      glLoadName(name);
+      glBegin(GL_POINTS);
+      glVertex3d(at.x, at.y, at.z);
+      glEnd();
+    }
+  };
+  doc.AddView(&view);
+  EXPECT_EQ(doc.PickInView(view, POINT{160, 120}, 5, 5, 2), 300);
+  doc.RemoveView(&view);
+  // 128, 256, 512 and 1,024 words overflow; 2,048 hold every record, the nearest of them first.
+  EXPECT_EQ(runs, 5);
+  EXPECT_EQ(doc.PickNearestEntity(300, CVector()), 1);
 }
 
 }  // namespace
