@@ -184,6 +184,8 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   bool GetSelectionExtents(const CMat4x4& m, int paneIndex, double box[6]) override;
   // The centre of the first selected entity's box; the selection is cleared first.
   bool TakeOrbitCentre(CVector& centre) override;
+  // Perspective panes' zoom to all: ZoomAllFirstQuadView.
+  void ZoomAllFromIsometric(CIGView& view) override { ZoomAllFirstQuadView(view); }
 
   // ---- What the scene reads (ISceneDocument)
   COLORREF BackgroundColour() const override { return m_background; }

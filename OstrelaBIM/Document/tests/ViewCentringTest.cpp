@@ -198,4 +198,15 @@ TEST_F(ViewCentringTest, TheViewsZoomsFitTheModelAndTheSelection) {
   doc.RemoveView(&view);
 }
 
+// In perspective, zoom to the selection or all flies to the selection, or without one takes the
+// observer above the first quadrant's corner of the model.
+TEST_F(ViewCentringTest, APerspectiveZoomToAllLooksFromTheFirstQuadrant) {
+  doc.AddView(&view);
+  Pane().SetFlag(kPanePerspective, true);
+  Add(1, {0, 0, 0}, {3, 4, 0});
+  EXPECT_EQ(view.ZoomToSelectionOrAll(), 1);
+  EXPECT_TRUE(Pane().m_observer.IsEqual(CVector(4, -1, 1), 1e-12));  // 0.2 of the diagonal 5 beyond
+  doc.RemoveView(&view);
+}
+
 }  // namespace
