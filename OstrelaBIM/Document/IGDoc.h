@@ -177,6 +177,9 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // ---- What the view asks for its input and its zooms (IGDocViewQueries.cpp)
   // In the main document's layers.
   CEntity* FindEntity(int handle) override;
+  // A fly-to camera path (IGDocViewCentring.cpp).
+  std::unique_ptr<CEntity> BuildFlightPath(const CVector& observer, const CVector& sight,
+                                           const CVector& target) override;
   // Event 70; false without a host to fire it to.
   bool FireRightClick(int x, int y, short paneIndex, short toolNumber, BOOL& answer) override;
   // What the pane shows (as ComputeVisibleExtents), false when nothing gives a box.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Entities/CameraPath.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Render/IGView.h"
 
@@ -172,6 +173,13 @@ int CIGDoc::RecomputeModelBoundingCube() {
     high = CVector(high.x + 1, high.y + 1, high.z + 1);
   }
   return 1;
+}
+
+std::unique_ptr<CEntity> CIGDoc::BuildFlightPath(const CVector& observer, const CVector& sight,
+                                                 const CVector& target) {
+  auto path = std::make_unique<CCameraPath>();
+  path->SetFlyTo(observer, target, sight);
+  return path;
 }
 
 int CIGDoc::EditCameraPath(CEntity& path) {

@@ -34,6 +34,25 @@ TEST_F(ViewCentringTest, CenterViewPutsTheObserverFiveBackAndOneUp) {
   EXPECT_NEAR(Pane().m_observerDistance, std::sqrt(26.0), 1e-12);
 }
 
+TEST_F(ViewCentringTest, FlyingToAPointTakesAHundredTicksAndStopsOneUnitShort) {
+  doc.AddView(&view);
+  EXPECT_EQ(view.FlyToPoint(CVector(30, 40, 0)), 0) << "not in perspective";
+  Pane().SetFlag(kPanePerspective, true);
+  Pane().m_observer = CVector(0, 0, 0);
+  ASSERT_EQ(view.FlyToPoint(CVector(30, 40, 0)), 1);
+  int ticks = 0;
+  while (view.AnimationTimer() == kCameraPathTimer && ticks < 1000) {
+    view.OnTimer(kCameraPathTimer);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 101) << "100 steps along the path, and the one that finds its end";
+  // The last camera shown is a hundredth of the flight before its end, one unit short of the point.
+  const double left = Pane().m_observer.Distance(CVector(30, 40, 0));
+  EXPECT_GT(left, 1);
+  EXPECT_LT(left, 2);
+  doc.RemoveView(&view);
+}
+
 TEST_F(ViewCentringTest, CentreAndZoomSequencesGiveTheStepCountBack) {
   CTestKind* entity = Add(1, {0, 0, 0}, {10, 0, 0});
   const int handles[] = {404, 1};
