@@ -16,6 +16,19 @@ class CLight : public CEntity {
   static constexpr float kDefaultAmbient = 0.0f, kDefaultDiffuse = 0.9f, kDefaultSpecular = 0.8f;
 
   CLight();
+  // The spot light the point tool places: light 1 at the point, a 30-degree cone along -Z.
+  static CLight CLightAt(const CVector& point);
+
+  // Sets the light in GL, or turns it off: grey levels, the position as a direction in eye
+  // coordinates (the light keeps its place by the camera), and the spot parameters.
+  void Apply(int enabled) const;
+  // Only the position, then enables the light.
+  void ApplyPosition() const;
+  void SetIntensities(float ambient, float diffuse, float specular);
+  // Each stores a new value and sets it in GL at once; an equal value (1e-8) changes nothing.
+  void SetAmbient(float value);
+  void SetDiffuse(float value);
+  void SetSpecular(float value);
 
   // The entity, record version 1, the light number, the three grey levels and the position as
   // floats. Loading keeps only the light number (one of OpenGL's eight): the rest comes back to
@@ -27,6 +40,18 @@ class CLight : public CEntity {
   bool SaveSettings(const kv::Profile& profile) const;
   // The entity part and every member.
   void Assign(const CLight& other);
+
+  // ---- Entity interface
+  bool IsLight() const override { return true; }
+  int IsInPlane(const CPlane& plane) const override;
+  void UpdateBoundingCube() override;
+  bool GetExtents(int argument, const CMat4x4& m, double extents[6]) const override;
+  int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
+  int HasMarker() const override { return 1; }
+  int Transform(const CMat4x4& m) override;
+  int FindPointInRect(CVector& point, const RECT& rect) const override;
+  // Only a grip at the position moves the light.
+  int MovePoint(const CVector& point, const CVector& target) override;
 
   int GetLightId() const { return m_lightId; }
   void SetLightId(int id) { m_lightId = id; }
@@ -43,4 +68,6 @@ class CLight : public CEntity {
 
  private:
   void ResetIntensitiesAndPosition();
+  // Stores the value and sets it as (v, v, v, 1) for the GL parameter, unless it is already held.
+  void SetGrey(float& member, float value, unsigned parameter);
 };
