@@ -1,0 +1,124 @@
+#pragma once
+// CPrism: "Prisma", the model's extruded polygon. A base polygon of 2D points in its own system
+// (Z along the normal, X by the arbitrary-axis rule) at the elevation, extruded by the height
+// (negative: against the normal), with an optional stack of strata drawn from the base upwards.
+// Strata live only in memory: the record, shared with other readers, holds none.
+#include <vector>
+
+#include "OstrelaBIM/Model/Entity.h"
+
+class CPrism : public CEntity {
+  DECLARE_SERIAL(CPrism)
+
+ public:
+  static constexpr DWORD kClosed = 0x10000000;
+  // Files before this document version hold the base as an array of vector objects.
+  static constexpr int kRawPointsVersion = 3;
+  // Check messages: coincident vertices, crossing edges.
+  static constexpr UINT kCoincidentVertices = 13039, kCrossingEdges = 13040;
+
+  struct Stratum {
+    double thickness = 0;
+    short colour = 0;
+    int texture = 0;
+    double textureFactor = 0;
+  };
+
+  CPrism();
+  // 2D points relative to the origin in the frame of the normal (the bars' constructor).
+  CPrism(const CVector& origin, const double* points, int count, const CVector& normal, double height);
+  // World points of a planar base; its normal faces upwards (flat within 0.001: +Z).
+  CPrism(const std::vector<CVector>& points, bool closed, double height);
+  // Base in the world plane z = elevation.
+  CPrism(const double* points, int count, double elevation, double height);
+  // Without the strata; moved by m unless it is the identity.
+  CPrism(const CPrism& source, const CMat4x4& m);
+  ~CPrism() override;
+
+  // ---- Data
+  int GetVertexCount() const { return int(m_points.size() / 2); }
+  const double* GetBase() const { return m_points.data(); }
+  const CVector& GetNormalRef() const { return m_normal; }
+  double GetElevation() const override { return m_elevation; }
+  double GetHeight() const override { return m_height; }
+  const std::vector<Stratum>& GetStrata() const { return m_strata; }
+  void SetStrata(std::vector<Stratum> strata) { m_strata = std::move(strata); }
+  void FreeStrata() { m_strata.clear(); }
+  // Same colour, vertex count, levels and normal within 1e-8, vertices within 0.001.
+  bool IsEqual(const CEntity& other) const;
+
+  // ---- Geometry
+  // The base and top polygons under m, in world coordinates, the base the lower end along the
+  // normal; counter-clockwise unless keepOrder. The vertex count.
+  int BuildRenderPoints(const CMat4x4* m, bool keepOrder = false);
+  void SetBasePoints(const double* points, int count);
+  // The caller's count of points; the buffer takes that size.
+  void SetParams(const CVector& normal, double elevation, double height, const double* points, int count,
+                 std::vector<Stratum> strata);
+  void SetFromWorldPoints(const CVector* points, int count);
+  double GetArea() const;
+  double GetAbsVolume() const { return GetBaseArea() * std::abs(m_height); }
+  double GetSurfaceArea() const { return GetFacesAreaByInclination(0, kPi); }
+  // Faces whose outward normal makes an angle with +Z within [low, high].
+  double GetFacesAreaByInclination(double low, double high) const;
+  bool CanRemoveVertex(const CVector& point) const;
+  // The vertex within 0.001 of the point, removed; its index, -1 when none.
+  int RemoveVertex(const CVector& point);
+  // Before the vertex within 0.001, the midpoint of the edge that ends there: its index, -1 (and
+  // nothing added) when no vertex matched.
+  int InsertVertex(const CVector& point);
+  bool IsPointInside(const CVector& point) const;
+  // 1 when valid; else the world point of the last failing check and its message.
+  int CheckGeometry(double tolerance, CVector& point, UINT& message) const;
+
+  // ---- Entity interface
+  void Serialize(CArchive& ar) override;
+  CEntity& operator=(const CEntity& source) override;
+  // As the entity's: the strata stay.
+  CPrism& operator=(const CPrism& source) {
+    operator=(static_cast<const CEntity&>(source));
+    return *this;
+  }
+  void Copy(const CEntity& source) override;
+  int CloneTransformed(CObArray& out, const CMat4x4& m) const override;
+  int GetMemorySize() const override;
+  DWORD GetEntityType() const override { return 0x200; }
+  int GetImageIndex() const override { return 104; }
+  CString GetTypeName() const override { return "Prisma"; }
+  bool IsPrism() const override { return true; }
+  bool IsCalculationEntity() const override { return true; }
+  int GetPointCount() const override { return GetVertexCount(); }
+  bool GetPoint(int index, CVector& out) const override;
+  double GetLength() const override;
+  double GetBaseArea() const override;
+  double GetVolume() const override;
+  int GetNormal(int index, CVector& out) const override;
+  int SetHeight(double height) override;
+  bool IsDegenerate() const override;
+  bool CheckSelf(double tolerance, CVector& point, UINT& message) const override {
+    return CheckGeometry(tolerance, point, message) != 0;
+  }
+  void UpdateBoundingCube() override;
+  bool GetExtents(int argument, const CMat4x4& m, double extents[6]) const override;
+  int BuildRenderArrays() override { return BuildRenderPoints(nullptr); }
+  void Draw(DWORD viewOptions, const CMat4x4* m) override;
+  void DrawEdges(DWORD viewOptions) const override;
+  void BuildDisplayList() override;
+  int Transform(const CMat4x4& m) override;
+  int MovePoint(const CVector& point, const CVector& target) override;
+  int CollectReferencePoints(void* context) const override;
+  InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
+
+ private:
+  void AssignGeometry(const CPrism& other);
+  // The world point into the prism's own system.
+  CVector ToOwn(const CVector& world) const;
+  CVector OwnToWorld(double x, double y, double z) const;
+  void ComputePoints(const CMat4x4* m, bool keepOrder, CVector* base, CVector* top) const;
+
+  std::vector<double> m_points;  // x, y pairs
+  CVector m_normal{0, 0, 1};
+  double m_elevation = 0;
+  double m_height = 0;
+  std::vector<Stratum> m_strata;
+};

@@ -1,0 +1,58 @@
+// The prism in the GL view: a lit extrusion with caps (textured when shown), its strata stacked
+// from the base in their own colours, or its two polygons and verticals.
+#include <GL/gl.h>
+
+#include "OstrelaBIM/Entities/OwnSystem.h"
+#include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Model/EntitySet.h"
+#include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
+#include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
+#include "OstrelaBIM/Render/Primitives/RingPoints.h"
+#include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
+
+namespace {
+constexpr int kSolidAlpha = 200;  // the entity's transparency, when it is transparent
+}
+
+void CPrism::Draw(DWORD viewOptions, const CMat4x4* m) {
+  const int n = BuildRenderPoints(m);
+  if (n < 2) return;
+  if (!IsDrawnSolid(viewOptions) || IsNearZero(m_height)) {
+    glPushAttrib(GL_CURRENT_BIT);
+    if (m_owner) m_owner->SetGLColor(m_color);
+    DrawExtrudedPolylineVA(m_baseOutline.get(), m_topOutline.get(), n, IsClosed() ? 1 : 0, 1);
+    glPopAttrib();
+    return;
+  }
+  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT);
+  glEnable(GL_LIGHTING);
+  if (!m_strata.empty()) {
+    // Each stratum its own slice, from the lower end upwards.
+    std::vector<CVector> lower(static_cast<size_t>(n)), upper(static_cast<size_t>(n));
+    double level = std::min(m_elevation, m_elevation + m_height);
+    for (const Stratum& stratum : m_strata) {
+      ComputePrismPoints(m_points.data(), n, m_normal, level, stratum.thickness, 1, lower.data(), upper.data(), m);
+      ApplyColor(stratum.colour, kSolidAlpha);
+      DrawSweptSection(PrimitiveTessellators().cap3D, lower.data(), upper.data(), n, 0);
+      level += stratum.thickness;
+    }
+  } else if (IsTextured(viewOptions)) {
+    SetGLColor(-1, kSolidAlpha);
+    DrawSweptSectionTextured(PrimitiveTessellators().textured, m_baseOutline.get(), m_topOutline.get(), n,
+                             unsigned(m_texture), 0, GetTextureScaleS(), GetTextureScaleT());
+  } else {
+    ApplyColor(-1, kSolidAlpha);
+    DrawSweptSection(PrimitiveTessellators().cap3D, m_baseOutline.get(), m_topOutline.get(), n, 0);
+  }
+  glPopAttrib();
+}
+
+void CPrism::DrawEdges(DWORD) const {
+  const int n = GetVertexCount();
+  if (n < 2) return;
+  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
+  ComputePrismPoints(m_points.data(), n, m_normal, m_elevation, m_height, 1, base.data(), top.data(), nullptr);
+  DrawExtrudedPolylineVA(base.data(), top.data(), n, IsClosed() ? 1 : 0, 1);
+}
+
+void CPrism::BuildDisplayList() { own_system::CompileDisplayList(*this); }

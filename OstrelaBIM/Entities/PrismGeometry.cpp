@@ -1,0 +1,299 @@
+// The prism's geometry: render points, transforms, measures, vertex edits, containment and the
+// checks of its base polygon.
+#include <algorithm>
+#include <cmath>
+
+#include "OstrelaBIM/Entities/OwnSystem.h"
+#include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Geometry/Planar2D.h"
+#include "OstrelaBIM/Geometry/PolygonRoutines.h"
+#include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
+#include "OstrelaBIM/Render/Primitives/RingPoints.h"
+
+namespace {
+
+constexpr double kVertexTolerance = 0.001;
+
+double ShoelaceArea(const std::vector<double>& p) {
+  const size_t n = p.size() / 2;
+  if (n < 3) return 0;
+  double twice = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    twice += p[2 * i] * p[2 * j + 1] - p[2 * j] * p[2 * i + 1];
+  }
+  return std::abs(twice) / 2;
+}
+
+// The angle between v and +Z; 0 for a null vector.
+double InclinationOf(const CVector& v) {
+  const double length = v.Length();
+  if (IsNearZero(length)) return 0;
+  return std::acos(std::clamp(v.z / length, -1.0, 1.0));
+}
+
+}  // namespace
+
+CVector CPrism::ToOwn(const CVector& world) const { return world.CopyAsPoint() * own_system::FromWorld(m_normal); }
+
+CVector CPrism::OwnToWorld(double x, double y, double z) const {
+  return CVector(x, y, z) * own_system::ToWorld(m_normal);
+}
+
+void CPrism::ComputePoints(const CMat4x4* m, bool keepOrder, CVector* base, CVector* top) const {
+  ComputePrismPoints(m_points.data(), GetVertexCount(), m_normal, m_elevation, m_height, keepOrder ? 0 : 1, base, top,
+                     m);
+}
+
+int CPrism::BuildRenderPoints(const CMat4x4* m, bool keepOrder) {
+  const int n = GetVertexCount();
+  if (m_renderPointCount != n || !m_baseOutline || !m_topOutline) {
+    FreeRenderArrays();
+    m_baseOutline = std::make_unique<CVector[]>(std::max(n, 1));
+    m_topOutline = std::make_unique<CVector[]>(std::max(n, 1));
+    m_renderPointCount = n;
+  }
+  ComputePoints(m, keepOrder, m_baseOutline.get(), m_topOutline.get());
+  return n;
+}
+
+void CPrism::UpdateBoundingCube() {
+  const int n = BuildRenderPoints(nullptr);
+  m_box.SetFromPoints(m_baseOutline.get(), IsNearZero(m_height) ? nullptr : m_topOutline.get(), n);
+}
+
+bool CPrism::GetExtents(int, const CMat4x4& m, double extents[6]) const {
+  const int n = GetVertexCount();
+  if (n == 0) return false;
+  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
+  ComputePoints(&m, false, base.data(), top.data());
+  CBoundingCube box;
+  box.SetFromPoints(base.data(), IsNearZero(m_height) ? nullptr : top.data(), n);
+  const double values[6] = {box.m_min.x, box.m_max.x, box.m_min.y, box.m_max.y, box.m_min.z, box.m_max.z};
+  std::copy(values, values + 6, extents);
+  return true;
+}
+
+bool CPrism::GetPoint(int index, CVector& out) const {
+  if (index < 0 || index >= GetVertexCount()) return false;
+  out = OwnToWorld(m_points[2 * size_t(index)], m_points[2 * size_t(index) + 1], m_elevation);
+  return true;
+}
+
+int CPrism::GetNormal(int, CVector& out) const {
+  out = m_normal.CopyAsPoint();
+  return 1;
+}
+
+// ---- Base replacement
+
+void CPrism::SetBasePoints(const double* points, int count) {
+  m_points.assign(points, points + 2 * std::max(count, 0));
+  UpdateBoundingCube();
+  if (HasDisplayList()) UpdateDisplayList();
+}
+
+void CPrism::SetParams(const CVector& normal, double elevation, double height, const double* points, int count,
+                       std::vector<Stratum> strata) {
+  m_normal = normal.CopyAsPoint();
+  m_elevation = elevation;
+  m_height = height;
+  m_points.assign(points, points + 2 * std::max(count, 0));
+  m_strata = std::move(strata);
+  UpdateBoundingCube();
+  UpdateDisplayList();
+}
+
+void CPrism::SetFromWorldPoints(const CVector* points, int count) {
+  m_points.clear();
+  for (int i = 0; i < count; ++i) {
+    const CVector own = ToOwn(points[i]);
+    m_points.push_back(own.x);
+    m_points.push_back(own.y);
+  }
+  UpdateBoundingCube();
+  UpdateDisplayList();
+}
+
+int CPrism::SetHeight(double height) {
+  m_height = height;
+  UpdateBoundingCube();
+  return 1;
+}
+
+// ---- Transform and vertex edits
+
+int CPrism::Transform(const CMat4x4& m) {
+  const int n = BuildRenderPoints(&m);
+  if (n == 0) return 1;
+  const CVector* base = m_baseOutline.get();
+  const CVector* top = m_topOutline.get();
+  CVector normal;
+  if (IsNearZero(m_height)) {
+    normal = m_normal.CopyAsPoint() * m - CVector(0, 0, 0) * m;
+  } else {
+    normal = top[0] - base[0];
+    m_height = normal.Length();
+  }
+  normal.Normalize();
+  m_normal = normal.CopyAsPoint();
+  const CMat4x4 toOwn = own_system::FromWorld(m_normal);
+  std::vector<double> points;
+  for (int i = 0; i < n; ++i) {
+    const CVector own = base[i].CopyAsPoint() * toOwn;
+    points.push_back(own.x);
+    points.push_back(own.y);
+  }
+  m_points = std::move(points);
+  m_elevation = (base[0].CopyAsPoint() * toOwn).z;
+  ScaleTextureFactor(CVector(m.m[0][0], m.m[0][1], m.m[0][2]));
+  UpdateBoundingCube();
+  return 1;
+}
+
+int CPrism::MovePoint(const CVector& point, const CVector& target) {
+  const CVector from = ToOwn(point), to = ToOwn(target);
+  for (int i = 0; i < GetVertexCount(); ++i) {
+    double& x = m_points[2 * size_t(i)];
+    double& y = m_points[2 * size_t(i) + 1];
+    if (!IsWithin(x, from.x, kVertexTolerance) || !IsWithin(y, from.y, kVertexTolerance)) continue;
+    x = to.x;
+    y = to.y;
+    if (IsWithin(from.z, m_elevation, kEpsilon)) {
+      // The base moves, the top stays.
+      m_height += from.z - to.z;
+      m_elevation = to.z;
+    } else if (IsWithin(from.z, m_elevation + m_height, kEpsilon)) {
+      m_height += to.z - from.z;
+    } else {
+      continue;
+    }
+    UpdateBoundingCube();
+    return 1;
+  }
+  return 0;
+}
+
+bool CPrism::CanRemoveVertex(const CVector& point) const {
+  if (GetVertexCount() <= 3) return false;
+  const CVector p = ToOwn(point);
+  if (!IsWithin(p.z, m_elevation, kEpsilon) && !IsWithin(p.z, m_elevation + m_height, kEpsilon)) return false;
+  for (int i = 0; i < GetVertexCount(); ++i)
+    if (IsWithin(m_points[2 * size_t(i)], p.x, kEpsilon) && IsWithin(m_points[2 * size_t(i) + 1], p.y, kEpsilon))
+      return true;
+  return false;
+}
+
+int CPrism::RemoveVertex(const CVector& point) {
+  const CVector p = ToOwn(point);
+  for (int i = 0; i < GetVertexCount(); ++i) {
+    if (!IsWithin(m_points[2 * size_t(i)], p.x, kVertexTolerance) ||
+        !IsWithin(m_points[2 * size_t(i) + 1], p.y, kVertexTolerance))
+      continue;
+    m_points.erase(m_points.begin() + 2 * i, m_points.begin() + 2 * i + 2);
+    UpdateBoundingCube();
+    return i;
+  }
+  return -1;
+}
+
+int CPrism::InsertVertex(const CVector& point) {
+  const CVector p = ToOwn(point);
+  const int n = GetVertexCount();
+  for (int k = 0; k < n; ++k) {
+    if (!IsWithin(m_points[2 * size_t(k)], p.x, kVertexTolerance) ||
+        !IsWithin(m_points[2 * size_t(k) + 1], p.y, kVertexTolerance))
+      continue;
+    const size_t before = size_t((k + n - 1) % n);
+    const double mx = (m_points[2 * before] + m_points[2 * size_t(k)]) / 2;
+    const double my = (m_points[2 * before + 1] + m_points[2 * size_t(k) + 1]) / 2;
+    m_points.insert(m_points.begin() + 2 * k, {mx, my});
+    UpdateBoundingCube();
+    return k;
+  }
+  UpdateBoundingCube();
+  return -1;
+}
+
+// ---- Measures
+
+double CPrism::GetBaseArea() const { return ShoelaceArea(m_points); }
+
+double CPrism::GetArea() const { return IsClosed() ? GetBaseArea() : 0; }
+
+double CPrism::GetVolume() const { return IsClosed() ? m_height * GetBaseArea() : 0; }
+
+double CPrism::GetLength() const {
+  const int n = GetVertexCount();
+  double length = 0;
+  const int edges = IsClosed() ? n : n - 1;
+  for (int i = 0; i < edges; ++i) {
+    const size_t a = size_t(i), b = size_t((i + 1) % n);
+    length += std::hypot(m_points[2 * b] - m_points[2 * a], m_points[2 * b + 1] - m_points[2 * a + 1]);
+  }
+  return length;
+}
+
+double CPrism::GetFacesAreaByInclination(double low, double high) const {
+  const int n = GetVertexCount();
+  if (n < 3) return 0;
+  const auto within = [&](const CVector& v) {
+    const double angle = InclinationOf(v);
+    return angle >= low - kEpsilon && angle <= high + kEpsilon;
+  };
+  double area = 0;
+  const double baseArea = GetBaseArea();
+  if (within(m_normal.Negated())) area += baseArea;
+  if (within(m_normal)) area += baseArea;
+  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
+  ComputePoints(nullptr, false, base.data(), top.data());
+  for (int i = 0; i < n; ++i) {
+    const CVector& a = base[size_t(i)];
+    const CVector& b = base[size_t((i + 1) % n)];
+    // Counter-clockwise about the normal: the outward side normal is the edge times the normal.
+    if (within((b - a).CrossProduct(m_normal))) area += a.Distance(b) * std::abs(m_height);
+  }
+  return area;
+}
+
+bool CPrism::IsDegenerate() const {
+  if (IsClosed() && GetVertexCount() < 3) return true;
+  if (IsNearZero(m_normal.x) && IsNearZero(m_normal.y) && IsNearZero(m_normal.z)) return true;
+  return IsClosed() && IsNearZero(GetBaseArea());
+}
+
+bool CPrism::IsPointInside(const CVector& point) const {
+  if (!m_box.ContainsPoint(point)) return false;
+  const CVector p = ToOwn(point);
+  const double low = std::min(m_elevation, m_elevation + m_height), high = std::max(m_elevation, m_elevation + m_height);
+  if (p.z < low - kEpsilon || p.z > high + kEpsilon) return false;
+  return IsPointInPolygon2D(p.x, p.y, m_points.data(), GetVertexCount()) ||
+         IsPointNearPolyline2D(p.x, p.y, m_points.data(), GetVertexCount(), IsClosed(), kVertexTolerance);
+}
+
+int CPrism::CheckGeometry(double tolerance, CVector& point, UINT& message) const {
+  const int n = GetVertexCount();
+  int valid = 1;
+  double x = 0, y = 0;
+  if (!FindRepeatedPoint2D(m_points.data(), n, tolerance, x, y)) {
+    point = OwnToWorld(x, y, m_elevation);
+    message = kCoincidentVertices;
+    valid = 0;
+  }
+  if (!FindSelfIntersection2D(m_points.data(), n, tolerance, x, y)) {
+    point = OwnToWorld(x, y, m_elevation);
+    message = kCrossingEdges;
+    valid = 0;
+  }
+  return valid;
+}
+
+int CPrism::CollectReferencePoints(void* context) const {
+  auto& finder = *static_cast<CFindRefPoint*>(context);
+  const int n = GetVertexCount();
+  if (n == 0) return 0;
+  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
+  ComputePoints(nullptr, false, base.data(), top.data());
+  finder.TestExtrusion(base.data(), top.data(), n, IsClosed());
+  return 1;
+}
