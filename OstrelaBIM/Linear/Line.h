@@ -155,6 +155,35 @@ class CLine : public CEntity, public IElementEnds {
   bool IsInsideQuad(const CVector& a, const CVector& b, const CVector& c, const CVector& d, double tolerance) const;
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
 
+  // ---- Relations (LineRelations.cpp)
+  // The inclination from the vertical, upwards or downwards as it runs (0 to pi/2).
+  int GetRotationAngle(double& angle) const;
+  bool IsDegenerate() const override;
+  // The first min(count, vertices) vertices as (x, y, z).
+  bool GetVertexArray(double* xyz, int count) const;
+  // The middle of the first two vertices; with fewer the output stays as it was.
+  bool GetMidPoint(CVector& out) const;
+  // The box is not recomputed.
+  bool SetVertex(int index, const CVector& point);
+  bool HasEnds(const CVector& a, const CVector& b) const;
+  // The plane holding the first segment and the direction; false for a direction along it.
+  bool GetPlaneWithDirection(const CVector& direction, double plane[4]) const;
+  // The common perpendicular between segments that pass each other, its lower end first.
+  bool GetShortestLink(const CEntity& other, CVector& p, CVector& q) const;
+  // The same vertices (1e-6) in order or reversed, same closed flag.
+  bool IsSameGeometry(const CEntity& other) const;
+  // The same segment vectors of either sign, wherever the other lies.
+  bool HasSameShape(const CEntity& other) const;
+  // Two bars on one line sharing more than a point; the middle of their middles to `middle`.
+  bool OverlapsWith(const CEntity& other, CVector* middle) const;
+  bool IsCollinearWith(const CEntity& other) const;
+  // The angle between the directions, modulo pi, within the tolerance.
+  bool IsParallelTo(const CEntity& other, double tolerance) const;
+  using CEntity::IntersectsEntity;
+  // Bars meet in plan when lengthened by the tolerance at both ends; polylines segment by segment;
+  // other entities by their boxes.
+  bool IntersectsEntity(const CEntity& other, double tolerance) const;
+
  private:
   // Sets the closed flag when `closed` is non-zero, then the box from the vertices.
   void FinishConstruction(int closed);
