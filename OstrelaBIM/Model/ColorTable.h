@@ -115,9 +115,9 @@ class CColorTable : public CObject {
 
   // Colour table files (.tcl): the number 1, then the 256 entries. Reading fills a copy and takes
   // it only when the whole file was read; writing goes through a temporary file in the same folder.
-  virtual int ReadFile(const char* path);
+  virtual int ImportFile(const char* path);
   virtual bool Import(CWnd* parent);
-  virtual int WriteFile(const char* path) const;
+  virtual int ExportFile(const char* path) const;
   virtual bool Export(CWnd* parent) const;
 
  private:

@@ -13,7 +13,7 @@ constexpr const char* kExtension = "tcl";
 
 }  // namespace
 
-int CColorTable::ReadFile(const char* path) {
+int CColorTable::ImportFile(const char* path) {
   CFile file(path, CFile::modeRead | CFile::typeBinary);
   CArchive ar(&file, CArchive::load);
   DWORD version = 0;  // written as 1; older writers are not told apart
@@ -26,7 +26,7 @@ int CColorTable::ReadFile(const char* path) {
   return 1;
 }
 
-int CColorTable::WriteFile(const char* path) const {
+int CColorTable::ExportFile(const char* path) const {
   CMemFile memory;
   {
     CArchive ar(&memory, CArchive::store);
@@ -42,11 +42,11 @@ int CColorTable::WriteFile(const char* path) const {
 bool CColorTable::Import(CWnd* parent) {
   CFileDialog dialog(TRUE, kExtension, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kFilter, parent);
   if (dialog.DoModal() != IDOK) return false;
-  return ReadFile(dialog.GetPathName()) != 0;
+  return ImportFile(dialog.GetPathName()) != 0;
 }
 
 bool CColorTable::Export(CWnd* parent) const {
   CFileDialog dialog(FALSE, kExtension, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter, parent);
   if (dialog.DoModal() != IDOK) return false;
-  return WriteFile(dialog.GetPathName()) != 0;
+  return ExportFile(dialog.GetPathName()) != 0;
 }

@@ -177,19 +177,19 @@ TEST(ColorTable, TclFileRoundTripsAndAShortFileChangesNothing) {
   CColorTable table;
   table.SetColor(33, RGB(7, 8, 9));
   table.SetPenWidth(33, 1.5);
-  ASSERT_EQ(table.WriteFile(path.string().c_str()), 1);
+  ASSERT_EQ(table.ExportFile(path.string().c_str()), 1);
   EXPECT_EQ(std::filesystem::file_size(path), 4u + 3584u);
 
   CColorTable loaded;
   loaded.SetModified(false);
-  ASSERT_EQ(loaded.ReadFile(path.string().c_str()), 1);
+  ASSERT_EQ(loaded.ImportFile(path.string().c_str()), 1);
   EXPECT_EQ(loaded.GetRGB(33), RGB(7, 8, 9));
   EXPECT_DOUBLE_EQ(loaded.GetPenWidth(33), 1.5);
   EXPECT_TRUE(loaded.IsModified());
 
   std::filesystem::resize_file(path, 1000);
   CColorTable untouched;
-  EXPECT_THROW(untouched.ReadFile(path.string().c_str()), CArchiveException);
+  EXPECT_THROW(untouched.ImportFile(path.string().c_str()), CArchiveException);
   EXPECT_EQ(untouched.GetRGB(33), CColorTable().GetRGB(33));
   EXPECT_FALSE(untouched.IsModified());
   std::filesystem::remove(path);
