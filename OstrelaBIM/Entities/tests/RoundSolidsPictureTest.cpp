@@ -1,0 +1,68 @@
+// A closed and an open cylinder and a prism of two strata rendered off screen from straight above:
+// the picture is written for a person to look at (bin/screenshots/round_solids.png); the closed
+// cylinder shows its cap, the open one the ground through it, and the prism its upper stratum.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "../../Render/Primitives/tests/LitScene.h"
+#include "OstrelaBIM/Entities/Circle.h"
+#include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "Platform/Gl/OffscreenContext.h"
+#include "Platform/Imaging/ImageData.h"
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 320;
+
+COLORREF PixelAt(const BTCImageData& picture, const CVector& at) {
+  double model[16], projection[16], wx = 0, wy = 0, wz = 0;
+  GLint viewport[4];
+  glGetDoublev(GL_MODELVIEW_MATRIX, model);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  gluProject(at.x, at.y, at.z, model, projection, viewport, &wx, &wy, &wz);
+  COLORREF c = RGB(255, 255, 255);
+  picture.GetColorFromPixel(int(wx), kHeight - 1 - int(wy), c);
+  return c;
+}
+
+bool IsWhite(COLORREF c) { return c == RGB(255, 255, 255); }
+bool IsBluish(COLORREF c) { return GetBValue(c) > GetRValue(c) + 40 && GetBValue(c) > GetGValue(c) + 40; }
+
+TEST(RoundSolidsPicture, CapsOpenTubeAndStrata) {
+  kv::gl::COffscreenContext context;
+  if (!context.Create(kWidth, kHeight)) GTEST_SKIP() << context.LastError();
+  CreateSharedTessellators();
+  SetUpLitScene(kWidth, kHeight, CVector(4, -1, 12), CVector(4, 0, 0), false);
+  glLoadIdentity();
+  gluLookAt(4, 0, 14, 4, 0, 0, 0, 1, 0);
+  CColorTable colours;
+  CLayer layer("Sólidos");
+  layer.SetColorTable(&colours);
+  CCircle closed(CVector(0, 0, 0), 1, CVector(0, 0, 1), 2, 25);
+  CCircle open(CVector(4, 0, 0), 1, CVector(0, 0, 1), 2, 12);
+  open.AddFlags(CCircle::kOpen);
+  const double square[] = {7, -1, 9, -1, 9, 1, 7, 1};
+  CPrism layered(square, 4, 0, 2);
+  layered.SetStrata({{1, 1, 0, 1}, {1, 5, 0, 1}});
+  for (CEntity* solid : std::initializer_list<CEntity*>{&closed, &open, &layered}) {
+    solid->SetColor(3);
+    solid->SetOwner(&layer);
+    solid->Draw(kViewSolid, nullptr);
+  }
+  BTCImageData picture;
+  ASSERT_TRUE(context.ReadPixels(picture));
+  EXPECT_TRUE(SaveScreenshot(picture, "round_solids.png"));
+  EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(0, 0, 2)))) << "the closed cylinder's cap";
+  EXPECT_TRUE(IsWhite(PixelAt(picture, CVector(4, 0, 2)))) << "the ground through the open cylinder";
+  EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(4.95, 0, 2)))) << "the open cylinder's wall";
+  EXPECT_TRUE(IsBluish(PixelAt(picture, CVector(8, 0, 2)))) << "the upper stratum on top";
+  DeleteSharedTessellators();
+}
+
+}  // namespace
