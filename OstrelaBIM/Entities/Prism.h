@@ -68,6 +68,10 @@ class CPrism : public CEntity {
   // nothing added) when no vertex matched.
   int InsertVertex(const CVector& point);
   bool IsPointInside(const CVector& point) const;
+  // Each point to the inside or the outside list (either may be null); the count inside. An
+  // upright prism takes points up to 0.01 beyond its levels.
+  int ClassifyPoints(const std::vector<CVector>& points, std::vector<const CVector*>* inside,
+                     std::vector<const CVector*>* outside) const;
   // 1 when valid; else the world point of the last failing check and its message.
   int CheckGeometry(double tolerance, CVector& point, UINT& message) const;
 

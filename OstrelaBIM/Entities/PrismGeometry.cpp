@@ -25,6 +25,21 @@ double ShoelaceArea(const std::vector<double>& p) {
   return std::abs(twice) / 2;
 }
 
+// Whether (x, y) lies within the tolerance of an edge of the polygon (the closing one when closed).
+bool IsNearBoundary(double x, double y, const double* p, int n, bool closed, double tolerance) {
+  const double limit = tolerance * tolerance;
+  const int edges = closed ? n : n - 1;
+  for (int i = 0; i < edges; ++i) {
+    const int j = (i + 1) % n;
+    const double ax = p[2 * i], ay = p[2 * i + 1], dx = p[2 * j] - ax, dy = p[2 * j + 1] - ay;
+    const double length = dx * dx + dy * dy;
+    const double t = length > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / length, 0.0, 1.0) : 0.0;
+    const double ex = ax + t * dx - x, ey = ay + t * dy - y;
+    if (ex * ex + ey * ey <= limit) return true;
+  }
+  return false;
+}
+
 // The angle between v and +Z; 0 for a null vector.
 double InclinationOf(const CVector& v) {
   const double length = v.Length();
@@ -269,6 +284,46 @@ bool CPrism::IsPointInside(const CVector& point) const {
   if (p.z < low - kEpsilon || p.z > high + kEpsilon) return false;
   return IsPointInPolygon2D(p.x, p.y, m_points.data(), GetVertexCount()) ||
          IsPointNearPolyline2D(p.x, p.y, m_points.data(), GetVertexCount(), IsClosed(), kVertexTolerance);
+}
+
+int CPrism::ClassifyPoints(const std::vector<CVector>& points, std::vector<const CVector*>* inside,
+                           std::vector<const CVector*>* outside) const {
+  const int n = GetVertexCount();
+  const bool upright = m_normal.IsEqual(CVector(0, 0, 1), kEpsilon);
+  const CMat4x4 toOwn = own_system::FromWorld(m_normal);
+  const double low = std::min(m_elevation, m_elevation + m_height), high = std::max(m_elevation, m_elevation + m_height);
+  // Strictly inside: a coordinate within 1e-8 of a bound is outside.
+  const auto between = [](double v, double lo, double hi) { return v > lo + kEpsilon && v < hi - kEpsilon; };
+  // The base's own box, widened by the boundary tolerance, turns most outside points away at once.
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+  for (int i = 0; i < n; ++i) {
+    const double x = m_points[2 * size_t(i)], y = m_points[2 * size_t(i) + 1];
+    minX = i ? std::min(minX, x) : x, maxX = i ? std::max(maxX, x) : x;
+    minY = i ? std::min(minY, y) : y, maxY = i ? std::max(maxY, y) : y;
+  }
+  minX -= kVertexTolerance, maxX += kVertexTolerance, minY -= kVertexTolerance, maxY += kVertexTolerance;
+  const auto isInside = [&](const CVector& p) {
+    double x = p.x, y = p.y;
+    if (upright) {
+      if (!between(p.x, m_box.m_min.x - 1, m_box.m_max.x + 1) || !between(p.y, m_box.m_min.y - 1, m_box.m_max.y + 1) ||
+          !between(p.z, m_box.m_min.z - 0.01, m_box.m_max.z + 0.01))
+        return false;
+    } else {
+      const CVector own = p.CopyAsPoint() * toOwn;
+      if (own.z < low - kEpsilon || own.z > high + kEpsilon) return false;
+      x = own.x, y = own.y;
+    }
+    if (x < minX || x > maxX || y < minY || y > maxY) return false;
+    return IsPointInPolygon2D(x, y, m_points.data(), n) ||
+           IsNearBoundary(x, y, m_points.data(), n, IsClosed(), kVertexTolerance);
+  };
+  int count = 0;
+  for (const CVector& p : points) {
+    const bool in = isInside(p);
+    count += in;
+    if (auto* list = in ? inside : outside) list->push_back(&p);
+  }
+  return count;
 }
 
 int CPrism::CheckGeometry(double tolerance, CVector& point, UINT& message) const {

@@ -113,6 +113,23 @@ TEST(Prism, PointsInside) {
   }
 }
 
+TEST(Prism, ClassifyPointsByUprightOrInclinedPrism) {
+  const CPrism upright(kSquare, 4, 0, 2);
+  // The same box tilted a little about X.
+  CPrism inclined = upright;
+  CMat4x4 tilt;
+  tilt.SetRotationX(0.1);
+  inclined.Transform(tilt);
+  const std::vector<CVector> points = {{0.5, 0.5, -0.005}, {0.5, 0.5, 1}, {0.5, 0.5, 2.02}, {3, 0.5, 1}};
+  std::vector<const CVector*> inside, outside;
+  EXPECT_EQ(upright.ClassifyPoints(points, &inside, &outside), 2);
+  ASSERT_EQ(inside.size(), 2u);
+  EXPECT_EQ(inside[0], &points[0]) << "0.005 below an upright prism is inside";
+  EXPECT_EQ(outside.size(), 2u);
+  const std::vector<CVector> below = {CVector(0.5, 0.5, -0.005) * tilt};
+  EXPECT_EQ(inclined.ClassifyPoints(below, nullptr, nullptr), 0) << "0.005 below an inclined one is not";
+}
+
 TEST(Prism, CheckGeometryReportsTheLastFault) {
   struct Case {
     const char* name;
