@@ -6,6 +6,7 @@
 #include "Platform/Core/Types.h"
 #include "Platform/Gl/PixelFormat.h"
 
+class CEntitySet;
 class CWnd;
 
 // "Referencia automática": the nine kinds (end point to tangent), the three search options and
@@ -57,6 +58,11 @@ class IDocumentDialogs {
   }
   virtual bool EditScale(CWnd* parent, double& factor) {
     (void)parent, (void)factor;
+    return false;
+  }
+  // The properties of the selected entities ("Pr&opiedades..."); true when the user accepted.
+  virtual bool EditEntities(CWnd* parent, CEntitySet& selection) {
+    (void)parent, (void)selection;
     return false;
   }
 };

@@ -217,6 +217,9 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
     CString text;
   };
   const CommandRecord* FindCommandRecord(UINT id) const;
+  // The editing of the selected entities, through the interface's dialogs; false when nothing was
+  // edited.
+  bool EditSelectedEntities(CWnd* parent);
   void SetCommandRecord(UINT id, const CommandRecord& record) { m_commandRecords[id] = record; }
   // The category new block references go in; false when no category has the name. An empty name
   // sets no category (0).

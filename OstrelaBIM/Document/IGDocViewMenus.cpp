@@ -42,6 +42,9 @@ void UpdateDocumentCommand(const Command& c, CCmdUI& ui) {
   ui.SetCheck(c.document.IsCommandChecked(c.id, &c.view) ? 1 : 0);
 }
 
+void RunEditSelection(const Command& c) { c.document.EditSelectedEntities(&c.view); }
+void UpdateEditSelection(const Command& c, CCmdUI& ui) { Enable(ui, c.document.HasSelection()); }
+
 void RunShowResults(const Command& c) { c.document.ShowResultsOfSelection(); }
 void UpdateShowResults(const Command& c, CCmdUI& ui) {
   Enable(ui, c.document.HasSelection() && !c.document.HasDocFlags(kDocResultsOutOfDate));
@@ -203,6 +206,7 @@ constexpr Row kRows[] = {
     {33214, 33220, false, RunDocumentCommand, UpdateDocumentCommand},
     {33124, 33124, false, RunDocumentCommand, nullptr},
     {33127, 33127, false, RunDocumentCommand, nullptr},
+    {40008, 40008, false, RunEditSelection, UpdateEditSelection},
     {32206, 32206, false, RunShowResults, UpdateShowResults},
     {33750, 33759, false, RunSnapMode, UpdateSnapMode},
     {33741, 33749, false, RunAutoSnapKind, UpdateAutoSnapKind},
@@ -271,6 +275,14 @@ bool CIGDoc::RouteViewCommand(CIGView& view, UINT id, CCmdUI* state, bool probe)
 const CIGDoc::CommandRecord* CIGDoc::FindCommandRecord(UINT id) const {
   const auto found = m_commandRecords.find(id);
   return found == m_commandRecords.end() ? nullptr : &found->second;
+}
+
+bool CIGDoc::EditSelectedEntities(CWnd* parent) {
+  IDocumentDialogs* dialogs = DocumentDialogs();
+  if (m_selection.IsEmpty() || !dialogs || !dialogs->EditEntities(parent, m_selection)) return false;
+  SetModifiedFlag();
+  UpdateAllViews(nullptr);
+  return true;
 }
 
 bool CIGDoc::SetDefaultBlockCategoryByName(const CString& name) {

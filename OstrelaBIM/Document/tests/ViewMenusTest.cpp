@@ -99,15 +99,20 @@ TEST_F(ViewMenusTest, AnglesAndScalesGoToTheToolThenItFinishes) {
   EXPECT_EQ(tool.calls, std::vector<std::string>{"A34850"});
 }
 
-// The interface's angle and scale dialogs: they show what they are given and answer as told.
-class CNumberDialogs : public IDocumentDialogs {
+// The interface's angle, scale and properties dialogs: they note what they are given and answer as told.
+class CInterfaceDialogs : public IDocumentDialogs {
  public:
-  CNumberDialogs() { DocumentDialogs() = this; }
-  ~CNumberDialogs() override { DocumentDialogs() = nullptr; }
+  CInterfaceDialogs() { DocumentDialogs() = this; }
+  ~CInterfaceDialogs() override { DocumentDialogs() = nullptr; }
   bool EditAutoRefPoints(CWnd*, CAutoRefPointsFields&) override { return false; }
   bool EditViewOptions(CWnd*, int, CViewOptionsFields&) override { return false; }
   bool EditAngle(CWnd*, double& degrees) override { return Answer(degrees); }
   bool EditScale(CWnd*, double& factor) override { return Answer(factor); }
+  bool EditEntities(CWnd*, CEntitySet& selection) override {
+    edited.push_back(selection.GetCount());
+    return accept;
+  }
+  std::vector<int> edited;
   bool Answer(double& value) {
     shown.push_back(value);
     value = typed;
@@ -119,7 +124,7 @@ class CNumberDialogs : public IDocumentDialogs {
 };
 
 TEST_F(ViewMenusTest, TheAngleAndScaleDialogsShowDegreesAndFactorsAndFinishOnOk) {
-  CNumberDialogs dialogs;
+  CInterfaceDialogs dialogs;
   tool.SetAngle(std::numbers::pi / 2);
   tool.SetScale(1.5);
   dialogs.typed = 30;
@@ -203,6 +208,20 @@ TEST_F(ViewMenusTest, SnapModesKindsAndSearchOptions) {
     EXPECT_NE(State(id).checked, was) << id;
   }
   EXPECT_EQ(doc.m_profile.GetProfileInt("Settings\\RefPoints", "Options", -1), int(doc.GetRefPointOptions()));
+}
+
+TEST_F(ViewMenusTest, PropertiesEditTheSelectionWhenThereIsOne) {
+  CInterfaceDialogs dialogs;
+  EXPECT_EQ(State(40008).enabled, 0);
+  Send(40008);
+  EXPECT_TRUE(dialogs.edited.empty());
+  Select(1000, 0x8);
+  Select(1001, 0x8);
+  doc.SetModifiedFlag(FALSE);
+  EXPECT_EQ(State(40008).enabled, 1);
+  Send(40008);
+  EXPECT_EQ(dialogs.edited, std::vector<int>{2});
+  EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(ViewMenusTest, ResultsNeedASelectionAndResultsUpToDate) {
