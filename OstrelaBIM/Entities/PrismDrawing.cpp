@@ -24,7 +24,7 @@ void CPrism::Draw(DWORD viewOptions, const CMat4x4* m) {
     glPopAttrib();
     return;
   }
-  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT);
+  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
   glEnable(GL_LIGHTING);
   if (!m_strata.empty()) {
     // Each stratum its own slice, from the lower end upwards.
