@@ -79,6 +79,8 @@ class CCircle : public CEntity {
   void DrawFaces(DWORD viewOptions) const override;
   void DrawEdges(DWORD viewOptions) const override;
   void BuildDisplayList() override;
+  // Both polygons as a solid (a flat circle: its polygon); 0 without points.
+  int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
   int HasMarker() const override { return 1; }
   int Transform(const CMat4x4& m) override;

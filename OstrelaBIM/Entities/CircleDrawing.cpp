@@ -3,9 +3,12 @@
 // their verticals; the outline and grips in the circle's own system.
 #include <GL/gl.h>
 
+#include <vector>
+
 #include "OstrelaBIM/Entities/Circle.h"
 #include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Model/EntitySet.h"
+#include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
 #include "OstrelaBIM/Render/Primitives/GradientPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
@@ -104,5 +107,14 @@ int CCircle::DrawMarker(int width, int height, float originX, float originY, con
   const CGLTransformGuard scope = CGLTransformGuard::InitFromNormal(m_normal);
   m_centre.DrawBitmap(width, height, originX, originY, bitmap);
   CVector(m_centre.x, m_centre.y, m_centre.z + m_height).DrawBitmap(width, height, originX, originY, bitmap);
+  return 1;
+}
+
+int CCircle::WriteSKP(CSKP& skp, const CMat4x4* m) const {
+  std::vector<CVector> base(static_cast<size_t>(m_divisions)), top(static_cast<size_t>(m_divisions));
+  CVector baseCentre, topCentre;
+  ComputePoints(m, base.data(), top.data(), baseCentre, topCentre);
+  const bool solid = HasAnyHeight();
+  skp.WritePolygonSolid(base.data(), solid ? top.data() : nullptr, m_divisions, GetRGBA(m_color), solid, IsSmooth());
   return 1;
 }

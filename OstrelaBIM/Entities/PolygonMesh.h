@@ -52,6 +52,8 @@ class CPolygonMesh : public CEntity {
   void DrawFaces(DWORD viewOptions) const override;
   void DrawEdges(DWORD viewOptions) const override;
   void BuildDisplayList() override;
+  // Every quad as a face; 1 when it wrote one.
+  int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   int Transform(const CMat4x4& m) override;
   int Explode(CObArray& out) const override;
   int CollectReferencePoints(void* context) const override;

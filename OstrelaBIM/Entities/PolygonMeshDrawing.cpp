@@ -1,9 +1,12 @@
 // The mesh in the GL view: lit strips (textured, or with the grid over them), or grid lines.
 #include <GL/gl.h>
 
+#include <vector>
+
 #include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Entities/PolygonMesh.h"
 #include "OstrelaBIM/Model/EntitySet.h"
+#include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
 #include "OstrelaBIM/Render/Primitives/SolidPrimitives.h"
 
@@ -56,3 +59,15 @@ void CPolygonMesh::DrawFaces(DWORD viewOptions) const {
 void CPolygonMesh::DrawEdges(DWORD) const { DrawGridLines(m_vertices.data()); }
 
 void CPolygonMesh::BuildDisplayList() { own_system::CompileDisplayList(*this); }
+
+int CPolygonMesh::WriteSKP(CSKP& skp, const CMat4x4* m) const {
+  const DWORD rgba = GetRGBA(m_color);
+  int wrote = 0;
+  for (std::array<CVector, 4> quad : GetQuads()) {
+    if (m)
+      for (CVector& corner : quad) corner = corner * *m;
+    skp.WriteFace(quad.data(), rgba, 4, 1);
+    wrote = 1;
+  }
+  return wrote;
+}

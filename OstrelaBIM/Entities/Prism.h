@@ -108,6 +108,8 @@ class CPrism : public CEntity {
   void Draw(DWORD viewOptions, const CMat4x4* m) override;
   void DrawEdges(DWORD viewOptions) const override;
   void BuildDisplayList() override;
+  // The closed solid between both polygons (a flat prism: its base polygon).
+  int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
   int Transform(const CMat4x4& m) override;
   int MovePoint(const CVector& point, const CVector& target) override;
   int CollectReferencePoints(void* context) const override;

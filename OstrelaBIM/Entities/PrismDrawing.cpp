@@ -2,9 +2,12 @@
 // from the base in their own colours, or its two polygons and verticals.
 #include <GL/gl.h>
 
+#include <vector>
+
 #include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Model/EntitySet.h"
+#include "OstrelaBIM/Model/SKP.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
@@ -56,3 +59,13 @@ void CPrism::DrawEdges(DWORD) const {
 }
 
 void CPrism::BuildDisplayList() { own_system::CompileDisplayList(*this); }
+
+int CPrism::WriteSKP(CSKP& skp, const CMat4x4* m) const {
+  const int n = GetVertexCount();
+  if (n < 3) return 0;
+  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
+  ComputePoints(m, false, base.data(), top.data());
+  const bool solid = !IsNearZero(m_height);
+  skp.WritePolygonSolid(base.data(), solid ? top.data() : nullptr, n, GetRGBA(m_color), solid, 0);
+  return 1;
+}
