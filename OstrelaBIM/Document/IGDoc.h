@@ -549,8 +549,9 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // The preview block: the marker, then the picture's size and bytes; a reader skips the picture
   // and goes back to where it stood when the marker is missing.
   void SerializePreview(CArchive& ar);
-  // After a load, new entities never take a handle a loaded one has.
-  void RaiseHandleCounters();
+  // One walk over the loaded entities: new entities never take a handle a loaded one has, and the
+  // box of them all; false when there are none.
+  bool ScanLoadedEntities(CBoundingCube& box);
   // The floating bar and the panel show the document's state after a reset or a load.
   void RefreshPanelsAfterReset();
   // Clearing the one-by-one flag extends the selection to the groups of the selected entities.

@@ -211,19 +211,23 @@ void CIGDoc::Serialize(CArchive& ar) {
   if (version >= 5) m_paramTables.Serialize(ar);
   if (version >= 8) m_textures.Serialize(ar);
   else m_textures.Reset();
-  RaiseHandleCounters();
   PostLoadFixups();
 }
 
-void CIGDoc::RaiseHandleCounters() {
+bool CIGDoc::ScanLoadedEntities(CBoundingCube& box) {
+  bool any = false;
   CObArray layers;
   m_layers.ListLayers(layers);
   for (INT_PTR i = 0; i < layers.GetSize(); ++i)
     static_cast<const CLayer*>(layers[i])->VisitEntities([&](const CEntity* entity) {
       const int handle = entity->GetHandle();
       if (handle >= m_nextEntityHandle && handle < INT_MAX) m_nextEntityHandle = handle + 1;
+      if (any) box.Add(entity->GetBox());
+      else box = entity->GetBox();
+      any = true;
       return true;
     });
+  return any;
 }
 
 void CIGDoc::SerializePreview(CArchive& ar) {
@@ -272,6 +276,7 @@ bool CIGDoc::PostLoadFixups() {
   if (auto* modelDocument = dynamic_cast<IModelDocument*>(this)) m_layers.AttachDocument(modelDocument);
   m_groups.ResolveAllMembers(m_layers);
   m_layers.UpdateAllEntityRelationships();
+  CBoundingCube extents;
   if (IsMainDocument()) {
     m_colours.SetBackground(m_background);
     m_colours.SetContrastColor(7);
@@ -283,8 +288,7 @@ bool CIGDoc::PostLoadFixups() {
       CreateGizmoDisplayLists();
       m_textures.CreateGLTextures();
     }
-    CBoundingCube extents;
-    if (m_layers.GetBoundingCube(extents, 0)) {
+    if (ScanLoadedEntities(extents)) {
       extents.m_min = extents.m_min - CVector(1.0, 1.0, 1.0);
       extents.m_max = extents.m_max + CVector(1.0, 1.0, 1.0);
       const CVector centre = extents.GetCenter();
@@ -299,6 +303,8 @@ bool CIGDoc::PostLoadFixups() {
     RefreshGraphicsTools();
     ViewListsDirty() |= kSceneryDirty;
     m_docFlags |= kDocResultsOutOfDate;
+  } else {
+    ScanLoadedEntities(extents);
   }
   SetModifiedFlag(FALSE);
   return true;
