@@ -62,6 +62,9 @@ class CArc : public CEntity {
   void DrawFaces(DWORD viewOptions) const override;
   void DrawEdges(DWORD viewOptions) const override;
   void BuildDisplayList() override;
+  // A line, or with a thickness its two arcs and the band between them.
+  int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
+  void CollectKMLStyles(CKmlStyles& styles) const override;
   int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
   int HasMarker() const override { return 1; }
   int Transform(const CMat4x4& m) override;
@@ -79,6 +82,8 @@ class CArc : public CEntity {
 
  private:
   void AssignArc(const CArc& other);
+  // The colour index with 0 and 256 resolved through the owner.
+  short ResolvedColour() const;
 
   CVector m_centre;
   double m_radius = 0;

@@ -2,6 +2,8 @@
 // a lit (optionally textured) strip; the outline and grips in the arc's own system.
 #include <GL/gl.h>
 
+#include <array>
+
 #include "OstrelaBIM/Entities/Arc.h"
 #include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Model/EntitySet.h"
@@ -80,4 +82,18 @@ int CArc::DrawMarker(int width, int height, float originX, float originY, const 
     default:
       return 0;
   }
+}
+
+short CArc::ResolvedColour() const { return m_owner ? m_owner->ResolveColor(m_color) : m_color; }
+
+int CArc::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
+  std::array<CVector, kRenderCapacity> base, top;
+  const int count = ComputePoints(m, base.data(), top.data());
+  if (count == 0) return 0;
+  return WriteKMLOutline(file, base.data(), HasAnyThickness() ? top.data() : nullptr, count, ResolvedColour(), false,
+                         false, HasAnyThickness());
+}
+
+void CArc::CollectKMLStyles(CKmlStyles& styles) const {
+  AddStyleKey(ResolvedColour(), (HasAnyThickness() ? 2 : 1) | (IsTransparent() ? 4 : 0), styles);
 }

@@ -81,6 +81,9 @@ class CCircle : public CEntity {
   void BuildDisplayList() override;
   // Both polygons as a solid (a flat circle: its polygon); 0 without points.
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  // The closed polygon, or the cylinder's two polygons and its sides.
+  int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
+  void CollectKMLStyles(CKmlStyles& styles) const override;
   int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
   int HasMarker() const override { return 1; }
   int Transform(const CMat4x4& m) override;

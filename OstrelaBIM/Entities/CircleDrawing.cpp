@@ -118,3 +118,17 @@ int CCircle::WriteSKP(CSKP& skp, const CMat4x4* m) const {
   skp.WritePolygonSolid(base.data(), solid ? top.data() : nullptr, m_divisions, GetRGBA(m_color), solid, IsSmooth());
   return 1;
 }
+
+int CCircle::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
+  std::vector<CVector> base(static_cast<size_t>(m_divisions)), top(static_cast<size_t>(m_divisions));
+  CVector baseCentre, topCentre;
+  ComputePoints(m, base.data(), top.data(), baseCentre, topCentre);
+  const short colour = m_owner ? m_owner->ResolveColor(m_color) : m_color;
+  return WriteKMLOutline(file, base.data(), HasAnyHeight() ? top.data() : nullptr, m_divisions, colour, true, false,
+                         HasAnyHeight());
+}
+
+void CCircle::CollectKMLStyles(CKmlStyles& styles) const {
+  const short colour = m_owner ? m_owner->ResolveColor(m_color) : m_color;
+  AddStyleKey(colour, (HasAnyHeight() ? 2 : 1) | (IsTransparent() ? 4 : 0), styles);
+}

@@ -110,6 +110,8 @@ class CPrism : public CEntity {
   void BuildDisplayList() override;
   // The closed solid between both polygons (a flat prism: its base polygon).
   int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  // The base and top polygons and the sides, filled.
+  int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
   int Transform(const CMat4x4& m) override;
   int MovePoint(const CVector& point, const CVector& target) override;
   int CollectReferencePoints(void* context) const override;

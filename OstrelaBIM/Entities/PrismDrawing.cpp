@@ -69,3 +69,13 @@ int CPrism::WriteSKP(CSKP& skp, const CMat4x4* m) const {
   skp.WritePolygonSolid(base.data(), solid ? top.data() : nullptr, n, GetRGBA(m_color), solid, 0);
   return 1;
 }
+
+int CPrism::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
+  const int n = GetVertexCount();
+  if (n < 3) return 0;
+  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
+  ComputePoints(m, false, base.data(), top.data());
+  const short colour = m_owner ? m_owner->ResolveColor(m_color) : m_color;
+  const bool solid = !IsNearZero(m_height);
+  return WriteKMLOutline(file, base.data(), solid ? top.data() : nullptr, n, colour, IsClosed(), true, solid);
+}
