@@ -55,6 +55,7 @@ class CLine : public CEntity, public IElementEnds {
   // Without render information every element is drawn as a wire.
   bool IsWire() const { return true; }
   bool IsRenderable() const { return false; }
+  using CEntity::HasThickness;
   bool HasThickness() const { return IsLine() && !IsWire(); }
   bool AreBothLines(const CEntity& other) const;
   bool IsEndNode(int handle) const { return handle == m_startNode || handle == m_endNode; }
@@ -93,6 +94,7 @@ class CLine : public CEntity, public IElementEnds {
   double GetLength() const override;
   int GetPerimeter(double& out) const;
   bool IsInPlane(double a, double b, double c, double d) const;
+  int IsInPlane(const CPlane& plane) const override;
   void RecalcBox();
   void UpdateBoundingCube() override { RecalcBox(); }
   int FindVertex(const CVector& point) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Linear/Line.h"
 
 namespace {
@@ -36,6 +37,8 @@ bool CLine::IsInPlane(double a, double b, double c, double d) const {
     return std::abs(a * v->x + b * v->y + c * v->z + d) <= kEpsilon;
   });
 }
+
+int CLine::IsInPlane(const CPlane& plane) const { return IsInPlane(plane.a, plane.b, plane.c, plane.d) ? 1 : 0; }
 
 void CLine::RecalcBox() {
   if (m_vertices.empty()) return;

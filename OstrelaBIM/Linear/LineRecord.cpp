@@ -37,7 +37,7 @@ void CLine::Serialize(CArchive& ar) {
     std::vector<double> block;
     block.reserve(3 * m_vertices.size());
     for (const auto& vertex : m_vertices) block.insert(block.end(), {vertex->x, vertex->y, vertex->z});
-    ar.Write(block.data(), UINT(block.size() * sizeof(double)));
+    if (!block.empty()) ar.Write(block.data(), UINT(block.size() * sizeof(double)));
     return;
   }
   ar >> m_startNode >> m_endNode;

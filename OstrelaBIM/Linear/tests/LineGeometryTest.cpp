@@ -62,6 +62,9 @@ TEST(LineGeometry, LengthPlaneAndBox) {
   EXPECT_TRUE(square->IsInPlane(0, 0, 1, 0));
   EXPECT_FALSE(square->IsInPlane(0, 0, 1, -1e-7));
   EXPECT_TRUE(CLine().IsInPlane(1, 0, 0, 5));
+  CPlane ground;
+  ground.Set(0, 0, 1, 0);
+  EXPECT_EQ(square->IsInPlane(ground), 1);
   EXPECT_EQ(square->GetBox().m_max, CVector(1, 1, 0));
   EXPECT_EQ(square->FindVertex(CVector(1.001, 0.999, 0)), 2);
   EXPECT_EQ(square->FindVertex(CVector(1.0011, 1, 0)), -1);
