@@ -3,7 +3,9 @@
 // of old data skipped) and damaged counts refused before anything is allocated.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Linear/tests/LineTestSupport.h"
@@ -54,17 +56,33 @@ std::vector<BYTE> ObjectLayoutRecord(const std::vector<CVector>& points,
   });
 }
 
-// A record of a version-1 document: the old entity part, the end nodes, the old block, the raw
-// vertices.
-std::vector<BYTE> VersionOneRecord(int firstCount, int secondCount, const std::vector<CVector>& points) {
+// A version-1 document's record after its class record: the old entity part, the end nodes, the
+// old block, the raw vertices.
+std::vector<BYTE> VersionOneBody(int firstCount, int secondCount, const std::vector<CVector>& points) {
   return kv::test::StoreBytes([&](CArchive& ar) {
-    WriteClassRecord(ar, "CLine", 1);
     WriteOldEntityPart(ar);
     ar << int(31) << int(32) << firstCount << secondCount;
     for (int i = 0; i < 16 * (firstCount + secondCount) + 10; ++i) ar << BYTE(0xAB);
     ar << int(points.size());
     for (const CVector& p : points) WriteDoubles(ar, p);
   });
+}
+
+std::vector<BYTE> VersionOneRecord(int firstCount, int secondCount, const std::vector<CVector>& points) {
+  std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) { WriteClassRecord(ar, "CLine", 1); });
+  const std::vector<BYTE> body = VersionOneBody(firstCount, secondCount, points);
+  bytes.insert(bytes.end(), body.begin(), body.end());
+  return bytes;
+}
+
+void WriteSeed(const char* name, BYTE layout, const std::vector<BYTE>& body) {
+  std::vector<BYTE> bytes{layout};
+  bytes.insert(bytes.end(), body.begin(), body.end());
+  const std::filesystem::path path = std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "lines" / name;
+  std::FILE* file = std::fopen(path.string().c_str(), "wb");
+  ASSERT_NE(file, nullptr) << path;
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
 }
 
 }  // namespace
@@ -179,6 +197,12 @@ TEST(LineRecord, AVertexObjectTwiceIsRefused) {
   }
 }
 
+TEST(LineRecord, AnEmptyElementStoresACountOfNothing) {
+  CLine empty;
+  const std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) { ar.WriteObject(&empty); });
+  EXPECT_EQ(ReadLine(bytes)->CountVertices(), 0);
+}
+
 TEST(LineRecord, NoRawVerticesLeaveThePathAsItWas) {
   CLine line(CVector(1, 1, 1), CVector(2, 2, 2));
   const std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) {
@@ -190,4 +214,19 @@ TEST(LineRecord, NoRawVerticesLeaveThePathAsItWas) {
     line.Serialize(ar);
   });
   EXPECT_EQ(line.CountVertices(), 2);
+}
+
+// The seeds of the line record's fuzzer (tests/fuzz/lines), the first byte choosing the layout.
+// Disabled: run by hand when the record changes.
+TEST(LineRecord, DISABLED_WriteFuzzSeeds) {
+  const auto polyline = Path(kSquare, true);
+  polyline->SetEndNode(0, 3);
+  WriteSeed("raw", 0, kv::test::StoreBytes([&](CArchive& ar) { polyline->Serialize(ar); }));
+  WriteSeed("objects", 1, kv::test::StoreBytes([&](CArchive& ar) {
+              CLine().CEntity::Serialize(ar);
+              ar << int(3) << int(4);
+              ar.WriteCount(kSquare.size());
+              for (const CVector& p : kSquare) ar.WriteObject(&p);
+            }));
+  WriteSeed("version1", 2, VersionOneBody(1, 2, kSquare));
 }
