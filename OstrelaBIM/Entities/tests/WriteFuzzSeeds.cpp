@@ -2,8 +2,9 @@
 // first byte choosing the kind. Disabled: run by hand when a record changes.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "OstrelaBIM/Entities/Arc.h"
 #include "OstrelaBIM/Entities/CameraPath.h"
@@ -11,19 +12,13 @@
 #include "OstrelaBIM/Entities/Light.h"
 #include "OstrelaBIM/Entities/PolygonMesh.h"
 #include "OstrelaBIM/Entities/Prism.h"
-#include "Platform/Core/tests/ArchiveBytes.h"
+#include "Platform/Core/tests/RecordFuzzing.h"
 
 namespace {
 
 void WriteSeed(const char* name, BYTE kind, CObject& record) {
-  std::vector<BYTE> bytes{kind};
-  const std::vector<BYTE> body = kv::test::StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
-  bytes.insert(bytes.end(), body.begin(), body.end());
-  const std::filesystem::path path = std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "records" / name;
-  std::FILE* file = std::fopen(path.string().c_str(), "wb");
-  ASSERT_NE(file, nullptr) << path;
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
+  const std::filesystem::path folder = std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "records";
+  EXPECT_TRUE(kv::test::WriteRecordSeed(folder, name, kind, record)) << folder / name;
 }
 
 TEST(EntityRecords, DISABLED_WriteFuzzSeeds) {
@@ -41,6 +36,28 @@ TEST(EntityRecords, DISABLED_WriteFuzzSeeds) {
   const double base[] = {0, 0, 2, 0, 2, 3, 0, 3};
   CPrism prism(base, 4, 1, 2.5);
   WriteSeed("prism", 5, prism);
+}
+
+// The fuzzer's promise on its own seeds: each reads, stores, loads and stores the same bytes.
+TEST(EntityRecords, SeedsRoundTrip) {
+  const kv::test::RecordMaker makers[] = {
+      [] { return std::make_unique<CArc>(); },         [] { return std::make_unique<CCircle>(); },
+      [] { return std::make_unique<CPolygonMesh>(); }, [] { return std::make_unique<CCameraPath>(); },
+      [] { return std::make_unique<CLight>(); },       [] { return std::make_unique<CPrism>(); },
+  };
+  const std::filesystem::path folder = std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "records";
+  int seeds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty()) << entry.path();
+    std::unique_ptr<CObject> record = makers[bytes[0] % std::size(makers)]();
+    EXPECT_TRUE(kv::test::TryLoadBytes(bytes.data() + 1, bytes.size() - 1, [&](CArchive& ar) { record->Serialize(ar); }))
+        << entry.path();
+    kv::test::FuzzRecordRoundTrip(makers, bytes.data(), bytes.size());
+    ++seeds;
+  }
+  EXPECT_EQ(seeds, 6);
 }
 
 }  // namespace

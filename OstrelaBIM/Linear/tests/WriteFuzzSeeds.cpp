@@ -2,7 +2,6 @@
 // first byte choosing the kind. Disabled: run by hand when a record changes.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -10,19 +9,13 @@
 #include "OstrelaBIM/Linear/Node.h"
 #include "OstrelaBIM/Linear/SLoad.h"
 #include "OstrelaBIM/Model/Layer.h"
-#include "Platform/Core/tests/ArchiveBytes.h"
+#include "Platform/Core/tests/RecordFuzzing.h"
 
 namespace {
 
 void WriteSeed(const char* name, BYTE kind, CObject& record) {
-  std::vector<BYTE> bytes{kind};
-  const std::vector<BYTE> body = kv::test::StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
-  bytes.insert(bytes.end(), body.begin(), body.end());
-  const std::filesystem::path path = std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "records" / name;
-  std::FILE* file = std::fopen(path.string().c_str(), "wb");
-  ASSERT_NE(file, nullptr) << path;
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
+  const std::filesystem::path folder = std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "records";
+  EXPECT_TRUE(kv::test::WriteRecordSeed(folder, name, kind, record)) << folder / name;
 }
 
 TEST(LinearRecords, DISABLED_WriteFuzzSeeds) {
