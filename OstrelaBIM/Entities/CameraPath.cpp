@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "OstrelaBIM/Geometry/Geometry3D.h"
+#include "OstrelaBIM/Model/OwnedArchive.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "Platform/Core/Archive.h"
 
@@ -262,23 +263,13 @@ void CCameraPath::Serialize(CArchive& ar) {
   CEntity::Serialize(ar);
   if (ar.IsStoring()) {
     ar << kRecordVersion << m_reserved << m_speed;
-    ar.WriteCount(m_points.size());
-    for (const auto& p : m_points) ar.WriteObject(p.get());
+    kv::archive::StoreOwned(ar, m_points);
     return;
   }
   int version = 0, reserved = 0;
   double speed = 0;
   ar >> version >> reserved >> speed;
-  const ULONGLONG count = ar.ReadCount();
-  ar.CheckCount(count, sizeof(WORD));
-  // Each point has this path as its one owner: a tag naming an object read before is refused.
-  ar.RefuseObjectReferences();
-  std::vector<std::unique_ptr<CCameraPathPoint>> points;
-  for (ULONGLONG i = 0; i < count; ++i) {
-    std::unique_ptr<CObject> object(ar.ReadObject(CCameraPathPoint::GetThisClass()));
-    if (!dynamic_cast<CCameraPathPoint*>(object.get())) AfxThrowArchiveException(CArchiveException::badClass);
-    points.emplace_back(static_cast<CCameraPathPoint*>(object.release()));
-  }
+  std::vector<std::unique_ptr<CCameraPathPoint>> points = kv::archive::LoadOwned<CCameraPathPoint>(ar);
   m_reserved = reserved;
   m_speed = speed;
   m_points = std::move(points);

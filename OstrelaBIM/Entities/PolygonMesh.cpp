@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "OstrelaBIM/Model/Face3D.h"
+#include "OstrelaBIM/Model/OwnedArchive.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "Platform/Core/Archive.h"
 
@@ -118,21 +119,13 @@ void CPolygonMesh::Serialize(CArchive& ar) {
   int rows = 0, columns = 0;
   BYTE closedM = 0, closedN = 0;
   ar >> rows >> columns >> closedM >> closedN;
-  const ULONGLONG count = ar.ReadCount();
-  ar.CheckCount(count, sizeof(WORD));
-  // Each vertex has this mesh as its one owner: a tag naming an object read before is refused.
-  ar.RefuseObjectReferences();
+  const std::vector<std::unique_ptr<CVector>> read = kv::archive::LoadOwned<CVector>(ar);
   // A grid that its vertices do not fill is a damaged record.
-  if (rows < 0 || columns < 0 || ULONGLONG(rows) * ULONGLONG(columns) != count)
+  if (rows < 0 || columns < 0 || ULONGLONG(rows) * ULONGLONG(columns) != read.size())
     AfxThrowArchiveException(CArchiveException::badIndex);
   std::vector<CVector> vertices;
-  vertices.reserve(size_t(count));
-  for (ULONGLONG i = 0; i < count; ++i) {
-    std::unique_ptr<CObject> object(ar.ReadObject(CVector::GetThisClass()));
-    const auto* vertex = dynamic_cast<const CVector*>(object.get());
-    if (!vertex) AfxThrowArchiveException(CArchiveException::badClass);
-    vertices.push_back(*vertex);
-  }
+  vertices.reserve(read.size());
+  for (const auto& vertex : read) vertices.push_back(*vertex);
   m_rows = rows;
   m_columns = columns;
   m_closedM = closedM;

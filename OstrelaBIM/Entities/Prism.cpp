@@ -8,6 +8,7 @@
 #include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Model/EntityInfo.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
+#include "OstrelaBIM/Model/OwnedArchive.h"
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CPrism, CEntity, 0)
@@ -145,14 +146,7 @@ void CPrism::Serialize(CArchive& ar) {
     ar >> height >> elevation;
   } else {
     ar >> height >> elevation;
-    const ULONGLONG count = ar.ReadCount();
-    ar.CheckCount(count, sizeof(WORD));
-    // Each vector has this prism as its one owner: a tag naming an object read before is refused.
-    ar.RefuseObjectReferences();
-    for (ULONGLONG i = 0; i < count; ++i) {
-      std::unique_ptr<CObject> object(ar.ReadObject(CVector::GetThisClass()));
-      const auto* vertex = dynamic_cast<const CVector*>(object.get());
-      if (!vertex) AfxThrowArchiveException(CArchiveException::badClass);
+    for (const auto& vertex : kv::archive::LoadOwned<CVector>(ar)) {
       points.push_back(vertex->x);
       points.push_back(vertex->y);
     }
