@@ -8,6 +8,7 @@
 
 namespace {
 constexpr short kFirstColor = 1, kLastColor = 255;
+constexpr int kSwatchMargin = 4;
 constexpr char kByLayerText[] = "Por capa", kByBlockText[] = "Por bloque";
 }  // namespace
 
@@ -67,6 +68,14 @@ void CPropertyColor::OnClickButton(CPoint) {
   SetIndex(index);
   RedrawGrid(m_pWndList);
   if (changed) m_pWndList->OnPropertyChanged(this);
+}
+
+// The swatch is a square of the value area's height at its left.
+void CPropertyColor::AdjustInPlaceEditRect(CRect& edit, CRect& spin) {
+  spin.SetRectEmpty();
+  const CRect area = edit;
+  edit.DeflateRect(0, 2);
+  edit.left = area.left + area.Height() + kSwatchMargin;
 }
 
 }  // namespace bimui

@@ -23,6 +23,8 @@ class CPropertyColor : public CMFCPropertyGridProperty {
   void OnDrawValue(CDC* dc, CRect rect) override;
   // The chooser's pick is reported to the grid's owner like a typed index.
   void OnClickButton(CPoint point) override;
+  // The typed index's edit starts right of the swatch, which stays in sight; no spin control.
+  void AdjustInPlaceEditRect(CRect& edit, CRect& spin) override;
 
  protected:
   CPropertyColor(const CString& name, short index, const CString& description, DWORD_PTR data, CColorTable* table);

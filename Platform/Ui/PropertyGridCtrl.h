@@ -100,6 +100,11 @@ class CMFCPropertyGridProperty {
   virtual BOOL OnEndEdit() { return TRUE; }
   // The button of a line with AFX_PROP_HAS_BUTTON was pressed.
   virtual void OnClickButton(CPoint point) { (void)point; }
+  // Where the value's typing editor goes as it opens: edit comes as the value area up to the
+  // line's button (grid coordinates), spin as its spin control's place (empty: none). Left as they
+  // come, the toolkit places the editor; a line may move it, say to keep a picture of its value in
+  // sight.
+  virtual void AdjustInPlaceEditRect(CRect& edit, CRect& spin) { (void)edit; (void)spin; }
 
   // The name column's cell: the toolkit draws the name unless the line draws the cell itself
   // (DrawsName), points given in the cell's own coordinates as OnDrawName got them.

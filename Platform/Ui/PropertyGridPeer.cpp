@@ -33,6 +33,11 @@ class LineRenderer : public wxPGDefaultRenderer {
     if (!drawn) return wxPGDefaultRenderer::Render(dc, rect, grid, property, column, item, flags);
     if (auto* cell = dynamic_cast<const NameCell*>(property); cell && column == 0) cell->left = rect.x;
     const bool selected = column == 0 && (flags & Selected);
+    // While the value is edited, only what the editor leaves in sight.
+    const wxWindow* editor = column == 1 && property == grid->GetSelection() ? grid->GetEditorControl() : nullptr;
+    if (editor && editor->GetPosition().x <= rect.x) return true;
+    const wxRect visible = editor ? wxRect(rect.x, rect.y, editor->GetPosition().x - rect.x, rect.height) : rect;
+    wxDCClipper clip(dc, visible);
     Guarded([&] {
       const wxSize size(rect.width, rect.height);
       const wxColour background = selected ? grid->GetSelectionBackgroundColour() : grid->GetCellBackgroundColour();
@@ -126,6 +131,42 @@ const wxPGEditor* NoEditorClass() {
   return editor;
 }
 
+// A typing editor (with the button, when the line has one) that the line may place itself.
+template <class ToolkitEditor>
+class PlacedTextEditor : public ToolkitEditor {
+ public:
+  explicit PlacedTextEditor(const char* name) : m_name(name) {}
+  wxString GetName() const override { return m_name; }
+  wxPGWindowList CreateControls(wxPropertyGrid* grid, wxPGProperty* property, const wxPoint& position,
+                                const wxSize& size) const override {
+    wxPGWindowList controls = ToolkitEditor::CreateControls(grid, property, position, size);
+    auto* line = static_cast<CMFCPropertyGridProperty*>(property->GetClientData());
+    if (wxWindow* edit = controls.GetPrimary(); edit && line)
+      Guarded([&] {
+        // The value area up to the edit's right edge (left of the button): the toolkit moves the
+        // edit right of a line's picture and fits its height to the text.
+        const wxRect placed = edit->GetRect();
+        const CRect area(grid->GetSplitterPosition(), position.y, placed.GetRight() + 1, position.y + size.y);
+        CRect rect = area, spin;
+        line->AdjustInPlaceEditRect(rect, spin);  // these editors have no spin control
+        if (!(rect == area) && rect.Width() > 0 && rect.Height() > 0)
+          edit->SetSize(rect.left, rect.top, rect.Width(), rect.Height());
+      });
+    return controls;
+  }
+
+ private:
+  const char* m_name;
+};
+
+const wxPGEditor* PlacedTextEditorClass(bool withButton) {
+  static wxPGEditor* const text =
+      wxPropertyGrid::DoRegisterEditorClass(new PlacedTextEditor<wxPGTextCtrlEditor>("KvPlacedText"), "KvPlacedText");
+  static wxPGEditor* const textAndButton = wxPropertyGrid::DoRegisterEditorClass(
+      new PlacedTextEditor<wxPGTextCtrlAndButtonEditor>("KvPlacedTextAndButton"), "KvPlacedTextAndButton");
+  return withButton ? textAndButton : text;
+}
+
 // A whole-number line with a spin control: the spin keeps to the line's bounds, a typed number goes
 // to a line of the program's own class, which checks it itself.
 class SpinLineProperty : public wxIntProperty {
@@ -146,11 +187,19 @@ class LineProperty : public wxStringProperty, public NameCell {
   LineProperty(CMFCPropertyGridProperty& line, const wxString& label, const wxString& name)
       : wxStringProperty(label, name, ToWx(line.FormatProperty())), m_line(line) {}
   const wxPGEditor* DoGetEditorClass() const override {
-    return (m_line.GetFlags() & AFX_PROP_HAS_BUTTON) ? wxPGEditor_TextCtrlAndButton : wxPGEditor_TextCtrl;
+    return PlacedTextEditorClass((m_line.GetFlags() & AFX_PROP_HAS_BUTTON) != 0);
   }
   wxPGCellRenderer* GetCellRenderer(int column) const override {
     static LineRenderer renderer;
     return column <= 1 ? &renderer : wxStringProperty::GetCellRenderer(column);
+  }
+  // The toolkit draws a value under its open editor only for a line with a picture in front of
+  // it; a line that moves its editor's left edge has part of its value in sight there.
+  wxSize OnMeasureImage(int item) const override {
+    if (item >= 0) return wxStringProperty::OnMeasureImage(item);
+    CRect edit(0, 0, 100, 20), spin;
+    m_line.AdjustInPlaceEditRect(edit, spin);
+    return edit.left != 0 ? wxSize(-1, -1) : wxStringProperty::OnMeasureImage(item);
   }
   bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override {
     if (event.GetEventType() == wxEVT_BUTTON) {

@@ -37,6 +37,11 @@ class CSwatchLine : public CMFCPropertyGridProperty {
     m_dwFlags |= AFX_PROP_HAS_BUTTON;
   }
   CString FormatProperty() override { return "Rojo"; }
+  void AdjustInPlaceEditRect(CRect& edit, CRect&) override {
+    given = edit;
+    edit.left += edit.Height();
+  }
+  CRect given;
   void OnDrawValue(CDC* dc, CRect rect) override {
     const CRect swatch(rect.left + 2, rect.top + 2, rect.left + rect.Height() - 1, rect.bottom - 1);
     dc->FillSolidRect(&swatch, RGB(255, 0, 0));
@@ -79,7 +84,8 @@ TEST(GuiPropertyGridTest, LinesShowUnderTheirGroupAndEditsReachTheOwner) {
   group->AddSubItem(elbows);
   group->AddSubItem(new CMFCPropertyGridFileProperty("Plano", TRUE, "/datos/plano.sbl", nullptr, 0, nullptr,
                                                      "Plano del tramo"));
-  group->AddSubItem(new CSwatchLine);
+  auto* swatchLine = new CSwatchLine;
+  group->AddSubItem(swatchLine);
   grid.AddProperty(group);
   frame.ShowWindow(SW_SHOW);
   kv::WaitForIdle();
@@ -94,7 +100,7 @@ TEST(GuiPropertyGridTest, LinesShowUnderTheirGroupAndEditsReachTheOwner) {
   EXPECT_EQ(length->GetParent()->GetLabel(), kv::ToWx("Tubería"));
   EXPECT_FALSE(Shown(pg, "Presión nominal")->IsEnabled());
   EXPECT_EQ(Shown(pg, "Codos")->GetEditorClass(), wxPGEditor_SpinCtrl);
-  EXPECT_EQ(Shown(pg, "Plano")->GetEditorClass(), wxPGEditor_TextCtrlAndButton);
+  EXPECT_NE(dynamic_cast<const wxPGTextCtrlAndButtonEditor*>(Shown(pg, "Plano")->GetEditorClass()), nullptr);
 
   pg->ChangePropertyValue(length, wxString("8.75"));  // as the user's edit does
   kv::WaitForIdle();
@@ -117,6 +123,27 @@ TEST(GuiPropertyGridTest, LinesShowUnderTheirGroupAndEditsReachTheOwner) {
   const wxPoint at = pg->GetPosition() + swatch;
   ASSERT_TRUE(image.IsOk());
   EXPECT_EQ(wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y)), wxColour(255, 0, 0));
+
+  // Its editor opens right of the swatch, which stays in sight; a plain line's editor is where the
+  // toolkit puts it, over the whole value.
+  auto editorRect = [&](const char* label) {
+    EXPECT_TRUE(pg->SelectProperty(Shown(pg, label), true));
+    kv::WaitForIdle();
+    wxWindow* edit = pg->GetEditorControl();
+    return edit ? edit->GetRect() : wxRect();
+  };
+  const wxRect plain = editorRect("Referencia");
+  const wxRect placed = editorRect("Color");
+  const CRect& given = swatchLine->given;
+  EXPECT_EQ(given.left, pg->GetSplitterPosition()) << "the value area's left edge";
+  EXPECT_EQ(CRect(placed.x, placed.y, placed.GetRight() + 1, placed.GetBottom() + 1),
+            CRect(given.left + given.Height(), given.top, given.right, given.bottom));
+  EXPECT_LT(plain.x, swatch.x) << "over the value's start";
+  const std::string editing = kv::test::ScreenshotPath("property_grid_swatch_edit.png");
+  ASSERT_TRUE(kv::CaptureWindow(frame.m_hWnd, editing));
+  wxImage edited(wxString::FromUTF8(editing), wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(edited.IsOk());
+  EXPECT_EQ(wxColour(edited.GetRed(at.x, at.y), edited.GetGreen(at.x, at.y), edited.GetBlue(at.x, at.y)), wxColour(255, 0, 0));
   frame.DestroyWindow();
 }
 
