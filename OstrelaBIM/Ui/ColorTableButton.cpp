@@ -6,6 +6,7 @@
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/ColorDialog.h"
 #include "Platform/Ui/Menu.h"
+#include "Platform/Ui/SysColors.h"
 
 using namespace bimui;
 
@@ -83,13 +84,21 @@ int CColorTableButton::HitTest(CPoint pt) const {
 }
 
 void CColorTableButton::SelectIndex(short index) {
+  m_aDirty.Add(m_nSelected);
   m_nSelected = index;
+  m_aDirty.Add(index);
   Invalidate(FALSE);
 }
 
-// Our owner-drawn buttons paint the whole item on a fresh surface each time, so a cell is redrawn
-// by repainting the palette.
-void CColorTableButton::RedrawCell(short) { Invalidate(FALSE); }
+void CColorTableButton::RedrawCell(short index) {
+  m_aDirty.Add(index);
+  Invalidate(FALSE);
+}
+
+void CColorTableButton::RedrawAll() {
+  m_aDirty.RemoveAll();
+  Invalidate(FALSE);
+}
 
 void CColorTableButton::DrawCell(CDC& dc, const CRect& area, int index) const {
   CRect cell;
@@ -102,9 +111,32 @@ void CColorTableButton::DrawCell(CDC& dc, const CRect& area, int index) const {
 void CColorTableButton::DrawItem(DRAWITEMSTRUCT* drawItem) {
   if (!(drawItem->itemAction & ODA_DRAWENTIRE)) return;
   CDC& dc = *CDC::FromHandle(drawItem->hDC);
-  CRect area(drawItem->rcItem);
+  const CRect item(drawItem->rcItem);
+  CDC memory;
+  if (!memory.CreateCompatibleDC(&dc)) return;
+  const CRect drawn(0, 0, item.Width(), item.Height());
+  if (m_drawnSize != drawn.Size()) {
+    m_drawn.DeleteObject();
+    if (!m_drawn.CreateCompatibleBitmap(&dc, drawn.Width(), drawn.Height())) return;
+    m_drawnSize = drawn.Size();
+    m_aDirty.RemoveAll();  // a new surface holds no cells yet
+  }
+  CBitmap* old = memory.SelectObject(&m_drawn);
+  if (m_aDirty.IsEmpty()) memory.FillSolidRect(&drawn, ::GetSysColor(COLOR_BTNFACE));
+  CRect area(drawn);
   area.DeflateRect(kMargin, kMargin);
-  for (int index = kFirstIndex; index <= kLastIndex; ++index) DrawCell(dc, area, index);
+  DrawDirtyCells(memory, area);
+  dc.BitBlt(item.left, item.top, item.Width(), item.Height(), &memory, 0, 0, SRCCOPY);
+  memory.SelectObject(old);
+}
+
+void CColorTableButton::DrawDirtyCells(CDC& dc, const CRect& area) {
+  if (m_aDirty.IsEmpty()) {
+    for (int index = kFirstIndex; index <= kLastIndex; ++index) DrawCell(dc, area, index);
+    return;
+  }
+  for (INT_PTR i = 0; i < m_aDirty.GetSize(); ++i) DrawCell(dc, area, m_aDirty[i]);
+  m_aDirty.RemoveAll();
 }
 
 bool CColorTableButton::HitSelects(CPoint point) {
@@ -145,7 +177,7 @@ void CColorTableButton::OnChangePenColor() {
   CColorDialog dialog(m_pColorTable->GetRGB(short(index)), CC_RGBINIT | CC_FULLOPEN, this);
   if (dialog.DoModal() != IDOK) return;
   m_pColorTable->SetColor(short(index), dialog.GetColor());
-  Invalidate(FALSE);
+  RedrawCell(short(index));
 }
 
 void CColorTableButton::OnLoadTable(UINT id) {
@@ -155,11 +187,11 @@ void CColorTableButton::OnLoadTable(UINT id) {
     (m_pColorTable->*entry.load)();
     if (id == ID_LOAD_DEFAULT_COLORS) m_pColorTable->SetContrastColor(kContrastIndex);
   }
-  Invalidate(FALSE);
+  RedrawAll();
 }
 
 void CColorTableButton::OnImport() {
-  if (m_pColorTable && m_pColorTable->Import(this)) Invalidate(FALSE);
+  if (m_pColorTable && m_pColorTable->Import(this)) RedrawAll();
 }
 
 void CColorTableButton::OnExport() {

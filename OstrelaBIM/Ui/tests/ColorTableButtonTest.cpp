@@ -1,7 +1,9 @@
-// The palette's cell layout.
+// The palette's cell layout, and its drawing of only the cells that changed.
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Ui/ColorTableButton.h"
+#include "Platform/Gdi/DC.h"
 
 namespace {
 
@@ -50,3 +52,71 @@ TEST(ColorTableButton, CellsDoNotOverlap) {
 }
 
 }  // namespace
+
+// The palette drawn as its window does, on a fresh white surface each time: the cells not to be
+// redrawn come from the palette's own copy of its last drawing.
+class ColorTablePaletteDrawing : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 246, kHeight = 176;  // a 240 x 170 cell area
+  void SetUp() override {
+    palette.m_pColorTable = &table;
+    Draw();
+  }
+  void Draw() {
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    surface.DeleteObject();
+    ASSERT_TRUE(surface.CreateBitmap(kWidth, kHeight, 1, 32, nullptr));
+    CBitmap* old = dc.SelectObject(&surface);
+    const CRect item(0, 0, kWidth, kHeight);
+    dc.FillSolidRect(&item, RGB(255, 255, 255));
+    DRAWITEMSTRUCT draw{};
+    draw.CtlType = ODT_BUTTON;
+    draw.itemAction = ODA_DRAWENTIRE;
+    draw.hDC = dc.GetSafeHdc();
+    draw.rcItem = item;
+    palette.DrawItem(&draw);
+    dc.SelectObject(old);
+  }
+  // The colour in the middle of an index's cell, and at its top left corner (its edge).
+  COLORREF Pixel(int index, bool edge = false) {
+    CRect cell;
+    CColorTableButton::GetCellRect(index, CRect(3, 3, kWidth - 3, kHeight - 3), cell);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* old = dc.SelectObject(&surface);
+    const COLORREF pixel = edge ? dc.GetPixel(cell.left, cell.top) : dc.GetPixel(cell.CenterPoint().x, cell.CenterPoint().y);
+    dc.SelectObject(old);
+    return pixel;
+  }
+
+  CColorTable table;
+  CColorTableButton palette;
+  CBitmap surface;
+};
+
+TEST_F(ColorTablePaletteDrawing, OnlyTheMarkedCellsAreDrawnAgain) {
+  EXPECT_TRUE(palette.m_aDirty.IsEmpty());
+  EXPECT_EQ(Pixel(100), table.GetRGB(100)) << "a first drawing draws every cell";
+  const COLORREF raised = Pixel(42, true), sunken = Pixel(7, true);
+  ASSERT_NE(raised, sunken) << "the selection's edge is sunken";
+  const COLORREF before = table.GetRGB(100);
+  table.SetColor(100, RGB(1, 2, 3));  // changed behind the palette's back
+  table.SetColor(42, RGB(4, 5, 6));
+
+  palette.SelectIndex(42);
+  ASSERT_EQ(palette.m_aDirty.GetSize(), 2);
+  EXPECT_EQ(palette.m_aDirty[0], 7) << "the old selection";
+  EXPECT_EQ(palette.m_aDirty[1], 42);
+  Draw();
+  EXPECT_TRUE(palette.m_aDirty.IsEmpty());
+  EXPECT_EQ(Pixel(42), RGB(4, 5, 6));
+  EXPECT_EQ(Pixel(42, true), sunken);
+  EXPECT_EQ(Pixel(7, true), raised);
+  EXPECT_EQ(Pixel(100), before) << "a cell not marked keeps its last drawing";
+
+  palette.RedrawCell(100);
+  Draw();
+  EXPECT_EQ(Pixel(100), RGB(1, 2, 3));
+  EXPECT_EQ(Pixel(42, true), sunken);
+}
