@@ -63,12 +63,7 @@ void CLine::FinishConstruction(int closed) {
 CEntity& CLine::operator=(const CEntity& source) {
   if (&source == this) return *this;
   CEntity::operator=(source);
-  if (const auto* line = dynamic_cast<const CLine*>(&source)) {
-    m_startNode = line->m_startNode;
-    m_endNode = line->m_endNode;
-    CopyVertices(*line);
-    CopyVertexColors(*line);
-  }
+  if (const auto* line = dynamic_cast<const CLine*>(&source)) CopyPathAndNodes(*line);
   return *this;
 }
 
@@ -76,13 +71,17 @@ void CLine::Copy(const CEntity& source) {
   if (&source == this) return;
   CEntity::Copy(source);
   if (const auto* line = dynamic_cast<const CLine*>(&source)) {
-    m_startNode = line->m_startNode;
-    m_endNode = line->m_endNode;
-    CopyVertices(*line);
-    CopyVertexColors(*line);
+    CopyPathAndNodes(*line);
     m_startHinge = line->m_startHinge;
     m_endHinge = line->m_endHinge;
   }
+}
+
+void CLine::CopyPathAndNodes(const CLine& other) {
+  m_startNode = other.m_startNode;
+  m_endNode = other.m_endNode;
+  CopyVertices(other);
+  CopyVertexColors(other);
 }
 
 int CLine::CloneTransformed(CObArray& out, const CMat4x4& m) const {

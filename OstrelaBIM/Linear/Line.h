@@ -189,6 +189,8 @@ class CLine : public CEntity, public IElementEnds {
  private:
   // Sets the closed flag when `closed` is non-zero, then the box from the vertices.
   void FinishConstruction(int closed);
+  // What assignment and Copy both take: the end nodes, the vertices and their colours.
+  void CopyPathAndNodes(const CLine& other);
   void CheckVertexIndex(int index) const;
   const CVector& V(std::size_t index) const { return *m_vertices[index]; }
 

@@ -93,27 +93,23 @@ TEST(InfoTree, ALineListsItsNodesPointsAndLength) {
   DataTree tree;
   const InfoTreeItem item = bar.GetInfoText(tree, kInfoTreeRoot);
   EXPECT_EQ(tree.At(item).text, "Línea 30");
-  const InfoTreeItem nodes = tree.Find("Nudos");
-  ASSERT_NE(nodes, 0);
-  EXPECT_EQ(tree.At(nodes).image, 78);
-  const InfoTreeItem end = tree.Find("Nudo final: 6");
-  ASSERT_NE(end, 0);
-  EXPECT_EQ(tree.At(end).parent, nodes);
-  EXPECT_EQ(tree.At(end).image, 93);
-  EXPECT_EQ(tree.data[end], 6);
-  const InfoTreeItem geometry = tree.Find("Geometría");
-  ASSERT_NE(geometry, 0);
-  EXPECT_EQ(tree.At(geometry).image, 45);
-  const InfoTreeItem points = tree.Find("Puntos (2)");
-  ASSERT_NE(points, 0);
-  EXPECT_EQ(tree.At(points).parent, geometry);
-  const InfoTreeItem second = tree.Find("2");
-  ASSERT_NE(second, 0);
-  EXPECT_EQ(tree.At(second).parent, points);
-  const InfoTreeItem length = tree.Find("Longitud = 5");
-  ASSERT_NE(length, 0);
-  EXPECT_EQ(tree.At(length).image, 26);
-  EXPECT_EQ(tree.At(length).parent, geometry);
+  // Each item by the start of its text, with its image and the item it hangs from.
+  struct Expected {
+    const char* text;
+    int image;
+    const char* parent;
+  };
+  const Expected expected[] = {
+      {"Nudos", 78, "Línea 30"},     {"Nudo final: 6", 93, "Nudos"}, {"Geometría", 45, "Línea 30"},
+      {"Puntos (2)", 39, "Geometría"}, {"2", 39, "Puntos (2)"},     {"Longitud = 5", 26, "Geometría"},
+  };
+  for (const Expected& e : expected) {
+    const InfoTreeItem found = tree.Find(e.text);
+    ASSERT_NE(found, 0) << e.text;
+    EXPECT_EQ(tree.At(found).image, e.image) << e.text;
+    EXPECT_EQ(tree.At(found).parent, tree.Find(e.parent)) << e.text;
+  }
+  EXPECT_EQ(tree.data[tree.Find("Nudo final: 6")], 6);
 }
 
 }  // namespace
