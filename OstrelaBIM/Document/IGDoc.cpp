@@ -15,6 +15,7 @@
 #include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Render/IGFrame.h"
 #include "OstrelaBIM/Render/IGView.h"
+#include "OstrelaBIM/Render/MakeCurrent.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
 #include "OstrelaBIM/Render/Scene.h"
 #include "Platform/Ui/SysColors.h"
@@ -150,6 +151,17 @@ void CIGDoc::ResetDocument() {
   SetModifiedFlag(FALSE);
   m_infoLabelState = 0;
   m_pointsCloud.reset();
+}
+
+void CIGDoc::ApplyLightInViews() {
+  for (CIGView* view : DocumentViews(this)) {
+    if (!view->RenderingContext()) continue;
+    {
+      CMakeCurrent current(view->DeviceContext(), view->RenderingContext());
+      m_light.Apply(1);
+    }
+    view->Invalidate(FALSE);
+  }
 }
 
 void CIGDoc::RefreshPanelsAfterReset() {

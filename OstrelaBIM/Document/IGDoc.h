@@ -554,6 +554,8 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   bool ScanLoadedEntities(CBoundingCube& box);
   // The floating bar and the panel show the document's state after a reset or a load.
   void RefreshPanelsAfterReset();
+  // The light sets itself in each view's context, and the views paint again.
+  void ApplyLightInViews();
   // Clearing the one-by-one flag extends the selection to the groups of the selected entities.
   void SelectGroupsOfSelection();
 

@@ -298,6 +298,7 @@ bool CIGDoc::PostLoadFixups() {
       }
     }
     m_modelExtents = extents;
+    ApplyLightInViews();
     if (view) UpdateAllViews(nullptr);
     RefreshPanelsAfterReset();
     RefreshGraphicsTools();

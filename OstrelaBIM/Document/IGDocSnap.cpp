@@ -241,6 +241,7 @@ int CIGDoc::RestoreSettings() {
   m_autoRefTypes = m_saved.autoRefTypes;
   m_refPointOptions = m_saved.refPointOptions;
   m_light.Assign(m_saved.light);
+  ApplyLightInViews();
   UpdateAllViews(nullptr);
   return 1;
 }

@@ -1,7 +1,9 @@
 // The model's record with a view shown: the picture it stores, where a load leaves the view, and
-// the host's main-document load.
+// the host's main-document load and the light it sets in the views.
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <GL/gl.h>
 
 #include <cstring>
 #include <vector>
@@ -102,6 +104,25 @@ TEST_F(IGDocFileViewTest, TheHostsMainLoadTakesItsChapterAndDrawingColour) {
   EXPECT_EQ(doc.m_drawColourOverride, 5);
   EXPECT_TRUE(ViewListsDirty() & kSceneryDirty);
   EXPECT_EQ(doc.m_layers.GetEntityCount(), 1);
+}
+
+TEST_F(IGDocFileViewTest, ALoadSetsTheLoadedLightInTheViews) {
+  CIGDoc source;
+  source.ResetDocument();
+  source.m_previewMaker = [](CIGDoc&) { return std::vector<BYTE>{}; };
+  const std::vector<BYTE> record = StoreRecord(source);
+  const GLfloat dark[4] = {0, 0, 0, 1};
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, dark);
+  glDisable(GL_LIGHT0);
+  doc.AddView(&m_view);
+  const bool loaded = LoadRecord(doc, record);
+  doc.RemoveView(&m_view);
+  ASSERT_TRUE(loaded) << CIGDoc::LastFileError().GetString();
+  // The record's light comes back with the intensities a light starts with.
+  GLfloat diffuse[4] = {};
+  glGetLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+  EXPECT_FLOAT_EQ(diffuse[0], CLight::kDefaultDiffuse);
+  EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
 }
 
 }  // namespace

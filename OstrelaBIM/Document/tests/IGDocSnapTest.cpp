@@ -3,6 +3,8 @@
 // settings.
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <cfloat>
 #include <utility>
 #include <vector>
@@ -380,4 +382,19 @@ TEST_F(CSnapScene, SavedSettingsComeBack) {
   EXPECT_TRUE(m_doc.m_panes[1].HasFlags(0x1000));
   EXPECT_DOUBLE_EQ(m_doc.m_panes[2].m_workPlane.m_stepX, 7);
   EXPECT_FLOAT_EQ(m_doc.m_light.m_diffuse, 0.25f);
+}
+
+TEST_F(CSnapScene, RestoredSettingsSetTheLightInTheViews) {
+  m_doc.AddView(&m_view);
+  m_doc.m_light.SetIntensities(0.25f, 0.5f, 0.75f);
+  m_doc.SaveSettings(0);
+  const GLfloat dark[4] = {0, 0, 0, 1};
+  glLightfv(GL_LIGHT0, GL_AMBIENT, dark);
+  glDisable(GL_LIGHT0);
+  m_doc.RestoreSettings();
+  m_doc.RemoveView(&m_view);
+  GLfloat ambient[4] = {};
+  glGetLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+  EXPECT_FLOAT_EQ(ambient[0], 0.25f);
+  EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
 }
