@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "OstrelaBIM/Geometry/NumberText.h"
+#include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
 #include "Platform/Core/Archive.h"
@@ -252,5 +253,18 @@ int CArc::CollectReferencePoints(void* context) const {
       finder.TestPoint(end, kRefEnd, self);
     }
   }
+  return 1;
+}
+
+int CArc::Explode(CObArray& out) const {
+  ArcPoints base;
+  const int count = ComputePoints(nullptr, base.data(), nullptr);
+  std::vector<double> xyz;
+  for (int i = 0; i < count; ++i) xyz.insert(xyz.end(), {base[i].x, base[i].y, base[i].z});
+  auto line = std::make_unique<CLine>(xyz.data(), count, 0);
+  line->CopyAttributes(*this);
+  line->SetLinkHandle(0);
+  line->RemoveFlags(entity_flags::kClosed);
+  out.Add(line.release());
   return 1;
 }

@@ -70,6 +70,8 @@ class CArc : public CEntity {
   int Transform(const CMat4x4& m) override;
   int FindPointInRect(CVector& point, const RECT& rect) const override;
   int MovePoint(const CVector& point, const CVector& target) override;
+  // One open line through the base points, with the arc's properties.
+  int Explode(CObArray& out) const override;
   // The points of the base arc as consecutive x, y, z.
   bool GetPoints(double* xyz, int maximum) const override;
   int GetCurvePointCount() const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Entities/OwnSystem.h"
+#include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
@@ -301,4 +302,42 @@ int CCircle::CollectReferencePoints(void* context) const {
   finder.TestPoint(WorldCentreAt(0), kRefCentre, self);
   if (HasAnyHeight()) finder.TestPoint(WorldCentreAt(m_height), kRefCentre, self);
   return 1;
+}
+
+int CCircle::Explode(CObArray& out) const {
+  const int n = m_divisions;
+  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
+  CVector baseCentre, topCentre;
+  ComputePoints(nullptr, base.data(), top.data(), baseCentre, topCentre);
+  const auto add = [&](CLine* line) {
+    line->CopyAttributes(*this);
+    line->SetLinkHandle(0);
+    out.Add(line);
+  };
+  const auto polygon = [&](const std::vector<CVector>& ring) {
+    std::vector<double> xyz;
+    for (const CVector& p : ring) xyz.insert(xyz.end(), {p.x, p.y, p.z});
+    add(new CLine(xyz.data(), n, 1));
+  };
+  polygon(base);
+  if (!HasAnyHeight()) return 1;
+  polygon(top);
+  for (int i = 0; i < n; ++i) add(new CLine(base[size_t(i)], top[size_t(i)]));
+  return 1;
+}
+
+int CCircle::CollectEdgeLines(CObArray& out) const {
+  const int n = m_divisions;
+  std::vector<CVector> base(static_cast<size_t>(n)), top(static_cast<size_t>(n));
+  CVector baseCentre, topCentre;
+  ComputePoints(nullptr, base.data(), top.data(), baseCentre, topCentre);
+  int added = 0;
+  for (int i = 0; i < n; ++i) {
+    const size_t a = size_t(i), b = size_t((i + 1) % n);
+    added += AddUniqueTwoPointLine(base[a], base[b], out);
+    if (!HasAnyHeight()) continue;
+    added += AddUniqueTwoPointLine(top[a], top[b], out);
+    added += AddUniqueTwoPointLine(base[a], top[a], out);
+  }
+  return added;
 }

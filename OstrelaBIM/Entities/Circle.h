@@ -91,6 +91,10 @@ class CCircle : public CEntity {
   bool Invert() override;
   int FindPointInRect(CVector& point, const RECT& rect) const override;
   int MovePoint(const CVector& point, const CVector& target) override;
+  // The closed base polygon as a line; with a height also the top one and each vertical edge.
+  int Explode(CObArray& out) const override;
+  // A two-point line per side of each polygon and per vertical, unless the array has it already.
+  int CollectEdgeLines(CObArray& out) const override;
   bool GetPoints(double* xyz, int maximum) const override;
   // Same radius, height and divisions, centre and normal within 1e-6.
   int IsSameAs(const CEntity& other) const override;

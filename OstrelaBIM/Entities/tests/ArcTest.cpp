@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Entities/Arc.h"
 #include "OstrelaBIM/Geometry/Plane.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Linear/Line.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 
 namespace {
@@ -119,6 +120,20 @@ TEST(Arc, DegenerateAndFlat) {
   EXPECT_FALSE(CArc(CVector(), 1, 0, 1, kUp, 0).IsDegenerate());
   EXPECT_TRUE(CArc(CVector(), 1, 0, 1, kUp, 0).IsFlat());
   EXPECT_FALSE(CArc(CVector(), 1, 0, 1, kUp, 1).IsFlat());
+}
+
+TEST(Arc, ExplodesIntoAnOpenLine) {
+  CArc arc(CVector(0, 0, 0), 1, 0, kPi / 2, kUp, 0);
+  arc.SetColor(6);
+  arc.AddFlags(entity_flags::kClosed);
+  CObArray lines;
+  ASSERT_EQ(arc.Explode(lines), 1);
+  ASSERT_EQ(lines.GetSize(), 1);
+  auto* line = static_cast<CLine*>(lines[0]);
+  EXPECT_EQ(line->GetColor(), 6);
+  EXPECT_FALSE(line->IsClosed());
+  EXPECT_EQ(line->GetVertexCount(), 11);
+  delete line;
 }
 
 TEST(Arc, ArchiveRoundTripAndCopies) {

@@ -190,6 +190,35 @@ TEST(Circle, TouchesSegmentsWithinTheDistance) {
   }
 }
 
+void DeleteAll(CObArray& objects) {
+  for (INT_PTR i = 0; i < objects.GetSize(); ++i) delete objects[i];
+  objects.RemoveAll();
+}
+
+TEST(Circle, ExplodesIntoLinesAndEdges) {
+  struct Case {
+    const char* name;
+    double height;
+    INT_PTR lines, edges;
+  };
+  const Case cases[] = {{"a flat square", 0, 1, 4}, {"a square tube", 2, 2 + 4, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CCircle circle(CVector(0, 0, 0), 1, kUp, c.height, 4);
+    circle.SetColor(4);
+    CObArray lines;
+    EXPECT_EQ(circle.Explode(lines), 1);
+    ASSERT_EQ(lines.GetSize(), c.lines);
+    EXPECT_EQ(static_cast<CEntity*>(lines[0])->GetColor(), 4);
+    EXPECT_TRUE(static_cast<CEntity*>(lines[0])->IsClosed());
+    DeleteAll(lines);
+    CObArray edges;
+    EXPECT_EQ(circle.CollectEdgeLines(edges), c.edges);
+    EXPECT_EQ(circle.CollectEdgeLines(edges), 0) << "each edge once";
+    DeleteAll(edges);
+  }
+}
+
 TEST(Circle, VersionSixFileHasTwentyFiveDivisions) {
   const CCircle back = LoadCircle(CircleRecord(6, 0), 6);
   EXPECT_EQ(back.GetDrawDivisions(), 25);
