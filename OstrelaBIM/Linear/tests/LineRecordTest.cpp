@@ -3,7 +3,6 @@
 // of old data skipped) and damaged counts refused before anything is allocated.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -11,6 +10,7 @@
 #include "OstrelaBIM/Linear/tests/LineTestSupport.h"
 #include "OstrelaBIM/Model/ArchiveVersionScope.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
+#include "Platform/Core/tests/RecordFuzzing.h"
 
 using line_test::Path;
 using line_test::Vertices;
@@ -76,13 +76,8 @@ std::vector<BYTE> VersionOneRecord(int firstCount, int secondCount, const std::v
 }
 
 void WriteSeed(const char* name, BYTE layout, const std::vector<BYTE>& body) {
-  std::vector<BYTE> bytes{layout};
-  bytes.insert(bytes.end(), body.begin(), body.end());
-  const std::filesystem::path path = std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "lines" / name;
-  std::FILE* file = std::fopen(path.string().c_str(), "wb");
-  ASSERT_NE(file, nullptr) << path;
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
+  const std::filesystem::path folder = std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "lines";
+  ASSERT_TRUE(kv::test::WriteSeedBytes(folder, name, layout, body)) << folder;
 }
 
 }  // namespace

@@ -32,15 +32,21 @@ inline int FuzzRecordRoundTrip(std::span<const RecordMaker> makers, const std::u
   return 0;
 }
 
-// The kind's byte and the record as a seed file in the folder; false when it cannot be written.
-inline bool WriteRecordSeed(const std::filesystem::path& folder, const char* name, BYTE kind, CObject& record) {
+// The kind's byte and the record's bytes as a seed file in the folder; false when it cannot be
+// written.
+inline bool WriteSeedBytes(const std::filesystem::path& folder, const char* name, BYTE kind,
+                           const std::vector<BYTE>& body) {
   std::vector<BYTE> bytes{kind};
-  const std::vector<BYTE> body = StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
   bytes.insert(bytes.end(), body.begin(), body.end());
   std::FILE* file = std::fopen((folder / name).string().c_str(), "wb");
   if (!file) return false;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   return std::fclose(file) == 0 && written;
+}
+
+// The kind's byte and the record as its Serialize stores it.
+inline bool WriteRecordSeed(const std::filesystem::path& folder, const char* name, BYTE kind, CObject& record) {
+  return WriteSeedBytes(folder, name, kind, StoreBytes([&](CArchive& ar) { record.Serialize(ar); }));
 }
 
 }  // namespace kv::test
