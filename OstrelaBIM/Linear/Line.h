@@ -186,7 +186,31 @@ class CLine : public CEntity, public IElementEnds {
   // other entities by their boxes.
   bool IntersectsEntity(const CEntity& other, double tolerance) const;
 
+  // ---- Frames (LineFrames.cpp)
+  // The section's placement; without render information the angle and the offsets are 0.
+  double GetSectionAngle() const { return 0; }
+  double GetSectionOffsetX() const { return 0; }
+  double GetSectionOffsetY() const { return 0; }
+  // The section's local axes as world directions; (1, 0, 0) and (0, 1, 0) with fewer than two
+  // vertices.
+  CVector GetSectionXAxis() const { return GetSectionAxis(1, 0, CVector(1, 0, 0)); }
+  CVector GetSectionYAxis() const { return GetSectionAxis(0, 1, CVector(0, 1, 0)); }
+  // Where the section's origin lies at the start and at the end of a bar.
+  int GetOffsetAxisPoints(CVector& start, CVector& end) const;
+  // That axis lengthened by the length at both ends.
+  bool GetExtendedAxisVectors(double length, CVector& first, CVector& second) const;
+  // Local to world, origin at the start, Z towards the end.
+  int GetLocalSystem(CMat4x4& out) const;
+  // The same turned by the angle and moved by the section offsets, as 16 values row by row.
+  int GetPlacementMatrix(double angle, double out[16]) const;
+  // World to local with Z along the section's X (1), Y (2), their opposites (-1, -2) or the axis
+  // (any other code), from the point at the distance along the bar.
+  bool GetLocalAxesProjectMatrix(int axis, double distance, double out[16]) const;
+
  private:
+  void PlaceSectionPoint(double x, double y, double u, double v, CVector& start, CVector& end) const;
+  // The section point (x, y) minus the section's origin at the start, both without offsets.
+  CVector GetSectionAxis(double x, double y, const CVector& without) const;
   // Sets the closed flag when `closed` is non-zero, then the box from the vertices.
   void FinishConstruction(int closed);
   // What assignment and Copy both take: the end nodes, the vertices and their colours.

@@ -1,0 +1,78 @@
+// The frames of a linear element: its axis frame, the placement of its section (local Z from the
+// start to the end, turned by the section angle and moved by the section offsets), the section's
+// axes in the world, and the axis through the section's origin, lengthened at both ends.
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Render/Primitives/RingPoints.h"
+
+namespace {
+
+void CopyMatrix(const CMat4x4& matrix, double out[16]) {
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 4; ++column) out[4 * row + column] = matrix.m[row][column];
+}
+
+CVector Normalized(CVector v) {
+  if (!IsNearZero(v.Length())) v.Normalize();
+  return v;
+}
+
+}  // namespace
+
+void CLine::PlaceSectionPoint(double x, double y, double u, double v, CVector& start, CVector& end) const {
+  const double point[2] = {x, y};
+  ComputeSectionRings(V(0), V(1), point, GetSectionAngle(), u, v, &start, &end, 1, nullptr);
+}
+
+CVector CLine::GetSectionAxis(double x, double y, const CVector& without) const {
+  if (m_vertices.size() < 2) return without;
+  CVector origin, unit, end;
+  PlaceSectionPoint(0, 0, 0, 0, origin, end);
+  PlaceSectionPoint(x, y, 0, 0, unit, end);
+  return unit - origin;
+}
+
+int CLine::GetOffsetAxisPoints(CVector& start, CVector& end) const {
+  if (!IsLine()) return 0;
+  PlaceSectionPoint(0, 0, GetSectionOffsetX(), GetSectionOffsetY(), start, end);
+  return 1;
+}
+
+bool CLine::GetExtendedAxisVectors(double length, CVector& first, CVector& second) const {
+  CVector start, end;
+  if (!GetOffsetAxisPoints(start, end)) return false;
+  const CVector direction = Normalized(end - start);
+  first = start - direction * length;
+  second = end + direction * length;
+  return true;
+}
+
+int CLine::GetLocalSystem(CMat4x4& out) const {
+  CheckVertexIndex(1);
+  out.SetPlaneSystem(V(0), V(1), 0, 0, 0);
+  return 1;
+}
+
+int CLine::GetPlacementMatrix(double angle, double out[16]) const {
+  CheckVertexIndex(1);
+  CMat4x4 placement;
+  placement.SetPlaneSystem(V(0), V(1), angle, GetSectionOffsetX(), GetSectionOffsetY());
+  CopyMatrix(placement, out);
+  return 1;
+}
+
+bool CLine::GetLocalAxesProjectMatrix(int axis, double distance, double out[16]) const {
+  if (!IsLine()) return false;
+  CVector z;
+  switch (axis) {
+    case 1: z = GetSectionXAxis(); break;
+    case 2: z = GetSectionYAxis(); break;
+    case -1: z = GetSectionXAxis().Negated(); break;
+    case -2: z = GetSectionYAxis().Negated(); break;
+    default: z = V(1) - V(0);
+  }
+  const CVector origin = V(0) + Normalized(V(1) - V(0)) * distance;
+  CMat4x4 projection;
+  projection.SetWorldToOCS(origin, Normalized(z));
+  CopyMatrix(projection, out);
+  return true;
+}
