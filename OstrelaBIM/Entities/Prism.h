@@ -74,6 +74,18 @@ class CPrism : public CEntity {
                      std::vector<const CVector*>* outside) const;
   // 1 when valid; else the world point of the last failing check and its message.
   int CheckGeometry(double tolerance, CVector& point, UINT& message) const;
+  // A vertex closer to another element's vertex or edge than a project allows.
+  struct DistanceFinding {
+    const CEntity* other;
+    CVector point;
+    CString text;  // "EG04..." or "EG05...", the distance in millimetres
+  };
+  // 0 (and a finding) when |p - q| lies in [low, high] (1e-8 included); else 1.
+  int CheckVertexDistance(const CVector& p, const CVector& q, const CEntity& other, double low, double high,
+                          std::vector<DistanceFinding>& findings) const;
+  // The same for the foot of p on the edge a-b, taken within the edge widened by low / 2.
+  int CheckEdgeDistance(const CVector& p, const CVector& a, const CVector& b, const CEntity& other, double low,
+                        double high, std::vector<DistanceFinding>& findings) const;
 
   // ---- Entity interface
   void Serialize(CArchive& ar) override;

@@ -5,6 +5,7 @@
 
 #include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Geometry/Planar2D.h"
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
@@ -351,4 +352,37 @@ int CPrism::CollectReferencePoints(void* context) const {
   ComputePoints(nullptr, false, base.data(), top.data());
   finder.TestExtrusion(base.data(), top.data(), n, IsClosed());
   return 1;
+}
+
+namespace {
+
+CString DistanceText(const char* format, double metres) {
+  CString text;
+  text.Format(format, static_cast<const char*>(geo::FormatNumber(metres * 1000, 3, 3)));
+  return text;
+}
+
+}  // namespace
+
+int CPrism::CheckVertexDistance(const CVector& p, const CVector& q, const CEntity& other, double low, double high,
+                                std::vector<DistanceFinding>& findings) const {
+  const double distance = p.Distance(q);
+  if (distance < low - kEpsilon || distance > high + kEpsilon) return 1;
+  findings.push_back({&other, p.CopyAsPoint(), DistanceText("EG04\nVértice a %s mm de otro vértice", distance)});
+  return 0;
+}
+
+int CPrism::CheckEdgeDistance(const CVector& p, const CVector& a, const CVector& b, const CEntity& other, double low,
+                              double high, std::vector<DistanceFinding>& findings) const {
+  const CVector edge = b - a;
+  const double length = edge.Length();
+  if (IsNearZero(length)) return 1;
+  // Where the foot falls along the edge, in model units from a.
+  const double along = (p - a).Dot(edge) / length;
+  if (along < -low / 2 || along > length + low / 2) return 1;
+  const CVector foot = a + edge * (along / length);
+  const double distance = p.Distance(foot);
+  if (distance < low - kEpsilon || distance > high + kEpsilon) return 1;
+  findings.push_back({&other, p.CopyAsPoint(), DistanceText("EG05\nVértice a %s mm de una arista", distance)});
+  return 0;
 }

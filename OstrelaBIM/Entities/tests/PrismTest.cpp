@@ -154,6 +154,36 @@ TEST(Prism, CheckGeometryReportsTheLastFault) {
   }
 }
 
+TEST(Prism, DistancesToOtherVerticesAndEdges) {
+  const CPrism prism(kSquare, 4, 0, 1), other(kSquare, 4, 5, 1);
+  struct Case {
+    const char* name;
+    CVector p;
+    bool edge;
+    int ok;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"a vertex 5 mm from the other", {1.005, 0, 0}, false, 0, "EG04"},
+      {"a vertex 50 mm from it: beyond the range", {1.05, 0, 0}, false, 1, ""},
+      {"a vertex 5 mm above the edge", {0.5, 0.005, 0}, true, 0, "EG05"},
+      {"beside the edge's end, within half the range", {1.0005, 0.005, 0}, true, 0, "EG05"},
+      {"far past the edge's end", {1.5, 0.005, 0}, true, 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<CPrism::DistanceFinding> findings;
+    const int ok = c.edge ? prism.CheckEdgeDistance(c.p, CVector(0, 0, 0), CVector(1, 0, 0), other, 0.001, 0.01, findings)
+                          : prism.CheckVertexDistance(c.p, CVector(1, 0, 0), other, 0.001, 0.01, findings);
+    EXPECT_EQ(ok, c.ok);
+    ASSERT_EQ(findings.size(), c.ok ? 0u : 1u);
+    if (c.ok) continue;
+    EXPECT_EQ(findings[0].other, &other);
+    EXPECT_EQ(CString(findings[0].text).Left(4), c.code);
+    EXPECT_NE(findings[0].text.Find("mm"), -1);
+  }
+}
+
 TEST(Prism, EqualWithinAThousandthOfItsVertices) {
   const CPrism prism(kSquare, 4, 1, 2);
   struct Case {
