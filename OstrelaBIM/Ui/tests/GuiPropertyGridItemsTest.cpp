@@ -192,24 +192,32 @@ TEST_F(GuiPropertyGridItems, TheColourLinesEditLeavesTheSwatchInSight) {
   ASSERT_NE(shown, nullptr);
   ASSERT_TRUE(pg->SelectProperty(shown, true));
   ASSERT_TRUE(kv::WaitUntil([&] { return pg->GetEditorControl() != nullptr; }));
-  wxWindow* edit = pg->GetEditorControl();
-  const wxRect value = pg->GetPropertyRect(shown, shown);
-  const int top = pg->CalcScrolledPosition(wxPoint(0, value.y)).y;
-  const int side = pg->GetRowHeight() - 1;  // the swatch's side, as the toolkit lays the row out
-  EXPECT_GE(edit->GetPosition().x, pg->GetSplitterPosition() + side) << "the edit starts right of the swatch";
-  EXPECT_GT(edit->GetPosition().y, top) << "shrunk from the row's top";
-  EXPECT_LT(edit->GetPosition().y + edit->GetSize().y, top + value.height) << "and from its bottom";
-  const wxWindow* button = pg->GetEditorControlSecondary();
-  ASSERT_NE(button, nullptr);
-  EXPECT_LE(edit->GetPosition().x + edit->GetSize().x, button->GetPosition().x) << "the button stays free";
-  const std::string shot = kv::test::ScreenshotPath("bim-grid-items-colour-edit.png");
-  ASSERT_TRUE(kv::CaptureWindow(owner.m_hWnd, shot));
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  wxImage image(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
-  ASSERT_TRUE(image.IsOk());
-  const wxPoint at = pg->GetPosition() + wxPoint(pg->GetSplitterPosition() + side / 2, top + value.height / 2);
-  EXPECT_EQ(RGB(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y)), table.GetRGB(3))
-      << "the swatch shows while the index is typed";
+  // As the editor opens, and after the user drags the name column's edge with the editor open.
+  for (const int splitter : {pg->GetSplitterPosition(), 120}) {
+    pg->SetSplitterPosition(splitter);
+    kv::WaitForIdle();
+    SCOPED_TRACE(splitter);
+    wxWindow* edit = pg->GetEditorControl();
+    ASSERT_NE(edit, nullptr);
+    const wxRect value = pg->GetPropertyRect(shown, shown);
+    const int top = pg->CalcScrolledPosition(wxPoint(0, value.y)).y;
+    const int side = pg->GetRowHeight() - 1;  // the swatch's side, as the toolkit lays the row out
+    EXPECT_GE(edit->GetPosition().x, splitter + side) << "the edit starts right of the swatch";
+    EXPECT_GT(edit->GetPosition().y, top) << "shrunk from the row's top";
+    EXPECT_LT(edit->GetPosition().y + edit->GetSize().y, top + value.height) << "and from its bottom";
+    const wxWindow* button = pg->GetEditorControlSecondary();
+    ASSERT_NE(button, nullptr);
+    EXPECT_LE(edit->GetPosition().x + edit->GetSize().x, button->GetPosition().x) << "the button stays free";
+    const std::string shot = kv::test::ScreenshotPath(splitter == 120 ? "bim-grid-items-colour-edit-narrow.png"
+                                                                      : "bim-grid-items-colour-edit.png");
+    ASSERT_TRUE(kv::CaptureWindow(owner.m_hWnd, shot));
+    wxImage image(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(image.IsOk());
+    const wxPoint at = pg->GetPosition() + wxPoint(splitter + side / 2, top + value.height / 2);
+    EXPECT_EQ(RGB(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y)), table.GetRGB(3))
+        << "the swatch shows while the index is typed";
+  }
 }
 
 TEST_F(GuiPropertyGridItems, TheCheckBoxTicksByAClickOnItsBoxADoubleClickOrSpace) {
