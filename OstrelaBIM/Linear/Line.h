@@ -206,6 +206,9 @@ class CLine : public CEntity, public IElementEnds {
   // World to local with Z along the section's X (1), Y (2), their opposites (-1, -2) or the axis
   // (any other code), from the point at the distance along the bar.
   bool GetLocalAxesProjectMatrix(int axis, double distance, double out[16]) const;
+  // The section angle a default-oriented bar has after the matrix, in this bar's frame; 0 for
+  // other elements.
+  double GetTransformedRotation(const CMat4x4& m) const;
 
  private:
   void PlaceSectionPoint(double x, double y, double u, double v, CVector& start, CVector& end) const;

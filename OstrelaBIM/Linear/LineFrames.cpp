@@ -1,6 +1,8 @@
 // The frames of a linear element: its axis frame, the placement of its section (local Z from the
 // start to the end, turned by the section angle and moved by the section offsets), the section's
 // axes in the world, and the axis through the section's origin, lengthened at both ends.
+#include <cmath>
+
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
 
@@ -75,4 +77,19 @@ bool CLine::GetLocalAxesProjectMatrix(int axis, double distance, double out[16])
   projection.SetWorldToOCS(origin, Normalized(z));
   CopyMatrix(projection, out);
   return true;
+}
+
+double CLine::GetTransformedRotation(const CMat4x4& m) const {
+  if (!IsLine()) return 0;
+  // A default-oriented element that the matrix takes onto this one: its section's X through the
+  // matrix, measured in this element's frame.
+  CMat4x4 inverse = m;
+  inverse.Invert();
+  CLine before(V(0), V(1));
+  before.Transform(inverse);
+  const CVector reference = (before.V(0) + before.GetSectionXAxis()) * m;
+  CMat4x4 frame;
+  frame.SetWorldToOCS(V(0), V(1) - V(0));
+  const CVector local = reference * frame;
+  return std::atan2(local.y, local.x);
 }

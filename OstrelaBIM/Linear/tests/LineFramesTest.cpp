@@ -2,6 +2,8 @@
 // the section's origin, the axis frame and the projection onto a chosen axis.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "OstrelaBIM/Linear/tests/LineTestSupport.h"
 #include "Platform/Core/InvalidArgException.h"
 
@@ -67,4 +69,19 @@ TEST(LineFrames, AxisFramePlacementAndProjection) {
   EXPECT_EQ(CVector(1, 2, 5) * FromValues(values), CVector(0, 0, 0)) << "the distance along the bar";
   EXPECT_FALSE(CLine().GetLocalAxesProjectMatrix(0, 0, values));
   EXPECT_THROW(CLine().GetLocalSystem(local), CInvalidArgException);
+}
+
+TEST(LineFrames, TransformedRotationMeasuresTheTurnAboutTheAxis) {
+  const auto bar = Path({{0, 0, 0}, {4, 0, 0}});
+  struct Case {
+    const char* what;
+    CMat4x4 m;
+    double angle;
+  };
+  CMat4x4 turn, shift;
+  turn.SetRotationX(0.3);
+  shift.m[3][0] = 2, shift.m[3][1] = 5;
+  const Case cases[] = {{"a turn about its own axis", turn, 0.3}, {"a translation", shift, 0}};
+  for (const Case& c : cases) EXPECT_NEAR(bar->GetTransformedRotation(c.m), c.angle, 1e-12) << c.what;
+  EXPECT_EQ(Path({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}})->GetTransformedRotation(turn), 0);
 }
