@@ -1,8 +1,7 @@
 // The frames of a linear element: the section's axes by the arbitrary-axis rule, the axis through
-// the section's origin, the axis frame and the projection onto a chosen axis.
+// the section's origin, the axis frame, the projection onto a chosen axis and the section angle after a
+// transform.
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 #include "OstrelaBIM/Linear/tests/LineTestSupport.h"
 #include "Platform/Core/InvalidArgException.h"
