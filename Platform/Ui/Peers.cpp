@@ -9,6 +9,7 @@
 #include <wx/tglbtn.h>
 
 #include "Platform/Core/Exception.h"
+#include "Platform/Core/SharedState.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/AnimateCtrl.h"
 #include "Platform/Ui/ControlPeers.h"
@@ -37,7 +38,10 @@ struct PaintScope {
   void* cairo;
   CRect update;
 };
-thread_local std::vector<PaintScope> t_paints;
+// The paints in progress, innermost last; shared by every library of the process, as a library
+// that paints into a window another library's peer made (the drawing engine's tool tip on the
+// program's plan) must find the context that peer opened.
+std::vector<PaintScope>& Paints() { return SharedState<std::vector<PaintScope>>("paints"); }
 
 class CanvasWindow : public wxWindow {
  public:
@@ -57,12 +61,12 @@ class CanvasWindow : public wxWindow {
       dc.Clear();
       wxGraphicsContext* gc = wxGraphicsContext::Create(dc);
       const wxRect box = GetUpdateRegion().GetBox();
-      t_paints.push_back(PaintScope{hwnd, gc ? gc->GetNativeContext() : nullptr,
+      Paints().push_back(PaintScope{hwnd, gc ? gc->GetNativeContext() : nullptr,
                                     CRect(box.x, box.y, box.x + box.width, box.y + box.height)});
       ::SendMessage(hwnd, WM_ERASEBKGND, 0, 0);
       ::SendMessage(hwnd, WM_PAINT, 0, 0);
-      if (State().trackedWindow == hwnd && State().trackPaint) State().trackPaint(t_paints.back().cairo);
-      t_paints.pop_back();
+      if (State().trackedWindow == hwnd && State().trackPaint) State().trackPaint(Paints().back().cairo);
+      Paints().pop_back();
       delete gc;
     });
   }
@@ -922,7 +926,8 @@ std::unique_ptr<WindowPeer> MakeControlPeer(HWND hwnd, const WindowRecord& r, wx
 }  // namespace
 
 void* CurrentPaintCairo(HWND hwnd, CRect* updateRect) {
-  for (auto it = t_paints.rbegin(); it != t_paints.rend(); ++it)
+  const std::vector<PaintScope>& paints = Paints();
+  for (auto it = paints.rbegin(); it != paints.rend(); ++it)
     if (it->hwnd == hwnd) {
       if (updateRect) *updateRect = it->update;
       return it->cairo;

@@ -371,7 +371,19 @@ TEST_F(Esquema, TheToolTipOverAnElementShowsItsDataAndResults) {
     const wxPoint donde = mostrado->GetPosition();
     EXPECT_NEAR(donde.x, encuentro.x + 16, 4);
     EXPECT_NEAR(donde.y, encuentro.y + 16, 4);
-    EXPECT_TRUE(kv::CaptureWidget(mostrado, kv::test::ScreenshotPath("kelvora_tooltip_tramo.png")));
+    const std::string captura = kv::test::ScreenshotPath("kelvora_tooltip_tramo.png");
+    ASSERT_TRUE(kv::CaptureWidget(mostrado, captura));
+    // Drawn, not a bare window: a light top fading to a darker bottom, and dark text on it.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    const wxImage imagen(wxString::FromUTF8(captura), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(imagen.IsOk());
+    auto brillo = [&](int x, int y) { return imagen.GetRed(x, y) + imagen.GetGreen(x, y) + imagen.GetBlue(x, y); };
+    const int derecha = imagen.GetWidth() - 3;
+    EXPECT_GT(brillo(derecha, 2), brillo(derecha, imagen.GetHeight() - 3) + 20) << captura;
+    int oscuro = 255 * 3;
+    for (int y = 0; y < imagen.GetHeight(); ++y)
+      for (int x = 0; x < imagen.GetWidth(); ++x) oscuro = std::min(oscuro, brillo(x, y));
+    EXPECT_LT(oscuro, 3 * 128) << "no text in " << captura;
     EXPECT_TRUE(kv::CaptureWindow(pagina.m_ctrlCad.m_hWnd, kv::test::ScreenshotPath("kelvora_tooltip_esquema.png")));
   });
 }
