@@ -535,7 +535,7 @@ int CListCtrl::InsertGroup(int index, int id, LPCTSTR header, LPCTSTR subtitle) 
   std::vector<kv::ListViewGroup>& groups = ListViewStateOf(m_hWnd).groups;
   if (std::any_of(groups.begin(), groups.end(), [id](const kv::ListViewGroup& g) { return g.id == id; })) return -1;
   const int at = index < 0 || index > int(groups.size()) ? int(groups.size()) : index;
-  groups.insert(groups.begin() + at, kv::ListViewGroup{id, header ? header : "", subtitle ? subtitle : "", LVGS_NORMAL});
+  groups.insert(groups.begin() + at, kv::ListViewGroup{id, header ? header : "", subtitle ? subtitle : "", LVGS_NORMAL, CString()});
   kv::RefreshPeer(m_hWnd);
   return at;
 }

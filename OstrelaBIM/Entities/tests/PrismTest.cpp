@@ -116,10 +116,9 @@ TEST(Prism, PointsInside) {
 TEST(Prism, ClassifyPointsByUprightOrInclinedPrism) {
   const CPrism upright(kSquare, 4, 0, 2);
   // The same box tilted a little about X.
-  CPrism inclined = upright;
   CMat4x4 tilt;
   tilt.SetRotationX(0.1);
-  inclined.Transform(tilt);
+  const CPrism inclined(upright, tilt);
   const std::vector<CVector> points = {{0.5, 0.5, -0.005}, {0.5, 0.5, 1}, {0.5, 0.5, 2.02}, {3, 0.5, 1}};
   std::vector<const CVector*> inside, outside;
   EXPECT_EQ(upright.ClassifyPoints(points, &inside, &outside), 2);
