@@ -5,8 +5,10 @@ document (sheets), 4 and 5 an open and a closed folder; the others, which the mo
 for their lines, are round marks in colours that tell neighbouring numbers apart."""
 import colorsys
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_imagenes_capas3d import write_strip  # noqa: E402
 
 SIZE, COUNT = 16, 80
 CLEAR, INK = (0, 0, 0), (40, 40, 40)
@@ -64,14 +66,7 @@ def main():
         else:
             mark(img, n)
         pictures.append(img)
-    rows = b''.join(b'\0' + bytes(c for n in range(COUNT) for px in pictures[n][y] for c in px) for y in range(SIZE))
-
-    def chunk(kind, data):
-        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
-    png = (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', SIZE * COUNT, SIZE, 8, 2, 0, 0, 0)) +
-           chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'OstrelaBIM', 'Document', 'res', 'images', '412.png'), 'wb') as f:
-        f.write(png)
+    write_strip(pictures, 'Document', 'res', 'images', '412.png')
 
 
 if __name__ == '__main__':

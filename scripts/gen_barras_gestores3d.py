@@ -4,10 +4,6 @@ black transparent. OstrelaBIM/Model/res/images/50008.png: the layer pictures dra
 with a mark for each command: new, delete, rename, select all, current, visible, hide, lock,
 unlock, calculation on, calculation off, colour. OstrelaBIM/Render/res/images/50018.png: a picture
 with the marks of new, change, rename and delete."""
-import os
-import struct
-import zlib
-
 import gen_imagenes_capas3d as layers
 
 SMALL, SIZE = 16, 32
@@ -90,15 +86,7 @@ def write(buttons, *place):
         if mark:
             mark(img)
         pictures.append(img)
-    count = len(pictures)
-    rows = b''.join(b'\0' + bytes(c for n in range(count) for px in pictures[n][y] for c in px) for y in range(SIZE))
-
-    def chunk(kind, data):
-        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
-    png = (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', SIZE * count, SIZE, 8, 2, 0, 0, 0)) +
-           chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'OstrelaBIM', *place), 'wb') as f:
-        f.write(png)
+    layers.write_strip(pictures, *place)
 
 
 def main():

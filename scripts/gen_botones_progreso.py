@@ -74,7 +74,7 @@ def main():
         img = [[CLEAR] * SIZE for _ in range(SIZE)]
         draw(img)
         pictures.append(img)
-    write_strip(pictures, '481.png')
+    write_strip(pictures, 'Ui', 'res', 'images', '481.png')
 
 
 if __name__ == '__main__':

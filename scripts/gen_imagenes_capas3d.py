@@ -83,15 +83,15 @@ def colour(img):
         img[3][i] = img[12][i] = img[i][3] = img[i][12] = INK
 
 
-def write_strip(pictures, name):
-    """Writes square RGB pictures side by side as OstrelaBIM/Ui/res/images/<name>."""
+def write_strip(pictures, *place):
+    """Writes square RGB pictures side by side as the PNG file at OstrelaBIM/<place...>."""
     side, count = len(pictures[0]), len(pictures)
     rows = b''.join(b'\0' + bytes(c for n in range(count) for px in pictures[n][y] for c in px) for y in range(side))
     def chunk(kind, data):
         return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
     png = (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', side * count, side, 8, 2, 0, 0, 0)) +
            chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'OstrelaBIM', 'Ui', 'res', 'images', name), 'wb') as f:
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'OstrelaBIM', *place), 'wb') as f:
         f.write(png)
 
 
@@ -104,7 +104,7 @@ def main():
         else:
             (current, visible, locked, calculation, colour)[n - 4](img)
         pictures.append(img)
-    write_strip(pictures, '415.png')
+    write_strip(pictures, 'Ui', 'res', 'images', '415.png')
 
 
 if __name__ == '__main__':
