@@ -174,7 +174,6 @@ void RunClose(const Command& c) { c.tool->OnClose(c.view); }
 void RunFinish(const Command& c) { c.tool->OnFinish(c.view); }
 void RunFixHeight(const Command& c) { c.tool->OnFixHeight(c.view); }
 void RunUndoLastPoint(const Command& c) { c.tool->OnUndoLastPoint(c.view); }
-void UpdateHasTool(const Command&, CCmdUI& ui) { ui.Enable(TRUE); }
 void RunDeleteVertex(const Command& c) { c.tool->OnDeleteVertex(c.view); }
 void UpdateDeleteVertex(const Command& c, CCmdUI& ui) { Enable(ui, c.tool->CanDeleteVertex(c.view)); }
 void RunInsertVertex(const Command& c) { c.tool->OnInsertVertex(c.view); }
@@ -232,7 +231,7 @@ constexpr Row kRows[] = {
     {17022, 17022, true, RunClose, nullptr},
     {17023, 17023, true, RunFinish, nullptr},
     {17024, 17024, true, RunFixHeight, nullptr},
-    {17026, 17026, true, RunUndoLastPoint, UpdateHasTool},
+    {17026, 17026, true, RunUndoLastPoint, UpdateAlwaysEnabled},
     {17027, 17027, true, RunDeleteVertex, UpdateDeleteVertex},
     {17028, 17028, true, RunInsertVertex, UpdateInsertVertex},
     {17029, 17029, true, RunCreateCopy, UpdateCreateCopy},
