@@ -30,6 +30,12 @@ constexpr double kDistributedScale = 100;
 
 bool IsFinite(const CVector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+bool AreFinite(const CVector& p1, const CVector& p2, const CVector& force, const CVector& moment, double startOffset,
+               double loadLength) {
+  return IsFinite(p1) && IsFinite(p2) && IsFinite(force) && IsFinite(moment) && std::isfinite(startOffset) &&
+         std::isfinite(loadLength);
+}
+
 bool IsLong(const CVector& v) { return v.Length() > kEpsilon; }
 
 // An arrow whose tail lies on its base draws nothing.
@@ -64,15 +70,12 @@ CLoad::CLoad(const CVector& p1, const CVector& p2, const CVector& force, const C
 }
 
 bool CLoad::HasFiniteValues() const {
-  return IsFinite(m_p1) && IsFinite(m_p2) && IsFinite(m_force) && IsFinite(m_moment) && std::isfinite(m_startOffset) &&
-         std::isfinite(m_loadLength);
+  return AreFinite(m_p1, m_p2, m_force, m_moment, m_startOffset, m_loadLength);
 }
 
 int CLoad::SetLoadGeometry(const CVector& p1, const CVector& p2, double startOffset, double loadLength,
                            const CVector& force, const CVector& moment, DWORD flags) {
-  if (!IsFinite(p1) || !IsFinite(p2) || !IsFinite(force) || !IsFinite(moment) || !std::isfinite(startOffset) ||
-      !std::isfinite(loadLength))
-    return 0;
+  if (!AreFinite(p1, p2, force, moment, startOffset, loadLength)) return 0;
   m_p1 = p1;
   m_p2 = p2;
   m_force = force;
