@@ -33,6 +33,14 @@ bool TakePicture(BTCImageObject& image, std::unique_ptr<BTCImageData> picture) {
   return true;
 }
 
+// The pane's projection and camera in the current context for a picture of that shape.
+void LoadPaneCamera(CIGPane* pane, double aspectRatio) {
+  if (!pane) return;
+  pane->m_aspectRatio = aspectRatio;
+  pane->LoadProjection();
+  pane->LoadModelView();
+}
+
 bool HasPicture(const BTCImageObject& image) {
   const BTCImageData* data = image.GetObjectDataPtr();
   return data && data->IsLoaded();
@@ -71,11 +79,13 @@ bool CIGView::RenderThroughFrameBuffer(BTCImageObject& image, int width, int hei
   // The model's lists are compiled in the picture's colours: they are marked again afterwards, so
   // the screen does not keep showing them.
   const DWORD modelLists = kModelListDirty | (PaneHas(pane_flags::kVisibleEdgesStyle) ? kVisibleEdgesDirty : 0);
-  if (recolour) {
-    document->SetBackgroundColour(background);
+  const auto paintIn = [&](COLORREF colour) {
+    if (!recolour) return;
+    document->SetBackgroundColour(colour);
     document->RebuildViewResources(false);
     ViewListsDirty() |= modelLists;
-  }
+  };
+  paintIn(background);
   FrameBufferEntryPoints().BindFramebuffer(GL_FRAMEBUFFER, m_frameBuffer.FrameBuffer());
   glPushAttrib(GL_VIEWPORT_BIT | GL_COLOR_BUFFER_BIT);
   glViewport(0, 0, width, height);
@@ -89,11 +99,7 @@ bool CIGView::RenderThroughFrameBuffer(BTCImageObject& image, int width, int hei
   if (m_frameBuffer.ReadPicture(0, *picture)) TakePicture(image, std::move(picture));
   m_frameBuffer.Unbind();
   glDisable(GL_TEXTURE_2D);
-  if (recolour) {
-    document->SetBackgroundColour(former);
-    document->RebuildViewResources(false);
-    ViewListsDirty() |= modelLists;
-  }
+  paintIn(former);
   return true;
 }
 
@@ -114,11 +120,7 @@ bool CIGView::RenderThroughBitmap(BTCImageObject& image, int width, int height, 
       InitializeRenderState(background, GL_NICEST, GL_FLAT, document);
       if (m_pane && m_pane->HasFlags(kPanePerspective | kPaneFog)) EnableFog();
       glViewport(0, 0, width, height);
-      if (m_pane) {
-        m_pane->m_aspectRatio = double(width) / double(height);
-        m_pane->LoadProjection();
-        m_pane->LoadModelView();
-      }
+      LoadPaneCamera(m_pane, double(width) / double(height));
       RenderScene(0);
       auto read = std::make_unique<BTCImageData>();
       if (picture.ReadPixels(*read)) TakePicture(image, std::move(read));
@@ -129,11 +131,7 @@ bool CIGView::RenderThroughBitmap(BTCImageObject& image, int width, int height, 
   if (recolour) document->SetBackgroundColour(former);
   wglMakeCurrent(m_dc, RenderingContext());
   RebuildContextResources();
-  if (m_pane) {
-    m_pane->m_aspectRatio = m_aspectRatio;
-    m_pane->LoadProjection();
-    m_pane->LoadModelView();
-  }
+  LoadPaneCamera(m_pane, m_aspectRatio);
   if (document) document->UpdateAllViews(this);
   return true;
 }
