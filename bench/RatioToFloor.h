@@ -40,3 +40,17 @@ class CRatioToFloor {
   double m_caseSeconds = 0;
   double m_floorSeconds = 0;
 };
+
+// Runs the two in an order that swaps on every call: whichever draws second runs some 10 % slower,
+// so they take turns at going first.
+template <class First, class Second>
+void RunInTurns(bool& firstGoesFirst, First&& first, Second&& second) {
+  if (firstGoesFirst) {
+    first();
+    second();
+  } else {
+    second();
+    first();
+  }
+  firstGoesFirst = !firstGoesFirst;
+}

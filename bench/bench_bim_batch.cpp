@@ -96,18 +96,8 @@ void BM_DrawBatchFaces(benchmark::State& state) {
       glFinish();
     });
   };
-  // Whichever draws second runs some 10 % slower, so they take turns at going first.
   bool batchFirst = true;
-  for (auto _ : state) {
-    if (batchFirst) {
-      batch();
-      raw();
-    } else {
-      raw();
-      batch();
-    }
-    batchFirst = !batchFirst;
-  }
+  for (auto _ : state) RunInTurns(batchFirst, batch, raw);
   ratio.Report(state);
   // The layer must not delete the faces it never filed.
 }

@@ -111,14 +111,7 @@ void BM_ShadedPrismsThroughDisplayLists(benchmark::State& state) {
   bool listsFirst = true;
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (listsFirst) {
-      lists();
-      arrays();
-    } else {
-      arrays();
-      lists();
-    }
-    listsFirst = !listsFirst;
+    RunInTurns(listsFirst, lists, arrays);
   }
   ratio.Report(state);
 }

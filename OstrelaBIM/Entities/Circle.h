@@ -44,8 +44,6 @@ class CCircle : public CEntity {
   int TouchesEntity(const CEntity& other, double distance) const;
   // The base and (with a height) top polygons under m into the render arrays; the divisions.
   int BuildRenderPoints(const CMat4x4* m);
-  const CVector& GetBaseWorldCentre() const { return m_baseWorldCentre; }
-  const CVector& GetTopWorldCentre() const { return m_topWorldCentre; }
 
   // ---- Entity interface
   void Serialize(CArchive& ar) override;
