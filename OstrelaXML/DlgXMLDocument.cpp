@@ -395,7 +395,7 @@ void CDlgXMLDocument::OnRClick(NMHDR*, LRESULT* result) {
 
 void CDlgXMLDocument::OnLink() {
   const CString address = kv::Profile("Ostrela", "OstrelaXML").GetProfileString("Settings", "Galeria");
-  if (address.Left(8).CompareNoCase("https://") == 0) kv::RunProcess({"xdg-open", address}, false);
+  if (address.Left(8).CompareNoCase("https://") == 0) kv::OpenWithDesktop(address);
 }
 
 void CDlgXMLDocument::OnUpdateNuevo(CCmdUI* state) {

@@ -41,4 +41,4 @@ BOOL CDlgNeedGhostscript::OnInitDialog() {
 }
 
 // The user's browser shows the page.
-void CDlgNeedGhostscript::OnDireccion() { kv::RunProcess({"xdg-open", kDireccionDescarga}, false); }
+void CDlgNeedGhostscript::OnDireccion() { kv::OpenWithDesktop(kDireccionDescarga); }

@@ -60,7 +60,7 @@ bool MismaCarpeta(const std::filesystem::path& a, const std::filesystem::path& b
 BOOL EntregarActualizacion(const CString& paquete, CProyectoAbierto& proyecto, HWND ventanaPrincipal) {
   if (!GuardarAntes(proyecto)) return FALSE;
   // The installer is left running on its own: it asks the user and installs as the desktop allows.
-  if (!HayInstaladorDePaquetes() || !kv::RunProcess({"xdg-open", paquete}, false).started) {
+  if (!HayInstaladorDePaquetes() || !kv::OpenWithDesktop(paquete)) {
     CString texto;
     texto.Format(CargarCadenaServicio(IDS_INSTALAR_PAQUETE_A_MANO), paquete.GetString(), paquete.GetString());
     AfxMessageBox(texto, MB_OK | MB_ICONINFORMATION);
