@@ -12,4 +12,7 @@ class CSKP {
   // quadrilaterals, the side edges soft when asked).
   virtual void WritePolygonSolid(const CVector* first, const CVector* second, int count, COLORREF colour, int solid,
                                  int softEdges) = 0;
+  // A sphere of the divisions round and along its axis in the RGBA colour; a model that takes no
+  // spheres writes none (0).
+  virtual int WriteSphere(const CVector& /*centre*/, double /*radius*/, int /*divisions*/, DWORD /*rgba*/) { return 0; }
 };

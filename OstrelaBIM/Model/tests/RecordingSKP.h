@@ -27,8 +27,19 @@ struct CRecordingSKP : CSKP {
                       second ? std::vector<CVector>(second, second + count) : std::vector<CVector>(), count, colour,
                       solid, softEdges});
   }
+  struct Sphere {
+    CVector centre;
+    double radius;
+    int divisions;
+    DWORD rgba;
+  };
+  int WriteSphere(const CVector& centre, double radius, int divisions, DWORD rgba) override {
+    spheres.push_back({centre, radius, divisions, rgba});
+    return 1;
+  }
   std::vector<Face> faces;
   std::vector<Solid> solids;
+  std::vector<Sphere> spheres;
 };
 
 struct CRecordingProjector : IHiddenLineProjector {
