@@ -163,18 +163,14 @@ std::unique_ptr<BTCImageData> RenderThumbnail(CBlock& block, CFrameBufferObject*
 
 std::unique_ptr<BTCImageData> RenderThumbnailToDib(CBlock& block, const int& width, const int& height,
                                                    const BYTE* backgroundRgb, const int& options) {
-  auto image = std::make_unique<BTCImageData>();
-  if (!image->Create(width, height, 24)) return nullptr;
-  kv::gl::COffscreenContext context;
-  if (!context.Create(width, height)) return image;
-  glShadeModel(GL_SMOOTH);
-  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-  glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-  const int size[2] = {width, height};
-  RenderThumbnailScene(block, size, backgroundRgb, options);
-  BTCImageData read;
-  if (context.ReadPixels(read) && read.ConvertTo24BPP()) *image = std::move(read);
-  kv::gl::COffscreenContext::ReleaseCurrent();
+  std::unique_ptr<BTCImageData> image = kv::gl::RenderOffscreenPicture(width, height, [&] {
+    glShadeModel(GL_SMOOTH);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    const int size[2] = {width, height};
+    RenderThumbnailScene(block, size, backgroundRgb, options);
+  });
+  if (!image) return nullptr;
   if (options & block_thumbnail::kFramed) DrawFrame(*image);
   return image;
 }

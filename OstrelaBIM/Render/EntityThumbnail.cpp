@@ -43,19 +43,14 @@ void LoadProjection(const CBoundingCube& turned) {
 
 std::unique_ptr<BTCImageData> RenderEntityThumbnail(CEntity& entity, CIGView* view, int width, int height,
                                                     const CVector& direction) {
-  auto image = std::make_unique<BTCImageData>();
-  if (width <= 0 || height <= 0 || !image->Create(width, height, 24)) return nullptr;
-  kv::gl::COffscreenContext context;
-  if (!context.Create(width, height)) return image;
-  CIGView::InitializeRenderState(GetSysColor(COLOR_WINDOW), GL_NICEST, GL_SMOOTH,
-                                 view ? view->ViewDocument() : nullptr);
-  glViewport(0, 0, width, height);
-  g_thumbnailMatrix = ThumbnailMatrix(entity.GetBox(), direction);
-  LoadProjection(entity.GetBox().Transformed(g_thumbnailMatrix));
-  entity.Draw(kViewSolid, &g_thumbnailMatrix);
-  glFinish();
-  BTCImageData drawn;
-  if (context.ReadPixels(drawn) && drawn.ConvertTo24BPP()) *image = std::move(drawn);
-  kv::gl::COffscreenContext::ReleaseCurrent();
-  return image;
+  if (width <= 0 || height <= 0) return nullptr;
+  return kv::gl::RenderOffscreenPicture(width, height, [&] {
+    CIGView::InitializeRenderState(GetSysColor(COLOR_WINDOW), GL_NICEST, GL_SMOOTH,
+                                   view ? view->ViewDocument() : nullptr);
+    glViewport(0, 0, width, height);
+    g_thumbnailMatrix = ThumbnailMatrix(entity.GetBox(), direction);
+    LoadProjection(entity.GetBox().Transformed(g_thumbnailMatrix));
+    entity.Draw(kViewSolid, &g_thumbnailMatrix);
+    glFinish();
+  });
 }

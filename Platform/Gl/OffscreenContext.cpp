@@ -220,4 +220,16 @@ bool COffscreenContext::ReadPixels(BTCImageData& out) const {
   return true;
 }
 
+std::unique_ptr<BTCImageData> RenderOffscreenPicture(int width, int height, const std::function<void()>& draw) {
+  auto image = std::make_unique<BTCImageData>();
+  if (!image->Create(width, height, 24)) return nullptr;
+  COffscreenContext context;
+  if (!context.Create(width, height)) return image;
+  draw();
+  BTCImageData drawn;
+  if (context.ReadPixels(drawn) && drawn.ConvertTo24BPP()) *image = std::move(drawn);
+  COffscreenContext::ReleaseCurrent();
+  return image;
+}
+
 }  // namespace kv::gl

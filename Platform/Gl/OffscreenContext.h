@@ -2,6 +2,7 @@
 // An OpenGL context without a window: EGL on Mesa's surfaceless platform through GLVND (the same
 // loader the toolkit's GLX canvas uses, so both kinds of context live in one process), drawing
 // into a frame buffer object of the requested size with colour, depth and stencil.
+#include <functional>
 #include <memory>
 
 #include "Platform/Gl/Wgl.h"
@@ -49,5 +50,9 @@ class COffscreenContext : public CRenderingContext {
   int m_width = 0, m_height = 0;
   const char* m_error = "";
 };
+
+// Draws into a window-less context of the given size and reads it back as a 24-bit picture. Null
+// when no picture of that size can be made; a blank picture when no context can be had.
+std::unique_ptr<BTCImageData> RenderOffscreenPicture(int width, int height, const std::function<void()>& draw);
 
 }  // namespace kv::gl
