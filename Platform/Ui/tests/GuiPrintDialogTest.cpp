@@ -1,5 +1,6 @@
-// The toolkit's print dialog on the screen: captured for a person to look at, then closed with
-// Escape as a person would, which cancels it.
+// The toolkit's print dialog on the screen: captured for a person to look at, then answered as its
+// Cancel button would. The toolkit's input simulator is not used: it asks the toolkit's own active
+// window for its scale, and the print dialog is GTK's, not the toolkit's.
 #include <gtest/gtest.h>
 
 #include "Platform/Ui/PrintDialog.h"
@@ -10,15 +11,15 @@
 #include "Platform/Ui/tests/UiTestSupport.h"
 
 #include <wx/dcscreen.h>
-#include <wx/uiaction.h>
 
 namespace {
 
-TEST(GuiPrintDialogTest, TheToolkitsDialogShowsAndEscapeCancelsIt) {
+TEST(GuiPrintDialogTest, TheToolkitsDialogShowsAndCancelClosesIt) {
   if (kv::Unattended()) GTEST_SKIP() << "the toolkit's dialog is only shown to a person";
   const std::string png = kv::test::ScreenshotPath("print-dialog.png");
   bool captured = false;
-  const auto drawn = [] { return kv::test::DrawnSinceAsked(kv::test::ShownToolkitWindow("GtkPrintUnixDialog")); };
+  const auto dialogWindow = [] { return kv::test::ShownToolkitWindow("GtkPrintUnixDialog"); };
+  const auto drawn = [&] { return kv::test::DrawnSinceAsked(dialogWindow()); };
   kv::test::ActWhen whenDrawn(drawn, [&] {
     const wxSize size = wxGetDisplaySize();
     wxBitmap screen(size.x, size.y);
@@ -27,12 +28,9 @@ TEST(GuiPrintDialogTest, TheToolkitsDialogShowsAndEscapeCancelsIt) {
     memory.Blit(0, 0, size.x, size.y, &dc, 0, 0);
     memory.SelectObject(wxNullBitmap);
     captured = screen.SaveFile(wxString::FromUTF8(png), wxBITMAP_TYPE_PNG);
-    // Without a window manager the dialog has no focus until it is clicked.
-    wxUIActionSimulator person;
-    person.MouseMove(40, 15);
-    person.MouseClick();
-    wxYield();
-    person.Char(WXK_ESCAPE);
+    constexpr int kCancel = -6;  // GTK_RESPONSE_CANCEL
+    if (const auto respond = kv::test::GtkFunction<void (*)(void*, int)>("gtk_dialog_response"))
+      respond(dialogWindow(), kCancel);
   });
   CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION);
   dialog.m_pd.nMaxPage = 3;
