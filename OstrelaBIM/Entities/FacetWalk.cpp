@@ -19,6 +19,8 @@ short ResolvedColour(const CEntity& entity) {
   return owner ? owner->ResolveColor(entity.GetColor()) : entity.GetColor();
 }
 
+bool HasNormal(const CVector* corners) { return !FacetNormal(corners).IsNull(); }
+
 void CollectSolidStyle(const CEntity& solid, CKmlStyles& styles) {
   CEntity::AddStyleKey(ResolvedColour(solid), solid.IsTransparent() ? 6 : 2, styles);
 }
@@ -26,7 +28,7 @@ void CollectSolidStyle(const CEntity& solid, CKmlStyles& styles) {
 int ExplodeToFaces(const CEntity& solid, const FacetWalk& walk, CObArray& out) {
   walk(
       [&](const CVector* c, short colour) {
-        if (FacetNormal(c).IsNull()) return;
+        if (!HasNormal(c)) return;
         auto face = std::make_unique<CFace3D>(c[0], c[1], c[2], c[3], 0);
         face->CopyAttributes(solid);
         face->SetColor(colour);

@@ -21,6 +21,8 @@ using FacetWalk = std::function<void(const FacetVisitor& visit, const CMat4x4* m
 namespace facets {
 // The entity's colour index as its owner set resolves it.
 short ResolvedColour(const CEntity& entity);
+// Whether the facet's first three corners give a normal.
+bool HasNormal(const CVector* corners);
 // The solid's KML style: its resolved colour, bits 6 when transparent, else 2.
 void CollectSolidStyle(const CEntity& solid, CKmlStyles& styles);
 // A 3D face per facet whose first three corners give a normal, with the solid's presentation, no

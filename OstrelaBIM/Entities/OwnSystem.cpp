@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
+#include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
 
 namespace own_system {
 
@@ -50,6 +51,12 @@ void CompileDisplayList(CEntity& entity) {
   glNewList(entity.GetDisplayList(), GL_COMPILE);
   entity.Draw(viewOptions, nullptr);
   glEndList();
+}
+
+void CallDisplayListMoved(CEntity& entity, const CVector& point, const CVector& target, DWORD viewOptions) {
+  const CMat4x4 move = Translation(point, target);
+  const CGLTransformGuard scope = CGLTransformGuard::InitFromMatrix((target - point).IsNull() ? nullptr : &move);
+  entity.CallDisplayList(viewOptions, nullptr);
 }
 
 }  // namespace own_system

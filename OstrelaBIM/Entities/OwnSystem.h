@@ -3,6 +3,7 @@
 // arbitrary-axis rule; the world system for a null or +Z normal), the plane test in it, and the
 // display list compiled with the active pane's view options.
 #include "OstrelaBIM/Geometry/Mat4x4.h"
+#include "Platform/Core/Types.h"
 
 class CEntity;
 class CPlane;
@@ -14,4 +15,6 @@ CMat4x4 Translation(const CVector& from, const CVector& to);
 // The plane has the normal and holds own-system level z, either way round (offset within 0.001).
 int IsInPlane(const CVector& normal, double z, const CPlane& plane);
 void CompileDisplayList(CEntity& entity);
+// The entity's display list drawn moved by target - point (in place for a null move).
+void CallDisplayListMoved(CEntity& entity, const CVector& point, const CVector& target, DWORD viewOptions);
 }  // namespace own_system

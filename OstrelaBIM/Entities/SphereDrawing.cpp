@@ -151,9 +151,7 @@ void CSphere::DrawToDC(CDC* dc, int, const CMat4x4* m) const {
 void CSphere::DrawWithPointMoved(const CVector& point, const CVector& target, int, int options) const {
   auto* self = const_cast<CSphere*>(this);
   if (point.IsEqual(m_centre, kEpsilon)) {
-    const CMat4x4 move = own_system::Translation(point, target);
-    const CGLTransformGuard scope = CGLTransformGuard::InitFromMatrix(&move);
-    self->CallDisplayList(DWORD(options), nullptr);
+    own_system::CallDisplayListMoved(*self, point, target, DWORD(options));
     return;
   }
   if (!point.IsEqual(m_radiusPoint, kEpsilon) || target.IsEqual(m_centre, kEpsilon)) return;
