@@ -1,0 +1,177 @@
+// The cloud's values range and its contour levels: for equally spaced values, the segments where
+// the surface of the point values (linear inside each triangle) crosses the value.
+#include <cfloat>
+#include <cmath>
+
+#include "OstrelaBIM/Exchange/PointCells.h"
+#include "OstrelaBIM/Exchange/PointsCloud.h"
+#include "Platform/Ui/App.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-8;
+constexpr int kFixedRangeLevels = 20;
+
+bool AtMost(double a, double b) { return a < b || IsWithin(a, b, kTolerance); }
+bool IsOnLevel(const CPointsCloudPoint& p, double v) { return IsWithin(p.GetValue(), v, kTolerance); }
+bool IsSamePlanPosition(const CVector& a, const CVector& b) {
+  return IsWithin(a.x, b.x, kTolerance) && IsWithin(a.y, b.y, kTolerance);
+}
+CVector Plan(const CVector& p) { return CVector(p.x, p.y, 0); }
+
+}  // namespace
+
+// The crossing of the level value on the edge p-q, linear in the values.
+int InterpolateLevelOnEdge(const CPointsCloudPoint& p, const CPointsCloudPoint& q, double v, double& x, double& y,
+                           double& z) {
+  const double a = p.GetValue(), b = q.GetValue();
+  if (!((AtMost(a, v) && AtMost(v, b)) || (AtMost(b, v) && AtMost(v, a)))) return 0;
+  const CPointsCloudPoint* from = &p;
+  const CPointsCloudPoint* to = &q;
+  if (IsWithin(v, a, kTolerance) || IsWithin(v, b, kTolerance)) {
+    const CPointsCloudPoint& at = IsWithin(v, a, kTolerance) ? p : q;
+    x = at.x, y = at.y, z = at.z;
+    return 1;
+  }
+  if (a > b) std::swap(from, to);
+  const double low = from->GetValue(), high = to->GetValue();
+  const double fraction = (v - low) / (high - low);
+  x = from->x + fraction * (to->x - from->x);
+  y = from->y + fraction * (to->y - from->y);
+  z = IsWithin(high, low, kTolerance) ? from->z : from->z + fraction * (to->z - from->z);
+  return 1;
+}
+
+// The segments of one level, refusing a second segment between the same plan ends (either way).
+class LevelSegments {
+ public:
+  explicit LevelSegments(CPointsCloudLevel& level) : m_level(level) {}
+  int IsNewLevelSegment(const CVector& start, const CVector& end) const {
+    bool seen = false;
+    const auto check = [&](const CVector& from, const CVector& to) {
+      m_starts.ForEachNear(Plan(from), [&](int i) {
+        const CPointsCloudLevelSegment& s = *m_level.GetSegment(i);
+        if (IsSamePlanPosition(s.Start(), from) && IsSamePlanPosition(s.End(), to)) seen = true;
+      });
+    };
+    check(start, end);
+    check(end, start);
+    return !seen;
+  }
+  void Add(const CPointsCloudPoint& start, const CPointsCloudPoint& end, CPointsCloudTriangle* triangle) {
+    if (!IsNewLevelSegment(start, end)) return;
+    m_starts.Add(Plan(start), m_level.GetSegmentCount());
+    m_level.AddSegment(new CPointsCloudLevelSegment(start, end, triangle));
+  }
+
+ private:
+  CPointsCloudLevel& m_level;
+  PointCells m_starts;
+};
+
+namespace {
+
+// The segment of the triangle at level v (none for a flat triangle or a mere touch).
+void AddTriangleSegment(CPointsCloudTriangle& triangle, double v, LevelSegments& segments) {
+  const CPointsCloudPoint& a = *triangle.GetPoint(0);
+  const CPointsCloudPoint& b = *triangle.GetPoint(1);
+  const CPointsCloudPoint& c = *triangle.GetPoint(2);
+  const bool onA = IsOnLevel(a, v), onB = IsOnLevel(b, v), onC = IsOnLevel(c, v);
+  if (onA && onB && onC) return;
+  const std::pair<const CPointsCloudPoint*, const CPointsCloudPoint*> sides[] = {{&a, &b}, {&b, &c}, {&c, &a}};
+  const bool sideOn[] = {onA && onB, onB && onC, onC && onA};
+  for (int i = 0; i < 3; ++i)
+    if (sideOn[i]) {
+      segments.Add(*sides[i].first, *sides[i].second, &triangle);
+      return;
+    }
+  CVector crossing[3];
+  bool found[3];
+  for (int i = 0; i < 3; ++i)
+    found[i] = InterpolateLevelOnEdge(*sides[i].first, *sides[i].second, v, crossing[i].x, crossing[i].y,
+                                      crossing[i].z) != 0;
+  int start = -1, end = -1;
+  if (found[0] && found[1]) {
+    start = 0;
+    end = IsSamePlanPosition(crossing[0], crossing[1]) && found[2] ? 2 : 1;
+  } else if (found[0]) {
+    if (found[2]) start = 0, end = 2;
+  } else if (found[1] && found[2]) {
+    start = 1, end = 2;
+  }
+  if (start < 0 || crossing[start].IsEqual(crossing[end], kTolerance)) return;
+  const CPointsCloudPoint p(crossing[start].x, crossing[start].y, crossing[start].z, CString(), v, 0);
+  const CPointsCloudPoint q(crossing[end].x, crossing[end].y, crossing[end].z, CString(), v, 0);
+  segments.Add(p, q, &triangle);
+}
+
+}  // namespace
+
+std::unique_ptr<CPointsCloudLevel> CPointsCloud::BuildLevel(double v) const {
+  auto level = std::make_unique<CPointsCloudLevel>(v);
+  LevelSegments segments(*level);
+  for (const auto& triangle : m_triangles) AddTriangleSegment(*triangle, v, segments);
+  return level;
+}
+
+int CPointsCloud::ComputeLevels() {
+  CWaitCursor wait;
+  DeleteLevels();
+  double dmin = 0, dmax = 0;
+  if (!GetPointValuesRange(dmin, dmax)) return 0;
+  double start = dmin, end = dmax, step = m_levelInterval;
+  if (m_cloudFlags & cloud_flags::kFixedRange) {
+    const double k = IsNearZero(m_levelInterval) ? kFixedRangeLevels : std::fabs(dmax - dmin) / std::fabs(m_levelInterval);
+    start = m_valuesMinimum;
+    end = m_valuesMaximum;
+    step = (end - start) / k;
+    if (step >= (dmax - dmin) - kTolerance) step = (dmax - dmin) * 0.5;
+  }
+  if (!(start < end - kTolerance) || IsNearZero(step) || !(step > 0)) return 0;
+  // A step too small to move v, or too many values, would never end.
+  int candidates = 0;
+  for (double v = start; v <= end + kTolerance && candidates < kMaxLevels; v += step, ++candidates) {
+    if (!(v + step > v)) break;
+    if (v < dmin - kTolerance || v > dmax + kTolerance) continue;
+    std::unique_ptr<CPointsCloudLevel> level = BuildLevel(v);
+    if (level->IsEmpty()) continue;
+    level->BuildStrips();
+    m_levels.push_back(std::move(level));
+  }
+  return 1;
+}
+
+int CPointsCloud::UpdateValuesRange() {
+  const bool fixed = (m_cloudFlags & cloud_flags::kFixedRange) != 0;
+  if (!fixed) {
+    m_valuesMinimum = DBL_MAX;
+    m_valuesMaximum = -DBL_MAX;
+    for (const auto& point : m_points) {
+      m_valuesMinimum = std::min(m_valuesMinimum, point->GetValue());
+      m_valuesMaximum = std::max(m_valuesMaximum, point->GetValue());
+    }
+  }
+  const double span = m_valuesMaximum - m_valuesMinimum;
+  m_valueScale = std::fabs(span) <= kTolerance ? 1 : 1 / span;
+  return fixed;
+}
+
+double CPointsCloud::GetDefaultLevelInterval(int levelCount) const {
+  double minimum = DBL_MAX, maximum = -DBL_MAX;
+  for (const auto& point : m_points) {
+    minimum = std::min(minimum, point->GetValue());
+    maximum = std::max(maximum, point->GetValue());
+  }
+  return std::fabs(maximum - minimum) / std::max(levelCount + 1, 3);
+}
+
+int CPointsCloud::SetValuesRange(double minimum, double maximum) {
+  if (IsWithin(minimum, m_valuesMinimum, kTolerance) && IsWithin(maximum, m_valuesMaximum, kTolerance)) return 1;
+  AddCloudFlags(cloud_flags::kFixedRange);
+  m_valuesMinimum = minimum;
+  m_valuesMaximum = maximum;
+  UpdateValuesRange();
+  ComputeLevels();
+  UpdateDisplayList();
+  return 1;
+}

@@ -1,0 +1,144 @@
+// The cloud's triangulation: the points' plan keys along the elevation direction, each position
+// once (the last point of a position enters), the Delaunay triangles turned to face the direction,
+// one edge record per triangle edge, and the vertex normals.
+#include <unordered_map>
+#include <unordered_set>
+
+#include "OstrelaBIM/Exchange/PointsCloud.h"
+#include "OstrelaBIM/Geometry/Delaunay.h"
+#include "Platform/Ui/App.h"
+#include "Platform/Ui/ProgressDlg.h"
+
+namespace {
+
+bool IsUpDirection(const CVector& d) {
+  return IsNearZero(d.x) && IsNearZero(d.y) && IsWithin(d.z, 1, kEpsilon);
+}
+
+struct PointPairHash {
+  std::size_t operator()(const std::pair<const void*, const void*>& p) const {
+    return std::hash<const void*>()(p.first) * 31 ^ std::hash<const void*>()(p.second);
+  }
+};
+
+// Whether the triangle a, b, c (normal (b − a) × (c − b)) must be turned to face the direction.
+bool FacesAway(const CVector& a, const CVector& b, const CVector& c, const CVector& direction) {
+  const CVector n = (b - a).CrossProduct(c - b);
+  const double lengths = n.Length() * direction.Length();
+  if (IsNearZero(lengths)) return false;
+  const double cosine = n.Dot(direction) / lengths;
+  if (cosine > 1) return false;
+  if (cosine < -1) return true;
+  return std::acos(cosine) >= kPi / 2 - kEpsilon;
+}
+
+void SetProgress(kv::CProgressDlg* progress, int low, int high, int quarters) {
+  if (progress) progress->SetPos(low + quarters * (high - low) / 4);
+}
+
+}  // namespace
+
+int CPointsCloud::Triangulate(kv::CProgressDlg* progress, int low, int high) {
+  CWaitCursor wait;
+  SetProgress(progress, low, high, 0);
+  if (m_direction.IsNull()) m_direction = CVector(0, 0, 1);
+  DeleteDistances();
+  DeleteTriangles();
+  SetProgress(progress, low, high, 1);
+  if (m_points.size() < 3 || IsStraight()) {
+    // Levels of the old triangles would point to freed ones.
+    DeleteLevels();
+  } else {
+    DelaunayPointSet keys;
+    std::unordered_map<const DelaunayPoint*, CPointsCloudPoint*> owners;
+    owners.reserve(m_points.size());
+    const bool up = IsUpDirection(m_direction);
+    CMat4x4 toPlan;
+    if (!up) toPlan.SetWorldToOCS(CVector(0, 0, 0), m_direction);
+    for (const auto& point : m_points) {
+      const CVector key = up ? point->CopyAsPoint() : point->CopyAsPoint() * toPlan;
+      owners[&keys.Insert(key.x, key.y)] = point.get();
+    }
+    SetProgress(progress, low, high, 2);
+    DelaunayTriangleSet result;
+    if (keys.size() >= 3) TriangulatePointSet(keys, result);
+    m_triangles.reserve(result.size());
+    // Each undirected edge once, keyed by its first traversal, in the order first met.
+    std::unordered_set<std::pair<const void*, const void*>, PointPairHash> edges(result.size() * 2);
+    std::vector<std::pair<CPointsCloudPoint*, CPointsCloudPoint*>> edgeOrder;
+    edgeOrder.reserve(result.size() * 2);
+    for (const DelaunayTriangle& t : result) {
+      const auto a = owners.find(t.p1), b = owners.find(t.p2), c = owners.find(t.p3);
+      if (a == owners.end() || b == owners.end() || c == owners.end()) continue;
+      CPointsCloudPoint* p[3] = {a->second, b->second, c->second};
+      if (p[0]->HasFlag0Or3() && p[1]->HasFlag0Or3() && p[2]->HasFlag0Or3()) continue;
+      if (FacesAway(*p[0], *p[1], *p[2], m_direction)) std::swap(p[0], p[2]);
+      m_triangles.push_back(std::make_unique<CPointsCloudTriangle>(p[0], p[1], p[2]));
+      for (int i = 0; i < 3; ++i) {
+        CPointsCloudPoint *from = p[i], *to = p[(i + 1) % 3];
+        if (edges.count({to, from}) || !edges.insert({from, to}).second) continue;
+        edgeOrder.emplace_back(from, to);
+      }
+    }
+    ComputePointNormals();
+    m_distances.reserve(edgeOrder.size());
+    for (const auto& [from, to] : edgeOrder) m_distances.push_back(std::make_unique<CPointsCloudDistance>(from, to));
+    SetProgress(progress, low, high, 3);
+    ComputeLevels();
+  }
+  if (progress) {
+    progress->PumpMessages();
+    if (progress->GetPos() != high) {
+      progress->SetPos(high);
+      progress->UpdatePercent(high);
+    }
+  }
+  return 1;
+}
+
+int CPointsCloud::ComputePointNormals() {
+  std::unordered_map<const CPointsCloudPoint*, CVector> sums;
+  sums.reserve(m_points.size());
+  for (const auto& triangle : m_triangles) {
+    const CPointsCloudPoint *a = triangle->GetPoint(0), *b = triangle->GetPoint(1), *c = triangle->GetPoint(2);
+    CVector n = (b->CopyAsPoint() - a->CopyAsPoint()).CrossProduct(c->CopyAsPoint() - b->CopyAsPoint());
+    if (n.IsNull()) n.z = 1;
+    else n.Normalize();
+    // A triangle that names a point twice adds its normal once to it, as a search by identity does.
+    const CPointsCloudPoint* corners[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i) {
+      if ((i > 0 && corners[i] == a) || (i == 2 && corners[i] == b)) continue;
+      auto& sum = sums.try_emplace(corners[i], 0, 0, 0).first->second;
+      sum = sum + n;
+    }
+  }
+  for (const auto& point : m_points) {
+    const auto found = sums.find(point.get());
+    CVector normal = found == sums.end() ? CVector(0, 0, 0) : found->second;
+    normal.Normalize();
+    normal.w = 1;
+    point->SetNormalVector(normal);
+  }
+  return 1;
+}
+
+int CPointsCloud::IsStraight() const {
+  // Against the line through the first point and the first point apart from it, with a tolerance
+  // relative to their distance, so a repeated point cannot make a bent cloud look straight.
+  if (m_points.size() < 3) return 1;
+  const CVector origin = m_points.front()->CopyAsPoint();
+  const CPointsCloudPoint* second = nullptr;
+  for (const auto& point : m_points)
+    if (!point->CopyAsPoint().IsEqual(origin, kEpsilon)) {
+      second = point.get();
+      break;
+    }
+  if (!second) return 1;
+  const CVector u = second->CopyAsPoint() - origin;
+  const double length = u.Length();
+  for (const auto& point : m_points) {
+    const CVector cross = u.CrossProduct(point->CopyAsPoint() - origin) / length;
+    if (cross.Length() > kEpsilon * length) return 0;
+  }
+  return 1;
+}
