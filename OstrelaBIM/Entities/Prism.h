@@ -68,6 +68,10 @@ class CPrism : public CEntity {
   // nothing added) when no vertex matched.
   int InsertVertex(const CVector& point);
   bool IsPointInside(const CVector& point) const;
+  bool ContainsPoint(const CVector& point) const override { return IsPointInside(point); }
+  int CountPointsInside(const std::vector<CVector>& points) const override {
+    return ClassifyPoints(points, nullptr, nullptr);
+  }
   // Each point to the inside or the outside list (either may be null); the count inside. An
   // upright prism takes points up to 0.01 beyond its levels.
   int ClassifyPoints(const std::vector<CVector>& points, std::vector<const CVector*>* inside,

@@ -523,10 +523,14 @@ bool CPoint3D::GetDistanceTo(const CEntity& other, double& distance) const {
   return true;
 }
 
-int CPoint3D::IsInsideEntity(const CEntity& other, int mode) const {
-  if (m_symbol) return m_symbol->IsInsideEntity(other, mode);
-  return 0;
+int CPoint3D::ClassifyInside(const CEntity& other) const {
+  // A block reference answers the automation's question itself.
+  if (m_symbol) return m_symbol->IsInsideEntity(other, 0);
+  if (!other.IsSurface() && !other.IsPrism()) return 0;
+  return other.ContainsPoint(m_position) ? 1 : 0;
 }
+
+bool CPoint3D::IsInsideEntity(const CEntity& other) const { return other.CountPointsInside({m_position}) == 1; }
 
 int CPoint3D::CollectReferencePoints(void* context) const {
   auto& finder = *static_cast<CFindRefPoint*>(context);

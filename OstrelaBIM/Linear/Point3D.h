@@ -102,7 +102,11 @@ class CPoint3D : public CEntity {
   bool SetPointBlock(IModelDocument* document, const CString& name, const CVector& point, double angle,
                      const CVector* second) override;
   bool GetDistanceTo(const CEntity& other, double& distance) const override;
-  int IsInsideEntity(const CEntity& other, int mode) const override;
+  // The symbol's answer; else a surface's or prism's ContainsPoint of the position.
+  int ClassifyInside(const CEntity& other) const override;
+  using CEntity::IsInsideEntity;
+  // The other entity counts the position, alone, as inside.
+  bool IsInsideEntity(const CEntity& other) const override;
   bool PlacedQuery8(const char* blockName) const override { return UsesBlock(blockName); }
   // What only the symbol has: its block, parameters and exports (a marker writes nothing).
   int PlacedQuery9(CMapStringToPtr& blocks) const override;

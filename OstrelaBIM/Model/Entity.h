@@ -863,8 +863,19 @@ class CEntity : public CObject {
   virtual int RemapHandles(const std::map<int, int>& /*handles*/) { return 0; }
   // A drop panel's node handles under its pillar points, in order.
   virtual void GetPillarNodeHandles(std::vector<int>& /*handles*/) const {}
-  // Block references, lines, points and nodes answer whether they lie inside the other entity.
-  virtual int IsInsideEntity(const CEntity& /*other*/, int /*mode*/) const { return 0; }
+  // Prisms and surfaces answer whether the point lies inside them.
+  virtual bool ContainsPoint(const CVector& /*point*/) const { return false; }
+  // Prisms and walls answer how many of the points lie inside them.
+  virtual int CountPointsInside(const std::vector<CVector>& /*points*/) const { return 0; }
+  // Lines, points and nodes classify themselves against a surface or a prism; 0 for any other
+  // entity and for the kinds that do not answer.
+  virtual int ClassifyInside(const CEntity& /*other*/) const { return 0; }
+  // The automation's question whether the entity lies inside the other: the classification
+  // above unless the kind answers it itself (block references); no kind reads the mode.
+  virtual int IsInsideEntity(const CEntity& other, int /*mode*/) const { return ClassifyInside(other); }
+  // Lines, points and nodes: whether the other entity's count of their sample points inside it
+  // says they lie inside it (a prism or a wall).
+  virtual bool IsInsideEntity(const CEntity& /*other*/) const { return false; }
   // The distance to another entity, for the kinds that measure one (nodes and points).
   virtual bool GetDistanceTo(const CEntity& /*other*/, double& /*distance*/) const { return false; }
   // Prisms take the host's parameter arrays.

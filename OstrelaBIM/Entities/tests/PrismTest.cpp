@@ -110,6 +110,7 @@ TEST(Prism, PointsInside) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(prism.IsPointInside(c.point), c.inside);
+    EXPECT_EQ(static_cast<const CEntity&>(prism).ContainsPoint(c.point), c.inside) << "asked as any entity";
   }
 }
 
@@ -125,6 +126,7 @@ TEST(Prism, ClassifyPointsByUprightOrInclinedPrism) {
   ASSERT_EQ(inside.size(), 2u);
   EXPECT_EQ(inside[0], &points[0]) << "0.005 below an upright prism is inside";
   EXPECT_EQ(outside.size(), 2u);
+  EXPECT_EQ(static_cast<const CEntity&>(upright).CountPointsInside(points), 2) << "asked as any entity";
   const std::vector<CVector> below = {CVector(0.5, 0.5, -0.005) * tilt};
   EXPECT_EQ(inclined.ClassifyPoints(below, nullptr, nullptr), 0) << "0.005 below an inclined one is not";
 }

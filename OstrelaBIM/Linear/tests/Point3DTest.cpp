@@ -260,6 +260,48 @@ TEST_F(Point3DSymbols, TheSameBlockKeepsItsSymbolAndAnUnknownOneRemovesIt) {
   EXPECT_FALSE(point.HasAttachedSymbol());
 }
 
+// A container of the unit cube: a prism, a surface or neither, counting the points it holds.
+class CCubeDouble : public CEntity {
+ public:
+  explicit CCubeDouble(int kind) : kind(kind) {}
+  bool IsPrism() const override { return kind == 1; }
+  bool IsSurface() const override { return kind == 2; }
+  bool ContainsPoint(const CVector& p) const override { return Holds(p); }
+  int CountPointsInside(const std::vector<CVector>& points) const override {
+    return int(std::count_if(points.begin(), points.end(), [this](const CVector& p) { return Holds(p); }));
+  }
+  bool Holds(const CVector& p) const { return p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1 && p.z >= 0 && p.z <= 1; }
+  int kind;
+};
+
+TEST_F(Point3DSymbols, InsideAContainerByItsOwnAnswersOrBySymbol) {
+  struct Case {
+    const char* name;
+    int kind;
+    CVector at;
+    int classified;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"in a prism", 1, {0.5, 0.5, 0.5}, 1, true},     {"out of a prism", 1, {2, 0.5, 0.5}, 0, false},
+      {"in a surface", 2, {0.5, 0.5, 0}, 1, true},     {"in another kind", 0, {0.5, 0.5, 0.5}, 0, true},
+      {"out of another kind", 0, {-1, 0, 0}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CPoint3D point(c.at, 403);
+    const CCubeDouble container(c.kind);
+    EXPECT_EQ(point.ClassifyInside(container), c.classified);
+    EXPECT_EQ(static_cast<const CEntity&>(point).IsInsideEntity(container, 0), c.classified) << "the automation's";
+    EXPECT_EQ(point.IsInsideEntity(container), c.inside);
+  }
+  // With a symbol the block reference answers, here as any kind that does not: 0.
+  CPoint3D symbolPoint(CVector(0.5, 0.5, 0.5), 403);
+  ASSERT_EQ(symbolPoint.SetSymbolByNormal(&document, "Soporte", CVector(0, 0, 1), 0), 1);
+  ASSERT_TRUE(symbolPoint.HasAttachedSymbol());
+  EXPECT_EQ(symbolPoint.ClassifyInside(CCubeDouble(1)), 0);
+}
+
 // A bar between two points, with the handles of its end nodes.
 class CBarDouble : public CEntity {
  public:
