@@ -108,7 +108,7 @@ bool CCuthillMcKee::Compute() {
       m_ordered[std::size_t(m_startNode)] = 1;
       ++m_componentCount;
     }
-    if (m_progress && m_progress(int(100 * i / n)) == 0) {
+    if (m_progress && m_progress(int(100 * i / n), m_user) == 0) {
       m_componentCount = 0;
       return false;
     }

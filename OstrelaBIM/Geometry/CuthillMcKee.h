@@ -9,8 +9,8 @@
 
 class CCuthillMcKee : public CObject {
  public:
-  // Called with a percentage; 0 cancels the run.
-  using ProgressCallback = int (*)(int percent);
+  // Called with a percentage and the user pointer given with it; 0 cancels the run.
+  using ProgressCallback = int (*)(int percent, void* user);
 
   void SetProgressCallback(ProgressCallback callback, void* user = nullptr) {
     m_progress = callback;

@@ -4,17 +4,16 @@
 #include <vector>
 
 #include "OstrelaBIM/Geometry/CuthillMcKee.h"
+#include "OstrelaBIM/Linear/BarNodeLinks.h"
 #include "OstrelaBIM/Linear/Node.h"
 #include "OstrelaBIM/Linear/RenumNudos.h"
+#include "OstrelaBIM/Model/LayerTable.h"
 
 namespace {
 
-// The document whose host hears the progress of the run in course (the reverse Cuthill-McKee
-// callback takes no context).
-IModelDocument* g_progressDocument = nullptr;
-
-bool AskHostToGoOn(int percent) {
-  return !g_progressDocument || g_progressDocument->FireRenumberingProgress(short(percent)) > 0;
+// The run goes on while the document's host answers event 18 with a positive value.
+bool AskHostToGoOn(IModelDocument* document, int percent) {
+  return !document || document->FireRenumberingProgress(short(percent)) > 0;
 }
 
 std::vector<CNode*> NodesOf(const CNodeLayer& layer) {
@@ -27,12 +26,14 @@ std::vector<CNode*> NodesOf(const CNodeLayer& layer) {
   return nodes;
 }
 
-short RenumberByCuthillMcKee(const std::vector<CNode*>& nodes) {
+short RenumberByCuthillMcKee(const std::vector<CNode*>& nodes, IModelDocument* document) {
   CCuthillMcKee order;
   for (const CNode* node : nodes) order.AddNode(node->GetHandle());
   for (const CNode* node : nodes)
     for (const int link : node->GetNodeLinks()) order.AddConnection(node->GetHandle(), link);
-  order.SetProgressCallback([](int percent) { return AskHostToGoOn(percent) ? 1 : 0; });
+  order.SetProgressCallback(
+      [](int percent, void* user) { return AskHostToGoOn(static_cast<IModelDocument*>(user), percent) ? 1 : 0; },
+      document);
   if (nodes.empty() || !order.Compute()) return 0;
   std::unordered_map<LONG, CNode*> byHandle;
   for (CNode* node : nodes) byHandle.emplace(node->GetHandle(), node);
@@ -43,7 +44,7 @@ short RenumberByCuthillMcKee(const std::vector<CNode*>& nodes) {
   return short(order.GetComponentCount());
 }
 
-short RenumberByBandwidth(const std::vector<CNode*>& nodes) {
+short RenumberByBandwidth(const std::vector<CNode*>& nodes, IModelDocument* document) {
   std::vector<std::vector<int>> links(nodes.size());
   std::vector<RenumNode> records(nodes.size());
   std::unordered_map<int, CNode*> byHandle;
@@ -56,7 +57,7 @@ short RenumberByBandwidth(const std::vector<CNode*>& nodes) {
   }
   CRenumNudos renumbering;
   if (!renumbering.SetNodes(unsigned(records.size()), records.data())) return 0;
-  renumbering.SetProgress(AskHostToGoOn);
+  renumbering.SetProgress([document](int percent) { return AskHostToGoOn(document, percent); });
   if (renumbering.Run() != 0)
     for (const CRenumNudos::Number& entry : renumbering.GetNumbers())
       if (const auto it = byHandle.find(entry.handle); it != byHandle.end()) it->second->SetNumber(entry.number);
@@ -68,12 +69,15 @@ const NodeRenumbering g_registered = SetNodeRenumbering(RenumberNodes);
 
 }  // namespace
 
-short RenumberNodes(CNodeLayer& layer, IModelDocument* document, int /*options*/) {
-  const std::vector<CNode*> nodes = NodesOf(layer);
-  g_progressDocument = document;
-  const short groups = document && document->HasDocFlags(kDocCuthillMcKeeNumbering) ? RenumberByCuthillMcKee(nodes)
-                                                                                     : RenumberByBandwidth(nodes);
-  g_progressDocument = nullptr;
-  layer.m_renumberingPending = 0;
+short RenumberNodes(CLayerTable& layers, int /*options*/) {
+  CNodeLayer* layer = layers.GetNodeLayer();
+  if (!layer) return 0;
+  IModelDocument* document = layers.GetDocument();
+  const std::vector<CNode*> nodes = NodesOf(*layer);
+  LinkNodesOnBars(layers, nodes);
+  const short groups = document && document->HasDocFlags(kDocCuthillMcKeeNumbering)
+                           ? RenumberByCuthillMcKee(nodes, document)
+                           : RenumberByBandwidth(nodes, document);
+  layer->m_renumberingPending = 0;
   return groups;
 }

@@ -127,11 +127,11 @@ TEST_F(UndoReplay, NoticesReachTheHostAndASilentHostStopsTheRenumbering) {
 // The renumbering of a chain of nodes reports its progress through the document: a host that
 // does not answer stops it at its first report, one that answers lets it run to the end.
 TEST_F(UndoReplay, ARenumberingStopsAtItsFirstReportWhenTheHostDoesNotAnswer) {
-  static CIGDoc* renumbered = nullptr;
-  renumbered = &doc;
-  const auto run = [] {
+  const auto run = [this] {
     CCuthillMcKee renumbering;
-    renumbering.SetProgressCallback([](int percent) { return int(renumbered->RenumberProgress(SHORT(percent))); });
+    renumbering.SetProgressCallback(
+        [](int percent, void* user) { return int(static_cast<CIGDoc*>(user)->RenumberProgress(SHORT(percent))); },
+        &doc);
     for (LONG node = 1; node <= 4; ++node) renumbering.AddNode(node);
     for (LONG node = 1; node < 4; ++node) {
       renumbering.AddConnection(node, node + 1);

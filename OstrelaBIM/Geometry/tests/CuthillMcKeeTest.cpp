@@ -129,14 +129,15 @@ TEST(CuthillMcKee, CancelFromTheCallback) {
   for (LONG id : {1, 2, 3}) r.AddNode(id);
   Connect(r, 1, 2);
   Connect(r, 2, 3);
-  static int calls = 0;
-  calls = 0;
-  r.SetProgressCallback([](int) {
-    ++calls;
-    return 0;
-  });
+  int calls = 0;
+  r.SetProgressCallback(
+      [](int, void* user) {
+        ++*static_cast<int*>(user);
+        return 0;
+      },
+      &calls);
   EXPECT_FALSE(r.Compute());
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls, 1) << "the callback's counter is reached through its user pointer";
   EXPECT_EQ(r.GetComponentCount(), 0);
 }
 
