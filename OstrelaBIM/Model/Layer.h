@@ -130,10 +130,12 @@ class CNodeLayer : public CLayer {
 // The first node of the set at the point within the tolerance, or null.
 CEntity* FindNodeAtPoint(const CEntitySet& set, double tolerance, const CVector& point);
 
-// The node library's renumbering of the node layer (the host's options passed on); it answers the
-// number of separate groups of linked nodes. The library registers it; without it nodes are not
-// renumbered (0).
-using NodeRenumbering = short (*)(CNodeLayer& nodes, IModelDocument* document, int options);
+class CLayerTable;
+
+// The node library's renumbering of the table's node layer, linked by the table's bars (the host's
+// options passed on); it answers the number of separate groups of linked nodes. The library
+// registers it; without it nodes are not renumbered (0).
+using NodeRenumbering = short (*)(CLayerTable& layers, int options);
 NodeRenumbering SetNodeRenumbering(NodeRenumbering renumbering);
 NodeRenumbering GetNodeRenumbering();
 

@@ -737,7 +737,7 @@ CEntity* CLayerTable::FindOtherNodeAt(const CEntity* node, const CVector& point)
 
 short CLayerTable::SortNodes(int options) {
   const NodeRenumbering renumber = GetNodeRenumbering();
-  return m_nodeLayer && renumber ? renumber(*m_nodeLayer, m_document, options) : 0;
+  return m_nodeLayer && renumber ? renumber(*this, options) : 0;
 }
 
 void CLayerTable::AssignNodeIndexes() {

@@ -469,9 +469,9 @@ TEST(LayerTable, NodeServicesWorkOnTheNodeLayer) {
   EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3}));
 
   static int s_options = -1;
-  const NodeRenumbering previous = SetNodeRenumbering([](CNodeLayer& layer, IModelDocument*, int options) {
+  const NodeRenumbering previous = SetNodeRenumbering([](CLayerTable& layers, int options) {
     s_options = options;
-    return short(layer.GetCount());
+    return short(layers.GetNodeLayer()->GetCount());
   });
   EXPECT_EQ(table.SortNodes(7), 4);
   EXPECT_EQ(s_options, 7);
