@@ -1,5 +1,6 @@
 #include "OstrelaBIM/Geometry/Geometry3D.h"
 
+#include <cmath>
 #include <new>
 #include <vector>
 
@@ -100,6 +101,19 @@ int CVector::GetPlaneEquation(const CVector& p2, const CVector& p3, double out[4
   out[2] = n.z;
   out[3] = -n.Dot(*this);
   return 1;
+}
+
+double PlaneSlopeAngle(const CVector& normal) {
+  CVector n = normal;
+  n.Normalize();
+  if (n.z < -kEpsilon) n = n.Negated();
+  if (n.IsEqual(CVector(0, 0, 1), kEpsilon)) return 0.0;
+  const double horizontal = std::hypot(n.x, n.y), length = n.Length();
+  if (IsNearZero(horizontal * length)) return kHalfPi;
+  const double c = horizontal / length;
+  if (c > 1.0) return kHalfPi;
+  if (c < -1.0) return -kHalfPi;
+  return kHalfPi - std::acos(c);
 }
 
 bool ArePointsCollinear(const CVectorPtrArray& points) {

@@ -14,6 +14,10 @@ CVector GetVectorArrayNormal(const CVector* points, int count);
 CVector GetPolygonPlaneNormal(const CVectorPtrArray& points);
 CVector GetPointsNormal(const CVector* points, int count);
 
+// The slope of the plane of the normal against the horizontal, 0 to pi/2 (the normal turned
+// upwards first); pi/2 when it cannot be told.
+double PlaneSlopeAngle(const CVector& normal);
+
 bool ArePointsCollinear(const CVectorPtrArray& points);
 bool IsPointNearLine(const CVector& p, double distance, const CVector& p1, const CVector& p2);
 

@@ -107,3 +107,11 @@ bool GetLinesIntersection2D(double x1, double y1, double x2, double y2, double x
   outY = y1 + ua * (y2 - y1);
   return true;
 }
+
+bool SegmentsIntersect2D(const CVector& a, const CVector& b, const CVector& c, const CVector& d, CVector& out,
+                         bool segmentsOnly, double t) {
+  double x = 0, y = 0;
+  if (!GetLinesIntersection2D(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, x, y, segmentsOnly, t)) return false;
+  out = CVector(x, y, 0);
+  return true;
+}

@@ -21,3 +21,7 @@ int IsSegmentNearSegment2D(double x1, double y1, double x2, double y2, double t,
 int IsPointOnSegment2D(double px, double py, double x1, double y1, double x2, double y2, double t);
 bool GetLinesIntersection2D(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                             double& outX, double& outY, bool segmentsOnly, double t);
+// Whether the segments a-b and c-d cross (the lines, when segmentsOnly is false), the crossing on
+// a-b in out (z = 0); false when the determinant lies within the tolerance.
+bool SegmentsIntersect2D(const CVector& a, const CVector& b, const CVector& c, const CVector& d, CVector& out,
+                         bool segmentsOnly, double t);

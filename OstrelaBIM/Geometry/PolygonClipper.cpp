@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Geometry/Helpers2D.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "OstrelaBIM/Geometry/Planar2D.h"
+#include "OstrelaBIM/Geometry/PolygonRoutines.h"
 
 namespace {
 
@@ -13,16 +14,6 @@ namespace {
 constexpr double kNear = 0.001;
 // How far a clip-list point may lie off the edge direction and still count as behind the crossing.
 constexpr double kAheadAngle = 0.001;
-
-double SignedArea(const double* p, int n) {
-  if (n < 3) return 0.0;
-  double area = 0.0;
-  for (int i = 0; i < n; ++i) {
-    const int j = (i + 1) % n;
-    area += (p[2 * j] - p[2 * i]) * (p[2 * j + 1] + p[2 * i + 1]);
-  }
-  return area / 2;
-}
 
 // The crossing of the segments a-b and c-d, on a-b; false when they are nearly parallel or miss.
 bool CrossingOn(const double* a, const double* b, const double* c, const double* d, double& x, double& y) {
@@ -90,7 +81,7 @@ void C2DPolygonClipper::PrepareSubject(const double* subject, int n, bool subjec
   m_work = subject;
   if (!subjectClosed || !clipClosed) return;
 
-  const double product = SignedArea(subject, n) * SignedArea(clip, m);
+  const double product = SignedArea2D(subject, n) * SignedArea2D(clip, m);
   const bool reversed = product < -kEpsilon;
 
   // The subject vertex farthest from the clip vertices; ties keep the earlier.

@@ -83,6 +83,16 @@ double Compute3DPointsSignedArea(const double* xyz, int count) {
   return GetPolygon3DSignedArea(pointers);
 }
 
+double SignedArea2D(const double* points, int count) {
+  if (count < 3) return 0.0;
+  double area = 0.0;
+  for (int i = 0; i < count; ++i) {
+    const int j = (i + 1) % count;
+    area += (points[2 * j] - points[2 * i]) * (points[2 * j + 1] + points[2 * i + 1]);
+  }
+  return area / 2;
+}
+
 int InsertSortedUnique(std::vector<double>& values, double value) {
   const auto near = std::find_if(values.begin(), values.end(), [&](double v) { return IsWithin(v, value, kEpsilon); });
   if (near != values.end()) return 1;

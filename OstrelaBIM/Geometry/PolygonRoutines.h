@@ -13,6 +13,10 @@ double GetPolygon3DSignedArea(const CVectorPtrArray& points);
 // The same over a flat x, y, z array.
 double Compute3DPointsSignedArea(const double* xyz, int count);
 
+// Half the sum of (x2 - x1)(y2 + y1) over the closed polygon's edges: negative counter-clockwise
+// (y up), positive clockwise; 0 below three points.
+double SignedArea2D(const double* points, int count);
+
 // Keeps values ascending; a value within 1e-8 of one held is not added. Returns 1.
 int InsertSortedUnique(std::vector<double>& values, double value);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "OstrelaBIM/Geometry/Geometry3D.h"
@@ -179,4 +180,20 @@ TEST(Geometry3D, ArcDivisionPoint) {
   GetArcDivisionPoint(out, 0, 0, 0, 1, 1, kPi / 2);
   EXPECT_NEAR(out.x, 10 + std::cos(0.75 * kPi), 1e-12);
   CMat4x4::ArcPlacement.SetIdentity();
+}
+
+TEST(Geometry3D, PlaneSlopeAngle) {
+  struct Case {
+    const char* name;
+    CVector normal;
+    double slope;
+  } const cases[] = {
+      {"horizontal", CVector(0, 0, 1), 0},
+      {"horizontal, facing down", CVector(0, 0, -3), 0},
+      {"tilted 30 degrees", CVector(0, -0.5, std::sqrt(0.75)), kPi / 6},
+      {"tilted 30 degrees, facing down", CVector(0, 0.5, -std::sqrt(0.75)), kPi / 6},
+      {"vertical", CVector(1, 0, 0), kHalfPi},
+      {"null: cannot be told", CVector(0, 0, 0), kHalfPi},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(PlaneSlopeAngle(c.normal), c.slope, 1e-12) << c.name;
 }

@@ -54,3 +54,23 @@ TEST(Planar2D, PointOnSegmentAndIntersections) {
   EXPECT_EQ(x, 9.0);
   EXPECT_TRUE(GetLinesIntersection2D(0, 0, 1, 0, 1, 0, 1, 1, x, y, true, 1e-12));  // touching ends count
 }
+
+TEST(Planar2D, SegmentsIntersect2D) {
+  struct Case {
+    const char* name;
+    CVector a, b, c, d;
+    bool segmentsOnly, crosses;
+    double x, y;
+  } const cases[] = {
+      {"crossing", CVector(0, 0, 0), CVector(2, 2, 0), CVector(0, 2, 0), CVector(2, 0, 0), true, true, 1, 1},
+      {"touching at an end", CVector(0, 0, 0), CVector(1, 0, 0), CVector(1, -1, 0), CVector(1, 1, 0), true, true, 1, 0},
+      {"short of the other", CVector(0, 0, 0), CVector(0.5, 0, 0), CVector(1, -1, 0), CVector(1, 1, 0), true, false, 0, 0},
+      {"the lines meet", CVector(0, 0, 0), CVector(0.5, 0, 0), CVector(1, -1, 0), CVector(1, 1, 0), false, true, 1, 0},
+      {"parallel", CVector(0, 0, 0), CVector(1, 0, 0), CVector(0, 1, 0), CVector(1, 1, 0), true, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CVector out(9, 9, 9);
+    EXPECT_EQ(SegmentsIntersect2D(c.a, c.b, c.c, c.d, out, c.segmentsOnly, 0.001), c.crosses) << c.name;
+    if (c.crosses) EXPECT_TRUE(out.IsEqual(CVector(c.x, c.y, 0), 1e-12)) << c.name;
+  }
+}

@@ -223,3 +223,12 @@ TEST(Random15, SeedableFifteenBits) {
   }
   EXPECT_GT(distinct.size(), 900u);
 }
+
+TEST(PolygonRoutines, SignedArea2DTellsTheWinding) {
+  const double counterClockwise[] = {0, 0, 2, 0, 2, 2, 0, 2};
+  const double clockwise[] = {0, 0, 0, 2, 2, 2, 2, 0};
+  const double two[] = {0, 0, 1, 1};
+  EXPECT_DOUBLE_EQ(SignedArea2D(counterClockwise, 4), -4);
+  EXPECT_DOUBLE_EQ(SignedArea2D(clockwise, 4), 4);
+  EXPECT_DOUBLE_EQ(SignedArea2D(two, 2), 0);
+}

@@ -33,15 +33,6 @@ void SetSectionPlane(const CVector& p1, const CVector& p2, double angle, double 
   WorkingMatrix().SetPlaneSystem(p1, p2, angle, u, v, extra);
 }
 
-double Orientation(const double* points, int count) {
-  double t = 0;
-  for (int i = 0; i < count; ++i) {
-    const int k = (i + 1) % count;
-    t += (points[2 * k] - points[2 * i]) * (points[2 * k + 1] + points[2 * i + 1]) / 2;
-  }
-  return t;
-}
-
 // One side of a wall: the axis offset by s to the right of each segment.
 struct COffsetLine {
   double ax, ay, bx, by;
@@ -113,7 +104,7 @@ void Extents(const CVector* const* points, int count, const CVector& normal, dou
 }  // namespace
 
 int Is2DPolygonCounterClockwise(const double* points, int count) {
-  return count <= 2 || Orientation(points, count) <= kEpsilon ? 1 : 0;
+  return count <= 2 || SignedArea2D(points, count) <= kEpsilon ? 1 : 0;
 }
 
 int Reverse2DPointArray(double* points, int count) {

@@ -1,0 +1,340 @@
+#pragma once
+// CSurface: "Superficie", a planar polygon of the model (a floor, a slab, a wall's face) with holes
+// (CShaft). The outer contour is kept as (x, y) points in the plane's own frame (the rotation that
+// takes the normal to +Z) and the plane as a unit normal and a constant d (n . p = d for every
+// point of the plane, which is also the local z of every vertex). Render levels, line lists,
+// supports and grids are derived data the host sets or the surface rebuilds; the record holds the
+// contour, the plane, the axis, the line texture, the shafts and the surface load handles.
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "OstrelaBIM/Linear/LineSurface.h"
+#include "OstrelaBIM/Model/Entity.h"
+#include "OstrelaBIM/Model/EntityKinds.h"
+#include "OstrelaBIM/Model/EntsGroup.h"
+#include "OstrelaBIM/Surfaces/Shaft.h"
+
+class CSLoad;
+class CLayerTable;
+
+// The render settings of a slab as the host hands them (SetSurfaceRenderInfo): three levels, a
+// spacing and an offset; two auxiliary polylines of local (x, y) points; three colours; flags
+// (bit 0: the fifth value is the offset of the line families).
+struct SurfaceRenderInfo {
+  double fh[5] = {0, 0, 0, 0, 0};
+  int nL1Pts = 0;
+  const double* pL1Pts = nullptr;
+  int nL2Pts = 0;
+  const double* pL2Pts = nullptr;
+  short nRC[3] = {7, 7, 7};
+  int nRFlags = 0;
+};
+
+// The waffle-slab parameters of SetSurfaceReticularParams.
+struct SurfaceReticularParams {
+  double dVal = 0.025;
+  int bUsrArmPunz = 0;
+  int bSimAbaco = 0;
+  double dLadoMedD = 1.0;
+  double dLadoMedP = 1.0;
+};
+
+class CSurface : public CEntity {
+  DECLARE_SERIAL(CSurface)
+
+ public:
+  // Kinds of surface, in the entity flag word.
+  static constexpr DWORD kWaffleCells = 0x2000;
+  static constexpr DWORD kCarriedByElements = 0x2000000;
+  static constexpr DWORD kTwoWayLines = 0x8000000;
+  // The record version written; documents before 9 store none, before 10 make the surface
+  // transparent.
+  static constexpr int kRecordVersion = 3;
+  static constexpr int kFirstVersionedDocument = 9;
+  static constexpr int kFirstOpaqueDocument = 10;
+  // The code by which the host names the kind.
+  static constexpr int kTypeCode = 116;
+  // The six line lists.
+  enum LineList { kRibLines1, kRibLines2, kContourLines, kAuxiliaryLines, kExternalLines, kTempLines, kLineListCount };
+
+  CSurface();
+  // From world points (the document's creation record, the tools, the importers, the wall model).
+  explicit CSurface(const std::vector<CVector>& points);
+  // From count world points given as x, y, z triples; never more than the array holds.
+  CSurface(std::span<const double> xyz, int count);
+  // From local (x, y) points taken verbatim, with the plane given; below 2 points it stays empty.
+  CSurface(const double* xy, int count, const CVector& normal, double d);
+  CSurface(const CSurface&) = delete;
+  CSurface& operator=(const CSurface&) = delete;
+  ~CSurface() override;
+
+  // ---- Persistence and copies
+  void Serialize(CArchive& ar) override;
+  CEntity& operator=(const CEntity& source) override;
+  void Copy(const CEntity& source) override;
+  // The base's (flags Synchronised, Read-only and Hidden cleared), then the three levels and the
+  // first render colour of a surface.
+  int CopyAttributesDetached(const CEntity& source) override;
+  int GetMemorySize() const override;
+  // Geometry and settings back to their defaults; the lines become dirty, the outline closed.
+  virtual void Reset();
+
+  // ---- Identity
+  DWORD GetEntityType() const override { return entity_kinds::kSurface; }
+  CString GetTypeName() const override { return "Superficie"; }
+  int GetDrawRank(DWORD viewOptions) const { return IsDrawnSolid(viewOptions) ? 200 : 500; }
+  bool IsSurface() const override { return true; }
+  bool IsClosed() const override { return true; }
+  bool CanInvert() const override { return true; }
+  int GetPlaneCount() const override { return 1; }
+
+  // ---- Kinds
+  bool IsPlainSurface() const { return !(m_flags & (kCarriedByElements | kTwoWayLines)); }
+  bool IsTwoWayOnly() const { return (m_flags & (kCarriedByElements | kTwoWayLines)) == kTwoWayLines; }
+  bool IsSupportedTwoWay() const { return TestFlags(kCarriedByElements | kTwoWayLines); }
+  bool ShowsAllLineLists() const { return TestFlags(kCarriedByElements); }
+  bool HasTwoWayLines() const { return TestFlags(kTwoWayLines); }
+  bool HasCells() const { return TestFlags(kWaffleCells); }
+  // A change of the two line kinds makes the lines dirty.
+  void SetFlags(DWORD mask, bool on) override;
+
+  // ---- Data
+  int GetVertexCount() const;
+  int GetContourCount() const { return m_nPoints; }
+  const double* GetContour() const { return m_pPoints.get(); }
+  const CVector& GetNormalVector() const { return m_vNormal; }
+  double GetPlaneD() const { return m_dPlaneD; }
+  const CVector& GetAxisOrigin() const { return m_ptAxisOrigin; }
+  CVector GetAxisDirection() const { return m_vAxisDir; }
+  // The axis direction turned by pi/2 about Z: (x, y) becomes (-y, x).
+  CVector GetAxisNormal() const { return CVector(-m_vAxisDir.y, m_vAxisDir.x, 0); }
+  int GetShaftsCount() const { return int(m_aShafts.size()); }
+  CShaft* GetShaft(int index) const;
+  int GetLineTexture() const { return m_nLineTexture; }
+  double GetLineTextureFactor() const { return m_dLineTextureFactor; }
+  double GetLevel(int index) const { return index == 0 ? m_dLevel1 : index == 1 ? m_dLevel2 : m_dLevel3; }
+  short GetRenderColor(int index = 0) const { return m_nRenderColors[std::size_t(index & 3)]; }
+  int GetRenderFlags() const { return m_nRenderFlags; }
+  double GetSpacing(int family) const { return family == 0 ? m_dSpacing1 : m_dSpacing2; }
+  double GetOffset(int family) const { return family == 0 ? m_dOffset1 : m_dOffset2; }
+  const std::vector<CLineSurface*>& GetLineList(LineList list) const { return m_aLines[std::size_t(list)]; }
+  const SurfaceReticularParams& GetReticularParams() const { return m_reticular; }
+  int GetWallFace() const { return m_nWallFace; }
+  CEntity* GetOwnerWall() const { return m_pOwnerWall; }
+  void SetOwnerWall(CEntity* wall) { m_pOwnerWall = wall; }
+  void SetWallFace(int face) { m_nWallFace = face; }
+
+  // ---- Plane and measures
+  bool GetVertex(int index, CVector& out) const override;
+  int GetPointCount() const override { return GetVertexCount(); }
+  bool GetPoint(int index, CVector& out) const override { return GetVertex(index, out); }
+  int GetNormal(int index, CVector& out) const override;
+  int GetPlane(CPlane& out, int index = 0) const override;
+  int IsInPlane(const CPlane& plane) const override;
+  double GetElevation() const override { return m_dPlaneD; }
+  double GetPerimeter() const;
+  double GetLength() const override { return GetPerimeter(); }
+  double GetArea() const;
+  double GetBaseArea() const override { return GetArea(); }
+  double GetThickness() const override;
+  double GetEccentricity() const override { return -(m_dLevel1 + m_dLevel2) / 2; }
+  double GetSlope() const override;
+  double GetRotationAngle() const;
+  double GetOZAngle() const override { return GetRotationAngle(); }
+  bool IsHorizontal() const;
+  using CEntity::HasThickness;
+  bool HasThickness() const { return !IsWithin(m_dLevel1, m_dLevel2, kEpsilon); }
+  bool HasSteppedLevels() const { return m_dLevel1 < m_dLevel2 - kEpsilon && m_dLevel1 > m_dLevel3 + kEpsilon; }
+  double GetShaftsArea() const override;
+  int GetShaftCount() const override { return GetShaftsCount(); }
+  bool GetShaftArea(int index, double& out) const;
+  int GetShaftPointCount(int shaft) const override;
+  // Never more points than `capacity`.
+  int GetShaftPointsArray(int shaft, CVector* out, int capacity) const;
+  int GetShaftPoints(int shaft, CVector* out) const override;
+  int GetShaftPoint(int shaft, int index, CVector& out) const override;
+
+  // ---- Plane frame
+  // World to local: the rotation that takes the normal to +Z (no translation).
+  CMat4x4 WorldToPlane() const;
+  // Local (x, y, d) to world: the identity for a null or +Z normal.
+  CMat4x4 PlaneToWorld() const;
+  CVector ToLocal(const CVector& world) const;
+  CVector ToWorld(double x, double y, double z) const;
+  bool IsOnPlane(const CVector& world) const;
+
+  // ---- Contour
+  bool UpdateContour(const CVector* points, int count);
+  void SetLocalContour(const double* xy, int count);
+  // Entries (vertex i, point j) move vertex i to the local (x, y) of point j.
+  bool MoveVertices(const std::vector<std::pair<int, int>>& map, const std::vector<CVector>& points);
+  void DeleteContour();
+  bool IsSameLocalContour(const double* xy, int count) const;
+  bool IsSameContour(const std::vector<CVector>& points) const;
+
+  // ---- Shafts
+  bool AddShaft(const std::vector<CVector>& points);
+  bool AddShaftFromLocalPoints(const double* xy, int count);
+  void DeleteShafts();
+  void RemoveInvalidShafts();
+
+  // ---- Containment (local points inside or on the border within 0.001)
+  bool ContainsPoints(const std::vector<CVector>& points) const;
+  bool ContainsSegment(const CVector& p1, const CVector& p2) const;
+  bool ContainsEntity(const CEntity& entity) const;
+  bool SetAxisFromSegment(const CVector& p1, const CVector& p2);
+  void SetAxis(const CVector& origin, const CVector& direction);
+
+  // ---- Where a point or a segment lies (tolerance 0.001 unless given)
+  // Codes of ClassifyPoint and ClassifySegment.
+  enum Where : short { kOutside = 1, kInside = 2, kOnContour = 3, kOnShaft = 4 };
+  // Inside the contour (even-odd) and inside no shaft.
+  int IsInside2D(double x, double y) const;
+  int IsOnBorder2D(double x, double y, double tolerance) const;
+  int IsOnContour2D(double x, double y, double tolerance) const;
+  int IsOnHoleBorder2D(double x, double y, double tolerance) const;
+  int IsOnAttachedElement2D(double x, double y) const;
+  int IsPointOnBorder(const CVector& p) const;
+  int IsPointOnSurface(const CVector& p) const;
+  int IsPointInContour(const CVector& p) const;
+  bool IsDegenerate() const override;
+  short ClassifyPoint(const CVector& p) const;
+  short ClassifySegment(const CVector& p1, const CVector& p2) const;
+  int IsPointInVolume(const CVector& p) const;
+  // Within 1e-8 of the plane, then inside or on the border within the tolerance.
+  bool ContainsPoint(const CVector& p, double tolerance) const;
+  // 0 off the border, 1 at a contour vertex, 2 on a contour edge, 3 at a shaft vertex, 4 on a
+  // shaft edge; the unit vector into the material in `out`.
+  short ComputeVectorFromBorderToInside(const CVector& p, CVector& out) const;
+  short ComputeInwardVectorOnOutline(const CVector& local, const double* points, int count, CVector& out,
+                                     const CMat4x4& planeToWorld) const;
+  bool SegmentTouchesSurface(const CVector& p1, const CVector& p2, double tolerance) const;
+  int IsSegmentOnBorder(const CVector& p1, const CVector& p2, double tolerance) const;
+  int IsSlopeWithin(double limit) const;
+  int SegmentCrossesSurface(const CVector& p1, const CVector& p2) const;
+  bool SegmentRisesFromSurface(const CVector& p1, const CVector& p2) const;
+
+  // ---- Render points (the entity's render arrays)
+  // The contour at the plane in the flat array; the vertex count.
+  int UpdateVertices(const CMat4x4* m);
+  // The contour at d + the lower and d + the upper level in the base and top arrays, the stored
+  // contour first turned counter-clockwise; the vertex count.
+  int BuildRenderPoints(const CMat4x4* m);
+  int BuildRenderArrays() override { return BuildRenderPoints(nullptr); }
+  int UpdateVerticesWithHoles(const CMat4x4* m);
+  int UpdateSolidArrays(const CMat4x4* m);
+  const CVector* GetFlatOutline() const { return m_contour.get(); }
+  void UpdateBoundingCube() override;
+
+  // ---- Render settings
+  int SetRenderInfo(const SurfaceRenderInfo& info);
+  bool IsSameRenderInfo(const SurfaceRenderInfo& info) const;
+  bool IsRenderable() const;
+  int ClearRenderInfo();
+  bool CleanRenderInfo() override { return ClearRenderInfo() != 0; }
+  void DeleteRenderPolylines();
+  void SetRenderLevels(double l1, double l2, double l3);
+  void SetRenderColors(short c1, short c2, short c3);
+  void SetColor(short color) override;
+  void SetLineTexture(int texture) { m_nLineTexture = texture; }
+  void SetLineTextureFactor(double factor) { m_dLineTextureFactor = factor; }
+  int GetRenderPolylineCount(int index) const { return index == 0 ? m_nRenderPts1 : m_nRenderPts2; }
+  const double* GetRenderPolyline(int index) const { return (index == 0 ? m_pRenderPts1 : m_pRenderPts2).get(); }
+
+  // ---- Waffle slab
+  bool IsSameReticularParams(const SurfaceReticularParams& params) const;
+  void SetReticularParams(const SurfaceReticularParams& params);
+
+  // ---- Surface loads and contained entities (handles, with the objects cached)
+  bool AddSurfaceLoad(CEntity* load);
+  bool RemoveSurfaceLoad(int handle);
+  int FindSurfaceLoad(int handle) const;
+  int GetSurfaceLoadsCount() const { return int(m_aLoadHandles.size()); }
+  int GetSurfaceLoadHandle(int index) const { return m_aLoadHandles.at(std::size_t(index)); }
+  void ClearSurfaceLoads();
+  void RelinkSurfaceLoads(const IEntityFinder& layers);
+  bool AddContained(CEntity* entity);
+  bool RemoveContained(int handle);
+  int FindContained(int handle) const;
+  int GetContainedCount() const { return int(m_aContainedHandles.size()); }
+  int GetContainedHandle(int index) const { return m_aContainedHandles.at(std::size_t(index)); }
+  void ClearContained();
+  void RelinkContained(const IEntityFinder& layers);
+  int UpdateRelationships(const IEntityFinder& layers);
+  int GetLinkedHandles(std::vector<int>& out) const;
+  int RemapHandles(const std::map<int, int>& handles) override;
+  void GetContainedHandles(std::vector<int>& handles) const override { handles = m_aContainedHandles; }
+  bool TakeContained(CEntity& entity) override { return AddContained(&entity); }
+  bool DropContained(int handle) override { return RemoveContained(handle); }
+  const std::vector<CSLoad*>& GetSurfaceLoads() const { return m_aLoads; }
+  const std::vector<CEntity*>& GetContained() const { return m_aContained; }
+
+  // ---- Lines
+  bool IsLinesDirty() const { return m_bLinesDirty != 0; }
+  void SetLinesDirty(bool dirty = true) { m_bLinesDirty = dirty ? 1 : 0; }
+  void DeleteLineList(std::vector<CLineSurface*>& list);
+  void DeleteAllLines();
+  int GetLinesMemorySize(const std::vector<CLineSurface*>& list) const;
+  double GetLinesThetaAngle() const { return m_dLinesTheta; }
+
+  // ---- Grids of sample points (the two temporary point sets)
+  void DeleteTempPoints();
+  void InvalidateTempPoints();
+
+ private:
+  void InitFromWorldPoints(const CVector* points, int count);
+  // The members operator= and Copy share.
+  void CopySurface(const CSurface& source);
+  // Both render arrays of count points, kept when they already hold as many.
+  void EnsureRenderArrays(int count, bool solid);
+  bool IsInsideOrOnBorder(double x, double y) const;
+  void LoadVersionGates(int documentVersion);
+
+  // 1 to 5: the outer contour and the plane.
+  int m_nPoints = 0;
+  std::unique_ptr<double[]> m_pPoints;
+  CVector m_vNormal{0, 0, 1};
+  double m_dPlaneD = 0;
+  std::vector<std::unique_ptr<CShaft>> m_aShafts;
+  // 6 to 9: the line axes and the line texture.
+  CVector m_ptAxisOrigin{0, 0, 0};
+  CVector m_vAxisDir{1, 0, 0};
+  int m_nLineTexture = 0;
+  double m_dLineTextureFactor = 1.0;
+  // 10 to 13: loads and contained entities, by handle; the objects are not owned.
+  std::vector<int> m_aLoadHandles;
+  std::vector<CSLoad*> m_aLoads;
+  std::vector<int> m_aContainedHandles;
+  std::vector<CEntity*> m_aContained;
+  // 15 to 23: render settings.
+  double m_dLevel1 = 0, m_dLevel2 = 0, m_dLevel3 = 0;
+  int m_nRenderPts1 = 0, m_nRenderPts2 = 0;
+  std::unique_ptr<double[]> m_pRenderPts1, m_pRenderPts2;
+  std::array<short, 4> m_nRenderColors{7, 7, 7, 7};
+  int m_nRenderFlags = 0;
+  // 24 to 34: line families.
+  double m_dLinesTheta = 0;
+  int m_bLinesDirty = 0;
+  double m_dSpacing1 = 0, m_dSpacing2 = 0;
+  double m_dOffset1 = 0, m_dOffset2 = 0;
+  std::array<std::vector<CLineSurface*>, kLineListCount> m_aLines;
+  CEntsGroup m_supports;
+  CLineSurface m_supportPoints;
+  std::vector<CLineSurface*> m_aCellLines;
+  // 35 to 39: waffle slab.
+  SurfaceReticularParams m_reticular;
+  // 41 to 45: drawing state, extraction cursor, the wall it models.
+  BYTE m_bDrawToggle = 0;
+  int m_nExtractIndex = 0;
+  CEntity* m_pOwnerWall = nullptr;
+  int m_nWallFace = -1;
+  // 46 to 50: the grids of sample points over the surface and over its holes, with their spacings.
+  std::vector<std::unique_ptr<CVector>> m_aTempPoints1;
+  std::vector<std::unique_ptr<CVector>> m_aTempPoints2;
+  double m_dTempPoints1Key = -1.0;
+  double m_dTempPoints2Key = -1.0;
+  CLineSurface m_dropPanelPoints;
+
+};

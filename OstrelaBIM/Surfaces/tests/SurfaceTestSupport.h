@@ -1,0 +1,29 @@
+#pragma once
+// Small surfaces the surface tests share: squares in a plane, and world points of local ones.
+#include <cmath>
+#include <vector>
+
+#include "OstrelaBIM/Surfaces/Surface.h"
+
+namespace surface_test {
+
+// A side × side square in the plane through the origin spanned by u and v, counter-clockwise about
+// u × v, or the other way round.
+inline std::vector<CVector> Square(const CVector& u, const CVector& v, double side, bool clockwise,
+                                   const CVector& origin = CVector(0, 0, 0)) {
+  std::vector<CVector> points{origin, origin + u * side, origin + u * side + v * side, origin + v * side};
+  if (clockwise) std::swap(points[1], points[3]);
+  return points;
+}
+
+// A local rectangle x0..x1 × y0..y1, counter-clockwise.
+inline std::vector<double> Rectangle(double x0, double y0, double x1, double y1) {
+  return {x0, y0, x1, y0, x1, y1, x0, y1};
+}
+
+// A horizontal surface at the height from a local counter-clockwise outline.
+inline CSurface Horizontal(const std::vector<double>& xy, double z = 0) {
+  return CSurface(xy.data(), int(xy.size() / 2), CVector(0, 0, 1), z);
+}
+
+}  // namespace surface_test
