@@ -765,6 +765,18 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // A linear element; added receives the handles of the entities it became. False when there is
   // no layer to put it in or the model refused it (the caller keeps it).
   bool AddLine(CEntity* entity, std::vector<int>& added, bool cut, bool notify, CLayer* layer, int templateHandle);
+  // ---- Point clouds from the host's arrays (count points of x, y, z; values, flags and index
+  // triples optional): the new cloud's handle, 0 under 2 points or when the model refuses it.
+  int CreatePointsCloud(const double* points, int count, const double* direction, DWORD entityFlags, bool notify);
+  int CreatePointsCloud2(const double* points, const double* values, const int* flags, int count,
+                         const double* direction, int levelCount, DWORD entityFlags, int cloudFlags, double minimum,
+                         double maximum, const CString& caption, bool notify);
+  int CreatePointsCloud3(const double* points, const double* values, const int* flags, int count,
+                         const int* triangles, int triangleCount, const double* direction, int levelCount,
+                         DWORD entityFlags, int cloudFlags, double minimum, double maximum, const CString& caption,
+                         bool notify);
+  // Fixes the colour range of the cloud of that handle; FALSE when it is no cloud.
+  BOOL SetPointsCloudValuesRange(int handle, double minimum, double maximum);
   // Takes every entity: each goes into the layer it names (when that is one of this model's),
   // else into the current layer; one the model refuses is deleted.
   bool AddEntities(const std::vector<CEntity*>& entities, bool queue);

@@ -1,0 +1,65 @@
+// Point clouds the host makes from its arrays, and the colour range it fixes on one.
+#include <gtest/gtest.h>
+
+#include "OstrelaBIM/Document/HostEvents.h"
+#include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Exchange/PointsCloud.h"
+#include "OstrelaBIM/Model/Face3D.h"
+
+namespace {
+
+using PointsClouds = DocumentTest;
+
+const double kPoints[] = {0, 0, 0, 1, 0, 1, 1, 1, 2, 0, 1, 3};
+const double kUp[] = {0, 0, 1};
+
+TEST_F(PointsClouds, EachCreatorAddsACloudAndReportsItWhenAsked) {
+  const int first = doc.CreatePointsCloud(kPoints, 4, kUp, 0, true);
+  ASSERT_NE(first, 0);
+  auto* cloud = dynamic_cast<CPointsCloud*>(doc.FindEntity(first));
+  ASSERT_TRUE(cloud);
+  EXPECT_EQ(cloud->GetPointCount(), 4);
+  EXPECT_EQ(cloud->GetTriangleCount(), 2);
+  EXPECT_EQ(host.Ids(), std::vector<DISPID>{host_event::kEntitiesCreated});
+
+  host.events.clear();
+  const double values[] = {5, 6, 7, 8};
+  const int flags[] = {0, 1, 0, 0};
+  const int second = doc.CreatePointsCloud2(kPoints, values, flags, 4, kUp, 10, 0, 0x100, 0, 100, "kPa", false);
+  auto* valued = dynamic_cast<CPointsCloud*>(doc.FindEntity(second));
+  ASSERT_TRUE(valued);
+  EXPECT_EQ(valued->GetPointAt(3)->GetValue(), 8);
+  EXPECT_EQ(valued->GetPointAt(1)->GetFlags(), 1);
+  EXPECT_EQ(valued->GetValuesMaximum(), 100);
+  EXPECT_EQ(valued->GetCaption(), "kPa");
+  EXPECT_TRUE(host.events.empty());
+
+  const int triangles[] = {0, 1, 2, 0, 2, 3};
+  const int third = doc.CreatePointsCloud3(kPoints, nullptr, nullptr, 4, triangles, 2, kUp, 10, 0, 0, 0, 0, "", false);
+  auto* given = dynamic_cast<CPointsCloud*>(doc.FindEntity(third));
+  ASSERT_TRUE(given);
+  EXPECT_EQ(given->GetTriangleCount(), 2);
+  EXPECT_EQ(given->GetDistanceCount(), 0);
+}
+
+TEST_F(PointsClouds, UnderTwoPointsNoCloudIsAdded) {
+  EXPECT_EQ(doc.CreatePointsCloud(kPoints, 1, kUp, 0, true), 0);
+  EXPECT_EQ(doc.CreatePointsCloud(nullptr, 4, kUp, 0, true), 0);
+  EXPECT_EQ(doc.CreatePointsCloud2(kPoints, nullptr, nullptr, -3, kUp, 10, 0, 0, 0, 0, "", true), 0);
+  EXPECT_TRUE(host.events.empty());
+  EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(PointsClouds, ValuesRangeOnlyForAPointsCloud) {
+  const int handle = doc.CreatePointsCloud(kPoints, 4, kUp, 0, false);
+  EXPECT_TRUE(doc.SetPointsCloudValuesRange(handle, -1, 5));
+  auto* cloud = dynamic_cast<CPointsCloud*>(doc.FindEntity(handle));
+  EXPECT_TRUE(cloud->TestCloudFlags(cloud_flags::kFixedRange));
+  EXPECT_EQ(cloud->GetValuesMinimum(), -1);
+  CVector corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  const int face = doc.AddEntity(new CFace3D(corners[0], corners[1], corners[2], corners[3], 0), false, nullptr, 0);
+  EXPECT_FALSE(doc.SetPointsCloudValuesRange(face, 0, 1));
+  EXPECT_FALSE(doc.SetPointsCloudValuesRange(99999, 0, 1));
+}
+
+}  // namespace
