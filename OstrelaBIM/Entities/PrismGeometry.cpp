@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OstrelaBIM/Entities/BasePolygon.h"
 #include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
@@ -14,17 +15,6 @@
 namespace {
 
 constexpr double kVertexTolerance = 0.001;
-
-double ShoelaceArea(const std::vector<double>& p) {
-  const size_t n = p.size() / 2;
-  if (n < 3) return 0;
-  double twice = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const size_t j = (i + 1) % n;
-    twice += p[2 * i] * p[2 * j + 1] - p[2 * j] * p[2 * i + 1];
-  }
-  return std::abs(twice) / 2;
-}
 
 // Whether (x, y) lies within the tolerance of an edge of the polygon (the closing one when closed).
 bool IsNearBoundary(double x, double y, const double* p, int n, bool closed, double tolerance) {
@@ -233,22 +223,13 @@ int CPrism::InsertVertex(const CVector& point) {
 
 // ---- Measures
 
-double CPrism::GetBaseArea() const { return ShoelaceArea(m_points); }
+double CPrism::GetBaseArea() const { return base_polygon::Area(m_points); }
 
 double CPrism::GetArea() const { return IsClosed() ? GetBaseArea() : 0; }
 
 double CPrism::GetVolume() const { return IsClosed() ? m_height * GetBaseArea() : 0; }
 
-double CPrism::GetLength() const {
-  const int n = GetVertexCount();
-  double length = 0;
-  const int edges = IsClosed() ? n : n - 1;
-  for (int i = 0; i < edges; ++i) {
-    const size_t a = size_t(i), b = size_t((i + 1) % n);
-    length += std::hypot(m_points[2 * b] - m_points[2 * a], m_points[2 * b + 1] - m_points[2 * a + 1]);
-  }
-  return length;
-}
+double CPrism::GetLength() const { return base_polygon::Perimeter(m_points, IsClosed()); }
 
 double CPrism::GetFacesAreaByInclination(double low, double high) const {
   const int n = GetVertexCount();

@@ -9,6 +9,9 @@
 #include "../../Render/Primitives/tests/LitScene.h"
 #include "OstrelaBIM/Entities/Circle.h"
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Entities/Pyramid.h"
+#include "OstrelaBIM/Entities/Sphere.h"
+#include "OstrelaBIM/Entities/Torus.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/Layer.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
@@ -62,6 +65,42 @@ TEST(RoundSolidsPicture, CapsOpenTubeAndStrata) {
   EXPECT_TRUE(IsWhite(PixelAt(picture, CVector(4, 0, 2)))) << "the ground through the open cylinder";
   EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(4.95, 0, 2)))) << "the open cylinder's wall";
   EXPECT_TRUE(IsBluish(PixelAt(picture, CVector(8, 0, 2)))) << "the upper stratum on top";
+  DeleteSharedTessellators();
+}
+
+// A sphere, a hollow half torus and a frustum seen from above and a little in front
+// (bin/screenshots/sphere_torus_pyramid.png): each lit in its colour, the ground through the
+// torus's hole and the frustum's flat top.
+TEST(RoundSolidsPicture, SphereTorusAndPyramid) {
+  kv::gl::COffscreenContext context;
+  if (!context.Create(kWidth, kHeight)) GTEST_SKIP() << context.LastError();
+  CreateSharedTessellators();
+  SetUpLitScene(kWidth, kHeight, CVector(4, -1, 12), CVector(4, 0, 0), false);
+  glLoadIdentity();
+  gluLookAt(4, -3, 14, 4, 0, 0, 0, 1, 0);
+  CColorTable colours;
+  CLayer layer("Sólidos");
+  layer.SetColorTable(&colours);
+  CSphere sphere(CVector(0, 0, 0), CVector(1.2, 0, 0));
+  CTorus torus(CVector(0, 0, 1), 1.2, 0.5, 0.3, 0, kPi);
+  CMat4x4 there;
+  there.m[3][0] = 4;
+  torus.Transform(there);
+  const auto frustum = CPyramid::FromData({{7, -1, 0}, {9, -1, 0}, {9, 1, 0}, {7, 1, 0}}, true, CVector(8, 0, 3), 1.5);
+  ASSERT_TRUE(frustum);
+  for (CEntity* solid : std::initializer_list<CEntity*>{&sphere, &torus, frustum.get()}) {
+    solid->SetColor(3);
+    solid->SetOwner(&layer);
+    solid->Draw(kViewSolid, nullptr);
+  }
+  BTCImageData picture;
+  ASSERT_TRUE(context.ReadPixels(picture));
+  EXPECT_TRUE(SaveScreenshot(picture, "sphere_torus_pyramid.png"));
+  EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(0, 0, 1.2)))) << "the sphere's top";
+  EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(4, 1.2, 0.5)))) << "the torus's tube";
+  EXPECT_TRUE(IsWhite(PixelAt(picture, CVector(4, 0.2, 0)))) << "the ground in the torus's hole";
+  EXPECT_TRUE(IsWhite(PixelAt(picture, CVector(4, -1.2, 0)))) << "no tube on the missing half";
+  EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(8, 0, 1.5)))) << "the frustum's top";
   DeleteSharedTessellators();
 }
 

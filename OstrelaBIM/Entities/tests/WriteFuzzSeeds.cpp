@@ -12,6 +12,9 @@
 #include "OstrelaBIM/Entities/Light.h"
 #include "OstrelaBIM/Entities/PolygonMesh.h"
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Entities/Pyramid.h"
+#include "OstrelaBIM/Entities/Sphere.h"
+#include "OstrelaBIM/Entities/Torus.h"
 #include "Platform/Core/tests/RecordFuzzing.h"
 
 namespace {
@@ -36,6 +39,13 @@ TEST(EntityRecords, DISABLED_WriteFuzzSeeds) {
   const double base[] = {0, 0, 2, 0, 2, 3, 0, 3};
   CPrism prism(base, 4, 1, 2.5);
   WriteSeed("prism", 5, prism);
+  CSphere sphere(CVector(1, 2, 3), CVector(1, 2, 5));
+  sphere.SetConnectionCode(CSphere::PackConnectionCode(2, 12, 10500));
+  WriteSeed("sphere", 6, sphere);
+  CTorus torus(CVector(0, 1, 1), 4, 0.5, 0.25, 0.5, 2);
+  WriteSeed("torus", 7, torus);
+  const auto pyramid = CPyramid::FromData({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, true, CVector(1, 1, 3), 1.5);
+  WriteSeed("pyramid", 8, *pyramid);
 }
 
 // The fuzzer's promise on its own seeds: each reads, stores, loads and stores the same bytes.
@@ -44,6 +54,8 @@ TEST(EntityRecords, SeedsRoundTrip) {
       [] { return std::make_unique<CArc>(); },         [] { return std::make_unique<CCircle>(); },
       [] { return std::make_unique<CPolygonMesh>(); }, [] { return std::make_unique<CCameraPath>(); },
       [] { return std::make_unique<CLight>(); },       [] { return std::make_unique<CPrism>(); },
+      [] { return std::make_unique<CSphere>(); },      [] { return std::make_unique<CTorus>(); },
+      [] { return std::make_unique<CPyramid>(); },
   };
   const std::filesystem::path folder = std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "records";
   int seeds = 0;
@@ -57,7 +69,7 @@ TEST(EntityRecords, SeedsRoundTrip) {
     kv::test::FuzzRecordRoundTrip(makers, bytes.data(), bytes.size());
     ++seeds;
   }
-  EXPECT_EQ(seeds, 6);
+  EXPECT_EQ(seeds, 9);
 }
 
 }  // namespace

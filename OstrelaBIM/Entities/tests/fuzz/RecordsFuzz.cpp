@@ -1,6 +1,7 @@
 // Any bytes after the first as the record of an arc, a circle, a polygon mesh, a camera path, a
-// light or a prism (the first byte chooses, modulo 6): it reads whole or ends in the archive's
-// error; one that reads stores, loads and stores the same bytes again.
+// light, a prism, a sphere, a torus or a pyramid (the first byte chooses, modulo 9): it reads
+// whole or ends in the archive's error; one that reads stores, loads and stores the same bytes
+// again.
 #include <cstdint>
 #include <memory>
 
@@ -10,6 +11,9 @@
 #include "OstrelaBIM/Entities/Light.h"
 #include "OstrelaBIM/Entities/PolygonMesh.h"
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Entities/Pyramid.h"
+#include "OstrelaBIM/Entities/Sphere.h"
+#include "OstrelaBIM/Entities/Torus.h"
 #include "Platform/Core/tests/RecordFuzzing.h"
 
 namespace {
@@ -18,6 +22,8 @@ const kv::test::RecordMaker kMakers[] = {
     [] { return std::make_unique<CArc>(); },         [] { return std::make_unique<CCircle>(); },
     [] { return std::make_unique<CPolygonMesh>(); }, [] { return std::make_unique<CCameraPath>(); },
     [] { return std::make_unique<CLight>(); },       [] { return std::make_unique<CPrism>(); },
+    [] { return std::make_unique<CSphere>(); },      [] { return std::make_unique<CTorus>(); },
+    [] { return std::make_unique<CPyramid>(); },
 };
 
 }  // namespace
