@@ -225,6 +225,12 @@ bool CVector::SetLinesIntersection(const CVector& p1, const CVector& p2, const C
   return true;
 }
 
+bool SegmentsIntersect3D(const CVector& p1, const CVector& p2, const CVector& p3, const CVector& p4) {
+  CVector crossing;
+  if (AreCollinear(p1, p2, p3) && AreCollinear(p1, p2, p4)) return DoCollinearSegmentsOverlap(p1, p2, p3, p4);
+  return GetSegmentsIntersection(crossing, p1, p2, p3, p4, kEpsilon);
+}
+
 bool DoCollinearSegmentsOverlap(const CVector& p, const CVector& q, const CVector& r, const CVector& t) {
   if (!AreCollinear(r, t, q) || !AreCollinear(r, t, p)) return false;
   const double u = q.Distance(p), v = t.Distance(r);

@@ -31,6 +31,8 @@ bool GetSegmentsIntersection(CVector& out, const CVector& p1, const CVector& p2,
                              double t);
 // True when the collinear segments P-Q and R-T share more than one point.
 bool DoCollinearSegmentsOverlap(const CVector& p, const CVector& q, const CVector& r, const CVector& t);
+// True when the segments share a point: they cross, or they lie on one line and overlap.
+bool SegmentsIntersect3D(const CVector& p1, const CVector& p2, const CVector& p3, const CVector& p4);
 bool GetPerpendicularFoot(const CVector& p, const CVector& a, const CVector& b, CVector& foot, bool segmentOnly);
 int ProjectPointOntoPlane(const CVector& p, const double plane[4], CVector& out);
 

@@ -13,3 +13,13 @@ class IWallAdjacency {
   // How many walls of the set are adjacent to this one.
   virtual int CountAdjacentWalls(const CEntitySet& walls, int first, int second) const = 0;
 };
+
+class CEntsGroup;
+
+// What a wall asks of its document to join its ends: the other open walls of the layers visible in
+// the first view that start or end at its first base point (atStart) or its last (atEnd).
+class IWallConnections {
+ public:
+  virtual ~IWallConnections() = default;
+  virtual void FindWallConnections(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const = 0;
+};

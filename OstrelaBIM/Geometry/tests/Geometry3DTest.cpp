@@ -100,6 +100,27 @@ TEST(Geometry3D, CollinearOverlap) {
   EXPECT_FALSE(DoCollinearSegmentsOverlap(o, x1, CVector(0, 1, 0), CVector(1, 1, 0)));
 }
 
+TEST(Geometry3D, SegmentsIntersect3D) {
+  struct Case {
+    const char* name;
+    CVector p1, p2, p3, p4;
+    bool meet;
+  };
+  const Case cases[] = {
+      {"crossing", {0, 0, 0}, {2, 2, 0}, {0, 2, 0}, {2, 0, 0}, true},
+      {"crossing beyond an end", {0, 0, 0}, {1, 1, 0}, {0, 4, 0}, {4, 0, 0}, false},
+      {"skew", {0, 0, 0}, {2, 0, 0}, {1, -1, 1}, {1, 1, 1}, false},
+      {"collinear and overlapping", {0, 0, 0}, {2, 0, 0}, {1, 0, 0}, {3, 0, 0}, true},
+      {"collinear, one inside the other", {0, 0, 0}, {4, 0, 0}, {1, 0, 0}, {2, 0, 0}, true},
+      {"collinear, apart", {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, false},
+      {"parallel", {0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {2, 1, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SegmentsIntersect3D(c.p1, c.p2, c.p3, c.p4), c.meet);
+  }
+}
+
 TEST(Geometry3D, PerpendicularFoot) {
   CVector foot(7, 7, 7);
   foot.w = 3;

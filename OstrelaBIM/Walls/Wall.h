@@ -1,0 +1,221 @@
+#pragma once
+// CWall: "Cerramiento", a band of a height and thickness that rises along its normal over a base
+// polyline kept in the plane coordinates of that normal (x, y of each point; z of the first one is
+// the base elevation). The straight stretch between two base points is a panel; a closed wall also
+// has the panel back to the first point. Doors and windows are entities of their own that the wall
+// only lists (handles stored, pointers rebuilt by KindQuery45).
+#include <memory>
+#include <vector>
+
+#include "OstrelaBIM/Model/Entity.h"
+#include "OstrelaBIM/Model/WallAdjacency.h"
+#include "Platform/Core/Array.h"
+
+class CWallOpening;
+
+class CWall : public CEntity, public IWallAdjacency {
+  DECLARE_SERIAL(CWall)
+
+ public:
+  static constexpr int kTypeCode = 118;
+  static constexpr int kRecordVersion = 2;
+  // The right and left faces are back faces, drawn with the back-face marking.
+  static constexpr DWORD kRightBackFace = 0x20000, kLeftBackFace = 0x40000;
+  // Bits of the surface-model flags (the upper half of the flags word).
+  static constexpr int kCutOpenings = 0x1, kSquareCells = 0x2;
+
+  CWall();
+  // World points (at least two, else the wall is empty); only closed == 1 closes it.
+  CWall(const std::vector<CVector>& points, int closed, const CVector& normal, double height, double thickness,
+        double eccentricity);
+  ~CWall() override;
+
+  // ---- Data
+  int GetBasePointCount() const { return int(m_points.size() / 2); }
+  const double* GetBasePoints() const { return m_points.data(); }
+  const CVector& GetPlaneNormal() const { return m_normal; }
+  double GetHeight() const override { return m_height; }
+  double GetThickness() const override { return m_thickness; }
+  double GetEccentricity() const override { return m_eccentricity; }
+  double GetElevation() const override { return m_elevation; }
+  int GetTopFaceTexture() const { return m_topFaceTexture; }
+  bool IsSinglePanel() const { return GetBasePointCount() == 2; }
+  bool HasHeight() const { return !IsNearZero(m_height); }
+  // n for any closed wall, n - 1 for an open one.
+  int GetPanelCount() const;
+  // The panels the geometry walks: n on a closed wall of more than two points, else n - 1.
+  int GetDrawnPanelCount() const;
+  // The opening may not reach the new height: 0 (refused) unless it clears every opening's top by
+  // more than 1e-8; else stores and rebuilds.
+  int SetHeight(double height) override;
+  void StoreHeight(double height);
+  bool SetThickness(double thickness) override;
+  bool SetEccentricity(double eccentricity) override;
+  double GetHolesArea() const;
+  bool AcceptsTextureType(int type) const override { return type == 1; }
+  // Type 1 is the top face.
+  void SetTextureOfType(int type, int texture, double factor) override;
+  bool IsDegenerate() const override;
+
+  // ---- Openings
+  // 0 for a null entity or one that is no opening; 1 when added or already listed.
+  int AddOpening(CEntity* entity);
+  int RemoveOpening(int handle);
+  int FindOpeningHandle(int handle) const;
+  int FindOpening(const CEntity* opening) const;
+  bool HasOpeningHandle(int handle) const { return FindOpeningHandle(handle) >= 0; }
+  bool HasOpenings() const { return m_openingHandles.GetSize() > 0; }
+  int GetOpeningCount() const { return int(m_openingHandles.GetSize()); }
+  // Throws CInvalidArgException for an index out of range.
+  int GetOpeningHandle(int index) const;
+  const CDWordArray& GetOpeningHandleArray() const { return m_openingHandles; }
+  const std::vector<CWallOpening*>& GetOpenings() const { return m_openings; }
+  // The listed openings on the panel, appended; the number added.
+  int GetPanelOpenings(int panel, std::vector<CWallOpening*>& out) const;
+  // Rebuilds the opening list from the handles; handles that name no opening are dropped.
+  int KindQuery45(const IEntityFinder& finder) override;
+  int RemapHandles(const std::map<int, int>& handles) override;
+  // A removed entity: an opening leaves the lists.
+  int SurfaceWallQuery25(int handle) override;
+  void GetContainedHandles(std::vector<int>& handles) const override;
+
+  // ---- Base polyline editing
+  int AppendBasePoint(const CVector& point);
+  int RemoveBasePoint(int index);
+  int MoveLastBasePoint(const CVector& point);
+  int DropLastBasePoint();
+  void ClearBasePoints();
+  // Base point index -> index into points; whether anything moved.
+  int MoveBasePoints(const std::map<int, int>& indices, const std::vector<CVector>& points);
+  int UpdateOpeningsAtPoint(int index, const CVector& point);
+  // The panels that meet at a base point.
+  std::vector<int> GetPanelsAtPoint(int index) const;
+
+  // ---- Surface-model settings
+  // The upper 16 bits of the value are the new flags.
+  void SetSurfaceModelFlags(const DWORD* value);
+  int GetSurfaceModelFlags() const { return int(m_surfaceModelFlags >> 16); }
+  DWORD GetSurfaceModelFlagsWord() const { return m_surfaceModelFlags; }
+  bool CutsOpeningsFromModels() const { return (GetSurfaceModelFlags() & kCutOpenings) != 0; }
+  bool UsesSquareModelCells() const { return (GetSurfaceModelFlags() & kSquareCells) != 0; }
+  void SetSurfaceModelModule(double rowHeight, double maximumWidth);
+  void GetSurfaceModelModule(double& rowHeight, double& maximumWidth) const;
+  void SetSurfaceModelEdgeWidth(double width);
+  double GetSurfaceModelEdgeWidth() const { return m_edgeWidth; }
+  int GetSurfaceModelCount() const { return int(m_surfaceModels.size()); }
+  void SetCurrentSurfaceModel(int index) { m_currentSurfaceModel = index; }
+  int GetCurrentSurfaceModel() const { return m_currentSurfaceModel; }
+  int IsSurfaceModelsStale() const { return m_surfaceModelsStale; }
+  void SetSurfaceModelsStale(const int* stale) { m_surfaceModelsStale = *stale; }
+  void DeleteSurfaceModels() { m_surfaceModels.clear(); }
+
+  // ---- Copies, record and identity
+  CEntity& operator=(const CEntity& source) override;
+  void Copy(const CEntity& source) override;
+  void CopyGeometry(const CWall& source);
+  void CopySurfaceModels(const CWall& source);
+  void Serialize(CArchive& ar) override;
+  int GetMemorySize() const override;
+  DWORD GetEntityType() const override;
+  int GetTypeCode() const { return kTypeCode; }
+  CString GetTypeName() const override { return "Cerramiento"; }
+  bool IsWall() const override { return true; }
+  bool CanInvert() const override { return true; }
+  InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
+
+  // ---- Geometry (WallGeometry.cpp)
+  // The solid layout (2n points: the right face line forward, the left one backward) under the
+  // extra matrix, joined with the neighbouring walls; its count, 0 for an empty wall.
+  int BuildSolid(const CMat4x4* extra);
+  // The axis layout (n points).
+  int BuildAxis(const CMat4x4* extra);
+  int BuildSolidWithOpenings(const CMat4x4* extra);
+  int BuildAxisWithOpenings(const CMat4x4* extra);
+  int BuildRenderArrays() override { return BuildSolid(nullptr); }
+  // The render indices of a panel's face corners; 0 when they lie beyond the render count.
+  int GetFaceCorners(int panel, bool solid, int& a, int& b, int& c, int& d) const;
+  int GetPointCount() const override { return GetBasePointCount(); }
+  bool GetPoint(int index, CVector& out) const override;
+  double GetLength() const override;
+  int GetNormal(int panel, CVector& out) const override;
+  void UpdateBoundingCube() override;
+  // The base plane is the plane a x + b y + c z + d = 0 (either orientation).
+  int IsBaseInPlane(double a, double b, double c, double d) const;
+  double GetInclination() const;
+  // 1 when the other wall starts or ends at this wall's base point, on the same base elevation.
+  int SharesEndPoint(const CWall& other, int index) const;
+  bool TouchesAtVertex(const CEntity& otherWall, const int* vertex) const override;
+  int CountAdjacentWalls(const CEntitySet& walls, int first, int second) const override;
+  // A plane point of the wall at (x, y, z) in model coordinates.
+  CVector PlaneToModel(double x, double y, double z) const;
+  CVector ModelToPlane(const CVector& point) const;
+  bool IsUpright() const;
+
+  // ---- Panels (WallPanels.cpp)
+  // (x, y, base elevation) of the panel's two base points, plane coordinates; writes nothing for
+  // an index outside 0 … n - 1 (negative indices included) and answers 1.
+  int GetPanelEndPoints(int panel, CVector& a, CVector& b) const;
+  bool IsValidPanel(int panel) const;
+  double GetPanelLength(int panel) const;
+  double GetPanelGrossArea(int panel) const;
+  double GetPanelOpeningsArea(int panel) const;
+  double GetPanelArea(int panel) const;
+  double GetTotalArea() const;
+  double GetBaseArea() const override { return GetTotalArea(); }
+  CVector& GetPanelNormal(CVector& out, int panel) const;
+  // 1 when an opening of the width, sill elevation and height fits the panel; else 0 and the
+  // message the placing tools show.
+  int CheckOpeningFits(int panel, double width, double elevation, double height, CString& message) const;
+  int IsOpeningWithinHeight(const CWallOpening& opening, double tolerance) const;
+  // The distance to the nearest panel's axis face (DBL_MAX when none qualifies).
+  double FindNearestPanel(const CVector& point, int* panel, CVector* foot, double* height);
+  double ProjectSegmentOntoPanel(const CVector& a, const CVector& b, CVector& footA, CVector& footB, int& panel,
+                                 double& distance);
+
+  // ---- Editing (WallEditing.cpp)
+  // Refused (0) when the matrix would tilt the wall; thickness and eccentricity stay.
+  int Transform(const CMat4x4& m) override;
+  bool Invert() override { return Reverse() != 0; }
+  int Reverse();
+  // Walls of one panel each (a wall of one panel is not exploded here: its pieces are surfaces).
+  int Explode(CObArray& out) const override;
+  int FixToStorey(double elevation, double height, double tolerance);
+  int RemoveClosePoints(double tolerance) override;
+  // A base or top vertex of the axis geometry dragged to the target.
+  int MovePoint(const CVector& point, const CVector& target) override;
+  // The index of the bottom or top render point equal to the point; 0 when none is.
+  int FindRenderVertex(const CVector& point, int& bottom, int& top) const;
+
+ private:
+  void BuildJoins(const CMat4x4* extra);
+  void FitEndToWall(const CWall& other, int p, int q, int r, int s, double s1, double s2, int u, int v,
+                    const CMat4x4& m);
+  void RebuildGeometry() { UpdateBoundingCube(); }
+  void MarkStale() { m_surfaceModelsStale = 1; }
+  void MarkStaleWhen(bool changed) {
+    if (!m_surfaceModelsStale) m_surfaceModelsStale = changed ? 1 : 0;
+  }
+  void ReadRecord(CArchive& ar);
+  void AssignBasePoints(const CWall& source) { m_points = source.m_points; }
+  CMat4x4 ToPlaneMatrix() const;
+  CMat4x4 FromPlaneMatrix() const;
+  void SetBasePoint(int index, const CVector& model);
+  void AllocateRenderArrays(int count);
+
+  DWORD m_surfaceModelFlags = 0;
+  std::vector<double> m_points;  // x, y pairs in plane coordinates
+  double m_elevation = 0.0;
+  CVector m_normal{0, 0, 1};
+  double m_height = 3.0;
+  double m_thickness = 0.1;
+  double m_eccentricity = 0.0;
+  CDWordArray m_openingHandles;
+  std::vector<CWallOpening*> m_openings;  // borrowed: the openings are the document's
+  int m_surfaceModelsStale = 1;
+  double m_edgeWidth = 0.1;
+  double m_rowHeight = 0.0;
+  double m_maximumWidth = 0.0;
+  std::vector<std::unique_ptr<CEntity>> m_surfaceModels;
+  int m_currentSurfaceModel = -1;
+  int m_topFaceTexture = 0;
+};

@@ -1,0 +1,198 @@
+#pragma once
+// CWallOpening ("hueco") and its two kinds, the door ("Puerta") and the window ("Ventana"): a box
+// cut through one panel of a host wall over the base segment P1-P2, from the sill (elevation along
+// the growth vector) up by the height, as deep as the wall. A block reference whose block holds
+// "Ha" (width) and "Hh" (height) may fill it; the opening owns that reference.
+#include <functional>
+#include <memory>
+
+#include "OstrelaBIM/Model/Entity.h"
+
+class CBlock;
+class CWall;
+
+// What an opening asks of the block reference that fills it beyond the entity's own operations.
+class IOpeningFiller {
+ public:
+  virtual ~IOpeningFiller() = default;
+  virtual void SetMatrix(const CMat4x4& m) = 0;
+};
+
+// Makes the block reference of a block definition placed by the matrix (the block-reference kind
+// installs its constructor); null when none is installed.
+using OpeningFillerMaker = std::function<std::unique_ptr<CEntity>(const CBlock& block, const CMat4x4& m)>;
+void SetOpeningFillerMaker(OpeningFillerMaker maker);
+
+class CWallOpening : public CEntity {
+  DECLARE_SERIAL(CWallOpening)
+
+ public:
+  static constexpr int kRecordVersion = 1;
+  // Reveal sides: wall remains beside P1, above the head, beside P2, below the sill.
+  static constexpr BYTE kRevealStart = 1, kRevealHead = 2, kRevealEnd = 4, kRevealSill = 8;
+
+  CWallOpening();
+  ~CWallOpening() override;
+
+  // ---- Fields
+  const CVector& GetStartPoint() const { return m_start; }
+  const CVector& GetEndPoint() const { return m_end; }
+  const CVector& GetGrowthVector() const { return m_growth; }
+  int GetEndPoints(CVector& p1, CVector& p2) const;
+  const CVector& SetEndPoints(const CVector& p1, const CVector& p2);
+  double GetWidth() const override { return m_width; }
+  double GetLength() const override { return m_width; }
+  double GetHeight() const override { return m_height; }
+  double GetThickness() const override { return m_thickness; }
+  double GetElevation() const override { return m_elevation; }
+  double GetEccentricity() const override { return m_eccentricity; }
+  double ComputeArea() const { return m_width * m_height; }
+  double GetArea() const { return ComputeArea(); }
+  double GetBaseArea() const override { return ComputeArea(); }
+  BYTE GetRevealSides() const { return m_revealSides; }
+  int GetPanelIndex() const { return m_panel; }
+  int GetHostWallHandle() const { return m_hostHandle; }
+  int GetContainerHandle() const override { return m_hostHandle; }
+  CWall* GetHostWall() const { return m_host; }
+  const CString& GetBlockName() const override;
+  void SetBlockName(const CString& name) override { m_blockName = name; }
+  const CEntity* GetBlockRef() const { return m_blockRef.get(); }
+
+  // ---- Host wall
+  // Sets the host (when given) and the panel (when 0 or more), then clamps to the panel.
+  int AttachToWall(CWall* wall, int panel);
+  void DetachFromWall();
+  // Adds itself to the wall of its handle; 0 (keeping handle, panel and pointer) when none.
+  int KindQuery45(const IEntityFinder& finder) override;
+  bool OnRegistered(IModelDocument* document, CEntitySet& layer, int handle) override;
+  int RemapHandles(const std::map<int, int>& handles) override;
+
+  // ---- Filling block
+  // Null: no filling. Otherwise the block's reference sized by "Ha" and "Hh".
+  int AttachBlock(const CBlock* block, IModelDocument* document);
+  int ReplaceBlock(const CBlock* block, IModelDocument* document);
+  void DetachBlock();
+  bool UsesBlock(const CString& name) const;
+
+  // ---- Placement (WallOpeningPlacement.cpp)
+  int PlaceOnWall(CWall* wall, int panel, const CVector& point);
+  int PlaceBetweenPoints(CWall* wall, int panel, const CVector& a, const CVector& b);
+  int UpdatePlacement();
+  int ClampToPanel(CWall* wall, int panel);
+  int FollowWallPoint(int index, const CVector& point);
+  int FitUnderWallTop(const CWall& wall);
+  // After the host's base points changed order or count: the panel under P1-P2, then placed there.
+  void FindPanelAgain();
+  CMat4x4& GetInsertionMatrix(CMat4x4& out) const;
+  // The move from the right face back to the base line (then the extra matrix); false when the
+  // right offset is 0.
+  bool GetBlockOffsetMatrix(CMat4x4& out, const CMat4x4* extra) const;
+  int SetHeight(double height) override;
+  bool SetElevation(double elevation) override;
+  bool SetWidth(double width) override;
+  bool SetThickness(double thickness) override;
+  bool SetEccentricity(double eccentricity) override;
+  void StoreHeight(double height) { m_height = height; }
+  void StoreElevation(double elevation) { m_elevation = elevation; }
+  int Transform(const CMat4x4& m) override;
+  int Reverse();
+  int MovePoint(const CVector& point, const CVector& target) override;
+  // Drops the points inside the opening's rectangle on its plane; the number left.
+  int RemovePointsInside(std::vector<CVector>& points) const;
+  // The overlap with another opening on the same panel: non-zero, with a point between them.
+  int KindQuery57(const CEntity& other, CVector& point) const override;
+
+  // ---- Geometry
+  // The box (4 points per ring), trimmed at the host's cross-sections; reveal sides recomputed.
+  int BuildSolid(const CMat4x4* m);
+  // The rectangle P1 + g e, P2 + g e and the two above them (bottom ring only).
+  int BuildAxis(const CMat4x4* m);
+  int BuildRenderArrays() override { return BuildSolid(nullptr); }
+  void UpdateBoundingCube() override;
+  int GetPointCount() const override { return 2; }
+  bool GetPoint(int index, CVector& out) const override;
+  int GetCenterPoint(CVector& out) const override;
+  int GetNormal(int panel, CVector& out) const override;
+  bool IsDegenerate() const override { return IsNearZero(m_height) || IsNearZero(m_width); }
+  bool HasHeight() const { return !IsNearZero(m_height); }
+
+  // ---- Copies, record and identity
+  CEntity& operator=(const CEntity& source) override;
+  void Copy(const CEntity& source) override;
+  void Serialize(CArchive& ar) override;
+  int GetMemorySize() const override;
+  bool IsWallOpening() const override { return true; }
+  bool CanInvert() const override { return false; }
+  InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
+
+ protected:
+  // d: P1 -> P2 (unit unless null), n: d × g (the wall's right side).
+  CVector Direction() const;
+  CVector RightNormal() const { return Direction().CrossProduct(m_growth); }
+  void SetDefaults(double width, double height, double thickness, double elevation, const char* blockName);
+  // Every field of the template but its block reference.
+  void CopyFields(const CWallOpening& source);
+  void CopyDimensions(const CWallOpening& source);
+  // A kind's template constructor: fields from the template, host, panel, clamped and built.
+  void InitFromTemplate(const CWallOpening& source, CWall* wall, int panel, double elevationOffset);
+  // The door's and window's own record and copy: the reserved kind word.
+  void SerializeKindRecord(CArchive& ar);
+  void CopyKindWord(const CEntity& source);
+
+  int m_kindWord = 0;
+
+ private:
+  void MarkHostStale() const;
+  void SetRenderPoints(int count, bool withTop);
+  void TrimAtCrossSections(const CMat4x4* m);
+  void ComputeRevealSides();
+  void RefreshFiller(IModelDocument* document);
+  void MakeFiller(const CBlock& block);
+  void PlaceFiller();
+
+  int m_reserved = 0;
+  CVector m_growth{0, 0, 1};
+  CVector m_start;
+  CVector m_end;
+  double m_width = 0;
+  double m_height = 0;
+  double m_thickness = 0;
+  double m_elevation = 0;
+  double m_eccentricity = 0;
+  std::unique_ptr<CEntity> m_blockRef;
+  CString m_blockName;
+  int m_hostHandle = 0;
+  int m_panel = 0;
+  CWall* m_host = nullptr;
+  BYTE m_revealSides = 255;
+};
+
+class CWallOpeningDoor : public CWallOpening {
+  DECLARE_SERIAL(CWallOpeningDoor)
+
+ public:
+  CWallOpeningDoor();
+  CWallOpeningDoor(const CWallOpening& source, CWall* wall, int panel, double elevationOffset);
+  DWORD GetEntityType() const override;
+  CString GetTypeName() const override { return "Puerta"; }
+  bool IsDoor() const override { return true; }
+  CEntity& operator=(const CEntity& source) override;
+  void Copy(const CEntity& source) override;
+  void Serialize(CArchive& ar) override;
+  int GetMemorySize() const override { return CWallOpening::GetMemorySize() + 4; }
+};
+
+class CWallOpeningWindow : public CWallOpening {
+  DECLARE_SERIAL(CWallOpeningWindow)
+
+ public:
+  CWallOpeningWindow();
+  CWallOpeningWindow(const CWallOpening& source, CWall* wall, int panel, double elevationOffset);
+  DWORD GetEntityType() const override;
+  CString GetTypeName() const override { return "Ventana"; }
+  bool IsWindow() const override { return true; }
+  CEntity& operator=(const CEntity& source) override;
+  void Copy(const CEntity& source) override;
+  void Serialize(CArchive& ar) override;
+  int GetMemorySize() const override { return CWallOpening::GetMemorySize() + 4; }
+};

@@ -1,0 +1,50 @@
+#pragma once
+// A document for the walls' tests: it finds its walls and openings by handle and tells a wall
+// which of its walls meet its ends.
+#include <vector>
+
+#include "OstrelaBIM/Model/EntsGroup.h"
+#include "OstrelaBIM/Model/ModelDocument.h"
+#include "OstrelaBIM/Model/WallAdjacency.h"
+#include "OstrelaBIM/Walls/Wall.h"
+
+class CWallTestDocument : public IModelDocument, public IWallConnections, public IEntityFinder {
+ public:
+  bool IsMainDocument() const override { return true; }
+  int GetArchiveVersion() const override { return kModelArchiveVersion; }
+  CString GetHostName(int) override { return {}; }
+  double GetTextureAspect(int) const override { return 1.0; }
+  bool HasTexture(int) const override { return false; }
+  DWORD GetViewOptions(int) const override { return 0; }
+  int GetActivePane() const override { return 0; }
+  const CBlockTable* GetBlockTable() const override { return nullptr; }
+  void FireLayerCalculationChanged(const int*, int, int) override {}
+  short FireClaimBar(int) override { return 0; }
+  short FireAcceptBar(int) override { return 1; }
+
+  void FindWallConnections(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const override {
+    const auto& own = static_cast<const CWall&>(wall);
+    for (CEntity* entity : entities) {
+      auto* other = dynamic_cast<CWall*>(entity);
+      if (!other || other == &wall || other->IsClosed()) continue;
+      if (own.SharesEndPoint(*other, 0)) atStart.Add(other);
+      if (own.SharesEndPoint(*other, own.GetBasePointCount() - 1)) atEnd.Add(other);
+    }
+  }
+  CEntity* FindEntity(int handle) const override {
+    for (CEntity* entity : entities)
+      if (entity->GetHandle() == handle) return entity;
+    return nullptr;
+  }
+  // Gives the entity the next handle and this document.
+  template <typename T>
+  T& Add(T& entity) {
+    entity.SetHandle(++lastHandle);
+    entity.SetDocument(this);
+    entities.push_back(&entity);
+    return entity;
+  }
+
+  std::vector<CEntity*> entities;
+  int lastHandle = 100;
+};
