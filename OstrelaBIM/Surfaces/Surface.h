@@ -205,6 +205,7 @@ class CSurface : public CEntity {
   int IsPointInVolume(const CVector& p) const;
   // Within 1e-8 of the plane, then inside or on the border within the tolerance.
   bool ContainsPoint(const CVector& p, double tolerance) const;
+  bool ContainsPoint(const CVector& p) const override { return ContainsPoint(p, 0.001); }
   // 0 off the border, 1 at a contour vertex, 2 on a contour edge, 3 at a shaft vertex, 4 on a
   // shaft edge; the unit vector into the material in `out`.
   short ComputeVectorFromBorderToInside(const CVector& p, CVector& out) const;
@@ -215,6 +216,30 @@ class CSurface : public CEntity {
   int IsSlopeWithin(double limit) const;
   int SegmentCrossesSurface(const CVector& p1, const CVector& p2) const;
   bool SegmentRisesFromSurface(const CVector& p1, const CVector& p2) const;
+
+  // ---- Frame, edges and relations to other entities
+  // Edges are numbered contour first, then each shaft's, run backwards from its closing edge.
+  int GetEdge(int index, CVector& p1, CVector& p2) const;
+  // Exactly `count` x, y, z triples of the contour's flat render points under the matrix.
+  bool GetWorldPoints(const CMat4x4* m, double* xyz, int count);
+  int GetDirection(double a[3], double b[3]) const;
+  // Any of the outputs may be null.
+  int GetModelInfo(double origin[3], double xAxis[3], double yAxis[3], double* spacing1, double* spacing2) const;
+  int GetInteriorPoint(CVector& out) const;
+  int OverlapsCoplanarSurface(const CEntity& other, CVector* point);
+  int KindQuery57(const CEntity& other, CVector& point) const override;
+  int Overlaps(const CEntity& other) const;
+  // The axis frame placed in the world (turned by the angle above 0.001), row by row.
+  int GetLocalToGlobalMatrix(double angle, double out[16]) const;
+  int GetPosition(double p1[3], double p2[3], double& value) const;
+  int IsCoplanarWith(const CEntity& other) const override;
+  int IsClosedBy(const CEntity& other);
+  void CollectElementEndsOnSurface(CLineSurface& list, const std::vector<CEntity*>& elements) const;
+  void CollectElementsEndingOnSurface(const std::vector<CEntity*>& elements, std::vector<CEntity*>& out) const;
+  double GetHolesPerimeter() const;
+  // No adjacency between surfaces is told yet: 0, nothing appended.
+  int CollectConnectedSurfaces(const std::vector<CEntity*>& entities, std::vector<CEntity*>& out);
+  int ProjectElementAxis(const CEntity& element, double p1[3], double p2[3]) const;
 
   // ---- Render points (the entity's render arrays)
   // The contour at the plane in the flat array; the vertex count.
@@ -279,7 +304,41 @@ class CSurface : public CEntity {
   int GetLinesMemorySize(const std::vector<CLineSurface*>& list) const;
   double GetLinesThetaAngle() const { return m_dLinesTheta; }
 
+  // The family of lines along dir through origin + offset * step and its steps of spacing both
+  // ways, each clipped to the surface; false below three vertices or without a spacing.
+  bool BuildLineFamily(std::vector<CLineSurface*>& list, const CVector& origin, const CVector& dir,
+                       const CVector& step, double spacing, double offset, double minLength, bool oneWay);
+  // The line through p along dir with its crossings of the outlines, appended when long enough;
+  // whether it was appended (which ends the stepping of its family).
+  bool AddClippedLine(const CVector& p, const CVector& dir, std::vector<CLineSurface*>& list, double minLength,
+                      bool oneWay);
+  void AddContourCrossings(const CVector& p, const CVector& q, CLineSurface& line, const CVector& dir, bool oneWay);
+  void AddSupportCrossings(CLineSurface& line, const CVector& start, const CVector& end, const CVector& dir,
+                           DWORD flags, bool oneWay);
+  // Keeps the runs of each line whose pieces lie inside or on the border.
+  bool ClipLinesToSurface(std::vector<CLineSurface*>& list);
+  static void AddListCrossings(const std::vector<CLineSurface*>& a, const std::vector<CLineSurface*>& b);
+  // The supporting two-point elements the lines meet (filled when the lines are rebuilt).
+  const CEntsGroup& GetSupports() const { return m_supports; }
+  bool IsPointOnSupport(double x, double y) const;
+  // The angle, about the segment, of the in-plane perpendicular: 0 on a horizontal surface.
+  int ComputeSegmentThetaAngle(const CVector& p1, const CVector& p2, double& theta) const;
+  double ComputeLinesThetaAngle() const;
+
   // ---- Grids of sample points (the two temporary point sets)
+  // The grid at the spacing, cached, appended to `out` (the surface keeps owning the points;
+  // status 1 says so); the size of `out`, 0 below three vertices.
+  int ComputeGridPoints(double spacing, std::vector<CVector*>& out, CVector& normal, int& status);
+  int Discretize(int mode, double spacing, std::vector<CVector*>& points, CVector& normal, bool& borrowed,
+                 int option) override;
+  int ComputeHoleGridPoints(double spacing, std::vector<CVector*>& out, int& status);
+  int ComputeHoleGridPointsAt(int hole, double spacing, std::vector<CVector*>& out, int& status);
+  // Hands the cached grid to the caller, who then owns the points.
+  void TakeGridPoints(std::vector<CVector*>& out);
+  void ResetGridCaches();
+  void ClearGridCaches();
+  void ClearGridPoints() { m_aTempPoints1.clear(); }
+  void ClearHoleGridPoints() { m_aTempPoints2.clear(); }
   void DeleteTempPoints();
   void InvalidateTempPoints();
 

@@ -53,7 +53,7 @@ int CSurface::IsOnBorder2D(double x, double y, double tolerance) const {
 int CSurface::IsOnAttachedElement2D(double x, double y) const {
   for (CEntity* element : m_supports.Entities()) {
     CVector a, b;
-    if (!element || !AsLinearElement(*element) || !element->GetPoint(0, a) || !element->GetPoint(1, b)) continue;
+    if (!element || !AsLinearElement(*element) || !element->GetVertex(0, a) || !element->GetVertex(1, b)) continue;
     const CVector la = ToLocal(a), lb = ToLocal(b);
     if (IsPointNearSegment2D(x, y, la.x, la.y, lb.x, lb.y, kBand)) return 1;
   }

@@ -1,0 +1,119 @@
+// Grids of sample points over the surface and over its holes: the crossings of two families of
+// lines at the spacing, parallel and square to the longest contour edge, kept in caches.
+#include "OstrelaBIM/Surfaces/Surface.h"
+
+namespace {
+
+void Append(const std::vector<std::unique_ptr<CVector>>& cache, std::vector<CVector*>& out) {
+  for (const auto& p : cache) out.push_back(p.get());
+}
+
+}  // namespace
+
+int CSurface::ComputeGridPoints(double spacing, std::vector<CVector*>& out, CVector& normal, int& status) {
+  status = 1;
+  normal = m_vNormal;
+  if (m_nPoints < 3) return 0;
+  if (!IsWithin(spacing, m_dTempPoints1Key, kEpsilon) || m_aTempPoints1.empty()) {
+    m_dTempPoints1Key = spacing;
+    ClearGridPoints();
+    int a = 0, b = 1;
+    double longest = -1;
+    for (int i = 0; i < m_nPoints; ++i) {
+      const int j = (i + 1) % m_nPoints;
+      const double dx = m_pPoints[std::size_t(2 * j)] - m_pPoints[std::size_t(2 * i)];
+      const double dy = m_pPoints[std::size_t(2 * j + 1)] - m_pPoints[std::size_t(2 * i + 1)];
+      if (dx * dx + dy * dy > longest + kEpsilon) longest = dx * dx + dy * dy, a = i, b = j;
+    }
+    const CVector va(m_pPoints[std::size_t(2 * a)], m_pPoints[std::size_t(2 * a + 1)], 0);
+    const CVector vb(m_pPoints[std::size_t(2 * b)], m_pPoints[std::size_t(2 * b + 1)], 0);
+    CVector d = vb - va;
+    d.Normalize();
+    CVector n(-d.y, d.x, 0);
+    n.Normalize();
+    const CVector start = (va + vb) * 0.5;
+    std::vector<CLineSurface*> along, across;
+    BuildLineFamily(along, start, d, n, spacing, spacing / 2, 0, false);
+    BuildLineFamily(across, start, n, d, spacing, spacing / 2, 0, false);
+    if (across.empty()) BuildLineFamily(across, start, n.Negated(), d, spacing, spacing / 2, 0, false);
+    AddListCrossings(along, across);
+    for (const CLineSurface* line : along)
+      for (int i = 0; i < line->GetCount(); ++i) {
+        const CLineSurfacePt& p = *line->GetPoint(i);
+        if (!IsOnBorder2D(p.dX, p.dY, 0.001)) m_aTempPoints1.push_back(std::make_unique<CVector>(ToWorld(p.dX, p.dY, m_dPlaneD)));
+      }
+    DeleteLineList(along);
+    DeleteLineList(across);
+  }
+  Append(m_aTempPoints1, out);
+  return int(out.size());
+}
+
+int CSurface::Discretize(int, double spacing, std::vector<CVector*>& points, CVector& normal, bool& borrowed, int) {
+  int status = 0;
+  const int count = ComputeGridPoints(spacing, points, normal, status);
+  borrowed = status == 1;
+  return count;
+}
+
+int CSurface::ComputeHoleGridPoints(double spacing, std::vector<CVector*>& out, int& status) {
+  status = 1;
+  if (m_aShafts.empty()) return 0;
+  if (!IsWithin(spacing, m_dTempPoints2Key, kEpsilon) || m_aTempPoints2.empty()) {
+    m_dTempPoints2Key = spacing;
+    ClearHoleGridPoints();
+    for (const auto& shaft : m_aShafts) {
+      const int count = shaft->ComputePlanePoints(m_vNormal, m_dPlaneD, nullptr);
+      CSurface hole(std::vector<CVector>(shaft->GetPlanePoints(), shaft->GetPlanePoints() + count));
+      CVector normal;
+      int holeStatus = 0;
+      std::vector<CVector*> ignored;
+      hole.ComputeGridPoints(spacing, ignored, normal, holeStatus);
+      for (auto& p : hole.m_aTempPoints1) m_aTempPoints2.push_back(std::move(p));
+      hole.m_aTempPoints1.clear();
+    }
+  }
+  Append(m_aTempPoints2, out);
+  return int(out.size());
+}
+
+int CSurface::ComputeHoleGridPointsAt(int hole, double spacing, std::vector<CVector*>& out, int& status) {
+  CShaft* shaft = GetShaft(hole);
+  if (!shaft) return 0;
+  return shaft->ComputeGridPoints(m_vNormal, m_dPlaneD, spacing, out, status);
+}
+
+void CSurface::TakeGridPoints(std::vector<CVector*>& out) {
+  for (auto& p : m_aTempPoints1) out.push_back(p.release());
+  m_aTempPoints1.clear();
+}
+
+void CSurface::ResetGridCaches() {
+  m_dTempPoints1Key = m_dTempPoints2Key = -1.0;
+  ClearGridCaches();
+}
+
+void CSurface::ClearGridCaches() {
+  ClearGridPoints();
+  ClearHoleGridPoints();
+}
+
+int CShaft::ComputeGridPoints(const CVector& normal, double elevation, double spacing, std::vector<CVector*>& out,
+                              int& status) {
+  status = 1;
+  if (!IsWithin(m_gridSpacing, spacing, kEpsilon) || m_gridPoints.empty()) {
+    m_gridSpacing = spacing;
+    ClearGridPoints();
+    const int count = ComputePlanePoints(normal, elevation, nullptr);
+    CSurface hole(std::vector<CVector>(m_planePoints.get(), m_planePoints.get() + count));
+    std::vector<CVector*> taken;
+    CVector holeNormal;
+    int holeStatus = 0;
+    hole.ComputeGridPoints(spacing, taken, holeNormal, holeStatus);
+    taken.clear();
+    hole.TakeGridPoints(taken);
+    for (CVector* p : taken) m_gridPoints.emplace_back(p);
+  }
+  for (const auto& p : m_gridPoints) out.push_back(p.get());
+  return int(out.size());
+}

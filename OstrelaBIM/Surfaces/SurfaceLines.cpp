@@ -1,0 +1,139 @@
+// The family generator of the surface's lines: parallel lines stepped across the surface, cut
+// by the contour and the shafts, kept where they run over the surface, and crossed with each
+// other.
+#include <cmath>
+
+#include "OstrelaBIM/Geometry/Planar2D.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
+
+namespace {
+
+constexpr double kBand = 0.001;
+// How far beyond the points given a line is taken when it is cut by the outlines.
+constexpr double kReach = 2000.0;
+
+CVector Plan(const CLineSurfacePt& p) { return CVector(p.dX, p.dY, 0); }
+
+void CrossOutline(const double* points, int count, const CVector& a, const CVector& b, const CVector& dir,
+                  CLineSurface& line) {
+  for (int i = 0; i < count; ++i) {
+    const int j = (i + 1) % count;
+    double x = 0, y = 0;
+    if (!IntersectSegments2D(a, b, CVector(points[2 * i], points[2 * i + 1], 0),
+                             CVector(points[2 * j], points[2 * j + 1], 0), x, y, kBand))
+      continue;
+    if (!line.FindPointNear(x, y, kBand)) line.AddPoint(x, y, dir, 0, 0);
+  }
+}
+
+}  // namespace
+
+bool CSurface::BuildLineFamily(std::vector<CLineSurface*>& list, const CVector& origin, const CVector& dir,
+                               const CVector& step, double spacing, double offset, double minLength, bool oneWay) {
+  if (m_nPoints < 3 || IsNearZero(spacing)) return false;
+  const CVector base = origin + step * offset;
+  AddClippedLine(base, dir, list, minLength, oneWay);
+  for (int k = 1; AddClippedLine(base + step * (k * spacing), dir, list, minLength, oneWay); ++k) {
+  }
+  for (int k = -1; AddClippedLine(base + step * (k * spacing), dir, list, minLength, oneWay); --k) {
+  }
+  if (&list == &m_aLines[kRibLines1]) m_dLinesTheta = ComputeLinesThetaAngle();
+  return ClipLinesToSurface(list);
+}
+
+bool CSurface::AddClippedLine(const CVector& p, const CVector& dir, std::vector<CLineSurface*>& list, double minLength,
+                              bool oneWay) {
+  auto line = std::make_unique<CLineSurface>();
+  AddContourCrossings(p, p, *line, dir, oneWay);
+  if (!line->IsLongEnough(minLength)) return false;
+  list.push_back(line.release());
+  return true;
+}
+
+void CSurface::AddContourCrossings(const CVector& p, const CVector& q, CLineSurface& line, const CVector& dir,
+                                   bool oneWay) {
+  const CVector start = p - dir * kReach, end = q + dir * kReach;
+  CrossOutline(m_pPoints.get(), m_nPoints, start, end, dir, line);
+  for (const auto& shaft : m_aShafts) CrossOutline(shaft->GetPoints(), shaft->GetCount(), start, end, dir, line);
+  AddSupportCrossings(line, start, end, dir, 0, oneWay);
+}
+
+// The crossings with the supporting two-point elements, each taking the element's handle.
+void CSurface::AddSupportCrossings(CLineSurface& line, const CVector& start, const CVector& end, const CVector& dir,
+                                   DWORD flags, bool /*oneWay*/) {
+  if (m_supports.GetSize() == 0 || line.GetCount() < 2) return;
+  for (CEntity* support : m_supports.Entities()) {
+    CVector a, b;
+    if (!support || !support->IsBar() || !support->GetVertex(0, a) || !support->GetVertex(1, b)) continue;
+    const CVector la = ToLocal(a), lb = ToLocal(b);
+    line.AddSegmentCrossing(start, end, CVector(la.x, la.y, 0), CVector(lb.x, lb.y, 0), dir, support->GetHandle(), flags,
+                            kBand);
+  }
+}
+
+bool CSurface::IsPointOnSupport(double x, double y) const {
+  for (CEntity* support : m_supports.Entities()) {
+    CVector a, b;
+    if (!support || !support->IsBar() || !support->GetVertex(0, a) || !support->GetVertex(1, b)) continue;
+    const CVector la = ToLocal(a), lb = ToLocal(b);
+    if (IsPointOnSegment2D(x, y, la.x, la.y, lb.x, lb.y, kBand)) return true;
+  }
+  return false;
+}
+
+bool CSurface::ClipLinesToSurface(std::vector<CLineSurface*>& list) {
+  const bool oneWay = !HasTwoWayLines();
+  const auto keeps = [&](const CVector& m) {
+    const bool onContour = IsOnContour2D(m.x, m.y, kBand), onShaft = IsOnHoleBorder2D(m.x, m.y, kBand);
+    if (onContour && onShaft) return false;
+    if (!IsInside2D(m.x, m.y) && !onContour && !onShaft) return false;
+    return !(oneWay && !HasSteppedLevels() && IsPointOnSupport(m.x, m.y));
+  };
+  std::vector<CLineSurface*> kept;
+  for (CLineSurface* line : list) {
+    CLineSurface* run = nullptr;
+    for (int i = 0; i + 1 < line->GetCount(); ++i) {
+      const CLineSurfacePt& a = *line->GetPoint(i);
+      const CLineSurfacePt& b = *line->GetPoint(i + 1);
+      if (!keeps((Plan(a) + Plan(b)) * 0.5)) {
+        run = nullptr;
+        continue;
+      }
+      if (!run) {
+        kept.push_back(run = new CLineSurface());
+        run->AppendPointCopy(a);
+      }
+      run->AppendPointCopy(b);
+    }
+    delete line;
+  }
+  list = std::move(kept);
+  return true;
+}
+
+void CSurface::AddListCrossings(const std::vector<CLineSurface*>& a, const std::vector<CLineSurface*>& b) {
+  for (CLineSurface* first : a)
+    for (CLineSurface* second : b)
+      if (first != second) first->AddCrossing(*second);
+}
+
+int CSurface::ComputeSegmentThetaAngle(const CVector& p1, const CVector& p2, double& theta) const {
+  theta = 0;
+  if (IsWithin(m_vNormal.x, 0, kBand) && IsWithin(m_vNormal.y, 0, kBand)) return 1;
+  CVector d = p2 - p1;
+  d.Normalize();
+  CVector w = m_vNormal.CrossProduct(d);
+  w.Normalize();
+  CMat4x4 m;
+  m.SetWorldToOCS(p1, d);
+  const CVector a = p1.CopyAsPoint() * m, b = (p1 + w) * m;
+  theta = std::atan2(b.y - a.y, b.x - a.x);
+  return 1;
+}
+
+double CSurface::ComputeLinesThetaAngle() const {
+  double theta = 0;
+  ComputeSegmentThetaAngle(ToWorld(m_ptAxisOrigin.x, m_ptAxisOrigin.y, m_dPlaneD),
+                           ToWorld(m_ptAxisOrigin.x + m_vAxisDir.x, m_ptAxisOrigin.y + m_vAxisDir.y, m_dPlaneD), theta);
+  return theta;
+}
