@@ -13,23 +13,10 @@ namespace {
 
 // Kinds of predefined views.
 constexpr UINT kLastFixedView = 17;
-constexpr UINT kFirstSiteView = 18, kFirstSitePlanView = 22, kLastSiteView = 25;
+constexpr UINT kLastSiteView = 25;
 constexpr UINT kWorkPlaneView = 26, kSelectionPlaneView = 27;
 // Redraw flags of a change of what is shown.
 constexpr DWORD kIsolationDirty = 0x2a;
-
-// Kinds 18 to 21 look horizontally and 22 to 25 down on the plan, each towards one cardinal
-// direction of the site (north first, then east, south and west) turned by its north angle.
-CQuaternion SiteViewQuaternion(UINT kind, double northDegrees) {
-  const bool plan = kind >= kFirstSitePlanView;
-  const int quarter = int(kind - (plan ? kFirstSitePlanView : kFirstSiteView));
-  const double angle = northDegrees * kPi / 180 - quarter * kHalfPi;
-  const CVector ahead(-std::sin(angle), std::cos(angle), 0);
-  CQuaternion q;
-  if (plan) q.SetFromAxes(CVector(0, 0, -1), ahead);
-  else q.SetFromAxes(ahead, CVector(0, 0, 1));
-  return q;
-}
 
 }  // namespace
 
@@ -52,7 +39,8 @@ int CIGDoc::SetPredefinedView(UINT kind, short pane, bool animate) {
     return 1;
   }
   if (kind <= kLastSiteView) {
-    TurnCameraTo(*view, SiteViewQuaternion(kind, GetWorldLocation().m_northAngle), false);
+    GetWorldLocation().GetPredefinedViewQuaternion(q, kind);
+    TurnCameraTo(*view, q, false);
     return 1;
   }
   if (kind == kWorkPlaneView) {

@@ -129,9 +129,11 @@ TEST_F(ViewCentringTest, PredefinedViewsTurnTheCameraAndOnlyTheFixedOnesAnimate)
     EXPECT_EQ(view.AnimationTimer(), 0u) << kind;
     EXPECT_FALSE(SameOrientation(Pane().m_orientation, quadrant)) << kind;
   }
-  // Looking north from the site with its north on +Y is the fixed view from -Y.
+  // The view from the site's north, with its north on +Y, is the fixed view from +Y.
+  CQuaternion rear;
+  PredefinedViewQuaternion(rear, 5);
   EXPECT_EQ(doc.SetPredefinedView(18u, short(0), false), 1);
-  EXPECT_TRUE(SameOrientation(Pane().m_orientation, plan));
+  EXPECT_TRUE(SameOrientation(Pane().m_orientation, rear));
   EXPECT_EQ(doc.SetPredefinedView(26u, short(0), false), 1);
   // Square to the default work plane (XY) is the plan from above, the identity.
   EXPECT_TRUE(SameOrientation(Pane().m_orientation, CQuaternion(0, 0, 0, 1)));
