@@ -90,13 +90,11 @@ void CPointsCloudLevel::Serialize(CArchive& ar) {
   ar.CheckCount(count, sizeof(WORD));
   for (ULONGLONG i = 0; i < count; ++i) {
     const CRuntimeClass* created = nullptr;
-    // Older files keep a list of another kind here, read only to be dropped.
-    CObject* object = ar.ReadObject(hasSegments ? CPointsCloudLevelSegment::GetThisClass() : CObject::GetThisClass(),
-                                    &created);
+    std::unique_ptr<CObject> segment(ar.ReadObject(CPointsCloudLevelSegment::GetThisClass(), &created));
     // A segment has one owner: a reference to an object read before, or none, is a damaged record.
     if (!created) AfxThrowArchiveException(CArchiveException::badIndex);
-    std::unique_ptr<CObject> owned(object);
-    if (hasSegments) m_segments.emplace_back(static_cast<CPointsCloudLevelSegment*>(owned.release()));
+    // Older files keep segments of an earlier triangulation, read only to be dropped.
+    if (hasSegments) m_segments.emplace_back(static_cast<CPointsCloudLevelSegment*>(segment.release()));
   }
   BuildStrips();
 }

@@ -1,0 +1,8 @@
+#pragma once
+// The records the cloud fuzzer reads, by the first byte of an input.
+#include "OstrelaBIM/Exchange/PointsCloud.h"
+#include "Platform/Core/tests/RecordFuzzing.h"
+
+inline const kv::test::RecordMaker kCloudRecordMakers[] = {
+    [] { return std::make_unique<CPointsCloud>(); },
+};
