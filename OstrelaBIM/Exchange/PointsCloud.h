@@ -172,6 +172,8 @@ class CPointsCloud : public CEntity {
   void SetPolygonOffset() const;
   // The legend at the right of a view of the given size in pixels.
   void DrawColourLegend(int width, int height) const;
+  // The values at the legend's 26 ticks, from the minimum up.
+  std::vector<CString> LegendTexts() const;
   bool IsTriangulationHidden() const {
     return AreLevelsVisible() && (m_cloudFlags & cloud_flags::kHideTriangulation);
   }

@@ -23,11 +23,20 @@ void DrawTextAt(const char* text, double x, double y) {
   glPushMatrix();
   glTranslated(x, y, -0.5);
   glScaled(kTextScaleX, kTextScaleY, kTextScaleY);
-  DrawStringWithFontLists(text);
+  DrawStringWithOutlineFontLists(text);
   glPopMatrix();
 }
 
 }  // namespace
+
+std::vector<CString> CPointsCloud::LegendTexts() const {
+  const int decimals = CPointsCloudLevel::LabelDecimals(std::max(std::fabs(m_valuesMinimum), std::fabs(m_valuesMaximum)));
+  std::vector<CString> texts;
+  for (int n = 0; n <= kTicks; ++n)
+    texts.push_back(
+        geo::FormatNumber(m_valuesMinimum + n * (m_valuesMaximum - m_valuesMinimum) / kTicks, decimals, kValueFormat));
+  return texts;
+}
 
 void CPointsCloud::DrawColourLegend(int width, int height) const {
   if (width < kLegendPixels || height == 0) return;
@@ -98,10 +107,9 @@ void CPointsCloud::DrawColourLegend(int width, int height) const {
   DrawTextAt(m_caption.GetString(), captionX, kBarBottom - 0.12 * caption.height);
   DrawTextAt(m_caption.GetString(), captionX, -kBarBottom + 0.02 * caption.height);
 
-  const int decimals = CPointsCloudLevel::LabelDecimals(std::max(std::fabs(m_valuesMinimum), std::fabs(m_valuesMaximum)));
+  const std::vector<CString> values = LegendTexts();
   for (int n = 0; n <= kTicks; ++n) {
-    const CString text =
-        " " + geo::FormatNumber(m_valuesMinimum + n * (m_valuesMaximum - m_valuesMinimum) / kTicks, decimals, kValueFormat);
+    const CString text = " " + values[std::size_t(n)];
     const CTextExtent extent = GetGLTextExtent(text.GetString(), 1);
     DrawTextAt(text.GetString(), -kTextScaleX * extent.width, kTickStep * n + kBarBottom - 0.05 * extent.height);
   }

@@ -45,12 +45,12 @@ void DrawTextAlong(const CString& text, const CVector& start, const CVector& a, 
   const CMat4x4 placement = scale * rotation * inverse;
   if (guarded) {
     const CGLTransformGuard guard = CGLTransformGuard::InitFromMatrix(&placement);
-    DrawStringWithFontLists(text.GetString());
+    DrawStringWithOutlineFontLists(text.GetString());
     return;
   }
   glPushMatrix();
   glMultMatrixd(&placement.m[0][0]);
-  DrawStringWithFontLists(text.GetString());
+  DrawStringWithOutlineFontLists(text.GetString());
   glPopMatrix();
 }
 
