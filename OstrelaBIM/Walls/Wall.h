@@ -151,6 +151,26 @@ class CWall : public CEntity, public IWallAdjacency {
   CVector ModelToPlane(const CVector& point) const;
   bool IsUpright() const;
 
+  // ---- Drawing (WallDrawing.cpp)
+  // Which shared tessellator a face goes through: lit faces, the two face colours, the texture
+  // or the triangles handed to an export sink.
+  enum class FaceFill { kPlain, kShaded, kTextured, kCapture };
+  void Draw(DWORD viewOptions, const CMat4x4* m) override;
+  void DrawWall(DWORD viewOptions, const CMat4x4* m);
+  // The faces of a panel of the solid, the openings of the panel cut out as holes.
+  void TessellateSolidSegment(FaceFill fill, int panel);
+  void TessellateAxisSegment(FaceFill fill, int panel, bool front, bool back);
+  // Both sides of the axis sheet; a straight upright wall without openings as one strip.
+  void DrawAxisSheet();
+  // The back-face marking of the faces flagged as back faces.
+  void DrawSideHighlights(DWORD viewOptions);
+  // The wall as lines: outline edges and the openings' outlines.
+  void DrawHighlight(DWORD viewOptions);
+  void DrawEdges(DWORD viewOptions) const override;
+  void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
+  void DrawTriangles(DWORD viewOptions);
+  void BuildDisplayList() override;
+
   // ---- Panels (WallPanels.cpp)
   // (x, y, base elevation) of the panel's two base points, plane coordinates; writes nothing for
   // an index outside 0 … n - 1 (negative indices included) and answers 1.
@@ -188,6 +208,9 @@ class CWall : public CEntity, public IWallAdjacency {
 
  private:
   void BuildJoins(const CMat4x4* extra);
+  void TessellateFace(FaceFill fill, const CVector& c0, const CVector& c1, const CVector& c2, const CVector& c3,
+                      int faceKind, const std::vector<CWallOpening*>& openings);
+  void DrawSolidOutlineEdges() const;
   void FitEndToWall(const CWall& other, int p, int q, int r, int s, double s1, double s2, int u, int v,
                     const CMat4x4& m);
   void RebuildGeometry() { UpdateBoundingCube(); }

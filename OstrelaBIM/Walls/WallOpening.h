@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Model/Entity.h"
 
 class CBlock;
+class GLUtesselator;
 class CWall;
 
 // What an opening asks of the block reference that fills it beyond the entity's own operations.
@@ -101,6 +102,17 @@ class CWallOpening : public CEntity {
   int RemovePointsInside(std::vector<CVector>& points) const;
   // The overlap with another opening on the same panel: non-zero, with a point between them.
   int KindQuery57(const CEntity& other, CVector& point) const override;
+
+  // ---- Drawing (WallOpeningDrawing.cpp)
+  // Adds the opening's face of the kind as a hole contour of the wall face being tessellated,
+  // when it lies in that face; whether it was added.
+  int AddFaceContour(GLUtesselator* tessellator, const CVector* faceCorners, int faceKind) const;
+  // The reveals where wall remains and the filling (solid), or the filling or a translucent
+  // rectangle (axis display).
+  void Draw(DWORD viewOptions, const CMat4x4* m) override;
+  void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
+  void DrawEdges(DWORD viewOptions) const override;
+  void BuildDisplayList() override;
 
   // ---- Geometry
   // The box (4 points per ring), trimmed at the host's cross-sections; reveal sides recomputed.
