@@ -57,6 +57,9 @@ class CPrism : public CEntity {
                  std::vector<Stratum> strata);
   void SetFromWorldPoints(const CVector* points, int count);
   double GetArea() const;
+  // The normal, its azimuth atan2(ny, nx) (pi/2 for an upward normal) and its tilt from the
+  // vertical (negative for a downward normal), in radians. Returns 1.
+  int GetOrientation(CVector& normal, double& azimuth, double& tilt) const;
   double GetAbsVolume() const { return GetBaseArea() * std::abs(m_height); }
   double GetSurfaceArea() const { return GetFacesAreaByInclination(0, kPi); }
   // Faces whose outward normal makes an angle with +Z within [low, high].

@@ -227,6 +227,20 @@ double CPrism::GetBaseArea() const { return base_polygon::Area(m_points); }
 
 double CPrism::GetArea() const { return IsClosed() ? GetBaseArea() : 0; }
 
+int CPrism::GetOrientation(CVector& normal, double& azimuth, double& tilt) const {
+  normal = m_normal;
+  if (m_normal.IsEqual(CVector(0, 0, 1), kEpsilon)) {
+    azimuth = kPi / 2;
+    tilt = 0;
+    return 1;
+  }
+  azimuth = std::atan2(m_normal.y, m_normal.x);
+  const double fromHorizontal = std::atan2(std::fabs(m_normal.z), std::hypot(m_normal.x, m_normal.y));
+  tilt = kPi / 2 - fromHorizontal;
+  if (m_normal.z < -kEpsilon) tilt = -tilt;
+  return 1;
+}
+
 double CPrism::GetVolume() const { return IsClosed() ? m_height * GetBaseArea() : 0; }
 
 double CPrism::GetLength() const { return base_polygon::Perimeter(m_points, IsClosed()); }

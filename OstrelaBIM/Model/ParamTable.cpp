@@ -158,6 +158,20 @@ bool CParamTable::HasSameValues(const CParamTable& other) const {
   return true;
 }
 
+bool CParamTable::HasSameNames(const CParamTable& other) const {
+  if (GetCount() != other.GetCount()) return false;
+  for (const auto& param : m_params)
+    if (!other.FindParam(param->name)) return false;
+  return true;
+}
+
+bool CParamTable::HasSameFormulas(const CParamTable& other) const {
+  if (!HasSameNames(other)) return false;
+  for (const auto& param : m_params)
+    if (!IsPlainNumber(param->expression) && other.FindParam(param->name)->expression != param->expression) return false;
+  return true;
+}
+
 int CParamTable::GetDataSize() const {
   int size = m_name.GetLength() + int(sizeof m_key + sizeof m_dirty);
   for (const auto& param : m_params) size += param->GetMemorySize();

@@ -68,6 +68,10 @@ class CParamTable : public CObject {
   int CopyValuesFrom(const CParamTable& other);
   // Same count and, per parameter, a same-named one with an equal expression.
   bool HasSameValues(const CParamTable& other) const;
+  // Same count and every name present in the other.
+  bool HasSameNames(const CParamTable& other) const;
+  // Same names, and an equal expression for every expression that is a formula.
+  bool HasSameFormulas(const CParamTable& other) const;
   int GetDataSize() const;
   // Appends "ParamsTable" with one "Param" per parameter to the XML node; 0 for an empty table.
   int WriteXml(DWORD node) const;

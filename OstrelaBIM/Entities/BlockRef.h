@@ -1,0 +1,167 @@
+#pragma once
+// CBlockRef: "Referencia a bloque", a block definition placed in the model under an insertion
+// matrix (row vectors, translation in the last row) with its own copy of the block's parameters.
+// A block marked as instanced (it holds parametric entities) gets the reference's own transformed
+// copies of its entities, evaluated with the reference's values; any other block draws and
+// answers for the reference straight from its definition under the matrix.
+#include <memory>
+#include <vector>
+
+#include "OstrelaBIM/Linear/PointSymbol.h"
+#include "OstrelaBIM/Model/BlockRefNodes.h"
+#include "OstrelaBIM/Model/Entity.h"
+#include "OstrelaBIM/Model/ParamTable.h"
+
+class CBlock;
+class CPrism;
+
+class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
+  DECLARE_SERIAL(CBlockRef)
+
+ public:
+  static constexpr DWORD kEntityType = 0x800;
+  // The flags the instance entities follow, in the order they are handed on.
+  static constexpr DWORD kFollowedFlags[] = {entity_flags::kHighlightEdges, entity_flags::kHighlighted,
+                                             entity_flags::kAlwaysSolid};
+  // The reference marker of the document: this block name with this description.
+  static constexpr const char* kMarkerBlockName = "R1";
+  static constexpr const char* kMarkerDescription = "BRAKMORE_REFERENCIA";
+  // The label that names the solar-collector panel among the instances.
+  static constexpr const char* kCollectorLabel = "Captador";
+
+  CBlockRef();
+  // Takes the block's name and a copy of its parameters, then builds the instances and the box.
+  CBlockRef(CBlock& block, const CMat4x4& insertion);
+  ~CBlockRef() override;
+
+  // ---- The reference's own operations
+  CBlock* GetBlock() const { return m_block; }
+  const CMat4x4& GetInsertion() const { return m_insertion; }
+  const CParamTable& GetParams() const { return m_params; }
+  CParamTable& GetParams() { return m_params; }
+  const std::vector<std::unique_ptr<CEntity>>& GetInstances() const { return m_instances; }
+  const std::vector<CEntity*>& GetConnectorEntities() const { return m_connectors; }
+  bool AreParamsChanged() const { return m_paramsChanged != 0; }
+  void DeleteInstances();
+  void BuildInstances();
+  // The opaque instances first, then the transparent ones, each in their former order.
+  void SortInstancesByTransparency();
+  bool HasParameters() const;
+  bool IsInstanced() const;
+  bool IsReferenceMarker() const;
+  // The given table's values into the same-named public parameters; 1 when one changed.
+  int SetParameterValues(const CParamTable& table);
+  // The new placement, the instances moved by the change (nothing when it differs by 1e-8 or less).
+  void SetMatrix(const CMat4x4& insertion) override;
+  // The other's placement, the instances rebuilt; 1.
+  int CopyPlacementFrom(const CBlockRef& other);
+  // Another block: its parameters replace the reference's unless they have the same formulas;
+  // 0 for none or the current block.
+  int ChangeBlock(CBlock* block);
+  // When a value changed: the parameters recalculated and the instances rebuilt. Always 1.
+  int Regenerate();
+  // The connection point of the number, placed, and its connection key.
+  bool GetConnectionPoint(int index, CVector& point, int& key) const override;
+  // The first of its connection points that equals a point of the other within 0.001.
+  int FindCommonPoint(const CEntity& other, CVector& out) const;
+  // One of its connection points lies at the point or node within 0.001.
+  bool HasPointAt(const CEntity& point) const;
+  // The prism among the instances that stands for a solar collector: the one labelled "Captador",
+  // else the largest; null when there is none.
+  CPrism* GetCollector() const;
+
+  // ---- Point symbol and node walk
+  CString GetRefBlockName() const override { return m_blockName; }
+  void ClearConnectedNodes() override;
+  int FindConnectedNodes(const CNodeLayer& nodes) override;
+  int GetNextConnectedNode(int* key) override;
+
+  // ---- Entity interface
+  void Serialize(CArchive& ar) override;
+  int ResolveReferences(const CBlockTable* blocks, int options) override;
+  CEntity& operator=(const CEntity& source) override;
+  void Copy(const CEntity& source) override;
+  // Same colour, block name, matrix bit for bit and parameter expressions.
+  int IsSameAs(const CEntity& other) const override;
+  int GetMemorySize() const override;
+  DWORD GetEntityType() const override { return kEntityType; }
+  int GetImageIndex() const override { return 98; }
+  CString GetTypeName() const override { return "Referencia a bloque"; }
+  bool IsBlockRef() const override { return true; }
+  bool IsBlockRefOf(const char* blockName) const override { return m_blockName == blockName; }
+  bool PlacedQuery8(const char* blockName) const override { return IsBlockRefOf(blockName); }
+  int PlacedQuery9(CMapStringToPtr& blocks) const override;
+  CEntitySet* GetBlockDefinition() const override;
+  void SetBlockName(const CString& name) override { m_blockName = name; }
+  const CString& GetBlockName() const override { return m_blockName; }
+  bool IsCalculationEntity() const override { return true; }
+  bool IsDegenerate() const override { return m_block == nullptr; }
+  bool IsTransparent() const override;
+  int GetPointCount() const override;
+  bool GetPoint(int index, CVector& out) const override;
+  // The insertion point.
+  int GetReferencePoint(CVector& out) const override;
+  int IsInPlane(const CPlane& plane) const override;
+  // (0, 0, 1) turned by the matrix, not normalised.
+  int GetNormal(int index, CVector& out) const override;
+  int GetPlane(CPlane& out, int index = 0) const override;
+  int GetLocalAxes(CMat4x4& out) const override;
+  void UpdateBoundingCube() override;
+  void SetOwner(CEntitySet* owner) override;
+
+  void SetAllFlags(DWORD flags) override;
+  void AddFlags(DWORD mask) override;
+  void RemoveFlags(DWORD mask) override;
+
+  bool HasParamValue(const char* name, double value) const override;
+  bool SetParamValue(const char* name, double value) override;
+  int GetParamValue(const char* name, double& value) const override;
+  bool ComputeFromParams(IModelDocument*) override { return Regenerate() != 0; }
+
+  void Draw(DWORD viewOptions, const CMat4x4* m) override;
+  void DrawWireframe(DWORD viewOptions) override;
+  void DrawShaded(DWORD viewOptions) override;
+  void DrawEdges(DWORD viewOptions) const override;
+  void BuildDisplayList() override;
+  void CallDisplayList(DWORD viewOptions, const int* context) override;
+
+  int Transform(const CMat4x4& m) override;
+  bool TakeOrientationOf(const CEntity& other) override;
+  bool SetRotationAngle(double angle, int axis) override;
+  // Moves the whole reference so that the connection point at point goes to target.
+  int MovePoint(const CVector& point, const CVector& target) override;
+  // The block's entities under the matrix, in the reference's colour and owner.
+  int Explode(CObArray& out) const override;
+  // 1 when no point of the reference lies inside the prism, 2 when all do, 3 when some do; 0 for
+  // a container that holds no points.
+  int IsInsideEntity(const CEntity& container, int mode) const override;
+  InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
+
+ private:
+  void AssignReference(const CBlockRef& other, bool copy);
+  // The insertion matrix times the caller's matrix when there is one.
+  CMat4x4 Combined(const CMat4x4* m) const;
+  // The colour index as the owner resolves it.
+  short ResolvedColour() const;
+  // Each instance, with the reference's colour in place of a by-owner colour for the call.
+  template <typename Op>
+  void ForEachInstanceInColour(Op&& op) const;
+  void ApplyToInstances(DWORD mask, void (CEntity::*apply)(DWORD));
+  std::vector<CEntity*> InstancePointers() const;
+  // Every instance moved by the matrix, then the box.
+  void TransformInstances(const CMat4x4& m);
+
+  CBlock* m_block = nullptr;
+  CString m_blockName;
+  CMat4x4 m_insertion;
+  CParamTable m_params;
+  std::vector<std::unique_ptr<CEntity>> m_instances;
+  std::vector<CEntity*> m_connectors;
+  std::vector<int> m_connectedNodes;
+  std::vector<int> m_connectedKeys;
+  int m_nodeCursor = 0;
+  BYTE m_boxState = 0;
+  BYTE m_flag20State = 0;
+  BYTE m_paramsChanged = 0;
+  mutable CPrism* m_collector = nullptr;
+};

@@ -1,0 +1,121 @@
+// The block reference seen from outside: the block's connection points placed by the insertion
+// matrix (a connector's from the reference's own instance), the structural nodes found at them,
+// the solar-collector panel among the instances, and the containment test.
+#include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/Layer.h"
+
+namespace {
+constexpr double kPointTolerance = 0.001;
+constexpr double kAreaTolerance = 1e-8;
+}  // namespace
+
+int CBlockRef::GetPointCount() const { return m_block ? m_block->GetSnapPointCount(m_connectors) : 0; }
+
+bool CBlockRef::GetPoint(int index, CVector& out) const {
+  int key = 0;
+  return GetConnectionPoint(index, out, key);
+}
+
+bool CBlockRef::GetConnectionPoint(int index, CVector& point, int& key) const {
+  return m_block && m_block->GetSnapPoint(index, point, &key, &m_insertion, m_connectors) != 0;
+}
+
+int CBlockRef::FindCommonPoint(const CEntity& other, CVector& out) const {
+  const int count = GetPointCount(), otherCount = other.GetPointCount();
+  for (int i = 0; i < count; ++i) {
+    CVector mine;
+    if (!GetPoint(i, mine)) continue;
+    for (int j = 0; j < otherCount; ++j) {
+      CVector theirs;
+      if (!other.GetPoint(j, theirs) || !mine.IsEqual(theirs, kPointTolerance)) continue;
+      out = mine;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+bool CBlockRef::HasPointAt(const CEntity& point) const {
+  CVector at;
+  if (!point.GetPoint(0, at)) return false;
+  const int count = GetPointCount();
+  for (int i = 0; i < count; ++i) {
+    CVector mine;
+    if (GetPoint(i, mine) && mine.IsEqual(at, kPointTolerance)) return true;
+  }
+  return false;
+}
+
+// ---- Connected nodes
+
+void CBlockRef::ClearConnectedNodes() {
+  m_connectedNodes.clear();
+  m_connectedKeys.clear();
+  m_nodeCursor = 0;
+}
+
+int CBlockRef::FindConnectedNodes(const CNodeLayer& nodes) {
+  int found = 0;
+  const int count = GetPointCount();
+  for (int i = 0; i < count; ++i) {
+    CVector point;
+    int key = 0;
+    if (!GetConnectionPoint(i, point, key)) continue;
+    const CEntity* node = nodes.FindOtherNodeAt(point, nullptr);
+    if (!node) continue;
+    m_connectedNodes.push_back(node->GetHandle());
+    m_connectedKeys.push_back(key);
+    found = 1;
+  }
+  return found;
+}
+
+int CBlockRef::GetNextConnectedNode(int* key) {
+  if (m_nodeCursor < 0 || m_nodeCursor >= int(m_connectedNodes.size())) return 0;
+  if (key) *key = m_connectedKeys[std::size_t(m_nodeCursor)];
+  return m_connectedNodes[std::size_t(m_nodeCursor++)];
+}
+
+// ---- Collector
+
+CPrism* CBlockRef::GetCollector() const {
+  if (m_collector) return m_collector;
+  CPrism* largest = nullptr;
+  double largestArea = 0;
+  for (const auto& instance : m_instances) {
+    auto* prism = dynamic_cast<CPrism*>(instance.get());
+    if (!prism) continue;
+    if (prism->HasLabel(kCollectorLabel)) {
+      largest = prism;
+      break;
+    }
+    // A later prism wins only when clearly larger, so a tie keeps the first and area 0 never wins.
+    if (const double area = prism->GetArea(); area > largestArea + kAreaTolerance) {
+      largest = prism;
+      largestArea = area;
+    }
+  }
+  return m_collector = largest;
+}
+
+// ---- Containment
+
+int CBlockRef::IsInsideEntity(const CEntity& container, int) const {
+  const auto* prism = dynamic_cast<const CPrism*>(&container);
+  if (!prism) return 0;
+  bool inside = false, outside = false;
+  const auto test = [&](const CVector& p) { (prism->IsPointInside(p) ? inside : outside) = true; };
+  for (const auto& instance : m_instances) {
+    const int count = instance->GetPointCount();
+    for (int i = 0; i < count; ++i)
+      if (CVector p; instance->GetPoint(i, p)) test(p);
+  }
+  const int count = GetPointCount();
+  for (int i = 0; i < count; ++i)
+    if (CVector p; GetPoint(i, p)) test(p);
+  test(m_box.GetCenter());
+  if (!inside) return 1;
+  return outside ? 3 : 2;
+}

@@ -1,0 +1,368 @@
+// The block reference: its own instances of a parametric block evaluated with its own values, or
+// the block answering for it; flags the instances follow, placement changes, a change of block,
+// the reference marker, the collector among the instances, connection points and nodes, its
+// record and binding after a load, and the block symbols of points.
+#include <gtest/gtest.h>
+
+#include "../../Linear/tests/LinearTestDocument.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Linear/Node.h"
+#include "OstrelaBIM/Linear/Point3D.h"
+#include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/BlockTable.h"
+#include "OstrelaBIM/Model/Layer.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
+
+// A unit square prism whose height is the value of its table's parameter "h".
+class CSizedBox : public CPrism {
+  DECLARE_SERIAL(CSizedBox)
+
+ public:
+  static constexpr int kTableKey = 100;
+  CSizedBox() : CPrism(kSquare, 4, 0, 1) {}
+  bool IsParametricKind() const override { return true; }
+  int ParametricQuery1() const override { return kTableKey; }
+  void ApplyParamTable(const CParamTable* table) override {
+    if (const CItemParam* h = table ? table->FindParam("h") : nullptr) SetHeight(h->value);
+  }
+
+ private:
+  static constexpr double kSquare[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+};
+IMPLEMENT_SERIAL(CSizedBox, CPrism, 0)
+
+namespace {
+
+const double kSquare[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+
+CMat4x4 Moved(double x, double y, double z) {
+  CMat4x4 m;
+  m.m[3][0] = x;
+  m.m[3][1] = y;
+  m.m[3][2] = z;
+  return m;
+}
+
+std::unique_ptr<CParamTable> TableOf(std::initializer_list<std::pair<const char*, const char*>> params) {
+  auto table = std::make_unique<CParamTable>();
+  for (const auto& [name, expression] : params) table->Add(std::make_unique<CItemParam>("", name, expression));
+  table->Recalculate();
+  return table;
+}
+
+// A block of parametric boxes (so its references are instanced) with the parameter h = 2.
+std::unique_ptr<CBlock> ParametricBlock(const CString& name, const char* h = "2") {
+  CParamTableSet tables;
+  auto table = TableOf({{"h", h}});
+  tables.AddTableCopy(*table);
+  CObArray entities;
+  entities.Add(new CSizedBox);
+  auto block = std::make_unique<CBlock>(name, "", 0, entities, &tables);
+  block->AddConnectionPoint(CVector(0, 0, 0));
+  block->GetParamTable().Recalculate();
+  return block;
+}
+
+// A block of one plain unit box.
+std::unique_ptr<CBlock> PlainBlock(const CString& name, const CString& description = "") {
+  CObArray entities;
+  entities.Add(new CPrism(kSquare, 4, 0, 1));
+  auto block = std::make_unique<CBlock>(name, description, 0, entities, nullptr);
+  block->AddConnectionPoint(CVector(0, 0, 0));
+  return block;
+}
+
+double Height(const CEntity& entity) { return entity.GetBox().m_max.z - entity.GetBox().m_min.z; }
+
+TEST(BlockRef, TwoReferencesOfAParametricBlockKeepTheirOwnSizes) {
+  auto block = ParametricBlock("Caja");
+  CBlockRef first(*block, Moved(10, 0, 0)), second(*block, Moved(20, 0, 0));
+  ASSERT_TRUE(first.IsInstanced());
+  ASSERT_EQ(first.GetInstances().size(), 1u);
+  EXPECT_NEAR(first.GetBox().m_min.x, 10, 1e-12) << "the instances lie where the reference is";
+  EXPECT_NEAR(Height(first), 2, 1e-12);
+
+  EXPECT_TRUE(second.SetParamValue("h", 5));
+  EXPECT_FALSE(second.SetParamValue("ancho", 5)) << "no such parameter";
+  EXPECT_TRUE(second.AreParamsChanged());
+  EXPECT_NEAR(Height(second), 2, 1e-12) << "nothing is rebuilt before the regeneration";
+  EXPECT_EQ(second.Regenerate(), 1);
+  EXPECT_FALSE(second.AreParamsChanged());
+  EXPECT_NEAR(Height(second), 5, 1e-12);
+  EXPECT_NEAR(Height(first), 2, 1e-12);
+  EXPECT_TRUE(second.HasParamValue("h", 5 + 1e-9));
+  double value = 0;
+  EXPECT_EQ(second.GetParamValue("h", value), 1);
+  EXPECT_EQ(value, 5);
+}
+
+TEST(BlockRef, APlainBlockAnswersForItsReferences) {
+  auto block = PlainBlock("Caja");
+  CBlockRef reference(*block, Moved(0, 0, 3));
+  EXPECT_FALSE(reference.IsInstanced());
+  EXPECT_TRUE(reference.GetInstances().empty());
+  EXPECT_NEAR(reference.GetBox().m_min.z, 3, 1e-12) << "the block's box under the insertion matrix";
+  CVector base;
+  reference.GetReferencePoint(base);
+  EXPECT_EQ(base, CVector(0, 0, 3));
+  reference.SetMatrix(Moved(0, 0, 7));
+  EXPECT_NEAR(reference.GetBox().m_min.z, 7, 1e-12) << "the box follows a new matrix without instances too";
+}
+
+TEST(BlockRef, InstancesFollowTheHighlightAsTheFlagOperationsSay) {
+  auto block = ParametricBlock("Caja");
+  CBlockRef reference(*block, CMat4x4());
+  const CEntity& instance = *reference.GetInstances().front();
+  reference.AddFlags(entity_flags::kHighlighted | entity_flags::kAlwaysSolid);
+  EXPECT_TRUE(instance.TestFlags(entity_flags::kHighlighted | entity_flags::kAlwaysSolid));
+  reference.SetAllFlags(entity_flags::kLocked);
+  EXPECT_TRUE(instance.IsHighlighted()) << "a word without the bit leaves the instances as they are";
+  EXPECT_FALSE(instance.IsLocked()) << "only the three followed bits reach the instances";
+  reference.SetFlags(entity_flags::kHighlighted, false);
+  EXPECT_FALSE(instance.IsHighlighted());
+  reference.SetAllFlags(entity_flags::kHighlightEdges);
+  EXPECT_TRUE(instance.AreEdgesHighlighted());
+}
+
+TEST(BlockRef, MovingAVertexMovesTheWholeReferenceOnlyFromAConnectionPoint) {
+  auto block = ParametricBlock("Caja");
+  CBlockRef reference(*block, Moved(1, 1, 0));
+  EXPECT_EQ(reference.MovePoint(CVector(1.0011, 1, 0), CVector(5, 5, 0)), 0);
+  EXPECT_NEAR(reference.GetBox().m_min.x, 1, 1e-12);
+  EXPECT_EQ(reference.MovePoint(CVector(1.0009, 1, 0), CVector(5, 5, 0)), 1);
+  CVector base;
+  reference.GetReferencePoint(base);
+  EXPECT_TRUE(base.IsEqual(CVector(5, 5, 0), 1e-12)) << "the connection point goes to the target";
+  EXPECT_NEAR(reference.GetBox().m_min.x, 5, 1e-12) << "the instances moved with it";
+}
+
+TEST(BlockRef, TransformsAndOrientationKeepInstancesInPlace) {
+  auto block = ParametricBlock("Caja");
+  CBlockRef reference(*block, Moved(2, 0, 0));
+  CMat4x4 turn;
+  turn.SetRotationZ(kPi / 2);
+  reference.Transform(turn);
+  EXPECT_NEAR(reference.GetBox().m_min.y, 2, 1e-12) << "moved by the matrix after its own placement";
+  CBlockRef other(*block, CMat4x4());
+  EXPECT_TRUE(other.TakeOrientationOf(reference));
+  CVector base;
+  other.GetReferencePoint(base);
+  EXPECT_EQ(base, CVector(0, 0, 0)) << "the position stays";
+  EXPECT_NEAR(other.GetBox().m_max.x, 0, 1e-12) << "the turned box";
+  EXPECT_NEAR(other.GetBox().m_min.x, -1, 1e-12);
+  CVector normal;
+  reference.GetNormal(0, normal);
+  EXPECT_EQ(normal, CVector(0, 0, 1));
+}
+
+TEST(BlockRef, ChangingTheBlock) {
+  auto block = ParametricBlock("Caja");
+  auto sameFormulas = ParametricBlock("Otra", "7");
+  auto plain = PlainBlock("Llana");
+  CBlockRef reference(*block, CMat4x4());
+  reference.SetParamValue("h", 4);
+  reference.Regenerate();
+  EXPECT_EQ(reference.ChangeBlock(block.get()), 0);
+  EXPECT_EQ(reference.ChangeBlock(nullptr), 0);
+  EXPECT_EQ(reference.ChangeBlock(sameFormulas.get()), 1);
+  EXPECT_EQ(reference.GetBlockName(), "Otra");
+  EXPECT_EQ(reference.GetParams().FindParam("h")->value, 4) << "plain-number values are kept";
+  EXPECT_EQ(reference.ChangeBlock(plain.get()), 1);
+  EXPECT_EQ(reference.GetParams().GetCount(), 0) << "other formulas bring the new block's table";
+  EXPECT_TRUE(reference.GetInstances().empty());
+}
+
+TEST(BlockRef, TheReferenceMarkerNeedsBothTextsInTheirCase) {
+  const struct {
+    const char* name;
+    const char* description;
+    bool marker;
+  } cases[] = {{"R1", "BRAKMORE_REFERENCIA", true},
+               {"r1", "BRAKMORE_REFERENCIA", false},
+               {"R1", "brakmore_referencia", false},
+               {"R1", "", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name + CString(" ") + c.description);
+    auto block = PlainBlock(c.name, c.description);
+    EXPECT_EQ(CBlockRef(*block, CMat4x4()).IsReferenceMarker(), c.marker);
+  }
+  EXPECT_FALSE(CBlockRef().IsReferenceMarker());
+}
+
+// ---- Collector
+
+CPrism* Panel(double side, const char* label = "") {
+  const double points[8] = {0, 0, side, 0, side, side, 0, side};
+  auto* prism = new CPrism(points, 4, 0, 0.1);
+  prism->AddFlags(CPrism::kClosed);
+  prism->SetLabel(label);
+  return prism;
+}
+
+TEST(BlockRef, TheCollectorIsTheLabelledPrismElseTheClearlyLargest) {
+  const struct {
+    const char* title;
+    std::vector<std::pair<double, const char*>> panels;
+    int expected;  // index among the panels, -1 for none
+  } cases[] = {{"the label wins over a larger one", {{3, ""}, {1, "Captador"}}, 1},
+               {"the largest", {{1, ""}, {2, ""}}, 1},
+               {"a tie keeps the first", {{2, ""}, {2, ""}}, 0},
+               {"area 0 is never chosen", {{0, ""}}, -1},
+               {"no prism", {}, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    CParamTableSet tables;
+    tables.AddTableCopy(*TableOf({{"h", "1"}}));
+    CObArray entities;
+    entities.Add(new CSizedBox);  // makes the block instanced; flat, so of no area
+    static_cast<CPrism*>(entities[0])->SetHeight(0);
+    for (const auto& [side, label] : c.panels) entities.Add(Panel(side, label));
+    CBlock block("Panel", "", 0, entities, &tables);
+    CBlockRef reference(block, CMat4x4());
+    const CPrism* collector = reference.GetCollector();
+    if (c.expected < 0) {
+      // The sized box is a prism too, but a box of area 0 is never the panel.
+      EXPECT_TRUE(collector == nullptr || collector->GetArea() > 1e-8);
+      continue;
+    }
+    ASSERT_NE(collector, nullptr);
+    EXPECT_NEAR(collector->GetArea(), c.panels[std::size_t(c.expected)].first * c.panels[std::size_t(c.expected)].first,
+                1e-12);
+    EXPECT_STREQ(*collector->GetLabel(), c.panels[std::size_t(c.expected)].second);
+  }
+}
+
+// ---- Connection points and nodes
+
+TEST(BlockRef, ConnectedNodesAreAppendedUntilCleared) {
+  auto block = PlainBlock("Caja");
+  block->AddConnectionPoint(CVector(1, 0, 0));
+  CBlockRef reference(*block, Moved(5, 0, 0));
+  ASSERT_EQ(reference.GetPointCount(), 2);
+  CNodeLayer nodes("Nudos");
+  nodes.AddEntity(new CNode(CVector(6, 0, 0)));
+  const int node = nodes.FindOtherNodeAt(CVector(6, 0, 0), nullptr)->GetHandle();
+  EXPECT_EQ(reference.FindConnectedNodes(nodes), 1);
+  EXPECT_EQ(reference.FindConnectedNodes(nodes), 1);
+  int key = -1;
+  EXPECT_EQ(reference.GetNextConnectedNode(&key), node);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(reference.GetNextConnectedNode(nullptr), node) << "found twice, listed twice";
+  EXPECT_EQ(reference.GetNextConnectedNode(nullptr), 0);
+  reference.ClearConnectedNodes();
+  EXPECT_EQ(reference.GetNextConnectedNode(nullptr), 0);
+  CPoint3D at(CVector(6, 0, 0.0009), 403);
+  EXPECT_TRUE(reference.HasPointAt(at));
+  CVector common;
+  EXPECT_EQ(reference.FindCommonPoint(at, common), 1);
+  EXPECT_EQ(common, CVector(6, 0, 0));
+}
+
+TEST(BlockRef, ContainmentCountsInsideAndOutsidePoints) {
+  auto block = PlainBlock("Caja");
+  const struct {
+    double x;
+    int expected;
+  } cases[] = {{100, 1}, {0.2, 2}, {1.5, 3}};
+  const double room[8] = {0, 0, 2, 0, 2, 2, 0, 2};
+  CPrism container(room, 4, -1, 3);
+  container.AddFlags(CPrism::kClosed);
+  container.UpdateBoundingCube();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    block->DeleteConnectionPoints();
+    block->AddConnectionPoint(CVector(0, 0, 0));
+    block->AddConnectionPoint(CVector(1, 0, 0));
+    CBlockRef reference(*block, Moved(c.x, 0.5, 0));
+    EXPECT_EQ(reference.IsInsideEntity(container, 0), c.expected);
+  }
+  EXPECT_EQ(CBlockRef(*block, CMat4x4()).IsInsideEntity(CPoint3D(), 0), 0);
+}
+
+// ---- Record and binding
+
+TEST(BlockRef, RecordRoundTripAndBindingAfterLoad) {
+  CBlockTable blocks;
+  blocks.AddBlock(ParametricBlock("Caja").release());
+  CBlockRef reference(*blocks.FindBlockByName("Caja"), Moved(1, 2, 3));
+  reference.SetParamValue("h", 3);
+  const std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) { reference.Serialize(ar); });
+
+  CLayer layer("Capa");
+  auto* back = new CBlockRef;
+  kv::test::LoadBytes(bytes, [&](CArchive& ar) { back->Serialize(ar); });
+  EXPECT_EQ(back->GetBlockName(), "Caja");
+  EXPECT_EQ(back->GetBlock(), nullptr) << "the block is found again after the model is read";
+  EXPECT_TRUE(back->GetInsertion().IsEqualTol(reference.GetInsertion(), 0));
+  EXPECT_TRUE(back->GetParams().HasSameValues(reference.GetParams()));
+  EXPECT_EQ(bytes, kv::test::StoreBytes([&](CArchive& ar) { back->Serialize(ar); }));
+
+  back->SetHandle(1);
+  back->SetOwner(&layer);
+  layer.AddEntity(back);
+  CBlockTable empty;
+  EXPECT_EQ(back->ResolveReferences(&empty, 1), 0);
+  EXPECT_EQ(back->ResolveReferences(&blocks, 1), 1);
+  EXPECT_EQ(back->GetInstances().size(), 1u) << "a reference on a layer builds its instances";
+
+  CBlockRef inBlock;
+  inBlock.SetBlockName("Caja");
+  inBlock.SetOwner(blocks.FindBlockByName("Caja"));
+  EXPECT_EQ(inBlock.ResolveReferences(&blocks, 1), 1);
+  EXPECT_TRUE(inBlock.GetInstances().empty()) << "a reference inside a block definition builds none";
+}
+
+TEST(BlockRef, CopiesTakeTheInstancesButNotTheNodes) {
+  auto block = ParametricBlock("Caja");
+  block->AddConnectionPoint(CVector(1, 0, 0));
+  CBlockRef reference(*block, Moved(1, 0, 0));
+  CNodeLayer nodes("Nudos");
+  nodes.AddEntity(new CNode(CVector(2, 0, 0)));
+  reference.FindConnectedNodes(nodes);
+  std::unique_ptr<CEntity> copy(reference.Clone());
+  auto& twin = dynamic_cast<CBlockRef&>(*copy);
+  EXPECT_EQ(twin.GetInstances().size(), 1u);
+  EXPECT_NE(twin.GetInstances().front().get(), reference.GetInstances().front().get());
+  EXPECT_EQ(twin.GetNextConnectedNode(nullptr), 0);
+  EXPECT_EQ(twin.IsSameAs(reference), 1);
+  twin.SetParamValue("h", 9);
+  EXPECT_EQ(twin.IsSameAs(reference), 0);
+}
+
+TEST(BlockRef, ExplodeGivesTheBlockEntitiesInTheReferenceColour) {
+  auto block = PlainBlock("Caja");
+  CEntity* only = nullptr;
+  block->VisitEntities([&](CEntity* entity) { return only = entity, false; });
+  only->SetColor(kColorByBlock);
+  CBlockRef reference(*block, Moved(0, 0, 4));
+  reference.SetColor(33);
+  CObArray pieces;
+  ASSERT_EQ(reference.Explode(pieces), 1);
+  ASSERT_EQ(pieces.GetSize(), 1);
+  std::unique_ptr<CEntity> piece(static_cast<CEntity*>(pieces[0]));
+  EXPECT_EQ(piece->GetColor(), 33);
+  EXPECT_NEAR(piece->GetBox().m_min.z, 4, 1e-12);
+  EXPECT_EQ(CBlockRef().Explode(pieces), 0);
+}
+
+// ---- Point symbols
+
+TEST(BlockRef, PointsGetAReferenceAsTheirSymbol) {
+  CBlockTable blocks;
+  blocks.AddBlock(PlainBlock("Soporte").release());
+  CLinearTestDocument document;
+  document.blocks = &blocks;
+  CPoint3D point(CVector(1, 2, 3), 403);
+  ASSERT_EQ(point.SetSymbolByNormal(&document, "Soporte", CVector(0, 0, 1), 0), 1);
+  const auto* symbol = dynamic_cast<const CBlockRef*>(point.GetBlockRef());
+  ASSERT_NE(symbol, nullptr);
+  EXPECT_NEAR(symbol->GetBox().m_min.z, 3, 1e-12);
+  ASSERT_EQ(point.SetSymbolByAxes(&document, "Soporte", CVector(0, 0, 1), CVector(0, 1, 0)), 1);
+  EXPECT_EQ(point.GetBlockRef(), symbol) << "the same block keeps its one reference";
+  point.SetSymbolByNormal(&document, "Falta", CVector(0, 0, 1), 0);
+  EXPECT_EQ(point.GetBlockRef(), nullptr) << "a missing block removes the symbol";
+}
+
+}  // namespace
