@@ -622,17 +622,18 @@ void CCalculadora::RunParser(const CString& text, double& value, CString& textRe
 bool CCalculadora::Evaluate(const CString& text, double& value, int entity, int show) {
   CString textResult;
   RunParser(text, value, textResult);
-  if (m_error && show) {
-    CString message;
-    if (entity != 0)
-      message.Format(geo::GeometryString(geo::kIdsExpressionErrorEntity), text.GetString(), entity,
-                     m_errorText.GetString());
-    else message.Format(geo::GeometryString(geo::kIdsExpressionError), text.GetString(), m_errorText.GetString());
-    const CString caption = geo::GeometryString(geo::kIdsExpressionErrorCaption);
-    if (g_reporter) g_reporter(message, caption);
-    else std::fprintf(stderr, "%s: %s\n", caption.ToUtf8().c_str(), message.ToUtf8().c_str());
-  }
+  if (m_error && show) ReportError(text, entity, m_errorText);
   return m_error == 0;
+}
+
+void CCalculadora::ReportError(const CString& text, int entity, const CString& error) {
+  CString message;
+  if (entity != 0)
+    message.Format(geo::GeometryString(geo::kIdsExpressionErrorEntity), text.GetString(), entity, error.GetString());
+  else message.Format(geo::GeometryString(geo::kIdsExpressionError), text.GetString(), error.GetString());
+  const CString caption = geo::GeometryString(geo::kIdsExpressionErrorCaption);
+  if (g_reporter) g_reporter(message, caption);
+  else std::fprintf(stderr, "%s: %s\n", caption.ToUtf8().c_str(), message.ToUtf8().c_str());
 }
 
 bool CCalculadora::EvaluateText(const CString& text, CString& result) {

@@ -77,6 +77,8 @@ class CCalculadora : public CObject {
 
   // Where errors go when Evaluate is asked to show them; null writes them to the error stream.
   static void SetErrorReporter(ExpressionErrorReporter reporter);
+  // Shows an error of the expression text (of the entity, when not 0) as Evaluate does.
+  static void ReportError(const CString& text, int entity, const CString& error);
 
   virtual void Advance(int length);
   virtual int FindChar(const CString& text, char c);

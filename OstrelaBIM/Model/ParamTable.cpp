@@ -1,9 +1,12 @@
 #include "OstrelaBIM/Model/ParamTable.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "OstrelaBIM/Geometry/Calculadora.h"
 #include "OstrelaBIM/Model/OwnedArchive.h"
+#include "OstrelaBIM/Model/ParamText.h"
 #include "OstrelaXML/OstrelaXML.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/Exception.h"
@@ -13,23 +16,12 @@ IMPLEMENT_SERIAL(CParamTable, CObject, 0)
 IMPLEMENT_SERIAL(CParamTableSet, CObject, 0)
 
 namespace {
-
 constexpr double kValueTolerance = 1e-8;
-
-// "%.8f" without its trailing zeros and then a trailing point: 2.5, 3, -0.25.
-CString PlainNumberText(double value) {
-  CString text;
-  text.Format("%.8f", value);
-  text.TrimRight('0');
-  text.TrimRight('.');
-  return text;
-}
-
-bool IsPlainNumber(const CString& expression) {
-  return !expression.IsEmpty() && CString("+-,.0123456789").Find(expression[0]) >= 0;
-}
-
+constexpr const char* kOverlongError = "La expresión sustituida es demasiado larga";
 }  // namespace
+
+using params::IsPlainNumber;
+using params::PlainNumberText;
 
 CItemParam::CItemParam(const CString& description_, const CString& name_, const CString& expression_)
     : description(description_), name(name_), expression(expression_) {}
@@ -213,7 +205,7 @@ void CParamTableSet::StoreSelected(CArchive& ar, const std::vector<int>& keys) c
   for (const CParamTable* table : stored) ar.WriteObject(table);
 }
 
-const CParamTable* CParamTableSet::FindTableByName(const CString& name) const {
+CParamTable* CParamTableSet::FindTableByName(const CString& name) const {
   for (const auto& table : m_tables)
     if (table->GetName() == name) return table.get();
   return nullptr;
@@ -223,10 +215,7 @@ void CParamTableSet::CollectChangedTables(CParamTableSet& incoming) const {
   for (const auto& table : incoming.m_tables) {
     const CParamTable* mine = FindTableByName(table->GetName());
     if (!mine || mine->HasSameValues(*table)) continue;
-    CString name = table->GetName();
-    do name = "copia de " + name;
-    while (FindTableByName(name) || incoming.FindTableByName(name));
-    table->SetName(name);
+    table->SetName(MakeCopyName(table->GetName(), incoming));
   }
 }
 
@@ -237,7 +226,7 @@ void CParamTableSet::MergeTables(const CParamTableSet& incoming, std::map<int, i
   }
 }
 
-const CParamTable* CParamTableSet::FindTable(int key) const {
+CParamTable* CParamTableSet::FindTable(int key) const {
   for (const auto& table : m_tables)
     if (table->GetKey() == key) return table.get();
   return nullptr;
@@ -250,15 +239,89 @@ int CParamTableSet::AddTableCopy(const CParamTable& table) {
   return m_tables.back()->GetKey();
 }
 
-void CParamTable::Recalculate() {
-  if (!m_dirty) return;
-  CCalculadora calculator;
-  for (const auto& param : m_params) {
-    double value = 0.0;
-    if (calculator.Evaluate(param->expression, value, 0, 0)) param->value = value;
-    if (param->name.GetLength() == 1) calculator.SetVariable(param->name[0], param->value);
+bool CItemParam::Evaluate() {
+  if (name.Find('#') == 0) return true;
+  CString text = workingText;
+  params::ToCalculatorDecimals(text);
+  double result = value;
+  if (!params::SharedCalculator().Evaluate(text, result, 0, 1)) return false;
+  value = result;
+  return true;
+}
+
+bool CParamTable::Recalculate() {
+  if (!m_dirty) return true;
+  for (const auto& param : m_params) param->workingText = param->expression;
+  // Longer names go first, so that a name is never replaced inside a longer one that holds it.
+  std::stable_sort(m_params.begin(), m_params.end(), [](const auto& a, const auto& b) {
+    if (a->name.GetLength() != b->name.GetLength()) return a->name.GetLength() > b->name.GetLength();
+    return std::strcmp(a->name.GetString(), b->name.GetString()) < 0;
+  });
+  // A parameter whose expansion would grow past the limit is an expression error of its own.
+  std::vector<bool> overlong(m_params.size(), false);
+  for (int pass = 0; pass < 2; ++pass)
+    for (const auto& source : m_params)
+      for (std::size_t q = 0; q < m_params.size(); ++q)
+        if (m_params[q] != source && !SubstituteWholeWord(m_params[q]->workingText, source->name, source->expression, true))
+          overlong[q] = true;
+  bool ok = true;
+  for (std::size_t i = 0; i < m_params.size() && ok; ++i) {
+    if (overlong[i]) {
+      CCalculadora::ReportError(m_params[i]->expression, 0, kOverlongError);
+      ok = false;
+    } else {
+      ok = m_params[i]->Evaluate();
+    }
   }
   m_dirty = 0;
+  return ok;
+}
+
+int CParamTable::SubstituteValues(CString& text) const {
+  for (const auto& param : m_params)
+    SubstituteWholeWord(text, param->name, PlainNumberText(param->value), param->value < -kValueTolerance);
+  params::ToCalculatorDecimals(text);
+  return 1;
+}
+
+CString CParamTableSet::MakeCopyName(const CString& name, const CParamTableSet& other) const {
+  CString copy = name;
+  do copy = "copia de " + copy;
+  while (FindTableByName(copy) || other.FindTableByName(copy));
+  return copy;
+}
+
+int CParamTableSet::GetDefaultTable() {
+  if (!m_tables.empty()) return m_tables.front()->GetKey();
+  auto table = std::make_unique<CParamTable>();
+  table->SetName("Defecto");
+  table->SetKey(m_nextKey++);
+  table->Recalculate();
+  m_tables.push_back(std::move(table));
+  return m_tables.back()->GetKey();
+}
+
+bool CParamTableSet::RecalculateAll() {
+  for (const auto& table : m_tables)
+    if (!table->Recalculate()) return false;
+  return true;
+}
+
+void CParamTableSet::ClearPreviousNames() {
+  for (const auto& table : m_tables)
+    for (int i = 0; i < table->GetCount(); ++i) table->GetAt(i)->previousName.Empty();
+}
+
+std::vector<CParamTable*> CParamTableSet::GetTablesSortedByName() const {
+  std::vector<CParamTable*> sorted;
+  for (const auto& table : m_tables) sorted.push_back(table.get());
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const CParamTable* a, const CParamTable* b) { return a->GetName().CompareNoCase(b->GetName()) < 0; });
+  return sorted;
+}
+
+CParamTable* CParamTableSet::GetTable(int index) const {
+  return index >= 0 && index < GetCount() ? m_tables[std::size_t(index)].get() : nullptr;
 }
 
 void CParamTableSet::RemoveAll() {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "OstrelaBIM/Geometry/InfoTree.h"
+
 #include "Platform/Core/Object.h"
 #include "Platform/Core/String.h"
 #include "Platform/Core/Types.h"
@@ -30,6 +32,14 @@ class CItemParam : public CObject {
   // formula.
   int CopyValueFrom(const CItemParam& other);
   bool IsPublic() const { return type == 0; }
+  // The working text into the value by the shared calculator (its errors shown); a name that
+  // begins with "#" keeps its value. False when the calculator refused the text.
+  bool Evaluate();
+  // Description; name; expression (localised); value (3 decimals); public or private, each ";"
+  // ended, then a line break.
+  CString FormatCsvLine() const;
+  // The first five fields of the line in that order; missing ones empty. Returns 1.
+  int ParseCsvLine(const CString& line);
 
   int type = 0;  // 0 public, 1 private
   int flags = 0;
@@ -82,9 +92,26 @@ class CParamTable : public CObject {
   void SetName(const CString& name) { m_name = name; }
   bool NeedsRecalculation() const { return m_dirty != 0; }
   void MarkForRecalculation() { m_dirty = 1; }
-  // When marked: each expression evaluated in order, a one-letter name then standing for its value
-  // in the expressions after it; a formula that fails keeps its last value. The mark is cleared.
-  void Recalculate();
+  // When marked: the parameters sorted longest name first (then by name), every name replaced
+  // twice over in the others by its parenthesised expression, and each evaluated in order up to
+  // the first that fails (which keeps its value, as do the ones after it). The mark is cleared
+  // whatever the result; false at a failure.
+  bool Recalculate();
+  // Each parameter's value as a plain number in place of its name (parenthesised below -1e-8),
+  // then the calculator's decimal point. Returns 1.
+  int SubstituteValues(CString& text) const;
+  // "#name=value" for every value that is not 0, the value in the user's format with its leading
+  // and trailing zeros and a trailing separator removed; empty when all are 0.
+  CString FormatValues(int decimals) const;
+  // "_P%05d" of the scaled mean of position times value over the non-zero values, so references
+  // of different values get different names; empty when all are 0.
+  CString GetValuesSuffix() const;
+  // "%02d: name = expression = working text = value" lines into the temporary folder's
+  // "TablaCalculada.txt"; the path, empty when it could not be written.
+  CString WriteCalculatedList() const;
+  // "%ld parámetros (%s kB)" with an item per parameter (its description and expression under
+  // it); 0 for an empty table.
+  InfoTreeItem FillInfoTree(IInfoTreeSink& tree, InfoTreeItem parent) const;
 
  private:
   int m_key = 0;
@@ -107,11 +134,21 @@ class CParamTableSet : public CObject {
   // The same record with only the tables of the keys, in their order (keys without a table skipped).
   void StoreSelected(CArchive& ar, const std::vector<int>& keys) const;
   // The first table with the key, or null.
-  const CParamTable* FindTable(int key) const;
-  const CParamTable* FindTableByName(const CString& name) const;
+  CParamTable* FindTable(int key) const;
+  CParamTable* FindTableByName(const CString& name) const;
   // The incoming tables whose names this set has with other values are renamed "copia de " +
   // name until neither set has the name.
   void CollectChangedTables(CParamTableSet& incoming) const;
+  // "copia de " before the name, as often as needed for a name neither set has (at least once).
+  CString MakeCopyName(const CString& name, const CParamTableSet& other) const;
+  // The key of the first table; an empty set first gets a recalculated table "Defecto".
+  int GetDefaultTable();
+  // Every table recalculated in order; false at the first that fails (the later stay marked).
+  bool RecalculateAll();
+  void ClearPreviousNames();
+  // The tables by name without regard to case, equal names in set order.
+  std::vector<CParamTable*> GetTablesSortedByName() const;
+  CParamTable* GetTable(int index) const;
   // Each incoming table's key to the key of this set's table of its name, or of a copy added
   // under the next key when this set has none.
   void MergeTables(const CParamTableSet& incoming, std::map<int, int>& keys);

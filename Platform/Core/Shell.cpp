@@ -49,11 +49,12 @@ CString ModuleFolder(const void* address) {
   return file.IsEmpty() ? ProgramFolder() : PathFolder(file);
 }
 
-CString CreateTempFile(const CString& folder, const CString& prefix) {
+CString CreateTempFile(const CString& folder, const CString& prefix, const CString& suffix) {
   std::string base = folder.IsEmpty() ? std::filesystem::temp_directory_path().string() : NativePath(folder);
   if (!base.empty() && base.back() != '/') base += '/';
-  std::string pattern = base + NativePath(prefix) + "XXXXXX";
-  int fd = ::mkstemp(pattern.data());
+  const std::string ending = NativePath(suffix);
+  std::string pattern = base + NativePath(prefix) + "XXXXXX" + ending;
+  int fd = ::mkstemps(pattern.data(), int(ending.size()));
   if (fd < 0) return CString();
   ::close(fd);
   return FromNativePath(pattern);

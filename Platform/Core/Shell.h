@@ -21,8 +21,8 @@ CString ModuleFolder(const void* address);
 CString ModuleFileName(const void* address);
 
 // A new, empty file in folder (the system's temporary folder when empty) whose name starts with
-// prefix; empty on failure.
-CString CreateTempFile(const CString& folder, const CString& prefix);
+// prefix and ends with suffix; empty on failure.
+CString CreateTempFile(const CString& folder, const CString& prefix, const CString& suffix = CString());
 
 // Writes bytes to a temporary file in the same folder and renames it over path, so a reader sees
 // the old file or the new one, never half of it.
