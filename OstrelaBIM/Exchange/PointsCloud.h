@@ -90,6 +90,20 @@ class CPointsCloud : public CEntity {
   // Points (with their normals) and levels through the matrix; the direction and edges stay.
   int Transform(const CMat4x4& m) override;
   bool CanDeleteVertex() const { return m_points.size() > 3; }
+  // The first point at the position goes; the cloud is triangulated again. 0 when none is there.
+  int DeleteVertex(const CVector& position);
+  int MovePoint(const CVector& point, const CVector& target) override;
+  // The first point within 0.001 in plan, or null.
+  CPointsCloudPoint* FindPointXY(double x, double y) const;
+  // Its triangles as faces (unless hidden) and, with levels shown, their strips as polylines.
+  int Explode(CObArray& out) const override;
+  int CollectReferencePoints(void* context) const override;
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+  int ExportGeometry(bim::COpenDWG* target, int options, int argument) const override;
+  int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
+  InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
+  // "label;x;y;z" lines of the points; a label's ";" and line breaks become blanks.
+  static int ExportPointsText(const std::vector<CPointsCloudPoint*>& points, const CString& path);
   // Heron's area summed over the triangles.
   double GetAreaValue() const;
 

@@ -9,4 +9,9 @@ class IHiddenLineProjector {
   // A flat polygon of the entity of the handle, with its normal and resolved colour index.
   virtual void AddPolygon(int handle, const CVector* points, int count, const CVector& normal, short colour,
                           int flag) = 0;
+  // A line of the entity (its points within 1e-8 of each other add nothing). Projectors that
+  // only hide polygons take no lines.
+  virtual void AddLine(int handle, const CVector& a, const CVector& b, short colour) {
+    (void)handle, (void)a, (void)b, (void)colour;
+  }
 };
