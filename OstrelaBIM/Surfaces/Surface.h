@@ -17,6 +17,8 @@
 #include "OstrelaBIM/Surfaces/Shaft.h"
 
 class CSLoad;
+class GLUtesselator;
+struct CGradientRecord;
 class CLayerTable;
 
 // The render settings of a slab as the host hands them (SetSurfaceRenderInfo): three levels, a
@@ -240,6 +242,20 @@ class CSurface : public CEntity {
   // No adjacency between surfaces is told yet: 0, nothing appended.
   int CollectConnectedSurfaces(const std::vector<CEntity*>& entities, std::vector<CEntity*>& out);
   int ProjectElementAxis(const CEntity& element, double p1[3], double p2[3]) const;
+
+  // ---- Tessellation through one of the shared GLU tessellators (gradient and texture ones get
+  // their polygon data; every other one the face normal)
+  // The outline (order 1: last point first) with the shafts' matching outlines as holes. Nothing
+  // while another shared polygon is open.
+  void TessellateFace(GLUtesselator* tessellator, const CVector& normal, const CVector* points, int order);
+  // The bottom face (A, facing down) and the top face (B).
+  int TessellateCaps(GLUtesselator* tessellator);
+  // One wall over the contour edge i-j, with the openings of shafts along that edge cut away
+  // when `subtract`.
+  void TessellateSideQuad(GLUtesselator* tessellator, CGradientRecord& face, int i, int j, const CVector& c0,
+                          const CVector& c1, const CVector& c2, const CVector& c3, bool subtract);
+  // The contour's walls and the shafts' walls facing into the shafts.
+  int TessellateSides(GLUtesselator* tessellator);
 
   // ---- Render points (the entity's render arrays)
   // The contour at the plane in the flat array; the vertex count.

@@ -151,6 +151,16 @@ void BeginSharedPolygon(GLUtesselator* tessellator, void* data) {
   gluTessBeginPolygon(tessellator, data);
 }
 
+namespace {
+bool g_tessellating = false;
+}  // namespace
+
+CSharedTessellationScope::CSharedTessellationScope() : m_active(!g_tessellating) { g_tessellating = true; }
+
+CSharedTessellationScope::~CSharedTessellationScope() {
+  if (m_active) g_tessellating = false;
+}
+
 int CombinedVertexCount() { return int(CombinePool().size()); }
 
 void CreateSharedTessellators() {

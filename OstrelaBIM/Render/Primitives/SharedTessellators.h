@@ -40,6 +40,20 @@ CMat4x4& TextureMappingMatrix();
 // Starts a polygon on a shared tessellator; the vertices combined for the last polygon are
 // released first.
 void BeginSharedPolygon(GLUtesselator* tessellator, void* data);
+// One polygon at a time on the shared tessellators: a scope opened while another is open is not
+// active, and its owner tessellates nothing (GLU polygons cannot nest).
+class CSharedTessellationScope {
+ public:
+  CSharedTessellationScope();
+  ~CSharedTessellationScope();
+  CSharedTessellationScope(const CSharedTessellationScope&) = delete;
+  CSharedTessellationScope& operator=(const CSharedTessellationScope&) = delete;
+  bool IsActive() const { return m_active; }
+
+ private:
+  bool m_active;
+};
+
 // Combined vertices held for the polygon being tessellated.
 int CombinedVertexCount();
 
