@@ -11,6 +11,7 @@
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/ViewCommandSettings.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Linear/NodeRenumbering.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Render/IGFrame.h"
@@ -66,6 +67,9 @@ CIGDoc::CIGDoc() {
   m_light.SetLightId(CLight::kSceneLight);
   m_light.LoadSettings(m_profile);
   m_layers.SetColorTable(&m_colours);
+  m_layers.AttachDocument(this);
+  // The layer table sorts its nodes by the node library's renumbering.
+  SetNodeRenumbering(RenumberNodes);
   PointSize() = 1.0;
   m_location.UpdateSunDirection();
   DecimalComma() = LocaleUsesDecimalComma();

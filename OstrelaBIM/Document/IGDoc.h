@@ -80,7 +80,7 @@ enum : DWORD {
   kDocResultsOutOfDate = 0x8000,
 };
 
-class CIGDoc : public CViewDocument, public ISceneDocument {
+class CIGDoc : public CViewDocument, public ISceneDocument, public IModelDocument {
   DECLARE_DYNCREATE(CIGDoc)
 
  public:
@@ -136,6 +136,24 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // host listens.
   bool FireEvent(DISPID id, std::span<const CComVariant> args = {});
 
+  // ---- What the model's entities and tables ask of their document
+  int GetArchiveVersion() const override { return ModelVersionInForce(); }
+  double GetTextureAspect(int textureId) const override { return m_textures.GetTextureAspect(textureId); }
+  bool HasTexture(int textureId) const override { return m_textures.HasId(textureId); }
+  DWORD GetViewOptions(int pane) const override { return ViewOptions(pane); }
+  // The pane of the active view; 0 without one.
+  int GetActivePane() const override;
+  const CBlockTable* GetBlockTable() const override { return &m_blocks; }
+  const CGroupTable* GetGroupTable() const override { return &m_groups; }
+  // The host answers an entity's IFC identifier as its information text (event 42, kind 4).
+  CString GetIfcIdentifier(int handle) override { return GetHostInfoText(handle); }
+  // Event 5 with the handles, their count and the new state.
+  void FireLayerCalculationChanged(const int* handles, int count, int state) override;
+  // Events 26 (answer preset to 0) and 36 (preset to 1) with the bar's handle; the host's answer.
+  short FireClaimBar(int handle) override;
+  short FireAcceptBar(int handle) override;
+  short FireRenumberingProgress(short percent) override;
+
   // ---- CDocument
   BOOL IsModified() override { return m_bModified; }
   void SetModifiedFlag(BOOL modified = TRUE) override { m_bModified = modified; }
@@ -146,7 +164,7 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   virtual bool OffersHostMenu0() const { return HasDocFlags(kDocHostMenu0); }
   virtual bool OffersHostMenu1() const { return HasDocFlags(kDocHostMenu1); }
   virtual bool IsAssociatedDocument() const { return false; }
-  virtual bool IsMainDocument() const { return true; }
+  bool IsMainDocument() const override { return true; }
   virtual CIGDoc* GetMainDocument() { return this; }
   virtual int GetDrawColor() const { return m_drawColourOverride; }
   virtual int GetAssociatedDocId() const { return 0; }
@@ -892,7 +910,7 @@ class CIGDoc : public CViewDocument, public ISceneDocument {
   // ---- Host texts (event 42, answered through SetStringBuffer): 1 name, 2 description, 4
   // information text. A host that does not answer gives an empty text.
   CString GetHostText(int handle, int kind);
-  CString GetHostName(int handle);
+  CString GetHostName(int handle) override;
   CString GetHostDescription(int handle);
   CString GetHostInfoText(int handle);
   void SetStringBuffer(const CString& text);

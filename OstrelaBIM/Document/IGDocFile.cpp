@@ -125,12 +125,14 @@ bool CIGDoc::SerializeHostFile(int fileDescriptor, int mode) {
     if (loading) {
       ResetContents();
       CArchive ar(&hostFile, CArchive::load | CArchive::bNoFlushOnDelete, kBufferSize);
+      ar.m_pDocument = static_cast<IModelDocument*>(this);
       Serialize(ar);
       ar.Close();
     } else {
       // The record is made whole in memory first, so a failure writes nothing into the host's file.
       CMemFile memory;
       CArchive ar(&memory, CArchive::store | CArchive::bNoFlushOnDelete, kBufferSize);
+      ar.m_pDocument = static_cast<IModelDocument*>(this);
       Serialize(ar);
       ar.Close();
       WriteAll(fileDescriptor, memory.Detach());
@@ -273,7 +275,7 @@ bool CIGDoc::PostLoadFixups() {
   m_docFlags &= kFlagsKeptByLoad;
   m_location.UpdateSunDirection();
   if (auto* blockDocument = dynamic_cast<IBlockDocument*>(this)) m_blocks.UpdateBlocks(blockDocument);
-  if (auto* modelDocument = dynamic_cast<IModelDocument*>(this)) m_layers.AttachDocument(modelDocument);
+  m_layers.AttachDocument(this);
   m_groups.ResolveAllMembers(m_layers);
   m_layers.UpdateAllEntityRelationships();
   CBoundingCube extents;

@@ -69,9 +69,4 @@ void CIGDoc::NotifyOperationFailed(short code) {
   FireEvent(host_event::kOperationFailed, args);
 }
 
-bool CIGDoc::RenumberProgress(short progress) {
-  SHORT answer = 0;
-  const CComVariant args[] = {CComVariant(SHORT(progress)), CComVariant(&answer)};
-  FireEvent(host_event::kRenumberProgress, args);
-  return answer > 0;
-}
+bool CIGDoc::RenumberProgress(short progress) { return FireRenumberingProgress(progress) > 0; }

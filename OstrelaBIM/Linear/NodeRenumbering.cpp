@@ -64,9 +64,6 @@ short RenumberByBandwidth(const std::vector<CNode*>& nodes, IModelDocument* docu
   return short(renumbering.GetComponentCount());
 }
 
-// The layer table sorts nodes through this once the library is linked.
-const NodeRenumbering g_registered = SetNodeRenumbering(RenumberNodes);
-
 }  // namespace
 
 short RenumberNodes(CLayerTable& layers, int /*options*/) {

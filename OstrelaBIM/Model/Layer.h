@@ -133,8 +133,8 @@ CEntity* FindNodeAtPoint(const CEntitySet& set, double tolerance, const CVector&
 class CLayerTable;
 
 // The node library's renumbering of the table's node layer, linked by the table's bars (the host's
-// options passed on); it answers the number of separate groups of linked nodes. The library
-// registers it; without it nodes are not renumbered (0).
+// options passed on); it answers the number of separate groups of linked nodes. The model
+// document registers it; without it nodes are not renumbered (0).
 using NodeRenumbering = short (*)(CLayerTable& layers, int options);
 NodeRenumbering SetNodeRenumbering(NodeRenumbering renumbering);
 NodeRenumbering GetNodeRenumbering();
