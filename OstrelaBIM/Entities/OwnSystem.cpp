@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "OstrelaBIM/Geometry/Plane.h"
+#include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
@@ -51,6 +52,18 @@ void CompileDisplayList(CEntity& entity) {
   glNewList(entity.GetDisplayList(), GL_COMPILE);
   entity.Draw(viewOptions, nullptr);
   glEndList();
+}
+
+bool AxisPointsInRect(const CVector& centre, double distance, const RECT& rect) {
+  ReadProjectionState();
+  for (const CVector& axis : {CVector::AxisX, CVector::AxisY, CVector::AxisZ}) {
+    for (const double side : {distance, -distance}) {
+      const CVector p = centre.CopyAsPoint() + axis * side;
+      POINT window{};
+      if (!ProjectToWindow(p.x, p.y, p.z, window) || !CRect(rect).PtInRect(window)) return false;
+    }
+  }
+  return true;
 }
 
 void CallDisplayListMoved(CEntity& entity, const CVector& point, const CVector& target, DWORD viewOptions) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OstrelaBIM/Entities/OwnSystem.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
-#include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Model/ConnectionKinds.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "Platform/Core/Archive.h"
@@ -142,17 +142,7 @@ bool CSphere::GetExtents(int, const CMat4x4& m, double extents[6]) const {
 }
 
 bool CSphere::IsInsideRect(int, const RECT& rect) const {
-  const double r = GetRadius();
-  const CVector c = m_centre.CopyAsPoint();
-  ReadProjectionState();
-  for (const CVector& axis : {CVector::AxisX, CVector::AxisY, CVector::AxisZ}) {
-    for (const double side : {r, -r}) {
-      const CVector p = c + axis * side;
-      POINT window{};
-      if (!ProjectToWindow(p.x, p.y, p.z, window) || !CRect(rect).PtInRect(window)) return false;
-    }
-  }
-  return true;
+  return own_system::AxisPointsInRect(m_centre, GetRadius(), rect);
 }
 
 InfoTreeItem CSphere::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const {

@@ -328,6 +328,15 @@ class CEntity : public CObject {
   // The middle of the box's top face.
   virtual void GetLabelPoint(CVector& out) const;
   virtual int DeleteLabelObject();
+  // Makes the label object (when missing) a copy of the template, in the entity's owner, then
+  // places it.
+  virtual int CreateLabelObject(const CEntity& labelTemplate);
+  // The label object at the label point, in the entity's highlighted or plain look; 0 without one.
+  virtual int PlaceLabelObject();
+  // What a label does as another entity's label object: takes the hover label's flags and marker,
+  // and its place and look. Other kinds ignore both.
+  virtual void PrepareAsLabelObject() {}
+  virtual void PlaceAsLabelObject(const CVector& /*anchor*/, bool /*highlighted*/) {}
   // A textured entity's texture factor divided by the scale's length. Returns 1.
   virtual int ScaleTextureFactor(const CVector& scale);
   // The entity dialog on its General and Texture pages (SetEntityDialog); true when the user

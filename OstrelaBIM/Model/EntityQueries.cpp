@@ -218,6 +218,24 @@ int CEntity::DeleteLabelObject() {
   return 1;
 }
 
+int CEntity::CreateLabelObject(const CEntity& labelTemplate) {
+  if (!m_labelObject) {
+    m_labelObject.reset(static_cast<CEntity*>(labelTemplate.GetRuntimeClass()->CreateObject()));
+    m_labelObject->Copy(labelTemplate);
+    m_labelObject->SetOwner(m_owner);
+    m_labelObject->PrepareAsLabelObject();
+  }
+  return PlaceLabelObject();
+}
+
+int CEntity::PlaceLabelObject() {
+  if (!m_labelObject) return 0;
+  CVector anchor;
+  GetLabelPoint(anchor);
+  m_labelObject->PlaceAsLabelObject(anchor, IsHighlighted());
+  return 1;
+}
+
 int CEntity::ScaleTextureFactor(const CVector& scale) {
   const double length = scale.Length();
   if (m_texture > 0 && length > kEpsilon) m_textureFactor /= length;

@@ -8,6 +8,7 @@
 
 #include "../../Render/Primitives/tests/LitScene.h"
 #include "OstrelaBIM/Entities/Circle.h"
+#include "OstrelaBIM/Entities/Label.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Entities/Pyramid.h"
 #include "OstrelaBIM/Entities/Sphere.h"
@@ -102,6 +103,33 @@ TEST(RoundSolidsPicture, SphereTorusAndPyramid) {
   EXPECT_TRUE(IsWhite(PixelAt(picture, CVector(4, -1.2, 0)))) << "no tube on the missing half";
   EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(8, 0, 1.5)))) << "the frustum's top";
   DeleteSharedTessellators();
+}
+
+// Information labels over the model (bin/screenshots/labels.png): an error label on a pin, a
+// warning on a ball and a text without title or marker; each panel translucent over its
+// gradient, the icons beside the titles.
+TEST(RoundSolidsPicture, InformationLabels) {
+  kv::gl::COffscreenContext context;
+  if (!context.Create(kWidth, kHeight)) GTEST_SKIP() << context.LastError();
+  SetUpLitScene(kWidth, kHeight, CVector(4, -1, 12), CVector(4, 0, 0), false);
+  glLoadIdentity();
+  gluLookAt(4, -6, 6, 4, 0, 0, 0, 0, 1);
+  CColorTable colours;
+  CLayer layer("Etiquetas");
+  layer.SetColorTable(&colours);
+  CQ4Label error(CVector(0, 0, 1.5), 2, CQ4Label::kPin, "ERROR", "Caudal por encima del máximo del tramo", 0);
+  CQ4Label warning(CVector(5, 0, 0), 1, CQ4Label::kBall, "AVISO", "Velocidad alta", 0);
+  CQ4Label plain(CVector(1, 0, -1.5), -1, -1, "", "Sólo texto, sin título ni marca", 0);
+  for (CQ4Label* label : {&error, &warning, &plain}) {
+    label->SetColor(1);
+    label->SetOwner(&layer);
+    label->Draw(0, nullptr);
+  }
+  BTCImageData picture;
+  ASSERT_TRUE(context.ReadPixels(picture));
+  EXPECT_TRUE(SaveScreenshot(picture, "labels.png"));
+  EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(0, 0, 1.6)))) << "the pin";
+  EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(5, 0, 0)))) << "the ball";
 }
 
 }  // namespace

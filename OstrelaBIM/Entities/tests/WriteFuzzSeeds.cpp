@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Entities/Arc.h"
 #include "OstrelaBIM/Entities/CameraPath.h"
 #include "OstrelaBIM/Entities/Circle.h"
+#include "OstrelaBIM/Entities/Label.h"
 #include "OstrelaBIM/Entities/Light.h"
 #include "OstrelaBIM/Entities/PolygonMesh.h"
 #include "OstrelaBIM/Entities/Prism.h"
@@ -46,6 +47,8 @@ TEST(EntityRecords, DISABLED_WriteFuzzSeeds) {
   WriteSeed("torus", 7, torus);
   const auto pyramid = CPyramid::FromData({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, true, CVector(1, 1, 3), 1.5);
   WriteSeed("pyramid", 8, *pyramid);
+  CQ4Label label(CVector(1, 2, 3), 2, CQ4Label::kBall, "ERROR", "Texto", CQ4Label::kOnTop);
+  WriteSeed("label", 9, label);
 }
 
 // The fuzzer's promise on its own seeds: each reads, stores, loads and stores the same bytes.
@@ -55,7 +58,7 @@ TEST(EntityRecords, SeedsRoundTrip) {
       [] { return std::make_unique<CPolygonMesh>(); }, [] { return std::make_unique<CCameraPath>(); },
       [] { return std::make_unique<CLight>(); },       [] { return std::make_unique<CPrism>(); },
       [] { return std::make_unique<CSphere>(); },      [] { return std::make_unique<CTorus>(); },
-      [] { return std::make_unique<CPyramid>(); },
+      [] { return std::make_unique<CPyramid>(); },     [] { return std::make_unique<CQ4Label>(); },
   };
   const std::filesystem::path folder = std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "records";
   int seeds = 0;
@@ -69,7 +72,7 @@ TEST(EntityRecords, SeedsRoundTrip) {
     kv::test::FuzzRecordRoundTrip(makers, bytes.data(), bytes.size());
     ++seeds;
   }
-  EXPECT_EQ(seeds, 9);
+  EXPECT_EQ(seeds, 10);
 }
 
 }  // namespace

@@ -372,7 +372,7 @@ TEST(Fonts, WindowsFaceNamesResolveToInstalledFaces) {
   } cases[] = {{"Arial", "Liberation Sans"},       {"Times New Roman", "Liberation Serif"},
                {"Courier New", "Liberation Mono"}, {"Segoe UI", "Liberation Sans"},
                {"Tahoma", "Liberation Sans"},      {"MS Shell Dlg", "Liberation Sans"},
-               {"Calibri", "Carlito"}};
+               {"Calibri", "Carlito"},           {"Calibri Light", "Carlito"}};
   for (const auto& c : cases) EXPECT_EQ(kv::gdi::ResolveFontFamily(c.face), c.family) << c.face;
 }
 

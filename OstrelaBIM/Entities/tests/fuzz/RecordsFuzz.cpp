@@ -1,13 +1,14 @@
 // Any bytes after the first as the record of an arc, a circle, a polygon mesh, a camera path, a
-// light, a prism, a sphere, a torus or a pyramid (the first byte chooses, modulo 9): it reads
-// whole or ends in the archive's error; one that reads stores, loads and stores the same bytes
-// again.
+// light, a prism, a sphere, a torus, a pyramid or a label (the first byte chooses, modulo 10): it
+// reads whole or ends in the archive's error; one that reads stores, loads and stores the same
+// bytes again.
 #include <cstdint>
 #include <memory>
 
 #include "OstrelaBIM/Entities/Arc.h"
 #include "OstrelaBIM/Entities/CameraPath.h"
 #include "OstrelaBIM/Entities/Circle.h"
+#include "OstrelaBIM/Entities/Label.h"
 #include "OstrelaBIM/Entities/Light.h"
 #include "OstrelaBIM/Entities/PolygonMesh.h"
 #include "OstrelaBIM/Entities/Prism.h"
@@ -23,7 +24,7 @@ const kv::test::RecordMaker kMakers[] = {
     [] { return std::make_unique<CPolygonMesh>(); }, [] { return std::make_unique<CCameraPath>(); },
     [] { return std::make_unique<CLight>(); },       [] { return std::make_unique<CPrism>(); },
     [] { return std::make_unique<CSphere>(); },      [] { return std::make_unique<CTorus>(); },
-    [] { return std::make_unique<CPyramid>(); },
+    [] { return std::make_unique<CPyramid>(); },     [] { return std::make_unique<CQ4Label>(); },
 };
 
 }  // namespace
