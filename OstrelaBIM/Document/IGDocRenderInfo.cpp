@@ -168,11 +168,7 @@ bool CIGDoc::SetLineRenderInfoRotulas(int handle, short start, short end) {
 bool CIGDoc::SetLineRenderInfoOffsets(int handle, double start, double end) {
   return ChangeAppearance(
       *this, handle, kEndOffsets,
-      [&](const CEntity& entity) {
-        double presentStart = 0, presentEnd = 0;
-        AsLinearElement(entity)->GetEndOffsets(presentStart, presentEnd);
-        return IsSame(presentStart, start) && IsSame(presentEnd, end);
-      },
+      [&](const CEntity& entity) { return AsLinearElement(entity)->IsSameRenderOffsets(start, end); },
       [&](CEntity& entity) {
         AsLinearElement(entity)->SetEndOffsets(start, end);
         return true;

@@ -1,5 +1,6 @@
 #include "OstrelaBIM/Linear/Line.h"
 
+#include "OstrelaBIM/Linear/LineRenderInfo.h"
 #include "Platform/Core/InvalidArgException.h"
 
 IMPLEMENT_SERIAL(CLine, CEntity, VERSIONABLE_SCHEMA | 1)
@@ -18,6 +19,8 @@ bool JoinsPoints(const CLine& line, const CVector& first, const CVector& second)
 }  // namespace
 
 // ---- Construction
+
+CLine::CLine() = default;
 
 CLine::CLine(const CVector& first, const CVector& second) {
   m_vertices.push_back(std::make_unique<CVector>(first));
@@ -82,6 +85,7 @@ void CLine::CopyPathAndNodes(const CLine& other) {
   m_endNode = other.m_endNode;
   CopyVertices(other);
   CopyVertexColors(other);
+  m_renderInfo = other.m_renderInfo ? std::make_unique<CLineRenderInfo>(*other.m_renderInfo) : nullptr;
 }
 
 int CLine::CloneTransformed(CObArray& out, const CMat4x4& m) const {
@@ -107,6 +111,7 @@ int CLine::CopyVertexColors(const CLine& other) {
 int CLine::GetMemorySize() const {
   int size = CEntity::GetMemorySize();
   for (const auto& vertex : m_vertices) size += vertex->GetDataSize();
+  if (m_renderInfo) size += m_renderInfo->GetMemorySize();
   return size + 4 + 4 * int(m_vertexColors.size() + m_nodeLinks.size() + 3);
 }
 
@@ -166,7 +171,8 @@ int CLine::GetNodeLink(int index) const {
 }
 
 void CLine::SetVertexColors(const short* colors, int count) {
-  m_vertexColors.assign(colors, colors + (count > 0 ? count : 0));
+  m_vertexColors.clear();
+  if (colors && count > 0) m_vertexColors.assign(colors, colors + count);
 }
 
 int AddUniqueTwoPointLine(const CVector& first, const CVector& second, CObArray& entities) {

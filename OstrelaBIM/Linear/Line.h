@@ -8,16 +8,18 @@
 #include <vector>
 
 #include "OstrelaBIM/Model/Entity.h"
+#include "OstrelaBIM/Model/LinearElement.h"
 #include "OstrelaBIM/Model/NodeLinks.h"
 
+class CLineRenderInfo;
 class CNode;
 class CPlane;
 
-class CLine : public CEntity, public IElementEnds {
+class CLine : public CEntity, public IElementEnds, public ILinearElement {
   DECLARE_SERIAL(CLine)
 
  public:
-  CLine() = default;
+  CLine();
   // Copies of both points, w kept.
   CLine(const CVector& first, const CVector& second);
   // Takes over the vertex objects (the caller must not delete them) when there are two or more;
@@ -52,9 +54,9 @@ class CLine : public CEntity, public IElementEnds {
   bool HasNodeHandles() const { return IsLine(); }
   bool IsModelElement() const { return true; }
   bool IsBar() const override { return IsLine() && m_startNode > 0 && m_endNode > 0; }
-  // Without render information every element is drawn as a wire.
-  bool IsWire() const { return true; }
-  bool IsRenderable() const { return false; }
+  // Without render information, or with an empty section, the element is drawn as a wire.
+  bool IsWire() const;
+  bool IsRenderable() const;
   using CEntity::HasThickness;
   bool HasThickness() const { return IsLine() && !IsWire(); }
   bool AreBothLines(const CEntity& other) const;
@@ -74,7 +76,7 @@ class CLine : public CEntity, public IElementEnds {
   bool GetVertex(int index, CVector& out) const override;
 
   // ---- Hinges, nodes and vertex colours
-  bool SetHinges(short start, short end);
+  bool SetHinges(short start, short end) override;
   short GetStartHinge() const { return m_startHinge; }
   short GetEndHinge() const { return m_endHinge; }
   int GetStartNode() const { return m_startNode; }
@@ -87,7 +89,8 @@ class CLine : public CEntity, public IElementEnds {
   int GetNodeLinksCount() const { return int(m_nodeLinks.size()); }
   int GetNodeLink(int index) const;
   void SetNodeLinks(std::vector<int> links) { m_nodeLinks = std::move(links); }
-  void SetVertexColors(const short* colors, int count);
+  // No colours only empties the array.
+  void SetVertexColors(const short* colors, int count) override;
   const std::vector<int>& GetVertexColors() const { return m_vertexColors; }
 
   // ---- Geometry (LineGeometry.cpp)
@@ -166,7 +169,7 @@ class CLine : public CEntity, public IElementEnds {
   // The middle of the first two vertices; with fewer the output stays as it was.
   bool GetMidPoint(CVector& out) const;
   // The box is not recomputed.
-  bool SetVertex(int index, const CVector& point);
+  bool SetVertex(int index, const CVector& point) override;
   bool HasEnds(const CVector& a, const CVector& b) const;
   // The plane holding the first segment and the direction; false for a direction along it.
   bool GetPlaneWithDirection(const CVector& direction, double plane[4]) const;
@@ -186,11 +189,69 @@ class CLine : public CEntity, public IElementEnds {
   // other entities by their boxes.
   bool IntersectsEntity(const CEntity& other, double tolerance) const;
 
+  // ---- Render information forwarded (without it: 0, the entity colour, nothing set)
+  const CLineRenderInfo* GetRenderInfo() const { return m_renderInfo.get(); }
+  short GetRenderColor() const;
+  void SetRenderColor(short color);
+  double GetSectionAngle() const;
+  void SetSectionAngle(double angle);
+  double GetSectionOffsetX() const;
+  double GetSectionOffsetY() const;
+  bool HasSectionOffset() const;
+  double GetStartTrim() const;
+  double GetEndTrim() const;
+  bool HasCircularSection() const;
+  bool HasStiffeners() const;
+  double GetRenderedLength() const;
+
+  // ---- Render settings (LineRenderSettings.cpp). The presets replace the whole flag word.
+  int ClearRenderInfo();
+  bool CleanRenderInfo() override;
+  int EnsureRenderInfo();
+  bool SetSectionRenderInfo(int outerCount, const double* outer, int innerCount, const double* inner, double angle,
+                            short color);
+  bool SetEndSectionRenderInfo(int outerCount, const double* outer, int innerCount, const double* inner);
+  int AddRenderHole(int count, const double* points, const double* endPoints);
+  void SetSectionOffsets(double x, double y) override;
+  int SetRenderOffsets(double start, double end);
+  bool SetRenderStiffeners(int count, double thickness, double memberLength, double memberOffset, int refNode);
+  bool IsSameRenderDisplacement(const CVector& start, const CVector& end) const;
+  int SetRenderDisplacement(const CVector& start, const CVector& end);
+  bool IsSameRenderOffsets(double start, double end) const override;
+  bool IsSameTubeRenderInfo(double outer, double inner, short color, DWORD flags) const;
+  int SetTubeRenderInfo(double outer, double inner, short color, DWORD flags);
+  bool IsSamePipeRenderInfo(const PipeRenderInfo& pipe) const override;
+  // A zero outer radius makes a wire element of it and answers 0.
+  void SetPipeRenderInfo(const PipeRenderInfo& pipe) override;
+  bool IsSameDuctRenderInfo(const DuctRenderInfo& duct) const override;
+  void SetDuctRenderInfo(const DuctRenderInfo& duct) override;
+  // 0, with nothing changed, without the block or two vertices.
+  int SetBlockRenderInfo(const CString& name, const double* parameters, int count, const RenderPlacement& placement,
+                         DWORD flags, const CBlockTable& blocks);
+  int GetRenderInfoAxisPoints(CVector& start, CVector& end) const;
+  // The rings of the swept section into the render arrays; their vertex count, 0 without.
+  int BuildRenderArrays() override;
+  // A rebuilt display list clears the render information's modified mark.
+  void UpdateDisplayList() override;
+
+  // ---- The document's road (ILinearElement) onto the settings above
+  bool IsSameTubeRenderInfo(const TubeRenderInfo& tube) const override;
+  void SetTubeRenderInfo(const TubeRenderInfo& tube) override;
+  void SetBlockRenderInfo(const BlockRenderInfo& block, const CBlockTable& blocks) override;
+  void SetSweptSection(const SweptSection& section) override;
+  void AddRenderOpening(int count, const CVector* first, const CVector* second) override;
+  void GetSectionOffsets(double& x, double& y) const override;
+  void GetEndOffsets(double& start, double& end) const override;
+  void SetEndOffsets(double start, double end) override { SetRenderOffsets(start, end); }
+  void SetStiffeners(short count, double thickness, double memberLength, double memberOffset, int refNode) override;
+  bool IsSameAxisDisplacement(const CVector& start, const CVector& end) const override {
+    return IsSameRenderDisplacement(start, end);
+  }
+  void SetAxisDisplacement(const CVector& start, const CVector& end) override { SetRenderDisplacement(start, end); }
+  bool GetRenderPointsBox(CBoundingCube& box) const override;
+  std::unique_ptr<CEntity> MakePiece(const CVector& p0, const CVector& p1) const override;
+
   // ---- Frames (LineFrames.cpp)
-  // The section's placement; without render information the angle and the offsets are 0.
-  double GetSectionAngle() const { return 0; }
-  double GetSectionOffsetX() const { return 0; }
-  double GetSectionOffsetY() const { return 0; }
   // The section's local axes as world directions; (1, 0, 0) and (0, 1, 0) with fewer than two
   // vertices.
   CVector GetSectionXAxis() const { return GetSectionAxis(1, 0, CVector(1, 0, 0)); }
@@ -216,7 +277,8 @@ class CLine : public CEntity, public IElementEnds {
   CVector GetSectionAxis(double x, double y, const CVector& without) const;
   // Sets the closed flag when `closed` is non-zero, then the box from the vertices.
   void FinishConstruction(int closed);
-  // What assignment and Copy both take: the end nodes, the vertices and their colours.
+  // What assignment and Copy both take: the end nodes, the vertices, their colours and a copy of
+  // the render information.
   void CopyPathAndNodes(const CLine& other);
   void CheckVertexIndex(int index) const;
   const CVector& V(std::size_t index) const { return *m_vertices[index]; }
@@ -228,6 +290,7 @@ class CLine : public CEntity, public IElementEnds {
   int m_startNode = 0;
   int m_endNode = 0;
   std::vector<int> m_nodeLinks;
+  std::unique_ptr<CLineRenderInfo> m_renderInfo;
 };
 
 // Appends a line from first to second unless a two-vertex CLine of the array joins the same

@@ -77,11 +77,13 @@ class ILinearElement {
   virtual void GetSectionOffsets(double& x, double& y) const = 0;
   virtual void SetSectionOffsets(double x, double y) = 0;
   virtual void GetEndOffsets(double& start, double& end) const = 0;
+  // Only a rendered element has its trims already set.
+  virtual bool IsSameRenderOffsets(double start, double end) const = 0;
   virtual void SetEndOffsets(double start, double end) = 0;
-  virtual void SetHinges(short start, short end) = 0;
+  virtual bool SetHinges(short start, short end) = 0;
   // Spread along the chain of aligned elements that holds the element: its total length, the
-  // length before this element and the element's index in it. A negative count removes them.
-  virtual void SetStiffeners(short count, double thickness, double chainLength, double lengthBefore, int index) = 0;
+  // length before this element and the chain's node at this element. A negative count removes them.
+  virtual void SetStiffeners(short count, double thickness, double chainLength, double lengthBefore, int node) = 0;
   virtual bool IsSameAxisDisplacement(const CVector& start, const CVector& end) const = 0;
   virtual void SetAxisDisplacement(const CVector& start, const CVector& end) = 0;
   virtual void SetVertexColors(const short* colors, int count) = 0;
@@ -89,7 +91,7 @@ class ILinearElement {
   virtual bool GetRenderPointsBox(CBoundingCube& box) const = 0;
 
   // ---- Pieces (the end nodes are kept through IElementEnds, NodeLinks.h)
-  virtual void SetVertex(int index, const CVector& point) = 0;
+  virtual bool SetVertex(int index, const CVector& point) = 0;
   // A new two-vertex element of the same kind from p0 to p1 that copies this one's properties.
   virtual std::unique_ptr<CEntity> MakePiece(const CVector& p0, const CVector& p1) const = 0;
 };

@@ -41,7 +41,10 @@ class CRenderLine : public CLineDouble, public ILinearElement, public IElementEn
   void SetSectionOffsets(double x, double y) override { state.sectionX = x, state.sectionY = y; }
   void GetEndOffsets(double& start, double& end) const override { start = state.startOffset, end = state.endOffset; }
   void SetEndOffsets(double start, double end) override { state.startOffset = start, state.endOffset = end; }
-  void SetHinges(short, short) override {}
+  bool IsSameRenderOffsets(double start, double end) const override {
+    return Near(start, state.startOffset) && Near(end, state.endOffset);
+  }
+  bool SetHinges(short, short) override { return true; }
   void SetStiffeners(short, double, double, double, int) override {}
   bool IsSameAxisDisplacement(const CVector&, const CVector&) const override { return false; }
   void SetAxisDisplacement(const CVector&, const CVector&) override {}
@@ -51,9 +54,10 @@ class CRenderLine : public CLineDouble, public ILinearElement, public IElementEn
     box.SetFromPoints(points.data(), nullptr, int(points.size()));
     return true;
   }
-  void SetVertex(int index, const CVector& point) override {
+  bool SetVertex(int index, const CVector& point) override {
     points.at(std::size_t(index)) = point;
     UpdateBoundingCube();
+    return true;
   }
   std::unique_ptr<CEntity> MakePiece(const CVector& p0, const CVector& p1) const override {
     auto piece = std::make_unique<CRenderLine>(std::vector<CVector>{p0, p1});

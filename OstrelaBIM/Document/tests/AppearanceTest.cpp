@@ -6,6 +6,8 @@
 #include "OstrelaBIM/Document/HostEvents.h"
 #include "OstrelaBIM/Document/tests/AppearanceDoubles.h"
 #include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Linear/LineRenderInfo.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 
 namespace {
@@ -222,6 +224,39 @@ TEST_F(Appearance, NearestEntitiesPairNodesWithinTheRange) {
   EXPECT_EQ(doc.m_collected.Entities(), (std::vector<CEntity*>{a, b}));
   EXPECT_EQ(doc.ComputeNearestEntities(0, 0), 0);
   EXPECT_EQ(doc.ComputeNearestEntities(1, 5), 3);
+}
+
+// The road a host's pipe takes: trims, then a tube, set again each time the model is shown.
+TEST_F(Appearance, ARealElementSkipsTheRenderingItAlreadyHas) {
+  auto* line = new CLine(CVector(0, 0, 0), CVector(2, 0, 0));
+  doc.AddEntity(line, false, nullptr, 0);
+  const int handle = line->GetHandle();
+  EXPECT_TRUE(doc.SetLineRenderInfoOffsets(handle, 0, 0)) << "a wire is never the same";
+  EXPECT_EQ(line->GetRenderInfo(), nullptr);
+  const TubeRenderInfo tube{0.02, 0.018, 150, 0};
+  EXPECT_TRUE(doc.SetLineTubeRenderInfo(handle, tube));
+  EXPECT_FALSE(doc.SetLineTubeRenderInfo(handle, tube));
+  EXPECT_TRUE(doc.SetLineRenderInfoOffsets(handle, 0.01, 0.01));
+  EXPECT_FALSE(doc.SetLineRenderInfoOffsets(handle, 0.01, 0.01));
+
+  PipeRenderInfo pipe;
+  pipe.outerRadius = 0.05;
+  pipe.innerRadius = 0.04;
+  pipe.placement = {0.01, 0.01, 0, 0, 0, 150};
+  EXPECT_TRUE(doc.SetLinePipeRenderInfo(handle, pipe));
+  EXPECT_FALSE(doc.SetLinePipeRenderInfo(handle, pipe)) << "the same pipe answers 0";
+  pipe.flags = 0x1000000;
+  EXPECT_TRUE(doc.SetLinePipeRenderInfo(handle, pipe)) << "only the flags differ";
+  EXPECT_EQ(line->GetFlags(), 0x1000000u);
+  pipe.outerRadius = 0;
+  EXPECT_TRUE(doc.SetLinePipeRenderInfo(handle, pipe));
+  EXPECT_TRUE(line->IsWire());
+
+  EXPECT_TRUE(doc.SetLineTubeRenderInfo(handle, tube));
+  double box[6] = {};
+  EXPECT_TRUE(doc.GetLineRenderInfoBoundingCube(handle, box));
+  EXPECT_NEAR(box[1], 2, 1e-12);
+  EXPECT_NEAR(box[5], 0.02, 1e-3);
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ TEST(LineRecord, RoundTripKeepsGeometryNodesAndEntityDataOnly) {
   source->SetNodeLinks({8, 9});
   const short colors[] = {1, 2, 3, 4, 5};
   source->SetVertexColors(colors, 5);
+  source->SetTubeRenderInfo(0.1, 0.05, 150, source->GetFlags());
   source->RecalcBox();
   const std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) { ar.WriteObject(source.get()); });
 
@@ -113,6 +114,7 @@ TEST(LineRecord, RoundTripKeepsGeometryNodesAndEntityDataOnly) {
   EXPECT_FALSE(back->HasHinges());
   EXPECT_EQ(back->GetNodeLinksCount(), 0);
   EXPECT_TRUE(back->GetVertexColors().empty());
+  EXPECT_EQ(back->GetRenderInfo(), nullptr);
 }
 
 TEST(LineRecord, SchemaZeroReadsTheVerticesAsObjects) {

@@ -1,0 +1,154 @@
+#pragma once
+// CLineRenderInfo: how a two-vertex linear element is drawn solid: the section swept along its
+// axis, turned about it, moved off it, the axis ends displaced and trimmed, the colour, the circle
+// divisions, the marks along the element and the stiffener plates. Derived data: never stored in
+// the model file. CLineRenderRigidizadores: the stiffener plates spread along a structural member.
+#include <memory>
+
+#include "OstrelaBIM/Linear/LineSection.h"
+
+class CLineRenderRigidizadores : public CObject {
+ public:
+  CLineRenderRigidizadores(const CLineRenderRigidizadores&) = delete;
+  CLineRenderRigidizadores(int count, double thickness, double memberLength, double memberOffset, int refNode) {
+    Set(count, thickness, memberLength, memberOffset, refNode);
+  }
+  CLineRenderRigidizadores& operator=(const CLineRenderRigidizadores& other);
+  void Set(int count, double thickness, double memberLength, double memberOffset, int refNode);
+  int GetMemorySize() const { return 32; }
+  bool IsValid() const { return m_count >= 0; }
+  // Plate `index` of those on an element of the length that starts at the node: its two 4-vertex
+  // rings in the section frame; false past the last plate.
+  bool GetPlate(const CLineSection& section, double angle, double offsetX, double offsetY, int startNode,
+                const CVector& first, const CVector& second, double length, int index, CVector startRing[4],
+                CVector endRing[4]) const;
+
+  int GetCount() const { return m_count; }
+  double GetThickness() const { return m_thickness; }
+  double GetMemberLength() const { return m_memberLength; }
+  double GetMemberOffset() const { return m_memberOffset; }
+  int GetRefNode() const { return m_refNode; }
+
+ private:
+  int m_count = -1;
+  double m_thickness = 0;
+  double m_memberLength = 0;
+  double m_memberOffset = 0;
+  int m_refNode = 0;
+};
+
+class CLineRenderInfo : public CObject {
+ public:
+  enum : DWORD { kModified = 0x1, kStartMark = 0x10, kEndMark = 0x20, kFlexible = 0x40 };
+  static constexpr DWORD kMarkOptions = kStartMark | kEndMark | kFlexible;
+
+  CLineRenderInfo() = default;
+  // Everything but the block reference; the copy is marked modified.
+  CLineRenderInfo(const CLineRenderInfo& other) { *this = other; }
+  CLineRenderInfo& operator=(const CLineRenderInfo& other);
+  ~CLineRenderInfo() override;
+
+  void Reset();
+  void DeleteStiffeners() { m_stiffeners.reset(); }
+  void ClearSection() { m_section.Clear(); }
+  void DeleteHoles() { m_section.DeleteHoles(); }
+  bool SetSection(int outerCount, const double* outer, int innerCount, const double* inner, double angle,
+                  short color);
+  bool SetEndSection(int outerCount, const double* outer, int innerCount, const double* inner) {
+    return m_section.SetEndContours(outerCount, outer, innerCount, inner);
+  }
+  bool AddHole(int count, const double* points, const double* endPoints) {
+    return m_section.AddHole(count, points, endPoints);
+  }
+  bool SetStiffeners(int count, double thickness, double memberLength, double memberOffset, int refNode);
+  int GetMemorySize() const;
+
+  const CLineSection& GetSection() const { return m_section; }
+  short GetColor() const { return m_color; }
+  void SetColor(short color) { m_color = color; }
+  short GetCircleDivisions() const { return m_circleDivisions; }
+  void SetCircleDivisions(short divisions) { m_circleDivisions = divisions; }
+  double GetOffsetX() const { return m_offsetX; }
+  double GetOffsetY() const { return m_offsetY; }
+  void SetOffsetX(double x) { m_offsetX = x; }
+  void SetOffsetY(double y) { m_offsetY = y; }
+  double GetStartTrim() const { return m_startTrim; }
+  double GetEndTrim() const { return m_endTrim; }
+  void SetStartTrim(double trim) { m_startTrim = trim; }
+  void SetEndTrim(double trim) { m_endTrim = trim; }
+  double GetSectionAngle() const { return m_angle; }
+  void SetSectionAngle(double angle) { m_angle = angle; }
+
+  bool IsSectionEmpty() const { return m_section.IsEmpty(); }
+  bool IsTapered() const { return m_section.IsTapered(); }
+  bool IsCircle() const { return m_section.IsCircle(); }
+  bool HasRadius(double radius) const { return m_section.HasRadius(radius); }
+  bool HasHoles() const { return m_section.HasHoles(); }
+  int GetPointCount() const { return m_section.GetPointCount(); }
+  const double* GetStartPoints() const { return m_section.GetStartPoints(); }
+  int GetVertexCount() const { return m_section.GetVertexCount(m_circleDivisions); }
+  double GetRadius() const { return m_section.GetRadius(); }
+  double GetWallThickness() const { return m_section.GetWallThickness(); }
+  bool IsSameCircularSection(double outer, double inner) const { return m_section.IsSameCircularSection(outer, inner); }
+  bool IsCircularTube() const { return m_section.IsCircularTube(); }
+  bool IsSameRectangularSection(double width, double height, double thickness) const {
+    return m_section.IsSameRectangularSection(width, height, thickness);
+  }
+  bool HasStiffeners() const { return m_stiffeners && m_stiffeners->IsValid(); }
+  const CLineRenderRigidizadores* GetStiffeners() const { return m_stiffeners.get(); }
+  // Block references come with the block issue's entity; none is held yet.
+  bool HasBlock() const { return false; }
+
+  // ---- Axis and frame, given the element's first and second points
+  double GetRenderedLength(const CVector& first, const CVector& second) const;
+  // The axis drawn: displaced, then trimmed.
+  void GetAxisPoints(const CVector& first, const CVector& second, CVector& start, CVector& end) const;
+  // Section coordinates (x, y, z along the drawn axis) to world.
+  void GetLocalToWorldMatrix(const CVector& first, const CVector& second, CMat4x4& out) const;
+  // The element's rings and every hole's; the outer contour's vertex count, 0 when not built.
+  int BuildRenderRings(const CVector& first, const CVector& second, CVector* startRing, CVector* endRing, int count,
+                       const CMat4x4* m);
+  bool GetExtentVectors(bool useStart, const CVector& first, const CVector& second, CVector& x, CVector& y) const {
+    return m_section.GetExtentVectors(m_angle, useStart, first, second, x, y);
+  }
+  bool GetLocalExtents(bool useStart, double& minX, double& maxY, double& maxX, double& minY) const {
+    return m_section.GetLocalExtents(useStart, minX, maxY, maxX, minY);
+  }
+  bool GetStiffener(int startNode, const CVector& first, const CVector& second, double length, int index,
+                    CVector startRing[4], CVector endRing[4]) const;
+
+  // ---- Displacements, options and marks
+  bool IsSameAxisDisplacement(const CVector& start, const CVector& end) const;
+  bool SetAxisDisplacement(const CVector& start, const CVector& end);
+  const CVector& GetStartDisplacement() const { return m_startDisplacement; }
+  const CVector& GetEndDisplacement() const { return m_endDisplacement; }
+  void SetOption(DWORD mask, bool on) { m_options = on ? m_options | mask : m_options & ~mask; }
+  DWORD GetOptions() const { return m_options; }
+  bool IsModified() const { return (m_options & kModified) != 0; }
+  void SetModified(bool on) { SetOption(kModified, on); }
+  bool HasStartMark() const { return (m_options & kStartMark) != 0; }
+  void SetStartMark(bool on) { SetOption(kStartMark, on); }
+  bool HasEndMark() const { return (m_options & kEndMark) != 0; }
+  void SetEndMark(bool on) { SetOption(kEndMark, on); }
+  bool IsFlexible() const { return (m_options & kFlexible) != 0; }
+  void SetFlexible(bool on) { SetOption(kFlexible, on); }
+  bool HasMarks() const { return (m_options & kMarkOptions) != 0; }
+  double GetMarksDistance() const { return m_marksDistance; }
+  void SetMarksDistance(double distance) { m_marksDistance = distance; }
+  // The mark bits 0x10, 0x20 and 0x40 of the options and the distance (1e-8).
+  bool IsSameMarks(int options, double distance) const;
+  // Sets the three marks from those bits.
+  void SetMarks(int options, double distance);
+
+ private:
+  DWORD m_options = 0;
+  CLineSection m_section;
+  double m_angle = 0;
+  short m_color = 7;
+  short m_circleDivisions = 25;
+  double m_offsetX = 0, m_offsetY = 0;
+  CVector m_startDisplacement, m_endDisplacement;
+  double m_startTrim = 0, m_endTrim = 0;
+  std::unique_ptr<CLineRenderRigidizadores> m_stiffeners;
+  double m_marksDistance = 0;
+};

@@ -1,0 +1,140 @@
+#pragma once
+// The cross-section a linear element sweeps along its axis: an outer contour and its holes, each
+// a closed polygon of (x, y) pairs in the section plane, or a circle given by one point (radius,
+// 0). A contour may carry end points of the same count (a tapered section). Outer contours are
+// kept counter-clockwise and holes clockwise; the section turns them into rings of world points.
+#include <memory>
+#include <vector>
+
+#include "OstrelaBIM/Geometry/Mat4x4.h"
+#include "Platform/Core/Object.h"
+
+class CLineSectionContour : public CObject {
+ public:
+  enum : WORD { kHole = 1, kNoStartCap = 2, kNoEndCap = 4 };
+
+  explicit CLineSectionContour(WORD flags = 0) : m_flags(flags) {}
+  CLineSectionContour(const CLineSectionContour&) = delete;
+  // Points and flags; rings and centres are not copied.
+  CLineSectionContour& operator=(const CLineSectionContour& other);
+
+  void Clear();
+  void FreeRenderRings();
+  void FreeStartPoints() { m_startPoints.clear(); }
+  void FreeEndPoints() { m_endPoints.clear(); }
+  // A count that differs from the present one drops the other end's points; no points free this
+  // end's and answer false.
+  bool SetStartPoints(const double* points, int count) { return SetPoints(m_startPoints, m_endPoints, points, count); }
+  bool SetEndPoints(const double* points, int count) { return SetPoints(m_endPoints, m_startPoints, points, count); }
+  // Reverses the points when they run the wrong way for this contour (holes clockwise).
+  void NormalizeOrientation(double* points, int count) const;
+  int GetMemorySize() const;
+
+  bool IsEmpty() const { return m_pointCount == 0; }
+  bool IsQuadrilateral() const { return m_pointCount == 4; }
+  bool IsCircle() const { return m_pointCount == 1; }
+  bool HasRadius(double radius) const;
+  bool IsTapered() const { return !m_endPoints.empty(); }
+  int GetPointCount() const { return m_pointCount; }
+  const double* GetStartPoints() const { return m_startPoints.empty() ? nullptr : m_startPoints.data(); }
+  const double* GetEndPoints() const { return m_endPoints.empty() ? nullptr : m_endPoints.data(); }
+  int GetVertexCount(int circleDivisions) const { return IsCircle() ? circleDivisions : m_pointCount; }
+  double GetRadius() const { return IsCircle() && !m_startPoints.empty() ? m_startPoints[0] : 0; }
+  bool IsRectangle(double width, double height) const;
+  bool IsHole() const { return (m_flags & kHole) != 0; }
+  bool HasStartCap() const { return (m_flags & kNoStartCap) == 0; }
+  bool HasEndCap() const { return (m_flags & kNoEndCap) == 0; }
+  WORD GetFlags() const { return m_flags; }
+
+  // ---- Rings: holes keep their own, the outer contour fills the element's.
+  int AllocateRenderRings(int circleDivisions);
+  // The two rings of this contour's shape in the section frame of start and end; the vertex
+  // count, or 0 without points or when the count is not this contour's.
+  int BuildRenderRings(double offsetX, double offsetY, double angle, const CVector& start, const CVector& end,
+                       CVector* startRing, CVector* endRing, int count, int circleDivisions, const CMat4x4* m);
+  int GetRingVertexCount() const { return m_ringVertexCount; }
+  CVector* GetStartRing() const { return m_startRing.get(); }
+  CVector* GetEndRing() const { return m_endRing.get(); }
+  const CVector& GetStartCenter() const { return m_startCenter; }
+  const CVector& GetEndCenter() const { return m_endCenter; }
+
+  // ---- Extents in the section plane
+  // Corners (x max, y min), (x max, y max), (x min, y max), (x min, y min) at the position along
+  // an element of the length; false without points.
+  bool GetBoundingRectangle(double length, CVector corners[4], double position) const;
+  // World vectors along the section's X and Y to its largest positive x and y.
+  bool GetExtentVectors(double angle, bool useStart, const CVector& first, const CVector& second, CVector& x,
+                        CVector& y) const;
+  bool GetLocalExtents(bool useStart, double& minX, double& maxY, double& maxX, double& minY) const;
+
+  // Half the sum of (x[i+1] - x[i]) (y[i] + y[i+1]) round the polygon: negative counter-clockwise.
+  static double SignedArea(const double* points, int count);
+
+ private:
+  bool SetPoints(std::vector<double>& own, std::vector<double>& other, const double* points, int count);
+  // The points extents and the vector functions read: the end points only when asked and present.
+  const std::vector<double>& ExtentPoints(bool useStart) const;
+
+  int m_ringVertexCount = 0;
+  std::unique_ptr<CVector[]> m_startRing;
+  std::unique_ptr<CVector[]> m_endRing;
+  CVector m_startCenter;
+  CVector m_endCenter;
+  int m_pointCount = 0;
+  std::vector<double> m_startPoints;
+  std::vector<double> m_endPoints;
+  WORD m_flags = 0;
+};
+
+class CLineSection : public CObject {
+ public:
+  CLineSection() = default;
+  CLineSection(const CLineSection&) = delete;
+  CLineSection& operator=(const CLineSection& other);
+
+  void Clear();
+  void DeleteHoles() { m_holes.clear(); }
+  bool AddHole(int count, const double* points, const double* endPoints);
+  // New outer points and, with inner points, one more hole (the holes there stay).
+  bool SetContours(int outerCount, const double* outer, int innerCount, const double* inner);
+  // End points of the outer contour and, with inner points, of the first hole.
+  bool SetEndContours(int outerCount, const double* outer, int innerCount, const double* inner);
+
+  bool IsEmpty() const { return m_outer.IsEmpty(); }
+  bool IsTapered() const { return m_outer.IsTapered(); }
+  bool IsQuadrilateral() const { return m_outer.IsQuadrilateral(); }
+  bool IsCircle() const { return m_outer.IsCircle(); }
+  bool HasRadius(double radius) const { return m_outer.HasRadius(radius); }
+  int GetPointCount() const { return m_outer.GetPointCount(); }
+  const double* GetStartPoints() const { return m_outer.GetStartPoints(); }
+  int GetVertexCount(int circleDivisions) const { return m_outer.GetVertexCount(circleDivisions); }
+  double GetRadius() const { return m_outer.GetRadius(); }
+  bool HasHoles() const { return !m_holes.empty(); }
+  int GetHoleCount() const { return int(m_holes.size()); }
+  CLineSectionContour& GetHole(int index) const { return *m_holes[std::size_t(index)]; }
+  const CLineSectionContour& GetOuter() const { return m_outer; }
+  double GetWallThickness() const;
+  bool IsSameCircularSection(double outerRadius, double innerRadius) const;
+  bool IsCircularTube() const;
+  bool IsSameRectangularSection(double width, double height, double thickness) const;
+  bool IsRectangularDuct() const;
+  int GetMemorySize() const;
+
+  // The outer contour into the given rings, every hole into its own; the outer contour's count.
+  int BuildRenderRings(double offsetX, double offsetY, double angle, const CVector& start, const CVector& end,
+                       CVector* startRing, CVector* endRing, int count, int circleDivisions, const CMat4x4* m);
+  bool GetBoundingRectangle(double length, CVector corners[4], double position) const {
+    return m_outer.GetBoundingRectangle(length, corners, position);
+  }
+  bool GetExtentVectors(double angle, bool useStart, const CVector& first, const CVector& second, CVector& x,
+                        CVector& y) const {
+    return m_outer.GetExtentVectors(angle, useStart, first, second, x, y);
+  }
+  bool GetLocalExtents(bool useStart, double& minX, double& maxY, double& maxX, double& minY) const {
+    return m_outer.GetLocalExtents(useStart, minX, maxY, maxX, minY);
+  }
+
+ private:
+  CLineSectionContour m_outer;
+  std::vector<std::unique_ptr<CLineSectionContour>> m_holes;
+};
