@@ -22,4 +22,7 @@ class IWallConnections {
  public:
   virtual ~IWallConnections() = default;
   virtual void FindWallConnections(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const = 0;
+  // The walls and surfaces of the layers visible in the first view, which divide a wall's panels
+  // into its surface models.
+  virtual void CollectWallsAndSurfaces(CEntsGroup& out) const = 0;
 };

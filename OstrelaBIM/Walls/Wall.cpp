@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Model/EntityInfo.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
 #include "Platform/Core/InvalidArgException.h"
 
@@ -301,7 +302,11 @@ void CWall::CopySurfaceModels(const CWall& source) {
   m_maximumWidth = source.m_maximumWidth;
   m_currentSurfaceModel = source.m_currentSurfaceModel;
   DeleteSurfaceModels();
-  for (const auto& model : source.m_surfaceModels) m_surfaceModels.emplace_back(model->Clone());
+  for (const auto& model : source.m_surfaceModels) {
+    std::unique_ptr<CEntity> clone(model.surface->Clone());
+    if (auto* surface = dynamic_cast<CSurface*>(clone.get()))
+      clone.release(), m_surfaceModels.push_back({std::unique_ptr<CSurface>(surface), model.layout});
+  }
 }
 
 CEntity& CWall::operator=(const CEntity& source) {
@@ -329,7 +334,7 @@ void CWall::Copy(const CEntity& source) {
 int CWall::GetMemorySize() const {
   int size = CEntity::GetMemorySize() + 12 + int(m_points.size() * sizeof(double)) + m_normal.GetDataSize() +
              4 * GetOpeningCount() + 4 * int(m_openings.size()) + 64 + 4;
-  for (const auto& model : m_surfaceModels) size += model->GetMemorySize();
+  for (const auto& model : m_surfaceModels) size += model.surface->GetMemorySize();
   return size;
 }
 

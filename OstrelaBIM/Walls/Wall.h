@@ -9,9 +9,18 @@
 
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/WallAdjacency.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
 #include "Platform/Core/Array.h"
 
+class CLineSurface;
 class CWallOpening;
+
+// The layout a wall gives one of its surface models: the row module and column width, the
+// vertical offset of the rows and the edge strip.
+struct SurfaceModelLayout {
+  double rowModule = 0, columnWidth = 0;
+  double verticalOffset = 0, edgeWidth = 0;
+};
 
 class CWall : public CEntity, public IWallAdjacency {
   DECLARE_SERIAL(CWall)
@@ -103,11 +112,31 @@ class CWall : public CEntity, public IWallAdjacency {
   void SetSurfaceModelEdgeWidth(double width);
   double GetSurfaceModelEdgeWidth() const { return m_edgeWidth; }
   int GetSurfaceModelCount() const { return int(m_surfaceModels.size()); }
+  CSurface* GetSurfaceModel(int index) const;
+  const SurfaceModelLayout* GetSurfaceModelLayout(int index) const;
   void SetCurrentSurfaceModel(int index) { m_currentSurfaceModel = index; }
   int GetCurrentSurfaceModel() const { return m_currentSurfaceModel; }
   int IsSurfaceModelsStale() const { return m_surfaceModelsStale; }
   void SetSurfaceModelsStale(const int* stale) { m_surfaceModelsStale = *stale; }
   void DeleteSurfaceModels() { m_surfaceModels.clear(); }
+
+  // ---- Surface models (WallSurfaceModels.cpp)
+  // Built again from the layout values when stale: one model per stretch of each panel between
+  // the walls that meet it, and around its openings unless they are cut out as holes.
+  int RebuildSurfaceModels(int redraw);
+  void BuildPanelSurfaceModels(int panel);
+  int AddSurfaceModel(const std::vector<CVector>& corners, const SurfaceModelLayout& layout, int panel, bool cut);
+  // Whether the centre of the cell (points of the face frame) lies inside one of the openings.
+  int IsCellInOpening(const CVector* cell, const CMat4x4& frame, const std::vector<CWallOpening*>& openings) const;
+  int GetSurfaceModelDimensions(int index, double& width, double& height) const;
+  // The current surface model, or null.
+  CSurface* GetCurrentModel() const;
+  // With a current model: its code for the point, refined on the panel's face and openings
+  // (5 panel edge, 6 opening edge, 7 panel corner, 8 opening corner); else 0.
+  int ClassifyPoint(const CVector& point);
+  int ClassifySegment(const CVector& p1, const CVector& p2);
+  // The line where another wall meets the panel: its bottom and top points; 0 when it does not.
+  int IntersectPanel(int panel, const CEntity& other, CVector& bottom, CVector& top);
 
   // ---- Copies, record and identity
   CEntity& operator=(const CEntity& source) override;
@@ -238,7 +267,11 @@ class CWall : public CEntity, public IWallAdjacency {
   double m_edgeWidth = 0.1;
   double m_rowHeight = 0.0;
   double m_maximumWidth = 0.0;
-  std::vector<std::unique_ptr<CEntity>> m_surfaceModels;
+  struct SurfaceModel {
+    std::unique_ptr<CSurface> surface;
+    SurfaceModelLayout layout;
+  };
+  std::vector<SurfaceModel> m_surfaceModels;
   int m_currentSurfaceModel = -1;
   int m_topFaceTexture = 0;
 };

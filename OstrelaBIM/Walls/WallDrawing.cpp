@@ -12,6 +12,7 @@
 #include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Walls/Wall.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
 
@@ -160,10 +161,10 @@ void CWall::Draw(DWORD viewOptions, const CMat4x4* m) {
   } else {
     DWORD options = viewOptions;
     for (const auto& model : m_surfaceModels) {
-      model->SetOwner(m_owner);
-      model->SetColor(m_color);
-      model->AddFlags(entity_flags::kTransparent);
-      model->Draw(options, m);
+      model.surface->SetOwner(m_owner);
+      model.surface->SetColor(m_color);
+      model.surface->AddFlags(entity_flags::kTransparent);
+      model.surface->Draw(options, m);
       options &= ~DWORD(0x2);
     }
   }

@@ -6,6 +6,7 @@
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/EntsGroup.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
 #include "OstrelaBIM/Walls/Wall.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
 
@@ -250,6 +251,7 @@ double CWall::GetLength() const {
 }
 
 int CWall::GetNormal(int panel, CVector& out) const {
+  if (const CSurface* model = GetCurrentModel()) return model->GetNormal(0, out);
   GetPanelNormal(out, panel);
   return 1;
 }
@@ -264,6 +266,7 @@ int CWall::IsBaseInPlane(double a, double b, double c, double d) const {
 }
 
 double CWall::GetInclination() const {
+  if (const CSurface* model = GetCurrentModel()) return model->GetSlope();
   const double lengths = m_normal.Length();
   if (IsNearZero(lengths)) return 0;
   const double cosine = m_normal.z / lengths;

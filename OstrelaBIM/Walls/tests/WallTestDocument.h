@@ -31,6 +31,10 @@ class CWallTestDocument : public IModelDocument, public IWallConnections, public
       if (own.SharesEndPoint(*other, own.GetBasePointCount() - 1)) atEnd.Add(other);
     }
   }
+  void CollectWallsAndSurfaces(CEntsGroup& out) const override {
+    for (CEntity* entity : entities)
+      if (entity->IsWall() || entity->IsSurface()) out.Add(entity);
+  }
   CEntity* FindEntity(int handle) const override {
     for (CEntity* entity : entities)
       if (entity->GetHandle() == handle) return entity;
