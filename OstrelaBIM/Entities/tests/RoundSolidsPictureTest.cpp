@@ -12,9 +12,11 @@
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Entities/Pyramid.h"
 #include "OstrelaBIM/Entities/Sphere.h"
+#include "OstrelaBIM/Entities/Text.h"
 #include "OstrelaBIM/Entities/Torus.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Render/ViewFonts.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "Platform/Gl/OffscreenContext.h"
 #include "Platform/Imaging/ImageData.h"
@@ -130,6 +132,37 @@ TEST(RoundSolidsPicture, InformationLabels) {
   EXPECT_TRUE(SaveScreenshot(picture, "labels.png"));
   EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(0, 0, 1.6)))) << "the pin";
   EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(5, 0, 0)))) << "the ball";
+}
+
+// Texts in the model seen from above (bin/screenshots/texts.png): one along X, one turned by 30
+// degrees and one stretched; each box measured from the outline font's glyphs.
+TEST(RoundSolidsPicture, TextsInTheModel) {
+  kv::gl::COffscreenContext context;
+  if (!context.Create(kWidth, kHeight)) GTEST_SKIP() << context.LastError();
+  CreateViewFonts();
+  SetUpLitScene(kWidth, kHeight, CVector(4, -1, 12), CVector(4, 0, 0), false);
+  glLoadIdentity();
+  gluLookAt(4, 0, 14, 4, 0, 0, 0, 1, 0);
+  CColorTable colours;
+  CLayer layer("Textos");
+  layer.SetColorTable(&colours);
+  CText along("Sala de compresores", CVector(0, 1.5, 0), CVector(0, 0, 1), 0.6, 0.7, 0, 0);
+  CText turned("Secador", CVector(1, -2, 0), CVector(0, 0, 1), 0.6, 0.7, kPi / 6, 0);
+  CText wide("Tubo 1000", CVector(5, -2.5, 0), CVector(0, 0, 1), 0.6, 1.2, 0, 0);
+  for (CText* text : {&along, &turned, &wide}) {
+    text->SetColor(1);
+    text->SetOwner(&layer);
+    text->UpdateBoundingCube();
+    text->Draw(0, nullptr);
+  }
+  BTCImageData picture;
+  ASSERT_TRUE(context.ReadPixels(picture));
+  EXPECT_TRUE(SaveScreenshot(picture, "texts.png"));
+  CVector end;
+  along.GetPoint(1, end);
+  EXPECT_GT(end.x, 5) << "the glyphs' advances make the box";
+  EXPECT_NEAR(along.GetBox().m_max.y - along.GetBox().m_min.y, 0.6, 0.25);
+  DeleteViewFonts();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Entities/Pyramid.h"
 #include "OstrelaBIM/Entities/Sphere.h"
+#include "OstrelaBIM/Entities/Text.h"
 #include "OstrelaBIM/Entities/Torus.h"
 #include "Platform/Core/tests/RecordFuzzing.h"
 
@@ -49,6 +50,8 @@ TEST(EntityRecords, DISABLED_WriteFuzzSeeds) {
   WriteSeed("pyramid", 8, *pyramid);
   CQ4Label label(CVector(1, 2, 3), 2, CQ4Label::kBall, "ERROR", "Texto", CQ4Label::kOnTop);
   WriteSeed("label", 9, label);
+  CText text("Sala de compresores", CVector(1, 2, 3), CVector(0, 1, 0), 0.3, 0.7, 0.5, 0.05);
+  WriteSeed("text", 10, text);
 }
 
 // The fuzzer's promise on its own seeds: each reads, stores, loads and stores the same bytes.
@@ -59,6 +62,7 @@ TEST(EntityRecords, SeedsRoundTrip) {
       [] { return std::make_unique<CLight>(); },       [] { return std::make_unique<CPrism>(); },
       [] { return std::make_unique<CSphere>(); },      [] { return std::make_unique<CTorus>(); },
       [] { return std::make_unique<CPyramid>(); },     [] { return std::make_unique<CQ4Label>(); },
+      [] { return std::make_unique<CText>(); },
   };
   const std::filesystem::path folder = std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "records";
   int seeds = 0;
@@ -72,7 +76,7 @@ TEST(EntityRecords, SeedsRoundTrip) {
     kv::test::FuzzRecordRoundTrip(makers, bytes.data(), bytes.size());
     ++seeds;
   }
-  EXPECT_EQ(seeds, 10);
+  EXPECT_EQ(seeds, 11);
 }
 
 }  // namespace

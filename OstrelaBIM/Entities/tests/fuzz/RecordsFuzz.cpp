@@ -1,7 +1,7 @@
 // Any bytes after the first as the record of an arc, a circle, a polygon mesh, a camera path, a
-// light, a prism, a sphere, a torus, a pyramid or a label (the first byte chooses, modulo 10): it
-// reads whole or ends in the archive's error; one that reads stores, loads and stores the same
-// bytes again.
+// light, a prism, a sphere, a torus, a pyramid, a label or a text (the first byte chooses, modulo
+// 11): it reads whole or ends in the archive's error; one that reads stores, loads and stores the
+// same bytes again.
 #include <cstdint>
 #include <memory>
 
@@ -14,6 +14,7 @@
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Entities/Pyramid.h"
 #include "OstrelaBIM/Entities/Sphere.h"
+#include "OstrelaBIM/Entities/Text.h"
 #include "OstrelaBIM/Entities/Torus.h"
 #include "Platform/Core/tests/RecordFuzzing.h"
 
@@ -25,6 +26,7 @@ const kv::test::RecordMaker kMakers[] = {
     [] { return std::make_unique<CLight>(); },       [] { return std::make_unique<CPrism>(); },
     [] { return std::make_unique<CSphere>(); },      [] { return std::make_unique<CTorus>(); },
     [] { return std::make_unique<CPyramid>(); },     [] { return std::make_unique<CQ4Label>(); },
+    [] { return std::make_unique<CText>(); },
 };
 
 }  // namespace
