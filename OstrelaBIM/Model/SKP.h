@@ -12,6 +12,15 @@ class CSKP {
   // quadrilaterals, the side edges soft when asked).
   virtual void WritePolygonSolid(const CVector* first, const CVector* second, int count, COLORREF colour, int solid,
                                  int softEdges) = 0;
+  // A new group made current, with the material of the RGBA colour when the model has one; false
+  // when no group could be made (the faces then go to the current entities).
+  virtual bool CreateGroup(DWORD /*rgba*/) { return false; }
+  // Back to the entities that were current before the group.
+  virtual void LeaveGroup() {}
+  // A hole in the face written last.
+  virtual void AddInnerLoop(const CVector* /*points*/, int /*count*/) {}
+  // The quadrilaterals between two rings of equal count, closing from the last points to the first.
+  virtual void WriteStripFaces(const CVector* /*first*/, const CVector* /*second*/, int /*count*/, DWORD /*rgba*/) {}
   // A sphere of the divisions round and along its axis in the RGBA colour; a model that takes no
   // spheres writes none (0).
   virtual int WriteSphere(const CVector& /*centre*/, double /*radius*/, int /*divisions*/, DWORD /*rgba*/) { return 0; }

@@ -261,6 +261,7 @@ void CShaft::AddToTessellation(GLUtesselator* tessellator, int which) const {
 
 void CShaft::DrawToDC(const CVector& normal, double elevation, double level1, double level2, CDC& dc,
                       DWORD flags) {
+  ReadProjectionState();
   const int count = GetCount();
   if (flags & 8) {
     ComputePrismPoints(normal, nullptr, level1, level2, elevation);

@@ -18,6 +18,7 @@
 
 class CSLoad;
 class GLUtesselator;
+class ITriangleSink;
 struct CGradientRecord;
 class CLayerTable;
 
@@ -257,6 +258,33 @@ class CSurface : public CEntity {
   // The contour's walls and the shafts' walls facing into the shafts.
   int TessellateSides(GLUtesselator* tessellator);
 
+  // ---- Drawing passes other than the main draw (solid form: the slab between its levels; flat
+  // form: the outline at the plane)
+  // The outline pass: the outlines of the contour and the shafts, the lines in the flat form.
+  void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
+  // Picking and hidden-line edges: the outlines in the current colour.
+  void DrawEdgesPlain(DWORD viewOptions);
+  void DrawForPicking(DWORD viewOptions) override { DrawEdgesPlain(viewOptions | kViewSolid); }
+  // The depth pass of hidden-line drawing: the faces in the current colour.
+  void DrawFacesPlain(DWORD viewOptions);
+  // Mode 0 all vertices, 1 the first, 2 the second, 3 the third to the last, of the contour and
+  // of every shaft of more than two.
+  int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const override;
+  int DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) override;
+  void UpdateDisplayList() override;
+  // A convex plate without holes, thickness, lines or special styles joins the batched triangles.
+  bool IsFaceLike() const override;
+  void EmitTriangles() const override;
+
+  // ---- Outputs
+  void DrawToDC(CDC* dc, int mode, const CMat4x4* m) const override;
+  int WriteSKP(CSKP& skp, const CMat4x4* m) const override;
+  int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
+  void CollectKMLStyles(CKmlStyles& styles) const override;
+  // The faces as triangles to the drawing writer behind the output tessellator.
+  int ExportToDrawing(ITriangleSink& writer, DWORD viewOptions, const CMat4x4* m);
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+
   // ---- Render points (the entity's render arrays)
   // The contour at the plane in the flat array; the vertex count.
   int UpdateVertices(const CMat4x4* m);
@@ -366,6 +394,8 @@ class CSurface : public CEntity {
   void EnsureRenderArrays(int count, bool solid);
   bool IsInsideOrOnBorder(double x, double y) const;
   void LoadVersionGates(int documentVersion);
+  // The colour index as the owner resolves it (by layer, by block).
+  short OwnerColour(short index) const;
 
   // 1 to 5: the outer contour and the plane.
   int m_nPoints = 0;

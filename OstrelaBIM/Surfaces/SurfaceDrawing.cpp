@@ -1,0 +1,137 @@
+// The drawing passes of the 3D view other than the main draw: outlines, the plain passes of
+// picking and hidden-line drawing, vertex markers, shadow volumes and the batched triangles.
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "OstrelaBIM/Geometry/Helpers2D.h"
+#include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
+#include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
+#include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
+#include "OstrelaBIM/Render/Primitives/ShadowVolumes.h"
+#include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
+
+namespace {
+
+// The shared collecting tessellator's target for one pass, put back afterwards.
+class CCollectTargetScope {
+ public:
+  explicit CCollectTargetScope(const CCollectTarget& target) : m_previous(CollectTarget()) { CollectTarget() = target; }
+  ~CCollectTargetScope() { CollectTarget() = m_previous; }
+
+ private:
+  CCollectTarget m_previous;
+};
+
+}  // namespace
+
+void CSurface::DrawOutline(DWORD viewOptions, const CMat4x4* m) {
+  if (IsDrawnSolid(viewOptions)) {
+    const int n = UpdateSolidArrays(m);
+    DrawOutlineArrays(m_baseOutline.get(), m_topOutline.get(), n, true);
+    for (const auto& shaft : m_aShafts)
+      DrawOutlineArrays(shaft->GetBottomPoints(), shaft->GetTopPoints(), shaft->GetCount(), true);
+    return;
+  }
+  const int n = UpdateVerticesWithHoles(m);
+  DrawOutlineArrays(m_contour.get(), nullptr, n, true);
+  for (const auto& shaft : m_aShafts) DrawOutlineArrays(shaft->GetPlanePoints(), nullptr, shaft->GetCount(), true);
+  for (LineList list : {kRibLines1, kRibLines2})
+    for (CLineSurface* line : m_aLines[list]) {
+      line->UpdateWorldPoints(m_vNormal, nullptr, m_dPlaneD);
+      line->DrawLines();
+    }
+}
+
+void CSurface::DrawEdgesPlain(DWORD viewOptions) {
+  if (IsDrawnSolid(viewOptions)) {
+    const int n = UpdateSolidArrays(nullptr);
+    DrawOutlineArrays(m_baseOutline.get(), m_topOutline.get(), n, true);
+    for (const auto& shaft : m_aShafts)
+      DrawOutlineArrays(shaft->GetBottomPoints(), shaft->GetTopPoints(), shaft->GetCount(), true);
+    return;
+  }
+  const int n = UpdateVerticesWithHoles(nullptr);
+  DrawOutlineArrays(m_contour.get(), nullptr, n, true);
+  for (const auto& shaft : m_aShafts) DrawOutlineArrays(shaft->GetPlanePoints(), nullptr, shaft->GetCount(), true);
+}
+
+void CSurface::DrawFacesPlain(DWORD viewOptions) {
+  GLUtesselator* plain = PrimitiveTessellators().cap3D;
+  if (IsDrawnSolid(viewOptions)) {
+    UpdateSolidArrays(nullptr);
+    TessellateCaps(plain);
+    TessellateSides(plain);
+    return;
+  }
+  UpdateVerticesWithHoles(nullptr);
+  TessellateFace(plain, m_vNormal.Negated(), m_contour.get(), 0);
+  TessellateFace(plain, m_vNormal, m_contour.get(), 0);
+}
+
+int CSurface::DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int kind) const {
+  if (m_nPoints <= 2) return 0;
+  const CGLTransformGuard guard = CGLTransformGuard::InitFromNormal(m_vNormal);
+  const auto mark = [&](const double* points, int count) {
+    const double* first = points;
+    int n = 0;
+    switch (kind) {
+      case 0: n = count; break;
+      case 1: n = 1; break;
+      case 2: first = points + 2, n = 1; break;
+      case 3: first = points + 4, n = count - 2; break;
+      default: break;
+    }
+    if (n > 0) DrawBitmapAtPoints(first, n, m_dPlaneD, width, height, originX, originY, bitmap);
+  };
+  mark(m_pPoints.get(), m_nPoints);
+  for (const auto& shaft : m_aShafts)
+    if (shaft->GetCount() > 2) mark(shaft->GetPoints(), shaft->GetCount());
+  return 1;
+}
+
+int CSurface::DrawAsShadowCaster(const CVector& light, DWORD viewOptions, const CMat4x4* m) {
+  GLUtesselator* output = PrimitiveTessellators().collect;
+  const CCollectTargetScope target(CCollectTarget{nullptr, nullptr, &light, false, m_handle, IsTransparent()});
+  if (IsDrawnSolid(viewOptions) && (!IsNearZero(m_dLevel1) || !IsNearZero(m_dLevel2))) {
+    const int n = UpdateSolidArrays(m);
+    if (n < 1) return n;
+    if (!m_aShafts.empty()) {
+      TessellateCaps(output);
+      TessellateSides(output);
+    } else {
+      glBegin(GL_QUADS);
+      EmitPrismShadowVolume(light, m_baseOutline.get(), m_topOutline.get(), n);
+      glEnd();
+    }
+    return n;
+  }
+  const int n = UpdateVerticesWithHoles(m);
+  TessellateFace(output, m_vNormal.Negated(), m_contour.get(), 0);
+  TessellateFace(output, m_vNormal, m_contour.get(), 0);
+  return n;
+}
+
+void CSurface::UpdateDisplayList() {
+  CEntity::UpdateDisplayList();
+  for (CEntity* contained : m_aContained)
+    if (contained && contained->IsSurfaceContained()) contained->UpdateDisplayList();
+}
+
+bool CSurface::IsFaceLike() const {
+  if (IsAlwaysSolid() || IsAlwaysWireframe()) return false;
+  if (HasThickness() || !IsNearZero(m_dLevel3) || m_nRenderPts1 > 0 || HasCells() || !m_aShafts.empty()) return false;
+  if (!m_aLines[kRibLines1].empty() || !m_aLines[kRibLines2].empty()) return false;
+  return !IsConcavePolygon(m_pPoints.get(), m_nPoints);
+}
+
+void CSurface::EmitTriangles() const {
+  const CVector* c = m_contour.get();
+  if (!c || m_contourPointCount < 3) return;
+  glNormal3d(m_vNormal.x, m_vNormal.y, m_vNormal.z);
+  for (int i = 0; i + 2 < m_contourPointCount; ++i)
+    for (const CVector* p : {&c[0], &c[i + 1], &c[i + 2]}) glVertex3dv(Coords(*p));
+  glNormal3d(-m_vNormal.x, -m_vNormal.y, -m_vNormal.z);
+  for (int i = 0; i + 2 < m_contourPointCount; ++i)
+    for (const CVector* p : {&c[i + 2], &c[i + 1], &c[0]}) glVertex3dv(Coords(*p));
+}

@@ -1,0 +1,234 @@
+// The surface in the model's outputs: a device context (thumbnails, previews, printing), a
+// SketchUp model, KML placemarks, the drawing writer and the hidden-line projection. Each takes
+// the solid form (both faces and the walls) or the flat one, and the shafts travel with it.
+#include <vector>
+
+#include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Model/EntitySet.h"
+#include "OstrelaBIM/Model/HiddenLineProjector.h"
+#include "OstrelaBIM/Model/KmlWriter.h"
+#include "OstrelaBIM/Model/SKP.h"
+#include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
+#include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
+#include "Platform/Gdi/DC.h"
+
+namespace {
+
+void ToWindow(const CVector* points, int count, std::vector<POINT>& out) {
+  for (int i = 0; i < count; ++i) {
+    POINT p{};
+    ProjectToWindow(points[i].x, points[i].y, points[i].z, p);
+    out.push_back(p);
+  }
+}
+
+std::span<const CVector> Ring(const CVector* points, int count) {
+  return std::span<const CVector>(points, std::size_t(points && count > 0 ? count : 0));
+}
+
+void WriteRing(CKmlWriter& file, const char* boundary, std::span<const CVector> ring) {
+  file.Open(boundary);
+  WriteKMLLinearRing(file, ring);
+  file.Close(boundary);
+}
+
+// The projection's polygons for the triangles the output tessellator hands out.
+class CProjectionSink : public ITriangleSink {
+ public:
+  CProjectionSink(IHiddenLineProjector& projector, short colour, int flag) : m_projector(projector), m_colour(colour), m_flag(flag) {}
+  void AddTriangle(int handle, bool, const CVector& a, const CVector& b, const CVector& c, const bool[3],
+                   const void*) override {
+    const CVector triangle[] = {a, b, c};
+    m_projector.AddPolygon(handle, triangle, 3, FaceNormal(a, b, c), m_colour, m_flag);
+  }
+
+ private:
+  IHiddenLineProjector& m_projector;
+  short m_colour;
+  int m_flag;
+};
+
+class CCollectTargetScope {
+ public:
+  explicit CCollectTargetScope(const CCollectTarget& target) : m_previous(CollectTarget()) { CollectTarget() = target; }
+  ~CCollectTargetScope() { CollectTarget() = m_previous; }
+
+ private:
+  CCollectTarget m_previous;
+};
+
+}  // namespace
+
+short CSurface::OwnerColour(short index) const { return m_owner ? m_owner->ResolveColor(index) : index; }
+
+// The faces go through one polygon set each, so the shafts stay open whatever brush the context
+// holds; the shafts then add their walls with no fill.
+void CSurface::DrawToDC(CDC* dc, int mode, const CMat4x4* m) const {
+  if (!dc || m_nPoints < 3) return;
+  ReadProjectionState();
+  auto& self = const_cast<CSurface&>(*this);
+  const bool solid = IsDrawnSolid(DWORD(mode));
+  const int previousFill = dc->SetPolyFillMode(ALTERNATE);
+  const auto face = [&](const CVector* outline, auto shaftOutline) {
+    std::vector<POINT> points;
+    std::vector<int> counts{m_nPoints};
+    ToWindow(outline, m_nPoints, points);
+    for (const auto& shaft : m_aShafts) {
+      ToWindow(shaftOutline(*shaft), shaft->GetCount(), points);
+      counts.push_back(shaft->GetCount());
+    }
+    dc->PolyPolygon(points.data(), counts.data(), int(counts.size()));
+  };
+  if (solid) {
+    self.UpdateSolidArrays(m);
+    face(m_baseOutline.get(), [](const CShaft& s) { return s.GetBottomPoints(); });
+    face(m_topOutline.get(), [](const CShaft& s) { return s.GetTopPoints(); });
+    std::vector<POINT> base, top;
+    ToWindow(m_baseOutline.get(), m_nPoints, base);
+    ToWindow(m_topOutline.get(), m_nPoints, top);
+    for (int i = 0; i < m_nPoints; ++i) {
+      dc->MoveTo(base[std::size_t(i)]);
+      dc->LineTo(top[std::size_t(i)]);
+    }
+  } else {
+    self.UpdateVerticesWithHoles(m);
+    face(m_contour.get(), [](const CShaft& s) { return s.GetPlanePoints(); });
+  }
+  dc->SetPolyFillMode(previousFill);
+  CGdiObject* previousBrush = dc->SelectStockObject(NULL_BRUSH);
+  for (const auto& shaft : m_aShafts)
+    shaft->DrawToDC(m_vNormal, m_dPlaneD, m_dLevel1, m_dLevel2, *dc, solid ? kViewSolid : 0);
+  dc->SelectObject(static_cast<CBrush*>(previousBrush));
+}
+
+int CSurface::WriteSKP(CSKP& skp, const CMat4x4* m) const {
+  auto& self = const_cast<CSurface&>(*this);
+  const DWORD colour = GetRGBA(m_color);
+  const bool grouped = skp.CreateGroup(colour);
+  if (IsDrawnSolid(0) || IsRenderable()) {
+    const int n = self.UpdateSolidArrays(nullptr);
+    if (m_aShafts.empty()) {
+      skp.WritePolygonSolid(m_baseOutline.get(), m_topOutline.get(), n, colour, 1, 0);
+    } else {
+      skp.WriteFace(m_baseOutline.get(), colour, n, 1);
+      for (const auto& shaft : m_aShafts) skp.AddInnerLoop(shaft->GetBottomPoints(), shaft->GetCount());
+      skp.WriteFace(m_topOutline.get(), colour, n, 1);
+      for (const auto& shaft : m_aShafts) skp.AddInnerLoop(shaft->GetTopPoints(), shaft->GetCount());
+      skp.WriteStripFaces(m_baseOutline.get(), m_topOutline.get(), n, colour);
+      for (const auto& shaft : m_aShafts)
+        skp.WriteStripFaces(shaft->GetBottomPoints(), shaft->GetTopPoints(), shaft->GetCount(), colour);
+    }
+  } else {
+    const int n = self.UpdateVertices(m);
+    skp.WriteFace(m_contour.get(), colour, n, 1);
+    for (const auto& shaft : m_aShafts)
+      skp.AddInnerLoop(shaft->GetPlanePoints(), shaft->ComputePlanePoints(m_vNormal, m_dPlaneD, m));
+  }
+  if (grouped) skp.LeaveGroup();
+  return 1;
+}
+
+int CSurface::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
+  auto& self = const_cast<CSurface&>(*this);
+  const short colour = OwnerColour(m_nRenderColors[0]);
+  const auto polygon = [&](std::span<const CVector> outer, auto inner) {
+    file.Open("Polygon");
+    file.TextElement("altitudeMode", "relativeToGround");
+    WriteRing(file, "outerBoundaryIs", outer);
+    for (const auto& shaft : m_aShafts) WriteRing(file, "innerBoundaryIs", Ring(inner(*shaft), shaft->GetCount()));
+    file.Close("Polygon");
+  };
+  if (IsRenderable()) {
+    const int n = self.UpdateSolidArrays(m);
+    if (m_aShafts.empty()) {
+      if (n > 0) WriteKMLOutline(file, m_baseOutline.get(), m_topOutline.get(), n, colour, true, true, true);
+      return 1;
+    }
+    WriteKMLPlacemarkBegin(file, true, colour);
+    polygon(Ring(m_baseOutline.get(), n), [](const CShaft& s) { return s.GetBottomPoints(); });
+    polygon(Ring(m_topOutline.get(), n), [](const CShaft& s) { return s.GetTopPoints(); });
+    const auto walls = [&](const CVector* bottom, const CVector* top, int count) {
+      for (int k = 0; k < count; ++k) {
+        const int l = (k + 1) % count;
+        WriteKMLPolygon(file, bottom[k], bottom[l], top[l], top[k]);
+      }
+    };
+    walls(m_baseOutline.get(), m_topOutline.get(), n);
+    for (const auto& shaft : m_aShafts) walls(shaft->GetBottomPoints(), shaft->GetTopPoints(), shaft->GetCount());
+  } else {
+    WriteKMLPlacemarkBegin(file, false, colour);
+    const int n = self.UpdateVerticesWithHoles(m);
+    polygon(Ring(m_contour.get(), n), [](const CShaft& s) { return s.GetPlanePoints(); });
+  }
+  WriteKMLPlacemarkEnd(file);
+  return 1;
+}
+
+void CSurface::CollectKMLStyles(CKmlStyles& styles) const {
+  const short colour = OwnerColour(m_nRenderColors[0]);
+  AddStyleKey(colour, IsTransparent() ? 6 : 2, styles);
+}
+
+int CSurface::ExportToDrawing(ITriangleSink& writer, DWORD viewOptions, const CMat4x4* m) {
+  GLUtesselator* output = PrimitiveTessellators().collect;
+  const short colour = OwnerColour(m_color);
+  const CCollectTargetScope target(CCollectTarget{&writer, &colour, nullptr, false, m_handle, IsTransparent()});
+  if (IsDrawnSolid(viewOptions)) {
+    UpdateSolidArrays(m);
+    TessellateCaps(output);
+    TessellateSides(output);
+    return 1;
+  }
+  UpdateVerticesWithHoles(m);
+  TessellateFace(output, m_vNormal, m_contour.get(), 0);
+  return 1;
+}
+
+int CSurface::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+  if (HasSteppedLevels()) return 1;
+  auto& self = const_cast<CSurface&>(*this);
+  const short colour = OwnerColour(m_color);
+  const int flag = IsTransparent() ? 1 : 0;
+  CVector n = m_vNormal;
+  if (m) {
+    n = (m_vNormal * *m).CopyAsPoint() - (CVector(0, 0, 0) * *m).CopyAsPoint();
+    n.Normalize();
+  }
+  CProjectionSink sink(projector, colour, flag);
+  GLUtesselator* output = PrimitiveTessellators().collect;
+  const CCollectTargetScope target(CCollectTarget{&sink, nullptr, nullptr, false, m_handle, IsTransparent()});
+  if (IsRenderable()) {
+    const int count = self.UpdateSolidArrays(m);
+    const CVector* base = m_baseOutline.get();
+    const CVector* top = m_topOutline.get();
+    if (HasThickness())
+      for (int i = 0; i < count; ++i) {
+        const int j = (i + 1) % count;
+        const CVector quad[] = {base[i], base[j], top[j], top[i]};
+        projector.AddPolygon(m_handle, quad, 4, base[i].GetNormal(base[j], top[j]), colour, flag);
+      }
+    if (!m_aShafts.empty()) {
+      if (HasThickness()) self.TessellateFace(output, n.Negated(), base, 1);
+      self.TessellateFace(output, n, top, 2);
+      if (HasThickness())
+        for (const auto& shaft : m_aShafts) {
+          const CVector* bottom = shaft->GetBottomPoints();
+          const CVector* upper = shaft->GetTopPoints();
+          for (int k = 0, c = shaft->GetCount(); k < c; ++k) {
+            const int l = (k + 1) % c;
+            const CVector quad[] = {upper[k], upper[l], bottom[l], bottom[k]};
+            projector.AddPolygon(m_handle, quad, 4, upper[k].GetNormal(upper[l], bottom[l]), colour, flag);
+          }
+        }
+    } else {
+      if (HasThickness()) projector.AddPolygon(m_handle, base, count, n.Negated(), colour, flag);
+      projector.AddPolygon(m_handle, top, count, n, colour, flag);
+    }
+    return 1;
+  }
+  const int count = self.UpdateVerticesWithHoles(m);
+  if (!m_aShafts.empty()) self.TessellateFace(output, n, m_contour.get(), 0);
+  else projector.AddPolygon(m_handle, m_contour.get(), count, n, colour, flag);
+  return 1;
+}

@@ -1,0 +1,192 @@
+// A surface with a shaft in the outputs: KML polygons with an inner boundary and the C number
+// format under any locale, the SketchUp calls of the flat and the solid form, the hidden-line
+// projection's polygons, and a device context picture with the shaft left open.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <clocale>
+#include <filesystem>
+#include <string>
+
+#include "../../Render/Primitives/tests/GlCapture.h"
+#include "OstrelaBIM/Geometry/tests/OrthoView.h"
+#include "OstrelaBIM/Model/HiddenLineProjector.h"
+#include "OstrelaBIM/Model/KmlWriter.h"
+#include "OstrelaBIM/Model/SKP.h"
+#include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Surfaces/tests/SurfaceTestSupport.h"
+#include "Platform/Core/Archive.h"
+#include "Platform/Core/File.h"
+#include "Platform/Gdi/DC.h"
+#include "Platform/Gdi/GdiObject.h"
+
+namespace {
+
+// A 10 × 10 square at z = 0.25 with a 2 × 2 shaft in its middle; a slab 0.3 thick below when thick.
+std::unique_ptr<CSurface> SquareWithShaft(bool thick) {
+  const std::vector<double> contour = surface_test::Rectangle(0, 0, 10, 10);
+  auto surface = std::make_unique<CSurface>(contour.data(), 4, CVector(0, 0, 1), 0.25);
+  surface->AddShaftFromLocalPoints(surface_test::Rectangle(4, 4, 6, 6).data(), 4);
+  if (thick) surface->SetRenderLevels(0, -0.3, -0.3);
+  return surface;
+}
+
+class CPlainSite : public IKmlSiteLocation {
+ public:
+  void ModelToGeographic(const CVector& point, double& longitude, double& latitude, double& height) const override {
+    longitude = point.x, latitude = point.y, height = point.z;
+  }
+};
+
+std::string KmlOf(const CEntity& entity) {
+  const CPlainSite site;
+  CMemFile file;
+  CArchive archive(&file, CArchive::store);
+  CKmlWriter writer(archive, &site);
+  entity.WriteKML(writer, nullptr);
+  archive.Flush();
+  const std::vector<BYTE> bytes = file.Detach();
+  return std::string(bytes.begin(), bytes.end());
+}
+
+int Count(const std::string& text, const std::string& piece) {
+  int count = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
+  return count;
+}
+
+TEST(SurfaceOutput, KmlOfASquareWithAShaft) {
+  struct Case {
+    const char* name;
+    bool thick;
+    int polygons, inner;
+  } const cases[] = {{"flat", false, 1, 1}, {"as a slab: two faces, four walls out and four in", true, 2 + 8, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string kml = KmlOf(*SquareWithShaft(c.thick));
+    EXPECT_EQ(Count(kml, "<Polygon>\r\n"), c.polygons);
+    EXPECT_EQ(Count(kml, "<outerBoundaryIs>"), c.polygons);
+    EXPECT_EQ(Count(kml, "<innerBoundaryIs>"), c.inner);
+    EXPECT_EQ(Count(kml, "<Placemark>"), 1);
+    EXPECT_EQ(Count(kml, "\n"), Count(kml, "\r\n")) << "every line ends CRLF";
+  }
+}
+
+TEST(SurfaceOutput, KmlNumbersInTheCFormatUnderASpanishLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  if (!std::setlocale(LC_ALL, "es_ES.UTF-8")) GTEST_SKIP() << "no es_ES locale";
+  const std::string kml = KmlOf(*SquareWithShaft(false));
+  std::setlocale(LC_ALL, previous.c_str());
+  EXPECT_NE(kml.find("0.25"), std::string::npos) << kml.substr(0, 400);
+  EXPECT_EQ(kml.find("0,25"), std::string::npos);
+}
+
+TEST(SurfaceOutput, KmlStyleKinds) {
+  CSurface opaque = surface_test::Horizontal(surface_test::Rectangle(0, 0, 1, 1));
+  CSurface transparent = surface_test::Horizontal(surface_test::Rectangle(0, 0, 1, 1));
+  transparent.AddFlags(entity_flags::kTransparent);
+  CKmlStyles styles;
+  opaque.CollectKMLStyles(styles);
+  EXPECT_EQ(styles.flags, std::vector<int>{2});
+  transparent.CollectKMLStyles(styles);
+  EXPECT_EQ(styles.flags, std::vector<int>{6}) << "the same colour: the kinds ORed";
+}
+
+struct CRecordingSKP : CSKP {
+  void WriteFace(const CVector*, DWORD, int count, int) override { calls.push_back("face " + std::to_string(count)); }
+  void WritePolygonSolid(const CVector*, const CVector*, int count, COLORREF, int, int) override {
+    calls.push_back("solid " + std::to_string(count));
+  }
+  bool CreateGroup(DWORD) override {
+    calls.push_back("group");
+    return true;
+  }
+  void LeaveGroup() override { calls.push_back("leave"); }
+  void AddInnerLoop(const CVector*, int count) override { calls.push_back("loop " + std::to_string(count)); }
+  void WriteStripFaces(const CVector*, const CVector*, int count, DWORD) override {
+    calls.push_back("strip " + std::to_string(count));
+  }
+  std::vector<std::string> calls;
+};
+
+TEST(SurfaceOutput, SketchUpFacesWithInnerLoops) {
+  using Calls = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    std::unique_ptr<CSurface> surface;
+    Calls calls;
+  } cases[] = {
+      {"flat", SquareWithShaft(false), {"group", "face 4", "loop 4", "leave"}},
+      {"a slab", SquareWithShaft(true),
+       {"group", "face 4", "loop 4", "face 4", "loop 4", "strip 4", "strip 4", "leave"}},
+      {"a slab without shafts", nullptr, {"group", "solid 4", "leave"}},
+  };
+  cases[2].surface = std::make_unique<CSurface>(surface_test::Rectangle(0, 0, 1, 1).data(), 4, CVector(0, 0, 1), 0);
+  cases[2].surface->SetRenderLevels(0, 0.2, 0);
+  for (Case& c : cases) {
+    CRecordingSKP skp;
+    EXPECT_EQ(c.surface->WriteSKP(skp, nullptr), 1);
+    EXPECT_EQ(skp.calls, c.calls) << c.name;
+  }
+}
+
+struct CRecordingProjector : IHiddenLineProjector {
+  void AddPolygon(int, const CVector* points, int count, const CVector& normal, short, int) override {
+    for (int i = 2; i < count; ++i) area[normal.z > 0.5 ? 0 : normal.z < -0.5 ? 1 : 2] +=
+        (points[i - 1] - points[0]).CrossProduct(points[i] - points[0]).Length() / 2;
+  }
+  double area[3] = {0, 0, 0};  // up, down, walls
+};
+
+TEST(SurfaceOutput, ProjectionOfASlabWithAShaft) {
+  ASSERT_TRUE(EnsureGlContext());
+  CreateSharedTessellators();
+  CRecordingProjector projector;
+  SquareWithShaft(true)->AddToProjection(projector, nullptr);
+  DeleteSharedTessellators();
+  EXPECT_NEAR(projector.area[0], 96, 1e-9);
+  EXPECT_NEAR(projector.area[1], 96, 1e-9);
+  EXPECT_NEAR(projector.area[2], (40 + 8) * 0.3, 1e-9);
+}
+
+class SurfaceOnDC : public ::testing::Test {
+ protected:
+  static constexpr int kSide = 200;
+  void SetUp() override {
+    ASSERT_TRUE(EnsureGlContext());
+    LoadOrthoView(kSide, -5, 15, -5, 15, -100, 100);
+    CRect all(0, 0, kSide, kSide);
+    CBrush white;
+    white.CreateSolidBrush(RGB(255, 255, 255));
+    m_dc.FillRect(&all, &white);
+  }
+  // The window pixel of a model point of the plane z = 0 seen from above.
+  COLORREF At(double x, double y) const { return m_dc.GetPixel(int((x + 5) * 10), kSide - int((y + 5) * 10)); }
+  void Save(const char* name) const {
+    const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(m_dc.SaveAsPng((folder / name).string().c_str()));
+  }
+  CImageDC m_dc{kSide, kSide};
+};
+
+TEST_F(SurfaceOnDC, AFilledSurfaceLeavesItsShaftOpen) {
+  CBrush grey;
+  grey.CreateSolidBrush(RGB(128, 128, 128));
+  CBrush* previous = m_dc.SelectObject(&grey);
+  SquareWithShaft(false)->DrawToDC(&m_dc, 0, nullptr);
+  CMat4x4 aside;
+  aside.m[3][0] = 11;
+  const std::unique_ptr<CSurface> slab = SquareWithShaft(true);
+  slab->DrawToDC(&m_dc, int(kViewSolid), &aside);
+  m_dc.SelectObject(previous);
+  Save("surface_dc.png");
+  EXPECT_EQ(At(2, 2), RGB(128, 128, 128)) << "the surface is filled";
+  EXPECT_EQ(At(5, 5), RGB(255, 255, 255)) << "the shaft is open";
+  EXPECT_EQ(At(12, 12), RGB(255, 255, 255)) << "off the surfaces";
+  EXPECT_NE(At(4, 5), RGB(128, 128, 128)) << "the shaft's outline";
+}
+
+}  // namespace
