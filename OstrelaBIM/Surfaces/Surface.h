@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "OstrelaBIM/Geometry/CSG.h"
 #include "OstrelaBIM/Linear/LineSurface.h"
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
@@ -284,6 +285,25 @@ class CSurface : public CEntity {
   // The faces as triangles to the drawing writer behind the output tessellator.
   int ExportToDrawing(ITriangleSink& writer, DWORD viewOptions, const CMat4x4* m);
   int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
+
+  // ---- Information, projection, shading and slab queries
+  InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
+  // The five groups of lines under the parent.
+  void AddModelLinesInfo(IInfoTreeSink& tree, InfoTreeItem parent) const;
+  // The normal 60 to 120 degrees off the vertical.
+  bool IsVertical() const;
+  // The slab between its levels with the shafts' prisms taken away, appended to the list; false
+  // without thickness, when the box given is not touched, or when nothing is left.
+  bool AddCSGSolid(std::vector<CCSGPtr>& solids, const CBoundingCube* box, const CMat4x4* m);
+  // Into the plane, then the line axis onto X; row by row.
+  bool GetXAxesAlignMatrix(double out[16]) const;
+  // The points in the surface's shadow (m takes the world to a frame whose Z points away from
+  // the sun) to `shaded`, the others to `lit`; the number shaded.
+  int SplitPointsByShadow(const CMat4x4& m, const std::vector<CVector>& points, std::vector<CVector>& shaded,
+                          std::vector<CVector>& lit);
+  // Nearer than the distance to an edge of the contour whose foot lies on it within the tolerance.
+  bool IsPointNearContour(double x, double y, double distance, double tolerance) const;
+  double GetNetArea() const { return GetArea() - GetShaftsArea(); }
 
   // ---- Render points (the entity's render arrays)
   // The contour at the plane in the flat array; the vertex count.
