@@ -56,6 +56,9 @@ class CPrism : public CEntity {
   void SetParams(const CVector& normal, double elevation, double height, const double* points, int count,
                  std::vector<Stratum> strata);
   void SetFromWorldPoints(const CVector* points, int count);
+  // The geometry alone: neither the box nor the display list is touched (an evaluation inside a
+  // block's drawing may not compile lists).
+  void SetShape(const CVector& normal, double elevation, double height, std::vector<double> points);
   double GetArea() const;
   // The normal, its azimuth atan2(ny, nx) (pi/2 for an upward normal) and its tilt from the
   // vertical (negative for a downward normal), in radians. Returns 1.

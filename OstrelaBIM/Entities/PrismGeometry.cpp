@@ -110,6 +110,13 @@ void CPrism::SetParams(const CVector& normal, double elevation, double height, c
   UpdateDisplayList();
 }
 
+void CPrism::SetShape(const CVector& normal, double elevation, double height, std::vector<double> points) {
+  m_normal = normal.CopyAsPoint();
+  m_elevation = elevation;
+  m_height = height;
+  m_points = std::move(points);
+}
+
 void CPrism::SetFromWorldPoints(const CVector* points, int count) {
   m_points.clear();
   for (int i = 0; i < count; ++i) {

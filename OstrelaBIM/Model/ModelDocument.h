@@ -9,6 +9,7 @@
 class CBlockTable;
 class CEntity;
 class CGroupTable;
+class CParamTableSet;
 
 // The model archive's version (stored value / 100) written by this build.
 inline constexpr int kModelArchiveVersion = 12;
@@ -32,6 +33,8 @@ class IModelDocument {
   virtual int GetActivePane() const = 0;
   virtual const CBlockTable* GetBlockTable() const = 0;
   virtual const CGroupTable* GetGroupTable() const { return nullptr; }
+  // The parameter tables that parametric entities name by key.
+  virtual const CParamTableSet* GetParamTables() const { return nullptr; }
   // The IFC identifier the host keeps for an entity handle; empty when it has none.
   virtual CString GetIfcIdentifier(int handle) {
     (void)handle;

@@ -6,8 +6,6 @@
 #include "OstrelaBIM/Model/ParamTable.h"
 #include "OstrelaBIM/Model/ParamText.h"
 #include "OstrelaNum/OstrelaNum.h"
-#include "Platform/Core/Shell.h"
-#include "Platform/Core/UserTempFolder.h"
 
 namespace {
 
@@ -69,19 +67,13 @@ CString CParamTable::GetValuesSuffix() const {
 }
 
 CString CParamTable::WriteCalculatedList() const {
-  const CString folder = kv::UserTempFolder();
-  const CString path = folder.IsEmpty() ? CString() : kv::CreateTempFile(folder, "TablaCalculada", ".txt");
-  if (path.IsEmpty()) return CString();
   CString text;
   for (int i = 0; i < GetCount(); ++i) {
     const CItemParam& param = *m_params[std::size_t(i)];
     text.AppendFormat("%02d: %s = %s = %s = %s\r\n", i, param.name.GetString(), param.expression.GetString(),
                       param.workingText.GetString(), nuConvertFltToIntlStr(param.value, 4, kUserFormat).GetString());
   }
-  const std::vector<BYTE> bytes(text.GetString(), text.GetString() + text.GetLength());
-  if (!kv::WriteFileAtomically(path, bytes)) return CString();
-  kv::OpenWithDesktop(path);
-  return path;
+  return params::ShowTextFile("TablaCalculada", text);
 }
 
 InfoTreeItem CParamTable::FillInfoTree(IInfoTreeSink& tree, InfoTreeItem parent) const {

@@ -4,6 +4,8 @@
 
 #include "OstrelaBIM/Geometry/Calculadora.h"
 #include "OstrelaNum/OstrelaNum.h"
+#include "Platform/Core/Shell.h"
+#include "Platform/Core/UserTempFolder.h"
 
 namespace params {
 
@@ -75,6 +77,16 @@ std::vector<CString> SplitCsvLine(const CString& line) {
     }
   }
   return fields;
+}
+
+CString ShowTextFile(const CString& prefix, const CString& text) {
+  const CString folder = kv::UserTempFolder();
+  const CString path = folder.IsEmpty() ? CString() : kv::CreateTempFile(folder, prefix, ".txt");
+  if (path.IsEmpty()) return CString();
+  if (!kv::WriteFileAtomically(path, std::vector<BYTE>(text.GetString(), text.GetString() + text.GetLength())))
+    return CString();
+  kv::OpenWithDesktop(path);
+  return path;
 }
 
 }  // namespace params

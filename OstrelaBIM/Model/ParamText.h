@@ -36,6 +36,10 @@ CString FormatCsvField(const CString& text, bool localise);
 // The line's fields split at ";" outside quotes; quotes dropped, "" inside quotes one quote.
 std::vector<CString> SplitCsvLine(const CString& line);
 
+// The text in a new file "<prefix>XXXXXX.txt" of the user's temporary folder, opened on the
+// desktop; the path, empty when it could not be written.
+CString ShowTextFile(const CString& prefix, const CString& text);
+
 }  // namespace params
 
 // Every whole-word occurrence of name in text becomes replacement (in parentheses when asked): the

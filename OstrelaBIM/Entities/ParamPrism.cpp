@@ -1,0 +1,121 @@
+#include "OstrelaBIM/Entities/ParamPrism.h"
+
+#include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Model/ModelDocument.h"
+#include "OstrelaBIM/Model/ParamCalculator.h"
+
+IMPLEMENT_SERIAL(CParamPrism, CPrism, 0)
+
+CParamPrism::CParamPrism(const CPrism& prism, int tableKey) {
+  CPrism::Copy(prism);
+  m_tableKey = tableKey;
+  SetExpressionsFromGeometry();
+}
+
+std::vector<CString*> CParamPrism::GetExpressionTexts() {
+  return {&directionX, &directionY, &directionZ, &originX, &originY, &originZ, &height, &repetitions, &rotation};
+}
+
+int CParamPrism::EvaluateInto(CPrism& target, const CParamTable* table) const {
+  CParamCalculator calculator;
+  CVector origin, normal;
+  double newHeight = 0, degrees = 0;
+  std::vector<double> base(target.GetBase(), target.GetBase() + 2 * target.GetVertexCount());
+  calculator.AddPointExpressions(origin, originX, originY, originZ);
+  calculator.AddPointExpressions(normal, directionX, directionY, directionZ);
+  calculator.Add(height, newHeight);
+  calculator.Add(rotation, degrees);
+  m_pointTable.AddToCalculatorXY(calculator, base.data(), target.GetVertexCount());
+  calculator.Evaluate(table, m_handle);
+
+  CMat4x4 toPlane;
+  toPlane.SetWorldToOCS(origin, normal);
+  const CVector worldOrigin = CVector(0, 0, 0) * toPlane;
+  if (!IsNearZero(worldOrigin.x) || !IsNearZero(worldOrigin.y) || !IsNearZero(degrees)) {
+    CMat4x4 place;
+    place.SetRotationZ(degrees * kPi / 180);
+    place.m[3][0] = -worldOrigin.x;
+    place.m[3][1] = -worldOrigin.y;
+    for (std::size_t i = 0; i + 1 < base.size(); i += 2) {
+      const CVector moved = CVector(base[i], base[i + 1], 0) * place;
+      base[i] = moved.x;
+      base[i + 1] = moved.y;
+    }
+  }
+  target.SetShape(normal, -worldOrigin.z, newHeight, std::move(base));
+  FinishEvaluation(target);
+  return 1;
+}
+
+void CParamPrism::SetExpressionsFromGeometry() {
+  CVector normal = GetNormalRef();
+  directionX = NumberToExpressionText(normal.x);
+  directionY = NumberToExpressionText(normal.y);
+  directionZ = NumberToExpressionText(normal.z);
+  if (!IsNearZero(normal.Length())) normal.Normalize();
+  const CVector foot = normal * GetElevation();
+  originX = NumberToExpressionText(foot.x);
+  originY = NumberToExpressionText(foot.y);
+  originZ = NumberToExpressionText(foot.z);
+  height = NumberToExpressionText(GetHeight());
+  repetitions = "1";
+  rotation = "0";
+  m_pointTable.SetFromPoints2D(GetBase(), GetVertexCount());
+}
+
+int CParamPrism::ApplyParamRenames(const CParamTable& table) {
+  int changed = TParametric::ApplyParamRenames(table);
+  for (int i = 0; i < table.GetCount(); ++i)
+    if (const CItemParam& param = *table.GetAt(i); !param.previousName.IsEmpty())
+      changed += m_pointTable.ReplaceParamName(param.name, param.previousName);
+  return changed;
+}
+
+void CParamPrism::Serialize(CArchive& ar) {
+  CPrism::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar << directionX << directionY << directionZ << originX << originY << originZ << repetitions << rotation << height
+       << m_tableKey;
+    m_pointTable.Serialize(ar);
+    SerializeCopiesAndEditMatrix(ar);
+    return;
+  }
+  const bool placed = ModelArchiveVersion(ar) >= kPlacementVersion;
+  ar >> directionX >> directionY >> directionZ;
+  originX.Empty(), originY.Empty(), originZ.Empty(), repetitions.Empty(), rotation.Empty();
+  if (placed) {
+    ar >> originX >> originY >> originZ >> repetitions >> rotation;
+  } else {
+    CString dropped;
+    ar >> dropped;
+  }
+  ar >> height >> m_tableKey;
+  m_pointTable.Serialize(ar);
+  if (placed) {
+    SerializeCopiesAndEditMatrix(ar);
+  } else {
+    m_copies.clear();
+    m_editMatrix.SetIdentity();
+  }
+}
+
+CEntity& CParamPrism::operator=(const CEntity& source) {
+  if (&source == this) return *this;
+  CPrism::operator=(source);
+  if (const auto* other = dynamic_cast<const CParamPrism*>(&source)) {
+    AssignParametric(*other, false);
+    m_pointTable = other->m_pointTable;
+  }
+  return *this;
+}
+
+void CParamPrism::Copy(const CEntity& source) {
+  if (&source == this) return;
+  CPrism::Copy(source);
+  if (const auto* other = dynamic_cast<const CParamPrism*>(&source)) {
+    AssignParametric(*other, true);
+    m_pointTable = other->m_pointTable;
+  }
+}
+
+int CParamPrism::GetMemorySize() const { return TParametric::GetMemorySize() + m_pointTable.GetMemorySize(); }

@@ -1,0 +1,45 @@
+#pragma once
+// CParamPrism: "Prisma paramétrico", a prism whose base polygon comes from a table of parametric
+// points (x', y' in the base plane) and whose extrusion direction, origin of the base plane,
+// height and rotation of x', y' about the normal (degrees) come from expressions.
+#include "OstrelaBIM/Entities/ParamPointTable.h"
+#include "OstrelaBIM/Entities/Parametric.h"
+#include "OstrelaBIM/Entities/Prism.h"
+
+class CParamPrism : public TParametric<CPrism> {
+  DECLARE_SERIAL(CParamPrism)
+
+ public:
+  // Files before this document version hold one text in place of the origin, repetitions and
+  // rotation texts, and neither copies nor an edit matrix.
+  static constexpr int kPlacementVersion = 7;
+
+  CParamPrism() = default;
+  // The prism's geometry and the table key, with texts that reproduce it.
+  CParamPrism(const CPrism& prism, int tableKey);
+
+  int EvaluateInto(CPrism& target, const CParamTable* table) const override;
+  void SetExpressionsFromGeometry() override;
+  const CString& GetRepetitionsText() const override { return repetitions; }
+  std::vector<CString*> GetExpressionTexts() override;
+  int ApplyParamRenames(const CParamTable& table) override;
+  const CParamPointTable& GetPointTable() const { return m_pointTable; }
+  CParamPointTable& GetPointTable() { return m_pointTable; }
+
+  void Serialize(CArchive& ar) override;
+  CEntity& operator=(const CEntity& source) override;
+  void Copy(const CEntity& source) override;
+  int GetMemorySize() const override;
+  DWORD GetEntityType() const override { return 0x1000; }
+  int GetImageIndex() const override { return 110; }
+  CString GetTypeName() const override { return "Prisma paramétrico"; }
+
+  CString directionX, directionY, directionZ;
+  CString originX, originY, originZ;
+  CString height;
+  CString repetitions;
+  CString rotation;
+
+ private:
+  CParamPointTable m_pointTable;
+};
