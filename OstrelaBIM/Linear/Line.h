@@ -229,10 +229,23 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   int SetBlockRenderInfo(const CString& name, const double* parameters, int count, const RenderPlacement& placement,
                          DWORD flags, const CBlockTable& blocks);
   int GetRenderInfoAxisPoints(CVector& start, CVector& end) const;
-  // The rings of the swept section into the render arrays; their vertex count, 0 without.
-  int BuildRenderArrays() override;
-  // A rebuilt display list clears the render information's modified mark.
+  int BuildRenderArrays() override { return BuildRenderPoints(nullptr); }
+
+  // ---- Drawing (LineDrawing.cpp). Rendered two-vertex elements are drawn solid from a display
+  // list; every other element as a wire of its path.
+  bool IsDrawnSolid(DWORD viewOptions) const override;
+  bool ShowsLocalAxes(DWORD viewOptions) const;
+  // The rings of the swept section (through the matrix) into the render arrays; their vertex
+  // count, 0 when the element is not rendered.
+  int BuildRenderPoints(const CMat4x4* m);
+  void Draw(DWORD viewOptions, const CMat4x4* m) override;
+  void BuildDisplayList() override;
+  // A wire element is never drawn from a list; a rebuilt list clears the modified mark.
   void UpdateDisplayList() override;
+  void CallDisplayList(DWORD viewOptions, const int* context) override;
+  void DrawNamed(DWORD viewOptions) override;
+  // The plate 0.1 thick on the side face between section points 3 and 0 of a four-point section.
+  bool GetFaceBandQuads(CVector a[4], CVector b[4], int count) const;
 
   // ---- The document's road (ILinearElement) onto the settings above
   bool IsSameTubeRenderInfo(const TubeRenderInfo& tube) const override;
@@ -281,6 +294,11 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   // the render information.
   void CopyPathAndNodes(const CLine& other);
   void CheckVertexIndex(int index) const;
+  void DrawRenderedSolid(DWORD viewOptions, bool highlighted, int count, double length);
+  void DrawPath(bool highlighted, const CMat4x4* m) const;
+  void DrawFaceBand(bool faces, bool outline) const;
+  void DrawStiffeners(bool faces, bool edges, bool highlighted) const;
+  void DrawHinges() const;
   const CVector& V(std::size_t index) const { return *m_vertices[index]; }
 
   std::vector<std::unique_ptr<CVector>> m_vertices;

@@ -44,19 +44,6 @@ double CLine::GetRenderedLength() const {
   return m_renderInfo->GetRenderedLength(V(0), V(1));
 }
 
-int CLine::BuildRenderArrays() {
-  FreeRenderArrays();
-  // Polylines are always wires; a section of no vertices (circle divisions below 1) too.
-  if (!IsLine() || IsWire()) return 0;
-  const int count = m_renderInfo->GetVertexCount();
-  if (count <= 0) return 0;
-  m_baseOutline = std::make_unique<CVector[]>(std::size_t(count));
-  m_topOutline = std::make_unique<CVector[]>(std::size_t(count));
-  m_renderPointCount =
-      m_renderInfo->BuildRenderRings(V(0), V(1), m_baseOutline.get(), m_topOutline.get(), count, nullptr);
-  return m_renderPointCount;
-}
-
 bool CLine::GetRenderPointsBox(CBoundingCube& box) const {
   if (!IsLine() || IsWire()) return false;
   const int count = m_renderInfo->GetVertexCount();
@@ -65,9 +52,4 @@ bool CLine::GetRenderPointsBox(CBoundingCube& box) const {
   if (!m_renderInfo->BuildRenderRings(V(0), V(1), start.data(), end.data(), count, nullptr)) return false;
   box.SetFromPoints(start.data(), end.data(), count);
   return true;
-}
-
-void CLine::UpdateDisplayList() {
-  CEntity::UpdateDisplayList();
-  if (m_renderInfo) m_renderInfo->SetModified(false);
 }

@@ -5,6 +5,8 @@
 // the model file. CLineRenderRigidizadores: the stiffener plates spread along a structural member.
 #include <memory>
 
+#include <cstdint>
+
 #include "OstrelaBIM/Linear/LineSection.h"
 
 class CLineRenderRigidizadores : public CObject {
@@ -116,6 +118,20 @@ class CLineRenderInfo : public CObject {
   }
   bool GetStiffener(int startNode, const CVector& first, const CVector& second, double length, int index,
                     CVector startRing[4], CVector endRing[4]) const;
+
+  // ---- Drawing (LineRenderDrawing.cpp), with the lighting, shading and colour the element set
+  // Caps (annulus strips for one matching hole, else tessellated) and sides; one division draws
+  // a line between the first ring vertices.
+  void DrawSolid(GLUtesselator* tessellator, const CVector* start, const CVector* end, int n) const;
+  void DrawSides(const CVector* start, const CVector* end, int n) const;
+  // Colour A along the edges, B through the middle (RGB words, red in the low byte).
+  void DrawGradient(GLUtesselator* tessellator, const CVector* start, const CVector* end, int n, uint32_t first,
+                    uint32_t second) const;
+  // The outer contour's longitudinal lines only for a polygon; DrawWireframe always has them.
+  void DrawOutline(const CVector* start, const CVector* end, int n) const;
+  void DrawWireframe(const CVector* start, const CVector* end, int n) const;
+  // Rings at the marked ends and, flexible, every mark distance along an element of the length.
+  void DrawMarks(const CVector* start, const CVector* end, int n, double length) const;
 
   // ---- Displacements, options and marks
   bool IsSameAxisDisplacement(const CVector& start, const CVector& end) const;

@@ -9,6 +9,12 @@
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "Platform/Core/Object.h"
 
+class GLUtesselator;
+
+// The start ring and the end ring as line loops and, unless told not to, one line per vertex
+// from one to the other.
+void DrawRingWireframe(const CVector* start, const CVector* end, int n, bool noLongitudinal);
+
 class CLineSectionContour : public CObject {
  public:
   enum : WORD { kHole = 1, kNoStartCap = 2, kNoEndCap = 4 };
@@ -66,6 +72,17 @@ class CLineSectionContour : public CObject {
   bool GetExtentVectors(double angle, bool useStart, const CVector& first, const CVector& second, CVector& x,
                         CVector& y) const;
   bool GetLocalExtents(bool useStart, double& minX, double& maxY, double& maxX, double& minY) const;
+
+  // ---- Drawing (LineSectionDrawing.cpp), into the current GL context
+  // Smooth radial normals for a circle (inward for a hole), flat faces for a polygon.
+  void DrawSides(const CVector* start, const CVector* end, int n) const;
+  void DrawOwnSides() const { DrawSides(m_startRing.get(), m_endRing.get(), m_ringVertexCount); }
+  void DrawOwnWireframe() const;
+  // Strips between the outer rings and this hole's own; false for another vertex count.
+  bool DrawAnnulusCaps(const CVector* outerStart, const CVector* outerEnd, int n) const;
+  // This hole's ring reversed, as one more contour of the cap being tessellated.
+  void AddStartRingToTessellator(GLUtesselator* tessellator) const;
+  void AddEndRingToTessellator(GLUtesselator* tessellator) const;
 
   // Half the sum of (x[i+1] - x[i]) (y[i] + y[i+1]) round the polygon: negative counter-clockwise.
   static double SignedArea(const double* points, int count);
@@ -134,7 +151,19 @@ class CLineSection : public CObject {
     return m_outer.GetLocalExtents(useStart, minX, maxY, maxX, minY);
   }
 
+  // ---- Drawing (LineSectionDrawing.cpp), given the element's rings
+  // Both ends tessellated with the holes cut out, flat shaded.
+  void DrawCaps(GLUtesselator* tessellator, const CVector* start, const CVector* end, int n) const;
+  // The annulus strips of the one hole; false with another number of holes.
+  bool DrawHoleAnnulus(const CVector* start, const CVector* end, int n) const;
+  void DrawOuterSides(const CVector* start, const CVector* end, int n) const { m_outer.DrawSides(start, end, n); }
+  void DrawHoleSides() const;
+  void DrawHoleWireframes() const;
+  void DrawHoleSidesGradient(const uint8_t first[3], const uint8_t second[3]) const;
+
  private:
+  void DrawCap(GLUtesselator* tessellator, const CVector* ring, int n, const CVector& normal, bool atEnd) const;
+
   CLineSectionContour m_outer;
   std::vector<std::unique_ptr<CLineSectionContour>> m_holes;
 };

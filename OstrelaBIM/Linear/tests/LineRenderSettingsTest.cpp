@@ -64,8 +64,6 @@ TEST(LineRenderSettings, APipeSetTwiceIsTheSameTheSecondTime) {
   bar->SetSectionOffsets(0.5, 0);
   bar->SetSectionOffsets(0.01, 0.02);
   EXPECT_FALSE(bar->IsSamePipeRenderInfo(pipe)) << "modified since the last display list";
-  bar->UpdateDisplayList();
-  EXPECT_TRUE(bar->IsSamePipeRenderInfo(pipe));
 }
 
 TEST(LineRenderSettings, TheInnerRadiusMakesAHoleAboveTheTolerance) {
@@ -283,7 +281,6 @@ TEST(LineRenderSettings, CopiesCarryTheRenderInformation) {
   const auto source = Path({{0, 0, 0}, {1, 0, 0}});
   source->SetPipeRenderInfo(Pipe(0.1, 0.05));
   source->SetRenderStiffeners(1, 0.01, 1, 0, 0);
-  source->UpdateDisplayList();
   CLine copy;
   CEntity& target = copy;
   target = *source;

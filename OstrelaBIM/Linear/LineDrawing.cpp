@@ -1,0 +1,299 @@
+// A linear element in the GL view: a rendered two-vertex element as its swept section (lit in its
+// render colour, or in the two highlighted colours), with its face band, stiffener plates, marks
+// and hinge glyphs; every other element as the wire of its path, in its colour, in one colour per
+// vertex, or highlighted. Solids are drawn through a display list keyed by the solid, textured,
+// highlighted and local-axes bits of the view flags.
+#include <GL/gl.h>
+
+#include <vector>
+
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Linear/LineRenderInfo.h"
+#include "OstrelaBIM/Model/EntitySet.h"
+#include "OstrelaBIM/Render/NodeSymbols.h"
+#include "OstrelaBIM/Render/Primitives/GLTransformGuard.h"
+#include "OstrelaBIM/Render/Primitives/GradientPrimitives.h"
+#include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
+#include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
+#include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
+
+namespace {
+
+constexpr int kEntityAlpha = 200;  // the alpha the entity's transparency gives
+constexpr DWORD kFaceBandFlag = 0x1000000;
+constexpr short kFaceBandColor = 43;
+constexpr double kFaceBandThickness = 0.1;
+constexpr double kHingeDistance = 0.08;  // times the point size
+constexpr WORD kPinnedHinge = 450, kHingeAboutY = 451, kHingeOther = 452;
+constexpr DWORD kViewLocalAxes = 0x2, kViewHighlight = 0x40, kViewTextures = 0x100;
+
+CVector Transformed(const CVector& v, const CMat4x4* m) { return m ? v * *m : v; }
+
+CVector UnitOrZero(CVector v) {
+  if (!IsNearZero(v.Length())) v.Normalize();
+  return v;
+}
+
+void ColourOf(COLORREF rgb) { glColor3ub(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)); }
+
+}  // namespace
+
+bool CLine::IsDrawnSolid(DWORD viewOptions) const { return IsRenderable() && CEntity::IsDrawnSolid(viewOptions); }
+
+bool CLine::ShowsLocalAxes(DWORD viewOptions) const {
+  return IsRenderable() && IsLine() && AreLocalAxesShown(viewOptions);
+}
+
+int CLine::BuildRenderPoints(const CMat4x4* m) {
+  if (!IsLine() || !IsRenderable()) {
+    FreeRenderArrays();
+    return 0;
+  }
+  const int count = m_renderInfo->GetVertexCount();
+  // Circle divisions below 1 leave a wire, never a negative allocation.
+  if (count <= 0) {
+    FreeRenderArrays();
+    return 0;
+  }
+  if (count != m_renderPointCount || !m_baseOutline || !m_topOutline) {
+    m_baseOutline = std::make_unique<CVector[]>(std::size_t(count));
+    m_topOutline = std::make_unique<CVector[]>(std::size_t(count));
+    m_renderPointCount = count;
+  }
+  return m_renderInfo->BuildRenderRings(V(0), V(1), m_baseOutline.get(), m_topOutline.get(), count, m);
+}
+
+void CLine::Draw(DWORD viewOptions, const CMat4x4* m) {
+  if (!IsLine() || !IsRenderable()) viewOptions &= ~kViewSolid;
+  const bool highlighted = IsHighlightShown(viewOptions);
+  if (IsDrawnSolid(viewOptions)) {
+    const double length = GetRenderedLength();
+    // Trims that eat the element leave nothing to show, not even its hinges.
+    if (length <= kEpsilon) return;
+    const int count = BuildRenderPoints(m);
+    if (count >= 1) DrawRenderedSolid(viewOptions, highlighted, count, length);
+  } else {
+    DrawPath(highlighted, m);
+  }
+  DrawHinges();
+}
+
+void CLine::DrawRenderedSolid(DWORD viewOptions, bool highlighted, int count, double length) {
+  const CVector* start = m_baseOutline.get();
+  const CVector* end = m_topOutline.get();
+  glPushAttrib(GL_POLYGON_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(0.2f, 0.2f);
+  if (highlighted) {
+    m_renderInfo->DrawGradient(PrimitiveTessellators().gradient, start, end, count,
+                               GetColorRGBOf(m_highlightColor1), GetColorRGBOf(m_highlightColor2));
+  } else {
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
+    glEnable(GL_LIGHTING);
+    glShadeModel(HasCircularSection() ? GL_SMOOTH : GL_FLAT);
+    if (IsTextured(viewOptions)) {
+      SetGLColor(GetRenderColor(), kEntityAlpha);
+      DrawSweptSectionTextured(PrimitiveTessellators().textured, start, end, count, unsigned(m_texture), 0,
+                               GetTextureScaleS(), GetTextureScaleT());
+    } else {
+      ApplyColor(GetRenderColor(), kEntityAlpha);
+      m_renderInfo->DrawSolid(PrimitiveTessellators().cap3D, start, end, count);
+    }
+    glPopAttrib();
+  }
+  const bool edges = TestFlags(entity_flags::kHighlightEdges);
+  DrawFaceBand(true, edges);
+  DrawStiffeners(true, edges, highlighted);
+  if (edges) {
+    glPushAttrib(GL_CURRENT_BIT | GL_LIGHTING_BIT);
+    glDisable(GL_LIGHTING);
+    if (highlighted && m_owner) ColourOf(GetColorRGBOf(m_highlightColor2));
+    m_renderInfo->DrawOutline(start, end, count);
+    glPopAttrib();
+  }
+  m_renderInfo->DrawMarks(start, end, count, length);
+  glPopAttrib();
+}
+
+void CLine::DrawPath(bool highlighted, const CMat4x4* m) const {
+  const std::size_t n = m_vertices.size();
+  if (n == 0) return;
+  const bool closed = IsClosed();
+  if (highlighted) {
+    // The first highlighted colour at the vertices, the second at the middle of each segment.
+    glPushAttrib(GL_LINE_BIT | GL_POLYGON_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
+    glLineWidth(2);
+    glShadeModel(GL_SMOOTH);
+    glDisable(GL_LIGHTING);
+    const COLORREF atVertex = GetColorRGBOf(m_highlightColor1), atMiddle = GetColorRGBOf(m_highlightColor2);
+    glBegin(GL_LINE_STRIP);
+    const std::size_t segments = closed ? n : n - 1;
+    const CVector first = Transformed(V(0), m);
+    ColourOf(atVertex);
+    glVertex3dv(&first.x);
+    for (std::size_t i = 1; i <= segments; ++i) {
+      const CVector a = Transformed(V(i - 1), m), b = Transformed(V(i % n), m);
+      const CVector middle = (a + b) * 0.5;
+      ColourOf(atMiddle);
+      glVertex3dv(&middle.x);
+      ColourOf(atVertex);
+      glVertex3dv(&b.x);
+    }
+    glEnd();
+    glPopAttrib();
+    return;
+  }
+  if (m_vertexColors.size() == n) {
+    glPushAttrib(GL_LIGHTING_BIT | GL_CURRENT_BIT);
+    glShadeModel(GL_SMOOTH);
+    glDisable(GL_LIGHTING);
+    glBegin(closed ? GL_LINE_LOOP : GL_LINE_STRIP);
+    for (std::size_t i = 0; i < n; ++i) {
+      ColourOf(GetColorRGBOf(short(m_vertexColors[i] & 0xFFFF)));
+      const CVector p = Transformed(V(i), m);
+      glVertex3dv(&p.x);
+    }
+    glEnd();
+    glPopAttrib();
+    return;
+  }
+  glPushAttrib(GL_CURRENT_BIT);
+  if (m_owner) m_owner->SetGLColor(m_color);
+  {
+    const CGLTransformGuard placed = CGLTransformGuard::InitFromMatrix(m);
+    std::vector<CVector> points(n);
+    for (std::size_t i = 0; i < n; ++i) points[i] = V(i);
+    DrawPolylineVA(points.data(), int(n), closed ? 1 : 0);
+  }
+  glPopAttrib();
+}
+
+bool CLine::GetFaceBandQuads(CVector a[4], CVector b[4], int count) const {
+  if (!m_baseOutline || !m_topOutline || count != 4 || m_renderPointCount != 4 ||
+      !TestFlags(kFaceBandFlag))
+    return false;
+  const CVector* start = m_baseOutline.get();
+  const CVector* end = m_topOutline.get();
+  const CVector away = UnitOrZero(start[0] - start[1]) * kFaceBandThickness;
+  const CVector band[4] = {end[3], end[0], start[0], start[3]};
+  for (int i = 0; i < 4; ++i) {
+    a[i] = band[i];
+    b[i] = band[i] + away;
+  }
+  return true;
+}
+
+void CLine::DrawFaceBand(bool faces, bool outline) const {
+  if (!IsRenderable() || m_renderInfo->GetPointCount() != 4) return;
+  CVector a[4], b[4];
+  if (!GetFaceBandQuads(a, b, 4)) return;
+  if (faces) {
+    glPushAttrib(GL_CURRENT_BIT | GL_LIGHTING_BIT);
+    ApplyColor(kFaceBandColor, kEntityAlpha);
+    glEnable(GL_LIGHTING);
+    DrawSweptSection(PrimitiveTessellators().cap3D, b, a, 4, 0);
+    glPopAttrib();
+  }
+  if (outline) DrawExtrudedPolylineVA(b, a, 4, 1, 1);
+}
+
+void CLine::DrawStiffeners(bool faces, bool edges, bool highlighted) const {
+  if (!HasStiffeners() || !IsLine()) return;
+  CVector a[4], b[4];
+  const double length = GetLength();
+  if (highlighted) {
+    for (int i = 0; m_renderInfo->GetStiffener(m_startNode, V(0), V(1), length, i, a, b); ++i)
+      DrawColouredExtrusion(PrimitiveTessellators().gradient, a, b, 4, 0, GetColorRGBOf(m_highlightColor1),
+                            GetColorRGBOf(m_highlightColor2));
+    return;
+  }
+  glPushAttrib(GL_CURRENT_BIT | GL_LIGHTING_BIT | GL_COLOR_BUFFER_BIT);
+  ApplyColor(GetRenderColor(), kEntityAlpha);
+  glEnable(GL_LIGHTING);
+  for (int i = 0; m_renderInfo->GetStiffener(m_startNode, V(0), V(1), length, i, a, b); ++i) {
+    if (faces) DrawSweptSectionFaces(PrimitiveTessellators().cap3D, a, b, 4, UnitOrZero(b[0] - a[0]), 0);
+    if (edges) {
+      const CVector* pairs[8] = {&b[0], &b[1], &b[2], &b[3], &a[0], &a[1], &a[2], &a[3]};
+      glBegin(GL_LINES);
+      for (const CVector* p : pairs) glVertex3dv(&p->x);
+      glEnd();
+    }
+  }
+  glPopAttrib();
+}
+
+void CLine::DrawHinges() const {
+  if ((!m_startHinge && !m_endHinge) || !IsLine()) return;
+  const CVector d = UnitOrZero(V(1) - V(0));
+  const double offset = PointSize() * kHingeDistance;
+  glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
+  glEnable(GL_LIGHTING);
+  const auto glyph = [&](short code, const CVector& at) {
+    if (!code) return;
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    if (code == 1) {
+      glTranslated(at.x, at.y, at.z);
+      glCallList(GetSymbolList(kPinnedHinge));
+    } else {
+      // Oriented along the element, turned with its section.
+      CMat4x4 frame, turn;
+      frame.SetWorldToOCS(at, d);
+      turn.SetRotationZ(-GetSectionAngle());
+      const CMat4x4 placement = (frame * turn).GetInverse();
+      glMultMatrixd(&placement.m[0][0]);
+      glCallList(GetSymbolList(code == 2 ? kHingeAboutY : kHingeOther));
+    }
+    glPopMatrix();
+  };
+  glyph(m_startHinge, V(0) + d * offset);
+  glyph(m_endHinge, V(1) - d * offset);
+  glPopAttrib();
+}
+
+// ---- Display lists and picking
+
+void CLine::BuildDisplayList() {
+  if (!IsRenderable()) return;
+  if (!m_displayList) m_displayList = glGenLists(1);
+  if (!m_displayList) return;
+  DWORD flags = 0;
+  if (m_solidState) flags |= kViewSolid;
+  if (m_textureState) flags |= kViewTextures;
+  if (m_highlightState) flags |= kViewHighlight;
+  if (m_axesState) flags |= kViewLocalAxes;
+  glNewList(m_displayList, GL_COMPILE);
+  Draw(flags, nullptr);
+  glEndList();
+  m_highlightState = IsHighlightShown(flags);
+}
+
+void CLine::UpdateDisplayList() {
+  if (!m_solidState) return;
+  CEntity::UpdateDisplayList();
+  if (m_renderInfo) m_renderInfo->SetModified(false);
+}
+
+void CLine::CallDisplayList(DWORD viewOptions, const int* context) {
+  if (!IsDrawnSolid(viewOptions) || !IsLine()) {
+    Draw(viewOptions, nullptr);
+    return;
+  }
+  int changed = context ? *context : 0;
+  SolidStateChanged(viewOptions, changed);
+  TextureStateChanged(viewOptions, changed);
+  HighlightStateChanged(viewOptions, changed);
+  AxesStateChanged(viewOptions, changed);
+  CEntity::CallDisplayList(viewOptions, &changed);
+}
+
+void CLine::DrawNamed(DWORD viewOptions) {
+  glLoadName(GLuint(m_handle));
+  if (m_displayList && IsDrawnSolid(viewOptions)) {
+    glCallList(m_displayList);
+    return;
+  }
+  std::vector<CVector> points;
+  for (const auto& vertex : m_vertices) points.push_back(*vertex);
+  DrawPolylineVA(points.data(), int(points.size()), IsClosed() ? 1 : 0);
+}

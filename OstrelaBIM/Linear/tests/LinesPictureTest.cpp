@@ -1,0 +1,151 @@
+// Linear elements rendered off screen: 200 pipes set as the host sets them (a tube of two radii,
+// colour 150, flags 0) and drawn through their display lists, a duct with its face band and
+// hinges, an open tube and a highlighted polyline. The picture is written for a person to look at
+// (bin/screenshots/lines.png), and each element must have drawn where the camera sees it.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "../../Render/Primitives/tests/LitScene.h"
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Linear/LineRenderInfo.h"
+#include "OstrelaBIM/Model/ColorTable.h"
+#include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Render/NodeSymbols.h"
+#include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "OstrelaBIM/Render/ViewLists.h"
+#include "Platform/Gl/OffscreenContext.h"
+#include "Platform/Imaging/ImageData.h"
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 520;
+
+CVector ToWindow(const CVector& at) {
+  double model[16], projection[16], wx = 0, wy = 0, wz = 0;
+  GLint viewport[4];
+  glGetDoublev(GL_MODELVIEW_MATRIX, model);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  gluProject(at.x, at.y, at.z, model, projection, viewport, &wx, &wy, &wz);
+  return CVector(wx, kHeight - 1 - wy, 0);
+}
+
+// Pixels in the window box around a model point that the test colour accepts.
+template <class Accept>
+int PixelsAround(const BTCImageData& picture, const CVector& at, int half, Accept accept) {
+  const CVector centre = ToWindow(at);
+  int count = 0;
+  for (int y = int(centre.y) - half; y <= int(centre.y) + half; ++y)
+    for (int x = int(centre.x) - half; x <= int(centre.x) + half; ++x) {
+      COLORREF c = RGB(255, 255, 255);
+      if (x >= 0 && y >= 0 && x < kWidth && y < kHeight) picture.GetColorFromPixel(x, y, c);
+      if (accept(c)) ++count;
+    }
+  return count;
+}
+
+bool IsInk(COLORREF c) { return c != RGB(255, 255, 255); }
+
+}  // namespace
+
+TEST(LinesPicture, PipesDuctsAndAHighlightedPolyline) {
+  kv::gl::COffscreenContext context;
+  ASSERT_TRUE(context.Create(kWidth, kHeight)) << context.LastError();
+  CreateViewLists();
+  CreateGizmoDisplayLists();
+  CreateSharedTessellators();
+  SetUpLitScene(kWidth, kHeight, CVector(3.5, -10, 8), CVector(3.5, 3.5, 0.5), false);
+  CColorTable colours;
+  CLayer layer("Tuberias");
+  layer.SetColorTable(&colours);
+
+  // Twenty rows of ten pipes on the floor, rigid ones and flexible ones in two colours.
+  std::vector<std::unique_ptr<CLine>> pipes;
+  for (int row = 0; row < 20; ++row)
+    for (int column = 0; column < 10; ++column) {
+      const CVector start(column, row * 0.3, 0), end(column + 0.8, row * 0.3, 0);
+      auto pipe = std::make_unique<CLine>(start, end);
+      pipe->SetOwner(&layer);
+      pipe->SetRenderOffsets(0.02, 0.02);
+      pipe->SetTubeRenderInfo(0.06, 0.05, row % 2 ? 150 : 30, 0);
+      pipes.push_back(std::move(pipe));
+    }
+  for (auto& pipe : pipes) pipe->CallDisplayList(kViewSolid, nullptr);
+  EXPECT_NE(pipes.front()->GetDisplayList(), 0u) << "solids are drawn through their lists";
+  EXPECT_FALSE(pipes.front()->GetRenderInfo()->IsModified()) << "a rebuilt list clears the mark";
+
+  // A duct standing up with a face band and a hinge at each end; an open tube beside it.
+  CLine duct(CVector(-1.5, 2, 0), CVector(-1.5, 2, 2.5));
+  duct.SetOwner(&layer);
+  DuctRenderInfo box;
+  box.width = 0.5;
+  box.height = 0.3;
+  box.thickness = 0.04;
+  box.placement.color = 5;
+  box.flags = 0x1000000;
+  duct.SetDuctRenderInfo(box);
+  duct.SetHinges(1, 2);
+  duct.Draw(kViewSolid, nullptr);
+  CLine open(CVector(-1.5, 5, 0), CVector(-1.5, 5, 2));
+  open.SetOwner(&layer);
+  open.SetTubeRenderInfo(0.3, 0.3, 3, 0);
+  open.Draw(kViewSolid, nullptr);
+
+  // A selected polyline in the highlight pass: colour 1 at its vertices, 2 mid-segment.
+  CLine polyline(CVector(0, 7, 0.5), CVector(4, 7, 0.5));
+  polyline.AddPointXYZ(8, 9, 0.5);
+  polyline.SetOwner(&layer);
+  polyline.SetHighlighted(true);
+  polyline.Draw(0x40, nullptr);
+
+  BTCImageData picture;
+  ASSERT_TRUE(context.ReadPixels(picture));
+  EXPECT_TRUE(SaveScreenshot(picture, "lines.png"));
+
+  EXPECT_GT(PixelsAround(picture, CVector(0.4, 0, 0), 2, IsInk), 20) << "the first pipe";
+  EXPECT_GT(PixelsAround(picture, CVector(9.4, 5.7, 0), 2, IsInk), 10) << "the last pipe";
+  EXPECT_EQ(PixelsAround(picture, CVector(0.91, 0, 0), 1, IsInk), 0) << "the gap the trims leave";
+  EXPECT_GT(PixelsAround(picture, CVector(-1.5, 2, 1.2), 3, IsInk), 40) << "the duct";
+  EXPECT_GT(PixelsAround(picture, CVector(-1.5, 5, 1), 3, IsInk), 40) << "the open tube";
+  // Blended smoothly: near a vertex the line is close to colour 1, mid-segment close to colour 2.
+  const auto near = [](COLORREF target) {
+    return [target](COLORREF c) {
+      return std::abs(GetRValue(c) - GetRValue(target)) + std::abs(GetGValue(c) - GetGValue(target)) +
+                 std::abs(GetBValue(c) - GetBValue(target)) < 60;
+    };
+  };
+  EXPECT_GT(PixelsAround(picture, CVector(4, 7, 0.5), 2, near(colours.GetRGB(1))), 0) << "colour 1 at a vertex";
+  EXPECT_GT(PixelsAround(picture, CVector(6, 8, 0.5), 2, near(colours.GetRGB(2))), 0)
+      << "colour 2 at the middle of a segment";
+  EXPECT_EQ(PixelsAround(picture, CVector(2, 7, 0.5), 2, near(colours.GetRGB(1))), 0)
+      << "no colour 1 mid-segment";
+  DeleteSharedTessellators();
+}
+
+TEST(LinesPicture, TrimsThatEatTheElementDrawNothing) {
+  kv::gl::COffscreenContext context;
+  ASSERT_TRUE(context.Create(kWidth, kHeight)) << context.LastError();
+  CreateViewLists();
+  CreateGizmoDisplayLists();
+  CreateSharedTessellators();
+  SetUpLitScene(kWidth, kHeight, CVector(0, -5, 3), CVector(0, 0, 0), false);
+  CColorTable colours;
+  CLayer layer("Barras");
+  layer.SetColorTable(&colours);
+  CLine bar(CVector(-1, 0, 0), CVector(1, 0, 0));
+  bar.SetOwner(&layer);
+  bar.SetTubeRenderInfo(0.2, 0, 150, 0);
+  bar.SetHinges(1, 1);
+  bar.SetRenderOffsets(1, 1);
+  bar.Draw(kViewSolid, nullptr);
+  BTCImageData picture;
+  ASSERT_TRUE(context.ReadPixels(picture));
+  EXPECT_EQ(PixelsAround(picture, CVector(0, 0, 0), 40, IsInk), 0) << "no solid, no hinges";
+  DeleteSharedTessellators();
+}
