@@ -9,6 +9,8 @@
 #include "OstrelaBIM/Exchange/PointsCloudLevel.h"
 #include "OstrelaBIM/Model/Entity.h"
 
+class CEntsGroup;
+
 namespace kv {
 class CProgressDlg;
 }
@@ -168,6 +170,17 @@ class CPointsCloud : public CEntity {
   virtual int SetValuesRange(double minimum, double maximum);
   int UpdateValuesRange();
   double GetDefaultLevelInterval(int levelCount) const;
+
+  // ---- Point chains (ordered samples along an edge)
+  // The points that some position at `offset` around them (about the reference axis) leaves
+  // outside every entity of the set, split into chains; 0 under two points.
+  virtual int KeepFreePoints(const CEntsGroup& entities, const double* tolerance, const double* offset,
+                             std::vector<std::unique_ptr<CPointsCloud>>& chains) const;
+  // Runs of points no farther apart than the tolerance, each a new chain unless one of the list
+  // already has its ends; 0 under two points.
+  virtual int SplitIntoChains(double tolerance, std::vector<std::unique_ptr<CPointsCloud>>& chains) const;
+  virtual int HasSameEnds(const CPointsCloud& other, double tolerance) const;
+  virtual int IsSameSegment(const CPointsCloud& other, double tolerance) const;
 
   // ---- Drawing
   int ComputeLabelPlanes(double plane1[4], double plane2[4]) const;
