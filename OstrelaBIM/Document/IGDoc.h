@@ -793,6 +793,10 @@ class CIGDoc : public CViewDocument, public ISceneDocument, public IModelDocumen
                          const int* triangles, int triangleCount, const double* direction, int levelCount,
                          DWORD entityFlags, int cloudFlags, double minimum, double maximum, const CString& caption,
                          bool notify);
+  // The working cloud's outline in its own plan (origin, plan rotation and tilt, x, y pairs) or in
+  // model coordinates (x, y, z triples); at most count vertices; 0 without an outline.
+  int GetDiscretizedPointsRelations(double* origin, double* rotation, double* tilt, double* xy, int count);
+  int GetDiscretizedPointsRelations3DPts(double* xyz, int count);
   // Fixes the colour range of the cloud of that handle; FALSE when it is no cloud.
   BOOL SetPointsCloudValuesRange(int handle, double minimum, double maximum);
   // Takes every entity: each goes into the layer it names (when that is one of this model's),

@@ -1,5 +1,5 @@
-// The document's point clouds made from the host's arrays, and the fixed colour range a host sets
-// on one.
+// The document's point clouds made from the host's arrays, the fixed colour range a host sets on
+// one, and the outline of the working cloud the host reads.
 #include "OstrelaBIM/Document/IGDoc.h"
 #include "OstrelaBIM/Exchange/PointsCloud.h"
 
@@ -49,4 +49,16 @@ int CIGDoc::CreatePointsCloud3(const double* points, const double* values, const
 BOOL CIGDoc::SetPointsCloudValuesRange(int handle, double minimum, double maximum) {
   auto* cloud = dynamic_cast<CPointsCloud*>(FindEntity(handle));
   return cloud ? cloud->SetValuesRange(minimum, maximum) : FALSE;
+}
+
+int CIGDoc::GetDiscretizedPointsRelations(double* origin, double* rotation, double* tilt, double* xy, int count) {
+  if (!m_pointsCloud || !origin || !rotation || !tilt || !xy) return 0;
+  CVector at;
+  const int written = m_pointsCloud->GetOutline2D(at, *rotation, *tilt, xy, count);
+  origin[0] = at.x, origin[1] = at.y, origin[2] = at.z;
+  return written;
+}
+
+int CIGDoc::GetDiscretizedPointsRelations3DPts(double* xyz, int count) {
+  return m_pointsCloud && xyz ? m_pointsCloud->GetOutline3D(xyz, count) : 0;
 }

@@ -182,6 +182,46 @@ class CPointsCloud : public CEntity {
   virtual int HasSameEnds(const CPointsCloud& other, double tolerance) const;
   virtual int IsSameSegment(const CPointsCloud& other, double tolerance) const;
 
+  // ---- Outline: a closed plan polygon in the frame of the outline origin and the direction
+  using Polygon = std::vector<std::unique_ptr<CVector>>;
+  // The frame the outline is built in: the first point's, along the direction.
+  CMat4x4 GetWorkingFrame() const;
+  CMat4x4 GetOutlineFrame() const;
+  // Side face i of a wall, the outline of a surface or the contour of an opening, in the working frame.
+  virtual int GetEntityFootprint(const CEntity* entity, int face, Polygon& polygon) const;
+  // A prism's side face against the cloud's plane, or its base moved onto it.
+  virtual int ProjectEntityOutline(CEntity& prism, double tolerance, Polygon& polygon) const;
+  int SetOutlineFromEntity(const CEntity* entity, int face);
+  virtual int InsertPolygonIntersections(Polygon& a, const Polygon& b) const;
+  int SetOutlineOriginToCentroid();
+  // x, y, z of at most count outline vertices in model coordinates; count, or 0 under 3 vertices.
+  int GetOutline3D(double* xyz, int count) const;
+  // The outline in its own plan, from its longest edge and counter-clockwise, with the plan
+  // rotation and tilt of its plane; at most count vertices. count, or 0 under 3 vertices.
+  int GetOutline2D(CVector& origin, double& rotation, double& tilt, double* xy, int count);
+  void DrawOutline() const;
+  // The two grid steps of regularly spaced samples, in the working frame; 0 under 3 points.
+  virtual int GetGridSteps(CVector& first, CVector& second) const;
+  // The boundary of the region the samples cover, by empty circles of 1.1 t, snapped onto the
+  // element's face and its neighbouring prisms; the outline's vertex count.
+  virtual int ComputeContactOutline(double tolerance, const CEntity* entity, int face,
+                                    const std::vector<CEntity*>& neighbours);
+  // Crowded samples thinned out (deleted for good), the rest triangulated and walked along short
+  // edges from the leftmost sample; the outline's vertex count, 0 under 3 points.
+  virtual int ComputeOutlineByEdgeWalk(double tolerance, const CEntity* entity, int face);
+  // The plan turn from P→Q to Q→R, in [−π, π].
+  static double GetTurnAngle(const CVector& p, const CVector& q, const CVector& r);
+  // Points with more than 7 others nearer than √squaredRadius (blocks of 10,000) go.
+  static int RemoveCrowdedPoints(std::vector<std::unique_ptr<CPointsCloudPoint>>& points, double squaredRadius);
+  template <typename T>
+  static int KeepEveryNthItem(std::vector<T>& items, int n);
+  static int RemoveLongEdges(std::vector<std::unique_ptr<CPointsCloudDistance>>& edges, double limit);
+  static int RemoveBusyEdges(std::vector<std::unique_ptr<CPointsCloudDistance>>& edges, int n, bool either);
+  int GetOutlineCount() const { return int(m_outline.size()); }
+  const CVector& GetOutlineVertex(int i) const { return *m_outline[std::size_t(i)]; }
+  const CVector& GetOutlineOrigin() const { return m_outlineOrigin; }
+  Polygon& Outline() { return m_outline; }
+
   // ---- Drawing
   int ComputeLabelPlanes(double plane1[4], double plane2[4]) const;
   // The colour scale's RGB at t (0 → dark violet, 1 → red, 1.2 → brown); out untouched outside [0, 1.2).
@@ -207,6 +247,8 @@ class CPointsCloud : public CEntity {
 
  private:
   void InitFromArrays(const PointsCloudArrays& arrays);
+  // The outline in the working frame as the cloud's, from its first vertex, in the outline frame.
+  void PlaceOutline(Polygon& working);
   // Value range, level interval for levelCount levels, triangulation and box.
   void FinishPoints(int levelCount);
   // The level of value v: one segment per triangle it crosses.
@@ -220,7 +262,7 @@ class CPointsCloud : public CEntity {
   double m_levelInterval = 0.5;
   int m_cloudFlags = cloud_flags::kSmoothLevels;
   CVector m_direction{0, 0, 1};
-  std::vector<std::unique_ptr<CVector>> m_outline;
+  Polygon m_outline;
   CVector m_outlineOrigin;
   int m_tag = 0;
   double m_valuesMinimum = 0;
@@ -230,3 +272,12 @@ class CPointsCloud : public CEntity {
   CVector m_referenceAxis{1, 0, 0};
   int m_integers[3] = {0, 0, 0};
 };
+
+template <typename T>
+int CPointsCloud::KeepEveryNthItem(std::vector<T>& items, int n) {
+  std::vector<T> kept;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (n > 0 && i % std::size_t(n) == 0) kept.push_back(std::move(items[i]));
+  items = std::move(kept);
+  return 1;
+}

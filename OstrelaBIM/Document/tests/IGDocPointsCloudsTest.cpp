@@ -63,3 +63,21 @@ TEST_F(PointsClouds, ValuesRangeOnlyForAPointsCloud) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PointsClouds, TheHostReadsTheWorkingCloudsOutline) {
+  double origin[3] = {9, 9, 9}, rotation = 0, tilt = 0, xy[8], xyz[12];
+  EXPECT_EQ(doc.GetDiscretizedPointsRelations(origin, &rotation, &tilt, xy, 4), 0);
+  EXPECT_EQ(doc.GetDiscretizedPointsRelations3DPts(xyz, 4), 0);
+  doc.m_pointsCloud = std::make_shared<CPointsCloud>();
+  doc.m_pointsCloud->AddPoint(std::make_unique<CPointsCloudPoint>(0, 0, 0, "", 0, 0));
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}})
+    doc.m_pointsCloud->Outline().push_back(std::make_unique<CVector>(x, y, 0));
+  EXPECT_EQ(doc.GetDiscretizedPointsRelations(origin, &rotation, &tilt, xy, 4), 4);
+  EXPECT_EQ(origin[0], 0);
+  EXPECT_EQ(doc.GetDiscretizedPointsRelations3DPts(xyz, 4), 4);
+  EXPECT_EQ(xyz[6], 1);
+}
+
+}  // namespace
