@@ -16,13 +16,6 @@
 
 namespace {
 
-constexpr UINT kIdsDibujo = 10170, kIdsGeneral = 10171, kIdsTablaCapas = 10172, kIdsTablaSimbolos = 10173,
-               kIdsTablaEstilos = 10174, kIdsSeleccion = 10175, kIdsHipervinculos = 10176, kIdsExtensionPapel = 10177,
-               kIdsExtensionDibujo = 10178, kIdsZoom = 10179, kIdsProfundidad = 10180, kIdsExtension = 10181,
-               kIdsNulo = 10182, kIdsCapa = 10183, kIdsPrimerValorExtension = 10184;
-constexpr UINT kIdsPropiedadesDibujo = 10026;
-constexpr UINT kIdsColorLinea = 10064, kIdsColorRelleno = 10065, kIdsEstiloLinea = 10066, kIdsEstiloRelleno = 10067;
-
 constexpr int kImagenDibujo = 0, kImagenCarpeta = 2, kImagenSimbolo = 9, kImagenPropiedades = 20,
               kImagenColorLinea = 21, kImagenEstiloLinea = 22, kImagenColorRelleno = 23, kImagenEstiloRelleno = 24,
               kImagenExtension = 25, kImagenTotal = 32, kImagenZoom = 33, kImagenBaseCapas = 34, kImagenNulo = 38,
@@ -66,11 +59,11 @@ namespace cad {
 
 int InsertaCapaEnArbol(const CCapa* capa, CTreeCtrl& arbol, HTREEITEM padre) {
   if (!capa) {
-    Inserta(arbol, Cadena(kIdsNulo), kImagenNulo, padre);
+    Inserta(arbol, Cadena(IDS_INFO_NULO), kImagenNulo, padre);
     return 1;
   }
   CString texto;
-  texto.Format(Cadena(kIdsCapa), capa->m_nombre.GetString(), int(capa->m_entidades.GetCount()));
+  texto.Format(Cadena(IDS_INFO_CAPA), capa->m_nombre.GetString(), int(capa->m_entidades.GetCount()));
   const HTREEITEM item = Inserta(arbol, texto, capa->DameImagen(kImagenBaseCapas), padre);
   Inserta(arbol, TextoId(capa->m_id), kImagenId, item);
   std::vector<const CEntidad*> entidades;
@@ -104,11 +97,11 @@ int InsertaPropiedadesDibujoEnArbol(const tagLOGDRAWPROP& propiedades, CTreeCtrl
   DameNombreColor(propiedades.colorRelleno, colorRelleno);
   DameNombreEstiloPluma(propiedades.estiloLinea, estiloLinea);
   DameNombreEstiloDibujo(propiedades.estiloRelleno, estiloRelleno);
-  const HTREEITEM item = Inserta(arbol, Cadena(kIdsPropiedadesDibujo), kImagenPropiedades, padre);
-  Inserta(arbol, ConNombre(kIdsColorLinea, colorLinea), kImagenColorLinea, item);
-  Inserta(arbol, ConNombre(kIdsColorRelleno, colorRelleno), kImagenColorRelleno, item);
-  Inserta(arbol, ConNombre(kIdsEstiloLinea, estiloLinea), kImagenEstiloLinea, item);
-  Inserta(arbol, ConNombre(kIdsEstiloRelleno, estiloRelleno), kImagenEstiloRelleno, item);
+  const HTREEITEM item = Inserta(arbol, Cadena(IDS_PROPIEDADES_DIBUJO), kImagenPropiedades, padre);
+  Inserta(arbol, ConNombre(IDS_COLOR_LINEA, colorLinea), kImagenColorLinea, item);
+  Inserta(arbol, ConNombre(IDS_COLOR_RELLENO, colorRelleno), kImagenColorRelleno, item);
+  Inserta(arbol, ConNombre(IDS_ESTILO_LINEA, estiloLinea), kImagenEstiloLinea, item);
+  Inserta(arbol, ConNombre(IDS_ESTILO_RELLENO, estiloRelleno), kImagenEstiloRelleno, item);
   return 1;
 }
 
@@ -117,7 +110,7 @@ int InsertaExtensionEnArbol(UINT idTexto, const double extension[4], CTreeCtrl& 
   const double valores[kValoresExtension] = {e[0], e[1], e[2], e[3], e[2] - e[0], e[1] - e[3]};
   const HTREEITEM item = Inserta(arbol, Cadena(idTexto), kImagenExtension, padre);
   for (int i = 0; i < kValoresExtension; ++i)
-    Inserta(arbol, Formato(kIdsPrimerValorExtension + UINT(i), TextoNumero(valores[i], 0, 0).GetString()),
+    Inserta(arbol, Formato(IDS_PRIMER_VALOR_EXTENSION + UINT(i), TextoNumero(valores[i], 0, 0).GetString()),
             kImagenExtension + 1 + i, item);
   return 1;
 }
@@ -125,33 +118,33 @@ int InsertaExtensionEnArbol(UINT idTexto, const double extension[4], CTreeCtrl& 
 }  // namespace cad
 
 int CDatosGraficos::RellenaArbolInformacion(CTreeCtrl& arbol) const {
-  const HTREEITEM dibujo = Inserta(arbol, Cadena(kIdsDibujo), kImagenDibujo, TVI_ROOT);
+  const HTREEITEM dibujo = Inserta(arbol, Cadena(cad::IDS_INFO_DIBUJO), kImagenDibujo, TVI_ROOT);
 
-  const HTREEITEM general = Inserta(arbol, Cadena(kIdsGeneral), kImagenCarpeta, dibujo);
+  const HTREEITEM general = Inserta(arbol, Cadena(cad::IDS_INFO_GENERAL), kImagenCarpeta, dibujo);
   long total = 0;
   for (const auto& capa : m_capas) total += long(capa->m_entidades.GetCount());
   cad::InsertaNumeroEntidadesEnArbol(total, arbol, general);
   cad::InsertaPropiedadesDibujoEnArbol(m_propiedadesActuales, arbol, general);
   const double papel[4] = {m_papel.xmin, m_papel.ymax, m_papel.xmax, m_papel.ymin};
-  cad::InsertaExtensionEnArbol(kIdsExtensionPapel, papel, arbol, general);
+  cad::InsertaExtensionEnArbol(cad::IDS_INFO_EXTENSION_PAPEL, papel, arbol, general);
   double extension[4] = {0, 0, 0, 0};
   CalculaExtensionEntidadesDibujo(extension);
-  cad::InsertaExtensionEnArbol(kIdsExtensionDibujo, extension, arbol, general);
+  cad::InsertaExtensionEnArbol(cad::IDS_INFO_EXTENSION_DIBUJO, extension, arbol, general);
   InsertaZoomEnArbol(arbol, general);
 
-  InsertaCapasEnArbol(arbol, Inserta(arbol, Formato(kIdsTablaCapas, int(m_capas.size())), kImagenCarpeta, dibujo));
+  InsertaCapasEnArbol(arbol, Inserta(arbol, Formato(cad::IDS_INFO_TABLA_CAPAS, int(m_capas.size())), kImagenCarpeta, dibujo));
   InsertaCategoriasSimbolosEnArbol(
-      arbol, Inserta(arbol, Formato(kIdsTablaSimbolos, int(m_simbolos.size())), kImagenCarpeta, dibujo));
+      arbol, Inserta(arbol, Formato(cad::IDS_INFO_TABLA_SIMBOLOS, int(m_simbolos.size())), kImagenCarpeta, dibujo));
   const auto& estilos = m_estilosAcotacion.aEstilos;
-  const HTREEITEM tablaEstilos = Inserta(arbol, Formato(kIdsTablaEstilos, int(estilos.size())), kImagenCarpeta, dibujo);
+  const HTREEITEM tablaEstilos = Inserta(arbol, Formato(cad::IDS_INFO_TABLA_ESTILOS, int(estilos.size())), kImagenCarpeta, dibujo);
   for (const auto& estilo : estilos)
     Inserta(arbol, TextoId(estilo->nId), kImagenId, Inserta(arbol, estilo->strNombre, kImagenEstilo, tablaEstilos));
   cad::InsertarVinculosEnArbol(arbol, dibujo, *this);
-  InsertaSeleccionEnArbol(arbol, Inserta(arbol, Formato(kIdsSeleccion, int(m_seleccion.size())), kImagenCarpeta, dibujo));
+  InsertaSeleccionEnArbol(arbol, Inserta(arbol, Formato(cad::IDS_INFO_SELECCION, int(m_seleccion.size())), kImagenCarpeta, dibujo));
   std::vector<CString> hipervinculos;
   DameHipervinculos(hipervinculos);
   if (!hipervinculos.empty()) {
-    const HTREEITEM item = Inserta(arbol, Formato(kIdsHipervinculos, int(hipervinculos.size())), kImagenCarpeta, dibujo);
+    const HTREEITEM item = Inserta(arbol, Formato(cad::IDS_INFO_HIPERVINCULOS, int(hipervinculos.size())), kImagenCarpeta, dibujo);
     for (const CString& enlace : hipervinculos) Inserta(arbol, enlace, kImagenHipervinculo, item);
   }
   arbol.Expand(dibujo, TVE_TOGGLE);
@@ -186,14 +179,14 @@ int CDatosGraficos::InsertaSimbolosEnArbol(CTreeCtrl& arbol, HTREEITEM padre) co
 }
 
 int CDatosGraficos::InsertaZoomEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const {
-  const HTREEITEM zoom = Inserta(arbol, Cadena(kIdsZoom), kImagenZoom, padre);
+  const HTREEITEM zoom = Inserta(arbol, Cadena(cad::IDS_INFO_ZOOM), kImagenZoom, padre);
   // The last record is the zoom in force; the ones before it are the saved states.
   const int guardados = m_historialZoom.empty() ? 0 : int(m_historialZoom.size()) - 1;
-  Inserta(arbol, Formato(kIdsProfundidad, guardados), kImagenTotal, zoom);
+  Inserta(arbol, Formato(cad::IDS_INFO_PROFUNDIDAD, guardados), kImagenTotal, zoom);
   if (guardados > 0) {
     const RectanguloMundo& r = m_historialZoom[std::size_t(guardados - 1)]->m_visible;
     const double extension[4] = {r.xmin, r.ymax, r.xmax, r.ymin};
-    cad::InsertaExtensionEnArbol(kIdsExtension, extension, arbol, zoom);
+    cad::InsertaExtensionEnArbol(cad::IDS_INFO_EXTENSION, extension, arbol, zoom);
   }
   return 1;
 }

@@ -17,13 +17,13 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/Clipboard.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
 
-constexpr UINT kStrVersionPosterior = 10206;
 constexpr int kTamanoBufferArchivo = 8192;
 constexpr DWORD kUltimaVersionTablaPlumas = 0x02030000;
 constexpr DWORD kPrimeraVersionEstilosAcotacion = 0x03000500;
@@ -116,7 +116,7 @@ void LeeDibujo(CArchive& ar, DibujoLeido& d, CDatosGraficos* motor) {
   ar >> reservado >> d.flags >> d.version;
   if (d.version > cad::kVersionDibujo) {
     CString texto;
-    texto.LoadString(kStrVersionPosterior);
+    texto.LoadString(cad::IDS_VERSION_POSTERIOR);
     CString mensaje;
     mensaje.Format(texto.GetString(), unsigned(d.version), unsigned(cad::kVersionDibujo));
     AfxMessageBox(mensaje, MB_ICONERROR | MB_OK);

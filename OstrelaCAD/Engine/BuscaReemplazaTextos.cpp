@@ -4,10 +4,9 @@
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "Platform/Ui/MessageBox.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace {
-
-constexpr UINT kIdsSinCoincidencias = 10227;
 
 CString Mayusculas(CString texto) {
   texto.MakeUpper();
@@ -77,7 +76,7 @@ int CDatosGraficos::CambiaTextoEntidades(const CString& buscar, const CString& r
     if (siguiente) m_idUltimoEncontrado = candidatas.empty() ? 0 : candidatas.front()->m_id;
   }
   if (candidatas.empty()) {
-    MuestraMensaje(kIdsSinCoincidencias, MB_OK);
+    MuestraMensaje(cad::IDS_SIN_COINCIDENCIAS, MB_OK);
     return 1;
   }
   if (siguiente) {

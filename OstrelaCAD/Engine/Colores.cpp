@@ -14,7 +14,6 @@
 
 namespace cad {
 namespace {
-constexpr UINT kStrPrimerColor = 8001;      // 8001-8009: colours 1 to 9
 
 struct EstiloRelleno {
   UINT estilo;
@@ -75,7 +74,7 @@ bool EsColorClaro(COLORREF rgb) { return GetRValue(rgb) >= 0x80 || GetGValue(rgb
 
 void DameNombreColor(short valor, CString& nombre) {
   if (NombrePorCapaOBloque(valor, nombre)) return;
-  if (valor >= 1 && valor <= 9) nombre.LoadString(kStrPrimerColor + UINT(valor - 1));
+  if (valor >= 1 && valor <= 9) nombre.LoadString(IDS_PRIMER_COLOR + UINT(valor - 1));
   else nombre.Format("%d", int(valor));
 }
 

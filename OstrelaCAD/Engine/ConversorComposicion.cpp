@@ -7,12 +7,12 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/OpenDWG.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/ProgressDlg.h"
 
 namespace {
 
 constexpr double kMilimetrosPorMetro = 1000;
-constexpr UINT kTextoExportandoComposicion = 10204;
 // The bar's share of each phase: layers to 20, symbols to 50, entities to 100.
 constexpr int kInicioCapas = 10, kParteCapas = 10;
 constexpr int kInicioSimbolos = 10, kParteSimbolos = 40;
@@ -79,7 +79,7 @@ void CItemCmp::ExportarConvertidor(COpenDWG& conversor, double altoHoja, double 
 int CComposicion::Convertir(double unidad, int /*pdf*/, COpenDWG& conversor, kv::CProgressDlg* progreso) {
   if (m_items.empty()) return 0;
   if (progreso && !progreso->GetSafeHwnd() && progreso->Create(CWnd::FromHandle(m_motor.m_hWndFrame)))
-    progreso->SetCaption(kTextoExportandoComposicion);
+    progreso->SetCaption(cad::IDS_EXPORTANDO_COMPOSICION);
   const ProgresoActual actual(m_motor, progreso);
   const std::size_t n = m_items.size();
 

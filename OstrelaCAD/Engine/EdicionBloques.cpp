@@ -5,6 +5,7 @@
 #include "OstrelaCAD/Engine/PreguntaOpciones.h"
 #include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
@@ -13,14 +14,13 @@ constexpr LONG kClaveVistaEdicion = 9999;
 constexpr DWORD kIdCapaTrabajo = 1000;
 constexpr const char* kNombreCapaTrabajo = "0";
 constexpr tagLOGDRAWPROP kPropiedadesCapaTrabajo{7, 0, 7, 0};
-constexpr UINT kIdsPreguntaFinEdicion = 10262, kIdsSimboloEnSiMismo = 10263;
 constexpr WPARAM kOperacionEdicionBloques = 10201;
 
 }  // namespace
 
 int CDatosGraficos::PreguntarFinEdicion(const CString& nombre) {
   CString formato, texto;
-  formato.LoadString(kIdsPreguntaFinEdicion);
+  formato.LoadString(cad::IDS_FIN_EDICION_SIMBOLO);
   texto.Format(formato.GetString(), nombre.GetString());
   return cad::PreguntaDosOpciones(m_hWndFrame, texto, IDYES, IDNO);
 }
@@ -79,7 +79,7 @@ int CDatosGraficos::SaleEdicionBloques(bool preguntar) {
     for (const auto& capa : m_capas)
       for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;)
         if (capa->m_entidades.GetNext(pos)->UsaSimbolo(simbolo)) {
-          AfxMessageBox(kIdsSimboloEnSiMismo, MB_ICONEXCLAMATION | MB_OK);
+          AfxMessageBox(cad::IDS_SIMBOLO_EN_SI_MISMO, MB_ICONEXCLAMATION | MB_OK);
           return 0;
         }
   }

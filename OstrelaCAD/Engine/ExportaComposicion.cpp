@@ -182,7 +182,7 @@ int ExportaComposicionConDialogo(CDatosGraficos& motor, const char* ruta, double
   for (const TipoExportacion& tipo : kTipos) filtro += tipo.filtro;
   filtro += "|";
   CString titulo;
-  titulo.LoadString(kTextoExportarComposicion);
+  titulo.LoadString(IDS_EXPORTAR_COMPOSICION);
   CFileDialog dialogo(FALSE, nullptr, ruta, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filtro);
   dialogo.m_ofn.lpstrTitle = titulo;
   if (dialogo.DoModal() != IDOK) return 0;

@@ -7,8 +7,6 @@ namespace cad {
 
 enum class FormatoComposicion { Dwg, Wmf, Emf, Svg, Pdf, MapaBits };
 
-inline constexpr unsigned kTextoExportarComposicion = 10502;
-
 // Writes the composition as one sheet; 1 when the file was written. A PDF sheet has `factor`
 // times the resolution of one of factor 1. DWG and DXF have no writer in this system and answer 0.
 int ExportaComposicion(CDatosGraficos& motor, FormatoComposicion formato, const char* ruta, double factor);

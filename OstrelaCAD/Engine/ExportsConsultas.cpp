@@ -5,6 +5,7 @@
 #include "OstrelaCAD/Engine/TextoBuffer.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/res/Strings.h"
 
 using cad::ConEntidad;
 using cad::g_motor;
@@ -71,7 +72,7 @@ KV_EXPORT int sgDameNombreTipo(unsigned tipo, char* texto, int longitud) {
   return cad::Exportacion(0, [&](int& result) {
     if (tipo < kTipoLinea || tipo > kTipoVinculo) return;
     CString nombre;
-    if (nombre.LoadString(kIdsNombreTipo + tipo)) result = CopiaTexto(nombre, texto, longitud);
+    if (nombre.LoadString(cad::IDS_PRIMER_NOMBRE_TIPO + tipo)) result = CopiaTexto(nombre, texto, longitud);
   });
 }
 

@@ -80,7 +80,6 @@ class FlagsCapasGuardados {
 
 namespace {
 
-constexpr UINT kIdsSoloSeleccion = 10217;
 constexpr char kSeccionFichero[] = "Settings\\File";
 constexpr char kValorCarpetaImportacion[] = "ImpDir";
 constexpr char kValorResolucionSombreados[] = "PDFExportHatchDPI", kValorResolucionGeometria[] = "PDFExportGeomDPI";
@@ -192,7 +191,7 @@ int CDatosGraficos::ExportarDXF(const CString& /*ruta*/, int /*version*/, bool /
 int CDatosGraficos::ExportarAConversor(COpenDWG& conversor, kv::CProgressDlg* progreso, bool soloVisibles,
                                        const bool* soloSeleccion) {
   int seleccionadas = soloSeleccion && *soloSeleccion ? int(m_seleccion.size()) : 0;
-  if (seleccionadas >= 1 && MuestraMensaje(kIdsSoloSeleccion, MB_YESNO | MB_ICONQUESTION) == IDNO) seleccionadas = 0;
+  if (seleccionadas >= 1 && MuestraMensaje(cad::IDS_EXPORTAR_SOLO_SELECCION, MB_YESNO | MB_ICONQUESTION) == IDNO) seleccionadas = 0;
   kv::CProgressDlg* dialogo = EstadoGFlag(cad::kGFlagNoProgress) ? nullptr : progreso;
   if (dialogo && !dialogo->GetSafeHwnd()) dialogo->Create(seleccionadas ? nullptr : CWnd::FromHandle(m_hWndFrame));
   struct ProgresoActual {
@@ -254,7 +253,7 @@ int CDatosGraficos::ExportarAConversor(COpenDWG& conversor, kv::CProgressDlg* pr
 
 int CDatosGraficos::ExportarPDF(const CString& ruta) {
   bool seleccion = m_seleccion.size() >= 1;
-  if (seleccion && MuestraMensaje(kIdsSoloSeleccion, MB_YESNO | MB_ICONQUESTION) == IDNO) seleccion = false;
+  if (seleccion && MuestraMensaje(cad::IDS_EXPORTAR_SOLO_SELECCION, MB_YESNO | MB_ICONQUESTION) == IDNO) seleccion = false;
   const std::vector<CEntidad*> entidades = seleccion ? m_seleccion : cad::EntidadesExportables(*this);
   double extension[4];
   if (!CalculaExtensionGrupo(entidades, extension)) return 0;

@@ -29,8 +29,6 @@ namespace {
 
 // Layer flags a pasted layer never takes over: current, and 0x10 to 0x1000.
 constexpr DWORD kCFlagsNoPegados = 0x1FF1;
-constexpr UINT kIdsModoTexto = 10260;
-constexpr UINT kIdsTextoRecortado = 10264;
 constexpr int kTextosIndependientes = 6, kTextoMultilinea = 7;
 constexpr double kColumnasPorAltura = 4;   // the column grid of pasted texts, in text heights
 constexpr double kRenglonPorAltura = 1.5;  // the line step of pasted texts
@@ -175,7 +173,7 @@ int CDatosGraficos::PegarDatosPrivados(CMemFile& archivo) {
 
 int CDatosGraficos::PreguntarModoTexto() {
   CString texto;
-  texto.LoadString(kIdsModoTexto);
+  texto.LoadString(cad::IDS_PEGAR_TEXTO_COMO);
   const int respuesta = cad::PreguntaDosOpciones(m_hWndVista, texto, kTextosIndependientes, kTextoMultilinea);
   return respuesta == kTextosIndependientes || respuesta == kTextoMultilinea ? respuesta : IDCANCEL;
 }
@@ -238,7 +236,7 @@ int CDatosGraficos::PegarTexto(CMemFile& archivo) {
     }
     if (AnadeEntidad(nuevo.get())) pegadas.push_back(nuevo.release());
   }
-  if (recortado || lleno) MuestraMensaje(kIdsTextoRecortado, MB_ICONINFORMATION);
+  if (recortado || lleno) MuestraMensaje(cad::IDS_TEXTO_PORTAPAPELES_RECORTADO, MB_ICONINFORMATION);
   if (pegadas.empty()) {
     EnviaMensajeVista(cad::kMsgOperationCancelled, cad::kOpPaste, 0);
     return 1;

@@ -10,11 +10,11 @@
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Extensiones.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace {
 
 constexpr UINT kOpRecorte = 10104;
-constexpr UINT kIdsPreguntaFuera = 10223, kIdsPreguntaDentro = 10224;
 constexpr int kPuntosCirculo = 25;
 
 struct Pieza {
@@ -126,7 +126,7 @@ int cad::RecortarConEntidad(CDatosGraficos& motor, CEntidad& contorno, int modo,
   }
   if (preguntar && modo != kRecorteSoloParte) {
     CString pregunta;
-    pregunta.LoadString(modo == kRecorteQuitaFuera ? kIdsPreguntaFuera : kIdsPreguntaDentro);
+    pregunta.LoadString(modo == kRecorteQuitaFuera ? cad::IDS_RECORTAR_FUERA : cad::IDS_RECORTAR_DENTRO);
     if (!motor.PreguntaSiNo(pregunta)) return 1;
   }
   RecortarEntidades(motor, candidatas, puntos.data(), n, 1, modo);

@@ -13,6 +13,7 @@
 #include "OstrelaCAD/Engine/IndiceExtensiones.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/MessageBox.h"
 
 using cad::PuntoMundo;

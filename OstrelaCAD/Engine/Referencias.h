@@ -27,7 +27,6 @@ inline constexpr int kCajaEntidadBajoCursor = 4;
 inline constexpr int kTrabajoMaximoIntersecciones = 20000;
 // The automatic search radius, in pixels, is never larger.
 inline constexpr double kRadioRefEntMaximo = 1000;
-inline constexpr UINT IDS_INTERSECCION_AUTOMATICA_LENTA = 10200;
 // Layers whose entities report hovering although they are not calculation layers.
 inline constexpr DWORD kCFlagEntidadBajoCursor = 0x2000;
 

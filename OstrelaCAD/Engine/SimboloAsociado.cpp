@@ -12,10 +12,9 @@
 #include "OstrelaCAD/Entities/Extensiones.h"
 #include "OstrelaCAD/Entities/Linea.h"
 #include "OstrelaCAD/Tools/SymbolInsertDialog.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace {
-
-constexpr UINT kIdsMantenerConexiones = 10257;
 
 bool EnCapaDeCalculo(const CEntidad& e) { return e.m_capa && (e.m_capa->m_flags & kCFlagCalculo); }
 
@@ -109,7 +108,7 @@ int cad::CambiaSimboloAsociadoSeleccion(CDatosGraficos& motor) {
     if (!abierto.Abierto() || dialogo.DoModal() != IDOK) return 0;
   }
   CString pregunta;
-  pregunta.LoadString(kIdsMantenerConexiones);
+  pregunta.LoadString(cad::IDS_MANTENER_CONEXIONES);
   const bool mantener = motor.PreguntaSiNo(pregunta) != 0;
 
   DWORD primerId = 0;

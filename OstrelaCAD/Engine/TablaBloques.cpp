@@ -50,7 +50,6 @@ constexpr DWORD kEFlagAlturaMayusculas = 0x2000;
 constexpr short kColorPuntoBase = 1, kColorPrimeraConexion = 5;
 
 constexpr UINT kOperacionTabla = 12;
-constexpr UINT kIdsPreguntaTabla = 10261, kIdsSinMarcos = 10258, kIdsSimbolosCreados = 10259;
 
 double Ancho(const double* e) { return e[2] - e[0]; }
 double Alto(const double* e) { return e[1] - e[3]; }
@@ -92,7 +91,7 @@ bool DentroDeCelda(const double* e, const double* marco) {
 int CDatosGraficos::DibujarTablaBloques(double origenX, double origenY) {
   if (m_simbolos.empty()) return 0;
   CString pregunta;
-  pregunta.LoadString(kIdsPreguntaTabla);
+  pregunta.LoadString(cad::IDS_PREGUNTA_TABLA_SIMBOLOS);
   if (!PreguntaSiNo(pregunta)) return 0;
   CWaitCursor espera;
   NotificaInicioOperacion(kOperacionTabla, 0);
@@ -244,7 +243,7 @@ DWORD CDatosGraficos::ConvertirSeleccionEnBloque() {
       if (entidad->EsPolilineaCerrada() && EsMarco(*entidad)) marcos.push_back(entidad);
     }
   if (marcos.empty()) {
-    MuestraMensaje(kIdsSinMarcos, MB_OK);
+    MuestraMensaje(cad::IDS_SIN_MARCOS_BLOCKDEF, MB_OK);
     return 0;
   }
   int creados = 0;
@@ -261,7 +260,7 @@ DWORD CDatosGraficos::ConvertirSeleccionEnBloque() {
     if (CrearSimboloDeCelda(celda, false)) ++creados;
   }
   CString formato, texto;
-  formato.LoadString(kIdsSimbolosCreados);
+  formato.LoadString(cad::IDS_SIMBOLOS_CREADOS);
   texto.Format(formato.GetString(), creados);
   MuestraTexto(texto, MB_OK | MB_ICONINFORMATION);
   return 0;

@@ -13,11 +13,9 @@
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "Platform/Ui/MessageBox.h"
 #include "OstrelaCAD/Entities/Linea.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace {
-
-constexpr UINT kIdsInformeUnion = 10236;
-constexpr UINT kIdsFaltanLineas = 10237;
 
 using cad::PuntoMundo;
 
@@ -199,7 +197,7 @@ int CDatosGraficos::UneLineas(const std::vector<CEntidad*>* lista, bool mensajes
     (linea->m_flags & kEFlagCerrada ? cerradas : abiertas).push_back(linea);
   }
   if (abiertas.size() < 2 && cerradas.size() < 2) {
-    if (mensajes) MuestraMensaje(kIdsFaltanLineas, MB_OK);
+    if (mensajes) MuestraMensaje(cad::IDS_UNION_FALTAN_LINEAS, MB_OK);
     return 0;
   }
   NotificaInicioOperacion(cad::kOpJoinLines, 0);
@@ -216,7 +214,7 @@ int CDatosGraficos::UneLineas(const std::vector<CEntidad*>* lista, bool mensajes
   else EnviaMensajeVista(cad::kMsgOperationDone, cad::kOpJoinLines, LPARAM(nuevas));
   if (mensajes) {
     CString formato, informe;
-    formato.LoadString(kIdsInformeUnion);
+    formato.LoadString(cad::IDS_INFORME_UNION);
     informe.Format(formato, nuevas, unidas);
     MuestraTexto(informe, MB_OK | MB_ICONINFORMATION);
   }

@@ -20,8 +20,6 @@ namespace {
 
 constexpr double kPiBloque = 3.141592653589793;
 constexpr double kToleranciaAngulo = 1e-8;
-// String ids of the information rows.
-constexpr UINT kIdsSimbolo = 10038;
 
 thread_local int t_profundidadBloques = 0;
 thread_local bool t_lecturaSinSimbolo = false;
@@ -230,7 +228,7 @@ void CBloque::DameDescripcion(CString& out) const { DameTooltip(out, m_simbolo ?
 int CBloque::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
   auto fila = [&](const CString& texto, int imagen) { arbol.InsertItem(texto, imagen, imagen, padre); };
   CString formato, texto;
-  formato.LoadString(kIdsSimbolo);
+  formato.LoadString(cad::IDS_SIMBOLO_NOMBRE);
   texto.Format(formato, m_nombre.GetString());
   fila(texto, 49);
   CString etiqueta;

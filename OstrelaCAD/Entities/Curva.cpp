@@ -26,11 +26,6 @@ constexpr int kMuestrasExtension = 19;
 constexpr double kPasoMuestras = 0.05;
 constexpr int kTramosArcoDescompuesto = 25;
 
-// String ids of the information rows.
-constexpr UINT kIdsCentro = 10010, kIdsRadio = 10033, kIdsLongitudCircunferencia = 10022, kIdsAreaCirculo = 10005,
-               kIdsPuntoInicial = 10029, kIdsPuntoFinal = 10028, kIdsAnguloInicial = 10003, kIdsAnguloFinal = 10002,
-               kIdsLongitudArco = 10021, kIdsAreaSector = 10006;
-
 double Grados(double radianes) { return radianes * 180 / kPi; }
 
 double AnguloDesde(const cad::PuntoMundo& c, const cad::PuntoMundo& p) { return std::atan2(p.y - c.y, p.x - c.x); }
@@ -363,19 +358,19 @@ int CCurva::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
     etiqueta.LoadString(id);
     cad::InsertarPuntoEnArbol(p, etiqueta, imagen, arbol, padre);
   };
-  punto(kIdsCentro, m_centro, 46);
-  fila(kIdsRadio, m_radio, 3, 54);
+  punto(cad::IDS_CENTRO, m_centro, 46);
+  fila(cad::IDS_RADIO, m_radio, 3, 54);
   if (EsCirculo()) {
-    fila(kIdsLongitudCircunferencia, DameLongitud(), 6, 55);
-    fila(kIdsAreaCirculo, DameArea(), 6, 56);
+    fila(cad::IDS_LONGITUD_CIRCUNFERENCIA, DameLongitud(), 6, 55);
+    fila(cad::IDS_AREA_CIRCULO, DameArea(), 6, 56);
     return 1;
   }
-  punto(kIdsPuntoInicial, PuntoInicial(), 45);
-  punto(kIdsPuntoFinal, PuntoFinal(), 45);
-  fila(kIdsAnguloInicial, Grados(m_anguloInicial), 2, 51);
-  fila(kIdsAnguloFinal, Grados(m_anguloFinal), 2, 52);
+  punto(cad::IDS_PUNTO_INICIAL, PuntoInicial(), 45);
+  punto(cad::IDS_PUNTO_FINAL, PuntoFinal(), 45);
+  fila(cad::IDS_ANGULO_INICIAL, Grados(m_anguloInicial), 2, 51);
+  fila(cad::IDS_ANGULO_FINAL, Grados(m_anguloFinal), 2, 52);
   fila(cad::IDS_ANGULO, Grados(m_barrido), 2, 50);
-  fila(kIdsLongitudArco, DameLongitud(), 6, 55);
-  fila(kIdsAreaSector, DameArea(), 6, 56);
+  fila(cad::IDS_LONGITUD_ARCO, DameLongitud(), 6, 55);
+  fila(cad::IDS_AREA_SECTOR, DameArea(), 6, 56);
   return 1;
 }

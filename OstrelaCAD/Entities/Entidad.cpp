@@ -11,6 +11,7 @@
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Geometria2D.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Archive.h"
 
 IMPLEMENT_SERIAL(CEntidad, CObject, 0)
@@ -532,7 +533,7 @@ int CEntidad::MarcarConexionComun(CEntidad& otra) const {
 
 void CEntidad::DameTooltip(CString& out, const CString& texto) const {
   CString tipo;
-  tipo.LoadString(UINT(kIdsNombreTipo + DameTipo()));
+  tipo.LoadString(UINT(cad::IDS_PRIMER_NOMBRE_TIPO + DameTipo()));
   if (texto.IsEmpty()) {
     out = tipo;
     return;

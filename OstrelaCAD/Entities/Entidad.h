@@ -71,9 +71,6 @@ enum TipoEntidad : int {
   kTipoSombreado, kTipoEsquema, kTipoVinculo
 };
 inline constexpr int kNumeroTipos = 16;
-// The string of a type's name is this plus the type code.
-inline constexpr UINT kIdsNombreTipo = 7200;
-
 // The type bit of each type (the connector, type 1, answers 0x4 instead of 0x1).
 DWORD BitDeTipo(int tipo);
 // The image index of a type bit in the information trees: 4 + the bit's position.

@@ -30,7 +30,7 @@ HTREEITEM Inserta(CTreeCtrl& arbol, const CString& texto, int imagen, HTREEITEM 
 
 }  // namespace
 
-void CEntidad::DameDescripcion(CString& out) const { out.LoadString(UINT(kIdsNombreTipo + DameTipo())); }
+void CEntidad::DameDescripcion(CString& out) const { out.LoadString(UINT(cad::IDS_PRIMER_NOMBRE_TIPO + DameTipo())); }
 
 HTREEITEM CEntidad::InformacionEnArbol(CTreeCtrl& arbol, HTREEITEM padre, int detalles) const {
   CString texto;
@@ -115,12 +115,23 @@ HTREEITEM InsertarResumenEntidadesEnArbol(const std::vector<const CEntidad*>& li
     int imagen;
   };
   // In the order the summary lists them; the null entries come last.
-  constexpr Fila kFilas[] = {{0x1, 10051, 4},     {0x2, 10053, 5},     {0x4, 10044, 6},     {0x8, 10042, 7},
-                             {0x10, 10041, 8},    {0x20, 10055, 9},    {0x40, 10056, 10},   {0x8000, 10057, 19},
-                             {0x80, 10047, 11},   {0x200, 10043, 13},  {0x400, 10054, 14},  {0x100, 10050, 12},
-                             {0x800, 10048, 15},  {0x1000, 10049, 16}, {0x2000, 10046, 17}, {0x4000, 10058, 18},
-                             {0, 10052, 40}};
-  constexpr UINT kIdsNulas = 10045;
+  constexpr Fila kFilas[] = {{0x1, IDS_CUENTA_LINEAS, 4},
+                             {0x2, IDS_CUENTA_POLILINEAS, 5},
+                             {0x4, IDS_CUENTA_ENLACES, 6},
+                             {0x8, IDS_CUENTA_CIRCULOS, 7},
+                             {0x10, IDS_CUENTA_ARCOS, 8},
+                             {0x20, IDS_CUENTA_SIMBOLOS, 9},
+                             {0x40, IDS_CUENTA_TEXTOS, 10},
+                             {0x8000, IDS_CUENTA_TEXTOS_MULTILINEA, 19},
+                             {0x80, IDS_CUENTA_ETIQUETAS, 11},
+                             {0x200, IDS_CUENTA_COTAS_LINEALES, 13},
+                             {0x400, IDS_CUENTA_PUNTEROS, 14},
+                             {0x100, IDS_CUENTA_MAPAS_BITS, 12},
+                             {0x800, IDS_CUENTA_GRAFICAS, 15},
+                             {0x1000, IDS_CUENTA_SOMBREADOS, 16},
+                             {0x2000, IDS_CUENTA_ESQUEMAS, 17},
+                             {0x4000, IDS_CUENTA_VINCULOS, 18},
+                             {0, IDS_CUENTA_NO_IDENTIFICADAS, 40}};
   constexpr int kImagenNulas = 38;
   unsigned porBit[32] = {}, desconocidas = 0, nulas = 0;
   for (const CEntidad* entidad : lista) {
@@ -143,7 +154,7 @@ HTREEITEM InsertarResumenEntidadesEnArbol(const std::vector<const CEntidad*>& li
     Inserta(arbol, texto, imagen, total);
   };
   for (const Fila& f : kFilas) fila(f.texto, f.bit ? porBit[std::countr_zero(f.bit)] : desconocidas, f.imagen);
-  fila(kIdsNulas, nulas, kImagenNulas);
+  fila(IDS_CUENTA_NULAS, nulas, kImagenNulas);
   return total;
 }
 

@@ -51,7 +51,7 @@ class CEntidadVinculo : public CEntidad {
 
   // Loading (EntidadVinculo.cpp). Reads the file (relative paths against the drawing's own file)
   // into the embedded drawing; false when it cannot be read (broken, silently), names the
-  // drawing's own file, or is of no known kind or fails to import (message 10231).
+  // drawing's own file, or is of no known kind or fails to import (IDS_FORMATO_NO_VALIDO).
   bool CargarVinculo(const CString& ruta, const double* rectangulo = nullptr);
   void VaciarVinculo();
   int RecogerEntidades();

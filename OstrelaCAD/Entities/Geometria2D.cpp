@@ -6,6 +6,7 @@
 
 #include "OstrelaCAD/Engine/NumberText.h"
 #include "OstrelaCAD/Entities/Curvas.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace cad {
 namespace {
@@ -183,9 +184,8 @@ void InterpolarZ(PuntoMundo& p, const PuntoMundo& a, const PuntoMundo& b) {
 
 HTREEITEM InsertarPuntoEnArbol(const PuntoMundo& p, const char* etiqueta, int imagen, CTreeCtrl& arbol,
                                HTREEITEM padre) {
-  constexpr UINT kIdsPunto = 10027;
   CString formato, texto;
-  formato.LoadString(kIdsPunto);
+  formato.LoadString(IDS_COORDENADAS_PUNTO);
   texto.Format(formato, etiqueta, TextoNumero(p.x, 6, 3).GetString(), TextoNumero(p.y, 6, 3).GetString(),
                TextoNumero(p.z, 6, 3).GetString());
   return arbol.InsertItem(texto, imagen, imagen, padre);

@@ -8,13 +8,13 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/Fuentes.h"
 #include "OstrelaCAD/Entities/Capa.h"
+#include "OstrelaCAD/res/Strings.h"
 
 IMPLEMENT_SERIAL(CGrafica, CEntidad, 0)
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr UINT kIdsPrimerTitulo = 10628;  // chart, X axis, Y axis
 constexpr short kColorSerieFueraDeRango = 8;
 // The text members draw by layer, unfilled.
 constexpr tagLOGDRAWPROP kPropiedadesTexto{kPorCapa, kPorCapa, kPorCapa, 0};
@@ -73,7 +73,7 @@ void CGrafica::ValoresPorDefecto() {
     texto.AsignarAngulo(&kTextosPorDefecto[i].angulo);
   }
   for (int i = 0; i < 3; ++i) {
-    m_titulos[i].LoadString(kIdsPrimerTitulo + UINT(i));
+    m_titulos[i].LoadString(cad::IDS_TITULO_GRAFICA + UINT(i));
     TextoTitulo(i).m_texto = m_titulos[i];
   }
 }

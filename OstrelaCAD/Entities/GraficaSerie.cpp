@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Geometry/Vector.h"
 #include "OstrelaCAD/Entities/ArchivoObjetos.h"
 #include "OstrelaCAD/Entities/Texto.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/MessageBox.h"
@@ -16,7 +17,6 @@ IMPLEMENT_SERIAL(CGraficaSerie, CObject, 0)
 
 namespace {
 
-constexpr UINT kIdsConfirmarBorrado = 10214;
 constexpr ULONGLONG kBytesPunto = 8;            // two float32
 constexpr int kBytesDescartados = 8;            // versions 1 and 2, before the draw properties
 
@@ -191,7 +191,7 @@ void CGraficaSerie::CalcularRango(int tiposValores, int ejeCategorias) {
 
 bool CGraficaSerie::ConfirmarBorrado() const {
   CString formato, pregunta;
-  formato.LoadString(kIdsConfirmarBorrado);
+  formato.LoadString(cad::IDS_ELIMINAR_SERIE);
   pregunta.Format(formato, nombre.GetString());
   return AfxMessageBox(pregunta, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

@@ -54,7 +54,7 @@ class CGraficaSerie : public CObject {
   // The series editor on this series (its points edited in place); true when confirmed, the ranges
   // then computed again.
   bool Editar(const std::vector<CString>& categorias, int tiposValores, int ejeCategorias, CWnd* padre);
-  // Asks whether to delete the series (message 10214 with its name); true for Yes.
+  // Asks whether to delete the series (IDS_ELIMINAR_SERIE with its name); true for Yes.
   bool ConfirmarBorrado() const;
   // The points of the series editor's rows (two cell texts each, in the user's number format).
   void PuntosDesdeFilas(const std::vector<std::array<CString, 2>>& filas, int tiposValores, int ejeCategorias);

@@ -8,6 +8,7 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/MessageBox.h"
@@ -21,8 +22,6 @@ constexpr int kRutaNoEncontrada = 3;
 constexpr int kAccesoDenegado = 5;
 constexpr int kSinAsociacion = 31;
 constexpr int kAbierto = 42;
-constexpr UINT kTextoSinHipervinculo = 10203;
-constexpr UINT kTextoErrorHipervinculo = 10202;
 
 int AbreConXdgOpen(const CString& destino) {
   const kv::ProcessResult result = kv::RunProcess({"xdg-open", destino}, false);
@@ -70,10 +69,10 @@ int ResuelveHipervinculo(const CString& enlace, CString& destino) {
 int CEntidad::AbrirHipervinculo(const char* carpetaBase) {
   const HWND owner = m_motor ? m_motor->m_hWndFrame : nullptr;
   CString caption;
-  caption.LoadString(10506);
+  caption.LoadString(cad::IDS_TITULO_OSTRELACAD);
   if (m_hipervinculo.IsEmpty()) {
     CString text;
-    text.LoadString(cad::kTextoSinHipervinculo);
+    text.LoadString(cad::IDS_SIN_HIPERVINCULO);
     MessageBox(owner, text, caption, MB_OK);
     return 0;
   }
@@ -86,7 +85,7 @@ int CEntidad::AbrirHipervinculo(const char* carpetaBase) {
   if (answer > 32) answer = cad::g_abridor(destino);
   if (answer <= 32) {
     CString format, text;
-    format.LoadString(cad::kTextoErrorHipervinculo);
+    format.LoadString(cad::IDS_HIPERVINCULO_NO_SEGUIDO);
     text.Format(format.GetString(), m_hipervinculo.GetString(), answer);
     MessageBox(owner, text, caption, MB_OK);
   }

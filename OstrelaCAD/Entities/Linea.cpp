@@ -22,9 +22,6 @@ namespace {
 constexpr int kPasosCircunferencia = 50;
 constexpr double kRadioExtremo = 0.001;  // plan distance at which a point picks a line's end
 
-// String ids of the information rows.
-constexpr UINT kIdsLongitud = 10020, kIdsPuntos = 10031;
-
 CLinea::Vertice DeMundo(const cad::PuntoMundo& p) { return {p.x, p.y, p.z}; }
 cad::PuntoMundo AMundo(const CLinea::Vertice& v) { return {v.x, v.y, v.z, 1}; }
 
@@ -531,7 +528,7 @@ int CLinea::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
     texto.Format(formato, valor.GetString());
     return arbol.InsertItem(texto, imagen, imagen, padre);
   };
-  fila(kIdsLongitud, TextoNumero(DameLongitud(), 6, 2), 55);
+  fila(cad::IDS_LONGITUD, TextoNumero(DameLongitud(), 6, 2), 55);
   if (EsPolilineaCerrada()) fila(cad::IDS_AREA, TextoNumero(DameArea(), 6, 2), 56);
   if (m_vertices.size() == 2) {
     const double grados = std::atan2(m_vertices[1].y - m_vertices[0].y, m_vertices[1].x - m_vertices[0].x) * 180 / kPi;
@@ -539,7 +536,7 @@ int CLinea::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
   }
   if (m_vertices.empty()) return 1;
   CString formato, texto;
-  formato.LoadString(kIdsPuntos);
+  formato.LoadString(cad::IDS_PUNTOS);
   texto.Format(formato, int(m_vertices.size()));
   const HTREEITEM puntos = arbol.InsertItem(texto, 2, 2, padre);
   for (std::size_t i = 0; i < m_vertices.size(); ++i) {

@@ -11,6 +11,7 @@
 #include "OstrelaCAD/Engine/Fuentes.h"
 #include "OstrelaCAD/Engine/NumberText.h"
 #include "OstrelaCAD/Engine/Settings.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/Encoding.h"
 #include "Platform/Gdi/Graphics.h"
@@ -23,7 +24,6 @@ using cad::PuntoMundo;
 
 // Written before the width, skipped when read.
 constexpr int kMarcaRegistroMTexto = 1;
-constexpr UINT kIdsAncho = 10077;
 constexpr int kImagenAncho = 30;
 constexpr wchar_t kOPequena = 0x00F8, kOMayuscula = 0x00D8;  // ø, Ø
 
@@ -302,7 +302,7 @@ int CMTexto::HacerLegible() {
 int CMTexto::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
   CTexto::InformacionEnArbolClase(arbol, padre);
   CString formato, fila;
-  formato.LoadString(kIdsAncho);
+  formato.LoadString(cad::IDS_ANCHO_VALOR);
   fila.Format(formato, cad::TextoNumero(m_ancho, 6, 2).GetString());
   arbol.InsertItem(fila, kImagenAncho, kImagenAncho, padre);
   return 1;

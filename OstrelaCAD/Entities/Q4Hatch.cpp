@@ -19,8 +19,7 @@ IMPLEMENT_SERIAL(CQ4Hatch, CEntidad, 0)
 namespace {
 constexpr int kMarcaRegistro = 1;        // written before the hatch's own fields, skipped on reading
 
-// String ids and images of the information rows.
-constexpr UINT kIdsAsociativo = 10007, kIdsSi = 10060, kIdsNo = 10061, kIdsEscala = 10035;
+// Images of the information rows.
 constexpr int kImagenEstilo = 44, kImagenAsociativo = 47, kImagenAngulo = 50, kImagenEscala = 53;
 
 template <class T>
@@ -238,10 +237,10 @@ int CQ4Hatch::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
     arbol.InsertItem(texto, imagen, imagen, padre);
   };
   CString asociativo;
-  asociativo.LoadString(m_asociativo ? kIdsSi : kIdsNo);
+  asociativo.LoadString(m_asociativo ? cad::IDS_SI : cad::IDS_NO);
   fila(cad::IDS_ESTILO, PatronSombreado(m_patron, 1), kImagenEstilo);
-  fila(kIdsAsociativo, asociativo, kImagenAsociativo);
+  fila(cad::IDS_ASOCIATIVO, asociativo, kImagenAsociativo);
   fila(cad::IDS_ANGULO, cad::TextoNumero(m_anguloPatron, 2, 3), kImagenAngulo);
-  fila(kIdsEscala, cad::TextoNumero(m_escala, 4, 3), kImagenEscala);
+  fila(cad::IDS_ESCALA_VALOR, cad::TextoNumero(m_escala, 4, 3), kImagenEscala);
   return 1;
 }

@@ -8,6 +8,7 @@
 #include "OstrelaCAD/Engine/Intercambio.h"
 #include "OstrelaCAD/Engine/NumberText.h"
 #include "OstrelaCAD/Tools/CargarImagenFichero.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/MessageBox.h"
 
@@ -20,8 +21,6 @@ static const CClassRegistration kv_register_CQ4Img(RUNTIME_CLASS(CQ4Img));
 
 namespace {
 
-constexpr UINT kIdsNoPuedeLeerImagen = 10226;
-constexpr UINT kIdsPixeles = 10068, kIdsUnidades = 10069, kIdsResolucion = 10070;
 constexpr int kImagenInformacion = 25;
 constexpr int kSinImagen = -1;  // stored picture length of an image without pixels
 
@@ -33,7 +32,7 @@ int PixelesDe(const BTCImageObject& imagen, bool ancho) {
 
 void AvisaImagenIlegible() {
   CString texto;
-  texto.LoadString(kIdsNoPuedeLeerImagen);
+  texto.LoadString(cad::IDS_NO_PUEDE_LEER_IMAGEN);
   AfxMessageBox(texto, MB_ICONEXCLAMATION | MB_OK);
 }
 
@@ -209,10 +208,10 @@ int CQ4Img::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
     arbol.InsertItem(texto, kImagenInformacion, kImagenInformacion, padre);
   };
   CString formato, pixeles;
-  formato.LoadString(kIdsPixeles);
+  formato.LoadString(cad::IDS_TAMANO_PIXELES);
   pixeles.Format(formato, DameAnchoPixeles(), DameAltoPixeles());
   arbol.InsertItem(pixeles, kImagenInformacion, kImagenInformacion, padre);
-  fila(kIdsUnidades, cad::TextoNumero(m_ancho, 4, 2), cad::TextoNumero(m_alto, 4, 2));
-  fila(kIdsResolucion, cad::TextoNumero(DameResolucionX(), 4, 2), cad::TextoNumero(DameResolucionY(), 4, 2));
+  fila(cad::IDS_TAMANO_UNIDADES, cad::TextoNumero(m_ancho, 4, 2), cad::TextoNumero(m_alto, 4, 2));
+  fila(cad::IDS_RESOLUCION_PPU, cad::TextoNumero(DameResolucionX(), 4, 2), cad::TextoNumero(DameResolucionY(), 4, 2));
   return 1;
 }

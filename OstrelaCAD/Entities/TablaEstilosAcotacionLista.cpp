@@ -3,15 +3,13 @@
 #include "OstrelaCAD/Entities/TablaEstilosAcotacion.h"
 
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/DataExchange.h"
 #include "Platform/Ui/ListCtrl.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
-
-// Messages of a refused or confirmed deletion.
-constexpr UINT kStrBorrarEstilo = 10209, kStrBorrarEstiloActual = 10210, kStrBorrarEstiloEstandar = 10215;
 
 CEstiloAcotacion* EstiloDeFila(const CListCtrl& lista, int fila) {
   return reinterpret_cast<CEstiloAcotacion*>(lista.GetItemData(fila));
@@ -59,14 +57,14 @@ bool CTablaEstilosAcotacion::BorrarSeleccionado(CListCtrl& lista) {
   CEstiloAcotacion* estilo = EstiloSeleccionado(lista, fila);
   if (!estilo) return false;
   if (estilo->strNombre == cad::kNombreEstiloEstandar) {
-    AfxMessageBox(kStrBorrarEstiloEstandar);
+    AfxMessageBox(cad::IDS_BORRAR_ESTILO_ESTANDAR);
     return false;
   }
   if (estilo == pEstiloActual) {
-    AfxMessageBox(kStrBorrarEstiloActual);
+    AfxMessageBox(cad::IDS_BORRAR_ESTILO_ACTUAL);
     return false;
   }
-  if (AfxMessageBox(AfxFormatString1(kStrBorrarEstilo, estilo->strNombre), MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (AfxMessageBox(AfxFormatString1(cad::IDS_BORRAR_ESTILO_ACOTACION, estilo->strNombre), MB_YESNO | MB_ICONQUESTION) != IDYES)
     return false;
   lista.DeleteItem(fila);
   return BorrarEstilo(estilo->nId);

@@ -28,8 +28,7 @@ namespace {
 constexpr BYTE kJuegoCaracteres = 1, kPrecisionSalida = 7, kPrecisionRecorte = 16, kCalidad = 1;
 constexpr LONG kPesoNegrita = 700;
 
-// String ids and images of the information rows.
-constexpr UINT kIdsAlturaTexto = 10000, kIdsFuente = 10076;
+// Images of the information rows.
 constexpr int kImagenPunto = 46, kImagenAngulo = 50, kImagenAltura = 58, kImagenFuente = 59;
 
 cad::PuntoMundo Medio(const cad::PuntoMundo& a, const cad::PuntoMundo& b) {
@@ -353,7 +352,7 @@ int CTexto::InformacionEnArbolClase(CTreeCtrl& arbol, HTREEITEM padre) const {
     arbol.InsertItem(texto, imagen, imagen, padre);
   };
   fila(cad::IDS_ANGULO, cad::TextoNumero(m_angulo * 180 / kPi, 2, 2), kImagenAngulo);
-  fila(kIdsAlturaTexto, cad::TextoNumero(m_altura, 6, 2), kImagenAltura);
-  fila(kIdsFuente, m_fuente.lfFaceName, kImagenFuente);
+  fila(cad::IDS_ALTURA_TEXTO, cad::TextoNumero(m_altura, 6, 2), kImagenAltura);
+  fila(cad::IDS_FUENTE, m_fuente.lfFaceName, kImagenFuente);
   return 1;
 }

@@ -15,7 +15,6 @@
 using namespace cad;
 
 namespace {
-constexpr UINT kIdsColumnaValor = 10403;
 constexpr double kAnchoColumnaNombre = 0.2, kAnchoColumnaValor = 0.8;
 constexpr int kSubitemsMaximos = 98;
 constexpr int kMargenVista = 4;
@@ -57,8 +56,8 @@ BOOL CDlgEsquemaItem::OnInitDialog() {
   m_lista.GetClientRect(&cliente);
   const int ancho = cliente.Width() - ::GetSystemMetrics(SM_CXVSCROLL);
   CString nombre, valor;
-  nombre.LoadString(cad::IDS_NOMBRE);
-  valor.LoadString(kIdsColumnaValor);
+  nombre.LoadString(IDS_NOMBRE);
+  valor.LoadString(IDS_COLUMNA_VALOR);
   m_lista.InsertColumn(0, nombre, LVCFMT_RIGHT, int(ancho * kAnchoColumnaNombre));
   m_lista.InsertColumn(1, valor, LVCFMT_RIGHT, int(ancho * kAnchoColumnaValor));
   for (const CString& atributo : m_atributos) {

@@ -4,12 +4,11 @@
 #include "OstrelaBIM/Ui/CheckBoxProp.h"
 #include "OstrelaCAD/res/DialogsEsquema.h"
 #include "OstrelaCAD/Tools/MenuContextual.h"
+#include "OstrelaCAD/res/Strings.h"
 
 using namespace cad;
 
 namespace {
-
-constexpr UINT kGrupoGeneral = 10418, kGrupoAtributos = 10419, kGrupoGrupos = 10420;
 
 // The grid's lines in order: their group, their "name\ndescription" string and their option.
 struct LineaOpcion {
@@ -18,11 +17,15 @@ struct LineaOpcion {
   DWORD opcion;
 };
 constexpr LineaOpcion kLineas[] = {
-    {kGrupoGeneral, 10631, kDesarrolloHorizontal},    {kGrupoGeneral, 10632, kAlinearFinales},
-    {kGrupoGeneral, 10633, kAlinearTextosUniones},    {kGrupoGeneral, 10635, kIntegrarSimbolos},
-    {kGrupoGeneral, 10634, kPropiedadesGenerales},    {kGrupoGeneral, 10636, kDibujarNombres},
-    {kGrupoAtributos, 10637, kDibujarEtiquetas},      {kGrupoAtributos, 10638, kDibujarValores},
-    {kGrupoGrupos, 10639, kDibujarRecuadros},
+    {IDS_OPCIONES_ESQUEMA_GENERAL, IDS_OPCION_DESARROLLAR_HORIZONTALMENTE, kDesarrolloHorizontal},
+    {IDS_OPCIONES_ESQUEMA_GENERAL, IDS_OPCION_ALINEAR_FINALES, kAlinearFinales},
+    {IDS_OPCIONES_ESQUEMA_GENERAL, IDS_OPCION_ALINEAR_TEXTOS_UNIONES, kAlinearTextosUniones},
+    {IDS_OPCIONES_ESQUEMA_GENERAL, IDS_OPCION_INTEGRAR_SIMBOLOS, kIntegrarSimbolos},
+    {IDS_OPCIONES_ESQUEMA_GENERAL, IDS_OPCION_PROPIEDADES_GENERALES, kPropiedadesGenerales},
+    {IDS_OPCIONES_ESQUEMA_GENERAL, IDS_OPCION_DIBUJAR_NOMBRES, kDibujarNombres},
+    {IDS_OPCIONES_ESQUEMA_ATRIBUTOS, IDS_OPCION_DIBUJAR_ETIQUETAS, kDibujarEtiquetas},
+    {IDS_OPCIONES_ESQUEMA_ATRIBUTOS, IDS_OPCION_DIBUJAR_VALORES, kDibujarValores},
+    {IDS_OPCIONES_ESQUEMA_GRUPOS, IDS_OPCION_DIBUJAR_RECUADROS, kDibujarRecuadros},
 };
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/Texto.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/MessageBox.h"
 
 IMPLEMENT_SERIAL(CEsquema, CEntidad, 0)
 
 namespace {
 
-constexpr UINT kIdsReiniciarEsquema = 10225;
 // Paper heights of the small, medium and large texts at the default scale: scale × mm × 0.001.
 constexpr double kEscalaPorDefecto = 50;
 constexpr double kMilimetrosTexto[3] = {2.5, 3, 4.5};
@@ -147,7 +147,7 @@ void CEsquema::AdoptarItems(std::vector<std::unique_ptr<CEsquemaItem>> items) {
 }
 
 bool CEsquema::ConfirmarReiniciar() const {
-  return AfxMessageBox(kIdsReiniciarEsquema, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  return AfxMessageBox(cad::IDS_REINICIAR_ESQUEMA, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 std::unique_ptr<CEsquemaItem> CEsquema::QuitarItem(const CEsquemaItem* item) {

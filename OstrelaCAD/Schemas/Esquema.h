@@ -158,7 +158,7 @@ class CEsquema : public CEntidad {
   // What sgEsquema and the schema tool do before placing: the file imported, the engine's current
   // layer, the format (when given) and options, the layout; false when the file gave nothing.
   bool Preparar(CDatosGraficos& motor, const CString& ruta, DWORD opciones, const tagLOGFORMDIBU* formato);
-  // The file dialog ("xml" somewhere in the chosen path, else message 10231).
+  // The file dialog ("xml" somewhere in the chosen path, else IDS_FORMATO_NO_VALIDO).
   static bool PedirArchivoXML(CString& ruta, bool abrir);
 
   // Tree control and the data page's commands (EsquemaArbol.cpp).

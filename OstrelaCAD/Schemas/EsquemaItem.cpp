@@ -7,6 +7,7 @@
 #include "OstrelaXML/XMLNode.h"
 #include "OstrelaXML/XMLText.h"
 #include "OstrelaCAD/Entities/ArchivoObjetos.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Ui/MessageBox.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr short kVersionPropiedades = 2;
 constexpr short kVersionConductores = 3;
-constexpr UINT kIdsEliminarItem = 10212;
-constexpr UINT kIdsEliminarItemConHijos = 10213;
 constexpr ULONGLONG kBytesMinimosCadena = 1;
 constexpr ULONGLONG kBytesId = 4;
 
@@ -235,7 +234,7 @@ bool CEsquemaItem::TieneHijo(DWORD id) const { return std::find(m_hijos.begin(),
 
 bool CEsquemaItem::ConfirmarEliminar() const {
   CString formato, pregunta;
-  formato.LoadString(m_hijos.empty() ? kIdsEliminarItem : kIdsEliminarItemConHijos);
+  formato.LoadString(m_hijos.empty() ? cad::IDS_ELIMINAR_ELEMENTO : cad::IDS_ELIMINAR_ELEMENTO_CON_HIJOS);
   pregunta.Format(formato, m_nombre.GetString());
   return AfxMessageBox(pregunta, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

@@ -66,7 +66,7 @@ class CEsquemaItem : public CObject {
   void AnadirHijo(DWORD id);
   bool QuitarHijo(DWORD id);
   bool TieneHijo(DWORD id) const;
-  // Asks before deleting (10212 without children, 10213 with them); true on Yes.
+  // Asks before deleting (IDS_ELIMINAR_ELEMENTO, or IDS_ELIMINAR_ELEMENTO_CON_HIJOS with children); true on Yes.
   virtual bool ConfirmarEliminar() const;
   int DameNivel() const { return m_nivel; }
   void AsignarNivel(int nivel) { m_nivel = nivel; }

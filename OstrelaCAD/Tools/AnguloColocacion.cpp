@@ -4,10 +4,10 @@
 
 #include "OstrelaCAD/Tools/MenuContextual.h"
 #include "OstrelaCAD/res/Menus.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace {
 
-constexpr UINT kTituloFijarRotacion = 10612;
 constexpr UINT kPosicionFijarRotacion = 1;
 constexpr double kGradosAnguloRecto = 90;
 
@@ -21,5 +21,5 @@ double cad::AnguloColocacion(const PuntoMundo& desde, const PuntoMundo& hasta, D
 }
 
 void cad::AnadeMenuFijarRotacion(CMenu& menu37, CMenu& popup) {
-  InsertaSubmenu(popup, kPosicionFijarRotacion, menu37, kPopupAngulos, kTituloFijarRotacion);
+  InsertaSubmenu(popup, kPosicionFijarRotacion, menu37, kPopupAngulos, cad::IDS_MENU_FIJAR_ROTACION);
 }

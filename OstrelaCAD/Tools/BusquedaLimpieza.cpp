@@ -6,12 +6,11 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Capa.h"
 #include "OstrelaCAD/Entities/EstiloAcotacion.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace cad {
 namespace {
 
-constexpr UINT kIdsIniciando = 4060, kIdsCapaVacia = 4061, kIdsDefectuosas = 4062, kIdsAreaNula = 4063,
-               kIdsLongitudNula = 4064, kIdsSolapadas = 4065;
 constexpr const char* kCapaCero = "0";
 constexpr const char* kEstiloEstandar = "Estándar";
 constexpr double kAreaNula = 1e-6;
@@ -70,7 +69,7 @@ bool BusquedaLimpieza::Inicio() {
   for (const auto& capa : m_motor.m_capas) {
     Paso();
     if (Detener()) return false;
-    Estado(kIdsIniciando, capa->m_nombre);
+    Estado(IDS_LIMPIEZA_INICIANDO, capa->m_nombre);
     for (POSITION pos = capa->m_entidades.GetHeadPosition(); pos;) {
       CEntidad* e = capa->m_entidades.GetNext(pos);
       e->ActualizarExtension();
@@ -86,7 +85,7 @@ bool BusquedaLimpieza::CapasVacias() {
     if (Detener()) return false;
     if (capa->m_nombre == kCapaCero || (capa->m_flags & (kCFlagActual | kCFlagProtegida)) || !capa->m_entidades.IsEmpty())
       continue;
-    Estado(kIdsCapaVacia, capa->m_nombre);
+    Estado(IDS_LIMPIEZA_BUSCANDO_CAPAS_VACIAS, capa->m_nombre);
     Archiva(kFilaCapasVacias, kCapa, capa->m_id);
   }
   return true;
@@ -117,15 +116,15 @@ bool BusquedaLimpieza::BuscaEntidades(UINT texto, int fila, bool soloCalculo, Pr
 }
 
 bool BusquedaLimpieza::EntidadesDefectuosas() {
-  return BuscaEntidades(kIdsDefectuosas, kFilaDefectuosas, false, [](const CEntidad& e) { return e.EsNula(); });
+  return BuscaEntidades(IDS_LIMPIEZA_BUSCANDO_DEFECTUOSAS, kFilaDefectuosas, false, [](const CEntidad& e) { return e.EsNula(); });
 }
 
 bool BusquedaLimpieza::LongitudNula() {
-  return BuscaEntidades(kIdsLongitudNula, kFilaLongitudNula, true, [](const CEntidad& e) { return e.EsLongitudNula(); });
+  return BuscaEntidades(IDS_LIMPIEZA_BUSCANDO_LONGITUD_CERO, kFilaLongitudNula, true, [](const CEntidad& e) { return e.EsLongitudNula(); });
 }
 
 bool BusquedaLimpieza::AreaNula() {
-  return BuscaEntidades(kIdsAreaNula, kFilaAreaNula, false, [](const CEntidad& e) {
+  return BuscaEntidades(IDS_LIMPIEZA_BUSCANDO_AREA_CERO, kFilaAreaNula, false, [](const CEntidad& e) {
     return e.EsDeClase(kClaseLinea) && e.EsPolilineaCerrada() && std::fabs(e.DameArea()) <= kAreaNula;
   });
 }
@@ -145,7 +144,7 @@ bool BusquedaLimpieza::Solapadas() {
   std::vector<std::size_t> lugar;  // where each entity of the layer stands among the keys
   std::vector<std::size_t> vecinas;
   for (const auto& capa : m_motor.m_capas) {
-    Estado(kIdsSolapadas, capa->m_nombre);
+    Estado(IDS_LIMPIEZA_BUSCANDO_SOLAPADAS, capa->m_nombre);
     const std::vector<CEntidad*> entidades = EntidadesDe(*capa);
     claves.clear();
     for (std::size_t i = 0; i < entidades.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "OstrelaCAD/Tools/MuestrasEstilo.h"
 #include "OstrelaCAD/Tools/StyleButton.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Reflect.h"
@@ -12,10 +13,9 @@
 
 namespace {
 
-constexpr short kColoresBasicos = 9;        // indexes 1-9, named by strings 8001-8009
+constexpr short kColoresBasicos = 9;        // indexes 1-9, named from IDS_PRIMER_COLOR on
 constexpr short kPrimerColorUsado = 11;     // used colours above the basic ones and 10
 constexpr short kUltimoColor = 255;
-constexpr UINT kStrElegirOtro = 5026;
 constexpr int kMargenMuestra = 3;
 constexpr int kAnchoMuestraMenu = 36;
 
@@ -76,7 +76,7 @@ void CChooseColorButton::OnClicked() {
   for (short indice = 1; indice <= kColoresBasicos; ++indice)
     menu.AppendMenu(MF_STRING | (indice == m_nValor ? MF_CHECKED : 0), kPrimerColor + UINT(indice), NombreEntrada(indice));
   CString otro;
-  otro.LoadString(kStrElegirOtro);
+  otro.LoadString(cad::IDS_ELEGIR_OTRO);
   menu.AppendMenu(MF_SEPARATOR);
   menu.AppendMenu(MF_STRING, kOtroColor, otro);
   if (m_bPermitirHeredados) cad::AnadeValoresHeredados(menu, m_nValor);

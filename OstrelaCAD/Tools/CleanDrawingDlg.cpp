@@ -6,15 +6,13 @@
 #include "OstrelaCAD/OstrelaCAD.h"
 #include "OstrelaCAD/Tools/Herr.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/App.h"
 
 using namespace cad;
 
 namespace {
 
-constexpr UINT kIdsTitulo = 10500;
-constexpr UINT kIdsColumnaGrupos = 4002, kIdsColumnaNumero = 4003, kIdsPrimeraFila = 4004;
-constexpr UINT kIdsEncontrados = 4050, kIdsNadaQueLimpiar = 4051, kIdsLimpiezaFinalizada = 4066;
 constexpr UINT kOperacionLimpiar = 10302;
 constexpr double kAnchoGrupos = 0.8, kAnchoNumero = 0.2;
 // The search serves the window's messages this often at most: it answers at once, and a long
@@ -95,14 +93,14 @@ BOOL CCleanDrawingDlg::OnInitDialog() {
   m_progreso.SetRange32(m_minimo, m_maximo);
   m_progreso.SetStep(m_paso);
   m_progreso.SetPos(0);
-  SetWindowText(Texto(kIdsTitulo));
+  SetWindowText(Texto(IDS_LIMPIEZA_TITULO));
   m_lista.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP | LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES);
   CRect cliente;
   m_lista.GetClientRect(&cliente);
-  m_lista.InsertColumn(0, Texto(kIdsColumnaGrupos), LVCFMT_LEFT, int(cliente.Width() * kAnchoGrupos));
-  m_lista.InsertColumn(1, Texto(kIdsColumnaNumero), LVCFMT_CENTER, int(cliente.Width() * kAnchoNumero), 1);
+  m_lista.InsertColumn(0, Texto(IDS_LIMPIEZA_COLUMNA_GRUPOS), LVCFMT_LEFT, int(cliente.Width() * kAnchoGrupos));
+  m_lista.InsertColumn(1, Texto(IDS_LIMPIEZA_COLUMNA_NUMERO), LVCFMT_CENTER, int(cliente.Width() * kAnchoNumero), 1);
   for (int fila = 0; fila < kFilasLimpieza; ++fila) {
-    m_lista.InsertItem(fila, Texto(kIdsPrimeraFila + UINT(fila)));
+    m_lista.InsertItem(fila, Texto(IDS_PRIMERA_FILA_LIMPIEZA + UINT(fila)));
     m_lista.SetItemText(fila, 1, "0");
   }
   return TRUE;
@@ -199,9 +197,9 @@ void CCleanDrawingDlg::FinBusqueda() {
   const int total = m_busqueda.Total();
   CString texto;
   if (total == 0) {
-    texto = Texto(kIdsNadaQueLimpiar);
+    texto = Texto(IDS_LIMPIEZA_NADA_QUE_LIMPIAR);
   } else {
-    texto.Format(Texto(kIdsEncontrados), total, m_busqueda.Grupos());
+    texto.Format(Texto(IDS_LIMPIEZA_ENCONTRADOS), total, m_busqueda.Grupos());
     Habilita({IDC_ELIMINAR_ENCONTRADOS, IDC_SELECCIONAR_ENCONTRADOS}, TRUE);
   }
   SetDlgItemText(IDC_ESTADO_LIMPIEZA, texto);
@@ -217,7 +215,7 @@ void CCleanDrawingDlg::OnEliminarEncontrados() {
   m_motor.EnviaMensajeVista(kMsgOperationStarts, kOperacionLimpiar, 0);
   const int borradas = m_busqueda.Eliminar(FilasMarcadas());
   Habilita({IDC_ELIMINAR_ENCONTRADOS, IDC_SELECCIONAR_ENCONTRADOS}, FALSE);
-  SetDlgItemText(IDC_ESTADO_LIMPIEZA, Texto(kIdsLimpiezaFinalizada));
+  SetDlgItemText(IDC_ESTADO_LIMPIEZA, Texto(IDS_LIMPIEZA_FINALIZADA));
   if (borradas > 0) m_motor.EnviaMensajeVista(kMsgOperationDone, kOperacionLimpiar, borradas);
   else m_motor.EnviaMensajeVista(kMsgOperationCancelled, kOperacionLimpiar, 0);
   m_motor.InvalidaVista(true);

@@ -13,6 +13,7 @@
 #include "OstrelaCAD/Tools/MenuContextual.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Ui/Menu.h"
 
@@ -20,8 +21,6 @@ using namespace cad;
 
 namespace {
 
-constexpr UINT kIdsPrimerTipo = 2800;  // + the type bit's index: "Línea" ... "Texto multilínea"
-constexpr UINT kIdsCapa = 10406;
 constexpr DWORD kBitSimbolo = 0x20;
 constexpr int kImagenPrimerTipo = 4, kImagenSimbolo = 9, kImagenCapa = 35, kImagenCapaProtegida = 37;
 constexpr int kPopupCapas = 11, kPopupTipos = 12;  // of menu 37
@@ -139,7 +138,7 @@ BOOL CDlgSeleccionarTodo::OnInitDialog() {
   CRect cliente;
   m_capas.GetClientRect(&cliente);
   CString cabecera;
-  cabecera.LoadString(kIdsCapa);
+  cabecera.LoadString(IDS_COLUMNA_CAPA);
   m_capas.InsertColumn(0, cabecera, LVCFMT_LEFT, cliente.Width());
   m_ocupado = true;
   RellenarListaCapas();
@@ -199,7 +198,7 @@ void CDlgSeleccionarTodo::RellenarArbolTipos() {
     if (!bit) continue;
     const int indice = std::countr_zero(bit);
     CString nombre, texto;
-    nombre.LoadString(kIdsPrimerTipo + UINT(indice));
+    nombre.LoadString(IDS_PRIMERA_CLASE + UINT(indice));
     texto.Format("%s (%d)", nombre.GetString(), int(entidades.size()));
     const HTREEITEM tipo = m_arbol.InsertItem(texto, kImagenPrimerTipo + indice, kImagenPrimerTipo + indice);
     m_arbol.SetItemData(tipo, bit);

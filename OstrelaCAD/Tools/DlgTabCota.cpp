@@ -39,12 +39,12 @@ CDlgTabCota::CDlgTabCota(UINT titulo, const CTablaEstilosAcotacion& estilos)
 
 int CDlgTabCota::PaginaPropiedadesCotas(const std::vector<CEntidad*>& lista, PaginasHoja& paginas, int aplicar,
                                         CDatosGraficos& motor) {
-  return PaginaDeAnotaciones(lista, paginas, aplicar, motor, &CEntidad::EsCota, IDS_PAGINA_COTA);
+  return PaginaDeAnotaciones(lista, paginas, aplicar, motor, &CEntidad::EsCota, IDS_CLASE_COTA_LINEAL);
 }
 
 int CDlgTabCota::PaginaPropiedadesPunteros(const std::vector<CEntidad*>& lista, PaginasHoja& paginas, int aplicar,
                                            CDatosGraficos& motor) {
-  return PaginaDeAnotaciones(lista, paginas, aplicar, motor, &CEntidad::EsPuntero, IDS_PAGINA_PUNTERO);
+  return PaginaDeAnotaciones(lista, paginas, aplicar, motor, &CEntidad::EsPuntero, IDS_CLASE_PUNTERO);
 }
 
 BOOL CDlgTabCota::OnInitDialog() {

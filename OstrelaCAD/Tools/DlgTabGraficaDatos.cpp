@@ -6,6 +6,7 @@
 #include "OstrelaCAD/Tools/GraficaDlgEditCategorias.h"
 #include "OstrelaCAD/Tools/GraficaDlgEditSerie.h"
 #include "OstrelaCAD/res/DialogsGrafica.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Ui/DataExchange.h"
@@ -22,7 +23,6 @@ constexpr UINT kBotones[] = {ID_GRAFICA_ANADIR_SERIE, ID_GRAFICA_ELIMINAR_SERIE,
                              ID_GRAFICA_VALORES_XY,   ID_GRAFICA_VALORES_CATEGORIAS, ID_GRAFICA_CATEGORIAS, 0,
                              ID_GRAFICA_VER_PUNTOS};
 constexpr int kLadoBoton = 32;
-constexpr UINT kIdsTipoNoApto = 4102;
 constexpr double kAnchoNombre = 0.25, kAnchoTitulo = 0.65, kAnchoColor = 0.10;
 constexpr int kDecimalesTamano = 4;
 constexpr LONG kFormato = 2;
@@ -112,7 +112,7 @@ void CDlgTabGraficaDatos::DoDataExchange(CDataExchange* dx) {
   CMFCPropertyPage::DoDataExchange(dx);
   DDX_Control(dx, IDC_GRAFICA_SERIES, m_lista);
   if (dx->m_bSaveAndValidate && m_tipoGrafica == kGraficaBarras && m_tiposValores == kValoresXY) {
-    AfxMessageBox(kIdsTipoNoApto, MB_OK);
+    AfxMessageBox(IDS_TIPO_GRAFICA_NO_APTO, MB_OK);
     dx->Fail();
   }
   DDX_INTL_Text(dx, IDC_GRAFICA_TAMANO_PUNTOS, m_tamanoPuntos, kDecimalesTamano, kFormato);

@@ -6,6 +6,7 @@
 #include "OstrelaCAD/Tools/DlgTabGraficaDatos.h"
 #include "OstrelaCAD/Tools/EntityDialog.h"
 #include "OstrelaCAD/res/DialogsGrafica.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Ui/DataExchange.h"
@@ -15,7 +16,6 @@ using namespace cad;
 
 namespace {
 
-constexpr UINT kIdsDivisionesNoValidas = 4101;
 constexpr int kDecimales = 2;
 constexpr LONG kFormato = 2;
 constexpr double kPasoMinimo = 0.01;
@@ -121,7 +121,7 @@ void CDlgTabGraficaOpciones::DoDataExchange(CDataExchange* dx) {
   if (dx->m_bSaveAndValidate && m_tipoDivisiones == kDivisionesPorNumero)
     for (int eje = 0; eje < 2; ++eje)
       if (m_nMaximoDivisiones[eje] < 1) {
-        AfxMessageBox(kIdsDivisionesNoValidas, MB_OK | MB_ICONSTOP);
+        AfxMessageBox(IDS_DIVISIONES_NO_VALIDAS, MB_OK | MB_ICONSTOP);
         dx->PrepareEditCtrl(kEjes[eje].divisiones);
         dx->Fail();
       }

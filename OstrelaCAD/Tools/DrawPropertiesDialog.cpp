@@ -13,6 +13,7 @@
 #include "OstrelaCAD/Tools/IconosMenu.h"
 #include "OstrelaCAD/Tools/PosicionBarra.h"
 #include "OstrelaCAD/res/BarrasHerramientas.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/FindReplaceDialog.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/NaturalSize.h"
@@ -23,13 +24,16 @@ namespace {
 
 constexpr UINT kImagenesPestanas = 143, kImagenesMenu = 136;
 // The commands of the menu strip's pictures, in image order.
-constexpr UINT kComandosImagenesMenu[] = {40161, 40162, 40012, 40007, 2608, 2609, 40022, 40023,
-                                          40010, 40062, 2601,  2602,  2604, 40008, 40028};
+constexpr UINT kComandosImagenesMenu[] = {
+    40161, 40162, 40012, 40007, cad::IDS_SALIR, cad::IDS_DESHACER_PUNTO, 40022, 40023, 40010, 40062,
+    cad::IDS_TERMINAR, cad::IDS_CERRAR, cad::IDS_CREAR_COPIA, 40008, 40028};
 // The bars whose buttons give menu items their pictures.
 constexpr UINT kBarrasIconosMenu[] = {21, 38, 39, 41, 42};
 constexpr int kAnchoPestana = 10, kAltoPestana = 12, kAnchoMinimoPestana = 8;
-constexpr UINT kTitulosPestanas[CDrawPropertiesDialog::kNumeroPestanas] = {10617, 10618, 10619, 10620,
-                                                                           10621, 10622, 10627};
+constexpr UINT kTitulosPestanas[CDrawPropertiesDialog::kNumeroPestanas] = {
+    cad::IDS_PESTANA_PROPIEDADES_DIBUJO, cad::IDS_PESTANA_NAVEGACION,  cad::IDS_PESTANA_DIBUJO,
+    cad::IDS_PESTANA_EDICION,            cad::IDS_PESTANA_ALINEACION,  cad::IDS_PESTANA_REFERENCIAS,
+    cad::IDS_PESTANA_TABLAS_HERRAMIENTAS};
 // The controls of the first tab.
 constexpr int kControlesPropiedades[] = {cad::IDC_BARRA_CAPAS,         cad::IDC_BARRA_ROTULO_TRAZO,
                                          cad::IDC_BARRA_ROTULO_RELLENO, cad::IDC_BARRA_COLOR_TRAZO,
@@ -126,8 +130,8 @@ BEGIN_MESSAGE_MAP(CDrawPropertiesDialog, CDialog)
   ON_COMMAND_RANGE(40161, 40162, &CDrawPropertiesDialog::OnComandoHerramienta)
   ON_UPDATE_COMMAND_UI_RANGE(40161, 40162, &CDrawPropertiesDialog::OnUpdateModoSeleccion)
   // The tools' own commands go to the current tool.
-  ON_COMMAND_RANGE(2601, 2609, &CDrawPropertiesDialog::OnComandoHerramienta)
-  ON_UPDATE_COMMAND_UI_RANGE(2601, 2609, &CDrawPropertiesDialog::OnUpdateComandoHerramienta)
+  ON_COMMAND_RANGE(cad::IDS_TERMINAR, cad::IDS_DESHACER_PUNTO, &CDrawPropertiesDialog::OnComandoHerramienta)
+  ON_UPDATE_COMMAND_UI_RANGE(cad::IDS_TERMINAR, cad::IDS_DESHACER_PUNTO, &CDrawPropertiesDialog::OnUpdateComandoHerramienta)
   ON_COMMAND_RANGE(40003, 40023, &CDrawPropertiesDialog::OnComandoHerramienta)
   ON_UPDATE_COMMAND_UI_RANGE(40003, 40023, &CDrawPropertiesDialog::OnUpdateComandoHerramienta)
   ON_COMMAND_RANGE(40062, 40062, &CDrawPropertiesDialog::OnComandoHerramienta)

@@ -5,13 +5,13 @@
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Tools/FiltrosImagen.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Path.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/MultiExtFilterFileDialog.h"
 
 namespace {
 
-constexpr UINT kIdsInsertarVinculo = 10505;
 constexpr char kSeccionFichero[] = "Settings\\File";
 constexpr char kValorCarpetaVinculos[] = "ImpDirLinks";
 
@@ -38,7 +38,7 @@ bool ElegirFicheroVinculado(CString& ruta) {
   CMultiExtFilterFileDialog dialogo(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, FiltroVinculos(),
                                     CWnd::FromHandle(propietario));
   CString titulo;
-  titulo.LoadString(kIdsInsertarVinculo);
+  titulo.LoadString(cad::IDS_INSERTAR_VINCULO);
   dialogo.m_ofn.lpstrTitle = titulo;
   CString carpeta = cad::CadProfile().GetProfileString(kSeccionFichero, kValorCarpetaVinculos);
   if (!ruta.IsEmpty() && kv::FolderExists(kv::PathFolder(ruta))) carpeta = kv::PathFolder(ruta);

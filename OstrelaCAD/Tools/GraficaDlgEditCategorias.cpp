@@ -7,12 +7,6 @@
 
 using namespace cad;
 
-namespace {
-
-constexpr UINT kIdsSinNombre = 4103;
-
-}  // namespace
-
 BEGIN_MESSAGE_MAP(CGraficaDlgEditCategorias, CDialog)
   ON_BN_CLICKED(IDC_CATEGORIAS_ANADIR, &CGraficaDlgEditCategorias::OnAnadir)
   ON_BN_CLICKED(IDC_CATEGORIAS_BORRAR, &CGraficaDlgEditCategorias::OnBorrar)
@@ -31,7 +25,7 @@ BOOL CGraficaDlgEditCategorias::OnInitDialog() {
   CRect cliente;
   m_lista.GetClientRect(&cliente);
   CString titulo;
-  titulo.LoadString(cad::IDS_CATEGORIAS);
+  titulo.LoadString(IDS_CATEGORIAS);
   m_lista.InsertColumn(0, titulo, LVCFMT_LEFT, cliente.Width());
   for (const CString& categoria : m_categorias) AnadeFilaSeleccionada(m_lista, categoria);
   if (m_bloqueado)
@@ -67,7 +61,7 @@ BOOL CGraficaDlgEditCategorias::PreTranslateMessage(MSG* mensaje) {
 void CGraficaDlgEditCategorias::OnAnadir() {
   UpdateData(TRUE);
   CString sinNombre;
-  sinNombre.LoadString(kIdsSinNombre);
+  sinNombre.LoadString(IDS_SIN_NOMBRE);
   AnadeFilaSeleccionada(m_lista, sinNombre);
   m_lista.SetFocus();
 }

@@ -5,6 +5,7 @@
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
 #include "OstrelaCAD/Entities/Grafica.h"
 #include "OstrelaCAD/res/DialogsGrafica.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Gdi/DC.h"
@@ -17,7 +18,6 @@ using namespace cad;
 
 namespace {
 
-constexpr UINT kIdsCategoria = 10408, kIdsX = 10410, kIdsY = 10411, kIdsNombreVacio = 10205;
 constexpr int kDecimales = 3;
 constexpr LONG kFormato = 2;
 constexpr UINT kSeleccionada = LVIS_SELECTED | LVIS_FOCUSED;
@@ -135,8 +135,8 @@ void CGraficaDlgEditSerie::LlenaValores() {
   const int mitad = cliente.Width() / 2;
   const bool categoriasEnY = m_ejeCategorias != kEjeX;
   const int columnaCategoria = m_tiposValores == kValoresXY ? -1 : categoriasEnY ? 1 : 0;
-  m_valores.InsertColumn(0, Texto(columnaCategoria == 0 ? kIdsCategoria : kIdsX), LVCFMT_LEFT, mitad);
-  m_valores.InsertColumn(1, Texto(columnaCategoria == 1 ? kIdsCategoria : kIdsY), LVCFMT_LEFT, mitad);
+  m_valores.InsertColumn(0, Texto(columnaCategoria == 0 ? IDS_COLUMNA_CATEGORIA : IDS_COLUMNA_X), LVCFMT_LEFT, mitad);
+  m_valores.InsertColumn(1, Texto(columnaCategoria == 1 ? IDS_COLUMNA_CATEGORIA : IDS_COLUMNA_Y), LVCFMT_LEFT, mitad);
   if (columnaCategoria < 0) {
     for (const auto& punto : m_puntos) {
       const int fila = AnadeFilaSeleccionada(m_valores, Numero(punto->x));
@@ -160,7 +160,7 @@ void CGraficaDlgEditSerie::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_SERIE_PUNTO, m_punto);
   DDX_Text(dx, IDC_SERIE_NOMBRE, m_nombre);
   if (dx->m_bSaveAndValidate && m_nombre.IsEmpty()) {
-    AfxMessageBox(kIdsNombreVacio, MB_OK | MB_ICONSTOP);
+    AfxMessageBox(IDS_NOMBRE_SERIE_VACIO, MB_OK | MB_ICONSTOP);
     dx->PrepareEditCtrl(IDC_SERIE_NOMBRE);
     dx->Fail();
   }

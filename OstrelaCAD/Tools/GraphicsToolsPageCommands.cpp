@@ -5,6 +5,7 @@
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Tools/HiColorToolBar.h"
 #include "OstrelaCAD/res/Menus.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/Menu.h"
 #include "Platform/Ui/SystemMetrics.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr const char* kSeccionPanel = "Settings\\Commands\\Pane";
 constexpr DWORD kTodosLosComandos = 0x1;
 constexpr int kNumeroGrupos = 10;
-constexpr UINT kTextoPrimerGrupo = 10800;
 constexpr UINT kImagenesGrupos = 117;
 constexpr int kColumnaGrupo = 2;
 constexpr const char* kNombreComandos = "Comandos";
@@ -129,7 +129,7 @@ void CGraphicsToolsPageCommands::LlenarGrupos() {
   m_grupos.SetImageList(&m_imagenesGrupos);
   for (int i = 0; i < kNumeroGrupos; ++i) {
     CString texto;
-    texto.LoadString(kTextoPrimerGrupo + UINT(i));
+    texto.LoadString(cad::IDS_PRIMER_GRUPO_COMANDOS + UINT(i));
     COMBOBOXEXITEM item{};
     item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_LPARAM;
     item.iItem = i;

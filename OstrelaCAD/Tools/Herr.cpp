@@ -6,16 +6,17 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/HostMessages.h"
 #include "OstrelaCAD/Engine/OstrelaCADApp.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
 
-// Prompt bases: 3001 + 10 x id, 3000 + 10 x id, or 3000 for tools without prompts of their own.
+// Prompt bases: IDS_LISTO + 1 + 10 x id, IDS_LISTO + 10 x id, or IDS_LISTO for tools without prompts of
+// their own.
 constexpr int kHerrPromptUnMas[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
                                     17, 18, 19, 20, 21, 22, 23, 25, 27, 28, 30};
 constexpr int kHerrPromptCero[] = {31, 32, 34, 35, 37, 39};
-constexpr UINT kPromptUnionParametrica = 3292;
 
 bool EnLista(std::span<const int> lista, int id) {
   for (int x : lista)
@@ -50,15 +51,15 @@ bool CHerr::AdmiteReferencia(DWORD bit) const {
 CString CHerr::DameNombre() const {
   if (!nombre.IsEmpty()) return nombre;
   CString texto;
-  texto.LoadString(kPrimerNombreHerramienta + UINT(id));
+  texto.LoadString(cad::IDS_PRIMER_NOMBRE_HERRAMIENTA + UINT(id));
   return texto;
 }
 
 UINT CHerr::DameIdMensaje(int paso) const {
-  UINT base = kMensajeListo;
-  if (EnLista(kHerrPromptUnMas, id)) base = kMensajeListo + 1 + 10 * UINT(id);
-  else if (EnLista(kHerrPromptCero, id)) base = kMensajeListo + 10 * UINT(id);
-  else if (id == kHerrUnionParametrica) base = kPromptUnionParametrica - (estado == 0 ? 1 : 0);
+  UINT base = cad::IDS_LISTO;
+  if (EnLista(kHerrPromptUnMas, id)) base = cad::IDS_LISTO + 1 + 10 * UINT(id);
+  else if (EnLista(kHerrPromptCero, id)) base = cad::IDS_LISTO + 10 * UINT(id);
+  else if (id == kHerrUnionParametrica) base = cad::IDS_UNION_PARAMETRICA_PUNTO_FINAL - (estado == 0 ? 1 : 0);
   return base + UINT(paso);
 }
 
@@ -102,7 +103,7 @@ int CHerr::Activar(int /*interactivo*/) {
 }
 
 void CHerr::Ejecutar() {
-  MostrarMensaje(kMensajeListo);
+  MostrarMensaje(cad::IDS_LISTO);
   m_motor.EnviaMensajeVista(cad::kMsgOperationDone, WPARAM(id), LPARAM(id));
 }
 

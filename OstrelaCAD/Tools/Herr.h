@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "OstrelaCAD/Entities/Geometria2D.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Geometry.h"
 #include "Platform/Core/String.h"
 #include "Platform/Gdi/GdiTypes.h"
@@ -65,10 +66,8 @@ inline constexpr int kHerrVinculo = 43;
 inline constexpr int kNumeroHerramientas = 44;
 
 inline constexpr int kPrimerCursorHerramienta = 600;  // a tool's cursor: 600 + its number
-inline constexpr UINT kPrimerNombreHerramienta = 2700;  // a tool's name: string 2700 + its number
-inline constexpr UINT kComandoRepetir = 2650;          // "&Repetir %1": the last tool again
-inline constexpr UINT kComandoRepetirActual = 2651;    // the current tool again
-inline constexpr UINT kMensajeListo = 3000;            // "Listo": every run ends with it
+inline constexpr UINT kComandoRepetir = cad::IDS_REPETIR;  // the last tool again, named by its text
+inline constexpr UINT kComandoRepetirActual = 2651;        // the current tool again
 
 // Mouse key flags of a call the framework makes itself, with the point already computed.
 inline constexpr UINT kFlagsPuntoCalculado = 10001;
@@ -192,7 +191,7 @@ class CHerr {
   // The model text of the text tools; null for the others.
   virtual PlantillaTexto* DamePlantillaTexto() { return nullptr; }
 
-  // The custom name, or string 2700 + id.
+  // The custom name, or string IDS_PRIMER_NOMBRE_HERRAMIENTA + id.
   CString DameNombre() const;
   // The status prompt of a step: a base per tool plus the step.
   UINT DameIdMensaje(int paso) const;
@@ -229,7 +228,7 @@ class CHerr {
 
   CDatosGraficos& m_motor;
   int id;
-  CString nombre;      // custom display name; empty: string 2700 + id
+  CString nombre;      // custom display name; empty: IDS_PRIMER_NOMBRE_HERRAMIENTA + id
   DWORD flags = 0;     // option bits the host sets
   DWORD dato = 0;      // the host's value; every entity the tool creates takes it
   int estado = 0;      // points fixed in this run; 0 while waiting for the first

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr COLORREF kColorArea = RGB(225, 240, 214);
-constexpr UINT kTextoPerimetro = 10024;
 constexpr int kAlturaFuenteEtiquetas = -8;
 constexpr double kAlturaEtiquetas = 0.6;  // of the polygon's height, from its lowest vertex
 
@@ -117,7 +116,7 @@ void CHerrArea::MostrarArea(CDC& dc) {
   TEXTMETRIC metricas{};
   dc.GetTextMetrics(&metricas);
   dc.TextOut(punto.x, punto.y, TextoMedida(cad::IDS_AREA, m_motor.m_areaMedida));
-  dc.TextOut(punto.x, punto.y + metricas.tmHeight, TextoMedida(kTextoPerimetro, m_motor.m_perimetroMedido));
+  dc.TextOut(punto.x, punto.y + metricas.tmHeight, TextoMedida(cad::IDS_PERIMETRO, m_motor.m_perimetroMedido));
   dc.SetTextAlign(alineacion);
   dc.SetBkMode(modo);
   dc.SelectObject(fuenteAnterior);

@@ -4,18 +4,13 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Entidad.h"
-
-namespace {
-
-constexpr UINT kAvisoSinEntidades = 3371, kSinEntidades = 10252;
-
-}  // namespace
+#include "OstrelaCAD/res/Strings.h"
 
 int CHerrConectar::Activar(int interactivo) {
   const auto& seleccion = m_motor.m_seleccion;
   const auto conectables =
       std::count_if(seleccion.begin(), seleccion.end(), [](const CEntidad* e) { return e->PuedeConectarse(); });
-  return conectables >= 2 ? CHerr::Activar(interactivo) : RechazaInicio(kAvisoSinEntidades, kSinEntidades);
+  return conectables >= 2 ? CHerr::Activar(interactivo) : RechazaInicio(cad::IDS_CONECTAR_IMPOSIBLE, cad::IDS_CONECTAR_SIN_ENTIDADES);
 }
 
 void CHerrConectar::OnLButtonDown(UINT flags, CPoint punto) {

@@ -8,7 +8,7 @@ class CHerrConectar : public CHerr {
   CHerrConectar(CDatosGraficos& motor, UINT comando) : CHerr(motor, kHerrConectar, comando) {}
 
   bool UsaReferencias() const override { return false; }
-  // Fewer than two selected entities that connect: message 10252 and the pointer tool.
+  // Fewer than two selected entities that connect: IDS_CONECTAR_SIN_ENTIDADES and the pointer tool.
   int Activar(int interactivo) override;
   void OnLButtonDown(UINT flags, CPoint punto) override;
   void Ejecutar() override;

@@ -7,18 +7,17 @@
 #include "OstrelaCAD/Entities/Bloque.h"
 #include "OstrelaCAD/Tools/Simbolo.h"
 #include "OstrelaCAD/Tools/SymbolCreateDialog.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace {
 
-constexpr UINT kIdsPuntoInsercion = 3131, kIdsPuntosConexion = 3132, kIdsNombre = 3133, kIdsNoDefinible = 3134;
-constexpr UINT kIdsRedefinir = 3135, kIdsSinEntidadesValidas = 3136, kIdsSinSeleccion = 10232;
 constexpr COLORREF kColorInsercion = 0x0000FF, kColorConexion = 0xFF0000;
 
 }  // namespace
 
 int CHerrDefSimb::Rechaza(UINT mensaje) {
-  MostrarMensaje(kIdsNoDefinible);
+  MostrarMensaje(cad::IDS_DEFSIMB_NO_DEFINIBLE);
   m_motor.MuestraMensaje(mensaje, MB_OK | MB_ICONEXCLAMATION);
   Terminar(1);
   return 0;
@@ -32,7 +31,7 @@ int CHerrDefSimb::Activar(int interactivo) {
   auto* insercion = seleccion.size() == 1 ? dynamic_cast<CBloque*>(seleccion[0]) : nullptr;
   if (CSimbolo* simbolo = insercion ? insercion->DameSimbolo() : nullptr) {
     CString formato, categoria, pregunta;
-    formato.LoadString(kIdsRedefinir);
+    formato.LoadString(cad::IDS_DEFSIMB_REDEFINIR);
     m_motor.DameNombreCategoria(simbolo->m_categoria, categoria);
     pregunta.Format(formato.GetString(), simbolo->m_nombre.GetString(), categoria.GetString());
     if (!m_motor.PreguntaSiNo(pregunta)) {
@@ -46,13 +45,13 @@ int CHerrDefSimb::Activar(int interactivo) {
     insercion->DamePuntoInsercion(p);
     m_puntos[0] = m_puntos[1] = m_puntos[2] = cad::PuntoMundo{p[0], p[1], p[2], 1};
     m_puntosVista[0] = m_puntosVista[1] = m_puntosVista[2] = MundoAVista(m_puntos[1]);
-    MostrarMensaje(kIdsPuntosConexion);
+    MostrarMensaje(cad::IDS_DEFSIMB_PUNTOS_CONEXION);
     estado = 1;
     return 1;
   }
-  if (seleccion.empty()) return Rechaza(kIdsSinSeleccion);
+  if (seleccion.empty()) return Rechaza(cad::IDS_DEFSIMB_SIN_SELECCION);
   if (std::none_of(seleccion.begin(), seleccion.end(), [](const CEntidad* e) { return e->PuedeFormarBloque(); }))
-    return Rechaza(kIdsSinEntidadesValidas);
+    return Rechaza(cad::IDS_DEFSIMB_SIN_ENTIDADES_VALIDAS);
   return CHerr::Activar(interactivo);
 }
 
@@ -62,7 +61,7 @@ void CHerrDefSimb::OnLButtonDown(UINT flags, CPoint punto) {
   if (estado == 0) {
     m_puntos[1] = m_puntos[2] = m_puntos[0];
     m_puntosVista[1] = m_puntosVista[2] = m_puntosVista[0];
-    MostrarMensaje(kIdsPuntosConexion);
+    MostrarMensaje(cad::IDS_DEFSIMB_PUNTOS_CONEXION);
     estado = 1;
   } else {
     m_conexiones.push_back(std::make_unique<CPunto>(m_puntos[0].x - m_puntos[1].x, m_puntos[0].y - m_puntos[1].y,
@@ -86,7 +85,7 @@ void CHerrDefSimb::Terminar(int volverAPuntero) {
 }
 
 void CHerrDefSimb::Ejecutar() {
-  MostrarMensaje(kIdsNombre);
+  MostrarMensaje(cad::IDS_DEFSIMB_DIALOGO);
   CSymbolCreateDialog dialogo(m_motor, CWnd::FromHandle(m_motor.m_hWndFrame));
   dialogo.m_flagsCategoria = m_motor.m_opcionCategorias;
   if (m_simbolo) {
@@ -106,7 +105,7 @@ void CHerrDefSimb::Ejecutar() {
     m_insercion->DameEscala(escala);
     m_insercion->DameAngulo(&angulo);
     if (escala[0] == 0 || escala[1] == 0) {  // no frame of the symbol's own to bring the points into
-      MostrarMensaje(kIdsNoDefinible);
+      MostrarMensaje(cad::IDS_DEFSIMB_NO_DEFINIBLE);
       Terminar(1);
       return;
     }

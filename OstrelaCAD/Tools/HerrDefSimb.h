@@ -29,7 +29,7 @@ class CHerrDefSimb : public CHerr {
 
  private:
   void BorrarPuntos() { m_conexiones.clear(); }
-  // Refuses (prompt 3134) and ends: nothing to define a symbol from.
+  // Refuses (IDS_DEFSIMB_NO_DEFINIBLE) and ends: nothing to define a symbol from.
   int Rechaza(UINT mensaje);
 
   std::vector<std::unique_ptr<CPunto>> m_conexiones;

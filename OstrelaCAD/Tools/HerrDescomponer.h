@@ -6,6 +6,6 @@ class CHerrDescomponer : public CHerr {
  public:
   CHerrDescomponer(CDatosGraficos& motor, UINT comando) : CHerr(motor, kHerrDescomponer, comando) {}
 
-  // Nothing that explodes: message 3261 and the pointer tool.
+  // Nothing that explodes: IDS_DESCOMPONER_NADA and the pointer tool.
   int Activar(int interactivo) override;
 };

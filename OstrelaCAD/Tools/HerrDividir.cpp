@@ -2,13 +2,8 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Tools/DlgDividir.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/MessageBox.h"
-
-namespace {
-
-constexpr UINT kNadaQueDividir = 3381;
-
-}  // namespace
 
 int CHerrDividir::Activar(int interactivo) {
   const int respuesta = CHerr::Activar(interactivo);
@@ -32,7 +27,7 @@ int CHerrDividir::Activar(int interactivo) {
     m_motor.RedibujaSeleccion();
     m_motor.ActualizaPaneles();
   } else {
-    m_motor.MuestraMensaje(kNadaQueDividir, MB_OK);
+    m_motor.MuestraMensaje(cad::IDS_DIVIDIR_NADA, MB_OK);
   }
   CHerr::Ejecutar();
   Reiniciar();

@@ -3,10 +3,10 @@
 #include "OstrelaCAD/Engine/Action.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Enlace.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace {
 
-constexpr UINT kImposible = 3241, kYaExiste = 10229, kClasesNoValidas = 10234, kNoSonDos = 10233;
 constexpr DWORD kFlagPrimerPuntoSolo = 0x1;
 
 bool Enlazable(const CEntidad& e) { return e.EsDeClase(kClaseLinea) || e.EsDeClase(kClaseBloque); }
@@ -17,14 +17,14 @@ int CHerrEnlace::Activar(int interactivo) {
   const int respuesta = CHerr::Activar(interactivo);
   if (respuesta == -1) return respuesta;
   const auto& seleccion = m_motor.m_seleccion;
-  UINT rechazo = kNoSonDos;
+  UINT rechazo = cad::IDS_ENLACE_NO_SON_DOS;
   if (seleccion.size() == 2) {
     const CEntidad &a = *seleccion.front(), &b = *seleccion.back();
-    if (!Enlazable(a) || !Enlazable(b)) rechazo = kClasesNoValidas;
-    else if (m_motor.ExisteEnlace(a.m_id, b.m_id)) rechazo = kYaExiste;
+    if (!Enlazable(a) || !Enlazable(b)) rechazo = cad::IDS_ENLACE_CLASES_NO_VALIDAS;
+    else if (m_motor.ExisteEnlace(a.m_id, b.m_id)) rechazo = cad::IDS_ENLACE_YA_EXISTE;
     else rechazo = 0;
   }
-  if (rechazo) return RechazaInicio(kImposible, rechazo);
+  if (rechazo) return RechazaInicio(cad::IDS_ENLACE_IMPOSIBLE, rechazo);
   Ejecutar();
   return respuesta;
 }

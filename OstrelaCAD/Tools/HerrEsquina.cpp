@@ -2,19 +2,14 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/MessageBox.h"
-
-namespace {
-
-constexpr UINT kSinLineas = 3284, kImposible = 3285;
-
-}  // namespace
 
 int CHerrEsquina::Activar(int interactivo) {
   const auto& seleccion = m_motor.m_seleccion;
   if (seleccion.size() == 2 && seleccion.front()->PuedeFormarEsquina() && seleccion.back()->PuedeFormarEsquina())
     return CHerr::Activar(interactivo);
-  return RechazaInicio(kSinLineas, kSinLineas);
+  return RechazaInicio(cad::IDS_ESQUINA_SIN_LINEAS, cad::IDS_ESQUINA_SIN_LINEAS);
 }
 
 void CHerrEsquina::OnMouseMove(UINT flags, CPoint punto) {
@@ -23,7 +18,7 @@ void CHerrEsquina::OnMouseMove(UINT flags, CPoint punto) {
   int a = 0, b = 0;
   if (seleccion.size() < 2 ||
       !seleccion.front()->CalcularEsquina(*seleccion.back(), m_puntos[0], m_extremoA, m_extremoB, m_esquina, a, b)) {
-    m_motor.MuestraMensaje(kImposible, MB_OK);
+    m_motor.MuestraMensaje(cad::IDS_ESQUINA_IMPOSIBLE, MB_OK);
     Terminar(1);
     return;
   }

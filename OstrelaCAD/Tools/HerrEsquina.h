@@ -7,7 +7,7 @@ class CHerrEsquina : public CHerr {
  public:
   CHerrEsquina(CDatosGraficos& motor, UINT comando) : CHerr(motor, kHerrEsquina, comando) {}
 
-  // Anything but two selected lines: message 3284 and the pointer tool.
+  // Anything but two selected lines: IDS_ESQUINA_SIN_LINEAS and the pointer tool.
   int Activar(int interactivo) override;
   void OnLButtonDown(UINT flags, CPoint punto) override { CompletaEnClic(flags, punto); }
   // Lines that cannot make a corner end the tool with message 3285.

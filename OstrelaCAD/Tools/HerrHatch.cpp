@@ -3,13 +3,8 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Q4Hatch.h"
 #include "OstrelaCAD/Tools/PreviaHerramienta.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/MessageBox.h"
-
-namespace {
-
-constexpr UINT kSinSombreado = 10201;
-
-}  // namespace
 
 CHerrHatch::CHerrHatch(CDatosGraficos& motor, UINT comando)
     : CHerr(motor, kHerrSombreado, comando), m_previa(std::make_unique<CQ4Hatch>()) {
@@ -19,7 +14,7 @@ CHerrHatch::CHerrHatch(CDatosGraficos& motor, UINT comando)
 CHerrHatch::~CHerrHatch() = default;
 
 int CHerrHatch::Rechaza() {
-  m_motor.MuestraMensaje(kSinSombreado, MB_OK);
+  m_motor.MuestraMensaje(cad::IDS_SOMBREADO_NO_CREADO, MB_OK);
   Terminar(1);
   return -1;
 }

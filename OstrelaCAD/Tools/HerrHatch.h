@@ -12,9 +12,9 @@ class CHerrHatch : public CHerr {
   CHerrHatch(CDatosGraficos& motor, UINT comando);
   ~CHerrHatch() override;
 
-  // Nothing selected, the sheet cancelled or no hatch built: 10201 (but for the cancel) and -1.
+  // Nothing selected, the sheet cancelled or no hatch built: IDS_SOMBREADO_NO_CREADO (but for the cancel) and -1.
   int Activar(int interactivo) override;
-  // A click while current builds nothing: the point is marked as identified, 10201, and the tool
+  // A click while current builds nothing: the point is marked as identified, IDS_SOMBREADO_NO_CREADO, and the tool
   // ends.
   void OnLButtonDown(UINT flags, CPoint punto) override;
 

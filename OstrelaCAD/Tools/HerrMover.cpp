@@ -3,17 +3,17 @@
 #include "OstrelaCAD/Engine/ConjuntosEntidades.h"
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace {
 
-constexpr UINT kSinSeleccion = 10247;
 constexpr int kOperacionMover = 1;
 constexpr double kEscalaUnidad[3] = {1, 1, 0};
 
 }  // namespace
 
 int CHerrMover::Activar(int interactivo) {
-  return m_motor.m_seleccion.empty() ? RechazaInicio(0, kSinSeleccion) : CHerr::Activar(interactivo);
+  return m_motor.m_seleccion.empty() ? RechazaInicio(0, cad::IDS_EDICION_SIN_SELECCION) : CHerr::Activar(interactivo);
 }
 
 void CHerrMover::OnLButtonDown(UINT flags, CPoint punto) {

@@ -11,7 +11,7 @@ class CHerrMover : public CHerr {
  public:
   CHerrMover(CDatosGraficos& motor, int tipo, UINT comando) : CHerr(motor, tipo, comando) {}
 
-  // Nothing selected: message 10247 and the pointer tool.
+  // Nothing selected: IDS_EDICION_SIN_SELECCION and the pointer tool.
   int Activar(int interactivo) override;
   // First click: the reference point; a second click elsewhere completes.
   void OnLButtonDown(UINT flags, CPoint punto) override;

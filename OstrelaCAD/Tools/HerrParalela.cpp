@@ -5,17 +5,12 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Entidad.h"
-
-namespace {
-
-constexpr UINT kSinOrigen = 3252;
-
-}  // namespace
+#include "OstrelaCAD/res/Strings.h"
 
 int CHerrParalela::Activar(int interactivo) {
   for (const CEntidad* e : m_motor.m_seleccion)
     if (e->PuedeHacerseParalela()) return CHerr::Activar(interactivo);
-  return RechazaInicio(kSinOrigen, kSinOrigen);
+  return RechazaInicio(cad::IDS_PARALELA_SIN_ORIGEN, cad::IDS_PARALELA_SIN_ORIGEN);
 }
 
 double CHerrParalela::Distancia() const { return std::hypot(m_lado.x - m_puntos[1].x, m_lado.y - m_puntos[1].y); }

@@ -7,7 +7,7 @@ class CHerrParalela : public CHerr {
  public:
   CHerrParalela(CDatosGraficos& motor, UINT comando) : CHerr(motor, kHerrParalela, comando) {}
 
-  // Nothing selected that takes a parallel: message 3252 and the pointer tool.
+  // Nothing selected that takes a parallel: IDS_PARALELA_SIN_ORIGEN and the pointer tool.
   int Activar(int interactivo) override;
   void OnLButtonDown(UINT flags, CPoint punto) override { CompletaEnClic(flags, punto); }
   // The nearest point of the selection follows the cursor.

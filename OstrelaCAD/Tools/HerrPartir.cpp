@@ -2,18 +2,13 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/App.h"
-
-namespace {
-
-constexpr UINT kAvisoSinLineas = 3232, kSinLineas = 10238;
-
-}  // namespace
 
 int CHerrPartir::Activar(int interactivo) {
   for (const CEntidad* e : m_motor.m_seleccion)
     if (e->PuedePartirse()) return CHerr::Activar(interactivo);
-  return RechazaInicio(kAvisoSinLineas, kSinLineas);
+  return RechazaInicio(cad::IDS_PARTIR_SOLO_LINEAS, cad::IDS_PARTIR_SIN_LINEAS);
 }
 
 void CHerrPartir::OnMouseMove(UINT flags, CPoint punto) {

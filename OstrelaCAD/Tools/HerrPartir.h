@@ -7,7 +7,7 @@ class CHerrPartir : public CHerr {
  public:
   CHerrPartir(CDatosGraficos& motor, UINT comando) : CHerr(motor, kHerrPartir, comando) {}
 
-  // Nothing selected that can be split: message 10238 and the pointer tool.
+  // Nothing selected that can be split: IDS_PARTIR_SIN_LINEAS and the pointer tool.
   int Activar(int interactivo) override;
   void OnLButtonDown(UINT flags, CPoint punto) override { CompletaEnClic(flags, punto); }
   // The snap marker follows the cursor.

@@ -2,17 +2,12 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Tools/DlgPoligonoRegular.h"
-
-namespace {
-
-constexpr UINT kAvisoLados = 3053;
-
-}  // namespace
+#include "OstrelaCAD/res/Strings.h"
 
 int CHerrPoligono::Activar(int interactivo) {
   const int respuesta = CHerrDosPuntos::Activar(interactivo);
   if (respuesta == -1 || !interactivo) return respuesta == -1 ? -1 : 1;
-  MostrarMensaje(kAvisoLados);
+  MostrarMensaje(cad::IDS_POLIGONO_NUMERO_LADOS);
   CDlgPoligonoRegular dialogo(CWnd::FromHandle(m_motor.m_hWndFrame));
   dialogo.m_lados = m_lados;
   if (dialogo.DoModal() != IDOK) {

@@ -2,20 +2,15 @@
 
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Entities/Entidad.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/App.h"
 #include "Platform/Ui/MessageBox.h"
-
-namespace {
-
-constexpr UINT kSinLineas = 3274, kNoSeEncuentran = 3275;
-
-}  // namespace
 
 int CHerrProlongar::Activar(int interactivo) {
   const auto& seleccion = m_motor.m_seleccion;
   if (seleccion.size() == 2 && seleccion.front()->PuedeProlongarse() && seleccion.back()->PuedeProlongarse())
     return CHerr::Activar(interactivo);
-  return RechazaInicio(kSinLineas, kSinLineas);
+  return RechazaInicio(cad::IDS_PROLONGAR_SIN_LINEAS, cad::IDS_PROLONGAR_SIN_LINEAS);
 }
 
 void CHerrProlongar::OnMouseMove(UINT flags, CPoint punto) {
@@ -24,7 +19,7 @@ void CHerrProlongar::OnMouseMove(UINT flags, CPoint punto) {
   int primero = 0;
   if (seleccion.size() < 2 ||
       !seleccion.front()->CalcularProlongacion(*seleccion.back(), m_puntos[0], m_inicio, m_fin, primero)) {
-    m_motor.MuestraMensaje(kNoSeEncuentran, MB_OK);
+    m_motor.MuestraMensaje(cad::IDS_PROLONGAR_IMPOSIBLE, MB_OK);
     Terminar(1);
     return;
   }

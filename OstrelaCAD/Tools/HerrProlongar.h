@@ -7,7 +7,7 @@ class CHerrProlongar : public CHerr {
  public:
   CHerrProlongar(CDatosGraficos& motor, UINT comando) : CHerr(motor, kHerrProlongar, comando) {}
 
-  // Anything but two selected lines: message 3274 and the pointer tool.
+  // Anything but two selected lines: IDS_PROLONGAR_SIN_LINEAS and the pointer tool.
   int Activar(int interactivo) override;
   void OnLButtonDown(UINT flags, CPoint punto) override { CompletaEnClic(flags, punto); }
   // Lines that cannot meet end the tool with message 3275.

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr UINT kAvisoDialogo = 3123;
-constexpr UINT kSinSimbolo = 10241, kSimboloGrande = 10244;
 constexpr UINT kContinua = 40062;
 constexpr double kFraccionVista = 0.5;  // a symbol too large for the paper fills half the view
 
@@ -43,7 +41,7 @@ double CHerrSimb::CalcularAngulo(const cad::PuntoMundo& desde, const cad::PuntoM
 }
 
 bool CHerrSimb::EligeSimbolo() {
-  MostrarMensaje(kAvisoDialogo);
+  MostrarMensaje(cad::IDS_SIMBOLO_DIALOGO);
   CSymbolInsertDialog dialogo(m_motor, CWnd::FromHandle(m_motor.m_hWndFrame));
   if (const CSimbolo* actual = DameSimbolo()) dialogo.m_nombre = actual->m_nombre;
   dialogo.m_escala = m_escala[0];
@@ -63,7 +61,7 @@ bool CHerrSimb::AjustaAlPapel(const CSimbolo& simbolo) {
   const double ancho = simbolo.Ancho(), alto = simbolo.Alto();
   const RectanguloMundo& papel = m_motor.m_papel;
   if (ancho * m_escala[0] <= papel.xmax - papel.xmin && alto * m_escala[1] <= papel.ymax - papel.ymin) return true;
-  m_motor.MuestraMensaje(kSimboloGrande, MB_OK);
+  m_motor.MuestraMensaje(cad::IDS_SIMBOLO_DEMASIADO_GRANDE, MB_OK);
   const CZoom* zoom = m_motor.ZoomActual();
   if (ancho < DBL_EPSILON || alto < DBL_EPSILON || !zoom) return false;
   const RectanguloMundo& vista = zoom->m_visible;
@@ -78,7 +76,7 @@ int CHerrSimb::Activar(int interactivo) {
     return 0;
   }
   const CSimbolo* simbolo = DameSimbolo();
-  if (!simbolo) return RechazaInicio(0, kSinSimbolo);
+  if (!simbolo) return RechazaInicio(0, cad::IDS_SIMBOLO_SIN_SELECCION);
   if (!AjustaAlPapel(*simbolo)) {
     m_motor.SeleccionaHerramienta(kHerrSeleccion, 1, 1);
     return 0;
@@ -181,7 +179,7 @@ void CHerrSimb::Ejecutar() {
   RepintarVista(nullptr);
   CSimbolo* simbolo = DameSimbolo();
   if (!simbolo) {  // deleted since the start
-    RechazaInicio(0, kSinSimbolo);
+    RechazaInicio(0, cad::IDS_SIMBOLO_SIN_SELECCION);
     return;
   }
   if (m_intercalar && !m_motor.BuscaEntidad(m_idLineaDestino)) return;

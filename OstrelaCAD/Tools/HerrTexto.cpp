@@ -7,10 +7,10 @@
 #include "OstrelaCAD/Tools/AnguloColocacion.h"
 #include "OstrelaCAD/Tools/PlumaRastro.h"
 #include "OstrelaCAD/Tools/PreviaHerramienta.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace {
 
-constexpr UINT kTextoVacio = 10245, kTextoPequeno = 10246;
 constexpr int kPasoDialogo = 2;
 constexpr double kEscalaUnidad[3] = {1, 1, 0};
 constexpr cad::PuntoMundo kSinDesplazamiento{0, 0, 0, 1};
@@ -44,8 +44,8 @@ int CHerrTexto::Activar(int interactivo) {
   }
   CString texto;
   m_previa->DameTexto(texto);
-  if (texto.IsEmpty()) return RechazaInicio(0, kTextoVacio);
-  if (std::lround(m_previa->m_altura * m_motor.m_escala) == 0) return RechazaInicio(0, kTextoPequeno);
+  if (texto.IsEmpty()) return RechazaInicio(0, cad::IDS_TEXTO_VACIO);
+  if (std::lround(m_previa->m_altura * m_motor.m_escala) == 0) return RechazaInicio(0, cad::IDS_TEXTO_MUY_PEQUENO);
   return CHerrDosPuntos::Activar(interactivo);
 }
 

@@ -17,8 +17,8 @@ class CHerrTexto : public CHerrSimb {
   ~CHerrTexto() override;
   PlantillaTexto* DamePlantillaTexto() override { return &m_plantilla; }
 
-  // With 1 the sheet on the preview first; then an empty text (10245) or one too small for the
-  // view (10246) refused.
+  // With 1 the sheet on the preview first; then an empty text (IDS_TEXTO_VACIO) or one too small
+  // for the view (IDS_TEXTO_MUY_PEQUENO) refused.
   int Activar(int interactivo) override;
   void Ejecutar() override;
   // Step 1: "&Fijar rotación"; nothing at step 0.

@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Tools/MarcasVista.h"
 #include "OstrelaCAD/Tools/MenuContextual.h"
 #include "OstrelaCAD/Tools/SeleccionVentana.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/Menu.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr int kCursorInicial = 601;
 constexpr UINT kOperacionAgarre = kHerrMover;
 constexpr int kOperacionMover = 1;
-constexpr UINT kInsertar = 40023, kEliminar = 40022, kSeparador = 0;
+constexpr UINT kSeparador = 0;
 
 }  // namespace
 
@@ -147,8 +148,8 @@ void CHerrVertices::OnRButtonDown(UINT flags, CPoint punto) {
 
 int CHerrVertices::AnadirOpcionesMenu(CMenu* /*menu*/, CMenu* popup) {
   popup->InsertMenu(1, MF_BYPOSITION | MF_SEPARATOR, kSeparador);
-  popup->InsertMenu(1, MF_BYPOSITION | MF_STRING, kEliminar, cad::TextoRecurso(kEliminar));
-  popup->InsertMenu(1, MF_BYPOSITION | MF_STRING, kInsertar, cad::TextoRecurso(kInsertar));
+  popup->InsertMenu(1, MF_BYPOSITION | MF_STRING, cad::IDS_ELIMINAR_VERTICE, cad::TextoRecurso(cad::IDS_ELIMINAR_VERTICE));
+  popup->InsertMenu(1, MF_BYPOSITION | MF_STRING, cad::IDS_INSERTAR_VERTICE, cad::TextoRecurso(cad::IDS_INSERTAR_VERTICE));
   return 1;
 }
 
@@ -161,8 +162,8 @@ int CHerrVertices::InsertaBorraVertice(UINT comando) {
   return 0;
 }
 
-int CHerrVertices::InsertarVertice() { return InsertaBorraVertice(kInsertar); }
-int CHerrVertices::EliminarVertice() { return InsertaBorraVertice(kEliminar); }
+int CHerrVertices::InsertarVertice() { return InsertaBorraVertice(cad::IDS_INSERTAR_VERTICE); }
+int CHerrVertices::EliminarVertice() { return InsertaBorraVertice(cad::IDS_ELIMINAR_VERTICE); }
 
 int CHerrVertices::PuedeInsertarVertice() {
   return estado == 1 && m_motor.SeleccionPermiteInsertarVertice(&m_puntos[1].x) ? 1 : 0;

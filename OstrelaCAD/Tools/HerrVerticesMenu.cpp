@@ -15,8 +15,7 @@
 namespace {
 
 constexpr UINT kCortar = 57635, kCopiar = 57634, kPropiedades = 40008, kHipervinculo = 2606, kComandoSimbolo = 33312;
-constexpr UINT kConvertirEnPuntero = 40030, kConvertirEnTexto = 40031, kSalirEdicionSimbolo = 40028;
-constexpr UINT kTituloSeleccionMultiple = 10616;
+constexpr UINT kConvertirEnPuntero = 40030, kConvertirEnTexto = 40031;
 
 // The name a command has in menus: the part of its string after the status tip.
 CString NombreComando(UINT id) {
@@ -57,7 +56,7 @@ void CHerrVertices::MenuDibujo(CPoint punto) {
   if (seleccion.empty())
     for (UINT comando : {kCopiar, kCortar}) popup->EnableMenuItem(comando, MF_BYCOMMAND | MF_GRAYED);
   cad::InsertaSubmenu(*popup, antesDe(kPropiedades), menu, cad::kPopupReferencias, cad::IDS_MENU_REFERENCIAS);
-  cad::InsertaSubmenu(*popup, antesDe(kPropiedades), menu, cad::kPopupSeleccionMultiple, kTituloSeleccionMultiple);
+  cad::InsertaSubmenu(*popup, antesDe(kPropiedades), menu, cad::kPopupSeleccionMultiple, cad::IDS_MENU_SELECCION_MULTIPLE);
   popup->InsertMenu(antesDe(kPropiedades), MF_BYPOSITION | MF_SEPARATOR);
   if (seleccion.empty()) popup->EnableMenuItem(kPropiedades, MF_BYCOMMAND | MF_GRAYED);
   const bool herramientasDibujo = m_motor.EstadoGFlag(cad::kGFlagMenuDrawingTools);
@@ -80,8 +79,8 @@ void CHerrVertices::MenuDibujo(CPoint punto) {
   }
   if (m_motor.m_modoEdicionBloques && m_motor.m_simboloEditado) {
     popup->AppendMenu(MF_SEPARATOR);
-    popup->AppendMenu(MF_STRING, kSalirEdicionSimbolo,
-                      AfxFormatString1(kSalirEdicionSimbolo, m_motor.m_simboloEditado->m_nombre));
+    popup->AppendMenu(MF_STRING, cad::IDS_SALIR_EDICION_SIMBOLO,
+                      AfxFormatString1(cad::IDS_SALIR_EDICION_SIMBOLO, m_motor.m_simboloEditado->m_nombre));
   }
   cad::MuestraMenuContextual(m_motor, *popup, punto);
 }

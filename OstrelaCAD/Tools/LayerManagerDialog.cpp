@@ -8,6 +8,7 @@
 #include "OstrelaCAD/Engine/DatosGraficos.h"
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/OstrelaCAD.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Embedded.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/Menu.h"
@@ -18,9 +19,6 @@ namespace {
 
 using namespace cad;
 
-constexpr UINT IDS_NUEVA_CAPA = 2200;         // "Nueva %1"
-constexpr UINT IDS_NOMBRE_REPETIDO = 10220;
-constexpr UINT IDS_CAPAS_ELIMINADAS = 10207;
 constexpr int kAnchoMinimo = 760, kAltoMinimo = 400;
 
 constexpr UINT kBotones[] = {ID_CAPA_NUEVA,    ID_CAPA_ELIMINAR,    ID_CAPA_NOMBRE,  0, ID_CAPA_SELECCIONAR_TODO, 0,
@@ -364,7 +362,7 @@ bool CLayerManagerDialog::AplicarNombre(int fila, const CString& texto) {
   for (const auto& otra : m_capas) {
     if (otra.get() == capa || otra->m_nombre != texto) continue;
     CString formato, mensaje;
-    formato.LoadString(IDS_NOMBRE_REPETIDO);
+    formato.LoadString(IDS_NOMBRE_CAPA_REPETIDO);
     mensaje = formato;
     mensaje.Replace("%1", texto);
     AfxMessageBox(mensaje, MB_OK | MB_ICONEXCLAMATION);

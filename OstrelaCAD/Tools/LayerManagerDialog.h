@@ -51,7 +51,7 @@ class CLayerManagerDialog : public CDialog {
   void PropiedadesDibujo();
   // A double click in a column of the selected rows.
   void DobleClicEnColumna(int columna);
-  // The end of a label edit: the new name when no other layer has it (message 10220 otherwise).
+  // The end of a label edit: the new name when no other layer has it (IDS_NOMBRE_CAPA_REPETIDO otherwise).
   bool AplicarNombre(int fila, const CString& texto);
   // The four values of the selected layers, -1 where they differ.
   tagLOGDRAWPROP PropiedadesComunes() const;

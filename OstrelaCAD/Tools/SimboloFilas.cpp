@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr UINT kIdsDatosAdjuntos = 10011, kIdsReferenciasEnCapa = 10034;
 // Pictures of the engine's information image list.
 constexpr int kImagenSimbolo = 3, kImagenDatosAdjuntos = 44, kImagenPuntoConexion = 45, kImagenPuntoInsercion = 46,
               kImagenPuntosConexion = 47, kImagenCapa = 35, kImagenCapaProtegida = 37;
@@ -40,7 +39,7 @@ HTREEITEM CSimbolo::InformacionEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const 
   HTREEITEM item = Fila(arbol, padre, m_nombre, kImagenSimbolo);
   CString texto;
   if (!m_datosAdjuntos.IsEmpty()) {
-    texto.Format(Cadena(kIdsDatosAdjuntos).GetString(), m_datosAdjuntos.GetString());
+    texto.Format(Cadena(cad::IDS_DATOS_ADJUNTOS_VALOR).GetString(), m_datosAdjuntos.GetString());
     Fila(arbol, item, texto, kImagenDatosAdjuntos);
   }
   cad::InsertarPuntoEnArbol(m_base, Cadena(cad::IDS_PUNTO_INSERCION), kImagenPuntoInsercion, arbol, item);
@@ -63,7 +62,7 @@ HTREEITEM CSimbolo::InformacionEnArbol(CTreeCtrl& arbol, HTREEITEM padre) const 
       while (pos)
         if (capa->m_entidades.GetNext(pos)->UsaSimbolo(this)) ++referencias;
       if (!referencias) continue;
-      texto.Format(Cadena(kIdsReferenciasEnCapa).GetString(), referencias, capa->m_nombre.GetString());
+      texto.Format(Cadena(cad::IDS_REFERENCIAS_EN_CAPA).GetString(), referencias, capa->m_nombre.GetString());
       Fila(arbol, item, texto, (capa->m_flags & kCFlagProtegida) ? kImagenCapaProtegida : kImagenCapa);
     }
   }

@@ -5,6 +5,7 @@
 #include "OstrelaCAD/Tools/MuestrasEstilo.h"
 #include "OstrelaCAD/res/Dialogs.h"
 #include "OstrelaCAD/res/Menus.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Gdi/GdiObject.h"
 #include "Platform/Ui/Menu.h"
@@ -13,11 +14,8 @@
 
 namespace {
 
-constexpr UINT kPrimerEstiloPluma = 7001, kPrimerEstiloRelleno = 7011;
 constexpr short kEstilosPluma = 5, kEstilosRelleno = 8;
-constexpr UINT kUltimoComandoEstilo = kPrimerEstiloRelleno + kEstilosRelleno - 1;
-// The captions of inherited and unknown values, raised and flat.
-constexpr UINT kStrPorCapa = 5020, kStrPorBloque = 5021, kStrCapa = 5023, kStrBloque = 5024, kStrVarios = 5025;
+constexpr UINT kUltimoComandoEstilo = cad::IDS_PRIMER_ESTILO_RELLENO + kEstilosRelleno - 1;
 constexpr int kAnchoMuestraEstilo = 64;
 
 }  // namespace
@@ -40,9 +38,9 @@ CRect DibujarCaraBoton(CDC& dc, const CRect& rect, bool relieve) {
 
 bool RotuloValorHeredado(short valor, short primero, short ultimo, bool relieve, CString& rotulo) {
   if (valor >= primero && valor <= ultimo) return false;
-  if (valor == kPorCapa) rotulo.LoadString(relieve ? kStrPorCapa : kStrCapa);
-  else if (valor == kPorBloque) rotulo.LoadString(relieve ? kStrPorBloque : kStrBloque);
-  else rotulo.LoadString(kStrVarios);
+  if (valor == kPorCapa) rotulo.LoadString(relieve ? IDS_POR_CAPA : IDS_CAPA_ABREVIADA);
+  else if (valor == kPorBloque) rotulo.LoadString(relieve ? IDS_POR_BLOQUE : IDS_BLOQUE_ABREVIADO);
+  else rotulo.LoadString(IDS_VARIOS);
   return true;
 }
 
@@ -61,7 +59,7 @@ void AsignaMuestraMenu(CMenu& menu, UINT id, int ancho, const PintorMuestra& pin
 
 BEGIN_MESSAGE_MAP(CStyleButton, CButton)
   ON_MESSAGE(WM_REFLECT_BASE + WM_COMMAND, &CStyleButton::OnReflectedCommand)
-  ON_COMMAND_RANGE(kPrimerEstiloPluma, kUltimoComandoEstilo, &CStyleButton::OnComandoValor)
+  ON_COMMAND_RANGE(cad::IDS_PRIMER_ESTILO_PLUMA, kUltimoComandoEstilo, &CStyleButton::OnComandoValor)
   ON_COMMAND_RANGE(cad::ID_POR_CAPA, cad::ID_POR_BLOQUE, &CStyleButton::OnComandoValor)
 END_MESSAGE_MAP()
 
@@ -122,7 +120,7 @@ void CStyleButton::OnComandoValor(UINT id) {
   if (id >= m_primerComando && id < m_primerComando + UINT(m_estilos)) Elegir(short(id - m_primerComando));
 }
 
-CPenStyleButton::CPenStyleButton() : CStyleButton(kPrimerEstiloPluma, kEstilosPluma) {}
+CPenStyleButton::CPenStyleButton() : CStyleButton(cad::IDS_PRIMER_ESTILO_PLUMA, kEstilosPluma) {}
 
 void CPenStyleButton::NombreEstilo(short valor, CString& nombre) const { cad::DameNombreEstiloPluma(valor, nombre); }
 
@@ -131,7 +129,7 @@ void CPenStyleButton::DibujarMuestra(CDC& dc, const CRect& item, int sangria, sh
   cad::DibujarMuestraPluma(dc, item, sangria, valor, color, marcado);
 }
 
-CFillStyleButton::CFillStyleButton() : CStyleButton(kPrimerEstiloRelleno, kEstilosRelleno) {}
+CFillStyleButton::CFillStyleButton() : CStyleButton(cad::IDS_PRIMER_ESTILO_RELLENO, kEstilosRelleno) {}
 
 void CFillStyleButton::NombreEstilo(short valor, CString& nombre) const { cad::DameNombreEstiloDibujo(valor, nombre); }
 

@@ -45,7 +45,7 @@ class CStyleButton : public CButton {
   const short m_estilos;
 };
 
-// Pen styles 0 (solid) to 4, commands 7001-7005.
+// Pen styles 0 (solid) to 4, commands IDS_PRIMER_ESTILO_PLUMA on (each its text's id).
 class CPenStyleButton : public CStyleButton {
  public:
   CPenStyleButton();
@@ -55,7 +55,7 @@ class CPenStyleButton : public CStyleButton {
   void DibujarMuestra(CDC& dc, const CRect& item, int sangria, short valor, COLORREF color, bool marcado) const override;
 };
 
-// Fill styles 0 (none) to 7, commands 7011-7018.
+// Fill styles 0 (none) to 7, commands IDS_PRIMER_ESTILO_RELLENO on.
 class CFillStyleButton : public CStyleButton {
  public:
   CFillStyleButton();

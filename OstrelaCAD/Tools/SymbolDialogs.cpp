@@ -11,7 +11,7 @@ namespace {
 
 CString CadenaNombreVacio() {
   CString texto;
-  texto.LoadString(kIdsNombreVacio);
+  texto.LoadString(IDS_NOMBRE_SIMBOLO_VACIO);
   return texto;
 }
 

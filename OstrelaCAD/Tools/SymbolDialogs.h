@@ -6,8 +6,6 @@ class CWnd;
 
 namespace cad {
 
-inline constexpr UINT kIdsNombreVacio = 10218, kIdsNombreRepetido = 10256;
-
 // Bit 0 of the engine's category flags lets the user choose or change a symbol's category.
 inline bool PuedeCambiarCategoria(DWORD flags) { return (flags & 0x1) != 0; }
 

@@ -41,8 +41,9 @@ struct ColumnaSimbolos {
   int formato, porcentaje;
 };
 constexpr ColumnaSimbolos kColumnas[] = {
-    {10401, LVCFMT_LEFT, 40}, {10408, LVCFMT_LEFT, 20}, {10412, LVCFMT_RIGHT, 10},
-    {10413, LVCFMT_RIGHT, 10}, {10417, LVCFMT_LEFT, 20},
+    {IDS_NOMBRE, LVCFMT_LEFT, 40},        {IDS_COLUMNA_CATEGORIA, LVCFMT_LEFT, 20},
+    {IDS_COLUMNA_ANCHO, LVCFMT_RIGHT, 10}, {IDS_COLUMNA_ALTO, LVCFMT_RIGHT, 10},
+    {IDS_COLUMNA_DATOS_ADJUNTOS, LVCFMT_LEFT, 20},
 };
 
 // The window place of the last closing in this run.

@@ -47,11 +47,6 @@ constexpr ElementoMenu kMenuContextual[] = {{CSymbolManagerDialog::kComandoPropi
                                             {CSymbolManagerDialog::kComandoNombre, "Cambiar &nombre\tF2"},
                                             {CSymbolManagerDialog::kComandoExportar, "Exportar"},
                                             {CSymbolManagerDialog::kComandoExportarCarpeta, "Exportar a carpeta"}};
-// Delete questions: caption and text for the root, a category and a symbol.
-constexpr UINT kIdsTituloBorrarTodo = 10510, kIdsBorrarTodo = 10253;
-constexpr UINT kIdsTituloBorrarCategoria = 10511, kIdsBorrarCategoria = 10254;
-constexpr UINT kIdsTituloBorrarSimbolo = 10513, kIdsBorrarSimbolo = 10255;
-constexpr UINT kIdsTituloRenombrar = 10514, kIdsSobrescribir = 10230;
 constexpr const char* kValorCarpetaExportacion = "SBLExportFolder";
 constexpr const char* kFicheroEnCarpeta = "%s\\%s.sbl";
 constexpr const char* kFiltroSBL = "Librería de símbolos (*.sbl)|*.sbl||";
@@ -146,7 +141,7 @@ BOOL CSymbolManagerDialog::OnInitDialog() {
   m_imagenesArbol.AddStrip(tira(kImagenesArbol), kMascaraImagenes);
   m_arbol.SetImageList(&m_imagenesArbol, TVSIL_NORMAL);
 
-  const HTREEITEM raiz = m_arbol.InsertItem(Cadena(cad::IDS_CATEGORIAS), kImagenRaiz, kImagenRaiz);
+  const HTREEITEM raiz = m_arbol.InsertItem(Cadena(IDS_CATEGORIAS), kImagenRaiz, kImagenRaiz);
   std::vector<const CSimbolo*> porNombre;
   for (const auto& copia : m_copias) porNombre.push_back(copia.get());
   std::stable_sort(porNombre.begin(), porNombre.end(),
@@ -269,14 +264,14 @@ void CSymbolManagerDialog::Eliminar() {
   };
   switch (TipoDe(item)) {
     case kRaiz:
-      if (!pregunta(kIdsTituloBorrarTodo, Cadena(kIdsBorrarTodo))) return;
+      if (!pregunta(IDS_TITULO_BORRAR_TODOS_SIMBOLOS, Cadena(IDS_BORRAR_TODOS_SIMBOLOS))) return;
       m_actual = nullptr;
       m_copias.clear();
       for (HTREEITEM c = m_arbol.GetChildItem(item); c; c = m_arbol.GetNextSiblingItem(c))
         while (const HTREEITEM hijo = m_arbol.GetChildItem(c)) m_arbol.DeleteItem(hijo);
       break;
     case kCategoria: {
-      if (!pregunta(kIdsTituloBorrarCategoria, AfxFormatString1(kIdsBorrarCategoria, m_arbol.GetItemText(item)))) return;
+      if (!pregunta(IDS_TITULO_BORRAR_SIMBOLOS_CATEGORIA, AfxFormatString1(IDS_BORRAR_SIMBOLOS_CATEGORIA, m_arbol.GetItemText(item)))) return;
       const WORD categoria = CategoriaDe(item);
       m_actual = nullptr;
       borra([categoria](const CSimbolo& copia) { return copia.m_categoria == categoria; });
@@ -284,7 +279,7 @@ void CSymbolManagerDialog::Eliminar() {
       break;
     }
     case kSimbolo: {
-      if (!m_actual || !pregunta(kIdsTituloBorrarSimbolo, AfxFormatString1(kIdsBorrarSimbolo, m_actual->m_nombre)))
+      if (!m_actual || !pregunta(IDS_TITULO_BORRAR_SIMBOLO, AfxFormatString1(IDS_BORRAR_SIMBOLO, m_actual->m_nombre)))
         return;
       const CSimbolo* borrado = m_actual;
       m_actual = nullptr;
@@ -318,7 +313,7 @@ void CSymbolManagerDialog::OnTerminaNombre(NMHDR* cabecera, LRESULT* resultado) 
 bool CSymbolManagerDialog::AceptaNombre(const CString& nuevo) {
   if (!m_actual || nuevo.IsEmpty() || nuevo == m_actual->m_nombre) return false;
   if (CopiaDe(nuevo)) {
-    MessageBox(AfxFormatString2(kIdsNombreRepetido, m_actual->m_nombre, nuevo), Cadena(kIdsTituloRenombrar),
+    MessageBox(AfxFormatString2(IDS_NOMBRE_SIMBOLO_REPETIDO, m_actual->m_nombre, nuevo), Cadena(IDS_TITULO_RENOMBRAR_SIMBOLO),
                MB_OK | MB_ICONERROR);
     return false;
   }
@@ -397,8 +392,8 @@ void CSymbolManagerDialog::Exportar() {
 bool CSymbolManagerDialog::ConfirmaSobrescribir(const CString& ruta) {
   if (!CFile::Exists(ruta)) return true;
   CString texto;
-  texto.Format(Cadena(kIdsSobrescribir).GetString(), ruta.GetString());
-  return MessageBox(texto, Cadena(10506), MB_YESNO | MB_ICONQUESTION) == IDYES;
+  texto.Format(Cadena(IDS_SOBRESCRIBIR_ARCHIVO).GetString(), ruta.GetString());
+  return MessageBox(texto, Cadena(IDS_TITULO_OSTRELACAD), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 // One file per category (from the root) or per symbol (from a category), each name one safe

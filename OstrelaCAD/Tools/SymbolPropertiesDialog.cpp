@@ -61,7 +61,7 @@ void CSymbolPropertiesDialog::OnOK() {
   }
   for (const CSimbolo* otro : m_lista)
     if (otro != &m_simbolo && otro->m_nombre == nombre) {
-      AvisoNombreSimbolo(*this, AfxFormatString2(kIdsNombreRepetido, m_simbolo.m_nombre, nombre));
+      AvisoNombreSimbolo(*this, AfxFormatString2(IDS_NOMBRE_SIMBOLO_REPETIDO, m_simbolo.m_nombre, nombre));
       edicion->SetFocus();
       return;
     }

@@ -7,6 +7,7 @@
 #include "OstrelaCAD/Entities/TablaEstilosAcotacion.h"
 #include "OstrelaCAD/Tools/ControlesPropiedadesDibujo.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/MessageBox.h"
@@ -15,7 +16,6 @@ using namespace cad;
 
 namespace {
 
-constexpr UINT kStrNombreRepetido = 10221, kStrNombreVacio = 10222;
 constexpr LONG kFormatoNumeroUsuario = 2;
 constexpr int kDecimalesLongitud = 3, kDecimalesAngulo = 1;
 constexpr double kAnguloMinimo = 5, kAnguloMaximo = 150;
@@ -62,10 +62,10 @@ bool CTabEstiloCota::NombreAceptado() {
   if (!nombre.IsEmpty() && (!otro || otro == m_estilo)) return true;
   if (nombre.IsEmpty()) {
     CString mensaje;
-    mensaje.LoadString(kStrNombreVacio);
+    mensaje.LoadString(IDS_NOMBRE_ESTILO_VACIO);
     AfxMessageBox(mensaje);
   } else {
-    AfxMessageBox(AfxFormatString1(kStrNombreRepetido, nombre));
+    AfxMessageBox(AfxFormatString1(IDS_NOMBRE_ESTILO_REPETIDO, nombre));
   }
   if (CPropertySheet* hoja = GetSheet()) hoja->SetActivePage(this);
   if (CWnd* edit = GetDlgItem(IDC_NOMBRE_ESTILO)) {

@@ -3,15 +3,10 @@
 #include "OstrelaCAD/Entities/EntidadVinculo.h"
 #include "OstrelaCAD/Tools/DlgTabEntidadGeneral.h"
 #include "OstrelaCAD/res/Dialogs.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/DataExchange.h"
 
 using namespace cad;
-
-namespace {
-
-constexpr UINT kIdsAvisoVinculos = 4145;
-
-}  // namespace
 
 CTreeMessageBox::CTreeMessageBox(const CDatosGraficos& motor, CWnd* parent)
     : CDialogEx(IDD_AVISO_VINCULOS, parent), m_motor(motor) {}
@@ -25,7 +20,7 @@ void CTreeMessageBox::DoDataExchange(CDataExchange* dx) {
 BOOL CTreeMessageBox::OnInitDialog() {
   CDialogEx::OnInitDialog();
   CString texto;
-  texto.LoadString(kIdsAvisoVinculos);
+  texto.LoadString(IDS_AVISO_VINCULOS);
   SetDlgItemText(IDC_TEXTO_AVISO, texto);
   m_iconoAviso.reset(kv::LoadSystemIcon(kv::SystemIcon::Warning));
   m_icono.SetIcon(m_iconoAviso.get());

@@ -1,5 +1,6 @@
 #pragma once
 // Dialog templates of the library and the ids of their controls.
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Core/Module.h"
 
 namespace cad {
@@ -8,7 +9,6 @@ extern const kv::DialogEntry kDialogs[];
 extern const std::size_t kDialogCount;
 
 // Options sheet.
-inline constexpr UINT IDS_OPCIONES_TITULO = 10507;
 inline constexpr UINT IDD_OPCIONES_COLORES = 223;
 inline constexpr UINT IDD_OPCIONES_NAVEGACION = 224;
 inline constexpr UINT IDD_OPCIONES_REFERENCIAS = 225;
@@ -64,8 +64,6 @@ inline constexpr int IDC_TEXTO_PAPEL = 1102;
 // "&Designar >>" of the print area and grid dialogs: the dialog gives way to a tool on the drawing.
 inline constexpr int IDC_DESIGNAR = 1025;
 inline constexpr int IDC_VISTA_PREVIA = 1106, IDC_PLUMILLAS = 1110, IDC_IMPRESORA = 1111;
-inline constexpr UINT IDS_NINGUNA = 10421;
-inline constexpr UINT IDS_PAPEL_NECESARIO = 3163, IDS_PAPEL_MINIMO = 3164, IDS_PAPEL_MAYOR_A0 = 3165;
 
 // Print pens.
 inline constexpr UINT IDD_PLUMILLA_ESPESOR = 227;
@@ -75,7 +73,6 @@ inline constexpr int IDC_VISTA_IMPRESION = 1236;
 inline constexpr int IDC_LONGITUD_TRAZO = 1197, IDC_ETIQUETA_TRAZO = 1198;
 inline constexpr int IDC_ESPESOR = 1211, IDC_ETIQUETA_ESPESOR = 1212, IDC_SPIN_ESPESOR = 1213;
 inline constexpr int IDC_COLOR_IMPRESION = 1215;
-inline constexpr UINT IDS_PLUMILLA = 10414, IDS_ESPESOR_MM = 10415, IDS_COLOR_IMPRESION = 10416;
 // The inherited values of the style and colour buttons' menus.
 inline constexpr UINT ID_POR_CAPA = 40055, ID_POR_BLOQUE = 40056;
 inline constexpr UINT ID_ESPESOR_Y_COLOR = 40057;
@@ -111,7 +108,6 @@ inline constexpr int IDC_INICIAR_BUSQUEDA = 2660, IDC_DETENER_BUSQUEDA = 2661;
 inline constexpr int IDC_ELIMINAR_ENCONTRADOS = 2662, IDC_SELECCIONAR_ENCONTRADOS = 2663;
 
 // Entity property sheet and its pages.
-inline constexpr UINT IDS_PROPIEDADES_ENTIDADES = 10508;
 inline constexpr UINT IDD_TAB_ENTIDAD_GENERAL = 238;
 inline constexpr UINT IDD_TAB_ENTIDAD_HIPERVINCULO = 239;
 inline constexpr UINT IDD_TAB_SOMBREADO = 246;
@@ -129,9 +125,6 @@ inline constexpr int IDC_POR_DEFECTO = 1417;
 inline constexpr int IDC_LISTA_PATRONES = 1221;
 inline constexpr int IDC_ANGULO_DADO = 1336, IDC_ANGULO_PATRON = 1014;
 inline constexpr int IDC_ESCALA_DADA = 1337, IDC_ESCALA_PATRON = 1013;
-inline constexpr UINT IDS_TEXTO_PRUEBA = 10422;
-inline constexpr UINT IDS_COLUMNA_DESCRIPCION = 10402, IDS_COLUMNA_PATRON = 10407, IDS_COLUMNA_ID = 10400;
-inline constexpr UINT IDS_VARIOS = 5025;
 
 // Dimension styles: the management dialog, the five pages of a style's sheet, and the elevation
 // dialog.
@@ -140,7 +133,6 @@ inline constexpr int IDC_LISTA_ESTILOS = 492;
 // Its commands: tool bar and accelerators 32, popup 10 of menu 37; tips are their strings.
 inline constexpr UINT ID_ESTILO_NUEVO = 32931, ID_ESTILO_DUPLICAR = 32932, ID_ESTILO_ELIMINAR = 32933;
 inline constexpr UINT ID_ESTILO_NOMBRE = 32934, ID_ESTILO_MODIFICAR = 32935, ID_ESTILO_ACTUAL = 32936;
-inline constexpr UINT IDS_PROPIEDADES_ESTILO_ACOTACION = 10509;
 inline constexpr UINT IDD_TAB_ESTILO_GENERAL = 242, IDD_TAB_EXTREMOS_COTA = 243, IDD_TAB_TEXTO_COTA = 252;
 inline constexpr UINT IDD_TAB_LINEA_COTA = 248, IDD_TAB_LINEA_REFERENCIA = 249;
 inline constexpr int IDC_NOMBRE_ESTILO = 1239;
@@ -177,7 +169,7 @@ inline constexpr int IDC_ETIQUETA_X = 1050, IDC_ETIQUETA_Y = 1052, IDC_ETIQUETA_
 inline constexpr int IDC_ANGULO = 1000;
 
 // The dimension and leader page, the image page and the multiline text page of the entity sheet.
-inline constexpr UINT IDD_TAB_COTA = 237, IDS_PAGINA_COTA = 2809, IDS_PAGINA_PUNTERO = 2810;
+inline constexpr UINT IDD_TAB_COTA = 237;
 inline constexpr int IDC_TEXTO_COTA_DADO = 1236, IDC_ESTILO_COTA = 1245;
 inline constexpr UINT IDD_TAB_IMAGEN = 247;
 inline constexpr int IDC_X_DADA = 1236, IDC_X = 1015, IDC_Y_DADA = 1237, IDC_Y = 1202;

@@ -92,7 +92,7 @@ TEST_F(AvisoVinculosTest, ALoadWithABrokenLinkInALinkedDrawingShowsTheOpenTreeOf
     EXPECT_EQ(dialogo.m_pParentWnd, CWnd::FromHandle(frame->GetSafeHwnd()));
     CString texto, esperado;
     dialogo.GetDlgItemText(cad::IDC_TEXTO_AVISO, texto);
-    esperado.LoadString(4145);
+    esperado.LoadString(cad::IDS_AVISO_VINCULOS);
     EXPECT_EQ(texto, esperado);
     CTreeCtrl& arbol = dialogo.Arbol();
     EXPECT_EQ(cad::TextoDeArbol(arbol), "Vínculos externos (1)\r\n\t" + rutaIntermedio +

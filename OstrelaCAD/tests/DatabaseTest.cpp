@@ -527,10 +527,10 @@ TEST_F(DatabaseTest, EntityBufferReads) {
 TEST_F(DatabaseTest, StatusTextIsCutOrZeroFilled) {
   char text[8];
   std::memset(text, 'x', sizeof text);
-  sgLeeMensajeBarraEstado(3000, text, 8);
+  sgLeeMensajeBarraEstado(cad::IDS_LISTO, text, 8);
   EXPECT_EQ(std::memcmp(text, "Listo\0\0\0", 8), 0);
   std::memset(text, 'x', sizeof text);
-  sgLeeMensajeBarraEstado(3000, text, 3);
+  sgLeeMensajeBarraEstado(cad::IDS_LISTO, text, 3);
   EXPECT_EQ(std::memcmp(text, "Lisxxxxx", 8), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "OstrelaCAD/Engine/ExportFrame.h"
 #include "OstrelaCAD/tests/EngineFixture.h"
 #include "OstrelaCAD/tests/EntidadPrueba.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Ui/MessageBox.h"
 
 namespace cadtest {
@@ -17,7 +18,7 @@ TEST_F(EngineServicesTest, MessageBoxesNeedTheFrameAndCarryTheLibrarysCaption) {
   script.Answer(IDYES).Answer(IDNO).Answer(IDOK);
   EXPECT_EQ(motor->PreguntaSiNo("¿Seguro?"), 1);
   EXPECT_EQ(motor->PreguntaSiNo("¿Seguro?"), 0);
-  cad::ExportacionSinResultado([&] { motor->MuestraMensaje(3000, MB_ICONINFORMATION); });
+  cad::ExportacionSinResultado([&] { motor->MuestraMensaje(cad::IDS_LISTO, MB_ICONINFORMATION); });
   ASSERT_EQ(script.Boxes().size(), 3u);
   EXPECT_EQ(script.Boxes()[0].owner, frame->GetSafeHwnd());
   EXPECT_EQ(script.Boxes()[0].type, MB_ICONQUESTION | MB_YESNO);

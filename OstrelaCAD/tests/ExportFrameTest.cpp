@@ -73,7 +73,7 @@ TEST_F(FrameTest, ExportsRunInTheLibrarysModule) {
   EXPECT_EQ(inside, &cad::CadModule());
   EXPECT_NE(kv::CurrentModule(), &cad::CadModule());
   CString caption;
-  cad::ExportacionSinResultado([&] { caption.LoadString(10506); });
+  cad::ExportacionSinResultado([&] { caption.LoadString(cad::IDS_TITULO_OSTRELACAD); });
   EXPECT_EQ(caption, "OstrelaCAD");
 }
 

@@ -128,7 +128,7 @@ TEST_F(HerrDefSimbTest, RefusalsEndTheToolWithoutChanges) {
   }
   EXPECT_EQ(simbolo->m_puntos.size(), puntos);
   const std::vector<Recibido> avisos = frame->De(cad::kMsgStatusPrompt);
-  EXPECT_TRUE(std::any_of(avisos.begin(), avisos.end(), [](const Recibido& r) { return r.wParam == 3134; }));
+  EXPECT_TRUE(std::any_of(avisos.begin(), avisos.end(), [](const Recibido& r) { return r.wParam == cad::IDS_DEFSIMB_NO_DEFINIBLE; }));
 
   motor->VaciaSeleccion();
   cajas.clear();

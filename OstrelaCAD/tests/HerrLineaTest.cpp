@@ -32,7 +32,7 @@ TEST_F(HerrLineaTest, ALineJoinsTwoClicksTakesTheToolsValueAndIsSelected) {
   sgSetToolData(kHerrLinea, 12);
   CHerr& herr = Actual(kHerrLinea);
   Clic(1, 1);
-  EXPECT_EQ(frame->De(cad::kMsgStatusPrompt).back().wParam, WPARAM(3022));
+  EXPECT_EQ(frame->De(cad::kMsgStatusPrompt).back().wParam, WPARAM(cad::IDS_LINEA_ULTIMO_PUNTO));
   Clic(4, 3);
   ASSERT_NE(herr.m_entidadCreada, nullptr);
   EXPECT_EQ(Vertices(herr.m_entidadCreada), (std::vector<double>{1, 1, 4, 3}));
@@ -41,7 +41,7 @@ TEST_F(HerrLineaTest, ALineJoinsTwoClicksTakesTheToolsValueAndIsSelected) {
   const auto fin = view->De(cad::kMsgOperationDone);
   ASSERT_EQ(fin.size(), 1u);
   EXPECT_EQ(fin[0].wParam, WPARAM(kHerrLinea));
-  EXPECT_EQ(frame->De(cad::kMsgStatusPrompt).back().wParam, WPARAM(kMensajeListo));
+  EXPECT_EQ(frame->De(cad::kMsgStatusPrompt).back().wParam, WPARAM(cad::IDS_LISTO));
 }
 
 TEST_F(HerrLineaTest, ASecondPointWithinAMillionthOfTheFirstIsIgnored) {
@@ -167,9 +167,9 @@ TEST_F(DefinirEntramadoTest, TwoClicksGiveOriginStepAndAngleAndTheDialogAppliesT
   });
   EXPECT_EQ(motor->DialogoEntramado(), 0);
   ASSERT_EQ(motor->IdHerramientaActual(), kHerrDefinirEntramado);
-  EXPECT_EQ(frame->De(cad::kMsgStatusPrompt).back().wParam, WPARAM(3390));
+  EXPECT_EQ(frame->De(cad::kMsgStatusPrompt).back().wParam, WPARAM(cad::IDS_ENTRAMADO_NUEVO_ORIGEN));
   Clic(1, 1);
-  EXPECT_EQ(frame->De(cad::kMsgStatusPrompt).back().wParam, WPARAM(3391));
+  EXPECT_EQ(frame->De(cad::kMsgStatusPrompt).back().wParam, WPARAM(cad::IDS_ENTRAMADO_SEGUNDO_PUNTO));
   CHerr& herr = *motor->BuscaHerramienta(kHerrDefinirEntramado);
   // The second point by coordinates, 2 units away at 30 degrees.
   herr.m_puntos[0] = {1 + 2 * std::cos(kPi / 6), 1 + 2 * std::sin(kPi / 6), 0, 1};

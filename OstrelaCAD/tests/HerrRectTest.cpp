@@ -25,7 +25,7 @@ TEST_F(HerrRectTest, ARectangleIsTheSameClosedPolylineWhicheverWayItIsDragged) {
     CHerr& herr = Actual(kHerrRectangulo);
     Clic(a.first, a.second);
     EXPECT_EQ(herr.estado, 1);
-    EXPECT_EQ(frame->De(cad::kMsgStatusPrompt).back().wParam, WPARAM(3042));
+    EXPECT_EQ(frame->De(cad::kMsgStatusPrompt).back().wParam, WPARAM(cad::IDS_RECTANGULO_VERTICE_OPUESTO));
     Clic(b.first, b.second);
     ASSERT_NE(herr.m_entidadCreada, nullptr);
     EXPECT_TRUE(herr.m_entidadCreada->m_flags & kEFlagCerrada);

@@ -5,6 +5,7 @@
 #include "OstrelaCAD/Engine/Settings.h"
 #include "OstrelaCAD/Tools/HerrEncuadre.h"
 #include "OstrelaCAD/tests/HerrVistaFixture.h"
+#include "OstrelaCAD/res/Strings.h"
 
 namespace {
 
@@ -31,10 +32,18 @@ TEST_F(HerrTest, PromptsFollowEachToolsBase) {
     UINT prompt;
   };
   constexpr Caso kCasos[] = {
-      {kHerrSeleccion, 0, 0, 3001}, {kHerrVertices, 0, 0, 3000},  {kHerrLinea, 0, 0, 3021},
-      {kHerrLinea, 1, 1, 3022},     {kHerrIdentificarPunto, 0, 0, 3301}, {kHerrEncuadre, 0, 0, 3310},
-      {kHerrPuntero, 0, 0, 3350},   {kHerrDefinirEntramado, 0, 0, 3390}, {kHerrEnlace, 0, 1, 3001},
-      {kHerrUnionParametrica, 0, 0, 3291}, {kHerrUnionParametrica, 1, 0, 3292}, {kHerrVinculo, 0, 0, 3000},
+      {kHerrSeleccion, 0, 0, cad::IDS_SELECCION_LISTO},
+      {kHerrVertices, 0, 0, cad::IDS_LISTO},
+      {kHerrLinea, 0, 0, cad::IDS_LINEA_PRIMER_PUNTO},
+      {kHerrLinea, 1, 1, cad::IDS_LINEA_ULTIMO_PUNTO},
+      {kHerrIdentificarPunto, 0, 0, 3301},  // no text of its own
+      {kHerrEncuadre, 0, 0, 3310},          // no text of its own
+      {kHerrPuntero, 0, 0, cad::IDS_PUNTERO_PRIMER_PUNTO},
+      {kHerrDefinirEntramado, 0, 0, cad::IDS_ENTRAMADO_NUEVO_ORIGEN},
+      {kHerrEnlace, 0, 1, cad::IDS_LISTO + 1},
+      {kHerrUnionParametrica, 0, 0, cad::IDS_UNION_PARAMETRICA_PUNTO_INICIO},
+      {kHerrUnionParametrica, 1, 0, cad::IDS_UNION_PARAMETRICA_PUNTO_FINAL},
+      {kHerrVinculo, 0, 0, cad::IDS_LISTO},
   };
   for (const Caso& c : kCasos) {
     CHerr& herr = Herramienta(c.id);
@@ -95,7 +104,7 @@ TEST_F(HerrTest, ARunStartsWithItsPromptAndTheHostsStartMessage) {
   EXPECT_EQ(view->Cuenta(cad::kMsgOperationCancelled), 1);
   const auto prompt = frame->De(cad::kMsgStatusPrompt);
   ASSERT_EQ(prompt.size(), 1u);
-  EXPECT_EQ(prompt[0].wParam, WPARAM(3021));
+  EXPECT_EQ(prompt[0].wParam, WPARAM(cad::IDS_LINEA_PRIMER_PUNTO));
   EXPECT_EQ(motor->m_idUltimaHerr, kHerrLinea);
 }
 
@@ -120,7 +129,7 @@ TEST_F(HerrTest, CompletingHandsOverToThePointerToolUnlessContinuous) {
   CHerr& linea = Actual(kHerrLinea);
   linea.Ejecutar();
   linea.Reiniciar();
-  EXPECT_EQ(frame->De(cad::kMsgStatusPrompt).at(0).wParam, WPARAM(kMensajeListo));
+  EXPECT_EQ(frame->De(cad::kMsgStatusPrompt).at(0).wParam, WPARAM(cad::IDS_LISTO));
   EXPECT_EQ(view->Cuenta(cad::kMsgOperationDone), 1);
   EXPECT_EQ(motor->IdHerramientaActual(), kHerrVertices);
   EXPECT_EQ(view->De(cad::kMsgToolChanged).at(0).lParam, LPARAM(kHerrVertices << 16 | kHerrLinea));

@@ -175,7 +175,7 @@ TEST_F(GuiEstilosAcotacionTest, ThePickersCarryTheStylesDrawValues) {
     elige(hoja.m_extremos, cad::IDC_COLOR_PLUMA, CChooseColorButton::kPrimerColor + 5);
     elige(hoja.m_extremos, cad::IDC_ESTILO_RELLENO, cad::ID_POR_BLOQUE);
     ASSERT_TRUE(hoja.SetActivePage(3));
-    elige(hoja.m_lineaCota, cad::IDC_ESTILO_PLUMA, 7001 + 4);
+    elige(hoja.m_lineaCota, cad::IDC_ESTILO_PLUMA, cad::IDS_PRIMER_ESTILO_PLUMA + 4);
     hoja.PressButton(PSBTN_OK);
   });
   EXPECT_TRUE(aceptado);

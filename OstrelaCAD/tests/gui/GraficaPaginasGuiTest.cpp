@@ -16,6 +16,7 @@
 #include "OstrelaCAD/Tools/GraficaDlgEditSerie.h"
 #include "OstrelaCAD/res/DialogsGrafica.h"
 #include "OstrelaCAD/tests/gui/MarcoMotorFixture.h"
+#include "OstrelaCAD/res/Strings.h"
 #include "Platform/Gdi/DC.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Runtime.h"
@@ -167,7 +168,7 @@ TEST_F(GuiGraficaPaginasTest, ZeroDivisionsAndBarsOverXYValuesAreRefusedAndTheSh
     wxUIActionSimulator teclado;
     teclado.Char('A', wxMOD_CONTROL);
     Teclea("0");
-    hoja.PressButton(PSBTN_OK);  // refused: 4101
+    hoja.PressButton(PSBTN_OK);  // refused: IDS_DIVISIONES_NO_VALIDAS
     ++intentos;
     EXPECT_TRUE(hoja.IsWindowVisible());
     teclado.Char('A', wxMOD_CONTROL);  // the focus is on the refused edit
@@ -176,7 +177,7 @@ TEST_F(GuiGraficaPaginasTest, ZeroDivisionsAndBarsOverXYValuesAreRefusedAndTheSh
     // value type after choosing bars reaches here).
     auto* datos = MuestraPagina<CDlgTabGraficaDatos>(hoja);
     datos->m_tipoGrafica = kGraficaBarras;
-    hoja.PressButton(PSBTN_OK);  // refused: 4102
+    hoja.PressButton(PSBTN_OK);  // refused: IDS_TIPO_GRAFICA_NO_APTO
     ++intentos;
     datos->m_tipoGrafica = kGraficaLineas;
     hoja.PressButton(PSBTN_OK);

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr UINT kIntercalar = 2607, kCrearCopia = 2604, kNoventaGrados = 40015;
+constexpr UINT kNoventaGrados = 40015;
 
 class HerrColocarGuiTest : public cadtest::HerrEdicionFixture {
  protected:
@@ -56,7 +56,7 @@ class HerrColocarGuiTest : public cadtest::HerrEdicionFixture {
     Capa()->m_flags |= kCFlagCalculo;
     sgModificaGFlag(cad::kGFlagGridSnap, 0);
     sgSimbolo(simbolo, 1);
-    ASSERT_TRUE(cad::EjecutaComandoHerramienta(motor(), kIntercalar));
+    ASSERT_TRUE(cad::EjecutaComandoHerramienta(motor(), cad::IDS_INTERCALAR));
     ASSERT_TRUE(Simbolo().Intercalando());
   }
   // The tool popup of menu 37 with what the symbol tool adds at its step.
@@ -121,15 +121,15 @@ TEST_F(HerrColocarGuiTest, TheStepMenusOfferIntercalationFirstAndTheAnglesOnceTh
   CMenu menu;
   CMenu* popup = PopupHerramienta(menu);
   ASSERT_NE(popup, nullptr);
-  const int intercalar = cad::PosicionComando(*popup, kIntercalar);
+  const int intercalar = cad::PosicionComando(*popup, cad::IDS_INTERCALAR);
   ASSERT_GE(intercalar, 0);
   EXPECT_EQ(intercalar + 1, cad::PosicionComando(*popup, 40062));
-  EXPECT_EQ(popup->GetMenuState(kIntercalar, MF_BYCOMMAND) & MF_CHECKED, 0u);
+  EXPECT_EQ(popup->GetMenuState(cad::IDS_INTERCALAR, MF_BYCOMMAND) & MF_CHECKED, 0u);
   Clic(4, 4);
   CMenu menu1;
   CMenu* popup1 = PopupHerramienta(menu1);
   ASSERT_NE(popup1, nullptr);
-  EXPECT_EQ(cad::PosicionComando(*popup1, kIntercalar), -1);
+  EXPECT_EQ(cad::PosicionComando(*popup1, cad::IDS_INTERCALAR), -1);
   CString titulo;
   popup1->GetMenuString(1, titulo, MF_BYPOSITION);
   EXPECT_EQ(titulo, "&Fijar rotación");
@@ -283,7 +283,7 @@ TEST_F(HerrColocarGuiTest, RotatingWithCopyKeepsTheSourcesSelectsTheCopiesAndLea
   const DWORD ids[] = {m_ids[1], m_ids[2]};
   sgSeleccionaEntidades(ids, 2, 1, 0);
   sgSeleccionaHerramienta(kHerrGirar);
-  ASSERT_TRUE(cad::EjecutaComandoHerramienta(motor(), kCrearCopia));
+  ASSERT_TRUE(cad::EjecutaComandoHerramienta(motor(), cad::IDS_CREAR_COPIA));
   Clic(2, 2);
   EXPECT_EQ(UltimoMensaje(), 3192u);
   Mueve(4, 6);

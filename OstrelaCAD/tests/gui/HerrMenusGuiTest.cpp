@@ -121,8 +121,8 @@ TEST_F(HerrMenusGuiTest, TheToolMenuFollowsWhatTheToolOffers) {
   conCopia.OnRButtonDown(0, punto);
   const std::vector<std::vector<int>> esperados = {
       {40012, 0, -1, 40010, 0, 40007},
-      {40012, 0, -1, 40010, 0, 40062, 0, 2604, 0, 40007},
-      {40012, 0, -1, 40010, 0, 40062, 0, 2604, 0, 2608},
+      {40012, 0, -1, 40010, 0, 40062, 0, cad::IDS_CREAR_COPIA, 0, 40007},
+      {40012, 0, -1, 40010, 0, 40062, 0, cad::IDS_CREAR_COPIA, 0, cad::IDS_SALIR},
   };
   EXPECT_EQ(vistos.items, esperados);
   EXPECT_EQ(vistos.primeros.front(), "C&ontinuar");
@@ -136,9 +136,9 @@ TEST_F(HerrMenusGuiTest, ThePolylineMenuGrowsWithItsVertices) {
     sgOnRButtonDown(MK_RBUTTON, Dispositivo(6, 6));
   }
   const std::vector<std::vector<int>> esperados = {
-      {40012, 2609, 0, -1, 40010, 0, 40062, 0, 40007},
-      {40012, 2609, 0, -1, 40010, 0, 40062, 0, 2601, 0, 40007},
-      {40012, 2609, 0, -1, 40010, 0, 40062, 0, 2602, 2601, 0, 40007},
+      {40012, cad::IDS_DESHACER_PUNTO, 0, -1, 40010, 0, 40062, 0, 40007},
+      {40012, cad::IDS_DESHACER_PUNTO, 0, -1, 40010, 0, 40062, 0, cad::IDS_TERMINAR, 0, 40007},
+      {40012, cad::IDS_DESHACER_PUNTO, 0, -1, 40010, 0, 40062, 0, cad::IDS_CERRAR, cad::IDS_TERMINAR, 0, 40007},
   };
   EXPECT_EQ(vistos.items, esperados);
   sgOnChar(27, 1, 0);

@@ -93,7 +93,7 @@ TEST_F(GuiHojaEntidadTest, ALineShowsItsDetailAndTakesTheChosenLayerAndStyle) {
     for (int i = 0; i < capas.GetCount(); ++i)
       if (capas.GetItemData(i) == textos->m_id) capas.SetCurSel(i);
     EXPECT_EQ(hoja.m_general.Botones().estiloPluma.m_nValor, 1);
-    EligeEnBoton(hoja.m_general, cad::IDC_ESTILO_PLUMA, 7001);  // "Continua"
+    EligeEnBoton(hoja.m_general, cad::IDC_ESTILO_PLUMA, cad::IDS_PRIMER_ESTILO_PLUMA);  // "Continua"
     hoja.PressButton(PSBTN_OK);
   });
   EXPECT_EQ(sgDialogoEx(cad::kDialogoPropiedadesEntidades), 1);

@@ -161,9 +161,9 @@ TEST_F(GuiSelectoresTest, AStyleButtonShowsItsSampleAndTellsTheParentWhatIsPicke
   ASSERT_EQ(padre.avisos.size(), 1u);
   EXPECT_EQ(padre.avisos[0].first, 257u);
   EXPECT_EQ(padre.avisos[0].second, pluma.m_hWnd);
-  Pulsa(pluma, 7002);
+  Pulsa(pluma, cad::IDS_PLUMA_A_TRAZOS);
   EXPECT_EQ(pluma.m_nValor, 1);
-  Pulsa(relleno, 7011 + 7);
+  Pulsa(relleno, cad::IDS_PRIMER_ESTILO_RELLENO + 7);
   EXPECT_EQ(relleno.m_nValor, 7);
   EXPECT_EQ(padre.avisos.size(), 3u);
 }
