@@ -9,7 +9,7 @@
 namespace {
 
 constexpr float kRamp[7][3] = {{0.3f, 0, 0.5f}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0.3f, 0.15f, 0}};
-constexpr float kRampStep = 0.2f;
+constexpr double kRampStep = 0.2;
 
 struct ClassColour {
   unsigned classification;
@@ -27,8 +27,9 @@ COLORREF FromFractions(const float rgb[3]) {
 
 COLORREF CScannerPointsCloud::IntensityColor(double v, float rgb[3]) {
   for (int i = 0; i < 6; ++i) {
-    const float c = kRampStep * float(i);
-    if ((IsWithin(v, c, kEpsilon) || v > c) && !IsWithin(v, c + kRampStep, kEpsilon) && !(v > c + kRampStep)) {
+    // The start in single precision, as the ramp was tabled; the end a double step above it.
+    const double c = 0.2f * float(i), end = c + kRampStep;
+    if ((IsWithin(v, c, kEpsilon) || v > c) && !IsWithin(v, end, kEpsilon) && !(v > end)) {
       for (int k = 0; k < 3; ++k) rgb[k] = float(kRamp[i][k] + (v - c) / kRampStep * (kRamp[i + 1][k] - kRamp[i][k]));
       break;
     }
