@@ -82,8 +82,8 @@ enum : UINT {
   IDS_CLASE_ESQUEMA = 2813,
   IDS_CLASE_VINCULO = 2814,
   IDS_CLASE_TEXTO_MULTILINEA = 2815,
-  // Status prompts: a tool's first at IDS_LISTO + 1 + 10 x its number (IDS_LISTO + 10 x its number
-  // for some), the next ones after it.
+  // The tools' status prompts and messages: a tool's first prompt at IDS_LISTO + 1 + 10 x its number
+  // (IDS_LISTO + 10 x its number for some), the next ones after it.
   IDS_LISTO = 3000,
   IDS_SELECCION_LISTO = 3001,
   IDS_LINEA_PRIMER_PUNTO = 3021,
@@ -120,8 +120,7 @@ enum : UINT {
   IDS_ETIQUETA_DIALOGO = 3143,
   IDS_AREA_PRIMER_VERTICE = 3151,
   IDS_AREA_SIGUIENTE_VERTICE = 3152,
-  // The print area's paper sizes.
-  IDS_PAPEL_NECESARIO = 3163,
+  IDS_PAPEL_NECESARIO = 3163,  // 3163-3165: the print area's paper sizes
   IDS_PAPEL_MINIMO = 3164,
   IDS_PAPEL_MAYOR_A0 = 3165,
   IDS_MOVER_PUNTO_REFERENCIA = 3171,
@@ -155,7 +154,6 @@ enum : UINT {
   IDS_PUNTERO_PRIMER_PUNTO = 3350,
   IDS_PUNTERO_SEGUNDO_PUNTO = 3351,
   IDS_CONECTAR_AREA_VERTICES = 3370,
-  // Status prompts and messages of the tools.
   IDS_CONECTAR_IMPOSIBLE = 3371,
   IDS_DIVIDIR_NADA = 3381,
   IDS_ENTRAMADO_NUEVO_ORIGEN = 3390,
