@@ -11,20 +11,6 @@
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 
-namespace {
-
-// The shared collecting tessellator's target for one pass, put back afterwards.
-class CCollectTargetScope {
- public:
-  explicit CCollectTargetScope(const CCollectTarget& target) : m_previous(CollectTarget()) { CollectTarget() = target; }
-  ~CCollectTargetScope() { CollectTarget() = m_previous; }
-
- private:
-  CCollectTarget m_previous;
-};
-
-}  // namespace
-
 void CSurface::DrawOutline(DWORD viewOptions, const CMat4x4* m) {
   if (IsDrawnSolid(viewOptions)) {
     const int n = UpdateSolidArrays(m);

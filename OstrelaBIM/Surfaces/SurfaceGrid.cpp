@@ -1,11 +1,45 @@
 // Grids of sample points over the surface and over its holes: the crossings of two families of
 // lines at the spacing, parallel and square to the longest contour edge, kept in caches.
+#include <algorithm>
+
 #include "OstrelaBIM/Surfaces/Surface.h"
 
 namespace {
 
 void Append(const std::vector<std::unique_ptr<CVector>>& cache, std::vector<CVector*>& out) {
   for (const auto& p : cache) out.push_back(p.get());
+}
+
+CVector Plan(const CLineSurfacePt& p) { return CVector(p.dX, p.dY, 0); }
+
+bool SamePlace(const CVector& a, const CVector& b) { return IsWithin(a.x, b.x, 0.001) && IsWithin(a.y, b.y, 0.001); }
+
+// The points the line would hold after the crossing step with the other family, in path order:
+// its own points, and each crossing of its chord with another line's that lies 0.001 or more
+// from them. Computed without adding them to the line, which the grid does not keep.
+std::vector<CVector> PointsWithCrossings(const CLineSurface& line, const std::vector<CLineSurface*>& others) {
+  std::vector<CVector> own, crossings, merged;
+  for (int i = 0; i < line.GetCount(); ++i) own.push_back(Plan(*line.GetPoint(i)));
+  if (own.size() < 2) return own;
+  for (const CLineSurface* other : others) {
+    CVector at;
+    if (other->GetCount() >= 2 &&
+        line.IntersectChordWithSegment(Plan(*other->GetPoint(0)), Plan(*other->GetPoint(other->GetCount() - 1)), at))
+      crossings.push_back(at);
+  }
+  const CVector d = line.GetDirection(), first = own.front();
+  const auto along = [&](const CVector& p) { return (p - first).Dot(d); };
+  std::sort(crossings.begin(), crossings.end(), [&](const CVector& a, const CVector& b) { return along(a) < along(b); });
+  std::size_t next = 0;
+  for (const CVector& p : own) {
+    for (; next < crossings.size() && along(crossings[next]) < along(p); ++next)
+      if ((merged.empty() || !SamePlace(merged.back(), crossings[next])) && !SamePlace(p, crossings[next]))
+        merged.push_back(crossings[next]);
+    merged.push_back(p);
+  }
+  for (; next < crossings.size(); ++next)
+    if (!SamePlace(merged.back(), crossings[next])) merged.push_back(crossings[next]);
+  return merged;
 }
 
 }  // namespace
@@ -36,12 +70,9 @@ int CSurface::ComputeGridPoints(double spacing, std::vector<CVector*>& out, CVec
     BuildLineFamily(along, start, d, n, spacing, spacing / 2, 0, false);
     BuildLineFamily(across, start, n, d, spacing, spacing / 2, 0, false);
     if (across.empty()) BuildLineFamily(across, start, n.Negated(), d, spacing, spacing / 2, 0, false);
-    AddListCrossings(along, across);
     for (const CLineSurface* line : along)
-      for (int i = 0; i < line->GetCount(); ++i) {
-        const CLineSurfacePt& p = *line->GetPoint(i);
-        if (!IsOnBorder2D(p.dX, p.dY, 0.001)) m_aTempPoints1.push_back(std::make_unique<CVector>(ToWorld(p.dX, p.dY, m_dPlaneD)));
-      }
+      for (const CVector& p : PointsWithCrossings(*line, across))
+        if (!IsOnBorder2D(p.x, p.y, 0.001)) m_aTempPoints1.push_back(std::make_unique<CVector>(ToWorld(p.x, p.y, m_dPlaneD)));
     DeleteLineList(along);
     DeleteLineList(across);
   }

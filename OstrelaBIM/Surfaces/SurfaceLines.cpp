@@ -26,6 +26,30 @@ void CrossOutline(const double* points, int count, const CVector& a, const CVect
   }
 }
 
+// As CLineSurface::AddCrossing adds a crossing to one line: kept when a point lies within 0.001 of
+// it, else inserted before the first point ahead of it. Its points run along the line, so both
+// are found by the place along it rather than by a walk over every point.
+void AddCrossingAt(CLineSurface& line, const CVector& at) {
+  const int count = line.GetCount();
+  const CVector first = Plan(*line.GetPoint(0));
+  const CVector d = line.GetDirection();
+  const auto along = [&](int i) { return (line.GetPoint(i)->dX - first.x) * d.x + (line.GetPoint(i)->dY - first.y) * d.y; };
+  const double t = (at.x - first.x) * d.x + (at.y - first.y) * d.y;
+  const auto firstBeyond = [&](double value) {
+    int lo = 0, hi = count;
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (along(mid) > value) hi = mid;
+      else lo = mid + 1;
+    }
+    return lo;
+  };
+  // Two points 0.001 apart in x and in y lie less than 0.0015 apart along the line.
+  for (int i = firstBeyond(t - 2 * kBand); i < count && along(i) <= t + 2 * kBand; ++i)
+    if (IsWithin(line.GetPoint(i)->dX, at.x, kBand) && IsWithin(line.GetPoint(i)->dY, at.y, kBand)) return;
+  line.InsertPointAt(firstBeyond(t), at.x, at.y, 0, 0);
+}
+
 }  // namespace
 
 bool CSurface::BuildLineFamily(std::vector<CLineSurface*>& list, const CVector& origin, const CVector& dir,
@@ -113,8 +137,14 @@ bool CSurface::ClipLinesToSurface(std::vector<CLineSurface*>& list) {
 
 void CSurface::AddListCrossings(const std::vector<CLineSurface*>& a, const std::vector<CLineSurface*>& b) {
   for (CLineSurface* first : a)
-    for (CLineSurface* second : b)
-      if (first != second) first->AddCrossing(*second);
+    for (CLineSurface* second : b) {
+      if (first == second || first->GetCount() < 2 || second->GetCount() < 2) continue;
+      CVector at;
+      const CVector c = Plan(*second->GetPoint(0)), d = Plan(*second->GetPoint(second->GetCount() - 1));
+      if (!first->IntersectChordWithSegment(c, d, at)) continue;
+      AddCrossingAt(*first, at);
+      AddCrossingAt(*second, at);
+    }
 }
 
 int CSurface::ComputeSegmentThetaAngle(const CVector& p1, const CVector& p2, double& theta) const {

@@ -49,15 +49,6 @@ class CProjectionSink : public ITriangleSink {
   int m_flag;
 };
 
-class CCollectTargetScope {
- public:
-  explicit CCollectTargetScope(const CCollectTarget& target) : m_previous(CollectTarget()) { CollectTarget() = target; }
-  ~CCollectTargetScope() { CollectTarget() = m_previous; }
-
- private:
-  CCollectTarget m_previous;
-};
-
 }  // namespace
 
 short CSurface::OwnerColour(short index) const { return m_owner ? m_owner->ResolveColor(index) : index; }

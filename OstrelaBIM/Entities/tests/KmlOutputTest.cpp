@@ -8,34 +8,12 @@
 #include "OstrelaBIM/Entities/Circle.h"
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
-#include "Platform/Core/Archive.h"
-#include "Platform/Core/File.h"
+#include "OstrelaBIM/Model/tests/KmlCapture.h"
 
 namespace {
 
-class CPlainSite : public IKmlSiteLocation {
- public:
-  void ModelToGeographic(const CVector& point, double& longitude, double& latitude, double& height) const override {
-    longitude = point.x, latitude = point.y, height = point.z;
-  }
-};
-
-std::string KmlOf(const CEntity& entity) {
-  const CPlainSite site;
-  CMemFile file;
-  CArchive archive(&file, CArchive::store);
-  CKmlWriter writer(archive, &site);
-  entity.WriteKML(writer, nullptr);
-  archive.Flush();
-  const std::vector<BYTE> bytes = file.Detach();
-  return std::string(bytes.begin(), bytes.end());
-}
-
-int Count(const std::string& text, const std::string& piece) {
-  int count = 0;
-  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
-  return count;
-}
+using kml_test::Count;
+using kml_test::KmlOf;
 
 TEST(KmlOutput, PlacemarksByKind) {
   const double square[] = {0, 0, 1, 0, 1, 1, 0, 1};

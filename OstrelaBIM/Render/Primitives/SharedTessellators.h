@@ -29,6 +29,18 @@ struct CCollectTarget {
 };
 CCollectTarget& CollectTarget();
 
+// The collecting tessellator's target for one pass, put back as it was when the pass ends.
+class CCollectTargetScope {
+ public:
+  explicit CCollectTargetScope(const CCollectTarget& target) : m_previous(CollectTarget()) { CollectTarget() = target; }
+  ~CCollectTargetScope() { CollectTarget() = m_previous; }
+  CCollectTargetScope(const CCollectTargetScope&) = delete;
+  CCollectTargetScope& operator=(const CCollectTargetScope&) = delete;
+
+ private:
+  CCollectTarget m_previous;
+};
+
 // The control's first instance creates them, its last deletes them; the face primitives find
 // them through PrimitiveTessellators().
 void CreateSharedTessellators();

@@ -83,3 +83,62 @@ TEST(SurfaceGrid, HolesInTheirOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::pair<double, double>> PointsOf(const std::vector<CLineSurface*>& lines) {
+  std::vector<std::pair<double, double>> points;
+  for (const CLineSurface* line : lines)
+    for (int i = 0; i < line->GetCount(); ++i) points.emplace_back(line->GetPoint(i)->dX, line->GetPoint(i)->dY);
+  return points;
+}
+
+// The crossings of two families land on each line where the lines' own crossing step puts them.
+TEST(SurfaceGrid, ListCrossingsAsTheLinesAddThem) {
+  const std::vector<double> l{0, 0, 6, 0, 6, 2, 2, 2, 2, 5, 0, 5};
+  CSurface surface(l.data(), 6, CVector(0, 0, 1), 0);
+  const auto families = [&](std::vector<CLineSurface*>& along, std::vector<CLineSurface*>& across) {
+    surface.BuildLineFamily(along, CVector(0, 0, 0), CVector(0.8, 0.6, 0), CVector(-0.6, 0.8, 0), 0.7, 0.2, 0, false);
+    surface.BuildLineFamily(across, CVector(0, 0, 0), CVector(-0.6, 0.8, 0), CVector(0.8, 0.6, 0), 0.45, 0.1, 0, false);
+  };
+  std::vector<CLineSurface*> along, across, alongByLines, acrossByLines;
+  families(along, across);
+  families(alongByLines, acrossByLines);
+  ASSERT_GT(along.size(), 3u);
+  CSurface::AddListCrossings(along, across);
+  for (CLineSurface* a : alongByLines)
+    for (CLineSurface* b : acrossByLines) a->AddCrossing(*b);
+  EXPECT_EQ(PointsOf(along), PointsOf(alongByLines));
+  EXPECT_EQ(PointsOf(across), PointsOf(acrossByLines));
+  for (auto* list : {&along, &across, &alongByLines, &acrossByLines}) surface.DeleteLineList(*list);
+}
+
+}  // namespace
+
+namespace {
+
+// The grid as the two families give it once their crossings are added to the lines.
+TEST(SurfaceGrid, TheGridIsTheCrossingsOfTheFamilies) {
+  const std::vector<double> l{0, 0, 7, 0, 7, 2.3, 2.1, 2.3, 2.1, 5, 0, 5};
+  CSurface surface(l.data(), 6, CVector(0, 0, 1), 0);
+  surface.AddShaftFromLocalPoints(Rectangle(3, 0.6, 4.1, 1.7).data(), 4);
+  const double s = 0.3;
+  // The longest edge runs from (0, 0) to (7, 0).
+  std::vector<CLineSurface*> along, across;
+  surface.BuildLineFamily(along, CVector(3.5, 0, 0), CVector(1, 0, 0), CVector(0, 1, 0), s, s / 2, 0, false);
+  surface.BuildLineFamily(across, CVector(3.5, 0, 0), CVector(0, 1, 0), CVector(1, 0, 0), s, s / 2, 0, false);
+  CSurface::AddListCrossings(along, across);
+  std::vector<std::pair<double, double>> expected;
+  for (const CLineSurface* line : along)
+    for (int i = 0; i < line->GetCount(); ++i)
+      if (!surface.IsOnBorder2D(line->GetPoint(i)->dX, line->GetPoint(i)->dY, 0.001))
+        expected.emplace_back(line->GetPoint(i)->dX, line->GetPoint(i)->dY);
+  surface.DeleteLineList(along);
+  surface.DeleteLineList(across);
+  std::vector<std::pair<double, double>> grid;
+  for (const CVector* p : Grid(surface, s)) grid.emplace_back(p->x, p->y);
+  ASSERT_GT(expected.size(), 100u);
+  EXPECT_EQ(grid, expected);
+}
+
+}  // namespace

@@ -30,6 +30,20 @@ inline void SetUpLitScene(int width, int height, const CVector& eye, const CVect
   glEnable(GL_COLOR_MATERIAL);
 }
 
+// The picture's pixel where the point lands through the current matrices, in a picture of that
+// height; white off the picture.
+inline COLORREF PicturePixelAt(const BTCImageData& picture, const CVector& at, int height) {
+  double model[16], projection[16], wx = 0, wy = 0, wz = 0;
+  GLint viewport[4];
+  glGetDoublev(GL_MODELVIEW_MATRIX, model);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  gluProject(at.x, at.y, at.z, model, projection, viewport, &wx, &wy, &wz);
+  COLORREF c = RGB(255, 255, 255);
+  picture.GetColorFromPixel(int(wx), height - 1 - int(wy), c);
+  return c;
+}
+
 // The picture as bin/screenshots/<name> for a person to look at; false when it cannot be written.
 inline bool SaveScreenshot(const BTCImageData& picture, const char* name) {
   const std::filesystem::path folder = std::filesystem::path(KV_BINARY_DIR) / "screenshots";

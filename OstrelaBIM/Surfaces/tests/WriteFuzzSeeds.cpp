@@ -1,0 +1,32 @@
+// Writes the seeds of the records' fuzzer (tests/fuzz/records): a surface with a shaft and load
+// handles, and a shaft, with the first byte choosing the kind. Disabled: run by hand when a record
+// changes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "OstrelaBIM/Linear/SLoad.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Surfaces/tests/SurfaceTestSupport.h"
+#include "Platform/Core/tests/RecordFuzzing.h"
+
+namespace {
+
+void WriteSeed(const char* name, BYTE kind, CObject& record) {
+  const std::filesystem::path folder = std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "records";
+  EXPECT_TRUE(kv::test::WriteRecordSeed(folder, name, kind, record)) << folder / name;
+}
+
+TEST(SurfaceRecords, DISABLED_WriteFuzzSeeds) {
+  const std::vector<double> contour = surface_test::Rectangle(0, 0, 4, 3);
+  CSurface surface(contour.data(), 4, CVector(0, 0.6, 0.8), 2);
+  surface.AddShaftFromLocalPoints(surface_test::Rectangle(1, 1, 2, 2).data(), 4);
+  CSLoad load;
+  load.SetHandle(5);
+  surface.AddSurfaceLoad(&load);
+  WriteSeed("surface", 0, surface);
+  CShaft shaft(contour.data(), 4);
+  WriteSeed("shaft", 1, shaft);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The surface's two heavy operations against the least work that gives the same answer, in the
+// same run on the same contours and points:
+// - a 90 × 90 slab with 400 shafts, both faces and every wall through the collecting GLU
+//   tessellator, against bare GLU calls feeding it the same contours. Target: ratio <= 1.3.
+// - the 0.25 grid of a 50 × 30 slab, built afresh, against testing the same lattice of points with
+//   IsInside2D. Target: ratio <= 3.
+#include <benchmark/benchmark.h>
+
+#include <GL/glu.h>
+
+#include <vector>
+
+#include "OstrelaBIM/Render/Primitives/PrimitiveState.h"
+#include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
+#include "OstrelaBIM/Surfaces/Surface.h"
+#include "bench/RatioToFloor.h"
+
+namespace {
+
+struct CCountingSink : ITriangleSink {
+  void AddTriangle(int, bool, const CVector&, const CVector&, const CVector&, const bool[3], const void*) override {
+    ++triangles;
+  }
+  long triangles = 0;
+};
+
+std::vector<double> Rectangle(double x0, double y0, double x1, double y1) { return {x0, y0, x1, y0, x1, y1, x0, y1}; }
+
+void Contour(GLUtesselator* t, const CVector* points, int count, bool backwards) {
+  gluTessBeginContour(t);
+  for (int k = 0; k < count; ++k) {
+    const CVector& p = points[backwards ? count - 1 - k : k];
+    gluTessVertex(t, const_cast<double*>(Coords(p)), const_cast<double*>(Coords(p)));
+  }
+  gluTessEndContour(t);
+}
+
+void Face(GLUtesselator* t, const CVector& normal, const CVector* outline, int count, bool backwards,
+          const std::vector<std::vector<CVector>>& holes) {
+  double data[3] = {normal.x, normal.y, normal.z};
+  BeginSharedPolygon(t, data);
+  gluTessNormal(t, normal.x, normal.y, normal.z);
+  Contour(t, outline, count, backwards);
+  for (const auto& hole : holes) Contour(t, hole.data(), int(hole.size()), backwards);
+  gluTessEndPolygon(t);
+}
+
+void BM_TessellateSlabWithShafts(benchmark::State& state) {
+  CreateSharedTessellators();
+  const std::vector<double> contour = Rectangle(0, 0, 90, 90);
+  CSurface slab(contour.data(), 4, CVector(0, 0, 1), 0);
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j)
+      slab.AddShaftFromLocalPoints(Rectangle(2 + 4.5 * i, 2 + 4.5 * j, 3 + 4.5 * i, 3 + 4.5 * j).data(), 4);
+  slab.SetRenderLevels(0, -0.3, -0.3);
+  slab.UpdateSolidArrays(nullptr);
+  // The same contours for the bare calls.
+  std::vector<std::vector<CVector>> bottoms, tops;
+  for (int s = 0; s < slab.GetShaftsCount(); ++s) {
+    const CShaft& shaft = *slab.GetShaft(s);
+    bottoms.emplace_back(shaft.GetBottomPoints(), shaft.GetBottomPoints() + shaft.GetCount());
+    tops.emplace_back(shaft.GetTopPoints(), shaft.GetTopPoints() + shaft.GetCount());
+  }
+  const CVector* base = slab.GetBaseOutline();
+  const CVector* top = slab.GetTopOutline();
+  CCountingSink sink, floorSink;
+  GLUtesselator* collect = PrimitiveTessellators().collect;
+  CRatioToFloor ratio;
+  for (auto _ : state) {
+    CollectTarget() = CCollectTarget{&sink, nullptr, nullptr, false, 0, false};
+    ratio.Case([&] {
+      slab.TessellateCaps(collect);
+      slab.TessellateSides(collect);
+    });
+    CollectTarget() = CCollectTarget{&floorSink, nullptr, nullptr, false, 0, false};
+    ratio.Floor(state, [&] {
+      Face(collect, CVector(0, 0, -1), base, 4, true, bottoms);
+      Face(collect, CVector(0, 0, 1), top, 4, false, tops);
+      const auto wall = [&](const CVector& a, const CVector& b, const CVector& c, const CVector& d) {
+        const CVector quad[] = {a, b, c, d};
+        Face(collect, a.GetNormal(b, c), quad, 4, false, {});
+      };
+      for (int i = 0; i < 4; ++i) wall(base[i], base[(i + 1) % 4], top[(i + 1) % 4], top[i]);
+      for (std::size_t s = 0; s < tops.size(); ++s)
+        for (int k = 0; k < 4; ++k) wall(tops[s][k], tops[s][(k + 1) % 4], bottoms[s][(k + 1) % 4], bottoms[s][k]);
+    });
+  }
+  CollectTarget() = CCollectTarget{};
+  if (sink.triangles != floorSink.triangles) state.SkipWithError("not the same triangles as the bare calls");
+  ratio.Report(state);
+  state.counters["triangles"] = double(sink.triangles) / double(state.iterations());
+  DeleteSharedTessellators();
+}
+BENCHMARK(BM_TessellateSlabWithShafts)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_GridOfASlab(benchmark::State& state) {
+  const std::vector<double> contour = Rectangle(0, 0, 50, 30);
+  CSurface slab(contour.data(), 4, CVector(0, 0, 1), 0);
+  constexpr double kSpacing = 0.25;
+  std::vector<CVector> lattice;
+  for (int i = 0; i < 200; ++i)
+    for (int j = 0; j < 120; ++j) lattice.emplace_back(kSpacing / 2 + kSpacing * i, kSpacing / 2 + kSpacing * j, 0);
+  CRatioToFloor ratio;
+  std::size_t points = 0;
+  int inside = 0;
+  for (auto _ : state) {
+    ratio.Case([&] {
+      slab.ResetGridCaches();
+      std::vector<CVector*> grid;
+      CVector normal;
+      int status = 0;
+      points = std::size_t(slab.ComputeGridPoints(kSpacing, grid, normal, status));
+    });
+    ratio.Floor(state, [&] {
+      inside = 0;
+      for (const CVector& p : lattice) inside += slab.IsInside2D(p.x, p.y);
+    });
+  }
+  if (int(points) != inside) state.SkipWithError("the grid is not the lattice inside");
+  ratio.Report(state);
+  state.counters["points"] = double(points);
+}
+BENCHMARK(BM_GridOfASlab)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
