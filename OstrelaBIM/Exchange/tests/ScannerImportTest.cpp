@@ -2,6 +2,9 @@
 // records of every format (extra bytes, version 1.4 counts, files shorter than their count).
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <fstream>
@@ -189,6 +192,62 @@ TEST(ScannerImportLas, RecordLengthCountsAndDates) {
   Read(file.Bytes(), &CScannerPointsCloud::ImportLAS, &dated);
   EXPECT_TRUE(dated.Has("Fecha de creación:\t31/01/2024"));
   EXPECT_TRUE(dated.Has("Sistema:\tEscaner"));
+}
+
+// The points an outside reader finds in a file, from its JSON: numbers in order.
+std::vector<double> OutsideReaderNumbers(const std::string& modules, const std::string& file) {
+  const std::string command = "NODE_PATH='" + modules + "' node '" + KV_TEST_DATA_DIR + "/las_dump.cjs' '" + file + "'";
+  std::vector<double> numbers;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return numbers;
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  pclose(pipe);
+  for (const char* p = text.c_str(); *p;) {
+    char* end = nullptr;
+    const double v = std::strtod(p, &end);
+    if (end != p && (std::isdigit(static_cast<unsigned char>(*p)) || *p == '-')) {
+      numbers.push_back(v);
+      p = end;
+    } else {
+      ++p;
+    }
+  }
+  return numbers;
+}
+
+// Formats 0 to 3 (versions up to 1.3), which the outside reader reads; run where KV_LOADERS_GL
+// names a node_modules folder holding @loaders.gl/las and @loaders.gl/core.
+TEST(ScannerImportLas, AnOutsideReaderReadsTheSamePoints) {
+  const char* modules = std::getenv("KV_LOADERS_GL");
+  if (!modules) GTEST_SKIP() << "KV_LOADERS_GL names no node_modules folder";
+  for (int format = 0; format <= 3; ++format) {
+    LasFile las;
+    las.format = format;
+    las.points = {{{100, 200, 300}}, {{-100, 0, 50}}, {{12345, -6789, 1}}};
+    las.legacyCount = 3;
+    const std::string path = testing::TempDir() + "outside.las";
+    std::ofstream(path, std::ios::binary) << las.Bytes();
+    const std::vector<double> theirs = OutsideReaderNumbers(modules, path);
+    std::remove(path.c_str());
+    const auto read = Read(las.Bytes(), &CScannerPointsCloud::ImportLAS);
+    const bool coloured = format == 2 || format == 3;
+    const std::size_t per = coloured ? 8 : 5;
+    ASSERT_EQ(theirs.size(), per * 3) << format;
+    for (std::uint64_t i = 0; i < 3; ++i) {
+      const double* t = theirs.data() + per * i;
+      EXPECT_TRUE(Real(*read, i).IsEqual(CVector(t[0], t[1], t[2]), 1e-4)) << format << " " << i;
+      const auto p = read->GetPointRecord(i);
+      EXPECT_NEAR(p.intensity * 65535, t[3], 1e-2);
+      const std::uint32_t word = std::uint32_t(p.colour);
+      EXPECT_EQ(word >> 24, std::uint32_t(t[4]));
+      // The word as the cloud keeps it: a float, whose lowest bits a classification pushes out.
+      if (coloured) {
+        EXPECT_EQ(p.colour, CScannerPointsCloud::ColourWord(unsigned(t[5]), unsigned(t[6]), unsigned(t[7]), unsigned(t[4])));
+      }
+    }
+  }
 }
 
 TEST(ScannerImportLas, ThinningSteps) {
