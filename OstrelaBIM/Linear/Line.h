@@ -283,6 +283,18 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   // The section angle a default-oriented bar has after the matrix, in this bar's frame; 0 for
   // other elements.
   double GetTransformedRotation(const CMat4x4& m) const;
+  // The frame the rendered section is swept in: origin at the drawn axis' start, turned and moved
+  // as the section; the placement at angle 0 without render information.
+  int GetRenderMatrix(double out[16]) const;
+  int GetRenderInfoMatrix(CMat4x4& out) const override;
+  // World vectors to the section's largest x and y, at the end whose node is given (the start
+  // node: the start contour); 0 unless rendered.
+  int GetSectionExtentVectors(int node, CVector& x, CVector& y) const;
+  // The section offsets as world vectors.
+  bool GetSectionOffsetVectors(CVector& x, CVector& y) const;
+  int GetSectionLocalExtents(int node, double& minX, double& maxY, double& maxX, double& minY) const;
+  // The middle of the first two vertices, the only vertex, or the box's top centre without any.
+  CVector GetAnchorPoint() const;
 
  private:
   void PlaceSectionPoint(double x, double y, double u, double v, CVector& start, CVector& end) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Linear/LineRenderInfo.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
 
 namespace {
@@ -92,4 +93,50 @@ double CLine::GetTransformedRotation(const CMat4x4& m) const {
   frame.SetWorldToOCS(V(0), V(1) - V(0));
   const CVector local = reference * frame;
   return std::atan2(local.y, local.x);
+}
+
+int CLine::GetRenderInfoMatrix(CMat4x4& out) const {
+  if (m_vertices.size() < 2) return 0;
+  if (m_renderInfo)
+    m_renderInfo->GetLocalToWorldMatrix(V(0), V(1), out);
+  else
+    out.SetPlaneSystem(V(0), V(1), 0, 0, 0);
+  return 1;
+}
+
+int CLine::GetRenderMatrix(double out[16]) const {
+  if (!m_renderInfo || m_vertices.size() < 2) return GetPlacementMatrix(0, out);
+  CMat4x4 frame;
+  GetRenderInfoMatrix(frame);
+  CopyMatrix(frame, out);
+  return 1;
+}
+
+int CLine::GetSectionExtentVectors(int node, CVector& x, CVector& y) const {
+  if (!IsRenderable() || m_vertices.size() < 2) return 0;
+  return m_renderInfo->GetExtentVectors(node == m_startNode, V(0), V(1), x, y) ? 1 : 0;
+}
+
+int CLine::GetSectionLocalExtents(int node, double& minX, double& maxY, double& maxX, double& minY) const {
+  if (!IsRenderable()) return 0;
+  return m_renderInfo->GetLocalExtents(node == m_startNode, minX, maxY, maxX, minY) ? 1 : 0;
+}
+
+bool CLine::GetSectionOffsetVectors(CVector& x, CVector& y) const {
+  x = CVector(GetSectionOffsetX(), 0, 0);
+  y = CVector(0, GetSectionOffsetY(), 0);
+  CheckVertexIndex(1);
+  CMat4x4 frame;
+  frame.SetPlaneSystem(V(0), V(1), GetSectionAngle(), 0, 0);
+  const CVector origin = CVector(0, 0, 0) * frame;
+  x = x * frame - origin;
+  y = y * frame - origin;
+  return true;
+}
+
+CVector CLine::GetAnchorPoint() const {
+  if (m_vertices.size() >= 2) return (V(0) + V(1)) * 0.5;
+  if (m_vertices.size() == 1) return V(0);
+  const CVector centre = m_box.GetCenter();
+  return CVector(centre.x, centre.y, m_box.m_max.z);
 }

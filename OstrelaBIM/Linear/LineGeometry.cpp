@@ -57,7 +57,19 @@ int CLine::FindVertex(const CVector& point) const {
 }
 
 int CLine::Transform(const CMat4x4& m) {
+  // A point one unit along the section's X before the move tells the section angle after it.
+  const bool oriented = m_vertices.size() >= 2;
+  CVector reference = oriented ? V(0) + GetSectionXAxis() : CVector();
   for (auto& vertex : m_vertices) vertex->Transform(m);
+  if (oriented) {
+    reference = reference * m;
+    CMat4x4 frame;
+    frame.SetWorldToOCS(V(0), V(1) - V(0));
+    CVector local = reference * frame;
+    if (IsNearZero(local.x)) local.x = 0;
+    if (IsNearZero(local.y)) local.y = 0;
+    SetSectionAngle(std::atan2(local.y, local.x));
+  }
   RecalcBox();
   return 1;
 }
