@@ -244,6 +244,13 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   void UpdateDisplayList() override;
   void CallDisplayList(DWORD viewOptions, const int* context) override;
   void DrawNamed(DWORD viewOptions) override;
+  // ---- Picking (LinePicking.cpp), in window pixels through the projection last read
+  // The path within a few pixels, or the box of a solid's rings.
+  bool HitTestScreen(int viewOptions, POINT point) const override;
+  // Every vertex projects into the rectangle.
+  bool IsInsideRect(int viewOptions, const RECT& rect) const override;
+  // Of the solid's rings when it is drawn solid, else of the vertices, through the matrix.
+  bool GetExtents(int viewOptions, const CMat4x4& m, double extents[6]) const override;
   // The plate 0.1 thick on the side face between section points 3 and 0 of a four-point section.
   bool GetFaceBandQuads(CVector a[4], CVector b[4], int count) const;
 

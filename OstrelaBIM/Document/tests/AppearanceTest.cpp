@@ -236,8 +236,6 @@ TEST_F(Appearance, ARealElementSkipsTheRenderingItAlreadyHas) {
   const TubeRenderInfo tube{0.02, 0.018, 150, 0};
   EXPECT_TRUE(doc.SetLineTubeRenderInfo(handle, tube));
   EXPECT_FALSE(doc.SetLineTubeRenderInfo(handle, tube));
-  EXPECT_TRUE(doc.SetLineRenderInfoOffsets(handle, 0.01, 0.01));
-  EXPECT_FALSE(doc.SetLineRenderInfoOffsets(handle, 0.01, 0.01));
 
   PipeRenderInfo pipe;
   pipe.outerRadius = 0.05;
@@ -248,6 +246,10 @@ TEST_F(Appearance, ARealElementSkipsTheRenderingItAlreadyHas) {
   pipe.flags = 0x1000000;
   EXPECT_TRUE(doc.SetLinePipeRenderInfo(handle, pipe)) << "only the flags differ";
   EXPECT_EQ(line->GetFlags(), 0x1000000u);
+  EXPECT_TRUE(doc.SetLineRenderInfoOffsets(handle, 0.02, 0.01));
+  EXPECT_FALSE(doc.SetLineRenderInfoOffsets(handle, 0.02, 0.01));
+  pipe.placement.startOffset = 0.02;
+  EXPECT_TRUE(doc.SetLinePipeRenderInfo(handle, pipe)) << "new trims mark the rendering until a view redraws it";
   pipe.outerRadius = 0;
   EXPECT_TRUE(doc.SetLinePipeRenderInfo(handle, pipe));
   EXPECT_TRUE(line->IsWire());

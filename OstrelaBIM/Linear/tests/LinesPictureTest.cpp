@@ -149,3 +149,39 @@ TEST(LinesPicture, TrimsThatEatTheElementDrawNothing) {
   EXPECT_EQ(PixelsAround(picture, CVector(0, 0, 0), 40, IsInk), 0) << "no solid, no hinges";
   DeleteSharedTessellators();
 }
+
+TEST(LinesPicture, PickingThePathAndTheSolid) {
+  kv::gl::COffscreenContext context;
+  ASSERT_TRUE(context.Create(kWidth, kHeight)) << context.LastError();
+  SetUpLitScene(kWidth, kHeight, CVector(0, -5, 0), CVector(0, 0, 0), false);
+  const auto window = [](const CVector& at) {
+    const CVector w = ToWindow(at);
+    return POINT{LONG(w.x), LONG(w.y)};
+  };
+  CLine bar(CVector(-1, 0, 0), CVector(1, 0, 0));
+  const POINT middle = window({0, 0, 0}), above = window({0, 0, 0.15});
+  EXPECT_TRUE(bar.HitTestScreen(kViewSolid, middle));
+  EXPECT_FALSE(bar.HitTestScreen(kViewSolid, above)) << "a wire is hit on its path only";
+  bar.SetTubeRenderInfo(0.2, 0, 150, 0);
+  ASSERT_GT(bar.BuildRenderPoints(nullptr), 0);
+  EXPECT_TRUE(bar.HitTestScreen(kViewSolid, above)) << "a solid also by its rings";
+  EXPECT_FALSE(bar.HitTestScreen(0, above)) << "unless drawn as a wire";
+
+  CLine closed(CVector(-1, 0, -1), CVector(1, 0, -1));
+  closed.AddPointXYZ(1, 0, 1);
+  closed.AddPointXYZ(-1, 0, 1);
+  closed.SetFlags(entity_flags::kClosed, true);
+  EXPECT_TRUE(closed.HitTestScreen(0, window({-1, 0, 0}))) << "the closing segment";
+  closed.SetFlags(entity_flags::kClosed, false);
+  EXPECT_FALSE(closed.HitTestScreen(0, window({-1, 0, 0})));
+
+  const POINT left = window({-1.2, 0, 0.5}), right = window({1.2, 0, -0.5}), centre = window({0, 0, -0.5});
+  EXPECT_TRUE(bar.IsInsideRect(0, RECT{left.x, left.y, right.x, right.y}));
+  EXPECT_FALSE(bar.IsInsideRect(0, RECT{left.x, left.y, centre.x, centre.y})) << "one end outside";
+
+  double extents[6];
+  ASSERT_TRUE(bar.GetExtents(kViewSolid, CMat4x4(), extents));
+  EXPECT_NEAR(extents[5], 0.2, 0.01) << "the solid's top";
+  ASSERT_TRUE(bar.GetExtents(0, CMat4x4(), extents));
+  EXPECT_EQ(extents[5], 0) << "the wire's";
+}

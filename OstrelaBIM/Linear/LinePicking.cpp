@@ -1,0 +1,61 @@
+// Picking a linear element in the view: its path segment by segment within the pick aperture,
+// a solid also by the box of its rings; window selection by its vertices; its extents.
+#include <algorithm>
+#include <vector>
+
+#include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Linear/LineRenderInfo.h"
+
+namespace {
+
+constexpr int kPickAperture = 3;
+
+POINT Projected(const CVector& v) {
+  POINT p{0, 0};
+  ProjectToWindow(v.x, v.y, v.z, p);
+  return p;
+}
+
+}  // namespace
+
+bool CLine::HitTestScreen(int viewOptions, POINT point) const {
+  const std::size_t n = m_vertices.size();
+  if (n < 2) return false;
+  ReadProjectionState();
+  const std::size_t segments = n == 2 ? 1 : (IsClosed() ? n : n - 1);
+  for (std::size_t i = 0; i < segments; ++i)
+    if (HitTestScreenSegment(point, kPickAperture, Projected(V(i)), Projected(V((i + 1) % n)))) return true;
+  if (n != 2 || !IsDrawnSolid(DWORD(viewOptions)) || m_renderPointCount <= 1 || !m_baseOutline || !m_topOutline)
+    return false;
+  CBoundingCube rings;
+  rings.SetFromPoints(m_baseOutline.get(), m_topOutline.get(), m_renderPointCount);
+  return rings.HitTestScreen(point, kPickAperture);
+}
+
+bool CLine::IsInsideRect(int, const RECT& rect) const {
+  ReadProjectionState();
+  for (const auto& vertex : m_vertices) {
+    POINT p{0, 0};
+    if (!ProjectToWindow(vertex->x, vertex->y, vertex->z, p) || !CRect(rect).PtInRect(p)) return false;
+  }
+  return true;
+}
+
+bool CLine::GetExtents(int viewOptions, const CMat4x4& m, double extents[6]) const {
+  std::vector<CVector> points;
+  if (IsLine() && IsDrawnSolid(DWORD(viewOptions)) && GetRenderedLength() > kEpsilon &&
+      m_renderInfo->GetVertexCount() > 0) {
+    const int count = m_renderInfo->GetVertexCount();
+    points.resize(2 * std::size_t(count));
+    m_renderInfo->BuildRenderRings(V(0), V(1), points.data(), points.data() + count, count, &m);
+  } else {
+    for (const auto& vertex : m_vertices) points.push_back(*vertex * m);
+  }
+  if (points.empty()) return false;
+  CBoundingCube box;
+  box.SetFromPoints(points.data(), nullptr, int(points.size()));
+  const double values[6] = {box.m_min.x, box.m_max.x, box.m_min.y, box.m_max.y, box.m_min.z, box.m_max.z};
+  std::copy(values, values + 6, extents);
+  return true;
+}
