@@ -147,6 +147,7 @@ class CIGDoc : public CViewDocument, public ISceneDocument, public IModelDocumen
   const CGroupTable* GetGroupTable() const override { return &m_groups; }
   // The host answers an entity's IFC identifier as its information text (event 42, kind 4).
   CString GetIfcIdentifier(int handle) override { return GetHostInfoText(handle); }
+  CString GetCurrentFilePath() const override { return m_currentFilePath; }
   // Event 5 with the handles, their count and the new state.
   void FireLayerCalculationChanged(const int* handles, int count, int state) override;
   // Events 26 (answer preset to 0) and 36 (preset to 1) with the bar's handle; the host's answer.

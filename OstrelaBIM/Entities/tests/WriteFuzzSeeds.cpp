@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Entities/Arc.h"
 #include "OstrelaBIM/Entities/CameraPath.h"
 #include "OstrelaBIM/Entities/Circle.h"
+#include "OstrelaBIM/Entities/ExternalLink.h"
 #include "OstrelaBIM/Entities/Label.h"
 #include "OstrelaBIM/Entities/Light.h"
 #include "OstrelaBIM/Entities/PolygonMesh.h"
@@ -52,6 +53,10 @@ TEST(EntityRecords, DISABLED_WriteFuzzSeeds) {
   WriteSeed("label", 9, label);
   CText text("Sala de compresores", CVector(1, 2, 3), CVector(0, 1, 0), 0.3, 0.7, 0.5, 0.05);
   WriteSeed("text", 10, text);
+  CExternalLink link(CExternalLink::kModel, "..\\modelos\\edificio.ifc");
+  link.SetItemClassVisibility(12, false);
+  link.SetItemVisibilityByGuid("3cUkl32yn9qRSPvBJVyWYp", false);
+  WriteSeed("externallink", 11, link);
 }
 
 // The fuzzer's promise on its own seeds: each reads, stores, loads and stores the same bytes.
@@ -62,7 +67,7 @@ TEST(EntityRecords, SeedsRoundTrip) {
       [] { return std::make_unique<CLight>(); },       [] { return std::make_unique<CPrism>(); },
       [] { return std::make_unique<CSphere>(); },      [] { return std::make_unique<CTorus>(); },
       [] { return std::make_unique<CPyramid>(); },     [] { return std::make_unique<CQ4Label>(); },
-      [] { return std::make_unique<CText>(); },
+      [] { return std::make_unique<CText>(); },        [] { return std::make_unique<CExternalLink>(); },
   };
   const std::filesystem::path folder = std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "records";
   int seeds = 0;
@@ -76,7 +81,7 @@ TEST(EntityRecords, SeedsRoundTrip) {
     kv::test::FuzzRecordRoundTrip(makers, bytes.data(), bytes.size());
     ++seeds;
   }
-  EXPECT_EQ(seeds, 11);
+  EXPECT_EQ(seeds, 12);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // Any bytes after the first as the record of an arc, a circle, a polygon mesh, a camera path, a
-// light, a prism, a sphere, a torus, a pyramid, a label or a text (the first byte chooses, modulo
-// 11): it reads whole or ends in the archive's error; one that reads stores, loads and stores the
-// same bytes again.
+// light, a prism, a sphere, a torus, a pyramid, a label, a text or an external link with its filter
+// (the first byte chooses, modulo 12): it reads whole or ends in the archive's error; one that
+// reads stores, loads and stores the same bytes again.
 #include <cstdint>
 #include <memory>
 
 #include "OstrelaBIM/Entities/Arc.h"
 #include "OstrelaBIM/Entities/CameraPath.h"
 #include "OstrelaBIM/Entities/Circle.h"
+#include "OstrelaBIM/Entities/ExternalLink.h"
 #include "OstrelaBIM/Entities/Label.h"
 #include "OstrelaBIM/Entities/Light.h"
 #include "OstrelaBIM/Entities/PolygonMesh.h"
@@ -26,7 +27,7 @@ const kv::test::RecordMaker kMakers[] = {
     [] { return std::make_unique<CLight>(); },       [] { return std::make_unique<CPrism>(); },
     [] { return std::make_unique<CSphere>(); },      [] { return std::make_unique<CTorus>(); },
     [] { return std::make_unique<CPyramid>(); },     [] { return std::make_unique<CQ4Label>(); },
-    [] { return std::make_unique<CText>(); },
+    [] { return std::make_unique<CText>(); },        [] { return std::make_unique<CExternalLink>(); },
 };
 
 }  // namespace
