@@ -23,6 +23,7 @@
 #include "OstrelaBIM/Model/EntsGroup.h"
 #include "OstrelaBIM/Model/GroupTable.h"
 #include "OstrelaBIM/Model/LayerTable.h"
+#include "OstrelaBIM/Model/WallAdjacency.h"
 #include "OstrelaBIM/Model/ParamTable.h"
 #include "OstrelaBIM/Render/Action.h"
 #include "OstrelaBIM/Render/IGPane.h"
@@ -80,7 +81,7 @@ enum : DWORD {
   kDocResultsOutOfDate = 0x8000,
 };
 
-class CIGDoc : public CViewDocument, public ISceneDocument, public IModelDocument {
+class CIGDoc : public CViewDocument, public ISceneDocument, public IModelDocument, public IWallConnections {
   DECLARE_DYNCREATE(CIGDoc)
 
  public:
@@ -784,6 +785,28 @@ class CIGDoc : public CViewDocument, public ISceneDocument, public IModelDocumen
   // A linear element; added receives the handles of the entities it became. False when there is
   // no layer to put it in or the model refused it (the caller keeps it).
   bool AddLine(CEntity* entity, std::vector<int>& added, bool cut, bool notify, CLayer* layer, int templateHandle);
+  // ---- Walls and their openings (IGDocWalls.cpp)
+  void FindWallConnections(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const override;
+  void CollectWallsAndSurfaces(CEntsGroup& out) const override;
+  // count points of x, y, z: the new wall's handle (an empty wall below two points), 0 for a count
+  // that is not positive or a wall the model refused.
+  int CreateWall(int count, const double* points, bool closed, const double* normal, double height, double thickness,
+                 double eccentricity, bool notify);
+  // The flags are the upper half of the word; a change of the three values rebuilds the stale models.
+  bool SetWallSurfaceRenderInfo(int handle, double rowHeight, double maximumWidth, double edgeWidth, DWORD flags);
+  int GetWallSurfaceModelCount(int handle) const;
+  bool SetCurrentWallSurfaceModel(int handle, int index);
+  bool GetWallSurfaceModelDimensions(int handle, int index, double& width, double& height) const;
+  int GetWallOpeningLinkedWall(int handle) const;
+  // The new point count; -1 when the entity does not exist.
+  int RemoveEntityClosePoints(int handle, double tolerance);
+  bool FixBuildingElement(int handle, double elevation, double height, double tolerance);
+  // -1 for no opening, -2 for a block the table lacks, 1 when the opening has it already.
+  int SetWallOpeningFillingBlock(int handle, const CString& name);
+  // The stale surface models of the walls of the visible layers built again.
+  void RebuildStaleSurfaceModels(bool redraw);
+  // The entity links itself again to the entities it refers to by handle.
+  bool UpdateEntityRelationships(int handle);
   // ---- Point clouds from the host's arrays (count points of x, y, z; values, flags and index
   // triples optional): the new cloud's handle, 0 under 2 points or when the model refuses it.
   int CreatePointsCloud(const double* points, int count, const double* direction, DWORD entityFlags, bool notify);

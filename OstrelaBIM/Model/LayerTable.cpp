@@ -472,6 +472,16 @@ int CLayerTable::CollectParametricEntities(CEntsGroup& group) const {
   return group.GetSize();
 }
 
+void CLayerTable::FindWallConnections(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const {
+  VisitLayers(VisibleIn(0), [&](CLayer& layer) { return layer.FindWallsTouching(wall, atStart, atEnd), true; });
+}
+
+int CLayerTable::CollectVisibleWallsAndSurfaces(CEntsGroup& group) const {
+  constexpr DWORD kWallsAndSurfaces = 0x100100;
+  VisitLayers(VisibleIn(0), [&](CLayer& layer) { return layer.CollectOfKinds(group, kWallsAndSurfaces), true; });
+  return group.GetSize();
+}
+
 int CLayerTable::CountAdjacentWalls(const CEntity& wall, int first, int second) const {
   const auto* adjacency = dynamic_cast<const IWallAdjacency*>(&wall);
   if (!adjacency) return 0;

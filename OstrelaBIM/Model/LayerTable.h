@@ -101,6 +101,11 @@ class CLayerTable : public CObject, public IEntityFinder {
   virtual int CollectParametricEntities(CEntsGroup& group) const;
   // Walls of the calculation layers adjacent to the wall; 0 when it is no wall.
   virtual int CountAdjacentWalls(const CEntity& wall, int first, int second) const;
+  // The open walls of the layers visible in the first view that start or end at the wall's first
+  // (atStart) or last (atEnd) base point.
+  virtual void FindWallConnections(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const;
+  // The walls and surfaces of the layers visible in the first view.
+  virtual int CollectVisibleWallsAndSurfaces(CEntsGroup& group) const;
   virtual void ListLayers(CObArray& out) const;
   // Ascending by name (exact comparison); one entry per name.
   virtual void ListLayersByName(CObArray& out) const;

@@ -87,6 +87,10 @@ class CWall : public CEntity, public IWallAdjacency {
   // A removed entity: an opening leaves the lists.
   int SurfaceWallQuery25(int handle) override;
   void GetContainedHandles(std::vector<int>& handles) const override;
+  // The openings go when the wall goes.
+  void GetDependentHandles(std::vector<int>& handles) const override { GetContainedHandles(handles); }
+  bool TakeContained(CEntity& entity) override { return AddOpening(&entity) != 0; }
+  bool DropContained(int handle) override { return RemoveOpening(handle) != 0; }
 
   // ---- Base polyline editing
   int AppendBasePoint(const CVector& point);

@@ -1,0 +1,119 @@
+// The model's walls and their openings as the host and the walls themselves ask for them: the
+// walls that meet a wall's ends, the walls and surfaces that divide its surface models, walls made
+// from the host's points, the surface models' settings and the openings' filling blocks.
+#include <cmath>
+#include <vector>
+
+#include "OstrelaBIM/Document/IGDoc.h"
+#include "OstrelaBIM/Model/BlockTable.h"
+#include "OstrelaBIM/Walls/Wall.h"
+#include "OstrelaBIM/Walls/WallOpening.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-8;
+
+bool IsSame(double a, double b) { return std::abs(a - b) <= kTolerance; }
+
+}  // namespace
+
+void CIGDoc::FindWallConnections(const CEntity& wall, CEntsGroup& atStart, CEntsGroup& atEnd) const {
+  m_layers.FindWallConnections(wall, atStart, atEnd);
+}
+
+void CIGDoc::CollectWallsAndSurfaces(CEntsGroup& out) const { m_layers.CollectVisibleWallsAndSurfaces(out); }
+
+int CIGDoc::CreateWall(int count, const double* points, bool closed, const double* normal, double height,
+                       double thickness, double eccentricity, bool notify) {
+  if (count <= 0 || !points || !normal) return 0;
+  std::vector<CVector> corners;
+  for (int i = 0; i < count; ++i) corners.emplace_back(points[3 * i], points[3 * i + 1], points[3 * i + 2]);
+  auto* wall = new CWall(corners, closed ? 1 : 0, CVector(normal[0], normal[1], normal[2]), height, thickness,
+                         eccentricity);
+  const int handle = AddEntity(wall, notify, nullptr, 0);
+  if (!handle) delete wall;
+  return handle;
+}
+
+bool CIGDoc::SetWallSurfaceRenderInfo(int handle, double rowHeight, double maximumWidth, double edgeWidth,
+                                      DWORD flags) {
+  auto* wall = dynamic_cast<CWall*>(m_layers.FindEntity(handle));
+  if (!wall) return false;
+  double row = 0, maximum = 0;
+  wall->GetSurfaceModelModule(row, maximum);
+  const bool changed = !IsSame(row, rowHeight) || !IsSame(maximum, maximumWidth) ||
+                       !IsSame(wall->GetSurfaceModelEdgeWidth(), edgeWidth);
+  wall->SetSurfaceModelFlags(&flags);
+  wall->SetSurfaceModelModule(rowHeight, maximumWidth);
+  wall->SetSurfaceModelEdgeWidth(edgeWidth);
+  if (changed) RebuildStaleSurfaceModels(false);
+  return true;
+}
+
+int CIGDoc::GetWallSurfaceModelCount(int handle) const {
+  const auto* wall = dynamic_cast<const CWall*>(m_layers.FindEntity(handle));
+  return wall ? wall->GetSurfaceModelCount() : 0;
+}
+
+bool CIGDoc::SetCurrentWallSurfaceModel(int handle, int index) {
+  auto* wall = dynamic_cast<CWall*>(m_layers.FindEntity(handle));
+  if (!wall) return false;
+  wall->SetCurrentSurfaceModel(index);
+  return true;
+}
+
+bool CIGDoc::GetWallSurfaceModelDimensions(int handle, int index, double& width, double& height) const {
+  const auto* wall = dynamic_cast<const CWall*>(m_layers.FindEntity(handle));
+  return wall && wall->GetSurfaceModelDimensions(index, width, height) != 0;
+}
+
+int CIGDoc::GetWallOpeningLinkedWall(int handle) const {
+  const auto* opening = dynamic_cast<const CWallOpening*>(m_layers.FindEntity(handle));
+  return opening ? opening->GetHostWallHandle() : 0;
+}
+
+int CIGDoc::RemoveEntityClosePoints(int handle, double tolerance) {
+  CEntity* entity = m_layers.FindEntity(handle);
+  if (!entity) return -1;
+  AddObjectToUndoAction(entity);
+  const int count = entity->RemoveClosePoints(tolerance);
+  entity->UpdateDisplayList();
+  SetModifiedFlag(TRUE);
+  return count;
+}
+
+bool CIGDoc::FixBuildingElement(int handle, double elevation, double height, double tolerance) {
+  auto* wall = dynamic_cast<CWall*>(m_layers.FindEntity(handle));
+  if (!wall) return false;
+  AddObjectToUndoAction(wall);
+  if (!wall->FixToStorey(elevation, height, tolerance)) return false;
+  SetModifiedFlag(TRUE);
+  return true;
+}
+
+int CIGDoc::SetWallOpeningFillingBlock(int handle, const CString& name) {
+  auto* opening = dynamic_cast<CWallOpening*>(m_layers.FindEntity(handle));
+  if (!opening) return -1;
+  const CBlock* block = m_blocks.FindBlockByName(name);
+  if (!block) return -2;
+  if (opening->UsesBlock(name)) return 1;
+  AddObjectToUndoAction(opening);
+  const int done = opening->AttachBlock(block, this);
+  opening->UpdateDisplayList();
+  SetModifiedFlag(TRUE);
+  return done;
+}
+
+void CIGDoc::RebuildStaleSurfaceModels(bool redraw) {
+  CEntsGroup walls;
+  m_layers.CollectVisibleWallsAndSurfaces(walls);
+  for (CEntity* entity : walls.Entities())
+    if (auto* wall = dynamic_cast<CWall*>(entity)) wall->RebuildSurfaceModels(redraw ? 1 : 0);
+}
+
+bool CIGDoc::UpdateEntityRelationships(int handle) {
+  CEntity* entity = m_layers.FindEntity(handle);
+  if (!entity) return false;
+  entity->KindQuery45(m_layers);
+  return true;
+}

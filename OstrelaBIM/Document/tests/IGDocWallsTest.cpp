@@ -1,0 +1,105 @@
+// Walls in the document: made from the host's points and joined with the walls of the visible
+// layers, their surface models set up by the host, their openings registered with them, let go of
+// when deleted and taken back by an undo, and the host's questions about both.
+#include <gtest/gtest.h>
+
+#include "OstrelaBIM/Document/DocumentUndo.h"
+#include "OstrelaBIM/Document/tests/DocumentTestSupport.h"
+#include "OstrelaBIM/Walls/Wall.h"
+#include "OstrelaBIM/Walls/WallOpening.h"
+
+namespace {
+
+class DocumentWalls : public DocumentTest {
+ protected:
+  int Wall(const std::vector<double>& xyz, bool closed = false) {
+    const double up[] = {0, 0, 1};
+    return doc.CreateWall(int(xyz.size() / 3), xyz.data(), closed, up, 3, 0.2, 0, false);
+  }
+  CWall& WallOf(int handle) { return *dynamic_cast<CWall*>(doc.m_layers.FindEntity(handle)); }
+  bool Undo(int id) { return bim::UndoAction(doc.m_actions, id, replay, doc.m_layers, doc.m_groups, doc.m_docFlags); }
+
+  CDocumentUndo replay{doc};
+};
+
+}  // namespace
+
+TEST_F(DocumentWalls, CreatedFromTheHostsPointsAndJoined) {
+  EXPECT_EQ(Wall({}), 0);
+  const int empty = Wall({1, 2, 3});
+  ASSERT_NE(empty, 0) << "one point still makes a wall";
+  EXPECT_EQ(WallOf(empty).GetBasePointCount(), 0);
+  const int first = Wall({0, 0, 0, 4, 0, 0});
+  const int second = Wall({0, 0, 0, 0, 4, 0});
+  CWall& wall = WallOf(first);
+  wall.BuildSolid(nullptr);
+  EXPECT_TRUE(wall.GetBaseOutline()[0].IsEqual(CVector(-0.1, -0.1, 0), 1e-9)) << "mitred with the second wall";
+  // A hidden layer's wall does not join.
+  plain->SetFlags(layer_flags::kVisible, false, 0);
+  wall.BuildSolid(nullptr);
+  EXPECT_TRUE(wall.GetBaseOutline()[0].IsEqual(CVector(0, -0.1, 0), 1e-9));
+  EXPECT_NE(second, 0);
+}
+
+TEST_F(DocumentWalls, SurfaceModelsFromTheHost) {
+  const int handle = Wall({0, 0, 0, 4, 0, 0});
+  EXPECT_EQ(doc.GetWallSurfaceModelCount(handle), 0);
+  ASSERT_TRUE(doc.SetWallSurfaceRenderInfo(handle, 0.25, 1, 0.1, 0x10000));
+  EXPECT_EQ(doc.GetWallSurfaceModelCount(handle), 1);
+  double width = 0, height = 0;
+  EXPECT_TRUE(doc.GetWallSurfaceModelDimensions(handle, 0, width, height));
+  EXPECT_NEAR(width * height, 12, 1e-9);
+  EXPECT_TRUE(WallOf(handle).CutsOpeningsFromModels()) << "the flags are the word's upper half";
+  EXPECT_TRUE(doc.SetCurrentWallSurfaceModel(handle, 0));
+  EXPECT_EQ(WallOf(handle).GetCurrentSurfaceModel(), 0);
+  EXPECT_FALSE(doc.SetWallSurfaceRenderInfo(handle + 100, 0.25, 1, 0.1, 0));
+  EXPECT_EQ(doc.GetWallSurfaceModelCount(handle + 100), 0);
+}
+
+TEST_F(DocumentWalls, OpeningsRegisterLeaveAndComeBack) {
+  const int handle = Wall({0, 0, 0, 4, 0, 0});
+  CWall& wall = WallOf(handle);
+  auto* door = new CWallOpeningDoor;
+  door->PlaceOnWall(&wall, 0, CVector(2, 0, 0));
+  door->AttachToWall(&wall, 0);
+  const int doorHandle = doc.AddEntity(door, false, nullptr, 0);
+  ASSERT_NE(doorHandle, 0);
+  EXPECT_EQ(wall.GetOpeningCount(), 1) << "registered with its wall";
+  EXPECT_EQ(doc.GetWallOpeningLinkedWall(doorHandle), handle);
+  EXPECT_EQ(doc.GetWallOpeningLinkedWall(handle), 0);
+  EXPECT_NEAR(wall.GetPanelArea(0), 9.976, 1e-12);
+
+  ASSERT_TRUE(bim::CreateAction(doc.m_actions, 9));
+  CEntsGroup doomed;
+  doomed.Add(door);
+  doc.RequestRemoval(doomed);  // asks the host, who removes it
+  doc.RemoveEntities(&doorHandle, 1, false);
+  ASSERT_TRUE(bim::EndAction(doc.m_actions));
+  ASSERT_EQ(doc.m_layers.FindEntity(doorHandle), nullptr);
+  CWall& after = WallOf(handle);
+  EXPECT_EQ(after.GetOpeningCount(), 0) << "the wall let go of it";
+  after.BuildSolidWithOpenings(nullptr);  // no opening left to reach
+
+  ASSERT_TRUE(Undo(9));
+  CWall& restored = WallOf(handle);
+  ASSERT_NE(doc.m_layers.FindEntity(doorHandle), nullptr);
+  EXPECT_EQ(restored.GetOpeningCount(), 1) << "taken back";
+  ASSERT_EQ(restored.GetOpenings().size(), 1u);
+  EXPECT_EQ(restored.GetOpenings()[0], doc.m_layers.FindEntity(doorHandle));
+  restored.BuildSolidWithOpenings(nullptr);
+}
+
+TEST_F(DocumentWalls, HostQuestions) {
+  const int handle = Wall({0, 0, 0, 0.0005, 0, 0, 4, 0, 0});
+  EXPECT_EQ(doc.RemoveEntityClosePoints(handle, 0.001), 2);
+  EXPECT_EQ(doc.RemoveEntityClosePoints(handle + 100, 0.001), -1);
+  EXPECT_TRUE(doc.FixBuildingElement(handle, 0.04, 3, 0.05));
+  EXPECT_DOUBLE_EQ(WallOf(handle).GetElevation(), 0.04);
+  EXPECT_FALSE(doc.FixBuildingElement(handle, 0.04, 3, 0.05)) << "nothing left to change";
+  EXPECT_EQ(doc.SetWallOpeningFillingBlock(handle, "P01"), -1);
+  auto* window = new CWallOpeningWindow;
+  const int windowHandle = doc.AddEntity(window, false, nullptr, 0);
+  EXPECT_EQ(doc.SetWallOpeningFillingBlock(windowHandle, "V99"), -2);
+  EXPECT_TRUE(doc.UpdateEntityRelationships(handle));
+  EXPECT_FALSE(doc.UpdateEntityRelationships(handle + 100));
+}
