@@ -12,6 +12,7 @@
 
 #include "OstrelaBIM/Geometry/CSG.h"
 #include "OstrelaBIM/Linear/LineSurface.h"
+#include "OstrelaBIM/Linear/LoadSurface.h"
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
 #include "OstrelaBIM/Model/EntsGroup.h"
@@ -45,7 +46,7 @@ struct SurfaceReticularParams {
   double dLadoMedP = 1.0;
 };
 
-class CSurface : public CEntity {
+class CSurface : public CEntity, public ILoadSurface {
   DECLARE_SERIAL(CSurface)
 
  public:
@@ -96,10 +97,10 @@ class CSurface : public CEntity {
 
   // ---- Kinds
   bool IsPlainSurface() const { return !(m_flags & (kCarriedByElements | kTwoWayLines)); }
-  bool IsTwoWayOnly() const { return (m_flags & (kCarriedByElements | kTwoWayLines)) == kTwoWayLines; }
+  bool IsTwoWayOnly() const override { return (m_flags & (kCarriedByElements | kTwoWayLines)) == kTwoWayLines; }
   bool IsSupportedTwoWay() const { return TestFlags(kCarriedByElements | kTwoWayLines); }
   bool ShowsAllLineLists() const { return TestFlags(kCarriedByElements); }
-  bool HasTwoWayLines() const { return TestFlags(kTwoWayLines); }
+  bool HasTwoWayLines() const override { return TestFlags(kTwoWayLines); }
   bool HasCells() const { return TestFlags(kWaffleCells); }
   // A change of the two line kinds makes the lines dirty.
   void SetFlags(DWORD mask, bool on) override;
@@ -111,9 +112,9 @@ class CSurface : public CEntity {
   const CVector& GetNormalVector() const { return m_vNormal; }
   double GetPlaneD() const { return m_dPlaneD; }
   const CVector& GetAxisOrigin() const { return m_ptAxisOrigin; }
-  CVector GetAxisDirection() const { return m_vAxisDir; }
+  CVector GetAxisDirection() const override { return m_vAxisDir; }
   // The axis direction turned by pi/2 about Z: (x, y) becomes (-y, x).
-  CVector GetAxisNormal() const { return CVector(-m_vAxisDir.y, m_vAxisDir.x, 0); }
+  CVector GetAxisNormal() const override { return CVector(-m_vAxisDir.y, m_vAxisDir.x, 0); }
   int GetShaftsCount() const { return int(m_aShafts.size()); }
   CShaft* GetShaft(int index) const;
   int GetLineTexture() const { return m_nLineTexture; }
@@ -338,6 +339,13 @@ class CSurface : public CEntity {
 
   // ---- Surface loads and contained entities (handles, with the objects cached)
   bool AddSurfaceLoad(CEntity* load);
+  // A load that names this surface lists its handle; its object is bound by the next relinking.
+  void AddSurfaceLoad(int loadHandle) override;
+  const std::vector<CLineSurface*>& GetLongitudinalLines() const override { return m_aLines[kRibLines1]; }
+  bool ContainsLocalPoint(double x, double y) const override { return IsInsideOrOnBorder(x, y); }
+  // The axis frame (origin at the axis origin, X along the axis, Z along the normal) placed in the
+  // world, turned first about Z by the angle when it is above 0.001.
+  bool GetPlacementMatrix(double angle, CMat4x4& out) const override;
   bool RemoveSurfaceLoad(int handle);
   int FindSurfaceLoad(int handle) const;
   int GetSurfaceLoadsCount() const { return int(m_aLoadHandles.size()); }
@@ -378,7 +386,7 @@ class CSurface : public CEntity {
                       bool oneWay);
   void AddContourCrossings(const CVector& p, const CVector& q, CLineSurface& line, const CVector& dir, bool oneWay);
   void AddSupportCrossings(CLineSurface& line, const CVector& start, const CVector& end, const CVector& dir,
-                           DWORD flags, bool oneWay);
+                           DWORD flags, bool oneWay) override;
   // Keeps the runs of each line whose pieces lie inside or on the border.
   bool ClipLinesToSurface(std::vector<CLineSurface*>& list);
   static void AddListCrossings(const std::vector<CLineSurface*>& a, const std::vector<CLineSurface*>& b);

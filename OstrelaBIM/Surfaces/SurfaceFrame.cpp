@@ -108,22 +108,25 @@ int CSurface::Overlaps(const CEntity& other) const {
   return Test2DPolygonsOverlap(m_pPoints.get(), m_nPoints, surface->m_pPoints.get(), surface->m_nPoints, x, y);
 }
 
-int CSurface::GetLocalToGlobalMatrix(double angle, double out[16]) const {
+bool CSurface::GetPlacementMatrix(double angle, CMat4x4& out) const {
   const CMat4x4 w = PlaneToWorld();
   const CVector o = (CVector(m_ptAxisOrigin.x, m_ptAxisOrigin.y, m_dPlaneD) * w).CopyAsPoint();
   const CVector tip = m_ptAxisOrigin + m_vAxisDir;
   const CVector x = Unit((CVector(tip.x, tip.y, m_dPlaneD) * w).CopyAsPoint() - o);
-  const CVector y = m_vNormal.CrossProduct(x);
-  CMat4x4 frame;
-  frame.SetFromAxes(o, m_vNormal, y);
-  frame.Invert();
+  out.SetFromAxes(o, m_vNormal, m_vNormal.CrossProduct(x));
+  out.Invert();
   if (std::fabs(angle) > kBand) {
     CMat4x4 turn;
     turn.SetRotationZ(angle);
-    frame = turn * frame;
+    out = turn * out;
   }
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) out[4 * r + c] = frame.m[r][c];
+  return true;
+}
+
+int CSurface::GetLocalToGlobalMatrix(double angle, double out[16]) const {
+  CMat4x4 frame;
+  GetPlacementMatrix(angle, frame);
+  std::copy(&frame.m[0][0], &frame.m[0][0] + 16, out);
   return 1;
 }
 

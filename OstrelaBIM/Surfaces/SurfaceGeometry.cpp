@@ -496,6 +496,10 @@ bool CSurface::AddSurfaceLoad(CEntity* load) {
   return true;
 }
 
+void CSurface::AddSurfaceLoad(int loadHandle) {
+  if (FindSurfaceLoad(loadHandle) < 0) m_aLoadHandles.push_back(loadHandle);
+}
+
 int CSurface::FindSurfaceLoad(int handle) const {
   const auto found = std::find(m_aLoadHandles.begin(), m_aLoadHandles.end(), handle);
   return found == m_aLoadHandles.end() ? -1 : int(found - m_aLoadHandles.begin());

@@ -1,5 +1,6 @@
 // The surface in the information tree, as a constructive solid, in the sun's shadow, and the
 // plan tests of the slab queries.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -111,8 +112,7 @@ bool CSurface::GetXAxesAlignMatrix(double out[16]) const {
   CMat4x4 turn;
   turn.SetRotationZ(-std::atan2(m_vAxisDir.y, m_vAxisDir.x));
   const CMat4x4 align = WorldToPlane() * turn;
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) out[4 * r + c] = align.m[r][c];
+  std::copy(&align.m[0][0], &align.m[0][0] + 16, out);
   return true;
 }
 

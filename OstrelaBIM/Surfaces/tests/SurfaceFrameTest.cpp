@@ -127,3 +127,26 @@ TEST(SurfaceFrame, HolesPerimeterAndThetaOnAHorizontalSlab) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a surface load asks of the surface under it.
+TEST(SurfaceFrame, AsTheSurfaceOfALoad) {
+  CSurface slab = Horizontal(Rectangle(0, 0, 4, 4), 2);
+  slab.AddShaftFromLocalPoints(Rectangle(1, 1, 2, 2).data(), 4);
+  slab.SetAxis(CVector(1, 0, 0), CVector(0, 1, 0));
+  ILoadSurface* surface = &slab;
+  EXPECT_TRUE(surface->ContainsLocalPoint(3, 3));
+  EXPECT_TRUE(surface->ContainsLocalPoint(4, 3)) << "on the border";
+  EXPECT_FALSE(surface->ContainsLocalPoint(1.5, 1.5)) << "in the shaft";
+  surface->AddSurfaceLoad(9);
+  surface->AddSurfaceLoad(9);
+  EXPECT_EQ(slab.GetSurfaceLoadsCount(), 1);
+  CMat4x4 placement;
+  ASSERT_TRUE(surface->GetPlacementMatrix(0, placement));
+  const CVector origin = CVector(0, 0, 0) * placement, x = CVector(1, 0, 0) * placement;
+  EXPECT_TRUE(origin.CopyAsPoint().IsEqual(CVector(1, 0, 2), 1e-12));
+  EXPECT_TRUE(x.CopyAsPoint().IsEqual(CVector(1, 1, 2), 1e-12)) << "X along the axis";
+}
+
+}  // namespace
