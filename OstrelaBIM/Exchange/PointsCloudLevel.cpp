@@ -90,9 +90,11 @@ void CPointsCloudLevel::Serialize(CArchive& ar) {
   ar.CheckCount(count, sizeof(WORD));
   for (ULONGLONG i = 0; i < count; ++i) {
     const CRuntimeClass* created = nullptr;
-    std::unique_ptr<CObject> segment(ar.ReadObject(CPointsCloudLevelSegment::GetThisClass(), &created));
-    // A segment has one owner: a reference to an object read before, or none, is a damaged record.
+    CObject* read = ar.ReadObject(CPointsCloudLevelSegment::GetThisClass(), &created);
+    // A segment has one owner: a reference to an object read before (which is not ours to delete),
+    // or none, is a damaged record.
     if (!created) AfxThrowArchiveException(CArchiveException::badIndex);
+    std::unique_ptr<CObject> segment(read);
     // Older files keep segments of an earlier triangulation, read only to be dropped.
     if (hasSegments) m_segments.emplace_back(static_cast<CPointsCloudLevelSegment*>(segment.release()));
   }

@@ -1,5 +1,7 @@
 // The scanner cloud's readers of text files: PTS (blocks of points, each announced by its count)
 // and PTX (scans with their transformation matrix), and the choice of reader by extension.
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <istream>
@@ -95,7 +97,8 @@ int CScannerPointsCloud::ImportPTS(std::istream& in, IScannerImportLog* log) {
     for (std::uint32_t i = 0; i < n && progress.Continue(i) && std::getline(in, line); ++i) {
       const std::vector<std::string> f = Fields(line);
       if (f.size() < 3) continue;
-      if (f.size() > 3) last.intensity = float((Whole(f[3]) + 2048) / 4096.0);
+      // The C library's int: texts beyond it saturate.
+      if (f.size() > 3) last.intensity = float((double(std::clamp<long long>(Whole(f[3]), INT_MIN, INT_MAX)) + 2048) / 4096);
       last.TakeColour(f);
       AddRealPoint(Real(f[0]), Real(f[1]), Real(f[2]), last.intensity, ColourWord(last.red, last.green, last.blue, 0));
     }

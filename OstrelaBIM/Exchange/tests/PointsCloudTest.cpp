@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "OstrelaBIM/Exchange/PointsCloud.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
@@ -173,6 +175,16 @@ TEST(PointsCloud, DamagedRecordsEndInAnErrorAndChangeNothing) {
     second.Serialize(ar);
   }));
   EXPECT_EQ(second.GetTriangleCount(), 0);
+}
+
+// Found by the fuzzer: a level's segment list naming a segment another level owns.
+TEST(PointsCloud, ASegmentReferencedTwiceIsRefusedNotDeletedTwice) {
+  std::ifstream in(std::string(KV_TEST_DATA_DIR) + "/cloud_segment_referenced_twice.bin", std::ios::binary);
+  const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 1u);
+  CPointsCloud cloud;
+  EXPECT_FALSE(kv::test::TryLoadBytes(bytes.data() + 1, bytes.size() - 1, [&](CArchive& ar) { cloud.Serialize(ar); }));
+  EXPECT_EQ(cloud.GetLevelCount(), 0);
 }
 
 TEST(PointsCloudTriangulation, UnitSquare) {

@@ -60,6 +60,9 @@ TEST(ScannerImportPts, BlocksFollowEachOther) {
   EXPECT_FLOAT_EQ(cloud.GetPointRecord(1).intensity, 4095.0f / 4096);
   EXPECT_EQ(cloud.GetPointRecord(1).colour, CScannerPointsCloud::ColourWord(1, 2, 3, 0));
   EXPECT_FLOAT_EQ(cloud.GetPointRecord(2).intensity, 0);
+  // Found by the fuzzer: an intensity beyond the C library's int saturates there.
+  EXPECT_FLOAT_EQ(Read("2\n1 2 3 99999999999999999999\n4 5 6\n", &CScannerPointsCloud::ImportPTS)->GetPointRecord(0).intensity,
+                  float((2147483647.0 + 2048) / 4096));
   EXPECT_TRUE(log.Has("Importando nube de 3 puntos"));
   EXPECT_EQ(log.positions.back(), 100);
 
