@@ -7,12 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "OstrelaBIM/Geometry/CSG.h"
 #include "OstrelaBIM/Model/Entity.h"
 #include "OstrelaBIM/Model/WallAdjacency.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
 #include "Platform/Core/Array.h"
 
 class CLineSurface;
+class CPlane;
 class CWallOpening;
 
 // The layout a wall gives one of its surface models: the row module and column width, the
@@ -174,6 +176,19 @@ class CWall : public CEntity, public IWallAdjacency {
   void UpdateBoundingCube() override;
   // The base plane is the plane a x + b y + c z + d = 0 (either orientation).
   int IsBaseInPlane(double a, double b, double c, double d) const;
+  // The panel's axis face in its own frame (x, y of the four corners) and that frame; 0 for a
+  // panel outside 0 … n - 1 or a face without a normal.
+  int GetPanelFaceOutline(int panel, double outline[8], CMat4x4& frame) const;
+  int IsPointOnPanelFace(const CVector& point, int panel) const;
+  int GetPanelPlane(CPlane& out, int panel) const;
+  // The base elevation without a matrix; the highest point of the wall through one.
+  double GetTopValue(const CMat4x4* m) const;
+  // With bit 0 of the flags: whether the base elevation lies within 0.01 of one of the levels.
+  int FindBuildingStoreys(const double* floors, const double* ceilings, int count, double floorOffset,
+                          double ceilingOffset, int flags) const override;
+  bool GetExtents(int argument, const CMat4x4& m, double extents[6]) const override;
+  // The point's plan position on a bottom edge of the axis within the tolerance.
+  bool HitTest(const CVector& point, double tolerance);
   double GetInclination() const;
   // 1 when the other wall starts or ends at this wall's base point, on the same base elevation.
   int SharesEndPoint(const CWall& other, int index) const;
@@ -203,6 +218,13 @@ class CWall : public CEntity, public IWallAdjacency {
   void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
   void DrawTriangles(DWORD viewOptions);
   void BuildDisplayList() override;
+
+  // ---- Exports (WallExports.cpp)
+  // The wall's solid minus its openings' boxes; 0 when a clip box is given and the wall's box does
+  // not touch its faces.
+  int GetSectionSolid(CCSGPtr& result, const CBoundingCube* clip);
+  // The colour under its style code: 6 when transparent, else 2.
+  void CollectKMLStyles(CKmlStyles& styles) const override;
 
   // ---- Panels (WallPanels.cpp)
   // (x, y, base elevation) of the panel's two base points, plane coordinates; writes nothing for

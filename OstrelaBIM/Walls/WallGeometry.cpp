@@ -1,7 +1,12 @@
 // The wall's geometry: the solid layout (2n points) and the axis layout (n points) in the render
 // arrays, the joins with the walls meeting its ends, face corners, points, box and plane tests.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+
+#include "OstrelaBIM/Geometry/Geometry3D.h"
+#include "OstrelaBIM/Geometry/Planar2D.h"
+#include "OstrelaBIM/Geometry/Plane.h"
 
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/EntsGroup.h"
@@ -282,4 +287,89 @@ int CWall::FindRenderVertex(const CVector& point, int& bottom, int& top) const {
   for (int i = 0; i < m_renderPointCount; ++i)
     if (m_topOutline[i].IsEqual(point, kEpsilon)) return top = i, 1;
   return 0;
+}
+
+// ---- Panel faces, levels and extents
+
+int CWall::GetPanelFaceOutline(int panel, double outline[8], CMat4x4& frame) const {
+  const int n = GetBasePointCount();
+  if (panel < 0 || panel >= n || n < 2) return 0;
+  const int next = panel == n - 1 ? 0 : panel + 1;
+  const double x0 = m_points[2 * panel], y0 = m_points[2 * panel + 1];
+  const double x1 = m_points[2 * next], y1 = m_points[2 * next + 1];
+  const CVector corners[] = {PlaneToModel(x0, y0, m_elevation), PlaneToModel(x1, y1, m_elevation),
+                             PlaneToModel(x1, y1, m_elevation + m_height), PlaneToModel(x0, y0, m_elevation + m_height)};
+  const CVector normal = corners[0].GetNormal(corners[1], corners[2]);
+  if (normal.IsNull()) return 0;
+  frame.SetWorldToOCS(corners[0], normal);
+  for (int k = 0; k < 4; ++k) {
+    const CVector p = corners[k].CopyAsPoint() * frame;
+    outline[2 * k] = p.x;
+    outline[2 * k + 1] = p.y;
+  }
+  return 1;
+}
+
+int CWall::IsPointOnPanelFace(const CVector& point, int panel) const {
+  double outline[8];
+  CMat4x4 frame;
+  if (!GetPanelFaceOutline(panel, outline, frame)) return 0;
+  const CVector p = point.CopyAsPoint() * frame;
+  return IsPointInPolygon2D(p.x, p.y, outline, 4) || IsPointNearPolyline2D(p.x, p.y, outline, 4, true, kEndPointTolerance)
+             ? 1
+             : 0;
+}
+
+int CWall::GetPanelPlane(CPlane& out, int panel) const {
+  const int n = GetBasePointCount();
+  if (panel < 0 || panel >= n || n < 2) return 0;
+  const int next = panel == n - 1 ? 0 : panel + 1;
+  out.SetFromPoints(PlaneToModel(m_points[2 * panel], m_points[2 * panel + 1], m_elevation),
+                    PlaneToModel(m_points[2 * next], m_points[2 * next + 1], m_elevation),
+                    PlaneToModel(m_points[2 * next], m_points[2 * next + 1], m_elevation + m_height));
+  return 1;
+}
+
+double CWall::GetTopValue(const CMat4x4* m) const {
+  if (!m || m_points.empty()) return m_elevation;
+  double top = -DBL_MAX;
+  for (int i = 0; i < GetBasePointCount(); ++i)
+    for (const double z : {m_elevation, m_elevation + m_height})
+      top = std::max(top, (CVector(m_points[2 * i], m_points[2 * i + 1], z) * *m).z);
+  return top;
+}
+
+int CWall::FindBuildingStoreys(const double* floors, const double* ceilings, int count, double floorOffset,
+                               double ceilingOffset, int flags) const {
+  constexpr double kStoreyLevel = 0.01;
+  if (!(flags & 1)) return CEntity::FindBuildingStoreys(floors, ceilings, count, floorOffset, ceilingOffset, flags);
+  for (int i = 0; i < count; ++i)
+    if (IsWithin(m_elevation, floors[i], kStoreyLevel)) return 1;
+  return 0;
+}
+
+bool CWall::GetExtents(int argument, const CMat4x4& m, double extents[6]) const {
+  auto* self = const_cast<CWall*>(this);
+  if (IsDrawnSolid(DWORD(argument))) {
+    if (self->BuildSolid(&m) == 0) return true;
+  } else if (self->BuildAxis(&m) == 0) {
+    return true;
+  }
+  for (int k = 0; k < 3; ++k) extents[2 * k] = DBL_MAX, extents[2 * k + 1] = -DBL_MAX;
+  const bool withTop = HasHeight();
+  for (int i = 0; i < m_renderPointCount; ++i)
+    for (const CVector* p : {&m_baseOutline[i], withTop ? &m_topOutline[i] : &m_baseOutline[i]}) {
+      const double c[] = {p->x, p->y, p->z};
+      for (int k = 0; k < 3; ++k) extents[2 * k] = std::min(extents[2 * k], c[k]), extents[2 * k + 1] = std::max(extents[2 * k + 1], c[k]);
+    }
+  return true;
+}
+
+bool CWall::HitTest(const CVector& point, double tolerance) {
+  if (!m_box.ContainsPoint(point)) return false;
+  const int n = BuildAxis(nullptr);
+  const CVector at(point.x, point.y, m_elevation);
+  for (int i = 0; i < GetDrawnPanelCount(); ++i)
+    if (IsPointOnSegmentEx(at, m_baseOutline[i], m_baseOutline[(i + 1) % n], true, tolerance)) return true;
+  return false;
 }
