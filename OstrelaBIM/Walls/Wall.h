@@ -260,6 +260,9 @@ class CWall : public CEntity, public IWallAdjacency {
   int MovePoint(const CVector& point, const CVector& target) override;
   // The index of the bottom or top render point equal to the point; 0 when none is.
   int FindRenderVertex(const CVector& point, int& bottom, int& top) const;
+  // The wall drawn with the vertex dragged to the target, and a stippled line to it; the wall is
+  // left as it was on every path.
+  void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const override;
 
  private:
   void BuildJoins(const CMat4x4* extra);

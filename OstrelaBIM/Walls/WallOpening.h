@@ -98,6 +98,9 @@ class CWallOpening : public CEntity {
   int Transform(const CMat4x4& m) override;
   int Reverse();
   int MovePoint(const CVector& point, const CVector& target) override;
+  // The opening drawn with a lower corner dragged to the target's foot on its base line, and
+  // stippled lines to it; the opening is left as it was on every path.
+  void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const override;
   // Drops the points inside the opening's rectangle on its plane; the number left.
   int RemovePointsInside(std::vector<CVector>& points) const;
   // The overlap with another opening on the same panel: non-zero, with a point between them.

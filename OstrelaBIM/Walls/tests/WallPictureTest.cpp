@@ -179,3 +179,23 @@ TEST_F(WallPicture, WithoutHeightOnlyLines) {
   EXPECT_GT(marked, 0) << "the outline is drawn";
   EXPECT_LT(marked, kWidth * kHeight / 20) << "and only the outline";
 }
+
+TEST_F(WallPicture, DragPreviewsLeaveWallAndOpeningAsTheyWere) {
+  WallScene scene;
+  FrontView();
+  CWall& wall = *scene.wall;
+  const std::vector<double> points(wall.GetBasePoints(), wall.GetBasePoints() + 2 * wall.GetBasePointCount());
+  wall.DrawWithPointMoved(CVector(6, 0, 3), CVector(6, 0, 3.5), 0, int(kSolid));
+  wall.DrawWithPointMoved(CVector(6, 0, 0), CVector(7, 1, 0), 0, int(kSolid));
+  wall.DrawWithPointMoved(CVector(6, 0, 3), CVector(6, 0, -1), 0, int(kSolid));
+  EXPECT_DOUBLE_EQ(wall.GetHeight(), 3);
+  EXPECT_EQ(std::vector<double>(wall.GetBasePoints(), wall.GetBasePoints() + 4), points);
+  CWallOpeningDoor& door = *scene.door;
+  const CVector start = door.GetStartPoint(), end = door.GetEndPoint();
+  door.DrawWithPointMoved(start, CVector(0.5, -1, 0.3), 0, int(kSolid));
+  door.DrawWithPointMoved(CVector(9, 9, 9), CVector(0.5, -1, 0.3), 0, int(kSolid));
+  EXPECT_TRUE(door.GetStartPoint().IsEqual(start, 0));
+  EXPECT_TRUE(door.GetEndPoint().IsEqual(end, 0));
+  EXPECT_NEAR(door.GetWidth(), 0.92, 1e-12);
+  Take("wall_drag_preview.png");
+}
