@@ -251,6 +251,12 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   bool IsInsideRect(int viewOptions, const RECT& rect) const override;
   // Of the solid's rings when it is drawn solid, else of the vertices, through the matrix.
   bool GetExtents(int viewOptions, const CMat4x4& m, double extents[6]) const override;
+  // ---- Snapping (LineSnapping.cpp): the finder is a CFindRefPoint.
+  // Vertices, midpoints, feet and nearest points of the path; corners, edge midpoints and edges
+  // of a solid that is not round.
+  int CollectReferencePoints(void* finder) const override;
+  // Crossings with another linear element.
+  int CollectPairReferencePoints(void* finder, const CEntity& other) const override;
   // The plate 0.1 thick on the side face between section points 3 and 0 of a four-point section.
   bool GetFaceBandQuads(CVector a[4], CVector b[4], int count) const;
 

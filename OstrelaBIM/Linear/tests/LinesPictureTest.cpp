@@ -1,7 +1,8 @@
 // Linear elements rendered off screen: 200 pipes set as the host sets them (a tube of two radii,
 // colour 150, flags 0) and drawn through their display lists, a duct with its face band and
 // hinges, an open tube and a highlighted polyline. The picture is written for a person to look at
-// (bin/screenshots/lines.png), and each element must have drawn where the camera sees it.
+// (bin/screenshots/lines.png), and each element must have drawn where the camera sees it. Picking
+// and snapping through the same camera.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "../../Render/Primitives/tests/LitScene.h"
@@ -16,7 +18,9 @@
 #include "OstrelaBIM/Linear/LineRenderInfo.h"
 #include "OstrelaBIM/Model/ColorTable.h"
 #include "OstrelaBIM/Model/Layer.h"
+#include "OstrelaBIM/Geometry/ScreenProjection.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
+#include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/SharedTessellators.h"
 #include "OstrelaBIM/Render/ViewLists.h"
 #include "Platform/Gl/OffscreenContext.h"
@@ -184,4 +188,51 @@ TEST(LinesPicture, PickingThePathAndTheSolid) {
   EXPECT_NEAR(extents[5], 0.2, 0.01) << "the solid's top";
   ASSERT_TRUE(bar.GetExtents(0, CMat4x4(), extents));
   EXPECT_EQ(extents[5], 0) << "the wire's";
+}
+
+TEST(LinesPicture, SnapPointsOfThePathTheSolidAndCrossings) {
+  kv::gl::COffscreenContext context;
+  ASSERT_TRUE(context.Create(kWidth, kHeight)) << context.LastError();
+  SetUpLitScene(kWidth, kHeight, CVector(0, -5, 0), CVector(0, 0, 0), false);
+  ReadProjectionState();
+  const auto window = [](const CVector& at) {
+    const CVector w = ToWindow(at);
+    return POINT{LONG(w.x), LONG(w.y)};
+  };
+  // The best point offered near the cursor at the model point, and its kind.
+  const auto snap = [&](const CLine& line, WORD kinds, const CVector& at, const CEntity* other = nullptr) {
+    CFindRefPoint finder(kinds, window(at), 8, CVector(), 0, kViewSolid);
+    other ? line.CollectPairReferencePoints(&finder, *other) : line.CollectReferencePoints(&finder);
+    return std::make_pair(finder.m_bestPoint, finder.m_bestKind);
+  };
+  // A square standing in front of the camera: midpoints of its sides, the closing one when closed.
+  CLine square(CVector(-1, 0, -1), CVector(1, 0, -1));
+  square.AddPointXYZ(1, 0, 1);
+  square.AddPointXYZ(-1, 0, 1);
+  square.SetFlags(entity_flags::kClosed, true);
+  EXPECT_EQ(snap(square, 0x2, {-1, 0, 0}).first, CVector(-1, 0, 0));
+  EXPECT_EQ(snap(square, 0x2, {-1, 0, 0}).second, kRefMid);
+  square.SetFlags(entity_flags::kClosed, false);
+  EXPECT_NE(snap(square, 0x2, {-1, 0, 0}).first, CVector(-1, 0, 0)) << "an open path has no closing side";
+  EXPECT_EQ(snap(square, 0x1, {0.9, 0, 0.9}).first, CVector(1, 0, 1));
+  EXPECT_EQ(snap(square, 0x80, {0, 0, 0}).second, kRefNone) << "no kind asked for";
+
+  // A square duct offers the corners of its rings; a tube only its path.
+  CLine duct(CVector(-1, 0, 0), CVector(1, 0, 0));
+  DuctRenderInfo box;
+  box.width = 0.4;
+  box.height = 0.4;
+  duct.SetDuctRenderInfo(box);
+  ASSERT_EQ(duct.BuildRenderPoints(nullptr), 4);
+  const CVector corner = duct.GetBaseOutline()[0];
+  EXPECT_EQ(snap(duct, 0x1, corner).first, corner);
+  CLine tube(CVector(-1, 0, 0), CVector(1, 0, 0));
+  tube.SetTubeRenderInfo(0.2, 0, 150, 0);
+  tube.BuildRenderPoints(nullptr);
+  EXPECT_EQ(snap(tube, 0x1, tube.GetBaseOutline()[0]).first, CVector(-1, 0, 0));
+
+  CLine across(CVector(0, 0, -1), CVector(0, 0, 1));
+  const auto crossing = snap(tube, 0x20, {0, 0, 0}, &across);
+  EXPECT_EQ(crossing.first, CVector(0, 0, 0));
+  EXPECT_EQ(crossing.second, kRefIntersection);
 }
