@@ -180,6 +180,11 @@ short CEntitySet::ResolveColor(short index) const {
   return index == kColorByBlock || index == kColorByLayer ? m_color : index;
 }
 
+void CEntitySet::SetGLColor(short index) {
+  if (!m_colorTable || index < 0 || index > kColorByLayer) return;
+  m_colorTable->ApplyColor(ResolveColor(index));
+}
+
 COLORREF CEntitySet::GetRGB(short index) const { return m_colorTable ? m_colorTable->GetRGB(ResolveColor(index)) : 0; }
 
 // ---- Whole-set tests

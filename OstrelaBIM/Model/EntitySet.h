@@ -62,7 +62,8 @@ class CEntitySet : public CObject {
   // 0 and 256 (by layer) give the set's colour.
   virtual short ResolveColor(short index) const;
   virtual void SetColor(short index) { m_color = index; }
-  virtual void SetGLColor(short) {}
+  // The GL colour of the index as the set resolves it (a layer's or a block's colour for 0 and 256).
+  virtual void SetGLColor(short index);
   virtual COLORREF GetRGB(short index) const;
   virtual void SetHandle(int handle) { m_handle = handle; }
   virtual const int& GetHandle() const { return m_handle; }

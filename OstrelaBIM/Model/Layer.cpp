@@ -14,11 +14,6 @@ IMPLEMENT_SERIAL(CNodeLayer, CLayer, 0)
 
 CLayer::~CLayer() { DeleteDisplayLists(); }
 
-void CLayer::SetGLColor(short index) {
-  if (!GetColorTable() || index < 0 || index > kColorByLayer) return;
-  GetColorTable()->ApplyColor(ResolveColor(index));
-}
-
 int CLayer::GetTreeImage() const {
   const int image = IsEmpty() ? 6 : 7;
   return TestFlags(layer_flags::kUndeletable, 0) ? image + 2 : image;

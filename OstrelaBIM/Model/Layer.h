@@ -54,7 +54,6 @@ class CLayer : public CEntitySet {
   bool IsVisible(short pane) const override { return TestFlags(layer_flags::kVisible, pane); }
   bool IsTransient() const override { return TestFlags(layer_flags::kContentNotStored, 0); }
   // 0 and 256 apply the layer's colour, 1 to 255 that entry; other values change nothing.
-  void SetGLColor(short index) override;
   bool IsLayer() const override { return true; }
   int GetTreeImage() const override;
   // A transparent entity, or any entity of a layer not locked in pane 0, builds its display list.
