@@ -91,15 +91,3 @@ void CParamCircle::Serialize(CArchive& ar) {
   SerializeCopiesAndEditMatrix(ar);
 }
 
-CEntity& CParamCircle::operator=(const CEntity& source) {
-  if (&source == this) return *this;
-  CCircle::operator=(source);
-  if (const auto* other = dynamic_cast<const CParamCircle*>(&source)) AssignParametric(*other, false);
-  return *this;
-}
-
-void CParamCircle::Copy(const CEntity& source) {
-  if (&source == this) return;
-  CCircle::Copy(source);
-  if (const auto* other = dynamic_cast<const CParamCircle*>(&source)) AssignParametric(*other, true);
-}

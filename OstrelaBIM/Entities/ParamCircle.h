@@ -20,8 +20,6 @@ class CParamCircle : public TParametric<CCircle> {
   bool ComputeFromParams(IModelDocument* document) override;
 
   void Serialize(CArchive& ar) override;
-  CEntity& operator=(const CEntity& source) override;
-  void Copy(const CEntity& source) override;
   DWORD GetEntityType() const override { return 0x2000; }
   int GetImageIndex() const override { return 111; }
   CString GetTypeName() const override { return "Cilindro paramétrico"; }

@@ -99,23 +99,4 @@ void CParamPrism::Serialize(CArchive& ar) {
   }
 }
 
-CEntity& CParamPrism::operator=(const CEntity& source) {
-  if (&source == this) return *this;
-  CPrism::operator=(source);
-  if (const auto* other = dynamic_cast<const CParamPrism*>(&source)) {
-    AssignParametric(*other, false);
-    m_pointTable = other->m_pointTable;
-  }
-  return *this;
-}
-
-void CParamPrism::Copy(const CEntity& source) {
-  if (&source == this) return;
-  CPrism::Copy(source);
-  if (const auto* other = dynamic_cast<const CParamPrism*>(&source)) {
-    AssignParametric(*other, true);
-    m_pointTable = other->m_pointTable;
-  }
-}
-
 int CParamPrism::GetMemorySize() const { return TParametric::GetMemorySize() + m_pointTable.GetMemorySize(); }

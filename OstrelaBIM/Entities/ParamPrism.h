@@ -27,8 +27,6 @@ class CParamPrism : public TParametric<CPrism> {
   CParamPointTable& GetPointTable() { return m_pointTable; }
 
   void Serialize(CArchive& ar) override;
-  CEntity& operator=(const CEntity& source) override;
-  void Copy(const CEntity& source) override;
   int GetMemorySize() const override;
   DWORD GetEntityType() const override { return 0x1000; }
   int GetImageIndex() const override { return 110; }
@@ -41,5 +39,9 @@ class CParamPrism : public TParametric<CPrism> {
   CString rotation;
 
  private:
+  void AssignKindData(const TParametric& other) override {
+    m_pointTable = static_cast<const CParamPrism&>(other).m_pointTable;
+  }
+
   CParamPointTable m_pointTable;
 };

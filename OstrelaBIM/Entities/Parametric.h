@@ -169,6 +169,21 @@ class TParametric : public Base {
     for (const auto& copy : m_copies) copy->RemoveFlags(mask);
   }
 
+  // Nothing for itself; else the plain kind's assignment, then (from the same kind) the texts, the
+  // key and the edit matrix; the copies stay.
+  CEntity& operator=(const CEntity& source) override {
+    if (&source == this) return *this;
+    Base::operator=(source);
+    if (const TParametric* other = SameKind(source)) AssignParametric(*other, false);
+    return *this;
+  }
+  // As the assignment, with the copies cloned and their count taken.
+  void Copy(const CEntity& source) override {
+    if (&source == this) return;
+    Base::Copy(source);
+    if (const TParametric* other = SameKind(source)) AssignParametric(*other, true);
+  }
+
   int GetMemorySize() const override {
     int size = Base::GetMemorySize() + m_editMatrix.GetDataSize() + int(sizeof m_tableKey + sizeof m_repetitions);
     for (const CString* text : const_cast<TParametric*>(this)->GetExpressionTexts()) size += text->GetLength();
@@ -184,11 +199,15 @@ class TParametric : public Base {
     for (std::size_t i = 0; i < mine.size(); ++i) *mine[i] = *theirs[i];
     m_tableKey = other.m_tableKey;
     m_editMatrix = other.m_editMatrix;
+    AssignKindData(other);
     if (!copy) return;
     m_copies.clear();
     for (const auto& source : other.m_copies) m_copies.emplace_back(static_cast<Base*>(source->Clone()));
     m_repetitions = other.m_repetitions;
   }
+
+  // What a kind holds besides its texts (the prism's point table).
+  virtual void AssignKindData(const TParametric& /*other*/) {}
 
   // After the kind's texts and key: the copies and the edit matrix.
   void SerializeCopiesAndEditMatrix(CArchive& ar) {
@@ -215,6 +234,9 @@ class TParametric : public Base {
   std::vector<std::unique_ptr<Base>> m_copies;
 
  private:
+  const TParametric* SameKind(const CEntity& source) const {
+    return source.GetRuntimeClass() == this->GetRuntimeClass() ? static_cast<const TParametric*>(&source) : nullptr;
+  }
   static Base* PlainCopy(const Base& source) {
     auto* plain = new Base;
     plain->Base::Copy(source);

@@ -43,6 +43,18 @@ CTorus::CTorus(const CTorus& source, const CMat4x4& m) : CEntity(source) {
 
 CTorus::~CTorus() = default;
 
+void CTorus::SetShape(const Shape& shape) {
+  m_centre = shape.centre.CopyAsPoint();
+  m_axis = shape.axis;
+  m_torusRadius = shape.torusRadius;
+  m_outerRadius = shape.outerRadius;
+  m_innerRadius = shape.innerRadius;
+  m_startAngle = shape.startAngle;
+  m_endAngle = shape.endAngle;
+  m_ringCount = shape.rings;
+  m_divisions = shape.divisions;
+}
+
 double CTorus::GetSweepAngle() const {
   double sweep = m_endAngle - m_startAngle;
   while (IsNearZero(sweep) || sweep < 0) sweep += 2 * kPi;

@@ -39,6 +39,14 @@ class CTorus : public CEntity {
     m_divisions = divisions;
     UpdateBoundingCube();
   }
+  // The whole shape at once: centre, axis, the three radii, the angles (radians) and the rings; the
+  // box is left to the caller.
+  struct Shape {
+    CVector centre, axis;
+    double torusRadius, outerRadius, innerRadius, startAngle, endAngle;
+    short rings, divisions;
+  };
+  void SetShape(const Shape& shape);
   // The direction from the first point to the second in the axis's own orientation.
   double GetAngleOfPoint(const CVector& first, const CVector& second) const;
   static CMat4x4 MakeLocalMatrix(const CVector& origin, const CVector& axis);

@@ -1,6 +1,7 @@
 #include "OstrelaBIM/Model/ParamTable.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstring>
 
@@ -259,11 +260,29 @@ bool CParamTable::Recalculate() {
   });
   // A parameter whose expansion would grow past the limit is an expression error of its own.
   std::vector<bool> overlong(m_params.size(), false);
+  // The characters of each working text: a name whose first or last character a text lacks
+  // cannot occur in it, which spares most of the searches.
+  std::vector<std::bitset<256>> present(m_params.size());
+  const auto characters = [](const CString& text) {
+    std::bitset<256> set;
+    for (int i = 0; i < text.GetLength(); ++i) set.set(BYTE(text[i]));
+    return set;
+  };
+  for (std::size_t q = 0; q < m_params.size(); ++q) present[q] = characters(m_params[q]->workingText);
   for (int pass = 0; pass < 2; ++pass)
-    for (const auto& source : m_params)
-      for (std::size_t q = 0; q < m_params.size(); ++q)
-        if (m_params[q] != source && !SubstituteWholeWord(m_params[q]->workingText, source->name, source->expression, true))
-          overlong[q] = true;
+    for (const auto& source : m_params) {
+      const CString& name = source->name;
+      if (name.IsEmpty()) continue;
+      const BYTE first = BYTE(name[0]), last = BYTE(name[name.GetLength() - 1]);
+      for (std::size_t q = 0; q < m_params.size(); ++q) {
+        if (m_params[q] == source || !present[q].test(first) || !present[q].test(last)) continue;
+        CString& text = m_params[q]->workingText;
+        const int length = text.GetLength();
+        if (!SubstituteWholeWord(text, name, source->expression, true)) overlong[q] = true;
+        // A substitution always changes the length: the replacement comes in parentheses.
+        else if (text.GetLength() != length) present[q] = characters(text);
+      }
+    }
   bool ok = true;
   for (std::size_t i = 0; i < m_params.size() && ok; ++i) {
     if (overlong[i]) {

@@ -8,11 +8,18 @@
 #include "OstrelaBIM/Entities/ParamCircle.h"
 #include "OstrelaBIM/Entities/ParamPointTable.h"
 #include "OstrelaBIM/Entities/ParamPrism.h"
+#include "OstrelaBIM/Entities/ParamSphere.h"
+#include "../../Linear/tests/LinearTestDocument.h"
 #include "OstrelaBIM/Model/ArchiveVersionScope.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaNum/OstrelaNum.h"
 #include "Platform/Core/Exception.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
+#include "fuzz/ParamRecords.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -169,6 +176,56 @@ TEST_F(ParamEntities, CylinderDivisionsAndDirection) {
   EXPECT_FALSE(tilted.ComputeFromParams(nullptr)) << "without its table the cylinder stays as it is";
 }
 
+// A document whose parameter tables the parametric kinds find.
+class CTablesDocument : public CLinearTestDocument {
+ public:
+  const CParamTableSet* GetParamTables() const override { return &tables; }
+  CParamTableSet tables;
+};
+
+TEST_F(ParamEntities, DraggingASphereAppendsTheDragToItsTexts) {
+  CTablesDocument document;
+  const int key = document.tables.AddTableCopy(TableOf({{"a", "0"}, {"b", "0"}, {"r", "1"}}));
+  CParamSphere sphere(CVector(0, 0, 0), CVector(1, 0, 0), key);
+  sphere.SetDocument(&document);
+  sphere.originX = "a", sphere.originY = "b", sphere.radius = "r";
+  const CString sep = nuGetSDecimal();
+  EXPECT_EQ(sphere.MovePoint(CVector(0, 0, 0), CVector(1, 0, 0)), 1);
+  EXPECT_EQ(sphere.originX, "a+(1" + sep + "00000000)");
+  EXPECT_EQ(sphere.originY, "b+(0" + sep + "00000000)") << "even a component of 0";
+  EXPECT_TRUE(sphere.GetCentre().IsEqual(CVector(1, 0, 0), 1e-12)) << "evaluated again with the table";
+  EXPECT_EQ(sphere.MovePoint(CVector(2, 0, 0), CVector(3, 0, 0)), 1) << "the radius point";
+  EXPECT_EQ(sphere.radius, "r+(1" + sep + "00000000)");
+  EXPECT_NEAR(sphere.GetRadiusPoint().x, 3, 1e-12);
+  EXPECT_EQ(sphere.MovePoint(CVector(9, 9, 9), CVector(0, 0, 0)), 0);
+  EXPECT_TRUE(g_errors.empty());
+
+  CParamSphere point(CVector(0, 0, 0), CVector(0, 0, 0), key);
+  point.radius = "2";
+  point.RegenerateWithTable(nullptr);
+  EXPECT_TRUE(point.GetRadiusPoint().IsEqual(CVector(2, 0, 0), 1e-12)) << "a point sphere grows along +X";
+}
+
+TEST_F(ParamEntities, TorusAnglesAreDegreesInTheTexts) {
+  CParamTorus torus(CTorus(CVector(0, 0, 1), 3, 0.5, 0.5, kPi / 2, kPi), 100);
+  EXPECT_EQ(torus.startAngle, "90");
+  EXPECT_EQ(torus.endAngle, "180");
+  torus.startAngle = "45";
+  torus.rings = "0";
+  torus.ringDivisions = "40000";
+  torus.RegenerateWithTable(nullptr);
+  EXPECT_NEAR(torus.GetStartAngle(), kPi / 4, 1e-12);
+  EXPECT_EQ(torus.GetRingCount(), 1) << "rings kept within 1 to 32767";
+  EXPECT_EQ(torus.GetRingDivisions(), 32767);
+  EXPECT_EQ(torus.GetEntityType(), 1u);
+  EXPECT_EQ(torus.GetEntityType64(), 0x100000000ULL);
+  const std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) { torus.Serialize(ar); });
+  CParamTorus back;
+  kv::test::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+  EXPECT_EQ(back.startAngle, "45");
+  EXPECT_EQ(kv::test::StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+}
+
 // ---- Records
 
 template <class Kind>
@@ -297,6 +354,54 @@ TEST_F(ParamEntities, ReferencesOfAParametricBlockTakeTheirOwnHeights) {
   EXPECT_NEAR(high.GetBox().m_max.z, 4, 1e-12);
   ASSERT_EQ(high.GetInstances().size(), 1u);
   EXPECT_EQ(high.GetInstances()[0]->GetRuntimeClass(), RUNTIME_CLASS(CPrism)) << "instances are plain prisms";
+}
+
+// ---- Fuzz seeds
+
+std::filesystem::path SeedFolder() {
+  return std::filesystem::path(KV_TEST_DATA_DIR).parent_path() / "fuzz" / "params";
+}
+
+// Writes the seeds of the parameter records' fuzzer; run by hand when a record changes.
+TEST_F(ParamEntities, DISABLED_WriteFuzzSeeds) {
+  CParamTable table = TableOf({{"alto", "2"}, {"n", "2"}});
+  table.SetName("Caja");
+  CObArray entities;
+  auto* box = new CParamPrism(UnitPrism());
+  box->height = "alto";
+  entities.Add(box);
+  CParamTableSet tables;
+  tables.AddTableCopy(table);
+  CBlock block("Caja", "", 0, entities, &tables);
+  block.AddConnectionPoint(CVector(0, 0, 0));
+  CBlockRef reference(block, CMat4x4());
+  CParamPrism prism = UnitPrism();
+  prism.repetitions = "n";
+  prism.originX = "i";
+  prism.RegenerateWithTable(&table);
+  CParamCircle cylinder(CVector(1, 2, 3), CVector(0, 1, 0), 100, 0.5, 2);
+  CParamSphere sphere(CVector(1, 2, 3), CVector(1, 2, 4), 100);
+  CParamTorus torus(CTorus(CVector(0, 0, 1), 3, 0.5, 0.4, 0, kPi), 100);
+  CObject* records[] = {&reference, &prism, &cylinder, &prism.GetPointTable(), &table, &sphere, &torus};
+  const char* names[] = {"blockref", "paramprism", "paramcircle", "pointtable", "paramtable", "paramsphere", "paramtorus"};
+  for (BYTE kind = 0; kind < 7; ++kind)
+    EXPECT_TRUE(kv::test::WriteRecordSeed(SeedFolder(), names[kind], kind, *records[kind])) << names[kind];
+}
+
+// The fuzzer's promise on its own seeds: each reads, stores, loads and stores the same bytes.
+TEST_F(ParamEntities, FuzzSeedsRoundTrip) {
+  int seeds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(SeedFolder())) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty()) << entry.path();
+    std::unique_ptr<CObject> record = kParamRecordMakers[bytes[0] % std::size(kParamRecordMakers)]();
+    EXPECT_TRUE(kv::test::TryLoadBytes(bytes.data() + 1, bytes.size() - 1, [&](CArchive& ar) { record->Serialize(ar); }))
+        << entry.path();
+    kv::test::FuzzRecordRoundTrip(kParamRecordMakers, bytes.data(), bytes.size());
+    ++seeds;
+  }
+  EXPECT_EQ(seeds, 7);
 }
 
 }  // namespace
