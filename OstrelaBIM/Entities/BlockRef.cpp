@@ -82,13 +82,6 @@ bool CBlockRef::IsReferenceMarker() const {
   return m_block && m_blockName == kMarkerBlockName && m_block->GetDescription() == kMarkerDescription;
 }
 
-std::vector<CEntity*> CBlockRef::InstancePointers() const {
-  std::vector<CEntity*> out;
-  out.reserve(m_instances.size());
-  for (const auto& instance : m_instances) out.push_back(instance.get());
-  return out;
-}
-
 void CBlockRef::TransformInstances(const CMat4x4& m) {
   for (const auto& instance : m_instances) instance->Transform(m);
   UpdateBoundingCube();

@@ -135,6 +135,10 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   // 1 when no point of the reference lies inside the prism, 2 when all do, 3 when some do; 0 for
   // a container that holds no points.
   int IsInsideEntity(const CEntity& container, int mode) const override;
+  int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
+  void CollectKMLStyles(CKmlStyles& styles) const override;
+  // Its parts' polygons under its own handle and colour; those left out of projections skipped.
+  int AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const override;
   InfoTreeItem GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const override;
 
  private:
@@ -143,11 +147,11 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   CMat4x4 Combined(const CMat4x4* m) const;
   // The colour index as the owner resolves it.
   short ResolvedColour() const;
-  // Each instance, with the reference's colour in place of a by-owner colour for the call.
+  // Each instance (or, for a block that answers for the reference, a placed copy of each of its
+  // entities made for the call), with the reference's colour in place of a by-owner colour.
   template <typename Op>
-  void ForEachInstanceInColour(Op&& op) const;
+  void ForEachPlacedInColour(Op&& op) const;
   void ApplyToInstances(DWORD mask, void (CEntity::*apply)(DWORD));
-  std::vector<CEntity*> InstancePointers() const;
   // Every instance moved by the matrix, then the box.
   void TransformInstances(const CMat4x4& m);
 

@@ -4,9 +4,12 @@
 // record and binding after a load, and the block symbols of points.
 #include <gtest/gtest.h>
 
+#include "../../Geometry/tests/TestSupport.h"
 #include "../../Linear/tests/LinearTestDocument.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Entities/Prism.h"
+#include "OstrelaBIM/Entities/Sphere.h"
+#include "OstrelaBIM/Model/HiddenLineProjector.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Linear/Node.h"
 #include "OstrelaBIM/Linear/Point3D.h"
@@ -363,6 +366,86 @@ TEST(BlockRef, PointsGetAReferenceAsTheirSymbol) {
   EXPECT_EQ(point.GetBlockRef(), symbol) << "the same block keeps its one reference";
   point.SetSymbolByNormal(&document, "Falta", CVector(0, 0, 1), 0);
   EXPECT_EQ(point.GetBlockRef(), nullptr) << "a missing block removes the symbol";
+}
+
+// ---- Information tree
+
+TEST(BlockRef, InformationTreeListsTheBlockMatrixNodesAndPanel) {
+  CParamTableSet tables;
+  tables.AddTableCopy(*TableOf({{"h", "1"}}));
+  CObArray entities;
+  entities.Add(new CSizedBox);
+  entities.Add(Panel(2, "Captador"));
+  CBlock block("Colector", "", 0, entities, &tables);
+  block.AddConnectionPoint(CVector(0, 0, 0));
+  CBlockRef reference(block, CMat4x4());
+  CNodeLayer nodes("Nudos");
+  nodes.AddEntity(new CNode(CVector(0, 0, 0)));
+  ASSERT_EQ(reference.FindConnectedNodes(nodes), 1);
+  RecordingTree tree;
+  reference.GetInfoText(tree, 0);
+  const auto find = [&](const std::string& start) -> const RecordingTree::Item* {
+    for (const auto& item : tree.items)
+      if (item.text.rfind(start, 0) == 0) return &item;
+    return nullptr;
+  };
+  const struct {
+    const char* text;
+    int image;
+  } expected[] = {{"Referencia a bloque", 98}, {"Colector", 98}, {"Matriz de transformación", -1},
+                  {"Nudos conectados (1)", 78}, {"Nudo 0: ", 93}, {"Captador solar", 116},
+                  {"Rotación: ", 20}, {"Inclinación: ", 20}};
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.text);
+    const RecordingTree::Item* item = find(e.text);
+    ASSERT_NE(item, nullptr);
+    if (e.image >= 0) EXPECT_EQ(item->image, e.image);
+  }
+}
+
+// ---- Outputs
+
+class CProjectionRecorder : public IHiddenLineProjector {
+ public:
+  void AddPolygon(int handle, const CVector* points, int count, const CVector&, short colour, int) override {
+    handles.push_back(handle);
+    colours.push_back(colour);
+    for (int i = 0; i < count; ++i) lowest = std::min(lowest, points[i].z);
+  }
+  std::vector<int> handles;
+  std::vector<short> colours;
+  double lowest = 1e300;
+};
+
+TEST(BlockRef, ProjectedPartsBelongToTheReferenceWhetherInstancedOrNot) {
+  for (const bool instanced : {false, true}) {
+    SCOPED_TRACE(instanced);
+    CParamTableSet tables;
+    tables.AddTableCopy(*TableOf({{"h", "1"}}));
+    CObArray entities;
+    auto* ball = new CSphere(CVector(0, 0, 0), CVector(1, 0, 0));
+    ball->SetColor(kColorByBlock);
+    entities.Add(ball);
+    if (instanced) {
+      entities.Add(new CSizedBox);
+      static_cast<CEntity*>(entities[1])->AddFlags(entity_flags::kNotInProjectionDetails);
+    }
+    CBlock block("Bola", "", 0, entities, instanced ? &tables : nullptr);
+    CBlockRef reference(block, Moved(0, 0, 10));
+    ASSERT_EQ(reference.IsInstanced(), instanced);
+    reference.SetHandle(77);
+    reference.SetColor(33);
+    CProjectionRecorder projector;
+    EXPECT_EQ(reference.AddToProjection(projector, nullptr), 1);
+    ASSERT_FALSE(projector.handles.empty());
+    for (std::size_t i = 0; i < projector.handles.size(); ++i) {
+      EXPECT_EQ(projector.handles[i], 77);
+      EXPECT_EQ(projector.colours[i], 33);
+    }
+    EXPECT_NEAR(projector.lowest, 9, 0.05) << "placed by the insertion matrix";
+  }
+  CProjectionRecorder none;
+  EXPECT_EQ(CBlockRef().AddToProjection(none, nullptr), 0);
 }
 
 }  // namespace

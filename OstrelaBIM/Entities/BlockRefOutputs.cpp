@@ -1,0 +1,53 @@
+// The block reference in the exports: KML placemarks and styles and the hidden-line projection,
+// each part in the reference's colour where its own is the owner's.
+#include <memory>
+
+#include "OstrelaBIM/Entities/BlockRef.h"
+#include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/ColourSubstitution.h"
+#include "OstrelaBIM/Model/HiddenLineProjector.h"
+
+template <typename Op>
+void CBlockRef::ForEachPlacedInColour(Op&& op) const {
+  if (!m_block) return;
+  const short colour = ResolvedColour();
+  const auto visit = [&](CEntity& part) {
+    const CColourSubstitution substitution(part, colour, true);
+    op(part);
+  };
+  if (!m_instances.empty()) {
+    for (const auto& instance : m_instances) visit(*instance);
+    return;
+  }
+  // The block's own passes know no placement: its entities are placed for the call instead.
+  CObArray placed;
+  m_block->CloneTransformedInto(&m_insertion, &m_params, placed, 0);
+  for (INT_PTR i = 0; i < placed.GetSize(); ++i) {
+    std::unique_ptr<CEntity> part(static_cast<CEntity*>(placed[i]));
+    part->SetOwner(m_block);
+    visit(*part);
+  }
+}
+
+int CBlockRef::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
+  if (!m_block) return 0;
+  ForEachPlacedInColour([&](CEntity& part) { part.WriteKML(file, m); });
+  return 1;
+}
+
+void CBlockRef::CollectKMLStyles(CKmlStyles& styles) const {
+  ForEachPlacedInColour([&](CEntity& part) { part.CollectKMLStyles(styles); });
+}
+
+int CBlockRef::AddToProjection(IHiddenLineProjector& projector, const CMat4x4* m) const {
+  if (!m_block) return 0;
+  ForEachPlacedInColour([&](CEntity& part) {
+    if (!part.IsUsedInProjectionDetails()) return;
+    // The projected lines belong to the reference.
+    const int own = part.GetHandle();
+    part.SetHandle(m_handle);
+    part.AddToProjection(projector, m);
+    part.SetHandle(own);
+  });
+  return 1;
+}
