@@ -21,19 +21,8 @@ namespace {
 
 constexpr int kWidth = 480, kHeight = 320;
 
-COLORREF PixelAt(const BTCImageData& picture, const CVector& at) {
-  double model[16], projection[16], wx = 0, wy = 0, wz = 0;
-  GLint viewport[4];
-  glGetDoublev(GL_MODELVIEW_MATRIX, model);
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  gluProject(at.x, at.y, at.z, model, projection, viewport, &wx, &wy, &wz);
-  COLORREF c = RGB(255, 255, 255);
-  picture.GetColorFromPixel(int(wx), kHeight - 1 - int(wy), c);
-  return c;
-}
-
 bool IsWhite(COLORREF c) { return c == RGB(255, 255, 255); }
+
 bool IsReddish(COLORREF c) { return GetRValue(c) > GetGValue(c) + 40 && GetRValue(c) > GetBValue(c) + 40; }
 
 CMat4x4 At(double x) {
@@ -79,10 +68,10 @@ TEST(BlockRefPicture, TwoReferencesWithDifferentValuesDrawTwoSizes) {
   BTCImageData picture;
   ASSERT_TRUE(context.ReadPixels(picture));
   EXPECT_TRUE(SaveScreenshot(picture, "block_references.png"));
-  EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(1, 0, 0.5)))) << "the low reference";
-  EXPECT_TRUE(IsWhite(PixelAt(picture, CVector(1, 0, 2.5)))) << "nothing above the low one";
-  EXPECT_FALSE(IsWhite(PixelAt(picture, CVector(5, 0, 3.5)))) << "the tall reference";
-  EXPECT_TRUE(IsReddish(PixelAt(picture, CVector(1, 0, 0.5)))) << "a by-block colour draws in the reference's";
+  EXPECT_FALSE(IsWhite(PicturePixelAt(picture, CVector(1, 0, 0.5), kHeight))) << "the low reference";
+  EXPECT_TRUE(IsWhite(PicturePixelAt(picture, CVector(1, 0, 2.5), kHeight))) << "nothing above the low one";
+  EXPECT_FALSE(IsWhite(PicturePixelAt(picture, CVector(5, 0, 3.5), kHeight))) << "the tall reference";
+  EXPECT_TRUE(IsReddish(PicturePixelAt(picture, CVector(1, 0, 0.5), kHeight))) << "a by-block colour draws in the reference's";
   DeleteSharedTessellators();
 }
 
