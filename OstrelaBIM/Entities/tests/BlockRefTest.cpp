@@ -4,6 +4,8 @@
 // record and binding after a load, and the block symbols of points.
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Model/tests/ParamTestSupport.h"
+
 #include "../../Geometry/tests/TestSupport.h"
 #include "../../Linear/tests/LinearTestDocument.h"
 #include "OstrelaBIM/Entities/BlockRef.h"
@@ -40,6 +42,12 @@ namespace {
 
 const double kSquare[8] = {0, 0, 1, 0, 1, 1, 0, 1};
 
+std::unique_ptr<CParamTable> TableOf(std::initializer_list<std::pair<const char*, const char*>> list) {
+  auto table = std::make_unique<CParamTable>(ParamTableOf(list));
+  table->Recalculate();
+  return table;
+}
+
 CMat4x4 Moved(double x, double y, double z) {
   CMat4x4 m;
   m.m[3][0] = x;
@@ -48,12 +56,6 @@ CMat4x4 Moved(double x, double y, double z) {
   return m;
 }
 
-std::unique_ptr<CParamTable> TableOf(std::initializer_list<std::pair<const char*, const char*>> params) {
-  auto table = std::make_unique<CParamTable>();
-  for (const auto& [name, expression] : params) table->Add(std::make_unique<CItemParam>("", name, expression));
-  table->Recalculate();
-  return table;
-}
 
 // A block of parametric boxes (so its references are instanced) with the parameter h = 2.
 std::unique_ptr<CBlock> ParametricBlock(const CString& name, const char* h = "2") {

@@ -4,6 +4,8 @@
 // references take different sizes.
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Model/tests/ParamTestSupport.h"
+
 #include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Entities/ParamCircle.h"
 #include "OstrelaBIM/Entities/ParamPointTable.h"
@@ -23,6 +25,12 @@
 
 namespace {
 
+CParamTable TableOf(std::initializer_list<std::pair<const char*, const char*>> list) {
+  CParamTable table = ParamTableOf(list);
+  table.Recalculate();
+  return table;
+}
+
 std::vector<CString> g_errors;
 void RecordError(const CString& message, const CString&) { g_errors.push_back(message); }
 
@@ -35,12 +43,6 @@ class ParamEntities : public ::testing::Test {
   void TearDown() override { CCalculadora::SetErrorReporter(nullptr); }
 };
 
-CParamTable TableOf(std::initializer_list<std::pair<const char*, const char*>> list) {
-  CParamTable table;
-  for (const auto& [name, expression] : list) table.Add(std::make_unique<CItemParam>("", name, expression));
-  table.Recalculate();
-  return table;
-}
 
 // A unit square prism of height 1 on the ground, under the key.
 CParamPrism UnitPrism(int key = 100) {

@@ -2,20 +2,17 @@
 // and replacing with and without match case and whole word, and renames that keep the old name.
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Model/tests/ParamTestSupport.h"
+
 #include "OstrelaBIM/Model/ParamEditRules.h"
 
 namespace {
 
 using namespace param_edit;
 
-CParamTable TableOf(std::initializer_list<std::pair<const char*, const char*>> list) {
-  CParamTable table;
-  for (const auto& [name, expression] : list) table.Add(std::make_unique<CItemParam>("", name, expression));
-  return table;
-}
 
 TEST(ParamEditRules, NamesAndTheirMessages) {
-  CParamTable table = TableOf({{"ancho", "1"}, {"a[b", "2"}});
+  CParamTable table = ParamTableOf({{"ancho", "1"}, {"a[b", "2"}});
   const CItemParam* ancho = table.FindParam("ancho");
   const struct {
     const char* name;
@@ -63,7 +60,7 @@ TEST(ParamEditRules, MatchingAndReplacingACell) {
 }
 
 TEST(ParamEditRules, ReplacingInATable) {
-  CParamTable table = TableOf({{"ancho", "2"}, {"alto", "ancho*2"}, {"fondo", "1"}});
+  CParamTable table = ParamTableOf({{"ancho", "2"}, {"alto", "ancho*2"}, {"fondo", "1"}});
   table.GetAt(2)->description = "ancho del fondo";
   ReplaceResult one = ReplaceInTable(table, 1, "ancho", "largo", {true, false}, false);
   EXPECT_EQ(one.firstRow, 1) << "the search starts at the selected row";
@@ -78,7 +75,7 @@ TEST(ParamEditRules, ReplacingInATable) {
   EXPECT_EQ(table.GetAt(2)->description, "largo del fondo");
   EXPECT_TRUE(table.GetAt(2)->previousName.IsEmpty()) << "a description leaves the previous name";
 
-  CParamTable clash = TableOf({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+  CParamTable clash = ParamTableOf({{"a", "1"}, {"b", "2"}, {"c", "3"}});
   const struct {
     const char* find;
     const char* replacement;

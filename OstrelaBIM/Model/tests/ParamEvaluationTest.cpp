@@ -4,6 +4,8 @@
 // OstrelaNum's separator, so the same cases hold in the run under a Spanish locale.
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Model/tests/ParamTestSupport.h"
+
 #include "OstrelaBIM/Geometry/Calculadora.h"
 #include "OstrelaBIM/Model/ParamCalculator.h"
 #include "OstrelaBIM/Model/ParamTable.h"
@@ -28,11 +30,6 @@ class ParamEvaluation : public ::testing::Test {
   }
 };
 
-CParamTable TableOf(std::initializer_list<std::pair<const char*, const char*>> list) {
-  CParamTable table;
-  for (const auto& [name, expression] : list) table.Add(std::make_unique<CItemParam>("", name, expression));
-  return table;
-}
 
 CString Sep() { return nuGetSDecimal(); }
 
@@ -71,14 +68,14 @@ TEST_F(ParamEvaluation, ASubstitutionPastTheLimitIsRefusedAndLeavesTheText) {
   EXPECT_FALSE(SubstituteWholeWord(text, "a", "12345", false));
   EXPECT_EQ(text, before);
 
-  CParamTable table = TableOf({{"a", "123456789"}, {"b", text + "0"}});
+  CParamTable table = ParamTableOf({{"a", "123456789"}, {"b", text + "0"}});
   EXPECT_FALSE(table.Recalculate());
   ASSERT_FALSE(g_errors.empty()) << "an expression error for the parameter";
   EXPECT_FALSE(table.NeedsRecalculation());
 }
 
 TEST_F(ParamEvaluation, LongerNamesFirstAndTwoPasses) {
-  CParamTable table = TableOf({{"a", "2"}, {"ab", "a+1"}, {"c", "ab*a"}});
+  CParamTable table = ParamTableOf({{"a", "2"}, {"ab", "a+1"}, {"c", "ab*a"}});
   EXPECT_TRUE(table.Recalculate());
   EXPECT_EQ(table.GetAt(0)->name, "ab") << "the table keeps the new order";
   EXPECT_EQ(table.GetAt(0)->value, 3);
@@ -88,13 +85,13 @@ TEST_F(ParamEvaluation, LongerNamesFirstAndTwoPasses) {
 }
 
 TEST_F(ParamEvaluation, HashNamesKeepTheirValuesAndUnknownNamesStopTheEvaluation) {
-  CParamTable table = TableOf({{"#fijo", "4"}, {"doble", "#fijo*2"}});
+  CParamTable table = ParamTableOf({{"#fijo", "4"}, {"doble", "#fijo*2"}});
   table.FindParam("#fijo")->value = 7;
   EXPECT_TRUE(table.Recalculate());
   EXPECT_EQ(table.FindParam("#fijo")->value, 7);
   EXPECT_EQ(table.FindParam("doble")->value, 8) << "its expression is still substituted";
 
-  CParamTable broken = TableOf({{"bb", "ancho*2"}, {"c", "5"}});
+  CParamTable broken = ParamTableOf({{"bb", "ancho*2"}, {"c", "5"}});
   broken.FindParam("c")->value = 1;
   EXPECT_FALSE(broken.Recalculate());
   EXPECT_EQ(g_errors.size(), 1u);
@@ -106,7 +103,7 @@ TEST_F(ParamEvaluation, CommasAndTheUserSeparatorAreDecimalPoints) {
   for (const char* separator : {",", "."}) {
     SCOPED_TRACE(separator);
     params::SetUserDecimalSeparator(separator);
-    CParamTable table = TableOf({{"a", "2,5"}, {"b", "2.5"}});
+    CParamTable table = ParamTableOf({{"a", "2,5"}, {"b", "2.5"}});
     EXPECT_TRUE(table.Recalculate());
     EXPECT_EQ(table.FindParam("a")->value, 2.5);
     EXPECT_EQ(table.FindParam("b")->value, 2.5);
@@ -114,7 +111,7 @@ TEST_F(ParamEvaluation, CommasAndTheUserSeparatorAreDecimalPoints) {
 }
 
 TEST_F(ParamEvaluation, ValuesSubstitutedIntoOtherExpressions) {
-  CParamTable table = TableOf({{"a", "-1,5"}, {"b", "2"}});
+  CParamTable table = ParamTableOf({{"a", "-1,5"}, {"b", "2"}});
   table.Recalculate();
   CString text = "2-a+b";
   EXPECT_EQ(table.SubstituteValues(text), 1);
@@ -122,12 +119,12 @@ TEST_F(ParamEvaluation, ValuesSubstitutedIntoOtherExpressions) {
 }
 
 TEST_F(ParamEvaluation, ValueTextsAndSuffixes) {
-  CParamTable half = TableOf({{"p", "0,5"}, {"q", "0"}});
+  CParamTable half = ParamTableOf({{"p", "0,5"}, {"q", "0"}});
   half.Recalculate();
   EXPECT_EQ(half.FormatValues(4), "#p=" + Sep() + "5");
   EXPECT_EQ(half.GetValuesSuffix(), "_P50000");
 
-  CParamTable whole = TableOf({{"n", "3"}});
+  CParamTable whole = ParamTableOf({{"n", "3"}});
   whole.Recalculate();
   EXPECT_EQ(whole.FormatValues(4), "#n=3") << "trimming stops at the separator";
 
@@ -206,16 +203,16 @@ TEST_F(ParamEvaluation, SetNamingAndDefaultTable) {
 
 TEST_F(ParamEvaluation, RecalculateAllStopsAtTheFirstFailure) {
   CParamTableSet set;
-  set.AddTableCopy(TableOf({{"a", "1"}}));
-  set.AddTableCopy(TableOf({{"a", "nadie*2"}}));
-  set.AddTableCopy(TableOf({{"a", "3"}}));
+  set.AddTableCopy(ParamTableOf({{"a", "1"}}));
+  set.AddTableCopy(ParamTableOf({{"a", "nadie*2"}}));
+  set.AddTableCopy(ParamTableOf({{"a", "3"}}));
   EXPECT_FALSE(set.RecalculateAll());
   EXPECT_FALSE(set.FindTable(101)->NeedsRecalculation());
   EXPECT_TRUE(set.FindTable(102)->NeedsRecalculation()) << "the later tables stay marked";
 }
 
 TEST_F(ParamEvaluation, CalculatorFillsTheNumbersOfItsTexts) {
-  CParamTable table = TableOf({{"a", "1,5"}, {"b", "-2"}});
+  CParamTable table = ParamTableOf({{"a", "1,5"}, {"b", "-2"}});
   table.Recalculate();
   CParamCalculator calculator;
   CVector point(9, 9, 9);
@@ -237,7 +234,7 @@ TEST_F(ParamEvaluation, TheCalculatedListIsAUniqueTextFileOpenedOnTheDesktop) {
     opened.push_back(path);
     return true;
   });
-  CParamTable table = TableOf({{"a", "2"}, {"bb", "a*3"}});
+  CParamTable table = ParamTableOf({{"a", "2"}, {"bb", "a*3"}});
   table.Recalculate();
   const CString first = table.WriteCalculatedList(), second = table.WriteCalculatedList();
   kv::SetDesktopOpenerHook(previous);

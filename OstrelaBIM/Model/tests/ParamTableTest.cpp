@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "OstrelaBIM/Model/tests/ParamTestSupport.h"
+
 #include "OstrelaBIM/Model/ParamTable.h"
 #include "OstrelaXML/OstrelaXML.h"
 #include "Platform/Core/tests/ArchiveBytes.h"
 
 namespace {
 
-CParamTable TableOf(std::initializer_list<std::pair<const char*, const char*>> params) {
-  CParamTable table;
-  for (const auto& [name, expression] : params) table.Add(std::make_unique<CItemParam>("", name, expression));
-  return table;
-}
 
 TEST(ParamTableTest, RecordStoresAndLoadsEveryField) {
-  CParamTable table = TableOf({{"L", "2,5"}, {"H", "L*2"}});
+  CParamTable table = ParamTableOf({{"L", "2,5"}, {"H", "L*2"}});
   table.SetKey(104);
   table.SetName("Puerta");
   table.GetAt(0)->type = 1;
@@ -57,7 +54,7 @@ TEST(ParamTableTest, ACountBeyondTheBytesIsRefused) {
     ar << int(1) << int(0) << CString("t");
     ar.WriteCount(100000);
   });
-  CParamTable table = TableOf({{"a", "1"}});
+  CParamTable table = ParamTableOf({{"a", "1"}});
   EXPECT_THROW(kv::test::LoadBytes(bytes, [&](CArchive& ar) { table.Serialize(ar); }), CArchiveException);
   EXPECT_EQ(table.GetCount(), 1);
 }
@@ -79,12 +76,12 @@ TEST(ParamTableTest, SetValueWritesTheShortestNumber) {
 }
 
 TEST(ParamTableTest, LookUpsMergesAndValueCopies) {
-  CParamTable table = TableOf({{"a", "1"}, {"b", "a+1"}});
+  CParamTable table = ParamTableOf({{"a", "1"}, {"b", "a+1"}});
   EXPECT_EQ(table.SetParamValue("zz", 1.0), 0);
   EXPECT_EQ(table.SetParamValue("a", 4.0), 1);
   EXPECT_EQ(table.FindParam("a")->expression, "4");
 
-  CParamTable other = TableOf({{"a", "9"}, {"c", "2"}, {"b", "a*2"}});
+  CParamTable other = ParamTableOf({{"a", "9"}, {"c", "2"}, {"b", "a*2"}});
   table.AddMissingParams(other);
   ASSERT_EQ(table.GetCount(), 3);
   EXPECT_EQ(table.GetAt(2)->name, "c");
@@ -109,7 +106,7 @@ TEST(ParamTableTest, XmlHoldsOneParamPerParameter) {
   ASSERT_EQ(xmlNewDocument(), 1);
   const DWORD root = xmlAppendChildNode(0, "Block");
   EXPECT_EQ(CParamTable().WriteXml(root), 0);
-  CParamTable table = TableOf({{"L", "2"}, {"H", "L/2"}});
+  CParamTable table = ParamTableOf({{"L", "2"}, {"H", "L/2"}});
   EXPECT_EQ(table.WriteXml(root), 1);
   const DWORD params = xmlGetFirstChildNode(root);
   CString name;
