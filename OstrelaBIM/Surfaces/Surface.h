@@ -59,8 +59,6 @@ class CSurface : public CEntity, public ILoadSurface {
   static constexpr int kRecordVersion = 3;
   static constexpr int kFirstVersionedDocument = 9;
   static constexpr int kFirstOpaqueDocument = 10;
-  // The code by which the host names the kind.
-  static constexpr int kTypeCode = 116;
   // The six line lists.
   enum LineList { kRibLines1, kRibLines2, kContourLines, kAuxiliaryLines, kExternalLines, kTempLines, kLineListCount };
 

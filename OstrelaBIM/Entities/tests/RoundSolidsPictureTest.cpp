@@ -25,17 +25,7 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 320;
 
-COLORREF PixelAt(const BTCImageData& picture, const CVector& at) {
-  double model[16], projection[16], wx = 0, wy = 0, wz = 0;
-  GLint viewport[4];
-  glGetDoublev(GL_MODELVIEW_MATRIX, model);
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  gluProject(at.x, at.y, at.z, model, projection, viewport, &wx, &wy, &wz);
-  COLORREF c = RGB(255, 255, 255);
-  picture.GetColorFromPixel(int(wx), kHeight - 1 - int(wy), c);
-  return c;
-}
+COLORREF PixelAt(const BTCImageData& picture, const CVector& at) { return PicturePixelAt(picture, at, kHeight); }
 
 bool IsWhite(COLORREF c) { return c == RGB(255, 255, 255); }
 bool IsBluish(COLORREF c) { return GetBValue(c) > GetRValue(c) + 40 && GetBValue(c) > GetGValue(c) + 40; }
