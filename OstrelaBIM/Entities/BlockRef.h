@@ -15,6 +15,14 @@
 class CBlock;
 class CPrism;
 
+// A connector part of a placed block, as a reference lists it for the document's connector logic.
+struct ConnectorRecord {
+  int handle = 0;
+  int occurrence = 0;  // records of the same handle before this one in the list
+  CVector collected;   // the part's point 0 when the record was made
+  CVector current;     // its point 0 as of the last UpdateConnectors
+};
+
 class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   DECLARE_SERIAL(CBlockRef)
 
@@ -66,6 +74,10 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   int FindCommonPoint(const CEntity& other, CVector& out) const;
   // One of its connection points lies at the point or node within 0.001.
   bool HasPointAt(const CEntity& point) const;
+  // A record per connector instance, numbered after the records of its handle the list holds.
+  int CollectConnectors(std::vector<ConnectorRecord>& records) const;
+  // The current position of each connector instance into its record (same handle, same occurrence).
+  int UpdateConnectors(std::vector<ConnectorRecord>& records) const;
   // The prism among the instances that stands for a solar collector: the one labelled "Captador",
   // else the largest; null when there is none.
   CPrism* GetCollector() const;

@@ -1,7 +1,12 @@
 // The block reference seen from outside: the block's connection points placed by the insertion
 // matrix (a connector's from the reference's own instance), the structural nodes found at them,
-// the solar-collector panel among the instances, and the containment test.
+// the records of its connector parts, the solar-collector panel among the instances, and the
+// containment test.
 #include "OstrelaBIM/Entities/BlockRef.h"
+
+#include <algorithm>
+#include <map>
+
 #include "OstrelaBIM/Entities/Prism.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/Layer.h"
@@ -46,6 +51,35 @@ bool CBlockRef::HasPointAt(const CEntity& point) const {
     if (GetPoint(i, mine) && mine.IsEqual(at, kPointTolerance)) return true;
   }
   return false;
+}
+
+// ---- Connector records
+
+int CBlockRef::CollectConnectors(std::vector<ConnectorRecord>& records) const {
+  for (const auto& instance : m_instances) {
+    if (!instance->TestFlags(kConnectorFlag)) continue;
+    ConnectorRecord record;
+    record.handle = instance->GetHandle();
+    record.occurrence = int(std::count_if(records.begin(), records.end(),
+                                          [&](const ConnectorRecord& r) { return r.handle == record.handle; }));
+    instance->GetPoint(0, record.collected);
+    record.current = record.collected;
+    records.push_back(record);
+  }
+  return 1;
+}
+
+int CBlockRef::UpdateConnectors(std::vector<ConnectorRecord>& records) const {
+  std::map<int, int> seen;
+  for (const auto& instance : m_instances) {
+    if (!instance->TestFlags(kConnectorFlag)) continue;
+    const int handle = instance->GetHandle(), occurrence = seen[handle]++;
+    const auto record = std::find_if(records.begin(), records.end(), [&](const ConnectorRecord& r) {
+      return r.handle == handle && r.occurrence == occurrence;
+    });
+    if (record != records.end()) instance->GetPoint(0, record->current);
+  }
+  return 1;
 }
 
 // ---- Connected nodes

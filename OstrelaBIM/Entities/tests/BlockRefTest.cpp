@@ -286,6 +286,33 @@ TEST(BlockRef, ContainmentCountsInsideAndOutsidePoints) {
   EXPECT_EQ(CBlockRef(*block, CMat4x4()).IsInsideEntity(CPoint3D(), 0), 0);
 }
 
+TEST(BlockRef, ConnectorRecordsNumberTheirOccurrencesAndFollowTheReference) {
+  CParamTableSet tables;
+  tables.AddTableCopy(*TableOf({{"h", "1"}}));
+  CObArray entities;
+  auto* connector = new CSizedBox;
+  connector->AddFlags(kConnectorFlag);
+  entities.Add(connector);
+  entities.Add(new CSizedBox);
+  CBlock block("Toma", "", 0, entities, &tables);
+  block.AddConnectionPoint(CVector(0, 0, 0));
+  CBlockRef reference(block, Moved(1, 0, 0));
+  std::vector<ConnectorRecord> records;
+  reference.CollectConnectors(records);
+  ASSERT_EQ(records.size(), 1u) << "only the connector parts";
+  EXPECT_EQ(records[0].occurrence, 0);
+  EXPECT_EQ(records[0].collected, CVector(1, 0, 0));
+  reference.CollectConnectors(records);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].handle, records[0].handle);
+  EXPECT_EQ(records[1].occurrence, 1) << "numbered after the records of its handle";
+  reference.Transform(Moved(0, 2, 0));
+  reference.UpdateConnectors(records);
+  EXPECT_EQ(records[0].current, CVector(1, 2, 0));
+  EXPECT_EQ(records[0].collected, CVector(1, 0, 0));
+  EXPECT_EQ(records[1].current, CVector(1, 0, 0)) << "one instance updates the first record of its handle";
+}
+
 // ---- Record and binding
 
 TEST(BlockRef, RecordRoundTripAndBindingAfterLoad) {
