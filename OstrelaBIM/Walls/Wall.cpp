@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Model/EntityInfo.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
 #include "OstrelaBIM/Surfaces/Surface.h"
+#include "OstrelaBIM/Walls/WallInfo.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
 #include "Platform/Core/InvalidArgException.h"
 
@@ -14,8 +14,7 @@ IMPLEMENT_SERIAL(CWall, CEntity, 0)
 
 namespace {
 
-constexpr int kGeometryImage = 45, kNormalImage = 40, kElevationImage = 23, kHeightImage = 27,
-              kThicknessImage = 26, kEccentricityImage = 22, kListImage = 5, kPointImage = 39;
+constexpr int kGeometryImage = 45, kNormalImage = 40, kListImage = 5, kPointImage = 39;
 
 }  // namespace
 
@@ -67,22 +66,21 @@ void CWall::StoreHeight(double height) {
   m_height = height;
 }
 
-bool CWall::SetThickness(double thickness) {
-  const bool changed = !IsWithin(thickness, m_thickness, kEpsilon);
-  m_thickness = thickness;
+bool CWall::SetCrossDimension(double& field, double value, bool (CWallOpening::*passOn)(double)) {
+  const bool changed = !IsWithin(value, field, kEpsilon);
+  field = value;
   for (CWallOpening* opening : m_openings)
-    if (opening) opening->SetThickness(thickness);
+    if (opening) (opening->*passOn)(value);
   if (changed) RebuildGeometry();
   return true;
 }
 
+bool CWall::SetThickness(double thickness) {
+  return SetCrossDimension(m_thickness, thickness, &CWallOpening::SetThickness);
+}
+
 bool CWall::SetEccentricity(double eccentricity) {
-  const bool changed = !IsWithin(eccentricity, m_eccentricity, kEpsilon);
-  m_eccentricity = eccentricity;
-  for (CWallOpening* opening : m_openings)
-    if (opening) opening->SetEccentricity(eccentricity);
-  if (changed) RebuildGeometry();
-  return true;
+  return SetCrossDimension(m_eccentricity, eccentricity, &CWallOpening::SetEccentricity);
 }
 
 double CWall::GetHolesArea() const {
@@ -344,20 +342,7 @@ InfoTreeItem CWall::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const 
   const InfoTreeItem item = CEntity::GetInfoText(tree, parent);
   const InfoTreeItem geometry = tree.InsertItem("Geometría", kGeometryImage, item);
   m_normal.FormatLabeled("Vector de crecimiento", kNormalImage, tree, geometry);
-  struct Line {
-    const char* format;
-    double value;
-    int image;
-  };
-  const Line lines[] = {{"Elevación = %s", m_elevation, kElevationImage},
-                        {"Altura = %s", m_height, kHeightImage},
-                        {"Espesor = %s", m_thickness, kThicknessImage},
-                        {"Excentricidad = %s", m_eccentricity, kEccentricityImage}};
-  for (const Line& line : lines) {
-    CString text;
-    text.Format(line.format, static_cast<const char*>(geo::FormatNumber(line.value, 15, 3)));
-    tree.InsertItem(text, line.image, geometry);
-  }
+  AddWallDimensionLines(tree, geometry, m_elevation, m_height, m_thickness, m_eccentricity, 15);
   AddPolygonVerticesInfo(GetBasePointCount(), m_points.data(), IsClosed(), tree, geometry);
   CWall axis;
   axis.Copy(*this);

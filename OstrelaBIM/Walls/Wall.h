@@ -265,6 +265,8 @@ class CWall : public CEntity, public IWallAdjacency {
   void DrawWithPointMoved(const CVector& point, const CVector& target, int argument, int options) const override;
 
  private:
+  // Thickness or eccentricity: stored, handed to every opening, the geometry rebuilt when it changed.
+  bool SetCrossDimension(double& field, double value, bool (CWallOpening::*passOn)(double));
   void BuildJoins(const CMat4x4* extra);
   void TessellateFace(FaceFill fill, const CVector& c0, const CVector& c1, const CVector& c2, const CVector& c3,
                       int faceKind, const std::vector<CWallOpening*>& openings);

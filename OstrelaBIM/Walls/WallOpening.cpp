@@ -1,10 +1,10 @@
 #include "OstrelaBIM/Walls/WallOpening.h"
 
-#include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Model/Block.h"
 #include "OstrelaBIM/Model/EntityKinds.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Walls/Wall.h"
+#include "OstrelaBIM/Walls/WallInfo.h"
 #include "Platform/Core/Exception.h"
 
 IMPLEMENT_SERIAL(CWallOpening, CEntity, 0)
@@ -13,8 +13,7 @@ IMPLEMENT_SERIAL(CWallOpeningWindow, CWallOpening, 0)
 
 namespace {
 
-constexpr int kHostImage = 118, kGeometryImage = 45, kPointImage = 39, kVectorImage = 40, kElevationImage = 23,
-              kHeightImage = 27, kThicknessImage = 26, kEccentricityImage = 22, kBlockImage = 20;
+constexpr int kHostImage = 118, kGeometryImage = 45, kPointImage = 39, kVectorImage = 40, kBlockImage = 20;
 
 OpeningFillerMaker& FillerMaker() {
   static OpeningFillerMaker maker;
@@ -337,19 +336,7 @@ InfoTreeItem CWallOpening::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent)
   m_start.FormatLabeled("P1", kPointImage, tree, geometry);
   m_end.FormatLabeled("P2", kPointImage, tree, geometry);
   m_growth.FormatLabeled("Vector de crecimiento", kVectorImage, tree, geometry);
-  struct Line {
-    const char* format;
-    double value;
-    int image;
-  };
-  const Line lines[] = {{"Elevación = %s", m_elevation, kElevationImage},
-                        {"Altura = %s", m_height, kHeightImage},
-                        {"Espesor = %s", m_thickness, kThicknessImage},
-                        {"Excentricidad = %s", m_eccentricity, kEccentricityImage}};
-  for (const Line& line : lines) {
-    text.Format(line.format, static_cast<const char*>(geo::FormatNumber(line.value, 4, 3)));
-    tree.InsertItem(text, line.image, geometry);
-  }
+  AddWallDimensionLines(tree, geometry, m_elevation, m_height, m_thickness, m_eccentricity, 4);
   if (m_blockRef) {
     m_blockRef->GetInfoText(tree, item);
   } else {

@@ -158,6 +158,8 @@ class CWallOpening : public CEntity {
 
  private:
   void MarkHostStale() const;
+  // A dimension that moves the filling: unchanged within 1e-8, else stored, filling and box after.
+  bool SetPlacedDimension(double& field, double value);
   void SetRenderPoints(int count, bool withTop);
   void TrimAtCrossSections(const CMat4x4* m);
   void ComputeRevealSides();

@@ -176,32 +176,18 @@ int CWallOpening::SetHeight(double height) {
   return 1;
 }
 
-bool CWallOpening::SetElevation(double elevation) {
-  if (IsWithin(elevation, m_elevation, kEpsilon)) return true;
+bool CWallOpening::SetPlacedDimension(double& field, double value) {
+  if (IsWithin(value, field, kEpsilon)) return true;
   MarkHostStale();
-  m_elevation = elevation;
+  field = value;
   PlaceFiller();
   UpdateBoundingCube();
   return true;
 }
 
-bool CWallOpening::SetThickness(double thickness) {
-  if (IsWithin(thickness, m_thickness, kEpsilon)) return true;
-  MarkHostStale();
-  m_thickness = thickness;
-  PlaceFiller();
-  UpdateBoundingCube();
-  return true;
-}
-
-bool CWallOpening::SetEccentricity(double eccentricity) {
-  if (IsWithin(eccentricity, m_eccentricity, kEpsilon)) return true;
-  MarkHostStale();
-  m_eccentricity = eccentricity;
-  PlaceFiller();
-  UpdateBoundingCube();
-  return true;
-}
+bool CWallOpening::SetElevation(double elevation) { return SetPlacedDimension(m_elevation, elevation); }
+bool CWallOpening::SetThickness(double thickness) { return SetPlacedDimension(m_thickness, thickness); }
+bool CWallOpening::SetEccentricity(double eccentricity) { return SetPlacedDimension(m_eccentricity, eccentricity); }
 
 bool CWallOpening::SetWidth(double width) {
   if (IsWithin(width, m_width, kEpsilon)) return true;

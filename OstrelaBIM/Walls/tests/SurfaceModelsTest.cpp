@@ -23,11 +23,7 @@ struct Fixture {
   }
   template <typename T>
   T& Place(double x) {
-    T& opening = document.Add(*new T);
-    opening.PlaceOnWall(wall, 0, CVector(x, 0, 0));
-    opening.AttachToWall(wall, 0);
-    wall->AddOpening(&opening);
-    return opening;
+    return document.PlaceOpening<T>(*wall, x);
   }
   void Rebuild(DWORD flags = 0) {
     const DWORD word = flags << 16;

@@ -48,11 +48,8 @@ struct Fixture {
   }
   template <typename T>
   T& Place(const CVector& point) {
-    T& opening = document.Add(*new T);
-    opening.PlaceOnWall(wall, 0, point);
-    opening.AttachToWall(wall, 0);
+    T& opening = document.PlaceOpening<T>(*wall, point.x);
     opening.BuildSolid(nullptr);
-    wall->AddOpening(&opening);
     return opening;
   }
   CWallTestDocument document;

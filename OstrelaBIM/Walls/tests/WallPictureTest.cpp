@@ -23,17 +23,7 @@ namespace {
 constexpr int kWidth = 480, kHeight = 320;
 constexpr DWORD kAxis = 0, kSolid = kViewSolid, kTextures = 0x100;
 
-COLORREF PixelAt(const BTCImageData& picture, const CVector& at) {
-  double model[16], projection[16], wx = 0, wy = 0, wz = 0;
-  GLint viewport[4];
-  glGetDoublev(GL_MODELVIEW_MATRIX, model);
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  gluProject(at.x, at.y, at.z, model, projection, viewport, &wx, &wy, &wz);
-  COLORREF c = RGB(255, 255, 255);
-  picture.GetColorFromPixel(int(wx), kHeight - 1 - int(wy), c);
-  return c;
-}
+COLORREF PixelAt(const BTCImageData& picture, const CVector& at) { return PicturePixelAt(picture, at, kHeight); }
 
 bool IsWhite(COLORREF c) { return c == RGB(255, 255, 255); }
 
@@ -83,11 +73,7 @@ struct WallScene {
   }
   template <typename T>
   T& Place(double x) {
-    T& opening = document.Add(*new T);
-    opening.PlaceOnWall(wall, 0, CVector(x, 0, 0));
-    opening.AttachToWall(wall, 0);
-    wall->AddOpening(&opening);
-    return opening;
+    return document.PlaceOpening<T>(*wall, x);
   }
   void Draw(DWORD options) {
     wall->Draw(options, nullptr);

@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Model/WallAdjacency.h"
 #include "OstrelaBIM/Walls/Wall.h"
+#include "OstrelaBIM/Walls/WallOpening.h"
 
 class CWallTestDocument : public IModelDocument, public IWallConnections, public IEntityFinder {
  public:
@@ -47,6 +48,16 @@ class CWallTestDocument : public IModelDocument, public IWallConnections, public
     entity.SetDocument(this);
     entities.push_back(&entity);
     return entity;
+  }
+
+  // A new opening of the kind centred at x on the wall's first panel, hosted by it.
+  template <typename T>
+  T& PlaceOpening(CWall& wall, double x) {
+    T& opening = Add(*new T);
+    opening.PlaceOnWall(&wall, 0, CVector(x, 0, 0));
+    opening.AttachToWall(&wall, 0);
+    wall.AddOpening(&opening);
+    return opening;
   }
 
   std::vector<CEntity*> entities;
