@@ -15,13 +15,17 @@ constexpr int kUserFormat = 2;
 constexpr double kOffsetTolerance = 1e-8;
 
 void AppendOffset(CString& text, double offset) {
-  if (std::fabs(offset) > kOffsetTolerance) text += "+(" + nuConvertFltToIntlStr(offset, 8, kUserFormat) + ")";
+  if (std::fabs(offset) > kOffsetTolerance) AppendDisplacement(text, offset);
 }
 
 int ReplaceIn(CString& text, const CString& newName, const CString& oldName) {
   return !oldName.IsEmpty() && text.Find(oldName) >= 0 && text.Replace(oldName, newName) > 0 ? 1 : 0;
 }
 }  // namespace
+
+void AppendDisplacement(CString& text, double offset) {
+  text += "+(" + nuConvertFltToIntlStr(offset, 8, kUserFormat) + ")";
+}
 
 CString NumberToExpressionText(double value) {
   CString text = nuConvertFltToIntlStr(value, 8, kUserFormat);

@@ -77,6 +77,9 @@ class CParamPointTable : public CObject {
   std::vector<std::unique_ptr<CItemParamPoint>> m_points;
 };
 
+// "+(d)" after the text, d in the user's format with 8 decimals: a drag kept in an expression.
+void AppendDisplacement(CString& text, double offset);
+
 // A number as an expression text: the user's format with 8 decimals, trailing zeros and then a
 // trailing separator removed (2,5 and 3 with a decimal comma).
 CString NumberToExpressionText(double value);

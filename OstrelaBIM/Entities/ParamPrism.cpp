@@ -63,6 +63,45 @@ void CParamPrism::SetExpressionsFromGeometry() {
   m_pointTable.SetFromPoints2D(GetBase(), GetVertexCount());
 }
 
+int CParamPrism::MovePoint(const CVector& point, const CVector& target) {
+  CMat4x4 toOwn;
+  toOwn.SetRotationToOCS(GetNormalRef());
+  const CVector from = point * toOwn, to = target * toOwn;
+  std::vector<double> base(GetBase(), GetBase() + 2 * GetVertexCount());
+  double elevation = GetElevation(), newHeight = GetHeight();
+  bool moved = false;
+  for (int i = 0; i < GetVertexCount() && !moved; ++i) {
+    double& x = base[2 * std::size_t(i)];
+    double& y = base[2 * std::size_t(i) + 1];
+    if (!IsWithin(x, from.x, kEpsilon) || !IsWithin(y, from.y, kEpsilon)) continue;
+    const bool bottom = IsWithin(from.z, elevation, kEpsilon);
+    // A point between the levels is no grip: its texts stay as they are.
+    if (!bottom && !IsWithin(from.z, elevation + newHeight, kEpsilon)) continue;
+    m_pointTable.AddOffset(i, to.x - x, to.y - y, 0);
+    x = to.x;
+    y = to.y;
+    const double grown = bottom ? newHeight + (from.z - to.z) : newHeight + (to.z - from.z);
+    if (bottom && !IsWithin(to.z, elevation, kEpsilon)) {
+      const CVector& normal = GetNormalRef();
+      CString* origin[3] = {&originX, &originY, &originZ};
+      const double components[3] = {normal.x, normal.y, normal.z};
+      for (int k = 0; k < 3; ++k)
+        if (!IsNearZero(components[k])) AppendDisplacement(*origin[k], (to.z - elevation) * components[k]);
+      elevation = to.z;
+    }
+    if (!IsWithin(grown, newHeight, kEpsilon)) {
+      AppendDisplacement(height, grown - newHeight);
+      newHeight = grown;
+    }
+    moved = true;
+  }
+  if (!moved) return 0;
+  SetShape(GetNormalRef(), elevation, newHeight, std::move(base));
+  ComputeFromParams(m_document);
+  UpdateBoundingCube();
+  return 1;
+}
+
 int CParamPrism::ApplyParamRenames(const CParamTable& table) {
   int changed = TParametric::ApplyParamRenames(table);
   for (int i = 0; i < table.GetCount(); ++i)

@@ -23,6 +23,10 @@ class CParamPrism : public TParametric<CPrism> {
   const CString& GetRepetitionsText() const override { return repetitions; }
   std::vector<CString*> GetExpressionTexts() override;
   int ApplyParamRenames(const CParamTable& table) override;
+  // A base or top vertex dragged: the displacement goes into its point's texts and, for a change
+  // of level, into the origin or height texts; then the prism is evaluated again. 0 when no vertex
+  // is at the point.
+  int MovePoint(const CVector& point, const CVector& target) override;
   const CParamPointTable& GetPointTable() const { return m_pointTable; }
   CParamPointTable& GetPointTable() { return m_pointTable; }
 

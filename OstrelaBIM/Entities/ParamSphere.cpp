@@ -5,22 +5,17 @@
 #include "OstrelaBIM/Entities/ParamPointTable.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Model/ParamCalculator.h"
-#include "OstrelaNum/OstrelaNum.h"
 
 IMPLEMENT_SERIAL(CParamSphere, CSphere, 0)
 IMPLEMENT_SERIAL(CParamTorus, CTorus, 0)
 
 namespace {
 
-constexpr int kUserFormat = 2;
-
-// "+(d)" with the drag's component in the user's format, even when it is 0.
-void AppendDrag(CString& text, double offset) { text += "+(" + nuConvertFltToIntlStr(offset, 8, kUserFormat) + ")"; }
-
+// Each component of the drag after its text, even when it is 0.
 void AppendDrag(CString& x, CString& y, CString& z, const CVector& offset) {
-  AppendDrag(x, offset.x);
-  AppendDrag(y, offset.y);
-  AppendDrag(z, offset.z);
+  AppendDisplacement(x, offset.x);
+  AppendDisplacement(y, offset.y);
+  AppendDisplacement(z, offset.z);
 }
 
 void SetTexts(CString& x, CString& y, CString& z, const CVector& v) {
@@ -80,7 +75,7 @@ int CParamSphere::MovePoint(const CVector& point, const CVector& target) {
     SetCentre(target);
     SetRadiusPoint(target + direction * r);
   } else if (point.IsEqual(radiusPoint, kEpsilon)) {
-    AppendDrag(radius, target.Distance(centre) - r);
+    AppendDisplacement(radius, target.Distance(centre) - r);
     SetRadiusPoint(target);
   } else {
     return 0;

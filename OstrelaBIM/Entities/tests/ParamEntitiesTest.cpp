@@ -31,6 +31,13 @@ CParamTable TableOf(std::initializer_list<std::pair<const char*, const char*>> l
   return table;
 }
 
+// A document whose parameter tables the parametric kinds find.
+class CTablesDocument : public CLinearTestDocument {
+ public:
+  const CParamTableSet* GetParamTables() const override { return &tables; }
+  CParamTableSet tables;
+};
+
 std::vector<CString> g_errors;
 void RecordError(const CString& message, const CString&) { g_errors.push_back(message); }
 
@@ -124,6 +131,32 @@ TEST_F(ParamEntities, RepetitionsMakeCopiesOverI) {
   }
 }
 
+TEST_F(ParamEntities, DraggingPrismVerticesKeepsTheDragInItsTexts) {
+  CTablesDocument document;
+  const int key = document.tables.AddTableCopy(TableOf({{"h", "1"}}));
+  CParamPrism prism = UnitPrism(key);
+  prism.SetDocument(&document);
+  prism.height = "h";
+  const CString half = "+(" + nuConvertFltToIntlStr(0.5, 8, 2) + ")";
+  const CString originX = prism.originX, originZ = prism.originZ;
+  EXPECT_EQ(prism.MovePoint(CVector(1, 1, 1), CVector(1, 1, 1.5)), 1) << "a top vertex up";
+  EXPECT_EQ(prism.height, "h" + half);
+  EXPECT_EQ(prism.originZ, originZ) << "the origin stays";
+  EXPECT_NEAR(prism.GetHeight(), 1.5, 1e-12);
+  EXPECT_EQ(prism.MovePoint(CVector(0, 0, 0), CVector(0, 0, -0.5)), 1) << "a bottom vertex down";
+  EXPECT_EQ(prism.originZ, originZ + "+(" + nuConvertFltToIntlStr(-0.5, 8, 2) + ")");
+  EXPECT_EQ(prism.originX, originX) << "a normal component of 0 leaves its origin text";
+  EXPECT_EQ(prism.height, "h" + half + half);
+  EXPECT_NEAR(prism.GetElevation(), -0.5, 1e-12);
+  EXPECT_NEAR(prism.GetHeight(), 2, 1e-12);
+  EXPECT_EQ(prism.MovePoint(CVector(1, 0, 0.25), CVector(2, 0, 0.25)), 0) << "no grip between the levels";
+  EXPECT_EQ(prism.GetPointTable().GetAt(1)->X, "1");
+  EXPECT_EQ(prism.MovePoint(CVector(1, 0, -0.5), CVector(2, 0, -0.5)), 1) << "a base vertex sideways";
+  EXPECT_EQ(prism.GetPointTable().GetAt(1)->X, "1+(" + nuConvertFltToIntlStr(1, 8, 2) + ")");
+  EXPECT_NEAR(prism.GetBase()[2], 2, 1e-12);
+  EXPECT_TRUE(g_errors.empty());
+}
+
 TEST_F(ParamEntities, EditsSurviveEvaluationUntilTheEditMatrixIsReset) {
   CParamTable table = TableOf({{"h", "2"}});
   CParamPrism prism = UnitPrism();
@@ -177,13 +210,6 @@ TEST_F(ParamEntities, CylinderDivisionsAndDirection) {
   EXPECT_TRUE(tilted.GetCentre().IsEqual(CVector(2, 0, 0) * toOwn, 1e-12)) << "kept in the circle's own system";
   EXPECT_FALSE(tilted.ComputeFromParams(nullptr)) << "without its table the cylinder stays as it is";
 }
-
-// A document whose parameter tables the parametric kinds find.
-class CTablesDocument : public CLinearTestDocument {
- public:
-  const CParamTableSet* GetParamTables() const override { return &tables; }
-  CParamTableSet tables;
-};
 
 TEST_F(ParamEntities, DraggingASphereAppendsTheDragToItsTexts) {
   CTablesDocument document;
