@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Linear/LineDirections.h"
 #include "OstrelaBIM/Linear/LineRenderInfo.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Render/NodeSymbols.h"
@@ -28,11 +29,6 @@ constexpr WORD kPinnedHinge = 450, kHingeAboutY = 451, kHingeOther = 452;
 constexpr DWORD kViewLocalAxes = 0x2, kViewHighlight = 0x40, kViewTextures = 0x100;
 
 CVector Transformed(const CVector& v, const CMat4x4* m) { return m ? v * *m : v; }
-
-CVector UnitOrZero(CVector v) {
-  if (!IsNearZero(v.Length())) v.Normalize();
-  return v;
-}
 
 void ColourOf(COLORREF rgb) { glColor3ub(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)); }
 
@@ -174,7 +170,7 @@ bool CLine::GetFaceBandQuads(CVector a[4], CVector b[4], int count) const {
     return false;
   const CVector* start = m_baseOutline.get();
   const CVector* end = m_topOutline.get();
-  const CVector away = UnitOrZero(start[0] - start[1]) * kFaceBandThickness;
+  const CVector away = UnitOrAsIs(start[0] - start[1]) * kFaceBandThickness;
   const CVector band[4] = {end[3], end[0], start[0], start[3]};
   for (int i = 0; i < 4; ++i) {
     a[i] = band[i];
@@ -211,7 +207,7 @@ void CLine::DrawStiffeners(bool faces, bool edges, bool highlighted) const {
   ApplyColor(GetRenderColor(), kEntityAlpha);
   glEnable(GL_LIGHTING);
   for (int i = 0; m_renderInfo->GetStiffener(m_startNode, V(0), V(1), length, i, a, b); ++i) {
-    if (faces) DrawSweptSectionFaces(PrimitiveTessellators().cap3D, a, b, 4, UnitOrZero(b[0] - a[0]), 0);
+    if (faces) DrawSweptSectionFaces(PrimitiveTessellators().cap3D, a, b, 4, UnitOrAsIs(b[0] - a[0]), 0);
     if (edges) {
       const CVector* pairs[8] = {&b[0], &b[1], &b[2], &b[3], &a[0], &a[1], &a[2], &a[3]};
       glBegin(GL_LINES);
@@ -224,7 +220,7 @@ void CLine::DrawStiffeners(bool faces, bool edges, bool highlighted) const {
 
 void CLine::DrawHinges() const {
   if ((!m_startHinge && !m_endHinge) || !IsLine()) return;
-  const CVector d = UnitOrZero(V(1) - V(0));
+  const CVector d = UnitOrAsIs(V(1) - V(0));
   const double offset = PointSize() * kHingeDistance;
   glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
   glEnable(GL_LIGHTING);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Linear/LineDirections.h"
 #include "OstrelaBIM/Linear/LineRenderInfo.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
 
@@ -12,11 +13,6 @@ namespace {
 void CopyMatrix(const CMat4x4& matrix, double out[16]) {
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 4; ++column) out[4 * row + column] = matrix.m[row][column];
-}
-
-CVector Normalized(CVector v) {
-  if (!IsNearZero(v.Length())) v.Normalize();
-  return v;
 }
 
 }  // namespace
@@ -43,7 +39,7 @@ int CLine::GetOffsetAxisPoints(CVector& start, CVector& end) const {
 bool CLine::GetExtendedAxisVectors(double length, CVector& first, CVector& second) const {
   CVector start, end;
   if (!GetOffsetAxisPoints(start, end)) return false;
-  const CVector direction = Normalized(end - start);
+  const CVector direction = UnitOrAsIs(end - start);
   first = start - direction * length;
   second = end + direction * length;
   return true;
@@ -73,9 +69,9 @@ bool CLine::GetLocalAxesProjectMatrix(int axis, double distance, double out[16])
     case -2: z = GetSectionYAxis().Negated(); break;
     default: z = V(1) - V(0);
   }
-  const CVector origin = V(0) + Normalized(V(1) - V(0)) * distance;
+  const CVector origin = V(0) + UnitOrAsIs(V(1) - V(0)) * distance;
   CMat4x4 projection;
-  projection.SetWorldToOCS(origin, Normalized(z));
+  projection.SetWorldToOCS(origin, UnitOrAsIs(z));
   CopyMatrix(projection, out);
   return true;
 }

@@ -1,6 +1,7 @@
 // The linear element's record: the entity part, the end nodes, in documents of version 1 a block
 // of old data that is skipped, then the vertices. Files of class schema 0 hold the vertices as
 // archived CVector objects; every other schema as one block of (x, y, z) doubles.
+#include <algorithm>
 #include <memory>
 
 #include "OstrelaBIM/Linear/Line.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr UINT kObjectVerticesSchema = 0;
 constexpr int kLegacyBlockVersion = 1;
 constexpr ULONGLONG kRawVertexSize = 3 * sizeof(double);
+constexpr int kVerticesPerRead = 16;
 constexpr ULONGLONG kLegacyRecordSize = 16;
 constexpr UINT kLegacyTailSize = 8 + 2;
 // The smallest archived CVector: a class tag and its three doubles.
@@ -68,11 +70,16 @@ void CLine::Serialize(CArchive& ar) {
   ar >> count;
   if (count <= 0) return;
   ar.CheckCount(ULONGLONG(count), kRawVertexSize);
-  std::vector<double> block(3 * std::size_t(count));
-  ar.EnsureRead(block.data(), UINT(block.size() * sizeof(double)));
   DeleteVertices();
   m_vertices.reserve(std::size_t(count));
-  for (std::size_t i = 0; i < block.size(); i += 3) AddPointXYZ(block[i], block[i + 1], block[i + 2]);
+  // A few vertices at a time through a buffer on the stack: most elements are two-vertex pipes.
+  double part[3 * kVerticesPerRead];
+  for (int done = 0; done < count;) {
+    const int now = std::min(count - done, kVerticesPerRead);
+    ar.EnsureRead(part, UINT(3 * now * sizeof(double)));
+    for (int i = 0; i < now; ++i) AddPointXYZ(part[3 * i], part[3 * i + 1], part[3 * i + 2]);
+    done += now;
+  }
 }
 
 void CLine::SkipLegacyLineData(CArchive& ar) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "OstrelaBIM/Geometry/Geometry3D.h"
+#include "OstrelaBIM/Linear/LineDirections.h"
 #include "OstrelaBIM/Linear/LineRenderInfo.h"
 #include "OstrelaBIM/Render/Primitives/GradientPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
@@ -13,13 +14,6 @@ namespace {
 
 // Flexible marks past this many rings would only fill the element with lines.
 constexpr int kMaxFlexibleRings = 10000;
-
-CVector AxisDirection(const CVector* start, const CVector* end) {
-  CVector d = end[0] - start[0];
-  if (!IsNearZero(d.Length())) d.Normalize();
-  d.w = 0;
-  return d;
-}
 
 void RingLoop(const CVector* ring, int n, const CVector& shift) {
   glBegin(GL_LINE_LOOP);
@@ -89,7 +83,7 @@ void CLineRenderInfo::DrawMarks(const CVector* start, const CVector* end, int n,
   if (!HasMarks() || !start || !end || n <= 0) return;
   const double d = m_marksDistance;
   if (IsWithin(d, length, kEpsilon) || d >= length || IsNearZero(d) || d <= 0) return;
-  const CVector axis = AxisDirection(start, end);
+  const CVector axis = RingAxisDirection(start, end);
   glPushAttrib(GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_LINE_BIT);
   glEnable(GL_LIGHTING);
   glShadeModel(GL_SMOOTH);

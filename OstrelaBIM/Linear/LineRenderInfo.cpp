@@ -1,15 +1,7 @@
 #include "OstrelaBIM/Linear/LineRenderInfo.h"
 
+#include "OstrelaBIM/Linear/LineDirections.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
-
-namespace {
-
-CVector Normalized(CVector v) {
-  if (!IsNearZero(v.Length())) v.Normalize();
-  return v;
-}
-
-}  // namespace
 
 // ---- Stiffeners
 
@@ -32,7 +24,7 @@ bool CLineRenderRigidizadores::GetPlate(const CLineSection& section, double angl
                                         int index, CVector startRing[4], CVector endRing[4]) const {
   if (!IsValid() || index < 0) return false;
   const double step = m_memberLength / (m_count + 1);
-  const CVector direction = Normalized(second - first);
+  const CVector direction = UnitOrAsIs(second - first);
   int number = 0;
   // A member of no length still has its start plate; the walk needs a step to move on.
   for (double s = 0; s < m_memberLength || IsWithin(s, m_memberLength, kEpsilon); s += step) {
@@ -127,7 +119,7 @@ void CLineRenderInfo::GetAxisPoints(const CVector& first, const CVector& second,
   start = first.CopyAsPoint() + m_startDisplacement;
   end = second.CopyAsPoint() + m_endDisplacement;
   if (IsNearZero(m_startTrim) && IsNearZero(m_endTrim)) return;
-  const CVector direction = Normalized(end - start);
+  const CVector direction = UnitOrAsIs(end - start);
   if (!IsNearZero(m_startTrim)) start = start + direction * m_startTrim;
   if (!IsNearZero(m_endTrim)) end = end - direction * m_endTrim;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OstrelaBIM/Geometry/PolygonRoutines.h"
+#include "OstrelaBIM/Linear/LineDirections.h"
 #include "OstrelaBIM/Render/Primitives/RingPoints.h"
 
 namespace {
@@ -13,11 +14,6 @@ void ReversePairs(double* points, int count) {
     std::swap(points[2 * i], points[2 * j]);
     std::swap(points[2 * i + 1], points[2 * j + 1]);
   }
-}
-
-CVector Normalized(CVector v) {
-  if (!IsNearZero(v.Length())) v.Normalize();
-  return v;
 }
 
 }  // namespace
@@ -157,7 +153,7 @@ bool CLineSectionContour::GetBoundingRectangle(double length, CVector corners[4]
   for (int i = 0; i < m_pointCount; ++i) {
     CVector point(m_startPoints[2 * i], m_startPoints[2 * i + 1], 0);
     // A tapered contour is measured where it has got to at the position.
-    if (IsTapered()) point = point + Normalized(CVector(m_endPoints[2 * i], m_endPoints[2 * i + 1], length) - point) * position;
+    if (IsTapered()) point = point + UnitOrAsIs(CVector(m_endPoints[2 * i], m_endPoints[2 * i + 1], length) - point) * position;
     if (i == 0) minX = maxX = point.x, minY = maxY = point.y;
     minX = std::min(minX, point.x), maxX = std::max(maxX, point.x);
     minY = std::min(minY, point.y), maxY = std::max(maxY, point.y);

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "OstrelaBIM/Linear/LineDirections.h"
 #include "OstrelaBIM/Linear/LineSection.h"
 #include "OstrelaBIM/Render/Primitives/GradientPrimitives.h"
 #include "OstrelaBIM/Render/Primitives/LinePrimitives.h"
@@ -11,13 +12,6 @@
 #include "OstrelaBIM/Render/Primitives/SweptPrimitives.h"
 
 namespace {
-
-CVector AxisDirection(const CVector* start, const CVector* end) {
-  CVector d = end[0] - start[0];
-  if (!IsNearZero(d.Length())) d.Normalize();
-  d.w = 0;
-  return d;
-}
 
 void Vertex(const CVector& v) { glVertex3dv(Coords(v)); }
 
@@ -65,7 +59,7 @@ void CLineSectionContour::DrawOwnWireframe() const {
 
 bool CLineSectionContour::DrawAnnulusCaps(const CVector* outerStart, const CVector* outerEnd, int n) const {
   if (n != m_ringVertexCount || n <= 0) return false;
-  const CVector d = AxisDirection(outerStart, outerEnd);
+  const CVector d = RingAxisDirection(outerStart, outerEnd);
   // The hole's rings run the other way: vertex i of the outer ring faces n - 1 - i of the hole's.
   if (m_startRing && HasStartCap()) {
     glNormal3dv(Coords(d.Negated()));
@@ -115,7 +109,7 @@ void CLineSection::DrawCap(GLUtesselator* tessellator, const CVector* ring, int 
 
 void CLineSection::DrawCaps(GLUtesselator* tessellator, const CVector* start, const CVector* end, int n) const {
   if (!tessellator || !start || !end || n < 3) return;
-  const CVector d = AxisDirection(start, end);
+  const CVector d = RingAxisDirection(start, end);
   glPushAttrib(GL_LIGHTING_BIT);
   glShadeModel(GL_FLAT);
   DrawCap(tessellator, end, n, d, true);
