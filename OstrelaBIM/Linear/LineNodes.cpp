@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Geometry/Geometry3D.h"
 #include "OstrelaBIM/Geometry/NumberText.h"
 #include "OstrelaBIM/Linear/Line.h"
+#include "OstrelaBIM/Linear/LineRenderInfo.h"
 #include "OstrelaBIM/Linear/Node.h"
 #include "OstrelaBIM/Model/ModelStrings.h"
 
@@ -15,7 +16,8 @@ namespace {
 constexpr double kOnLineTolerance = 0.001;
 constexpr double kVerticalAllowance = 0.001;
 constexpr double kFullTurn = 6.283185307179586;
-constexpr int kNodesImage = 78, kNodeImage = 93, kGeometryImage = 45, kPointsImage = 39, kLengthImage = 26;
+constexpr int kNodesImage = 78, kNodeImage = 93, kGeometryImage = 45, kPointsImage = 39, kLengthImage = 26,
+              kAxisImage = 94;
 
 // The angle between two directions, 0 when either is null.
 double AngleBetween(const CVector& a, const CVector& b) {
@@ -201,5 +203,16 @@ InfoTreeItem CLine::GetInfoText(IInfoTreeSink& tree, InfoTreeItem parent) const 
   }
   text.Format(ModelString(model_ids::kLength), geo::FormatNumber(GetLength(), 4, 2).GetString());
   tree.InsertItem(text, kLengthImage, geometry);
+  if (!m_renderInfo || !m_renderInfo->AddInfo(tree, geometry)) return item;
+  if (IsLine()) {
+    text.Format("Longitud efectiva = %s", geo::FormatNumber(GetRenderedLength(), 4, 2).GetString());
+    tree.InsertItem(text, kLengthImage, geometry);
+  }
+  CVector start, end;
+  if (GetOffsetAxisPoints(start, end)) {
+    const InfoTreeItem axis = tree.InsertItem("Directriz", kAxisImage, geometry);
+    start.FormatLabeled("P1", kPointsImage, tree, axis);
+    end.FormatLabeled("P2", kPointsImage, tree, axis);
+  }
   return item;
 }

@@ -133,6 +133,9 @@ class CLineRenderInfo : public CObject {
   // Rings at the marked ends and, flexible, every mark distance along an element of the length.
   void DrawMarks(const CVector* start, const CVector* end, int n, double length) const;
 
+  // "Representación sólida" with its colour, section, trims and marks; 0 for an empty section.
+  InfoTreeItem AddInfo(IInfoTreeSink& tree, InfoTreeItem parent) const;
+
   // ---- Displacements, options and marks
   bool IsSameAxisDisplacement(const CVector& start, const CVector& end) const;
   bool SetAxisDisplacement(const CVector& start, const CVector& end);

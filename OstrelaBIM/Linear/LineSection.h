@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "OstrelaBIM/Geometry/InfoTree.h"
 #include "OstrelaBIM/Geometry/Mat4x4.h"
 #include "Platform/Core/Object.h"
 
@@ -84,6 +85,13 @@ class CLineSectionContour : public CObject {
   void AddStartRingToTessellator(GLUtesselator* tessellator) const;
   void AddEndRingToTessellator(GLUtesselator* tessellator) const;
 
+  // ---- Information tree (LineSectionInfo.cpp)
+  // "name: n puntos", each point, and the area, sense and perimeter of a polygon.
+  static InfoTreeItem AddPointsInfo(const CString& name, const double* points, int count, IInfoTreeSink& tree,
+                                    InfoTreeItem parent);
+  // The points under the name; a tapered contour's start and end points under it.
+  void AddInfo(const CString& name, IInfoTreeSink& tree, InfoTreeItem parent) const;
+
   // Half the sum of (x[i+1] - x[i]) (y[i] + y[i+1]) round the polygon: negative counter-clockwise.
   static double SignedArea(const double* points, int count);
 
@@ -150,6 +158,9 @@ class CLineSection : public CObject {
   bool GetLocalExtents(bool useStart, double& minX, double& maxY, double& maxX, double& minY) const {
     return m_outer.GetLocalExtents(useStart, minX, maxY, maxX, minY);
   }
+
+  // "Sección" with the outer contour and the holes under it; the "Sección" item.
+  InfoTreeItem AddInfo(IInfoTreeSink& tree, InfoTreeItem parent) const;
 
   // ---- Drawing (LineSectionDrawing.cpp), given the element's rings
   // Both ends tessellated with the holes cut out, flat shaded.

@@ -112,4 +112,54 @@ TEST(InfoTree, ALineListsItsNodesPointsAndLength) {
   EXPECT_EQ(tree.data[tree.Find("Nudo final: 6")], 6);
 }
 
+TEST(InfoTree, ARenderedLineListsItsSolid) {
+  CLine bar(CVector(0, 0, 0), CVector(4, 0, 0));
+  bar.SetHandle(31);
+  DuctRenderInfo duct;
+  duct.width = 0.4;
+  duct.height = 0.2;
+  duct.thickness = 0.02;
+  duct.placement = {0.5, 0.5, 0, 0, 0, 9};
+  duct.options = 0x40;
+  duct.marksLength = 0.25;
+  bar.SetDuctRenderInfo(duct);
+  DataTree tree;
+  bar.GetInfoText(tree, kInfoTreeRoot);
+  struct Expected {
+    const char* text;
+    int image;
+    const char* parent;
+  };
+  const Expected expected[] = {
+      {"Representación sólida", 5, "Geometría"},
+      {"Color: 9", 18, "Representación sólida"},
+      {"Sección", 5, "Representación sólida"},
+      {"Contorno exterior: 4 puntos", 19, "Sección"},
+      {"1: ( -0", 38, "Contorno exterior: 4 puntos"},
+      {"Sentido contrario a las agujas del reloj", 31, "Contorno exterior: 4 puntos"},
+      {"Hueco 1: 4 puntos", 19, "Sección"},
+      {"Sentido a favor de las agujas del reloj", 32, "Hueco 1: 4 puntos"},
+      {"Ángulo de rotación de la sección: 0", 31, "Sección"},
+      {"Recortes: (0", 101, "Representación sólida"},
+      {"Marcas Inicial: No; Final: No; Flexible: Si; Distancia: 250", 83, "Representación sólida"},
+      {"Longitud efectiva = 3", 26, "Geometría"},
+      {"Directriz", 94, "Geometría"},
+      {"P2", 39, "Directriz"},
+  };
+  for (const Expected& e : expected) {
+    const InfoTreeItem found = tree.Find(e.text);
+    ASSERT_NE(found, 0) << e.text;
+    EXPECT_EQ(tree.At(found).image, e.image) << e.text;
+    EXPECT_EQ(tree.At(found).parent, tree.Find(e.parent)) << e.text;
+  }
+  // A round section: one point, no area, sense or perimeter.
+  CLine tube(CVector(0, 0, 0), CVector(1, 0, 0));
+  tube.SetTubeRenderInfo(0.1, 0, 150, 0);
+  DataTree round;
+  tube.GetInfoText(round, kInfoTreeRoot);
+  ASSERT_NE(round.Find("Contorno exterior: 1 puntos"), 0);
+  EXPECT_EQ(round.Find("Área"), 0);
+  EXPECT_EQ(round.Find("Longitud = 0"), 0) << "no perimeter of a single point";
+}
+
 }  // namespace
