@@ -203,6 +203,16 @@ int CBlockRef::SetParameterValues(const CParamTable& table) {
   return 1;
 }
 
+CString CBlockRef::GetParamsText(int decimals) const {
+  return m_block ? m_params.FormatValues(decimals) : CString();
+}
+
+CString CBlockRef::GetUniqueBlockName(const CString& name) const {
+  CString unique;
+  AppendOrientationCode(unique, name.IsEmpty() ? m_blockName : name);
+  return unique + m_params.GetValuesSuffix();
+}
+
 int CBlockRef::Regenerate() {
   if (!m_paramsChanged) return 1;
   // A failed evaluation keeps the values the table holds; the instances follow them all the same.

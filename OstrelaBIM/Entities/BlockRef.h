@@ -66,6 +66,11 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   // Another block: its parameters replace the reference's unless they have the same formulas;
   // 0 for none or the current block.
   int ChangeBlock(CBlock* block);
+  // The parameters' non-zero values as "#name=value" texts with the decimals; empty without a block.
+  CString GetParamsText(int decimals) const;
+  // The name (the block's when empty) with the orientation code and the values' suffix, so that
+  // references turned or sized differently get different names.
+  CString GetUniqueBlockName(const CString& name) const;
   // When a value changed: the parameters recalculated and the instances rebuilt. Always 1.
   int Regenerate();
   // The connection point of the number, placed, and its connection key.

@@ -103,6 +103,20 @@ TEST(BlockRef, TwoReferencesOfAParametricBlockKeepTheirOwnSizes) {
   EXPECT_EQ(value, 5);
 }
 
+TEST(BlockRef, NamesAndTextsOfTheValues) {
+  auto block = ParametricBlock("Caja");
+  CBlockRef reference(*block, CMat4x4());
+  EXPECT_EQ(reference.GetParamsText(4), "#h=2");
+  EXPECT_EQ(reference.GetUniqueBlockName(""), "Caja_P20000") << "the block's name when none is given";
+  CMat4x4 turn;
+  turn.SetRotationZ(kPi / 2);
+  reference.Transform(turn);
+  const CString turned = reference.GetUniqueBlockName("Otra");
+  EXPECT_EQ(turned.Left(6), "Otra_O") << turned.GetString();
+  EXPECT_EQ(turned.Right(7), "_P20000");
+  EXPECT_TRUE(CBlockRef().GetParamsText(4).IsEmpty());
+}
+
 TEST(BlockRef, APlainBlockAnswersForItsReferences) {
   auto block = PlainBlock("Caja");
   CBlockRef reference(*block, Moved(0, 0, 3));
