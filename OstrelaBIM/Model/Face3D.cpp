@@ -9,6 +9,7 @@
 #include "OstrelaBIM/Geometry/PolygonClipper.h"
 #include "OstrelaBIM/Geometry/PolygonUnion.h"
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Model/EdgeLines.h"
 #include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/EntitySet.h"
 #include "OstrelaBIM/Model/HiddenLineProjector.h"
@@ -348,6 +349,14 @@ int CFace3D::Explode(CObArray& out) const {
     triangle->CopyAttributes(*this);
     out.Add(triangle);
   }
+  return 1;
+}
+
+int CFace3D::CollectEdgeLines(CObArray& out) const {
+  const CVector* c = m_corners;
+  const int corners = GetCornerCount();
+  for (int i = 0; i < corners; ++i) AddEdgeLine(c[i], c[(i + 1) % corners], out);
+  if (m_quad) AddEdgeLine(c[2], c[0], out);
   return 1;
 }
 

@@ -91,6 +91,8 @@ class CFace3D : public CEntity {
   int ProjectObstacles(const ObstacleView* const* views, int count) override;
   int Transform(const CMat4x4& m) override;
   int Explode(CObArray& out) const override;
+  // Its edges and the diagonal P3-P1 of a quadrilateral, each once in the array.
+  int CollectEdgeLines(CObArray& out) const override;
   int MovePoint(const CVector& point, const CVector& target) override;
   int IsCoplanarWith(const CEntity& other) const override;
   int AddToCoplanarUnion(C2DPolygonUnion& polygonUnion) const override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "OstrelaBIM/Geometry/ScreenProjection.h"
+#include "OstrelaBIM/Model/EdgeLines.h"
 #include "OstrelaBIM/Model/EntityQueries.h"
 #include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
@@ -37,6 +38,11 @@ int QuadToFace(void* context, CEntity* entity, const CVector* quad, const short*
   face->SetLinkHandle(0);
   face->SetColor(*colour);
   static_cast<std::vector<std::unique_ptr<CFace3D>>*>(context)->push_back(std::move(face));
+  return 0;
+}
+
+int QuadToEdges(void* context, CEntity*, const CVector* quad, const short*) {
+  for (int i = 0; i < 4; ++i) AddEdgeLine(quad[i], quad[(i + 1) % 4], *static_cast<CObArray*>(context));
   return 0;
 }
 

@@ -20,6 +20,8 @@ int QuadToKML(void* context, CEntity* entity, const CVector* quad, const short* 
 // std::vector<std::unique_ptr<CFace3D>>); nothing for a quadrilateral whose first three points
 // give no normal.
 int QuadToFace(void* context, CEntity* entity, const CVector* quad, const short* colour);
+// Its four edges, each added to the line array (a CObArray) unless an equal one is there.
+int QuadToEdges(void* context, CEntity* entity, const CVector* quad, const short* colour);
 // The outline projected with the current GL matrices, drawn on the device context (a CDC) as a
 // four-point polyline, not closed.
 int QuadToDC(void* context, CEntity* entity, const CVector* quad, const short* colour);

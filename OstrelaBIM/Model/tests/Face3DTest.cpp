@@ -18,6 +18,7 @@
 #include "OstrelaBIM/Model/OpenDWG.h"
 #include "OstrelaBIM/Model/TrimCut.h"
 #include "OstrelaBIM/Model/tests/ModelTestSupport.h"
+#include "OstrelaBIM/Model/tests/RecordingEdgeLines.h"
 #include "OstrelaBIM/Model/tests/RecordingSKP.h"
 #include "OstrelaBIM/Render/Primitives/FindRefPoint.h"
 #include "OstrelaBIM/Render/Primitives/tests/GlCapture.h"
@@ -177,6 +178,35 @@ TEST(Face3D, RecordRoundTripKeepsFlagsAndCornersBitForBit) {
   std::vector<BYTE> cut(bytes.begin(), bytes.end() - 8);
   CFace3D partial;
   EXPECT_ANY_THROW(LoadFor(document, cut, [&](CArchive& ar) { partial.Serialize(ar); }));
+}
+
+TEST(Face3D, EdgeLinesGoRoundTheCornersAndAQuadAddsItsDiagonal) {
+  const CVector p1(0, 0, 0), p2(1, 0, 0), p3(1, 1, 0), p4(0, 1, 0);
+  struct Case {
+    const char* name;
+    CFace3D face;
+    std::vector<std::pair<CVector, CVector>> edges;
+  };
+  const Case cases[] = {
+      {"quadrilateral", Square(), {{p1, p2}, {p2, p3}, {p3, p4}, {p4, p1}, {p3, p1}}},
+      {"triangle", CFace3D(p1, p2, p3, p3, 0), {{p1, p2}, {p2, p3}, {p3, p1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CRecordingEdgeLines recording;
+    CObArray lines;
+    EXPECT_EQ(c.face.CollectEdgeLines(lines), 1);
+    const auto& edges = CRecordingEdgeLines::Edges();
+    ASSERT_EQ(edges.size(), c.edges.size());
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+      EXPECT_EQ(edges[i].first, c.edges[i].first) << i;
+      EXPECT_EQ(edges[i].second, c.edges[i].second) << i;
+      EXPECT_EQ(edges[i].lines, &lines) << i;
+    }
+  }
+  CObArray lines;
+  EXPECT_EQ(Square().CollectEdgeLines(lines), 1) << "without the linear elements' adder";
+  EXPECT_EQ(lines.GetSize(), 0);
 }
 
 TEST(Face3D, CopiesAndTransformedClones) {

@@ -15,6 +15,7 @@
 #include "OstrelaBIM/Model/Face3D.h"
 #include "OstrelaBIM/Model/KmlWriter.h"
 #include "OstrelaBIM/Model/QuadConverters.h"
+#include "OstrelaBIM/Model/tests/RecordingEdgeLines.h"
 #include "Platform/Core/Archive.h"
 #include "Platform/Core/File.h"
 #include "Platform/Gdi/DC.h"
@@ -23,6 +24,21 @@
 namespace {
 
 const CVector kQuad[4] = {CVector(0, 0, 0), CVector(4, 0, 0), CVector(4, 2, 0), CVector(0, 2, 0)};
+
+TEST(QuadConverters, EdgesGoRoundTheQuadrilateralIntoTheLineArray) {
+  const CRecordingEdgeLines recording;
+  CEntity entity;
+  CObArray lines;
+  const short colour = 3;
+  EXPECT_EQ(QuadToEdges(&lines, &entity, kQuad, &colour), 0);
+  const auto& edges = CRecordingEdgeLines::Edges();
+  ASSERT_EQ(edges.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(edges[i].first, kQuad[i]) << i;
+    EXPECT_EQ(edges[i].second, kQuad[(i + 1) % 4]) << i;
+    EXPECT_EQ(edges[i].lines, &lines) << i;
+  }
+}
 
 TEST(QuadConverters, FacesKeepTheEntitysAttributesAndSkipDegenerateQuads) {
   CEntity entity;
