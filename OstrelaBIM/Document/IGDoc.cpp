@@ -11,7 +11,9 @@
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/ViewCommandSettings.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
+#include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/NodeRenumbering.h"
+#include "OstrelaBIM/Model/EdgeLines.h"
 #include "OstrelaBIM/Model/EntityDrawing.h"
 #include "OstrelaBIM/Model/ModelDocument.h"
 #include "OstrelaBIM/Render/IGFrame.h"
@@ -68,8 +70,10 @@ CIGDoc::CIGDoc() {
   m_light.LoadSettings(m_profile);
   m_layers.SetColorTable(&m_colours);
   m_layers.AttachDocument(this);
-  // The layer table sorts its nodes by the node library's renumbering.
+  // The layer table sorts its nodes by the node library's renumbering, and the model's kinds hand
+  // their edges over as that library's two-point lines.
   SetNodeRenumbering(RenumberNodes);
+  TwoPointLineAdder() = AddUniqueTwoPointLine;
   PointSize() = 1.0;
   m_location.UpdateSunDirection();
   DecimalComma() = LocaleUsesDecimalComma();

@@ -2,7 +2,8 @@
 // Where the kinds of the model hand over their edges as two-point linear elements. The linear
 // element's library makes them (AddUniqueTwoPointLine) and the model document sets it as the
 // adder; without an adder no edge is added.
-class CObArray;
+#include "Platform/Core/Array.h"
+
 class CVector;
 
 using EdgeLineAdder = int (*)(const CVector& first, const CVector& second, CObArray& lines);

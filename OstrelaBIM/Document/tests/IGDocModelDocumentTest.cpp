@@ -7,7 +7,9 @@
 
 #include "DocumentTestSupport.h"
 #include "OstrelaBIM/Document/HostEvents.h"
+#include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/Node.h"
+#include "OstrelaBIM/Model/EdgeLines.h"
 #include "OstrelaBIM/Linear/NodeRenumbering.h"
 #include "OstrelaBIM/Linear/tests/LineTestSupport.h"
 
@@ -28,6 +30,7 @@ TEST_F(ModelDocument, ItsEntitiesAndTablesReachItAndTheHostThroughIt) {
   EXPECT_EQ(model.GetArchiveVersion(), kModelArchiveVersion);
   EXPECT_FALSE(model.HasTexture(77));
   EXPECT_EQ(model.GetActivePane(), 0) << "no view";
+  EXPECT_EQ(TwoPointLineAdder(), &AddUniqueTwoPointLine) << "the kinds' edges become linear elements";
 
   host.onEvent = [&](DISPID id, std::span<const CComVariant> args) {
     if (id == host_event::kHostText && args[1].Long() == 4) doc.SetStringBuffer("2O2Fr$t4X7Zf8NOew3FLOH");
