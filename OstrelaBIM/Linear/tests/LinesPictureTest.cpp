@@ -30,23 +30,13 @@ namespace {
 
 constexpr int kWidth = 800, kHeight = 520;
 
-CVector ToWindow(const CVector& at) {
-  double model[16], projection[16], wx = 0, wy = 0, wz = 0;
-  GLint viewport[4];
-  glGetDoublev(GL_MODELVIEW_MATRIX, model);
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  gluProject(at.x, at.y, at.z, model, projection, viewport, &wx, &wy, &wz);
-  return CVector(wx, kHeight - 1 - wy, 0);
-}
-
 // Pixels in the window box around a model point that the test colour accepts.
 template <class Accept>
 int PixelsAround(const BTCImageData& picture, const CVector& at, int half, Accept accept) {
-  const CVector centre = ToWindow(at);
+  const POINT centre = PicturePointOf(at, kHeight);
   int count = 0;
-  for (int y = int(centre.y) - half; y <= int(centre.y) + half; ++y)
-    for (int x = int(centre.x) - half; x <= int(centre.x) + half; ++x) {
+  for (int y = centre.y - half; y <= centre.y + half; ++y)
+    for (int x = centre.x - half; x <= centre.x + half; ++x) {
       COLORREF c = RGB(255, 255, 255);
       if (x >= 0 && y >= 0 && x < kWidth && y < kHeight) picture.GetColorFromPixel(x, y, c);
       if (accept(c)) ++count;
@@ -158,10 +148,7 @@ TEST(LinesPicture, PickingThePathAndTheSolid) {
   kv::gl::COffscreenContext context;
   ASSERT_TRUE(context.Create(kWidth, kHeight)) << context.LastError();
   SetUpLitScene(kWidth, kHeight, CVector(0, -5, 0), CVector(0, 0, 0), false);
-  const auto window = [](const CVector& at) {
-    const CVector w = ToWindow(at);
-    return POINT{LONG(w.x), LONG(w.y)};
-  };
+  const auto window = [](const CVector& at) { return PicturePointOf(at, kHeight); };
   CLine bar(CVector(-1, 0, 0), CVector(1, 0, 0));
   const POINT middle = window({0, 0, 0}), above = window({0, 0, 0.15});
   EXPECT_TRUE(bar.HitTestScreen(kViewSolid, middle));
@@ -195,10 +182,7 @@ TEST(LinesPicture, SnapPointsOfThePathTheSolidAndCrossings) {
   ASSERT_TRUE(context.Create(kWidth, kHeight)) << context.LastError();
   SetUpLitScene(kWidth, kHeight, CVector(0, -5, 0), CVector(0, 0, 0), false);
   ReadProjectionState();
-  const auto window = [](const CVector& at) {
-    const CVector w = ToWindow(at);
-    return POINT{LONG(w.x), LONG(w.y)};
-  };
+  const auto window = [](const CVector& at) { return PicturePointOf(at, kHeight); };
   // The best point offered near the cursor at the model point, and its kind.
   const auto snap = [&](const CLine& line, WORD kinds, const CVector& at, const CEntity* other = nullptr) {
     CFindRefPoint finder(kinds, window(at), 8, CVector(), 0, kViewSolid);

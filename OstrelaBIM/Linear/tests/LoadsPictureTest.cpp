@@ -21,13 +21,8 @@ constexpr int kWidth = 640, kHeight = 420;
 
 // Non-white pixels in the window box around a model point.
 int InkAround(const BTCImageData& picture, const CVector& at, int half) {
-  double model[16], projection[16], wx = 0, wy = 0, wz = 0;
-  GLint viewport[4];
-  glGetDoublev(GL_MODELVIEW_MATRIX, model);
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  gluProject(at.x, at.y, at.z, model, projection, viewport, &wx, &wy, &wz);
-  const int cx = int(wx), cy = kHeight - 1 - int(wy);
+  const POINT centre = PicturePointOf(at, kHeight);
+  const int cx = centre.x, cy = centre.y;
   int ink = 0;
   for (int y = cy - half; y <= cy + half; ++y)
     for (int x = cx - half; x <= cx + half; ++x) {

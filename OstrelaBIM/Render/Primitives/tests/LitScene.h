@@ -30,17 +30,22 @@ inline void SetUpLitScene(int width, int height, const CVector& eye, const CVect
   glEnable(GL_COLOR_MATERIAL);
 }
 
-// The picture's pixel where the point lands through the current matrices, in a picture of that
-// height; white off the picture.
-inline COLORREF PicturePixelAt(const BTCImageData& picture, const CVector& at, int height) {
+// Where the point lands through the current matrices in a picture of that height (y down).
+inline POINT PicturePointOf(const CVector& at, int height) {
   double model[16], projection[16], wx = 0, wy = 0, wz = 0;
   GLint viewport[4];
   glGetDoublev(GL_MODELVIEW_MATRIX, model);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
   glGetIntegerv(GL_VIEWPORT, viewport);
   gluProject(at.x, at.y, at.z, model, projection, viewport, &wx, &wy, &wz);
+  return POINT{int(wx), height - 1 - int(wy)};
+}
+
+// The picture's pixel where the point lands; white off the picture.
+inline COLORREF PicturePixelAt(const BTCImageData& picture, const CVector& at, int height) {
+  const POINT p = PicturePointOf(at, height);
   COLORREF c = RGB(255, 255, 255);
-  picture.GetColorFromPixel(int(wx), height - 1 - int(wy), c);
+  picture.GetColorFromPixel(p.x, p.y, c);
   return c;
 }
 
