@@ -70,7 +70,8 @@ void CParamCircle::SetExpressionsFromGeometry() {
   height = NumberToExpressionText(GetHeight());
   radius = NumberToExpressionText(Radius());
   divisions.Format("%d", GetDrawDivisions());
-  repetitions = "1";
+  // From a character: GCC 12 takes the copy of the literal here for an overlapping one.
+  repetitions = CString('1');
 }
 
 bool CParamCircle::ComputeFromParams(IModelDocument* document) {
