@@ -807,6 +807,20 @@ class CIGDoc : public CViewDocument, public ISceneDocument, public IModelDocumen
   void RebuildStaleSurfaceModels(bool redraw);
   // The entity links itself again to the entities it refers to by handle.
   bool UpdateEntityRelationships(int handle);
+  // ---- External links (IGDocExternalLinks.cpp); a handle of any other entity counts as not found
+  // The links of the layer (negative: of every layer) into the work buffer; their number.
+  int CollectExternalLinks(int layerHandle);
+  // Of those, the links whose model holds the storey.
+  int CollectExternalLinksContainingStorey(const CString& guid, int layerHandle);
+  // Reloads a link unless it is loaded and up to date: 1 when it reloaded, whatever the reload gave.
+  int UpdateExternalLink(int handle);
+  CString GetExternalLinkPathName(int handle);
+  // Location, axis and reference direction (3 doubles each); 0 when not a link.
+  int GetExternalLinkSitePlacement(int handle, double* location, double* axis, double* refDirection);
+  // Writes the link's true north when given somewhere to; answers 0 always.
+  int GetExternalLinkTrueNorth(int handle, double* north);
+  // The visible links of the storey write their footprints; 0 for an empty path or no link.
+  int CreateFootprintFromExternalLink(int layerHandle, const CString& guid, const CString& path, int options);
   // ---- Point clouds from the host's arrays (count points of x, y, z; values, flags and index
   // triples optional): the new cloud's handle, 0 under 2 points or when the model refuses it.
   int CreatePointsCloud(const double* points, int count, const double* direction, DWORD entityFlags, bool notify);
