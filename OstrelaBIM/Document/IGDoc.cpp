@@ -10,6 +10,7 @@
 #include "OstrelaBIM/Document/DocumentWindows.h"
 #include "OstrelaBIM/Document/Tool.h"
 #include "OstrelaBIM/Document/ViewCommandSettings.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Geometry/Tolerance.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/NodeRenumbering.h"
@@ -70,10 +71,11 @@ CIGDoc::CIGDoc() {
   m_light.LoadSettings(m_profile);
   m_layers.SetColorTable(&m_colours);
   m_layers.AttachDocument(this);
-  // The layer table sorts its nodes by the node library's renumbering, and the model's kinds hand
-  // their edges over as that library's two-point lines.
+  // The layer table sorts its nodes by the node library's renumbering, the model's kinds hand
+  // their edges over as that library's two-point lines, and points stand for block references.
   SetNodeRenumbering(RenumberNodes);
   TwoPointLineAdder() = AddUniqueTwoPointLine;
+  SetPointSymbolMaker(MakePointSymbol);
   PointSize() = 1.0;
   m_location.UpdateSunDirection();
   DecimalComma() = LocaleUsesDecimalComma();

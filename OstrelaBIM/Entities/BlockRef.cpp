@@ -12,15 +12,15 @@
 
 IMPLEMENT_SERIAL(CBlockRef, CEntity, 0)
 
-namespace {
-
-constexpr double kMatrixTolerance = 1e-8;
-constexpr double kPointTolerance = 0.001;
-
 CEntity* MakePointSymbol(const CBlock& block, const CMat4x4& placement) {
   // The reference only reads the block; the table that owns it keeps it for the document.
   return new CBlockRef(const_cast<CBlock&>(block), placement);
 }
+
+namespace {
+
+constexpr double kMatrixTolerance = 1e-8;
+constexpr double kPointTolerance = 0.001;
 
 // Points get their block symbols from this kind as soon as it is linked.
 const bool kPointSymbolsRegistered = (SetPointSymbolMaker(MakePointSymbol), true);

@@ -186,3 +186,8 @@ class CBlockRef : public CEntity, public IPointSymbol, public IBlockRefNodes {
   BYTE m_paramsChanged = 0;
   mutable CPrism* m_collector = nullptr;
 };
+
+// A block reference of the block under the placement: the symbol a point stands for. Points get it
+// wherever this kind is linked; the model document sets it too, as its programs may use the kind
+// nowhere else.
+CEntity* MakePointSymbol(const CBlock& block, const CMat4x4& placement);

@@ -7,11 +7,14 @@
 
 #include "DocumentTestSupport.h"
 #include "OstrelaBIM/Document/HostEvents.h"
+#include "OstrelaBIM/Entities/BlockRef.h"
 #include "OstrelaBIM/Linear/Line.h"
 #include "OstrelaBIM/Linear/Node.h"
-#include "OstrelaBIM/Model/EdgeLines.h"
 #include "OstrelaBIM/Linear/NodeRenumbering.h"
+#include "OstrelaBIM/Linear/Point3D.h"
 #include "OstrelaBIM/Linear/tests/LineTestSupport.h"
+#include "OstrelaBIM/Model/Block.h"
+#include "OstrelaBIM/Model/EdgeLines.h"
 
 namespace {
 
@@ -63,6 +66,15 @@ TEST_F(ModelDocument, ItsEntitiesAndTablesReachItAndTheHostThroughIt) {
   ASSERT_NE(changed, nullptr);
   EXPECT_EQ(changed->handles, (std::vector<int>{1500, 1501}));
   EXPECT_EQ(changed->values, (std::vector<double>{2, 1})) << "the count, the state";
+}
+
+TEST_F(ModelDocument, APointsSymbolIsABlockReference) {
+  CObArray entities;
+  entities.Add(new CPoint3D(CVector(0, 0, 0), 403));
+  doc.m_blocks.AddBlock(new CBlock("Soporte", "", 0, entities, nullptr));
+  CPoint3D point(CVector(1, 2, 3), 403);
+  ASSERT_EQ(point.SetSymbolByNormal(&doc, "Soporte", CVector(0, 0, 1), 0), 1);
+  EXPECT_NE(dynamic_cast<const CBlockRef*>(point.GetBlockRef()), nullptr);
 }
 
 // Three nodes on a calculation bar, renumbered by the layer table through the document: by the
