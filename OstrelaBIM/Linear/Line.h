@@ -244,6 +244,10 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   void UpdateDisplayList() override;
   void CallDisplayList(DWORD viewOptions, const int* context) override;
   void DrawNamed(DWORD viewOptions) override;
+  // The wireframe pass: the path (a tube by its axis), or the outline of a solid that is not
+  // round, through the matrix.
+  void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
+  void DrawWireframe(DWORD viewOptions) override { DrawOutline(viewOptions, nullptr); }
   // ---- Picking (LinePicking.cpp), in window pixels through the projection last read
   // The path within a few pixels, or the box of a solid's rings.
   bool HitTestScreen(int viewOptions, POINT point) const override;
@@ -321,6 +325,8 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   void CheckVertexIndex(int index) const;
   void DrawRenderedSolid(DWORD viewOptions, bool highlighted, int count, double length);
   void DrawPath(bool highlighted, const CMat4x4* m) const;
+  // The vertices as a line strip, a loop when closed.
+  void DrawPathPolyline() const;
   void DrawFaceBand(bool faces, bool outline) const;
   void DrawStiffeners(bool faces, bool edges, bool highlighted) const;
   void DrawHinges() const;

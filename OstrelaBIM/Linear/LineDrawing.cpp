@@ -157,9 +157,7 @@ void CLine::DrawPath(bool highlighted, const CMat4x4* m) const {
   if (m_owner) m_owner->SetGLColor(m_color);
   {
     const CGLTransformGuard placed = CGLTransformGuard::InitFromMatrix(m);
-    std::vector<CVector> points(n);
-    for (std::size_t i = 0; i < n; ++i) points[i] = V(i);
-    DrawPolylineVA(points.data(), int(n), closed ? 1 : 0);
+    DrawPathPolyline();
   }
   glPopAttrib();
 }
@@ -247,6 +245,20 @@ void CLine::DrawHinges() const {
   glPopAttrib();
 }
 
+void CLine::DrawOutline(DWORD viewOptions, const CMat4x4* m) {
+  if (!IsLine() || !IsRenderable()) viewOptions &= ~kViewSolid;
+  if (!IsDrawnSolid(viewOptions) || HasCircularSection()) {
+    const CGLTransformGuard placed = CGLTransformGuard::InitFromMatrix(m);
+    DrawPathPolyline();
+    return;
+  }
+  if (GetRenderedLength() <= kEpsilon) return;
+  const int count = BuildRenderPoints(m);
+  m_renderInfo->DrawOutline(m_baseOutline.get(), m_topOutline.get(), count);
+  DrawFaceBand(false, true);
+  DrawStiffeners(false, true, false);
+}
+
 // ---- Display lists and picking
 
 void CLine::BuildDisplayList() {
@@ -289,7 +301,12 @@ void CLine::DrawNamed(DWORD viewOptions) {
     glCallList(m_displayList);
     return;
   }
+  DrawPathPolyline();
+}
+
+void CLine::DrawPathPolyline() const {
   std::vector<CVector> points;
+  points.reserve(m_vertices.size());
   for (const auto& vertex : m_vertices) points.push_back(*vertex);
   DrawPolylineVA(points.data(), int(points.size()), IsClosed() ? 1 : 0);
 }

@@ -220,3 +220,26 @@ TEST(LinesPicture, SnapPointsOfThePathTheSolidAndCrossings) {
   EXPECT_EQ(crossing.first, CVector(0, 0, 0));
   EXPECT_EQ(crossing.second, kRefIntersection);
 }
+
+TEST(LinesPicture, TheWireframePassShowsATubeByItsAxis) {
+  kv::gl::COffscreenContext context;
+  ASSERT_TRUE(context.Create(kWidth, kHeight)) << context.LastError();
+  SetUpLitScene(kWidth, kHeight, CVector(0, -5, 0), CVector(0, 0, 0), false);
+  glDisable(GL_LIGHTING);
+  glColor3ub(0, 0, 0);
+  CLine tube(CVector(-1, 0, 0.5), CVector(1, 0, 0.5));
+  tube.SetTubeRenderInfo(0.3, 0, 150, 0);
+  tube.DrawWireframe(kViewSolid);
+  CLine duct(CVector(-1, 0, -0.5), CVector(1, 0, -0.5));
+  DuctRenderInfo box;
+  box.width = 0.6;
+  box.height = 0.6;
+  duct.SetDuctRenderInfo(box);
+  duct.DrawWireframe(kViewSolid);
+  BTCImageData picture;
+  ASSERT_TRUE(context.ReadPixels(picture));
+  EXPECT_GT(PixelsAround(picture, CVector(0, 0, 0.5), 2, IsInk), 0) << "the tube's axis";
+  EXPECT_EQ(PixelsAround(picture, CVector(0, 0, 0.8), 2, IsInk), 0) << "and not its surface";
+  EXPECT_EQ(PixelsAround(picture, CVector(0, 0, -0.5), 2, IsInk), 0) << "a duct has no axis line";
+  EXPECT_GT(PixelsAround(picture, CVector(0, 0, -0.2), 2, IsInk), 0) << "but the outline of its section";
+}
