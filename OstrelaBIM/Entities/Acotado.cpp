@@ -116,6 +116,14 @@ void CAcotado::AddPointsOf(const CEntity& entity) {
     }
     return;
   }
+  // A wall gives its bottom and top outlines, an opening in it its first outline.
+  if (entity.IsWall() || entity.IsWallOpening()) {
+    auto& solid = const_cast<CEntity&>(entity);
+    const int n = solid.BuildRenderArrays();
+    for (const CVector* ring : {solid.GetBaseOutline(), entity.IsWall() ? solid.GetTopOutline() : nullptr})
+      for (int i = 0; ring && i < n; ++i) AddPoint(ring[i], false);
+    return;
+  }
   if (const auto* prism = dynamic_cast<const CPrism*>(&entity)) {
     const CVector lift = prism->GetNormalRef().CopyAsPoint() * prism->GetHeight();
     CVector base;

@@ -108,6 +108,29 @@ TEST(Acotado, LinesStandInFrontOfTheModel) {
   EXPECT_DOUBLE_EQ(firstExtension.to.y, 1 - 4);
 }
 
+// A wall of two outlines: its corners at the base and the top.
+struct CTwoRingWall : CEntity {
+  bool IsWall() const override { return true; }
+  int BuildRenderArrays() override {
+    m_baseOutline = std::make_unique<CVector[]>(2);
+    m_topOutline = std::make_unique<CVector[]>(2);
+    m_baseOutline[0] = CVector(0, 0, 0);
+    m_baseOutline[1] = CVector(4, 0, 0);
+    m_topOutline[0] = CVector(0, 0, 3);
+    m_topOutline[1] = CVector(4, 0, 3);
+    m_renderPointCount = 2;
+    return 2;
+  }
+};
+
+TEST(Acotado, WallsGiveBothOutlines) {
+  CTwoRingWall wall;
+  CAcotado dimensions;
+  dimensions.Collect({&wall});
+  EXPECT_EQ(dimensions.GetChain(1).GetEntryCount(), 2) << "x = 0 and 4";
+  EXPECT_EQ(dimensions.GetChain(2).GetEntryCount(), 2) << "z = 0 and 3";
+}
+
 TEST(Acotado, CollectingAgainForgetsTheOldPoints) {
   CAcotado dimensions = NetworkOfThree(412);
   CNode hidden(CVector(9, 9, 9));
