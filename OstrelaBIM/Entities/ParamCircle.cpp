@@ -70,8 +70,7 @@ void CParamCircle::SetExpressionsFromGeometry() {
   height = NumberToExpressionText(GetHeight());
   radius = NumberToExpressionText(Radius());
   divisions.Format("%d", GetDrawDivisions());
-  // From a character: GCC 12 takes the copy of the literal here for an overlapping one.
-  repetitions = CString('1');
+  repetitions = parametric::kSingleRepetition;
 }
 
 bool CParamCircle::ComputeFromParams(IModelDocument* document) {

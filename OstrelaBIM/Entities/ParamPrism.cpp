@@ -58,8 +58,8 @@ void CParamPrism::SetExpressionsFromGeometry() {
   originY = NumberToExpressionText(foot.y);
   originZ = NumberToExpressionText(foot.z);
   height = NumberToExpressionText(GetHeight());
-  repetitions = "1";
-  rotation = "0";
+  repetitions = parametric::kSingleRepetition;
+  rotation = CString('0');
   m_pointTable.SetFromPoints2D(GetBase(), GetVertexCount());
 }
 

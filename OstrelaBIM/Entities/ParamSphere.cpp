@@ -62,7 +62,7 @@ int CParamSphere::EvaluateInto(CSphere& target, const CParamTable* table) const 
 void CParamSphere::SetExpressionsFromGeometry() {
   SetTexts(originX, originY, originZ, GetCentre());
   radius = NumberToExpressionText(GetRadiusPoint().Distance(GetCentre()));
-  repetitions = "1";
+  repetitions = parametric::kSingleRepetition;
 }
 
 int CParamSphere::MovePoint(const CVector& point, const CVector& target) {
@@ -140,7 +140,7 @@ void CParamTorus::SetExpressionsFromGeometry() {
   endAngle = NumberToExpressionText(GetEndAngle() * 180 / kPi);
   rings.Format("%d", GetRingCount());
   ringDivisions.Format("%d", GetRingDivisions());
-  repetitions = "1";
+  repetitions = parametric::kSingleRepetition;
 }
 
 int CParamTorus::MovePoint(const CVector& point, const CVector& target) {

@@ -20,6 +20,8 @@ namespace parametric {
 // More repetitions than this are an expression error, not copies to make.
 inline constexpr int kMaxRepetitions = 10000;
 inline constexpr const char* kInstanceParam = "i";
+// The repetitions text of an entity that stands for itself alone.
+inline const CString kSingleRepetition("1");
 // The repetition count of a repetitions text evaluated with the table; 1 with an error shown when
 // the value is not finite or above the limit.
 int EvaluateRepetitions(const CString& text, const CParamTable& table, int entityHandle);
@@ -55,7 +57,7 @@ class TParametric : public Base {
 
   int RegenerateWithTable(const CParamTable* table) {
     EvaluateInto(*this, table);
-    if (GetRepetitionsText() == "1") {
+    if (GetRepetitionsText() == parametric::kSingleRepetition) {
       m_repetitions = 1;
       DeleteCopies();
       return 1;

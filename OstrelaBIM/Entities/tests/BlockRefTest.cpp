@@ -442,7 +442,9 @@ TEST(BlockRef, InformationTreeListsTheBlockMatrixNodesAndPanel) {
     SCOPED_TRACE(e.text);
     const RecordingTree::Item* item = find(e.text);
     ASSERT_NE(item, nullptr);
-    if (e.image >= 0) EXPECT_EQ(item->image, e.image);
+    if (e.image >= 0) {
+      EXPECT_EQ(item->image, e.image);
+    }
   }
 }
 
