@@ -1,5 +1,5 @@
-// The wall handed to the outputs: its section solid (the body minus its openings' boxes) and its
-// KML style.
+// Walls and openings handed to the outputs: the wall's section solid (the body minus its openings'
+// boxes), the opening's reveals as KML polygons, and the KML style both share.
 #include <cmath>
 #include <vector>
 
@@ -36,6 +36,9 @@ CCSGPtr Loft(std::vector<CVector> bottom, std::vector<CVector> top) {
 
 }  // namespace
 
+// Walls and openings register their colour under the style code 6 when transparent, else 2.
+void AddWallKMLStyle(const CEntity& entity, CKmlStyles& styles);
+
 int CWall::GetSectionSolid(CCSGPtr& result, const CBoundingCube* clip) {
   if (clip && !m_box.TouchesFaces(*clip, kClipTouch)) return 0;
   const int count = BuildSolidWithOpenings(nullptr);
@@ -66,7 +69,33 @@ int CWall::GetSectionSolid(CCSGPtr& result, const CBoundingCube* clip) {
   return 1;
 }
 
-void CWall::CollectKMLStyles(CKmlStyles& styles) const {
-  const short colour = m_owner ? m_owner->ResolveColor(m_color) : m_color;
-  AddStyleKey(colour, IsTransparent() ? kTransparentStyle : kOpaqueStyle, styles);
+void AddWallKMLStyle(const CEntity& entity, CKmlStyles& styles) {
+  const CEntitySet* owner = entity.GetOwner();
+  const short colour = owner ? owner->ResolveColor(entity.GetColor()) : entity.GetColor();
+  CEntity::AddStyleKey(colour, entity.IsTransparent() ? kTransparentStyle : kOpaqueStyle, styles);
+}
+
+void CWall::CollectKMLStyles(CKmlStyles& styles) const { AddWallKMLStyle(*this, styles); }
+
+// ---- The opening's placemark: the reveals where wall remains, then its filling.
+
+int CWallOpening::WriteKML(CKmlWriter& file, const CMat4x4* m) const {
+  auto* self = const_cast<CWallOpening*>(this);
+  self->BuildSolid(m);
+  const CVector* b = m_baseOutline.get();
+  const CVector* t = m_topOutline.get();
+  const CEntitySet* owner = GetOwner();
+  WriteKMLPlacemarkBegin(file, true, owner ? owner->ResolveColor(m_color) : m_color);
+  if (m_revealSides & kRevealStart) WriteKMLPolygon(file, b[0], b[3], t[3], t[0]);
+  if (m_revealSides & kRevealEnd) WriteKMLPolygon(file, b[1], b[2], t[2], t[1]);
+  if (m_revealSides & kRevealHead) WriteKMLPolygon(file, t[0], t[1], t[2], t[3]);
+  if (m_revealSides & kRevealSill) WriteKMLPolygon(file, b[0], b[1], b[2], b[3]);
+  WriteKMLPlacemarkEnd(file);
+  if (m_blockRef) m_blockRef->WriteKML(file, m);
+  return 1;
+}
+
+void CWallOpening::CollectKMLStyles(CKmlStyles& styles) const {
+  AddWallKMLStyle(*this, styles);
+  if (m_blockRef) m_blockRef->CollectKMLStyles(styles);
 }

@@ -116,6 +116,9 @@ class CWallOpening : public CEntity {
   void DrawOutline(DWORD viewOptions, const CMat4x4* m) override;
   void DrawEdges(DWORD viewOptions) const override;
   void BuildDisplayList() override;
+  // One placemark of the reveal quads where wall remains, then the filling's (WallExports.cpp).
+  int WriteKML(CKmlWriter& file, const CMat4x4* m) const override;
+  void CollectKMLStyles(CKmlStyles& styles) const override;
 
   // ---- Geometry
   // The box (4 points per ring), trimmed at the host's cross-sections; reveal sides recomputed.

@@ -7,6 +7,7 @@
 #include "OstrelaBIM/Model/KmlWriter.h"
 #include "OstrelaBIM/Walls/WallOpening.h"
 #include "OstrelaBIM/Walls/tests/WallTestDocument.h"
+#include "Platform/Core/tests/ArchiveBytes.h"
 
 namespace {
 
@@ -90,4 +91,24 @@ TEST(WallExports, PanelFacesLevelsAndPicking) {
   EXPECT_NEAR(extents[0], 0, 1e-12) << "the axis";
   EXPECT_TRUE(wall.HitTest(CVector(2, 0.05, 2), 0.1));
   EXPECT_FALSE(wall.HitTest(CVector(2, 2, 2), 0.1));
+}
+
+TEST(WallExports, AnOpeningsPlacemarkHoldsItsReveals) {
+  CWallTestDocument document;
+  CWall& wall = document.Add(*new CWall({CVector(0, 0, 0), CVector(4, 0, 0)}, 0, CVector(0, 0, 1), 3, 0.2, 0));
+  CWallOpeningDoor& door = document.PlaceOpening<CWallOpeningDoor>(wall, 2);
+  door.SetColor(3);
+  const std::vector<BYTE> bytes = kv::test::StoreBytes([&](CArchive& ar) {
+    CKmlWriter file(ar, nullptr);
+    door.WriteKML(file, nullptr);
+  });
+  const std::string text(bytes.begin(), bytes.end());
+  std::size_t polygons = 0;
+  for (std::size_t at = text.find("<Polygon"); at != std::string::npos; at = text.find("<Polygon", at + 1)) ++polygons;
+  EXPECT_EQ(polygons, 3u) << "both jambs and the head, no sill on the floor";
+  EXPECT_EQ(text.find("<Placemark"), text.rfind("<Placemark")) << "one placemark";
+  CKmlStyles styles;
+  door.CollectKMLStyles(styles);
+  EXPECT_EQ(styles.flags, std::vector<int>{2});
+  for (CEntity* entity : document.entities) delete entity;
 }
