@@ -36,6 +36,8 @@
 #include "Platform/Core/Profile.h"
 
 class CBlock;
+class CWall;
+class CWallOpening;
 struct BlockRenderInfo;
 struct DuctRenderInfo;
 struct PipeRenderInfo;
@@ -803,6 +805,11 @@ class CIGDoc : public CViewDocument, public ISceneDocument, public IModelDocumen
   bool FixBuildingElement(int handle, double elevation, double height, double tolerance);
   // -1 for no opening, -2 for a block the table lacks, 1 when the opening has it already.
   int SetWallOpeningFillingBlock(int handle, const CString& name);
+  // A door or window made from the template on the wall's panel, its sill raised by the offset,
+  // filled with the template's block when the table has it; the caller adds it to the model.
+  std::unique_ptr<CWallOpening> CreateWallOpeningDoor(const CWallOpening& model, CWall* wall, int panel, double offset);
+  std::unique_ptr<CWallOpening> CreateWallOpeningWindow(const CWallOpening& model, CWall* wall, int panel,
+                                                        double offset);
   // The stale surface models of the walls of the visible layers built again.
   void RebuildStaleSurfaceModels(bool redraw);
   // The entity links itself again to the entities it refers to by handle.

@@ -104,6 +104,20 @@ int CIGDoc::SetWallOpeningFillingBlock(int handle, const CString& name) {
   return done;
 }
 
+std::unique_ptr<CWallOpening> CIGDoc::CreateWallOpeningDoor(const CWallOpening& model, CWall* wall, int panel,
+                                                            double offset) {
+  auto door = std::make_unique<CWallOpeningDoor>(model, wall, panel, offset);
+  if (const CBlock* block = m_blocks.FindBlockByName(model.GetBlockName())) door->AttachBlock(block, this);
+  return door;
+}
+
+std::unique_ptr<CWallOpening> CIGDoc::CreateWallOpeningWindow(const CWallOpening& model, CWall* wall, int panel,
+                                                              double offset) {
+  auto window = std::make_unique<CWallOpeningWindow>(model, wall, panel, offset);
+  if (const CBlock* block = m_blocks.FindBlockByName(model.GetBlockName())) window->AttachBlock(block, this);
+  return window;
+}
+
 void CIGDoc::RebuildStaleSurfaceModels(bool redraw) {
   CEntsGroup walls;
   m_layers.CollectVisibleWallsAndSurfaces(walls);

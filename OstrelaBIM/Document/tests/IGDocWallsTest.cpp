@@ -103,3 +103,19 @@ TEST_F(DocumentWalls, HostQuestions) {
   EXPECT_TRUE(doc.UpdateEntityRelationships(handle));
   EXPECT_FALSE(doc.UpdateEntityRelationships(handle + 100));
 }
+
+TEST_F(DocumentWalls, OpeningsFromATemplate) {
+  const int handle = Wall({0, 0, 0, 4, 0, 0});
+  CWallOpeningWindow model;
+  model.PlaceOnWall(&WallOf(handle), 0, CVector(3.9, 0, 0));
+  std::unique_ptr<CWallOpening> window = doc.CreateWallOpeningWindow(model, &WallOf(handle), 0, 0.1);
+  EXPECT_TRUE(window->IsWindow());
+  EXPECT_EQ(window->GetHostWallHandle(), handle);
+  EXPECT_NEAR(window->GetElevation(), 0.9, 1e-12) << "the sill raised by the offset";
+  EXPECT_NEAR(window->GetWidth(), 0.7, 1e-12) << "clamped to the panel as the template was";
+  EXPECT_EQ(window->GetBlockName(), CString("V01")) << "the block is missing: the name stays";
+  EXPECT_EQ(window->GetBlockRef(), nullptr);
+  std::unique_ptr<CWallOpening> door = doc.CreateWallOpeningDoor(CWallOpeningDoor(), nullptr, -1, 0);
+  EXPECT_TRUE(door->IsDoor());
+  EXPECT_EQ(door->GetHostWallHandle(), 0);
+}
