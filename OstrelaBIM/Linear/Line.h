@@ -261,6 +261,13 @@ class CLine : public CEntity, public IElementEnds, public ILinearElement {
   int CollectReferencePoints(void* finder) const override;
   // Crossings with another linear element.
   int CollectPairReferencePoints(void* finder, const CEntity& other) const override;
+  // ---- Grips in the view (LinePicking.cpp)
+  // The bitmap at every vertex (mode 0), the first (1), the last (2) or all between (3).
+  int DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int mode) const override;
+  // The first vertex whose window point lies in the rectangle.
+  int FindPointInRect(CVector& point, const RECT& rect) const override;
+  // The segments, the closing one of a closed path, into the caller's GL_LINES block.
+  void EmitEdgeLines() const override;
   // The plate 0.1 thick on the side face between section points 3 and 0 of a four-point section.
   bool GetFaceBandQuads(CVector a[4], CVector b[4], int count) const;
 

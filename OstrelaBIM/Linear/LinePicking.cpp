@@ -1,5 +1,7 @@
 // Picking a linear element in the view: its path segment by segment within the pick aperture,
 // a solid also by the box of its rings; window selection by its vertices; its extents.
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -58,4 +60,28 @@ bool CLine::GetExtents(int viewOptions, const CMat4x4& m, double extents[6]) con
   const double values[6] = {box.m_min.x, box.m_max.x, box.m_min.y, box.m_max.y, box.m_min.z, box.m_max.z};
   std::copy(values, values + 6, extents);
   return true;
+}
+
+int CLine::DrawMarker(int width, int height, float originX, float originY, const BYTE* bitmap, int mode) const {
+  const std::size_t n = m_vertices.size();
+  if (n == 0 || mode < 0 || mode > 3) return 0;
+  const std::size_t first = mode == 2 ? n - 1 : (mode == 3 ? 1 : 0);
+  const std::size_t last = mode == 1 ? 1 : (mode == 3 ? n - 1 : n);
+  for (std::size_t i = first; i < last; ++i) V(i).DrawBitmap(width, height, originX, originY, bitmap);
+  return 1;
+}
+
+int CLine::FindPointInRect(CVector& point, const RECT& rect) const {
+  for (const auto& vertex : m_vertices)
+    if (vertex->IsInScreenRect(point, rect)) return 1;
+  return 0;
+}
+
+void CLine::EmitEdgeLines() const {
+  for (int i = 0; i < GetSegmentCount(); ++i) {
+    CVector a, b;
+    GetSegment(i, a, b);
+    glVertex3dv(&a.x);
+    glVertex3dv(&b.x);
+  }
 }

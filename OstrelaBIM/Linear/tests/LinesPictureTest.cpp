@@ -243,3 +243,45 @@ TEST(LinesPicture, TheWireframePassShowsATubeByItsAxis) {
   EXPECT_EQ(PixelsAround(picture, CVector(0, 0, -0.5), 2, IsInk), 0) << "a duct has no axis line";
   EXPECT_GT(PixelsAround(picture, CVector(0, 0, -0.2), 2, IsInk), 0) << "but the outline of its section";
 }
+
+TEST(LinesPicture, GripsAtTheVerticesTheModeAsksFor) {
+  kv::gl::COffscreenContext context;
+  ASSERT_TRUE(context.Create(kWidth, kHeight)) << context.LastError();
+  SetUpLitScene(kWidth, kHeight, CVector(0, -5, 0), CVector(0, 0, 0), false);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_TEXTURE_2D);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glColor3ub(0, 0, 0);
+  const BYTE square[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  struct Case {
+    int mode;
+    bool start, middle, end;
+  };
+  const Case cases[] = {{0, true, true, true}, {1, true, false, false}, {2, false, false, true},
+                        {3, false, true, false}, {4, false, false, false}};
+  for (const Case& c : cases) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    CLine path(CVector(-1, 0, 0), CVector(0, 0, 0.5));
+    path.AddPointXYZ(1, 0, 0);
+    path.DrawMarker(8, 8, 4, 4, square, c.mode);
+    BTCImageData picture;
+    ASSERT_TRUE(context.ReadPixels(picture));
+    EXPECT_EQ(PixelsAround(picture, CVector(-1, 0, 0), 2, IsInk) > 0, c.start) << c.mode;
+    EXPECT_EQ(PixelsAround(picture, CVector(0, 0, 0.5), 2, IsInk) > 0, c.middle) << c.mode;
+    EXPECT_EQ(PixelsAround(picture, CVector(1, 0, 0), 2, IsInk) > 0, c.end) << c.mode;
+  }
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  CLine bar(CVector(-1, 0, 0), CVector(1, 0, 0));
+  bar.DrawMarker(8, 8, 4, 4, square, 3);
+  BTCImageData empty;
+  ASSERT_TRUE(context.ReadPixels(empty));
+  EXPECT_EQ(PixelsAround(empty, CVector(1, 0, 0), 6, IsInk), 0) << "mode 3 on a two-vertex element draws nothing";
+
+  ReadProjectionState();
+  const POINT end = PicturePointOf({1, 0, 0}, kHeight);
+  CVector found;
+  ASSERT_EQ(bar.FindPointInRect(found, RECT{end.x - 3, end.y - 3, end.x + 3, end.y + 3}), 1);
+  EXPECT_EQ(found, CVector(1, 0, 0));
+  EXPECT_EQ(bar.FindPointInRect(found, RECT{0, 0, 3, 3}), 0);
+}
