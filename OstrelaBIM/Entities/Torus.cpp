@@ -1,5 +1,6 @@
 #include "OstrelaBIM/Entities/Torus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -57,7 +58,8 @@ void CTorus::SetShape(const Shape& shape) {
 
 double CTorus::GetSweepAngle() const {
   double sweep = m_endAngle - m_startAngle;
-  while (IsNearZero(sweep) || sweep < 0) sweep += 2 * kPi;
+  if (sweep < 0) sweep = std::fmod(sweep, 2 * kPi) + 2 * kPi;
+  if (IsNearZero(sweep)) sweep += 2 * kPi;
   return sweep;
 }
 
@@ -151,6 +153,11 @@ void CTorus::Serialize(CArchive& ar) {
     int version = 0;
     ar >> version >> m_torusRadius >> m_outerRadius >> m_innerRadius >> m_startAngle >> m_endAngle >> m_ringCount >>
         m_divisions;
+    // Angles beyond two turns, or more tube points than any tool makes, are a damaged record, not
+    // billions of points to walk.
+    if (!std::isfinite(m_startAngle) || !std::isfinite(m_endAngle) || std::abs(m_endAngle - m_startAngle) > 4 * kPi ||
+        double(GetStationCount() + 1) * std::max<int>(m_divisions, 0) > kMaxTubePoints)
+      AfxThrowArchiveException(CArchiveException::badIndex);
   }
   m_centre.Serialize(ar);
   m_axis.Serialize(ar);

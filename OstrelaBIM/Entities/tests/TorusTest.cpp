@@ -154,6 +154,19 @@ TEST(Torus, Record) {
   CTorus back;
   kv::test::LoadBytes(stored, [&](CArchive& ar) { back.Serialize(ar); });
   EXPECT_EQ(back.IsSameAs(source), 1);
+  // Rings and divisions beyond any tool's and angles that are no number are a damaged record.
+  for (const auto& [rings, start] : {std::pair<short, double>{short(30000), 0.0}, {short(25), std::nan("")},
+                                     {short(25), -1e300}}) {
+    const std::vector<BYTE> damaged = kv::test::StoreBytes([&](CArchive& ar) {
+      CEntity().Serialize(ar);
+      ar << int(1) << 1.0 << 0.2 << 0.1 << start << 1.0 << rings << short(30000);
+      CVector(0, 0, 0).Serialize(ar);
+      CVector(0, 0, 1).Serialize(ar);
+    });
+    EXPECT_THROW(kv::test::LoadBytes(damaged, [&](CArchive& ar) { back.Serialize(ar); }), CArchiveException);
+  }
+  EXPECT_NEAR(CTorus(CVector(0, 0, 1), 1, 0.1, 0.1, 1e9, 0).GetSweepAngle(), std::fmod(-1e9, 2 * kPi) + 2 * kPi,
+              1e-6);
   std::vector<BYTE> truncated(stored.begin(), stored.end() - 8);
   EXPECT_THROW(kv::test::LoadBytes(truncated, [&](CArchive& ar) { back.Serialize(ar); }), CArchiveException);
 }
