@@ -95,6 +95,17 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }  // namespace
 
 HttpResult HttpClient::Get(const std::string& url, const HeadCheck& check, const BodySink& sink) const {
+  return Perform(url, nullptr, check, sink);
+}
+
+HttpResult HttpClient::Post(const std::string& url, const std::string& contentType, const std::string& body,
+                            const HeadCheck& check, const BodySink& sink) const {
+  const Upload upload{&contentType, &body};
+  return Perform(url, &upload, check, sink);
+}
+
+HttpResult HttpClient::Perform(const std::string& url, const Upload* upload, const HeadCheck& check,
+                               const BodySink& sink) const {
   GlobalInit();
   HttpResult result;
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
@@ -111,7 +122,15 @@ HttpResult HttpClient::Get(const std::string& url, const HeadCheck& check, const
 
   CURL* handle = curl.get();
   curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
+  if (upload) {
+    headers.reset(curl_slist_append(nullptr, ("Content-Type: " + *upload->contentType).c_str()));
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, upload->body->data());
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(upload->body->size()));
+  } else {
+    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+  }
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);  // safe on worker threads
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
   if (!agent.empty()) curl_easy_setopt(handle, CURLOPT_USERAGENT, agent.c_str());

@@ -51,8 +51,17 @@ class HttpClient {
   // GET of a short reply into body: taken only with a 2xx status, and stopped (incomplete) past
   // maxBytes.
   HttpResult GetBounded(const std::string& url, std::size_t maxBytes, std::string& body) const;
+  // POST of the body with its Content-Type; the reply as Get gives it.
+  HttpResult Post(const std::string& url, const std::string& contentType, const std::string& body,
+                  const HeadCheck& check, const BodySink& sink) const;
 
  private:
+  struct Upload {
+    const std::string* contentType;
+    const std::string* body;
+  };
+  HttpResult Perform(const std::string& url, const Upload* upload, const HeadCheck& check, const BodySink& sink) const;
+
   HttpOptions m_options;
 };
 

@@ -124,6 +124,24 @@ TEST_F(HttpClientTest, ABoundedGetTakesOnlyShortSuccessfulReplies) {
   }
 }
 
+TEST_F(HttpClientTest, APostSendsItsBodyAndTypeAndReadsTheReply) {
+  server.Respond({200, {}, "[1,2]"});
+  std::string reply;
+  const std::string body = "{\"inputs\": [1, 2]}";
+  const HttpResult result = HttpClient({}).Post(
+      server.Url("/processes/run"), "application/json", body, nullptr, [&](const BYTE* data, std::size_t size) {
+        reply.append(reinterpret_cast<const char*>(data), size);
+        return true;
+      });
+  EXPECT_TRUE(result.complete);
+  EXPECT_EQ(result.head.status, 200);
+  EXPECT_EQ(reply, "[1,2]");
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].rfind("POST /processes/run HTTP/1.1", 0), 0u);
+  EXPECT_NE(server.Requests()[0].find("Content-Type: application/json"), std::string::npos);
+  EXPECT_EQ(server.Bodies()[0], body);
+}
+
 TEST_F(HttpClientTest, AStopIsHeardWhileTheServerIsSilent) {
   TestResponse slow{200, {}, "late"};
   slow.delayMilliseconds = 2500;

@@ -6,13 +6,23 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
 
 namespace kv::net {
 namespace {
+
+// The Content-Length of a request head; 0 without one.
+std::size_t DeclaredLength(const std::string& head) {
+  std::string lower = head;
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  const std::size_t at = lower.find("\r\ncontent-length:");
+  return at == std::string::npos ? 0 : std::size_t(std::strtoul(head.c_str() + at + 17, nullptr, 10));
+}
 
 const char* Reason(int status) {
   switch (status) {
@@ -71,6 +81,11 @@ std::vector<std::string> TestHttpServer::Requests() const {
   return m_requests;
 }
 
+std::vector<std::string> TestHttpServer::Bodies() const {
+  std::lock_guard guard(m_lock);
+  return m_bodies;
+}
+
 std::string TestHttpServer::HttpDate(long long seconds) {
   std::time_t time = std::time_t(seconds);
   std::tm parts{};
@@ -98,10 +113,19 @@ void TestHttpServer::Serve() {
       if (got <= 0) break;
       request.append(buffer, std::size_t(got));
     }
+    // A request with a body (a POST) is read to the length it declares.
+    const std::size_t headEnd = request.find("\r\n\r\n");
+    const std::size_t bodyLength = DeclaredLength(request.substr(0, headEnd));
+    while (headEnd != std::string::npos && request.size() < headEnd + 4 + bodyLength) {
+      ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      request.append(buffer, std::size_t(got));
+    }
     TestResponse response;
     {
       std::lock_guard guard(m_lock);
-      m_requests.push_back(request.substr(0, request.find("\r\n\r\n")));
+      m_requests.push_back(request.substr(0, headEnd));
+      m_bodies.push_back(headEnd == std::string::npos ? std::string() : request.substr(headEnd + 4));
       // "GET /path?query HTTP/1.1"
       const std::size_t start = request.find(' ') + 1;
       const std::string path = request.substr(start, request.find_first_of("? ", start) - start);

@@ -36,6 +36,8 @@ class TestHttpServer {
   void RespondTo(const std::string& path, TestResponse response);
   // Request lines and headers as received ("GET /x HTTP/1.1\r\nHost: ...").
   std::vector<std::string> Requests() const;
+  // The bodies of the requests, in the same order (empty for a GET).
+  std::vector<std::string> Bodies() const;
 
   // An HTTP date ("Tue, 15 Nov 1994 08:12:31 GMT") of seconds since 1970.
   static std::string HttpDate(long long seconds);
@@ -50,6 +52,7 @@ class TestHttpServer {
   TestResponse m_response;
   std::map<std::string, TestResponse> m_byPath;
   std::vector<std::string> m_requests;
+  std::vector<std::string> m_bodies;
   std::thread m_thread;
 };
 
