@@ -245,10 +245,15 @@ CWorldLocation& CIGDoc::GetWorldLocation() {
   return site ? site->m_location : m_location;
 }
 
+double CIGDoc::MapViewAspect() {
+  const CIGView* view = GetPaneView(kActivePane);
+  return view ? view->AspectRatio() : 1.0;
+}
+
 void CIGDoc::AdvanceAnimationTime() {
-  m_solarSystem.animationTime += m_solarSystem.animationSpeed;
-  m_solarSystem.accumulatedStep += m_solarSystem.animationSpeed;
-  if (m_solarSystem.accumulatedStep == 365.0f) m_solarSystem.accumulatedStep = 0;
+  m_solarSystem.spinTime += m_solarSystem.timeStep;
+  m_solarSystem.orbitTime += m_solarSystem.timeStep;
+  if (m_solarSystem.orbitTime == 365.0f) m_solarSystem.orbitTime = 0;
 }
 
 int CIGDoc::ClearDrawingHelperEnts() {

@@ -83,7 +83,11 @@ enum : DWORD {
   kDocResultsOutOfDate = 0x8000,
 };
 
-class CIGDoc : public CViewDocument, public ISceneDocument, public IModelDocument, public IWallConnections {
+class CIGDoc : public CViewDocument,
+               public ISceneDocument,
+               public IModelDocument,
+               public IWallConnections,
+               public IWorldMapDocument {
   DECLARE_DYNCREATE(CIGDoc)
 
  public:
@@ -176,8 +180,8 @@ class CIGDoc : public CViewDocument, public ISceneDocument, public IModelDocumen
   virtual CIGDoc* GetSiteDocument();
   virtual CWorldLocation& GetWorldLocation();
   void AdvanceAnimationTime() override;
-  virtual void SpeedUpAnimation() { m_solarSystem.animationSpeed *= 5; }
-  virtual void SlowDownAnimation() { m_solarSystem.animationSpeed /= 5; }
+  virtual void SpeedUpAnimation() { m_solarSystem.timeStep *= 5; }
+  virtual void SlowDownAnimation() { m_solarSystem.timeStep /= 5; }
   virtual bool HasDrawingHelperEnts() const { return !m_drawingHelpers.empty(); }
   virtual int ClearDrawingHelperEnts();
   // Colour -1 gives the colour table its own colours back; another paints every entry with it.
@@ -220,6 +224,10 @@ class CIGDoc : public CViewDocument, public ISceneDocument, public IModelDocumen
   const CSceneSettings& SceneSettings() const override { return m_sceneSettings; }
   DWORD ViewOptions(int pane) const override;
   CTextureTable* Textures() override { return &m_textures; }
+  // The world map's textures live in the model's texture table; it shows in the active view.
+  CTextureTable& MapTextures() override { return m_textures; }
+  double MapViewAspect() override;
+  void ResetGlobeExtent() override { GetWorldLocation().ResetMapExtent(); }
   CSelection* Selection() override { return &m_selection; }
   bool HasGroups() const override { return m_groups.GetCount() > 0; }
   bool HasHelperPolylines() const override { return !m_drawingHelpers.empty(); }
@@ -490,7 +498,7 @@ class CIGDoc : public CViewDocument, public ISceneDocument, public IModelDocumen
   CString m_currentFilePath;
   // Site and model tables.
   CWorldLocation m_location;
-  CSolarSystem m_solarSystem;
+  SolarSystemModel m_solarSystem;
   CColorTable m_colours;
   CLayerTable m_layers;
   CGroupTable m_groups;

@@ -4,10 +4,19 @@
 // official time, sunrise and sunset, compass directions in model coordinates and the compass
 // views. Stored with the model; angles are held in degrees, sun positions computed in radians.
 // Times of day it builds are dates of 30 December 1899 with the hour, minute and second set.
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "OstrelaBIM/Geometry/InfoTree.h"
 #include "OstrelaBIM/Geometry/Quaternion.h"
 #include "OstrelaBIM/Geometry/Vector.h"
+#include "OstrelaBIM/Geo/WorldMap.h"
 #include "Platform/Core/DateTime.h"
+#include "Platform/Core/Geometry.h"
+
+class CEntity;
+struct GLUquadric;
 
 // The unit vector towards the sun in model coordinates (+X east, +Y north before the north
 // angle turns it) for an altitude, an azimuth from the south towards the west and a north
@@ -23,8 +32,31 @@ class CWorldLocation : public CObject {
                           kMapMaxLatitude = 89;
   // What GetSunriseSunset finds.
   enum SunDay { kRisesAndSets = 1, kAboveAllDay = 2, kBelowAllDay = 3 };
+  // A chart hour line's label: "%0dh" at the line's higher end, aligned for DrawTextAt.
+  struct CChartHourLabel {
+    CString text;
+    double x = 0, y = 0;
+    int alignment = 0;
+  };
+  struct CChartHourLine {
+    std::vector<CVector> points;
+    CChartHourLabel label;
+  };
+  struct CChartDayCurve {
+    std::vector<CVector> morning, afternoon;
+    bool hasMarker = false;
+    CVector marker;
+  };
+  // The chart's curves as a drawing gets them.
+  struct CSunPathDrawing {
+    std::vector<CChartHourLine> hourLines;
+    std::vector<CChartDayCurve> dayCurves;
+  };
 
   CWorldLocation();
+  ~CWorldLocation() override;
+  CWorldLocation(const CWorldLocation&) = delete;
+  CWorldLocation& operator=(const CWorldLocation&) = delete;
 
   // Record version 2: reserved, latitude, longitude, altitude, north, date, solar time, the
   // reference longitude (from version 2), the origin point.
@@ -55,6 +87,53 @@ class CWorldLocation : public CObject {
   virtual InfoTreeItem FillInfoTree(IInfoTreeSink& tree, InfoTreeItem parent) const;
   // The solar and the official time on a tab at the bottom right of the current view.
   virtual void DrawTimeOverlay() const;
+
+  // The sun's path around the model in the current GL view: the sun now, the reference days'
+  // arcs, the analemmas, hour labels facing the view, the compass rose and the site's texts; all
+  // turned by the north angle, which is the same afterwards.
+  virtual void DrawSunPath3D(const CVector& viewDirection, const CVector& centre, double scale, bool official);
+  virtual void DrawCompassRose(float radius) const;
+  virtual void DrawCompassStar(float radius) const;
+  virtual void DrawCompassArrow(float distance, float size) const;
+  virtual void DrawSunSphere(const COleDateTime& date, const COleDateTime& time, double radius, GLUquadric* quadric,
+                             double sphereRadius, bool official) const;
+  virtual void AddSunVertex(const COleDateTime& date, const COleDateTime& time, double radius, bool official) const;
+  // From sunrise to sunset every half hour: a strip, a loop when the sun never sets, nothing when
+  // it never rises; the fill is the same as one polygon.
+  virtual void FillDayArc(const COleDateTime& date, double radius, bool official) const;
+  virtual void DrawDayArc(const COleDateTime& date, double radius, bool official) const;
+  virtual void DrawHourLabels(const CVector& viewDirection, double northAngle, const COleDateTime& date,
+                              double radius, bool official) const;
+  virtual void DrawHourLabel(const COleDateTime& date, const COleDateTime& time, double radius, bool official,
+                             const CMat4x4& facing, double textScale) const;
+  // The sun at one time of every fifth day of a year, above the horizon only, as a loop.
+  virtual void DrawAnalemma(const COleDateTime& time, double radius, bool official) const;
+  virtual void DrawSunPathLabels(double gap, double radius, const unsigned char northColour[4],
+                                 const unsigned char otherColour[4]) const;
+
+  // The sun-path chart over the whole current view, with the obstacles seen from the point (each
+  // document's colour asked once), and an arrow along the direction from a single point.
+  virtual void DrawSunPathChart(const std::vector<CVector>& points, const CVector& direction,
+                                const std::vector<const CEntity*>& obstacles,
+                                const std::function<COLORREF(const CEntity&)>& obstacleColour, bool drawArrow) const;
+  virtual void DrawChartHourLine(int hour, const unsigned char colour[3], short stipplePattern, int stippleFactor) const;
+  virtual void DrawChartDayCurve(short day, short month, bool sunMarker, const unsigned char colour[3], float width,
+                                 short stipplePattern, int stippleFactor) const;
+  // Chart points (x, y) of an hour from 21 June to 20 December every dayStep days; 0 when they
+  // would span more than 180 degrees of azimuth.
+  virtual int GetChartHourLinePoints(int hour, int dayStep, double* points, int capacity) const;
+  // Azimuths (degrees) as the chart shows them: centred on north in the southern hemisphere.
+  virtual int ChartAzimuthForHemisphere(int azimuth) const;
+  virtual double ChartAzimuthForHemisphereReal(double azimuth) const;
+  // Only the altitude is tested: 0 to a right angle.
+  virtual bool IsAltitudeInRange(double azimuth, double altitude) const;
+  // The chart's hour lines and reference days' curves for a drawing, after each obstacle wrote its
+  // silhouette to the writer; returns 1.
+  virtual int WriteSunPathToDrawing(const std::vector<CVector>& points, const double passedOn[3],
+                                    const std::vector<const CEntity*>& obstacles, int options,
+                                    CSunPathDrawing* out) const;
+  CChartHourLine WriteChartHourLine(int hour) const;
+  CChartDayCurve WriteChartDayCurve(short day, short month, bool sunMarker) const;
 
   // Days of the months before, by a calendar without leap days, plus the day; -1 when invalid.
   static int GetDayOfYear(const COleDateTime& date);
@@ -87,8 +166,22 @@ class CWorldLocation : public CObject {
   // those directions up); the identity for any other view.
   void GetPredefinedViewQuaternion(CQuaternion& out, unsigned view) const;
 
+  // Appends a map texture; the same name twice makes two.
+  virtual void AddTexturedMap(const char* name, double minLongitude, double maxLongitude, double minLatitude,
+                              double maxLatitude, double depth);
+  // A dashed reference-system frame with its label under its first corner.
+  virtual void DrawMapFrame(const CString& label, float west, float secondLatitude, float east, float firstLatitude,
+                            unsigned char red, unsigned char green, unsigned char blue) const;
+  // The map of the visible window in the current pane: its textures (the two base maps added and
+  // loaded the first time), the UTM zones, the frames and the site's marker.
+  virtual void DrawWorldMap(IWorldMapDocument& document);
   // The whole world map in view.
-  void ResetMapExtent();
+  virtual void ResetMapExtent();
+  // A wheel turn towards the user widens the window by a fifth, away narrows it, keeping what is
+  // under the point; a drag moves the map with the mouse.
+  virtual void ZoomMapExtent(const CRect& window, const CPoint& point, int wheelDelta);
+  virtual void PanMapExtent(const CRect& window, const CPoint& from, const CPoint& to);
+  const std::vector<std::unique_ptr<tagTexturedMap>>& TexturedMaps() const { return m_texturedMaps; }
 
   const CVector& SunDirection() const { return m_sunDirection; }
 
@@ -106,5 +199,13 @@ class CWorldLocation : public CObject {
   double m_mapMinLatitude = kMapMinLatitude, m_mapMaxLatitude = kMapMaxLatitude;
 
  private:
+  void EmitDayArc(const COleDateTime& date, double radius, bool official, bool filled) const;
+  // The chart point of the sun at a date and a solar time; false below the horizon.
+  bool ChartPoint(const COleDateTime& date, const COleDateTime& time, double& x, double& y) const;
+  CChartHourLabel ChartHourLabel(int hour, const double* points, int n) const;
+  std::vector<CVector> ChartDayCurvePoints(const COleDateTime& date, int firstHour) const;
+  void DrawChartTexts(double textScale) const;
+
   CVector m_sunDirection;
+  std::vector<std::unique_ptr<tagTexturedMap>> m_texturedMaps;
 };

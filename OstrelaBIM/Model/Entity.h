@@ -571,6 +571,15 @@ class CEntity : public CObject {
   virtual int WriteSKP(CSKP& /*skp*/, const CMat4x4* /*m*/) const { return 0; }
   // The kind's placemarks in a KML file, its points through the matrix when one is given.
   virtual int WriteKML(CKmlWriter& /*file*/, const CMat4x4* /*m*/) const { return 0; }
+  // The silhouette seen from the chart's point as GL triangles in a sun-path chart (x azimuth, y
+  // altitude, degrees), and the same into a drawing; the kinds that cast shadows draw one.
+  virtual void DrawSunChartSilhouette(const std::vector<CVector>& /*points*/, const CVector& /*direction*/,
+                                      double /*northDegrees*/, COLORREF /*colour*/) const {}
+  virtual int WriteSunChartToDrawing(bim::COpenDWG& /*writer*/, const std::vector<CVector>& /*points*/,
+                                     const double* /*passedOn*/, double /*latitude*/, double /*northDegrees*/,
+                                     int /*options*/) const {
+    return 0;
+  }
 
   // ---- Line and surface queries forwarded by the sets and the layer table
   // A bar passing the caller's test.

@@ -13,12 +13,11 @@ namespace {
 
 constexpr double kDegree = kPi / 180;
 
-CWorldLocation SiteOn(int year, int month, int day, int hour, int minute = 0, int second = 0) {
-  CWorldLocation site;
+// The site's date and solar time, its sun brought up to them.
+void SetMoment(CWorldLocation& site, int year, int month, int day, int hour, int minute = 0, int second = 0) {
   site.m_siteDate = COleDateTime(year, month, day, 0, 0, 0);
   site.m_solarTime = COleDateTime(1899, 12, 30, hour, minute, second);
   site.UpdateSunDirection();
-  return site;
 }
 
 void ExpectTime(const COleDateTime& time, int hour, int minute, int second) {
@@ -34,7 +33,8 @@ void ExpectVector(const CVector& v, double x, double y, double z) {
 }
 
 TEST(WorldLocationTest, TheSunAtSolarNoonOfMidsummerStandsSouthAtItsHighest) {
-  const CWorldLocation site = SiteOn(2023, 6, 21, 12);  // day 172
+  CWorldLocation site;
+  SetMoment(site, 2023, 6, 21, 12);  // day 172
   ASSERT_EQ(CWorldLocation::GetDayOfYear(site.m_siteDate), 172);
   double altitude = 0, azimuth = 1;
   EXPECT_EQ(site.GetSunAltitudeAzimuth(altitude, azimuth), 1);
@@ -126,7 +126,8 @@ TEST(WorldLocationTest, DaylightSavingStartsTheDayAfterTheLastSundayOfMarch) {
   EXPECT_EQ(start, 84);  // an invalid year finds nothing
 
   const auto officialHour = [](int year, int month, int day) {
-    CWorldLocation site = SiteOn(year, month, day, 12);
+    CWorldLocation site;
+  SetMoment(site, year, month, day, 12);
     site.m_longitude = site.m_referenceLongitude = 0;
     COleDateTime official;
     site.GetOfficialTime(official);
@@ -218,7 +219,8 @@ struct TreeLines : IInfoTreeSink {
 };
 
 TEST(WorldLocationTest, TheInformationTreeHoldsPlaceTimeAndTheSunOfEachHour) {
-  const CWorldLocation site = SiteOn(2023, 6, 21, 9, 5, 7);
+  CWorldLocation site;
+  SetMoment(site, 2023, 6, 21, 9, 5, 7);
   TreeLines tree;
   EXPECT_EQ(site.FillInfoTree(tree, 77), 1);
   ASSERT_EQ(tree.lines.size(), 6u + 1 + 1 + 24);
@@ -240,7 +242,8 @@ TEST(WorldLocationTest, TheInformationTreeHoldsPlaceTimeAndTheSunOfEachHour) {
 }
 
 TEST(WorldLocationTest, TheRecordRoundTripsAndVersionOneKeepsTheReferenceLongitude) {
-  CWorldLocation site = SiteOn(2022, 2, 3, 14, 15, 16);
+  CWorldLocation site;
+  SetMoment(site, 2022, 2, 3, 14, 15, 16);
   site.m_latitude = 48.2;
   site.m_referenceLongitude = 30;
   site.m_originPoint = CVector(1, 2, 3);

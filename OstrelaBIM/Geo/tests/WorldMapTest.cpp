@@ -1,0 +1,111 @@
+// The world map: its base textures, the window's zoom and pan, and a picture of the map for a
+// person to look at (bin/screenshots/world_map.png).
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <string>
+
+#include "../../Render/Primitives/tests/LitScene.h"
+#include "OstrelaBIM/Geo/WorldLocation.h"
+#include "OstrelaBIM/Render/TextureTable.h"
+#include "OstrelaBIM/Render/ViewFonts.h"
+#include "Platform/Gl/OffscreenContext.h"
+#include "Platform/Imaging/ImageData.h"
+
+namespace {
+
+struct MapDocument : IWorldMapDocument {
+  CTextureTable& MapTextures() override { return textures; }
+  double MapViewAspect() override { return 4.0 / 3; }
+  CTextureTable textures;
+};
+
+struct Window {
+  double minLongitude, maxLongitude, minLatitude, maxLatitude;
+};
+
+Window WindowOf(const CWorldLocation& site) {
+  return {site.m_mapMinLongitude, site.m_mapMaxLongitude, site.m_mapMinLatitude, site.m_mapMaxLatitude};
+}
+
+void SetWindow(CWorldLocation& site, const Window& w) {
+  site.m_mapMinLongitude = w.minLongitude;
+  site.m_mapMaxLongitude = w.maxLongitude;
+  site.m_mapMinLatitude = w.minLatitude;
+  site.m_mapMaxLatitude = w.maxLatitude;
+}
+
+TEST(WorldMapTest, ZoomingKeepsThePointAndPanningFollowsTheMouse) {
+  CWorldLocation site;
+  const CRect window(0, 0, 500, 400);
+  const Window start{-10, 10, 30, 50};
+  const struct {
+    int delta;
+    double factor;
+  } zooms[] = {{-6, 0.8}, {6, 1.2}, {0, 0.8}};
+  for (const auto& zoom : zooms) {
+    SetWindow(site, start);
+    site.ZoomMapExtent(window, CPoint(250, 200), zoom.delta);
+    const Window w = WindowOf(site);
+    EXPECT_NEAR(w.maxLongitude - w.minLongitude, 20 * zoom.factor, 1e-9) << zoom.delta;
+    EXPECT_NEAR(w.maxLatitude - w.minLatitude, 20 * zoom.factor, 1e-9) << zoom.delta;
+    EXPECT_NEAR(w.minLongitude + w.maxLongitude, 0, 1e-9);
+    EXPECT_NEAR(w.minLatitude + w.maxLatitude, 80, 1e-9);
+  }
+  // Off centre the longitude and the latitude under the point stay where they were.
+  SetWindow(site, start);
+  site.ZoomMapExtent(window, CPoint(375, 100), -6);
+  Window w = WindowOf(site);
+  EXPECT_NEAR(w.minLongitude + (w.maxLongitude - w.minLongitude) * 0.75, 5, 1e-9);
+  EXPECT_NEAR(w.maxLatitude - (w.maxLatitude - w.minLatitude) * 0.25, 45, 1e-9);
+
+  SetWindow(site, start);
+  site.PanMapExtent(window, CPoint(100, 100), CPoint(150, 100));
+  w = WindowOf(site);
+  EXPECT_NEAR(w.minLongitude, -12, 1e-9);  // a tenth of the span west
+  EXPECT_NEAR(w.maxLongitude, 8, 1e-9);
+  site.PanMapExtent(window, CPoint(100, 100), CPoint(100, 140));
+  w = WindowOf(site);
+  EXPECT_NEAR(w.minLatitude, 32, 1e-9);  // dragged down, the map shows what lies north
+  site.ResetMapExtent();
+  w = WindowOf(site);
+  EXPECT_EQ(w.minLongitude, -185);
+  EXPECT_EQ(w.maxLatitude, 89);
+}
+
+TEST(WorldMapTest, TheFirstDrawingAddsTheTwoBaseMapsAndAPictureOfTheMap) {
+  constexpr int kWidth = 800, kHeight = 400;
+  kv::gl::COffscreenContext context;
+  ASSERT_TRUE(context.Create(kWidth, kHeight)) << context.LastError();
+  CreateViewFonts();
+  glViewport(0, 0, kWidth, kHeight);
+  glClearColor(1, 1, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  CWorldLocation site;
+  MapDocument document;
+  site.DrawWorldMap(document);
+  ASSERT_EQ(site.TexturedMaps().size(), 2u);
+  EXPECT_EQ(std::string(site.TexturedMaps()[0]->name), "WMW");
+  EXPECT_EQ(site.TexturedMaps()[1]->name, "WME");
+  EXPECT_EQ(site.TexturedMaps()[1]->minLongitude, 0);
+  EXPECT_EQ(site.TexturedMaps()[1]->depth, 0.1);
+  site.DrawWorldMap(document);
+  EXPECT_EQ(site.TexturedMaps().size(), 2u);
+  site.AddTexturedMap("WMW", 0, 1, 0, 1, 1);  // no check for a name already there
+  EXPECT_EQ(site.TexturedMaps().size(), 3u);
+
+  BTCImageData picture;
+  ASSERT_TRUE(context.ReadPixels(picture));
+  EXPECT_TRUE(SaveScreenshot(picture, "world_map.png"));
+  // The outline of the UTM area runs along latitude 84 near the top.
+  int ink = 0;
+  for (int x = 100; x < 700; ++x) {
+    COLORREF c = 0;
+    for (int y = 0; y < 40; ++y)
+      if (picture.GetColorFromPixel(x, y, c) && c == RGB(0, 0, 0)) ++ink;
+  }
+  EXPECT_GT(ink, 500);
+}
+
+}  // namespace
