@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -145,38 +146,64 @@ CString GeodataOrigin(GeodataHost host, const char* defaultScheme) {
   return CString();
 }
 
-bool DownloadUrlToFile(const CString& url, const CString& target, CString& error, int timeoutMs) {
+CDownload DownloadToFile(const CString& url, const CString& target, int timeoutMs, const char* refusedStart) {
   kv::net::HttpOptions options;
   options.agent = "OstrelaBIM";
   const long seconds = std::max(1L, long((timeoutMs + 999) / 1000));
   options.connectTimeoutSeconds = seconds;
   options.stallTimeoutSeconds = seconds;
+  CDownload download;
   std::ofstream file;
-  long status = 0;
+  std::string start;  // the reply's first bytes, held back until they are known not to be refused
+  const std::size_t refusedLength = refusedStart ? std::strlen(refusedStart) : 0;
+  const auto write = [&](const char* data, std::size_t size) {
+    file.write(data, std::streamsize(size));
+    return bool(file);
+  };
   const kv::net::HttpResult result = kv::net::HttpClient(options).Get(
       Url(url),
       [&](const kv::net::HttpResponseHead& head) {
-        status = head.status;
-        // An error page is no map: only a successful reply makes the file.
+        download.status = head.status;
+        // An error page is no file of the kind asked for: only a successful reply makes the file.
         if (head.status < 200 || head.status > 299) return false;
         file.open(kv::NativePath(target), std::ios::binary | std::ios::trunc);
         if (!file) AfxThrowFileException(CFileException::OsErrorToCause(errno), errno, target);
         return true;
       },
       [&](const BYTE* data, std::size_t size) {
-        file.write(reinterpret_cast<const char*>(data), std::streamsize(size));
-        return bool(file);
+        const char* bytes = reinterpret_cast<const char*>(data);
+        if (start.size() < refusedLength) {
+          const std::size_t take = std::min(size, refusedLength - start.size());
+          start.append(bytes, take);
+          bytes += take;
+          size -= take;
+          if (start.size() < refusedLength) return true;
+          if (start == refusedStart) {
+            download.refused = true;
+            return false;
+          }
+          if (!write(start.data(), start.size())) return false;
+        }
+        return write(bytes, size);
       });
+  if (!download.refused && start.size() < refusedLength && !start.empty()) write(start.data(), start.size());
   file.close();
-  if (status != 0 && (status < 200 || status > 299)) {
-    error.Format("HTTP %ld", status);
-    return false;
+  download.bytes = result.bytesReceived;
+  if (download.status != 0 && (download.status < 200 || download.status > 299)) {
+    download.error.Format("HTTP %ld", download.status);
+  } else if (download.refused) {
+    download.error = "El servidor ha respondido con un informe de error";
+  } else if (!result.complete) {
+    download.error = result.error.Left(255);
   }
-  if (!result.complete) {
-    error = result.error.Left(255);
-    return false;
-  }
-  return result.bytesReceived > 0;
+  download.ok = download.error.IsEmpty();
+  return download;
+}
+
+bool DownloadUrlToFile(const CString& url, const CString& target, CString& error, int timeoutMs) {
+  const CDownload download = DownloadToFile(url, target, timeoutMs, nullptr);
+  if (!download.ok) error = download.error;
+  return download.ok && download.bytes > 0;
 }
 
 bool CCadastreLocation::QueryByReference(const CString& text) {

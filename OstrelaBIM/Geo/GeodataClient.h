@@ -17,8 +17,18 @@ inline constexpr int kGeodataTimeoutMs = 8000;
 enum class GeodataHost { Cadastre, NationalMaps, PhotoLibrary, OpenStreetMap, Navarra, Elevation };
 CString GeodataOrigin(GeodataHost host, const char* defaultScheme);
 
-// Downloads the resource into a new file (an existing one is replaced); true when a 2xx reply
-// wrote at least one byte. A failure's reason goes to error.
+// A download into a new file (an existing one is replaced): ok when a 2xx reply was read whole.
+// A reply that begins with refusedStart (a service's error report in place of the file) is
+// refused before anything is written.
+struct CDownload {
+  bool ok = false;
+  bool refused = false;
+  long status = 0;
+  ULONGLONG bytes = 0;
+  CString error;
+};
+CDownload DownloadToFile(const CString& url, const CString& target, int timeoutMs, const char* refusedStart);
+// True when it wrote at least one byte; a failure's reason goes to error.
 bool DownloadUrlToFile(const CString& url, const CString& target, CString& error, int timeoutMs);
 
 struct CCadastreLocation {

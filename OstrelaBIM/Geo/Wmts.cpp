@@ -1,0 +1,137 @@
+#include "OstrelaBIM/Geo/Wmts.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
+#include "OstrelaBIM/Geo/GeodataClient.h"
+#include "OstrelaBIM/Ui/Helpers.h"
+#include "OstrelaXML/OstrelaXML.h"
+#include "Platform/Core/File.h"
+#include "Platform/Ui/MessageBox.h"
+
+namespace {
+
+constexpr int kTileTimeoutMs = 5000;
+constexpr double kTolerance = 1e-8;
+
+// Each child element of node with its name (prefix included), in document order.
+template <typename Visit>
+void ForEachChild(DWORD node, const Visit& visit) {
+  for (DWORD child = xmlGetFirstChildNode(node); child; child = xmlGetNextSiblingNode(child)) {
+    CString name;
+    if (xmlGetNodeName(child, name)) visit(name, child);
+  }
+}
+
+CString Text(DWORD node) {
+  CString text;
+  xmlGetNodeText(node, text);
+  return text;
+}
+
+}  // namespace
+
+CTileMatrix::CTileMatrix(DWORD node) {
+  ForEachChild(node, [&](const CString& name, DWORD child) {
+    const CString text = Text(child);
+    if (name == "ows:Identifier") {
+      identifier = text;
+    } else if (name == "ScaleDenominator") {
+      scaleDenominator = std::strtod(text.GetString(), nullptr);
+    } else if (name == "TopLeftCorner") {
+      char* rest = nullptr;
+      topLeftX = std::strtod(text.GetString(), &rest);
+      topLeftY = std::strtod(rest, nullptr);
+    } else if (name == "TileWidth") {
+      tileWidth = std::atoi(text.GetString());
+    } else if (name == "TileHeight") {
+      tileHeight = std::atoi(text.GetString());
+    } else if (name == "MatrixWidth") {
+      matrixWidth = std::atoi(text.GetString());
+    } else if (name == "MatrixHeight") {
+      matrixHeight = std::atoi(text.GetString());
+    }
+  });
+}
+
+CTileMatrixSet::CTileMatrixSet(DWORD node) {
+  ForEachChild(node, [&](const CString& name, DWORD child) {
+    if (name == "ows:Identifier") identifier = Text(child);
+    else if (name == "ows:SupportedCRS") supportedCRS = Text(child);
+    else if (name == "TileMatrix") tileMatrices.push_back(std::make_unique<CTileMatrix>(child));
+  });
+}
+
+CTileMatrix* CTileMatrixSet::FindTileMatrixForScale(double scale) const {
+  CTileMatrix* best = nullptr;
+  double bestDistance = DBL_MAX;
+  for (const auto& matrix : tileMatrices) {
+    const double distance = std::fabs(matrix->scaleDenominator - 2 * scale);
+    if (distance < bestDistance && std::fabs(distance - bestDistance) > kTolerance) {
+      best = matrix.get();
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+bool CWmtsCapabilities::Load(CString& error) {
+  const CString file = MakeTempFileName("VEzez", 1, "xml");
+  if (file.IsEmpty()) return false;
+  if (!DownloadUrlToFile(serviceUrl + "?request=GetCapabilities", file, error, kGeodataTimeoutMs)) {
+    DeleteFileIfExists(file);
+    return false;
+  }
+  if (!CFile::Exists(file)) return false;
+  if (xmlOpenDocument(file, 1)) {
+    const DWORD root = xmlGetFirstChildNode(0);
+    ForEachChild(root, [&](const CString& name, DWORD contents) {
+      if (name != "Contents") return;
+      ForEachChild(contents, [&](const CString& kind, DWORD element) {
+        if (kind == "Layer") {
+          ForEachChild(element, [&](const CString& field, DWORD value) {
+            if (field == "ows:Identifier") layers.push_back(Text(value));
+          });
+        } else if (kind == "TileMatrixSet") {
+          tileMatrixSets.push_back(std::make_unique<CTileMatrixSet>(element));
+        }
+      });
+    });
+  }
+  DeleteFileIfExists(file);
+  return true;
+}
+
+CTileMatrixSet* CWmtsCapabilities::FindTileMatrixSet(const CString& identifier) const {
+  for (const auto& set : tileMatrixSets)
+    if (set->identifier == identifier) return set.get();
+  return nullptr;
+}
+
+CString CWmtsCapabilities::GetLayersList() const {
+  CString list;
+  for (const CString& layer : layers) list += (list.IsEmpty() ? "" : ",") + layer;
+  return list;
+}
+
+CString CWmtsCapabilities::GetTileUrl(const CString& set, const CString& matrix, int row, int column) const {
+  return BuildWmtsGetTileUrl(serviceUrl, GetLayersList(), set, matrix, row, column);
+}
+
+CString BuildWmtsGetTileUrl(const CString& serviceUrl, const CString& layers, const CString& set, const CString& matrix,
+                            int row, int column) {
+  CString query;
+  query.Format("?SERVICE=WMTS&REQUEST=GetTile&VERSION=1.0.0&LAYER=%s&STYLE=default&FORMAT=image/png"
+               "&TILEMATRIXSET=%s&TILEMATRIX=%s&TILEROW=%d&TILECOL=%d",
+               layers.GetString(), set.GetString(), matrix.GetString(), row, column);
+  return serviceUrl + query;
+}
+
+bool DownloadTileToFile(const CString& url, const CString& target, CString& error) {
+  const CDownload download = DownloadToFile(url, target, kTileTimeoutMs, "<?xm");
+  if (download.ok) return CFile::Exists(target);
+  error = download.error;
+  AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
